@@ -1,0 +1,7 @@
+#include "localserver/gamedata/gamedata_fixture.h"
+
+namespace localserver {
+
+std::string BuildGameDataReply(const std::filesystem::path&) { return {}; }
+
+}  // namespace localserver

@@ -709,4 +709,175 @@ HitResult reference_getdamage(const HitInput& in, const RandomSource& random) {
     return out;
 }
 
+// ---------------------------------------------------------------------------
+// Kind totals from the lists
+
+namespace {
+
+const SkillRow& skill_row(const SkillTables& tables, const std::string& idText) {
+    static const SkillRow empty;
+    auto it = tables.girlskilltemplate.find(parse_int(idText));
+    return it == tables.girlskilltemplate.end() ? empty : it->second;
+}
+
+int32_t skill_value(const SkillRow& row, int32_t level) {
+    return wrap32(static_cast<int64_t>(parse_int(row.upgradevalue)) +
+                  static_cast<int64_t>(level) * parse_int(row.upgradeaddvalue));
+}
+
+// A sum of kind 78 that is already above 0 keeps the larger value.
+int32_t add_with_bleeding_rule(int32_t sum, int32_t v) {
+    if (sum > 0) return std::max(sum, v);
+    return wrap32(static_cast<int64_t>(sum) + v);
+}
+
+bool is_skipped_id(const std::string& id) { return id.empty() || id == "0"; }
+
+}  // namespace
+
+int32_t total_use_skill_value(const std::string& skilldatas, Kind k, const SkillTables& tables,
+                              const RandomSource& trigger) {
+    if (k == Kind::chainattack_addcount_private) return 0;  // never summed from the list
+    int32_t value = 0;
+    for (const std::string& entry : split(skilldatas, '*')) {
+        const std::vector<std::string> fields = split(entry, '_');
+        if (fields.size() < 2 || is_skipped_id(fields[0])) continue;
+        const SkillRow& row = skill_row(tables, fields[0]);
+        // An empty or unparseable conditiontype cell counts as 0 (none).
+        if (parse_int(row.conditiontype) != static_cast<int32_t>(k)) continue;
+        if (!row.skillgoper.empty() && row.skillgoper != "0") {
+            const int r = trigger(0, 10000);
+            if (r >= parse_int(row.skillgoper)) continue;
+        }
+        const int32_t v = skill_value(row, parse_int(fields[1]));
+        value = k == Kind::bleedingforcount ? add_with_bleeding_rule(value, v) : wrap32(static_cast<int64_t>(value) + v);
+    }
+    return value;
+}
+
+int32_t item_passive_value(const std::string& itemPassive, Kind k, const SkillTables& tables) {
+    int32_t result = 0;
+    for (const std::string& part : split(itemPassive, '*')) {
+        const std::vector<std::string> fields = split(part, '_');
+        if (fields.size() < 2) continue;
+        for (size_t i = 0; i < fields.size(); i += 2) {
+            if (is_skipped_id(fields[i])) continue;
+            const SkillRow& row = skill_row(tables, fields[i]);
+            const int32_t v = skill_value(row, 1);
+            if (k == Kind::bleedingforcount) {
+                // Choice, literal: for kind 78 the bleeding rule is applied to
+                // every passive without comparing the row's kind.
+                result = add_with_bleeding_rule(result, v);
+            } else if (parse_int(row.conditiontype) == static_cast<int32_t>(k)) {
+                result = wrap32(static_cast<int64_t>(result) + v);
+            }
+        }
+    }
+    return result;
+}
+
+int32_t illustration_value(const std::string& illustration, Kind k, const SkillTables& tables) {
+    int32_t sum = 0;
+    for (const std::string& entry : split(illustration, '*')) {
+        const std::vector<std::string> fields = split(entry, '_');
+        if (fields.size() < 2 || is_skipped_id(fields[0])) continue;
+        auto link = tables.illustrationLink.find(parse_int(fields[0]));
+        const std::string skillId = link == tables.illustrationLink.end() ? std::string() : link->second;
+        const SkillRow& row = skill_row(tables, skillId);
+        if (row.conditiontype.empty()) continue;
+        const int32_t kind = parse_int(row.conditiontype);
+        if (kind != -1 && kind != static_cast<int32_t>(k)) continue;
+        const int64_t count = parse_int(fields[1]);
+        sum = wrap32(sum + count * parse_int(row.upgradeaddvalue) + parse_int(row.upgradevalue));
+    }
+    return sum;
+}
+
+namespace {
+
+// Reads the list as a skill list (id at 0, level at 1), also when handed
+// the item passive list: only the first id of each part counts there.
+void raise_to_chain_value(const std::string& list, const SkillTables& tables, int32_t& current) {
+    for (const std::string& entry : split(list, '*')) {
+        const std::vector<std::string> fields = split(entry, '_');
+        if (fields.size() < 2 || is_skipped_id(fields[0])) continue;
+        const SkillRow& row = skill_row(tables, fields[0]);
+        const int32_t kind = parse_int(row.conditiontype);
+        if (kind == static_cast<int32_t>(Kind::chainattack_2) ||
+            kind == static_cast<int32_t>(Kind::chainattack_2_once)) {
+            current = std::max(current, skill_value(row, parse_int(fields[1])));
+        }
+    }
+}
+
+}  // namespace
+
+int32_t chain_rate(const SideLists& attacker, const SkillTables& tables) {
+    int32_t current = 0;
+    raise_to_chain_value(attacker.skilldatas, tables, current);
+    raise_to_chain_value(attacker.itemPassive, tables, current);
+    return current;
+}
+
+const std::vector<TotalUse>& totals_read_by_hit() {
+    static const std::vector<TotalUse> order = {
+        {true, Kind::attackpowerper},                   // step 3
+        {true, Kind::attackpower},                      // step 3
+        {false, Kind::defence},                         // step 6
+        {false, Kind::defenceper},                      // step 6
+        {false, Kind::defence_basehpper},               // step 8
+        {false, Kind::girloriginDefence},               // step 9
+        {true, Kind::pluscriticaldamage},               // step 10
+        {true, Kind::critical_damage},                  // step 11
+        {true, Kind::critical_continue_damage},         // step 11
+        {true, Kind::finishattackattackrate},           // step 11
+        {false, Kind::antiCridamage},                   // step 11
+        {true, Kind::bleeding},                         // step 13
+        {true, Kind::bleedingforcount},                 // step 13
+        {false, Kind::bleedproof},                      // step 13
+        {true, Kind::Regeneration},                     // step 14
+        {true, Kind::adddamagebatterpower},             // step 15
+        {true, Kind::adddamageLesspower},               // step 15
+        {true, Kind::adddamage_50permyhp},              // step 16
+        {true, Kind::adddamage_dimentioncrack},         // step 17
+        {true, Kind::adddamage_dirtyfight},             // step 17
+        {true, Kind::adddamage_pvp},                    // step 17
+        {true, Kind::adddamage_legenddungeon},          // step 17
+        {true, Kind::adddamage_mysterydungeon},         // step 17
+        {true, Kind::adddamage_onepunch},               // step 17
+        {true, Kind::adddamage_DimetionToDark},         // step 18
+        {true, Kind::adddamage_DarkToCelestial},        // step 18
+        {true, Kind::adddamage_CelestialToDimetion},    // step 18
+        {false, Kind::damage_decrease_enemybest1},      // step 19
+        {false, Kind::damage_decrease_betterpower},     // step 19
+        {true, Kind::chainattack_addcount_private},     // step 20
+        {false, Kind::evasion_rate},                    // step 22
+        {false, Kind::damage_decrease_rate},            // step 30
+        {false, Kind::reflectper},                      // step 31
+        {true, Kind::deadlypoison},                     // step 32
+        {false, Kind::Regeneration_decrease_rate},      // step 33
+        {true, Kind::damage_decrease_reflect},          // step 35
+        {true, Kind::addDamageLowGrade},                // step 37
+        {false, Kind::addDefenseLowGrade},              // step 37
+    };
+    return order;
+}
+
+void fill_totals_from_lists(HitInput& in, const SideLists& attacker, const SideLists& defender,
+                            const SkillTables& tables, const RandomSource& trigger) {
+    in.atk = KindTotals{};
+    in.def = KindTotals{};
+    for (const TotalUse& use : totals_read_by_hit()) {
+        const SideLists& lists = use.attacker ? attacker : defender;
+        const int64_t fromSkills = total_use_skill_value(lists.skilldatas, use.kind, tables, trigger);
+        const int64_t fromIllustrations = illustration_value(lists.illustration, use.kind, tables);
+        // The item passive list is not read for the attacker's break points.
+        const bool readPassives = !(use.attacker && use.kind == Kind::chainattack_addcount_private);
+        const int64_t fromPassives = readPassives ? item_passive_value(lists.itemPassive, use.kind, tables) : 0;
+        KindTotals& totals = use.attacker ? in.atk : in.def;
+        totals[use.kind] = wrap32(fromSkills + fromPassives + fromIllustrations);
+    }
+    in.chainRate = chain_rate(attacker, tables);
+}
+
 }  // namespace refdmg

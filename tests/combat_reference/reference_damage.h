@@ -266,6 +266,49 @@ struct HitResult {
 
 HitResult reference_getdamage(const HitInput& in, const RandomSource& random);
 
+// ---------------------------------------------------------------------------
+// Optional: kind totals from the lists, for callers that hold lists rather
+// than sums. Table cells are kept as text, as the grid holds them.
+
+struct SkillRow {  // one girlskilltemplate row
+    std::string conditiontype;
+    std::string upgradevalue;
+    std::string upgradeaddvalue;
+    std::string skillgoper;  // trigger chance; empty or "0" = always
+};
+
+struct SkillTables {
+    std::map<int32_t, SkillRow> girlskilltemplate;    // by row id; absent = empty cells
+    std::map<int32_t, std::string> illustrationLink;  // illustrationTemplate row id -> link cell
+};
+
+struct SideLists {
+    std::string skilldatas;    // "id_level*id_level..."
+    std::string itemPassive;   // "id_0_id_0*..." one part per item
+    std::string illustration;  // "id_count*..."
+};
+
+// Skill-list sum with trigger draws (multiTotalStatUp 0, as the hit passes).
+int32_t total_use_skill_value(const std::string& skilldatas, Kind k, const SkillTables& tables,
+                              const RandomSource& trigger);
+int32_t item_passive_value(const std::string& itemPassive, Kind k, const SkillTables& tables);
+int32_t illustration_value(const std::string& illustration, Kind k, const SkillTables& tables);
+// CA over the attacker's skill list, then its item passive list.
+int32_t chain_rate(const SideLists& attacker, const SkillTables& tables);
+
+// The (side, kind) totals the hit reads, in the order the steps first name
+// them; skill-list trigger draws are made in this order.
+struct TotalUse {
+    bool attacker;
+    Kind kind;
+};
+const std::vector<TotalUse>& totals_read_by_hit();
+
+// Fills in.atk, in.def and in.chainRate from the lists. Kinds the hit never
+// reads stay 0. `trigger` is the player state's own source, not the hit's.
+void fill_totals_from_lists(HitInput& in, const SideLists& attacker, const SideLists& defender,
+                            const SkillTables& tables, const RandomSource& trigger);
+
 // Arithmetic rules, exposed for their own checks.
 // Rate r of x: ((float)r * 0.0001f) * (float)x, truncated toward zero.
 int64_t rate_of(int32_t r, int64_t x);

@@ -618,4 +618,124 @@ TEST(ReferenceHit, InputsAreNotChanged) {
     EXPECT_NE(r.defenderteambuff, before.defenderteambuff);
 }
 
+// ---------------------------------------------------------------------------
+// Kind totals from the lists
+
+refdmg::SkillTables sample_tables() {
+    refdmg::SkillTables t;
+    t.girlskilltemplate[10] = {"3", "100", "10", ""};      // attackpower 100 + 10/level
+    t.girlskilltemplate[11] = {"78", "30", "0", ""};       // bleedingforcount 30
+    t.girlskilltemplate[12] = {"78", "50", "0", ""};       // bleedingforcount 50
+    t.girlskilltemplate[13] = {"78", "40", "0", ""};       // bleedingforcount 40
+    t.girlskilltemplate[14] = {"21", "1000", "0", "2500"}; // evasion, chance 2500
+    t.girlskilltemplate[15] = {"54", "15000", "100", ""};  // chainattack_2
+    t.girlskilltemplate[16] = {"61", "12000", "0", ""};    // chainattack_2_once
+    t.girlskilltemplate[17] = {"-1", "7", "3", ""};        // every kind (illustrations)
+    t.girlskilltemplate[18] = {"72", "2", "0", ""};        // chainattack_addcount_private
+    t.girlskilltemplate[19] = {"5", "20", "5", ""};        // defence
+    t.illustrationLink[900] = "17";
+    t.illustrationLink[901] = "18";
+    return t;
+}
+
+struct ListCase {
+    const char* name;
+    std::function<int32_t(const refdmg::SkillTables&, const refdmg::RandomSource&)> eval;
+    std::vector<int> draws;
+    int32_t expected;
+};
+
+TEST(ReferenceTotals, TableOfCases) {
+    const ListCase cases[] = {
+        {"skill value at level 3",
+         [](const auto& t, const auto& r) { return refdmg::total_use_skill_value("10_3", Kind::attackpower, t, r); },
+         {},
+         130},
+        {"bleeding entries 30, 50, 40 give 50",
+         [](const auto& t, const auto& r) {
+             return refdmg::total_use_skill_value("11_1*12_1*13_1", Kind::bleedingforcount, t, r);
+         },
+         {},
+         50},
+        {"trigger draw below the chance counts",
+         [](const auto& t, const auto& r) { return refdmg::total_use_skill_value("14_1", Kind::evasion_rate, t, r); },
+         {2499},
+         1000},
+        {"trigger draw at the chance does not count",
+         [](const auto& t, const auto& r) { return refdmg::total_use_skill_value("14_1", Kind::evasion_rate, t, r); },
+         {2500},
+         0},
+        {"entries of other kinds draw nothing",
+         [](const auto& t, const auto& r) { return refdmg::total_use_skill_value("14_1*10_0", Kind::attackpower, t, r); },
+         {},
+         100},
+        {"skipped entries: id 0, no level, empty piece",
+         [](const auto& t, const auto& r) {
+             return refdmg::total_use_skill_value("0_5*10**10_1*", Kind::attackpower, t, r);
+         },
+         {},
+         110},
+        {"break points are never summed from the skill list",
+         [](const auto& t, const auto& r) {
+             return refdmg::total_use_skill_value("18_1", Kind::chainattack_addcount_private, t, r);
+         },
+         {},
+         0},
+        {"item passive part with two ids, each at level 1",
+         [](const auto& t, const auto&) { return refdmg::item_passive_value("10_0_19_0*19_0", Kind::defence, t); },
+         {},
+         50},
+        {"item passive part with one field is skipped",
+         [](const auto& t, const auto&) { return refdmg::item_passive_value("10*10_0", Kind::attackpower, t); },
+         {},
+         110},
+        {"illustration of kind -1 counts for any kind: count x add + value",
+         [](const auto& t, const auto&) { return refdmg::illustration_value("900_4", Kind::reflectper, t); },
+         {},
+         19},
+        {"chain rate: largest over skill list then item passive list",
+         [](const auto& t, const auto&) {
+             refdmg::SideLists lists;
+             lists.skilldatas = "16_0";
+             lists.itemPassive = "15_0_16_0";  // first id of the part, at level 0
+             return refdmg::chain_rate(lists, t);
+         },
+         {},
+         15000},
+    };
+    const refdmg::SkillTables tables = sample_tables();
+    for (const ListCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScriptedRandom random{std::deque<int>(c.draws.begin(), c.draws.end())};
+        EXPECT_EQ(c.eval(tables, std::ref(random)), c.expected);
+        EXPECT_TRUE(random.values.empty()) << "scripted draws left over";
+    }
+}
+
+TEST(ReferenceTotals, FilledTotalsDriveTheHit) {
+    const refdmg::SkillTables tables = sample_tables();
+    refdmg::SideLists attacker;
+    attacker.skilldatas = "10_0";           // attack power 100
+    attacker.illustration = "901_0";        // 2 break points
+    attacker.itemPassive = "18_0";          // not read for break points
+    refdmg::SideLists defender;
+    defender.skilldatas = "14_0";           // evasion 1000 with chance 2500
+    HitInput in = plain_hit();
+    in.attackerBuff.chainAttack_addcount_private = 1;
+    in.defenderBuff.damage_pass_count_private = 3;
+    ScriptedRandom trigger{{0}};
+    refdmg::fill_totals_from_lists(in, attacker, defender, tables, std::ref(trigger));
+    EXPECT_EQ(in.atk[Kind::attackpower], 100);
+    EXPECT_EQ(in.atk[Kind::chainattack_addcount_private], 2);
+    EXPECT_EQ(in.def[Kind::evasion_rate], 1000);
+    EXPECT_TRUE(trigger.values.empty());
+
+    ScriptedRandom random{{9999}};  // evasion misses
+    const HitResult r = refdmg::reference_getdamage(in, std::ref(random));
+    // Three break points take the whole private shield; the hit goes through.
+    EXPECT_EQ(r.brokenShield, 3);
+    EXPECT_EQ(r.defenderBuff.damage_pass_count_private, 0);
+    EXPECT_EQ(r.damage, 1100);
+}
+
 }  // namespace

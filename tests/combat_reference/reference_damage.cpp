@@ -1,11 +1,15 @@
 #include "tests/combat_reference/reference_damage.h"
 
 #include <algorithm>
+#include <cfloat>
 #include <charconv>
 #include <cmath>
 #include <limits>
 
 namespace refdmg {
+
+// Every float step must round to single precision, as the rules require.
+static_assert(FLT_EVAL_METHOD == 0, "float arithmetic must not be evaluated in wider precision");
 
 // ---------------------------------------------------------------------------
 // Arithmetic rules
@@ -122,6 +126,7 @@ int32_t group_value(const std::map<int32_t, int32_t>& m, const std::string& grou
 struct Hit {
     const HitInput& in;
     const RandomSource& random;
+    const AdventureRebuild& rebuild;
     HitResult& out;
 
     int64_t adddamage = 0;
@@ -221,8 +226,11 @@ void step1_adventure_breakers(Hit& h) {
         girl.accbroken = 1;
     }
 
-    // 1.3 the rebuild itself belongs to the battle; only the request is recorded.
-    if (team.itembroken > 0 || girl.accbroken >= 1) h.out.teamRebuildRequested = true;
+    // 1.3 the rebuild belongs to the battle; it may change both buffs in place.
+    if (team.itembroken > 0 || girl.accbroken >= 1) {
+        h.out.teamRebuildRequested = true;
+        if (h.rebuild) h.rebuild(team, girl);
+    }
 }
 
 void step2_reset_outs(Hit& h) {
@@ -650,12 +658,12 @@ void finish(Hit& h) {
 
 }  // namespace
 
-HitResult reference_getdamage(const HitInput& in, const RandomSource& random) {
+HitResult reference_getdamage(const HitInput& in, const RandomSource& random, const AdventureRebuild& rebuild) {
     HitResult out;
     out.attackerBuff = in.attackerBuff;
     out.defenderBuff = in.defenderBuff;
     out.defenderteambuff = in.defenderteambuff;
-    Hit h{in, random, out};
+    Hit h{in, random, rebuild, out};
 
     // Shield-break points are taken once, with the buff's points at the start.
     h.SB = wrap32(static_cast<int64_t>(in.atk[Kind::chainattack_addcount_private]) +

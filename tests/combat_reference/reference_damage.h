@@ -264,7 +264,14 @@ struct HitResult {
     std::vector<Draw> draws;     // in the order they were made
 };
 
-HitResult reference_getdamage(const HitInput& in, const RandomSource& random);
+// The adventure battle's rebuild of the player's team data (step 1.3). It
+// works on the battle's own objects, which are the defending team buff and
+// the defending fighter buff of this call, so it gets both to change in place.
+// When empty the rebuild is only recorded in teamRebuildRequested.
+using AdventureRebuild = std::function<void(TeamBuff& defenderteambuff, FighterBuff& defenderBuff)>;
+
+HitResult reference_getdamage(const HitInput& in, const RandomSource& random,
+                              const AdventureRebuild& rebuild = AdventureRebuild());
 
 // ---------------------------------------------------------------------------
 // Optional: kind totals from the lists, for callers that hold lists rather

@@ -607,6 +607,24 @@ TEST(ReferenceHit, DrawOrder) {
     EXPECT_EQ(r.defenderBuff.bleeding_count, 2);
 }
 
+TEST(ReferenceHit, AdventureRebuildSeesTheBrokenStateAndFeedsTheRestOfTheHit) {
+    HitInput in = plain_hit();
+    in.battleType = BattleType::Adventure;
+    in.attackerBuff.monster_itembreaker = "10000*5";
+    in.defenderteambuff.defence = 300;  // from item passives: gone after the rebuild
+    ScriptedRandom random{{0}};
+    int calls = 0;
+    const refdmg::AdventureRebuild rebuild = [&](refdmg::TeamBuff& team, refdmg::FighterBuff&) {
+        ++calls;
+        EXPECT_EQ(team.itembroken, 1);
+        team.defence = 0;
+    };
+    const HitResult r = refdmg::reference_getdamage(in, std::ref(random), rebuild);
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(r.damage, 1000);
+    EXPECT_EQ(r.defenderteambuff.validtime_debuff_team, "1#5");
+}
+
 TEST(ReferenceHit, InputsAreNotChanged) {
     HitInput in = plain_hit();
     in.defenderteambuff.poisondamage = 100;

@@ -724,6 +724,7 @@ namespace {
 
 const SkillRow& skill_row(const SkillTables& tables, const std::string& idText) {
     static const SkillRow empty;
+    if (idText.empty()) return empty;  // an illustration without a link cell
     auto it = tables.girlskilltemplate.find(parse_int(idText));
     return it == tables.girlskilltemplate.end() ? empty : it->second;
 }

@@ -711,6 +711,10 @@ TEST(ReferenceTotals, TableOfCases) {
          [](const auto& t, const auto&) { return refdmg::illustration_value("900_4", Kind::reflectper, t); },
          {},
          19},
+        {"illustration without a link or of another kind adds nothing",
+         [](const auto& t, const auto&) { return refdmg::illustration_value("555_4*901_3", Kind::reflectper, t); },
+         {},
+         0},
         {"chain rate: largest over skill list then item passive list",
          [](const auto& t, const auto&) {
              refdmg::SideLists lists;

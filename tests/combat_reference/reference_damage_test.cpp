@@ -475,6 +475,34 @@ const std::vector<HitCase>& hit_cases() {
              EXPECT_EQ(r.bossAttackCountAdded, 1);
              EXPECT_TRUE(r.returnedEarly);
          }},
+        {"mystery: early return keeps the double-hit count",
+         [](HitInput& in) {
+             in.battleType = BattleType::Mystery;
+             in.chainRate = 10000;
+             in.attackerBuff.chainAttack_2_count = -1;
+             in.defenderteambuff.raidShieldCount = 5;
+         },
+         {},
+         {0, 2},
+         [](const HitResult& r) {
+             EXPECT_EQ(r.defenderteambuff.raidShieldCount, 3);
+             EXPECT_EQ(r.bossAttackCountAdded, 2);
+         }},
+        {"breaker texts are not read outside adventure",
+         [](HitInput& in) {
+             in.attackerBuff.monster_itembreaker = "10000*5";
+             in.attackerBuff.monster_accbreaker = "10000*5";
+         },
+         {},
+         {1000},
+         [](const HitResult& r) { EXPECT_FALSE(r.teamRebuildRequested); }},
+        {"no second bleeding while one was put on before",
+         [](HitInput& in) {
+             in.atk[Kind::bleeding] = 300;
+             in.defenderBuff.bleedbefore_count = 1;
+         },
+         {},
+         {1000}},
         {"mystery: raid breaks go first and spend the attacker's breaks",
          [](HitInput& in) {
              in.battleType = BattleType::Mystery;

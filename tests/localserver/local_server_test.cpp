@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <thread>
 
+#include "localserver/gamedata/gamedata_fixture.h"
 #include "server_test_util.h"
 
 using localserver::FormFields;
@@ -111,6 +112,7 @@ TEST_F(LocalServerTest, GameStartUpIssuesTheAuthKeyAndChecksItAfterwards) {
   // Before the user data, the empty key is what the client has.
   EXPECT_EQ(game(GameForm(34, "0")), "34,True");
   EXPECT_FALSE(server->issued_authkey());
+  EXPECT_EQ(game(GameForm(2, "2")), localserver::BuildGameDataReply(kFixtures));
 
   const std::string userdata = game(GameForm(1, "0,2"));
   EXPECT_EQ(std::count(userdata.begin(), userdata.end(), '|'), 40);
@@ -123,15 +125,15 @@ TEST_F(LocalServerTest, GameStartUpIssuesTheAuthKeyAndChecksItAfterwards) {
   EXPECT_EQ(game(GameForm(40, "241,0,0,0", "LOCALKEY-3f9c2a71")), "40,True,241");
 
   const auto recs = server->requests();
-  ASSERT_EQ(recs.size(), 5u);
+  ASSERT_EQ(recs.size(), 6u);
   const std::vector<std::string> order = {"data", "type", "User", "version", "clientVersion", "authkey", "sequence"};
   for (const auto& r : recs) {
     EXPECT_EQ(r.server, ServerRole::game);
     EXPECT_EQ(r.server_id, "local2");
     EXPECT_EQ(r.field_names(), order);
   }
-  EXPECT_EQ(recs[1].kind, 1);
-  EXPECT_EQ(recs[4].sub_kind, 241);
+  EXPECT_EQ(recs[2].kind, 1);
+  EXPECT_EQ(recs[5].sub_kind, 241);
   EXPECT_FALSE(Logged(*server, "LOCALKEY"));  // the key never reaches a log line
 }
 

@@ -42,6 +42,9 @@ Reply GameServer::handle(const std::string& server_id, const FormFields& fields,
   record.kind = post.kind;
   record.sub_kind = post.sub_kind;
   if (post.refusal) return *post.refusal;
+  if (record.field("sequence") != "0")
+    m_recorder.log(fmt::format("game {}: kind {} sent sequence '{}', not 0", server_id, post.kind,
+                               record.field("sequence")));
 
   // One lock for the whole answer keeps the key check and the key change in step.
   std::lock_guard lock(m_mutex);

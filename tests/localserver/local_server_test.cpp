@@ -216,12 +216,16 @@ TEST_F(LocalServerTest, MalformedPostsGetAnErrorReplyAndTheServerGoesOn) {
   EXPECT_EQ(game(GameForm(34, "1")), "34,True");
 }
 
-TEST_F(LocalServerTest, FieldsOutOfOrderAreServedButLogged) {
+TEST_F(LocalServerTest, FieldsOutOfOrderOrAnOddSequenceAreServedButLogged) {
   FormFields f = GameForm(34, "1");
   std::swap(f[0], f[1]);
   EXPECT_EQ(game(f), "34,True");
   EXPECT_TRUE(Logged(*server, "fields out of the expected order: type,data,"));
-  ASSERT_EQ(server->requests().size(), 1u);
+  FormFields g = GameForm(34, "1");
+  g.back().value = "3";
+  EXPECT_EQ(game(g), "34,True");
+  EXPECT_TRUE(Logged(*server, "sent sequence '3', not 0"));
+  ASSERT_EQ(server->requests().size(), 2u);
   EXPECT_EQ(server->requests()[0].fields, f);
 }
 

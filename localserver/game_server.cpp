@@ -20,7 +20,8 @@ bool GameServer::load(const std::filesystem::path& fixtures_dir, std::vector<std
 
 void GameServer::add_script(ReplyScript script) {
   std::lock_guard lock(m_mutex);
-  m_added.push_back(std::move(script));
+  // The newest script wins a tie, so a test can change a reply mid-scenario.
+  m_added.insert(m_added.begin(), std::move(script));
 }
 
 std::optional<std::string> GameServer::issued_authkey() const {

@@ -53,7 +53,8 @@ class LocalServer {
   void clear_requests();
   std::vector<std::string> log_lines() const;
 
-  // Scripts added here answer before the fixture scripts.
+  // Scripts added here answer before the fixture scripts; among them the most specific,
+  // then the newest, wins.
   void add_game_script(ReplyScript script);
   void add_login_script(ReplyScript script);
   // The auth key the game server now expects; none before the user data was sent.

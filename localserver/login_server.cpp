@@ -14,7 +14,8 @@ bool LoginServer::load(const std::filesystem::path& fixtures_dir, std::vector<st
 
 void LoginServer::add_script(ReplyScript script) {
   std::lock_guard lock(m_mutex);
-  m_added.push_back(std::move(script));
+  // The newest script wins a tie, so a test can change a reply mid-scenario.
+  m_added.insert(m_added.begin(), std::move(script));
 }
 
 Reply LoginServer::handle(const FormFields& fields, RecordedRequest& record) {

@@ -173,6 +173,9 @@ TEST_F(LocalServerTest, AddedScriptsAnswerFirstAndCanReplaceTheAuthKey) {
   EXPECT_EQ(game(GameForm(40, "25,1,0,0", "LOCALKEY-3f9c2a71")), "40,True,25");
   EXPECT_EQ(game(GameForm(40, "241,0,0,0", "LOCALKEY-3f9c2a71")), "40,False,241,authkey");
   EXPECT_EQ(game(GameForm(40, "241,0,0,0", "KEY-2")), "40,True,241|105,0,hello");
+  notice.body = {"105,0,again"};
+  server->add_game_script(notice);
+  EXPECT_EQ(game(GameForm(40, "241,0,0,0", "KEY-2")), "40,True,241|105,0,again");
 }
 
 TEST_F(LocalServerTest, MalformedPostsGetAnErrorReplyAndTheServerGoesOn) {

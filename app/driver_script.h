@@ -1,0 +1,31 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace driver {
+
+// One command of a driver script or of the interactive prompt.
+struct Command {
+  enum class Kind { Touch, Back, Wait, Dump, Log, Quit };
+  Kind kind = Kind::Quit;
+  std::string path;      // Touch: the object path
+  double seconds = 0.0;  // Wait: how long, in game seconds
+  int line = 0;          // 1-based line in the script, for messages
+};
+
+struct ParseError {
+  int line = 0;
+  std::string message;
+};
+
+// Parses one line. Empty lines and lines starting with '#' give no command and no
+// error. Never throws.
+std::optional<Command> ParseCommand(std::string_view text, int line, ParseError* error);
+
+// Parses a whole script; stops at the first bad line and reports it in `error`.
+bool ParseScript(std::string_view text, std::vector<Command>* out, ParseError* error);
+
+}  // namespace driver

@@ -45,6 +45,19 @@ std::vector<Handle<Component>> components_of(const Object& o) {
 }
 }  // namespace
 
+void Input::tap(Object& target) {
+    if (!target.alive()) return;
+    for (const auto& h : components_of(target)) {
+        Component* c = h.get();
+        if (c == nullptr || !c->is_active_and_enabled()) continue;
+        try {
+            c->on_tap();
+        } catch (const std::exception& ex) {
+            log_error("on_tap on \"{}\" threw: {}", c->object().path(), ex.what());
+        }
+    }
+}
+
 void Input::dispatch() {
     m_back_pressed = false;
     std::vector<Event> events = std::move(m_queue);
@@ -55,17 +68,7 @@ void Input::dispatch() {
             continue;
         }
         if (const auto* t = std::get_if<Touch>(&e)) {
-            Object* o = resolve(t->target, t->path, "touch");
-            if (o == nullptr) continue;
-            for (const auto& h : components_of(*o)) {
-                Component* c = h.get();
-                if (c == nullptr || !c->is_active_and_enabled()) continue;
-                try {
-                    c->on_tap();
-                } catch (const std::exception& ex) {
-                    log_error("on_tap on \"{}\" threw: {}", c->object().path(), ex.what());
-                }
-            }
+            if (Object* o = resolve(t->target, t->path, "touch")) tap(*o);
             continue;
         }
         const auto& d = std::get<Drag>(e);

@@ -33,6 +33,10 @@ public:
     void drag(std::string path, DragPhase phase, float dx = 0, float dy = 0);
     void back_key();
 
+    // Delivers a tap to the target's enabled components now, as a dispatched touch would (the back
+    // key clicking a registered close button goes this way).
+    void tap(Object& target);
+
     // Whether the back key was pressed in this frame; game code reads it once per frame.
     bool back_pressed() const { return m_back_pressed; }
 

@@ -31,13 +31,13 @@ void WorldFixture::TearDown() {
 }
 
 void WorldFixture::step(int frames) {
-    for (int i = 0; i < frames; ++i) m_world->frame(k_frame);
+    for (int i = 0; i < frames; ++i) m_world->frame(m_frame);
 }
 
 void WorldFixture::advance(float seconds) {
     eng::Micros left = eng::seconds_to_micros(seconds);
     while (left > 0) {
-        const eng::Micros dt = std::min(left, k_frame);
+        const eng::Micros dt = std::min(left, m_frame);
         m_world->frame(dt);
         left -= dt;
     }

@@ -43,6 +43,8 @@ public:
 
     // Tree. parent() is null for a root.
     Object* parent() const { return m_parent; }
+    // World::create(name, this).
+    Object& create_child(std::string name);
     // Moves this object under parent (null: to the roots), last among its new siblings. Refuses, with
     // an error log, a dead parent or one inside this object's own subtree. Returns whether it moved.
     bool set_parent(Object* parent);
@@ -100,6 +102,7 @@ public:
 
     // Relative look-up by '/'-separated path of literal names (blanks count; "Back (1)"). Inactive
     // children are found; among same-named siblings the first wins; an empty path is this object.
+    // Nothing is found under a destroyed object.
     // find() logs an error naming the path, this object, the longest prefix that resolved and that
     // node's children when nothing is found; try_find() is silent. Both return null, never throw.
     Object* find(std::string_view path) const;

@@ -177,7 +177,10 @@ void World::destroy(Object& object) {
         sib.erase(it);
     }
     for (Object* o : dead) {
-        for (std::size_t i = 0; i < o->m_components.size(); ++i) retire(*o->m_components[i]);
+        for (std::size_t i = 0; i < o->m_components.size(); ++i) {
+            // Skips a component that a hook added to the dying object; it never came alive.
+            if (o->m_components[i]->m_generation != 0) retire(*o->m_components[i]);
+        }
         const auto listeners = m_destroy_listeners;
         for (const auto& l : listeners) l.fn(*o);
     }

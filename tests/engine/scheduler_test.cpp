@@ -68,6 +68,12 @@ eng::Routine await_child(Probe& p) {
     p.mark("outer.back");
 }
 
+eng::Routine await_guarded_child(Probe& p) {
+    Guard g{&p, "outer.end"};
+    co_await guarded_wait(p, "child", 0.5f);
+    p.mark("outer");
+}
+
 eng::Routine wait_for_count(Probe& p) {
     co_await eng::until([&p] { return p.count >= 2; });
     p.mark("until");
@@ -172,6 +178,12 @@ const SchedulerCase k_cases[] = {
          p.b = p.start_routine(await_ref(p, "outer", p.a));
      },
      3, "inner.end@0 outer.end@0"},
+    {"stopping a routine ends the routine it awaits as an inner call, inner first", 1.0,
+     [](Probe& p) {
+         p.a = p.start_routine(await_guarded_child(p));
+         p.at_frame[2] = [](Probe& q) { q.stop_routine(q.a); };
+     },
+     8, "child.end@2 outer.end@2"},
     {"stop_all_routines ends every routine of the owner", 1.0,
      [](Probe& p) {
          p.start_routine(guarded_wait(p, "x", 0.5f));

@@ -261,3 +261,23 @@ TEST_F(SchedulerTest, ARoutineThatThrowsIsLoggedAndCancelled) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ClockTest, ScaledTimeDoesNotDriftAndTheWallClockFollowsFrames) {
+    eng::World world;
+    world.clock().set_time_scale(1.5);
+    for (int i = 0; i < 60; ++i) world.frame(16'667);
+    EXPECT_EQ(world.clock().unscaled_time(), 60 * 16'667);
+    EXPECT_EQ(world.clock().time(), 60 * 16'667 * 3 / 2);
+    EXPECT_EQ(world.clock().frame_count(), 60u);
+    EXPECT_EQ(world.wall_clock().now_unix(), eng::k_default_wall_start + 60 * 16'667);
+
+    auto wall = std::make_unique<eng::ManualWallClock>(0, false);
+    wall->set(42);
+    world.set_wall_clock(std::move(wall));
+    world.frame(16'667);
+    EXPECT_EQ(world.wall_clock().now_unix(), 42);
+}
+
+}  // namespace

@@ -69,7 +69,8 @@ void BM_LoadVsMemchr(benchmark::State& state) {
     scan += t1 - t0;
     load += t2 - t1;
   }
-  const double mb = static_cast<double>(reply.size()) * static_cast<double>(state.iterations()) / 1e6;
+  const double mb =
+      static_cast<double>(reply.size()) * static_cast<double>(state.iterations()) / 1e6;
   const double load_s = std::chrono::duration<double>(load).count();
   const double scan_s = std::chrono::duration<double>(scan).count();
   state.counters["reply_MB"] = static_cast<double>(reply.size()) / 1e6;

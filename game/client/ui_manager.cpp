@@ -23,5 +23,6 @@ void UIManager::on_start() {
 void UIManager::on_destroy() {
   // By now this component reads as dead, so compare the handle's key, not its target.
   const auto self = handle();
-  if (instance.slot() == self.slot() && instance.generation() == self.generation()) instance.reset();
+  if (instance.slot() == self.slot() && instance.generation() == self.generation())
+    instance.reset();
 }

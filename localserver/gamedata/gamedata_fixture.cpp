@@ -213,9 +213,10 @@ bool ParseGameDataFixture(std::string_view text, GameDataFixture& out, std::stri
   }
   if (!version_seen) {
     const int missing = section + 1;
-    return fail(missing < static_cast<int>(std::size(kShapes))
-                    ? fmt::format("table [{}] and those after it are missing", kShapes[missing].name)
-                    : std::string("the [version] section is missing"));
+    return fail(
+        missing < static_cast<int>(std::size(kShapes))
+            ? fmt::format("table [{}] and those after it are missing", kShapes[missing].name)
+            : std::string("the [version] section is missing"));
   }
   return true;
 }
@@ -256,9 +257,9 @@ std::string BuildGameDataReply(const std::filesystem::path& fixtures_dir, std::s
 namespace {
 
 constexpr std::array<std::string_view, 24> kWords = {
-    "the",   "girl",   "reward", "event",  "store",  "power", "skill",   "dungeon",
-    "guild", "battle", "daily",  "mission", "crystal", "gold", "ticket", "summon",
-    "rank",  "season", "bonus",  "costume", "friend", "stage", "legend", "mystery"};
+    "the",   "girl",   "reward", "event",   "store",   "power", "skill",  "dungeon",
+    "guild", "battle", "daily",  "mission", "crystal", "gold",  "ticket", "summon",
+    "rank",  "season", "bonus",  "costume", "friend",  "stage", "legend", "mystery"};
 
 bool IsTextTable(std::string_view name) { return name.starts_with("stringTable"); }
 

@@ -78,7 +78,8 @@ TEST_F(GameDataLoad, FixtureLoadsAndBuildsTheDerivedLists) {
   EXPECT_EQ(G::dataversion, 1118);
   EXPECT_EQ(G::somegirlTemplate(1, G::somegirlTemplate_::name), "Aya");
   EXPECT_EQ(G::somegirlTemplate(6, G::somegirlTemplate_::sort), "6");
-  EXPECT_EQ(G::systemdataTemplate(G::systemdataid::BattleSpeed, G::systemdataTemplate_::value2), "2");
+  EXPECT_EQ(G::systemdataTemplate(G::systemdataid::BattleSpeed, G::systemdataTemplate_::value2),
+            "2");
   // Row 0 and rows past the last record are empty, not absent; past the grid is absent.
   EXPECT_FALSE(G::somegirlTemplate.IsAbsent(0, G::somegirlTemplate_::ID));
   EXPECT_EQ(G::somegirlTemplate(499, G::somegirlTemplate_::ID), "");
@@ -86,7 +87,8 @@ TEST_F(GameDataLoad, FixtureLoadsAndBuildsTheDerivedLists) {
   EXPECT_TRUE(G::somegirlTemplate.IsAbsent(-1, G::somegirlTemplate_::ID));
   EXPECT_EQ(G::stringTableSystem(2, G::StringTable_::japanese), "ja svr_text 2");
 
-  EXPECT_EQ(G::tutorialsortdata, (std::map<int32_t, std::vector<int32_t>>{{1, {1, 2, 3}}, {2, {4, 5}}}));
+  EXPECT_EQ(G::tutorialsortdata,
+            (std::map<int32_t, std::vector<int32_t>>{{1, {1, 2, 3}}, {2, {4, 5}}}));
   EXPECT_EQ(G::CostumeList, (std::map<int32_t, int32_t>{{1, 1}, {2, 3}}));  // girl 1: upper row
   ASSERT_EQ(G::DungeonPowerUpMaterialData.size(), 2u);
   EXPECT_EQ(G::DungeonPowerUpMaterialData["102"], (std::array<std::string, 2>{"102", "202"}));
@@ -114,7 +116,10 @@ std::string OtherTutorials() {
 }
 
 const LoadCase kCases[] = {
-    {"all tables empty", {}, [] { return FixtureReply().Empty().Text(); }, true,
+    {"all tables empty",
+     {},
+     [] { return FixtureReply().Empty().Text(); },
+     true,
      [] {
        for (const GameGridBase* g : G::GameTables()) EXPECT_TRUE(GridBlank(*g)) << g->Name();
        EXPECT_EQ(G::dataversion, 1118);
@@ -125,6 +130,7 @@ const LoadCase kCases[] = {
      }},
     {"empty reply text", OtherTutorials, [] { return std::string(); }, false,
      [] {
+       EXPECT_EQ(G::LoadError(), "the reply ends before table 1 (somegirlTemplate)");
        for (const GameGridBase* g : G::GameTables()) EXPECT_TRUE(GridBlank(*g)) << g->Name();
        EXPECT_EQ(G::dataversion, 1118);
        EXPECT_EQ(G::tutorialsortdata.at(7), std::vector<int32_t>{7});
@@ -142,32 +148,45 @@ const LoadCase kCases[] = {
        EXPECT_EQ(G::dataversion, 1118);
        EXPECT_TRUE(G::tutorialsortdata.contains(7));  // builders did not run
      }},
-    {"extra elements ignored", {}, [] { return WithElements(FixtureReply().Text(), 120); }, true,
+    {"extra elements ignored",
+     {},
+     [] { return WithElements(FixtureReply().Text(), 120); },
+     true,
      [] { EXPECT_EQ(G::dataversion, 1118); }},
-    {"version not a number", {},
+    {"version not a number",
+     {},
      [] {
        FixtureReply f;
        f.fixture.version = "12a";
        return f.Text();
      },
-     false, [] { EXPECT_EQ(G::dataversion, 0); }},
-    {"table longer than its grid", {},
-     [] { return FixtureReply().Rows("itemTemplate", Rows(501, 2)).Text(); }, false,
+     false,
+     [] { EXPECT_EQ(G::dataversion, 0); }},
+    {"table longer than its grid",
+     {},
+     [] { return FixtureReply().Rows("itemTemplate", Rows(501, 2)).Text(); },
+     false,
      [] {
+       EXPECT_EQ(G::LoadError(), "itemTemplate: text row 500 is beyond its 500 rows");
        EXPECT_EQ(G::somegirlTemplate(1, G::somegirlTemplate_::name), "Aya");
        EXPECT_EQ(G::itemTemplate(499, G::itemTemplate_::type), "c499");
        EXPECT_TRUE(GridBlank(G::upgradeTemplate));
        EXPECT_TRUE(GridBlank(G::zeroPackageCashTemplate));
      }},
-    {"row wider than its grid", {},
-     [] { return FixtureReply().Rows("upgradeTemplate", Row(1, 2) + Row(2, 11) + Row(3, 2)).Text(); },
+    {"row wider than its grid",
+     {},
+     [] {
+       return FixtureReply().Rows("upgradeTemplate", Row(1, 2) + Row(2, 11) + Row(3, 2)).Text();
+     },
      false,
      [] {
+       EXPECT_EQ(G::LoadError(), "upgradeTemplate: row 2 has a cell 9 beyond its 9 columns");
        EXPECT_EQ(G::upgradeTemplate(2, G::upgradeTemplate_::iconsrc), "c2");
        EXPECT_EQ(G::upgradeTemplate(3, G::upgradeTemplate_::id), "");
        EXPECT_TRUE(GridBlank(G::systemdataTemplate));
      }},
-    {"rows of one cell and empty rows are skipped", {},
+    {"rows of one cell and empty rows are skipped",
+     {},
      [] {
        FixtureReply f;
        auto& rows = f.fixture.Table("leveltable");
@@ -181,20 +200,24 @@ const LoadCase kCases[] = {
        EXPECT_EQ(G::leveltable(4, G::leveltable_::id), "");
        EXPECT_EQ(G::leveltable(5, G::leveltable_::needvalue), "50");
      }},
-    {"table text ending in '&'", {},
+    {"table text ending in '&'",
+     {},
      [] {
        FixtureReply f;
        f.fixture.Table("leveltable") = {{1, "1,10"}, {2, ""}};
        return f.Text();
      },
-     true, [] { EXPECT_EQ(G::leveltable(1, G::leveltable_::needvalue), "10"); }},
-    {"full table with a trailing '&'", {},
+     true,
+     [] { EXPECT_EQ(G::leveltable(1, G::leveltable_::needvalue), "10"); }},
+    {"full table with a trailing '&'",
+     {},
      [] {
        FixtureReply f;
        f.Rows("leveltable", Rows(250, 2)).fixture.Table("leveltable")[250] = "";
        return f.Text();
      },
-     true, [] { EXPECT_EQ(G::leveltable(249, G::leveltable_::id), "c249"); }},
+     true,
+     [] { EXPECT_EQ(G::leveltable(249, G::leveltable_::id), "c249"); }},
     {"shorter reload leaves no stale rows", [] { return FixtureReply().Text(); },
      [] { return FixtureReply().Rows("goodstype", Row(1, 3)).Text(); }, true,
      [] {
@@ -202,25 +225,36 @@ const LoadCase kCases[] = {
        EXPECT_EQ(G::goodstype(1, G::goodstype_::texture), "");
        EXPECT_EQ(G::goodstype(2, G::goodstype_::index), "");
      }},
-    {"tutorial runs of one type kept apart", {},
-     [] { return FixtureReply().Rows("tutorialTemplate", "1: 1,1\n2: 2,1\n3: 3,2\n4: 4,1\n").Text(); },
+    {"tutorial runs of one type kept apart",
+     {},
+     [] {
+       return FixtureReply().Rows("tutorialTemplate", "1: 1,1\n2: 2,1\n3: 3,2\n4: 4,1\n").Text();
+     },
      true,
      [] {
        EXPECT_EQ(G::tutorialsortdata,
                  (std::map<int32_t, std::vector<int32_t>>{{1, {1, 2}}, {2, {3}}}));
      }},
-    {"first tutorial type other than 1", {},
-     [] { return FixtureReply().Rows("tutorialTemplate", "1: 1,3\n2: 2,3\n").Text(); }, true,
+    {"first tutorial type other than 1",
+     {},
+     [] { return FixtureReply().Rows("tutorialTemplate", "1: 1,3\n2: 2,3\n").Text(); },
+     true,
      [] {
        EXPECT_EQ(G::tutorialsortdata,
                  (std::map<int32_t, std::vector<int32_t>>{{1, {}}, {3, {1, 2}}}));
      }},
-    {"tutorial type not a number", {},
-     [] { return FixtureReply().Rows("tutorialTemplate", "1: 1,1\n2: 2,x\n").Text(); }, false,
+    {"tutorial type not a number",
+     {},
+     [] { return FixtureReply().Rows("tutorialTemplate", "1: 1,1\n2: 2,x\n").Text(); },
+     false,
      [] { EXPECT_TRUE(G::tutorialsortdata.empty()); }},
-    {"costume girl not a number", {},
-     [] { return FixtureReply().Rows("GirlCostume", "1: 1,1,3\n2: 2,1,girl\n").Text(); }, false,
-     [] { EXPECT_EQ(G::CostumeList, (std::map<int32_t, int32_t>{{3, 1}})); }},
+    {"costume girl not a number",
+     {},
+     [] { return FixtureReply().Rows("GirlCostume", "1: 1,1,3\n2: 2,1,girl\n").Text(); },
+     false,
+     [] {
+       EXPECT_EQ(G::CostumeList, (std::map<int32_t, int32_t>{{3, 1}}));
+     }},
     {"failed load then a good one", [] { return WithElements(FixtureReply().Text(), 40); },
      [] { return FixtureReply().Text(); }, true,
      [] { EXPECT_EQ(G::zeroPackageCashTemplate(2, G::zeroPackageCashTemplate_::index), "2"); }},

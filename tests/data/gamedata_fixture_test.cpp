@@ -1,10 +1,11 @@
+#include "localserver/gamedata/gamedata_fixture.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "data/fixture_reply.h"
 #include "game/data/game_data_manager.h"
-#include "localserver/gamedata/gamedata_fixture.h"
 
 namespace {
 

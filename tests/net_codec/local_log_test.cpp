@@ -1,3 +1,5 @@
+#include "game/net/local_log.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -7,7 +9,6 @@
 
 #include "game/net/app_paths.h"
 #include "game/net/file_manager.h"
-#include "game/net/local_log.h"
 
 namespace {
 
@@ -23,8 +24,9 @@ std::string ReadAll(const fs::path& p) {
 class DataFolder : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir = fs::temp_directory_path() /
-          ("gc_log_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    dir =
+        fs::temp_directory_path() /
+        ("gc_log_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     fs::remove_all(dir);
     fs::create_directories(dir);
     AppPaths::persistentDataPath = dir.string();
@@ -49,7 +51,8 @@ TEST_F(DataFolder, LogLinesCarryASortableTime) {
 TEST_F(DataFolder, LogStartsAnewPastItsLimit) {
   fs::create_directories(LocalLog::directory());
   for (long size : {LocalLog::kMaxBytes, LocalLog::kMaxBytes + 1}) {
-    std::ofstream(LocalLog::LogPath(), std::ios::binary | std::ios::trunc) << std::string(size, 'x');
+    std::ofstream(LocalLog::LogPath(), std::ios::binary | std::ios::trunc)
+        << std::string(size, 'x');
     ASSERT_TRUE(LocalLog::localLog("m"));
     const auto expected = size > LocalLog::kMaxBytes ? 0 : size;
     EXPECT_EQ(fs::file_size(LocalLog::LogPath()), static_cast<uintmax_t>(expected) + 20) << size;

@@ -287,17 +287,18 @@ void CurlHttpClient::poll() {
     cb(p);
   }
 
-  std::vector<std::pair<Transfer*, CURLcode>> done;
+  // Ids, not pointers: a callback below may cancel (and free) a transfer listed here.
+  std::vector<std::pair<RequestId, CURLcode>> done;
   int queued = 0;
   while (CURLMsg* msg = curl_multi_info_read(multi(m_multi), &queued)) {
     if (msg->msg != CURLMSG_DONE) continue;
     Transfer* t = nullptr;
     curl_easy_getinfo(msg->easy_handle, CURLINFO_PRIVATE, &t);
-    if (t) done.emplace_back(t, msg->data.result);
+    if (t) done.emplace_back(t->id, msg->data.result);
   }
-  for (auto& [raw, code] : done) {
-    auto it = m_transfers.find(raw->id);
-    if (it == m_transfers.end() || it->second.get() != raw) continue;
+  for (auto& [id, code] : done) {
+    auto it = m_transfers.find(id);
+    if (it == m_transfers.end()) continue;
     std::unique_ptr<Transfer> t = std::move(it->second);
     m_transfers.erase(it);
     curl_multi_remove_handle(multi(m_multi), t->easy);

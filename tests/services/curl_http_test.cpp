@@ -170,6 +170,18 @@ TEST_F(CurlHttp, CancelledRequestNeverCallsBack) {
   EXPECT_TRUE(reply->ok());
   EXPECT_FALSE(called);
   EXPECT_EQ(client->in_flight(), 0u);
+
+  // Whichever of two requests ends first cancels the other, also within one poll.
+  int answers = 0;
+  es::RequestId ids[2] = {};
+  for (int i = 0; i < 2; ++i) {
+    ids[i] = client->get_text(loopback.url("/a"), [&, i](auto) {
+      ++answers;
+      client->cancel(ids[1 - i]);
+    });
+  }
+  ASSERT_TRUE(pump(*client, [&] { return client->in_flight() == 0; }));
+  EXPECT_EQ(answers, 1);
 }
 
 }  // namespace

@@ -1,6 +1,17 @@
-#include <cstdio>
+#include <iostream>
 
-int main() {
-  std::puts("gameclient: the engine and the game stages are not built yet");
-  return 0;
+#include "app/driver.h"
+
+int main(int argc, char** argv) {
+  driver::Options options;
+  std::string error;
+  if (!driver::ParseOptions({argv + 1, argv + argc}, &options, &error)) {
+    std::cerr << error << "\n" << driver::Usage();
+    return 2;
+  }
+  if (options.help) {
+    std::cout << driver::Usage();
+    return 0;
+  }
+  return driver::Run(options, std::cout, std::cin);
 }

@@ -1,0 +1,65 @@
+#include "app/driver_script.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using driver::Command;
+
+struct Case {
+  const char* text;
+  bool ok;
+  Command::Kind kind;
+  const char* path;
+  double seconds;
+};
+
+TEST(DriverScript, ParsesEachCommandAndRejectsBadOnes) {
+  const Case cases[] = {
+      {"touch UI Root/base/Back (1)", true, Command::Kind::Touch, "UI Root/base/Back (1)", 0},
+      {"touch Goods/Name ", true, Command::Kind::Touch, "Goods/Name ", 0},
+      {"  wait 1.5", true, Command::Kind::Wait, "", 1.5},
+      {"wait 0", true, Command::Kind::Wait, "", 0},
+      {"back", true, Command::Kind::Back, "", 0},
+      {"dump\r", true, Command::Kind::Dump, "", 0},
+      {"log", true, Command::Kind::Log, "", 0},
+      {"quit", true, Command::Kind::Quit, "", 0},
+      {"touch", false, {}, "", 0},
+      {"touch   ", false, {}, "", 0},
+      {"wait", false, {}, "", 0},
+      {"wait -1", false, {}, "", 0},
+      {"wait 1s", false, {}, "", 0},
+      {"wait nan", false, {}, "", 0},
+      {"back now", false, {}, "", 0},
+      {"jump", false, {}, "", 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    driver::ParseError err;
+    auto cmd = driver::ParseCommand(c.text, 7, &err);
+    ASSERT_EQ(cmd.has_value(), c.ok);
+    if (!c.ok) {
+      EXPECT_EQ(err.line, 7);
+      EXPECT_FALSE(err.message.empty());
+      continue;
+    }
+    EXPECT_EQ(cmd->kind, c.kind);
+    EXPECT_EQ(cmd->path, c.path);
+    EXPECT_DOUBLE_EQ(cmd->seconds, c.seconds);
+  }
+}
+
+TEST(DriverScript, ScriptSkipsCommentsAndStopsAtTheFirstBadLine) {
+  std::vector<Command> cmds;
+  driver::ParseError err;
+  EXPECT_TRUE(driver::ParseScript("# start\n\nwait 2\ntouch A/B\nquit\n", &cmds, &err));
+  ASSERT_EQ(cmds.size(), 3u);
+  EXPECT_EQ(cmds[1].line, 4);
+
+  cmds.clear();
+  EXPECT_FALSE(driver::ParseScript("wait 1\nfly away\nquit\n", &cmds, &err));
+  EXPECT_EQ(err.line, 2);
+  EXPECT_NE(err.message.find("fly"), std::string::npos);
+}
+
+}  // namespace

@@ -98,8 +98,7 @@ bool BundleCache::is_cached(std::string_view name, const Digest& digest) const {
 
 bool BundleCache::is_fetching(std::string_view name) const { return m_fetching.contains(name); }
 
-Result<RequestId> BundleCache::fetch(FetchRequest request, FetchCallback done,
-                                     ProgressCallback progress) {
+Status BundleCache::fetch(FetchRequest request, FetchCallback done, ProgressCallback progress) {
   if (Status st = check_name(request.name); !st) return st.error();
   if (m_fetching.contains(request.name)) {
     return make_error(ErrorKind::Busy, "bundle " + request.name + " is already being fetched");
@@ -122,7 +121,7 @@ Result<RequestId> BundleCache::fetch(FetchRequest request, FetchCallback done,
         on_downloaded(name, digest, size, tmp, std::move(r), done);
       });
   m_fetching.emplace(name, Fetching{id, tmp});
-  return id;
+  return {};
 }
 
 void BundleCache::on_downloaded(const std::string& name, const Digest& digest,

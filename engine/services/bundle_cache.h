@@ -48,8 +48,8 @@ class BundleCache {
   // Downloads to a temporary file in the cache folder, checks size and digest, then
   // renames it into place. `done` runs from the HTTP service's poll(). Refused at once
   // (no callback) for a bad name or while the same name is being fetched.
-  [[nodiscard]] Result<RequestId> fetch(FetchRequest request, FetchCallback done,
-                                        ProgressCallback progress = {});
+  [[nodiscard]] Status fetch(FetchRequest request, FetchCallback done,
+                             ProgressCallback progress = {});
 
   // Opens a cached bundle (kept open until unloaded). The file's digest is checked
   // again; a damaged file is deleted so the next check reports it missing.

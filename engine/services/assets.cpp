@@ -6,7 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
-namespace engine::services {
+namespace eng::services {
 
 namespace {
 
@@ -112,4 +112,4 @@ Result<Atlas> decode_atlas(std::string name, std::string_view bytes) {
   return atlas;
 }
 
-}  // namespace engine::services
+}  // namespace eng::services

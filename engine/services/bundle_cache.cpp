@@ -9,7 +9,7 @@
 
 #include "engine/services/files.h"
 
-namespace engine::services {
+namespace eng::services {
 
 namespace fs = std::filesystem;
 
@@ -257,4 +257,4 @@ Status BundleCache::clear() {
   return {};
 }
 
-}  // namespace engine::services
+}  // namespace eng::services

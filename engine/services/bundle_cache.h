@@ -14,7 +14,7 @@
 #include "engine/services/http.h"
 #include "engine/services/result.h"
 
-namespace engine::services {
+namespace eng::services {
 
 struct FetchRequest {
   std::string url;
@@ -87,4 +87,4 @@ class BundleCache {
   std::map<std::string, Open, std::less<>> m_open;
 };
 
-}  // namespace engine::services
+}  // namespace eng::services

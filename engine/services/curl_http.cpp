@@ -6,7 +6,7 @@
 #include <mutex>
 #include <system_error>
 
-namespace engine::services {
+namespace eng::services {
 
 namespace fs = std::filesystem;
 
@@ -328,4 +328,4 @@ void CurlHttpClient::poll() {
   }
 }
 
-}  // namespace engine::services
+}  // namespace eng::services

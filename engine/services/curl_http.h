@@ -8,7 +8,7 @@
 
 #include "engine/services/http.h"
 
-namespace engine::services {
+namespace eng::services {
 
 struct CurlHttpOptions {
   std::chrono::milliseconds connect_timeout{10'000};
@@ -58,4 +58,4 @@ class CurlHttpClient final : public HttpClient {
   std::vector<std::pair<std::unique_ptr<Transfer>, Error>> m_failed_early;
 };
 
-}  // namespace engine::services
+}  // namespace eng::services

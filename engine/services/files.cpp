@@ -9,7 +9,7 @@
 #include <fstream>
 #include <system_error>
 
-namespace engine::services {
+namespace eng::services {
 
 namespace fs = std::filesystem;
 
@@ -118,4 +118,4 @@ Status write_file_atomic(const fs::path& path, std::string_view bytes, unsigned 
   return {};
 }
 
-}  // namespace engine::services
+}  // namespace eng::services

@@ -7,7 +7,7 @@
 
 #include "engine/services/result.h"
 
-namespace engine::services {
+namespace eng::services {
 
 // Environment variable that names the root folder when no command-line option does.
 inline constexpr const char* kHomeEnvVar = "GAMECLIENT_HOME";
@@ -45,4 +45,4 @@ Result<std::string> read_file(const std::filesystem::path& path);
 Status write_file_atomic(const std::filesystem::path& path, std::string_view bytes,
                          unsigned mode = 0644);
 
-}  // namespace engine::services
+}  // namespace eng::services

@@ -9,7 +9,7 @@
 
 #include "engine/services/result.h"
 
-namespace engine::services {
+namespace eng::services {
 
 struct FormField {
   std::string name;
@@ -64,4 +64,4 @@ class HttpClient {
   virtual std::size_t in_flight() const = 0;
 };
 
-}  // namespace engine::services
+}  // namespace eng::services

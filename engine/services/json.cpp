@@ -6,7 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
-namespace engine::services {
+namespace eng::services {
 
 namespace {
 
@@ -202,4 +202,4 @@ Result<std::string> JsonWriter::finish() const {
   }
 }
 
-}  // namespace engine::services
+}  // namespace eng::services

@@ -4,7 +4,7 @@
 #include <fstream>
 #include <system_error>
 
-namespace engine::services {
+namespace eng::services {
 
 ScriptedReply ScriptedReply::text(std::string body, int status) {
   ScriptedReply r;
@@ -125,4 +125,4 @@ void ScriptedHttpClient::poll() {
   m_cancelled.clear();
 }
 
-}  // namespace engine::services
+}  // namespace eng::services

@@ -9,7 +9,7 @@
 
 #include "engine/services/http.h"
 
-namespace engine::services {
+namespace eng::services {
 
 enum class HttpMethod { Post, Get, Download };
 
@@ -70,4 +70,4 @@ class ScriptedHttpClient final : public HttpClient {
   RequestId m_next_id = 1;
 };
 
-}  // namespace engine::services
+}  // namespace eng::services

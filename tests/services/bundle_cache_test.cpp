@@ -6,7 +6,7 @@
 #include "engine/services/scripted_http.h"
 #include "support/services_fixtures.h"
 
-namespace es = engine::services;
+namespace es = eng::services;
 namespace fs = std::filesystem;
 using test_support::make_zip;
 

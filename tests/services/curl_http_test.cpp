@@ -8,7 +8,7 @@
 #include "loopback_server.h"
 #include "support/services_fixtures.h"
 
-namespace es = engine::services;
+namespace es = eng::services;
 using namespace std::chrono_literals;
 
 namespace {

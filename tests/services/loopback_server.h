@@ -67,7 +67,7 @@ inline int unused_port() {
 
 // Polls the client as a frame loop would until `done` holds; bounded in real time
 // because the peer is a real server.
-inline bool pump(engine::services::CurlHttpClient& client, const std::function<bool()>& done,
+inline bool pump(eng::services::CurlHttpClient& client, const std::function<bool()>& done,
                  std::chrono::milliseconds limit = std::chrono::seconds(10)) {
   const auto end = std::chrono::steady_clock::now() + limit;
   while (!done()) {

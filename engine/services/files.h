@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -44,5 +45,10 @@ Result<std::string> read_file(const std::filesystem::path& path);
 // permission of the new file (e.g. 0600 for secrets).
 Status write_file_atomic(const std::filesystem::path& path, std::string_view bytes,
                          unsigned mode = 0644);
+
+// Appends `line` and '\n' to `file`, creating it and its folder when missing. A file
+// already longer than `reset_above` bytes is emptied first, so a log stays bounded.
+Status append_line(const std::filesystem::path& file, std::string_view line,
+                   std::uintmax_t reset_above);
 
 }  // namespace eng::services

@@ -28,9 +28,12 @@ Error corrupt(const std::string& name, const std::string& why) {
   return make_error(ErrorKind::Corrupt, "asset " + name + ": " + why);
 }
 
-std::string strip_bom(std::string bytes) {
-  if (bytes.starts_with("\xEF\xBB\xBF")) bytes.erase(0, 3);
-  return bytes;
+bool has_bom(std::string_view b) {
+  return b.size() >= 3 && b[0] == '\xEF' && b[1] == '\xBB' && b[2] == '\xBF';
+}
+
+void strip_bom(std::string& bytes) {
+  if (has_bom(bytes)) bytes.erase(0, 3);
 }
 
 }  // namespace
@@ -85,15 +88,17 @@ Result<AudioClip> decode_audio_clip(std::string name, std::string bytes) {
 }
 
 TextAsset decode_text(std::string name, std::string bytes) {
-  return TextAsset{std::move(name), strip_bom(std::move(bytes))};
+  strip_bom(bytes);
+  return TextAsset{std::move(name), std::move(bytes)};
 }
 
 UiTemplate decode_ui_template(std::string name, std::string bytes) {
-  return UiTemplate{std::move(name), strip_bom(std::move(bytes))};
+  strip_bom(bytes);
+  return UiTemplate{std::move(name), std::move(bytes)};
 }
 
 Result<Atlas> decode_atlas(std::string name, std::string_view bytes) {
-  if (bytes.starts_with("\xEF\xBB\xBF")) bytes.remove_prefix(3);
+  if (has_bom(bytes)) bytes.remove_prefix(3);
   const auto doc = nlohmann::json::parse(bytes, nullptr, false);
   if (doc.is_discarded()) return corrupt(name, "atlas is not JSON");
   if (!doc.is_object() || !doc.contains("sprites") || !doc["sprites"].is_array()) {

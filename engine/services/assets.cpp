@@ -44,8 +44,9 @@ bool Atlas::has_sprite(std::string_view sprite) const {
 
 Result<Texture> decode_texture(std::string name, std::string bytes) {
   static constexpr std::string_view kSignature("\x89PNG\r\n\x1a\n", 8);
-  // Signature, then the first chunk, which must be IHDR: length, type, width, height.
-  if (bytes.size() < 24 || std::string_view(bytes).substr(0, 8) != kSignature) {
+  // Signature, then the first chunk, which must be a whole IHDR: length, type, width,
+  // height, five more bytes and the CRC.
+  if (bytes.size() < 33 || std::string_view(bytes).substr(0, 8) != kSignature) {
     return corrupt(name, "not a PNG picture");
   }
   if (std::string_view(bytes).substr(12, 4) != "IHDR" || be32(bytes, 8) != 13) {

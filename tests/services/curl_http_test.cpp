@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <condition_variable>
+#include <functional>
 #include <mutex>
 #include <optional>
 
@@ -94,6 +95,18 @@ TEST_F(CurlHttp, SlowServerTimesOut) {
   std::mutex m;
   std::condition_variable cv;
   bool released = false;
+  // Runs on every way out of the test: the handler uses `m` and `cv` until it returns.
+  struct Release {
+    std::function<void()> run;
+    ~Release() { run(); }
+  } release{[&] {
+    {
+      std::lock_guard lock(m);
+      released = true;
+    }
+    cv.notify_all();
+    loopback.stop();
+  }};
   loopback.server.Get("/slow", [&](const httplib::Request&, httplib::Response& res) {
     std::unique_lock lock(m);
     cv.wait_for(lock, 5s, [&] { return released; });
@@ -105,11 +118,6 @@ TEST_F(CurlHttp, SlowServerTimesOut) {
   client = make_client(options);
   client->get_text(loopback.url("/slow"), keep_reply());
   wait_reply();
-  {
-    std::lock_guard lock(m);
-    released = true;
-  }
-  cv.notify_all();
   ASSERT_FALSE(reply->ok());
   EXPECT_EQ(reply->error().kind, es::ErrorKind::Timeout) << reply->error().message;
 }

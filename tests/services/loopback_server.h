@@ -37,10 +37,12 @@ class LoopbackServer {
       std::this_thread::yield();
     }
   }
-  ~LoopbackServer() {
+  // Returns once every handler has finished, so state they use may then go away.
+  void stop() {
     server.stop();
     if (m_thread.joinable()) m_thread.join();
   }
+  ~LoopbackServer() { stop(); }
   std::string url(const std::string& path) const {
     return m_scheme + "://127.0.0.1:" + std::to_string(m_port) + path;
   }

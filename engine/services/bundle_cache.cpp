@@ -119,7 +119,8 @@ Status BundleCache::fetch(FetchRequest request, FetchCallback done, ProgressCall
       std::move(request.url), tmp, std::move(progress),
       [this, name, digest, size, tmp, done = std::move(done)](Result<DownloadResult> r) {
         on_downloaded(name, digest, size, tmp, std::move(r), done);
-      });
+      },
+      size.value_or(-1));
   m_fetching.emplace(name, Fetching{id, tmp});
   return {};
 }

@@ -33,7 +33,7 @@ class CurlHttpClient final : public HttpClient {
                       ResponseCallback done) override;
   RequestId get_text(std::string url, ResponseCallback done) override;
   RequestId download(std::string url, std::filesystem::path dest, ProgressCallback progress,
-                     DownloadCallback done) override;
+                     DownloadCallback done, std::int64_t max_bytes = -1) override;
   void cancel(RequestId id) override;
   void poll() override;
   std::size_t in_flight() const override;

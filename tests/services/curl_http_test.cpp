@@ -155,6 +155,16 @@ TEST_F(CurlHttp, DownloadWritesTheFileAndReportsProgress) {
   EXPECT_EQ(steps.back().received, static_cast<std::int64_t>(payload.size()));
   EXPECT_EQ(steps.back().total, static_cast<std::int64_t>(payload.size()));
 
+  // A body past the caller's limit is cut off as corrupt and leaves no file.
+  done.reset();
+  client->download(loopback.url("/bundle"), dir.path() / "big.zip", {},
+                   [&](es::Result<es::DownloadResult> r) { done.emplace(std::move(r)); },
+                   static_cast<std::int64_t>(payload.size()) - 1);
+  ASSERT_TRUE(pump(*client, [&] { return done.has_value(); }));
+  ASSERT_FALSE(done->ok());
+  EXPECT_EQ(done->error().kind, es::ErrorKind::Corrupt) << done->error().message;
+  EXPECT_FALSE(std::filesystem::exists(dir.path() / "big.zip"));
+
   // A failed download leaves no partial file behind.
   done.reset();
   client->download(loopback.url("/missing"), dir.path() / "m.zip", {},

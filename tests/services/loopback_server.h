@@ -37,10 +37,12 @@ class LoopbackServer {
       std::this_thread::yield();
     }
   }
-  ~LoopbackServer() {
+  // Returns once every handler has finished, so state they use may then go away.
+  void stop() {
     server.stop();
     if (m_thread.joinable()) m_thread.join();
   }
+  ~LoopbackServer() { stop(); }
   std::string url(const std::string& path) const {
     return m_scheme + "://127.0.0.1:" + std::to_string(m_port) + path;
   }
@@ -67,7 +69,7 @@ inline int unused_port() {
 
 // Polls the client as a frame loop would until `done` holds; bounded in real time
 // because the peer is a real server.
-inline bool pump(engine::services::CurlHttpClient& client, const std::function<bool()>& done,
+inline bool pump(eng::services::CurlHttpClient& client, const std::function<bool()>& done,
                  std::chrono::milliseconds limit = std::chrono::seconds(10)) {
   const auto end = std::chrono::steady_clock::now() + limit;
   while (!done()) {

@@ -10,7 +10,7 @@
 #include "engine/services/sqlite_settings_store.h"
 #include "support/services_fixtures.h"
 
-namespace es = engine::services;
+namespace es = eng::services;
 using test_support::TempDir;
 
 namespace {

@@ -24,7 +24,7 @@
 namespace driver {
 namespace {
 
-namespace svc = engine::services;
+namespace svc = eng::services;
 
 constexpr eng::Micros kFrame = 16'667;  // about 60 frames a second
 constexpr double kStartupLimitSeconds = 15.0;

@@ -10,7 +10,7 @@
 
 namespace {
 
-namespace svc = engine::services;
+namespace svc = eng::services;
 
 class EngineHttpLocalServer : public ::testing::Test {
  protected:

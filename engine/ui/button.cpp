@@ -17,7 +17,7 @@ void Button::dump_fields(DumpFields& out) const {
         if (!names.empty()) names += ',';
         names += e.callback ? "(callback)" : e.method;
     }
-    out.text("click", names);
+    if (!names.empty()) out.text("click", names);
     if (!enabled()) out.word("disabled");
 }
 

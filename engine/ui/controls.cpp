@@ -7,7 +7,7 @@ namespace eng::ui {
 
 void ProgressBar::set_value(float v) { m_value = clamp01(v); }
 
-void ProgressBar::dump_fields(DumpFields& out) const { out.number("value", m_value); }
+void ProgressBar::dump_fields(DumpFields& out) const { out.number("progress", m_value); }
 
 void ScrollBar::set_value(float v) { m_value = clamp01(v); }
 

@@ -13,8 +13,9 @@ std::map<std::string, const HandlerTable*, std::less<>>& tables_by_name() {
 
 }  // namespace
 
-HandlerTable::HandlerTable(std::string class_name, void* (*cast)(Component&), Component* (*find_on)(Object&))
-    : m_class(std::move(class_name)), m_cast(cast), m_find_on(find_on) {
+HandlerTable::HandlerTable(std::string class_name, void* (*cast)(Component&), Component* (*find_on)(Object&),
+                           Component* (*create)(Object&))
+    : m_class(std::move(class_name)), m_cast(cast), m_find_on(find_on), m_create(create) {
     tables_by_name()[m_class] = this;
 }
 

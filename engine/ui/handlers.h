@@ -61,12 +61,16 @@ public:
 
     // The first component of this class on the object, or null.
     Component* find_on(Object& object) const { return m_find_on(object); }
+    // Adds a component of this class to the object, for templates that carry behaviours;
+    // null for a class that is not default-constructible.
+    Component* create_on(Object& object) const { return m_create != nullptr ? m_create(object) : nullptr; }
 
     // The table registered for a class name ("ProcessButton"), or null.
     static const HandlerTable* by_name(std::string_view class_name);
 
 protected:
-    HandlerTable(std::string class_name, void* (*cast)(Component&), Component* (*find_on)(Object&));
+    HandlerTable(std::string class_name, void* (*cast)(Component&), Component* (*find_on)(Object&),
+                 Component* (*create)(Object&));
 
     bool add_handler(HandlerInfo info);
 
@@ -76,6 +80,7 @@ protected:
     void* (*m_to_base)(void*) = nullptr;
     void* (*m_cast)(Component&) = nullptr;
     Component* (*m_find_on)(Object&) = nullptr;
+    Component* (*m_create)(Object&) = nullptr;
     bool m_bound = false;
 
     template <class T>
@@ -133,7 +138,15 @@ private:
         : HandlerTable(
               std::string(type_name<T>()),
               [](Component& c) -> void* { return dynamic_cast<T*>(&c); },
-              [](Object& o) -> Component* { return o.template get<T>(); }) {}
+              [](Object& o) -> Component* { return o.template get<T>(); }, creator()) {}
+
+    static Component* (*creator())(Object&) {
+        if constexpr (std::is_default_constructible_v<T>) {
+            return [](Object& o) -> Component* { return &o.template add<T>(); };
+        } else {
+            return nullptr;
+        }
+    }
 
     template <class U>
     friend Handlers<U>& handlers();

@@ -102,7 +102,7 @@ public:
 
     std::shared_ptr<UiTemplate> run(const JsonValue& doc) {
         expect(doc, Kind::Object, "a template");
-        check_keys(doc, {"name", "active", "objects", "label", "sprite", "texture", "button", "scroll_view",
+        check_keys(doc, {"name", "active", "objects", "position", "scale", "behaviours", "label", "sprite", "texture", "button", "scroll_view",
                          "drag_scroll_view", "grid", "progress_bar", "scroll_bar", "input", "toggle", "collider",
                          "particle", "animation", "tweens"},
                    "the template root");
@@ -125,7 +125,7 @@ private:
 
     void add_node(const std::string& path, const JsonValue& body) {
         expect(body, Kind::Object, fmt::format("object \"{}\"", path));
-        check_keys(body, {"active", "position", "scale", "label", "sprite", "texture", "button", "scroll_view",
+        check_keys(body, {"active", "position", "scale", "behaviours", "label", "sprite", "texture", "button", "scroll_view",
                           "drag_scroll_view", "grid", "progress_bar", "scroll_bar", "input", "toggle", "collider",
                           "particle", "animation", "tweens"},
                    fmt::format("object \"{}\"", path));
@@ -151,6 +151,10 @@ private:
     void node_fields(const JsonValue& body, std::size_t index, bool is_root) {
         each(body, [&](const std::string& key, const JsonValue& v) {
             if (key == "name" || key == "objects") return;
+            if (key == "behaviours") {
+                behaviours(v, index);
+                return;
+            }
             if (key == "active") {
                 node(index).active = boolean(v, "active");
             } else if (key == "position" || key == "scale") {
@@ -316,6 +320,26 @@ private:
         fail(v, "an argument object holds one of \"int64\", \"float\", \"object\" or \"enum\"");
     }
 
+    TemplateBinding binding(const JsonValue& e, std::size_t index, std::string target, std::string class_name,
+                            const JsonValue& method) {
+        TemplateBinding b;
+        b.pos = e.pos;
+        b.owner_path = node(index).path;
+        b.target = std::move(target);
+        b.class_name = std::move(class_name);
+        b.method = text(method, "method");
+        if (b.method.empty()) fail(method, "the method name is empty");
+        if (const JsonValue* args = e.find("args")) {
+            expect(*args, Kind::Array, "args");
+            for (const JsonValue& a : args->items) {
+                std::optional<std::string> path;
+                b.args.push_back(argument(a, path));
+                b.object_paths.push_back(std::move(path));
+            }
+        }
+        return b;
+    }
+
     // Parses a list of click entries; returns the indices of their bindings.
     std::vector<std::size_t> click_list(const JsonValue& v, std::size_t index, std::string_view what) {
         expect(v, Kind::Array, what);
@@ -323,24 +347,11 @@ private:
         for (const JsonValue& e : v.items) {
             expect(e, Kind::Object, "a click entry");
             check_keys(e, {"target", "class", "method", "args"}, "a click entry");
-            TemplateBinding b;
-            b.pos = e.pos;
-            b.owner_path = node(index).path;
-            if (const JsonValue* t = e.find("target")) b.target = text(*t, "target");
             const JsonValue* cls = e.find("class");
             const JsonValue* method = e.find("method");
             if (cls == nullptr || method == nullptr) fail(e, "a click entry needs \"class\" and \"method\"");
-            b.class_name = text(*cls, "class");
-            b.method = text(*method, "method");
-            if (b.method.empty()) fail(*method, "the method name is empty");
-            if (const JsonValue* args = e.find("args")) {
-                expect(*args, Kind::Array, "args");
-                for (const JsonValue& a : args->items) {
-                    std::optional<std::string> path;
-                    b.args.push_back(argument(a, path));
-                    b.object_paths.push_back(std::move(path));
-                }
-            }
+            std::string target = e.find("target") ? text(*e.find("target"), "target") : std::string();
+            TemplateBinding b = binding(e, index, std::move(target), text(*cls, "class"), *method);
             out.push_back(m_result->m_bindings.size());
             m_result->m_bindings.push_back(std::move(b));
         }
@@ -349,6 +360,54 @@ private:
 
     // Builds the entries of a parsed click list into list at instantiation.
     static std::function<void(ClickList&, const InstanceContext&)> list_builder(std::vector<std::size_t> bindings);
+    // The entry of a binding in one instance; nullopt, with an error log, when its class,
+    // target or component is missing.
+    static std::optional<ClickEntry> resolve(const TemplateBinding& b, const InstanceContext& ctx);
+
+    // "behaviours": components of game classes, added by class name, each with optional
+    // set-up calls to its own handlers.
+    void behaviours(const JsonValue& v, std::size_t index) {
+        expect(v, Kind::Array, "behaviours");
+        for (const JsonValue& item : v.items) {
+            const JsonValue* cls = &item;
+            const JsonValue* calls = nullptr;
+            if (item.kind == Kind::Object) {
+                check_keys(item, {"class", "calls"}, "a behaviour");
+                cls = item.find("class");
+                if (cls == nullptr) fail(item, "a behaviour needs a \"class\"");
+                calls = item.find("calls");
+            }
+            std::string class_name = text(*cls, "behaviour class");
+            JsonPos pos = cls->pos;
+            std::string file = m_result->m_file;
+            node(index).behaviours.push_back([class_name, pos, file](Object& o, const InstanceContext&) {
+                const HandlerTable* table = HandlerTable::by_name(class_name);
+                if (table == nullptr || table->create_on(o) == nullptr) {
+                    log_error("{}:{}:{}: cannot add a behaviour of class \"{}\" (not registered, or not "
+                              "default-constructible)",
+                              file, pos.line, pos.column, class_name);
+                }
+            });
+            if (calls == nullptr) continue;
+            expect(*calls, Kind::Array, "calls");
+            std::vector<std::size_t> made;
+            for (const JsonValue& call : calls->items) {
+                expect(call, Kind::Object, "a call");
+                check_keys(call, {"method", "args"}, "a call");
+                const JsonValue* method = call.find("method");
+                if (method == nullptr) fail(call, "a call needs a \"method\"");
+                TemplateBinding b = binding(call, index, node(index).path, class_name, *method);
+                made.push_back(m_result->m_bindings.size());
+                m_result->m_bindings.push_back(std::move(b));
+            }
+            node(index).calls.push_back([made](Object&, const InstanceContext& ctx) {
+                for (std::size_t i : made) {
+                    auto entry = resolve(ctx.source.bindings()[i], ctx);
+                    if (entry) entry->table->invoke(*entry->target.get(), entry->method, entry->args);
+                }
+            });
+        }
+    }
 
     void button(const JsonValue& v, std::size_t index) {
         expect(v, Kind::Object, "button");
@@ -552,36 +611,39 @@ private:
     std::shared_ptr<UiTemplate> m_result = std::make_shared<UiTemplate>();
 };
 
+std::optional<ClickEntry> TemplateParser::resolve(const TemplateBinding& b, const InstanceContext& ctx) {
+    const UiTemplate& tpl = ctx.source;
+    auto where = [&] { return fmt::format("{}:{}:{}", tpl.file(), b.pos.line, b.pos.column); };
+    const HandlerTable* table = HandlerTable::by_name(b.class_name);
+    if (table == nullptr) {
+        log_error("{}: no handler class \"{}\" is registered", where(), b.class_name);
+        return std::nullopt;
+    }
+    Object* target = nullptr;
+    if (!b.target.empty() && b.target.front() == '@') {
+        target = ctx.root.world().find_global(std::string_view(b.target).substr(1));
+        if (target == nullptr) log_error("{}: no object named \"{}\"", where(), b.target.substr(1));
+    } else {
+        target = ctx.resolve(b.target);
+    }
+    if (target == nullptr) return std::nullopt;
+    Component* component = table->find_on(*target);
+    if (component == nullptr) {
+        log_error("{}: \"{}\" has no {}", where(), target->path(), b.class_name);
+        return std::nullopt;
+    }
+    std::vector<Arg> args = b.args;
+    for (std::size_t a = 0; a < args.size(); ++a) {
+        if (!b.object_paths[a]) continue;
+        if (Object* o = ctx.resolve(*b.object_paths[a])) args[a] = o->handle();
+    }
+    return click_entry(*component, *table, b.method, std::move(args));
+}
+
 std::function<void(ClickList&, const InstanceContext&)> TemplateParser::list_builder(std::vector<std::size_t> bindings) {
     return [bindings = std::move(bindings)](ClickList& list, const InstanceContext& ctx) {
-        const UiTemplate& tpl = ctx.source;
         for (std::size_t i : bindings) {
-            const TemplateBinding& b = tpl.bindings()[i];
-            auto where = [&] { return fmt::format("{}:{}:{}", tpl.file(), b.pos.line, b.pos.column); };
-            const HandlerTable* table = HandlerTable::by_name(b.class_name);
-            if (table == nullptr) {
-                log_error("{}: no handler class \"{}\" is registered", where(), b.class_name);
-                continue;
-            }
-            Object* target = nullptr;
-            if (!b.target.empty() && b.target.front() == '@') {
-                target = ctx.root.world().find_global(std::string_view(b.target).substr(1));
-                if (target == nullptr) log_error("{}: no object named \"{}\"", where(), b.target.substr(1));
-            } else {
-                target = ctx.resolve(b.target);
-            }
-            if (target == nullptr) continue;
-            Component* component = table->find_on(*target);
-            if (component == nullptr) {
-                log_error("{}: \"{}\" has no {}", where(), target->path(), b.class_name);
-                continue;
-            }
-            std::vector<Arg> args = b.args;
-            for (std::size_t a = 0; a < args.size(); ++a) {
-                if (!b.object_paths[a]) continue;
-                if (Object* o = ctx.resolve(*b.object_paths[a])) args[a] = o->handle();
-            }
-            list.append(click_entry(*component, *table, b.method, std::move(args)));
+            if (auto entry = resolve(ctx.source.bindings()[i], ctx)) list.append(std::move(*entry));
         }
     };
 }

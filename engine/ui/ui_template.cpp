@@ -25,8 +25,10 @@ Object& UiTemplate::instantiate(Object* parent) const {
     // Components after the whole tree, so that click targets and object arguments anywhere
     // in the template resolve.
     InstanceContext ctx{*this, *made.front()};
-    for (std::size_t i = 0; i < m_nodes.size(); ++i) {
-        for (const Builder& b : m_nodes[i].builders) b(*made[i], ctx);
+    for (auto pass : {&Node::behaviours, &Node::builders, &Node::calls}) {
+        for (std::size_t i = 0; i < m_nodes.size(); ++i) {
+            for (const Builder& b : m_nodes[i].*pass) b(*made[i], ctx);
+        }
     }
     return *made.front();
 }

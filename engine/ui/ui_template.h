@@ -36,8 +36,8 @@ struct InstanceContext {
     Object* resolve(std::string_view path) const;
 };
 
-// A click binding as a template writes it, kept for instantiation and for the check that
-// every bound handler exists.
+// A click binding (or a behaviour's set-up call) as a template writes it, kept for
+// instantiation and for the check that every bound handler exists.
 struct TemplateBinding {
     JsonPos pos;
     std::string owner_path;   // the object whose list holds it
@@ -76,7 +76,11 @@ private:
         bool active = true;
         Vec3 position;
         Vec3 scale{1, 1, 1};
+        // Run in three passes over the whole tree: behaviours, then widgets, then the
+        // behaviours' set-up calls, so that every target exists when it is needed.
+        std::vector<Builder> behaviours;
         std::vector<Builder> builders;
+        std::vector<Builder> calls;
     };
 
     std::string m_file;

@@ -42,8 +42,15 @@ World::~World() {
     // Hooks of dying components still resolve handles through this world.
     World* keep = g_current;
     g_current = this;
-    while (!m_roots.empty()) destroy(*m_roots.back());
-    free_destroyed();
+    // An on_destroy hook may create objects again (a manager made on first access); a few rounds
+    // take those down too, and a hook that always re-creates cannot hang the teardown.
+    for (int round = 0; round < 8 && !m_roots.empty(); ++round) {
+        std::vector<Object*> roots;
+        for (const auto& r : m_roots) roots.push_back(r.get());
+        for (Object* r : roots) destroy(*r);
+        free_destroyed();
+    }
+    if (!m_roots.empty()) log_error("world teardown: on_destroy hooks keep creating objects; giving up");
     auto& worlds = live_worlds();
     worlds.erase(std::remove(worlds.begin(), worlds.end(), this), worlds.end());
     g_current = keep == this ? (worlds.empty() ? nullptr : worlds.back()) : keep;
@@ -109,40 +116,34 @@ Object* World::find_global(std::string_view name) const {
     return nullptr;
 }
 
+Object* World::path_start(std::string_view first) const {
+    // A root of that name wins over a deeper object of the same name.
+    for (const auto& r : m_roots) {
+        if (r->name() == first) return r.get();
+    }
+    return find_global(first);
+}
+
 Object* World::try_find_path(std::string_view path) const {
     const std::size_t slash = path.find('/');
-    const std::string_view first = path.substr(0, slash);
-    Object* start = nullptr;
-    for (const auto& r : m_roots) {
-        if (r->name() == first) {
-            start = r.get();
-            break;
-        }
-    }
-    if (start == nullptr) start = find_global(first);
+    Object* start = path_start(path.substr(0, slash));
     if (start == nullptr || slash == std::string_view::npos) return start;
     return start->try_find(path.substr(slash + 1));
 }
 
 Object* World::find_path(std::string_view path) const {
-    if (Object* o = try_find_path(path)) return o;
     const std::size_t slash = path.find('/');
     const std::string_view first = path.substr(0, slash);
-    Object* start = nullptr;
-    for (const auto& r : m_roots) {
-        if (r->name() == first) start = r.get();
-    }
-    if (start == nullptr) start = find_global(first);
+    Object* start = path_start(first);
     if (start == nullptr) {
         std::string roots;
         for (const auto& r : m_roots) roots += (roots.empty() ? "\"" : ", \"") + r->name() + '"';
         log_error("find_path: \"{}\": no object named \"{}\"; roots: [{}]", path, first, roots);
         return nullptr;
     }
+    if (slash == std::string_view::npos) return start;
     return start->find(path.substr(slash + 1));  // logs the diagnostic
 }
-
-std::vector<std::unique_ptr<Object>>& World::siblings_of(Object& o) { return o.siblings(); }
 
 void World::kill(Object& o, std::vector<Object*>& dead) {
     o.m_alive = false;
@@ -177,7 +178,10 @@ void World::destroy(Object& object) {
         sib.erase(it);
     }
     for (Object* o : dead) {
-        for (std::size_t i = 0; i < o->m_components.size(); ++i) retire(*o->m_components[i]);
+        for (std::size_t i = 0; i < o->m_components.size(); ++i) {
+            // Skips a component that a hook added to the dying object; it never came alive.
+            if (o->m_components[i]->m_generation != 0) retire(*o->m_components[i]);
+        }
         const auto listeners = m_destroy_listeners;
         for (const auto& l : listeners) l.fn(*o);
     }

@@ -90,7 +90,7 @@ void AnimationPlayer::play(std::string clip) {
 }
 
 void AnimationPlayer::dump_fields(DumpFields& out) const {
-    out.text("clip", m_clip);
+    if (!m_clip.empty()) out.text("clip", m_clip);
     if (m_playing) out.word("playing");
 }
 

@@ -53,11 +53,14 @@ std::vector<std::string> HandlerTable::names() const {
 }
 
 std::string HandlerTable::check(const HandlerInfo& handler, std::span<const Arg> args) const {
-    if (args.size() > handler.params.size()) {
+    // Empty slots past the parameters are slots a binder left unset, not arguments.
+    std::size_t given = args.size();
+    while (given > handler.params.size() && args[given - 1].empty()) --given;
+    if (given > handler.params.size()) {
         return fmt::format("{}::{} takes {} argument(s), {} bound", m_class, handler.name, handler.params.size(),
-                           args.size());
+                           given);
     }
-    for (std::size_t i = 0; i < args.size(); ++i) {
+    for (std::size_t i = 0; i < given; ++i) {
         const ParamKind& param = handler.params[i];
         if (!param.accepts(args[i])) {
             return fmt::format("{}::{}: argument {} is {}, expected {}", m_class, handler.name, i + 1,

@@ -48,10 +48,15 @@ public:
     bool springing() const { return m_spring_on; }
     Vec3 spring_target() const { return m_spring_target; }
     void stop_spring() { m_spring_on = false; }
-    // Springs back inside the bounds when the content lies outside them.
-    void restrict_within_bounds();
+    // Brings the content back inside the bounds when it lies outside them: by a spring, or
+    // at once.
+    void restrict_within_bounds(bool instant = false);
 
     bool dragging() const { return m_dragging; }
+    // Off for a paged view: drags then only raise drag started and finished, and the page
+    // logic springs the content itself.
+    bool drag_moves_content() const { return m_drag_moves; }
+    void set_drag_moves_content(bool on) { m_drag_moves = on; }
 
     // Run on every move of the clip (drags, springs, drag amount), after it moved.
     ClickList& on_clipping_moved() { return m_clipping_moved; }
@@ -75,6 +80,7 @@ private:
     Vec2 m_content{0, 0};
     Vec2 m_clip{0, 0};
     bool m_dragging = false;
+    bool m_drag_moves = true;
     bool m_spring_on = false;
     Vec3 m_spring_target;
     float m_spring_strength = 8;

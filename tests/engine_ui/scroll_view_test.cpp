@@ -68,6 +68,27 @@ TEST_F(ScrollViewTest, DragPastTheStartSpringsBackOverFrames) {
     EXPECT_EQ(springs_done, 1);
 }
 
+TEST_F(ScrollViewTest, ShrunkContentIsPulledBackAtOnceWhenAsked) {
+    view->set_drag_amount({0, 1});
+    view->set_content_size({100, 150});
+    view->restrict_within_bounds(true);
+    EXPECT_EQ(view->clip_offset(), (Vec2{0, -50}));
+    EXPECT_EQ(list->position().y, 50);
+    EXPECT_FALSE(view->springing());
+}
+
+TEST_F(ScrollViewTest, PagedViewHearsTheDragWithoutMoving) {
+    view->set_drag_moves_content(false);
+    int started = 0;
+    int finished = 0;
+    view->on_drag_started().append(eng::ui::callback_entry(view, [&] { ++started; }));
+    view->on_drag_finished().append(eng::ui::callback_entry(view, [&] { ++finished; }));
+    drag("Screen/List", 0, 80);
+    EXPECT_EQ(moves, 0);
+    EXPECT_EQ(started, 1);
+    EXPECT_EQ(finished, 1);
+}
+
 TEST_F(ScrollViewTest, DragAmountPlacesTheContent) {
     view->set_drag_amount({0, 1});
     EXPECT_EQ(view->clip_offset(), (Vec2{0, -200}));

@@ -76,6 +76,15 @@ TEST_F(TemplateTest, BoundEntriesReachTheirTargets) {
     EXPECT_THAT(box.get<Recorder>()->calls, ElementsAre("Mixed(true,7,0.50,\"t\",Ok,0)", "Two(3,\"ok\")"));
 }
 
+TEST_F(TemplateTest, AThreeArgumentBindingDropsTheTemplatesEntries) {
+    eng::Object& box = open_box();
+    auto* ok = box.find<eng::ui::Button>("Buttons/Ok");
+    eng::ui::bind_click(*ok, *controller, "Three", 1, 2, 3);
+    eng::ui::bind_click(*ok, *controller, "Plain");
+    ok->click();
+    EXPECT_THAT(controller->calls, ElementsAre("Three(1,2,3)", "Plain()"));
+}
+
 TEST_F(TemplateTest, LookUpOfAPathTheTemplateLacksIsNoneAndAnError) {
     expect_error_log("no child \"Retry\" of \"Buttons\"");
     eng::Object& box = open_box();

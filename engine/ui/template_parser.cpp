@@ -151,7 +151,7 @@ private:
 
     void label(const JsonValue& v, std::size_t index) {
         expect(v, Kind::Object, "label");
-        check_keys(v, {"text", "key", "overflow", "color", "width", "height", "depth", "pivot"}, "label");
+        check_keys(v, {"text", "key", "overflow", "font_size", "color", "width", "height", "depth", "pivot"}, "label");
         if (v.find("text") != nullptr && v.find("key") != nullptr) fail(v, "a label has a text or a key, not both");
         std::string t = field_or(v, "text", "label", std::string());
         std::string k = field_or(v, "key", "label", std::string());
@@ -164,11 +164,13 @@ private:
                                          {"resize_height", Overflow::resize_height}},
                                         "label.overflow");
         }
+        int font_size = field_or(v, "font_size", "label", 20);
         auto common = widget_fields(v, "label");
-        add(index, [t, k, overflow, common](Object& o, const InstanceContext&) {
+        add(index, [t, k, overflow, font_size, common](Object& o, const InstanceContext&) {
             Label& l = o.add<Label>();
             common(l);
             l.set_overflow(overflow);
+            l.set_font_size(font_size);
             if (!k.empty()) l.set_key(k);
             else l.set_text(t);
         });
@@ -281,6 +283,14 @@ private:
         return out;
     }
 
+    // The click list in field key of v (empty when absent), as a builder.
+    std::function<void(ClickList&, const InstanceContext&)> list_field(const JsonValue& v, std::string_view key,
+                                                                       std::size_t index, std::string_view owner) {
+        const JsonValue* list = v.find(key);
+        return list_builder(list != nullptr ? click_list(*list, index, fmt::format("{}.{}", owner, key))
+                                            : std::vector<std::size_t>{});
+    }
+
     // Builds the entries of a parsed click list into list at instantiation.
     static std::function<void(ClickList&, const InstanceContext&)> list_builder(std::vector<std::size_t> bindings);
     // The entry of a binding in one instance; nullopt, with an error log, when its class,
@@ -336,8 +346,7 @@ private:
         expect(v, Kind::Object, "button");
         check_keys(v, {"enabled", "click"}, "button");
         bool enabled = field_or(v, "enabled", "button", true);
-        auto fill = list_builder(v.find("click") ? click_list(*v.find("click"), index, "button.click")
-                                                 : std::vector<std::size_t>{});
+        auto fill = list_field(v, "click", index, "button");
         add(index, [enabled, fill](Object& o, const InstanceContext& ctx) {
             Button& b = o.add<Button>();
             b.set_enabled(enabled);
@@ -389,9 +398,17 @@ private:
 
     void progress_bar(const JsonValue& v, std::size_t index) {
         expect(v, Kind::Object, "progress_bar");
-        check_keys(v, {"value"}, "progress_bar");
+        check_keys(v, {"value", "steps", "on_change"}, "progress_bar");
         float value = field_or(v, "value", "progress_bar", 0.0f);
-        add(index, [value](Object& o, const InstanceContext&) { o.add<ProgressBar>().set_value(value); });
+        int steps = field_or(v, "steps", "progress_bar", 0);
+        auto fill = list_field(v, "on_change", index, "progress_bar");
+        add(index, [=](Object& o, const InstanceContext& ctx) {
+            ProgressBar& bar = o.add<ProgressBar>();
+            // Steps and value first, so that building the template does not run on_change.
+            bar.set_steps(steps);
+            bar.set_value(value);
+            fill(bar.on_change(), ctx);
+        });
     }
 
     void scroll_bar(const JsonValue& v, std::size_t index) {
@@ -424,8 +441,7 @@ private:
         check_keys(v, {"value", "group", "on_change"}, "toggle");
         bool value = field_or(v, "value", "toggle", false);
         int group = field_or(v, "group", "toggle", 0);
-        auto fill = list_builder(v.find("on_change") ? click_list(*v.find("on_change"), index, "toggle.on_change")
-                                                     : std::vector<std::size_t>{});
+        auto fill = list_field(v, "on_change", index, "toggle");
         add(index, [=](Object& o, const InstanceContext& ctx) {
             Toggle& t = o.add<Toggle>();
             // The value first, so that building the template does not run on_change.
@@ -449,10 +465,12 @@ private:
 
     void particle(const JsonValue& v, std::size_t index) {
         expect(v, Kind::Object, "particle");
-        check_keys(v, {"playing"}, "particle");
+        check_keys(v, {"playing", "loop"}, "particle");
         bool playing = field_or(v, "playing", "particle", false);
-        add(index, [playing](Object& o, const InstanceContext&) {
+        bool loop = field_or(v, "loop", "particle", true);
+        add(index, [playing, loop](Object& o, const InstanceContext&) {
             ParticlePlayer& p = o.add<ParticlePlayer>();
+            p.set_looping(loop);
             if (playing) p.play();
         });
     }
@@ -480,9 +498,10 @@ private:
                    "a tween");
         const JsonValue* kind = v.find("kind");
         if (kind == nullptr) fail(v, "a tween needs a \"kind\"");
-        enum class K { position, scale, color, alpha, width };
+        enum class K { position, rotation, scale, color, alpha, width };
         K k = choice<K>(*kind,
                         {{"position", K::position},
+                         {"rotation", K::rotation},
                          {"scale", K::scale},
                          {"color", K::color},
                          {"alpha", K::alpha},
@@ -499,8 +518,7 @@ private:
         }
         int group = field_or(v, "group", "tween", 0);
         bool enabled = field_or(v, "enabled", "tween", false);
-        auto fill = list_builder(v.find("on_finished") ? click_list(*v.find("on_finished"), index, "tween.on_finished")
-                                                       : std::vector<std::size_t>{});
+        auto fill = list_field(v, "on_finished", index, "tween");
         auto common = [=](Tween& t, const InstanceContext& ctx) {
             t.set_duration(duration);
             t.set_delay(delay);
@@ -514,6 +532,7 @@ private:
         if (from == nullptr || to == nullptr) fail(v, "a tween needs \"from\" and \"to\"");
         switch (k) {
             case K::position: value_tween<TweenPosition>(index, vec(*from, "from", 0), vec(*to, "to", 0), common); break;
+            case K::rotation: value_tween<TweenRotation>(index, vec(*from, "from", 0), vec(*to, "to", 0), common); break;
             case K::scale: value_tween<TweenScale>(index, vec(*from, "from", 1), vec(*to, "to", 1), common); break;
             case K::color: value_tween<TweenColor>(index, color(*from, "from"), color(*to, "to"), common); break;
             case K::alpha: value_tween<TweenAlpha>(index, number(*from, "from"), number(*to, "to"), common); break;

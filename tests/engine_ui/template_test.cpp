@@ -63,6 +63,8 @@ TEST_F(TemplateTest, InstantiatesUnderTheParentAtTheOrigin) {
     EXPECT_EQ(again.find("Buttons")->position(), (eng::Vec3{0, -150, 0}));
     EXPECT_FALSE(again.find("Buttons/Cancel")->active_self());
     EXPECT_EQ(again.find<eng::ui::Label>("Title")->text(), "text of PB_TEXT_NOTICE");
+    EXPECT_EQ(again.find<eng::ui::Label>("Title")->font_size(), 24);
+    EXPECT_EQ(again.find<eng::ui::ProgressBar>("Gauge")->steps(), 5);
     EXPECT_EQ(again.find<eng::ui::Sprite>("Gauge")->fill_amount(), 0.25f);
     EXPECT_EQ(again.find<eng::ui::Grid>("Buttons")->max_per_line(), 2);
 }

@@ -52,6 +52,29 @@ TEST_F(WidgetsTest, FractionsAreClampedToZeroToOne) {
     }
 }
 
+TEST_F(WidgetsTest, SliderSitsOnItsStepsAndReportsChanges) {
+    ProgressBar& slider = world().create("Gage").add<ProgressBar>();
+    int changes = 0;
+    slider.on_change().append(callback_entry(nullptr, [&] { ++changes; }));
+    const struct {
+        int steps;
+        float in;
+        float out;
+    } cases[] = {{0, 0.37f, 0.37f}, {5, 0.37f, 0.25f}, {11, 0.37f, 0.4f}, {2, 0.5f, 1.0f}, {1, 0.9f, 0.0f}};
+    for (const auto& c : cases) {
+        slider.set_steps(c.steps);
+        slider.set_value(c.in);
+        EXPECT_FLOAT_EQ(slider.value(), c.out) << c.steps << " steps";
+    }
+    int before = changes;
+    slider.set_value(0.9f);  // one position only: no change
+    EXPECT_EQ(changes, before);
+    slider.set_steps(3);
+    slider.set_value(0.8f);
+    EXPECT_FLOAT_EQ(slider.value(), 1.0f);
+    EXPECT_EQ(changes, before + 1);
+}
+
 TEST_F(WidgetsTest, InputFieldCutsToItsLimitInCharacters) {
     InputField& input = world().create("Input").add<InputField>();
     input.set_value("日本語のチャット");

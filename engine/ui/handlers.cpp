@@ -46,12 +46,6 @@ const HandlerInfo* HandlerTable::find(std::string_view name) const {
     return nullptr;
 }
 
-std::vector<std::string> HandlerTable::names() const {
-    std::vector<std::string> out;
-    for (const auto& [name, info] : m_handlers) out.push_back(name);
-    return out;
-}
-
 std::string HandlerTable::check(const HandlerInfo& handler, std::span<const Arg> args) const {
     // Empty slots past the parameters are slots a binder left unset, not arguments.
     std::size_t given = args.size();

@@ -15,7 +15,6 @@
 #include <span>
 #include <string>
 #include <string_view>
-#include <tuple>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -47,9 +46,6 @@ public:
     // The handler of that name in this class or, failing that, its bases, nearest first;
     // null when there is none.
     const HandlerInfo* find(std::string_view name) const;
-
-    // Names declared in this table (not its bases), sorted.
-    std::vector<std::string> names() const;
 
     // Empty when args fit the handler's parameters (empty slots past the last parameter are
     // ignored); otherwise a message naming the method, the argument and the kind expected.

@@ -18,6 +18,15 @@ struct Vec2 {
     friend bool operator==(const Vec2&, const Vec2&) = default;
 };
 
+// Edges of a rectangle, y growing upwards.
+struct Rect {
+    float left = 0;
+    float top = 0;
+    float right = 0;
+    float bottom = 0;
+    friend bool operator==(const Rect&, const Rect&) = default;
+};
+
 class ScrollView : public Component {
 public:
     Movement movement() const { return m_movement; }
@@ -30,6 +39,9 @@ public:
     Vec2 content_size() const { return m_content; }
     void set_content_size(Vec2 size) { m_content = size; }
     Vec2 clip_offset() const { return m_clip; }
+    // The visible region in the scroll view's own space (where its children sit): its
+    // top-left corner is the clip offset. A child at local p sees it shifted by -p.
+    Rect clip_rect() const { return {m_clip.x, m_clip.y, m_clip.x + m_view.x, m_clip.y - m_view.y}; }
 
     // Moves the content by delta (only along the allowed axes), and notifies listeners.
     void move_relative(Vec2 delta);

@@ -46,6 +46,8 @@ TEST_F(ScrollViewTest, DragMovesTheContentAlongItsAxisAndFiresClippingMoved) {
     EXPECT_EQ(view->clip_offset(), (Vec2{0, -50}));
     EXPECT_FLOAT_EQ(view->progress(), 0.25f);
     EXPECT_FALSE(view->springing());
+    // The visible window now starts 50 below the content's top.
+    EXPECT_EQ(view->clip_rect(), (eng::ui::Rect{0, -50, 100, -150}));
 }
 
 TEST_F(ScrollViewTest, DragOnAnItemMovesItsScrollView) {

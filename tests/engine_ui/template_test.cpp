@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <random>
 #include <sstream>
 
 #include "engine/core/dump.h"
@@ -182,6 +183,47 @@ TEST_F(TemplateTest, LibraryLogsAMalformedTemplateAndKeepsNoneOfIt) {
     expect_error_log("malformed template ui/Broken.json:1:2: expected a string key");
     EXPECT_FALSE(library.load("ui/Broken.json", "{,}"));
     EXPECT_EQ(library.find("ui/Broken.json"), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// Seeded byte mutations of a real template: each parses to a template or to an error with
+// a position inside the text, and whatever parses also instantiates without a crash.
+TEST(TemplateMutationTest, MutatedTemplatesNeverCrash) {
+    const std::string original = read_data("message_box.json");
+    eng::ScopedLogSink quiet([](const eng::LogRecord&) {});
+    eng::World world;
+    eng::ui::handlers<Recorder>();
+    std::mt19937 random(20261226);
+    const char alphabet[] = "{}[]\":,0123456789.-eE \n\\tfnu/abc";
+    int parsed_ok = 0;
+    for (int round = 0; round < 1500; ++round) {
+        std::string text = original;
+        int edits = 1 + static_cast<int>(random() % 4);
+        for (int e = 0; e < edits && !text.empty(); ++e) {
+            std::size_t at = random() % text.size();
+            char c = alphabet[random() % (sizeof alphabet - 1)];
+            switch (random() % 3) {
+                case 0: text.erase(at, 1 + random() % 8); break;
+                case 1: text.insert(at, 1, c); break;
+                default: text[at] = c; break;
+            }
+        }
+        auto result = UiTemplate::parse("ui/Mutant.json", text);
+        if (auto* e = std::get_if<eng::ui::TemplateError>(&result)) {
+            EXPECT_GE(e->pos.line, 1);
+            EXPECT_GE(e->pos.column, 1);
+            EXPECT_FALSE(e->message.empty());
+            continue;
+        }
+        ++parsed_ok;
+        auto& tpl = *std::get<std::shared_ptr<const UiTemplate>>(result);
+        tpl.instantiate(nullptr).destroy();
+        world.frame(16'667);
+    }
+    EXPECT_GT(parsed_ok, 0);
 }
 
 }  // namespace

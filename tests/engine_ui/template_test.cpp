@@ -14,6 +14,16 @@
 #include "support/ui_recorder.h"
 #include "support/world_fixture.h"
 
+namespace uitest {
+
+// A behaviour that removes its object as soon as it exists, as a second controller does.
+class Quitter : public eng::Component {
+protected:
+    void on_create() override { object().destroy(); }
+};
+
+}  // namespace uitest
+
 namespace {
 
 using eng::ui::UiTemplate;
@@ -121,6 +131,15 @@ TEST_F(TemplateTest, UnresolvedBindingsAreErrorsAtInstantiation) {
     eng::Object* bad = library.instantiate("ui/Bad.json", nullptr);
     ASSERT_NE(bad, nullptr);
     EXPECT_EQ(bad->find<eng::ui::Button>("B")->on_click().entries().size(), 1u);
+}
+
+TEST_F(TemplateTest, ABehaviourMayDestroyTheInstanceWhileItIsBuilt) {
+    eng::ui::handlers<uitest::Quitter>();
+    ASSERT_TRUE(library.load("ui/Twice.json", R"({"name": "Twice", "behaviours": ["uitest::Quitter"],
+        "objects": {"Label": {"label": {"text": "x"}, "button": {"click": [{"class": "uitest::Recorder", "method": "Plain"}]}}}})"));
+    eng::Handle<eng::Object> made = library.instantiate("ui/Twice.json", ui_root)->handle();
+    EXPECT_FALSE(made.alive());
+    EXPECT_EQ(ui_root->child_count(), 0u);
 }
 
 struct Malformed {

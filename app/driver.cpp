@@ -16,6 +16,7 @@
 
 #include "engine/services/files.h"
 #include "engine/services/services.h"
+#include "game/client/ui_manager.h"
 #include "game/data/game_data_manager.h"
 #include "game/net/app_paths.h"
 #include "game/net/file_manager.h"
@@ -299,9 +300,16 @@ int Run(const Options& options, std::ostream& out, std::istream& in) {
   world.set_wall_clock(std::make_unique<eng::SystemWallClock>());
   svc::HttpClient& http = *services.value().http;
   world.add_pre_frame_hook([&http] { http.poll(); });
+  svc::AudioSystem& audio = *services.value().audio;
+  world.add_pre_frame_hook([&audio, &world] { audio.advance(world.clock().unscaled_delta()); });
+  svc::Device& device = *services.value().device;
+  UIManager::setScreenSleep = [&device](bool allowed) { device.set_screen_sleep(allowed); };
   // The game tables keep a reader into the text bundle; drop it before the bundle goes.
   struct ResetSource {
-    ~ResetSource() { GameDataManager::SetTextAssetSource({}); }
+    ~ResetSource() {
+      GameDataManager::SetTextAssetSource({});
+      UIManager::setScreenSleep = {};
+    }
   } reset_source;
   FrameRunner frames(world);
 

@@ -1,4 +1,4 @@
-// Reads the template schema (engine/ui/templates.md) into nodes and component builders.
+// Reads the template schema (content/README.md, "UI templates") into nodes and component builders.
 
 #include <fmt/format.h>
 

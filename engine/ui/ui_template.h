@@ -1,5 +1,5 @@
 #pragma once
-// UI templates: JSON documents (format in engine/ui/templates.md) parsed once and
+// UI templates: JSON documents (format in content/README.md, "UI templates") parsed once and
 // instantiated any number of times into object trees with their widgets.
 
 #include <functional>

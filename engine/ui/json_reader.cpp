@@ -6,6 +6,8 @@
 
 namespace eng::ui {
 
+JsonValue::~JsonValue() = default;
+
 const JsonValue* JsonValue::find(std::string_view key) const {
     for (const auto& [name, value] : members) {
         if (name == key) return &value;

@@ -20,6 +20,15 @@ class JsonValue {
 public:
     enum class Kind { Null, Bool, Int, Float, String, Array, Object };
 
+    // Declared here and defined out of line so that clang can instantiate the member
+    // pair of an incomplete JsonValue.
+    JsonValue() = default;
+    JsonValue(const JsonValue&) = default;
+    JsonValue(JsonValue&&) noexcept = default;
+    JsonValue& operator=(const JsonValue&) = default;
+    JsonValue& operator=(JsonValue&&) noexcept = default;
+    ~JsonValue();
+
     Kind kind = Kind::Null;
     JsonPos pos;
     bool boolean = false;

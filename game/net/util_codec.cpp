@@ -79,6 +79,8 @@ std::string_view Field(std::string_view data, int index, char sep) {
   if (index < 0) return {};
   size_t start = 0;
   for (int i = 0; i < index; ++i) {
+    // memchr takes no null pointer, even for no bytes: an empty view may have none.
+    if (start >= data.size()) return {};
     const void* hit = std::memchr(data.data() + start, sep, data.size() - start);
     if (hit == nullptr) return {};
     start = static_cast<const char*>(hit) - data.data() + 1;

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "game/client/util.h"
@@ -42,6 +43,14 @@ TEST(UtilCodec, ReadersReturnEmptyTextForMissingFields) {
       EXPECT_EQ(Util::GetStringData(c.index, c.data), c.want);
     }
   }
+}
+
+// An empty view need not point anywhere; asking for a later field of it reads nothing.
+TEST(UtilCodec, ReadersTakeAnEmptyViewWithoutStorage) {
+  EXPECT_EQ(Util::GetDataExist(std::string_view(), 0), "");
+  EXPECT_EQ(Util::GetDataExist(std::string_view(), 2), "");
+  EXPECT_EQ(Util::GetStringData(1, std::string_view()), "");
+  EXPECT_EQ(Util::getdataparse(std::string_view(), 3, '#'), "");
 }
 
 TEST(UtilCodec, FillersSkipEmptyAndExtraFieldsAndNeverResize) {

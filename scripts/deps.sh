@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that the build and the tests need, only those missing.
+# Installs the Debian packages that the build and the tests need, only those missing;
+# `deps.sh fuzz` adds those of the fuzz targets.
 set -euo pipefail
 
 packages=(
@@ -8,6 +9,10 @@ packages=(
   libcurl4-openssl-dev nlohmann-json3-dev libsqlite3-dev libfmt-dev
   libzip-dev libssl-dev libcpp-httplib-dev
 )
+# scripts/fuzz.sh: clang and libFuzzer's runtime.
+if [ "${1:-}" = fuzz ]; then
+  packages+=(clang-14 libclang-rt-14-dev)
+fi
 
 missing=()
 for p in "${packages[@]}"; do

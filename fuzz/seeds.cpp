@@ -1,0 +1,151 @@
+// Writes the seeds that come from the fixtures or from libzip into <out>/<target>/:
+// game-data replies rendered from the fixture tables, and small bundles and assets.
+#include <zip.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "localserver/gamedata/gamedata_fixture.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const fs::path kSource = GC_SOURCE_DIR;
+
+std::string read_file(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void write_file(const fs::path& path, const std::string& bytes) {
+  fs::create_directories(path.parent_path());
+  std::ofstream(path, std::ios::binary) << bytes;
+}
+
+std::string be32(uint32_t v) {
+  return {static_cast<char>(v >> 24), static_cast<char>(v >> 16), static_cast<char>(v >> 8),
+          static_cast<char>(v)};
+}
+
+std::string le32(uint32_t v) {
+  return {static_cast<char>(v), static_cast<char>(v >> 8), static_cast<char>(v >> 16),
+          static_cast<char>(v >> 24)};
+}
+
+// Signature and header chunk of a 2x3 picture; the decoder reads no further.
+std::string tiny_png() {
+  std::string b("\x89PNG\r\n\x1a\n", 8);
+  b += be32(13) + "IHDR" + be32(2) + be32(3) + std::string("\x08\x06\x00\x00\x00", 5);
+  b += be32(0) + be32(0) + "IEND" + be32(0xAE426082);
+  return b;
+}
+
+// One tenth of a second of 8 kHz 8-bit mono.
+std::string tiny_wav() {
+  const std::string samples(800, '\x80');
+  std::string fmt = le32(16) + std::string("\x01\x00\x01\x00", 4) + le32(8000) + le32(8000) +
+                    std::string("\x01\x00\x08\x00", 4);
+  std::string body = "WAVEfmt " + fmt + "data" + le32(static_cast<uint32_t>(samples.size())) + samples;
+  return "RIFF" + le32(static_cast<uint32_t>(body.size())) + body;
+}
+
+// A zip of the given entries, written by libzip; `store` leaves them uncompressed.
+bool write_zip(const fs::path& path, const std::vector<std::pair<std::string, std::string>>& entries,
+               bool store) {
+  fs::create_directories(path.parent_path());
+  int err = 0;
+  zip_t* za = zip_open(path.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &err);
+  if (!za) return false;
+  for (const auto& [name, bytes] : entries) {
+    zip_int64_t index = -1;
+    if (!name.empty() && name.back() == '/') {
+      index = zip_dir_add(za, name.c_str(), ZIP_FL_ENC_UTF_8);
+    } else {
+      zip_source_t* src = zip_source_buffer(za, bytes.data(), bytes.size(), 0);
+      index = src ? zip_file_add(za, name.c_str(), src, ZIP_FL_ENC_UTF_8) : -1;
+      if (index < 0) zip_source_free(src);
+      if (index >= 0 && store) zip_set_file_compression(za, static_cast<zip_uint64_t>(index), ZIP_CM_STORE, 0);
+    }
+    if (index < 0) {
+      zip_discard(za);
+      return false;
+    }
+  }
+  return zip_close(za) == 0;
+}
+
+// The fixture tables with every table cut to its first `rows` text rows.
+std::string trimmed_reply(const localserver::GameDataFixture& full, size_t rows) {
+  localserver::GameDataFixture f = full;
+  for (auto& table : f.tables) {
+    while (table.size() > rows) table.erase(std::prev(table.end()));
+  }
+  return localserver::RenderGameDataReply(f);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 2) {
+    std::fprintf(stderr, "usage: %s OUT_DIR\n", argv[0]);
+    return 2;
+  }
+  const fs::path out = argv[1];
+
+  // Game data: the full fixture reply, trimmed ones, each with the forbidden words.
+  std::string error;
+  const std::string reply = localserver::BuildGameDataReply(kSource / "content/fixtures", &error);
+  localserver::GameDataFixture fixture;
+  if (reply.empty() ||
+      !localserver::ParseGameDataFixture(read_file(kSource / "content/fixtures/gamedata/tables.txt"),
+                                         fixture, error)) {
+    std::fprintf(stderr, "fuzz_seeds: game-data fixture: %s\n", error.c_str());
+    return 1;
+  }
+  const std::string words = read_file(kSource / "content/bundles/text/ForbidenWord.txt");
+  write_file(out / "game_data/full", reply + "\r" + words);
+  write_file(out / "game_data/rows3", trimmed_reply(fixture, 3) + "\r" + words);
+  write_file(out / "game_data/rows1", trimmed_reply(fixture, 1) + "\r" + "a\r\nb\n");
+
+  // Templates and atlases as shipped.
+  for (const char* dir : {"content/bundles/prefabs", "content/builtin", "tests/engine_ui/data"}) {
+    for (const auto& e : fs::recursive_directory_iterator(kSource / dir)) {
+      if (e.is_regular_file() && e.path().extension() == ".json")
+        write_file(out / "ui_template" / e.path().filename(), read_file(e.path()));
+    }
+  }
+
+  // Assets: the selector byte, then the bytes.
+  const std::string png = tiny_png();
+  const std::string wav = tiny_wav();
+  const std::string atlas = R"({"sprites": ["popup_bg", "btn_yellow", "gauge_fill"]})";
+  write_file(out / "assets/png", std::string(1, '\0') + png);
+  write_file(out / "assets/wav", std::string(1, '\1') + wav);
+  write_file(out / "assets/atlas", std::string(1, '\2') + "\xEF\xBB\xBF" + atlas);
+
+  // Bundles as the packer lays them out, compressed and stored.
+  const std::vector<std::pair<std::string, std::string>> entries = {
+      {"Texture/", ""},
+      {"Texture/Icon01.png", png},
+      {"Sound/Click.wav", wav},
+      {"Common.json", atlas},
+      {"ForbidenWord.txt", "\xEF\xBB\xBF" "bad\r\nworse\n\nnote"},
+      {"IntroMessage.json", read_file(kSource / "content/bundles/prefabs/popup/IntroMessage.json")},
+  };
+  bool ok = write_zip(out / "bundle/deflated.zip", entries, false) &&
+            write_zip(out / "bundle/stored.zip", entries, true) &&
+            write_zip(out / "bundle/one.zip", {{"a/B.txt", "b"}}, true);
+  if (!ok) {
+    std::fprintf(stderr, "fuzz_seeds: could not write the zip seeds\n");
+    return 1;
+  }
+  return 0;
+}

@@ -1,0 +1,63 @@
+#!/usr/bin/env bash
+# Builds the fuzz preset (clang, libFuzzer, ASan, UBSan) and runs every fuzz target at
+# once for a bounded time from its seeds: fuzz/corpus/<target>/ and the seeds fuzz_seeds
+# writes. Exits non-zero when a target finds a crash, a hang, a leak or a sanitizer report.
+#   FUZZ_SECONDS   time per target (default 15)
+#   FUZZ_TARGETS   targets to run, blank-separated (default: all)
+#   FUZZ_KEEP=1    keep the corpus a run grew (build/fuzz/work/<target>/) for the next run
+# A target whose fuzz/crashes/<target>/ holds an input is a known, unfixed fault: it is
+# skipped unless named in FUZZ_TARGETS.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+seconds=${FUZZ_SECONDS:-15}
+build=build/fuzz
+
+bash scripts/deps.sh fuzz
+cmake --preset fuzz >/dev/null
+cmake --build --preset fuzz --target fuzz_all
+
+rm -rf "$build/seeds" "$build/logs" "$build/artifacts"
+"$build/fuzz/fuzz_seeds" "$build/seeds"
+
+if [ -n "${FUZZ_TARGETS:-}" ]; then
+  read -r -a targets <<<"$FUZZ_TARGETS"
+else
+  targets=()
+  for bin in "$build"/fuzz/fuzz_*; do
+    t=${bin##*/fuzz_}
+    [ "$t" = seeds ] && continue
+    if [ -n "$(ls -A "fuzz/crashes/$t" 2>/dev/null)" ]; then
+      echo "fuzz: $t skipped, known fault in fuzz/crashes/$t/"
+      continue
+    fi
+    targets+=("$t")
+  done
+fi
+
+export ASAN_OPTIONS=${ASAN_OPTIONS:-abort_on_error=0:detect_leaks=1}
+export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
+declare -A pids
+for t in "${targets[@]}"; do
+  work="$build/work/$t"
+  [ "${FUZZ_KEEP:-0}" = 1 ] || rm -rf "$work"
+  mkdir -p "$work" "$build/logs" "$build/artifacts/$t"
+  dirs=("$work")
+  for d in "fuzz/corpus/$t" "$build/seeds/$t"; do [ -d "$d" ] && dirs+=("$d"); done
+  "$build/fuzz/fuzz_$t" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
+    -print_final_stats=1 -artifact_prefix="$build/artifacts/$t/" "${dirs[@]}" \
+    >"$build/logs/$t.log" 2>&1 &
+  pids[$t]=$!
+done
+
+failed=0
+for t in "${targets[@]}"; do
+  if wait "${pids[$t]}"; then
+    echo "fuzz: $t ok ($(grep -o 'stat::number_of_executed_units: [0-9]*' "$build/logs/$t.log" | grep -o '[0-9]*$') runs)"
+  else
+    failed=1
+    echo "fuzz: $t FAILED; log $build/logs/$t.log, input in $build/artifacts/$t/"
+    tail -n 40 "$build/logs/$t.log"
+  fi
+done
+exit $failed

@@ -129,7 +129,8 @@ int main(int argc, char** argv) {
   const std::string atlas = R"({"sprites": ["popup_bg", "btn_yellow", "gauge_fill"]})";
   write_file(out / "assets/png", std::string(1, '\0') + png);
   write_file(out / "assets/wav", std::string(1, '\1') + wav);
-  write_file(out / "assets/atlas", std::string(1, '\2') + "\xEF\xBB\xBF" + atlas);
+  write_file(out / "assets/digest", std::string(1, '\2') + "D41D8CD98f00b204e9800998ecf8427e");
+  write_file(out / "assets/atlas", std::string(1, '\3') + "\xEF\xBB\xBF" + atlas);
 
   // Bundles as the packer lays them out, compressed and stored.
   const std::vector<std::pair<std::string, std::string>> entries = {

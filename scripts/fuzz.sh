@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the fuzz preset (clang, libFuzzer, ASan, UBSan) and runs every fuzz target at
 # once for a bounded time from its seeds: fuzz/corpus/<target>/ and the seeds fuzz_seeds
-# writes. Exits non-zero when a target finds a crash, a hang, a leak or a sanitizer report.
+# writes, with fuzz/<target>.dict when there is one. Exits non-zero when a target finds a crash, a hang, a leak or a sanitizer report.
 #   FUZZ_SECONDS   time per target (default 15)
 #   FUZZ_TARGETS   targets to run, blank-separated (default: all)
 #   FUZZ_KEEP=1    keep the corpus a run grew (build/fuzz/work/<target>/) for the next run
@@ -44,8 +44,10 @@ for t in "${targets[@]}"; do
   mkdir -p "$work" "$build/logs" "$build/artifacts/$t"
   dirs=("$work")
   for d in "fuzz/corpus/$t" "$build/seeds/$t"; do [ -d "$d" ] && dirs+=("$d"); done
+  opts=()
+  [ -f "fuzz/$t.dict" ] && opts+=("-dict=fuzz/$t.dict")
   "$build/fuzz/fuzz_$t" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
-    -print_final_stats=1 -artifact_prefix="$build/artifacts/$t/" "${dirs[@]}" \
+    -print_final_stats=1 -artifact_prefix="$build/artifacts/$t/" "${opts[@]}" "${dirs[@]}" \
     >"$build/logs/$t.log" 2>&1 &
   pids[$t]=$!
 done

@@ -1,4 +1,5 @@
-// UI templates: parse, instantiate into a fresh world, tap every button, run frames.
+// UI templates: parse, load, instantiate into a fresh world, list the bound handlers,
+// dump the tree, tap every button, run frames.
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
@@ -7,9 +8,11 @@
 #include <variant>
 #include <vector>
 
+#include "engine/core/dump.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/ui/button.h"
+#include "engine/ui/handler_check.h"
 #include "engine/ui/handlers.h"
 #include "engine/ui/ui_template.h"
 
@@ -44,6 +47,15 @@ void check(bool ok) {
   if (!ok) std::abort();
 }
 
+// One object a line, whatever the template's names and texts hold: control characters
+// are escaped, other bytes pass.
+void check_dump(const std::string& dump) {
+  for (char ch : dump) {
+    const auto c = static_cast<unsigned char>(ch);
+    check(c == '\n' || (c >= 0x20 && c != 0x7F));
+  }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
@@ -59,13 +71,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     check(e->pos.line >= 1 && e->pos.column >= 1 && !e->message.empty());
     return 0;
   }
-  const auto& tpl = *std::get<std::shared_ptr<const eng::ui::UiTemplate>>(parsed);
+  eng::ui::TemplateLibrary library;
+  check(library.load("ui/Fuzz.json", text));
 
   eng::World world;
   eng::Object& parent = world.create("UI Root");
-  tpl.instantiate(&parent);
-  tpl.instantiate(nullptr);
+  check(library.instantiate("ui/Fuzz.json", &parent) != nullptr);
+  check(library.instantiate("ui/Fuzz.json", nullptr) != nullptr);
   world.frame(16'667);
+  (void)eng::ui::bound_methods(world, &library);
+  check_dump(eng::dump_tree(world));
 
   std::vector<eng::ui::Button*> buttons;
   for (std::size_t i = 0; i < world.root_count(); ++i) world.root(i)->get_all_in_children(buttons);
@@ -76,5 +91,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     world.frame(16'667);
   }
   world.frame(1'000'000);
+  check_dump(eng::dump_tree(world));
   return 0;
 }

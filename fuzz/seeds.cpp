@@ -1,7 +1,5 @@
 // Writes the seeds that come from the fixtures or from libzip into <out>/<target>/:
 // game-data replies rendered from the fixture tables, and small bundles and assets.
-#include <zip.h>
-
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
@@ -12,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "fuzz/zip_writer.h"
 #include "localserver/gamedata/gamedata_fixture.h"
 
 namespace fs = std::filesystem;
@@ -55,31 +54,6 @@ std::string tiny_wav() {
                     std::string("\x01\x00\x08\x00", 4);
   std::string body = "WAVEfmt " + fmt + "data" + le32(static_cast<uint32_t>(samples.size())) + samples;
   return "RIFF" + le32(static_cast<uint32_t>(body.size())) + body;
-}
-
-// A zip of the given entries, written by libzip; `store` leaves them uncompressed.
-bool write_zip(const fs::path& path, const std::vector<std::pair<std::string, std::string>>& entries,
-               bool store) {
-  fs::create_directories(path.parent_path());
-  int err = 0;
-  zip_t* za = zip_open(path.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &err);
-  if (!za) return false;
-  for (const auto& [name, bytes] : entries) {
-    zip_int64_t index = -1;
-    if (!name.empty() && name.back() == '/') {
-      index = zip_dir_add(za, name.c_str(), ZIP_FL_ENC_UTF_8);
-    } else {
-      zip_source_t* src = zip_source_buffer(za, bytes.data(), bytes.size(), 0);
-      index = src ? zip_file_add(za, name.c_str(), src, ZIP_FL_ENC_UTF_8) : -1;
-      if (index < 0) zip_source_free(src);
-      if (index >= 0 && store) zip_set_file_compression(za, static_cast<zip_uint64_t>(index), ZIP_CM_STORE, 0);
-    }
-    if (index < 0) {
-      zip_discard(za);
-      return false;
-    }
-  }
-  return zip_close(za) == 0;
 }
 
 // The fixture tables with every table cut to its first `rows` text rows.
@@ -133,7 +107,7 @@ int main(int argc, char** argv) {
   write_file(out / "assets/atlas", std::string(1, '\3') + "\xEF\xBB\xBF" + atlas);
 
   // Bundles as the packer lays them out, compressed and stored.
-  const std::vector<std::pair<std::string, std::string>> entries = {
+  std::vector<fuzzzip::Entry> entries = {
       {"Texture/", ""},
       {"Texture/Icon01.png", png},
       {"Sound/Click.wav", wav},
@@ -141,12 +115,16 @@ int main(int argc, char** argv) {
       {"ForbidenWord.txt", "\xEF\xBB\xBF" "bad\r\nworse\n\nnote"},
       {"IntroMessage.json", read_file(kSource / "content/bundles/prefabs/popup/IntroMessage.json")},
   };
-  bool ok = write_zip(out / "bundle/deflated.zip", entries, false) &&
-            write_zip(out / "bundle/stored.zip", entries, true) &&
-            write_zip(out / "bundle/one.zip", {{"a/B.txt", "b"}}, true);
-  if (!ok) {
+  const auto deflated = fuzzzip::write_zip(entries);
+  for (auto& e : entries) e.store = true;
+  const auto stored = fuzzzip::write_zip(entries);
+  const auto one = fuzzzip::write_zip({{"a/B.txt", "b", true}});
+  if (!deflated || !stored || !one) {
     std::fprintf(stderr, "fuzz_seeds: could not write the zip seeds\n");
     return 1;
   }
+  write_file(out / "bundle/deflated.zip", *deflated);
+  write_file(out / "bundle/stored.zip", *stored);
+  write_file(out / "bundle/one.zip", *one);
   return 0;
 }

@@ -36,7 +36,7 @@ void exercise(std::string bytes) {
     (void)bundle.ui_template(name);
     (void)bundle.atlas(name);
   }
-  check(!bundle.read("no such asset").ok());
+  check(!bundle.has("") && !bundle.read("").ok());  // no entry has an empty asset name
 }
 
 // Starts of asset bytes that get past each decoder's first check.

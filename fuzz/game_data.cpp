@@ -1,14 +1,18 @@
-// The game-data reply: the 114 tables, the version and the lists derived from them. The
-// input is the reply, then optionally '\r' and the forbidden-word text asset.
+// The game-data reply: the 114 tables, the version and the lists derived from them, and
+// the keyed table form on element 0, which the load skips. The input is the reply, then
+// optionally '\r' and the forbidden-word text asset.
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/log.h"
 #include "game/data/game_data_manager.h"
+#include "game/net/util_codec.h"
 
 namespace {
 
@@ -61,5 +65,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
   check(sum <= size);
   for (const std::string& w : GameDataManager::ForbidenWordList) check(!w.empty());
+
+  // The load ignores element 0; the keyed table form reads it instead.
+  std::map<int32_t, std::vector<std::string>> keyed;
+  (void)GameDataManager::SetData(reply.substr(0, reply.find('|')), keyed);
+  for (const auto& [key, cells] : keyed) {
+    int32_t again = 0;
+    check(cells.size() >= 2 && codec::ParseInt32(cells[0], again) && again == key);
+  }
   return 0;
 }

@@ -24,8 +24,9 @@ if [ -n "${FUZZ_TARGETS:-}" ]; then
   read -r -a targets <<<"$FUZZ_TARGETS"
 else
   targets=()
-  for bin in "$build"/fuzz/fuzz_*; do
-    t=${bin##*/fuzz_}
+  # One target per source file in fuzz/ (fuzz/CMakeLists.txt), not stale binaries.
+  for src in fuzz/*.cpp; do
+    t=$(basename "$src" .cpp)
     [ "$t" = seeds ] && continue
     if [ -n "$(ls -A "fuzz/crashes/$t" 2>/dev/null)" ]; then
       echo "fuzz: $t skipped, known fault in fuzz/crashes/$t/"

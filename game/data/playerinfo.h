@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "game/data/columns/battle_columns.h"
 #include "game/data/combat/playerinfo_combat.h"
 #include "game/data/player/content_kinds.h"
 #include "game/data/player/goods_kinds.h"
@@ -41,8 +42,7 @@ class playerinfo : public PlayerinfoCombat,
       SlotArray<std::string, Idx(ST_Inventory_Accessory::max), ST_Inventory_Accessory>;
   using RankingEventRecord =
       SlotArray<std::string, Idx(ST_rankingeventproduct::max), ST_rankingeventproduct>;
-  // FIXME: key by the legend-dungeon kind of the game tables once they are merged.
-  using LegendDungeonKey = int32_t;
+  using LegendDungeonKey = BattleColumns::LegendlDungeonType;
 
   DataIntSlots Data_int{};
   DataStringSlots Data_string{};

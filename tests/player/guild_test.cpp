@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <memory>
+#include "engine/core/world.h"
 
 #include "game/data/guild/guild_manager.h"
 #include "tests/player/clock_fixture.h"
@@ -8,7 +8,8 @@
 using G = GuildManager;
 
 TEST(GuildManager, SkillListsTakeTenParts) {
-  G g;
+  eng::World world;
+  auto& g = world.create("GuildManager").add<G>();
   g.setguildskill("1#0#1#0#1#0#1#0#1#0#1", "a#b#c#d#e#f#g#h#i#j");
   EXPECT_EQ(g.guildskillpassive[0], "1");
   EXPECT_EQ(g.guildskillpassive[9], "0");
@@ -22,7 +23,8 @@ TEST(GuildManager, SkillListsTakeTenParts) {
 
 TEST(GuildManager, CheckInCountIsTodaysDateOnly) {
   FixedDeviceTime clock{devicetime::FromCivil(2026, 5, 2, 23, 59, 59)};
-  G g;
+  eng::World world;
+  auto& g = world.create("GuildManager").add<G>();
   EXPECT_EQ(g.getMissionCheckGuildmembercount(), 0);
   auto member = [](const char* checkIn) {
     std::vector<std::string> r(19);
@@ -39,13 +41,14 @@ TEST(GuildManager, CheckInCountIsTodaysDateOnly) {
 }
 
 TEST(GuildManager, SecondCopyGivesWay) {
-  auto first = std::make_unique<G>();
-  ASSERT_TRUE(first->Register());
-  first->guildData[1] = "Lions";
-  G second;
-  EXPECT_FALSE(second.Register());
-  EXPECT_EQ(G::instance, first.get());
+  eng::World world;
+  auto& first = world.create("GuildManager").add<G>();
+  EXPECT_EQ(G::instance, &first);
+  first.guildData[1] = "Lions";
+  auto& second = world.create("GuildManager2").add<G>();
+  EXPECT_FALSE(second.alive());
+  EXPECT_EQ(G::instance, &first);
   EXPECT_EQ(G::instance->guildData[1], "Lions");
-  first.reset();
+  world.destroy(first.object());
   EXPECT_EQ(G::instance, nullptr);
 }

@@ -6,14 +6,17 @@
 
 GuildManager* GuildManager::instance = nullptr;
 
-GuildManager::~GuildManager() {
-  if (instance == this) instance = nullptr;
+void GuildManager::on_create() {
+  if (instance != nullptr && instance != this) {
+    // The live one keeps its data.
+    destroy();
+    return;
+  }
+  instance = this;
 }
 
-bool GuildManager::Register() {
-  if (instance != nullptr && instance != this) return false;
-  instance = this;
-  return true;
+void GuildManager::on_destroy() {
+  if (instance == this) instance = nullptr;
 }
 
 namespace {

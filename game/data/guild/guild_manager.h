@@ -7,9 +7,13 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/component.h"
+
 // What the client knows of the player's guild, kept as the server's text records.
 // Reply headers and records write it; the guild screens and buffs read it.
-class GuildManager {
+// A component of the game stage; the first one becomes `instance`, a second one
+// destroys itself.
+class GuildManager : public eng::Behaviour {
  public:
   enum class SP_Guild : int32_t {
     id = 0, name = 1, level = 2, guildpoint = 3, guildmembermax = 4, jointype = 5, title = 6,
@@ -40,15 +44,6 @@ class GuildManager {
   std::array<std::string, 10> guildskillpassive{};
   std::array<std::string, 10> guildskillactive{};
 
-  GuildManager() = default;
-  ~GuildManager();
-  GuildManager(const GuildManager&) = delete;
-  GuildManager& operator=(const GuildManager&) = delete;
-
-  // Becomes `instance` unless another one is live; false means this copy must be
-  // destroyed and the live one keeps its data.
-  bool Register();
-
   // Fills the two skill lists from '#'-separated texts, position by position. Parts
   // beyond ten are ignored; positions a short list lacks become empty, so no skill
   // of an earlier list survives.
@@ -57,4 +52,8 @@ class GuildManager {
   // Members whose last check-in is today ("yyyy-MM-dd", device clock). A record too
   // short to hold the check-in field does not count.
   int32_t getMissionCheckGuildmembercount() const;
+
+ protected:
+  void on_create() override;
+  void on_destroy() override;
 };

@@ -1,5 +1,7 @@
 #include "game/data/player/device_time.h"
 
+#include "engine/core/world.h"
+
 #include <charconv>
 #include <chrono>
 #include <cstdio>
@@ -26,6 +28,9 @@ bool Digits(std::string_view t, size_t& pos, size_t max, int& out) {
 
 int64_t Now() {
   if (Source()) return Source()();
+  if (auto* world = eng::World::current()) {
+    return world->wall_clock().now_unix() / eng::k_micros_per_second;
+  }
   // The device clock is local time.
   std::time_t now = std::time(nullptr);
   std::tm lt{};

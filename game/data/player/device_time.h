@@ -10,7 +10,8 @@
 // local civil time, counted like Unix time (no time zone is applied).
 namespace devicetime {
 
-// FIXME: read the engine world's wall clock once the game stage owns one.
+// The current engine world's wall clock, read as the device's local time; the system
+// clock when no world exists.
 int64_t Now();
 
 // Replaces the clock (tests); an empty function restores the system clock.

@@ -3,7 +3,6 @@
 #include "engine/core/handle.h"
 
 #include <string>
-#include <variant>
 #include <vector>
 
 namespace eng {
@@ -33,6 +32,10 @@ public:
     void drag(std::string path, DragPhase phase, float dx = 0, float dy = 0);
     void back_key();
 
+    // Delivers a tap to the target's enabled components now, as a dispatched touch would (the back
+    // key clicking a registered close button goes this way).
+    void tap(Object& target);
+
     // Whether the back key was pressed in this frame; game code reads it once per frame.
     bool back_pressed() const { return m_back_pressed; }
 
@@ -42,17 +45,12 @@ public:
     void dispatch();
 
 private:
-    struct Touch {
+    struct Event {
+        enum class Kind { touch, drag, back } kind;
         Handle<Object> target;
-        std::string path;
+        std::string path;  // used instead of target when not empty
+        DragEvent drag{DragPhase::begin};
     };
-    struct Drag {
-        Handle<Object> target;
-        std::string path;
-        DragEvent event;
-    };
-    struct Back {};
-    using Event = std::variant<Touch, Drag, Back>;
 
     Object* resolve(const Handle<Object>& target, const std::string& path, const char* what) const;
 

@@ -31,13 +31,13 @@ void WorldFixture::TearDown() {
 }
 
 void WorldFixture::step(int frames) {
-    for (int i = 0; i < frames; ++i) m_world->frame(k_frame);
+    for (int i = 0; i < frames; ++i) m_world->frame(m_frame);
 }
 
 void WorldFixture::advance(float seconds) {
     eng::Micros left = eng::seconds_to_micros(seconds);
     while (left > 0) {
-        const eng::Micros dt = std::min(left, k_frame);
+        const eng::Micros dt = std::min(left, m_frame);
         m_world->frame(dt);
         left -= dt;
     }
@@ -51,6 +51,11 @@ bool WorldFixture::run_until(const std::function<bool()>& condition, int max_fra
     if (condition()) return true;
     ADD_FAILURE() << "condition not met within " << max_frames << " frames; tree:\n" << eng::dump_tree(*m_world);
     return false;
+}
+
+void WorldFixture::click(const std::string& path) {
+    m_world->input().touch(path);
+    step();
 }
 
 void WorldFixture::expect_error_log(std::string substring) { m_expected_errors.push_back(std::move(substring)); }

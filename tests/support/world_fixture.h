@@ -22,12 +22,17 @@ protected:
 
     eng::World& world() { return *m_world; }
 
+    // Frames of step() last k_frame unless set otherwise.
+    void set_frame_length(eng::Micros dt) { m_frame = dt; }
     void step(int frames = 1);
-    // Runs whole frames of k_frame and one shorter frame for the rest, so exactly that much
+    // Runs whole frames of the frame length and one shorter frame for the rest, so exactly that much
     // unscaled time passes.
     void advance(float seconds);
     // Steps until the condition holds, at most max_frames; on timeout the test fails with the tree dump.
     bool run_until(const std::function<bool()>& condition, int max_frames = 600);
+
+    // Queues a touch on the object at that path (see World::find_path) and runs one frame.
+    void click(const std::string& path);
 
     // An error line containing this text is expected before the test ends (each expectation matches
     // at least one line; the test fails if none came).
@@ -38,6 +43,7 @@ protected:
     bool logged(eng::LogLevel level, const std::string& substring) const;
 
 private:
+    eng::Micros m_frame = k_frame;
     std::unique_ptr<eng::World> m_world;
     std::unique_ptr<eng::ScopedLogSink> m_sink;
     std::vector<eng::LogRecord> m_lines;

@@ -120,8 +120,8 @@ class PlayerinfoCombat {
     int64_t enemymaxhp = 0;
     BattleType battleType = BattleType::PVP;
     bool myteambest1 = false;
-    std::string_view attacker_girlGroup;  // empty counts as 0
-    std::string_view defender_girlGroup;
+    std::string_view attacker_girlGroup = {};  // empty counts as 0
+    std::string_view defender_girlGroup = {};
     int64_t enermyGirlDefense = 0;
     int32_t AttackerGrade = 0;
     int32_t DefenderGrade = 0;

@@ -54,7 +54,8 @@ class CombatTest : public ::testing::Test {
     int32_t conditionvalue = 0;
   };
   // A new skill row of `kind`; returns its id.
-  int32_t Row(K kind, RowSpec spec) {
+  int32_t Row(K kind, RowSpec spec) { return RowAt(next_++, kind, spec); }
+  int32_t RowAt(int32_t id, K kind, RowSpec spec) {
     combat::SkillRow row;
     row.usable = true;
     row.conditiontype = Idx(kind);
@@ -65,7 +66,6 @@ class CombatTest : public ::testing::Test {
     row.conditiontype2Text = std::to_string(spec.key);
     row.skilluse = spec.duration;
     row.conditionvalue = spec.conditionvalue;
-    const int32_t id = next_++;
     catalog_.SetSkill(id, row);
     return id;
   }
@@ -93,7 +93,7 @@ class CombatTest : public ::testing::Test {
 
   combat::SkillCatalog catalog_;
   ScriptedRandom random_;
-  int32_t next_ = 1;
+  int32_t next_ = 100;
   int32_t nextIllustration_ = 1;
 };
 

@@ -3,6 +3,7 @@
 #include <cstring>
 #include <utility>
 
+#include "engine/core/log.h"
 #include "fmt/format.h"
 #include "game/net/util_codec.h"
 
@@ -44,8 +45,6 @@ bool ForEachSeparator(const char* p, size_t n, OnSep on_sep) {
   return true;
 }
 
-bool IsNumberCell(std::string_view cell, int32_t& out) { return codec::ParseInt32(cell, out); }
-
 }  // namespace
 
 bool GameDataManager::Fail(std::string message) {
@@ -68,7 +67,8 @@ void GameDataManager::SetTextAssetSource(TextAssetSource source) {
 bool GameDataManager::SetData(std::string_view data, GameGridBase& grid) {
   if (data.empty()) return true;
   // Cells are kept as offsets into the text the grid was blanked with.
-  if (!grid.Holds(data)) return Fail(fmt::format("{}: table text outside the loaded text", grid.Name()));
+  if (!grid.Holds(data))
+    return Fail(fmt::format("{}: table text outside the loaded text", grid.Name()));
   const size_t shift = static_cast<size_t>(data.data() - grid.Text());
   const char* base = data.data();
   const int32_t rows = grid.Rows();
@@ -80,8 +80,8 @@ bool GameDataManager::SetData(std::string_view data, GameGridBase& grid) {
 
   auto put = [&](size_t end) {
     if (col >= cols) {
-      error = fmt::format("{}: row {} has a cell {} beyond its {} columns", grid.Name(), row,
-                          col, cols);
+      error = fmt::format("{}: row {} has a cell {} beyond its {} columns", grid.Name(), row, col,
+                          cols);
       return false;
     }
     grid.Write(row, col, static_cast<uint32_t>(shift + cell_start),
@@ -129,7 +129,8 @@ bool GameDataManager::SetData(std::string_view data,
     }
     if (cells[0].empty()) continue;
     int32_t key = 0;
-    if (!IsNumberCell(cells[0], key)) return Fail(fmt::format("row key '{}' is not a number", cells[0]));
+    if (!codec::ParseInt32(cells[0], key))
+      return Fail(fmt::format("row key '{}' is not a number", cells[0]));
     out.try_emplace(key, std::move(cells));
   }
   return true;
@@ -138,8 +139,6 @@ bool GameDataManager::SetData(std::string_view data,
 void GameDataManager::LoadGameData(std::string data) {
   reply = std::move(data);
   loadError.clear();
-  // Cells hold 32-bit offsets; a reply this large is not game data.
-  if (reply.size() >= UINT32_MAX) reply.clear();
 
   // Element 0 is ignored; 1 to 114 are the tables, 115 the version, later ones ignored.
   std::array<std::string_view, kVersionElement + 1> elements{};
@@ -158,6 +157,8 @@ void GameDataManager::LoadGameData(std::string data) {
   for (GameGridBase* grid : GameTables()) grid->Blank(reply);
 
   isLoadData = [&] {
+    // Cells hold 32-bit offsets; a reply this large is not game data.
+    if (reply.size() >= UINT32_MAX) return Fail("the reply is larger than 4 GB");
     auto tables = GameTables();
     for (int k = 1; k <= kGameTableCount; ++k) {
       if (k >= count)
@@ -175,6 +176,7 @@ void GameDataManager::LoadGameData(std::string data) {
     if (ForbidenWordList.empty() && !LoadForbidenWord()) return false;
     return true;
   }();
+  if (!isLoadData) eng::log_warning("game data not loaded: {}", loadError);
 }
 
 bool GameDataManager::sorttutorial() {
@@ -186,10 +188,11 @@ bool GameDataManager::sorttutorial() {
     if (type_cell.empty()) break;
     int32_t type = 0;
     int32_t id = 0;
-    if (!IsNumberCell(type_cell, type))
-      return Fail(fmt::format("tutorialTemplate row {}: tutorialtype '{}' is not a number", i, type_cell));
+    if (!codec::ParseInt32(type_cell, type))
+      return Fail(
+          fmt::format("tutorialTemplate row {}: tutorialtype '{}' is not a number", i, type_cell));
     const std::string_view id_cell = tutorialTemplate(i, tutorialTemplate_::id);
-    if (!IsNumberCell(id_cell, id))
+    if (!codec::ParseInt32(id_cell, id))
       return Fail(fmt::format("tutorialTemplate row {}: id '{}' is not a number", i, id_cell));
     if (type != current) {
       // A later run of a type already stored is dropped: the first run wins.
@@ -219,10 +222,9 @@ void GameDataManager::SetDungeonPowerUpData() {
     using C = DungeonPowerUpEffectTemplate_;
     const auto& t = DungeonPowerUpEffectTemplate;
     if (t(i, C::grade).empty()) continue;
-    DungeonPowerUpEffectData.push_back({std::string(t(i, C::grade)),
-                                        std::string(t(i, C::useGoodsCount)),
-                                        std::string(t(i, C::powerUpPer)),
-                                        std::string(t(i, C::upgradeNeedCount))});
+    DungeonPowerUpEffectData.push_back(
+        {std::string(t(i, C::grade)), std::string(t(i, C::useGoodsCount)),
+         std::string(t(i, C::powerUpPer)), std::string(t(i, C::upgradeNeedCount))});
   }
 }
 
@@ -233,11 +235,11 @@ bool GameDataManager::SetCostumeList() {
     if (index_cell.empty()) continue;
     const std::string_view girl_cell = GirlCostume(i, GirlCostume_::girlID);
     int32_t girl = 0;
-    if (!IsNumberCell(girl_cell, girl))
+    if (!codec::ParseInt32(girl_cell, girl))
       return Fail(fmt::format("GirlCostume row {}: girlID '{}' is not a number", i, girl_cell));
     if (CostumeList.contains(girl)) continue;
     int32_t index = 0;
-    if (!IsNumberCell(index_cell, index))
+    if (!codec::ParseInt32(index_cell, index))
       return Fail(fmt::format("GirlCostume row {}: index '{}' is not a number", i, index_cell));
     CostumeList.emplace(girl, index);
   }
@@ -246,7 +248,11 @@ bool GameDataManager::SetCostumeList() {
 
 bool GameDataManager::LoadForbidenWord() {
   std::optional<std::string> text;
-  if (TextAssets()) text = TextAssets()("ForbidenWord");
+  if (TextAssets()) {
+    text = TextAssets()("ForbidenWord");
+  } else {
+    eng::log_debug("GameDataManager::LoadForbidenWord: no text-asset source installed");
+  }
   if (!text) return Fail("text asset ForbidenWord is missing");
   ForbidenWordList.clear();
   const std::string_view all = *text;

@@ -19,8 +19,10 @@ std::string_view GameGridBase::Cell(int32_t row, int32_t col) const {
 
 void GameGridBase::Blank(std::string_view text) {
   const size_t n = static_cast<size_t>(rows_) * cols_;
-  if (!slots_) slots_ = std::make_unique<Slot[]>(n);  // value-initialised: all empty
-  else std::fill_n(slots_.get(), n, Slot{0, 0});
+  if (!slots_)
+    slots_ = std::make_unique<Slot[]>(n);  // value-initialised: all empty
+  else
+    std::fill_n(slots_.get(), n, Slot{0, 0});
   // An empty text still needs a non-null base, or empty cells would read as absent.
   text_ = text.data() != nullptr ? text.data() : "";
   text_size_ = text.size();

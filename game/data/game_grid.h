@@ -34,7 +34,8 @@ class GameGridBase {
   // The text given to the last Blank, and whether `part` lies inside it.
   const char* Text() const { return text_; }
   bool Holds(std::string_view part) const {
-    return text_ != nullptr && part.data() >= text_ && part.data() + part.size() <= text_ + text_size_;
+    return text_ != nullptr && part.data() >= text_ &&
+           part.data() + part.size() <= text_ + text_size_;
   }
   // Points cell [row, col] at text[offset, offset + length) of the text given to Blank.
   // The caller keeps row and col inside the grid.

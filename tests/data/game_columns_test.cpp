@@ -26,10 +26,10 @@ TEST(GameColumns, EveryTableHasAsManyColumnsAsItsEnumNames) {
   // This one grid has five columns beyond those its enum names.
   const std::set<std::string> wider{"PeriodEventGroupTemplate"};
   int checked = 0;
-#define GC_CHECK_COLUMNS(name, rows, cols, Col)                      \
-  if (!wider.contains(#name)) {                                      \
-    EXPECT_EQ(G::name.Cols(), EnumMax<G::Col>()) << #name;           \
-    ++checked;                                                       \
+#define GC_CHECK_COLUMNS(name, rows, cols, Col)            \
+  if (!wider.contains(#name)) {                            \
+    EXPECT_EQ(G::name.Cols(), EnumMax<G::Col>()) << #name; \
+    ++checked;                                             \
   }
   GC_GAME_TABLES(GC_CHECK_COLUMNS)
 #undef GC_CHECK_COLUMNS

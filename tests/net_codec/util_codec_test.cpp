@@ -31,9 +31,8 @@ TEST(UtilCodec, ReadersReturnEmptyTextForMissingFields) {
     std::string want;
   };
   const Case cases[] = {
-      {"40,True,241", 2, ',', "241"}, {"40,True,241", 3, ',', ""},
-      {"", 0, ',', ""},               {",a,,b,", 4, ',', ""},
-      {",a,,b,", 3, ',', "b"},        {"a#b#c", 1, '#', "b"},
+      {"40,True,241", 2, ',', "241"}, {"40,True,241", 3, ',', ""}, {"", 0, ',', ""},
+      {",a,,b,", 4, ',', ""},         {",a,,b,", 3, ',', "b"},     {"a#b#c", 1, '#', "b"},
       {"a#b#c", -1, '#', ""},         {"a,b", 0, '#', "a,b"},
   };
   for (const auto& c : cases) {

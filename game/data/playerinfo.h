@@ -2,11 +2,14 @@
 
 #include <array>
 #include <cstdint>
+#include <iterator>
 #include <list>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "game/data/columns/battle_columns.h"
 #include "game/data/combat/playerinfo_combat.h"
 #include "game/data/player/content_kinds.h"
 #include "game/data/player/goods_kinds.h"
@@ -39,8 +42,7 @@ class playerinfo : public PlayerinfoCombat,
       SlotArray<std::string, Idx(ST_Inventory_Accessory::max), ST_Inventory_Accessory>;
   using RankingEventRecord =
       SlotArray<std::string, Idx(ST_rankingeventproduct::max), ST_rankingeventproduct>;
-  // FIXME: key by the legend-dungeon kind of the game tables once they are merged.
-  using LegendDungeonKey = int32_t;
+  using LegendDungeonKey = BattleColumns::LegendlDungeonType;
 
   DataIntSlots Data_int{};
   DataStringSlots Data_string{};
@@ -90,4 +92,71 @@ class playerinfo : public PlayerinfoCombat,
 
   // Bought plus free crystal.
   int64_t GetTotalCrystalCount() const;
+
+  // Study room: chairs from the text slot `StudyRoomData`. A chair without a seated
+  // girl (one field, or an empty second field) is free.
+  void SetStudyRoomData();
+  bool IsStudyGirlInStudyRoom(int32_t girlIndex) const;
+  bool IsUseChairInStudyRoom(int32_t chairIndex) const;
+  int32_t GetUnUseChairInStudyRoom(int32_t chairIndex) const;
+  int32_t GetSitChairCount() const;
+  // True when an occupied chair's end time has come (device clock); an end time
+  // that is not a date does not count.
+  bool IsOneStudyComplate() const;
+  bool IsStudyCharirEmpty() const;
+
+  // Costumes from the text slot `CostumeData`.
+  int32_t GetEquipCostume(int32_t girlIndex) const;
+  bool IsEquipCostume(int32_t girlIndex, int32_t costumeID) const;
+  int32_t GetEquipCostumeGirlIndex(int32_t costumeID) const;
+
+  // Title emblems.
+  bool IsExistEmblem(int32_t index) const;
+  // Whether the emblem sprite "EmblemGoods<n>" is the worn one; false for a name
+  // without a number after that prefix.
+  bool CurrentEquipEmblemStringCompare(std::string_view strSpriteName) const;
+
+  // Event records stored by reply records; pieces beyond a record's length are
+  // ignored, positions not written keep their text.
+  void setrankingeventdataa(std::string_view data);
+  void SetDimentionCrackUserData(std::string_view Data);
+  void SetDimentionCrackUserTotalPowerUpData(std::string_view Data);
+  void SetOnePunchTotalPowerUpData(std::string_view Data) { Data_OnePunchTotalPowerUp = Data; }
+  void SetDirtyFightRewardOnData(std::string_view Data) { Data_DirtyFightRewardOn = Data; }
+  void SetDirtyFightTotalRewardOnData(std::string_view Data) { Data_DirtyFightTotalRewardOn = Data; }
+  void SetDirtyFightTotalEnter(std::string_view Data) { Data_DirtyFightTotalEnter = Data; }
+  void SetOnePunchTotalRewardOnData(std::string_view Data) { Data_OnePunchTotalRewardOn = Data; }
+  bool IsDirtyfightReWardOn() const { return Data_DirtyFightRewardOn == "1"; }
+  bool IsDirtyfightTotalReWardOn() const { return Data_DirtyFightTotalRewardOn == "1"; }
+  bool IsOnePunchTotalReWardOn() const { return Data_OnePunchTotalRewardOn == "1"; }
+  bool IsDirtyfightTotalNotEnter() const { return Data_DirtyFightTotalEnter == "0"; }
+
+  // A girl with her power, for lists ranked by power. The record is copied.
+  struct GirlPowerSort {
+    int64_t girlPower = 0;
+    std::vector<std::string> girlData;
+    int32_t girlIndex = -1;
+    template <class Record>
+    GirlPowerSort(int64_t power, const Record& record, int32_t index)
+        : girlPower(power), girlData(std::begin(record), std::end(record)), girlIndex(index) {}
+  };
+  // Highest power first. `Compare` never answers 0, as the lists expect; sorting
+  // uses the strict order, so equal powers end in no defined order.
+  struct GirlPowerSortComparer {
+    int Compare(const GirlPowerSort& x, const GirlPowerSort& y) const {
+      return x.girlPower > y.girlPower ? -1 : 1;
+    }
+    bool operator()(const GirlPowerSort& x, const GirlPowerSort& y) const {
+      return x.girlPower > y.girlPower;
+    }
+  };
+  // Lowest power first.
+  struct GirlPowerSortComparerReverse {
+    int Compare(const GirlPowerSort& x, const GirlPowerSort& y) const {
+      return x.girlPower < y.girlPower ? -1 : 1;
+    }
+    bool operator()(const GirlPowerSort& x, const GirlPowerSort& y) const {
+      return x.girlPower < y.girlPower;
+    }
+  };
 };

@@ -28,6 +28,12 @@ std::optional<int64_t> ParseNumber(std::string_view text) {
   return value;
 }
 
+std::optional<int32_t> ParseInt32(std::string_view text) {
+  auto v = ParseNumber(text);
+  if (!v || *v < INT32_MIN || *v > INT32_MAX) return std::nullopt;
+  return static_cast<int32_t>(*v);
+}
+
 void AppendSkill(std::string& list, int64_t skillId, int64_t level) {
   if (!list.empty() && list.back() != '*') list += '*';
   list += std::to_string(skillId);

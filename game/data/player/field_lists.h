@@ -20,6 +20,9 @@ std::vector<std::string_view> Split(std::string_view text, char sep);
 // other text, so a bad field is never taken for 0 by mistake.
 std::optional<int64_t> ParseNumber(std::string_view text);
 
+// The same within 32 bits; nothing for a number outside them.
+std::optional<int32_t> ParseInt32(std::string_view text);
+
 // Appends "id_level" to a skill list: directly when the list is empty or ends
 // with '*', after a '*' otherwise.
 void AppendSkill(std::string& list, int64_t skillId, int64_t level);

@@ -6,7 +6,7 @@
 
 #include "game/battle/boss/battlefield_mystery_dungeon.h"
 #include "game/battle/team/battlefield_adventure.h"
-#include "game/data/combat/debug_log.h"
+#include "engine/core/log.h"
 #include "tests/combat/combat_support.h"
 
 namespace combat_test {
@@ -355,7 +355,9 @@ TEST_F(DamageFormulaTest, ShieldsHitsReflectPoisonAndDrain) {
 
 TEST_F(DamageFormulaTest, AdventureMonstersBreakItemsAndAccessories) {
   std::vector<std::string> log;
-  combat::SetDebugLogSink([&](std::string_view line) { log.emplace_back(line); });
+  const eng::LogLevel level = eng::log_level();
+  eng::set_log_level(eng::LogLevel::debug);
+  eng::ScopedLogSink sink([&](const eng::LogRecord& r) { log.push_back(r.text); });
   battlefieldadventure battle;
   battlefieldadventure::instance = &battle;
   const auto defenderSide = [](const Fight& f) {
@@ -390,7 +392,7 @@ TEST_F(DamageFormulaTest, AdventureMonstersBreakItemsAndAccessories) {
   EXPECT_EQ(log, (std::vector<std::string>{"seam: battlefieldadventure::resetMyGirlData",
                                            "seam: battlefieldadventure::resetMyGirlData"}));
   battlefieldadventure::instance = nullptr;
-  combat::SetDebugLogSink(nullptr);
+  eng::set_log_level(level);
 }
 
 TEST_F(DamageFormulaTest, TextFormMatchesThePreparedForm) {

@@ -1,9 +1,9 @@
 #include "game/battle/team/battlefield_adventure.h"
 
-#include "game/data/combat/debug_log.h"
+#include "engine/core/log.h"
 
 battlefieldadventure* battlefieldadventure::instance = nullptr;
 
-void battlefieldadventure::resetMyGirlData(GameObject*) {
-  combat::DebugLog("seam: battlefieldadventure::resetMyGirlData");
+void battlefieldadventure::resetMyGirlData(eng::Handle<eng::Object>) {
+  eng::log_debug("seam: battlefieldadventure::resetMyGirlData");
 }

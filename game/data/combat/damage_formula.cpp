@@ -160,7 +160,7 @@ PlayerinfoCombat::HitResult PlayerinfoCombat::getdamage(
     if (dt.itembroken > 0 || db.accbroken >= 1) {
       if (battlefieldadventure* battle = battlefieldadventure::instance) {
         // The adventure stage screen is the UI controller's; none exists yet.
-        battle->resetMyGirlData(nullptr);
+        battle->resetMyGirlData({});
       }
     }
   }

@@ -1,5 +1,6 @@
 #include "game/data/guild/guild_manager.h"
 
+#include "game/data/combat/list_text.h"
 #include "game/data/player/device_time.h"
 #include "game/data/player/field_lists.h"
 #include "game/data/player/slot_array.h"
@@ -22,7 +23,7 @@ void GuildManager::on_destroy() {
 namespace {
 
 void FillSkills(std::array<std::string, 10>& skills, std::string_view list) {
-  auto parts = playerlists::Split(list, '#');
+  auto parts = combat_text::Split(list, '#');
   for (size_t i = 0; i < skills.size(); ++i) {
     skills[i] = i < parts.size() ? std::string(parts[i]) : std::string();
   }

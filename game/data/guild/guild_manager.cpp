@@ -5,10 +5,8 @@
 #include "game/data/player/field_lists.h"
 #include "game/data/player/slot_array.h"
 
-GuildManager* GuildManager::instance = nullptr;
-
 void GuildManager::on_create() {
-  if (instance != nullptr && instance != this) {
+  if (instance.get() != nullptr && instance.get() != this) {
     // The live one keeps its data.
     destroy();
     return;
@@ -17,7 +15,11 @@ void GuildManager::on_create() {
 }
 
 void GuildManager::on_destroy() {
-  if (instance == this) instance = nullptr;
+  // By now this component reads as dead, so the handle's key is compared.
+  const auto self = handle();
+  if (instance.slot() == self.slot() && instance.generation() == self.generation()) {
+    instance.reset();
+  }
 }
 
 namespace {

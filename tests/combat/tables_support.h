@@ -2,14 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include <map>
 #include <string>
-#include <vector>
 
 #include "game/data/game_data_manager.h"
 #include "game/data/playerinfo.h"
 #include "game/data/random_source.h"
 #include "tests/combat/combat_support.h"
+#include "tests/combat/table_writer.h"
 
 namespace combat_test {
 
@@ -28,23 +27,9 @@ class TablesTest : public ::testing::Test {
 
   template <class Grid, class Col>
   void Cell(Grid& grid, int32_t row, Col col, std::string text) {
-    cells_[&grid].push_back({row, static_cast<int32_t>(col), std::move(text)});
+    writer_.Cell(grid, row, col, std::move(text));
   }
-  void Apply() {
-    for (auto& [grid, cells] : cells_) {
-      std::string& text = texts_[grid];
-      text.clear();
-      for (const auto& c : cells) text += c.text;
-      grid->Blank(text);
-      uint32_t offset = 0;
-      for (const auto& c : cells) {
-        grid->Write(c.row, c.col, offset, static_cast<uint32_t>(c.text.size()));
-        offset += static_cast<uint32_t>(c.text.size());
-      }
-    }
-    // A new data version makes the skill catalog read the rows again.
-    GameDataManager::dataversion = ++version_;
-  }
+  void Apply() { writer_.Apply(); }
 
   // Rows of the tables the formulas read.
   void SkillRow(int32_t id, K kind, int32_t value, int32_t add = 0, int32_t key = 0,
@@ -110,14 +95,7 @@ class TablesTest : public ::testing::Test {
     player_.Data_int[static_cast<size_t>(Idx(P::ST_characterdata_int::itemslot_1)) + slot - 1] = unique;
   }
 
-  struct Written {
-    int32_t row;
-    int32_t col;
-    std::string text;
-  };
-  std::map<GameGridBase*, std::vector<Written>> cells_;
-  std::map<GameGridBase*, std::string> texts_;
-  inline static int32_t version_ = 1000;
+  TableWriter writer_;
   ScriptedRandom random_;
   playerinfo player_;
 };

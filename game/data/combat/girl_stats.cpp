@@ -149,7 +149,10 @@ PlayerinfoCombat::PicnicTable PlayerinfoCombat::initPicnicSkillEffect(
     combat_text::ForEachPiece(rows(row, C::group), '#', [&](std::string_view g, int) {
       if (g.empty()) return;
       std::string key(g);
-      if (girl != "0") key += "_" + std::string(girl);
+      if (girl != "0") {
+        key += '_';
+        key.append(girl.data(), girl.size());
+      }
       table[key] = WrapAdd(table[key], *effect);
     });
   }
@@ -164,7 +167,11 @@ int32_t PlayerinfoCombat::getPicnicSkillEffect(std::string_view id, std::string_
     const auto it = t.find(key);
     return it == t.end() ? 0 : it->second;
   };
-  return WrapAdd(value(std::string(group) + "_" + std::string(id)), value(std::string(group)));
+  std::string key(group);
+  const int32_t groupValue = value(key);
+  key += '_';
+  key.append(id.data(), id.size());
+  return WrapAdd(value(key), groupValue);
 }
 
 std::string PlayerinfoCombat::Getillustration(int32_t id, std::string_view Tempillustration) const {

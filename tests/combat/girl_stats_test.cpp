@@ -153,7 +153,8 @@ TEST_F(GirlStatsTest, OwnedGirlStatsAndTotals) {
   Item(45, {{I::richrate, "50"}});
   Item(46, {{I::addSkillIndex, "31"}, {I::addSkillIndex2, "52"}});
   Item(47, {{I::addSkillIndex, "77"}});
-  Memory(1, {.id = 11, .myth = 100});
+  Band(1, "5", "0", "0", "3");
+  Memory(1, {.id = 11, .friendship = 30, .myth = 100});
   Memory(2, {.id = 12, .myth = 100});
   Memory(3, {.id = 13, .food = "0*50*10"});
   Apply();
@@ -198,6 +199,16 @@ TEST_F(GirlStatsTest, OwnedGirlStatsAndTotals) {
                 std::to_string(player_.getDefence(1000, "82_0", "", "", false));
        },
        "1010 1020 1030"},
+      {"the girl state screen: friendship lowered by 10 for the defence, item rates on the power",
+       [&] {
+         double rich, manner, sexy;
+         int64_t defence, damage;
+         player_.CalculateGirlStat(1, 10, rich, manner, sexy, defence, damage);
+         return Num(rich) + " " + Num(manner) + " " + Num(sexy) + " def " + std::to_string(defence) +
+                " power " + std::to_string(damage);
+       },
+       // Rich 1,000 x 1.5 + Sense 1,100 + Sexy 1,000; defence 3 x (30 - 10)
+       "1,000.0 1,100.0 1,000.0 def 60 power 3600"},
   });
 }
 

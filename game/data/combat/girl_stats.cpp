@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "game/data/combat/equipped_items.h"
+#include "game/data/combat/friendship_bands.h"
 #include "game/data/combat/list_text.h"
 #include "game/data/combat/skill_entries.h"
 #include "game/data/combat/stat_formula.h"
@@ -489,20 +490,12 @@ int64_t PlayerinfoCombat::CalcMyHP() const {
 }
 
 int64_t PlayerinfoCombat::getGirlDefense(int32_t friendShip, std::string_view grade) {
-  using C = GDM::GirlFriendshipTemplate_;
-  const auto& bands = GDM::GirlFriendshipTemplate;
   int64_t sum = 0;
   int32_t f = friendShip;
-  for (int32_t row = bands.Rows() - 1; row >= 1; --row) {
-    const std::string_view start = bands(row, C::FriendshipValue);
-    if (start.empty() || bands(row, C::girlGrade) != grade) continue;
-    const auto t = ParseInt(start);
-    const auto inc = combat_text::ParseDouble(bands(row, C::IncreaseDef));
-    if (!t || !inc) continue;  // a malformed band pays nothing
-    if (f >= *t) {
-      sum += static_cast<int64_t>(std::trunc(*inc)) * (static_cast<int64_t>(f) - *t);
-      f = *t;
-    }
+  for (const combat::FriendshipBand& band : combat::FriendshipBandsOf(grade)) {
+    if (!band.increaseDef || f < band.start) continue;
+    sum += static_cast<int64_t>(std::trunc(*band.increaseDef)) * (static_cast<int64_t>(f) - band.start);
+    f = band.start;
   }
   return sum;
 }

@@ -5,17 +5,17 @@
 
 namespace eng {
 
-void Input::touch(Handle<Object> target) { m_queue.push_back(Touch{target, {}}); }
-void Input::touch(std::string path) { m_queue.push_back(Touch{{}, std::move(path)}); }
+void Input::touch(Handle<Object> target) { m_queue.push_back({Event::Kind::touch, target, {}}); }
+void Input::touch(std::string path) { m_queue.push_back({Event::Kind::touch, {}, std::move(path)}); }
 
 void Input::drag(Handle<Object> target, DragPhase phase, float dx, float dy) {
-    m_queue.push_back(Drag{target, {}, DragEvent{phase, dx, dy}});
+    m_queue.push_back({Event::Kind::drag, target, {}, DragEvent{phase, dx, dy}});
 }
 void Input::drag(std::string path, DragPhase phase, float dx, float dy) {
-    m_queue.push_back(Drag{{}, std::move(path), DragEvent{phase, dx, dy}});
+    m_queue.push_back({Event::Kind::drag, {}, std::move(path), DragEvent{phase, dx, dy}});
 }
 
-void Input::back_key() { m_queue.push_back(Back{}); }
+void Input::back_key() { m_queue.push_back({Event::Kind::back, {}, {}}); }
 
 Object* Input::resolve(const Handle<Object>& target, const std::string& path, const char* what) const {
     Object* o = nullptr;
@@ -63,22 +63,21 @@ void Input::dispatch() {
     std::vector<Event> events = std::move(m_queue);
     m_queue.clear();
     for (const Event& e : events) {
-        if (std::holds_alternative<Back>(e)) {
+        if (e.kind == Event::Kind::back) {
             m_back_pressed = true;
             continue;
         }
-        if (const auto* t = std::get_if<Touch>(&e)) {
-            if (Object* o = resolve(t->target, t->path, "touch")) tap(*o);
+        if (e.kind == Event::Kind::touch) {
+            if (Object* o = resolve(e.target, e.path, "touch")) tap(*o);
             continue;
         }
-        const auto& d = std::get<Drag>(e);
-        Object* o = resolve(d.target, d.path, "drag");
+        Object* o = resolve(e.target, e.path, "drag");
         if (o == nullptr) continue;
         for (const auto& h : components_of(*o)) {
             Component* c = h.get();
             if (c == nullptr || !c->is_active_and_enabled()) continue;
             try {
-                c->on_drag(d.event);
+                c->on_drag(e.drag);
             } catch (const std::exception& ex) {
                 log_error("on_drag on \"{}\" threw: {}", c->object().path(), ex.what());
             }

@@ -3,7 +3,6 @@
 #include "engine/core/handle.h"
 
 #include <string>
-#include <variant>
 #include <vector>
 
 namespace eng {
@@ -46,17 +45,12 @@ public:
     void dispatch();
 
 private:
-    struct Touch {
+    struct Event {
+        enum class Kind { touch, drag, back } kind;
         Handle<Object> target;
-        std::string path;
+        std::string path;  // used instead of target when not empty
+        DragEvent drag{DragPhase::begin};
     };
-    struct Drag {
-        Handle<Object> target;
-        std::string path;
-        DragEvent event;
-    };
-    struct Back {};
-    using Event = std::variant<Touch, Drag, Back>;
 
     Object* resolve(const Handle<Object>& target, const std::string& path, const char* what) const;
 

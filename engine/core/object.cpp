@@ -160,9 +160,13 @@ void Object::attach(std::unique_ptr<Component> component) {
     }
 }
 
-Object* Object::try_find(std::string_view path) const { return walk(*this, path).found; }
+Object* Object::try_find(std::string_view path) const { return m_alive ? walk(*this, path).found : nullptr; }
 
 Object* Object::find(std::string_view path) const {
+    if (!m_alive) {
+        log_error("find: \"{}\" looked up under \"{}\", which is destroyed", path, m_name);
+        return nullptr;
+    }
     const Walk w = walk(*this, path);
     if (w.found != nullptr) return w.found;
     std::string children;
@@ -178,6 +182,8 @@ Object* Object::find(std::string_view path) const {
 void Object::report_missing_component(std::string_view path, const char* type) const {
     log_error("find: \"{}\" under \"{}\" has no {} component", path, this->path(), demangle(type));
 }
+
+Object& Object::create_child(std::string name) { return m_world->create(std::move(name), this); }
 
 void Object::destroy() { m_world->destroy(*this); }
 

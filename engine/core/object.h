@@ -43,6 +43,8 @@ public:
 
     // Tree. parent() is null for a root.
     Object* parent() const { return m_parent; }
+    // World::create(name, this).
+    Object& create_child(std::string name);
     // Moves this object under parent (null: to the roots), last among its new siblings. Refuses, with
     // an error log, a dead parent or one inside this object's own subtree. Returns whether it moved.
     bool set_parent(Object* parent);
@@ -93,6 +95,32 @@ public:
         }
         return nullptr;
     }
+    // The first live T on this object or below it (depth first, inactive objects included), or null.
+    template <class T>
+    T* get_in_children() const {
+        if (T* t = get<T>()) return t;
+        for (const auto& c : m_children) {
+            if (T* t = c->get_in_children<T>()) return t;
+        }
+        return nullptr;
+    }
+    // Every live T on this object and below it, in tree order.
+    template <class T>
+    void get_all_in_children(std::vector<T*>& out) const {
+        for (const auto& c : m_components) {
+            if (!c->alive()) continue;
+            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+        }
+        for (const auto& c : m_children) c->get_all_in_children(out);
+    }
+    // The first live T on this object or its nearest ancestor that has one, or null.
+    template <class T>
+    T* get_in_parents() const {
+        for (const Object* o = this; o != nullptr; o = o->m_parent) {
+            if (T* t = o->get<T>()) return t;
+        }
+        return nullptr;
+    }
     std::size_t component_count() const { return m_components.size(); }
     Component* component(std::size_t index) const {
         return index < m_components.size() ? m_components[index].get() : nullptr;
@@ -100,6 +128,7 @@ public:
 
     // Relative look-up by '/'-separated path of literal names (blanks count; "Back (1)"). Inactive
     // children are found; among same-named siblings the first wins; an empty path is this object.
+    // Nothing is found under a destroyed object.
     // find() logs an error naming the path, this object, the longest prefix that resolved and that
     // node's children when nothing is found; try_find() is silent. Both return null, never throw.
     Object* find(std::string_view path) const;

@@ -103,6 +103,7 @@ struct WaitAwaiter {
     Micros duration = 0;
     std::function<bool()> condition;
     std::shared_ptr<RoutineState> awaited;
+    bool owns_awaited = false;  // started by this await, so it ends with the awaiting routine
 
     bool await_ready() const noexcept { return false; }
     void await_suspend(std::coroutine_handle<>) noexcept;

@@ -35,6 +35,7 @@ void WaitAwaiter::await_suspend(std::coroutine_handle<>) noexcept {
     r.wait_frame = clock.frame_count();
     r.condition = std::move(condition);
     r.awaited = std::move(awaited);
+    r.owns_awaited = owns_awaited;
     if (kind == Kind::time) r.due = clock.time() + duration;
     if (kind == Kind::real_time) r.due = clock.unscaled_time() + duration;
     if (kind == Kind::cancel_self) r.cancel_pending = true;
@@ -59,7 +60,9 @@ RoutineAwaiter RoutinePromise::await_transform(const RoutineRef& ref) {
 
 RoutineAwaiter RoutinePromise::await_transform(Routine&& routine) {
     const RoutineRef ref = m_record->scheduler->start(m_record->owner, std::move(routine));
-    return await_transform(ref);
+    RoutineAwaiter a = await_transform(ref);
+    a.wait.owns_awaited = true;
+    return a;
 }
 
 }  // namespace detail
@@ -133,6 +136,10 @@ void Routines::cancel(RoutineRecord& r) {
     r.over = true;
     r.state->status = RoutineStatus::cancelled;
     ++m_depth;
+    // A routine it started by awaiting it is part of it, and goes first, as an inner call would.
+    if (r.wait == Kind::routine && r.owns_awaited) {
+        if (RoutineRecord* child = find(r.awaited)) cancel(*child);
+    }
     r.frame.destroy();  // locals' destructors run here and may stop or start other routines
     // Whatever waits on this routine would wait forever; it is cancelled too.
     for (std::size_t i = 0; i < m_records.size(); ++i) {
@@ -143,15 +150,16 @@ void Routines::cancel(RoutineRecord& r) {
     compact();
 }
 
+RoutineRecord* Routines::find(const std::shared_ptr<detail::RoutineState>& state) {
+    for (auto& r : m_records) {
+        if (!r->over && r->state == state) return r.get();
+    }
+    return nullptr;
+}
+
 void Routines::stop(const RoutineRef& ref) {
     if (ref.empty() || !ref.running()) return;
-    for (std::size_t i = 0; i < m_records.size(); ++i) {
-        RoutineRecord& r = *m_records[i];
-        if (!r.over && r.state == ref.m_state) {
-            cancel(r);
-            return;
-        }
-    }
+    if (RoutineRecord* r = find(ref.m_state)) cancel(*r);
 }
 
 void Routines::stop_all(Handle<Component> owner) {

@@ -41,6 +41,7 @@ private:
     void finish(detail::RoutineRecord& r);
     bool wait_met(detail::RoutineRecord& r);
     void compact();
+    detail::RoutineRecord* find(const std::shared_ptr<detail::RoutineState>& state);
 
     const Clock& m_clock;
     std::vector<std::unique_ptr<detail::RoutineRecord>> m_records;
@@ -60,6 +61,7 @@ struct RoutineRecord {
     std::uint64_t wait_frame = 0;  // the frame in which the wait was set
     std::function<bool()> condition;
     std::shared_ptr<RoutineState> awaited;
+    bool owns_awaited = false;
 
     bool in_resume = false;
     bool cancel_pending = false;  // cancelled while its body was running

@@ -42,8 +42,15 @@ World::~World() {
     // Hooks of dying components still resolve handles through this world.
     World* keep = g_current;
     g_current = this;
-    while (!m_roots.empty()) destroy(*m_roots.back());
-    free_destroyed();
+    // An on_destroy hook may create objects again (a manager made on first access); a few rounds
+    // take those down too, and a hook that always re-creates cannot hang the teardown.
+    for (int round = 0; round < 8 && !m_roots.empty(); ++round) {
+        std::vector<Object*> roots;
+        for (const auto& r : m_roots) roots.push_back(r.get());
+        for (Object* r : roots) destroy(*r);
+        free_destroyed();
+    }
+    if (!m_roots.empty()) log_error("world teardown: on_destroy hooks keep creating objects; giving up");
     auto& worlds = live_worlds();
     worlds.erase(std::remove(worlds.begin(), worlds.end(), this), worlds.end());
     g_current = keep == this ? (worlds.empty() ? nullptr : worlds.back()) : keep;
@@ -177,7 +184,10 @@ void World::destroy(Object& object) {
         sib.erase(it);
     }
     for (Object* o : dead) {
-        for (std::size_t i = 0; i < o->m_components.size(); ++i) retire(*o->m_components[i]);
+        for (std::size_t i = 0; i < o->m_components.size(); ++i) {
+            // Skips a component that a hook added to the dying object; it never came alive.
+            if (o->m_components[i]->m_generation != 0) retire(*o->m_components[i]);
+        }
         const auto listeners = m_destroy_listeners;
         for (const auto& l : listeners) l.fn(*o);
     }

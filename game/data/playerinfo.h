@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "game/data/columns/battle_columns.h"
+#include "game/data/columns/girl_item_columns.h"
 #include "game/data/combat/playerinfo_combat.h"
 #include "game/data/player/content_kinds.h"
 #include "game/data/player/goods_kinds.h"
@@ -93,6 +94,30 @@ class playerinfo : public PlayerinfoCombat,
   // Bought plus free crystal.
   int64_t GetTotalCrystalCount() const;
 
+  // Owned girls (memory girls) and found girls. Girl ids and indexes that the
+  // records do not hold give 0, false or the empty text.
+  int32_t GetmemoryGirlID(int32_t index) const;
+  int32_t GetGirlID(int32_t index) const { return GetmemoryGirlID(index); }
+  int32_t GetmemoryGirlIndex(int32_t id) const;
+  std::string GetGirlinfo(int32_t index, GirlItemColumns::somegirlTemplate_ inttype) const;
+  // As GetGirlinfo, with the translated name for `name`.
+  std::string GetmemoryGirlinfo(int32_t index, GirlItemColumns::somegirlTemplate_ inttype) const;
+  int64_t GirlTotalPoint(int32_t index) const;
+  int32_t getgirlcount(int32_t templateid) const;
+  bool HaveGirl(int32_t girlId) const;
+  // 1 owned, 2 only found, 0 neither.
+  int32_t HaveGirl2(int32_t girlId) const;
+  int32_t getgirlcount_bygroup_unique(std::string_view groupid) const;
+  // Distinct girls whose group is one of a ','-list of groups.
+  int32_t GetGirlCountByGroupsUniqueInMemory(std::string_view groupsidString) const;
+  int32_t GetGirlCountByGroupsUniqueInInventory(std::string_view groupsidString) const;
+  // In one of the three team slots; index 0 matches an empty slot.
+  bool IsGirlEquip(int32_t girlIndex) const;
+  int32_t GetUserVipAddSlot(vipAddSlotType type) const;
+  int32_t GetMaxGirlInvenSlot() const;
+  bool IsCurrentInventoryGirlFull() const;
+  bool IsCurrentInventoryItemFull() const;
+
   // Study room: chairs from the text slot `StudyRoomData`. A chair without a seated
   // girl (one field, or an empty second field) is free.
   void SetStudyRoomData();
@@ -109,6 +134,11 @@ class playerinfo : public PlayerinfoCombat,
   int32_t GetEquipCostume(int32_t girlIndex) const;
   bool IsEquipCostume(int32_t girlIndex, int32_t costumeID) const;
   int32_t GetEquipCostumeGirlIndex(int32_t costumeID) const;
+
+  // Whether the player owns a costume of that girl card's girl.
+  bool IsPossessCostume(int32_t girlIndex) const;
+  // The owned costume ids of a girl, in table order.
+  std::vector<std::string> GetPossessCostumeList(int32_t girlID) const;
 
   // Title emblems.
   bool IsExistEmblem(int32_t index) const;
@@ -130,6 +160,19 @@ class playerinfo : public PlayerinfoCombat,
   bool IsDirtyfightTotalReWardOn() const { return Data_DirtyFightTotalRewardOn == "1"; }
   bool IsOnePunchTotalReWardOn() const { return Data_OnePunchTotalRewardOn == "1"; }
   bool IsDirtyfightTotalNotEnter() const { return Data_DirtyFightTotalEnter == "0"; }
+
+  // Americano package rows with a special reward: the next from the bought count,
+  // the last below it; 0 if none.
+  int32_t GetAmericanoPKGNextSRewardCount() const;
+  int32_t GetAmericanoPKGBeforeSRewardCount() const;
+
+  // Red-dot tests. `iSkillType` 0 takes every skill kind.
+  bool IsPossibleGirlSkillsLevelup(int32_t iGirlMemoryIndex, int32_t iSkillType) const;
+  int64_t GetSkillMaxCnt(int32_t iGirlMemoryIndex, int32_t iSkillIndex) const;
+  bool IsPossibleItemUpgradeAll() const;
+  // `contentJoinGirlList` is the game manager's list of girl ids bound to running
+  // contents; those girls are left out.
+  bool IsPossibleGirlAllRevolution(const std::vector<std::string>& contentJoinGirlList = {}) const;
 
   // A girl with her power, for lists ranked by power. The record is copied.
   struct GirlPowerSort {

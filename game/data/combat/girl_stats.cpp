@@ -207,21 +207,14 @@ std::string PlayerinfoCombat::Getillustration(int32_t id, std::string_view Tempi
 
 // ---- Owned girl stats ---------------------------------------------------------------
 
-namespace combat {
+namespace {
 
-// What the stat formula needs of one memory girl, gathered once.
 struct GirlStats {
   double rich = 0, manner = 0, sexy = 0;
 };
 
+// Which additions a girl's skill list gets before the formula reads it.
 enum class SkillListForm { WithAccessories, Full, AsIs };
-
-}  // namespace combat
-
-namespace {
-
-using combat::GirlStats;
-using combat::SkillListForm;
 
 // Inputs that are the same for every girl of one computation.
 struct SharedInputs {
@@ -236,10 +229,8 @@ SharedInputs Shared(const PlayerinfoCombat& p) {
   return s;
 }
 
-}  // namespace
-
 // Gathers the inputs of one memory girl and applies the formula to her three stats.
-static GirlStats Gather(const playerinfo& p, const playerinfo::MemoryRecord& girl,
+GirlStats Gather(const playerinfo& p, const playerinfo::MemoryRecord& girl,
                         SkillListForm form, int32_t friendshipDrop, const SharedInputs& shared) {
   using F = playerinfo::ST_Inventory_memory;
   using G = GDM::somegirlTemplate_;
@@ -296,6 +287,8 @@ static GirlStats Gather(const playerinfo& p, const playerinfo::MemoryRecord& gir
   out.sexy = stat(sexy, Stat::Sexy, sexyRate);
   return out;
 }
+
+}  // namespace
 
 int64_t PlayerinfoCombat::GirlmemoryTotalPoint(int32_t index) {
   groupstatup.calculatedata(false);

@@ -224,14 +224,14 @@ struct SharedInputs {
 
 SharedInputs Shared(const PlayerinfoCombat& p) {
   SharedInputs s;
-  s.equippedTotalStatUp = combat::EquippedTotalStatUp();
+  // The player's own girls: the equipped items are this player state's.
+  s.equippedTotalStatUp = PlayerinfoCombat::GetItemPassive(p.GetEquipItemPassive(), K::totalstatup);
   p.getItemSetDictionary(s.itemSets);
   return s;
 }
 
 // Gathers the inputs of one memory girl and applies the formula to her three stats.
-GirlStats Gather(const playerinfo& p, const playerinfo::MemoryRecord& girl,
-                        SkillListForm form, int32_t friendshipDrop, const SharedInputs& shared) {
+GirlStats Gather(const playerinfo& p, const playerinfo::MemoryRecord& girl, SkillListForm form, int32_t friendshipDrop, const SharedInputs& shared) {
   using F = playerinfo::ST_Inventory_memory;
   using G = GDM::somegirlTemplate_;
   const int32_t id = IntOr(girl[F::id], 0);

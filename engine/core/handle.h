@@ -1,6 +1,8 @@
 #pragma once
 
+#include <compare>
 #include <cstdint>
+#include <functional>
 #include <type_traits>
 
 namespace eng {
@@ -46,9 +48,9 @@ public:
     std::uint32_t slot() const { return m_slot; }
     std::uint32_t generation() const { return m_generation; }
 
-    friend bool operator==(const Handle& a, const Handle& b) {
-        return a.m_slot == b.m_slot && a.m_generation == b.m_generation;
-    }
+    // Ordered and hashable, so handles can key maps; the order means nothing beyond that.
+    friend bool operator==(const Handle& a, const Handle& b) = default;
+    friend auto operator<=>(const Handle& a, const Handle& b) = default;
 
     static Handle from_raw(std::uint32_t slot, std::uint32_t generation) {
         Handle h;
@@ -95,3 +97,10 @@ Handle<T> handle_cast(const Handle<U>& h) {
 }
 
 }  // namespace eng
+
+template <class T>
+struct std::hash<eng::Handle<T>> {
+    std::size_t operator()(const eng::Handle<T>& h) const noexcept {
+        return std::hash<std::uint64_t>{}((std::uint64_t{h.slot()} << 32) | h.generation());
+    }
+};

@@ -95,6 +95,32 @@ public:
         }
         return nullptr;
     }
+    // The first live T on this object or below it (depth first, inactive objects included), or null.
+    template <class T>
+    T* get_in_children() const {
+        if (T* t = get<T>()) return t;
+        for (const auto& c : m_children) {
+            if (T* t = c->get_in_children<T>()) return t;
+        }
+        return nullptr;
+    }
+    // Every live T on this object and below it, in tree order.
+    template <class T>
+    void get_all_in_children(std::vector<T*>& out) const {
+        for (const auto& c : m_components) {
+            if (!c->alive()) continue;
+            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+        }
+        for (const auto& c : m_children) c->get_all_in_children(out);
+    }
+    // The first live T on this object or its nearest ancestor that has one, or null.
+    template <class T>
+    T* get_in_parents() const {
+        for (const Object* o = this; o != nullptr; o = o->m_parent) {
+            if (T* t = o->get<T>()) return t;
+        }
+        return nullptr;
+    }
     std::size_t component_count() const { return m_components.size(); }
     Component* component(std::size_t index) const {
         return index < m_components.size() ? m_components[index].get() : nullptr;

@@ -42,8 +42,15 @@ World::~World() {
     // Hooks of dying components still resolve handles through this world.
     World* keep = g_current;
     g_current = this;
-    while (!m_roots.empty()) destroy(*m_roots.back());
-    free_destroyed();
+    // An on_destroy hook may create objects again (a manager made on first access); a few rounds
+    // take those down too, and a hook that always re-creates cannot hang the teardown.
+    for (int round = 0; round < 8 && !m_roots.empty(); ++round) {
+        std::vector<Object*> roots;
+        for (const auto& r : m_roots) roots.push_back(r.get());
+        for (Object* r : roots) destroy(*r);
+        free_destroyed();
+    }
+    if (!m_roots.empty()) log_error("world teardown: on_destroy hooks keep creating objects; giving up");
     auto& worlds = live_worlds();
     worlds.erase(std::remove(worlds.begin(), worlds.end(), this), worlds.end());
     g_current = keep == this ? (worlds.empty() ? nullptr : worlds.back()) : keep;

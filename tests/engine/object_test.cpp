@@ -67,8 +67,17 @@ TEST_F(ObjectTest, ComponentsAreFoundByTypeOrNull) {
     EXPECT_EQ(eng::handle_cast<Derived>(base).get(), &d);
     EXPECT_FALSE(eng::handle_cast<eng::Behaviour>(eng::Handle<eng::Component>()).alive());
 
+    eng::Object& leaf = o.create_child("Mid").create_child("Leaf");
+    Tag& deep = leaf.add<Tag>();
+    EXPECT_EQ(leaf.get_in_parents<Derived>(), &d);
+    EXPECT_EQ(o.get_in_children<Tag>(), &d);
+    std::vector<Tag*> all;
+    o.get_all_in_children(all);
+    EXPECT_EQ(all, (std::vector<Tag*>{&d, &deep}));
+
     d.destroy();
     EXPECT_EQ(o.get<Tag>(), nullptr);
+    EXPECT_EQ(o.get_in_children<Tag>(), &deep);
     EXPECT_FALSE(base.alive());
     EXPECT_EQ(o.component_count(), 0u);
 }

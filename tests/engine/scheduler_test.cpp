@@ -74,6 +74,20 @@ eng::Routine await_guarded_child(Probe& p) {
     p.mark("outer");
 }
 
+// Stopping itself (or destroying its owner) ends the routine at its next suspension.
+eng::Routine ends_itself(Probe& p, bool by_destroying_owner) {
+    Guard g{&p, "self.end"};
+    co_await eng::next_frame();
+    if (by_destroying_owner) {
+        p.object().destroy();
+    } else {
+        p.stop_routine(p.a);
+    }
+    p.mark("after");
+    co_await eng::next_frame();
+    p.mark("never");
+}
+
 eng::Routine wait_for_count(Probe& p) {
     co_await eng::until([&p] { return p.count >= 2; });
     p.mark("until");
@@ -184,6 +198,10 @@ const SchedulerCase k_cases[] = {
          p.at_frame[2] = [](Probe& q) { q.stop_routine(q.a); };
      },
      8, "child.end@2 outer.end@2"},
+    {"a routine that stops itself ends at its next suspension", 1.0,
+     [](Probe& p) { p.a = p.start_routine(ends_itself(p, false)); }, 3, "after@1 self.end@1"},
+    {"a routine that destroys its owner ends at its next suspension", 1.0,
+     [](Probe& p) { p.a = p.start_routine(ends_itself(p, true)); }, 3, "after@1 self.end@1"},
     {"stop_all_routines ends every routine of the owner", 1.0,
      [](Probe& p) {
          p.start_routine(guarded_wait(p, "x", 0.5f));
@@ -258,6 +276,26 @@ TEST_F(SchedulerTest, ARoutineThatThrowsIsLoggedAndCancelled) {
     expect_error_log("broken reply");
     step(2);
     EXPECT_TRUE(r.cancelled());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ClockTest, ScaledTimeDoesNotDriftAndTheWallClockFollowsFrames) {
+    eng::World world;
+    world.clock().set_time_scale(1.5);
+    for (int i = 0; i < 60; ++i) world.frame(16'667);
+    EXPECT_EQ(world.clock().unscaled_time(), 60 * 16'667);
+    EXPECT_EQ(world.clock().time(), 60 * 16'667 * 3 / 2);
+    EXPECT_EQ(world.clock().frame_count(), 60u);
+    EXPECT_EQ(world.wall_clock().now_unix(), eng::k_default_wall_start + 60 * 16'667);
+
+    auto wall = std::make_unique<eng::ManualWallClock>(0, false);
+    wall->set(42);
+    world.set_wall_clock(std::move(wall));
+    world.frame(16'667);
+    EXPECT_EQ(world.wall_clock().now_unix(), 42);
 }
 
 }  // namespace

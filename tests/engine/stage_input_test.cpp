@@ -109,8 +109,7 @@ TEST_F(InputTest, TouchesReachTheTargetInTheNextFrame) {
     EXPECT_EQ(counter.taps, 2);
 
     expect_error_log("no child \"Missing\"");
-    world().input().touch("UI Root/Popup/Missing");
-    step();
+    click("UI Root/Popup/Missing");
 }
 
 TEST_F(InputTest, TheBackKeyReadsPressedForOneFrame) {

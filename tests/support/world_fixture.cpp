@@ -53,6 +53,11 @@ bool WorldFixture::run_until(const std::function<bool()>& condition, int max_fra
     return false;
 }
 
+void WorldFixture::click(const std::string& path) {
+    m_world->input().touch(path);
+    step();
+}
+
 void WorldFixture::expect_error_log(std::string substring) { m_expected_errors.push_back(std::move(substring)); }
 
 bool WorldFixture::logged(eng::LogLevel level, const std::string& substring) const {

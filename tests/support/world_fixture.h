@@ -31,6 +31,9 @@ protected:
     // Steps until the condition holds, at most max_frames; on timeout the test fails with the tree dump.
     bool run_until(const std::function<bool()>& condition, int max_frames = 600);
 
+    // Queues a touch on the object at that path (see World::find_path) and runs one frame.
+    void click(const std::string& path);
+
     // An error line containing this text is expected before the test ends (each expectation matches
     // at least one line; the test fails if none came).
     void expect_error_log(std::string substring);

@@ -18,39 +18,24 @@ class ResourceLoaderTest : public ContentFixture {
  protected:
   void SetUp() override {
     ContentFixture::SetUp();
-    ResourceLoader::ResetForTesting();
-    ResourceLoader::Content().patchList = [this] { return &m_list; };
+    UseDownloadedLoader();
     ResourceLoader::Content().patchRealTimeList = [this] { return m_realTime ? &*m_realTime : nullptr; };
     ResourceLoader::Content().getSameTextureGirlID = [this](std::string_view id) {
       auto it = m_sameTexture.find(std::string(id));
       return it == m_sameTexture.end() ? std::string("0") : it->second;
     };
-    ResourceLoader::loadType = ResourceLoader::LoadType::DownloadedResource;
-    ResourceLoader::Create();
-  }
-  void TearDown() override {
-    ResourceLoader::ResetForTesting();
-    ContentFixture::TearDown();
   }
 
-  // Caches a bundle whose every entry holds the bundle's own name, and lists it.
+  // A bundle whose every entry holds the bundle's own name.
   Digest Publish(const std::string& file, const std::vector<std::string>& entries, PatchList* list = nullptr) {
     std::vector<std::pair<std::string, std::string>> zip;
     for (const auto& e : entries) zip.emplace_back(e, file);
-    const Digest d = CacheBundle(file, zip);
-    PatchList& target = list ? *list : m_list;
-    if (auto existing = target.FindDataWithAssetFileName(file)) {
-      existing->set_hash(d);
-    } else {
-      target.AddData(std::make_shared<PatchData>(file, d, 1));
-    }
-    return d;
+    return ContentFixture::Publish(file, zip, list);
   }
   DownloadedResourceLoader& Downloaded() {
     return dynamic_cast<DownloadedResourceLoader&>(ResourceLoader::Loader());
   }
 
-  PatchList m_list;
   std::optional<PatchList> m_realTime;
   std::map<std::string, std::string> m_sameTexture;
 };

@@ -165,6 +165,13 @@ TEST_F(SoundManagerTest, AlternativesOfOneTypeSpreadOverTheirRows) {
   EXPECT_EQ(heard, (std::set<std::string>{"Hit1", "Hit2", "Hit3"}));
 }
 
+TEST_F(SoundManagerTest, AlternativesWithAGapNeverDrawTheRowBetween) {
+  Fill(GameDataManager::soundtemplate, {"1,31,SE,Hit1,", "2,34,SE,Win,", "3,31,SE,Hit3,"});
+  std::set<int> rows;
+  for (int i = 0; i < 60; ++i) rows.insert(sm->Getsoundindex(SoundType::SE_PVEMonster));
+  EXPECT_EQ(rows, (std::set<int>{1, 3}));
+}
+
 TEST_F(SoundManagerTest, GetsoundindexWithoutTableOrRowIsZero) {
   EXPECT_EQ(sm->Getsoundindex(SoundType::SE_Victory), 6);
   EXPECT_EQ(sm->Getsoundindex(SoundType::SE_Lose), 0);

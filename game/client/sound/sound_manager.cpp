@@ -1,6 +1,7 @@
 #include "game/client/sound/sound_manager.h"
 
 #include <charconv>
+#include <vector>
 
 #include "engine/core/log.h"
 #include "engine/core/world.h"
@@ -84,18 +85,17 @@ eng::Routine SoundManager::DelayedPlay(SoundType type, float delay) {
 int32_t SoundManager::Getsoundindex(SoundType type) {
   const auto& grid = GameDataManager::soundtemplate;
   using Col = GameDataManager::soundtemplate_;
-  std::optional<int32_t> low;
-  int32_t high = 0;
+  // The draw is over the rows of this type only, so a gap between them cannot land on a row
+  // of another type.
+  std::vector<int32_t> ids;
   for (int32_t row = 1; row < grid.Rows(); ++row) {
     const std::string_view index = grid(row, Col::index);
     if (index.empty()) break;  // also an absent cell: the table is not loaded
     if (ReadInt(grid(row, Col::type)) != Value(type)) continue;
-    const int32_t id = ReadInt(index).value_or(0);
-    if (!low) low = id;
-    high = id;
+    ids.push_back(ReadInt(index).value_or(0));
   }
-  if (!low) return 0;
-  return GameRandom().Range(*low, high + 1);
+  if (ids.empty()) return 0;
+  return ids[static_cast<std::size_t>(GameRandom().Range(0, static_cast<int32_t>(ids.size())))];
 }
 
 SoundManager::Resolved SoundManager::ResolveTableSound(SoundType type) {

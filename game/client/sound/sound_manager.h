@@ -51,8 +51,8 @@ class SoundManager : public Singleton<SoundManager> {
   void unpauseResourcesLoad(std::string_view path);
   // flag true un-mutes: type 0 the music, type 1 the click, voice and effect sources.
   void SetSoundOnOff(bool flag, int32_t type);
-  // The `soundtemplate` row to play for a type: a uniform draw over the ids of its rows
-  // (first to last); 0 when the table is not loaded or holds no row of the type.
+  // The `soundtemplate` row to play for a type: a uniform draw over the ids of the rows of
+  // that type; 0 when the table is not loaded or holds no row of the type.
   int32_t Getsoundindex(SoundType type);
 
   // The global settings key of the music switch: "1" on, "0" off.

@@ -1,0 +1,125 @@
+#include "localserver/reply_script.h"
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+
+#include "localserver/form.h"
+
+namespace localserver {
+
+namespace {
+
+std::string_view StripCr(std::string_view line) {
+  if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+  return line;
+}
+
+// Checks that a finished entry can be served and appends it.
+void Finish(std::optional<ReplyScript>& cur, ScriptParseResult& out) {
+  if (!cur) return;
+  if (cur->header.empty())
+    out.errors.push_back(cur->origin + ": entry has no header");
+  else
+    out.scripts.push_back(std::move(*cur));
+  cur.reset();
+}
+
+}  // namespace
+
+std::string ReplyScript::ReplyText() const {
+  if (body.empty()) return header;
+  std::string text = header + "|";
+  for (size_t i = 0; i < body.size(); ++i) {
+    if (i) text += '$';
+    text += body[i];
+  }
+  return text;
+}
+
+int ReplyScript::Specificity() const { return (prefix ? 2 : 0) + (sub ? 1 : 0); }
+
+ScriptParseResult ParseReplyScripts(std::string_view text, const std::string& origin) {
+  ScriptParseResult out;
+  std::optional<ReplyScript> cur;
+  int line_no = 0;
+  while (!text.empty()) {
+    const size_t nl = text.find('\n');
+    const std::string_view line = StripCr(text.substr(0, nl));
+    text = nl == std::string_view::npos ? std::string_view{} : text.substr(nl + 1);
+    ++line_no;
+    if (line.empty() || line.front() == ';') continue;
+    const std::string where = origin + ":" + std::to_string(line_no);
+    const size_t sp = line.find(' ');
+    const std::string_view key = line.substr(0, sp);
+    const std::string_view value = sp == std::string_view::npos ? std::string_view{} : line.substr(sp + 1);
+    if (key == "kind") {
+      Finish(cur, out);
+      const auto kind = ParseWholeNumber(value);
+      if (!kind || *kind < 0) {
+        out.errors.push_back(where + ": kind is not a number");
+        continue;
+      }
+      cur.emplace();
+      cur->kind = static_cast<int>(*kind);
+      cur->origin = where;
+      continue;
+    }
+    if (!cur) {
+      out.errors.push_back(where + ": '" + std::string(key) + "' before any 'kind'");
+      continue;
+    }
+    if (key == "sub") {
+      const auto sub = ParseWholeNumber(value);
+      if (!sub) out.errors.push_back(where + ": sub is not a number");
+      else cur->sub = static_cast<int>(*sub);
+    } else if (key == "prefix") {
+      cur->prefix = std::string(value);
+    } else if (key == "header") {
+      cur->header = std::string(value);
+    } else if (key == "body") {
+      cur->body.emplace_back(value);
+    } else if (key == "issue") {
+      cur->issue = std::string(value);
+    } else {
+      out.errors.push_back(where + ": unknown key '" + std::string(key) + "'");
+    }
+  }
+  Finish(cur, out);
+  return out;
+}
+
+ScriptParseResult LoadReplyScripts(const std::filesystem::path& folder) {
+  ScriptParseResult all;
+  std::error_code ec;
+  if (!std::filesystem::is_directory(folder, ec)) return all;
+  std::vector<std::filesystem::path> files;
+  for (const auto& e : std::filesystem::directory_iterator(folder, ec))
+    if (e.is_regular_file() && e.path().extension() == ".txt") files.push_back(e.path());
+  std::sort(files.begin(), files.end());
+  for (const auto& file : files) {
+    std::ifstream in(file, std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    auto part = ParseReplyScripts(ss.str(), file.filename().string());
+    for (auto& s : part.scripts) all.scripts.push_back(std::move(s));
+    for (auto& e : part.errors) all.errors.push_back(std::move(e));
+  }
+  return all;
+}
+
+const ReplyScript* FindReplyScript(const std::vector<ReplyScript>& scripts, int kind,
+                                   std::string_view data) {
+  const std::string_view first = data.substr(0, data.find(','));
+  const auto first_value = ParseWholeNumber(first);
+  const ReplyScript* best = nullptr;
+  for (const auto& s : scripts) {
+    if (s.kind != kind) continue;
+    if (s.sub && (!first_value || *first_value != *s.sub)) continue;
+    if (s.prefix && !data.starts_with(*s.prefix)) continue;
+    if (!best || s.Specificity() > best->Specificity()) best = &s;
+  }
+  return best;
+}
+
+}  // namespace localserver

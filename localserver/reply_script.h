@@ -1,0 +1,42 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace localserver {
+
+// One scripted reply: which requests it answers and the reply text it sends.
+// The file format is described in localserver/README.md.
+struct ReplyScript {
+  int kind = -1;                     // request kind ("type")
+  std::optional<int> sub;            // first data value (the sub-kind for PT_Totalpacket)
+  std::optional<std::string> prefix; // the request data starts with this text
+  std::string header;                // reply header, ','-fields
+  std::vector<std::string> body;     // reply body records, joined by '$'
+  std::optional<std::string> issue;  // auth key the game server expects after this reply
+  std::string origin;                // "file:line", for log lines
+
+  std::string ReplyText() const;
+  // Higher is more specific: a data prefix beats a sub-kind, which beats the kind alone.
+  int Specificity() const;
+};
+
+struct ScriptParseResult {
+  std::vector<ReplyScript> scripts;
+  std::vector<std::string> errors;  // "file:line: what", empty when the text is good
+};
+
+// Parses one script text; `origin` names it in errors.
+ScriptParseResult ParseReplyScripts(std::string_view text, const std::string& origin);
+
+// Reads every "*.txt" file of a folder, in file-name order. A missing folder gives none.
+ScriptParseResult LoadReplyScripts(const std::filesystem::path& folder);
+
+// The most specific script that answers the request; on a tie the first one.
+const ReplyScript* FindReplyScript(const std::vector<ReplyScript>& scripts, int kind,
+                                   std::string_view data);
+
+}  // namespace localserver

@@ -2,7 +2,7 @@
 
 #include <zip.h>
 
-namespace engine::services {
+namespace eng::services {
 
 namespace {
 
@@ -43,6 +43,8 @@ Result<std::shared_ptr<Bundle>> Bundle::from_bytes(std::string name, std::string
   auto corrupt = [&](const std::string& why) {
     return make_error(ErrorKind::Corrupt, "bundle " + b->m_name + ": " + why);
   };
+  // libzip reads zero bytes as an empty archive; no content build writes one.
+  if (b->m_bytes.empty()) return corrupt("empty file");
   zip_error_t err;
   zip_error_init(&err);
   zip_source_t* src = zip_source_buffer_create(b->m_bytes.data(), b->m_bytes.size(), 0, &err);
@@ -150,4 +152,4 @@ Result<Atlas> Bundle::atlas(std::string_view asset) {
   });
 }
 
-}  // namespace engine::services
+}  // namespace eng::services

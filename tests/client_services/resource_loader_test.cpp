@@ -10,7 +10,7 @@
 #include "game/client/resources/downloaded_resource_loader.h"
 #include "game/client/resources/resource_loader.h"
 
-using engine::services::Digest;
+using eng::services::Digest;
 
 namespace {
 

@@ -9,6 +9,7 @@
 #include "game/client/resources/builtin_resources.h"
 #include "game/client/resources/downloaded_resource_loader.h"
 #include "game/client/resources/resource_loader.h"
+#include "game/data/game_data_manager.h"
 
 using eng::services::Digest;
 
@@ -231,6 +232,14 @@ TEST_F(ResourceLoaderTest, ForcedUnloadClosesAllButTheRealTimeBundle) {
   EXPECT_FALSE(ResourceLoader::IsExistAsset(1, "DateEffect"));
   ResourceLoader::Load_RealTime("Pack1");
   EXPECT_EQ(Downloaded().cacheOpens, opens);
+}
+
+TEST_F(ResourceLoaderTest, GameTablesReadTheForbiddenWordsThroughTheLoader) {
+  ContentFixture::Publish("text.assetbundle", {{"ForbidenWord.txt", "bad\nworse\n\nnote"}});
+  GameDataManager::ResetForTesting();
+  EXPECT_TRUE(GameDataManager::LoadForbidenWord());
+  EXPECT_EQ(GameDataManager::ForbidenWordList, (std::vector<std::string>{"bad", "worse"}));
+  GameDataManager::ResetForTesting();
 }
 
 TEST_F(ResourceLoaderTest, ALoaderCreatedBeforeTheTitleStaysEmpty) {

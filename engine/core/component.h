@@ -1,0 +1,94 @@
+#pragma once
+
+#include "engine/core/handle.h"
+#include "engine/core/routine.h"
+#include "engine/core/timers.h"
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace eng {
+
+class Object;
+class World;
+class DumpFields;
+struct DragEvent;
+
+// The base of everything attached to an object: behaviours (game code) and widgets (engine/ui).
+// An object owns its components; create them with Object::add<T>(), never with new.
+//
+// Hooks, in the frame loop's order: on_create when added; on_start once, in the first frame in which
+// the component is enabled and its object active in hierarchy (before its first on_update);
+// on_update every frame while so; on_advance after the timers (tweens); on_destroy when it or its
+// object is destroyed (by then it reads as dead and its routines and timers are gone).
+// An exception that escapes a hook is logged as an error and the loop goes on.
+class Component {
+public:
+    Component() = default;
+    virtual ~Component() = default;
+    Component(const Component&) = delete;
+    Component& operator=(const Component&) = delete;
+
+    Object& object() const { return *m_object; }
+    World& world() const;
+    bool alive() const { return m_alive; }
+    bool started() const { return m_started; }
+
+    bool enabled() const { return m_enabled; }
+    void set_enabled(bool enabled) { m_enabled = enabled; }
+    // Alive, enabled and on an object that is active in hierarchy.
+    bool is_active_and_enabled() const;
+
+    // Dead at once; the memory goes at the end of the frame. Destroying twice is harmless.
+    void destroy();
+
+    Handle<Component> handle() const { return Handle<Component>::from_raw(m_slot, m_generation); }
+
+    // Routines owned by this component; all stop when it is destroyed.
+    RoutineRef start_routine(Routine routine);
+    void stop_routine(const RoutineRef& ref);
+    void stop_all_routines();
+
+    // Timers by method name, keyed by (this component, name). Delays in seconds of game time unless
+    // base is TimeBase::real.
+    void invoke(std::string name, float delay, std::function<void()> call, TimeBase base = TimeBase::scaled);
+    void invoke_repeating(std::string name, float first_delay, float interval, std::function<void()> call,
+                          TimeBase base = TimeBase::scaled);
+    void cancel_invoke(std::string_view name);
+    void cancel_invoke();
+    bool is_invoking(std::string_view name) const;
+    bool is_invoking() const;
+
+protected:
+    virtual void on_create() {}
+    virtual void on_start() {}
+    virtual void on_update() {}
+    virtual void on_advance() {}
+    virtual void on_destroy() {}
+    // Input: a tap on the object (as a touch or the back key would deliver it) and drags on it.
+    virtual void on_tap() {}
+    virtual void on_drag(const DragEvent& /*event*/) {}
+    // Appends this component's fields to its object's line of the tree dump.
+    virtual void dump_fields(DumpFields& /*out*/) const {}
+
+private:
+    friend class Object;
+    friend class World;
+    friend class Input;
+    friend class Dumper;
+
+    Object* m_object = nullptr;
+    std::uint32_t m_slot = 0;
+    std::uint32_t m_generation = 0;
+    bool m_alive = false;
+    bool m_enabled = true;
+    bool m_started = false;
+    bool m_had_routines = false;  // lets destruction skip the scheduler scans
+    bool m_had_timers = false;
+};
+
+// Game code names its per-frame classes behaviours; they are plain components.
+using Behaviour = Component;
+
+}  // namespace eng

@@ -1,0 +1,190 @@
+#include "engine/core/object.h"
+
+#include "engine/core/log.h"
+#include "engine/core/world.h"
+
+#include <cxxabi.h>
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace eng {
+namespace {
+
+// The first child named exactly segment, or null.
+Object* child_named(const Object& parent, std::string_view segment) {
+    for (std::size_t i = 0; i < parent.child_count(); ++i) {
+        Object* c = parent.child(i);
+        if (c->name() == segment) return c;
+    }
+    return nullptr;
+}
+
+struct Walk {
+    Object* found = nullptr;
+    const Object* last = nullptr;  // deepest node that resolved
+    std::string_view resolved;     // the prefix of the path that resolved
+    std::string_view missing;      // the segment that did not
+};
+
+Walk walk(const Object& from, std::string_view path) {
+    Walk w;
+    w.last = &from;
+    std::size_t pos = 0;
+    if (path.empty()) {
+        w.found = const_cast<Object*>(&from);
+        return w;
+    }
+    while (true) {
+        const std::size_t slash = path.find('/', pos);
+        const std::string_view segment =
+            path.substr(pos, slash == std::string_view::npos ? std::string_view::npos : slash - pos);
+        Object* next = child_named(*w.last, segment);
+        if (next == nullptr) {
+            w.missing = segment;
+            w.resolved = pos == 0 ? std::string_view{} : path.substr(0, pos - 1);
+            return w;
+        }
+        w.last = next;
+        if (slash == std::string_view::npos) {
+            w.found = next;
+            return w;
+        }
+        pos = slash + 1;
+    }
+}
+
+std::string demangle(const char* name) {
+    int status = 0;
+    char* d = abi::__cxa_demangle(name, nullptr, nullptr, &status);
+    std::string out = status == 0 && d != nullptr ? d : name;
+    std::free(d);
+    return out;
+}
+
+}  // namespace
+
+Object::~Object() = default;
+
+std::string Object::path() const {
+    std::vector<const Object*> chain;
+    for (const Object* o = this; o != nullptr; o = o->m_parent) chain.push_back(o);
+    std::string out;
+    for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
+        if (!out.empty()) out += '/';
+        out += (*it)->m_name;
+    }
+    return out;
+}
+
+std::vector<std::unique_ptr<Object>>& Object::siblings() {
+    return m_parent != nullptr ? m_parent->m_children : m_world->m_roots;
+}
+
+bool Object::set_parent(Object* parent) {
+    if (!m_alive) {
+        log_error("set_parent: \"{}\" is destroyed", m_name);
+        return false;
+    }
+    if (parent != nullptr && !parent->alive()) {
+        log_error("set_parent: the new parent of \"{}\" is destroyed", path());
+        return false;
+    }
+    for (const Object* p = parent; p != nullptr; p = p->m_parent) {
+        if (p == this) {
+            log_error("set_parent: \"{}\" cannot move under its own subtree (\"{}\")", path(), parent->path());
+            return false;
+        }
+    }
+    if (parent != nullptr && &parent->world() != m_world) {
+        log_error("set_parent: \"{}\" and \"{}\" belong to different worlds", path(), parent->path());
+        return false;
+    }
+    auto& from = siblings();
+    auto it = std::find_if(from.begin(), from.end(), [this](const auto& p) { return p.get() == this; });
+    std::unique_ptr<Object> self = std::move(*it);
+    from.erase(it);
+    m_parent = parent;
+    siblings().push_back(std::move(self));
+    return true;
+}
+
+Object* Object::child(std::size_t index) const {
+    return index < m_children.size() ? m_children[index].get() : nullptr;
+}
+
+std::size_t Object::sibling_index() const {
+    const auto& sib = const_cast<Object*>(this)->siblings();
+    for (std::size_t i = 0; i < sib.size(); ++i) {
+        if (sib[i].get() == this) return i;
+    }
+    return 0;  // a destroyed object is listed nowhere
+}
+
+void Object::set_sibling_index(std::size_t index) {
+    if (!m_alive) return;
+    auto& sib = siblings();
+    const std::size_t from = sibling_index();
+    index = std::min(index, sib.size() - 1);
+    if (from == index) return;
+    std::unique_ptr<Object> self = std::move(sib[from]);
+    sib.erase(sib.begin() + static_cast<std::ptrdiff_t>(from));
+    sib.insert(sib.begin() + static_cast<std::ptrdiff_t>(index), std::move(self));
+}
+
+void Object::set_as_last_sibling() {
+    if (m_alive) set_sibling_index(siblings().size() - 1);
+}
+
+bool Object::active_in_hierarchy() const {
+    for (const Object* o = this; o != nullptr; o = o->m_parent) {
+        if (!o->m_active) return false;
+    }
+    return m_alive;
+}
+
+void Object::attach(std::unique_ptr<Component> component) {
+    Component& c = *component;
+    c.m_object = this;
+    m_components.push_back(std::move(component));
+    if (!m_alive) {
+        // Adding to a dead object yields a dead component, so callers holding it get nulls, not crashes.
+        log_error("add: \"{}\" is destroyed; the component is dead on arrival", m_name);
+        return;
+    }
+    m_world->register_component(*this, c);
+    try {
+        c.on_create();
+    } catch (const std::exception& e) {
+        log_error("on_create of a component on \"{}\" threw: {}", path(), e.what());
+    }
+}
+
+Object* Object::try_find(std::string_view path) const { return m_alive ? walk(*this, path).found : nullptr; }
+
+Object* Object::find(std::string_view path) const {
+    if (!m_alive) {
+        log_error("find: \"{}\" looked up under \"{}\", which is destroyed", path, m_name);
+        return nullptr;
+    }
+    const Walk w = walk(*this, path);
+    if (w.found != nullptr) return w.found;
+    std::string children;
+    for (std::size_t i = 0; i < w.last->child_count(); ++i) {
+        if (i > 0) children += ", ";
+        children += '"' + w.last->child(i)->name() + '"';
+    }
+    log_error("find: \"{}\" not found under \"{}\"; resolved \"{}\", no child \"{}\" of \"{}\"; its children: [{}]",
+              path, this->path(), w.resolved, w.missing, w.last->name(), children);
+    return nullptr;
+}
+
+void Object::report_missing_component(std::string_view path, const char* type) const {
+    log_error("find: \"{}\" under \"{}\" has no {} component", path, this->path(), demangle(type));
+}
+
+Object& Object::create_child(std::string name) { return m_world->create(std::move(name), this); }
+
+void Object::destroy() { m_world->destroy(*this); }
+
+}  // namespace eng

@@ -1,0 +1,180 @@
+#pragma once
+
+#include "engine/core/component.h"
+#include "engine/core/handle.h"
+
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <typeinfo>
+#include <vector>
+
+namespace eng {
+
+class World;
+
+struct Vec3 {
+    float x = 0;
+    float y = 0;
+    float z = 0;
+    friend bool operator==(const Vec3&, const Vec3&) = default;
+};
+
+enum class Axis { x, y, z };
+
+// A named node of the world's tree. Its parent (or the world, for a root) owns it; it owns its
+// children and components in order. Create objects with World::create(), never with new.
+class Object {
+public:
+    ~Object();
+    Object(const Object&) = delete;
+    Object& operator=(const Object&) = delete;
+
+    World& world() const { return *m_world; }
+    Handle<Object> handle() const { return Handle<Object>::from_raw(m_slot, m_generation); }
+    bool alive() const { return m_alive; }
+
+    const std::string& name() const { return m_name; }
+    void set_name(std::string name) { m_name = std::move(name); }
+    // Names from the root down, joined by '/'; for diagnostics.
+    std::string path() const;
+
+    // Tree. parent() is null for a root.
+    Object* parent() const { return m_parent; }
+    // World::create(name, this).
+    Object& create_child(std::string name);
+    // Moves this object under parent (null: to the roots), last among its new siblings. Refuses, with
+    // an error log, a dead parent or one inside this object's own subtree. Returns whether it moved.
+    bool set_parent(Object* parent);
+    std::size_t child_count() const { return m_children.size(); }
+    // Null when index is out of range.
+    Object* child(std::size_t index) const;
+    std::size_t sibling_index() const;
+    // Clamped to the last position.
+    void set_sibling_index(std::size_t index);
+    void set_as_first_sibling() { set_sibling_index(0); }
+    void set_as_last_sibling();
+
+    // Local transform.
+    const Vec3& position() const { return m_position; }
+    const Vec3& scale() const { return m_scale; }
+    const Vec3& rotation() const { return m_rotation; }  // Euler degrees
+    void set_position(Vec3 v) { m_position = v; }
+    void set_scale(Vec3 v) { m_scale = v; }
+    void set_rotation(Vec3 v) { m_rotation = v; }
+    void set_position(Axis axis, float v) { at(m_position, axis) = v; }
+    void set_scale(Axis axis, float v) { at(m_scale, axis) = v; }
+    void set_rotation(Axis axis, float v) { at(m_rotation, axis) = v; }
+
+    // Activation: the own flag, and whether it and all its ancestors are active.
+    bool active_self() const { return m_active; }
+    bool active_in_hierarchy() const;
+    void set_active(bool active) { m_active = active; }
+
+    // A root so marked (and everything under it) survives stage loads.
+    bool survives_loads() const { return m_survives_loads; }
+    void set_survives_loads(bool survive) { m_survives_loads = survive; }
+
+    // Components. add() runs the component's on_create before it returns.
+    template <class T, class... Args>
+    T& add(Args&&... args) {
+        static_assert(std::is_base_of_v<Component, T>, "add<T>: T must derive from Component");
+        auto owned = std::make_unique<T>(std::forward<Args>(args)...);
+        T& ref = *owned;
+        attach(std::move(owned));
+        return ref;
+    }
+    // The first live component of type T (or derived from it), or null. Never throws.
+    template <class T>
+    T* get() const {
+        for (const auto& c : m_components) {
+            if (!c->alive()) continue;
+            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+        }
+        return nullptr;
+    }
+    // The first live T on this object or below it (depth first, inactive objects included), or null.
+    template <class T>
+    T* get_in_children() const {
+        if (T* t = get<T>()) return t;
+        for (const auto& c : m_children) {
+            if (T* t = c->get_in_children<T>()) return t;
+        }
+        return nullptr;
+    }
+    // Every live T on this object and below it, in tree order.
+    template <class T>
+    void get_all_in_children(std::vector<T*>& out) const {
+        for (const auto& c : m_components) {
+            if (!c->alive()) continue;
+            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+        }
+        for (const auto& c : m_children) c->get_all_in_children(out);
+    }
+    // The first live T on this object or its nearest ancestor that has one, or null.
+    template <class T>
+    T* get_in_parents() const {
+        for (const Object* o = this; o != nullptr; o = o->m_parent) {
+            if (T* t = o->get<T>()) return t;
+        }
+        return nullptr;
+    }
+    std::size_t component_count() const { return m_components.size(); }
+    Component* component(std::size_t index) const {
+        return index < m_components.size() ? m_components[index].get() : nullptr;
+    }
+
+    // Relative look-up by '/'-separated path of literal names (blanks count; "Back (1)"). Inactive
+    // children are found; among same-named siblings the first wins; an empty path is this object.
+    // Nothing is found under a destroyed object.
+    // find() logs an error naming the path, this object, the longest prefix that resolved and that
+    // node's children when nothing is found; try_find() is silent. Both return null, never throw.
+    Object* find(std::string_view path) const;
+    Object* try_find(std::string_view path) const;
+    // The same, then the first component T of the object found; null (and, for find, an error log)
+    // when the object or the component is missing.
+    template <class T>
+    T* find(std::string_view path) const {
+        Object* o = find(path);
+        if (o == nullptr) return nullptr;
+        T* t = o->get<T>();
+        if (t == nullptr) report_missing_component(path, typeid(T).name());
+        return t;
+    }
+    template <class T>
+    T* try_find(std::string_view path) const {
+        Object* o = try_find(path);
+        return o != nullptr ? o->get<T>() : nullptr;
+    }
+
+    // Kills this object and its subtree at once (see World::destroy).
+    void destroy();
+
+private:
+    friend class World;
+    friend class Dumper;
+    Object(World& world, std::string name) : m_world(&world), m_name(std::move(name)) {}
+
+    static float& at(Vec3& v, Axis a) { return a == Axis::x ? v.x : a == Axis::y ? v.y : v.z; }
+    void attach(std::unique_ptr<Component> component);
+    void report_missing_component(std::string_view path, const char* type) const;
+    std::vector<std::unique_ptr<Object>>& siblings();
+
+    World* m_world;
+    std::string m_name;
+    Object* m_parent = nullptr;
+    std::vector<std::unique_ptr<Object>> m_children;
+    std::vector<std::unique_ptr<Component>> m_components;
+    Vec3 m_position;
+    Vec3 m_scale{1, 1, 1};
+    Vec3 m_rotation;
+    std::uint32_t m_slot = 0;
+    std::uint32_t m_generation = 0;
+    bool m_alive = true;
+    bool m_active = true;
+    bool m_survives_loads = false;
+};
+
+}  // namespace eng

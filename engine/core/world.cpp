@@ -1,0 +1,337 @@
+#include "engine/core/world.h"
+
+#include "engine/core/log.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+
+namespace eng {
+namespace {
+
+std::vector<World*>& live_worlds() {
+    static std::vector<World*> worlds;
+    return worlds;
+}
+World* g_current = nullptr;
+
+template <class Fn>
+void guarded(const Component& c, const char* hook, Fn&& fn) {
+    try {
+        fn();
+    } catch (const std::exception& e) {
+        log_error("{} on \"{}\" threw: {}", hook, c.object().path(), e.what());
+    } catch (...) {
+        log_error("{} on \"{}\" threw a non-standard exception", hook, c.object().path());
+    }
+}
+
+}  // namespace
+
+World::World()
+    : m_wall(std::make_unique<ManualWallClock>(k_default_wall_start)),
+      m_routines(m_clock),
+      m_timers(m_clock),
+      m_stages(*this),
+      m_input(*this) {
+    live_worlds().push_back(this);
+    g_current = this;
+}
+
+World::~World() {
+    // Hooks of dying components still resolve handles through this world.
+    World* keep = g_current;
+    g_current = this;
+    // An on_destroy hook may create objects again (a manager made on first access); a few rounds
+    // take those down too, and a hook that always re-creates cannot hang the teardown.
+    for (int round = 0; round < 8 && !m_roots.empty(); ++round) {
+        std::vector<Object*> roots;
+        for (const auto& r : m_roots) roots.push_back(r.get());
+        for (Object* r : roots) destroy(*r);
+        free_destroyed();
+    }
+    if (!m_roots.empty()) log_error("world teardown: on_destroy hooks keep creating objects; giving up");
+    auto& worlds = live_worlds();
+    worlds.erase(std::remove(worlds.begin(), worlds.end(), this), worlds.end());
+    g_current = keep == this ? (worlds.empty() ? nullptr : worlds.back()) : keep;
+}
+
+World* World::current() { return g_current; }
+void World::make_current() { g_current = this; }
+
+World& world() {
+    if (g_current == nullptr) {
+        std::fputs("eng::world(): no world exists\n", stderr);
+        std::abort();
+    }
+    return *g_current;
+}
+
+Object& World::create(std::string name, Object* parent) {
+    if (parent != nullptr && !parent->alive()) {
+        log_error("create: the parent of \"{}\" is destroyed; creating it as a root", name);
+        parent = nullptr;
+    }
+    if (parent != nullptr && &parent->world() != this) {
+        log_error("create: the parent of \"{}\" belongs to another world; creating it as a root", name);
+        parent = nullptr;
+    }
+    std::unique_ptr<Object> owned(new Object(*this, std::move(name)));
+    Object& o = *owned;
+    o.m_parent = parent;
+    register_object(o);
+    (parent != nullptr ? parent->m_children : m_roots).push_back(std::move(owned));
+    return o;
+}
+
+void World::register_object(Object& o) {
+    const auto key = m_registry.add(&o);
+    o.m_slot = key.slot;
+    o.m_generation = key.generation;
+    ++m_object_count;
+}
+
+void World::register_component(Object&, Component& c) {
+    const auto key = m_registry.add(&c);
+    c.m_slot = key.slot;
+    c.m_generation = key.generation;
+    c.m_alive = true;
+    m_pending_start.push_back(c.handle());
+}
+
+namespace {
+Object* find_in(const Object& o, std::string_view name) {
+    if (o.name() == name) return const_cast<Object*>(&o);
+    for (std::size_t i = 0; i < o.child_count(); ++i) {
+        if (Object* f = find_in(*o.child(i), name)) return f;
+    }
+    return nullptr;
+}
+}  // namespace
+
+Object* World::find_global(std::string_view name) const {
+    for (const auto& r : m_roots) {
+        if (Object* f = find_in(*r, name)) return f;
+    }
+    return nullptr;
+}
+
+Object* World::try_find_path(std::string_view path) const {
+    const std::size_t slash = path.find('/');
+    const std::string_view first = path.substr(0, slash);
+    Object* start = nullptr;
+    for (const auto& r : m_roots) {
+        if (r->name() == first) {
+            start = r.get();
+            break;
+        }
+    }
+    if (start == nullptr) start = find_global(first);
+    if (start == nullptr || slash == std::string_view::npos) return start;
+    return start->try_find(path.substr(slash + 1));
+}
+
+Object* World::find_path(std::string_view path) const {
+    if (Object* o = try_find_path(path)) return o;
+    const std::size_t slash = path.find('/');
+    const std::string_view first = path.substr(0, slash);
+    Object* start = nullptr;
+    for (const auto& r : m_roots) {
+        if (r->name() == first) start = r.get();
+    }
+    if (start == nullptr) start = find_global(first);
+    if (start == nullptr) {
+        std::string roots;
+        for (const auto& r : m_roots) roots += (roots.empty() ? "\"" : ", \"") + r->name() + '"';
+        log_error("find_path: \"{}\": no object named \"{}\"; roots: [{}]", path, first, roots);
+        return nullptr;
+    }
+    return start->find(path.substr(slash + 1));  // logs the diagnostic
+}
+
+std::vector<std::unique_ptr<Object>>& World::siblings_of(Object& o) { return o.siblings(); }
+
+void World::kill(Object& o, std::vector<Object*>& dead) {
+    o.m_alive = false;
+    m_registry.release(o.m_slot, o.m_generation);
+    --m_object_count;
+    dead.push_back(&o);
+    for (auto& c : o.m_components) {
+        if (c->m_alive) {
+            c->m_alive = false;
+            m_registry.release(c->m_slot, c->m_generation);
+        }
+    }
+    for (auto& child : o.m_children) kill(*child, dead);
+}
+
+void World::retire(Component& c) {
+    const Handle<Component> h = Handle<Component>::from_raw(c.m_slot, c.m_generation);
+    if (c.m_had_routines) m_routines.stop_all(h);
+    if (c.m_had_timers) m_timers.cancel_all(h);
+    guarded(c, "on_destroy", [&] { c.on_destroy(); });
+}
+
+void World::destroy(Object& object) {
+    if (!object.m_alive) return;
+    std::vector<Object*> dead;
+    kill(object, dead);
+    // The subtree leaves its parent now; it is kept whole in the graveyard until the frame ends.
+    auto& sib = object.siblings();
+    auto it = std::find_if(sib.begin(), sib.end(), [&](const auto& p) { return p.get() == &object; });
+    if (it != sib.end()) {
+        m_dead_objects.push_back(std::move(*it));
+        sib.erase(it);
+    }
+    for (Object* o : dead) {
+        for (std::size_t i = 0; i < o->m_components.size(); ++i) {
+            // Skips a component that a hook added to the dying object; it never came alive.
+            if (o->m_components[i]->m_generation != 0) retire(*o->m_components[i]);
+        }
+        const auto listeners = m_destroy_listeners;
+        for (const auto& l : listeners) l.fn(*o);
+    }
+}
+
+void World::destroy(Component& c) {
+    if (!c.m_alive) return;
+    c.m_alive = false;
+    m_registry.release(c.m_slot, c.m_generation);
+    auto& list = c.m_object->m_components;
+    auto it = std::find_if(list.begin(), list.end(), [&](const auto& p) { return p.get() == &c; });
+    if (it != list.end()) {
+        m_dead_components.push_back(std::move(*it));
+        list.erase(it);
+    }
+    retire(c);
+}
+
+HookId World::add_destroy_listener(std::function<void(Object&)> listener) {
+    m_destroy_listeners.push_back({m_next_hook, std::move(listener)});
+    return m_next_hook++;
+}
+
+void World::remove_destroy_listener(HookId id) {
+    std::erase_if(m_destroy_listeners, [id](const Listener& l) { return l.id == id; });
+}
+
+HookId World::add_pre_frame_hook(std::function<void()> hook) {
+    m_pre_frame.push_back({m_next_hook, std::move(hook)});
+    return m_next_hook++;
+}
+
+void World::remove_pre_frame_hook(HookId id) {
+    std::erase_if(m_pre_frame, [id](const Hook& h) { return h.id == id; });
+}
+
+void World::set_wall_clock(std::unique_ptr<WallClock> clock) {
+    if (clock) m_wall = std::move(clock);
+}
+
+void World::destroy_non_survivors() {
+    // Survivors under a doomed root move to the roots first, so marking a manager object is enough.
+    std::vector<Object*> lifted;
+    std::vector<Object*> stack;
+    for (const auto& r : m_roots) {
+        if (!r->m_survives_loads) stack.push_back(r.get());
+    }
+    while (!stack.empty()) {
+        Object* o = stack.back();
+        stack.pop_back();
+        for (const auto& c : o->m_children) {
+            if (c->m_survives_loads) {
+                lifted.push_back(c.get());
+            } else {
+                stack.push_back(c.get());
+            }
+        }
+    }
+    for (Object* o : lifted) o->set_parent(nullptr);
+    std::vector<Object*> doomed;
+    for (const auto& r : m_roots) {
+        if (!r->m_survives_loads) doomed.push_back(r.get());
+    }
+    for (Object* o : doomed) destroy(*o);
+}
+
+void World::run_start_pass() {
+    // Only components added before this pass start now; later ones wait for the next frame.
+    const std::size_t n = m_pending_start.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        Component* c = m_pending_start[i].get();
+        if (c == nullptr || c->m_started || !c->is_active_and_enabled()) continue;
+        c->m_started = true;
+        guarded(*c, "on_start", [&] { c->on_start(); });
+    }
+    std::erase_if(m_pending_start, [](const Handle<Component>& h) {
+        const Component* c = h.get();
+        return c == nullptr || c->m_started;
+    });
+}
+
+void World::collect_updatable(Object& o, std::vector<Component*>& out) const {
+    if (!o.m_active) return;
+    for (const auto& c : o.m_components) {
+        if (c->m_started && c->m_enabled) out.push_back(c.get());
+    }
+    for (const auto& child : o.m_children) collect_updatable(*child, out);
+}
+
+void World::free_destroyed() {
+    // Freeing can run destructors that destroy more, so loop until nothing is left.
+    while (!m_dead_objects.empty() || !m_dead_components.empty()) {
+        auto objects = std::move(m_dead_objects);
+        auto components = std::move(m_dead_components);
+        m_dead_objects.clear();
+        m_dead_components.clear();
+        components.clear();
+        objects.clear();
+    }
+}
+
+void World::frame(Micros dt) {
+    if (m_in_frame) {
+        log_error("frame: called from inside a frame; ignored");
+        return;
+    }
+    m_in_frame = true;
+    World* keep = g_current;
+    g_current = this;
+
+    m_clock.advance(dt);
+    m_wall->on_frame(m_clock.unscaled_delta());
+
+    const auto hooks = m_pre_frame;
+    for (const auto& h : hooks) {
+        try {
+            h.fn();
+        } catch (const std::exception& e) {
+            log_error("pre-frame hook threw: {}", e.what());
+        }
+    }
+
+    m_stages.apply();
+    m_input.dispatch();
+    run_start_pass();
+
+    m_snapshot.clear();
+    for (const auto& r : m_roots) collect_updatable(*r, m_snapshot);
+    // The snapshot holds raw pointers safely: nothing is freed before the end of the frame.
+    for (Component* c : m_snapshot) {
+        if (c->is_active_and_enabled()) guarded(*c, "on_update", [&] { c->on_update(); });
+    }
+
+    m_routines.resume_due();
+    m_timers.fire_due();
+
+    for (Component* c : m_snapshot) {
+        if (c->is_active_and_enabled()) guarded(*c, "on_advance", [&] { c->on_advance(); });
+    }
+    m_snapshot.clear();
+
+    free_destroyed();
+    g_current = keep;
+    m_in_frame = false;
+}
+
+}  // namespace eng

@@ -1,0 +1,134 @@
+#pragma once
+
+#include "engine/core/clock.h"
+#include "engine/core/input.h"
+#include "engine/core/object.h"
+#include "engine/core/registry.h"
+#include "engine/core/routines.h"
+#include "engine/core/stage.h"
+#include "engine/core/timers.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace eng {
+
+using HookId = std::uint64_t;
+
+// Holds the object tree, the registry behind handles, the clock, routines, timers, stages and
+// input, and runs the frame loop. The most recently created live world is the current one, which
+// handles resolve through and which game code reaches with World::current().
+class World {
+public:
+    World();
+    ~World();  // destroys every object (their on_destroy hooks run), then frees them
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+
+    // The current world, or null when none exists.
+    static World* current();
+    void make_current();
+
+    // A new active object, last child of parent (a root when parent is null). A dead parent gives an
+    // error log and a root instead.
+    Object& create(std::string name, Object* parent = nullptr);
+
+    std::size_t root_count() const { return m_roots.size(); }
+    Object* root(std::size_t index) const { return index < m_roots.size() ? m_roots[index].get() : nullptr; }
+    std::size_t object_count() const { return m_object_count; }
+
+    // The first live object of that name in tree order (roots in order, depth first), inactive ones
+    // included; null when there is none. Silent.
+    Object* find_global(std::string_view name) const;
+    // A path whose first segment names a root (or else any object, as find_global), the rest relative
+    // to it. Logs an error and returns null when nothing matches.
+    Object* find_path(std::string_view path) const;
+    Object* try_find_path(std::string_view path) const;
+
+    // Kills the object and its subtree at once: handles read gone, look-ups skip it, its parent no
+    // longer lists it, its routines and timers are dropped, on_destroy hooks and destroy listeners run.
+    // The memory is freed at the end of the frame. Destroying twice is harmless.
+    void destroy(Object& object);
+    void destroy(Component& component);
+
+    // Called with every object destroyed (each of a subtree), after its components' on_destroy.
+    HookId add_destroy_listener(std::function<void(Object&)> listener);
+    void remove_destroy_listener(HookId id);
+
+    // Service hooks run in every frame right after the clock advances (HTTP polling and the like),
+    // in the order added.
+    HookId add_pre_frame_hook(std::function<void()> hook);
+    void remove_pre_frame_hook(HookId id);
+
+    // One frame of unscaled length dt: clock -> pre-frame hooks -> stage load -> input -> start ->
+    // update -> routines -> timers -> advance -> free the destroyed.
+    void frame(Micros dt);
+
+    Clock& clock() { return m_clock; }
+    const Clock& clock() const { return m_clock; }
+    Routines& routines() { return m_routines; }
+    Timers& timers() { return m_timers; }
+    Stages& stages() { return m_stages; }
+    Input& input() { return m_input; }
+
+    // Dates: a manual wall clock starting at k_default_wall_start that follows the frames, unless
+    // another one is set (the driver sets the system clock; the game adds the server's offset).
+    const WallClock& wall_clock() const { return *m_wall; }
+    void set_wall_clock(std::unique_ptr<WallClock> clock);
+
+    Registry& registry() { return m_registry; }
+    const Registry& registry() const { return m_registry; }
+
+    // Destroys every root that does not survive loads; survivors nested under a doomed root are
+    // lifted to the roots first. Used by stage activation.
+    void destroy_non_survivors();
+
+private:
+    friend class Object;
+    void register_object(Object& o);
+    void register_component(Object& owner, Component& c);
+    void kill(Object& o, std::vector<Object*>& dead);
+    void retire(Component& c);
+    void run_start_pass();
+    void collect_updatable(Object& o, std::vector<Component*>& out) const;
+    void free_destroyed();
+    std::vector<std::unique_ptr<Object>>& siblings_of(Object& o);
+
+    World* m_previous_current = nullptr;
+    Registry m_registry;
+    Clock m_clock;
+    std::unique_ptr<WallClock> m_wall;
+    Routines m_routines;
+    Timers m_timers;
+    Stages m_stages;
+    Input m_input;
+
+    std::vector<std::unique_ptr<Object>> m_roots;
+    std::vector<std::unique_ptr<Object>> m_dead_objects;
+    std::vector<std::unique_ptr<Component>> m_dead_components;
+    std::vector<Handle<Component>> m_pending_start;
+    std::vector<Component*> m_snapshot;
+    std::size_t m_object_count = 0;
+
+    struct Hook {
+        HookId id;
+        std::function<void()> fn;
+    };
+    struct Listener {
+        HookId id;
+        std::function<void(Object&)> fn;
+    };
+    std::vector<Hook> m_pre_frame;
+    std::vector<Listener> m_destroy_listeners;
+    HookId m_next_hook = 1;
+    bool m_in_frame = false;
+};
+
+// The current world; aborts with a message when there is none (game code runs only inside one).
+World& world();
+
+}  // namespace eng

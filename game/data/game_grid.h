@@ -1,0 +1,122 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <type_traits>
+
+// A fixed-size grid of text cells, addressed [row id, column]. Cells are views into a
+// text owned elsewhere (the game-data reply that `GameDataManager` keeps), so filling a
+// grid copies no text. Storage is allocated on the first blank and then reused.
+//
+// A cell is either absent (never written: before the first load) or holds a text,
+// possibly empty. Reading a cell outside the grid gives an absent cell, never a crash.
+class GameGridBase {
+ public:
+  constexpr GameGridBase(const char* name, int32_t rows, int32_t cols)
+      : name_(name), rows_(rows), cols_(cols) {}
+  GameGridBase(const GameGridBase&) = delete;
+  GameGridBase& operator=(const GameGridBase&) = delete;
+
+  const char* Name() const { return name_; }
+  int32_t Rows() const { return rows_; }
+  int32_t Cols() const { return cols_; }
+
+  // The cell's text; a null view (data() == nullptr) when it is absent.
+  std::string_view Cell(int32_t row, int32_t col) const;
+  bool IsAbsent(int32_t row, int32_t col) const { return Cell(row, col).data() == nullptr; }
+
+  // Sets every cell to the empty text and makes `text` the text that later writes point
+  // into. `text` must outlive the cells written from it.
+  void Blank(std::string_view text);
+  // The text given to the last Blank, and whether `part` lies inside it.
+  const char* Text() const { return text_; }
+  bool Holds(std::string_view part) const {
+    return text_ != nullptr && part.data() >= text_ &&
+           part.data() + part.size() <= text_ + text_size_;
+  }
+  // Points cell [row, col] at text[offset, offset + length) of the text given to Blank.
+  // The caller keeps row and col inside the grid.
+  void Write(int32_t row, int32_t col, uint32_t offset, uint32_t length);
+
+  // Back to the first-use state: every cell absent.
+  void Reset();
+
+ private:
+  struct Slot {
+    uint32_t offset;
+    uint32_t length;
+  };
+  static constexpr uint32_t kAbsent = UINT32_MAX;
+
+  const char* name_;
+  int32_t rows_;
+  int32_t cols_;
+  const char* text_ = nullptr;
+  size_t text_size_ = 0;
+  std::unique_ptr<Slot[]> slots_;
+};
+
+// A grid of owned texts, for the tables that are written cell by cell from other
+// replies rather than loaded as one text.
+class GameTextGridBase {
+ public:
+  constexpr GameTextGridBase(const char* name, int32_t rows, int32_t cols)
+      : name_(name), rows_(rows), cols_(cols) {}
+  GameTextGridBase(const GameTextGridBase&) = delete;
+  GameTextGridBase& operator=(const GameTextGridBase&) = delete;
+
+  const char* Name() const { return name_; }
+  int32_t Rows() const { return rows_; }
+  int32_t Cols() const { return cols_; }
+
+  std::string_view Cell(int32_t row, int32_t col) const;
+  bool IsAbsent(int32_t row, int32_t col) const { return Cell(row, col).data() == nullptr; }
+  // Stores a copy of `text`; returns false (and stores nothing) outside the grid.
+  bool Set(int32_t row, int32_t col, std::string_view text);
+  // Every cell absent again.
+  void Reset();
+
+ private:
+  const char* name_;
+  int32_t rows_;
+  int32_t cols_;
+  std::unique_ptr<std::string[]> texts_;
+  std::unique_ptr<bool[]> present_;
+};
+
+template <typename T>
+concept GridIndex = std::is_integral_v<T> || std::is_enum_v<T>;
+
+template <GridIndex T>
+constexpr int32_t ToGridIndex(T value) {
+  return static_cast<int32_t>(value);
+}
+
+// A grid whose columns are named by the enum `Col`: grid(row, Col::name). Rows are
+// record ids, given as numbers or as an enum of row ids (`systemdataid`). Columns an
+// enum does not name are read with Cell(row, col).
+template <typename Base, typename Col>
+class NamedGrid : public Base {
+ public:
+  using Base::Base;
+  using Base::Cell;
+  using Base::IsAbsent;
+  using Column = Col;
+
+  template <GridIndex R>
+  std::string_view operator()(R row, Col col) const {
+    return Base::Cell(ToGridIndex(row), ToGridIndex(col));
+  }
+  template <GridIndex R>
+  bool IsAbsent(R row, Col col) const {
+    return Base::IsAbsent(ToGridIndex(row), ToGridIndex(col));
+  }
+};
+
+template <typename Col>
+using GameGrid = NamedGrid<GameGridBase, Col>;
+template <typename Col>
+using GameTextGrid = NamedGrid<GameTextGridBase, Col>;

@@ -1,0 +1,301 @@
+#include "engine/core/world.h"
+#include "support/world_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+#include <string>
+
+namespace {
+
+// Records "tag@frame" for everything the case's timers and routines do; runs scripted actions in
+// its update of a given frame.
+class Probe : public eng::Behaviour {
+public:
+    std::string* log = nullptr;
+    std::map<std::uint64_t, std::function<void(Probe&)>> at_frame;
+    eng::RoutineRef a;
+    eng::RoutineRef b;
+    int count = 0;
+
+    void mark(const std::string& tag) {
+        if (!log->empty()) *log += ' ';
+        *log += tag + '@' + std::to_string(world().clock().frame_count());
+    }
+
+protected:
+    void on_update() override {
+        auto it = at_frame.find(world().clock().frame_count());
+        if (it != at_frame.end()) it->second(*this);
+    }
+};
+
+// Marks when a routine's frame is destroyed, so cancellation shows its locals' destructors ran.
+struct Guard {
+    Probe* p;
+    std::string tag;
+    ~Guard() { p->mark(tag); }
+};
+
+eng::Routine wait_then_mark(Probe& p, std::string tag, eng::WaitTime w) {
+    co_await w;
+    p.mark(tag);
+}
+
+eng::Routine mark_each_frame(Probe& p, std::string tag, int n) {
+    for (int i = 0; i < n; ++i) {
+        p.mark(tag);
+        co_await eng::next_frame();
+    }
+}
+
+eng::Routine guarded_wait(Probe& p, std::string tag, float s) {
+    Guard g{&p, tag + ".end"};
+    co_await eng::seconds(s);
+    p.mark(tag);
+}
+
+eng::Routine await_ref(Probe& p, std::string tag, eng::RoutineRef other) {
+    Guard g{&p, tag + ".end"};
+    co_await other;
+    p.mark(tag);
+}
+
+eng::Routine await_child(Probe& p) {
+    p.mark("outer");
+    co_await wait_then_mark(p, "child", eng::seconds(0.2f));
+    p.mark("outer.back");
+}
+
+eng::Routine await_guarded_child(Probe& p) {
+    Guard g{&p, "outer.end"};
+    co_await guarded_wait(p, "child", 0.5f);
+    p.mark("outer");
+}
+
+// Stopping itself (or destroying its owner) ends the routine at its next suspension.
+eng::Routine ends_itself(Probe& p, bool by_destroying_owner) {
+    Guard g{&p, "self.end"};
+    co_await eng::next_frame();
+    if (by_destroying_owner) {
+        p.object().destroy();
+    } else {
+        p.stop_routine(p.a);
+    }
+    p.mark("after");
+    co_await eng::next_frame();
+    p.mark("never");
+}
+
+eng::Routine wait_for_count(Probe& p) {
+    co_await eng::until([&p] { return p.count >= 2; });
+    p.mark("until");
+}
+
+struct SchedulerCase {
+    const char* name;
+    double time_scale;
+    std::function<void(Probe&)> setup;
+    int frames;  // of 100 ms
+    const char* expected;
+};
+
+void PrintTo(const SchedulerCase& c, std::ostream* os) { *os << c.name; }
+
+// Frames last 100 ms, so frame n ends at n * 0.1 s of real time; setup runs before frame 1.
+const SchedulerCase k_cases[] = {
+    {"invoke fires at the first frame past its delay", 1.0,
+     [](Probe& p) { p.invoke("A", 0.25f, [&p] { p.mark("A"); }); }, 4, "A@3"},
+    {"earlier due time first within one frame", 1.0,
+     [](Probe& p) {
+         p.invoke("A", 0.25f, [&p] { p.mark("A"); });
+         p.invoke("B", 0.22f, [&p] { p.mark("B"); });
+     },
+     4, "B@3 A@3"},
+    {"equal due times in the order set", 1.0,
+     [](Probe& p) {
+         p.invoke("B", 0.2f, [&p] { p.mark("B"); });
+         p.invoke("A", 0.2f, [&p] { p.mark("A"); });
+     },
+     3, "B@2 A@2"},
+    {"a short interval fires once per due time, interleaved in order", 1.0,
+     [](Probe& p) {
+         p.invoke_repeating("A", 0.0f, 0.04f, [&p] { p.mark("A"); });
+         p.invoke_repeating("B", 0.0f, 0.06f, [&p] { p.mark("B"); });
+     },
+     2, "A@1 B@1 A@1 B@1 A@1 A@2 B@2 A@2 B@2 A@2"},
+    {"cancel from inside the tick stops the repeat", 1.0,
+     [](Probe& p) {
+         p.invoke_repeating("T", 0.1f, 0.1f, [&p] {
+             p.mark("T");
+             if (++p.count == 2) p.cancel_invoke("T");
+         });
+     },
+     5, "T@1 T@2"},
+    {"a timer set inside a tick waits for the next pass", 1.0,
+     [](Probe& p) { p.invoke("A", 0.1f, [&p] { p.invoke("B", 0.0f, [&p] { p.mark("B"); }); }); }, 3, "B@2"},
+    {"time scale speeds scaled waits, not real ones", 2.0,
+     [](Probe& p) {
+         p.invoke("scaled", 1.0f, [&p] { p.mark("scaled"); });
+         p.invoke("real", 1.0f, [&p] { p.mark("real"); }, eng::TimeBase::real);
+         p.a = p.start_routine(wait_then_mark(p, "r.scaled", eng::seconds(0.6f)));
+         p.b = p.start_routine(wait_then_mark(p, "r.real", eng::real_seconds(0.6f)));
+     },
+     10, "r.scaled@3 scaled@5 r.real@6 real@10"},
+    {"time scale 0 holds scaled time", 0.0,
+     [](Probe& p) {
+         p.invoke("scaled", 0.1f, [&p] { p.mark("scaled"); });
+         p.start_routine(wait_then_mark(p, "real", eng::real_seconds(0.1f)));
+     },
+     3, "real@1"},
+    {"a wait of 0 s resumes in the next frame", 1.0,
+     [](Probe& p) {
+         p.at_frame[2] = [](Probe& q) { q.start_routine(wait_then_mark(q, "zero", eng::seconds(0))); };
+     },
+     4, "zero@3"},
+    {"next frame resumes once per frame", 1.0, [](Probe& p) { p.start_routine(mark_each_frame(p, "f", 3)); }, 5,
+     "f@0 f@1 f@2"},
+    {"until polls the condition once a frame", 1.0,
+     [](Probe& p) {
+         p.start_routine(wait_for_count(p));
+         p.at_frame[2] = [](Probe& q) { q.count = 1; };
+         p.at_frame[4] = [](Probe& q) { q.count = 2; };
+     },
+     6, "until@4"},
+    {"awaiting a routine resumes after it ends", 1.0, [](Probe& p) { p.start_routine(await_child(p)); }, 5,
+     "outer@0 child@2 outer.back@3"},
+    {"destroying the owner destroys the routine's frame", 1.0,
+     [](Probe& p) {
+         p.start_routine(guarded_wait(p, "w", 0.5f));
+         p.invoke("T", 0.5f, [&p] { p.mark("T"); });
+         p.at_frame[2] = [](Probe& q) { q.object().destroy(); };
+     },
+     8, "w.end@2"},
+    {"stop_routine runs the locals' destructors at once", 1.0,
+     [](Probe& p) {
+         p.a = p.start_routine(guarded_wait(p, "w", 0.5f));
+         p.at_frame[2] = [](Probe& q) { q.stop_routine(q.a); };
+     },
+     8, "w.end@2"},
+    {"a routine awaiting a cancelled one is cancelled too", 1.0,
+     [](Probe& p) {
+         p.a = p.start_routine(guarded_wait(p, "inner", 0.5f));
+         p.b = p.start_routine(await_ref(p, "outer", p.a));
+         p.at_frame[2] = [](Probe& q) { q.stop_routine(q.a); };
+     },
+     8, "inner.end@2 outer.end@2"},
+    {"awaiting a routine that was already cancelled cancels at once", 1.0,
+     [](Probe& p) {
+         p.a = p.start_routine(guarded_wait(p, "inner", 0.5f));
+         p.stop_routine(p.a);
+         p.b = p.start_routine(await_ref(p, "outer", p.a));
+     },
+     3, "inner.end@0 outer.end@0"},
+    {"stopping a routine ends the routine it awaits as an inner call, inner first", 1.0,
+     [](Probe& p) {
+         p.a = p.start_routine(await_guarded_child(p));
+         p.at_frame[2] = [](Probe& q) { q.stop_routine(q.a); };
+     },
+     8, "child.end@2 outer.end@2"},
+    {"a routine that stops itself ends at its next suspension", 1.0,
+     [](Probe& p) { p.a = p.start_routine(ends_itself(p, false)); }, 3, "after@1 self.end@1"},
+    {"a routine that destroys its owner ends at its next suspension", 1.0,
+     [](Probe& p) { p.a = p.start_routine(ends_itself(p, true)); }, 3, "after@1 self.end@1"},
+    {"stop_all_routines ends every routine of the owner", 1.0,
+     [](Probe& p) {
+         p.start_routine(guarded_wait(p, "x", 0.5f));
+         p.start_routine(guarded_wait(p, "y", 0.5f));
+         p.at_frame[1] = [](Probe& q) { q.stop_all_routines(); };
+     },
+     8, "x.end@1 y.end@1"},
+};
+
+// The log outlives the world, whose teardown still ends routines.
+class SchedulerTable : public WorldFixture, public ::testing::WithParamInterface<SchedulerCase> {
+protected:
+    std::string log;
+};
+
+TEST_P(SchedulerTable, Runs) {
+    const SchedulerCase& c = GetParam();
+    set_frame_length(100'000);
+    world().clock().set_time_scale(c.time_scale);
+    Probe& p = world().create("Probe").add<Probe>();
+    p.log = &log;
+    c.setup(p);
+    step(c.frames);
+    EXPECT_EQ(log, c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SchedulerTable, ::testing::ValuesIn(k_cases),
+                         [](const ::testing::TestParamInfo<SchedulerCase>& i) { return "case" + std::to_string(i.index); });
+
+class SchedulerTest : public WorldFixture {
+protected:
+    std::string log;
+};
+
+TEST_F(SchedulerTest, RefsAndIsInvokingReportState) {
+    Probe& p = world().create("Probe").add<Probe>();
+    p.log = &log;
+    p.invoke_repeating("Tick", 1.0f, 1.0f, [] {});
+    p.invoke("Once", 0.5f, [] {});
+    EXPECT_TRUE(p.is_invoking("Tick"));
+    EXPECT_FALSE(p.is_invoking("Other"));
+    eng::RoutineRef r = p.start_routine(wait_then_mark(p, "r", eng::seconds(0.1f)));
+    EXPECT_TRUE(r.running());
+    advance(0.6f);
+    EXPECT_TRUE(r.done());
+    EXPECT_FALSE(p.is_invoking("Once"));
+    p.cancel_invoke();
+    EXPECT_FALSE(p.is_invoking());
+}
+
+TEST_F(SchedulerTest, BadArgumentsAreRefusedWithAnError) {
+    Probe& p = world().create("Probe").add<Probe>();
+    p.log = &log;
+    expect_error_log("interval must be positive");
+    p.invoke_repeating("Spin", 0.0f, 0.0f, [] {});
+    EXPECT_FALSE(p.is_invoking("Spin"));
+
+    expect_error_log("time scale -1 refused");
+    world().clock().set_time_scale(-1);
+    EXPECT_EQ(world().clock().time_scale(), 1.0);
+}
+
+eng::Routine throws_after_a_frame() {
+    co_await eng::next_frame();
+    throw std::runtime_error("broken reply");
+}
+
+TEST_F(SchedulerTest, ARoutineThatThrowsIsLoggedAndCancelled) {
+    Probe& p = world().create("Probe").add<Probe>();
+    p.log = &log;
+    eng::RoutineRef r = p.start_routine(throws_after_a_frame());
+    expect_error_log("broken reply");
+    step(2);
+    EXPECT_TRUE(r.cancelled());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ClockTest, ScaledTimeDoesNotDriftAndTheWallClockFollowsFrames) {
+    eng::World world;
+    world.clock().set_time_scale(1.5);
+    for (int i = 0; i < 60; ++i) world.frame(16'667);
+    EXPECT_EQ(world.clock().unscaled_time(), 60 * 16'667);
+    EXPECT_EQ(world.clock().time(), 60 * 16'667 * 3 / 2);
+    EXPECT_EQ(world.clock().frame_count(), 60u);
+    EXPECT_EQ(world.wall_clock().now_unix(), eng::k_default_wall_start + 60 * 16'667);
+
+    auto wall = std::make_unique<eng::ManualWallClock>(0, false);
+    wall->set(42);
+    world.set_wall_clock(std::move(wall));
+    world.frame(16'667);
+    EXPECT_EQ(world.wall_clock().now_unix(), 42);
+}
+
+}  // namespace

@@ -27,6 +27,8 @@ struct StoreCase {
   std::function<std::unique_ptr<es::SettingsStore>(const TempDir&)> make;
 };
 
+void PrintTo(const StoreCase& c, std::ostream* os) { *os << c.name; }
+
 class AnyStore : public testing::TestWithParam<StoreCase> {
  protected:
   TempDir dir;

@@ -90,9 +90,16 @@ class GameTextGridBase {
 template <typename T>
 concept GridIndex = std::is_integral_v<T> || std::is_enum_v<T>;
 
+// An index that does not fit 32 bits becomes -1, which no grid holds.
 template <GridIndex T>
 constexpr int32_t ToGridIndex(T value) {
-  return static_cast<int32_t>(value);
+  if constexpr (std::is_enum_v<T>) {
+    return static_cast<int32_t>(value);
+  } else if constexpr (std::is_signed_v<T>) {
+    return value < INT32_MIN || value > INT32_MAX ? -1 : static_cast<int32_t>(value);
+  } else {
+    return value > static_cast<uint32_t>(INT32_MAX) ? -1 : static_cast<int32_t>(value);
+  }
 }
 
 // A grid whose columns are named by the enum `Col`: grid(row, Col::name). Rows are

@@ -43,6 +43,10 @@ void NetFixture::SetUp() {
   FileManager::id = "user-1";
   FileManager::ServerID = "local1";
   GameDataManager::ResetForTesting();
+  GameDataManager::SetTextAssetSource([](std::string_view name) -> std::optional<std::string> {
+    if (name == "ForbidenWord") return std::string("forbidden\n");
+    return std::nullopt;
+  });
   BackKeyManager::ResetForTesting();
   GamePlatform::settings = &m_settings;
   GamePlatform::notifications = &m_notifications;

@@ -142,6 +142,18 @@ TEST_F(Transport, DuplicateGuardTimingTable) {
   }
 }
 
+TEST_F(Transport, GuardAgeStartsAgainWithEachRequestInFlight) {
+  ScriptedReply late = ScriptedReply::text("40,True,47");
+  late.delay_polls = 20;
+  m_scripted->reply(kGame, late);
+  net().SendPacket(PACKETTYPE::PT_Totalpacket, "47,,,");
+  // Sent again in the very frame of the answer, about 0.33 s later.
+  ASSERT_TRUE(run_until([&] { return !net().sendPacket; }, 60));
+  net().SendPacket(PACKETTYPE::PT_Totalpacket, "47,,,");
+  net().SendPacket(PACKETTYPE::PT_Totalpacket, "47,,,");
+  EXPECT_EQ(Posted(), 2u);
+}
+
 TEST_F(Transport, ReplyClearsInFlightStateAndHidesTheIndicator) {
   m_scripted->reply(kGame, ScriptedReply::text("40,True,47"));
   net().SendPacket(PACKETTYPE::PT_Totalpacket, "47", "", "", "");

@@ -9,6 +9,7 @@
 #include "engine/services/curl_http.h"
 #include "game/net/file_manager.h"
 #include "game/net/network_manager.h"
+#include "game/net/seams/standalone_seams.h"
 #include "localserver/local_server.h"
 #include "net/net_fixture.h"
 
@@ -134,6 +135,29 @@ TEST_F(Loopback, StartUpHappyPath) {
   EXPECT_EQ(game.playerinfo.inventory_memory.size(), 2u);
   EXPECT_EQ(CountLines("seam ProcessButton::ChangeUI(10"), 1);
   EXPECT_EQ(CountLines("seam InAppManager::Init()"), 1);
+
+  // The auth key reaches neither a log line nor the settings store.
+  const std::string key = game.serverauthkey;
+  ASSERT_FALSE(key.empty());
+  for (const eng::LogRecord& line : log_lines()) EXPECT_EQ(line.text.find(key), std::string::npos) << line.text;
+  for (const auto& [name, value] : m_settings.values()) {
+    EXPECT_EQ(std::get_if<std::string>(&value) ? std::get<std::string>(value).find(key) : std::string::npos,
+              std::string::npos) << name;
+  }
+}
+
+TEST_F(Loopback, GuestLoginReplyGoesToTheTitle) {
+  StartServer();
+  TitleManager& title = world().create("TitleManager").add<TitleManager>();
+  TitleManager::instance = &title;
+  NetworkManager::instance().SendPacketLoginServer(PACKETTYPE::PT_GuestLogin, "device-test");
+  ASSERT_TRUE(WaitFor([&] { return Seam("TitleManager::ReceiveSereverData("); }));
+  const auto requests = m_server->requests();
+  ASSERT_EQ(requests.size(), 1u);
+  EXPECT_EQ(requests[0].server, ServerRole::login);
+  EXPECT_EQ(requests[0].field_names(),
+            (std::vector<std::string>{"data", "type", "User", "version", "clinetVersion"}));
+  TitleManager::instance.reset();
 }
 
 TEST_F(Loopback, TransportFailureMidStartUp) {

@@ -3,6 +3,7 @@
 #include "engine/services/scripted_http.h"
 #include "game/net/file_manager.h"
 #include "game/net/network_manager.h"
+#include "game/net/seams/standalone_seams.h"
 #include "net/net_fixture.h"
 
 namespace {
@@ -256,6 +257,26 @@ TEST_F(Transport, ReplyOfAnotherKindLeavesTheHookRegistered) {
   step(2);
   EXPECT_FALSE(ran);
   EXPECT_EQ(net().reservPacket, PACKETTYPE::PT_GET_GAMEDATA);
+}
+
+TEST_F(Transport, LoginRepliesGoToTheTitleController) {
+  TitleManager& title = world().create("TitleManager").add<TitleManager>();
+  TitleManager::instance = &title;
+  m_scripted->reply(kLogin, ScriptedReply::text("47,True|local1#One"));
+  m_scripted->reply(kLogin, ScriptedReply::text("70,True"));
+  m_scripted->reply(kLogin, ScriptedReply::text("versionerror"));
+  net().SendPacketLoginServer(PACKETTYPE::PT_GET_SERVERLIST, "user-1");
+  net().SendPacketLoginServer(PACKETTYPE::PT_SET_UUIDCOUNT, "device");
+  step(2);
+  EXPECT_EQ(CountLines("seam TitleManager::ReceiveSereverData("), 1);  // the device report has no handler
+  net().SendPacketLoginServer(PACKETTYPE::PT_GuestLogin, "guest");
+  step(2);
+  EXPECT_TRUE(Seam("TitleManager::SetIndicator(false)"));
+  EXPECT_TRUE(Seam("CommonFunction::ShowMessagePopup_TextKey(TITLE_VERSION_ERROR_TITLE"));
+  EXPECT_EQ(CountLines("seam TitleManager::ReceiveSereverData("), 1);
+  net().GoToStore();
+  EXPECT_TRUE(Seam("TitleManager::ShowLogo()"));
+  TitleManager::instance.reset();
 }
 
 }  // namespace

@@ -168,7 +168,9 @@ eng::Routine NetworkManager::SendServer(PACKETTYPE pt, std::string param1) {
   if (!sendPacket) sendCheckTime = 0;
   sendPacket = true;
   SetIndicator(true);
-  co_await eng::until([pending] { return pending->result.has_value(); });
+  // A named wait: g++ 12 destroys a capturing temporary inside a co_await expression twice.
+  eng::WaitUntil arrived = eng::until([pending] { return pending->result.has_value(); });
+  co_await std::move(arrived);
 
   sendPacket = false;
   sendCheckTime = 0;
@@ -257,7 +259,9 @@ eng::Routine NetworkManager::SendLoginServer(PACKETTYPE type, std::string param)
   auto pending = std::make_shared<PendingReply>();
   link.http->post_form(address, std::move(form),
                        [pending](Result<HttpResponse> r) { pending->result.emplace(std::move(r)); });
-  co_await eng::until([pending] { return pending->result.has_value(); });
+  // A named wait: g++ 12 destroys a capturing temporary inside a co_await expression twice.
+  eng::WaitUntil arrived = eng::until([pending] { return pending->result.has_value(); });
+  co_await std::move(arrived);
 
   const Result<HttpResponse>& result = *pending->result;
   if (!result.ok()) {

@@ -3,7 +3,7 @@
 #include "engine/services/files.h"
 #include "engine/services/sqlite_settings_store.h"
 
-namespace engine::services {
+namespace eng::services {
 
 Result<Services> open_device_services(const std::filesystem::path& root, CurlHttpOptions http) {
   AppFolders folders(root);
@@ -50,4 +50,4 @@ Services open_test_services(const std::filesystem::path& root, std::shared_ptr<H
   return s;
 }
 
-}  // namespace engine::services
+}  // namespace eng::services

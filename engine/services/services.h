@@ -12,7 +12,7 @@
 #include "engine/services/secure_store.h"
 #include "engine/services/settings_store.h"
 
-namespace engine::services {
+namespace eng::services {
 
 // Every platform service of one run. Members are declared in dependency order, so
 // the bundle cache goes before the HTTP client it uses.
@@ -39,4 +39,4 @@ struct Services {
 // device id.
 Services open_test_services(const std::filesystem::path& root, std::shared_ptr<HttpClient> http);
 
-}  // namespace engine::services
+}  // namespace eng::services

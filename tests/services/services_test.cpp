@@ -6,7 +6,7 @@
 #include "loopback_server.h"
 #include "support/services_fixtures.h"
 
-namespace es = engine::services;
+namespace es = eng::services;
 
 namespace {
 

@@ -90,6 +90,8 @@ Vec3 mix(const Vec3& a, const Vec3& b, float t) {
 
 void TweenPosition::apply(float factor) { object().set_position(mix(m_from, m_to, factor)); }
 
+void TweenRotation::apply(float factor) { object().set_rotation(mix(m_from, m_to, factor)); }
+
 void TweenScale::apply(float factor) { object().set_scale(mix(m_from, m_to, factor)); }
 
 void TweenColor::apply(float factor) {

@@ -91,6 +91,12 @@ protected:
     void apply(float factor) override;
 };
 
+// Euler angles in degrees.
+class TweenRotation final : public ValueTween<Vec3> {
+protected:
+    void apply(float factor) override;
+};
+
 class TweenScale final : public ValueTween<Vec3> {
 public:
     TweenScale() { m_from = m_to = {1, 1, 1}; }

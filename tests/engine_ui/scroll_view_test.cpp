@@ -46,6 +46,8 @@ TEST_F(ScrollViewTest, DragMovesTheContentAlongItsAxisAndFiresClippingMoved) {
     EXPECT_EQ(view->clip_offset(), (Vec2{0, -50}));
     EXPECT_FLOAT_EQ(view->progress(), 0.25f);
     EXPECT_FALSE(view->springing());
+    // The visible window now starts 50 below the content's top.
+    EXPECT_EQ(view->clip_rect(), (eng::ui::Rect{0, -50, 100, -150}));
 }
 
 TEST_F(ScrollViewTest, DragOnAnItemMovesItsScrollView) {
@@ -66,6 +68,27 @@ TEST_F(ScrollViewTest, DragPastTheStartSpringsBackOverFrames) {
     EXPECT_EQ(view->clip_offset(), (Vec2{0, 0}));
     EXPECT_GT(moves, 3);
     EXPECT_EQ(springs_done, 1);
+}
+
+TEST_F(ScrollViewTest, ShrunkContentIsPulledBackAtOnceWhenAsked) {
+    view->set_drag_amount({0, 1});
+    view->set_content_size({100, 150});
+    view->restrict_within_bounds(true);
+    EXPECT_EQ(view->clip_offset(), (Vec2{0, -50}));
+    EXPECT_EQ(list->position().y, 50);
+    EXPECT_FALSE(view->springing());
+}
+
+TEST_F(ScrollViewTest, PagedViewHearsTheDragWithoutMoving) {
+    view->set_drag_moves_content(false);
+    int started = 0;
+    int finished = 0;
+    view->on_drag_started().append(eng::ui::callback_entry(view, [&] { ++started; }));
+    view->on_drag_finished().append(eng::ui::callback_entry(view, [&] { ++finished; }));
+    drag("Screen/List", 0, 80);
+    EXPECT_EQ(moves, 0);
+    EXPECT_EQ(started, 1);
+    EXPECT_EQ(finished, 1);
 }
 
 TEST_F(ScrollViewTest, DragAmountPlacesTheContent) {

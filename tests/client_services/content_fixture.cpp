@@ -3,30 +3,39 @@
 #include <gtest/gtest.h>
 
 #include "game/client/patch_list.h"
+#include "game/client/resources/resource_loader.h"
 
-using engine::services::Digest;
+using eng::services::Digest;
 
 void ContentFixture::SetUp() {
   WorldFixture::SetUp();
-  m_cache = std::make_unique<engine::services::BundleCache>(m_dir.path() / "cache", m_http);
+  m_cache = std::make_unique<eng::services::BundleCache>(m_dir.path() / "cache", m_http);
   PatchEnvironment::bundleCache = m_cache.get();
   PatchEnvironment::temporaryCachePath = m_dir.path() / "cache";
 }
 
 void ContentFixture::TearDown() {
+  ResourceLoader::ResetForTesting();
   PatchEnvironment::Reset();
   m_cache.reset();
   WorldFixture::TearDown();
 }
 
+void ContentFixture::UseDownloadedLoader() {
+  ResourceLoader::ResetForTesting();
+  ResourceLoader::Content().patchList = [this] { return &m_list; };
+  ResourceLoader::loadType = ResourceLoader::LoadType::DownloadedResource;
+  ResourceLoader::Create();
+}
+
 Digest ContentFixture::CacheBundle(const std::string& name,
                                    const std::vector<std::pair<std::string, std::string>>& entries) {
   const std::string bytes = test_support::make_zip(entries);
-  const Digest digest = engine::services::digest_of(bytes);
+  const Digest digest = eng::services::digest_of(bytes);
   const std::string url = "http://content.test/" + name;
-  m_http.reply(url, engine::services::ScriptedReply::text(bytes));
+  m_http.reply(url, eng::services::ScriptedReply::text(bytes));
   bool done = false;
-  auto started = m_cache->fetch({url, name, digest, std::nullopt}, [&done](engine::services::Status st) {
+  auto started = m_cache->fetch({url, name, digest, std::nullopt}, [&done](eng::services::Status st) {
     EXPECT_TRUE(st.ok()) << (st.ok() ? "" : st.error().message);
     done = true;
   });
@@ -34,6 +43,19 @@ Digest ContentFixture::CacheBundle(const std::string& name,
   for (int i = 0; i < 10 && !done; ++i) m_http.poll();
   EXPECT_TRUE(done);
   return digest;
+}
+
+Digest ContentFixture::Publish(const std::string& file,
+                               const std::vector<std::pair<std::string, std::string>>& entries,
+                               PatchList* list) {
+  const Digest d = CacheBundle(file, entries);
+  PatchList& target = list != nullptr ? *list : m_list;
+  if (auto existing = target.FindDataWithAssetFileName(file)) {
+    existing->set_hash(d);
+  } else {
+    target.AddData(std::make_shared<PatchData>(file, d, 1));
+  }
+  return d;
 }
 
 std::string ContentFixture::Entry(const std::string& name, const Digest& hash, long long size) {

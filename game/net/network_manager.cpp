@@ -6,7 +6,10 @@
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/ui/button.h"
+#include "engine/ui/ui_template.h"
 #include "engine/ui/widgets.h"
+#include "game/client/common_function.h"
+#include "game/client/resources/resource_loader.h"
 #include "game/client/text_manager.h"
 #include "game/client/ui_manager.h"
 #include "game/client/util.h"
@@ -20,9 +23,9 @@
 
 namespace {
 
-using engine::services::FormField;
-using engine::services::HttpResponse;
-using engine::services::Result;
+using eng::services::FormField;
+using eng::services::HttpResponse;
+using eng::services::Result;
 
 NetworkManager::Link& LinkStore() {
   static NetworkManager::Link link;
@@ -56,6 +59,32 @@ std::vector<FormField> LeadingFields(const std::string& data, PACKETTYPE pt) {
           {"type", Decimal(static_cast<int32_t>(pt))},
           {"User", FileManager::id},
           {"version", Decimal(ClientVersion::ServerVersion)}};
+}
+
+eng::Handle<eng::Object> AsHandle(eng::Object* object) {
+  return object != nullptr ? eng::Handle<eng::Object>(object) : eng::Handle<eng::Object>();
+}
+
+// A UI template from the downloaded content, through the resource loader; null, with a
+// debug line, when the content lacks it or it does not parse.
+eng::Object* LoadPrefab(std::string_view path, eng::Object& parent) {
+  AssetRef asset = ResourceLoader::Load_Prefabs(path, -1);
+  auto source = asset != nullptr ? asset->uiTemplate() : nullptr;
+  if (source == nullptr) {
+    eng::log_debug("NetworkManager: no template {}", path);
+    return nullptr;
+  }
+  auto parsed = eng::ui::UiTemplate::parse(path, source->json);
+  if (auto* error = std::get_if<eng::ui::TemplateError>(&parsed)) {
+    eng::log_warning("NetworkManager: template {} does not parse: {}", path, error->str());
+    return nullptr;
+  }
+  return &std::get<std::shared_ptr<const eng::ui::UiTemplate>>(parsed)->instantiate(&parent);
+}
+
+eng::Object* InstantiatePrefab(std::string_view path, eng::Object& parent) {
+  const NetworkManager::Link& link = LinkStore();
+  return link.instantiatePrefab ? link.instantiatePrefab(path, parent) : LoadPrefab(path, parent);
 }
 
 eng::Object* UiBase() {
@@ -296,8 +325,8 @@ void NetworkManager::OnTransportFailure(std::string_view failure, std::string_vi
 }
 
 void NetworkManager::ShowVersionError() {
-  popup = CommonFunction::ShowMessagePopup_TextKey("TITLE_VERSION_ERROR_TITLE", "TITLE_VERSION_ERROR_DESC",
-                                                   [this] { GoToStore(); });
+  popup = AsHandle(CommonFunction::ShowMessagePopup_TextKey("TITLE_VERSION_ERROR_TITLE", "TITLE_VERSION_ERROR_DESC",
+                                                            [this] { GoToStore(); }));
 }
 
 std::function<void()> NetworkManager::ErrorAction() {
@@ -316,16 +345,15 @@ bool NetworkManager::CheckBan(std::string_view PacketData) {
     title = texts.GetString(ban->title);
     message = net::FormatTolerant(texts.GetString(ban->message), ban->args);
   }
-  popup = CommonFunction::ShowMessagePopup(title, message, [this] { GameQuit(); });
+  popup = AsHandle(CommonFunction::ShowMessagePopup(title, message, [this] { GameQuit(); }));
   return false;
 }
 
 void NetworkManager::SetIndicator(bool flag) {
   if (!Indicator) {
     eng::Object* base = UiBase();
-    Link& link = LinkStore();
-    if (base == nullptr || !link.instantiatePrefab) return;
-    eng::Object* made = link.instantiatePrefab("GlobalItem/Indicator", *base);
+    if (base == nullptr) return;
+    eng::Object* made = InstantiatePrefab("GlobalItem/Indicator", *base);
     if (made == nullptr) return;
     Indicator = made;
   }
@@ -336,12 +364,11 @@ void NetworkManager::ShowMessagePopup(std::string_view Title, std::string_view D
                                       std::function<void()> ButtonAction) {
   if (popup) return;
   eng::Object* base = UiBase();
-  Link& link = LinkStore();
-  if (base == nullptr || !link.instantiatePrefab) {
+  if (base == nullptr) {
     eng::log_debug("NetworkManager::ShowMessagePopup({}, {}): no UI root to show it in", Title, Desc);
     return;
   }
-  eng::Object* made = link.instantiatePrefab("PopUP/IntroMessage", *base);
+  eng::Object* made = InstantiatePrefab("PopUP/IntroMessage", *base);
   if (made == nullptr) return;
   popup = made;
   if (eng::Object* single = made->find("single")) single->set_active(false);

@@ -21,25 +21,25 @@ using localserver::ServerRole;
 
 // Forwards to the real client and keeps the "type" of every form post, so a test counts
 // what the client sent without waiting for the server.
-class CountingHttp final : public engine::services::HttpClient {
+class CountingHttp final : public eng::services::HttpClient {
  public:
-  explicit CountingHttp(std::shared_ptr<engine::services::CurlHttpClient> inner) : m_inner(std::move(inner)) {}
-  engine::services::RequestId post_form(std::string url, std::vector<engine::services::FormField> fields,
-                                        engine::services::ResponseCallback done) override {
+  explicit CountingHttp(std::shared_ptr<eng::services::CurlHttpClient> inner) : m_inner(std::move(inner)) {}
+  eng::services::RequestId post_form(std::string url, std::vector<eng::services::FormField> fields,
+                                        eng::services::ResponseCallback done) override {
     for (const auto& f : fields) {
       if (f.name == "type") types.push_back(f.value);
     }
     return m_inner->post_form(std::move(url), std::move(fields), std::move(done));
   }
-  engine::services::RequestId get_text(std::string url, engine::services::ResponseCallback done) override {
+  eng::services::RequestId get_text(std::string url, eng::services::ResponseCallback done) override {
     return m_inner->get_text(std::move(url), std::move(done));
   }
-  engine::services::RequestId download(std::string url, std::filesystem::path dest,
-                                       engine::services::ProgressCallback progress,
-                                       engine::services::DownloadCallback done) override {
-    return m_inner->download(std::move(url), std::move(dest), std::move(progress), std::move(done));
+  eng::services::RequestId download(std::string url, std::filesystem::path dest,
+                                       eng::services::ProgressCallback progress,
+                                       eng::services::DownloadCallback done, std::int64_t max_bytes) override {
+    return m_inner->download(std::move(url), std::move(dest), std::move(progress), std::move(done), max_bytes);
   }
-  void cancel(engine::services::RequestId id) override { m_inner->cancel(id); }
+  void cancel(eng::services::RequestId id) override { m_inner->cancel(id); }
   void poll() override { m_inner->poll(); }
   std::size_t in_flight() const override { return m_inner->in_flight(); }
 
@@ -47,7 +47,7 @@ class CountingHttp final : public engine::services::HttpClient {
   std::vector<std::string> types;
 
  private:
-  std::shared_ptr<engine::services::CurlHttpClient> m_inner;
+  std::shared_ptr<eng::services::CurlHttpClient> m_inner;
 };
 
 class Loopback : public NetFixture {
@@ -55,9 +55,9 @@ class Loopback : public NetFixture {
   void StartServer(localserver::LocalServerOptions options = {}) {
     m_server = std::make_unique<LocalServer>(options);
     ASSERT_TRUE(m_server->start());
-    auto client = engine::services::CurlHttpClient::create();
+    auto client = eng::services::CurlHttpClient::create();
     ASSERT_TRUE(client.ok());
-    m_curl = std::shared_ptr<engine::services::CurlHttpClient>(std::move(client).value());
+    m_curl = std::shared_ptr<eng::services::CurlHttpClient>(std::move(client).value());
     m_counting = std::make_shared<CountingHttp>(m_curl);
     UseHttp(m_counting);
     NetworkManager::Link& link = NetworkManager::GetLink();
@@ -100,7 +100,7 @@ class Loopback : public NetFixture {
   bool InFlight() const { return m_curl->in_flight() > 0; }
 
   std::unique_ptr<LocalServer> m_server;
-  std::shared_ptr<engine::services::CurlHttpClient> m_curl;
+  std::shared_ptr<eng::services::CurlHttpClient> m_curl;
   std::shared_ptr<CountingHttp> m_counting;
   eng::ManualWallClock* m_clock = nullptr;
   int m_titleLoads = 0;
@@ -188,11 +188,11 @@ TEST_F(Loopback, BanRepliesByCode) {
   struct Case {
     const char* what;
     std::string record;
-    std::string seam;
+    std::string title, message;
   } cases[] = {
-      {"code 201: translated and formatted", "201,BAN_TITLE,0#0#0#BAN_MESSAGE#2027-01-01*cheating",
-       "CommonFunction::ShowMessagePopup(Suspended, Until 2027-01-01 for cheating)"},
-      {"another code: as sent", "7,Closed,0#0#0#Account closed", "CommonFunction::ShowMessagePopup(Closed, Account closed)"},
+      {"code 201: translated and formatted", "201,BAN_TITLE,0#0#0#BAN_MESSAGE#2027-01-01*cheating", "Suspended",
+       "Until 2027-01-01 for cheating"},
+      {"another code: as sent", "7,Closed,0#0#0#Account closed", "Closed", "Account closed"},
   };
   int sub = 47;
   for (const Case& c : cases) {
@@ -206,8 +206,13 @@ TEST_F(Loopback, BanRepliesByCode) {
     bool hookRan = false;
     NetworkManager::instance().SetOnReceivePacket(PACKETTYPE::PT_Totalpacket, [&] { hookRan = true; });
     NetworkManager::instance().SendPacket(PACKETTYPE::PT_Totalpacket, std::to_string(sub), "", "", "");
-    ASSERT_TRUE(WaitFor([&] { return Seam(c.seam); }));
+    ASSERT_TRUE(WaitFor([&] { return static_cast<bool>(NetworkManager::instance().popup); }));
+    EXPECT_EQ(PopupTitle(), c.title);
+    EXPECT_EQ(PopupText(), c.message);
     EXPECT_FALSE(hookRan);
+    ClickPopupButton();
+    EXPECT_TRUE(m_device.quit_requested());
+    NetworkManager::instance().Clear();
     ++sub;
   }
 }
@@ -217,12 +222,13 @@ TEST_F(Loopback, VersionErrorStopsTheChain) {
   options.protocol_version = "1";
   StartServer(options);
   CreateGameManager();
-  ASSERT_TRUE(WaitFor([&] { return Seam("CommonFunction::ShowMessagePopup_TextKey(TITLE_VERSION_ERROR_TITLE"); }));
+  ASSERT_TRUE(WaitFor([&] { return static_cast<bool>(NetworkManager::instance().popup); }));
+  EXPECT_EQ(PopupTitle(), "Update");
   step(5);
   EXPECT_EQ(GameRequests().size(), 1u);
   EXPECT_EQ(GameRequests()[0].reply, "versionerror");
   EXPECT_FALSE(Started());
-  NetworkManager::instance().GoToStore();
+  ClickPopupButton();
   step(2);
   EXPECT_EQ(m_titleLoads, 1);
   EXPECT_EQ(m_device.opened_urls().size(), 1u);

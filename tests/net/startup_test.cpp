@@ -13,9 +13,9 @@
 
 namespace {
 
-using engine::services::ErrorKind;
-using engine::services::ScriptedHttpClient;
-using engine::services::ScriptedReply;
+using eng::services::ErrorKind;
+using eng::services::ScriptedHttpClient;
+using eng::services::ScriptedReply;
 
 std::string FixtureUserData() {
   std::vector<std::string> errors;
@@ -32,7 +32,7 @@ class StartUp : public NetFixture {
     UseHttp(m_scripted);
     replies["2"] = ScriptedReply::text(FixtureReply().Text());
     replies["1"] = ScriptedReply::text(FixtureUserData());
-    m_scripted->set_fallback([this](const engine::services::RecordedRequest& r) {
+    m_scripted->set_fallback([this](const eng::services::RecordedRequest& r) {
       std::string type;
       for (const auto& f : r.fields) {
         if (f.name == "type") type = f.value;
@@ -139,12 +139,13 @@ TEST_F(StartUp, VersionErrorAndBanStopTheChain) {
   CreateGameManager();
   step(10);
   EXPECT_EQ(Posts(), (std::vector<std::string>{"2:2"}));
-  EXPECT_TRUE(Seam("CommonFunction::ShowMessagePopup_TextKey(TITLE_VERSION_ERROR_TITLE"));
-  NetworkManager::instance().GoToStore();  // the popup's button, with no title stage present
+  EXPECT_EQ(PopupTitle(), "Update");
+  ClickPopupButton();  // with no title stage present, the title stage is loaded
   step(2);
   EXPECT_EQ(world().stages().current(), "Title");
   EXPECT_EQ(m_device.opened_urls().size(), 1u);
 
+  if (!UIManager::instance) world().create("UI Root").add<UIManager>().object().create_child("base");
   replies["2"] = ScriptedReply::text(FixtureReply().Text());
   replies["1"] = ScriptedReply::text("49,True|7,Closed,0#0#0#Bye#");
   m_scripted->clear_requests();
@@ -152,7 +153,10 @@ TEST_F(StartUp, VersionErrorAndBanStopTheChain) {
   step(10);
   EXPECT_EQ(Posts(), (std::vector<std::string>{"2:2", "1:0,2"}));
   EXPECT_FALSE(Started());
-  EXPECT_TRUE(Seam("CommonFunction::ShowMessagePopup(Closed, Bye)"));
+  EXPECT_EQ(PopupTitle(), "Closed");
+  EXPECT_EQ(PopupText(), "Bye");
+  ClickPopupButton();  // a ban still quits
+  EXPECT_TRUE(m_device.quit_requested());
 }
 
 TEST_F(StartUp, StartResetsDoubleSpeedAndTheLobbyStateShowsMain) {

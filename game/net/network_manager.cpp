@@ -204,12 +204,13 @@ eng::Routine NetworkManager::SendServer(PACKETTYPE pt, std::string param1) {
   sendPacket = false;
   sendCheckTime = 0;
   SetIndicator(false);
-  const Result<HttpResponse>& result = *pending->result;
+  Result<HttpResponse>& result = *pending->result;
   if (!result.ok()) {
     OnTransportFailure(result.error().message, address);
     co_return;
   }
-  const std::string reply(net::CutAtCarriageReturn(result.value().body));
+  std::string reply = std::move(result.value().body);
+  reply.resize(net::CutAtCarriageReturn(reply).size());
   brecievedpacket = PACKETTYPE::PT_none;
   if (reply == "versionerror") {
     ShowVersionError();
@@ -217,48 +218,37 @@ eng::Routine NetworkManager::SendServer(PACKETTYPE pt, std::string param1) {
   }
   RecieveTotalPacket = Totalpacket_type::None;
   if (!CheckBan(reply)) co_return;
-  HandleGameReply(pt, reply);
+  HandleGameReply(pt, std::move(reply));
 }
 
-void NetworkManager::HandleGameReply(PACKETTYPE pt, std::string_view reply) {
+void NetworkManager::HandleGameReply(PACKETTYPE pt, std::string reply) {
   GameManager* game = GameManager::instance.get();
-  switch (pt) {
-    case PACKETTYPE::PT_GET_USERDATA:
-      if (game == nullptr) {
-        eng::log_warning("NetworkManager: user data arrived with no game stage");
-        return;
-      }
-      if (!game->ReceiveUserData(reply)) {
-        ShowMessagePopup_TextKey("NM_TEXT_SERVER_ERROR", "NM_TEXT_SERVER_ERRORMESSAGE", ErrorAction());
-        return;
-      }
-      game->StartGame();
-      break;
-    case PACKETTYPE::PT_GET_GAMEDATA:
-      GameDataManager::LoadGameData(std::string(reply));
-      if (!GameDataManager::IsLoadData()) {
-        // A chain built on tables that did not load would only fail later; it stops here.
-        eng::log_warning("NetworkManager: the game data did not load: {}", GameDataManager::LoadError());
-        ShowMessagePopup_TextKey("NM_TEXT_SERVER_ERROR", "NM_TEXT_SERVER_ERRORMESSAGE", ErrorAction());
-        return;
-      }
-      break;
-    case PACKETTYPE::PT_getpostboxlist:
-    case PACKETTYPE::PT_UpdatePostboxRedPoint:
-    case PACKETTYPE::PT_EventContent:
-    default:
-      if (game == nullptr) {
-        eng::log_warning("NetworkManager: reply of kind {} arrived with no game stage", static_cast<int32_t>(pt));
-      } else if (pt == PACKETTYPE::PT_getpostboxlist) {
-        game->getpostboxlist(reply);
-      } else if (pt == PACKETTYPE::PT_UpdatePostboxRedPoint) {
-        game->UpdatePostboxRedPoint(reply);
-      } else if (pt == PACKETTYPE::PT_EventContent) {
-        game->SetEventContent(reply);
-      } else {
-        game->ReceiveSereverData(reply);
-      }
-      break;
+  if (pt == PACKETTYPE::PT_GET_GAMEDATA) {
+    // The tables keep the reply itself, so it is handed over, not copied.
+    GameDataManager::LoadGameData(std::move(reply));
+    if (!GameDataManager::IsLoadData()) {
+      // A chain built on tables that did not load would only fail later; it stops here.
+      eng::log_warning("NetworkManager: the game data did not load: {}", GameDataManager::LoadError());
+      ShowMessagePopup_TextKey("NM_TEXT_SERVER_ERROR", "NM_TEXT_SERVER_ERRORMESSAGE", ErrorAction());
+      return;
+    }
+  } else if (game == nullptr) {
+    eng::log_warning("NetworkManager: reply of kind {} arrived with no game stage", static_cast<int32_t>(pt));
+    if (pt == PACKETTYPE::PT_GET_USERDATA) return;
+  } else if (pt == PACKETTYPE::PT_GET_USERDATA) {
+    if (!game->ReceiveUserData(reply)) {
+      ShowMessagePopup_TextKey("NM_TEXT_SERVER_ERROR", "NM_TEXT_SERVER_ERRORMESSAGE", ErrorAction());
+      return;
+    }
+    game->StartGame();
+  } else if (pt == PACKETTYPE::PT_getpostboxlist) {
+    game->getpostboxlist(reply);
+  } else if (pt == PACKETTYPE::PT_UpdatePostboxRedPoint) {
+    game->UpdatePostboxRedPoint(reply);
+  } else if (pt == PACKETTYPE::PT_EventContent) {
+    game->SetEventContent(reply);
+  } else {
+    game->ReceiveSereverData(reply);
   }
   RunHook(pt);
 }

@@ -106,7 +106,7 @@ class NetworkManager : public Singleton<NetworkManager> {
 
  private:
   bool IsDuplicate(PACKETTYPE pt, std::string_view data) const;
-  void HandleGameReply(PACKETTYPE pt, std::string_view reply);
+  void HandleGameReply(PACKETTYPE pt, std::string reply);
   void RunHook(PACKETTYPE pt);
   void OnTransportFailure(std::string_view failure, std::string_view address);
   void ShowVersionError();

@@ -146,6 +146,28 @@ TEST_F(Loopback, StartUpHappyPath) {
   }
 }
 
+// The real address rules: the server id, then the login server number 1, as host-name labels.
+TEST_F(Loopback, HostNamesCarryTheServerIdAndTheLoginServerNumber) {
+  StartServer();
+  const std::string port = std::to_string(m_server->port());
+  NetworkManager::Link& link = NetworkManager::GetLink();
+  link.gameServerAddress = "http://{0}.localhost:" + port + "/Server.aspx";
+  link.loginServerAddress = "http://server{0}.localhost:" + port + "/Server.aspx";
+  FileManager::ServerID = "local2";
+  NetworkManager::instance().SendPacket(PACKETTYPE::PT_checktime, "1118");
+  NetworkManager::instance().SendServerlog("1", "patch");
+  ASSERT_TRUE(WaitFor([&] { return m_server->requests().size() == 2 && !InFlight(); }));
+  const auto requests = m_server->requests();
+  const auto game = std::find_if(requests.begin(), requests.end(), [](auto& r) { return r.kind == 34; });
+  ASSERT_NE(game, requests.end());
+  EXPECT_EQ(game->server, ServerRole::game);
+  EXPECT_EQ(game->server_id, "local2");
+  const auto login = std::find_if(requests.begin(), requests.end(), [](auto& r) { return r.kind == 35; });
+  ASSERT_NE(login, requests.end());
+  EXPECT_EQ(login->server, ServerRole::login);
+  EXPECT_EQ(login->field("data"), "1*patch");
+}
+
 TEST_F(Loopback, GuestLoginReplyGoesToTheTitle) {
   StartServer();
   TitleManager& title = world().create("TitleManager").add<TitleManager>();

@@ -7,11 +7,12 @@
 
 #include "game/data/game_data_manager.h"
 #include "game/data/playerinfo.h"
+#include "game/net/process_button_net_part.h"
 
 // The one UI controller of the game stage.
 // FIXME: only what the data layer reads so far; the UI controller's own work gives
 // it its parts, and the methods marked as seams their bodies.
-class ProcessButton {
+class ProcessButton : public ProcessButtonNetPart {
  public:
   enum class redpointtype_ : int32_t {
     relation = 1,

@@ -20,9 +20,9 @@
 
 namespace {
 
-using engine::services::FormField;
-using engine::services::HttpResponse;
-using engine::services::Result;
+using eng::services::FormField;
+using eng::services::HttpResponse;
+using eng::services::Result;
 
 NetworkManager::Link& LinkStore() {
   static NetworkManager::Link link;

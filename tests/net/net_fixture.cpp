@@ -78,7 +78,7 @@ void NetFixture::TearDown() {
   std::filesystem::remove_all(m_dataDir);
 }
 
-void NetFixture::UseHttp(std::shared_ptr<engine::services::HttpClient> client) {
+void NetFixture::UseHttp(std::shared_ptr<eng::services::HttpClient> client) {
   m_http = std::move(client);
   NetworkManager::Link link;
   link.http = m_http;
@@ -88,7 +88,7 @@ void NetFixture::UseHttp(std::shared_ptr<engine::services::HttpClient> client) {
   link.device = &m_device;
   link.instantiatePrefab = BuildPrefab;
   NetworkManager::SetLink(std::move(link));
-  engine::services::HttpClient* raw = m_http.get();
+  eng::services::HttpClient* raw = m_http.get();
   world().add_pre_frame_hook([raw] { raw->poll(); });
 }
 

@@ -13,9 +13,9 @@
 
 namespace {
 
-using engine::services::ErrorKind;
-using engine::services::ScriptedHttpClient;
-using engine::services::ScriptedReply;
+using eng::services::ErrorKind;
+using eng::services::ScriptedHttpClient;
+using eng::services::ScriptedReply;
 
 std::string FixtureUserData() {
   std::vector<std::string> errors;
@@ -32,7 +32,7 @@ class StartUp : public NetFixture {
     UseHttp(m_scripted);
     replies["2"] = ScriptedReply::text(FixtureReply().Text());
     replies["1"] = ScriptedReply::text(FixtureUserData());
-    m_scripted->set_fallback([this](const engine::services::RecordedRequest& r) {
+    m_scripted->set_fallback([this](const eng::services::RecordedRequest& r) {
       std::string type;
       for (const auto& f : r.fields) {
         if (f.name == "type") type = f.value;

@@ -7,9 +7,9 @@
 
 namespace {
 
-using engine::services::ErrorKind;
-using engine::services::ScriptedHttpClient;
-using engine::services::ScriptedReply;
+using eng::services::ErrorKind;
+using eng::services::ScriptedHttpClient;
+using eng::services::ScriptedReply;
 
 constexpr const char* kGame = "https://local1.game.test/Server.aspx";
 constexpr const char* kLogin = "https://server1.login.test/Server.aspx";

@@ -164,11 +164,14 @@ eng::Routine NetworkManager::SendServer(PACKETTYPE pt, std::string param1) {
   auto pending = std::make_shared<PendingReply>();
   link.http->post_form(address, std::move(form),
                        [pending](Result<HttpResponse> r) { pending->result.emplace(std::move(r)); });
+  // The age counts from the moment the flag goes up, not from an earlier request's.
+  if (!sendPacket) sendCheckTime = 0;
   sendPacket = true;
   SetIndicator(true);
   co_await eng::until([pending] { return pending->result.has_value(); });
 
   sendPacket = false;
+  sendCheckTime = 0;
   SetIndicator(false);
   const Result<HttpResponse>& result = *pending->result;
   if (!result.ok()) {

@@ -89,7 +89,9 @@ void NetFixture::UseHttp(std::shared_ptr<eng::services::HttpClient> client) {
   link.instantiatePrefab = BuildPrefab;
   NetworkManager::SetLink(std::move(link));
   eng::services::HttpClient* raw = m_http.get();
-  world().add_pre_frame_hook([raw] { raw->poll(); });
+  world().add_pre_frame_hook([this, raw] {
+    if (!m_pollPaused) raw->poll();
+  });
 }
 
 GameManager& NetFixture::CreateGameManager() {

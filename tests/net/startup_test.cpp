@@ -155,6 +155,32 @@ TEST_F(StartUp, VersionErrorAndBanStopTheChain) {
   EXPECT_TRUE(Seam("CommonFunction::ShowMessagePopup(Closed, Bye)"));
 }
 
+TEST_F(StartUp, StartResetsDoubleSpeedAndTheLobbyStateShowsMain) {
+  world().clock().set_time_scale(2.0);
+  GameManager& game = CreateGameManager();
+  ASSERT_TRUE(run_until([&] { return Started(); }, 20));
+  EXPECT_EQ(world().clock().time_scale(), 1.0);
+  EXPECT_TRUE(game.is_invoking("UpdateTime"));
+
+  eng::Object& uiRoot = *world().find_path("UI Root");
+  uiRoot.create_child("Title");
+  uiRoot.create_child("Main").set_active(false);
+  eng::Object& lobby = world().create("Lobby");
+  lobby.set_active(false);
+  m_ui.MainUIObj = {&lobby};
+  game.UpdateUIState(GameManager::UIState::lobby);
+  EXPECT_FALSE(uiRoot.find("Title")->active_self());
+  EXPECT_TRUE(uiRoot.find("Main")->active_self());
+  EXPECT_TRUE(lobby.active_self());
+  EXPECT_EQ(game.curuistate, GameManager::UIState::lobby);
+
+  game.popup = &world().create("HeaderPopup");
+  game.EnableBackKey = false;
+  game.Onclick_close();
+  EXPECT_FALSE(game.popup);
+  EXPECT_TRUE(game.EnableBackKey);
+}
+
 TEST_F(StartUp, ASecondControllerRemovesItself) {
   GameManager& first = CreateGameManager();
   GameManager& second = CreateGameManager();

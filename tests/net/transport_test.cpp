@@ -3,6 +3,7 @@
 #include "engine/services/scripted_http.h"
 #include "game/net/file_manager.h"
 #include "game/net/network_manager.h"
+#include "game/net/seams/standalone_seams.h"
 #include "net/net_fixture.h"
 
 namespace {
@@ -142,6 +143,18 @@ TEST_F(Transport, DuplicateGuardTimingTable) {
   }
 }
 
+TEST_F(Transport, GuardAgeStartsAgainWithEachRequestInFlight) {
+  ScriptedReply late = ScriptedReply::text("40,True,47");
+  late.delay_polls = 20;
+  m_scripted->reply(kGame, late);
+  net().SendPacket(PACKETTYPE::PT_Totalpacket, "47,,,");
+  // Sent again in the very frame of the answer, about 0.33 s later.
+  ASSERT_TRUE(run_until([&] { return !net().sendPacket; }, 60));
+  net().SendPacket(PACKETTYPE::PT_Totalpacket, "47,,,");
+  net().SendPacket(PACKETTYPE::PT_Totalpacket, "47,,,");
+  EXPECT_EQ(Posted(), 2u);
+}
+
 TEST_F(Transport, ReplyClearsInFlightStateAndHidesTheIndicator) {
   m_scripted->reply(kGame, ScriptedReply::text("40,True,47"));
   net().SendPacket(PACKETTYPE::PT_Totalpacket, "47", "", "", "");
@@ -244,6 +257,26 @@ TEST_F(Transport, ReplyOfAnotherKindLeavesTheHookRegistered) {
   step(2);
   EXPECT_FALSE(ran);
   EXPECT_EQ(net().reservPacket, PACKETTYPE::PT_GET_GAMEDATA);
+}
+
+TEST_F(Transport, LoginRepliesGoToTheTitleController) {
+  TitleManager& title = world().create("TitleManager").add<TitleManager>();
+  TitleManager::instance = &title;
+  m_scripted->reply(kLogin, ScriptedReply::text("47,True|local1#One"));
+  m_scripted->reply(kLogin, ScriptedReply::text("70,True"));
+  m_scripted->reply(kLogin, ScriptedReply::text("versionerror"));
+  net().SendPacketLoginServer(PACKETTYPE::PT_GET_SERVERLIST, "user-1");
+  net().SendPacketLoginServer(PACKETTYPE::PT_SET_UUIDCOUNT, "device");
+  step(2);
+  EXPECT_EQ(CountLines("seam TitleManager::ReceiveSereverData("), 1);  // the device report has no handler
+  net().SendPacketLoginServer(PACKETTYPE::PT_GuestLogin, "guest");
+  step(2);
+  EXPECT_TRUE(Seam("TitleManager::SetIndicator(false)"));
+  EXPECT_TRUE(Seam("CommonFunction::ShowMessagePopup_TextKey(TITLE_VERSION_ERROR_TITLE"));
+  EXPECT_EQ(CountLines("seam TitleManager::ReceiveSereverData("), 1);
+  net().GoToStore();
+  EXPECT_TRUE(Seam("TitleManager::ShowLogo()"));
+  TitleManager::instance.reset();
 }
 
 }  // namespace

@@ -168,7 +168,9 @@ eng::Routine NetworkManager::SendServer(PACKETTYPE pt, std::string param1) {
   if (!sendPacket) sendCheckTime = 0;
   sendPacket = true;
   SetIndicator(true);
-  co_await eng::until([pending] { return pending->result.has_value(); });
+  // A named awaitable: g++ 12 ends a temporary co_await operand too early (a use after free).
+  eng::WaitUntil replied = eng::until([pending] { return pending->result.has_value(); });
+  co_await replied;
 
   sendPacket = false;
   sendCheckTime = 0;
@@ -257,7 +259,9 @@ eng::Routine NetworkManager::SendLoginServer(PACKETTYPE type, std::string param)
   auto pending = std::make_shared<PendingReply>();
   link.http->post_form(address, std::move(form),
                        [pending](Result<HttpResponse> r) { pending->result.emplace(std::move(r)); });
-  co_await eng::until([pending] { return pending->result.has_value(); });
+  // A named awaitable: g++ 12 ends a temporary co_await operand too early (a use after free).
+  eng::WaitUntil replied = eng::until([pending] { return pending->result.has_value(); });
+  co_await replied;
 
   const Result<HttpResponse>& result = *pending->result;
   if (!result.ok()) {

@@ -13,9 +13,25 @@ namespace {
 
 constexpr float kCountUpSeconds = 1.0f;
 
-void ShowOn(eng::Object* root, std::string_view path, std::string text) {
-  if (root == nullptr) return;
-  if (auto* label = root->find<eng::ui::Label>(path)) label->set_text(std::move(text));
+eng::ui::Label* LabelOf(const eng::Handle<eng::Object>& root, std::string_view path) {
+  eng::Object* at = root.get();
+  return at != nullptr ? at->find<eng::ui::Label>(path) : nullptr;
+}
+
+// The label a count-up writes: the top bar for goods, the supply screen for one power.
+eng::ui::Label* CountUpLabel(int32_t mode, int32_t stattype) {
+  ProcessButton* ui = ProcessButton::instance;
+  if (ui == nullptr) return nullptr;
+  const eng::Handle<eng::Object> main = ui->MainUIObj.empty() ? eng::Handle<eng::Object>() : ui->MainUIObj.front();
+  if (mode == 1) return LabelOf(main, "Goods/Currency/CurrencyCount");
+  if (mode == 2) return LabelOf(main, "Goods/Paper/IconPaperCount");
+  if (mode != 3) return nullptr;
+  switch (stattype) {
+    case 0: return LabelOf(ui->supplyobj, "Power/Money/CurrencyCount");
+    case 1: return LabelOf(ui->supplyobj, "Power/Ticket/IconPaperCount");
+    case 2: return LabelOf(ui->supplyobj, "Power/Ganzi/GanziCount");
+    default: return nullptr;
+  }
 }
 
 }  // namespace
@@ -43,6 +59,7 @@ void GameManagerTopBarPart::StartGoodsCountUp(int32_t mode, int64_t before, int3
   game.maingoodsstattype = newStat;
   game.goodsTime = 0;
   maingoodsshown = game.maingoodsbefore;
+  maingoodslabel = CountUpLabel(mode, newStat);
 }
 
 void GameManagerTopBarPart::UpdateGoodsCountUp(float dt) {
@@ -54,24 +71,20 @@ void GameManagerTopBarPart::UpdateGoodsCountUp(float dt) {
   game.goodsTime += dt;
   maingoodsshown = value;
 
-  ProcessButton* ui = ProcessButton::instance;
-  eng::Object* main = ui != nullptr && !ui->MainUIObj.empty() ? ui->MainUIObj.front().get() : nullptr;
-  if (game.bmainmoneyup == 1) {
-    ShowOn(main, "Goods/Currency/CurrencyCount", topbar::FormatNumber(value, "N0"));
-  } else if (game.bmainmoneyup == 2) {
-    ShowOn(main, "Goods/Paper/IconPaperCount", topbar::FormatNumber(value, "N0"));
-  } else if (game.bmainmoneyup == 3) {
-    const SupplyStatSums sums = GatherSupplyStatSums(game.playerinfo);
-    eng::Object* supply = ui != nullptr ? ui->supplyobj.get() : nullptr;
-    const auto power = [&](double rate, double sum) {
-      return ProcessButton::GetOverNumString(
-          static_cast<int64_t>(std::trunc((rate + 100) / 100 * (sum + static_cast<double>(value)))), 0, "");
-    };
-    switch (game.maingoodsstattype) {
-      case 0: ShowOn(supply, "Power/Money/CurrencyCount", power(sums.richRate, sums.rich)); break;
-      case 1: ShowOn(supply, "Power/Ticket/IconPaperCount", power(sums.mannerRate, sums.manner)); break;
-      case 2: ShowOn(supply, "Power/Ganzi/GanziCount", power(sums.sexyRate, sums.sexy)); break;
-      default: break;
+  if (eng::ui::Label* label = maingoodslabel.get()) {
+    if (game.bmainmoneyup == 3) {
+      const SupplyStatSums sums = GatherSupplyStatSums(game.playerinfo);
+      const auto power = [&](double rate, double sum) {
+        const double shown = (rate + 100) / 100 * (sum + static_cast<double>(value));
+        return ProcessButton::GetOverNumString(static_cast<int64_t>(std::trunc(shown)), 0, "");
+      };
+      switch (game.maingoodsstattype) {
+        case 0: label->set_text(power(sums.richRate, sums.rich)); break;
+        case 1: label->set_text(power(sums.mannerRate, sums.manner)); break;
+        default: label->set_text(power(sums.sexyRate, sums.sexy)); break;
+      }
+    } else {
+      label->set_text(topbar::FormatNumber(value, "N0"));
     }
   }
 

@@ -146,6 +146,28 @@ TEST_F(Loopback, StartUpHappyPath) {
   }
 }
 
+// The real address rules: the server id, then the login server number 1, as host-name labels.
+TEST_F(Loopback, HostNamesCarryTheServerIdAndTheLoginServerNumber) {
+  StartServer();
+  const std::string port = std::to_string(m_server->port());
+  NetworkManager::Link& link = NetworkManager::GetLink();
+  link.gameServerAddress = "http://{0}.localhost:" + port + "/Server.aspx";
+  link.loginServerAddress = "http://server{0}.localhost:" + port + "/Server.aspx";
+  FileManager::ServerID = "local2";
+  NetworkManager::instance().SendPacket(PACKETTYPE::PT_checktime, "1118");
+  NetworkManager::instance().SendServerlog("1", "patch");
+  ASSERT_TRUE(WaitFor([&] { return m_server->requests().size() == 2 && !InFlight(); }));
+  const auto requests = m_server->requests();
+  const auto game = std::find_if(requests.begin(), requests.end(), [](auto& r) { return r.kind == 34; });
+  ASSERT_NE(game, requests.end());
+  EXPECT_EQ(game->server, ServerRole::game);
+  EXPECT_EQ(game->server_id, "local2");
+  const auto login = std::find_if(requests.begin(), requests.end(), [](auto& r) { return r.kind == 35; });
+  ASSERT_NE(login, requests.end());
+  EXPECT_EQ(login->server, ServerRole::login);
+  EXPECT_EQ(login->field("data"), "1*patch");
+}
+
 TEST_F(Loopback, GuestLoginReplyGoesToTheTitle) {
   StartServer();
   TitleManager& title = world().create("TitleManager").add<TitleManager>();
@@ -188,11 +210,11 @@ TEST_F(Loopback, BanRepliesByCode) {
   struct Case {
     const char* what;
     std::string record;
-    std::string seam;
+    std::string title, message;
   } cases[] = {
-      {"code 201: translated and formatted", "201,BAN_TITLE,0#0#0#BAN_MESSAGE#2027-01-01*cheating",
-       "CommonFunction::ShowMessagePopup(Suspended, Until 2027-01-01 for cheating)"},
-      {"another code: as sent", "7,Closed,0#0#0#Account closed", "CommonFunction::ShowMessagePopup(Closed, Account closed)"},
+      {"code 201: translated and formatted", "201,BAN_TITLE,0#0#0#BAN_MESSAGE#2027-01-01*cheating", "Suspended",
+       "Until 2027-01-01 for cheating"},
+      {"another code: as sent", "7,Closed,0#0#0#Account closed", "Closed", "Account closed"},
   };
   int sub = 47;
   for (const Case& c : cases) {
@@ -206,8 +228,13 @@ TEST_F(Loopback, BanRepliesByCode) {
     bool hookRan = false;
     NetworkManager::instance().SetOnReceivePacket(PACKETTYPE::PT_Totalpacket, [&] { hookRan = true; });
     NetworkManager::instance().SendPacket(PACKETTYPE::PT_Totalpacket, std::to_string(sub), "", "", "");
-    ASSERT_TRUE(WaitFor([&] { return Seam(c.seam); }));
+    ASSERT_TRUE(WaitFor([&] { return static_cast<bool>(NetworkManager::instance().popup); }));
+    EXPECT_EQ(PopupTitle(), c.title);
+    EXPECT_EQ(PopupText(), c.message);
     EXPECT_FALSE(hookRan);
+    ClickPopupButton();
+    EXPECT_TRUE(m_device.quit_requested());
+    NetworkManager::instance().Clear();
     ++sub;
   }
 }
@@ -217,12 +244,13 @@ TEST_F(Loopback, VersionErrorStopsTheChain) {
   options.protocol_version = "1";
   StartServer(options);
   CreateGameManager();
-  ASSERT_TRUE(WaitFor([&] { return Seam("CommonFunction::ShowMessagePopup_TextKey(TITLE_VERSION_ERROR_TITLE"); }));
+  ASSERT_TRUE(WaitFor([&] { return static_cast<bool>(NetworkManager::instance().popup); }));
+  EXPECT_EQ(PopupTitle(), "Update");
   step(5);
   EXPECT_EQ(GameRequests().size(), 1u);
   EXPECT_EQ(GameRequests()[0].reply, "versionerror");
   EXPECT_FALSE(Started());
-  NetworkManager::instance().GoToStore();
+  ClickPopupButton();
   step(2);
   EXPECT_EQ(m_titleLoads, 1);
   EXPECT_EQ(m_device.opened_urls().size(), 1u);

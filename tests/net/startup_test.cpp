@@ -139,12 +139,13 @@ TEST_F(StartUp, VersionErrorAndBanStopTheChain) {
   CreateGameManager();
   step(10);
   EXPECT_EQ(Posts(), (std::vector<std::string>{"2:2"}));
-  EXPECT_TRUE(Seam("CommonFunction::ShowMessagePopup_TextKey(TITLE_VERSION_ERROR_TITLE"));
-  NetworkManager::instance().GoToStore();  // the popup's button, with no title stage present
+  EXPECT_EQ(PopupTitle(), "Update");
+  ClickPopupButton();  // with no title stage present, the title stage is loaded
   step(2);
   EXPECT_EQ(world().stages().current(), "Title");
   EXPECT_EQ(m_device.opened_urls().size(), 1u);
 
+  if (!UIManager::instance) world().create("UI Root").add<UIManager>().object().create_child("base");
   replies["2"] = ScriptedReply::text(FixtureReply().Text());
   replies["1"] = ScriptedReply::text("49,True|7,Closed,0#0#0#Bye#");
   m_scripted->clear_requests();
@@ -152,7 +153,10 @@ TEST_F(StartUp, VersionErrorAndBanStopTheChain) {
   step(10);
   EXPECT_EQ(Posts(), (std::vector<std::string>{"2:2", "1:0,2"}));
   EXPECT_FALSE(Started());
-  EXPECT_TRUE(Seam("CommonFunction::ShowMessagePopup(Closed, Bye)"));
+  EXPECT_EQ(PopupTitle(), "Closed");
+  EXPECT_EQ(PopupText(), "Bye");
+  ClickPopupButton();  // a ban still quits
+  EXPECT_TRUE(m_device.quit_requested());
 }
 
 TEST_F(StartUp, StartResetsDoubleSpeedAndTheLobbyStateShowsMain) {

@@ -191,6 +191,15 @@ TEST_F(Transport, TransportFailureLogsTwiceAndOpensOneClosablePopup) {
   EXPECT_FALSE(net().popup);
 }
 
+TEST_F(Transport, WithoutContentThePopupIsSkippedQuietly) {
+  NetworkManager::GetLink().instantiatePrefab = nullptr;  // the resource loader has nothing yet
+  m_scripted->reply(kGame, ScriptedReply::failure(ErrorKind::Connect, "connection refused"));
+  net().SendPacket(PACKETTYPE::PT_dailyreward);
+  step(2);
+  EXPECT_FALSE(net().popup);
+  EXPECT_TRUE(logged(eng::LogLevel::debug, "no template PopUP/IntroMessage"));
+}
+
 TEST_F(Transport, ServerIdThatIsNoHostLabelIsNeverPosted) {
   FileManager::ServerID = "evil.example/x";
   net().SendPacket(PACKETTYPE::PT_dailyreward);
@@ -204,9 +213,11 @@ TEST_F(Transport, VersionErrorBeforeACarriageReturnOpensTheStorePopup) {
   net().SetOnReceivePacket(PACKETTYPE::PT_dailyreward, [&] { hookRan = true; });
   net().SendPacket(PACKETTYPE::PT_dailyreward);
   step(2);
-  EXPECT_TRUE(Seam("CommonFunction::ShowMessagePopup_TextKey(TITLE_VERSION_ERROR_TITLE, TITLE_VERSION_ERROR_DESC)"));
+  EXPECT_EQ(PopupTitle(), "Update");
+  EXPECT_EQ(PopupText(), "A new version is out");
   EXPECT_FALSE(hookRan);
-  net().GoToStore();
+  ClickPopupButton();
+  EXPECT_FALSE(net().popup);
   EXPECT_EQ(m_device.opened_urls(), (std::vector<std::string>{"market://details?id=test.app"}));
 }
 
@@ -224,10 +235,12 @@ TEST_F(Transport, BanPopupTranslatesCode201Only) {
     m_scripted->reply(kGame, ScriptedReply::text(c.reply));
     net().SendPacket(PACKETTYPE::PT_dailyreward);
     step(2);
-    EXPECT_TRUE(Seam("CommonFunction::ShowMessagePopup(" + c.title + ", " + c.message + ")")) << c.reply;
+    EXPECT_EQ(PopupTitle(), c.title) << c.reply;
+    EXPECT_EQ(PopupText(), c.message) << c.reply;
     EXPECT_FALSE(hookRan);
   }
-  net().GameQuit();  // the ban popup's button
+  EXPECT_FALSE(m_device.quit_requested());
+  ClickPopupButton();
   EXPECT_TRUE(m_device.quit_requested());
 }
 
@@ -272,7 +285,7 @@ TEST_F(Transport, LoginRepliesGoToTheTitleController) {
   net().SendPacketLoginServer(PACKETTYPE::PT_GuestLogin, "guest");
   step(2);
   EXPECT_TRUE(Seam("TitleManager::SetIndicator(false)"));
-  EXPECT_TRUE(Seam("CommonFunction::ShowMessagePopup_TextKey(TITLE_VERSION_ERROR_TITLE"));
+  EXPECT_EQ(PopupTitle(), "Update");
   EXPECT_EQ(CountLines("seam TitleManager::ReceiveSereverData("), 1);
   net().GoToStore();
   EXPECT_TRUE(Seam("TitleManager::ShowLogo()"));

@@ -79,7 +79,7 @@ void GameManager::UpdateUserInfo() {
     SetLabel(*mission, "GuildGoods/HighDonation/GuildMoney", topbar::FormatNumber(slots[Slot::guildgivecard3], "N0"));
   }
   if (eng::Object* store = ui->guildstoreobj.get()) {
-    const GuildManager* guild = GuildManager::instance;
+    const GuildManager* guild = GuildManager::instance.get();
     if (guild == nullptr) return;
     const auto member = guild->guildmembers.find(FileManager::id);
     const auto at = static_cast<std::size_t>(Idx(GuildManager::ST_Guildmember::myguildpoint));

@@ -316,7 +316,7 @@ class PlayerinfoCombat {
   static int64_t getGirlDefense(int32_t friendShip, std::string_view grade);
 
   // The player state that the static formulas read (the equipped items of the stat
-  // formula): the most recently constructed one that still lives.
+  // formula): of the default-constructed player states still alive, the newest.
   static const playerinfo* Player();
 
  protected:

@@ -6,6 +6,7 @@
 #include "game/battle/team/battlefield_adventure.h"
 #include "game/data/combat/list_text.h"
 #include "game/data/combat/skill_entries.h"
+#include "game/data/combat/truncation.h"
 #include "game/data/playerinfo.h"
 #include "game/data/random_source.h"
 
@@ -13,23 +14,14 @@ using K = combat::SkillKind;
 using BattleType = PlayerinfoCombat::BattleType;
 using CBuff = PlayerinfoCombat::CBuff;
 using Cteambuff = PlayerinfoCombat::Cteambuff;
+using combat::TruncInt;
+using combat::TruncLong;
 using combat::WrapAdd;
 using combat::WrapSub;
 
 namespace {
 
 constexpr float kRate = 0.0001f;
-
-// Float-to-integer truncation as the x86 conversion does it: a value out of range
-// (or NaN) gives the "integer indefinite" minimum instead of undefined behaviour.
-int64_t TruncLong(double v) {
-  if (!(v > -9223372036854775808.0 && v < 9223372036854775808.0)) return INT64_MIN;
-  return static_cast<int64_t>(v);
-}
-int64_t TruncInt(double v) {
-  if (!(v > -2147483649.0 && v < 2147483648.0)) return INT32_MIN;
-  return static_cast<int32_t>(v);
-}
 
 // "r of x": (single) r × 0.0001f × (single) x, truncated.
 int64_t RateOf(int32_t r, int64_t x) {

@@ -77,7 +77,7 @@ void MakeTables(Generator& g, combat::SkillCatalog& mine, refdmg::SkillTables& t
     row.usable = true;
     row.conditiontype = Idx(g.Pick(kKinds));
     // Negative values, but no negative shield-break points: the game lets no shield
-    // stop a negative number of units, where the reference follows the text's min().
+    // stop a negative number of units, where the reference takes the min() as it stands.
     const bool shieldBreak = row.conditiontype == Idx(K::chainattack_addcount_private);
     row.upgradevalue = g.Chance(10) && !shieldBreak ? g.Int(-500, 0) : g.Int(0, 6000);
     row.upgradeaddvalue = g.Int(0, 60);

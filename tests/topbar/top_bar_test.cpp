@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "game/data/combat/stat_formula.h"
 #include "game/data/game_data_manager.h"
 #include "game/data/guild/guild_manager.h"
 #include "game/net/file_manager.h"
@@ -122,6 +123,50 @@ TEST_F(TopBar, OverNumStringUnitsAndFormats) {
     EXPECT_EQ(ProcessButton::GetOverNumString(row.num, row.doublenum, row.format), row.text)
         << row.num << " " << row.doublenum << " " << row.format;
   }
+}
+
+
+// Rows of a game table as a table text: row id first, then the given cells by column.
+template <class Col>
+std::string TableRow(int32_t id, std::initializer_list<std::pair<Col, std::string>> cells) {
+  std::vector<std::string> row(static_cast<size_t>(Idx(Col::max)));
+  row[0] = std::to_string(id);
+  for (const auto& [col, text] : cells) row[static_cast<size_t>(Idx(col))] = text;
+  std::string out;
+  for (size_t i = 0; i < row.size(); ++i) out += (i ? "," : "") + row[i];
+  return out;
+}
+
+// Only equipped items that the player holds and that have an item id count.
+TEST_F(TopBar, SupplyPowerAddsTheEquippedItems) {
+  using C = GameDataManager::itemTemplate_;
+  static const std::string table = TableRow<C>(0, {}) + "&" + TableRow<C>(1, {}) + "&" + TableRow<C>(2, {}) +
+                                   "&" + TableRow<C>(3, {{C::bigtype, "1"}, {C::rich, "50"}, {C::richrate, "10"}});
+  GameDataManager::itemTemplate.Blank(table);
+  ASSERT_TRUE(GameDataManager::SetData(table, GameDataManager::itemTemplate));
+  auto& items = m_game->playerinfo.inventory_item;
+  playerinfo::ItemRecord held{};
+  held[playerinfo::ST_Inventory_items::id] = 3;
+  held[playerinfo::ST_Inventory_items::level] = 2;
+  items[7] = held;
+  held[playerinfo::ST_Inventory_items::id] = 0;
+  items[8] = held;  // no item id: adds nothing
+  Slots(Slot::itemslot_1) = 99;  // not held: adds nothing
+  Slots(Slot::itemslot_2) = 8;
+  Slots(Slot::stat_rich) = 100;
+  eng::Object& supply = OpenSupply();
+  m_game->UpdateStat();
+  EXPECT_EQ(Text(supply, "Power/Money/CurrencyCount"), "100");
+
+  Slots(Slot::itemslot_3) = 7;
+  m_game->UpdateStat();
+  const double flat = UtilStatFormula::GetmultiplebyLevel_base(50, 2, 0, 0, "", 0, 0, 0, 0, "", 0, 0);
+  const double rate = UtilStatFormula::GetmultiplebyLevelItem_base(10, 2, 1);
+  ASSERT_GT(flat, 0);
+  ASSERT_GT(rate, 0);
+  const auto expected = static_cast<int64_t>((rate + 100) / 100 * (flat + 100));
+  EXPECT_EQ(Text(supply, "Power/Money/CurrencyCount"), ProcessButton::GetOverNumString(expected, 0, "N0"));
+  EXPECT_EQ(Text(supply, "Power/Ticket/IconPaperCount"), "0");
 }
 
 }  // namespace

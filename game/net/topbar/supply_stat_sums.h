@@ -11,5 +11,4 @@ struct SupplyStatSums {
 
 // Rebuilds the account-wide bonus tables and the player's picnic table, then sums the
 // stats of every owned girl with a girl id and of every equipped item.
-// FIXME: a seam (debug line, zero sums) until the stat formulas are merged in here.
 SupplyStatSums GatherSupplyStatSums(playerinfo& player);

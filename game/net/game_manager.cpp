@@ -108,7 +108,7 @@ void GameManager::UpdateUIState(UIState state) {
 void GameManager::on_update() {
   if (!isInit) return;
   RunPeriodicChecks();
-  // The goods count-up (lobby top bar) follows here once it is built.
+  UpdateGoodsCountUp(world().clock().delta_seconds());
 }
 
 void GameManager::RunPeriodicChecks() {

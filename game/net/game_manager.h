@@ -18,11 +18,13 @@
 #include "engine/services/settings_store.h"
 #include "game/data/game_data_manager.h"
 #include "game/data/playerinfo.h"
+#include "game/net/header/game_manager_header_part.h"
+#include "game/net/topbar/game_manager_topbar_part.h"
 
 // The controller of the game stage: it owns the player state, the auth key and the
 // server-driven setting strings, runs the start-up chain (game data, user data, start of
 // the game), splits every ordinary reply and runs the per-frame checks.
-class GameManager : public eng::Behaviour {
+class GameManager : public eng::Behaviour, public GameManagerHeaderPart, public GameManagerTopBarPart {
  public:
   enum class UIState : int32_t { login = 0, lobby = 1, max = 2 };
   enum class serverOpenEventList : int32_t {
@@ -52,7 +54,7 @@ class GameManager : public eng::Behaviour {
   eng::Micros lastPathcChecktime = 0;
   ::playerinfo playerinfo;
   bool isInit = false;
-  bool bmainmoneyup = false;
+  int32_t bmainmoneyup = 0;
   int64_t maingoodsbefore = 0;
   int32_t maingoodsplus = 0;
   int32_t maingoodsstattype = 0;

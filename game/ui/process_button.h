@@ -7,12 +7,18 @@
 
 #include "game/data/game_data_manager.h"
 #include "game/data/playerinfo.h"
+#include "game/lobby/lobby_header_seams.h"
 #include "game/net/process_button_net_part.h"
+#include "game/net/topbar/process_button_topbar_part.h"
+#include "game/ui/ui_header_seams.h"
 
 // The one UI controller of the game stage.
 // FIXME: only what the data layer reads so far; the UI controller's own work gives
 // it its parts, and the methods marked as seams their bodies.
-class ProcessButton : public ProcessButtonNetPart {
+class ProcessButton : public ProcessButtonNetPart,
+                      public ProcessButtonLobbyHeaderPart,
+                      public ProcessButtonTopBarPart,
+                      public ProcessButtonUiHeaderPart {
  public:
   enum class redpointtype_ : int32_t {
     relation = 1,

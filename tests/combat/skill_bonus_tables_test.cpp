@@ -94,6 +94,17 @@ TEST_F(SkillBonusTablesTest, GoldenTable) {
   for (const Case& c : rows) EXPECT_EQ(c.run(), c.expected) << c.name;
 }
 
+TEST_F(SkillBonusTablesTest, TheStaticFormulasReadTheNewestLivePlayerState) {
+  EXPECT_EQ(P::Player(), &player_);
+  {
+    playerinfo other;
+    EXPECT_EQ(P::Player(), &other);
+    playerinfo copy = other;
+    EXPECT_EQ(P::Player(), &other) << "a copy is not a new player state";
+  }
+  EXPECT_EQ(P::Player(), &player_);
+}
+
 TEST_F(SkillBonusTablesTest, ACopiedPlayerStateRebuildsItsOwnTables) {
   Girl(43, {.group = "5"});
   SkillRow(13, K::quorattackrateup, 100);

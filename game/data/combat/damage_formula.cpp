@@ -6,6 +6,7 @@
 #include "game/battle/team/battlefield_adventure.h"
 #include "game/data/combat/list_text.h"
 #include "game/data/combat/skill_entries.h"
+#include "game/data/combat/truncation.h"
 #include "game/data/playerinfo.h"
 #include "game/data/random_source.h"
 
@@ -13,23 +14,14 @@ using K = combat::SkillKind;
 using BattleType = PlayerinfoCombat::BattleType;
 using CBuff = PlayerinfoCombat::CBuff;
 using Cteambuff = PlayerinfoCombat::Cteambuff;
+using combat::TruncInt;
+using combat::TruncLong;
 using combat::WrapAdd;
 using combat::WrapSub;
 
 namespace {
 
 constexpr float kRate = 0.0001f;
-
-// Float-to-integer truncation as the x86 conversion does it: a value out of range
-// (or NaN) gives the "integer indefinite" minimum instead of undefined behaviour.
-int64_t TruncLong(double v) {
-  if (!(v > -9223372036854775808.0 && v < 9223372036854775808.0)) return INT64_MIN;
-  return static_cast<int64_t>(v);
-}
-int64_t TruncInt(double v) {
-  if (!(v > -2147483649.0 && v < 2147483648.0)) return INT32_MIN;
-  return static_cast<int32_t>(v);
-}
 
 // "r of x": (single) r × 0.0001f × (single) x, truncated.
 int64_t RateOf(int32_t r, int64_t x) {
@@ -112,7 +104,7 @@ const int32_t* Find(const std::map<int32_t, int32_t>& map, bool hasGroup, int32_
   return it == map.end() ? nullptr : &it->second;
 }
 
-// Spends shield-break points on one shield (step 20).
+// Spends shield-break points on one shield, before the hits meet the shields.
 void BreakShield(int32_t& points, int32_t& shield, int32_t& broken, CBuff& attacker) {
   if (points < 1 || shield < 1) return;
   if (shield >= points) {
@@ -127,7 +119,7 @@ void BreakShield(int32_t& points, int32_t& shield, int32_t& broken, CBuff& attac
   attacker.chainAttack_addcount_private = 0;
 }
 
-// One shield stops one unit of `units` (step 24); nothing stops a negative count.
+// How many of `units` a shield stops, one each; nothing stops a negative count.
 int32_t Stop(int32_t units, int32_t shield) { return std::max(0, std::min(units, shield)); }
 
 }  // namespace
@@ -151,9 +143,9 @@ PlayerinfoCombat::HitResult PlayerinfoCombat::getdamage(
   Cteambuff& dt = defenderteambuff;
   HitResult out;
 
-  // 0
+  // The additional damage never exceeds the base damage.
   const int64_t adddamage = std::min(in.adddamage, in.basedamage);
-  // 1: monster breakers in the adventure.
+  // Monster breakers in the adventure.
   if (mode == BattleType::Adventure) {
     TryBreak(ab.monster_itembreaker, dt.itembroken, dt.validtime_debuff_team, 1);
     TryBreak(ab.monster_accbreaker, db.accbroken, db.validtime_debuff, 2);
@@ -164,30 +156,29 @@ PlayerinfoCombat::HitResult PlayerinfoCombat::getdamage(
       }
     }
   }
-  // 2
   const bool hasA = !in.attacker_girlGroup.empty();
   const bool hasD = !in.defender_girlGroup.empty();
   const int32_t a = combat_text::IntOr(in.attacker_girlGroup, 0);
   const int32_t d = combat_text::IntOr(in.defender_girlGroup, 0);
-  // 3: the percentage raises only the attack-power bonus.
+  // The attack percentage raises only the attack-power bonus, not the base damage.
   const int32_t power = atk(K::attackpower);
   int64_t dmg = Add(Add(in.basedamage, power), RateOf32(atk(K::attackpowerper), power));
   const int64_t dmg1 = dmg;
-  // 4, 5
+  // The mystery dungeon takes neither additional damage nor bombs.
   if (!mystery) dmg = Add(dmg, adddamage);
   if (!mystery && dt.bombdamage >= 1) {
     dmg = Add(dmg, dt.bombdamage);
     out.bombdamage = dt.bombdamage;
     dt.bombdamage = 0;
   }
-  // 6 to 9: defences.
+  // Defences.
   const int32_t F = def(K::defence);
   dmg = Sub(dmg, WrapAdd(F, static_cast<int32_t>(RateOf32(def(K::defenceper), F))));
   if (!mystery) dmg = Sub(dmg, dt.defence);
   dmg = Sub(dmg, RateOf32(def(K::defence_basehpper), in.basedamage));
   dmg = Sub(dmg, Add(RateOf(def(K::girloriginDefence), in.enermyGirlDefense), in.enermyGirlDefense));
   if (dmg < 1) dmg = 0;
-  // 10, 11: criticals.
+  // Criticals.
   const int64_t plusCri =
       in.cricount < 1 ? 0 : TruncInt(static_cast<float>(atk(K::pluscriticaldamage)) * 0.01f);
   const int32_t* groupCri = Find(teambuff.cridamage_group, hasA, a);
@@ -211,13 +202,13 @@ PlayerinfoCombat::HitResult PlayerinfoCombat::getdamage(
     C = TruncLong(static_cast<float>(C) * kRate * static_cast<float>(WrapSub(10000, antiCri)));
   }
   dmg = Add(Add(dmg, C), plusCri);
-  // 12: the defender's running bleeding.
+  // The defender's running bleeding.
   if (db.bleeding_count >= 1) {
     const int64_t B = TruncLong(Round2Rate(db.bleeding_HPper) * static_cast<double>(in.enemymaxhp));
     db.bleedingdamage = static_cast<int32_t>(B);
     dmg = Add(dmg, B);
   }
-  // 13: putting on bleeding, outside the boss modes.
+  // Putting on bleeding, outside the boss modes.
   if (!IsBossMode(mode)) {
     const int32_t BL = atk(K::bleeding);
     const int32_t BC = atk(K::bleedingforcount);
@@ -237,14 +228,14 @@ PlayerinfoCombat::HitResult PlayerinfoCombat::getdamage(
       db.bleedproof_getAttack = BC >= 1 ? 1 : 0;
     }
   }
-  // 14: a bleeding attacker regenerates nothing.
+  // A bleeding attacker regenerates nothing.
   int32_t RG = 0;
   if (ab.bleeding_count >= 1) {
     --ab.bleeding_count;
   } else {
     RG = atk(K::Regeneration);
   }
-  // 15, 16
+  // Stronger or weaker enemy, and the low-HP strike, which replaces the damage.
   if (!mystery) {
     if (in.mymaxhp < in.enemymaxhp && atk(K::adddamagebatterpower) > 0) {
       dmg = Add(dmg, RateOf(atk(K::adddamagebatterpower), dmg));
@@ -258,7 +249,7 @@ PlayerinfoCombat::HitResult PlayerinfoCombat::getdamage(
       dmg = RateOf(WrapAdd(atk(K::adddamage_50permyhp), g ? *g : 0), dmg);
     }
   }
-  // 17: mode bonuses.
+  // Mode bonuses.
   const auto bonus = [&](K kind, bool applies) {
     if (applies && atk(kind) > 0) dmg = Add(dmg, RateOf(atk(kind), dmg));
   };
@@ -270,14 +261,14 @@ PlayerinfoCombat::HitResult PlayerinfoCombat::getdamage(
   bonus(K::adddamage_legenddungeon, mode == BattleType::Legend);
   bonus(K::adddamage_mysterydungeon, mystery);
   bonus(K::adddamage_onepunch, mode == BattleType::OnePunch);
-  // 18: the group triangle.
+  // The group triangle.
   const auto triangle = [&](K kind, bool applies) {
     if (applies && atk(kind) >= 1) dmg = Add(dmg, RateOf(atk(kind), dmg));
   };
   triangle(K::adddamage_DimetionToDark, a == 2 && d == 3);
   triangle(K::adddamage_DarkToCelestial, a == 3 && d == 1);
   triangle(K::adddamage_CelestialToDimetion, a == 1 && d == 2);
-  // 19
+  // The defender's reductions.
   if (in.myteambest1 && def(K::damage_decrease_enemybest1) >= 1) {
     dmg = Sub(dmg, RateOf(def(K::damage_decrease_enemybest1), dmg));
   }
@@ -285,11 +276,11 @@ PlayerinfoCombat::HitResult PlayerinfoCombat::getdamage(
     dmg = Sub(dmg, RateOf(def(K::damage_decrease_betterpower), dmg));
   }
 
-  // 20: shield break. The item passives never add shield-break points.
+  // Shield break. The item passives never add shield-break points.
   int32_t SB = WrapAdd(atk(K::chainattack_addcount_private), ownShieldBreak);
   BreakShield(SB, db.damage_pass_count_private, out.brokenShield, ab);
   BreakShield(SB, dt.damagePassCount, out.brokenShield, ab);
-  // 21: hits.
+  // Hits.
   int32_t hits = 1;
   if (CA >= 1) {
     if (ab.chainAttack_2_count >= 1) {
@@ -300,9 +291,9 @@ PlayerinfoCombat::HitResult PlayerinfoCombat::getdamage(
     }
   }
   out.chainAttack = hits;
-  // 22: evasion; the steps below still run.
+  // Evasion zeroes the damage; poison and drain below still add.
   if (def(K::evasion_rate) >= 1 && GameRandom().Draw10000() < def(K::evasion_rate)) dmg = 0;
-  // 23: first-hit block.
+  // First-hit block.
   if (in.hitcount == 0 && in.firstattackpass && !mystery) {
     if (SB >= 1) {
       --SB;
@@ -310,7 +301,7 @@ PlayerinfoCombat::HitResult PlayerinfoCombat::getdamage(
       --hits;
     }
   }
-  // 24, 25: shields.
+  // Shields, each stopping one unit.
   if (!mystery) {
     int32_t& p = db.damage_pass_count_private;
     int32_t n = Stop(SB, p);
@@ -328,9 +319,9 @@ PlayerinfoCombat::HitResult PlayerinfoCombat::getdamage(
     dt.damagePassCount -= n;  // may go below 0
     hits -= n;
   }
-  // 26
+  // The attacker's own shield-break points are spent by every attack.
   ab.chainAttack_addcount_private = 0;
-  // 27, 28: raid shields.
+  // Raid shields; an attack they stop entirely does nothing more.
   if (mystery) {
     if (hits >= 1) {
       const int32_t R0 = dt.raidShieldCount;
@@ -354,7 +345,7 @@ PlayerinfoCombat::HitResult PlayerinfoCombat::getdamage(
       return out;
     }
   }
-  // 29: blocked, or the double hit's share.
+  // Blocked, or the double hit's share.
   const bool blocked = hits <= 0;
   if (blocked) {
     if (dt.damagePassCount >= 0) {
@@ -368,12 +359,12 @@ PlayerinfoCombat::HitResult PlayerinfoCombat::getdamage(
       *v = TruncLong(m * static_cast<float>(*v));
     }
   }
-  // 30, 31
+  // Damage reduction and reflect.
   if (def(K::damage_decrease_rate) > 0) dmg = Sub(dmg, RateOf(def(K::damage_decrease_rate), dmg));
   if (def(K::reflectper) >= 1 && !mystery) {
     out.reflectdamage = Add(out.reflectdamage, RateOf(def(K::reflectper), dmg));
   }
-  // 32: pending poison.
+  // Pending poison.
   if (!mystery && dt.poisondamage >= 1) {
     const int64_t P0 = dt.poisondamage;
     dmg = Add(dmg, P0);
@@ -388,7 +379,7 @@ PlayerinfoCombat::HitResult PlayerinfoCombat::getdamage(
     }
     dt.poisondamage = Sub(dt.poisondamage, dt.poisonminusdamage);
   }
-  // 33: drain.
+  // Drain.
   int64_t L = 0;
   if (RG >= 1) {
     L = TruncLong(static_cast<float>(in.hurthp) * kRate * static_cast<float>(RG));
@@ -401,13 +392,13 @@ PlayerinfoCombat::HitResult PlayerinfoCombat::getdamage(
     if (blocked && dt.damagePassCount >= 0) L = 0;
     dmg = Add(dmg, L);
   }
-  // 34: group reflect.
+  // Group reflect.
   if (!mystery) {
     if (const int32_t* g = Find(dt.reflect_group, hasD, d)) {
       out.reflectdamage = Add(out.reflectdamage, RateOf(*g, dmg));
     }
   }
-  // 35: the attacker's shields nullify reflected damage without being spent.
+  // The attacker's shields nullify reflected damage without being spent.
   if (out.reflectdamage >= 1) {
     if (ab.damage_pass_count_private >= 1 || teambuff.damagePassCount >= 1) {
       out.reflectdamage = 0;
@@ -420,22 +411,22 @@ PlayerinfoCombat::HitResult PlayerinfoCombat::getdamage(
       out.reflectdamage = Sub(out.reflectdamage, RateOf(std::min(cut, 10000), out.reflectdamage));
     }
   }
-  // 36: the drain heals the attacker through a negative reflect.
+  // The drain heals the attacker through a negative reflect.
   if (out.reflectdamage > dmg1) out.reflectdamage = dmg1;
   if (L >= 1) out.reflectdamage = Sub(out.reflectdamage, L);
-  // 37: grades.
+  // Grades.
   if (atk(K::addDamageLowGrade) >= 1 && in.AttackerGrade > in.DefenderGrade) {
     dmg = Add(dmg, TruncLong(Round2Rate(atk(K::addDamageLowGrade)) * static_cast<double>(dmg)));
   }
   if (def(K::addDefenseLowGrade) >= 1 && in.DefenderGrade > in.AttackerGrade) {
     dmg = Sub(dmg, TruncLong(Round2Rate(def(K::addDefenseLowGrade)) * static_cast<double>(dmg)));
   }
-  // 38: the mystery HP attack.
+  // The mystery HP attack.
   if (mystery && ab.MysteryDungeonHpRateAttack >= 1) {
     dmg = Add(dmg, TruncLong(Round2Rate(ab.MysteryDungeonHpRateAttack) *
                              static_cast<double>(in.enemycurhp)));
   }
-  // 39: no lower bound.
+  // No lower bound: a reduction above 10000 makes it negative.
   out.damage = dmg;
   return out;
 }

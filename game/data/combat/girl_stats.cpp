@@ -8,6 +8,7 @@
 #include "game/data/combat/skill_entries.h"
 #include "game/data/combat/stat_formula.h"
 #include "game/data/combat/stat_formula_detail.h"
+#include "game/data/combat/truncation.h"
 #include "game/data/game_data_manager.h"
 #include "game/data/playerinfo.h"
 
@@ -300,15 +301,6 @@ int64_t PlayerinfoCombat::GirlmemoryTotalPoint(int32_t index) {
   return static_cast<int64_t>(s.rich + s.manner + s.sexy);
 }
 
-namespace {
-
-int64_t Trunc64(double v) {
-  if (!(v > -9223372036854775808.0 && v < 9223372036854775808.0)) return INT64_MIN;
-  return static_cast<int64_t>(v);
-}
-
-}  // namespace
-
 void PlayerinfoCombat::GetTotalStatScores(int64_t& totalRichScore, int64_t& totalSenseScore,
                                           int64_t& totalGanziScore) const {
   using F = playerinfo::ST_Inventory_memory;
@@ -345,10 +337,10 @@ void PlayerinfoCombat::GetTotalStatScores(int64_t& totalRichScore, int64_t& tota
     rate(C::sexyrate, sexyRate);
   });
   const auto& slots = self().Data_int;
-  totalRichScore = Trunc64((richRate + 100) / 100 * (rich + static_cast<double>(slots[S::stat_rich])));
+  totalRichScore = combat::TruncLong((richRate + 100) / 100 * (rich + static_cast<double>(slots[S::stat_rich])));
   totalSenseScore =
-      Trunc64((mannerRate + 100) / 100 * (manner + static_cast<double>(slots[S::stat_manner])));
-  totalGanziScore = Trunc64((sexyRate + 100) / 100 * (sexy + static_cast<double>(slots[S::stat_sexy])));
+      combat::TruncLong((mannerRate + 100) / 100 * (manner + static_cast<double>(slots[S::stat_manner])));
+  totalGanziScore = combat::TruncLong((sexyRate + 100) / 100 * (sexy + static_cast<double>(slots[S::stat_sexy])));
 }
 
 int64_t PlayerinfoCombat::GetTotalRichScore() const {
@@ -415,8 +407,8 @@ void PlayerinfoCombat::CalculateGirlStat(int32_t girlIndex, int32_t minusSkillFr
   double ganji = 0, abil = 0, sense = 0;
   std::string passive;
   GetEquipItemStat("", ganji, abil, sense, passive, false);
-  totalDamage = Trunc64(baseRich * (abil + 100) / 100) + Trunc64(baseManner * (sense + 100) / 100) +
-                Trunc64(baseSexy * (ganji + 100) / 100);
+  totalDamage = combat::TruncLong(baseRich * (abil + 100) / 100) + combat::TruncLong(baseManner * (sense + 100) / 100) +
+                combat::TruncLong(baseSexy * (ganji + 100) / 100);
 }
 
 int64_t PlayerinfoCombat::getDefence(int64_t baseDefence, std::string_view skilldatas_param,
@@ -429,10 +421,8 @@ int64_t PlayerinfoCombat::getDefence(int64_t baseDefence, std::string_view skill
                             getillustrationvalue(illustration, K::girloriginDefence));
   const double p = std::nearbyint(static_cast<double>(S) * static_cast<double>(0.0001f) * 100.0);
   const double raise = p / 100.0 * static_cast<double>(baseDefence);
-  // The increase is truncated to 32 bits (out of range gives the minimum, as on x86).
-  const int64_t increase =
-      (raise > -2147483649.0 && raise < 2147483648.0) ? static_cast<int32_t>(raise) : INT32_MIN;
-  return baseDefence + increase;
+  // The increase is truncated to 32 bits.
+  return baseDefence + combat::TruncInt(raise);
 }
 
 void PlayerinfoCombat::GetEquipItemStat(std::string_view, double& GanjiRate, double& AbilRate,

@@ -138,7 +138,8 @@ class PlayerinfoCombat {
   // One hit over skills prepared once per fighter and battle. Reads and changes both
   // fighter buffs and the defending team buff. Draws (trigger chances, breaks,
   // bleeding length, evasion) come from GameRandom(): first the attacker's chances,
-  // then the defender's, each in list order, then the draws of the steps in order.
+  // then the defender's, each in list order, then item break, accessory break, bleeding
+  // length and evasion.
   static HitResult getdamage(const HitInput& in, const combat::FighterSkills& attacker,
                              const combat::FighterSkills& defender, CBuff& attackerBuff,
                              CBuff& defenderBuff, const Cteambuff& teambuff,
@@ -316,7 +317,7 @@ class PlayerinfoCombat {
   static int64_t getGirlDefense(int32_t friendShip, std::string_view grade);
 
   // The player state that the static formulas read (the equipped items of the stat
-  // formula): the most recently constructed one that still lives.
+  // formula): of the default-constructed player states still alive, the newest.
   static const playerinfo* Player();
 
  protected:

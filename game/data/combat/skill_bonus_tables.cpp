@@ -1,6 +1,8 @@
 // The account-wide skill bonus tables and the player state's life cycle that keeps them
 // pointing at their owner.
+#include <algorithm>
 #include <set>
+#include <vector>
 
 #include "game/data/combat/equipped_items.h"
 #include "game/data/combat/list_text.h"
@@ -18,13 +20,17 @@ using cgroupstatup = PlayerinfoCombat::cgroupstatup;
 
 namespace {
 
-const PlayerinfoCombat* g_player = nullptr;
+// Live player states in construction order; the newest is the one Player() names.
+std::vector<const PlayerinfoCombat*>& LivePlayers() {
+  static std::vector<const PlayerinfoCombat*> players;
+  return players;
+}
 
 }  // namespace
 
 PlayerinfoCombat::PlayerinfoCombat() {
   Adopt();
-  g_player = this;
+  LivePlayers().push_back(this);
 }
 
 PlayerinfoCombat::PlayerinfoCombat(const PlayerinfoCombat& other)
@@ -40,7 +46,8 @@ PlayerinfoCombat& PlayerinfoCombat::operator=(const PlayerinfoCombat& other) {
 }
 
 PlayerinfoCombat::~PlayerinfoCombat() {
-  if (g_player == this) g_player = nullptr;
+  auto& players = LivePlayers();
+  players.erase(std::remove(players.begin(), players.end(), this), players.end());
 }
 
 void PlayerinfoCombat::Adopt() {
@@ -49,7 +56,8 @@ void PlayerinfoCombat::Adopt() {
 }
 
 const playerinfo* PlayerinfoCombat::Player() {
-  return g_player ? &g_player->self() : nullptr;
+  const auto& players = LivePlayers();
+  return players.empty() ? nullptr : &players.back()->self();
 }
 
 void CGirlSkillEffectUp::CheckSkill(std::map<int32_t, int32_t>& map, int32_t skillID,

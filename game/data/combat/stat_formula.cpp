@@ -7,6 +7,7 @@
 #include "game/data/combat/list_text.h"
 #include "game/data/combat/skill_entries.h"
 #include "game/data/combat/stat_formula_detail.h"
+#include "game/data/combat/truncation.h"
 #include "game/data/game_data_manager.h"
 #include "game/data/playerinfo.h"
 
@@ -53,8 +54,7 @@ double StatFormula(int64_t data, int32_t level, int32_t girlgrade, int32_t girlf
                             10000);
   const double product =
       (static_cast<double>(L) + 10000.0) * static_cast<double>(data) / 10000.0 * static_cast<double>(P);
-  int64_t R = std::isfinite(product) && std::fabs(product) < 9.2e18 ? static_cast<int64_t>(product)
-                                                                      : INT64_MIN;
+  int64_t R = TruncLong(product);
   R /= 10000;
   return static_cast<double>(R) + fooddata;
 }

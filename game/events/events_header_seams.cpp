@@ -1,0 +1,79 @@
+#include "game/events/events_header_seams.h"
+
+#include "engine/core/log.h"
+
+void GameManagerEventsHeaderPart::Header_PT_processtutorial(const ReplyHeader& header) {
+  eng::log_debug("seam GameManager::Header_PT_processtutorial({})", header.Describe());
+}
+
+void GameManagerEventsHeaderPart::Header_PT_missionclear(const ReplyHeader& header) {
+  eng::log_debug("seam GameManager::Header_PT_missionclear({})", header.Describe());
+}
+
+void GameManagerEventsHeaderPart::Header_PT_missionclearAll(const ReplyHeader& header) {
+  eng::log_debug("seam GameManager::Header_PT_missionclearAll({})", header.Describe());
+}
+
+void GameManagerEventsHeaderPart::Header_getrankingeventrank(const ReplyHeader& header) {
+  eng::log_debug("seam GameManager::Header_getrankingeventrank({})", header.Describe());
+}
+
+void GameManagerEventsHeaderPart::Header_rankingeventplay(const ReplyHeader& header) {
+  eng::log_debug("seam GameManager::Header_rankingeventplay({})", header.Describe());
+}
+
+void GameManagerEventsHeaderPart::Header_rankingeventgetreward(const ReplyHeader& header) {
+  eng::log_debug("seam GameManager::Header_rankingeventgetreward({})", header.Describe());
+}
+
+void GameManagerEventsHeaderPart::Header_startchoicegirl(const ReplyHeader& header) {
+  eng::log_debug("seam GameManager::Header_startchoicegirl({})", header.Describe());
+}
+
+void GameManagerEventsHeaderPart::Header_PeriodEventReward(const ReplyHeader& header) {
+  eng::log_debug("seam GameManager::Header_PeriodEventReward({})", header.Describe());
+}
+
+void GameManagerEventsHeaderPart::Header_tutorialClear(const ReplyHeader& header) {
+  eng::log_debug("seam GameManager::Header_tutorialClear({})", header.Describe());
+}
+
+void GameManagerEventsHeaderPart::Header_noticemessage(const ReplyHeader& header) {
+  eng::log_debug("seam GameManager::Header_noticemessage({})", header.Describe());
+}
+
+void GameManagerEventsHeaderPart::Header_noticemessagereddot(const ReplyHeader& header) {
+  eng::log_debug("seam GameManager::Header_noticemessagereddot({})", header.Describe());
+}
+
+void GameManagerEventsHeaderPart::Header_PeriodEventRewardAll(const ReplyHeader& header) {
+  eng::log_debug("seam GameManager::Header_PeriodEventRewardAll({})", header.Describe());
+}
+
+void GameManagerEventsHeaderPart::Header_getUserMainEventDataForReddot(const ReplyHeader& header) {
+  eng::log_debug("seam GameManager::Header_getUserMainEventDataForReddot({})", header.Describe());
+}
+
+void GameManagerEventsHeaderPart::Header_rankingeventplayAll(const ReplyHeader& header) {
+  eng::log_debug("seam GameManager::Header_rankingeventplayAll({})", header.Describe());
+}
+
+void GameManagerEventsHeaderPart::Header_rankingeventChecktimeEnter(const ReplyHeader& header) {
+  eng::log_debug("seam GameManager::Header_rankingeventChecktimeEnter({})", header.Describe());
+}
+
+void GameManagerEventsHeaderPart::Header_getSubRankingEvent(const ReplyHeader& header) {
+  eng::log_debug("seam GameManager::Header_getSubRankingEvent({})", header.Describe());
+}
+
+void GameManagerEventsHeaderPart::Header_FAQ_Reddot(const ReplyHeader& header) {
+  eng::log_debug("seam GameManager::Header_FAQ_Reddot({})", header.Describe());
+}
+
+void GameManagerEventsHeaderPart::Header_AttendanceReward(const ReplyHeader& header) {
+  eng::log_debug("seam GameManager::Header_AttendanceReward({})", header.Describe());
+}
+
+void GameManagerEventsHeaderPart::Header_DailyMissionPackageReward(const ReplyHeader& header) {
+  eng::log_debug("seam GameManager::Header_DailyMissionPackageReward({})", header.Describe());
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "game/net/header/reply_header.h"
+
+// The reply header cases of events, missions and tutorials, routed here by `GameManager::ReceiveDataHeader`.
+// Seams: each body only writes a debug line naming itself until this feature is built.
+class GameManagerEventsHeaderPart {
+ public:
+  void Header_PT_processtutorial(const ReplyHeader& header);  // `PACKETTYPE::PT_processtutorial` 17
+  void Header_PT_missionclear(const ReplyHeader& header);  // `PACKETTYPE::PT_missionclear` 24
+  void Header_PT_missionclearAll(const ReplyHeader& header);  // `PACKETTYPE::PT_missionclearAll` 62
+  void Header_getrankingeventrank(const ReplyHeader& header);  // `Totalpacket_type::getrankingeventrank` 33
+  void Header_rankingeventplay(const ReplyHeader& header);  // `Totalpacket_type::rankingeventplay` 34
+  void Header_rankingeventgetreward(const ReplyHeader& header);  // `Totalpacket_type::rankingeventgetreward` 42
+  void Header_startchoicegirl(const ReplyHeader& header);  // `Totalpacket_type::startchoicegirl` 43
+  void Header_PeriodEventReward(const ReplyHeader& header);  // `Totalpacket_type::PeriodEventReward` 102
+  void Header_tutorialClear(const ReplyHeader& header);  // `Totalpacket_type::tutorialClear` 127
+  void Header_noticemessage(const ReplyHeader& header);  // `Totalpacket_type::noticemessage` 128
+  void Header_noticemessagereddot(const ReplyHeader& header);  // `Totalpacket_type::noticemessagereddot` 129
+  void Header_PeriodEventRewardAll(const ReplyHeader& header);  // `Totalpacket_type::PeriodEventRewardAll` 188
+  void Header_getUserMainEventDataForReddot(const ReplyHeader& header);  // `Totalpacket_type::getUserMainEventDataForReddot` 189
+  void Header_rankingeventplayAll(const ReplyHeader& header);  // `Totalpacket_type::rankingeventplayAll` 199
+  void Header_rankingeventChecktimeEnter(const ReplyHeader& header);  // `Totalpacket_type::rankingeventChecktimeEnter` 256
+  void Header_getSubRankingEvent(const ReplyHeader& header);  // `Totalpacket_type::getSubRankingEvent` 295
+  void Header_FAQ_Reddot(const ReplyHeader& header);  // `Totalpacket_type::FAQ_Reddot` 312
+  void Header_AttendanceReward(const ReplyHeader& header);  // `Totalpacket_type::AttendanceReward` 317
+  void Header_DailyMissionPackageReward(const ReplyHeader& header);  // `Totalpacket_type::DailyMissionPackageReward` 335
+};

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+
+#include "game/net/header/reply_header.h"
+
+// The reply header cases of lobby, routed here by `GameManager::ReceiveDataHeader`.
+// Seams: each body only writes a debug line naming itself until this feature is built.
+class GameManagerLobbyHeaderPart {
+ public:
+  void Header_PT_GET_SET_NICK_UNIQUE(const ReplyHeader& header);  // `PACKETTYPE::PT_GET_SET_NICK_UNIQUE` 3
+  void Header_PT_GetStatforTime(const ReplyHeader& header);  // `PACKETTYPE::PT_GetStatforTime` 4
+  void Header_PT_dailyreward_reward(const ReplyHeader& header);  // `PACKETTYPE::PT_dailyreward_reward` 39
+  void Header_PT_GET_SET_NICK_UNIQUE_AUTO(const ReplyHeader& header);  // `PACKETTYPE::PT_GET_SET_NICK_UNIQUE_AUTO` 63
+  void Header_changesetup(const ReplyHeader& header);  // `Totalpacket_type::changesetup` 1
+  void Header_studyComplate(const ReplyHeader& header);  // `Totalpacket_type::studyComplate` 124
+  void Header_studyComplateAll(const ReplyHeader& header);  // `Totalpacket_type::studyComplateAll` 125
+  void Header_ShowLobbyNotice(const ReplyHeader& header);  // `Totalpacket_type::ShowLobbyNotice` 241
+  void Header_UpdateCookieMarketRedPoint(const ReplyHeader& header);  // `Totalpacket_type::UpdateCookieMarketRedPoint` 242
+  void Header_SetCoffeeHouseScore(const ReplyHeader& header);  // `Totalpacket_type::SetCoffeeHouseScore` 280
+};
+// The lobby-menu fields and operation of the UI controller that the lobby-menu header
+// writes and calls.
+class ProcessButtonLobbyHeaderPart {
+ public:
+  std::string ContestOn;
+  bool contestReddot = false;
+
+  // Seam: rebuilds the lobby menu from the admin menu texts and the contest fields.
+  void initMenu();
+};

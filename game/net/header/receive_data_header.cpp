@@ -1,0 +1,79 @@
+#include <string>
+
+#include "engine/core/log.h"
+#include "game/data/player/slot_array.h"
+#include "game/net/game_manager.h"
+#include "game/net/header/header_cases.h"
+#include "game/net/header/reply_header.h"
+#include "game/net/request_kinds.h"
+#include "game/ui/process_button.h"
+
+namespace {
+
+constexpr std::size_t kReadFields = 10;  // positions 0 to 9 are what a case may read
+
+// The lobby-menu header changes the lobby's menu settings whatever its success flag says.
+void ApplyLobbyMenu(GameManager& game, const std::vector<std::string>& fields) {
+  if (fields.size() < 6) {
+    eng::log_warning("GameManager::ReceiveDataHeader: lobby-menu header with {} fields", fields.size());
+    return;
+  }
+  if (!fields[3].empty()) game.admin_lobbymenu = fields[3];
+  ProcessButton* ui = ProcessButton::instance;
+  if (ui != nullptr) {
+    ui->ContestOn = fields[4];
+    ui->contestReddot = fields[5] != "0";
+  }
+  if (fields.size() >= 8) {
+    std::string joined;
+    for (std::size_t i = 6; i < fields.size(); ++i) joined += fields[i] + ',';
+    if (!joined.empty()) game.admin_realpantipackage = joined;
+  }
+  if (ui != nullptr) {
+    ui->initMenu();
+  } else {
+    eng::log_warning("GameManager::ReceiveDataHeader: no UI controller for the lobby menu");
+  }
+}
+
+}  // namespace
+
+void GameManager::ReceiveDataHeader(std::string_view header) {
+  if (header.empty()) return;
+  std::vector<std::string> fields = net::header::SplitFields(header);
+  const std::optional<int32_t> kind = net::header::ParseWholeNumber(fields[0]);
+  if (!kind) {
+    eng::log_warning("GameManager::ReceiveDataHeader: request kind is not a number: {}", header);
+    return;
+  }
+  const bool combined = *kind == Idx(PACKETTYPE::PT_Totalpacket);
+  if (combined && fields.size() > 2 && fields[2] == "261") {
+    ApplyLobbyMenu(*this, fields);
+    return;
+  }
+  const std::optional<bool> success = fields.size() > 1 ? net::header::ParseTruth(fields[1]) : std::nullopt;
+  if (!success) {
+    eng::log_warning("GameManager::ReceiveDataHeader: success flag is not a truth value: {}", header);
+    return;
+  }
+  ReplyHeader reply;
+  reply.text = std::string(header);
+  reply.kind = *kind;
+  reply.success = *success;
+  if (fields.size() < kReadFields) fields.resize(kReadFields);
+  reply.fields = std::move(fields);
+
+  const HeaderCaseTable* table = &net::header::RequestKindCases();
+  int32_t key = *kind;
+  if (combined) {
+    const std::optional<int32_t> subKind = net::header::ParseWholeNumber(reply.field(2));
+    if (!subKind) {
+      eng::log_warning("GameManager::ReceiveDataHeader: sub-kind is not a number: {}", header);
+      return;
+    }
+    table = &net::header::TotalpacketCases();
+    key = *subKind;
+  }
+  const auto found = table->find(key);
+  if (found != table->end()) (this->*(found->second))(reply);
+}

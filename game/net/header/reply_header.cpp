@@ -1,0 +1,59 @@
+#include "game/net/header/reply_header.h"
+
+#include <charconv>
+
+const std::string& ReplyHeader::field(std::size_t position) const {
+  static const std::string empty;
+  return position < fields.size() ? fields[position] : empty;
+}
+
+std::string ReplyHeader::Describe() const {
+  std::size_t last = fields.size();
+  while (last > 2 && fields[last - 1].empty()) --last;
+  std::string out = success ? "True" : "False";
+  for (std::size_t i = 2; i < last; ++i) {
+    out += '|';
+    out += fields[i];
+  }
+  return out;
+}
+
+namespace net::header {
+
+std::optional<int32_t> ParseWholeNumber(std::string_view text) {
+  int32_t value = 0;
+  const char* end = text.data() + text.size();
+  const auto [ptr, ec] = std::from_chars(text.data(), end, value);
+  if (text.empty() || ec != std::errc() || ptr != end) return std::nullopt;
+  return value;
+}
+
+std::optional<bool> ParseTruth(std::string_view text) {
+  auto equals = [text](std::string_view word) {
+    if (text.size() != word.size()) return false;
+    for (std::size_t i = 0; i < word.size(); ++i) {
+      const char c = text[i] >= 'A' && text[i] <= 'Z' ? static_cast<char>(text[i] - 'A' + 'a') : text[i];
+      if (c != word[i]) return false;
+    }
+    return true;
+  };
+  if (equals("true")) return true;
+  if (equals("false")) return false;
+  return std::nullopt;
+}
+
+std::vector<std::string> SplitFields(std::string_view text) {
+  std::vector<std::string> out;
+  std::size_t start = 0;
+  while (true) {
+    const std::size_t comma = text.find(',', start);
+    if (comma == std::string_view::npos) {
+      out.emplace_back(text.substr(start));
+      return out;
+    }
+    out.emplace_back(text.substr(start, comma - start));
+    start = comma + 1;
+  }
+}
+
+}  // namespace net::header

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// One reply header split at ',' into its positional fields, with the request kind and the
+// success flag already read. A position past the end reads as the empty text.
+struct ReplyHeader {
+  std::string text;                 // the whole header as received
+  std::vector<std::string> fields;  // at least ten, padded with empty texts
+  int32_t kind = 0;                 // field 0
+  bool success = false;             // field 1
+
+  const std::string& field(std::size_t position) const;
+  // "True|f2|f3|..." without the empty trailing fields, for seam lines and test output.
+  std::string Describe() const;
+};
+
+namespace net::header {
+
+// Decimal whole number, optionally signed; anything else (blanks, empty text, overflow)
+// gives none.
+std::optional<int32_t> ParseWholeNumber(std::string_view text);
+// "True" or "False" in any case; anything else gives none.
+std::optional<bool> ParseTruth(std::string_view text);
+// The text split at every ','; an empty text gives one empty field.
+std::vector<std::string> SplitFields(std::string_view text);
+
+}  // namespace net::header

@@ -1,0 +1,133 @@
+#include <optional>
+#include <string>
+
+#include "engine/core/log.h"
+#include "engine/ui/widgets.h"
+#include "game/data/game_data_manager.h"
+#include "game/data/guild/guild_manager.h"
+#include "game/net/file_manager.h"
+#include "game/net/game_manager.h"
+#include "game/net/header/reply_header.h"
+#include "game/net/topbar/number_text.h"
+#include "game/net/topbar/supply_stat_sums.h"
+#include "game/ui/process_button.h"
+
+namespace {
+
+using Slot = playerinfo::ST_characterdata_int;
+
+// Player-written text shown as it stands: an opening bracket cannot start colour mark-up.
+std::string EscapeMarkup(std::string_view text) {
+  std::string out;
+  for (const char c : text) {
+    if (c == '[') {
+      out += "[[]";
+    } else {
+      out += c;
+    }
+  }
+  return out;
+}
+
+void SetLabel(eng::Object& root, std::string_view path, std::string text) {
+  if (auto* label = root.find<eng::ui::Label>(path)) label->set_text(std::move(text));
+}
+
+void SetSprite(eng::Object& root, std::string_view path, std::string name) {
+  if (auto* sprite = root.find<eng::ui::Sprite>(path)) sprite->set_sprite_name(std::move(name));
+}
+
+eng::Object* FirstMainRoot(ProcessButton* ui) {
+  if (ui == nullptr || ui->MainUIObj.empty()) return nullptr;
+  return ui->MainUIObj.front().get();
+}
+
+std::string Amount(int64_t value, std::string_view format) {
+  return ProcessButton::GetOverNumString(value, 0, format);
+}
+
+// The grade of the first `LVgradetable` row among 1 to 9 whose level band holds `level`.
+std::optional<std::string> LevelGrade(int64_t level) {
+  using Col = GameDataManager::LVgradetable_;
+  for (int32_t row = 1; row <= 9; ++row) {
+    const auto low = net::header::ParseWholeNumber(GameDataManager::LVgradetable(row, Col::minlevel));
+    const auto high = net::header::ParseWholeNumber(GameDataManager::LVgradetable(row, Col::maxlevel));
+    if (!low || !high) continue;
+    if (*low <= level && level < *high) return std::string(GameDataManager::LVgradetable(row, Col::grade));
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+void GameManager::UpdateUserInfo() {
+  ProcessButton* ui = ProcessButton::instance;
+  eng::Object* main = FirstMainRoot(ui);
+  if (main == nullptr) return;
+  const auto& slots = playerinfo.Data_int;
+  const int64_t crystal = ui->userintdata(Slot::crystal);
+  SetLabel(*main, "Goods/Currency/CurrencyCount", Amount(slots[Slot::money], "N0"));
+  SetLabel(*main, "Goods/Paper/IconPaperCount", Amount(slots[Slot::cash], "N0"));
+  SetLabel(*main, "Goods/Dia/DiaCount", topbar::FormatNumber(crystal, "N0"));
+  if (eng::Object* dia = main->find("Goods/Dia")) ui->AddOnClickEvent(dia, "onClickLobbydia");
+  SetSprite(*main, "Profile/VipGradeSprite", "LabelVip" + std::to_string(slots[Slot::vipTotalcrystallastgrade]));
+
+  if (ui->guildobj.get() == nullptr) return;
+  if (eng::Object* mission = ui->guildmissionobj.get()) {
+    SetLabel(*mission, "GuildGoods/Dia/GuildMoney", topbar::FormatNumber(crystal, "N0"));
+    SetLabel(*mission, "GuildGoods/BasicDonation/GuildMoney", topbar::FormatNumber(slots[Slot::guildgivecard1], "N0"));
+    SetLabel(*mission, "GuildGoods/MiddleDonation/GuildMoney", topbar::FormatNumber(slots[Slot::guildgivecard2], "N0"));
+    SetLabel(*mission, "GuildGoods/HighDonation/GuildMoney", topbar::FormatNumber(slots[Slot::guildgivecard3], "N0"));
+  }
+  if (eng::Object* store = ui->guildstoreobj.get()) {
+    const GuildManager* guild = GuildManager::instance.get();
+    if (guild == nullptr) return;
+    const auto member = guild->guildmembers.find(FileManager::id);
+    const auto at = static_cast<std::size_t>(Idx(GuildManager::ST_Guildmember::myguildpoint));
+    if (member == guild->guildmembers.end() || member->second.size() <= at) return;
+    if (const auto points = net::header::ParseWholeNumber(member->second[at])) {
+      SetLabel(*store, "GuildMoney", topbar::FormatNumber(int64_t{*points}, "N0"));
+    } else {
+      eng::log_warning("GameManager::UpdateUserInfo: guild points are not a number: {}", member->second[at]);
+    }
+  }
+}
+
+void GameManager::UpdateStat() {
+  ProcessButton* ui = ProcessButton::instance;
+  eng::Object* main = FirstMainRoot(ui);
+  if (main == nullptr) return;
+  const auto& slots = playerinfo.Data_int;
+  const int64_t level = slots[Slot::lv];
+  SetLabel(*main, "Profile/Level", "LV" + std::to_string(level));
+
+  int64_t emblem = 0;
+  if (slots[Slot::currentEmblem] >= 1) {
+    emblem = slots[Slot::currentEmblem];
+  } else if (slots[Slot::currentExpireEmblem] >= 1) {
+    emblem = slots[Slot::currentExpireEmblem];
+  }
+  if (emblem >= 1) {
+    SetSprite(*main, "Profile/TitleEmblem", "Emblem" + std::to_string(emblem));
+  } else if (const auto grade = LevelGrade(level)) {
+    SetSprite(*main, "Profile/TitleEmblem", "Class" + *grade);
+  }
+
+  const SupplyStatSums sums = GatherSupplyStatSums(playerinfo);
+  if (eng::Object* supply = ui->supplyobj.get()) {
+    const auto stat = [&](Slot s) { return static_cast<double>(static_cast<int32_t>(slots[s])); };
+    const double money = (sums.richRate + 100) / 100 * (sums.rich + stat(Slot::stat_rich));
+    const double ticket = (sums.mannerRate + 100) / 100 * (sums.manner + stat(Slot::stat_manner));
+    const double ganzi = (sums.sexyRate + 100) / 100 * (sums.sexy + stat(Slot::stat_sexy));
+    const auto whole = [](double v) { return static_cast<int64_t>(std::trunc(v)); };
+    SetLabel(*supply, "Power/Money/CurrencyCount", Amount(whole(money), "N0"));
+    SetLabel(*supply, "Power/Ticket/IconPaperCount", Amount(whole(ticket), "N0"));
+    SetLabel(*supply, "Power/Ganzi/GanziCount", Amount(whole(ganzi), "N0"));
+    SetLabel(*supply, "Power/Power/PowerScore", Amount(whole(money + ticket + ganzi), "N0"));
+  }
+
+  SetLabel(*main, "Profile/ID", EscapeMarkup(playerinfo.Data_string[playerinfo::ST_characterdata_string::nickname]));
+  if (eng::Object* id = main->find("Profile/ID")) {
+    ui->AddOnClickEvent(id, "ChangeUIClick", ProcessButton::UI_STATE::MyInfo);
+  }
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "game/net/header/reply_header.h"
+
+// The reply header cases of PvP and ranking, routed here by `GameManager::ReceiveDataHeader`.
+// Seams: each body only writes a debug line naming itself until this feature is built.
+class GameManagerPvpHeaderPart {
+ public:
+  void Header_PT_getranking(const ReplyHeader& header);  // `PACKETTYPE::PT_getranking` 26
+  void Header_PT_StartPVP(const ReplyHeader& header);  // `PACKETTYPE::PT_StartPVP` 37
+  void Header_PT_FinishPVP(const ReplyHeader& header);  // `PACKETTYPE::PT_FinishPVP` 38
+  void Header_PT_StartPVP5(const ReplyHeader& header);  // `PACKETTYPE::PT_StartPVP5` 53
+  void Header_PT_FinishPVP5(const ReplyHeader& header);  // `PACKETTYPE::PT_FinishPVP5` 54
+  void Header_PT_StartPVP10(const ReplyHeader& header);  // `PACKETTYPE::PT_StartPVP10` 56
+  void Header_PT_FinishPVP10(const ReplyHeader& header);  // `PACKETTYPE::PT_FinishPVP10` 57
+  void Header_PT_StartPVPTotal(const ReplyHeader& header);  // `PACKETTYPE::PT_StartPVPTotal` 58
+  void Header_PT_FinishPVPTotal(const ReplyHeader& header);  // `PACKETTYPE::PT_FinishPVPTotal` 59
+  void Header_enterpvp(const ReplyHeader& header);  // `Totalpacket_type::enterpvp` 3
+  void Header_enterPvPTotal(const ReplyHeader& header);  // `Totalpacket_type::enterPvPTotal` 155
+  void Header_GetAllPvPForRedPoint(const ReplyHeader& header);  // `Totalpacket_type::GetAllPvPForRedPoint` 156
+  void Header_loadPvPTotalList(const ReplyHeader& header);  // `Totalpacket_type::loadPvPTotalList` 174
+  void Header_pvpTotalNewsList(const ReplyHeader& header);  // `Totalpacket_type::pvpTotalNewsList` 191
+  void Header_pvpTotalRewardLastSeason(const ReplyHeader& header);  // `Totalpacket_type::pvpTotalRewardLastSeason` 193
+  void Header_DirtyFightTotalEnter(const ReplyHeader& header);  // `Totalpacket_type::DirtyFightTotalEnter` 215
+  void Header_RespectHallofFame(const ReplyHeader& header);  // `Totalpacket_type::RespectHallofFame` 232
+  void Header_RespectHallofFameList(const ReplyHeader& header);  // `Totalpacket_type::RespectHallofFameList` 233
+  void Header_loadPvpList(const ReplyHeader& header);  // `Totalpacket_type::loadPvpList` 333
+  void Header_ContestRewardReddot(const ReplyHeader& header);  // `Totalpacket_type::ContestRewardReddot` 311
+};

@@ -1,0 +1,39 @@
+#include "game/worldmap/worldmap_header_seams.h"
+
+#include "engine/core/log.h"
+
+void GameManagerWorldmapHeaderPart::Header_PT_StartLegendGirlDungeon(const ReplyHeader& header) {
+  eng::log_debug("seam GameManager::Header_PT_StartLegendGirlDungeon({})", header.Describe());
+}
+
+void GameManagerWorldmapHeaderPart::Header_SweepAdventure(const ReplyHeader& header) {
+  eng::log_debug("seam GameManager::Header_SweepAdventure({})", header.Describe());
+}
+
+void GameManagerWorldmapHeaderPart::Header_GetAllLegendDungeonUserData(const ReplyHeader& header) {
+  eng::log_debug("seam GameManager::Header_GetAllLegendDungeonUserData({})", header.Describe());
+}
+
+void GameManagerWorldmapHeaderPart::Header_GetAllWorldMapForRedPoint(const ReplyHeader& header) {
+  eng::log_debug("seam GameManager::Header_GetAllWorldMapForRedPoint({})", header.Describe());
+}
+
+void GameManagerWorldmapHeaderPart::Header_AllSweepAdventure(const ReplyHeader& header) {
+  eng::log_debug("seam GameManager::Header_AllSweepAdventure({})", header.Describe());
+}
+
+void GameManagerWorldmapHeaderPart::Header_GetPieceSelectAdventure(const ReplyHeader& header) {
+  eng::log_debug("seam GameManager::Header_GetPieceSelectAdventure({})", header.Describe());
+}
+
+void GameManagerWorldmapHeaderPart::Header_UpdateLegendDungeonInfoRedPoint(const ReplyHeader& header) {
+  eng::log_debug("seam GameManager::Header_UpdateLegendDungeonInfoRedPoint({})", header.Describe());
+}
+
+void GameManagerWorldmapHeaderPart::Header_TentExpulsion(const ReplyHeader& header) {
+  eng::log_debug("seam GameManager::Header_TentExpulsion({})", header.Describe());
+}
+
+void GameManagerWorldmapHeaderPart::Header_VIPDailyScheduleInfo(const ReplyHeader& header) {
+  eng::log_debug("seam GameManager::Header_VIPDailyScheduleInfo({})", header.Describe());
+}

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/services/bundle_cache.h"
+#include "engine/services/digest.h"
+#include "engine/services/scripted_http.h"
+#include "engine/services/services.h"
+#include "game/client/patch_list.h"
+#include "support/services_fixtures.h"
+#include "support/world_fixture.h"
+
+// A world with the test services in a temporary folder (bundles filled through scripted
+// downloads), installed as the patch environment of the test.
+class ContentFixture : public WorldFixture {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+
+  // Puts a zip of the entries into the cache under name; returns its digest.
+  eng::services::Digest CacheBundle(const std::string& name,
+                                       const std::vector<std::pair<std::string, std::string>>& entries);
+  // Makes the resource loader a downloaded-content loader over m_list (reset at tear-down).
+  void UseDownloadedLoader();
+  // Caches the bundle and lists it (or gives a listed entry the new hash) in list, by
+  // default m_list.
+  eng::services::Digest Publish(const std::string& file,
+                                   const std::vector<std::pair<std::string, std::string>>& entries,
+                                   PatchList* list = nullptr);
+  // The patch-list entry text of a bundle.
+  static std::string Entry(const std::string& name, const eng::services::Digest& hash,
+                           long long size = 1);
+  static std::string ListText(const std::vector<std::string>& entries);
+
+  test_support::TempDir m_dir;
+  std::shared_ptr<eng::services::ScriptedHttpClient> m_httpOwner =
+      std::make_shared<eng::services::ScriptedHttpClient>();
+  eng::services::ScriptedHttpClient& m_http = *m_httpOwner;
+  std::optional<eng::services::Services> m_services;
+  PatchList m_list;
+};
+
+// A digest made of one repeated byte, for entries that need no bundle.
+eng::services::Digest FakeDigest(unsigned char byte);

@@ -1,0 +1,75 @@
+#include "topbar/topbar_fixture.h"
+
+#include "game/client/text_manager.h"
+#include "game/data/game_data_manager.h"
+
+namespace {
+
+eng::Object& Path(eng::Object& root, std::string_view path) {
+  eng::Object* at = &root;
+  size_t start = 0;
+  while (start <= path.size()) {
+    const size_t slash = std::min(path.find('/', start), path.size());
+    const std::string name(path.substr(start, slash - start));
+    eng::Object* next = at->try_find(name);
+    at = next != nullptr ? next : &at->create_child(name);
+    start = slash + 1;
+  }
+  return *at;
+}
+
+void Labels(eng::Object& root, std::initializer_list<std::string_view> paths) {
+  for (std::string_view path : paths) Path(root, path).add<eng::ui::Label>().set_text("old");
+}
+
+}  // namespace
+
+void TopBarFixture::SetUp() {
+  WorldFixture::SetUp();
+  GameDataManager::ResetForTesting();
+  TextManager& texts = TextManager::Instance();
+  texts.mLanguageIndex = 2;
+  texts.stringTable["PB_TEXT_TRILLION"] = {"", "", "T", ""};
+  texts.stringTable["PB_TEXT_HUNDREDMILLION"] = {"", "", "H", ""};
+  ProcessButton::instance = &m_ui;
+  m_game = &world().create("GameManager").add<GameManager>();
+  m_main = &world().create("Main");
+  Labels(*m_main, {"Goods/Currency/CurrencyCount", "Goods/Paper/IconPaperCount", "Goods/Dia/DiaCount",
+                   "Profile/Level", "Profile/ID"});
+  Path(*m_main, "Profile/VipGradeSprite").add<eng::ui::Sprite>().set_sprite_name("old");
+  Path(*m_main, "Profile/TitleEmblem").add<eng::ui::Sprite>().set_sprite_name("old");
+  m_ui.MainUIObj.push_back(m_main->handle());
+}
+
+void TopBarFixture::TearDown() {
+  ProcessButton::instance = nullptr;
+  GameDataManager::ResetForTesting();
+  WorldFixture::TearDown();
+}
+
+eng::Object& TopBarFixture::OpenSupply() {
+  eng::Object& supply = world().create("Supply");
+  Labels(supply, {"Power/Money/CurrencyCount", "Power/Ticket/IconPaperCount", "Power/Ganzi/GanziCount",
+                  "Power/Power/PowerScore"});
+  m_ui.supplyobj = supply.handle();
+  return supply;
+}
+
+void TopBarFixture::OpenGuild(bool mission, bool store) {
+  m_ui.guildobj = world().create("Guild").handle();
+  if (mission) {
+    eng::Object& panel = world().create("GuildMission");
+    Labels(panel, {"GuildGoods/Dia/GuildMoney", "GuildGoods/BasicDonation/GuildMoney",
+                   "GuildGoods/MiddleDonation/GuildMoney", "GuildGoods/HighDonation/GuildMoney"});
+    m_ui.guildmissionobj = panel.handle();
+  }
+  if (store) {
+    eng::Object& panel = world().create("GuildStore");
+    Labels(panel, {"GuildMoney"});
+    m_ui.guildstoreobj = panel.handle();
+  }
+}
+
+void TopBarFixture::Frames(int count) {
+  for (int i = 0; i < count; ++i) m_game->UpdateGoodsCountUp(1.0f / 60);
+}

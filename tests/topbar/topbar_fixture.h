@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string>
+
+#include "engine/ui/widgets.h"
+#include "game/net/game_manager.h"
+#include "game/ui/process_button.h"
+#include "support/world_fixture.h"
+
+// A game stage controller that runs no frames of its own, a UI controller with the lobby
+// root ("Goods", "Profile") and, on request, the supply and guild screens built from the
+// paths the top bar writes.
+class TopBarFixture : public WorldFixture {
+ protected:
+  using Slot = playerinfo::ST_characterdata_int;
+
+  void SetUp() override;
+  void TearDown() override;
+
+  eng::Object& OpenSupply();
+  void OpenGuild(bool mission, bool store);
+
+  std::string Text(eng::Object& root, std::string_view path) { return root.find<eng::ui::Label>(path)->text(); }
+  std::string Sprite(eng::Object& root, std::string_view path) {
+    return root.find<eng::ui::Sprite>(path)->sprite_name();
+  }
+  std::string Lobby(std::string_view path) { return Text(*m_main, path); }
+  int64_t& Slots(Slot slot) { return m_game->playerinfo.Data_int[slot]; }
+  // Runs count-up frames of one sixtieth of a second.
+  void Frames(int count);
+
+  ProcessButton m_ui;
+  GameManager* m_game = nullptr;
+  eng::Object* m_main = nullptr;
+};

@@ -47,7 +47,8 @@ void PlayerinfoCombat::getItemSetDictionary(ItemSetCounts& counts) const {
   });
   for (const auto& [idText, set] : seen) {
     auto it = std::find_if(counts.begin(), counts.end(),
-                           [&](const auto& entry) { return entry.first == set; });
+                           // clang 14 captures no structured binding implicitly.
+                           [&set = set](const auto& entry) { return entry.first == set; });
     if (it == counts.end()) {
       counts.emplace_back(std::string(set), 1);
     } else {

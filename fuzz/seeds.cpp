@@ -97,6 +97,11 @@ int main(int argc, char** argv) {
     }
   }
 
+  // Text tables as shipped.
+  for (const auto& e : fs::directory_iterator(kSource / "content/builtin/Text")) {
+    if (e.path().extension() == ".csv") write_file(out / "csv" / e.path().filename(), read_file(e.path()));
+  }
+
   // Assets: the selector byte, then the bytes.
   const std::string png = tiny_png();
   const std::string wav = tiny_wav();

@@ -12,6 +12,7 @@
 
 #include "fuzz/zip_writer.h"
 #include "localserver/gamedata/gamedata_fixture.h"
+#include "localserver/userdata_fixture.h"
 
 namespace fs = std::filesystem;
 
@@ -88,6 +89,15 @@ int main(int argc, char** argv) {
   write_file(out / "game_data/full", reply + "\r" + words);
   write_file(out / "game_data/rows3", trimmed_reply(fixture, 3) + "\r" + words);
   write_file(out / "game_data/rows1", trimmed_reply(fixture, 1) + "\r" + "a\r\nb\n");
+
+  // User data: the fixture player.
+  std::vector<std::string> errors;
+  const auto user = localserver::LoadUserDataFixture(kSource / "content/fixtures/userdata.txt", errors);
+  if (!errors.empty()) {
+    std::fprintf(stderr, "fuzz_seeds: user-data fixture: %s\n", errors.front().c_str());
+    return 1;
+  }
+  write_file(out / "user_data/fixture", user.reply);
 
   // Templates and atlases as shipped.
   for (const char* dir : {"content/bundles/prefabs", "content/builtin", "tests/engine_ui/data"}) {

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the fuzz preset (clang, libFuzzer, ASan, UBSan) and runs every fuzz target at
 # once for a bounded time from its seeds: fuzz/corpus/<target>/ and the seeds fuzz_seeds
-# writes, with fuzz/<target>.dict when there is one. Exits non-zero when a target finds a crash, a hang, a leak or a sanitizer report.
+# writes, with fuzz/<target>.dict when there is one. Exits non-zero when a target finds a
+# crash, a hang, a leak or a sanitizer report.
 #   FUZZ_SECONDS   time per target (default 15)
 #   FUZZ_TARGETS   targets to run, blank-separated (default: all)
 #   FUZZ_KEEP=1    keep the corpus a run grew (build/fuzz/work/<target>/) for the next run

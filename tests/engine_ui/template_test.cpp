@@ -1,0 +1,187 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "engine/core/dump.h"
+#include "engine/ui/button.h"
+#include "engine/ui/controls.h"
+#include "engine/ui/grid.h"
+#include "engine/ui/ui_template.h"
+#include "engine/ui/widgets.h"
+#include "support/ui_recorder.h"
+#include "support/world_fixture.h"
+
+namespace {
+
+using eng::ui::UiTemplate;
+using testing::ElementsAre;
+using uitest::Recorder;
+
+std::string read_data(const std::string& name) {
+    std::ifstream in(std::string(GC_SOURCE_DIR) + "/tests/engine_ui/data/" + name);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+class TemplateTest : public WorldFixture {
+protected:
+    void SetUp() override {
+        WorldFixture::SetUp();
+        eng::ui::handlers<Recorder>();  // templates find the table by its class name
+        previous = eng::ui::set_text_resolver([](std::string_view key) { return "text of " + std::string(key); });
+        controller = &world().create("Controller").add<Recorder>();
+        ui_root = &world().create("UI Root");
+        ASSERT_TRUE(library.load("ui/MessageBox.json", read_data("message_box.json")));
+    }
+    void TearDown() override {
+        eng::ui::set_text_resolver(std::move(previous));
+        WorldFixture::TearDown();
+    }
+
+    eng::Object& open_box() {
+        eng::Object* box = library.instantiate("ui/MessageBox.json", ui_root);
+        EXPECT_NE(box, nullptr);
+        return *box;
+    }
+
+    eng::ui::TextResolver previous;
+    eng::ui::TemplateLibrary library;
+    Recorder* controller = nullptr;
+    eng::Object* ui_root = nullptr;
+};
+
+TEST_F(TemplateTest, InstantiatesUnderTheParentAtTheOrigin) {
+    eng::Object& box = open_box();
+    box.set_position({5, 5, 5});  // a second instance starts at the origin again
+    eng::Object& again = open_box();
+    EXPECT_EQ(again.parent(), ui_root);
+    EXPECT_EQ(again.position(), (eng::Vec3{0, 0, 0}));
+    EXPECT_EQ(again.scale(), (eng::Vec3{1, 1, 1}));
+    EXPECT_EQ(again.find("Buttons")->position(), (eng::Vec3{0, -150, 0}));
+    EXPECT_FALSE(again.find("Buttons/Cancel")->active_self());
+    EXPECT_EQ(again.find<eng::ui::Label>("Title")->text(), "text of PB_TEXT_NOTICE");
+    EXPECT_EQ(again.find<eng::ui::Label>("Title")->font_size(), 24);
+    EXPECT_EQ(again.find<eng::ui::ProgressBar>("Gauge")->steps(), 5);
+    EXPECT_EQ(again.find<eng::ui::Sprite>("Gauge")->fill_amount(), 0.25f);
+    EXPECT_EQ(again.find<eng::ui::Grid>("Buttons")->max_per_line(), 2);
+}
+
+TEST_F(TemplateTest, BoundEntriesReachTheirTargets) {
+    eng::Object& box = open_box();
+    world().input().touch(box.find("Buttons/Ok")->handle());
+    step();
+    EXPECT_THAT(controller->calls, ElementsAre("OpenScreen(10)"));
+    // The first call is the behaviour's set-up call in the template.
+    EXPECT_THAT(box.get<Recorder>()->calls, ElementsAre("Mixed(true,7,0.50,\"t\",Ok,0)", "Two(3,\"ok\")"));
+}
+
+TEST_F(TemplateTest, AThreeArgumentBindingDropsTheTemplatesEntries) {
+    eng::Object& box = open_box();
+    auto* ok = box.find<eng::ui::Button>("Buttons/Ok");
+    eng::ui::bind_click(*ok, *controller, "Three", 1, 2, 3);
+    eng::ui::bind_click(*ok, *controller, "Plain");
+    ok->click();
+    EXPECT_THAT(controller->calls, ElementsAre("Three(1,2,3)", "Plain()"));
+}
+
+TEST_F(TemplateTest, LookUpOfAPathTheTemplateLacksIsNoneAndAnError) {
+    expect_error_log("no child \"Retry\" of \"Buttons\"");
+    eng::Object& box = open_box();
+    EXPECT_EQ(box.find("Buttons/Retry"), nullptr);
+    EXPECT_EQ(box.find<eng::ui::Button>("Buttons/Retry"), nullptr);
+}
+
+TEST_F(TemplateTest, CloseButtonDestroysThePopup) {
+    eng::Object& box = open_box();
+    world().input().touch("UI Root/MessageBox/Buttons/Close");
+    step();
+    EXPECT_EQ(world().try_find_path("UI Root/MessageBox"), nullptr);
+    EXPECT_EQ(ui_root->child_count(), 0u);
+    (void)box;
+}
+
+TEST_F(TemplateTest, TreeDumpOfASmallScreen) {
+    open_box();
+    EXPECT_EQ(eng::dump_tree(*ui_root), read_data("message_box.dump"));
+}
+
+TEST_F(TemplateTest, UnresolvedBindingsAreErrorsAtInstantiation) {
+    expect_error_log("ui/Bad.json:3:9: no object named \"Nobody\"");
+    expect_error_log("ui/Bad.json:4:9: no handler class \"uitest::Missing\" is registered");
+    expect_error_log("template ui/Bad.json has no object \"Nowhere\"");
+    ASSERT_TRUE(library.load("ui/Bad.json", R"({"name": "Bad", "objects": {"B": {"button": {"click": [
+        {"target": "@Controller", "class": "uitest::Recorder", "method": "Plain"},
+        {"target": "@Nobody",     "class": "uitest::Recorder", "method": "Plain"},
+        {"target": "@Controller", "class": "uitest::Missing",  "method": "Plain"},
+        {"target": "Nowhere",     "class": "uitest::Recorder", "method": "Plain"}]}}}})"));
+    eng::Object* bad = library.instantiate("ui/Bad.json", nullptr);
+    ASSERT_NE(bad, nullptr);
+    EXPECT_EQ(bad->find<eng::ui::Button>("B")->on_click().entries().size(), 1u);
+}
+
+struct Malformed {
+    const char* name;
+    const char* text;
+    const char* error;  // "line:column: message"
+};
+
+void PrintTo(const Malformed& m, std::ostream* os) { *os << m.name; }
+
+class MalformedTemplateTest : public testing::TestWithParam<Malformed> {};
+
+TEST_P(MalformedTemplateTest, IsRefusedWithItsPosition) {
+    auto parsed = UiTemplate::parse("ui/Broken.json", GetParam().text);
+    ASSERT_TRUE(std::holds_alternative<eng::ui::TemplateError>(parsed));
+    EXPECT_EQ(std::get<eng::ui::TemplateError>(parsed).str(), std::string("ui/Broken.json:") + GetParam().error);
+}
+
+const Malformed kMalformed[] = {
+    {"Empty", "", "1:1: unexpected end of the document"},
+    {"MissingComma", "{\"name\": \"A\"\n \"objects\": {}}", "2:2: expected ',' or '}' in an object"},
+    {"Unterminated", "{\"name\": \"A", "1:12: unterminated string"},
+    {"TrailingText", "{\"name\": \"A\"} x", "1:15: unexpected text after the document"},
+    {"DuplicateKey", "{\"name\": \"A\",\n  \"name\": \"B\"}", "2:3: duplicate key \"name\""},
+    {"NotAnObject", "[1]", "1:1: a template must be an object, not an array"},
+    {"NoName", "{\"objects\": {}}", "1:1: the template has no \"name\""},
+    {"UnknownField", "{\"name\": \"A\", \"colour\": 1}", "1:25: unknown field \"colour\" in the template root"},
+    {"WrongType",
+     "{\"name\": \"A\", \"objects\": {\n  \"S\": {\"sprite\": {\"fill\": \"full\"}}}}",
+     "2:28: sprite.fill must be a number, not a string"},
+    {"ParentAfterChild",
+     "{\"name\": \"A\", \"objects\": {\"P/C\": {}, \"P\": {}}}",
+     "1:34: object \"P/C\" comes before its parent \"P\""},
+    {"EmptySegment", "{\"name\": \"A\", \"objects\": {\"P\": {}, \"P//C\": {}}}",
+     "1:44: object path \"P//C\" has an empty name"},
+    {"BadChoice", "{\"name\": \"A\", \"label\": {\"overflow\": \"wrap\"}}",
+     "1:37: label.overflow \"wrap\" is not one of shrink, clamp, resize_freely, resize_height"},
+    {"BadColour", "{\"name\": \"A\", \"sprite\": {\"color\": \"red\"}}",
+     "1:35: sprite.color must be \"rrggbb\" or \"rrggbbaa\" in hex"},
+    {"TextAndKey", "{\"name\": \"A\", \"label\": {\"text\": \"a\", \"key\": \"K\"}}",
+     "1:24: a label has a text or a key, not both"},
+    {"RootPosition", "{\"name\": \"A\", \"position\": [1, 2]}",
+     "1:27: the root is placed by instantiation and takes no position"},
+    {"ShortVector", "{\"name\": \"A\", \"objects\": {\"B\": {\"scale\": [1]}}}",
+     "1:42: scale must hold 2 or 3 numbers"},
+    {"ClickWithoutMethod", "{\"name\": \"A\", \"button\": {\"click\": [{\"class\": \"X\"}]}}",
+     "1:36: a click entry needs \"class\" and \"method\""},
+    {"HugeInt32Argument",
+     "{\"name\": \"A\", \"button\": {\"click\": [{\"class\": \"X\", \"method\": \"M\", \"args\": [3000000000]}]}}",
+     "1:75: integer argument out of int32 range; write {\"int64\": n}"},
+    {"TweenWithoutKind", "{\"name\": \"A\", \"tweens\": [{\"from\": 0, \"to\": 1}]}", "1:26: a tween needs a \"kind\""},
+    {"DeepNesting", "[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[",
+     "1:66: nesting deeper than 64 levels"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, MalformedTemplateTest, testing::ValuesIn(kMalformed),
+                         [](const testing::TestParamInfo<Malformed>& info) { return info.param.name; });
+
+TEST_F(TemplateTest, LibraryLogsAMalformedTemplateAndKeepsNoneOfIt) {
+    expect_error_log("malformed template ui/Broken.json:1:2: expected a string key");
+    EXPECT_FALSE(library.load("ui/Broken.json", "{,}"));
+    EXPECT_EQ(library.find("ui/Broken.json"), nullptr);
+}
+
+}  // namespace

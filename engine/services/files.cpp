@@ -1,0 +1,121 @@
+#include "engine/services/files.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <system_error>
+
+namespace engine::services {
+
+namespace fs = std::filesystem;
+
+fs::path choose_root(const std::optional<std::string>& option, const char* env_value,
+                     const char* home_value) {
+  fs::path root;
+  if (option && !option->empty()) {
+    root = *option;
+  } else if (env_value && *env_value) {
+    root = env_value;
+  } else if (home_value && *home_value) {
+    root = fs::path(home_value) / ".gameclient";
+  } else {
+    root = "gameclient-home";
+  }
+  std::error_code ec;
+  fs::path absolute = fs::absolute(root, ec);
+  return ec ? root : absolute.lexically_normal();
+}
+
+AppFolders::AppFolders(fs::path root) : m_root(std::move(root)) {}
+
+Status ensure_dir(const fs::path& dir) {
+  std::error_code ec;
+  if (fs::is_directory(dir, ec)) return {};
+  fs::create_directories(dir, ec);
+  if (ec || !fs::is_directory(dir)) {
+    return make_error(ErrorKind::Io, "cannot create folder " + dir.string() + ": " +
+                                         (ec ? ec.message() : "not a folder"));
+  }
+  return {};
+}
+
+static Result<fs::path> ensure_sub(const fs::path& root, const char* name) {
+  fs::path dir = root / name;
+  Status st = ensure_dir(dir);
+  if (!st) return st.error();
+  return dir;
+}
+
+Result<fs::path> AppFolders::data_dir() const { return ensure_sub(m_root, "data"); }
+Result<fs::path> AppFolders::cache_dir() const { return ensure_sub(m_root, "cache"); }
+
+Result<std::string> read_file(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    std::error_code ec;
+    if (!fs::exists(path, ec)) {
+      return make_error(ErrorKind::NotFound, "no file " + path.string());
+    }
+    return make_error(ErrorKind::Io, "cannot open " + path.string());
+  }
+  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  if (in.bad()) return make_error(ErrorKind::Io, "cannot read " + path.string());
+  return bytes;
+}
+
+static Error errno_error(const std::string& what, const fs::path& path) {
+  return make_error(ErrorKind::Io, what + " " + path.string() + ": " + std::strerror(errno));
+}
+
+Status write_file_atomic(const fs::path& path, std::string_view bytes, unsigned mode) {
+  if (path.filename().empty()) {
+    return make_error(ErrorKind::InvalidArgument, "no file name in " + path.string());
+  }
+  if (path.has_parent_path()) {
+    Status st = ensure_dir(path.parent_path());
+    if (!st) return st;
+  }
+  std::string tmp = path.string() + ".tmpXXXXXX";
+  int fd = ::mkstemp(tmp.data());
+  if (fd < 0) return errno_error("cannot create temporary file for", path);
+  // mkstemp makes the file 0600; widen it only when asked, before any byte lands.
+  if (::fchmod(fd, static_cast<mode_t>(mode)) != 0) {
+    Error e = errno_error("cannot set mode of", tmp);
+    ::close(fd);
+    ::unlink(tmp.c_str());
+    return e;
+  }
+  const char* p = bytes.data();
+  std::size_t left = bytes.size();
+  while (left > 0) {
+    ssize_t n = ::write(fd, p, left);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      Error e = errno_error("cannot write", tmp);
+      ::close(fd);
+      ::unlink(tmp.c_str());
+      return e;
+    }
+    p += n;
+    left -= static_cast<std::size_t>(n);
+  }
+  const bool synced = ::fsync(fd) == 0;
+  const bool closed = ::close(fd) == 0;
+  if (!synced || !closed) {
+    Error e = errno_error("cannot flush", tmp);
+    ::unlink(tmp.c_str());
+    return e;
+  }
+  if (::rename(tmp.c_str(), path.c_str()) != 0) {
+    Error e = errno_error("cannot rename into", path);
+    ::unlink(tmp.c_str());
+    return e;
+  }
+  return {};
+}
+
+}  // namespace engine::services

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/services/result.h"
+
+namespace engine::services {
+
+// Environment variable that names the root folder when no command-line option does.
+inline constexpr const char* kHomeEnvVar = "GAMECLIENT_HOME";
+
+// Picks the root folder: the command-line option, else the environment value, else
+// "$HOME/.gameclient", else "./gameclient-home". Empty texts count as absent. The
+// caller passes the values (getenv results) so tests need not touch the environment.
+std::filesystem::path choose_root(const std::optional<std::string>& option,
+                                  const char* env_value, const char* home_value);
+
+// The data folder (persistent: settings, device id, secrets, log) and the cache
+// folder (may be wiped: bundles, patch lists) under one root. Folders are created on
+// first use; a root that cannot be created is reported, not thrown.
+class AppFolders {
+ public:
+  explicit AppFolders(std::filesystem::path root);
+
+  const std::filesystem::path& root() const { return m_root; }
+  Result<std::filesystem::path> data_dir() const;
+  Result<std::filesystem::path> cache_dir() const;
+
+ private:
+  std::filesystem::path m_root;
+};
+
+// Creates `dir` and its parents if needed.
+Status ensure_dir(const std::filesystem::path& dir);
+
+// Whole file as bytes; NotFound when it does not exist.
+Result<std::string> read_file(const std::filesystem::path& path);
+
+// Writes to a temporary file beside `path`, flushes it to disk and renames it into
+// place, so a reader sees the old or the new content, never a mix. `mode` is the
+// permission of the new file (e.g. 0600 for secrets).
+Status write_file_atomic(const std::filesystem::path& path, std::string_view bytes,
+                         unsigned mode = 0644);
+
+}  // namespace engine::services

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <chrono>
+#include <string>
+#include <vector>
+
+namespace engine::services {
+
+struct LocalNotification {
+  int id = 0;
+  std::string title;
+  std::string text;
+  std::chrono::system_clock::time_point fire_time;  // from the engine's wall clock
+};
+
+// Notifications scheduled on the device.
+class Notifications {
+ public:
+  virtual ~Notifications() = default;
+  // A notification with the id of a scheduled one replaces it.
+  virtual void schedule(LocalNotification n) = 0;
+  virtual void cancel(int id) = 0;
+  virtual void cancel_all() = 0;
+  // In the order scheduled.
+  virtual std::vector<LocalNotification> scheduled() const = 0;
+};
+
+// This machine has no notification service: the schedule is recorded, for the driver
+// and the tests to read.
+class RecordedNotifications final : public Notifications {
+ public:
+  void schedule(LocalNotification n) override;
+  void cancel(int id) override;
+  void cancel_all() override;
+  std::vector<LocalNotification> scheduled() const override { return m_scheduled; }
+
+ private:
+  std::vector<LocalNotification> m_scheduled;
+};
+
+}  // namespace engine::services

@@ -44,6 +44,7 @@ class SignInTest : public WorldFixture {
     s.facebook = facebook;
     s.twitter = twitter;
     s.analytics = analytics;
+    s.config = {"fb-app", "tw-key", "tw-secret", "web-client"};
     s.deviceId = [] { return std::string("dev1"); };
     s.getSetting = [this](std::string_view key, std::string_view fallback) {
       return key == "guest_id" && !guestId.empty() ? guestId : std::string(fallback);
@@ -249,7 +250,7 @@ TEST_F(SignInTest, ProviderCredentialsReachTheServiceButNoLog) {
   EXPECT_EQ(auth->credentials[2].secret, "local-twitter-secret");
   EXPECT_EQ(facebook->permissions, std::vector<std::string>{"public_profile"});
   for (std::string_view secret : {"local-auth-code", "local-facebook-token", "local-twitter-token",
-                                    "local-twitter-secret"}) {
+                                    "local-twitter-secret", "tw-secret"}) {
     for (const eng::LogRecord& line : log_lines()) EXPECT_EQ(line.text.find(secret), std::string::npos);
     for (const std::string& line : serverLogs) EXPECT_EQ(line.find(secret), std::string::npos);
   }
@@ -420,12 +421,17 @@ TEST_F(SignInTest, StartUpChecksConfiguresAndInitialisesTheKits) {
   FacebookAuthManager::Instance().InitFacebookApp();
   EXPECT_EQ(facebook->calls, (std::vector<std::string>{"Init", "ActivateApp", "ActivateApp"}));
 
+  EXPECT_EQ(facebook->appId, "fb-app");
+
   TwitterManager::Instance();
   EXPECT_EQ(twitter->calls, std::vector<std::string>{"Init"});
+  EXPECT_EQ(twitter->consumerKey, "tw-key");
+  EXPECT_TRUE(twitter->hasConsumerSecret);
 
   GPGSManager::Instance().Init();
   EXPECT_TRUE(games->config.requestServerAuthCode);
   EXPECT_FALSE(games->config.forceRefresh);
+  EXPECT_EQ(games->config.webClientId, "web-client");
   EXPECT_EQ(games->calls, (std::vector<std::string>{"Configure", "Activate"}));
   eng::Object* managers = world().find_global(kManagersRootName);
   ASSERT_NE(managers, nullptr);

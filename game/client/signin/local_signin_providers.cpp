@@ -110,9 +110,10 @@ void LocalPlayGamesProvider::Authenticate(std::function<void(bool, std::string)>
   done(authSucceeds, message);
 }
 
-void LocalFacebookProvider::Init(const std::string& /*appId*/, std::function<void()> onInitComplete,
+void LocalFacebookProvider::Init(const std::string& id, std::function<void()> onInitComplete,
                                  std::function<void(bool)> hide) {
   calls.push_back("Init");
+  appId = id;
   onHideUnity = std::move(hide);
   initialized = true;
   if (onInitComplete) onInitComplete();
@@ -133,8 +134,10 @@ void LocalFacebookProvider::LogOut() {
   loggedIn = false;
 }
 
-void LocalTwitterProvider::Init(const std::string& /*consumerKey*/, const std::string& /*consumerSecret*/) {
+void LocalTwitterProvider::Init(const std::string& key, const std::string& secret) {
   calls.push_back("Init");
+  consumerKey = key;
+  hasConsumerSecret = !secret.empty();
 }
 
 void LocalTwitterProvider::LogIn(std::function<void(const TwitterSession&)> success,

@@ -79,6 +79,7 @@ class LocalFacebookProvider : public FacebookProvider {
   std::vector<std::string> calls;
   std::vector<std::string> permissions;
   std::function<void(bool)> onHideUnity;  // as the kit was given it
+  std::string appId;
 
   bool IsInitialized() const override { return initialized; }
   void Init(const std::string& appId, std::function<void()> onInitComplete,
@@ -97,8 +98,10 @@ class LocalTwitterProvider : public TwitterProvider {
   bool loginSucceeds = true;
   TwitterSession loginSession{"local", "local-twitter-token", "local-twitter-secret"};
   std::vector<std::string> calls;
+  std::string consumerKey;
+  bool hasConsumerSecret = false;
 
-  void Init(const std::string& consumerKey, const std::string& consumerSecret) override;
+  void Init(const std::string& key, const std::string& secret) override;
   std::optional<TwitterSession> ActiveSession() const override { return session; }
   void LogIn(std::function<void(const TwitterSession&)> success,
              std::function<void(const std::string&)> failure) override;

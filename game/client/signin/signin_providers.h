@@ -114,7 +114,8 @@ class AnalyticsProvider {
   virtual void LogEvent(std::string_view name, std::string_view parameter, std::string_view value) = 0;
 };
 
-// Application ids and keys come from the build's configuration, never from source.
+// Application ids and keys come from the build's configuration, never from source. The
+// consumer secret is a credential: it never goes into a log line.
 struct SignInConfig {
   std::string facebookAppId;
   std::string twitterConsumerKey;
@@ -122,8 +123,13 @@ struct SignInConfig {
   std::string playGamesWebClientId;
 };
 
+// The values the build was configured with (compile definitions GC_FACEBOOK_APP_ID,
+// GC_TWITTER_CONSUMER_KEY, GC_TWITTER_CONSUMER_SECRET, GC_PLAY_GAMES_WEB_CLIENT_ID).
+SignInConfig BuildConfig();
+
 // What the adapters use. Every member is set; SetServices fills empty ones with the
-// defaults (local providers, and hooks that only write a debug line naming themselves).
+// defaults (local providers, the build's ids and keys, and hooks that only write a debug
+// line naming themselves).
 struct SignInServices {
   std::shared_ptr<AuthProvider> auth;
   std::shared_ptr<PlayGamesProvider> playGames;

@@ -2,11 +2,35 @@
 #include "game/client/signin/local_signin_providers.h"
 #include "game/client/signin/signin_providers.h"
 
+// The providers' application ids and keys are settings of the build, passed as compile
+// definitions; none is set by default.
+#ifndef GC_FACEBOOK_APP_ID
+#define GC_FACEBOOK_APP_ID ""
+#endif
+#ifndef GC_TWITTER_CONSUMER_KEY
+#define GC_TWITTER_CONSUMER_KEY ""
+#endif
+#ifndef GC_TWITTER_CONSUMER_SECRET
+#define GC_TWITTER_CONSUMER_SECRET ""
+#endif
+#ifndef GC_PLAY_GAMES_WEB_CLIENT_ID
+#define GC_PLAY_GAMES_WEB_CLIENT_ID ""
+#endif
+
 namespace signin {
+
+SignInConfig BuildConfig() {
+  return {GC_FACEBOOK_APP_ID, GC_TWITTER_CONSUMER_KEY, GC_TWITTER_CONSUMER_SECRET, GC_PLAY_GAMES_WEB_CLIENT_ID};
+}
 
 namespace {
 
 void FillDefaults(SignInServices& s) {
+  const SignInConfig build = BuildConfig();
+  if (s.config.facebookAppId.empty()) s.config.facebookAppId = build.facebookAppId;
+  if (s.config.twitterConsumerKey.empty()) s.config.twitterConsumerKey = build.twitterConsumerKey;
+  if (s.config.twitterConsumerSecret.empty()) s.config.twitterConsumerSecret = build.twitterConsumerSecret;
+  if (s.config.playGamesWebClientId.empty()) s.config.playGamesWebClientId = build.playGamesWebClientId;
   if (!s.auth) s.auth = std::make_shared<LocalAuthProvider>();
   if (!s.playGames) s.playGames = std::make_shared<LocalPlayGamesProvider>();
   if (!s.facebook) s.facebook = std::make_shared<LocalFacebookProvider>();

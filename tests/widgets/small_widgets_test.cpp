@@ -19,9 +19,10 @@
 
 namespace {
 
-// A picture the asset decoder accepts: signature and a 1 x 1 header chunk.
+// A picture the asset decoder accepts: signature and a whole 1 x 1 header chunk.
 std::string Png() {
-  return std::string("\x89PNG\r\n\x1a\n", 8) + std::string("\0\0\0\x0dIHDR\0\0\0\x01\0\0\0\x01", 16);
+  return std::string("\x89PNG\r\n\x1a\n", 8) + std::string("\0\0\0\x0dIHDR\0\0\0\x01\0\0\0\x01", 16) +
+         std::string("\x08\x06\0\0\0", 5) + std::string("\0\0\0\0", 4);
 }
 
 class SmallWidgetsTest : public WorldFixture {

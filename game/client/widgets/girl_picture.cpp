@@ -1,0 +1,99 @@
+#include "game/client/widgets/girl_picture.h"
+
+#include <fmt/format.h>
+
+#include <charconv>
+#include <memory>
+#include <variant>
+#include <vector>
+
+#include "engine/core/log.h"
+#include "engine/core/object.h"
+#include "engine/services/assets.h"
+#include "engine/ui/ui_template.h"
+#include "game/client/widgets/ui_effect_widget.h"
+#include "game/client/widgets/widget_sources.h"
+#include "game/data/game_data_manager.h"
+
+namespace {
+
+// Up to this many effects per girl or costume.
+constexpr int kEffectAttempts = 5;
+
+}  // namespace
+
+std::string SetGirlTexture::SetTexture(int32_t girlID, int32_t costumeID, bool bShowEffect) {
+  const std::string fileName(costumeID >= 1
+                                 ? GameDataManager::GirlCostume(costumeID, GameDataManager::GirlCostume_::full_src)
+                                 : GameDataManager::somegirlTemplate(girlID, GameDataManager::somegirlTemplate_::full_src));
+  // Costume pictures lie in the girl's own folder too.
+  const AssetRef asset = widgets::Content().loadCharacter(fmt::format("Girl_{}/{}", girlID, fileName));
+  const auto texture = asset ? asset->texture() : nullptr;
+  auto* widget = object().get<eng::ui::Texture>();
+  if (widget != nullptr) widget->set_texture_name(texture ? texture->name : std::string());
+  if (auto* silhouette = object().get<CharacterSilhouette>()) silhouette->SetSilhouette();
+  if (bShowEffect) {
+    if (eng::Object* child = object().try_find("Effect")) {
+      if (auto* effect = child->get<AddGirlEffect>()) {
+        effect->AddEffect(girlID, costumeID, widget != nullptr && widget->mirrored());
+      }
+    }
+  }
+  return fileName;
+}
+
+void CharacterSilhouette::SetSilhouette() {
+  if (auto* widget = object().get<eng::ui::Texture>()) widget->set_color(widgets::Content().setupSilhouette());
+}
+
+void AddGirlEffect::ClearEffects() {
+  // Over a snapshot: a child of a dead object stays listed while it dies with it.
+  std::vector<eng::Object*> children;
+  for (std::size_t i = 0; i < object().child_count(); ++i) children.push_back(object().child(i));
+  for (eng::Object* child : children) child->destroy();
+}
+
+void AddGirlEffect::AddEffect(int32_t girlID, int32_t costumeID, bool /*flip*/) {
+  if (girlID == 0) return;
+  ClearEffects();
+  widgets::Sources& content = widgets::Content();
+  std::string folder = content.getSameTextureGirlID(girlID);
+  if (folder == "0") folder = std::to_string(girlID);
+  int n = 0;
+  for (int attempt = 0; attempt < kEffectAttempts; ++attempt) {
+    const std::string name =
+        costumeID > 0 ? fmt::format("effect_costume{}_{:02}", costumeID, n) : fmt::format("effect_{:02}", n);
+    const std::string path = fmt::format("Girl_{}/{}", folder, name);
+    if (!content.hasCharacterAsset(path)) break;
+    const AssetRef asset = content.loadCharacter(path);
+    const auto source = asset ? asset->uiTemplate() : nullptr;
+    if (!source) continue;
+    auto parsed = eng::ui::UiTemplate::parse(source->name, source->json);
+    auto* effectTemplate = std::get_if<std::shared_ptr<const eng::ui::UiTemplate>>(&parsed);
+    if (effectTemplate == nullptr) {
+      eng::log_error("AddGirlEffect: {}", std::get<eng::ui::TemplateError>(parsed).str());
+      continue;
+    }
+    eng::Object& effect = (*effectTemplate)->instantiate(&object());
+    ++n;
+    Adjust(effect);
+  }
+}
+
+void AddGirlEffect::Adjust(eng::Object& effect) {
+  // The effect's label, when it has one, holds its render-queue offset.
+  int32_t offset = 0;
+  if (const auto* label = effect.get<eng::ui::Label>()) {
+    const std::string& text = label->text();
+    int32_t value = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec == std::errc() && end == text.data() + text.size()) offset = value;
+  }
+  // FIXME: particle start sizes and rotations, and mirrored meshes, wait for the engine's
+  // particle and mesh renderers; only the render queues are handed down.
+  for (std::size_t i = 0; i < effect.child_count(); ++i) {
+    if (auto* part = effect.child(i)->get<UIEffectWidget>()) {
+      part->CustomAdditionalRenderQue += CustomAdditionalRenderQue + offset;
+    }
+  }
+}

@@ -1,0 +1,60 @@
+#include "game/client/widgets/widget_sources.h"
+
+#include "engine/core/log.h"
+#include "game/client/resources/resource_loader.h"
+
+namespace widgets {
+
+namespace {
+
+// The kind of the character content for IsExistAsset.
+constexpr int32_t kCharacterContent = 6;
+
+void FillDefaults(Sources& s) {
+  if (!s.loadCharacter) s.loadCharacter = [](std::string_view path) { return ResourceLoader::Load_Character(path); };
+  if (!s.hasCharacterAsset) {
+    s.hasCharacterAsset = [](std::string_view path) { return ResourceLoader::IsExistAsset(kCharacterContent, path); };
+  }
+  if (!s.getSameTextureGirlID) {
+    s.getSameTextureGirlID = [](int32_t girlID) {
+      return ResourceLoader::Content().getSameTextureGirlID(std::to_string(girlID));
+    };
+  }
+  if (!s.setupSilhouette) {
+    s.setupSilhouette = [] {
+      eng::log_debug("seam: Util::SetupSilhouette");
+      return eng::ui::Color{};
+    };
+  }
+  if (!s.contentTutorialFlags) {
+    s.contentTutorialFlags = [] {
+      eng::log_debug("seam: GameManager::playerinfo contentTutorial");
+      return std::string();
+    };
+  }
+  if (!s.sendtotalpacket) {
+    s.sendtotalpacket = [](Totalpacket_type, std::string_view, std::string_view, bool) {
+      eng::log_debug("seam: ProcessButton::sendtotalpacket");
+    };
+  }
+}
+
+Sources& Stored() {
+  static Sources sources = [] {
+    Sources s;
+    FillDefaults(s);
+    return s;
+  }();
+  return sources;
+}
+
+}  // namespace
+
+void SetSources(Sources sources) {
+  FillDefaults(sources);
+  Stored() = std::move(sources);
+}
+
+Sources& Content() { return Stored(); }
+
+}  // namespace widgets

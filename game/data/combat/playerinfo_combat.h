@@ -1,10 +1,205 @@
 #pragma once
 
+#include <cstdint>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "game/data/columns/battle_columns.h"
+#include "game/data/combat/fighter_skills.h"
+#include "game/data/player/content_kinds.h"
+
 class playerinfo;
+
+namespace combat {
+using SkillKind = PlayerContentKinds::skillconditiontype;
+}
 
 // The battle part of the player state: skills, stats, buffs and the damage formula.
 // `playerinfo` derives from it, so its members read as `playerinfo::...`.
 class PlayerinfoCombat {
+ public:
+  // One fighter's battle buffs (a girl's, or a monster's in the boss and dungeon
+  // battles). Every integer starts at 0 and every text empty.
+  class CBuff {
+   public:
+    int32_t chainAttack_2_count = 0;  // -1 unlimited, n more double hits
+    int32_t damage_pass_count_private = 0;
+    int32_t bleeding_count = 0;
+    int32_t bleedbefore_count = 0;
+    int32_t bleedingdamage = 0;
+    int32_t bleeding_HPper = 0;
+    int32_t bleedproof_getAttack = 0;
+    int32_t chainAttack_addcount_private = 0;
+    int32_t MysteryDungeondamagePassCount = 0;
+    int32_t MysteryDungeonRaidChainAttack = 0;
+    int32_t MysteryDungeonHpRateAttack = 0;
+    int32_t monster_chainattack = 0;
+    std::string monster_itembreaker;  // chance '*' duration
+    std::string monster_accbreaker;   // chance '*' duration
+    int32_t accbroken = 0;
+    std::string validtime_buff;
+    std::string validtime_debuff;  // kind '#' remaining, entries joined by '&'
+
+    CBuff() = default;
+    // Applies a skill list (chances drawn from GameRandom()), then the item passives'
+    // shield-break points. `resetType` is "", "Resetbuff", "Accbroken" or "Itembroken".
+    void SetBuff(std::string_view skillData, std::string_view itemPassive,
+                 std::string_view resetType);
+    void SetPrivateBuffFromItemPassive(std::string_view itemPassive);
+  };
+
+  // One team's battle buffs. `init` must run before use.
+  class Cteambuff {
+   public:
+    int32_t richrate = 0;
+    int32_t mannerrate = 0;
+    int32_t sexyrate = 0;
+    int32_t defence = 0;
+    int32_t crirate = 0;
+    int32_t cridamage = 0;
+    int32_t damage_decrease_reflect = 0;
+    int32_t regeneration_decrease = 0;
+    int32_t itembroken = 0;
+    std::string validtime_buff_team;
+    std::string validtime_debuff_team;  // kind '#' remaining, entries joined by '&'
+    std::map<int32_t, int32_t> reflect_group;
+    std::map<int32_t, int32_t> cridamage_group;
+    std::map<int32_t, int32_t> adddamage_50permyhp_increaseper_group;
+    std::map<int32_t, int32_t> damage_decrease_reflect_group;
+    std::map<int32_t, int32_t> regeneration_decrease_group;
+    int64_t poisondamage = 0;
+    int64_t poisonminusdamage = 0;
+    int64_t bombdamage = 0;
+    int64_t deadlypoisondamage = 0;
+    int32_t sturn = 0;
+    int32_t cri_defeasancecount = 0;
+    int32_t damagePassCount = 0;
+    int32_t raidShieldCount = 0;
+    int32_t additionaldamagePassCount = 0;
+    int32_t GetadditionaldamagePassCountPercent = 0;
+
+    Cteambuff() = default;
+    // A rebuild (`resetbuff` true) keeps the team shield, the item break, the timed
+    // debuffs, poison, bomb, stun and the critical protection.
+    void init(bool resetbuff);
+  };
+
+  // --- Battle buffs -----------------------------------------------------------------
+  static void SetTeamBuffFormGirlSkill(Cteambuff& teambuff, std::string_view girlSkillData,
+                                       std::string_view resetType);
+  static void SetTeamBuffFormItemPassive(Cteambuff& teambuff, int32_t skillID,
+                                         combat::SkillKind passiveType, int32_t passiveValue,
+                                         std::string_view resetType);
+  // Three girls with rebuild support: a non-empty `resetType` rebuilds `nowteambuff`
+  // in place and returns it; otherwise a new buff is returned.
+  static Cteambuff setteambuff(std::string_view skilldata1, std::string_view skilldata2,
+                               std::string_view skilldata3, std::string_view itemPassive,
+                               Cteambuff& nowteambuff, std::string_view resetType);
+  static Cteambuff setteambuff(std::string_view skilldata1, std::string_view skilldata2,
+                               std::string_view skilldata3, std::string_view skilldata4,
+                               std::string_view skilldata5, std::string_view itemPassive);
+  static Cteambuff setteambuff(const std::vector<std::string>& skilldatas,
+                               std::string_view itemPassive);
+
+  // --- Damage formula ----------------------------------------------------------------
+  using BattleType = BattleColumns::BattleType;
+
+  // The inputs of one hit besides the skills and the buffs (names as in `getdamage`).
+  struct HitInput {
+    int64_t basedamage = 0;
+    int64_t adddamage = 0;
+    int32_t cricount = 0;  // 0 none, 1 critical, 2+ consecutive, 1000 finishing blow
+    int32_t hitcount = 0;
+    bool firstattackpass = false;
+    int64_t hurthp = 0;
+    int64_t mycurhp = 0;
+    int64_t enemycurhp = 0;
+    int64_t mymaxhp = 0;
+    int64_t enemymaxhp = 0;
+    BattleType battleType = BattleType::PVP;
+    bool myteambest1 = false;
+    std::string_view attacker_girlGroup = {};  // empty counts as 0
+    std::string_view defender_girlGroup = {};
+    int64_t enermyGirlDefense = 0;
+    int32_t AttackerGrade = 0;
+    int32_t DefenderGrade = 0;
+  };
+  struct HitResult {
+    int64_t damage = 0;
+    int32_t chainAttack = 1;
+    int32_t brokenShield = 0;
+    int64_t reflectdamage = 0;
+    int64_t poisondamage = 0;
+    int64_t bombdamage = 0;
+  };
+
+  // One hit over skills prepared once per fighter and battle. Reads and changes both
+  // fighter buffs and the defending team buff. Draws (trigger chances, breaks,
+  // bleeding length, evasion) come from GameRandom(): first the attacker's chances,
+  // then the defender's, each in list order, then the draws of the steps in order.
+  static HitResult getdamage(const HitInput& in, const combat::FighterSkills& attacker,
+                             const combat::FighterSkills& defender, CBuff& attackerBuff,
+                             CBuff& defenderBuff, const Cteambuff& teambuff,
+                             Cteambuff& defenderteambuff);
+
+  // The same hit from the texts as the battles hold them; the lists are read on
+  // every call. Parameters not read by the formula are kept for the callers.
+  static int64_t getdamage(int64_t basedamage, int64_t adddamage, int32_t cricount,
+                           std::string_view attacker_skilldatas,
+                           std::string_view defender_skilldatas, CBuff& attackerBuff,
+                           CBuff& defenderBuff, const Cteambuff& teambuff,
+                           Cteambuff& defenderteambuff, int32_t quorupcount, int32_t hitcount,
+                           bool firstattackpass, int64_t hurthp, int64_t mycurhp,
+                           int64_t enemycurhp, int64_t mybasehp, int64_t enemybasehp,
+                           int64_t mymaxhp, int64_t enemymaxhp, BattleType battleType,
+                           bool myteambest1, int32_t& chainAttack, int32_t& brokenShield,
+                           int64_t& reflectdamage, int64_t& poisondamage, int64_t& bombdamage,
+                           int64_t myGirlRichScore, std::string_view attacker_itemPassive,
+                           std::string_view defender_itemPassive,
+                           std::string_view attacker_illusetration,
+                           std::string_view defenderillusetration,
+                           std::string_view attacker_girlGroup,
+                           std::string_view defender_girlGroup, int64_t enermyGirlDefense,
+                           int32_t AttackerGrade, int32_t DefenderGrade, int32_t iGirlID);
+
+  // --- Skill list evaluation ---------------------------------------------------------
+  // Kinds are `combat::SkillKind` values; sums are 32-bit and wrap.
+  static int32_t GetSkillValue(int32_t skillID, int32_t skillEnchant);
+  // Over the first 30 entries; `totalstatup` values are raised by multiTotalStatUp.
+  static int32_t getskilldatasvalue(std::string_view skilldatas, combat::SkillKind type,
+                                    int32_t multiTotalStatUp);
+  // Five sums over the first 30 entries; each entry counts for the first matching kind.
+  static void getskilldatasvalue(std::string_view skilldatas, combat::SkillKind type1,
+                                 combat::SkillKind type2, combat::SkillKind type3,
+                                 combat::SkillKind type4, combat::SkillKind type5,
+                                 int32_t& value1, int32_t& value2, int32_t& value3,
+                                 int32_t& value4, int32_t& value5);
+  static int32_t GetSkillDatasValueTargetSkill(std::string_view skilldatas,
+                                               combat::SkillKind type,
+                                               std::string_view targetSkillID);
+  static int32_t getskillIDInDatas(std::string_view skillDatas, combat::SkillKind type);
+  static bool IsSkilldatasInConditionType(std::string_view skilldatas, combat::SkillKind type);
+  // Over all entries; an entry with a trigger chance counts when a fresh draw from
+  // GameRandom() is below it.
+  static int32_t GetTotalUseSkilldatasValue(std::string_view totalDatas, combat::SkillKind type,
+                                            int32_t multiTotalStatUp);
+  static void GetTotalUseSkilldatasValue_ChainAttack(std::string_view skillDatas,
+                                                     int32_t& curValue, combat::SkillKind type);
+  static int32_t GetItemPassive(std::string_view itemDatas, combat::SkillKind type);
+  static int32_t getillustrationvalue(std::string_view illustrationdatas, combat::SkillKind type);
+  // Adds the player's owned illustrations to five sums (not reset first).
+  void getillustrationvalue(combat::SkillKind type1, combat::SkillKind type2,
+                            combat::SkillKind type3, combat::SkillKind type4,
+                            combat::SkillKind type5, int32_t& value1, int32_t& value2,
+                            int32_t& value3, int32_t& value4, int32_t& value5) const;
+  std::string GetillustrationAll() const;
+
  protected:
   PlayerinfoCombat() = default;
+
+ private:
+  const playerinfo& self() const;
+  playerinfo& self();
 };

@@ -1,0 +1,3 @@
+#include "game/battle/boss/battlefield_mystery_dungeon.h"
+
+battlefieldMysteryDungeon* battlefieldMysteryDungeon::Instance = nullptr;

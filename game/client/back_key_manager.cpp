@@ -1,0 +1,91 @@
+#include "game/client/back_key_manager.h"
+
+#include <utility>
+
+#include "engine/core/log.h"
+#include "engine/core/world.h"
+
+namespace {
+
+constexpr const char* kManagersRoot = "[DontDestroy]Managers";
+constexpr const char* kHandlerName = "BackKeyManager";
+
+BackKeyManager::GameStage SeamStage() {
+  BackKeyManager::GameStage s;
+  s.offauto = [] { eng::log_debug("ProcessButton::offauto (seam)"); };
+  s.enableBackKey = []() -> std::optional<bool> {
+    eng::log_debug("GameManager::EnableBackKey (seam)");
+    return std::nullopt;
+  };
+  s.battleFieldOpen = [] {
+    eng::log_debug("battlefieldadventure::PVPFieldObj / battlefieldPVP::PVPFieldObj (seam)");
+    return false;
+  };
+  return s;
+}
+
+BackKeyManager::GameStage& StageSlot() {
+  static BackKeyManager::GameStage stage = SeamStage();
+  return stage;
+}
+
+}  // namespace
+
+BackKeyManager::GameStage& BackKeyManager::Stage() { return StageSlot(); }
+
+void BackKeyManager::ResetStage() { StageSlot() = SeamStage(); }
+
+void BackKeyManager::ResetForTesting() {
+  BackKeyAction.reset();
+  BackKeyCBAction = nullptr;
+  IsInit = false;
+  ResetStage();
+}
+
+void BackKeyManager::Init() {
+  if (IsInit) return;
+  eng::World& world = eng::world();
+  eng::Object* root = world.find_global(kManagersRoot);
+  if (root == nullptr) {
+    root = &world.create(kManagersRoot);
+    root->set_survives_loads(true);
+  }
+  eng::Object* handler = world.find_global(kHandlerName);
+  if (handler == nullptr) handler = &world.create(kHandlerName);
+  handler->set_parent(root);
+  if (handler->get<BackKeyManager>() == nullptr) handler->add<BackKeyManager>();
+  IsInit = true;
+}
+
+void BackKeyManager::SetBackKeyAction(eng::Object* action) {
+  Init();
+  BackKeyAction = action;
+}
+
+void BackKeyManager::SetBackKeyCBAction(std::function<void()> action) {
+  Init();
+  BackKeyCBAction = std::move(action);
+}
+
+void BackKeyManager::on_update() {
+  if (!world().input().back_pressed()) return;
+  GameStage& stage = Stage();
+  const std::optional<bool> enabled = stage.enableBackKey ? stage.enableBackKey() : std::nullopt;
+  // No game-stage controller yet (the title stage): the key does nothing at all.
+  if (!enabled.has_value()) return;
+  if (stage.offauto) stage.offauto();
+
+  eng::Object* button = BackKeyAction.get();
+  const bool fieldOpen = stage.battleFieldOpen && stage.battleFieldOpen();
+  if (button != nullptr && *enabled && !fieldOpen) {
+    BackKeyAction.reset();
+    world().input().tap(*button);
+    return;
+  }
+  if (BackKeyCBAction) {
+    // Taken first: the callback may register the next one.
+    std::function<void()> callback = std::move(BackKeyCBAction);
+    BackKeyCBAction = nullptr;
+    callback();
+  }
+}

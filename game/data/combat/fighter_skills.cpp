@@ -1,0 +1,118 @@
+#include "game/data/combat/fighter_skills.h"
+
+#include <algorithm>
+
+#include "game/data/combat/skill_entries.h"
+#include "game/data/player/content_kinds.h"
+#include "game/data/player/slot_array.h"
+#include "game/data/random_source.h"
+
+namespace combat {
+
+namespace {
+
+using K = PlayerContentKinds::skillconditiontype;
+
+constexpr bool InRange(int32_t kind) { return kind >= 0 && kind < kKindCount; }
+
+// The kind totals each side of a hit reads; the others need no draw.
+constexpr std::array<bool, kKindCount> ReadSet(std::initializer_list<K> kinds) {
+  std::array<bool, kKindCount> set{};
+  for (K k : kinds) set[static_cast<size_t>(Idx(k))] = true;
+  return set;
+}
+
+constexpr auto kAttackerReads = ReadSet({
+    K::attackpower, K::attackpowerper, K::pluscriticaldamage, K::critical_damage,
+    K::critical_continue_damage, K::finishattackattackrate, K::bleeding, K::bleedingforcount,
+    K::Regeneration, K::adddamagebatterpower, K::adddamageLesspower, K::adddamage_50permyhp,
+    K::adddamage_dimentioncrack, K::adddamage_dirtyfight, K::adddamage_pvp,
+    K::adddamage_legenddungeon, K::adddamage_mysterydungeon, K::adddamage_onepunch,
+    K::adddamage_DimetionToDark, K::adddamage_DarkToCelestial, K::adddamage_CelestialToDimetion,
+    K::damage_decrease_reflect, K::addDamageLowGrade, K::deadlypoison,
+});
+constexpr auto kDefenderReads = ReadSet({
+    K::defence, K::defenceper, K::defence_basehpper, K::girloriginDefence, K::antiCridamage,
+    K::bleedproof, K::damage_decrease_enemybest1, K::damage_decrease_betterpower,
+    K::evasion_rate, K::damage_decrease_rate, K::reflectper, K::Regeneration_decrease_rate,
+    K::addDefenseLowGrade,
+});
+
+constexpr int32_t kShieldBreak = Idx(K::chainattack_addcount_private);
+constexpr int32_t kBleedCount = Idx(K::bleedingforcount);
+
+bool IsChainKind(int32_t kind) {
+  return kind == Idx(K::chainattack_2) || kind == Idx(K::chainattack_2_once);
+}
+
+int32_t BleedingRule(int32_t sum, int32_t value) {
+  return sum > 0 ? std::max(sum, value) : WrapAdd(sum, value);
+}
+
+}  // namespace
+
+FighterSkills FighterSkills::Build(std::string_view skilldatas, std::string_view itemPassive,
+                                   std::string_view illustration, const SkillCatalog& catalog) {
+  FighterSkills f;
+  // Skill list: every entry; shield-break points never come from it.
+  ForEachSkillEntry(skilldatas, catalog, -1, [&](const SkillEntry& e) {
+    const int32_t kind = e.row->conditiontype;
+    const int32_t value = SkillValueAt(*e.row, e.level);
+    if (IsChainKind(kind)) f.chainRate_ = std::max(f.chainRate_, value);
+    if (!InRange(kind) || kind == kShieldBreak) return;
+    if (e.row->skillgoper != 0 || kind == kBleedCount) {
+      f.drawn_.push_back(Drawn{kind, value, e.row->skillgoper});
+    } else {
+      f.fixed_[static_cast<size_t>(kind)] = WrapAdd(f.fixed_[static_cast<size_t>(kind)], value);
+    }
+  });
+  // Item passives at level 1; the chain rate reads this list as if it were a skill list.
+  int32_t passiveBleedCount = 0;
+  ForEachItemPassive(itemPassive, catalog, [&](int32_t, const SkillRow& row) {
+    const int32_t kind = row.conditiontype;
+    if (!InRange(kind) || kind == kShieldBreak) return;
+    const int32_t value = ItemPassiveValue(row);
+    if (kind == kBleedCount) {
+      passiveBleedCount = BleedingRule(passiveBleedCount, value);
+    } else {
+      f.fixed_[static_cast<size_t>(kind)] = WrapAdd(f.fixed_[static_cast<size_t>(kind)], value);
+    }
+  });
+  ForEachSkillEntry(itemPassive, catalog, -1, [&](const SkillEntry& e) {
+    if (IsChainKind(e.row->conditiontype)) {
+      f.chainRate_ = std::max(f.chainRate_, SkillValueAt(*e.row, e.level));
+    }
+  });
+  f.fixed_[static_cast<size_t>(kBleedCount)] =
+      WrapAdd(f.fixed_[static_cast<size_t>(kBleedCount)], passiveBleedCount);
+  // Illustrations: a skill of kind -1 counts for every kind.
+  ForEachIllustration(illustration, catalog, [&](const SkillRow& skill, int32_t count) {
+    const int32_t value = IllustrationValue(skill, count);
+    if (skill.conditiontype == -1) {
+      for (auto& total : f.fixed_) total = WrapAdd(total, value);
+    } else if (InRange(skill.conditiontype)) {
+      auto& total = f.fixed_[static_cast<size_t>(skill.conditiontype)];
+      total = WrapAdd(total, value);
+    }
+  });
+  return f;
+}
+
+void FighterSkills::DrawTotals(HitRole role, std::array<int32_t, kKindCount>& totals) const {
+  const auto& reads = role == HitRole::Attacker ? kAttackerReads : kDefenderReads;
+  totals = fixed_;
+  int32_t skillBleedCount = 0;
+  for (const Drawn& d : drawn_) {
+    if (!reads[static_cast<size_t>(d.kind)]) continue;
+    if (d.chance != 0 && GameRandom().Draw10000() >= d.chance) continue;
+    if (d.kind == kBleedCount) {
+      skillBleedCount = BleedingRule(skillBleedCount, d.value);
+    } else {
+      totals[static_cast<size_t>(d.kind)] = WrapAdd(totals[static_cast<size_t>(d.kind)], d.value);
+    }
+  }
+  auto& bleed = totals[static_cast<size_t>(kBleedCount)];
+  bleed = WrapAdd(bleed, skillBleedCount);
+}
+
+}  // namespace combat

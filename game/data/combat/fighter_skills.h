@@ -1,0 +1,49 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+#include "game/data/combat/skill_catalog.h"
+
+// One fighter's skill list, item passive list and illustration list, resolved once
+// per fighter and battle into what the damage formula needs: the fixed part of every
+// kind total, the entries whose trigger chance is drawn on each hit, and the chain
+// rate. The damage formula then reads no text and no table on a hit.
+namespace combat {
+
+inline constexpr int32_t kKindCount = 93;  // skillconditiontype values 0 .. 92
+
+// Which side of a hit reads a kind total.
+enum class HitRole { Attacker, Defender };
+
+class FighterSkills {
+ public:
+  FighterSkills() = default;
+  static FighterSkills Build(std::string_view skilldatas, std::string_view itemPassive,
+                             std::string_view illustration,
+                             const SkillCatalog& catalog = SkillCatalog::Current());
+
+  // The kind totals of one hit for one side: trigger chances of the kinds that side
+  // reads are drawn from GameRandom() in list order.
+  void DrawTotals(HitRole role, std::array<int32_t, kKindCount>& totals) const;
+
+  // Largest `chainattack_2` / `chainattack_2_once` value over the skill list and then
+  // the item passive list read as a skill list.
+  int32_t chainRate() const { return chainRate_; }
+
+ private:
+  struct Drawn {
+    int32_t kind;
+    int32_t value;
+    int32_t chance;  // 0: always
+  };
+  // Everything that needs no draw; bleedingforcount holds its item passive (larger-of
+  // rule) and illustration parts.
+  std::array<int32_t, kKindCount> fixed_{};
+  std::vector<Drawn> drawn_;           // chance entries, and every bleedingforcount entry
+  int32_t chainRate_ = 0;
+};
+
+}  // namespace combat

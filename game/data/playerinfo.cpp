@@ -1,0 +1,24 @@
+#include "game/data/playerinfo.h"
+
+void playerinfo::ClearForUserData() {
+  Data_int.fill(0);
+  Data_string.fill(std::string());
+  inventory_girl.clear();
+  inventory_item.clear();
+  inventory_item2.clear();
+  inventory_memory.clear();
+  postbox.clear();
+  inventory_illustration.clear();
+  inventory_girlPrivateItem.clear();
+  inventory_Accessory.clear();
+}
+
+bool playerinfo::CheckTutorial(int32_t index) const {
+  const std::string& steps = Data_string[ST_characterdata_string::tutorialdata];
+  if (index < 0 || static_cast<size_t>(index) >= steps.size()) return false;
+  return steps[static_cast<size_t>(index)] == '0';
+}
+
+int64_t playerinfo::GetTotalCrystalCount() const {
+  return Data_int[ST_characterdata_int::crystal] + Data_int[ST_characterdata_int::freeCrystal];
+}

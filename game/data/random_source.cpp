@@ -1,0 +1,57 @@
+#include "game/data/random_source.h"
+
+#include <chrono>
+
+namespace {
+
+uint64_t SplitMix64(uint64_t& x) {
+  uint64_t z = (x += 0x9e3779b97f4a7c15ULL);
+  z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ULL;
+  z = (z ^ (z >> 27)) * 0x94d049bb133111ebULL;
+  return z ^ (z >> 31);
+}
+
+uint64_t Rotl(uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
+
+RandomSource* g_installed = nullptr;
+
+}  // namespace
+
+SeededRandomSource::SeededRandomSource(uint64_t seed) { Seed(seed); }
+
+void SeededRandomSource::Seed(uint64_t seed) {
+  for (auto& word : s_) word = SplitMix64(seed);
+}
+
+uint64_t SeededRandomSource::Next64() {
+  const uint64_t result = Rotl(s_[1] * 5, 7) * 9;
+  const uint64_t t = s_[1] << 17;
+  s_[2] ^= s_[0];
+  s_[3] ^= s_[1];
+  s_[1] ^= s_[2];
+  s_[0] ^= s_[3];
+  s_[2] ^= t;
+  s_[3] = Rotl(s_[3], 45);
+  return result;
+}
+
+int32_t SeededRandomSource::Range(int32_t lo, int32_t hi) {
+  if (hi <= lo) return lo;
+  const uint64_t span = static_cast<uint64_t>(static_cast<int64_t>(hi) - lo);
+  // Rejection keeps the draw exactly uniform: only the top partial block is redrawn.
+  const uint64_t limit = UINT64_MAX - UINT64_MAX % span;
+  uint64_t x;
+  do {
+    x = Next64();
+  } while (x >= limit);
+  return static_cast<int32_t>(lo + static_cast<int64_t>(x % span));
+}
+
+RandomSource& GameRandom() {
+  if (g_installed != nullptr) return *g_installed;
+  static SeededRandomSource fallback(
+      static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
+  return fallback;
+}
+
+void SetGameRandom(RandomSource* source) { g_installed = source; }

@@ -1,0 +1,196 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <deque>
+#include <list>
+#include <map>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "engine/core/clock.h"
+#include "engine/core/component.h"
+#include "engine/core/handle.h"
+#include "engine/core/object.h"
+#include "engine/services/notifications.h"
+#include "engine/services/settings_store.h"
+#include "game/data/game_data_manager.h"
+#include "game/data/playerinfo.h"
+
+// The controller of the game stage: it owns the player state, the auth key and the
+// server-driven setting strings, runs the start-up chain (game data, user data, start of
+// the game), splits every ordinary reply and runs the per-frame checks.
+class GameManager : public eng::Behaviour {
+ public:
+  enum class UIState : int32_t { login = 0, lobby = 1, max = 2 };
+  enum class serverOpenEventList : int32_t {
+    getGirl7 = 1, levelUpDarkGirl = 2, item = 3, adventure = 4, mysteryDungeon = 5,
+    accessory = 6, dirtyFight = 7, vip = 8, hp = 9, Max = 10,
+  };
+  struct VIPLevelUp {
+    int32_t beforeLevel = 0;
+    int32_t afterLevel = 0;
+    int32_t girlLevel = 0;
+  };
+  struct callgirl {
+    int32_t girlid = 0;
+  };
+  // Sorted key-value lists of the inventory windows.
+  using KeyValueList = std::vector<std::pair<std::string, std::string>>;
+
+  // The live controller; reads as none while no game stage runs.
+  static inline eng::Handle<GameManager> instance;
+
+  // Start-up, transport and server-driven settings.
+  bool isPassDay = false;
+  eng::Handle<eng::Object> popup;
+  bool EnableBackKey = true;
+  float goodsTime = 0;
+  eng::Micros lastchecktime = 0;        // Unix microseconds of the wall clock
+  eng::Micros lastPathcChecktime = 0;
+  ::playerinfo playerinfo;
+  bool isInit = false;
+  bool bmainmoneyup = false;
+  int64_t maingoodsbefore = 0;
+  int32_t maingoodsplus = 0;
+  int32_t maingoodsstattype = 0;
+  std::string serverauthkey;
+  std::string admin_lobbymenu, admin_eventcontent, admin_bannerpopup, admin_realpantipackage,
+      admin_contentsOnOff, admin_contentsOpenTerms, admin_serverStartDate, admin_cafeLinkNum,
+      periodevent_info, admin_noticemessage, admin_realTimeCDNVersion, dirtyFightServerSchedule,
+      onePunchServerSchedule, admin_cubeDicount, admin_premiumShopInfo, admin_PremiumShopRedDotReset,
+      admin_AccessoryGacha;
+  std::string dirtyFightDoubleFlag = "0";
+  std::string admin_EventFlag, admin_RankingeventBuff, dailyCharge_new, ContestMainData, pvpTotalOpenDay,
+      newTutorial, admin_specialPricePackageData, admin_packageStoreSpecialPackage;
+  UIState curuistate = UIState::login;
+
+  // Working fields of feature chapters.
+  std::deque<VIPLevelUp> vipLevelUpQueue;
+  std::deque<callgirl> callgirlQueue;
+  std::deque<int32_t> daterewardQueue;
+  float FAQDefualtChatting_Scroll_Gap = 0;
+  int32_t FAQChatDescCount = 0;
+  std::array<bool, 4> choicegirllistIDs{};
+  std::array<int32_t, 4> choicegirlids{};
+  int32_t showCallGirlVoice = 1000;  // FIXME: `SoundType` once the sound service is merged
+  std::string reviewEventRewardValue = "100";
+  std::vector<std::string> ContentJoinGirlList;
+  bool isFirstTutorialDailyReward = false;
+  int32_t facegramtab = 1;
+  int32_t facegramitemfilter = 1;
+  bool NomalGirlLoad = false;
+  int32_t NomalGirlPosition = 0;
+  std::string tempFacegramItem;
+  bool isFirstTutorialGetMoney = true;
+  bool checkedAll = false;
+  std::array<std::string, 10> tentTimeArr{};
+  int32_t tentPageIndex = 0;
+  std::string TentTime;
+  std::array<std::string, 3> TentGuardTime{};
+  std::string TentAttackFailTime;
+  std::string stareTentIndex = "0";
+  std::string tentIndexForExp;
+  std::string dirtyFightRemainTime;
+  std::string dirtyFightTotalRemainTime;
+  bool getmemoryfirsttime = false;
+  int32_t updateinvenitemlastindex = 0;
+  int32_t lastevolutiongirlindex = 0;
+  int32_t IItemChageUI = 0;
+  int32_t ItemState = 0;
+  KeyValueList ItemData, MemoryData, TreasureData, illustrationData, EmblemData;
+  std::map<std::string, bool> CheckNewGirl, CheckNewItem;
+  std::map<std::string, std::string> CheckNewGirlFirsttime;
+  std::map<int32_t, bool> CheckotherTypeGirl;
+  std::map<int32_t, std::string> MySlotGirlBorderInfo, EnemySlotGirlBorderInfo;
+  std::vector<int32_t> oldItemSlot, oldGirlSlot;
+  std::vector<std::string> redDotEmblem;
+  std::vector<int32_t> IncludeGoodsId;
+  int32_t LastInvenState = 0;
+  bool resetScroll = true;
+  int32_t updateinvengirllastindex = 0;
+  std::vector<int32_t> InventoryGirlList;
+  int32_t filterType = 0;
+  int32_t filterTypegirlcount = 0;
+  std::map<int32_t, std::string> ShowMap;
+  int32_t iShowSelect = 0;
+  int32_t iSelectCheck = 0;
+  bool backgroundTween = true;
+  std::string DungeonPackageTime_Lobby;
+
+  ::playerinfo& GetPlayerinfo() { return playerinfo; }
+
+  // Start-up and the reply split.
+  void StartGame();
+  void ReceiveSereverData(std::string_view GetData);
+  void Onclick_close();
+  void GameQuit();
+  void UpdateUIState(UIState state);
+
+  // User data. False, with the old state kept, for a malformed reply.
+  bool ReceiveUserData(std::string_view GetData);
+  void inituserinfo();
+
+  // Mailbox list, event content, notices and notifications.
+  void getpostboxlist(std::string_view GetData);
+  void UpdatePostboxRedPoint(std::string_view GetData);
+  void SetEventContent(std::string_view GetData);
+  bool GetNoticeMessageRedDot() const;
+  void ResetNoticeMessagePlayerPrefabs();
+  void SendLocalNotifications(double dTime, std::string_view Title, std::string_view Desc, int32_t iID,
+                              int32_t iIcon);
+  void CancelLocalNotifications(int32_t iID, bool bAll);
+  void CheckPassDay();
+  void OnPassDay();
+  void UpdatePassDay();
+
+  // Splits `text` at '#' into rows and each row at `separator`; each row goes to the grid
+  // row numbered by its first value.
+  void SetRankingEventSchduleData(GameDataManager::ScheduleGrid& grid, std::string_view text, char separator);
+
+  // Seams into later subsystems (Parts 0.6, 0.7, 0.9, 0.14, 2.109, 2.110).
+  void ReceiveDataST(std::string_view body);
+  void ReceiveDataHeader(std::string_view header);
+  void UpdateInvenGirl(int32_t index);
+  void UpdateInvenitem(int32_t type, int32_t index);
+  void UpdateDailyReward(int32_t type, std::string_view data);
+  void UpdateUserInfo();
+  void UpdateStat();
+  void checkpropertydot();
+  void UpdateTime();
+  void UpdateHallOfFameList(std::string_view list);
+
+ protected:
+  void on_create() override;
+  void on_start() override;
+  void on_update() override;
+  void on_destroy() override;
+
+ private:
+  void RunPeriodicChecks();
+};
+
+// Where the game stage reads the device's settings store and notification service; the
+// platform layer sets them. Unset services make the notices and notifications do nothing.
+struct GamePlatform {
+  static inline engine::services::SettingsStore* settings = nullptr;
+  static inline engine::services::Notifications* notifications = nullptr;
+};
+
+// One device notification with every field the game sets. The device service of this
+// machine keeps id, title, text and time; the rest rides along for a real device.
+struct GameNotification {
+  int32_t id = 0;
+  double delaySeconds = 0;
+  bool sound = true;
+  bool vibrate = true;
+  bool lights = true;
+  std::string title;
+  std::string message;
+  std::string ticker;
+  int32_t smallIcon = 0;
+  std::array<float, 3> smallIconColor{1.0f, 0.3f, 0.15f};
+  std::string largeIcon = "app_icon";
+};

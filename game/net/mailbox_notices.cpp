@@ -1,0 +1,172 @@
+#include <chrono>
+#include <ctime>
+#include <map>
+#include <string>
+
+#include "engine/core/log.h"
+#include "engine/core/world.h"
+#include "game/net/game_manager.h"
+#include "game/net/network_manager.h"
+#include "game/net/reply_text.h"
+#include "game/net/util_codec.h"
+#include "game/ui/process_button.h"
+
+namespace {
+
+constexpr int32_t kPostboxRedPoint = 5;  // ProcessButton::redpointtype_::postbox
+
+std::string SeenKey(std::string_view id) { return "NoticeSee" + std::string(id); }
+
+std::string SeenCount(std::string_view id) {
+  if (GamePlatform::settings == nullptr) return "0";
+  return GamePlatform::settings->get_text(SeenKey(id), "0");
+}
+
+}  // namespace
+
+void GameManager::getpostboxlist(std::string_view GetData) {
+  const std::vector<std::string_view> parts = net::SplitView(GetData, '|');
+  std::string price = "100";
+  if (parts.size() >= 3 && !parts[2].empty() && parts[2] != "0") price = std::string(parts[2]);
+  ProcessButton* ui = ProcessButton::instance;
+  if (ui != nullptr) ui->NotePrice = price;
+
+  playerinfo.postbox.clear();
+  const std::string_view list = parts.size() > 1 ? parts[1] : std::string_view();
+  if (!list.empty()) {
+    for (std::string_view entry : net::SplitView(list, ',')) {
+      const std::vector<std::string_view> fields = net::SplitView(entry, '#');
+      if (fields.front().empty() || fields.size() < static_cast<size_t>(Idx(::playerinfo::ST_PostBox::max))) {
+        continue;
+      }
+      int32_t id = 0;
+      if (!codec::ParseInt32(fields.front(), id)) {
+        eng::log_warning("GameManager::getpostboxlist: mail id \"{}\" is not a number", fields.front());
+        continue;
+      }
+      ::playerinfo::PostBoxRecord record{};
+      for (size_t i = 0; i < record.size(); ++i) record[i] = std::string(fields[i]);
+      playerinfo.postbox[id] = std::move(record);
+    }
+  }
+  if (ui != nullptr) ui->UpdatePostboxList();
+}
+
+void GameManager::UpdatePostboxRedPoint(std::string_view GetData) {
+  if (GetData.empty()) return;
+  const std::string_view head = net::FieldAt(GetData, 0, '|');
+  const std::string_view list = net::FieldAt(GetData, 1, '|');
+  if (head.empty() || list.empty()) return;
+  for (std::string_view entry : net::SplitView(list, ',')) {
+    if (net::FieldAt(entry, 0, '#').empty()) continue;
+    if (ProcessButton* ui = ProcessButton::instance) {
+      ui->SetRedPointInfo(kPostboxRedPoint, true);
+      ui->updateredpoint();
+    }
+    return;
+  }
+}
+
+void GameManager::SetEventContent(std::string_view GetData) {
+  if (GetData.empty()) return;
+  const std::vector<std::string_view> parts = net::SplitView(GetData, '|');
+  if (parts[0].empty() || parts.size() < 2 || parts[1].empty()) return;
+  admin_eventcontent = std::string(parts[1]);
+  if (parts.size() > 2) admin_AccessoryGacha = std::string(parts[2]);
+  if (ProcessButton* ui = ProcessButton::instance) ui->SetEventContent();
+}
+
+bool GameManager::GetNoticeMessageRedDot() const {
+  if (admin_noticemessage.empty()) return false;
+  // By notice id; a later record replaces an earlier one but keeps its place.
+  std::vector<std::string_view> order;
+  std::map<std::string_view, std::vector<std::string_view>> byId;
+  for (std::string_view record : net::SplitView(admin_noticemessage, '&')) {
+    std::vector<std::string_view> fields = net::SplitView(record, '#');
+    const std::string_view id = fields.size() > 4 ? fields[4] : std::string_view();
+    if (byId.find(id) == byId.end()) order.push_back(id);
+    byId[id] = std::move(fields);
+  }
+  for (std::string_view id : order) {
+    const std::vector<std::string_view>& fields = byId[id];
+    if (fields.size() <= 9) continue;
+    const std::string_view count = fields.size() > 10 ? fields[10] : std::string_view();
+    if (SeenCount(id) != count) return true;
+  }
+  return false;
+}
+
+void GameManager::ResetNoticeMessagePlayerPrefabs() {
+  for (std::string_view record : net::SplitView(admin_noticemessage, '&')) {
+    const std::vector<std::string_view> fields = net::SplitView(record, '#');
+    if (fields.size() <= 13 || fields[13] != "1") continue;
+    int64_t count = 0;
+    if (!codec::ParseInt64(fields[10], count)) count = 0;
+    if (GamePlatform::settings != nullptr) {
+      GamePlatform::settings->set_text(SeenKey(fields[4]), std::to_string(count + 1));
+    }
+    return;
+  }
+}
+
+void GameManager::SendLocalNotifications(double dTime, std::string_view Title, std::string_view Desc, int32_t iID,
+                                         int32_t iIcon) {
+  engine::services::SettingsStore* settings = GamePlatform::settings;
+  if (settings == nullptr || settings->get_text("LocalAndroidPush", "1") != "1") return;
+  if (GamePlatform::notifications == nullptr) return;
+  GameNotification n;
+  n.id = iID;
+  n.delaySeconds = dTime;
+  n.title = std::string(Title);
+  n.message = std::string(Desc);
+  n.ticker = std::string(Desc);
+  n.smallIcon = iIcon;
+  engine::services::LocalNotification device;
+  device.id = n.id;
+  device.title = n.title;
+  device.text = n.message;
+  const eng::Micros fire = world().wall_clock().now_unix() + eng::seconds_to_micros(n.delaySeconds);
+  device.fire_time = std::chrono::system_clock::time_point(std::chrono::microseconds(fire));
+  GamePlatform::notifications->schedule(std::move(device));
+}
+
+void GameManager::CancelLocalNotifications(int32_t iID, bool bAll) {
+  if (GamePlatform::notifications == nullptr) return;
+  if (bAll) {
+    GamePlatform::notifications->cancel_all();
+  } else {
+    GamePlatform::notifications->cancel(iID);
+  }
+}
+
+void GameManager::CheckPassDay() {
+  const std::time_t now = static_cast<std::time_t>(world().wall_clock().now_unix() / eng::k_micros_per_second);
+  std::tm local{};
+  localtime_r(&now, &local);
+  const int64_t sinceMidnight = local.tm_hour * 3600 + local.tm_min * 60 + local.tm_sec;
+  const float delay = static_cast<float>(86'400 - sinceMidnight + 5);
+  invoke("OnPassDay", delay, [this] { OnPassDay(); });
+}
+
+void GameManager::OnPassDay() {
+  if (ProcessButton* ui = ProcessButton::instance) {
+    ui->bRankingeventLobbyReddotCheck = false;
+    ui->bSubRankingeventLobbyReddotCheck = false;
+  }
+  NetworkManager& network = NetworkManager::instance();
+  network.SetOnReceivePacket(PACKETTYPE::PT_GET_USERDATA, [this] { UpdatePassDay(); });
+  network.SendGetUserData();
+}
+
+void GameManager::UpdatePassDay() {
+  isPassDay = true;
+  ResetNoticeMessagePlayerPrefabs();
+  CheckPassDay();
+  checkpropertydot();
+  ProcessButton* ui = ProcessButton::instance;
+  if (ui == nullptr) return;
+  ui->updateredpoint();
+  if (ui->curUIState == ProcessButton::UI_STATE::lobby && !ui->noticemessageobj) {
+    ui->sendtotalpacket(Totalpacket_type::ShowLobbyNotice, "", "", true);
+  }
+}

@@ -1,0 +1,392 @@
+#include "game/net/network_manager.h"
+
+#include <optional>
+#include <utility>
+
+#include "engine/core/log.h"
+#include "engine/core/world.h"
+#include "engine/ui/button.h"
+#include "engine/ui/widgets.h"
+#include "game/client/text_manager.h"
+#include "game/client/ui_manager.h"
+#include "game/client/util.h"
+#include "game/data/game_data_manager.h"
+#include "game/net/client_version.h"
+#include "game/net/file_manager.h"
+#include "game/net/game_manager.h"
+#include "game/net/local_log.h"
+#include "game/net/reply_text.h"
+#include "game/net/seams/standalone_seams.h"
+
+namespace {
+
+using engine::services::FormField;
+using engine::services::HttpResponse;
+using engine::services::Result;
+
+NetworkManager::Link& LinkStore() {
+  static NetworkManager::Link link;
+  return link;
+}
+
+std::string Replace0(std::string_view pattern, std::string_view value) {
+  std::string out(pattern);
+  const size_t at = out.find("{0}");
+  if (at != std::string::npos) out.replace(at, 3, value);
+  return out;
+}
+
+// The sub-kind a request's data starts with; none when its first field is not a number.
+std::optional<int32_t> LeadingNumber(std::string_view data) {
+  int32_t value = 0;
+  if (!codec::ParseInt32(net::FieldAt(data, 0, ','), value)) return std::nullopt;
+  return value;
+}
+
+// A reply waits here for the routine that posted it.
+struct PendingReply {
+  std::optional<Result<HttpResponse>> result;
+};
+
+std::string Decimal(int32_t value) { return std::to_string(value); }
+
+// The fields both servers take first, in this order.
+std::vector<FormField> LeadingFields(const std::string& data, PACKETTYPE pt) {
+  return {{"data", data},
+          {"type", Decimal(static_cast<int32_t>(pt))},
+          {"User", FileManager::id},
+          {"version", Decimal(ClientVersion::ServerVersion)}};
+}
+
+eng::Object* UiBase() {
+  UIManager* root = UIManager::instance.get();
+  return root != nullptr ? root->object().try_find("base") : nullptr;
+}
+
+}  // namespace
+
+void NetworkManager::SetLink(Link link) { LinkStore() = std::move(link); }
+NetworkManager::Link& NetworkManager::GetLink() { return LinkStore(); }
+
+std::string NetworkManager::GameServerAddress() {
+  // The server id becomes part of a host name, so anything but one DNS label is refused.
+  if (!net::IsDnsLabel(FileManager::ServerID)) return {};
+  return Replace0(LinkStore().gameServerAddress, FileManager::ServerID);
+}
+
+std::string NetworkManager::LoginServerAddress() { return Replace0(LinkStore().loginServerAddress, "1"); }
+
+void NetworkManager::SetOnReceivePacket(PACKETTYPE reservType, std::function<void()> callback) {
+  reservPacket = reservType;
+  OnReceivePacket = std::move(callback);
+}
+
+void NetworkManager::SendPacket(PACKETTYPE type) { start_routine(SendServer(type, "")); }
+void NetworkManager::SendPacket(PACKETTYPE type, int32_t a) { start_routine(SendServer(type, Decimal(a))); }
+void NetworkManager::SendPacket(PACKETTYPE type, int32_t a, int32_t b) {
+  start_routine(SendServer(type, Util::MakePacket(a, b)));
+}
+void NetworkManager::SendPacket(PACKETTYPE type, int32_t a, int32_t b, int32_t c) {
+  start_routine(SendServer(type, Util::MakePacket(a, b, c)));
+}
+void NetworkManager::SendPacket(PACKETTYPE type, std::string_view a) {
+  start_routine(SendServer(type, std::string(a)));
+}
+void NetworkManager::SendPacket(PACKETTYPE type, std::string_view a, std::string_view b) {
+  start_routine(SendServer(type, Util::MakePacket(a, b)));
+}
+void NetworkManager::SendPacket(PACKETTYPE type, std::string_view a, std::string_view b, std::string_view c) {
+  start_routine(SendServer(type, Util::MakePacket(a, b, c)));
+}
+void NetworkManager::SendPacket(PACKETTYPE type, std::string_view a, std::string_view b, std::string_view c,
+                                std::string_view d) {
+  start_routine(SendServer(type, Util::MakeParam(a, b, c, d)));
+}
+
+void NetworkManager::SendGetGameData(std::string_view language) {
+  if (!language.empty()) {
+    int32_t index = 0;
+    if (codec::ParseInt32(language, index)) {
+      settingLanguage = index;
+    } else {
+      eng::log_warning("NetworkManager::SendGetGameData: language \"{}\" is not a number", language);
+    }
+  }
+  SendPacket(PACKETTYPE::PT_GET_GAMEDATA, language);
+}
+
+void NetworkManager::SendGetUserData() {
+  SendPacket(PACKETTYPE::PT_GET_USERDATA, "0," + Decimal(settingLanguage));
+}
+
+void NetworkManager::SendServerlog(std::string_view log) { SendPacket(PACKETTYPE::PT_ServerLog, log); }
+
+void NetworkManager::SendServerlog(std::string_view logType, std::string_view log) {
+  std::string data(logType);
+  data += '*';
+  data += log;
+  start_routine(SendLoginServer(PACKETTYPE::PT_ServerLog, std::move(data)));
+}
+
+void NetworkManager::SendPacketLoginServer(PACKETTYPE packetType, std::string_view stdGuest) {
+  start_routine(SendLoginServer(packetType, std::string(stdGuest)));
+}
+
+bool NetworkManager::IsDuplicate(PACKETTYPE pt, std::string_view data) const {
+  if (brecievedpacket != pt || !sendPacket || sendCheckTime > 0.1f) return false;
+  if (pt == PACKETTYPE::PT_ServerLog) return true;
+  if (RecieveTotalPacket == Totalpacket_type::updatechatting_lobby) return false;
+  // Data whose first field is not a number has no sub-kind, which matches nothing.
+  const std::optional<int32_t> sub = LeadingNumber(data);
+  return sub && *sub == static_cast<int32_t>(RecieveTotalPacket);
+}
+
+eng::Routine NetworkManager::SendServer(PACKETTYPE pt, std::string param1) {
+  if (IsDuplicate(pt, param1)) co_return;
+
+  Link& link = LinkStore();
+  const std::string address = GameServerAddress();
+  std::vector<FormField> form = LeadingFields(param1, pt);
+  form.push_back({"clientVersion", std::string(ClientVersion::PackageVersion)});
+  form.push_back({"authkey", GameManager::instance ? GameManager::instance.get()->serverauthkey : std::string()});
+  form.push_back({"sequence", Decimal(sequenceNumber)});
+
+  brecievedpacket = pt;
+  if (pt == PACKETTYPE::PT_Totalpacket) {
+    RecieveTotalPacket = static_cast<Totalpacket_type>(LeadingNumber(param1).value_or(0));
+  }
+  if (address.empty() || !link.http) {
+    OnTransportFailure(address.empty() ? "the game server id is not a host name label" : "no HTTP client",
+                       address);
+    co_return;
+  }
+
+  auto pending = std::make_shared<PendingReply>();
+  link.http->post_form(address, std::move(form),
+                       [pending](Result<HttpResponse> r) { pending->result.emplace(std::move(r)); });
+  sendPacket = true;
+  SetIndicator(true);
+  co_await eng::until([pending] { return pending->result.has_value(); });
+
+  sendPacket = false;
+  SetIndicator(false);
+  const Result<HttpResponse>& result = *pending->result;
+  if (!result.ok()) {
+    OnTransportFailure(result.error().message, address);
+    co_return;
+  }
+  const std::string reply(net::CutAtCarriageReturn(result.value().body));
+  brecievedpacket = PACKETTYPE::PT_none;
+  if (reply == "versionerror") {
+    ShowVersionError();
+    co_return;
+  }
+  RecieveTotalPacket = Totalpacket_type::None;
+  if (!CheckBan(reply)) co_return;
+  HandleGameReply(pt, reply);
+}
+
+void NetworkManager::HandleGameReply(PACKETTYPE pt, std::string_view reply) {
+  GameManager* game = GameManager::instance.get();
+  switch (pt) {
+    case PACKETTYPE::PT_GET_USERDATA:
+      if (game == nullptr) {
+        eng::log_warning("NetworkManager: user data arrived with no game stage");
+        return;
+      }
+      if (!game->ReceiveUserData(reply)) {
+        ShowMessagePopup_TextKey("NM_TEXT_SERVER_ERROR", "NM_TEXT_SERVER_ERRORMESSAGE", ErrorAction());
+        return;
+      }
+      game->StartGame();
+      break;
+    case PACKETTYPE::PT_GET_GAMEDATA:
+      GameDataManager::LoadGameData(std::string(reply));
+      if (!GameDataManager::IsLoadData()) {
+        // A chain built on tables that did not load would only fail later; it stops here.
+        eng::log_warning("NetworkManager: the game data did not load: {}", GameDataManager::LoadError());
+        ShowMessagePopup_TextKey("NM_TEXT_SERVER_ERROR", "NM_TEXT_SERVER_ERRORMESSAGE", ErrorAction());
+        return;
+      }
+      break;
+    case PACKETTYPE::PT_getpostboxlist:
+    case PACKETTYPE::PT_UpdatePostboxRedPoint:
+    case PACKETTYPE::PT_EventContent:
+    default:
+      if (game == nullptr) {
+        eng::log_warning("NetworkManager: reply of kind {} arrived with no game stage", static_cast<int32_t>(pt));
+      } else if (pt == PACKETTYPE::PT_getpostboxlist) {
+        game->getpostboxlist(reply);
+      } else if (pt == PACKETTYPE::PT_UpdatePostboxRedPoint) {
+        game->UpdatePostboxRedPoint(reply);
+      } else if (pt == PACKETTYPE::PT_EventContent) {
+        game->SetEventContent(reply);
+      } else {
+        game->ReceiveSereverData(reply);
+      }
+      break;
+  }
+  RunHook(pt);
+}
+
+void NetworkManager::RunHook(PACKETTYPE pt) {
+  if (pt != reservPacket || !OnReceivePacket) return;
+  // Detached before it runs, so a hook that registers the next one keeps it.
+  std::function<void()> hook = std::move(OnReceivePacket);
+  OnReceivePacket = nullptr;
+  reservPacket = PACKETTYPE::PT_none;
+  hook();
+}
+
+eng::Routine NetworkManager::SendLoginServer(PACKETTYPE type, std::string param) {
+  if (brecievedpacket == type && type != PACKETTYPE::PT_ServerLog) co_return;
+
+  Link& link = LinkStore();
+  const std::string address = LoginServerAddress();
+  std::vector<FormField> form = LeadingFields(param, type);
+  form.push_back({"clinetVersion", std::string(ClientVersion::PackageVersion)});
+  brecievedpacket = type;
+  eng::log_debug("Connect to server : {}", address);
+  if (!link.http) {
+    OnTransportFailure("no HTTP client", address);
+    co_return;
+  }
+  auto pending = std::make_shared<PendingReply>();
+  link.http->post_form(address, std::move(form),
+                       [pending](Result<HttpResponse> r) { pending->result.emplace(std::move(r)); });
+  co_await eng::until([pending] { return pending->result.has_value(); });
+
+  const Result<HttpResponse>& result = *pending->result;
+  if (!result.ok()) {
+    OnTransportFailure(result.error().message, address);
+    co_return;
+  }
+  const std::string reply(net::CutAtCarriageReturn(result.value().body));
+  if (reply == "versionerror") {
+    if (TitleManager* title = TitleManager::instance.get()) title->SetIndicator(false);
+    brecievedpacket = PACKETTYPE::PT_none;
+    ShowVersionError();
+    co_return;
+  }
+  brecievedpacket = PACKETTYPE::PT_none;
+  if (!CheckBan(reply)) co_return;
+  if (type == PACKETTYPE::PT_GuestLogin || type == PACKETTYPE::PT_GET_SERVERLIST) {
+    if (TitleManager* title = TitleManager::instance.get()) {
+      title->ReceiveSereverData(reply);
+    } else {
+      eng::log_warning("NetworkManager: login reply of kind {} arrived with no title stage",
+                       static_cast<int32_t>(type));
+    }
+  }
+  RunHook(type);
+}
+
+void NetworkManager::OnTransportFailure(std::string_view failure, std::string_view address) {
+  LocalLog::localLog(failure);
+  LocalLog::localLog(address);
+  brecievedpacket = PACKETTYPE::PT_none;
+  ShowMessagePopup_TextKey("NM_TEXT_SERVER_ERROR", "NM_TEXT_SERVER_ERRORMESSAGE", ErrorAction());
+}
+
+void NetworkManager::ShowVersionError() {
+  popup = CommonFunction::ShowMessagePopup_TextKey("TITLE_VERSION_ERROR_TITLE", "TITLE_VERSION_ERROR_DESC",
+                                                   [this] { GoToStore(); });
+}
+
+std::function<void()> NetworkManager::ErrorAction() {
+  GameManager* game = GameManager::instance.get();
+  if (game != nullptr && !game->isInit) return [this] { BackToTitle(); };
+  return [this] { Clear(); };
+}
+
+bool NetworkManager::CheckBan(std::string_view PacketData) {
+  std::optional<net::BanRecord> ban = net::ReadBanRecord(PacketData);
+  if (!ban) return true;
+  std::string title = ban->title;
+  std::string message = ban->message;
+  if (ban->code == "201") {
+    const TextManager& texts = TextManager::Instance();
+    title = texts.GetString(ban->title);
+    message = net::FormatTolerant(texts.GetString(ban->message), ban->args);
+  }
+  popup = CommonFunction::ShowMessagePopup(title, message, [this] { GameQuit(); });
+  return false;
+}
+
+void NetworkManager::SetIndicator(bool flag) {
+  if (!Indicator) {
+    eng::Object* base = UiBase();
+    Link& link = LinkStore();
+    if (base == nullptr || !link.instantiatePrefab) return;
+    eng::Object* made = link.instantiatePrefab("GlobalItem/Indicator", *base);
+    if (made == nullptr) return;
+    Indicator = made;
+  }
+  if (eng::Object* indicator = Indicator.get()) indicator->set_active(flag);
+}
+
+void NetworkManager::ShowMessagePopup(std::string_view Title, std::string_view Desc,
+                                      std::function<void()> ButtonAction) {
+  if (popup) return;
+  eng::Object* base = UiBase();
+  Link& link = LinkStore();
+  if (base == nullptr || !link.instantiatePrefab) {
+    eng::log_debug("NetworkManager::ShowMessagePopup({}, {}): no UI root to show it in", Title, Desc);
+    return;
+  }
+  eng::Object* made = link.instantiatePrefab("PopUP/IntroMessage", *base);
+  if (made == nullptr) return;
+  popup = made;
+  if (eng::Object* single = made->find("single")) single->set_active(false);
+  if (auto* label = made->find<eng::ui::Label>("ResultMessage")) label->set_text(std::string(Title));
+  if (auto* label = made->find<eng::ui::Label>("Message2")) label->set_text(std::string(Desc));
+  if (auto* label = made->find<eng::ui::Label>("Message")) label->set_text("");
+  if (auto* button = made->find<eng::ui::Button>("Back (1)")) {
+    button->on_click().append(eng::ui::callback_entry(this, std::move(ButtonAction)));
+  }
+  if (eng::Object* fire = made->find("Reward_Fire")) fire->set_active(false);
+  if (eng::Object* fire = made->find("Reward_Fire2")) fire->set_active(false);
+}
+
+void NetworkManager::ShowMessagePopup_TextKey(std::string_view titleKey, std::string_view descKey,
+                                              std::function<void()> ButtonAction) {
+  const TextManager& texts = TextManager::Instance();
+  ShowMessagePopup(texts.GetString(titleKey), texts.GetString(descKey), std::move(ButtonAction));
+}
+
+void NetworkManager::Clear() {
+  if (eng::Object* open = popup.get()) eng::world().destroy(*open);
+  popup.reset();
+}
+
+void NetworkManager::GoToStore() {
+  Clear();
+  if (TitleManager* title = TitleManager::instance.get()) {
+    title->ShowLogo();
+  } else if (GameManager::instance) {
+    // On the game stage there is no title screen to return to: the title stage is loaded.
+    BackToTitle();
+  }
+  Link& link = LinkStore();
+  if (link.device != nullptr) link.device->open_url(link.storeLink);
+}
+
+void NetworkManager::GameQuit() {
+  Link& link = LinkStore();
+  if (link.device != nullptr) link.device->quit();
+}
+
+void NetworkManager::BackToTitle() {
+  Clear();
+  Link& link = LinkStore();
+  eng::World& world = eng::world();
+  if (!world.stages().has(link.titleStage)) {
+    eng::log_warning("NetworkManager::BackToTitle: no stage \"{}\"", link.titleStage);
+    return;
+  }
+  world.stages().load(link.titleStage);
+}
+
+void NetworkManager::on_update() {
+  sendCheckTime = sendPacket ? sendCheckTime + world().clock().delta_seconds() : 0.0f;
+}

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// Pure readers of the reply texts the transport and the game stage receive. They never
+// throw and never read past the text; a missing part or field reads as empty.
+namespace net {
+
+// Every field of `text` split at `sep`; empty fields are kept and the empty text gives one.
+std::vector<std::string_view> SplitView(std::string_view text, char sep);
+// Field `index` of `text` split at `sep`, or the empty text.
+std::string_view FieldAt(std::string_view text, size_t index, char sep);
+
+// The reply text: the body up to its first carriage return.
+std::string_view CutAtCarriageReturn(std::string_view body);
+
+// The reply split: the header is the text before the first '|', the body the part after
+// it up to the next '|' (empty when there is none).
+struct ReplyParts {
+  std::string_view header;
+  std::string_view body;
+};
+ReplyParts SplitReply(std::string_view reply);
+
+// The request kind of a reply (field 0 of its header), when it is a number.
+std::optional<int> ReplyKind(std::string_view reply);
+
+// The ban record of a reply whose header kind is 49; none for any other reply.
+struct BanRecord {
+  std::string code;
+  std::string title;
+  std::string message;
+  std::vector<std::string> args;
+};
+std::optional<BanRecord> ReadBanRecord(std::string_view reply);
+
+// Puts args[i] in place of "{i}". A placeholder without an argument, a stray brace or
+// anything that is not a placeholder is shown as it stands; "{{" and "}}" are single
+// braces. Never throws.
+std::string FormatTolerant(std::string_view pattern, std::span<const std::string> args);
+
+// One DNS label: 1 to 63 letters, digits and '-', not starting or ending with '-'.
+bool IsDnsLabel(std::string_view text);
+
+}  // namespace net

@@ -1,0 +1,164 @@
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "game/client/back_key_manager.h"
+#include "support/world_fixture.h"
+
+namespace {
+
+// Counts taps as a button's click list would run them.
+class TapCounter : public eng::Behaviour {
+ public:
+  int taps = 0;
+
+ protected:
+  void on_tap() override { ++taps; }
+};
+
+class BackKeyTest : public WorldFixture {
+ protected:
+  void SetUp() override {
+    WorldFixture::SetUp();
+    BackKeyManager::ResetForTesting();
+    BackKeyManager::GameStage& stage = BackKeyManager::Stage();
+    stage.offauto = [this] { ++offautoCalls; };
+    stage.enableBackKey = [this] { return enable; };
+    stage.battleFieldOpen = [this] { return fieldOpen; };
+  }
+  void TearDown() override {
+    BackKeyManager::ResetForTesting();
+    WorldFixture::TearDown();
+  }
+
+  TapCounter& MakeButton(const std::string& name) {
+    return world().create(name).add<TapCounter>();
+  }
+  void Press(int times = 1) {
+    for (int i = 0; i < times; ++i) {
+      world().input().back_key();
+      step();
+    }
+  }
+
+  std::optional<bool> enable = true;
+  bool fieldOpen = false;
+  int offautoCalls = 0;
+};
+
+TEST_F(BackKeyTest, InitCreatesOneHandlerUnderTheManagerRoot) {
+  BackKeyManager::Init();
+  BackKeyManager::Init();
+  eng::Object* root = world().find_global("[DontDestroy]Managers");
+  ASSERT_NE(root, nullptr);
+  EXPECT_TRUE(root->survives_loads());
+  ASSERT_EQ(root->child_count(), 1u);
+  EXPECT_EQ(root->child(0)->name(), "BackKeyManager");
+  EXPECT_NE(root->child(0)->get<BackKeyManager>(), nullptr);
+}
+
+TEST_F(BackKeyTest, InitAdoptsAnExistingHandlerObject) {
+  eng::Object& existing = world().create("BackKeyManager");
+  BackKeyManager::Init();
+  ASSERT_NE(existing.parent(), nullptr);
+  EXPECT_EQ(existing.parent()->name(), "[DontDestroy]Managers");
+  EXPECT_NE(existing.get<BackKeyManager>(), nullptr);
+}
+
+struct PressCase {
+  const char* name;
+  bool button;
+  bool callback;
+  std::optional<bool> enable;
+  bool fieldOpen;
+  int presses;
+  int wantTaps;
+  int wantCallbacks;
+  bool wantButtonStillRegistered;
+  int wantOffauto;
+};
+
+TEST_F(BackKeyTest, PressCases) {
+  const std::vector<PressCase> cases = {
+      {"nothing registered", false, false, true, false, 1, 0, 0, false, 1},
+      {"two presses click once", true, false, true, false, 2, 1, 0, false, 2},
+      {"button wins over callback", true, true, true, false, 1, 1, 0, false, 1},
+      {"back key off runs the callback", true, true, false, false, 1, 0, 1, true, 1},
+      {"battle field open: no click", true, false, true, true, 1, 0, 0, true, 1},
+      {"battle field open: callback", true, true, true, true, 1, 0, 1, true, 1},
+      {"callback runs once", false, true, true, false, 2, 0, 1, false, 2},
+      {"no game stage: nothing", true, true, std::nullopt, false, 1, 0, 0, true, 0},
+  };
+  for (const PressCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    BackKeyManager::SetBackKeyAction(nullptr);
+    BackKeyManager::SetBackKeyCBAction(nullptr);
+    enable = c.enable;
+    fieldOpen = c.fieldOpen;
+    offautoCalls = 0;
+    TapCounter& button = MakeButton(std::string("Close ") + c.name);
+    int callbacks = 0;
+    if (c.button) BackKeyManager::SetBackKeyAction(&button.object());
+    if (c.callback) BackKeyManager::SetBackKeyCBAction([&callbacks] { ++callbacks; });
+    Press(c.presses);
+    EXPECT_EQ(button.taps, c.wantTaps);
+    EXPECT_EQ(callbacks, c.wantCallbacks);
+    EXPECT_EQ(BackKeyManager::BackKeyAction.get() == &button.object(), c.wantButtonStillRegistered);
+    EXPECT_EQ(offautoCalls, c.wantOffauto);
+    button.object().destroy();
+  }
+}
+
+TEST_F(BackKeyTest, NoPressNoAction) {
+  TapCounter& button = MakeButton("Close");
+  BackKeyManager::SetBackKeyAction(&button.object());
+  step(3);
+  EXPECT_EQ(button.taps, 0);
+  EXPECT_EQ(offautoCalls, 0);
+}
+
+TEST_F(BackKeyTest, DestroyedButtonCountsAsNoneAndFallsToTheCallback) {
+  TapCounter& button = MakeButton("Close");
+  BackKeyManager::SetBackKeyAction(&button.object());
+  int callbacks = 0;
+  BackKeyManager::SetBackKeyCBAction([&callbacks] { ++callbacks; });
+  button.object().destroy();
+  Press();
+  EXPECT_EQ(callbacks, 1);
+}
+
+TEST_F(BackKeyTest, ANewRegistrationReplacesTheOldAndAClosingPopupCanChainTheNext) {
+  TapCounter& below = MakeButton("Chat/Close");
+  TapCounter& popup = MakeButton("Option/Close");
+  BackKeyManager::SetBackKeyAction(&below.object());
+  BackKeyManager::SetBackKeyAction(&popup.object());
+  Press();
+  EXPECT_EQ(popup.taps, 1);
+  EXPECT_EQ(below.taps, 0);
+  // The popup's close handler registers the screen below it again.
+  BackKeyManager::SetBackKeyAction(&below.object());
+  Press();
+  EXPECT_EQ(below.taps, 1);
+}
+
+TEST_F(BackKeyTest, CallbackMayRegisterTheNextCallback) {
+  int second = 0;
+  BackKeyManager::SetBackKeyCBAction([&second] {
+    BackKeyManager::SetBackKeyCBAction([&second] { ++second; });
+  });
+  Press(2);
+  EXPECT_EQ(second, 1);
+}
+
+TEST_F(BackKeyTest, SeamsWithoutGameStageLogTheirNameAndDoNothing) {
+  BackKeyManager::ResetStage();
+  TapCounter& button = MakeButton("Close");
+  BackKeyManager::SetBackKeyAction(&button.object());
+  Press();
+  EXPECT_EQ(button.taps, 0);
+  EXPECT_TRUE(logged(eng::LogLevel::debug, "GameManager::EnableBackKey (seam)"));
+}
+
+}  // namespace

@@ -1,0 +1,53 @@
+#include "content_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include "game/client/patch_list.h"
+
+using engine::services::Digest;
+
+void ContentFixture::SetUp() {
+  WorldFixture::SetUp();
+  m_cache = std::make_unique<engine::services::BundleCache>(m_dir.path() / "cache", m_http);
+  PatchEnvironment::bundleCache = m_cache.get();
+  PatchEnvironment::temporaryCachePath = m_dir.path() / "cache";
+}
+
+void ContentFixture::TearDown() {
+  PatchEnvironment::Reset();
+  m_cache.reset();
+  WorldFixture::TearDown();
+}
+
+Digest ContentFixture::CacheBundle(const std::string& name,
+                                   const std::vector<std::pair<std::string, std::string>>& entries) {
+  const std::string bytes = test_support::make_zip(entries);
+  const Digest digest = engine::services::digest_of(bytes);
+  const std::string url = "http://content.test/" + name;
+  m_http.reply(url, engine::services::ScriptedReply::text(bytes));
+  bool done = false;
+  auto started = m_cache->fetch({url, name, digest, std::nullopt}, [&done](engine::services::Status st) {
+    EXPECT_TRUE(st.ok()) << (st.ok() ? "" : st.error().message);
+    done = true;
+  });
+  EXPECT_TRUE(started.ok());
+  for (int i = 0; i < 10 && !done; ++i) m_http.poll();
+  EXPECT_TRUE(done);
+  return digest;
+}
+
+std::string ContentFixture::Entry(const std::string& name, const Digest& hash, long long size) {
+  return R"({"Name":")" + name + R"(","Hash":")" + hash.hex() + R"(","Size":)" + std::to_string(size) + "}";
+}
+
+std::string ContentFixture::ListText(const std::vector<std::string>& entries) {
+  std::string text = R"({"Datas":[)";
+  for (std::size_t i = 0; i < entries.size(); ++i) text += (i ? "," : "") + entries[i];
+  return text + "]}";
+}
+
+Digest FakeDigest(unsigned char byte) {
+  Digest d;
+  d.bytes.fill(byte);
+  return d;
+}

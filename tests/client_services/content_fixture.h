@@ -1,0 +1,35 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/services/bundle_cache.h"
+#include "engine/services/digest.h"
+#include "engine/services/scripted_http.h"
+#include "support/services_fixtures.h"
+#include "support/world_fixture.h"
+
+// A world with a real bundle cache in a temporary folder, filled through scripted downloads,
+// installed as the patch environment of the test.
+class ContentFixture : public WorldFixture {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+
+  // Puts a zip of the entries into the cache under name; returns its digest.
+  engine::services::Digest CacheBundle(const std::string& name,
+                                       const std::vector<std::pair<std::string, std::string>>& entries);
+  // The patch-list entry text of a bundle.
+  static std::string Entry(const std::string& name, const engine::services::Digest& hash,
+                           long long size = 1);
+  static std::string ListText(const std::vector<std::string>& entries);
+
+  test_support::TempDir m_dir;
+  engine::services::ScriptedHttpClient m_http;
+  std::unique_ptr<engine::services::BundleCache> m_cache;
+};
+
+// A digest made of one repeated byte, for entries that need no bundle.
+engine::services::Digest FakeDigest(unsigned char byte);

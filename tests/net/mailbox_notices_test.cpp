@@ -1,0 +1,158 @@
+#include <gtest/gtest.h>
+
+#include "engine/services/scripted_http.h"
+#include "net/net_fixture.h"
+
+namespace {
+
+std::string Mail(const std::string& id, int fields) {
+  std::string entry = id;
+  for (int i = 1; i < fields; ++i) entry += "#f" + std::to_string(i);
+  return entry;
+}
+
+// A notice record of 14 '#'-fields: id at 4, count at 10, reset flag at 13.
+std::string Notice(const std::string& id, const std::string& count, const std::string& reset = "0") {
+  std::vector<std::string> f(14, "x");
+  f[4] = id;
+  f[10] = count;
+  f[13] = reset;
+  std::string out;
+  for (size_t i = 0; i < f.size(); ++i) out += (i ? "#" : "") + f[i];
+  return out;
+}
+
+class Mailbox : public NetFixture {
+ protected:
+  void SetUp() override {
+    NetFixture::SetUp();
+    game = &CreateGameManager();
+  }
+  GameManager* game = nullptr;
+};
+
+TEST_F(Mailbox, ListAndNotePrice) {
+  struct Case {
+    std::string reply;
+    std::vector<int32_t> ids;
+    std::string price;
+  } cases[] = {
+      {"13,True||0", {}, "100"},
+      {"13,True||250", {}, "250"},
+      {"13,True|" + Mail("7", 10), {7}, "100"},  // no price part
+      {"13,True|" + Mail("7", 12) + "," + Mail("8", 9) + ",,#x|", {7}, "100"},
+      {"13,True|" + Mail("7", 10) + "," + Mail("9", 10) + "|300", {7, 9}, "300"},
+  };
+  for (const Case& c : cases) {
+    game->playerinfo.postbox[99] = {};
+    game->getpostboxlist(c.reply);
+    std::vector<int32_t> ids;
+    for (const auto& [id, record] : game->playerinfo.postbox) ids.push_back(id);
+    EXPECT_EQ(ids, c.ids) << c.reply;
+    EXPECT_EQ(m_ui.NotePrice, c.price) << c.reply;
+  }
+  EXPECT_EQ(game->playerinfo.postbox.at(9)[9], "f9");
+  EXPECT_TRUE(Seam("ProcessButton::UpdatePostboxList()"));
+}
+
+TEST_F(Mailbox, RedDotOnlyForANonEmptyEntry) {
+  struct Case {
+    std::string reply;
+    bool on;
+  } cases[] = {{"", false}, {"|1#a", false}, {"52,True|", false}, {"52,True|,#x,", false}, {"52,True|,5#a", true}};
+  for (const Case& c : cases) {
+    const int before = CountLines("seam ProcessButton::SetRedPointInfo(5, true)");
+    game->UpdatePostboxRedPoint(c.reply);
+    EXPECT_EQ(CountLines("seam ProcessButton::SetRedPointInfo(5, true)") - before, c.on ? 1 : 0) << c.reply;
+  }
+}
+
+TEST_F(Mailbox, EventContentStoresItsParts) {
+  game->admin_AccessoryGacha = "old";
+  game->SetEventContent("55,True|content");
+  EXPECT_EQ(game->admin_eventcontent, "content");
+  EXPECT_EQ(game->admin_AccessoryGacha, "old");
+  game->SetEventContent("55,True|c2|gacha");
+  EXPECT_EQ(game->admin_AccessoryGacha, "gacha");
+  for (const char* ignored : {"", "|x", "55,True|"}) {
+    game->SetEventContent(ignored);
+    EXPECT_EQ(game->admin_eventcontent, "c2") << ignored;
+  }
+}
+
+TEST_F(Mailbox, NoticeRedDotComparesSeenCounters) {
+  struct Case {
+    std::string notices;
+    std::vector<std::pair<std::string, std::string>> seen;
+    bool dot;
+  } cases[] = {
+      {"", {}, false},
+      {Notice("1", "3"), {{"1", "3"}}, false},
+      {Notice("1", "3"), {}, true},  // a missing counter reads "0"
+      {Notice("1", "0"), {}, false},
+      {"a#b#c", {}, false},          // too few fields to count
+      // A later record of the same id replaces the earlier one.
+      {Notice("1", "3") + "&" + Notice("1", "4"), {{"1", "4"}}, false},
+  };
+  for (const Case& c : cases) {
+    ASSERT_TRUE(m_settings.remove_all().ok());
+    for (const auto& [id, count] : c.seen) ASSERT_TRUE(m_settings.set_text("NoticeSee" + id, count).ok());
+    game->admin_noticemessage = c.notices;
+    EXPECT_EQ(game->GetNoticeMessageRedDot(), c.dot) << c.notices;
+  }
+}
+
+TEST_F(Mailbox, ResetMarksOnlyTheFirstFlaggedNoticeUnseen) {
+  game->admin_noticemessage = Notice("1", "3") + "&" + Notice("2", "5", "1") + "&" + Notice("3", "8", "1");
+  ASSERT_TRUE(m_settings.set_text("NoticeSee2", "5").ok());
+  ASSERT_TRUE(m_settings.set_text("NoticeSee3", "8").ok());
+  ASSERT_TRUE(m_settings.set_text("NoticeSee1", "3").ok());
+  EXPECT_FALSE(game->GetNoticeMessageRedDot());
+  game->ResetNoticeMessagePlayerPrefabs();
+  EXPECT_EQ(m_settings.get_text("NoticeSee2"), "6");
+  EXPECT_EQ(m_settings.get_text("NoticeSee3"), "8");
+  EXPECT_TRUE(game->GetNoticeMessageRedDot());
+}
+
+TEST_F(Mailbox, NotificationsFollowTheSwitch) {
+  game->SendLocalNotifications(90.5, "Title", "Text", 4, 6);
+  ASSERT_EQ(m_notifications.scheduled().size(), 1u);
+  const auto n = m_notifications.scheduled()[0];
+  EXPECT_EQ(n.id, 4);
+  EXPECT_EQ(n.title, "Title");
+  EXPECT_EQ(n.text, "Text");
+  const auto expected = std::chrono::system_clock::time_point(
+      std::chrono::microseconds(world().wall_clock().now_unix() + 90'500'000));
+  EXPECT_EQ(n.fire_time, expected);
+  game->SendLocalNotifications(10, "T2", "D2", 5, 6);
+  game->CancelLocalNotifications(4, false);
+  ASSERT_EQ(m_notifications.scheduled().size(), 1u);
+  EXPECT_EQ(m_notifications.scheduled()[0].id, 5);
+  game->CancelLocalNotifications(0, true);
+  EXPECT_TRUE(m_notifications.scheduled().empty());
+
+  ASSERT_TRUE(m_settings.set_text("LocalAndroidPush", "0").ok());
+  game->SendLocalNotifications(10, "T", "D", 1, 6);
+  EXPECT_TRUE(m_notifications.scheduled().empty());
+}
+
+TEST_F(Mailbox, DayChangeRereadsTheUserDataAndAsksForTheLobbyNotice) {
+  auto http = std::make_shared<engine::services::ScriptedHttpClient>();
+  UseHttp(http);
+  http->set_fallback([](const auto& r) {
+    const bool userData = r.fields.size() > 1 && r.fields[1].value == "1";
+    return engine::services::ScriptedReply::text(userData ? UserDataReply({{20, Notice("2", "5", "1")}}) : "0,True");
+  });
+  m_ui.curUIState = ProcessButton::UI_STATE::lobby;
+  m_ui.bRankingeventLobbyReddotCheck = true;
+  step(3);              // the start-up chain's own requests are answered first
+  game->isInit = true;  // as if it had run
+  game->OnPassDay();
+  EXPECT_FALSE(m_ui.bRankingeventLobbyReddotCheck);
+  ASSERT_TRUE(run_until([&] { return game->isPassDay; }, 10));
+  EXPECT_EQ(m_settings.get_text("NoticeSee2"), "6");
+  EXPECT_TRUE(game->is_invoking("OnPassDay"));
+  EXPECT_TRUE(Seam("ProcessButton::sendtotalpacket(241, \"\", \"\", true)"));
+}
+
+}  // namespace

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/services/device.h"
+#include "engine/services/http.h"
+#include "engine/services/notifications.h"
+#include "engine/services/settings_store.h"
+#include "game/net/game_manager.h"
+#include "game/net/network_manager.h"
+#include "game/ui/process_button.h"
+#include "support/world_fixture.h"
+
+// A game stage without screens: a UI root with "base", a UI controller, the transport wired
+// to `http` (the test's), the settings, notifications and device in memory, and popups built
+// from a stand-in of the message template.
+class NetFixture : public WorldFixture {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+
+  // Wires the transport to a client; the fixture polls it once a frame.
+  void UseHttp(std::shared_ptr<engine::services::HttpClient> client);
+  // Creates the game stage's controller; its start-up chain runs in the next frame.
+  GameManager& CreateGameManager();
+
+  // Texts of the open transport popup; empty when none is open.
+  std::string PopupTitle() const;
+  std::string PopupText() const;
+  // Taps the popup's button.
+  void ClickPopupButton();
+  // Whether a debug line names the seam call.
+  bool Seam(const std::string& text) const { return logged(eng::LogLevel::debug, "seam " + text); }
+  int CountLines(const std::string& text) const;
+  std::string LocalLogText() const;
+
+  std::shared_ptr<engine::services::HttpClient> m_http;
+  engine::services::MemorySettingsStore m_settings;
+  engine::services::RecordedNotifications m_notifications;
+  engine::services::Device m_device{"device-test"};
+  ProcessButton m_ui;
+  std::filesystem::path m_dataDir;
+};
+
+// A user-data reply of 40 sections, all empty except those given.
+std::string UserDataReply(const std::vector<std::pair<int, std::string>>& sections);

@@ -1,0 +1,240 @@
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "data/fixture_reply.h"
+#include "engine/core/clock.h"
+#include "engine/services/scripted_http.h"
+#include "game/client/back_key_manager.h"
+#include "game/client/ui_manager.h"
+#include "game/net/network_manager.h"
+#include "localserver/userdata_fixture.h"
+#include "net/net_fixture.h"
+
+namespace {
+
+using engine::services::ErrorKind;
+using engine::services::ScriptedHttpClient;
+using engine::services::ScriptedReply;
+
+std::string FixtureUserData() {
+  std::vector<std::string> errors;
+  auto fixture = localserver::LoadUserDataFixture(std::string(GC_SOURCE_DIR) + "/content/fixtures/userdata.txt", errors);
+  EXPECT_TRUE(errors.empty());
+  return fixture.reply;
+}
+
+// A game server answering by request kind; a kind may be made to fail or to stay silent.
+class StartUp : public NetFixture {
+ protected:
+  void SetUp() override {
+    NetFixture::SetUp();
+    UseHttp(m_scripted);
+    replies["2"] = ScriptedReply::text(FixtureReply().Text());
+    replies["1"] = ScriptedReply::text(FixtureUserData());
+    m_scripted->set_fallback([this](const engine::services::RecordedRequest& r) {
+      std::string type;
+      for (const auto& f : r.fields) {
+        if (f.name == "type") type = f.value;
+      }
+      auto it = replies.find(type);
+      return it != replies.end() ? it->second : ScriptedReply::text(type + ",True");
+    });
+    auto clock = std::make_unique<eng::ManualWallClock>(eng::k_default_wall_start);
+    m_clock = clock.get();
+    world().set_wall_clock(std::move(clock));
+    world().stages().add("Title", [this](eng::World& w) {
+      w.create("TitleStage");
+      ++titleLoads;
+    });
+  }
+  // Kinds and data of the posts so far, as "kind:data".
+  std::vector<std::string> Posts(const std::string& onlyKind = "") const {
+    std::vector<std::string> out;
+    for (const auto& r : m_scripted->requests()) {
+      std::string type, data;
+      for (const auto& f : r.fields) {
+        if (f.name == "type") type = f.value;
+        if (f.name == "data") data = f.value;
+      }
+      if (onlyKind.empty() || type == onlyKind) out.push_back(type + ":" + data);
+    }
+    return out;
+  }
+  bool Started() { return GameManager::instance && GameManager::instance.get()->isInit; }
+
+  std::shared_ptr<ScriptedHttpClient> m_scripted = std::make_shared<ScriptedHttpClient>();
+  std::map<std::string, ScriptedReply> replies;
+  eng::ManualWallClock* m_clock = nullptr;
+  int titleLoads = 0;
+};
+
+TEST_F(StartUp, GameDataThenUserDataThenTheLobbyOnce) {
+  GameManager& game = CreateGameManager();
+  ASSERT_TRUE(run_until([&] { return Started(); }, 20));
+  EXPECT_EQ(Posts(), (std::vector<std::string>{"2:2", "1:0,2"}));
+  EXPECT_TRUE(GameDataManager::IsLoadData());
+  EXPECT_EQ(game.serverauthkey, "LOCALKEY-3f9c2a71");
+  EXPECT_EQ(game.playerinfo.Data_int[0], 125000);
+  EXPECT_EQ(CountLines("seam ProcessButton::ChangeUI(10"), 1);
+  EXPECT_TRUE(Seam("InAppManager::Init()"));
+  EXPECT_TRUE(BackKeyManager::IsInit);
+
+  // A later user-data reply refreshes the state and does not start the game again.
+  replies["1"] = ScriptedReply::text(UserDataReply({{0, "777"}, {9, "KEY2"}}));
+  NetworkManager::instance().SendGetUserData();
+  ASSERT_TRUE(run_until([&] { return game.serverauthkey == "KEY2"; }, 10));
+  EXPECT_EQ(game.playerinfo.Data_int[0], 777);
+  EXPECT_EQ(game.playerinfo.inventory_memory.size(), 0u);
+  EXPECT_EQ(CountLines("seam ProcessButton::ChangeUI(10"), 1);
+  EXPECT_EQ(CountLines("seam InAppManager::Init()"), 1);
+}
+
+TEST_F(StartUp, GameDataThatDoesNotLoadStopsTheChain) {
+  replies["2"] = ScriptedReply::text("2,True,not-the-tables");
+  CreateGameManager();
+  step(10);
+  EXPECT_FALSE(GameDataManager::IsLoadData());
+  EXPECT_EQ(Posts(), (std::vector<std::string>{"2:2"}));
+  EXPECT_FALSE(Started());
+  EXPECT_EQ(PopupTitle(), "Server error");
+  ClickPopupButton();
+  step(2);
+  EXPECT_EQ(world().stages().current(), "Title");
+  EXPECT_FALSE(GameManager::instance);
+}
+
+// Each row breaks the chain at one request; the popup's button leads back to the title.
+TEST_F(StartUp, FailuresMidStartUpLeaveAWayBackToTheTitle) {
+  struct Row {
+    const char* what;
+    const char* kind;
+    ScriptedReply reply;
+  };
+  const Row rows[] = {
+      {"user data unreachable", "1", ScriptedReply::failure(ErrorKind::Connect, "refused")},
+      {"game data server error", "2", ScriptedReply::text("oops", 500)},
+      {"user data malformed", "1", ScriptedReply::text("1,True|too|few")},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.what);
+    replies["2"] = ScriptedReply::text(FixtureReply().Text());
+    replies["1"] = ScriptedReply::text(FixtureUserData());
+    replies[row.kind] = row.reply;
+    if (!UIManager::instance) world().create("UI Root").add<UIManager>().object().create_child("base");
+    const int loads = titleLoads;
+    CreateGameManager();
+    step(10);
+    EXPECT_FALSE(Started());
+    EXPECT_EQ(PopupTitle(), "Server error");
+    ClickPopupButton();
+    step(2);
+    EXPECT_EQ(titleLoads, loads + 1);
+    EXPECT_FALSE(NetworkManager::instance().popup);
+  }
+}
+
+TEST_F(StartUp, VersionErrorAndBanStopTheChain) {
+  replies["2"] = ScriptedReply::text("versionerror");
+  CreateGameManager();
+  step(10);
+  EXPECT_EQ(Posts(), (std::vector<std::string>{"2:2"}));
+  EXPECT_TRUE(Seam("CommonFunction::ShowMessagePopup_TextKey(TITLE_VERSION_ERROR_TITLE"));
+  NetworkManager::instance().GoToStore();  // the popup's button, with no title stage present
+  step(2);
+  EXPECT_EQ(world().stages().current(), "Title");
+  EXPECT_EQ(m_device.opened_urls().size(), 1u);
+
+  replies["2"] = ScriptedReply::text(FixtureReply().Text());
+  replies["1"] = ScriptedReply::text("49,True|7,Closed,0#0#0#Bye#");
+  m_scripted->clear_requests();
+  CreateGameManager();
+  step(10);
+  EXPECT_EQ(Posts(), (std::vector<std::string>{"2:2", "1:0,2"}));
+  EXPECT_FALSE(Started());
+  EXPECT_TRUE(Seam("CommonFunction::ShowMessagePopup(Closed, Bye)"));
+}
+
+TEST_F(StartUp, ASecondControllerRemovesItself) {
+  GameManager& first = CreateGameManager();
+  GameManager& second = CreateGameManager();
+  EXPECT_FALSE(second.alive());
+  EXPECT_EQ(GameManager::instance.get(), &first);
+  ASSERT_TRUE(run_until([&] { return Started(); }, 20));
+  EXPECT_EQ(Posts("2").size(), 1u);
+}
+
+TEST_F(StartUp, ReplyBodyIsAppliedBeforeTheHeader) {
+  GameManager& game = CreateGameManager();
+  game.ReceiveSereverData("40,True,47|0,0,5");
+  int body = -1, header = -1;
+  for (size_t i = 0; i < log_lines().size(); ++i) {
+    if (log_lines()[i].text == "seam GameManager::ReceiveDataST(5 bytes)") body = static_cast<int>(i);
+    if (log_lines()[i].text == "seam GameManager::ReceiveDataHeader(40,True,47)") header = static_cast<int>(i);
+  }
+  ASSERT_GE(body, 0);
+  EXPECT_GT(header, body);
+  const size_t before = log_lines().size();
+  game.ReceiveSereverData("");
+  EXPECT_EQ(log_lines().size(), before);
+}
+
+TEST_F(StartUp, NoTimeCheckBeforeTheStart) {
+  replies["1"].delay_polls = 1'000'000;  // the user data never comes
+  CreateGameManager();
+  advance(120);
+  EXPECT_TRUE(Posts("34").empty());
+  EXPECT_FALSE(Seam("PatchManager::CheckPatchVersion"));
+}
+
+TEST_F(StartUp, TimeCheckEveryTwentySecondsAndWhenTheClockGoesBack) {
+  GameDataManager::dataversion = 0;
+  CreateGameManager();
+  ASSERT_TRUE(run_until([&] { return Started(); }, 20));
+  step();
+  const std::string check = "34:" + std::to_string(GameDataManager::dataversion);
+  EXPECT_EQ(Posts("34"), std::vector<std::string>{check});  // the first frame after the start
+  EXPECT_EQ(CountLines("seam PatchManager::CheckPatchVersion(true)"), 1);
+
+  advance(19.9f);
+  EXPECT_EQ(Posts("34").size(), 1u);
+  advance(0.2f);
+  EXPECT_EQ(Posts("34").size(), 2u);
+  advance(60);
+  EXPECT_EQ(Posts("34").size(), 5u);
+  EXPECT_EQ(CountLines("seam PatchManager::CheckPatchVersion(true)"), 2);
+
+  struct Row {
+    const char* what;
+    float after;   // seconds after a check
+    float back;    // seconds the clock is set back
+    size_t extra;  // checks sent in the next frame
+  } rows[] = {{"one hour back", 5, 3600, 1}, {"10 s back, before the last check", 5, 10, 1},
+              {"3 s back", 5, 3, 0}};
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.what);
+    // Line up on a fresh check.
+    const size_t start = Posts("34").size();
+    ASSERT_TRUE(run_until([&] { return Posts("34").size() > start; }, 2000));
+    advance(row.after);
+    const size_t before = Posts("34").size();
+    m_clock->advance(-eng::seconds_to_micros(row.back));
+    step();
+    EXPECT_EQ(Posts("34").size(), before + row.extra);
+    if (row.extra == 1) {
+      // The next check is due 20 s after the new time.
+      advance(19.9f);
+      EXPECT_EQ(Posts("34").size(), before + 1);
+      advance(0.2f);
+      EXPECT_EQ(Posts("34").size(), before + 2);
+    } else {
+      // The due time stays: 15 s more after setting back 3 s (20 - 5 + 3 = 18 s).
+      advance(17.9f);
+      EXPECT_EQ(Posts("34").size(), before);
+      advance(0.2f);
+      EXPECT_EQ(Posts("34").size(), before + 1);
+    }
+  }
+}
+
+}  // namespace

@@ -1,0 +1,144 @@
+#include <gtest/gtest.h>
+
+#include "engine/ui/widgets.h"
+#include "game/net/reply_text.h"
+#include "localserver/userdata_fixture.h"
+#include "net/net_fixture.h"
+
+namespace {
+
+using Sections = std::vector<std::pair<int, std::string>>;
+
+class UserData : public NetFixture {
+ protected:
+  void SetUp() override {
+    NetFixture::SetUp();
+    game = &CreateGameManager();
+  }
+  std::string Fixture() const {
+    std::vector<std::string> errors;
+    return localserver::LoadUserDataFixture(std::string(GC_SOURCE_DIR) + "/content/fixtures/userdata.txt", errors)
+        .reply;
+  }
+  // Text slots with `text` at position `index`.
+  static std::string TextSlot(int index, const std::string& text) { return std::string(index, ',') + text; }
+
+  GameManager* game = nullptr;
+};
+
+TEST_F(UserData, FixturePlayerFillsSlotsInventoriesAndSettings) {
+  ASSERT_TRUE(game->ReceiveUserData(Fixture()));
+  const auto& p = game->playerinfo;
+  EXPECT_EQ(p.Data_int[0], 125000);
+  EXPECT_EQ(p.Data_int[19], 0);  // an empty field keeps the cleared value
+  EXPECT_EQ(p.Data_string[0], "ローカル花子");
+  EXPECT_EQ(p.inventory_girl.count(3001), 1u);
+  EXPECT_EQ(p.inventory_item.size(), 2u);
+  EXPECT_EQ(p.inventory_item.at(5002)[4], 1);
+  EXPECT_TRUE(p.inventory_item2.empty());
+  EXPECT_EQ(p.inventory_memory.size(), 2u);
+  EXPECT_EQ(p.inventory_illustration.count(6001), 1u);
+  EXPECT_EQ(p.inventory_girlPrivateItem.at(9001)[2], 1001);
+  // Accessories are keyed by field 0.
+  EXPECT_EQ(p.inventory_Accessory.count(7001), 1u);
+  EXPECT_EQ(p.inventory_Accessory.count(801), 0u);
+  EXPECT_EQ(p.userRankPoint, "12800");
+  EXPECT_EQ(m_ui.mytotalpoint, 12800);
+  EXPECT_EQ(game->serverauthkey, "LOCALKEY-3f9c2a71");
+  EXPECT_EQ(game->admin_serverStartDate, "2026-12-01 00:00:00");
+  EXPECT_EQ(game->admin_realTimeCDNVersion, "1");
+  EXPECT_EQ(game->dirtyFightDoubleFlag, "0");
+  EXPECT_TRUE(Seam("ProcessButton::GetAdmin_NoticeMessage(0, 3)"));
+}
+
+TEST_F(UserData, SectionEdgeCases) {
+  ASSERT_TRUE(game->ReceiveUserData(UserDataReply({{0, "5,,7"}, {2, "1#3001#2#0#9#0#5#extra#more"}, {3, ""}})));
+  const auto& p = game->playerinfo;
+  EXPECT_EQ(p.Data_int[0], 5);
+  EXPECT_EQ(p.Data_int[1], 0);
+  EXPECT_EQ(p.Data_int[2], 7);
+  EXPECT_TRUE(p.inventory_item.empty());
+  ASSERT_EQ(p.inventory_girl.count(3001), 1u);
+  EXPECT_EQ(p.inventory_girl.at(3001)[6], "5");  // the first seven of nine fields
+}
+
+TEST_F(UserData, RankShowsDashesBelow5000) {
+  eng::Object& lobby = world().create("Lobby");
+  lobby.create_child("Rank").create_child("MyRankValue").add<eng::ui::Label>();
+  eng::Object& power = world().create("LobbyPower");
+  power.create_child("Power").create_child("Hp").add<eng::ui::Label>();
+  m_ui.MainUIObj = {&lobby};
+  m_ui.LobbyPower = &power;
+  struct Case {
+    std::string record, rankText;
+  } cases[] = {{"0,3,4999", "--"}, {"0,0,5000", "1th"}, {"0,41,12800", "42th"}, {"", "--"}};
+  for (const Case& c : cases) {
+    ASSERT_TRUE(game->ReceiveUserData(UserDataReply({{6, c.record}}))) << c.record;
+    EXPECT_EQ(lobby.find<eng::ui::Label>("Rank/MyRankValue")->text(), c.rankText) << c.record;
+    EXPECT_EQ(power.find<eng::ui::Label>("Power/Hp")->text(), net::FieldAt(c.record, 2, ',')) << c.record;
+  }
+}
+
+TEST_F(UserData, SchedulesFillTheirGridsAndAReReadForgetsOldRows) {
+  auto& g = GameDataManager::rankingeventschedule;
+  auto& g2 = GameDataManager::rankingeventschedule2;
+  auto& g8 = GameDataManager::rankingeventschedule8;
+  ASSERT_TRUE(game->ReceiveUserData(UserDataReply({{7, "1,a,b#2,c$5,d$8,e$9,f$10,g"}})));
+  EXPECT_EQ(g.Cell(1, 2), "b");
+  EXPECT_EQ(g.Cell(2, 1), "c");
+  EXPECT_EQ(g2.Cell(5, 1), "d");
+  EXPECT_EQ(g8.Cell(8, 1), "e");
+  EXPECT_EQ(GameDataManager::rankingeventschedule10.Cell(10, 1), "g");
+
+  // Two parts: the first two grids are refilled from scratch, 8 to 10 stay as they were.
+  ASSERT_TRUE(game->ReceiveUserData(UserDataReply({{7, "3,x$"}})));
+  EXPECT_TRUE(g.IsAbsent(1, 0));
+  EXPECT_EQ(g.Cell(3, 1), "x");
+  EXPECT_TRUE(g2.IsAbsent(5, 0));
+  EXPECT_EQ(g8.Cell(8, 1), "e");
+}
+
+TEST_F(UserData, ReReadRebuildsTheStudyRoom) {
+  ASSERT_TRUE(game->ReceiveUserData(UserDataReply({{1, TextSlot(56, "1*3001*2027-01-01 00:00:00#2*0")}})));
+  EXPECT_EQ(game->playerinfo.Data_studyRoom.size(), 2u);
+  ASSERT_TRUE(game->ReceiveUserData(UserDataReply({{1, TextSlot(56, "3*0")}})));
+  EXPECT_EQ(game->playerinfo.Data_studyRoom.size(), 1u);
+  EXPECT_EQ(game->playerinfo.Data_studyRoom.count(3), 1u);
+}
+
+TEST_F(UserData, ReadingTwiceGivesTheSameState) {
+  ASSERT_TRUE(game->ReceiveUserData(Fixture()));
+  const auto once = game->playerinfo;
+  const std::string key = game->serverauthkey;
+  ASSERT_TRUE(game->ReceiveUserData(Fixture()));
+  EXPECT_EQ(game->playerinfo.Data_int, once.Data_int);
+  EXPECT_EQ(game->playerinfo.Data_string, once.Data_string);
+  EXPECT_EQ(game->playerinfo.inventory_memory, once.inventory_memory);
+  EXPECT_EQ(game->playerinfo.inventory_item, once.inventory_item);
+  EXPECT_EQ(game->playerinfo.LegendEventData, once.LegendEventData);
+  EXPECT_EQ(game->serverauthkey, key);
+}
+
+TEST_F(UserData, MalformedRepliesAreRefusedAndKeepTheOldState) {
+  ASSERT_TRUE(game->ReceiveUserData(Fixture()));
+  const auto before = game->playerinfo;
+  struct Case {
+    const char* what;
+    std::string reply;
+  } cases[] = {
+      {"too few sections", "1|2|3"},
+      {"short found-girl record", UserDataReply({{9, "NEW"}, {2, "1#3001#2"}})},
+      {"item field not a number", UserDataReply({{9, "NEW"}, {3, "301#5001#1#x#0#0"}})},
+      {"repeated key", UserDataReply({{9, "NEW"}, {3, "301#5001#1#3#0#0,302#5001#0#1#1#0"}})},
+      {"numeric slot not a number", UserDataReply({{9, "NEW"}, {0, "1,two,3"}})},
+      {"rank not a number", UserDataReply({{9, "NEW"}, {6, "0,first,100"}})},
+  };
+  for (const Case& c : cases) {
+    EXPECT_FALSE(game->ReceiveUserData(c.reply)) << c.what;
+    EXPECT_EQ(game->serverauthkey, "LOCALKEY-3f9c2a71") << c.what;
+    EXPECT_EQ(game->playerinfo.Data_int, before.Data_int) << c.what;
+    EXPECT_EQ(game->playerinfo.inventory_item, before.inventory_item) << c.what;
+  }
+}
+
+}  // namespace

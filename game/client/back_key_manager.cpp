@@ -4,10 +4,10 @@
 
 #include "engine/core/log.h"
 #include "engine/core/world.h"
+#include "game/client/singleton.h"
 
 namespace {
 
-constexpr const char* kManagersRoot = "[DontDestroy]Managers";
 constexpr const char* kHandlerName = "BackKeyManager";
 
 BackKeyManager::GameStage SeamStage() {
@@ -44,16 +44,8 @@ void BackKeyManager::ResetForTesting() {
 
 void BackKeyManager::Init() {
   if (IsInit) return;
-  eng::World& world = eng::world();
-  eng::Object* root = world.find_global(kManagersRoot);
-  if (root == nullptr) {
-    root = &world.create(kManagersRoot);
-    root->set_survives_loads(true);
-  }
-  eng::Object* handler = world.find_global(kHandlerName);
-  if (handler == nullptr) handler = &world.create(kHandlerName);
-  handler->set_parent(root);
-  if (handler->get<BackKeyManager>() == nullptr) handler->add<BackKeyManager>();
+  eng::Object& handler = ManagerObject(kHandlerName);
+  if (handler.get<BackKeyManager>() == nullptr) handler.add<BackKeyManager>();
   IsInit = true;
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "game/client/patch_list.h"
+#include "game/client/resources/resource_loader.h"
 
 using engine::services::Digest;
 
@@ -14,9 +15,17 @@ void ContentFixture::SetUp() {
 }
 
 void ContentFixture::TearDown() {
+  ResourceLoader::ResetForTesting();
   PatchEnvironment::Reset();
   m_cache.reset();
   WorldFixture::TearDown();
+}
+
+void ContentFixture::UseDownloadedLoader() {
+  ResourceLoader::ResetForTesting();
+  ResourceLoader::Content().patchList = [this] { return &m_list; };
+  ResourceLoader::loadType = ResourceLoader::LoadType::DownloadedResource;
+  ResourceLoader::Create();
 }
 
 Digest ContentFixture::CacheBundle(const std::string& name,
@@ -34,6 +43,19 @@ Digest ContentFixture::CacheBundle(const std::string& name,
   for (int i = 0; i < 10 && !done; ++i) m_http.poll();
   EXPECT_TRUE(done);
   return digest;
+}
+
+Digest ContentFixture::Publish(const std::string& file,
+                               const std::vector<std::pair<std::string, std::string>>& entries,
+                               PatchList* list) {
+  const Digest d = CacheBundle(file, entries);
+  PatchList& target = list != nullptr ? *list : m_list;
+  if (auto existing = target.FindDataWithAssetFileName(file)) {
+    existing->set_hash(d);
+  } else {
+    target.AddData(std::make_shared<PatchData>(file, d, 1));
+  }
+  return d;
 }
 
 std::string ContentFixture::Entry(const std::string& name, const Digest& hash, long long size) {

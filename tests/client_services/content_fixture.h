@@ -8,6 +8,7 @@
 #include "engine/services/bundle_cache.h"
 #include "engine/services/digest.h"
 #include "engine/services/scripted_http.h"
+#include "game/client/patch_list.h"
 #include "support/services_fixtures.h"
 #include "support/world_fixture.h"
 
@@ -21,6 +22,13 @@ class ContentFixture : public WorldFixture {
   // Puts a zip of the entries into the cache under name; returns its digest.
   engine::services::Digest CacheBundle(const std::string& name,
                                        const std::vector<std::pair<std::string, std::string>>& entries);
+  // Makes the resource loader a downloaded-content loader over m_list (reset at tear-down).
+  void UseDownloadedLoader();
+  // Caches the bundle and lists it (or gives a listed entry the new hash) in list, by
+  // default m_list.
+  engine::services::Digest Publish(const std::string& file,
+                                   const std::vector<std::pair<std::string, std::string>>& entries,
+                                   PatchList* list = nullptr);
   // The patch-list entry text of a bundle.
   static std::string Entry(const std::string& name, const engine::services::Digest& hash,
                            long long size = 1);
@@ -29,6 +37,7 @@ class ContentFixture : public WorldFixture {
   test_support::TempDir m_dir;
   engine::services::ScriptedHttpClient m_http;
   std::unique_ptr<engine::services::BundleCache> m_cache;
+  PatchList m_list;
 };
 
 // A digest made of one repeated byte, for entries that need no bundle.

@@ -196,10 +196,137 @@ class PlayerinfoCombat {
                             int32_t& value3, int32_t& value4, int32_t& value5) const;
   std::string GetillustrationAll() const;
 
+  // --- Skill effect sources ------------------------------------------------------------
+  // Appenders write "id_level", '*'-joined; only ids above 0 are appended.
+  // The girl's list with her accessory skills; empty for girl index 0.
+  std::string AddonAccessorySkillDatas(int32_t girlIndex, std::string_view skilldatas,
+                                       bool onlySkill) const;
+  void GetEmblemEffectSkillDatas(std::string& list) const;
+  static void GetGirlPrivateItemAddSetSkillEffectValue(std::string_view girlPrivateItemInfo,
+                                                       int32_t girlID, std::string& list);
+  void GetGirlPrivateItemEffectSkillDatas(int32_t girlIndex, std::string& list) const;
+  void GetCostumeEffectSkillDatas(std::string& list) const;
+  void GetBackgroundEffectSkillDatas(std::string& list) const;
+  int32_t GetCostumeSkillValue(std::string_view girlIndex, std::string_view enchant,
+                               combat::SkillKind type) const;
+  int32_t GetGirlPrivateItemSkillEffectValue(std::string_view girlIndex) const;
+  int32_t GetGirlAccessorySkillValue(std::string_view girlIndex) const;
+  static int32_t GetGirlPrivateItemSetSkillEffectValue(std::string_view girlPrivateItemInfo,
+                                                       combat::SkillKind type);
+  int32_t GetGirlPrivateItemEquipGrade(int32_t girlIndex) const;
+  bool GirlPrivateItemFullEquiped(int32_t group) const;
+  // The set-option rate of an opponent girl's group, in the units of the SetOption cells.
+  static int32_t GetSetItemOptionAddRate(int32_t id, std::string_view setItemOptionData);
+
+  // --- Account-wide skill bonus tables -----------------------------------------------
+  // Sums of skill values keyed by girl id or group (`conditiontype2` of the skill).
+  class CGirlSkillEffectUp {
+   public:
+    std::map<int32_t, int32_t> statUpGirls_ID;
+    std::map<int32_t, int32_t> statUpGirls_Group;
+    std::map<int32_t, int32_t> addSkillEffectGirls;
+    std::map<int32_t, int32_t> addSkillEffectGroup;
+    std::map<int32_t, int32_t> addSkillEffectBackground;
+
+    CGirlSkillEffectUp() = default;
+    // Rebuilds from the owning player's girls, items, backgrounds and exclusive-item
+    // sets; `isItembroken` leaves the equipped items out.
+    void calculatedata(bool isItembroken);
+    // Adds the skill's value at `skillEnchant` under its key when the value is 1 or more.
+    static void CheckSkill(std::map<int32_t, int32_t>& map, int32_t skillID, int32_t skillEnchant);
+    int32_t GetAddSkillEffectGirl(int32_t girlID) const;
+    int32_t GetAddSkillEffectGroup(int32_t girlID) const;
+
+   private:
+    friend class PlayerinfoCombat;
+    const PlayerinfoCombat* owner_ = nullptr;
+  };
+
+  // Five stat-up sums for groups of girls and the girl with id 43.
+  class cgroupstatup {
+   public:
+    int32_t group6girl_statup = 0;
+    int32_t group123girl_statup = 0;
+    int32_t group7girl_statup = 0;
+    int32_t group0grade7_statup = 0;
+    int32_t toQuor_statup = 0;
+
+    cgroupstatup() = default;
+    void calculatedata(bool isItembroken);
+
+   private:
+    friend class PlayerinfoCombat;
+    const PlayerinfoCombat* owner_ = nullptr;
+  };
+
+  CGirlSkillEffectUp girlSkillEffectUp;
+  cgroupstatup groupstatup;
+
+  // --- Girl stat inputs -----------------------------------------------------------------
+  // Set id -> number of distinct equipped item templates of that set, in the order the
+  // sets were first met (the set-option rate depends on it).
+  using ItemSetCounts = std::vector<std::pair<std::string, int32_t>>;
+  using PicnicTable = std::map<std::string, int32_t>;
+
+  static int32_t getAddedStatByFoodItem(std::string_view foodDatas,
+                                        PlayerContentKinds::girlStatType girlStatType);
+  void getItemSetDictionary(ItemSetCounts& counts) const;
+  static int32_t getItemSetStatRate(std::string_view girlGroup, const ItemSetCounts& counts);
+  // Skill stat-up rates in whole percent (every piece but the last is read).
+  static void GetSkillStatUpRate(std::string_view skillData, double& richRate,
+                                 double& mannerRate, double& sexyRate);
+  static void GetSkillConditionTypeRate(std::string_view skillData, double& dRate,
+                                        combat::SkillKind skillConditiontype);
+  int32_t GetAddStatUp(std::string_view group, std::string_view grade, int32_t girlID,
+                       int32_t girlIndex, bool isAccbroken) const;
+  // With `myInfo` the table also replaces the player's `picnicSkillDic`.
+  PicnicTable initPicnicSkillEffect(bool myInfo, int32_t enemyCurrentPicnicSkillIndex);
+  // The girl's entry plus her group's, from `table` or, when null, the player's table.
+  int32_t getPicnicSkillEffect(std::string_view id, std::string_view group,
+                               const PicnicTable* table) const;
+  std::string Getillustration(int32_t id, std::string_view Tempillustration) const;
+
+  // --- Owned girl stats and player totals ----------------------------------------------
+  // Her three stats summed and truncated; 0 when no memory girl has that index.
+  // Rebuilds the bonus tables and the picnic table first.
+  int64_t GirlmemoryTotalPoint(int32_t index);
+  // The account totals, with the bonus tables and the picnic table as they stand.
+  void GetTotalStatScores(int64_t& totalRichScore, int64_t& totalSenseScore,
+                          int64_t& totalGanziScore) const;
+  int64_t GetTotalRichScore() const;
+  int64_t GetTotalSenseScore() const;
+  int64_t GetTotalGanziScore() const;
+  void GetStatusInfo(int32_t girlIndex, bool cipher, std::string& outsexy, std::string& outrich,
+                     std::string& outmanner) const;
+  // The stats of one girl with her friendship lowered, as the girl state screen shows
+  // them; the game manager passes the index of the girl that screen holds.
+  void CalculateGirlStat(int32_t girlIndex, int32_t minusSkillFriendship, double& baseRich,
+                         double& baseManner, double& baseSexy, int64_t& defence,
+                         int64_t& totalDamage);
+  int64_t getDefence(int64_t baseDefence, std::string_view skilldatas_param,
+                     std::string_view itemPassive, std::string_view illustration,
+                     bool bDisplay) const;
+  void GetEquipItemStat(std::string_view girlGroup, double& GanjiRate, double& AbilRate,
+                        double& SenseRate, std::string& passive, bool passiveOnly) const;
+  std::string GetEquipItemPassive() const;
+
+  // --- Battle HP and girl defence -------------------------------------------------------
+  int64_t CalcMyHP() const;
+  // A girl's base defence from her friendship and grade (the friendship bands' table only).
+  static int64_t getGirlDefense(int32_t friendShip, std::string_view grade);
+
+  // The player state that the static formulas read (the equipped items of the stat
+  // formula): the most recently constructed one that still lives.
+  static const playerinfo* Player();
+
  protected:
-  PlayerinfoCombat() = default;
+  PlayerinfoCombat();
+  PlayerinfoCombat(const PlayerinfoCombat& other);
+  PlayerinfoCombat& operator=(const PlayerinfoCombat& other);
+  ~PlayerinfoCombat();
 
  private:
   const playerinfo& self() const;
   playerinfo& self();
+  void Adopt();
 };

@@ -1,0 +1,50 @@
+#include "game/client/resources/resource_asset.h"
+
+#include "engine/core/log.h"
+
+namespace es = engine::services;
+
+namespace {
+
+template <class T, class Slot, class Decode>
+std::shared_ptr<const T> Decoded(Slot& slot, const std::string& name, const std::string& bytes,
+                                 Decode decode) {
+  if (!slot.tried) {
+    slot.tried = true;
+    es::Result<T> result = decode(name, bytes);
+    if (result.ok()) {
+      slot.value = std::make_shared<const T>(std::move(result).value());
+    } else {
+      eng::log_warning("asset \"{}\": {}", name, result.error().message);
+    }
+  }
+  return slot.value;
+}
+
+}  // namespace
+
+std::shared_ptr<const es::Texture> ResourceAsset::texture() const {
+  return Decoded<es::Texture>(m_texture, m_name, m_bytes, es::decode_texture);
+}
+
+std::shared_ptr<const es::AudioClip> ResourceAsset::audioClip() const {
+  return Decoded<es::AudioClip>(m_audio, m_name, m_bytes, es::decode_audio_clip);
+}
+
+std::shared_ptr<const es::TextAsset> ResourceAsset::text() const {
+  return Decoded<es::TextAsset>(m_text, m_name, m_bytes, [](std::string n, std::string b) {
+    return es::Result<es::TextAsset>(es::decode_text(std::move(n), std::move(b)));
+  });
+}
+
+std::shared_ptr<const es::UiTemplate> ResourceAsset::uiTemplate() const {
+  return Decoded<es::UiTemplate>(m_template, m_name, m_bytes, [](std::string n, std::string b) {
+    return es::Result<es::UiTemplate>(es::decode_ui_template(std::move(n), std::move(b)));
+  });
+}
+
+std::shared_ptr<const es::Atlas> ResourceAsset::atlas() const {
+  return Decoded<es::Atlas>(m_atlas, m_name, m_bytes, [](std::string n, const std::string& b) {
+    return es::decode_atlas(std::move(n), b);
+  });
+}

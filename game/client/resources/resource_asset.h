@@ -1,0 +1,41 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/services/assets.h"
+
+// One asset as a loader handed it out: its name as asked and its bytes, decoded on demand by
+// the kind the caller needs. A loader hands out the same object for repeated loads of one
+// asset while its bundle stays open, so callers may compare assets by identity.
+class ResourceAsset {
+ public:
+  ResourceAsset(std::string name, std::string bytes) : m_name(std::move(name)), m_bytes(std::move(bytes)) {}
+
+  const std::string& name() const { return m_name; }
+  const std::string& bytes() const { return m_bytes; }
+
+  // Null when the bytes are not of that kind (logged once per asset and kind).
+  std::shared_ptr<const engine::services::Texture> texture() const;
+  std::shared_ptr<const engine::services::AudioClip> audioClip() const;
+  std::shared_ptr<const engine::services::TextAsset> text() const;
+  std::shared_ptr<const engine::services::UiTemplate> uiTemplate() const;
+  std::shared_ptr<const engine::services::Atlas> atlas() const;
+
+ private:
+  template <class T>
+  struct Slot {
+    bool tried = false;
+    std::shared_ptr<const T> value;
+  };
+
+  std::string m_name;
+  std::string m_bytes;
+  mutable Slot<engine::services::Texture> m_texture;
+  mutable Slot<engine::services::AudioClip> m_audio;
+  mutable Slot<engine::services::TextAsset> m_text;
+  mutable Slot<engine::services::UiTemplate> m_template;
+  mutable Slot<engine::services::Atlas> m_atlas;
+};
+
+using AssetRef = std::shared_ptr<const ResourceAsset>;

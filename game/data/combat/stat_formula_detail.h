@@ -1,0 +1,19 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+// The stat formula with the equipped items' total-stat-up passive value given, so that
+// callers computing many girls read the equipped items once.
+namespace combat {
+
+double StatFormula(int64_t data, int32_t level, int32_t girlgrade, int32_t girlfriendship,
+                   std::string_view skilldatas, int32_t addstatup, int32_t fooddata,
+                   int32_t picnicSkillUp, int32_t multiTotalStatUp, std::string_view illustration,
+                   int32_t setItemOption, int32_t accessorySkillRate,
+                   int32_t equippedTotalStatUp);
+
+// The equipped items' `totalstatup` passive value of the current player (0 without one).
+int32_t EquippedTotalStatUp();
+
+}  // namespace combat

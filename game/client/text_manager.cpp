@@ -1,5 +1,9 @@
 #include "game/client/text_manager.h"
 
+#include "engine/services/settings_store.h"
+#include "engine/ui/widgets.h"
+#include "game/data/game_grid.h"
+
 namespace {
 
 constexpr std::string_view kLanguageKey = "Language";
@@ -20,12 +24,42 @@ std::string WithLineBreaks(std::string_view text) {
   return out;
 }
 
+TextManager::BuiltInTextSource& BuiltInTexts() {
+  static TextManager::BuiltInTextSource source;
+  return source;
+}
+
+engine::services::SettingsStore*& Settings() {
+  static engine::services::SettingsStore* store = nullptr;
+  return store;
+}
+
+std::optional<std::string> LoadBuiltIn(std::string_view path) {
+  if (!BuiltInTexts()) return std::nullopt;
+  return BuiltInTexts()(path);
+}
+
+void StoreLanguage(std::string_view language) {
+  if (Settings() != nullptr) Settings()->set_text(kLanguageKey, language);
+}
+
 }  // namespace
 
-TextManager& TextManager::Instance() {
-  static TextManager manager;
-  return manager;
+void TextManager::on_create() {
+  // Labels that carry a key in their template read it from the live manager.
+  eng::ui::set_text_resolver([](std::string_view key) -> std::string {
+    auto* live = dynamic_cast<TextManager*>(instance.get());
+    return live != nullptr ? live->GetString(key) : std::string();
+  });
 }
+
+void TextManager::on_destroy() { eng::ui::set_text_resolver(nullptr); }
+
+void TextManager::SetBuiltInTextSource(BuiltInTextSource source) {
+  BuiltInTexts() = std::move(source);
+}
+
+void TextManager::SetSettingsStore(engine::services::SettingsStore* store) { Settings() = store; }
 
 std::vector<std::vector<std::string>> TextManager::ReadCsv(std::string_view text) {
   std::vector<std::vector<std::string>> records;
@@ -83,16 +117,14 @@ std::vector<std::vector<std::string>> TextManager::ReadCsv(std::string_view text
 }
 
 void TextManager::InitLangauge() {
+  StoreLanguage(kStartLanguage);
   std::string language(kStartLanguage);
-  if (services_.setSetting) services_.setSetting(kLanguageKey, kStartLanguage);
-  if (services_.getSetting) language = services_.getSetting(kLanguageKey, kStartLanguage);
+  if (Settings() != nullptr) language = Settings()->get_text(kLanguageKey, kStartLanguage);
 
   mLanguages.clear();
-  if (services_.loadBuiltInText) {
-    if (auto text = services_.loadBuiltInText("Text/language")) {
-      auto records = ReadCsv(*text);
-      if (!records.empty()) mLanguages = records.front();
-    }
+  if (auto text = LoadBuiltIn("Text/language")) {
+    auto records = ReadCsv(*text);
+    if (!records.empty()) mLanguages = records.front();
   }
   SelectLanguage(language);
   SetTitleStringTable();
@@ -107,7 +139,7 @@ bool TextManager::SelectLanguage(std::string_view language) {
     if (i >= static_cast<size_t>(kLanguageCount)) return false;
     mLanguageIndex = static_cast<int32_t>(i);
     mLanguage = language;
-    if (services_.setSetting) services_.setSetting(kLanguageKey, language);
+    StoreLanguage(language);
     return true;
   }
   return false;
@@ -122,14 +154,14 @@ void TextManager::AddEntry(std::string_view key,
                            const std::function<std::string_view(int32_t col)>& text) {
   if (key.empty() || stringTable.contains(key)) return;
   Entry entry;
-  for (int32_t i = 0; i < kLanguageCount; ++i) entry[static_cast<size_t>(i)] = WithLineBreaks(text(i + 1));
+  for (int32_t i = 0; i < kLanguageCount; ++i)
+    entry[static_cast<size_t>(i)] = WithLineBreaks(text(i + 1));
   stringTable.emplace(std::string(key), std::move(entry));
 }
 
 void TextManager::SetTitleStringTable() {
   stringTable.clear();
-  if (!services_.loadBuiltInText) return;
-  auto text = services_.loadBuiltInText("Text/" + fileName_Title);
+  auto text = LoadBuiltIn("Text/" + fileName_Title);
   if (!text) return;
   for (const auto& record : ReadCsv(*text)) {
     AddEntry(record[0], [&](int32_t col) -> std::string_view {
@@ -139,11 +171,18 @@ void TextManager::SetTitleStringTable() {
   }
 }
 
-void TextManager::AddStringTableRows(
-    int32_t rows, const std::function<std::string_view(int32_t row, int32_t col)>& cell) {
-  for (int32_t row = 0; row < rows; ++row) {
-    AddEntry(cell(row, 0), [&](int32_t col) { return cell(row, col); });
+void TextManager::AddRows(const GameGridBase& grid) {
+  for (int32_t row = 0; row < grid.Rows(); ++row) {
+    AddEntry(grid.Cell(row, 0), [&](int32_t col) { return grid.Cell(row, col); });
   }
+}
+
+void TextManager::SetStringTable(const GameGridBase& stringTableDev,
+                                 const GameGridBase& stringTableUI,
+                                 const GameGridBase& stringTableSystem) {
+  AddRows(stringTableDev);
+  AddRows(stringTableUI);
+  AddRows(stringTableSystem);
 }
 
 std::string TextManager::GetString(std::string_view key) const {
@@ -166,4 +205,15 @@ std::optional<std::string> KeyedLabelText::Resolve(const TextManager& texts) {
     return std::string(kEmptyMark);
   }
   return text;
+}
+
+void TextKeyLabel::set_textKey(std::string key) {
+  state_.mTextKey = std::move(key);
+  state_.mChangedTextbyKey = false;
+}
+
+void TextKeyLabel::on_update() {
+  auto* label = object().get<eng::ui::Label>();
+  if (label == nullptr || !label->is_active_and_enabled()) return;
+  if (auto text = state_.Resolve(TextManager::Instance())) label->set_text(std::move(*text));
 }

@@ -9,25 +9,26 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/component.h"
+#include "game/client/singleton.h"
+
+class GameGridBase;
+namespace engine::services {
+class SettingsStore;
+}
+
 // The localized texts of the client by text key, the language list and the current
 // language. It knows the built-in title table first and adds the game-data text
 // tables when the game stage starts; a key keeps the texts it got first.
-class TextManager {
+class TextManager : public Singleton<TextManager> {
  public:
   enum class StringTableType : int32_t { UI = 0, Dev = 1, System = 2, Max = 3 };
   static constexpr int32_t kLanguageCount = 4;
   using Entry = std::array<std::string, kLanguageCount>;
 
-  // Where the manager reads the built-in texts and the settings.
-  struct Services {
-    // A built-in text of the application package by path ("Text/language").
-    std::function<std::optional<std::string>(std::string_view path)> loadBuiltInText;
-    std::function<void(std::string_view key, std::string_view value)> setSetting;
-    std::function<std::string(std::string_view key, std::string_view fallback)> getSetting;
-  };
-
-  // FIXME: the Singleton under the manager root once it is merged.
-  static TextManager& Instance();
+  // A built-in text of the application package by path ("Text/language"); nothing
+  // when the package lacks it.
+  using BuiltInTextSource = std::function<std::optional<std::string>(std::string_view path)>;
 
   std::vector<std::string> mLanguages;
   std::string fileName_Title = "os_stringtable_title";
@@ -43,7 +44,11 @@ class TextManager {
   int32_t LanguageIndex() const { return mLanguageIndex; }
   bool IsInit() const { return bInit; }
 
-  void SetServices(Services services) { services_ = std::move(services); }
+  // Where the built-in texts come from; none until the resource loader installs its
+  // own, and then nothing resolves.
+  static void SetBuiltInTextSource(BuiltInTextSource source);
+  // The settings store that keeps "Language"; without one nothing is stored.
+  static void SetSettingsStore(engine::services::SettingsStore* store);
 
   // Every run starts in Japanese: stores it under "Language", reads the language
   // list and the title table.
@@ -54,9 +59,10 @@ class TextManager {
   std::string GetLanguage(int32_t index) const;
   // Empties the table down to the built-in title texts.
   void SetTitleStringTable();
-  // Adds the rows of one game-data text table: column 0 the key, 1 to 4 the texts.
-  // `cell` answers the empty text for an absent cell.
-  void AddStringTableRows(int32_t rows, const std::function<std::string_view(int32_t row, int32_t col)>& cell);
+  // Adds the rows of the three game-data text tables, in this order: column 0 the
+  // key, 1 to 4 the texts. A key keeps the texts it has.
+  void SetStringTable(const GameGridBase& stringTableDev, const GameGridBase& stringTableUI,
+                      const GameGridBase& stringTableSystem);
   // The current language's text of a key; the empty text for an unknown key or
   // while no language is selected.
   std::string GetString(std::string_view key) const;
@@ -65,15 +71,17 @@ class TextManager {
   // commas and line breaks, "" in it is one quote. Reading stops at an empty line.
   static std::vector<std::vector<std::string>> ReadCsv(std::string_view text);
 
+ protected:
+  void on_create() override;
+  void on_destroy() override;
+
  private:
   void AddEntry(std::string_view key, const std::function<std::string_view(int32_t col)>& text);
-
-  Services services_;
+  void AddRows(const GameGridBase& grid);
 };
 
 // The key of a label that shows a text key instead of a text, resolved once the
-// tables are ready. The label widget keeps one and calls `Resolve` every frame
-// while it is active.
+// tables are ready; `Resolve` runs once a frame while the label is active.
 struct KeyedLabelText {
   static constexpr int32_t kEmptyFramesBeforeMark = 1001;
   static constexpr std::string_view kEmptyMark = "[FF0000][STRING EMPTY!!!!][-]";
@@ -86,4 +94,22 @@ struct KeyedLabelText {
   // or the tables are not initialised. An unresolved key gives the empty text and
   // counts a try; the 1,001st empty try gives the red mark and ends the tries.
   std::optional<std::string> Resolve(const TextManager& texts);
+};
+
+// A keyed label: beside a label of the toolkit, it gives the label the text of its
+// key once the text tables are ready. Clearing `ChangedTextbyKey` resolves it again
+// at the next frame, as after a change of language.
+class TextKeyLabel : public eng::Behaviour {
+ public:
+  const std::string& textKey() const { return state_.mTextKey; }
+  void set_textKey(std::string key);
+  bool ChangedTextbyKey() const { return state_.mChangedTextbyKey; }
+  void set_ChangedTextbyKey(bool changed) { state_.mChangedTextbyKey = changed; }
+  int32_t SearchCount() const { return state_.mSearchText; }
+
+ protected:
+  void on_update() override;
+
+ private:
+  KeyedLabelText state_;
 };

@@ -1,20 +1,21 @@
 #include <algorithm>
 #include <string>
 
+#include "game/data/combat/list_text.h"
 #include "game/data/game_data_manager.h"
 #include "game/data/player/field_lists.h"
 #include "game/data/playerinfo.h"
 
 using GDM = GameDataManager;
 using Girl = GDM::somegirlTemplate_;
-using playerlists::ParseInt32;
+using combat_text::ParseInt;
 
 namespace {
 
-int32_t Int32Or0(std::string_view text) { return ParseInt32(text).value_or(0); }
+int32_t Int32Or0(std::string_view text) { return ParseInt(text).value_or(0); }
 
 std::string_view GroupOf(std::string_view girlId) {
-  auto id = ParseInt32(girlId);
+  auto id = ParseInt(girlId);
   return id ? GDM::somegirlTemplate(*id, Girl::group) : std::string_view();
 }
 
@@ -32,7 +33,7 @@ int32_t DistinctGirls(const Map& records, Accept&& accept) {
 
 template <class Map>
 int32_t DistinctGirlsOfGroups(const Map& records, std::string_view groupsidString) {
-  auto groups = playerlists::Split(groupsidString, ',');
+  auto groups = combat_text::Split(groupsidString, ',');
   std::erase(groups, std::string_view());
   return DistinctGirls(records, [&](std::string_view group) {
     return std::find(groups.begin(), groups.end(), group) != groups.end();
@@ -42,7 +43,7 @@ int32_t DistinctGirlsOfGroups(const Map& records, std::string_view groupsidStrin
 template <class Map>
 bool HasGirlId(const Map& records, int32_t girlId) {
   return std::any_of(records.begin(), records.end(),
-                     [&](const auto& entry) { return ParseInt32(entry.second[0]) == girlId; });
+                     [&](const auto& entry) { return ParseInt(entry.second[0]) == girlId; });
 }
 
 }  // namespace
@@ -54,7 +55,7 @@ int32_t playerinfo::GetmemoryGirlID(int32_t index) const {
 
 int32_t playerinfo::GetmemoryGirlIndex(int32_t id) const {
   for (const auto& [index, record] : inventory_memory) {
-    if (ParseInt32(record[ST_Inventory_memory::id]) == id) return index;
+    if (ParseInt(record[ST_Inventory_memory::id]) == id) return index;
   }
   return 0;
 }
@@ -84,7 +85,7 @@ int64_t playerinfo::GirlTotalPoint(int32_t index) const {
 int32_t playerinfo::getgirlcount(int32_t templateid) const {
   return static_cast<int32_t>(std::count_if(
       inventory_memory.begin(), inventory_memory.end(),
-      [&](const auto& e) { return ParseInt32(e.second[ST_Inventory_memory::id]) == templateid; }));
+      [&](const auto& e) { return ParseInt(e.second[ST_Inventory_memory::id]) == templateid; }));
 }
 
 bool playerinfo::HaveGirl(int32_t girlId) const {

@@ -1,11 +1,12 @@
 #include <string>
 
+#include "game/data/combat/list_text.h"
 #include "game/data/player/device_time.h"
 #include "game/data/player/field_lists.h"
 #include "game/data/playerinfo.h"
 
-using playerlists::ParseNumber;
-using playerlists::Split;
+using combat_text::ParseLong;
+using combat_text::Split;
 
 namespace {
 
@@ -14,7 +15,7 @@ using Chair = std::vector<std::string>;
 bool Occupied(const Chair& chair) { return chair.size() > 1 && !chair[1].empty(); }
 
 int32_t Int32Or0(std::string_view text) {
-  return static_cast<int32_t>(ParseNumber(text).value_or(0));
+  return static_cast<int32_t>(ParseLong(text).value_or(0));
 }
 
 // Calls fn(fields) for every non-empty '#' entry of a list, split at '*'.
@@ -45,7 +46,7 @@ void playerinfo::SetStudyRoomData() {
     if (piece.empty()) continue;
     auto fields = Split(piece, '*');
     // A chair number that is not a number cannot be addressed; it is left out.
-    auto chair = ParseNumber(fields[0]);
+    auto chair = ParseLong(fields[0]);
     if (!chair) continue;
     Data_studyRoom.try_emplace(static_cast<int32_t>(*chair), fields.begin(), fields.end());
   }
@@ -53,7 +54,7 @@ void playerinfo::SetStudyRoomData() {
 
 bool playerinfo::IsStudyGirlInStudyRoom(int32_t girlIndex) const {
   for (const auto& [number, chair] : Data_studyRoom) {
-    if (Occupied(chair) && ParseNumber(chair[1]) == girlIndex) return true;
+    if (Occupied(chair) && ParseLong(chair[1]) == girlIndex) return true;
   }
   return false;
 }
@@ -139,7 +140,7 @@ bool playerinfo::IsExistEmblem(int32_t index) const {
 bool playerinfo::CurrentEquipEmblemStringCompare(std::string_view strSpriteName) const {
   constexpr size_t prefix = sizeof("EmblemGoods") - 1;
   if (strSpriteName.size() <= prefix) return false;
-  auto n = ParseNumber(strSpriteName.substr(prefix));
+  auto n = ParseLong(strSpriteName.substr(prefix));
   if (!n) return false;
   const int64_t worn = Data_int[ST_characterdata_int::currentEmblem];
   if (worn >= 1) return *n == worn;

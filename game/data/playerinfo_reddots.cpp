@@ -1,7 +1,7 @@
-#include <charconv>
 #include <cmath>
 #include <string>
 
+#include "game/data/combat/list_text.h"
 #include "game/data/game_data_manager.h"
 #include "game/data/player/field_lists.h"
 #include "game/data/playerinfo.h"
@@ -9,18 +9,14 @@
 using GDM = GameDataManager;
 using Skill = GDM::girlskilltemplate_;
 using Sys = GDM::systemdataid;
-using playerlists::ParseInt32;
-using playerlists::Split;
+using combat_text::ParseInt;
+using combat_text::Split;
 
 namespace {
 
-int32_t Int32Or0(std::string_view text) { return ParseInt32(text).value_or(0); }
+int32_t Int32Or0(std::string_view text) { return ParseInt(text).value_or(0); }
 
-double DoubleOr0(std::string_view text) {
-  double value = 0;
-  auto [end, err] = std::from_chars(text.data(), text.data() + text.size(), value);
-  return err == std::errc() && end == text.data() + text.size() ? value : 0;
-}
+double DoubleOr0(std::string_view text) { return combat_text::ParseDouble(text).value_or(0); }
 
 int64_t SystemValue(Sys row, GDM::systemdataTemplate_ column) {
   return Int32Or0(GDM::systemdataTemplate(row, column));
@@ -70,8 +66,7 @@ int32_t playerinfo::GetAmericanoPKGNextSRewardCount() const {
   int64_t row = Data_int[ST_characterdata_int::americanoPkgBuyCount];
   if (Data_int[ST_characterdata_int::americanoPkgGetSReward] == 1) ++row;
   for (row = std::max<int64_t>(row, 0); row < GDM::americanoPackageAddReward.Rows(); ++row) {
-    auto kind =
-        ParseInt32(GDM::americanoPackageAddReward(static_cast<int32_t>(row), A::srewardType));
+    auto kind = ParseInt(GDM::americanoPackageAddReward(static_cast<int32_t>(row), A::srewardType));
     if (kind && *kind >= 1) return static_cast<int32_t>(row);
   }
   return 0;
@@ -130,7 +125,7 @@ bool playerinfo::IsPossibleGirlSkillsLevelup(int32_t iGirlMemoryIndex, int32_t i
   entries.pop_back();
   for (auto entry : entries) {
     auto parts = Split(entry, '_');
-    const auto k = ParseInt32(parts[0]);
+    const auto k = ParseInt(parts[0]);
     if (!k || *k == 0) continue;
     const int64_t level = parts.size() > 1 ? Int32Or0(parts[1]) : 0;
     const int32_t upgrade = Int32Or0(skills(*k, Skill::upgradetype));

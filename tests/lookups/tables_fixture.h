@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/world.h"
 #include "game/client/text_manager.h"
 #include "game/data/game_data_manager.h"
 #include "game/ui/process_button.h"
@@ -14,6 +15,8 @@
 // Small game tables and Japanese texts for one test; everything is reset after it.
 class TablesFixture : public ::testing::Test {
  protected:
+  eng::World world_;
+
   void SetUp() override { Reset(); }
   void TearDown() override { Reset(); }
 

@@ -43,12 +43,12 @@ TEST(GuildManager, CheckInCountIsTodaysDateOnly) {
 TEST(GuildManager, SecondCopyGivesWay) {
   eng::World world;
   auto& first = world.create("GuildManager").add<G>();
-  EXPECT_EQ(G::instance, &first);
+  EXPECT_EQ(G::instance.get(), &first);
   first.guildData[1] = "Lions";
   auto& second = world.create("GuildManager2").add<G>();
   EXPECT_FALSE(second.alive());
-  EXPECT_EQ(G::instance, &first);
-  EXPECT_EQ(G::instance->guildData[1], "Lions");
+  EXPECT_EQ(G::instance.get(), &first);
+  EXPECT_EQ(G::instance.get()->guildData[1], "Lions");
   world.destroy(first.object());
-  EXPECT_EQ(G::instance, nullptr);
+  EXPECT_EQ(G::instance.get(), nullptr);
 }

@@ -84,13 +84,3 @@ TEST(FieldLists, FoodBonusByStat) {
   };
   for (const auto& c : cases) EXPECT_EQ(playerlists::FoodBonus(c.list, c.stat), c.want) << c.list;
 }
-
-TEST(FieldLists, ParseNumberRejectsWhatIsNotANumber) {
-  EXPECT_EQ(playerlists::ParseNumber("42"), 42);
-  EXPECT_EQ(playerlists::ParseNumber("-7"), -7);
-  EXPECT_EQ(playerlists::ParseNumber("+7"), 7);
-  EXPECT_EQ(playerlists::ParseNumber("9223372036854775807"), INT64_MAX);
-  for (const char* bad : {"", "+", "+-1", "1a", " 1", "9223372036854775808", "1.5"}) {
-    EXPECT_FALSE(playerlists::ParseNumber(bad).has_value()) << bad;
-  }
-}

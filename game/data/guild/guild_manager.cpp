@@ -1,13 +1,12 @@
 #include "game/data/guild/guild_manager.h"
 
+#include "game/data/combat/list_text.h"
 #include "game/data/player/device_time.h"
 #include "game/data/player/field_lists.h"
 #include "game/data/player/slot_array.h"
 
-GuildManager* GuildManager::instance = nullptr;
-
 void GuildManager::on_create() {
-  if (instance != nullptr && instance != this) {
+  if (instance.get() != nullptr && instance.get() != this) {
     // The live one keeps its data.
     destroy();
     return;
@@ -16,13 +15,17 @@ void GuildManager::on_create() {
 }
 
 void GuildManager::on_destroy() {
-  if (instance == this) instance = nullptr;
+  // By now this component reads as dead, so the handle's key is compared.
+  const auto self = handle();
+  if (instance.slot() == self.slot() && instance.generation() == self.generation()) {
+    instance.reset();
+  }
 }
 
 namespace {
 
 void FillSkills(std::array<std::string, 10>& skills, std::string_view list) {
-  auto parts = playerlists::Split(list, '#');
+  auto parts = combat_text::Split(list, '#');
   for (size_t i = 0; i < skills.size(); ++i) {
     skills[i] = i < parts.size() ? std::string(parts[i]) : std::string();
   }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/component.h"
+#include "engine/core/handle.h"
 
 // What the client knows of the player's guild, kept as the server's text records.
 // Reply headers and records write it; the guild screens and buffs read it.
@@ -34,8 +35,8 @@ class GuildManager : public eng::Behaviour {
     none = 0, master = 1, submaster = 2, temp1 = 3, temp2 = 4, normal = 5, waiting = 6,
   };
 
-  // The one live guild state, or null.
-  static GuildManager* instance;
+  // The one live guild state; reads as none while there is none.
+  static inline eng::Handle<GuildManager> instance;
 
   std::array<std::string, 18> guildData{};
   std::array<std::string, 10> guildsubData{};

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "game/client/text_manager.h"
+#include "game/data/combat/list_text.h"
 #include "game/data/game_data_manager.h"
 #include "game/data/player/device_time.h"
 #include "game/data/player/field_lists.h"
@@ -12,7 +13,7 @@ using GDM = GameDataManager;
 
 namespace {
 
-std::optional<int32_t> Num(std::string_view cell) { return playerlists::ParseInt32(cell); }
+std::optional<int32_t> Num(std::string_view cell) { return combat_text::ParseInt(cell); }
 
 // A cell compared with a number: it must be the number's decimal text exactly.
 bool CellIs(std::string_view cell, int32_t n) { return cell == std::to_string(n); }

@@ -1,11 +1,13 @@
-#include <random>
+#include <cstdio>
 #include <string>
 
 #include "game/client/text_manager.h"
+#include "game/data/combat/list_text.h"
 #include "game/data/game_data_manager.h"
 #include "game/data/player/device_time.h"
 #include "game/data/player/field_lists.h"
 #include "game/data/player/slot_array.h"
+#include "game/data/random_source.h"
 #include "game/ui/process_button.h"
 
 using GDM = GameDataManager;
@@ -15,10 +17,8 @@ namespace {
 
 constexpr int32_t kGeneralLines = 11;
 
-// FIXME: draw from the game's shared random source once it is merged.
 size_t Uniform(size_t count) {
-  static std::mt19937 engine{std::random_device{}()};
-  return std::uniform_int_distribution<size_t>(0, count - 1)(engine);
+  return static_cast<size_t>(GameRandom().Range(0, static_cast<int32_t>(count)));
 }
 
 std::string Translate(std::string_view key) { return TextManager::Instance().GetString(key); }
@@ -28,11 +28,11 @@ std::string Translate(std::string_view key) { return TextManager::Instance().Get
 bool InCoffeeHouseWindow(ProcessButton& ui) {
   int64_t startHour = 22;
   int64_t length = 6900;
-  auto parts = playerlists::Split(
+  auto parts = combat_text::Split(
       ui.GetContentsOnOffData(playerinfo::ContentsOnOffCategories::CoffeeShop), '#');
   if (parts.size() >= 2 && !parts[0].empty()) {
-    auto hour = playerlists::ParseNumber(parts[0]);
-    auto seconds = playerlists::ParseNumber(parts[1]);
+    auto hour = combat_text::ParseLong(parts[0]);
+    auto seconds = combat_text::ParseLong(parts[1]);
     // A setting that is not numbers keeps the usual window.
     if (hour && seconds) {
       startHour = *hour;
@@ -62,7 +62,7 @@ std::string GameDataLookups::getmaingirlment() {
 
 std::string GameDataLookups::getMaingirlment_sys(std::string_view key) {
   const std::string text = Translate(key);
-  auto parts = playerlists::Split(text, '$');
+  auto parts = combat_text::Split(text, '$');
   return std::string(parts[Uniform(parts.size())]);
 }
 

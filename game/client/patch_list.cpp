@@ -7,9 +7,9 @@
 #include "engine/services/bundle_cache.h"
 #include "engine/services/files.h"
 
-using engine::services::BundleCache;
-using engine::services::Digest;
-using engine::services::JsonWriter;
+using eng::services::BundleCache;
+using eng::services::Digest;
+using eng::services::JsonWriter;
 
 namespace {
 
@@ -298,9 +298,9 @@ std::vector<std::string> ParseDeleteList(std::string_view text) {
 std::optional<std::string> ReadLocalPatchFile(std::string_view fileName) {
   const auto path = LocalPath(fileName);
   if (!path) return std::nullopt;
-  auto text = engine::services::read_file(*path);
+  auto text = eng::services::read_file(*path);
   if (!text.ok()) {
-    if (text.error().kind != engine::services::ErrorKind::NotFound) {
+    if (text.error().kind != eng::services::ErrorKind::NotFound) {
       eng::log_error("{}: {}", path->string(), text.error().message);
     }
     return std::nullopt;
@@ -314,11 +314,11 @@ bool WriteLocalPatchFile(std::string_view fileName, std::string_view text) {
     eng::log_error("Path is invalid.");
     return false;
   }
-  if (auto dir = engine::services::ensure_dir(path->parent_path()); !dir.ok()) {
+  if (auto dir = eng::services::ensure_dir(path->parent_path()); !dir.ok()) {
     eng::log_error("{}", dir.error().message);
     return false;
   }
-  if (auto written = engine::services::write_file_atomic(*path, text); !written.ok()) {
+  if (auto written = eng::services::write_file_atomic(*path, text); !written.ok()) {
     eng::log_error("{}", written.error().message);
     return false;
   }

@@ -13,7 +13,7 @@
 #include "engine/services/json.h"
 #include "game/client/json/json_jorvu.h"
 
-namespace engine::services {
+namespace eng::services {
 class BundleCache;
 }
 
@@ -21,11 +21,11 @@ class BundleCache;
 // temporary cache folder of the local patch files. Set by the application at start; a
 // test sets its own. With no cache every bundle counts as missing.
 struct PatchEnvironment {
-  static inline engine::services::BundleCache* bundleCache = nullptr;
+  static inline eng::services::BundleCache* bundleCache = nullptr;
   static inline std::filesystem::path temporaryCachePath;
 
   // Whether the cache holds the entry's bundle with this hash.
-  static bool IsCached(std::string_view name, const engine::services::Digest& hash);
+  static bool IsCached(std::string_view name, const eng::services::Digest& hash);
   static void Reset() {
     bundleCache = nullptr;
     temporaryCachePath.clear();
@@ -42,7 +42,7 @@ inline constexpr std::string_view kLocalPatchRealTimeFile = "PatchRealTime.jqx";
 // cache; the address is set after reading and never written.
 class PatchData {
  public:
-  PatchData(std::string assetBundleName, engine::services::Digest hash, int64_t fileSize);
+  PatchData(std::string assetBundleName, eng::services::Digest hash, int64_t fileSize);
   // From an entry object; null logs an error and gives an empty entry. A "Size" that is not
   // a 64-bit integer reads as 0; a "Hash" that is not 32 hex digits as all zeros.
   explicit PatchData(const JSonJorvuObject* obj);
@@ -51,17 +51,17 @@ class PatchData {
   const std::string& url() const { return m_URL; }
   void set_url(std::string url) { m_URL = std::move(url); }
   int64_t size() const { return m_FileSize; }
-  const engine::services::Digest& hash() const { return m_Hash; }
-  void set_hash(const engine::services::Digest& hash) { m_Hash = hash; }
+  const eng::services::Digest& hash() const { return m_Hash; }
+  void set_hash(const eng::services::Digest& hash) { m_Hash = hash; }
 
   // {"Name", "Hash", "Size"} in this order; no writer logs an error.
-  void WriteData(engine::services::JsonWriter* writer) const;
+  void WriteData(eng::services::JsonWriter* writer) const;
 
  private:
   std::string m_Name;
   std::string m_URL;
   int64_t m_FileSize = 0;
-  engine::services::Digest m_Hash;
+  eng::services::Digest m_Hash;
 };
 
 // Entries by name, enumerated in insertion order.
@@ -121,7 +121,7 @@ class PatchList {
 
   // Pretty-printed with an indent of 2.
   std::string GetJsonString() const;
-  void WriteJsonData(engine::services::JsonWriter* writer) const;
+  void WriteJsonData(eng::services::JsonWriter* writer) const;
 
  private:
   std::optional<PatchDataMap> UpdateListFrom(std::string_view baseUrl, std::string_view jsonData,
@@ -143,7 +143,7 @@ class BundleInfo {
   const std::string& crc() const { return m_CRC; }
   void set_crc(std::string crc) { m_CRC = std::move(crc); }
 
-  void WriteData(engine::services::JsonWriter* writer) const;
+  void WriteData(eng::services::JsonWriter* writer) const;
 
  private:
   std::string m_Path;

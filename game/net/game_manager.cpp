@@ -53,11 +53,8 @@ void GameManager::StartGame() {
   if (isInit) return;
   TextManager& texts = TextManager::Instance();
   if (texts.LanguageIndex() == -1) texts.InitLangauge();
-  for (const GameGridBase* grid : {static_cast<const GameGridBase*>(&GameDataManager::stringTableDev),
-                                   static_cast<const GameGridBase*>(&GameDataManager::stringTableUI),
-                                   static_cast<const GameGridBase*>(&GameDataManager::stringTableSystem)}) {
-    texts.AddStringTableRows(grid->Rows(), [grid](int32_t row, int32_t col) { return grid->Cell(row, col); });
-  }
+  texts.SetStringTable(GameDataManager::stringTableDev, GameDataManager::stringTableUI,
+                      GameDataManager::stringTableSystem);
   GameDataManager::SetMainGirlMent();
   UpdateInvenGirl(0);
   UpdateInvenitem(1, 0);
@@ -125,7 +122,7 @@ void GameManager::RunPeriodicChecks() {
   ProcessButton* ui = ProcessButton::instance;
   if (ui != nullptr && ui->IsShowPopup()) return;
   if (now > lastPathcChecktime) {
-    PatchManager::CheckPatchVersion(true);
+    PatchManager::instance().CheckPatchVersion(true);
     lastPathcChecktime = now + kPatchCheckInterval;
   }
 }

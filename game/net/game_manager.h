@@ -175,8 +175,8 @@ class GameManager : public eng::Behaviour {
 // Where the game stage reads the device's settings store and notification service; the
 // platform layer sets them. Unset services make the notices and notifications do nothing.
 struct GamePlatform {
-  static inline engine::services::SettingsStore* settings = nullptr;
-  static inline engine::services::Notifications* notifications = nullptr;
+  static inline eng::services::SettingsStore* settings = nullptr;
+  static inline eng::services::Notifications* notifications = nullptr;
 };
 
 // One device notification with every field the game sets. The device service of this

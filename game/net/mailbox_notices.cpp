@@ -111,7 +111,7 @@ void GameManager::ResetNoticeMessagePlayerPrefabs() {
 
 void GameManager::SendLocalNotifications(double dTime, std::string_view Title, std::string_view Desc, int32_t iID,
                                          int32_t iIcon) {
-  engine::services::SettingsStore* settings = GamePlatform::settings;
+  eng::services::SettingsStore* settings = GamePlatform::settings;
   if (settings == nullptr || settings->get_text("LocalAndroidPush", "1") != "1") return;
   if (GamePlatform::notifications == nullptr) return;
   GameNotification n;
@@ -121,12 +121,12 @@ void GameManager::SendLocalNotifications(double dTime, std::string_view Title, s
   n.message = std::string(Desc);
   n.ticker = std::string(Desc);
   n.smallIcon = iIcon;
-  engine::services::LocalNotification device;
+  eng::services::LocalNotification device;
   device.id = n.id;
   device.title = n.title;
   device.text = n.message;
   const eng::Micros fire = world().wall_clock().now_unix() + eng::seconds_to_micros(n.delaySeconds);
-  device.fire_time = std::chrono::system_clock::time_point(std::chrono::microseconds(fire));
+  device.fire_unix_us = fire;
   GamePlatform::notifications->schedule(std::move(device));
 }
 

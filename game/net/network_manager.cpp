@@ -20,9 +20,9 @@
 
 namespace {
 
-using engine::services::FormField;
-using engine::services::HttpResponse;
-using engine::services::Result;
+using eng::services::FormField;
+using eng::services::HttpResponse;
+using eng::services::Result;
 
 NetworkManager::Link& LinkStore() {
   static NetworkManager::Link link;
@@ -166,7 +166,9 @@ eng::Routine NetworkManager::SendServer(PACKETTYPE pt, std::string param1) {
                        [pending](Result<HttpResponse> r) { pending->result.emplace(std::move(r)); });
   sendPacket = true;
   SetIndicator(true);
-  co_await eng::until([pending] { return pending->result.has_value(); });
+  // GCC 12 destroys the temporaries of a co_await operand twice: the wait is a named local.
+  eng::WaitUntil wait = eng::until([pending] { return pending->result.has_value(); });
+  co_await std::move(wait);
 
   sendPacket = false;
   SetIndicator(false);
@@ -254,7 +256,9 @@ eng::Routine NetworkManager::SendLoginServer(PACKETTYPE type, std::string param)
   auto pending = std::make_shared<PendingReply>();
   link.http->post_form(address, std::move(form),
                        [pending](Result<HttpResponse> r) { pending->result.emplace(std::move(r)); });
-  co_await eng::until([pending] { return pending->result.has_value(); });
+  // GCC 12 destroys the temporaries of a co_await operand twice: the wait is a named local.
+  eng::WaitUntil wait = eng::until([pending] { return pending->result.has_value(); });
+  co_await std::move(wait);
 
   const Result<HttpResponse>& result = *pending->result;
   if (!result.ok()) {

@@ -30,14 +30,14 @@ class NetworkManager : public Singleton<NetworkManager> {
   // What the transport is wired to; the platform layer sets it before the first send.
   // The owner of `http` polls it once a frame.
   struct Link {
-    std::shared_ptr<engine::services::HttpClient> http;
+    std::shared_ptr<eng::services::HttpClient> http;
     // Addresses with "{0}" for the server id (game) or the server number (login), e.g.
     // "https://{0}.game.example/Server.aspx" and "https://server{0}.login.example/Server.aspx".
     std::string gameServerAddress;
     std::string loginServerAddress;
     std::string storeLink;
     std::string titleStage = "Title";
-    engine::services::Device* device = nullptr;
+    eng::services::Device* device = nullptr;
     // Instantiates a UI template under a parent (the resource loader's role); null when
     // the template cannot be had.
     std::function<eng::Object*(std::string_view path, eng::Object& parent)> instantiatePrefab;

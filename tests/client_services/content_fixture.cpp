@@ -5,11 +5,11 @@
 #include "game/client/patch_list.h"
 #include "game/client/resources/resource_loader.h"
 
-using engine::services::Digest;
+using eng::services::Digest;
 
 void ContentFixture::SetUp() {
   WorldFixture::SetUp();
-  m_cache = std::make_unique<engine::services::BundleCache>(m_dir.path() / "cache", m_http);
+  m_cache = std::make_unique<eng::services::BundleCache>(m_dir.path() / "cache", m_http);
   PatchEnvironment::bundleCache = m_cache.get();
   PatchEnvironment::temporaryCachePath = m_dir.path() / "cache";
 }
@@ -31,11 +31,11 @@ void ContentFixture::UseDownloadedLoader() {
 Digest ContentFixture::CacheBundle(const std::string& name,
                                    const std::vector<std::pair<std::string, std::string>>& entries) {
   const std::string bytes = test_support::make_zip(entries);
-  const Digest digest = engine::services::digest_of(bytes);
+  const Digest digest = eng::services::digest_of(bytes);
   const std::string url = "http://content.test/" + name;
-  m_http.reply(url, engine::services::ScriptedReply::text(bytes));
+  m_http.reply(url, eng::services::ScriptedReply::text(bytes));
   bool done = false;
-  auto started = m_cache->fetch({url, name, digest, std::nullopt}, [&done](engine::services::Status st) {
+  auto started = m_cache->fetch({url, name, digest, std::nullopt}, [&done](eng::services::Status st) {
     EXPECT_TRUE(st.ok()) << (st.ok() ? "" : st.error().message);
     done = true;
   });

@@ -20,25 +20,25 @@ class ContentFixture : public WorldFixture {
   void TearDown() override;
 
   // Puts a zip of the entries into the cache under name; returns its digest.
-  engine::services::Digest CacheBundle(const std::string& name,
+  eng::services::Digest CacheBundle(const std::string& name,
                                        const std::vector<std::pair<std::string, std::string>>& entries);
   // Makes the resource loader a downloaded-content loader over m_list (reset at tear-down).
   void UseDownloadedLoader();
   // Caches the bundle and lists it (or gives a listed entry the new hash) in list, by
   // default m_list.
-  engine::services::Digest Publish(const std::string& file,
+  eng::services::Digest Publish(const std::string& file,
                                    const std::vector<std::pair<std::string, std::string>>& entries,
                                    PatchList* list = nullptr);
   // The patch-list entry text of a bundle.
-  static std::string Entry(const std::string& name, const engine::services::Digest& hash,
+  static std::string Entry(const std::string& name, const eng::services::Digest& hash,
                            long long size = 1);
   static std::string ListText(const std::vector<std::string>& entries);
 
   test_support::TempDir m_dir;
-  engine::services::ScriptedHttpClient m_http;
-  std::unique_ptr<engine::services::BundleCache> m_cache;
+  eng::services::ScriptedHttpClient m_http;
+  std::unique_ptr<eng::services::BundleCache> m_cache;
   PatchList m_list;
 };
 
 // A digest made of one repeated byte, for entries that need no bundle.
-engine::services::Digest FakeDigest(unsigned char byte);
+eng::services::Digest FakeDigest(unsigned char byte);

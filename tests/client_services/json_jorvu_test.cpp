@@ -8,7 +8,7 @@
 namespace {
 
 std::string WriteBack(const JSonJorvuValueBase& node) {
-  engine::services::JsonWriter writer;
+  eng::services::JsonWriter writer;
   node.toJSONWriter(writer);
   auto text = writer.finish();
   return text.ok() ? text.value() : "<" + text.error().message + ">";

@@ -6,7 +6,7 @@
 #include "content_fixture.h"
 #include "game/client/patch_list.h"
 
-using engine::services::Digest;
+using eng::services::Digest;
 
 namespace {
 
@@ -203,7 +203,7 @@ TEST_F(PatchListTest, MissingWriterAndObjectAreLogged) {
 }
 
 TEST_F(PatchListTest, BundleInfoRoundTrip) {
-  engine::services::JsonWriter writer;
+  eng::services::JsonWriter writer;
   BundleInfo("texture/a", "1234").WriteData(&writer);
   JSonJorvu doc(writer.finish().value());
   BundleInfo back(doc.baseObject().get());

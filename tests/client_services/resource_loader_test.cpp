@@ -10,7 +10,7 @@
 #include "game/client/resources/downloaded_resource_loader.h"
 #include "game/client/resources/resource_loader.h"
 
-using engine::services::Digest;
+using eng::services::Digest;
 
 namespace {
 
@@ -168,7 +168,7 @@ TEST_F(ResourceLoaderTest, RealTimeBundleWaitsForItsListAndReloads) {
   m_realTime.emplace();
   CacheBundle("realtime.assetbundle", {{"Pack1.png", "v1"}});
   m_realTime->AddData(std::make_shared<PatchData>(
-      "realtime.assetbundle", engine::services::digest_of(test_support::make_zip({{"Pack1.png", "v1"}})), 1));
+      "realtime.assetbundle", eng::services::digest_of(test_support::make_zip({{"Pack1.png", "v1"}})), 1));
   EXPECT_EQ(From(ResourceLoader::Load_RealTime("Pack1")), "v1");
   const Digest v2 = CacheBundle("realtime.assetbundle", {{"Pack1.png", "v2"}});
   m_realTime->UpdateData(std::make_shared<PatchData>("realtime.assetbundle", v2, 1));

@@ -13,7 +13,7 @@
 #include "game/data/game_data_manager.h"
 #include "game/data/random_source.h"
 
-using engine::services::AudioSource;
+using eng::services::AudioSource;
 
 namespace {
 
@@ -293,7 +293,7 @@ TEST_F(SoundManagerTest, DelayedPlayWaitsOnGameTime) {
 }
 
 TEST_F(SoundManagerTest, LocalBgmSetting) {
-  engine::services::MemorySettingsStore settings;
+  eng::services::MemorySettingsStore settings;
   sm->ApplyLocalBgm(settings);
   EXPECT_FALSE(sm->BGM.mute());
   SoundManager::StoreLocalBgm(settings, false);

@@ -121,9 +121,7 @@ TEST_F(Mailbox, NotificationsFollowTheSwitch) {
   EXPECT_EQ(n.id, 4);
   EXPECT_EQ(n.title, "Title");
   EXPECT_EQ(n.text, "Text");
-  const auto expected = std::chrono::system_clock::time_point(
-      std::chrono::microseconds(world().wall_clock().now_unix() + 90'500'000));
-  EXPECT_EQ(n.fire_time, expected);
+  EXPECT_EQ(n.fire_unix_us, world().wall_clock().now_unix() + 90'500'000);
   game->SendLocalNotifications(10, "T2", "D2", 5, 6);
   game->CancelLocalNotifications(4, false);
   ASSERT_EQ(m_notifications.scheduled().size(), 1u);
@@ -137,11 +135,11 @@ TEST_F(Mailbox, NotificationsFollowTheSwitch) {
 }
 
 TEST_F(Mailbox, DayChangeRereadsTheUserDataAndAsksForTheLobbyNotice) {
-  auto http = std::make_shared<engine::services::ScriptedHttpClient>();
+  auto http = std::make_shared<eng::services::ScriptedHttpClient>();
   UseHttp(http);
   http->set_fallback([](const auto& r) {
     const bool userData = r.fields.size() > 1 && r.fields[1].value == "1";
-    return engine::services::ScriptedReply::text(userData ? UserDataReply({{20, Notice("2", "5", "1")}}) : "0,True");
+    return eng::services::ScriptedReply::text(userData ? UserDataReply({{20, Notice("2", "5", "1")}}) : "0,True");
   });
   m_ui.curUIState = ProcessButton::UI_STATE::lobby;
   m_ui.bRankingeventLobbyReddotCheck = true;

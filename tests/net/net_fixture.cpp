@@ -5,7 +5,9 @@
 
 #include "engine/ui/button.h"
 #include "engine/ui/widgets.h"
+#include "engine/ui/ui_template.h"
 #include "game/client/back_key_manager.h"
+#include "game/client/common_function.h"
 #include "game/client/text_manager.h"
 #include "game/client/ui_manager.h"
 #include "game/data/game_data_manager.h"
@@ -29,6 +31,11 @@ eng::Object* BuildPrefab(std::string_view path, eng::Object& parent) {
   }
   return &root;
 }
+
+constexpr std::string_view kBuiltInMessage = R"json({
+  "name": "MessagePopup",
+  "objects": {"ResultMessage": {"label": {}}, "Message2": {"label": {}}, "Back (1)": {"button": {}}}
+})json";
 
 }  // namespace
 
@@ -62,6 +69,11 @@ void NetFixture::SetUp() {
   texts.stringTable["BAN_TITLE"] = {"", "", "Suspended", ""};
   texts.stringTable["BAN_MESSAGE"] = {"", "", "Until {0} for {1}", ""};
   texts.stringTable["GM_RANKING4"] = {"", "", "th", ""};
+  texts.stringTable["TITLE_VERSION_ERROR_TITLE"] = {"", "", "Update", ""};
+  CommonFunction::SetBuiltInTemplateSource([](std::string_view path) -> std::shared_ptr<const eng::ui::UiTemplate> {
+    if (path != "Defalut/Prefabs/MessagePopup") return nullptr;
+    return std::get<std::shared_ptr<const eng::ui::UiTemplate>>(eng::ui::UiTemplate::parse(path, kBuiltInMessage));
+  });
 
   eng::Object& uiRoot = world().create("UI Root");
   uiRoot.add<UIManager>();
@@ -71,6 +83,7 @@ void NetFixture::SetUp() {
 
 void NetFixture::TearDown() {
   ProcessButton::instance = nullptr;
+  CommonFunction::SetBuiltInTemplateSource(nullptr);
   GamePlatform::settings = nullptr;
   GamePlatform::notifications = nullptr;
   NetworkManager::SetLink({});
@@ -78,7 +91,7 @@ void NetFixture::TearDown() {
   std::filesystem::remove_all(m_dataDir);
 }
 
-void NetFixture::UseHttp(std::shared_ptr<engine::services::HttpClient> client) {
+void NetFixture::UseHttp(std::shared_ptr<eng::services::HttpClient> client) {
   m_http = std::move(client);
   NetworkManager::Link link;
   link.http = m_http;
@@ -88,7 +101,7 @@ void NetFixture::UseHttp(std::shared_ptr<engine::services::HttpClient> client) {
   link.device = &m_device;
   link.instantiatePrefab = BuildPrefab;
   NetworkManager::SetLink(std::move(link));
-  engine::services::HttpClient* raw = m_http.get();
+  eng::services::HttpClient* raw = m_http.get();
   world().add_pre_frame_hook([raw] { raw->poll(); });
 }
 

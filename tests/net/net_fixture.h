@@ -23,7 +23,7 @@ class NetFixture : public WorldFixture {
   void TearDown() override;
 
   // Wires the transport to a client; the fixture polls it once a frame.
-  void UseHttp(std::shared_ptr<engine::services::HttpClient> client);
+  void UseHttp(std::shared_ptr<eng::services::HttpClient> client);
   // Creates the game stage's controller; its start-up chain runs in the next frame.
   GameManager& CreateGameManager();
 
@@ -37,10 +37,10 @@ class NetFixture : public WorldFixture {
   int CountLines(const std::string& text) const;
   std::string LocalLogText() const;
 
-  std::shared_ptr<engine::services::HttpClient> m_http;
-  engine::services::MemorySettingsStore m_settings;
-  engine::services::RecordedNotifications m_notifications;
-  engine::services::Device m_device{"device-test"};
+  std::shared_ptr<eng::services::HttpClient> m_http;
+  eng::services::MemorySettingsStore m_settings;
+  eng::services::RecordedNotifications m_notifications;
+  eng::services::Device m_device{"device-test"};
   ProcessButton m_ui;
   std::filesystem::path m_dataDir;
 };

@@ -13,9 +13,9 @@
 
 namespace {
 
-using engine::services::ErrorKind;
-using engine::services::ScriptedHttpClient;
-using engine::services::ScriptedReply;
+using eng::services::ErrorKind;
+using eng::services::ScriptedHttpClient;
+using eng::services::ScriptedReply;
 
 std::string FixtureUserData() {
   std::vector<std::string> errors;
@@ -32,7 +32,7 @@ class StartUp : public NetFixture {
     UseHttp(m_scripted);
     replies["2"] = ScriptedReply::text(FixtureReply().Text());
     replies["1"] = ScriptedReply::text(FixtureUserData());
-    m_scripted->set_fallback([this](const engine::services::RecordedRequest& r) {
+    m_scripted->set_fallback([this](const eng::services::RecordedRequest& r) {
       std::string type;
       for (const auto& f : r.fields) {
         if (f.name == "type") type = f.value;
@@ -139,7 +139,7 @@ TEST_F(StartUp, VersionErrorAndBanStopTheChain) {
   CreateGameManager();
   step(10);
   EXPECT_EQ(Posts(), (std::vector<std::string>{"2:2"}));
-  EXPECT_TRUE(Seam("CommonFunction::ShowMessagePopup_TextKey(TITLE_VERSION_ERROR_TITLE"));
+  EXPECT_EQ(PopupTitle(), "Update");
   NetworkManager::instance().GoToStore();  // the popup's button, with no title stage present
   step(2);
   EXPECT_EQ(world().stages().current(), "Title");
@@ -152,7 +152,8 @@ TEST_F(StartUp, VersionErrorAndBanStopTheChain) {
   step(10);
   EXPECT_EQ(Posts(), (std::vector<std::string>{"2:2", "1:0,2"}));
   EXPECT_FALSE(Started());
-  EXPECT_TRUE(Seam("CommonFunction::ShowMessagePopup(Closed, Bye)"));
+  EXPECT_EQ(PopupTitle(), "Closed");
+  EXPECT_EQ(PopupText(), "Bye");
 }
 
 TEST_F(StartUp, ASecondControllerRemovesItself) {
@@ -184,7 +185,7 @@ TEST_F(StartUp, NoTimeCheckBeforeTheStart) {
   CreateGameManager();
   advance(120);
   EXPECT_TRUE(Posts("34").empty());
-  EXPECT_FALSE(Seam("PatchManager::CheckPatchVersion"));
+  EXPECT_FALSE(logged(eng::LogLevel::debug, "PatchManager::CheckPatchVersion"));
 }
 
 TEST_F(StartUp, TimeCheckEveryTwentySecondsAndWhenTheClockGoesBack) {
@@ -194,7 +195,7 @@ TEST_F(StartUp, TimeCheckEveryTwentySecondsAndWhenTheClockGoesBack) {
   step();
   const std::string check = "34:" + std::to_string(GameDataManager::dataversion);
   EXPECT_EQ(Posts("34"), std::vector<std::string>{check});  // the first frame after the start
-  EXPECT_EQ(CountLines("seam PatchManager::CheckPatchVersion(true)"), 1);
+  EXPECT_EQ(CountLines("PatchManager::CheckPatchVersion(true)"), 1);
 
   advance(19.9f);
   EXPECT_EQ(Posts("34").size(), 1u);
@@ -202,7 +203,7 @@ TEST_F(StartUp, TimeCheckEveryTwentySecondsAndWhenTheClockGoesBack) {
   EXPECT_EQ(Posts("34").size(), 2u);
   advance(60);
   EXPECT_EQ(Posts("34").size(), 5u);
-  EXPECT_EQ(CountLines("seam PatchManager::CheckPatchVersion(true)"), 2);
+  EXPECT_EQ(CountLines("PatchManager::CheckPatchVersion(true)"), 2);
 
   struct Row {
     const char* what;

@@ -7,9 +7,9 @@
 
 namespace {
 
-using engine::services::ErrorKind;
-using engine::services::ScriptedHttpClient;
-using engine::services::ScriptedReply;
+using eng::services::ErrorKind;
+using eng::services::ScriptedHttpClient;
+using eng::services::ScriptedReply;
 
 constexpr const char* kGame = "https://local1.game.test/Server.aspx";
 constexpr const char* kLogin = "https://server1.login.test/Server.aspx";
@@ -191,7 +191,7 @@ TEST_F(Transport, VersionErrorBeforeACarriageReturnOpensTheStorePopup) {
   net().SetOnReceivePacket(PACKETTYPE::PT_dailyreward, [&] { hookRan = true; });
   net().SendPacket(PACKETTYPE::PT_dailyreward);
   step(2);
-  EXPECT_TRUE(Seam("CommonFunction::ShowMessagePopup_TextKey(TITLE_VERSION_ERROR_TITLE, TITLE_VERSION_ERROR_DESC)"));
+  EXPECT_EQ(PopupTitle(), "Update");
   EXPECT_FALSE(hookRan);
   net().GoToStore();
   EXPECT_EQ(m_device.opened_urls(), (std::vector<std::string>{"market://details?id=test.app"}));
@@ -211,7 +211,9 @@ TEST_F(Transport, BanPopupTranslatesCode201Only) {
     m_scripted->reply(kGame, ScriptedReply::text(c.reply));
     net().SendPacket(PACKETTYPE::PT_dailyreward);
     step(2);
-    EXPECT_TRUE(Seam("CommonFunction::ShowMessagePopup(" + c.title + ", " + c.message + ")")) << c.reply;
+    EXPECT_EQ(PopupTitle(), c.title) << c.reply;
+    EXPECT_EQ(PopupText(), c.message) << c.reply;
+    net().Clear();
     EXPECT_FALSE(hookRan);
   }
   net().GameQuit();  // the ban popup's button

@@ -7,9 +7,9 @@
 
 #include "engine/core/log.h"
 
-using engine::services::JsonToken;
-using engine::services::JsonTokenKind;
-using engine::services::JsonWriter;
+using eng::services::JsonToken;
+using eng::services::JsonTokenKind;
+using eng::services::JsonWriter;
 
 namespace {
 

@@ -38,7 +38,7 @@ class JSonJorvuReader {
 
   explicit JSonJorvuReader(std::string_view text) : m_reader(text) {}
   // The next token; after a fault always a None token.
-  engine::services::JsonToken Next();
+  eng::services::JsonToken Next();
   // Records the first fault only.
   void Fail(std::string why);
   bool failed() const { return m_error.has_value(); }
@@ -48,7 +48,7 @@ class JSonJorvuReader {
   void Leave() { --m_depth; }
 
  private:
-  engine::services::JsonReader m_reader;
+  eng::services::JsonReader m_reader;
   std::optional<std::string> m_error;
   int m_depth = 0;
 };
@@ -64,7 +64,7 @@ class JSonJorvuValueBase {
   eJSonJorvuValueType ValueType() const { return m_eValueType; }
   void SetValueType(eJSonJorvuValueType type) { m_eValueType = type; }
 
-  virtual void toJSONWriter(engine::services::JsonWriter& /*writer*/) const {}
+  virtual void toJSONWriter(eng::services::JsonWriter& /*writer*/) const {}
 
  protected:
   eJSonJorvuValueType m_eValueType = eJSonJorvuValueType::Type_None;
@@ -83,7 +83,7 @@ class JSonJorvuValue : public JSonJorvuValueBase {
 
   // Numbers and booleans are written from their text; a text that does not read as the kind
   // writes false (boolean) or -1 (numbers). Null writes the empty string; None writes nothing.
-  void toJSONWriter(engine::services::JsonWriter& writer) const override;
+  void toJSONWriter(eng::services::JsonWriter& writer) const override;
 
  private:
   std::string m_sValue;
@@ -107,7 +107,7 @@ class JSonJorvuArray : public JSonJorvuValueBase {
   std::shared_ptr<JSonJorvuObject> GetObjectWithIndex(int32_t nIndex) const;
   std::shared_ptr<JSonJorvuArray> GetArrayWithIndex(int32_t nIndex) const;
 
-  void toJSONWriter(engine::services::JsonWriter& writer) const override;
+  void toJSONWriter(eng::services::JsonWriter& writer) const override;
 
  private:
   std::vector<JSonJorvuNode> m_values;
@@ -131,7 +131,7 @@ class JSonJorvuObject : public JSonJorvuValueBase {
   std::shared_ptr<JSonJorvuObject> GetObjectWithKey(std::string_view sKey) const;
   std::shared_ptr<JSonJorvuArray> GetArrayWithKey(std::string_view sKey) const;
 
-  void toJSONWriter(engine::services::JsonWriter& writer) const override;
+  void toJSONWriter(eng::services::JsonWriter& writer) const override;
 
  private:
   // A member's value; a missing one is a fault.

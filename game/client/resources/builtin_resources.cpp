@@ -94,7 +94,7 @@ AssetRef BuiltinResources::Load(std::string_view path) {
     eng::log_warning("built-in asset \"{}\" not found under {}", path, Folder().string());
     return nullptr;
   }
-  auto bytes = engine::services::read_file(*file);
+  auto bytes = eng::services::read_file(*file);
   if (!bytes.ok()) {
     eng::log_warning("built-in asset \"{}\": {}", path, bytes.error().message);
     return nullptr;

@@ -56,7 +56,7 @@ AssetRef DownloadedResourceLoader::OpenBundle::Load(std::string_view assetName) 
   if (auto it = assets.find(key); it != assets.end()) return it->second;
   auto bytes = bundle->read(assetName);
   if (!bytes.ok()) {
-    if (bytes.error().kind != engine::services::ErrorKind::NotFound) {
+    if (bytes.error().kind != eng::services::ErrorKind::NotFound) {
       eng::log_warning("{}", bytes.error().message);
     }
     return nullptr;

@@ -19,7 +19,7 @@ class DownloadedResourceLoader final : public IResoucesLoader {
   // An open bundle and the assets handed out from it.
   struct OpenBundle {
     std::string cacheName;
-    std::shared_ptr<engine::services::Bundle> bundle;
+    std::shared_ptr<eng::services::Bundle> bundle;
     std::map<std::string, AssetRef, std::less<>> assets;
 
     // Null for an empty name or an asset the bundle lacks.

@@ -2,7 +2,7 @@
 
 #include "engine/core/log.h"
 
-namespace es = engine::services;
+namespace es = eng::services;
 
 namespace {
 

@@ -16,11 +16,11 @@ class ResourceAsset {
   const std::string& bytes() const { return m_bytes; }
 
   // Null when the bytes are not of that kind (logged once per asset and kind).
-  std::shared_ptr<const engine::services::Texture> texture() const;
-  std::shared_ptr<const engine::services::AudioClip> audioClip() const;
-  std::shared_ptr<const engine::services::TextAsset> text() const;
-  std::shared_ptr<const engine::services::UiTemplate> uiTemplate() const;
-  std::shared_ptr<const engine::services::Atlas> atlas() const;
+  std::shared_ptr<const eng::services::Texture> texture() const;
+  std::shared_ptr<const eng::services::AudioClip> audioClip() const;
+  std::shared_ptr<const eng::services::TextAsset> text() const;
+  std::shared_ptr<const eng::services::UiTemplate> uiTemplate() const;
+  std::shared_ptr<const eng::services::Atlas> atlas() const;
 
  private:
   template <class T>
@@ -31,11 +31,11 @@ class ResourceAsset {
 
   std::string m_name;
   std::string m_bytes;
-  mutable Slot<engine::services::Texture> m_texture;
-  mutable Slot<engine::services::AudioClip> m_audio;
-  mutable Slot<engine::services::TextAsset> m_text;
-  mutable Slot<engine::services::UiTemplate> m_template;
-  mutable Slot<engine::services::Atlas> m_atlas;
+  mutable Slot<eng::services::Texture> m_texture;
+  mutable Slot<eng::services::AudioClip> m_audio;
+  mutable Slot<eng::services::TextAsset> m_text;
+  mutable Slot<eng::services::UiTemplate> m_template;
+  mutable Slot<eng::services::Atlas> m_atlas;
 };
 
 using AssetRef = std::shared_ptr<const ResourceAsset>;

@@ -11,7 +11,7 @@
 #include "game/data/game_data_manager.h"
 #include "game/data/random_source.h"
 
-using engine::services::AudioSource;
+using eng::services::AudioSource;
 
 namespace {
 
@@ -27,12 +27,12 @@ std::optional<int32_t> ReadInt(std::string_view text) {
 
 int32_t Value(SoundType type) { return static_cast<int32_t>(type); }
 
-std::shared_ptr<const engine::services::AudioClip> ClipOf(const AssetRef& asset) {
+std::shared_ptr<const eng::services::AudioClip> ClipOf(const AssetRef& asset) {
   return asset ? asset->audioClip() : nullptr;
 }
 
 // The first idle source takes the clip; with all busy the sound is dropped.
-void PlayOnFirstIdle(std::array<AudioSource, 10>& sources, std::shared_ptr<const engine::services::AudioClip> clip) {
+void PlayOnFirstIdle(std::array<AudioSource, 10>& sources, std::shared_ptr<const eng::services::AudioClip> clip) {
   for (AudioSource& source : sources) {
     if (source.is_playing()) continue;
     source.set_clip(std::move(clip));
@@ -251,13 +251,13 @@ void SoundManager::SetSoundOnOff(bool flag, int32_t type) {
   }
 }
 
-void SoundManager::StoreLocalBgm(engine::services::SettingsStore& settings, bool on) {
+void SoundManager::StoreLocalBgm(eng::services::SettingsStore& settings, bool on) {
   if (auto st = settings.set_text(kLocalBgmKey, on ? "1" : "0"); !st.ok()) {
     eng::log_warning("{}: {}", kLocalBgmKey, st.error().message);
   }
 }
 
-void SoundManager::ApplyLocalBgm(const engine::services::SettingsStore& settings) {
+void SoundManager::ApplyLocalBgm(const eng::services::SettingsStore& settings) {
   if (!settings.has(kLocalBgmKey)) return;
   SetSoundOnOff(settings.get_text(kLocalBgmKey) == "1", 0);
 }

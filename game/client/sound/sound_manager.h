@@ -11,7 +11,7 @@
 #include "game/client/singleton.h"
 #include "game/client/sound/sound_type.h"
 
-namespace engine::services {
+namespace eng::services {
 class SettingsStore;
 }
 
@@ -22,10 +22,10 @@ class SettingsStore;
 // source) ends a call silently.
 class SoundManager : public Singleton<SoundManager> {
  public:
-  engine::services::AudioSource BGM;
-  engine::services::AudioSource ClickSound;
-  std::array<engine::services::AudioSource, 10> Voice;
-  std::array<engine::services::AudioSource, 10> SE;
+  eng::services::AudioSource BGM;
+  eng::services::AudioSource ClickSound;
+  std::array<eng::services::AudioSource, 10> Voice;
+  std::array<eng::services::AudioSource, 10> SE;
 
   // By the value's range: music, the click (38), effect, voice, girl voice; else nothing.
   void Play(SoundType type);
@@ -57,9 +57,9 @@ class SoundManager : public Singleton<SoundManager> {
 
   // The global settings key of the music switch: "1" on, "0" off.
   static constexpr std::string_view kLocalBgmKey = "local_bgm";
-  static void StoreLocalBgm(engine::services::SettingsStore& settings, bool on);
+  static void StoreLocalBgm(eng::services::SettingsStore& settings, bool on);
   // Applies a stored switch to the music source; nothing when none is stored.
-  void ApplyLocalBgm(const engine::services::SettingsStore& settings);
+  void ApplyLocalBgm(const eng::services::SettingsStore& settings);
 
  protected:
   void on_create() override;
@@ -69,13 +69,13 @@ class SoundManager : public Singleton<SoundManager> {
  private:
   struct Resolved {
     std::string fileName;
-    std::shared_ptr<const engine::services::AudioClip> clip;
+    std::shared_ptr<const eng::services::AudioClip> clip;
   };
   // Row, path and clip of a table sound; no clip when any piece is missing.
   Resolved ResolveTableSound(SoundType type);
   Resolved ResolveGirlVoice(SoundType type);
   // No overlap of one file name; the first idle voice source; dropped when all are busy.
   void StartVoice(const Resolved& sound);
-  engine::services::AudioSource* FirstVoiceNamed(std::string_view fileName, bool mustPlay);
+  eng::services::AudioSource* FirstVoiceNamed(std::string_view fileName, bool mustPlay);
   eng::Routine DelayedPlay(SoundType type, float delay);
 };

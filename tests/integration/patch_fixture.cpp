@@ -1,5 +1,7 @@
 #include "integration/patch_fixture.h"
 
+#include "title/title_env.h"
+
 #include <algorithm>
 #include <fstream>
 
@@ -44,30 +46,12 @@ void PatchLocal::SetUp() {
   const std::string mirror = m_server->base_url() + "/content";
   PatchManager::SetLink({m_http, {mirror, mirror}});
   TitleManager::InstallPackageSources();
-  FileManager::id.clear();
-  FileManager::ServerID.clear();
-
-  world().stages().add("Title", TitleManager::BuildStage);
-  world().stages().add("SampleScene", [this](eng::World& w) {
-    w.create("GameStage");
-    ++m_gameStageLoads;
-  });
+  title_env::ClearIdentity();
+  title_env::AddStages(world(), m_gameStageLoads);
 }
 
 void PatchLocal::TearDown() {
-  TitleSignIn::Reset();
-  TitleManager::SetTemplateSource(nullptr);
-  TitleManager::serverOrder.clear();
-  CommonFunction::SetBuiltInTemplateSource(nullptr);
-  TextManager::SetBuiltInTextSource(nullptr);
-  TextManager::SetSettingsStore(nullptr);
-  ResourceLoader::ResetForTesting();
-  PatchManager::SetLink({});
-  NetworkManager::SetLink({});
-  PatchEnvironment::Reset();
-  GamePlatform::settings = nullptr;
-  FileManager::id.clear();
-  FileManager::ServerID.clear();
+  title_env::Reset();
   WorldFixture::TearDown();
   m_cache.reset();
   m_http.reset();

@@ -15,7 +15,7 @@
 class GameGridBase;
 namespace eng::services {
 class SettingsStore;
-}
+}  // namespace eng::services
 
 // The localized texts of the client by text key, the language list and the current
 // language. It knows the built-in title table first and adds the game-data text

@@ -54,7 +54,7 @@ void GameManager::StartGame() {
   TextManager& texts = TextManager::Instance();
   if (texts.LanguageIndex() == -1) texts.InitLangauge();
   texts.SetStringTable(GameDataManager::stringTableDev, GameDataManager::stringTableUI,
-                      GameDataManager::stringTableSystem);
+                       GameDataManager::stringTableSystem);
   GameDataManager::SetMainGirlMent();
   UpdateInvenGirl(0);
   UpdateInvenitem(1, 0);

@@ -1,4 +1,3 @@
-#include <chrono>
 #include <ctime>
 #include <map>
 #include <string>
@@ -125,8 +124,7 @@ void GameManager::SendLocalNotifications(double dTime, std::string_view Title, s
   device.id = n.id;
   device.title = n.title;
   device.text = n.message;
-  const eng::Micros fire = world().wall_clock().now_unix() + eng::seconds_to_micros(n.delaySeconds);
-  device.fire_unix_us = fire;
+  device.fire_unix_us = world().wall_clock().now_unix() + eng::seconds_to_micros(n.delaySeconds);
   GamePlatform::notifications->schedule(std::move(device));
 }
 

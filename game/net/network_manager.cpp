@@ -6,7 +6,10 @@
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/ui/button.h"
+#include "engine/ui/ui_template.h"
 #include "engine/ui/widgets.h"
+#include "game/client/common_function.h"
+#include "game/client/resources/resource_loader.h"
 #include "game/client/text_manager.h"
 #include "game/client/ui_manager.h"
 #include "game/client/util.h"
@@ -56,6 +59,32 @@ std::vector<FormField> LeadingFields(const std::string& data, PACKETTYPE pt) {
           {"type", Decimal(static_cast<int32_t>(pt))},
           {"User", FileManager::id},
           {"version", Decimal(ClientVersion::ServerVersion)}};
+}
+
+eng::Handle<eng::Object> AsHandle(eng::Object* object) {
+  return object != nullptr ? eng::Handle<eng::Object>(object) : eng::Handle<eng::Object>();
+}
+
+// A UI template from the downloaded content, through the resource loader; null, with a
+// debug line, when the content lacks it or it does not parse.
+eng::Object* LoadPrefab(std::string_view path, eng::Object& parent) {
+  AssetRef asset = ResourceLoader::Load_Prefabs(path, -1);
+  auto source = asset != nullptr ? asset->uiTemplate() : nullptr;
+  if (source == nullptr) {
+    eng::log_debug("NetworkManager: no template {}", path);
+    return nullptr;
+  }
+  auto parsed = eng::ui::UiTemplate::parse(path, source->json);
+  if (auto* error = std::get_if<eng::ui::TemplateError>(&parsed)) {
+    eng::log_warning("NetworkManager: template {} does not parse: {}", path, error->str());
+    return nullptr;
+  }
+  return &std::get<std::shared_ptr<const eng::ui::UiTemplate>>(parsed)->instantiate(&parent);
+}
+
+eng::Object* InstantiatePrefab(std::string_view path, eng::Object& parent) {
+  const NetworkManager::Link& link = LinkStore();
+  return link.instantiatePrefab ? link.instantiatePrefab(path, parent) : LoadPrefab(path, parent);
 }
 
 eng::Object* UiBase() {
@@ -164,20 +193,24 @@ eng::Routine NetworkManager::SendServer(PACKETTYPE pt, std::string param1) {
   auto pending = std::make_shared<PendingReply>();
   link.http->post_form(address, std::move(form),
                        [pending](Result<HttpResponse> r) { pending->result.emplace(std::move(r)); });
+  // The age counts from the moment the flag goes up, not from an earlier request's.
+  if (!sendPacket) sendCheckTime = 0;
   sendPacket = true;
   SetIndicator(true);
-  // GCC 12 destroys the temporaries of a co_await operand twice: the wait is a named local.
-  eng::WaitUntil wait = eng::until([pending] { return pending->result.has_value(); });
-  co_await std::move(wait);
+  // A named wait: g++ 12 destroys a capturing temporary inside a co_await expression twice.
+  eng::WaitUntil arrived = eng::until([pending] { return pending->result.has_value(); });
+  co_await std::move(arrived);
 
   sendPacket = false;
+  sendCheckTime = 0;
   SetIndicator(false);
-  const Result<HttpResponse>& result = *pending->result;
+  Result<HttpResponse>& result = *pending->result;
   if (!result.ok()) {
     OnTransportFailure(result.error().message, address);
     co_return;
   }
-  const std::string reply(net::CutAtCarriageReturn(result.value().body));
+  std::string reply = std::move(result.value().body);
+  reply.resize(net::CutAtCarriageReturn(reply).size());
   brecievedpacket = PACKETTYPE::PT_none;
   if (reply == "versionerror") {
     ShowVersionError();
@@ -185,48 +218,37 @@ eng::Routine NetworkManager::SendServer(PACKETTYPE pt, std::string param1) {
   }
   RecieveTotalPacket = Totalpacket_type::None;
   if (!CheckBan(reply)) co_return;
-  HandleGameReply(pt, reply);
+  HandleGameReply(pt, std::move(reply));
 }
 
-void NetworkManager::HandleGameReply(PACKETTYPE pt, std::string_view reply) {
+void NetworkManager::HandleGameReply(PACKETTYPE pt, std::string reply) {
   GameManager* game = GameManager::instance.get();
-  switch (pt) {
-    case PACKETTYPE::PT_GET_USERDATA:
-      if (game == nullptr) {
-        eng::log_warning("NetworkManager: user data arrived with no game stage");
-        return;
-      }
-      if (!game->ReceiveUserData(reply)) {
-        ShowMessagePopup_TextKey("NM_TEXT_SERVER_ERROR", "NM_TEXT_SERVER_ERRORMESSAGE", ErrorAction());
-        return;
-      }
-      game->StartGame();
-      break;
-    case PACKETTYPE::PT_GET_GAMEDATA:
-      GameDataManager::LoadGameData(std::string(reply));
-      if (!GameDataManager::IsLoadData()) {
-        // A chain built on tables that did not load would only fail later; it stops here.
-        eng::log_warning("NetworkManager: the game data did not load: {}", GameDataManager::LoadError());
-        ShowMessagePopup_TextKey("NM_TEXT_SERVER_ERROR", "NM_TEXT_SERVER_ERRORMESSAGE", ErrorAction());
-        return;
-      }
-      break;
-    case PACKETTYPE::PT_getpostboxlist:
-    case PACKETTYPE::PT_UpdatePostboxRedPoint:
-    case PACKETTYPE::PT_EventContent:
-    default:
-      if (game == nullptr) {
-        eng::log_warning("NetworkManager: reply of kind {} arrived with no game stage", static_cast<int32_t>(pt));
-      } else if (pt == PACKETTYPE::PT_getpostboxlist) {
-        game->getpostboxlist(reply);
-      } else if (pt == PACKETTYPE::PT_UpdatePostboxRedPoint) {
-        game->UpdatePostboxRedPoint(reply);
-      } else if (pt == PACKETTYPE::PT_EventContent) {
-        game->SetEventContent(reply);
-      } else {
-        game->ReceiveSereverData(reply);
-      }
-      break;
+  if (pt == PACKETTYPE::PT_GET_GAMEDATA) {
+    // The tables keep the reply itself, so it is handed over, not copied.
+    GameDataManager::LoadGameData(std::move(reply));
+    if (!GameDataManager::IsLoadData()) {
+      // A chain built on tables that did not load would only fail later; it stops here.
+      eng::log_warning("NetworkManager: the game data did not load: {}", GameDataManager::LoadError());
+      ShowMessagePopup_TextKey("NM_TEXT_SERVER_ERROR", "NM_TEXT_SERVER_ERRORMESSAGE", ErrorAction());
+      return;
+    }
+  } else if (game == nullptr) {
+    eng::log_warning("NetworkManager: reply of kind {} arrived with no game stage", static_cast<int32_t>(pt));
+    if (pt == PACKETTYPE::PT_GET_USERDATA) return;
+  } else if (pt == PACKETTYPE::PT_GET_USERDATA) {
+    if (!game->ReceiveUserData(reply)) {
+      ShowMessagePopup_TextKey("NM_TEXT_SERVER_ERROR", "NM_TEXT_SERVER_ERRORMESSAGE", ErrorAction());
+      return;
+    }
+    game->StartGame();
+  } else if (pt == PACKETTYPE::PT_getpostboxlist) {
+    game->getpostboxlist(reply);
+  } else if (pt == PACKETTYPE::PT_UpdatePostboxRedPoint) {
+    game->UpdatePostboxRedPoint(reply);
+  } else if (pt == PACKETTYPE::PT_EventContent) {
+    game->SetEventContent(reply);
+  } else {
+    game->ReceiveSereverData(reply);
   }
   RunHook(pt);
 }
@@ -256,9 +278,9 @@ eng::Routine NetworkManager::SendLoginServer(PACKETTYPE type, std::string param)
   auto pending = std::make_shared<PendingReply>();
   link.http->post_form(address, std::move(form),
                        [pending](Result<HttpResponse> r) { pending->result.emplace(std::move(r)); });
-  // GCC 12 destroys the temporaries of a co_await operand twice: the wait is a named local.
-  eng::WaitUntil wait = eng::until([pending] { return pending->result.has_value(); });
-  co_await std::move(wait);
+  // A named wait: g++ 12 destroys a capturing temporary inside a co_await expression twice.
+  eng::WaitUntil arrived = eng::until([pending] { return pending->result.has_value(); });
+  co_await std::move(arrived);
 
   const Result<HttpResponse>& result = *pending->result;
   if (!result.ok()) {
@@ -293,8 +315,8 @@ void NetworkManager::OnTransportFailure(std::string_view failure, std::string_vi
 }
 
 void NetworkManager::ShowVersionError() {
-  popup = CommonFunction::ShowMessagePopup_TextKey("TITLE_VERSION_ERROR_TITLE", "TITLE_VERSION_ERROR_DESC",
-                                                   [this] { GoToStore(); });
+  popup = AsHandle(CommonFunction::ShowMessagePopup_TextKey("TITLE_VERSION_ERROR_TITLE", "TITLE_VERSION_ERROR_DESC",
+                                                            [this] { GoToStore(); }));
 }
 
 std::function<void()> NetworkManager::ErrorAction() {
@@ -313,16 +335,15 @@ bool NetworkManager::CheckBan(std::string_view PacketData) {
     title = texts.GetString(ban->title);
     message = net::FormatTolerant(texts.GetString(ban->message), ban->args);
   }
-  popup = CommonFunction::ShowMessagePopup(title, message, [this] { GameQuit(); });
+  popup = AsHandle(CommonFunction::ShowMessagePopup(title, message, [this] { GameQuit(); }));
   return false;
 }
 
 void NetworkManager::SetIndicator(bool flag) {
   if (!Indicator) {
     eng::Object* base = UiBase();
-    Link& link = LinkStore();
-    if (base == nullptr || !link.instantiatePrefab) return;
-    eng::Object* made = link.instantiatePrefab("GlobalItem/Indicator", *base);
+    if (base == nullptr) return;
+    eng::Object* made = InstantiatePrefab("GlobalItem/Indicator", *base);
     if (made == nullptr) return;
     Indicator = made;
   }
@@ -333,12 +354,11 @@ void NetworkManager::ShowMessagePopup(std::string_view Title, std::string_view D
                                       std::function<void()> ButtonAction) {
   if (popup) return;
   eng::Object* base = UiBase();
-  Link& link = LinkStore();
-  if (base == nullptr || !link.instantiatePrefab) {
+  if (base == nullptr) {
     eng::log_debug("NetworkManager::ShowMessagePopup({}, {}): no UI root to show it in", Title, Desc);
     return;
   }
-  eng::Object* made = link.instantiatePrefab("PopUP/IntroMessage", *base);
+  eng::Object* made = InstantiatePrefab("PopUP/IntroMessage", *base);
   if (made == nullptr) return;
   popup = made;
   if (eng::Object* single = made->find("single")) single->set_active(false);

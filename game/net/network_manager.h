@@ -38,8 +38,8 @@ class NetworkManager : public Singleton<NetworkManager> {
     std::string storeLink;
     std::string titleStage = "Title";
     eng::services::Device* device = nullptr;
-    // Instantiates a UI template under a parent (the resource loader's role); null when
-    // the template cannot be had.
+    // Instantiates a UI template under a parent; null when the template cannot be had.
+    // Unset: the template comes from the resource loader.
     std::function<eng::Object*(std::string_view path, eng::Object& parent)> instantiatePrefab;
   };
   static void SetLink(Link link);
@@ -106,7 +106,7 @@ class NetworkManager : public Singleton<NetworkManager> {
 
  private:
   bool IsDuplicate(PACKETTYPE pt, std::string_view data) const;
-  void HandleGameReply(PACKETTYPE pt, std::string_view reply);
+  void HandleGameReply(PACKETTYPE pt, std::string reply);
   void RunHook(PACKETTYPE pt);
   void OnTransportFailure(std::string_view failure, std::string_view address);
   void ShowVersionError();

@@ -166,9 +166,7 @@ TEST_F(ResourceLoaderTest, CharacterPathsFollowTheSameTextureGirl) {
 TEST_F(ResourceLoaderTest, RealTimeBundleWaitsForItsListAndReloads) {
   EXPECT_EQ(ResourceLoader::Load_RealTime("Pack1"), nullptr);
   m_realTime.emplace();
-  CacheBundle("realtime.assetbundle", {{"Pack1.png", "v1"}});
-  m_realTime->AddData(std::make_shared<PatchData>(
-      "realtime.assetbundle", eng::services::digest_of(test_support::make_zip({{"Pack1.png", "v1"}})), 1));
+  ContentFixture::Publish("realtime.assetbundle", {{"Pack1.png", "v1"}}, &*m_realTime);
   EXPECT_EQ(From(ResourceLoader::Load_RealTime("Pack1")), "v1");
   const Digest v2 = CacheBundle("realtime.assetbundle", {{"Pack1.png", "v2"}});
   m_realTime->UpdateData(std::make_shared<PatchData>("realtime.assetbundle", v2, 1));
@@ -308,6 +306,12 @@ TEST(BuiltinResourcesDefault, FolderIsTheContentBuildBesideTheExecutable) {
   const std::string folder = BuiltinResources::Folder().string();
   EXPECT_TRUE(folder.ends_with("content/out/builtin")) << folder;
   EXPECT_EQ(folder.rfind(GC_BINARY_DIR, 0), 0u) << folder;
+  // The content build ships the title's texts and popups there.
+  const AssetRef language = BuiltinResources::Load("Text/language");
+  ASSERT_NE(language, nullptr);
+  EXPECT_EQ(language->text()->text.rfind("korean", 0), 0u);
+  EXPECT_NE(BuiltinResources::Load("Defalut/Prefabs/MessagePopup"), nullptr);
+  BuiltinResources::Reset();
 }
 
 }  // namespace

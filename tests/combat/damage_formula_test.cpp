@@ -433,5 +433,30 @@ TEST_F(DamageFormulaTest, TextFormMatchesThePreparedForm) {
   EXPECT_EQ(dt1.poisondamage, dt2.poisondamage);
 }
 
+TEST_F(DamageFormulaTest, AFightReplaysUnderASeed) {
+  const auto attacker = combat::FighterSkills::Build(
+      Join({Skill(K::attackpower, 300, 4000), Skill(K::bleeding, 200, 5000),
+            Skill(K::chainattack_2, 6000)}),
+      "", "");
+  const auto defender = combat::FighterSkills::Build(
+      Join({Skill(K::evasion_rate, 2000), Skill(K::defence, 50, 5000)}), "", "");
+  const auto fight = [&](uint64_t seed) {
+    SeededRandomSource source(seed);
+    SetGameRandom(&source);
+    Fight f;
+    f.ab.chainAttack_2_count = 2;
+    std::string trace;
+    for (int hit = 0; hit < 40; ++hit) {
+      const HitInput in{.basedamage = 1000, .hitcount = hit, .enemymaxhp = 20000};
+      const auto r = playerinfo::getdamage(in, attacker, defender, f.ab, f.db, f.tb, f.dt);
+      trace += std::to_string(r.damage) + "/" + std::to_string(r.chainAttack) + " ";
+    }
+    SetGameRandom(&random_);
+    return trace;
+  };
+  EXPECT_EQ(fight(42), fight(42));
+  EXPECT_NE(fight(42), fight(43));
+}
+
 }  // namespace
 }  // namespace combat_test

@@ -4,10 +4,10 @@
 #include <sstream>
 
 #include "engine/ui/button.h"
-#include "engine/ui/widgets.h"
 #include "engine/ui/ui_template.h"
-#include "game/client/back_key_manager.h"
 #include "game/client/common_function.h"
+#include "engine/ui/widgets.h"
+#include "game/client/back_key_manager.h"
 #include "game/client/text_manager.h"
 #include "game/client/ui_manager.h"
 #include "game/data/game_data_manager.h"
@@ -32,9 +32,14 @@ eng::Object* BuildPrefab(std::string_view path, eng::Object& parent) {
   return &root;
 }
 
-constexpr std::string_view kBuiltInMessage = R"json({
+// The built-in message popup of the application package, as the stand-alone popups read it.
+constexpr std::string_view kMessagePopup = R"json({
   "name": "MessagePopup",
-  "objects": {"ResultMessage": {"label": {}}, "Message2": {"label": {}}, "Back (1)": {"button": {}}}
+  "objects": {
+    "ResultMessage": {"label": {}},
+    "Message2": {"label": {}},
+    "Back (1)": {"button": {}}
+  }
 })json";
 
 }  // namespace
@@ -55,13 +60,17 @@ void NetFixture::SetUp() {
     return std::nullopt;
   });
   BackKeyManager::ResetForTesting();
+  CommonFunction::SetBuiltInTemplateSource([](std::string_view path) -> std::shared_ptr<const eng::ui::UiTemplate> {
+    if (path != "Defalut/Prefabs/MessagePopup") return nullptr;
+    return std::get<std::shared_ptr<const eng::ui::UiTemplate>>(eng::ui::UiTemplate::parse(path, kMessagePopup));
+  });
   GamePlatform::settings = &m_settings;
   GamePlatform::notifications = &m_notifications;
 
   TextManager& texts = TextManager::Instance();
   texts.mLanguageIndex = 2;
   for (const char* key : {"NM_TEXT_SERVER_ERROR", "NM_TEXT_SERVER_ERRORMESSAGE", "BAN_TITLE", "BAN_MESSAGE",
-                          "GM_RANKING4"}) {
+                          "GM_RANKING4", "TITLE_VERSION_ERROR_TITLE", "TITLE_VERSION_ERROR_DESC"}) {
     texts.stringTable.erase(key);
   }
   texts.stringTable["NM_TEXT_SERVER_ERROR"] = {"", "", "Server error", ""};
@@ -70,10 +79,7 @@ void NetFixture::SetUp() {
   texts.stringTable["BAN_MESSAGE"] = {"", "", "Until {0} for {1}", ""};
   texts.stringTable["GM_RANKING4"] = {"", "", "th", ""};
   texts.stringTable["TITLE_VERSION_ERROR_TITLE"] = {"", "", "Update", ""};
-  CommonFunction::SetBuiltInTemplateSource([](std::string_view path) -> std::shared_ptr<const eng::ui::UiTemplate> {
-    if (path != "Defalut/Prefabs/MessagePopup") return nullptr;
-    return std::get<std::shared_ptr<const eng::ui::UiTemplate>>(eng::ui::UiTemplate::parse(path, kBuiltInMessage));
-  });
+  texts.stringTable["TITLE_VERSION_ERROR_DESC"] = {"", "", "A new version is out", ""};
 
   eng::Object& uiRoot = world().create("UI Root");
   uiRoot.add<UIManager>();
@@ -82,8 +88,8 @@ void NetFixture::SetUp() {
 }
 
 void NetFixture::TearDown() {
-  ProcessButton::instance = nullptr;
   CommonFunction::SetBuiltInTemplateSource(nullptr);
+  ProcessButton::instance = nullptr;
   GamePlatform::settings = nullptr;
   GamePlatform::notifications = nullptr;
   NetworkManager::SetLink({});
@@ -102,7 +108,9 @@ void NetFixture::UseHttp(std::shared_ptr<eng::services::HttpClient> client) {
   link.instantiatePrefab = BuildPrefab;
   NetworkManager::SetLink(std::move(link));
   eng::services::HttpClient* raw = m_http.get();
-  world().add_pre_frame_hook([raw] { raw->poll(); });
+  world().add_pre_frame_hook([this, raw] {
+    if (!m_pollPaused) raw->poll();
+  });
 }
 
 GameManager& NetFixture::CreateGameManager() {

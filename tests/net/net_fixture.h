@@ -43,6 +43,8 @@ class NetFixture : public WorldFixture {
   eng::services::Device m_device{"device-test"};
   ProcessButton m_ui;
   std::filesystem::path m_dataDir;
+  // While set, frames run without polling the HTTP client: replies are held back.
+  bool m_pollPaused = false;
 };
 
 // A user-data reply of 40 sections, all empty except those given.

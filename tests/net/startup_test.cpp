@@ -140,11 +140,12 @@ TEST_F(StartUp, VersionErrorAndBanStopTheChain) {
   step(10);
   EXPECT_EQ(Posts(), (std::vector<std::string>{"2:2"}));
   EXPECT_EQ(PopupTitle(), "Update");
-  NetworkManager::instance().GoToStore();  // the popup's button, with no title stage present
+  ClickPopupButton();  // with no title stage present, the title stage is loaded
   step(2);
   EXPECT_EQ(world().stages().current(), "Title");
   EXPECT_EQ(m_device.opened_urls().size(), 1u);
 
+  if (!UIManager::instance) world().create("UI Root").add<UIManager>().object().create_child("base");
   replies["2"] = ScriptedReply::text(FixtureReply().Text());
   replies["1"] = ScriptedReply::text("49,True|7,Closed,0#0#0#Bye#");
   m_scripted->clear_requests();
@@ -154,6 +155,34 @@ TEST_F(StartUp, VersionErrorAndBanStopTheChain) {
   EXPECT_FALSE(Started());
   EXPECT_EQ(PopupTitle(), "Closed");
   EXPECT_EQ(PopupText(), "Bye");
+  ClickPopupButton();  // a ban still quits
+  EXPECT_TRUE(m_device.quit_requested());
+}
+
+TEST_F(StartUp, StartResetsDoubleSpeedAndTheLobbyStateShowsMain) {
+  world().clock().set_time_scale(2.0);
+  GameManager& game = CreateGameManager();
+  ASSERT_TRUE(run_until([&] { return Started(); }, 20));
+  EXPECT_EQ(world().clock().time_scale(), 1.0);
+  EXPECT_TRUE(game.is_invoking("UpdateTime"));
+
+  eng::Object& uiRoot = *world().find_path("UI Root");
+  uiRoot.create_child("Title");
+  uiRoot.create_child("Main").set_active(false);
+  eng::Object& lobby = world().create("Lobby");
+  lobby.set_active(false);
+  m_ui.MainUIObj = {&lobby};
+  game.UpdateUIState(GameManager::UIState::lobby);
+  EXPECT_FALSE(uiRoot.find("Title")->active_self());
+  EXPECT_TRUE(uiRoot.find("Main")->active_self());
+  EXPECT_TRUE(lobby.active_self());
+  EXPECT_EQ(game.curuistate, GameManager::UIState::lobby);
+
+  game.popup = &world().create("HeaderPopup");
+  game.EnableBackKey = false;
+  game.Onclick_close();
+  EXPECT_FALSE(game.popup);
+  EXPECT_TRUE(game.EnableBackKey);
 }
 
 TEST_F(StartUp, ASecondControllerRemovesItself) {

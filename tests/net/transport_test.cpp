@@ -3,6 +3,7 @@
 #include "engine/services/scripted_http.h"
 #include "game/net/file_manager.h"
 #include "game/net/network_manager.h"
+#include "game/net/seams/standalone_seams.h"
 #include "net/net_fixture.h"
 
 namespace {
@@ -142,6 +143,18 @@ TEST_F(Transport, DuplicateGuardTimingTable) {
   }
 }
 
+TEST_F(Transport, GuardAgeStartsAgainWithEachRequestInFlight) {
+  ScriptedReply late = ScriptedReply::text("40,True,47");
+  late.delay_polls = 20;
+  m_scripted->reply(kGame, late);
+  net().SendPacket(PACKETTYPE::PT_Totalpacket, "47,,,");
+  // Sent again in the very frame of the answer, about 0.33 s later.
+  ASSERT_TRUE(run_until([&] { return !net().sendPacket; }, 60));
+  net().SendPacket(PACKETTYPE::PT_Totalpacket, "47,,,");
+  net().SendPacket(PACKETTYPE::PT_Totalpacket, "47,,,");
+  EXPECT_EQ(Posted(), 2u);
+}
+
 TEST_F(Transport, ReplyClearsInFlightStateAndHidesTheIndicator) {
   m_scripted->reply(kGame, ScriptedReply::text("40,True,47"));
   net().SendPacket(PACKETTYPE::PT_Totalpacket, "47", "", "", "");
@@ -178,6 +191,15 @@ TEST_F(Transport, TransportFailureLogsTwiceAndOpensOneClosablePopup) {
   EXPECT_FALSE(net().popup);
 }
 
+TEST_F(Transport, WithoutContentThePopupIsSkippedQuietly) {
+  NetworkManager::GetLink().instantiatePrefab = nullptr;  // the resource loader has nothing yet
+  m_scripted->reply(kGame, ScriptedReply::failure(ErrorKind::Connect, "connection refused"));
+  net().SendPacket(PACKETTYPE::PT_dailyreward);
+  step(2);
+  EXPECT_FALSE(net().popup);
+  EXPECT_TRUE(logged(eng::LogLevel::debug, "no template PopUP/IntroMessage"));
+}
+
 TEST_F(Transport, ServerIdThatIsNoHostLabelIsNeverPosted) {
   FileManager::ServerID = "evil.example/x";
   net().SendPacket(PACKETTYPE::PT_dailyreward);
@@ -192,8 +214,10 @@ TEST_F(Transport, VersionErrorBeforeACarriageReturnOpensTheStorePopup) {
   net().SendPacket(PACKETTYPE::PT_dailyreward);
   step(2);
   EXPECT_EQ(PopupTitle(), "Update");
+  EXPECT_EQ(PopupText(), "A new version is out");
   EXPECT_FALSE(hookRan);
-  net().GoToStore();
+  ClickPopupButton();
+  EXPECT_FALSE(net().popup);
   EXPECT_EQ(m_device.opened_urls(), (std::vector<std::string>{"market://details?id=test.app"}));
 }
 
@@ -213,10 +237,10 @@ TEST_F(Transport, BanPopupTranslatesCode201Only) {
     step(2);
     EXPECT_EQ(PopupTitle(), c.title) << c.reply;
     EXPECT_EQ(PopupText(), c.message) << c.reply;
-    net().Clear();
     EXPECT_FALSE(hookRan);
   }
-  net().GameQuit();  // the ban popup's button
+  EXPECT_FALSE(m_device.quit_requested());
+  ClickPopupButton();
   EXPECT_TRUE(m_device.quit_requested());
 }
 
@@ -246,6 +270,36 @@ TEST_F(Transport, ReplyOfAnotherKindLeavesTheHookRegistered) {
   step(2);
   EXPECT_FALSE(ran);
   EXPECT_EQ(net().reservPacket, PACKETTYPE::PT_GET_GAMEDATA);
+}
+
+TEST_F(Transport, LoginRepliesGoToTheTitleController) {
+  TitleManager& title = world().create("TitleManager").add<TitleManager>();
+  title.set_enabled(false);  // the title's own stage start is not under test here
+  TitleManager::instance = &title;
+  eng::Object& indicator = world().create("Indicator");
+  title.Indicator = &indicator;
+  m_scripted->reply(kLogin, ScriptedReply::text("47,True,1*|124,0,local1#One"));
+  m_scripted->reply(kLogin, ScriptedReply::text("70,True"));
+  m_scripted->reply(kLogin, ScriptedReply::text("versionerror"));
+  net().SendPacketLoginServer(PACKETTYPE::PT_GET_SERVERLIST, "user-1");
+  net().SendPacketLoginServer(PACKETTYPE::PT_SET_UUIDCOUNT, "device");
+  step(2);
+  EXPECT_EQ(GameDataManager::serverlist.count("local1"), 1u);  // the device report has no handler
+  EXPECT_EQ(title.existServerUserList, "1*");
+  net().SendPacketLoginServer(PACKETTYPE::PT_GuestLogin, "guest");
+  step(2);
+  EXPECT_FALSE(indicator.active_self());
+  EXPECT_EQ(PopupTitle(), "Update");
+  EXPECT_EQ(GameDataManager::serverlist.size(), 1u);
+  net().GoToStore();
+  step(2);
+  const std::string shown = "TitleManager ShowLogo";
+  bool reported = false;
+  for (const auto& r : m_scripted->requests()) {
+    for (const auto& f : r.fields) reported = reported || (f.name == "data" && f.value.ends_with(shown));
+  }
+  EXPECT_TRUE(reported);
+  TitleManager::instance.reset();
 }
 
 }  // namespace

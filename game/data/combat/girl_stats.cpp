@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "game/data/combat/equipped_items.h"
+#include "game/data/combat/friendship_bands.h"
 #include "game/data/combat/list_text.h"
 #include "game/data/combat/skill_entries.h"
 #include "game/data/combat/stat_formula.h"
@@ -149,7 +150,10 @@ PlayerinfoCombat::PicnicTable PlayerinfoCombat::initPicnicSkillEffect(
     combat_text::ForEachPiece(rows(row, C::group), '#', [&](std::string_view g, int) {
       if (g.empty()) return;
       std::string key(g);
-      if (girl != "0") key += "_" + std::string(girl);
+      if (girl != "0") {
+        key += '_';
+        key.append(girl.data(), girl.size());
+      }
       table[key] = WrapAdd(table[key], *effect);
     });
   }
@@ -164,7 +168,11 @@ int32_t PlayerinfoCombat::getPicnicSkillEffect(std::string_view id, std::string_
     const auto it = t.find(key);
     return it == t.end() ? 0 : it->second;
   };
-  return WrapAdd(value(std::string(group) + "_" + std::string(id)), value(std::string(group)));
+  std::string key(group);
+  const int32_t groupValue = value(key);
+  key += '_';
+  key.append(id.data(), id.size());
+  return WrapAdd(value(key), groupValue);
 }
 
 std::string PlayerinfoCombat::Getillustration(int32_t id, std::string_view Tempillustration) const {
@@ -199,21 +207,14 @@ std::string PlayerinfoCombat::Getillustration(int32_t id, std::string_view Tempi
 
 // ---- Owned girl stats ---------------------------------------------------------------
 
-namespace combat {
+namespace {
 
-// What the stat formula needs of one memory girl, gathered once.
 struct GirlStats {
   double rich = 0, manner = 0, sexy = 0;
 };
 
+// Which additions a girl's skill list gets before the formula reads it.
 enum class SkillListForm { WithAccessories, Full, AsIs };
-
-}  // namespace combat
-
-namespace {
-
-using combat::GirlStats;
-using combat::SkillListForm;
 
 // Inputs that are the same for every girl of one computation.
 struct SharedInputs {
@@ -223,16 +224,14 @@ struct SharedInputs {
 
 SharedInputs Shared(const PlayerinfoCombat& p) {
   SharedInputs s;
-  s.equippedTotalStatUp = combat::EquippedTotalStatUp();
+  // The player's own girls: the equipped items are this player state's.
+  s.equippedTotalStatUp = PlayerinfoCombat::GetItemPassive(p.GetEquipItemPassive(), K::totalstatup);
   p.getItemSetDictionary(s.itemSets);
   return s;
 }
 
-}  // namespace
-
 // Gathers the inputs of one memory girl and applies the formula to her three stats.
-static GirlStats Gather(const playerinfo& p, const playerinfo::MemoryRecord& girl,
-                        SkillListForm form, int32_t friendshipDrop, const SharedInputs& shared) {
+GirlStats Gather(const playerinfo& p, const playerinfo::MemoryRecord& girl, SkillListForm form, int32_t friendshipDrop, const SharedInputs& shared) {
   using F = playerinfo::ST_Inventory_memory;
   using G = GDM::somegirlTemplate_;
   const int32_t id = IntOr(girl[F::id], 0);
@@ -288,6 +287,8 @@ static GirlStats Gather(const playerinfo& p, const playerinfo::MemoryRecord& gir
   out.sexy = stat(sexy, Stat::Sexy, sexyRate);
   return out;
 }
+
+}  // namespace
 
 int64_t PlayerinfoCombat::GirlmemoryTotalPoint(int32_t index) {
   groupstatup.calculatedata(false);
@@ -482,20 +483,12 @@ int64_t PlayerinfoCombat::CalcMyHP() const {
 }
 
 int64_t PlayerinfoCombat::getGirlDefense(int32_t friendShip, std::string_view grade) {
-  using C = GDM::GirlFriendshipTemplate_;
-  const auto& bands = GDM::GirlFriendshipTemplate;
   int64_t sum = 0;
   int32_t f = friendShip;
-  for (int32_t row = bands.Rows() - 1; row >= 1; --row) {
-    const std::string_view start = bands(row, C::FriendshipValue);
-    if (start.empty() || bands(row, C::girlGrade) != grade) continue;
-    const auto t = ParseInt(start);
-    const auto inc = combat_text::ParseDouble(bands(row, C::IncreaseDef));
-    if (!t || !inc) continue;  // a malformed band pays nothing
-    if (f >= *t) {
-      sum += static_cast<int64_t>(std::trunc(*inc)) * (static_cast<int64_t>(f) - *t);
-      f = *t;
-    }
+  for (const combat::FriendshipBand& band : combat::FriendshipBandsOf(grade)) {
+    if (!band.increaseDef || f < band.start) continue;
+    sum += static_cast<int64_t>(std::trunc(*band.increaseDef)) * (static_cast<int64_t>(f) - band.start);
+    f = band.start;
   }
   return sum;
 }

@@ -1,8 +1,6 @@
 #include "game/data/combat/list_text.h"
 
-#include <cerrno>
 #include <charconv>
-#include <cstdlib>
 #include <limits>
 
 namespace combat_text {
@@ -39,12 +37,10 @@ std::optional<int64_t> ParseLong(std::string_view text) { return ParseWhole<int6
 
 std::optional<double> ParseDouble(std::string_view text) {
   text = Trim(text);
-  if (text.empty()) return std::nullopt;
-  const std::string copy(text);
-  char* end = nullptr;
-  errno = 0;
-  const double value = std::strtod(copy.c_str(), &end);
-  if (end != copy.c_str() + copy.size() || errno == ERANGE) return std::nullopt;
+  if (!text.empty() && text.front() == '+') text.remove_prefix(1);
+  double value = 0;
+  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (ec != std::errc() || end != text.data() + text.size() || text.empty()) return std::nullopt;
   return value;
 }
 

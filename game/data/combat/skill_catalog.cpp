@@ -1,5 +1,6 @@
 #include "game/data/combat/skill_catalog.h"
 
+#include "engine/core/log.h"
 #include "game/data/combat/list_text.h"
 #include "game/data/game_data_manager.h"
 
@@ -129,6 +130,8 @@ const SkillCatalog& SkillCatalog::Current() {
       };
     };
     current.Load(reader(skills), skills.Rows(), reader(illustrations), illustrations.Rows());
+    // Entries that point to these rows are skipped; say once why.
+    for (const std::string& problem : current.problems()) eng::log_warning("{}", problem);
     builtFrom = skills.Text();
     builtVersion = GameDataManager::dataversion;
     built = true;

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "game/data/combat/friendship_bands.h"
 #include "game/data/combat/list_text.h"
 #include "game/data/combat/skill_entries.h"
 #include "game/data/combat/stat_formula_detail.h"
@@ -36,23 +37,14 @@ double StatFormula(int64_t data, int32_t level, int32_t girlgrade, int32_t girlf
                 PlayerinfoCombat::getillustrationvalue(illustration, K::totalstatup));
   }
   // Friendship tiers, from the top band down, each paying on the unraised base.
-  using C = GDM::GirlFriendshipTemplate_;
-  const auto& tiers = GDM::GirlFriendshipTemplate;
-  const std::string gradeText = std::to_string(girlgrade);
   const int64_t B0 = data;
   int32_t f = girlfriendship;
-  for (int32_t row = tiers.Rows() - 1; row >= 1; --row) {
-    const std::string_view threshold = tiers(row, C::FriendshipValue);
-    if (threshold.empty() || tiers(row, C::girlGrade) != gradeText) continue;
-    const auto t = combat_text::ParseInt(threshold);
-    const auto rate = combat_text::ParseDouble(tiers(row, C::IncreaseCombat));
-    if (!t || !rate) continue;  // a malformed band pays nothing
-    if (f >= *t) {
-      const double raise = *rate / 10000.0 * static_cast<double>(B0) *
-                           static_cast<double>(static_cast<int64_t>(f) - *t);
-      data += static_cast<int64_t>(raise);
-      f = *t;
-    }
+  for (const FriendshipBand& band : FriendshipBandsOf(std::to_string(girlgrade))) {
+    if (!band.increaseCombat || f < band.start) continue;
+    const double raise = *band.increaseCombat / 10000.0 * static_cast<double>(B0) *
+                         static_cast<double>(static_cast<int64_t>(f) - band.start);
+    data += static_cast<int64_t>(raise);
+    f = band.start;
   }
   const int32_t L = WrapAdd(WrapMul(2000, level), -2000);
   const int32_t P = WrapAdd(WrapAdd(WrapAdd(WrapAdd(WrapAdd(addstatup, picnicSkillUp), setItemOption),

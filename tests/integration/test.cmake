@@ -1,0 +1,2 @@
+# The loopback tests share the game-stage fixture of the net unit tests.
+target_sources(${exe} PRIVATE "${CMAKE_CURRENT_SOURCE_DIR}/net/net_fixture.cpp")

@@ -6,6 +6,7 @@
 #include "engine/core/log.h"
 #include "engine/services/bundle_cache.h"
 #include "engine/services/files.h"
+#include "engine/services/services.h"
 
 using eng::services::BundleCache;
 using eng::services::Digest;
@@ -39,6 +40,11 @@ std::optional<std::filesystem::path> LocalPath(std::string_view fileName) {
 }
 
 }  // namespace
+
+void PatchEnvironment::Use(eng::services::Services& services) {
+  bundleCache = services.bundles.get();
+  temporaryCachePath = services.cache_dir;
+}
 
 bool PatchEnvironment::IsCached(std::string_view name, const Digest& hash) {
   return bundleCache != nullptr && bundleCache->is_cached(name, hash);

@@ -15,6 +15,7 @@
 
 namespace eng::services {
 class BundleCache;
+struct Services;
 }
 
 // Where the patch files and bundles of this run live: the device's bundle cache and the
@@ -24,6 +25,8 @@ struct PatchEnvironment {
   static inline eng::services::BundleCache* bundleCache = nullptr;
   static inline std::filesystem::path temporaryCachePath;
 
+  // The run's bundle cache and its cache folder.
+  static void Use(eng::services::Services& services);
   // Whether the cache holds the entry's bundle with this hash.
   static bool IsCached(std::string_view name, const eng::services::Digest& hash);
   static void Reset() {

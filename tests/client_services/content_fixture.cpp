@@ -9,15 +9,14 @@ using eng::services::Digest;
 
 void ContentFixture::SetUp() {
   WorldFixture::SetUp();
-  m_cache = std::make_unique<eng::services::BundleCache>(m_dir.path() / "cache", m_http);
-  PatchEnvironment::bundleCache = m_cache.get();
-  PatchEnvironment::temporaryCachePath = m_dir.path() / "cache";
+  m_services.emplace(eng::services::open_test_services(m_dir.path(), m_httpOwner));
+  PatchEnvironment::Use(*m_services);
 }
 
 void ContentFixture::TearDown() {
   ResourceLoader::ResetForTesting();
   PatchEnvironment::Reset();
-  m_cache.reset();
+  m_services.reset();
   WorldFixture::TearDown();
 }
 
@@ -35,7 +34,7 @@ Digest ContentFixture::CacheBundle(const std::string& name,
   const std::string url = "http://content.test/" + name;
   m_http.reply(url, eng::services::ScriptedReply::text(bytes));
   bool done = false;
-  auto started = m_cache->fetch({url, name, digest, std::nullopt}, [&done](eng::services::Status st) {
+  auto started = m_services->bundles->fetch({url, name, digest, std::nullopt}, [&done](eng::services::Status st) {
     EXPECT_TRUE(st.ok()) << (st.ok() ? "" : st.error().message);
     done = true;
   });

@@ -8,12 +8,13 @@
 #include "engine/services/bundle_cache.h"
 #include "engine/services/digest.h"
 #include "engine/services/scripted_http.h"
+#include "engine/services/services.h"
 #include "game/client/patch_list.h"
 #include "support/services_fixtures.h"
 #include "support/world_fixture.h"
 
-// A world with a real bundle cache in a temporary folder, filled through scripted downloads,
-// installed as the patch environment of the test.
+// A world with the test services in a temporary folder (bundles filled through scripted
+// downloads), installed as the patch environment of the test.
 class ContentFixture : public WorldFixture {
  protected:
   void SetUp() override;
@@ -35,8 +36,10 @@ class ContentFixture : public WorldFixture {
   static std::string ListText(const std::vector<std::string>& entries);
 
   test_support::TempDir m_dir;
-  eng::services::ScriptedHttpClient m_http;
-  std::unique_ptr<eng::services::BundleCache> m_cache;
+  std::shared_ptr<eng::services::ScriptedHttpClient> m_httpOwner =
+      std::make_shared<eng::services::ScriptedHttpClient>();
+  eng::services::ScriptedHttpClient& m_http = *m_httpOwner;
+  std::optional<eng::services::Services> m_services;
   PatchList m_list;
 };
 

@@ -9,6 +9,7 @@
 #include "game/client/resources/builtin_resources.h"
 #include "game/client/resources/downloaded_resource_loader.h"
 #include "game/client/resources/resource_loader.h"
+#include "game/data/game_data_manager.h"
 
 using eng::services::Digest;
 
@@ -233,6 +234,14 @@ TEST_F(ResourceLoaderTest, ForcedUnloadClosesAllButTheRealTimeBundle) {
   EXPECT_EQ(Downloaded().cacheOpens, opens);
 }
 
+TEST_F(ResourceLoaderTest, GameTablesReadTheForbiddenWordsThroughTheLoader) {
+  ContentFixture::Publish("text.assetbundle", {{"ForbidenWord.txt", "bad\nworse\n\nnote"}});
+  GameDataManager::ResetForTesting();
+  EXPECT_TRUE(GameDataManager::LoadForbidenWord());
+  EXPECT_EQ(GameDataManager::ForbidenWordList, (std::vector<std::string>{"bad", "worse"}));
+  GameDataManager::ResetForTesting();
+}
+
 TEST_F(ResourceLoaderTest, ALoaderCreatedBeforeTheTitleStaysEmpty) {
   ResourceLoader::ResetForTesting();
   ResourceLoader::Content().patchList = [this] { return &m_list; };
@@ -312,6 +321,62 @@ TEST(BuiltinResourcesDefault, FolderIsTheContentBuildBesideTheExecutable) {
   EXPECT_EQ(language->text()->text.rfind("korean", 0), 0u);
   EXPECT_NE(BuiltinResources::Load("Defalut/Prefabs/MessagePopup"), nullptr);
   BuiltinResources::Reset();
+}
+
+}  // namespace
+
+namespace {
+
+// The content build's own lists and bundles, read and loaded as the client will.
+class ContentBuildTest : public ContentFixture {
+ protected:
+  static std::filesystem::path Out() { return std::filesystem::path(GC_BINARY_DIR) / "content" / "out" / "Android"; }
+
+  // Caches every bundle the list names from the build's files, as the patcher would fetch them.
+  void CacheAll(const PatchList& list, const std::filesystem::path& folder) {
+    for (const auto& entry : *list.datas()) {
+      SCOPED_TRACE(entry->name());
+      const std::string bytes = test_support::read_all(folder / entry->name());
+      ASSERT_EQ(static_cast<int64_t>(bytes.size()), entry->size());
+      const std::string url = "http://content.test/" + entry->name();
+      m_http.reply(url, eng::services::ScriptedReply::text(bytes));
+      bool done = false;
+      auto started = m_services->bundles->fetch({url, entry->name(), entry->hash(), entry->size()},
+                                                [&done](eng::services::Status st) { done = st.ok(); });
+      ASSERT_TRUE(started.ok());
+      for (int i = 0; i < 10 && !done; ++i) m_http.poll();
+      ASSERT_TRUE(done);
+    }
+  }
+};
+
+TEST_F(ContentBuildTest, ListsReadAndEveryNamedAssetLoads) {
+  PatchList main(test_support::read_all(Out() / "patchlist" / "patchlist.jqx"));
+  PatchList realTime(test_support::read_all(Out() / "realtime" / "patchlist.jqx"));
+  ASSERT_TRUE(main.datas());
+  ASSERT_TRUE(realTime.datas());
+  CacheAll(main, Out() / "resources");
+  CacheAll(realTime, Out() / "realtime");
+  EXPECT_EQ(ParseDeleteList(test_support::read_all(Out() / "patchlist" / "dellist.jqx")).size(), 0u);
+  EXPECT_FALSE(PatchVersion::Parse(test_support::read_all(Out() / "patchlist" / "resourceversion.jqx")).version.empty());
+
+  UseDownloadedLoader();
+  ResourceLoader::Content().patchList = [&main] { return &main; };
+  ResourceLoader::Content().patchRealTimeList = [&realTime] { return &realTime; };
+  EXPECT_NE(ResourceLoader::Load_Prefabs("PopUP/IntroMessage", -1), nullptr);
+  EXPECT_NE(ResourceLoader::Load_Prefabs("GlobalItem/Indicator", -1), nullptr);
+  EXPECT_NE(ResourceLoader::Load_RealTime("version"), nullptr);
+  const AssetRef words = ResourceLoader::Load_Text("ForbidenWord");
+  ASSERT_NE(words, nullptr);
+  EXPECT_FALSE(words->text()->text.empty());
+
+  // A second check finds everything current.
+  ASSERT_TRUE(main.WriteLocalPatchList());
+  PatchList next;
+  auto update = next.GetUpdateList("http://c", test_support::read_all(Out() / "patchlist" / "patchlist.jqx"));
+  ASSERT_TRUE(update);
+  EXPECT_TRUE(update->empty());
+  EXPECT_EQ(next.datas()->size(), main.datas()->size());
 }
 
 }  // namespace

@@ -1,7 +1,11 @@
 #include "game/client/resources/resource_loader.h"
 
+#include <optional>
+#include <string>
+
 #include "engine/core/log.h"
 #include "game/client/resources/downloaded_resource_loader.h"
+#include "game/data/game_data_manager.h"
 
 namespace {
 
@@ -43,6 +47,13 @@ IResoucesLoader& ResourceLoader::Loader() {
 }
 
 void ResourceLoader::Initialize() {
+  // The game tables read their text assets (the forbidden words) through the loader.
+  GameDataManager::SetTextAssetSource([](std::string_view name) -> std::optional<std::string> {
+    const AssetRef asset = Load_Text(name);
+    const auto text = asset ? asset->text() : nullptr;
+    if (text == nullptr) return std::nullopt;
+    return text->text;
+  });
   switch (loadType) {
     case LoadType::DownloadedResource:
       LoaderSlot() = std::make_unique<DownloadedResourceLoader>();
@@ -113,4 +124,5 @@ void ResourceLoader::ResetForTesting() {
   loadType = LoadType::LocalResource;
   ClearCount = 0;
   SourcesSlot() = SeamSources();
+  GameDataManager::SetTextAssetSource({});
 }

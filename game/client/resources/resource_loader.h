@@ -62,6 +62,7 @@ class ResourceLoader {
   static Sources& Content();
 
   static IResoucesLoader& Loader();
+  // Also makes the loader the game tables' source of text assets.
   static void Initialize();
   static void Create();
 

@@ -4,6 +4,7 @@
 #include "engine/ui/widgets.h"
 #include "game/client/text_manager.h"
 #include "game/data/game_data_manager.h"
+#include "game/client/widgets/scroll_wrapper.h"
 #include "game/net/file_manager.h"
 #include "title/title_fixture.h"
 
@@ -24,10 +25,11 @@ class ServerList : public TitleFixture {
     for (const auto& [id, record] : TitleManager::Instance()->serverList) ids.push_back(id);
     return ids;
   }
+  ScrollWrapper& List() { return *Part("base/SelectServer/AnotherServer/ScrollView/Grid").get<ScrollWrapper>(); }
   eng::Object& Row(int i) {
-    eng::Object& grid = Part("base/SelectServer/AnotherServer/ScrollView/Grid");
-    EXPECT_LT(static_cast<size_t>(i), grid.child_count());
-    return *grid.child(static_cast<size_t>(i));
+    eng::Object* row = List().GetItem(i);
+    EXPECT_NE(row, nullptr) << i;
+    return *row;
   }
   std::string CurrentName() { return Part("base/SelectServer/CurrentServer/ServerName").get<eng::ui::Label>()->text(); }
   size_t Popups() {
@@ -130,7 +132,7 @@ TEST_F(ServerList, OpeningThePanelTwiceBindsEachButtonOnce) {
     EXPECT_EQ(b->on_click().entries().size(), 1u) << button;
   }
   EXPECT_FALSE(Active("base/SelectServer/CurrentServer/ButtonChangeLanguage"));
-  EXPECT_EQ(Part("base/SelectServer/AnotherServer/ScrollView/Grid").child_count(), 3u);
+  EXPECT_EQ(List().DataSize(), 3);
 }
 
 TEST_F(ServerList, EnterReportsOnEveryEntryAndStartsThePatchCheckOnce) {

@@ -18,6 +18,7 @@
 #include "game/client/sound/sound_manager.h"
 #include "game/client/text_manager.h"
 #include "game/client/title/funnel_report.h"
+#include "game/client/widgets/scroll_wrapper.h"
 #include "game/data/game_data_manager.h"
 #include "game/net/file_manager.h"
 #include "game/net/game_manager.h"
@@ -99,6 +100,9 @@ void TitleManager::InstallPackageSources() {
 }
 
 void TitleManager::BuildStage(eng::World& world) {
+  // The scene's behaviours are added by class name: their tables must exist first.
+  eng::ui::handlers<TitleManager>();
+  eng::ui::handlers<ScrollWrapper>();
   auto scene = LoadTemplate("Defalut/Prefabs/Title");
   eng::Object* root = nullptr;
   if (scene != nullptr) {

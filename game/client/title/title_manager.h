@@ -127,6 +127,5 @@ class TitleManager : public eng::Behaviour {
   void SelectLanguageMark(eng::Object& option, int32_t index);
   eng::Routine LoadLevelRoutine();
 
-  std::vector<eng::Handle<eng::Object>> m_serverRows;
   eng::Handle<eng::Object> m_languageOption;
 };

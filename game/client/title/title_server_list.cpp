@@ -14,6 +14,7 @@
 #include "game/client/title/funnel_report.h"
 #include "game/client/title/title_manager.h"
 #include "game/client/util_helpers.h"
+#include "game/client/widgets/scroll_wrapper.h"
 #include "game/data/game_data_manager.h"
 #include "game/net/file_manager.h"
 #include "game/net/game_manager.h"
@@ -85,33 +86,31 @@ void TitleManager::ShowServerList() {
   SetActive(Part("Title/Touch"), false);
 }
 
-// FIXME: the recycling list (`ScrollWrapper`) is not merged yet; the rows are built here, one
-// per server, from the row template and refreshed through the same handlers.
 void TitleManager::BuildServerRows() {
   eng::Object* grid = ServerPanelPart("AnotherServer/ScrollView/Grid");
   if (grid == nullptr) return;
-  for (auto& row : m_serverRows) {
-    if (eng::Object* old = row.get()) eng::world().destroy(*old);
-  }
-  m_serverRows.clear();
-  auto source = LoadTemplate("Defalut/Prefabs/ServerListItem");
-  if (source == nullptr) {
-    eng::log_error("TitleManager: the row template Defalut/Prefabs/ServerListItem is missing");
+  auto* list = grid->get<ScrollWrapper>();
+  if (list == nullptr) {
+    eng::log_error("TitleManager: the server list has no recycling list");
     return;
   }
-  for (size_t i = 0; i < serverList.size(); ++i) {
-    eng::Object& row = source->instantiate(grid);
-    m_serverRows.emplace_back(&row);
-    const int32_t index = static_cast<int32_t>(i);
-    if (auto* button = row.get<eng::ui::Button>()) {
-      eng::Handle<TitleManager> self = this;
-      eng::Handle<eng::Object> rowHandle = &row;
-      button->on_click().replace(eng::ui::callback_entry(this, [self, rowHandle, index] {
-        if (TitleManager* title = self.get()) title->OnClickServerListItem(rowHandle.get(), index);
-      }));
-    }
-    OnRefreshServerList(&row, index);
+  if (auto* scroll = ServerListObj.get()->try_find<eng::ui::ScrollView>("AnotherServer/ScrollView")) list->ScrollView(scroll);
+  const int32_t count = static_cast<int32_t>(serverList.size());
+  if (list->ItemSize() == 0) {
+    eng::Handle<TitleManager> self = this;
+    list->SetClickCallback([self](eng::Object& item, int32_t index) {
+      if (TitleManager* title = self.get()) title->OnClickServerListItem(&item, index);
+    });
+    list->SetRefreshCallback([self](eng::Object& item, int32_t index) {
+      if (TitleManager* title = self.get()) title->OnRefreshServerList(&item, index);
+    });
+    list->SpawnNewList(LoadTemplate("Defalut/Prefabs/ServerListItem"), count, 1);
+  } else {
+    list->Resize(count);
+    list->RefreshAllItems();
   }
+  // The end of the list, where the recommended server is.
+  list->SetProgress(1, false);
 }
 
 bool TitleManager::ExistServerUser(int32_t index) const {

@@ -1,61 +1,45 @@
 #include "game/client/title/title_sign_in.h"
 
 #include "engine/core/log.h"
-#include "game/client/title/title_manager.h"
-#include "game/data/game_data_manager.h"
-#include "game/net/file_manager.h"
-#include "game/net/game_manager.h"
-#include "game/net/network_manager.h"
+#include "game/client/signin/facebook_auth_manager.h"
+#include "game/client/signin/firebase_manager.h"
+#include "game/client/signin/gpgs_manager.h"
+#include "game/client/signin/twitter_manager.h"
 
 namespace {
 
-TitleSignIn Seams() {
+FirebaseAuthManager& Auth() { return FirebaseManager::Instance().FirebaseAuth(); }
+
+TitleSignIn Adapters() {
   TitleSignIn s;
   s.startServices = [] {
-    eng::log_debug("seam FirebaseManager::CheckFirebaseDependencies()");
-    eng::log_debug("seam FacebookAuthManager::InitFacebookApp()");
-    eng::log_debug("seam TwitterManager::Init()");
-    eng::log_debug("seam GPGSManager::Init()");
+    FirebaseManager::Instance().CheckFirebaseDependencies();
+    FacebookAuthManager::Instance().InitFacebookApp();
+    TwitterManager::Instance();  // created on first access, which starts its kit
+    GPGSManager::Instance().Init();
   };
-  s.signIn = [](TitleSignIn::SignInMethod method, const TitleSignIn::LoginResult&) {
-    eng::log_debug("seam FirebaseAuthManager::SignInWith({})", TitleSignIn::ToString(method));
+  s.signIn = [](TitleSignIn::SignInMethod method, TitleSignIn::LoginResult done) {
+    auto callback = [done = std::move(done)](TitleSignIn::ZorlLoginResult result, std::optional<std::string> id) {
+      if (done) done(result, id.value_or(std::string()));
+    };
+    switch (method) {
+      case TitleSignIn::SignInMethod::GooglePlayService: Auth().SignInWithGoogle(std::move(callback)); break;
+      case TitleSignIn::SignInMethod::Facebook: Auth().SignInWithFacebook(std::move(callback)); break;
+      case TitleSignIn::SignInMethod::Twitter: Auth().SignInWithTwitter(std::move(callback)); break;
+      default: eng::log_warning("title: no sign-in for method {}", TitleSignIn::ToString(method)); break;
+    }
   };
-  s.guestLogin = [] {
-    eng::log_debug("seam GPGSManager::GuestLogin()");
-  };
-  s.signOut = [] { eng::log_debug("seam FirebaseAuthManager::SignOut()"); };
-  s.currentSignMethod = [] {
-    eng::log_debug("seam FirebaseAuthManager::CurrentSignMethod()");
-    return TitleSignIn::SignInMethod::None;
-  };
+  s.guestLogin = [] { GPGSManager::Instance().GuestLogin(); };
+  s.signOut = [] { Auth().SignOut(); };
+  s.currentSignMethod = [] { return Auth().CurrentSignMethod(); };
   return s;
 }
 
 }  // namespace
 
 TitleSignIn& TitleSignIn::Get() {
-  static TitleSignIn hooks = Seams();
+  static TitleSignIn hooks = Adapters();
   return hooks;
 }
 
-void TitleSignIn::Reset() { Get() = Seams(); }
-
-std::string_view TitleSignIn::ToString(SignInMethod method) {
-  switch (method) {
-    case SignInMethod::None: return "None";
-    case SignInMethod::Anonymous: return "Anonymous";
-    case SignInMethod::GooglePlayService: return "GooglePlayService";
-    case SignInMethod::Facebook: return "Facebook";
-    case SignInMethod::Twitter: return "Twitter";
-  }
-  return "None";
-}
-
-std::string_view TitleSignIn::ToString(ZorlLoginResult result) {
-  switch (result) {
-    case ZorlLoginResult::Success: return "Success";
-    case ZorlLoginResult::Canceled: return "Canceled";
-    case ZorlLoginResult::Failed: return "Failed";
-  }
-  return "Failed";
-}
+void TitleSignIn::Reset() { Get() = Adapters(); }

@@ -242,3 +242,32 @@ TEST_F(TitleStage, LanguageOptionMarksTheCurrentLanguageAndOkayRelabels) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(TitleStage, LoginServerFailureShowsTheBuiltInPopupWithTitleTexts) {
+  ASSERT_TRUE(m_settings.set_int("Agree", 1).ok());
+  FileManager::id = "user-1";
+  StartTitle();
+  PastTheFade();
+  m_http->reply(kLoginUrl, eng::services::ScriptedReply::failure(eng::services::ErrorKind::Io, "down"));
+  Tap("Title/Sprite");  // the server-list request, which fails
+  step(2);
+  eng::Object* popup = nullptr;
+  eng::Object& base = Part("base");
+  for (size_t i = 0; i < base.child_count(); ++i) {
+    if (base.child(i)->name() == "MessagePopup") popup = base.child(i);
+  }
+  ASSERT_NE(popup, nullptr);
+  const TextManager& texts = TextManager::Instance();
+  EXPECT_EQ(popup->find<eng::ui::Label>("ResultMessage")->text(), texts.GetString("TITLE_VERSION_ERROR_TITLE"));
+  EXPECT_EQ(popup->find<eng::ui::Label>("Message2")->text(), texts.GetString("TITLE_SERVER_ERROR_DESC"));
+  EXPECT_FALSE(texts.GetString("TITLE_SERVER_ERROR_DESC").empty());
+  eng::Handle<eng::Object> open = popup;
+  popup->find<eng::ui::Button>("Back (1)")->click();
+  step();
+  EXPECT_FALSE(open);
+  EXPECT_TRUE(Enabled(Part("Title/Sprite")));
+}
+
+}  // namespace

@@ -310,3 +310,36 @@ TEST_F(Patcher, DeleteListClearsOneNameAFrameThenWaitsHalfASecond) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Patcher, AListThatCannotBeTrustedIsAFetchErrorAndStartsNoDownload) {
+  const std::string good = test_support::make_zip({{"a.txt", "a"}});
+  const std::string entry = ", \"Hash\": \"" + eng::services::digest_of(good).hex() + "\", \"Size\": 10}";
+  struct Row {
+    const char* what;
+    std::string list;
+    const char* error;  // the error line the list reader writes, if any
+  } rows[] = {
+      {"not JSON", "<html>502</html>", "malformed JSON"},
+      {"empty", "", nullptr},
+      {"no Datas", "{}", "Failed to get PatchList"},
+      {"a name leaving the cache", "{\"Datas\": [{\"Name\": \"../a.assetbundle\"" + entry + "]}", "../a.assetbundle"},
+      {"an absolute name", "{\"Datas\": [{\"Name\": \"/etc/a.assetbundle\"" + entry + "]}", "/etc/a.assetbundle"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.what);
+    if (row.error != nullptr) expect_error_log(row.error);
+    Serve("patchlist/patchlist.jqx", row.list);
+    m_http->clear_requests();
+    patcher().CheckPatch();
+    ASSERT_TRUE(run_until([&] { return ErrorShown(); }, 60));
+    step(5);
+    EXPECT_FALSE(ReadLocalPatchFile(kLocalPatchVersionFile).has_value());
+    for (const auto& r : m_http->requests()) EXPECT_EQ(r.url.find("/resources/"), std::string::npos) << r.url;
+    EXPECT_EQ(m_gameStageLoads, 0);
+    patcher().ClosePopup();
+  }
+}
+
+}  // namespace

@@ -69,6 +69,22 @@ class Patcher : public TitleFixture {
   }
 
   PatchManager& patcher() { return PatchManager::instance(); }
+  // From the enter button through the size prompt's Yes to the game stage.
+  void InstallAll() {
+    const int loads = m_gameStageLoads;
+    if (TitleManager::Instance() == nullptr) {
+      world().stages().load("Title");
+      step(2);
+    }
+    title().CheckPatch();
+    ASSERT_TRUE(run_until([&] { return Prompted(); }, 60));
+    Press("Yes");
+    ASSERT_TRUE(run_until([&] { return m_gameStageLoads == loads + 1; }, 600));
+  }
+  eng::services::Digest ServedHash(const std::string& name) {
+    const PatchList served(m_served[std::string(kBase) + "patchlist/patchlist.jqx"].body);
+    return served.FindDataWithAssetFileName(name)->hash();
+  }
   eng::Object* Popup() { return patcher().MessagePopup.get(); }
   bool Prompted() { return Popup() != nullptr && Popup()->name() == "YesOrNoPopup"; }
   bool ErrorShown() { return Popup() != nullptr && Popup()->name() == "MessagePopup"; }
@@ -277,13 +293,8 @@ TEST_F(Patcher, VersionFetchFailureShowsTheKeysOfItsModeAndTheButtonRepeats) {
 
 TEST_F(Patcher, DeleteListClearsOneNameAFrameThenWaitsHalfASecond) {
   ServeBundles(3);
-  title().CheckPatch();
-  ASSERT_TRUE(run_until([&] { return Prompted(); }, 60));
-  Press("Yes");
-  ASSERT_TRUE(run_until([&] { return m_gameStageLoads == 1; }, 600));
-  EXPECT_TRUE(m_cache->is_cached("b1.assetbundle", PatchList(m_served[std::string(kBase) + "patchlist/patchlist.jqx"].body)
-                                                       .FindDataWithAssetFileName("b1.assetbundle")
-                                                       ->hash()));
+  InstallAll();
+  EXPECT_TRUE(m_cache->is_cached("b1.assetbundle", ServedHash("b1.assetbundle")));
 
   // An update whose delete list names two bundles.
   ServeBundles(1, 0, "resources", 3);
@@ -294,10 +305,7 @@ TEST_F(Patcher, DeleteListClearsOneNameAFrameThenWaitsHalfASecond) {
   ASSERT_TRUE(run_until([&] { return Prompted(); }, 60));
   Press("Yes");
   ASSERT_TRUE(run_until([&] { return Gets("patchlist/dellist.jqx") == 2 && m_http->in_flight() == 0; }, 600));
-  const PatchList served(m_served[std::string(kBase) + "patchlist/patchlist.jqx"].body);
-  auto cached = [&](const char* name) {
-    return m_cache->is_cached(name, served.FindDataWithAssetFileName(name)->hash());
-  };
+  auto cached = [&](const char* name) { return m_cache->is_cached(name, ServedHash(name)); };
   ASSERT_TRUE(run_until([&] { return !cached("b1.assetbundle"); }, 5));
   EXPECT_TRUE(cached("b2.assetbundle"));
   step();
@@ -308,10 +316,6 @@ TEST_F(Patcher, DeleteListClearsOneNameAFrameThenWaitsHalfASecond) {
   advance(0.5f);
   ASSERT_TRUE(run_until([&] { return m_gameStageLoads == 2; }, 60));
 }
-
-}  // namespace
-
-namespace {
 
 TEST_F(Patcher, AListThatCannotBeTrustedIsAFetchErrorAndStartsNoDownload) {
   const std::string good = test_support::make_zip({{"a.txt", "a"}});
@@ -340,6 +344,29 @@ TEST_F(Patcher, AListThatCannotBeTrustedIsAFetchErrorAndStartsNoDownload) {
     EXPECT_EQ(m_gameStageLoads, 0);
     patcher().ClosePopup();
   }
+}
+
+TEST_F(Patcher, AFailedUpdateKeepsTheCachedVersion) {
+  ServeBundles(1);
+  InstallAll();
+  const auto v1 = ServedHash("b0.assetbundle");
+
+  // Version 2 is listed, but what arrives is damaged.
+  const std::string v2 = test_support::make_zip({{"b0.txt", "bundle 0, second edition"}});
+  Serve("patchlist/patchlist.jqx", "{\"Datas\": [{\"Name\": \"b0.assetbundle\", \"Hash\": \"" +
+                                       eng::services::digest_of(v2).hex() + "\", \"Size\": " +
+                                       std::to_string(v2.size()) + "}]}");
+  std::string damaged = v2;
+  damaged[damaged.size() / 2] ^= 0x33;
+  Serve("resources/b0.assetbundle", damaged);
+  world().stages().load("Title");
+  step(2);
+  title().CheckPatch();
+  ASSERT_TRUE(run_until([&] { return Prompted(); }, 60));
+  Press("Yes");
+  ASSERT_TRUE(run_until([&] { return ErrorShown(); }, 60));
+  EXPECT_TRUE(m_cache->is_cached("b0.assetbundle", v1));
+  EXPECT_FALSE(m_cache->is_cached("b0.assetbundle", eng::services::digest_of(v2)));
 }
 
 }  // namespace

@@ -176,9 +176,8 @@ void TitleManager::Clear() {
 void TitleManager::OnClickChangeServer() {
   SetActive(ServerPanelPart("AnotherServer"), true);
   SetActive(ServerPanelPart("CurrentServer"), false);
-  if (auto* scroll = ServerListObj ? ServerListObj.get()->try_find<eng::ui::ScrollView>("AnotherServer/ScrollView") : nullptr) {
-    scroll->set_drag_amount({1, 1});
-  }
+  eng::Object* grid = ServerPanelPart("AnotherServer/ScrollView/Grid");
+  if (auto* list = grid != nullptr ? grid->get<ScrollWrapper>() : nullptr) list->SetProgress(1, false);
 }
 
 void TitleManager::OnClickGameStart() {

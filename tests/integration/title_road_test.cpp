@@ -7,11 +7,14 @@
 #include "engine/ui/button.h"
 #include "engine/ui/widgets.h"
 #include "game/client/signin/signin_providers.h"
+#include "game/client/ui_manager.h"
 #include "game/client/title/title_manager.h"
 #include "game/client/widgets/scroll_wrapper.h"
 #include "game/data/game_data_manager.h"
 #include "game/net/file_manager.h"
+#include "game/net/game_manager.h"
 #include "game/net/network_manager.h"
+#include "game/ui/process_button.h"
 #include "integration/patch_fixture.h"
 
 namespace {
@@ -127,6 +130,36 @@ TEST_F(TitleRoad, SecondRunSendsOnlyTheDeviceReportAndKeepsTheChoice) {
   EXPECT_EQ(std::count(funnel.begin(), funnel.end(), "TitleManagerLogin GooglePlayService"), 0);
   const auto requests = m_server->requests();
   EXPECT_EQ(std::count_if(requests.begin(), requests.end(), [](const auto& r) { return r.kind == 70; }), 1);
+}
+
+TEST_F(TitleRoad, MainRoadFromTheTouchThroughTheContentPatchToTheStartOfTheGame) {
+  ProcessButton ui;
+  ProcessButton::instance = &ui;
+  world().stages().add("SampleScene", [this](eng::World& w) {
+    eng::Object& root = w.create("UI Root");
+    root.add<UIManager>();
+    root.create_child("base");
+    w.create("GameManager").add<GameManager>();
+    ++m_gameStageLoads;
+  });
+  SignInToTheServerPanel();
+  Tap("base/SelectServer/CurrentServer/ButtonEnterServer");
+  ASSERT_TRUE(WaitFor([&] { return PatcherPopup() != nullptr; }));
+  ASSERT_TRUE(ClickPatcherPopup("Yes"));
+  ASSERT_TRUE(WaitFor([&] { return GameManager::instance && GameManager::instance.get()->isInit; }));
+  // The game server of the chosen label answered the game data and the user data.
+  std::vector<int> kinds;
+  for (const auto& r : m_server->requests()) {
+    if (r.server == localserver::ServerRole::game) {
+      EXPECT_EQ(r.server_id, "local2");
+      kinds.push_back(r.kind);
+    }
+  }
+  ASSERT_GE(kinds.size(), 2u);
+  EXPECT_EQ(kinds[0], 2);
+  EXPECT_EQ(kinds[1], 1);
+  EXPECT_TRUE(logged(eng::LogLevel::debug, "seam ProcessButton::ChangeUI(10"));
+  ProcessButton::instance = nullptr;
 }
 
 }  // namespace

@@ -44,6 +44,7 @@ inline void Reset() {
   NetworkManager::SetLink({});
   PatchEnvironment::Reset();
   GamePlatform::settings = nullptr;
+  GameDataManager::ResetForTesting();
   ClearIdentity();
 }
 

@@ -271,3 +271,33 @@ TEST_F(TitleStage, LoginServerFailureShowsTheBuiltInPopupWithTitleTexts) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(TitleStage, SetLanguageRelabelsKeyedLabelsAndTheShownServerName) {
+  StartTitle();
+  FileManager::id = "user-1";
+  title().ReceiveSereverData("47,True,|124,0,srv01#Server 1");
+  auto* name = Part("base/SelectServer/CurrentServer/ServerName").get<eng::ui::Label>();
+  auto* keyed = Part("Title/Touch").get<eng::ui::Label>();
+  keyed->set_key("TITLE_NOTICE_TITLE");
+  TextManager& texts = TextManager::Instance();
+  struct Row {
+    const char* language;
+    const char* notice;
+  } rows[] = {{"chinese", "通知"}, {"english", "Notice"}, {"korean", "알림"}};
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.language);
+    title().SetLanguage(row.language);
+    EXPECT_EQ(texts.mLanguage, row.language);
+    EXPECT_EQ(keyed->text(), row.notice);
+    EXPECT_EQ(name->text(), texts.GetString("TITLE_CUR_SERVERNAME") + " Server 1");
+  }
+  // Hidden by its own flag, the server name keeps its text.
+  const std::string before = name->text();
+  name->object().set_active(false);
+  title().SetLanguage("japanese");
+  EXPECT_EQ(name->text(), before);
+}
+
+}  // namespace

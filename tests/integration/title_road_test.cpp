@@ -99,6 +99,7 @@ TEST_F(TitleRoad, FirstRunFromTheTouchToTheGameStage) {
   ASSERT_TRUE(WaitFor([&] { return PatcherPopup() != nullptr; }));
   ASSERT_TRUE(ClickPatcherPopup("Yes"));
   ASSERT_TRUE(WaitFor([&] { return InGameStage(); }));
+  ASSERT_TRUE(WaitFor([&] { return m_http->in_flight() == 0; }));  // the last reports
 
   auto funnel = Funnel();
   for (const auto& step : kFunnelSteps) {
@@ -116,6 +117,7 @@ TEST_F(TitleRoad, SecondRunSendsOnlyTheDeviceReportAndKeepsTheChoice) {
   EXPECT_EQ(m_settings.get_text("selectserver_local-user"), "local1");
 
   // The next start of the application: the stored method signs in at the touch.
+  ASSERT_TRUE(WaitFor([&] { return m_http->in_flight() == 0; }));  // this run's reports
   m_server->clear_requests();
   FileManager::id.clear();
   StartTitle();
@@ -123,6 +125,7 @@ TEST_F(TitleRoad, SecondRunSendsOnlyTheDeviceReportAndKeepsTheChoice) {
   Tap("Title/Sprite");
   ASSERT_TRUE(WaitFor([&] { return TitleManager::Instance()->object().find("base/SelectServer")->active_self(); }));
   EXPECT_EQ(FileManager::ServerID, "local1");
+  ASSERT_TRUE(WaitFor([&] { return m_http->in_flight() == 0; }));
   const auto funnel = Funnel();
   for (const auto& step : kFunnelSteps) {
     EXPECT_EQ(std::count(funnel.begin(), funnel.end(), step), 0) << step;

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <ctime>
+
 #include "engine/services/scripted_http.h"
 #include "net/net_fixture.h"
 
@@ -151,6 +154,23 @@ TEST_F(Mailbox, DayChangeRereadsTheUserDataAndAsksForTheLobbyNotice) {
   EXPECT_EQ(m_settings.get_text("NoticeSee2"), "6");
   EXPECT_TRUE(game->is_invoking("OnPassDay"));
   EXPECT_TRUE(Seam("ProcessButton::sendtotalpacket(241, \"\", \"\", true)"));
+}
+
+TEST_F(Mailbox, DayChangeIsScheduledFiveSecondsAfterMidnight) {
+  ::setenv("TZ", "UTC", 1);
+  ::tzset();
+  auto http = std::make_shared<eng::services::ScriptedHttpClient>();
+  UseHttp(http);
+  step();  // the start-up chain's requests go out first
+  auto clock = std::make_unique<eng::ManualWallClock>(eng::k_default_wall_start + eng::seconds_to_micros(86'340));
+  world().set_wall_clock(std::move(clock));  // 23:59:00
+  http->clear_requests();
+  game->CheckPassDay();
+  advance(64.9f);
+  EXPECT_TRUE(http->requests().empty());
+  advance(0.2f);
+  ASSERT_EQ(http->requests().size(), 1u);
+  EXPECT_EQ(http->requests()[0].fields[1].value, "1");  // the user data is read again
 }
 
 }  // namespace

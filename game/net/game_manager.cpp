@@ -122,7 +122,7 @@ void GameManager::RunPeriodicChecks() {
   ProcessButton* ui = ProcessButton::instance;
   if (ui != nullptr && ui->IsShowPopup()) return;
   if (now > lastPathcChecktime) {
-    PatchManager::CheckPatchVersion(true);
+    PatchManager::instance().CheckPatchVersion(true);
     lastPathcChecktime = now + kPatchCheckInterval;
   }
 }

@@ -311,6 +311,17 @@ void NetworkManager::OnTransportFailure(std::string_view failure, std::string_vi
   LocalLog::localLog(failure);
   LocalLog::localLog(address);
   brecievedpacket = PACKETTYPE::PT_none;
+  if (TitleManager* title = TitleManager::instance.get()) {
+    // The title has no downloaded content yet: the built-in popup with the title's texts.
+    if (popup) return;
+    eng::Handle<TitleManager> owner = title;
+    popup = AsHandle(CommonFunction::ShowMessagePopup_TextKey("TITLE_VERSION_ERROR_TITLE", "TITLE_SERVER_ERROR_DESC",
+                                                              [this, owner] {
+                                                                Clear();
+                                                                if (TitleManager* t = owner.get()) t->LoginFail();
+                                                              }));
+    return;
+  }
   ShowMessagePopup_TextKey("NM_TEXT_SERVER_ERROR", "NM_TEXT_SERVER_ERRORMESSAGE", ErrorAction());
 }
 

@@ -91,6 +91,8 @@ class ProcessButton : public ProcessButtonNetPart,
   int64_t userintdata(playerinfo::ST_characterdata_int index);
   // Seam: the three '#'-joined parts of the contents on/off setting of a category.
   std::string GetContentsOnOffData(playerinfo::ContentsOnOffCategories category);
+  // The update message box of a compulsory content version; its OK logs out to the title.
+  void ShowPatchMessageBox();
   // The badge flags by `redpointtype_`; absent until the first red-dot update.
   std::optional<std::array<bool, 53>> redpointinfo;
   // Whether the red dot of a kind is on; false while the flags do not exist.

@@ -171,9 +171,10 @@ TEST_F(Loopback, HostNamesCarryTheServerIdAndTheLoginServerNumber) {
 TEST_F(Loopback, GuestLoginReplyGoesToTheTitle) {
   StartServer();
   TitleManager& title = world().create("TitleManager").add<TitleManager>();
+  title.set_enabled(false);  // the title's own stage start is not under test here
   TitleManager::instance = &title;
   NetworkManager::instance().SendPacketLoginServer(PACKETTYPE::PT_GuestLogin, "device-test");
-  ASSERT_TRUE(WaitFor([&] { return Seam("TitleManager::ReceiveSereverData("); }));
+  ASSERT_TRUE(WaitFor([&] { return m_settings.get_text("guest_id") == "guest-local-0001"; }));
   const auto requests = m_server->requests();
   ASSERT_EQ(requests.size(), 1u);
   EXPECT_EQ(requests[0].server, ServerRole::login);

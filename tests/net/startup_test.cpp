@@ -214,7 +214,7 @@ TEST_F(StartUp, NoTimeCheckBeforeTheStart) {
   CreateGameManager();
   advance(120);
   EXPECT_TRUE(Posts("34").empty());
-  EXPECT_FALSE(Seam("PatchManager::CheckPatchVersion"));
+  EXPECT_FALSE(logged(eng::LogLevel::debug, "PatchManager::CheckPatchVersion"));
 }
 
 TEST_F(StartUp, TimeCheckEveryTwentySecondsAndWhenTheClockGoesBack) {
@@ -224,7 +224,7 @@ TEST_F(StartUp, TimeCheckEveryTwentySecondsAndWhenTheClockGoesBack) {
   step();
   const std::string check = "34:" + std::to_string(GameDataManager::dataversion);
   EXPECT_EQ(Posts("34"), std::vector<std::string>{check});  // the first frame after the start
-  EXPECT_EQ(CountLines("seam PatchManager::CheckPatchVersion(true)"), 1);
+  EXPECT_EQ(CountLines("PatchManager::CheckPatchVersion(true)"), 1);
 
   advance(19.9f);
   EXPECT_EQ(Posts("34").size(), 1u);
@@ -232,7 +232,7 @@ TEST_F(StartUp, TimeCheckEveryTwentySecondsAndWhenTheClockGoesBack) {
   EXPECT_EQ(Posts("34").size(), 2u);
   advance(60);
   EXPECT_EQ(Posts("34").size(), 5u);
-  EXPECT_EQ(CountLines("seam PatchManager::CheckPatchVersion(true)"), 2);
+  EXPECT_EQ(CountLines("PatchManager::CheckPatchVersion(true)"), 2);
 
   struct Row {
     const char* what;

@@ -274,21 +274,31 @@ TEST_F(Transport, ReplyOfAnotherKindLeavesTheHookRegistered) {
 
 TEST_F(Transport, LoginRepliesGoToTheTitleController) {
   TitleManager& title = world().create("TitleManager").add<TitleManager>();
+  title.set_enabled(false);  // the title's own stage start is not under test here
   TitleManager::instance = &title;
-  m_scripted->reply(kLogin, ScriptedReply::text("47,True|local1#One"));
+  eng::Object& indicator = world().create("Indicator");
+  title.Indicator = &indicator;
+  m_scripted->reply(kLogin, ScriptedReply::text("47,True,1*|124,0,local1#One"));
   m_scripted->reply(kLogin, ScriptedReply::text("70,True"));
   m_scripted->reply(kLogin, ScriptedReply::text("versionerror"));
   net().SendPacketLoginServer(PACKETTYPE::PT_GET_SERVERLIST, "user-1");
   net().SendPacketLoginServer(PACKETTYPE::PT_SET_UUIDCOUNT, "device");
   step(2);
-  EXPECT_EQ(CountLines("seam TitleManager::ReceiveSereverData("), 1);  // the device report has no handler
+  EXPECT_EQ(GameDataManager::serverlist.count("local1"), 1u);  // the device report has no handler
+  EXPECT_EQ(title.existServerUserList, "1*");
   net().SendPacketLoginServer(PACKETTYPE::PT_GuestLogin, "guest");
   step(2);
-  EXPECT_TRUE(Seam("TitleManager::SetIndicator(false)"));
+  EXPECT_FALSE(indicator.active_self());
   EXPECT_EQ(PopupTitle(), "Update");
-  EXPECT_EQ(CountLines("seam TitleManager::ReceiveSereverData("), 1);
+  EXPECT_EQ(GameDataManager::serverlist.size(), 1u);
   net().GoToStore();
-  EXPECT_TRUE(Seam("TitleManager::ShowLogo()"));
+  step(2);
+  const std::string shown = "TitleManager ShowLogo";
+  bool reported = false;
+  for (const auto& r : m_scripted->requests()) {
+    for (const auto& f : r.fields) reported = reported || (f.name == "data" && f.value.ends_with(shown));
+  }
+  EXPECT_TRUE(reported);
   TitleManager::instance.reset();
 }
 

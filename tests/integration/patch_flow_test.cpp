@@ -1,0 +1,225 @@
+// The content patcher on the title stage and in the game against the local content server.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/services/digest.h"
+#include "engine/ui/controls.h"
+#include "engine/ui/widgets.h"
+#include "game/client/patch/patch_manager.h"
+#include "game/client/patch_list.h"
+#include "game/client/title/title_manager.h"
+#include "game/ui/process_button.h"
+#include "integration/patch_fixture.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+bool AnyContains(const std::vector<std::string>& lines, const std::string& text) {
+  return std::any_of(lines.begin(), lines.end(), [&](const std::string& l) { return l.find(text) != l.npos; });
+}
+
+size_t CountContaining(const std::vector<std::string>& lines, const std::string& text) {
+  return static_cast<size_t>(
+      std::count_if(lines.begin(), lines.end(), [&](const std::string& l) { return l.find(text) != l.npos; }));
+}
+
+std::string PopupText(eng::Object* popup, const std::string& path) {
+  auto* label = popup != nullptr ? popup->try_find<eng::ui::Label>(path) : nullptr;
+  return label != nullptr ? label->text() : std::string();
+}
+
+// Every entry of the served list is in the cache with its listed hash.
+bool AllCached(const fs::path& list) {
+  PatchList served(test_support::read_all(list));
+  if (!served.datas() || served.datas()->empty()) return false;
+  for (const auto& entry : *served.datas()) {
+    if (!PatchEnvironment::IsCached(entry->name(), entry->hash())) return false;
+  }
+  return true;
+}
+
+class PatchFlow : public PatchLocal {};
+
+TEST_F(PatchFlow, FirstInstallDownloadsEveryBundleWithProgressThenLoadsTheGame) {
+  for (int i = 0; i < 5; ++i) AddBundle("texture/extra" + std::to_string(i) + ".assetbundle", "page " + std::to_string(i));
+  WritePatchList();
+  StartTitle();
+  EnterServer();
+  ASSERT_TRUE(WaitFor([&] { return PatcherPopup() != nullptr && PatcherPopup()->name() == "YesOrNoPopup"; }));
+  EXPECT_TRUE(PopupText(PatcherPopup(), "JustLabel").ends_with(" 0.00 MB")) << PopupText(PatcherPopup(), "JustLabel");
+  EXPECT_FALSE(PopupText(PatcherPopup(), "Name").empty());
+
+  ASSERT_TRUE(ClickPatcherPopup("Yes"));
+  TitleManager* title = TitleManager::Instance();
+  ASSERT_NE(title, nullptr);
+  EXPECT_EQ(m_settings.get_text("download_first"), "0");  // no local version file yet
+  EXPECT_TRUE(title->FullPatchWindow.get()->active_self());
+  EXPECT_TRUE(title->MiniGame) << "the prologue opens on a first download";
+  auto* bar = title->FullPatchWindow.get()->try_find<eng::ui::ProgressBar>("Progress");
+  auto* label = title->FullPatchWindow.get()->try_find<eng::ui::Label>("ProgressLabel");
+  ASSERT_NE(bar, nullptr);
+  std::vector<float> seen;
+  std::string lastLabel;
+  ASSERT_TRUE(WaitFor([&] {
+    if (TitleManager::Instance() != nullptr) {
+      if (seen.empty() || seen.back() != bar->value()) seen.push_back(bar->value());
+      lastLabel = label->text();
+    }
+    return InGameStage();
+  }));
+
+  // Eight bundles: the bar climbs in eighths, as the frames saw it, and ends full.
+  EXPECT_GE(seen.size(), 3u);
+  EXPECT_TRUE(std::is_sorted(seen.begin(), seen.end()));
+  for (float v : seen) EXPECT_EQ(v * 8, std::floor(v * 8)) << v;
+  EXPECT_EQ(seen.back(), 1.0f);
+  EXPECT_TRUE(lastLabel.ends_with("100%")) << lastLabel;
+  EXPECT_TRUE(AllCached(Content() / "Android/patchlist/patchlist.jqx"));
+  EXPECT_EQ(ReadLocalPatchFile(kLocalPatchVersionFile).value_or(""), "1,0");
+  PatchList local(ReadLocalPatchFile(kLocalPatchListFile).value_or(""));
+  ASSERT_TRUE(local.datas());
+  EXPECT_EQ(local.datas()->size(), 8u);
+
+  const auto reports = Reports();
+  EXPECT_EQ(CountContaining(reports, "CDN Complate"), 1u);
+  EXPECT_TRUE(AnyContains(reports, "CDN Download Step:1"));
+  EXPECT_EQ(CountContaining(reports, "PatchManager Init"), 1u);
+  for (const auto& r : reports) EXPECT_EQ(r.find("DownLoadPatchError"), r.npos) << r;
+
+  // The real-time flow ran beside it and kept its own list.
+  ASSERT_TRUE(WaitFor([&] { return ReadLocalPatchFile(kLocalPatchRealTimeFile).has_value(); }));
+  EXPECT_TRUE(AllCached(Content() / "Android/realtime/patchlist.jqx"));
+}
+
+TEST_F(PatchFlow, NothingToDownloadLoadsTheGameWithoutPromptOrWindow) {
+  InstallAll();
+  ASSERT_TRUE(WaitFor([&] { return ReadLocalPatchFile(kLocalPatchRealTimeFile).has_value(); }));
+  m_server->clear_requests();
+  const int loads = m_gameStageLoads;
+  StartTitle();
+  EnterServer();
+  bool prompted = false;
+  bool windowShown = false;
+  ASSERT_TRUE(WaitFor([&] {
+    if (PatcherPopup() != nullptr) prompted = true;
+    if (TitleManager* t = TitleManager::Instance()) {
+      windowShown = windowShown || t->FullPatchWindow.get()->active_self() || t->PatchWindow.get()->active_self();
+    }
+    return m_gameStageLoads > loads;
+  }));
+  EXPECT_FALSE(prompted);
+  EXPECT_FALSE(windowShown);
+  for (const auto& path : ContentFetches()) EXPECT_FALSE(path.starts_with("resources/")) << path;
+  EXPECT_EQ(ReadLocalPatchFile(kLocalPatchVersionFile).value_or(""), "1,0");
+  // No report of the patcher's init goes out twice in one installation.
+  EXPECT_FALSE(AnyContains(Reports(), "PatchManager Init"));
+}
+
+TEST_F(PatchFlow, CorruptBundleIsRejectedOneErrorIsReportedAndTheRetryFetchesWhatIsMissing) {
+  AddBundle("texture/broken.assetbundle", "the good bytes of a bundle");
+  WritePatchList();
+  const fs::path served = Content() / "Android/resources/texture/broken.assetbundle";
+  const std::string good = test_support::read_all(served);
+  std::string bad = good;
+  bad[bad.size() / 2] ^= 0x5a;  // same size, other digest
+  test_support::write_all(served, bad);
+
+  StartTitle();
+  EnterServer();
+  ASSERT_TRUE(WaitFor([&] { return PatcherPopup() != nullptr && PatcherPopup()->name() == "YesOrNoPopup"; }));
+  ASSERT_TRUE(ClickPatcherPopup("Yes"));
+  ASSERT_TRUE(WaitFor([&] { return PatcherPopup() != nullptr && PatcherPopup()->name() == "MessagePopup"; }));
+  EXPECT_FALSE(m_cache->is_cached("texture/broken.assetbundle", eng::services::digest_of(bad)));
+  // Let the stopped routines settle; nothing else is reported.
+  ASSERT_TRUE(WaitFor([&] { return m_http->in_flight() == 0; }));
+  step(10);
+  EXPECT_EQ(CountContaining(Reports(), "DownLoadPatchError"), 1u);
+  EXPECT_FALSE(InGameStage());
+
+  // The server is mended; the popup's button is the way on, after a short wait.
+  test_support::write_all(served, good);
+  m_server->clear_requests();
+  ASSERT_TRUE(ClickPatcherPopup("Back (1)"));
+  step(3);
+  EXPECT_TRUE(ContentFetches().empty()) << "the retry waits first";
+  ASSERT_TRUE(WaitFor([&] { return PatcherPopup() != nullptr && PatcherPopup()->name() == "YesOrNoPopup"; }));
+  ASSERT_TRUE(ClickPatcherPopup("Yes"));
+  ASSERT_TRUE(WaitFor([&] { return InGameStage(); }));
+  EXPECT_TRUE(AllCached(Content() / "Android/patchlist/patchlist.jqx"));
+  // Only what the cache lacked was fetched again.
+  const auto fetches = ContentFetches();
+  EXPECT_TRUE(AnyContains(fetches, "resources/texture/broken.assetbundle"));
+  EXPECT_LE(CountContaining(fetches, "resources/"), 4u);
+}
+
+TEST_F(PatchFlow, UnreadablePatchListIsAFetchErrorNotNothingToDownload) {
+  WriteServerFile("patchlist/patchlist.jqx", "<html>502</html>");
+  expect_error_log("malformed JSON");
+  StartTitle();
+  EnterServer();
+  ASSERT_TRUE(WaitFor([&] { return PatcherPopup() != nullptr; }));
+  EXPECT_EQ(PatcherPopup()->name(), "MessagePopup");
+  step(30);
+  EXPECT_FALSE(InGameStage());
+  EXPECT_FALSE(ReadLocalPatchFile(kLocalPatchVersionFile).has_value());
+}
+
+TEST_F(PatchFlow, DeleteListClearsTheNamedBundlesAndRefusesNamesOutsideTheCache) {
+  InstallAll();
+  const fs::path sentinel = m_dir.path() / "keep.assetbundle";
+  test_support::write_all(sentinel, "outside the cache");
+  PatchList before(test_support::read_all(Content() / "Android/patchlist/patchlist.jqx"));
+  const auto popup = before.FindDataWithAssetFileName("prefabs/popup.assetbundle");
+  ASSERT_NE(popup, nullptr);
+  ASSERT_TRUE(m_cache->is_cached(popup->name(), popup->hash()));
+
+  AddBundle("texture/new.assetbundle", "a new picture");
+  WritePatchList();
+  WriteServerFile("patchlist/resourceversion.jqx", "2,0");
+  WriteServerFile("patchlist/dellist.jqx", "popup.assetbundle,../keep.assetbundle");
+  expect_error_log("\"../keep.assetbundle\" refused");
+  const int loads = m_gameStageLoads;
+  StartTitle();
+  EnterServer();
+  ASSERT_TRUE(WaitFor([&] { return PatcherPopup() != nullptr && PatcherPopup()->name() == "YesOrNoPopup"; }));
+  ASSERT_TRUE(ClickPatcherPopup("Yes"));
+  EXPECT_EQ(m_settings.get_text("download_first"), "1");  // an update: the small window
+  EXPECT_TRUE(TitleManager::Instance()->PatchWindow.get()->active_self());
+  EXPECT_FALSE(TitleManager::Instance()->FullPatchWindow.get()->active_self());
+  ASSERT_TRUE(WaitFor([&] { return m_gameStageLoads > loads; }));
+
+  EXPECT_FALSE(m_cache->is_cached(popup->name(), popup->hash()));
+  EXPECT_TRUE(fs::exists(sentinel));
+  EXPECT_EQ(ReadLocalPatchFile(kLocalPatchVersionFile).value_or(""), "2,0");
+}
+
+TEST_F(PatchFlow, InGameCheckAsksForTheUpdateOnlyForACompulsoryNewVersion) {
+  InstallAll();
+  ProcessButton ui;
+  ProcessButton::instance = &ui;
+  struct Row {
+    const char* served;
+    bool asks;
+  } rows[] = {{"1,1", false}, {"2,0", false}, {"2", false}, {"2,1", true}};
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.served);
+    WriteServerFile("patchlist/resourceversion.jqx", row.served);
+    const size_t before = log_lines().size();
+    m_server->clear_requests();
+    PatchManager::instance().CheckPatchVersion(true);
+    ASSERT_TRUE(WaitFor([&] { return !ContentFetches().empty() && m_http->in_flight() == 0; }));
+    step(2);
+    bool asked = false;
+    for (size_t i = before; i < log_lines().size(); ++i) {
+      asked = asked || log_lines()[i].text.find("ProcessButton::ShowPatchMessageBox") != std::string::npos;
+    }
+    EXPECT_EQ(asked, row.asks);
+    EXPECT_EQ(ReadLocalPatchFile(kLocalPatchVersionFile).value_or(""), "1,0");  // never written in the game
+  }
+  ProcessButton::instance = nullptr;
+}
+
+}  // namespace

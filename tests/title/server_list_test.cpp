@@ -1,0 +1,182 @@
+#include <gtest/gtest.h>
+
+#include "engine/ui/button.h"
+#include "engine/ui/widgets.h"
+#include "game/client/text_manager.h"
+#include "game/data/game_data_manager.h"
+#include "game/client/widgets/scroll_wrapper.h"
+#include "game/net/file_manager.h"
+#include "title/title_fixture.h"
+
+namespace {
+
+constexpr const char* kThreeServers =
+    "47,True,1*0*|124,0,srv03#Server 3$124,0,srv01#Server 1$124,0,srv02#Server 2";
+
+class ServerList : public TitleFixture {
+ protected:
+  void SetUp() override {
+    TitleFixture::SetUp();
+    StartTitle();
+    TextManager::Instance().stringTable["TITLE_CUR_SERVERNAME"] = {"", "", "Now:", ""};
+  }
+  std::vector<std::string> Ids() const {
+    std::vector<std::string> ids;
+    for (const auto& [id, record] : TitleManager::Instance()->serverList) ids.push_back(id);
+    return ids;
+  }
+  ScrollWrapper& List() { return *Part("base/SelectServer/AnotherServer/ScrollView/Grid").get<ScrollWrapper>(); }
+  eng::Object& Row(int i) {
+    eng::Object* row = List().GetItem(i);
+    EXPECT_NE(row, nullptr) << i;
+    return *row;
+  }
+  std::string CurrentName() { return Part("base/SelectServer/CurrentServer/ServerName").get<eng::ui::Label>()->text(); }
+  size_t Popups() {
+    size_t n = 0;
+    eng::Object& base = Part("base");
+    for (size_t i = 0; i < base.child_count(); ++i) n += base.child(i)->name() == "MessagePopup" ? 1 : 0;
+    return n;
+  }
+};
+
+TEST_F(ServerList, ReplyKeepsItsOrderSkipsForeignRecordsAndDrawsTheFlags) {
+  title().ReceiveSereverData(std::string(kThreeServers) + "$124,0$125,0,srv09#Other");
+  EXPECT_EQ(Ids(), (std::vector<std::string>{"srv03", "srv01", "srv02"}));
+  EXPECT_EQ(GameDataManager::serverlist.size(), 3u);
+  EXPECT_EQ(title().existServerUserList, "1*0*");
+  EXPECT_TRUE(Active("base/SelectServer"));
+  EXPECT_FALSE(Active("Title/Sprite"));
+
+  struct Want {
+    const char* name;
+    bool mine, recommend;
+  } rows[] = {{"Server 3", true, false}, {"Server 1", false, false}, {"Server 2", false, true}};
+  for (int i = 0; i < 3; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(Row(i).find<eng::ui::Label>("ServerName")->text(), rows[i].name);
+    EXPECT_EQ(Row(i).find("Mycharacterobj")->active_self(), rows[i].mine);
+    EXPECT_EQ(Row(i).find("Recommend")->active_self(), rows[i].recommend);
+  }
+  EXPECT_EQ(Row(0).find<eng::ui::Label>("Mycharacterobj/MycharacterText")->key(), "TITLE_CHARACTER_POSSESSION");
+}
+
+TEST_F(ServerList, CharacterFlagsCountOnlyTheStarredParts) {
+  struct Row {
+    const char* flags;
+    std::vector<bool> rows;
+  } table[] = {{"1*0*", {true, false, false}}, {"", {false, false, false}}, {"0*1*1*", {false, true, true}},
+               {"1*1", {true, false, false}}, {"2*x*0*", {true, true, false}}};
+  for (const Row& row : table) {
+    SCOPED_TRACE(row.flags);
+    title().existServerUserList = row.flags;
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(title().ExistServerUser(i), row.rows[static_cast<size_t>(i)]) << i;
+    EXPECT_FALSE(title().ExistServerUser(-1));
+  }
+}
+
+TEST_F(ServerList, FirstSignInTakesTheRecommendedServerAndEachUserKeepsTheirChoice) {
+  FileManager::id = "alice";
+  title().ReceiveSereverData(kThreeServers);
+  EXPECT_EQ(FileManager::ServerID, "srv02");
+  EXPECT_EQ(m_settings.get_text("selectserver_alice"), "srv02");
+  EXPECT_TRUE(Active("base/SelectServer/CurrentServer"));
+  EXPECT_FALSE(Active("base/SelectServer/AnotherServer"));
+  EXPECT_EQ(CurrentName(), "Now: Server 2");
+
+  // Picking a server that is not the recommended one warns once.
+  Tap("base/SelectServer/CurrentServer/ButtonChangeServer");
+  EXPECT_TRUE(Active("base/SelectServer/AnotherServer"));
+  Row(0).get<eng::ui::Button>()->click();
+  EXPECT_EQ(m_settings.get_text("selectserver_alice"), "srv03");
+  EXPECT_EQ(CurrentName(), "Now: Server 3");
+  EXPECT_EQ(Popups(), 1u);
+  Tap("base/SelectServer/CurrentServer/ButtonChangeServer");
+  Row(0).get<eng::ui::Button>()->click();
+  EXPECT_EQ(Popups(), 1u);
+  title().Clear();
+  step();
+  Tap("base/SelectServer/CurrentServer/ButtonChangeServer");
+  Row(2).get<eng::ui::Button>()->click();
+  step();
+  EXPECT_EQ(Popups(), 0u);
+  EXPECT_EQ(m_settings.get_text("selectserver_alice"), "srv02");
+  Tap("base/SelectServer/CurrentServer/ButtonChangeServer");
+  Row(0).get<eng::ui::Button>()->click();
+  title().Clear();
+
+  // Another user on the same device starts from the recommendation; alice keeps hers.
+  FileManager::id = "bob";
+  title().ReceiveSereverData(kThreeServers);
+  EXPECT_EQ(FileManager::ServerID, "srv02");
+  FileManager::id = "alice";
+  title().ReceiveSereverData(kThreeServers);
+  EXPECT_EQ(FileManager::ServerID, "srv03");
+  EXPECT_EQ(CurrentName(), "Now: Server 3");
+}
+
+TEST_F(ServerList, StoredChoiceMissingFromTheListOpensTheListAndIsKept) {
+  FileManager::id = "alice";
+  ASSERT_TRUE(m_settings.set_text("selectserver_alice", "gone").ok());
+  title().ReceiveSereverData(kThreeServers);
+  EXPECT_TRUE(Active("base/SelectServer/AnotherServer"));
+  EXPECT_FALSE(Active("base/SelectServer/CurrentServer"));
+  EXPECT_EQ(m_settings.get_text("selectserver_alice"), "gone");
+}
+
+TEST_F(ServerList, OpeningThePanelTwiceBindsEachButtonOnce) {
+  title().ReceiveSereverData(kThreeServers);
+  title().ReceiveSereverData(kThreeServers);
+  for (const char* button : {"ButtonChangeServer", "ButtonEnterServer", "ButtonLogOut"}) {
+    auto* b = Part(std::string("base/SelectServer/CurrentServer/") + button).get<eng::ui::Button>();
+    EXPECT_EQ(b->on_click().entries().size(), 1u) << button;
+  }
+  EXPECT_FALSE(Active("base/SelectServer/CurrentServer/ButtonChangeLanguage"));
+  EXPECT_EQ(List().DataSize(), 3);
+}
+
+TEST_F(ServerList, EnterReportsOnEveryEntryAndStartsThePatchCheckOnce) {
+  FileManager::id = "alice";
+  title().ReceiveSereverData(kThreeServers);
+  m_http->clear_requests();
+  Tap("base/SelectServer/CurrentServer/ButtonEnterServer");
+  EXPECT_FALSE(Part("base/SelectServer/CurrentServer/ButtonEnterServer").get<eng::ui::Button>()->enabled());
+  const auto posts = LoginPosts();
+  ASSERT_FALSE(posts.empty());
+  EXPECT_EQ(posts[0], "35:2*UUID:device-title  TitleManager OnClickGameStart UserID:alice");
+  size_t versionFetches = 0;
+  for (const auto& r : m_http->requests()) versionFetches += r.url.ends_with("patchlist/resourceversion.jqx");
+  EXPECT_EQ(versionFetches, 1u);
+}
+
+TEST_F(ServerList, EnterWithoutAServerDoesNothingAndLogOutReturnsToTheTouch) {
+  m_http->clear_requests();
+  title().OnClickGameStart();
+  EXPECT_TRUE(m_http->requests().empty());
+
+  FileManager::id = "alice";
+  ASSERT_TRUE(m_settings.set_int("LoginMethod", 2).ok());
+  ASSERT_TRUE(m_settings.set_text("guest_id", "guest-1").ok());
+  title().ReceiveSereverData(kThreeServers);
+  Tap("base/SelectServer/CurrentServer/ButtonLogOut");
+  EXPECT_EQ(m_signOuts, 1);
+  EXPECT_EQ(m_settings.get_int("LoginMethod"), 0);
+  EXPECT_TRUE(FileManager::id.empty());
+  EXPECT_FALSE(Active("base/SelectServer"));
+  EXPECT_TRUE(Active("Title/Touch"));
+  EXPECT_TRUE(Active("Title/Sprite"));
+  EXPECT_EQ(m_settings.get_text("guest_id"), "guest-1");
+  EXPECT_EQ(m_settings.get_text("selectserver_alice"), "srv02");
+}
+
+TEST_F(ServerList, RepliesThatAreNotTrueChangeNothingOnScreen) {
+  for (const char* reply : {"", "47,False,1*|124,0,x#X", "47,nope", "12,True"}) {
+    SCOPED_TRACE(reply);
+    title().ReceiveSereverData(reply);
+    EXPECT_FALSE(Active("base/SelectServer"));
+  }
+  title().ReceiveSereverData("47,TRUE,");
+  EXPECT_TRUE(Active("base/SelectServer"));
+}
+
+}  // namespace

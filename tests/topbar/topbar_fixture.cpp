@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "topbar/topbar_fixture.h"
 
 #include "game/client/text_manager.h"
@@ -33,6 +35,10 @@ void TopBarFixture::SetUp() {
   texts.stringTable["PB_TEXT_HUNDREDMILLION"] = {"", "", "H", ""};
   ProcessButton::instance = &m_ui;
   m_game = &world().create("GameManager").add<GameManager>();
+  // The periodic time and patch checks are not under test here; push them out of reach.
+  // (The time check re-sends at once when its due time lies over 20 s ahead.)
+  m_game->lastchecktime = world().wall_clock().now_unix() + 20 * eng::k_micros_per_second;
+  m_game->lastPathcChecktime = std::numeric_limits<eng::Micros>::max() / 2;
   m_main = &world().create("Main");
   Labels(*m_main, {"Goods/Currency/CurrencyCount", "Goods/Paper/IconPaperCount", "Goods/Dia/DiaCount",
                    "Profile/Level", "Profile/ID"});

@@ -3,23 +3,23 @@
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <iostream>
 #include <memory>
 #include <sstream>
 #include <thread>
 
 #include "app/driver_script.h"
+#include "app/platform_setup.h"
 #include "engine/core/dump.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
-#include <nlohmann/json.hpp>
-
 #include "engine/services/files.h"
 #include "engine/services/services.h"
-#include "game/client/ui_manager.h"
-#include "game/data/game_data_manager.h"
-#include "game/net/app_paths.h"
+#include "game/client/patch/patch_manager.h"
+#include "game/client/title/title_manager.h"
 #include "game/net/file_manager.h"
+#include "game/net/game_manager.h"
 #include "localserver/local_server.h"
 
 namespace driver {
@@ -28,7 +28,6 @@ namespace {
 namespace svc = eng::services;
 
 constexpr eng::Micros kFrame = 16'667;  // about 60 frames a second
-constexpr double kStartupLimitSeconds = 15.0;
 
 // The log lines of the run, for the "log" command and the closing print.
 class LogBook {
@@ -54,8 +53,7 @@ class FrameRunner {
     std::this_thread::sleep_for(std::chrono::microseconds(kFrame));
   }
   // Frames until `done` holds or `seconds` of game time have passed; returns `done()`.
-  template <class Done>
-  bool run_until(Done done, double seconds) {
+  bool run_until(const std::function<bool()>& done, double seconds) {
     const eng::Micros end = m_world.clock().unscaled_time() + eng::seconds_to_micros(seconds);
     while (!done() && m_world.clock().unscaled_time() < end) frame();
     return done();
@@ -68,121 +66,74 @@ class FrameRunner {
   eng::World& m_world;
 };
 
-struct Addresses {
-  std::string login;
-  std::string game;
-  std::string content;
-};
-
-Addresses AddressesFor(std::string base, const std::string& server_id) {
-  while (!base.empty() && base.back() == '/') base.pop_back();
-  return {base + "/login/Server.aspx", base + "/game/" + server_id + "/Server.aspx",
-          base + "/content/Android/"};
+eng::Object* TitleObject(std::string_view path) {
+  TitleManager* title = TitleManager::Instance();
+  return title != nullptr ? title->object().try_find(path) : nullptr;
 }
 
-using Reply = std::optional<svc::Result<svc::HttpResponse>>;
-
-bool Answered(FrameRunner& frames, const Reply& reply, const char* who, std::ostream& out) {
-  if (!frames.run_until([&] { return reply.has_value(); }, kStartupLimitSeconds)) {
-    out << who << ": no answer\n";
-    return false;
-  }
-  if (!reply->ok()) {
-    out << who << ": " << reply->error().message << "\n";
-    return false;
-  }
-  return true;
+bool Shown(std::string_view path) {
+  eng::Object* o = TitleObject(path);
+  return o != nullptr && o->active_in_hierarchy();
 }
 
-// Brings the text bundle into the cache and serves the game tables' text assets
-// from it. The content patcher and the resource loader take this over.
-bool FetchTextBundle(svc::Services& services, const Addresses& at, FrameRunner& frames,
-                     std::shared_ptr<svc::Bundle>* bundle, std::ostream& out) {
-  Reply list;
-  services.http->get_text(at.content + "patchlist/patchlist.jqx",
-                          [&](svc::Result<svc::HttpResponse> r) { list = std::move(r); });
-  if (!Answered(frames, list, "patch list", out)) return false;
-  const nlohmann::json json = nlohmann::json::parse(list->value().body, nullptr, false);
-  svc::FetchRequest request;
-  if (json.is_object() && json.contains("Datas") && json["Datas"].is_array()) {
-    for (const auto& entry : json["Datas"]) {
-      if (entry.value("Name", "") != "text.assetbundle") continue;
-      request.name = "text.assetbundle";
-      if (auto d = svc::Digest::parse(entry.value("Hash", ""))) request.digest = *d;
-      request.size = entry.value("Size", std::int64_t{-1});
-    }
-  }
-  if (request.name.empty()) {
-    out << "patch list: no text bundle listed\n";
-    return false;
-  }
-  request.url = at.content + "resources/" + request.name;
-  const std::string name = request.name;
-  const svc::Digest digest = request.digest;
-  if (!services.bundles->is_cached(name, digest)) {
-    std::optional<svc::Status> fetched;
-    auto started = services.bundles->fetch(std::move(request),
-                                           [&](svc::Status s) { fetched = std::move(s); });
-    if (!started) {
-      out << "text bundle: " << started.error().message << "\n";
-      return false;
-    }
-    frames.run_until([&] { return fetched.has_value(); }, kStartupLimitSeconds);
-    if (!fetched || !fetched->ok()) {
-      out << "text bundle: " << (fetched ? fetched->error().message : "no answer") << "\n";
-      return false;
-    }
-  }
-  auto opened = services.bundles->open(name, digest);
-  if (!opened) {
-    out << "text bundle: " << opened.error().message << "\n";
-    return false;
-  }
-  *bundle = opened.value();
-  out << "content: " << name << " cached\n";
-  return true;
+bool InGame() {
+  GameManager* game = GameManager::instance.get();
+  return game != nullptr && game->isInit;
 }
 
-// What the client can do so far: reach the content server and load the game tables
-// from the game server. The title and game stages replace this once they exist.
-bool StartUp(svc::Services& services, const Addresses& at, FrameRunner& frames,
-             std::ostream& out) {
-  svc::HttpClient& http = *services.http;
-  Reply version;
-  http.get_text(at.content + "patchlist/resourceversion.jqx",
-                [&](svc::Result<svc::HttpResponse> r) { version = std::move(r); });
-  if (!Answered(frames, version, "content server", out)) return false;
-  out << "content server: version file \"" << version->value().body << "\"\n";
-
-  std::shared_ptr<svc::Bundle> texts;
-  if (!FetchTextBundle(services, at, frames, &texts, out)) return false;
-  GameDataManager::SetTextAssetSource([texts](std::string_view asset) -> std::optional<std::string> {
-    auto text = texts->text(asset);
-    if (!text) return std::nullopt;
-    return std::move(text.value().text);
-  });
-
-  // The game-data request as the transport sends it: data is the language index.
-  Reply reply;
-  http.post_form(at.game,
-                 {{"data", "2"},
-                  {"type", "2"},
-                  {"User", FileManager::id},
-                  {"version", "1118"},
-                  {"clientVersion", "1.0.46"},
-                  {"authkey", ""},
-                  {"sequence", "0"}},
-                 [&](svc::Result<svc::HttpResponse> r) { reply = std::move(r); });
-  if (!Answered(frames, reply, "game server", out)) return false;
-  std::string text = std::move(reply->value().body);
-  if (const size_t cr = text.find('\r'); cr != std::string::npos) text.resize(cr);
-  GameDataManager::LoadGameData(std::move(text));
-  if (!GameDataManager::IsLoadData()) {
-    out << "game data: not loaded: " << GameDataManager::LoadError() << "\n";
+// Plays the title as a first-time player would: touch, terms, sign-in, server choice,
+// content patch, then waits for the game to start. Each step says what it did.
+bool PlayTitleRoad(eng::World& world, FrameRunner& frames, double limit,
+                   std::ostream& out) {
+  auto tap = [&](eng::Object* target, std::string_view what) {
+    out << "touch: " << what << "\n";
+    world.input().touch(target->handle());
+    frames.frame();
+  };
+  auto fail = [&](std::string_view what) {
+    out << "start-up: stopped: " << what << "\n";
     return false;
+  };
+
+  world.stages().load("Title");
+  if (!frames.run_until([] { return TitleManager::Instance() != nullptr; }, limit)) {
+    return fail("the title stage did not start");
   }
-  out << "game data: " << GameDataManager::GameTables().size() << " tables, version "
-      << GameDataManager::dataversion << "\n";
+  frames.wait(1.2);  // the title's fade-in
+  if (eng::Object* touch = TitleObject("Title/Sprite")) tap(touch, "title screen");
+
+  const auto agreed = [] { return !TitleManager::Instance()->AgreePopup; };
+  if (eng::Object* agree = TitleManager::Instance()->AgreePopup.get()) {
+    for (const char* path : {"Agree/Check", "Agree1/Check", "AgreeOK"}) {
+      if (eng::Object* box = agree->try_find(path)) tap(box, path);
+    }
+    if (!frames.run_until(agreed, limit)) return fail("the terms popup stayed open");
+  }
+
+  // A first run asks for the sign-in method; a later one signs in with the stored one.
+  const auto signedIn = [] { return Shown("base/SelectServer"); };
+  frames.run_until([&] { return signedIn() || Shown("base/LoginPopup"); }, limit);
+  if (!signedIn()) {
+    if (eng::Object* google = TitleObject("base/LoginPopup/BtnGoogle")) tap(google, "sign in");
+  }
+  if (!frames.run_until(signedIn, limit)) return fail("no server list after the sign-in");
+  out << "signed in as " << FileManager::id << ", server " << FileManager::ServerID << "\n";
+
+  eng::Object* enter = TitleObject("base/SelectServer/CurrentServer/ButtonEnterServer");
+  if (enter == nullptr) return fail("no enter button on the server panel");
+  tap(enter, "enter server");
+
+  // The size prompt of the content patch, when there is something to download.
+  const auto prompt = [] {
+    eng::Object* popup = PatchManager::instance().MessagePopup.get();
+    return popup != nullptr && popup->try_find("Yes") != nullptr ? popup : nullptr;
+  };
+  frames.run_until([&] { return prompt() != nullptr || InGame(); }, limit);
+  if (eng::Object* popup = prompt()) {
+    if (eng::Object* yes = popup->try_find("Yes")) tap(yes, "download content");
+  }
+  if (!frames.run_until(InGame, 3 * limit)) return fail("the game did not start");
+  out << "start-up: the game started; the lobby is the next thing to build\n";
   return true;
 }
 
@@ -222,6 +173,7 @@ bool Execute(const Command& cmd, eng::World& world, FrameRunner& frames, const L
 std::string Usage() {
   return "usage: gameclient [--server URL] [--data-dir DIR] [--script FILE] [--interactive]\n"
          "  no --server: run against the built-in local server\n"
+         "  no --script and no --interactive: play the title road up to the game's start\n"
          "  commands (script or interactive): touch PATH, back, wait SECONDS, dump, log, quit\n";
 }
 
@@ -294,53 +246,48 @@ int Run(const Options& options, std::ostream& out, std::istream& in) {
     out << "services under " << root.string() << ": " << services.error().message << "\n";
     return 1;
   }
-  AppPaths::persistentDataPath = services.value().data_dir.string();
 
-  eng::World world;
-  world.set_wall_clock(std::make_unique<eng::SystemWallClock>());
-  svc::HttpClient& http = *services.value().http;
-  world.add_pre_frame_hook([&http] { http.poll(); });
-  svc::AudioSystem& audio = *services.value().audio;
-  world.add_pre_frame_hook([&audio, &world] { audio.advance(world.clock().unscaled_delta()); });
-  svc::Device& device = *services.value().device;
-  UIManager::setScreenSleep = [&device](bool allowed) { device.set_screen_sleep(allowed); };
-  // The game tables keep a reader into the text bundle; drop it before the bundle goes.
-  struct ResetSource {
-    ~ResetSource() {
-      GameDataManager::SetTextAssetSource({});
-      UIManager::setScreenSleep = {};
+  bool started = true;
+  {
+    eng::World world;
+    world.set_wall_clock(std::make_unique<eng::SystemWallClock>());
+    svc::HttpClient& http = *services.value().http;
+    world.add_pre_frame_hook([&http] { http.poll(); });
+    svc::AudioSystem& audio = *services.value().audio;
+    world.add_pre_frame_hook([&audio, &world] { audio.advance(world.clock().unscaled_delta()); });
+    PlatformSetup platform(world, services.value(), AddressesFor(base));
+    FrameRunner frames(world);
+
+    const bool driven = options.script.has_value() || options.interactive;
+    if (driven) {
+      world.stages().load("Title");
+      frames.frame();
+    } else {
+      started = PlayTitleRoad(world, frames, options.step_limit_seconds, out);
     }
-  } reset_source;
-  FrameRunner frames(world);
 
-  FileManager::Instance();
-  FileManager::ServerID = "local1";
-  const Addresses at = AddressesFor(base, FileManager::ServerID);
-  const bool started = StartUp(services.value(), at, frames, out);
-  out << (started ? "start-up: done as far as the client is built (title and game stages "
-                    "are not built yet)\n"
-                  : "start-up: stopped\n");
-
-  bool running = true;
-  for (const Command& cmd : script) {
-    if (!(running = Execute(cmd, world, frames, log, out))) break;
-  }
-  if (running && options.interactive) {
-    std::string line;
-    int n = 0;
-    out << "> " << std::flush;
-    while (running && std::getline(in, line)) {
-      ParseError err;
-      if (auto cmd = ParseCommand(line, ++n, &err)) {
-        running = Execute(*cmd, world, frames, log, out);
-      } else if (err.line != 0) {
-        out << err.message << "\n";
+    bool running = true;
+    for (const Command& cmd : script) {
+      if (!(running = Execute(cmd, world, frames, log, out))) break;
+    }
+    if (running && options.interactive) {
+      std::string line;
+      int n = 0;
+      out << "> " << std::flush;
+      while (running && std::getline(in, line)) {
+        ParseError err;
+        if (auto cmd = ParseCommand(line, ++n, &err)) {
+          running = Execute(*cmd, world, frames, log, out);
+        } else if (err.line != 0) {
+          out << err.message << "\n";
+        }
+        if (running) out << "> " << std::flush;
       }
-      if (running) out << "> " << std::flush;
     }
-  }
 
-  out << "--- tree\n" << eng::dump_tree(world) << "--- log\n";
+    out << "--- tree\n" << eng::dump_tree(world);
+  }
+  out << "--- log\n";
   for (const std::string& line : log.lines()) out << line << "\n";
   return started ? 0 : 1;
 }

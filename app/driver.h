@@ -17,6 +17,7 @@ struct Options {
   std::optional<std::string> script;    // commands to run after the start-up
   bool interactive = false;             // read commands from standard input
   bool help = false;
+  double step_limit_seconds = 20.0;     // how long one step of the title road may take
 };
 
 // Parses argv; false with a message in `error` on an unknown or incomplete option.

@@ -1,0 +1,94 @@
+#include "app/platform_setup.h"
+
+#include "game/client/common_function.h"
+#include "game/client/patch/patch_manager.h"
+#include "game/client/patch_list.h"
+#include "game/client/resources/resource_loader.h"
+#include "game/client/signin/signin_providers.h"
+#include "game/client/text_manager.h"
+#include "game/client/title/title_manager.h"
+#include "game/client/ui_manager.h"
+#include "game/data/game_data_manager.h"
+#include "game/net/app_paths.h"
+#include "game/net/game_manager.h"
+#include "game/net/network_manager.h"
+#include "game/ui/process_button.h"
+
+namespace driver {
+namespace {
+
+namespace svc = eng::services;
+
+// The UI controller is not a component yet; the game stage shares this one.
+ProcessButton& Controller() {
+  static ProcessButton ui;
+  return ui;
+}
+
+void BuildGameStage(eng::World& world) {
+  eng::Object& root = world.create("UI Root");
+  root.add<UIManager>();
+  root.create_child("base");
+  root.create_child("Title");
+  root.create_child("Main");
+  ProcessButton::instance = &Controller();
+  world.create("GameManager").add<GameManager>();
+}
+
+}  // namespace
+
+Addresses AddressesFor(std::string base) {
+  while (!base.empty() && base.back() == '/') base.pop_back();
+  return {base + "/login/Server.aspx", base + "/game/{0}/Server.aspx", base + "/content"};
+}
+
+PlatformSetup::PlatformSetup(eng::World& world, svc::Services& services, const Addresses& at) {
+  AppPaths::persistentDataPath = services.data_dir.string();
+  GamePlatform::settings = services.settings.get();
+  GamePlatform::notifications = services.notifications.get();
+  PatchEnvironment::Use(services);
+  svc::Device* device = services.device.get();
+  UIManager::setScreenSleep = [device](bool allowed) { device->set_screen_sleep(allowed); };
+
+  NetworkManager::Link link;
+  link.http = services.http;
+  link.loginServerAddress = at.login;
+  link.gameServerAddress = at.gamePattern;
+  link.device = device;
+  NetworkManager::SetLink(std::move(link));
+  PatchManager::SetLink({services.http, {at.contentMirror, at.contentMirror}});
+  TitleManager::InstallPackageSources();
+
+  signin::SignInServices signIn;
+  signIn.deviceId = [device] { return device->device_id(); };
+  svc::SettingsStore* settings = services.settings.get();
+  signIn.getSetting = [settings](std::string_view key, std::string_view fallback) {
+    return settings->get_text(key, fallback);
+  };
+  signIn.sendServerLog = [](std::string_view text) { NetworkManager::instance().SendServerlog("2", text); };
+  signIn.sendLoginServer = [](PACKETTYPE type, std::string_view data) {
+    NetworkManager::instance().SendPacketLoginServer(type, data);
+  };
+  signin::SetServices(std::move(signIn));
+
+  world.stages().add("Title", TitleManager::BuildStage);
+  world.stages().add("SampleScene", BuildGameStage);
+}
+
+PlatformSetup::~PlatformSetup() {
+  signin::SetServices({});
+  TitleManager::SetTemplateSource(nullptr);
+  CommonFunction::SetBuiltInTemplateSource(nullptr);
+  TextManager::SetBuiltInTextSource(nullptr);
+  TextManager::SetSettingsStore(nullptr);
+  GameDataManager::SetTextAssetSource({});
+  PatchManager::SetLink({});
+  NetworkManager::SetLink({});
+  PatchEnvironment::Reset();
+  UIManager::setScreenSleep = {};
+  GamePlatform::settings = nullptr;
+  GamePlatform::notifications = nullptr;
+  ProcessButton::instance = nullptr;
+}
+
+}  // namespace driver

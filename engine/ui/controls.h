@@ -94,8 +94,21 @@ private:
     Vec3 m_center;
 };
 
+// Start size: one value, or one per axis when start_size_per_axis is set. Start rotation
+// in radians: about z only, or about each axis when start_rotation_per_axis is set.
 class ParticlePlayer : public Component {
 public:
+    float start_size() const { return m_size; }
+    void set_start_size(float size) { m_size = size; }
+    bool start_size_per_axis() const { return m_size_per_axis; }
+    void set_start_size_per_axis(bool on) { m_size_per_axis = on; }
+    const Vec3& start_size_axes() const { return m_size_axes; }
+    void set_start_size_axes(Vec3 size) { m_size_axes = size; }
+    bool start_rotation_per_axis() const { return m_rotation_per_axis; }
+    void set_start_rotation_per_axis(bool on) { m_rotation_per_axis = on; }
+    const Vec3& start_rotation() const { return m_rotation; }
+    void set_start_rotation(Vec3 radians) { m_rotation = radians; }
+
     bool looping() const { return m_loop; }
     void set_looping(bool on) { m_loop = on; }
     bool playing() const { return m_playing; }
@@ -110,6 +123,11 @@ private:
     bool m_loop = true;
     bool m_playing = false;
     int m_plays = 0;
+    float m_size = 1;
+    bool m_size_per_axis = false;
+    Vec3 m_size_axes{1, 1, 1};
+    bool m_rotation_per_axis = false;
+    Vec3 m_rotation;
 };
 
 class AnimationPlayer : public Component {

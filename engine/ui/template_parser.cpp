@@ -10,6 +10,7 @@
 #include "engine/ui/controls.h"
 #include "engine/ui/grid.h"
 #include "engine/ui/scroll_view.h"
+#include "engine/ui/template_renderers.h"
 #include "engine/ui/template_schema.h"
 #include "engine/ui/tween.h"
 #include "engine/ui/ui_template.h"
@@ -25,9 +26,9 @@ public:
 
     std::shared_ptr<UiTemplate> run(const JsonValue& doc) {
         expect(doc, Kind::Object, "a template");
-        check_keys(doc, {"name", "active", "objects", "position", "scale", "behaviours", "label", "sprite", "texture", "button", "scroll_view",
+        check_keys(doc, {"name", "active", "objects", "position", "scale", "rotation", "behaviours", "label", "sprite", "texture", "button", "scroll_view",
                          "drag_scroll_view", "grid", "progress_bar", "scroll_bar", "input", "toggle", "collider",
-                         "particle", "animation", "tweens"},
+                         "particle", "mesh_renderer", "particle_renderer", "panel", "animation", "tweens"},
                    "the template root");
         const JsonValue* name = doc.find("name");
         if (name == nullptr) fail(doc, "the template has no \"name\"");
@@ -48,9 +49,9 @@ private:
 
     void add_node(const std::string& path, const JsonValue& body) {
         expect(body, Kind::Object, fmt::format("object \"{}\"", path));
-        check_keys(body, {"active", "position", "scale", "behaviours", "label", "sprite", "texture", "button", "scroll_view",
+        check_keys(body, {"active", "position", "scale", "rotation", "behaviours", "label", "sprite", "texture", "button", "scroll_view",
                           "drag_scroll_view", "grid", "progress_bar", "scroll_bar", "input", "toggle", "collider",
-                          "particle", "animation", "tweens"},
+                          "particle", "mesh_renderer", "particle_renderer", "panel", "animation", "tweens"},
                    fmt::format("object \"{}\"", path));
         auto slash = path.rfind('/');
         std::string parent = slash == std::string::npos ? std::string() : path.substr(0, slash);
@@ -80,10 +81,11 @@ private:
             }
             if (key == "active") {
                 node(index).active = boolean(v, "active");
-            } else if (key == "position" || key == "scale") {
+            } else if (key == "position" || key == "scale" || key == "rotation") {
                 if (is_root) fail(v, "the root is placed by instantiation and takes no " + key);
                 if (key == "position") node(index).position = vec(v, key, 0);
-                else node(index).scale = vec(v, key, 1);
+                else if (key == "scale") node(index).scale = vec(v, key, 1);
+                else node(index).rotation = vec(v, key, 0);
             } else {
                 component(key, v, index);
             }
@@ -106,7 +108,9 @@ private:
         else if (key == "input") input(v, index);
         else if (key == "toggle") toggle(v, index);
         else if (key == "collider") collider(v, index);
-        else if (key == "particle") particle(v, index);
+        else if (key == "particle") add(index, particle(v));
+        else if (key == "mesh_renderer" || key == "particle_renderer") add(index, renderer(v, key));
+        else if (key == "panel") add(index, panel(v));
         else if (key == "animation") animation(v, index);
         else if (key == "tweens") tweens(v, index);
     }
@@ -460,18 +464,6 @@ private:
             BoxCollider& c = o.add<BoxCollider>();
             c.set_size(size);
             c.set_center(center);
-        });
-    }
-
-    void particle(const JsonValue& v, std::size_t index) {
-        expect(v, Kind::Object, "particle");
-        check_keys(v, {"playing", "loop"}, "particle");
-        bool playing = field_or(v, "playing", "particle", false);
-        bool loop = field_or(v, "loop", "particle", true);
-        add(index, [playing, loop](Object& o, const InstanceContext&) {
-            ParticlePlayer& p = o.add<ParticlePlayer>();
-            p.set_looping(loop);
-            if (playing) p.play();
         });
     }
 

@@ -19,6 +19,7 @@ Object& UiTemplate::instantiate(Object* parent) const {
         Object& o = w.create(n.name, n.parent < 0 ? parent : made[static_cast<std::size_t>(n.parent)]);
         o.set_position(n.position);
         o.set_scale(n.scale);
+        o.set_rotation(n.rotation);
         o.set_active(n.active);
         made.push_back(&o);
     }

@@ -77,6 +77,7 @@ private:
         bool active = true;
         Vec3 position;
         Vec3 scale{1, 1, 1};
+        Vec3 rotation;  // Euler degrees
         // Run in three passes over the whole tree: behaviours, then widgets, then the
         // behaviours' set-up calls, so that every target exists when it is needed.
         std::vector<Builder> behaviours;

@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/component.h"
 #include "engine/ui/color.h"
@@ -15,6 +16,9 @@ inline float clamp01(float v) { return v >= 1 ? 1.0f : v > 0 ? v : 0.0f; }
 
 // Which point of a widget sits at its object's position.
 enum class Pivot { top_left, top, top_right, left, center, right, bottom_left, bottom, bottom_right };
+
+class DrawCall;
+struct Vertex;
 
 // The common state of labels, sprites and textures; colour and alpha tweens act on it.
 class Widget : public Component {
@@ -33,8 +37,17 @@ public:
     int depth() const { return m_depth; }
     void set_depth(int d) { m_depth = d; }
 
+    // Run by the panel's render (draw_calls.h) with the draw call that drew this widget; a
+    // widget with one gets a draw call of its own. Empty by default.
+    using RenderCallback = std::function<void(const DrawCall&)>;
+    const RenderCallback& on_render() const { return m_on_render; }
+    void set_on_render(RenderCallback callback) { m_on_render = std::move(callback); }
+    // The vertices it adds to its draw call; none by default, as the engine draws nothing.
+    virtual void fill(std::vector<Vertex>& /*out*/) const {}
+
 private:
     Color m_color;
+    RenderCallback m_on_render;
     float m_width = 100;
     float m_height = 100;
     Pivot m_pivot = Pivot::center;

@@ -3,10 +3,14 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <variant>
 #include <vector>
 
 #include "engine/ui/button.h"
+#include "engine/ui/controls.h"
+#include "engine/ui/draw_calls.h"
+#include "engine/ui/renderers.h"
 #include "engine/ui/ui_template.h"
 #include "engine/ui/widgets.h"
 #include "game/client/widgets/content_tutorial.h"
@@ -130,24 +134,128 @@ TEST_F(SmallWidgetsTest, EffectsLoadInOrderUntilOneIsMissing) {
   EXPECT_EQ(fx.object().child_count(), 1u) << "girl 0 leaves everything";
 }
 
-TEST_F(SmallWidgetsTest, EffectWidgetHandsTheDrawOrderToItsRenderer) {
-  eng::Object& o = world().create("Fx");
-  auto& widget = o.add<UIEffectWidget>();
-  EXPECT_EQ(widget.material(), std::nullopt);
-  auto& renderer = o.add<EffectRenderer>();
-  renderer.materials = {3000, std::nullopt, 3100};
+// An effect whose label reads `offset`, with a particle part and a mesh part (both sorted
+// by a UIEffectWidget) and a plain part.
+std::string AdjustedEffect(const std::string& offset, const std::string& size, const std::string& rotation) {
+  return R"({"name": "Fx", "label": {"text": ")" + offset + R"("}, "objects": {
+    "Sparks": {"particle": {"start_size": )" + size + R"(, "start_rotation": )" + rotation + R"(},
+               "particle_renderer": {"materials": [{"render_queue": 3000}]},
+               "behaviours": [{"class": "UIEffectWidget",
+                               "calls": [{"method": "SetCustomAdditionalRenderQue", "args": [5]}]}]},
+    "Mesh": {"scale": [2, 1, 1], "mesh_renderer": {"materials": [{"render_queue": 3000}]},
+             "behaviours": ["UIEffectWidget"]},
+    "Plain": {"scale": [3, 1, 1]}}})";
+}
 
-  widget.OnRender(4, 3100, false);
-  EXPECT_EQ(renderer.sortingOrder, 4);
-  EXPECT_EQ(renderer.materials[0], 3000) << "materials stay while the application is not running";
+TEST_F(SmallWidgetsTest, EffectPartsFollowThePortraitsScaleAndTurn) {
+  constexpr float kPi = 3.14159265f;
+  struct Row {
+    const char* name;
+    eng::Vec3 parentScale;
+    float parentTurn;  // degrees about y
+    std::string offset, size, rotation;
+    float wantSize;          // the one start size
+    eng::Vec3 wantSizeAxes;  // per-axis start sizes
+    eng::Vec3 wantRotation;  // radians
+    float wantMeshX;
+    int32_t wantSparksQueue, wantMeshQueue;
+  };
+  const Row rows[] = {
+      {"one size takes the x scale", {2, 3, 1}, 0, "3", "1.5", "0.25", 3, {1, 1, 1}, {0, 0, 0.25f}, 2, 3008, 3003},
+      {"per-axis sizes take x and y", {2, 3, 1}, 0, "x", "[1, 2, 4]", "[0.1, 0.2, 0.3]", 1, {2, 6, 4},
+       {0.1f, 0.2f, 0.3f}, 2, 3005, 3000},
+      {"a turned portrait turns per-axis particles and mirrors meshes", {1, 1, 1}, 180, "-2", "1", "[0, 0.5, 0]", 1,
+       {1, 1, 1}, {0, 0.5f + kPi, 0}, -2, 3003, 2998},
+      {"particles turning about z alone stay", {1, 1, 1}, 180, "3 ", "1", "0.25", 1, {1, 1, 1}, {0, 0, 0.25f}, -2,
+       3005, 3000},
+      {"a negative turn reads as its angle in 0..360", {1, 1, 1}, -90, "", "1", "[0, 0, 0]", 1, {1, 1, 1},
+       {0, 1.5f * kPi, 0}, -2, 3005, 3000},
+      {"a full turn is no turn", {1, 1, 1}, 360, "", "1", "[0, 0, 0]", 1, {1, 1, 1}, {0, 0, 0}, 2, 3005, 3000},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    assets["Girl_12/effect_00"] = AdjustedEffect(r.offset, r.size, r.rotation);
+    eng::Object& portrait = world().create("Portrait");
+    portrait.set_scale(r.parentScale);
+    portrait.set_rotation(eng::Axis::y, r.parentTurn);
+    auto& fx = portrait.create_child("Effect").add<AddGirlEffect>();
+    fx.CustomAdditionalRenderQue = 3000;
+    fx.AddEffect(12, 0, false);
+    ASSERT_EQ(fx.object().child_count(), 1u);
+    eng::Object& effect = *fx.object().child(0);
 
-  widget.OnRender(5, 3100, true);
-  EXPECT_EQ(renderer.sortingOrder, 5);
-  EXPECT_EQ(renderer.materials, (std::vector<std::optional<int32_t>>{3100, std::nullopt, 3100}));
-  widget.CustomAdditionalRenderQue = 3500;
-  widget.OnRender(5, 3200, true);
-  EXPECT_EQ(renderer.materials, (std::vector<std::optional<int32_t>>{3500, std::nullopt, 3500}));
-  EXPECT_EQ(widget.material(), 3500);
+    const auto* sparks = effect.find<eng::ui::ParticlePlayer>("Sparks");
+    ASSERT_NE(sparks, nullptr);
+    EXPECT_FLOAT_EQ(sparks->start_size(), r.wantSize);
+    for (auto [got, want] : {std::pair{sparks->start_size_axes().x, r.wantSizeAxes.x},
+                             std::pair{sparks->start_size_axes().y, r.wantSizeAxes.y},
+                             std::pair{sparks->start_size_axes().z, r.wantSizeAxes.z},
+                             std::pair{sparks->start_rotation().x, r.wantRotation.x},
+                             std::pair{sparks->start_rotation().y, r.wantRotation.y},
+                             std::pair{sparks->start_rotation().z, r.wantRotation.z}}) {
+      EXPECT_NEAR(got, want, 1e-5f);
+    }
+    EXPECT_EQ(effect.find("Mesh")->scale().x, r.wantMeshX);
+    EXPECT_EQ(effect.find("Plain")->scale().x, 3) << "a part with neither keeps its scale";
+    EXPECT_EQ(effect.find<UIEffectWidget>("Sparks")->CustomAdditionalRenderQue, r.wantSparksQueue);
+    EXPECT_EQ(effect.find<UIEffectWidget>("Mesh")->CustomAdditionalRenderQue, r.wantMeshQueue);
+    portrait.destroy();
+  }
+}
+
+TEST_F(SmallWidgetsTest, EffectWidgetSortsItsRendererByItsDrawCall) {
+  struct Row {
+    const char* name;
+    int32_t custom;
+    std::vector<int> queues;  // -1: an empty slot
+    std::vector<int> want;
+  };
+  // The effect sits between two widgets: its own draw call is the panel's second, 3101.
+  const Row rows[] = {
+      {"no custom queue: the draw call's", 0, {3000, -1, 2000}, {3101, -1, 3101}},
+      {"a custom queue wins", 3500, {3000, 3200}, {3500, 3500}},
+      {"a material already on the draw call's queue stays", 3500, {3101, 3000}, {3101, 3500}},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    eng::Object& root = world().create("Panel");
+    auto& panel = root.add<eng::ui::Panel>();
+    panel.set_sorting_order(7);
+    panel.set_starting_render_queue(3100);
+    root.create_child("Back").add<eng::ui::Sprite>().set_depth(0);
+    root.create_child("Front").add<eng::ui::Label>().set_depth(2);
+    eng::Object& o = root.create_child("Fx");
+    auto& widget = o.add<UIEffectWidget>();
+    widget.set_depth(1);
+    widget.CustomAdditionalRenderQue = r.custom;
+
+    step();  // no renderer yet: nothing to sort, nothing breaks
+    EXPECT_EQ(widget.material(), nullptr);
+    auto& renderer = o.add<eng::ui::MeshRenderer>();
+    std::vector<std::shared_ptr<eng::ui::Material>> materials;
+    for (int q : r.queues) {
+      materials.push_back(q < 0 ? nullptr : std::make_shared<eng::ui::Material>(eng::ui::Material{"fx", q}));
+    }
+    renderer.set_shared_materials(materials);
+    EXPECT_EQ(widget.material(), nullptr) << "the first read only finds the renderer";
+    EXPECT_EQ(widget.material(), materials.front());
+
+    step();
+    const eng::ui::DrawCall* drawCall = panel.draw_call_of(widget);
+    ASSERT_NE(drawCall, nullptr);
+    EXPECT_EQ(drawCall->final_render_queue(), 3101);
+    EXPECT_EQ(drawCall->vertices(), std::vector<eng::ui::Vertex>(4)) << "four white vertices at the origin";
+    EXPECT_EQ(renderer.sorting_order(), 7);
+    std::vector<int> got;
+    for (const auto& m : renderer.shared_materials()) got.push_back(m ? m->render_queue : -1);
+    EXPECT_EQ(got, r.want);
+
+    panel.set_sorting_order(9);
+    step();
+    EXPECT_EQ(renderer.sorting_order(), 9) << "follows the draw call on every render";
+    root.destroy();
+    step();
+  }
 }
 
 // ---- first-visit tutorial ----

@@ -3,13 +3,17 @@
 #include <fmt/format.h>
 
 #include <charconv>
+#include <cmath>
 #include <memory>
+#include <numbers>
 #include <variant>
 #include <vector>
 
 #include "engine/core/log.h"
 #include "engine/core/object.h"
 #include "engine/services/assets.h"
+#include "engine/ui/controls.h"
+#include "engine/ui/renderers.h"
 #include "engine/ui/ui_template.h"
 #include "game/client/widgets/ui_effect_widget.h"
 #include "game/client/widgets/widget_sources.h"
@@ -89,11 +93,37 @@ void AddGirlEffect::Adjust(eng::Object& effect) {
     const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (ec == std::errc() && end == text.data() + text.size()) offset = value;
   }
-  // FIXME: particle start sizes and rotations, and mirrored meshes, wait for the engine's
-  // particle and mesh renderers; only the render queues are handed down.
+  const eng::Object* parent = object().parent();
+  const eng::Vec3 scale = parent != nullptr ? parent->scale() : eng::Vec3{1, 1, 1};
+  // Read back as an Euler angle in [0, 360), so a turn of -180 counts as 180.
+  float turn = parent != nullptr ? std::fmod(parent->rotation().y, 360.0f) : 0.0f;
+  if (turn < 0) turn += 360.0f;
+  const bool turned = turn > 0;
   for (std::size_t i = 0; i < effect.child_count(); ++i) {
-    if (auto* part = effect.child(i)->get<UIEffectWidget>()) {
-      part->CustomAdditionalRenderQue += CustomAdditionalRenderQue + offset;
+    eng::Object& part = *effect.child(i);
+    if (auto* particles = part.get<eng::ui::ParticlePlayer>()) {
+      if (particles->start_size_per_axis()) {
+        eng::Vec3 size = particles->start_size_axes();
+        size.x *= scale.x;
+        size.y *= scale.y;
+        particles->set_start_size_axes(size);
+      } else {
+        particles->set_start_size(particles->start_size() * scale.x);
+      }
+      if (turned && particles->start_rotation_per_axis()) {
+        eng::Vec3 rotation = particles->start_rotation();
+        rotation.y += turn * std::numbers::pi_v<float> / 180.0f;
+        particles->set_start_rotation(rotation);
+      }
+    } else if (turned && part.get<eng::ui::MeshRenderer>() != nullptr) {
+      part.set_scale(eng::Axis::x, -part.scale().x);
+    }
+    if (auto* widget = part.get<UIEffectWidget>()) {
+      widget->CustomAdditionalRenderQue += CustomAdditionalRenderQue + offset;
     }
   }
+}
+
+void AddGirlEffect::bind_handlers(eng::ui::Handlers<AddGirlEffect>& table) {
+  table.add<&AddGirlEffect::SetCustomAdditionalRenderQue>("SetCustomAdditionalRenderQue");
 }

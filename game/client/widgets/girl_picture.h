@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/component.h"
+#include "engine/ui/handlers.h"
 #include "engine/ui/widgets.h"
 
 // Puts a girl's full portrait on the texture widget of its object.
@@ -34,9 +35,15 @@ class AddGirlEffect : public eng::ui::Widget {
   void AddEffect(int32_t girlID, int32_t costumeID, bool flip);
   void ClearEffects();
 
+  // The template's set-up call.
+  void SetCustomAdditionalRenderQue(int32_t queue) { CustomAdditionalRenderQue = queue; }
+  static void bind_handlers(eng::ui::Handlers<AddGirlEffect>& table);
+
  protected:
   void on_destroy() override { ClearEffects(); }
 
  private:
+  // Fits a created effect's parts to the portrait (scale, turn) and hands the render
+  // queue down.
   void Adjust(eng::Object& effect);
 };

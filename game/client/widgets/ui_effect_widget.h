@@ -1,38 +1,40 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
+#include <memory>
 #include <vector>
 
-#include "engine/core/component.h"
 #include "engine/core/handle.h"
+#include "engine/ui/draw_calls.h"
+#include "engine/ui/handlers.h"
+#include "engine/ui/renderers.h"
 #include "engine/ui/widgets.h"
 
-// The renderer of a particle or mesh effect, as far as the UI's draw order touches it.
-// The engine draws nothing, so this holds only the sorting order and the render queues of
-// its materials (none for an empty material slot).
-class EffectRenderer : public eng::Component {
- public:
-  int32_t sortingOrder = 0;
-  std::vector<std::optional<int32_t>> materials;
-};
-
-// Lets an effect sort between the 2D widgets: it takes a place in the widget order and
-// hands its draw call's order on to the renderer on the same object.
+// Lets an effect (a particle or mesh renderer on the same object) sort between the 2D
+// widgets: it takes a place in its panel's widget order and hands its draw call's order
+// on to the renderer.
 class UIEffectWidget : public eng::ui::Widget {
  public:
   // 0: the draw call's own render queue.
   int32_t CustomAdditionalRenderQue = 0;
 
-  // The renderer's first material's queue, or none while there is no renderer.
-  std::optional<int32_t> material();
+  // The renderer's shared material; none while no renderer is known, in which case it
+  // looks the renderer up for the next read.
+  std::shared_ptr<eng::ui::Material> material();
 
-  // One render of the widget's draw call. The toolkit calls it; with no renderer it does
-  // nothing. Materials change only while the application runs.
-  void OnRender(int32_t drawCallSortingOrder, int32_t drawCallFinalRenderQueue, bool applicationRunning);
+  // Four vertices at the origin: it draws nothing but holds its place.
+  void fill(std::vector<eng::ui::Vertex>& out) const override;
+
+  // The template's set-up call.
+  void SetCustomAdditionalRenderQue(int32_t queue) { CustomAdditionalRenderQue = queue; }
+  static void bind_handlers(eng::ui::Handlers<UIEffectWidget>& table);
+
+ protected:
+  void on_create() override;
 
  private:
-  EffectRenderer* Renderer();
+  void OnRender(const eng::ui::DrawCall& drawCall);
+  eng::ui::Renderer* FindRenderer();
 
-  eng::Handle<EffectRenderer> mRenderer;
+  eng::Handle<eng::ui::Renderer> mRenderer;
 };

@@ -1,13 +1,20 @@
 #include "app/platform_setup.h"
 
+#include "engine/ui/handlers.h"
 #include "game/client/common_function.h"
 #include "game/client/patch/patch_manager.h"
 #include "game/client/patch_list.h"
 #include "game/client/resources/resource_loader.h"
 #include "game/client/signin/signin_providers.h"
+#include "game/client/sound/soundtouch_button.h"
 #include "game/client/text_manager.h"
 #include "game/client/title/title_manager.h"
 #include "game/client/ui_manager.h"
+#include "game/client/widgets/content_tutorial.h"
+#include "game/client/widgets/girl_picture.h"
+#include "game/client/widgets/scroll_wrapper.h"
+#include "game/client/widgets/ui_effect_widget.h"
+#include "game/client/widgets/ui_swipe_page.h"
 #include "game/data/game_data_manager.h"
 #include "game/net/app_paths.h"
 #include "game/net/game_manager.h"
@@ -23,6 +30,16 @@ namespace svc = eng::services;
 ProcessButton& Controller() {
   static ProcessButton ui;
   return ui;
+}
+
+// Templates add these by class name, which needs their handler tables in place first.
+void RegisterTemplateBehaviours() {
+  eng::ui::handlers<SoundtouchButton>();
+  eng::ui::handlers<ScrollWrapper>();
+  eng::ui::handlers<UISwipePage>();
+  eng::ui::handlers<ContentTutorial>();
+  eng::ui::handlers<AddGirlEffect>();
+  eng::ui::handlers<UIEffectWidget>();
 }
 
 void BuildGameStage(eng::World& world) {
@@ -71,6 +88,7 @@ PlatformSetup::PlatformSetup(eng::World& world, svc::Services& services, const A
   };
   signin::SetServices(std::move(signIn));
 
+  RegisterTemplateBehaviours();
   world.stages().add("Title", TitleManager::BuildStage);
   world.stages().add("SampleScene", BuildGameStage);
 }

@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 
@@ -9,19 +10,21 @@ namespace eng {
 
 Micros seconds_to_micros(double seconds) {
     if (!std::isfinite(seconds) || seconds <= 0) return 0;
-    return static_cast<Micros>(std::llround(seconds * 1e6));
+    // Beyond a century is "never" for a game; the cap keeps sums of due times from overflowing.
+    constexpr double k_max_seconds = 100.0 * 365 * 24 * 3600;
+    return static_cast<Micros>(std::llround(std::min(seconds, k_max_seconds) * 1e6));
 }
 
 void Clock::set_time_scale(double scale) {
-    if (!std::isfinite(scale) || scale < 0) {
-        log_error("clock: time scale {} refused; it must be finite and not negative", scale);
+    if (!std::isfinite(scale) || scale < 0 || scale > k_max_time_scale) {
+        log_error("clock: time scale {} refused; it must lie in 0..{}", scale, k_max_time_scale);
         return;
     }
     m_scale = scale;
 }
 
 void Clock::advance(Micros unscaled_dt) {
-    if (unscaled_dt < 0) unscaled_dt = 0;
+    unscaled_dt = std::clamp<Micros>(unscaled_dt, 0, seconds_to_micros(3600));  // an hour-long frame is a stall
     const double scaled = static_cast<double>(unscaled_dt) * m_scale + m_carry;
     const auto whole = static_cast<Micros>(std::floor(scaled));
     m_carry = scaled - static_cast<double>(whole);

@@ -9,8 +9,10 @@ namespace eng {
 using Micros = std::int64_t;
 
 constexpr Micros k_micros_per_second = 1'000'000;
+constexpr double k_max_time_scale = 100.0;
 
-// Rounds to the nearest microsecond; negative and non-finite inputs become 0.
+// Rounds to the nearest microsecond; negative and non-finite inputs become 0, and durations are capped
+// at a century.
 Micros seconds_to_micros(double seconds);
 constexpr float micros_to_seconds(Micros us) { return static_cast<float>(us) / 1e6f; }
 
@@ -28,13 +30,14 @@ public:
     float unscaled_delta_seconds() const { return micros_to_seconds(m_unscaled_delta); }
 
     double time_scale() const { return m_scale; }
-    // Negative or non-finite scales are refused with an error log; 0 pauses game time.
+    // Scales outside 0..k_max_time_scale are refused with an error log; 0 pauses game time.
     void set_time_scale(double scale);
 
     // Number of frames run so far; the first frame is frame 1.
     std::uint64_t frame_count() const { return m_frames; }
 
-    // Called once per frame by the world with the real time that passed.
+    // Called once per frame by the world with the real time that passed; negative frames count as 0
+    // and frames over an hour as an hour.
     void advance(Micros unscaled_dt);
 
 private:

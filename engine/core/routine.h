@@ -72,8 +72,9 @@ inline WaitUntil until(std::function<bool()> condition) { return {std::move(cond
 // The return type of a routine:  Routine blink() { co_await eng::seconds(0.5f); ... }
 // A routine runs when started through a component (Component::start_routine), synchronously up to its
 // first suspension, then in the frame loop's resume pass. co_await on another Routine starts it under
-// the same owner and waits for it; co_await on a RoutineRef waits for that routine. Awaiting a routine
-// that is or gets cancelled cancels the awaiting one too.
+// the same owner and waits for it, as an inner call: stopping the outer one stops it first. co_await on
+// a RoutineRef waits for that routine. Awaiting a routine that is or gets cancelled cancels the
+// awaiting one too. Keep coroutine lambdas capture-free: a frame outlives the lambda object.
 class Routine {
 public:
     using promise_type = detail::RoutinePromise;

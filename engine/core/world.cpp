@@ -116,40 +116,34 @@ Object* World::find_global(std::string_view name) const {
     return nullptr;
 }
 
+Object* World::path_start(std::string_view first) const {
+    // A root of that name wins over a deeper object of the same name.
+    for (const auto& r : m_roots) {
+        if (r->name() == first) return r.get();
+    }
+    return find_global(first);
+}
+
 Object* World::try_find_path(std::string_view path) const {
     const std::size_t slash = path.find('/');
-    const std::string_view first = path.substr(0, slash);
-    Object* start = nullptr;
-    for (const auto& r : m_roots) {
-        if (r->name() == first) {
-            start = r.get();
-            break;
-        }
-    }
-    if (start == nullptr) start = find_global(first);
+    Object* start = path_start(path.substr(0, slash));
     if (start == nullptr || slash == std::string_view::npos) return start;
     return start->try_find(path.substr(slash + 1));
 }
 
 Object* World::find_path(std::string_view path) const {
-    if (Object* o = try_find_path(path)) return o;
     const std::size_t slash = path.find('/');
     const std::string_view first = path.substr(0, slash);
-    Object* start = nullptr;
-    for (const auto& r : m_roots) {
-        if (r->name() == first) start = r.get();
-    }
-    if (start == nullptr) start = find_global(first);
+    Object* start = path_start(first);
     if (start == nullptr) {
         std::string roots;
         for (const auto& r : m_roots) roots += (roots.empty() ? "\"" : ", \"") + r->name() + '"';
         log_error("find_path: \"{}\": no object named \"{}\"; roots: [{}]", path, first, roots);
         return nullptr;
     }
+    if (slash == std::string_view::npos) return start;
     return start->find(path.substr(slash + 1));  // logs the diagnostic
 }
-
-std::vector<std::unique_ptr<Object>>& World::siblings_of(Object& o) { return o.siblings(); }
 
 void World::kill(Object& o, std::vector<Object*>& dead) {
     o.m_alive = false;

@@ -89,6 +89,7 @@ public:
 
 private:
     friend class Object;
+    Object* path_start(std::string_view first) const;
     void register_object(Object& o);
     void register_component(Object& owner, Component& c);
     void kill(Object& o, std::vector<Object*>& dead);
@@ -96,7 +97,6 @@ private:
     void run_start_pass();
     void collect_updatable(Object& o, std::vector<Component*>& out) const;
     void free_destroyed();
-    std::vector<std::unique_ptr<Object>>& siblings_of(Object& o);
 
     World* m_previous_current = nullptr;
     Registry m_registry;

@@ -6,7 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
-namespace engine::services {
+namespace eng::services {
 
 namespace {
 
@@ -28,9 +28,12 @@ Error corrupt(const std::string& name, const std::string& why) {
   return make_error(ErrorKind::Corrupt, "asset " + name + ": " + why);
 }
 
-std::string strip_bom(std::string bytes) {
-  if (bytes.starts_with("\xEF\xBB\xBF")) bytes.erase(0, 3);
-  return bytes;
+bool has_bom(std::string_view b) {
+  return b.size() >= 3 && b[0] == '\xEF' && b[1] == '\xBB' && b[2] == '\xBF';
+}
+
+void strip_bom(std::string& bytes) {
+  if (has_bom(bytes)) bytes.erase(0, 3);
 }
 
 }  // namespace
@@ -41,8 +44,9 @@ bool Atlas::has_sprite(std::string_view sprite) const {
 
 Result<Texture> decode_texture(std::string name, std::string bytes) {
   static constexpr std::string_view kSignature("\x89PNG\r\n\x1a\n", 8);
-  // Signature, then the first chunk, which must be IHDR: length, type, width, height.
-  if (bytes.size() < 24 || std::string_view(bytes).substr(0, 8) != kSignature) {
+  // Signature, then the first chunk, which must be a whole IHDR: length, type, width,
+  // height, five more bytes and the CRC.
+  if (bytes.size() < 33 || std::string_view(bytes).substr(0, 8) != kSignature) {
     return corrupt(name, "not a PNG picture");
   }
   if (std::string_view(bytes).substr(12, 4) != "IHDR" || be32(bytes, 8) != 13) {
@@ -85,15 +89,17 @@ Result<AudioClip> decode_audio_clip(std::string name, std::string bytes) {
 }
 
 TextAsset decode_text(std::string name, std::string bytes) {
-  return TextAsset{std::move(name), strip_bom(std::move(bytes))};
+  strip_bom(bytes);
+  return TextAsset{std::move(name), std::move(bytes)};
 }
 
 UiTemplate decode_ui_template(std::string name, std::string bytes) {
-  return UiTemplate{std::move(name), strip_bom(std::move(bytes))};
+  strip_bom(bytes);
+  return UiTemplate{std::move(name), std::move(bytes)};
 }
 
 Result<Atlas> decode_atlas(std::string name, std::string_view bytes) {
-  if (bytes.starts_with("\xEF\xBB\xBF")) bytes.remove_prefix(3);
+  if (has_bom(bytes)) bytes.remove_prefix(3);
   const auto doc = nlohmann::json::parse(bytes, nullptr, false);
   if (doc.is_discarded()) return corrupt(name, "atlas is not JSON");
   if (!doc.is_object() || !doc.contains("sprites") || !doc["sprites"].is_array()) {
@@ -112,4 +118,4 @@ Result<Atlas> decode_atlas(std::string name, std::string_view bytes) {
   return atlas;
 }
 
-}  // namespace engine::services
+}  // namespace eng::services

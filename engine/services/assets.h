@@ -6,7 +6,7 @@
 
 #include "engine/services/result.h"
 
-namespace engine::services {
+namespace eng::services {
 
 // A PNG picture: its bytes and the size from its header.
 struct Texture {
@@ -50,4 +50,4 @@ TextAsset decode_text(std::string name, std::string bytes);
 UiTemplate decode_ui_template(std::string name, std::string bytes);
 Result<Atlas> decode_atlas(std::string name, std::string_view bytes);
 
-}  // namespace engine::services
+}  // namespace eng::services

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace engine::services {
+namespace eng::services {
 
 void AudioSource::set_clip(AudioClipPtr clip) {
   stop();
@@ -59,4 +59,4 @@ void AudioSystem::advance(std::int64_t dt_us) {
   for (auto& s : m_sources) s->advance(dt_us);
 }
 
-}  // namespace engine::services
+}  // namespace eng::services

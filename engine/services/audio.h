@@ -6,7 +6,7 @@
 
 #include "engine/services/assets.h"
 
-namespace engine::services {
+namespace eng::services {
 
 using AudioClipPtr = std::shared_ptr<const AudioClip>;
 
@@ -65,4 +65,4 @@ class AudioSystem {
   std::vector<std::unique_ptr<AudioSource>> m_sources;
 };
 
-}  // namespace engine::services
+}  // namespace eng::services

@@ -2,7 +2,7 @@
 
 #include <zip.h>
 
-namespace engine::services {
+namespace eng::services {
 
 namespace {
 
@@ -152,4 +152,4 @@ Result<Atlas> Bundle::atlas(std::string_view asset) {
   });
 }
 
-}  // namespace engine::services
+}  // namespace eng::services

@@ -11,7 +11,7 @@
 
 struct zip;
 
-namespace engine::services {
+namespace eng::services {
 
 // An open content bundle: a zip archive held in memory.
 //
@@ -59,4 +59,4 @@ class Bundle {
   std::vector<std::string> m_order;
 };
 
-}  // namespace engine::services
+}  // namespace eng::services

@@ -9,7 +9,7 @@
 
 #include "engine/services/files.h"
 
-namespace engine::services {
+namespace eng::services {
 
 namespace fs = std::filesystem;
 
@@ -98,8 +98,7 @@ bool BundleCache::is_cached(std::string_view name, const Digest& digest) const {
 
 bool BundleCache::is_fetching(std::string_view name) const { return m_fetching.contains(name); }
 
-Result<RequestId> BundleCache::fetch(FetchRequest request, FetchCallback done,
-                                     ProgressCallback progress) {
+Status BundleCache::fetch(FetchRequest request, FetchCallback done, ProgressCallback progress) {
   if (Status st = check_name(request.name); !st) return st.error();
   if (m_fetching.contains(request.name)) {
     return make_error(ErrorKind::Busy, "bundle " + request.name + " is already being fetched");
@@ -120,9 +119,10 @@ Result<RequestId> BundleCache::fetch(FetchRequest request, FetchCallback done,
       std::move(request.url), tmp, std::move(progress),
       [this, name, digest, size, tmp, done = std::move(done)](Result<DownloadResult> r) {
         on_downloaded(name, digest, size, tmp, std::move(r), done);
-      });
+      },
+      size.value_or(-1));
   m_fetching.emplace(name, Fetching{id, tmp});
-  return id;
+  return {};
 }
 
 void BundleCache::on_downloaded(const std::string& name, const Digest& digest,
@@ -258,4 +258,4 @@ Status BundleCache::clear() {
   return {};
 }
 
-}  // namespace engine::services
+}  // namespace eng::services

@@ -14,7 +14,7 @@
 #include "engine/services/http.h"
 #include "engine/services/result.h"
 
-namespace engine::services {
+namespace eng::services {
 
 struct FetchRequest {
   std::string url;
@@ -48,8 +48,8 @@ class BundleCache {
   // Downloads to a temporary file in the cache folder, checks size and digest, then
   // renames it into place. `done` runs from the HTTP service's poll(). Refused at once
   // (no callback) for a bad name or while the same name is being fetched.
-  [[nodiscard]] Result<RequestId> fetch(FetchRequest request, FetchCallback done,
-                                        ProgressCallback progress = {});
+  [[nodiscard]] Status fetch(FetchRequest request, FetchCallback done,
+                             ProgressCallback progress = {});
 
   // Opens a cached bundle (kept open until unloaded). The file's digest is checked
   // again; a damaged file is deleted so the next check reports it missing.
@@ -87,4 +87,4 @@ class BundleCache {
   std::map<std::string, Open, std::less<>> m_open;
 };
 
-}  // namespace engine::services
+}  // namespace eng::services

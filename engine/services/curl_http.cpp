@@ -6,7 +6,7 @@
 #include <mutex>
 #include <system_error>
 
-namespace engine::services {
+namespace eng::services {
 
 namespace fs = std::filesystem;
 
@@ -28,6 +28,7 @@ struct CurlHttpClient::Transfer {
   fs::path dest;
   std::FILE* file = nullptr;
   std::int64_t written = 0;
+  std::int64_t max_download = -1;
   bool write_failed = false;
 
   DownloadProgress progress;
@@ -59,6 +60,10 @@ std::size_t on_text_data(char* data, std::size_t size, std::size_t n, void* user
 std::size_t on_file_data(char* data, std::size_t size, std::size_t n, void* user) {
   auto* t = static_cast<CurlHttpClient::Transfer*>(user);
   const std::size_t len = size * n;
+  if (t->max_download >= 0 && t->written + static_cast<std::int64_t>(len) > t->max_download) {
+    t->too_big = true;
+    return 0;
+  }
   if (std::fwrite(data, 1, len, t->file) != len) {
     t->write_failed = true;
     return 0;
@@ -157,6 +162,7 @@ RequestId CurlHttpClient::start(std::unique_ptr<Transfer> t) {
   curl_easy_setopt(e, CURLOPT_URL, t->url.c_str());
   curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
   curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 0L);
+  curl_easy_setopt(e, CURLOPT_NOPROXY, "localhost,127.0.0.1,::1");
   curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
   curl_easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 1L);
   curl_easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 2L);
@@ -216,8 +222,9 @@ RequestId CurlHttpClient::get_text(std::string url, ResponseCallback done) {
 }
 
 RequestId CurlHttpClient::download(std::string url, fs::path dest, ProgressCallback progress,
-                                   DownloadCallback done) {
+                                   DownloadCallback done, std::int64_t max_bytes) {
   auto t = std::make_unique<Transfer>();
+  t->max_download = max_bytes;
   t->url = std::move(url);
   t->is_download = true;
   t->dest = std::move(dest);
@@ -287,17 +294,18 @@ void CurlHttpClient::poll() {
     cb(p);
   }
 
-  std::vector<std::pair<Transfer*, CURLcode>> done;
+  // Ids, not pointers: a callback below may cancel (and free) a transfer listed here.
+  std::vector<std::pair<RequestId, CURLcode>> done;
   int queued = 0;
   while (CURLMsg* msg = curl_multi_info_read(multi(m_multi), &queued)) {
     if (msg->msg != CURLMSG_DONE) continue;
     Transfer* t = nullptr;
     curl_easy_getinfo(msg->easy_handle, CURLINFO_PRIVATE, &t);
-    if (t) done.emplace_back(t, msg->data.result);
+    if (t) done.emplace_back(t->id, msg->data.result);
   }
-  for (auto& [raw, code] : done) {
-    auto it = m_transfers.find(raw->id);
-    if (it == m_transfers.end() || it->second.get() != raw) continue;
+  for (auto& [id, code] : done) {
+    auto it = m_transfers.find(id);
+    if (it == m_transfers.end()) continue;
     std::unique_ptr<Transfer> t = std::move(it->second);
     m_transfers.erase(it);
     curl_multi_remove_handle(multi(m_multi), t->easy);
@@ -315,8 +323,10 @@ void CurlHttpClient::poll() {
       e.http_status = static_cast<int>(status);
       outcome = e;
     } else if (code == CURLE_WRITE_ERROR && t->too_big) {
+      const auto limit = t->is_download ? static_cast<std::uint64_t>(t->max_download)
+                                        : static_cast<std::uint64_t>(t->max_text);
       outcome = make_error(ErrorKind::Corrupt, t->url + ": reply larger than " +
-                                                   std::to_string(t->max_text) + " bytes");
+                                                   std::to_string(limit) + " bytes");
     } else if (code == CURLE_WRITE_ERROR && t->write_failed) {
       outcome = make_error(ErrorKind::Io, "cannot write " + t->dest.string());
     } else if (code != CURLE_OK) {
@@ -327,4 +337,4 @@ void CurlHttpClient::poll() {
   }
 }
 
-}  // namespace engine::services
+}  // namespace eng::services

@@ -8,7 +8,7 @@
 
 #include "engine/services/http.h"
 
-namespace engine::services {
+namespace eng::services {
 
 struct CurlHttpOptions {
   std::chrono::milliseconds connect_timeout{10'000};
@@ -33,7 +33,7 @@ class CurlHttpClient final : public HttpClient {
                       ResponseCallback done) override;
   RequestId get_text(std::string url, ResponseCallback done) override;
   RequestId download(std::string url, std::filesystem::path dest, ProgressCallback progress,
-                     DownloadCallback done) override;
+                     DownloadCallback done, std::int64_t max_bytes = -1) override;
   void cancel(RequestId id) override;
   void poll() override;
   std::size_t in_flight() const override;
@@ -58,4 +58,4 @@ class CurlHttpClient final : public HttpClient {
   std::vector<std::pair<std::unique_ptr<Transfer>, Error>> m_failed_early;
 };
 
-}  // namespace engine::services
+}  // namespace eng::services

@@ -8,7 +8,7 @@
 #include "engine/services/digest.h"
 #include "engine/services/files.h"
 
-namespace engine::services {
+namespace eng::services {
 
 namespace {
 
@@ -40,4 +40,4 @@ Result<std::string> load_or_create_device_id(const std::filesystem::path& data_d
   return id;
 }
 
-}  // namespace engine::services
+}  // namespace eng::services

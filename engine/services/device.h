@@ -6,7 +6,7 @@
 
 #include "engine/services/result.h"
 
-namespace engine::services {
+namespace eng::services {
 
 // The device: a stable id per installation and the requests the game makes of the
 // system. This machine has no browser or window to act on, so the requests are
@@ -38,4 +38,4 @@ class Device {
 // and written once.
 Result<std::string> load_or_create_device_id(const std::filesystem::path& data_dir);
 
-}  // namespace engine::services
+}  // namespace eng::services

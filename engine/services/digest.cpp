@@ -6,7 +6,7 @@
 #include <memory>
 #include <vector>
 
-namespace engine::services {
+namespace eng::services {
 
 namespace {
 
@@ -82,4 +82,4 @@ Result<Digest> digest_of_file(const std::filesystem::path& path) {
   return finish(ctx.get());
 }
 
-}  // namespace engine::services
+}  // namespace eng::services

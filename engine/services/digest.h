@@ -9,7 +9,7 @@
 
 #include "engine/services/result.h"
 
-namespace engine::services {
+namespace eng::services {
 
 // The 128-bit content digest of a bundle: MD5 of the complete file bytes, written as
 // 32 lowercase hex characters.
@@ -26,4 +26,4 @@ struct Digest {
 Digest digest_of(std::string_view bytes);
 Result<Digest> digest_of_file(const std::filesystem::path& path);
 
-}  // namespace engine::services
+}  // namespace eng::services

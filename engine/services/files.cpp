@@ -9,7 +9,7 @@
 #include <fstream>
 #include <system_error>
 
-namespace engine::services {
+namespace eng::services {
 
 namespace fs = std::filesystem;
 
@@ -118,4 +118,20 @@ Status write_file_atomic(const fs::path& path, std::string_view bytes, unsigned 
   return {};
 }
 
-}  // namespace engine::services
+Status append_line(const fs::path& file, std::string_view line, std::uintmax_t reset_above) {
+  if (file.has_parent_path()) {
+    if (Status st = ensure_dir(file.parent_path()); !st) return st;
+  }
+  std::error_code ec;
+  const std::uintmax_t size = fs::file_size(file, ec);
+  const bool reset = !ec && size > reset_above;
+  std::ofstream out(file, std::ios::binary | (reset ? std::ios::trunc : std::ios::app));
+  if (!out) return make_error(ErrorKind::Io, "cannot open " + file.string());
+  out.write(line.data(), static_cast<std::streamsize>(line.size()));
+  out.put('\n');
+  out.close();
+  if (!out) return make_error(ErrorKind::Io, "cannot write " + file.string());
+  return {};
+}
+
+}  // namespace eng::services

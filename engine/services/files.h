@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -7,7 +8,7 @@
 
 #include "engine/services/result.h"
 
-namespace engine::services {
+namespace eng::services {
 
 // Environment variable that names the root folder when no command-line option does.
 inline constexpr const char* kHomeEnvVar = "GAMECLIENT_HOME";
@@ -45,4 +46,9 @@ Result<std::string> read_file(const std::filesystem::path& path);
 Status write_file_atomic(const std::filesystem::path& path, std::string_view bytes,
                          unsigned mode = 0644);
 
-}  // namespace engine::services
+// Appends `line` and '\n' to `file`, creating it and its folder when missing. A file
+// already longer than `reset_above` bytes is emptied first, so a log stays bounded.
+Status append_line(const std::filesystem::path& file, std::string_view line,
+                   std::uintmax_t reset_above);
+
+}  // namespace eng::services

@@ -1,6 +1,6 @@
 #include "engine/services/http.h"
 
-namespace engine::services {
+namespace eng::services {
 
 std::string form_encode(std::string_view text) {
   static constexpr char kHex[] = "0123456789ABCDEF";
@@ -32,4 +32,4 @@ std::string form_body(const std::vector<FormField>& fields) {
   return body;
 }
 
-}  // namespace engine::services
+}  // namespace eng::services

@@ -9,7 +9,7 @@
 
 #include "engine/services/result.h"
 
-namespace engine::services {
+namespace eng::services {
 
 struct FormField {
   std::string name;
@@ -55,13 +55,15 @@ class HttpClient {
                               ResponseCallback done) = 0;
   virtual RequestId get_text(std::string url, ResponseCallback done) = 0;
   // Writes the body to `dest` (created or replaced). On any failure the partial file
-  // is removed. `progress` (may be empty) is called from poll() as bytes arrive.
+  // is removed. `progress` (may be empty) is called from poll() as bytes arrive. A
+  // body longer than `max_bytes` (when not negative) fails as Corrupt once it passes.
   virtual RequestId download(std::string url, std::filesystem::path dest,
-                             ProgressCallback progress, DownloadCallback done) = 0;
+                             ProgressCallback progress, DownloadCallback done,
+                             std::int64_t max_bytes = -1) = 0;
   // Drops a request; its callback is never invoked. Unknown ids are ignored.
   virtual void cancel(RequestId id) = 0;
   virtual void poll() = 0;
   virtual std::size_t in_flight() const = 0;
 };
 
-}  // namespace engine::services
+}  // namespace eng::services

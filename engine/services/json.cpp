@@ -6,7 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
-namespace engine::services {
+namespace eng::services {
 
 namespace {
 
@@ -98,7 +98,7 @@ JsonReader::JsonReader(JsonReader&&) noexcept = default;
 JsonReader& JsonReader::operator=(JsonReader&&) noexcept = default;
 
 Result<JsonToken> JsonReader::next() {
-  if (m_state->next < m_state->tokens.size()) return m_state->tokens[m_state->next++];
+  if (m_state->next < m_state->tokens.size()) return std::move(m_state->tokens[m_state->next++]);
   if (m_state->error_pos) return make_error(ErrorKind::Corrupt, m_state->error_message);
   return JsonToken{};
 }
@@ -202,4 +202,4 @@ Result<std::string> JsonWriter::finish() const {
   }
 }
 
-}  // namespace engine::services
+}  // namespace eng::services

@@ -9,7 +9,7 @@
 
 #include "engine/services/result.h"
 
-namespace engine::services {
+namespace eng::services {
 
 enum class JsonTokenKind {
   None,  // end of input
@@ -88,4 +88,4 @@ class JsonWriter {
   std::unique_ptr<State> m_state;
 };
 
-}  // namespace engine::services
+}  // namespace eng::services

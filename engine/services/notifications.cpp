@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace engine::services {
+namespace eng::services {
 
 void RecordedNotifications::schedule(LocalNotification n) {
   cancel(n.id);
@@ -15,4 +15,4 @@ void RecordedNotifications::cancel(int id) {
 
 void RecordedNotifications::cancel_all() { m_scheduled.clear(); }
 
-}  // namespace engine::services
+}  // namespace eng::services

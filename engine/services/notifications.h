@@ -1,16 +1,16 @@
 #pragma once
 
-#include <chrono>
+#include <cstdint>
 #include <string>
 #include <vector>
 
-namespace engine::services {
+namespace eng::services {
 
 struct LocalNotification {
   int id = 0;
   std::string title;
   std::string text;
-  std::chrono::system_clock::time_point fire_time;  // from the engine's wall clock
+  std::int64_t fire_unix_us = 0;  // microseconds since 1970, on the engine's wall clock
 };
 
 // Notifications scheduled on the device.
@@ -38,4 +38,4 @@ class RecordedNotifications final : public Notifications {
   std::vector<LocalNotification> m_scheduled;
 };
 
-}  // namespace engine::services
+}  // namespace eng::services

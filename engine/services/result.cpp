@@ -1,6 +1,6 @@
 #include "engine/services/result.h"
 
-namespace engine::services {
+namespace eng::services {
 
 const char* to_string(ErrorKind kind) {
   switch (kind) {
@@ -18,4 +18,4 @@ const char* to_string(ErrorKind kind) {
   return "unknown error";
 }
 
-}  // namespace engine::services
+}  // namespace eng::services

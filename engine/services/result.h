@@ -4,7 +4,7 @@
 #include <utility>
 #include <variant>
 
-namespace engine::services {
+namespace eng::services {
 
 // What went wrong, coarse enough for a caller to branch on; the message is for logs
 // and never holds a secret.
@@ -70,4 +70,4 @@ inline Error make_error(ErrorKind kind, std::string message) {
   return Error{kind, std::move(message), 0};
 }
 
-}  // namespace engine::services
+}  // namespace eng::services

@@ -4,7 +4,7 @@
 #include <fstream>
 #include <system_error>
 
-namespace engine::services {
+namespace eng::services {
 
 ScriptedReply ScriptedReply::text(std::string body, int status) {
   ScriptedReply r;
@@ -60,8 +60,10 @@ RequestId ScriptedHttpClient::get_text(std::string url, ResponseCallback done) {
 }
 
 RequestId ScriptedHttpClient::download(std::string url, std::filesystem::path dest,
-                                       ProgressCallback progress, DownloadCallback done) {
+                                       ProgressCallback progress, DownloadCallback done,
+                                       std::int64_t max_bytes) {
   Pending p;
+  p.max_bytes = max_bytes;
   p.on_progress = std::move(progress);
   p.on_download = std::move(done);
   return add(RecordedRequest{0, HttpMethod::Download, std::move(url), {}, std::move(dest)},
@@ -85,6 +87,10 @@ void ScriptedHttpClient::deliver(Pending& p) {
     if (!p.on_text) return;
     if (error) return p.on_text(*error);
     return p.on_text(HttpResponse{a.status, a.body});
+  }
+  if (!error && p.max_bytes >= 0 && static_cast<std::int64_t>(a.body.size()) > p.max_bytes) {
+    error = make_error(ErrorKind::Corrupt, p.request.url + ": reply larger than " +
+                                               std::to_string(p.max_bytes) + " bytes");
   }
   if (!error) {
     std::ofstream out(p.request.dest, std::ios::binary | std::ios::trunc);
@@ -125,4 +131,4 @@ void ScriptedHttpClient::poll() {
   m_cancelled.clear();
 }
 
-}  // namespace engine::services
+}  // namespace eng::services

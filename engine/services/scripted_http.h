@@ -9,7 +9,7 @@
 
 #include "engine/services/http.h"
 
-namespace engine::services {
+namespace eng::services {
 
 enum class HttpMethod { Post, Get, Download };
 
@@ -46,7 +46,7 @@ class ScriptedHttpClient final : public HttpClient {
                       ResponseCallback done) override;
   RequestId get_text(std::string url, ResponseCallback done) override;
   RequestId download(std::string url, std::filesystem::path dest, ProgressCallback progress,
-                     DownloadCallback done) override;
+                     DownloadCallback done, std::int64_t max_bytes = -1) override;
   void cancel(RequestId id) override;
   void poll() override;
   std::size_t in_flight() const override { return m_pending.size(); }
@@ -58,6 +58,7 @@ class ScriptedHttpClient final : public HttpClient {
     ResponseCallback on_text;
     ProgressCallback on_progress;
     DownloadCallback on_download;
+    std::int64_t max_bytes = -1;
   };
   RequestId add(RecordedRequest request, Pending pending);
   void deliver(Pending& p);
@@ -70,4 +71,4 @@ class ScriptedHttpClient final : public HttpClient {
   RequestId m_next_id = 1;
 };
 
-}  // namespace engine::services
+}  // namespace eng::services

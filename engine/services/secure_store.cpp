@@ -10,7 +10,7 @@
 
 #include "engine/services/files.h"
 
-namespace engine::services {
+namespace eng::services {
 
 namespace {
 
@@ -113,4 +113,4 @@ Status FileSecureStore::remove(std::string_view key) {
   return {};
 }
 
-}  // namespace engine::services
+}  // namespace eng::services

@@ -9,7 +9,7 @@
 
 #include "engine/services/result.h"
 
-namespace engine::services {
+namespace eng::services {
 
 // Secrets (the auth key, the guest credential), apart from the settings store.
 // Nothing here logs, and no error message carries a value.
@@ -50,4 +50,4 @@ class FileSecureStore final : public SecureStore {
   std::map<std::string, std::string, std::less<>> m_values;
 };
 
-}  // namespace engine::services
+}  // namespace eng::services

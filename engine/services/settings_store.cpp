@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-namespace engine::services {
+namespace eng::services {
 
 Status check_setting(std::string_view key, const SettingValue& value) {
   if (key.empty()) return make_error(ErrorKind::InvalidArgument, "empty settings key");
@@ -93,4 +93,4 @@ void MemorySettingsStore::load_value(std::string key, SettingValue value) {
   m_values.insert_or_assign(std::move(key), std::move(value));
 }
 
-}  // namespace engine::services
+}  // namespace eng::services

@@ -8,7 +8,7 @@
 
 #include "engine/services/result.h"
 
-namespace engine::services {
+namespace eng::services {
 
 // One stored value; a key holds one kind at a time.
 using SettingValue = std::variant<std::int32_t, float, std::string>;
@@ -68,4 +68,4 @@ class MemorySettingsStore : public SettingsStore {
   std::map<std::string, SettingValue, std::less<>> m_values;
 };
 
-}  // namespace engine::services
+}  // namespace eng::services

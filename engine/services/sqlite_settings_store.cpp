@@ -4,7 +4,7 @@
 
 #include <limits>
 
-namespace engine::services {
+namespace eng::services {
 
 Result<std::unique_ptr<SqliteSettingsStore>> SqliteSettingsStore::open(
     const std::filesystem::path& file) {
@@ -133,4 +133,4 @@ Status SqliteSettingsStore::save() {
   return {};
 }
 
-}  // namespace engine::services
+}  // namespace eng::services

@@ -8,7 +8,7 @@
 struct sqlite3;
 struct sqlite3_stmt;
 
-namespace engine::services {
+namespace eng::services {
 
 // Settings on a SQLite file in write-ahead-log mode. Every write is its own committed
 // transaction through a prepared statement with bound parameters, so a process killed
@@ -44,4 +44,4 @@ class SqliteSettingsStore final : public MemorySettingsStore {
   sqlite3_stmt* m_delete_all = nullptr;
 };
 
-}  // namespace engine::services
+}  // namespace eng::services

@@ -34,7 +34,12 @@ public:
     Arg(double v) : m_value(static_cast<float>(v)) {}
     Arg(std::string v) : m_value(std::move(v)) {}
     Arg(const char* v) : m_value(std::string(v)) {}
+    Arg(std::string_view v) : m_value(std::string(v)) {}
     Arg(ObjectRef v) : m_value(v) {}
+    Arg(Object* v) : m_value(ObjectRef(v)) {}
+    // Any other pointer would silently become a bool.
+    template <class T>
+    Arg(T*) = delete;
     Arg(EnumArg v) : m_value(std::move(v)) {}
     template <class E>
         requires std::is_enum_v<E>

@@ -21,6 +21,19 @@ void Button::dump_fields(DumpFields& out) const {
     if (!enabled()) out.word("disabled");
 }
 
+namespace {
+
+Routine bind_later(Handle<Button> button, ClickEntry entry, float seconds) {
+    co_await eng::seconds(seconds);
+    if (Button* b = button.get()) b->on_click().append(std::move(entry));
+}
+
+}  // namespace
+
+RoutineRef bind_click_after(Component& owner, Button& button, ClickEntry entry, float seconds) {
+    return owner.start_routine(bind_later(Handle<Button>(&button), std::move(entry), seconds));
+}
+
 void bind_click(Button& button, ClickEntry entry) {
     if (entry.args.size() == 3) {
         button.on_click().replace(std::move(entry));

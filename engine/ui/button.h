@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/core/component.h"
+#include "engine/core/routine.h"
 #include "engine/ui/click_list.h"
 
 namespace eng::ui {
@@ -34,5 +35,10 @@ template <class T, class... A>
 void bind_click(Button& button, T& target, std::string method, A&&... args) {
     bind_click(button, click_entry(target, std::move(method), {Arg(std::forward<A>(args))...}));
 }
+
+// Appends the entry (whatever its argument count) after `seconds` of game time, through a
+// routine owned by owner: dropped if owner goes first, a no-op if the button goes first.
+// Empty argument slots stay empty, so a handler may be bound with fewer values than it takes.
+RoutineRef bind_click_after(Component& owner, Button& button, ClickEntry entry, float seconds);
 
 }  // namespace eng::ui

@@ -1,11 +1,31 @@
 #include "engine/ui/controls.h"
 
+#include <cmath>
+
 #include "engine/core/dump.h"
 #include "engine/ui/widgets.h"
 
 namespace eng::ui {
 
-void ProgressBar::set_value(float v) { m_value = clamp01(v); }
+float ProgressBar::snapped(float v) const {
+    v = clamp01(v);
+    if (m_steps == 1) return 0;
+    if (m_steps < 2) return v;
+    float last = static_cast<float>(m_steps - 1);
+    return std::round(v * last) / last;
+}
+
+void ProgressBar::set_value(float v) {
+    float next = snapped(v);
+    if (next == m_value) return;
+    m_value = next;
+    m_on_change.run();
+}
+
+void ProgressBar::set_steps(int n) {
+    m_steps = n < 0 ? 0 : n;
+    set_value(m_value);
+}
 
 void ProgressBar::dump_fields(DumpFields& out) const { out.number("progress", m_value); }
 
@@ -90,7 +110,7 @@ void AnimationPlayer::play(std::string clip) {
 }
 
 void AnimationPlayer::dump_fields(DumpFields& out) const {
-    out.text("clip", m_clip);
+    if (!m_clip.empty()) out.text("clip", m_clip);
     if (m_playing) out.word("playing");
 }
 

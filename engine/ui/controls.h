@@ -9,17 +9,27 @@
 
 namespace eng::ui {
 
+// A progress bar or slider. With steps N of 2 or more the value sits on one of the N
+// positions k / (N - 1); N = 1 has the single position 0; N = 0 (the default) is continuous.
 class ProgressBar : public Component {
 public:
     float value() const { return m_value; }
-    // Clamped to 0..1.
+    // Clamped to 0..1 and moved to the nearest position; on_change runs when it changed.
     void set_value(float v);
+    int steps() const { return m_steps; }
+    // Negative counts as 0; the present value moves to the nearest position.
+    void set_steps(int n);
+    ClickList& on_change() { return m_on_change; }
 
 protected:
     void dump_fields(DumpFields& out) const override;
 
 private:
+    float snapped(float v) const;
+
     float m_value = 0;
+    int m_steps = 0;
+    ClickList m_on_change;
 };
 
 class ScrollBar : public Component {
@@ -86,6 +96,8 @@ private:
 
 class ParticlePlayer : public Component {
 public:
+    bool looping() const { return m_loop; }
+    void set_looping(bool on) { m_loop = on; }
     bool playing() const { return m_playing; }
     int play_count() const { return m_plays; }
     void play();
@@ -95,6 +107,7 @@ protected:
     void dump_fields(DumpFields& out) const override;
 
 private:
+    bool m_loop = true;
     bool m_playing = false;
     int m_plays = 0;
 };

@@ -33,6 +33,7 @@ void collect_object(const Object& o, std::vector<BoundMethod>& out) {
         if (auto* b = dynamic_cast<Button*>(c)) collect_list(b->on_click(), o.path(), out);
         if (auto* t = dynamic_cast<Tween*>(c)) collect_list(t->on_finished(), o.path(), out);
         if (auto* t = dynamic_cast<Toggle*>(c)) collect_list(t->on_change(), o.path(), out);
+        if (auto* p = dynamic_cast<ProgressBar*>(c)) collect_list(p->on_change(), o.path(), out);
         if (auto* s = dynamic_cast<ScrollView*>(c)) {
             collect_list(s->on_clipping_moved(), o.path(), out);
             collect_list(s->on_drag_started(), o.path(), out);

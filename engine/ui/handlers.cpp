@@ -46,18 +46,15 @@ const HandlerInfo* HandlerTable::find(std::string_view name) const {
     return nullptr;
 }
 
-std::vector<std::string> HandlerTable::names() const {
-    std::vector<std::string> out;
-    for (const auto& [name, info] : m_handlers) out.push_back(name);
-    return out;
-}
-
 std::string HandlerTable::check(const HandlerInfo& handler, std::span<const Arg> args) const {
-    if (args.size() > handler.params.size()) {
+    // Empty slots past the parameters are slots a binder left unset, not arguments.
+    std::size_t given = args.size();
+    while (given > handler.params.size() && args[given - 1].empty()) --given;
+    if (given > handler.params.size()) {
         return fmt::format("{}::{} takes {} argument(s), {} bound", m_class, handler.name, handler.params.size(),
-                           args.size());
+                           given);
     }
-    for (std::size_t i = 0; i < args.size(); ++i) {
+    for (std::size_t i = 0; i < given; ++i) {
         const ParamKind& param = handler.params[i];
         if (!param.accepts(args[i])) {
             return fmt::format("{}::{}: argument {} is {}, expected {}", m_class, handler.name, i + 1,

@@ -15,7 +15,6 @@
 #include <span>
 #include <string>
 #include <string_view>
-#include <tuple>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -48,11 +47,8 @@ public:
     // null when there is none.
     const HandlerInfo* find(std::string_view name) const;
 
-    // Names declared in this table (not its bases), sorted.
-    std::vector<std::string> names() const;
-
-    // Empty when args fit the handler's parameters; otherwise a message naming the
-    // method, the argument and the kind it expected.
+    // Empty when args fit the handler's parameters (empty slots past the last parameter are
+    // ignored); otherwise a message naming the method, the argument and the kind expected.
     std::string check(const HandlerInfo& handler, std::span<const Arg> args) const;
 
     // Calls method on target (which must be of this table's class). Logs an error and

@@ -207,6 +207,7 @@ private:
                 advance();
                 continue;
             }
+            JsonPos escape = pos();
             advance();
             char e = peek();
             if (at_end()) fail("unterminated string");
@@ -235,7 +236,7 @@ private:
                     append_utf8(out, code);
                     break;
                 }
-                default: fail("unknown escape");
+                default: throw Failure{{escape, "unknown escape"}};
             }
         }
     }

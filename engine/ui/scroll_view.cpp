@@ -61,9 +61,19 @@ void ScrollView::spring_to(Vec3 position, float strength) {
     m_spring_strength = strength > 0 ? strength : kRestrictStrength;
 }
 
-void ScrollView::restrict_within_bounds() {
+void ScrollView::restrict_within_bounds(bool instant) {
     Vec2 inside = bounded_clip();
     if (inside == m_clip) return;
+    if (instant) {
+        stop_spring();
+        Vec2 delta{m_clip.x - inside.x, m_clip.y - inside.y};
+        Movement saved = m_movement;
+        // Pulling back may cross an axis the drag does not use (after the content shrank).
+        m_movement = Movement::unrestricted;
+        move_relative(delta);
+        m_movement = saved;
+        return;
+    }
     // The object moves by what the clip moves back: position + (clip - inside).
     Vec3 p = object().position();
     spring_to({p.x + m_clip.x - inside.x, p.y + m_clip.y - inside.y, p.z}, kRestrictStrength);
@@ -77,13 +87,13 @@ void ScrollView::drag(const DragEvent& event) {
             m_drag_started.run();
             break;
         case DragPhase::move:
-            if (!m_dragging) return;
+            if (!m_dragging || !m_drag_moves) return;
             move_relative({event.dx, event.dy});
             break;
         case DragPhase::end:
             if (!m_dragging) return;
             m_dragging = false;
-            restrict_within_bounds();
+            if (m_drag_moves) restrict_within_bounds();
             m_drag_finished.run();
             break;
     }

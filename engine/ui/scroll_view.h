@@ -18,6 +18,15 @@ struct Vec2 {
     friend bool operator==(const Vec2&, const Vec2&) = default;
 };
 
+// Edges of a rectangle, y growing upwards.
+struct Rect {
+    float left = 0;
+    float top = 0;
+    float right = 0;
+    float bottom = 0;
+    friend bool operator==(const Rect&, const Rect&) = default;
+};
+
 class ScrollView : public Component {
 public:
     Movement movement() const { return m_movement; }
@@ -30,6 +39,9 @@ public:
     Vec2 content_size() const { return m_content; }
     void set_content_size(Vec2 size) { m_content = size; }
     Vec2 clip_offset() const { return m_clip; }
+    // The visible region in the scroll view's own space (where its children sit): its
+    // top-left corner is the clip offset. A child at local p sees it shifted by -p.
+    Rect clip_rect() const { return {m_clip.x, m_clip.y, m_clip.x + m_view.x, m_clip.y - m_view.y}; }
 
     // Moves the content by delta (only along the allowed axes), and notifies listeners.
     void move_relative(Vec2 delta);
@@ -48,10 +60,15 @@ public:
     bool springing() const { return m_spring_on; }
     Vec3 spring_target() const { return m_spring_target; }
     void stop_spring() { m_spring_on = false; }
-    // Springs back inside the bounds when the content lies outside them.
-    void restrict_within_bounds();
+    // Brings the content back inside the bounds when it lies outside them: by a spring, or
+    // at once.
+    void restrict_within_bounds(bool instant = false);
 
     bool dragging() const { return m_dragging; }
+    // Off for a paged view: drags then only raise drag started and finished, and the page
+    // logic springs the content itself.
+    bool drag_moves_content() const { return m_drag_moves; }
+    void set_drag_moves_content(bool on) { m_drag_moves = on; }
 
     // Run on every move of the clip (drags, springs, drag amount), after it moved.
     ClickList& on_clipping_moved() { return m_clipping_moved; }
@@ -75,6 +92,7 @@ private:
     Vec2 m_content{0, 0};
     Vec2 m_clip{0, 0};
     bool m_dragging = false;
+    bool m_drag_moves = true;
     bool m_spring_on = false;
     Vec3 m_spring_target;
     float m_spring_strength = 8;

@@ -10,91 +10,14 @@
 #include "engine/ui/controls.h"
 #include "engine/ui/grid.h"
 #include "engine/ui/scroll_view.h"
+#include "engine/ui/template_schema.h"
 #include "engine/ui/tween.h"
 #include "engine/ui/ui_template.h"
 #include "engine/ui/widgets.h"
 
 namespace eng::ui {
 
-namespace {
-
-using Kind = JsonValue::Kind;
-
-struct ParseFailure {
-    JsonPos pos;
-    std::string message;
-};
-
-[[noreturn]] void fail(const JsonValue& at, std::string message) { throw ParseFailure{at.pos, std::move(message)}; }
-
-void check_keys(const JsonValue& obj, std::initializer_list<std::string_view> allowed, std::string_view what) {
-    for (const auto& [key, value] : obj.members) {
-        bool known = false;
-        for (std::string_view a : allowed) known = known || a == key;
-        if (!known) fail(value, fmt::format("unknown field \"{}\" in {}", key, what));
-    }
-}
-
-const JsonValue& expect(const JsonValue& v, Kind kind, std::string_view what) {
-    bool ok = v.kind == kind || (kind == Kind::Float && v.is_number());
-    if (!ok) fail(v, fmt::format("{} must be {}, not {}", what, JsonValue::kind_name(kind), JsonValue::kind_name(v.kind)));
-    return v;
-}
-
-float number(const JsonValue& v, std::string_view what) {
-    double d = expect(v, Kind::Float, what).number;
-    if (d > std::numeric_limits<float>::max() || d < -std::numeric_limits<float>::max()) {
-        fail(v, fmt::format("{} is out of range", what));
-    }
-    return static_cast<float>(d);
-}
-
-int integer(const JsonValue& v, std::string_view what) {
-    std::int64_t n = expect(v, Kind::Int, what).integer;
-    if (n < std::numeric_limits<std::int32_t>::min() || n > std::numeric_limits<std::int32_t>::max()) {
-        fail(v, fmt::format("{} is out of range", what));
-    }
-    return static_cast<int>(n);
-}
-
-bool boolean(const JsonValue& v, std::string_view what) { return expect(v, Kind::Bool, what).boolean; }
-
-std::string text(const JsonValue& v, std::string_view what) { return expect(v, Kind::String, what).text; }
-
-// [x, y] or [x, y, z]; a missing z is default_z.
-Vec3 vec(const JsonValue& v, std::string_view what, float default_z) {
-    expect(v, Kind::Array, what);
-    if (v.items.size() != 2 && v.items.size() != 3) fail(v, fmt::format("{} must hold 2 or 3 numbers", what));
-    Vec3 out{number(v.items[0], what), number(v.items[1], what), default_z};
-    if (v.items.size() == 3) out.z = number(v.items[2], what);
-    return out;
-}
-
-Color color(const JsonValue& v, std::string_view what) {
-    auto c = Color::from_hex(text(v, what));
-    if (!c) fail(v, fmt::format("{} must be \"rrggbb\" or \"rrggbbaa\" in hex", what));
-    return *c;
-}
-
-template <class E>
-E choice(const JsonValue& v, std::initializer_list<std::pair<std::string_view, E>> options, std::string_view what) {
-    std::string word = text(v, what);
-    std::string known;
-    for (const auto& [name, value] : options) {
-        if (name == word) return value;
-        known += known.empty() ? "" : ", ";
-        known += name;
-    }
-    fail(v, fmt::format("{} \"{}\" is not one of {}", what, word, known));
-}
-
-// Calls f for each member present.
-template <class F>
-void each(const JsonValue& obj, F&& f) {
-    for (const auto& [key, value] : obj.members) f(key, value);
-}
-
-}  // namespace
+using namespace template_schema;
 
 class TemplateParser {
 public:
@@ -228,10 +151,10 @@ private:
 
     void label(const JsonValue& v, std::size_t index) {
         expect(v, Kind::Object, "label");
-        check_keys(v, {"text", "key", "overflow", "color", "width", "height", "depth", "pivot"}, "label");
+        check_keys(v, {"text", "key", "overflow", "font_size", "color", "width", "height", "depth", "pivot"}, "label");
         if (v.find("text") != nullptr && v.find("key") != nullptr) fail(v, "a label has a text or a key, not both");
-        std::string t = v.find("text") ? text(*v.find("text"), "label.text") : std::string();
-        std::string k = v.find("key") ? text(*v.find("key"), "label.key") : std::string();
+        std::string t = field_or(v, "text", "label", std::string());
+        std::string k = field_or(v, "key", "label", std::string());
         Overflow overflow = Overflow::shrink_content;
         if (const JsonValue* o = v.find("overflow")) {
             overflow = choice<Overflow>(*o,
@@ -241,11 +164,13 @@ private:
                                          {"resize_height", Overflow::resize_height}},
                                         "label.overflow");
         }
+        int font_size = field_or(v, "font_size", "label", 20);
         auto common = widget_fields(v, "label");
-        add(index, [t, k, overflow, common](Object& o, const InstanceContext&) {
+        add(index, [t, k, overflow, font_size, common](Object& o, const InstanceContext&) {
             Label& l = o.add<Label>();
             common(l);
             l.set_overflow(overflow);
+            l.set_font_size(font_size);
             if (!k.empty()) l.set_key(k);
             else l.set_text(t);
         });
@@ -254,10 +179,10 @@ private:
     void sprite(const JsonValue& v, std::size_t index) {
         expect(v, Kind::Object, "sprite");
         check_keys(v, {"atlas", "sprite", "fill", "gradient", "color", "width", "height", "depth", "pivot"}, "sprite");
-        std::string atlas = v.find("atlas") ? text(*v.find("atlas"), "sprite.atlas") : std::string();
-        std::string name = v.find("sprite") ? text(*v.find("sprite"), "sprite.sprite") : std::string();
-        float fill = v.find("fill") ? number(*v.find("fill"), "sprite.fill") : 1.0f;
-        bool gradient = v.find("gradient") ? boolean(*v.find("gradient"), "sprite.gradient") : false;
+        std::string atlas = field_or(v, "atlas", "sprite", std::string());
+        std::string name = field_or(v, "sprite", "sprite", std::string());
+        float fill = field_or(v, "fill", "sprite", 1.0f);
+        bool gradient = field_or(v, "gradient", "sprite", false);
         auto common = widget_fields(v, "sprite");
         add(index, [=](Object& o, const InstanceContext&) {
             Sprite& s = o.add<Sprite>();
@@ -272,8 +197,8 @@ private:
     void texture(const JsonValue& v, std::size_t index) {
         expect(v, Kind::Object, "texture");
         check_keys(v, {"texture", "mirrored", "color", "width", "height", "depth", "pivot"}, "texture");
-        std::string name = v.find("texture") ? text(*v.find("texture"), "texture.texture") : std::string();
-        bool mirrored = v.find("mirrored") ? boolean(*v.find("mirrored"), "texture.mirrored") : false;
+        std::string name = field_or(v, "texture", "texture", std::string());
+        bool mirrored = field_or(v, "mirrored", "texture", false);
         auto common = widget_fields(v, "texture");
         add(index, [=](Object& o, const InstanceContext&) {
             Texture& t = o.add<Texture>();
@@ -358,6 +283,14 @@ private:
         return out;
     }
 
+    // The click list in field key of v (empty when absent), as a builder.
+    std::function<void(ClickList&, const InstanceContext&)> list_field(const JsonValue& v, std::string_view key,
+                                                                       std::size_t index, std::string_view owner) {
+        const JsonValue* list = v.find(key);
+        return list_builder(list != nullptr ? click_list(*list, index, fmt::format("{}.{}", owner, key))
+                                            : std::vector<std::size_t>{});
+    }
+
     // Builds the entries of a parsed click list into list at instantiation.
     static std::function<void(ClickList&, const InstanceContext&)> list_builder(std::vector<std::size_t> bindings);
     // The entry of a binding in one instance; nullopt, with an error log, when its class,
@@ -412,9 +345,8 @@ private:
     void button(const JsonValue& v, std::size_t index) {
         expect(v, Kind::Object, "button");
         check_keys(v, {"enabled", "click"}, "button");
-        bool enabled = v.find("enabled") ? boolean(*v.find("enabled"), "button.enabled") : true;
-        auto fill = list_builder(v.find("click") ? click_list(*v.find("click"), index, "button.click")
-                                                 : std::vector<std::size_t>{});
+        bool enabled = field_or(v, "enabled", "button", true);
+        auto fill = list_field(v, "click", index, "button");
         add(index, [enabled, fill](Object& o, const InstanceContext& ctx) {
             Button& b = o.add<Button>();
             b.set_enabled(enabled);
@@ -433,8 +365,8 @@ private:
                                          {"unrestricted", Movement::unrestricted}},
                                         "scroll_view.movement");
         }
-        Vec3 view = v.find("view") ? vec(*v.find("view"), "scroll_view.view", 0) : Vec3{100, 100, 0};
-        Vec3 content = v.find("content") ? vec(*v.find("content"), "scroll_view.content", 0) : Vec3{};
+        Vec3 view = field_or(v, "view", "scroll_view", Vec3{100, 100, 0});
+        Vec3 content = field_or(v, "content", "scroll_view", Vec3{});
         add(index, [=](Object& o, const InstanceContext&) {
             ScrollView& s = o.add<ScrollView>();
             s.set_movement(movement);
@@ -446,15 +378,15 @@ private:
     void grid(const JsonValue& v, std::size_t index) {
         expect(v, Kind::Object, "grid");
         check_keys(v, {"cell", "max_per_line", "arrangement", "hide_inactive"}, "grid");
-        Vec3 cell = v.find("cell") ? vec(*v.find("cell"), "grid.cell", 0) : Vec3{200, 200, 0};
-        int per_line = v.find("max_per_line") ? integer(*v.find("max_per_line"), "grid.max_per_line") : 0;
+        Vec3 cell = field_or(v, "cell", "grid", Vec3{200, 200, 0});
+        int per_line = field_or(v, "max_per_line", "grid", 0);
         Grid::Arrangement arrangement = Grid::Arrangement::horizontal;
         if (const JsonValue* a = v.find("arrangement")) {
             arrangement = choice<Grid::Arrangement>(
                 *a, {{"horizontal", Grid::Arrangement::horizontal}, {"vertical", Grid::Arrangement::vertical}},
                 "grid.arrangement");
         }
-        bool hide = v.find("hide_inactive") ? boolean(*v.find("hide_inactive"), "grid.hide_inactive") : true;
+        bool hide = field_or(v, "hide_inactive", "grid", true);
         add(index, [=](Object& o, const InstanceContext&) {
             Grid& g = o.add<Grid>();
             g.set_cell_size(cell.x, cell.y);
@@ -466,16 +398,24 @@ private:
 
     void progress_bar(const JsonValue& v, std::size_t index) {
         expect(v, Kind::Object, "progress_bar");
-        check_keys(v, {"value"}, "progress_bar");
-        float value = v.find("value") ? number(*v.find("value"), "progress_bar.value") : 0.0f;
-        add(index, [value](Object& o, const InstanceContext&) { o.add<ProgressBar>().set_value(value); });
+        check_keys(v, {"value", "steps", "on_change"}, "progress_bar");
+        float value = field_or(v, "value", "progress_bar", 0.0f);
+        int steps = field_or(v, "steps", "progress_bar", 0);
+        auto fill = list_field(v, "on_change", index, "progress_bar");
+        add(index, [=](Object& o, const InstanceContext& ctx) {
+            ProgressBar& bar = o.add<ProgressBar>();
+            // Steps and value first, so that building the template does not run on_change.
+            bar.set_steps(steps);
+            bar.set_value(value);
+            fill(bar.on_change(), ctx);
+        });
     }
 
     void scroll_bar(const JsonValue& v, std::size_t index) {
         expect(v, Kind::Object, "scroll_bar");
         check_keys(v, {"value", "size"}, "scroll_bar");
-        float value = v.find("value") ? number(*v.find("value"), "scroll_bar.value") : 0.0f;
-        float size = v.find("size") ? number(*v.find("size"), "scroll_bar.size") : 1.0f;
+        float value = field_or(v, "value", "scroll_bar", 0.0f);
+        float size = field_or(v, "size", "scroll_bar", 1.0f);
         add(index, [value, size](Object& o, const InstanceContext&) {
             ScrollBar& s = o.add<ScrollBar>();
             s.set_value(value);
@@ -486,8 +426,8 @@ private:
     void input(const JsonValue& v, std::size_t index) {
         expect(v, Kind::Object, "input");
         check_keys(v, {"value", "limit"}, "input");
-        std::string value = v.find("value") ? text(*v.find("value"), "input.value") : std::string();
-        int limit = v.find("limit") ? integer(*v.find("limit"), "input.limit") : 0;
+        std::string value = field_or(v, "value", "input", std::string());
+        int limit = field_or(v, "limit", "input", 0);
         if (limit < 0) fail(*v.find("limit"), "input.limit cannot be negative");
         add(index, [value, limit](Object& o, const InstanceContext&) {
             InputField& f = o.add<InputField>();
@@ -499,10 +439,9 @@ private:
     void toggle(const JsonValue& v, std::size_t index) {
         expect(v, Kind::Object, "toggle");
         check_keys(v, {"value", "group", "on_change"}, "toggle");
-        bool value = v.find("value") ? boolean(*v.find("value"), "toggle.value") : false;
-        int group = v.find("group") ? integer(*v.find("group"), "toggle.group") : 0;
-        auto fill = list_builder(v.find("on_change") ? click_list(*v.find("on_change"), index, "toggle.on_change")
-                                                     : std::vector<std::size_t>{});
+        bool value = field_or(v, "value", "toggle", false);
+        int group = field_or(v, "group", "toggle", 0);
+        auto fill = list_field(v, "on_change", index, "toggle");
         add(index, [=](Object& o, const InstanceContext& ctx) {
             Toggle& t = o.add<Toggle>();
             // The value first, so that building the template does not run on_change.
@@ -515,8 +454,8 @@ private:
     void collider(const JsonValue& v, std::size_t index) {
         expect(v, Kind::Object, "collider");
         check_keys(v, {"size", "center"}, "collider");
-        Vec3 size = v.find("size") ? vec(*v.find("size"), "collider.size", 0) : Vec3{100, 100, 0};
-        Vec3 center = v.find("center") ? vec(*v.find("center"), "collider.center", 0) : Vec3{};
+        Vec3 size = field_or(v, "size", "collider", Vec3{100, 100, 0});
+        Vec3 center = field_or(v, "center", "collider", Vec3{});
         add(index, [=](Object& o, const InstanceContext&) {
             BoxCollider& c = o.add<BoxCollider>();
             c.set_size(size);
@@ -526,10 +465,12 @@ private:
 
     void particle(const JsonValue& v, std::size_t index) {
         expect(v, Kind::Object, "particle");
-        check_keys(v, {"playing"}, "particle");
-        bool playing = v.find("playing") ? boolean(*v.find("playing"), "particle.playing") : false;
-        add(index, [playing](Object& o, const InstanceContext&) {
+        check_keys(v, {"playing", "loop"}, "particle");
+        bool playing = field_or(v, "playing", "particle", false);
+        bool loop = field_or(v, "loop", "particle", true);
+        add(index, [playing, loop](Object& o, const InstanceContext&) {
             ParticlePlayer& p = o.add<ParticlePlayer>();
+            p.set_looping(loop);
             if (playing) p.play();
         });
     }
@@ -537,8 +478,8 @@ private:
     void animation(const JsonValue& v, std::size_t index) {
         expect(v, Kind::Object, "animation");
         check_keys(v, {"clip", "playing"}, "animation");
-        std::string clip = v.find("clip") ? text(*v.find("clip"), "animation.clip") : std::string();
-        bool playing = v.find("playing") ? boolean(*v.find("playing"), "animation.playing") : false;
+        std::string clip = field_or(v, "clip", "animation", std::string());
+        bool playing = field_or(v, "playing", "animation", false);
         add(index, [clip, playing](Object& o, const InstanceContext&) {
             AnimationPlayer& a = o.add<AnimationPlayer>();
             a.set_clip(clip);
@@ -557,16 +498,17 @@ private:
                    "a tween");
         const JsonValue* kind = v.find("kind");
         if (kind == nullptr) fail(v, "a tween needs a \"kind\"");
-        enum class K { position, scale, color, alpha, width };
+        enum class K { position, rotation, scale, color, alpha, width };
         K k = choice<K>(*kind,
                         {{"position", K::position},
+                         {"rotation", K::rotation},
                          {"scale", K::scale},
                          {"color", K::color},
                          {"alpha", K::alpha},
                          {"width", K::width}},
                         "tween kind");
-        float duration = v.find("duration") ? number(*v.find("duration"), "tween.duration") : 1.0f;
-        float delay = v.find("delay") ? number(*v.find("delay"), "tween.delay") : 0.0f;
+        float duration = field_or(v, "duration", "tween", 1.0f);
+        float delay = field_or(v, "delay", "tween", 0.0f);
         if (duration < 0 || delay < 0) fail(v, "a tween's duration and delay cannot be negative");
         Tween::Style style = Tween::Style::once;
         if (const JsonValue* s = v.find("style")) {
@@ -574,10 +516,9 @@ private:
                 *s, {{"once", Tween::Style::once}, {"loop", Tween::Style::loop}, {"ping_pong", Tween::Style::ping_pong}},
                 "tween.style");
         }
-        int group = v.find("group") ? integer(*v.find("group"), "tween.group") : 0;
-        bool enabled = v.find("enabled") ? boolean(*v.find("enabled"), "tween.enabled") : false;
-        auto fill = list_builder(v.find("on_finished") ? click_list(*v.find("on_finished"), index, "tween.on_finished")
-                                                       : std::vector<std::size_t>{});
+        int group = field_or(v, "group", "tween", 0);
+        bool enabled = field_or(v, "enabled", "tween", false);
+        auto fill = list_field(v, "on_finished", index, "tween");
         auto common = [=](Tween& t, const InstanceContext& ctx) {
             t.set_duration(duration);
             t.set_delay(delay);
@@ -591,6 +532,7 @@ private:
         if (from == nullptr || to == nullptr) fail(v, "a tween needs \"from\" and \"to\"");
         switch (k) {
             case K::position: value_tween<TweenPosition>(index, vec(*from, "from", 0), vec(*to, "to", 0), common); break;
+            case K::rotation: value_tween<TweenRotation>(index, vec(*from, "from", 0), vec(*to, "to", 0), common); break;
             case K::scale: value_tween<TweenScale>(index, vec(*from, "from", 1), vec(*to, "to", 1), common); break;
             case K::color: value_tween<TweenColor>(index, color(*from, "from"), color(*to, "to"), common); break;
             case K::alpha: value_tween<TweenAlpha>(index, number(*from, "from"), number(*to, "to"), common); break;

@@ -1,5 +1,6 @@
 #include "engine/ui/tween.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/world.h"
@@ -8,24 +9,26 @@
 namespace eng::ui {
 
 void Tween::play(bool forward) {
+    // A tween that was not playing shows its present value first; time counts from there.
+    if (!enabled()) m_started = false;
     m_forward = forward;
     set_enabled(true);
 }
 
 void Tween::reset_to_beginning() {
     m_started = false;
-    m_factor = m_forward ? 0.0f : 1.0f;
-    apply(m_factor);
+    sample(m_forward ? 0.0f : 1.0f);
 }
 
 void Tween::sample(float factor) {
     m_factor = clamp01(factor);
+    m_at = static_cast<Micros>(std::llround(static_cast<double>(m_factor) * static_cast<double>(m_duration)));
     apply(m_factor);
 }
 
 void Tween::on_advance() {
-    float dt = world().clock().unscaled_delta_seconds();
-    // The first pass after a reset only shows the start; the delay counts from there.
+    Micros dt = world().clock().unscaled_delta();
+    // The first pass after a start only shows the present value; the delay counts from here.
     if (!m_started) {
         m_started = true;
         m_delay_left = m_delay;
@@ -33,34 +36,42 @@ void Tween::on_advance() {
         return;
     }
     if (m_delay_left > 0) {
-        m_delay_left -= dt;
+        Micros used = std::min(dt, m_delay_left);
+        m_delay_left -= used;
+        dt -= used;
         if (m_delay_left > 0) return;
-        dt = -m_delay_left;
-        m_delay_left = 0;
     }
-    float step = m_duration > 0 ? dt / m_duration : 1.0f;
-    m_factor += m_forward ? step : -step;
     bool finished = false;
-    switch (m_style) {
-        case Style::once:
-            if (m_factor >= 1 || m_factor <= 0) {
-                m_factor = clamp01(m_factor);
-                finished = true;
-            }
-            break;
-        case Style::loop:
-            m_factor -= std::floor(m_factor);
-            break;
-        case Style::ping_pong:
-            if (m_factor > 1) {
-                m_factor = 2 - m_factor;
-                m_forward = false;
-            } else if (m_factor < 0) {
-                m_factor = -m_factor;
-                m_forward = true;
-            }
-            m_factor = clamp01(m_factor);
-            break;
+    if (m_duration == 0) {
+        m_at = 0;
+        m_factor = m_forward ? 1.0f : 0.0f;
+        finished = m_style == Style::once;
+    } else {
+        m_at += m_forward ? dt : -dt;
+        switch (m_style) {
+            case Style::once:
+                if (m_forward ? m_at >= m_duration : m_at <= 0) {
+                    m_at = std::clamp<Micros>(m_at, 0, m_duration);
+                    finished = true;
+                }
+                break;
+            case Style::loop:
+                m_at %= m_duration;
+                if (m_at < 0) m_at += m_duration;
+                break;
+            case Style::ping_pong:
+                // Reflect at either end; a step longer than the duration is cut to it.
+                m_at = std::clamp<Micros>(m_at, -m_duration, 2 * m_duration);
+                if (m_at > m_duration) {
+                    m_at = 2 * m_duration - m_at;
+                    m_forward = false;
+                } else if (m_at < 0) {
+                    m_at = -m_at;
+                    m_forward = true;
+                }
+                break;
+        }
+        m_factor = static_cast<float>(static_cast<double>(m_at) / static_cast<double>(m_duration));
     }
     apply(m_factor);
     if (finished) {
@@ -78,6 +89,8 @@ Vec3 mix(const Vec3& a, const Vec3& b, float t) {
 }  // namespace
 
 void TweenPosition::apply(float factor) { object().set_position(mix(m_from, m_to, factor)); }
+
+void TweenRotation::apply(float factor) { object().set_rotation(mix(m_from, m_to, factor)); }
 
 void TweenScale::apply(float factor) { object().set_scale(mix(m_from, m_to, factor)); }
 

@@ -2,7 +2,10 @@
 // Tweens: a value moved from `from` to `to` over a duration, advanced in the frame loop's
 // advance pass on unscaled time (UI motion keeps its pace at any battle speed). A tween
 // plays while it is enabled; a finished "once" tween disables itself and runs on_finished.
+// The pass in which a tween starts (or restarts after a reset) shows its start value, and
+// its delay and duration count from that pass on, so no time from before the start leaks in.
 
+#include "engine/core/clock.h"
 #include "engine/core/component.h"
 #include "engine/core/object.h"
 #include "engine/ui/click_list.h"
@@ -14,10 +17,11 @@ class Tween : public Component {
 public:
     enum class Style { once, loop, ping_pong };
 
-    float duration() const { return m_duration; }
-    void set_duration(float s) { m_duration = s > 0 ? s : 0; }
-    float delay() const { return m_delay; }
-    void set_delay(float s) { m_delay = s > 0 ? s : 0; }
+    // Seconds; negative values count as 0.
+    float duration() const { return micros_to_seconds(m_duration); }
+    void set_duration(float s) { m_duration = seconds_to_micros(s); }
+    float delay() const { return micros_to_seconds(m_delay); }
+    void set_delay(float s) { m_delay = seconds_to_micros(s); }
     Style style() const { return m_style; }
     void set_style(Style s) { m_style = s; }
     // Screens address tweens of one object by group.
@@ -46,9 +50,11 @@ protected:
     void on_advance() override;
 
 private:
-    float m_duration = 1;
-    float m_delay = 0;
-    float m_delay_left = 0;
+    // Time is kept in whole microseconds so that a tween ends exactly on its duration.
+    Micros m_duration = k_micros_per_second;
+    Micros m_delay = 0;
+    Micros m_delay_left = 0;
+    Micros m_at = 0;  // position within the duration
     Style m_style = Style::once;
     int m_group = 0;
     float m_factor = 0;
@@ -81,6 +87,12 @@ protected:
 };
 
 class TweenPosition final : public ValueTween<Vec3> {
+protected:
+    void apply(float factor) override;
+};
+
+// Euler angles in degrees.
+class TweenRotation final : public ValueTween<Vec3> {
 protected:
     void apply(float factor) override;
 };

@@ -27,7 +27,11 @@ Object& UiTemplate::instantiate(Object* parent) const {
     InstanceContext ctx{*this, *made.front()};
     for (auto pass : {&Node::behaviours, &Node::builders, &Node::calls}) {
         for (std::size_t i = 0; i < m_nodes.size(); ++i) {
-            for (const Builder& b : m_nodes[i].*pass) b(*made[i], ctx);
+            // A behaviour may destroy what is being built (a second controller removes
+            // itself); the rest of a dead object's build is skipped.
+            for (const Builder& b : m_nodes[i].*pass) {
+                if (made[i]->alive()) b(*made[i], ctx);
+            }
         }
     }
     return *made.front();

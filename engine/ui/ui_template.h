@@ -62,7 +62,8 @@ public:
     const std::vector<TemplateBinding>& bindings() const { return m_bindings; }
 
     // Builds the tree under parent (a root of the current world when null); the root sits
-    // at local position 0 and scale 1. Returns the new root.
+    // at local position 0 and scale 1. Returns the new root, which a behaviour of the
+    // template may have destroyed while it was built.
     Object& instantiate(Object* parent) const;
 
 private:

@@ -61,6 +61,8 @@ public:
     void relocalize();
     Overflow overflow() const { return m_overflow; }
     void set_overflow(Overflow o) { m_overflow = o; }
+    int font_size() const { return m_font_size; }
+    void set_font_size(int size) { m_font_size = size < 1 ? 1 : size; }
 
 protected:
     void dump_fields(DumpFields& out) const override;
@@ -69,6 +71,7 @@ private:
     std::string m_text;
     std::string m_key;
     Overflow m_overflow = Overflow::shrink_content;
+    int m_font_size = 20;
 };
 
 class Sprite : public Widget {

@@ -29,8 +29,8 @@ TextManager::BuiltInTextSource& BuiltInTexts() {
   return source;
 }
 
-engine::services::SettingsStore*& Settings() {
-  static engine::services::SettingsStore* store = nullptr;
+eng::services::SettingsStore*& Settings() {
+  static eng::services::SettingsStore* store = nullptr;
   return store;
 }
 
@@ -59,7 +59,7 @@ void TextManager::SetBuiltInTextSource(BuiltInTextSource source) {
   BuiltInTexts() = std::move(source);
 }
 
-void TextManager::SetSettingsStore(engine::services::SettingsStore* store) { Settings() = store; }
+void TextManager::SetSettingsStore(eng::services::SettingsStore* store) { Settings() = store; }
 
 std::vector<std::vector<std::string>> TextManager::ReadCsv(std::string_view text) {
   std::vector<std::vector<std::string>> records;

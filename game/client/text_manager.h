@@ -13,9 +13,9 @@
 #include "game/client/singleton.h"
 
 class GameGridBase;
-namespace engine::services {
+namespace eng::services {
 class SettingsStore;
-}
+}  // namespace eng::services
 
 // The localized texts of the client by text key, the language list and the current
 // language. It knows the built-in title table first and adds the game-data text
@@ -48,7 +48,7 @@ class TextManager : public Singleton<TextManager> {
   // own, and then nothing resolves.
   static void SetBuiltInTextSource(BuiltInTextSource source);
   // The settings store that keeps "Language"; without one nothing is stored.
-  static void SetSettingsStore(engine::services::SettingsStore* store);
+  static void SetSettingsStore(eng::services::SettingsStore* store);
 
   // Every run starts in Japanese: stores it under "Language", reads the language
   // list and the title table.

@@ -255,9 +255,9 @@ std::string UtilHelpers::FormatText(std::string_view format, std::span<const std
     const size_t close = format.find('}', i);
     if (close == std::string_view::npos) break;  // a stray '{': the rest stays as it stands
     std::string_view inside = format.substr(i + 1, close - i - 1);
-    std::string_view spec;
+    std::string_view pattern;
     if (auto colon = inside.find(':'); colon != std::string_view::npos) {
-      spec = inside.substr(colon + 1);
+      pattern = inside.substr(colon + 1);
       inside = inside.substr(0, colon);
     }
     auto index = combat_text::ParseInt(inside);
@@ -268,9 +268,9 @@ std::string UtilHelpers::FormatText(std::string_view format, std::span<const std
     }
     const std::string& arg = args[static_cast<size_t>(*index)];
     auto number = combat_text::ParseDouble(arg);
-    if (number && (spec == "N0" || spec == "#,##0")) {
+    if (number && (pattern == "N0" || pattern == "#,##0")) {
       out += FormatNumber(*number, 0);
-    } else if (number && spec == "N1") {
+    } else if (number && pattern == "N1") {
       out += FormatNumber(*number, 1);
     } else {
       out += arg;

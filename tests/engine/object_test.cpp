@@ -156,6 +156,9 @@ TEST_F(PathTest, AFailedFindNamesWhatResolvedAndTheChildren) {
     expect_error_log("resolved \"\", no child \"Back\" of \"Shop\"; its children: [\"Goods\", \"Back (1)\"]");
     EXPECT_EQ(root->find("Back"), nullptr);
 
+    expect_error_log("find_path: \"Nope/Goods\": no object named \"Nope\"; roots: [\"Shop\"]");
+    EXPECT_EQ(world().find_path("Nope/Goods"), nullptr);
+
     expect_error_log("\"Goods\" under \"Shop\" has no");
     EXPECT_EQ(root->find<Tag>("Goods"), nullptr);
 }

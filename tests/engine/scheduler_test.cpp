@@ -261,7 +261,14 @@ TEST_F(SchedulerTest, BadArgumentsAreRefusedWithAnError) {
 
     expect_error_log("time scale -1 refused");
     world().clock().set_time_scale(-1);
+    expect_error_log("time scale 1e+300 refused");
+    world().clock().set_time_scale(1e300);
     EXPECT_EQ(world().clock().time_scale(), 1.0);
+
+    // Absurd delays mean "never", without overflowing the due time.
+    p.invoke("Later", 1e30f, [] {});
+    step();
+    EXPECT_TRUE(p.is_invoking("Later"));
 }
 
 eng::Routine throws_after_a_frame() {

@@ -59,6 +59,7 @@ const ClickCase kCases[] = {
     {"MissingArgumentsAreEmpty", {{"Mixed", {}}}, {"Mixed(false,0,0.00,\"\",null,0)"}},
     {"MissingTrailingArgument", {{"Two", {5}}}, {"Two(5,\"\")"}},
     {"EmptySlotInTheMiddle", {{"Two", {Arg{}, "x"}}}, {"Two(0,\"x\")"}},
+    {"EmptySlotsPastTheParametersAreUnset", {{"OneInt", {5, Arg{}}}}, {"OneInt(5)"}},
     {"EveryKind",
      {{"Mixed", {true, std::int64_t{1} << 40, 1.5f, "s", Arg{}, Screen::shop}}},
      {"Mixed(true,1099511627776,1.50,\"s\",null,20)"}},
@@ -109,6 +110,28 @@ TEST_F(ClickTest, HandlerDestroyingItsOwnPopupLetsTheRestOfTheListRun) {
     EXPECT_THAT(controller.calls, ElementsAreArray({"Plain()"}));
     EXPECT_EQ(world().find_global("Popup"), nullptr);
     step();  // the popup's memory goes now; nothing may touch it afterwards
+}
+
+TEST_F(ClickTest, DelayedBindingTakesEffectAfterItsWait) {
+    Recorder& controller = world().create("Ctrl").add<Recorder>();
+    eng::Object& popup = world().create("LevelUp");
+    Button& close = world().create("Close", &popup).add<Button>();
+    eng::ui::bind_click_after(controller, close, eng::ui::click_entry(controller, "Two", {3, Arg{}, Arg{}}), 1.5f);
+    advance(1.4f);
+    click("LevelUp/Close");
+    EXPECT_TRUE(controller.calls.empty());
+    advance(0.2f);
+    click("LevelUp/Close");
+    EXPECT_THAT(controller.calls, ElementsAreArray({"Two(3,\"\")"}));
+}
+
+TEST_F(ClickTest, DelayedBindingOnAButtonDestroyedMeanwhileDoesNothing) {
+    Recorder& controller = world().create("Ctrl").add<Recorder>();
+    Button& close = world().create("Close").add<Button>();
+    eng::RoutineRef ref = eng::ui::bind_click_after(controller, close, eng::ui::click_entry(controller, "Plain"), 0.5f);
+    close.object().destroy();
+    advance(1);
+    EXPECT_TRUE(ref.done());
 }
 
 TEST_F(ClickTest, HandlerFoundInTheBaseTable) {

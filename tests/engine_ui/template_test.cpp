@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <random>
 #include <sstream>
 
 #include "engine/core/dump.h"
@@ -12,6 +13,16 @@
 #include "engine/ui/widgets.h"
 #include "support/ui_recorder.h"
 #include "support/world_fixture.h"
+
+namespace uitest {
+
+// A behaviour that removes its object as soon as it exists, as a second controller does.
+class Quitter : public eng::Component {
+protected:
+    void on_create() override { object().destroy(); }
+};
+
+}  // namespace uitest
 
 namespace {
 
@@ -63,6 +74,8 @@ TEST_F(TemplateTest, InstantiatesUnderTheParentAtTheOrigin) {
     EXPECT_EQ(again.find("Buttons")->position(), (eng::Vec3{0, -150, 0}));
     EXPECT_FALSE(again.find("Buttons/Cancel")->active_self());
     EXPECT_EQ(again.find<eng::ui::Label>("Title")->text(), "text of PB_TEXT_NOTICE");
+    EXPECT_EQ(again.find<eng::ui::Label>("Title")->font_size(), 24);
+    EXPECT_EQ(again.find<eng::ui::ProgressBar>("Gauge")->steps(), 5);
     EXPECT_EQ(again.find<eng::ui::Sprite>("Gauge")->fill_amount(), 0.25f);
     EXPECT_EQ(again.find<eng::ui::Grid>("Buttons")->max_per_line(), 2);
 }
@@ -74,6 +87,15 @@ TEST_F(TemplateTest, BoundEntriesReachTheirTargets) {
     EXPECT_THAT(controller->calls, ElementsAre("OpenScreen(10)"));
     // The first call is the behaviour's set-up call in the template.
     EXPECT_THAT(box.get<Recorder>()->calls, ElementsAre("Mixed(true,7,0.50,\"t\",Ok,0)", "Two(3,\"ok\")"));
+}
+
+TEST_F(TemplateTest, AThreeArgumentBindingDropsTheTemplatesEntries) {
+    eng::Object& box = open_box();
+    auto* ok = box.find<eng::ui::Button>("Buttons/Ok");
+    eng::ui::bind_click(*ok, *controller, "Three", 1, 2, 3);
+    eng::ui::bind_click(*ok, *controller, "Plain");
+    ok->click();
+    EXPECT_THAT(controller->calls, ElementsAre("Three(1,2,3)", "Plain()"));
 }
 
 TEST_F(TemplateTest, LookUpOfAPathTheTemplateLacksIsNoneAndAnError) {
@@ -109,6 +131,15 @@ TEST_F(TemplateTest, UnresolvedBindingsAreErrorsAtInstantiation) {
     eng::Object* bad = library.instantiate("ui/Bad.json", nullptr);
     ASSERT_NE(bad, nullptr);
     EXPECT_EQ(bad->find<eng::ui::Button>("B")->on_click().entries().size(), 1u);
+}
+
+TEST_F(TemplateTest, ABehaviourMayDestroyTheInstanceWhileItIsBuilt) {
+    eng::ui::handlers<uitest::Quitter>();
+    ASSERT_TRUE(library.load("ui/Twice.json", R"({"name": "Twice", "behaviours": ["uitest::Quitter"],
+        "objects": {"Label": {"label": {"text": "x"}, "button": {"click": [{"class": "uitest::Recorder", "method": "Plain"}]}}}})"));
+    eng::Handle<eng::Object> made = library.instantiate("ui/Twice.json", ui_root)->handle();
+    EXPECT_FALSE(made.alive());
+    EXPECT_EQ(ui_root->child_count(), 0u);
 }
 
 struct Malformed {
@@ -171,6 +202,47 @@ TEST_F(TemplateTest, LibraryLogsAMalformedTemplateAndKeepsNoneOfIt) {
     expect_error_log("malformed template ui/Broken.json:1:2: expected a string key");
     EXPECT_FALSE(library.load("ui/Broken.json", "{,}"));
     EXPECT_EQ(library.find("ui/Broken.json"), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// Seeded byte mutations of a real template: each parses to a template or to an error with
+// a position inside the text, and whatever parses also instantiates without a crash.
+TEST(TemplateMutationTest, MutatedTemplatesNeverCrash) {
+    const std::string original = read_data("message_box.json");
+    eng::ScopedLogSink quiet([](const eng::LogRecord&) {});
+    eng::World world;
+    eng::ui::handlers<Recorder>();
+    std::mt19937 random(20261226);
+    const char alphabet[] = "{}[]\":,0123456789.-eE \n\\tfnu/abc";
+    int parsed_ok = 0;
+    for (int round = 0; round < 1500; ++round) {
+        std::string text = original;
+        int edits = 1 + static_cast<int>(random() % 4);
+        for (int e = 0; e < edits && !text.empty(); ++e) {
+            std::size_t at = random() % text.size();
+            char c = alphabet[random() % (sizeof alphabet - 1)];
+            switch (random() % 3) {
+                case 0: text.erase(at, 1 + random() % 8); break;
+                case 1: text.insert(at, 1, c); break;
+                default: text[at] = c; break;
+            }
+        }
+        auto result = UiTemplate::parse("ui/Mutant.json", text);
+        if (auto* e = std::get_if<eng::ui::TemplateError>(&result)) {
+            EXPECT_GE(e->pos.line, 1);
+            EXPECT_GE(e->pos.column, 1);
+            EXPECT_FALSE(e->message.empty());
+            continue;
+        }
+        ++parsed_ok;
+        auto& tpl = *std::get<std::shared_ptr<const UiTemplate>>(result);
+        tpl.instantiate(nullptr).destroy();
+        world.frame(16'667);
+    }
+    EXPECT_GT(parsed_ok, 0);
 }
 
 }  // namespace

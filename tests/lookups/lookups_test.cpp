@@ -79,6 +79,22 @@ TEST_F(Searches, PvpRankTiers) {
   }
 }
 
+TEST_F(Searches, TotalPvpTiersTakeTheirThresholdFromRowEight) {
+  std::vector<std::string> rows;
+  for (int i = 1; i <= 12; ++i) {
+    // Rows 1-2 are rank ranges; the rest point bands of 100 falling with the row.
+    const bool byRank = i <= 2;
+    const int lo = byRank ? (i == 1 ? 1 : 2) : (12 - i) * 100;
+    const int hi = byRank ? (i == 1 ? 1 : 10) : lo + 99;
+    rows.push_back(std::to_string(i) + ",0,n,k," + (byRank ? "1," : "0,") + std::to_string(lo) +
+                   "," + std::to_string(hi));
+  }
+  Fill(GDM::pvpTotalRankTemplate, rows);  // row 8 starts at 400
+  EXPECT_EQ(GDM::GetPVPTotalRanktemplateID(1, 450), 1);
+  EXPECT_EQ(GDM::GetPVPTotalRanktemplateID(1, 399), 9);
+  EXPECT_EQ(GDM::GetPVPTotalRanktemplateID(50, 5000), 12);
+}
+
 TEST_F(Searches, ByValue) {
   Fill(GDM::goodstype, {"1,money", "2,cash", ",", "4,darkstone"});
   EXPECT_EQ(GDM::getgoodstypeindex("cash"), 2);

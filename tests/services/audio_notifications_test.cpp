@@ -3,7 +3,7 @@
 #include "engine/services/audio.h"
 #include "engine/services/notifications.h"
 
-namespace es = engine::services;
+namespace es = eng::services;
 
 namespace {
 
@@ -66,17 +66,17 @@ TEST(AudioSource, SettingsStayAcrossClipsAndVolumeIsClamped) {
 }
 
 TEST(RecordedNotifications, ScheduleReplacesSameIdAndCancels) {
-  using namespace std::chrono;
   es::RecordedNotifications n;
-  const auto t0 = system_clock::time_point(seconds(1'700'000'000));
-  n.schedule({1, "Supply", "full", t0 + hours(1)});
-  n.schedule({2, "Event", "starts", t0 + hours(2)});
-  n.schedule({1, "Supply", "full again", t0 + hours(3)});
+  const std::int64_t t0 = 1'767'225'600'000'000;
+  const std::int64_t hours = 3'600'000'000;
+  n.schedule({1, "Supply", "full", t0 + hours});
+  n.schedule({2, "Event", "starts", t0 + 2 * hours});
+  n.schedule({1, "Supply", "full again", t0 + 3 * hours});
   auto list = n.scheduled();
   ASSERT_EQ(list.size(), 2u);
   EXPECT_EQ(list[0].id, 2);
   EXPECT_EQ(list[1].text, "full again");
-  EXPECT_EQ(list[1].fire_time, t0 + hours(3));
+  EXPECT_EQ(list[1].fire_unix_us, t0 + 3 * hours);
   n.cancel(2);
   ASSERT_EQ(n.scheduled().size(), 1u);
   n.cancel_all();

@@ -3,7 +3,7 @@
 #include "engine/services/bundle.h"
 #include "support/services_fixtures.h"
 
-namespace es = engine::services;
+namespace es = eng::services;
 using test_support::make_zip;
 
 namespace {

@@ -6,7 +6,7 @@
 #include "engine/services/scripted_http.h"
 #include "support/services_fixtures.h"
 
-namespace es = engine::services;
+namespace es = eng::services;
 namespace fs = std::filesystem;
 using test_support::make_zip;
 
@@ -72,8 +72,10 @@ TEST_F(BundleCacheTest, NewVersionReplacesTheOldOnlyWhenItChecksOut) {
   } cases[] = {
       {"corrupt bytes", es::ScriptedReply::text(v2.substr(0, v2.size() - 1) + "x"),
        static_cast<std::int64_t>(v2.size()), es::ErrorKind::Corrupt},
-      {"size mismatch", es::ScriptedReply::text(v2), static_cast<std::int64_t>(v2.size()) + 1,
+      {"shorter than listed", es::ScriptedReply::text(v2), static_cast<std::int64_t>(v2.size()) + 1,
        es::ErrorKind::Corrupt},
+      {"longer than listed", es::ScriptedReply::text(v2 + "tail"),
+       static_cast<std::int64_t>(v2.size()), es::ErrorKind::Corrupt},
       {"interrupted", es::ScriptedReply::failure(es::ErrorKind::Connect, "reset"),
        static_cast<std::int64_t>(v2.size()), es::ErrorKind::Connect},
       {"error status", es::ScriptedReply::text("gone", 404), static_cast<std::int64_t>(v2.size()),

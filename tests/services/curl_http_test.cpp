@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <condition_variable>
+#include <functional>
 #include <mutex>
 #include <optional>
 
@@ -8,7 +9,7 @@
 #include "loopback_server.h"
 #include "support/services_fixtures.h"
 
-namespace es = engine::services;
+namespace es = eng::services;
 using namespace std::chrono_literals;
 
 namespace {
@@ -94,6 +95,18 @@ TEST_F(CurlHttp, SlowServerTimesOut) {
   std::mutex m;
   std::condition_variable cv;
   bool released = false;
+  // Runs on every way out of the test: the handler uses `m` and `cv` until it returns.
+  struct Release {
+    std::function<void()> run;
+    ~Release() { run(); }
+  } release{[&] {
+    {
+      std::lock_guard lock(m);
+      released = true;
+    }
+    cv.notify_all();
+    loopback.stop();
+  }};
   loopback.server.Get("/slow", [&](const httplib::Request&, httplib::Response& res) {
     std::unique_lock lock(m);
     cv.wait_for(lock, 5s, [&] { return released; });
@@ -105,11 +118,6 @@ TEST_F(CurlHttp, SlowServerTimesOut) {
   client = make_client(options);
   client->get_text(loopback.url("/slow"), keep_reply());
   wait_reply();
-  {
-    std::lock_guard lock(m);
-    released = true;
-  }
-  cv.notify_all();
   ASSERT_FALSE(reply->ok());
   EXPECT_EQ(reply->error().kind, es::ErrorKind::Timeout) << reply->error().message;
 }
@@ -147,6 +155,16 @@ TEST_F(CurlHttp, DownloadWritesTheFileAndReportsProgress) {
   EXPECT_EQ(steps.back().received, static_cast<std::int64_t>(payload.size()));
   EXPECT_EQ(steps.back().total, static_cast<std::int64_t>(payload.size()));
 
+  // A body past the caller's limit is cut off as corrupt and leaves no file.
+  done.reset();
+  client->download(loopback.url("/bundle"), dir.path() / "big.zip", {},
+                   [&](es::Result<es::DownloadResult> r) { done.emplace(std::move(r)); },
+                   static_cast<std::int64_t>(payload.size()) - 1);
+  ASSERT_TRUE(pump(*client, [&] { return done.has_value(); }));
+  ASSERT_FALSE(done->ok());
+  EXPECT_EQ(done->error().kind, es::ErrorKind::Corrupt) << done->error().message;
+  EXPECT_FALSE(std::filesystem::exists(dir.path() / "big.zip"));
+
   // A failed download leaves no partial file behind.
   done.reset();
   client->download(loopback.url("/missing"), dir.path() / "m.zip", {},
@@ -170,6 +188,18 @@ TEST_F(CurlHttp, CancelledRequestNeverCallsBack) {
   EXPECT_TRUE(reply->ok());
   EXPECT_FALSE(called);
   EXPECT_EQ(client->in_flight(), 0u);
+
+  // Whichever of two requests ends first cancels the other, also within one poll.
+  int answers = 0;
+  es::RequestId ids[2] = {};
+  for (int i = 0; i < 2; ++i) {
+    ids[i] = client->get_text(loopback.url("/a"), [&, i](auto) {
+      ++answers;
+      client->cancel(ids[1 - i]);
+    });
+  }
+  ASSERT_TRUE(pump(*client, [&] { return client->in_flight() == 0; }));
+  EXPECT_EQ(answers, 1);
 }
 
 }  // namespace

@@ -6,7 +6,7 @@
 #include "engine/services/secure_store.h"
 #include "support/services_fixtures.h"
 
-namespace es = engine::services;
+namespace es = eng::services;
 namespace fs = std::filesystem;
 using test_support::TempDir;
 
@@ -62,6 +62,28 @@ TEST(Files, AtomicWriteReplacesWholeFileWithTheAskedMode) {
   EXPECT_EQ(mode_of(file), 0600u);
   EXPECT_EQ(std::distance(fs::directory_iterator(file.parent_path()), fs::directory_iterator()), 1);
   EXPECT_EQ(es::read_file(dir.path() / "none").error().kind, es::ErrorKind::NotFound);
+}
+
+TEST(Files, AppendLineEmptiesAFileOnlyWhenPastTheLimit) {
+  TempDir dir;
+  const auto log = dir.path() / "Log" / "log.txt";
+  struct Case {
+    std::string before;
+    std::string after;
+  } cases[] = {
+      {"", "x\n"},
+      {"123456789\n", "123456789\nx\n"},  // exactly at the limit: kept
+      {"1234567890\n", "x\n"},             // one byte past it: emptied
+  };
+  for (const auto& c : cases) {
+    std::filesystem::remove(log);
+    if (!c.before.empty()) {
+      std::filesystem::create_directories(log.parent_path());
+      test_support::write_all(log, c.before);
+    }
+    ASSERT_TRUE(es::append_line(log, "x", 10));
+    EXPECT_EQ(test_support::read_all(log), c.after) << c.before;
+  }
 }
 
 TEST(Device, IdIsStablePerInstallationAndRepairedWhenDamaged) {

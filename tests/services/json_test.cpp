@@ -2,7 +2,7 @@
 
 #include "engine/services/json.h"
 
-namespace es = engine::services;
+namespace es = eng::services;
 using K = es::JsonTokenKind;
 
 namespace {

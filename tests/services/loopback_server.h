@@ -9,6 +9,7 @@
 
 #include <chrono>
 #include <functional>
+#include <memory>
 #include <string>
 #include <thread>
 
@@ -17,8 +18,16 @@
 // A cpp-httplib server on 127.0.0.1 and a free port, run on its own thread for the
 // life of the test.
 class LoopbackServer {
+  std::unique_ptr<httplib::Server> m_owned;
+
  public:
-  httplib::Server server;
+  LoopbackServer() : m_owned(std::make_unique<httplib::Server>()) {}
+  // A TLS server with the given PEM certificate and key files.
+  LoopbackServer(const std::string& cert_file, const std::string& key_file)
+      : m_owned(std::make_unique<httplib::SSLServer>(cert_file.c_str(), key_file.c_str())),
+        m_scheme("https") {}
+
+  httplib::Server& server = *m_owned;
 
   void start() {
     m_port = server.bind_to_any_port("127.0.0.1");
@@ -28,15 +37,18 @@ class LoopbackServer {
       std::this_thread::yield();
     }
   }
-  ~LoopbackServer() {
+  // Returns once every handler has finished, so state they use may then go away.
+  void stop() {
     server.stop();
     if (m_thread.joinable()) m_thread.join();
   }
+  ~LoopbackServer() { stop(); }
   std::string url(const std::string& path) const {
-    return "http://127.0.0.1:" + std::to_string(m_port) + path;
+    return m_scheme + "://127.0.0.1:" + std::to_string(m_port) + path;
   }
 
  private:
+  std::string m_scheme = "http";
   int m_port = 0;
   std::thread m_thread;
 };
@@ -57,7 +69,7 @@ inline int unused_port() {
 
 // Polls the client as a frame loop would until `done` holds; bounded in real time
 // because the peer is a real server.
-inline bool pump(engine::services::CurlHttpClient& client, const std::function<bool()>& done,
+inline bool pump(eng::services::CurlHttpClient& client, const std::function<bool()>& done,
                  std::chrono::milliseconds limit = std::chrono::seconds(10)) {
   const auto end = std::chrono::steady_clock::now() + limit;
   while (!done()) {

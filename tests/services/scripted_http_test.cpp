@@ -5,7 +5,7 @@
 #include "engine/services/scripted_http.h"
 #include "support/services_fixtures.h"
 
-namespace es = engine::services;
+namespace es = eng::services;
 
 namespace {
 

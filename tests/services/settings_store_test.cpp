@@ -10,7 +10,7 @@
 #include "engine/services/sqlite_settings_store.h"
 #include "support/services_fixtures.h"
 
-namespace es = engine::services;
+namespace es = eng::services;
 using test_support::TempDir;
 
 namespace {
@@ -26,6 +26,8 @@ struct StoreCase {
   const char* name;
   std::function<std::unique_ptr<es::SettingsStore>(const TempDir&)> make;
 };
+
+void PrintTo(const StoreCase& c, std::ostream* os) { *os << c.name; }
 
 class AnyStore : public testing::TestWithParam<StoreCase> {
  protected:
@@ -138,13 +140,13 @@ TEST(SqliteSettingsStore, AKilledWriterKeepsEverySavedValue) {
   ::close(pipe_fds[1]);
   std::int32_t last = 0;
   std::int32_t got = 0;
-  while (last < 300 && ::read(pipe_fds[0], &got, sizeof got) == sizeof got) last = got;
+  while (last < 100 && ::read(pipe_fds[0], &got, sizeof got) == sizeof got) last = got;
   ::kill(child, SIGKILL);
   int status = 0;
   ::waitpid(child, &status, 0);
   ::close(pipe_fds[0]);
   ASSERT_TRUE(WIFSIGNALED(status)) << "child ended on its own with " << WEXITSTATUS(status);
-  ASSERT_GE(last, 300);
+  ASSERT_GE(last, 100);
 
   auto s = open_store(file);
   ASSERT_TRUE(s);

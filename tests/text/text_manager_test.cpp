@@ -13,7 +13,7 @@ namespace {
 class Texts : public TablesFixture {
  protected:
   std::map<std::string, std::string, std::less<>> files;
-  engine::services::MemorySettingsStore settings;
+  eng::services::MemorySettingsStore settings;
   TextManager& tm = TextManager::Instance();
 
   void SetUp() override {

@@ -9,6 +9,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/handle.h"
+#include "engine/core/object.h"
 
 // What the client knows of the player's guild, kept as the server's text records.
 // Reply headers and records write it; the guild screens and buffs read it.
@@ -38,6 +39,8 @@ class GuildManager : public eng::Behaviour {
   // The one live guild state; reads as none while there is none.
   static inline eng::Handle<GuildManager> instance;
 
+  // A popup object; nothing of the guild state uses it.
+  eng::Handle<eng::Object> popup;
   std::array<std::string, 18> guildData{};
   std::array<std::string, 10> guildsubData{};
   std::map<std::string, std::vector<std::string>> guildmembers;

@@ -358,6 +358,21 @@ TEST_F(DifferentialTest, RandomHitsAgreeWithTheReference) {
         .attacker_girlGroup = ref.attacker_girlGroup, .defender_girlGroup = ref.defender_girlGroup,
         .enermyGirlDefense = ref.enermyGirlDefense, .AttackerGrade = ref.AttackerGrade,
         .DefenderGrade = ref.DefenderGrade};
+    // The text form, on copies, must give the same hit as the prepared form.
+    int64_t textDamage = 0;
+    {
+      CBuff ab2 = ab, db2 = db;
+      Cteambuff dt2 = dt;
+      int32_t chain = 0, broken = 0;
+      int64_t reflect = 0, poison = 0, bomb = 0;
+      textDamage = playerinfo::getdamage(
+          in.basedamage, in.adddamage, in.cricount, atkLists.skilldatas, defLists.skilldatas, ab2, db2, tb,
+          dt2, 0, in.hitcount, in.firstattackpass, in.hurthp, in.mycurhp, in.enemycurhp, 0, 0, in.mymaxhp,
+          in.enemymaxhp, in.battleType, in.myteambest1, chain, broken, reflect, poison, bomb, 0,
+          atkLists.itemPassive, defLists.itemPassive, atkLists.illustration, defLists.illustration,
+          in.attacker_girlGroup, in.defender_girlGroup, in.enermyGirlDefense, in.AttackerGrade,
+          in.DefenderGrade, -1);
+    }
     mystery.Boss_attack_Count = 0;
     rebuilds = 0;
     const auto mine = playerinfo::getdamage(
@@ -365,6 +380,7 @@ TEST_F(DifferentialTest, RandomHitsAgreeWithTheReference) {
         combat::FighterSkills::Build(defLists.skilldatas, defLists.itemPassive, defLists.illustration), ab, db,
         tb, dt);
     const refdmg::HitResult theirs = refdmg::reference_getdamage(ref, source);
+    EXPECT_EQ(textDamage, mine.damage) << "case " << n << ": text form";
 
     std::ostringstream a, b;
     a << "dmg=" << mine.damage << " chain=" << mine.chainAttack << " broken=" << mine.brokenShield

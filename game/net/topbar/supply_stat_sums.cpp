@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "game/data/combat/equipped_items.h"
-#include "game/data/combat/stat_formula.h"
+#include "game/client/util.h"
 #include "game/data/game_data_manager.h"
 #include "game/data/playerinfo.h"
 #include "game/net/header/reply_header.h"
@@ -53,11 +53,11 @@ SupplyStatSums GatherSupplyStatSums(playerinfo& player) {
     const auto bigtype = static_cast<int32_t>(Cell(id, C::bigtype));
     const auto flat = [&](C column, double& sum) {
       const int64_t v = Cell(id, column);
-      if (v > 0) sum += UtilStatFormula::GetmultiplebyLevel_base(v, level, 0, 0, "", 0, 0, 0, 0, "", 0, 0);
+      if (v > 0) sum += Util::GetmultiplebyLevel_base(v, level, 0, 0, "", 0, 0, 0, 0, "", 0, 0);
     };
     const auto rate = [&](C column, double& sum) {
       const int64_t v = Cell(id, column);
-      if (v > 0) sum += UtilStatFormula::GetmultiplebyLevelItem_base(v, level, bigtype);
+      if (v > 0) sum += Util::GetmultiplebyLevelItem_base(v, level, bigtype);
     };
     flat(C::rich, sums.rich);
     flat(C::manner, sums.manner);

@@ -11,6 +11,9 @@
 #include "game/data/player/content_kinds.h"
 
 class playerinfo;
+namespace eng::ui {
+class Grid;
+}
 
 namespace combat {
 using SkillKind = PlayerContentKinds::skillconditiontype;
@@ -168,6 +171,11 @@ class PlayerinfoCombat {
   // --- Skill list evaluation ---------------------------------------------------------
   // Kinds are `combat::SkillKind` values; sums are 32-bit and wrap.
   static int32_t GetSkillValue(int32_t skillID, int32_t skillEnchant);
+  // The skill icon row of the girl screens: the grid's items are replaced by one
+  // "gridItems/SkillBuff_item" per readable entry (of the first 30) that the girl's
+  // friendship unlocks, with the skill's icon and its level or "MAX". Nothing when
+  // `grid` is null.
+  static void skillgrid(eng::ui::Grid* grid, int32_t girlfriendship, std::string_view skilldatas);
   // Over the first 30 entries; `totalstatup` values are raised by multiTotalStatUp.
   static int32_t getskilldatasvalue(std::string_view skilldatas, combat::SkillKind type,
                                     int32_t multiTotalStatUp);

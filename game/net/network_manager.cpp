@@ -65,26 +65,9 @@ eng::Handle<eng::Object> AsHandle(eng::Object* object) {
   return object != nullptr ? eng::Handle<eng::Object>(object) : eng::Handle<eng::Object>();
 }
 
-// A UI template from the downloaded content, through the resource loader; null, with a
-// debug line, when the content lacks it or it does not parse.
-eng::Object* LoadPrefab(std::string_view path, eng::Object& parent) {
-  AssetRef asset = ResourceLoader::Load_Prefabs(path, -1);
-  auto source = asset != nullptr ? asset->uiTemplate() : nullptr;
-  if (source == nullptr) {
-    eng::log_debug("NetworkManager: no template {}", path);
-    return nullptr;
-  }
-  auto parsed = eng::ui::UiTemplate::parse(path, source->json);
-  if (auto* error = std::get_if<eng::ui::TemplateError>(&parsed)) {
-    eng::log_warning("NetworkManager: template {} does not parse: {}", path, error->str());
-    return nullptr;
-  }
-  return &std::get<std::shared_ptr<const eng::ui::UiTemplate>>(parsed)->instantiate(&parent);
-}
-
 eng::Object* InstantiatePrefab(std::string_view path, eng::Object& parent) {
   const NetworkManager::Link& link = LinkStore();
-  return link.instantiatePrefab ? link.instantiatePrefab(path, parent) : LoadPrefab(path, parent);
+  return link.instantiatePrefab ? link.instantiatePrefab(path, parent) : ResourceLoader::InstantiatePrefab(path, parent);
 }
 
 eng::Object* UiBase() {

@@ -48,3 +48,18 @@ std::shared_ptr<const es::Atlas> ResourceAsset::atlas() const {
     return es::decode_atlas(std::move(n), b);
   });
 }
+
+std::shared_ptr<const eng::ui::UiTemplate> ResourceAsset::parsedTemplate() const {
+  if (!m_parsed.tried) {
+    m_parsed.tried = true;
+    if (const auto source = uiTemplate()) {
+      auto parsed = eng::ui::UiTemplate::parse(m_name, source->json);
+      if (auto* error = std::get_if<eng::ui::TemplateError>(&parsed)) {
+        eng::log_warning("template {} does not parse: {}", m_name, error->str());
+      } else {
+        m_parsed.value = std::get<std::shared_ptr<const eng::ui::UiTemplate>>(std::move(parsed));
+      }
+    }
+  }
+  return m_parsed.value;
+}

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/services/assets.h"
+#include "engine/ui/ui_template.h"
 
 // One asset as a loader handed it out: its name as asked and its bytes, decoded on demand by
 // the kind the caller needs. A loader hands out the same object for repeated loads of one
@@ -21,6 +22,8 @@ class ResourceAsset {
   std::shared_ptr<const eng::services::TextAsset> text() const;
   std::shared_ptr<const eng::services::UiTemplate> uiTemplate() const;
   std::shared_ptr<const eng::services::Atlas> atlas() const;
+  // The UI template parsed, once; null (logged once) when it is none or does not parse.
+  std::shared_ptr<const eng::ui::UiTemplate> parsedTemplate() const;
 
  private:
   template <class T>
@@ -36,6 +39,7 @@ class ResourceAsset {
   mutable Slot<eng::services::TextAsset> m_text;
   mutable Slot<eng::services::UiTemplate> m_template;
   mutable Slot<eng::services::Atlas> m_atlas;
+  mutable Slot<eng::ui::UiTemplate> m_parsed;
 };
 
 using AssetRef = std::shared_ptr<const ResourceAsset>;

@@ -96,6 +96,16 @@ AssetRef ResourceLoader::Load_Prefabs(std::string_view assetName, int32_t langua
   return Load_PrefabsByLanguage(assetName, language);
 }
 
+eng::Object* ResourceLoader::InstantiatePrefab(std::string_view assetName, eng::Object& parent) {
+  const AssetRef asset = Load_Prefabs(assetName, -1);
+  const auto made = asset != nullptr ? asset->parsedTemplate() : nullptr;
+  if (made == nullptr) {
+    eng::log_debug("ResourceLoader: no template {}", assetName);
+    return nullptr;
+  }
+  return &made->instantiate(&parent);
+}
+
 AssetRef ResourceLoader::Load_PrefabsByLanguage(std::string_view assetName, int32_t language) {
   return Loader().Load_PrefabsByLanguage(assetName, GetLanguageAddText(language));
 }

@@ -81,6 +81,9 @@ class ResourceLoader {
   static AssetRef Load_NPC(std::string_view assetName) { return Loader().Load_NPC(assetName); }
   // language below 1 loads the plain template, else its language variant.
   static AssetRef Load_Prefabs(std::string_view assetName, int32_t language);
+  // The downloaded UI template built under `parent` (position 0, scale 1); null, with a
+  // debug line, when the content lacks it or it does not parse.
+  static eng::Object* InstantiatePrefab(std::string_view assetName, eng::Object& parent);
   static AssetRef Load_PrefabsByLanguage(std::string_view assetName, int32_t language);
   static AssetRef Load_Sound(std::string_view assetName) { return Loader().Load_Sound(assetName); }
   static AssetRef Load_Text(std::string_view assetName) { return Loader().Load_Text(assetName); }

@@ -70,15 +70,9 @@ void AddGirlEffect::AddEffect(int32_t girlID, int32_t costumeID, bool /*flip*/) 
     const std::string path = fmt::format("Girl_{}/{}", folder, name);
     if (!content.hasCharacterAsset(path)) break;
     const AssetRef asset = content.loadCharacter(path);
-    const auto source = asset ? asset->uiTemplate() : nullptr;
-    if (!source) continue;
-    auto parsed = eng::ui::UiTemplate::parse(source->name, source->json);
-    auto* effectTemplate = std::get_if<std::shared_ptr<const eng::ui::UiTemplate>>(&parsed);
-    if (effectTemplate == nullptr) {
-      eng::log_error("AddGirlEffect: {}", std::get<eng::ui::TemplateError>(parsed).str());
-      continue;
-    }
-    eng::Object& effect = (*effectTemplate)->instantiate(&object());
+    const auto effectTemplate = asset ? asset->parsedTemplate() : nullptr;
+    if (!effectTemplate) continue;
+    eng::Object& effect = effectTemplate->instantiate(&object());
     ++n;
     Adjust(effect);
   }

@@ -58,19 +58,9 @@ void SetActive(eng::Object* object, bool active) {
 }
 
 std::shared_ptr<const eng::ui::UiTemplate> PackageTemplate(std::string_view path) {
-  static std::map<std::string, std::shared_ptr<const eng::ui::UiTemplate>, std::less<>> parsed;
-  if (auto it = parsed.find(path); it != parsed.end()) return it->second;
-  AssetRef asset = BuiltinResources::Load(path);
-  auto json = asset != nullptr ? asset->uiTemplate() : nullptr;
-  if (json == nullptr) return nullptr;
-  auto result = eng::ui::UiTemplate::parse(path, json->json);
-  if (auto* error = std::get_if<eng::ui::TemplateError>(&result)) {
-    eng::log_error("built-in template {}: {}", path, error->message);
-    return nullptr;
-  }
-  auto made = std::get<std::shared_ptr<const eng::ui::UiTemplate>>(result);
-  parsed.emplace(std::string(path), made);
-  return made;
+  // The package hands out one asset per path, which keeps its parse.
+  const AssetRef asset = BuiltinResources::Load(path);
+  return asset != nullptr ? asset->parsedTemplate() : nullptr;
 }
 
 TitleManager::TemplateSource& Templates() {

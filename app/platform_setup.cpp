@@ -18,19 +18,13 @@
 #include "game/data/game_data_manager.h"
 #include "game/net/app_paths.h"
 #include "game/net/game_manager.h"
+#include "game/net/game_stage.h"
 #include "game/net/network_manager.h"
-#include "game/ui/process_button.h"
 
 namespace driver {
 namespace {
 
 namespace svc = eng::services;
-
-// The UI controller is not a component yet; the game stage shares this one.
-ProcessButton& Controller() {
-  static ProcessButton ui;
-  return ui;
-}
 
 // Templates add these by class name, which needs their handler tables in place first.
 void RegisterTemplateBehaviours() {
@@ -40,16 +34,6 @@ void RegisterTemplateBehaviours() {
   eng::ui::handlers<ContentTutorial>();
   eng::ui::handlers<AddGirlEffect>();
   eng::ui::handlers<UIEffectWidget>();
-}
-
-void BuildGameStage(eng::World& world) {
-  eng::Object& root = world.create("UI Root");
-  root.add<UIManager>();
-  root.create_child("base");
-  root.create_child("Title");
-  root.create_child("Main");
-  ProcessButton::instance = &Controller();
-  world.create("GameManager").add<GameManager>();
 }
 
 }  // namespace
@@ -63,6 +47,7 @@ PlatformSetup::PlatformSetup(eng::World& world, svc::Services& services, const A
   AppPaths::persistentDataPath = services.data_dir.string();
   GamePlatform::settings = services.settings.get();
   GamePlatform::notifications = services.notifications.get();
+  GamePlatform::device = services.device.get();
   PatchEnvironment::Use(services);
   svc::Device* device = services.device.get();
   UIManager::setScreenSleep = [device](bool allowed) { device->set_screen_sleep(allowed); };
@@ -90,7 +75,7 @@ PlatformSetup::PlatformSetup(eng::World& world, svc::Services& services, const A
 
   RegisterTemplateBehaviours();
   world.stages().add("Title", TitleManager::BuildStage);
-  world.stages().add("SampleScene", BuildGameStage);
+  world.stages().add(std::string(kGameStageName), BuildGameStage);
 }
 
 PlatformSetup::~PlatformSetup() {
@@ -106,7 +91,7 @@ PlatformSetup::~PlatformSetup() {
   UIManager::setScreenSleep = {};
   GamePlatform::settings = nullptr;
   GamePlatform::notifications = nullptr;
-  ProcessButton::instance = nullptr;
+  GamePlatform::device = nullptr;
 }
 
 }  // namespace driver

@@ -43,7 +43,7 @@ public:
     Arg(EnumArg v) : m_value(std::move(v)) {}
     template <class E>
         requires std::is_enum_v<E>
-    Arg(E v) : m_value(EnumArg{std::string(type_name<E>()), static_cast<std::int64_t>(v)}) {}
+    Arg(E v) : m_value(EnumArg{std::string(enum_type_name<E>()), static_cast<std::int64_t>(v)}) {}
 
     ArgKind kind() const { return static_cast<ArgKind>(m_value.index()); }
     bool empty() const { return kind() == ArgKind::None; }
@@ -100,7 +100,7 @@ struct ArgTraits<P> {
 template <class E>
     requires std::is_enum_v<E>
 struct ArgTraits<E> {
-    static constexpr ParamKind param() { return {ArgKind::Enum, type_name<E>()}; }
+    static constexpr ParamKind param() { return {ArgKind::Enum, enum_type_name<E>()}; }
     static E get(const Arg& a) {
         const EnumArg* v = a.get_if<EnumArg>();
         return v ? static_cast<E>(v->value) : E{};

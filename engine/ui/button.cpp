@@ -19,6 +19,11 @@ void Button::dump_fields(DumpFields& out) const {
     }
     if (!names.empty()) out.text("click", names);
     if (!enabled()) out.word("disabled");
+    if (const Object* target = m_tween_target.get()) out.text("tween_target", target->name());
+    if (m_colors != ButtonColors{}) {
+        out.text("colors", m_colors.normal.hex() + "," + m_colors.hover.hex() + "," + m_colors.pressed.hex() + "," +
+                               m_colors.disabled.hex());
+    }
 }
 
 namespace {

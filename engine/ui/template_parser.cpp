@@ -348,12 +348,28 @@ private:
 
     void button(const JsonValue& v, std::size_t index) {
         expect(v, Kind::Object, "button");
-        check_keys(v, {"enabled", "click"}, "button");
+        check_keys(v, {"enabled", "click", "tween_target", "colors"}, "button");
         bool enabled = field_or(v, "enabled", "button", true);
         auto fill = list_field(v, "click", index, "button");
-        add(index, [enabled, fill](Object& o, const InstanceContext& ctx) {
+        std::optional<std::string> target;
+        if (const JsonValue* t = v.find("tween_target")) target = text(*t, "button.tween_target");
+        ButtonColors colors;
+        if (const JsonValue* c = v.find("colors")) {
+            expect(*c, Kind::Object, "button.colors");
+            check_keys(*c, {"normal", "hover", "pressed", "disabled"}, "button.colors");
+            const auto one = [&](const char* key, Color& out) {
+                if (const JsonValue* x = c->find(key)) out = color(*x, std::string("button.colors.") + key);
+            };
+            one("normal", colors.normal);
+            one("hover", colors.hover);
+            one("pressed", colors.pressed);
+            one("disabled", colors.disabled);
+        }
+        add(index, [enabled, fill, target, colors](Object& o, const InstanceContext& ctx) {
             Button& b = o.add<Button>();
             b.set_enabled(enabled);
+            b.set_colors(colors);
+            if (target) b.set_tween_target(ctx.resolve(*target));
             fill(b.on_click(), ctx);
         });
     }

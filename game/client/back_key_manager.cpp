@@ -12,13 +12,13 @@ constexpr const char* kHandlerName = "BackKeyManager";
 
 BackKeyManager::GameStage SeamStage() {
   BackKeyManager::GameStage s;
-  s.offauto = [] { eng::log_debug("ProcessButton::offauto (seam)"); };
+  s.offauto = [] { eng::log_debug("seam ProcessButton::offauto()"); };
   s.enableBackKey = []() -> std::optional<bool> {
-    eng::log_debug("GameManager::EnableBackKey (seam)");
+    eng::log_debug("seam GameManager::EnableBackKey");
     return std::nullopt;
   };
   s.battleFieldOpen = [] {
-    eng::log_debug("battlefieldadventure::PVPFieldObj / battlefieldPVP::PVPFieldObj (seam)");
+    eng::log_debug("seam battlefieldadventure::PVPFieldObj / battlefieldPVP::PVPFieldObj");
     return false;
   };
   return s;
@@ -36,7 +36,7 @@ BackKeyManager::GameStage& BackKeyManager::Stage() { return StageSlot(); }
 void BackKeyManager::ResetStage() { StageSlot() = SeamStage(); }
 
 void BackKeyManager::ResetForTesting() {
-  BackKeyAction.reset();
+  BackKeyActions.clear();
   BackKeyCBAction = nullptr;
   IsInit = false;
   ResetStage();
@@ -51,7 +51,22 @@ void BackKeyManager::Init() {
 
 void BackKeyManager::SetBackKeyAction(eng::Object* action) {
   Init();
-  BackKeyAction = action;
+  if (action == nullptr) {
+    BackKeyActions.clear();
+    return;
+  }
+  const eng::Handle<eng::Object> h = action;
+  std::erase_if(BackKeyActions, [&h](const eng::Handle<eng::Object>& e) { return !e.alive() || e == h; });
+  if (BackKeyActions.size() >= kMaxRegistrations) BackKeyActions.erase(BackKeyActions.begin());
+  BackKeyActions.push_back(h);
+}
+
+eng::Object* BackKeyManager::CurrentBackKeyAction() {
+  while (!BackKeyActions.empty()) {
+    if (eng::Object* top = BackKeyActions.back().get()) return top;
+    BackKeyActions.pop_back();
+  }
+  return nullptr;
 }
 
 void BackKeyManager::SetBackKeyCBAction(std::function<void()> action) {
@@ -67,10 +82,10 @@ void BackKeyManager::on_update() {
   if (!enabled.has_value()) return;
   if (stage.offauto) stage.offauto();
 
-  eng::Object* button = BackKeyAction.get();
+  eng::Object* button = CurrentBackKeyAction();
   const bool fieldOpen = stage.battleFieldOpen && stage.battleFieldOpen();
   if (button != nullptr && *enabled && !fieldOpen) {
-    BackKeyAction.reset();
+    BackKeyActions.pop_back();
     world().input().tap(*button);
     return;
   }

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <functional>
+#include <cstddef>
 #include <optional>
+#include <vector>
 
 #include "engine/core/component.h"
 #include "engine/core/handle.h"
@@ -14,13 +16,19 @@ class BackKeyManager : public eng::Behaviour {
  public:
   // Creates the handler object once; later calls do nothing.
   static void Init();
-  // Stores the close button (an object whose components take the tap), replacing any earlier
-  // one; null clears the registration.
+  // Registers the close button (an object whose components take the tap) of the topmost
+  // screen or popup; the last call wins. The earlier registrations are kept below it, so
+  // when this button's object dies the key goes back to the one before (a stack that pops
+  // dead entries). Null clears every registration.
   static void SetBackKeyAction(eng::Object* action);
+  // The button a press would tap now: the newest registration that still lives; null when none.
+  static eng::Object* CurrentBackKeyAction();
   // Stores the callback, replacing any earlier one.
   static void SetBackKeyCBAction(std::function<void()> action);
 
-  static inline eng::Handle<eng::Object> BackKeyAction;
+  // Registrations, oldest first; at most kMaxRegistrations, the oldest dropped beyond.
+  static inline std::vector<eng::Handle<eng::Object>> BackKeyActions;
+  static constexpr std::size_t kMaxRegistrations = 32;
   static inline std::function<void()> BackKeyCBAction;
   static inline bool IsInit = false;
 

@@ -2,13 +2,10 @@
 
 #include "engine/core/log.h"
 #include "engine/core/object.h"
+#include "game/client/stage_instance.h"
 
 void UIManager::on_create() {
-  if (instance.get() != nullptr) {
-    object().destroy();
-    return;
-  }
-  instance = this;
+  ClaimStageInstance(instance, *this);
 }
 
 void UIManager::on_start() {
@@ -21,8 +18,5 @@ void UIManager::on_start() {
 }
 
 void UIManager::on_destroy() {
-  // By now this component reads as dead, so compare the handle's key, not its target.
-  const auto self = handle();
-  if (instance.slot() == self.slot() && instance.generation() == self.generation())
-    instance.reset();
+  ReleaseStageInstance(instance, *this);
 }

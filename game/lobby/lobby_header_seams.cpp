@@ -41,4 +41,3 @@ void GameManagerLobbyHeaderPart::Header_UpdateCookieMarketRedPoint(const ReplyHe
 void GameManagerLobbyHeaderPart::Header_SetCoffeeHouseScore(const ReplyHeader& header) {
   eng::log_debug("seam GameManager::Header_SetCoffeeHouseScore({})", header.Describe());
 }
-void ProcessButtonLobbyHeaderPart::initMenu() { eng::log_debug("seam ProcessButton::initMenu()"); }

@@ -19,13 +19,3 @@ class GameManagerLobbyHeaderPart {
   void Header_UpdateCookieMarketRedPoint(const ReplyHeader& header);  // `Totalpacket_type::UpdateCookieMarketRedPoint` 242
   void Header_SetCoffeeHouseScore(const ReplyHeader& header);  // `Totalpacket_type::SetCoffeeHouseScore` 280
 };
-// The lobby-menu fields and operation of the UI controller that the lobby-menu header
-// writes and calls.
-class ProcessButtonLobbyHeaderPart {
- public:
-  std::string ContestOn;
-  bool contestReddot = false;
-
-  // Seam: rebuilds the lobby menu from the admin menu texts and the contest fields.
-  void initMenu();
-};

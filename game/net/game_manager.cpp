@@ -5,6 +5,7 @@
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "game/client/back_key_manager.h"
+#include "game/client/stage_instance.h"
 #include "game/client/text_manager.h"
 #include "game/client/ui_manager.h"
 #include "game/net/client_version.h"
@@ -20,25 +21,20 @@ constexpr eng::Micros kPatchCheckInterval = 60 * eng::k_micros_per_second;
 }  // namespace
 
 void GameManager::on_create() {
-  if (GameManager* other = instance.get(); other != nullptr && other != this) {
-    world().destroy(object());
-    return;
-  }
-  instance = this;
+  if (!ClaimStageInstance(instance, *this)) return;
   const eng::Micros now = world().wall_clock().now_unix();
   lastchecktime = now;
   lastPathcChecktime = now;
   BackKeyManager::Stage().enableBackKey = [] {
     GameManager* game = GameManager::instance.get();
-    return game != nullptr ? std::optional<bool>(game->EnableBackKey) : std::nullopt;
+    return game != nullptr ? std::optional<bool>(game->BackKeyEnabled()) : std::nullopt;
   };
 }
 
 void GameManager::on_destroy() {
-  if (instance.get() == this || !instance) {
-    instance.reset();
-    BackKeyManager::Stage().enableBackKey = [] { return std::optional<bool>(); };
-  }
+  if (instance.get() != nullptr) return;  // a refused second controller
+  ReleaseStageInstance(instance, *this);
+  BackKeyManager::Stage().enableBackKey = [] { return std::optional<bool>(); };
 }
 
 void GameManager::on_start() {
@@ -61,7 +57,7 @@ void GameManager::StartGame() {
   UpdateDailyReward(0, "0");
   UpdateUserInfo();
   UpdateStat();
-  if (ProcessButton* ui = ProcessButton::instance) {
+  if (ProcessButton* ui = ProcessButton::instance.get()) {
     ui->UpdateVipTotalCrystal();
     ui->ChangeUI(ProcessButton::UI_STATE::lobby, "");
     ui->UpdateSetup();
@@ -97,7 +93,7 @@ void GameManager::UpdateUIState(UIState state) {
       if (eng::Object* title = root->object().try_find("Title")) title->set_active(false);
       if (eng::Object* main = root->object().try_find("Main")) main->set_active(true);
     }
-    ProcessButton* ui = ProcessButton::instance;
+    ProcessButton* ui = ProcessButton::instance.get();
     if (ui != nullptr && !ui->MainUIObj.empty()) {
       if (eng::Object* first = ui->MainUIObj.front().get()) first->set_active(true);
     }
@@ -119,7 +115,7 @@ void GameManager::RunPeriodicChecks() {
     lastchecktime = now + kTimeCheckInterval;
   }
   if (ClientVersion::PatchState != ClientVersion::PatchMode::DownLoad) return;
-  ProcessButton* ui = ProcessButton::instance;
+  ProcessButton* ui = ProcessButton::instance.get();
   if (ui != nullptr && ui->IsShowPopup()) return;
   if (now > lastPathcChecktime) {
     PatchManager::instance().CheckPatchVersion(true);

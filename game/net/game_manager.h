@@ -14,33 +14,44 @@
 #include "engine/core/component.h"
 #include "engine/core/handle.h"
 #include "engine/core/object.h"
+#include "engine/services/device.h"
 #include "engine/services/notifications.h"
 #include "engine/services/settings_store.h"
 #include "game/data/game_data_manager.h"
 #include "game/data/playerinfo.h"
 #include "game/net/header/game_manager_header_part.h"
+#include "game/battle/game_manager_battle_part.h"
+#include "game/events/game_manager_events_part.h"
+#include "game/girls/game_manager_girls_part.h"
+#include "game/items/game_manager_items_part.h"
+#include "game/lobby/game_manager_lobby_part.h"
 #include "game/net/topbar/game_manager_topbar_part.h"
+#include "game/pvp/game_manager_pvp_part.h"
+#include "game/shop/game_manager_shop_part.h"
+#include "game/ui/game_manager_reward_part.h"
+#include "game/worldmap/game_manager_worldmap_part.h"
 
 // The controller of the game stage: it owns the player state, the auth key and the
 // server-driven setting strings, runs the start-up chain (game data, user data, start of
 // the game), splits every ordinary reply and runs the per-frame checks.
-class GameManager : public eng::Behaviour, public GameManagerHeaderPart, public GameManagerTopBarPart {
+class GameManager : public eng::Behaviour,
+                    public GameManagerHeaderPart,
+                    public GameManagerTopBarPart,
+                    public GameManagerRewardPart,
+                    public GameManagerLobbyPart,
+                    public GameManagerGirlsPart,
+                    public GameManagerItemsPart,
+                    public GameManagerShopPart,
+                    public GameManagerPvpPart,
+                    public GameManagerWorldmapPart,
+                    public GameManagerEventsPart,
+                    public GameManagerBattlePart {
  public:
   enum class UIState : int32_t { login = 0, lobby = 1, max = 2 };
   enum class serverOpenEventList : int32_t {
     getGirl7 = 1, levelUpDarkGirl = 2, item = 3, adventure = 4, mysteryDungeon = 5,
     accessory = 6, dirtyFight = 7, vip = 8, hp = 9, Max = 10,
   };
-  struct VIPLevelUp {
-    int32_t beforeLevel = 0;
-    int32_t afterLevel = 0;
-    int32_t girlLevel = 0;
-  };
-  struct callgirl {
-    int32_t girlid = 0;
-  };
-  // Sorted key-value lists of the inventory windows.
-  using KeyValueList = std::vector<std::pair<std::string, std::string>>;
 
   // The live controller; reads as none while no game stage runs.
   static inline eng::Handle<GameManager> instance;
@@ -48,7 +59,10 @@ class GameManager : public eng::Behaviour, public GameManagerHeaderPart, public 
   // Start-up, transport and server-driven settings.
   bool isPassDay = false;
   eng::Handle<eng::Object> popup;
+  // The back key acts only while this is true and no modal popup holds it (`ModalHold`).
   bool EnableBackKey = true;
+  int32_t backKeyHolds = 0;
+  bool BackKeyEnabled() const { return EnableBackKey && backKeyHolds == 0; }
   float goodsTime = 0;
   eng::Micros lastchecktime = 0;        // Unix microseconds of the wall clock
   eng::Micros lastPathcChecktime = 0;
@@ -68,59 +82,6 @@ class GameManager : public eng::Behaviour, public GameManagerHeaderPart, public 
   std::string admin_EventFlag, admin_RankingeventBuff, dailyCharge_new, ContestMainData, pvpTotalOpenDay,
       newTutorial, admin_specialPricePackageData, admin_packageStoreSpecialPackage;
   UIState curuistate = UIState::login;
-
-  // Working fields of feature chapters.
-  std::deque<VIPLevelUp> vipLevelUpQueue;
-  std::deque<callgirl> callgirlQueue;
-  std::deque<int32_t> daterewardQueue;
-  float FAQDefualtChatting_Scroll_Gap = 0;
-  int32_t FAQChatDescCount = 0;
-  std::array<bool, 4> choicegirllistIDs{};
-  std::array<int32_t, 4> choicegirlids{};
-  int32_t showCallGirlVoice = 1000;  // FIXME: `SoundType` once the sound service is merged
-  std::string reviewEventRewardValue = "100";
-  std::vector<std::string> ContentJoinGirlList;
-  bool isFirstTutorialDailyReward = false;
-  int32_t facegramtab = 1;
-  int32_t facegramitemfilter = 1;
-  bool NomalGirlLoad = false;
-  int32_t NomalGirlPosition = 0;
-  std::string tempFacegramItem;
-  bool isFirstTutorialGetMoney = true;
-  bool checkedAll = false;
-  std::array<std::string, 10> tentTimeArr{};
-  int32_t tentPageIndex = 0;
-  std::string TentTime;
-  std::array<std::string, 3> TentGuardTime{};
-  std::string TentAttackFailTime;
-  std::string stareTentIndex = "0";
-  std::string tentIndexForExp;
-  std::string dirtyFightRemainTime;
-  std::string dirtyFightTotalRemainTime;
-  bool getmemoryfirsttime = false;
-  int32_t updateinvenitemlastindex = 0;
-  int32_t lastevolutiongirlindex = 0;
-  int32_t IItemChageUI = 0;
-  int32_t ItemState = 0;
-  KeyValueList ItemData, MemoryData, TreasureData, illustrationData, EmblemData;
-  std::map<std::string, bool> CheckNewGirl, CheckNewItem;
-  std::map<std::string, std::string> CheckNewGirlFirsttime;
-  std::map<int32_t, bool> CheckotherTypeGirl;
-  std::map<int32_t, std::string> MySlotGirlBorderInfo, EnemySlotGirlBorderInfo;
-  std::vector<int32_t> oldItemSlot, oldGirlSlot;
-  std::vector<std::string> redDotEmblem;
-  std::vector<int32_t> IncludeGoodsId;
-  int32_t LastInvenState = 0;
-  bool resetScroll = true;
-  int32_t updateinvengirllastindex = 0;
-  std::vector<int32_t> InventoryGirlList;
-  int32_t filterType = 0;
-  int32_t filterTypegirlcount = 0;
-  std::map<int32_t, std::string> ShowMap;
-  int32_t iShowSelect = 0;
-  int32_t iSelectCheck = 0;
-  bool backgroundTween = true;
-  std::string DungeonPackageTime_Lobby;
 
   ::playerinfo& GetPlayerinfo() { return playerinfo; }
 
@@ -179,6 +140,7 @@ class GameManager : public eng::Behaviour, public GameManagerHeaderPart, public 
 struct GamePlatform {
   static inline eng::services::SettingsStore* settings = nullptr;
   static inline eng::services::Notifications* notifications = nullptr;
+  static inline eng::services::Device* device = nullptr;
 };
 
 // One device notification with every field the game sets. The device service of this

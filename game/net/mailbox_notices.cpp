@@ -12,7 +12,6 @@
 
 namespace {
 
-constexpr int32_t kPostboxRedPoint = 5;  // ProcessButton::redpointtype_::postbox
 
 std::string SeenKey(std::string_view id) { return "NoticeSee" + std::string(id); }
 
@@ -27,7 +26,7 @@ void GameManager::getpostboxlist(std::string_view GetData) {
   const std::vector<std::string_view> parts = net::SplitView(GetData, '|');
   std::string price = "100";
   if (parts.size() >= 3 && !parts[2].empty() && parts[2] != "0") price = std::string(parts[2]);
-  ProcessButton* ui = ProcessButton::instance;
+  ProcessButton* ui = ProcessButton::instance.get();
   if (ui != nullptr) ui->NotePrice = price;
 
   playerinfo.postbox.clear();
@@ -58,8 +57,8 @@ void GameManager::UpdatePostboxRedPoint(std::string_view GetData) {
   if (head.empty() || list.empty()) return;
   for (std::string_view entry : net::SplitView(list, ',')) {
     if (net::FieldAt(entry, 0, '#').empty()) continue;
-    if (ProcessButton* ui = ProcessButton::instance) {
-      ui->SetRedPointInfo(kPostboxRedPoint, true);
+    if (ProcessButton* ui = ProcessButton::instance.get()) {
+      ui->SetRedPointInfo(ProcessButton::redpointtype_::postbox, true);
       ui->updateredpoint();
     }
     return;
@@ -72,7 +71,7 @@ void GameManager::SetEventContent(std::string_view GetData) {
   if (parts[0].empty() || parts.size() < 2 || parts[1].empty()) return;
   admin_eventcontent = std::string(parts[1]);
   if (parts.size() > 2) admin_AccessoryGacha = std::string(parts[2]);
-  if (ProcessButton* ui = ProcessButton::instance) ui->SetEventContent();
+  if (ProcessButton* ui = ProcessButton::instance.get()) ui->SetEventContent();
 }
 
 bool GameManager::GetNoticeMessageRedDot() const {
@@ -147,7 +146,7 @@ void GameManager::CheckPassDay() {
 }
 
 void GameManager::OnPassDay() {
-  if (ProcessButton* ui = ProcessButton::instance) {
+  if (ProcessButton* ui = ProcessButton::instance.get()) {
     ui->bRankingeventLobbyReddotCheck = false;
     ui->bSubRankingeventLobbyReddotCheck = false;
   }
@@ -161,7 +160,7 @@ void GameManager::UpdatePassDay() {
   ResetNoticeMessagePlayerPrefabs();
   CheckPassDay();
   checkpropertydot();
-  ProcessButton* ui = ProcessButton::instance;
+  ProcessButton* ui = ProcessButton::instance.get();
   if (ui == nullptr) return;
   ui->updateredpoint();
   if (ui->curUIState == ProcessButton::UI_STATE::lobby && !ui->noticemessageobj) {

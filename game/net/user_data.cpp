@@ -101,7 +101,7 @@ bool GameManager::ReceiveUserData(std::string_view GetData) {
   fresh.SetStudyRoomData();
   playerinfo = std::move(fresh);
 
-  ProcessButton* ui = ProcessButton::instance;
+  ProcessButton* ui = ProcessButton::instance.get();
   if (ui != nullptr) {
     ui->mytotalpoint = points;
     if (eng::Object* power = ui->LobbyPower.get()) {

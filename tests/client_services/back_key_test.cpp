@@ -105,7 +105,7 @@ TEST_F(BackKeyTest, PressCases) {
     Press(c.presses);
     EXPECT_EQ(button.taps, c.wantTaps);
     EXPECT_EQ(callbacks, c.wantCallbacks);
-    EXPECT_EQ(BackKeyManager::BackKeyAction.get() == &button.object(), c.wantButtonStillRegistered);
+    EXPECT_EQ(BackKeyManager::CurrentBackKeyAction() == &button.object(), c.wantButtonStillRegistered);
     EXPECT_EQ(offautoCalls, c.wantOffauto);
     button.object().destroy();
   }
@@ -158,7 +158,7 @@ TEST_F(BackKeyTest, SeamsWithoutGameStageLogTheirNameAndDoNothing) {
   BackKeyManager::SetBackKeyAction(&button.object());
   Press();
   EXPECT_EQ(button.taps, 0);
-  EXPECT_TRUE(logged(eng::LogLevel::debug, "GameManager::EnableBackKey (seam)"));
+  EXPECT_TRUE(logged(eng::LogLevel::debug, "seam GameManager::EnableBackKey"));
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "game/net/header/reply_header.h"
 #include "game/net/request_kinds.h"
 #include "game/ui/process_button.h"
+#include "support/game_stage_fixture.h"
 #include "support/world_fixture.h"
 
 namespace {
@@ -19,12 +20,11 @@ class HeaderDispatch : public WorldFixture {
  protected:
   void SetUp() override {
     WorldFixture::SetUp();
-    ProcessButton::instance = &m_ui;
+    m_ui = &test_support::AddIdleController(world());
     // No frame runs, so the controller's start-up chain never sends anything.
     m_game = &world().create("GameManager").add<GameManager>();
   }
   void TearDown() override {
-    ProcessButton::instance = nullptr;
     WorldFixture::TearDown();
   }
 
@@ -45,7 +45,7 @@ class HeaderDispatch : public WorldFixture {
     return n;
   }
 
-  ProcessButton m_ui;
+  ProcessButton* m_ui = nullptr;
   GameManager* m_game = nullptr;
 };
 
@@ -157,14 +157,14 @@ TEST_F(HeaderDispatch, LobbyMenuHeaderIgnoresTheFlag) {
   for (const Row& row : rows) {
     m_game->admin_lobbymenu = "old";
     m_game->admin_realpantipackage = "old";
-    m_ui.ContestOn = "old";
-    m_ui.contestReddot = true;
+    m_ui->ContestOn = "old";
+    m_ui->contestReddot = true;
     const int before = InitMenuCalls();
     EXPECT_TRUE(Cases(row.header).empty()) << row.header;
     EXPECT_EQ(InitMenuCalls() - before, row.applied ? 1 : 0) << row.header;
     EXPECT_EQ(m_game->admin_lobbymenu, row.lobbymenu) << row.header;
-    EXPECT_EQ(m_ui.ContestOn, row.contestOn) << row.header;
-    EXPECT_EQ(m_ui.contestReddot, row.reddot) << row.header;
+    EXPECT_EQ(m_ui->ContestOn, row.contestOn) << row.header;
+    EXPECT_EQ(m_ui->contestReddot, row.reddot) << row.header;
     EXPECT_EQ(m_game->admin_realpantipackage, row.realpanti) << row.header;
   }
 }

@@ -13,6 +13,7 @@
 #include "game/data/game_data_manager.h"
 #include "game/net/file_manager.h"
 #include "game/net/game_manager.h"
+#include "game/net/game_stage.h"
 #include "game/net/network_manager.h"
 #include "game/ui/process_button.h"
 #include "integration/patch_fixture.h"
@@ -136,13 +137,8 @@ TEST_F(TitleRoad, SecondRunSendsOnlyTheDeviceReportAndKeepsTheChoice) {
 }
 
 TEST_F(TitleRoad, MainRoadFromTheTouchThroughTheContentPatchToTheStartOfTheGame) {
-  ProcessButton ui;
-  ProcessButton::instance = &ui;
-  world().stages().add("SampleScene", [this](eng::World& w) {
-    eng::Object& root = w.create("UI Root");
-    root.add<UIManager>();
-    root.create_child("base");
-    w.create("GameManager").add<GameManager>();
+  world().stages().add(std::string(kGameStageName), [this](eng::World& w) {
+    BuildGameStage(w);
     ++m_gameStageLoads;
   });
   SignInToTheServerPanel();
@@ -161,8 +157,10 @@ TEST_F(TitleRoad, MainRoadFromTheTouchThroughTheContentPatchToTheStartOfTheGame)
   ASSERT_GE(kinds.size(), 2u);
   EXPECT_EQ(kinds[0], 2);
   EXPECT_EQ(kinds[1], 1);
+  // The UI controller of the stage wired the lobby from the downloaded content.
+  ASSERT_NE(ProcessButton::instance.get(), nullptr);
+  EXPECT_NE(ProcessButton::instance.get()->MainUIObj[0].get(), nullptr);
   EXPECT_TRUE(logged(eng::LogLevel::debug, "seam ProcessButton::ChangeUI(10"));
-  ProcessButton::instance = nullptr;
 }
 
 }  // namespace

@@ -222,10 +222,9 @@ TEST_F(PowerUp, NoStepsAndMaterials) {
 
 class SubEvent : public TablesFixture {
  protected:
-  ProcessButton ui;
+  ProcessButton& ui = AddController();
   void SetUp() override {
     TablesFixture::SetUp();
-    ProcessButton::instance = &ui;
     using C = GDM::rankingeventschdule_;
     auto& s = GDM::rankingeventschedule2;
     auto row = [&](int r, const char* start, const char* end, const char* tmpl, const char* pkg) {
@@ -271,10 +270,9 @@ TEST_F(SubEvent, NoEntryTodayKeepsTheLastOne) {
 
 class Talk : public TablesFixture {
  protected:
-  ProcessButton ui;
+  ProcessButton& ui = AddController();
   void SetUp() override {
     TablesFixture::SetUp();
-    ProcessButton::instance = &ui;
     ui.redpointinfo.emplace();
     Texts({{"GDM_MAINGIRL_TALK_LEGENDDUNGEON", "A"},
            {"GDM_MAINGIRL_TALK_PICNIC", "B"},
@@ -313,7 +311,7 @@ TEST_F(Talk, SilentDuringATutorialOrWithoutRedDots) {
   EXPECT_EQ(GDM::getSystemStringforReddot(Idx(K::pvpTotalRemain)), "");
   ui.redpointinfo.reset();
   EXPECT_EQ(GDM::getSystemStringforReddot(Idx(K::LegendlDungeon)), "");
-  ProcessButton::instance = nullptr;
+  ui.object().destroy();
   EXPECT_EQ(GDM::getmaingirlEventMent(), "");
 }
 

@@ -10,7 +10,9 @@
 #include "engine/core/world.h"
 #include "game/client/text_manager.h"
 #include "game/data/game_data_manager.h"
+#include "game/data/playerinfo.h"
 #include "game/ui/process_button.h"
+#include "support/game_stage_fixture.h"
 
 // Small game tables and Japanese texts for one test; everything is reset after it.
 class TablesFixture : public ::testing::Test {
@@ -41,6 +43,9 @@ class TablesFixture : public ::testing::Test {
     return out;
   }
 
+  // A UI controller that never starts, on an object of this test's world.
+  ProcessButton& AddController() { return test_support::AddIdleController(world_); }
+
   // Key -> Japanese text.
   void Texts(const std::vector<std::pair<std::string, std::string>>& texts) {
     auto& tm = TextManager::Instance();
@@ -54,7 +59,6 @@ class TablesFixture : public ::testing::Test {
     auto& tm = TextManager::Instance();
     tm.stringTable.clear();
     tm.mLanguageIndex = -1;
-    ProcessButton::instance = nullptr;
   }
 
   std::vector<std::unique_ptr<std::string>> texts_;

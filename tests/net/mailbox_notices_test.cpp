@@ -52,7 +52,7 @@ TEST_F(Mailbox, ListAndNotePrice) {
     std::vector<int32_t> ids;
     for (const auto& [id, record] : game->playerinfo.postbox) ids.push_back(id);
     EXPECT_EQ(ids, c.ids) << c.reply;
-    EXPECT_EQ(m_ui.NotePrice, c.price) << c.reply;
+    EXPECT_EQ(m_ui->NotePrice, c.price) << c.reply;
   }
   EXPECT_EQ(game->playerinfo.postbox.at(9)[9], "f9");
   EXPECT_TRUE(Seam("ProcessButton::UpdatePostboxList()"));
@@ -64,9 +64,9 @@ TEST_F(Mailbox, RedDotOnlyForANonEmptyEntry) {
     bool on;
   } cases[] = {{"", false}, {"|1#a", false}, {"52,True|", false}, {"52,True|,#x,", false}, {"52,True|,5#a", true}};
   for (const Case& c : cases) {
-    const int before = CountLines("seam ProcessButton::SetRedPointInfo(5, true)");
+    m_ui->redpointinfo.emplace();
     game->UpdatePostboxRedPoint(c.reply);
-    EXPECT_EQ(CountLines("seam ProcessButton::SetRedPointInfo(5, true)") - before, c.on ? 1 : 0) << c.reply;
+    EXPECT_EQ(m_ui->GetRedPointInfo(ProcessButton::redpointtype_::postbox), c.on) << c.reply;
   }
 }
 
@@ -144,16 +144,16 @@ TEST_F(Mailbox, DayChangeRereadsTheUserDataAndAsksForTheLobbyNotice) {
     const bool userData = r.fields.size() > 1 && r.fields[1].value == "1";
     return eng::services::ScriptedReply::text(userData ? UserDataReply({{20, Notice("2", "5", "1")}}) : "0,True");
   });
-  m_ui.curUIState = ProcessButton::UI_STATE::lobby;
-  m_ui.bRankingeventLobbyReddotCheck = true;
+  m_ui->curUIState = ProcessButton::UI_STATE::lobby;
+  m_ui->bRankingeventLobbyReddotCheck = true;
   step(3);              // the start-up chain's own requests are answered first
   game->isInit = true;  // as if it had run
   game->OnPassDay();
-  EXPECT_FALSE(m_ui.bRankingeventLobbyReddotCheck);
+  EXPECT_FALSE(m_ui->bRankingeventLobbyReddotCheck);
   ASSERT_TRUE(run_until([&] { return game->isPassDay; }, 10));
   EXPECT_EQ(m_settings.get_text("NoticeSee2"), "6");
   EXPECT_TRUE(game->is_invoking("OnPassDay"));
-  EXPECT_TRUE(Seam("ProcessButton::sendtotalpacket(241, \"\", \"\", true)"));
+  EXPECT_TRUE(Seam("ProcessButton::sendtotalpacket(241, \"\", \"\")"));
 }
 
 TEST_F(Mailbox, DayChangeIsScheduledFiveSecondsAfterMidnight) {

@@ -84,12 +84,11 @@ void NetFixture::SetUp() {
   eng::Object& uiRoot = world().create("UI Root");
   uiRoot.add<UIManager>();
   uiRoot.create_child("base");
-  ProcessButton::instance = &m_ui;
+  m_ui = &test_support::AddIdleController(world());
 }
 
 void NetFixture::TearDown() {
   CommonFunction::SetBuiltInTemplateSource(nullptr);
-  ProcessButton::instance = nullptr;
   GamePlatform::settings = nullptr;
   GamePlatform::notifications = nullptr;
   NetworkManager::SetLink({});

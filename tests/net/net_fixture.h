@@ -12,6 +12,7 @@
 #include "game/net/game_manager.h"
 #include "game/net/network_manager.h"
 #include "game/ui/process_button.h"
+#include "support/game_stage_fixture.h"
 #include "support/world_fixture.h"
 
 // A game stage without screens: a UI root with "base", a UI controller, the transport wired
@@ -41,7 +42,7 @@ class NetFixture : public WorldFixture {
   eng::services::MemorySettingsStore m_settings;
   eng::services::RecordedNotifications m_notifications;
   eng::services::Device m_device{"device-test"};
-  ProcessButton m_ui;
+  ProcessButton* m_ui = nullptr;
   std::filesystem::path m_dataDir;
   // While set, frames run without polling the HTTP client: replies are held back.
   bool m_pollPaused = false;

@@ -171,7 +171,7 @@ TEST_F(StartUp, StartResetsDoubleSpeedAndTheLobbyStateShowsMain) {
   uiRoot.create_child("Main").set_active(false);
   eng::Object& lobby = world().create("Lobby");
   lobby.set_active(false);
-  m_ui.MainUIObj = {&lobby};
+  m_ui->MainUIObj = {&lobby};
   game.UpdateUIState(GameManager::UIState::lobby);
   EXPECT_FALSE(uiRoot.find("Title")->active_self());
   EXPECT_TRUE(uiRoot.find("Main")->active_self());

@@ -43,7 +43,7 @@ TEST_F(UserData, FixturePlayerFillsSlotsInventoriesAndSettings) {
   EXPECT_EQ(p.inventory_Accessory.count(7001), 1u);
   EXPECT_EQ(p.inventory_Accessory.count(801), 0u);
   EXPECT_EQ(p.userRankPoint, "12800");
-  EXPECT_EQ(m_ui.mytotalpoint, 12800);
+  EXPECT_EQ(m_ui->mytotalpoint, 12800);
   EXPECT_EQ(game->serverauthkey, "LOCALKEY-3f9c2a71");
   EXPECT_EQ(game->admin_serverStartDate, "2026-12-01 00:00:00");
   EXPECT_EQ(game->admin_realTimeCDNVersion, "1");
@@ -67,8 +67,8 @@ TEST_F(UserData, RankShowsDashesBelow5000) {
   lobby.create_child("Rank").create_child("MyRankValue").add<eng::ui::Label>();
   eng::Object& power = world().create("LobbyPower");
   power.create_child("Power").create_child("Hp").add<eng::ui::Label>();
-  m_ui.MainUIObj = {&lobby};
-  m_ui.LobbyPower = &power;
+  m_ui->MainUIObj = {&lobby};
+  m_ui->LobbyPower = &power;
   struct Case {
     std::string record, rankText;
   } cases[] = {{"0,3,4999", "--"}, {"0,0,5000", "1th"}, {"0,41,12800", "42th"}, {"", "--"}};

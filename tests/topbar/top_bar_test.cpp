@@ -20,7 +20,7 @@ TEST_F(TopBar, UserInfoShowsTheGoodsAndVipGrade) {
   EXPECT_EQ(Lobby("Goods/Currency/CurrencyCount"), "1,234,567");
   EXPECT_EQ(Lobby("Goods/Paper/IconPaperCount"), "123H");
   EXPECT_EQ(Sprite(*m_main, "Profile/VipGradeSprite"), "LabelVip7");
-  EXPECT_TRUE(logged(eng::LogLevel::debug, "seam ProcessButton::AddOnClickEvent(Dia, onClickLobbydia)"));
+  EXPECT_EQ(Bindings(*m_main, "Goods/Dia"), "onClickLobbydia()");
 }
 
 TEST_F(TopBar, GuildGoodsOnlyOnOpenGuildPanels) {
@@ -35,14 +35,14 @@ TEST_F(TopBar, GuildGoodsOnlyOnOpenGuildPanels) {
   record[6] = "45000";
   guild.guildmembers["me"] = record;
   m_game->UpdateUserInfo();
-  eng::Object& mission = *m_ui.guildmissionobj.get();
+  eng::Object& mission = *m_ui->guildmissionobj.get();
   EXPECT_EQ(Text(mission, "GuildGoods/BasicDonation/GuildMoney"), "1,000");
   EXPECT_EQ(Text(mission, "GuildGoods/MiddleDonation/GuildMoney"), "20");
   EXPECT_EQ(Text(mission, "GuildGoods/HighDonation/GuildMoney"), "3,000,000");
-  EXPECT_EQ(Text(*m_ui.guildstoreobj.get(), "GuildMoney"), "45,000");
+  EXPECT_EQ(Text(*m_ui->guildstoreobj.get(), "GuildMoney"), "45,000");
 
   // Panels of a closed guild screen stay as they are.
-  m_ui.guildobj.get()->destroy();
+  m_ui->guildobj.get()->destroy();
   Slots(Slot::guildgivecard1) = 5;
   m_game->UpdateUserInfo();
   EXPECT_EQ(Text(mission, "GuildGoods/BasicDonation/GuildMoney"), "1,000");
@@ -78,7 +78,7 @@ TEST_F(TopBar, StatShowsThePowerOnlyWhileTheSupplyIsOpen) {
   m_game->playerinfo.Data_string[playerinfo::ST_characterdata_string::nickname] = "[ff0000]Me";
   m_game->UpdateStat();
   EXPECT_EQ(Lobby("Profile/ID"), "[[]ff0000]Me");
-  EXPECT_TRUE(logged(eng::LogLevel::debug, "seam ProcessButton::AddOnClickEvent(ID, ChangeUIClick, 120)"));
+  EXPECT_EQ(Bindings(*m_main, "Profile/ID"), "ChangeUIClick(enum ProcessButton::UI_STATE 120)");
 
   eng::Object& supply = OpenSupply();
   m_game->UpdateStat();
@@ -89,11 +89,12 @@ TEST_F(TopBar, StatShowsThePowerOnlyWhileTheSupplyIsOpen) {
 }
 
 TEST_F(TopBar, NothingWithoutTheLobbyRoot) {
-  m_ui.MainUIObj.clear();
+  m_ui->MainUIObj = {};
   OpenSupply();
   m_game->UpdateUserInfo();
   m_game->UpdateStat();
-  EXPECT_FALSE(logged(eng::LogLevel::debug, "seam ProcessButton::AddOnClickEvent"));
+  EXPECT_EQ(Bindings(*m_main, "Goods/Dia"), "");
+  EXPECT_EQ(Bindings(*m_main, "Profile/ID"), "");
 }
 
 TEST_F(TopBar, OverNumStringUnitsAndFormats) {

@@ -2,8 +2,10 @@
 
 #include "topbar/topbar_fixture.h"
 
+#include "engine/ui/button.h"
 #include "game/client/text_manager.h"
 #include "game/data/game_data_manager.h"
+#include "support/game_stage_fixture.h"
 
 namespace {
 
@@ -33,7 +35,7 @@ void TopBarFixture::SetUp() {
   texts.mLanguageIndex = 2;
   texts.stringTable["PB_TEXT_TRILLION"] = {"", "", "T", ""};
   texts.stringTable["PB_TEXT_HUNDREDMILLION"] = {"", "", "H", ""};
-  ProcessButton::instance = &m_ui;
+  m_ui = &test_support::AddIdleController(world());
   m_game = &world().create("GameManager").add<GameManager>();
   // The periodic time and patch checks are not under test here; push them out of reach.
   // (The time check re-sends at once when its due time lies over 20 s ahead.)
@@ -42,13 +44,14 @@ void TopBarFixture::SetUp() {
   m_main = &world().create("Main");
   Labels(*m_main, {"Goods/Currency/CurrencyCount", "Goods/Paper/IconPaperCount", "Goods/Dia/DiaCount",
                    "Profile/Level", "Profile/ID"});
+  Path(*m_main, "Goods/Dia").add<eng::ui::Button>();
+  Path(*m_main, "Profile/ID").add<eng::ui::Button>();
   Path(*m_main, "Profile/VipGradeSprite").add<eng::ui::Sprite>().set_sprite_name("old");
   Path(*m_main, "Profile/TitleEmblem").add<eng::ui::Sprite>().set_sprite_name("old");
-  m_ui.MainUIObj.push_back(m_main->handle());
+  m_ui->MainUIObj[0] = m_main->handle();
 }
 
 void TopBarFixture::TearDown() {
-  ProcessButton::instance = nullptr;
   GameDataManager::ResetForTesting();
   WorldFixture::TearDown();
 }
@@ -57,23 +60,35 @@ eng::Object& TopBarFixture::OpenSupply() {
   eng::Object& supply = world().create("Supply");
   Labels(supply, {"Power/Money/CurrencyCount", "Power/Ticket/IconPaperCount", "Power/Ganzi/GanziCount",
                   "Power/Power/PowerScore"});
-  m_ui.supplyobj = supply.handle();
+  m_ui->supplyobj = supply.handle();
   return supply;
 }
 
 void TopBarFixture::OpenGuild(bool mission, bool store) {
-  m_ui.guildobj = world().create("Guild").handle();
+  m_ui->guildobj = world().create("Guild").handle();
   if (mission) {
     eng::Object& panel = world().create("GuildMission");
     Labels(panel, {"GuildGoods/Dia/GuildMoney", "GuildGoods/BasicDonation/GuildMoney",
                    "GuildGoods/MiddleDonation/GuildMoney", "GuildGoods/HighDonation/GuildMoney"});
-    m_ui.guildmissionobj = panel.handle();
+    m_ui->guildmissionobj = panel.handle();
   }
   if (store) {
     eng::Object& panel = world().create("GuildStore");
     Labels(panel, {"GuildMoney"});
-    m_ui.guildstoreobj = panel.handle();
+    m_ui->guildstoreobj = panel.handle();
   }
+}
+
+std::string TopBarFixture::Bindings(eng::Object& root, std::string_view path) {
+  auto* button = root.find<eng::ui::Button>(path);
+  if (button == nullptr) return "(no button)";
+  std::string out;
+  for (const auto& entry : button->on_click().entries()) {
+    std::string args;
+    for (const auto& arg : entry.args) args += (args.empty() ? "" : ", ") + arg.describe();
+    out += (out.empty() ? "" : "; ") + entry.method + "(" + args + ")";
+  }
+  return out;
 }
 
 void TopBarFixture::Frames(int count) {

@@ -28,8 +28,10 @@ class TopBarFixture : public WorldFixture {
   int64_t& Slots(Slot slot) { return m_game->playerinfo.Data_int[slot]; }
   // Runs count-up frames of one sixtieth of a second.
   void Frames(int count);
+  // The click list of the button at the path, as "method(args); ...".
+  static std::string Bindings(eng::Object& root, std::string_view path);
 
-  ProcessButton m_ui;
+  ProcessButton* m_ui = nullptr;
   GameManager* m_game = nullptr;
   eng::Object* m_main = nullptr;
 };

@@ -2,6 +2,12 @@
 
 #include <cstdint>
 
+#include "engine/core/handle.h"
+
+namespace eng {
+class Object;
+}
+
 // FIXME: seam. The mystery-dungeon battle is not built yet; this holds only the
 // raid-hit counter that the damage formula raises.
 class battlefieldMysteryDungeon {
@@ -12,4 +18,7 @@ class battlefieldMysteryDungeon {
   // Raid shields removed by the current attack; the battle sends it with its attack
   // request and sets it back to 0.
   int32_t Boss_attack_Count = 0;
+  // The battle's dungeon screen and its store; the screen switch closes them.
+  eng::Handle<eng::Object> DungeonObj;
+  eng::Handle<eng::Object> DungeonStoreObj;
 };

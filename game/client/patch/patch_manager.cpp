@@ -177,7 +177,7 @@ eng::Routine PatchManager::VersionCheck(bool isIngame) {
     co_return;
   }
   if (fields.size() >= 2 && GetCurrentPatchVersion() != fields[0] && fields[1] == "1") {
-    if (ProcessButton* ui = ProcessButton::instance) ui->ShowPatchMessageBox();
+    if (ProcessButton* ui = ProcessButton::instance.get()) ui->ShowPatchMessageBox();
   }
 }
 

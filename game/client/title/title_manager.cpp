@@ -1,4 +1,5 @@
 #include "game/client/title/title_manager.h"
+#include "game/client/stage_instance.h"
 
 #include <cmath>
 #include <map>
@@ -143,11 +144,7 @@ void TitleManager::SetLoginButtonEnabled(bool enabled) {
 // --- stage start -----------------------------------------------------------------------
 
 void TitleManager::on_start() {
-  if (instance && instance.get() != this) {
-    eng::world().destroy(object());
-    return;
-  }
-  instance = this;
+  if (!ClaimStageInstance(instance, *this)) return;
   NetworkManager& network = NetworkManager::instance();
   network.SendPacketLoginServer(PACKETTYPE::PT_SET_UUIDCOUNT, funnel::DeviceId());
   funnel::Report("TitleManagerStart", "TitleManagerStart");
@@ -219,7 +216,7 @@ void TitleManager::on_start() {
 }
 
 void TitleManager::on_destroy() {
-  if (instance.get() == this) instance.reset();
+  ReleaseStageInstance(instance, *this);
 }
 
 void TitleManager::BindReplacing(std::string_view path, eng::Object& root, std::string_view method, int32_t argument) {

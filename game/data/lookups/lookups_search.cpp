@@ -205,31 +205,39 @@ bool GameDataLookups::IsExistGirlPrivateItem(std::string_view group) {
 bool GameDataLookups::IsOpenSubEventRotationPackage() {
   using C = GDM::rankingeventschdule_;
   const auto& schedule = GDM::rankingeventschedule2;
-  ProcessButton fallback;
-  ProcessButton& ui = ProcessButton::instance != nullptr ? *ProcessButton::instance : fallback;
+  ProcessButton* ui = ProcessButton::instance.get();
+  // Today's entry as the controller last saw it; a scan that finds none leaves it.
+  std::string row_text = ui != nullptr ? ui->rankingeventschduleindex2 : std::string();
+  std::string index = ui != nullptr ? ui->rankingeventindex2 : std::string();
+  std::string package = ui != nullptr ? ui->rankingeventPackage2 : std::string();
   const int64_t now = devicetime::Now();
   RowsUntilEmpty(schedule, C::index, [&](int32_t row) {
     auto start = devicetime::Parse(schedule(row, C::startdate));
     auto end = devicetime::Parse(schedule(row, C::enddate));
     if (!start || !end || *start > now || *end + 86400 < now) return false;
-    ui.rankingeventschduleindex2 = std::to_string(row);
-    ui.rankingeventindex2 = schedule(row, C::templateindex);
-    ui.rankingeventPackage2 = schedule(row, C::dailyPackage);
+    row_text = std::to_string(row);
+    index = schedule(row, C::templateindex);
+    package = schedule(row, C::dailyPackage);
     return true;
   });
-  if (ui.rankingeventPackage2 != "1") return false;
+  if (ui != nullptr) {
+    ui->rankingeventschduleindex2 = row_text;
+    ui->rankingeventindex2 = index;
+    ui->rankingeventPackage2 = package;
+  }
+  if (package != "1") return false;
   bool offered = false;
   EveryRow(GDM::subEventRotationPackage, [&](int32_t row) {
-    return offered = CellIs(GDM::subEventRotationPackage(row, GDM::SubEventRotationPackage_::Type),
-                            ui.rankingeventindex2);
+    return offered = CellIs(GDM::subEventRotationPackage(row, GDM::SubEventRotationPackage_::Type), index);
   });
   return offered;
 }
 
 std::string GameDataLookups::GetSubEventRotationPackageStartBillingIndex() {
   using C = GDM::SubEventRotationPackage_;
-  if (ProcessButton::instance == nullptr) return {};
-  const std::string& current = ProcessButton::instance->rankingeventindex2;
+  const ProcessButton* ui = ProcessButton::instance.get();
+  if (ui == nullptr) return {};
+  const std::string& current = ui->rankingeventindex2;
   std::string found;
   EveryRow(GDM::subEventRotationPackage, [&](int32_t row) {
     if (!CellIs(GDM::subEventRotationPackage(row, C::Type), current)) return false;

@@ -7,6 +7,7 @@
 #include "game/data/player/device_time.h"
 #include "game/data/player/field_lists.h"
 #include "game/data/player/slot_array.h"
+#include "game/data/playerinfo.h"
 #include "game/data/random_source.h"
 #include "game/ui/process_button.h"
 
@@ -67,7 +68,7 @@ std::string GameDataLookups::getMaingirlment_sys(std::string_view key) {
 }
 
 std::string GameDataLookups::getSystemStringforReddot(int32_t kind) {
-  ProcessButton* ui = ProcessButton::instance;
+  ProcessButton* ui = ProcessButton::instance.get();
   if (ui == nullptr || ui->curtutorialtype != GDM::TutorialType_::none) return {};
   if (!ui->GetRedPointInfo(static_cast<Kind>(kind))) return {};
   switch (static_cast<Kind>(kind)) {

@@ -19,7 +19,7 @@ void ApplyLobbyMenu(GameManager& game, const std::vector<std::string>& fields) {
     return;
   }
   if (!fields[3].empty()) game.admin_lobbymenu = fields[3];
-  ProcessButton* ui = ProcessButton::instance;
+  ProcessButton* ui = ProcessButton::instance.get();
   if (ui != nullptr) {
     ui->ContestOn = fields[4];
     ui->contestReddot = fields[5] != "0";

@@ -20,7 +20,7 @@ eng::ui::Label* LabelOf(const eng::Handle<eng::Object>& root, std::string_view p
 
 // The label a count-up writes: the top bar for goods, the supply screen for one power.
 eng::ui::Label* CountUpLabel(int32_t mode, int32_t stattype) {
-  ProcessButton* ui = ProcessButton::instance;
+  ProcessButton* ui = ProcessButton::instance.get();
   if (ui == nullptr) return nullptr;
   const eng::Handle<eng::Object> main = ui->MainUIObj.empty() ? eng::Handle<eng::Object>() : ui->MainUIObj.front();
   if (mode == 1) return LabelOf(main, "Goods/Currency/CurrencyCount");

@@ -61,7 +61,7 @@ std::optional<std::string> LevelGrade(int64_t level) {
 }  // namespace
 
 void GameManager::UpdateUserInfo() {
-  ProcessButton* ui = ProcessButton::instance;
+  ProcessButton* ui = ProcessButton::instance.get();
   eng::Object* main = FirstMainRoot(ui);
   if (main == nullptr) return;
   const auto& slots = playerinfo.Data_int;
@@ -94,7 +94,7 @@ void GameManager::UpdateUserInfo() {
 }
 
 void GameManager::UpdateStat() {
-  ProcessButton* ui = ProcessButton::instance;
+  ProcessButton* ui = ProcessButton::instance.get();
   eng::Object* main = FirstMainRoot(ui);
   if (main == nullptr) return;
   const auto& slots = playerinfo.Data_int;

@@ -1,4 +1,4 @@
-#include "game/net/topbar/process_button_topbar_part.h"
+#include "game/ui/process_button_helpers_part.h"
 
 #include <cmath>
 
@@ -17,7 +17,7 @@ std::string Units(int64_t amount, int64_t unit, std::string_view textKey) {
 
 }  // namespace
 
-std::string ProcessButtonTopBarPart::GetOverNumString(int64_t num, double doublenum, std::string_view format) {
+std::string ProcessButtonHelpersPart::GetOverNumString(int64_t num, double doublenum, std::string_view format) {
   constexpr int64_t kTrillion = 1'000'000'000'000;
   constexpr int64_t kHundredMillion = 100'000'000;
   int64_t amount = num;

@@ -4,18 +4,9 @@
 #include <string>
 #include <string_view>
 
-#include "engine/core/handle.h"
-#include "engine/core/object.h"
-
-// The part of the UI controller that the top bar, the profile and the supply power read:
-// the screens they draw on (empty while closed) and the number text of large amounts.
-class ProcessButtonTopBarPart {
+// Small helpers that screens of every feature share.
+class ProcessButtonHelpersPart {
  public:
-  eng::Handle<eng::Object> guildobj;
-  eng::Handle<eng::Object> guildmissionobj;
-  eng::Handle<eng::Object> guildstoreobj;
-  eng::Handle<eng::Object> supplyobj;
-
   // The amount is `num`, or `doublenum` truncated when `num` is 0. From 10^12 up: whole
   // trillions and "PB_TEXT_TRILLION" (with one decimal below 100); from 10^8 up the same
   // with hundred millions and "PB_TEXT_HUNDREDMILLION"; below, the number in `format`

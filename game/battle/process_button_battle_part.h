@@ -1,0 +1,18 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+
+#include "game/data/game_data_manager.h"
+
+// The battle part of the UI controller: the damage-detail debug overlay.
+class ProcessButtonBattlePart {
+ public:
+  // The battle whose details are locked on screen; `Max` when none.
+  GameDataManager::BattleType LockDetailDebuggingBattleType = GameDataManager::BattleType::Max;
+  int32_t LockDetailDebuggingGirlID = -1;
+  std::map<GameDataManager::BattleType, std::map<int32_t, std::string>> DetailBaseDamageGirlData,
+      DetailStatGirlData;
+  std::map<int32_t, std::string> DetailBaseDamage, DetailStat;
+};

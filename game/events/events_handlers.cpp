@@ -1,0 +1,4 @@
+#include "engine/ui/handlers.h"
+#include "game/ui/process_button.h"
+
+void ProcessButtonEventsPart::BindHandlers(eng::ui::Handlers<ProcessButton>& /*t*/) {}

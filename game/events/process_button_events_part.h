@@ -1,0 +1,58 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/handle.h"
+#include "game/client/sound/sound_type.h"
+#include "game/data/game_data_manager.h"
+#include "game/ui/process_button_core_part.h"
+
+#include "game/ui/process_button_fwd.h"
+
+// The events, missions and tutorials part of the UI controller: tutorial and ranking-event
+// working data, and the operations the shared screens call.
+class ProcessButtonEventsPart {
+ public:
+  // The tutorial now running; `none` when none.
+  GameDataManager::TutorialType_ curtutorialtype = GameDataManager::TutorialType_::none;
+  int32_t tutorialindex_sudden1 = 108;
+  int32_t tutorialindex_sudden3 = 110;
+  // The tutorial's effect sound now playing; `SE_Max` when none.
+  SoundType playingSESound_tutorial = SoundType::SE_Max;
+  int32_t soundOverCount = 0;
+  bool isFirstTutorialFacegram = true;
+  bool isFirstTutorialFedex = true;
+  int32_t imagetutorialindex = 1;
+  float imagetutorialmaxtime = 60;
+
+  std::string rankingeventplaytab = "1", rankingeventrewardtab = "1";
+  std::string showrewardlastevent = "0", myMainEventScore = "0", NoticeMessageSee = "0";
+  int32_t currentEventTab = 1;
+  int32_t eventstorecount = 5;
+  bool bfirsteventstorecount = true;
+  bool MainEventtween = true;
+  int32_t returnGirlSelectedReward = -1;
+  std::map<int32_t, std::vector<std::string>> specialGirlSummonDotDict;
+  std::map<int32_t, eng::Handle<eng::Object>> subEventListDict;
+  // The event indices running today; made by the first schedule scan.
+  std::optional<std::vector<std::string>> currentRankingEventList;
+  bool FAQUpdate = true;
+  std::vector<std::string> FAQFinishList;
+  // Today's entry of the second ranking-event schedule: row number, template and
+  // daily-package flag, as texts.
+  std::string rankingeventschduleindex2;
+  std::string rankingeventindex2;
+  std::string rankingeventPackage2;
+
+  // Seams.
+  std::string GetAdmin_NoticeMessage(int32_t index, int32_t position) const;
+  void updatemission(bool lobby);
+  void StartTutorial(GameDataManager::TutorialType_ type, bool test);
+  void delayUpdateTutorialEffect(ProcessButtonCorePart::UI_STATE state, float wait);
+
+  static void BindHandlers(eng::ui::Handlers<ProcessButton>& table);
+};

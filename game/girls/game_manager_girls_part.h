@@ -1,0 +1,18 @@
+#pragma once
+
+#include <cstdint>
+#include <deque>
+
+#include "game/client/sound/sound_type.h"
+
+// The girl cards part of the game stage's controller.
+class GameManagerGirlsPart {
+ public:
+  struct callgirl {
+    int32_t girlid = 0;
+  };
+  // Girls newly won and not shown yet; the lobby shows one per entry.
+  std::deque<callgirl> callgirlQueue;
+  std::deque<int32_t> daterewardQueue;
+  SoundType showCallGirlVoice = SoundType::GirlVoice_Start;
+};

@@ -1,0 +1,6 @@
+#include "engine/ui/handlers.h"
+#include "game/ui/process_button.h"
+
+void ProcessButtonGuildPart::BindHandlers(eng::ui::Handlers<ProcessButton>& t) {
+  t.add<&ProcessButton::OpenChat>("OpenChat");
+}

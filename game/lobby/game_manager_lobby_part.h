@@ -1,0 +1,10 @@
+#pragma once
+
+// The lobby part of the game stage's controller.
+class GameManagerLobbyPart {
+ public:
+  bool isFirstTutorialDailyReward = false;
+  bool isFirstTutorialGetMoney = true;
+  // The next background popup plays its opening tween.
+  bool backgroundTween = true;
+};

@@ -1,0 +1,7 @@
+#include "engine/ui/handlers.h"
+#include "game/ui/process_button.h"
+
+void ProcessButtonLobbyPart::BindHandlers(eng::ui::Handlers<ProcessButton>& t) {
+  t.add<&ProcessButton::OpenMyPower>("OpenMyPower");
+  t.add<&ProcessButton::SetupLogout>("SetupLogout");
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+
+#include "engine/core/handle.h"
+
+#include "game/ui/process_button_fwd.h"
+
+// The lobby part of the UI controller: the lobby menu's entries and switches, the study
+// room's and mini games' working data, and the operations the shared screens call.
+class ProcessButtonLobbyPart {
+ public:
+  // The lobby menu's entries.
+  eng::Handle<eng::Object> Menu_ItemLobby, Menu_Lobby, Menu_Postbox, Menu_Achievement, Menu_Monthpack,
+      Menu_FirstCharge, Menu_DailyMission, Menu_DailyMissionList, Menu_Store, Menu_ChargeReward, Menu_Package,
+      Menu_SpecialPackage, Menu_BackGround, LobbyBanner;
+  bool menu_lobby_item = true;
+  bool menu_lobby_girlinfo = true;
+  bool talkballon1 = true, talkballon2 = true, talkballon4 = true;
+  // The contest entry of the lobby menu, as the lobby-menu reply gives it.
+  std::string ContestOn;
+  bool contestReddot = false;
+  std::string CoffeeHouseRewardTypeIndex = "0";
+  std::string marketPlayed = "0";
+  std::map<std::string, std::string> complateStudyChair;
+  std::map<int32_t, int32_t> selectStudyGirls;
+
+  // Seams.
+  void initMenu();
+  void UpdateSetup();
+  void OpenMyPower(bool open);
+  void SetupLogout();
+
+  static void BindHandlers(eng::ui::Handlers<ProcessButton>& table);
+};

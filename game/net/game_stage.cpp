@@ -1,0 +1,20 @@
+#include "game/net/game_stage.h"
+
+#include "engine/core/object.h"
+#include "engine/core/world.h"
+#include "engine/ui/widgets.h"
+#include "game/client/ui_manager.h"
+#include "game/net/game_manager.h"
+#include "game/ui/process_button.h"
+
+void BuildGameStage(eng::World& world) {
+  eng::Object& root = world.create("UI Root");
+  root.add<UIManager>();
+  root.create_child("base");
+  root.create_child("Title");
+  root.create_child("Main");
+  root.create_child("Background").add<eng::ui::Texture>();
+  root.create_child("WorldMap").set_active(false);
+  world.create("ProcessButton").add<ProcessButton>();
+  world.create("GameManager").add<GameManager>();
+}

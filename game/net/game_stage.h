@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string_view>
+
+namespace eng {
+class World;
+}
+
+// The game stage: the UI root "UI Root" (with "base" for popups, "Title", "Main", the
+// lobby's "Background" picture and "WorldMap"), the UI controller's object "ProcessButton"
+// and the game controller's object "GameManager", in that order, so the controller has
+// wired the screens before the game controller starts the start-up chain. The driver and
+// every test fixture build this same stage.
+inline constexpr std::string_view kGameStageName = "SampleScene";
+void BuildGameStage(eng::World& world);

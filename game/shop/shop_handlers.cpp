@@ -1,0 +1,8 @@
+#include "engine/ui/handlers.h"
+#include "game/ui/process_button.h"
+
+void ProcessButtonShopPart::BindHandlers(eng::ui::Handlers<ProcessButton>& t) {
+  t.add<&ProcessButton::OpenVipBounsRewardInfo>("OpenVipBounsRewardInfo");
+  t.add<&ProcessButton::onClickLobbydia>("onClickLobbydia");
+  t.add<&ProcessButton::closevipgrade_openvipgetgirl>("closevipgrade_openvipgetgirl");
+}

@@ -1,0 +1,194 @@
+#include <string>
+#include <utility>
+
+#include "engine/core/log.h"
+#include "engine/core/object.h"
+#include "engine/core/world.h"
+#include "engine/ui/tween.h"
+#include "game/client/back_key_manager.h"
+#include "game/client/resources/resource_loader.h"
+#include "game/client/sound/sound_manager.h"
+#include "game/client/ui_manager.h"
+#include "game/client/util.h"
+#include "game/client/web_links.h"
+#include "game/net/game_manager.h"
+#include "game/ui/process_button.h"
+
+namespace {
+
+constexpr std::string_view kMainUIPaths[] = {"mainUI/Lobby", "mainUI/Relation", "mainUI/Property"};
+constexpr std::string_view kLobbyMenuNames[] = {
+    "EventBanner", "LobbyBottom", "LobbyPurchaseItemGrid", "LobbyNormalItemGrid", "LobbySpecialItemGrid",
+    "LobbyPackageItemGrid", "BtnAlbum", "BtnBgm", "Mission", "TalkBalloon", "TalkBox", "Rank", "Chat", "Girl",
+    "SuddenMission", "DailyMission", "ExitButton", "Background"};
+
+// The screen buttons of the start-up wiring that switch screens: root, child path, state.
+struct ScreenButton {
+  ProcessButton::eMainUI root;
+  std::string_view path;
+  ProcessButton::UI_STATE state;
+};
+using UI = ProcessButton::UI_STATE;
+using Root = ProcessButton::eMainUI;
+constexpr ScreenButton kScreenButtons[] = {
+    {Root::property, "Close", UI::lobby},
+    {Root::property, "ItemList", UI::item},
+    {Root::property, "treasure", UI::item2},
+    {Root::property, "memory", UI::memorypieces},
+    {Root::property, "illustration", UI::illustration},
+    {Root::property, "Title", UI::Title},
+    {Root::relation, "Top/Close", UI::lobby},
+    {Root::lobby, "LobbyMenu_worldmap", UI::WorldMap},
+    {Root::lobby, "LobbyBottom/BtnGirlFriend", UI::memorypieces},
+    {Root::lobby, "EventBanner/Hunting", UI::rankingevent},
+    {Root::lobby, "BtnAlbum", UI::BackGround},
+};
+
+eng::Object* Instantiate(std::string_view path, eng::Object& parent) {
+  eng::Object* obj = ResourceLoader::InstantiatePrefab(path, parent);
+  if (obj == nullptr) {
+    eng::log_error("UI template \"{}\" is missing from the content", path);
+    return nullptr;
+  }
+  obj->set_position({0, 0, 0});
+  obj->set_scale({1, 1, 1});
+  Util::ShaderReLink(*obj, false);
+  return obj;
+}
+
+void SetActive(eng::Object* obj, bool active) {
+  if (obj != nullptr) obj->set_active(active);
+}
+
+}  // namespace
+
+eng::Object* ProcessButtonCorePart::GetPrefabs(std::string_view path) {
+  UIManager* root = UIManager::instance.get();
+  eng::Object* base = root != nullptr ? root->object().find("base") : nullptr;
+  if (base == nullptr) {
+    eng::log_error("UI template \"{}\": no UI root with \"base\" to put it under", path);
+    return nullptr;
+  }
+  return Instantiate(path, *base);
+}
+
+eng::Object* ProcessButtonCorePart::GetPrefabsBase(std::string_view path, eng::Object* parent, bool gridItem) {
+  const std::string full = gridItem ? "gridItems/" + std::string(path) : std::string(path);
+  if (parent == nullptr) {
+    eng::log_error("UI template \"{}\": no parent to put it under", full);
+    return nullptr;
+  }
+  return Instantiate(full, *parent);
+}
+
+eng::Object* ProcessButtonCorePart::GetPrefabsBase(std::string_view path, bool gridItem) {
+  const std::string full = gridItem ? "gridItems/" + std::string(path) : std::string(path);
+  // A root object: built under a scratch root, then moved out of it with its own transform.
+  eng::Object& scratch = eng::world().create("[template]");
+  eng::Object* obj = ResourceLoader::InstantiatePrefab(full, scratch);
+  if (obj == nullptr) {
+    eng::log_error("UI template \"{}\" is missing from the content", full);
+  } else {
+    obj->set_parent(nullptr);
+    Util::ShaderReLink(*obj, false);
+  }
+  scratch.destroy();
+  return obj;
+}
+
+void ProcessButtonCorePart::UpdateUI(std::string_view name, bool flag) {
+  UIManager* root = UIManager::instance.get();
+  if (root == nullptr || name == "Main") return;
+  SetActive(root->object().find(name), flag);
+}
+
+void ProcessButtonCorePart::objsetactive(eng::ui::ObjectRef obj, bool flag, bool clickSound, eng::ui::ObjectRef tween) {
+  if (clickSound) SoundManager::Instance().Play(SoundType::Button12);
+  ControllerOf(*this).start_routine(delayobjsetactive(0, obj, flag, tween));
+}
+
+void ProcessButtonCorePart::objsetactiveclick(eng::ui::ObjectRef /*clicked*/, eng::ui::ObjectRef obj, bool flag,
+                                              eng::ui::ObjectRef tween) {
+  ControllerOf(*this).start_routine(delayobjsetactive(0.02f, obj, flag, tween));
+}
+
+void ProcessButtonCorePart::SetActiveObject(eng::ui::ObjectRef obj, bool flag) {
+  eng::Object* target = obj.get();
+  if (target == nullptr) return;
+  SoundManager::Instance().Play(SoundType::SE_ButtonClick);
+  target->set_active(flag);
+}
+
+eng::Routine ProcessButtonCorePart::delayobjsetactive(float time, eng::ui::ObjectRef obj, bool flag,
+                                                      eng::ui::ObjectRef tween) {
+  co_await eng::seconds(time);
+  eng::Object* target = obj.get();
+  if (target == nullptr) co_return;
+  target->set_active(flag);
+  if (eng::Object* tweenObj = tween.get()) {
+    if (auto* t = tweenObj->get<eng::ui::Tween>()) {
+      t->reset_to_beginning();
+      t->play_forward();
+    }
+  }
+  eng::Object* pvpTotal = menuTapObj[static_cast<size_t>(eMenuTap::pvpTotal)].get();
+  if (pvpTotal != nullptr && pvpTotal->try_find("MyInfo/OnOff") == target) {
+    BackKeyManager::SetBackKeyAction(flag ? target->try_find("Close") : pvpTotal->try_find("Close"));
+  }
+}
+
+eng::Routine ProcessButtonCorePart::delayDestroy(eng::ui::ObjectRef obj, float time) {
+  co_await eng::seconds(time);
+  if (eng::Object* target = obj.get()) target->destroy();
+}
+
+void ProcessButtonCorePart::webLinkURL(std::string linkURL) { weblinks::Open(GamePlatform::device, linkURL); }
+
+void ProcessButtonCorePart::OnMain(bool /*flag*/) {}
+
+void ProcessButtonCorePart::StartUpWiring() {
+  ProcessButton& self = ControllerOf(*this);
+  for (size_t i = 0; i < MainUIObj.size(); ++i) MainUIObj[i] = GetPrefabs(kMainUIPaths[i]);
+  for (auto& root : MainUIObj) SetActive(root.get(), false);
+  eng::Object* lobby = MainUIObj[static_cast<size_t>(eMainUI::lobby)].get();
+  if (lobby == nullptr) {
+    eng::log_error("ProcessButton: no lobby root; the start-up wiring stops");
+    return;
+  }
+
+  for (size_t i = 0; i < std::size(kLobbyMenuNames); ++i) LobbymenuObj[i] = lobby->find(kLobbyMenuNames[i]);
+
+  for (const ScreenButton& b : kScreenButtons) {
+    eng::Object* root = MainUIObj[static_cast<size_t>(b.root)].get();
+    if (root != nullptr) self.AddOnClickEvent(root->find(b.path), "ChangeUIClick", b.state);
+  }
+
+  Menu_Girlinfo = GetPrefabsBase("LobbyMenu/LobbyNormalItem_Item", lobby->find("LobbyNormalItemGrid"), false);
+
+  self.AddOnClickEvent(lobby->find("LobbyBottom/BtnLobby"), "BT_Lobby");
+  self.AddOnClickEvent(lobby->find("LobbyBottom/BtnDate"), "BT_relation");
+  self.AddOnClickEvent(lobby->find("LobbyBottom/BtnItem"), "BT_item");
+  self.AddOnClickEvent(lobby->find("LobbyBottom/BtnBattle"), "BT_upgrade");
+  self.AddOnClickEvent(lobby->find("LobbyBottom/BtnExchange"), "ChangeUI", UI_STATE::diapackage, std::string());
+
+  LobbyPower = GetPrefabsBase("LobbyMenu/MyPower_lobby", lobby, false);
+  LobbyrankingeventBanner = lobby->find("EventBanner");
+  self.supplyobj = GetPrefabs("Supply/Supply");
+  SetActive(self.supplyobj.get(), false);
+
+  LobbySpecialPricePackage = lobby->find("SpecialPrice");
+  LobbyVipBounsTime = lobby->find("VIPSpecialPrice");
+  self.AddOnClickEvent(LobbyVipBounsTime.get(), "OpenVipBounsRewardInfo");
+
+  SetActive(lobby->find("BtnBgm"), false);
+  self.AddOnClickEvent(lobby->find("BtnGuild"), "BT_rebirth", std::string("1"));
+  self.AddOnClickEvent(lobby->find("Chat/button"), "OpenChat", int32_t{0});
+  if (eng::Object* power = LobbyPower.get()) {
+    self.AddOnClickEvent(power->find("Sprite"), "OpenMyPower", true);
+    self.AddOnClickEvent(power->find("OnOff/Sprite"), "OpenMyPower", false);
+  }
+
+  for (int32_t kind = 0; kind < static_cast<int32_t>(ReactionType::max); ++kind) {
+    showReactionDic[static_cast<ReactionType>(kind)] = false;
+  }
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/core/component.h"
+#include "engine/core/handle.h"
+
+class GameManager;
+namespace eng {
+class Object;
+}
+
+// Keeps the device's back key off while its object lives. The modal popups (message box,
+// confirmation dialog, waiting popup, loading popup) each carry one, so that with several
+// open the key comes back when the last of them closes, not the first. Without a game stage
+// controller it does nothing.
+class ModalHold : public eng::Behaviour {
+ public:
+  // Adds a hold to the popup (once; a second call does nothing).
+  static void On(eng::Object& popup);
+
+ protected:
+  void on_create() override;
+  void on_destroy() override;
+
+ private:
+  eng::Handle<GameManager> m_game;
+};

@@ -1,0 +1,305 @@
+#include <cstddef>
+#include <string>
+#include <utility>
+
+#include "engine/core/log.h"
+#include "engine/core/object.h"
+#include "engine/ui/handlers.h"
+#include "game/battle/boss/battlefield_mystery_dungeon.h"
+#include "game/client/back_key_manager.h"
+#include "game/client/sound/sound_manager.h"
+#include "game/data/game_data_manager.h"
+#include "game/net/game_manager.h"
+#include "game/ui/process_button.h"
+
+namespace {
+
+using P = ProcessButtonScreensPart;
+using Screen = eng::Handle<eng::Object> P::*;
+
+// The screens the switch closes, in the order it closes them. The mystery-dungeon battle's
+// two screens go right after the mystery-dungeon main screen.
+constexpr Screen kTearDown[] = {
+    &P::lightpackageobj,
+    &P::vipstoreobj,
+    &P::normalstoreobj,
+    &P::date,
+    &P::girldetail,
+    &P::searchobj,
+    &P::searchChoice,
+    &P::rankingobj,
+    &P::subRankingobj,
+    &P::adventureobj,
+    &P::tutorialeffectobj,
+    &P::SearchChoice_Girldetail,
+    &P::itemupgradeobj,
+    &P::KillingTimeContentObj,
+    &P::pvpStrong,
+    &P::guildobj,
+    &P::darkstonestoreobj,
+    &P::setupobj,
+    &P::girlstateobj,
+    &P::girlstatelevelupobj,
+    &P::dailypackageobj,
+    &P::rankingeventobj,
+    &P::rankingeventplayobj,
+    &P::rankingeventrewardobj,
+    &P::darkgirlobj,
+    &P::dimentionCrackObj,
+    &P::combatSelectObj,
+    &P::diapackageobj,
+    &P::LegendGirlDungeonMenuObj,
+    &P::SpecialGirlEventObj,
+    &P::AdmainPackage,
+    &P::ChatOptionObj,
+    &P::HanRiverPicnicMainObj,
+    &P::PicnicPopUpObj,
+    &P::PicnicRemainAttackTimeObj,
+    &P::CountDownObj,
+    &P::PicnicSpecialSkillObj,
+    &P::TentSelectPopupObj,
+    &P::StudyRoomObj,
+    &P::StudySpeedUp,
+    &P::WorldMapMainObj,
+    &P::PeriodEventObj,
+    &P::PeriodEventDetailObj,
+    &P::TitleDefensePopUp,
+    &P::selectMileageReward,
+    &P::IllustrationObj,
+    &P::TempPopupObj,
+    &P::DirtyFightObj,
+    &P::DirtyFightPvPObj,
+    &P::DirtyFightNewsObj,
+    &P::DirtyFightPopUpObj,
+    &P::DirtyFightRankingObj,
+    &P::DirtyFightRankingRewardListObj,
+    &P::DirtyFightSelectGirlObj,
+    &P::DirtyFightRuleObj,
+    &P::ChaosCube,
+    &P::PointStore,
+    &P::GuildMembersContribution,
+    &P::noticemessageobj,
+    &P::noticemessageListobj,
+    &P::MysteryDungeonMainObj,
+    &P::MysteryDungeonSingularityObj,
+    &P::MysteryDungeonSearchObj,
+    &P::MysteryDungeonPVEObj,
+    &P::MysteryDungeonEventStore,
+    &P::MysteryDungeonSelectTreasure,
+    &P::MysteryDungeonRankingObj,
+    &P::MysteryDungeonRuleObj,
+    &P::MysteryDungeonRuleSearchObj,
+    &P::MarketObj,
+    &P::MarketRuleObj,
+    &P::itemdisassembleobj,
+    &P::Background,
+    &P::AutoDatePopup,
+    &P::DateListPopUp,
+    &P::GuildScoutPopUp,
+    &P::GuildScoutMessagePopUp,
+    &P::DirtyFightTotalEnterObj,
+    &P::DirtyFightTotalObj,
+    &P::DirtyFightTotalPvPObj,
+    &P::DirtyFightTotalNewsObj,
+    &P::DirtyFightTotalPopUpObj,
+    &P::DirtyFightTotalRankingObj,
+    &P::DirtyFightTotalRankingRewardListObj,
+    &P::DirtyFightTotalSelectGirlObj,
+    &P::DirtyFightTotalRuleObj,
+    &P::HallofFameLobby,
+    &P::HallofFame,
+    &P::HallofFameRespectPopUp,
+    &P::HallofFameRespectSettingPopUp,
+    &P::OnePunchRanking,
+    &P::OnePunchSelectGirl,
+    &P::OnePunchBuffPopUp,
+    &P::OnePunchReward,
+    &P::MythGirlObj,
+    &P::MythGirlTileObj,
+    &P::dressRoomPopup,
+    &P::AccessoryDisassembleObj,
+    &P::girlAccessoryMainObj,
+    &P::AccessoryEnchantObj,
+    &P::AccessoryElementObj,
+    &P::girlstateskillbookobj,
+    &P::ContestMainObj,
+    &P::ContestJoinPopUp,
+    &P::ContestRewardObj,
+    &P::FAQMainObj,
+    &P::FAQQuestionObj,
+    &P::FAQResponseObj,
+    &P::FAQChatObj,
+    &P::FAQQnaCategoryObj,
+    &P::FAQAddChatObj,
+    &P::UserInfoDetail,
+    &P::ContestEnterPopUpObj,
+    &P::ContestQuestionObj,
+    &P::supplyRule,
+    &P::myinfoobj,
+    &P::attendanceRewardObj,
+    &P::VipBounsPopUpObj,
+    &P::MysteryDungeonSummonActBossPopUpObj,
+    &P::LobbyRotationPackageObj,
+    &P::dailymissionboxreawwrdobj,
+    &P::GachaRateObj,
+    &P::PowerMonthPackageObj,
+    &P::PowerMonthPackageFinishObj,
+    &P::SubEventRotationPackageObj,
+    &P::PackageStoreObj,
+    &P::GrowthPowerPackageObj,
+    &P::MysteryDungeonLobbyObj,
+    &P::MysteryDungeonRewardObj,
+    &P::MysteryDungeonPackageRuleObj,
+    &P::ServerOpenEventObj,
+    &P::ServerOpenEventTipObj,
+    &P::ZeroPackageObj,
+};
+
+void Destroy(const eng::Handle<eng::Object>& ref) {
+  if (eng::Object* obj = ref.get()) obj->destroy();
+}
+
+int64_t Slot(playerinfo::ST_characterdata_int slot) {
+  GameManager* game = GameManager::instance.get();
+  return game != nullptr ? game->playerinfo.Data_int[slot] : 0;
+}
+
+}  // namespace
+
+void ProcessButtonPopupPart::DestroyObjects() {
+  ProcessButton& self = ControllerOf(*this);
+  for (Screen screen : kTearDown) {
+    Destroy(self.*screen);
+    if (screen == &P::MysteryDungeonMainObj) {
+      if (battlefieldMysteryDungeon* dungeon = battlefieldMysteryDungeon::Instance) {
+        Destroy(dungeon->DungeonObj);
+        Destroy(dungeon->DungeonStoreObj);
+      }
+    }
+  }
+}
+
+void ProcessButtonPopupPart::inititemupgrade() {
+  ProcessButton& self = ControllerOf(*this);
+  self.ItemUpgradeVictimList.clear();
+  self.itemupgradeOrgItemIndex = 0;
+  Destroy(self.itemupgradeobj);
+}
+
+void ProcessButtonPopupPart::deletepopup(int32_t value) {
+  ProcessButton& self = ControllerOf(*this);
+  switch (value) {
+    case 1: Destroy(self.MainMissionObj); break;
+    case 2: Destroy(self.KillingTimeContentObj); break;
+    case 3: Destroy(self.reactionobject_lvgradeup); break;
+    case 4: Destroy(self.EventpackageItemObj); break;
+    case 5: Destroy(self.GuildMembersContribution); break;
+    default: break;
+  }
+}
+
+void ProcessButtonPopupPart::deletepopup_updateLobbyEffect(int32_t type) {
+  deletepopup(type);
+  ControllerOf(*this).delayUpdateTutorialEffect(ProcessButton::UI_STATE::lobby, 0);
+}
+
+void ProcessButtonPopupPart::DelayDeletePopup(int32_t value, float time) {
+  ControllerOf(*this).start_routine(DelayDeletePopupRoutine(value, time));
+}
+
+eng::Routine ProcessButtonPopupPart::DelayDeletePopupRoutine(int32_t value, float time) {
+  co_await eng::seconds(time);
+  deletepopup(value);
+}
+
+void ProcessButtonPopupPart::deletepopupobj(eng::ui::ObjectRef obj) {
+  if (!obj.alive()) return;
+  ProcessButton& self = ControllerOf(*this);
+  SoundManager& sound = SoundManager::Instance();
+  using Slot_ = playerinfo::ST_characterdata_int;
+  const int64_t guideId = Slot(Slot_::guidemission_curid);
+
+  if (obj == self.Tutorialobj) {
+    self.soundOverCount = 0;
+    sound.StopSE(self.playingSESound_tutorial);
+  }
+  if (obj == self.SearchChoice_Girldetail) {
+    if (guideId <= 4 && sound.GirlVoiceisPlaying(self.girlvoice)) return;
+    if (guideId == 8 && Slot(Slot_::guidemission_curcount) <= 0) {
+      Destroy(self.MainMissionObj);
+      // The switch's tear-down closes the detail popup.
+      self.ChangeUI(ProcessButton::UI_STATE::lobby, "");
+      return;
+    }
+    sound.StopGirlVoice(self.girlvoice);
+  }
+  sound.Play(SoundType::SE_ButtonClick);
+
+  if (obj == self.EventpackageItemObj) {
+    self.UpdateTutorialEffect(ProcessButton::UI_STATE::lobby);
+    self.updatemission(false);
+    if (eng::Object* store = self.menuTapObj[static_cast<size_t>(ProcessButton::eMenuTap::store)].get()) {
+      store->set_active(true);
+      BackKeyManager::SetBackKeyAction(store->find("Tab/Close"));
+      self.loadstore(4);
+    }
+  } else if (obj == self.SearchChoice_Girldetail) {
+    GameManager* game = GameManager::instance.get();
+    if (guideId == 4 && game != nullptr &&
+        game->playerinfo.CheckTutorial(Idx(GameDataManager::TutorialType_::getstat1))) {
+      self.StartTutorial(GameDataManager::TutorialType_::getstat1, false);
+    }
+  } else if (obj == self.girlstateobj) {
+    Destroy(self.girlstateskillbookobj);
+  } else if (obj == self.totalrewardobj) {
+    if (eng::Object* pvp = self.menuTapObj[static_cast<size_t>(ProcessButton::eMenuTap::pvp)].get()) {
+      if (eng::Object* dot = pvp->find("MyInfo/GetReward/Dot")) dot->set_active(false);
+    }
+  } else if (obj == self.lightpackageobj) {
+    self.ChangeUI(ProcessButton::UI_STATE::lobby, "");
+  } else if (self.AutoDatePopup.alive()) {
+    if (eng::Object* relation = self.MainUIObj[static_cast<size_t>(ProcessButton::eMainUI::relation)].get()) {
+      BackKeyManager::SetBackKeyAction(relation->find("Top/Close"));
+    }
+  } else if (eng::Object* dateList = self.DateListPopUp.get()) {
+    // The date list is still open under the closed auto-date popup: its own close takes the key.
+    BackKeyManager::SetBackKeyAction(dateList->try_find("Back"));
+  }
+  Destroy(obj);
+}
+
+void ProcessButtonPopupPart::DestroyGameObject(eng::ui::ObjectRef obj, bool onButtonClick) {
+  if (onButtonClick) SoundManager::Instance().Play(SoundType::SE_ButtonClick);
+  Destroy(obj);
+}
+
+void ProcessButtonPopupPart::OpenRule(std::string stringPath) {
+  ProcessButton& self = ControllerOf(*this);
+  SoundManager::Instance().Play(SoundType::SE_ButtonClick);
+  eng::Object* popup = self.GetPrefabs(stringPath);
+  if (popup == nullptr) return;
+  eng::Object* back = popup->find("Back");
+  self.AddOnClickEvent(back, "OnClickDestroyObj", eng::ui::ObjectRef(popup));
+  BackKeyManager::SetBackKeyAction(back);
+}
+
+void ProcessButtonPopupPart::Onclick_close() {
+  ProcessButton& self = ControllerOf(*this);
+  SoundManager::Instance().Play(SoundType::SE_ButtonClick);
+  Destroy(self.messageBoxpopup);
+  if (GameManager* game = GameManager::instance.get()) game->EnableBackKey = true;
+}
+
+bool ProcessButtonPopupPart::IsShowPopup() const { return ControllerOf(*this).messageBoxpopup.alive(); }
+
+void ProcessButtonPopupPart::ChangeLayerUI(UI_LAYER_STATE state, ProcessButtonWaitingPart::eWaitingType /*waitingtype*/,
+                                           std::string /*param*/) {
+  ProcessButton& self = ControllerOf(*this);
+  Destroy(self.girlinfo);
+  Destroy(self.popupMessage);
+  if (state == UI_LAYER_STATE::GirlInfor) {
+    self.girlinfo = self.GetPrefabs("ETC/layer_GirlInfo");
+  } else if (state == UI_LAYER_STATE::NotEnoughMessage) {
+    self.popupMessage = self.GetPrefabs("PopUP/PopUpMassage");
+  }
+}

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "game/data/player/content_kinds.h"
+#include "game/data/player/player_slots.h"
+
+// Server-driven content switches and the player's numbers as screens read them.
+class ProcessButtonContentPart {
+ public:
+  // Seam: the player's slot (bought plus free crystal for `crystal`).
+  int64_t userintdata(PlayerSlotKinds::ST_characterdata_int index);
+  // Seam: the three '#'-joined parts of the contents on/off setting of a category.
+  std::string GetContentsOnOffData(PlayerContentKinds::ContentsOnOffCategories category);
+};

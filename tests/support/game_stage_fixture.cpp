@@ -1,0 +1,68 @@
+#include "support/game_stage_fixture.h"
+
+#include "engine/core/object.h"
+#include "engine/core/world.h"
+#include "game/client/text_manager.h"
+#include "game/data/game_data_manager.h"
+#include "game/net/file_manager.h"
+#include "game/net/game_manager.h"
+#include "game/net/game_stage.h"
+#include "game/ui/process_button.h"
+#include "support/built_content.h"
+
+void GameStageFixture::SetUp() {
+  WorldFixture::SetUp();
+  GameDataManager::ResetForTesting();
+  m_services.emplace(eng::services::open_test_services(m_dir.path(), m_http));
+  m_peer = std::make_unique<test_support::LocalPeer>(*m_http);
+  m_platform = std::make_unique<driver::PlatformSetup>(world(), *m_services,
+                                                       driver::AddressesFor(test_support::LocalPeer::kBase));
+  test_support::UseBuiltContent();
+  FileManager::id = "user-1";
+  FileManager::ServerID = "local1";
+  TextManager::Instance().mLanguageIndex = 2;
+  eng::services::ScriptedHttpClient* http = m_http.get();
+  world().add_pre_frame_hook([http] { http->poll(); });
+  if (m_startStage) StartStage();
+}
+
+void GameStageFixture::TearDown() {
+  m_platform.reset();
+  test_support::ReleaseBuiltContent();
+  GameDataManager::ResetForTesting();
+  WorldFixture::TearDown();
+  m_peer.reset();
+  m_services.reset();
+}
+
+void GameStageFixture::StartStage() {
+  BuildGameStage(world());
+  ASSERT_TRUE(run_until([] {
+    const GameManager* g = GameManager::instance.get();
+    return g != nullptr && g->isInit;
+  })) << "the game stage did not reach the start of the game";
+}
+
+ProcessButton& GameStageFixture::ui() {
+  ProcessButton* ui = ProcessButton::instance.get();
+  EXPECT_NE(ui, nullptr);
+  return *ui;
+}
+
+GameManager& GameStageFixture::game() {
+  GameManager* game = GameManager::instance.get();
+  EXPECT_NE(game, nullptr);
+  return *game;
+}
+
+eng::Object* GameStageFixture::At(const std::string& path) const { return eng::world().try_find_path(path); }
+
+namespace test_support {
+
+ProcessButton& AddIdleController(eng::World& world) {
+  eng::Object& holder = world.create("ProcessButton");
+  holder.set_active(false);
+  return holder.add<ProcessButton>();
+}
+
+}  // namespace test_support

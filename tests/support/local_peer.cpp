@@ -1,0 +1,55 @@
+#include "support/local_peer.h"
+
+#include <gtest/gtest.h>
+
+#include "localserver/local_server.h"
+
+namespace test_support {
+
+LocalPeer::LocalPeer(eng::services::ScriptedHttpClient& http) {
+  std::vector<std::string> errors;
+  const auto fixtures = localserver::LocalServer::DefaultFixturesDir();
+  EXPECT_TRUE(m_login.load(fixtures, errors) && m_game.load(fixtures, errors))
+      << (errors.empty() ? std::string() : errors.front());
+  http.set_fallback([this](const eng::services::RecordedRequest& r) { return answer(r); });
+}
+
+eng::services::ScriptedReply LocalPeer::answer(const eng::services::RecordedRequest& request) {
+  using eng::services::ScriptedReply;
+  const std::string base = kBase;
+  if (request.method != eng::services::HttpMethod::Post || !request.url.starts_with(base)) {
+    return ScriptedReply::failure(eng::services::ErrorKind::NotFound, "no peer at " + request.url);
+  }
+  const std::string path = request.url.substr(base.size());
+  localserver::RecordedRequest rec;
+  rec.method = "POST";
+  rec.path = path;
+  for (const auto& f : request.fields) rec.fields.push_back({f.name, f.value});
+  localserver::Reply reply;
+  constexpr std::string_view kGame = "/game/";
+  constexpr std::string_view kPage = "/Server.aspx";
+  if (path == "/login/Server.aspx") {
+    rec.server = localserver::ServerRole::login;
+    reply = m_login.handle(rec.fields, rec);
+  } else if (path.starts_with(kGame) && path.ends_with(kPage)) {
+    rec.server = localserver::ServerRole::game;
+    rec.server_id = path.substr(kGame.size(), path.size() - kGame.size() - kPage.size());
+    reply = m_game.handle(rec.server_id, rec.fields, rec);
+  } else {
+    return ScriptedReply::failure(eng::services::ErrorKind::NotFound, "no peer at " + request.url);
+  }
+  rec.status = reply.status;
+  rec.reply = reply.text;
+  m_recorder.record(rec);
+  return ScriptedReply::text(reply.text, reply.status);
+}
+
+std::vector<std::string> LocalPeer::totalpackets() const {
+  std::vector<std::string> out;
+  for (const auto& r : m_recorder.requests()) {
+    if (r.server == localserver::ServerRole::game && r.kind == 40) out.push_back(r.field("data"));
+  }
+  return out;
+}
+
+}  // namespace test_support

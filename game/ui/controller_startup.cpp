@@ -192,3 +192,10 @@ void ProcessButtonCorePart::StartUpWiring() {
     showReactionDic[static_cast<ReactionType>(kind)] = false;
   }
 }
+
+std::string_view ProcessButtonCorePart::UIStateNameOf(UI_STATE state) {
+  for (const UIStateName& entry : kUIStateNames) {
+    if (entry.value == static_cast<int32_t>(state)) return entry.name;
+  }
+  return {};
+}

@@ -166,6 +166,8 @@ int64_t Slot(playerinfo::ST_characterdata_int slot) {
 
 }  // namespace
 
+std::span<const ProcessButtonPopupPart::ScreenField> ProcessButtonPopupPart::TearDownList() { return kTearDown; }
+
 void ProcessButtonPopupPart::DestroyObjects() {
   ProcessButton& self = ControllerOf(*this);
   for (Screen screen : kTearDown) {

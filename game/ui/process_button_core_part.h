@@ -15,43 +15,63 @@
 
 #include "game/ui/process_button_fwd.h"
 
+// The screens, as `ChangeUI` switches between them; 51 to 56 have no name. Written once:
+// it expands into `ProcessButton::UI_STATE` and the table of its names.
+#define GC_UI_STATE_LIST(X) \
+  X(none, 0) X(relation, 1) X(item, 2) X(item2, 3) X(adventure, 4) X(Guild, 5) X(store, 6) \
+  X(searching, 7) X(introduction, 8) X(facegram, 9) X(lobby, 10) X(NormalGirlList, 11) \
+  X(SpecialGirlList, 12) X(memorypieces, 13) X(vipstore, 14) X(girldetail, 15) X(date, 16) \
+  X(Fedex, 17) X(searchchoice, 18) X(tutorial, 19) X(dailyreward, 20) X(achieve, 21) \
+  X(ranking, 22) X(pvplobby, 23) X(pvpfight, 24) X(darkstonestore, 25) X(setup, 26) \
+  X(worldboss, 27) X(dailypackage, 28) X(rankingevent, 29) X(rankingeventplay, 30) \
+  X(rankingeventreward, 31) X(darkgirl, 32) X(DimentionCrack, 33) X(CombatSelect, 34) \
+  X(diapackage, 35) X(rankingevent2, 36) X(rankingevent3, 37) X(rankingeventreward2, 38) \
+  X(rankingeventreward3, 39) X(monthevent, 40) X(montheventS, 41) X(rewardlastevent, 42) \
+  X(firstcharge, 43) X(GoodPantiPackage, 44) X(BadPantiPackage, 45) X(StrongPantiPackage, 46) \
+  X(LunchPackage, 47) X(RealPantiPackage, 48) X(RamenPackage, 49) X(LegendGirlDungeonMenu, 50) \
+  X(SpecialGirlEvent, 57) X(HanRiverPicnicMain, 58) X(UdonPackage, 59) X(WorldMap, 60) \
+  X(StudyRoom, 61) X(PeriodEvent, 62) X(PeriodEventDetail, 63) X(DirtyFight, 64) \
+  X(DirtyFightPvP, 65) X(dailyPantiPackage, 66) X(freeFightPackage, 67) \
+  X(freeFightSpecialPackage, 68) X(illustration, 69) X(ThanksgivingPackage, 70) X(ChaosCube, 71) \
+  X(rankingevent4, 72) X(rankingevent5, 73) X(rankingevent6, 74) X(rankingeventreward4, 75) \
+  X(rankingeventreward5, 76) X(rankingeventreward6, 77) X(vipGradeStore, 78) \
+  X(GuildMembersContribution, 79) X(subRankingEvent, 80) X(chaoscubepackage, 81) \
+  X(noticemessage, 82) X(AmericanoCoupon, 83) X(mysteryDungeon, 84) X(Title, 85) \
+  X(AdminPackage, 86) X(PurePantiPackage, 87) X(market, 88) X(rankingevent7, 89) \
+  X(rankingeventreward7, 90) X(pvpTotalLobby, 91) X(BackGround, 92) X(pointStore, 93) \
+  X(rankingevent8, 94) X(rankingeventreward8, 95) X(DirtyFightTotal, 96) \
+  X(DirtyFightTotalEnter, 97) X(TPantiPackage, 98) X(PeperoPackage, 99) X(HallofFame, 100) \
+  X(rankingevent9, 101) X(rankingeventreward9, 102) X(rankingevent10, 103) \
+  X(rankingeventreward10, 104) X(OnePunchRanking, 105) X(OnePunchRankingReward, 106) \
+  X(OnePunchSelectGirl, 107) X(GirlMyth, 108) X(SilverPantiPackage, 109) X(MiniPantiPackage, 110) \
+  X(CubeDiscount, 111) X(coffeehouse, 112) X(costumeStore, 113) X(ResetPackage, 114) \
+  X(AlwaysPackage, 115) X(getSubRankingEvent, 116) X(Contest, 117) X(FAQ, 118) X(Supply, 119) \
+  X(MyInfo, 120) X(AttendanceReward, 121) X(CopperPantiPackage, 122) \
+  X(MysteryDungeonSummonActBossPopUp, 123) X(RotationPackage, 124) X(PowerMonthPackage, 125) \
+  X(SubEventRotationPackage, 126) X(PackageStore, 127) X(GrowthPowerPackage, 128) \
+  X(ServerOpenEvent, 129) X(ZeroPackageDia, 130) X(ZeroPackageCash, 131)
+
 // The controller's own machinery: which screen is shown, the three main UI roots and the
 // lobby's parts, the ranking-event working data that the screen switch keeps or resets,
 // the time stamps of the periodic work, and the template, show/hide and destroy helpers
 // that every screen uses. Its start-up wiring runs when the controller starts.
 class ProcessButtonCorePart {
  public:
-  enum class UI_STATE : int32_t {
-    none = 0, relation = 1, item = 2, item2 = 3, adventure = 4, Guild = 5, store = 6, searching = 7,
-    introduction = 8, facegram = 9, lobby = 10, NormalGirlList = 11, SpecialGirlList = 12, memorypieces = 13,
-    vipstore = 14, girldetail = 15, date = 16, Fedex = 17, searchchoice = 18, tutorial = 19, dailyreward = 20,
-    achieve = 21, ranking = 22, pvplobby = 23, pvpfight = 24, darkstonestore = 25, setup = 26, worldboss = 27,
-    dailypackage = 28, rankingevent = 29, rankingeventplay = 30, rankingeventreward = 31, darkgirl = 32,
-    DimentionCrack = 33, CombatSelect = 34, diapackage = 35, rankingevent2 = 36, rankingevent3 = 37,
-    rankingeventreward2 = 38, rankingeventreward3 = 39, monthevent = 40, montheventS = 41, rewardlastevent = 42,
-    firstcharge = 43, GoodPantiPackage = 44, BadPantiPackage = 45, StrongPantiPackage = 46, LunchPackage = 47,
-    RealPantiPackage = 48, RamenPackage = 49, LegendGirlDungeonMenu = 50,
-    // 51 to 56 have no name.
-    SpecialGirlEvent = 57, HanRiverPicnicMain = 58, UdonPackage = 59, WorldMap = 60, StudyRoom = 61,
-    PeriodEvent = 62, PeriodEventDetail = 63, DirtyFight = 64, DirtyFightPvP = 65, dailyPantiPackage = 66,
-    freeFightPackage = 67, freeFightSpecialPackage = 68, illustration = 69, ThanksgivingPackage = 70,
-    ChaosCube = 71, rankingevent4 = 72, rankingevent5 = 73, rankingevent6 = 74, rankingeventreward4 = 75,
-    rankingeventreward5 = 76, rankingeventreward6 = 77, vipGradeStore = 78, GuildMembersContribution = 79,
-    subRankingEvent = 80, chaoscubepackage = 81, noticemessage = 82, AmericanoCoupon = 83, mysteryDungeon = 84,
-    Title = 85, AdminPackage = 86, PurePantiPackage = 87, market = 88, rankingevent7 = 89,
-    rankingeventreward7 = 90, pvpTotalLobby = 91, BackGround = 92, pointStore = 93, rankingevent8 = 94,
-    rankingeventreward8 = 95, DirtyFightTotal = 96, DirtyFightTotalEnter = 97, TPantiPackage = 98,
-    PeperoPackage = 99, HallofFame = 100, rankingevent9 = 101, rankingeventreward9 = 102, rankingevent10 = 103,
-    rankingeventreward10 = 104, OnePunchRanking = 105, OnePunchRankingReward = 106, OnePunchSelectGirl = 107,
-    GirlMyth = 108, SilverPantiPackage = 109, MiniPantiPackage = 110, CubeDiscount = 111, coffeehouse = 112,
-    costumeStore = 113, ResetPackage = 114, AlwaysPackage = 115, getSubRankingEvent = 116, Contest = 117,
-    FAQ = 118, Supply = 119, MyInfo = 120, AttendanceReward = 121, CopperPantiPackage = 122,
-    MysteryDungeonSummonActBossPopUp = 123, RotationPackage = 124, PowerMonthPackage = 125,
-    SubEventRotationPackage = 126, PackageStore = 127, GrowthPowerPackage = 128, ServerOpenEvent = 129,
-    ZeroPackageDia = 130, ZeroPackageCash = 131,
-  };
+#define GC_UI_STATE_ENUMERATOR(name, value) name = value,
+  enum class UI_STATE : int32_t { GC_UI_STATE_LIST(GC_UI_STATE_ENUMERATOR) };
+#undef GC_UI_STATE_ENUMERATOR
   // The last value of `UI_STATE`; the screen switch builds nothing for a state outside 1 to this.
   static constexpr int32_t kLastUIState = 131;
+  struct UIStateName {
+    int32_t value;
+    std::string_view name;
+  };
+#define GC_UI_STATE_ENTRY(name, value) UIStateName{value, #name},
+  // Every named state in order, for logs, the driver and the list's own check.
+  static constexpr std::array kUIStateNames{GC_UI_STATE_LIST(GC_UI_STATE_ENTRY)};
+#undef GC_UI_STATE_ENTRY
+  // The state's name, or the empty text for a number without one.
+  static std::string_view UIStateNameOf(UI_STATE state);
 
   enum class eMainUI : int32_t { lobby = 0, relation = 1, property = 2, max = 3 };
   enum class eLobbyMenu : int32_t {

@@ -1,11 +1,13 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 
 #include "engine/core/routine.h"
 #include "engine/ui/object_ref.h"
+#include "game/ui/process_button_screens_part.h"
 #include "game/ui/process_button_waiting_part.h"
 
 namespace eng {
@@ -26,6 +28,9 @@ class ProcessButtonPopupPart {
   // Destroys every screen the switch closes, in a fixed order (and the mystery-dungeon
   // battle's two screens when that battle exists).
   void DestroyObjects();
+  // The fields `DestroyObjects` closes, in its order.
+  using ScreenField = eng::Handle<eng::Object> ProcessButtonScreensPart::*;
+  static std::span<const ScreenField> TearDownList();
   // Clears the item-upgrade selection and closes the upgrade screen.
   void inititemupgrade();
 

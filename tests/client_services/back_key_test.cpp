@@ -162,3 +162,33 @@ TEST_F(BackKeyTest, SeamsWithoutGameStageLogTheirNameAndDoNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(BackKeyTest, ClosingAPopupGivesTheKeyBackToTheRegistrationBeforeIt) {
+  TapCounter& screen = MakeButton("Screen/Close");
+  TapCounter& popup = MakeButton("Popup/Close");
+  TapCounter& second = MakeButton("Second/Close");
+  BackKeyManager::SetBackKeyAction(&screen.object());
+  BackKeyManager::SetBackKeyAction(&popup.object());
+  BackKeyManager::SetBackKeyAction(&second.object());
+  // The newest popup closes by its own button: the key goes to the one below it.
+  second.object().destroy();
+  EXPECT_EQ(BackKeyManager::CurrentBackKeyAction(), &popup.object());
+  Press();
+  EXPECT_EQ(popup.taps, 1);
+  EXPECT_EQ(BackKeyManager::CurrentBackKeyAction(), &screen.object());
+  // Registering one again moves it to the top instead of stacking it twice.
+  BackKeyManager::SetBackKeyAction(&popup.object());
+  BackKeyManager::SetBackKeyAction(&screen.object());
+  popup.object().destroy();
+  Press();
+  EXPECT_EQ(screen.taps, 1);
+  EXPECT_EQ(BackKeyManager::CurrentBackKeyAction(), nullptr);
+  // None clears every registration.
+  BackKeyManager::SetBackKeyAction(&screen.object());
+  BackKeyManager::SetBackKeyAction(nullptr);
+  EXPECT_EQ(BackKeyManager::CurrentBackKeyAction(), nullptr);
+}
+
+}  // namespace

@@ -12,6 +12,7 @@
 #include "game/client/sound/sound_manager.h"
 #include "game/data/game_data_manager.h"
 #include "game/data/random_source.h"
+#include "support/grid_rows.h"
 
 using eng::services::AudioSource;
 
@@ -63,14 +64,7 @@ class SoundManagerTest : public ContentFixture {
     for (const auto& c : cells) out += (out.empty() ? "" : ",") + c;
     return out;
   }
-  // Rows from row 1; the texts outlive the grid's cells.
-  void Fill(GameGridBase& grid, const std::vector<std::string>& rows) {
-    std::string text;
-    for (const auto& row : rows) text += "&" + row;
-    m_texts.push_back(std::make_unique<std::string>(std::move(text)));
-    grid.Blank(*m_texts.back());
-    ASSERT_TRUE(GameDataManager::SetData(*m_texts.back(), grid)) << grid.Name();
-  }
+  void Fill(GameGridBase& grid, const std::vector<std::string>& rows) { m_rows.Fill(grid, rows); }
   static std::string ClipName(const AudioSource& s) { return s.clip() ? s.clip()->name : ""; }
   static int Playing(const std::array<AudioSource, 10>& sources) {
     int n = 0;
@@ -81,7 +75,7 @@ class SoundManagerTest : public ContentFixture {
   SoundManager* sm = nullptr;
   SeededRandomSource m_random{7};
   test_support::TempDir m_builtin;
-  std::vector<std::unique_ptr<std::string>> m_texts;
+  test_support::GridRows m_rows;
 };
 
 TEST_F(SoundManagerTest, TwentyTwoSourcesOnTheManagerObject) {

@@ -13,6 +13,7 @@
 #include "game/data/playerinfo.h"
 #include "game/ui/process_button.h"
 #include "support/game_stage_fixture.h"
+#include "support/grid_rows.h"
 
 // Small game tables and Japanese texts for one test; everything is reset after it.
 class TablesFixture : public ::testing::Test {
@@ -22,25 +23,10 @@ class TablesFixture : public ::testing::Test {
   void SetUp() override { Reset(); }
   void TearDown() override { Reset(); }
 
-  // Fills a grid with rows from row 1, cells separated by ','.
-  void Fill(GameGridBase& grid, const std::vector<std::string>& rows) {
-    std::string text;
-    for (const auto& row : rows) text += "&" + row;
-    texts_.push_back(std::make_unique<std::string>(std::move(text)));
-    grid.Blank(*texts_.back());
-    ASSERT_TRUE(GameDataManager::SetData(*texts_.back(), grid)) << grid.Name();
-  }
-
-  // One row of `count` empty cells with the given cells set; `id` goes to column 0.
+  void Fill(GameGridBase& grid, const std::vector<std::string>& rows) { rows_.Fill(grid, rows); }
   template <class Col>
-  static std::string Row(const std::string& id, Col count,
-                         const std::vector<std::pair<Col, std::string>>& cells) {
-    std::vector<std::string> row(static_cast<size_t>(count), "");
-    row[0] = id;
-    for (const auto& [col, text] : cells) row[static_cast<size_t>(col)] = text;
-    std::string out;
-    for (const auto& c : row) out += (out.empty() ? "" : ",") + c;
-    return out;
+  static std::string Row(const std::string& id, Col count, const std::vector<std::pair<Col, std::string>>& cells) {
+    return test_support::GridRows::Row(id, count, cells);
   }
 
   // A UI controller that never starts, on an object of this test's world.
@@ -61,5 +47,5 @@ class TablesFixture : public ::testing::Test {
     tm.mLanguageIndex = -1;
   }
 
-  std::vector<std::unique_ptr<std::string>> texts_;
+  test_support::GridRows rows_;
 };

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/core/object.h"
+#include "engine/ui/button.h"
 
 namespace uitest {
 
@@ -46,3 +47,20 @@ void SubRecorder::bind_handlers(eng::ui::Handlers<SubRecorder>& table) {
 }
 
 }  // namespace uitest
+
+namespace test_support {
+
+std::string ClickBindings(const eng::Object* object) {
+  if (object == nullptr) return "(missing)";
+  const auto* button = object->get<eng::ui::Button>();
+  if (button == nullptr) return "(no button)";
+  std::string out;
+  for (const auto& entry : button->on_click().entries()) {
+    std::string args;
+    for (const auto& arg : entry.args) args += (args.empty() ? "" : ", ") + arg.describe();
+    out += (out.empty() ? "" : "; ") + entry.method + "(" + args + ")";
+  }
+  return out;
+}
+
+}  // namespace test_support

@@ -39,3 +39,11 @@ public:
 };
 
 }  // namespace uitest
+
+namespace test_support {
+
+// The click list of the object's button as "method(arg, arg); ..."; "(no button)" without
+// one and "(missing)" for no object.
+std::string ClickBindings(const eng::Object* object);
+
+}  // namespace test_support

@@ -6,6 +6,7 @@
 #include "game/client/text_manager.h"
 #include "game/data/game_data_manager.h"
 #include "support/game_stage_fixture.h"
+#include "support/ui_recorder.h"
 
 namespace {
 
@@ -80,15 +81,7 @@ void TopBarFixture::OpenGuild(bool mission, bool store) {
 }
 
 std::string TopBarFixture::Bindings(eng::Object& root, std::string_view path) {
-  auto* button = root.find<eng::ui::Button>(path);
-  if (button == nullptr) return "(no button)";
-  std::string out;
-  for (const auto& entry : button->on_click().entries()) {
-    std::string args;
-    for (const auto& arg : entry.args) args += (args.empty() ? "" : ", ") + arg.describe();
-    out += (out.empty() ? "" : "; ") + entry.method + "(" + args + ")";
-  }
-  return out;
+  return test_support::ClickBindings(root.try_find(path));
 }
 
 void TopBarFixture::Frames(int count) {

@@ -1,0 +1,117 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/core/object.h"
+#include "engine/ui/arg.h"
+#include "game/client/web_links.h"
+#include "game/ui/process_button.h"
+#include "support/game_stage_fixture.h"
+
+namespace {
+
+using UI = ProcessButton::UI_STATE;
+
+TEST(UiStates, TheListIsCompleteAndInOrder) {
+  const auto& names = ProcessButton::kUIStateNames;
+  EXPECT_EQ(names.size(), 126u);
+  EXPECT_EQ(names.front().value, 0);
+  EXPECT_EQ(names.back().value, ProcessButton::kLastUIState);
+  for (size_t i = 1; i < names.size(); ++i) EXPECT_LT(names[i - 1].value, names[i].value) << names[i].name;
+  for (int unnamed = 51; unnamed <= 56; ++unnamed) {
+    EXPECT_EQ(ProcessButton::UIStateNameOf(static_cast<UI>(unnamed)), "") << unnamed;
+  }
+  EXPECT_EQ(ProcessButton::UIStateNameOf(UI::WorldMap), "WorldMap");
+  EXPECT_EQ(static_cast<int>(UI::MyInfo), 120);
+  EXPECT_EQ(static_cast<int>(UI::MysteryDungeonSummonActBossPopUp), 123);
+}
+
+TEST(UiStates, EnumsKeepTheControllersNameWhicheverPartDeclaresThem) {
+  struct Row {
+    eng::ui::Arg arg;
+    const char* text;
+  } rows[] = {
+      {UI::lobby, "enum ProcessButton::UI_STATE 10"},
+      {ProcessButton::redpointtype_::postbox, "enum ProcessButton::redpointtype_ 5"},
+      {ProcessButton::eWaitingType::pvp, "enum ProcessButton::eWaitingType 23"},
+      {ProcessButton::UI_LAYER_STATE::GirlInfor, "enum ProcessButton::UI_LAYER_STATE 1"},
+      {ProcessButton::eMenuTap::store, "enum ProcessButton::eMenuTap 4"},
+  };
+  for (const Row& row : rows) EXPECT_EQ(row.arg.describe(), row.text);
+}
+
+TEST(WebLinks, OnlyHttpsToAnAllowedHostOpens) {
+  weblinks::SetAllowedHosts({"example.com", "Shop.Test"});
+  struct Case {
+    const char* url;
+    bool opens;
+  } cases[] = {
+      {"https://example.com/girl/12", true},
+      {"https://www.example.com/", true},
+      {"https://shop.test:8443/a?b=c", true},
+      {"HTTPS://EXAMPLE.COM", true},
+      {"http://example.com/", false},
+      {"https://example.com.evil.test/", false},
+      {"https://badexample.com/", false},
+      {"https://user@example.com/", false},
+      {"https://evil.test/?next=https://example.com", false},
+      {"javascript:alert(1)", false},
+      {"https://example.com/a b", false},
+      {"https://", false},
+      {"", false},
+  };
+  eng::services::Device device("d");
+  size_t opened = 0;
+  for (const Case& c : cases) {
+    EXPECT_EQ(weblinks::IsAllowed(c.url), c.opens) << c.url;
+    weblinks::Open(&device, c.url);
+    if (c.opens) ++opened;
+    EXPECT_EQ(device.opened_urls().size(), opened) << c.url;
+  }
+  weblinks::SetAllowedHosts({});
+}
+
+class UiHelpers : public GameStageFixture {};
+
+TEST_F(UiHelpers, ShowAndHideNowOrOnTheNextFrame) {
+  eng::Object& a = world().create("A");
+  eng::Object& b = world().create("B");
+  ui().objsetactive(&a, false, false, {});
+  EXPECT_TRUE(a.active_self()) << "lands on the next frame";
+  step();
+  EXPECT_FALSE(a.active_self());
+  ui().SetActiveObject(&b, false);
+  EXPECT_FALSE(b.active_self());
+  ui().SetActiveObject({}, true);  // nothing for no object
+  ui().objsetactiveclick({}, &b, true, {});
+  step();
+  EXPECT_FALSE(b.active_self()) << "0.02 s later";
+  advance(0.05f);
+  EXPECT_TRUE(b.active_self());
+}
+
+TEST_F(UiHelpers, TemplatesByPathAndTheUiRootsChildren) {
+  eng::Object* rule = ui().GetPrefabs("Rule/GrownPackageRule");
+  ASSERT_NE(rule, nullptr);
+  EXPECT_EQ(rule->parent(), At("UI Root/base"));
+  eng::Object* loose = ui().GetPrefabsBase("Rule/GrownPackageRule", false);
+  ASSERT_NE(loose, nullptr);
+  EXPECT_EQ(loose->parent(), nullptr);
+  expect_error_log("\"gridItems/Rule/GrownPackageRule\" is missing");
+  EXPECT_EQ(ui().GetPrefabsBase("Rule/GrownPackageRule", rule, true), nullptr);
+
+  ui().UpdateUI("Title", false);
+  EXPECT_FALSE(At("UI Root/Title")->active_self());
+  ui().UpdateUI("Main", false);
+  EXPECT_TRUE(At("UI Root/Main")->active_self());
+}
+
+TEST_F(UiHelpers, WebLinkGoesThroughTheDevicesBrowserOnlyWhenAllowed) {
+  weblinks::SetAllowedHosts({"example.com"});
+  ui().webLinkURL("https://example.com/girl/1");
+  ui().webLinkURL("http://example.com/girl/1");
+  weblinks::SetAllowedHosts({});
+  EXPECT_EQ(device().opened_urls(), (std::vector<std::string>{"https://example.com/girl/1"}));
+}
+
+}  // namespace

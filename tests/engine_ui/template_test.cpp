@@ -190,6 +190,8 @@ const Malformed kMalformed[] = {
     {"HugeInt32Argument",
      "{\"name\": \"A\", \"button\": {\"click\": [{\"class\": \"X\", \"method\": \"M\", \"args\": [3000000000]}]}}",
      "1:75: integer argument out of int32 range; write {\"int64\": n}"},
+    {"ButtonColourKey", "{\"name\": \"A\", \"button\": {\"colors\": {\"over\": \"ffffff\"}}}",
+     "1:45: unknown field \"over\" in button.colors"},
     {"TweenWithoutKind", "{\"name\": \"A\", \"tweens\": [{\"from\": 0, \"to\": 1}]}", "1:26: a tween needs a \"kind\""},
     {"DeepNesting", "[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[",
      "1:66: nesting deeper than 64 levels"},
@@ -197,6 +199,24 @@ const Malformed kMalformed[] = {
 
 INSTANTIATE_TEST_SUITE_P(Cases, MalformedTemplateTest, testing::ValuesIn(kMalformed),
                          [](const testing::TestParamInfo<Malformed>& info) { return info.param.name; });
+
+TEST_F(TemplateTest, ButtonsTakeTheirStateColoursAndTweenTarget) {
+    ASSERT_TRUE(library.load("ui/Tab.json", R"({"name": "Tab", "objects": {
+        "Icon": {"sprite": {}},
+        "Button": {"button": {"tween_target": "Icon", "colors": {"normal": "ff0000", "pressed": "00ff0080"}}},
+        "Plain": {"button": {}}}})"));
+    eng::Object* tab = library.instantiate("ui/Tab.json", ui_root);
+    ASSERT_NE(tab, nullptr);
+    const auto* button = tab->find<eng::ui::Button>("Button");
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->tween_target(), tab->find("Icon"));
+    EXPECT_EQ(button->colors().normal.hex(), "ff0000ff");
+    EXPECT_EQ(button->colors().pressed.hex(), "00ff0080");
+    EXPECT_EQ(button->colors().hover.hex(), "ffffffff");
+    const auto* plain = tab->find<eng::ui::Button>("Plain");
+    EXPECT_EQ(plain->tween_target(), nullptr);
+    EXPECT_EQ(plain->colors(), eng::ui::ButtonColors{});
+}
 
 TEST_F(TemplateTest, LibraryLogsAMalformedTemplateAndKeepsNoneOfIt) {
     expect_error_log("malformed template ui/Broken.json:1:2: expected a string key");

@@ -152,7 +152,7 @@ class GameManager : public eng::Behaviour, public GameManagerHeaderPart, public 
   // row numbered by its first value.
   void SetRankingEventSchduleData(GameDataManager::ScheduleGrid& grid, std::string_view text, char separator);
 
-  // Seams into later subsystems (Parts 0.6, 0.7, 0.9, 0.14, 2.109, 2.110).
+  // Seams into the reply records, lobby, inventory, ranking, top bar and header cases.
   void ReceiveDataST(std::string_view body);
   void ReceiveDataHeader(std::string_view header);
   void UpdateInvenGirl(int32_t index);

@@ -32,7 +32,7 @@ class ProcessButtonNetPart {
   bool bRankingeventLobbyReddotCheck = false;
   bool bSubRankingeventLobbyReddotCheck = false;
 
-  // Seams (Parts 0.4, 0.5, 0.7, 0.16, 0.17, 0.18).
+  // Seams of the UI controller, dialogs, lobby, shop, events and guild.
   void ChangeUI(UI_STATE state, std::string_view text);
   void UpdateSetup();
   void UpdateVipTotalCrystal();

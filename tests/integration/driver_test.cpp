@@ -5,6 +5,8 @@
 #include <fstream>
 #include <sstream>
 
+#include <unistd.h>
+
 #include "app/driver.h"
 
 namespace {
@@ -12,8 +14,10 @@ namespace {
 class Driver : public ::testing::Test {
  protected:
   void SetUp() override {
+    // The process id keeps runs of other checkouts on this machine out of the folder.
     dir = std::filesystem::temp_directory_path() /
-          ("gc-driver-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+          ("gc-driver-" + std::to_string(::getpid()) + "-" +
+           ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::remove_all(dir);
     options.data_dir = dir.string();
   }

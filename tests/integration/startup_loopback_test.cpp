@@ -174,7 +174,7 @@ TEST_F(Loopback, GuestLoginReplyGoesToTheTitle) {
   title.set_enabled(false);  // the title's own stage start is not under test here
   TitleManager::instance = &title;
   NetworkManager::instance().SendPacketLoginServer(PACKETTYPE::PT_GuestLogin, "device-test");
-  ASSERT_TRUE(WaitFor([&] { return m_settings.get_text("guest_id") == "guest-local-0001"; }));
+  ASSERT_TRUE(WaitFor([&] { return m_secrets.get("guest_id") == "guest-local-0001"; }));
   const auto requests = m_server->requests();
   ASSERT_EQ(requests.size(), 1u);
   EXPECT_EQ(requests[0].server, ServerRole::login);

@@ -8,6 +8,7 @@
 #include "game/client/common_function.h"
 #include "engine/ui/widgets.h"
 #include "game/client/back_key_manager.h"
+#include "game/client/signin/guest_credential.h"
 #include "game/client/text_manager.h"
 #include "game/client/ui_manager.h"
 #include "game/data/game_data_manager.h"
@@ -66,6 +67,7 @@ void NetFixture::SetUp() {
   });
   GamePlatform::settings = &m_settings;
   GamePlatform::notifications = &m_notifications;
+  GuestCredential::SetStore(&m_secrets);
 
   TextManager& texts = TextManager::Instance();
   texts.mLanguageIndex = 2;
@@ -92,6 +94,7 @@ void NetFixture::TearDown() {
   ProcessButton::instance = nullptr;
   GamePlatform::settings = nullptr;
   GamePlatform::notifications = nullptr;
+  GuestCredential::SetStore(nullptr);
   NetworkManager::SetLink({});
   WorldFixture::TearDown();
   std::filesystem::remove_all(m_dataDir);

@@ -8,6 +8,7 @@
 #include "engine/services/device.h"
 #include "engine/services/http.h"
 #include "engine/services/notifications.h"
+#include "engine/services/secure_store.h"
 #include "engine/services/settings_store.h"
 #include "game/net/game_manager.h"
 #include "game/net/network_manager.h"
@@ -39,6 +40,7 @@ class NetFixture : public WorldFixture {
 
   std::shared_ptr<eng::services::HttpClient> m_http;
   eng::services::MemorySettingsStore m_settings;
+  eng::services::MemorySecureStore m_secrets;
   eng::services::RecordedNotifications m_notifications;
   eng::services::Device m_device{"device-test"};
   ProcessButton m_ui;

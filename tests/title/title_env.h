@@ -7,6 +7,7 @@
 #include "game/client/patch/patch_manager.h"
 #include "game/client/patch_list.h"
 #include "game/client/resources/resource_loader.h"
+#include "game/client/signin/guest_credential.h"
 #include "game/client/text_manager.h"
 #include "game/client/title/title_manager.h"
 #include "game/data/game_data_manager.h"
@@ -44,6 +45,7 @@ inline void Reset() {
   NetworkManager::SetLink({});
   PatchEnvironment::Reset();
   GamePlatform::settings = nullptr;
+  GuestCredential::SetStore(nullptr);
   GameDataManager::ResetForTesting();
   ClearIdentity();
 }

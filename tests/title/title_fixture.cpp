@@ -7,6 +7,7 @@
 #include "game/client/patch/patch_manager.h"
 #include "game/client/patch_list.h"
 #include "game/client/resources/resource_loader.h"
+#include "game/client/signin/guest_credential.h"
 #include "game/client/text_manager.h"
 #include "game/data/game_data_manager.h"
 #include "game/net/file_manager.h"
@@ -16,6 +17,7 @@
 void TitleFixture::SetUp() {
   WorldFixture::SetUp();
   GamePlatform::settings = &m_settings;
+  GuestCredential::SetStore(&m_secrets);
   NetworkManager::Link link;
   link.http = m_http;
   link.loginServerAddress = kLoginUrl;

@@ -6,6 +6,7 @@
 
 #include "engine/services/device.h"
 #include "engine/services/scripted_http.h"
+#include "engine/services/secure_store.h"
 #include "engine/services/settings_store.h"
 #include "game/client/title/title_manager.h"
 #include "support/services_fixtures.h"
@@ -35,6 +36,7 @@ class TitleFixture : public WorldFixture {
 
   std::shared_ptr<eng::services::ScriptedHttpClient> m_http = std::make_shared<eng::services::ScriptedHttpClient>();
   eng::services::MemorySettingsStore m_settings;
+  eng::services::MemorySecureStore m_secrets;
   eng::services::Device m_device{"device-title"};
   test_support::TempDir m_dir;
   std::vector<TitleSignIn::SignInMethod> m_signIns;

@@ -151,11 +151,12 @@ TEST_F(TitleStage, SignInFailureLetsThePlayerTouchAgain) {
 TEST_F(TitleStage, GuestReplyStoresTheGuestIdAndSignsInAsGuest) {
   StartTitle();
   title().ReceiveSereverData("68,True,guest-9");
-  EXPECT_EQ(m_settings.get_text("guest_id"), "guest-9");
+  EXPECT_EQ(m_secrets.get("guest_id"), "guest-9");
+  EXPECT_FALSE(m_settings.has("guest_id")) << "a secret never goes to the settings store";
   EXPECT_FALSE(Active("Title/ios_interface"));
   EXPECT_EQ(m_guestLogins, 1);
   title().ReceiveSereverData("68,False,guest-10");
-  EXPECT_EQ(m_settings.get_text("guest_id"), "guest-9");
+  EXPECT_EQ(m_secrets.get("guest_id"), "guest-9");
   EXPECT_EQ(m_guestLogins, 1);
 
   Part("base/YesOrNoPopup").set_active(true);

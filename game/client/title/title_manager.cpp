@@ -14,6 +14,7 @@
 #include "game/client/patch/patch_manager.h"
 #include "game/client/resources/builtin_resources.h"
 #include "game/client/resources/resource_loader.h"
+#include "game/client/signin/guest_credential.h"
 #include "game/client/singleton.h"
 #include "game/client/sound/sound_manager.h"
 #include "game/client/text_manager.h"
@@ -47,10 +48,6 @@ std::string GetText(std::string_view key, std::string_view fallback = {}) {
 void SetInt(std::string_view key, int32_t value) {
   if (Settings() == nullptr) return;
   if (auto s = Settings()->set_int(key, value); !s.ok()) eng::log_warning("{} not stored: {}", key, s.error().message);
-}
-void SetText(std::string_view key, std::string_view value) {
-  if (Settings() == nullptr) return;
-  if (auto s = Settings()->set_text(key, value); !s.ok()) eng::log_warning("{} not stored: {}", key, s.error().message);
 }
 
 void SetActive(eng::Object* object, bool active) {
@@ -383,7 +380,7 @@ void TitleManager::ApplyServerHeader(std::string_view header) {
     ShowServerList();
   } else if (field(0) == "68") {
     SetActive(Part("Title/ios_interface"), false);
-    SetText("guest_id", field(2));
+    GuestCredential::Set(field(2));
     TitleSignIn::Get().guestLogin();
   }
 }

@@ -379,10 +379,12 @@ void NetworkManager::Clear() {
 
 void NetworkManager::GoToStore() {
   Clear();
+  GameManager* game = GameManager::instance.get();
   if (TitleManager* title = TitleManager::instance.get()) {
     title->ShowLogo();
-  } else if (GameManager::instance) {
-    // On the game stage there is no title screen to return to: the title stage is loaded.
+  } else if (game != nullptr && !game->isInit) {
+    // A start-up chain that stopped has no title screen to return to: the title stage is
+    // loaded. A game that has started keeps its stage; only the store page opens.
     BackToTitle();
   }
   Link& link = LinkStore();

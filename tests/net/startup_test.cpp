@@ -159,6 +159,20 @@ TEST_F(StartUp, VersionErrorAndBanStopTheChain) {
   EXPECT_TRUE(m_device.quit_requested());
 }
 
+TEST_F(StartUp, VersionErrorAfterTheStartKeepsTheGameStageAndOpensTheStore) {
+  CreateGameManager();
+  ASSERT_TRUE(run_until([&] { return Started(); }, 20));
+  replies["9"] = ScriptedReply::text("versionerror");
+  NetworkManager::instance().SendPacket(PACKETTYPE::PT_dailyreward);
+  step(2);
+  EXPECT_EQ(PopupTitle(), "Update");
+  ClickPopupButton();
+  step(2);
+  EXPECT_EQ(titleLoads, 0);
+  EXPECT_TRUE(Started());
+  EXPECT_EQ(m_device.opened_urls().size(), 1u);
+}
+
 TEST_F(StartUp, StartResetsDoubleSpeedAndTheLobbyStateShowsMain) {
   world().clock().set_time_scale(2.0);
   GameManager& game = CreateGameManager();

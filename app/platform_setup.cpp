@@ -4,6 +4,7 @@
 #include "game/client/common_function.h"
 #include "game/client/patch/patch_manager.h"
 #include "game/client/patch_list.h"
+#include "game/client/providers_setup.h"
 #include "game/client/resources/resource_loader.h"
 #include "game/client/signin/guest_credential.h"
 #include "game/client/signin/signin_providers.h"
@@ -89,6 +90,7 @@ PlatformSetup::PlatformSetup(eng::World& world, svc::Services& services, const A
   RegisterTemplateBehaviours();
   world.stages().add("Title", TitleManager::BuildStage);
   world.stages().add("SampleScene", BuildGameStage);
+  InstallGameProviders();
 }
 
 PlatformSetup::~PlatformSetup() {

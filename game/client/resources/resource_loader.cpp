@@ -7,9 +7,7 @@
 #include "game/client/resources/downloaded_resource_loader.h"
 #include "game/data/game_data_manager.h"
 
-namespace {
-
-ResourceLoader::Sources SeamSources() {
+ResourceLoader::Sources ResourceLoader::SeamSources() {
   ResourceLoader::Sources s;
   s.patchList = []() -> const PatchList* {
     eng::log_debug("PatchManager::PatchList (seam)");
@@ -26,8 +24,10 @@ ResourceLoader::Sources SeamSources() {
   return s;
 }
 
+namespace {
+
 ResourceLoader::Sources& SourcesSlot() {
-  static ResourceLoader::Sources sources = SeamSources();
+  static ResourceLoader::Sources sources = ResourceLoader::SeamSources();
   return sources;
 }
 

@@ -60,6 +60,8 @@ class ResourceLoader {
     std::function<std::string(std::string_view girlID)> getSameTextureGirlID;
   };
   static Sources& Content();
+  // The seams, as the sources start.
+  static Sources SeamSources();
 
   static IResoucesLoader& Loader();
   // Also makes the loader the game tables' source of text assets.

@@ -141,6 +141,8 @@ class GameManager : public eng::Behaviour, public GameManagerHeaderPart, public 
   void SetEventContent(std::string_view GetData);
   bool GetNoticeMessageRedDot() const;
   void ResetNoticeMessagePlayerPrefabs();
+  // A device notification `dTime` seconds from now with every field the game sets, unless
+  // the setting "LocalAndroidPush" (default "1", also without a settings store) is off.
   void SendLocalNotifications(double dTime, std::string_view Title, std::string_view Desc, int32_t iID,
                               int32_t iIcon);
   void CancelLocalNotifications(int32_t iID, bool bAll);
@@ -179,20 +181,4 @@ class GameManager : public eng::Behaviour, public GameManagerHeaderPart, public 
 struct GamePlatform {
   static inline eng::services::SettingsStore* settings = nullptr;
   static inline eng::services::Notifications* notifications = nullptr;
-};
-
-// One device notification with every field the game sets. The device service of this
-// machine keeps id, title, text and time; the rest rides along for a real device.
-struct GameNotification {
-  int32_t id = 0;
-  double delaySeconds = 0;
-  bool sound = true;
-  bool vibrate = true;
-  bool lights = true;
-  std::string title;
-  std::string message;
-  std::string ticker;
-  int32_t smallIcon = 0;
-  std::array<float, 3> smallIconColor{1.0f, 0.3f, 0.15f};
-  std::string largeIcon = "app_icon";
 };

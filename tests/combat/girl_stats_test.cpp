@@ -234,5 +234,30 @@ TEST_F(GirlStatsTest, BattleHpAndGirlDefence) {
   });
 }
 
+// Conversions of results past the integer ranges saturate (then the long sums wrap), as
+// on the phones, instead of being undefined.
+TEST_F(GirlStatsTest, ConversionsPastTheRangeSaturate) {
+  Band(1, "3", "0", "-1e30", "0");
+  Band(2, "3", "50", "1e30", "0");
+  Band(3, "7", "0", "0", "1e30");
+  SkillRow(70, K::statup_rich, 2147483647);
+  Girl(14, {.grade = "4", .rich = "1000000"});
+  Memory(1, {.id = 14, .skills = "70_0*70_0*70_0"});
+  Apply();
+  Run({
+      {"friendship raises of +max and -max, one band each, cancel out",
+       [] { return Num(U::GetmultiplebyLevel_base(1, 1, 3, 100, "", 0, 0, 0, 0, "", 0, 0)); }, "0.0"},
+      {"a Rich rate of 42,949,672% is 2^31 - 1 hundredths; the bonus sum then wraps",
+       [&] {
+         std::string sexy, rich, manner;
+         player_.GetStatusInfo(1, true, sexy, rich, manner);
+         return rich;
+       },
+       "-214,747,364,900"},
+      {"a defence of 1e30 a point is the largest long, times 25 points wrapped",
+       [] { return std::to_string(P::getGirlDefense(25, "7")); }, "9223372036854775783"},
+  });
+}
+
 }  // namespace
 }  // namespace combat_test

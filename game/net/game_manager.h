@@ -16,6 +16,7 @@
 #include "engine/core/object.h"
 #include "engine/services/notifications.h"
 #include "engine/services/settings_store.h"
+#include "game/data/combat/game_manager_combat_part.h"
 #include "game/data/game_data_manager.h"
 #include "game/data/playerinfo.h"
 #include "game/net/header/game_manager_header_part.h"
@@ -24,7 +25,10 @@
 // The controller of the game stage: it owns the player state, the auth key and the
 // server-driven setting strings, runs the start-up chain (game data, user data, start of
 // the game), splits every ordinary reply and runs the per-frame checks.
-class GameManager : public eng::Behaviour, public GameManagerHeaderPart, public GameManagerTopBarPart {
+class GameManager : public eng::Behaviour,
+                    public GameManagerHeaderPart,
+                    public GameManagerTopBarPart,
+                    public GameManagerCombatPart {
  public:
   enum class UIState : int32_t { login = 0, lobby = 1, max = 2 };
   enum class serverOpenEventList : int32_t {

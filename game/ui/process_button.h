@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "game/data/combat/process_button_combat_part.h"
 #include "game/data/game_data_manager.h"
 #include "game/data/playerinfo.h"
 #include "game/lobby/lobby_header_seams.h"
@@ -16,6 +17,7 @@
 // FIXME: only what the data layer reads so far; the UI controller's own work gives
 // it its parts, and the methods marked as seams their bodies.
 class ProcessButton : public ProcessButtonNetPart,
+                      public ProcessButtonCombatPart,
                       public ProcessButtonLobbyHeaderPart,
                       public ProcessButtonTopBarPart,
                       public ProcessButtonUiHeaderPart {

@@ -2,7 +2,10 @@
 // the battle HP and girl defence.
 #include <functional>
 
+#include "engine/core/world.h"
 #include "game/data/combat/stat_formula.h"
+#include "game/net/game_manager.h"
+#include "game/ui/process_button.h"
 #include "tests/combat/tables_support.h"
 
 namespace combat_test {
@@ -232,6 +235,30 @@ TEST_F(GirlStatsTest, BattleHpAndGirlDefence) {
       {"a grade without bands", [] { return std::to_string(P::getGirlDefense(25, "4")); }, "0"},
       {"below the first band", [] { return std::to_string(P::getGirlDefense(3, "9")); }, "0"},
   });
+}
+
+// The game stage's controller and the UI controller answer under their own names.
+TEST_F(GirlStatsTest, ControllersForwardTheGirlStateStatsAndTheDefence) {
+  Band(1, "5", "0", "0", "3");
+  Girl(11, {.type = "0", .rich = "1000", .manner = "1000", .sexy = "1000"});
+  Memory(7, {.id = 11, .friendship = 30});
+  Apply();
+  eng::World world;
+  GameManager& game = world.create("GameManager").add<GameManager>();
+  game.playerinfo.inventory_memory = player_.inventory_memory;
+  ProcessButton ui;
+  ui.lastgirlstateindex = 7;
+  double rich, manner, sexy;
+  int64_t defence, damage;
+  game.CalculateGirlStat(10, rich, manner, sexy, defence, damage);
+  EXPECT_EQ(defence, 0) << "no UI controller: nothing is shown";
+  ProcessButton::instance = &ui;
+  game.CalculateGirlStat(10, rich, manner, sexy, defence, damage);
+  ProcessButton::instance = nullptr;
+  EXPECT_EQ(Num(rich) + " " + Num(manner) + " " + Num(sexy), "1,000.0 1,000.0 1,000.0");
+  EXPECT_EQ(defence, 60);  // 3 x (30 - 10)
+  EXPECT_EQ(damage, 3000);
+  EXPECT_EQ(ProcessButton::getGirlDefense(30, "5"), 90);
 }
 
 // Conversions of results past the integer ranges saturate (then the long sums wrap), as

@@ -32,12 +32,3 @@ void InstallGameProviders() {
   };
   widgets::SetSources(std::move(s));
 }
-
-void ResetGameProviders() {
-  ResourceLoader::Content().getSameTextureGirlID = ResourceLoader::SeamSources().getSameTextureGirlID;
-  widgets::Sources s = widgets::Content();
-  s.getSameTextureGirlID = nullptr;
-  s.setupSilhouette = nullptr;
-  s.contentTutorialFlags = nullptr;
-  widgets::SetSources(std::move(s));
-}

@@ -11,8 +11,6 @@
 //                    contentTutorialFlags  <- the live player's text slot contentTutorial
 //
 // Without a live `GameManager` the player's providers answer as for a fresh player: no
-// silhouette tint (white) and no flags (no tutorial plays).
+// silhouette tint (white) and no flags (no tutorial plays). `ResetGameStatics` puts the
+// seams back.
 void InstallGameProviders();
-
-// Puts those providers back to their seams; the other sources are left as they are.
-void ResetGameProviders();

@@ -237,6 +237,25 @@ TEST_F(GirlStatsTest, BattleHpAndGirlDefence) {
   });
 }
 
+// A derived table is built again when its grid is filled again, even from a text in the
+// very buffer of the last fill and under the same data version (as a reload into a reused
+// buffer, or the next test, may do).
+TEST(FriendshipBands, ARefillInTheSameBufferIsReadAgain) {
+  using GDM = GameDataManager;
+  auto& grid = GDM::GirlFriendshipTemplate;
+  std::string text = "&1,0,5,3,0";  // row 1: index, start, grade "5", defence 3
+  const char* buffer = text.data();
+  grid.Blank(text);
+  ASSERT_TRUE(GDM::SetData(text, grid));
+  EXPECT_EQ(PlayerinfoCombat::getGirlDefense(10, "5"), 30);
+  text = "&1,0,5,4,0";
+  ASSERT_EQ(text.data(), buffer);
+  grid.Blank(text);
+  ASSERT_TRUE(GDM::SetData(text, grid));
+  EXPECT_EQ(PlayerinfoCombat::getGirlDefense(10, "5"), 40);
+  GDM::ResetForTesting();
+}
+
 // The game stage's controller and the UI controller answer under their own names.
 TEST_F(GirlStatsTest, ControllersForwardTheGirlStateStatsAndTheDefence) {
   Band(1, "5", "0", "0", "3");

@@ -7,7 +7,6 @@
 #include "engine/ui/ui_template.h"
 #include "game/client/common_function.h"
 #include "engine/ui/widgets.h"
-#include "game/client/back_key_manager.h"
 #include "game/client/signin/guest_credential.h"
 #include "game/client/text_manager.h"
 #include "game/client/ui_manager.h"
@@ -46,7 +45,7 @@ constexpr std::string_view kMessagePopup = R"json({
 }  // namespace
 
 void NetFixture::SetUp() {
-  WorldFixture::SetUp();
+  GameStageFixture::SetUp();
   m_dataDir = std::filesystem::temp_directory_path() /
               ("gc_net_" + std::to_string(::getpid()) + "_" +
                ::testing::UnitTest::GetInstance()->current_test_info()->name());
@@ -55,12 +54,10 @@ void NetFixture::SetUp() {
 
   FileManager::id = "user-1";
   FileManager::ServerID = "local1";
-  GameDataManager::ResetForTesting();
   GameDataManager::SetTextAssetSource([](std::string_view name) -> std::optional<std::string> {
     if (name == "ForbidenWord") return std::string("forbidden\n");
     return std::nullopt;
   });
-  BackKeyManager::ResetForTesting();
   CommonFunction::SetBuiltInTemplateSource([](std::string_view path) -> std::shared_ptr<const eng::ui::UiTemplate> {
     if (path != "Defalut/Prefabs/MessagePopup") return nullptr;
     return std::get<std::shared_ptr<const eng::ui::UiTemplate>>(eng::ui::UiTemplate::parse(path, kMessagePopup));
@@ -90,13 +87,7 @@ void NetFixture::SetUp() {
 }
 
 void NetFixture::TearDown() {
-  CommonFunction::SetBuiltInTemplateSource(nullptr);
-  ProcessButton::instance = nullptr;
-  GamePlatform::settings = nullptr;
-  GamePlatform::notifications = nullptr;
-  GuestCredential::SetStore(nullptr);
-  NetworkManager::SetLink({});
-  WorldFixture::TearDown();
+  GameStageFixture::TearDown();
   std::filesystem::remove_all(m_dataDir);
 }
 

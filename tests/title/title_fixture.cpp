@@ -15,7 +15,7 @@
 #include "game/net/network_manager.h"
 
 void TitleFixture::SetUp() {
-  WorldFixture::SetUp();
+  GameStageFixture::SetUp();
   GamePlatform::settings = &m_settings;
   GuestCredential::SetStore(&m_secrets);
   NetworkManager::Link link;
@@ -45,13 +45,7 @@ void TitleFixture::SetUp() {
   hooks.currentSignMethod = [this] {
     return m_signIns.empty() ? TitleSignIn::SignInMethod::None : m_signIns.back();
   };
-  title_env::ClearIdentity();
   title_env::AddStages(world(), m_gameStageLoads);
-}
-
-void TitleFixture::TearDown() {
-  title_env::Reset();
-  WorldFixture::TearDown();
 }
 
 TitleManager& TitleFixture::StartTitle() {

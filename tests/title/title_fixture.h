@@ -10,15 +10,14 @@
 #include "engine/services/settings_store.h"
 #include "game/client/title/title_manager.h"
 #include "support/services_fixtures.h"
-#include "support/world_fixture.h"
+#include "support/game_stage_fixture.h"
 
 // The title stage from the built-in scene on a manual clock: the login server and the
 // content server are scripted, the sign-in services record their calls and hand their
 // callback to the test.
-class TitleFixture : public WorldFixture {
+class TitleFixture : public GameStageFixture {
  protected:
   void SetUp() override;
-  void TearDown() override;
 
   // Loads the title stage and runs its first frames.
   TitleManager& StartTitle();

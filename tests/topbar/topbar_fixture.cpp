@@ -27,8 +27,7 @@ void Labels(eng::Object& root, std::initializer_list<std::string_view> paths) {
 }  // namespace
 
 void TopBarFixture::SetUp() {
-  WorldFixture::SetUp();
-  GameDataManager::ResetForTesting();
+  GameStageFixture::SetUp();
   TextManager& texts = TextManager::Instance();
   texts.mLanguageIndex = 2;
   texts.stringTable["PB_TEXT_TRILLION"] = {"", "", "T", ""};
@@ -47,11 +46,6 @@ void TopBarFixture::SetUp() {
   m_ui.MainUIObj.push_back(m_main->handle());
 }
 
-void TopBarFixture::TearDown() {
-  ProcessButton::instance = nullptr;
-  GameDataManager::ResetForTesting();
-  WorldFixture::TearDown();
-}
 
 eng::Object& TopBarFixture::OpenSupply() {
   eng::Object& supply = world().create("Supply");

@@ -7,31 +7,28 @@
 
 #include "app/platform_setup.h"
 #include "engine/services/scripted_http.h"
-#include "game/client/providers_setup.h"
 #include "game/client/resources/resource_loader.h"
 #include "game/client/widgets/widget_sources.h"
 #include "game/data/game_data_manager.h"
 #include "game/net/game_manager.h"
 #include "support/services_fixtures.h"
-#include "support/world_fixture.h"
+#include "support/game_stage_fixture.h"
 
 namespace {
 
 using Slot = playerinfo::ST_characterdata_string;
 
-class GameProviders : public WorldFixture {
+class GameProviders : public GameStageFixture {
  protected:
   void SetUp() override {
-    WorldFixture::SetUp();
+    GameStageFixture::SetUp();
     m_services = eng::services::open_test_services(m_dir.path(), std::make_shared<eng::services::ScriptedHttpClient>());
     m_platform =
         std::make_unique<driver::PlatformSetup>(world(), m_services, driver::AddressesFor("http://127.0.0.1:1"));
   }
   void TearDown() override {
     m_platform.reset();
-    ResetGameProviders();
-    GameDataManager::ResetForTesting();
-    WorldFixture::TearDown();
+    GameStageFixture::TearDown();
   }
 
   test_support::TempDir m_dir;

@@ -7,7 +7,9 @@
 #include "game/client/resources/downloaded_resource_loader.h"
 #include "game/data/game_data_manager.h"
 
-ResourceLoader::Sources ResourceLoader::SeamSources() {
+namespace {
+
+ResourceLoader::Sources SeamSources() {
   ResourceLoader::Sources s;
   s.patchList = []() -> const PatchList* {
     eng::log_debug("PatchManager::PatchList (seam)");
@@ -24,10 +26,8 @@ ResourceLoader::Sources ResourceLoader::SeamSources() {
   return s;
 }
 
-namespace {
-
 ResourceLoader::Sources& SourcesSlot() {
-  static ResourceLoader::Sources sources = ResourceLoader::SeamSources();
+  static ResourceLoader::Sources sources = SeamSources();
   return sources;
 }
 

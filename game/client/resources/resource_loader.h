@@ -60,8 +60,6 @@ class ResourceLoader {
     std::function<std::string(std::string_view girlID)> getSameTextureGirlID;
   };
   static Sources& Content();
-  // The seams, as the sources start.
-  static Sources SeamSources();
 
   static IResoucesLoader& Loader();
   // Also makes the loader the game tables' source of text assets.
@@ -103,7 +101,7 @@ class ResourceLoader {
   // Forwards one call in 101 to the loader's UnloadUnusedAssets.
   static void UnloadResources(bool isForceUnload);
 
-  // No loader, LocalResource, counter 0 and the seams back; for tests.
+  // No loader, LocalResource, counter 0 and the seams back; for tests and ResetGameStatics.
   static void ResetForTesting();
   static bool HasLoader();
 };

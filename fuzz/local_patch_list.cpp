@@ -7,14 +7,12 @@
 #include <string>
 #include <string_view>
 
-#include "engine/core/log.h"
+#include "fuzz/fuzz_support.h"
 #include "game/client/patch_list.h"
 
 namespace {
 
-void check(bool ok) {
-  if (!ok) std::abort();
-}
+using fuzz_support::check;
 
 constexpr std::string_view kServed =
     R"({"Datas": [{"Name": "fx.assetbundle", "Hash": "0123456789abcdef0123456789abcdef", "Size": 10},)"
@@ -23,13 +21,10 @@ constexpr std::string_view kServed =
 
 }  // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  eng::set_log_sink([](const eng::LogRecord&) {});
-  return 0;
-}
+extern "C" int LLVMFuzzerInitialize(int*, char***) { return fuzz_support::quiet_log(); }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  const std::string_view text(reinterpret_cast<const char*>(data), size);
+  const std::string_view text = fuzz_support::text_of(data, size);
   const PatchList served{std::string(kServed)};
   check(served.datas().has_value());
   PatchList local;

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "fuzz/fuzz_support.h"
 #include "localserver/content_files.h"
 #include "localserver/form.h"
 #include "localserver/game_server.h"
@@ -22,9 +23,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-void check(bool ok) {
-  if (!ok) std::abort();
-}
+using fuzz_support::check;
 
 struct Servers {
   // A short log: what one input adds is dropped again soon, so the leak check stays quiet.

@@ -4,12 +4,11 @@
 #include <cstdint>
 #include <string_view>
 
-#include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/services/settings_store.h"
+#include "fuzz/fuzz_support.h"
 #include "game/client/resources/builtin_resources.h"
 #include "game/client/title/title_manager.h"
-#include "game/net/game_manager.h"
 
 namespace {
 
@@ -18,7 +17,7 @@ eng::World* g_world = nullptr;
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  eng::set_log_sink([](const eng::LogRecord&) {});
+  fuzz_support::quiet_log();
   BuiltinResources::SetFolder(GC_SOURCE_DIR "/content/builtin");
   static eng::services::MemorySettingsStore* settings = new eng::services::MemorySettingsStore;
   GamePlatform::settings = settings;
@@ -28,14 +27,14 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
   g_world->stages().add("Title", TitleManager::BuildStage);
   g_world->stages().load("Title");
   for (int i = 0; i < 3; ++i) g_world->frame(16'667);
-  if (TitleManager::Instance() == nullptr) __builtin_trap();  // the scene did not build
+  fuzz_support::check(TitleManager::Instance() != nullptr);  // the scene built
   return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   TitleManager* title = TitleManager::Instance();
-  if (title == nullptr) __builtin_trap();
-  title->ReceiveSereverData(std::string_view(reinterpret_cast<const char*>(data), size));
+  fuzz_support::check(title != nullptr);
+  title->ReceiveSereverData(fuzz_support::text_of(data, size));
   g_world->frame(16'667);
   return 0;
 }

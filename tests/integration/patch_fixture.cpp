@@ -21,7 +21,7 @@
 namespace fs = std::filesystem;
 
 void PatchLocal::SetUp() {
-  GameStageFixture::SetUp();
+  CleanStaticsFixture::SetUp();
   fs::copy(localserver::LocalServer::DefaultContentDir(), Content(), fs::copy_options::recursive);
   localserver::LocalServerOptions options;
   options.content_dir = Content();
@@ -50,7 +50,7 @@ void PatchLocal::SetUp() {
 }
 
 void PatchLocal::TearDown() {
-  GameStageFixture::TearDown();
+  CleanStaticsFixture::TearDown();
   m_cache.reset();
   m_http.reset();
   m_server.reset();

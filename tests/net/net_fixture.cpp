@@ -45,7 +45,7 @@ constexpr std::string_view kMessagePopup = R"json({
 }  // namespace
 
 void NetFixture::SetUp() {
-  GameStageFixture::SetUp();
+  CleanStaticsFixture::SetUp();
   m_dataDir = std::filesystem::temp_directory_path() /
               ("gc_net_" + std::to_string(::getpid()) + "_" +
                ::testing::UnitTest::GetInstance()->current_test_info()->name());
@@ -87,7 +87,7 @@ void NetFixture::SetUp() {
 }
 
 void NetFixture::TearDown() {
-  GameStageFixture::TearDown();
+  CleanStaticsFixture::TearDown();
   std::filesystem::remove_all(m_dataDir);
 }
 

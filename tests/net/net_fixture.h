@@ -13,12 +13,12 @@
 #include "game/net/game_manager.h"
 #include "game/net/network_manager.h"
 #include "game/ui/process_button.h"
-#include "support/game_stage_fixture.h"
+#include "support/clean_statics_fixture.h"
 
 // A game stage without screens: a UI root with "base", a UI controller, the transport wired
 // to `http` (the test's), the settings, notifications and device in memory, and popups built
 // from a stand-in of the message template.
-class NetFixture : public GameStageFixture {
+class NetFixture : public CleanStaticsFixture {
  protected:
   void SetUp() override;
   void TearDown() override;

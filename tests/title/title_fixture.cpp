@@ -15,7 +15,7 @@
 #include "game/net/network_manager.h"
 
 void TitleFixture::SetUp() {
-  GameStageFixture::SetUp();
+  CleanStaticsFixture::SetUp();
   GamePlatform::settings = &m_settings;
   GuestCredential::SetStore(&m_secrets);
   NetworkManager::Link link;

@@ -10,12 +10,12 @@
 #include "engine/services/settings_store.h"
 #include "game/client/title/title_manager.h"
 #include "support/services_fixtures.h"
-#include "support/game_stage_fixture.h"
+#include "support/clean_statics_fixture.h"
 
 // The title stage from the built-in scene on a manual clock: the login server and the
 // content server are scripted, the sign-in services record their calls and hand their
 // callback to the test.
-class TitleFixture : public GameStageFixture {
+class TitleFixture : public CleanStaticsFixture {
  protected:
   void SetUp() override;
 

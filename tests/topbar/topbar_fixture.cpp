@@ -27,7 +27,7 @@ void Labels(eng::Object& root, std::initializer_list<std::string_view> paths) {
 }  // namespace
 
 void TopBarFixture::SetUp() {
-  GameStageFixture::SetUp();
+  CleanStaticsFixture::SetUp();
   TextManager& texts = TextManager::Instance();
   texts.mLanguageIndex = 2;
   texts.stringTable["PB_TEXT_TRILLION"] = {"", "", "T", ""};

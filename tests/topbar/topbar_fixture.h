@@ -5,12 +5,12 @@
 #include "engine/ui/widgets.h"
 #include "game/net/game_manager.h"
 #include "game/ui/process_button.h"
-#include "support/game_stage_fixture.h"
+#include "support/clean_statics_fixture.h"
 
 // A game stage controller that runs no frames of its own, a UI controller with the lobby
 // root ("Goods", "Profile") and, on request, the supply and guild screens built from the
 // paths the top bar writes.
-class TopBarFixture : public GameStageFixture {
+class TopBarFixture : public CleanStaticsFixture {
  protected:
   using Slot = playerinfo::ST_characterdata_int;
 

@@ -12,23 +12,23 @@
 #include "game/data/game_data_manager.h"
 #include "game/net/game_manager.h"
 #include "support/services_fixtures.h"
-#include "support/game_stage_fixture.h"
+#include "support/clean_statics_fixture.h"
 
 namespace {
 
 using Slot = playerinfo::ST_characterdata_string;
 
-class GameProviders : public GameStageFixture {
+class GameProviders : public CleanStaticsFixture {
  protected:
   void SetUp() override {
-    GameStageFixture::SetUp();
+    CleanStaticsFixture::SetUp();
     m_services = eng::services::open_test_services(m_dir.path(), std::make_shared<eng::services::ScriptedHttpClient>());
     m_platform =
         std::make_unique<driver::PlatformSetup>(world(), m_services, driver::AddressesFor("http://127.0.0.1:1"));
   }
   void TearDown() override {
     m_platform.reset();
-    GameStageFixture::TearDown();
+    CleanStaticsFixture::TearDown();
   }
 
   test_support::TempDir m_dir;

@@ -1,13 +1,13 @@
-#include "support/game_stage_fixture.h"
+#include "support/clean_statics_fixture.h"
 
 #include "game/game_statics.h"
 
-void GameStageFixture::SetUp() {
+void CleanStaticsFixture::SetUp() {
   ResetGameStatics();
   WorldFixture::SetUp();
 }
 
-void GameStageFixture::TearDown() {
+void CleanStaticsFixture::TearDown() {
   WorldFixture::TearDown();
   ResetGameStatics();
 }

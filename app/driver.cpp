@@ -18,6 +18,7 @@
 #include "engine/services/services.h"
 #include "game/client/patch/patch_manager.h"
 #include "game/client/title/title_manager.h"
+#include "game/game_statics.h"
 #include "game/net/file_manager.h"
 #include "game/net/game_manager.h"
 #include "localserver/local_server.h"
@@ -287,6 +288,7 @@ int Run(const Options& options, std::ostream& out, std::istream& in) {
 
     out << "--- tree\n" << eng::dump_tree(world);
   }
+  ResetGameStatics();  // a second run in this process starts as the first did
   out << "--- log\n";
   for (const std::string& line : log.lines()) out << line << "\n";
   return started ? 0 : 1;

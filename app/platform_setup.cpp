@@ -5,6 +5,7 @@
 #include "game/client/patch/patch_manager.h"
 #include "game/client/patch_list.h"
 #include "game/client/resources/resource_loader.h"
+#include "game/client/signin/guest_credential.h"
 #include "game/client/signin/signin_providers.h"
 #include "game/client/sound/soundtouch_button.h"
 #include "game/client/text_manager.h"
@@ -48,6 +49,7 @@ PlatformSetup::PlatformSetup(eng::World& world, svc::Services& services, const A
   GamePlatform::settings = services.settings.get();
   GamePlatform::notifications = services.notifications.get();
   GamePlatform::device = services.device.get();
+  GuestCredential::SetStore(services.secrets.get());
   PatchEnvironment::Use(services);
   svc::Device* device = services.device.get();
   UIManager::setScreenSleep = [device](bool allowed) { device->set_screen_sleep(allowed); };
@@ -63,10 +65,6 @@ PlatformSetup::PlatformSetup(eng::World& world, svc::Services& services, const A
 
   signin::SignInServices signIn;
   signIn.deviceId = [device] { return device->device_id(); };
-  svc::SettingsStore* settings = services.settings.get();
-  signIn.getSetting = [settings](std::string_view key, std::string_view fallback) {
-    return settings->get_text(key, fallback);
-  };
   signIn.sendServerLog = [](std::string_view text) { NetworkManager::instance().SendServerlog("2", text); };
   signIn.sendLoginServer = [](PACKETTYPE type, std::string_view data) {
     NetworkManager::instance().SendPacketLoginServer(type, data);
@@ -92,6 +90,7 @@ PlatformSetup::~PlatformSetup() {
   GamePlatform::settings = nullptr;
   GamePlatform::notifications = nullptr;
   GamePlatform::device = nullptr;
+  GuestCredential::SetStore(nullptr);
 }
 
 }  // namespace driver

@@ -5,25 +5,16 @@
 #include <string>
 #include <string_view>
 
-#include "engine/core/log.h"
+#include "fuzz/fuzz_support.h"
 #include "game/client/json/json_jorvu.h"
 #include "game/client/patch_list.h"
 
-namespace {
+using fuzz_support::check;
 
-void check(bool ok) {
-  if (!ok) std::abort();
-}
-
-}  // namespace
-
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  eng::set_log_sink([](const eng::LogRecord&) {});
-  return 0;
-}
+extern "C" int LLVMFuzzerInitialize(int*, char***) { return fuzz_support::quiet_log(); }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  const std::string_view text(reinterpret_cast<const char*>(data), size);
+  const std::string_view text = fuzz_support::text_of(data, size);
   JSonJorvu doc{std::string(text)};
   doc.Parse();
   (void)doc.GetValueWithKey("Datas");

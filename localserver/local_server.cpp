@@ -40,16 +40,26 @@ bool IsDnsLabel(std::string_view s) {
   return true;
 }
 
-std::optional<FormFields> ReadForm(const httplib::Request& req, const httplib::ContentReader& reader) {
+// The form of a post, or nothing for a body that is not a readable form. `too_large` is set
+// when the body passes kMaxPost: the read stops there, whether the body came with a length
+// (which the HTTP layer caps before this) or in chunks (which it does not).
+std::optional<FormFields> ReadForm(const httplib::Request& req, const httplib::ContentReader& reader,
+                                   bool& too_large) {
+  size_t received = 0;
+  const auto take = [&](size_t n) {
+    received += n;
+    too_large = received > kMaxPost;
+    return !too_large;
+  };
   FormFields fields;
   if (req.is_multipart_form_data()) {
     const bool ok = reader(
         [&](const httplib::MultipartFormData& part) {
           fields.push_back({part.name, {}});
-          return true;
+          return take(part.name.size());
         },
         [&](const char* data, size_t n) {
-          if (fields.empty()) return false;
+          if (fields.empty() || !take(n)) return false;
           fields.back().value.append(data, n);
           return true;
         });
@@ -60,6 +70,7 @@ std::optional<FormFields> ReadForm(const httplib::Request& req, const httplib::C
     return std::nullopt;
   std::string body;
   if (!reader([&](const char* data, size_t n) {
+        if (!take(n)) return false;
         body.append(data, n);
         return true;
       }))
@@ -104,9 +115,13 @@ void LocalServer::Impl::post(ServerRole role, const std::string& server_id, cons
   rec.method = req.method;
   rec.path = req.path;
   Reply reply;
-  if (auto fields = ReadForm(req, reader)) {
+  bool tooLarge = false;
+  if (auto fields = ReadForm(req, reader, tooLarge)) {
     rec.fields = std::move(*fields);
     reply = role == ServerRole::login ? login.handle(rec.fields, rec) : game.handle(server_id, rec.fields, rec);
+  } else if (tooLarge) {
+    recorder.log(fmt::format("{}: refused a post of more than {} bytes", RoleName(role), kMaxPost));
+    reply = {413, FailureHeader(0, -1, "too large")};
   } else {
     recorder.log(fmt::format("{}: refused a post that is not a readable form", RoleName(role)));
     reply = {400, FailureHeader(0, -1, "malformed form")};

@@ -26,7 +26,9 @@ struct LocalServerOptions {
 //   POST {base}/login/Server.aspx           login server
 //   POST {base}/game/{serverid}/Server.aspx game server of that server id
 //   GET  {base}/content/Android/...         content server
-// Every request is recorded; all methods may be called from any thread.
+// Every request is recorded, the newest ones kept (a bounded record, see Recorder); all
+// methods may be called from any thread. Posts past 1 MiB are refused, also when the body
+// comes in chunks.
 class LocalServer {
  public:
   explicit LocalServer(LocalServerOptions options = {});

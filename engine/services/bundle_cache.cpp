@@ -17,6 +17,10 @@ namespace {
 
 constexpr std::string_view kSuffix = ".bundle";
 constexpr std::size_t kMaxNameBytes = 240;
+// What a stored file name adds to the name's last segment: '.', 32 hex digits, ".bundle".
+constexpr std::size_t kStoredTail = 1 + 32 + kSuffix.size();
+// The longest file name the file systems here take (NAME_MAX of ext4, xfs, tmpfs, ...).
+constexpr std::size_t kMaxFileNameBytes = 255;
 
 bool name_char_ok(char c) {
   return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
@@ -31,7 +35,7 @@ bool is_hex32(std::string_view s) {
 
 // A stored file is "<file>.<32 hex>.bundle"; gives <file>, or nullopt for other files.
 std::optional<std::string_view> stored_file_name(std::string_view stored) {
-  const std::size_t tail = 1 + 32 + kSuffix.size();
+  const std::size_t tail = kStoredTail;
   if (stored.size() <= tail || !stored.ends_with(kSuffix)) return std::nullopt;
   const std::string_view hex = stored.substr(stored.size() - kSuffix.size() - 32, 32);
   if (stored[stored.size() - tail] != '.' || !is_hex32(hex)) return std::nullopt;
@@ -66,6 +70,9 @@ Status BundleCache::check_name(std::string_view name) {
     if (seg.empty()) return refuse("empty segment");
     if (seg == "." || seg == "..") return refuse("dot segment");
     if (!std::all_of(seg.begin(), seg.end(), name_char_ok)) return refuse("character not allowed");
+    // The last segment becomes a file name with the version tail added.
+    const std::size_t added = end == name.size() ? kStoredTail : 0;
+    if (seg.size() + added > kMaxFileNameBytes) return refuse("segment too long for a file name");
     if (end == name.size()) break;
     start = end + 1;
   }
@@ -186,21 +193,25 @@ Status BundleCache::remove_versions(std::string_view name, const Digest* keep) {
   return status;
 }
 
-Result<std::shared_ptr<Bundle>> BundleCache::open(std::string_view name, const Digest& digest) {
+Result<std::shared_ptr<Bundle>> BundleCache::open(std::string_view name, const Digest& digest,
+                                                  std::int64_t size) {
   if (Status st = check_name(name); !st) return st.error();
   if (auto it = m_open.find(name); it != m_open.end() && it->second.digest == digest) {
     return it->second.bundle;
   }
-  const fs::path path = version_path(name, digest);
-  auto bytes = read_file(path);
-  if (!bytes) {
-    if (bytes.error().kind == ErrorKind::NotFound) {
-      return make_error(ErrorKind::NotFound, "bundle " + std::string(name) + " with digest " +
-                                                 digest.hex() + " is not cached");
-    }
-    return bytes.error();
+  if (size < 0) {
+    return make_error(ErrorKind::InvalidArgument, "bundle " + std::string(name) + ": negative size");
   }
-  if (!(digest_of(bytes.value()) == digest)) {
+  const fs::path path = version_path(name, digest);
+  const auto expected = static_cast<std::uint64_t>(size);
+  auto bytes = read_file(path, expected);
+  if (!bytes && bytes.error().kind == ErrorKind::NotFound) {
+    return make_error(ErrorKind::NotFound, "bundle " + std::string(name) + " with digest " +
+                                               digest.hex() + " is not cached");
+  }
+  if (!bytes && bytes.error().kind != ErrorKind::Corrupt) return bytes.error();
+  // Too long, too short or another digest: the file is not the listed bundle.
+  if (!bytes || bytes.value().size() != expected || !(digest_of(bytes.value()) == digest)) {
     std::error_code ec;
     fs::remove(path, ec);
     return make_error(ErrorKind::Corrupt,

@@ -39,7 +39,9 @@ class BundleCache {
   BundleCache& operator=(const BundleCache&) = delete;
 
   // InvalidArgument for an empty name, an absolute path, a backslash, a ':' (URL
-  // schemes, drive letters), an empty, "." or ".." segment, or any other character.
+  // schemes, drive letters), an empty, "." or ".." segment, any other character, more
+  // than 240 bytes, or a segment whose file name (the last one with its version tail of
+  // 40 bytes) would pass the file systems' 255 bytes.
   static Status check_name(std::string_view name);
 
   bool is_cached(std::string_view name, const Digest& digest) const;
@@ -51,9 +53,10 @@ class BundleCache {
   [[nodiscard]] Status fetch(FetchRequest request, FetchCallback done,
                              ProgressCallback progress = {});
 
-  // Opens a cached bundle (kept open until unloaded). The file's digest is checked
-  // again; a damaged file is deleted so the next check reports it missing.
-  Result<std::shared_ptr<Bundle>> open(std::string_view name, const Digest& digest);
+  // Opens a cached bundle (kept open until unloaded). At most `size` bytes are read (the
+  // size the patch list gives it); a file of another size or another digest is damaged: it
+  // is deleted, so the next check reports it missing.
+  Result<std::shared_ptr<Bundle>> open(std::string_view name, const Digest& digest, std::int64_t size);
   void unload(std::string_view name);
   void unload_all();
 

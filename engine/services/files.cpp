@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fstream>
@@ -64,6 +65,27 @@ Result<std::string> read_file(const fs::path& path) {
   }
   std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   if (in.bad()) return make_error(ErrorKind::Io, "cannot read " + path.string());
+  return bytes;
+}
+
+Result<std::string> read_file(const fs::path& path, std::uint64_t max_bytes) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return read_file(path);  // the same errors as the unbounded read
+  std::string bytes;
+  // One byte past the limit tells a longer file apart without reading the rest of it.
+  const std::uint64_t want = max_bytes + 1;
+  constexpr std::size_t kChunk = 1 << 16;
+  while (bytes.size() < want && in) {
+    const std::size_t at = bytes.size();
+    const std::size_t step = static_cast<std::size_t>(std::min<std::uint64_t>(kChunk, want - at));
+    bytes.resize(at + step);
+    in.read(bytes.data() + at, static_cast<std::streamsize>(step));
+    bytes.resize(at + static_cast<std::size_t>(in.gcount()));
+  }
+  if (in.bad()) return make_error(ErrorKind::Io, "cannot read " + path.string());
+  if (bytes.size() > max_bytes) {
+    return make_error(ErrorKind::Corrupt, path.string() + " holds more than " + std::to_string(max_bytes) + " bytes");
+  }
   return bytes;
 }
 

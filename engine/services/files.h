@@ -39,6 +39,9 @@ Status ensure_dir(const std::filesystem::path& dir);
 
 // Whole file as bytes; NotFound when it does not exist.
 Result<std::string> read_file(const std::filesystem::path& path);
+// The same, reading at most `max_bytes`: a longer file is Corrupt, and nothing past the
+// limit is read.
+Result<std::string> read_file(const std::filesystem::path& path, std::uint64_t max_bytes);
 
 // Writes to a temporary file beside `path`, flushes it to disk and renames it into
 // place, so a reader sees the old or the new content, never a mix. `mode` is the

@@ -1,16 +1,25 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
 
 namespace eng::services {
 
+// One device notification, every field a device's notification service takes.
 struct LocalNotification {
   int id = 0;
   std::string title;
   std::string text;
   std::int64_t fire_unix_us = 0;  // microseconds since 1970, on the engine's wall clock
+  bool sound = true;
+  bool vibrate = true;
+  bool lights = true;
+  std::string ticker;                                   // the status-bar text
+  int small_icon = 0;                                   // the device's icon number
+  std::array<float, 3> small_icon_color{1, 1, 1};       // red, green, blue, each 0..1
+  std::string large_icon;                               // an icon name; empty: none
 };
 
 // Notifications scheduled on the device.

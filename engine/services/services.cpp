@@ -1,9 +1,50 @@
 #include "engine/services/services.h"
 
+#include <string>
+#include <system_error>
+
+#include "engine/core/log.h"
 #include "engine/services/files.h"
 #include "engine/services/sqlite_settings_store.h"
 
 namespace eng::services {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The first of "<file>.unusable", "<file>.unusable-2", ... that does not exist yet.
+fs::path aside_path(const fs::path& file) {
+  std::error_code ec;
+  fs::path aside = file.string() + ".unusable";
+  for (int n = 2; fs::symlink_status(aside, ec).type() != fs::file_type::not_found; ++n) {
+    aside = file.string() + ".unusable-" + std::to_string(n);
+  }
+  return aside;
+}
+
+// Opens a store of the data folder. A file the store refuses (damaged, not a file of this
+// user, unreadable) is moved aside, with its companions (SQLite's "-wal", "-shm" and
+// "-journal"), and a fresh store starts with defaults, so one bad file does not refuse
+// every start until a person deletes it. Nothing is deleted: the moved file stays for a
+// person to look at. When the file cannot be moved, the store's own error is returned.
+template <class Open>
+auto open_or_move_aside(const fs::path& file, Open open) -> decltype(open(file)) {
+  auto opened = open(file);
+  if (opened) return opened;
+  const fs::path aside = aside_path(file);
+  std::error_code ec;
+  fs::rename(file, aside, ec);
+  if (ec) return opened;
+  for (const char* companion : {"-wal", "-shm", "-journal"}) {
+    std::error_code moved;
+    fs::rename(file.string() + companion, aside.string() + companion, moved);
+  }
+  log_warning("{}; moved aside to {}, starting with defaults", opened.error().message, aside.string());
+  return open(file);
+}
+
+}  // namespace
 
 Result<Services> open_device_services(const std::filesystem::path& root, CurlHttpOptions http) {
   AppFolders folders(root);
@@ -11,9 +52,11 @@ Result<Services> open_device_services(const std::filesystem::path& root, CurlHtt
   if (!data) return data.error();
   auto cache = folders.cache_dir();
   if (!cache) return cache.error();
-  auto settings = SqliteSettingsStore::open(data.value() / "settings.db");
+  auto settings = open_or_move_aside(data.value() / "settings.db",
+                                     [](const fs::path& f) { return SqliteSettingsStore::open(f); });
   if (!settings) return settings.error();
-  auto secrets = FileSecureStore::open(data.value() / "secrets");
+  auto secrets = open_or_move_aside(data.value() / "secrets",
+                                    [](const fs::path& f) { return FileSecureStore::open(f); });
   if (!secrets) return secrets.error();
   auto id = load_or_create_device_id(data.value());
   if (!id) return id.error();

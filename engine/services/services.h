@@ -30,7 +30,9 @@ struct Services {
 
 // The device's services under `root` (see choose_root): settings in
 // "<data>/settings.db", secrets in "<data>/secrets", the device id in
-// "<data>/device_id", bundles under "<cache>/bundles", HTTP over libcurl.
+// "<data>/device_id", bundles under "<cache>/bundles", HTTP over libcurl. A settings or
+// secrets file that cannot be opened is moved aside ("<file>.unusable") with a log line,
+// and that store starts empty.
 [[nodiscard]] Result<Services> open_device_services(const std::filesystem::path& root,
                                                     CurlHttpOptions http = {});
 

@@ -44,7 +44,8 @@ class BackKeyManager : public eng::Behaviour {
   // The seams back in place; for tests and for a new run.
   static void ResetStage();
 
-  // Back to the first-use state (no handler, no registrations, seams); for tests.
+  // Back to the first-use state (no handler, no registrations, seams); for tests and
+  // ResetGameStatics.
   static void ResetForTesting();
 
  protected:

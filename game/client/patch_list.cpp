@@ -179,6 +179,7 @@ void PatchList::UpdateData(const std::shared_ptr<PatchData>& data) {
   if (!m_Datas || data == nullptr) return;
   if (const auto existing = m_Datas->Find(data->name())) {
     existing->set_hash(data->hash());
+    existing->set_size(data->size());
     return;
   }
   m_Datas->Add(data);

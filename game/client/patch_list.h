@@ -56,6 +56,7 @@ class PatchData {
   int64_t size() const { return m_FileSize; }
   const eng::services::Digest& hash() const { return m_Hash; }
   void set_hash(const eng::services::Digest& hash) { m_Hash = hash; }
+  void set_size(int64_t size) { m_FileSize = size; }
 
   // {"Name", "Hash", "Size"} in this order; no writer logs an error.
   void WriteData(eng::services::JsonWriter* writer) const;
@@ -110,7 +111,8 @@ class PatchList {
   // others are returned. An unreadable local text or one without "Datas" returns them all
   // and leaves the map alone.
   PatchDataMap GetCompareDatas(PatchDataMap newDatas, std::string_view text);
-  // Records a downloaded entry: a known name takes the new hash, a new one is appended.
+  // Records a downloaded entry: a known name takes the new hash and size (the cache opens a
+  // bundle by both), keeping its address; a new one is appended.
   void UpdateData(const std::shared_ptr<PatchData>& data);
 
   // Write the list to its local file; false (and an error log) when that fails.

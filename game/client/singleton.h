@@ -35,6 +35,8 @@ class Singleton : public eng::Behaviour {
     instance = static_cast<eng::Component*>(component);
     return *component;
   }
+  // Forgets the instance; the next access creates one again (the statics' reset).
+  static void ForgetInstance() { instance.reset(); }
 
  protected:
   static inline eng::Handle<eng::Component> instance;

@@ -315,7 +315,12 @@ void UtilHelpers::PlayParticle(eng::Object& obj) {
   for (auto* p : Particles(obj)) p->play();
 }
 
-void UtilHelpers::PlayParticleOneShot(eng::Object& obj) { PlayParticle(obj); }
+void UtilHelpers::PlayParticleOneShot(eng::Object& obj) {
+  for (auto* p : Particles(obj)) {
+    p->set_looping(false);
+    p->play();
+  }
+}
 
 void UtilHelpers::StopParticle(eng::Object& obj) {
   for (auto* p : Particles(obj)) p->stop();

@@ -126,7 +126,7 @@ class UtilHelpers {
 
   // Particle effects on an object and its descendants, inactive ones included.
   static void PlayParticle(eng::Object& obj);
-  // As PlayParticle; the effects here do not loop, so a play is a single shot.
+  // As PlayParticle, with each effect's looping switched off first, so it plays once.
   static void PlayParticleOneShot(eng::Object& obj);
   static void StopParticle(eng::Object& obj);
   static void PlayTweenerByGroup(std::span<eng::ui::Tween* const> tweeners, int group);

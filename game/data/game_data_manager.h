@@ -105,7 +105,8 @@ class GameDataManager : public GirlItemColumns,
   // The 114 grids of the reply, in reply order.
   static std::span<GameGridBase* const> GameTables();
 
-  // Back to the first-use state (every cell absent, lists empty); for tests.
+  // Back to the first-use state (every cell absent, lists empty); for tests and
+  // ResetGameStatics.
   static void ResetForTesting();
 
  private:

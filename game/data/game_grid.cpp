@@ -8,6 +8,11 @@ bool Inside(int32_t row, int32_t col, int32_t rows, int32_t cols) {
   return row >= 0 && row < rows && col >= 0 && col < cols;
 }
 
+uint64_t NextGeneration() {
+  static uint64_t last = 0;
+  return ++last;
+}
+
 }  // namespace
 
 std::string_view GameGridBase::Cell(int32_t row, int32_t col) const {
@@ -26,6 +31,7 @@ void GameGridBase::Blank(std::string_view text) {
   // An empty text still needs a non-null base, or empty cells would read as absent.
   text_ = text.data() != nullptr ? text.data() : "";
   text_size_ = text.size();
+  generation_ = NextGeneration();
 }
 
 void GameGridBase::Write(int32_t row, int32_t col, uint32_t offset, uint32_t length) {
@@ -36,6 +42,7 @@ void GameGridBase::Reset() {
   slots_.reset();
   text_ = nullptr;
   text_size_ = 0;
+  generation_ = NextGeneration();
 }
 
 std::string_view GameTextGridBase::Cell(int32_t row, int32_t col) const {

@@ -33,6 +33,10 @@ class GameGridBase {
   void Blank(std::string_view text);
   // The text given to the last Blank, and whether `part` lies inside it.
   const char* Text() const { return text_; }
+  // A number that changes with every Blank and Reset and never comes back in the run, so a
+  // cache built from the cells can tell a new fill from the one it read, even when the new
+  // text happens to sit where the old one sat.
+  uint64_t Generation() const { return generation_; }
   bool Holds(std::string_view part) const {
     return text_ != nullptr && part.data() >= text_ &&
            part.data() + part.size() <= text_ + text_size_;
@@ -56,6 +60,7 @@ class GameGridBase {
   int32_t cols_;
   const char* text_ = nullptr;
   size_t text_size_ = 0;
+  uint64_t generation_ = 0;
   std::unique_ptr<Slot[]> slots_;
 };
 

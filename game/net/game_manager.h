@@ -17,6 +17,7 @@
 #include "engine/services/device.h"
 #include "engine/services/notifications.h"
 #include "engine/services/settings_store.h"
+#include "game/data/combat/game_manager_combat_part.h"
 #include "game/data/game_data_manager.h"
 #include "game/data/playerinfo.h"
 #include "game/net/header/game_manager_header_part.h"
@@ -45,7 +46,8 @@ class GameManager : public eng::Behaviour,
                     public GameManagerPvpPart,
                     public GameManagerWorldmapPart,
                     public GameManagerEventsPart,
-                    public GameManagerBattlePart {
+                    public GameManagerBattlePart,
+                    public GameManagerCombatPart {
  public:
   enum class UIState : int32_t { login = 0, lobby = 1, max = 2 };
   enum class serverOpenEventList : int32_t {
@@ -102,6 +104,8 @@ class GameManager : public eng::Behaviour,
   void SetEventContent(std::string_view GetData);
   bool GetNoticeMessageRedDot() const;
   void ResetNoticeMessagePlayerPrefabs();
+  // A device notification `dTime` seconds from now with every field the game sets, unless
+  // the setting "LocalAndroidPush" (default "1", also without a settings store) is off.
   void SendLocalNotifications(double dTime, std::string_view Title, std::string_view Desc, int32_t iID,
                               int32_t iIcon);
   void CancelLocalNotifications(int32_t iID, bool bAll);
@@ -113,7 +117,7 @@ class GameManager : public eng::Behaviour,
   // row numbered by its first value.
   void SetRankingEventSchduleData(GameDataManager::ScheduleGrid& grid, std::string_view text, char separator);
 
-  // Seams into later subsystems (Parts 0.6, 0.7, 0.9, 0.14, 2.109, 2.110).
+  // Seams into the reply records, lobby, inventory, ranking, top bar and header cases.
   void ReceiveDataST(std::string_view body);
   void ReceiveDataHeader(std::string_view header);
   void UpdateInvenGirl(int32_t index);
@@ -141,20 +145,4 @@ struct GamePlatform {
   static inline eng::services::SettingsStore* settings = nullptr;
   static inline eng::services::Notifications* notifications = nullptr;
   static inline eng::services::Device* device = nullptr;
-};
-
-// One device notification with every field the game sets. The device service of this
-// machine keeps id, title, text and time; the rest rides along for a real device.
-struct GameNotification {
-  int32_t id = 0;
-  double delaySeconds = 0;
-  bool sound = true;
-  bool vibrate = true;
-  bool lights = true;
-  std::string title;
-  std::string message;
-  std::string ticker;
-  int32_t smallIcon = 0;
-  std::array<float, 3> smallIconColor{1.0f, 0.3f, 0.15f};
-  std::string largeIcon = "app_icon";
 };

@@ -3,11 +3,13 @@
 #include "engine/core/object.h"
 #include "engine/core/world.h"
 #include "engine/ui/widgets.h"
+#include "game/client/providers_setup.h"
 #include "game/client/ui_manager.h"
 #include "game/net/game_manager.h"
 #include "game/ui/process_button.h"
 
 void BuildGameStage(eng::World& world) {
+  InstallGameProviders();
   eng::Object& root = world.create("UI Root");
   root.add<UIManager>();
   root.create_child("base");

@@ -10,6 +10,7 @@ class World;
 // lobby's "Background" picture and "WorldMap"), the UI controller's object "ProcessButton"
 // and the game controller's object "GameManager", in that order, so the controller has
 // wired the screens before the game controller starts the start-up chain. The driver and
-// every test fixture build this same stage.
+// every test fixture build this same stage. Building it also installs the providers that
+// the resource loader and the small widgets read of the game (`InstallGameProviders`).
 inline constexpr std::string_view kGameStageName = "SampleScene";
 void BuildGameStage(eng::World& world);

@@ -109,22 +109,21 @@ void GameManager::ResetNoticeMessagePlayerPrefabs() {
 
 void GameManager::SendLocalNotifications(double dTime, std::string_view Title, std::string_view Desc, int32_t iID,
                                          int32_t iIcon) {
+  // The switch is on by default, also on a device without a settings store.
   eng::services::SettingsStore* settings = GamePlatform::settings;
-  if (settings == nullptr || settings->get_text("LocalAndroidPush", "1") != "1") return;
+  if (settings != nullptr && settings->get_text("LocalAndroidPush", "1") != "1") return;
   if (GamePlatform::notifications == nullptr) return;
-  GameNotification n;
+  eng::services::LocalNotification n;
   n.id = iID;
-  n.delaySeconds = dTime;
+  n.fire_unix_us = world().wall_clock().now_unix() + eng::seconds_to_micros(dTime);
+  n.sound = n.vibrate = n.lights = true;
   n.title = std::string(Title);
-  n.message = std::string(Desc);
+  n.text = std::string(Desc);
   n.ticker = std::string(Desc);
-  n.smallIcon = iIcon;
-  eng::services::LocalNotification device;
-  device.id = n.id;
-  device.title = n.title;
-  device.text = n.message;
-  device.fire_unix_us = world().wall_clock().now_unix() + eng::seconds_to_micros(n.delaySeconds);
-  GamePlatform::notifications->schedule(std::move(device));
+  n.small_icon = iIcon;
+  n.small_icon_color = {1.0f, 0.3f, 0.15f};
+  n.large_icon = "app_icon";
+  GamePlatform::notifications->schedule(std::move(n));
 }
 
 void GameManager::CancelLocalNotifications(int32_t iID, bool bAll) {

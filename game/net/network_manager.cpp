@@ -17,6 +17,7 @@
 #include "game/net/client_version.h"
 #include "game/net/file_manager.h"
 #include "game/net/game_manager.h"
+#include "game/net/header/reply_header.h"
 #include "game/net/local_log.h"
 #include "game/net/reply_text.h"
 #include "game/net/seams/standalone_seams.h"
@@ -52,6 +53,17 @@ struct PendingReply {
 };
 
 std::string Decimal(int32_t value) { return std::to_string(value); }
+
+// The reason of a refusal: a reply whose header says "False" in field 1 ("2,False,authkey")
+// instead of carrying the game data or the user data. None for any other reply.
+std::optional<std::string> RefusalOf(std::string_view reply) {
+  const std::string_view header = reply.substr(0, reply.find('|'));
+  const std::optional<bool> success = net::header::ParseTruth(net::FieldAt(header, 1, ','));
+  if (!success || *success) return std::nullopt;
+  const size_t second = header.find(',', header.find(',') + 1);
+  const std::string_view reason = second == std::string_view::npos ? std::string_view() : header.substr(second + 1);
+  return reason.empty() ? std::string("no reason given") : std::string(reason);
+}
 
 // The fields both servers take first, in this order.
 std::vector<FormField> LeadingFields(const std::string& data, PACKETTYPE pt) {
@@ -206,6 +218,15 @@ eng::Routine NetworkManager::SendServer(PACKETTYPE pt, std::string param1) {
 
 void NetworkManager::HandleGameReply(PACKETTYPE pt, std::string reply) {
   GameManager* game = GameManager::instance.get();
+  if (pt == PACKETTYPE::PT_GET_GAMEDATA || pt == PACKETTYPE::PT_GET_USERDATA) {
+    // A refusal holds no tables and no player state: what the client has stays, and the
+    // log says what the server refused rather than how short the reply was.
+    if (const std::optional<std::string> refused = RefusalOf(reply)) {
+      eng::log_warning("NetworkManager: the server refused request kind {}: {}", static_cast<int32_t>(pt), *refused);
+      ShowMessagePopup_TextKey("NM_TEXT_SERVER_ERROR", "NM_TEXT_SERVER_ERRORMESSAGE", ErrorAction());
+      return;
+    }
+  }
   if (pt == PACKETTYPE::PT_GET_GAMEDATA) {
     // The tables keep the reply itself, so it is handed over, not copied.
     GameDataManager::LoadGameData(std::move(reply));
@@ -379,10 +400,12 @@ void NetworkManager::Clear() {
 
 void NetworkManager::GoToStore() {
   Clear();
+  GameManager* game = GameManager::instance.get();
   if (TitleManager* title = TitleManager::instance.get()) {
     title->ShowLogo();
-  } else if (GameManager::instance) {
-    // On the game stage there is no title screen to return to: the title stage is loaded.
+  } else if (game != nullptr && !game->isInit) {
+    // A start-up chain that stopped has no title screen to return to: the title stage is
+    // loaded. A game that has started keeps its stage; only the store page opens.
     BackToTitle();
   }
   Link& link = LinkStore();

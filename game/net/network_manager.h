@@ -92,6 +92,9 @@ class NetworkManager : public Singleton<NetworkManager> {
   void ShowMessagePopup_TextKey(std::string_view titleKey, std::string_view descKey,
                                 std::function<void()> ButtonAction);
   void Clear();
+  // The version error's button: closes the popup, returns the title screen to its start
+  // (on the title) or loads the title stage (a start-up chain that stopped), and opens the
+  // store page. A game that has started stays where it is.
   void GoToStore();
   void GameQuit();
   // Closes the popup and loads the title stage: the way out of a failed start-up.

@@ -3,6 +3,7 @@
 #include "engine/core/component.h"
 #include "engine/core/handle.h"
 #include "game/battle/process_button_battle_part.h"
+#include "game/data/combat/process_button_combat_part.h"
 #include "game/events/process_button_events_part.h"
 #include "game/girls/process_button_girls_part.h"
 #include "game/guild/process_button_guild_part.h"
@@ -53,7 +54,8 @@ class ProcessButton : public eng::Behaviour,
                       public ProcessButtonWorldmapPart,
                       public ProcessButtonEventsPart,
                       public ProcessButtonGuildPart,
-                      public ProcessButtonBattlePart {
+                      public ProcessButtonBattlePart,
+                      public ProcessButtonCombatPart {
  public:
   using UI_STATE = ProcessButtonCorePart::UI_STATE;
 

@@ -31,6 +31,7 @@ Digest ContentFixture::CacheBundle(const std::string& name,
                                    const std::vector<std::pair<std::string, std::string>>& entries) {
   const std::string bytes = test_support::make_zip(entries);
   const Digest digest = eng::services::digest_of(bytes);
+  m_cachedSizes[name + " " + digest.hex()] = static_cast<std::int64_t>(bytes.size());
   const std::string url = "http://content.test/" + name;
   m_http.reply(url, eng::services::ScriptedReply::text(bytes));
   bool done = false;
@@ -51,10 +52,17 @@ Digest ContentFixture::Publish(const std::string& file,
   PatchList& target = list != nullptr ? *list : m_list;
   if (auto existing = target.FindDataWithAssetFileName(file)) {
     existing->set_hash(d);
+    existing->set_size(Cached(file, d)->size());
   } else {
-    target.AddData(std::make_shared<PatchData>(file, d, 1));
+    target.AddData(Cached(file, d));
   }
   return d;
+}
+
+std::shared_ptr<PatchData> ContentFixture::Cached(const std::string& name, const Digest& digest) const {
+  const auto it = m_cachedSizes.find(name + " " + digest.hex());
+  EXPECT_NE(it, m_cachedSizes.end()) << name << " was not cached";
+  return std::make_shared<PatchData>(name, digest, it != m_cachedSizes.end() ? it->second : 0);
 }
 
 std::string ContentFixture::Entry(const std::string& name, const Digest& hash, long long size) {

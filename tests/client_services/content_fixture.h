@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 #include <utility>
@@ -25,8 +27,10 @@ class ContentFixture : public WorldFixture {
                                        const std::vector<std::pair<std::string, std::string>>& entries);
   // Makes the resource loader a downloaded-content loader over m_list (reset at tear-down).
   void UseDownloadedLoader();
-  // Caches the bundle and lists it (or gives a listed entry the new hash) in list, by
-  // default m_list.
+  // The list entry of a bundle cached by CacheBundle: its digest and its real size.
+  std::shared_ptr<PatchData> Cached(const std::string& name, const eng::services::Digest& digest) const;
+  // Caches the bundle and lists it (or gives a listed entry the new hash and size) in list,
+  // by default m_list.
   eng::services::Digest Publish(const std::string& file,
                                    const std::vector<std::pair<std::string, std::string>>& entries,
                                    PatchList* list = nullptr);
@@ -41,6 +45,7 @@ class ContentFixture : public WorldFixture {
   eng::services::ScriptedHttpClient& m_http = *m_httpOwner;
   std::optional<eng::services::Services> m_services;
   PatchList m_list;
+  std::map<std::string, std::int64_t> m_cachedSizes;  // by "<name> <digest>"
 };
 
 // A digest made of one repeated byte, for entries that need no bundle.

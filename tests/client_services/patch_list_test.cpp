@@ -137,7 +137,7 @@ TEST_F(PatchListTest, RealTimeListComparesAgainstItsOwnLocalFile) {
   EXPECT_EQ(list.FindDataWithAssetFileName("realtime.assetbundle")->hash(), rt);
 }
 
-TEST_F(PatchListTest, UpdateDataChangesOnlyTheHashOrAppends) {
+TEST_F(PatchListTest, UpdateDataChangesTheHashAndSizeOrAppends) {
   PatchList list;
   auto fx = std::make_shared<PatchData>("fx.assetbundle", FakeDigest(1), 10);
   fx->set_url("http://c/fx.assetbundle");
@@ -146,7 +146,7 @@ TEST_F(PatchListTest, UpdateDataChangesOnlyTheHashOrAppends) {
   list.UpdateData(std::make_shared<PatchData>("fx.assetbundle", FakeDigest(3), 99));
   list.UpdateData(std::make_shared<PatchData>("text.assetbundle", FakeDigest(4), 5));
   EXPECT_EQ(fx->hash(), FakeDigest(3));
-  EXPECT_EQ(fx->size(), 10);
+  EXPECT_EQ(fx->size(), 99);
   EXPECT_EQ(fx->url(), "http://c/fx.assetbundle");
   PatchList back(list.GetJsonString());
   EXPECT_EQ(Names(*back.datas()),

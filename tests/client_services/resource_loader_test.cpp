@@ -170,7 +170,7 @@ TEST_F(ResourceLoaderTest, RealTimeBundleWaitsForItsListAndReloads) {
   ContentFixture::Publish("realtime.assetbundle", {{"Pack1.png", "v1"}}, &*m_realTime);
   EXPECT_EQ(From(ResourceLoader::Load_RealTime("Pack1")), "v1");
   const Digest v2 = CacheBundle("realtime.assetbundle", {{"Pack1.png", "v2"}});
-  m_realTime->UpdateData(std::make_shared<PatchData>("realtime.assetbundle", v2, 1));
+  m_realTime->UpdateData(Cached("realtime.assetbundle", v2));
   EXPECT_EQ(From(ResourceLoader::Load_RealTime("Pack1")), "v1");
   ResourceLoader::ReloadRealTime();
   EXPECT_EQ(From(ResourceLoader::Load_RealTime("Pack1")), "v2");
@@ -191,7 +191,7 @@ TEST_F(ResourceLoaderTest, PreLoadOpensAtlasesAndWholeBundlesAndReloadTakesNewVe
   EXPECT_EQ(Downloaded().cacheOpens, 29);
 
   const Digest fx2 = CacheBundle("fx.assetbundle", {{"DateEffect.json", "new"}});
-  m_list.UpdateData(std::make_shared<PatchData>("fx.assetbundle", fx2, 1));
+  m_list.UpdateData(Cached("fx.assetbundle", fx2));
   ResourceLoader::Reload();
   EXPECT_EQ(From(ResourceLoader::Load_FX("DateEffect")), "new");
   EXPECT_EQ(Downloaded().cacheOpens, 58);

@@ -2,7 +2,11 @@
 // the battle HP and girl defence.
 #include <functional>
 
+#include "engine/core/world.h"
 #include "game/data/combat/stat_formula.h"
+#include "game/net/game_manager.h"
+#include "game/ui/process_button.h"
+#include "support/game_stage_fixture.h"
 #include "tests/combat/tables_support.h"
 
 namespace combat_test {
@@ -231,6 +235,73 @@ TEST_F(GirlStatsTest, BattleHpAndGirlDefence) {
       {"a decimal defence counts its whole part", [] { return std::to_string(P::getGirlDefense(10, "8")); }, "20"},
       {"a grade without bands", [] { return std::to_string(P::getGirlDefense(25, "4")); }, "0"},
       {"below the first band", [] { return std::to_string(P::getGirlDefense(3, "9")); }, "0"},
+  });
+}
+
+// A derived table is built again when its grid is filled again, even from a text in the
+// very buffer of the last fill and under the same data version (as a reload into a reused
+// buffer, or the next test, may do).
+TEST(FriendshipBands, ARefillInTheSameBufferIsReadAgain) {
+  using GDM = GameDataManager;
+  auto& grid = GDM::GirlFriendshipTemplate;
+  std::string text = "&1,0,5,3,0";  // row 1: index, start, grade "5", defence 3
+  const char* buffer = text.data();
+  grid.Blank(text);
+  ASSERT_TRUE(GDM::SetData(text, grid));
+  EXPECT_EQ(PlayerinfoCombat::getGirlDefense(10, "5"), 30);
+  text = "&1,0,5,4,0";
+  ASSERT_EQ(text.data(), buffer);
+  grid.Blank(text);
+  ASSERT_TRUE(GDM::SetData(text, grid));
+  EXPECT_EQ(PlayerinfoCombat::getGirlDefense(10, "5"), 40);
+  GDM::ResetForTesting();
+}
+
+// The game stage's controller and the UI controller answer under their own names.
+TEST_F(GirlStatsTest, ControllersForwardTheGirlStateStatsAndTheDefence) {
+  Band(1, "5", "0", "0", "3");
+  Girl(11, {.type = "0", .rich = "1000", .manner = "1000", .sexy = "1000"});
+  Memory(7, {.id = 11, .friendship = 30});
+  Apply();
+  eng::World world;
+  GameManager& game = world.create("GameManager").add<GameManager>();
+  game.playerinfo.inventory_memory = player_.inventory_memory;
+  double rich, manner, sexy;
+  int64_t defence, damage;
+  game.CalculateGirlStat(10, rich, manner, sexy, defence, damage);
+  EXPECT_EQ(defence, 0) << "no UI controller: nothing is shown";
+  ProcessButton& ui = test_support::AddIdleController(world);
+  ui.lastgirlstateindex = 7;
+  game.CalculateGirlStat(10, rich, manner, sexy, defence, damage);
+  ui.object().destroy();
+  EXPECT_EQ(Num(rich) + " " + Num(manner) + " " + Num(sexy), "1,000.0 1,000.0 1,000.0");
+  EXPECT_EQ(defence, 60);  // 3 x (30 - 10)
+  EXPECT_EQ(damage, 3000);
+  EXPECT_EQ(ProcessButton::getGirlDefense(30, "5"), 90);
+}
+
+// Conversions of results past the integer ranges saturate (then the long sums wrap), as
+// on the phones, instead of being undefined.
+TEST_F(GirlStatsTest, ConversionsPastTheRangeSaturate) {
+  Band(1, "3", "0", "-1e30", "0");
+  Band(2, "3", "50", "1e30", "0");
+  Band(3, "7", "0", "0", "1e30");
+  SkillRow(70, K::statup_rich, 2147483647);
+  Girl(14, {.grade = "4", .rich = "1000000"});
+  Memory(1, {.id = 14, .skills = "70_0*70_0*70_0"});
+  Apply();
+  Run({
+      {"friendship raises of +max and -max, one band each, cancel out",
+       [] { return Num(U::GetmultiplebyLevel_base(1, 1, 3, 100, "", 0, 0, 0, 0, "", 0, 0)); }, "0.0"},
+      {"a Rich rate of 42,949,672% is 2^31 - 1 hundredths; the bonus sum then wraps",
+       [&] {
+         std::string sexy, rich, manner;
+         player_.GetStatusInfo(1, true, sexy, rich, manner);
+         return rich;
+       },
+       "-214,747,364,900"},
+      {"a defence of 1e30 a point is the largest long, times 25 points wrapped",
+       [] { return std::to_string(P::getGirlDefense(25, "7")); }, "9223372036854775783"},
   });
 }
 

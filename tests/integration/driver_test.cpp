@@ -5,6 +5,8 @@
 #include <fstream>
 #include <sstream>
 
+#include <unistd.h>
+
 #include "app/driver.h"
 
 namespace {
@@ -12,8 +14,10 @@ namespace {
 class Driver : public ::testing::Test {
  protected:
   void SetUp() override {
+    // The process id keeps runs of other checkouts on this machine out of the folder.
     dir = std::filesystem::temp_directory_path() /
-          ("gc-driver-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+          ("gc-driver-" + std::to_string(::getpid()) + "-" +
+           ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::remove_all(dir);
     options.data_dir = dir.string();
   }
@@ -31,23 +35,32 @@ class Driver : public ::testing::Test {
 };
 
 TEST_F(Driver, PlaysTheTitleRoadToTheStartOfTheGameAndDumpsTheTree) {
-  std::string text;
-  EXPECT_EQ(Run(&text), 0) << text;
-  EXPECT_NE(text.find("local server: http://127.0.0.1:"), std::string::npos) << text;
-  for (const char* step : {"touch: title screen", "touch: AgreeOK", "touch: sign in",
-                           "signed in as local-user, server local2", "touch: download content",
-                           "start-up: the game started"}) {
-    EXPECT_NE(text.find(step), std::string::npos) << step << "\n" << text;
-  }
-  EXPECT_NE(text.find("--- tree\n\"[DontDestroy]Managers\"\n"), std::string::npos) << text;
-  EXPECT_NE(text.find("\n\"GameManager\"\n"), std::string::npos) << text;
+  const auto firstRoad = [this] {
+    std::string text;
+    EXPECT_EQ(Run(&text), 0) << text;
+    EXPECT_NE(text.find("local server: http://127.0.0.1:"), std::string::npos) << text;
+    for (const char* step : {"touch: title screen", "touch: AgreeOK", "touch: sign in",
+                             "signed in as local-user, server local2", "touch: download content",
+                             "start-up: the game started"}) {
+      EXPECT_NE(text.find(step), std::string::npos) << step << "\n" << text;
+    }
+    EXPECT_NE(text.find("--- tree\n\"[DontDestroy]Managers\"\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("\n\"GameManager\"\n"), std::string::npos) << text;
+  };
+  firstRoad();
 
   // The next start: terms, sign-in method and content are remembered.
+  std::string text;
   EXPECT_EQ(Run(&text), 0) << text;
   EXPECT_EQ(text.find("touch: AgreeOK"), std::string::npos) << text;
   EXPECT_EQ(text.find("touch: sign in"), std::string::npos) << text;
   EXPECT_EQ(text.find("touch: download content"), std::string::npos) << text;
   EXPECT_NE(text.find("start-up: the game started"), std::string::npos) << text;
+
+  // Another installation in this process plays the whole road again: nothing of the runs
+  // before stays behind in the game's statics.
+  options.data_dir = (dir / "another").string();
+  firstRoad();
 }
 
 TEST_F(Driver, ScriptDrivesTheTitleInstead) {

@@ -21,7 +21,7 @@
 namespace fs = std::filesystem;
 
 void PatchLocal::SetUp() {
-  WorldFixture::SetUp();
+  CleanStaticsFixture::SetUp();
   fs::copy(localserver::LocalServer::DefaultContentDir(), Content(), fs::copy_options::recursive);
   localserver::LocalServerOptions options;
   options.content_dir = Content();
@@ -46,13 +46,11 @@ void PatchLocal::SetUp() {
   const std::string mirror = m_server->base_url() + "/content";
   PatchManager::SetLink({m_http, {mirror, mirror}});
   TitleManager::InstallPackageSources();
-  title_env::ClearIdentity();
   title_env::AddStages(world(), m_gameStageLoads);
 }
 
 void PatchLocal::TearDown() {
-  title_env::Reset();
-  WorldFixture::TearDown();
+  CleanStaticsFixture::TearDown();
   m_cache.reset();
   m_http.reset();
   m_server.reset();

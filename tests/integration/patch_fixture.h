@@ -20,9 +20,9 @@
 #include "engine/services/settings_store.h"
 #include "localserver/local_server.h"
 #include "support/services_fixtures.h"
-#include "support/world_fixture.h"
+#include "support/clean_statics_fixture.h"
 
-class PatchLocal : public WorldFixture {
+class PatchLocal : public CleanStaticsFixture {
  protected:
   void SetUp() override;
   void TearDown() override;

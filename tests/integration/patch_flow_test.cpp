@@ -4,7 +4,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/world.h"
 #include "engine/services/digest.h"
+#include "engine/ui/button.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/widgets.h"
 #include "game/client/patch/patch_manager.h"
@@ -168,6 +170,43 @@ TEST_F(PatchFlow, CorruptBundleIsRejectedOneErrorIsReportedAndTheRetryFetchesWha
   for (const auto& entry : *list.datas()) {
     EXPECT_LE(CountContaining(fetches, "resources/" + entry->name()), 1u) << entry->name();
   }
+}
+
+// The stand-alone error popups open on the title's UI root now.
+std::vector<eng::Object*> ErrorPopups() {
+  std::vector<eng::Object*> out;
+  eng::Object* base = eng::world().try_find_path("UI Root/base");
+  for (size_t i = 0; base != nullptr && i < base->child_count(); ++i) {
+    if (base->child(i)->name() == "MessagePopup") out.push_back(base->child(i));
+  }
+  return out;
+}
+
+TEST_F(PatchFlow, FailedRealTimeCheckLeavesTheSizePromptAndItsRetryCloses) {
+  AddBundle("texture/extra.assetbundle", "a new picture");
+  WritePatchList();
+  const fs::path realTimeList = Content() / "Android/realtime/patchlist.jqx";
+  const std::string served = test_support::read_all(realTimeList);
+  fs::remove(realTimeList);
+
+  StartTitle();
+  EnterServer();
+  // Both flows' popups stay: the size prompt and the real-time check's error.
+  ASSERT_TRUE(WaitFor([&] {
+    return PatcherPopup() != nullptr && PatcherPopup()->name() == "YesOrNoPopup" && ErrorPopups().size() == 1;
+  }));
+
+  test_support::write_all(realTimeList, served);
+  eng::Handle<eng::Object> error = ErrorPopups()[0];
+  ASSERT_TRUE(error.get()->find<eng::ui::Button>("Back (1)")->click());
+  ASSERT_TRUE(WaitFor([&] { return ReadLocalPatchFile(kLocalPatchRealTimeFile).has_value(); }));
+  EXPECT_FALSE(error) << "the retry closes the popup that asked for it";
+  EXPECT_TRUE(ErrorPopups().empty());
+
+  ASSERT_NE(PatcherPopup(), nullptr);
+  ASSERT_TRUE(ClickPatcherPopup("Yes"));
+  ASSERT_TRUE(WaitFor([&] { return InGameStage(); }));
+  EXPECT_TRUE(AllCached(realTimeList));
 }
 
 TEST_F(PatchFlow, UnreadablePatchListIsAFetchErrorNotNothingToDownload) {

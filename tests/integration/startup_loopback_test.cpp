@@ -173,8 +173,10 @@ TEST_F(Loopback, GuestLoginReplyGoesToTheTitle) {
   TitleManager& title = world().create("TitleManager").add<TitleManager>();
   title.set_enabled(false);  // the title's own stage start is not under test here
   TitleManager::instance = &title;
+  // Without its template the title reports each part the reply handling reaches for.
+  expect_error_log("\"Title/ios_interface\" not found under \"TitleManager\"");
   NetworkManager::instance().SendPacketLoginServer(PACKETTYPE::PT_GuestLogin, "device-test");
-  ASSERT_TRUE(WaitFor([&] { return m_settings.get_text("guest_id") == "guest-local-0001"; }));
+  ASSERT_TRUE(WaitFor([&] { return m_secrets.get("guest_id") == "guest-local-0001"; }));
   const auto requests = m_server->requests();
   ASSERT_EQ(requests.size(), 1u);
   EXPECT_EQ(requests[0].server, ServerRole::login);

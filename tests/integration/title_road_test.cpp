@@ -32,9 +32,6 @@ class TitleRoad : public PatchLocal {
     PatchLocal::SetUp();
     signin::SignInServices services;
     services.deviceId = [this] { return m_device.device_id(); };
-    services.getSetting = [this](std::string_view key, std::string_view fallback) {
-      return m_settings.get_text(key, fallback);
-    };
     services.sendServerLog = [](std::string_view text) { NetworkManager::instance().SendServerlog("2", text); };
     services.sendLoginServer = [](PACKETTYPE type, std::string_view data) {
       NetworkManager::instance().SendPacketLoginServer(type, data);

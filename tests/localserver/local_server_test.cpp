@@ -4,6 +4,7 @@
 #include <thread>
 
 #include "localserver/gamedata/gamedata_fixture.h"
+#include "localserver/recorder.h"
 #include "server_test_util.h"
 
 using localserver::FormFields;
@@ -219,6 +220,32 @@ TEST_F(LocalServerTest, MalformedPostsGetAnErrorReplyAndTheServerGoesOn) {
   EXPECT_EQ(game(GameForm(34, "1")), "34,True");
 }
 
+// A chunked body has no length for the HTTP layer to cap; the server stops reading it at
+// the same 1 MiB and goes on serving.
+TEST_F(LocalServerTest, ChunkedPostPastTheCapIsRefusedWithoutReadingItWhole) {
+  constexpr size_t kOffered = 256u << 20;
+  const std::string chunk(64u << 10, 'a');
+  size_t sent = 0;
+  httplib::Client chunked("127.0.0.1", server->port());
+  chunked.Post(
+      "/game/local2/Server.aspx",
+      [&](size_t, httplib::DataSink& sink) {
+        if (sent >= kOffered) {
+          sink.done();
+          return true;
+        }
+        if (!sink.write(chunk.data(), chunk.size())) return false;
+        sent += chunk.size();
+        return true;
+      },
+      "application/x-www-form-urlencoded");
+  EXPECT_LT(sent, kOffered / 4) << "the server read on past the cap";
+  ASSERT_TRUE(server->wait_for_requests(1, std::chrono::seconds(10)));
+  EXPECT_TRUE(Logged(*server, "refused a post of more than 1048576 bytes"));
+  EXPECT_EQ(server->requests()[0].status, 413);
+  EXPECT_EQ(game(GameForm(34, "1")), "34,True");
+}
+
 TEST_F(LocalServerTest, FieldsOutOfOrderOrAnOddSequenceAreServedButLogged) {
   FormFields f = GameForm(34, "1");
   std::swap(f[0], f[1]);
@@ -270,6 +297,38 @@ TEST_F(LocalServerTest, RecordsEveryRequestFromConcurrentClients) {
   for (auto& th : threads) th.join();
   EXPECT_TRUE(server->wait_for_requests(kThreads * kEach, std::chrono::seconds(5)));
   EXPECT_EQ(server->requests().size(), size_t{kThreads * kEach});
+}
+
+// The record keeps the newest requests within its count and byte bounds, the log its
+// newest lines; a wait counts every request recorded, kept or not.
+TEST(LocalServerRecord, IsBoundedAndKeepsTheNewest) {
+  localserver::Recorder recorder(false, {.requests = 3, .request_bytes = 1000, .log_lines = 2});
+  for (int i = 0; i < 5; ++i) {
+    localserver::RecordedRequest r;
+    r.path = "/" + std::to_string(i);
+    recorder.record(r);
+    recorder.log("line " + std::to_string(i));
+  }
+  auto paths = [&] {
+    std::vector<std::string> out;
+    for (const auto& r : recorder.requests()) out.push_back(r.path);
+    return out;
+  };
+  EXPECT_EQ(paths(), (std::vector<std::string>{"/2", "/3", "/4"}));
+  EXPECT_EQ(recorder.log_lines(), (std::vector<std::string>{"line 3", "line 4"}));
+  EXPECT_TRUE(recorder.wait_for_requests(5, std::chrono::milliseconds(0)));
+
+  localserver::RecordedRequest big;
+  big.path = "/big";
+  big.reply = std::string(600, 'x');
+  recorder.record(big);
+  EXPECT_EQ(paths(), (std::vector<std::string>{"/3", "/4", "/big"}));
+  big.path = "/bigger";
+  big.reply = std::string(2000, 'x');
+  recorder.record(big);
+  EXPECT_EQ(paths(), (std::vector<std::string>{"/bigger"})) << "the newest stays, past the budget too";
+  recorder.clear();
+  EXPECT_FALSE(recorder.wait_for_requests(1, std::chrono::milliseconds(0)));
 }
 
 TEST(LocalServerStart, RefusesMalformedFixturesAndNamesTheLine) {

@@ -125,6 +125,11 @@ TEST_F(Mailbox, NotificationsFollowTheSwitch) {
   EXPECT_EQ(n.title, "Title");
   EXPECT_EQ(n.text, "Text");
   EXPECT_EQ(n.fire_unix_us, world().wall_clock().now_unix() + 90'500'000);
+  EXPECT_TRUE(n.sound && n.vibrate && n.lights);
+  EXPECT_EQ(n.ticker, "Text");
+  EXPECT_EQ(n.small_icon, 6);
+  EXPECT_EQ(n.small_icon_color, (std::array<float, 3>{1.0f, 0.3f, 0.15f}));
+  EXPECT_EQ(n.large_icon, "app_icon");
   game->SendLocalNotifications(10, "T2", "D2", 5, 6);
   game->CancelLocalNotifications(4, false);
   ASSERT_EQ(m_notifications.scheduled().size(), 1u);
@@ -135,6 +140,11 @@ TEST_F(Mailbox, NotificationsFollowTheSwitch) {
   ASSERT_TRUE(m_settings.set_text("LocalAndroidPush", "0").ok());
   game->SendLocalNotifications(10, "T", "D", 1, 6);
   EXPECT_TRUE(m_notifications.scheduled().empty());
+
+  // Without a settings store the switch keeps its default, on.
+  GamePlatform::settings = nullptr;
+  game->SendLocalNotifications(10, "T", "D", 1, 6);
+  EXPECT_EQ(m_notifications.scheduled().size(), 1u);
 }
 
 TEST_F(Mailbox, DayChangeRereadsTheUserDataAndAsksForTheLobbyNotice) {

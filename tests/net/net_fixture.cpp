@@ -7,7 +7,7 @@
 #include "engine/ui/ui_template.h"
 #include "game/client/common_function.h"
 #include "engine/ui/widgets.h"
-#include "game/client/back_key_manager.h"
+#include "game/client/signin/guest_credential.h"
 #include "game/client/text_manager.h"
 #include "game/client/ui_manager.h"
 #include "game/data/game_data_manager.h"
@@ -45,7 +45,7 @@ constexpr std::string_view kMessagePopup = R"json({
 }  // namespace
 
 void NetFixture::SetUp() {
-  WorldFixture::SetUp();
+  CleanStaticsFixture::SetUp();
   m_dataDir = std::filesystem::temp_directory_path() /
               ("gc_net_" + std::to_string(::getpid()) + "_" +
                ::testing::UnitTest::GetInstance()->current_test_info()->name());
@@ -54,18 +54,17 @@ void NetFixture::SetUp() {
 
   FileManager::id = "user-1";
   FileManager::ServerID = "local1";
-  GameDataManager::ResetForTesting();
   GameDataManager::SetTextAssetSource([](std::string_view name) -> std::optional<std::string> {
     if (name == "ForbidenWord") return std::string("forbidden\n");
     return std::nullopt;
   });
-  BackKeyManager::ResetForTesting();
   CommonFunction::SetBuiltInTemplateSource([](std::string_view path) -> std::shared_ptr<const eng::ui::UiTemplate> {
     if (path != "Defalut/Prefabs/MessagePopup") return nullptr;
     return std::get<std::shared_ptr<const eng::ui::UiTemplate>>(eng::ui::UiTemplate::parse(path, kMessagePopup));
   });
   GamePlatform::settings = &m_settings;
   GamePlatform::notifications = &m_notifications;
+  GuestCredential::SetStore(&m_secrets);
 
   TextManager& texts = TextManager::Instance();
   texts.mLanguageIndex = 2;
@@ -88,11 +87,7 @@ void NetFixture::SetUp() {
 }
 
 void NetFixture::TearDown() {
-  CommonFunction::SetBuiltInTemplateSource(nullptr);
-  GamePlatform::settings = nullptr;
-  GamePlatform::notifications = nullptr;
-  NetworkManager::SetLink({});
-  WorldFixture::TearDown();
+  CleanStaticsFixture::TearDown();
   std::filesystem::remove_all(m_dataDir);
 }
 

@@ -8,17 +8,18 @@
 #include "engine/services/device.h"
 #include "engine/services/http.h"
 #include "engine/services/notifications.h"
+#include "engine/services/secure_store.h"
 #include "engine/services/settings_store.h"
 #include "game/net/game_manager.h"
 #include "game/net/network_manager.h"
 #include "game/ui/process_button.h"
+#include "support/clean_statics_fixture.h"
 #include "support/game_stage_fixture.h"
-#include "support/world_fixture.h"
 
 // A game stage without screens: a UI root with "base", a UI controller, the transport wired
 // to `http` (the test's), the settings, notifications and device in memory, and popups built
 // from a stand-in of the message template.
-class NetFixture : public WorldFixture {
+class NetFixture : public CleanStaticsFixture {
  protected:
   void SetUp() override;
   void TearDown() override;
@@ -40,6 +41,7 @@ class NetFixture : public WorldFixture {
 
   std::shared_ptr<eng::services::HttpClient> m_http;
   eng::services::MemorySettingsStore m_settings;
+  eng::services::MemorySecureStore m_secrets;
   eng::services::RecordedNotifications m_notifications;
   eng::services::Device m_device{"device-test"};
   ProcessButton* m_ui = nullptr;

@@ -159,6 +159,49 @@ TEST_F(StartUp, VersionErrorAndBanStopTheChain) {
   EXPECT_TRUE(m_device.quit_requested());
 }
 
+TEST_F(StartUp, VersionErrorAfterTheStartKeepsTheGameStageAndOpensTheStore) {
+  CreateGameManager();
+  ASSERT_TRUE(run_until([&] { return Started(); }, 20));
+  replies["9"] = ScriptedReply::text("versionerror");
+  NetworkManager::instance().SendPacket(PACKETTYPE::PT_dailyreward);
+  step(2);
+  EXPECT_EQ(PopupTitle(), "Update");
+  ClickPopupButton();
+  step(2);
+  EXPECT_EQ(titleLoads, 0);
+  EXPECT_TRUE(Started());
+  EXPECT_EQ(m_device.opened_urls().size(), 1u);
+}
+
+// A refusal ("False" in the header, here a wrong auth key) is reported as one and leaves
+// the tables and the player state as they were.
+TEST_F(StartUp, RefusedGameAndUserDataAreReportedAsRefusals) {
+  GameManager& game = CreateGameManager();
+  ASSERT_TRUE(run_until([&] { return Started(); }, 20));
+  struct Row {
+    const char* kind;
+    const char* reply;
+    void (*send)();
+    const char* logged;
+  } rows[] = {
+      {"2", "2,False,authkey", [] { NetworkManager::instance().SendGetGameData(""); }, "refused request kind 2: authkey"},
+      {"1", "1,false", [] { NetworkManager::instance().SendGetUserData(); }, "refused request kind 1: no reason given"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.reply);
+    replies[row.kind] = ScriptedReply::text(row.reply);
+    row.send();
+    step(2);
+    EXPECT_TRUE(logged(eng::LogLevel::warning, row.logged));
+    EXPECT_EQ(PopupTitle(), "Server error");
+    ClickPopupButton();
+    step();
+  }
+  EXPECT_TRUE(GameDataManager::IsLoadData());
+  EXPECT_EQ(game.playerinfo.Data_int[0], 125000);
+  EXPECT_EQ(titleLoads, 0);
+}
+
 TEST_F(StartUp, StartResetsDoubleSpeedAndTheLobbyStateShowsMain) {
   world().clock().set_time_scale(2.0);
   GameManager& game = CreateGameManager();

@@ -276,6 +276,8 @@ TEST_F(Transport, LoginRepliesGoToTheTitleController) {
   TitleManager& title = world().create("TitleManager").add<TitleManager>();
   title.set_enabled(false);  // the title's own stage start is not under test here
   TitleManager::instance = &title;
+  // Without its template the title reports each part the reply handling reaches for.
+  expect_error_log("not found under \"TitleManager\"");
   eng::Object& indicator = world().create("Indicator");
   title.Indicator = &indicator;
   m_scripted->reply(kLogin, ScriptedReply::text("47,True,1*|124,0,local1#One"));

@@ -7,6 +7,8 @@
 #include <sstream>
 #include <string>
 
+#include <unistd.h>
+
 #include "game/net/app_paths.h"
 #include "game/net/file_manager.h"
 
@@ -26,7 +28,8 @@ class DataFolder : public ::testing::Test {
   void SetUp() override {
     dir =
         fs::temp_directory_path() /
-        ("gc_log_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        ("gc_log_" + std::to_string(::getpid()) + "_" +
+         ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::remove_all(dir);
     fs::create_directories(dir);
     AppPaths::persistentDataPath = dir.string();

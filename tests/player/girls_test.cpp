@@ -247,6 +247,18 @@ TEST_F(RedDots, GirlSkillLevelUp) {
   girl[P::ST_Inventory_memory::skillfriendship] = "2";
   EXPECT_FALSE(p.IsPossibleGirlSkillsLevelup(100, 0));
 
+  // An entry without a level is tested at level 0: book price 20, ticket price 100.
+  girl[P::ST_Inventory_memory::skillfriendship] = "3";
+  p.Data_int[Int::skillexp] = 20;
+  p.Data_int[Int::cash] = 100;
+  for (const char* list : {"1*", "1_*"}) {
+    girl[P::ST_Inventory_memory::skilldatas] = list;
+    EXPECT_TRUE(p.IsPossibleGirlSkillsLevelup(100, 0)) << list;
+  }
+  p.Data_int[Int::skillexp] = 40;
+  p.Data_int[Int::cash] = 200;
+  girl[P::ST_Inventory_memory::skilldatas] = "1_4*";
+
   // Kinds that never show, a resource short of its need, and the last piece unread.
   girl[P::ST_Inventory_memory::skillfriendship] = "3";
   girl[P::ST_Inventory_memory::skilldatas] = "2_0*3_0*4_0*5_0*0_1*1_0";

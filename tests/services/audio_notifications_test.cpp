@@ -69,9 +69,17 @@ TEST(RecordedNotifications, ScheduleReplacesSameIdAndCancels) {
   es::RecordedNotifications n;
   const std::int64_t t0 = 1'767'225'600'000'000;
   const std::int64_t hours = 3'600'000'000;
-  n.schedule({1, "Supply", "full", t0 + hours});
-  n.schedule({2, "Event", "starts", t0 + 2 * hours});
-  n.schedule({1, "Supply", "full again", t0 + 3 * hours});
+  auto note = [](int id, std::string title, std::string text, std::int64_t at) {
+    es::LocalNotification made;
+    made.id = id;
+    made.title = std::move(title);
+    made.text = std::move(text);
+    made.fire_unix_us = at;
+    return made;
+  };
+  n.schedule(note(1, "Supply", "full", t0 + hours));
+  n.schedule(note(2, "Event", "starts", t0 + 2 * hours));
+  n.schedule(note(1, "Supply", "full again", t0 + 3 * hours));
   auto list = n.scheduled();
   ASSERT_EQ(list.size(), 2u);
   EXPECT_EQ(list[0].id, 2);

@@ -36,6 +36,7 @@ class BundleCacheTest : public testing::Test {
     EXPECT_TRUE(outcome.has_value());
     return outcome.value_or(es::make_error(es::ErrorKind::Internal, "no callback"));
   }
+  static std::int64_t Size(const std::string& bytes) { return static_cast<std::int64_t>(bytes.size()); }
   std::size_t files_in(const fs::path& p) {
     if (!fs::exists(p)) return 0;
     return static_cast<std::size_t>(std::distance(fs::recursive_directory_iterator(p),
@@ -50,7 +51,7 @@ TEST_F(BundleCacheTest, GoodFetchIsCachedAndOpens) {
   ASSERT_TRUE(st) << st.error().message;
   EXPECT_TRUE(cache.is_cached(kName, es::digest_of(zip)));
   EXPECT_FALSE(cache.is_fetching(kName));
-  auto bundle = cache.open(kName, es::digest_of(zip));
+  auto bundle = cache.open(kName, es::digest_of(zip), Size(zip));
   ASSERT_TRUE(bundle) << bundle.error().message;
   auto tex = bundle.value()->texture("classicon_01");
   ASSERT_TRUE(tex) << tex.error().message;
@@ -90,13 +91,13 @@ TEST_F(BundleCacheTest, NewVersionReplacesTheOldOnlyWhenItChecksOut) {
     EXPECT_FALSE(cache.is_cached(kName, es::digest_of(v2))) << c.what;
     EXPECT_EQ(files_in(dir.path() / "bundles.tmp"), 0u) << c.what;
   }
-  auto old = cache.open(kName, es::digest_of(v1));
+  auto old = cache.open(kName, es::digest_of(v1), Size(v1));
   ASSERT_TRUE(old);
   EXPECT_EQ(old.value()->text("a").value().text, "one");
 
   ASSERT_TRUE(fetch(v2, v2));
   EXPECT_FALSE(cache.is_cached(kName, es::digest_of(v1)));
-  auto fresh = cache.open(kName, es::digest_of(v2));
+  auto fresh = cache.open(kName, es::digest_of(v2), Size(v2));
   ASSERT_TRUE(fresh);
   EXPECT_EQ(fresh.value()->text("a").value().text, "two");
 }
@@ -114,13 +115,28 @@ TEST_F(BundleCacheTest, NamesThatLeaveTheCacheAreRefused) {
     ASSERT_FALSE(id) << name;
     EXPECT_EQ(id.error().kind, es::ErrorKind::InvalidArgument);
     EXPECT_FALSE(cache.is_cached(name, d));
-    EXPECT_FALSE(cache.open(name, d));
+    EXPECT_FALSE(cache.open(name, d, 1));
     EXPECT_FALSE(cache.remove(name));
   }
   EXPECT_TRUE(http.requests().empty());
   for (const char* good : {"fx.assetbundle", "texture/classicon.assetbundle", "Girl_12-a.b"}) {
     EXPECT_TRUE(es::BundleCache::check_name(good)) << good;
   }
+}
+
+// The stored file name is the last segment plus 40 bytes; the file systems take 255.
+TEST_F(BundleCacheTest, LastSegmentLeavesRoomForTheStoredFileName) {
+  const std::string longest = "texture/" + std::string(215, 'a');
+  EXPECT_FALSE(es::BundleCache::check_name("texture/" + std::string(216, 'a')));
+  EXPECT_FALSE(es::BundleCache::check_name(std::string(230, 'a')));
+  ASSERT_TRUE(es::BundleCache::check_name(longest));
+  const std::string zip = make_zip({{"a.txt", "a"}});
+  http.reply(kUrl, es::ScriptedReply::text(zip));
+  std::optional<es::Status> done;
+  ASSERT_TRUE(cache.fetch({kUrl, longest, es::digest_of(zip), Size(zip)}, [&](es::Status s) { done = s; }));
+  http.poll();
+  ASSERT_TRUE(done && *done) << (done ? done->error().message : "no callback");
+  EXPECT_TRUE(cache.open(longest, es::digest_of(zip), Size(zip)));
 }
 
 TEST_F(BundleCacheTest, SecondFetchOfOneNameWhileBusyIsRefused) {
@@ -163,11 +179,16 @@ TEST_F(BundleCacheTest, DamagedCachedFileIsDeletedWhenOpened) {
   ASSERT_TRUE(fetch(zip, zip));
   const fs::path stored = dir.path() / "bundles" / "texture" / ("classicon.assetbundle." + d.hex() + ".bundle");
   ASSERT_TRUE(fs::exists(stored));
-  test_support::write_all(stored, "damaged");
-  auto b = cache.open(kName, d);
-  ASSERT_FALSE(b);
-  EXPECT_EQ(b.error().kind, es::ErrorKind::Corrupt);
-  EXPECT_FALSE(cache.is_cached(kName, d));
+  // Damaged bytes, a short file, and a huge one: it is not read past the listed size.
+  for (const std::string& bytes : {std::string("damaged"), zip.substr(0, zip.size() - 1),
+                                   zip + std::string(1 << 20, 'x')}) {
+    ASSERT_TRUE(fetch(zip, zip));
+    test_support::write_all(stored, bytes);
+    auto b = cache.open(kName, d, Size(zip));
+    ASSERT_FALSE(b);
+    EXPECT_EQ(b.error().kind, es::ErrorKind::Corrupt);
+    EXPECT_FALSE(cache.is_cached(kName, d));
+  }
 }
 
 TEST_F(BundleCacheTest, LeftoverTemporaryFilesAreRemovedAtStart) {

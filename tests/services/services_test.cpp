@@ -1,6 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <functional>
 #include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/log.h"
 
 #include "engine/services/services.h"
 #include "loopback_server.h"
@@ -29,6 +36,44 @@ TEST(DeviceServices, StateSurvivesARestartUnderOneRoot) {
   EXPECT_FALSE(s.value().settings->has("guest_id"));
 }
 
+// A settings or secrets file that cannot be opened is moved aside, and the start goes on
+// with defaults: a damaged file, a file that is not a database, a link in place of the
+// secrets, a secrets file of wrong content.
+TEST(DeviceServices, UnusableStoreFilesAreMovedAsideAndTheStartGoesOn) {
+  namespace fs = std::filesystem;
+  struct Case {
+    const char* what;
+    const char* file;
+    std::function<void(const fs::path&)> spoil;
+  } cases[] = {
+      {"settings not a database", "settings.db",
+       [](const fs::path& f) { test_support::write_all(f, std::string(4096, 'x')); }},
+      {"secrets damaged", "secrets", [](const fs::path& f) { test_support::write_all(f, "{not json"); }},
+      {"secrets a link", "secrets", [](const fs::path& f) { fs::create_symlink("/etc/hostname", f); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    test_support::TempDir root;
+    {
+      auto s = es::open_device_services(root.path());
+      ASSERT_TRUE(s) << s.error().message;
+    }
+    const fs::path data = root.path() / "data";
+    fs::remove(data / c.file);
+    c.spoil(data / c.file);
+    std::vector<std::string> logged;
+    eng::ScopedLogSink sink([&](const eng::LogRecord& r) { logged.push_back(r.text); });
+    auto s = es::open_device_services(root.path());
+    ASSERT_TRUE(s) << s.error().message;
+    EXPECT_TRUE(s.value().settings->set_text("Language", "english"));
+    EXPECT_TRUE(s.value().secrets->set("guest_id", "g"));
+    EXPECT_NE(fs::symlink_status(data / (std::string(c.file) + ".unusable")).type(), fs::file_type::not_found);
+    EXPECT_EQ(std::count_if(logged.begin(), logged.end(),
+                            [](const std::string& l) { return l.find("moved aside") != std::string::npos; }),
+              1);
+  }
+}
+
 TEST(DeviceServices, BundleFetchedOverLoopbackOpens) {
   const std::string zip = test_support::make_zip({{"ui/Indicator.json", "{}"}});
   LoopbackServer loopback;
@@ -53,7 +98,7 @@ TEST(DeviceServices, BundleFetchedOverLoopbackOpens) {
   ASSERT_TRUE(pump(curl, [&] { return done.has_value(); }));
   ASSERT_TRUE(*done) << done->error().message;
   EXPECT_EQ(last_progress, static_cast<std::int64_t>(zip.size()));
-  auto bundle = s.value().bundles->open(name, digest);
+  auto bundle = s.value().bundles->open(name, digest, static_cast<std::int64_t>(zip.size()));
   ASSERT_TRUE(bundle) << bundle.error().message;
   EXPECT_EQ(bundle.value()->ui_template("Indicator").value().json, "{}");
 }

@@ -7,13 +7,17 @@
 #include <thread>
 #include <vector>
 
+#include "engine/services/secure_store.h"
+#include "engine/services/settings_store.h"
 #include "game/client/signin/facebook_auth_manager.h"
 #include "game/client/signin/firebase_auth_manager.h"
 #include "game/client/signin/firebase_manager.h"
 #include "game/client/signin/gpgs_manager.h"
+#include "game/client/signin/guest_credential.h"
 #include "game/client/signin/local_signin_providers.h"
 #include "game/client/signin/twitter_manager.h"
 #include "game/net/file_manager.h"
+#include "game/net/game_manager.h"
 #include "support/world_fixture.h"
 
 namespace {
@@ -46,20 +50,21 @@ class SignInTest : public WorldFixture {
     s.analytics = analytics;
     s.config = {"fb-app", "tw-key", "tw-secret", "web-client"};
     s.deviceId = [] { return std::string("dev1"); };
-    s.getSetting = [this](std::string_view key, std::string_view fallback) {
-      return key == "guest_id" && !guestId.empty() ? guestId : std::string(fallback);
-    };
     s.sendServerLog = [this](std::string_view text) { serverLogs.emplace_back(text); };
     s.sendLoginServer = [this](PACKETTYPE type, std::string_view data) {
       loginRequests.push_back(std::to_string(static_cast<int>(type)) + ":" + std::string(data));
     };
     signin::SetServices(std::move(s));
+    GamePlatform::settings = &settings;
+    GuestCredential::SetStore(&secrets);
     FileManager::id.clear();
   }
 
   void TearDown() override {
     EXPECT_TRUE(auth->WaitDelivered(std::chrono::seconds(5)));
     signin::SetServices({});
+    GuestCredential::SetStore(nullptr);
+    GamePlatform::settings = nullptr;
     FileManager::id.clear();
     WorldFixture::TearDown();
   }
@@ -82,7 +87,8 @@ class SignInTest : public WorldFixture {
   std::shared_ptr<signin::RecordingAnalytics> analytics;
   std::vector<std::string> serverLogs{};
   std::vector<std::string> loginRequests;
-  std::string guestId;
+  eng::services::MemorySettingsStore settings;
+  eng::services::MemorySecureStore secrets;
   Answer answer;
 };
 
@@ -441,7 +447,7 @@ TEST_F(SignInTest, StartUpChecksConfiguresAndInitialisesTheKits) {
 }
 
 TEST_F(SignInTest, GuestLoginTakesTheStoredIdOnlyWhenNoneIsSet) {
-  guestId = "guest-9";
+  ASSERT_TRUE(GuestCredential::Set("guest-9"));
   GPGSManager::Instance().GuestLogin();
   EXPECT_EQ(FileManager::id, "guest-9");
 
@@ -451,8 +457,27 @@ TEST_F(SignInTest, GuestLoginTakesTheStoredIdOnlyWhenNoneIsSet) {
   EXPECT_EQ(loginRequests, (std::vector<std::string>{"47:1", "47:1"}));
 
   EXPECT_FALSE(GPGSManager::Instance().CheckLogin(true));
-  guestId.clear();
+  ASSERT_TRUE(secrets.remove("guest_id"));
   EXPECT_FALSE(GPGSManager::Instance().CheckLogin(false));
+}
+
+// The guest id is a secret: the settings store never keeps it, and a plain copy an older
+// client left there moves into the secure store.
+TEST_F(SignInTest, GuestIdLivesInTheSecureStoreOnly) {
+  ASSERT_TRUE(GuestCredential::Set("guest-1"));
+  EXPECT_EQ(secrets.get("guest_id"), "guest-1");
+  EXPECT_FALSE(settings.has("guest_id"));
+
+  ASSERT_TRUE(secrets.remove("guest_id"));
+  ASSERT_TRUE(settings.set_text("guest_id", "guest-old"));
+  EXPECT_EQ(GuestCredential::Get(), "guest-old");
+  EXPECT_EQ(secrets.get("guest_id"), "guest-old");
+  EXPECT_FALSE(settings.has("guest_id"));
+
+  GuestCredential::SetStore(nullptr);
+  EXPECT_FALSE(GuestCredential::Set("guest-2"));
+  EXPECT_EQ(GuestCredential::Get(), "");
+  EXPECT_FALSE(settings.has("guest_id"));
 }
 
 }  // namespace

@@ -11,8 +11,7 @@
 #include "support/built_content.h"
 
 void GameStageFixture::SetUp() {
-  WorldFixture::SetUp();
-  GameDataManager::ResetForTesting();
+  CleanStaticsFixture::SetUp();
   m_services.emplace(eng::services::open_test_services(m_dir.path(), m_http));
   m_peer = std::make_unique<test_support::LocalPeer>(*m_http);
   m_platform = std::make_unique<driver::PlatformSetup>(world(), *m_services,
@@ -29,8 +28,7 @@ void GameStageFixture::SetUp() {
 void GameStageFixture::TearDown() {
   m_platform.reset();
   test_support::ReleaseBuiltContent();
-  GameDataManager::ResetForTesting();
-  WorldFixture::TearDown();
+  CleanStaticsFixture::TearDown();
   m_peer.reset();
   m_services.reset();
 }

@@ -9,8 +9,8 @@
 #include "engine/services/scripted_http.h"
 #include "engine/services/services.h"
 #include "support/local_peer.h"
+#include "support/clean_statics_fixture.h"
 #include "support/services_fixtures.h"
-#include "support/world_fixture.h"
 
 class GameManager;
 class ProcessButton;
@@ -20,7 +20,7 @@ class ProcessButton;
 // login and game servers answering in-process from the fixtures. SetUp plays the stage's
 // start-up chain (game data, user data) to the start of the game, so a test begins where
 // the player would see the lobby.
-class GameStageFixture : public WorldFixture {
+class GameStageFixture : public CleanStaticsFixture {
  protected:
   void SetUp() override;
   void TearDown() override;

@@ -33,10 +33,14 @@ std::string make_zip(const std::vector<std::pair<std::string, std::string>>& ent
   for (const auto& [name, bytes] : entries) {
     // libzip copies nothing here; the entries outlive zip_close below.
     zip_source_t* s = zip_source_buffer(z, bytes.data(), bytes.size(), 0);
-    if (!s || zip_file_add(z, name.c_str(), s, ZIP_FL_ENC_UTF_8) < 0) {
+    const zip_int64_t index = s != nullptr ? zip_file_add(z, name.c_str(), s, ZIP_FL_ENC_UTF_8) : -1;
+    if (index < 0) {
       zip_source_free(s);
       throw std::runtime_error("zip_file_add failed");
     }
+    // A fixed time, not the clock's: the same entries give the same bytes and digest, also
+    // when a test makes them again a second later.
+    zip_file_set_mtime(z, static_cast<zip_uint64_t>(index), 1'577'836'800, 0);  // 2020-01-01
   }
   if (zip_close(z) != 0) throw std::runtime_error("zip_close failed");
   std::string out;

@@ -21,7 +21,8 @@ class TempDir {
   std::filesystem::path m_path;
 };
 
-// A zip archive with the given (entry path, bytes) pairs, in order, deflated.
+// A zip archive with the given (entry path, bytes) pairs, in order, deflated; the same
+// pairs always give the same bytes.
 std::string make_zip(const std::vector<std::pair<std::string, std::string>>& entries);
 
 // The first bytes of a PNG file (signature and header chunk) of the given size; enough

@@ -142,7 +142,9 @@ TEST(UtilEffects, ParticlesAndTweens) {
   EXPECT_FALSE(b.playing());
   Util::PlayParticleOneShot(child);
   EXPECT_TRUE(b.playing());
+  EXPECT_FALSE(b.looping());
   EXPECT_FALSE(a.playing());
+  EXPECT_TRUE(a.looping());
 
   auto& t1 = root.add<eng::ui::TweenAlpha>();
   auto& t2 = root.add<eng::ui::TweenAlpha>();

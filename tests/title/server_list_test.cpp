@@ -2,6 +2,7 @@
 
 #include "engine/ui/button.h"
 #include "engine/ui/widgets.h"
+#include "game/client/signin/guest_credential.h"
 #include "game/client/text_manager.h"
 #include "game/data/game_data_manager.h"
 #include "game/client/widgets/scroll_wrapper.h"
@@ -156,7 +157,7 @@ TEST_F(ServerList, EnterWithoutAServerDoesNothingAndLogOutReturnsToTheTouch) {
 
   FileManager::id = "alice";
   ASSERT_TRUE(m_settings.set_int("LoginMethod", 2).ok());
-  ASSERT_TRUE(m_settings.set_text("guest_id", "guest-1").ok());
+  ASSERT_TRUE(GuestCredential::Set("guest-1"));
   title().ReceiveSereverData(kThreeServers);
   Tap("base/SelectServer/CurrentServer/ButtonLogOut");
   EXPECT_EQ(m_signOuts, 1);
@@ -165,7 +166,7 @@ TEST_F(ServerList, EnterWithoutAServerDoesNothingAndLogOutReturnsToTheTouch) {
   EXPECT_FALSE(Active("base/SelectServer"));
   EXPECT_TRUE(Active("Title/Touch"));
   EXPECT_TRUE(Active("Title/Sprite"));
-  EXPECT_EQ(m_settings.get_text("guest_id"), "guest-1");
+  EXPECT_EQ(GuestCredential::Get(), "guest-1");
   EXPECT_EQ(m_settings.get_text("selectserver_alice"), "srv02");
 }
 

@@ -7,6 +7,7 @@
 #include "game/client/patch/patch_manager.h"
 #include "game/client/patch_list.h"
 #include "game/client/resources/resource_loader.h"
+#include "game/client/signin/guest_credential.h"
 #include "game/client/text_manager.h"
 #include "game/data/game_data_manager.h"
 #include "game/net/file_manager.h"
@@ -14,8 +15,9 @@
 #include "game/net/network_manager.h"
 
 void TitleFixture::SetUp() {
-  WorldFixture::SetUp();
+  CleanStaticsFixture::SetUp();
   GamePlatform::settings = &m_settings;
+  GuestCredential::SetStore(&m_secrets);
   NetworkManager::Link link;
   link.http = m_http;
   link.loginServerAddress = kLoginUrl;
@@ -43,13 +45,7 @@ void TitleFixture::SetUp() {
   hooks.currentSignMethod = [this] {
     return m_signIns.empty() ? TitleSignIn::SignInMethod::None : m_signIns.back();
   };
-  title_env::ClearIdentity();
   title_env::AddStages(world(), m_gameStageLoads);
-}
-
-void TitleFixture::TearDown() {
-  title_env::Reset();
-  WorldFixture::TearDown();
 }
 
 TitleManager& TitleFixture::StartTitle() {

@@ -6,18 +6,18 @@
 
 #include "engine/services/device.h"
 #include "engine/services/scripted_http.h"
+#include "engine/services/secure_store.h"
 #include "engine/services/settings_store.h"
 #include "game/client/title/title_manager.h"
 #include "support/services_fixtures.h"
-#include "support/world_fixture.h"
+#include "support/clean_statics_fixture.h"
 
 // The title stage from the built-in scene on a manual clock: the login server and the
 // content server are scripted, the sign-in services record their calls and hand their
 // callback to the test.
-class TitleFixture : public WorldFixture {
+class TitleFixture : public CleanStaticsFixture {
  protected:
   void SetUp() override;
-  void TearDown() override;
 
   // Loads the title stage and runs its first frames.
   TitleManager& StartTitle();
@@ -35,6 +35,7 @@ class TitleFixture : public WorldFixture {
 
   std::shared_ptr<eng::services::ScriptedHttpClient> m_http = std::make_shared<eng::services::ScriptedHttpClient>();
   eng::services::MemorySettingsStore m_settings;
+  eng::services::MemorySecureStore m_secrets;
   eng::services::Device m_device{"device-title"};
   test_support::TempDir m_dir;
   std::vector<TitleSignIn::SignInMethod> m_signIns;

@@ -2,12 +2,17 @@
 
 #include <algorithm>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/ui/button.h"
+#include "engine/ui/ui_template.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/widgets.h"
+#include "game/client/resources/builtin_resources.h"
 #include "game/client/text_manager.h"
 #include "game/data/game_data_manager.h"
 #include "game/net/file_manager.h"
+#include "support/services_fixtures.h"
 #include "title/title_fixture.h"
 
 namespace {
@@ -29,6 +34,34 @@ class TitleStage : public TitleFixture {
     step();
   }
 };
+
+// A scene that lacks parts the title needs is reported part by part, so a template that
+// drifts from the screen code fails the tests that load it.
+TEST_F(TitleStage, SceneWithoutARequiredPartIsReported) {
+  auto scene = nlohmann::json::parse(
+      test_support::read_all(std::string(GC_SOURCE_DIR) + "/content/builtin/Defalut/Prefabs/Title.json"));
+  for (const char* gone : {"Title/Touch", "base/PatchWindow1", "base/PatchWindow1/ProgressLabel",
+                           "base/PatchWindow1/Progress"}) {
+    ASSERT_EQ(scene["objects"].erase(gone), 1u) << gone;
+  }
+  auto parsed = eng::ui::UiTemplate::parse("Defalut/Prefabs/Title", scene.dump());
+  ASSERT_TRUE(std::holds_alternative<std::shared_ptr<const eng::ui::UiTemplate>>(parsed));
+  const auto drifted = std::get<std::shared_ptr<const eng::ui::UiTemplate>>(parsed);
+  TitleManager::SetTemplateSource([drifted](std::string_view path) -> std::shared_ptr<const eng::ui::UiTemplate> {
+    if (path == "Defalut/Prefabs/Title") return drifted;
+    const AssetRef asset = BuiltinResources::Load(path);
+    return asset != nullptr ? asset->parsedTemplate() : nullptr;
+  });
+  expect_error_log("\"base/PatchWindow1\" not found");
+  expect_error_log("\"Title/Touch\" not found");
+  StartTitle();
+  PastTheFade();
+  m_http->reply(kLoginUrl, eng::services::ScriptedReply::text("47,True,|124,0,srv01#One"));
+  FileManager::id = "alice";
+  Tap("Title/Sprite");
+  Agree();
+  step(2);
+}
 
 TEST_F(TitleStage, FirstRunReportsEveryStepOnceAndTheSecondRunNone) {
   StartTitle();
@@ -151,11 +184,12 @@ TEST_F(TitleStage, SignInFailureLetsThePlayerTouchAgain) {
 TEST_F(TitleStage, GuestReplyStoresTheGuestIdAndSignsInAsGuest) {
   StartTitle();
   title().ReceiveSereverData("68,True,guest-9");
-  EXPECT_EQ(m_settings.get_text("guest_id"), "guest-9");
+  EXPECT_EQ(m_secrets.get("guest_id"), "guest-9");
+  EXPECT_FALSE(m_settings.has("guest_id")) << "a secret never goes to the settings store";
   EXPECT_FALSE(Active("Title/ios_interface"));
   EXPECT_EQ(m_guestLogins, 1);
   title().ReceiveSereverData("68,False,guest-10");
-  EXPECT_EQ(m_settings.get_text("guest_id"), "guest-9");
+  EXPECT_EQ(m_secrets.get("guest_id"), "guest-9");
   EXPECT_EQ(m_guestLogins, 1);
 
   Part("base/YesOrNoPopup").set_active(true);

@@ -41,6 +41,14 @@ TEST_F(CountUp, MoneyRunsFromTheOldAmountToTheNewOneInOneSecond) {
   EXPECT_EQ(Lobby("Goods/Currency/CurrencyCount"), "kept");
 }
 
+TEST_F(CountUp, GainOfZeroEndsInItsFirstFrame) {
+  Slots(Slot::money) = 1'000'000;
+  m_game->StartGoodsCountUp(1, 1'000'000, 0, std::nullopt);
+  Frames(1);
+  EXPECT_EQ(m_game->bmainmoneyup, 0);
+  EXPECT_EQ(Lobby("Goods/Currency/CurrencyCount"), "1,000,000");
+}
+
 TEST_F(CountUp, PaperCountsOnItsOwnLabel) {
   Slots(Slot::cash) = 2'500;
   m_game->StartGoodsCountUp(2, 2'000, 500, std::nullopt);

@@ -30,8 +30,7 @@ void Labels(eng::Object& root, std::initializer_list<std::string_view> paths) {
 }  // namespace
 
 void TopBarFixture::SetUp() {
-  WorldFixture::SetUp();
-  GameDataManager::ResetForTesting();
+  CleanStaticsFixture::SetUp();
   TextManager& texts = TextManager::Instance();
   texts.mLanguageIndex = 2;
   texts.stringTable["PB_TEXT_TRILLION"] = {"", "", "T", ""};
@@ -52,10 +51,6 @@ void TopBarFixture::SetUp() {
   m_ui->MainUIObj[0] = m_main->handle();
 }
 
-void TopBarFixture::TearDown() {
-  GameDataManager::ResetForTesting();
-  WorldFixture::TearDown();
-}
 
 eng::Object& TopBarFixture::OpenSupply() {
   eng::Object& supply = world().create("Supply");

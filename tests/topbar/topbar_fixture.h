@@ -5,17 +5,16 @@
 #include "engine/ui/widgets.h"
 #include "game/net/game_manager.h"
 #include "game/ui/process_button.h"
-#include "support/world_fixture.h"
+#include "support/clean_statics_fixture.h"
 
 // A game stage controller that runs no frames of its own, a UI controller with the lobby
 // root ("Goods", "Profile") and, on request, the supply and guild screens built from the
 // paths the top bar writes.
-class TopBarFixture : public WorldFixture {
+class TopBarFixture : public CleanStaticsFixture {
  protected:
   using Slot = playerinfo::ST_characterdata_int;
 
   void SetUp() override;
-  void TearDown() override;
 
   eng::Object& OpenSupply();
   void OpenGuild(bool mission, bool store);

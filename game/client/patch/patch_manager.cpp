@@ -124,14 +124,17 @@ void PatchManager::Init() {
   funnel::Report("PatchManagerInit", "PatchManager Init");
 }
 
-void PatchManager::ClosePopup() {
-  if (eng::Object* popup = MessagePopup.get()) eng::world().destroy(*popup);
-  MessagePopup.reset();
+void PatchManager::Close(eng::Handle<eng::Object>& slot) {
+  if (eng::Object* popup = slot.get()) eng::world().destroy(*popup);
+  slot.reset();
 }
 
-void PatchManager::ShowError(std::string_view titleKey, std::string_view descKey, std::function<void()> retry) {
-  ClosePopup();
-  MessagePopup = CommonFunction::ShowMessagePopup_TextKey(titleKey, descKey, std::move(retry));
+void PatchManager::ClosePopup() { Close(MessagePopup); }
+
+void PatchManager::ShowError(eng::Handle<eng::Object>& slot, std::string_view titleKey, std::string_view descKey,
+                             std::function<void()> retry) {
+  Close(slot);
+  slot = CommonFunction::ShowMessagePopup_TextKey(titleKey, descKey, std::move(retry));
 }
 
 void PatchManager::SendReport(std::string_view logType, const std::string& text) {
@@ -164,9 +167,11 @@ eng::Routine PatchManager::VersionCheck(bool isIngame) {
   if (!pending->result->ok()) {
     eng::log_warning("PatchManager: version file: {}", pending->result->error().message);
     if (isIngame) {
-      ShowError("NM_TEXT_SERVER_ERROR", "NM_TEXT_PATCH_ERRORMESSAGE", [this] { CheckPatchVersion(true); });
+      ShowError(MessagePopup, "NM_TEXT_SERVER_ERROR", "NM_TEXT_PATCH_ERRORMESSAGE",
+                [this] { CheckPatchVersion(true); });
     } else {
-      ShowError("TITLE_VERSION_ERROR_TITLE", "TITLE_SERVER_ERROR_DESC", [this] { CheckPatchVersion(false); });
+      ShowError(MessagePopup, "TITLE_VERSION_ERROR_TITLE", "TITLE_SERVER_ERROR_DESC",
+                [this] { CheckPatchVersion(false); });
     }
     co_return;
   }
@@ -203,7 +208,7 @@ eng::Routine PatchManager::PatchListCheck(float delay) {
   co_await std::move(wait);
   if (!pending->result->ok()) {
     eng::log_warning("PatchManager: patch list: {}", pending->result->error().message);
-    ShowError("TITLE_VERSION_ERROR_TITLE", "TITLE_SERVER_ERROR_DESC2", [this] { CheckPatch(); });
+    ShowError(MessagePopup, "TITLE_VERSION_ERROR_TITLE", "TITLE_SERVER_ERROR_DESC2", [this] { CheckPatch(); });
     co_return;
   }
   PatchList = &LocalPatchList;
@@ -211,7 +216,7 @@ eng::Routine PatchManager::PatchListCheck(float delay) {
   if (!Main.UpdateList) {
     // A list that cannot be read says nothing about what is current: it is a fetch error.
     eng::log_warning("PatchManager: the patch list from {} cannot be read", patchListURL);
-    ShowError("TITLE_VERSION_ERROR_TITLE", "TITLE_SERVER_ERROR_DESC2", [this] { CheckPatch(); });
+    ShowError(MessagePopup, "TITLE_VERSION_ERROR_TITLE", "TITLE_SERVER_ERROR_DESC2", [this] { CheckPatch(); });
     co_return;
   }
   if (!Main.UpdateList->empty()) {
@@ -356,7 +361,7 @@ void PatchManager::OnMainDownloadFailed(const std::string& error) {
   ++Main.failures;
   m_pendingRetryDelay = RetryDelay(Main.failures);
   eng::log_warning("PatchManager: download failed ({} in a row): {}", Main.failures, error);
-  ShowError("TITLE_VERSION_ERROR_TITLE", "TITLE_SERVER_ERROR_DESC2", [this] { CheckPatch(); });
+  ShowError(MessagePopup, "TITLE_VERSION_ERROR_TITLE", "TITLE_SERVER_ERROR_DESC2", [this] { CheckPatch(); });
   if (errorReports < kMaxErrorReports) {
     ++errorReports;
     SendReport("1", UserReport("  DownLoadPatchError:" + error));
@@ -384,7 +389,7 @@ eng::Routine PatchManager::DeleteRoutine() {
     eng::log_warning("PatchManager: delete list: {}", pending->result->error().message);
     ClosePopup();
     if (TitleManager* title = Title()) title->ShowPatchWindow(false);
-    ShowError("TITLE_VERSION_ERROR_TITLE", "TITLE_SERVER_ERROR_DESC2", [this] { CheckPatch(); });
+    ShowError(MessagePopup, "TITLE_VERSION_ERROR_TITLE", "TITLE_SERVER_ERROR_DESC2", [this] { CheckPatch(); });
     co_return;
   }
   const std::string& text = pending->result->value().body;
@@ -410,6 +415,8 @@ eng::Routine PatchManager::DeleteRoutine() {
 // --- real-time flow --------------------------------------------------------------------
 
 void PatchManager::CheckPatchRealTime() {
+  // The real-time error popup's button comes here: a new check closes it.
+  Close(RealTimePopup);
   stop_routine(m_realTimeRetry);
   ++RealTime.generation;
   RealTime.failures = 0;
@@ -429,7 +436,8 @@ eng::Routine PatchManager::RealTimeCheck(float delay) {
   if (!updates) {
     const std::string why = pending->result->ok() ? std::string("unreadable list") : pending->result->error().message;
     eng::log_warning("PatchManager: real-time list: {}", why);
-    ShowError("TITLE_VERSION_ERROR_TITLE", "TITLE_SERVER_ERROR_DESC2", [this] { CheckPatchRealTime(); });
+    ShowError(RealTimePopup, "TITLE_VERSION_ERROR_TITLE", "TITLE_SERVER_ERROR_DESC2",
+              [this] { CheckPatchRealTime(); });
     co_return;
   }
   RealTime.UpdateList = std::move(updates);

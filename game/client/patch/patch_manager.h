@@ -64,7 +64,11 @@ class PatchManager : public Singleton<PatchManager> {
 
   static PatchManager& instance() { return Instance(); }
 
+  // The main flow's popup (error popup or size prompt; also the in-game version check's).
   eng::Handle<eng::Object> MessagePopup;
+  // The real-time flow's error popup, apart from the main flow's: neither flow closes the
+  // other's, so a failed real-time check cannot take the size prompt away.
+  eng::Handle<eng::Object> RealTimePopup;
   // The lists the resource loader reads; null until the checks set them.
   ::PatchList* PatchList = nullptr;
   ::PatchList* PatchRealTimeList = nullptr;
@@ -84,6 +88,7 @@ class PatchManager : public Singleton<PatchManager> {
   // The size prompt's Yes and No.
   void DownloadPatch();
   void GameQuit();
+  // Closes the main flow's popup.
   void ClosePopup();
   void DeleteAsset();
   void DownLoadPatch(int32_t ThreadIndex);
@@ -113,7 +118,10 @@ class PatchManager : public Singleton<PatchManager> {
   // One download routine of either flow; the main flow also drives the progress and reports.
   eng::Routine Download(Flow& flow, bool isMain, int32_t index, uint32_t generation);
 
-  void ShowError(std::string_view titleKey, std::string_view descKey, std::function<void()> retry);
+  // Replaces the popup in `slot` with an error popup whose button calls `retry`.
+  void ShowError(eng::Handle<eng::Object>& slot, std::string_view titleKey, std::string_view descKey,
+                 std::function<void()> retry);
+  static void Close(eng::Handle<eng::Object>& slot);
   void OnMainDownloadFailed(const std::string& error);
   void OnRealTimeDownloadFailed(const std::string& error);
   void MainCompleted();

@@ -78,7 +78,7 @@ std::optional<DownloadedResourceLoader::OpenBundle> DownloadedResourceLoader::Op
   const std::shared_ptr<PatchData> entry = list->FindDataWithAssetFileName(fileName);
   if (entry == nullptr || !PatchEnvironment::IsCached(entry->name(), entry->hash())) return std::nullopt;
   ++cacheOpens;
-  auto opened = PatchEnvironment::bundleCache->open(entry->name(), entry->hash());
+  auto opened = PatchEnvironment::bundleCache->open(entry->name(), entry->hash(), entry->size());
   if (!opened.ok()) {
     eng::log_warning("{}", opened.error().message);
     return std::nullopt;

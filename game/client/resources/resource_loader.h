@@ -101,7 +101,7 @@ class ResourceLoader {
   // Forwards one call in 101 to the loader's UnloadUnusedAssets.
   static void UnloadResources(bool isForceUnload);
 
-  // No loader, LocalResource, counter 0 and the seams back; for tests.
+  // No loader, LocalResource, counter 0 and the seams back; for tests and ResetGameStatics.
   static void ResetForTesting();
   static bool HasLoader();
 };

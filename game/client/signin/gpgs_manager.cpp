@@ -1,6 +1,7 @@
 #include "game/client/signin/gpgs_manager.h"
 
 #include "engine/core/object.h"
+#include "game/client/signin/guest_credential.h"
 #include "game/client/signin/signin_providers.h"
 #include "game/client/singleton.h"
 #include "game/net/file_manager.h"
@@ -26,12 +27,12 @@ void GPGSManager::Init() {
 
 void GPGSManager::GuestLogin() {
   signin::SignInServices& services = signin::Services();
-  if (FileManager::id.empty()) FileManager::id = services.getSetting("guest_id", "");
+  if (FileManager::id.empty()) FileManager::id = GuestCredential::Get();
   // "1" marks a guest.
   services.sendLoginServer(PACKETTYPE::PT_GET_SERVERLIST, "1");
 }
 
 bool GPGSManager::CheckLogin(bool /*bGuest*/) {
-  (void)signin::Services().getSetting("guest_id", "");
+  (void)GuestCredential::Get();
   return false;
 }

@@ -25,9 +25,9 @@ class GPGSManager : public eng::Behaviour {
   // Configures Play Games with a server auth code request and makes it the device's
   // social platform.
   void Init();
-  // Takes the stored guest id as the user id when none is set and asks the login server
-  // for the server list as a guest.
+  // Takes the stored guest id (`GuestCredential`) as the user id when none is set and asks
+  // the login server for the server list as a guest.
   void GuestLogin();
-  // Always false.
+  // Reads the stored guest id and answers false, always.
   bool CheckLogin(bool bGuest);
 };

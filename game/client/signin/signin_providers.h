@@ -139,8 +139,6 @@ struct SignInServices {
   SignInConfig config;
   // The device's unique identifier.
   std::function<std::string()> deviceId;
-  // A global text setting ("guest_id"), `fallback` when missing.
-  std::function<std::string(std::string_view key, std::string_view fallback)> getSetting;
   // A server log of kind "2" to the login server.
   std::function<void(std::string_view text)> sendServerLog;
   // A request to the login server.

@@ -43,12 +43,6 @@ void FillDefaults(SignInServices& s) {
       return std::string();
     };
   }
-  if (!s.getSetting) {
-    s.getSetting = [](std::string_view, std::string_view fallback) {
-      eng::log_debug("seam: SettingsStore::get_text");
-      return std::string(fallback);
-    };
-  }
   if (!s.sendServerLog) s.sendServerLog = [](std::string_view) { eng::log_debug("seam: NetworkManager::SendServerlog"); };
   if (!s.sendLoginServer) {
     s.sendLoginServer = [](PACKETTYPE, std::string_view) {

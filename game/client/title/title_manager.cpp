@@ -15,6 +15,7 @@
 #include "game/client/patch/patch_manager.h"
 #include "game/client/resources/builtin_resources.h"
 #include "game/client/resources/resource_loader.h"
+#include "game/client/signin/guest_credential.h"
 #include "game/client/singleton.h"
 #include "game/client/sound/sound_manager.h"
 #include "game/client/text_manager.h"
@@ -48,10 +49,6 @@ std::string GetText(std::string_view key, std::string_view fallback = {}) {
 void SetInt(std::string_view key, int32_t value) {
   if (Settings() == nullptr) return;
   if (auto s = Settings()->set_int(key, value); !s.ok()) eng::log_warning("{} not stored: {}", key, s.error().message);
-}
-void SetText(std::string_view key, std::string_view value) {
-  if (Settings() == nullptr) return;
-  if (auto s = Settings()->set_text(key, value); !s.ok()) eng::log_warning("{} not stored: {}", key, s.error().message);
 }
 
 void SetActive(eng::Object* object, bool active) {
@@ -122,7 +119,7 @@ void TitleManager::bind_handlers(eng::ui::Handlers<TitleManager>& t) {
   t.add<&TitleManager::OnClickChangeLanguage>("OnClickChangeLanguage");
 }
 
-eng::Object* TitleManager::Part(std::string_view path) const { return object().try_find(path); }
+eng::Object* TitleManager::Part(std::string_view path) const { return object().find(path); }
 eng::Object* TitleManager::Base() const { return Part("base"); }
 
 eng::Object* TitleManager::Instantiate(std::string_view path) {
@@ -282,7 +279,7 @@ void TitleManager::ShowAgree() {
   BindReplacing("Agree/Check", *popup, "OnClickAgree", 0);
   BindReplacing("Agree1/Check", *popup, "OnClickAgree", 1);
   BindReplacing("AgreeOK", *popup, "OnClickAgree", 2);
-  SetActive(popup->try_find("AgreeOK"), false);
+  SetActive(popup->find("AgreeOK"), false);
   funnel::Report("TitleManagerShowAgree", "TitleManager ShowAgree");
 }
 
@@ -292,8 +289,8 @@ void TitleManager::OnClickAgree(int32_t index) {
     bool& tick = index == 0 ? bAgree1 : bAgree2;
     tick = !tick;
     if (popup != nullptr) {
-      SetActive(popup->try_find(index == 0 ? "Agree/On" : "Agree1/On"), tick);
-      SetActive(popup->try_find("AgreeOK"), bAgree1 && bAgree2);
+      SetActive(popup->find(index == 0 ? "Agree/On" : "Agree1/On"), tick);
+      SetActive(popup->find("AgreeOK"), bAgree1 && bAgree2);
     }
     return;
   }
@@ -380,7 +377,7 @@ void TitleManager::ApplyServerHeader(std::string_view header) {
     ShowServerList();
   } else if (field(0) == "68") {
     SetActive(Part("Title/ios_interface"), false);
-    SetText("guest_id", field(2));
+    GuestCredential::Set(field(2));
     TitleSignIn::Get().guestLogin();
   }
 }
@@ -408,10 +405,10 @@ void TitleManager::SetPatchProgress(float value) {
   eng::Object* window = GetText("download_first", "0") == "0" ? FullPatchWindow.get() : PatchWindow.get();
   if (window == nullptr) return;
   const int32_t percent = static_cast<int32_t>(std::trunc(value * 100));
-  if (auto* label = window->try_find<eng::ui::Label>("ProgressLabel")) {
+  if (auto* label = window->find<eng::ui::Label>("ProgressLabel")) {
     label->set_text(TextManager::Instance().GetString("TITLE_PATCH_DOWNLOAD") + std::to_string(percent) + "%");
   }
-  if (auto* bar = window->try_find<eng::ui::ProgressBar>("Progress")) bar->set_value(value);
+  if (auto* bar = window->find<eng::ui::ProgressBar>("Progress")) bar->set_value(value);
 }
 
 void TitleManager::LoadLevel() { start_routine(LoadLevelRoutine()); }

@@ -32,26 +32,26 @@ void TitleManager::StartMiniGame(int32_t index, bool /*bFrist*/) {
   MiniGame = prolog;
   SetActive(ServerListObj.get(), false);
   SetActive(LoginButton.get(), false);
-  if (auto* girl = prolog->try_find<eng::ui::Texture>("Girl")) {
+  if (auto* girl = prolog->find<eng::ui::Texture>("Girl")) {
     girl->set_texture_name("Defalut/Texture/PrologGirl" + std::to_string(index));
   }
-  if (auto* text = prolog->try_find<eng::ui::Texture>("PrologImgText")) {
+  if (auto* text = prolog->find<eng::ui::Texture>("PrologImgText")) {
     text->set_texture_name("Defalut/Texture/PrologText" + std::to_string(index));
   }
   const int32_t next = index == kPrologPages ? 1 : index + 1;
   const int32_t previous = index == 1 ? kPrologPages : index - 1;
-  if (auto* right = prolog->try_find<eng::ui::Button>("BtnRight")) {
+  if (auto* right = prolog->find<eng::ui::Button>("BtnRight")) {
     right->on_click().replace(eng::ui::click_entry(*this, "StartMiniGame", {eng::ui::Arg(next), eng::ui::Arg(false)}));
   }
-  if (auto* left = prolog->try_find<eng::ui::Button>("BtnLeft")) {
+  if (auto* left = prolog->find<eng::ui::Button>("BtnLeft")) {
     left->on_click().replace(eng::ui::click_entry(*this, "StartMiniGame", {eng::ui::Arg(previous), eng::ui::Arg(false)}));
   }
 }
 
 void TitleManager::SelectLanguageMark(eng::Object& option, int32_t index) {
-  for (const char* mark : kMarks) SetActive(option.try_find(mark), false);
+  for (const char* mark : kMarks) SetActive(option.find(mark), false);
   const char* shown = index == 0 ? kMarks[0] : index == 3 ? kMarks[2] : kMarks[1];
-  SetActive(option.try_find(shown), true);
+  SetActive(option.find(shown), true);
 }
 
 void TitleManager::OnClickChangeLanguage() {
@@ -79,7 +79,7 @@ void TitleManager::OnClickChangeLanguage() {
     };
   };
   auto add = [&](const char* path, std::function<void()> action) {
-    if (auto* button = option->try_find<eng::ui::Button>(path)) {
+    if (auto* button = option->find<eng::ui::Button>(path)) {
       button->on_click().append(eng::ui::callback_entry(this, std::move(action)));
     }
   };
@@ -103,7 +103,7 @@ void TitleManager::SetLanguage(std::string_view language) {
   TextManager::Instance().SelectLanguage(language);
   ResetLanguage();
   eng::Object* panel = ServerListObj.get();
-  auto* label = panel != nullptr ? panel->try_find<eng::ui::Label>("CurrentServer/ServerName") : nullptr;
+  auto* label = panel != nullptr ? panel->find<eng::ui::Label>("CurrentServer/ServerName") : nullptr;
   auto chosen = GameDataManager::serverlist.find(FileManager::ServerID);
   if (label != nullptr && label->object().active_self() && chosen != GameDataManager::serverlist.end()) {
     ShowCurrentServerName(chosen->second.size() > 1 ? chosen->second[1] : std::string());

@@ -41,11 +41,11 @@ std::string ServerName(const std::vector<std::string>& record) { return record.s
 
 eng::Object* TitleManager::ServerPanelPart(std::string_view path) const {
   eng::Object* panel = ServerListObj.get();
-  return panel != nullptr ? panel->try_find(path) : nullptr;
+  return panel != nullptr ? panel->find(path) : nullptr;
 }
 
 void TitleManager::ShowCurrentServerName(std::string_view name) {
-  if (auto* label = ServerListObj ? ServerListObj.get()->try_find<eng::ui::Label>("CurrentServer/ServerName") : nullptr) {
+  if (auto* label = ServerListObj ? ServerListObj.get()->find<eng::ui::Label>("CurrentServer/ServerName") : nullptr) {
     label->set_text(TextManager::Instance().GetString("TITLE_CUR_SERVERNAME") + " " + std::string(name));
   }
 }
@@ -75,7 +75,7 @@ void TitleManager::ShowServerList() {
     if (!serverList.empty()) FileManager::ServerID = serverList.back().first;
     StoreChoice();
   }
-  if (auto* enter = ServerListObj ? ServerListObj.get()->try_find<eng::ui::Button>("CurrentServer/ButtonEnterServer") : nullptr) {
+  if (auto* enter = ServerListObj ? ServerListObj.get()->find<eng::ui::Button>("CurrentServer/ButtonEnterServer") : nullptr) {
     enter->set_enabled(true);
   }
   auto chosen = GameDataManager::serverlist.find(FileManager::ServerID);
@@ -94,7 +94,7 @@ void TitleManager::BuildServerRows() {
     eng::log_error("TitleManager: the server list has no recycling list");
     return;
   }
-  if (auto* scroll = ServerListObj.get()->try_find<eng::ui::ScrollView>("AnotherServer/ScrollView")) list->ScrollView(scroll);
+  if (auto* scroll = ServerListObj.get()->find<eng::ui::ScrollView>("AnotherServer/ScrollView")) list->ScrollView(scroll);
   const int32_t count = static_cast<int32_t>(serverList.size());
   if (list->ItemSize() == 0) {
     eng::Handle<TitleManager> self = this;
@@ -129,16 +129,16 @@ bool TitleManager::ExistServerUser(int32_t index) const {
 void TitleManager::OnRefreshServerList(eng::Object* go, int32_t Index) {
   if (go == nullptr || Index < 0 || Index >= static_cast<int32_t>(serverList.size())) return;
   const auto& [id, record] = serverList[static_cast<size_t>(Index)];
-  if (auto* name = go->try_find<eng::ui::Label>("ServerName")) name->set_text(ServerName(record));
-  SetActive(go->try_find("Recommend"), Index == static_cast<int32_t>(serverList.size()) - 1);
+  if (auto* name = go->find<eng::ui::Label>("ServerName")) name->set_text(ServerName(record));
+  SetActive(go->find("Recommend"), Index == static_cast<int32_t>(serverList.size()) - 1);
   if (ExistServerUser(Index)) {
-    SetActive(go->try_find("Mycharacterobj"), true);
-    if (auto* label = go->try_find<eng::ui::Label>("Mycharacterobj/MycharacterText")) {
+    SetActive(go->find("Mycharacterobj"), true);
+    if (auto* label = go->find<eng::ui::Label>("Mycharacterobj/MycharacterText")) {
       label->set_key("TITLE_CHARACTER_POSSESSION");
     }
-    SetActive(go->try_find("Recommend"), false);
+    SetActive(go->find("Recommend"), false);
   } else {
-    SetActive(go->try_find("Mycharacterobj"), false);
+    SetActive(go->find("Mycharacterobj"), false);
   }
 }
 
@@ -149,7 +149,7 @@ void TitleManager::OnClickServerListItem(eng::Object* /*go*/, int32_t Index) {
   ShowCurrentServerName(ServerName(record));
   SetActive(ServerPanelPart("AnotherServer"), false);
   SetActive(ServerPanelPart("CurrentServer"), true);
-  if (auto* enter = ServerListObj ? ServerListObj.get()->try_find<eng::ui::Button>("CurrentServer/ButtonEnterServer") : nullptr) {
+  if (auto* enter = ServerListObj ? ServerListObj.get()->find<eng::ui::Button>("CurrentServer/ButtonEnterServer") : nullptr) {
     enter->set_enabled(true);
   }
   StoreChoice();
@@ -160,9 +160,9 @@ void TitleManager::ShowServerWarning() {
   if (PopupObj) return;
   eng::Object* popup = Instantiate("Defalut/Prefabs/MessagePopup");
   if (popup == nullptr) return;
-  if (auto* label = popup->try_find<eng::ui::Label>("ResultMessage")) label->set_key("TITLE_NOTICE_TITLE");
-  if (auto* label = popup->try_find<eng::ui::Label>("Message2")) label->set_key("TITLE_NOTICE_DESC");
-  if (auto* button = popup->try_find<eng::ui::Button>("Back (1)")) {
+  if (auto* label = popup->find<eng::ui::Label>("ResultMessage")) label->set_key("TITLE_NOTICE_TITLE");
+  if (auto* label = popup->find<eng::ui::Label>("Message2")) label->set_key("TITLE_NOTICE_DESC");
+  if (auto* button = popup->find<eng::ui::Button>("Back (1)")) {
     button->on_click().append(eng::ui::click_entry(*this, "Clear"));
   }
   PopupObj = popup;
@@ -182,7 +182,7 @@ void TitleManager::OnClickChangeServer() {
 
 void TitleManager::OnClickGameStart() {
   if (FileManager::ServerID.empty()) return;
-  if (auto* enter = ServerListObj ? ServerListObj.get()->try_find<eng::ui::Button>("CurrentServer/ButtonEnterServer") : nullptr) {
+  if (auto* enter = ServerListObj ? ServerListObj.get()->find<eng::ui::Button>("CurrentServer/ButtonEnterServer") : nullptr) {
     enter->set_enabled(false);
   }
   NetworkManager::instance().SendServerlog(

@@ -12,12 +12,12 @@ const std::vector<FriendshipBand>& FriendshipBandsOf(std::string_view grade) {
   using GDM = GameDataManager;
   using C = GDM::GirlFriendshipTemplate_;
   static std::map<std::string, std::vector<FriendshipBand>, std::less<>> byGrade;
-  static const char* builtFrom = nullptr;
+  static uint64_t builtFrom = 0;
   static int32_t builtVersion = 0;
   static bool built = false;
   const auto& table = GDM::GirlFriendshipTemplate;
-  // A load gives the grid a new text and a new data version.
-  if (!built || builtFrom != table.Text() || builtVersion != GDM::dataversion) {
+  // A load or a reset gives the grid a new generation.
+  if (!built || builtFrom != table.Generation() || builtVersion != GDM::dataversion) {
     byGrade.clear();
     for (int32_t row = table.Rows() - 1; row >= 1; --row) {
       const std::string_view start = table(row, C::FriendshipValue);
@@ -28,7 +28,7 @@ const std::vector<FriendshipBand>& FriendshipBandsOf(std::string_view grade) {
           {*value, combat_text::ParseDouble(table(row, C::IncreaseCombat)),
            combat_text::ParseDouble(table(row, C::IncreaseDef))});
     }
-    builtFrom = table.Text();
+    builtFrom = table.Generation();
     builtVersion = GDM::dataversion;
     built = true;
   }

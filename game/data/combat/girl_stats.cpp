@@ -280,7 +280,7 @@ GirlStats Gather(const playerinfo& p, const playerinfo::MemoryRecord& girl, Skil
   const auto stat = [&](int64_t base, Stat foodStat, double rate) {
     return combat::StatFormula(base, level, gradeValue, friendship, S, addstatup,
                                PlayerinfoCombat::getAddedStatByFoodItem(food, foodStat), picnic, m,
-                               illustrations, setItemOption, static_cast<int32_t>(rate * 100),
+                               illustrations, setItemOption, combat::TruncInt(rate * 100),
                                shared.equippedTotalStatUp);
   };
   GirlStats out;
@@ -299,7 +299,7 @@ int64_t PlayerinfoCombat::GirlmemoryTotalPoint(int32_t index) {
   const auto it = self().inventory_memory.find(index);
   if (it == self().inventory_memory.end()) return 0;
   const GirlStats s = Gather(self(), it->second, SkillListForm::WithAccessories, 0, Shared(*this));
-  return static_cast<int64_t>(s.rich + s.manner + s.sexy);
+  return combat::TruncLong(s.rich + s.manner + s.sexy);
 }
 
 void PlayerinfoCombat::GetTotalStatScores(int64_t& totalRichScore, int64_t& totalSenseScore,
@@ -478,7 +478,8 @@ int64_t PlayerinfoCombat::getGirlDefense(int32_t friendShip, std::string_view gr
   int32_t f = friendShip;
   for (const combat::FriendshipBand& band : combat::FriendshipBandsOf(grade)) {
     if (!band.increaseDef || f < band.start) continue;
-    sum += static_cast<int64_t>(std::trunc(*band.increaseDef)) * (static_cast<int64_t>(f) - band.start);
+    const int64_t points = static_cast<int64_t>(f) - band.start;
+    sum = combat::WrapAdd64(sum, combat::WrapMul64(combat::TruncLong(*band.increaseDef), points));
     f = band.start;
   }
   return sum;

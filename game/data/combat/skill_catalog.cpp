@@ -113,15 +113,17 @@ void SkillCatalog::Override(const SkillCatalog* catalog) { g_override = catalog;
 
 const SkillCatalog& SkillCatalog::Current() {
   if (g_override != nullptr) return *g_override;
-  // The grids change only in a game-data load, which gives them a new text and a
-  // new data version; either change means the rows must be read again.
+  // The grids change only in a game-data load (or a reset), which gives them a new
+  // generation; a new generation of either means the rows must be read again.
   static SkillCatalog current;
-  static const char* builtFrom = nullptr;
+  static uint64_t builtFrom = 0;
+  static uint64_t builtFromIllustrations = 0;
   static int32_t builtVersion = 0;
   static bool built = false;
   const auto& skills = GameDataManager::girlskilltemplate;
   const auto& illustrations = GameDataManager::illustrationTemplate;
-  if (!built || builtFrom != skills.Text() || builtVersion != GameDataManager::dataversion) {
+  if (!built || builtFrom != skills.Generation() || builtFromIllustrations != illustrations.Generation() ||
+      builtVersion != GameDataManager::dataversion) {
     const auto reader = [](const GameGridBase& grid) {
       return [&grid](int32_t row, int32_t col) -> std::optional<std::string_view> {
         const std::string_view cell = grid.Cell(row, col);
@@ -132,7 +134,8 @@ const SkillCatalog& SkillCatalog::Current() {
     current.Load(reader(skills), skills.Rows(), reader(illustrations), illustrations.Rows());
     // Entries that point to these rows are skipped; say once why.
     for (const std::string& problem : current.problems()) eng::log_warning("{}", problem);
-    builtFrom = skills.Text();
+    builtFrom = skills.Generation();
+    builtFromIllustrations = illustrations.Generation();
     builtVersion = GameDataManager::dataversion;
     built = true;
   }

@@ -29,7 +29,7 @@ void PlayerinfoCombat::skillgrid(eng::ui::Grid* grid, int32_t girlfriendship, st
     eng::Object* item = ResourceLoader::InstantiatePrefab("gridItems/SkillBuff_item", owner);
     if (item == nullptr) return;
     if (auto* sprite = item->get<eng::ui::Sprite>()) sprite->set_sprite_name(e.row->icon);
-    if (auto* label = item->try_find<eng::ui::Label>("Label")) {
+    if (auto* label = item->find<eng::ui::Label>("Label")) {
       label->set_text(ShowsMax(*e.row, e.level) ? std::string("MAX") : std::to_string(e.level));
     }
   });

@@ -44,7 +44,7 @@ double StatFormula(int64_t data, int32_t level, int32_t girlgrade, int32_t girlf
     if (!band.increaseCombat || f < band.start) continue;
     const double raise = *band.increaseCombat / 10000.0 * static_cast<double>(B0) *
                          static_cast<double>(static_cast<int64_t>(f) - band.start);
-    data += static_cast<int64_t>(raise);
+    data = WrapAdd64(data, TruncLong(raise));
     f = band.start;
   }
   const int32_t L = WrapAdd(WrapMul(2000, level), -2000);

@@ -6,6 +6,7 @@
 
 // Float-to-integer truncation toward zero as the phones' (ARM) conversion does it:
 // values beyond the range saturate and NaN gives 0, instead of undefined behaviour.
+// Every float-to-integer conversion of the stat and damage formulas goes through these.
 namespace combat {
 
 inline int64_t TruncLong(double v) {
@@ -21,6 +22,15 @@ inline int32_t TruncInt(double v) {
   if (v >= 2147483648.0) return std::numeric_limits<int32_t>::max();
   if (v <= -2147483649.0) return std::numeric_limits<int32_t>::min();
   return static_cast<int32_t>(v);
+}
+
+// 64-bit sums and products that wrap, as the formulas' long arithmetic does, instead of
+// overflowing.
+inline int64_t WrapAdd64(int64_t a, int64_t b) {
+  return static_cast<int64_t>(static_cast<uint64_t>(a) + static_cast<uint64_t>(b));
+}
+inline int64_t WrapMul64(int64_t a, int64_t b) {
+  return static_cast<int64_t>(static_cast<uint64_t>(a) * static_cast<uint64_t>(b));
 }
 
 }  // namespace combat

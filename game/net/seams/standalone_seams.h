@@ -1,6 +1,6 @@
 #pragma once
 
-// Seams: classes of subsystem 16 that the game stage calls before their owners build them.
+// Seams: classes of the shop subsystem that the game stage calls before their owners build them.
 // Each body only writes a debug line naming itself; the owner replaces this file with the
 // real class.
 

@@ -88,7 +88,8 @@ void GameManagerTopBarPart::UpdateGoodsCountUp(float dt) {
     }
   }
 
-  if (progress >= 1.0) {
+  // Reaching the new amount ends it, so a gain of zero ends in its first frame.
+  if (progress >= 1.0 || value == game.maingoodsbefore + game.maingoodsplus) {
     game.bmainmoneyup = 0;
     game.goodsTime = 0;
     game.UpdateUserInfo();

@@ -1,0 +1,34 @@
+#include "game/client/providers_setup.h"
+
+#include "game/client/common_function.h"
+#include "game/client/resources/resource_loader.h"
+#include "game/client/util.h"
+#include "game/client/widgets/widget_sources.h"
+#include "game/net/game_manager.h"
+
+namespace {
+
+const playerinfo* LivePlayer() {
+  GameManager* game = GameManager::instance.get();
+  return game != nullptr ? &game->playerinfo : nullptr;
+}
+
+}  // namespace
+
+void InstallGameProviders() {
+  ResourceLoader::Content().getSameTextureGirlID = [](std::string_view girlID) {
+    return CommonFunction::GetSameTextureGirlID(girlID);
+  };
+  widgets::Sources s = widgets::Content();
+  s.getSameTextureGirlID = [](int32_t girlID) { return CommonFunction::GetSameTextureGirlID(girlID); };
+  s.setupSilhouette = [] {
+    const playerinfo* player = LivePlayer();
+    return player != nullptr ? Util::SetupSilhouette(*player, false) : eng::ui::Color{};
+  };
+  s.contentTutorialFlags = [] {
+    const playerinfo* player = LivePlayer();
+    return player != nullptr ? player->Data_string[playerinfo::ST_characterdata_string::contentTutorial]
+                             : std::string();
+  };
+  widgets::SetSources(std::move(s));
+}

@@ -1,0 +1,21 @@
+#include "game/data/combat/game_manager_combat_part.h"
+#include "game/data/combat/process_button_combat_part.h"
+
+#include "game/net/game_manager.h"
+#include "game/ui/process_button.h"
+
+GameManager& GameManagerCombatPart::self() { return static_cast<GameManager&>(*this); }
+
+void GameManagerCombatPart::CalculateGirlStat(int32_t minusSkillFriendship, double& baseRich, double& baseManner,
+                                              double& baseSexy, int64_t& defence, int64_t& totalDamage) {
+  baseRich = baseManner = baseSexy = 0;
+  defence = totalDamage = 0;
+  const ProcessButton* ui = ProcessButton::instance.get();
+  if (ui == nullptr) return;
+  self().playerinfo.CalculateGirlStat(ui->lastgirlstateindex, minusSkillFriendship, baseRich, baseManner, baseSexy,
+                                      defence, totalDamage);
+}
+
+int64_t ProcessButtonCombatPart::getGirlDefense(int32_t friendShip, std::string_view grade) {
+  return PlayerinfoCombat::getGirlDefense(friendShip, grade);
+}

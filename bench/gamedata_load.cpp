@@ -90,6 +90,11 @@ void BM_LoadVsMemchr(benchmark::State& state) {
   std::string copy;
   bench::VersusMemchr(state, reply, ',', [&] { copy = reply; },
                       [&] { GameDataManager::LoadGameData(std::move(copy)); });
+  // What the tables hold: their cell storage and the reply they point into.
+  size_t storage = 0;
+  for (const GameGridBase* grid : GameDataManager::GameTables()) storage += grid->StorageBytes();
+  state.counters["tables/reply"] =
+      static_cast<double>(storage + reply.size()) / static_cast<double>(reply.size());
 }
 
 BENCHMARK(BM_FixtureFirstLoad)->Iterations(1)->Unit(benchmark::kMillisecond);

@@ -1,6 +1,14 @@
 #include "game/data/game_grid.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdlib>
+#include <cstring>
+#include <new>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace {
 
@@ -10,32 +18,151 @@ bool Inside(int32_t row, int32_t col, int32_t rows, int32_t cols) {
 
 }  // namespace
 
-std::string_view GameGridBase::Cell(int32_t row, int32_t col) const {
-  if (!slots_ || !Inside(row, col, rows_, cols_)) return {};
-  const Slot& s = slots_[static_cast<size_t>(row) * cols_ + col];
-  if (s.offset == kAbsent) return {};
-  return {text_ + s.offset, s.length};
-}
+void GameGridBase::FreeDeleter::operator()(void* p) const { std::free(p); }
 
 void GameGridBase::Blank(std::string_view text) {
-  const size_t n = static_cast<size_t>(rows_) * cols_;
-  if (!slots_)
-    slots_ = std::make_unique<Slot[]>(n);  // value-initialised: all empty
-  else
-    std::fill_n(slots_.get(), n, Slot{0, 0});
+  if (!heads_) {
+    // calloc leaves fresh pages to the system's zero pages, so rows never written cost
+    // nothing; the cell ends are read only below a row's count and need no start value.
+    heads_.reset(static_cast<RowHead*>(std::calloc(static_cast<size_t>(rows_), sizeof(RowHead))));
+    if (!heads_) throw std::bad_alloc();
+    ends_ = std::make_unique_for_overwrite<uint32_t[]>(static_cast<size_t>(rows_) *
+                                                       static_cast<size_t>(cols_));
+  } else {
+    std::fill_n(heads_.get(), used_rows_, RowHead{0, 0});
+  }
+  used_rows_ = 0;
   // An empty text still needs a non-null base, or empty cells would read as absent.
   text_ = text.data() != nullptr ? text.data() : "";
   text_size_ = text.size();
 }
 
-void GameGridBase::Write(int32_t row, int32_t col, uint32_t offset, uint32_t length) {
-  slots_[static_cast<size_t>(row) * cols_ + col] = Slot{offset, length};
+namespace {
+
+// The separators in 64 bytes from p: bit i of the result is set when p[i] is ',' or '&',
+// and the same bit of `amps` when it is '&'.
+inline uint64_t Separators(const char* p, uint64_t& amps) {
+#if defined(__SSE2__)
+  const __m128i comma = _mm_set1_epi8(',');
+  const __m128i amp = _mm_set1_epi8('&');
+  uint64_t commas = 0;
+  amps = 0;
+  for (int k = 0; k < 4; ++k) {
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16 * k));
+    commas |= static_cast<uint64_t>(static_cast<uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, comma))))
+              << (16 * k);
+    amps |= static_cast<uint64_t>(static_cast<uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, amp))))
+            << (16 * k);
+  }
+  return commas | amps;
+#else
+  uint64_t all = 0;
+  amps = 0;
+  for (int i = 0; i < 64; ++i) {
+    all |= static_cast<uint64_t>(p[i] == ',' || p[i] == '&') << i;
+    amps |= static_cast<uint64_t>(p[i] == '&') << i;
+  }
+  return all;
+#endif
+}
+
+}  // namespace
+
+GameGridBase::FillError GameGridBase::Fill(std::string_view table) {
+  using Kind = FillError::Kind;
+  const uint32_t rows = static_cast<uint32_t>(rows_);
+  const uint32_t cols = static_cast<uint32_t>(cols_);
+  RowHead* const heads = heads_.get();
+  uint32_t* const ends = ends_.get();
+  const uint32_t origin = static_cast<uint32_t>(table.data() - text_);
+
+  // The scan state lives in locals; a fault leaves the loop with its place, and the
+  // caller words it.
+  uint32_t row = 0;
+  uint32_t col = 0;                      // cells of the current row closed so far
+  uint32_t room = rows > 0 ? cols : 0;   // cells the current row may hold
+  uint32_t row_start = origin;
+  uint32_t* row_ends = ends;
+  Kind fault = Kind::none;
+
+  // Closes the current cell at `at`; false when it does not fit.
+  auto close_cell = [&](uint32_t at) {
+    if (col >= room) {
+      fault = row >= rows ? Kind::row_beyond : Kind::cell_beyond;
+      return false;
+    }
+    row_ends[col++] = at;
+    return true;
+  };
+  // Ends the current row at `at` (its '&' or the end of the table).
+  auto close_row = [&](uint32_t at) {
+    // A row of one cell is skipped; col > 0 shows a ',' was seen, so the row is inside.
+    if (col > 0) {
+      if (!close_cell(at)) return false;
+      heads[row] = RowHead{row_start, col};
+    }
+    return true;
+  };
+  auto next_row = [&](uint32_t at) {
+    ++row;
+    col = 0;
+    room = row < rows ? cols : 0;
+    row_start = at + 1;
+    // Only rows inside the grid are written through it.
+    if (row < rows) row_ends += cols;
+  };
+  // Hands each separator of a block to the row and cell state.
+  auto take = [&](uint64_t mask, uint64_t amps, uint32_t block) {
+    while (mask != 0) {
+      const int bit = std::countr_zero(mask);
+      const uint32_t at = block + static_cast<uint32_t>(bit);
+      if ((amps >> bit) & 1) {
+        if (!close_row(at)) return false;
+        next_row(at);
+      } else if (!close_cell(at)) {
+        return false;
+      }
+      mask &= mask - 1;
+    }
+    return true;
+  };
+
+  const char* p = table.data();
+  const size_t n = table.size();
+  size_t i = 0;
+  bool ok = true;
+  for (; ok && i + 64 <= n; i += 64) {
+    uint64_t amps;
+    const uint64_t mask = Separators(p + i, amps);
+    ok = take(mask, amps, origin + static_cast<uint32_t>(i));
+  }
+  if (ok && i < n) {
+    // The tail goes through the same block code from a padded copy.
+    char tail[64] = {};
+    std::memcpy(tail, p + i, n - i);
+    uint64_t amps;
+    const uint64_t mask = Separators(tail, amps);
+    ok = take(mask, amps, origin + static_cast<uint32_t>(i));
+  }
+  if (ok) ok = close_row(origin + static_cast<uint32_t>(n));
+  if (!ok && fault == Kind::cell_beyond) heads[row] = RowHead{row_start, cols};  // the cells that fit
+  const uint32_t touched = std::min(row + 1, rows);
+  used_rows_ = std::max(used_rows_, static_cast<int32_t>(touched));
+  return ok ? FillError{} : FillError{fault, static_cast<int32_t>(row), static_cast<int32_t>(col)};
 }
 
 void GameGridBase::Reset() {
-  slots_.reset();
+  heads_.reset();
+  ends_.reset();
+  used_rows_ = 0;
   text_ = nullptr;
   text_size_ = 0;
+}
+
+size_t GameGridBase::StorageBytes() const {
+  if (!heads_) return 0;
+  const size_t rows = static_cast<size_t>(rows_);
+  return rows * sizeof(RowHead) + rows * static_cast<size_t>(cols_) * sizeof(uint32_t);
 }
 
 std::string_view GameTextGridBase::Cell(int32_t row, int32_t col) const {

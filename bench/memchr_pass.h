@@ -22,7 +22,9 @@ inline size_t MemchrPass(std::string_view text, char sep) {
 }
 
 // Times `work` and a memchr pass over `text` in turn in every iteration, so both see the same
-// machine load, and reports the work's time, the pass's time and their ratio as counters.
+// machine load, and reports the work's time, the pass's time and their ratio as counters. An
+// untimed pass first brings the bytes back into the caches that the last work emptied, so
+// the timed pass runs as warm as the work after it.
 template <class Prepare, class Work>
 void VersusMemchr(benchmark::State& state, std::string_view text, char sep, Prepare prepare,
                   Work work) {
@@ -30,6 +32,7 @@ void VersusMemchr(benchmark::State& state, std::string_view text, char sep, Prep
   Clock::duration spent{}, scan{};
   for (auto _ : state) {
     prepare();
+    benchmark::DoNotOptimize(MemchrPass(text, sep));
     auto t0 = Clock::now();
     benchmark::DoNotOptimize(MemchrPass(text, sep));
     auto t1 = Clock::now();

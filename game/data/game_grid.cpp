@@ -1,14 +1,10 @@
 #include "game/data/game_grid.h"
 
 #include <algorithm>
-#include <bit>
 #include <cstdlib>
-#include <cstring>
 #include <new>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
+#include "game/data/separator_scan.h"
 
 namespace {
 
@@ -36,37 +32,6 @@ void GameGridBase::Blank(std::string_view text) {
   text_ = text.data() != nullptr ? text.data() : "";
   text_size_ = text.size();
 }
-
-namespace {
-
-// The separators in 64 bytes from p: bit i of the result is set when p[i] is ',' or '&',
-// and the same bit of `amps` when it is '&'.
-inline uint64_t Separators(const char* p, uint64_t& amps) {
-#if defined(__SSE2__)
-  const __m128i comma = _mm_set1_epi8(',');
-  const __m128i amp = _mm_set1_epi8('&');
-  uint64_t commas = 0;
-  amps = 0;
-  for (int k = 0; k < 4; ++k) {
-    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16 * k));
-    commas |= static_cast<uint64_t>(static_cast<uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, comma))))
-              << (16 * k);
-    amps |= static_cast<uint64_t>(static_cast<uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, amp))))
-            << (16 * k);
-  }
-  return commas | amps;
-#else
-  uint64_t all = 0;
-  amps = 0;
-  for (int i = 0; i < 64; ++i) {
-    all |= static_cast<uint64_t>(p[i] == ',' || p[i] == '&') << i;
-    amps |= static_cast<uint64_t>(p[i] == '&') << i;
-  }
-  return all;
-#endif
-}
-
-}  // namespace
 
 GameGridBase::FillError GameGridBase::Fill(std::string_view table) {
   using Kind = FillError::Kind;
@@ -111,39 +76,14 @@ GameGridBase::FillError GameGridBase::Fill(std::string_view table) {
     // Only rows inside the grid are written through it.
     if (row < rows) row_ends += cols;
   };
-  // Hands each separator of a block to the row and cell state.
-  auto take = [&](uint64_t mask, uint64_t amps, uint32_t block) {
-    while (mask != 0) {
-      const int bit = std::countr_zero(mask);
-      const uint32_t at = block + static_cast<uint32_t>(bit);
-      if ((amps >> bit) & 1) {
-        if (!close_row(at)) return false;
-        next_row(at);
-      } else if (!close_cell(at)) {
-        return false;
-      }
-      mask &= mask - 1;
-    }
-    return true;
-  };
-
-  const char* p = table.data();
   const size_t n = table.size();
-  size_t i = 0;
-  bool ok = true;
-  for (; ok && i + 64 <= n; i += 64) {
-    uint64_t amps;
-    const uint64_t mask = Separators(p + i, amps);
-    ok = take(mask, amps, origin + static_cast<uint32_t>(i));
-  }
-  if (ok && i < n) {
-    // The tail goes through the same block code from a padded copy.
-    char tail[64] = {};
-    std::memcpy(tail, p + i, n - i);
-    uint64_t amps;
-    const uint64_t mask = Separators(tail, amps);
-    ok = take(mask, amps, origin + static_cast<uint32_t>(i));
-  }
+  bool ok = sepscan::ForEach<',', '&'>(table.data(), n, [&](size_t offset, bool amp) {
+    const uint32_t at = origin + static_cast<uint32_t>(offset);
+    if (!amp) return close_cell(at);
+    if (!close_row(at)) return false;
+    next_row(at);
+    return true;
+  });
   if (ok) ok = close_row(origin + static_cast<uint32_t>(n));
   if (!ok && fault == Kind::cell_beyond) heads[row] = RowHead{row_start, cols};  // the cells that fit
   const uint32_t touched = std::min(row + 1, rows);
@@ -183,10 +123,17 @@ bool GameTextGridBase::Set(int32_t row, int32_t col, std::string_view text) {
   const size_t i = static_cast<size_t>(row) * cols_ + col;
   texts_[i] = text;
   present_[i] = true;
+  used_rows_ = std::max(used_rows_, row + 1);
   return true;
+}
+
+void GameTextGridBase::Clear() {
+  if (present_) std::fill_n(present_.get(), static_cast<size_t>(used_rows_) * cols_, false);
+  used_rows_ = 0;
 }
 
 void GameTextGridBase::Reset() {
   texts_.reset();
   present_.reset();
+  used_rows_ = 0;
 }

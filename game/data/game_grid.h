@@ -108,13 +108,17 @@ class GameTextGridBase {
   bool IsAbsent(int32_t row, int32_t col) const { return Cell(row, col).data() == nullptr; }
   // Stores a copy of `text`; returns false (and stores nothing) outside the grid.
   bool Set(int32_t row, int32_t col, std::string_view text);
-  // Every cell absent again.
+  // Every cell absent again; the storage stays for the next writes, and only the rows
+  // written since the last clear are visited.
+  void Clear();
+  // Every cell absent again and the storage freed.
   void Reset();
 
  private:
   const char* name_;
   int32_t rows_;
   int32_t cols_;
+  int32_t used_rows_ = 0;  // rows [used_rows_, rows_) hold no cell
   std::unique_ptr<std::string[]> texts_;
   std::unique_ptr<bool[]> present_;
 };

@@ -47,7 +47,7 @@ void BM_FixtureFirstLoad(benchmark::State& state) {
   InstallWords();
   const std::string& reply = Fixture();
   std::string copy;
-  bench::VersusMemchr(state, reply, ',', [&] { copy = reply; },
+  bench::VersusMemchr(state, ',', [&] { return std::string_view(copy = reply); },
                       [&] { GameDataManager::LoadGameData(std::move(copy)); });
   if (!GameDataManager::IsLoadData()) state.SkipWithError("the fixture did not load");
 }
@@ -59,7 +59,7 @@ void BM_FixtureLoad(benchmark::State& state) {
   Load(Synthetic());  // the previous load wrote many more rows than this one
   Load(reply);
   std::string copy;
-  bench::VersusMemchr(state, reply, ',', [&] { copy = reply; },
+  bench::VersusMemchr(state, ',', [&] { return std::string_view(copy = reply); },
                       [&] { GameDataManager::LoadGameData(std::move(copy)); });
 }
 
@@ -88,7 +88,7 @@ void BM_LoadVsMemchr(benchmark::State& state) {
   const std::string& reply = Synthetic();
   Load(reply);
   std::string copy;
-  bench::VersusMemchr(state, reply, ',', [&] { copy = reply; },
+  bench::VersusMemchr(state, ',', [&] { return std::string_view(copy = reply); },
                       [&] { GameDataManager::LoadGameData(std::move(copy)); });
   // What the tables hold: their cell storage and the reply they point into.
   size_t storage = 0;

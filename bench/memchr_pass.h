@@ -21,17 +21,18 @@ inline size_t MemchrPass(std::string_view text, char sep) {
   return hits;
 }
 
-// Times `work` and a memchr pass over `text` in turn in every iteration, so both see the same
-// machine load, and reports the work's time, the pass's time and their ratio as counters. An
-// untimed pass first brings the bytes back into the caches that the last work emptied, so
-// the timed pass runs as warm as the work after it.
+// Times `work` and a memchr pass over the bytes it reads in turn in every iteration, so both see
+// the same machine load, and reports the work's time, the pass's time and their ratio as
+// counters. `prepare` (untimed) readies the work and returns those bytes. An untimed pass
+// first brings them into the caches, so the timed pass runs as warm as the work after it.
 template <class Prepare, class Work>
-void VersusMemchr(benchmark::State& state, std::string_view text, char sep, Prepare prepare,
-                  Work work) {
+void VersusMemchr(benchmark::State& state, char sep, Prepare prepare, Work work) {
   using Clock = std::chrono::steady_clock;
   Clock::duration spent{}, scan{};
+  size_t bytes = 0;
   for (auto _ : state) {
-    prepare();
+    const std::string_view text = prepare();
+    bytes = text.size();
     benchmark::DoNotOptimize(MemchrPass(text, sep));
     auto t0 = Clock::now();
     benchmark::DoNotOptimize(MemchrPass(text, sep));
@@ -44,7 +45,7 @@ void VersusMemchr(benchmark::State& state, std::string_view text, char sep, Prep
   const double n = static_cast<double>(state.iterations());
   const double spent_s = std::chrono::duration<double>(spent).count();
   const double scan_s = std::chrono::duration<double>(scan).count();
-  state.counters["bytes"] = static_cast<double>(text.size());
+  state.counters["bytes"] = static_cast<double>(bytes);
   state.counters["project_ms"] = spent_s * 1e3 / n;
   state.counters["memchr_ms"] = scan_s * 1e3 / n;
   state.counters["ratio"] = spent_s / scan_s;

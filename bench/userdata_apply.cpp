@@ -76,7 +76,8 @@ void BM_ApplyVsMemchr(benchmark::State& state) {
   GameManager& game = world.create("GameManager").add<GameManager>();
   const std::string& reply = TheReply();
   bool ok = true;
-  bench::VersusMemchr(state, reply, '#', [] {}, [&] { ok = game.ReceiveUserData(reply) && ok; });
+  bench::VersusMemchr(state, '#', [&] { return std::string_view(reply); },
+                      [&] { ok = game.ReceiveUserData(reply) && ok; });
   if (!ok) state.SkipWithError("the synthetic reply was refused");
 }
 

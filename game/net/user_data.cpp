@@ -98,7 +98,10 @@ template <class Record>
 bool ReadFields(std::span<const std::string_view, kFieldsOf<Record>> fields, Record& record,
                 std::string& why) {
   if constexpr (std::is_same_v<FieldOf<Record>, std::string>) {
-    for (size_t i = 0; i < fields.size(); ++i) record[i].assign(fields[i]);
+    // A re-read mostly brings the same texts; leaving those alone spares writing the records back.
+    for (size_t i = 0; i < fields.size(); ++i) {
+      if (record[i] != fields[i]) record[i].assign(fields[i]);
+    }
   } else {
     for (size_t i = 0; i < fields.size(); ++i) {
       if (!ParseField(fields[i], record[i])) {
@@ -158,8 +161,8 @@ bool CheckRecordList(std::string_view section, size_t keyField, CheckedList<Reco
 
 // Refills `live` from a record list that CheckRecordList passed. Lists in ascending key
 // order, as the server sends them, are merged into the old records: a record whose key was
-// there is overwritten in place, so a re-read of much the same inventory neither allocates
-// nor rebalances. Any other order is read into an emptied map.
+// there is updated in place, so a re-read of much the same inventory neither allocates nor
+// rebalances. Any other order is read into an emptied map.
 template <class Record, class Map>
 void RebuildRecordList(std::string_view section, const CheckedList<Record>& checked, Map& live) {
   // Hands each record of the list, in order, to the one that `put(key)` gives: copied from
@@ -167,7 +170,10 @@ void RebuildRecordList(std::string_view section, const CheckedList<Record>& chec
   size_t index = 0;
   auto each_record = [&](auto put) {
     if constexpr (CheckedList<Record>::kParsed) {
-      for (const Record& record : checked.records) put(checked.keys[index++]) = record;
+      for (const Record& record : checked.records) {
+        Record& into = put(checked.keys[index++]);
+        if (into != record) into = record;
+      }
     } else {
       std::string unused;
       ForEachRecord<kFieldsOf<Record>>(section, [&](const auto& fields, size_t) {

@@ -1,3 +1,6 @@
+// One frame of a world of screens of 100 objects, a behaviour on every other object, some
+// of them with a repeating timer due every frame and a routine waiting on time. Arguments:
+// objects, timers, routines.
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 
@@ -20,34 +23,39 @@ eng::Routine pulse(Spinner& s) {
     }
 }
 
-// One frame of a world with 10,000 objects (100 screens of 100), a behaviour on every other one,
-// 1,000 repeating timers due every frame and 1,000 routines waiting on time.
 void BM_Frame(benchmark::State& state) {
+    const auto objects = state.range(0);
+    const auto timers = state.range(1);
+    const auto routines = state.range(2);
     eng::World world;
     int ticks = 0;
-    int n = 0;
-    for (int s = 0; s < 100; ++s) {
+    std::int64_t behaviours = 0;
+    for (std::int64_t s = 0; s * 100 < objects; ++s) {
         eng::Object& screen = world.create("Screen" + std::to_string(s));
         for (int i = 0; i < 99; ++i) {
             eng::Object& o = world.create("Item" + std::to_string(i), &screen);
-            if (i % 2 == 0) {
-                Spinner& sp = o.add<Spinner>();
-                if (n < 1000) sp.invoke_repeating("Tick", 0.0f, 0.01f, [&ticks] { ++ticks; });
-                if (n < 1000) sp.start_routine(pulse(sp));
-                ++n;
-            }
+            if (i % 2 != 0) continue;
+            Spinner& sp = o.add<Spinner>();
+            if (behaviours < timers) sp.invoke_repeating("Tick", 0.0f, 0.01f, [&ticks] { ++ticks; });
+            if (behaviours < routines) sp.start_routine(pulse(sp));
+            ++behaviours;
         }
     }
     world.frame(16'667);
-    for (auto _ : state) {
-        world.frame(16'667);
-    }
+    for (auto _ : state) world.frame(16'667);
     benchmark::DoNotOptimize(ticks);
     state.counters["objects"] = static_cast<double>(world.object_count());
     state.counters["timers"] = static_cast<double>(world.timers().count());
     state.counters["routines"] = static_cast<double>(world.routines().count());
+    state.counters["ns/object"] = benchmark::Counter(
+        static_cast<double>(state.iterations()) * static_cast<double>(world.object_count()),
+        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
-BENCHMARK(BM_Frame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Frame)
+    ->Args({10'000, 1'000, 1'000})
+    ->Args({100'000, 1'000, 1'000})
+    ->Args({100'000, 10'000, 10'000})
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -1,49 +1,78 @@
-// Loading a game-data reply of realistic size against a plain memchr pass over the same
-// bytes (one memchr call per ',', the most frequent separator).
+// Loading game-data replies against a plain memchr pass over the same bytes (one memchr
+// call per ',', the most frequent separator): the fixture tables as the first load of the
+// process and as a later one, and a synthetic reply of realistic size.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
-#include <cstring>
+#include <cstdlib>
 #include <optional>
 #include <string>
 
+#include "bench/memchr_pass.h"
 #include "game/data/game_data_manager.h"
 #include "localserver/gamedata/gamedata_fixture.h"
 
 namespace {
 
-const std::string& Reply() {
+const std::string& Synthetic() {
   static const std::string reply = localserver::GenerateSyntheticGameData(1, 1.0);
   return reply;
 }
 
-size_t MemchrPass(const std::string& text) {
-  size_t hits = 0;
-  const char* p = text.data();
-  const char* end = p + text.size();
-  while (const void* hit = std::memchr(p, ',', static_cast<size_t>(end - p))) {
-    ++hits;
-    p = static_cast<const char*>(hit) + 1;
-  }
-  return hits;
+const std::string& Fixture() {
+  static const std::string reply = [] {
+    std::string error;
+    std::string text = localserver::BuildGameDataReply(GC_SOURCE_DIR "/content/fixtures", &error);
+    if (text.empty()) {
+      std::fprintf(stderr, "fixture tables: %s\n", error.c_str());
+      std::abort();
+    }
+    return text;
+  }();
+  return reply;
 }
 
-void Prepare() {
+void InstallWords() {
   GameDataManager::SetTextAssetSource(
       [](std::string_view) { return std::optional<std::string>("word"); });
-  GameDataManager::LoadGameData(Reply());  // first load allocates the grids
+}
+
+void Load(const std::string& reply) {
+  GameDataManager::LoadGameData(reply);
   if (!GameDataManager::IsLoadData()) std::abort();
 }
 
+// The first load of the process: the grids have never been touched. Registered first, so
+// it runs before anything else loads; one iteration only, since a second is no longer first.
+void BM_FixtureFirstLoad(benchmark::State& state) {
+  InstallWords();
+  const std::string& reply = Fixture();
+  std::string copy;
+  bench::VersusMemchr(state, ',', [&] { return std::string_view(copy = reply); },
+                      [&] { GameDataManager::LoadGameData(std::move(copy)); });
+  if (!GameDataManager::IsLoadData()) state.SkipWithError("the fixture did not load");
+}
+
+// A later load of the fixture tables over grids that an earlier load filled.
+void BM_FixtureLoad(benchmark::State& state) {
+  InstallWords();
+  const std::string& reply = Fixture();
+  Load(Synthetic());  // the previous load wrote many more rows than this one
+  Load(reply);
+  std::string copy;
+  bench::VersusMemchr(state, ',', [&] { return std::string_view(copy = reply); },
+                      [&] { GameDataManager::LoadGameData(std::move(copy)); });
+}
+
 void BM_MemchrPass(benchmark::State& state) {
-  const std::string& reply = Reply();
-  for (auto _ : state) benchmark::DoNotOptimize(MemchrPass(reply));
+  const std::string& reply = Synthetic();
+  for (auto _ : state) benchmark::DoNotOptimize(bench::MemchrPass(reply, ','));
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * reply.size()));
 }
 
 void BM_LoadGameData(benchmark::State& state) {
-  Prepare();
-  const std::string& reply = Reply();
+  InstallWords();
+  const std::string& reply = Synthetic();
+  Load(reply);
   for (auto _ : state) {
     state.PauseTiming();
     std::string copy = reply;  // the transport hands its reply over by move
@@ -53,32 +82,23 @@ void BM_LoadGameData(benchmark::State& state) {
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * reply.size()));
 }
 
-// Both passes in turn on the same bytes, with their speeds and the ratio as counters.
+// Both passes in turn on the same bytes of the synthetic reply.
 void BM_LoadVsMemchr(benchmark::State& state) {
-  using Clock = std::chrono::steady_clock;
-  Prepare();
-  const std::string& reply = Reply();
-  Clock::duration load{}, scan{};
-  for (auto _ : state) {
-    std::string copy = reply;
-    auto t0 = Clock::now();
-    benchmark::DoNotOptimize(MemchrPass(reply));
-    auto t1 = Clock::now();
-    GameDataManager::LoadGameData(std::move(copy));
-    auto t2 = Clock::now();
-    scan += t1 - t0;
-    load += t2 - t1;
-  }
-  const double mb =
-      static_cast<double>(reply.size()) * static_cast<double>(state.iterations()) / 1e6;
-  const double load_s = std::chrono::duration<double>(load).count();
-  const double scan_s = std::chrono::duration<double>(scan).count();
-  state.counters["reply_MB"] = static_cast<double>(reply.size()) / 1e6;
-  state.counters["load_MB/s"] = mb / load_s;
-  state.counters["memchr_MB/s"] = mb / scan_s;
-  state.counters["load/memchr"] = load_s / scan_s;
+  InstallWords();
+  const std::string& reply = Synthetic();
+  Load(reply);
+  std::string copy;
+  bench::VersusMemchr(state, ',', [&] { return std::string_view(copy = reply); },
+                      [&] { GameDataManager::LoadGameData(std::move(copy)); });
+  // What the tables hold: their cell storage and the reply they point into.
+  size_t storage = 0;
+  for (const GameGridBase* grid : GameDataManager::GameTables()) storage += grid->StorageBytes();
+  state.counters["tables/reply"] =
+      static_cast<double>(storage + reply.size()) / static_cast<double>(reply.size());
 }
 
+BENCHMARK(BM_FixtureFirstLoad)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FixtureLoad)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_MemchrPass)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadGameData)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadVsMemchr)->Unit(benchmark::kMillisecond);

@@ -1,10 +1,10 @@
 // Applying a large synthetic user-data reply (thousands of records in every inventory)
-// against a plain memchr pass over the same bytes.
+// against a plain memchr pass over the same bytes (one memchr call per '#').
 #include <benchmark/benchmark.h>
 
-#include <cstring>
 #include <string>
 
+#include "bench/memchr_pass.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "game/net/game_manager.h"
@@ -50,20 +50,9 @@ const std::string& TheReply() {
   return reply;
 }
 
-size_t MemchrPass(const std::string& text) {
-  size_t hits = 0;
-  const char* p = text.data();
-  const char* end = p + text.size();
-  while (const void* hit = std::memchr(p, '#', static_cast<size_t>(end - p))) {
-    ++hits;
-    p = static_cast<const char*>(hit) + 1;
-  }
-  return hits;
-}
-
 void BM_MemchrPass(benchmark::State& state) {
   const std::string& reply = TheReply();
-  for (auto _ : state) benchmark::DoNotOptimize(MemchrPass(reply));
+  for (auto _ : state) benchmark::DoNotOptimize(bench::MemchrPass(reply, '#'));
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * reply.size()));
 }
 
@@ -80,8 +69,21 @@ void BM_ReceiveUserData(benchmark::State& state) {
                                                   game.playerinfo.inventory_memory.size());
 }
 
+// Both passes in turn on the same bytes.
+void BM_ApplyVsMemchr(benchmark::State& state) {
+  eng::set_log_level(eng::LogLevel::warning);
+  eng::World world;
+  GameManager& game = world.create("GameManager").add<GameManager>();
+  const std::string& reply = TheReply();
+  bool ok = true;
+  bench::VersusMemchr(state, '#', [&] { return std::string_view(reply); },
+                      [&] { ok = game.ReceiveUserData(reply) && ok; });
+  if (!ok) state.SkipWithError("the synthetic reply was refused");
+}
+
 BENCHMARK(BM_MemchrPass);
 BENCHMARK(BM_ReceiveUserData)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ApplyVsMemchr)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -6,10 +6,10 @@
 
 namespace eng {
 
-World& Component::world() const { return m_object->world(); }
-
-bool Component::is_active_and_enabled() const {
-    return m_alive && m_enabled && m_object->active_in_hierarchy();
+bool Component::refresh_activity() const {
+    m_active_cached = m_object->active_in_hierarchy();
+    m_activity_epoch = detail::activity_epoch;
+    return m_active_cached;
 }
 
 void Component::destroy() {

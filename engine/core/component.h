@@ -10,6 +10,12 @@
 
 namespace eng {
 
+namespace detail {
+// Bumped whenever an object of any world is activated, deactivated, moved or destroyed: activity
+// remembered in an earlier epoch is stale.
+inline std::uint64_t activity_epoch = 1;
+}  // namespace detail
+
 class Object;
 class World;
 class DumpFields;
@@ -31,14 +37,18 @@ public:
     Component& operator=(const Component&) = delete;
 
     Object& object() const { return *m_object; }
-    World& world() const;
+    World& world() const { return *m_world; }
     bool alive() const { return m_alive; }
     bool started() const { return m_started; }
 
     bool enabled() const { return m_enabled; }
     void set_enabled(bool enabled) { m_enabled = enabled; }
-    // Alive, enabled and on an object that is active in hierarchy.
-    bool is_active_and_enabled() const;
+    // Alive, enabled and on an object that is active in hierarchy. The object's activity is
+    // remembered until the next change of activity anywhere, so a frame reads it once.
+    bool is_active_and_enabled() const {
+        return m_alive && m_enabled &&
+               (m_activity_epoch == detail::activity_epoch ? m_active_cached : refresh_activity());
+    }
 
     // Dead at once; the memory goes at the end of the frame. Destroying twice is harmless.
     void destroy();
@@ -78,7 +88,10 @@ private:
     friend class Input;
     friend class Dumper;
 
+    bool refresh_activity() const;
+
     Object* m_object = nullptr;
+    World* m_world = nullptr;  // its object's, kept here so that hooks reach it without the object
     std::uint32_t m_slot = 0;
     std::uint32_t m_generation = 0;
     bool m_alive = false;
@@ -86,6 +99,11 @@ private:
     bool m_started = false;
     bool m_had_routines = false;  // lets destruction skip the scheduler scans
     bool m_had_timers = false;
+    // Whether its class may override on_update / on_advance; the frame loop calls only those.
+    bool m_updates = true;
+    bool m_advances = true;
+    mutable bool m_active_cached = false;
+    mutable std::uint64_t m_activity_epoch = 0;  // the epoch m_active_cached was taken in
 };
 
 // Game code names its per-frame classes behaviours; they are plain components.

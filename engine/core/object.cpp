@@ -106,6 +106,8 @@ bool Object::set_parent(Object* parent) {
     from.erase(it);
     m_parent = parent;
     siblings().push_back(std::move(self));
+    m_world->activity_changed();
+    m_world->order_changed();
     return true;
 }
 
@@ -130,6 +132,7 @@ void Object::set_sibling_index(std::size_t index) {
     std::unique_ptr<Object> self = std::move(sib[from]);
     sib.erase(sib.begin() + static_cast<std::ptrdiff_t>(from));
     sib.insert(sib.begin() + static_cast<std::ptrdiff_t>(index), std::move(self));
+    m_world->order_changed();
 }
 
 void Object::set_as_last_sibling() {
@@ -137,15 +140,25 @@ void Object::set_as_last_sibling() {
 }
 
 bool Object::active_in_hierarchy() const {
-    for (const Object* o = this; o != nullptr; o = o->m_parent) {
-        if (!o->m_active) return false;
+    const std::uint64_t epoch = detail::activity_epoch;
+    if (m_activity_epoch != epoch) {
+        // A live object's ancestors are alive, so the parent's answer covers the rest of the chain.
+        m_active_cached = m_alive && m_active && (m_parent == nullptr || m_parent->active_in_hierarchy());
+        m_activity_epoch = epoch;
     }
-    return m_alive;
+    return m_active_cached;
+}
+
+void Object::set_active(bool active) {
+    if (m_active == active) return;
+    m_active = active;
+    m_world->activity_changed();
 }
 
 void Object::attach(std::unique_ptr<Component> component) {
     Component& c = *component;
     c.m_object = this;
+    c.m_world = m_world;
     m_components.push_back(std::move(component));
     if (!m_alive) {
         // Adding to a dead object yields a dead component, so callers holding it get nulls, not crashes.

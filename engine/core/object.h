@@ -68,10 +68,12 @@ public:
     void set_scale(Axis axis, float v) { at(m_scale, axis) = v; }
     void set_rotation(Axis axis, float v) { at(m_rotation, axis) = v; }
 
-    // Activation: the own flag, and whether it and all its ancestors are active.
+    // Activation: the own flag, and whether it and all its ancestors are active (and it is alive).
+    // The latter is remembered until an object anywhere is activated, deactivated, moved or
+    // destroyed, so a frame walks each parent chain once at most.
     bool active_self() const { return m_active; }
     bool active_in_hierarchy() const;
-    void set_active(bool active) { m_active = active; }
+    void set_active(bool active);
 
     // A root so marked (and everything under it) survives stage loads.
     bool survives_loads() const { return m_survives_loads; }
@@ -83,6 +85,7 @@ public:
         static_assert(std::is_base_of_v<Component, T>, "add<T>: T must derive from Component");
         auto owned = std::make_unique<T>(std::forward<Args>(args)...);
         T& ref = *owned;
+        note_overrides<T>(*owned);
         attach(std::move(owned));
         return ref;
     }
@@ -157,14 +160,31 @@ private:
     friend class Dumper;
     Object(World& world, std::string name) : m_world(&world), m_name(std::move(name)) {}
 
+    // Marks which of T's frame hooks are not Component's own. A hook is named through T from here,
+    // a friend of Component: a class that does not override it names Component's, which is
+    // accessible; an override that is not public is not, and counts as an override.
+    template <class T>
+    static void note_overrides(Component& c) {
+        using Own = void (Component::*)();
+        c.m_updates = true;
+        c.m_advances = true;
+        if constexpr (requires { &T::on_update; }) c.m_updates = !std::is_same_v<decltype(&T::on_update), Own>;
+        if constexpr (requires { &T::on_advance; }) c.m_advances = !std::is_same_v<decltype(&T::on_advance), Own>;
+    }
+
     static float& at(Vec3& v, Axis a) { return a == Axis::x ? v.x : a == Axis::y ? v.y : v.z; }
     void attach(std::unique_ptr<Component> component);
     void report_missing_component(std::string_view path, const char* type) const;
     std::vector<std::unique_ptr<Object>>& siblings();
 
+    // The fields a frame reads first come first.
     World* m_world;
-    std::string m_name;
     Object* m_parent = nullptr;
+    mutable std::uint64_t m_activity_epoch = 0;  // the epoch m_active_cached was taken in
+    mutable bool m_active_cached = false;
+    bool m_alive = true;
+    bool m_active = true;
+    std::string m_name;
     std::vector<std::unique_ptr<Object>> m_children;
     std::vector<std::unique_ptr<Component>> m_components;
     Vec3 m_position;
@@ -172,8 +192,6 @@ private:
     Vec3 m_rotation;
     std::uint32_t m_slot = 0;
     std::uint32_t m_generation = 0;
-    bool m_alive = true;
-    bool m_active = true;
     bool m_survives_loads = false;
 };
 

@@ -3,13 +3,20 @@
 #include "engine/core/log.h"
 
 #include <algorithm>
-#include <queue>
 
 namespace eng {
 
 Micros Timers::now(TimeBase base) const {
     return base == TimeBase::real ? m_clock.unscaled_time() : m_clock.time();
 }
+
+namespace {
+
+bool later(Micros due_a, std::uint64_t order_a, Micros due_b, std::uint64_t order_b) {
+    return due_a != due_b ? due_a > due_b : order_a > order_b;
+}
+
+}  // namespace
 
 void Timers::add(Handle<Component> owner, std::string name, Micros delay, Micros interval,
                  std::function<void()> call, TimeBase base) {
@@ -29,7 +36,77 @@ void Timers::add(Handle<Component> owner, std::string name, Micros delay, Micros
     t->interval = interval;
     t->base = base;
     t->order = m_next_order++;
+    t->index = m_timers.size();
+    Timer& timer = *t;
     m_timers.push_back(std::move(t));
+    timer.queued = true;
+    if (m_firing) {
+        m_set_in_pass.push_back(&timer);
+    } else {
+        push(timer);
+    }
+}
+
+void Timers::push(Timer& t) {
+    auto& h = heap(t.base);
+    h.push_back({t.due, t.order, &t});
+    std::push_heap(h.begin(), h.end(), [](const Due& a, const Due& b) { return later(a.due, a.order, b.due, b.order); });
+}
+
+Timers::Timer* Timers::pop_due() {
+    const auto cmp = [](const Due& a, const Due& b) { return later(a.due, a.order, b.due, b.order); };
+    std::vector<Due>* best = nullptr;
+    for (TimeBase base : {TimeBase::scaled, TimeBase::real}) {
+        auto& h = heap(base);
+        while (!h.empty() && h.front().timer->cancelled) {
+            Timer& dead = *h.front().timer;
+            std::pop_heap(h.begin(), h.end(), cmp);
+            h.pop_back();
+            --m_cancelled_queued;
+            dead.queued = false;
+            release(dead);
+        }
+        if (h.empty() || h.front().due > now(base)) continue;
+        if (best == nullptr || cmp(best->front(), h.front())) best = &h;
+    }
+    if (best == nullptr) return nullptr;
+    Timer* t = best->front().timer;
+    std::pop_heap(best->begin(), best->end(), cmp);
+    best->pop_back();
+    t->queued = false;
+    return t;
+}
+
+void Timers::release(Timer& t) {
+    // Swap-remove from the owning list; the last timer takes its place.
+    const std::size_t i = t.index;
+    if (i + 1 != m_timers.size()) {
+        m_timers[i] = std::move(m_timers.back());
+        m_timers[i]->index = i;
+    }
+    m_timers.pop_back();
+}
+
+void Timers::mark_cancelled(Timer& t) {
+    if (t.cancelled) return;
+    t.cancelled = true;
+    if (t.queued) ++m_cancelled_queued;
+}
+
+void Timers::compact() {
+    std::size_t queued = m_set_in_pass.size();
+    for (const auto& h : m_heaps) queued += h.size();
+    if (m_cancelled_queued < 64 || 2 * m_cancelled_queued < queued) return;
+    const auto cmp = [](const Due& a, const Due& b) { return later(a.due, a.order, b.due, b.order); };
+    for (auto& h : m_heaps) {
+        std::erase_if(h, [](const Due& d) { return d.timer->cancelled; });
+        std::make_heap(h.begin(), h.end(), cmp);
+    }
+    std::erase_if(m_set_in_pass, [](const Timer* t) { return t->cancelled; });
+    m_cancelled_queued = 0;
+    // What the heaps no longer hold goes; indexes are renumbered once.
+    std::erase_if(m_timers, [](const std::unique_ptr<Timer>& t) { return t->cancelled; });
+    for (std::size_t i = 0; i < m_timers.size(); ++i) m_timers[i]->index = i;
 }
 
 void Timers::invoke(Handle<Component> owner, std::string name, Micros delay, std::function<void()> call,
@@ -48,13 +125,13 @@ void Timers::invoke_repeating(Handle<Component> owner, std::string name, Micros 
 
 void Timers::cancel(Handle<Component> owner, std::string_view name) {
     for (auto& t : m_timers) {
-        if (t->owner == owner && t->name == name) t->cancelled = true;
+        if (t->owner == owner && t->name == name) mark_cancelled(*t);
     }
 }
 
 void Timers::cancel_all(Handle<Component> owner) {
     for (auto& t : m_timers) {
-        if (t->owner == owner) t->cancelled = true;
+        if (t->owner == owner) mark_cancelled(*t);
     }
 }
 
@@ -72,41 +149,40 @@ bool Timers::is_invoking(Handle<Component> owner) const {
 void Timers::fire_due() {
     if (m_firing) return;
     m_firing = true;
-    m_pass_limit = m_next_order;
-
-    // A heap of the due timers, earliest due time first, then the order they were set in.
-    struct Due {
-        Micros due;
-        std::uint64_t order;
-        Timer* timer;
-    };
-    auto later = [](const Due& a, const Due& b) { return a.due != b.due ? a.due > b.due : a.order > b.order; };
-    std::priority_queue<Due, std::vector<Due>, decltype(later)> heap(later);
-    for (auto& t : m_timers) {
-        if (!t->cancelled && t->order < m_pass_limit && t->due <= now(t->base)) heap.push({t->due, t->order, t.get()});
-    }
-    while (!heap.empty()) {
-        Timer& t = *heap.top().timer;
-        heap.pop();
-        if (t.cancelled) continue;
+    // Timers set during the pass wait in m_set_in_pass, so only those set before it can fire.
+    while (Timer* fired = pop_due()) {
+        Timer& t = *fired;
         if (!t.owner.alive()) {
             t.cancelled = true;
+            release(t);
             continue;
         }
         if (t.interval > 0) {
             t.due += t.interval;
-            if (t.due <= now(t.base)) heap.push({t.due, t.order, &t});
+            t.queued = true;
+            push(t);
         } else {
             t.cancelled = true;  // a one-shot is over once it fires
         }
-        // Timers are erased only after the pass, so t stays valid whatever the call cancels or sets.
+        // A fired one-shot is freed only after its call, so t stays valid whatever the call does.
         try {
             t.call();
         } catch (const std::exception& e) {
             log_error("timer \"{}\" threw: {}", t.name, e.what());
         }
+        if (t.interval == 0) release(t);
     }
-    std::erase_if(m_timers, [](const std::unique_ptr<Timer>& t) { return t->cancelled; });
+    for (Timer* t : m_set_in_pass) {
+        if (t->cancelled) {
+            t->queued = false;
+            --m_cancelled_queued;
+            release(*t);
+        } else {
+            push(*t);
+        }
+    }
+    m_set_in_pass.clear();
+    compact();
     m_firing = false;
 }
 

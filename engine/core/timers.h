@@ -52,16 +52,37 @@ private:
         TimeBase base = TimeBase::scaled;
         std::uint64_t order = 0;
         bool cancelled = false;
+        bool queued = false;       // in a heap (or waiting to join one)
+        std::size_t index = 0;     // its place in m_timers
+    };
+    // A heap entry: due time, then the order set in, earliest on top.
+    struct Due {
+        Micros due;
+        std::uint64_t order;
+        Timer* timer;
     };
 
     void add(Handle<Component> owner, std::string name, Micros delay, Micros interval,
              std::function<void()> call, TimeBase base);
     Micros now(TimeBase base) const;
+    std::vector<Due>& heap(TimeBase base) { return m_heaps[base == TimeBase::real ? 1 : 0]; }
+    void push(Timer& t);
+    // The earliest timer due now of either heap, taken off it; null when none is due. Cancelled
+    // timers met on top are dropped on the way.
+    Timer* pop_due();
+    // Frees a timer that no heap holds any more.
+    void release(Timer& t);
+    void mark_cancelled(Timer& t);
+    // Drops the cancelled entries from the heaps once they are most of them.
+    void compact();
 
     const Clock& m_clock;
     std::vector<std::unique_ptr<Timer>> m_timers;
+    // Scaled and real time; kept between frames, so a pass costs the timers due, not all of them.
+    std::vector<Due> m_heaps[2];
+    std::vector<Timer*> m_set_in_pass;  // join the heaps after the pass, so they wait for the next
+    std::size_t m_cancelled_queued = 0;  // cancelled timers the heaps still hold
     std::uint64_t m_next_order = 1;
-    std::uint64_t m_pass_limit = 0;  // timers set from this order on wait for the next pass
     bool m_firing = false;
 };
 

@@ -97,6 +97,7 @@ void World::register_component(Object&, Component& c) {
     c.m_generation = key.generation;
     c.m_alive = true;
     m_pending_start.push_back(c.handle());
+    if (c.m_updates || c.m_advances) m_hooks_stale = true;
 }
 
 namespace {
@@ -147,6 +148,7 @@ Object* World::find_path(std::string_view path) const {
 
 void World::kill(Object& o, std::vector<Object*>& dead) {
     o.m_alive = false;
+    activity_changed();
     m_registry.release(o.m_slot, o.m_generation);
     --m_object_count;
     dead.push_back(&o);
@@ -154,6 +156,7 @@ void World::kill(Object& o, std::vector<Object*>& dead) {
         if (c->m_alive) {
             c->m_alive = false;
             m_registry.release(c->m_slot, c->m_generation);
+            if (c->m_updates || c->m_advances) m_hooks_stale = true;
         }
     }
     for (auto& child : o.m_children) kill(*child, dead);
@@ -190,6 +193,7 @@ void World::destroy(Object& object) {
 void World::destroy(Component& c) {
     if (!c.m_alive) return;
     c.m_alive = false;
+    if (c.m_updates || c.m_advances) m_hooks_stale = true;
     m_registry.release(c.m_slot, c.m_generation);
     auto& list = c.m_object->m_components;
     auto it = std::find_if(list.begin(), list.end(), [&](const auto& p) { return p.get() == &c; });
@@ -263,12 +267,55 @@ void World::run_start_pass() {
     });
 }
 
-void World::collect_updatable(Object& o, std::vector<Component*>& out) const {
-    if (!o.m_active) return;
+void World::rebuild_hooks() {
+    m_update_hooks.clear();
+    m_advance_hooks.clear();
+    for (const auto& r : m_roots) collect_hooks(*r);
+    m_hooks_stale = false;
+}
+
+void World::collect_hooks(const Object& o) {
     for (const auto& c : o.m_components) {
-        if (c->m_started && c->m_enabled) out.push_back(c.get());
+        if (!c->m_alive) continue;
+        if (c->m_updates) m_update_hooks.push_back(c.get());
+        if (c->m_advances) m_advance_hooks.push_back(c.get());
     }
-    for (const auto& child : o.m_children) collect_updatable(*child, out);
+    for (const auto& child : o.m_children) collect_hooks(*child);
+}
+
+namespace {
+
+// The hook passes touch components scattered over the heap; asking for them a few entries ahead
+// keeps a large world from waiting on memory for every one.
+constexpr std::size_t k_prefetch_ahead = 16;
+
+// Asks for the component some steps ahead. A pass reads each component (its activity is
+// remembered there) and not its object.
+inline void prefetch_ahead(const std::vector<Component*>& list, std::size_t i) {
+    if (i + k_prefetch_ahead < list.size()) {
+        const char* c = reinterpret_cast<const char*>(list[i + k_prefetch_ahead]);
+        __builtin_prefetch(c);
+        __builtin_prefetch(c + sizeof(Component) - 1);
+    }
+}
+
+}  // namespace
+
+void World::take_snapshot(const std::vector<Component*>& hooks, std::vector<Component*>& out) const {
+    out.clear();
+    for (std::size_t i = 0; i < hooks.size(); ++i) {
+        prefetch_ahead(hooks, i);
+        Component* c = hooks[i];
+        if (c->m_started && c->is_active_and_enabled()) out.push_back(c);
+    }
+}
+
+void World::run_pass(const std::vector<Component*>& snapshot, const char* name, void (Component::*hook)()) {
+    for (std::size_t i = 0; i < snapshot.size(); ++i) {
+        prefetch_ahead(snapshot, i);
+        Component* c = snapshot[i];
+        if (c->is_active_and_enabled()) guarded(*c, name, [&] { (c->*hook)(); });
+    }
 }
 
 void World::free_destroyed() {
@@ -308,20 +355,20 @@ void World::frame(Micros dt) {
     m_input.dispatch();
     run_start_pass();
 
-    m_snapshot.clear();
-    for (const auto& r : m_roots) collect_updatable(*r, m_snapshot);
-    // The snapshot holds raw pointers safely: nothing is freed before the end of the frame.
-    for (Component* c : m_snapshot) {
-        if (c->is_active_and_enabled()) guarded(*c, "on_update", [&] { c->on_update(); });
-    }
+    // Both passes run over what was there before the first of them; only components whose class
+    // overrides a hook are listed for it, since the others' hooks do nothing. The snapshots hold
+    // raw pointers safely: nothing is freed before the end of the frame.
+    if (m_hooks_stale) rebuild_hooks();
+    take_snapshot(m_update_hooks, m_update_snapshot);
+    take_snapshot(m_advance_hooks, m_advance_snapshot);
+    run_pass(m_update_snapshot, "on_update", &Component::on_update);
 
     m_routines.resume_due();
     m_timers.fire_due();
 
-    for (Component* c : m_snapshot) {
-        if (c->is_active_and_enabled()) guarded(*c, "on_advance", [&] { c->on_advance(); });
-    }
-    m_snapshot.clear();
+    run_pass(m_advance_snapshot, "on_advance", &Component::on_advance);
+    m_update_snapshot.clear();
+    m_advance_snapshot.clear();
 
     free_destroyed();
     g_current = keep;

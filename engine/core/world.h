@@ -95,7 +95,15 @@ private:
     void kill(Object& o, std::vector<Object*>& dead);
     void retire(Component& c);
     void run_start_pass();
-    void collect_updatable(Object& o, std::vector<Component*>& out) const;
+    // Anything activated, deactivated, moved or destroyed: remembered activity is stale.
+    static void activity_changed() { ++detail::activity_epoch; }
+    // The tree order of the hook lists is stale.
+    void order_changed() { m_hooks_stale = true; }
+    void rebuild_hooks();
+    void collect_hooks(const Object& o);
+    void take_snapshot(const std::vector<Component*>& hooks, std::vector<Component*>& out) const;
+    // Calls hook(c) for every c of the snapshot that is still alive, enabled and active in hierarchy.
+    void run_pass(const std::vector<Component*>& snapshot, const char* name, void (Component::*hook)());
     void free_destroyed();
 
     World* m_previous_current = nullptr;
@@ -111,7 +119,15 @@ private:
     std::vector<std::unique_ptr<Object>> m_dead_objects;
     std::vector<std::unique_ptr<Component>> m_dead_components;
     std::vector<Handle<Component>> m_pending_start;
-    std::vector<Component*> m_snapshot;
+    // Every live component whose class may override on_update (on_advance), in tree order,
+    // inactive subtrees included; rebuilt before a frame's passes when the tree changed shape.
+    // Their raw pointers are read only when the lists are not stale.
+    std::vector<Component*> m_update_hooks;
+    std::vector<Component*> m_advance_hooks;
+    bool m_hooks_stale = true;
+    // A frame's snapshots of the hook lists: started, enabled and active in hierarchy.
+    std::vector<Component*> m_update_snapshot;
+    std::vector<Component*> m_advance_snapshot;
     std::size_t m_object_count = 0;
 
     struct Hook {

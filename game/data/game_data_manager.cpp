@@ -7,10 +7,6 @@
 #include "fmt/format.h"
 #include "game/net/util_codec.h"
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
-
 namespace {
 
 constexpr int kVersionElement = GameDataManager::kGameTableCount + 1;
@@ -18,31 +14,6 @@ constexpr int kVersionElement = GameDataManager::kGameTableCount + 1;
 GameDataManager::TextAssetSource& TextAssets() {
   static GameDataManager::TextAssetSource source;
   return source;
-}
-
-// Walks one table text and hands every ',' and '&' to `on_sep(position, char)`. The
-// reply is megabytes of short cells, so separators are found 16 bytes at a time.
-template <typename OnSep>
-bool ForEachSeparator(const char* p, size_t n, OnSep on_sep) {
-  size_t i = 0;
-#if defined(__SSE2__)
-  const __m128i comma = _mm_set1_epi8(',');
-  const __m128i amp = _mm_set1_epi8('&');
-  for (; i + 16 <= n; i += 16) {
-    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
-    unsigned mask = static_cast<unsigned>(
-        _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(v, comma), _mm_cmpeq_epi8(v, amp))));
-    while (mask != 0) {
-      const size_t at = i + static_cast<size_t>(__builtin_ctz(mask));
-      if (!on_sep(at, p[at])) return false;
-      mask &= mask - 1;
-    }
-  }
-#endif
-  for (; i < n; ++i) {
-    if ((p[i] == ',' || p[i] == '&') && !on_sep(i, p[i])) return false;
-  }
-  return true;
 }
 
 }  // namespace
@@ -69,44 +40,18 @@ bool GameDataManager::SetData(std::string_view data, GameGridBase& grid) {
   // Cells are kept as offsets into the text the grid was blanked with.
   if (!grid.Holds(data))
     return Fail(fmt::format("{}: table text outside the loaded text", grid.Name()));
-  const size_t shift = static_cast<size_t>(data.data() - grid.Text());
-  const char* base = data.data();
-  const int32_t rows = grid.Rows();
-  const int32_t cols = grid.Cols();
-  int32_t row = 0;
-  int32_t col = 0;  // cells of the current row seen so far, less one
-  size_t cell_start = 0;
-  std::string error;
-
-  auto put = [&](size_t end) {
-    if (col >= cols) {
-      error = fmt::format("{}: row {} has a cell {} beyond its {} columns", grid.Name(), row, col,
-                          cols);
-      return false;
-    }
-    grid.Write(row, col, static_cast<uint32_t>(shift + cell_start),
-               static_cast<uint32_t>(end - cell_start));
-    return true;
-  };
-  auto on_sep = [&](size_t at, char sep) {
-    if (sep == ',') {
-      // The first ',' shows the row has at least two cells, so the row is written.
-      if (col == 0 && row >= rows) {
-        error = fmt::format("{}: text row {} is beyond its {} rows", grid.Name(), row, rows);
-        return false;
-      }
-      if (!put(at)) return false;
-      ++col;
-    } else {
-      if (col > 0 && !put(at)) return false;
-      ++row;
-      col = 0;
-    }
-    cell_start = at + 1;
-    return true;
-  };
-  const bool ok = ForEachSeparator(base, data.size(), on_sep) && (col == 0 || put(data.size()));
-  return ok ? true : Fail(std::move(error));
+  using Kind = GameGridBase::FillError::Kind;
+  const GameGridBase::FillError e = grid.Fill(data);
+  switch (e.kind) {
+    case Kind::none:
+      return true;
+    case Kind::row_beyond:
+      return Fail(fmt::format("{}: text row {} is beyond its {} rows", grid.Name(), e.row, grid.Rows()));
+    case Kind::cell_beyond:
+      return Fail(fmt::format("{}: row {} has a cell {} beyond its {} columns", grid.Name(), e.row,
+                              e.col, grid.Cols()));
+  }
+  return false;
 }
 
 bool GameDataManager::SetData(std::string_view data,

@@ -9,10 +9,16 @@
 
 // A fixed-size grid of text cells, addressed [row id, column]. Cells are views into a
 // text owned elsewhere (the game-data reply that `GameDataManager` keeps), so filling a
-// grid copies no text. Storage is allocated on the first blank and then reused.
+// grid copies no text.
 //
-// A cell is either absent (never written: before the first load) or holds a text,
+// A cell is either absent (never written: before the first blank) or holds a text,
 // possibly empty. Reading a cell outside the grid gives an absent cell, never a crash.
+//
+// Storage follows the table text: a row keeps where its text starts and how many cells it
+// has, and each cell where it ends (the next cell starts one separator later). That is 4
+// bytes a cell and 8 a row. The first blank allocates it without touching it, so a grid
+// costs pages only where rows are written, and a later blank clears only the rows that
+// earlier fills wrote.
 class GameGridBase {
  public:
   constexpr GameGridBase(const char* name, int32_t rows, int32_t cols)
@@ -25,11 +31,20 @@ class GameGridBase {
   int32_t Cols() const { return cols_; }
 
   // The cell's text; a null view (data() == nullptr) when it is absent.
-  std::string_view Cell(int32_t row, int32_t col) const;
+  std::string_view Cell(int32_t row, int32_t col) const {
+    if (!heads_ || static_cast<uint32_t>(row) >= static_cast<uint32_t>(rows_) ||
+        static_cast<uint32_t>(col) >= static_cast<uint32_t>(cols_))
+      return {};
+    const RowHead head = heads_[row];
+    if (static_cast<uint32_t>(col) >= head.cells) return {text_, 0};
+    const uint32_t* ends = ends_.get() + static_cast<size_t>(row) * static_cast<size_t>(cols_);
+    const uint32_t start = col == 0 ? head.start : ends[col - 1] + 1;
+    return {text_ + start, ends[col] - start};
+  }
   bool IsAbsent(int32_t row, int32_t col) const { return Cell(row, col).data() == nullptr; }
 
-  // Sets every cell to the empty text and makes `text` the text that later writes point
-  // into. `text` must outlive the cells written from it.
+  // Sets every cell to the empty text and makes `text` the text that later fills point
+  // into. `text` must outlive the cells filled from it and be shorter than 4 GB.
   void Blank(std::string_view text);
   // The text given to the last Blank, and whether `part` lies inside it.
   const char* Text() const { return text_; }
@@ -41,27 +56,44 @@ class GameGridBase {
     return text_ != nullptr && part.data() >= text_ &&
            part.data() + part.size() <= text_ + text_size_;
   }
-  // Points cell [row, col] at text[offset, offset + length) of the text given to Blank.
-  // The caller keeps row and col inside the grid.
-  void Write(int32_t row, int32_t col, uint32_t offset, uint32_t length);
 
-  // Back to the first-use state: every cell absent.
+  // Where a fill stopped: the first text row at or beyond the grid's rows that has a
+  // cell to write, or the first cell at or beyond its columns.
+  struct FillError {
+    enum class Kind : uint8_t { none, row_beyond, cell_beyond };
+    Kind kind = Kind::none;
+    int32_t row = 0;
+    int32_t col = 0;
+  };
+  // Fills the grid from one table text: rows at '&', cells at ','. Text row i goes to
+  // grid row i; a row of fewer than two cells leaves its grid row as it was. A row or
+  // cell beyond the grid stops the fill; what was written before stays. The caller
+  // blanks the grid first and keeps `table` inside Text() (see Holds).
+  FillError Fill(std::string_view table);
+
+  // Back to the first-use state: every cell absent, storage freed.
   void Reset();
+  // Bytes of cell storage held (0 before the first blank).
+  size_t StorageBytes() const;
 
  private:
-  struct Slot {
-    uint32_t offset;
-    uint32_t length;
+  struct RowHead {
+    uint32_t start;  // offset in the text of the row's first cell
+    uint32_t cells;  // 0: a blank row
   };
-  static constexpr uint32_t kAbsent = UINT32_MAX;
+  struct FreeDeleter {
+    void operator()(void* p) const;
+  };
 
   const char* name_;
   int32_t rows_;
   int32_t cols_;
+  int32_t used_rows_ = 0;  // rows [used_rows_, rows_) are blank
   const char* text_ = nullptr;
   size_t text_size_ = 0;
   uint64_t generation_ = 0;
-  std::unique_ptr<Slot[]> slots_;
+  std::unique_ptr<RowHead[], FreeDeleter> heads_;  // zeroed on allocation
+  std::unique_ptr<uint32_t[]> ends_;               // read only below a row's cell count
 };
 
 // A grid of owned texts, for the tables that are written cell by cell from other
@@ -81,13 +113,17 @@ class GameTextGridBase {
   bool IsAbsent(int32_t row, int32_t col) const { return Cell(row, col).data() == nullptr; }
   // Stores a copy of `text`; returns false (and stores nothing) outside the grid.
   bool Set(int32_t row, int32_t col, std::string_view text);
-  // Every cell absent again.
+  // Every cell absent again; the storage stays for the next writes, and only the rows
+  // written since the last clear are visited.
+  void Clear();
+  // Every cell absent again and the storage freed.
   void Reset();
 
  private:
   const char* name_;
   int32_t rows_;
   int32_t cols_;
+  int32_t used_rows_ = 0;  // rows [used_rows_, rows_) hold no cell
   std::unique_ptr<std::string[]> texts_;
   std::unique_ptr<bool[]> present_;
 };

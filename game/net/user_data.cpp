@@ -1,8 +1,18 @@
 #include <array>
+#include <cstring>
+#include <list>
+#include <map>
+#include <span>
 #include <string>
+#include <tuple>
+#include <type_traits>
+#include <utility>
+#include <unordered_set>
+#include <vector>
 
 #include "engine/core/log.h"
 #include "engine/ui/widgets.h"
+#include "game/data/separator_scan.h"
 #include "game/client/text_manager.h"
 #include "game/client/util.h"
 #include "game/net/game_manager.h"
@@ -13,41 +23,259 @@ namespace {
 
 constexpr size_t kSectionCount = 40;
 
-// Reads one record list ('#'-records joined by ',') into `out`. False, naming the fault in
-// `why`, for a short record, a field of an integer layout that is not a number, a key that
-// is not a number or a key seen twice.
-template <class Record, class Map>
-bool ReadRecordList(std::string_view section, size_t keyField, Map& out, std::string& why) {
-  using Field = typename Record::value_type;
-  constexpr size_t kFields = sizeof(Record) / sizeof(Field);
-  for (std::string_view entry : net::SplitView(section, ',')) {
-    const std::vector<std::string_view> fields = net::SplitView(entry, '#');
-    if (fields.front().empty()) continue;
-    if (fields.size() < kFields) {
-      why = "a record has " + std::to_string(fields.size()) + " fields of " + std::to_string(kFields);
-      return false;
+// Calls `on_piece` with each piece of `text` between `sep`s, empty ones included, as a split
+// would give them, until it returns false.
+template <class OnPiece>
+void ForEachPiece(std::string_view text, char sep, OnPiece on_piece) {
+  const char* p = text.data();
+  const char* const end = p + text.size();
+  while (true) {
+    const void* hit = p == end ? nullptr : std::memchr(p, sep, static_cast<size_t>(end - p));
+    const char* cut = hit != nullptr ? static_cast<const char*>(hit) : end;
+    if (!on_piece(std::string_view(p, static_cast<size_t>(cut - p))) || cut == end) return;
+    p = cut + 1;
+  }
+}
+
+// A record list is '#'-records joined by ','. Calls `on_record(fields, count)` for every
+// entry whose first field is not empty, with its first N fields as views and the number of
+// fields it has, until it returns false; returns false when it did.
+template <size_t N, class OnRecord>
+bool ForEachRecord(std::string_view section, OnRecord on_record) {
+  std::array<std::string_view, N> fields;
+  const char* const base = section.data();
+  size_t count = 0;
+  size_t start = 0;
+  auto close_field = [&](size_t at) {
+    if (count < N) fields[count] = std::string_view(base + start, at - start);
+    ++count;
+    start = at + 1;
+  };
+  auto close_record = [&](size_t at) {
+    close_field(at);
+    const bool go_on = fields[0].empty() || on_record(fields, count);
+    count = 0;
+    return go_on;
+  };
+  return sepscan::ForEach<'#', ','>(base, section.size(),
+                                    [&](size_t at, bool comma) {
+                                      if (comma) return close_record(at);
+                                      close_field(at);
+                                      return true;
+                                    }) &&
+         close_record(section.size());
+}
+
+// codec::ParseInt32 with a short way for the plain numbers the server sends (up to nine
+// digits, which cannot overflow); anything else (blanks, a '+', more digits) goes the full
+// way, so both read every text alike.
+bool ParseField(std::string_view text, int32_t& out) {
+  const char* p = text.data();
+  const char* const end = p + text.size();
+  const bool negative = p != end && *p == '-';
+  if (negative) ++p;
+  if (p != end && end - p <= 9) {
+    int32_t value = 0;
+    for (; p != end; ++p) {
+      const unsigned digit = static_cast<unsigned char>(*p) - unsigned{'0'};
+      if (digit > 9) return codec::ParseInt32(text, out);
+      value = value * 10 + static_cast<int32_t>(digit);
     }
-    Record record{};
-    for (size_t i = 0; i < kFields; ++i) {
-      if constexpr (std::is_same_v<Field, std::string>) {
-        record[i] = std::string(fields[i]);
-      } else if (!codec::ParseInt32(fields[i], record[i])) {
+    out = negative ? -value : value;
+    return true;
+  }
+  return codec::ParseInt32(text, out);
+}
+
+template <class Record>
+using FieldOf = typename Record::value_type;
+template <class Record>
+constexpr size_t kFieldsOf = sizeof(Record) / sizeof(FieldOf<Record>);
+
+// Reads a record's fields; false, naming the fault in `why`, when a field of an integer
+// layout is not a number.
+template <class Record>
+bool ReadFields(std::span<const std::string_view, kFieldsOf<Record>> fields, Record& record,
+                std::string& why) {
+  if constexpr (std::is_same_v<FieldOf<Record>, std::string>) {
+    // A re-read mostly brings the same texts; leaving those alone spares writing the records back.
+    for (size_t i = 0; i < fields.size(); ++i) {
+      if (record[i] != fields[i]) record[i].assign(fields[i]);
+    }
+  } else {
+    for (size_t i = 0; i < fields.size(); ++i) {
+      if (!ParseField(fields[i], record[i])) {
         why = "field " + std::to_string(i) + " of a record is not a number";
         return false;
       }
     }
-    int32_t key = 0;
-    if (!codec::ParseInt32(fields[keyField], key)) {
-      why = "a record key is not a number";
-      return false;
-    }
-    if (!out.try_emplace(key, std::move(record)).second) {
-      why = "the record key " + std::to_string(key) + " occurs twice";
-      return false;
-    }
   }
   return true;
 }
+
+// What the check of one record list keeps for its rebuild: the keys in list order, and
+// for an integer layout the records already parsed.
+template <class Record>
+struct CheckedList {
+  static constexpr bool kParsed = !std::is_same_v<FieldOf<Record>, std::string>;
+  std::vector<int32_t> keys;
+  std::vector<Record> records;  // kParsed only
+  bool ascending = true;
+};
+
+// Checks a record list without changing the player state: false, naming the fault in
+// `why`, for a short record, a field of an integer layout that is not a number, a key that
+// is not a number or a key seen twice.
+template <class Record>
+bool CheckRecordList(std::string_view section, size_t keyField, CheckedList<Record>& out,
+                     std::string& why) {
+  constexpr size_t kFields = kFieldsOf<Record>;
+  // Keys come in ascending order from the server, so a set is built only once one does not.
+  std::unordered_set<int32_t> seen;
+  return ForEachRecord<kFields>(section, [&](const auto& fields, size_t count) {
+    if (count < kFields) {
+      why = "a record has " + std::to_string(count) + " fields of " + std::to_string(kFields);
+      return false;
+    }
+    if constexpr (CheckedList<Record>::kParsed) {
+      Record& record = out.records.emplace_back();
+      if (!ReadFields<Record>(fields, record, why)) return false;
+    }
+    int32_t key = 0;
+    if (!ParseField(fields[keyField], key)) {
+      why = "a record key is not a number";
+      return false;
+    }
+    if (out.ascending && !out.keys.empty() && key <= out.keys.back()) {
+      out.ascending = false;
+      seen.insert(out.keys.begin(), out.keys.end());
+    }
+    if (!out.ascending && !seen.insert(key).second) {
+      why = "the record key " + std::to_string(key) + " occurs twice";
+      return false;
+    }
+    out.keys.push_back(key);
+    return true;
+  });
+}
+
+// Refills `live` from a record list that CheckRecordList passed. Lists in ascending key
+// order, as the server sends them, are merged into the old records: a record whose key was
+// there is updated in place, so a re-read of much the same inventory neither allocates nor
+// rebalances. Any other order is read into an emptied map.
+template <class Record, class Map>
+void RebuildRecordList(std::string_view section, const CheckedList<Record>& checked, Map& live) {
+  // Hands each record of the list, in order, to the one that `put(key)` gives: copied from
+  // the check, or cut from the text again.
+  size_t index = 0;
+  auto each_record = [&](auto put) {
+    if constexpr (CheckedList<Record>::kParsed) {
+      for (const Record& record : checked.records) {
+        Record& into = put(checked.keys[index++]);
+        if (into != record) into = record;
+      }
+    } else {
+      std::string unused;
+      ForEachRecord<kFieldsOf<Record>>(section, [&](const auto& fields, size_t) {
+        return ReadFields<Record>(fields, put(checked.keys[index++]), unused);
+      });
+    }
+  };
+  if (!checked.ascending) {
+    live.clear();
+    each_record([&](int32_t key) -> Record& { return live[key]; });
+    return;
+  }
+  auto at = live.begin();
+  each_record([&](int32_t key) -> Record& {
+    while (at != live.end() && at->first < key) at = live.erase(at);  // not in the new list
+    if (at == live.end() || at->first != key) {
+      at = live.emplace_hint(at, std::piecewise_construct, std::forward_as_tuple(key),
+                             std::forward_as_tuple());
+    }
+    return (at++)->second;
+  });
+  live.erase(at, live.end());
+}
+
+// The checks of the seven record lists of the reply.
+struct CheckedLists {
+  using P = ::playerinfo;
+  CheckedList<P::GirlRecord> girl;
+  CheckedList<P::ItemRecord> item, item2;
+  CheckedList<P::MemoryRecord> memory;
+  CheckedList<P::IllustrationRecord> illustration;
+  CheckedList<P::PrivateItemRecord> privateItem;
+  CheckedList<P::AccessoryRecord> accessory;
+};
+
+// The seven record lists, in reply order: `visit(section, key field, the inventory it
+// fills, its check)` for each until one returns false.
+template <class Visit>
+bool ForEachRecordList(CheckedLists& lists, Visit&& visit) {
+  using P = ::playerinfo;
+  return visit(2, 1, &P::inventory_girl, lists.girl) &&
+         visit(3, 1, &P::inventory_item, lists.item) &&
+         visit(4, 1, &P::inventory_item2, lists.item2) &&
+         visit(5, 1, &P::inventory_memory, lists.memory) &&
+         visit(19, 1, &P::inventory_illustration, lists.illustration) &&
+         visit(22, 1, &P::inventory_girlPrivateItem, lists.privateItem) &&
+         visit(30, 0, &P::inventory_Accessory, lists.accessory);
+}
+
+// What a user-data reply must hold for the player state to be replaced: checked in full
+// before any of the state changes, so a malformed reply leaves the old state whole.
+struct UserDataCheck {
+  ::playerinfo::DataIntSlots Data_int{};
+  CheckedLists lists;
+  std::string_view rankPoint;
+  int64_t rank = 0;
+  int64_t points = 0;
+
+  // False, naming the fault in `why`, for a malformed section.
+  bool Run(std::span<const std::string_view, kSectionCount> s, std::string& why) {
+    if (!Util::SetDataInt(Data_int, s[0])) {
+      why = "a numeric slot is not a number";
+      return false;
+    }
+    const bool lists_ok = ForEachRecordList(lists, [&](size_t section, size_t keyField, auto,
+                                                       auto& checked) {
+      return CheckRecordList(s[section], keyField, checked, why);
+    });
+    if (!lists_ok) return false;
+    const std::string_view rankRecord = net::FieldAt(s[6], 0, '$');
+    const std::string_view rankText = net::FieldAt(rankRecord, 1, ',');
+    rankPoint = net::FieldAt(rankRecord, 2, ',');
+    if ((!rankText.empty() && !codec::ParseInt64(rankText, rank)) ||
+        (!rankPoint.empty() && !codec::ParseInt64(rankPoint, points))) {
+      why = "the rank record is not a number";
+      return false;
+    }
+    return true;
+  }
+
+  // Replaces the parts of `p` that the reply holds: the slots, the seven inventories, the
+  // rank point and the legend-event data; the mailbox is emptied, as a user-data load
+  // clears it, and the study room rebuilt. Cannot fail once Run passed.
+  void Apply(std::span<const std::string_view, kSectionCount> s, ::playerinfo& p) {
+    p.Data_int = Data_int;
+    for (std::string& slot : p.Data_string) slot.clear();
+    Util::SetDataString(p.Data_string, s[1]);
+    ForEachRecordList(lists, [&](size_t section, size_t, auto member, const auto& checked) {
+      RebuildRecordList(s[section], checked, p.*member);
+      return true;
+    });
+    p.postbox.clear();
+    p.userRankPoint.assign(rankPoint);
+    p.LegendEventData.clear();
+    ForEachPiece(s[17], '$', [&p](std::string_view part) {
+      p.LegendEventData.emplace_back(part);
+      return true;
+    });
+    p.Data_studyRoom.clear();
+    p.SetStudyRoomData();
+  }
+};
 
 }  // namespace
 
@@ -56,50 +284,29 @@ void GameManager::inituserinfo() {
 }
 
 bool GameManager::ReceiveUserData(std::string_view GetData) {
-  std::vector<std::string_view> parts = net::SplitView(GetData, '|');
-  if (parts.size() < kSectionCount + 1) {
+  std::array<std::string_view, kSectionCount + 1> parts;
+  size_t count = 0;
+  ForEachPiece(GetData, '|', [&](std::string_view part) {
+    if (count < parts.size()) parts[count] = part;
+    return ++count < parts.size();
+  });
+  if (count < parts.size()) {
     eng::log_warning("GameManager::ReceiveUserData: {} sections of {}; the player state is kept",
-                     parts.size() - 1, kSectionCount);
+                     count - 1, kSectionCount);
     return false;
   }
-  const std::span<const std::string_view> s(parts.data() + 1, kSectionCount);
+  const std::span<const std::string_view, kSectionCount> s(parts.data() + 1, kSectionCount);
 
-  // Everything is read into a fresh state first, so a malformed reply leaves the old one whole.
-  ::playerinfo fresh = playerinfo;
-  fresh.ClearForUserData();
-  fresh.Data_studyRoom.clear();
+  UserDataCheck check;
   std::string why;
-  bool ok = Util::SetDataInt(fresh.Data_int, s[0]);
-  if (!ok) why = "a numeric slot is not a number";
-  Util::SetDataString(fresh.Data_string, s[1]);
-  ok = ok && ReadRecordList<::playerinfo::GirlRecord>(s[2], 1, fresh.inventory_girl, why) &&
-       ReadRecordList<::playerinfo::ItemRecord>(s[3], 1, fresh.inventory_item, why) &&
-       ReadRecordList<::playerinfo::ItemRecord>(s[4], 1, fresh.inventory_item2, why) &&
-       ReadRecordList<::playerinfo::MemoryRecord>(s[5], 1, fresh.inventory_memory, why) &&
-       ReadRecordList<::playerinfo::IllustrationRecord>(s[19], 1, fresh.inventory_illustration, why) &&
-       ReadRecordList<::playerinfo::PrivateItemRecord>(s[22], 1, fresh.inventory_girlPrivateItem, why) &&
-       ReadRecordList<::playerinfo::AccessoryRecord>(s[30], 0, fresh.inventory_Accessory, why);
-
-  const std::string_view rankRecord = net::FieldAt(s[6], 0, '$');
-  const std::string_view rankText = net::FieldAt(rankRecord, 1, ',');
-  const std::string_view pointText = net::FieldAt(rankRecord, 2, ',');
-  int64_t rank = 0;
-  int64_t points = 0;
-  if (ok && ((!rankText.empty() && !codec::ParseInt64(rankText, rank)) ||
-             (!pointText.empty() && !codec::ParseInt64(pointText, points)))) {
-    ok = false;
-    why = "the rank record is not a number";
-  }
-  if (!ok) {
+  if (!check.Run(s, why)) {
     eng::log_warning("GameManager::ReceiveUserData: {}; the player state is kept", why);
     return false;
   }
-
-  fresh.userRankPoint = std::string(pointText);
-  fresh.LegendEventData.clear();
-  for (std::string_view part : net::SplitView(s[17], '$')) fresh.LegendEventData.emplace_back(part);
-  fresh.SetStudyRoomData();
-  playerinfo = std::move(fresh);
+  check.Apply(s, playerinfo);
+  const int64_t rank = check.rank;
+  const int64_t points = check.points;
+  const std::string_view pointText = check.rankPoint;
 
   ProcessButton* ui = ProcessButton::instance.get();
   if (ui != nullptr) {
@@ -118,38 +325,40 @@ bool GameManager::ReceiveUserData(std::string_view GetData) {
   }
 
   // A re-read must not keep rows of an earlier schedule, so every grid it refills starts empty.
-  std::array<GameDataManager::ScheduleGrid*, 5> grids{
+  GameDataManager::ScheduleGrid* const grids[] = {
       &GameDataManager::rankingeventschedule, &GameDataManager::rankingeventschedule2,
       &GameDataManager::rankingeventschedule8, &GameDataManager::rankingeventschedule9,
       &GameDataManager::rankingeventschedule10};
-  const std::vector<std::string_view> schedules = net::SplitView(s[7], '$');
-  for (size_t i = 0; i < grids.size(); ++i) {
-    if (i >= 2 && i >= schedules.size()) break;
-    grids[i]->Reset();
-    SetRankingEventSchduleData(*grids[i], i < schedules.size() ? schedules[i] : std::string_view(), ',');
-  }
+  size_t filled = 0;
+  ForEachPiece(s[7], '$', [&](std::string_view schedule) {
+    grids[filled]->Clear();
+    SetRankingEventSchduleData(*grids[filled], schedule, ',');
+    return ++filled < std::size(grids);
+  });
+  // The first two grids are refilled (emptied) even when their parts are missing.
+  for (; filled < 2; ++filled) grids[filled]->Clear();
 
-  if (ui != nullptr) ui->showrewardlastevent = std::string(s[8]);
-  serverauthkey = std::string(s[9]);
+  if (ui != nullptr) ui->showrewardlastevent.assign(s[8]);
+  serverauthkey.assign(s[9]);
   std::string* const texts[] = {
       &admin_lobbymenu, &admin_eventcontent, &admin_bannerpopup, &admin_realpantipackage,
       &admin_contentsOnOff, &admin_serverStartDate, &admin_contentsOpenTerms};
-  for (size_t i = 0; i < std::size(texts); ++i) *texts[i] = std::string(s[10 + i]);
-  periodevent_info = std::string(s[18]);
-  admin_noticemessage = std::string(s[20]);
-  dirtyFightServerSchedule = std::string(s[21]);
-  admin_realTimeCDNVersion = std::string(s[23]);
-  onePunchServerSchedule = std::string(s[24]);
+  for (size_t i = 0; i < std::size(texts); ++i) texts[i]->assign(s[10 + i]);
+  periodevent_info.assign(s[18]);
+  admin_noticemessage.assign(s[20]);
+  dirtyFightServerSchedule.assign(s[21]);
+  admin_realTimeCDNVersion.assign(s[23]);
+  onePunchServerSchedule.assign(s[24]);
   UpdateHallOfFameList(s[25]);
-  admin_cubeDicount = std::string(s[26]);
-  admin_cafeLinkNum = std::string(s[27]);
-  admin_premiumShopInfo = std::string(s[28]);
-  admin_PremiumShopRedDotReset = std::string(s[29]);
+  admin_cubeDicount.assign(s[26]);
+  admin_cafeLinkNum.assign(s[27]);
+  admin_premiumShopInfo.assign(s[28]);
+  admin_PremiumShopRedDotReset.assign(s[29]);
   std::string* const tail[] = {&admin_AccessoryGacha,   &admin_EventFlag,  &admin_RankingeventBuff,
                                &dirtyFightDoubleFlag,   &newTutorial,      &dailyCharge_new,
                                &admin_specialPricePackageData, &pvpTotalOpenDay,
                                &admin_packageStoreSpecialPackage};
-  for (size_t i = 0; i < std::size(tail); ++i) *tail[i] = std::string(s[31 + i]);
+  for (size_t i = 0; i < std::size(tail); ++i) tail[i]->assign(s[31 + i]);
   if (ui != nullptr) ui->NoticeMessageSee = ui->GetAdmin_NoticeMessage(0, 3);
   return true;
 }
@@ -157,17 +366,20 @@ bool GameManager::ReceiveUserData(std::string_view GetData) {
 void GameManager::SetRankingEventSchduleData(GameDataManager::ScheduleGrid& grid, std::string_view text,
                                              char separator) {
   if (text.empty()) return;
-  for (std::string_view row : net::SplitView(text, '#')) {
-    if (row.empty()) continue;
-    const std::vector<std::string_view> values = net::SplitView(row, separator);
+  ForEachPiece(text, '#', [&](std::string_view row) {
+    if (row.empty()) return true;
+    const std::string_view idText = row.substr(0, row.find(separator));
     int32_t id = 0;
-    if (!codec::ParseInt32(values.front(), id) || id < 0 || id >= grid.Rows()) {
+    if (!codec::ParseInt32(idText, id) || id < 0 || id >= grid.Rows()) {
       eng::log_warning("GameManager::SetRankingEventSchduleData: row id \"{}\" is not a row of {}",
-                       values.front(), grid.Name());
-      continue;
+                       idText, grid.Name());
+      return true;
     }
-    for (size_t col = 0; col < values.size() && col < static_cast<size_t>(grid.Cols()); ++col) {
-      grid.Set(id, static_cast<int32_t>(col), values[col]);
-    }
-  }
+    int32_t col = 0;
+    ForEachPiece(row, separator, [&](std::string_view value) {
+      grid.Set(id, col, value);
+      return ++col < grid.Cols();
+    });
+    return true;
+  });
 }

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <string>
 #include <vector>
@@ -19,14 +22,36 @@ class TableWriter {
   }
   void Apply() {
     for (auto& [grid, cells] : cells_) {
+      // Rows by row id, each a map of its cells; a later write of a cell wins.
+      std::map<int32_t, std::map<int32_t, const std::string*>> rows;
+      for (const auto& c : cells) {
+        if (c.text.find_first_of(",&|") != std::string::npos) {
+          std::fprintf(stderr, "TableWriter: %s cell [%d, %d] holds a separator\n", grid->Name(),
+                       c.row, c.col);
+          std::abort();
+        }
+        rows[c.row][c.col] = &c.text;
+      }
+      // The grid is filled as a load fills it, from a table text of text row i for row i.
       std::string& text = texts_[grid];
       text.clear();
-      for (const auto& c : cells) text += c.text;
+      const int32_t last = rows.empty() ? -1 : rows.rbegin()->first;
+      for (int32_t r = 0; r <= last; ++r) {
+        if (r > 0) text += '&';
+        const auto row = rows.find(r);
+        if (row == rows.end()) continue;
+        // At least two cells, so that a row with only its first cell set is kept.
+        const int32_t last_col = std::max(row->second.rbegin()->first, 1);
+        for (int32_t c = 0; c <= last_col; ++c) {
+          if (c > 0) text += ',';
+          const auto cell = row->second.find(c);
+          if (cell != row->second.end()) text += *cell->second;
+        }
+      }
       grid->Blank(text);
-      uint32_t offset = 0;
-      for (const auto& c : cells) {
-        grid->Write(c.row, c.col, offset, static_cast<uint32_t>(c.text.size()));
-        offset += static_cast<uint32_t>(c.text.size());
+      if (!GameDataManager::SetData(text, *grid)) {
+        std::fprintf(stderr, "TableWriter: %s\n", GameDataManager::LoadError().c_str());
+        std::abort();
       }
     }
     // A new data version makes the skill catalog read the rows again.

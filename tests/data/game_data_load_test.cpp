@@ -332,6 +332,32 @@ TEST_F(GameDataLoad, ScheduleGridsHoldOwnedCells) {
   EXPECT_FALSE(s.IsAbsent(1, G::rankingeventschdule_::index));
 }
 
+// Cells of every length from 0 to 70 put separators on every position of a 64-byte block,
+// rows and cells straddle blocks, and the table starts inside a larger text.
+TEST(GameGrid, FillAgreesWithASplitOfTheTextAcrossBlocks) {
+  GameGridBase grid{"grid", 60, 6};
+  std::vector<std::vector<std::string>> expected(60, std::vector<std::string>(6));
+  std::string table;
+  for (int r = 0; r < 60; ++r) {
+    if (r > 0) table += '&';
+    const int cells = r % 9 == 4 ? 1 : 2 + r % 5;  // a row of one cell is skipped
+    for (int c = 0; c < cells; ++c) {
+      const std::string cell(static_cast<size_t>((r * 7 + c * 13) % 71), static_cast<char>('a' + c));
+      if (c > 0) table += ',';
+      table += cell;
+      if (cells > 1) expected[r][c] = cell;
+    }
+  }
+  const std::string text = "ignored|" + table + "|after";
+  grid.Blank(text);
+  ASSERT_TRUE(G::SetData(std::string_view(text).substr(8, table.size()), grid)) << G::LoadError();
+  for (int r = 0; r < 60; ++r)
+    for (int c = 0; c < 6; ++c) {
+      EXPECT_FALSE(grid.IsAbsent(r, c));
+      EXPECT_EQ(grid.Cell(r, c), expected[r][c]) << r << "," << c;
+    }
+}
+
 TEST(GameDataTables, FixtureBuilderKeepsTheClientsTableOrder) {
   const auto shapes = localserver::GameDataTableShapes();
   const auto tables = G::GameTables();

@@ -228,6 +228,57 @@ TEST_F(HookTest, DestructionInsideTheUpdatePassIsSkippedAtOnce) {
     EXPECT_EQ(log.size(), 5u);
 }
 
+// The passes keep tree order through moves; what a hook deactivates is skipped at once, and
+// what it activates waits for the next frame, as a snapshot taken before the pass would have it.
+TEST_F(HookTest, PassesFollowTheTreeAsItChanges) {
+    Recorder& x = world().create("X").add<Recorder>(&log);
+    eng::Object& p = world().create("P");
+    world().create("Y", &p).add<Recorder>(&log);
+    Recorder& z = world().create("Z").add<Recorder>(&log);
+    eng::Object& w = world().create("W");
+    w.add<Recorder>(&log);
+    w.set_active(false);
+    step();
+    log.clear();
+    x.object().set_parent(&p);  // roots: P (Y, X), Z, W
+    step();
+    z.object().set_as_first_sibling();  // roots: Z, P (Y, X), W
+    step();
+    z.on_update_do = [&](Recorder&) {
+        p.set_active(false);
+        w.set_active(true);
+    };
+    step(2);
+    EXPECT_EQ(log, (Log{"Y.update@2", "X.update@2", "Z.update@2",  //
+                        "Z.update@3", "Y.update@3", "X.update@3",  //
+                        "Z.update@4",                              //
+                        "W.start@5", "Z.update@5", "W.update@5"}));
+}
+
+// A hook runs whether its override is public, inherited or not public; the frame loop leaves
+// out only the components whose class overrides nothing.
+struct PublicTick : eng::Component {
+    int ticks = 0;
+    int advances = 0;
+    void on_update() override { ++ticks; }
+    void on_advance() override { ++advances; }
+};
+struct InheritedTick : PublicTick {};
+
+TEST_F(HookTest, OverridesRunWhateverTheirAccess) {
+    eng::Object& o = world().create("O");
+    PublicTick& pub = o.add<PublicTick>();
+    InheritedTick& inherited = o.add<InheritedTick>();
+    o.add<eng::Component>();
+    o.add<Recorder>(&log);
+    step(2);
+    EXPECT_EQ(pub.ticks, 2);
+    EXPECT_EQ(pub.advances, 2);
+    EXPECT_EQ(inherited.ticks, 2);
+    EXPECT_EQ(inherited.advances, 2);
+    EXPECT_EQ(log, (Log{"O.create@0", "O.start@1", "O.update@1", "O.update@2"}));
+}
+
 TEST_F(ObjectTest, DestroyListenersSeeEveryObjectOfTheSubtree) {
     eng::Object& a = world().create("A");
     world().create("B", &a);

@@ -133,6 +133,27 @@ const SchedulerCase k_cases[] = {
          });
      },
      5, "T@1 T@2"},
+    {"a timer cancelled and set again fires once, at its new time", 1.0,
+     [](Probe& p) {
+         p.invoke("A", 0.15f, [&p] { p.mark("A.old"); });
+         p.cancel_invoke("A");
+         p.invoke("A", 0.35f, [&p] { p.mark("A"); });
+     },
+     5, "A@4"},
+    {"scaled and real timers due in one frame fire by due time", 2.0,
+     [](Probe& p) {
+         p.invoke("scaled", 0.4f, [&p] { p.mark("scaled"); });
+         p.invoke("real", 0.15f, [&p] { p.mark("real"); }, eng::TimeBase::real);
+     },
+     3, "real@2 scaled@2"},
+    {"many cancelled timers leave the others firing in order", 1.0,
+     [](Probe& p) {
+         for (int i = 0; i < 200; ++i) p.invoke("X" + std::to_string(i), 0.05f * (i % 7), [&p] { p.mark("X"); });
+         for (int i = 0; i < 200; ++i) p.cancel_invoke("X" + std::to_string(i));
+         p.invoke("A", 0.25f, [&p] { p.mark("A"); });
+         p.invoke_repeating("B", 0.05f, 0.15f, [&p] { p.mark("B"); });
+     },
+     4, "B@1 B@2 A@3 B@4"},
     {"a timer set inside a tick waits for the next pass", 1.0,
      [](Probe& p) { p.invoke("A", 0.1f, [&p] { p.invoke("B", 0.0f, [&p] { p.mark("B"); }); }); }, 3, "B@2"},
     {"time scale speeds scaled waits, not real ones", 2.0,

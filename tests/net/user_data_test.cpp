@@ -119,25 +119,85 @@ TEST_F(UserData, ReadingTwiceGivesTheSameState) {
   EXPECT_EQ(game->serverauthkey, key);
 }
 
+// One fault anywhere refuses the whole reply: nothing of the player state it would replace
+// changes, not even the lists read before the fault.
 TEST_F(UserData, MalformedRepliesAreRefusedAndKeepTheOldState) {
-  ASSERT_TRUE(game->ReceiveUserData(Fixture()));
-  const auto before = game->playerinfo;
+  const std::string memory = "11#1001#20#1#1#3500#a#b#0#0#0#0#0#0#0#0#0#0#0";
+  ASSERT_TRUE(game->ReceiveUserData(UserDataReply(
+      {{0, "1,2,3"}, {1, "old," + TextSlot(55, "1*3001")}, {2, "2101#3001#4#2#10#0#5"},
+       {3, "301#5001#1#3#0#0"}, {4, "302#5002#0#1#1#0"}, {5, memory}, {6, "0,41,12800"},
+       {7, "1,a,b"}, {9, "OLD"}, {17, "x$y"}, {19, "601#6001#1#2#0#0#0"},
+       {22, "9101#9001#1001#1#0#0"}, {30, "7001#801#2#1001#0#0#0"}})));
+  game->playerinfo.postbox[1] = {};  // mail comes by its own request, and a load clears it
+  const ::playerinfo before = game->playerinfo;
+
+  // Every section that a good reply would change, then the case's fault on top.
+  const Sections fresh = {{0, "7,8,9"}, {1, "new"}, {2, "2102#3002#1#1#1#1#1"},
+                          {3, "303#5003#1#1#1#1"}, {4, ""}, {5, ""}, {6, "0,1,99"},
+                          {7, "2,c"}, {9, "NEW"}, {17, "z"}, {19, ""}, {22, ""}, {30, ""}};
   struct Case {
     const char* what;
-    std::string reply;
+    Sections fault;
   } cases[] = {
-      {"too few sections", "1|2|3"},
-      {"short found-girl record", UserDataReply({{9, "NEW"}, {2, "1#3001#2"}})},
-      {"item field not a number", UserDataReply({{9, "NEW"}, {3, "301#5001#1#x#0#0"}})},
-      {"repeated key", UserDataReply({{9, "NEW"}, {3, "301#5001#1#3#0#0,302#5001#0#1#1#0"}})},
-      {"numeric slot not a number", UserDataReply({{9, "NEW"}, {0, "1,two,3"}})},
-      {"rank not a number", UserDataReply({{9, "NEW"}, {6, "0,first,100"}})},
+      {"too few sections", {}},
+      {"short found-girl record", {{2, "1#3001#2"}}},
+      {"item field not a number", {{3, "301#5001#1#x#0#0"}}},
+      {"repeated item key", {{3, "301#5001#1#3#0#0,302#5001#0#1#1#0"}}},
+      {"repeated key out of order", {{4, "1#7#0#0#0#0,1#5#0#0#0#0,1#7#0#0#0#0"}}},
+      {"short owned-girl record", {{5, "11#1002#20"}}},
+      {"numeric slot not a number", {{0, "1,two,3"}}},
+      {"rank not a number", {{6, "0,first,100"}}},
+      {"exclusive item key not a number", {{22, "9101#x#1001#1#0#0"}}},
+      {"accessory key repeated in the last list", {{30, "7001#801#0#0#0#0#0,7001#802#0#0#0#0#0"}}},
   };
   for (const Case& c : cases) {
-    EXPECT_FALSE(game->ReceiveUserData(c.reply)) << c.what;
-    EXPECT_EQ(game->serverauthkey, "LOCALKEY-3f9c2a71") << c.what;
-    EXPECT_EQ(game->playerinfo.Data_int, before.Data_int) << c.what;
-    EXPECT_EQ(game->playerinfo.inventory_item, before.inventory_item) << c.what;
+    Sections sections = fresh;
+    sections.insert(sections.end(), c.fault.begin(), c.fault.end());
+    const std::string reply = c.fault.empty() ? std::string("1|2|3") : UserDataReply(sections);
+    EXPECT_FALSE(game->ReceiveUserData(reply)) << c.what;
+    const auto& p = game->playerinfo;
+    EXPECT_EQ(game->serverauthkey, "OLD") << c.what;
+    EXPECT_EQ(p.Data_int, before.Data_int) << c.what;
+    EXPECT_EQ(p.Data_string, before.Data_string) << c.what;
+    EXPECT_EQ(p.inventory_girl, before.inventory_girl) << c.what;
+    EXPECT_EQ(p.inventory_item, before.inventory_item) << c.what;
+    EXPECT_EQ(p.inventory_item2, before.inventory_item2) << c.what;
+    EXPECT_EQ(p.inventory_memory, before.inventory_memory) << c.what;
+    EXPECT_EQ(p.inventory_illustration, before.inventory_illustration) << c.what;
+    EXPECT_EQ(p.inventory_girlPrivateItem, before.inventory_girlPrivateItem) << c.what;
+    EXPECT_EQ(p.inventory_Accessory, before.inventory_Accessory) << c.what;
+    EXPECT_EQ(p.postbox.size(), 1u) << c.what;
+    EXPECT_EQ(p.userRankPoint, "12800") << c.what;
+    EXPECT_EQ(p.LegendEventData, before.LegendEventData) << c.what;
+    EXPECT_EQ(p.Data_studyRoom, before.Data_studyRoom) << c.what;
+    EXPECT_EQ(GameDataManager::rankingeventschedule.Cell(1, 2), "b") << c.what;
+  }
+}
+
+// A re-read merges into the records already held: kept keys are overwritten, missing ones
+// dropped, new ones added, whatever order the keys come in.
+TEST_F(UserData, ReReadReplacesEveryInventory) {
+  ASSERT_TRUE(game->ReceiveUserData(UserDataReply(
+      {{3, "1#10#0#0#0#0,1#20#0#0#0#0,1#30#0#0#0#0"}, {2, "1#5#1#1#1#1#1,2#6#1#1#1#1#1"}})));
+  const struct {
+    const char* items;
+    std::vector<std::pair<int32_t, int32_t>> keyAndSlot;
+  } cases[] = {
+      {"2#10#7#0#0#0,2#25#8#0#0#0,2#40#9#0#0#0", {{10, 7}, {25, 8}, {40, 9}}},
+      {"3#40#1#0#0#0,3#5#2#0#0#0", {{5, 2}, {40, 1}}},
+      {"", {}},
+      {"4#1#3#0#0#0", {{1, 3}}},
+  };
+  for (const auto& c : cases) {
+    ASSERT_TRUE(game->ReceiveUserData(UserDataReply({{3, c.items}, {2, "3#6#2#2#2#2#2"}}))) << c.items;
+    std::vector<std::pair<int32_t, int32_t>> got;
+    for (const auto& [key, record] : game->playerinfo.inventory_item) {
+      EXPECT_EQ(record[1], key) << c.items;
+      got.emplace_back(key, record[2]);
+    }
+    EXPECT_EQ(got, c.keyAndSlot) << c.items;
+    ASSERT_EQ(game->playerinfo.inventory_girl.size(), 1u);
+    EXPECT_EQ(game->playerinfo.inventory_girl.at(6)[0], "3");
   }
 }
 

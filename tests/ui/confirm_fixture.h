@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <initializer_list>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,7 +29,7 @@ using GDM = GameDataManager;
 using test_support::GridRows;
 
 // The keys the confirmation road shows; each one's text is the key itself, so a message box
-// reads "TITLE_KEY / TEXT_KEY".
+// reads "TITLE_KEY / TEXT_KEY", unless the entry gives a text after '|'.
 inline const char* const kKeys[] = {
     "PB_TEXT_QUESTION", "PB_TEXT_FAILED", "PB_TEXT_USEDALLHUNTINGCOUNTS", "PB_TEXT_NICKNAME",
     "PB_TEXT_NICKNAMECONDITION", "PB_TEXT_NICKNAMECONDITION1", "PB_TEXT_UNFITWORD", "PB_TEXT_SELECTUPGRADEMATERIAL",
@@ -37,7 +38,8 @@ inline const char* const kKeys[] = {
     "PB_TEXT_NOSKILLTORETURN", "PB_TEXT_CHAOSCUBE", "PB_TEXT_CANTOPENNEXTNOW", "PB_TEXT_NOTENOUGHMATERIAL",
     "PB_TEXT_SELECTEDWRONGEMBLEM", "PB_TEXT_NOTENOUGHENTRYCOUNT", "PB_TEXT_MAXCOUNT", "PB_TEXT_GUILDMASTERSONLY",
     "SVR_TEXT_0375", "SVR_TEXT_0518", "PB_TEXT_UPGRADEITEM", "PB_TEXT_UPGRADEITEMNONMATERIAL",
-    "PB_TEXT_ACCESSORY_ENCHANT_TITLE", "PB_TEXT_UPGRADEACCESSORYNONMATERIAL", "SVR_TEXT_0417", "SVR_TEXT_0538",
+    "PB_TEXT_ACCESSORY_ENCHANT_TITLE", "PB_TEXT_UPGRADEACCESSORYNONMATERIAL", "SVR_TEXT_0417",
+    "SVR_TEXT_0538|SVR_TEXT_0538 {0}", "ITEM_RING|Ring",
     "SVR_TEXT_0351", "SVR_TEXT_0352", "PB_TEXT_SUN", "PB_TEXT_MON", "PB_TEXT_THES", "PB_TEXT_WED",
     "PB_TEXT_THURS", "PB_TEXT_FRI", "PB_TEXT_SAT", "PB_TEXT_NOTENOUGHSLOT", "SVR_TEXT_0158", "SVR_TEXT_0450",
     "PB_TEXT_SERVERDIRTYFIGHT", "GM_FAIL", "SVR_TEXT_0072", "SVR_TEXT_TENT_NO_EXPULSION", "PB_TEXT_YES",
@@ -55,11 +57,7 @@ class ConfirmRoad : public GameStageFixture {
     for (const char* key : kKeys) rows.push_back(fmt(key));
     m_rows.Fill(GDM::stringTableSystem, rows);
     TextManager::Instance().SetStringTable(GDM::stringTableDev, GDM::stringTableUI, GDM::stringTableSystem);
-    m_logStart = log_lines().size();
-    peer().clear_requests();
-  }
-  void TearDown() override {
-    GameStageFixture::TearDown();
+    Mark();
   }
 
   playerinfo& Player() { return game().playerinfo; }
@@ -151,19 +149,66 @@ class ConfirmRoad : public GameStageFixture {
     }
     return out;
   }
+  // Everything the road did since the test began, in one list: the dialogs the recording
+  // rule was asked for ("dialog KIND PARAM"), requests ("send ..."), other game requests
+  // ("packet KIND DATA"), the open message box ("box TITLE / TEXT") and the calls into
+  // other features ("seam Name(args)").
+  std::vector<std::string> Outcome() const {
+    std::vector<std::string> out;
+    for (const std::string& asked : AskedRuleLog()) out.push_back("dialog " + asked);
+    for (const std::string& sent : Sent()) out.push_back("send " + sent);
+    for (const std::string& packet : Packets()) out.push_back("packet " + packet);
+    if (const std::string box = const_cast<ConfirmRoad*>(this)->BoxText(); !box.empty()) out.push_back("box " + box);
+    static constexpr std::string_view kQuiet[] = {
+        "sendtotalpacket", "SendTotalPacketType", "delayupdatetoturlaieffect", "rewardtypename",
+        "getintdatacountbygoodstype", "GetCurrentDay", "GetGirlClassCount", "GetGirlGroupCount"};
+    for (const std::string& call : Seams("")) {
+      bool quiet = false;
+      for (std::string_view name : kQuiet) quiet = quiet || call.rfind(name, 0) == 0;
+      if (!quiet) out.push_back("seam " + call);
+    }
+    return out;
+  }
+  // The outcome, then the box and the dialog closed for the next case.
+  std::vector<std::string> TakeOutcome() {
+    std::vector<std::string> out = Outcome();
+    CloseBox();
+    if (eng::Object* dialog = Dialog()) dialog->destroy();
+    step();
+    return out;
+  }
+  void SetCrystal(int64_t crystal) {
+    Data(Slot::crystal) = crystal;
+    Data(Slot::freeCrystal) = 0;
+  }
+  // Rows 1 to the highest one given; a row not given holds only its id.
+  void FillRows(GameGridBase& grid, const std::map<int32_t, std::string>& rows) {
+    std::vector<std::string> text;
+    const int32_t last = rows.empty() ? 0 : rows.rbegin()->first;
+    for (int32_t row = 1; row <= last; ++row) {
+      const auto given = rows.find(row);
+      text.push_back(given != rows.end() ? given->second : std::to_string(row));
+    }
+    m_rows.Fill(grid, text);
+  }
+
   // Forgets what was recorded so far.
   void Mark() {
     m_logStart = log_lines().size();
     peer().clear_requests();
+    AskedRuleLog().clear();
   }
+  static std::vector<std::string>& AskedRuleLog();
 
   GridRows m_rows;
   size_t m_logStart = 0;
 
  private:
-  static std::string fmt(const char* key) {
-    std::string k(key);
-    return k + "," + k + "," + k + "," + k + "," + k;
+  static std::string fmt(std::string_view entry) {
+    const size_t bar = entry.find('|');
+    const std::string key(entry.substr(0, bar));
+    const std::string text(bar == std::string_view::npos ? key : std::string(entry.substr(bar + 1)));
+    return key + "," + text + "," + text + "," + text + "," + text;
   }
   std::vector<localserver::RecordedRequest> m_peerRequests() const {
     std::vector<localserver::RecordedRequest> out;
@@ -184,5 +229,7 @@ struct AskedRule {
   }
   static ProcessButton::AskContentRule Of(ProcessButton::eAskType /*kind*/) { return &Rule; }
 };
+
+inline std::vector<std::string>& ConfirmRoad::AskedRuleLog() { return AskedRule::asked; }
 
 }  // namespace confirm_test

@@ -36,7 +36,6 @@ using Skill = GameDataManager::girlskilltemplate_;
 using Item = GameDataManager::itemTemplate_;
 using ItemField = playerinfo::ST_Inventory_items;
 
-
 int64_t SystemValue(SysId row, SysCol cell) {
   return combat_text::ParseLong(GameDataManager::systemdataTemplate(row, cell)).value_or(0);
 }

@@ -225,6 +225,18 @@ TEST_F(ConfirmChecks, EachCheckRefusesActsOrAsks) {
   EXPECT_EQ(ui().pvpgoods, "2");
 }
 
+TEST_F(ConfirmChecks, ADelayedCheckRunsOnceItsTimeIsUp) {
+  eng::Object& button = world().create("EvolveButton");
+  ui().tutorialeffectobj = &world().create("TutorialPointer");
+  ui().start_routine(ui().delayaskpopupcheck(0.4f, &button, Kind::evolutionitem, "9"));
+  advance(0.3f);
+  EXPECT_EQ(Outcome(), V{});
+  advance(0.35f);
+  EXPECT_EQ(Outcome(), (V{"dialog 8 9"}));
+  EXPECT_EQ(ui().clickedObj.get(), &button);
+  EXPECT_FALSE(ui().tutorialeffectobj.alive()) << "asking removes the tutorial pointer";
+}
+
 TEST_F(ConfirmChecks, TheBatchFightFlagIsSetWhileAskingAndClearedOnRefusal) {
   battlefieldPVP pvp;
   battlefieldPVP::instance = &pvp;

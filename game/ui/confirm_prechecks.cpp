@@ -217,7 +217,8 @@ void ProcessButtonConfirmPart::askpopupcheck(eng::ui::ObjectRef obj, eAskType as
   }
   playerinfo& player = game->playerinfo;
   const std::vector<std::string> fields = SplitAskParam(param);
-  auto field = [&fields](size_t i) { return i < fields.size() ? fields[i] : std::string(); };
+  static const std::string kNoField;
+  auto field = [&fields](size_t i) -> const std::string& { return i < fields.size() ? fields[i] : kNoField; };
   auto open = [&](eAskType kind, std::string p, bool sound = true) { askpopup(obj, kind, std::move(p), sound, 0.2f); };
   auto openAtOnce = [&](eAskType kind, std::string p, bool sound = true) {
     askpopup(obj, kind, std::move(p), sound, 0.0f);

@@ -27,6 +27,8 @@ class ProcessButtonEventsPart {
   bool isFirstTutorialFacegram = true;
   bool isFirstTutorialFedex = true;
   int32_t imagetutorialindex = 1;
+  // The step of the running tutorial that the next `ProcessTutorial` shows.
+  int32_t tutorialsubindex = 0;
   float imagetutorialmaxtime = 60;
 
   std::string rankingeventplaytab = "1", rankingeventrewardtab = "1";
@@ -53,6 +55,8 @@ class ProcessButtonEventsPart {
   void updatemission(bool lobby);
   void StartTutorial(GameDataManager::TutorialType_ type, bool test);
   void delayUpdateTutorialEffect(ProcessButtonCorePart::UI_STATE state, float wait);
+  // The next step of the running tutorial.
+  void ProcessTutorial(int32_t step, bool inTutorial);
 
   static void BindHandlers(eng::ui::Handlers<ProcessButton>& table);
 };

@@ -36,4 +36,20 @@ class ProcessButtonGirlsPart {
   int32_t iSelectMythGroup = 1;
   std::vector<int32_t> girlevolutionlistindex, girlUpgradeList;
   int32_t testgirlbuttonindex = 1;
+  // The area of the last girl search (1, 2, 3 or 10).
+  int32_t searchgirlAreaIndex = 0;
+  // Automatic dating is on.
+  bool autodate = false;
+  // The grade filter of the found-girl list ("7": the grade-7 choice).
+  std::string invenGirlFilterType;
+  // The girls chosen for evolving all at once, as the request takes them.
+  std::string evolutionAllGirlList;
+
+  // Seams.
+  void SendGetAllInventoryGirl(std::string grade);
+  void SendPacketUpgradeGirl();
+  void CloseReturnGirlSkill();
+  void ClickGirlStateItemFriendshipAll(std::string girlIndex);
+  void onclickautodateOnce();
+  void OpenSummonMythGirlHPDownWarningPopup(std::string param);
 };

@@ -19,6 +19,8 @@ class ProcessButtonGuildPart {
   std::map<int32_t, std::string> dicChatting, dicservertotalChatting, dicguildChatting;
   // The price of a whispered note.
   std::string NotePrice = "100";
+  // The scout transfer cost attached to the player's guild membership; 0 when none.
+  int32_t MytransperCost = 0;
 
   std::map<int32_t, std::string> ScoutGuildListDict, NoteGuildListDict, NoteGuildMemberDict;
   std::map<std::string, std::string> ScoutMemberDict, alreadyguildmissionData;

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/routine.h"
+
 // The inventory and equipment part of the UI controller: selections of item upgrade,
 // disassembly, the chaos cube, costumes and accessories.
 class ProcessButtonItemsPart {
@@ -26,4 +28,22 @@ class ProcessButtonItemsPart {
   std::vector<int32_t> listAccessoryEnchant, SeletedDisassembleAccessory, ShowingDisassembleAccessory;
   int32_t iGradFilter = 4;
   std::string LastGradeType = "0";
+  // Set when a disassemble-all request leaves no item to show.
+  bool isDisassembleAllMake0item = false;
+  // The goods kind of the inventory goods last clicked.
+  int32_t invengoodsclickgoodtype = 0;
+  // The accessory slot chosen (from 1) and the girl whose accessories are shown.
+  int32_t iSelectSlotAccessory = 1;
+  int32_t g_iSelectGirlIndex = 0;
+  // Set when the diamond store was opened from the chaos cube; its close goes back there.
+  bool setBackKeyChoasCube = false;
+
+  // Seams.
+  void ItemUpgradeSelect();
+  // A routine, not yet started: clears `sendingItemDissolve` after 0.5 s.
+  eng::Routine delaySendingDissolveFlagChange();
+  void SendItemEvolutionAll();
+  void SendItemUpgradeEvolutionAll();
+  void GoToAccessoryDisassemble();
+  void GoToAccessory();
 };

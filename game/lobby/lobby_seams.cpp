@@ -6,3 +6,5 @@ void ProcessButtonLobbyPart::initMenu() { eng::log_debug("seam ProcessButton::in
 void ProcessButtonLobbyPart::UpdateSetup() { eng::log_debug("seam ProcessButton::UpdateSetup()"); }
 void ProcessButtonLobbyPart::OpenMyPower(bool open) { eng::log_debug("seam ProcessButton::OpenMyPower({})", open); }
 void ProcessButtonLobbyPart::SetupLogout() { eng::log_debug("seam ProcessButton::SetupLogout()"); }
+void ProcessButtonLobbyPart::setupmode(int32_t i) { eng::log_debug("seam ProcessButton::setupmode({})", i); }
+void ProcessButtonLobbyPart::ChargeStudyRoom() { eng::log_debug("seam ProcessButton::ChargeStudyRoom()"); }

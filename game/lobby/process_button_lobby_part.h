@@ -32,6 +32,10 @@ class ProcessButtonLobbyPart {
   void UpdateSetup();
   void OpenMyPower(bool open);
   void SetupLogout();
+  // Flips option i (counted from 0) of `binary_setup` through the server.
+  void setupmode(int32_t i);
+  // Buys a study-room chair.
+  void ChargeStudyRoom();
 
   static void BindHandlers(eng::ui::Handlers<ProcessButton>& table);
 };

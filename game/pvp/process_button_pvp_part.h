@@ -4,6 +4,12 @@
 #include <map>
 #include <string>
 
+#include "engine/core/handle.h"
+
+namespace eng {
+class Object;
+}
+
 // The PvP and ranking part of the UI controller: list pages, rewards and the player's rank.
 class ProcessButtonPvpPart {
  public:
@@ -19,4 +25,15 @@ class ProcessButtonPvpPart {
   std::map<std::string, std::string> hallofFameList, hallofFameLegendList;
   // The player's ranking points, as the user data gives them.
   int64_t mytotalpoint = 0;
+  // The count-choice popup of the PvP batch fight.
+  eng::Handle<eng::Object> UseCountCheck;
+  // Which goods pay the next PvP lobby fight: "1" the free count, "2" paid.
+  std::string pvpgoods;
+
+  // Seams.
+  void StartPVP5();
+  void StartPVP10(int32_t multiple);
+  void OnClickDirtyFightChallenge(std::string param);
+  void OnClickDirtyFightTotalChallenge(std::string param);
+  void MoveContestSelectGirlPowerUp();
 };

@@ -10,3 +10,16 @@ void ProcessButtonShopPart::loadstore(int32_t tab) { eng::log_debug("seam Proces
 void ProcessButtonShopPart::closevipgrade_openvipgetgirl(int32_t viplevel, int32_t girlLevel) {
   eng::log_debug("seam ProcessButton::closevipgrade_openvipgetgirl({}, {})", viplevel, girlLevel);
 }
+void ProcessButtonShopPart::buyitem(int32_t type, std::string id) {
+  eng::log_debug("seam ProcessButton::buyitem({}, \"{}\")", type, id);
+}
+void ProcessButtonShopPart::SendBillingCheckInit(int32_t index) {
+  eng::log_debug("seam ProcessButton::SendBillingCheckInit({})", index);
+}
+void ProcessButtonShopPart::changestoretab(int32_t tab) { eng::log_debug("seam ProcessButton::changestoretab({})", tab); }
+void ProcessButtonShopPart::entergacha10_Accessory(eng::ui::ObjectRef /*obj*/) {
+  eng::log_debug("seam ProcessButton::entergacha10_Accessory()");
+}
+void ProcessButtonShopPart::CloseGacha(eng::ui::ObjectRef /*obj*/, std::string gachatype, bool reset) {
+  eng::log_debug("seam ProcessButton::CloseGacha(\"{}\", {})", gachatype, reset);
+}

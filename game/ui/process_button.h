@@ -12,8 +12,10 @@
 #include "game/pvp/process_button_pvp_part.h"
 #include "game/shop/process_button_shop_part.h"
 #include "game/ui/process_button_click_part.h"
+#include "game/ui/process_button_confirm_part.h"
 #include "game/ui/process_button_content_part.h"
 #include "game/ui/process_button_core_part.h"
+#include "game/ui/process_button_detail_part.h"
 #include "game/ui/process_button_frame_part.h"
 #include "game/ui/process_button_helpers_part.h"
 #include "game/ui/process_button_message_part.h"
@@ -46,6 +48,8 @@ class ProcessButton : public eng::Behaviour,
                       public ProcessButtonContentPart,
                       public ProcessButtonFramePart,
                       public ProcessButtonWaitingPart,
+                      public ProcessButtonConfirmPart,
+                      public ProcessButtonDetailPart,
                       public ProcessButtonLobbyPart,
                       public ProcessButtonGirlsPart,
                       public ProcessButtonItemsPart,

@@ -13,4 +13,10 @@ class ProcessButtonContentPart {
   int64_t userintdata(PlayerSlotKinds::ST_characterdata_int index);
   // Seam: the three '#'-joined parts of the contents on/off setting of a category.
   std::string GetContentsOnOffData(PlayerContentKinds::ContentsOnOffCategories category);
+  // Seam: the icon sprite of a goods kind (given as decimal text), or empty.
+  std::string rewardtypename(std::string type);
+  // Seam: how much of a goods kind (decimal text) the player holds, or 0.
+  int64_t getintdatacountbygoodstype(std::string type);
+  // Seam: today's weekday, 1 = Sunday to 7 = Saturday.
+  static int32_t GetCurrentDay();
 };

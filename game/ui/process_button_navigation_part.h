@@ -23,4 +23,8 @@ class ProcessButtonNavigationPart {
   void BT_item();
   void BT_upgrade();
   void BT_rebirth(std::string value);
+  // To the world map, then the point store (the world map becomes the way back).
+  void GoToPointStore();
+  // To the lobby, then the diamond packages.
+  void GoToLobbyStore();
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 // The waiting popup: a short progress popup before some requests, by kind.
@@ -33,4 +34,7 @@ class ProcessButtonWaitingPart {
     pvp = 23,
   };
   friend constexpr std::string_view ui_enum_name(eWaitingType) { return "ProcessButton::eWaitingType"; }
+
+  // Seam: the waiting popup of a kind with its parameter.
+  void waitingpopup(eWaitingType waitingtype, std::string param);
 };

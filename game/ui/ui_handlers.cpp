@@ -33,4 +33,11 @@ void ProcessButtonCorePart::BindHandlers(eng::ui::Handlers<ProcessButton>& t) {
   t.add<&ProcessButton::sendtotalpacket3>("sendtotalpacket3");
   t.add<&ProcessButton::sendtotalpacket>("sendtotalpacket");
   t.add<&ProcessButton::sendtotalpacketString>("sendtotalpacketString");
+  ProcessButtonDetailPart::BindHandlers(t);
+  ProcessButtonConfirmPart::BindHandlers(t);
+}
+
+void ProcessButtonDetailPart::BindHandlers(eng::ui::Handlers<ProcessButton>& t) {
+  t.add<&ProcessButton::OpenItemDetailPopup>("OpenItemDetailPopup");
+  t.add<&ProcessButton::opengoodsdetailpopup>("opengoodsdetailpopup");
 }

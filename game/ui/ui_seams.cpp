@@ -74,3 +74,62 @@ void GameManagerRewardPart::SetSpriteAndNameForReactionReward(std::string stdTyp
   eng::log_debug("seam GameManager::SetSpriteAndNameForReactionReward(\"{}\", \"{}\", {}, {})", stdType, stdVal,
                  bGoodsName, Idx(currentState));
 }
+
+std::string ProcessButtonContentPart::rewardtypename(std::string type) {
+  eng::log_debug("seam ProcessButton::rewardtypename(\"{}\")", type);
+  return {};
+}
+
+int64_t ProcessButtonContentPart::getintdatacountbygoodstype(std::string type) {
+  eng::log_debug("seam ProcessButton::getintdatacountbygoodstype(\"{}\")", type);
+  return 0;
+}
+
+int32_t ProcessButtonContentPart::GetCurrentDay() {
+  eng::log_debug("seam ProcessButton::GetCurrentDay()");
+  return 0;
+}
+
+int32_t ProcessButtonHelpersPart::GetGirlClassCount(std::string compareGirlClass) {
+  eng::log_debug("seam ProcessButton::GetGirlClassCount(\"{}\")", compareGirlClass);
+  return 0;
+}
+
+int32_t ProcessButtonHelpersPart::GetGirlGroupCount(std::string compareGirlType) {
+  eng::log_debug("seam ProcessButton::GetGirlGroupCount(\"{}\")", compareGirlType);
+  return 0;
+}
+
+eng::Routine ProcessButtonHelpersPart::delayupdatetoturlaieffect() {
+  eng::log_debug("seam ProcessButton::delayupdatetoturlaieffect()");
+  co_return;
+}
+
+eng::Routine ProcessButtonHelpersPart::WhileGameCenterLink() {
+  eng::log_debug("seam ProcessButton::WhileGameCenterLink()");
+  co_return;
+}
+
+void ProcessButtonWaitingPart::waitingpopup(eWaitingType waitingtype, std::string param) {
+  eng::log_debug("seam ProcessButton::waitingpopup({}, \"{}\")", Idx(waitingtype), param);
+}
+
+void ProcessButtonNavigationPart::GoToPointStore() { eng::log_debug("seam ProcessButton::GoToPointStore()"); }
+void ProcessButtonNavigationPart::GoToLobbyStore() { eng::log_debug("seam ProcessButton::GoToLobbyStore()"); }
+
+eng::Routine ProcessButtonRequestPart::_delayPicnicAttackSendTotalPacket(float time, eng::ui::ObjectRef /*particle*/,
+                                                                         eng::ui::ObjectRef /*tweener*/,
+                                                                         Totalpacket_type type, std::string value,
+                                                                         std::string value2) {
+  eng::log_debug("seam ProcessButton::_delayPicnicAttackSendTotalPacket({}, {}, \"{}\", \"{}\")", time, Idx(type),
+                 value, value2);
+  co_return;
+}
+
+void ProcessButtonDetailPart::OpenItemDetailPopup(std::string itemID) {
+  eng::log_debug("seam ProcessButton::OpenItemDetailPopup(\"{}\")", itemID);
+}
+
+void ProcessButtonDetailPart::opengoodsdetailpopup(std::string rewardtype) {
+  eng::log_debug("seam ProcessButton::opengoodsdetailpopup(\"{}\")", rewardtype);
+}

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/handle.h"
+#include "game/net/request_kinds.h"
 
 namespace eng {
 class Object;
@@ -29,4 +30,16 @@ class ProcessButtonWorldmapPart {
   std::map<int32_t, bool> legenddungeonEndturn, legenddungeonItemUseable;
   std::string useDimentionCrackCount = "1";
   int32_t rewardRemainCount = -1;
+
+  // Seams. The picnic tent's parameter is ','-separated tent and seat or slot.
+  void OnClickReady(std::string param);
+  void OnClickSeatFight(std::string param);
+  void OnClickUseTentGuardItem(std::string param);
+  void SetTentTrap(std::string param);
+  void OnClickBreakEgg(Totalpacket_type type, std::string value, std::string value2);
+  void OnClickSweepAllAdventure();
+  void OnClickGetPieceAllSelectAdventure();
+  void OnClickMysteryDungeonEventStore(bool sound, bool warpBuy);
+  // The request through `sendtotalpacket3`, without the click sound.
+  void SendTotalPacketType(Totalpacket_type type, std::string value, std::string value2, std::string value3);
 };

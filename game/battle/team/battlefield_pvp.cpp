@@ -1,0 +1,3 @@
+#include "game/battle/team/battlefield_pvp.h"
+
+battlefieldPVP* battlefieldPVP::instance = nullptr;

@@ -1,0 +1,35 @@
+// The world map contents' operations that are not built yet: each only writes a debug line
+// naming itself.
+#include "engine/core/log.h"
+#include "game/data/player/slot_array.h"
+#include "game/ui/process_button.h"
+
+void ProcessButtonWorldmapPart::OnClickReady(std::string param) {
+  eng::log_debug("seam ProcessButton::OnClickReady(\"{}\")", param);
+}
+void ProcessButtonWorldmapPart::OnClickSeatFight(std::string param) {
+  eng::log_debug("seam ProcessButton::OnClickSeatFight(\"{}\")", param);
+}
+void ProcessButtonWorldmapPart::OnClickUseTentGuardItem(std::string param) {
+  eng::log_debug("seam ProcessButton::OnClickUseTentGuardItem(\"{}\")", param);
+}
+void ProcessButtonWorldmapPart::SetTentTrap(std::string param) {
+  eng::log_debug("seam ProcessButton::SetTentTrap(\"{}\")", param);
+}
+void ProcessButtonWorldmapPart::OnClickBreakEgg(Totalpacket_type type, std::string value, std::string value2) {
+  eng::log_debug("seam ProcessButton::OnClickBreakEgg({}, \"{}\", \"{}\")", Idx(type), value, value2);
+}
+void ProcessButtonWorldmapPart::OnClickSweepAllAdventure() {
+  eng::log_debug("seam ProcessButton::OnClickSweepAllAdventure()");
+}
+void ProcessButtonWorldmapPart::OnClickGetPieceAllSelectAdventure() {
+  eng::log_debug("seam ProcessButton::OnClickGetPieceAllSelectAdventure()");
+}
+void ProcessButtonWorldmapPart::OnClickMysteryDungeonEventStore(bool sound, bool warpBuy) {
+  eng::log_debug("seam ProcessButton::OnClickMysteryDungeonEventStore({}, {})", sound, warpBuy);
+}
+void ProcessButtonWorldmapPart::SendTotalPacketType(Totalpacket_type type, std::string value, std::string value2,
+                                                    std::string value3) {
+  eng::log_debug("seam ProcessButton::SendTotalPacketType({}, \"{}\", \"{}\", \"{}\")", Idx(type), value, value2,
+                 value3);
+}

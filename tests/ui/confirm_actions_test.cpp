@@ -1,0 +1,468 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/core/object.h"
+#include "engine/ui/button.h"
+#include "game/battle/boss/battlefield_legend_dungeon.h"
+#include "game/battle/team/battlefield_pvp.h"
+#include "ui/confirm_fixture.h"
+
+namespace confirm_test {
+namespace {
+
+using V = std::vector<std::string>;
+
+class ConfirmActions : public ConfirmRoad {
+ protected:
+  void SetUp() override {
+    ConfirmRoad::SetUp();
+    ui().askContentRuleOf = &AskedRule::Of;
+  }
+  void TearDown() override {
+    battlefieldPVP::instance = nullptr;
+    BattleFieldLegendDungeon::instance = nullptr;
+    ConfirmRoad::TearDown();
+  }
+  // Answers a question of the kind (as its dialog would) and lets the pause and any
+  // chained question pass.
+  V Answer(Kind kind, bool yes, const std::string& param) {
+    Mark();
+    ui().searchaskYesNo({}, yes, kind, param, false);
+    advance(0.5f);
+    return TakeOutcome();
+  }
+  eng::Handle<eng::Object> Popup(const char* name) { return &world().create(name); }
+};
+
+TEST_F(ConfirmActions, EveryKindsYes) {
+  const std::string guild = std::to_string(Data(Slot::guildindex));
+  struct Case {
+    Kind kind;
+    const char* param;
+    V expected;
+    std::function<void()> fixture = nullptr;
+  } cases[] = {
+      {Kind::none, "", {}},
+      {Kind::search_girl_retry, "", {"packet 15 2"}, [&] { ui().searchgirlAreaIndex = 2; }},
+      {Kind::search_buycount, "", {"seam buyitem(4, \"0\")"}},
+      {Kind::buyitem_normalstore, "7", {"seam buyitem(5, \"7\")"}},
+      {Kind::buyitem_vipstore, "1,2,3,4,5", {"seam buyitem(3, \"1,5\")"}},
+      {Kind::search_getgirl, "1,1,4", {"packet 16 1,1,4"}},
+      {Kind::firegirl, "9", {"packet 18 9"}},
+      {Kind::tomemory, "1", {"seam SendGetAllInventoryGirl(\"1\")"}},
+      {Kind::tomemory, "1", {"seam SendGetAllInventoryGirl(\"2\")"}, [&] { ui().invenGirlFilterType = "7"; }},
+      {Kind::evolutionitem, "9", {"packet 27 1,9"}},
+      {Kind::evolutiongirl, "9", {"packet 27 2,9"}},
+      {Kind::evolutiongirl7, "9", {}},
+      {Kind::sellitem, "9,2", {"packet 6 9,2"}},
+      {Kind::dategogo, "3,2", {"packet 10 3,2,False"}, [&] { ui().autodate = false; }},
+      {Kind::registitem, "2,9", {"packet 25 2,9"}},
+      {Kind::unregistitem, "3,1", {"packet 25 3,1"}},
+      {Kind::upgradeitem, "", {}},
+      {Kind::ToLobbyGirl, "5,6", {"packet 19 5,6", "seam ProcessTutorial(4, false)"},
+       [&] { ui().tutorialsubindex = 4; }},
+      {Kind::gogohunting, "", {}},
+      {Kind::giveuphunting, "", {}},
+      {Kind::rewrdsearchcount, "", {}},
+      {Kind::openslotindex, "", {"packet 32 "}},
+      {Kind::torelation, "", {"seam ChangeUI(1, \"\")"}},
+      {Kind::buyitem_searchmileage, "", {"packet 31 "}},
+      {Kind::nickname, "Rin", {"packet 3 Rin"}},
+      {Kind::gachaitem, "", {"box PB_TEXT_FAILED / PB_TEXT_NOTENOUGHSLOT"},
+       [&] { Data(Slot::invenitemslot) = static_cast<int64_t>(Player().inventory_item.size()); }},
+      {Kind::gachaitem, "", {"seam waitingpopup(7, \"\")"}, [&] { ++Data(Slot::invenitemslot); }},
+      {Kind::gachaitem10, "1", {"seam waitingpopup(8, \"1\")"}},
+      {Kind::gocharge, "1", {"seam ChangeUI(6, \"\")", "seam loadstore(4)", "seam changestoretab(3)"}},
+      {Kind::gocharge, "3", {"seam ChangeUI(6, \"\")", "seam loadstore(4)", "seam changestoretab(1)"}},
+      {Kind::registgirlslot, "2,9", {"packet 33 2,9"}},
+      {Kind::unregistgirlslot, "2,9", {"packet 33 2,9"}},
+      {Kind::buyitem_darkstorn1, "5", {"seam buyitem(9, \"5\")"}},
+      {Kind::buyitem_darkstorn2, "5", {"seam buyitem(10, \"5\")"}},
+      {Kind::buybilling, "4", {"seam SendBillingCheckInit(4)"}},
+      {Kind::buybilling, "9", {}},
+      {Kind::gogopvp, "", {"seam waitingpopup(23, \"\")"}},
+      {Kind::enterguilddungeon, "3", {"packet 43 3"}},
+      {Kind::enteradventure, "", {}},
+      {Kind::guilddungeonopen, "2", {"send 18,2,,"}},
+      {Kind::upgradegirl, "", {"seam SendPacketUpgradeGirl()"}},
+      {Kind::dailystore, "3,1", {"send 37,3,1,1,,"}},
+      {Kind::dailystore, "3,2,5", {"send 326,3,2,5,,"}},
+      {Kind::SpecialGirl, "1,2", {"send 40,1,2,"}, [&] { Data(Slot::guidemission_curid) = 5; }},
+      {Kind::changenickname, "Rin", {"send 51,Rin,,"}},
+      {Kind::GuildMasterCommission, "1,2,3", {"send 15,1,2,3"}},
+      {Kind::GuildSubMasterAppoint, "1,2,3", {"send 15,1,2,3"}},
+      {Kind::GuildMemberBan, "u9", {"send 27,u9,,"}},
+      {Kind::GuildMasterChange, "", {"send 55," + guild + ",,"}},
+      {Kind::TentOpenItem, "1,2", {"seam OnClickReady(\"1,2\")"}},
+      {Kind::TentSeatFight, "1,2,a,b", {"seam OnClickSeatFight(\"1,2,a,b\")"}},
+      {Kind::guilddungeonopenDia, "2", {"send 76,2,,"}},
+      {Kind::TentUserGuardItem, "1,2", {"seam OnClickUseTentGuardItem(\"1,2\")"}},
+      {Kind::girlReturnToStone, "", {}},
+      {Kind::memoryGirlSlotAdd, "100", {"send 77,100,,"}},
+      {Kind::picnicSkillUp, "4", {"send 81,4,,"}},
+      {Kind::invenItemSlotAdd, "120", {"send 80,120,,"}},
+      {Kind::girlStateLevelUp, "1,2,3", {"send 22,1,2,3"}},
+      {Kind::LegendDungeonJoin, "3", {"dialog 152 57&3"}},
+      {Kind::chargeStudySeat, "", {"seam ChargeStudyRoom()"}},
+      {Kind::item7Upgrade, "80", {"seam ItemUpgradeSelect()"}},
+      {Kind::GarosugilRoadHunting, "10", {"packet 15 10"}},
+      {Kind::returnGirlSkillMaterial, "3,1,2#2", {"send 100,3,1,2#2,,", "seam CloseReturnGirlSkill()"}},
+      {Kind::dirtyFightChallenge, "x#1", {"seam OnClickDirtyFightChallenge(\"x#1\")"}},
+      {Kind::dirtyFightStabbing, "", {}},
+      {Kind::useRecoveryTicket, "", {}},
+      {Kind::useInfiniteTicket, "", {}},
+      {Kind::guilddungeonopenFree, "2", {}},
+      {Kind::mileageBoxUpgradeCrystal, "0,5", {"send 52,0,5,"}},
+      {Kind::ItemDissolveOnemore, "700", {"send 58,700,,", "seam delaySendingDissolveFlagChange()"},
+       [&] { ui().sendingItemDissolve = false; }},
+      {Kind::selectStudyGirl, "1,2", {"send 86,1,2,"}},
+      {Kind::chaosSeal, "", {}},
+      {Kind::chaosCheck, "1,x,x,3,2", {"seam waitingpopup(9, \"1,x,x,3,2\")"}},
+      {Kind::chaosCheck, "2,x,x,3,2", {"dialog 130 2,x,x,3,2"},
+       [&] { FillRows(GDM::ChaosGroupTemplate, {{1, "1,1"}, {2, "2,2"}}); }},
+      {Kind::dirtyFightReselect, "4", {"send 131,4,,"}},
+      {Kind::getamericanoPackageSReward, "0", {"send 132,0,,"}},
+      {Kind::getamericanoPackageSReward, "7", {"seam SendBillingCheckInit(7)"}},
+      {Kind::girlStateLevelUpAll, "1,2,3", {"send 133,1,2,3"}},
+      {Kind::ItemEvolutionAll, "", {"seam SendItemEvolutionAll()"}},
+      {Kind::ItemUpgradeAll, "", {"seam SendItemUpgradeEvolutionAll()"}},
+      {Kind::guildemblem, "4", {"send 153,4,,"}},
+      {Kind::LegendDungeonEnterLater, "3", {"dialog 152 79&3"}},
+      {Kind::gogopvpTotal, "", {"seam waitingpopup(14, \"\")"}},
+      {Kind::goTodirtyFightTotalTicketStore, "", {"seam GoToPointStore()"}},
+      {Kind::goToLegendDungeonTicketStore, "", {"seam GoToLobbyStore()"}},
+      {Kind::girlStateItemFriendshipAll, "31", {"seam ClickGirlStateItemFriendshipAll(\"31\")"}},
+      {Kind::changeguildname, "Club", {"send 168,Club,,"}},
+      {Kind::recovery_GuildDungeon_Girl, "7", {"send 170,7,,"}},
+      {Kind::recovery_DimentionCrack_Girl, "1,2", {"send 171,1,2,"}},
+      {Kind::recovery_LegendDungeon_Girl, "1,2", {"send 172,1,2,"}},
+      {Kind::guildemblemBuy, "5", {"send 169,5,,"}},
+      {Kind::LegendDungeonBuyItem, "1,2,3", {"send 64,1,2,3"}},
+      {Kind::LegendDungeonBuyItemExternalShop, "1,2,3", {"send 95,1,2,3"}},
+      {Kind::MysteryDungeonOpenTreasure, "1,2", {"send 147,1,2,"}},
+      {Kind::ContinueMarketPlayTicket, "", {"send 184,,,"}},
+      {Kind::BtnDisassembleAll, "0", {"send 187,12#15#,1,"},
+       [&] {
+         ui().ItemDissassembleList = {12, 15};
+         ui().iDissassembleType = 1;
+       }},
+      {Kind::BtnDisassembleAll, "1", {"send 187,4#,1,"}, [&] { ui().ItemDissassembleChoiceList = {4}; }},
+      {Kind::BtnDisassembleAll, "5", {"send 187,,1,"}},
+      {Kind::PointStoreBuy, "1,x,0,9", {"send 203,1,9,"}},
+      {Kind::PointStoreBuy, "1,x,1,9", {"send 203,1,,"}},
+      {Kind::PointStoreBuy, "1,x,0", {"send 203,1,,"}},
+      {Kind::dirtyFightTotalChallenge, "x#2", {"seam OnClickDirtyFightTotalChallenge(\"x#2\")"}},
+      {Kind::dirtyFightTotalReselect, "4", {"send 226,4,,"}},
+      {Kind::evolutionGirlAll, "", {"send 227,1#2#,,"}, [&] { ui().evolutionAllGirlList = "1#2#"; }},
+      {Kind::buyGirlPrivateItem, "9999,1,x,3,4,5", {"box GM_FAIL / SVR_TEXT_0072"}},
+      {Kind::buyGirlPrivateItem, "9999,0,x,3,4,5", {"send 228,4,5,3"}},
+      {Kind::useBreakEgg, "1,2", {"box GM_FAIL / SVR_TEXT_0072"}},
+      {Kind::SevenevolutionGirlAll, "9", {"packet 27 4,9,"}},
+      {Kind::SevenItemEvolutionAll, "9", {"packet 64 9"}},
+      {Kind::CheckNoToAsk, "17", {"seam setupmode(17)"}},
+      {Kind::LegendDungeonBuyAllitem, "", {}},
+      {Kind::useItemRandomBoxAll, "3,4", {"send 25,3,4,"}},
+      {Kind::useGirlRandomBoxAll, "3,4", {"send 25,3,4,"}},
+      {Kind::SummonMythGirl, "1$2", {"dialog 111 1$2"}},
+      {Kind::AutoDateAll, "", {"seam onclickautodateOnce()"}},
+      {Kind::sweepAdventure, "5", {"send 57,5,,"}},
+      {Kind::speedStudyRemainLowMinutes, "1,2", {"send 238,2,,"}},
+      {Kind::RealCheckSummonMythGirl, "1$2", {"seam OpenSummonMythGirlHPDownWarningPopup(\"1$2\")"}},
+      {Kind::moveGuildbyScout, "1,2,3", {"send 266,1,2,3"}},
+      {Kind::sweepAdventureAll, "", {"seam OnClickSweepAllAdventure()"}},
+      {Kind::GetPieceAllSelectAdventure, "", {"seam OnClickGetPieceAllSelectAdventure()"}},
+      {Kind::buyCoustom, "7", {"send 271,7,,"}},
+      {Kind::startCoffeeHouse, "", {}},
+      {Kind::startCoffeeHouse, "", {"send 274,,,"}, [&] { ui().MarketObj = Popup("Market"); }},
+      {Kind::itemTranscendence, "5", {"send 281,5,,"}},
+      {Kind::mysteryDungeonOpenStage, "3", {"send 150,3,,MysteryDungeonMain"}},
+      {Kind::mysteryDungeonOpenStage, "3", {"send 150,3,,"},
+       [&] { ui().MysteryDungeonOpenFloorObj = Popup("Floor"); }},
+      {Kind::Callofbeast, "", {"send 25,316,2,"}, [&] { ui().invengoodsclickgoodtype = 316; }},
+      {Kind::OpenAccessoryEquip, "4,5", {"send 283,4,5,1"}, [&] { ui().iSelectSlotAccessory = 2; }},
+      {Kind::OpenAccessorySlot, "4,5", {"send 292,4,5,"}},
+      {Kind::AccessoryDisassembleEnchant, "0", {"send 285,3#4#,7,"},
+       [&] {
+         ui().SeletedDisassembleAccessory = {3, 4};
+         ui().g_iSelectGirlIndex = 7;
+       }},
+      {Kind::AccessoryEnchant, "1,2,3", {"send 284,1,2,3"}},
+      {Kind::AccessoryEvolution, "1,2", {"send 286,1,2,7"}},
+      {Kind::AccessoryEvolutionElement, "1,2", {"send 287,1,2,"}},
+      {Kind::AccessoryCompose, "4", {"seam waitingpopup(20, \"4\")"}},
+      {Kind::mysteryDungeonMoveOtherActStage, "1,2", {"send 151,2,,"}},
+      {Kind::mysteryDungeonMoveStage, "1,2", {"send 151,2,,MysteryDungeonMain"},
+       [&] { ui().MysteryDungeonOpenFloorObj.get()->destroy(); }},
+      {Kind::chaosCheckGirl, "4", {"seam waitingpopup(9, \"4\")"}},
+      {Kind::mysteryDungeonMoveStageUseCoin, "3#1,4", {"dialog 133 3#1,4"}},
+      {Kind::TentTrap, "1,2", {"seam SetTentTrap(\"1,2\")"}},
+      {Kind::mysteryDungeonUseStageCoin, "3#1,4", {"send 150,4,1,MysteryDungeonMain"}},
+      {Kind::mysteryDungeonUseStageCoin, "3#1,6", {"send 151,6,1,MysteryDungeonMain"}},
+      {Kind::mysteryDungeonUseStageCoin, "3#1,4", {"send 150,4,1,"},
+       [&] { ui().MysteryDungeonOpenFloorObj = Popup("Floor"); }},
+      {Kind::useExpulsion, "1,2", {"box GM_FAIL / SVR_TEXT_TENT_NO_EXPULSION"}, [&] { Data(Slot::Expulsion) = 0; }},
+      {Kind::AccessoryUnEquip, "4", {"send 294,4,1,"}},
+      {Kind::mysteryDungeonAttackOtherStageCheck, "7#2,1", {"send 143,7,1,"}},
+      {Kind::mysteryDungeonAttackOtherStage, "", {}},
+      {Kind::goToAccessoryDisassemble, "", {"seam GoToAccessoryDisassemble()"}},
+      {Kind::goToGachaStore, "", {"seam ChangeUI(14, \"\")", "seam entergacha10_Accessory()"}},
+      {Kind::goToAccessory, "", {"seam GoToAccessory()"}},
+      {Kind::AccessoryEquipEvolution, "1,2,3", {"dialog 125 1,2"}},
+      {Kind::FAQFinish, "5", {"send 305,5,,"}},
+      {Kind::GameCenterLink, "", {"seam WhileGameCenterLink()"}},
+      {Kind::chaosCubeItemUpgrade, "10", {"send 320,10,,"}},
+      {Kind::chaosCubeItemUnregister, "10", {"send 321,10,,"}},
+      {Kind::chaosCubeAccessoryUpgrade, "10", {"send 322,10,,"}},
+      {Kind::MoveContestSelectGirlPowerUp, "", {"seam MoveContestSelectGirlPowerUp()"}},
+      {Kind::gotoStoreForBuyUpgradeGoods, "", {"seam ChangeUI(35, \"\")"}},
+      {Kind::gachasale, "2", {"seam CloseGacha(\"2\", false)"}},
+      {Kind::reviewEvent, "", {"send 328,1,,", "seam ChangeUI(10, \"\")"}},
+      {Kind::gogopvpLobby, "", {"seam waitingpopup(23, \"\")"}},
+      {Kind::LegendDungeonOnlyOneJoinCheck, "57&3", {"send 82,3,,"}},
+      {Kind::LegendDungeonOnlyOneJoinCheck, "79&3", {"send 154,3,,"}},
+      {Kind::LegendDungeonOnlyOneJoinCheck, "57", {}},
+      {Kind::LegendDungeonOnlyOneJoinCheck, "&3", {}},
+      {Kind::MysteryDungeonResetGirl, "5", {"send 336,5,,"}},
+      {Kind::GoToMysteryDungeonShop, "", {"seam OnClickMysteryDungeonEventStore(false, true)"}},
+  };
+  std::set<Kind> covered;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(ProcessButton::AskTypeNameOf(c.kind)) + " " + c.param);
+    if (c.fixture) c.fixture();
+    EXPECT_EQ(Answer(c.kind, true, c.param), c.expected);
+    covered.insert(c.kind);
+  }
+  // The kinds with rules of their own have tests of their own below.
+  for (Kind kind : {Kind::guildout, Kind::exitgame, Kind::ItemDissolve, Kind::gogopvp5, Kind::gogopvp10,
+                    Kind::dirtyFightEnter, Kind::AccessoryDisassemble, Kind::useExpulsion}) {
+    covered.insert(kind);
+  }
+  for (const auto& entry : ProcessButton::kAskTypeNames) {
+    EXPECT_EQ(covered.count(static_cast<Kind>(entry.value)), 1u) << entry.name << " has no case";
+  }
+}
+
+TEST_F(ConfirmActions, NoDoesLittleAndAlwaysRefreshesTheTutorialPointer) {
+  for (const auto& entry : ProcessButton::kAskTypeNames) {
+    const auto kind = static_cast<Kind>(entry.value);
+    SCOPED_TRACE(entry.name);
+    V expected;
+    if (kind == Kind::exitgame) expected = {"seam ChangeUI(10, \"\")"};
+    if (kind == Kind::TentTrap) expected = {"send 70,1,2,"};
+    EXPECT_EQ(Answer(kind, false, "1,2"), expected);
+    EXPECT_EQ(Seams("delayupdatetoturlaieffect").size(), 1u);
+  }
+  // Yes never does.
+  Answer(Kind::firegirl, true, "9");
+  EXPECT_TRUE(Seams("delayupdatetoturlaieffect").empty());
+}
+
+TEST_F(ConfirmActions, NoGivesBackWhatTheQuestionHeld) {
+  battlefieldPVP pvp;
+  battlefieldPVP::instance = &pvp;
+  eng::Object* property = ui().MainUIObj[2].get();
+  auto* items = property->find<eng::ui::Button>("ItemList/ItemWindow/Select/UpgradeAll");
+  auto* girls = property->find<eng::ui::Button>("memory/MemoryWindow/Select/UpgradeAll");
+  eng::Object& clicked = world().create("GirlCard");
+  auto* upgrade = &clicked.create_child("Upgrade").add<eng::ui::Button>();
+  ui().clickedObj = &clicked;
+  for (Kind kind : {Kind::gogopvp5, Kind::gogopvp10, Kind::ItemEvolutionAll, Kind::ItemUpgradeAll,
+                    Kind::SevenItemEvolutionAll, Kind::evolutionGirlAll, Kind::evolutiongirl}) {
+    SCOPED_TRACE(ProcessButton::AskTypeNameOf(kind));
+    pvp.readyPVPContinuity = true;
+    for (auto* button : {items, girls, upgrade}) button->set_enabled(false);
+    Answer(kind, false, "");
+    const bool pvpKind = kind == Kind::gogopvp5 || kind == Kind::gogopvp10;
+    EXPECT_EQ(pvp.readyPVPContinuity, !pvpKind);
+    EXPECT_EQ(items->enabled(), kind == Kind::ItemEvolutionAll || kind == Kind::ItemUpgradeAll ||
+                                    kind == Kind::SevenItemEvolutionAll);
+    EXPECT_EQ(girls->enabled(), kind == Kind::evolutionGirlAll);
+    EXPECT_EQ(upgrade->enabled(), kind == Kind::evolutiongirl);
+  }
+}
+
+TEST_F(ConfirmActions, TheBatchFightNeedsItsPriceForEveryFightLeft) {
+  battlefieldPVP pvp;
+  battlefieldPVP::instance = &pvp;
+  // pvpinfo: goods 2 (cash), 20 a fight; the goods row names its player slot.
+  FillRows(GDM::systemdataTemplate, {{74, "74,pvpinfo,2,20,0,0,0"}});
+  FillRows(GDM::goodstype, {{2, GridRows::Row("2", GDM::goodstype_::max, {{GDM::goodstype_::linkintdata, "9"}})},
+                            {7, GridRows::Row("7", GDM::goodstype_::max, {{GDM::goodstype_::linkintdata, "9"}})}});
+  const auto slot = static_cast<Slot>(9);
+  Data(Slot::pvpcount) = 2;
+  struct Case {
+    Kind kind;
+    const char* param;
+    int64_t owned;
+    V expected;
+  } cases[] = {
+      {Kind::gogopvp5, "", 59, {"dialog 26 2"}},
+      {Kind::gogopvp5, "", 60, {"seam StartPVP5()"}},
+      {Kind::gogopvp10, "3", 159, {"dialog 26 2"}},
+      {Kind::gogopvp10, "3", 160, {"seam StartPVP10(3)"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.owned);
+    pvp.readyPVPContinuity = true;
+    Data(slot) = c.owned;
+    EXPECT_EQ(Answer(c.kind, true, c.param), c.expected);
+    EXPECT_EQ(pvp.readyPVPContinuity, c.expected[0].rfind("seam", 0) == 0) << "cleared when it cannot pay";
+  }
+  // A price in other goods is refused instead of offering the store.
+  FillRows(GDM::systemdataTemplate, {{74, "74,pvpinfo,7,20,0,0,0"}});
+  Data(slot) = 0;
+  EXPECT_EQ(Answer(Kind::gogopvp5, true, ""), (V{"box PB_TEXT_FAILED / SVR_TEXT_0011"}));
+}
+
+TEST_F(ConfirmActions, LeavingTheGuildChecksTheCostItShows) {
+  const std::string leave = "send 13," + std::to_string(Data(Slot::guildindex)) + ",,";
+  ui().dicguildChatting[1] = "hello";
+  struct Case {
+    int32_t cost;
+    int64_t crystal;
+    V expected;
+  } cases[] = {
+      {0, 0, {leave}},
+      {100, 149, {"box SVR_TEXT_0158 / SVR_TEXT_0450"}},
+      {100, 150, {leave}},
+      {101, 151, {leave}},
+      {101, 150, {"box SVR_TEXT_0158 / SVR_TEXT_0450"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.cost);
+    ui().MytransperCost = c.cost;
+    SetCrystal(c.crystal);
+    EXPECT_EQ(GuildLeaveCost(ui()), c.cost > 0 ? c.cost + c.cost / 2 : 0);
+    EXPECT_EQ(Answer(Kind::guildout, true, ""), c.expected);
+    EXPECT_EQ(ui().dicguildChatting.empty(), c.expected[0] == leave);
+    ui().dicguildChatting[1] = "hello";
+  }
+  // Building the question again and again leaves the stored cost alone.
+  ui().askContentRuleOf = nullptr;
+  ui().MytransperCost = 101;
+  for (int i = 0; i < 2; ++i) {
+    Ask(Kind::guildout, "");
+    Click("No");
+  }
+  EXPECT_EQ(ui().MytransperCost, 101);
+  EXPECT_EQ(GuildLeaveCost(ui()), 151);
+}
+
+TEST_F(ConfirmActions, QuittingTheGameAsksTheDevice) {
+  EXPECT_EQ(Answer(Kind::exitgame, true, ""), V{});
+  EXPECT_TRUE(device().quit_requested());
+}
+
+TEST_F(ConfirmActions, DissolvingAnItemThatNeedsASecondLookAsksAgain) {
+  using Item = GDM::itemTemplate_;
+  FillRows(GDM::itemTemplate, {{1, GridRows::Row("1", Item::max, {{Item::bigtype, "3"}})},
+                               {2, GridRows::Row("2", Item::max, {{Item::bigtype, "2"}})},
+                               {3, GridRows::Row("3", Item::max, {{Item::bigtype, "4"}})}});
+  auto add = [&](int32_t unique, int32_t id, int32_t level) {
+    playerinfo::ItemRecord record{};
+    record[playerinfo::ST_Inventory_items::id] = id;
+    record[playerinfo::ST_Inventory_items::level] = level;
+    Player().inventory_item[unique] = record;
+  };
+  add(801, 1, 1);
+  add(802, 2, 1);
+  add(803, 3, 5);
+  add(804, 1, 2);
+  EXPECT_EQ(Answer(Kind::ItemDissolve, true, "801"), (V{"dialog 68 801"}));
+  EXPECT_EQ(Answer(Kind::ItemDissolve, true, "803"), (V{"dialog 68 803"}));
+  EXPECT_EQ(Answer(Kind::ItemDissolve, true, "900"), V{}) << "not owned";
+  ui().sendingItemDissolve = false;
+  EXPECT_EQ(Answer(Kind::ItemDissolve, true, "802"), (V{"send 58,802,,", "seam delaySendingDissolveFlagChange()"}));
+  // The guard is still up: the next dissolve is not sent.
+  EXPECT_EQ(Answer(Kind::ItemDissolve, true, "804"), V{});
+}
+
+TEST_F(ConfirmActions, TheDirtyFightEntryNeedsATicketAndItsPrice) {
+  FillRows(GDM::systemdataTemplate, {{135, "135,dirtyFightAddEnterDia,0,50,100,200,0"}});
+  struct Case {
+    const char* param;
+    int64_t tickets, crystal;
+    V expected;
+  } cases[] = {
+      {"8", 0, 0, {"send 209,,,"}},
+      {"", 1, 0, {}},
+      {"2", 0, 1000, {"dialog 81 "}},
+      {"2", 1, 99, {"box PB_TEXT_SERVERDIRTYFIGHT / SVR_TEXT_0450"}},
+      {"2", 1, 100, {"send 209,,,"}},
+      {"x", 1, 100, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.param);
+    Data(Slot::MortalFightTicket) = c.tickets;
+    SetCrystal(c.crystal);
+    EXPECT_EQ(Answer(Kind::dirtyFightEnter, true, c.param), c.expected);
+  }
+}
+
+TEST_F(ConfirmActions, AccessoryDisassemblyWarnsAboutHighGradesAndEnchants) {
+  using Acc = GDM::AccessoryTemplate_;
+  FillRows(GDM::AccessoryTemplate, {{1, GridRows::Row("1", Acc::Max, {{Acc::grade, "5"}})},
+                                    {2, GridRows::Row("2", Acc::Max, {{Acc::grade, "6"}})}});
+  auto add = [&](int32_t index, const char* id, const char* enchant, const char* girl) {
+    playerinfo::AccessoryRecord record{};
+    record[playerinfo::ST_Inventory_Accessory::index] = std::to_string(index);
+    record[playerinfo::ST_Inventory_Accessory::id] = id;
+    record[playerinfo::ST_Inventory_Accessory::enchant] = enchant;
+    record[playerinfo::ST_Inventory_Accessory::girlindex] = girl;
+    Player().inventory_Accessory[index] = record;
+  };
+  add(1, "1", "1", "0");  // plain
+  add(2, "2", "1", "0");  // high grade
+  add(3, "1", "2", "0");  // enchanted
+  add(4, "2", "3", "5");  // both, but worn
+  ui().g_iSelectGirlIndex = 7;
+  struct Case {
+    std::vector<int32_t> chosen;
+    V expected;
+  } cases[] = {
+      {{1}, {"send 285,1#,7,"}},
+      {{1, 2}, {"dialog 123 1"}},
+      {{3}, {"dialog 123 2"}},
+      {{2, 3}, {"dialog 123 0"}},
+      {{1, 4}, {"send 285,1#4#,7,"}},
+  };
+  for (const Case& c : cases) {
+    ui().SeletedDisassembleAccessory = c.chosen;
+    EXPECT_EQ(Answer(Kind::AccessoryDisassemble, true, ""), c.expected);
+  }
+}
+
+TEST_F(ConfirmActions, TheSpecialGirlOfTheGuideMissionClearsItsTutorial) {
+  Data(Slot::guidemission_curid) = 12;
+  std::string& tutorials = Player().Data_string[playerinfo::ST_characterdata_string::tutorialdata];
+  tutorials = std::string(40, '0');
+  EXPECT_EQ(Answer(Kind::SpecialGirl, true, "1,2"),
+            (V{"send 127,102,moveLobby,", "seam StartTutorial(20, false)"}));
+  tutorials[20] = '1';
+  EXPECT_EQ(Answer(Kind::SpecialGirl, true, "1,2"), (V{"send 127,102,moveLobby,"}));
+}
+
+TEST_F(ConfirmActions, TheExpulsionPlaysOnTheTentsUser) {
+  Data(Slot::Expulsion) = 1;
+  EXPECT_EQ(Answer(Kind::useExpulsion, true, "1,2"), V{}) << "the tent screen is closed";
+  eng::Object& tent = world().create("Tent");
+  tent.create_child("Panel").create_child("User2").create_child("HitFx");
+  tent.find("Panel/User2")->create_child("Girl").create_child("GirlTrap").create_child("Girl");
+  ui().HanRiverPicnicTentObj = &tent;
+  EXPECT_EQ(Answer(Kind::useExpulsion, true, "1,2"),
+            (V{"seam _delayPicnicAttackSendTotalPacket(1.2, 293, \"1\", \"2\")"}));
+}
+
+TEST_F(ConfirmActions, BuyingAllLegendItemsGoesToTheOpenDungeon) {
+  BattleFieldLegendDungeon dungeon;
+  BattleFieldLegendDungeon::instance = &dungeon;
+  Answer(Kind::LegendDungeonBuyAllitem, true, "");
+  EXPECT_TRUE(logged(eng::LogLevel::debug, "seam BattleFieldLegendDungeon::OnClickBuyAllitemOK()"));
+}
+
+}  // namespace
+}  // namespace confirm_test

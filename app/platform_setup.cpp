@@ -48,6 +48,7 @@ PlatformSetup::PlatformSetup(eng::World& world, svc::Services& services, const A
   GamePlatform::settings = services.settings.get();
   GamePlatform::notifications = services.notifications.get();
   GamePlatform::device = services.device.get();
+  GamePlatform::secrets = services.secrets.get();
   PatchEnvironment::Use(services);
   svc::Device* device = services.device.get();
   UIManager::setScreenSleep = [device](bool allowed) { device->set_screen_sleep(allowed); };
@@ -92,6 +93,7 @@ PlatformSetup::~PlatformSetup() {
   GamePlatform::settings = nullptr;
   GamePlatform::notifications = nullptr;
   GamePlatform::device = nullptr;
+  GamePlatform::secrets = nullptr;
 }
 
 }  // namespace driver

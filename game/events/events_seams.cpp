@@ -17,3 +17,16 @@ void ProcessButtonEventsPart::StartTutorial(GameDataManager::TutorialType_ type,
 void ProcessButtonEventsPart::delayUpdateTutorialEffect(ProcessButtonCorePart::UI_STATE state, float wait) {
   eng::log_debug("seam ProcessButton::delayUpdateTutorialEffect({}, {})", Idx(state), wait);
 }
+
+void ProcessButtonEventsPart::ProcessTutorial(int32_t value, bool intutorial) {
+  eng::log_debug("seam ProcessButton::ProcessTutorial({}, {})", value, intutorial);
+}
+void ProcessButtonEventsPart::updatemission_new(bool isLobby) {
+  eng::log_debug("seam ProcessButton::updatemission_new({})", isLobby);
+}
+void ProcessButtonEventsPart::updaterankingeventstore() {
+  eng::log_debug("seam ProcessButton::updaterankingeventstore()");
+}
+void ProcessButtonEventsPart::setMainEventReddotMainLobby() {
+  eng::log_debug("seam ProcessButton::setMainEventReddotMainLobby()");
+}

@@ -48,11 +48,24 @@ class ProcessButtonEventsPart {
   std::string rankingeventindex2;
   std::string rankingeventPackage2;
 
+  // The sub-step of the tutorial now running.
+  int32_t tutorialsubindex = 0;
+  // Delayed mission refreshes still waiting.
+  int32_t dailymissionClearCnt = 0;
+
   // Seams.
   std::string GetAdmin_NoticeMessage(int32_t index, int32_t position) const;
   void updatemission(bool lobby);
   void StartTutorial(GameDataManager::TutorialType_ type, bool test);
   void delayUpdateTutorialEffect(ProcessButtonCorePart::UI_STATE state, float wait);
+  void ProcessTutorial(int32_t value, bool intutorial);
+  void updatemission_new(bool isLobby);
+  void updaterankingeventstore();
+  void setMainEventReddotMainLobby();
+
+  // One mission refresh `time` seconds from now; refreshes that overlap end in one, when
+  // the last of them ends.
+  void delayupdatemission(float time);
 
   static void BindHandlers(eng::ui::Handlers<ProcessButton>& table);
 };

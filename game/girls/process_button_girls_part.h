@@ -36,4 +36,17 @@ class ProcessButtonGirlsPart {
   int32_t iSelectMythGroup = 1;
   std::vector<int32_t> girlevolutionlistindex, girlUpgradeList;
   int32_t testgirlbuttonindex = 1;
+  // Set by a friendship refresh for the girl friendship tab.
+  bool ChangeGirlFriendShip = false;
+  // The owned girl of the last girl state panel update.
+  int32_t lastgirlstateindex = 0;
+
+  // Seams.
+  void dategrade(int32_t grade, bool serverupdate, bool firstEnter);
+  void UpdateSearchCount(int32_t fromserver);
+  void updategirlstate(int32_t girlindex);
+  void Updategirllevelup(int32_t girlindex);
+  void updateskillbook();
+  void UpdateGirlUpgrade(bool fromServer);
+  void UpdateFoodItemList(int32_t girlindex);
 };

@@ -5,6 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/handle.h"
+
+namespace eng {
+class Object;
+}
+
 // The inventory and equipment part of the UI controller: selections of item upgrade,
 // disassembly, the chaos cube, costumes and accessories.
 class ProcessButtonItemsPart {
@@ -26,4 +32,17 @@ class ProcessButtonItemsPart {
   std::vector<int32_t> listAccessoryEnchant, SeletedDisassembleAccessory, ShowingDisassembleAccessory;
   int32_t iGradFilter = 4;
   std::string LastGradeType = "0";
+  // The costume of the last equip or unequip request sent from the dress room.
+  int32_t sendCostumeID = 0;
+  // The exclusive-item inventory and the choose-one box, empty when closed.
+  eng::Handle<eng::Object> girlPrivateItemInven, select_item_dark;
+
+  // Seams.
+  void afterupgradeitem();
+  void UpdateDressRoomPopup(int32_t girlIndex);
+  void UpdateGirlPrivateItemInven();
+  void SetDressRoomGirlUserInfo(int32_t selectCostumeID);
+  void SetDressRoomShopSaleInfo();
+  void UpdateMainChaosCube(std::string stdBigType, std::string stdType, std::string stdUpdate, bool onButtonClick,
+                           std::string value2, std::string value3, std::string value4, std::string value5);
 };

@@ -16,6 +16,7 @@
 #include "engine/core/object.h"
 #include "engine/services/device.h"
 #include "engine/services/notifications.h"
+#include "engine/services/secure_store.h"
 #include "engine/services/settings_store.h"
 #include "game/data/game_data_manager.h"
 #include "game/data/playerinfo.h"
@@ -27,8 +28,10 @@
 #include "game/lobby/game_manager_lobby_part.h"
 #include "game/net/topbar/game_manager_topbar_part.h"
 #include "game/pvp/game_manager_pvp_part.h"
+#include "game/replies/game_manager_replies_part.h"
 #include "game/shop/game_manager_shop_part.h"
 #include "game/ui/game_manager_reward_part.h"
+#include "game/ui/game_manager_ui_part.h"
 #include "game/worldmap/game_manager_worldmap_part.h"
 
 // The controller of the game stage: it owns the player state, the auth key and the
@@ -38,6 +41,8 @@ class GameManager : public eng::Behaviour,
                     public GameManagerHeaderPart,
                     public GameManagerTopBarPart,
                     public GameManagerRewardPart,
+                    public GameManagerUiPart,
+                    public GameManagerRepliesPart,
                     public GameManagerLobbyPart,
                     public GameManagerGirlsPart,
                     public GameManagerItemsPart,
@@ -87,7 +92,12 @@ class GameManager : public eng::Behaviour,
 
   // Start-up and the reply split.
   void StartGame();
-  void ReceiveSereverData(std::string_view GetData);
+  // Applies an ordinary reply: its body (element 1 of the split at '|'), then, unless the
+  // body failed, its header. Returns how the body went.
+  ReplyBodyResult ReceiveSereverData(std::string_view GetData);
+  // Applies a reply body record by record (game/replies/): a record that cannot be applied
+  // stops the body there and the result says so; the records before it stay applied.
+  ReplyBodyResult ReceiveDataST(std::string_view body);
   void Onclick_close();
   void GameQuit();
   void UpdateUIState(UIState state);
@@ -114,7 +124,6 @@ class GameManager : public eng::Behaviour,
   void SetRankingEventSchduleData(GameDataManager::ScheduleGrid& grid, std::string_view text, char separator);
 
   // Seams into later subsystems (Parts 0.6, 0.7, 0.9, 0.14, 2.109, 2.110).
-  void ReceiveDataST(std::string_view body);
   void ReceiveDataHeader(std::string_view header);
   void UpdateInvenGirl(int32_t index);
   void UpdateInvenitem(int32_t type, int32_t index);
@@ -141,6 +150,8 @@ struct GamePlatform {
   static inline eng::services::SettingsStore* settings = nullptr;
   static inline eng::services::Notifications* notifications = nullptr;
   static inline eng::services::Device* device = nullptr;
+  // The secrets (the guest credential); never the settings store.
+  static inline eng::services::SecureStore* secrets = nullptr;
 };
 
 // One device notification with every field the game sets. The device service of this

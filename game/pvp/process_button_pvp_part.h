@@ -19,4 +19,7 @@ class ProcessButtonPvpPart {
   std::map<std::string, std::string> hallofFameList, hallofFameLegendList;
   // The player's ranking points, as the user data gives them.
   int64_t mytotalpoint = 0;
+  // The PvP counts of the last count record.
+  bool isOpenPvPTotal = false;
+  int32_t pvpserverTicketCount_temp = 0;
 };

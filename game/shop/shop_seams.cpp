@@ -10,3 +10,24 @@ void ProcessButtonShopPart::loadstore(int32_t tab) { eng::log_debug("seam Proces
 void ProcessButtonShopPart::closevipgrade_openvipgetgirl(int32_t viplevel, int32_t girlLevel) {
   eng::log_debug("seam ProcessButton::closevipgrade_openvipgetgirl({}, {})", viplevel, girlLevel);
 }
+void ProcessButtonShopPart::updatevipmileage() { eng::log_debug("seam ProcessButton::updatevipmileage()"); }
+void ProcessButtonShopPart::UpdateDailyCharge() { eng::log_debug("seam ProcessButton::UpdateDailyCharge()"); }
+void ProcessButtonShopPart::UpdatediaBuyPackage() { eng::log_debug("seam ProcessButton::UpdatediaBuyPackage()"); }
+void ProcessButtonShopPart::updatedailycharge(std::string chargedata) {
+  eng::log_debug("seam ProcessButton::updatedailycharge(\"{}\")", chargedata);
+}
+void ProcessButtonShopPart::UpdateRealpantiUpdate(bool bUpdate, int32_t originIndex, PurchaseEvent currentPackage) {
+  eng::log_debug("seam ProcessButton::UpdateRealpantiUpdate({}, {}, {})", bUpdate, originIndex,
+                 static_cast<int32_t>(currentPackage));
+}
+void ProcessButtonShopPart::UpdateMiniPantiUpdate(bool bUpdate, int32_t originIndex) {
+  eng::log_debug("seam ProcessButton::UpdateMiniPantiUpdate({}, {})", bUpdate, originIndex);
+}
+void ProcessButtonShopPart::UpdateDailyChargeContinuityRedPoint(std::string chargedata) {
+  eng::log_debug("seam ProcessButton::UpdateDailyChargeContinuityRedPoint(\"{}\")", chargedata);
+}
+void ProcessButtonShopPart::ShowVipRewardPopup(std::string vipGrade, std::string vipTotalCrystal,
+                                               std::string vipBeforeTotalCrystal, std::string showPostDesc) {
+  eng::log_debug("seam ProcessButton::ShowVipRewardPopup(\"{}\", \"{}\", \"{}\", \"{}\")", vipGrade, vipTotalCrystal,
+                 vipBeforeTotalCrystal, showPostDesc);
+}

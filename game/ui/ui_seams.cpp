@@ -74,3 +74,12 @@ void GameManagerRewardPart::SetSpriteAndNameForReactionReward(std::string stdTyp
   eng::log_debug("seam GameManager::SetSpriteAndNameForReactionReward(\"{}\", \"{}\", {}, {})", stdType, stdVal,
                  bGoodsName, Idx(currentState));
 }
+
+void ProcessButtonConfirmPart::askpopup(eng::ui::ObjectRef /*obj*/, eAskType asktype, std::string param, bool bSound,
+                                        float time) {
+  eng::log_debug("seam ProcessButton::askpopup({}, \"{}\", {}, {})", Idx(asktype), param, bSound, time);
+}
+
+void ProcessButtonPopupPart::OpenPopupRewardAll(std::string stdAll, std::string Title) {
+  eng::log_debug("seam ProcessButton::OpenPopupRewardAll(\"{}\", \"{}\")", stdAll, Title);
+}

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/handle.h"
+#include "engine/ui/object_ref.h"
 
 namespace eng {
 class Object;
@@ -29,4 +30,12 @@ class ProcessButtonWorldmapPart {
   std::map<int32_t, bool> legenddungeonEndturn, legenddungeonItemUseable;
   std::string useDimentionCrackCount = "1";
   int32_t rewardRemainCount = -1;
+
+  // Seams.
+  void UpdateDarkGirl();
+  void updateadventure(std::string stageNum, std::string difficulty);
+  void updateadventureLobby(std::string type);
+  void UpdateDailySchedule();
+  void updatekillingtimecontent(eng::ui::ObjectRef obj, int32_t type);
+  void updateWorldMapRedPoint();
 };

@@ -9,7 +9,7 @@ namespace replies {
 
 bool Require(const DataRecord& record, bool open, std::string_view what) {
   if (!open) {
-    eng::log_info("reply record {} ({}): {} is not open; its screen work is skipped", record.index,
+    eng::log_info("reply record {} ({}): {} is missing; its screen work is skipped", record.index,
                   NameOfKind(record.kind), what);
   }
   return open;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "game/client/patch/patch_manager.h"
 #include "replies/replies_fixture.h"
 
 namespace {
@@ -64,6 +65,18 @@ TEST_F(RecordBody, TextSlotsTakeTheDataAsItIsEvenEmpty) {
   EXPECT_EQ(Apply("1,5,"), R::completed);
   EXPECT_EQ(player().Data_string[5], "");
   EXPECT_EQ(Apply("1,-2,x"), R::failed);
+}
+
+// Requests on the server's behalf and the real-time content version.
+TEST_F(RecordBody, RequestsAndTheRealTimeVersion) {
+  EXPECT_EQ(SeamsOf("44,5,7"), std::vector<std::string>{"ProcessButton::sendtotalpacket(5, \"7\", \"\")"});
+  EXPECT_EQ(Apply("44,x,7"), R::failed);
+  PatchManager& patcher = PatchManager::instance();
+  const auto before = patcher.RealTime.generation;
+  game().admin_realTimeCDNVersion = "v1";
+  EXPECT_EQ(Apply("210,v2,$210,v2,$210,v1,"), R::completed);
+  EXPECT_EQ(patcher.RealTime.generation, before + 2);
+  EXPECT_EQ(game().admin_realTimeCDNVersion, "v1");
 }
 
 TEST_F(RecordBody, LocalPushSchedulesItsNotificationAheadByTheDelay) {

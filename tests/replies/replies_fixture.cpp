@@ -4,10 +4,13 @@
 
 #include "engine/core/object.h"
 #include "game/client/text_manager.h"
+#include "game/net/app_paths.h"
 #include "support/game_stage_fixture.h"
 
 void RepliesFixture::SetUp() {
   WorldFixture::SetUp();
+  m_dataPath = AppPaths::persistentDataPath;
+  AppPaths::persistentDataPath = m_data.path().string();
   m_ui = &test_support::AddIdleController(world());
   eng::Object& holder = world().create("GameManager");
   holder.set_active(false);
@@ -22,6 +25,7 @@ void RepliesFixture::TearDown() {
   GamePlatform::settings = nullptr;
   GamePlatform::notifications = nullptr;
   GamePlatform::secrets = nullptr;
+  AppPaths::persistentDataPath = m_dataPath;
   WorldFixture::TearDown();
 }
 

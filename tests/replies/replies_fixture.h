@@ -9,6 +9,7 @@
 #include "engine/services/settings_store.h"
 #include "game/net/game_manager.h"
 #include "game/ui/process_button.h"
+#include "support/services_fixtures.h"
 #include "support/world_fixture.h"
 
 // A game controller and a UI controller that never start (no start-up chain, no request),
@@ -47,6 +48,9 @@ class RepliesFixture : public WorldFixture {
   eng::services::MemorySecureStore m_secrets;
 
  private:
+  // The device log of failed sends goes here.
+  test_support::TempDir m_data;
+  std::string m_dataPath;
   GameManager* m_game = nullptr;
   ProcessButton* m_ui = nullptr;
 };

@@ -12,6 +12,7 @@
 
 #include "fuzz/zip_writer.h"
 #include "localserver/gamedata/gamedata_fixture.h"
+#include "localserver/reply_script.h"
 #include "localserver/userdata_fixture.h"
 
 namespace fs = std::filesystem;
@@ -98,6 +99,16 @@ int main(int argc, char** argv) {
     return 1;
   }
   write_file(out / "user_data/fixture", user.reply);
+
+  // Reply bodies: the bodies of the scripted game replies.
+  const localserver::ScriptParseResult scripts = localserver::LoadReplyScripts(kSource / "content/fixtures/game");
+  int bodies = 0;
+  for (const localserver::ReplyScript& script : scripts.scripts) {
+    if (script.body.empty()) continue;
+    std::string body;
+    for (const std::string& record : script.body) body += (body.empty() ? "" : "$") + record;
+    write_file(out / "reply_body" / ("script" + std::to_string(++bodies)), body);
+  }
 
   // Templates and atlases as shipped.
   for (const char* dir : {"content/bundles/prefabs", "content/builtin", "tests/engine_ui/data"}) {

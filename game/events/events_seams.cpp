@@ -7,17 +7,22 @@ std::string ProcessButtonEventsPart::GetAdmin_NoticeMessage(int32_t index, int32
   eng::log_debug("seam ProcessButton::GetAdmin_NoticeMessage({}, {})", index, position);
   return {};
 }
-
 void ProcessButtonEventsPart::updatemission(bool lobby) { eng::log_debug("seam ProcessButton::updatemission({})", lobby); }
-
 void ProcessButtonEventsPart::StartTutorial(GameDataManager::TutorialType_ type, bool test) {
   eng::log_debug("seam ProcessButton::StartTutorial({}, {})", Idx(type), test);
 }
-
 void ProcessButtonEventsPart::delayUpdateTutorialEffect(ProcessButtonCorePart::UI_STATE state, float wait) {
   eng::log_debug("seam ProcessButton::delayUpdateTutorialEffect({}, {})", Idx(state), wait);
 }
-
 void ProcessButtonEventsPart::ProcessTutorial(int32_t step, bool inTutorial) {
   eng::log_debug("seam ProcessButton::ProcessTutorial({}, {})", step, inTutorial);
+}
+void ProcessButtonEventsPart::updatemission_new(bool isLobby) {
+  eng::log_debug("seam ProcessButton::updatemission_new({})", isLobby);
+}
+void ProcessButtonEventsPart::updaterankingeventstore() {
+  eng::log_debug("seam ProcessButton::updaterankingeventstore()");
+}
+void ProcessButtonEventsPart::setMainEventReddotMainLobby() {
+  eng::log_debug("seam ProcessButton::setMainEventReddotMainLobby()");
 }

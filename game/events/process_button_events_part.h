@@ -50,6 +50,9 @@ class ProcessButtonEventsPart {
   std::string rankingeventindex2;
   std::string rankingeventPackage2;
 
+  // Delayed mission refreshes still waiting.
+  int32_t dailymissionClearCnt = 0;
+
   // Seams.
   std::string GetAdmin_NoticeMessage(int32_t index, int32_t position) const;
   void updatemission(bool lobby);
@@ -57,6 +60,13 @@ class ProcessButtonEventsPart {
   void delayUpdateTutorialEffect(ProcessButtonCorePart::UI_STATE state, float wait);
   // The next step of the running tutorial.
   void ProcessTutorial(int32_t step, bool inTutorial);
+  void updatemission_new(bool isLobby);
+  void updaterankingeventstore();
+  void setMainEventReddotMainLobby();
+
+  // One mission refresh `time` seconds from now; refreshes that overlap end in one, when
+  // the last of them ends.
+  void delayupdatemission(float time);
 
   static void BindHandlers(eng::ui::Handlers<ProcessButton>& table);
 };

@@ -2,8 +2,11 @@
 
 #include <cstdint>
 #include <deque>
+#include <string>
 
 #include "game/client/sound/sound_type.h"
+
+#include "game/replies/data_record.h"
 
 // The girl cards part of the game stage's controller.
 class GameManagerGirlsPart {
@@ -15,4 +18,11 @@ class GameManagerGirlsPart {
   std::deque<callgirl> callgirlQueue;
   std::deque<int32_t> daterewardQueue;
   SoundType showCallGirlVoice = SoundType::GirlVoice_Start;
+
+  // Seam: the found-girl result popup of a girl with her level and a title text.
+  void showcallgirl(int32_t girlid, int32_t level, std::string title);
+
+  // Seams: the reply records of the girl growth reactions, routed here by
+  // `GameManager::ReceiveDataST`; each body only writes a debug line naming itself.
+  RecordResult Record_girlstatereaction(const DataRecord& record);  // 120
 };

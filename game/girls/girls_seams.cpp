@@ -1,5 +1,8 @@
 // The girl cards' operations that are not built yet: each only writes a debug line naming itself.
+#include <string>
+
 #include "engine/core/log.h"
+#include "game/net/game_manager.h"
 #include "game/ui/process_button.h"
 
 void ProcessButtonGirlsPart::SendGetAllInventoryGirl(std::string grade) {
@@ -13,4 +16,26 @@ void ProcessButtonGirlsPart::ClickGirlStateItemFriendshipAll(std::string girlInd
 void ProcessButtonGirlsPart::onclickautodateOnce() { eng::log_debug("seam ProcessButton::onclickautodateOnce()"); }
 void ProcessButtonGirlsPart::OpenSummonMythGirlHPDownWarningPopup(std::string param) {
   eng::log_debug("seam ProcessButton::OpenSummonMythGirlHPDownWarningPopup(\"{}\")", param);
+}
+void ProcessButtonGirlsPart::dategrade(int32_t grade, bool serverupdate, bool firstEnter) {
+  eng::log_debug("seam ProcessButton::dategrade({}, {}, {})", grade, serverupdate, firstEnter);
+}
+void ProcessButtonGirlsPart::UpdateSearchCount(int32_t fromserver) {
+  eng::log_debug("seam ProcessButton::UpdateSearchCount({})", fromserver);
+}
+void ProcessButtonGirlsPart::updategirlstate(int32_t girlindex) {
+  eng::log_debug("seam ProcessButton::updategirlstate({})", girlindex);
+}
+void ProcessButtonGirlsPart::Updategirllevelup(int32_t girlindex) {
+  eng::log_debug("seam ProcessButton::Updategirllevelup({})", girlindex);
+}
+void ProcessButtonGirlsPart::updateskillbook() { eng::log_debug("seam ProcessButton::updateskillbook()"); }
+void ProcessButtonGirlsPart::UpdateGirlUpgrade(bool fromServer) {
+  eng::log_debug("seam ProcessButton::UpdateGirlUpgrade({})", fromServer);
+}
+void ProcessButtonGirlsPart::UpdateFoodItemList(int32_t girlindex) {
+  eng::log_debug("seam ProcessButton::UpdateFoodItemList({})", girlindex);
+}
+void GameManagerGirlsPart::showcallgirl(int32_t girlid, int32_t level, std::string title) {
+  eng::log_debug("seam GameManager::showcallgirl({}, {}, \"{}\")", girlid, level, title);
 }

@@ -52,4 +52,17 @@ class ProcessButtonGirlsPart {
   void ClickGirlStateItemFriendshipAll(std::string girlIndex);
   void onclickautodateOnce();
   void OpenSummonMythGirlHPDownWarningPopup(std::string param);
+  // Set by a friendship refresh for the girl friendship tab.
+  bool ChangeGirlFriendShip = false;
+  // The owned girl of the last girl state panel update.
+  int32_t lastgirlstateindex = 0;
+
+  // Seams.
+  void dategrade(int32_t grade, bool serverupdate, bool firstEnter);
+  void UpdateSearchCount(int32_t fromserver);
+  void updategirlstate(int32_t girlindex);
+  void Updategirllevelup(int32_t girlindex);
+  void updateskillbook();
+  void UpdateGirlUpgrade(bool fromServer);
+  void UpdateFoodItemList(int32_t girlindex);
 };

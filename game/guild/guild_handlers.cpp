@@ -3,4 +3,5 @@
 
 void ProcessButtonGuildPart::BindHandlers(eng::ui::Handlers<ProcessButton>& t) {
   t.add<&ProcessButton::OpenChat>("OpenChat");
+  t.add<&ProcessButton::SendRequestJoinGuild>("SendRequestJoinGuild");
 }

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "game/ui/process_button_fwd.h"
@@ -12,6 +13,12 @@
 // the operations the shared screens call.
 class ProcessButtonGuildPart {
  public:
+  enum class guildmenu : int32_t {
+    none = 0, guildmission = 1, guildstore = 2, guilddungeon = 3, guildranking = 4, guildskill_passive = 5,
+    guildskill_active = 6, GuildLobby = 7, GuildMember = 8, GuildCharge = 9, GuildEmblem = 10,
+  };
+  friend constexpr std::string_view ui_enum_name(guildmenu) { return "ProcessButton::guildmenu"; }
+
   // Chat channels shown ("1") or hidden, and the lines read so far by line number.
   std::string ServerChatFlag = "1", GuildChatFlag = "1", MysteryShareChatFlag = "1",
               MysteryShareChatFlagFirst = "1";
@@ -33,9 +40,36 @@ class ProcessButtonGuildPart {
   bool joinFirsttime = true;
   std::vector<int32_t> guildChargeRewardItemList;
 
+  // The guild charge reward is available.
+  bool guildChargeReddot = false;
+  std::string choiceGuildStoreBuyAllCheck;
+  // The scouting screen's expiry in days.
+  int32_t GuildExpireDay = 0;
+  // Delayed mailbox rebuilds still waiting.
+  int32_t getpostFinishedCnt = 0;
+
   // Seams.
   void OpenChat(int32_t mode);
   void UpdatePostboxList();
+  void updateGuild(bool bChargeReward);
+  void openguildmenu(guildmenu menu, bool tween);
+  void guildui(int32_t uitype, bool onButtonSound);
+  void SendUpdateGuildMembers(std::string value1, std::string value2);
+  void SendUpdateGuildInfo(std::string stdInUI);
+  void SendRequestJoinGuild(std::string guildIndex);
+  void UpdateGuildMemberList(int32_t type);
+  void UpdateGuildDailyDonateRedPoint();
+  void updateguildbuff();
+  void noteGuildMemberList(std::string ST);
+  void noteGuildMemberInfo(std::string ST);
+  void ShowNoteInfo(std::string ST);
+  void ScoutGuildList(std::string ST);
+  void ScoutGuildMemberList(std::string ST);
+  void ShowScoutInfo(std::string ST);
+
+  // One mailbox rebuild `time` seconds from now, while the mailbox is open; rebuilds that
+  // overlap end in one, when the last of them ends.
+  void delayUpdatePostboxList(float time);
 
   static void BindHandlers(eng::ui::Handlers<ProcessButton>& table);
 };

@@ -20,7 +20,7 @@ class GameManagerItemsPart {
   int32_t NomalGirlPosition = 0;
   std::string tempFacegramItem;
   bool checkedAll = false;
-  bool getmemoryfirsttime = false;
+  int32_t getmemoryfirsttime = 0;
   int32_t updateinvenitemlastindex = 0;
   int32_t lastevolutiongirlindex = 0;
   int32_t IItemChageUI = 0;
@@ -42,4 +42,8 @@ class GameManagerItemsPart {
   std::map<int32_t, std::string> ShowMap;
   int32_t iShowSelect = 0;
   int32_t iSelectCheck = 0;
+
+  // Seams: the slot counts of the owned-girl and item windows.
+  void AddMemoryGirlSlotCount();
+  void AddInvenItemSlotCount();
 };

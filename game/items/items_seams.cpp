@@ -1,6 +1,9 @@
 // The inventory's and equipment's operations that are not built yet: each only writes a
 // debug line naming itself.
+#include <string>
+
 #include "engine/core/log.h"
+#include "game/net/game_manager.h"
 #include "game/ui/process_button.h"
 
 void ProcessButtonItemsPart::ItemUpgradeSelect() { eng::log_debug("seam ProcessButton::ItemUpgradeSelect()"); }
@@ -16,3 +19,24 @@ void ProcessButtonItemsPart::GoToAccessoryDisassemble() {
   eng::log_debug("seam ProcessButton::GoToAccessoryDisassemble()");
 }
 void ProcessButtonItemsPart::GoToAccessory() { eng::log_debug("seam ProcessButton::GoToAccessory()"); }
+void ProcessButtonItemsPart::afterupgradeitem() { eng::log_debug("seam ProcessButton::afterupgradeitem()"); }
+void ProcessButtonItemsPart::UpdateDressRoomPopup(int32_t girlIndex) {
+  eng::log_debug("seam ProcessButton::UpdateDressRoomPopup({})", girlIndex);
+}
+void ProcessButtonItemsPart::UpdateGirlPrivateItemInven() {
+  eng::log_debug("seam ProcessButton::UpdateGirlPrivateItemInven()");
+}
+void ProcessButtonItemsPart::SetDressRoomGirlUserInfo(int32_t selectCostumeID) {
+  eng::log_debug("seam ProcessButton::SetDressRoomGirlUserInfo({})", selectCostumeID);
+}
+void ProcessButtonItemsPart::SetDressRoomShopSaleInfo() {
+  eng::log_debug("seam ProcessButton::SetDressRoomShopSaleInfo()");
+}
+void ProcessButtonItemsPart::UpdateMainChaosCube(std::string stdBigType, std::string stdType, std::string stdUpdate,
+                                                 bool onButtonClick, std::string value2, std::string value3,
+                                                 std::string value4, std::string value5) {
+  eng::log_debug("seam ProcessButton::UpdateMainChaosCube(\"{}\", \"{}\", \"{}\", {}, \"{}\", \"{}\", \"{}\", \"{}\")",
+                 stdBigType, stdType, stdUpdate, onButtonClick, value2, value3, value4, value5);
+}
+void GameManagerItemsPart::AddMemoryGirlSlotCount() { eng::log_debug("seam GameManager::AddMemoryGirlSlotCount()"); }
+void GameManagerItemsPart::AddInvenItemSlotCount() { eng::log_debug("seam GameManager::AddInvenItemSlotCount()"); }

@@ -6,6 +6,11 @@
 #include <vector>
 
 #include "engine/core/routine.h"
+#include "engine/core/handle.h"
+
+namespace eng {
+class Object;
+}
 
 // The inventory and equipment part of the UI controller: selections of item upgrade,
 // disassembly, the chaos cube, costumes and accessories.
@@ -46,4 +51,17 @@ class ProcessButtonItemsPart {
   void SendItemUpgradeEvolutionAll();
   void GoToAccessoryDisassemble();
   void GoToAccessory();
+  // The costume of the last equip or unequip request sent from the dress room.
+  int32_t sendCostumeID = 0;
+  // The exclusive-item inventory and the choose-one box, empty when closed.
+  eng::Handle<eng::Object> girlPrivateItemInven, select_item_dark;
+
+  // Seams.
+  void afterupgradeitem();
+  void UpdateDressRoomPopup(int32_t girlIndex);
+  void UpdateGirlPrivateItemInven();
+  void SetDressRoomGirlUserInfo(int32_t selectCostumeID);
+  void SetDressRoomShopSaleInfo();
+  void UpdateMainChaosCube(std::string stdBigType, std::string stdType, std::string stdUpdate, bool onButtonClick,
+                           std::string value2, std::string value3, std::string value4, std::string value5);
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 // The lobby part of the game stage's controller.
 class GameManagerLobbyPart {
  public:
@@ -7,4 +9,7 @@ class GameManagerLobbyPart {
   bool isFirstTutorialGetMoney = true;
   // The next background popup plays its opening tween.
   bool backgroundTween = true;
+
+  // Seam: applies a lobby background and redraws the background list.
+  void ChangeBackground(int32_t iSelect);
 };

@@ -1,5 +1,6 @@
 // The lobby's operations that are not built yet: each only writes a debug line naming itself.
 #include "engine/core/log.h"
+#include "game/net/game_manager.h"
 #include "game/ui/process_button.h"
 
 void ProcessButtonLobbyPart::initMenu() { eng::log_debug("seam ProcessButton::initMenu()"); }
@@ -8,3 +9,49 @@ void ProcessButtonLobbyPart::OpenMyPower(bool open) { eng::log_debug("seam Proce
 void ProcessButtonLobbyPart::SetupLogout() { eng::log_debug("seam ProcessButton::SetupLogout()"); }
 void ProcessButtonLobbyPart::setupmode(int32_t i) { eng::log_debug("seam ProcessButton::setupmode({})", i); }
 void ProcessButtonLobbyPart::ChargeStudyRoom() { eng::log_debug("seam ProcessButton::ChargeStudyRoom()"); }
+void ProcessButtonLobbyPart::OnRecieveStudyData(std::string status, std::string Data) {
+  eng::log_debug("seam ProcessButton::OnRecieveStudyData(\"{}\", \"{}\")", status, Data);
+}
+void ProcessButtonLobbyPart::OpenMarketMainPage(std::string mainData) {
+  eng::log_debug("seam ProcessButton::OpenMarketMainPage(\"{}\")", mainData);
+}
+void ProcessButtonLobbyPart::StartMarketGame(std::string data) {
+  eng::log_debug("seam ProcessButton::StartMarketGame(\"{}\")", data);
+}
+void ProcessButtonLobbyPart::OnUseMarketItem(std::string data) {
+  eng::log_debug("seam ProcessButton::OnUseMarketItem(\"{}\")", data);
+}
+void ProcessButtonLobbyPart::BlockMarketButton() { eng::log_debug("seam ProcessButton::BlockMarketButton()"); }
+void ProcessButtonLobbyPart::ReactionMarketReward(std::string data) {
+  eng::log_debug("seam ProcessButton::ReactionMarketReward(\"{}\")", data);
+}
+void ProcessButtonLobbyPart::PlayMarketCookieEffect(std::string data) {
+  eng::log_debug("seam ProcessButton::PlayMarketCookieEffect(\"{}\")", data);
+}
+void ProcessButtonLobbyPart::OnCheckMarketReward(std::string data) {
+  eng::log_debug("seam ProcessButton::OnCheckMarketReward(\"{}\")", data);
+}
+void ProcessButtonLobbyPart::StartCoffeeHouse(std::string data) {
+  eng::log_debug("seam ProcessButton::StartCoffeeHouse(\"{}\")", data);
+}
+void ProcessButtonLobbyPart::OpenCoffeeHouseMainPage(std::string mainData) {
+  eng::log_debug("seam ProcessButton::OpenCoffeeHouseMainPage(\"{}\")", mainData);
+}
+void ProcessButtonLobbyPart::OnUseCoffeeHouseItem(std::string data) {
+  eng::log_debug("seam ProcessButton::OnUseCoffeeHouseItem(\"{}\")", data);
+}
+void ProcessButtonLobbyPart::BlockCoffeeHouseButton() {
+  eng::log_debug("seam ProcessButton::BlockCoffeeHouseButton()");
+}
+void ProcessButtonLobbyPart::ReactionCoffeeHouseReward(std::string data) {
+  eng::log_debug("seam ProcessButton::ReactionCoffeeHouseReward(\"{}\")", data);
+}
+void ProcessButtonLobbyPart::PlayCoffeeHouseCookieEffect(std::string data) {
+  eng::log_debug("seam ProcessButton::PlayCoffeeHouseCookieEffect(\"{}\")", data);
+}
+void ProcessButtonLobbyPart::OnCheckCoffeeHouseReward(std::string data) {
+  eng::log_debug("seam ProcessButton::OnCheckCoffeeHouseReward(\"{}\")", data);
+}
+void GameManagerLobbyPart::ChangeBackground(int32_t iSelect) {
+  eng::log_debug("seam GameManager::ChangeBackground({})", iSelect);
+}

@@ -36,6 +36,22 @@ class ProcessButtonLobbyPart {
   void setupmode(int32_t i);
   // Buys a study-room chair.
   void ChargeStudyRoom();
+  void OnRecieveStudyData(std::string status, std::string Data);
+  // The market and the coffee house (they share their screen).
+  void OpenMarketMainPage(std::string mainData);
+  void StartMarketGame(std::string data);
+  void OnUseMarketItem(std::string data);
+  void BlockMarketButton();
+  void ReactionMarketReward(std::string data);
+  void PlayMarketCookieEffect(std::string data);
+  void OnCheckMarketReward(std::string data);
+  void StartCoffeeHouse(std::string data);
+  void OpenCoffeeHouseMainPage(std::string mainData);
+  void OnUseCoffeeHouseItem(std::string data);
+  void BlockCoffeeHouseButton();
+  void ReactionCoffeeHouseReward(std::string data);
+  void PlayCoffeeHouseCookieEffect(std::string data);
+  void OnCheckCoffeeHouseReward(std::string data);
 
   static void BindHandlers(eng::ui::Handlers<ProcessButton>& table);
 };

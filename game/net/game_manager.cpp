@@ -72,11 +72,13 @@ void GameManager::StartGame() {
   if (world().clock().time_scale() == 2.0) world().clock().set_time_scale(1.0);
 }
 
-void GameManager::ReceiveSereverData(std::string_view GetData) {
-  if (GetData.empty()) return;
+ReplyBodyResult GameManager::ReceiveSereverData(std::string_view GetData) {
+  if (GetData.empty()) return ReplyBodyResult::completed;
   const net::ReplyParts parts = net::SplitReply(GetData);
-  ReceiveDataST(parts.body);
-  ReceiveDataHeader(parts.header);
+  const ReplyBodyResult body = ReceiveDataST(parts.body);
+  // A body that failed abandons its reply: the header is not applied.
+  if (body != ReplyBodyResult::failed) ReceiveDataHeader(parts.header);
+  return body;
 }
 
 void GameManager::Onclick_close() {

@@ -16,6 +16,7 @@
 #include "engine/core/object.h"
 #include "engine/services/device.h"
 #include "engine/services/notifications.h"
+#include "engine/services/secure_store.h"
 #include "engine/services/settings_store.h"
 #include "game/data/combat/game_manager_combat_part.h"
 #include "game/data/game_data_manager.h"
@@ -28,8 +29,10 @@
 #include "game/lobby/game_manager_lobby_part.h"
 #include "game/net/topbar/game_manager_topbar_part.h"
 #include "game/pvp/game_manager_pvp_part.h"
+#include "game/replies/game_manager_replies_part.h"
 #include "game/shop/game_manager_shop_part.h"
 #include "game/ui/game_manager_reward_part.h"
+#include "game/ui/game_manager_ui_part.h"
 #include "game/worldmap/game_manager_worldmap_part.h"
 
 // The controller of the game stage: it owns the player state, the auth key and the
@@ -39,6 +42,8 @@ class GameManager : public eng::Behaviour,
                     public GameManagerHeaderPart,
                     public GameManagerTopBarPart,
                     public GameManagerRewardPart,
+                    public GameManagerUiPart,
+                    public GameManagerRepliesPart,
                     public GameManagerLobbyPart,
                     public GameManagerGirlsPart,
                     public GameManagerItemsPart,
@@ -89,7 +94,12 @@ class GameManager : public eng::Behaviour,
 
   // Start-up and the reply split.
   void StartGame();
-  void ReceiveSereverData(std::string_view GetData);
+  // Applies an ordinary reply: its body (element 1 of the split at '|'), then, unless the
+  // body failed, its header. Returns how the body went.
+  ReplyBodyResult ReceiveSereverData(std::string_view GetData);
+  // Applies a reply body record by record (game/replies/): a record that cannot be applied
+  // stops the body there and the result says so; the records before it stay applied.
+  ReplyBodyResult ReceiveDataST(std::string_view body);
   void Onclick_close();
   void GameQuit();
   void UpdateUIState(UIState state);
@@ -117,8 +127,7 @@ class GameManager : public eng::Behaviour,
   // row numbered by its first value.
   void SetRankingEventSchduleData(GameDataManager::ScheduleGrid& grid, std::string_view text, char separator);
 
-  // Seams into the reply records, lobby, inventory, ranking, top bar and header cases.
-  void ReceiveDataST(std::string_view body);
+  // Seams into the lobby, inventory, ranking, top bar and header cases.
   void ReceiveDataHeader(std::string_view header);
   void UpdateInvenGirl(int32_t index);
   void UpdateInvenitem(int32_t type, int32_t index);

@@ -1,10 +1,6 @@
 #include "engine/core/log.h"
 #include "game/net/game_manager.h"
 
-void GameManager::ReceiveDataST(std::string_view body) {
-  eng::log_debug("seam GameManager::ReceiveDataST({} bytes)", body.size());
-}
-
 void GameManager::UpdateInvenGirl(int32_t index) { eng::log_debug("seam GameManager::UpdateInvenGirl({})", index); }
 
 void GameManager::UpdateInvenitem(int32_t type, int32_t index) {

@@ -158,11 +158,5 @@ void GameManager::UpdatePassDay() {
   isPassDay = true;
   ResetNoticeMessagePlayerPrefabs();
   CheckPassDay();
-  checkpropertydot();
-  ProcessButton* ui = ProcessButton::instance.get();
-  if (ui == nullptr) return;
-  ui->updateredpoint();
-  if (ui->curUIState == ProcessButton::UI_STATE::lobby && !ui->noticemessageobj) {
-    ui->sendtotalpacket(Totalpacket_type::ShowLobbyNotice, "", "", true);
-  }
+  RefreshAfterUserData();
 }

@@ -251,8 +251,13 @@ void NetworkManager::HandleGameReply(PACKETTYPE pt, std::string reply) {
     game->UpdatePostboxRedPoint(reply);
   } else if (pt == PACKETTYPE::PT_EventContent) {
     game->SetEventContent(reply);
-  } else {
-    game->ReceiveSereverData(reply);
+  } else if (game->ReceiveSereverData(reply) == ReplyBodyResult::failed) {
+    // The reply is abandoned: its hook neither runs nor waits for a later reply.
+    if (pt == reservPacket) {
+      OnReceivePacket = nullptr;
+      reservPacket = PACKETTYPE::PT_none;
+    }
+    return;
   }
   RunHook(pt);
 }

@@ -2,9 +2,62 @@
 
 #include <string>
 
+#include "game/replies/data_record.h"
+
 // The PvP and ranking part of the game stage's controller.
 class GameManagerPvpPart {
  public:
   std::string dirtyFightRemainTime;
   std::string dirtyFightTotalRemainTime;
+
+  // Seams: the reply records of the ranking, dirty-fight and contest screens, routed here
+  // by `GameManager::ReceiveDataST`; each body only writes a debug line naming itself.
+  RecordResult Record_UpdateLegendDungeonUserRank(const DataRecord& record);  // 56
+  RecordResult Record_UpdateLegendDungeonGuildRank(const DataRecord& record);  // 57
+  RecordResult Record_updatedirtypvpenemyinfo(const DataRecord& record);  // 62
+  RecordResult Record_rankingdata(const DataRecord& record);  // 107
+  RecordResult Record_myrankingdata(const DataRecord& record);  // 108
+  RecordResult Record_PVPrankingdata(const DataRecord& record);  // 111
+  // 117 without the guild ranking screen, and 191 with ST "3" without the Total dirty-fight
+  // screen, end their own work early (`RecordResult::EndedEarly`); the body goes on.
+  RecordResult Record_guildrankdata(const DataRecord& record);  // 117
+  RecordResult Record_rankingeventdata(const DataRecord& record);  // 121
+  RecordResult Record_DimentionCrackRankingData(const DataRecord& record);  // 122
+  RecordResult Record_DirtyFightMainInfo(const DataRecord& record);  // 140
+  RecordResult Record_DirtyFightSearchUser(const DataRecord& record);  // 141
+  RecordResult Record_DirtyFightFinish(const DataRecord& record);  // 142
+  RecordResult Record_DirtyFightNewsInfo(const DataRecord& record);  // 143
+  RecordResult Record_DirtyFightRankingInfo(const DataRecord& record);  // 144
+  RecordResult Record_DirtyFightAllClearEnemyGirlsInfo(const DataRecord& record);  // 145
+  RecordResult Record_checkDirtyFightChallengeState(const DataRecord& record);  // 146
+  RecordResult Record_DirtyFightGuildInfo(const DataRecord& record);  // 148
+  RecordResult Record_DirtyFightGuildMemberInfo(const DataRecord& record);  // 149
+  RecordResult Record_UseRecoveryTicket(const DataRecord& record);  // 151
+  RecordResult Record_DirtyFightReselectGirl(const DataRecord& record);  // 157
+  RecordResult Record_DirtyFightRewardOn(const DataRecord& record);  // 172
+  RecordResult Record_DirtyFightTotalMainInfo(const DataRecord& record);  // 191
+  RecordResult Record_DirtyFightTotalRankingInfo(const DataRecord& record);  // 192
+  RecordResult Record_DirtyFightTotalFinish(const DataRecord& record);  // 193
+  RecordResult Record_updatedirtypvpTotalenemyinfo(const DataRecord& record);  // 194
+  RecordResult Record_DirtyFightTotalAllClearEnemyGirlsInfo(const DataRecord& record);  // 195
+  RecordResult Record_DirtyFightTotalNewsInfo(const DataRecord& record);  // 196
+  RecordResult Record_DirtyFightServerInfo(const DataRecord& record);  // 199
+  RecordResult Record_DirtyFightServerMemberInfo(const DataRecord& record);  // 202
+  RecordResult Record_UseRecoveryTicketTotal(const DataRecord& record);  // 203
+  RecordResult Record_DirtyFightTotalReselectGirl(const DataRecord& record);  // 205
+  RecordResult Record_HallofFameData(const DataRecord& record);  // 207
+  RecordResult Record_OnePunchRankingData(const DataRecord& record);  // 211
+  RecordResult Record_UpdateDirtyFightTotalEnter(const DataRecord& record);  // 225
+  RecordResult Record_CoffeeHouserankingdata(const DataRecord& record);  // 234
+  RecordResult Record_SetCoffeeHousePlayScore(const DataRecord& record);  // 237
+  RecordResult Record_maxRankPoint(const DataRecord& record);  // 239
+  RecordResult Record_DirtyFightTotalRewardOn(const DataRecord& record);  // 242
+  RecordResult Record_ContestMainInfo(const DataRecord& record);  // 245
+  RecordResult Record_ContestRanking(const DataRecord& record);  // 246
+  RecordResult Record_ContestResultInfo(const DataRecord& record);  // 250
+  RecordResult Record_HallofFameRankData(const DataRecord& record);  // 251
+  RecordResult Record_JoinContestSuccess(const DataRecord& record);  // 254
+  RecordResult Record_ShowRealPantiRankingTotal(const DataRecord& record);  // 264
+  RecordResult Record_joinContentsGirlData(const DataRecord& record);  // 267
+  RecordResult Record_serverOpenRankingEventData(const DataRecord& record);  // 272
 };

@@ -36,4 +36,7 @@ class ProcessButtonPvpPart {
   void OnClickDirtyFightChallenge(std::string param);
   void OnClickDirtyFightTotalChallenge(std::string param);
   void MoveContestSelectGirlPowerUp();
+  // The PvP counts of the last count record.
+  bool isOpenPvPTotal = false;
+  int32_t pvpserverTicketCount_temp = 0;
 };

@@ -4,6 +4,8 @@
 #include <deque>
 #include <string>
 
+#include "game/replies/data_record.h"
+
 // The shops and packages part of the game stage's controller.
 class GameManagerShopPart {
  public:
@@ -15,4 +17,12 @@ class GameManagerShopPart {
   // VIP level-ups not shown yet; the lobby shows one per entry.
   std::deque<VIPLevelUp> vipLevelUpQueue;
   std::string DungeonPackageTime_Lobby;
+
+  // Seams: the reply records of the store and package redraws, routed here by
+  // `GameManager::ReceiveDataST`; each body only writes a debug line naming itself.
+  RecordResult Record_UpdateStore(const DataRecord& record);  // 46
+  RecordResult Record_americanoPKGSCoupon(const DataRecord& record);  // 156
+  RecordResult Record_UpdateMonthChargeNobless(const DataRecord& record);  // 262
+  RecordResult Record_UpdateDailyPackageData(const DataRecord& record);  // 270
+  RecordResult Record_UpdateZeroPackage(const DataRecord& record);  // 273
 };

@@ -23,3 +23,24 @@ void ProcessButtonShopPart::entergacha10_Accessory(eng::ui::ObjectRef /*obj*/) {
 void ProcessButtonShopPart::CloseGacha(eng::ui::ObjectRef /*obj*/, std::string gachatype, bool reset) {
   eng::log_debug("seam ProcessButton::CloseGacha(\"{}\", {})", gachatype, reset);
 }
+void ProcessButtonShopPart::updatevipmileage() { eng::log_debug("seam ProcessButton::updatevipmileage()"); }
+void ProcessButtonShopPart::UpdateDailyCharge() { eng::log_debug("seam ProcessButton::UpdateDailyCharge()"); }
+void ProcessButtonShopPart::UpdatediaBuyPackage() { eng::log_debug("seam ProcessButton::UpdatediaBuyPackage()"); }
+void ProcessButtonShopPart::updatedailycharge(std::string chargedata) {
+  eng::log_debug("seam ProcessButton::updatedailycharge(\"{}\")", chargedata);
+}
+void ProcessButtonShopPart::UpdateRealpantiUpdate(bool bUpdate, int32_t originIndex, PurchaseEvent currentPackage) {
+  eng::log_debug("seam ProcessButton::UpdateRealpantiUpdate({}, {}, {})", bUpdate, originIndex,
+                 static_cast<int32_t>(currentPackage));
+}
+void ProcessButtonShopPart::UpdateMiniPantiUpdate(bool bUpdate, int32_t originIndex) {
+  eng::log_debug("seam ProcessButton::UpdateMiniPantiUpdate({}, {})", bUpdate, originIndex);
+}
+void ProcessButtonShopPart::UpdateDailyChargeContinuityRedPoint(std::string chargedata) {
+  eng::log_debug("seam ProcessButton::UpdateDailyChargeContinuityRedPoint(\"{}\")", chargedata);
+}
+void ProcessButtonShopPart::ShowVipRewardPopup(std::string vipGrade, std::string vipTotalCrystal,
+                                               std::string vipBeforeTotalCrystal, std::string showPostDesc) {
+  eng::log_debug("seam ProcessButton::ShowVipRewardPopup(\"{}\", \"{}\", \"{}\", \"{}\")", vipGrade, vipTotalCrystal,
+                 vipBeforeTotalCrystal, showPostDesc);
+}

@@ -133,3 +133,7 @@ void ProcessButtonDetailPart::OpenItemDetailPopup(std::string itemID) {
 void ProcessButtonDetailPart::opengoodsdetailpopup(std::string rewardtype) {
   eng::log_debug("seam ProcessButton::opengoodsdetailpopup(\"{}\")", rewardtype);
 }
+
+void ProcessButtonPopupPart::OpenPopupRewardAll(std::string stdAll, std::string Title) {
+  eng::log_debug("seam ProcessButton::OpenPopupRewardAll(\"{}\", \"{}\")", stdAll, Title);
+}

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "game/replies/data_record.h"
+
 // The world map part of the game stage's controller: picnic tents and content entries.
 class GameManagerWorldmapPart {
  public:
@@ -16,4 +18,33 @@ class GameManagerWorldmapPart {
   std::string TentAttackFailTime;
   std::string stareTentIndex = "0";
   std::string tentIndexForExp;
+
+  // Seams: the reply records of the mystery dungeon and picnic screens, routed here by
+  // `GameManager::ReceiveDataST`; each body only writes a debug line naming itself.
+  RecordResult Record_getPicnicTentPageInfo(const DataRecord& record);  // 128
+  RecordResult Record_getPicnicTentInfo(const DataRecord& record);  // 129
+  RecordResult Record_gotoPicnicTentPage(const DataRecord& record);  // 133
+  RecordResult Record_UpdatePicnicExpInfo(const DataRecord& record);  // 134
+  RecordResult Record_UpgradePicnicSkillInfo(const DataRecord& record);  // 135
+  RecordResult Record_picnicExpPopup(const DataRecord& record);  // 136
+  RecordResult Record_picnicRemainAttackTimePopup(const DataRecord& record);  // 137
+  RecordResult Record_GetMysteryDungeonMainInfo(const DataRecord& record);  // 158
+  RecordResult Record_GetMysteryDungeonMonsterSearchInfo(const DataRecord& record);  // 159
+  RecordResult Record_GetMysteryDungeonMonsterList(const DataRecord& record);  // 160
+  RecordResult Record_MysteryDungeonStartFight(const DataRecord& record);  // 161
+  RecordResult Record_GetMysteryDungeonMonsterSigularityList(const DataRecord& record);  // 162
+  RecordResult Record_MysteryDungeonOpenTreasureBox(const DataRecord& record);  // 163
+  RecordResult Record_MysteryDungeonEventStoreData(const DataRecord& record);  // 164
+  RecordResult Record_MysteryDungeonBuyItem(const DataRecord& record);  // 165
+  RecordResult Record_MysteryDungeonRankData(const DataRecord& record);  // 166
+  RecordResult Record_MysteryDungeonAttackMonster(const DataRecord& record);  // 167
+  RecordResult Record_GotoMysteryMain(const DataRecord& record);  // 169
+  RecordResult Record_MainEventCoin(const DataRecord& record);  // 188
+  RecordResult Record_MysteryDungeonOpenStage(const DataRecord& record);  // 223
+  RecordResult Record_MysteryDungeonMoveStage(const DataRecord& record);  // 224
+  RecordResult Record_MysteryUseStageCoin(const DataRecord& record);  // 240
+  RecordResult Record_MysteryDungeonUpdateChat(const DataRecord& record);  // 244
+  RecordResult Record_MysteryDungeonWorldMapReddot(const DataRecord& record);  // 257
+  RecordResult Record_ShowMysteryDungeonSummonActBossPopUp(const DataRecord& record);  // 263
+  RecordResult Record_GetMysteryDungeonLobbyInfo(const DataRecord& record);  // 271
 };

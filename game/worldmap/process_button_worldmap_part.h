@@ -8,6 +8,7 @@
 
 #include "engine/core/handle.h"
 #include "game/net/request_kinds.h"
+#include "engine/ui/object_ref.h"
 
 namespace eng {
 class Object;
@@ -42,4 +43,11 @@ class ProcessButtonWorldmapPart {
   void OnClickMysteryDungeonEventStore(bool sound, bool warpBuy);
   // The request through `sendtotalpacket3`, without the click sound.
   void SendTotalPacketType(Totalpacket_type type, std::string value, std::string value2, std::string value3);
+  // Seams.
+  void UpdateDarkGirl();
+  void updateadventure(std::string stageNum, std::string difficulty);
+  void updateadventureLobby(std::string type);
+  void UpdateDailySchedule();
+  void updatekillingtimecontent(eng::ui::ObjectRef obj, int32_t type);
+  void updateWorldMapRedPoint();
 };

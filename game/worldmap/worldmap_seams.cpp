@@ -1,5 +1,7 @@
 // The world map contents' operations that are not built yet: each only writes a debug line
 // naming itself.
+#include <string>
+
 #include "engine/core/log.h"
 #include "game/data/player/slot_array.h"
 #include "game/ui/process_button.h"
@@ -32,4 +34,18 @@ void ProcessButtonWorldmapPart::SendTotalPacketType(Totalpacket_type type, std::
                                                     std::string value3) {
   eng::log_debug("seam ProcessButton::SendTotalPacketType({}, \"{}\", \"{}\", \"{}\")", Idx(type), value, value2,
                  value3);
+}
+void ProcessButtonWorldmapPart::UpdateDarkGirl() { eng::log_debug("seam ProcessButton::UpdateDarkGirl()"); }
+void ProcessButtonWorldmapPart::updateadventure(std::string stageNum, std::string difficulty) {
+  eng::log_debug("seam ProcessButton::updateadventure(\"{}\", \"{}\")", stageNum, difficulty);
+}
+void ProcessButtonWorldmapPart::updateadventureLobby(std::string type) {
+  eng::log_debug("seam ProcessButton::updateadventureLobby(\"{}\")", type);
+}
+void ProcessButtonWorldmapPart::UpdateDailySchedule() { eng::log_debug("seam ProcessButton::UpdateDailySchedule()"); }
+void ProcessButtonWorldmapPart::updatekillingtimecontent(eng::ui::ObjectRef /*obj*/, int32_t type) {
+  eng::log_debug("seam ProcessButton::updatekillingtimecontent({})", type);
+}
+void ProcessButtonWorldmapPart::updateWorldMapRedPoint() {
+  eng::log_debug("seam ProcessButton::updateWorldMapRedPoint()");
 }

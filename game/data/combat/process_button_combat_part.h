@@ -7,11 +7,6 @@
 // that the battles and the girl and item screens make by the controller's name.
 class ProcessButtonCombatPart {
  public:
-  // The memory-girl index of the girl open in the girl state screen, which
-  // `GameManager::CalculateGirlStat` reads. FIXME: a field of the girl screens; it moves to
-  // their part when they are built.
-  int32_t lastgirlstateindex = 0;
-
   // A girl's base defence from her friendship and grade: each friendship band of her grade
   // pays its whole defence per point above its start (`PlayerinfoCombat::getGirlDefense`).
   static int64_t getGirlDefense(int32_t friendShip, std::string_view grade);

@@ -1,0 +1,115 @@
+// The record kinds that act on the player state as a whole and on the connection: player
+// slots, a request sent on the server's behalf, the reloads of the game and user data with
+// the after-reload step, a local notification, the real-time content version, the auth key
+// and the guest id.
+#include <string>
+#include <vector>
+
+#include "engine/core/log.h"
+#include "game/client/patch/patch_manager.h"
+#include "game/net/game_manager.h"
+#include "game/net/network_manager.h"
+#include "game/net/reply_text.h"
+#include "game/replies/record_screens.h"
+#include "game/replies/secret_records.h"
+#include "game/ui/process_button.h"
+
+GameManager& GameManagerRepliesPart::Game() { return static_cast<GameManager&>(*this); }
+
+RecordResult GameManagerRepliesPart::Record_Nothing(const DataRecord& /*record*/) { return {}; }
+
+RecordResult GameManagerRepliesPart::Record_characterdata_int(const DataRecord& record) {
+  const std::optional<int32_t> slot = replies::ToInt32(record.ST);
+  if (!slot) return replies::NotANumber("the slot index", record.ST);
+  const std::optional<int64_t> value = replies::ToInt64(record.Data);
+  if (!value) return replies::NotANumber("the slot value", record.Data);
+  if (*slot < 0) return RecordResult::Fail("the slot index is negative: " + std::to_string(*slot));
+  // An index past the slots is a slot this client does not know yet: ignored.
+  if (::playerinfo::DataIntSlots::Has(*slot)) Game().playerinfo.Data_int[static_cast<std::size_t>(*slot)] = *value;
+  return {};
+}
+
+RecordResult GameManagerRepliesPart::Record_characterdata_string(const DataRecord& record) {
+  const std::optional<int32_t> slot = replies::ToInt32(record.ST);
+  if (!slot) return replies::NotANumber("the slot index", record.ST);
+  if (*slot < 0) return RecordResult::Fail("the slot index is negative: " + std::to_string(*slot));
+  if (::playerinfo::DataStringSlots::Has(*slot)) {
+    Game().playerinfo.Data_string[static_cast<std::size_t>(*slot)].assign(record.Data);
+  }
+  return {};
+}
+
+RecordResult GameManagerRepliesPart::Record_updatesendtotalpacket(const DataRecord& record) {
+  const std::optional<int32_t> type = replies::ToInt32(record.ST);
+  if (!type) return replies::NotANumber("the request sub-kind", record.ST);
+  if (ProcessButton* ui = replies::Controller(record)) {
+    ui->sendtotalpacket(static_cast<Totalpacket_type>(*type), std::string(record.Data), "", false);
+  }
+  return {};
+}
+
+RecordResult GameManagerRepliesPart::Record_updatefulldata(const DataRecord& /*record*/) {
+  // The language index stays as it is; the reply goes to the table loader.
+  NetworkManager::instance().SendGetGameData("");
+  return {};
+}
+
+RecordResult GameManagerRepliesPart::Record_updateuserdata(const DataRecord& /*record*/) {
+  NetworkManager& network = NetworkManager::instance();
+  // Armed before the request leaves; it replaces any hook armed before.
+  network.SetOnReceivePacket(PACKETTYPE::PT_GET_USERDATA, [] {
+    if (GameManager* game = GameManager::instance.get()) game->AfterReloadUserData();
+  });
+  network.SendGetUserData();
+  return {};
+}
+
+RecordResult GameManagerRepliesPart::Record_UpdateLocalPush(const DataRecord& record) {
+  if (!record.hasAction) return RecordResult::Fail("the notification message (field 3) is missing");
+  const std::vector<std::string_view> parts = net::SplitView(record.ST, '#');
+  if (parts.size() < 2) return {};
+  const std::optional<double> delay = replies::ToSeconds(parts[0]);
+  if (!delay) return replies::NotANumber("the notification delay", parts[0]);
+  const std::optional<int32_t> id = replies::ToInt32(parts[1]);
+  if (!id) return replies::NotANumber("the notification id", parts[1]);
+  constexpr int32_t kSmallIcon = 6;
+  Game().SendLocalNotifications(*delay, record.Data, record.action, *id, kSmallIcon);
+  return {};
+}
+
+RecordResult GameManagerRepliesPart::Record_updateAdminRealTimeCDNVersion(const DataRecord& record) {
+  GameManager& game = Game();
+  if (record.ST == game.admin_realTimeCDNVersion) return {};
+  game.admin_realTimeCDNVersion.assign(record.ST);
+  PatchManager::instance().CheckPatchRealTime();
+  return {};
+}
+
+RecordResult GameManagerRepliesPart::Record_updateNewAuthKey(const DataRecord& record) {
+  // Kept in memory only; never logged.
+  Game().serverauthkey.assign(record.Data);
+  return {};
+}
+
+RecordResult GameManagerRepliesPart::Record_GameCenterLink(const DataRecord& record) {
+  replies::StoreGuestId(record.Data);
+  return {};
+}
+
+void GameManagerRepliesPart::AfterReloadUserData() {
+  GameManager& game = Game();
+  game.ResetNoticeMessagePlayerPrefabs();
+  game.UpdateUserInfo();
+  game.UpdateStat();
+  RefreshAfterUserData();
+}
+
+void GameManagerRepliesPart::RefreshAfterUserData() {
+  Game().checkpropertydot();
+  ProcessButton* ui = ProcessButton::instance.get();
+  if (ui == nullptr) return;
+  ui->updateredpoint();
+  if (ui->curUIState == ProcessButton::UI_STATE::lobby && !ui->noticemessageobj) {
+    ui->sendtotalpacket(Totalpacket_type::ShowLobbyNotice, "", "", true);
+  }
+}

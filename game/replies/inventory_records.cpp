@@ -1,0 +1,100 @@
+// Inventory record sync: one record per inventory entry that the server created, changed
+// or removed. These kinds change the maps of `playerinfo` only; the refresh kinds that the
+// server sends after them redraw the screens.
+#include <map>
+#include <string>
+
+#include "engine/core/log.h"
+#include "game/net/game_manager.h"
+#include "game/replies/record_cases.h"
+#include "game/replies/record_reader.h"
+#include "game/replies/record_screens.h"
+#include "game/ui/process_button.h"
+
+namespace {
+
+// `playerinfo::inven_actiontype`.
+enum class InvenAction : int32_t { add = 1, update = 2, del = 3 };
+
+// Applies one add, update or delete to `map`. The map is touched only once the whole record
+// and its key have been read, so a failing record changes nothing. An add under a key that
+// is present replaces the entry (with a log line) rather than failing the reply; an update
+// never adds.
+template <class Record>
+RecordResult SyncInventory(const DataRecord& record, std::map<int32_t, Record>& map, std::size_t keyField) {
+  const std::optional<int32_t> action = replies::ToInt32(record.ST);
+  if (!action) return replies::NotANumber("the inventory action", record.ST);
+  switch (static_cast<InvenAction>(*action)) {
+    case InvenAction::del: {
+      const std::optional<int32_t> key = replies::ToInt32(record.Data);
+      if (!key) return replies::NotANumber("the inventory key", record.Data);
+      map.erase(*key);
+      return {};
+    }
+    case InvenAction::add:
+    case InvenAction::update: {
+      std::string why;
+      std::optional<replies::KeyedRecord<Record>> read = replies::ReadKeyedRecord<Record>(record.Data, keyField, why);
+      if (!read) return RecordResult::Fail(std::move(why));
+      const auto found = map.find(read->key);
+      if (*action == static_cast<int32_t>(InvenAction::update)) {
+        if (found != map.end()) found->second = std::move(read->record);
+      } else if (found != map.end()) {
+        eng::log_info("reply record {} ({}): key {} is present already; the new record replaces it", record.index,
+                      replies::NameOfKind(record.kind), read->key);
+        found->second = std::move(read->record);
+      } else {
+        map.emplace(read->key, std::move(read->record));
+      }
+      return {};
+    }
+  }
+  return {};
+}
+
+}  // namespace
+
+RecordResult GameManagerRepliesPart::Record_characterdata_inventory_girl(const DataRecord& record) {
+  return SyncInventory(record, Game().playerinfo.inventory_girl, 1);
+}
+
+RecordResult GameManagerRepliesPart::Record_characterdata_inventory_items(const DataRecord& record) {
+  return SyncInventory(record, Game().playerinfo.inventory_item, 1);
+}
+
+RecordResult GameManagerRepliesPart::Record_characterdata_inventory_items2(const DataRecord& record) {
+  return SyncInventory(record, Game().playerinfo.inventory_item2, 1);
+}
+
+RecordResult GameManagerRepliesPart::Record_characterdata_inventory_memory(const DataRecord& record) {
+  return SyncInventory(record, Game().playerinfo.inventory_memory, 1);
+}
+
+RecordResult GameManagerRepliesPart::Record_characterdata_inventory_illustration(const DataRecord& record) {
+  return SyncInventory(record, Game().playerinfo.inventory_illustration, 1);
+}
+
+RecordResult GameManagerRepliesPart::Record_characterdata_inventory_girlPrivateItem(const DataRecord& record) {
+  return SyncInventory(record, Game().playerinfo.inventory_girlPrivateItem, 1);
+}
+
+RecordResult GameManagerRepliesPart::Record_characterdata_inventory_Accessory(const DataRecord& record) {
+  return SyncInventory(record, Game().playerinfo.inventory_Accessory, 0);
+}
+
+RecordResult GameManagerRepliesPart::Record_characterdata_delpostbox(const DataRecord& record) {
+  const std::optional<int32_t> action = replies::ToInt32(record.ST);
+  if (!action) return replies::NotANumber("the inventory action", record.ST);
+  // Mail arrives with the mailbox list only; a record can only remove it.
+  if (*action != static_cast<int32_t>(InvenAction::del)) return {};
+  const std::optional<int32_t> key = replies::ToInt32(record.Data);
+  if (!key) return replies::NotANumber("the mail key", record.Data);
+  std::map<int32_t, ::playerinfo::PostBoxRecord>& postbox = Game().playerinfo.postbox;
+  postbox.erase(*key);
+  if (postbox.empty()) {
+    if (ProcessButton* ui = replies::Controller(record)) {
+      ui->SetRedPointInfo(ProcessButton::redpointtype_::postbox, false);
+    }
+  }
+  return {};
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "game/replies/data_record.h"
+
+class GameManager;
+
+// A record case: a member of one of the feature parts of `GameManager`.
+using RecordCase = RecordResult (GameManager::*)(const DataRecord& record);
+
+struct RecordCaseEntry {
+  int32_t kind;
+  // The `playerinfo::BT_` name of the kind; empty for the unnamed kinds.
+  std::string_view name;
+  RecordCase apply;
+};
+
+namespace replies {
+
+// Every record kind 0 to 273, in kind order, each exactly once: entry k is kind k.
+constexpr int32_t kRecordKinds = 274;
+const std::array<RecordCaseEntry, kRecordKinds>& RecordCases();
+
+// The kind's name, or "kind N" for an unnamed kind or one outside the table, for log lines.
+std::string NameOfKind(int32_t kind);
+
+}  // namespace replies

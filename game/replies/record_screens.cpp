@@ -1,0 +1,28 @@
+#include "game/replies/record_screens.h"
+
+#include "engine/core/log.h"
+#include "engine/core/object.h"
+#include "game/replies/record_cases.h"
+#include "game/ui/process_button.h"
+
+namespace replies {
+
+bool Require(const DataRecord& record, bool open, std::string_view what) {
+  if (!open) {
+    eng::log_info("reply record {} ({}): {} is missing; its screen work is skipped", record.index,
+                  NameOfKind(record.kind), what);
+  }
+  return open;
+}
+
+ProcessButton* Controller(const DataRecord& record) {
+  ProcessButton* ui = ProcessButton::instance.get();
+  return Require(record, ui != nullptr, "the UI controller") ? ui : nullptr;
+}
+
+eng::Object* OpenScreen(const DataRecord& record, const eng::Handle<eng::Object>& screen, std::string_view what) {
+  eng::Object* open = screen.get();
+  return Require(record, open != nullptr, what) ? open : nullptr;
+}
+
+}  // namespace replies

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string_view>
+#include <utility>
+
+#include "engine/core/handle.h"
+#include "game/replies/data_record.h"
+#include "game/ui/process_button.h"
+
+namespace eng {
+class Object;
+}
+
+// The one rule of the records that act on a screen: when the UI controller, or the screen
+// (or battle controller) a record works on, is not open, that record's screen work is
+// skipped with a log line and the body goes on. Only malformed data stops a body.
+namespace replies {
+
+// The live UI controller; null, after a log line naming the record, when there is none.
+ProcessButton* Controller(const DataRecord& record);
+// The open screen; null, after a log line naming the record and `what`, when it is closed.
+eng::Object* OpenScreen(const DataRecord& record, const eng::Handle<eng::Object>& screen, std::string_view what);
+// `open` itself; false after the same log line. For screens and controllers that are not
+// held in a screen reference (a battle controller, an owned girl).
+bool Require(const DataRecord& record, bool open, std::string_view what);
+
+// Runs a controller operation with `args` when the controller is there (else the log line
+// of `Controller`). For the records that only hand their fields on.
+template <class Part, class... Params, class... Args>
+RecordResult Call(const DataRecord& record, void (Part::*operation)(Params...), Args&&... args) {
+  if (ProcessButton* ui = Controller(record)) (ui->*operation)(std::forward<Args>(args)...);
+  return {};
+}
+
+}  // namespace replies

@@ -1,0 +1,137 @@
+// UI command records: the server says what to show next: a screen (at once or after a
+// delay), a message box from plain texts or from text keys, a confirmation dialog, the
+// found-girl result or a list of rewards.
+#include <string>
+#include <vector>
+
+#include "game/client/text_manager.h"
+#include "game/net/game_manager.h"
+#include "game/net/reply_text.h"
+#include "game/replies/record_screens.h"
+#include "game/replies/ui_command_rules.h"
+#include "game/replies/ui_states.h"
+#include "game/ui/process_button.h"
+
+namespace replies {
+
+float ScreenChangeDelay(std::string_view Data) {
+  if (Data == "1") return 0.5f;
+  const std::optional<int32_t> seconds = ToInt32(Data);
+  return seconds && *seconds >= 1 ? static_cast<float>(*seconds) : 0.0f;
+}
+
+std::string KeyedMessage(std::string_view textKey, std::string_view argumentList) {
+  std::vector<std::string> arguments;
+  for (std::string_view argument : net::SplitView(argumentList, '*')) arguments.emplace_back(argument);
+  // A placeholder without an argument stays as it is.
+  return net::FormatTolerant(TextManager::Instance().GetString(textKey), arguments);
+}
+
+}  // namespace replies
+
+RecordResult GameManagerRepliesPart::Record_changeui(const DataRecord& record) {
+  const std::optional<int32_t> state = replies::ToInt32(record.ST);
+  if (!state) return replies::NotANumber("the screen state", record.ST);
+  const std::optional<ProcessButton::UI_STATE> screen = replies::ServerUIState(record, *state);
+  ProcessButton* ui = screen ? replies::Controller(record) : nullptr;
+  if (ui == nullptr) return {};
+  // The action value goes to the screen unchanged; a delayed change does not hold up the
+  // records after this one.
+  const float delay = replies::ScreenChangeDelay(record.Data);
+  if (delay > 0) {
+    ui->DelayChangeUI(*screen, delay, std::string(record.action));
+  } else {
+    ui->ChangeUI(*screen, std::string(record.action));
+  }
+  return {};
+}
+
+RecordResult GameManagerRepliesPart::Record_messagebox(const DataRecord& record) {
+  const std::vector<std::string_view> parts = net::SplitView(record.Data, '#');
+  if (parts.size() < 4) return replies::TooFewParts("Data", parts.size(), 4);
+  const std::optional<bool> success = replies::ToTruth(parts[0]);
+  if (!success) return RecordResult::Fail("the success flag is not True or False");
+  Game().EnableBackKey = false;
+  if (ProcessButton* ui = replies::Controller(record)) {
+    ui->MessageBox(*success, std::string(parts[2]), std::string(record.ST), std::string(parts[3]),
+                   std::string(parts[1]));
+  }
+  return {};
+}
+
+RecordResult GameManagerRepliesPart::Record_askpopup(const DataRecord& record) {
+  const std::optional<int32_t> kind = replies::ToInt32(record.ST);
+  if (!kind) return replies::NotANumber("the dialog kind", record.ST);
+  const std::optional<ProcessButton::eAskType> ask = replies::ServerAskType(record, *kind);
+  if (!ask) return {};
+  if (ProcessButton* ui = replies::Controller(record)) ui->askpopup({}, *ask, std::string(record.Data), false, 0.2f);
+  return {};
+}
+
+RecordResult GameManagerRepliesPart::Record_showcallgirl(const DataRecord& record) {
+  const std::vector<std::string_view> parts = net::SplitView(record.Data, '#');
+  if (parts.size() < 2) return replies::TooFewParts("Data", parts.size(), 2);
+  std::string title = TextManager::Instance().GetString(parts[1]);
+  const std::optional<int32_t> girl = replies::ToInt32(record.ST);
+  if (!girl) return replies::NotANumber("the girl id", record.ST);
+  const std::optional<int32_t> level = replies::ToInt32(parts[0]);
+  if (!level) return replies::NotANumber("the level", parts[0]);
+  Game().showcallgirl(*girl, *level, std::move(title));
+  return {};
+}
+
+RecordResult GameManagerRepliesPart::KeyedMessageRecord(const DataRecord& record, int layout) {
+  const std::vector<std::string_view> parts = net::SplitView(record.Data, '#');
+  if (parts.size() < 5) return replies::TooFewParts("Data", parts.size(), 5);
+  const std::optional<bool> success = replies::ToTruth(parts[0]);
+  if (!success) return RecordResult::Fail("the success flag is not True or False");
+  Game().EnableBackKey = false;
+  ProcessButton* ui = replies::Controller(record);
+  if (ui == nullptr) return {};
+  std::string title = TextManager::Instance().GetString(record.ST);
+  std::string message = replies::KeyedMessage(parts[3], parts[4]);
+  std::string icon(parts[2]);
+  std::string iconType(parts[1]);
+  switch (layout) {
+    case 1:
+      ui->MessageBoxNew(*success, std::move(icon), std::move(title), std::move(message), std::move(iconType));
+      break;
+    case 2:
+      ui->MessageBoxMysteryDungeon(*success, std::move(icon), std::move(title), std::move(message),
+                                   std::move(iconType));
+      break;
+    default:
+      ui->MessageBox(*success, std::move(icon), std::move(title), std::move(message), std::move(iconType));
+      break;
+  }
+  return {};
+}
+
+RecordResult GameManagerRepliesPart::Record_messagebox_TextKey(const DataRecord& record) {
+  return KeyedMessageRecord(record, 0);
+}
+
+RecordResult GameManagerRepliesPart::Record_messageboxNew_TextKey(const DataRecord& record) {
+  return KeyedMessageRecord(record, 1);
+}
+
+RecordResult GameManagerRepliesPart::Record_messageboxMysteryDungeon_TextKey(const DataRecord& record) {
+  return KeyedMessageRecord(record, 2);
+}
+
+RecordResult GameManagerRepliesPart::Record_PopupGoodsRewardAll(const DataRecord& record) {
+  return replies::Call(record, &ProcessButton::OpenPopupRewardAll, std::string(record.ST),
+                       TextManager::Instance().GetString(record.Data));
+}
+
+RecordResult GameManagerRepliesPart::Record_MysteryFailPopup(const DataRecord& record) {
+  if (record.ST != "0") return {};
+  std::string param(record.Data);
+  for (char& c : param) {
+    if (c == '*') c = ',';
+  }
+  if (ProcessButton* ui = replies::Controller(record)) {
+    ui->askpopup({}, ProcessButton::eAskType::mysteryDungeonMoveStageUseCoin, std::move(param), true, 0.2f);
+  }
+  return {};
+}

@@ -1,0 +1,159 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "replies/replies_fixture.h"
+
+namespace {
+
+using R = ReplyBodyResult;
+
+class InventoryRecords : public RepliesFixture {
+ protected:
+  // What a test needs to know of one inventory: its kind, width, key field, whether its
+  // fields are numbers, and its map read back as key -> field texts.
+  struct Inventory {
+    const char* name;
+    int kind;
+    std::size_t width;
+    std::size_t keyField;
+    bool integers;
+    std::function<std::map<int32_t, std::vector<std::string>>(const ::playerinfo&)> read;
+  };
+
+  template <class Record>
+  static std::map<int32_t, std::vector<std::string>> Texts(const std::map<int32_t, Record>& map) {
+    std::map<int32_t, std::vector<std::string>> out;
+    for (const auto& [key, record] : map) {
+      std::vector<std::string>& fields = out[key];
+      for (const auto& field : record) {
+        if constexpr (std::is_same_v<std::decay_t<decltype(field)>, std::string>) {
+          fields.push_back(field);
+        } else {
+          fields.push_back(std::to_string(field));
+        }
+      }
+    }
+    return out;
+  }
+
+  static std::vector<Inventory> Inventories() {
+    return {
+        {"found girls", 2, 7, 1, false, [](const ::playerinfo& p) { return Texts(p.inventory_girl); }},
+        {"items", 3, 6, 1, true, [](const ::playerinfo& p) { return Texts(p.inventory_item); }},
+        {"items2", 4, 6, 1, true, [](const ::playerinfo& p) { return Texts(p.inventory_item2); }},
+        {"owned girls", 5, 19, 1, false, [](const ::playerinfo& p) { return Texts(p.inventory_memory); }},
+        {"illustrations", 152, 7, 1, false, [](const ::playerinfo& p) { return Texts(p.inventory_illustration); }},
+        {"exclusive items", 204, 6, 1, true, [](const ::playerinfo& p) { return Texts(p.inventory_girlPrivateItem); }},
+        {"accessories", 238, 7, 0, false, [](const ::playerinfo& p) { return Texts(p.inventory_Accessory); }},
+    };
+  }
+
+  // A record of `parts` fields: field i is 100 + i + salt, the key field `key`.
+  static std::string Data(const Inventory& inv, std::size_t parts, int key, int salt = 0) {
+    std::string out;
+    for (std::size_t i = 0; i < parts; ++i) {
+      if (i > 0) out += '#';
+      out += i == inv.keyField ? std::to_string(key) : std::to_string(100 + static_cast<int>(i) + salt);
+    }
+    return out;
+  }
+  // The '#'-record with field `index` replaced by `text`.
+  static std::string WithField(const std::string& data, std::size_t index, const std::string& text) {
+    std::string out;
+    std::size_t field = 0;
+    for (std::size_t start = 0;; ++field) {
+      const std::size_t end = data.find('#', start);
+      if (field > 0) out += '#';
+      out += field == index ? text : data.substr(start, end - start);
+      if (end == std::string::npos) break;
+      start = end + 1;
+    }
+    return out;
+  }
+  std::string Record(const Inventory& inv, int action, const std::string& data) {
+    return std::to_string(inv.kind) + "," + std::to_string(action) + "," + data;
+  }
+};
+
+TEST_F(InventoryRecords, AddUpdateAndDeleteOverEveryInventory) {
+  for (const Inventory& inv : Inventories()) {
+    SCOPED_TRACE(inv.name);
+    // Add: exactly the width, keyed by the key field; parts beyond the width are ignored.
+    EXPECT_EQ(Apply(Record(inv, 1, Data(inv, inv.width, 12))), R::completed);
+    EXPECT_EQ(Apply(Record(inv, 1, Data(inv, inv.width + 1, 13))), R::completed);
+    auto map = inv.read(player());
+    ASSERT_EQ(map.size(), 2u);
+    ASSERT_EQ(map[12].size(), inv.width);
+    EXPECT_EQ(map[12][inv.keyField], "12");
+    EXPECT_EQ(map[13].size(), inv.width);
+
+    // Too short fails, with or without a present key, and changes nothing.
+    EXPECT_EQ(Apply(Record(inv, 1, Data(inv, inv.width - 1, 14))), R::failed);
+    EXPECT_EQ(Apply(Record(inv, 2, Data(inv, inv.width - 1, 12))), R::failed);
+    EXPECT_EQ(inv.read(player()), map);
+
+    // A second add under a present key replaces it; an update replaces; an update of an
+    // absent key adds nothing.
+    EXPECT_EQ(Apply(Record(inv, 1, Data(inv, inv.width, 12, 1))), R::completed);
+    const std::size_t other = inv.keyField == 0 ? 1 : 0;
+    EXPECT_EQ(inv.read(player())[12][other], std::to_string(101 + other));
+    EXPECT_EQ(Apply(Record(inv, 2, Data(inv, inv.width, 12, 2))), R::completed);
+    EXPECT_EQ(inv.read(player())[12][other], std::to_string(102 + other));
+    EXPECT_EQ(Apply(Record(inv, 2, Data(inv, inv.width, 99)) + "$0,4,1"), R::completed);
+    EXPECT_EQ(inv.read(player()).count(99), 0u);
+    EXPECT_EQ(Slot(4), 1);
+
+    // A key that is not a number, an action that is not one, and other actions.
+    EXPECT_EQ(Apply(Record(inv, 1, WithField(Data(inv, inv.width, 15), inv.keyField, "k"))), R::failed);
+    EXPECT_EQ(Apply(std::to_string(inv.kind) + ",add," + Data(inv, inv.width, 15)), R::failed);
+    EXPECT_EQ(Apply(Record(inv, 4, Data(inv, inv.width, 15))), R::completed);
+    EXPECT_EQ(inv.read(player()).count(15), 0u);
+
+    // An empty field: an empty text in a text record, a failure in an integer record.
+    const std::string gap = WithField(Data(inv, inv.width, 16), inv.width - 1, "");
+    EXPECT_EQ(Apply(Record(inv, 1, gap)), inv.integers ? R::failed : R::completed);
+    if (!inv.integers) {
+      EXPECT_EQ(inv.read(player())[16].back(), "");
+    }
+
+    // Delete: an absent key changes nothing and the body goes on.
+    EXPECT_EQ(Apply(Record(inv, 3, "12") + "$" + Record(inv, 3, "777")), R::completed);
+    EXPECT_EQ(inv.read(player()).count(12), 0u);
+    EXPECT_EQ(Apply(Record(inv, 3, "x")), R::failed);
+  }
+  EXPECT_TRUE(logged(eng::LogLevel::info, "key 12 is present already; the new record replaces it"));
+}
+
+TEST_F(InventoryRecords, ItemKindsKeepToTheirOwnMapAndAccessoriesToTheirFirstField) {
+  EXPECT_EQ(Apply("4,1,7#31#0#1#0#0"), R::completed);
+  EXPECT_EQ(player().inventory_item2.count(31), 1u);
+  EXPECT_TRUE(player().inventory_item.empty());
+  EXPECT_EQ(Apply("3,1,7#3x#0#1#0#0"), R::failed);
+  // The same seven fields are keyed by the first as an accessory and by the second as a girl.
+  EXPECT_EQ(Apply("238,1,5#6#0#0#0#0#0$2,1,5#6#0#0#0#0#0"), R::completed);
+  EXPECT_EQ(player().inventory_Accessory.count(5), 1u);
+  EXPECT_EQ(player().inventory_girl.count(6), 1u);
+  // Inner separators of an owned girl's list fields stay as they are.
+  EXPECT_EQ(Apply("5,1,1#40#3#0#2000#0#11_1*12_0*#f*#0#0#0#0#0#0#0#0#0#0#0"), R::completed);
+  EXPECT_EQ(player().inventory_memory.at(40)[6], "11_1*12_0*");
+}
+
+TEST_F(InventoryRecords, MailRemovalSwitchesTheMailboxDotOffWithTheLastMail) {
+  ui().redpointinfo.emplace();
+  ui().SetRedPointInfo(ProcessButton::redpointtype_::postbox, true);
+  player().postbox[1] = {};
+  player().postbox[2] = {};
+  EXPECT_EQ(Apply("7,3,1"), R::completed);
+  EXPECT_TRUE(ui().GetRedPointInfo(ProcessButton::redpointtype_::postbox));
+  EXPECT_EQ(Apply("7,1,2#a$7,2,2#b"), R::completed);
+  EXPECT_EQ(player().postbox.size(), 1u);
+  EXPECT_EQ(Apply("7,3,2"), R::completed);
+  EXPECT_TRUE(player().postbox.empty());
+  EXPECT_FALSE(ui().GetRedPointInfo(ProcessButton::redpointtype_::postbox));
+}
+
+}  // namespace

@@ -1,0 +1,80 @@
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "game/replies/record_cases.h"
+#include "replies/replies_fixture.h"
+
+namespace {
+
+class RecordDispatch : public RepliesFixture {};
+
+// The kinds that do nothing, whatever their fields hold.
+const std::set<int32_t>& NoOpKinds() {
+  static const std::set<int32_t> kinds = [] {
+    std::set<int32_t> out{6, 8, 9, 17, 48, 64, 100, 124, 132, 139, 147, 168, 182, 197, 247};
+    for (int32_t k = 66; k <= 99; ++k) out.insert(k);
+    return out;
+  }();
+  return kinds;
+}
+
+TEST_F(RecordDispatch, TheTableHoldsEveryKindOnceInKindOrder) {
+  const auto& cases = replies::RecordCases();
+  ASSERT_EQ(cases.size(), 274u);
+  int named = 0;
+  for (int32_t k = 0; k < 274; ++k) {
+    const RecordCaseEntry& entry = cases[static_cast<std::size_t>(k)];
+    EXPECT_EQ(entry.kind, k);
+    named += !entry.name.empty();
+    const bool nothing = entry.apply == static_cast<RecordCase>(&GameManager::Record_Nothing);
+    EXPECT_EQ(nothing, NoOpKinds().count(k) == 1) << "kind " << k << " " << entry.name;
+  }
+  EXPECT_EQ(named, 238);
+  EXPECT_EQ(NoOpKinds().size(), 49u);
+  EXPECT_EQ(cases[0].name, "characterdata_int");
+  EXPECT_EQ(cases[119].name, "reactionreward");
+  EXPECT_EQ(cases[255].name, "GameCenterLink");
+  EXPECT_EQ(cases[273].name, "UpdateZeroPackage");
+  EXPECT_TRUE(cases[8].name.empty());
+  EXPECT_TRUE(cases[99].name.empty());
+}
+
+// One record of each kind reaches its own case and no other: a kind of a later feature
+// writes exactly the seam line of its name, a kind built here writes none, and every kind
+// with fields it cannot use either applies or fails on its own record only.
+TEST_F(RecordDispatch, EveryKindReachesItsOwnCaseOnce) {
+  const auto& cases = replies::RecordCases();
+  int seamKinds = 0;
+  for (int32_t k = 0; k < 274; ++k) {
+    const RecordCaseEntry& entry = cases[static_cast<std::size_t>(k)];
+    const std::string record = std::to_string(k) + ",,,";
+    const std::vector<std::string> seams = SeamsOf(record);
+    std::vector<std::string> recordSeams;
+    for (const std::string& line : seams) {
+      if (line.starts_with("GameManager::Record_")) recordSeams.push_back(line);
+    }
+    if (!recordSeams.empty()) {
+      ++seamKinds;
+      EXPECT_EQ(recordSeams, std::vector<std::string>{"GameManager::Record_" + std::string(entry.name) + "(" +
+                                                      std::to_string(k) + "|||)"});
+    }
+  }
+  // Kinds of the reward, ranking, dirty-fight, contest, mystery dungeon, picnic, store and
+  // event screens.
+  EXPECT_EQ(seamKinds, 88);
+}
+
+TEST_F(RecordDispatch, NoOpKindsTakeAnyFields) {
+  const std::size_t from = log_lines().size();
+  for (int32_t k : NoOpKinds()) {
+    for (const char* fields : {",,", ",x,y,z,w", ",-1,#,&&", ",99999999999,abc"}) {
+      EXPECT_EQ(Apply(std::to_string(k) + fields), ReplyBodyResult::completed) << k << fields;
+    }
+  }
+  EXPECT_TRUE(SeamsSince(from).empty());
+}
+
+}  // namespace

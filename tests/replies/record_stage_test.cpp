@@ -1,0 +1,172 @@
+// One case per record family end to end: the client sends a request, the local server's
+// game server answers from content/fixtures/game/replies.txt, and the reply body is applied
+// on the game stage as the player would see it.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "engine/core/object.h"
+#include "engine/ui/grid.h"
+#include "engine/ui/widgets.h"
+#include "game/client/text_manager.h"
+#include "game/net/game_manager.h"
+#include "game/net/network_manager.h"
+#include "game/ui/process_button.h"
+#include "support/game_stage_fixture.h"
+
+namespace {
+
+class RecordStage : public GameStageFixture {
+ protected:
+  // Sends one combined request and runs frames until its reply has been handled.
+  void Send(const std::string& data) {
+    NetworkManager& network = NetworkManager::instance();
+    const std::size_t before = peer().requests().size();
+    network.SendPacket(PACKETTYPE::PT_Totalpacket, data);
+    ASSERT_TRUE(run_until([&] { return peer().requests().size() > before && !network.sendPacket; }))
+        << "no reply to " << data;
+  }
+  bool Seam(const std::string& text) const { return logged(eng::LogLevel::debug, "seam " + text); }
+  const localserver::RecordedRequest& LastRequest() {
+    m_requests = peer().requests();
+    return m_requests.back();
+  }
+  std::string LabelText(eng::Object& root, const std::string& path) {
+    auto* label = root.find<eng::ui::Label>(path);
+    return label != nullptr ? label->text() : "<no label>";
+  }
+
+  std::vector<localserver::RecordedRequest> m_requests;
+};
+
+TEST_F(RecordStage, SlotsTheTopBarAndANewAuthKey) {
+  Send("10,records-slots");
+  EXPECT_EQ(game().playerinfo.Data_int[PlayerSlotKinds::ST_characterdata_int::money], 99999);
+  ASSERT_NE(ui().MainUIObj[0].get(), nullptr);
+  EXPECT_EQ(LabelText(*ui().MainUIObj[0].get(), "Goods/Currency/CurrencyCount"), "99,999");
+  EXPECT_EQ(game().serverauthkey, "LOCALKEY-2b7e");
+  EXPECT_TRUE(Seam("GameManager::Header_getguildinfo(True|10)"));
+  // The server now expects the new key, and the next request carries it.
+  Send("10,records-battle");
+  EXPECT_EQ(LastRequest().field("authkey"), "LOCALKEY-2b7e");
+  EXPECT_EQ(LastRequest().reply.rfind("40,True,10", 0), 0u) << LastRequest().reply;
+  for (const eng::LogRecord& line : log_lines()) EXPECT_EQ(line.text.find("LOCALKEY-2b7e"), std::string::npos);
+}
+
+TEST_F(RecordStage, InventorySync) {
+  ASSERT_EQ(game().playerinfo.inventory_item.count(5002), 1u);
+  Send("10,records-inventory");
+  EXPECT_EQ(game().playerinfo.inventory_girl.at(3002)[0], "2102");
+  EXPECT_EQ(game().playerinfo.inventory_item.count(5002), 0u);
+  EXPECT_EQ(game().playerinfo.inventory_item.count(5001), 1u);
+}
+
+TEST_F(RecordStage, MessageBoxAndDelayedScreenChange) {
+  Send("10,records-ui");
+  eng::Object* box = ui().messageBoxpopup.get();
+  ASSERT_NE(box, nullptr);
+  EXPECT_EQ(LabelText(*box, "ResultMessage"), "Notice");
+  EXPECT_EQ(LabelText(*box, "Message2"), "The text as it is");
+  EXPECT_FALSE(game().BackKeyEnabled());
+  EXPECT_TRUE(Seam("ProcessButton::DelayChangeUI(60, 2, \"stage#3\")"));
+}
+
+// Keyed boxes look their texts up and fill the placeholders; a box asked for while one is
+// open waits for it to close.
+TEST_F(RecordStage, KeyedMessageBoxes) {
+  TextManager& texts = TextManager::Instance();
+  texts.stringTable["RECORD_TITLE"] = {"", "", "Reward", ""};
+  texts.stringTable["RECORD_TEXT"] = {"", "", "{0} of {1} left", ""};
+  EXPECT_EQ(game().ReceiveDataST("201,RECORD_TITLE, TRUE #main##RECORD_TEXT#3$105,Second,False#main##x"),
+            ReplyBodyResult::completed);
+  eng::Object* box = ui().messageBoxpopup.get();
+  ASSERT_NE(box, nullptr);
+  EXPECT_EQ(LabelText(*box, "ResultMessage"), "Reward");
+  EXPECT_EQ(LabelText(*box, "Message2"), "3 of {1} left");
+  EXPECT_EQ(ui().QueuedMessageBoxes(), 1u);
+  EXPECT_EQ(game().ReceiveDataST("201,RECORD_TITLE,yes#main##RECORD_TEXT#3"), ReplyBodyResult::failed);
+  EXPECT_EQ(game().ReceiveDataST("201,RECORD_TITLE,True#main##RECORD_TEXT"), ReplyBodyResult::failed);
+}
+
+TEST_F(RecordStage, GuildJoinListAndChatPreview) {
+  TextManager::Instance().stringTable["GM_GUILD_FREE"] = {"", "", "Free", ""};
+  TextManager::Instance().stringTable["GM_JOIN"] = {"", "", "Join", ""};
+  // The guild window's join page, as the guild screen builds it.
+  eng::Object& window = world().create("Guild");
+  eng::Object& grid = window.create_child("join").create_child("Scroll").create_child("Grid");
+  grid.add<eng::ui::Grid>();
+  grid.create_child("old row");
+  ui().guildobj = &window;
+
+  Send("10,records-guild");
+  step();
+  ASSERT_EQ(grid.child_count(), 1u);
+  eng::Object& row = *grid.child(0);
+  EXPECT_EQ(LabelText(row, "Name"), "Alpha [[]x]");
+  EXPECT_EQ(LabelText(row, "level"), "3");
+  EXPECT_EQ(LabelText(row, "membercount"), "12/30");
+  EXPECT_EQ(LabelText(row, "jointype"), "Free");
+  EXPECT_EQ(LabelText(row, "button"), "Join");
+  click(row.find("button")->path());
+  EXPECT_TRUE(Seam("ProcessButton::SendRequestJoinGuild(\"55\")"));
+  EXPECT_EQ(LabelText(*ui().MainUIObj[0].get(), "Chat/Input/Label"), "[FABF51]Bob[-]  hello all");
+}
+
+TEST_F(RecordStage, LastEventRewardAndAMailboxRefreshLater) {
+  Send("10,records-shop");
+  EXPECT_EQ(ui().showrewardlastevent, "last-event");
+  EXPECT_TRUE(Seam("ProcessButton::initMenu()"));
+  EXPECT_EQ(ui().getpostFinishedCnt, 1);
+  advance(0.6f);
+  EXPECT_EQ(ui().getpostFinishedCnt, 0);
+}
+
+TEST_F(RecordStage, PvpRewardsAndCounts) {
+  Send("10,records-battle");
+  EXPECT_EQ(ui().pvpReward, "1");
+  EXPECT_EQ(ui().pvpRewardDay, "2");
+  EXPECT_TRUE(ui().isOpenPvPTotal);
+  EXPECT_EQ(game().playerinfo.Data_int[PlayerSlotKinds::ST_characterdata_int::pvpcount], 4);
+  EXPECT_EQ(ui().pvpserverTicketCount_temp, 5);
+}
+
+// A body that cannot be applied abandons its reply: the records before the failing one stay,
+// the header and the hook do not run, and the hook does not wait for a later reply either.
+TEST_F(RecordStage, AFailedBodyDropsItsHeaderAndDisarmsTheHook) {
+  using Slot = PlayerSlotKinds::ST_characterdata_int;
+  int hooks = 0;
+  NetworkManager::instance().SetOnReceivePacket(PACKETTYPE::PT_Totalpacket, [&hooks] { ++hooks; });
+  Send("10,records-broken");
+  EXPECT_EQ(game().playerinfo.Data_int[Slot::money], 1);
+  EXPECT_NE(game().playerinfo.Data_int[Slot::cash], 7);
+  EXPECT_FALSE(Seam("GameManager::Header_getguildinfo(True|10)"));
+  EXPECT_TRUE(logged(eng::LogLevel::warning, "record 1 (characterdata_int) cannot be applied"));
+  Send("10,records-battle");
+  EXPECT_EQ(hooks, 0);
+  EXPECT_TRUE(Seam("GameManager::Header_getguildinfo(True|10)"));
+}
+
+// Kind 125 reloads the user data; after that reply the after-reload step redraws and, in the
+// lobby without its notice popup, asks for the lobby notice.
+TEST_F(RecordStage, UserDataReloadRunsTheAfterReloadStep) {
+  ui().curUIState = ProcessButton::UI_STATE::lobby;
+  game().playerinfo.Data_int[PlayerSlotKinds::ST_characterdata_int::money] = 5;
+  const std::size_t from = log_lines().size();
+  Send("10,records-reload");
+  ASSERT_TRUE(run_until([&] {
+    const auto requests = peer().requests();
+    return requests.back().kind == 1 && !NetworkManager::instance().sendPacket;
+  }));
+  step(2);
+  EXPECT_EQ(game().playerinfo.Data_int[PlayerSlotKinds::ST_characterdata_int::money], 125000);
+  EXPECT_EQ(LabelText(*ui().MainUIObj[0].get(), "Goods/Currency/CurrencyCount"), "125,000");
+  int notices = 0;
+  for (std::size_t i = from; i < log_lines().size(); ++i) {
+    notices += log_lines()[i].text == "seam ProcessButton::sendtotalpacket(241, \"\", \"\")";
+  }
+  EXPECT_EQ(notices, 1);
+}
+
+}  // namespace

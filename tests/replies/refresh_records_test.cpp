@@ -1,0 +1,197 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/object.h"
+#include "engine/ui/widgets.h"
+#include "game/battle/boss/boss_battle_seams.h"
+#include "replies/replies_fixture.h"
+
+namespace {
+
+using R = ReplyBodyResult;
+using Lines = std::vector<std::string>;
+
+class RefreshRecords : public RepliesFixture {};
+
+// The refresh kinds whose choice of operation or argument depends on their fields.
+TEST_F(RefreshRecords, FieldsChooseTheOperation) {
+  CheckSeams({
+      {"15,,", R::completed, {"GameManager::UpdateInvenitem(2, 0)"}},
+      {"15,278,", R::completed, {"GameManager::AddMemoryGirlSlotCount()"}},
+      {"15,29,", R::completed, {"GameManager::AddInvenItemSlotCount()"}},
+      {"15,5,", R::completed, {}},
+      {"15,x,", R::failed, {}},
+      {"18,1,", R::completed, {"GameManager::UpdateDailyReward(1, \"1\")"}},
+      {"18,01,$18,,", R::completed, {"GameManager::UpdateDailyReward(1, \"0\")", "GameManager::UpdateDailyReward(1, \"0\")"}},
+      {"153,4,", R::completed, {"GameManager::UpdateInvenitem(4, 0)"}},
+      {"171,,", R::completed, {"GameManager::UpdateInvenitem(5, 0)"}},
+      {"27,10,$27,999,", R::completed, {"ProcessButton::UpdateTutorialEffect(10)"}},
+      {"109,3,$109,2,", R::completed, {}},
+      {"189,,12", R::completed, {}},
+      {"189,12,", R::completed, {}},
+      {"269,a#b#c#d,", R::completed,
+       {"ProcessButton::UpdateMainChaosCube(\"\", \"\", \"\", false, \"a\", \"b\", \"c\", \"\")"}},
+      {"269,a#b,", R::failed, {}},
+      {"22,1,", R::completed, {"ProcessButton::UpdateSearchCount(1)"}},
+      {"33,12,", R::completed, {"ProcessButton::Updategirllevelup(12)"}},
+      {"190,,x", R::failed, {}},
+      {"179,3,d$179,1,d", R::completed, {}},
+      {"63,,$63,1,", R::completed,
+       {"ProcessButton::UpdateRealpantiUpdate(true, 147, 11)", "ProcessButton::UpdateRealpantiUpdate(false, 147, 11)"}},
+      {"226,,", R::completed, {"ProcessButton::UpdateMiniPantiUpdate(true, 151)"}},
+      {"170,,9#100#50#1", R::completed, {"ProcessButton::ShowVipRewardPopup(\"9\", \"100\", \"50\", \"1\")"}},
+      {"170,,9#100#50", R::failed, {}},
+      {"47,,", R::completed, {"ProcessButton::initMenu()"}},
+      {"21,,", R::completed, {"ProcessButton::UpdatePostboxList()"}},
+      {"24,,$261,,", R::completed, {"ProcessButton::updatemission(false)", "ProcessButton::updatemission_new(false)"}},
+      {"21,soon,", R::failed, {}},
+  });
+  EXPECT_TRUE(ui().ChangeGirlFriendShip);
+  EXPECT_EQ(ui().showrewardlastevent, "");
+}
+
+TEST_F(RefreshRecords, ScreensThatAreOpenGetTheirWork) {
+  eng::Object& popup = Screen("SpeedUp", {"Label (1)"});
+  popup.find("Label (1)")->add<eng::ui::Label>();
+  player().Data_int[PlayerSlotKinds::ST_characterdata_int::skillexp] = 1234567;
+  CheckSeams({{"209,,", R::completed, {}}});
+  ui().StudySpeedUp = &popup;
+  ui().Background = &Screen("Background", {});
+  ui().itemupgradeobj = &Screen("ItemUpgrade", {});
+  ui().itemupgradeOrgItemIndex = 77;
+  ui().girlstatelevelupobj = &Screen("LevelUp", {});
+  player().inventory_memory[12] = {};
+  ui().sendCostumeID = 9;
+  CheckSeams({
+      {"209,,", R::completed, {}},
+      {"189,12,", R::completed, {"GameManager::ChangeBackground(12)"}},
+      {"189,x,", R::failed, {}},
+      {"14,,", R::completed, {}},
+      {"127,12,$127,13,", R::completed, {"ProcessButton::UpdateFoodItemList(12)"}},
+      {"228,,$228,,", R::completed,
+       {"ProcessButton::SetDressRoomGirlUserInfo(9)", "ProcessButton::SetDressRoomShopSaleInfo()",
+        "ProcessButton::SetDressRoomGirlUserInfo(0)", "ProcessButton::SetDressRoomShopSaleInfo()"}},
+  });
+  EXPECT_EQ(popup.find<eng::ui::Label>("Label (1)")->text(), "1234567");
+  EXPECT_TRUE(logged(eng::LogLevel::info, "the upgraded item is missing"));
+  EXPECT_TRUE(logged(eng::LogLevel::info, "the owned girl is missing"));
+  player().inventory_item[77] = {};
+  CheckSeams({{"14,,", R::completed, {"ProcessButton::afterupgradeitem()"}}});
+}
+
+TEST_F(RefreshRecords, NewMarksAreKeptOncePerIndexText) {
+  EXPECT_EQ(Apply("101,3,12$101,3,12$101,3,012"), R::completed);
+  EXPECT_EQ(game().CheckNewGirl.size(), 2u);
+  EXPECT_EQ(game().lastevolutiongirlindex, 12);
+  EXPECT_EQ(Apply("101,2,8$101,4,30"), R::completed);
+  EXPECT_EQ(game().CheckNewGirlFirsttime.at("8"), "new");
+  EXPECT_EQ(game().getmemoryfirsttime, 8);
+  EXPECT_TRUE(game().CheckNewItem.at("30"));
+  EXPECT_EQ(game().updateinvenitemlastindex, 30);
+  // Another mark kind stores nothing, but its index must still be a number.
+  EXPECT_EQ(Apply("101,7,5"), R::completed);
+  EXPECT_EQ(Apply("101,7,x"), R::failed);
+  EXPECT_EQ(game().CheckNewItem.size() + game().CheckNewGirl.size() + game().CheckNewGirlFirsttime.size(), 4u);
+}
+
+TEST_F(RefreshRecords, PvpRewardAndCountRecords) {
+  using Slot_ = PlayerSlotKinds::ST_characterdata_int;
+  struct Row {
+    const char* body;
+    R result;
+    const char* reward;
+    const char* total;
+    const char* day;
+    int64_t totalCount;
+    int64_t count;
+    bool open;
+    int32_t tickets;
+  };
+  const Row rows[] = {
+      {"173,,1#2#3", R::completed, "1", "2", "3", 0, 0, false, 0},
+      {"173,,1#2", R::completed, "1", "2", "0", 0, 0, false, 0},
+      {"173,,12", R::completed, "0", "0", "0", 0, 0, false, 0},
+      {"174,,5#6#7", R::completed, "0", "0", "0", 5, 6, true, 7},
+      {"174,,-1#-1#2", R::completed, "0", "0", "0", 5, 6, false, 2},
+      {"174,,-2#9#3", R::completed, "0", "0", "0", 5, 9, false, 3},
+      {"174,,8", R::completed, "0", "0", "0", 5, 9, false, 3},
+      {"174,,8#1", R::failed, "0", "0", "0", 5, 9, false, 3},
+      {"174,,8#1#x", R::failed, "0", "0", "0", 5, 9, false, 3},
+  };
+  for (const Row& row : rows) {
+    EXPECT_EQ(Apply(row.body), row.result) << row.body;
+    EXPECT_EQ(ui().pvpReward, row.reward) << row.body;
+    EXPECT_EQ(ui().pvpTotalReward, row.total) << row.body;
+    EXPECT_EQ(ui().pvpRewardDay, row.day) << row.body;
+    EXPECT_EQ(player().Data_int[Slot_::pvpTotalCount], row.totalCount) << row.body;
+    EXPECT_EQ(player().Data_int[Slot_::pvpcount], row.count) << row.body;
+    EXPECT_EQ(ui().isOpenPvPTotal, row.open) << row.body;
+    EXPECT_EQ(ui().pvpserverTicketCount_temp, row.tickets) << row.body;
+  }
+}
+
+TEST_F(RefreshRecords, BattleContentData) {
+  using Legend = ::playerinfo::LegendDungeonKey;
+  EXPECT_EQ(Apply("45,,a#b##d$59,2,1$59,3,01$59,2,0$60,4,text$243,,1"), R::completed);
+  EXPECT_EQ(player().Data_DimentionCrackUser[0], "a");
+  EXPECT_EQ(player().Data_DimentionCrackUser[1], "b");
+  EXPECT_EQ(player().Data_DimentionCrackUser[3], "");
+  EXPECT_FALSE(player().LegendDungeonRewardRedDot.at(Legend::Dark));
+  EXPECT_FALSE(player().LegendDungeonRewardRedDot.at(Legend::Celestial));
+  EXPECT_EQ(player().LegendAllUserData.at(Legend::GirlClassEX), "text");
+  EXPECT_TRUE(player().IsOnePunchTotalReWardOn());
+  EXPECT_EQ(Apply("59,x,1"), R::failed);
+
+  // Without the legend dungeon controller the data is kept and its screen work skipped.
+  EXPECT_EQ(Apply("54,,user"), R::completed);
+  EXPECT_EQ(player().LegendDungeonUserDatas, "user");
+  EXPECT_TRUE(ui().legenddungeonUserInfo.empty());
+
+  BattleFieldLegendDungeon legend;
+  legend.DungeonType = Legend::Dark;
+  legend.DungeonObj = &Screen("Dungeon", {});
+  BattleFieldLegendDungeon::Instance = &legend;
+  const std::size_t from = log_lines().size();
+  EXPECT_EQ(Apply("54,,u2$54,x,u3$58,,4$58,,x"), R::failed);
+  BattleFieldLegendDungeon::Instance = nullptr;
+  EXPECT_EQ(ui().legenddungeonUserInfo.at(Idx(Legend::Dark)), "u3");
+  EXPECT_EQ(SeamsSince(from), (Lines{"BattleFieldLegendDungeon::UpdateUserData()",
+                                     "BattleFieldLegendDungeon::UpdateItemStore(4)"}));
+}
+
+// Several delayed refreshes in a row end in one refresh, when the last delay ends; the
+// mailbox is rebuilt only while it is open.
+TEST_F(RefreshRecords, DelayedRefreshesCollapseIntoOne) {
+  auto count = [this](std::size_t from, const std::string& line) {
+    const Lines seams = SeamsSince(from);
+    return std::count(seams.begin(), seams.end(), line);
+  };
+  ui().menuTapObj[Idx(ProcessButton::eMenuTap::Fedex)] = &Screen("Fedex", {});
+  std::size_t from = log_lines().size();
+  EXPECT_EQ(Apply("21,1,$21,2,"), R::completed);
+  advance(1.9f);
+  EXPECT_EQ(count(from, "ProcessButton::UpdatePostboxList()"), 0);
+  advance(0.2f);
+  EXPECT_EQ(count(from, "ProcessButton::UpdatePostboxList()"), 1);
+  EXPECT_EQ(ui().getpostFinishedCnt, 0);
+
+  // Missions: 24 and 261 share the delay; half a second.
+  from = log_lines().size();
+  EXPECT_EQ(Apply("24,0.5,$261,0.5,$24,0.25,"), R::completed);
+  advance(0.4f);
+  EXPECT_EQ(count(from, "ProcessButton::updatemission(false)"), 0);
+  advance(0.2f);
+  EXPECT_EQ(count(from, "ProcessButton::updatemission(false)"), 1);
+
+  // A closed mailbox is not rebuilt when the delay ends, and a later delay starts afresh.
+  world().destroy(*ui().menuTapObj[Idx(ProcessButton::eMenuTap::Fedex)].get());
+  from = log_lines().size();
+  EXPECT_EQ(Apply("21,0.5,"), R::completed);
+  advance(1.0f);
+  EXPECT_EQ(count(from, "ProcessButton::UpdatePostboxList()"), 0);
+  EXPECT_EQ(ui().getpostFinishedCnt, 0);
+}
+
+}  // namespace

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/services/notifications.h"
+#include "engine/services/secure_store.h"
+#include "engine/services/settings_store.h"
+#include "game/net/game_manager.h"
+#include "game/ui/process_button.h"
+#include "support/services_fixtures.h"
+#include "support/world_fixture.h"
+
+// A game controller and a UI controller that never start (no start-up chain, no request),
+// with the settings, notifications and secrets in memory: reply bodies are applied straight
+// to them and their effects read back.
+class RepliesFixture : public WorldFixture {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+
+  GameManager& game() { return *m_game; }
+  ProcessButton& ui() { return *m_ui; }
+  ::playerinfo& player() { return m_game->playerinfo; }
+  int64_t Slot(int index) { return player().Data_int[static_cast<std::size_t>(index)]; }
+
+  ReplyBodyResult Apply(std::string_view body) { return m_game->ReceiveDataST(body); }
+  // A body, how it must go, and the seam lines it must write, in order.
+  struct SeamRow {
+    const char* body;
+    ReplyBodyResult result;
+    std::vector<std::string> seams;
+  };
+  void CheckSeams(const std::vector<SeamRow>& rows);
+  // The seam lines ("seam " dropped) that applying `body` wrote, in order.
+  std::vector<std::string> SeamsOf(std::string_view body);
+  // The seam lines written since the line `from`.
+  std::vector<std::string> SeamsSince(std::size_t from) const;
+  // An object under a fresh root, with the children on `paths` (a '/' path makes its parents);
+  // stands in for a screen's template.
+  eng::Object& Screen(const std::string& name, const std::vector<std::string>& paths);
+  // A text of the current language for a key.
+  void Text(const std::string& key, const std::string& text);
+
+  eng::services::MemorySettingsStore m_settings;
+  eng::services::RecordedNotifications m_notifications;
+  eng::services::MemorySecureStore m_secrets;
+
+ private:
+  // The device log of failed sends goes here.
+  test_support::TempDir m_data;
+  std::string m_dataPath;
+  GameManager* m_game = nullptr;
+  ProcessButton* m_ui = nullptr;
+};

@@ -1,0 +1,98 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/object.h"
+#include "game/net/game_manager.h"
+#include "game/replies/ui_command_rules.h"
+#include "game/ui/confirm_content.h"
+#include "game/ui/process_button.h"
+#include "support/game_stage_fixture.h"
+#include "replies/replies_fixture.h"
+
+namespace {
+
+using R = ReplyBodyResult;
+using Lines = std::vector<std::string>;
+
+class UiCommandRecords : public RepliesFixture {};
+
+TEST_F(UiCommandRecords, ScreenChangeDelays) {
+  struct Row {
+    const char* data;
+    float seconds;
+  };
+  const Row rows[] = {{"1", 0.5f}, {"2", 2.0f}, {"10", 10.0f}, {"0", 0}, {"-3", 0},
+                      {"x", 0},    {"", 0},     {"1.5", 0},    {" 3", 3.0f}};
+  for (const Row& row : rows) EXPECT_EQ(replies::ScreenChangeDelay(row.data), row.seconds) << '"' << row.data << '"';
+}
+
+// Kind 102: at once or after the delay, with the action value handed on; a state outside
+// the screens is logged and ignored, one that is not a number stops the body.
+TEST_F(UiCommandRecords, ScreenChangeRecords) {
+  CheckSeams({
+      {"102,10,1", R::completed, {"ProcessButton::DelayChangeUI(10, 0.5, \"\")"}},
+      {"102,60,2,stage#3", R::completed, {"ProcessButton::DelayChangeUI(60, 2, \"stage#3\")"}},
+      {"102,10,,go", R::completed, {"ProcessButton::ChangeUI(10, \"go\")"}},
+      {"102,10,1.5", R::completed, {"ProcessButton::ChangeUI(10, \"\")"}},
+      {"102,131,0", R::completed, {"ProcessButton::ChangeUI(131, \"\")"}},
+      {"102,132,0$102,-1,0", R::completed, {}},
+      {"102,lobby,0", R::failed, {}},
+  });
+  EXPECT_TRUE(logged(eng::LogLevel::warning, "the screen 132 is out of range; ignored"));
+}
+
+TEST_F(UiCommandRecords, KeyedMessagesFillTheirPlaceholders) {
+  Text("MSG_TWO", "got {0} of {1}");
+  Text("MSG_NONE", "plain");
+  EXPECT_EQ(replies::KeyedMessage("MSG_TWO", "3*5"), "got 3 of 5");
+  EXPECT_EQ(replies::KeyedMessage("MSG_TWO", "3*5*9"), "got 3 of 5");
+  // More placeholders than arguments: the unmatched one stays as it is.
+  EXPECT_EQ(replies::KeyedMessage("MSG_TWO", "3"), "got 3 of {1}");
+  EXPECT_EQ(replies::KeyedMessage("MSG_TWO", ""), "got  of {1}");
+  EXPECT_EQ(replies::KeyedMessage("MSG_NONE", "a*b"), "plain");
+  EXPECT_EQ(replies::KeyedMessage("NO_SUCH_KEY", "a"), "");
+}
+
+TEST_F(UiCommandRecords, DialogRecords) {
+  CheckSeams({
+      {"110,155,x$110,-1,x", R::completed, {}},
+      {"110,x,", R::failed, {}},
+      {"227,1_50&2_10,TITLE", R::completed, {"ProcessButton::OpenPopupRewardAll(\"1_50&2_10\", \"\")"}},
+      {"112,5,1#GIRL_KEY", R::completed, {"GameManager::showcallgirl(5, 1, \"\")"}},
+      {"112,5,1", R::failed, {}},
+      {"112,5,x#K", R::failed, {}},
+  });
+}
+
+// Kinds 110 and 241 ask their question on the confirmation road: the dialog of the kind and
+// parameter opens after its delay.
+class DialogRecords : public GameStageFixture {
+ protected:
+  static inline std::vector<std::string> asked;
+  static AskRuleResult Record(AskRuleContext& context, AskContent&) {
+    asked.push_back(std::to_string(static_cast<int>(context.asktype)) + " " + context.param);
+    return AskRuleResult::show;
+  }
+  static ProcessButton::AskContentRule RuleOf(ProcessButton::eAskType) { return &Record; }
+};
+
+TEST_F(DialogRecords, AskTheirQuestionAfterTheDelay) {
+  struct Row {
+    const char* body;
+    const char* asked;  // null: no dialog
+  } rows[] = {{"110,39,", "39 "}, {"110,154,a,b", "154 a"}, {"241,0,2*10", "131 2,10"}, {"241,1,2*10", nullptr}};
+  ui().askContentRuleOf = &RuleOf;
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.body);
+    asked.clear();
+    EXPECT_EQ(game().ReceiveDataST(row.body), R::completed);
+    advance(0.3f);
+    EXPECT_EQ(asked, row.asked != nullptr ? Lines{row.asked} : Lines{});
+    EXPECT_EQ(ui().askpopupobj.alive(), row.asked != nullptr);
+    if (eng::Object* dialog = ui().askpopupobj.get()) dialog->destroy();
+  }
+}
+
+}  // namespace

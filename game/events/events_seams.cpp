@@ -17,3 +17,7 @@ void ProcessButtonEventsPart::StartTutorial(GameDataManager::TutorialType_ type,
 void ProcessButtonEventsPart::delayUpdateTutorialEffect(ProcessButtonCorePart::UI_STATE state, float wait) {
   eng::log_debug("seam ProcessButton::delayUpdateTutorialEffect({}, {})", Idx(state), wait);
 }
+
+void ProcessButtonEventsPart::UpdateTutorialEffect_new(ProcessButtonCorePart::UI_STATE state) {
+  eng::log_debug("seam ProcessButton::UpdateTutorialEffect_new({})", Idx(state));
+}

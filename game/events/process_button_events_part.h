@@ -28,6 +28,17 @@ class ProcessButtonEventsPart {
   bool isFirstTutorialFedex = true;
   int32_t imagetutorialindex = 1;
   float imagetutorialmaxtime = 60;
+  // The picture tutorial: its popup, the seconds on this page and in all, its page count.
+  eng::Handle<eng::Object> imagetutorial;
+  float imagetutorialtime = 0, imagetutorialcurtime = 0;
+  int32_t imagetutorialmaxcount = 0;
+  // The tutorial popup's typewriter: the text shown so far, the whole text, the next
+  // character's position.
+  std::string tutorialtext, tutorialtextfull;
+  int32_t tutorialtextindex = 0;
+  // The ranking event running now: its `rankingevent` row and its schedule row, as texts
+  // (empty: none); the period event's schedule row.
+  std::string rankingeventindex, rankingeventschduleindex, periodeventindex;
 
   std::string rankingeventplaytab = "1", rankingeventrewardtab = "1";
   std::string showrewardlastevent = "0", myMainEventScore = "0", NoticeMessageSee = "0";
@@ -53,6 +64,7 @@ class ProcessButtonEventsPart {
   void updatemission(bool lobby);
   void StartTutorial(GameDataManager::TutorialType_ type, bool test);
   void delayUpdateTutorialEffect(ProcessButtonCorePart::UI_STATE state, float wait);
+  void UpdateTutorialEffect_new(ProcessButtonCorePart::UI_STATE state);
 
   static void BindHandlers(eng::ui::Handlers<ProcessButton>& table);
 };

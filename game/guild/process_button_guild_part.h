@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "game/ui/process_button_fwd.h"
@@ -12,6 +13,10 @@
 // the operations the shared screens call.
 class ProcessButtonGuildPart {
  public:
+  // The guild screen's menus; the guild feature names the others.
+  enum class guildmenu : int32_t { none = 0, guildskill_active = 6 };
+  friend constexpr std::string_view ui_enum_name(guildmenu) { return "ProcessButton::guildmenu"; }
+
   // Chat channels shown ("1") or hidden, and the lines read so far by line number.
   std::string ServerChatFlag = "1", GuildChatFlag = "1", MysteryShareChatFlag = "1",
               MysteryShareChatFlagFirst = "1";
@@ -30,10 +35,16 @@ class ProcessButtonGuildPart {
   std::array<std::string, 4> stdGuildEmblem{"1", "2", "3", "4"};
   bool joinFirsttime = true;
   std::vector<int32_t> guildChargeRewardItemList;
+  // The open chat window's channel (0 normal, -1 all servers, above 0 the guild) and the
+  // last line read of each channel.
+  int32_t chatmode = 0;
+  int32_t lastchattingindex = 0, lastchattingindexguild = 0, lastchattingindexservertotal = 0;
 
   // Seams.
   void OpenChat(int32_t mode);
   void UpdatePostboxList();
+  void openguildmenu(guildmenu menu, bool tween);
+  void updateguildbuff();
 
   static void BindHandlers(eng::ui::Handlers<ProcessButton>& table);
 };

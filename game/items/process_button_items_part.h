@@ -26,4 +26,6 @@ class ProcessButtonItemsPart {
   std::vector<int32_t> listAccessoryEnchant, SeletedDisassembleAccessory, ShowingDisassembleAccessory;
   int32_t iGradFilter = 4;
   std::string LastGradeType = "0";
+  // The girl whose accessories are composed.
+  int32_t g_iSelectGirlIndex = 0;
 };

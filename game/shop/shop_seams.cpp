@@ -10,3 +10,6 @@ void ProcessButtonShopPart::loadstore(int32_t tab) { eng::log_debug("seam Proces
 void ProcessButtonShopPart::closevipgrade_openvipgetgirl(int32_t viplevel, int32_t girlLevel) {
   eng::log_debug("seam ProcessButton::closevipgrade_openvipgetgirl({}, {})", viplevel, girlLevel);
 }
+void ProcessButtonShopPart::buyitem(int32_t buytype, std::string itemid) {
+  eng::log_debug("seam ProcessButton::buyitem({}, \"{}\")", buytype, itemid);
+}

@@ -11,6 +11,7 @@
 #include "game/pvp/process_button_pvp_part.h"
 #include "game/shop/process_button_shop_part.h"
 #include "game/ui/process_button_click_part.h"
+#include "game/ui/process_button_confirm_part.h"
 #include "game/ui/process_button_content_part.h"
 #include "game/ui/process_button_core_part.h"
 #include "game/ui/process_button_frame_part.h"
@@ -45,6 +46,7 @@ class ProcessButton : public eng::Behaviour,
                       public ProcessButtonContentPart,
                       public ProcessButtonFramePart,
                       public ProcessButtonWaitingPart,
+                      public ProcessButtonConfirmPart,
                       public ProcessButtonLobbyPart,
                       public ProcessButtonGirlsPart,
                       public ProcessButtonItemsPart,

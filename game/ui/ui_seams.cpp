@@ -49,23 +49,13 @@ void ProcessButtonRequestPart::sendtotalpacketString(Totalpacket_type type, std:
                  value2, value3);
 }
 
-int64_t ProcessButtonContentPart::userintdata(PlayerSlotKinds::ST_characterdata_int index) {
-  eng::log_debug("seam ProcessButton::userintdata({})", Idx(index));
-  return 0;
-}
-
-std::string ProcessButtonContentPart::GetContentsOnOffData(PlayerContentKinds::ContentsOnOffCategories category) {
-  eng::log_debug("seam ProcessButton::GetContentsOnOffData({})", Idx(category));
-  return {};
-}
-
 void ProcessButtonRedPointPart::updateredpoint() { eng::log_debug("seam ProcessButton::updateredpoint()"); }
 
-void ProcessButtonFramePart::UpdateTutorialEffect(ProcessButtonCorePart::UI_STATE state) {
-  eng::log_debug("seam ProcessButton::UpdateTutorialEffect({})", Idx(state));
-}
-
 void ProcessButtonFramePart::offauto() { eng::log_debug("seam ProcessButton::offauto()"); }
+
+void ProcessButtonConfirmPart::askpopupcheck(eng::ui::ObjectRef /*obj*/, eAskType asktype, std::string param) {
+  eng::log_debug("seam ProcessButton::askpopupcheck({}, \"{}\")", Idx(asktype), param);
+}
 
 void GameManagerRewardPart::SetSpriteAndNameForReactionReward(std::string stdType, std::string stdVal,
                                                               eng::Object* /*Obj*/, eng::Object* /*ObjName*/,

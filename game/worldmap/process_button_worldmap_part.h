@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/handle.h"
+#include "game/net/request_kinds.h"
 
 namespace eng {
 class Object;
@@ -29,4 +30,7 @@ class ProcessButtonWorldmapPart {
   std::map<int32_t, bool> legenddungeonEndturn, legenddungeonItemUseable;
   std::string useDimentionCrackCount = "1";
   int32_t rewardRemainCount = -1;
+
+  // Seams.
+  void SendTotalPacketType(Totalpacket_type type, std::string value, std::string value2, std::string value3);
 };

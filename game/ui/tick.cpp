@@ -85,8 +85,8 @@ void RebindOnly(ProcessButton& self, eng::Object* target, std::string_view metho
 
 void ProcessButtonFramePart::updateforsec() {
   ProcessButton& self = ControllerOf(*this);
-  const int64_t now = self.world().wall_clock().now_unix() / eng::k_micros_per_second;
-  const int64_t serverNow = (self.world().wall_clock().now_unix() - self.ServerTimeGap) / eng::k_micros_per_second;
+  const int64_t now = devicetime::Now();
+  const int64_t serverNow = now - self.ServerTimeGap / eng::k_micros_per_second;
   // A closed screen forgets its pending expiry, so opening it again asks once more.
   if (!self.adventureobj.alive() && !self.DailyScheduleObj.alive()) icePieceReset.Clear();
   if (!self.guildobj.alive()) guildSkillRefresh.Clear();

@@ -140,7 +140,9 @@ void ProcessButtonWaitingPart::waitingpopup(eWaitingType waitingtype, std::strin
   if (popup != nullptr) loops::SetText(waitingParts.Get<eng::ui::Label>(*popup, "Name"), std::move(text));
 
   waitingTime = WaitingDuration(waitingtype);
-  self.invoke_repeating("waitingGage", 0, 0.01f, [this] { waitingGage(); });
+  // The first step at once, so even a wait that ends in the next frame shows its gauge.
+  self.invoke_repeating("waitingGage", 0.01f, 0.01f, [this] { waitingGage(); });
+  waitingGage();
   waitType = waitingtype;
   waitParam = param;
   self.start_routine(watingStart(waitingTime, waitingtype, std::move(param)));

@@ -55,8 +55,9 @@ class ProcessButtonFramePart {
   // Seam: stops the automatic battle.
   void offauto();
 
-  // The three refresh requests of the count-downs.
-  ExpiryRequest icePieceReset, guildSkillRefresh, pvpEntry;
+  // The refresh requests of the count-downs: the ice-piece reset, the guild's skill list
+  // (for an active skill and for a gift), the PvP entry.
+  ExpiryRequest icePieceReset, guildSkillRefresh, guildGiftRefresh, pvpEntry;
 
  private:
   void UpdateBattles(float dt);

@@ -89,7 +89,10 @@ void ProcessButtonFramePart::updateforsec() {
   const int64_t serverNow = now - self.ServerTimeGap / eng::k_micros_per_second;
   // A closed screen forgets its pending expiry, so opening it again asks once more.
   if (!self.adventureobj.alive() && !self.DailyScheduleObj.alive()) icePieceReset.Clear();
-  if (!self.guildobj.alive()) guildSkillRefresh.Clear();
+  if (!self.guildobj.alive()) {
+    guildSkillRefresh.Clear();
+    guildGiftRefresh.Clear();
+  }
   TickAdventure(now);
   TickDailySchedule(now);
   TickPackageRows(self.dailypackageobj.get(), "NormalScroll/Grid", now);
@@ -206,7 +209,7 @@ void ProcessButtonFramePart::TickGuild(int64_t now) {
       const auto end = devicetime::Parse(endText);
       if (!end) continue;
       if (*end - now < 0) {
-        if (guildSkillRefresh.Due(endText)) {
+        if (guildGiftRefresh.Due(endText)) {
           self.sendtotalpacket(Totalpacket_type::getguildskill, "", "", false);
           self.updateguildbuff();
         }

@@ -27,9 +27,7 @@ using GachaEvent = ProcessButton::GachaEvent;
 using Lobbymenu = ProcessButton::admin_Lobbymenu;
 using OnOff = PlayerContentKinds::ContentsOnOffCategories;
 
-int64_t At(int year, unsigned month, unsigned day, int hour = 0, int minute = 0, int second = 0) {
-  return devicetime::FromCivil(year, month, day, hour, minute, second);
-}
+using devicetime::FromCivil;
 
 // An idle game manager and controller on a manual device clock, with small tables.
 class ContentSwitches : public WorldFixture {
@@ -41,7 +39,7 @@ class ContentSwitches : public WorldFixture {
     holder.set_active(false);
     m_game = &holder.add<GameManager>();
     m_ui = &test_support::AddIdleController(world());
-    SetNow(At(2026, 3, 18, 12, 0));  // a Wednesday
+    SetNow(FromCivil(2026, 3, 18, 12, 0));  // a Wednesday
   }
   void TearDown() override {
     GDM::ResetForTesting();
@@ -77,16 +75,16 @@ TEST_F(ContentSwitches, EventContentWindowsAroundTheirBoundaries) {
     int64_t now;
     bool open;
   } cases[] = {
-      {"before the start", windowed, At(2026, 3, 18, 9, 59, 59), false},
-      {"at the start", windowed, At(2026, 3, 18, 10, 0), true},
-      {"a second before the end", windowed, At(2026, 3, 18, 13, 59, 59), true},
-      {"at the end", windowed, At(2026, 3, 18, 14, 0), false},
-      {"both parts empty with a banner girl", "a#b#,#girl", At(2026, 3, 18, 12, 0), true},
-      {"both parts empty without one", "a#b#,#", At(2026, 3, 18, 12, 0), false},
-      {"no comma", "a#b#2026-03-18 10:00:00#girl", At(2026, 3, 18, 12, 0), false},
-      {"not a date", "a#b#soon,later#girl", At(2026, 3, 18, 12, 0), false},
-      {"no such field", "a#b", At(2026, 3, 18, 12, 0), false},
-      {"empty setting", "", At(2026, 3, 18, 12, 0), false},
+      {"before the start", windowed, FromCivil(2026, 3, 18, 9, 59, 59), false},
+      {"at the start", windowed, FromCivil(2026, 3, 18, 10, 0), true},
+      {"a second before the end", windowed, FromCivil(2026, 3, 18, 13, 59, 59), true},
+      {"at the end", windowed, FromCivil(2026, 3, 18, 14, 0), false},
+      {"both parts empty with a banner girl", "a#b#,#girl", FromCivil(2026, 3, 18, 12, 0), true},
+      {"both parts empty without one", "a#b#,#", FromCivil(2026, 3, 18, 12, 0), false},
+      {"no comma", "a#b#2026-03-18 10:00:00#girl", FromCivil(2026, 3, 18, 12, 0), false},
+      {"not a date", "a#b#soon,later#girl", FromCivil(2026, 3, 18, 12, 0), false},
+      {"no such field", "a#b", FromCivil(2026, 3, 18, 12, 0), false},
+      {"empty setting", "", FromCivil(2026, 3, 18, 12, 0), false},
   };
   for (const Case& c : cases) {
     game().admin_eventcontent = c.setting;
@@ -118,15 +116,15 @@ TEST_F(ContentSwitches, WeekdaysAndDayArithmeticAroundMidnight) {
     int64_t now;
     int32_t day;
   } days[] = {
-      {At(2026, 3, 21, 23, 59, 59), 7},  // Saturday
-      {At(2026, 3, 22, 0, 0, 0), 1},     // Sunday
-      {At(2026, 3, 23, 0, 0, 0), 2},     // Monday
+      {FromCivil(2026, 3, 21, 23, 59, 59), 7},  // Saturday
+      {FromCivil(2026, 3, 22, 0, 0, 0), 1},     // Sunday
+      {FromCivil(2026, 3, 23, 0, 0, 0), 2},     // Monday
   };
   for (const Case& c : days) {
     SetNow(c.now);
     EXPECT_EQ(ProcessButton::GetCurrentDay(), c.day) << devicetime::DateText(c.now);
   }
-  SetNow(At(2026, 3, 18, 12, 0));  // Wednesday, day 4
+  SetNow(FromCivil(2026, 3, 18, 12, 0));  // Wednesday, day 4
   struct Wait {
     int32_t day, add, minus;
   } waits[] = {{2, 5, -2}, {4, 0, 0}, {5, 1, -6}, {1, 4, -3}, {7, 3, -4}};
@@ -146,12 +144,12 @@ TEST_F(ContentSwitches, DimensionCrackOfTheDayKeepsOddDaysOpenTwice) {
     int64_t now;
     const char* row;
   } cases[] = {
-      {"Sunday", At(2026, 3, 22, 12), "1"},
-      {"Monday", At(2026, 3, 23, 12), "2"},
-      {"Tuesday keeps Monday's", At(2026, 3, 24, 12), "2"},
-      {"Thursday keeps Wednesday's", At(2026, 3, 19, 12), "3"},
-      {"Saturday keeps Friday's", At(2026, 3, 21, 0, 0, 1), "4"},
-      {"a Thursday before the change has none", At(2019, 12, 19, 12), ""},
+      {"Sunday", FromCivil(2026, 3, 22, 12), "1"},
+      {"Monday", FromCivil(2026, 3, 23, 12), "2"},
+      {"Tuesday keeps Monday's", FromCivil(2026, 3, 24, 12), "2"},
+      {"Thursday keeps Wednesday's", FromCivil(2026, 3, 19, 12), "3"},
+      {"Saturday keeps Friday's", FromCivil(2026, 3, 21, 0, 0, 1), "4"},
+      {"a Thursday before the change has none", FromCivil(2019, 12, 19, 12), ""},
   };
   for (const Case& c : cases) {
     SetNow(c.now);

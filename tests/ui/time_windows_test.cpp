@@ -15,9 +15,7 @@ using timetext::Form;
 constexpr int64_t kHour = 3600;
 constexpr int64_t kDay = 86400;
 
-int64_t At(int year, unsigned month, unsigned day, int hour = 0, int minute = 0, int second = 0) {
-  return devicetime::FromCivil(year, month, day, hour, minute, second);
-}
+using devicetime::FromCivil;
 
 TEST(TimeText, EveryFormAtItsBoundaries) {
   struct Case {
@@ -51,10 +49,10 @@ TEST(TimeText, WeekdaysAndDayStartsAroundMidnight) {
     int32_t weekday;
     int64_t dayStart;
   } cases[] = {
-      {At(2026, 1, 1), 4, At(2026, 1, 1)},                     // a Thursday at 00:00
-      {At(2026, 1, 3, 23, 59, 59), 6, At(2026, 1, 3)},         // Saturday's last second
-      {At(2026, 1, 4), 0, At(2026, 1, 4)},                     // Sunday
-      {At(1969, 12, 31, 23, 0, 0), 3, At(1969, 12, 31)},       // before 1970
+      {FromCivil(2026, 1, 1), 4, FromCivil(2026, 1, 1)},                     // a Thursday at 00:00
+      {FromCivil(2026, 1, 3, 23, 59, 59), 6, FromCivil(2026, 1, 3)},         // Saturday's last second
+      {FromCivil(2026, 1, 4), 0, FromCivil(2026, 1, 4)},                     // Sunday
+      {FromCivil(1969, 12, 31, 23, 0, 0), 3, FromCivil(1969, 12, 31)},       // before 1970
   };
   for (const Case& c : cases) {
     EXPECT_EQ(timetext::Weekday(c.at), c.weekday) << devicetime::DateText(c.at);
@@ -64,21 +62,21 @@ TEST(TimeText, WeekdaysAndDayStartsAroundMidnight) {
 
 TEST(RankingEventWindow, BeforeInsideAfterAndOnTheLastDay) {
   // The event runs 10:00 to 22:00 each day until 2026-03-20.
-  const int64_t last = At(2026, 3, 20);
+  const int64_t last = FromCivil(2026, 3, 20);
   struct Case {
     const char* name;
     int64_t now;
     int64_t remaining;
     bool running, ended;
   } cases[] = {
-      {"before today's window", At(2026, 3, 15, 9, 30), 30 * 60, false, false},
-      {"inside the window", At(2026, 3, 15, 12, 0), last + 22 * kHour - At(2026, 3, 15, 12, 0), true, false},
-      {"at the start hour", At(2026, 3, 15, 10, 0), last + 22 * kHour - At(2026, 3, 15, 10, 0), true, false},
-      {"after the window", At(2026, 3, 15, 23, 30), 10 * kHour + 30 * 60, false, false},
-      {"at the end hour", At(2026, 3, 15, 22, 0), 12 * kHour, false, false},
-      {"the last day, inside", At(2026, 3, 20, 21, 0), kHour, true, false},
-      {"the last day, after", At(2026, 3, 20, 23, 30), 10 * kHour + 30 * 60, false, true},
-      {"the same day number a month before", At(2026, 2, 20, 23, 30), 10 * kHour + 30 * 60, false, false},
+      {"before today's window", FromCivil(2026, 3, 15, 9, 30), 30 * 60, false, false},
+      {"inside the window", FromCivil(2026, 3, 15, 12, 0), last + 22 * kHour - FromCivil(2026, 3, 15, 12, 0), true, false},
+      {"at the start hour", FromCivil(2026, 3, 15, 10, 0), last + 22 * kHour - FromCivil(2026, 3, 15, 10, 0), true, false},
+      {"after the window", FromCivil(2026, 3, 15, 23, 30), 10 * kHour + 30 * 60, false, false},
+      {"at the end hour", FromCivil(2026, 3, 15, 22, 0), 12 * kHour, false, false},
+      {"the last day, inside", FromCivil(2026, 3, 20, 21, 0), kHour, true, false},
+      {"the last day, after", FromCivil(2026, 3, 20, 23, 30), 10 * kHour + 30 * 60, false, true},
+      {"the same day number a month before", FromCivil(2026, 2, 20, 23, 30), 10 * kHour + 30 * 60, false, false},
   };
   for (const Case& c : cases) {
     const eventwindows::RankingEventWindow window = eventwindows::RankingEvent(10, 22, last, c.now);
@@ -90,7 +88,7 @@ TEST(RankingEventWindow, BeforeInsideAfterAndOnTheLastDay) {
 
 TEST(RankingEventWindow, BonusOnlyInsideItsDatesAndServerRange) {
   const std::string on = "1#2026-03-15 10:00:00#2026-03-15 12:00:00#20#3,5";
-  const int64_t inside = At(2026, 3, 15, 11, 0);
+  const int64_t inside = FromCivil(2026, 3, 15, 11, 0);
   struct Case {
     const char* name;
     std::string setting;
@@ -103,9 +101,9 @@ TEST(RankingEventWindow, BonusOnlyInsideItsDatesAndServerRange) {
       {"server below the range", on, inside, 2, false},
       {"server above the range", on, inside, 6, false},
       {"no server number", on, inside, std::nullopt, false},
-      {"at the start", on, At(2026, 3, 15, 10, 0), 4, true},
-      {"at the end", on, At(2026, 3, 15, 12, 0), 4, false},
-      {"before the start", on, At(2026, 3, 15, 9, 59, 59), 4, false},
+      {"at the start", on, FromCivil(2026, 3, 15, 10, 0), 4, true},
+      {"at the end", on, FromCivil(2026, 3, 15, 12, 0), 4, false},
+      {"before the start", on, FromCivil(2026, 3, 15, 9, 59, 59), 4, false},
       {"switched off", "0#2026-03-15 10:00:00#2026-03-15 12:00:00#20#3,5", inside, 4, false},
       {"empty setting", "", inside, 4, false},
       {"unreadable date", "1#soon#2026-03-15 12:00:00#20#3,5", inside, 4, false},
@@ -115,7 +113,7 @@ TEST(RankingEventWindow, BonusOnlyInsideItsDatesAndServerRange) {
     const eventwindows::BonusWindow bonus = eventwindows::RankingEventBonus(c.setting, c.now, c.server);
     EXPECT_EQ(bonus.active, c.active) << c.name;
     if (c.active) {
-      EXPECT_EQ(bonus.end, At(2026, 3, 15, 12, 0)) << c.name;
+      EXPECT_EQ(bonus.end, FromCivil(2026, 3, 15, 12, 0)) << c.name;
     }
   }
 }

@@ -15,6 +15,7 @@
 #include "game/client/text_manager.h"
 #include "game/client/util.h"
 #include "game/data/game_data_manager.h"
+#include "game/data/player/device_time.h"
 #include "game/net/game_manager.h"
 #include "game/ui/loop_support.h"
 #include "game/ui/process_button.h"
@@ -256,7 +257,7 @@ void ProcessButtonFramePart::UpdateVipStoreWeek(eng::Micros now) {
   self.vipstoretimecheck = now + kSecond;
   eng::Object* list = vipParts.Get(*store, "ProductScrollview/ProductList");
   if (list == nullptr) return;
-  const int64_t seconds = now / kSecond;
+  const int64_t seconds = devicetime::Now();
   const int32_t weekday = timetext::Weekday(seconds);
   const int32_t toMonday = weekday == 1 ? 7 : (8 - weekday) % 7;
   const int64_t left = timetext::StartOfDay(seconds) + toMonday * 86400LL - seconds;

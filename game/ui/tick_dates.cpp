@@ -38,6 +38,7 @@ void ProcessButtonFramePart::TickAutoDate() {
   const bool free = date != nullptr && !self.reactionobject_date.alive() && !self.askpopupobj.alive() &&
                     !self.reactionobject_lvgradeup.alive() && !(game != nullptr && game->popup.alive());
   if (free && self.autodateServerReceiveFlag) {
+    self.autodateServerReceiveFlag = false;
     const bool normal = self.AutoDateSelectTab == 1;
     if (!normal && self.AutoDateSelectTab != 2) return;
     const std::vector<std::string>& courses = normal ? self.AutoDateListNormal : self.AutoDateList;
@@ -47,7 +48,6 @@ void ProcessButtonFramePart::TickAutoDate() {
       SwitchOff(self);
       return;
     }
-    self.autodateServerReceiveFlag = false;
     if (normal ? self.autodateturn == 0 || self.autodateturn > 4 : self.autodateturn <= 4) {
       self.autodateturn = Course(courses, 0);
     }

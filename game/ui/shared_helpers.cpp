@@ -180,7 +180,10 @@ eng::Routine ProcessButtonHelpersPart::WhileGameCenterLink() {
   });
   const eng::Micros deadline =
       eng::world().clock().unscaled_time() + eng::seconds_to_micros(kGameCenterLinkTimeout);
-  co_await eng::until([answer, deadline] { return answer->done || eng::world().clock().unscaled_time() >= deadline; });
+  // A named wait: g++ 12 destroys a capturing temporary inside a co_await expression twice.
+  eng::WaitUntil answered =
+      eng::until([answer, deadline] { return answer->done || eng::world().clock().unscaled_time() >= deadline; });
+  co_await std::move(answered);
   if (!answer->signedIn) {
     eng::log_warning("game-service link: {}", answer->done ? "sign-in failed" : "no sign-in answer in time");
     ControllerOf(*this).MessageBox_TextKey(false, "", "PB_TEXT_FAILED", "PB_TEXT_GAMECENTER_TITLE", "");

@@ -283,11 +283,11 @@ TEST_F(FrameLoop, TheDailyMissionGaugeClimbsAPointAStep) {
 
 TEST_F(FrameLoop, FlyInsPurchaseShinesBalloonsDuelsAndBattles) {
   // Reward fly-ins go half a second after they came, one a frame.
-  eng::Object& a = world().create("FlyA");
-  eng::Object& b = world().create("FlyB");
+  const eng::Handle<eng::Object> a = &world().create("FlyA");
+  const eng::Handle<eng::Object> b = &world().create("FlyB");
   const eng::Micros now = world().wall_clock().now_unix();
-  ui().reaction_reward_list[&a] = now;
-  ui().reaction_reward_list[&b] = now;
+  ui().reaction_reward_list[a] = now;
+  ui().reaction_reward_list[b] = now;
   advance(0.45f);
   EXPECT_TRUE(a.alive() && b.alive());
   for (int i = 0; i < 10 && a.alive() && b.alive(); ++i) step();

@@ -6,7 +6,7 @@
 
 #include "game/data/game_data_manager.h"
 
-// The battle part of the UI controller: the damage-detail debug overlay.
+// The battle part of the UI controller: the damage-detail debug overlay and the duel screens' switches.
 class ProcessButtonBattlePart {
  public:
   // The battle whose details are locked on screen; `Max` when none.
@@ -15,4 +15,6 @@ class ProcessButtonBattlePart {
   std::map<GameDataManager::BattleType, std::map<int32_t, std::string>> DetailBaseDamageGirlData,
       DetailStatGirlData;
   std::map<int32_t, std::string> DetailBaseDamage, DetailStat;
+  // "1" or empty while the total duel screen refreshes its history once a second.
+  std::string DirtyFightHistoryAutoUpdate;
 };

@@ -180,6 +180,11 @@ std::string UtilHelpers::GetGoodsData(int32_t type, int32_t retType) {
   return row == 0 ? std::string() : GDM::GetGoodsTypeTextData(row, retType);
 }
 
+std::string UtilHelpers::GetGoodsData(std::string_view type, int32_t retType) {
+  const int32_t row = GoodsRow(type);
+  return row == 0 ? std::string() : GDM::GetGoodsTypeTextData(row, retType);
+}
+
 std::string UtilHelpers::GetGoodsID(int32_t iData) {
   const std::string want = std::to_string(iData);
   for (int32_t row = 1; row < GDM::goodstype.Rows(); ++row) {

@@ -100,6 +100,7 @@ class UtilHelpers {
   static std::string GetGoodsName(std::string_view type);
   // A column of the goods' row, translated as the goods text look-up does.
   static std::string GetGoodsData(int32_t type, int32_t retType);
+  static std::string GetGoodsData(std::string_view type, int32_t retType);
   // The row, as text, whose linked player slot is `iData`; empty if none.
   static std::string GetGoodsID(int32_t iData);
   // A girl's name in the current language, by girl id as text.

@@ -26,3 +26,6 @@ void ProcessButtonEventsPart::updaterankingeventstore() {
 void ProcessButtonEventsPart::setMainEventReddotMainLobby() {
   eng::log_debug("seam ProcessButton::setMainEventReddotMainLobby()");
 }
+void ProcessButtonEventsPart::UpdateTutorialEffect_new(ProcessButtonCorePart::UI_STATE state) {
+  eng::log_debug("seam ProcessButton::UpdateTutorialEffect_new({})", Idx(state));
+}

@@ -30,6 +30,17 @@ class ProcessButtonEventsPart {
   // The step of the running tutorial that the next `ProcessTutorial` shows.
   int32_t tutorialsubindex = 0;
   float imagetutorialmaxtime = 60;
+  // The picture tutorial: its popup, the seconds on this page and in all, its page count.
+  eng::Handle<eng::Object> imagetutorial;
+  float imagetutorialtime = 0, imagetutorialcurtime = 0;
+  int32_t imagetutorialmaxcount = 0;
+  // The tutorial popup's typewriter: the text shown so far, the whole text, the next
+  // character's position.
+  std::string tutorialtext, tutorialtextfull;
+  int32_t tutorialtextindex = 0;
+  // The ranking event running now: its `rankingevent` row and its schedule row, as texts
+  // (empty: none); the period event's schedule row.
+  std::string rankingeventindex, rankingeventschduleindex, periodeventindex;
 
   std::string rankingeventplaytab = "1", rankingeventrewardtab = "1";
   std::string showrewardlastevent = "0", myMainEventScore = "0", NoticeMessageSee = "0";
@@ -67,6 +78,7 @@ class ProcessButtonEventsPart {
   // One mission refresh `time` seconds from now; refreshes that overlap end in one, when
   // the last of them ends.
   void delayupdatemission(float time);
+  void UpdateTutorialEffect_new(ProcessButtonCorePart::UI_STATE state);
 
   static void BindHandlers(eng::ui::Handlers<ProcessButton>& table);
 };

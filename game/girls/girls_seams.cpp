@@ -1,6 +1,5 @@
 // The girl cards' operations that are not built yet: each only writes a debug line naming itself.
 #include <string>
-
 #include "engine/core/log.h"
 #include "game/net/game_manager.h"
 #include "game/ui/process_button.h"
@@ -38,4 +37,11 @@ void ProcessButtonGirlsPart::UpdateFoodItemList(int32_t girlindex) {
 }
 void GameManagerGirlsPart::showcallgirl(int32_t girlid, int32_t level, std::string title) {
   eng::log_debug("seam GameManager::showcallgirl({}, {}, \"{}\")", girlid, level, title);
+}
+void ProcessButtonGirlsPart::click_relation_date(eng::ui::ObjectRef /*obj*/, int32_t index) {
+  eng::log_debug("seam ProcessButton::click_relation_date({})", index);
+}
+void ProcessButtonGirlsPart::onclickautodate() { eng::log_debug("seam ProcessButton::onclickautodate()"); }
+void ProcessButtonGirlsPart::OnSendSummonMythGirl(std::string group, std::string data) {
+  eng::log_debug("seam ProcessButton::OnSendSummonMythGirl(\"{}\", \"{}\")", group, data);
 }

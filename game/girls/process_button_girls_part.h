@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/handle.h"
+#include "engine/ui/object_ref.h"
 #include "game/client/sound/sound_type.h"
 
 namespace eng {
@@ -38,8 +39,6 @@ class ProcessButtonGirlsPart {
   int32_t testgirlbuttonindex = 1;
   // The area of the last girl search (1, 2, 3 or 10).
   int32_t searchgirlAreaIndex = 0;
-  // Automatic dating is on.
-  bool autodate = false;
   // The grade filter of the found-girl list ("7": the grade-7 choice).
   std::string invenGirlFilterType;
   // The girls chosen for evolving all at once, as the request takes them.
@@ -65,4 +64,21 @@ class ProcessButtonGirlsPart {
   void updateskillbook();
   void UpdateGirlUpgrade(bool fromServer);
   void UpdateFoodItemList(int32_t girlindex);
+
+  // The date screen's gauge while it runs: from `dategagepointfrom` to `dategagepointTo` of
+  // `datepointMax` in one second.
+  bool isdategage = false;
+  float dategagepointtime = 0;
+  int32_t dategagepointfrom = 0, dategagepointTo = 0, datepointMax = 0, dategagegirlindex = 0;
+  // Automatic dates: on or off, the course due next, its position in the course list, and
+  // the girl record dated.
+  bool autodate = false;
+  int32_t autodateturn = 0;
+  int32_t AutoDateCounter = 0;
+  int32_t dategirldbindex = 0;
+
+  // Seams.
+  void click_relation_date(eng::ui::ObjectRef obj, int32_t index);
+  void onclickautodate();
+  void OnSendSummonMythGirl(std::string group, std::string data);
 };

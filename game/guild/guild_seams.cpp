@@ -1,11 +1,11 @@
 // The guild, chat and mail operations that are not built yet: each only writes a debug line
 // naming itself.
 #include "engine/core/log.h"
+#include "game/data/player/slot_array.h"
 #include "game/ui/process_button.h"
 
 void ProcessButtonGuildPart::OpenChat(int32_t mode) { eng::log_debug("seam ProcessButton::OpenChat({})", mode); }
 void ProcessButtonGuildPart::UpdatePostboxList() { eng::log_debug("seam ProcessButton::UpdatePostboxList()"); }
-
 void ProcessButtonGuildPart::updateGuild(bool bChargeReward) {
   eng::log_debug("seam ProcessButton::updateGuild({})", bChargeReward);
 }

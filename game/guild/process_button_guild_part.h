@@ -39,6 +39,10 @@ class ProcessButtonGuildPart {
   std::array<std::string, 4> stdGuildEmblem{"1", "2", "3", "4"};
   bool joinFirsttime = true;
   std::vector<int32_t> guildChargeRewardItemList;
+  // The open chat window's channel (0 normal, -1 all servers, above 0 the guild) and the
+  // last line read of each channel.
+  int32_t chatmode = 0;
+  int32_t lastchattingindex = 0, lastchattingindexguild = 0, lastchattingindexservertotal = 0;
 
   // The guild charge reward is available.
   bool guildChargeReddot = false;
@@ -52,14 +56,12 @@ class ProcessButtonGuildPart {
   void OpenChat(int32_t mode);
   void UpdatePostboxList();
   void updateGuild(bool bChargeReward);
-  void openguildmenu(guildmenu menu, bool tween);
   void guildui(int32_t uitype, bool onButtonSound);
   void SendUpdateGuildMembers(std::string value1, std::string value2);
   void SendUpdateGuildInfo(std::string stdInUI);
   void SendRequestJoinGuild(std::string guildIndex);
   void UpdateGuildMemberList(int32_t type);
   void UpdateGuildDailyDonateRedPoint();
-  void updateguildbuff();
   void noteGuildMemberList(std::string ST);
   void noteGuildMemberInfo(std::string ST);
   void ShowNoteInfo(std::string ST);
@@ -70,6 +72,8 @@ class ProcessButtonGuildPart {
   // One mailbox rebuild `time` seconds from now, while the mailbox is open; rebuilds that
   // overlap end in one, when the last of them ends.
   void delayUpdatePostboxList(float time);
+  void openguildmenu(guildmenu menu, bool tween);
+  void updateguildbuff();
 
   static void BindHandlers(eng::ui::Handlers<ProcessButton>& table);
 };

@@ -39,7 +39,6 @@ class ProcessButtonItemsPart {
   int32_t invengoodsclickgoodtype = 0;
   // The accessory slot chosen (from 1) and the girl whose accessories are shown.
   int32_t iSelectSlotAccessory = 1;
-  int32_t g_iSelectGirlIndex = 0;
   // Set when the diamond store was opened from the chaos cube; its close goes back there.
   bool setBackKeyChoasCube = false;
 
@@ -64,4 +63,6 @@ class ProcessButtonItemsPart {
   void SetDressRoomShopSaleInfo();
   void UpdateMainChaosCube(std::string stdBigType, std::string stdType, std::string stdUpdate, bool onButtonClick,
                            std::string value2, std::string value3, std::string value4, std::string value5);
+  // The girl whose accessories are composed.
+  int32_t g_iSelectGirlIndex = 0;
 };

@@ -4,4 +4,6 @@
 void ProcessButtonLobbyPart::BindHandlers(eng::ui::Handlers<ProcessButton>& t) {
   t.add<&ProcessButton::OpenMyPower>("OpenMyPower");
   t.add<&ProcessButton::SetupLogout>("SetupLogout");
+  t.add<&ProcessButton::OnClickToStudyComplate>("OnClickToStudyComplate");
+  t.add<&ProcessButton::OnClickToStudyComplateAll>("OnClickToStudyComplateAll");
 }

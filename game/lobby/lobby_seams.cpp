@@ -55,3 +55,19 @@ void ProcessButtonLobbyPart::OnCheckCoffeeHouseReward(std::string data) {
 void GameManagerLobbyPart::ChangeBackground(int32_t iSelect) {
   eng::log_debug("seam GameManager::ChangeBackground({})", iSelect);
 }
+void ProcessButtonLobbyPart::UpdateTalkballon() { eng::log_debug("seam ProcessButton::UpdateTalkballon()"); }
+eng::Routine ProcessButtonLobbyPart::delayplayFX(float delay, int32_t position, eng::ui::ObjectRef /*fx*/,
+                                                 std::string grid) {
+  eng::log_debug("seam ProcessButton::delayplayFX({}, {}, \"{}\")", delay, position, grid);
+  co_return;
+}
+void ProcessButtonLobbyPart::dailymissionboxOnOff(int32_t box, std::string name) {
+  eng::log_debug("seam ProcessButton::dailymissionboxOnOff({}, \"{}\")", box, name);
+}
+void ProcessButtonLobbyPart::SetEventName() { eng::log_debug("seam ProcessButton::SetEventName()"); }
+void ProcessButtonLobbyPart::OnClickToStudyComplate(int32_t chair, int32_t girlIndex) {
+  eng::log_debug("seam ProcessButton::OnClickToStudyComplate({}, {})", chair, girlIndex);
+}
+void ProcessButtonLobbyPart::OnClickToStudyComplateAll() {
+  eng::log_debug("seam ProcessButton::OnClickToStudyComplateAll()");
+}

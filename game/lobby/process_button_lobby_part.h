@@ -5,6 +5,8 @@
 #include <string>
 
 #include "engine/core/handle.h"
+#include "engine/core/routine.h"
+#include "engine/ui/object_ref.h"
 
 #include "game/ui/process_button_fwd.h"
 
@@ -26,6 +28,8 @@ class ProcessButtonLobbyPart {
   std::string marketPlayed = "0";
   std::map<std::string, std::string> complateStudyChair;
   std::map<int32_t, int32_t> selectStudyGirls;
+  // Where the daily-mission gauge has climbed to.
+  int32_t lastdailymissionpoint = 0;
 
   // Seams.
   void initMenu();
@@ -52,6 +56,12 @@ class ProcessButtonLobbyPart {
   void ReactionCoffeeHouseReward(std::string data);
   void PlayCoffeeHouseCookieEffect(std::string data);
   void OnCheckCoffeeHouseReward(std::string data);
+  void UpdateTalkballon();
+  eng::Routine delayplayFX(float delay, int32_t position, eng::ui::ObjectRef fx, std::string grid);
+  void dailymissionboxOnOff(int32_t box, std::string name);
+  void SetEventName();
+  void OnClickToStudyComplate(int32_t chair, int32_t girlIndex);
+  void OnClickToStudyComplateAll();
 
   static void BindHandlers(eng::ui::Handlers<ProcessButton>& table);
 };

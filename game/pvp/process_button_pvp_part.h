@@ -14,6 +14,8 @@ class Object;
 class ProcessButtonPvpPart {
  public:
   int32_t pvppageindex = 1;
+  // Seconds until the PvP menu tab asks for its entry again.
+  int32_t pvptime = 0;
   int32_t pvpTotalPageIndex = 1;
   bool firstPVPLobby = true;
   bool firstPVPTotalLobby = true;

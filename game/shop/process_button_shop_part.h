@@ -30,6 +30,12 @@ class ProcessButtonShopPart {
   std::string diaPackageIndex = "1";
   std::map<int32_t, bool> playFlag_purchaseFX, playFlag_packageFX;
   std::vector<std::string> LobbypackageList;
+  // The VIP store's mileage gauge: the value it climbs to, the value shown, the gauge's
+  // full value, the VIP grade and the seconds the climb has run.
+  int32_t vipmileageCurvalue = 0, vipmileageLastvalue = 0, vipmileageMax = 0, vipmileagegrade = 0;
+  float vipTime = 0;
+  // The lobby's rotation-package icon is covered; its shine does not play.
+  bool rotationCover = false;
 
   // Seams.
   void OpenVipBounsRewardInfo();
@@ -38,7 +44,6 @@ class ProcessButtonShopPart {
   void SetEventContent();
   void loadstore(int32_t tab);
   void closevipgrade_openvipgetgirl(int32_t viplevel, int32_t girlLevel);
-  void buyitem(int32_t type, std::string id);
   void SendBillingCheckInit(int32_t index);
   void changestoretab(int32_t tab);
   void entergacha10_Accessory(eng::ui::ObjectRef obj);
@@ -54,6 +59,7 @@ class ProcessButtonShopPart {
   void UpdateDailyChargeContinuityRedPoint(std::string chargedata);
   void ShowVipRewardPopup(std::string vipGrade, std::string vipTotalCrystal, std::string vipBeforeTotalCrystal,
                           std::string showPostDesc);
+  void buyitem(int32_t buytype, std::string itemid);
 
   static void BindHandlers(eng::ui::Handlers<ProcessButton>& table);
 };

@@ -31,6 +31,7 @@ void ProcessButton::on_start() {
 void ProcessButton::on_update() {
   if (instance.get() != this) return;
   ShowQueuedMessageBox();
+  UpdateFrame();
 }
 
 void ProcessButton::on_destroy() {

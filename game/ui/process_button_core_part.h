@@ -144,7 +144,8 @@ class ProcessButtonCorePart {
   // Set to the device time when the controller is created.
   eng::Micros rankingEventTimeCheck = 0;
   eng::Micros dategogotime = 0;
-  // The server's clock minus the device's, in microseconds.
+  // The device's clock minus the server's, in microseconds: the server clock is the device
+  // clock minus this.
   eng::Micros ServerTimeGap = 0;
 
   // A UI template instantiated under the UI root's "base" at position 0 and scale 1. Null,

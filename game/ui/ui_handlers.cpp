@@ -33,6 +33,9 @@ void ProcessButtonCorePart::BindHandlers(eng::ui::Handlers<ProcessButton>& t) {
   t.add<&ProcessButton::sendtotalpacket3>("sendtotalpacket3");
   t.add<&ProcessButton::sendtotalpacket>("sendtotalpacket");
   t.add<&ProcessButton::sendtotalpacketString>("sendtotalpacketString");
+  t.add<&ProcessButton::sendpacketvalue>("sendpacketvalue");
+  // The picture tutorial's page buttons.
+  t.add<&ProcessButton::imagetutorialNext>("imagetutorialNext");
   ProcessButtonDetailPart::BindHandlers(t);
   ProcessButtonConfirmPart::BindHandlers(t);
 }

@@ -41,8 +41,6 @@ class ProcessButtonWorldmapPart {
   void OnClickSweepAllAdventure();
   void OnClickGetPieceAllSelectAdventure();
   void OnClickMysteryDungeonEventStore(bool sound, bool warpBuy);
-  // The request through `sendtotalpacket3`, without the click sound.
-  void SendTotalPacketType(Totalpacket_type type, std::string value, std::string value2, std::string value3);
   // Seams.
   void UpdateDarkGirl();
   void updateadventure(std::string stageNum, std::string difficulty);
@@ -50,4 +48,6 @@ class ProcessButtonWorldmapPart {
   void UpdateDailySchedule();
   void updatekillingtimecontent(eng::ui::ObjectRef obj, int32_t type);
   void updateWorldMapRedPoint();
+  // Seams.
+  void SendTotalPacketType(Totalpacket_type type, std::string value, std::string value2, std::string value3);
 };

@@ -1,7 +1,6 @@
 // The world map contents' operations that are not built yet: each only writes a debug line
 // naming itself.
 #include <string>
-
 #include "engine/core/log.h"
 #include "game/data/player/slot_array.h"
 #include "game/ui/process_button.h"

@@ -27,7 +27,7 @@ TEST_F(RefreshRecords, FieldsChooseTheOperation) {
       {"18,01,$18,,", R::completed, {"GameManager::UpdateDailyReward(1, \"0\")", "GameManager::UpdateDailyReward(1, \"0\")"}},
       {"153,4,", R::completed, {"GameManager::UpdateInvenitem(4, 0)"}},
       {"171,,", R::completed, {"GameManager::UpdateInvenitem(5, 0)"}},
-      {"27,10,$27,999,", R::completed, {"ProcessButton::UpdateTutorialEffect(10)"}},
+      {"27,10,$27,999,", R::completed, {"ProcessButton::UpdateTutorialEffect_new(10)"}},
       {"109,3,$109,2,", R::completed, {}},
       {"189,,12", R::completed, {}},
       {"189,12,", R::completed, {}},

@@ -75,7 +75,7 @@ TEST_F(ConfirmActions, EveryKindsYes) {
       {Kind::gachaitem, "", {"box PB_TEXT_FAILED / PB_TEXT_NOTENOUGHSLOT"},
        [&] { Data(Slot::invenitemslot) = static_cast<int64_t>(Player().inventory_item.size()); }},
       {Kind::gachaitem, "", {"seam waitingpopup(7, \"\")"}, [&] { ++Data(Slot::invenitemslot); }},
-      {Kind::gachaitem10, "1", {"seam waitingpopup(8, \"1\")"}},
+      {Kind::gachaitem10, "1", {"seam waitingpopup(8, \"1\")", "seam buyitem(11, \"\")"}},  // a wait of 0 s
       {Kind::gocharge, "1", {"seam ChangeUI(6, \"\")", "seam loadstore(4)", "seam changestoretab(3)"}},
       {Kind::gocharge, "3", {"seam ChangeUI(6, \"\")", "seam loadstore(4)", "seam changestoretab(1)"}},
       {Kind::registgirlslot, "2,9", {"packet 33 2,9"}},
@@ -213,7 +213,7 @@ TEST_F(ConfirmActions, EveryKindsYes) {
       {Kind::goToAccessory, "", {"seam GoToAccessory()"}},
       {Kind::AccessoryEquipEvolution, "1,2,3", {"dialog 125 1,2"}},
       {Kind::FAQFinish, "5", {"send 305,5,,"}},
-      {Kind::GameCenterLink, "", {"seam WhileGameCenterLink()"}},
+      {Kind::GameCenterLink, "", {"packet 69 user-1,"}},
       {Kind::chaosCubeItemUpgrade, "10", {"send 320,10,,"}},
       {Kind::chaosCubeItemUnregister, "10", {"send 321,10,,"}},
       {Kind::chaosCubeAccessoryUpgrade, "10", {"send 322,10,,"}},
@@ -254,11 +254,11 @@ TEST_F(ConfirmActions, NoDoesLittleAndAlwaysRefreshesTheTutorialPointer) {
     if (kind == Kind::exitgame) expected = {"seam ChangeUI(10, \"\")"};
     if (kind == Kind::TentTrap) expected = {"send 70,1,2,"};
     EXPECT_EQ(Answer(kind, false, "1,2"), expected);
-    EXPECT_EQ(Seams("delayupdatetoturlaieffect").size(), 1u);
+    EXPECT_EQ(Seams("UpdateTutorialEffect_new").size(), 1u);
   }
   // Yes never does.
   Answer(Kind::firegirl, true, "9");
-  EXPECT_TRUE(Seams("delayupdatetoturlaieffect").empty());
+  EXPECT_TRUE(Seams("UpdateTutorialEffect_new").empty());
 }
 
 TEST_F(ConfirmActions, NoGivesBackWhatTheQuestionHeld) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -160,8 +161,13 @@ class ConfirmRoad : public GameStageFixture {
     for (const std::string& packet : Packets()) out.push_back("packet " + packet);
     if (const std::string box = const_cast<ConfirmRoad*>(this)->BoxText(); !box.empty()) out.push_back("box " + box);
     static constexpr std::string_view kQuiet[] = {
-        "sendtotalpacket", "SendTotalPacketType", "delayupdatetoturlaieffect", "rewardtypename",
-        "getintdatacountbygoodstype", "GetCurrentDay", "GetGirlClassCount", "GetGirlGroupCount"};
+        "sendtotalpacket", "SendTotalPacketType", "UpdateTutorialEffect_new",
+                                                  "UpdateTalkballon"};
+    // A wait opened by the answer, as "seam waitingpopup(KIND, PARAM)".
+    const ProcessButton& road = const_cast<ConfirmRoad*>(this)->ui();
+    if (road.waitParam != kNoWait) {
+      out.push_back(fmt::format("seam waitingpopup({}, \"{}\")", static_cast<int>(road.waitType), road.waitParam));
+    }
     for (const std::string& call : Seams("")) {
       bool quiet = false;
       for (std::string_view name : kQuiet) quiet = quiet || call.rfind(name, 0) == 0;
@@ -174,6 +180,10 @@ class ConfirmRoad : public GameStageFixture {
     std::vector<std::string> out = Outcome();
     CloseBox();
     if (eng::Object* dialog = Dialog()) dialog->destroy();
+    // A wait still under way ends here, its end action not run.
+    ui().DestroyWaitingPopupObj();
+    ui().stop_all_routines();
+    ui().cancel_invoke("waitingGage");
     step();
     return out;
   }
@@ -195,11 +205,14 @@ class ConfirmRoad : public GameStageFixture {
   // Forgets what was recorded so far.
   void Mark() {
     m_logStart = log_lines().size();
+    ui().waitParam = kNoWait;
     peer().clear_requests();
     AskedRuleLog().clear();
   }
   static std::vector<std::string>& AskedRuleLog();
 
+  // The wait parameter before any wait of the case opened.
+  static constexpr const char* kNoWait = "\x01no wait";
   GridRows m_rows;
   size_t m_logStart = 0;
 

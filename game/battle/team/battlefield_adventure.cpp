@@ -7,3 +7,5 @@ battlefieldadventure* battlefieldadventure::instance = nullptr;
 void battlefieldadventure::resetMyGirlData(eng::Handle<eng::Object>) {
   eng::log_debug("seam: battlefieldadventure::resetMyGirlData");
 }
+
+void battlefieldadventure::update(float dt) { eng::log_debug("seam: battlefieldadventure::update({})", dt); }

@@ -1,0 +1,65 @@
+// The UI controller's frame with the lobby open and every count-down live: the per-frame
+// jobs and the once-a-second tick, the tick run in every frame measured.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <string>
+
+#include "engine/core/log.h"
+#include "engine/core/world.h"
+#include "engine/ui/controls.h"
+#include "game/data/game_data_manager.h"
+#include "game/data/player/device_time.h"
+#include "game/net/game_manager.h"
+#include "game/ui/process_button.h"
+#include "support/countdown_scene.h"
+
+namespace {
+
+constexpr eng::Micros kFrame = 16'667;
+
+// A small stage of its own: the game manager and the controller on inactive objects (so
+// neither starts its start-up chain), the lobby root with its purchase icons, and the
+// count-down screens. Argument 0: rows in every list; argument 1: 1 runs the tick in every
+// frame, 0 leaves it to its second (the frame's own jobs alone, as in most frames).
+void BM_ControllerFrame(benchmark::State& state) {
+  const eng::LogLevel level = eng::log_level();
+  // The seams' debug lines would measure the log, not the loops.
+  eng::set_log_level(eng::LogLevel::warning);
+  GameDataManager::ResetForTesting();
+  {
+    eng::World world;
+    eng::Object& gameHolder = world.create("GameManager");
+    gameHolder.set_active(false);
+    GameManager& game = gameHolder.add<GameManager>();
+    eng::Object& uiHolder = world.create("ProcessButton");
+    uiHolder.set_active(false);
+    ProcessButton& ui = uiHolder.add<ProcessButton>();
+
+    eng::Object& lobby = world.create("Lobby");
+    ui.MainUIObj[static_cast<size_t>(ProcessButton::eMainUI::lobby)] = &lobby;
+    eng::Object& icons = lobby.create_child("LobbyPurchaseItemGrid");
+    ui.LobbymenuObj[static_cast<size_t>(ProcessButton::eLobbyMenu::LobbyPurchaseItemGrid)] = &icons;
+    for (int i = 0; i < 6; ++i) {
+      test_support::MakeWidget<eng::ui::AnimationPlayer>(icons, "Icon" + std::to_string(i) + "/FX/Reflection/Reflection");
+    }
+    test_support::SceneTables tables;
+    test_support::OpenCountdownScene(ui, game, tables, devicetime::Now(), static_cast<int>(state.range(0)));
+
+    const bool tick = state.range(1) != 0;
+    for (auto _ : state) {
+      test_support::RestartCountdownGauges(ui);
+      if (tick) ui.secondcheck = 0;
+      world.frame(kFrame);
+      ui.UpdateFrame();
+    }
+    state.SetLabel(tick ? "frame and tick" : "frame");
+  }
+  GameDataManager::ResetForTesting();
+  eng::set_log_level(level);
+}
+BENCHMARK(BM_ControllerFrame)->Args({5, 1})->Args({50, 1})->Args({5, 0})->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

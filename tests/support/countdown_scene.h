@@ -1,0 +1,274 @@
+#pragma once
+// Every screen that the controller's frame and tick count down on, built by hand with the
+// children those loops write, and the player state and tables that keep each count-down
+// running. Header-only, so the benchmarks use it as the tests do.
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <fmt/format.h>
+
+#include "engine/core/object.h"
+#include "engine/core/world.h"
+#include "engine/ui/button.h"
+#include "engine/ui/controls.h"
+#include "engine/ui/scroll_view.h"
+#include "engine/ui/widgets.h"
+#include "game/data/game_data_manager.h"
+#include "game/data/player/device_time.h"
+#include "game/net/game_manager.h"
+#include "game/ui/process_button.h"
+
+namespace test_support {
+
+// The objects along `path` under `root`, made where missing; the last one.
+inline eng::Object& MakePath(eng::Object& root, std::string_view path) {
+  eng::Object* at = &root;
+  while (!path.empty()) {
+    const size_t slash = path.find('/');
+    const std::string_view name = path.substr(0, slash);
+    eng::Object* next = at->try_find(name);
+    at = next != nullptr ? next : &at->create_child(std::string(name));
+    path = slash == std::string_view::npos ? std::string_view() : path.substr(slash + 1);
+  }
+  return *at;
+}
+
+// The component T on the object at `path` (both made where missing).
+template <class T>
+T& MakeWidget(eng::Object& root, std::string_view path) {
+  eng::Object& obj = MakePath(root, path);
+  T* widget = obj.get<T>();
+  return widget != nullptr ? *widget : obj.add<T>();
+}
+
+inline std::string LabelAt(const eng::Object& root, std::string_view path) {
+  const auto* label = root.try_find<eng::ui::Label>(path);
+  return label != nullptr ? label->text() : "(no label)";
+}
+
+// Game tables for a scene: rows written into the static grids from row 1, the texts kept
+// alive by this object.
+class SceneTables {
+ public:
+  bool Fill(GameGridBase& grid, const std::vector<std::pair<int, std::string>>& rows) {
+    std::string text;
+    int next = 1;
+    for (const auto& [id, cells] : rows) {
+      for (; next < id; ++next) text += "&";
+      text += "&" + cells;
+      next = id + 1;
+    }
+    m_texts.push_back(std::make_unique<std::string>(std::move(text)));
+    grid.Blank(*m_texts.back());
+    return GameDataManager::SetData(*m_texts.back(), grid);
+  }
+
+ private:
+  std::vector<std::unique_ptr<std::string>> m_texts;
+};
+
+// A row of `count` cells, `cells` put at their columns.
+template <class Col>
+std::string SceneRow(Col count, const std::vector<std::pair<Col, std::string>>& cells) {
+  std::vector<std::string> row(static_cast<size_t>(count), "");
+  for (const auto& [col, text] : cells) row[static_cast<size_t>(col)] = text;
+  std::string out;
+  for (size_t i = 0; i < row.size(); ++i) out += (i == 0 ? "" : ",") + row[i];
+  return out;
+}
+
+inline std::string DateTimeText(int64_t seconds) {
+  const int64_t inDay = ((seconds % 86400) + 86400) % 86400;
+  return fmt::format("{} {:02}:{:02}:{:02}", devicetime::DateText(seconds), inDay / 3600, inDay / 60 % 60, inDay % 60);
+}
+
+// Opens every count-down screen on the controller with `rows` rows in each list, as of the
+// device time `now` (seconds): each count-down has time left, so none expires while a test
+// or a benchmark runs for less than an hour.
+inline void OpenCountdownScene(ProcessButton& ui, GameManager& game, SceneTables& tables, int64_t now, int rows = 5) {
+  using GDM = GameDataManager;
+  using Int = PlayerSlotKinds::ST_characterdata_int;
+  using Str = PlayerSlotKinds::ST_characterdata_string;
+  using Tab = ProcessButton::eMenuTap;
+  eng::World& world = ui.world();
+  const auto screen = [&world](const char* name) -> eng::Object& { return world.create(name); };
+  const std::string later = DateTimeText(now + 3 * 3600);
+
+  // Tables: the ice-piece reset every 2 days, a key every 30 minutes, one event from 0 to 24 h.
+  using System = GDM::systemdataTemplate_;
+  const std::string ice = SceneRow(System::max, {{System::value1, "172800"}});
+  const std::string key = SceneRow(System::max, {{System::value1, "0"}, {System::value2, "30"}});
+  tables.Fill(GDM::systemdataTemplate, {{Idx(GDM::systemdataid::AdventureKeyRegenTime), key},
+                                        {Idx(GDM::systemdataid::IcePieceInitTime), ice}});
+  using Vip = GDM::vipTemplate_;
+  tables.Fill(GDM::vipTemplate, {{1, SceneRow(Vip::max, {{Vip::id, "1"}, {Vip::AddMaxAdventureKey, "2"}})}});
+  using Event = GDM::rankingevent_;
+  tables.Fill(GDM::rankingevent, {{1, SceneRow(Event::max, {{Event::index, "1"}, {Event::icon, "event1"},
+                                                              {Event::starttime, "0"}, {Event::endtime, "24"}})}});
+  using Schedule = GDM::rankingeventschdule_;
+  GDM::rankingeventschedule.Set(1, Idx(Schedule::index), "1");
+  GDM::rankingeventschedule.Set(1, Idx(Schedule::enddate), devicetime::DateText(now + 10 * 86400));
+  GDM::rankingeventschedule.Set(1, Idx(Schedule::Specialflag), "1");
+
+  // The player: all boxes taken, keys regenerating, tickets left, in a guild, two chairs.
+  playerinfo& player = game.playerinfo;
+  player.Data_string[Str::binary_adventurebox] = "111111";
+  player.Data_string[Str::adventurekeyregentime] = DateTimeText(now);
+  player.Data_string[Str::createtime] = "2020-01-01 00:00:00";
+  player.Data_int[Int::IcePieceTime] = now + 62'135'596'800;
+  player.Data_int[Int::adventurekey] = 3;
+  player.Data_int[Int::pvpcount] = 2;
+  player.Data_int[Int::guildindex] = 7;
+  player.Data_int[Int::dailymissionpoint] = 40;
+  for (int chair = 1; chair <= 2; ++chair) player.Data_studyRoom[chair] = {std::to_string(chair), "11", later};
+  game.admin_RankingeventBuff = "1#" + DateTimeText(now - 60) + "#" + later + "#10#1,9";
+
+  ui.rankingeventindex = "1";
+  ui.rankingeventschduleindex = "1";
+  ui.periodeventindex = "1";
+  ui.isMainEvent = true;
+  ui.pvptime = 3000;
+  ui.curUIState = ProcessButton::UI_STATE::lobby;
+
+  eng::Object& adventure = screen("Adventure");
+  MakeWidget<eng::ui::Label>(adventure, "IcePiece/Time");
+  MakeWidget<eng::ui::Label>(adventure, "MyInfo/totalkey/LabelTime");
+  ui.adventureobj = &adventure;
+  eng::Object& stage = screen("AdventureStage");
+  MakeWidget<eng::ui::Label>(stage, "MyInfo/totalkey/LabelTime");
+  ui.adventureStageobj = &stage;
+
+  eng::Object& schedule = screen("DailySchedule");
+  MakeWidget<eng::ui::Label>(schedule, "DailyScheduleScrollView/Grid/AdventureBox/BtnStat");
+  MakeWidget<eng::ui::Label>(schedule, "DailyScheduleScrollView/Grid/TentBox/TimeText").set_text(later);
+  MakeWidget<eng::ui::Label>(schedule, "DailyScheduleScrollView/Grid/TentBox/ScheduleText");
+  MakeWidget<eng::ui::Label>(schedule, "DailyScheduleScrollView/Grid/TentBox/BtnStat");
+  ui.DailyScheduleObj = &schedule;
+
+  eng::Object& daily = screen("DailyPackage");
+  eng::Object& dia = screen("DiaPackage");
+  eng::Object& guild = screen("Guild");
+  eng::Object& period = screen("PeriodEvent");
+  eng::Object& mailbox = screen("Fedex");
+  MakeWidget<eng::ui::ScrollView>(mailbox, "ProductScrollview");
+  eng::Object& vip = screen("VipStore");
+  for (int i = 0; i < rows; ++i) {
+    const std::string row = "Row" + std::to_string(i);
+    MakeWidget<eng::ui::Label>(daily, "NormalScroll/Grid/" + row + "/remaintime/Label");
+    MakeWidget<eng::ui::Label>(dia, "NormalScroll/Grid2/" + row + "/remaintime/Label");
+    MakeWidget<eng::ui::Label>(guild, "GuildLobby/Skill/Scroll/Grid/" + row + "/Label");
+    MakeWidget<eng::ui::Label>(guild, "GuildLobby/Skill/Scroll/Grid/" + row + "/hidelabel").set_text(later);
+    MakeWidget<eng::ui::Label>(guild, "GuildLobby/MainInfo/GuildGift/OnOff/Scroll/Grid/" + row + "/hidelabel")
+        .set_text(later);
+    MakeWidget<eng::ui::Label>(guild, "GuildLobby/MainInfo/GuildGift/OnOff/Scroll/Grid/" + row + "/Time");
+    MakeWidget<eng::ui::Label>(period, "Contents/Scroll View/ItemGrid/" + row + "/EventTermsContents");
+    MakeWidget<eng::ui::Label>(mailbox, "ProductScrollview/MissionList/" + row + "/residual/residual").set_text(later);
+    MakeWidget<eng::ui::Label>(mailbox, "ProductScrollview/MissionList/" + row + "/residual/Time");
+    MakeWidget<eng::ui::Label>(vip, "ProductScrollview/ProductList/" + row + "/timecover/cover");
+  }
+  MakePath(guild, "GuildLobby/Skill/Active/On");
+  ui.dailypackageobj = &daily;
+  ui.diapackageobj = &dia;
+  ui.guildobj = &guild;
+  ui.PeriodEventObj = &period;
+  ui.menuTapObj[static_cast<size_t>(Tab::Fedex)] = &mailbox;
+
+  eng::Object& ranking = screen("RankingEvent");
+  MakeWidget<eng::ui::Label>(ranking, "time");
+  MakeWidget<eng::ui::Label>(ranking, "HotTime/HotTimeRemaningTime");
+  ui.rankingeventobj = &ranking;
+  eng::Object& play = screen("RankingEventPlay");
+  MakeWidget<eng::ui::Label>(play, "time");
+  ui.rankingeventplayobj = &play;
+
+  eng::Object& banner = screen("EventBanner");
+  for (const char* label : {"Hunting/EventName", "Hunting/NormalTime/EventJoinText",
+                            "Hunting/NormalTime/EventRemainingTime ", "Hunting/HotTime/HotTimeText",
+                            "Hunting/HotTime/HotTimeRemainingTime "}) {
+    MakeWidget<eng::ui::Label>(banner, label);
+  }
+  MakeWidget<eng::ui::Texture>(banner, "Hunting/Texture");
+  MakeWidget<eng::ui::Texture>(banner, "Hunting/Texture/Texture");
+  MakePath(banner, "Hunting/tutorialeffect");
+  MakePath(banner, "Hunting/SpecialEvent");
+  ui.LobbyrankingeventBanner = &banner;
+
+  eng::Object& pvp = screen("PvpTab");
+  MakeWidget<eng::ui::Label>(pvp, "MyInfo/Time");
+  MakeWidget<eng::ui::Label>(pvp, "BtnReady/base/Fillter/Number/label");
+  ui.menuTapObj[static_cast<size_t>(Tab::pvp)] = &pvp;
+  eng::Object& pvpTotal = screen("PvpTotalTab");
+  MakeWidget<eng::ui::Label>(pvpTotal, "MyInfo/Time");
+  ui.menuTapObj[static_cast<size_t>(Tab::pvpTotal)] = &pvpTotal;
+
+  eng::Object& study = screen("StudyRoom");
+  for (int chair = 1; chair <= 2; ++chair) {
+    const std::string seat = "GirlList/Grid/Study_item" + std::to_string(chair);
+    MakeWidget<eng::ui::Label>(study, seat + "/Girl/Time");
+    MakeWidget<eng::ui::Button>(study, seat + "/Girl/Finish").object().set_active(false);
+  }
+  MakeWidget<eng::ui::Button>(study, "AllClear");
+  MakeWidget<eng::ui::Label>(study, "AllClear/Label");
+  ui.StudyRoomObj = &study;
+
+  // The frame's own screens: the date gauge, the VIP store, chat, the tutorial popup, the
+  // search choices, the daily-mission list and the duel history.
+  eng::Object& date = screen("Date");
+  MakeWidget<eng::ui::Sprite>(date, "Tab/GageBack").set_width(500);
+  MakeWidget<eng::ui::Label>(date, "Tab/GageBack/Label");
+  MakeWidget<eng::ui::Sprite>(date, "Tab/GageBack/CurrentGage");
+  MakeWidget<eng::ui::Sprite>(date, "Tab/GageBack/CurrentGage2");
+  MakePath(date, "Girl");
+  ui.date = &date;
+  MakeWidget<eng::ui::Sprite>(vip, "UserInfo/Gage");
+  MakeWidget<eng::ui::Sprite>(vip, "UserInfo/Gage2");
+  MakeWidget<eng::ui::Label>(vip, "UserInfo/Label");
+  ui.vipstoreobj = &vip;
+  eng::Object& chat = screen("Chat");
+  MakeWidget<eng::ui::InputField>(chat, "Input/Input");
+  MakeWidget<eng::ui::Label>(chat, "Input/Input/Label");
+  MakeWidget<eng::ui::Label>(chat, "Input/Input/length");
+  ui.ChatObj = &chat;
+  eng::Object& tutorial = screen("Tutorial");
+  MakeWidget<eng::ui::Label>(tutorial, "Contents");
+  ui.Tutorialobj = &tutorial;
+  for (size_t i = 0; i < ui.searchchoiceItem.size(); ++i) {
+    eng::Object& choice = screen("SearchChoice");
+    MakeWidget<eng::ui::Label>(choice, "ButtonSpe/Icon/Amount");
+    MakePath(choice, "Result/failback").set_active(false);
+    ui.searchchoiceItem[i] = &choice;
+  }
+  ui.Menu_DailyMission = &screen("DailyMission");
+  eng::Object& missions = screen("DailyMissionList");
+  MakeWidget<eng::ui::ProgressBar>(missions, "GageBorder/Gage");
+  ui.Menu_DailyMissionList = &missions;
+  ui.DirtyFightTotalObj = &screen("DirtyFightTotal");
+}
+
+// Puts the frame's moving gauges back to the start of their run, so that they keep
+// working on every frame of a long run: the date gauge, the VIP mileage, the typewriter,
+// the search prices and the daily-mission gauge.
+inline void RestartCountdownGauges(ProcessButton& ui) {
+  ui.isdategage = true;
+  ui.dategagepointtime = 0;
+  ui.dategagepointfrom = 40;
+  ui.dategagepointTo = 70;
+  ui.datepointMax = 100;
+  ui.vipmileageCurvalue = 900;
+  ui.vipmileageLastvalue = 0;
+  ui.vipmileageMax = 1000;
+  ui.vipTime = 0;
+  ui.tutorialtextfull = "The first lesson starts now.";
+  ui.tutorialtext.clear();
+  ui.tutorialtextindex = 0;
+  for (size_t i = 0; i < ui.searchchoiceItem.size(); ++i) {
+    ui.searchitempricevalue_from[i] = 1000;
+    ui.searchitempricevalue_to[i] = 500;
+  }
+  ui.lastdailymissionpoint = 0;
+}
+
+}  // namespace test_support

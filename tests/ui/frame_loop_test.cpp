@@ -1,0 +1,350 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/object.h"
+#include "engine/ui/button.h"
+#include "engine/ui/controls.h"
+#include "engine/ui/widgets.h"
+#include "game/battle/team/battlefield_adventure.h"
+#include "game/battle/team/battlefield_pvp.h"
+#include "game/client/text_manager.h"
+#include "game/data/game_data_manager.h"
+#include "game/net/game_manager.h"
+#include "game/ui/process_button.h"
+#include "loops_fixture.h"
+
+namespace {
+
+using test_support::LabelAt;
+using test_support::MakePath;
+using test_support::MakeWidget;
+using Int = PlayerSlotKinds::ST_characterdata_int;
+using Label = eng::ui::Label;
+using Sprite = eng::ui::Sprite;
+
+using FrameLoop = LoopsFixture;
+
+TEST_F(FrameLoop, TheDateGaugeRunsToItsTargetInOneSecondAndClearsItself) {
+  eng::Object& date = world().create("Date");
+  MakeWidget<Sprite>(date, "Tab/GageBack").set_width(500);
+  MakeWidget<Label>(date, "Tab/GageBack/Label");
+  auto& gauge = MakeWidget<Sprite>(date, "Tab/GageBack/CurrentGage");
+  auto& target = MakeWidget<Sprite>(date, "Tab/GageBack/CurrentGage2");
+  eng::Object& girl = MakePath(date, "Girl");
+  girl.set_position({0, 12, 3});
+  ui().date = &date;
+  ui().isdategage = true;
+  ui().dategagepointfrom = 40;
+  ui().dategagepointTo = 70;
+  ui().datepointMax = 100;
+
+  step();
+  EXPECT_EQ(LabelAt(date, "Tab/GageBack/Label"), "40 / 100");
+  EXPECT_FLOAT_EQ(target.width(), 350);
+  EXPECT_GE(gauge.width(), 200);
+  advance(0.5f);
+  EXPECT_NEAR(gauge.width(), 275, 5);
+  advance(0.5f);
+  EXPECT_EQ(LabelAt(date, "Tab/GageBack/Label"), "70 / 100");
+  EXPECT_FLOAT_EQ(gauge.width(), 350) << "never past the target";
+  EXPECT_EQ(girl.position(), (eng::Vec3{72, 12, 3}));
+  EXPECT_FALSE(ui().isdategage);
+  EXPECT_EQ(ui().dategagepointTo, 0);
+
+  // Closing the date screen clears a running gauge.
+  ui().isdategage = true;
+  ui().dategagepointTo = 70;
+  date.destroy();
+  step();
+  EXPECT_FALSE(ui().isdategage);
+}
+
+TEST_F(FrameLoop, TheTypewriterShowsOneCharacterAStep) {
+  set_frame_length(25'000);  // one step a frame
+  eng::Object& popup = world().create("Tutorial");
+  MakeWidget<Label>(popup, "Contents");
+  ui().Tutorialobj = &popup;
+  ui().tutorialtextfull = "a\\bc\xE6\x97\xA5";  // a, \b, c and one three-byte character
+  std::vector<std::string> shown;
+  for (int i = 0; i < 5; ++i) {
+    step();
+    shown.push_back(LabelAt(popup, "Contents"));
+  }
+  EXPECT_EQ(shown, (std::vector<std::string>{"a", "a\\b", "a\\bc", "a\\bc\xE6\x97\xA5", "a\\bc\xE6\x97\xA5"}));
+  EXPECT_EQ(ui().soundOverCount, 1);
+  step(5);
+  EXPECT_EQ(ui().soundOverCount, 0) << "past 5 it starts again";
+  popup.destroy();
+  ui().soundOverCount = 3;
+  step();
+  EXPECT_EQ(ui().soundOverCount, 0);
+}
+
+TEST_F(FrameLoop, ChatPollsItsChannelThenTheLobbyOnceItCloses) {
+  eng::Object& chat = world().create("Chat");
+  auto& input = MakeWidget<eng::ui::InputField>(chat, "Input/Input");
+  auto& typed = MakeWidget<Label>(chat, "Input/Input/Label");
+  MakeWidget<Label>(chat, "Input/Input/length");
+  ui().ChatObj = &chat;
+  game().playerinfo.Data_int[Int::guildindex] = 7;
+  ui().lastchattingindex = 12;
+  ui().lastchattingindexguild = 30;
+  ui().lastchattingindexservertotal = 44;
+  ui().curUIState = ProcessButton::UI_STATE::lobby;
+  ui().chattingupdatetime = 0;  // the poll is due
+
+  std::string long_text;
+  for (int i = 0; i < 85; ++i) long_text += "\xE3\x81\x82";  // 85 characters of three bytes
+  typed.set_text(long_text);
+  Mark();
+  step();
+  EXPECT_EQ(typed.text(), long_text.substr(0, 240));
+  EXPECT_EQ(input.value(), long_text.substr(0, 240));
+  EXPECT_EQ(LabelAt(chat, "Input/Input/length"), "80/80");
+  EXPECT_EQ(Requests(), std::vector<std::string>{"4,12,0"}) << "the normal channel at once";
+
+  advance(4.9f);
+  EXPECT_EQ(Requests().size(), 1u) << "five seconds apart";
+  ui().chatmode = 3;
+  advance(0.2f);
+  ui().chatmode = -1;
+  advance(5.0f);
+  ui().chatmode = 3;
+  game().playerinfo.Data_int[Int::guildindex] = 0;
+  advance(5.0f);
+  EXPECT_EQ(Requests(), (std::vector<std::string>{"4,12,0", "4,30,7", "4,44,-1"})) << "no guild, no guild poll";
+
+  chat.destroy();
+  game().playerinfo.Data_int[Int::guildindex] = 7;
+  ui().TotalChatFlag = "1";
+  Mark();
+  advance(4.0f);
+  EXPECT_EQ(Requests(), std::vector<std::string>{});
+  advance(1.1f);
+  EXPECT_EQ(Requests(), std::vector<std::string>{"6,7,0,1#1#1"}) << "the lobby poll with the three channel flags";
+}
+
+TEST_F(FrameLoop, ThePvpEntryCountsDownAndAsksForTheEntryOncePerRun) {
+  eng::Object& tab = world().create("PvpTab");
+  auto& label = MakeWidget<Label>(tab, "BtnReady/base/Fillter/Number/label");
+  MakeWidget<Label>(tab, "MyInfo/Time");
+  ui().menuTapObj[static_cast<size_t>(ProcessButton::eMenuTap::pvp)] = &tab;
+  game().playerinfo.Data_int[Int::pvpcount] = 4;
+  ui().pvppageindex = 2;
+  // One pass of the once-a-second count-down.
+  const auto second = [this] {
+    ui().pvpchecktime = 0;
+    step();
+  };
+  ui().pvptime = 65;
+  second();
+  EXPECT_EQ(label.text(), "1:5") << "no leading zero";
+  EXPECT_EQ(ui().pvptime, 64);
+  step(3);
+  EXPECT_EQ(ui().pvptime, 64) << "once a second, not once a frame";
+
+  ui().pvptime = 2;
+  Mark();
+  second();
+  EXPECT_EQ(label.text(), "0:2");
+  second();
+  EXPECT_EQ(label.text(), "0:1");
+  EXPECT_EQ(Requests(), std::vector<std::string>{"3,2,"});
+  for (int i = 0; i < 3; ++i) second();
+  EXPECT_EQ(Requests().size(), 1u) << "sent once, not every second while it waits";
+
+  ui().pvptime = 2;  // the PvP lobby build answered
+  second();
+  second();
+  EXPECT_EQ(Requests().size(), 2u);
+
+  game().playerinfo.Data_int[Int::pvpcount] = 5;
+  second();
+  EXPECT_EQ(label.text(), "-");
+}
+
+TEST_F(FrameLoop, TheVipMileageClimbsInOneSecondOrShowsMax) {
+  eng::Object& store = world().create("VipStore");
+  auto& gauge = MakeWidget<Sprite>(store, "UserInfo/Gage");
+  auto& gauge2 = MakeWidget<Sprite>(store, "UserInfo/Gage2");
+  MakeWidget<Label>(store, "UserInfo/Label");
+  MakePath(store, "ProductScrollview/ProductList");
+  ui().vipstoreobj = &store;
+  ui().vipmileageCurvalue = 900;
+  ui().vipmileageMax = 1000;
+  ui().vipmileagegrade = 2;
+  step();
+  EXPECT_EQ(LabelAt(store, "UserInfo/Label"), "0/1000");
+  advance(1.1f);
+  EXPECT_EQ(ui().vipmileageLastvalue, 900);
+  EXPECT_EQ(LabelAt(store, "UserInfo/Label"), "900/1000");
+  EXPECT_FLOAT_EQ(gauge.fill_amount(), 1);
+  EXPECT_FLOAT_EQ(gauge2.fill_amount(), 0.9f);
+  EXPECT_FLOAT_EQ(ui().vipTime, 0);
+
+  ui().vipmileageLastvalue = 0;
+  ui().vipmileagegrade = 5;
+  step();
+  EXPECT_EQ(LabelAt(store, "UserInfo/Label"), "Max");
+  EXPECT_FLOAT_EQ(gauge.width(), 0);
+  EXPECT_FLOAT_EQ(gauge2.width(), 0);
+}
+
+TEST_F(FrameLoop, TheVipStoreWeekCountsToMondayMidnight) {
+  TextManager& texts = TextManager::Instance();
+  texts.stringTable["GM_TENT_REMAIN_TIME1"] = {"", "", "left ", ""};
+  texts.stringTable["PB_TEXT_DAY"] = {"", "", " days", ""};
+  eng::Object& store = world().create("VipStore");
+  auto& shown = MakeWidget<Label>(store, "ProductScrollview/ProductList/A/timecover/cover");
+  auto& hidden = MakeWidget<Label>(store, "ProductScrollview/ProductList/B/timecover/cover");
+  hidden.object().parent()->set_active(false);
+  ui().vipstoreobj = &store;
+  SetDeviceTime(devicetime::FromCivil(2026, 3, 18, 12, 0));  // Wednesday noon
+  step();
+  EXPECT_EQ(shown.text(), "left 4 days");
+  EXPECT_EQ(hidden.text(), "");
+  SetDeviceTime(devicetime::FromCivil(2026, 3, 22, 1, 0));  // Sunday 01:00
+  advance(1.0f);
+  EXPECT_EQ(shown.text(), "23:00:00");
+}
+
+TEST_F(FrameLoop, ThePictureTutorialTurnsWrapsAndClosesItself) {
+  using System = GameDataManager::systemdataTemplate_;
+  tables.Fill(GameDataManager::imagetutorialtemplate,
+              {{1, "1,page_a"}, {2, "2,page_b"}, {3, "3,page_c"}, {4, "4,"}, {5, "5,page_e"}});
+  tables.Fill(GameDataManager::systemdataTemplate,
+              {{Idx(GameDataManager::systemdataid::imagetutorial), test_support::SceneRow(System::max, {{System::value1, "20"}})}});
+  ui().StartImageTutorial();
+  eng::Object* tutorial = ui().imagetutorial.get();
+  ASSERT_NE(tutorial, nullptr);
+  EXPECT_EQ(ui().imagetutorialmaxcount, 3) << "up to the first empty page";
+  EXPECT_FLOAT_EQ(ui().imagetutorialmaxtime, 20);
+  EXPECT_EQ(LabelAt(*tutorial, "page"), "1/3");
+  click("UI Root/base/imagetutorial/buttonR");
+  EXPECT_EQ(LabelAt(*tutorial, "page"), "2/3");
+  click("UI Root/base/imagetutorial/buttonL");
+  click("UI Root/base/imagetutorial/buttonL");
+  EXPECT_EQ(LabelAt(*tutorial, "page"), "3/3") << "from page 1 back to the last";
+  click("UI Root/base/imagetutorial/buttonR");
+  EXPECT_EQ(LabelAt(*tutorial, "page"), "1/3") << "from the last to page 1";
+  advance(7.1f);
+  EXPECT_EQ(LabelAt(*tutorial, "page"), "2/3") << "a page every 7 s";
+  EXPECT_EQ(LabelAt(*tutorial, "gage/Label"), "35%");
+  ui().StartImageTutorial();
+  EXPECT_EQ(ui().imagetutorial.get(), tutorial) << "one at a time";
+  advance(13.0f);
+  EXPECT_EQ(ui().imagetutorial.get(), nullptr);
+  EXPECT_EQ(ui().imagetutorialindex, 1);
+  EXPECT_EQ(ui().imagetutorialmaxcount, 0);
+}
+
+TEST_F(FrameLoop, SearchPricesCountDownToTheirTargets) {
+  eng::Object& choice = world().create("Choice");
+  auto& amount = MakeWidget<Label>(choice, "ButtonSpe/Icon/Amount");
+  eng::Object& failback = MakePath(choice, "Result/failback");
+  failback.set_active(false);
+  ui().searchchoiceItem[1] = &choice;
+  ui().searchitempricevalue_from[1] = 10;
+  ui().searchitempricevalue_to[1] = 7;
+  set_frame_length(25'000);
+  step();
+  EXPECT_EQ(amount.text(), "9");
+  step(5);
+  EXPECT_EQ(amount.text(), "7");
+  EXPECT_EQ(ui().searchitempricevalue_from[1], 7);
+  failback.set_active(true);
+  ui().searchitempricevalue_from[1] = 9;
+  step();
+  EXPECT_EQ(ui().searchitempricevalue_from[1], 8);
+  EXPECT_EQ(amount.text(), "7") << "the failed choice keeps its label";
+}
+
+TEST_F(FrameLoop, TheDailyMissionGaugeClimbsAPointAStep) {
+  using Reward = GameDataManager::dailymissionreward_;
+  tables.Fill(GameDataManager::dailymissionreward, {{5, test_support::SceneRow(Reward::max, {{Reward::getpoint, "100"}})}});
+  ui().Menu_DailyMission = &world().create("DailyMission");
+  eng::Object& list = world().create("DailyMissionList");
+  auto& bar = MakeWidget<eng::ui::ProgressBar>(list, "GageBorder/Gage");
+  ui().Menu_DailyMissionList = &list;
+  game().playerinfo.Data_int[Int::dailymissionpoint] = 3;
+  set_frame_length(25'000);
+  Mark();
+  step(3);
+  EXPECT_EQ(ui().lastdailymissionpoint, 3);
+  EXPECT_FLOAT_EQ(bar.value(), 0.02f);
+  EXPECT_EQ(Seams("dailymissionboxOnOff").size(), 5u) << "refreshed when one point was left";
+  list.set_active(false);
+  game().playerinfo.Data_int[Int::dailymissionpoint] = 9;
+  step(3);
+  EXPECT_EQ(ui().lastdailymissionpoint, 3) << "a hidden list does not climb";
+}
+
+TEST_F(FrameLoop, FlyInsPurchaseShinesBalloonsDuelsAndBattles) {
+  // Reward fly-ins go half a second after they came, one a frame.
+  const eng::Handle<eng::Object> a = &world().create("FlyA");
+  const eng::Handle<eng::Object> b = &world().create("FlyB");
+  const eng::Micros now = world().wall_clock().now_unix();
+  ui().reaction_reward_list[a] = now;
+  ui().reaction_reward_list[b] = now;
+  advance(0.45f);
+  EXPECT_TRUE(a.alive() && b.alive());
+  for (int i = 0; i < 10 && a.alive() && b.alive(); ++i) step();
+  EXPECT_NE(a.alive(), b.alive()) << "one a frame";
+  step();
+  EXPECT_FALSE(a.alive() || b.alive());
+  EXPECT_TRUE(ui().reaction_reward_list.empty());
+
+  // Each purchase icon with an effect starts its shine once.
+  eng::Object* grid = ui().LobbymenuObj[static_cast<size_t>(ProcessButton::eLobbyMenu::LobbyPurchaseItemGrid)].get();
+  ASSERT_NE(grid, nullptr);
+  MakeWidget<eng::ui::AnimationPlayer>(*grid, "Icon0/FX/Reflection/Reflection");
+  MakePath(*grid, "Icon1");
+  MakePath(*grid, "Icon2/FX").set_active(false);
+  Mark();
+  step(3);
+  EXPECT_EQ(Seams("delayplayFX"), (std::vector<std::string>{"delayplayFX(3, 0, \"purchase\")",
+                                                            "delayplayFX(3, 2, \"purchase\")"}));
+  EXPECT_TRUE(grid->find("Icon2/FX")->active_self());
+  EXPECT_EQ(ui().playFlag_purchaseFX.size(), 3u);
+
+  // Talk balloons come back once their time passed, checked once a minute.
+  ui().talkballon2 = false;
+  ui().talkballon2time = world().wall_clock().now_unix() + 30 * eng::k_micros_per_second;
+  ui().talkballonchecktime = 0;
+  Mark();
+  step();
+  EXPECT_FALSE(ui().talkballon2);
+  advance(60.1f);
+  EXPECT_TRUE(ui().talkballon2);
+  EXPECT_EQ(Seams("UpdateTalkballon").size(), 2u);
+
+  // The total duel screen refreshes its history once a second unless told not to.
+  ui().DirtyFightTotalObj = &world().create("DirtyFightTotal");
+  Mark();
+  advance(2.0f);
+  EXPECT_EQ(Requests(), (std::vector<std::string>{"307,,", "307,,"}));
+  ui().DirtyFightHistoryAutoUpdate = "0";
+  Mark();
+  advance(2.0f);
+  EXPECT_EQ(Requests(), std::vector<std::string>{});
+
+  // Battles advance every frame; the adventure battle waits while a tutorial is open.
+  battlefieldPVP pvp;
+  battlefieldadventure adventure;
+  battlefieldPVP::instance = &pvp;
+  battlefieldadventure::instance = &adventure;
+  ui().Tutorialobj = &world().create("Tutorial");
+  MakeWidget<Label>(*ui().Tutorialobj.get(), "Contents");
+  step();
+  EXPECT_TRUE(logged(eng::LogLevel::debug, "seam: battlefieldPVP::update"));
+  EXPECT_FALSE(logged(eng::LogLevel::debug, "seam: battlefieldadventure::update"));
+  ui().Tutorialobj.get()->destroy();
+  step();
+  EXPECT_TRUE(logged(eng::LogLevel::debug, "seam: battlefieldadventure::update"));
+  battlefieldPVP::instance = nullptr;
+  battlefieldadventure::instance = nullptr;
+}
+
+}  // namespace

@@ -1,0 +1,76 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/world.h"
+#include "game/data/player/device_time.h"
+#include "game/net/game_manager.h"
+#include "game/ui/process_button.h"
+#include "support/countdown_scene.h"
+#include "support/game_stage_fixture.h"
+
+// The live game stage for the controller's loops: its frame runs with every step, so the
+// tests open screens, step the manual clock and read what the frame and the tick wrote.
+class LoopsFixture : public GameStageFixture {
+ protected:
+  // The device clock at `seconds` (local time, counted like Unix time), moving on with the
+  // frames from there.
+  void SetDeviceTime(int64_t seconds) {
+    world().set_wall_clock(std::make_unique<eng::ManualWallClock>(seconds * eng::k_micros_per_second));
+  }
+  int64_t DeviceTime() const { return devicetime::Now(); }
+
+  // Forget what was logged and sent so far.
+  void Mark() {
+    m_mark = log_lines().size();
+    peer().clear_requests();
+  }
+  // The seam lines since the last Mark() whose operation name starts with `name`, without
+  // the "seam ProcessButton::" in front: "openguildmenu(6, true)".
+  std::vector<std::string> Seams(std::string_view name) const {
+    constexpr std::string_view kPrefix = "seam ProcessButton::";
+    std::vector<std::string> out;
+    for (size_t i = m_mark; i < log_lines().size(); ++i) {
+      const std::string& text = log_lines()[i].text;
+      if (text.rfind(kPrefix, 0) == 0 && text.compare(kPrefix.size(), name.size(), name) == 0) {
+        out.push_back(text.substr(kPrefix.size()));
+      }
+    }
+    return out;
+  }
+  // The PT_Totalpacket requests the controller asked the request helpers to send since the
+  // last Mark(), as "type,value,value2" or "type,value,value2,value3" (the three-value form).
+  // FIXME: the request helpers are seams for now, so this reads their debug lines; once
+  // they are built it should read the requests the peer receives (peer().totalpackets()).
+  std::vector<std::string> Requests() const {
+    std::vector<std::string> out;
+    for (const std::string& call : Seams("sendtotalpacket")) {
+      std::string fields = call.substr(call.find('(') + 1);
+      fields.pop_back();  // ')'
+      std::string flat;
+      for (char c : fields) {
+        if (c != '"' && c != ' ') flat += c;
+      }
+      out.push_back(flat);
+    }
+    return out;
+  }
+  // The other game requests since the last Mark(), as "kind:data", leaving out the stage's
+  // own time checks.
+  std::vector<std::string> GameRequests() {
+    std::vector<std::string> out;
+    for (const auto& r : peer().requests()) {
+      if (r.server != localserver::ServerRole::game || r.kind == Idx(PACKETTYPE::PT_checktime)) continue;
+      out.push_back(std::to_string(r.kind) + ":" + r.field("data"));
+    }
+    return out;
+  }
+
+  test_support::SceneTables tables;
+
+ private:
+  size_t m_mark = 0;
+};

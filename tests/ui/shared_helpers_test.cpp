@@ -1,0 +1,115 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/object.h"
+#include "engine/ui/handlers.h"
+#include "engine/ui/ui_template.h"
+#include "game/client/signin/local_signin_providers.h"
+#include "game/client/signin/signin_providers.h"
+#include "game/client/text_manager.h"
+#include "game/net/file_manager.h"
+#include "game/ui/process_button.h"
+#include "loops_fixture.h"
+
+namespace {
+
+// A game-service kit that never answers its sign-in.
+class SilentPlayGames : public signin::LocalPlayGamesProvider {
+ public:
+  void Authenticate(std::function<void(bool, std::string)> /*done*/) override { calls.push_back("Authenticate"); }
+};
+
+class SharedHelpers : public LoopsFixture {
+ protected:
+  void TearDown() override {
+    if (m_savedPlayGames) signin::Services().playGames = m_savedPlayGames;
+    LoopsFixture::TearDown();
+  }
+  // Replaces the game-service kit for this test.
+  template <class P>
+  std::shared_ptr<P> UsePlayGames() {
+    if (!m_savedPlayGames) m_savedPlayGames = signin::Services().playGames;
+    auto kit = std::make_shared<P>();
+    signin::Services().playGames = kit;
+    return kit;
+  }
+
+ private:
+  std::shared_ptr<signin::PlayGamesProvider> m_savedPlayGames;
+};
+
+TEST_F(SharedHelpers, TheGameServiceLinkSendsOnceSignedInAndEndsOnFailure) {
+  services().settings->set_text("guest_id", "guest-7");
+  FileManager::id = "user-1";
+  UsePlayGames<signin::LocalPlayGamesProvider>();
+  Mark();
+  ui().start_routine(ui().WhileGameCenterLink());
+  step(2);
+  EXPECT_EQ(GameRequests(), std::vector<std::string>{"69:user-1,guest-7"});
+
+  FileManager::id = "guest-7";
+  Mark();
+  ui().start_routine(ui().WhileGameCenterLink());
+  step(2);
+  EXPECT_EQ(GameRequests(), std::vector<std::string>{}) << "the same account: nothing to link";
+
+  UsePlayGames<signin::LocalPlayGamesProvider>()->authSucceeds = false;
+  const eng::RoutineRef failed = ui().start_routine(ui().WhileGameCenterLink());
+  step(2);
+  EXPECT_TRUE(failed.done());
+  EXPECT_TRUE(ui().messageBoxpopup.alive()) << "the failure is shown";
+  ui().messageBoxpopup.get()->destroy();
+
+  UsePlayGames<SilentPlayGames>();
+  const eng::RoutineRef silent = ui().start_routine(ui().WhileGameCenterLink());
+  advance(ProcessButton::kGameCenterLinkTimeout - 1);
+  EXPECT_TRUE(silent.running());
+  advance(1.1f);
+  EXPECT_TRUE(silent.done()) << "the routine ends";
+  EXPECT_TRUE(ui().messageBoxpopup.alive());
+  EXPECT_EQ(GameRequests(), std::vector<std::string>{});
+}
+
+TEST_F(SharedHelpers, TemplatesByTheirFullPath) {
+  const auto stored = ui().GetPrefab("PopUP/WaitingWindow");
+  ASSERT_NE(stored, nullptr);
+  EXPECT_EQ(ui().GetPrefab("PopUP/WaitingWindow"), stored) << "the stored one, not a copy";
+  EXPECT_EQ(ui().GetPrefab("PopUP/NoSuchWindow"), nullptr);
+
+  eng::Object& parent = world().create("Parent");
+  eng::Object* built = ui().GetPrefabsBaseWithPath("PopUP/WaitingWindow", &parent);
+  ASSERT_NE(built, nullptr);
+  EXPECT_EQ(built->parent(), &parent);
+  EXPECT_EQ(built->position(), (eng::Vec3{0, 0, 0}));
+  expect_error_log("\"PopUP/NoSuchWindow\" is missing");
+  EXPECT_EQ(ui().GetPrefabsBaseWithPath("PopUP/NoSuchWindow", &parent), nullptr);
+}
+
+TEST_F(SharedHelpers, DelayedActionsAndPlainRequests) {
+  int calls = 0;
+  ui().start_routine(ui().WaitForSecond([&calls] { ++calls; }, 0.5f));
+  advance(0.4f);
+  EXPECT_EQ(calls, 0);
+  advance(0.2f);
+  EXPECT_EQ(calls, 1);
+
+  Mark();
+  ui().start_routine(ui().delayupdatetoturlaieffect());
+  EXPECT_EQ(Seams("UpdateTutorialEffect_new"), std::vector<std::string>{});
+  step();
+  EXPECT_EQ(Seams("UpdateTutorialEffect_new"), std::vector<std::string>{"UpdateTutorialEffect_new(0)"});
+
+  Mark();
+  ui().sendpacket(PACKETTYPE::PT_getpostboxlist);
+  step(2);
+  ui().sendpacketvalue(PACKETTYPE::PT_searchreward, 3);
+  step(2);
+  EXPECT_EQ(GameRequests(), (std::vector<std::string>{"13:", "31:3"}));
+  EXPECT_NE(eng::ui::handlers<ProcessButton>().find("sendpacketvalue"), nullptr) << "templates may bind it";
+}
+
+}  // namespace

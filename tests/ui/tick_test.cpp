@@ -1,0 +1,436 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/object.h"
+#include "engine/ui/button.h"
+#include "engine/ui/widgets.h"
+#include "game/client/text_manager.h"
+#include "game/data/game_data_manager.h"
+#include "game/data/player/device_time.h"
+#include "game/net/file_manager.h"
+#include "game/net/game_manager.h"
+#include "game/ui/process_button.h"
+#include "loops_fixture.h"
+#include "support/ui_recorder.h"
+
+namespace {
+
+using test_support::ClickBindings;
+using test_support::DateTimeText;
+using test_support::LabelAt;
+using test_support::MakePath;
+using test_support::MakeWidget;
+using test_support::SceneRow;
+using GDM = GameDataManager;
+using Int = PlayerSlotKinds::ST_characterdata_int;
+using Str = PlayerSlotKinds::ST_characterdata_string;
+using Label = eng::ui::Label;
+using System = GDM::systemdataTemplate_;
+using Tab = ProcessButton::eMenuTap;
+
+constexpr int64_t kYear1ToUnix = 62'135'596'800;
+constexpr int64_t kHour = 3600;
+constexpr int64_t kDay = 86400;
+
+using devicetime::FromCivil;
+
+class Tick : public LoopsFixture {
+ protected:
+  void SetUp() override {
+    LoopsFixture::SetUp();
+    SetDeviceTime(FromCivil(2026, 3, 18, 12, 0));  // a Wednesday, on a whole second
+    Texts({{"PB_TEXT_UNTILREWARDRESET", "Reset in {0}"}, {"PB_TEXT_DURATIONTIME", "Lasts "},
+           {"PB_TEXT_EVENTINPROGRESS", "On"}, {"PB_TEXT_EVENTWAITING", "Waiting"},
+           {"PB_TEXT_EVENTINBONUSTIMEPROGRESS", "Bonus on"}, {"PB_TEXT_EVENTEND", "Over"},
+           {"PB_TEXT_NEXTEVENT", "Next "}, {"PB_TEXT_REMAINTIME", "Left "}, {"PB_TEXT_EVENTREWARD", "Rewards"},
+           {"PB_TEXT_EVENTREWARDTIME", "Reward time"}, {"PB_TEXT_EVENTTIMER", "Event "}, {"PB_TEXT_REMAIN", "ends in "},
+           {"PB_TEXT_EVENTTIMEREND", "Event over"}, {"PB_TEXT_EVENTBUFFTIMEREND", "No bonus"},
+           {"PB_TEXT_DAY", " d"}, {"PB_TEXT_DAY2", " days "}, {"PB_TEXT_FINISHALL", "All done"}});
+  }
+  void Texts(const std::vector<std::pair<std::string, std::string>>& texts) {
+    for (const auto& [key, text] : texts) TextManager::Instance().stringTable[key] = {"", "", text, ""};
+  }
+  void SystemRows(const std::vector<std::pair<GDM::systemdataid, std::vector<std::pair<System, std::string>>>>& rows) {
+    std::vector<std::pair<int, std::string>> filled;
+    for (const auto& [id, cells] : rows) filled.emplace_back(Idx(id), SceneRow(System::max, cells));
+    tables.Fill(GDM::systemdataTemplate, filled);
+  }
+  playerinfo& player() { return game().playerinfo; }
+};
+
+TEST_F(Tick, TheIcePieceResetIsAskedForOncePerExpiry) {
+  SystemRows({{GDM::systemdataid::IcePieceInitTime, {{System::value1, "100"}}}});
+  eng::Object& adventure = world().create("Adventure");
+  auto& iceLabel = MakeWidget<Label>(adventure, "IcePiece/Time");
+  MakeWidget<Label>(adventure, "MyInfo/totalkey/LabelTime");
+  ui().adventureobj = &adventure;
+  player().Data_string[Str::binary_adventurebox] = "111111";
+  player().Data_int[Int::adventurekey] = 99;  // keys full
+  player().Data_int[Int::IcePieceTime] = DeviceTime() + kYear1ToUnix - 95;
+  Mark();
+  ui().secondcheck = 0;
+  step();
+  EXPECT_EQ(iceLabel.text(), "Reset in 0:0:5");
+  advance(7.0f);
+  EXPECT_EQ(iceLabel.text(), "Reset in -");
+  EXPECT_EQ(Requests(), std::vector<std::string>{"135,,"});
+  advance(3.0f);
+  EXPECT_EQ(Requests().size(), 1u) << "waits for its reply, not once a second";
+
+  // The daily schedule shows the same reset and does not ask again.
+  eng::Object& schedule = world().create("DailySchedule");
+  MakeWidget<Label>(schedule, "DailyScheduleScrollView/Grid/AdventureBox/BtnStat");
+  ui().DailyScheduleObj = &schedule;
+  advance(2.0f);
+  EXPECT_EQ(Requests().size(), 1u);
+
+  // The reply moved the reset time; the next expiry asks again.
+  player().Data_int[Int::IcePieceTime] = DeviceTime() + kYear1ToUnix;
+  ui().updateforsec();
+  EXPECT_EQ(iceLabel.text(), "Reset in 0:1:40");
+  EXPECT_EQ(LabelAt(schedule, "DailyScheduleScrollView/Grid/AdventureBox/BtnStat"), "00:01:40");
+  player().Data_int[Int::IcePieceTime] = DeviceTime() + kYear1ToUnix - 200;
+  ui().updateforsec();
+  EXPECT_EQ(Requests(), (std::vector<std::string>{"135,,", "135,,"}));
+
+  // A box still to take (the sixth flag is missing): no count-down and nothing asked.
+  player().Data_string[Str::binary_adventurebox] = "11111";
+  player().Data_int[Int::IcePieceTime] = DeviceTime() + kYear1ToUnix - 400;
+  ui().updateforsec();
+  EXPECT_EQ(iceLabel.text(), "Reset in -");
+  EXPECT_EQ(Requests().size(), 2u);
+}
+
+TEST_F(Tick, AdventureKeysShowTheirHoursAndADashWhenFull) {
+  using Vip = GDM::vipTemplate_;
+  tables.Fill(GDM::vipTemplate, {{1, SceneRow(Vip::max, {{Vip::AddMaxAdventureKey, "2"}})}});
+  eng::Object& adventure = world().create("Adventure");
+  MakeWidget<Label>(adventure, "IcePiece/Time");
+  auto& keys = MakeWidget<Label>(adventure, "MyInfo/totalkey/LabelTime");
+  eng::Object& stage = world().create("Stage");
+  auto& stageKeys = MakeWidget<Label>(stage, "MyInfo/totalkey/LabelTime");
+  ui().adventureobj = &adventure;
+  ui().adventureStageobj = &stage;
+  player().Data_int[Int::vipTotalcrystallastgrade] = 1;
+  player().Data_string[Str::adventurekeyregentime] = DateTimeText(DeviceTime() - 60);
+  struct Case {
+    const char* name;
+    const char* minutes;
+    int64_t keys;
+    const char* shown;
+  } cases[] = {
+      {"half an hour", "30", 3, "29:00"},
+      {"an hour and a half keeps its hour", "90", 3, "01:29:00"},
+      {"one below the VIP maximum", "30", 11, "29:00"},
+      {"at the VIP maximum", "30", 12, "-"},
+  };
+  for (const Case& c : cases) {
+    SystemRows({{GDM::systemdataid::AdventureKeyRegenTime, {{System::value1, "0"}, {System::value2, c.minutes}}}});
+    player().Data_int[Int::adventurekey] = c.keys;
+    ui().updateforsec();
+    EXPECT_EQ(keys.text(), c.shown) << c.name;
+    EXPECT_EQ(stageKeys.text(), c.shown) << c.name;
+  }
+}
+
+TEST_F(Tick, AnExpiredGuildSkillRefreshesOnceAndLongSkillsKeepTheirDays) {
+  eng::Object& guild = world().create("Guild");
+  MakePath(guild, "GuildLobby/Skill/Active/On");
+  const int64_t now = DeviceTime();
+  const auto row = [&guild](int i, const std::string& end, bool shown) -> Label& {
+    const std::string base = "GuildLobby/Skill/Scroll/Grid/Row" + std::to_string(i);
+    MakeWidget<Label>(guild, base + "/hidelabel").set_text(end);
+    auto& label = MakeWidget<Label>(guild, base + "/Label");
+    label.object().set_active(shown);
+    return label;
+  };
+  Label& hidden = row(0, DateTimeText(now - 5), false);
+  Label& longSkill = row(1, DateTimeText(now + 2 * kDay + kHour), true);
+  Label& expired = row(2, DateTimeText(now - 10), true);
+  Label& after = row(3, DateTimeText(now + kHour), true);
+  ui().guildobj = &guild;
+
+  Mark();
+  ui().updateforsec();
+  EXPECT_EQ(hidden.text(), "") << "rows without a shown label are skipped";
+  EXPECT_EQ(longSkill.text(), "Lasts 49:00:00");
+  EXPECT_EQ(after.text(), "") << "the pass stops at the expired row";
+  EXPECT_EQ(Requests(), std::vector<std::string>{"30,,"});
+  EXPECT_EQ(Seams("openguildmenu"), std::vector<std::string>{"openguildmenu(6, true)"});
+  ui().updateforsec();
+  EXPECT_EQ(Requests().size(), 1u) << "once for this end";
+  EXPECT_EQ(Seams("openguildmenu").size(), 1u);
+
+  // The reply brought the skill's new end; when that one passes, it asks again.
+  MakeWidget<Label>(guild, "GuildLobby/Skill/Scroll/Grid/Row2/hidelabel").set_text(DateTimeText(now + 30));
+  ui().updateforsec();
+  EXPECT_EQ(expired.text(), "Lasts 00:00:30");
+  EXPECT_EQ(after.text(), "Lasts 01:00:00");
+  MakeWidget<Label>(guild, "GuildLobby/Skill/Scroll/Grid/Row2/hidelabel").set_text(DateTimeText(now - 1));
+  ui().updateforsec();
+  EXPECT_EQ(Requests().size(), 2u);
+
+  // The gift list: its own rows, and the gift list rebuilt instead of the menu.
+  const std::string gift = "GuildLobby/MainInfo/GuildGift/OnOff/Scroll/Grid/";
+  MakeWidget<Label>(guild, gift + "A/hidelabel").set_text(DateTimeText(now + 3 * kDay));
+  auto& giftTime = MakeWidget<Label>(guild, gift + "A/Time");
+  MakeWidget<Label>(guild, gift + "B/hidelabel");  // a passive skill: no end
+  MakeWidget<Label>(guild, gift + "C/hidelabel").set_text(DateTimeText(now - 3));
+  ui().updateforsec();
+  EXPECT_EQ(giftTime.text(), "72:00:00");
+  EXPECT_EQ(Seams("updateguildbuff").size(), 1u);
+  EXPECT_EQ(Requests().size(), 3u);
+}
+
+TEST_F(Tick, TheRankingEventBannerWaitsRunsAndEnds) {
+  using Event = GDM::rankingevent_;
+  using Schedule = GDM::rankingeventschdule_;
+  tables.Fill(GDM::rankingevent, {{1, SceneRow(Event::max, {{Event::icon, "hunt"}, {Event::starttime, "10"},
+                                                            {Event::endtime, "22"}})}});
+  GDM::rankingeventschedule.Set(1, Idx(Schedule::index), "1");
+  GDM::rankingeventschedule.Set(1, Idx(Schedule::enddate), "2026-03-20");
+  eng::Object* lobby = ui().MainUIObj[static_cast<size_t>(ProcessButton::eMainUI::lobby)].get();
+  ASSERT_NE(lobby, nullptr);
+  lobby->set_active(true);
+  eng::Object& banner = *ui().LobbyrankingeventBanner.get();
+  eng::Object& ranking = world().create("RankingEvent");
+  MakeWidget<Label>(ranking, "time");
+  ui().rankingeventobj = &ranking;
+  ui().isMainEvent = true;
+  ui().rankingeventschduleindex = "1";
+  // The server runs an hour behind the device.
+  ui().ServerTimeGap = kHour * eng::k_micros_per_second;
+  struct Case {
+    const char* name;
+    int64_t server;
+    const char *join, *remain, *rankingTime;
+    bool reddot;
+  } cases[] = {
+      {"running", FromCivil(2026, 3, 19, 12), "On", "Left 34:00:00", "Event ends in 34:00:00", true},
+      {"after today's window", FromCivil(2026, 3, 19, 23, 30), "Waiting", "Left 10:30:00", "Event ends in 10:30:00", false},
+      {"the last day, over", FromCivil(2026, 3, 20, 23, 30), "Over", "Next 10:30:00", "Event over", false},
+      {"the same day a month before", FromCivil(2026, 2, 20, 23, 30), "Waiting", "Left 10:30:00", "Event ends in 10:30:00",
+       false},
+  };
+  ui().rankingeventindex = "1";
+  for (const Case& c : cases) {
+    SetDeviceTime(c.server + kHour);
+    ui().needRefreshMainEventReddot = !c.reddot;
+    ui().updateforsec();
+    EXPECT_EQ(LabelAt(banner, "Hunting/NormalTime/EventJoinText"), c.join) << c.name;
+    EXPECT_EQ(LabelAt(banner, "Hunting/NormalTime/EventRemainingTime "), c.remain) << c.name;
+    EXPECT_EQ(LabelAt(banner, "Hunting/HotTime/HotTimeRemainingTime "), c.remain) << c.name;
+    EXPECT_EQ(LabelAt(ranking, "time"), c.rankingTime) << c.name;
+    EXPECT_EQ(ui().needRefreshMainEventReddot, c.reddot) << c.name;
+    EXPECT_TRUE(banner.find("Hunting/NormalTime")->active_self()) << c.name;
+  }
+
+  // A bonus hour for this server shows the hot-time half.
+  FileManager::ServerID = "local3";
+  game().admin_RankingeventBuff = "1#2026-03-19 11:00:00#2026-03-19 13:00:00#20#1,5";
+  MakeWidget<Label>(ranking, "HotTime/HotTimeRemaningTime");
+  SetDeviceTime(FromCivil(2026, 3, 19, 12) + kHour);
+  ui().updateforsec();
+  EXPECT_FALSE(banner.find("Hunting/NormalTime")->active_self());
+  EXPECT_TRUE(banner.find("Hunting/HotTime")->active_self());
+  EXPECT_EQ(LabelAt(banner, "Hunting/HotTime/HotTimeText"), "Bonus on");
+  EXPECT_EQ(LabelAt(ranking, "HotTime/HotTimeRemaningTime"), "ends in 01:00:00");
+  FileManager::ServerID = "local9";
+  ui().updateforsec();
+  EXPECT_EQ(LabelAt(ranking, "HotTime/HotTimeRemaningTime"), "No bonus");
+  FileManager::ServerID = "local1";
+
+  ui().rankingeventindex.clear();
+  ui().updateforsec();
+  EXPECT_EQ(LabelAt(banner, "Hunting/NormalTime/EventJoinText"), "Rewards");
+  EXPECT_EQ(LabelAt(banner, "Hunting/HotTime/HotTimeRemainingTime "), "Reward time");
+}
+
+TEST_F(Tick, PvpTabsCountDownToTheirRewardDay) {
+  eng::Object& pvp = world().create("PvpTab");
+  MakeWidget<Label>(pvp, "MyInfo/Time");
+  MakeWidget<Label>(pvp, "BtnReady/base/Fillter/Number/label");
+  eng::Object& total = world().create("PvpTotalTab");
+  MakeWidget<Label>(total, "MyInfo/Time");
+  ui().menuTapObj[static_cast<size_t>(Tab::pvp)] = &pvp;
+  ui().menuTapObj[static_cast<size_t>(Tab::pvpTotal)] = &total;
+  struct Case {
+    const char* name;
+    int64_t now;
+    const char* rewardDay;
+    const char *pvpText, *totalText;
+  } cases[] = {
+      {"Sunday: the same day", FromCivil(2026, 3, 22, 10), "0", "0 days 13:59:59", "0 days 13:59:59"},
+      {"Saturday with a reward day: next Friday", FromCivil(2026, 3, 21, 10), "1", "1 days 13:59:59", "6 days 13:59:59"},
+      {"Friday with a reward day: today", FromCivil(2026, 3, 20, 23, 59), "5", "2 days 00:00:59", "0 days 00:00:59"},
+      {"Wednesday without one", FromCivil(2026, 3, 18, 0, 0, 0), "", "4 days 23:59:59", "4 days 23:59:59"},
+  };
+  for (const Case& c : cases) {
+    SetDeviceTime(c.now);
+    ui().pvpRewardDay = c.rewardDay;
+    ui().updateforsec();
+    EXPECT_EQ(LabelAt(pvp, "MyInfo/Time"), c.pvpText) << c.name;
+    EXPECT_EQ(LabelAt(total, "MyInfo/Time"), c.totalText) << c.name;
+  }
+}
+
+TEST_F(Tick, TheStudyRoomRebindsItsAllDoneButtonOnlyWhenAChairFinishes) {
+  Texts({{"PB_TEXT_REMAINTIME", "Left "}});
+  const int64_t now = DeviceTime();
+  player().Data_studyRoom[1] = {"1", "11", DateTimeText(now - 1)};
+  player().Data_studyRoom[2] = {"2", "12", DateTimeText(now + 2 * kHour)};
+  player().Data_studyRoom[3] = {"3"};  // a free chair
+  eng::Object& room = world().create("StudyRoom");
+  for (int chair = 1; chair <= 3; ++chair) {
+    const std::string seat = "GirlList/Grid/Study_item" + std::to_string(chair);
+    MakeWidget<Label>(room, seat + "/Girl/Time");
+    MakeWidget<eng::ui::Button>(room, seat + "/Girl/Finish").object().set_active(false);
+  }
+  auto& all = MakeWidget<eng::ui::Button>(room, "AllClear");
+  auto& allLabel = MakeWidget<Label>(room, "AllClear/Label");
+  ui().StudyRoomObj = &room;
+
+  ui().updateforsec();
+  EXPECT_FALSE(room.find("GirlList/Grid/Study_item1/Girl/Time")->active_self());
+  EXPECT_TRUE(room.find("GirlList/Grid/Study_item1/Girl/Finish")->active_self());
+  EXPECT_EQ(ClickBindings(room.find("GirlList/Grid/Study_item1/Girl/Finish")),
+            "OnClickToStudyComplate(int32 1, int32 11)");
+  EXPECT_EQ(LabelAt(room, "GirlList/Grid/Study_item2/Girl/Time"), "Left 02:00:00");
+  EXPECT_EQ(allLabel.text(), "All done");
+  EXPECT_EQ(ClickBindings(&all.object()), "OnClickToStudyComplateAll()");
+
+  all.on_click().clear();
+  ui().updateforsec();
+  EXPECT_EQ(ClickBindings(&all.object()), "") << "no chair finished in this pass";
+  player().Data_studyRoom[2][2] = DateTimeText(now - 1);
+  ui().updateforsec();
+  EXPECT_TRUE(room.find("GirlList/Grid/Study_item2/Girl/Finish")->active_self());
+  EXPECT_EQ(ClickBindings(&all.object()), "") << "the label says so already";
+}
+
+TEST_F(Tick, AutomaticDatesAskForTheNextCourseAndStopThemselves) {
+  eng::Object& date = world().create("Date");
+  for (int i = 0; i < 8; ++i) MakePath(date, "scrollview/Cources/Course" + std::to_string(i) + "/PressEffect");
+  ui().date = &date;
+  ui().autodate = true;
+  ui().dategirldbindex = 5;
+  ui().AutoDateSelectTab = 1;
+  ui().AutoDateListNormal = {"2", "3"};
+  ui().autodateturn = 0;
+  ui().AutoDateCounter = 0;
+  player().Data_int[Int::money] = 50'000;
+  player().Data_int[Int::invenitemslot] = 10;
+  Mark();
+  ui().updateforsec();
+  EXPECT_EQ(Seams("askpopupcheck"), std::vector<std::string>{"askpopupcheck(12, \"5,2,\")"});
+  EXPECT_FALSE(ui().autodateServerReceiveFlag);
+  EXPECT_EQ(ui().autodateturn, 3);
+  ui().updateforsec();
+  EXPECT_EQ(Seams("askpopupcheck").size(), 1u) << "waits for the date's reply";
+  ui().autodateServerReceiveFlag = true;
+  ui().updateforsec();
+  EXPECT_EQ(Seams("askpopupcheck").back(), "askpopupcheck(12, \"5,3,\")");
+  EXPECT_EQ(ui().AutoDateCounter, 0) << "wraps past the last course";
+  EXPECT_EQ(ui().autodateturn, 2);
+
+  // The other tab counts its courses from 5.
+  ui().AutoDateSelectTab = 2;
+  ui().AutoDateList = {"6"};
+  ui().autodateServerReceiveFlag = true;
+  ui().updateforsec();
+  EXPECT_EQ(Seams("askpopupcheck").back(), "askpopupcheck(12, \"5,6,\")");
+
+  // No course to date: the dates switch themselves off instead.
+  ui().AutoDateList.clear();
+  ui().autodateServerReceiveFlag = true;
+  Mark();
+  ui().updateforsec();
+  EXPECT_EQ(Seams("askpopupcheck"), std::vector<std::string>{});
+  EXPECT_EQ(Seams("onclickautodate").size(), 1u);
+
+  // Back on the girl list: the first found girl is dated; too little money stops it.
+  eng::Object* relation = ui().MainUIObj[static_cast<size_t>(ProcessButton::eMainUI::relation)].get();
+  ASSERT_NE(relation, nullptr);
+  relation->set_active(true);
+  MakePath(*relation, "scrollview/MyRealation/Girl1");
+  player().inventory_girl.clear();
+  player().inventory_item.clear();
+  player().inventory_girl[3][playerinfo::ST_Inventory_girl::index] = "44";
+  ui().autodateServerReceiveFlag = false;
+  player().Data_int[Int::money] = 1999;
+  Mark();
+  ui().updateforsec();
+  EXPECT_EQ(Seams("click_relation_date"), std::vector<std::string>{"click_relation_date(44)"});
+  EXPECT_EQ(Seams("onclickautodate").size(), 1u);
+  relation->find("scrollview/MyRealation/Girl1")->destroy();
+  date.destroy();
+  Mark();
+  ui().updateforsec();
+  EXPECT_EQ(Seams("onclickautodate").size(), 1u) << "an empty girl list stops them too";
+}
+
+TEST_F(Tick, MailPackagesPeriodEventAndTentRowsCountDown) {
+  using Schedule = GDM::rankingeventschdule_;
+  SetDeviceTime(FromCivil(2026, 3, 18, 21, 30));
+  const int64_t now = DeviceTime();
+  eng::Object& mail = world().create("Fedex");
+  MakeWidget<eng::ui::ScrollView>(mail, "ProductScrollview");
+  const std::string list = "ProductScrollview/MissionList/";
+  MakeWidget<Label>(mail, list + "A/residual/residual").set_text(DateTimeText(now + 3 * kDay + 2 * kHour));
+  MakeWidget<Label>(mail, list + "A/residual/Time");
+  MakeWidget<Label>(mail, list + "B/residual/residual").set_text(DateTimeText(now + 5 * kHour));
+  MakeWidget<Label>(mail, list + "B/residual/Time");
+  MakeWidget<Label>(mail, list + "C/residual/residual");
+  MakeWidget<Label>(mail, list + "C/residual/Time").set_text("kept");
+  ui().menuTapObj[static_cast<size_t>(Tab::Fedex)] = &mail;
+
+  eng::Object& daily = world().create("DailyPackage");
+  MakeWidget<Label>(daily, "NormalScroll/Grid/Row/remaintime/Label");
+  ui().dailypackageobj = &daily;
+  eng::Object& dia = world().create("DiaPackage");
+  MakeWidget<Label>(dia, "NormalScroll/Grid2/Row/remaintime/Label");
+  ui().diapackageobj = &dia;
+
+  eng::Object& period = world().create("PeriodEvent");
+  MakeWidget<Label>(period, "Contents/Scroll View/ItemGrid/Row/EventTermsContents");
+  ui().PeriodEventObj = &period;
+  ui().periodeventindex = "2";
+  GDM::rankingeventschedule.Set(2, Idx(Schedule::index), "2");
+  GDM::rankingeventschedule.Set(2, Idx(Schedule::enddate), "2026-03-22");
+
+  Texts({{"PB_TEXT_DAILYSCHEDULE_TENT", "Tent"}});
+  eng::Object& schedule = world().create("DailySchedule");
+  MakeWidget<Label>(schedule, "DailyScheduleScrollView/Grid/TentBox/TimeText").set_text(DateTimeText(now + 90));
+  MakeWidget<Label>(schedule, "DailyScheduleScrollView/Grid/TentBox/ScheduleText");
+  MakeWidget<Label>(schedule, "DailyScheduleScrollView/Grid/TentBox/BtnStat");
+  ui().DailyScheduleObj = &schedule;
+
+  ui().updateforsec();
+  EXPECT_EQ(LabelAt(mail, list + "A/residual/Time"), "3 d 02:00:00");
+  EXPECT_EQ(LabelAt(mail, list + "B/residual/Time"), "05:00:00");
+  EXPECT_EQ(LabelAt(mail, list + "C/residual/Time"), "kept") << "rows without an end are left";
+  EXPECT_EQ(LabelAt(daily, "NormalScroll/Grid/Row/remaintime/Label"), "02:30:00");
+  EXPECT_EQ(LabelAt(dia, "NormalScroll/Grid2/Row/remaintime/Label"), "02:30:00");
+  EXPECT_EQ(LabelAt(period, "Contents/Scroll View/ItemGrid/Row/EventTermsContents"), "98:29:59");
+  EXPECT_EQ(LabelAt(schedule, "DailyScheduleScrollView/Grid/TentBox/ScheduleText"), "Tent");
+  EXPECT_EQ(LabelAt(schedule, "DailyScheduleScrollView/Grid/TentBox/BtnStat"), "00:01:30");
+}
+
+TEST_F(Tick, EveryCountDownRunsTogetherWithoutErrors) {
+  test_support::OpenCountdownScene(ui(), game(), tables, DeviceTime());
+  test_support::RestartCountdownGauges(ui());
+  Mark();
+  advance(2.5f);
+  EXPECT_NE(LabelAt(*ui().adventureobj.get(), "IcePiece/Time"), "");
+  EXPECT_NE(LabelAt(*ui().guildobj.get(), "GuildLobby/Skill/Scroll/Grid/Row0/Label"), "");
+  EXPECT_NE(LabelAt(*ui().StudyRoomObj.get(), "GirlList/Grid/Study_item1/Girl/Time"), "");
+  EXPECT_NE(LabelAt(*ui().LobbyrankingeventBanner.get(), "Hunting/NormalTime/EventRemainingTime "), "");
+  EXPECT_FALSE(ui().isdategage) << "the date gauge ran to its end";
+  for (const std::string& request : Requests()) {
+    EXPECT_TRUE(request.rfind("4,", 0) == 0 || request == "307,,") << "nothing expired: " << request;
+  }
+}
+
+}  // namespace

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <string>
 
 #include "game/client/sound/sound_type.h"
 
@@ -15,4 +16,7 @@ class GameManagerGirlsPart {
   std::deque<callgirl> callgirlQueue;
   std::deque<int32_t> daterewardQueue;
   SoundType showCallGirlVoice = SoundType::GirlVoice_Start;
+
+  // Seam: the detail popup of a newly won girl (`SearchChoice_Girldetail`).
+  void showcallgirl(int32_t girlid, int32_t level, std::string title);
 };

@@ -36,4 +36,13 @@ class ProcessButtonGirlsPart {
   int32_t iSelectMythGroup = 1;
   std::vector<int32_t> girlevolutionlistindex, girlUpgradeList;
   int32_t testgirlbuttonindex = 1;
+  // The girl detail's reaction cover is open.
+  bool GirlReactionCoverOpened = false;
+
+  // Seams: the builds of the girl screens (the screen switch calls them by state).
+  eng::Object* Build_searching(std::string actionvalue);
+  eng::Object* Build_girldetail(std::string actionvalue);
+  eng::Object* Build_date(std::string actionvalue);
+  eng::Object* Build_searchchoice(std::string actionvalue);
+  eng::Object* Build_GirlMyth(std::string actionvalue);
 };

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "game/ui/process_button_fwd.h"
@@ -12,6 +13,12 @@
 // the operations the shared screens call.
 class ProcessButtonGuildPart {
  public:
+  enum class guildmenu : int32_t {
+    none = 0, guildmission = 1, guildstore = 2, guilddungeon = 3, guildranking = 4, guildskill_passive = 5,
+    guildskill_active = 6, GuildLobby = 7, GuildMember = 8, GuildCharge = 9, GuildEmblem = 10,
+  };
+  friend constexpr std::string_view ui_enum_name(guildmenu) { return "ProcessButton::guildmenu"; }
+
   // Chat channels shown ("1") or hidden, and the lines read so far by line number.
   std::string ServerChatFlag = "1", GuildChatFlag = "1", MysteryShareChatFlag = "1",
               MysteryShareChatFlagFirst = "1";
@@ -34,6 +41,14 @@ class ProcessButtonGuildPart {
   // Seams.
   void OpenChat(int32_t mode);
   void UpdatePostboxList();
+  // Opens a guild sub-menu (`none`: the guild lobby itself) with the click sound.
+  void openguildmenu(guildmenu menu, bool tween);
+  // Sets the guild and daily-donation red dots from today's donation.
+  void UpdateGuildDailyDonateRedPoint();
+
+  // Seams: the builds of the guild and mail screens (the screen switch calls them by state).
+  eng::Object* Build_Guild(std::string actionvalue);
+  eng::Object* Build_Fedex(std::string actionvalue);
 
   static void BindHandlers(eng::ui::Handlers<ProcessButton>& table);
 };

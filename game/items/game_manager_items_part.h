@@ -42,4 +42,7 @@ class GameManagerItemsPart {
   std::map<int32_t, std::string> ShowMap;
   int32_t iShowSelect = 0;
   int32_t iSelectCheck = 0;
+
+  // Seam: refreshes the girls of the player's slots.
+  void UpdateMySlotGirlInfo();
 };

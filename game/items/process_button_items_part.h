@@ -5,6 +5,10 @@
 #include <string>
 #include <vector>
 
+namespace eng {
+class Object;
+}
+
 // The inventory and equipment part of the UI controller: selections of item upgrade,
 // disassembly, the chaos cube, costumes and accessories.
 class ProcessButtonItemsPart {
@@ -26,4 +30,17 @@ class ProcessButtonItemsPart {
   std::vector<int32_t> listAccessoryEnchant, SeletedDisassembleAccessory, ShowingDisassembleAccessory;
   int32_t iGradFilter = 4;
   std::string LastGradeType = "0";
+  // The found-girl list's grade filter: "1" all, "4" to "7" one grade.
+  std::string invenGirlFilterType = "1";
+  int32_t invenItemFilterType = 0;
+  int32_t invenMemoryFilterType = 0;
+
+  // Seams: the builds of the inventory screens (the screen switch calls them by state).
+  eng::Object* Build_relation(std::string actionvalue);
+  eng::Object* Build_item(std::string actionvalue);
+  eng::Object* Build_item2(std::string actionvalue);
+  eng::Object* Build_memorypieces(std::string actionvalue);
+  eng::Object* Build_illustration(std::string actionvalue);
+  eng::Object* Build_ChaosCube(std::string actionvalue);
+  eng::Object* Build_Title(std::string actionvalue);
 };

@@ -4,4 +4,7 @@
 void ProcessButtonLobbyPart::BindHandlers(eng::ui::Handlers<ProcessButton>& t) {
   t.add<&ProcessButton::OpenMyPower>("OpenMyPower");
   t.add<&ProcessButton::SetupLogout>("SetupLogout");
+  t.add<&ProcessButton::maingirlmentrefresh>("maingirlmentrefresh");
+  t.add<&ProcessButton::ClickMainGirlPresent>("ClickMainGirlPresent");
+  t.add<&ProcessButton::GoToSupply>("GoToSupply");
 }

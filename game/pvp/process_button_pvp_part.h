@@ -4,6 +4,10 @@
 #include <map>
 #include <string>
 
+namespace eng {
+class Object;
+}
+
 // The PvP and ranking part of the UI controller: list pages, rewards and the player's rank.
 class ProcessButtonPvpPart {
  public:
@@ -19,4 +23,15 @@ class ProcessButtonPvpPart {
   std::map<std::string, std::string> hallofFameList, hallofFameLegendList;
   // The player's ranking points, as the user data gives them.
   int64_t mytotalpoint = 0;
+
+  // Seams: the builds of the PvP and ranking screens (the screen switch calls them by state).
+  eng::Object* Build_ranking(std::string actionvalue);
+  eng::Object* Build_pvplobby(std::string actionvalue);
+  eng::Object* Build_CombatSelect(std::string actionvalue);
+  eng::Object* Build_pvpTotalLobby(std::string actionvalue);
+  eng::Object* Build_HallofFame(std::string actionvalue);
+  eng::Object* Build_OnePunchRanking(std::string actionvalue);
+  eng::Object* Build_OnePunchRankingReward(std::string actionvalue);
+  eng::Object* Build_OnePunchSelectGirl(std::string actionvalue);
+  eng::Object* Build_Contest(std::string actionvalue);
 };

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "game/shop/purchase_event.h"
+
 #include "game/ui/process_button_fwd.h"
 
 // The shops and packages part of the UI controller: store and package working data, and
@@ -17,6 +19,8 @@ class ProcessButtonShopPart {
   std::string diaPackageIndex = "1";
   std::map<int32_t, bool> playFlag_purchaseFX, playFlag_packageFX;
   std::vector<std::string> LobbypackageList;
+  // The summon store's sale list, as the server last sent it.
+  std::string VipStoreSalingList;
 
   // Seams.
   void OpenVipBounsRewardInfo();
@@ -24,7 +28,56 @@ class ProcessButtonShopPart {
   void UpdateVipTotalCrystal();
   void SetEventContent();
   void loadstore(int32_t tab);
+  // Shows that sub-tab of the normal store.
+  void changestoretab(int32_t tab);
   void closevipgrade_openvipgetgirl(int32_t viplevel, int32_t girlLevel);
+  // The purchase-event popup due on lobby entry; one kind's popup; closing one or all.
+  void OpenPurchaseEvent();
+  void OpenPurchaseEventSelect(PurchaseEvent kind, std::string packageData);
+  void ClosePurchaseEvent(PurchaseEvent kind);
+  void ClosePurchaseEventAll();
+  // Asks for the daily-charge continuity of the current daily-charge key.
+  void GetDailyChargeContinuity();
+
+  // Seams: the builds of the store and package screens (the screen switch calls them by state).
+  eng::Object* Build_store(std::string actionvalue);
+  eng::Object* Build_vipstore(std::string actionvalue);
+  eng::Object* Build_darkstonestore(std::string actionvalue);
+  eng::Object* Build_dailypackage(std::string actionvalue);
+  eng::Object* Build_diapackage(std::string actionvalue);
+  eng::Object* Build_monthevent(std::string actionvalue);
+  eng::Object* Build_montheventS(std::string actionvalue);
+  eng::Object* Build_firstcharge(std::string actionvalue);
+  eng::Object* Build_GoodPantiPackage(std::string actionvalue);
+  eng::Object* Build_BadPantiPackage(std::string actionvalue);
+  eng::Object* Build_StrongPantiPackage(std::string actionvalue);
+  eng::Object* Build_LunchPackage(std::string actionvalue);
+  eng::Object* Build_RealPantiPackage(std::string actionvalue);
+  eng::Object* Build_RamenPackage(std::string actionvalue);
+  eng::Object* Build_UdonPackage(std::string actionvalue);
+  eng::Object* Build_dailyPantiPackage(std::string actionvalue);
+  eng::Object* Build_ThanksgivingPackage(std::string actionvalue);
+  eng::Object* Build_vipGradeStore(std::string actionvalue);
+  eng::Object* Build_chaoscubepackage(std::string actionvalue);
+  eng::Object* Build_AmericanoCoupon(std::string actionvalue);
+  eng::Object* Build_AdminPackage(std::string actionvalue);
+  eng::Object* Build_PurePantiPackage(std::string actionvalue);
+  eng::Object* Build_pointStore(std::string actionvalue);
+  eng::Object* Build_TPantiPackage(std::string actionvalue);
+  eng::Object* Build_PeperoPackage(std::string actionvalue);
+  eng::Object* Build_SilverPantiPackage(std::string actionvalue);
+  eng::Object* Build_MiniPantiPackage(std::string actionvalue);
+  eng::Object* Build_CubeDiscount(std::string actionvalue);
+  eng::Object* Build_ResetPackage(std::string actionvalue);
+  eng::Object* Build_AlwaysPackage(std::string actionvalue);
+  eng::Object* Build_CopperPantiPackage(std::string actionvalue);
+  eng::Object* Build_RotationPackage(std::string actionvalue);
+  eng::Object* Build_PowerMonthPackage(std::string actionvalue);
+  eng::Object* Build_SubEventRotationPackage(std::string actionvalue);
+  eng::Object* Build_PackageStore(std::string actionvalue);
+  eng::Object* Build_GrowthPowerPackage(std::string actionvalue);
+  eng::Object* Build_ZeroPackageDia(std::string actionvalue);
+  eng::Object* Build_ZeroPackageCash(std::string actionvalue);
 
   static void BindHandlers(eng::ui::Handlers<ProcessButton>& table);
 };

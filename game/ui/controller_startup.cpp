@@ -99,7 +99,8 @@ eng::Object* ProcessButtonCorePart::GetPrefabsBase(std::string_view path, bool g
 void ProcessButtonCorePart::UpdateUI(std::string_view name, bool flag) {
   UIManager* root = UIManager::instance.get();
   if (root == nullptr || name == "Main") return;
-  SetActive(root->object().find(name), flag);
+  // The stage builds the root's children; one it lacks is nothing to switch.
+  SetActive(root->object().try_find(name), flag);
 }
 
 void ProcessButtonCorePart::objsetactive(eng::ui::ObjectRef obj, bool flag, bool clickSound, eng::ui::ObjectRef tween) {

@@ -10,6 +10,7 @@
 #include "game/lobby/process_button_lobby_part.h"
 #include "game/pvp/process_button_pvp_part.h"
 #include "game/shop/process_button_shop_part.h"
+#include "game/ui/process_button_ask_part.h"
 #include "game/ui/process_button_click_part.h"
 #include "game/ui/process_button_content_part.h"
 #include "game/ui/process_button_core_part.h"
@@ -45,6 +46,7 @@ class ProcessButton : public eng::Behaviour,
                       public ProcessButtonContentPart,
                       public ProcessButtonFramePart,
                       public ProcessButtonWaitingPart,
+                      public ProcessButtonAskPart,
                       public ProcessButtonLobbyPart,
                       public ProcessButtonGirlsPart,
                       public ProcessButtonItemsPart,

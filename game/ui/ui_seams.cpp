@@ -3,56 +3,10 @@
 #include <string>
 
 #include "engine/core/log.h"
+#include "engine/core/object.h"
 #include "game/data/player/slot_array.h"
 #include "game/net/game_manager.h"
 #include "game/ui/process_button.h"
-
-void ProcessButtonSwitchPart::ChangeUI(UI_STATE state, std::string actionvalue) {
-  eng::log_debug("seam ProcessButton::ChangeUI({}, \"{}\")", Idx(state), actionvalue);
-}
-
-void ProcessButtonSwitchPart::DelayChangeUI(UI_STATE state, float time, std::string actionvalue) {
-  eng::log_debug("seam ProcessButton::DelayChangeUI({}, {}, \"{}\")", Idx(state), time, actionvalue);
-}
-
-void ProcessButtonSwitchPart::delayChangeUI(eng::ui::ObjectRef /*clicked*/, UI_STATE state,
-                                            std::string actionvalue) {
-  eng::log_debug("seam ProcessButton::delayChangeUI({}, \"{}\")", Idx(state), actionvalue);
-}
-
-void ProcessButtonSwitchPart::changeMenu(ProcessButtonCorePart::eMenuTap tab) {
-  eng::log_debug("seam ProcessButton::changeMenu({})", Idx(tab));
-}
-
-void ProcessButtonNavigationPart::BT_Lobby() { eng::log_debug("seam ProcessButton::BT_Lobby()"); }
-void ProcessButtonNavigationPart::BT_relation() { eng::log_debug("seam ProcessButton::BT_relation()"); }
-void ProcessButtonNavigationPart::BT_item() { eng::log_debug("seam ProcessButton::BT_item()"); }
-void ProcessButtonNavigationPart::BT_upgrade() { eng::log_debug("seam ProcessButton::BT_upgrade()"); }
-void ProcessButtonNavigationPart::BT_rebirth(std::string value) {
-  eng::log_debug("seam ProcessButton::BT_rebirth(\"{}\")", value);
-}
-
-void ProcessButtonRequestPart::sendtotalpacket3(Totalpacket_type type, std::string value, std::string value2,
-                                                std::string value3, bool /*sound*/) {
-  eng::log_debug("seam ProcessButton::sendtotalpacket3({}, \"{}\", \"{}\", \"{}\")", Idx(type), value, value2,
-                 value3);
-}
-
-void ProcessButtonRequestPart::sendtotalpacket(Totalpacket_type type, std::string value, std::string value2,
-                                               bool /*sound*/) {
-  eng::log_debug("seam ProcessButton::sendtotalpacket({}, \"{}\", \"{}\")", Idx(type), value, value2);
-}
-
-void ProcessButtonRequestPart::sendtotalpacketString(Totalpacket_type type, std::string value, std::string value2,
-                                                     std::string value3) {
-  eng::log_debug("seam ProcessButton::sendtotalpacketString({}, \"{}\", \"{}\", \"{}\")", Idx(type), value,
-                 value2, value3);
-}
-
-int64_t ProcessButtonContentPart::userintdata(PlayerSlotKinds::ST_characterdata_int index) {
-  eng::log_debug("seam ProcessButton::userintdata({})", Idx(index));
-  return 0;
-}
 
 std::string ProcessButtonContentPart::GetContentsOnOffData(PlayerContentKinds::ContentsOnOffCategories category) {
   eng::log_debug("seam ProcessButton::GetContentsOnOffData({})", Idx(category));
@@ -61,11 +15,27 @@ std::string ProcessButtonContentPart::GetContentsOnOffData(PlayerContentKinds::C
 
 void ProcessButtonRedPointPart::updateredpoint() { eng::log_debug("seam ProcessButton::updateredpoint()"); }
 
+bool ProcessButtonRedPointPart::CheckPremiumPackageReddot() {
+  eng::log_debug("seam ProcessButton::CheckPremiumPackageReddot()");
+  return false;
+}
+
 void ProcessButtonFramePart::UpdateTutorialEffect(ProcessButtonCorePart::UI_STATE state) {
   eng::log_debug("seam ProcessButton::UpdateTutorialEffect({})", Idx(state));
 }
 
 void ProcessButtonFramePart::offauto() { eng::log_debug("seam ProcessButton::offauto()"); }
+
+void ProcessButtonAskPart::askpopup(eng::ui::ObjectRef obj, eAskType asktype, std::string param, bool bSound,
+                                    float time) {
+  eng::log_debug("seam ProcessButton::askpopup({}, {}, \"{}\", {}, {})", obj ? obj.get()->name() : "none",
+                 Idx(asktype), param, bSound, time);
+}
+
+void ProcessButtonAskPart::askpopupcheck(eng::ui::ObjectRef obj, eAskType asktype, std::string param) {
+  eng::log_debug("seam ProcessButton::askpopupcheck({}, {}, \"{}\")", obj ? obj.get()->name() : "none", Idx(asktype),
+                 param);
+}
 
 void GameManagerRewardPart::SetSpriteAndNameForReactionReward(std::string stdType, std::string stdVal,
                                                               eng::Object* /*Obj*/, eng::Object* /*ObjName*/,
@@ -73,4 +43,13 @@ void GameManagerRewardPart::SetSpriteAndNameForReactionReward(std::string stdTyp
                                                               ProcessButtonCorePart::UI_STATE currentState) {
   eng::log_debug("seam GameManager::SetSpriteAndNameForReactionReward(\"{}\", \"{}\", {}, {})", stdType, stdVal,
                  bGoodsName, Idx(currentState));
+}
+
+void GameManagerRewardPart::GetTypeReward(std::string stdType, std::string stdVal, eng::Object* Obj,
+                                          eng::Object* /*ObjName*/, eng::Object* /*uiButton*/,
+                                          eng::Object* /*uiLabel*/, ProcessButtonCorePart::UI_STATE currentState,
+                                          std::string actionValue, eng::Object* /*slotObj*/, bool bNameAddValue,
+                                          bool bLabelAddValue) {
+  eng::log_debug("seam GameManager::GetTypeReward(\"{}\", \"{}\", {}, {}, \"{}\", {}, {})", stdType, stdVal,
+                 Obj != nullptr ? Obj->name() : "none", Idx(currentState), actionValue, bNameAddValue, bLabelAddValue);
 }

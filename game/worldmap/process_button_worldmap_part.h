@@ -8,9 +8,7 @@
 
 #include "engine/core/handle.h"
 
-namespace eng {
-class Object;
-}
+#include "game/ui/process_button_fwd.h"
 
 // The world map part of the UI controller: adventure, picnic tents and dungeon working data.
 class ProcessButtonWorldmapPart {
@@ -29,4 +27,30 @@ class ProcessButtonWorldmapPart {
   std::map<int32_t, bool> legenddungeonEndturn, legenddungeonItemUseable;
   std::string useDimentionCrackCount = "1";
   int32_t rewardRemainCount = -1;
+  // The second value of the picnic attack whose count-down runs; empty when none.
+  std::string picnicAttackEffectOn;
+
+  // Seams.
+  // Asks for the red points the world map shows; the guild-dungeon one and all of them.
+  void GetWorldMapForRedPoint();
+  void updateWorldMapRedPoint();
+  // Sends the mail red-point request.
+  void GetPostboxRedPoint();
+  void updategirldateprice();
+  // The daily-schedule tab's handler.
+  void SendDailyScheduleInfo();
+
+  // Seams: the builds of the world-map screens (the screen switch calls them by state).
+  eng::Object* Build_adventure(std::string actionvalue);
+  eng::Object* Build_DimentionCrack(std::string actionvalue);
+  eng::Object* Build_LegendGirlDungeonMenu(std::string actionvalue);
+  eng::Object* Build_SpecialGirlEvent(std::string actionvalue);
+  eng::Object* Build_HanRiverPicnicMain(std::string actionvalue);
+  eng::Object* Build_WorldMap(std::string actionvalue);
+  eng::Object* Build_DirtyFightPvP(std::string actionvalue);
+  eng::Object* Build_mysteryDungeon(std::string actionvalue);
+  eng::Object* Build_DirtyFightTotalEnter(std::string actionvalue);
+  eng::Object* Build_costumeStore(std::string actionvalue);
+
+  static void BindHandlers(eng::ui::Handlers<ProcessButton>& table);
 };

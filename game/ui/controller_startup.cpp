@@ -4,12 +4,14 @@
 #include "engine/core/log.h"
 #include "engine/core/object.h"
 #include "engine/core/world.h"
+#include "engine/ui/handlers.h"
 #include "engine/ui/tween.h"
 #include "game/client/back_key_manager.h"
 #include "game/client/resources/resource_loader.h"
 #include "game/client/sound/sound_manager.h"
 #include "game/client/ui_manager.h"
 #include "game/client/util.h"
+#include "game/client/widgets/girl_picture.h"
 #include "game/client/web_links.h"
 #include "game/net/game_manager.h"
 #include "game/ui/process_button.h"
@@ -149,6 +151,8 @@ void ProcessButtonCorePart::OnMain(bool /*flag*/) {}
 
 void ProcessButtonCorePart::StartUpWiring() {
   ProcessButton& self = ControllerOf(*this);
+  // The lobby's "Girl/Girl" carries the girl picture behaviour, which its template adds by name.
+  eng::ui::handlers<SetGirlTexture>();
   for (size_t i = 0; i < MainUIObj.size(); ++i) MainUIObj[i] = GetPrefabs(kMainUIPaths[i]);
   for (auto& root : MainUIObj) SetActive(root.get(), false);
   eng::Object* lobby = MainUIObj[static_cast<size_t>(eMainUI::lobby)].get();

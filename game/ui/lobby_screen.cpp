@@ -125,7 +125,7 @@ void ProcessButtonSwitchPart::BuildLobby() {
     if (!self.changenicknameobj.alive()) {
       self.changenicknameobj = self.GetPrefabs("Option/changenickname");
       if (eng::Object* popup = self.changenicknameobj.get()) {
-        self.AddOnClickEvent(popup->find("Input/button (1)"), "askpopupcheck", eng::ui::ObjectRef{},
+        self.AddOnClickEvent(popup->find("Input/button (1)"), "askpopupcheck", eng::ui::Arg{},
                              ProcessButton::eAskType::nickname, std::string());
       }
       NetworkManager::instance().SendPacket(PACKETTYPE::PT_GET_SET_NICK_UNIQUE_AUTO);
@@ -149,8 +149,8 @@ void ProcessButtonSwitchPart::BuildLobby() {
   }
 
   if (lobby != nullptr) {
-    self.AddOnClickEvent(lobby->find("Mission"), "ClickMission", eng::ui::ObjectRef{}, false);
-    self.AddOnClickEvent(lobby->find("SuddenMission/button"), "ClickMission", eng::ui::ObjectRef{}, true);
+    self.AddOnClickEvent(lobby->find("Mission"), "ClickMission", eng::ui::Arg{}, false);
+    self.AddOnClickEvent(lobby->find("SuddenMission/button"), "ClickMission", eng::ui::Arg{}, true);
     self.AddOnClickEvent(lobby->find("Rank"), "ChangeUIWithSound", UI_STATE::ranking, SoundType::SE_ButtonClick);
     if (auto* girl = lobby->find<eng::ui::Button>("Girl")) {
       girl->on_click().clear();
@@ -233,7 +233,7 @@ void ProcessButtonSwitchPart::OpenLobbyPopup() {
   if (lobby == nullptr) return;
   if (auto* exit = lobby->find<eng::ui::Button>("ExitButton")) {
     exit->on_click().clear();
-    self.AddOnClickEvent(&exit->object(), "askpopup", eng::ui::ObjectRef{}, ProcessButton::eAskType::exitgame,
+    self.AddOnClickEvent(&exit->object(), "askpopup", eng::ui::Arg{}, ProcessButton::eAskType::exitgame,
                          std::string());
     BackKeyManager::SetBackKeyAction(&exit->object());
   }

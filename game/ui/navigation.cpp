@@ -185,6 +185,8 @@ void ProcessButtonNavigationPart::OnClickTitleDefenseReward() {
   ProcessButton& self = ControllerOf(*this);
   using Col = GameDataManager::titleDefenseRewardTemplate_;
   Play(SoundType::Button12);
+  // A popup left open under a new one could never be closed again.
+  if (eng::Object* old = self.TitleDefensePopUp.get()) old->destroy();
   self.TitleDefensePopUp = self.GetPrefabs("Reward/TitleDefensePopUp");
   eng::Object* popup = self.TitleDefensePopUp.get();
   if (popup == nullptr) return;
@@ -241,7 +243,7 @@ void ProcessButtonNavigationPart::OnCloseTitleRewardWindow() {
   if (eng::Object* popup = self.TitleDefensePopUp.get()) popup->destroy();
   if (eng::Object* event = self.rankingeventobj.get()) {
     eng::Object* close = event->find("Close");
-    self.AddOnClickEvent(close, "delayChangeUI", eng::ui::ObjectRef{}, UI_STATE::WorldMap);
+    self.AddOnClickEvent(close, "delayChangeUI", eng::ui::Arg{}, UI_STATE::WorldMap);
     BackKeyManager::SetBackKeyAction(close);
   }
 }

@@ -8,6 +8,7 @@
 #include "game/net/game_manager.h"
 #include "game/net/game_stage.h"
 #include "game/ui/process_button.h"
+#include "localserver/reply_script.h"
 #include "support/built_content.h"
 
 void GameStageFixture::SetUp() {
@@ -21,12 +22,16 @@ void GameStageFixture::SetUp() {
   FileManager::id = "user-1";
   FileManager::ServerID = "local1";
   TextManager::Instance().mLanguageIndex = 2;
+  // The peer's replies tell the server's time by the test's clock, so the server clock
+  // matches the device clock unless a test says otherwise.
+  localserver::SetReplyClock([] { return eng::world().wall_clock().now_unix() / eng::k_micros_per_second; });
   eng::services::ScriptedHttpClient* http = m_http.get();
   world().add_pre_frame_hook([http] { http->poll(); });
   if (m_startStage) StartStage();
 }
 
 void GameStageFixture::TearDown() {
+  localserver::SetReplyClock({});
   m_platform.reset();
   test_support::ReleaseBuiltContent();
   GameDataManager::ResetForTesting();

@@ -15,6 +15,7 @@
 #include "game/client/web_links.h"
 #include "game/net/game_manager.h"
 #include "game/ui/process_button.h"
+#include "game/ui/ui_text.h"
 
 namespace {
 
@@ -65,6 +66,7 @@ void SetActive(eng::Object* obj, bool active) {
 }  // namespace
 
 eng::Object* ProcessButtonCorePart::GetPrefabs(std::string_view path) {
+  if (!ui::IsContentKey(path, "UI template")) return nullptr;
   UIManager* root = UIManager::instance.get();
   eng::Object* base = root != nullptr ? root->object().find("base") : nullptr;
   if (base == nullptr) {
@@ -76,6 +78,7 @@ eng::Object* ProcessButtonCorePart::GetPrefabs(std::string_view path) {
 
 eng::Object* ProcessButtonCorePart::GetPrefabsBase(std::string_view path, eng::Object* parent, bool gridItem) {
   const std::string full = gridItem ? "gridItems/" + std::string(path) : std::string(path);
+  if (!ui::IsContentKey(full, "UI template")) return nullptr;
   if (parent == nullptr) {
     eng::log_error("UI template \"{}\": no parent to put it under", full);
     return nullptr;
@@ -85,6 +88,7 @@ eng::Object* ProcessButtonCorePart::GetPrefabsBase(std::string_view path, eng::O
 
 eng::Object* ProcessButtonCorePart::GetPrefabsBase(std::string_view path, bool gridItem) {
   const std::string full = gridItem ? "gridItems/" + std::string(path) : std::string(path);
+  if (!ui::IsContentKey(full, "UI template")) return nullptr;
   // A root object: built under a scratch root, then moved out of it with its own transform.
   eng::Object& scratch = eng::world().create("[template]");
   eng::Object* obj = ResourceLoader::InstantiatePrefab(full, scratch);

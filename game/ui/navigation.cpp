@@ -50,6 +50,8 @@ void ProcessButtonNavigationPart::ChangeUIWithSound(UI_STATE state, SoundType so
 
 void ProcessButtonNavigationPart::ChangeUIVia(UI_STATE via, UI_STATE target) {
   ProcessButton& self = ControllerOf(*this);
+  // What a switch to `via` would have recorded, without its build.
+  self.RememberShownState();
   self.curUIState = via;
   self.ChangeUI(target, "");
 }

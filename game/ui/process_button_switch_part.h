@@ -24,6 +24,9 @@ class ProcessButtonSwitchPart {
   // The switch with the given case in place of the table's (null: no build); `ChangeUI`
   // runs it with the table's case. Tests drive it with cases of their own.
   void SwitchUI(UI_STATE state, const UIStateCase* entry, std::string actionvalue);
+  // The shown state becomes `LastUIState`; the store shown twice in a row gives the lobby
+  // instead, so that closing the store never leads back to it.
+  void RememberShownState();
   // `ChangeUI` after `time` seconds (0: the next frame).
   void DelayChangeUI(UI_STATE state, float time, std::string actionvalue);
   eng::Routine delaymenuui(float time, UI_STATE state, std::string actionvalue);

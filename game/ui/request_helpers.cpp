@@ -247,7 +247,7 @@ eng::Routine ProcessButtonRequestPart::_delayPicnicAttackSendTotalPacket(float t
   self.picnicAttackEffectOn.clear();
   NetworkManager::instance().SendPacket(PACKETTYPE::PT_Totalpacket, std::to_string(Idx(type)),
                                         WithoutCommas(std::move(value), type), WithoutCommas(std::move(value2), type));
-  countDown.get()->destroy();
+  if (eng::Object* popup = countDown.get()) popup->destroy();
 }
 
 eng::Routine ProcessButtonRequestPart::_delayDirtyFightSendTotalPacketAfterAttack(
@@ -269,6 +269,8 @@ eng::Routine ProcessButtonRequestPart::DuelAttack(bool total, float time, eng::u
                                                   Totalpacket_type type, std::string girlUIIndex,
                                                   std::string girlIndex) {
   ProcessButton& self = ControllerOf(*this);
+  // A screen that opens with the attack is there one frame later; the routine follows it.
+  if (!(total ? self.DirtyFightTotalPvPObj : self.DirtyFightPvPObj).alive()) co_await eng::next_frame();
   const eng::Handle<eng::Object> screen = total ? self.DirtyFightTotalPvPObj : self.DirtyFightPvPObj;
   // The duel hands over to a battle on its screen; once the screen is gone there is no
   // duel to run, so the routine ends there.
@@ -277,7 +279,6 @@ eng::Routine ProcessButtonRequestPart::DuelAttack(bool total, float time, eng::u
     eng::log_debug("ProcessButton: duel attack {} dropped, its screen was closed", Idx(type));
     return true;
   };
-  if (!screen.alive()) co_await eng::next_frame();
   if (gone()) co_return;
   if (type == (total ? T::attackdirtyTotalpvp : T::attackdirtypvp)) {
     Restart<eng::ui::TweenPosition>(myTweener.get());

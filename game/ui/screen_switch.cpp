@@ -65,8 +65,7 @@ void ProcessButtonSwitchPart::SwitchUI(UI_STATE state, const UIStateCase* entry,
   self.DestroyObjects();
   self.inititemupgrade();
 
-  const bool storeTwice = self.curUIState == UI_STATE::store && self.LastUIState == UI_STATE::store;
-  self.LastUIState = storeTwice ? UI_STATE::lobby : self.curUIState;
+  RememberShownState();
 
   if (entry != nullptr) {
     if (entry->lobbyRecheck != nullptr) self.*(entry->lobbyRecheck) = false;
@@ -78,6 +77,12 @@ void ProcessButtonSwitchPart::SwitchUI(UI_STATE state, const UIStateCase* entry,
     if (serial != uiSwitchSerial) return;
   }
   self.curUIState = state;
+}
+
+void ProcessButtonSwitchPart::RememberShownState() {
+  ProcessButton& self = ControllerOf(*this);
+  const bool storeTwice = self.curUIState == UI_STATE::store && self.LastUIState == UI_STATE::store;
+  self.LastUIState = storeTwice ? UI_STATE::lobby : self.curUIState;
 }
 
 void ProcessButtonSwitchPart::DelayChangeUI(UI_STATE state, float time, std::string actionvalue) {

@@ -169,10 +169,6 @@ const UIStateCase* FindUIStateCase(ProcessButtonCorePart::UI_STATE state) {
   return &kCases[static_cast<std::size_t>(n - 1)];
 }
 
-}  // namespace ui
-
-namespace ui {
-
 eng::Object* BuildSeam(std::string_view name, const std::string& actionvalue) {
   eng::log_debug("seam ProcessButton::{}(\"{}\")", name, actionvalue);
   return nullptr;

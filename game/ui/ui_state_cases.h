@@ -2,7 +2,6 @@
 
 #include <span>
 #include <string>
-#include <string>
 #include <string_view>
 
 #include "game/net/request_kinds.h"
@@ -33,10 +32,6 @@ namespace ui {
 std::span<const UIStateCase> UIStateCases();
 // The case of a state; null outside 1 to the last state.
 const UIStateCase* FindUIStateCase(ProcessButtonCorePart::UI_STATE state);
-
-}  // namespace ui
-
-namespace ui {
 
 // The body of a state's build that its feature has not built yet: only the seam's debug
 // line; it opens nothing.

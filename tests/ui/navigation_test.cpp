@@ -210,6 +210,15 @@ TEST_F(Navigation, LeavingTheWorldMapStoresItsPosition) {
   EXPECT_EQ(ui.curUIState, UI::HanRiverPicnicMain);
   EXPECT_EQ(ui.LastUIState, UI::HanRiverPicnicMain);
   EXPECT_EQ(Said("seam ProcessButton::Build_HanRiverPicnicMain"), 1);
+
+  // Into the store from the map, after the store: the map was shown last, so the store
+  // shown once is what the switch records (not the store-twice lobby).
+  openMap();
+  ui.curUIState = UI::WorldMap;
+  ui.LastUIState = UI::store;
+  ui.ChangeUIFromWorldMapPosition(UI::store);
+  EXPECT_EQ(ui.curUIState, UI::store);
+  EXPECT_EQ(ui.LastUIState, UI::store);
 }
 
 TEST_F(Navigation, TheSupplyClosesToTheLobbyOnceUnlessTheGuideMissionWaitsForIt) {

@@ -285,6 +285,12 @@ TEST_F(RequestHelpers, TheDuelAttackHandsOverToTheBattleWhileItsScreenLives) {
   ui.DirtyFightPvPObj.get()->destroy();
   advance(2);
   for (size_t i = lines; i < log_lines().size(); ++i) EXPECT_EQ(log_lines()[i].text.find("RunDirtyFight"), std::string::npos);
+
+  // A screen that opens just after the attack starts is waited for, one frame.
+  ui.start_routine(ui._delayDirtyFightSendTotalPacketAfterAttack(0.8f, {}, {}, {}, T::attackdirtypvp, "4", "6"));
+  ui.DirtyFightPvPObj = &world().create("Duel");
+  advance(1.5f);
+  EXPECT_TRUE(logged(eng::LogLevel::debug, "seam battlefieldDirtyFightPvP::RunDirtyFight(\"3\", \"6\")"));
   battlefieldDirtyFightPvP::instance = nullptr;
 }
 

@@ -15,6 +15,7 @@
 #include "game/ui/process_button.h"
 #include "game/ui/ui_state_cases.h"
 #include "support/game_stage_fixture.h"
+#include "support/ui_recorder.h"
 
 namespace {
 
@@ -235,13 +236,32 @@ TEST_F(ScreenSwitch, TheDelayedFormsSwitchOnALaterFrame) {
     EXPECT_EQ(sounds, c.sounds);
   }
 
-  // The first-charge state opens its offer over the shown screen and never switches.
-  sounds.clear();
-  ui.delayChangeUI({}, UI::firstcharge, "Destory");
-  step(3);
-  EXPECT_EQ(ui.curUIState, UI::facegram);
-  EXPECT_EQ(sounds, std::vector<int32_t>{108});
-  EXPECT_EQ(Said("seam ProcessButton::OpenPurchaseEventSelect(2, \"\")"), 1);
+  // The first-charge state opens its offer over the shown screen and never switches; its
+  // close returns to the lobby unless the caller asked it only to close ("Destory").
+  struct Offer {
+    std::string actionvalue;
+    std::string close;
+  } offers[] = {{"Destory", "ClosePurchaseEvent(enum PurchaseEvent 2)"},
+                {"", "ClosePurchaseEvent(enum PurchaseEvent 2); ChangeUIClick(enum ProcessButton::UI_STATE 10)"}};
+  for (const Offer& o : offers) {
+    SCOPED_TRACE(o.actionvalue);
+    // The shop's opening of the offer is a seam: the offer stands ready in its slot.
+    eng::Object& offer = world().create("FirstChargeOffer");
+    eng::Object& frame = offer.create_child("FirstCharge");
+    frame.create_child("Check");
+    frame.create_child("Close").add<eng::ui::Button>();
+    ui.PurchaseEventArray.emplace();
+    (*ui.PurchaseEventArray)[2] = &offer;
+    sounds.clear();
+    ui.delayChangeUI({}, UI::firstcharge, o.actionvalue);
+    step(3);
+    EXPECT_EQ(ui.curUIState, UI::facegram);
+    EXPECT_EQ(sounds, std::vector<int32_t>{108});
+    EXPECT_FALSE(offer.find("FirstCharge/Check")->active_self());
+    EXPECT_EQ(test_support::ClickBindings(offer.find("FirstCharge/Close")), o.close);
+    EXPECT_EQ(BackKeyManager::CurrentBackKeyAction(), offer.find("FirstCharge/Close"));
+  }
+  EXPECT_EQ(Said("seam ProcessButton::OpenPurchaseEventSelect(2, \"\")"), 2);
 
   ui.changeMenu(ProcessButton::eMenuTap::dailyReward);
   ui.changeMenu(ProcessButton::eMenuTap::store);

@@ -182,6 +182,25 @@ TEST_F(RequestHelpers, TheOtherChecksBySubKind) {
        },
        {"35,42,1,1", "33,42,2,1", "41,9,2,1"},
        {}},
+      {"a skill level-up plays the pressed skill's effect",
+       [&] {
+         eng::Object& state = world().create("GirlState");
+         eng::Object& grid = state.create_child("SkillTap").create_child("Scroll").create_child("Grid");
+         std::vector<eng::ui::ParticlePlayer*> effects;
+         for (int i = 0; i < 2; ++i) {
+           eng::Object& skill = grid.create_child("Skill" + std::to_string(i));
+           effects.push_back(&skill.create_child("button").create_child("PressEffect").add<eng::ui::ParticlePlayer>());
+         }
+         ui.girlstateobj = &state;
+         ui.sendtotalpacket3(T::girlstatelevelup, "5", "2", "1", false);
+         EXPECT_FALSE(effects[0]->playing());
+         EXPECT_TRUE(effects[1]->playing());
+         step(2);  // the reply, past the link's guard against a second press
+         ui.sendtotalpacket3(T::girlstatelevelup, "5", "2", "9", false);  // no such skill: sent all the same
+         state.destroy();
+       },
+       {"22,5,2,1", "22,5,2,9"},
+       {}},
       {"the start-choice girl is the chosen one",
        [&] {
          ui.choicegirlid = "4";

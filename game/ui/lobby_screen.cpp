@@ -271,8 +271,11 @@ void ProcessButtonSwitchPart::SetLobbyGirl(eng::Object& lobby) {
   }
   // An index that names no owned girl gives no id; both fall back to the default girl.
   if (girlId.empty() || girlId == "0") girlId = "30";
-  int32_t id = 0;
-  codec::ParseInt32(girlId, id);
+  int32_t id = 30;
+  if (!codec::ParseInt32(girlId, id)) {
+    eng::log_warning("ProcessButton: the main girl's id \"{}\" is not a number; the lobby shows girl 30", girlId);
+    id = 30;
+  }
   if (auto* setter = picture->get<SetGirlTexture>()) {
     setter->SetTexture(id, costume, true);
   } else {

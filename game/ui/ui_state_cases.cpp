@@ -11,9 +11,16 @@ namespace {
 using S = ProcessButtonCorePart::UI_STATE;
 using T = Totalpacket_type;
 
+template <class Part>
+Part PartOf(eng::Object* (Part::*)(std::string));
+
+// Calls a part's build on that part itself: through the controller, g++ 12 at -O2 sees the
+// base-class member pointer as type punning.
 template <auto Method>
 eng::Object* Run(ProcessButton& ui, std::string actionvalue) {
-  return (ui.*Method)(std::move(actionvalue));
+  using Part = decltype(PartOf(Method));
+  Part& part = ui;
+  return (part.*Method)(std::move(actionvalue));
 }
 
 constexpr UIStateCase Case(S state, UIStateCase::Build build, std::string_view backKey = {},

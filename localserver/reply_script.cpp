@@ -1,7 +1,11 @@
 #include "localserver/reply_script.h"
 
 #include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <ctime>
 #include <fstream>
+#include <mutex>
 #include <sstream>
 
 #include "localserver/form.h"
@@ -25,14 +29,77 @@ void Finish(std::optional<ReplyScript>& cur, ScriptParseResult& out) {
   cur.reset();
 }
 
+constexpr std::string_view kNow = "{now}";
+
+std::mutex& ClockMutex() {
+  static std::mutex mutex;
+  return mutex;
+}
+
+ReplyClock& Clock() {
+  static ReplyClock clock;
+  return clock;
+}
+
+int64_t SystemLocalNow() {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  using namespace std::chrono;
+  const sys_days date = year{local.tm_year + 1900} / month{unsigned(local.tm_mon + 1)} / day{unsigned(local.tm_mday)};
+  return date.time_since_epoch().count() * 86400LL + local.tm_hour * 3600LL + local.tm_min * 60LL + local.tm_sec;
+}
+
+int64_t ReplyNow() {
+  std::lock_guard lock(ClockMutex());
+  return Clock() ? Clock()() : SystemLocalNow();
+}
+
+void ExpandNow(std::string& text, const std::string& now) {
+  for (size_t at = text.find(kNow); at != std::string::npos; at = text.find(kNow, at + now.size())) {
+    text.replace(at, kNow.size(), now);
+  }
+}
+
 }  // namespace
 
+void SetReplyClock(ReplyClock clock) {
+  std::lock_guard lock(ClockMutex());
+  Clock() = std::move(clock);
+}
+
+std::string CivilTimeText(int64_t seconds) {
+  using namespace std::chrono;
+  const int64_t days = seconds >= 0 ? seconds / 86400 : (seconds - 86399) / 86400;
+  const int64_t rest = seconds - days * 86400;
+  const year_month_day ymd{sys_days{std::chrono::days{days}}};
+  char text[32];
+  std::snprintf(text, sizeof text, "%04d-%02u-%02u %02d:%02d:%02d", int(ymd.year()), unsigned(ymd.month()),
+                unsigned(ymd.day()), int(rest / 3600), int(rest / 60 % 60), int(rest % 60));
+  return text;
+}
+
 std::string ReplyScript::ReplyText() const {
-  if (body.empty()) return header;
-  std::string text = header + "|";
-  for (size_t i = 0; i < body.size(); ++i) {
-    if (i) text += '$';
-    text += body[i];
+  std::string text = Joined();
+  // The clock is read only for a reply that shows it.
+  if (text.find(kNow) != std::string::npos) ExpandNow(text, CivilTimeText(ReplyNow()));
+  return text;
+}
+
+std::string ReplyScript::ReplyText(int64_t now) const {
+  std::string text = Joined();
+  ExpandNow(text, CivilTimeText(now));
+  return text;
+}
+
+std::string ReplyScript::Joined() const {
+  std::string text = header;
+  if (!body.empty()) {
+    text += '|';
+    for (size_t i = 0; i < body.size(); ++i) {
+      if (i) text += '$';
+      text += body[i];
+    }
   }
   return text;
 }

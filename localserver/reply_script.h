@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -19,15 +21,32 @@ struct ReplyScript {
   std::optional<std::string> issue;  // auth key the game server expects after this reply
   std::string origin;                // "file:line", for log lines
 
+  // The reply as sent: header, then '|' and the body records joined by '$' when there are
+  // any. A "{now}" anywhere becomes the server's current time, "yyyy-MM-dd HH:mm:ss" in
+  // local civil time (the reply clock's), as the client reads the server's dates.
   std::string ReplyText() const;
+  // The same at a given time: seconds of civil time counted like Unix time.
+  std::string ReplyText(int64_t now) const;
   // Higher is more specific: a data prefix beats a sub-kind, which beats the kind alone.
   int Specificity() const;
+
+ private:
+  std::string Joined() const;
 };
 
 struct ScriptParseResult {
   std::vector<ReplyScript> scripts;
   std::vector<std::string> errors;  // "file:line: what", empty when the text is good
 };
+
+// What "{now}" reads: seconds of local civil time counted like Unix time. The default is
+// the machine's clock; a test peer may follow a test's clock instead. An empty function
+// restores the default. Safe from any thread.
+using ReplyClock = std::function<int64_t()>;
+void SetReplyClock(ReplyClock clock);
+
+// "yyyy-MM-dd HH:mm:ss" of seconds of civil time.
+std::string CivilTimeText(int64_t seconds);
 
 // Parses one script text; `origin` names it in errors.
 ScriptParseResult ParseReplyScripts(std::string_view text, const std::string& origin);

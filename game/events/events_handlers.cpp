@@ -1,4 +1,6 @@
 #include "engine/ui/handlers.h"
 #include "game/ui/process_button.h"
 
-void ProcessButtonEventsPart::BindHandlers(eng::ui::Handlers<ProcessButton>& /*t*/) {}
+void ProcessButtonEventsPart::BindHandlers(eng::ui::Handlers<ProcessButton>& t) {
+  t.add<&ProcessButton::ClickMission>("ClickMission");
+}

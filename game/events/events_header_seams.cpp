@@ -58,10 +58,6 @@ void GameManagerEventsHeaderPart::Header_rankingeventplayAll(const ReplyHeader& 
   eng::log_debug("seam GameManager::Header_rankingeventplayAll({})", header.Describe());
 }
 
-void GameManagerEventsHeaderPart::Header_rankingeventChecktimeEnter(const ReplyHeader& header) {
-  eng::log_debug("seam GameManager::Header_rankingeventChecktimeEnter({})", header.Describe());
-}
-
 void GameManagerEventsHeaderPart::Header_getSubRankingEvent(const ReplyHeader& header) {
   eng::log_debug("seam GameManager::Header_getSubRankingEvent({})", header.Describe());
 }

@@ -3,7 +3,8 @@
 #include "game/net/header/reply_header.h"
 
 // The reply header cases of events, missions and tutorials, routed here by `GameManager::ReceiveDataHeader`.
-// Seams: each body only writes a debug line naming itself until this feature is built.
+// Seams, except the event clock (events_headers.cpp): each body only writes a debug line
+// naming itself until this feature is built.
 class GameManagerEventsHeaderPart {
  public:
   void Header_PT_processtutorial(const ReplyHeader& header);  // `PACKETTYPE::PT_processtutorial` 17
@@ -20,6 +21,10 @@ class GameManagerEventsHeaderPart {
   void Header_PeriodEventRewardAll(const ReplyHeader& header);  // `Totalpacket_type::PeriodEventRewardAll` 188
   void Header_getUserMainEventDataForReddot(const ReplyHeader& header);  // `Totalpacket_type::getUserMainEventDataForReddot` 189
   void Header_rankingeventplayAll(const ReplyHeader& header);  // `Totalpacket_type::rankingeventplayAll` 199
+  // The event clock: the controller's `ServerTimeGap` (device time minus the server's time
+  // in field 4) and `rankingEventTimeCheck`, then the time check's answer for the screen
+  // that asked (field 3). A field 4 that is not a date and time, or a field 3 that is not
+  // a number, is logged and changes nothing.
   void Header_rankingeventChecktimeEnter(const ReplyHeader& header);  // `Totalpacket_type::rankingeventChecktimeEnter` 256
   void Header_getSubRankingEvent(const ReplyHeader& header);  // `Totalpacket_type::getSubRankingEvent` 295
   void Header_FAQ_Reddot(const ReplyHeader& header);  // `Totalpacket_type::FAQ_Reddot` 312

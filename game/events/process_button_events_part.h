@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/handle.h"
+#include "engine/ui/object_ref.h"
 #include "game/client/sound/sound_type.h"
 #include "game/data/game_data_manager.h"
 #include "game/ui/process_button_core_part.h"
@@ -27,8 +28,6 @@ class ProcessButtonEventsPart {
   bool isFirstTutorialFacegram = true;
   bool isFirstTutorialFedex = true;
   int32_t imagetutorialindex = 1;
-  // The step of the running tutorial that the next `ProcessTutorial` shows.
-  int32_t tutorialsubindex = 0;
   float imagetutorialmaxtime = 60;
   // The picture tutorial: its popup, the seconds on this page and in all, its page count.
   eng::Handle<eng::Object> imagetutorial;
@@ -60,6 +59,10 @@ class ProcessButtonEventsPart {
   std::string rankingeventschduleindex2;
   std::string rankingeventindex2;
   std::string rankingeventPackage2;
+  // The step within the running tutorial.
+  int32_t tutorialsubindex = 0;
+  // The girl chosen on the start-choice screen.
+  std::string choicegirlid;
 
   // Delayed mission refreshes still waiting.
   int32_t dailymissionClearCnt = 0;
@@ -79,6 +82,49 @@ class ProcessButtonEventsPart {
   // the last of them ends.
   void delayupdatemission(float time);
   void UpdateTutorialEffect_new(ProcessButtonCorePart::UI_STATE state);
+  void DelayStartTutorial(GameDataManager::TutorialType_ type, float delay, bool test);
+  void DelayOpenAttendanceReward(float delay, std::string reviewEvent);
+  // The start-choice girl popup of the first guide missions.
+  void updategamestartchoicegirl();
+  // Finds the running main ranking event in its schedule.
+  void SetRankingEvent1();
+  // Opens the mission window; bound by name.
+  void ClickMission(eng::ui::ObjectRef obj, bool trigger, bool keep, float delay);
+  // Closes the open notice and refreshes the notice list.
+  void UpdateNoticeMessage();
+  // The answer to a ranking-event time check: `marker` says which screen asked.
+  void rankingeventChecktime(int32_t marker, std::string serverTime);
+
+  // Seams: the builds of the event screens (the screen switch calls them by state).
+  eng::Object* Build_tutorial(std::string actionvalue);
+  eng::Object* Build_rankingevent(std::string actionvalue);
+  eng::Object* Build_rankingeventplay(std::string actionvalue);
+  eng::Object* Build_rankingeventreward(std::string actionvalue);
+  eng::Object* Build_rankingevent2(std::string actionvalue);
+  eng::Object* Build_rankingevent3(std::string actionvalue);
+  eng::Object* Build_rankingeventreward2(std::string actionvalue);
+  eng::Object* Build_rankingeventreward3(std::string actionvalue);
+  eng::Object* Build_PeriodEvent(std::string actionvalue);
+  eng::Object* Build_PeriodEventDetail(std::string actionvalue);
+  eng::Object* Build_rankingevent4(std::string actionvalue);
+  eng::Object* Build_rankingevent5(std::string actionvalue);
+  eng::Object* Build_rankingevent6(std::string actionvalue);
+  eng::Object* Build_rankingeventreward4(std::string actionvalue);
+  eng::Object* Build_rankingeventreward5(std::string actionvalue);
+  eng::Object* Build_rankingeventreward6(std::string actionvalue);
+  eng::Object* Build_subRankingEvent(std::string actionvalue);
+  eng::Object* Build_rankingevent7(std::string actionvalue);
+  eng::Object* Build_rankingeventreward7(std::string actionvalue);
+  eng::Object* Build_rankingevent8(std::string actionvalue);
+  eng::Object* Build_rankingeventreward8(std::string actionvalue);
+  eng::Object* Build_rankingevent9(std::string actionvalue);
+  eng::Object* Build_rankingeventreward9(std::string actionvalue);
+  eng::Object* Build_rankingevent10(std::string actionvalue);
+  eng::Object* Build_rankingeventreward10(std::string actionvalue);
+  eng::Object* Build_getSubRankingEvent(std::string actionvalue);
+  eng::Object* Build_FAQ(std::string actionvalue);
+  eng::Object* Build_AttendanceReward(std::string actionvalue);
+  eng::Object* Build_ServerOpenEvent(std::string actionvalue);
 
   static void BindHandlers(eng::ui::Handlers<ProcessButton>& table);
 };

@@ -19,10 +19,10 @@ class GameManagerGirlsPart {
   std::deque<int32_t> daterewardQueue;
   SoundType showCallGirlVoice = SoundType::GirlVoice_Start;
 
-  // Seam: the found-girl result popup of a girl with her level and a title text.
-  void showcallgirl(int32_t girlid, int32_t level, std::string title);
 
   // Seams: the reply records of the girl growth reactions, routed here by
   // `GameManager::ReceiveDataST`; each body only writes a debug line naming itself.
   RecordResult Record_girlstatereaction(const DataRecord& record);  // 120
+  // Seam: the detail popup of a newly won girl (`SearchChoice_Girldetail`).
+  void showcallgirl(int32_t girlid, int32_t level, std::string title);
 };

@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 #include "game/net/game_manager.h"
 #include "game/ui/process_button.h"
+#include "game/ui/ui_state_cases.h"
 
 void ProcessButtonGirlsPart::SendGetAllInventoryGirl(std::string grade) {
   eng::log_debug("seam ProcessButton::SendGetAllInventoryGirl(\"{}\")", grade);
@@ -45,3 +46,8 @@ void ProcessButtonGirlsPart::onclickautodate() { eng::log_debug("seam ProcessBut
 void ProcessButtonGirlsPart::OnSendSummonMythGirl(std::string group, std::string data) {
   eng::log_debug("seam ProcessButton::OnSendSummonMythGirl(\"{}\", \"{}\")", group, data);
 }
+eng::Object* ProcessButtonGirlsPart::Build_searching(std::string v) { return ui::BuildSeam("Build_searching", v); }
+eng::Object* ProcessButtonGirlsPart::Build_girldetail(std::string v) { return ui::BuildSeam("Build_girldetail", v); }
+eng::Object* ProcessButtonGirlsPart::Build_date(std::string v) { return ui::BuildSeam("Build_date", v); }
+eng::Object* ProcessButtonGirlsPart::Build_searchchoice(std::string v) { return ui::BuildSeam("Build_searchchoice", v); }
+eng::Object* ProcessButtonGirlsPart::Build_GirlMyth(std::string v) { return ui::BuildSeam("Build_GirlMyth", v); }

@@ -39,8 +39,6 @@ class ProcessButtonGirlsPart {
   int32_t testgirlbuttonindex = 1;
   // The area of the last girl search (1, 2, 3 or 10).
   int32_t searchgirlAreaIndex = 0;
-  // The grade filter of the found-girl list ("7": the grade-7 choice).
-  std::string invenGirlFilterType;
   // The girls chosen for evolving all at once, as the request takes them.
   std::string evolutionAllGirlList;
 
@@ -81,4 +79,13 @@ class ProcessButtonGirlsPart {
   void click_relation_date(eng::ui::ObjectRef obj, int32_t index);
   void onclickautodate();
   void OnSendSummonMythGirl(std::string group, std::string data);
+  // The girl detail's reaction cover is open.
+  bool GirlReactionCoverOpened = false;
+
+  // Seams: the builds of the girl screens (the screen switch calls them by state).
+  eng::Object* Build_searching(std::string actionvalue);
+  eng::Object* Build_girldetail(std::string actionvalue);
+  eng::Object* Build_date(std::string actionvalue);
+  eng::Object* Build_searchchoice(std::string actionvalue);
+  eng::Object* Build_GirlMyth(std::string actionvalue);
 };

@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 #include "game/data/player/slot_array.h"
 #include "game/ui/process_button.h"
+#include "game/ui/ui_state_cases.h"
 
 void ProcessButtonGuildPart::OpenChat(int32_t mode) { eng::log_debug("seam ProcessButton::OpenChat({})", mode); }
 void ProcessButtonGuildPart::UpdatePostboxList() { eng::log_debug("seam ProcessButton::UpdatePostboxList()"); }
@@ -49,3 +50,5 @@ void ProcessButtonGuildPart::ScoutGuildMemberList(std::string ST) {
 void ProcessButtonGuildPart::ShowScoutInfo(std::string ST) {
   eng::log_debug("seam ProcessButton::ShowScoutInfo(\"{}\")", ST);
 }
+eng::Object* ProcessButtonGuildPart::Build_Guild(std::string v) { return ui::BuildSeam("Build_Guild", v); }
+eng::Object* ProcessButtonGuildPart::Build_Fedex(std::string v) { return ui::BuildSeam("Build_Fedex", v); }

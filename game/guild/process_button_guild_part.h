@@ -61,7 +61,6 @@ class ProcessButtonGuildPart {
   void SendUpdateGuildInfo(std::string stdInUI);
   void SendRequestJoinGuild(std::string guildIndex);
   void UpdateGuildMemberList(int32_t type);
-  void UpdateGuildDailyDonateRedPoint();
   void noteGuildMemberList(std::string ST);
   void noteGuildMemberInfo(std::string ST);
   void ShowNoteInfo(std::string ST);
@@ -72,8 +71,15 @@ class ProcessButtonGuildPart {
   // One mailbox rebuild `time` seconds from now, while the mailbox is open; rebuilds that
   // overlap end in one, when the last of them ends.
   void delayUpdatePostboxList(float time);
-  void openguildmenu(guildmenu menu, bool tween);
   void updateguildbuff();
+  // Opens a guild sub-menu (`none`: the guild lobby itself) with the click sound.
+  void openguildmenu(guildmenu menu, bool tween);
+  // Sets the guild and daily-donation red dots from today's donation.
+  void UpdateGuildDailyDonateRedPoint();
+
+  // Seams: the builds of the guild and mail screens (the screen switch calls them by state).
+  eng::Object* Build_Guild(std::string actionvalue);
+  eng::Object* Build_Fedex(std::string actionvalue);
 
   static void BindHandlers(eng::ui::Handlers<ProcessButton>& table);
 };

@@ -46,4 +46,6 @@ class GameManagerItemsPart {
   // Seams: the slot counts of the owned-girl and item windows.
   void AddMemoryGirlSlotCount();
   void AddInvenItemSlotCount();
+  // Seam: refreshes the girls of the player's slots.
+  void UpdateMySlotGirlInfo();
 };

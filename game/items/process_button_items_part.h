@@ -65,4 +65,17 @@ class ProcessButtonItemsPart {
                            std::string value2, std::string value3, std::string value4, std::string value5);
   // The girl whose accessories are composed.
   int32_t g_iSelectGirlIndex = 0;
+  // The found-girl list's grade filter: "1" all, "4" to "7" one grade.
+  std::string invenGirlFilterType = "1";
+  int32_t invenItemFilterType = 0;
+  int32_t invenMemoryFilterType = 0;
+
+  // Seams: the builds of the inventory screens (the screen switch calls them by state).
+  eng::Object* Build_relation(std::string actionvalue);
+  eng::Object* Build_item(std::string actionvalue);
+  eng::Object* Build_item2(std::string actionvalue);
+  eng::Object* Build_memorypieces(std::string actionvalue);
+  eng::Object* Build_illustration(std::string actionvalue);
+  eng::Object* Build_ChaosCube(std::string actionvalue);
+  eng::Object* Build_Title(std::string actionvalue);
 };

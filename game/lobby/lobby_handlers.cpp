@@ -6,4 +6,7 @@ void ProcessButtonLobbyPart::BindHandlers(eng::ui::Handlers<ProcessButton>& t) {
   t.add<&ProcessButton::SetupLogout>("SetupLogout");
   t.add<&ProcessButton::OnClickToStudyComplate>("OnClickToStudyComplate");
   t.add<&ProcessButton::OnClickToStudyComplateAll>("OnClickToStudyComplateAll");
+  t.add<&ProcessButton::maingirlmentrefresh>("maingirlmentrefresh");
+  t.add<&ProcessButton::ClickMainGirlPresent>("ClickMainGirlPresent");
+  t.add<&ProcessButton::GoToSupply>("GoToSupply");
 }

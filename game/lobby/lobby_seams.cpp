@@ -2,6 +2,7 @@
 #include "engine/core/log.h"
 #include "game/net/game_manager.h"
 #include "game/ui/process_button.h"
+#include "game/ui/ui_state_cases.h"
 
 void ProcessButtonLobbyPart::initMenu() { eng::log_debug("seam ProcessButton::initMenu()"); }
 void ProcessButtonLobbyPart::UpdateSetup() { eng::log_debug("seam ProcessButton::UpdateSetup()"); }
@@ -71,3 +72,22 @@ void ProcessButtonLobbyPart::OnClickToStudyComplate(int32_t chair, int32_t girlI
 void ProcessButtonLobbyPart::OnClickToStudyComplateAll() {
   eng::log_debug("seam ProcessButton::OnClickToStudyComplateAll()");
 }
+void ProcessButtonLobbyPart::maingirlmentrefresh() { eng::log_debug("seam ProcessButton::maingirlmentrefresh()"); }
+void ProcessButtonLobbyPart::ClickMainGirlPresent() { eng::log_debug("seam ProcessButton::ClickMainGirlPresent()"); }
+void ProcessButtonLobbyPart::UpdateLobbyGirlTime() { eng::log_debug("seam ProcessButton::UpdateLobbyGirlTime()"); }
+void ProcessButtonLobbyPart::GoToSupply() { eng::log_debug("seam ProcessButton::GoToSupply()"); }
+void ProcessButtonLobbyPart::openDailymissionboxreward(int32_t box) {
+  eng::log_debug("seam ProcessButton::openDailymissionboxreward({})", box);
+}
+eng::Object* ProcessButtonLobbyPart::Build_introduction(std::string v) { return ui::BuildSeam("Build_introduction", v); }
+eng::Object* ProcessButtonLobbyPart::Build_facegram(std::string v) { return ui::BuildSeam("Build_facegram", v); }
+eng::Object* ProcessButtonLobbyPart::Build_NormalGirlList(std::string v) { return ui::BuildSeam("Build_NormalGirlList", v); }
+eng::Object* ProcessButtonLobbyPart::Build_SpecialGirlList(std::string v) { return ui::BuildSeam("Build_SpecialGirlList", v); }
+eng::Object* ProcessButtonLobbyPart::Build_dailyreward(std::string v) { return ui::BuildSeam("Build_dailyreward", v); }
+eng::Object* ProcessButtonLobbyPart::Build_achieve(std::string v) { return ui::BuildSeam("Build_achieve", v); }
+eng::Object* ProcessButtonLobbyPart::Build_setup(std::string v) { return ui::BuildSeam("Build_setup", v); }
+eng::Object* ProcessButtonLobbyPart::Build_StudyRoom(std::string v) { return ui::BuildSeam("Build_StudyRoom", v); }
+eng::Object* ProcessButtonLobbyPart::Build_market(std::string v) { return ui::BuildSeam("Build_market", v); }
+eng::Object* ProcessButtonLobbyPart::Build_BackGround(std::string v) { return ui::BuildSeam("Build_BackGround", v); }
+eng::Object* ProcessButtonLobbyPart::Build_Supply(std::string v) { return ui::BuildSeam("Build_Supply", v); }
+eng::Object* ProcessButtonLobbyPart::Build_MyInfo(std::string v) { return ui::BuildSeam("Build_MyInfo", v); }

@@ -56,12 +56,34 @@ class ProcessButtonLobbyPart {
   void ReactionCoffeeHouseReward(std::string data);
   void PlayCoffeeHouseCookieEffect(std::string data);
   void OnCheckCoffeeHouseReward(std::string data);
-  void UpdateTalkballon();
   eng::Routine delayplayFX(float delay, int32_t position, eng::ui::ObjectRef fx, std::string grid);
-  void dailymissionboxOnOff(int32_t box, std::string name);
   void SetEventName();
   void OnClickToStudyComplate(int32_t chair, int32_t girlIndex);
   void OnClickToStudyComplateAll();
+  // The lobby girl's line; her present; her friendship timer (a repeating timer); the supply.
+  void maingirlmentrefresh();
+  void ClickMainGirlPresent();
+  void UpdateLobbyGirlTime();
+  void GoToSupply();
+  // Shows the lobby's talk balloons that are due.
+  void UpdateTalkballon();
+  // Draws daily-mission box `box` ("Box1" to "Box5") as open, ready or taken; opens its rewards.
+  void dailymissionboxOnOff(int32_t box, std::string name);
+  void openDailymissionboxreward(int32_t box);
+
+  // Seams: the builds of the lobby's screens (the screen switch calls them by state).
+  eng::Object* Build_introduction(std::string actionvalue);
+  eng::Object* Build_facegram(std::string actionvalue);
+  eng::Object* Build_NormalGirlList(std::string actionvalue);
+  eng::Object* Build_SpecialGirlList(std::string actionvalue);
+  eng::Object* Build_dailyreward(std::string actionvalue);
+  eng::Object* Build_achieve(std::string actionvalue);
+  eng::Object* Build_setup(std::string actionvalue);
+  eng::Object* Build_StudyRoom(std::string actionvalue);
+  eng::Object* Build_market(std::string actionvalue);
+  eng::Object* Build_BackGround(std::string actionvalue);
+  eng::Object* Build_Supply(std::string actionvalue);
+  eng::Object* Build_MyInfo(std::string actionvalue);
 
   static void BindHandlers(eng::ui::Handlers<ProcessButton>& table);
 };

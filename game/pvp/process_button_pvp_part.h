@@ -41,4 +41,15 @@ class ProcessButtonPvpPart {
   // The PvP counts of the last count record.
   bool isOpenPvPTotal = false;
   int32_t pvpserverTicketCount_temp = 0;
+
+  // Seams: the builds of the PvP and ranking screens (the screen switch calls them by state).
+  eng::Object* Build_ranking(std::string actionvalue);
+  eng::Object* Build_pvplobby(std::string actionvalue);
+  eng::Object* Build_CombatSelect(std::string actionvalue);
+  eng::Object* Build_pvpTotalLobby(std::string actionvalue);
+  eng::Object* Build_HallofFame(std::string actionvalue);
+  eng::Object* Build_OnePunchRanking(std::string actionvalue);
+  eng::Object* Build_OnePunchRankingReward(std::string actionvalue);
+  eng::Object* Build_OnePunchSelectGirl(std::string actionvalue);
+  eng::Object* Build_Contest(std::string actionvalue);
 };

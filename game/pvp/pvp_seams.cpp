@@ -1,6 +1,7 @@
 // The PvP screens' operations that are not built yet: each only writes a debug line naming itself.
 #include "engine/core/log.h"
 #include "game/ui/process_button.h"
+#include "game/ui/ui_state_cases.h"
 
 void ProcessButtonPvpPart::StartPVP5() { eng::log_debug("seam ProcessButton::StartPVP5()"); }
 void ProcessButtonPvpPart::StartPVP10(int32_t multiple) { eng::log_debug("seam ProcessButton::StartPVP10({})", multiple); }
@@ -13,3 +14,12 @@ void ProcessButtonPvpPart::OnClickDirtyFightTotalChallenge(std::string param) {
 void ProcessButtonPvpPart::MoveContestSelectGirlPowerUp() {
   eng::log_debug("seam ProcessButton::MoveContestSelectGirlPowerUp()");
 }
+eng::Object* ProcessButtonPvpPart::Build_ranking(std::string v) { return ui::BuildSeam("Build_ranking", v); }
+eng::Object* ProcessButtonPvpPart::Build_pvplobby(std::string v) { return ui::BuildSeam("Build_pvplobby", v); }
+eng::Object* ProcessButtonPvpPart::Build_CombatSelect(std::string v) { return ui::BuildSeam("Build_CombatSelect", v); }
+eng::Object* ProcessButtonPvpPart::Build_pvpTotalLobby(std::string v) { return ui::BuildSeam("Build_pvpTotalLobby", v); }
+eng::Object* ProcessButtonPvpPart::Build_HallofFame(std::string v) { return ui::BuildSeam("Build_HallofFame", v); }
+eng::Object* ProcessButtonPvpPart::Build_OnePunchRanking(std::string v) { return ui::BuildSeam("Build_OnePunchRanking", v); }
+eng::Object* ProcessButtonPvpPart::Build_OnePunchRankingReward(std::string v) { return ui::BuildSeam("Build_OnePunchRankingReward", v); }
+eng::Object* ProcessButtonPvpPart::Build_OnePunchSelectGirl(std::string v) { return ui::BuildSeam("Build_OnePunchSelectGirl", v); }
+eng::Object* ProcessButtonPvpPart::Build_Contest(std::string v) { return ui::BuildSeam("Build_Contest", v); }

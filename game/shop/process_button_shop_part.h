@@ -7,18 +7,10 @@
 #include <vector>
 
 #include "engine/ui/object_ref.h"
+#include "game/shop/purchase_event.h"
+
 #include "game/ui/process_button_fwd.h"
 
-// The kinds of purchase-event package popup; the index of `ProcessButton::PurchaseEventArray`.
-enum class PurchaseEvent : int32_t {
-  AttentionPack = 0, SpecialPack = 1, FirstPack = 2, MonthPack = 3, TotalPack = 4, DailyPack = 5, GirlPack = 6,
-  GoodPantiPackage = 7, BadPantiPackage = 8, StrongPantiPackage = 9, LunchPackage = 10, RealPantiPackage = 11,
-  RamenPackage = 12, UdonPackage = 13, DailyPantiPackage = 14, PackaPantiMax = 15, FreeFightPackage = 16,
-  FreeFightSpecialPackage = 17, ThanksgivingPackage = 18, ChaosCubePackage = 19, PurePantiPackage = 20,
-  TPantiPackage = 21, PeperoPackage = 22, SilverPantiPackage = 23, MiniPantiPackage = 24, ResetPackage = 25,
-  AlwaysPackage = 26, CopperPantiPackage = 27, SpecialPriceMonthPackage = 28, SpecialPriceHPPackage = 29, Max = 30,
-};
-constexpr std::string_view ui_enum_name(PurchaseEvent) { return "PurchaseEvent"; }
 
 // The shops and packages part of the UI controller: store and package working data, and
 // the operations the shared screens call.
@@ -36,6 +28,8 @@ class ProcessButtonShopPart {
   float vipTime = 0;
   // The lobby's rotation-package icon is covered; its shine does not play.
   bool rotationCover = false;
+  // The summon store's sale list, as the server last sent it.
+  std::string VipStoreSalingList;
 
   // Seams.
   void OpenVipBounsRewardInfo();
@@ -60,6 +54,53 @@ class ProcessButtonShopPart {
   void ShowVipRewardPopup(std::string vipGrade, std::string vipTotalCrystal, std::string vipBeforeTotalCrystal,
                           std::string showPostDesc);
   void buyitem(int32_t buytype, std::string itemid);
+  // The purchase-event popup due on lobby entry; one kind's popup; closing one or all.
+  void OpenPurchaseEvent();
+  void OpenPurchaseEventSelect(PurchaseEvent kind, std::string packageData);
+  void ClosePurchaseEvent(PurchaseEvent kind);
+  void ClosePurchaseEventAll();
+  // Asks for the daily-charge continuity of the current daily-charge key.
+  void GetDailyChargeContinuity();
+
+  // Seams: the builds of the store and package screens (the screen switch calls them by state).
+  eng::Object* Build_store(std::string actionvalue);
+  eng::Object* Build_vipstore(std::string actionvalue);
+  eng::Object* Build_darkstonestore(std::string actionvalue);
+  eng::Object* Build_dailypackage(std::string actionvalue);
+  eng::Object* Build_diapackage(std::string actionvalue);
+  eng::Object* Build_monthevent(std::string actionvalue);
+  eng::Object* Build_montheventS(std::string actionvalue);
+  eng::Object* Build_firstcharge(std::string actionvalue);
+  eng::Object* Build_GoodPantiPackage(std::string actionvalue);
+  eng::Object* Build_BadPantiPackage(std::string actionvalue);
+  eng::Object* Build_StrongPantiPackage(std::string actionvalue);
+  eng::Object* Build_LunchPackage(std::string actionvalue);
+  eng::Object* Build_RealPantiPackage(std::string actionvalue);
+  eng::Object* Build_RamenPackage(std::string actionvalue);
+  eng::Object* Build_UdonPackage(std::string actionvalue);
+  eng::Object* Build_dailyPantiPackage(std::string actionvalue);
+  eng::Object* Build_ThanksgivingPackage(std::string actionvalue);
+  eng::Object* Build_vipGradeStore(std::string actionvalue);
+  eng::Object* Build_chaoscubepackage(std::string actionvalue);
+  eng::Object* Build_AmericanoCoupon(std::string actionvalue);
+  eng::Object* Build_AdminPackage(std::string actionvalue);
+  eng::Object* Build_PurePantiPackage(std::string actionvalue);
+  eng::Object* Build_pointStore(std::string actionvalue);
+  eng::Object* Build_TPantiPackage(std::string actionvalue);
+  eng::Object* Build_PeperoPackage(std::string actionvalue);
+  eng::Object* Build_SilverPantiPackage(std::string actionvalue);
+  eng::Object* Build_MiniPantiPackage(std::string actionvalue);
+  eng::Object* Build_CubeDiscount(std::string actionvalue);
+  eng::Object* Build_ResetPackage(std::string actionvalue);
+  eng::Object* Build_AlwaysPackage(std::string actionvalue);
+  eng::Object* Build_CopperPantiPackage(std::string actionvalue);
+  eng::Object* Build_RotationPackage(std::string actionvalue);
+  eng::Object* Build_PowerMonthPackage(std::string actionvalue);
+  eng::Object* Build_SubEventRotationPackage(std::string actionvalue);
+  eng::Object* Build_PackageStore(std::string actionvalue);
+  eng::Object* Build_GrowthPowerPackage(std::string actionvalue);
+  eng::Object* Build_ZeroPackageDia(std::string actionvalue);
+  eng::Object* Build_ZeroPackageCash(std::string actionvalue);
 
   static void BindHandlers(eng::ui::Handlers<ProcessButton>& table);
 };

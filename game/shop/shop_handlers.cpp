@@ -5,4 +5,5 @@ void ProcessButtonShopPart::BindHandlers(eng::ui::Handlers<ProcessButton>& t) {
   t.add<&ProcessButton::OpenVipBounsRewardInfo>("OpenVipBounsRewardInfo");
   t.add<&ProcessButton::onClickLobbydia>("onClickLobbydia");
   t.add<&ProcessButton::closevipgrade_openvipgetgirl>("closevipgrade_openvipgetgirl");
+  t.add<&ProcessButton::ClosePurchaseEvent>("ClosePurchaseEvent");
 }

@@ -1,6 +1,8 @@
 // The shops' operations that are not built yet: each only writes a debug line naming itself.
 #include "engine/core/log.h"
+#include "game/data/player/slot_array.h"
 #include "game/ui/process_button.h"
+#include "game/ui/ui_state_cases.h"
 
 void ProcessButtonShopPart::OpenVipBounsRewardInfo() { eng::log_debug("seam ProcessButton::OpenVipBounsRewardInfo()"); }
 void ProcessButtonShopPart::onClickLobbydia() { eng::log_debug("seam ProcessButton::onClickLobbydia()"); }
@@ -44,3 +46,52 @@ void ProcessButtonShopPart::ShowVipRewardPopup(std::string vipGrade, std::string
   eng::log_debug("seam ProcessButton::ShowVipRewardPopup(\"{}\", \"{}\", \"{}\", \"{}\")", vipGrade, vipTotalCrystal,
                  vipBeforeTotalCrystal, showPostDesc);
 }
+void ProcessButtonShopPart::OpenPurchaseEvent() { eng::log_debug("seam ProcessButton::OpenPurchaseEvent()"); }
+void ProcessButtonShopPart::OpenPurchaseEventSelect(PurchaseEvent kind, std::string packageData) {
+  eng::log_debug("seam ProcessButton::OpenPurchaseEventSelect({}, \"{}\")", Idx(kind), packageData);
+}
+void ProcessButtonShopPart::ClosePurchaseEvent(PurchaseEvent kind) {
+  eng::log_debug("seam ProcessButton::ClosePurchaseEvent({})", Idx(kind));
+}
+void ProcessButtonShopPart::ClosePurchaseEventAll() { eng::log_debug("seam ProcessButton::ClosePurchaseEventAll()"); }
+void ProcessButtonShopPart::GetDailyChargeContinuity() {
+  eng::log_debug("seam ProcessButton::GetDailyChargeContinuity()");
+}
+eng::Object* ProcessButtonShopPart::Build_store(std::string v) { return ui::BuildSeam("Build_store", v); }
+eng::Object* ProcessButtonShopPart::Build_vipstore(std::string v) { return ui::BuildSeam("Build_vipstore", v); }
+eng::Object* ProcessButtonShopPart::Build_darkstonestore(std::string v) { return ui::BuildSeam("Build_darkstonestore", v); }
+eng::Object* ProcessButtonShopPart::Build_dailypackage(std::string v) { return ui::BuildSeam("Build_dailypackage", v); }
+eng::Object* ProcessButtonShopPart::Build_diapackage(std::string v) { return ui::BuildSeam("Build_diapackage", v); }
+eng::Object* ProcessButtonShopPart::Build_monthevent(std::string v) { return ui::BuildSeam("Build_monthevent", v); }
+eng::Object* ProcessButtonShopPart::Build_montheventS(std::string v) { return ui::BuildSeam("Build_montheventS", v); }
+eng::Object* ProcessButtonShopPart::Build_firstcharge(std::string v) { return ui::BuildSeam("Build_firstcharge", v); }
+eng::Object* ProcessButtonShopPart::Build_GoodPantiPackage(std::string v) { return ui::BuildSeam("Build_GoodPantiPackage", v); }
+eng::Object* ProcessButtonShopPart::Build_BadPantiPackage(std::string v) { return ui::BuildSeam("Build_BadPantiPackage", v); }
+eng::Object* ProcessButtonShopPart::Build_StrongPantiPackage(std::string v) { return ui::BuildSeam("Build_StrongPantiPackage", v); }
+eng::Object* ProcessButtonShopPart::Build_LunchPackage(std::string v) { return ui::BuildSeam("Build_LunchPackage", v); }
+eng::Object* ProcessButtonShopPart::Build_RealPantiPackage(std::string v) { return ui::BuildSeam("Build_RealPantiPackage", v); }
+eng::Object* ProcessButtonShopPart::Build_RamenPackage(std::string v) { return ui::BuildSeam("Build_RamenPackage", v); }
+eng::Object* ProcessButtonShopPart::Build_UdonPackage(std::string v) { return ui::BuildSeam("Build_UdonPackage", v); }
+eng::Object* ProcessButtonShopPart::Build_dailyPantiPackage(std::string v) { return ui::BuildSeam("Build_dailyPantiPackage", v); }
+eng::Object* ProcessButtonShopPart::Build_ThanksgivingPackage(std::string v) { return ui::BuildSeam("Build_ThanksgivingPackage", v); }
+eng::Object* ProcessButtonShopPart::Build_vipGradeStore(std::string v) { return ui::BuildSeam("Build_vipGradeStore", v); }
+eng::Object* ProcessButtonShopPart::Build_chaoscubepackage(std::string v) { return ui::BuildSeam("Build_chaoscubepackage", v); }
+eng::Object* ProcessButtonShopPart::Build_AmericanoCoupon(std::string v) { return ui::BuildSeam("Build_AmericanoCoupon", v); }
+eng::Object* ProcessButtonShopPart::Build_AdminPackage(std::string v) { return ui::BuildSeam("Build_AdminPackage", v); }
+eng::Object* ProcessButtonShopPart::Build_PurePantiPackage(std::string v) { return ui::BuildSeam("Build_PurePantiPackage", v); }
+eng::Object* ProcessButtonShopPart::Build_pointStore(std::string v) { return ui::BuildSeam("Build_pointStore", v); }
+eng::Object* ProcessButtonShopPart::Build_TPantiPackage(std::string v) { return ui::BuildSeam("Build_TPantiPackage", v); }
+eng::Object* ProcessButtonShopPart::Build_PeperoPackage(std::string v) { return ui::BuildSeam("Build_PeperoPackage", v); }
+eng::Object* ProcessButtonShopPart::Build_SilverPantiPackage(std::string v) { return ui::BuildSeam("Build_SilverPantiPackage", v); }
+eng::Object* ProcessButtonShopPart::Build_MiniPantiPackage(std::string v) { return ui::BuildSeam("Build_MiniPantiPackage", v); }
+eng::Object* ProcessButtonShopPart::Build_CubeDiscount(std::string v) { return ui::BuildSeam("Build_CubeDiscount", v); }
+eng::Object* ProcessButtonShopPart::Build_ResetPackage(std::string v) { return ui::BuildSeam("Build_ResetPackage", v); }
+eng::Object* ProcessButtonShopPart::Build_AlwaysPackage(std::string v) { return ui::BuildSeam("Build_AlwaysPackage", v); }
+eng::Object* ProcessButtonShopPart::Build_CopperPantiPackage(std::string v) { return ui::BuildSeam("Build_CopperPantiPackage", v); }
+eng::Object* ProcessButtonShopPart::Build_RotationPackage(std::string v) { return ui::BuildSeam("Build_RotationPackage", v); }
+eng::Object* ProcessButtonShopPart::Build_PowerMonthPackage(std::string v) { return ui::BuildSeam("Build_PowerMonthPackage", v); }
+eng::Object* ProcessButtonShopPart::Build_SubEventRotationPackage(std::string v) { return ui::BuildSeam("Build_SubEventRotationPackage", v); }
+eng::Object* ProcessButtonShopPart::Build_PackageStore(std::string v) { return ui::BuildSeam("Build_PackageStore", v); }
+eng::Object* ProcessButtonShopPart::Build_GrowthPowerPackage(std::string v) { return ui::BuildSeam("Build_GrowthPowerPackage", v); }
+eng::Object* ProcessButtonShopPart::Build_ZeroPackageDia(std::string v) { return ui::BuildSeam("Build_ZeroPackageDia", v); }
+eng::Object* ProcessButtonShopPart::Build_ZeroPackageCash(std::string v) { return ui::BuildSeam("Build_ZeroPackageCash", v); }

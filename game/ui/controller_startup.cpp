@@ -4,15 +4,18 @@
 #include "engine/core/log.h"
 #include "engine/core/object.h"
 #include "engine/core/world.h"
+#include "engine/ui/handlers.h"
 #include "engine/ui/tween.h"
 #include "game/client/back_key_manager.h"
 #include "game/client/resources/resource_loader.h"
 #include "game/client/sound/sound_manager.h"
 #include "game/client/ui_manager.h"
 #include "game/client/util.h"
+#include "game/client/widgets/girl_picture.h"
 #include "game/client/web_links.h"
 #include "game/net/game_manager.h"
 #include "game/ui/process_button.h"
+#include "game/ui/ui_text.h"
 
 namespace {
 
@@ -63,6 +66,7 @@ void SetActive(eng::Object* obj, bool active) {
 }  // namespace
 
 eng::Object* ProcessButtonCorePart::GetPrefabs(std::string_view path) {
+  if (!ui::IsContentKey(path, "UI template")) return nullptr;
   UIManager* root = UIManager::instance.get();
   eng::Object* base = root != nullptr ? root->object().find("base") : nullptr;
   if (base == nullptr) {
@@ -74,6 +78,7 @@ eng::Object* ProcessButtonCorePart::GetPrefabs(std::string_view path) {
 
 eng::Object* ProcessButtonCorePart::GetPrefabsBase(std::string_view path, eng::Object* parent, bool gridItem) {
   const std::string full = gridItem ? "gridItems/" + std::string(path) : std::string(path);
+  if (!ui::IsContentKey(full, "UI template")) return nullptr;
   if (parent == nullptr) {
     eng::log_error("UI template \"{}\": no parent to put it under", full);
     return nullptr;
@@ -83,6 +88,7 @@ eng::Object* ProcessButtonCorePart::GetPrefabsBase(std::string_view path, eng::O
 
 eng::Object* ProcessButtonCorePart::GetPrefabsBase(std::string_view path, bool gridItem) {
   const std::string full = gridItem ? "gridItems/" + std::string(path) : std::string(path);
+  if (!ui::IsContentKey(full, "UI template")) return nullptr;
   // A root object: built under a scratch root, then moved out of it with its own transform.
   eng::Object& scratch = eng::world().create("[template]");
   eng::Object* obj = ResourceLoader::InstantiatePrefab(full, scratch);
@@ -99,7 +105,8 @@ eng::Object* ProcessButtonCorePart::GetPrefabsBase(std::string_view path, bool g
 void ProcessButtonCorePart::UpdateUI(std::string_view name, bool flag) {
   UIManager* root = UIManager::instance.get();
   if (root == nullptr || name == "Main") return;
-  SetActive(root->object().find(name), flag);
+  // The stage builds the root's children; one it lacks is nothing to switch.
+  SetActive(root->object().try_find(name), flag);
 }
 
 void ProcessButtonCorePart::objsetactive(eng::ui::ObjectRef obj, bool flag, bool clickSound, eng::ui::ObjectRef tween) {
@@ -148,6 +155,8 @@ void ProcessButtonCorePart::OnMain(bool /*flag*/) {}
 
 void ProcessButtonCorePart::StartUpWiring() {
   ProcessButton& self = ControllerOf(*this);
+  // The lobby's "Girl/Girl" carries the girl picture behaviour, which its template adds by name.
+  eng::ui::handlers<SetGirlTexture>();
   for (size_t i = 0; i < MainUIObj.size(); ++i) MainUIObj[i] = GetPrefabs(kMainUIPaths[i]);
   for (auto& root : MainUIObj) SetActive(root.get(), false);
   eng::Object* lobby = MainUIObj[static_cast<size_t>(eMainUI::lobby)].get();

@@ -16,4 +16,8 @@ class GameManagerRewardPart {
   void SetSpriteAndNameForReactionReward(std::string stdType, std::string stdVal, eng::Object* Obj,
                                          eng::Object* ObjName, eng::Object* uiButton, bool bGoodsName,
                                          ProcessButtonCorePart::UI_STATE currentState);
+  // Seam: the full reward slot (icon, name, amount, detail click) of a goods kind and value.
+  void GetTypeReward(std::string stdType, std::string stdVal, eng::Object* Obj, eng::Object* ObjName,
+                     eng::Object* uiButton, eng::Object* uiLabel, ProcessButtonCorePart::UI_STATE currentState,
+                     std::string actionValue, eng::Object* slotObj, bool bNameAddValue, bool bLabelAddValue);
 };

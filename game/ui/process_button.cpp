@@ -10,6 +10,7 @@ void ProcessButton::bind_handlers(eng::ui::Handlers<ProcessButton>& table) {
   ProcessButtonLobbyPart::BindHandlers(table);
   ProcessButtonShopPart::BindHandlers(table);
   ProcessButtonEventsPart::BindHandlers(table);
+  ProcessButtonWorldmapPart::BindHandlers(table);
   ProcessButtonGuildPart::BindHandlers(table);
 }
 

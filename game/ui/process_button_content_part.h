@@ -35,9 +35,6 @@ class ProcessButtonContentPart {
   bool isAdminEventcontent(GachaEvent contenttype) const;
   // The kind's field of `admin_lobbymenu`; empty for an empty setting or a missing field.
   std::string AdminLobbymenu(admin_Lobbymenu contenttype) const;
-  // The category's three fields (opening hour, open seconds, '&'-joined weekdays 1 to 7)
-  // joined by '#'; an empty setting is returned as it is, missing fields are empty.
-  std::string GetContentsOnOffData(PlayerContentKinds::ContentsOnOffCategories category) const;
   // Today's dimension-crack row id, or empty when no row is set for today's weekday. From
   // 2019-12-22 on the areas of Monday, Wednesday and Friday stay open a second day.
   std::string GetCurrentDimentionCrack() const;
@@ -47,8 +44,9 @@ class ProcessButtonContentPart {
   // or when they do not fit.
   static std::optional<int64_t> ServerNumber();
 
-  // The player's slot; `crystal` reads the bought plus the free crystal. 0 or empty while
-  // no game stage runs.
+  // The three '#'-joined parts of the contents on/off setting of a category.
+  std::string GetContentsOnOffData(PlayerContentKinds::ContentsOnOffCategories category) const;
+  // The player's slot; for `crystal` the bought plus the free crystal. 0 without a player.
   int64_t userintdata(PlayerSlotKinds::ST_characterdata_int index) const;
   std::string userintdata(PlayerSlotKinds::ST_characterdata_string index) const;
 

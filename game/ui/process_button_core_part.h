@@ -145,7 +145,7 @@ class ProcessButtonCorePart {
   eng::Micros rankingEventTimeCheck = 0;
   eng::Micros dategogotime = 0;
   // The device's clock minus the server's, in microseconds: the server clock is the device
-  // clock minus this.
+  // clock minus this gap. Set by the event clock's reply.
   eng::Micros ServerTimeGap = 0;
 
   // A UI template instantiated under the UI root's "base" at position 0 and scale 1. Null,
@@ -155,7 +155,8 @@ class ProcessButtonCorePart {
   eng::Object* GetPrefabsBase(std::string_view path, eng::Object* parent, bool gridItem);
   // The same without a parent (a root object), position and scale as the template has them.
   eng::Object* GetPrefabsBase(std::string_view path, bool gridItem);
-  // Shows or hides the UI root's child of that name; "Main" and a missing root are ignored.
+  // Shows or hides the UI root's child of that name; "Main", a missing root and a missing
+  // child are ignored.
   void UpdateUI(std::string_view name, bool flag);
 
   // Show, hide and destroy helpers that templates bind by name.

@@ -31,4 +31,6 @@ class ProcessButtonRedPointPart {
 
   // Seam: recomputes the flags and the badges.
   void updateredpoint();
+  // Seam: whether the premium package menu shows its badge.
+  bool CheckPremiumPackageReddot();
 };

@@ -3,44 +3,11 @@
 #include <string>
 
 #include "engine/core/log.h"
+#include "engine/core/object.h"
 #include "game/data/player/slot_array.h"
 #include "game/net/game_manager.h"
 #include "game/ui/process_button.h"
 
-void ProcessButtonSwitchPart::ChangeUI(UI_STATE state, std::string actionvalue) {
-  eng::log_debug("seam ProcessButton::ChangeUI({}, \"{}\")", Idx(state), actionvalue);
-}
-void ProcessButtonSwitchPart::DelayChangeUI(UI_STATE state, float time, std::string actionvalue) {
-  eng::log_debug("seam ProcessButton::DelayChangeUI({}, {}, \"{}\")", Idx(state), time, actionvalue);
-}
-void ProcessButtonSwitchPart::delayChangeUI(eng::ui::ObjectRef /*clicked*/, UI_STATE state,
-                                            std::string actionvalue) {
-  eng::log_debug("seam ProcessButton::delayChangeUI({}, \"{}\")", Idx(state), actionvalue);
-}
-void ProcessButtonSwitchPart::changeMenu(ProcessButtonCorePart::eMenuTap tab) {
-  eng::log_debug("seam ProcessButton::changeMenu({})", Idx(tab));
-}
-void ProcessButtonNavigationPart::BT_Lobby() { eng::log_debug("seam ProcessButton::BT_Lobby()"); }
-void ProcessButtonNavigationPart::BT_relation() { eng::log_debug("seam ProcessButton::BT_relation()"); }
-void ProcessButtonNavigationPart::BT_item() { eng::log_debug("seam ProcessButton::BT_item()"); }
-void ProcessButtonNavigationPart::BT_upgrade() { eng::log_debug("seam ProcessButton::BT_upgrade()"); }
-void ProcessButtonNavigationPart::BT_rebirth(std::string value) {
-  eng::log_debug("seam ProcessButton::BT_rebirth(\"{}\")", value);
-}
-void ProcessButtonRequestPart::sendtotalpacket3(Totalpacket_type type, std::string value, std::string value2,
-                                                std::string value3, bool /*sound*/) {
-  eng::log_debug("seam ProcessButton::sendtotalpacket3({}, \"{}\", \"{}\", \"{}\")", Idx(type), value, value2,
-                 value3);
-}
-void ProcessButtonRequestPart::sendtotalpacket(Totalpacket_type type, std::string value, std::string value2,
-                                               bool /*sound*/) {
-  eng::log_debug("seam ProcessButton::sendtotalpacket({}, \"{}\", \"{}\")", Idx(type), value, value2);
-}
-void ProcessButtonRequestPart::sendtotalpacketString(Totalpacket_type type, std::string value, std::string value2,
-                                                     std::string value3) {
-  eng::log_debug("seam ProcessButton::sendtotalpacketString({}, \"{}\", \"{}\", \"{}\")", Idx(type), value,
-                 value2, value3);
-}
 void ProcessButtonRedPointPart::updateredpoint() { eng::log_debug("seam ProcessButton::updateredpoint()"); }
 void ProcessButtonFramePart::offauto() { eng::log_debug("seam ProcessButton::offauto()"); }
 void GameManagerRewardPart::SetSpriteAndNameForReactionReward(std::string stdType, std::string stdVal,
@@ -50,16 +17,6 @@ void GameManagerRewardPart::SetSpriteAndNameForReactionReward(std::string stdTyp
   eng::log_debug("seam GameManager::SetSpriteAndNameForReactionReward(\"{}\", \"{}\", {}, {})", stdType, stdVal,
                  bGoodsName, Idx(currentState));
 }
-void ProcessButtonNavigationPart::GoToPointStore() { eng::log_debug("seam ProcessButton::GoToPointStore()"); }
-void ProcessButtonNavigationPart::GoToLobbyStore() { eng::log_debug("seam ProcessButton::GoToLobbyStore()"); }
-eng::Routine ProcessButtonRequestPart::_delayPicnicAttackSendTotalPacket(float time, eng::ui::ObjectRef /*particle*/,
-                                                                         eng::ui::ObjectRef /*tweener*/,
-                                                                         Totalpacket_type type, std::string value,
-                                                                         std::string value2) {
-  eng::log_debug("seam ProcessButton::_delayPicnicAttackSendTotalPacket({}, {}, \"{}\", \"{}\")", time, Idx(type),
-                 value, value2);
-  co_return;
-}
 void ProcessButtonDetailPart::OpenItemDetailPopup(std::string itemID) {
   eng::log_debug("seam ProcessButton::OpenItemDetailPopup(\"{}\")", itemID);
 }
@@ -68,4 +25,16 @@ void ProcessButtonDetailPart::opengoodsdetailpopup(std::string rewardtype) {
 }
 void ProcessButtonPopupPart::OpenPopupRewardAll(std::string stdAll, std::string Title) {
   eng::log_debug("seam ProcessButton::OpenPopupRewardAll(\"{}\", \"{}\")", stdAll, Title);
+}
+bool ProcessButtonRedPointPart::CheckPremiumPackageReddot() {
+  eng::log_debug("seam ProcessButton::CheckPremiumPackageReddot()");
+  return false;
+}
+void GameManagerRewardPart::GetTypeReward(std::string stdType, std::string stdVal, eng::Object* Obj,
+                                          eng::Object* /*ObjName*/, eng::Object* /*uiButton*/,
+                                          eng::Object* /*uiLabel*/, ProcessButtonCorePart::UI_STATE currentState,
+                                          std::string actionValue, eng::Object* /*slotObj*/, bool bNameAddValue,
+                                          bool bLabelAddValue) {
+  eng::log_debug("seam GameManager::GetTypeReward(\"{}\", \"{}\", {}, {}, \"{}\", {}, {})", stdType, stdVal,
+                 Obj != nullptr ? Obj->name() : "none", Idx(currentState), actionValue, bNameAddValue, bLabelAddValue);
 }

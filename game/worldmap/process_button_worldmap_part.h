@@ -10,9 +10,7 @@
 #include "game/net/request_kinds.h"
 #include "engine/ui/object_ref.h"
 
-namespace eng {
-class Object;
-}
+#include "game/ui/process_button_fwd.h"
 
 // The world map part of the UI controller: adventure, picnic tents and dungeon working data.
 class ProcessButtonWorldmapPart {
@@ -47,7 +45,32 @@ class ProcessButtonWorldmapPart {
   void updateadventureLobby(std::string type);
   void UpdateDailySchedule();
   void updatekillingtimecontent(eng::ui::ObjectRef obj, int32_t type);
-  void updateWorldMapRedPoint();
   // Seams.
   void SendTotalPacketType(Totalpacket_type type, std::string value, std::string value2, std::string value3);
+  // The second value of the picnic attack whose count-down runs; empty when none.
+  std::string picnicAttackEffectOn;
+
+  // Seams.
+  // Asks for the red points the world map shows; the guild-dungeon one and all of them.
+  void GetWorldMapForRedPoint();
+  void updateWorldMapRedPoint();
+  // Sends the mail red-point request.
+  void GetPostboxRedPoint();
+  void updategirldateprice();
+  // The daily-schedule tab's handler.
+  void SendDailyScheduleInfo();
+
+  // Seams: the builds of the world-map screens (the screen switch calls them by state).
+  eng::Object* Build_adventure(std::string actionvalue);
+  eng::Object* Build_DimentionCrack(std::string actionvalue);
+  eng::Object* Build_LegendGirlDungeonMenu(std::string actionvalue);
+  eng::Object* Build_SpecialGirlEvent(std::string actionvalue);
+  eng::Object* Build_HanRiverPicnicMain(std::string actionvalue);
+  eng::Object* Build_WorldMap(std::string actionvalue);
+  eng::Object* Build_DirtyFightPvP(std::string actionvalue);
+  eng::Object* Build_mysteryDungeon(std::string actionvalue);
+  eng::Object* Build_DirtyFightTotalEnter(std::string actionvalue);
+  eng::Object* Build_costumeStore(std::string actionvalue);
+
+  static void BindHandlers(eng::ui::Handlers<ProcessButton>& table);
 };

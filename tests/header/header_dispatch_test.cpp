@@ -121,6 +121,8 @@ TEST_F(HeaderDispatch, EveryTableEntryReachesTheCaseOfItsName) {
     EXPECT_EQ(Cases(header), std::vector<std::string>{"Header_" + nameOf(kPacketTypeNames, kind) + "(True)"});
   }
   for (const auto& [sub, handler] : net::header::TotalpacketCases()) {
+    // Built cases write no seam line; tests of their own cover them.
+    if (sub == Idx(Totalpacket_type::rankingeventChecktimeEnter)) continue;
     const std::string header = "40,False," + std::to_string(sub);
     EXPECT_EQ(Cases(header), std::vector<std::string>{"Header_" + nameOf(kTotalpacketTypeNames, sub) + "(False|" +
                                                       std::to_string(sub) + ")"});

@@ -19,16 +19,19 @@ using localserver::LocalServer;
 using localserver::RecordedRequest;
 using localserver::ServerRole;
 
-// Forwards to the real client and keeps the "type" of every form post, so a test counts
-// what the client sent without waiting for the server.
+// Forwards to the real client and keeps the "type" and "data" of every form post in the
+// order sent, so a test checks what the client sent without waiting for the server.
 class CountingHttp final : public eng::services::HttpClient {
  public:
   explicit CountingHttp(std::shared_ptr<eng::services::CurlHttpClient> inner) : m_inner(std::move(inner)) {}
   eng::services::RequestId post_form(std::string url, std::vector<eng::services::FormField> fields,
                                         eng::services::ResponseCallback done) override {
+    std::string data;
     for (const auto& f : fields) {
       if (f.name == "type") types.push_back(f.value);
+      if (f.name == "data") data = f.value;
     }
+    posts.push_back(types.back() + ":" + data);
     return m_inner->post_form(std::move(url), std::move(fields), std::move(done));
   }
   eng::services::RequestId get_text(std::string url, eng::services::ResponseCallback done) override {
@@ -45,6 +48,7 @@ class CountingHttp final : public eng::services::HttpClient {
 
   size_t Sent(const std::string& type) const { return static_cast<size_t>(std::count(types.begin(), types.end(), type)); }
   std::vector<std::string> types;
+  std::vector<std::string> posts;  // "type:data"
 
  private:
   std::shared_ptr<eng::services::CurlHttpClient> m_inner;
@@ -117,8 +121,26 @@ TEST_F(Loopback, StartUpHappyPath) {
   EXPECT_EQ(requests[1].kind, 1);
   EXPECT_EQ(requests[1].field("data"), "0,2");
   EXPECT_EQ(requests[1].field("authkey"), "");
-  EXPECT_EQ(CountLines("seam ProcessButton::ChangeUI(10"), 1);
+  EXPECT_EQ(CountLines("ProcessButton::ChangeUI(10"), 1);
   EXPECT_EQ(game.playerinfo.inventory_memory.size(), 2u);
+
+  // The lobby's requests follow the user data, in the lobby's order, and the server answers
+  // each from the fixtures (they travel side by side, so it may take them in another order).
+  const std::vector<std::string> lobby = {"40:256,0,,", "40:316,1,,", "40:261,0,1,", "40:11,0,-2,lobby",
+                                          "40:235,,,", "40:319,1,,", "40:84,ForRedPoint,,", "40:33,,Lobby,1"};
+  ASSERT_GE(m_counting->posts.size(), 2 + lobby.size());
+  EXPECT_EQ(std::vector<std::string>(m_counting->posts.begin() + 2, m_counting->posts.begin() + 2 + lobby.size()),
+            lobby);
+  ASSERT_TRUE(WaitFor([&] { return GameRequests(40).size() >= lobby.size() && !InFlight(); }));
+  std::vector<std::string> answered;
+  for (const RecordedRequest& r : GameRequests(40)) {
+    answered.push_back("40:" + r.field("data"));
+    EXPECT_TRUE(r.reply.starts_with("40,True,")) << r.field("data") << " -> " << r.reply;
+  }
+  std::vector<std::string> expected = lobby;
+  std::sort(expected.begin(), expected.end());
+  std::sort(answered.begin(), answered.end());
+  EXPECT_EQ(answered, expected);
 
   // The first time check follows at once and carries the issued auth key.
   ASSERT_TRUE(WaitFor([&] { return !GameRequests(34).empty() && !InFlight(); }));
@@ -133,7 +155,7 @@ TEST_F(Loopback, StartUpHappyPath) {
   NetworkManager::instance().SendGetUserData();
   ASSERT_TRUE(WaitFor([&] { return game.playerinfo.Data_int[0] == 125000; }));
   EXPECT_EQ(game.playerinfo.inventory_memory.size(), 2u);
-  EXPECT_EQ(CountLines("seam ProcessButton::ChangeUI(10"), 1);
+  EXPECT_EQ(CountLines("ProcessButton::ChangeUI(10"), 1);
   EXPECT_EQ(CountLines("seam InAppManager::Init()"), 1);
 
   // The auth key reaches neither a log line nor the settings store.

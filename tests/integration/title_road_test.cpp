@@ -11,6 +11,7 @@
 #include "game/client/title/title_manager.h"
 #include "game/client/widgets/scroll_wrapper.h"
 #include "game/data/game_data_manager.h"
+#include "game/data/player/device_time.h"
 #include "game/net/file_manager.h"
 #include "game/net/game_manager.h"
 #include "game/net/game_stage.h"
@@ -154,10 +155,35 @@ TEST_F(TitleRoad, MainRoadFromTheTouchThroughTheContentPatchToTheStartOfTheGame)
   ASSERT_GE(kinds.size(), 2u);
   EXPECT_EQ(kinds[0], 2);
   EXPECT_EQ(kinds[1], 1);
-  // The UI controller of the stage wired the lobby from the downloaded content.
-  ASSERT_NE(ProcessButton::instance.get(), nullptr);
-  EXPECT_NE(ProcessButton::instance.get()->MainUIObj[0].get(), nullptr);
-  EXPECT_TRUE(logged(eng::LogLevel::debug, "seam ProcessButton::ChangeUI(10"));
+  // The UI controller of the stage wired the lobby from the downloaded content and shows it.
+  ProcessButton* ui = ProcessButton::instance.get();
+  ASSERT_NE(ui, nullptr);
+  ASSERT_NE(ui->MainUIObj[0].get(), nullptr);
+  EXPECT_TRUE(ui->MainUIObj[0].get()->active_self());
+  EXPECT_EQ(ui->curUIState, ProcessButton::UI_STATE::lobby);
+
+  // The lobby's requests reached the game server and were answered from the fixtures. They
+  // travel side by side, so the server may take them in any order (the client's order is
+  // the loopback test's and the lobby tests').
+  const std::vector<std::string> lobby = {"11,0,-2,lobby", "235,,,", "256,0,,", "261,0,1,", "316,1,,",
+                                          "319,1,,", "33,,Lobby,1", "84,ForRedPoint,,"};
+  std::vector<std::string> sent;
+  ASSERT_TRUE(WaitFor([&] {
+    sent.clear();
+    for (const auto& r : m_server->requests()) {
+      if (r.server == localserver::ServerRole::game && r.kind == 40) sent.push_back(r.field("data"));
+    }
+    return sent.size() >= lobby.size() && m_http->in_flight() == 0;
+  }));
+  std::sort(sent.begin(), sent.end());
+  EXPECT_EQ(sent, lobby);
+  for (const auto& r : m_server->requests()) {
+    if (r.kind != 40) continue;
+    EXPECT_TRUE(r.reply.starts_with("40,True,")) << r.field("data") << " -> " << r.reply;
+    if (r.sub_kind == 256) {
+      EXPECT_TRUE(devicetime::Parse(r.reply.substr(std::string("40,True,256,0,").size()))) << r.reply;
+    }
+  }
 }
 
 }  // namespace

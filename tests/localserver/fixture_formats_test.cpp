@@ -104,6 +104,27 @@ TEST(ReplyScripts, ParsesEntriesAndReportsMistakes) {
   }
 }
 
+TEST(ReplyScripts, NowIsFilledInWhenTheReplyIsSent) {
+  const auto parsed = ParseReplyScripts("kind 40\nheader 40,True,256,0,{now}\nbody 1,{now},{now}x\n", "f");
+  ASSERT_EQ(parsed.scripts.size(), 1u);
+  const ReplyScript& script = parsed.scripts[0];
+  // 2026-03-04 05:06:07 and a moment before 1970.
+  EXPECT_EQ(script.ReplyText(1772600767),
+            "40,True,256,0,2026-03-04 05:06:07|1,2026-03-04 05:06:07,2026-03-04 05:06:07x");
+  EXPECT_EQ(CivilTimeText(-1), "1969-12-31 23:59:59");
+
+  int64_t now = 86400;
+  SetReplyClock([&now] { return now; });
+  EXPECT_EQ(script.ReplyText(), "40,True,256,0,1970-01-02 00:00:00|1,1970-01-02 00:00:00,1970-01-02 00:00:00x");
+  now += 61;
+  EXPECT_EQ(script.ReplyText().substr(0, 33), "40,True,256,0,1970-01-02 00:01:01");
+  SetReplyClock({});
+  // The machine's clock by default: a date the client reads.
+  const std::string text = script.ReplyText();
+  EXPECT_EQ(text.size(), std::string("40,True,256,0,yyyy-MM-dd HH:mm:ss").size() + 43) << text;
+  EXPECT_EQ(text.find("{now}"), std::string::npos) << text;
+}
+
 TEST(ReplyScripts, TheFixtureScriptsParse) {
   for (const char* folder : {"login", "game"}) {
     const auto r = LoadReplyScripts(lstest::kFixtures / folder);

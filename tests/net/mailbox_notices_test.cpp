@@ -163,7 +163,12 @@ TEST_F(Mailbox, DayChangeRereadsTheUserDataAndAsksForTheLobbyNotice) {
   ASSERT_TRUE(run_until([&] { return game->isPassDay; }, 10));
   EXPECT_EQ(m_settings.get_text("NoticeSee2"), "6");
   EXPECT_TRUE(game->is_invoking("OnPassDay"));
-  EXPECT_TRUE(Seam("ProcessButton::sendtotalpacket(241, \"\", \"\")"));
+  ASSERT_TRUE(run_until([&] {
+    for (const auto& r : http->requests()) {
+      if (r.fields.size() > 1 && r.fields[0].value == "241,,," && r.fields[1].value == "40") return true;
+    }
+    return false;
+  }, 10));
 }
 
 TEST_F(Mailbox, DayChangeIsScheduledFiveSecondsAfterMidnight) {

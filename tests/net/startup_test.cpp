@@ -72,11 +72,15 @@ class StartUp : public NetFixture {
 TEST_F(StartUp, GameDataThenUserDataThenTheLobbyOnce) {
   GameManager& game = CreateGameManager();
   ASSERT_TRUE(run_until([&] { return Started(); }, 20));
-  EXPECT_EQ(Posts(), (std::vector<std::string>{"2:2", "1:0,2"}));
+  // The game data, the user data, then the requests of the first lobby entry.
+  EXPECT_EQ(Posts(), (std::vector<std::string>{"2:2", "1:0,2", "40:256,0,,", "40:316,1,,", "40:261,0,1,",
+                                               "40:11,0,-2,lobby", "40:235,,,", "40:319,1,,", "40:84,ForRedPoint,,",
+                                               "40:33,,Lobby,1"}));
   EXPECT_TRUE(GameDataManager::IsLoadData());
   EXPECT_EQ(game.serverauthkey, "LOCALKEY-3f9c2a71");
   EXPECT_EQ(game.playerinfo.Data_int[0], 125000);
-  EXPECT_EQ(CountLines("seam ProcessButton::ChangeUI(10"), 1);
+  EXPECT_EQ(CountLines("ProcessButton::ChangeUI(10"), 1);
+  EXPECT_EQ(m_ui->curUIState, ProcessButton::UI_STATE::lobby);
   EXPECT_TRUE(Seam("InAppManager::Init()"));
   EXPECT_TRUE(BackKeyManager::IsInit);
 
@@ -86,7 +90,7 @@ TEST_F(StartUp, GameDataThenUserDataThenTheLobbyOnce) {
   ASSERT_TRUE(run_until([&] { return game.serverauthkey == "KEY2"; }, 10));
   EXPECT_EQ(game.playerinfo.Data_int[0], 777);
   EXPECT_EQ(game.playerinfo.inventory_memory.size(), 0u);
-  EXPECT_EQ(CountLines("seam ProcessButton::ChangeUI(10"), 1);
+  EXPECT_EQ(CountLines("ProcessButton::ChangeUI(10"), 1);
   EXPECT_EQ(CountLines("seam InAppManager::Init()"), 1);
 }
 

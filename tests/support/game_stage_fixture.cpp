@@ -8,6 +8,7 @@
 #include "game/net/game_manager.h"
 #include "game/net/game_stage.h"
 #include "game/ui/process_button.h"
+#include "localserver/reply_script.h"
 #include "support/built_content.h"
 
 void GameStageFixture::SetUp() {
@@ -20,12 +21,16 @@ void GameStageFixture::SetUp() {
   FileManager::id = "user-1";
   FileManager::ServerID = "local1";
   TextManager::Instance().mLanguageIndex = 2;
+  // The peer's replies tell the server's time by the test's clock, so the server clock
+  // matches the device clock unless a test says otherwise.
+  localserver::SetReplyClock([] { return eng::world().wall_clock().now_unix() / eng::k_micros_per_second; });
   eng::services::ScriptedHttpClient* http = m_http.get();
   world().add_pre_frame_hook([http] { http->poll(); });
   if (m_startStage) StartStage();
 }
 
 void GameStageFixture::TearDown() {
+  localserver::SetReplyClock({});
   m_platform.reset();
   test_support::ReleaseBuiltContent();
   CleanStaticsFixture::TearDown();
@@ -51,6 +56,22 @@ GameManager& GameStageFixture::game() {
   GameManager* game = GameManager::instance.get();
   EXPECT_NE(game, nullptr);
   return *game;
+}
+
+std::vector<std::string> GameStageFixture::SentTotalpackets(size_t from) const {
+  std::vector<std::string> out;
+  const auto& requests = m_http->requests();
+  for (size_t i = from; i < requests.size(); ++i) {
+    const auto& fields = requests[i].fields;
+    const auto field = [&](std::string_view name) {
+      for (const auto& f : fields) {
+        if (f.name == name) return f.value;
+      }
+      return std::string();
+    };
+    if (field("type") == "40") out.push_back(field("data"));
+  }
+  return out;
 }
 
 eng::Object* GameStageFixture::At(const std::string& path) const { return eng::world().try_find_path(path); }

@@ -34,6 +34,10 @@ class GameStageFixture : public CleanStaticsFixture {
   // Builds the stage and runs frames until the start of the game. Called by SetUp unless
   // m_startStage is false (then a test may change the fixtures first and call it itself).
   void StartStage();
+  // The data texts of the `PT_Totalpacket` requests the client sent (sub-kind and three
+  // values, "241,,,"), from the `from`-th request on (see RequestCount).
+  std::vector<std::string> SentTotalpackets(size_t from = 0) const;
+  size_t RequestCount() const { return m_http->requests().size(); }
   // The object at a path from the world's roots, or null (silent).
   eng::Object* At(const std::string& path) const;
 

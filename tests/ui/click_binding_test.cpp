@@ -51,7 +51,7 @@ class ClickBinding : public GameStageFixture {
     std::vector<std::string> out;
     for (size_t i = m_logStart; i < log_lines().size(); ++i) {
       const auto& line = log_lines()[i];
-      const std::string prefix = "seam ProcessButton::ChangeUI(";
+      const std::string prefix = "ProcessButton::ChangeUI(";
       if (line.text.starts_with(prefix)) out.push_back(line.text.substr(prefix.size(), line.text.find(',') - prefix.size()));
     }
     return out;

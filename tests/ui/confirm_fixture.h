@@ -114,23 +114,18 @@ class ConfirmRoad : public GameStageFixture {
   // data texts (the form of a `PT_Totalpacket`'s data). They are read from the helpers' seam
   // lines today; once the helpers send, this reads the local server's record instead.
   std::vector<std::string> Sent() const {
-    std::vector<std::string> out;
-    static constexpr std::string_view kForms[] = {"sendtotalpacket3(", "sendtotalpacket(", "sendtotalpacketString(",
-                                                  "SendTotalPacketType("};
+    std::vector<std::string> out = SentTotalpackets(m_requestMark);
+    // The world-map form goes straight to its seam.
+    constexpr std::string_view kPrefix = "seam ProcessButton::SendTotalPacketType(";
     for (size_t i = m_logStart; i < log_lines().size(); ++i) {
       const std::string& line = log_lines()[i].text;
-      for (std::string_view form : kForms) {
-        const std::string prefix = "seam ProcessButton::" + std::string(form);
-        if (line.rfind(prefix, 0) != 0) continue;
-        std::string args = line.substr(prefix.size(), line.size() - prefix.size() - 1);
-        std::string data;
-        for (char c : args) {
-          if (c != '"') data += c;
-        }
-        for (size_t at; (at = data.find(", ")) != std::string::npos;) data.replace(at, 2, ",");
-        if (form == "sendtotalpacket(") data += ",";
-        out.push_back(data);
+      if (line.rfind(kPrefix, 0) != 0) continue;
+      std::string data;
+      for (char c : line.substr(kPrefix.size(), line.size() - kPrefix.size() - 1)) {
+        if (c != '"') data += c;
       }
+      for (size_t at; (at = data.find(", ")) != std::string::npos;) data.replace(at, 2, ",");
+      out.push_back(data);
     }
     return out;
   }
@@ -205,6 +200,7 @@ class ConfirmRoad : public GameStageFixture {
   // Forgets what was recorded so far.
   void Mark() {
     m_logStart = log_lines().size();
+    m_requestMark = RequestCount();
     ui().waitParam = kNoWait;
     peer().clear_requests();
     AskedRuleLog().clear();
@@ -215,6 +211,7 @@ class ConfirmRoad : public GameStageFixture {
   static constexpr const char* kNoWait = "\x01no wait";
   GridRows m_rows;
   size_t m_logStart = 0;
+  size_t m_requestMark = 0;
 
  private:
   static std::string fmt(std::string_view entry) {

@@ -59,9 +59,10 @@ TEST_F(ControllerStartUp, WiresTheRootsAndTheLobbyButtons) {
 
 TEST_F(ControllerStartUp, LeavesTheRootsHiddenAndTheLobbyPartsInPlace) {
   ProcessButton& ui = this->ui();
+  // The start of the game has shown the lobby root since; the other two stay hidden.
   for (const auto& root : ui.MainUIObj) {
     ASSERT_NE(root.get(), nullptr);
-    EXPECT_FALSE(root.get()->active_self()) << root.get()->name();
+    EXPECT_EQ(root.get()->active_self(), root.get() == ui.MainUIObj[0].get()) << root.get()->name();
   }
   eng::Object* lobby = ui.MainUIObj[0].get();
   const char* names[] = {"EventBanner", "LobbyBottom", "LobbyPurchaseItemGrid", "LobbyNormalItemGrid",

@@ -26,6 +26,7 @@ class LoopsFixture : public GameStageFixture {
   // Forget what was logged and sent so far.
   void Mark() {
     m_mark = log_lines().size();
+    m_requestMark = RequestCount();
     peer().clear_requests();
   }
   // The seam lines since the last Mark() whose operation name starts with `name`, without
@@ -41,23 +42,9 @@ class LoopsFixture : public GameStageFixture {
     }
     return out;
   }
-  // The PT_Totalpacket requests the controller asked the request helpers to send since the
-  // last Mark(), as "type,value,value2" or "type,value,value2,value3" (the three-value form).
-  // FIXME: the request helpers are seams for now, so this reads their debug lines; once
-  // they are built it should read the requests the peer receives (peer().totalpackets()).
-  std::vector<std::string> Requests() const {
-    std::vector<std::string> out;
-    for (const std::string& call : Seams("sendtotalpacket")) {
-      std::string fields = call.substr(call.find('(') + 1);
-      fields.pop_back();  // ')'
-      std::string flat;
-      for (char c : fields) {
-        if (c != '"' && c != ' ') flat += c;
-      }
-      out.push_back(flat);
-    }
-    return out;
-  }
+  // The PT_Totalpacket requests the client sent since the last Mark(), as their data texts
+  // ("type,value,value2,value3").
+  std::vector<std::string> Requests() const { return SentTotalpackets(m_requestMark); }
   // The other game requests since the last Mark(), as "kind:data", leaving out the stage's
   // own time checks.
   std::vector<std::string> GameRequests() {
@@ -73,4 +60,5 @@ class LoopsFixture : public GameStageFixture {
 
  private:
   size_t m_mark = 0;
+  size_t m_requestMark = 0;
 };

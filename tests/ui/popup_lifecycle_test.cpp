@@ -102,9 +102,8 @@ TEST_F(PopupLifecycle, TheGeneralCloseRunsTheFollowUpOfThePopupClosed) {
     const char* name;
     std::function<eng::Handle<eng::Object>()> open;  // the popup closed
     std::function<void()> check;
-    bool closesHere = true;  // false: the screen switch closes it
   } cases[] = {
-      {"chosen girl, guide 8 at count 0: back to the lobby and the mission closes",
+      {"chosen girl, guide 8 at count 0: back to the lobby (whose switch closes it) and the mission closes",
        [&] {
          slots[Slot::guidemission_curid] = 8;
          slots[Slot::guidemission_curcount] = 0;
@@ -113,9 +112,8 @@ TEST_F(PopupLifecycle, TheGeneralCloseRunsTheFollowUpOfThePopupClosed) {
        },
        [&] {
          EXPECT_FALSE(ui.MainMissionObj.alive());
-         EXPECT_TRUE(Said("seam ProcessButton::ChangeUI(10"));
-       },
-       false},
+         EXPECT_TRUE(Said("ProcessButton::ChangeUI(10"));
+       }},
       {"chosen girl, guide 8 at count 1: only the detail closes",
        [&] {
          slots[Slot::guidemission_curcount] = 1;
@@ -124,7 +122,7 @@ TEST_F(PopupLifecycle, TheGeneralCloseRunsTheFollowUpOfThePopupClosed) {
        },
        [&] {
          EXPECT_TRUE(ui.MainMissionObj.alive());
-         EXPECT_FALSE(Said("seam ProcessButton::ChangeUI(10"));
+         EXPECT_FALSE(Said("ProcessButton::ChangeUI(10"));
        }},
       {"chosen girl, guide 4 with the stat tutorial pending: it starts",
        [&] {
@@ -183,7 +181,7 @@ TEST_F(PopupLifecycle, TheGeneralCloseRunsTheFollowUpOfThePopupClosed) {
     BackKeyManager::SetBackKeyAction(nullptr);
     eng::Handle<eng::Object> popup = c.open();
     ui.deletepopupobj(popup);
-    EXPECT_EQ(popup.alive(), !c.closesHere);
+    EXPECT_FALSE(popup.alive());
     c.check();
   }
 }

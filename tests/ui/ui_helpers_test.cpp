@@ -6,6 +6,7 @@
 #include "engine/ui/arg.h"
 #include "game/client/web_links.h"
 #include "game/ui/process_button.h"
+#include "game/ui/ui_text.h"
 #include "support/game_stage_fixture.h"
 
 namespace {
@@ -104,6 +105,26 @@ TEST_F(UiHelpers, TemplatesByPathAndTheUiRootsChildren) {
   EXPECT_FALSE(At("UI Root/Title")->active_self());
   ui().UpdateUI("Main", false);
   EXPECT_TRUE(At("UI Root/Main")->active_self());
+}
+
+// Template names come from the server and the tables too: a name that would leave the
+// content's folders is refused before the loader sees it.
+TEST_F(UiHelpers, TemplateNamesMustStayInsideTheContent) {
+  eng::Object* parent = At("UI Root/base");
+  for (const char* name : {"", "../Rule/GrownPackageRule", "Rule/../../GrownPackageRule", "/Rule/GrownPackageRule",
+                           "Rule\\GrownPackageRule", "Rule//GrownPackageRule", "Rule/./GrownPackageRule",
+                           "C:/Rule/GrownPackageRule", "Rule/"}) {
+    SCOPED_TRACE(name);
+    const size_t children = parent->child_count();
+    EXPECT_EQ(ui().GetPrefabs(name), nullptr);
+    EXPECT_EQ(ui().GetPrefabsBase(name, parent, false), nullptr);
+    EXPECT_EQ(ui().GetPrefabsBase(name, false), nullptr);
+    EXPECT_EQ(parent->child_count(), children);
+    EXPECT_TRUE(logged(eng::LogLevel::warning, "is not a content name"));
+  }
+  // Inner blanks and brackets are names like any other.
+  EXPECT_TRUE(ui::IsContentKey("PackageLobby/Package (1)", "test"));
+  EXPECT_TRUE(ui::IsContentKey("LobbyBackground/day_01", "test"));
 }
 
 TEST_F(UiHelpers, WebLinkGoesThroughTheDevicesBrowserOnlyWhenAllowed) {

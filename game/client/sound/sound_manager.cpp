@@ -61,6 +61,7 @@ void SoundManager::on_update() {
 }
 
 void SoundManager::Play(SoundType type) {
+  if (onPlay) onPlay(type);
   const int32_t v = Value(type);
   if (v <= 29) {
     PlayBGM(type);

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -26,6 +27,9 @@ class SoundManager : public Singleton<SoundManager> {
   eng::services::AudioSource ClickSound;
   std::array<eng::services::AudioSource, 10> Voice;
   std::array<eng::services::AudioSource, 10> SE;
+
+  // Told of every sound `Play` is asked for, before it plays (tests and traces listen here).
+  std::function<void(SoundType)> onPlay;
 
   // By the value's range: music, the click (38), effect, voice, girl voice; else nothing.
   void Play(SoundType type);

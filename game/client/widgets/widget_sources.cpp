@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "game/client/resources/resource_loader.h"
+#include "game/ui/process_button.h"
 
 namespace widgets {
 
@@ -33,8 +34,13 @@ void FillDefaults(Sources& s) {
     };
   }
   if (!s.sendtotalpacket) {
-    s.sendtotalpacket = [](Totalpacket_type, std::string_view, std::string_view, bool) {
-      eng::log_debug("seam: ProcessButton::sendtotalpacket");
+    s.sendtotalpacket = [](Totalpacket_type type, std::string_view value1, std::string_view value2, bool sound) {
+      ProcessButton* ui = ProcessButton::instance.get();
+      if (ui == nullptr) {
+        eng::log_warning("widgets: no UI controller to send request {}", static_cast<int32_t>(type));
+        return;
+      }
+      ui->sendtotalpacket(type, std::string(value1), std::string(value2), sound);
     };
   }
 }

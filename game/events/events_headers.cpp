@@ -1,0 +1,29 @@
+#include <optional>
+#include <string>
+
+#include "engine/core/clock.h"
+#include "engine/core/log.h"
+#include "engine/core/world.h"
+#include "game/data/player/device_time.h"
+#include "game/events/events_header_seams.h"
+#include "game/ui/process_button.h"
+
+void GameManagerEventsHeaderPart::Header_rankingeventChecktimeEnter(const ReplyHeader& header) {
+  if (!header.success) return;
+  const std::optional<int32_t> marker = net::header::ParseWholeNumber(header.field(3));
+  const std::string& serverTime = header.field(4);
+  const std::optional<int64_t> server = serverTime.empty() ? std::nullopt : devicetime::Parse(serverTime);
+  if (!marker || (!serverTime.empty() && !server)) {
+    eng::log_warning("GameManager: event clock header is malformed: {}", header.Describe());
+    return;
+  }
+  ProcessButton* ui = ProcessButton::instance.get();
+  if (ui == nullptr) {
+    eng::log_warning("GameManager: no UI controller for the event clock");
+    return;
+  }
+  const eng::Micros now = eng::world().wall_clock().now_unix();
+  if (server) ui->ServerTimeGap = now - *server * eng::k_micros_per_second;
+  ui->rankingEventTimeCheck = now;
+  ui->rankingeventChecktime(*marker, serverTime);
+}

@@ -1,0 +1,124 @@
+#include <string>
+#include <utility>
+
+#include "engine/core/log.h"
+#include "engine/core/object.h"
+#include "engine/ui/button.h"
+#include "game/client/back_key_manager.h"
+#include "game/client/sound/sound_manager.h"
+#include "game/data/player/slot_array.h"
+#include "game/net/game_manager.h"
+#include "game/ui/process_button.h"
+#include "game/ui/ui_state_cases.h"
+
+namespace {
+
+using UI = ProcessButtonCorePart::UI_STATE;
+
+// The ten reward screens find the ranking-event working data as the event lobby left it.
+bool KeepsRankingEventData(UI state) {
+  switch (state) {
+    case UI::rankingeventreward:
+    case UI::rankingeventreward2:
+    case UI::rankingeventreward3:
+    case UI::rankingeventreward4:
+    case UI::rankingeventreward5:
+    case UI::rankingeventreward6:
+    case UI::rankingeventreward7:
+    case UI::rankingeventreward8:
+    case UI::rankingeventreward9:
+    case UI::rankingeventreward10:
+      return true;
+    default:
+      return false;
+  }
+}
+
+}  // namespace
+
+void ProcessButtonSwitchPart::ChangeUI(UI_STATE state, std::string actionvalue) {
+  SwitchUI(state, ui::FindUIStateCase(state), std::move(actionvalue));
+}
+
+void ProcessButtonSwitchPart::SwitchUI(UI_STATE state, const UIStateCase* entry, std::string actionvalue) {
+  ProcessButton& self = ControllerOf(*this);
+  const uint64_t serial = ++uiSwitchSerial;
+  eng::log_debug("ProcessButton::ChangeUI({}, \"{}\") from {}", Idx(state), actionvalue, Idx(self.curUIState));
+
+  if (!KeepsRankingEventData(state)) {
+    self.rankingeventschedule_Temp.Reset();
+    self.isMainEvent = false;
+    self.rankingeventschduleindex_temp.clear();
+    self.rankingeventindex_Temp.clear();
+    self.rankingeventNum.clear();
+  }
+
+  for (auto& root : self.MainUIObj) {
+    if (eng::Object* obj = root.get()) obj->set_active(false);
+  }
+  const GameManager* game = GameManager::instance.get();
+  const bool keepAlbum = game != nullptr && game->NomalGirlLoad;
+  for (std::size_t tab = 0; tab < self.menuTapObj.size(); ++tab) {
+    if (tab == static_cast<std::size_t>(ProcessButton::eMenuTap::FaceGram) && keepAlbum) continue;
+    if (eng::Object* obj = self.menuTapObj[tab].get()) obj->destroy();
+  }
+  self.DestroyObjects();
+  self.inititemupgrade();
+
+  RememberShownState();
+
+  if (entry != nullptr) {
+    if (entry->lobbyRecheck != nullptr) self.*(entry->lobbyRecheck) = false;
+    eng::Object* screen = entry->build != nullptr ? entry->build(self, std::move(actionvalue)) : nullptr;
+    // A switch asked for inside the build has recorded its own state; this one ends here.
+    if (serial != uiSwitchSerial) return;
+    if (screen != nullptr && !entry->backKey.empty()) BackKeyManager::SetBackKeyAction(screen->find(entry->backKey));
+    if (entry->request != Totalpacket_type::None) self.sendtotalpacket(entry->request, "", "", false);
+    if (serial != uiSwitchSerial) return;
+  }
+  self.curUIState = state;
+}
+
+void ProcessButtonSwitchPart::RememberShownState() {
+  ProcessButton& self = ControllerOf(*this);
+  const bool storeTwice = self.curUIState == UI_STATE::store && self.LastUIState == UI_STATE::store;
+  self.LastUIState = storeTwice ? UI_STATE::lobby : self.curUIState;
+}
+
+void ProcessButtonSwitchPart::DelayChangeUI(UI_STATE state, float time, std::string actionvalue) {
+  ControllerOf(*this).start_routine(delaymenuui(time, state, std::move(actionvalue)));
+}
+
+eng::Routine ProcessButtonSwitchPart::delaymenuui(float time, UI_STATE state, std::string actionvalue) {
+  co_await eng::seconds(time);
+  ChangeUI(state, std::move(actionvalue));
+}
+
+void ProcessButtonSwitchPart::delayChangeUI(eng::ui::ObjectRef /*clicked*/, UI_STATE state, std::string actionvalue) {
+  ProcessButton& self = ControllerOf(*this);
+  if (state != UI_STATE::AttendanceReward) {
+    SoundManager::Instance().Play(SoundType::Button12);
+    if (state == UI_STATE::firstcharge) {
+      // The first-charge offer opens over the shown screen; the screen does not change.
+      self.OpenPurchaseEventSelect(PurchaseEvent::FirstPack, "");
+      const auto kind = static_cast<std::size_t>(PurchaseEvent::FirstPack);
+      eng::Object* popup = self.PurchaseEventArray ? (*self.PurchaseEventArray)[kind].get() : nullptr;
+      if (popup == nullptr) return;
+      if (eng::Object* check = popup->find("FirstCharge/Check")) check->set_active(false);
+      eng::Object* close = popup->find("FirstCharge/Close");
+      if (auto* button = close != nullptr ? close->get<eng::ui::Button>() : nullptr) {
+        button->on_click().clear();
+        self.AddOnClickEvent(close, "ClosePurchaseEvent", PurchaseEvent::FirstPack);
+        if (actionvalue != "Destory") self.AddOnClickEvent(close, "ChangeUIClick", UI_STATE::lobby);
+      }
+      BackKeyManager::SetBackKeyAction(close);
+      return;
+    }
+  }
+  DelayChangeUI(state, 0, std::move(actionvalue));
+}
+
+void ProcessButtonSwitchPart::changeMenu(ProcessButtonCorePart::eMenuTap tab) {
+  if (tab != ProcessButtonCorePart::eMenuTap::dailyReward) return;
+  if (GameManager* game = GameManager::instance.get()) game->UpdateDailyReward(0, "0");
+}

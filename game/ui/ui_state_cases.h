@@ -1,0 +1,40 @@
+#pragma once
+
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "game/net/request_kinds.h"
+#include "game/ui/process_button_core_part.h"
+
+// One state of the screen switch: the build of the feature that owns the state and the
+// shared endings the state uses, run in this order after the tear-down.
+struct UIStateCase {
+  // Builds the state's screen and returns the object its back-key path is looked up under
+  // (null when the build opened nothing, as every seam does).
+  using Build = eng::Object* (*)(ProcessButton& ui, std::string actionvalue);
+
+  ProcessButtonCorePart::UI_STATE state;
+  // None: the switch only tears down and records the state.
+  Build build = nullptr;
+  // The close button under the built screen that the back key clicks; empty for none.
+  std::string_view backKey;
+  // One request of this sub-kind with empty values, sent after the build; `None` for none.
+  Totalpacket_type request = Totalpacket_type::None;
+  // A one-time request of the lobby that entering this state asks for again on the next
+  // lobby build (the flag is cleared before the build).
+  bool ProcessButtonCorePart::*lobbyRecheck = nullptr;
+};
+
+namespace ui {
+
+// Every state from 1 to the last, each once, in state order.
+std::span<const UIStateCase> UIStateCases();
+// The case of a state; null outside 1 to the last state.
+const UIStateCase* FindUIStateCase(ProcessButtonCorePart::UI_STATE state);
+
+// The body of a state's build that its feature has not built yet: only the seam's debug
+// line; it opens nothing.
+eng::Object* BuildSeam(std::string_view name, const std::string& actionvalue);
+
+}  // namespace ui

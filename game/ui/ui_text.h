@@ -1,0 +1,28 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+// Text checks that screens of every feature share before text reaches a label, a request
+// or the content.
+namespace ui {
+
+// Player-written text as a label shows it: an opening bracket cannot start colour mark-up.
+std::string EscapeMarkup(std::string_view text);
+
+// The text without the characters that separate request fields and the server's lists:
+// ',', '#', '&', '|', '$', '@' and '*'.
+std::string RemoveSeparators(std::string_view text);
+
+// The number of characters (Unicode code points) of UTF-8 text; a byte that starts no
+// well-formed character counts as one.
+std::size_t CharacterCount(std::string_view text);
+
+// Whether a name that came from the server or a table may be looked up in the content
+// ("Folder/Asset" or a longer path of such segments): refused, with a warning naming
+// `what`, when it is empty or holds an empty, "." or ".." segment, a leading '/', a
+// backslash or a ':'.
+bool IsContentKey(std::string_view path, std::string_view what);
+
+}  // namespace ui

@@ -1,0 +1,74 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/core/clock.h"
+#include "engine/core/world.h"
+#include "game/data/player/device_time.h"
+#include "game/net/game_manager.h"
+#include "game/ui/process_button.h"
+#include "support/game_stage_fixture.h"
+#include "support/world_fixture.h"
+
+namespace {
+
+class EventClock : public WorldFixture {
+ protected:
+  void SetUp() override {
+    WorldFixture::SetUp();
+    m_ui = &test_support::AddIdleController(world());
+    m_game = &world().create("GameManager").add<GameManager>();
+  }
+  eng::Micros Now() { return world().wall_clock().now_unix(); }
+  bool Asked(const std::string& args) {
+    return logged(eng::LogLevel::debug, "seam ProcessButton::rankingeventChecktime(" + args + ")");
+  }
+
+  ProcessButton* m_ui = nullptr;
+  GameManager* m_game = nullptr;
+};
+
+TEST_F(EventClock, TheServersTimeSetsTheGapAndAnswersTheScreenThatAsked) {
+  // The device clock reads 2026-01-01 00:00:00; the server is an hour and a half behind.
+  m_game->ReceiveDataHeader("40,True,256,1,2025-12-31 22:30:00");
+  EXPECT_EQ(m_ui->ServerTimeGap, 5400 * eng::k_micros_per_second);
+  EXPECT_EQ(m_ui->rankingEventTimeCheck, Now());
+  EXPECT_TRUE(Asked("1, \"2025-12-31 22:30:00\""));
+  // The server clock of the count-downs: the device clock minus the gap.
+  EXPECT_EQ((Now() - m_ui->ServerTimeGap) / eng::k_micros_per_second, devicetime::FromCivil(2025, 12, 31, 22, 30));
+}
+
+TEST_F(EventClock, WithoutATimeOnlyTheCheckTimeMovesAndAMalformedHeaderChangesNothing) {
+  m_ui->ServerTimeGap = 7;
+  m_ui->rankingEventTimeCheck = 9;
+  m_game->ReceiveDataHeader("40,True,256,3,");
+  EXPECT_EQ(m_ui->ServerTimeGap, 7);
+  EXPECT_EQ(m_ui->rankingEventTimeCheck, Now());
+  EXPECT_TRUE(Asked("3, \"\""));
+
+  struct Case {
+    const char* header;
+    bool warned;
+  } cases[] = {{"40,True,256,2,yesterday", true},
+               {"40,True,256,2,2026-02-30 10:00:00", true},
+               {"40,True,256,x,2026-01-01 10:00:00", true},
+               {"40,False,256,2,2026-01-01 10:00:00", false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.header);
+    m_ui->ServerTimeGap = 7;
+    m_ui->rankingEventTimeCheck = 9;
+    const size_t lines = log_lines().size();
+    m_game->ReceiveDataHeader(c.header);
+    EXPECT_EQ(m_ui->ServerTimeGap, 7);
+    EXPECT_EQ(m_ui->rankingEventTimeCheck, 9);
+    bool warned = false, asked = false;
+    for (size_t i = lines; i < log_lines().size(); ++i) {
+      warned |= log_lines()[i].level == eng::LogLevel::warning;
+      asked |= log_lines()[i].text.starts_with("seam ProcessButton::rankingeventChecktime");
+    }
+    EXPECT_EQ(warned, c.warned);
+    EXPECT_FALSE(asked);
+  }
+}
+
+}  // namespace

@@ -1,0 +1,344 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/core/object.h"
+#include "engine/ui/button.h"
+#include "engine/ui/controls.h"
+#include "engine/ui/widgets.h"
+#include "game/client/back_key_manager.h"
+#include "game/client/sound/sound_manager.h"
+#include "game/client/text_manager.h"
+#include "game/data/game_data_manager.h"
+#include "game/net/game_manager.h"
+#include "game/ui/process_button.h"
+#include "support/game_stage_fixture.h"
+#include "support/grid_rows.h"
+#include "support/ui_recorder.h"
+
+namespace {
+
+using UI = ProcessButton::UI_STATE;
+using Int = playerinfo::ST_characterdata_int;
+using GDM = GameDataManager;
+using test_support::GridRows;
+using Log = std::vector<std::string>;
+
+// What a later lobby entry sends.
+const Log kLobby = {"256,0,,", "316,1,,", "261,0,0,", "11,0,-2,lobby", "235,,,", "84,ForRedPoint,,", "33,,Lobby,1"};
+
+class Navigation : public GameStageFixture {
+ protected:
+  void SetUp() override {
+    GameStageFixture::SetUp();
+    step(2);
+    SoundManager::Instance().onPlay = [this](SoundType s) { sounds.push_back(static_cast<int32_t>(s)); };
+    Reset();
+  }
+  void Reset() {
+    step(2);
+    peer().clear_requests();
+    sounds.clear();
+    m_logStart = log_lines().size();
+  }
+  Log Sent() {
+    step(2);
+    return peer().totalpackets();
+  }
+  int Said(const std::string& text) const {
+    int n = 0;
+    for (size_t i = m_logStart; i < log_lines().size(); ++i) n += log_lines()[i].text.find(text) != std::string::npos;
+    return n;
+  }
+  playerinfo& Player() { return game().playerinfo; }
+
+  std::vector<int32_t> sounds;
+  size_t m_logStart = 0;
+  GridRows m_rows;
+};
+
+TEST_F(Navigation, TheHandlersPlayTheirSoundAndGoToTheirScreen) {
+  ProcessButton& ui = this->ui();
+  struct Case {
+    const char* name;
+    std::function<void()> press;
+    std::vector<int32_t> sounds;
+    UI to;
+    Log sent = {};
+    std::vector<std::string> said = {};
+  } cases[] = {
+      {"ChangeUIClick to the lobby", [&] { ui.ChangeUIClick(UI::lobby); }, {38, 2}, UI::lobby, kLobby},
+      {"ChangeUIClick elsewhere", [&] { ui.ChangeUIClick(UI::item); }, {108}, UI::item},
+      {"ChangeUIWithSound", [&] { ui.ChangeUIWithSound(UI::setup, SoundType::Button15); }, {111}, UI::setup},
+      {"CloseMyInfo", [&] { ui.CloseMyInfo(); }, {38, 2}, UI::lobby, kLobby},
+      {"CloseEventGirl", [&] { ui.CloseEventGirl(); }, {38, 2}, UI::lobby, kLobby},
+      {"OnClickCloseToWorldMap", [&] { ui.OnClickCloseToWorldMap(); }, {108}, UI::WorldMap, {},
+       {"seam ProcessButton::GetWorldMapForRedPoint()"}},
+      {"CloseDirtyFight", [&] { ui.CloseDirtyFight(); }, {108}, UI::WorldMap},
+      {"CloseStudyRoom", [&] { ui.CloseStudyRoom(); }, {108}, UI::WorldMap},
+      {"OnClickToDirtyFight", [&] { ui.OnClickToDirtyFight(); }, {108}, UI::DirtyFight, {"93,,,"}},
+      {"OnClickToDirtyFightTotal", [&] { ui.OnClickToDirtyFightTotal(); }, {108}, UI::DirtyFightTotal, {"209,,,"}},
+      {"CloseCookieMarket", [&] { ui.CloseCookieMarket(); }, {108}, UI::WorldMap, {"101,,,", "242,,,"}},
+      {"CloseRankingEventPlay", [&] { ui.CloseRankingEventPlay(); }, {38}, UI::rankingevent},
+      {"CloseNoticeMessage stays", [&] { ui.CloseNoticeMessage(); }, {38}, UI::facegram, {},
+       {"seam ProcessButton::UpdateNoticeMessage()"}},
+      {"CloseGirlDetail, on the next frame", [&] { ui.CloseGirlDetail({}, UI::memorypieces, ""); }, {108},
+       UI::memorypieces},
+      {"CloseGuildDungeon", [&] { ui.CloseGuildDungeon(); }, {38, 2}, UI::facegram, {"19,ForRedPoint,,"},
+       {"seam ProcessButton::openguildmenu(0, true)"}},
+      {"CloseGuildDonate", [&] { ui.CloseGuildDonate(); }, {}, UI::facegram, {},
+       {"seam ProcessButton::UpdateGuildDailyDonateRedPoint()", "seam ProcessButton::openguildmenu(0, true)"}},
+      {"BT_rebirth", [&] { ui.BT_rebirth("1"); }, {}, UI::Guild, {"19,ForRedPoint,,"},
+       {"seam ProcessButton::UpdateGuildDailyDonateRedPoint()", "seam ProcessButton::Build_Guild(\"1\")"}},
+      {"BT_Lobby", [&] { ui.BT_Lobby(); }, {38, 2}, UI::lobby, kLobby},
+      {"BT_relation", [&] { ui.BT_relation(); }, {108, 38}, UI::relation, {}, {"seam GameManager::UpdateInvenGirl(0)"}},
+      {"BT_item", [&] { ui.BT_item(); }, {38}, UI::item},
+      {"BT_item on guide mission 6",
+       [&] {
+         Player().Data_int[Int::guidemission_curid] = 6;
+         ui.BT_item();
+       },
+       {38}, UI::memorypieces},
+      {"BT_upgrade", [&] { ui.BT_upgrade(); }, {38}, UI::CombatSelect},
+      {"BT_Introduction", [&] { ui.BT_Introduction(); }, {38}, UI::introduction},
+      {"BT_NormalGirl", [&] { ui.BT_NormalGirl(); }, {}, UI::NormalGirlList},
+      {"BT_SpicialGirl", [&] { ui.BT_SpicialGirl(); }, {}, UI::SpecialGirlList},
+      {"BT_memorypieces", [&] { ui.BT_memorypieces(); }, {}, UI::memorypieces},
+      {"BT_layer_RewardList_Close", [&] { ui.BT_layer_RewardList_Close(); }, {2}, UI::lobby, kLobby},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ui.ChangeUI(UI::facegram, "");
+    ui.sendingItemDissolve = true;
+    // The lobby's one-time requests stay sent, whatever an earlier case visited.
+    ui.bRankingeventLobbyReddotCheck = true;
+    ui.bSubRankingeventLobbyReddotCheck = true;
+    Player().Data_int[Int::guidemission_curid] = 0;
+    Reset();
+    c.press();
+    step();
+    EXPECT_EQ(sounds, c.sounds);
+    EXPECT_EQ(ui.curUIState, c.to);
+    EXPECT_EQ(Sent(), c.sent);
+    for (const auto& text : c.said) EXPECT_EQ(Said(text), 1) << text;
+  }
+  Reset();
+  ui.ChangeUIClick(UI::item);
+  EXPECT_FALSE(ui.sendingItemDissolve);
+}
+
+TEST_F(Navigation, TheGirlListFilterKeepsAnUnknownChoice) {
+  ProcessButton& ui = this->ui();
+  eng::Object* list = ui.MainUIObj[1].get()->find("ListPanel/Filter/List");
+  ASSERT_NE(list, nullptr);
+  struct Case {
+    int32_t choice;
+    std::string kept;
+  } cases[] = {{5, "5"}, {3, "5"}, {1, "1"}, {8, "1"}, {7, "7"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.choice);
+    list->set_active(true);
+    Reset();
+    ui.SwitchInvenGirlFilter(c.choice);
+    EXPECT_EQ(ui.invenGirlFilterType, c.kept);
+    EXPECT_EQ(game().filterType, std::stoi(c.kept));
+    EXPECT_FALSE(list->active_self());
+    EXPECT_EQ(sounds, std::vector<int32_t>{108});
+    EXPECT_EQ(Said("seam GameManager::UpdateInvenGirl(0)"), 1);
+  }
+}
+
+TEST_F(Navigation, TheShortcutsBuildOnlyTheScreenTheyGoTo) {
+  ProcessButton& ui = this->ui();
+  struct Case {
+    const char* name;
+    std::function<void()> press;
+    UI to, last;
+    std::vector<std::string> builds;  // the builds that ran
+  } cases[] = {
+      {"GoToLobbyStore: the lobby is what the store closes to", [&] { ui.GoToLobbyStore(); }, UI::diapackage,
+       UI::lobby, {"Build_diapackage"}},
+      {"GoToPointStore: the world map is what the point store closes to", [&] { ui.GoToPointStore(); },
+       UI::pointStore, UI::WorldMap, {"Build_pointStore"}},
+      {"GoToFedex", [&] { ui.GoToFedex(); }, UI::Fedex, UI::facegram, {"Build_Fedex"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ui.ChangeUI(UI::facegram, "");
+    Reset();
+    c.press();
+    EXPECT_EQ(ui.curUIState, c.to);
+    EXPECT_EQ(ui.LastUIState, c.last);
+    EXPECT_EQ(Said("ProcessButton::ChangeUI("), 1);
+    EXPECT_EQ(Said("seam ProcessButton::Build_"), static_cast<int>(c.builds.size()));
+    for (const auto& b : c.builds) EXPECT_EQ(Said("seam ProcessButton::" + b), 1) << b;
+    const Log sent = Sent();
+    EXPECT_EQ(std::find(sent.begin(), sent.end(), "256,0,,"), sent.end()) << "the lobby was built";
+  }
+  EXPECT_EQ(Said("seam ProcessButton::ClosePurchaseEventAll()"), 1);
+}
+
+TEST_F(Navigation, LeavingTheWorldMapStoresItsPosition) {
+  ProcessButton& ui = this->ui();
+  const std::string key = "local1_user-1_LastWorldMapPosition";
+  // Without the world map nothing happens, not even the sound.
+  ui.ChangeUIWithWorldMapPosition(UI::lobby);
+  ui.ChangeUIFromWorldMapPosition(UI::lobby);
+  EXPECT_TRUE(sounds.empty());
+  EXPECT_FALSE(services().settings->has(key));
+
+  auto openMap = [&] {
+    eng::Object& map = world().create("WorldMapMain");
+    map.create_child("Scroll").create_child("ScrollBar").add<eng::ui::ScrollBar>().set_value(0.25f);
+    ui.WorldMapMainObj = &map;
+  };
+  openMap();
+  ui.ChangeUIWithWorldMapPosition(UI::Guild);
+  EXPECT_EQ(sounds, std::vector<int32_t>{107});
+  EXPECT_FLOAT_EQ(services().settings->get_float(key), 0.25f);
+  EXPECT_EQ(ui.curUIState, UI::Guild);
+  EXPECT_EQ(Said("seam ProcessButton::Build_Guild(\"0\")"), 1);
+  EXPECT_EQ(Sent(), Log{"19,ForRedPoint,,"});
+
+  openMap();
+  Reset();
+  ui.ChangeUIFromWorldMapPosition(UI::HanRiverPicnicMain);
+  EXPECT_EQ(sounds, std::vector<int32_t>{38});
+  EXPECT_EQ(ui.curUIState, UI::HanRiverPicnicMain);
+  EXPECT_EQ(ui.LastUIState, UI::HanRiverPicnicMain);
+  EXPECT_EQ(Said("seam ProcessButton::Build_HanRiverPicnicMain"), 1);
+
+  // Into the store from the map, after the store: the map was shown last, so the store
+  // shown once is what the switch records (not the store-twice lobby).
+  openMap();
+  ui.curUIState = UI::WorldMap;
+  ui.LastUIState = UI::store;
+  ui.ChangeUIFromWorldMapPosition(UI::store);
+  EXPECT_EQ(ui.curUIState, UI::store);
+  EXPECT_EQ(ui.LastUIState, UI::store);
+}
+
+TEST_F(Navigation, TheSupplyClosesToTheLobbyOnceUnlessTheGuideMissionWaitsForIt) {
+  ProcessButton& ui = this->ui();
+  using Mission = GDM::newMissionTemplate_;
+  m_rows.Fill(GDM::newMissionTemplate,
+              {GridRows::Row("1", Mission::max, {}),
+               GridRows::Row("2", Mission::max, {{Mission::conditiontype, "3"}, {Mission::needvalue, "5"}})});
+  ui.ChangeUI(UI::Supply, "");
+  ui.supplyobj.get()->set_active(true);
+  Player().Data_int[Int::guidemission_curid] = 2;
+  Player().Data_int[Int::achieve3count] = 4;
+  Reset();
+  ui.CloseSupply(0.5f);
+  advance(1);
+  EXPECT_TRUE(sounds.empty());
+  EXPECT_EQ(ui.curUIState, UI::Supply);
+
+  Player().Data_int[Int::achieve3count] = 5;
+  ui.CloseSupply(0.5f);
+  EXPECT_EQ(sounds, std::vector<int32_t>{38});
+  advance(0.4f);
+  EXPECT_EQ(ui.curUIState, UI::Supply);
+  advance(0.2f);
+  EXPECT_EQ(ui.curUIState, UI::lobby);
+  EXPECT_FALSE(ui.supplyobj.get()->active_self());
+  advance(1);
+  EXPECT_EQ(Said("ProcessButton::ChangeUI(10"), 1);
+  EXPECT_EQ(Sent().size(), 7u);  // one lobby entry's requests
+
+  // The tutorial close runs once per controller.
+  Reset();
+  ui.CloseSupply_newTutorial();
+  ui.CloseSupply_newTutorial();
+  advance(1.1f);
+  EXPECT_EQ(Said("ProcessButton::ChangeUI(10"), 1);
+  EXPECT_EQ(sounds, std::vector<int32_t>{2});  // the lobby's music only
+}
+
+TEST_F(Navigation, SmallCloseHandlers) {
+  ProcessButton& ui = this->ui();
+  eng::Object& state = world().create("GirlState");
+  state.create_child("Close").add<eng::ui::Button>();
+  ui.girlstateobj = &state;
+  ui.girlAccessoryMainObj = &world().create("Accessory");
+  ui.accessoryTween = false;
+  ui.CloseAccessorySlot();
+  EXPECT_TRUE(ui.accessoryTween);
+  EXPECT_FALSE(ui.girlAccessoryMainObj.alive());
+  EXPECT_EQ(BackKeyManager::CurrentBackKeyAction(), state.find("Close"));
+  EXPECT_TRUE(sounds.empty());
+
+  eng::Object& a = world().create("A");
+  ui.OnClickDestroyObj(&a, {}, true);
+  EXPECT_FALSE(a.alive());
+  EXPECT_EQ(sounds, std::vector<int32_t>{38});
+
+  ui.BT_layer_NotEnoughMessage();
+  eng::Object* popup = ui.testobj.get();
+  ASSERT_NE(popup, nullptr);
+  popup->find<eng::ui::Button>("Close")->click();
+  EXPECT_FALSE(popup->alive());
+
+  ui.OnWorldMap(true);
+  EXPECT_TRUE(At("UI Root/WorldMap")->active_self());
+  ui.OnWorldMap(false);
+  EXPECT_FALSE(At("UI Root/WorldMap")->active_self());
+
+  Player().Data_int[Int::dailycount] = 3;
+  EXPECT_TRUE(ui.checkdailycount(3));
+  EXPECT_FALSE(ui.checkdailycount(2));
+
+  Reset();
+  ui.BT_MyRealationship_addslot();
+  step(2);
+  ASSERT_FALSE(peer().requests().empty());
+  EXPECT_EQ(peer().requests().back().kind, 7);
+  EXPECT_EQ(peer().requests().back().field("data"), "1");
+
+  ui.cloaseSweetstoreMessage();
+  EXPECT_TRUE(ui.messageBoxpopup.alive());
+}
+
+TEST_F(Navigation, TheTitleDefenceRewardsFillAFreshGrid) {
+  ProcessButton& ui = this->ui();
+  using Col = GDM::titleDefenseRewardTemplate_;
+  m_rows.Fill(GDM::TitleDefenseReward,
+              {GridRows::Row("1", Col::Max,
+                             {{Col::defenseCount, "3"}, {Col::rewardType1, "1"}, {Col::rewardValue1, "100"},
+                              {Col::rewardBonusType2, "2"}, {Col::rewardBonusValue2, "5"}}),
+               GridRows::Row("", Col::Max, {}), GridRows::Row("3", Col::Max, {{Col::defenseCount, "7"}})});
+  TextManager::Instance().stringTable["PB_TEXT_CONTINUOUS_WINNER"] = {"", "", "{0} wins", ""};
+  ui.OnClickTitleDefenseReward();
+  const eng::Handle<eng::Object> firstPopup = ui.TitleDefensePopUp;
+  ui.OnClickTitleDefenseReward();
+  step();
+  // The second replaces the first, which could not be closed any more otherwise.
+  EXPECT_FALSE(firstPopup.alive());
+  eng::Object* popup = ui.TitleDefensePopUp.get();
+  ASSERT_NE(popup, nullptr);
+  eng::Object* grid = popup->find("RewardScroll/Grid");
+  ASSERT_EQ(grid->child_count(), 2u);
+  eng::Object* first = grid->child(0);
+  EXPECT_EQ(first->find<eng::ui::Label>("st")->text(), "3 wins");
+  EXPECT_FALSE(first->find("RewardItem1/RewardItemBonus")->active_self());
+  EXPECT_FALSE(first->find("RewardItem1/Plus")->active_self());
+  EXPECT_TRUE(first->find("RewardItem2/RewardItemBonus")->active_self());
+  EXPECT_EQ(first->find<eng::ui::Label>("RewardItem2/RewardItemBonus/BonusCount")->text(), "5");
+  EXPECT_EQ(grid->child(1)->find<eng::ui::Label>("st")->text(), "7 wins");
+  EXPECT_EQ(Said("seam GameManager::GetTypeReward(\"1\", \"100\", IconRewardItem, 0, \"\", true, false)"), 2);
+  EXPECT_EQ(sounds, (std::vector<int32_t>{108, 108}));
+
+  // Closing gives the ranking-event screen's close to the world map and the back key.
+  eng::Object& event = world().create("RankingEvent");
+  event.create_child("Close").add<eng::ui::Button>();
+  ui.rankingeventobj = &event;
+  popup->find<eng::ui::Button>("MainNameTab/Close")->click();
+  EXPECT_FALSE(popup->alive());
+  EXPECT_EQ(test_support::ClickBindings(event.find("Close")), "delayChangeUI(none, enum ProcessButton::UI_STATE 60)");
+  EXPECT_EQ(BackKeyManager::CurrentBackKeyAction(), event.find("Close"));
+}
+
+}  // namespace

@@ -1,0 +1,331 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/core/object.h"
+#include "engine/ui/controls.h"
+#include "engine/ui/tween.h"
+#include "engine/ui/widgets.h"
+#include "game/battle/team/battlefield_dirty_fight_pvp.h"
+#include "game/client/sound/sound_manager.h"
+#include "game/client/text_manager.h"
+#include "game/data/game_data_manager.h"
+#include "game/net/game_manager.h"
+#include "game/ui/process_button.h"
+#include "support/game_stage_fixture.h"
+#include "support/grid_rows.h"
+
+namespace {
+
+using T = Totalpacket_type;
+using Int = playerinfo::ST_characterdata_int;
+using Str = playerinfo::ST_characterdata_string;
+using GDM = GameDataManager;
+using test_support::GridRows;
+using Log = std::vector<std::string>;
+
+class RequestHelpers : public GameStageFixture {
+ protected:
+  void SetUp() override {
+    GameStageFixture::SetUp();
+    step(2);
+    peer().clear_requests();
+    SoundManager::Instance().onPlay = [this](SoundType s) { sounds.push_back(static_cast<int32_t>(s)); };
+    // Each message key shows itself, so a box names the keys it was opened with.
+    for (const char* key : {"PB_TEXT_FAILED", "PB_TEXT_INPUTAGAIN", "PB_TEXT_CREATEGUILD", "PB_TEXT_UNFITWORD",
+                            "PB_TEXT_NICKNAME", "PB_TEXT_NICKNAMECONDITION", "PB_TEXT_NOTENOUGHDIA",
+                            "GM_TEXT_ITEMEXPULSION", "SVR_TEXT_TENT_FAIL_EXPULSION"}) {
+      TextManager::Instance().stringTable[key] = {key, key, key, key};
+    }
+    TextManager::Instance().stringTable["PB_TEXT_INPUTPLZ"] = {"", "", "Enter a name", ""};
+    TextManager::Instance().stringTable["SVR_TEXT_TENT_SUCCESS_EXPULSION"] = {"", "", "{0} is out", ""};
+  }
+  Log Sent() {
+    step(2);
+    Log sent = peer().totalpackets();
+    peer().clear_requests();
+    return sent;
+  }
+  // The open message box as "title / text"; empty when none is open. Closes it.
+  std::string Box() {
+    eng::Object* box = ui().messageBoxpopup.get();
+    if (box == nullptr) return {};
+    const std::string text = box->find<eng::ui::Label>("ResultMessage")->text() + " / " +
+                             box->find<eng::ui::Label>("Message2")->text();
+    ui().Onclick_close();
+    step();
+    return text;
+  }
+  playerinfo& Player() { return game().playerinfo; }
+
+  std::vector<int32_t> sounds;
+  GridRows m_rows;
+};
+
+TEST_F(RequestHelpers, FourFieldsWhateverIsEmptyAndNoValueShiftsThem) {
+  ProcessButton& ui = this->ui();
+  ui.sendtotalpacket(T::UpdateDirtyFightRedPoint, "", "", false);
+  ui.sendtotalpacket3(T::getguildmembers, "0", "-2", "lobby", false);
+  ui.sendtotalpacketString(T::guildmemberscontribution, "0", "7", "0#12");
+  ui.sendtotalpacket(T::registcoupon, "AB,CD", "x,", false);
+  EXPECT_EQ(Sent(), (Log{"235,,,", "11,0,-2,lobby", "123,0,7,0#12", "7,ABCD,x,"}));
+  EXPECT_TRUE(logged(eng::LogLevel::warning, "request 7: a value held ','"));
+}
+
+TEST_F(RequestHelpers, TheGuildNameIsCheckedBeforeTheGuildIsFounded) {
+  ProcessButton& ui = this->ui();
+  // Founding a guild costs 500 crystal.
+  const auto costRow = static_cast<size_t>(GDM::systemdataid::createGuild);
+  std::vector<std::string> rows(costRow);
+  for (size_t i = 0; i < rows.size(); ++i) rows[i] = std::to_string(i + 1) + ",,0,0,0,0,0";
+  rows[costRow - 1] = std::to_string(costRow) + ",createGuild,0,500,0,0,0";
+  m_rows.Fill(GDM::systemdataTemplate, rows);
+  eng::Object& guild = world().create("Guild");
+  auto& label = guild.create_child("join").create_child("CreateGuild").create_child("Input").create_child("Label")
+                    .add<eng::ui::Label>();
+  ui.guildobj = &guild;
+
+  struct Case {
+    const char* name;
+    std::string typed;
+    int64_t crystal, freeCrystal;
+    std::string box;  // empty: sent
+    Log sent;
+  } cases[] = {
+      {"empty", "", 900, 0, "PB_TEXT_FAILED / PB_TEXT_INPUTAGAIN", {}},
+      {"only separators", ",#&|$@*", 900, 0, "PB_TEXT_FAILED / PB_TEXT_INPUTAGAIN", {}},
+      {"the placeholder", "Enter a name", 900, 0, "PB_TEXT_FAILED / PB_TEXT_INPUTAGAIN", {}},
+      {"a forbidden word", "xbadword", 900, 0, "PB_TEXT_CREATEGUILD / PB_TEXT_UNFITWORD", {}},
+      {"one character", "A", 900, 0, "PB_TEXT_NICKNAME / PB_TEXT_NICKNAMECONDITION", {}},
+      {"nine characters", "ABCDEFGHI", 900, 0, "PB_TEXT_NICKNAME / PB_TEXT_NICKNAMECONDITION", {}},
+      {"too little crystal", "AB", 300, 199, "PB_TEXT_CREATEGUILD / PB_TEXT_NOTENOUGHDIA", {}},
+      {"two characters, paid and free crystal enough", "AB", 300, 200, "", {"9,AB,1,"}},
+      {"eight kana count as eight", "はなこはなこはな", 500, 0, "", {"9,はなこはなこはな,1,"}},
+      {"separators go before the length is counted", "A,B#C*D&E|F$G@H", 500, 0, "", {"9,ABCDEFGH,1,"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    label.set_text(c.typed);
+    Player().Data_int[Int::crystal] = c.crystal;
+    Player().Data_int[Int::freeCrystal] = c.freeCrystal;
+    ui.sendtotalpacket3(T::createguild, "ignored", "1", "", true);
+    EXPECT_EQ(Sent(), c.sent);
+    EXPECT_EQ(Box(), c.box);
+  }
+}
+
+TEST_F(RequestHelpers, TheOtherChecksBySubKind) {
+  ProcessButton& ui = this->ui();
+  using Reward = GDM::dailymissionreward_;
+  using Pack = GDM::dailypackage_;
+  m_rows.Fill(GDM::dailymissionreward, {GridRows::Row("1", Reward::max, {{Reward::getpoint, "10"}}),
+                                        GridRows::Row("2", Reward::max, {{Reward::getpoint, "20"}})});
+  m_rows.Fill(GDM::dailypackage, {GridRows::Row("1", Pack::max, {{Pack::todayindex, "0"}, {Pack::needdia, "50"}}),
+                                  GridRows::Row("2", Pack::max, {{Pack::todayindex, "1"}, {Pack::needdia, "50"}}),
+                                  GridRows::Row("3", Pack::max, {{Pack::todayindex, "2"}, {Pack::needdia, "50"}})});
+  struct Case {
+    const char* name;
+    std::function<void()> call;
+    Log sent;
+    std::vector<std::string> said;
+  } cases[] = {
+      {"enterpvp without a page goes to page 1",
+       [&] { ui.sendtotalpacket(T::enterpvp, "", "", false); }, {"3,1,,"}, {}},
+      {"daily-mission box reached and not taken",
+       [&] {
+         Player().Data_int[Int::dailymissionpoint] = 10;
+         Player().Data_string[Str::binary_dailymissionbox] = "00000";
+         ui.sendtotalpacket(T::dailymissionbox, "1", "", false);
+       },
+       {"20,1,,"},
+       {"seam ProcessButton::dailymissionboxOnOff(5, \"Box5\")"}},
+      {"daily-mission box reached but taken: its rewards instead",
+       [&] {
+         Player().Data_string[Str::binary_dailymissionbox] = "10000";
+         ui.sendtotalpacket(T::dailymissionbox, "1", "", false);
+       },
+       {},
+       {"seam ProcessButton::openDailymissionboxreward(1)"}},
+      {"daily-mission box not reached",
+       [&] { ui.sendtotalpacket(T::dailymissionbox, "2", "", false); },
+       {},
+       {"seam ProcessButton::openDailymissionboxreward(2)"}},
+      {"adventure box taken, then one not taken",
+       [&] {
+         Player().Data_string[Str::binary_adventurebox] = "01";
+         ui.sendtotalpacket(T::adventurebox, "2", "", false);
+         ui.sendtotalpacket(T::adventurebox, "1", "", false);
+       },
+       {"21,1,,"},
+       {}},
+      {"daily package: charged enough, not charged enough, already taken, and another flag",
+       [&] {
+         Player().Data_string[Str::dailycharge] = "01x";
+         Player().Data_int[Int::dailychargecrystal] = 50;
+         ui.sendtotalpacket(T::dailypackage, "1", "", false);
+         step(2);  // the reply, so that the link's guard against a second press stays out of it
+         Player().Data_int[Int::dailychargecrystal] = 49;
+         ui.sendtotalpacket(T::dailypackage, "1", "", false);
+         ui.sendtotalpacket(T::dailypackage, "2", "", false);
+         ui.sendtotalpacket(T::dailypackage, "3", "", false);
+       },
+       {"26,1,,", "26,3,,"},
+       {"seam ProcessButton::loadstore(4)", "seam ProcessButton::changestoretab(1)"}},
+      {"the ranking tab is remembered and given back",
+       [&] {
+         ui.rankingeventplaytab = "3";
+         ui.sendtotalpacket3(T::rankingeventplayinfo, "42", "", "1", false);
+         ui.sendtotalpacket3(T::getrankingeventrank, "42", "2", "1", false);
+         ui.sendtotalpacket3(T::rankingeventreward, "9", "", "1", false);
+       },
+       {"35,42,1,1", "33,42,2,1", "41,9,2,1"},
+       {}},
+      {"a skill level-up plays the pressed skill's effect",
+       [&] {
+         eng::Object& state = world().create("GirlState");
+         eng::Object& grid = state.create_child("SkillTap").create_child("Scroll").create_child("Grid");
+         std::vector<eng::ui::ParticlePlayer*> effects;
+         for (int i = 0; i < 2; ++i) {
+           eng::Object& skill = grid.create_child("Skill" + std::to_string(i));
+           effects.push_back(&skill.create_child("button").create_child("PressEffect").add<eng::ui::ParticlePlayer>());
+         }
+         ui.girlstateobj = &state;
+         ui.sendtotalpacket3(T::girlstatelevelup, "5", "2", "1", false);
+         EXPECT_FALSE(effects[0]->playing());
+         EXPECT_TRUE(effects[1]->playing());
+         step(2);  // the reply, past the link's guard against a second press
+         ui.sendtotalpacket3(T::girlstatelevelup, "5", "2", "9", false);  // no such skill: sent all the same
+         state.destroy();
+       },
+       {"22,5,2,1", "22,5,2,9"},
+       {}},
+      {"the start-choice girl is the chosen one",
+       [&] {
+         ui.choicegirlid = "4";
+         ui.sendtotalpacket(T::startchoicegirl, "x", "", false);
+       },
+       {"43,4,,"},
+       {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const size_t lines = log_lines().size();
+    c.call();
+    EXPECT_EQ(Sent(), c.sent);
+    for (const auto& text : c.said) {
+      bool found = false;
+      for (size_t i = lines; i < log_lines().size(); ++i) found |= log_lines()[i].text == text;
+      EXPECT_TRUE(found) << text;
+    }
+  }
+  EXPECT_EQ(ui.curUIState, ProcessButton::UI_STATE::store);  // the short daily charge opened the store
+  sounds.clear();
+  ui.sendtotalpacket(T::rankingeventgetreward, "1", "2", false);
+  EXPECT_EQ(sounds, std::vector<int32_t>{108});
+}
+
+TEST_F(RequestHelpers, TheButtonFormSendsUncheckedWithTheClick) {
+  ProcessButton& ui = this->ui();
+  eng::Object& button = world().create("Button");
+  auto& particle = button.create_child("FX").add<eng::ui::ParticlePlayer>();
+  ui.sendtotalpacketobj(&button, T::getrankingeventrank, "42", "Lobby");
+  EXPECT_EQ(ui.rankingeventplaytab, "1");
+  ui.sendtotalpacketobj3({}, T::rankingeventplayinfo, "42", "2", "1");
+  EXPECT_EQ(ui.rankingeventplaytab, "2");
+  ui.sendtotalpacketobj({}, T::enterpvp, "", "");
+  EXPECT_EQ(Sent(), (Log{"33,42,Lobby,", "35,42,2,1", "3,,,"}));
+  EXPECT_TRUE(particle.playing());
+  EXPECT_EQ(sounds, (std::vector<int32_t>{38, 38, 38}));
+}
+
+TEST_F(RequestHelpers, ThePicnicAttackCountsDownThenSendsThreeFields) {
+  ProcessButton& ui = this->ui();
+  eng::Object& particle = world().create("Hit");
+  particle.set_active(false);
+  particle.add<eng::ui::ParticlePlayer>();
+  ui.start_routine(ui._delayPicnicAttackSendTotalPacket(1.2f, &particle, {}, T::TentExpulsion, "3", "2"));
+  step();
+  ASSERT_TRUE(ui.CountDownObj.alive());
+  auto* label = ui.CountDownObj.get()->find<eng::ui::Label>("Label");
+  EXPECT_EQ(label->text(), "3");
+  EXPECT_EQ(ui.picnicAttackEffectOn, "2");
+  advance(1.2f);
+  EXPECT_EQ(label->text(), "2");
+  advance(1.2f);
+  EXPECT_EQ(label->text(), "1");
+  EXPECT_EQ(sounds, std::vector<int32_t>{210});
+  advance(1.2f);
+  EXPECT_TRUE(particle.active_self());
+  EXPECT_EQ(sounds, (std::vector<int32_t>{210, 44}));
+  EXPECT_TRUE(Sent().empty());
+  advance(1.25f);
+  EXPECT_EQ(Sent(), Log{"293,3,2"});
+  EXPECT_TRUE(ui.picnicAttackEffectOn.empty());
+  EXPECT_FALSE(ui.CountDownObj.alive());
+
+  // A screen switch closes the count-down: the attack is dropped.
+  ui.start_routine(ui._delayPicnicAttackSendTotalPacket(1.2f, {}, {}, T::PicnicTentAttack, "1", "4"));
+  advance(1.3f);
+  ui.ChangeUI(ProcessButton::UI_STATE::WorldMap, "");
+  peer().clear_requests();
+  advance(5);
+  EXPECT_TRUE(Sent().empty());
+  EXPECT_TRUE(ui.picnicAttackEffectOn.empty());
+}
+
+TEST_F(RequestHelpers, TheDuelAttackHandsOverToTheBattleWhileItsScreenLives) {
+  ProcessButton& ui = this->ui();
+  battlefieldDirtyFightPvP battle;
+  battlefieldDirtyFightPvP::instance = &battle;
+  eng::Object& enemy = world().create("Enemy");
+  auto& scale = enemy.add<eng::ui::TweenScale>();
+  for (bool total : {false, true}) {
+    SCOPED_TRACE(total);
+    (total ? ui.DirtyFightTotalPvPObj : ui.DirtyFightPvPObj) = &world().create("Duel");
+    sounds.clear();
+    ui.start_routine(total ? ui._delayDirtyFightTotalSendTotalPacketAfterAttack(0.8f, {}, {}, &enemy,
+                                                                                T::attackdirtyTotalpvp, "2", "77")
+                           : ui._delayDirtyFightSendTotalPacketAfterAttack(0.8f, {}, {}, &enemy, T::attackdirtypvp,
+                                                                           "2", "77"));
+    advance(0.45f);
+    EXPECT_EQ(sounds, (std::vector<int32_t>{209, 44}));
+    EXPECT_TRUE(scale.enabled());
+    advance(0.85f);
+    EXPECT_TRUE(logged(eng::LogLevel::debug, std::string("seam battlefieldDirtyFightPvP::") +
+                                                 (total ? "RunDirtyFightTotal" : "RunDirtyFight") + "(\"1\", \"77\")"));
+  }
+  // The screen closes during the attack: nothing is handed over.
+  ui.DirtyFightPvPObj = &world().create("Duel");
+  const size_t lines = log_lines().size();
+  ui.start_routine(ui._delayDirtyFightSendTotalPacketAfterAttack(0.8f, {}, {}, {}, T::attackdirtypvp, "3", "5"));
+  advance(0.2f);
+  ui.DirtyFightPvPObj.get()->destroy();
+  advance(2);
+  for (size_t i = lines; i < log_lines().size(); ++i) EXPECT_EQ(log_lines()[i].text.find("RunDirtyFight"), std::string::npos);
+
+  // A screen that opens just after the attack starts is waited for, one frame.
+  ui.start_routine(ui._delayDirtyFightSendTotalPacketAfterAttack(0.8f, {}, {}, {}, T::attackdirtypvp, "4", "6"));
+  ui.DirtyFightPvPObj = &world().create("Duel");
+  advance(1.5f);
+  EXPECT_TRUE(logged(eng::LogLevel::debug, "seam battlefieldDirtyFightPvP::RunDirtyFight(\"3\", \"6\")"));
+  battlefieldDirtyFightPvP::instance = nullptr;
+}
+
+TEST_F(RequestHelpers, TheTentResultThenTheTentsRefresh) {
+  ProcessButton& ui = this->ui();
+  ui.start_routine(ui.UpdateTentInfo(0.5f, "2", true, "[ff0000]Mi"));
+  advance(0.4f);
+  EXPECT_FALSE(ui.messageBoxpopup.alive());
+  advance(0.2f);
+  ASSERT_TRUE(ui.messageBoxpopup.alive());
+  EXPECT_EQ(ui.messageBoxpopup.get()->find<eng::ui::Label>("Message2")->text(), "[[]ff0000]Mi is out");
+  EXPECT_EQ(Sent(), Log{"68,2,,"});
+  Box();
+  ui.start_routine(ui.UpdateTentInfo(0, "2", false, "Mi"));
+  step(2);
+  EXPECT_EQ(Box(), "GM_TEXT_ITEMEXPULSION / SVR_TEXT_TENT_FAIL_EXPULSION");
+}
+
+}  // namespace

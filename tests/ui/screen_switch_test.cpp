@@ -1,0 +1,271 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/core/object.h"
+#include "engine/ui/button.h"
+#include "game/client/back_key_manager.h"
+#include "game/client/sound/sound_manager.h"
+#include "game/data/player/slot_array.h"
+#include "game/net/game_manager.h"
+#include "game/ui/process_button.h"
+#include "game/ui/ui_state_cases.h"
+#include "support/game_stage_fixture.h"
+#include "support/ui_recorder.h"
+
+namespace {
+
+using UI = ProcessButton::UI_STATE;
+using T = Totalpacket_type;
+
+UI State(int32_t n) { return static_cast<UI>(n); }
+
+// The table is written once; these pin its shape against the list of states.
+TEST(UIStateCases, EveryStateIsRoutedOnceToItsBuildAndEndings) {
+  const auto cases = ui::UIStateCases();
+  ASSERT_EQ(cases.size(), 131u);
+  for (int32_t n = 1; n <= 131; ++n) {
+    EXPECT_EQ(static_cast<int32_t>(cases[static_cast<size_t>(n - 1)].state), n);
+    EXPECT_EQ(ui::FindUIStateCase(State(n)), &cases[static_cast<size_t>(n - 1)]);
+  }
+  for (int32_t n : {0, 132, -1}) EXPECT_EQ(ui::FindUIStateCase(State(n)), nullptr) << n;
+
+  std::set<int32_t> nothing, requestOnly;
+  std::map<int32_t, T> requests;
+  std::map<int32_t, std::string> backKeys;
+  for (const UIStateCase& c : cases) {
+    const auto n = static_cast<int32_t>(c.state);
+    if (c.build == nullptr && c.request == T::None) nothing.insert(n);
+    if (c.build == nullptr && c.request != T::None) requestOnly.insert(n);
+    if (c.request != T::None) requests[n] = c.request;
+    if (!c.backKey.empty()) backKeys[n] = std::string(c.backKey);
+    if (c.lobbyRecheck != nullptr) {
+      EXPECT_TRUE(n == 29 || n == 116) << n;
+    }
+  }
+  EXPECT_EQ(nothing, (std::set<int32_t>{24, 27, 32, 51, 52, 53, 54, 55, 56, 67, 68, 79, 123}));
+  EXPECT_EQ(requestOnly, (std::set<int32_t>{42, 64, 82, 96, 112}));
+  EXPECT_EQ(requests, (std::map<int32_t, T>{{42, T::rewardlastevent},
+                                            {64, T::DirtyFightMainInfo},
+                                            {82, T::noticemessage},
+                                            {93, T::pointStoreList},
+                                            {96, T::DirtyFightTotalMainInfo},
+                                            {97, T::DirtyFightTotalEnter},
+                                            {100, T::HallofFame},
+                                            {105, T::OnePunchRanking},
+                                            {106, T::OnePunchRankingInReward},
+                                            {107, T::OnePunchSelectGirl},
+                                            {112, T::getCoffeeHouseInfo},
+                                            {116, T::getSubRankingEvent},
+                                            {117, T::ContestRewardReddot}}));
+  std::set<int32_t> backKeyStates;
+  for (const auto& [n, path] : backKeys) backKeyStates.insert(n);
+  EXPECT_EQ(backKeyStates,
+            (std::set<int32_t>{28, 30, 35, 43, 44, 46, 47, 48, 49, 59, 87, 98, 109, 110, 114, 115, 122}));
+  EXPECT_EQ(backKeys[28], "MainNameTab/Close");
+  EXPECT_EQ(backKeys[43], "FirstCharge/Close");
+  EXPECT_EQ(backKeys[49], "Close");
+  EXPECT_EQ(backKeys[114], "TopTitle/Close");
+  EXPECT_EQ(ui::FindUIStateCase(UI::rankingevent)->lobbyRecheck, &ProcessButton::bRankingeventLobbyReddotCheck);
+  EXPECT_EQ(ui::FindUIStateCase(UI::getSubRankingEvent)->lobbyRecheck,
+            &ProcessButton::bSubRankingeventLobbyReddotCheck);
+}
+
+class ScreenSwitch : public GameStageFixture {
+ protected:
+  void SetUp() override {
+    GameStageFixture::SetUp();
+    peer().clear_requests();
+    SoundManager::Instance().onPlay = [this](SoundType s) { sounds.push_back(static_cast<int32_t>(s)); };
+    m_logStart = log_lines().size();
+  }
+  // Debug lines since the test began that hold the text.
+  int Said(const std::string& text) const {
+    int n = 0;
+    for (size_t i = m_logStart; i < log_lines().size(); ++i) n += log_lines()[i].text.find(text) != std::string::npos;
+    return n;
+  }
+  void SetWorkingData() {
+    ProcessButton& ui = this->ui();
+    ui.rankingeventschedule_Temp.Set(1, 1, "2026-01-01");
+    ui.isMainEvent = true;
+    ui.rankingeventschduleindex_temp = "3";
+    ui.rankingeventindex_Temp = "42";
+    ui.rankingeventNum = "2";
+  }
+  bool WorkingDataKept() {
+    ProcessButton& ui = this->ui();
+    return ui.rankingeventschedule_Temp(1, GameDataManager::rankingeventschdule_::startdate) == "2026-01-01" &&
+           ui.isMainEvent && ui.rankingeventschduleindex_temp == "3" && ui.rankingeventindex_Temp == "42" &&
+           ui.rankingeventNum == "2";
+  }
+  bool WorkingDataReset() {
+    ProcessButton& ui = this->ui();
+    return ui.rankingeventschedule_Temp.IsAbsent(1, 1) && !ui.isMainEvent && ui.rankingeventschduleindex_temp.empty() &&
+           ui.rankingeventindex_Temp.empty() && ui.rankingeventNum.empty();
+  }
+
+  std::vector<int32_t> sounds;
+  size_t m_logStart = 0;
+};
+
+TEST_F(ScreenSwitch, TheWorkingDataStaysForTheRewardStatesOnly) {
+  struct Case {
+    int32_t to;
+    bool kept;
+  } cases[] = {{31, true}, {38, true}, {39, true}, {75, true}, {76, true}, {77, true}, {90, true}, {95, true},
+               {102, true}, {104, true}, {29, false}, {30, false}, {36, false}, {10, false}, {0, false},
+               {132, false}, {-7, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.to);
+    SetWorkingData();
+    ui().ChangeUI(State(c.to), "");
+    EXPECT_EQ(c.kept ? WorkingDataKept() : WorkingDataReset(), true);
+    EXPECT_EQ(ui().curUIState, State(c.to));
+  }
+}
+
+TEST_F(ScreenSwitch, LastStateIsTheOneShownBeforeAndTheStoreTwiceGivesTheLobby) {
+  ProcessButton& ui = this->ui();
+  struct Step {
+    UI to;
+    UI last;
+  } steps[] = {{UI::store, UI::lobby}, {UI::store, UI::store}, {UI::facegram, UI::lobby},
+               {UI::setup, UI::facegram}, {UI::store, UI::setup}, {UI::item, UI::store}};
+  for (const Step& s : steps) {
+    ui.ChangeUI(s.to, "");
+    EXPECT_EQ(ui.curUIState, s.to);
+    EXPECT_EQ(ui.LastUIState, s.last) << static_cast<int32_t>(s.to);
+  }
+}
+
+TEST_F(ScreenSwitch, StatesOutsideTheListAndTheNoBuildStatesOnlyTearDown) {
+  ProcessButton& ui = this->ui();
+  for (int32_t n : {0, 132, 24, 51, 123}) {
+    SCOPED_TRACE(n);
+    ui.girldetail = &world().create("GirlDetail");
+    ui.menuTapObj[2] = &world().create("MissionTab");
+    ui.MainUIObj[1].get()->set_active(true);
+    const size_t lines = log_lines().size();
+    ui.ChangeUI(State(n), "x");
+    EXPECT_FALSE(ui.girldetail.alive());
+    EXPECT_FALSE(ui.menuTapObj[2].alive());
+    EXPECT_FALSE(ui.MainUIObj[1].get()->active_self());
+    EXPECT_EQ(ui.curUIState, State(n));
+    for (size_t i = lines; i < log_lines().size(); ++i) EXPECT_EQ(log_lines()[i].text.find("seam"), std::string::npos);
+  }
+  EXPECT_TRUE(peer().totalpackets().empty());
+}
+
+TEST_F(ScreenSwitch, AStateRunsItsFeaturesBuildThenItsSingleRequest) {
+  ProcessButton& ui = this->ui();
+  ui.ChangeUI(UI::relation, "60");
+  EXPECT_EQ(Said("seam ProcessButton::Build_relation(\"60\")"), 1);
+  ui.ChangeUI(UI::HallofFame, "");
+  EXPECT_EQ(Said("seam ProcessButton::Build_HallofFame(\"\")"), 1);
+  ui.ChangeUI(UI::rewardlastevent, "");
+  ui.ChangeUI(UI::coffeehouse, "");
+  step(3);
+  EXPECT_EQ(peer().totalpackets(), (std::vector<std::string>{"231,,,", "50,,,", "275,,,"}));
+  EXPECT_EQ(ui.curUIState, UI::coffeehouse);
+}
+
+TEST_F(ScreenSwitch, TheAlbumTabSurvivesWhileTheGirlListKeepsIt) {
+  ProcessButton& ui = this->ui();
+  for (bool keep : {true, false}) {
+    SCOPED_TRACE(keep);
+    for (auto& tab : ui.menuTapObj) tab = &world().create("Tab");
+    game().NomalGirlLoad = keep;
+    ui.ChangeUI(UI::girldetail, "");
+    EXPECT_EQ(ui.menuTapObj[0].alive(), keep);
+    for (size_t i = 1; i < ui.menuTapObj.size(); ++i) EXPECT_FALSE(ui.menuTapObj[i].alive()) << i;
+  }
+}
+
+TEST_F(ScreenSwitch, TheBackKeyEndingAndANestedSwitch) {
+  ProcessButton& ui = this->ui();
+  // A build that opens a screen: its close button takes the back key.
+  const UIStateCase opens{UI::GoodPantiPackage, +[](ProcessButton&, std::string) -> eng::Object* {
+                            eng::Object& screen = eng::world().create("Offer");
+                            screen.create_child("Name").create_child("Close").add<eng::ui::Button>();
+                            return &screen;
+                          },
+                          "Name/Close", T::None, nullptr};
+  ui.SwitchUI(UI::GoodPantiPackage, &opens, "");
+  ASSERT_NE(BackKeyManager::CurrentBackKeyAction(), nullptr);
+  EXPECT_EQ(BackKeyManager::CurrentBackKeyAction()->path(), "Offer/Name/Close");
+
+  // A build that switches again: the inner switch's state stands, the outer ending is not run.
+  const UIStateCase nests{UI::rewardlastevent, +[](ProcessButton& self, std::string) -> eng::Object* {
+                            self.ChangeUI(UI::item2, "");
+                            return nullptr;
+                          },
+                          {}, T::rewardlastevent, nullptr};
+  peer().clear_requests();
+  ui.SwitchUI(UI::rewardlastevent, &nests, "");
+  step(3);
+  EXPECT_EQ(ui.curUIState, UI::item2);
+  EXPECT_EQ(ui.LastUIState, UI::GoodPantiPackage);
+  EXPECT_TRUE(peer().totalpackets().empty());
+}
+
+TEST_F(ScreenSwitch, TheDelayedFormsSwitchOnALaterFrame) {
+  ProcessButton& ui = this->ui();
+  ui.DelayChangeUI(UI::setup, 0.5f, "");
+  advance(0.4f);
+  EXPECT_EQ(ui.curUIState, UI::lobby);
+  advance(0.2f);
+  EXPECT_EQ(ui.curUIState, UI::setup);
+
+  // The button form: the switch waits for the next frame; the attendance state goes silently.
+  struct Case {
+    UI state;
+    std::vector<int32_t> sounds;
+  } cases[] = {{UI::AttendanceReward, {}}, {UI::facegram, {108}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int32_t>(c.state));
+    sounds.clear();
+    ui.delayChangeUI({}, c.state, "");
+    EXPECT_NE(ui.curUIState, c.state);
+    step();
+    EXPECT_EQ(ui.curUIState, c.state);
+    EXPECT_EQ(sounds, c.sounds);
+  }
+
+  // The first-charge state opens its offer over the shown screen and never switches; its
+  // close returns to the lobby unless the caller asked it only to close ("Destory").
+  struct Offer {
+    std::string actionvalue;
+    std::string close;
+  } offers[] = {{"Destory", "ClosePurchaseEvent(enum PurchaseEvent 2)"},
+                {"", "ClosePurchaseEvent(enum PurchaseEvent 2); ChangeUIClick(enum ProcessButton::UI_STATE 10)"}};
+  for (const Offer& o : offers) {
+    SCOPED_TRACE(o.actionvalue);
+    // The shop's opening of the offer is a seam: the offer stands ready in its slot.
+    eng::Object& offer = world().create("FirstChargeOffer");
+    eng::Object& frame = offer.create_child("FirstCharge");
+    frame.create_child("Check");
+    frame.create_child("Close").add<eng::ui::Button>();
+    ui.PurchaseEventArray.emplace();
+    (*ui.PurchaseEventArray)[2] = &offer;
+    sounds.clear();
+    ui.delayChangeUI({}, UI::firstcharge, o.actionvalue);
+    step(3);
+    EXPECT_EQ(ui.curUIState, UI::facegram);
+    EXPECT_EQ(sounds, std::vector<int32_t>{108});
+    EXPECT_FALSE(offer.find("FirstCharge/Check")->active_self());
+    EXPECT_EQ(test_support::ClickBindings(offer.find("FirstCharge/Close")), o.close);
+    EXPECT_EQ(BackKeyManager::CurrentBackKeyAction(), offer.find("FirstCharge/Close"));
+  }
+  EXPECT_EQ(Said("seam ProcessButton::OpenPurchaseEventSelect(2, \"\")"), 2);
+
+  ui.changeMenu(ProcessButton::eMenuTap::dailyReward);
+  ui.changeMenu(ProcessButton::eMenuTap::store);
+  EXPECT_EQ(Said("seam GameManager::UpdateDailyReward(0, \"0\")"), 1);
+}
+
+}  // namespace

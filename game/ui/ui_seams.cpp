@@ -54,6 +54,11 @@ int64_t ProcessButtonContentPart::userintdata(PlayerSlotKinds::ST_characterdata_
   return 0;
 }
 
+bool ProcessButtonContentPart::isAdminEventcontent(GachaEvent contenttype) const {
+  eng::log_debug("seam ProcessButton::isAdminEventcontent({})", Idx(contenttype));
+  return false;
+}
+
 std::string ProcessButtonContentPart::GetContentsOnOffData(PlayerContentKinds::ContentsOnOffCategories category) {
   eng::log_debug("seam ProcessButton::GetContentsOnOffData({})", Idx(category));
   return {};

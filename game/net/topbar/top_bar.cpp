@@ -11,23 +11,11 @@
 #include "game/net/topbar/number_text.h"
 #include "game/net/topbar/supply_stat_sums.h"
 #include "game/ui/process_button.h"
+#include "game/ui/ui_text.h"
 
 namespace {
 
 using Slot = playerinfo::ST_characterdata_int;
-
-// Player-written text shown as it stands: an opening bracket cannot start colour mark-up.
-std::string EscapeMarkup(std::string_view text) {
-  std::string out;
-  for (const char c : text) {
-    if (c == '[') {
-      out += "[[]";
-    } else {
-      out += c;
-    }
-  }
-  return out;
-}
 
 void SetLabel(eng::Object& root, std::string_view path, std::string text) {
   if (auto* label = root.find<eng::ui::Label>(path)) label->set_text(std::move(text));
@@ -126,7 +114,7 @@ void GameManager::UpdateStat() {
     SetLabel(*supply, "Power/Power/PowerScore", Amount(whole(money + ticket + ganzi), "N0"));
   }
 
-  SetLabel(*main, "Profile/ID", EscapeMarkup(playerinfo.Data_string[playerinfo::ST_characterdata_string::nickname]));
+  SetLabel(*main, "Profile/ID", ui::EscapeMarkup(playerinfo.Data_string[playerinfo::ST_characterdata_string::nickname]));
   if (eng::Object* id = main->find("Profile/ID")) {
     ui->AddOnClickEvent(id, "ChangeUIClick", ProcessButton::UI_STATE::MyInfo);
   }

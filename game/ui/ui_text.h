@@ -1,0 +1,12 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// Text checks that screens of every feature share before text reaches a label.
+namespace ui {
+
+// Player-written text as a label shows it: an opening bracket cannot start colour mark-up.
+std::string EscapeMarkup(std::string_view text);
+
+}  // namespace ui

@@ -1,6 +1,7 @@
 // Runs a kind's table row for the confirmation builder, and the reads its code uses.
 #include "game/ui/confirm_content.h"
 
+#include <algorithm>
 #include <array>
 #include <optional>
 #include <string>
@@ -34,7 +35,9 @@ const typename Map::mapped_type* Find(const Map& records, std::string_view key) 
   return found != records.end() ? &found->second : nullptr;
 }
 
-std::string Joined(const std::vector<std::string>& parts) {
+// In order, so that the line does not depend on the order the reads ran in.
+std::string Joined(std::vector<std::string> parts) {
+  std::sort(parts.begin(), parts.end());
   std::string out;
   for (const std::string& part : parts) out += (out.empty() ? "" : ", ") + part;
   return out;

@@ -143,12 +143,17 @@ class ConfirmContent : public ConfirmRoad {
 
   void SetUp() override {
     ConfirmRoad::SetUp();
+    FillTexts();
+    FillTables();
+    ui().askContentRuleOf = [](Kind) -> ProcessButton::AskContentRule { return &Recording; };
+  }
+
+  // The texts of the test, at language index 2.
+  static void FillTexts() {
     auto& table = TextManager::Instance().stringTable;
     std::istringstream keys(kPlainKeys);
     for (std::string key; keys >> key;) table[key] = {"", "", T(key), ""};
     for (const auto& [key, text] : kFormats) table[key] = {"", "", text, ""};
-    FillTables();
-    ui().askContentRuleOf = [](Kind) -> ProcessButton::AskContentRule { return &Recording; };
   }
 
   static std::string Sys(int32_t row, std::vector<std::string> values) {
@@ -945,6 +950,96 @@ TEST_F(ConfirmContent, EveryKindShowsItsTitleBodyLayoutPriceAndOption) {
   }
   for (size_t kind = 0; kind < covered.size(); ++kind) {
     EXPECT_TRUE(covered[kind]) << "no case of " << ProcessButton::AskTypeNameOf(static_cast<Kind>(kind));
+  }
+}
+
+// The lines of the warnings since the test's mark.
+std::vector<std::string> WarningLines(const std::vector<eng::LogRecord>& lines, size_t from) {
+  std::vector<std::string> out;
+  for (size_t i = from; i < lines.size(); ++i) {
+    if (lines[i].text.find("the tables lack") != std::string::npos) out.push_back(lines[i].text);
+  }
+  return out;
+}
+
+TEST_F(ConfirmContent, WhatTheTablesLackShowsAsItsKeyWithOneWarning) {
+  auto& texts = TextManager::Instance().stringTable;
+  struct Case {
+    const char* name;
+    Kind kind;
+    std::string param;
+    std::function<void()> setup;
+    std::string title;
+    std::string body;
+    int32_t goods;
+    int64_t cost;
+    std::vector<std::string> lacking;
+  } cases[] = {
+      {"texts", Kind::ToLobbyGirl, "",
+       [&] {
+         texts.erase("PB_TEXT_SENDTOLOBBY");
+         texts.erase("PB_TEXT_LOBBYGIRLCHANGEDESC");
+       },
+       "PB_TEXT_SENDTOLOBBY", "PB_TEXT_LOBBYGIRLCHANGEDESC", 1, 100,
+       {"text \"PB_TEXT_LOBBYGIRLCHANGEDESC\"", "text \"PB_TEXT_SENDTOLOBBY\""}},
+      {"a format", Kind::guildout, "",
+       [&] {
+         texts.erase("PB_TEXT_EXPIRESCOUTON");
+         ui().MytransperCost = 10;
+       },
+       T("PB_TEXT_EXITGUILD"), "PB_TEXT_EXPIRESCOUTON", 1, 100, {"text \"PB_TEXT_EXPIRESCOUTON\""}},
+      {"a price row", Kind::gogopvp5, "", [&] { SetSystemRow(SysId::pvpinfo, {}); }, T("PB_TEXT_PVPFIELD"), "", 0, 0,
+       {"systemdataTemplate 74 value1", "systemdataTemplate 74 value2"}},
+      {"a record", Kind::registitem, "1,999", nullptr, T("PB_TEXT_WILLYOUPLACEINSLOT"), T("PB_TEXT_PLACEINSLOT"), 1, 100,
+       {"inventory_item record \"999\""}},
+      {"a name", Kind::chaosCubeItemUnregister, "701", [&] { texts.erase("ITEM_SWORD"); }, T("PB_TEXT_UPGRADEITEM"),
+       "<PB_TEXT_UNREGISTERITEMCHAOSCUBE ITEM_SWORD>", 1, 100, {"text \"ITEM_SWORD\""}},
+      {"a table row", Kind::buyCoustom, "9", nullptr, T("GM_SHOP_COSTUME_BUY"), "", 0, 0,
+       {"GirlCostume 9 column 10", "GirlCostume 9 column 11"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Reset();
+    if (c.setup) c.setup();
+    Mark();
+    seen = {};
+    Ask(c.kind, c.param);
+    EXPECT_NE(Dialog(), nullptr);
+    EXPECT_EQ(seen.content.title, c.title);
+    EXPECT_EQ(seen.content.body, c.body);
+    EXPECT_EQ(seen.content.costGoods, c.goods);
+    EXPECT_EQ(seen.content.cost, c.cost);
+    const std::vector<std::string> warnings = WarningLines(log_lines(), m_logStart);
+    ASSERT_EQ(warnings.size(), 1u);
+    std::string lacking;
+    for (const std::string& what : c.lacking) lacking += (lacking.empty() ? "" : ", ") + what;
+    EXPECT_EQ(warnings[0], "confirmation " + std::string(ProcessButton::AskTypeNameOf(c.kind)) + ": the tables lack " +
+                               lacking);
+    Finish();
+    FillTexts();
+  }
+}
+
+// Without any table, text or record, and with parameters of every odd shape, each kind
+// still asks (or cancels as its rule says) and warns at most once.
+TEST_F(ConfirmContent, NoKindFailsOnEmptyTablesOrOddParameters) {
+  Reset();
+  GDM::ResetForTesting();
+  TextManager::Instance().stringTable.clear();
+  Player().inventory_item.clear();
+  Player().inventory_memory.clear();
+  Player().inventory_Accessory.clear();
+  const char* const params[] = {"", "1", "3,2,1,0,9", "x#y#z,-5,#,##", "99999999999,2147483647,-2147483648,10000000"};
+  for (int32_t kind = 0; kind <= ProcessButton::kLastAskType; ++kind) {
+    for (const char* param : params) {
+      SCOPED_TRACE(std::string(ProcessButton::AskTypeNameOf(static_cast<Kind>(kind))) + " \"" + param + "\"");
+      Mark();
+      seen = {};
+      Ask(static_cast<Kind>(kind), param);
+      EXPECT_TRUE(seen.asked);
+      EXPECT_LE(WarningLines(log_lines(), m_logStart).size(), 1u);
+      Finish();
+    }
   }
 }
 

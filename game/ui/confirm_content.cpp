@@ -54,7 +54,9 @@ std::optional<int64_t> Exactly(std::string_view text) {
   return value;
 }
 
-int64_t Ask::FieldNumber(size_t i, int32_t fallback) const { return combat_text::ParseInt(Field(i)).value_or(fallback); }
+int64_t Ask::FieldNumber(size_t i, int32_t fallback) const {
+  return combat_text::ParseInt(Field(i)).value_or(fallback);
+}
 
 int64_t Ask::ParamNumber(int32_t fallback) const { return combat_text::ParseInt(Param()).value_or(fallback); }
 
@@ -190,7 +192,9 @@ const playerinfo::MemoryRecord* Ask::FindGirl(std::string_view key) const {
   return player != nullptr ? Find(player->inventory_memory, key) : nullptr;
 }
 
-const playerinfo::ItemRecord* Ask::NeedItem(std::string_view key) { return Noted(FindItem(key), "inventory_item", key); }
+const playerinfo::ItemRecord* Ask::NeedItem(std::string_view key) {
+  return Noted(FindItem(key), "inventory_item", key);
+}
 
 const playerinfo::MemoryRecord* Ask::NeedGirl(std::string_view key) {
   return Noted(FindGirl(key), "inventory_memory", key);

@@ -35,7 +35,8 @@ int64_t PriceOfGrade(Ask& a, SysId row, int64_t grade, int64_t topGrade) {
 int64_t GradeOf(std::string_view cell) { return Exactly(cell).value_or(0); }
 
 int64_t GirlGrade(int64_t girlId) {
-  return GradeOf(GDM::somegirlTemplate(static_cast<int32_t>(std::clamp<int64_t>(girlId, -1, INT32_MAX)), GirlCol::grade));
+  const auto row = static_cast<int32_t>(std::clamp<int64_t>(girlId, -1, INT32_MAX));
+  return GradeOf(GDM::somegirlTemplate(row, GirlCol::grade));
 }
 
 // An item's name, with "+ " and its level from level 2 on.
@@ -169,7 +170,8 @@ void ItemEvolutionPrice(Ask& a) {
   a.Item(item);
   const bool cash = GDM::itemTemplate(item, ItemCol::bigtype) == "1";
   const int64_t grade = GradeOf(GDM::itemTemplate(item, ItemCol::grade));
-  a.Pay(cash ? G::cash : G::darkstone, PriceOfGrade(a, cash ? SysId::evolutionitem : SysId::darkitemevolution, grade, 5));
+  const SysId row = cash ? SysId::evolutionitem : SysId::darkitemevolution;
+  a.Pay(cash ? G::cash : G::darkstone, PriceOfGrade(a, row, grade, 5));
 }
 
 // 9: the owned girl of field 0, by her grade.
@@ -240,7 +242,8 @@ void SlotOpenPrice(Ask& a) {
   const std::string& open = player->Data_string[playerinfo::ST_characterdata_string::binary_slotopen];
   for (size_t i = 0; i < 3; ++i) {
     if (open.size() > 3 + i && open[3 + i] == '0') {
-      const int64_t price = a.Sys(SysId::slotopenprice, static_cast<SysCol>(Idx(SysCol::value1) + static_cast<int32_t>(i)));
+      const auto cell = static_cast<SysCol>(Idx(SysCol::value1) + static_cast<int32_t>(i));
+      const int64_t price = a.Sys(SysId::slotopenprice, cell);
       return a.Body(std::to_string(price) + a.content().body);
     }
   }
@@ -393,7 +396,8 @@ void MileageBox(Ask& a) {
 constexpr KindRule kKinds[] = {
     {.kind = Kind::search_girl_retry, .title = "PB_TEXT_WILLYOUHUNTING", .look = Look::price, .own = HuntingPrice,
      .tutorial = true},
-    {.kind = Kind::search_buycount, .title = "PB_TEXT_WILLYOUBUYHUNTINGTICKET", .look = Look::priceIcon, .icon = "Paper",
+    {.kind = Kind::search_buycount, .title = "PB_TEXT_WILLYOUBUYHUNTINGTICKET", .look = Look::priceIcon,
+     .icon = "Paper",
      .price = PayRow(G::cash, SysId::searchsystemdata, SysCol::value3)},
     {.kind = Kind::buyitem_normalstore, .title = "PB_TEXT_WILLYOUBUY", .look = Look::price, .own = NormalStorePrice},
     {.kind = Kind::buyitem_vipstore, .look = Look::price, .own = VipStoreQuestion, .sound = true},
@@ -449,11 +453,13 @@ constexpr KindRule kKinds[] = {
      .own = SpecialGirlPointer},
     {.kind = Kind::changenickname, .title = "PB_TEXT_CHANGENICKNAME", .body = "PB_TEXT_WOULDYOULIKETHIS",
      .own = TypedNameBeforeBody},
-    {.kind = Kind::GuildMasterCommission, .title = "PB_TEXT_CHANGEGUILDMASTER", .body = "PB_TEXT_WILLYOUCHANGEGUILDMASTER"},
+    {.kind = Kind::GuildMasterCommission, .title = "PB_TEXT_CHANGEGUILDMASTER",
+     .body = "PB_TEXT_WILLYOUCHANGEGUILDMASTER"},
     {.kind = Kind::GuildSubMasterAppoint, .title = "PB_TEXT_CHOOSESUBGUILDMASTER",
      .body = "PB_TEXT_WILLYOUCHOOSESUBGUILDMASTER"},
     {.kind = Kind::GuildMemberBan, .title = "PB_TEXT_EXPELGUILDMEMBER", .body = "PB_TEXT_WILLYOUEXPELMEMBER"},
-    {.kind = Kind::GuildMasterChange, .title = "PB_TEXT_CHANGEGUILDMASTERPLZ", .body = "PB_TEXT_WILLYOUREQUESTCHANGEMASTER"},
+    {.kind = Kind::GuildMasterChange, .title = "PB_TEXT_CHANGEGUILDMASTERPLZ",
+     .body = "PB_TEXT_WILLYOUREQUESTCHANGEMASTER"},
     {.kind = Kind::ItemDissolve, .title = "PB_TEXT_ITEMDISASSEMBLE", .look = Look::priceItem,
      .price = PayRow(SysId::AwakenItemDissolve),
      .own = [](Ask& a) {

@@ -99,7 +99,8 @@ void DirtyFightEntry(Ask& a) {
     }
     return std::string(a.Cell(GDM::systemdataTemplate, Idx(row), static_cast<SysCol>(Idx(SysCol::value1) + *entry)));
   };
-  a.Body("PB_TEXT_DIRTYFIGHTTOTALADDENTERCHECK", {cell(SysId::dirtyFightAddEnterDia), cell(SysId::dirtyFightAddEnterMinusPoint)});
+  a.Body("PB_TEXT_DIRTYFIGHTTOTALADDENTERCHECK",
+         {cell(SysId::dirtyFightAddEnterDia), cell(SysId::dirtyFightAddEnterMinusPoint)});
 }
 
 // 99: the girl's own item (field 2) for goods field 0 x field 1; its slot opens its detail.
@@ -171,7 +172,9 @@ Args AccessorySlotPrice(Ask& a) {
     a.Missing("systemdataTemplate " + std::to_string(Idx(SysId::AccessorySlotOpen)) + " column \"" + a.Field(1) + "\"");
     return {a.Field(1), ""};
   }
-  return {a.Field(1), std::string(a.Cell(GDM::systemdataTemplate, Idx(SysId::AccessorySlotOpen), static_cast<SysCol>(column)))};
+  const std::string_view price =
+      a.Cell(GDM::systemdataTemplate, Idx(SysId::AccessorySlotOpen), static_cast<SysCol>(column));
+  return {a.Field(1), std::string(price)};
 }
 
 // 123: what the chosen accessories hold ("0" rare and enchanted, "1" rare, "2" enchanted).
@@ -315,11 +318,13 @@ constexpr KindRule kKinds[] = {
     {.kind = Kind::girlStateItemFriendshipAll, .title = "PB_TEXT_FRIENDSHIPALL", .body = "PB_TEXT_FRIENDSHIPALLCHECK"},
     {.kind = Kind::changeguildname, .title = "PB_TEXT_CHANGEGUILDNAME", .body = "PB_TEXT_WOULDYOULIKETHIS",
      .own = TypedNameBeforeBody},
-    {.kind = Kind::recovery_GuildDungeon_Girl, .title = "PB_TEXT_GUILDDUNGEON1", .body = "PB_TEXT_USERECOVERTICKETCHECK",
+    {.kind = Kind::recovery_GuildDungeon_Girl, .title = "PB_TEXT_GUILDDUNGEON1",
+     .body = "PB_TEXT_USERECOVERTICKETCHECK",
      .look = Look::icon, .icon = "CommonEntryTicket"},
     {.kind = Kind::recovery_DimentionCrack_Girl, .title = "PB_TEXT_DIMENSIONCRACK",
      .body = "PB_TEXT_USERECOVERTICKETCHECK", .look = Look::icon, .icon = "DimensionEntryTicket"},
-    {.kind = Kind::recovery_LegendDungeon_Girl, .title = "PB_TEXT_LEGENDDUNGEON", .body = "PB_TEXT_USERECOVERTICKETCHECK",
+    {.kind = Kind::recovery_LegendDungeon_Girl, .title = "PB_TEXT_LEGENDDUNGEON",
+     .body = "PB_TEXT_USERECOVERTICKETCHECK",
      .look = Look::icon, .icon = "CommonEntryTicket"},
     {.kind = Kind::guildemblemBuy, .title = "PB_TEXT_BUYGUILDMARK", .look = Look::priceIcon, .priceSprite = true,
      .own = [](Ask& a) { a.Pay(static_cast<int32_t>(a.FieldNumber(1)), a.FieldNumber(2)); }},
@@ -336,30 +341,39 @@ constexpr KindRule kKinds[] = {
     {.kind = Kind::dirtyFightTotalChallenge, .look = Look::price, .own = ChallengeTicket},
     {.kind = Kind::dirtyFightTotalReselect, .title = "PB_TEXT_DIRTYFIGHTTOTALGIRLRESELECT", .look = Look::priceIcon,
      .own = ReselectPrice},
-    {.kind = Kind::evolutionGirlAll, .title = "PB_TEXT_EVOLUTIONGIRLALL_TITLE", .body = "PB_TEXT_EVOLUTIONGIRLALL_DESC"},
+    {.kind = Kind::evolutionGirlAll, .title = "PB_TEXT_EVOLUTIONGIRLALL_TITLE",
+     .body = "PB_TEXT_EVOLUTIONGIRLALL_DESC"},
     {.kind = Kind::buyGirlPrivateItem, .title = "PB_TEXT_BUYGIRLPRIVATEITEM", .look = Look::priceItem,
      .own = PrivateItemPrice, .sound = true},
     {.kind = Kind::useBreakEgg, .title = "PB_TEXT_ASK_USE_BREAKEGGTOOL_TITLE", .look = Look::priceIcon,
      .icon = "breakTentEggTool", .price = Pay(G::breakTentEggTool)},
     {.kind = Kind::SevenevolutionGirlAll, .title = "PB_TEXT_SEVEN_EVOLUTIONGIRLALL_TITLE",
      .body = "PB_TEXT_SEVEN_EVOLUTIONGIRLALL_DESC"},
-    {.kind = Kind::SevenItemEvolutionAll, .title = "PB_TEXT_SEVEN_ITEMEVOLVEALL", .body = "PB_TEXT_SEVEN_ITEMEVOLVEALLCHECK"},
+    {.kind = Kind::SevenItemEvolutionAll, .title = "PB_TEXT_SEVEN_ITEMEVOLVEALL",
+     .body = "PB_TEXT_SEVEN_ITEMEVOLVEALLCHECK"},
     {.kind = Kind::CheckNoToAsk, .title = "PB_TEXT_NOASK_TITLE", .body = "PB_TEXT_NOASK_DESC", .sound = true},
     {.kind = Kind::LegendDungeonBuyAllitem, .title = "PB_TEXT_LEGENDDUNGEON", .body = "PB_TEXT_BUYALLCHECK"},
-    {.kind = Kind::useItemRandomBoxAll, .title = "PB_TEXT_USEITEMRANDOMALL_TITLE", .body = "PB_TEXT_USEITEMRANDOMALL_DESC",
+    {.kind = Kind::useItemRandomBoxAll, .title = "PB_TEXT_USEITEMRANDOMALL_TITLE",
+     .body = "PB_TEXT_USEITEMRANDOMALL_DESC",
      .args = BoxesToOpen},
-    {.kind = Kind::useGirlRandomBoxAll, .title = "PB_TEXT_USEITEMRANDOMALL_TITLE", .body = "PB_TEXT_USEGIRLRANDOMALL_DESC",
+    {.kind = Kind::useGirlRandomBoxAll, .title = "PB_TEXT_USEITEMRANDOMALL_TITLE",
+     .body = "PB_TEXT_USEGIRLRANDOMALL_DESC",
      .args = BoxesToOpen},
     {.kind = Kind::SummonMythGirl, .title = "PB_TEXT_SUMMONGIRL_TITLE", .body = "PB_TEXT_SUMMONGIRL_DESC"},
     {.kind = Kind::AutoDateAll, .title = "PB_AUTODATE_POPUP_TITLE",
-     .own = [](Ask& a) { a.Body(a.Text(a.ui().AutoDateSelectTab == 1 ? "PB_TEXT_ONDATENORMAL" : "PB_TEXT_ONDATESPECIAL")); },
+     .own =
+         [](Ask& a) {
+           a.Body(a.Text(a.ui().AutoDateSelectTab == 1 ? "PB_TEXT_ONDATENORMAL" : "PB_TEXT_ONDATESPECIAL"));
+         },
      .sound = true},
     {.kind = Kind::sweepAdventure, .title = "PB_TEXT_SWEEPADVENTURE", .body = "PB_TEXT_SWEEPADVENTUREDESC"},
     {.kind = Kind::speedStudyRemainLowMinutes, .title = "PB_TEXT_SPEEDSTUDYIN5MINUTES_TITLE",
      .body = "PB_TEXT_SPEEDSTUDYIN5MINUTES_DESC", .args = StudyGirlsLeft},
-    {.kind = Kind::RealCheckSummonMythGirl, .title = "PB_TEXT_SUMMONGIRL_REAL_TITLE", .body = "PB_TEXT_SUMMONGIRL_REAL_DESC"},
+    {.kind = Kind::RealCheckSummonMythGirl, .title = "PB_TEXT_SUMMONGIRL_REAL_TITLE",
+     .body = "PB_TEXT_SUMMONGIRL_REAL_DESC"},
     {.kind = Kind::moveGuildbyScout, .own = ScoutAnswer},
-    {.kind = Kind::sweepAdventureAll, .title = "PB_TEXT_SWEEPADVENTUREALL_TITLE", .body = "PB_TEXT_SWEEPADVENTUREALL_DESC",
+    {.kind = Kind::sweepAdventureAll, .title = "PB_TEXT_SWEEPADVENTUREALL_TITLE",
+     .body = "PB_TEXT_SWEEPADVENTUREALL_DESC",
      .own = VipFiveOnly},
     {.kind = Kind::GetPieceAllSelectAdventure, .title = "PB_TEXT_GETPIECEALLSELECTADVENTURE_TITLE",
      .body = "PB_TEXT_GETPIECEALLSELECTADVENTURE_DESC", .own = VipFiveOnly},
@@ -380,7 +394,8 @@ constexpr KindRule kKinds[] = {
              a.Number(GDM::MysteryDungeonStageTemplate, stage, StageCol::RewardValue));
      }},
     {.kind = Kind::OpenAccessoryEquip, .title = "PB_TEXT_ACCESSORY_EQUIP_TITLE", .own = EquipAccessory},
-    {.kind = Kind::OpenAccessorySlot, .title = "PB_TEXT_ACCESSORY_SLOT_OPEN_TITLE", .body = "PB_TEXT_ACCESSORY_SLOT_OPEN_DESC",
+    {.kind = Kind::OpenAccessorySlot, .title = "PB_TEXT_ACCESSORY_SLOT_OPEN_TITLE",
+     .body = "PB_TEXT_ACCESSORY_SLOT_OPEN_DESC",
      .args = AccessorySlotPrice},
     {.kind = Kind::AccessoryDisassemble, .title = "PB_TEXT_ACCESSORY_DISASSEMBLE_TITLE", .look = Look::price,
      .own = [](Ask& a) { a.Pay(G::cash, a.ui().AccessoryDisassembleTotalPrice); }},
@@ -458,13 +473,15 @@ constexpr KindRule kKinds[] = {
     {.kind = Kind::gogopvpLobby, .own = PvpEntry},
     {.kind = Kind::LegendDungeonOnlyOneJoinCheck, .title = "PB_TEXT_LEGENDDUNGEONENTER",
      .body = "PB_TEXT_LEGENDDUNGEON_CHOOSEONE_CHECK"},
-    {.kind = Kind::MysteryDungeonResetGirl, .title = "PB_TEXT_MYSTERYRESETGIRLTITLE", .body = "PB_TEXT_MYSTERYRESETGIRLDESC",
+    {.kind = Kind::MysteryDungeonResetGirl, .title = "PB_TEXT_MYSTERYRESETGIRLTITLE",
+     .body = "PB_TEXT_MYSTERYRESETGIRLDESC",
      .look = Look::type3,
      .args = [](Ask& a) -> Args {
        const playerinfo::MemoryRecord* girl = a.NeedGirl(a.Param());
        return {girl != nullptr ? a.GirlName(NumberOr0((*girl)[MemoryField::id])) : ""};
      }},
-    {.kind = Kind::GoToMysteryDungeonShop, .title = "SVR_TEXT_MYSTERY_POPUP_TITLE", .body = "PB_TEXT_MYSTERYDUNGEONSTORE",
+    {.kind = Kind::GoToMysteryDungeonShop, .title = "SVR_TEXT_MYSTERY_POPUP_TITLE",
+     .body = "PB_TEXT_MYSTERYDUNGEONSTORE",
      .look = Look::type3},
 };
 static_assert(InKindOrder(kKinds));

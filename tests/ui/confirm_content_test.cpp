@@ -195,7 +195,8 @@ class ConfirmContent : public ConfirmRoad {
         {id(SysId::mileageBoxUpgradeCrystal), Sys(id(SysId::mileageBoxUpgradeCrystal), {"3", "1070"})},
         {id(SysId::dirtyFightReselectGirlDia), Sys(id(SysId::dirtyFightReselectGirlDia), {"12"})},
         {id(SysId::dirtyFightAddEnterDia), Sys(id(SysId::dirtyFightAddEnterDia), {"10", "20", "30", "40", "50"})},
-        {id(SysId::dirtyFightAddEnterMinusPoint), Sys(id(SysId::dirtyFightAddEnterMinusPoint), {"1", "2", "3", "4", "5"})},
+        {id(SysId::dirtyFightAddEnterMinusPoint),
+         Sys(id(SysId::dirtyFightAddEnterMinusPoint), {"1", "2", "3", "4", "5"})},
         {id(SysId::EquipAccessoryCount), Sys(id(SysId::EquipAccessoryCount), {"", "15"})},
         {id(SysId::AccessorySlotOpen), Sys(id(SysId::AccessorySlotOpen), {"1440", "1441", "1442"})},
         {id(SysId::AccessoryFreeUnEquip), Sys(id(SysId::AccessoryFreeUnEquip), {"", "300", "2", "4"})},
@@ -216,7 +217,8 @@ class ConfirmContent : public ConfirmRoad {
     FillRows(GDM::systemdataTemplate, BaseSystemRows());
     FillRows(GDM::itemTemplate,
              {{5, Row(5, Item::max, {{Item::bigtype, "1"}, {Item::grade, "4"}, {Item::name_key, "ITEM_SWORD"},
-                                     {Item::profile_src, "sword_s"}, {Item::returntype, "3"}, {Item::returnvalue, "250"}})},
+                                     {Item::profile_src, "sword_s"}, {Item::returntype, "3"},
+                                     {Item::returnvalue, "250"}})},
               {6, Row(6, Item::max, {{Item::bigtype, "3"}, {Item::grade, "5"}, {Item::name_key, "ITEM_HELM"},
                                      {Item::profile_src, "helm_s"}, {Item::returntype, "9"}})},
               {7, Row(7, Item::max, {{Item::bigtype, "8"}, {Item::grade, "7"}, {Item::name_key, "ITEM_AMULET"}})},
@@ -235,14 +237,16 @@ class ConfirmContent : public ConfirmRoad {
     for (int32_t r = 1; r <= 42; ++r) goods[r] = Row(r, GoodsCol::max, {{GoodsCol::goodsid, std::to_string(r)}});
     goods[12] = Row(12, GoodsCol::max, {{GoodsCol::goodsid, "12"}, {GoodsCol::icon, "reselect_icon"}});
     goods[20] = Row(20, GoodsCol::max, {{GoodsCol::goodsid, "20"}, {GoodsCol::linkintdata, "63"}});
-    goods[30] = Row(30, GoodsCol::max, {{GoodsCol::goodsid, "30"}, {GoodsCol::value, "777"}, {GoodsCol::name_key, "GOODS_STAR"}});
+    goods[30] = Row(30, GoodsCol::max,
+                    {{GoodsCol::goodsid, "30"}, {GoodsCol::value, "777"}, {GoodsCol::name_key, "GOODS_STAR"}});
     goods[41] = Row(41, GoodsCol::max, {{GoodsCol::goodsid, "197"}, {GoodsCol::name_key, "GOODS_EXAROUSAL"}});
     goods[42] = Row(42, GoodsCol::max, {{GoodsCol::goodsid, "274"}, {GoodsCol::name_key, "GOODS_EXAWAKEN"}});
     FillRows(GDM::goodstype, goods);
     using Date = GDM::dateTemplate_;
     FillRows(GDM::dateTemplate, {{3, Row(3, Date::max, {{Date::pricetype, "1"}, {Date::pricevalue, "15"}})}});
     using Dungeon = GDM::guilddungeon_;
-    FillRows(GDM::guilddungeon, {{2, Row(2, Dungeon::max, {{Dungeon::priceguildpoint, "250"}, {Dungeon::priceDia, "99"}})}});
+    FillRows(GDM::guilddungeon,
+             {{2, Row(2, Dungeon::max, {{Dungeon::priceguildpoint, "250"}, {Dungeon::priceDia, "99"}})}});
     using Normal = GDM::dailyStoreNormal_;
     using Event = GDM::dailyStoreEvent_;
     FillRows(GDM::dailyStoreNormal, {{4, Row(4, Normal::max, {{Normal::pricetype, "2"}, {Normal::pricevalue, "30"}})}});
@@ -256,7 +260,8 @@ class ConfirmContent : public ConfirmRoad {
              {{7, Row(7, Skill::max, {{Skill::upgradetype, "170"}, {Skill::conditionvalue, "3"}})},
               {8, Row(8, Skill::max, {{Skill::upgradetype, "999"}, {Skill::conditionvalue, "1"}})}});
     using Costume = GDM::GirlCostume_;
-    FillRows(GDM::GirlCostume, {{6, Row(6, Costume::Max, {{Costume::rewardtype, "3"}, {Costume::rewardvalue, "600"}})}});
+    FillRows(GDM::GirlCostume,
+             {{6, Row(6, Costume::Max, {{Costume::rewardtype, "3"}, {Costume::rewardvalue, "600"}})}});
     std::map<int32_t, std::string> stages;
     for (int32_t r = 1; r <= 10; ++r) {
       stages[r] = Row(r, Stage::Max,
@@ -432,7 +437,8 @@ TEST_F(ConfirmContent, EveryKindShowsItsTitleBodyLayoutPriceAndOption) {
       {.kind = Kind::search_getgirl, .param = "2,0,1", .setup = [this] { Data(Slot::searchcount2) = 1; },
        .title = T("PB_TEXT_WILLYOUTALKTO"), .layout = L::Type2, .goods = 3, .cost = 70},
       // A girl for money is taken without asking.
-      {.kind = Kind::search_getgirl, .param = "1,0,2", .title = T("PB_TEXT_WILLYOUTALKTO"), .layout = L::Type2, .shows = false, .after = [this] { EXPECT_EQ(Packets(), (std::vector<std::string>{"16 1,0,2"})); }},
+      {.kind = Kind::search_getgirl, .param = "1,0,2", .title = T("PB_TEXT_WILLYOUTALKTO"), .layout = L::Type2,
+       .shows = false, .after = [this] { EXPECT_EQ(Packets(), (std::vector<std::string>{"16 1,0,2"})); }},
       {.kind = Kind::firegirl, .param = "77", .title = T("PB_TEXT_WILLYOUMAKEHERGF"), .layout = L::Type2, .goods = 1,
        .cost = 40, .icon = "Currency", .ask = 17, .toggle = true},
       {.kind = Kind::firegirl, .param = "77", .setup = [this] { Data(Slot::dailyfreemakegirlcount) = 1; },
@@ -482,7 +488,8 @@ TEST_F(ConfirmContent, EveryKindShowsItsTitleBodyLayoutPriceAndOption) {
       {.kind = Kind::sellitem, .param = "999", .title = T("PB_TEXT_WILLYOUSURELYSELL"), .shows = false},
       {.kind = Kind::dategogo, .param = "0,3", .title = T("PB_TEXT_WILLYOUDODATE"), .layout = L::Type2, .goods = 1,
        .cost = discount ? 10 : 15,
-       .after = [this] { EXPECT_EQ(Seams("ProcessTutorial"), (std::vector<std::string>{"ProcessTutorial(0, false)"})); }},
+       .after =
+           [this] { EXPECT_EQ(Seams("ProcessTutorial"), (std::vector<std::string>{"ProcessTutorial(0, false)"})); }},
       {.kind = Kind::dategogo, .param = "0,3", .setup = [this] { game().admin_eventcontent.clear(); },
        .title = T("PB_TEXT_WILLYOUDODATE"), .layout = L::Type2, .goods = 1, .cost = 15},
       {.kind = Kind::registitem, .param = "1,701", .title = T("PB_TEXT_WILLYOUPLACEINSLOT"),
@@ -586,7 +593,8 @@ TEST_F(ConfirmContent, EveryKindShowsItsTitleBodyLayoutPriceAndOption) {
              step(2);
              EXPECT_EQ(Dialog(), nullptr);
            }},
-      {.kind = Kind::SpecialGirl, .title = T("PB_TEXT_SUMMONSPECIALGIRL"), .body = T("PB_TEXT_WILLYOUSUMMONSPECIALGIRL"),
+      {.kind = Kind::SpecialGirl, .title = T("PB_TEXT_SUMMONSPECIALGIRL"),
+       .body = T("PB_TEXT_WILLYOUSUMMONSPECIALGIRL"),
        .after = [this] { EXPECT_FALSE(Active(Dialog(), "Yes/tutorialeffect")); }},
       {.kind = Kind::SpecialGirl, .setup = [this] { Data(Slot::guidemission_curid) = 12; },
        .title = T("PB_TEXT_SUMMONSPECIALGIRL"), .body = T("PB_TEXT_WILLYOUSUMMONSPECIALGIRL"),
@@ -780,7 +788,8 @@ TEST_F(ConfirmContent, EveryKindShowsItsTitleBodyLayoutPriceAndOption) {
        .body = "<PB_TEXT_USEGIRLRANDOMALL_DESC 70>", .ask = 22, .toggle = true},
       Plain(Kind::SummonMythGirl, "PB_TEXT_SUMMONGIRL_TITLE", "PB_TEXT_SUMMONGIRL_DESC"),
       Plain(Kind::AutoDateAll, "PB_AUTODATE_POPUP_TITLE", "PB_TEXT_ONDATENORMAL", 23),
-      {.kind = Kind::AutoDateAll, .setup = [this] { ui().AutoDateSelectTab = 2; }, .title = T("PB_AUTODATE_POPUP_TITLE"),
+      {.kind = Kind::AutoDateAll, .setup = [this] { ui().AutoDateSelectTab = 2; },
+       .title = T("PB_AUTODATE_POPUP_TITLE"),
        .body = T("PB_TEXT_ONDATESPECIAL"), .ask = 23, .toggle = true},
       Plain(Kind::sweepAdventure, "PB_TEXT_SWEEPADVENTURE", "PB_TEXT_SWEEPADVENTUREDESC", 24),
       {.kind = Kind::speedStudyRemainLowMinutes, .param = "Ana#Bea#Cia#,2",
@@ -867,7 +876,8 @@ TEST_F(ConfirmContent, EveryKindShowsItsTitleBodyLayoutPriceAndOption) {
       {.kind = Kind::AccessoryUnEquip,
        .setup = [this] { SetSystemRow(SysId::AccessoryFreeUnEquip, {"", "300", "1", "4"}); },
        .title = T("PB_TEXT_ACCESSORY_UNEQUIP_TITLE"), .layout = L::Type2, .goods = 3, .cost = 300},
-      {.kind = Kind::mysteryDungeonAttackOtherStageCheck, .param = "x#4", .title = T("PB_TEXT_ATTACK_OTHER_STAGE_TITLE"),
+      {.kind = Kind::mysteryDungeonAttackOtherStageCheck, .param = "x#4",
+       .title = T("PB_TEXT_ATTACK_OTHER_STAGE_TITLE"),
        .body = T("PB_TEXT_MYSTERY_ATTACK_OTHER_STAGE"), .layout = L::Type4, .goods = 327, .cost = 44, .ask = 39,
        .toggle = true},
       {.kind = Kind::mysteryDungeonAttackOtherStage},
@@ -914,7 +924,8 @@ TEST_F(ConfirmContent, EveryKindShowsItsTitleBodyLayoutPriceAndOption) {
        .layout = L::Type2, .goods = 3, .cost = 50, .ask = 14, .toggle = true, .atOnce = true, .paramAfter = "2"},
       {.kind = Kind::gogopvpLobby, .title = T("PB_TEXT_WILLYOUENTER"), .layout = L::Type2, .goods = 3, .cost = 50,
        .ask = 14, .toggle = true, .paramAfter = "2"},
-      Plain(Kind::LegendDungeonOnlyOneJoinCheck, "PB_TEXT_LEGENDDUNGEONENTER", "PB_TEXT_LEGENDDUNGEON_CHOOSEONE_CHECK", 41),
+      Plain(Kind::LegendDungeonOnlyOneJoinCheck, "PB_TEXT_LEGENDDUNGEONENTER",
+            "PB_TEXT_LEGENDDUNGEON_CHOOSEONE_CHECK", 41),
       {.kind = Kind::MysteryDungeonResetGirl, .param = "502", .title = T("PB_TEXT_MYSTERYRESETGIRLTITLE"),
        .body = "<PB_TEXT_MYSTERYRESETGIRLDESC Bea>", .layout = L::Type3},
       {.kind = Kind::GoToMysteryDungeonShop, .title = T("SVR_TEXT_MYSTERY_POPUP_TITLE"),
@@ -990,7 +1001,8 @@ TEST_F(ConfirmContent, WhatTheTablesLackShowsAsItsKeyWithOneWarning) {
        T("PB_TEXT_EXITGUILD"), "PB_TEXT_EXPIRESCOUTON", 1, 100, {"text \"PB_TEXT_EXPIRESCOUTON\""}},
       {"a price row", Kind::gogopvp5, "", [&] { SetSystemRow(SysId::pvpinfo, {}); }, T("PB_TEXT_PVPFIELD"), "", 0, 0,
        {"systemdataTemplate 74 value1", "systemdataTemplate 74 value2"}},
-      {"a record", Kind::registitem, "1,999", nullptr, T("PB_TEXT_WILLYOUPLACEINSLOT"), T("PB_TEXT_PLACEINSLOT"), 1, 100,
+      {"a record", Kind::registitem, "1,999", nullptr, T("PB_TEXT_WILLYOUPLACEINSLOT"), T("PB_TEXT_PLACEINSLOT"), 1,
+       100,
        {"inventory_item record \"999\""}},
       {"a name", Kind::chaosCubeItemUnregister, "701", [&] { texts.erase("ITEM_SWORD"); }, T("PB_TEXT_UPGRADEITEM"),
        "<PB_TEXT_UNREGISTERITEMCHAOSCUBE ITEM_SWORD>", 1, 100, {"text \"ITEM_SWORD\""}},

@@ -106,8 +106,9 @@ void VipStoreQuestion(Ask& a) {
   a.Pay(G::crystal, a.FieldNumber(3));
 }
 
-// 5: the found girl's price (field 1 "1": the normal offer); the more searches of the area
-// are left, the less crystal she costs. A price in money is not asked: the offer is taken.
+// 5: the found girl's price (field 1 "1": the normal offer); otherwise `minuscrystal` comes
+// off for each of the area's three searches that its count (field 0's slot) lacks. A price
+// in money is not asked: the offer is taken at once.
 void SearchOffer(Ask& a) {
   const int64_t girl = a.FieldNumber(2);
   const int64_t area = a.FieldNumber(0);
@@ -379,7 +380,8 @@ Args SkillReturnPrice(Ask& a) {
   return {std::to_string(a.Sys(SysId::returnGirlSkillMaterialPrice, SysCol::value1) * condition * count)};
 }
 
-// 67: the special girl's mileage box ("0") for free, else the legend stone's for crystal.
+// 67: the special girl's mileage box (field 0 "0") asks in words, the legend stone's shows
+// its crystal price.
 void MileageBox(Ask& a) {
   if (a.Field(0) == "0") {
     a.Title("PB_TEXT_OPENSPECIALGIRLMILEAGE");

@@ -433,7 +433,7 @@ TEST_F(ConfirmContent, EveryKindShowsItsTitleBodyLayoutPriceAndOption) {
        .layout = L::Type2, .goods = 3, .cost = 5},
       {.kind = Kind::search_getgirl, .param = "2,1,1", .title = T("PB_TEXT_WILLYOUTALKTO"), .layout = L::Type2,
        .goods = 2, .cost = 40},
-      // Each search of the area still left takes 10 crystal off.
+      // With one search counted in the area, two times 10 crystal come off.
       {.kind = Kind::search_getgirl, .param = "2,0,1", .setup = [this] { Data(Slot::searchcount2) = 1; },
        .title = T("PB_TEXT_WILLYOUTALKTO"), .layout = L::Type2, .goods = 3, .cost = 70},
       // A girl for money is taken without asking.

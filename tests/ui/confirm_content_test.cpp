@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -932,6 +933,9 @@ TEST_F(ConfirmContent, EveryKindShowsItsTitleBodyLayoutPriceAndOption) {
        .body = T("PB_TEXT_MYSTERYDUNGEONSTORE"), .layout = L::Type3},
   };
 
+  // The kinds that refresh the tutorial pointer when their dialog shows.
+  const std::set<Kind> kTutorialKinds = {Kind::search_girl_retry, Kind::search_getgirl, Kind::evolutionitem,
+                                         Kind::dategogo, Kind::registitem, Kind::gachaitem10, Kind::registgirlslot};
   std::vector<bool> covered(ProcessButton::kLastAskType + 1, false);
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(ProcessButton::AskTypeNameOf(c.kind)) + " \"" + c.param + "\"");
@@ -956,6 +960,8 @@ TEST_F(ConfirmContent, EveryKindShowsItsTitleBodyLayoutPriceAndOption) {
     EXPECT_EQ(seen.kind, c.kindAfter.value_or(c.kind));
     EXPECT_EQ(seen.result == AskRuleResult::show, c.shows);
     EXPECT_EQ(Warnings(), 0u) << "the fixture lacks a row or text";
+    const bool tutorial = kTutorialKinds.count(c.kind) != 0 && c.shows;
+    EXPECT_EQ(Seams("UpdateTutorialEffect(0)").size(), tutorial ? 1u : 0u) << "the tutorial pointer";
     if (c.after) c.after();
     Finish();
   }

@@ -24,7 +24,8 @@ std::string Grouped(std::string digits) {
   std::string out;
   const size_t lead = digits.size() % 3;
   for (size_t i = 0; i < digits.size(); ++i) {
-    if (i != 0 && (i - lead) % 3 == 0) out += ',';
+    // i + 3 - lead stays positive, so the lead group of two digits is not split.
+    if (i != 0 && (i + 3 - lead) % 3 == 0) out += ',';
     out += digits[i];
   }
   return out;

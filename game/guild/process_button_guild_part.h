@@ -28,6 +28,8 @@ class ProcessButtonGuildPart {
   std::string NotePrice = "100";
   // The scout transfer cost attached to the player's guild membership; 0 when none.
   int32_t MytransperCost = 0;
+  // The scouting expiry in days, set with `MytransperCost`.
+  int32_t GuildExpireDay = 0;
 
   std::map<int32_t, std::string> ScoutGuildListDict, NoteGuildListDict, NoteGuildMemberDict;
   std::map<std::string, std::string> ScoutMemberDict, alreadyguildmissionData;
@@ -47,8 +49,6 @@ class ProcessButtonGuildPart {
   // The guild charge reward is available.
   bool guildChargeReddot = false;
   std::string choiceGuildStoreBuyAllCheck;
-  // The scouting screen's expiry in days.
-  int32_t GuildExpireDay = 0;
   // Delayed mailbox rebuilds still waiting.
   int32_t getpostFinishedCnt = 0;
 

@@ -31,6 +31,8 @@ class ProcessButtonItemsPart {
   std::map<int32_t, int32_t> mapEvolutionGoodsID, mapFindEnchant, mapFindEvolution;
   std::map<int32_t, std::vector<int32_t>> mapFindIndexList;
   std::vector<int32_t> listAccessoryEnchant, SeletedDisassembleAccessory, ShowingDisassembleAccessory;
+  // What disassembling the chosen accessories costs, in cash.
+  int64_t AccessoryDisassembleTotalPrice = 0;
   int32_t iGradFilter = 4;
   std::string LastGradeType = "0";
   // Set when a disassemble-all request leaves no item to show.

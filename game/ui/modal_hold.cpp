@@ -7,6 +7,13 @@ void ModalHold::On(eng::Object& popup) {
   if (popup.get<ModalHold>() == nullptr) popup.add<ModalHold>();
 }
 
+void ModalHold::Release(eng::Object& popup) {
+  ModalHold* hold = popup.get<ModalHold>();
+  if (hold == nullptr) return;
+  hold->on_destroy();
+  hold->m_game.reset();
+}
+
 void ModalHold::on_create() {
   GameManager* game = GameManager::instance.get();
   if (game == nullptr) return;

@@ -16,6 +16,9 @@ class ModalHold : public eng::Behaviour {
  public:
   // Adds a hold to the popup (once; a second call does nothing).
   static void On(eng::Object& popup);
+  // The popup stops holding the key (for a popup that the back key itself answers); its
+  // hold is gone for good. Does nothing for a popup without one.
+  static void Release(eng::Object& popup);
 
  protected:
   void on_create() override;

@@ -1,0 +1,240 @@
+#pragma once
+
+// The content of every confirmation kind as its table row writes it: the title and body
+// keys, the layout, a fixed icon, a price from the tables, and code only for what a kind
+// computes. The rows of kinds 1 to 77 are in confirm_kinds_1_77.cpp, those of 78 to 154 in
+// confirm_kinds_78_154.cpp; confirm_content.cpp runs a row for the builder.
+
+#include <cstdint>
+#include <initializer_list>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "game/data/combat/list_text.h"
+#include "game/data/game_data_manager.h"
+#include "game/data/playerinfo.h"
+#include "game/ui/confirm_content.h"
+
+namespace eng {
+class Object;
+}
+
+namespace askcontent {
+
+using Kind = ProcessButtonConfirmPart::eAskType;
+using Slot = PlayerSlotKinds::ST_characterdata_int;
+using Goods = PlayerGoodsKinds::goodsType;
+using SysId = GameDataManager::systemdataid;
+using SysCol = GameDataManager::systemdataTemplate_;
+using Args = std::vector<std::string>;
+using G = Goods;
+using GDM = GameDataManager;
+using ItemCol = GameDataManager::itemTemplate_;
+using ItemField = playerinfo::ST_Inventory_items;
+using MemoryField = playerinfo::ST_Inventory_memory;
+using AccessoryField = playerinfo::ST_Inventory_Accessory;
+
+// A number cell or field; 0 when it is not one.
+inline int64_t NumberOr0(std::string_view text) { return combat_text::ParseLong(text).value_or(0); }
+
+// How a kind lays its content out.
+enum class Look : uint8_t {
+  text,         // Type1: the body alone
+  icon,         // Type1 with a plain sprite beside the body
+  item,         // Type1 with an item slot beside the body
+  price,        // Type2: what it costs and what the player has; the body is not shown
+  priceIcon,    // Type2 with a plain sprite
+  priceItem,    // Type2 with an item slot
+  type3,        // Type3: text only
+  type4,        // Type4: text and price
+  disassembly,  // the item-disassembly popup instead of the dialog
+};
+
+// A price of the tables, goods x amount: fixed, a fixed goods times a cell of a
+// `systemdataTemplate` row, or the row's goods cell times its amount cell.
+struct Price {
+  enum class From : uint8_t { none, fixed, systemRow };
+  From from = From::none;
+  // The goods; 0: the row's `goodsCell`.
+  int32_t goods = 0;
+  SysId row{};
+  SysCol goodsCell = SysCol::value1;
+  SysCol amountCell = SysCol::value2;
+  int64_t amount = 0;
+};
+constexpr Price Pay(Goods goods, int64_t amount = 1) {
+  return {.from = Price::From::fixed, .goods = static_cast<int32_t>(goods), .amount = amount};
+}
+// Goods `value1` x `value2` of the row.
+constexpr Price PayRow(SysId row) { return {.from = Price::From::systemRow, .row = row}; }
+// `goods` x the row's `cell`.
+constexpr Price PayRow(Goods goods, SysId row, SysCol cell) {
+  return {.from = Price::From::systemRow, .goods = static_cast<int32_t>(goods), .row = row, .amountCell = cell};
+}
+
+class Ask;
+
+// One kind's row. Null keys keep the default title (the text of "PB_TEXT_QUESTION") or
+// leave the body empty. `args` fills the body key's placeholders; `own` runs after the row's
+// data is applied and may change anything of it or cancel. The kind's don't-ask-again
+// option (the builder's table) is applied to every row.
+struct KindRule {
+  Kind kind;
+  const char* title = nullptr;
+  const char* body = nullptr;
+  Look look = Look::text;
+  const char* icon = nullptr;
+  // The icon is the sprite of the price's goods, as the row or its code left it.
+  bool priceSprite = false;
+  Price price{};
+  Args (*args)(Ask&) = nullptr;
+  void (*own)(Ask&) = nullptr;
+  // The click sound `Button12` when the dialog shows.
+  bool sound = false;
+  // The tutorial pointer refreshed when the dialog shows.
+  bool tutorial = false;
+};
+
+// Rows strictly in kind order, so that no kind has two.
+constexpr bool InKindOrder(std::span<const KindRule> rows) {
+  for (size_t i = 1; i < rows.size(); ++i) {
+    if (static_cast<int32_t>(rows[i - 1].kind) >= static_cast<int32_t>(rows[i].kind)) return false;
+  }
+  return true;
+}
+
+// The two halves of the table.
+std::span<const KindRule> KindRules1To77();
+std::span<const KindRule> KindRules78To154();
+
+// One build of a kind's content as its row's code sees it. Every read of the tables, the
+// texts and the player's records notes what is missing; the builder's caller logs one
+// warning per dialog that lacked anything, and the dialog still shows (a missing text as
+// its key, a missing number as 0).
+class Ask {
+ public:
+  Ask(const KindRule& row, AskRuleContext& context, AskContent& content);
+
+  ProcessButton& ui() const { return context_.ui; }
+  // The dialog being built (not yet shown).
+  eng::Object& dialog() const { return context_.dialog; }
+  Kind kind() const { return row_.kind; }
+  const std::string& Param() const { return context_.param; }
+  // Field i of the parameter (split at ','), or the empty text past the last one.
+  const std::string& Field(size_t i) const { return context_.Field(i); }
+  size_t FieldCount() const { return context_.fields.size(); }
+  // Field i, or the whole parameter, as a 32-bit whole number; `fallback` when it is not one.
+  int64_t FieldNumber(size_t i, int32_t fallback = 0) const;
+  int64_t ParamNumber(int32_t fallback = 0) const;
+
+  // What the Yes and No buttons carry instead of the kind and parameter asked for.
+  void SetParam(std::string param) { context_.param = std::move(param); }
+  void SetKind(Kind kind) { context_.asktype = kind; }
+  // Nothing shows: the builder destroys the dialog and gives the back key back.
+  void Cancel() { cancelled_ = true; }
+  bool cancelled() const { return cancelled_; }
+
+  AskContent& content() { return content_; }
+
+  // The text of a key; the key itself, noted as missing, when the tables have none.
+  std::string Text(std::string_view key);
+  // The text of a key with {0}, {1} ... replaced by `args`.
+  std::string Format(std::string_view key, std::span<const std::string> args);
+  std::string Format(std::string_view key, std::initializer_list<std::string> args) {
+    return Format(key, std::span<const std::string>(args.begin(), args.size()));
+  }
+  void Title(std::string_view key) { content_.title = Text(key); }
+  void Body(std::string text) { content_.body = std::move(text); }
+  void Body(std::string_view key, std::initializer_list<std::string> args) { content_.body = Format(key, args); }
+
+  // The layout; a look without an icon clears the icon.
+  void Show(Look look);
+  void Icon(std::string sprite) { content_.icon = std::move(sprite); }
+  // An item slot with the picture of `itemTemplate` row `itemRow`, decorated by that row.
+  void Item(int32_t itemRow);
+  void Pay(int32_t goods, int64_t amount) {
+    content_.costGoods = goods;
+    content_.cost = amount;
+  }
+  void Pay(Goods goods, int64_t amount) { Pay(static_cast<int32_t>(goods), amount); }
+  void Pay(const Price& price);
+
+  // A cell of a `systemdataTemplate` row as a number; 0, noted, when it is absent, empty
+  // or not a number.
+  int64_t Sys(SysId row, SysCol cell);
+  // A cell of a game table as it stands; empty, noted, when absent or empty.
+  template <class Grid>
+  std::string_view Cell(const Grid& grid, int64_t row, typename Grid::Column col) {
+    const int32_t at = GridRow(row);
+    const std::string_view cell = grid(at, col);
+    if (cell.empty()) MissingCell(grid.Name(), at, static_cast<int32_t>(col));
+    return cell;
+  }
+  // A cell of a game table as a number; 0, noted, when it is not one.
+  template <class Grid>
+  int64_t Number(const Grid& grid, int64_t row, typename Grid::Column col) {
+    const int32_t at = GridRow(row);
+    return NumberOf(grid(at, col), grid.Name(), at, static_cast<int32_t>(col));
+  }
+  // The player's slot (`crystal` is bought and free crystal together).
+  int64_t Data(Slot slot) const { return AskPlayerSlot(slot); }
+  // The player state; null while no game stage runs.
+  const playerinfo* Player() const;
+
+  // The sprite of a goods kind (`rewardtypename`).
+  std::string GoodsSprite(int64_t goods);
+  // Names in the current language, by table row (girls by girl id); the name's key,
+  // noted, when its text is missing; empty, noted, when the row is.
+  std::string ItemName(int64_t itemRow);
+  std::string GirlName(int64_t girlId);
+  std::string AccessoryName(int64_t accessoryRow);
+  std::string GoodsName(int64_t goodsRow);
+
+  // The player's records by their key (a decimal text); null when there is none. The
+  // `Need` forms note the missing record.
+  const playerinfo::ItemRecord* FindItem(std::string_view key) const;
+  const playerinfo::MemoryRecord* FindGirl(std::string_view key) const;
+  const playerinfo::ItemRecord* NeedItem(std::string_view key);
+  const playerinfo::MemoryRecord* NeedGirl(std::string_view key);
+  const playerinfo::AccessoryRecord* NeedAccessory(std::string_view key);
+
+  // Notes something the dialog needed and the tables or records lack.
+  void Missing(std::string what);
+  const std::vector<std::string>& missing() const { return missing_; }
+
+ private:
+  static int32_t GridRow(int64_t row);
+  int64_t NumberOf(std::string_view cell, const char* table, int32_t row, int32_t col);
+  void MissingCell(const char* table, int32_t row, int32_t col);
+  std::string Named(std::string text, std::string_view key, const char* table, int64_t row);
+  template <class Record>
+  const Record* Noted(const Record* record, const char* inventory, std::string_view key) {
+    if (record == nullptr) Missing(std::string(inventory) + " record \"" + std::string(key) + "\"");
+    return record;
+  }
+
+  const KindRule& row_;
+  AskRuleContext& context_;
+  AskContent& content_;
+  bool cancelled_ = false;
+  std::vector<std::string> missing_;
+};
+
+// Rules that kinds of both halves share (confirm_kinds_1_77.cpp).
+// The parameter, a name the player typed (shown as typed), before the body's text.
+void TypedNameBeforeBody(Ask& ask);
+// The PvP entry of `gogopvp` and `gogopvpLobby`: free while entries are left, else paid.
+void PvpEntry(Ask& ask);
+// The dirty-fight ticket of `dirtyFightChallenge` and `dirtyFightTotalChallenge`.
+void ChallengeTicket(Ask& ask);
+// Another girl for the dirty fight: field 0 of the goods in the reselect price row.
+void ReselectPrice(Ask& ask);
+// The material text of a skill's upgrade type, for `girlStateLevelUp` and `girlStateLevelUpAll`.
+Args SkillMaterial(Ask& ask);
+// The whole number whose decimal text is exactly `text`; nothing otherwise ("07" is not 7).
+std::optional<int64_t> Exactly(std::string_view text);
+
+}  // namespace askcontent

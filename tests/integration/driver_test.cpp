@@ -1,5 +1,6 @@
 // gameclient's run against the embedded local server, as `make run` does it.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -13,7 +14,8 @@ class Driver : public ::testing::Test {
  protected:
   void SetUp() override {
     dir = std::filesystem::temp_directory_path() /
-          ("gc-driver-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+          ("gc-driver-" + std::to_string(::getpid()) + "-" +
+           ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::remove_all(dir);
     options.data_dir = dir.string();
   }

@@ -1,6 +1,7 @@
 #include "game/net/local_log.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -26,7 +27,8 @@ class DataFolder : public ::testing::Test {
   void SetUp() override {
     dir =
         fs::temp_directory_path() /
-        ("gc_log_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        ("gc_log_" + std::to_string(::getpid()) + "_" +
+         ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::remove_all(dir);
     fs::create_directories(dir);
     AppPaths::persistentDataPath = dir.string();

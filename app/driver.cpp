@@ -1,13 +1,15 @@
 #include "app/driver.h"
 
+#include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <iostream>
+#include <istream>
 #include <memory>
+#include <ostream>
 #include <sstream>
 
 #include "app/driver_script.h"

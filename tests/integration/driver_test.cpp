@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <regex>
 #include <sstream>
 
 #include <unistd.h>
@@ -45,6 +44,18 @@ size_t Count(const std::string& text, const std::string& part) {
   size_t n = 0;
   for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
   return n;
+}
+
+// The digits right after the first `before` that is followed by digits and then `after`.
+std::string NumberAfter(const std::string& text, const std::string& before, const std::string& after) {
+  for (size_t at = text.find(before); at != std::string::npos; at = text.find(before, at + 1)) {
+    size_t end = at + before.size();
+    while (end < text.size() && text[end] >= '0' && text[end] <= '9') ++end;
+    if (end > at + before.size() && text.compare(end, after.size(), after) == 0) {
+      return text.substr(at + before.size(), end - at - before.size());
+    }
+  }
+  return {};
 }
 
 class Driver : public ::testing::Test {
@@ -93,9 +104,8 @@ TEST_F(Driver, PlaysTheTitleRoadToTheStartOfTheGameAndDumpsTheTree) {
     EXPECT_NE(r.out.find(step), std::string::npos) << step << "\n" << r.out;
   }
   // What the patch downloads, then its progress to the end.
-  std::smatch listed;
-  ASSERT_TRUE(std::regex_search(r.out, listed, std::regex("patch: ([0-9]+) bundles, "))) << r.out;
-  const std::string bundles = listed[1];
+  const std::string bundles = NumberAfter(r.out, "patch: ", " bundles, ");
+  ASSERT_FALSE(bundles.empty()) << r.out;
   EXPECT_NE(r.out.find("patch: " + bundles + " of " + bundles + " bundles"), std::string::npos) << r.out;
   EXPECT_NE(r.out.find("--- tree\n\"[DontDestroy]Managers\"\n"), std::string::npos) << r.out;
   EXPECT_NE(r.out.find("\n\"GameManager\"\n"), std::string::npos) << r.out;
@@ -133,8 +143,9 @@ TEST_F(Driver, ScriptPlaysTheFirstRunRoadByHandThroughTheDownloadPrompt) {
   for (const char* step : {"touch: UI Root/base/YesOrNoPopup#2/Yes\n", "game: started"}) {
     EXPECT_NE(r.out.find(step), std::string::npos) << step << "\n" << r.out;
   }
-  std::smatch done;
-  EXPECT_TRUE(std::regex_search(r.out, done, std::regex("patch: ([0-9]+) of \\1 bundles"))) << r.out;
+  const std::string bundles = NumberAfter(r.out, "patch: ", " of ");
+  ASSERT_FALSE(bundles.empty()) << r.out;
+  EXPECT_NE(r.out.find("patch: " + bundles + " of " + bundles + " bundles"), std::string::npos) << r.out;
 }
 
 TEST_F(Driver, AFailedStepStopsTheScriptAndTheRunFails) {

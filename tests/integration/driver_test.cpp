@@ -143,7 +143,8 @@ TEST_F(Driver, ScriptPlaysTheFirstRunRoadByHandThroughTheDownloadPrompt) {
   for (const char* step : {"touch: UI Root/base/YesOrNoPopup#2/Yes\n", "game: started"}) {
     EXPECT_NE(r.out.find(step), std::string::npos) << step << "\n" << r.out;
   }
-  const std::string bundles = NumberAfter(r.out, "patch: ", " of ");
+  // The progress reaches its end: some "patch: N of N bundles" line.
+  const std::string bundles = NumberAfter(r.out, "patch: ", " bundles, ");
   ASSERT_FALSE(bundles.empty()) << r.out;
   EXPECT_NE(r.out.find("patch: " + bundles + " of " + bundles + " bundles"), std::string::npos) << r.out;
 }

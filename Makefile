@@ -1,26 +1,39 @@
-# Everything a fresh machine needs: `make run` plays the client against the built-in
-# local server, `make test` builds and runs every test.
+# Everything a fresh machine needs: `make run` builds the client and plays it against the
+# built-in local server, `make test` builds everything and runs every test.
+#   PRESET=debug|release|asan|clang   the CMake preset (default debug)
+#   ARGS="..."                        the client's options for `make run`
+#   JOBS=N                            parallel jobs for the build and the tests; `make -jN`
+#                                     sets it too (default: the build tool's own choice)
 PRESET ?= debug
 ARGS ?=
+JOBS ?=
+
+# `make -j8` shows up as "-j8" in MAKEFLAGS inside recipes.
+jobs = $(or $(JOBS),$(patsubst -j%,%,$(filter -j%,$(MAKEFLAGS))))
+jobflag = $(if $(jobs),-j $(jobs))
 
 .PHONY: all deps configure build run test asan-test bench clean
 
 all: build
 
 deps:
-	@bash scripts/deps.sh
+	@bash scripts/deps.sh $(if $(filter clang fuzz,$(PRESET)),fuzz)
 
+# The compile database of the last configured preset is linked at the root for editors.
 configure: deps
 	@cmake --preset $(PRESET) >/dev/null
+	@ln -sfn build/$(PRESET)/compile_commands.json compile_commands.json
 
 build: configure
-	@cmake --build --preset $(PRESET)
+	@cmake --build --preset $(PRESET) $(jobflag)
 
-run: build
+# Only the client and what it serves (the content bundles).
+run: configure
+	@cmake --build --preset $(PRESET) $(jobflag) --target gameclient
 	./build/$(PRESET)/app/gameclient $(ARGS)
 
 test: build
-	ctest --preset $(PRESET)
+	ctest --preset $(PRESET) $(jobflag)
 
 asan-test:
 	@$(MAKE) --no-print-directory test PRESET=asan
@@ -30,4 +43,4 @@ bench:
 	@for b in build/release/bench/bench_*; do echo "== $$b"; $$b; done
 
 clean:
-	rm -rf build
+	rm -rf build compile_commands.json

@@ -1,26 +1,27 @@
 #include "app/driver.h"
 
-#include <chrono>
+#include <cerrno>
+#include <charconv>
+#include <cmath>
 #include <cstdlib>
+#include <cstring>
+#include <filesystem>
 #include <fstream>
-#include <functional>
-#include <iostream>
+#include <istream>
 #include <memory>
+#include <ostream>
 #include <sstream>
-#include <thread>
 
 #include "app/driver_script.h"
+#include "app/driver_session.h"
+#include "app/frame_runner.h"
+#include "app/object_address.h"
 #include "app/platform_setup.h"
-#include "engine/core/dump.h"
-#include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/services/files.h"
 #include "engine/services/services.h"
-#include "game/client/patch/patch_manager.h"
-#include "game/client/title/title_manager.h"
 #include "game/game_statics.h"
-#include "game/net/file_manager.h"
-#include "game/net/game_manager.h"
+#include "game/net/client_version.h"
 #include "localserver/local_server.h"
 
 namespace driver {
@@ -28,203 +29,201 @@ namespace {
 
 namespace svc = eng::services;
 
-constexpr eng::Micros kFrame = 16'667;  // about 60 frames a second
+// A server that does not answer a connection fails the request this soon.
+constexpr std::chrono::seconds kConnectTimeout{3};
 
-// The log lines of the run, for the "log" command and the closing print.
-class LogBook {
- public:
-  LogBook()
-      : m_sink([this](const eng::LogRecord& r) {
-          m_lines.push_back(std::string(eng::to_string(r.level)) + ": " + r.text);
-        }) {}
-  const std::vector<std::string>& lines() const { return m_lines; }
-
- private:
-  std::vector<std::string> m_lines;
-  eng::ScopedLogSink m_sink;
-};
-
-// Runs frames in real time; the engine itself never sleeps, the driver does.
-class FrameRunner {
- public:
-  explicit FrameRunner(eng::World& world) : m_world(world) {}
-
-  void frame() {
-    m_world.frame(kFrame);
-    std::this_thread::sleep_for(std::chrono::microseconds(kFrame));
+std::optional<eng::LogLevel> LevelNamed(std::string_view name) {
+  for (const eng::LogLevel l : {eng::LogLevel::debug, eng::LogLevel::info, eng::LogLevel::warning,
+                                eng::LogLevel::error}) {
+    if (name == eng::to_string(l)) return l;
   }
-  // Frames until `done` holds or `seconds` of game time have passed; returns `done()`.
-  bool run_until(const std::function<bool()>& done, double seconds) {
-    const eng::Micros end = m_world.clock().unscaled_time() + eng::seconds_to_micros(seconds);
-    while (!done() && m_world.clock().unscaled_time() < end) frame();
-    return done();
-  }
-  void wait(double seconds) {
-    run_until([] { return false; }, seconds);
-  }
-
- private:
-  eng::World& m_world;
-};
-
-eng::Object* TitleObject(std::string_view path) {
-  TitleManager* title = TitleManager::Instance();
-  return title != nullptr ? title->object().try_find(path) : nullptr;
+  return std::nullopt;
 }
 
-bool Shown(std::string_view path) {
-  eng::Object* o = TitleObject(path);
-  return o != nullptr && o->active_in_hierarchy();
-}
-
-bool InGame() {
-  GameManager* game = GameManager::instance.get();
-  return game != nullptr && game->isInit;
-}
-
-// Plays the title as a first-time player would: touch, terms, sign-in, server choice,
-// content patch, then waits for the game to start. Each step says what it did.
-bool PlayTitleRoad(eng::World& world, FrameRunner& frames, double limit,
-                   std::ostream& out) {
-  auto tap = [&](eng::Object* target, std::string_view what) {
-    out << "touch: " << what << "\n";
-    world.input().touch(target->handle());
-    frames.frame();
-  };
-  auto fail = [&](std::string_view what) {
-    out << "start-up: stopped: " << what << "\n";
+// The script's commands; false (having said why) when it cannot be read or parsed.
+bool ReadScript(const std::string& path, std::vector<Command>* commands, std::ostream& err) {
+  std::error_code ec;
+  if (std::filesystem::is_directory(path, ec)) {
+    err << "gameclient: the script " << path << " is a folder, not a file" << std::endl;
     return false;
-  };
-
-  world.stages().load("Title");
-  if (!frames.run_until([] { return TitleManager::Instance() != nullptr; }, limit)) {
-    return fail("the title stage did not start");
   }
-  frames.wait(1.2);  // the title's fade-in
-  if (eng::Object* touch = TitleObject("Title/Sprite")) tap(touch, "title screen");
-
-  const auto agreed = [] { return !TitleManager::Instance()->AgreePopup; };
-  if (eng::Object* agree = TitleManager::Instance()->AgreePopup.get()) {
-    for (const char* path : {"Agree/Check", "Agree1/Check", "AgreeOK"}) {
-      if (eng::Object* box = agree->try_find(path)) tap(box, path);
-    }
-    if (!frames.run_until(agreed, limit)) return fail("the terms popup stayed open");
+  std::ifstream file(path, std::ios::binary);
+  if (!file) {
+    err << "gameclient: cannot read the script " << path << ": " << std::strerror(errno) << std::endl;
+    return false;
   }
-
-  // A first run asks for the sign-in method; a later one signs in with the stored one.
-  const auto signedIn = [] { return Shown("base/SelectServer"); };
-  frames.run_until([&] { return signedIn() || Shown("base/LoginPopup"); }, limit);
-  if (!signedIn()) {
-    if (eng::Object* google = TitleObject("base/LoginPopup/BtnGoogle")) tap(google, "sign in");
+  std::stringstream text;
+  text << file.rdbuf();
+  if (file.bad()) {
+    err << "gameclient: cannot read the script " << path << std::endl;
+    return false;
   }
-  if (!frames.run_until(signedIn, limit)) return fail("no server list after the sign-in");
-  out << "signed in as " << FileManager::id << ", server " << FileManager::ServerID << "\n";
-
-  eng::Object* enter = TitleObject("base/SelectServer/CurrentServer/ButtonEnterServer");
-  if (enter == nullptr) return fail("no enter button on the server panel");
-  tap(enter, "enter server");
-
-  // The size prompt of the content patch, when there is something to download.
-  const auto prompt = [] {
-    eng::Object* popup = PatchManager::instance().MessagePopup.get();
-    return popup != nullptr && popup->try_find("Yes") != nullptr ? popup : nullptr;
-  };
-  frames.run_until([&] { return prompt() != nullptr || InGame(); }, limit);
-  if (eng::Object* popup = prompt()) {
-    if (eng::Object* yes = popup->try_find("Yes")) tap(yes, "download content");
+  ParseError parse;
+  if (!ParseScript(text.str(), commands, &parse)) {
+    err << path << ":" << parse.line << ": " << parse.message << std::endl;
+    return false;
   }
-  if (!frames.run_until(InGame, 3 * limit)) return fail("the game did not start");
-  out << "start-up: the game started; the lobby is the next thing to build\n";
   return true;
 }
 
-// Runs one command; false for "quit".
-bool Execute(const Command& cmd, eng::World& world, FrameRunner& frames, const LogBook& log,
-             std::ostream& out) {
-  switch (cmd.kind) {
-    case Command::Kind::Touch:
-      if (!world.try_find_path(cmd.path)) {
-        out << "touch: no object at \"" << cmd.path << "\"\n";
-        return true;
+// Runs the commands of the script, then those typed in when interactive; returns
+// whether every step went well.
+bool RunCommands(Session& session, const Options& options, const std::vector<Command>& script,
+                 std::ostream& out, std::istream& in) {
+  bool all_ok = true;
+  for (const Command& cmd : script) {
+    const Session::Step step = session.Execute(cmd);
+    if (step == Session::Step::quit) return all_ok;
+    if (step == Session::Step::failed) {
+      all_ok = false;
+      if (!options.keep_going) {
+        session.Err() << "script: stopped at line " << cmd.line << " (--keep-going goes on)" << std::endl;
+        return false;
       }
-      world.input().touch(cmd.path);
-      frames.frame();
-      return true;
-    case Command::Kind::Back:
-      world.input().back_key();
-      frames.frame();
-      return true;
-    case Command::Kind::Wait:
-      frames.wait(cmd.seconds);
-      return true;
-    case Command::Kind::Dump:
-      out << eng::dump_tree(world);
-      return true;
-    case Command::Kind::Log:
-      for (const std::string& line : log.lines()) out << line << "\n";
-      return true;
-    case Command::Kind::Quit:
-      return false;
+    }
   }
-  return true;
+  if (!options.interactive) return all_ok;
+  std::string line;
+  int n = 0;
+  out << "> " << std::flush;
+  while (std::getline(in, line)) {
+    ParseError parse;
+    if (auto cmd = ParseCommand(line, ++n, &parse)) {
+      const Session::Step step = session.Execute(*cmd);
+      if (step == Session::Step::quit) break;
+      if (step == Session::Step::failed) all_ok = false;
+    } else if (parse.line != 0) {
+      session.Err() << parse.message << std::endl;
+      all_ok = false;
+    }
+    out << "> " << std::flush;
+  }
+  return all_ok;
 }
 
 }  // namespace
 
 std::string Usage() {
-  return "usage: gameclient [--server URL] [--data-dir DIR] [--script FILE] [--interactive]\n"
-         "  no --server: run against the built-in local server\n"
-         "  no --script and no --interactive: play the title road up to the game's start\n"
-         "  commands (script or interactive): touch PATH, back, wait SECONDS, dump, log, quit\n";
+  return "usage: gameclient [options]\n"
+         "  --server URL       a server with the local layout (default: the built-in local server)\n"
+         "  --data-dir DIR     root of the data and cache folders (else $GAMECLIENT_HOME, else ~/.gameclient)\n"
+         "  --script FILE      run the commands of FILE instead of the built-in road\n"
+         "  --interactive      read commands from standard input (after the script, if any)\n"
+         "  --keep-going       a script goes on after a failed step (it still exits 1)\n"
+         "  --fast             frames as fast as they compute instead of in real time\n"
+         "  --limit SECONDS    how long one step of the road or an expect may take (default 20)\n"
+         "  --log-level LEVEL  log lines shown on stderr: debug, info (default), warning, error\n"
+         "  --verbose, --quiet the same as --log-level debug, --log-level error\n"
+         "  --version, --help\n"
+         "  options take their value as --opt VALUE or --opt=VALUE\n"
+         "commands: " + std::string(kCommandList) + "\n"
+         "  PATH is an object's address as dump prints it: names from the root joined by '/',\n"
+         "  Name#2 for the second sibling of that name, Name#active for the first one that is on\n";
+}
+
+std::string VersionText() {
+  return "gameclient " + std::string(ClientVersion::PackageVersion) + " (protocol " +
+         std::to_string(ClientVersion::ServerVersion) + ")";
 }
 
 bool ParseOptions(const std::vector<std::string>& args, Options* options, std::string* error) {
   for (size_t i = 0; i < args.size(); ++i) {
-    const std::string& a = args[i];
-    auto value = [&](std::optional<std::string>* slot) {
-      if (i + 1 >= args.size() || args[i + 1].empty()) {
-        *error = a + " needs a value";
+    std::string name = args[i];
+    std::optional<std::string> inline_value;
+    if (const size_t eq = name.find('='); name.starts_with("--") && eq != std::string::npos) {
+      inline_value = name.substr(eq + 1);
+      name.resize(eq);
+    }
+    auto value = [&](std::string* out) {
+      if (inline_value) {
+        *out = *inline_value;
+      } else if (i + 1 < args.size()) {
+        *out = args[++i];
+      } else {
+        out->clear();
+      }
+      if (out->empty()) *error = name + " needs a value";
+      return !out->empty();
+    };
+    auto flag = [&](bool* out) {
+      if (inline_value) {
+        *error = name + " takes no value";
         return false;
       }
-      *slot = args[++i];
+      *out = true;
       return true;
     };
-    if (a == "--server") {
-      if (!value(&options->server)) return false;
-    } else if (a == "--data-dir") {
-      if (!value(&options->data_dir)) return false;
-    } else if (a == "--script") {
-      if (!value(&options->script)) return false;
-    } else if (a == "--interactive") {
-      options->interactive = true;
-    } else if (a == "--help" || a == "-h") {
-      options->help = true;
+    std::string v;
+    if (name == "--server") {
+      if (!value(&v)) return false;
+      if (!v.starts_with("http://") && !v.starts_with("https://")) {
+        *error = "--server needs an http:// or https:// address, not " + v;
+        return false;
+      }
+      options->server = v;
+    } else if (name == "--data-dir") {
+      if (!value(&v)) return false;
+      options->data_dir = v;
+    } else if (name == "--script") {
+      if (!value(&v)) return false;
+      options->script = v;
+    } else if (name == "--limit") {
+      if (!value(&v)) return false;
+      double seconds = 0;
+      const auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), seconds);
+      if (ec != std::errc{} || end != v.data() + v.size() || !std::isfinite(seconds) || seconds <= 0 ||
+          seconds > 3600) {
+        *error = "--limit needs a number of seconds above 0 and up to 3600, not " + v;
+        return false;
+      }
+      options->limit_seconds = seconds;
+    } else if (name == "--log-level") {
+      if (!value(&v)) return false;
+      const auto level = LevelNamed(v);
+      if (!level) {
+        *error = "--log-level is one of debug, info, warning, error, not " + v;
+        return false;
+      }
+      options->log_level = *level;
+    } else if (name == "--verbose" || name == "--quiet") {
+      bool set = false;
+      if (!flag(&set)) return false;
+      options->log_level = name == "--verbose" ? eng::LogLevel::debug : eng::LogLevel::error;
+    } else if (name == "--interactive") {
+      if (!flag(&options->interactive)) return false;
+    } else if (name == "--fast") {
+      if (!flag(&options->fast)) return false;
+    } else if (name == "--keep-going") {
+      if (!flag(&options->keep_going)) return false;
+    } else if (name == "--version") {
+      if (!flag(&options->version)) return false;
+    } else if (name == "--help" || name == "-h") {
+      if (!flag(&options->help)) return false;
     } else {
-      *error = "unknown option " + a;
+      *error = "unknown option " + args[i];
       return false;
     }
   }
   return true;
 }
 
-int Run(const Options& options, std::ostream& out, std::istream& in) {
+int Run(const Options& options, std::ostream& out, std::ostream& err, std::istream& in) {
   std::vector<Command> script;
-  if (options.script) {
-    std::ifstream file(*options.script);
-    if (!file) {
-      out << "cannot read script " << *options.script << "\n";
-      return 2;
-    }
-    std::stringstream text;
-    text << file.rdbuf();
-    ParseError err;
-    if (!ParseScript(text.str(), &script, &err)) {
-      out << *options.script << ":" << err.line << ": " << err.message << "\n";
-      return 2;
-    }
+  if (options.script && !ReadScript(*options.script, &script, err)) return 2;
+
+  LogBook log(err, options.log_level);
+  // The data folder first: a folder that cannot be used stops the run before anything starts.
+  const std::filesystem::path root = svc::choose_root(options.data_dir, std::getenv(svc::kHomeEnvVar),
+                                                      std::getenv("HOME"));
+  svc::CurlHttpOptions http_options;
+  http_options.connect_timeout = kConnectTimeout;
+  auto services = svc::open_device_services(root, http_options);
+  if (!services) {
+    err << "gameclient: cannot use the data folder " << root.string() << ": " << services.error().message
+        << std::endl;
+    return 1;
   }
 
-  LogBook log;
   std::unique_ptr<localserver::LocalServer> local;
   std::string base;
   if (options.server) {
@@ -232,23 +231,15 @@ int Run(const Options& options, std::ostream& out, std::istream& in) {
   } else {
     local = std::make_unique<localserver::LocalServer>();
     if (!local->start()) {
-      out << "local server did not start:\n";
-      for (const std::string& line : local->log_lines()) out << "  " << line << "\n";
+      err << "gameclient: the built-in local server did not start:" << std::endl;
+      for (const std::string& line : local->log_lines()) err << "  " << line << std::endl;
       return 1;
     }
     base = local->base_url();
-    out << "local server: " << base << "\n";
+    out << "local server: " << base << std::endl;
   }
 
-  const std::filesystem::path root = svc::choose_root(
-      options.data_dir, std::getenv(svc::kHomeEnvVar), std::getenv("HOME"));
-  auto services = svc::open_device_services(root);
-  if (!services) {
-    out << "services under " << root.string() << ": " << services.error().message << "\n";
-    return 1;
-  }
-
-  bool started = true;
+  bool ok = true;
   {
     eng::World world;
     world.set_wall_clock(std::make_unique<eng::SystemWallClock>());
@@ -257,41 +248,25 @@ int Run(const Options& options, std::ostream& out, std::istream& in) {
     svc::AudioSystem& audio = *services.value().audio;
     world.add_pre_frame_hook([&audio, &world] { audio.advance(world.clock().unscaled_delta()); });
     PlatformSetup platform(world, services.value(), AddressesFor(base));
-    FrameRunner frames(world);
 
-    const bool driven = options.script.has_value() || options.interactive;
-    if (driven) {
+    FrameRunner frames(world, options.fast ? Pace::fast : Pace::real_time,
+                       dynamic_cast<svc::CurlHttpClient*>(&http));
+    Milestones milestones(world, out);
+    frames.set_after_frame([&milestones] { milestones.after_frame(); });
+    Session session(world, frames, log, options.limit_seconds, out, err);
+
+    if (options.script || options.interactive) {
       world.stages().load("Title");
       frames.frame();
+      ok = RunCommands(session, options, script, out, in);
     } else {
-      started = PlayTitleRoad(world, frames, options.step_limit_seconds, out);
+      ok = session.PlayTitleRoad();
     }
-
-    bool running = true;
-    for (const Command& cmd : script) {
-      if (!(running = Execute(cmd, world, frames, log, out))) break;
-    }
-    if (running && options.interactive) {
-      std::string line;
-      int n = 0;
-      out << "> " << std::flush;
-      while (running && std::getline(in, line)) {
-        ParseError err;
-        if (auto cmd = ParseCommand(line, ++n, &err)) {
-          running = Execute(*cmd, world, frames, log, out);
-        } else if (err.line != 0) {
-          out << err.message << "\n";
-        }
-        if (running) out << "> " << std::flush;
-      }
-    }
-
-    out << "--- tree\n" << eng::dump_tree(world);
+    log.flush_repeats();
+    out << "--- tree\n" << DumpAddresses(world) << std::flush;
   }
   ResetGameStatics();  // a second run in this process starts as the first did
-  out << "--- log\n";
-  for (const std::string& line : log.lines()) out << line << "\n";
-  return started ? 0 : 1;
+  return ok ? 0 : 1;
 }
 
 }  // namespace driver

@@ -18,11 +18,52 @@ bool Fail(ParseError* error, int line, std::string message) {
   return false;
 }
 
+int HexDigit(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
+// A quoted text as the dump writes it; false on a missing end quote, a bad escape or
+// anything but blanks after the end quote.
+bool Unquote(std::string_view text, std::string* out) {
+  out->clear();
+  size_t i = 1;
+  for (; i < text.size() && text[i] != '"'; ++i) {
+    if (text[i] != '\\') {
+      *out += text[i];
+      continue;
+    }
+    if (++i >= text.size()) return false;
+    const char e = text[i];
+    if (e == '"' || e == '\\') {
+      *out += e;
+    } else if (e == 'n') {
+      *out += '\n';
+    } else if (e == 'x' && i + 2 < text.size() && HexDigit(text[i + 1]) >= 0 && HexDigit(text[i + 2]) >= 0) {
+      *out += static_cast<char>(HexDigit(text[i + 1]) * 16 + HexDigit(text[i + 2]));
+      i += 2;
+    } else {
+      return false;
+    }
+  }
+  return i < text.size() && Trim(text.substr(i + 1)).empty();
+}
+
+// The PATH or NAME argument: quoted, or the rest of the line as written.
+bool PathArg(std::string_view arg, std::string* out) {
+  const std::string_view trimmed = Trim(arg);
+  if (!trimmed.empty() && trimmed.front() == '"') return Unquote(trimmed, out);
+  *out = std::string(arg);
+  return true;
+}
+
 }  // namespace
 
 std::optional<Command> ParseCommand(std::string_view text, int line, ParseError* error) {
-  // Object names may carry inner and trailing blanks, so the touch path is taken
-  // as everything after the first blank, with only the line end trimmed.
+  // Object names may carry inner and trailing blanks, so a bare path is taken as
+  // everything after the first blank, with only the line end trimmed.
   while (!text.empty() && (text.back() == '\r' || text.back() == '\n')) text.remove_suffix(1);
   const std::string_view trimmed = Trim(text);
   if (trimmed.empty() || trimmed.front() == '#') return std::nullopt;
@@ -33,16 +74,35 @@ std::optional<Command> ParseCommand(std::string_view text, int line, ParseError*
   const std::string_view word = rest.substr(0, blank);
   const std::string_view arg =
       blank == std::string_view::npos ? std::string_view{} : rest.substr(blank + 1);
+  const bool no_arg = Trim(arg).empty();
 
   Command cmd;
   cmd.line = line;
-  if (word == "touch") {
-    if (arg.empty() || Trim(arg).empty()) {
-      Fail(error, line, "touch needs an object path, as in: touch UI Root/base/Button");
+  struct WithPath {
+    std::string_view name;
+    Command::Kind kind;
+    bool optional;
+    const char* example;
+  };
+  static constexpr WithPath kWithPath[] = {
+      {"touch", Command::Kind::Touch, false, "touch UI Root/base/Button"},
+      {"expect", Command::Kind::Expect, false, "expect UI Root/base/YesOrNoPopup#2"},
+      {"dump", Command::Kind::Dump, true, "dump UI Root/base"},
+      {"find", Command::Kind::Find, false, "find YesOrNoPopup"},
+  };
+  for (const WithPath& p : kWithPath) {
+    if (word != p.name) continue;
+    if (no_arg && !p.optional) {
+      Fail(error, line, std::string(p.name) + " needs " + (p.kind == Command::Kind::Find ? "a name" : "an object path") +
+                            ", as in: " + p.example);
       return std::nullopt;
     }
-    cmd.kind = Command::Kind::Touch;
-    cmd.path = std::string(arg);
+    cmd.kind = p.kind;
+    if (!no_arg && !PathArg(arg, &cmd.path)) {
+      Fail(error, line, std::string(p.name) + ": a quoted path needs its end quote and valid escapes, as in: " +
+                            std::string(p.name) + " \"UI Root/base/Back (1)\"");
+      return std::nullopt;
+    }
     return cmd;
   }
   if (word == "wait") {
@@ -58,13 +118,12 @@ std::optional<Command> ParseCommand(std::string_view text, int line, ParseError*
     cmd.seconds = seconds;
     return cmd;
   }
-  const bool no_arg = Trim(arg).empty();
   struct Plain {
     std::string_view name;
     Command::Kind kind;
   };
   static constexpr Plain kPlain[] = {{"back", Command::Kind::Back},
-                                     {"dump", Command::Kind::Dump},
+                                     {"expect-game", Command::Kind::ExpectGame},
                                      {"log", Command::Kind::Log},
                                      {"quit", Command::Kind::Quit}};
   for (const Plain& p : kPlain) {
@@ -76,9 +135,7 @@ std::optional<Command> ParseCommand(std::string_view text, int line, ParseError*
     cmd.kind = p.kind;
     return cmd;
   }
-  Fail(error, line,
-       "unknown command '" + std::string(word) +
-           "'; commands: touch PATH, back, wait SECONDS, dump, log, quit");
+  Fail(error, line, "unknown command '" + std::string(word) + "'; commands: " + std::string(kCommandList));
   return std::nullopt;
 }
 

@@ -7,11 +7,13 @@
 
 namespace driver {
 
-// One command of a driver script or of the interactive prompt.
+// One command of a driver script or of the interactive prompt. A PATH or NAME is the
+// rest of the line as written (inner and trailing blanks count), or a text in double
+// quotes as the dump prints addresses ('\"', '\\', '\n' and '\xNN' escapes).
 struct Command {
-  enum class Kind { Touch, Back, Wait, Dump, Log, Quit };
+  enum class Kind { Touch, Back, Wait, Expect, ExpectGame, Dump, Find, Log, Quit };
   Kind kind = Kind::Quit;
-  std::string path;      // Touch: the object path
+  std::string path;      // Touch, Expect, Dump (empty: every root): an address; Find: a name
   double seconds = 0.0;  // Wait: how long, in game seconds
   int line = 0;          // 1-based line in the script, for messages
 };
@@ -20,6 +22,10 @@ struct ParseError {
   int line = 0;
   std::string message;
 };
+
+// The command list, for usage texts and error messages.
+inline constexpr std::string_view kCommandList =
+    "touch PATH, back, wait SECONDS, expect PATH, expect-game, dump [PATH], find NAME, log, quit";
 
 // Parses one line. Empty lines and lines starting with '#' give no command and no
 // error. Never throws.

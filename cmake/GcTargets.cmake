@@ -1,3 +1,18 @@
+# Precompiled headers: the standard library and fmt for every library, GoogleTest too for
+# the test programs, which all share one build of it (see tests/CMakeLists.txt).
+option(GC_PCH "Precompiled headers for the standard library, fmt and GoogleTest" ON)
+set(GC_PCH_HEADERS
+  <algorithm> <array> <chrono> <cstdint> <filesystem> <functional> <map> <memory> <optional>
+  <set> <sstream> <string> <string_view> <unordered_map> <utility> <variant> <vector>
+  <fmt/format.h>)
+
+# Gives the target a precompiled header of GC_PCH_HEADERS and the extra headers given.
+function(gc_precompile target)
+  if(GC_PCH)
+    target_precompile_headers(${target} PRIVATE ${GC_PCH_HEADERS} ${ARGN})
+  endif()
+endfunction()
+
 # Source lists are globbed so that a new file in a folder needs no list edit.
 function(gc_glob_sources out)
   set(all)
@@ -21,4 +36,22 @@ function(gc_static_library name)
   add_library(${name} STATIC ${srcs})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
   target_link_libraries(${name} PRIVATE gc_warnings)
+  gc_precompile(${name})
 endfunction()
+
+# clang's default nesting limit (256) is below what the long request-kind and column
+# lists need; g++ has no such limit.
+if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+  add_compile_options(-fbracket-depth=1024)
+endif()
+
+# Most edits relink every test program: in debug builds the debug info stays in .dwo files
+# beside the objects, and the LLVM linker is used when installed, which halves a relink.
+if(CMAKE_BUILD_TYPE STREQUAL "Debug")
+  add_compile_options(-gsplit-dwarf)
+  include(CheckLinkerFlag)
+  check_linker_flag(CXX "-fuse-ld=lld" GC_HAVE_LLD)
+  if(GC_HAVE_LLD)
+    add_link_options(-fuse-ld=lld)
+  endif()
+endif()

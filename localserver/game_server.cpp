@@ -6,6 +6,27 @@
 
 namespace localserver {
 
+namespace {
+
+// The kinds a client sends before it has its key.
+bool IsStartUpKind(int kind) { return kind == kUserData || kind == kGameData || kind == kCheckTime; }
+
+// The user-data reply with `key` in the auth-key section (element 0 is the head).
+std::string WithAuthKey(const std::string& reply, std::string_view key) {
+  size_t begin = 0;
+  for (int i = 0; i < kUserDataAuthKeySection + 1 && begin != std::string::npos; ++i) {
+    begin = reply.find('|', begin);
+    if (begin != std::string::npos) ++begin;
+  }
+  if (begin == std::string::npos) return reply;
+  const size_t end = reply.find('|', begin);
+  std::string out = reply;
+  out.replace(begin, (end == std::string::npos ? reply.size() : end) - begin, key);
+  return out;
+}
+
+}  // namespace
+
 bool GameServer::load(const std::filesystem::path& fixtures_dir, std::vector<std::string>& errors) {
   const size_t before = errors.size();
   auto userdata = LoadUserDataFixture(fixtures_dir / "userdata.txt", errors);
@@ -29,11 +50,28 @@ std::optional<std::string> GameServer::issued_authkey() const {
   return m_issued;
 }
 
-Reply GameServer::scripted(const CheckedPost& post) {
+std::optional<std::string> GameServer::authkey_of(const std::string& user) const {
+  std::lock_guard lock(m_mutex);
+  const auto it = m_keys.find(user);
+  if (it == m_keys.end()) return std::nullopt;
+  return it->second;
+}
+
+const std::string& GameServer::KeyFor(const std::string& user) {
+  auto it = m_keys.find(user);
+  if (it == m_keys.end()) {
+    std::string key = m_userdata.authkey;
+    if (!m_keys.empty()) key += fmt::format("-{}", m_keys.size() + 1);
+    it = m_keys.emplace(user, std::move(key)).first;
+  }
+  return it->second;
+}
+
+Reply GameServer::scripted(const CheckedPost& post, const std::string& user) {
   const ReplyScript* script = FindReplyScript(m_added, post.kind, post.data);
   if (!script) script = FindReplyScript(m_scripts, post.kind, post.data);
   if (!script) return {};
-  if (script->issue) m_issued = *script->issue;
+  if (script->issue) m_issued = m_keys[user] = *script->issue;
   return {200, script->ReplyText()};
 }
 
@@ -49,20 +87,23 @@ Reply GameServer::handle(const std::string& server_id, const FormFields& fields,
 
   // One lock for the whole answer keeps the key check and the key change in step.
   std::lock_guard lock(m_mutex);
-  if (m_issued && record.field("authkey") != *m_issued) {
-    m_recorder.log(fmt::format("game {}: kind {} sent a wrong auth key", server_id, post.kind));
+  const std::string user(record.field("User"));
+  const auto key = m_keys.find(user);
+  if (!IsStartUpKind(post.kind) && key != m_keys.end() && record.field("authkey") != key->second) {
+    m_recorder.log(fmt::format("game {}: kind {} of user '{}' sent a wrong auth key", server_id,
+                               post.kind, user));
     return {200, FailureHeader(post.kind, post.sub_kind, "authkey")};
   }
   if (post.kind == kUserData) {
-    m_issued = m_userdata.authkey;
-    return {200, m_userdata.reply};
+    m_issued = KeyFor(user);
+    return {200, WithAuthKey(m_userdata.reply, *m_issued)};
   }
   if (post.kind == kGameData) {
     std::string reply = BuildGameDataReply(m_fixtures);
     if (reply.empty()) m_recorder.log("game: the game-data fixture gave an empty reply");
     return {200, std::move(reply)};
   }
-  Reply reply = scripted(post);
+  Reply reply = scripted(post, user);
   if (!reply.text.empty()) return reply;
   // The time check needs no script: an ordinary reply with an empty body.
   if (post.kind == kCheckTime) return {200, fmt::format("{},True", kCheckTime)};

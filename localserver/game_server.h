@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <map>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -14,8 +15,11 @@
 namespace localserver {
 
 // The game server: game data from the game-data fixture, user data from the user-data
-// fixture (whose auth key it then expects), the time check, and scripted replies for
-// every other kind. One instance serves every server id.
+// fixture, the time check, and scripted replies for every other kind. One instance
+// serves every server id and any number of users, one after another or at once: the
+// user data hands each user ("User" field) a key of its own, which that user's later
+// requests must carry. The start-up kinds (user data, game data, time check) come
+// before a client has its key and are served without one.
 class GameServer {
  public:
   GameServer(std::string protocol_version, Recorder& recorder)
@@ -25,11 +29,16 @@ class GameServer {
   void add_script(ReplyScript script);
   Reply handle(const std::string& server_id, const FormFields& fields, RecordedRequest& record);
 
-  // The auth key requests must carry; none until the user data was sent.
+  // The auth key last handed out to anyone; none until some user data was sent.
   std::optional<std::string> issued_authkey() const;
+  // The auth key `user`'s requests must carry; none until that user's data was sent.
+  std::optional<std::string> authkey_of(const std::string& user) const;
 
  private:
-  Reply scripted(const CheckedPost& post);
+  Reply scripted(const CheckedPost& post, const std::string& user);
+  // The key of `user`: the fixture's for the first user, "{fixture key}-{n}" for the
+  // n-th, the same one on every later start-up of that user.
+  const std::string& KeyFor(const std::string& user);
 
   std::string m_version;
   Recorder& m_recorder;
@@ -38,6 +47,7 @@ class GameServer {
   UserDataFixture m_userdata;
   std::vector<ReplyScript> m_added;
   std::vector<ReplyScript> m_scripts;
+  std::map<std::string, std::string> m_keys;  // user -> the key its requests carry
   std::optional<std::string> m_issued;
 };
 

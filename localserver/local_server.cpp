@@ -5,6 +5,8 @@
 #include <fmt/format.h>
 
 #include <atomic>
+#include <cerrno>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 #include <thread>
@@ -99,6 +101,7 @@ struct LocalServer::Impl {
   std::thread thread;
   std::atomic<int> port{0};
   std::atomic<bool> running{false};
+  std::atomic<bool> listen_returned{false};
 
   void routes();
   void post(ServerRole role, const std::string& server_id, const httplib::Request& req,
@@ -215,6 +218,14 @@ bool LocalServer::start() {
     s.recorder.log("a stopped server is not started again");
     return false;
   }
+  for (const auto& [what, dir] : {std::pair{"fixtures", s.options.fixtures_dir},
+                                  std::pair{"content", s.options.content_dir}}) {
+    std::error_code ec;
+    if (!std::filesystem::is_directory(dir, ec)) {
+      s.recorder.log(fmt::format("the {} folder {} does not exist", what, dir.string()));
+      return false;
+    }
+  }
   std::vector<std::string> errors;
   s.login.load(s.options.fixtures_dir, errors);
   s.game.load(s.options.fixtures_dir, errors);
@@ -225,19 +236,43 @@ bool LocalServer::start() {
   s.http.set_payload_max_length(kMaxPost);
   // Short keep-alive so that stop() does not wait long on an idle client connection.
   s.http.set_keep_alive_timeout(1);
+  // The library's default shares the port (SO_REUSEPORT), so a second server on a busy
+  // port would start and take half of the first one's connections. Address reuse alone
+  // still allows a restart on a port whose old connections linger.
+  s.http.set_socket_options([](socket_t sock) {
+    int yes = 1;
+    setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof(yes));
+  });
   int port = s.options.port;
+  errno = 0;
   if (port == 0) {
     port = s.http.bind_to_any_port(kHost);
   } else if (!s.http.bind_to_port(kHost, port)) {
     port = -1;
   }
   if (port <= 0) {
-    s.recorder.log(fmt::format("cannot listen on {}:{}", kHost, s.options.port));
+    const int why = errno;
+    s.recorder.log(fmt::format("cannot listen on {}:{}: {}", kHost, s.options.port,
+                               why == EADDRINUSE ? "the port is in use"
+                               : why != 0        ? std::strerror(why)
+                                                 : "bind failed"));
     return false;
   }
   s.port = port;
   s.running = true;
-  s.thread = std::thread([&s] { s.http.listen_after_bind(); });
+  s.thread = std::thread([&s] {
+    s.http.listen_after_bind();
+    s.listen_returned = true;
+  });
+  // The HTTP server ignores a stop that comes before its loop runs, and a later stop()
+  // would then wait forever: start() returns only once the loop runs (its first step).
+  while (!s.http.is_running() && !s.listen_returned) std::this_thread::yield();
+  if (!s.http.is_running()) {
+    s.recorder.log(fmt::format("the server on {}:{} stopped listening at once", kHost, port));
+    s.thread.join();
+    s.running = false;
+    return false;
+  }
   s.recorder.log(fmt::format("listening on {}", base_url()));
   return true;
 }
@@ -269,6 +304,9 @@ std::vector<std::string> LocalServer::log_lines() const { return m_impl->recorde
 void LocalServer::add_game_script(ReplyScript script) { m_impl->game.add_script(std::move(script)); }
 void LocalServer::add_login_script(ReplyScript script) { m_impl->login.add_script(std::move(script)); }
 std::optional<std::string> LocalServer::issued_authkey() const { return m_impl->game.issued_authkey(); }
+std::optional<std::string> LocalServer::authkey_of(const std::string& user) const {
+  return m_impl->game.authkey_of(user);
+}
 
 const LocalServerOptions& LocalServer::options() const { return m_impl->options; }
 std::filesystem::path LocalServer::DefaultFixturesDir() { return LOCALSERVER_FIXTURES_DIR; }

@@ -36,8 +36,9 @@ class LocalServer {
   LocalServer(const LocalServer&) = delete;
   LocalServer& operator=(const LocalServer&) = delete;
 
-  // Loads the fixtures and starts listening. False (with log lines saying why) when a
-  // fixture is malformed or the port cannot be bound.
+  // Loads the fixtures and starts listening; returns once the server answers. False
+  // (with log lines saying why) when the fixtures or content folder does not exist, a
+  // fixture is malformed or the port cannot be bound (for one, when it is in use).
   bool start();
   // Stops listening and joins the thread; harmless when not running.
   void stop();
@@ -59,8 +60,10 @@ class LocalServer {
   // then the newest, wins.
   void add_game_script(ReplyScript script);
   void add_login_script(ReplyScript script);
-  // The auth key the game server now expects; none before the user data was sent.
+  // The auth key the game server handed out last; none before any user data was sent.
   std::optional<std::string> issued_authkey() const;
+  // The auth key `user`'s requests must carry; none before that user's data was sent.
+  std::optional<std::string> authkey_of(const std::string& user) const;
 
   const LocalServerOptions& options() const;
   // The repository's fixture folder and the build's content output, as built in.

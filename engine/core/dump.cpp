@@ -59,19 +59,30 @@ public:
         out.append(static_cast<std::size_t>(depth) * 2, ' ');
         append_quoted(out, o.name());
         if (!o.active_self()) out += " off";
+        out += fields(o);
+        out += '\n';
+        for (const auto& child : o.m_children) object(*child, depth + 1, out);
+    }
+    static std::string fields(const Object& o) {
         DumpFields fields;
         for (const auto& c : o.m_components) {
             if (c->alive()) c->dump_fields(fields);
         }
-        out += fields.str();
-        out += '\n';
-        for (const auto& child : o.m_children) object(*child, depth + 1, out);
+        return fields.str();
     }
 };
 
 std::string dump_tree(const Object& root) {
     std::string out;
     Dumper::object(root, 0, out);
+    return out;
+}
+
+std::string dump_fields_of(const Object& o) { return Dumper::fields(o); }
+
+std::string dump_quoted(std::string_view text) {
+    std::string out;
+    append_quoted(out, text);
     return out;
 }
 

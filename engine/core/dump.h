@@ -30,5 +30,9 @@ private:
 // when its own flag is inactive, then its components' fields. No addresses.
 std::string dump_tree(const World& world);
 std::string dump_tree(const Object& root);
+// Text quoted as the dump quotes names: '"', '\\' and control characters escaped.
+std::string dump_quoted(std::string_view text);
+// The component fields of o's own line, as dump_tree writes them after the name and " off".
+std::string dump_fields_of(const Object& o);
 
 }  // namespace eng

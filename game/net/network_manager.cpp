@@ -180,11 +180,17 @@ eng::Routine NetworkManager::SendServer(PACKETTYPE pt, std::string param1) {
     RecieveTotalPacket = static_cast<Totalpacket_type>(LeadingNumber(param1).value_or(0));
   }
   if (address.empty() || !link.http) {
-    OnTransportFailure(address.empty() ? "the game server id is not a host name label" : "no HTTP client",
+    OnTransportFailure(pt, address.empty() ? "the game server id is not a host name label" : "no HTTP client",
                        address);
     co_return;
   }
 
+  if (pt == PACKETTYPE::PT_Totalpacket) {
+    eng::log_debug("Connect to server : {} ({} {})", address, PacketTypeName(pt),
+                   TotalpacketTypeName(RecieveTotalPacket));
+  } else {
+    eng::log_debug("Connect to server : {} ({})", address, PacketTypeName(pt));
+  }
   auto pending = std::make_shared<PendingReply>();
   link.http->post_form(address, std::move(form),
                        [pending](Result<HttpResponse> r) { pending->result.emplace(std::move(r)); });
@@ -201,7 +207,7 @@ eng::Routine NetworkManager::SendServer(PACKETTYPE pt, std::string param1) {
   SetIndicator(false);
   Result<HttpResponse>& result = *pending->result;
   if (!result.ok()) {
-    OnTransportFailure(result.error().message, address);
+    OnTransportFailure(pt, result.error().message, address);
     co_return;
   }
   std::string reply = std::move(result.value().body);
@@ -279,9 +285,9 @@ eng::Routine NetworkManager::SendLoginServer(PACKETTYPE type, std::string param)
   std::vector<FormField> form = LeadingFields(param, type);
   form.push_back({"clinetVersion", std::string(ClientVersion::PackageVersion)});
   brecievedpacket = type;
-  eng::log_debug("Connect to server : {}", address);
+  eng::log_debug("Connect to server : {} ({})", address, PacketTypeName(type));
   if (!link.http) {
-    OnTransportFailure("no HTTP client", address);
+    OnTransportFailure(type, "no HTTP client", address);
     co_return;
   }
   auto pending = std::make_shared<PendingReply>();
@@ -293,7 +299,7 @@ eng::Routine NetworkManager::SendLoginServer(PACKETTYPE type, std::string param)
 
   const Result<HttpResponse>& result = *pending->result;
   if (!result.ok()) {
-    OnTransportFailure(result.error().message, address);
+    OnTransportFailure(type, result.error().message, address);
     co_return;
   }
   const std::string reply(net::CutAtCarriageReturn(result.value().body));
@@ -316,7 +322,8 @@ eng::Routine NetworkManager::SendLoginServer(PACKETTYPE type, std::string param)
   RunHook(type);
 }
 
-void NetworkManager::OnTransportFailure(std::string_view failure, std::string_view address) {
+void NetworkManager::OnTransportFailure(PACKETTYPE pt, std::string_view failure, std::string_view address) {
+  eng::log_warning("NetworkManager: {} to {} failed: {}", PacketTypeName(pt), address, failure);
   LocalLog::localLog(failure);
   LocalLog::localLog(address);
   brecievedpacket = PACKETTYPE::PT_none;

@@ -111,7 +111,8 @@ class NetworkManager : public Singleton<NetworkManager> {
   bool IsDuplicate(PACKETTYPE pt, std::string_view data) const;
   void HandleGameReply(PACKETTYPE pt, std::string reply);
   void RunHook(PACKETTYPE pt);
-  void OnTransportFailure(std::string_view failure, std::string_view address);
+  // Logs the failure with the request kind, writes it to the local log and opens the error popup.
+  void OnTransportFailure(PACKETTYPE pt, std::string_view failure, std::string_view address);
   void ShowVersionError();
   // The button action of an error popup: back to the title while the game has not started.
   std::function<void()> ErrorAction();

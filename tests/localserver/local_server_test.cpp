@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <thread>
 
@@ -136,6 +138,40 @@ TEST_F(LocalServerTest, GameStartUpIssuesTheAuthKeyAndChecksItAfterwards) {
   EXPECT_EQ(recs[2].kind, 1);
   EXPECT_EQ(recs[5].sub_kind, 241);
   EXPECT_FALSE(Logged(*server, "LOCALKEY"));  // the key never reaches a log line
+}
+
+TEST_F(LocalServerTest, ServesClientsInTurnEachWithItsOwnAuthKey) {
+  auto as = [](std::string user, FormFields form) {
+    for (auto& f : form) {
+      if (f.name == "User") f.value = user;
+    }
+    return form;
+  };
+  // A client's start-up: time check and game data without a key, then the user data.
+  auto start_up = [&](const std::string& user) {
+    EXPECT_EQ(game(as(user, GameForm(34, "0"))), "34,True") << user;
+    EXPECT_EQ(game(as(user, GameForm(2, "2"))), localserver::BuildGameDataReply(kFixtures)) << user;
+    const std::string userdata = game(as(user, GameForm(1, "0,2")));
+    const auto key = server->authkey_of(user);
+    EXPECT_TRUE(key) << user;
+    if (!key) return std::string();
+    EXPECT_NE(userdata.find("|" + *key + "|"), std::string::npos) << user;
+    EXPECT_EQ(std::count(userdata.begin(), userdata.end(), '|'), 40);
+    return *key;
+  };
+
+  const std::string first = start_up("user-1");
+  EXPECT_EQ(first, "LOCALKEY-3f9c2a71");
+  EXPECT_EQ(game(as("user-1", GameForm(40, "241,0,0,0", first))), "40,True,241");
+
+  const std::string second = start_up("user-2");
+  EXPECT_NE(second, first);
+  EXPECT_EQ(game(as("user-2", GameForm(40, "241,0,0,0", second))), "40,True,241");
+  EXPECT_EQ(game(as("user-2", GameForm(40, "241,0,0,0", first))), "40,False,241,authkey");
+  // The first client goes on with its key; a fresh start of it finds the same one.
+  EXPECT_EQ(game(as("user-1", GameForm(40, "241,0,0,0", first))), "40,True,241");
+  EXPECT_EQ(start_up("user-1"), first);
+  EXPECT_FALSE(Logged(*server, "LOCALKEY"));
 }
 
 TEST_F(LocalServerTest, ScriptsPickTheMostSpecificEntryAndFailWhereNoneMatches) {
@@ -341,6 +377,50 @@ TEST(LocalServerStart, RefusesMalformedFixturesAndNamesTheLine) {
   EXPECT_FALSE(server.start());
   EXPECT_TRUE(Logged(server, "broken.txt:3: unknown key 'headr'"));
   EXPECT_TRUE(Logged(server, "broken.txt:1: entry has no header"));
+}
+
+TEST(LocalServerStart, RefusesAMissingFolderAndABusyPort) {
+  LocalServer busy([] {
+    localserver::LocalServerOptions o;
+    o.fixtures_dir = kFixtures;
+    return o;
+  }());
+  ASSERT_TRUE(busy.start());
+  TempDir empty;
+  struct Case {
+    const char* what;
+    std::filesystem::path fixtures;
+    std::filesystem::path content;
+    int port;
+    std::string logged;
+  } cases[] = {
+      {"missing fixtures", empty.path() / "none", {}, 0, "the fixtures folder " + (empty.path() / "none").string() + " does not exist"},
+      {"missing content", kFixtures, empty.path() / "out", 0, "the content folder " + (empty.path() / "out").string() + " does not exist"},
+      {"port in use", kFixtures, {}, busy.port(), fmt::format("cannot listen on 127.0.0.1:{}: the port is in use", busy.port())},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    localserver::LocalServerOptions options;
+    options.fixtures_dir = c.fixtures;
+    options.content_dir = c.content;
+    options.port = c.port;
+    LocalServer server(options);
+    EXPECT_FALSE(server.start());
+    EXPECT_FALSE(server.running());
+    EXPECT_TRUE(Logged(server, c.logged));
+  }
+}
+
+TEST(LocalServerStart, StopRightAfterStartReturns) {
+  // A stop that came before the listening loop ran used to be lost, and the join hung.
+  for (int i = 0; i < 20; ++i) {
+    localserver::LocalServerOptions options;
+    options.fixtures_dir = kFixtures;
+    LocalServer server(options);
+    ASSERT_TRUE(server.start());
+    server.stop();
+    EXPECT_FALSE(server.running());
+  }
 }
 
 TEST(LocalServerStart, StopClosesThePortForGood) {

@@ -1,6 +1,7 @@
 #include "game/net/local_log.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>

@@ -43,7 +43,7 @@ class SmallWidgetsTest : public WorldFixture {
       return it == assets.end() ? nullptr : std::make_shared<ResourceAsset>(it->first, it->second);
     };
     s.hasCharacterAsset = [this](std::string_view path) { return assets.count(std::string(path)) > 0; };
-    s.getSameTextureGirlID = [this](int32_t id) { return id == 30 ? std::string("12") : std::string("0"); };
+    s.getSameTextureGirlID = [](int32_t id) { return id == 30 ? std::string("12") : std::string("0"); };
     s.setupSilhouette = [this] { return silhouette; };
     s.contentTutorialFlags = [this] { return flags; };
     s.sendtotalpacket = [this](Totalpacket_type t, std::string_view a, std::string_view b, bool) {

@@ -1,0 +1,276 @@
+#include "app/driver_session.h"
+
+#include <ostream>
+
+#include "app/object_address.h"
+#include "engine/core/dump.h"
+#include "engine/core/world.h"
+#include "engine/ui/button.h"
+#include "engine/ui/controls.h"
+#include "game/client/patch/patch_manager.h"
+#include "game/client/title/title_manager.h"
+#include "game/net/file_manager.h"
+#include "game/net/game_manager.h"
+#include "game/net/network_manager.h"
+
+namespace driver {
+namespace {
+
+std::string Quoted(const eng::Object& o) { return eng::dump_quoted(AddressOf(o)); }
+
+// Why a found object is not shown: its own flag, or the nearest ancestor that is off.
+std::string WhyHidden(const eng::Object& o) {
+  if (!o.active_self()) return "its own flag is off";
+  for (const eng::Object* a = o.parent(); a != nullptr; a = a->parent()) {
+    if (!a->active_self()) return "it is under " + Quoted(*a) + ", which is off";
+  }
+  return "it is shown";
+}
+
+// A shown object at the same names as `o` (one of its namesakes' lines), if any.
+const eng::Object* ShownNamesake(const eng::World& world, const eng::Object& o) {
+  for (const eng::Object* other : FindNamed(world, o.name())) {
+    if (other != &o && other->active_in_hierarchy() && other->path() == o.path()) return other;
+  }
+  return nullptr;
+}
+
+// What a tap on `o` reaches: the buttons and toggles on it, and how many are enabled.
+struct Tappable {
+  int found = 0;
+  int enabled = 0;
+};
+Tappable TappableOn(const eng::Object& o) {
+  Tappable t;
+  for (size_t i = 0; i < o.component_count(); ++i) {
+    const eng::Component* c = o.component(i);
+    if (!c->alive()) continue;
+    if (dynamic_cast<const eng::ui::Button*>(c) == nullptr && dynamic_cast<const eng::ui::Toggle*>(c) == nullptr)
+      continue;
+    ++t.found;
+    if (c->enabled()) ++t.enabled;
+  }
+  return t;
+}
+
+bool InGame() {
+  GameManager* game = GameManager::instance.get();
+  return game != nullptr && game->isInit;
+}
+
+// A manager's component, without creating it as Instance() would.
+template <class T>
+T* Manager(const eng::World& world, std::string_view name) {
+  eng::Object* o = world.find_global(name);
+  return o != nullptr ? o->get<T>() : nullptr;
+}
+
+}  // namespace
+
+std::ostream& Session::Err() {
+  m_log.flush_repeats();
+  return m_err;
+}
+
+std::string Session::LastProblem() const {
+  return m_log.last_problem().empty() ? std::string() : "; last warning: " + m_log.last_problem();
+}
+
+bool Session::ServerFailed() const {
+  if (auto* net = Manager<NetworkManager>(m_world, "NetworkManager"); net != nullptr && net->popup) return true;
+  // The patcher's own popup is either the size prompt (with "Yes") or an error.
+  auto* patcher = Manager<PatchManager>(m_world, "PatchManager");
+  eng::Object* popup = patcher != nullptr ? patcher->MessagePopup.get() : nullptr;
+  return popup != nullptr && popup->try_find("Yes") == nullptr;
+}
+
+Session::Step Session::Execute(const Command& cmd) {
+  switch (cmd.kind) {
+    case Command::Kind::Touch:
+      return Touch(cmd);
+    case Command::Kind::Back:
+      m_world.input().back_key();
+      m_frames.frame();
+      return Step::ok;
+    case Command::Kind::Wait:
+      m_frames.wait(cmd.seconds);
+      return Step::ok;
+    case Command::Kind::Expect:
+      return Expect(cmd);
+    case Command::Kind::ExpectGame:
+      return ExpectGame();
+    case Command::Kind::Dump:
+      return Dump(cmd);
+    case Command::Kind::Find:
+      return Find(cmd);
+    case Command::Kind::Log:
+      for (const std::string& line : m_log.lines()) m_out << line << "\n";
+      m_out << std::flush;
+      return Step::ok;
+    case Command::Kind::Quit:
+      return Step::quit;
+  }
+  return Step::ok;
+}
+
+Session::Step Session::Touch(const Command& cmd) {
+  Miss miss;
+  eng::Object* o = Resolve(m_world, cmd.path, &miss);
+  if (o == nullptr) {
+    Err() << "touch: missed: " << DescribeMiss(m_world, cmd.path, miss) << std::endl;
+    return Step::failed;
+  }
+  if (!o->active_in_hierarchy()) {
+    Err() << "touch: " << Quoted(*o) << " is not shown: " << WhyHidden(*o);
+    if (const eng::Object* shown = ShownNamesake(m_world, *o)) Err() << "; the shown one is " << Quoted(*shown);
+    Err() << std::endl;
+    return Step::failed;
+  }
+  const Tappable tappable = TappableOn(*o);
+  if (tappable.found == 0) {
+    Err() << "touch: " << Quoted(*o) << " has no button or toggle" << std::endl;
+    return Step::failed;
+  }
+  if (tappable.enabled == 0) {
+    Err() << "touch: the button at " << Quoted(*o) << " is disabled" << std::endl;
+    return Step::failed;
+  }
+  m_out << "touch: " << AddressOf(*o) << std::endl;
+  m_world.input().touch(o->handle());
+  m_frames.frame();
+  return Step::ok;
+}
+
+Session::Step Session::Expect(const Command& cmd) {
+  const auto ready = [&] {
+    eng::Object* o = Resolve(m_world, cmd.path);
+    if (o == nullptr || !o->active_in_hierarchy()) return false;
+    const Tappable t = TappableOn(*o);
+    return t.found == 0 || t.enabled > 0;
+  };
+  const auto outcome = m_frames.run_until(ready, m_limit, [this] { return ServerFailed(); });
+  if (outcome == FrameRunner::Outcome::done) return Step::ok;
+  Err() << "expect: " << eng::dump_quoted(cmd.path) << " not ready";
+  Err() << (outcome == FrameRunner::Outcome::stopped ? " before the server failed"
+                                                     : " within " + std::to_string(static_cast<int>(m_limit)) + " s");
+  Miss miss;
+  if (eng::Object* o = Resolve(m_world, cmd.path, &miss)) {
+    Err() << ": " << (o->active_in_hierarchy() ? "its button is disabled" : WhyHidden(*o));
+  } else {
+    Err() << ": " << DescribeMiss(m_world, cmd.path, miss);
+  }
+  Err() << LastProblem() << std::endl;
+  return Step::failed;
+}
+
+Session::Step Session::ExpectGame() {
+  const auto outcome = m_frames.run_until(InGame, m_limit, [this] { return ServerFailed(); });
+  if (outcome == FrameRunner::Outcome::done) return Step::ok;
+  Err() << "expect-game: the game did not start"
+        << (outcome == FrameRunner::Outcome::stopped ? ": the server failed"
+                                                     : " within " + std::to_string(static_cast<int>(m_limit)) + " s")
+        << LastProblem() << std::endl;
+  return Step::failed;
+}
+
+Session::Step Session::Dump(const Command& cmd) {
+  if (cmd.path.empty()) {
+    m_out << DumpAddresses(m_world) << std::flush;
+    return Step::ok;
+  }
+  Miss miss;
+  eng::Object* o = Resolve(m_world, cmd.path, &miss);
+  if (o == nullptr) {
+    Err() << "dump: " << DescribeMiss(m_world, cmd.path, miss) << std::endl;
+    return Step::failed;
+  }
+  m_out << DumpAddresses(*o) << std::flush;
+  return Step::ok;
+}
+
+Session::Step Session::Find(const Command& cmd) {
+  std::vector<const eng::Object*> found = FindNamed(m_world, cmd.path);
+  if (found.empty()) {
+    found = FindContaining(m_world, cmd.path);
+    if (found.empty()) {
+      Err() << "find: no object's name contains " << eng::dump_quoted(cmd.path) << std::endl;
+      return Step::failed;
+    }
+    m_out << "find: no object is named " << eng::dump_quoted(cmd.path) << "; names containing it:\n";
+  }
+  for (const eng::Object* o : found) m_out << Quoted(*o) << ActivityMark(*o) << "\n";
+  m_out << std::flush;
+  return Step::ok;
+}
+
+bool Session::PlayTitleRoad() {
+  using Outcome = FrameRunner::Outcome;
+  const auto failed = [this] { return ServerFailed(); };
+  const auto title_object = [](std::string_view path) -> eng::Object* {
+    TitleManager* title = TitleManager::Instance();
+    return title != nullptr ? title->object().try_find(path) : nullptr;
+  };
+  const auto shown = [&](std::string_view path) {
+    eng::Object* o = title_object(path);
+    return o != nullptr && o->active_in_hierarchy();
+  };
+  auto tap = [&](eng::Object* target, std::string_view what) {
+    m_out << "touch: " << what << std::endl;
+    m_world.input().touch(target->handle());
+    m_frames.frame();
+  };
+  // Waits for `done`; on a failure says what did not come and why.
+  auto step = [&](const std::function<bool()>& done, double seconds, std::string_view what) {
+    const Outcome outcome = m_frames.run_until(done, seconds, failed);
+    if (outcome == Outcome::done) return true;
+    Err() << "start-up: stopped: " << what
+          << (outcome == Outcome::stopped ? ": the server failed" : " within the time limit") << LastProblem()
+          << std::endl;
+    return false;
+  };
+
+  m_world.stages().load("Title");
+  if (!step([] { return TitleManager::Instance() != nullptr; }, m_limit, "the title stage did not start")) return false;
+  m_frames.run_until([] { return false; }, 1.2, failed);  // the title's fade-in
+  if (eng::Object* touch = title_object("Title/Sprite")) tap(touch, "title screen");
+
+  if (eng::Object* agree = TitleManager::Instance()->AgreePopup.get()) {
+    for (const char* path : {"Agree/Check", "Agree1/Check", "AgreeOK"}) {
+      if (eng::Object* box = agree->try_find(path)) tap(box, path);
+    }
+    if (!step([] { return !TitleManager::Instance()->AgreePopup; }, m_limit, "the terms popup stayed open"))
+      return false;
+  }
+
+  // A first run asks for the sign-in method; a later one signs in with the stored one.
+  const auto signed_in = [&] { return shown("base/SelectServer"); };
+  if (!step([&] { return signed_in() || shown("base/LoginPopup"); }, m_limit, "no sign-in and no server list"))
+    return false;
+  if (!signed_in()) {
+    if (eng::Object* google = title_object("base/LoginPopup/BtnGoogle")) tap(google, "sign in");
+  }
+  if (!step(signed_in, m_limit, "no server list after the sign-in")) return false;
+  m_out << "signed in as " << FileManager::id << ", server " << FileManager::ServerID << std::endl;
+
+  eng::Object* enter = title_object("base/SelectServer/CurrentServer/ButtonEnterServer");
+  if (enter == nullptr) {
+    Err() << "start-up: stopped: no enter button on the server panel" << std::endl;
+    return false;
+  }
+  tap(enter, "enter server");
+
+  // The size prompt of the content patch, when there is something to download.
+  const auto prompt = [this]() -> eng::Object* {
+    auto* patcher = Manager<PatchManager>(m_world, "PatchManager");
+    eng::Object* popup = patcher != nullptr ? patcher->MessagePopup.get() : nullptr;
+    return popup != nullptr ? popup->try_find("Yes") : nullptr;
+  };
+  if (!step([&] { return prompt() != nullptr || InGame(); }, m_limit, "no download prompt and no game start"))
+    return false;
+  if (eng::Object* yes = prompt()) tap(yes, "download content");
+  if (!step(InGame, 3 * m_limit, "the game did not start")) return false;
+  m_out << "start-up: done; the lobby is the next thing to build" << std::endl;
+  return true;
+}
+
+}  // namespace driver

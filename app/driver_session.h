@@ -1,0 +1,59 @@
+#pragma once
+
+#include <iosfwd>
+
+#include "app/driver_script.h"
+#include "app/frame_runner.h"
+
+namespace eng {
+class World;
+}
+
+namespace driver {
+
+// One run's commands and its built-in road over a world that the platform set-up has
+// wired. Results go to `out`; every failed step says why on `err`.
+class Session {
+ public:
+  Session(eng::World& world, FrameRunner& frames, LogBook& log, double limit_seconds,
+          std::ostream& out, std::ostream& err)
+      : m_world(world), m_frames(frames), m_log(log), m_limit(limit_seconds), m_out(out), m_err(err) {}
+
+  enum class Step { ok, failed, quit };
+  // Runs one command. A touch fails when it misses, or lands on an object that is not
+  // shown or has no enabled button or toggle; "expect PATH" waits until the object is
+  // shown and, when it has buttons or toggles, one of them is enabled, and fails when
+  // that does not come within the time limit or the server fails first; find fails
+  // when nothing matches.
+  Step Execute(const Command& command);
+
+  // Plays the title as a first-time player would: touch, terms, sign-in, server choice,
+  // content patch, then waits for the game to start; a later run finds the terms, the
+  // sign-in and the content remembered. Each step says what it did; false (with the
+  // reason on `err`) when a step does not come within the time limit or the server
+  // fails, which stops it at once.
+  bool PlayTitleRoad();
+
+  // The error stream, after the log has said how often its last line repeated.
+  std::ostream& Err();
+
+ private:
+  Step Touch(const Command& command);
+  Step Expect(const Command& command);
+  Step ExpectGame();
+  Step Find(const Command& command);
+  Step Dump(const Command& command);
+  // An error popup of the server link or of the patcher is up.
+  bool ServerFailed() const;
+  // "; last warning: ..." when there was one.
+  std::string LastProblem() const;
+
+  eng::World& m_world;
+  FrameRunner& m_frames;
+  LogBook& m_log;
+  double m_limit;
+  std::ostream& m_out;
+  std::ostream& m_err;
+};
+
+}  // namespace driver

@@ -1,0 +1,47 @@
+#include <gtest/gtest.h>
+
+#include "app/driver.h"
+
+namespace {
+
+TEST(DriverOptions, TakeValuesEitherWayAndRefuseWhatTheyCannotUse) {
+  driver::Options o;
+  std::string error;
+  ASSERT_TRUE(driver::ParseOptions({"--server=http://h:1", "--data-dir", "d", "--script=s.txt", "--interactive",
+                                    "--fast", "--keep-going", "--limit=2.5", "--log-level", "warning"},
+                                   &o, &error))
+      << error;
+  EXPECT_EQ(o.server, "http://h:1");
+  EXPECT_EQ(o.data_dir, "d");
+  EXPECT_EQ(o.script, "s.txt");
+  EXPECT_TRUE(o.interactive && o.fast && o.keep_going);
+  EXPECT_DOUBLE_EQ(o.limit_seconds, 2.5);
+  EXPECT_EQ(o.log_level, eng::LogLevel::warning);
+  ASSERT_TRUE(driver::ParseOptions({"--verbose"}, &o, &error));
+  EXPECT_EQ(o.log_level, eng::LogLevel::debug);
+  ASSERT_TRUE(driver::ParseOptions({"--quiet", "--version"}, &o, &error));
+  EXPECT_EQ(o.log_level, eng::LogLevel::error);
+  EXPECT_TRUE(o.version);
+
+  struct Case {
+    std::vector<std::string> args;
+    const char* error;
+  } cases[] = {
+      {{"--data-dir"}, "--data-dir needs a value"},
+      {{"--data-dir="}, "--data-dir needs a value"},
+      {{"--fast=1"}, "--fast takes no value"},
+      {{"--fly"}, "unknown option --fly"},
+      {{"--fly=high"}, "unknown option --fly=high"},
+      {{"--server", "h:1"}, "--server needs an http:// or https:// address, not h:1"},
+      {{"--limit", "0"}, "--limit needs a number of seconds above 0 and up to 3600, not 0"},
+      {{"--limit=5s"}, "--limit needs a number of seconds above 0 and up to 3600, not 5s"},
+      {{"--log-level", "loud"}, "--log-level is one of debug, info, warning, error, not loud"},
+  };
+  for (const Case& c : cases) {
+    driver::Options fresh;
+    EXPECT_FALSE(driver::ParseOptions(c.args, &fresh, &error)) << c.error;
+    EXPECT_EQ(error, c.error);
+  }
+}
+
+}  // namespace

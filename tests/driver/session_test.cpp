@@ -1,0 +1,126 @@
+// The driver's commands on a plain engine world: what a touch reaches and what it says
+// when it reaches nothing.
+#include "app/driver_session.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "engine/ui/button.h"
+#include "engine/ui/widgets.h"
+#include "support/world_fixture.h"
+
+namespace {
+
+using driver::Command;
+using Step = driver::Session::Step;
+
+class Session : public WorldFixture {
+ protected:
+  void SetUp() override {
+    WorldFixture::SetUp();
+    eng::Object& base = world().create("UI Root").create_child("base");
+    eng::Object& hidden = base.create_child("YesOrNoPopup");
+    hidden.set_active(false);
+    Tap(hidden.create_child("Yes"), "hidden yes");
+    Tap(base.create_child("YesOrNoPopup").create_child("Yes"), "yes");
+    late = &Tap(base.create_child("Late"), "late");
+    late->set_enabled(false);
+    base.create_child("Label").add<eng::ui::Label>().set_text("just text");
+    frames = std::make_unique<driver::FrameRunner>(world(), driver::Pace::fast, nullptr);
+    frames->set_after_frame([this] { ++frame_count; });
+    session = std::make_unique<driver::Session>(world(), *frames, log, 1.0, out, err);
+  }
+  void TearDown() override {
+    session.reset();
+    frames.reset();
+    WorldFixture::TearDown();
+  }
+
+  eng::ui::Button& Tap(eng::Object& o, std::string what) {
+    auto& button = o.add<eng::ui::Button>();
+    button.on_click().append(eng::ui::callback_entry(nullptr, [this, what] { taps.push_back(what); }));
+    return button;
+  }
+
+  Step Run(Command::Kind kind, std::string path = {}) {
+    Command cmd;
+    cmd.kind = kind;
+    cmd.path = std::move(path);
+    return session->Execute(cmd);
+  }
+
+  std::ostringstream out, err;
+  driver::LogBook log{err, eng::LogLevel::warning};
+  std::unique_ptr<driver::FrameRunner> frames;
+  std::unique_ptr<driver::Session> session;
+  std::vector<std::string> taps;
+  eng::ui::Button* late = nullptr;
+  int frame_count = 0;
+};
+
+TEST_F(Session, TouchTapsWhatIsShownAndSaysWhyOtherwise) {
+  struct Case {
+    const char* path;
+    Step step;
+    const char* said;  // on stdout for a tap, on stderr for a failure
+  } cases[] = {
+      {"UI Root/base/YesOrNoPopup#2/Yes", Step::ok, "touch: UI Root/base/YesOrNoPopup#2/Yes"},
+      {"UI Root/base/YesOrNoPopup/Yes", Step::failed,
+       "touch: \"UI Root/base/YesOrNoPopup#1/Yes\" is not shown: it is under \"UI Root/base/YesOrNoPopup#1\", "
+       "which is off; the shown one is \"UI Root/base/YesOrNoPopup#2/Yes\""},
+      {"UI Root/base/Late", Step::failed, "touch: the button at \"UI Root/base/Late\" is disabled"},
+      {"UI Root/base/Label", Step::failed, "touch: \"UI Root/base/Label\" has no button or toggle"},
+      {"UI Root/base/Nope", Step::failed, "touch: missed: \"UI Root/base/Nope\": \"UI Root/base\" has no child"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path);
+    out.str("");
+    err.str("");
+    taps.clear();
+    EXPECT_EQ(Run(Command::Kind::Touch, c.path), c.step);
+    const std::string said = c.step == Step::ok ? out.str() : err.str();
+    EXPECT_NE(said.find(c.said), std::string::npos) << said;
+    EXPECT_EQ(taps, c.step == Step::ok ? std::vector<std::string>{"yes"} : std::vector<std::string>{});
+  }
+}
+
+TEST_F(Session, ExpectWaitsForTheButtonUntilTheLimit) {
+  world().root(0)->get_in_children<eng::ui::Button>()->invoke("enable", 0.5f, [this] { late->set_enabled(true); });
+  EXPECT_EQ(Run(Command::Kind::Expect, "UI Root/base/Late"), Step::ok);
+  EXPECT_GE(frame_count, 29);  // half a second of 60 frames a second
+  EXPECT_EQ(Run(Command::Kind::Touch, "UI Root/base/Late"), Step::ok);
+  EXPECT_EQ(taps, std::vector<std::string>{"late"});
+
+  late->set_enabled(false);
+  EXPECT_EQ(Run(Command::Kind::Expect, "UI Root/base/Late"), Step::failed);
+  EXPECT_NE(err.str().find("expect: \"UI Root/base/Late\" not ready within 1 s: its button is disabled"),
+            std::string::npos) << err.str();
+  EXPECT_EQ(Run(Command::Kind::Expect, "UI Root/base/YesOrNoPopup/Yes"), Step::failed);
+  EXPECT_NE(err.str().find("it is under \"UI Root/base/YesOrNoPopup#1\", which is off"), std::string::npos)
+      << err.str();
+}
+
+TEST_F(Session, FindAndDumpListAddressesAndFailOnNothing) {
+  EXPECT_EQ(Run(Command::Kind::Find, "Yes"), Step::ok);
+  EXPECT_EQ(out.str(),
+            "\"UI Root/base/YesOrNoPopup#1/Yes\" hidden\n"
+            "\"UI Root/base/YesOrNoPopup#2/Yes\"\n");
+  out.str("");
+  EXPECT_EQ(Run(Command::Kind::Find, "OrNo"), Step::ok);
+  EXPECT_EQ(out.str(),
+            "find: no object is named \"OrNo\"; names containing it:\n"
+            "\"UI Root/base/YesOrNoPopup#1\" off\n"
+            "\"UI Root/base/YesOrNoPopup#2\"\n");
+  EXPECT_EQ(Run(Command::Kind::Find, "Nothing"), Step::failed);
+
+  out.str("");
+  EXPECT_EQ(Run(Command::Kind::Dump, "UI Root/base/YesOrNoPopup#2"), Step::ok);
+  EXPECT_EQ(out.str(),
+            "\"UI Root/base/YesOrNoPopup#2\"\n"
+            "\"UI Root/base/YesOrNoPopup#2/Yes\" click=\"(callback)\"\n");
+  EXPECT_EQ(Run(Command::Kind::Dump, "UI Root/none"), Step::failed);
+  EXPECT_EQ(Run(Command::Kind::Quit), Step::quit);
+}
+
+}  // namespace

@@ -8,8 +8,9 @@
 
 // The request helpers: one `PT_Totalpacket` request of a sub-kind and three values, always
 // sent as four ','-fields ("235,,,"), after the sub-kind's client-side checks. A check that
-// stops a request shows its message and sends nothing. A ',' inside a value would shift the
-// server's fields: it is removed (with a warning) before the fields are joined.
+// stops a request shows its message and sends nothing. Values go as they are: callers put
+// several fields into one value on purpose (the daily store's "row,tab,count"), so text a
+// player typed has its separators removed where it is read (the guild name here).
 class ProcessButtonRequestPart {
  public:
   // The checked form; `sound` is not used.

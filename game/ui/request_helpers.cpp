@@ -36,14 +36,6 @@ int64_t CellNumber(std::string_view cell) {
   return codec::ParseInt64(cell, value) ? value : 0;
 }
 
-// A ',' inside a value would shift every later field of the request.
-std::string WithoutCommas(std::string value, Totalpacket_type type) {
-  if (value.find(',') == std::string::npos) return value;
-  eng::log_warning("request {}: a value held ',', which would shift the server's fields; removed", Idx(type));
-  std::erase(value, ',');
-  return value;
-}
-
 // To restart a tween: play it forward, then rewind it, so that it runs from its start.
 template <class Tw>
 void Restart(eng::Object* tweener) {
@@ -64,9 +56,8 @@ void ShowAndPlay(eng::Object* particle) {
 
 void ProcessButtonRequestPart::Send(Totalpacket_type type, std::string value, std::string value2,
                                     std::string value3) {
-  NetworkManager::instance().SendPacket(PACKETTYPE::PT_Totalpacket, std::to_string(Idx(type)),
-                                        WithoutCommas(std::move(value), type), WithoutCommas(std::move(value2), type),
-                                        WithoutCommas(std::move(value3), type));
+  NetworkManager::instance().SendPacket(PACKETTYPE::PT_Totalpacket, std::to_string(Idx(type)), value, value2,
+                                        value3);
 }
 
 bool ProcessButtonRequestPart::CheckGuildName(std::string& name) {
@@ -245,8 +236,7 @@ eng::Routine ProcessButtonRequestPart::_delayPicnicAttackSendTotalPacket(float t
   co_await eng::seconds(time);
   if (gone()) co_return;
   self.picnicAttackEffectOn.clear();
-  NetworkManager::instance().SendPacket(PACKETTYPE::PT_Totalpacket, std::to_string(Idx(type)),
-                                        WithoutCommas(std::move(value), type), WithoutCommas(std::move(value2), type));
+  NetworkManager::instance().SendPacket(PACKETTYPE::PT_Totalpacket, std::to_string(Idx(type)), value, value2);
   if (eng::Object* popup = countDown.get()) popup->destroy();
 }
 

@@ -7,6 +7,7 @@
 #include "game/net/file_manager.h"
 #include "game/net/game_manager.h"
 #include "game/net/game_stage.h"
+#include "game/net/network_manager.h"
 #include "game/ui/process_button.h"
 #include "localserver/reply_script.h"
 #include "support/built_content.h"
@@ -46,6 +47,12 @@ void GameStageFixture::StartStage() {
   })) << "the game stage did not reach the start of the game";
 }
 
+void GameStageFixture::SettleRequests() {
+  eng::services::ScriptedHttpClient* http = m_http.get();
+  ASSERT_TRUE(run_until([http] { return http->in_flight() == 0 && !NetworkManager::instance().sendPacket; }))
+      << "the requests sent so far were not all answered";
+}
+
 ProcessButton& GameStageFixture::ui() {
   ProcessButton* ui = ProcessButton::instance.get();
   EXPECT_NE(ui, nullptr);
@@ -58,9 +65,12 @@ GameManager& GameStageFixture::game() {
   return *game;
 }
 
-std::vector<std::string> GameStageFixture::SentTotalpackets(size_t from) const {
+std::vector<std::string> GameStageFixture::SentTotalpackets(size_t from) const { return SentData(40, from); }
+
+std::vector<std::string> GameStageFixture::SentData(int32_t kind, size_t from) const {
   std::vector<std::string> out;
   const auto& requests = m_http->requests();
+  const std::string type = std::to_string(kind);
   for (size_t i = from; i < requests.size(); ++i) {
     const auto& fields = requests[i].fields;
     const auto field = [&](std::string_view name) {
@@ -69,7 +79,7 @@ std::vector<std::string> GameStageFixture::SentTotalpackets(size_t from) const {
       }
       return std::string();
     };
-    if (field("type") == "40") out.push_back(field("data"));
+    if (field("type") == type) out.push_back(field("data"));
   }
   return out;
 }

@@ -34,9 +34,15 @@ class GameStageFixture : public CleanStaticsFixture {
   // Builds the stage and runs frames until the start of the game. Called by SetUp unless
   // m_startStage is false (then a test may change the fixtures first and call it itself).
   void StartStage();
+  // Runs frames until every request sent so far has its reply handled (the lobby's entry
+  // requests after start-up, say), so that a test's own record starts clean.
+  void SettleRequests();
   // The data texts of the `PT_Totalpacket` requests the client sent (sub-kind and three
   // values, "241,,,"), from the `from`-th request on (see RequestCount).
   std::vector<std::string> SentTotalpackets(size_t from = 0) const;
+  // The data texts of the requests of packet kind `kind` the client sent, from the `from`-th
+  // request on, as they were posted (no frame needs to run).
+  std::vector<std::string> SentData(int32_t kind, size_t from = 0) const;
   size_t RequestCount() const { return m_http->requests().size(); }
   // The object at a path from the world's roots, or null (silent).
   eng::Object* At(const std::string& path) const;

@@ -103,7 +103,7 @@ TEST_F(FrameLoop, ChatPollsItsChannelThenTheLobbyOnceItCloses) {
   EXPECT_EQ(typed.text(), long_text.substr(0, 240));
   EXPECT_EQ(input.value(), long_text.substr(0, 240));
   EXPECT_EQ(LabelAt(chat, "Input/Input/length"), "80/80");
-  EXPECT_EQ(Requests(), std::vector<std::string>{"4,12,0"}) << "the normal channel at once";
+  EXPECT_EQ(Requests(), std::vector<std::string>{"4,12,0,"}) << "the normal channel at once";
 
   advance(4.9f);
   EXPECT_EQ(Requests().size(), 1u) << "five seconds apart";
@@ -114,7 +114,7 @@ TEST_F(FrameLoop, ChatPollsItsChannelThenTheLobbyOnceItCloses) {
   ui().chatmode = 3;
   game().playerinfo.Data_int[Int::guildindex] = 0;
   advance(5.0f);
-  EXPECT_EQ(Requests(), (std::vector<std::string>{"4,12,0", "4,30,7", "4,44,-1"})) << "no guild, no guild poll";
+  EXPECT_EQ(Requests(), (std::vector<std::string>{"4,12,0,", "4,30,7,", "4,44,-1,"})) << "no guild, no guild poll";
 
   chat.destroy();
   game().playerinfo.Data_int[Int::guildindex] = 7;
@@ -151,7 +151,7 @@ TEST_F(FrameLoop, ThePvpEntryCountsDownAndAsksForTheEntryOncePerRun) {
   EXPECT_EQ(label.text(), "0:2");
   second();
   EXPECT_EQ(label.text(), "0:1");
-  EXPECT_EQ(Requests(), std::vector<std::string>{"3,2,"});
+  EXPECT_EQ(Requests(), std::vector<std::string>{"3,2,,"});
   for (int i = 0; i < 3; ++i) second();
   EXPECT_EQ(Requests().size(), 1u) << "sent once, not every second while it waits";
 
@@ -324,7 +324,7 @@ TEST_F(FrameLoop, FlyInsPurchaseShinesBalloonsDuelsAndBattles) {
   ui().DirtyFightTotalObj = &world().create("DirtyFightTotal");
   Mark();
   advance(2.0f);
-  EXPECT_EQ(Requests(), (std::vector<std::string>{"307,,", "307,,"}));
+  EXPECT_EQ(Requests(), (std::vector<std::string>{"307,,,", "307,,,"}));
   ui().DirtyFightHistoryAutoUpdate = "0";
   Mark();
   advance(2.0f);

@@ -14,8 +14,18 @@
 
 // The live game stage for the controller's loops: its frame runs with every step, so the
 // tests open screens, step the manual clock and read what the frame and the tick wrote.
+//
+// The start of the game entered the lobby; the fixture waits for the lobby's entry replies
+// and leaves it for no screen, so the lobby's own chat poll stays out of what the loops
+// send. A test about the lobby's part of a loop sets `curUIState` itself.
 class LoopsFixture : public GameStageFixture {
  protected:
+  void SetUp() override {
+    GameStageFixture::SetUp();
+    SettleRequests();
+    ui().ChangeUI(ProcessButton::UI_STATE::none, "");
+  }
+
   // The device clock at `seconds` (local time, counted like Unix time), moving on with the
   // frames from there.
   void SetDeviceTime(int64_t seconds) {
@@ -45,12 +55,15 @@ class LoopsFixture : public GameStageFixture {
   // The PT_Totalpacket requests the client sent since the last Mark(), as their data texts
   // ("type,value,value2,value3").
   std::vector<std::string> Requests() const { return SentTotalpackets(m_requestMark); }
-  // The other game requests since the last Mark(), as "kind:data", leaving out the stage's
-  // own time checks.
+  // The other game requests since the last Mark() (Requests() lists the `PT_Totalpacket`
+  // ones), as "kind:data", leaving out the stage's own time checks.
   std::vector<std::string> GameRequests() {
     std::vector<std::string> out;
     for (const auto& r : peer().requests()) {
-      if (r.server != localserver::ServerRole::game || r.kind == Idx(PACKETTYPE::PT_checktime)) continue;
+      if (r.server != localserver::ServerRole::game || r.kind == Idx(PACKETTYPE::PT_checktime) ||
+          r.kind == Idx(PACKETTYPE::PT_Totalpacket)) {
+        continue;
+      }
       out.push_back(std::to_string(r.kind) + ":" + r.field("data"));
     }
     return out;

@@ -64,14 +64,15 @@ class RequestHelpers : public GameStageFixture {
   GridRows m_rows;
 };
 
-TEST_F(RequestHelpers, FourFieldsWhateverIsEmptyAndNoValueShiftsThem) {
+// A value that holds ',' carries several of the server's fields on purpose: the daily store's
+// answer sends "row,tab,count" as its first value.
+TEST_F(RequestHelpers, FourFieldsWhateverIsEmptyAndValuesGoAsTheyAre) {
   ProcessButton& ui = this->ui();
   ui.sendtotalpacket(T::UpdateDirtyFightRedPoint, "", "", false);
   ui.sendtotalpacket3(T::getguildmembers, "0", "-2", "lobby", false);
   ui.sendtotalpacketString(T::guildmemberscontribution, "0", "7", "0#12");
-  ui.sendtotalpacket(T::registcoupon, "AB,CD", "x,", false);
-  EXPECT_EQ(Sent(), (Log{"235,,,", "11,0,-2,lobby", "123,0,7,0#12", "7,ABCD,x,"}));
-  EXPECT_TRUE(logged(eng::LogLevel::warning, "request 7: a value held ','"));
+  ui.sendtotalpacket(T::dailystore, "3,1,2", "", false);
+  EXPECT_EQ(Sent(), (Log{"235,,,", "11,0,-2,lobby", "123,0,7,0#12", "37,3,1,2,,"}));
 }
 
 TEST_F(RequestHelpers, TheGuildNameIsCheckedBeforeTheGuildIsFounded) {
@@ -242,6 +243,10 @@ TEST_F(RequestHelpers, TheButtonFormSendsUncheckedWithTheClick) {
 
 TEST_F(RequestHelpers, ThePicnicAttackCountsDownThenSendsThreeFields) {
   ProcessButton& ui = this->ui();
+  // The attack runs away from the lobby (on the tent's screen), whose chat poll would join
+  // the record during the count-down.
+  ui.ChangeUI(ProcessButton::UI_STATE::none, "");
+  Sent();
   eng::Object& particle = world().create("Hit");
   particle.set_active(false);
   particle.add<eng::ui::ParticlePlayer>();

@@ -58,6 +58,16 @@ class Tick : public LoopsFixture {
     tables.Fill(GDM::systemdataTemplate, filled);
   }
   playerinfo& player() { return game().playerinfo; }
+  // The dates asked for since the last Mark(), as the data of their `PT_dategetpoint`
+  // requests ("girl,course,automatic").
+  std::vector<std::string> Dates() const { return SentData(Idx(PACKETTYPE::PT_dategetpoint), m_dateMark); }
+  void Mark() {
+    LoopsFixture::Mark();
+    m_dateMark = RequestCount();
+  }
+
+ private:
+  size_t m_dateMark = 0;
 };
 
 TEST_F(Tick, TheIcePieceResetIsAskedForOncePerExpiry) {
@@ -75,7 +85,7 @@ TEST_F(Tick, TheIcePieceResetIsAskedForOncePerExpiry) {
   EXPECT_EQ(iceLabel.text(), "Reset in 0:0:5");
   advance(7.0f);
   EXPECT_EQ(iceLabel.text(), "Reset in -");
-  EXPECT_EQ(Requests(), std::vector<std::string>{"135,,"});
+  EXPECT_EQ(Requests(), std::vector<std::string>{"135,,,"});
   advance(3.0f);
   EXPECT_EQ(Requests().size(), 1u) << "waits for its reply, not once a second";
 
@@ -93,14 +103,14 @@ TEST_F(Tick, TheIcePieceResetIsAskedForOncePerExpiry) {
   EXPECT_EQ(LabelAt(schedule, "DailyScheduleScrollView/Grid/AdventureBox/BtnStat"), "00:01:40");
   player().Data_int[Int::IcePieceTime] = DeviceTime() + kYear1ToUnix - 200;
   ui().updateforsec();
-  EXPECT_EQ(Requests(), (std::vector<std::string>{"135,,", "135,,"}));
+  EXPECT_EQ(Requests(), (std::vector<std::string>{"135,,,", "135,,,"}));
 
   // A box still to take (the sixth flag is missing): no count-down and nothing asked.
   player().Data_string[Str::binary_adventurebox] = "11111";
   player().Data_int[Int::IcePieceTime] = DeviceTime() + kYear1ToUnix - 400;
   ui().updateforsec();
   EXPECT_EQ(iceLabel.text(), "Reset in -");
-  EXPECT_EQ(Requests().size(), 2u);
+  EXPECT_EQ(Requests().size(), 2u) << ::testing::PrintToString(Requests());
 }
 
 TEST_F(Tick, AdventureKeysShowTheirHoursAndADashWhenFull) {
@@ -151,28 +161,38 @@ TEST_F(Tick, AnExpiredGuildSkillRefreshesOnceAndLongSkillsKeepTheirDays) {
   Label& expired = row(2, DateTimeText(now - 10), true);
   Label& after = row(3, DateTimeText(now + kHour), true);
   ui().guildobj = &guild;
+  // The guild skill requests; the open guild screen's chat poll runs beside them.
+  const auto SkillRequests = [this] {
+    std::vector<std::string> out;
+    for (const std::string& request : Requests()) {
+      if (request.starts_with("30,")) out.push_back(request);
+    }
+    return out;
+  };
 
   Mark();
   ui().updateforsec();
   EXPECT_EQ(hidden.text(), "") << "rows without a shown label are skipped";
   EXPECT_EQ(longSkill.text(), "Lasts 49:00:00");
   EXPECT_EQ(after.text(), "") << "the pass stops at the expired row";
-  EXPECT_EQ(Requests(), std::vector<std::string>{"30,,"});
+  EXPECT_EQ(SkillRequests(), std::vector<std::string>{"30,,,"});
   EXPECT_EQ(Seams("openguildmenu"), std::vector<std::string>{"openguildmenu(6, true)"});
   ui().updateforsec();
-  EXPECT_EQ(Requests().size(), 1u) << "once for this end";
+  EXPECT_EQ(SkillRequests().size(), 1u) << "once for this end";
   EXPECT_EQ(Seams("openguildmenu").size(), 1u);
 
   // The reply brought the skill's new end; when that one passes, it asks again.
+  SettleRequests();
   MakeWidget<Label>(guild, "GuildLobby/Skill/Scroll/Grid/Row2/hidelabel").set_text(DateTimeText(now + 30));
   ui().updateforsec();
   EXPECT_EQ(expired.text(), "Lasts 00:00:30");
   EXPECT_EQ(after.text(), "Lasts 01:00:00");
   MakeWidget<Label>(guild, "GuildLobby/Skill/Scroll/Grid/Row2/hidelabel").set_text(DateTimeText(now - 1));
   ui().updateforsec();
-  EXPECT_EQ(Requests().size(), 2u);
+  EXPECT_EQ(SkillRequests().size(), 2u);
 
   // The gift list: its own rows, and the gift list rebuilt instead of the menu.
+  SettleRequests();
   const std::string gift = "GuildLobby/MainInfo/GuildGift/OnOff/Scroll/Grid/";
   MakeWidget<Label>(guild, gift + "A/hidelabel").set_text(DateTimeText(now + 3 * kDay));
   auto& giftTime = MakeWidget<Label>(guild, gift + "A/Time");
@@ -181,7 +201,7 @@ TEST_F(Tick, AnExpiredGuildSkillRefreshesOnceAndLongSkillsKeepTheirDays) {
   ui().updateforsec();
   EXPECT_EQ(giftTime.text(), "72:00:00");
   EXPECT_EQ(Seams("updateguildbuff").size(), 1u);
-  EXPECT_EQ(Requests().size(), 3u);
+  EXPECT_EQ(SkillRequests().size(), 3u);
 }
 
 TEST_F(Tick, TheRankingEventBannerWaitsRunsAndEnds) {
@@ -322,16 +342,22 @@ TEST_F(Tick, AutomaticDatesAskForTheNextCourseAndStopThemselves) {
   ui().AutoDateCounter = 0;
   player().Data_int[Int::money] = 50'000;
   player().Data_int[Int::invenitemslot] = 10;
+  // A pass of the tick a second after the last: a date is asked for at most every half second.
+  const auto second = [this] {
+    SetDeviceTime(DeviceTime() + 1);
+    ui().updateforsec();
+  };
   Mark();
-  ui().updateforsec();
-  EXPECT_EQ(Seams("askpopupcheck"), std::vector<std::string>{"askpopupcheck(12, \"5,2,\")"});
+  second();
+  EXPECT_EQ(Dates(), std::vector<std::string>{"5,2,True"});
   EXPECT_FALSE(ui().autodateServerReceiveFlag);
   EXPECT_EQ(ui().autodateturn, 3);
-  ui().updateforsec();
-  EXPECT_EQ(Seams("askpopupcheck").size(), 1u) << "waits for the date's reply";
+  second();
+  EXPECT_EQ(Dates().size(), 1u) << "waits for the date's reply";
   ui().autodateServerReceiveFlag = true;
-  ui().updateforsec();
-  EXPECT_EQ(Seams("askpopupcheck").back(), "askpopupcheck(12, \"5,3,\")");
+  second();
+  ASSERT_EQ(Dates().size(), 2u);
+  EXPECT_EQ(Dates().back(), "5,3,True");
   EXPECT_EQ(ui().AutoDateCounter, 0) << "wraps past the last course";
   EXPECT_EQ(ui().autodateturn, 2);
 
@@ -339,15 +365,16 @@ TEST_F(Tick, AutomaticDatesAskForTheNextCourseAndStopThemselves) {
   ui().AutoDateSelectTab = 2;
   ui().AutoDateList = {"6"};
   ui().autodateServerReceiveFlag = true;
-  ui().updateforsec();
-  EXPECT_EQ(Seams("askpopupcheck").back(), "askpopupcheck(12, \"5,6,\")");
+  second();
+  ASSERT_EQ(Dates().size(), 3u);
+  EXPECT_EQ(Dates().back(), "5,6,True");
 
   // No course to date: the dates switch themselves off instead.
   ui().AutoDateList.clear();
   ui().autodateServerReceiveFlag = true;
   Mark();
-  ui().updateforsec();
-  EXPECT_EQ(Seams("askpopupcheck"), std::vector<std::string>{});
+  second();
+  EXPECT_EQ(Dates(), std::vector<std::string>{});
   EXPECT_EQ(Seams("onclickautodate").size(), 1u);
 
   // Back on the girl list: the first found girl is dated; too little money stops it.
@@ -361,13 +388,13 @@ TEST_F(Tick, AutomaticDatesAskForTheNextCourseAndStopThemselves) {
   ui().autodateServerReceiveFlag = false;
   player().Data_int[Int::money] = 1999;
   Mark();
-  ui().updateforsec();
+  second();
   EXPECT_EQ(Seams("click_relation_date"), std::vector<std::string>{"click_relation_date(44)"});
   EXPECT_EQ(Seams("onclickautodate").size(), 1u);
   relation->find("scrollview/MyRealation/Girl1")->destroy();
   date.destroy();
   Mark();
-  ui().updateforsec();
+  second();
   EXPECT_EQ(Seams("onclickautodate").size(), 1u) << "an empty girl list stops them too";
 }
 
@@ -429,7 +456,7 @@ TEST_F(Tick, EveryCountDownRunsTogetherWithoutErrors) {
   EXPECT_NE(LabelAt(*ui().LobbyrankingeventBanner.get(), "Hunting/NormalTime/EventRemainingTime "), "");
   EXPECT_FALSE(ui().isdategage) << "the date gauge ran to its end";
   for (const std::string& request : Requests()) {
-    EXPECT_TRUE(request.rfind("4,", 0) == 0 || request == "307,,") << "nothing expired: " << request;
+    EXPECT_TRUE(request.rfind("4,", 0) == 0 || request == "307,,,") << "nothing expired: " << request;
   }
 }
 

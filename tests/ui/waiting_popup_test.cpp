@@ -19,21 +19,31 @@ using Kind = ProcessButton::eWaitingType;
 class WaitingPopup : public LoopsFixture {
  protected:
   eng::Object* Popup() { return ui().waitingpopupobj.get(); }
-  // What the end of a wait asked for since the last Mark(): request helpers, the other
-  // seams a wait ends in, and requests sent straight to the game server.
+  // What the end of a wait asked for since the last Mark(): the screen it switched to
+  // ("screen 18"), request helpers, the seams a wait ends in, and requests sent straight to
+  // the game server.
   std::vector<std::string> Ends() {
-    std::vector<std::string> out = Requests();
-    for (const char* seam : {"ChangeUI(", "buyitem(", "SendTotalPacketType(", "OnSendSummonMythGirl("}) {
+    std::vector<std::string> out;
+    if (ui().curUIState != m_stateAtMark) out.push_back("screen " + std::to_string(Idx(ui().curUIState)));
+    for (const std::string& request : Requests()) out.push_back(request);
+    for (const char* seam : {"buyitem(", "SendTotalPacketType(", "OnSendSummonMythGirl("}) {
       for (const std::string& line : Seams(seam)) out.push_back(line);
     }
     for (const std::string& request : GameRequests()) out.push_back(request);
     return out;
+  }
+  void Mark() {
+    LoopsFixture::Mark();
+    m_stateAtMark = ui().curUIState;
   }
   void SetFoundGirls(int count) {
     auto& girls = game().playerinfo.inventory_girl;
     girls.clear();
     for (int i = 0; i < count; ++i) girls[i + 1][playerinfo::ST_Inventory_girl::index] = std::to_string(i + 1);
   }
+
+ private:
+  ProcessButton::UI_STATE m_stateAtMark = ProcessButton::UI_STATE::none;
 };
 
 TEST_F(WaitingPopup, EveryKindWaitsItsTimeThenEndsAsItShould) {
@@ -48,7 +58,7 @@ TEST_F(WaitingPopup, EveryKindWaitsItsTimeThenEndsAsItShould) {
     std::vector<std::string> ends;
   } cases[] = {
       {Kind::none, "", 2, {}},
-      {Kind::eWaitingtype_entersearchchoice, "", 0.5f, {"ChangeUI(18, \"\")"}},
+      {Kind::eWaitingtype_entersearchchoice, "", 0.5f, {"screen 18"}},
       {Kind::eWaitingtype_girldate, "5,3", 0.5f, {"10:5,3,False"}},
       {Kind::eWaitingtype_killing_search, "4", 0.5f, {"22:4"}},
       {Kind::eWaitingtype_Killing_facegram, "", 0.5f, {}},
@@ -61,16 +71,16 @@ TEST_F(WaitingPopup, EveryKindWaitsItsTimeThenEndsAsItShould) {
       {Kind::girlstateitemfriendshipAll, "", 7, {}},
       {Kind::useGoodsAll, "", 1, {}},
       {Kind::huntingAll, "", 1, {}},
-      {Kind::pvpTotal, "", 1, {"174,,"}},
+      {Kind::pvpTotal, "", 1, {"174,,,"}},
       {Kind::useGoodsCountAll, "", 2, {}},
-      {Kind::mysteryDungeonSearch, "", 0.5f, {"140,,"}},
+      {Kind::mysteryDungeonSearch, "", 0.5f, {"140,,,"}},
       {Kind::dirtyFightTotalGirlReselect, "6", 1, {"SendTotalPacketType(226, \"6\", \"\", \"\")"}},
       {Kind::dateOnce, "", 5, {}},
       {Kind::summonmythgirl, "3$12_4", 1, {"OnSendSummonMythGirl(\"3\", \"12_4\")"}},
       {Kind::accessorycompose, "", 2, {"288,30#31,9,"}},
       {Kind::Scout, "p,q,r", 1, {"265,p,q,r"}},
       {Kind::mysteryDungeonSummonActBoss, "41", 2, {"25,41,2,"}},
-      {Kind::pvp, "", 1, {"333,,"}},
+      {Kind::pvp, "", 1, {"333,,,"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(Idx(c.kind));
@@ -138,7 +148,7 @@ TEST_F(WaitingPopup, ASecondWaitIsDroppedAndAnEarlyCloseStillEnds) {
   EXPECT_EQ(Popup(), nullptr);
   EXPECT_FALSE(game().BackKeyEnabled()) << "the wait is still under way";
   advance(1.0f);
-  EXPECT_EQ(Requests(), std::vector<std::string>{"333,,"}) << "only the first wait's request";
+  EXPECT_EQ(Requests(), std::vector<std::string>{"333,,,"}) << "only the first wait's request";
   EXPECT_TRUE(game().BackKeyEnabled());
 }
 

@@ -3,6 +3,7 @@
 #include <functional>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "engine/core/object.h"
@@ -69,15 +70,15 @@ TEST_F(ConfirmActions, EveryKindsYes) {
       {Kind::giveuphunting, "", {}},
       {Kind::rewrdsearchcount, "", {}},
       {Kind::openslotindex, "", {"packet 32 "}},
-      {Kind::torelation, "", {"seam ChangeUI(1, \"\")"}},
+      {Kind::torelation, "", {"screen 1"}},
       {Kind::buyitem_searchmileage, "", {"packet 31 "}},
       {Kind::nickname, "Rin", {"packet 3 Rin"}},
       {Kind::gachaitem, "", {"box PB_TEXT_FAILED / PB_TEXT_NOTENOUGHSLOT"},
        [&] { Data(Slot::invenitemslot) = static_cast<int64_t>(Player().inventory_item.size()); }},
       {Kind::gachaitem, "", {"seam waitingpopup(7, \"\")"}, [&] { ++Data(Slot::invenitemslot); }},
       {Kind::gachaitem10, "1", {"seam waitingpopup(8, \"1\")", "seam buyitem(11, \"\")"}},  // a wait of 0 s
-      {Kind::gocharge, "1", {"seam ChangeUI(6, \"\")", "seam loadstore(4)", "seam changestoretab(3)"}},
-      {Kind::gocharge, "3", {"seam ChangeUI(6, \"\")", "seam loadstore(4)", "seam changestoretab(1)"}},
+      {Kind::gocharge, "1", {"screen 6", "seam loadstore(4)", "seam changestoretab(3)"}},
+      {Kind::gocharge, "3", {"screen 6", "seam loadstore(4)", "seam changestoretab(1)"}},
       {Kind::registgirlslot, "2,9", {"packet 33 2,9"}},
       {Kind::unregistgirlslot, "2,9", {"packet 33 2,9"}},
       {Kind::buyitem_darkstorn1, "5", {"seam buyitem(9, \"5\")"}},
@@ -133,8 +134,8 @@ TEST_F(ConfirmActions, EveryKindsYes) {
       {Kind::guildemblem, "4", {"send 153,4,,"}},
       {Kind::LegendDungeonEnterLater, "3", {"dialog 152 79&3"}},
       {Kind::gogopvpTotal, "", {"seam waitingpopup(14, \"\")"}},
-      {Kind::goTodirtyFightTotalTicketStore, "", {"seam GoToPointStore()"}},
-      {Kind::goToLegendDungeonTicketStore, "", {"seam GoToLobbyStore()"}},
+      {Kind::goTodirtyFightTotalTicketStore, "", {"send 201,,,", "screen 93"}},
+      {Kind::goToLegendDungeonTicketStore, "", {"screen 35"}},
       {Kind::girlStateItemFriendshipAll, "31", {"seam ClickGirlStateItemFriendshipAll(\"31\")"}},
       {Kind::changeguildname, "Club", {"send 168,Club,,"}},
       {Kind::recovery_GuildDungeon_Girl, "7", {"send 170,7,,"}},
@@ -209,7 +210,7 @@ TEST_F(ConfirmActions, EveryKindsYes) {
       {Kind::mysteryDungeonAttackOtherStageCheck, "7#2,1", {"send 143,7,1,"}},
       {Kind::mysteryDungeonAttackOtherStage, "", {}},
       {Kind::goToAccessoryDisassemble, "", {"seam GoToAccessoryDisassemble()"}},
-      {Kind::goToGachaStore, "", {"seam ChangeUI(14, \"\")", "seam entergacha10_Accessory()"}},
+      {Kind::goToGachaStore, "", {"screen 14", "seam entergacha10_Accessory()"}},
       {Kind::goToAccessory, "", {"seam GoToAccessory()"}},
       {Kind::AccessoryEquipEvolution, "1,2,3", {"dialog 125 1,2"}},
       {Kind::FAQFinish, "5", {"send 305,5,,"}},
@@ -218,9 +219,9 @@ TEST_F(ConfirmActions, EveryKindsYes) {
       {Kind::chaosCubeItemUnregister, "10", {"send 321,10,,"}},
       {Kind::chaosCubeAccessoryUpgrade, "10", {"send 322,10,,"}},
       {Kind::MoveContestSelectGirlPowerUp, "", {"seam MoveContestSelectGirlPowerUp()"}},
-      {Kind::gotoStoreForBuyUpgradeGoods, "", {"seam ChangeUI(35, \"\")"}},
+      {Kind::gotoStoreForBuyUpgradeGoods, "", {"screen 35"}},
       {Kind::gachasale, "2", {"seam CloseGacha(\"2\", false)"}},
-      {Kind::reviewEvent, "", {"send 328,1,,", "seam ChangeUI(10, \"\")"}},
+      {Kind::reviewEvent, "", {"send 328,1,,", "screen 10"}},
       {Kind::gogopvpLobby, "", {"seam waitingpopup(23, \"\")"}},
       {Kind::LegendDungeonOnlyOneJoinCheck, "57&3", {"send 82,3,,"}},
       {Kind::LegendDungeonOnlyOneJoinCheck, "79&3", {"send 154,3,,"}},
@@ -244,6 +245,17 @@ TEST_F(ConfirmActions, EveryKindsYes) {
   for (const auto& entry : ProcessButton::kAskTypeNames) {
     EXPECT_EQ(covered.count(static_cast<Kind>(entry.value)), 1u) << entry.name << " has no case";
   }
+  // The ticket stores are reached through the screen the player goes back to.
+  for (const auto& [kind, store, via] : {std::tuple{Kind::goTodirtyFightTotalTicketStore, Screen::pointStore, Screen::WorldMap},
+                                         std::tuple{Kind::goToLegendDungeonTicketStore, Screen::diapackage, Screen::lobby}}) {
+    SCOPED_TRACE(ProcessButton::AskTypeNameOf(kind));
+    Mark();
+    ui().searchaskYesNo({}, true, kind, "", false);
+    advance(0.5f);
+    EXPECT_EQ(ui().curUIState, store);
+    EXPECT_EQ(ui().LastUIState, via);
+    TakeOutcome();
+  }
 }
 
 TEST_F(ConfirmActions, NoDoesLittleAndAlwaysRefreshesTheTutorialPointer) {
@@ -251,7 +263,7 @@ TEST_F(ConfirmActions, NoDoesLittleAndAlwaysRefreshesTheTutorialPointer) {
     const auto kind = static_cast<Kind>(entry.value);
     SCOPED_TRACE(entry.name);
     V expected;
-    if (kind == Kind::exitgame) expected = {"seam ChangeUI(10, \"\")"};
+    if (kind == Kind::exitgame) expected = {"screen 10"};
     if (kind == Kind::TentTrap) expected = {"send 70,1,2,"};
     EXPECT_EQ(Answer(kind, false, "1,2"), expected);
     EXPECT_EQ(Seams("UpdateTutorialEffect_new").size(), 1u);
@@ -453,8 +465,18 @@ TEST_F(ConfirmActions, TheExpulsionPlaysOnTheTentsUser) {
   tent.create_child("Panel").create_child("User2").create_child("HitFx");
   tent.find("Panel/User2")->create_child("Girl").create_child("GirlTrap").create_child("Girl");
   ui().HanRiverPicnicTentObj = &tent;
-  EXPECT_EQ(Answer(Kind::useExpulsion, true, "1,2"),
-            (V{"seam _delayPicnicAttackSendTotalPacket(1.2, 293, \"1\", \"2\")"}));
+  // The attack counts down on the tent (three steps and the hit of 1.2 s each), then asks.
+  Mark();
+  ui().searchaskYesNo({}, true, Kind::useExpulsion, "1,2", false);
+  advance(0.5f);
+  EXPECT_TRUE(ui().CountDownObj.alive());
+  EXPECT_EQ(ui().picnicAttackEffectOn, "2");
+  advance(3.4f);
+  EXPECT_TRUE(tent.find("Panel/User2/HitFx")->active_self());
+  EXPECT_EQ(Outcome(), V{});
+  advance(1.5f);
+  EXPECT_EQ(Outcome(), V{"send 293,1,2"});
+  EXPECT_FALSE(ui().CountDownObj.alive());
 }
 
 TEST_F(ConfirmActions, BuyingAllLegendItemsGoesToTheOpenDungeon) {

@@ -961,7 +961,7 @@ TEST_F(ConfirmContent, EveryKindShowsItsTitleBodyLayoutPriceAndOption) {
     EXPECT_EQ(seen.result == AskRuleResult::show, c.shows);
     EXPECT_EQ(Warnings(), 0u) << "the fixture lacks a row or text";
     const bool tutorial = kTutorialKinds.count(c.kind) != 0 && c.shows;
-    EXPECT_EQ(Seams("UpdateTutorialEffect(0)").size(), tutorial ? 1u : 0u) << "the tutorial pointer";
+    EXPECT_EQ(Seams("UpdateTutorialEffect_new(0)").size(), tutorial ? 1u : 0u) << "the tutorial pointer";
     if (c.after) c.after();
     Finish();
   }

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <initializer_list>
 #include <map>
@@ -17,6 +18,7 @@
 #include "game/client/text_manager.h"
 #include "game/data/game_data_manager.h"
 #include "game/net/game_manager.h"
+#include "game/net/network_manager.h"
 #include "game/ui/confirm_content.h"
 #include "game/ui/process_button.h"
 #include "support/game_stage_fixture.h"
@@ -49,11 +51,17 @@ inline const char* const kKeys[] = {
 };
 
 // The game stage at the start of the game, with the texts above and a record of what the
-// confirmation road did since the test began.
+// confirmation road did since the test began. The road runs on no screen: the fixture waits
+// for the lobby's entry replies and leaves the lobby, so the lobby's chat poll stays out of
+// the record.
 class ConfirmRoad : public GameStageFixture {
  protected:
+  using Screen = ProcessButton::UI_STATE;
+
   void SetUp() override {
     GameStageFixture::SetUp();
+    SettleRequests();
+    ui().ChangeUI(Screen::none, "");
     std::vector<std::string> rows;
     for (const char* key : kKeys) rows.push_back(fmt(key));
     m_rows.Fill(GDM::stringTableSystem, rows);
@@ -111,30 +119,11 @@ class ConfirmRoad : public GameStageFixture {
   }
 
   // The requests of the request helpers since the test began, as "sub,value,value,value"
-  // data texts (the form of a `PT_Totalpacket`'s data). They are read from the helpers' seam
-  // lines today; once the helpers send, this reads the local server's record instead.
-  std::vector<std::string> Sent() const {
-    std::vector<std::string> out = SentTotalpackets(m_requestMark);
-    // The world-map form goes straight to its seam.
-    constexpr std::string_view kPrefix = "seam ProcessButton::SendTotalPacketType(";
-    for (size_t i = m_logStart; i < log_lines().size(); ++i) {
-      const std::string& line = log_lines()[i].text;
-      if (line.rfind(kPrefix, 0) != 0) continue;
-      std::string data;
-      for (char c : line.substr(kPrefix.size(), line.size() - kPrefix.size() - 1)) {
-        if (c != '"') data += c;
-      }
-      for (size_t at; (at = data.find(", ")) != std::string::npos;) data.replace(at, 2, ",");
-      out.push_back(data);
-    }
-    return out;
-  }
+  // data texts (the form of a `PT_Totalpacket`'s data), with the world-map form's seam
+  // lines after them.
+  std::vector<std::string> Sent() const { return SentBefore(log_lines().size()); }
   // The other game requests since the test began, as "kind data".
-  std::vector<std::string> Packets() const {
-    std::vector<std::string> out;
-    for (const auto& r : m_peerRequests()) out.push_back(std::to_string(r.kind) + " " + r.field("data"));
-    return out;
-  }
+  std::vector<std::string> Packets() const { return PacketsBefore(log_lines().size()); }
   // Seam calls since the test began whose line starts with "seam ProcessButton::" + name.
   std::vector<std::string> Seams(std::string_view name) const {
     std::vector<std::string> out;
@@ -147,34 +136,52 @@ class ConfirmRoad : public GameStageFixture {
   }
   // Everything the road did since the test began, in one list: the dialogs the recording
   // rule was asked for ("dialog KIND PARAM"), requests ("send ..."), other game requests
-  // ("packet KIND DATA"), the open message box ("box TITLE / TEXT") and the calls into
-  // other features ("seam Name(args)").
+  // ("packet KIND DATA"), the open message box ("box TITLE / TEXT"), then in their order the
+  // screen switches ("screen 6", "screen 6 \"value\"") and the calls into other features
+  // ("seam Name(args)"). A switch to the lobby ends the record: what follows is the lobby's
+  // own entry, which the lobby's tests pin.
   std::vector<std::string> Outcome() const {
+    const size_t end = LobbyEntryLine();
     std::vector<std::string> out;
     for (const std::string& asked : AskedRuleLog()) out.push_back("dialog " + asked);
-    for (const std::string& sent : Sent()) out.push_back("send " + sent);
-    for (const std::string& packet : Packets()) out.push_back("packet " + packet);
+    for (const std::string& sent : SentBefore(end)) out.push_back("send " + sent);
+    for (const std::string& packet : PacketsBefore(end)) out.push_back("packet " + packet);
     if (const std::string box = const_cast<ConfirmRoad*>(this)->BoxText(); !box.empty()) out.push_back("box " + box);
-    static constexpr std::string_view kQuiet[] = {
-        "sendtotalpacket", "SendTotalPacketType", "UpdateTutorialEffect_new",
-                                                  "UpdateTalkballon"};
+    // Calls that run under every case: the tutorial pointer's refresh (tested where it
+    // matters), the lobby's girl timer started by the entry before the test, and the builds
+    // of screens not built yet (the switch's own tests cover them).
+    static constexpr std::string_view kQuiet[] = {"SendTotalPacketType", "UpdateTutorialEffect_new",
+                                                  "UpdateTalkballon", "UpdateLobbyGirlTime", "Build_"};
     // A wait opened by the answer, as "seam waitingpopup(KIND, PARAM)".
     const ProcessButton& road = const_cast<ConfirmRoad*>(this)->ui();
     if (road.waitParam != kNoWait) {
       out.push_back(fmt::format("seam waitingpopup({}, \"{}\")", static_cast<int>(road.waitType), road.waitParam));
     }
-    for (const std::string& call : Seams("")) {
+    constexpr std::string_view kSeam = "seam ProcessButton::";
+    for (size_t i = m_logStart; i < end; ++i) {
+      const std::string& line = log_lines()[i].text;
+      if (const std::string screen = SwitchOf(line); !screen.empty()) {
+        out.push_back(screen);
+        continue;
+      }
+      if (line.rfind(kSeam, 0) != 0) continue;
+      const std::string call = line.substr(kSeam.size());
       bool quiet = false;
       for (std::string_view name : kQuiet) quiet = quiet || call.rfind(name, 0) == 0;
       if (!quiet) out.push_back("seam " + call);
     }
+    if (end < log_lines().size()) out.push_back(SwitchOf(log_lines()[end].text));
     return out;
   }
-  // The outcome, then the box and the dialog closed for the next case.
+  // The outcome, then the box and the dialog closed for the next case (on no screen again).
   std::vector<std::string> TakeOutcome() {
     std::vector<std::string> out = Outcome();
     CloseBox();
     if (eng::Object* dialog = Dialog()) dialog->destroy();
+    if (ui().curUIState != Screen::none) {
+      ui().ChangeUI(Screen::none, "");
+      SettleRequests();
+    }
     // A wait still under way ends here, its end action not run.
     ui().DestroyWaitingPopupObj();
     ui().stop_all_routines();
@@ -214,6 +221,65 @@ class ConfirmRoad : public GameStageFixture {
   size_t m_requestMark = 0;
 
  private:
+  static constexpr std::string_view kSwitch = "ProcessButton::ChangeUI(";
+  static constexpr std::string_view kConnect = "Connect to server : ";
+
+  // "screen N" (with its action value when there is one) for the screen switch's own line
+  // ("ProcessButton::ChangeUI(6, \"\") from 0"); empty for any other line.
+  static std::string SwitchOf(const std::string& line) {
+    if (line.rfind(kSwitch, 0) != 0) return {};
+    const size_t comma = line.find(", \"", kSwitch.size());
+    const size_t close = line.rfind("\") from ");
+    if (comma == std::string::npos || close == std::string::npos || close < comma) return {};
+    const std::string state = line.substr(kSwitch.size(), comma - kSwitch.size());
+    const std::string value = line.substr(comma + 3, close - comma - 3);
+    return "screen " + state + (value.empty() ? "" : " \"" + value + "\"");
+  }
+  // The first log line of a switch to the lobby since the test began, or the end of the log.
+  size_t LobbyEntryLine() const {
+    const std::string lobby = std::string(kSwitch) + std::to_string(static_cast<int>(Screen::lobby)) + ", ";
+    for (size_t i = m_logStart; i < log_lines().size(); ++i) {
+      if (log_lines()[i].text.rfind(lobby, 0) == 0) return i;
+    }
+    return log_lines().size();
+  }
+  // How many game requests, `PT_Totalpacket` ones or the others, went out before log line `end`:
+  // the server link writes one line for each.
+  size_t RequestsBefore(size_t end, bool totalpacket) const {
+    const std::string address = NetworkManager::GameServerAddress();
+    size_t count = 0;
+    for (size_t i = m_logStart; i < end && i < log_lines().size(); ++i) {
+      const std::string& line = log_lines()[i].text;
+      if (line.rfind(kConnect, 0) != 0 || line.compare(kConnect.size(), address.size(), address) != 0) continue;
+      const bool isTotal = line.find("(PT_Totalpacket ", kConnect.size()) != std::string::npos;
+      const bool isTime = line.find("(PT_checktime)", kConnect.size()) != std::string::npos;
+      if (isTotal == totalpacket && !isTime) ++count;
+    }
+    return count;
+  }
+  std::vector<std::string> SentBefore(size_t end) const {
+    std::vector<std::string> out = SentTotalpackets(m_requestMark);
+    out.resize(std::min(out.size(), RequestsBefore(end, true)));
+    // The world-map form goes straight to its seam.
+    constexpr std::string_view kPrefix = "seam ProcessButton::SendTotalPacketType(";
+    for (size_t i = m_logStart; i < end; ++i) {
+      const std::string& line = log_lines()[i].text;
+      if (line.rfind(kPrefix, 0) != 0) continue;
+      std::string data;
+      for (char c : line.substr(kPrefix.size(), line.size() - kPrefix.size() - 1)) {
+        if (c != '"') data += c;
+      }
+      for (size_t at; (at = data.find(", ")) != std::string::npos;) data.replace(at, 2, ",");
+      out.push_back(data);
+    }
+    return out;
+  }
+  std::vector<std::string> PacketsBefore(size_t end) const {
+    std::vector<std::string> out;
+    for (const auto& r : m_peerRequests()) out.push_back(std::to_string(r.kind) + " " + r.field("data"));
+    out.resize(std::min(out.size(), RequestsBefore(end, false)));
+    return out;
+  }
   static std::string fmt(std::string_view entry) {
     const size_t bar = entry.find('|');
     const std::string key(entry.substr(0, bar));

@@ -283,7 +283,7 @@ TEST_F(Lobby, TutorialsAndTheFirstEntrysPopups) {
          pending({Tutorial::mainevent});
          Player().Data_int[Int::guidemission_curid] = 11;
        },
-       {"seam ProcessButton::UpdateTutorialEffect(10)", "seam ProcessButton::DelayStartTutorial(37, 1.5, false)"},
+       {"seam ProcessButton::UpdateTutorialEffect_new(10)", "seam ProcessButton::DelayStartTutorial(37, 1.5, false)"},
        {"seam ProcessButton::updatemission(true)"}},
       {"first entry from guide 13 with no attendance date: attendance",
        [&] {

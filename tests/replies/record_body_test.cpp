@@ -70,7 +70,9 @@ TEST_F(RecordBody, TextSlotsTakeTheDataAsItIsEvenEmpty) {
 
 // Requests on the server's behalf and the real-time content version.
 TEST_F(RecordBody, RequestsAndTheRealTimeVersion) {
-  EXPECT_EQ(SeamsOf("44,5,7"), std::vector<std::string>{"ProcessButton::sendtotalpacket(5, \"7\", \"\")"});
+  RecordRequests();
+  EXPECT_EQ(Apply("44,5,7"), R::completed);
+  EXPECT_EQ(Totalpackets(), std::vector<std::string>{"5,7,,"});
   EXPECT_EQ(Apply("44,x,7"), R::failed);
   PatchManager& patcher = PatchManager::instance();
   const auto before = patcher.RealTime.generation;

@@ -20,6 +20,11 @@ namespace {
 
 class RecordStage : public GameStageFixture {
  protected:
+  // The lobby's entry replies land first, so each test's request is the one answered next.
+  void SetUp() override {
+    GameStageFixture::SetUp();
+    SettleRequests();
+  }
   // Sends one combined request and runs frames until its reply has been handled.
   void Send(const std::string& data) {
     NetworkManager& network = NetworkManager::instance();
@@ -64,13 +69,17 @@ TEST_F(RecordStage, InventorySync) {
 }
 
 TEST_F(RecordStage, MessageBoxAndDelayedScreenChange) {
+  const size_t from = log_lines().size();
   Send("10,records-ui");
   eng::Object* box = ui().messageBoxpopup.get();
   ASSERT_NE(box, nullptr);
   EXPECT_EQ(LabelText(*box, "ResultMessage"), "Notice");
   EXPECT_EQ(LabelText(*box, "Message2"), "The text as it is");
   EXPECT_FALSE(game().BackKeyEnabled());
-  EXPECT_TRUE(Seam("ProcessButton::DelayChangeUI(60, 2, \"stage#3\")"));
+  EXPECT_EQ(ScreenSwitches(from), std::vector<std::string>{}) << "the switch waits its two seconds";
+  advance(2.1f);
+  EXPECT_EQ(ScreenSwitches(from), std::vector<std::string>{"screen 60 \"stage#3\""});
+  EXPECT_EQ(Idx(ui().curUIState), 60);
 }
 
 // Keyed boxes look their texts up and fill the placeholders; a box asked for while one is
@@ -153,20 +162,16 @@ TEST_F(RecordStage, AFailedBodyDropsItsHeaderAndDisarmsTheHook) {
 TEST_F(RecordStage, UserDataReloadRunsTheAfterReloadStep) {
   ui().curUIState = ProcessButton::UI_STATE::lobby;
   game().playerinfo.Data_int[PlayerSlotKinds::ST_characterdata_int::money] = 5;
-  const std::size_t from = log_lines().size();
+  const std::size_t mark = RequestCount();
   Send("10,records-reload");
-  ASSERT_TRUE(run_until([&] {
-    const auto requests = peer().requests();
-    return requests.back().kind == 1 && !NetworkManager::instance().sendPacket;
-  }));
+  // The reload went out; its reply and what the step after it sends are answered.
+  ASSERT_TRUE(run_until([&] { return !SentData(Idx(PACKETTYPE::PT_GET_USERDATA), mark).empty(); }));
+  SettleRequests();
   step(2);
   EXPECT_EQ(game().playerinfo.Data_int[PlayerSlotKinds::ST_characterdata_int::money], 125000);
   EXPECT_EQ(LabelText(*ui().MainUIObj[0].get(), "Goods/Currency/CurrencyCount"), "125,000");
-  int notices = 0;
-  for (std::size_t i = from; i < log_lines().size(); ++i) {
-    notices += log_lines()[i].text == "seam ProcessButton::sendtotalpacket(241, \"\", \"\")";
-  }
-  EXPECT_EQ(notices, 1);
+  const std::vector<std::string> sent = SentTotalpackets(mark);
+  EXPECT_EQ(std::count(sent.begin(), sent.end(), "241,,,"), 1) << "the lobby notice, once";
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 #include "game/client/signin/guest_credential.h"
 #include "game/client/text_manager.h"
 #include "game/net/app_paths.h"
+#include "game/net/file_manager.h"
+#include "game/net/network_manager.h"
 #include "support/game_stage_fixture.h"
 
 void RepliesFixture::SetUp() {
@@ -23,6 +25,7 @@ void RepliesFixture::SetUp() {
 }
 
 void RepliesFixture::TearDown() {
+  if (m_http) NetworkManager::SetLink({});
   GamePlatform::settings = nullptr;
   GamePlatform::notifications = nullptr;
   GuestCredential::SetStore(nullptr);
@@ -72,4 +75,27 @@ eng::Object& RepliesFixture::Screen(const std::string& name, const std::vector<s
 
 void RepliesFixture::Text(const std::string& key, const std::string& text) {
   TextManager::Instance().stringTable[key] = {"", "", text, ""};
+}
+
+void RepliesFixture::RecordRequests() {
+  m_http = std::make_shared<eng::services::ScriptedHttpClient>();
+  NetworkManager::Link link;
+  link.http = m_http;
+  link.gameServerAddress = "https://{0}.game.test/Server.aspx";
+  NetworkManager::SetLink(std::move(link));
+  FileManager::ServerID = "local1";
+}
+
+std::vector<std::string> RepliesFixture::Totalpackets() const {
+  std::vector<std::string> out;
+  if (!m_http) return out;
+  for (const auto& request : m_http->requests()) {
+    std::string type, data;
+    for (const auto& field : request.fields) {
+      if (field.name == "type") type = field.value;
+      if (field.name == "data") data = field.value;
+    }
+    if (type == "40") out.push_back(data);
+  }
+  return out;
 }

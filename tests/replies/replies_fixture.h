@@ -4,7 +4,10 @@
 #include <string_view>
 #include <vector>
 
+#include <memory>
+
 #include "engine/services/notifications.h"
+#include "engine/services/scripted_http.h"
 #include "engine/services/secure_store.h"
 #include "engine/services/settings_store.h"
 #include "game/net/game_manager.h"
@@ -42,6 +45,10 @@ class RepliesFixture : public WorldFixture {
   eng::Object& Screen(const std::string& name, const std::vector<std::string>& paths);
   // A text of the current language for a key.
   void Text(const std::string& key, const std::string& text);
+  // From here on the server link posts its requests to a recorder that never answers.
+  void RecordRequests();
+  // The data texts of the `PT_Totalpacket` requests posted since RecordRequests ("5,7,,").
+  std::vector<std::string> Totalpackets() const;
 
   eng::services::MemorySettingsStore m_settings;
   eng::services::RecordedNotifications m_notifications;
@@ -51,6 +58,7 @@ class RepliesFixture : public WorldFixture {
   // The device log of failed sends goes here.
   test_support::TempDir m_data;
   std::string m_dataPath;
+  std::shared_ptr<eng::services::ScriptedHttpClient> m_http;
   GameManager* m_game = nullptr;
   ProcessButton* m_ui = nullptr;
 };

@@ -28,21 +28,6 @@ TEST_F(UiCommandRecords, ScreenChangeDelays) {
   for (const Row& row : rows) EXPECT_EQ(replies::ScreenChangeDelay(row.data), row.seconds) << '"' << row.data << '"';
 }
 
-// Kind 102: at once or after the delay, with the action value handed on; a state outside
-// the screens is logged and ignored, one that is not a number stops the body.
-TEST_F(UiCommandRecords, ScreenChangeRecords) {
-  CheckSeams({
-      {"102,10,1", R::completed, {"ProcessButton::DelayChangeUI(10, 0.5, \"\")"}},
-      {"102,60,2,stage#3", R::completed, {"ProcessButton::DelayChangeUI(60, 2, \"stage#3\")"}},
-      {"102,10,,go", R::completed, {"ProcessButton::ChangeUI(10, \"go\")"}},
-      {"102,10,1.5", R::completed, {"ProcessButton::ChangeUI(10, \"\")"}},
-      {"102,131,0", R::completed, {"ProcessButton::ChangeUI(131, \"\")"}},
-      {"102,132,0$102,-1,0", R::completed, {}},
-      {"102,lobby,0", R::failed, {}},
-  });
-  EXPECT_TRUE(logged(eng::LogLevel::warning, "the screen 132 is out of range; ignored"));
-}
-
 TEST_F(UiCommandRecords, KeyedMessagesFillTheirPlaceholders) {
   Text("MSG_TWO", "got {0} of {1}");
   Text("MSG_NONE", "plain");
@@ -64,6 +49,49 @@ TEST_F(UiCommandRecords, DialogRecords) {
       {"112,5,1", R::failed, {}},
       {"112,5,x#K", R::failed, {}},
   });
+}
+
+// Kind 102: at once or after the delay, with the action value handed on; a state outside
+// the screens is logged and ignored, one that is not a number stops the body. The switches
+// run on the game stage, which starts on no screen here.
+class ScreenChangeRecords : public GameStageFixture {
+ protected:
+  void SetUp() override {
+    GameStageFixture::SetUp();
+    SettleRequests();
+    ui().ChangeUI(ProcessButton::UI_STATE::none, "");
+  }
+};
+
+TEST_F(ScreenChangeRecords, SwitchAtOnceOrAfterTheDelay) {
+  struct Row {
+    const char* body;
+    R result;
+    float delay;
+    Lines switches;
+  } rows[] = {
+      {"102,10,1", R::completed, 0.5f, {"screen 10"}},
+      {"102,60,2,stage#3", R::completed, 2.0f, {"screen 60 \"stage#3\""}},
+      {"102,10,,go", R::completed, 0, {"screen 10 \"go\""}},
+      {"102,10,1.5", R::completed, 0, {"screen 10"}},
+      {"102,131,0", R::completed, 0, {"screen 131"}},
+      {"102,132,0$102,-1,0", R::completed, 0, {}},
+      {"102,lobby,0", R::failed, 0, {}},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.body);
+    const size_t from = log_lines().size();
+    EXPECT_EQ(game().ReceiveDataST(row.body), row.result);
+    if (row.delay > 0) {
+      EXPECT_EQ(ScreenSwitches(from), Lines{}) << "not before the delay";
+      advance(row.delay - 0.05f);
+      EXPECT_EQ(ScreenSwitches(from), Lines{}) << "not before the delay";
+      advance(0.1f);
+    }
+    EXPECT_EQ(ScreenSwitches(from), row.switches);
+  }
+  EXPECT_EQ(Idx(ui().curUIState), 131);
+  EXPECT_TRUE(logged(eng::LogLevel::warning, "the screen 132 is out of range; ignored"));
 }
 
 // Kinds 110 and 241 ask their question on the confirmation road: the dialog of the kind and

@@ -84,6 +84,25 @@ std::vector<std::string> GameStageFixture::SentData(int32_t kind, size_t from) c
   return out;
 }
 
+std::string GameStageFixture::ScreenSwitchOf(const std::string& line) {
+  constexpr std::string_view kSwitch = "ProcessButton::ChangeUI(";
+  if (line.rfind(kSwitch, 0) != 0) return {};
+  const size_t comma = line.find(", \"", kSwitch.size());
+  const size_t close = line.rfind("\") from ");
+  if (comma == std::string::npos || close == std::string::npos || close < comma) return {};
+  const std::string state = line.substr(kSwitch.size(), comma - kSwitch.size());
+  const std::string value = line.substr(comma + 3, close - comma - 3);
+  return "screen " + state + (value.empty() ? "" : " \"" + value + "\"");
+}
+
+std::vector<std::string> GameStageFixture::ScreenSwitches(size_t from) const {
+  std::vector<std::string> out;
+  for (size_t i = from; i < log_lines().size(); ++i) {
+    if (std::string screen = ScreenSwitchOf(log_lines()[i].text); !screen.empty()) out.push_back(std::move(screen));
+  }
+  return out;
+}
+
 eng::Object* GameStageFixture::At(const std::string& path) const { return eng::world().try_find_path(path); }
 
 namespace test_support {

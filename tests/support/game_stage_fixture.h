@@ -44,6 +44,11 @@ class GameStageFixture : public CleanStaticsFixture {
   // request on, as they were posted (no frame needs to run).
   std::vector<std::string> SentData(int32_t kind, size_t from = 0) const;
   size_t RequestCount() const { return m_http->requests().size(); }
+  // The screen switch writes one line for each call ("ProcessButton::ChangeUI(6, \"\") from 0");
+  // for such a line "screen 6", or "screen 6 \"value\"" with an action value; else empty.
+  static std::string ScreenSwitchOf(const std::string& line);
+  // The screen switches logged from the `from`-th log line on, as ScreenSwitchOf gives them.
+  std::vector<std::string> ScreenSwitches(size_t from) const;
   // The object at a path from the world's roots, or null (silent).
   eng::Object* At(const std::string& path) const;
 

@@ -160,7 +160,7 @@ class ConfirmRoad : public GameStageFixture {
     constexpr std::string_view kSeam = "seam ProcessButton::";
     for (size_t i = m_logStart; i < end; ++i) {
       const std::string& line = log_lines()[i].text;
-      if (const std::string screen = SwitchOf(line); !screen.empty()) {
+      if (const std::string screen = ScreenSwitchOf(line); !screen.empty()) {
         out.push_back(screen);
         continue;
       }
@@ -170,7 +170,7 @@ class ConfirmRoad : public GameStageFixture {
       for (std::string_view name : kQuiet) quiet = quiet || call.rfind(name, 0) == 0;
       if (!quiet) out.push_back("seam " + call);
     }
-    if (end < log_lines().size()) out.push_back(SwitchOf(log_lines()[end].text));
+    if (end < log_lines().size()) out.push_back(ScreenSwitchOf(log_lines()[end].text));
     return out;
   }
   // The outcome, then the box and the dialog closed for the next case (on no screen again).
@@ -224,17 +224,6 @@ class ConfirmRoad : public GameStageFixture {
   static constexpr std::string_view kSwitch = "ProcessButton::ChangeUI(";
   static constexpr std::string_view kConnect = "Connect to server : ";
 
-  // "screen N" (with its action value when there is one) for the screen switch's own line
-  // ("ProcessButton::ChangeUI(6, \"\") from 0"); empty for any other line.
-  static std::string SwitchOf(const std::string& line) {
-    if (line.rfind(kSwitch, 0) != 0) return {};
-    const size_t comma = line.find(", \"", kSwitch.size());
-    const size_t close = line.rfind("\") from ");
-    if (comma == std::string::npos || close == std::string::npos || close < comma) return {};
-    const std::string state = line.substr(kSwitch.size(), comma - kSwitch.size());
-    const std::string value = line.substr(comma + 3, close - comma - 3);
-    return "screen " + state + (value.empty() ? "" : " \"" + value + "\"");
-  }
   // The first log line of a switch to the lobby since the test began, or the end of the log.
   size_t LobbyEntryLine() const {
     const std::string lobby = std::string(kSwitch) + std::to_string(static_cast<int>(Screen::lobby)) + ", ";

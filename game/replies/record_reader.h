@@ -11,9 +11,11 @@
 
 #include "game/net/util_codec.h"
 
-// The one reader of the player's keyed '#'-records (girls, items, owned girls,
-// illustrations, exclusive items, accessories): the reply records of the inventory kinds
-// and the user data's record lists both build their records with it.
+// The reader of the player's keyed '#'-records (girls, items, owned girls, illustrations,
+// exclusive items, accessories) in the reply records of the inventory kinds. The user data
+// reads the same layouts with a reader of its own (game/net/user_data.cpp), which checks a
+// whole list from views cut in one scan before it merges it into the held records; both
+// refuse a short record and an integer field or key that is not a number.
 namespace replies {
 
 // A record read from its text, with the key taken from its key field.

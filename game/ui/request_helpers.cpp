@@ -23,12 +23,12 @@ using T = Totalpacket_type;
 using Int = playerinfo::ST_characterdata_int;
 using Str = playerinfo::ST_characterdata_string;
 
-// A player flag text's character at `pos`; '\0' when the text is shorter or there is no player.
-char FlagAt(Str slot, int64_t pos) {
+// A player flag text's character at `pos` (ProcessButton::FlagAt: '0', not taken yet, past
+// its end); '\0' for a negative position or when there is no player.
+char PlayerFlag(Str slot, int64_t pos) {
   const GameManager* game = GameManager::instance.get();
   if (game == nullptr || pos < 0) return '\0';
-  const std::string& flags = game->playerinfo.Data_string[slot];
-  return static_cast<std::size_t>(pos) < flags.size() ? flags[static_cast<std::size_t>(pos)] : '\0';
+  return ProcessButton::FlagAt(game->playerinfo.Data_string[slot], static_cast<std::size_t>(pos));
 }
 
 int64_t CellNumber(std::string_view cell) {
@@ -101,7 +101,8 @@ void ProcessButtonRequestPart::sendtotalpacket3(Totalpacket_type type, std::stri
         return;
       }
       const int64_t need = CellNumber(GameDataManager::dailymissionreward(box, GameDataManager::dailymissionreward_::getpoint));
-      if (self.userintdata(Int::dailymissionpoint) < need || FlagAt(Str::binary_dailymissionbox, box - 1) == '1') {
+      const bool taken = PlayerFlag(Str::binary_dailymissionbox, box - 1) == '1';
+      if (self.userintdata(Int::dailymissionpoint) < need || taken) {
         self.openDailymissionboxreward(box);
         return;
       }
@@ -109,7 +110,7 @@ void ProcessButtonRequestPart::sendtotalpacket3(Totalpacket_type type, std::stri
     }
     case T::adventurebox: {
       int32_t box = 0;
-      if (codec::ParseInt32(value, box) && FlagAt(Str::binary_adventurebox, box - 1) == '1') return;
+      if (codec::ParseInt32(value, box) && PlayerFlag(Str::binary_adventurebox, box - 1) == '1') return;
       break;
     }
     case T::girlstatelevelup:
@@ -128,7 +129,7 @@ void ProcessButtonRequestPart::sendtotalpacket3(Totalpacket_type type, std::stri
       codec::ParseInt32(value, row);
       const int64_t position = CellNumber(GameDataManager::dailypackage(row, GameDataManager::dailypackage_::todayindex));
       const int64_t price = CellNumber(GameDataManager::dailypackage(row, GameDataManager::dailypackage_::needdia));
-      const char flag = FlagAt(Str::dailycharge, position);
+      const char flag = PlayerFlag(Str::dailycharge, position);
       if (flag == '1') return;
       if (flag == '0' && self.userintdata(Int::dailychargecrystal) < price) {
         self.ChangeUI(ProcessButton::UI_STATE::store, "");

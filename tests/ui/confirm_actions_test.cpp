@@ -246,8 +246,9 @@ TEST_F(ConfirmActions, EveryKindsYes) {
     EXPECT_EQ(covered.count(static_cast<Kind>(entry.value)), 1u) << entry.name << " has no case";
   }
   // The ticket stores are reached through the screen the player goes back to.
-  for (const auto& [kind, store, via] : {std::tuple{Kind::goTodirtyFightTotalTicketStore, Screen::pointStore, Screen::WorldMap},
-                                         std::tuple{Kind::goToLegendDungeonTicketStore, Screen::diapackage, Screen::lobby}}) {
+  for (const auto& [kind, store, via] :
+       {std::tuple{Kind::goTodirtyFightTotalTicketStore, Screen::pointStore, Screen::WorldMap},
+        std::tuple{Kind::goToLegendDungeonTicketStore, Screen::diapackage, Screen::lobby}}) {
     SCOPED_TRACE(ProcessButton::AskTypeNameOf(kind));
     Mark();
     ui().searchaskYesNo({}, true, kind, "", false);

@@ -125,7 +125,8 @@ TEST_F(RequestHelpers, TheOtherChecksBySubKind) {
                                         GridRows::Row("2", Reward::max, {{Reward::getpoint, "20"}})});
   m_rows.Fill(GDM::dailypackage, {GridRows::Row("1", Pack::max, {{Pack::todayindex, "0"}, {Pack::needdia, "50"}}),
                                   GridRows::Row("2", Pack::max, {{Pack::todayindex, "1"}, {Pack::needdia, "50"}}),
-                                  GridRows::Row("3", Pack::max, {{Pack::todayindex, "2"}, {Pack::needdia, "50"}})});
+                                  GridRows::Row("3", Pack::max, {{Pack::todayindex, "2"}, {Pack::needdia, "50"}}),
+                                  GridRows::Row("4", Pack::max, {{Pack::todayindex, "7"}, {Pack::needdia, "50"}})});
   struct Case {
     const char* name;
     std::function<void()> call;
@@ -174,6 +175,10 @@ TEST_F(RequestHelpers, TheOtherChecksBySubKind) {
        },
        {"26,1,,", "26,3,,"},
        {"seam ProcessButton::loadstore(4)", "seam ProcessButton::changestoretab(1)"}},
+      {"a daily package past the end of the flags is not taken yet: its price is checked",
+       [&] { ui.sendtotalpacket(T::dailypackage, "4", "", false); },
+       {},
+       {"seam ProcessButton::loadstore(4)"}},
       {"the ranking tab is remembered and given back",
        [&] {
          ui.rankingeventplaytab = "3";

@@ -87,6 +87,7 @@ std::optional<Command> ParseCommand(std::string_view text, int line, ParseError*
   static constexpr WithPath kWithPath[] = {
       {"touch", Command::Kind::Touch, false, "touch UI Root/base/Button"},
       {"expect", Command::Kind::Expect, false, "expect UI Root/base/YesOrNoPopup#2"},
+      {"expect-gone", Command::Kind::ExpectGone, false, "expect-gone UI Root/base/SearchWindow"},
       {"dump", Command::Kind::Dump, true, "dump UI Root/base"},
       {"find", Command::Kind::Find, false, "find YesOrNoPopup"},
   };

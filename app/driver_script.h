@@ -11,9 +11,9 @@ namespace driver {
 // rest of the line as written (inner and trailing blanks count), or a text in double
 // quotes as the dump prints addresses ('\"', '\\', '\n' and '\xNN' escapes).
 struct Command {
-  enum class Kind { Touch, Back, Wait, Expect, ExpectGame, Dump, Find, Log, Quit };
+  enum class Kind { Touch, Back, Wait, Expect, ExpectGone, ExpectGame, Dump, Find, Log, Quit };
   Kind kind = Kind::Quit;
-  std::string path;      // Touch, Expect, Dump (empty: every root): an address; Find: a name
+  std::string path;      // Touch, Expect, ExpectGone, Dump (empty: every root): an address; Find: a name
   double seconds = 0.0;  // Wait: how long, in game seconds
   int line = 0;          // 1-based line in the script, for messages
 };
@@ -25,7 +25,7 @@ struct ParseError {
 
 // The command list, for usage texts and error messages.
 inline constexpr std::string_view kCommandList =
-    "touch PATH, back, wait SECONDS, expect PATH, expect-game, dump [PATH], find NAME, log, quit";
+    "touch PATH, back, wait SECONDS, expect PATH, expect-gone PATH, expect-game, dump [PATH], find NAME, log, quit";
 
 // Parses one line. Empty lines and lines starting with '#' give no command and no
 // error. Never throws.

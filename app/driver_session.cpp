@@ -12,6 +12,7 @@
 #include "game/net/file_manager.h"
 #include "game/net/game_manager.h"
 #include "game/net/network_manager.h"
+#include "game/ui/process_button.h"
 
 namespace driver {
 namespace {
@@ -58,6 +59,14 @@ bool InGame() {
   return game != nullptr && game->isInit;
 }
 
+// The controller has switched to the lobby and its root is shown.
+bool LobbyShown() {
+  ProcessButton* ui = ProcessButton::instance.get();
+  if (ui == nullptr || ui->CurUIState() != ProcessButton::UI_STATE::lobby) return false;
+  eng::Object* lobby = ui->MainUIObj[static_cast<size_t>(ProcessButton::eMainUI::lobby)].get();
+  return lobby != nullptr && lobby->active_in_hierarchy();
+}
+
 // A manager's component, without creating it as Instance() would.
 template <class T>
 T* Manager(const eng::World& world, std::string_view name) {
@@ -97,6 +106,8 @@ Session::Step Session::Execute(const Command& cmd) {
       return Step::ok;
     case Command::Kind::Expect:
       return Expect(cmd);
+    case Command::Kind::ExpectGone:
+      return ExpectGone(cmd);
     case Command::Kind::ExpectGame:
       return ExpectGame();
     case Command::Kind::Dump:
@@ -160,6 +171,20 @@ Session::Step Session::Expect(const Command& cmd) {
     Err() << ": " << DescribeMiss(m_world, cmd.path, miss);
   }
   Err() << LastProblem() << std::endl;
+  return Step::failed;
+}
+
+Session::Step Session::ExpectGone(const Command& cmd) {
+  const auto gone = [&] {
+    eng::Object* o = Resolve(m_world, cmd.path);
+    return o == nullptr || !o->active_in_hierarchy();
+  };
+  const auto outcome = m_frames.run_until(gone, m_limit, [this] { return ServerFailed(); });
+  if (outcome == FrameRunner::Outcome::done) return Step::ok;
+  Err() << "expect-gone: " << eng::dump_quoted(cmd.path) << " still shown"
+        << (outcome == FrameRunner::Outcome::stopped ? " when the server failed"
+                                                     : " after " + std::to_string(static_cast<int>(m_limit)) + " s")
+        << LastProblem() << std::endl;
   return Step::failed;
 }
 
@@ -269,7 +294,8 @@ bool Session::PlayTitleRoad() {
     return false;
   if (eng::Object* yes = prompt()) tap(yes, "download content");
   if (!step(InGame, 3 * m_limit, "the game did not start")) return false;
-  m_out << "start-up: done; the lobby is the next thing to build" << std::endl;
+  if (!step(LobbyShown, m_limit, "the lobby did not open")) return false;
+  m_out << "start-up: done; the lobby is shown" << std::endl;
   return true;
 }
 

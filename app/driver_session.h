@@ -40,6 +40,7 @@ class Session {
  private:
   Step Touch(const Command& command);
   Step Expect(const Command& command);
+  Step ExpectGone(const Command& cmd);
   Step ExpectGame();
   Step Find(const Command& command);
   Step Dump(const Command& command);

@@ -26,6 +26,7 @@ TEST(DriverScript, ParsesEachCommandAndRejectsBadOnes) {
       {"quit", true, Command::Kind::Quit, "", 0},
       {"expect UI Root/base/YesOrNoPopup#2/Yes", true, Command::Kind::Expect, "UI Root/base/YesOrNoPopup#2/Yes", 0},
       {"expect-game", true, Command::Kind::ExpectGame, "", 0},
+      {"expect-gone UI Root/base/SearchWindow", true, Command::Kind::ExpectGone, "UI Root/base/SearchWindow", 0},
       {"dump UI Root/base", true, Command::Kind::Dump, "UI Root/base", 0},
       {"find Back (1)", true, Command::Kind::Find, "Back (1)", 0},
       // Quoted as the dump prints addresses, so trailing blanks and quotes survive a copy.
@@ -36,6 +37,7 @@ TEST(DriverScript, ParsesEachCommandAndRejectsBadOnes) {
       {"touch \"a\" b", false, {}, "", 0},
       {"touch \"bad \\q\"", false, {}, "", 0},
       {"expect", false, {}, "", 0},
+      {"expect-gone", false, {}, "", 0},
       {"find ", false, {}, "", 0},
       {"expect-game now", false, {}, "", 0},
       {"touch   ", false, {}, "", 0},

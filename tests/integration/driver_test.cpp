@@ -100,7 +100,7 @@ TEST_F(Driver, PlaysTheTitleRoadToTheStartOfTheGameAndDumpsTheTree) {
   EXPECT_NE(r.out.find("local server: http://127.0.0.1:"), std::string::npos) << r.out;
   for (const char* step : {"stage: Title", "touch: title screen", "touch: AgreeOK", "touch: sign in",
                            "signed in as local-user, server local2", " bytes to download\ntouch: download content",
-                           "stage: SampleScene", "game: started", "start-up: done"}) {
+                           "stage: SampleScene", "game: started", "start-up: done; the lobby is shown"}) {
     EXPECT_NE(r.out.find(step), std::string::npos) << step << "\n" << r.out;
   }
   // What the patch downloads, then its progress to the end.
@@ -149,6 +149,21 @@ TEST_F(Driver, ScriptPlaysTheFirstRunRoadByHandThroughTheDownloadPrompt) {
   EXPECT_NE(r.out.find("patch: " + bundles + " of " + bundles + " bundles"), std::string::npos) << r.out;
 }
 
+// The README's example script: the road by hand into the lobby, its exit button opens
+// the quit prompt, and the back key answers No and leaves the lobby shown.
+TEST_F(Driver, TheExampleScriptOpensTheLobbysExitPromptAndGoesBack) {
+  const std::string script = std::string(GC_SOURCE_DIR) + "/app/scripts/lobby_exit_prompt.txt";
+  const integration::ChildResult r = Child({"--fast", "--script", script}, dir / "home");
+  ASSERT_TRUE(r.exited) << r.out << r.err;
+  ASSERT_EQ(r.status, 0) << r.out << r.err;
+  EXPECT_EQ(r.err.find("warning"), std::string::npos) << r.err;
+  for (const char* step : {"game: started\n", "touch: UI Root/base/Lobby/ExitButton\n",
+                           "\"UI Root/base/SearchWindow/Name\" label=\"ゲーム終了\"\n",
+                           "\"UI Root/base/SearchWindow/No\" click=\"searchaskYesNo\"\n"}) {
+    EXPECT_NE(r.out.find(step), std::string::npos) << step << "\n" << r.out;
+  }
+}
+
 TEST_F(Driver, AFailedStepStopsTheScriptAndTheRunFails) {
   options.script = Script("touch Nowhere/At all\ndump\nwait 0.1\n");
   EXPECT_EQ(Run(), 1);
@@ -178,7 +193,10 @@ TEST_F(Driver, WrongServerFailsAtOnceWithTheHttpStatus) {
   EXPECT_EQ(Run(), 1);
   EXPECT_NE(err.str().find("start-up: stopped:"), std::string::npos) << err.str();
   EXPECT_NE(err.str().find("HTTP status 404"), std::string::npos) << err.str();
-  EXPECT_NE(err.str().find("PT_SET_UUIDCOUNT"), std::string::npos) << err.str();  // the request kind
+  // The request kind: the first of the two start-up requests to fail, which is a race.
+  EXPECT_TRUE(err.str().find("PT_SET_UUIDCOUNT") != std::string::npos ||
+              err.str().find("PT_ServerLog") != std::string::npos)
+      << err.str();
 }
 
 TEST_F(Driver, TwoClientsPlayOneServerInTurn) {

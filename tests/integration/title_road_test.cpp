@@ -171,7 +171,10 @@ TEST_F(TitleRoad, MainRoadFromTheTouchThroughTheContentPatchToTheStartOfTheGame)
   ASSERT_TRUE(WaitFor([&] {
     sent.clear();
     for (const auto& r : m_server->requests()) {
-      if (r.server == localserver::ServerRole::game && r.kind == 40) sent.push_back(r.field("data"));
+      // The lobby's chat poll repeats while it is shown; how often depends on the time taken.
+      if (r.server == localserver::ServerRole::game && r.kind == 40 && r.sub_kind != 6) {
+        sent.push_back(r.field("data"));
+      }
     }
     return sent.size() >= lobby.size() && m_http->in_flight() == 0;
   }));

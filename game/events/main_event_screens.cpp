@@ -171,7 +171,7 @@ eng::Object* ProcessButtonEventsPart::Build_rankingevent(std::string /*actionval
   SetShown(*screen, "RankReward/SpecialEvent", !special.empty() && special != "0");
 
   eng::Object* total = screen->find("TotalRanking");
-  const bool allServers = rankingevents::AllServerTermPassed(self, RankingEventServerNow());
+  const bool allServers = rankingevents::AllServerTermPassed(self, *clock);
   if (total != nullptr) total->set_active(allServers);
   if (allServers) {
     self.AddOnClickEvent(total, "sendtotalpacketobj3", eng::ui::ObjectRef(), T::getrankingeventrank,

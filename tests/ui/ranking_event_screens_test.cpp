@@ -10,6 +10,7 @@
 #include "engine/core/object.h"
 #include "engine/core/world.h"
 #include "engine/ui/button.h"
+#include "engine/ui/widgets.h"
 #include "game/client/sound/sound_manager.h"
 #include "game/client/text_manager.h"
 #include "game/data/game_data_manager.h"
@@ -345,6 +346,32 @@ TEST_F(RankingEventScreens, SubEventRewardScreensKeepTheLobbysEventAndOpenOnThei
   EXPECT_EQ(Sent(), Log{"41,,1,9"});
 }
 
+TEST_F(RankingEventScreens, TheGuildEventsContributionNamesTheGuildOnlyForATotalEvent) {
+  struct Case {
+    const char* totalFlag;
+    const char* sent;
+  } cases[] = {{"1", "123,0,U7,0#77"}, {"0", "123,0,U7,0"}};
+  Player().Data_int[Int::guildindex] = 77;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.totalFlag);
+    rows.Fill(GDM::rankingevent, {GridRows::Row("1", Event::max, {}),
+                                   GridRows::Row("2", Event::max, {{Event::prefab_lobby, "EventContents"},
+                                                                   {Event::totalFlag, c.totalFlag}})});
+    RunningToday(GDM::rankingeventschedule6, "2");
+    GDM::rankingeventschedule6.Set(1, Idx(Col::uniquetableindex), "U7");
+    Idle();
+    ui().ChangeUI(UI::rankingevent6, "");
+    ASSERT_NE(ui().rankingeventobj.get(), nullptr);
+    Sent();
+    auto* contribute = ui().rankingeventobj.get()->find<eng::ui::Button>("Contribute");
+    EXPECT_EQ(contribute->on_click().entries().size(), 1u);
+    // The guild event's own lobby template shows the button; the fallback keeps it hidden.
+    contribute->object().set_active(true);
+    contribute->click();
+    EXPECT_EQ(Sent(), Log{c.sent});
+  }
+}
+
 TEST_F(RankingEventScreens, TheEventListShowsTheRunningSubEventsAndAsksForTheirDots) {
   ui().ChangeUI(UI::subRankingEvent, "");
   EXPECT_EQ(Sent(), Log{"319,,,"});
@@ -391,10 +418,21 @@ TEST_F(RankingEventScreens, FromTheLobbyIntoTheMainEventAndBack) {
   banner->get<eng::ui::Button>()->click();
   ASSERT_TRUE(run_until([&] { return ui().rankingeventobj.get() != nullptr; }));
   EXPECT_EQ(ui().curUIState, UI::rankingevent);
-  // The play-info reply opens the play screen.
+  // The store entry asks the time, then the play info of the event.
+  Sent();
+  ui().rankingeventobj.get()->find<eng::ui::Button>("Ready/base")->click();
+  // (The request helper sends the ranking tab in place of the empty second value.)
+  EXPECT_EQ(Sent(), (Log{"256,4,,", "35,1,1,1"}));
+  // The play-info reply opens the play screen; today is a hot time of this server.
+  game().admin_RankingeventBuff = devicetime::DateText(Now() - kDay) + " 00:00:00";
+  game().admin_RankingeventBuff = "1#" + game().admin_RankingeventBuff + "#" + devicetime::DateText(Now() + kDay) +
+                                  " 18:30:00#150%#0,99999";
+  TextManager::Instance().stringTable["PB_TEXT_EVENTINBONUSTIMEBUFFRATE"] = {"{0} {1}", "{0} {1}", "{0} {1}", "{0} {1}"};
   ui().ChangeUI(UI::rankingeventplay, "");
   ASSERT_TRUE(run_until([&] { return ui().rankingeventplayobj.get() != nullptr; }));
   eng::Object* play = ui().rankingeventplayobj.get();
+  EXPECT_TRUE(play->find("HotTime")->active_self());
+  EXPECT_EQ(play->find<eng::ui::Label>("HotTime/BonusText")->text(), "150% 18:30");
   play->find<eng::ui::Button>("StoreButton")->click();
   step();
   EXPECT_TRUE(play->find("EventStore")->active_self());

@@ -114,7 +114,9 @@ eng::Object* ProcessButtonEventsPart::Build_rankingevent(std::string /*actionval
   self.bRankingeventLobbyReddotCheck = false;
   MainEventtween = true;
   rankingeventplaytab = "1";
-  if (rankingEventServerTime.empty() && rankingEventTimeFlag == 0) {
+  // A build needs a server time; a flag without one asks again rather than building on nothing.
+  if (rankingEventServerTime.empty()) {
+    rankingEventTimeFlag = 0;
     SendRankingEventTimeCheck(1);
     return nullptr;
   }
@@ -209,7 +211,8 @@ eng::Object* ProcessButtonEventsPart::Build_rankingeventplay(std::string /*actio
     return nullptr;
   }
   // The time check comes before the screen, so a reply that never comes leaves no half-built screen.
-  if (rankingEventServerTime.empty() && rankingEventTimeFlag == 0) {
+  if (rankingEventServerTime.empty()) {
+    rankingEventTimeFlag = 0;
     SendRankingEventTimeCheck(2);
     return nullptr;
   }

@@ -148,6 +148,8 @@ class ProcessButtonEventsPart {
   void SendRankingEventTimeCheck(int32_t marker);
   // The event server clock of a build: the waiting server time corrected by the time since
   // it arrived; the wait is used up. None when no server time waits or it is unreadable.
+  // The main lobby and play screen build only on a non-empty server time; without one they
+  // send the time check (a flag set without a time counts as none).
   std::optional<int64_t> TakeRankingEventServerClock();
   // The server clock by the gap the last time check measured: device now minus
   // `ServerTimeGap`, in seconds.

@@ -2,10 +2,12 @@
 
 #include <optional>
 
+#include "game/client/text_manager.h"
 #include "game/data/game_data_manager.h"
 #include "game/data/player/device_time.h"
 #include "game/data/player/slot_array.h"
 #include "game/events/ranking_event_table.h"
+#include "support/world_fixture.h"
 
 namespace {
 
@@ -55,6 +57,27 @@ TEST(RankingEventSchedule, TheScanTakesTheFirstRowOfItsPeriodAndStopsAtAnEmptyRo
   int32_t stopped = -1;
   EXPECT_EQ(rankingevents::ScanSchedule(empty, FromCivil(2026, 3, 15), &stopped), std::nullopt);
   EXPECT_EQ(stopped, 0);
+}
+
+// The text table lives on the world's managers.
+class RankingEventPeriod : public WorldFixture {};
+
+TEST_F(RankingEventPeriod, ThePeriodTextJoinsMonthsAndDaysWithTheirWords) {
+  TextManager& tm = TextManager::Instance();
+  const auto saved = tm.stringTable;
+  const int32_t language = tm.mLanguageIndex;
+  tm.mLanguageIndex = 2;
+  for (const auto& [key, text] : {std::pair{"PB_TEXT_EVENTPERIOD", "P:"}, std::pair{"PB_TEXT_MONTH", "/"},
+                                  std::pair{"PB_TEXT_FROMDAY", "-"}, std::pair{"PB_TEXT_DAY", "."}}) {
+    tm.stringTable[key] = {"", "", text, ""};
+  }
+  GameDataManager::ScheduleGrid grid{"schedule", 10, 20};
+  Row(grid, 1, "1", "2026-03-05 10:00:00", "2026-04-12");
+  Row(grid, 2, "2", "2026-03-05", "later");
+  EXPECT_EQ(rankingevents::PeriodText(grid, 1), "P:3/5-4/12.");
+  EXPECT_EQ(rankingevents::PeriodText(grid, 2), "");
+  tm.stringTable = saved;
+  tm.mLanguageIndex = language;
 }
 
 TEST(RankingEventSchedule, EveryEventHasItsOwnFieldsAndStates) {

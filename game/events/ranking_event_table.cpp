@@ -5,6 +5,7 @@
 #include "engine/core/log.h"
 #include "game/client/text_manager.h"
 #include "game/data/player/device_time.h"
+#include "game/ui/time_text.h"
 
 namespace rankingevents {
 
@@ -88,9 +89,7 @@ std::string PeriodText(const GameDataManager::ScheduleGrid& grid, int32_t row) {
 }
 
 std::optional<int32_t> DimensionEventOfDay(int64_t now) {
-  // 1970-01-01 was a Thursday (weekday 4 counted from Sunday 0).
-  const int64_t days = now >= 0 ? now / kDay : (now - kDay + 1) / kDay;
-  const int weekday = static_cast<int>(((days + 4) % 7 + 7) % 7);
+  const int32_t weekday = timetext::Weekday(now);
   const bool late = now > devicetime::FromCivil(2019, 12, 22);
   if (late) {
     if (weekday == 1 || weekday == 2) return 8;

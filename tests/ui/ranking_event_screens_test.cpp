@@ -323,6 +323,12 @@ TEST_F(RankingEventScreens, TheMainRewardScreensTabSet) {
     EXPECT_EQ(claim[0].method, "sendtotalpacket3");
     EXPECT_EQ(screen->find<eng::ui::Button>("EventAll/All")->on_click().entries().empty(), !c.all);
   }
+  // Its close rebuilds the main lobby, which asks the time again.
+  Sent();
+  ui().rankingeventrewardobj.get()->find<eng::ui::Button>("MainNameTab/Close")->click();
+  EXPECT_EQ(ui().curUIState, UI::rankingevent);
+  EXPECT_EQ(ui().rankingeventrewardobj.get(), nullptr);
+  EXPECT_TRUE(Has(Sent(), "256,1,,"));
 }
 
 TEST_F(RankingEventScreens, SubEventRewardScreensKeepTheLobbysEventAndOpenOnTheirTab) {

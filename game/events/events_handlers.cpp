@@ -3,4 +3,12 @@
 
 void ProcessButtonEventsPart::BindHandlers(eng::ui::Handlers<ProcessButton>& t) {
   t.add<&ProcessButton::ClickMission>("ClickMission");
+  t.add<&ProcessButton::updaterankingeventstoreEnter>("updaterankingeventstoreEnter");
+  t.add<&ProcessButton::updaterankingeventplayinfo>("updaterankingeventplayinfo");
+  t.add<&ProcessButton::OnClickRankingEventStore>("OnClickRankingEventStore");
+  t.add<&ProcessButton::OnClickRankingEventCoinExplain>("OnClickRankingEventCoinExplain");
+  t.add<&ProcessButton::OnClickRankingEventCoinExplainOff>("OnClickRankingEventCoinExplainOff");
+  t.add<&ProcessButton::switchupdaterankingeventreward>("switchupdaterankingeventreward");
+  t.add<&ProcessButton::OpenEventHotTimePopUp>("OpenEventHotTimePopUp");
+  t.add<&ProcessButton::OpenRankingEventRewardPreview>("OpenRankingEventRewardPreview");
 }

@@ -37,41 +37,23 @@ void ProcessButtonEventsPart::DelayOpenAttendanceReward(float delay, std::string
   eng::log_debug("seam ProcessButton::DelayOpenAttendanceReward({}, \"{}\")", delay, reviewEvent);
 }
 void ProcessButtonEventsPart::updategamestartchoicegirl() { eng::log_debug("seam ProcessButton::updategamestartchoicegirl()"); }
-void ProcessButtonEventsPart::SetRankingEvent1() { eng::log_debug("seam ProcessButton::SetRankingEvent1()"); }
 void ProcessButtonEventsPart::ClickMission(eng::ui::ObjectRef obj, bool trigger, bool keep, float delay) {
   eng::log_debug("seam ProcessButton::ClickMission({}, {}, {}, {})", obj ? obj.get()->name() : "none", trigger, keep,
                  delay);
 }
 void ProcessButtonEventsPart::UpdateNoticeMessage() { eng::log_debug("seam ProcessButton::UpdateNoticeMessage()"); }
-void ProcessButtonEventsPart::rankingeventChecktime(int32_t marker, std::string serverTime) {
-  eng::log_debug("seam ProcessButton::rankingeventChecktime({}, \"{}\")", marker, serverTime);
+void ProcessButtonEventsPart::updaterankingeventreward(std::string reward, std::string eventNumber,
+                                                       std::string guildReward, std::string serverReward) {
+  eng::log_debug("seam ProcessButton::updaterankingeventreward(\"{}\", \"{}\", \"{}\", \"{}\")", reward, eventNumber,
+                 guildReward, serverReward);
+}
+void ProcessButtonEventsPart::OpenEventHotTimePopUp() { eng::log_debug("seam ProcessButton::OpenEventHotTimePopUp()"); }
+void ProcessButtonEventsPart::OpenRankingEventRewardPreview(std::string rewardIndex) {
+  eng::log_debug("seam ProcessButton::OpenRankingEventRewardPreview(\"{}\")", rewardIndex);
 }
 eng::Object* ProcessButtonEventsPart::Build_tutorial(std::string v) { return ui::BuildSeam("Build_tutorial", v); }
-eng::Object* ProcessButtonEventsPart::Build_rankingevent(std::string v) { return ui::BuildSeam("Build_rankingevent", v); }
-eng::Object* ProcessButtonEventsPart::Build_rankingeventplay(std::string v) { return ui::BuildSeam("Build_rankingeventplay", v); }
-eng::Object* ProcessButtonEventsPart::Build_rankingeventreward(std::string v) { return ui::BuildSeam("Build_rankingeventreward", v); }
-eng::Object* ProcessButtonEventsPart::Build_rankingevent2(std::string v) { return ui::BuildSeam("Build_rankingevent2", v); }
-eng::Object* ProcessButtonEventsPart::Build_rankingevent3(std::string v) { return ui::BuildSeam("Build_rankingevent3", v); }
-eng::Object* ProcessButtonEventsPart::Build_rankingeventreward2(std::string v) { return ui::BuildSeam("Build_rankingeventreward2", v); }
-eng::Object* ProcessButtonEventsPart::Build_rankingeventreward3(std::string v) { return ui::BuildSeam("Build_rankingeventreward3", v); }
 eng::Object* ProcessButtonEventsPart::Build_PeriodEvent(std::string v) { return ui::BuildSeam("Build_PeriodEvent", v); }
 eng::Object* ProcessButtonEventsPart::Build_PeriodEventDetail(std::string v) { return ui::BuildSeam("Build_PeriodEventDetail", v); }
-eng::Object* ProcessButtonEventsPart::Build_rankingevent4(std::string v) { return ui::BuildSeam("Build_rankingevent4", v); }
-eng::Object* ProcessButtonEventsPart::Build_rankingevent5(std::string v) { return ui::BuildSeam("Build_rankingevent5", v); }
-eng::Object* ProcessButtonEventsPart::Build_rankingevent6(std::string v) { return ui::BuildSeam("Build_rankingevent6", v); }
-eng::Object* ProcessButtonEventsPart::Build_rankingeventreward4(std::string v) { return ui::BuildSeam("Build_rankingeventreward4", v); }
-eng::Object* ProcessButtonEventsPart::Build_rankingeventreward5(std::string v) { return ui::BuildSeam("Build_rankingeventreward5", v); }
-eng::Object* ProcessButtonEventsPart::Build_rankingeventreward6(std::string v) { return ui::BuildSeam("Build_rankingeventreward6", v); }
-eng::Object* ProcessButtonEventsPart::Build_subRankingEvent(std::string v) { return ui::BuildSeam("Build_subRankingEvent", v); }
-eng::Object* ProcessButtonEventsPart::Build_rankingevent7(std::string v) { return ui::BuildSeam("Build_rankingevent7", v); }
-eng::Object* ProcessButtonEventsPart::Build_rankingeventreward7(std::string v) { return ui::BuildSeam("Build_rankingeventreward7", v); }
-eng::Object* ProcessButtonEventsPart::Build_rankingevent8(std::string v) { return ui::BuildSeam("Build_rankingevent8", v); }
-eng::Object* ProcessButtonEventsPart::Build_rankingeventreward8(std::string v) { return ui::BuildSeam("Build_rankingeventreward8", v); }
-eng::Object* ProcessButtonEventsPart::Build_rankingevent9(std::string v) { return ui::BuildSeam("Build_rankingevent9", v); }
-eng::Object* ProcessButtonEventsPart::Build_rankingeventreward9(std::string v) { return ui::BuildSeam("Build_rankingeventreward9", v); }
-eng::Object* ProcessButtonEventsPart::Build_rankingevent10(std::string v) { return ui::BuildSeam("Build_rankingevent10", v); }
-eng::Object* ProcessButtonEventsPart::Build_rankingeventreward10(std::string v) { return ui::BuildSeam("Build_rankingeventreward10", v); }
-eng::Object* ProcessButtonEventsPart::Build_getSubRankingEvent(std::string v) { return ui::BuildSeam("Build_getSubRankingEvent", v); }
 eng::Object* ProcessButtonEventsPart::Build_FAQ(std::string v) { return ui::BuildSeam("Build_FAQ", v); }
 eng::Object* ProcessButtonEventsPart::Build_AttendanceReward(std::string v) { return ui::BuildSeam("Build_AttendanceReward", v); }
 eng::Object* ProcessButtonEventsPart::Build_ServerOpenEvent(std::string v) { return ui::BuildSeam("Build_ServerOpenEvent", v); }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/handle.h"
+#include "game/data/player/content_kinds.h"
 #include "game/net/request_kinds.h"
 #include "engine/ui/object_ref.h"
 
@@ -29,6 +30,11 @@ class ProcessButtonWorldmapPart {
   std::map<int32_t, bool> legenddungeonEndturn, legenddungeonItemUseable;
   std::string useDimentionCrackCount = "1";
   int32_t rewardRemainCount = -1;
+
+  // The days after the server's start date from which a content opens, as text: that
+  // '#'-field of `admin_contentsOpenTerms`, or the system row `minContentsOpenTerm` for
+  // every content when the setting is empty.
+  std::string GetContentsOpenTerms(PlayerContentKinds::ContentsOpenTermCategories category) const;
 
   // Seams. The picnic tent's parameter is ','-separated tent and seat or slot.
   void OnClickReady(std::string param);

@@ -20,9 +20,9 @@ class EventClock : public WorldFixture {
     m_game = &world().create("GameManager").add<GameManager>();
   }
   eng::Micros Now() { return world().wall_clock().now_unix(); }
-  bool Asked(const std::string& args) {
-    return logged(eng::LogLevel::debug, "seam ProcessButton::rankingeventChecktime(" + args + ")");
-  }
+  // Whether the controller got an answer: a time that waits for a build, or an empty one
+  // that is asked again.
+  bool Answered() { return m_ui->rankingEventTimeFlag == 1 || m_ui->rankingEventTimeRetries > 0; }
 
   ProcessButton* m_ui = nullptr;
   GameManager* m_game = nullptr;
@@ -30,10 +30,12 @@ class EventClock : public WorldFixture {
 
 TEST_F(EventClock, TheServersTimeSetsTheGapAndAnswersTheScreenThatAsked) {
   // The device clock reads 2026-01-01 00:00:00; the server is an hour and a half behind.
-  m_game->ReceiveDataHeader("40,True,256,1,2025-12-31 22:30:00");
+  // (A marker of no screen: the time only waits for the next build.)
+  m_game->ReceiveDataHeader("40,True,256,9,2025-12-31 22:30:00");
   EXPECT_EQ(m_ui->ServerTimeGap, 5400 * eng::k_micros_per_second);
   EXPECT_EQ(m_ui->rankingEventTimeCheck, Now());
-  EXPECT_TRUE(Asked("1, \"2025-12-31 22:30:00\""));
+  EXPECT_EQ(m_ui->rankingEventServerTime, "2025-12-31 22:30:00");
+  EXPECT_EQ(m_ui->rankingEventTimeFlag, 1);
   // The server clock of the count-downs: the device clock minus the gap.
   EXPECT_EQ((Now() - m_ui->ServerTimeGap) / eng::k_micros_per_second, devicetime::FromCivil(2025, 12, 31, 22, 30));
 }
@@ -44,7 +46,8 @@ TEST_F(EventClock, WithoutATimeOnlyTheCheckTimeMovesAndAMalformedHeaderChangesNo
   m_game->ReceiveDataHeader("40,True,256,3,");
   EXPECT_EQ(m_ui->ServerTimeGap, 7);
   EXPECT_EQ(m_ui->rankingEventTimeCheck, Now());
-  EXPECT_TRUE(Asked("3, \"\""));
+  EXPECT_EQ(m_ui->rankingEventTimeRetries, 1);
+  EXPECT_EQ(m_ui->rankingEventTimeFlag, 0);
 
   struct Case {
     const char* header;
@@ -57,17 +60,15 @@ TEST_F(EventClock, WithoutATimeOnlyTheCheckTimeMovesAndAMalformedHeaderChangesNo
     SCOPED_TRACE(c.header);
     m_ui->ServerTimeGap = 7;
     m_ui->rankingEventTimeCheck = 9;
+    m_ui->rankingEventTimeRetries = 0;
     const size_t lines = log_lines().size();
     m_game->ReceiveDataHeader(c.header);
     EXPECT_EQ(m_ui->ServerTimeGap, 7);
     EXPECT_EQ(m_ui->rankingEventTimeCheck, 9);
-    bool warned = false, asked = false;
-    for (size_t i = lines; i < log_lines().size(); ++i) {
-      warned |= log_lines()[i].level == eng::LogLevel::warning;
-      asked |= log_lines()[i].text.starts_with("seam ProcessButton::rankingeventChecktime");
-    }
+    bool warned = false;
+    for (size_t i = lines; i < log_lines().size(); ++i) warned |= log_lines()[i].level == eng::LogLevel::warning;
     EXPECT_EQ(warned, c.warned);
-    EXPECT_FALSE(asked);
+    EXPECT_FALSE(Answered());
   }
 }
 

@@ -82,7 +82,8 @@ TEST_F(Navigation, TheHandlersPlayTheirSoundAndGoToTheirScreen) {
       {"OnClickToDirtyFight", [&] { ui.OnClickToDirtyFight(); }, {108}, UI::DirtyFight, {"93,,,"}},
       {"OnClickToDirtyFightTotal", [&] { ui.OnClickToDirtyFightTotal(); }, {108}, UI::DirtyFightTotal, {"209,,,"}},
       {"CloseCookieMarket", [&] { ui.CloseCookieMarket(); }, {108}, UI::WorldMap, {"101,,,", "242,,,"}},
-      {"CloseRankingEventPlay", [&] { ui.CloseRankingEventPlay(); }, {38}, UI::rankingevent},
+      // The lobby's event clock left a server time waiting, so the event lobby builds at once.
+      {"CloseRankingEventPlay", [&] { ui.CloseRankingEventPlay(); }, {38}, UI::rankingevent, {"33,,1,1", "319,1,,"}},
       {"CloseNoticeMessage stays", [&] { ui.CloseNoticeMessage(); }, {38}, UI::facegram, {},
        {"seam ProcessButton::UpdateNoticeMessage()"}},
       {"CloseGirlDetail, on the next frame", [&] { ui.CloseGirlDetail({}, UI::memorypieces, ""); }, {108},

@@ -118,7 +118,7 @@ TEST_F(ScreenSwitch, TheWorkingDataStaysForTheRewardStatesOnly) {
     int32_t to;
     bool kept;
   } cases[] = {{31, true}, {38, true}, {39, true}, {75, true}, {76, true}, {77, true}, {90, true}, {95, true},
-               {102, true}, {104, true}, {29, false}, {30, false}, {36, false}, {10, false}, {0, false},
+               {102, true}, {104, true}, {80, false}, {116, false}, {10, false}, {0, false},
                {132, false}, {-7, false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.to);

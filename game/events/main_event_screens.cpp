@@ -1,0 +1,287 @@
+// The main ranking event's lobby (state 29) and play screen (state 30).
+#include <array>
+#include <optional>
+#include <string>
+
+#include <fmt/format.h>
+
+#include "engine/core/log.h"
+#include "engine/core/object.h"
+#include "engine/ui/grid.h"
+#include "engine/ui/tween.h"
+#include "engine/ui/widgets.h"
+#include "game/client/back_key_manager.h"
+#include "game/client/sound/sound_manager.h"
+#include "game/client/text_manager.h"
+#include "game/client/util.h"
+#include "game/data/game_data_manager.h"
+#include "game/data/player/device_time.h"
+#include "game/data/player/slot_array.h"
+#include "game/events/ranking_event_screens.h"
+#include "game/events/ranking_event_table.h"
+#include "game/net/game_manager.h"
+#include "game/net/util_codec.h"
+#include "game/ui/event_windows.h"
+#include "game/ui/process_button.h"
+#include "game/ui/time_text.h"
+#include "game/ui/ui_text.h"
+
+namespace {
+
+using T = Totalpacket_type;
+using S = ProcessButtonCorePart::UI_STATE;
+using Col = GameDataManager::rankingeventschdule_;
+using Event = GameDataManager::rankingevent_;
+using Int = PlayerSlotKinds::ST_characterdata_int;
+using Product = playerinfo::ST_rankingeventproduct;
+
+using rankingevents::EventCell;
+
+constexpr int64_t kHour = 3600;
+
+int64_t HourOf(int64_t clock) { return (clock - timetext::StartOfDay(clock)) / kHour; }
+
+// Whether a product count of the event store is neither empty nor "0".
+bool Holds(const playerinfo& player, Product slot) {
+  const std::string& count = player.Data_rankingevent[slot];
+  return !count.empty() && count != "0";
+}
+
+}  // namespace
+
+namespace rankingevents {
+
+std::string ApplyMainSchedule(ProcessButton& ui, int64_t now) {
+  const GameDataManager::ScheduleGrid& grid = GameDataManager::rankingeventschedule;
+  const auto row = ScanSchedule(grid, now);
+  if (!row) return {};
+  const auto cell = [&](Col col) { return std::string(grid(*row, col)); };
+  ui.rankingeventschduleindex = std::to_string(*row);
+  ui.rankingeventindex = cell(Col::templateindex);
+  ui.dailyCharge = cell(Col::dailyCharge);
+  const std::string& index = ui.rankingeventindex;
+  if (!ui.setDailyPackageDataAtAdmin) ui.dailyPackage = ProcessButton::CheckCurrentRewardIndex(cell(Col::dailyPackage), index);
+  ui.rankingEventReward = ProcessButton::CheckCurrentRewardIndex(cell(Col::rankingEventReward), index);
+  ui.rankingEventRewardGuild = ProcessButton::CheckCurrentRewardIndex(cell(Col::rankingEventRewardGuild), index);
+  ui.dailyStore = ProcessButton::CheckCurrentRewardIndex(cell(Col::dailyStore), index);
+  ui.rankingEventServerOpenFlag = cell(Col::rankingEventServerOpenFlag);
+  ui.rankingEventRewardServer = cell(Col::rankingEventRewardServer);
+  return PeriodText(grid, *row);
+}
+
+bool AllServerTermPassed(const ProcessButton& ui, int64_t now) {
+  if (ui.rankingEventServerOpenFlag.empty() || ui.rankingEventServerOpenFlag == "0") return false;
+  const GameManager* game = GameManager::instance.get();
+  if (game == nullptr) return false;
+  const auto start = devicetime::Parse(game->admin_serverStartDate);
+  int64_t days = 0;
+  if (!start || !codec::ParseInt64(ui.GetContentsOpenTerms(playerinfo::ContentsOpenTermCategories::eventTotal), days)) {
+    return false;
+  }
+  return *start + days * 86400 <= now;
+}
+
+eng::Object* OpenLobbyTemplate(ProcessButton& ui, const std::string& eventIndex, std::string* prefab) {
+  std::string name = eventIndex.empty() ? std::string() : EventCell(eventIndex, Event::prefab_lobby);
+  if (!name.empty() && !ui::IsContentKey(name, "ranking-event lobby")) name.clear();
+  if (prefab != nullptr) *prefab = name;
+  return ui.GetPrefabs("EventMenu/" + (name.empty() ? std::string("EventContents") : name));
+}
+
+std::string EventCell(const std::string& index, GameDataManager::rankingevent_ column) {
+  int32_t row = 0;
+  if (index.empty() || !codec::ParseInt32(index, row)) return {};
+  return GameDataManager::GetRankEventData(row, Idx(column));
+}
+
+void SetLabel(eng::Object& screen, std::string_view path, std::string text) {
+  if (auto* label = screen.find<eng::ui::Label>(path)) label->set_text(std::move(text));
+}
+
+void SetShown(eng::Object& screen, std::string_view path, bool shown) {
+  if (eng::Object* child = screen.find(path)) child->set_active(shown);
+}
+
+}  // namespace rankingevents
+
+using rankingevents::SetLabel;
+using rankingevents::SetShown;
+
+void ProcessButtonEventsPart::SetRankingEvent1() { rankingevents::ApplyMainSchedule(ControllerOf(*this), RankingEventServerNow()); }
+
+eng::Object* ProcessButtonEventsPart::Build_rankingevent(std::string /*actionvalue*/) {
+  ProcessButton& self = ControllerOf(*this);
+  self.bRankingeventLobbyReddotCheck = false;
+  MainEventtween = true;
+  rankingeventplaytab = "1";
+  // A build needs a server time; a flag without one asks again rather than building on nothing.
+  if (rankingEventServerTime.empty()) {
+    rankingEventTimeFlag = 0;
+    SendRankingEventTimeCheck(1);
+    return nullptr;
+  }
+  const std::optional<int64_t> clock = TakeRankingEventServerClock();
+  if (!clock) return nullptr;
+  const std::string period = rankingevents::ApplyMainSchedule(self, *clock);
+
+  self.isMainEvent = true;
+  self.rankingeventschedule_Temp.Clear();
+  rankingevents::CopySchedule(GameDataManager::rankingeventschedule, self.rankingeventschedule_Temp);
+  self.rankingeventschduleindex_temp = rankingeventschduleindex;
+  self.rankingeventindex_Temp = rankingeventindex;
+  self.rankingeventNum = "1";
+
+  std::string prefab;
+  eng::Object* screen = rankingevents::OpenLobbyTemplate(self, rankingeventindex, &prefab);
+  self.rankingeventobj = screen;
+  if (screen == nullptr) return nullptr;
+  const std::string timeText = rankingeventindex.empty() ? std::string() : EventCell(rankingeventindex, Event::timedesc);
+  const std::string title = rankingeventindex.empty() ? std::string() : EventCell(rankingeventindex, Event::title);
+  if (prefab == "EventContents2") {
+    eng::Object* onOff = screen->find("OnOff");
+    self.AddOnClickEvent(screen->find("Button"), "objsetactive", eng::ui::ObjectRef(onOff), true);
+    self.AddOnClickEvent(screen->find("OnOff/Close"), "objsetactive", eng::ui::ObjectRef(onOff), false);
+  }
+
+  SoundManager::Instance().PlayBGM(SoundType::BGM_EventLobby);
+  SetLabel(*screen, "1", period);
+  SetLabel(*screen, "2", timeText);
+  SetLabel(*screen, "TabName", title);
+  SetShown(*screen, "Ready/tutorialeffect",
+           self.userintdata(Int::guidemission_curid) == 11 && self.userintdata(Int::guidemission_curcount) == 0);
+
+  // The play window on the event server clock; an empty end hour is a closed window.
+  bool playOpen = false;
+  const std::string endHour = rankingeventindex.empty() ? std::string() : EventCell(rankingeventindex, Event::endtime);
+  int64_t end = 0;
+  if (!endHour.empty() && codec::ParseInt64(endHour, end)) playOpen = HourOf(*clock) < end;
+  SetShown(*screen, "Ready/Reddot", false);
+  const GameManager* game = GameManager::instance.get();
+  if (self.needRefreshMainEventReddot && game != nullptr) {
+    const playerinfo& player = game->playerinfo;
+    const bool items = Holds(player, Product::item1count) || Holds(player, Product::item2count) ||
+                       Holds(player, Product::item3count) || Holds(player, Product::item4count);
+    SetShown(*screen, "Ready/Reddot", playOpen && (items || rankingevents::AnyStoreBuyCount()));
+  }
+
+  // The screen's special mark follows the row's flag; the lobby banner's mark is the tick's.
+  int32_t scheduleRow = 0;
+  std::string_view special;
+  if (codec::ParseInt32(rankingeventschduleindex, scheduleRow)) {
+    special = GameDataManager::rankingeventschedule(scheduleRow, Col::Specialflag);
+  }
+  SetShown(*screen, "RankReward/SpecialEvent", !special.empty() && special != "0");
+
+  eng::Object* total = screen->find("TotalRanking");
+  const bool allServers = rankingevents::AllServerTermPassed(self, *clock);
+  if (total != nullptr) total->set_active(allServers);
+  if (allServers) {
+    self.AddOnClickEvent(total, "sendtotalpacketobj3", eng::ui::ObjectRef(), T::getrankingeventrank,
+                         rankingeventindex, std::string("3"), std::string("1"));
+  }
+  self.AddOnClickEvent(screen->find("Ready/base"), "updaterankingeventstoreEnter", T::rankingeventplayinfo,
+                       rankingeventindex, std::string(), std::string("1"), std::string("1"));
+  self.AddOnClickEvent(screen->find("PCRanking"), "sendtotalpacketobj3", eng::ui::ObjectRef(), T::getrankingeventrank,
+                       rankingeventindex, std::string("1"), std::string("1"));
+  self.AddOnClickEvent(screen->find("ServerRanking"), "sendtotalpacketobj3", eng::ui::ObjectRef(),
+                       T::getrankingeventrank, rankingeventindex, std::string("2"), std::string("1"));
+  self.AddOnClickEvent(screen->find("RankReward"), "ChangeUIWithSound", S::rankingeventreward, SoundType::Button13);
+  self.AddOnClickEvent(screen->find("HotTime/BtnExplain"), "OpenEventHotTimePopUp");
+
+  self.sendtotalpacket3(T::getrankingeventrank, rankingeventindex, "", "1", false);
+  eng::Object* close = screen->find("Close");
+  self.AddOnClickEvent(close, "delayChangeUI", eng::ui::ObjectRef(), S::lobby, std::string());
+  BackKeyManager::SetBackKeyAction(close);
+  self.sendtotalpacket(T::getSubEventReddot, "1", "", false);
+  return screen;
+}
+
+eng::Object* ProcessButtonEventsPart::Build_rankingeventplay(std::string /*actionvalue*/) {
+  ProcessButton& self = ControllerOf(*this);
+  const int64_t guide = self.userintdata(Int::guidemission_curid);
+  if (guide <= 10) {
+    self.MessageBox_TextKey(false, "", "PB_TEXT_FAILED", "PB_TEXT_TUTORIALINPROGRESS", "main");
+    self.ChangeUI(S::rankingevent, "");
+    return nullptr;
+  }
+  const bool tutorial = guide == 11 && self.userintdata(Int::guidemission_curcount) == 0;
+  if (rankingeventindex.empty()) {
+    self.MessageBox_TextKey(false, "", "PB_TEXT_FAILED", "PB_TEXT_EVENTREWARDPERIOD", "main");
+    self.ChangeUI(S::rankingevent, "");
+    return nullptr;
+  }
+  // The time check comes before the screen, so a reply that never comes leaves no half-built screen.
+  if (rankingEventServerTime.empty()) {
+    rankingEventTimeFlag = 0;
+    SendRankingEventTimeCheck(2);
+    return nullptr;
+  }
+  const std::optional<int64_t> clock = TakeRankingEventServerClock();
+  if (!clock) return nullptr;
+
+  int64_t start = 0, end = 0;
+  const bool hours = codec::ParseInt64(EventCell(rankingeventindex, Event::starttime), start) &&
+                     codec::ParseInt64(EventCell(rankingeventindex, Event::endtime), end);
+  const int64_t hour = HourOf(*clock);
+  const bool windowOpen = hours && start < end && start <= hour && hour < end;
+  if (guide >= 12 && !windowOpen) {
+    self.MessageBox_TextKey(false, "", "PB_TEXT_WAIT", "PB_TEXT_EVENTWAITINGTIME", "main");
+    self.ChangeUI(S::rankingevent, "");
+    return nullptr;
+  }
+
+  eng::Object* screen = self.GetPrefabs("MainEvent/MainEvent");
+  self.rankingeventplayobj = screen;
+  if (screen == nullptr) return nullptr;
+  if (auto* tween = screen->get<eng::ui::TweenScale>()) tween->set_enabled(MainEventtween);
+  std::string play = tutorial ? std::string("EventTutorial") : EventCell(rankingeventindex, Event::prefab_play);
+  if (!ui::IsContentKey(play, "ranking-event play screen")) play.clear();
+  if (!play.empty()) SetShown(*screen, "EventMain/" + play, true);
+
+  SetLabel(*screen, "Topbg/TitleName", EventCell(rankingeventindex, Event::title));
+  SetLabel(*screen, "EventTitle/EventContentsExplain", EventCell(rankingeventindex, Event::datedesc));
+
+  SetShown(*screen, "HotTime", false);
+  const GameManager* game = GameManager::instance.get();
+  if (game != nullptr) {
+    const std::string& setting = game->admin_RankingeventBuff;
+    const auto bonus = eventwindows::RankingEventBonus(setting, *clock, ProcessButton::ServerNumber());
+    if (bonus.active) {
+      SetShown(*screen, "HotTime", true);
+      const int64_t endOfDay = bonus.end - timetext::StartOfDay(bonus.end);
+      const std::string endText = fmt::format("{:02}:{:02}", endOfDay / kHour, endOfDay % kHour / 60);
+      const std::array<std::string, 2> args{Util::getdataparse(setting, 3, '#'), endText};
+      SetLabel(*screen, "HotTime/BonusText",
+               Util::FormatText(TextManager::Instance().GetString("PB_TEXT_EVENTINBONUSTIMEBUFFRATE"), args));
+    }
+  }
+
+  self.AddOnClickEvent(screen->find("Close"), "CloseRankingEventPlay");
+  SetShown(*screen, "StoreButton/RedDot", rankingevents::AnyStoreBuyCount());
+
+  eng::Object* store = self.GetPrefabsBase("MainEvent/EventItemStore", screen, false);
+  if (store != nullptr) {
+    store->set_name("EventStore");
+    store->set_active(false);
+    if (eng::Object* grid = store->find("Grid")) {
+      while (grid->child_count() > 0) grid->child(0)->destroy();
+      for (int product = 1; product <= 4; ++product) {
+        if (eng::Object* item = self.GetPrefabsBase("MainEvent/EventItemStore_Item", grid, false)) {
+          item->set_name("Product" + std::to_string(product));
+        }
+      }
+      if (auto* layout = grid->get<eng::ui::Grid>()) layout->reposition();
+    }
+  }
+
+  self.AddOnClickEvent(screen->find("StoreButton"), "OnClickRankingEventStore");
+  self.AddOnClickEvent(screen->find("EventStore/Close"), "OnClickRankingEventStore");
+  self.AddOnClickEvent(screen->find("Point/BtnExplain"), "OnClickRankingEventCoinExplain");
+  self.AddOnClickEvent(screen->find("MyRank"), "updaterankingeventplayinfo",
+                       eng::ui::ObjectRef(screen->find("MyRank/PressEffect")), T::rankingeventplayinfo,
+                       rankingeventindex, std::string("1"), std::string("1"));
+  self.AddOnClickEvent(screen->find("GuildRank"), "updaterankingeventplayinfo",
+                       eng::ui::ObjectRef(screen->find("GuildRank/PressEffect")), T::rankingeventplayinfo,
+                       rankingeventindex, std::string("2"), std::string("1"));
+  return screen;
+}

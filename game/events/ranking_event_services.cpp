@@ -1,0 +1,256 @@
+// The ranking-event services the event screens share: the time check, the schedule scans
+// into the index fields, the store and play-info entries and the reward tabs.
+#include <algorithm>
+#include <string>
+#include <utility>
+
+#include "engine/core/log.h"
+#include "engine/core/object.h"
+#include "engine/core/world.h"
+#include "engine/ui/button.h"
+#include "engine/ui/widgets.h"
+#include "game/client/back_key_manager.h"
+#include "game/client/sound/sound_manager.h"
+#include "game/client/util.h"
+#include "game/data/player/device_time.h"
+#include "game/data/player/slot_array.h"
+#include "game/events/ranking_event_screens.h"
+#include "game/events/ranking_event_table.h"
+#include "game/net/game_manager.h"
+#include "game/net/util_codec.h"
+#include "game/ui/process_button.h"
+
+namespace {
+
+using T = Totalpacket_type;
+using S = ProcessButtonCorePart::UI_STATE;
+using Col = GameDataManager::rankingeventschdule_;
+using Product = playerinfo::ST_rankingeventproduct;
+
+eng::Routine RetryTimeCheck(ProcessButton& ui, int32_t marker) {
+  co_await eng::seconds(ProcessButtonEventsPart::kTimeCheckRetryDelay);
+  ui.sendtotalpacket(T::rankingeventChecktimeEnter, std::to_string(marker), "", false);
+}
+
+// Whether a buy count of the event store parses to 1 or more.
+bool Bought(const playerinfo& player, Product slot) {
+  int64_t count = 0;
+  return codec::ParseInt64(player.Data_rankingevent[slot], count) && count >= 1;
+}
+
+}  // namespace
+
+namespace rankingevents {
+
+void CopySchedule(const GameDataManager::ScheduleGrid& from, GameDataManager::ScheduleGrid& to) {
+  for (int32_t r = 1; r < from.Rows() && !from(r, Col::index).empty(); ++r) {
+    for (int32_t c = 0; c < from.Cols(); ++c) {
+      if (!from.IsAbsent(r, c)) to.Set(r, c, from.Cell(r, c));
+    }
+  }
+}
+
+bool AnyStoreBuyCount() {
+  const GameManager* game = GameManager::instance.get();
+  if (game == nullptr) return false;
+  const playerinfo& player = game->playerinfo;
+  return Bought(player, Product::item1buycount) || Bought(player, Product::item2buycount) ||
+         Bought(player, Product::item3buycount);
+}
+
+}  // namespace rankingevents
+
+void ProcessButtonEventsPart::SendRankingEventTimeCheck(int32_t marker) {
+  rankingEventTimeRetries = 0;
+  ControllerOf(*this).sendtotalpacket(T::rankingeventChecktimeEnter, std::to_string(marker), "", false);
+}
+
+void ProcessButtonEventsPart::rankingeventChecktime(int32_t marker, std::string serverTime) {
+  ProcessButton& self = ControllerOf(*this);
+  if (serverTime.empty()) {
+    // An empty answer is asked again after a pause, never at once, and not for ever.
+    if (rankingEventTimeRetries >= kMaxTimeCheckRetries) {
+      eng::log_warning("ProcessButton: the event clock gave no time {} times; marker {} given up",
+                       rankingEventTimeRetries, marker);
+      rankingEventTimeRetries = 0;
+      self.MessageBox_TextKey(false, "", "PB_TEXT_FAILED", "PB_TEXT_WRONGCALL", "main");
+      return;
+    }
+    ++rankingEventTimeRetries;
+    self.start_routine(RetryTimeCheck(self, marker));
+    return;
+  }
+  rankingEventTimeRetries = 0;
+  rankingEventServerTime = std::move(serverTime);
+  rankingEventTimeFlag = 1;
+  switch (marker) {
+    case 1:
+      self.ChangeUI(S::rankingevent, "");
+      break;
+    case 2:
+      self.ChangeUI(S::rankingeventplay, "");
+      break;
+    case 3:
+      updaterankingeventplayinfo(eng::ui::ObjectRef(), T::None, "", "", "");
+      break;
+    case 4:
+      updaterankingeventstoreEnter(T::None, "", "", "", "2");
+      break;
+    default:
+      break;
+  }
+}
+
+std::optional<int64_t> ProcessButtonEventsPart::TakeRankingEventServerClock() {
+  if (rankingEventServerTime.empty() && rankingEventTimeFlag == 0) return std::nullopt;
+  const auto server = devicetime::Parse(rankingEventServerTime);
+  const eng::Micros elapsed = eng::world().wall_clock().now_unix() - ControllerOf(*this).rankingEventTimeCheck;
+  rankingEventTimeFlag = 0;
+  rankingEventServerTime.clear();
+  if (!server) {
+    eng::log_warning("ProcessButton: the waiting event server time is not a date");
+    return std::nullopt;
+  }
+  return *server + elapsed / eng::k_micros_per_second;
+}
+
+int64_t ProcessButtonEventsPart::RankingEventServerNow() const {
+  return devicetime::Now() - ControllerOf(*this).ServerTimeGap / eng::k_micros_per_second;
+}
+
+std::string ProcessButtonEventsPart::CheckCurrentRewardIndex(std::string rewardIndex, std::string defaultIndex) {
+  return rewardIndex.empty() || rewardIndex == "0" ? defaultIndex : rewardIndex;
+}
+
+void ProcessButtonEventsPart::SetRankingEvent(std::string& scheduleRow, std::string& eventIndex,
+                                              std::string& rewardIndex, const GameDataManager::ScheduleGrid& grid,
+                                              std::string eventNumber) {
+  ProcessButton& self = ControllerOf(*this);
+  scheduleRow.clear();
+  eventIndex.clear();
+  rewardIndex.clear();
+  const auto row = rankingevents::ScanSchedule(grid, RankingEventServerNow());
+  if (row) {
+    scheduleRow = std::to_string(*row);
+    eventIndex = std::string(grid(*row, Col::templateindex));
+    rewardIndex = CheckCurrentRewardIndex(std::string(grid(*row, Col::dailyCharge)), eventIndex);
+    if (!currentRankingEventList) currentRankingEventList.emplace();
+    if (std::find(currentRankingEventList->begin(), currentRankingEventList->end(), eventIndex) ==
+        currentRankingEventList->end()) {
+      currentRankingEventList->push_back(eventIndex);
+    }
+  }
+  if (eventNumber == "0") return;
+  self.rankingeventschedule_Temp.Clear();
+  rankingevents::CopySchedule(grid, self.rankingeventschedule_Temp);
+  self.rankingeventschduleindex_temp = scheduleRow;
+  self.rankingeventindex_Temp = eventIndex;
+  self.rankingeventNum = eventNumber;
+  self.sendtotalpacket(T::getSubEventReddot, eventNumber, "", false);
+}
+
+void ProcessButtonEventsPart::updaterankingeventstoreEnter(Totalpacket_type /*type*/, std::string value,
+                                                           std::string /*value2*/, std::string /*value3*/,
+                                                           std::string last) {
+  ProcessButton& self = ControllerOf(*this);
+  if (last == "1") {
+    SoundManager::Instance().Play(SoundType::Button14);
+    rankingeventindex_temp = std::move(value);
+    SendRankingEventTimeCheck(4);
+  } else if (last == "2") {
+    self.sendtotalpacket3(T::rankingeventplayinfo, rankingeventindex_temp, "", "1", false);
+  }
+}
+
+void ProcessButtonEventsPart::updaterankingeventplayinfo(eng::ui::ObjectRef obj, Totalpacket_type /*type*/,
+                                                         std::string index, std::string tab, std::string /*value3*/) {
+  ProcessButton& self = ControllerOf(*this);
+  MainEventtween = false;
+  if (obj) {
+    rankingeventPlayInfoEffect = obj.get();
+    rankingeventPlayInfoIndex = std::move(index);
+    rankingeventPlayInfoTab = std::move(tab);
+    SendRankingEventTimeCheck(3);
+    return;
+  }
+  if (eng::Object* effect = rankingeventPlayInfoEffect.get()) {
+    Util::PlayParticle(*effect);
+  }
+  rankingeventplaytab = rankingeventPlayInfoTab;
+  SoundManager::Instance().Play(SoundType::SE_ButtonClick);
+  self.sendtotalpacket3(T::rankingeventplayinfo, rankingeventPlayInfoIndex, rankingeventPlayInfoTab, "1", false);
+}
+
+void ProcessButtonEventsPart::OnClickRankingEventStore() {
+  ProcessButton& self = ControllerOf(*this);
+  eng::Object* screen = self.rankingeventplayobj.get();
+  if (screen == nullptr) return;
+  eng::Object* store = screen->find("EventStore");
+  if (store == nullptr) return;
+  if (store->active_self()) {
+    SoundManager::Instance().Play(SoundType::SE_ButtonClick);
+    store->set_active(false);
+    if (eng::Object* dot = screen->find("StoreButton/RedDot")) dot->set_active(rankingevents::AnyStoreBuyCount());
+    BackKeyManager::SetBackKeyAction(screen->find("Close"));
+  } else {
+    SoundManager::Instance().Play(SoundType::Button12);
+    store->set_active(true);
+    BackKeyManager::SetBackKeyAction(store->find("Close"));
+  }
+}
+
+void ProcessButtonEventsPart::OnClickRankingEventCoinExplain() {
+  ProcessButton& self = ControllerOf(*this);
+  eng::Object* screen = self.rankingeventplayobj.get();
+  eng::Object* on = screen != nullptr ? screen->find("Point/On") : nullptr;
+  if (on == nullptr) return;
+  on->set_active(true);
+  self.AddOnClickEvent(on, "OnClickRankingEventCoinExplainOff");
+  BackKeyManager::SetBackKeyAction(on);
+}
+
+void ProcessButtonEventsPart::OnClickRankingEventCoinExplainOff() {
+  ProcessButton& self = ControllerOf(*this);
+  eng::Object* screen = self.rankingeventplayobj.get();
+  eng::Object* on = screen != nullptr ? screen->find("Point/On") : nullptr;
+  if (on == nullptr) return;
+  on->set_active(false);
+  BackKeyManager::SetBackKeyAction(screen->find("Close"));
+}
+
+void ProcessButtonEventsPart::switchupdaterankingeventreward(std::string tab, std::string eventNumber,
+                                                             bool firstEntry) {
+  ProcessButton& self = ControllerOf(*this);
+  rankingeventrewardtab = tab;
+  if (!firstEntry) SoundManager::Instance().Play(SoundType::paper02);
+  int32_t number = 0;
+  codec::ParseInt32(eventNumber, number);
+  std::string reward;
+  if (tab == "1") {
+    const rankingevents::RankingEventEntry* event = rankingevents::FindRankingEvent(number);
+    reward = event != nullptr ? this->*(event->rewardIndex) : "1";
+  } else if (tab == "2") {
+    reward = eventNumber == "6" ? rankingEventGuildReward6 : rankingEventRewardGuild;
+  } else if (tab == "3") {
+    reward = rankingEventRewardServer;
+  }
+  eng::Object* screen = self.rankingeventrewardobj.get();
+  if (screen != nullptr) {
+    // The shown tab set marks its selected tab; the other tabs are unmarked.
+    for (const char* set : {"EventAll", "EventServer"}) {
+      eng::Object* tabs = screen->find(set);
+      if (tabs == nullptr || !tabs->active_self()) continue;
+      for (const auto& [name, value] : {std::pair{"Solo", "1"}, std::pair{"Guild", "2"}, std::pair{"All", "3"}}) {
+        if (eng::Object* button = tabs->try_find(name)) {
+          if (eng::Object* on = button->try_find("On")) on->set_active(tab == value);
+        }
+      }
+    }
+  }
+  self.sendtotalpacket3(T::rankingeventreward, reward, tab, eventNumber, false);
+  if (screen == nullptr) return;
+  if (eng::Object* claim = screen->find("Button")) {
+    if (auto* button = claim->get<eng::ui::Button>()) button->on_click().clear();
+    self.AddOnClickEvent(claim, "sendtotalpacket3", T::rankingeventgetreward, reward, tab, eventNumber, false);
+  }
+}

@@ -1,0 +1,82 @@
+// The reward screens of the ranking events 1 to 10 (states 31, 38, 39, 75, 76, 77, 90, 95,
+// 102, 104) and the tab set of the main event's.
+#include <string>
+
+#include "engine/core/object.h"
+#include "game/client/back_key_manager.h"
+#include "game/client/sound/sound_manager.h"
+#include "game/events/ranking_event_screens.h"
+#include "game/events/ranking_event_table.h"
+#include "game/ui/process_button.h"
+
+namespace {
+
+using S = ProcessButtonCorePart::UI_STATE;
+using rankingevents::SetShown;
+
+eng::Object* OpenRewardFrame(ProcessButton& self, const rankingevents::RankingEventEntry& event) {
+  eng::Object* screen = self.GetPrefabs("EventMenu/EventReward");
+  self.rankingeventrewardobj = screen;
+  if (screen == nullptr) return nullptr;
+  self.AddOnClickEvent(screen->find("MainNameTab/Close"), "ChangeUIWithSound", event.lobby, SoundType::SE_ButtonClick);
+  return screen;
+}
+
+eng::Object* BuildSubReward(ProcessButton& self, int32_t number) {
+  const rankingevents::RankingEventEntry& event = *rankingevents::FindRankingEvent(number);
+  if (number >= 8) SoundManager::Instance().Play(SoundType::Button12);
+  eng::Object* screen = OpenRewardFrame(self, event);
+  if (screen == nullptr) return nullptr;
+  SetShown(*screen, "EventServer", false);
+  SetShown(*screen, "EventAll", false);
+  BackKeyManager::SetBackKeyAction(screen->find("MainNameTab/Close"));
+  std::string& reward = self.*(event.rewardIndex);
+  self.SetRankingEvent(self.*(event.scheduleRow), self.*(event.templateIndex), reward, *event.grid, "0");
+  const std::string text = std::to_string(number);
+  if (number == 6) {
+    self.updaterankingeventreward("", text, reward, "");
+    self.switchupdaterankingeventreward("2", text, true);
+  } else {
+    self.updaterankingeventreward(reward, text, "", "");
+    self.switchupdaterankingeventreward("1", text, true);
+  }
+  return screen;
+}
+
+}  // namespace
+
+eng::Object* ProcessButtonEventsPart::Build_rankingeventreward(std::string /*actionvalue*/) {
+  ProcessButton& self = ControllerOf(*this);
+  SetRankingEvent1();
+  eng::Object* screen = OpenRewardFrame(self, *rankingevents::FindRankingEvent(1));
+  if (screen == nullptr) return nullptr;
+  const bool flag = !rankingEventServerOpenFlag.empty() && rankingEventServerOpenFlag != "0";
+  const bool allServers = rankingevents::AllServerTermPassed(self, RankingEventServerNow());
+  if (flag && !allServers && rankingeventplaytab == "3") rankingeventplaytab = "1";
+  isCurrentRankingEventTotal = allServers;
+  SetShown(*screen, "EventServer", !allServers);
+  SetShown(*screen, "EventAll", allServers);
+  const char* set = allServers ? "EventAll/" : "EventServer/";
+  self.AddOnClickEvent(screen->find(std::string(set) + "Solo"), "switchupdaterankingeventreward", std::string("1"),
+                       std::string("1"));
+  self.AddOnClickEvent(screen->find(std::string(set) + "Guild"), "switchupdaterankingeventreward", std::string("2"),
+                       std::string("1"));
+  if (allServers) {
+    self.AddOnClickEvent(screen->find("EventAll/All"), "switchupdaterankingeventreward", std::string("3"),
+                         std::string("1"));
+  }
+  BackKeyManager::SetBackKeyAction(screen->find("MainNameTab/Close"));
+  updaterankingeventreward(rankingEventReward, "1", rankingEventRewardGuild, rankingEventRewardServer);
+  switchupdaterankingeventreward(rankingeventplaytab, "1", true);
+  return screen;
+}
+
+eng::Object* ProcessButtonEventsPart::Build_rankingeventreward2(std::string) { return BuildSubReward(ControllerOf(*this), 2); }
+eng::Object* ProcessButtonEventsPart::Build_rankingeventreward3(std::string) { return BuildSubReward(ControllerOf(*this), 3); }
+eng::Object* ProcessButtonEventsPart::Build_rankingeventreward4(std::string) { return BuildSubReward(ControllerOf(*this), 4); }
+eng::Object* ProcessButtonEventsPart::Build_rankingeventreward5(std::string) { return BuildSubReward(ControllerOf(*this), 5); }
+eng::Object* ProcessButtonEventsPart::Build_rankingeventreward6(std::string) { return BuildSubReward(ControllerOf(*this), 6); }
+eng::Object* ProcessButtonEventsPart::Build_rankingeventreward7(std::string) { return BuildSubReward(ControllerOf(*this), 7); }
+eng::Object* ProcessButtonEventsPart::Build_rankingeventreward8(std::string) { return BuildSubReward(ControllerOf(*this), 8); }
+eng::Object* ProcessButtonEventsPart::Build_rankingeventreward9(std::string) { return BuildSubReward(ControllerOf(*this), 9); }
+eng::Object* ProcessButtonEventsPart::Build_rankingeventreward10(std::string) { return BuildSubReward(ControllerOf(*this), 10); }

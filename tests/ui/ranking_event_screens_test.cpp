@@ -1,0 +1,456 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/clock.h"
+#include "engine/core/dump.h"
+#include "engine/core/object.h"
+#include "engine/core/world.h"
+#include "engine/ui/button.h"
+#include "engine/ui/widgets.h"
+#include "game/client/sound/sound_manager.h"
+#include "game/client/text_manager.h"
+#include "game/data/game_data_manager.h"
+#include "game/data/player/device_time.h"
+#include "game/data/player/slot_array.h"
+#include "game/net/file_manager.h"
+#include "game/net/game_manager.h"
+#include "game/ui/process_button.h"
+#include "support/game_stage_fixture.h"
+#include "support/grid_rows.h"
+
+namespace {
+
+using UI = ProcessButton::UI_STATE;
+using Int = playerinfo::ST_characterdata_int;
+using GDM = GameDataManager;
+using Event = GDM::rankingevent_;
+using Col = GDM::rankingeventschdule_;
+using Log = std::vector<std::string>;
+using devicetime::FromCivil;
+using test_support::GridRows;
+
+constexpr int64_t kDay = 86400;
+
+// The game stage at the lobby, with no event server time waiting and the message texts
+// of these screens readable as their keys.
+class RankingEventScreens : public GameStageFixture {
+ protected:
+  void SetUp() override {
+    GameStageFixture::SetUp();
+    step(2);
+    TextManager& tm = TextManager::Instance();
+    for (const char* key : {"PB_TEXT_FAILED", "PB_TEXT_TUTORIALINPROGRESS", "PB_TEXT_EVENTREWARDPERIOD", "PB_TEXT_WAIT",
+                            "PB_TEXT_EVENTWAITINGTIME", "PB_TEXT_WRONGCALL"}) {
+      tm.stringTable[key] = {key, key, key, key};
+    }
+    SoundManager::Instance().onPlay = [this](SoundType s) { sounds.push_back(static_cast<int32_t>(s)); };
+    Idle();
+  }
+  void TearDown() override {
+    SoundManager::Instance().onPlay = nullptr;
+    GameStageFixture::TearDown();
+  }
+
+  // No server time waits and nothing is recorded.
+  void Idle() {
+    step(2);
+    ui().rankingEventServerTime.clear();
+    ui().rankingEventTimeFlag = 0;
+    peer().clear_requests();
+    sounds.clear();
+  }
+  // The requests sent since the last call.
+  Log Sent() {
+    step(2);
+    Log sent = peer().totalpackets();
+    peer().clear_requests();
+    return sent;
+  }
+  static bool Has(const Log& log, const std::string& text) {
+    return std::find(log.begin(), log.end(), text) != log.end();
+  }
+  bool BoxSays(const std::string& text) {
+    eng::Object* box = ui().messageBoxpopup.get();
+    return box != nullptr && eng::dump_tree(*box).find(text) != std::string::npos;
+  }
+  void CloseBox() {
+    if (eng::Object* box = ui().messageBoxpopup.get()) box->destroy();
+    step();
+  }
+  void SetNow(int64_t seconds) {
+    world().set_wall_clock(std::make_unique<eng::ManualWallClock>(seconds * eng::k_micros_per_second, true));
+  }
+  int64_t Now() const { return devicetime::Now(); }
+  // The time check of the requests that start with `prefix` gets this reply.
+  void TimeCheckReply(const char* prefix, const char* header) {
+    localserver::ReplyScript script;
+    script.kind = 40;
+    script.sub = 256;
+    script.prefix = prefix;
+    script.header = header;
+    peer().add_game_script(script);
+  }
+  playerinfo& Player() { return game().playerinfo; }
+
+  // Event row 1 with its daily play window, and main schedule row 1 running today.
+  void MainEvent(const char* startHour, const char* endHour) {
+    rows.Fill(GDM::rankingevent, {GridRows::Row("1", Event::max,
+                                                {{Event::prefab_lobby, "EventContents"},
+                                                 {Event::prefab_play, "EventPlay"},
+                                                 {Event::starttime, startHour},
+                                                 {Event::endtime, endHour}})});
+    RunningToday(GDM::rankingeventschedule, "1");
+  }
+  // Schedule row 1 of `grid` runs from yesterday to tomorrow with that event index.
+  void RunningToday(GDM::ScheduleGrid& grid, const char* eventIndex) {
+    grid.Clear();
+    grid.Set(1, Idx(Col::index), "1");
+    grid.Set(1, Idx(Col::startdate), devicetime::DateText(Now() - kDay));
+    grid.Set(1, Idx(Col::enddate), devicetime::DateText(Now() + kDay));
+    grid.Set(1, Idx(Col::templateindex), eventIndex);
+  }
+
+  GridRows rows;
+  std::vector<int32_t> sounds;
+};
+
+TEST_F(RankingEventScreens, TheMainLobbyAsksTheTimeBuildsOnTheReplyAndAsksAgainOnTheNextEntry) {
+  MainEvent("0", "24");
+  // Entered without a waiting server time: only the time check goes out, nothing is built.
+  ui().ChangeUI(UI::rankingevent, "");
+  EXPECT_EQ(ui().rankingeventobj.get(), nullptr);
+  EXPECT_EQ(ui().curUIState, UI::rankingevent);
+  EXPECT_EQ(peer().totalpackets(), Log{"256,1,,"});
+  // The reply enters the state again, which builds with that time and uses it up.
+  ASSERT_TRUE(run_until([&] { return ui().rankingeventobj.get() != nullptr; }));
+  const Log built = Sent();
+  ASSERT_FALSE(built.empty());
+  EXPECT_EQ(built.front(), "256,1,,");
+  EXPECT_TRUE(Has(built, "33,1,1,1")) << ::testing::PrintToString(built);
+  EXPECT_TRUE(Has(built, "319,1,,")) << ::testing::PrintToString(built);
+  EXPECT_EQ(ui().rankingeventschduleindex, "1");
+  EXPECT_EQ(ui().rankingeventNum, "1");
+  EXPECT_TRUE(ui().isMainEvent);
+  EXPECT_TRUE(ui().rankingEventServerTime.empty());
+  EXPECT_EQ(ui().rankingEventTimeFlag, 0);
+  EXPECT_EQ(ui().rankingeventobj.get()->name(), "EventContents");
+  // A third entry asks again, and the lobby built before is gone.
+  ui().ChangeUI(UI::rankingevent, "");
+  EXPECT_EQ(ui().rankingeventobj.get(), nullptr);
+  EXPECT_EQ(Sent().front(), "256,1,,");
+  ASSERT_TRUE(run_until([&] { return ui().rankingeventobj.get() != nullptr; }));
+}
+
+TEST_F(RankingEventScreens, AnEmptyTimeIsAskedAgainAfterAPauseAndGivenUpAfterThreeTries) {
+  TimeCheckReply("256,1,", "40,True,256,1,");
+  ui().ChangeUI(UI::rankingevent, "");
+  EXPECT_EQ(Sent(), Log{"256,1,,"});
+  // Not at once: the next ask waits its pause.
+  step(5);
+  EXPECT_EQ(Sent(), Log{});
+  for (int retry = 1; retry <= 3; ++retry) {
+    SCOPED_TRACE(retry);
+    advance(ProcessButton::kTimeCheckRetryDelay);
+    EXPECT_EQ(Sent(), Log{"256,1,,"});
+  }
+  advance(ProcessButton::kTimeCheckRetryDelay * 3);
+  EXPECT_EQ(Sent(), Log{});
+  EXPECT_TRUE(BoxSays("PB_TEXT_WRONGCALL"));
+  EXPECT_EQ(ui().rankingeventobj.get(), nullptr);
+}
+
+TEST_F(RankingEventScreens, ThePlayScreenGates) {
+  struct Case {
+    const char* name;
+    int64_t guide;
+    int64_t count;
+    bool windowOpen;
+    bool event;
+    const char* refusal;  // null: the play screen opens
+    const char* shown;
+  } cases[] = {
+      {"guide 10", 10, 0, true, true, "PB_TEXT_TUTORIALINPROGRESS", nullptr},
+      {"guide 10 without an event", 10, 0, true, false, "PB_TEXT_TUTORIALINPROGRESS", nullptr},
+      {"guide 11 at its first step, window closed", 11, 0, false, true, nullptr, "EventMain/EventTutorial"},
+      {"guide 11 later, window closed", 11, 1, false, true, nullptr, "EventMain/EventPlay"},
+      {"guide 11 without an event", 11, 0, true, false, "PB_TEXT_EVENTREWARDPERIOD", nullptr},
+      {"guide 12, window open", 12, 0, true, true, nullptr, "EventMain/EventPlay"},
+      {"guide 12, window closed", 12, 0, false, true, "PB_TEXT_EVENTWAITINGTIME", nullptr},
+      {"guide 12 without an event", 12, 0, true, false, "PB_TEXT_EVENTREWARDPERIOD", nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    MainEvent(c.windowOpen ? "0" : "5", c.windowOpen ? "24" : "5");
+    if (!c.event) GDM::rankingeventschedule.Clear();
+    ui().rankingeventindex = c.event ? "1" : "";
+    Player().Data_int[Int::guidemission_curid] = c.guide;
+    Player().Data_int[Int::guidemission_curcount] = c.count;
+    Idle();
+    ui().ChangeUI(UI::rankingeventplay, "");
+    if (c.refusal == nullptr || std::string(c.refusal) == "PB_TEXT_EVENTWAITINGTIME") {
+      // The screen waits for its time check before anything is built.
+      EXPECT_EQ(ui().rankingeventplayobj.get(), nullptr);
+      EXPECT_TRUE(Has(Sent(), "256,2,,"));
+    }
+    if (c.refusal == nullptr) {
+      ASSERT_TRUE(run_until([&] { return ui().rankingeventplayobj.get() != nullptr; }));
+      EXPECT_EQ(ui().curUIState, UI::rankingeventplay);
+      eng::Object* screen = ui().rankingeventplayobj.get();
+      EXPECT_TRUE(screen->find(c.shown)->active_self());
+      EXPECT_FALSE(screen->find("EventStore")->active_self());
+      EXPECT_EQ(screen->find("EventStore/Grid")->child_count(), 4u);
+      EXPECT_NE(screen->find("EventStore/Grid/Product4"), nullptr);
+    } else {
+      ASSERT_TRUE(run_until([&] { return ui().messageBoxpopup.get() != nullptr; }));
+      EXPECT_TRUE(BoxSays(c.refusal));
+      EXPECT_EQ(ui().rankingeventplayobj.get(), nullptr);
+      EXPECT_EQ(ui().curUIState, UI::rankingevent);
+      CloseBox();
+    }
+  }
+}
+
+TEST_F(RankingEventScreens, ThePlayScreenIsNotBuiltWhenItsTimeCheckGetsNoAnswer) {
+  MainEvent("0", "24");
+  ui().rankingeventindex = "1";
+  Player().Data_int[Int::guidemission_curid] = 12;
+  TimeCheckReply("256,2,", "40,False,256");
+  ui().ChangeUI(UI::rankingeventplay, "");
+  EXPECT_EQ(Sent(), Log{"256,2,,"});
+  step(10);
+  EXPECT_EQ(ui().rankingeventplayobj.get(), nullptr);
+  EXPECT_EQ(At("UI Root/base/MainEvent"), nullptr);
+}
+
+TEST_F(RankingEventScreens, TheLobbysSpecialMarkFollowsTheFlag) {
+  for (const char* flag : {"", "0", "1"}) {
+    SCOPED_TRACE(flag);
+    MainEvent("0", "24");
+    GDM::rankingeventschedule.Set(1, Idx(Col::Specialflag), flag);
+    Idle();
+    ui().ChangeUI(UI::rankingevent, "");
+    ASSERT_TRUE(run_until([&] { return ui().rankingeventobj.get() != nullptr; }));
+    EXPECT_EQ(ui().rankingeventobj.get()->find("RankReward/SpecialEvent")->active_self(), std::string(flag) == "1");
+  }
+}
+
+TEST_F(RankingEventScreens, TheServerDimensionLobbiesFollowTheWeekday) {
+  struct Case {
+    const char* name;
+    UI entered;
+    int64_t now;
+    UI lands;
+  } cases[] = {
+      {"94 on a late Monday", UI::rankingevent8, FromCivil(2026, 3, 16, 10), UI::rankingevent8},
+      {"94 on a late Wednesday", UI::rankingevent8, FromCivil(2026, 3, 18, 10), UI::rankingevent9},
+      {"94 on a late Sunday", UI::rankingevent8, FromCivil(2026, 3, 22, 10), UI::WorldMap},
+      {"101 on a late Thursday", UI::rankingevent9, FromCivil(2026, 3, 19, 10), UI::rankingevent9},
+      {"101 on a late Friday", UI::rankingevent9, FromCivil(2026, 3, 20, 10), UI::rankingevent10},
+      {"103 on a late Saturday", UI::rankingevent10, FromCivil(2026, 3, 21, 10), UI::rankingevent10},
+      {"103 on a late Tuesday", UI::rankingevent10, FromCivil(2026, 3, 17, 10), UI::rankingevent8},
+      {"94 on an early Monday", UI::rankingevent8, FromCivil(2019, 12, 16, 10), UI::rankingevent8},
+      {"94 on an early Tuesday", UI::rankingevent8, FromCivil(2019, 12, 17, 10), UI::rankingevent9},
+      {"94 on an early Wednesday", UI::rankingevent8, FromCivil(2019, 12, 18, 10), UI::rankingevent10},
+      {"101 on an early Wednesday", UI::rankingevent9, FromCivil(2019, 12, 18, 10), UI::rankingevent10},
+      {"103 on an early Thursday", UI::rankingevent10, FromCivil(2019, 12, 19, 10), UI::WorldMap},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SetNow(c.now);
+    ui().ServerTimeGap = 0;
+    Idle();
+    ui().ChangeUI(c.entered, "");
+    EXPECT_EQ(ui().curUIState, c.lands);
+    const bool lobby = c.lands != UI::WorldMap;
+    EXPECT_EQ(ui().rankingeventobj.get() != nullptr, lobby);
+    if (!lobby) continue;
+    const std::string number = c.lands == UI::rankingevent8 ? "8" : c.lands == UI::rankingevent9 ? "9" : "10";
+    EXPECT_EQ(ui().rankingeventNum, number);
+    const Log sent = Sent();
+    EXPECT_TRUE(Has(sent, "33,,1," + number)) << ::testing::PrintToString(sent);
+    EXPECT_TRUE(Has(sent, "319," + number + ",,")) << ::testing::PrintToString(sent);
+    eng::Object* screen = ui().rankingeventobj.get();
+    EXPECT_TRUE(screen->find("IconNews")->active_self());
+    EXPECT_TRUE(screen->find("BtnNormalReward")->active_self());
+    EXPECT_EQ(screen->find<eng::ui::Button>("Close")->on_click().entries().back().method, "delayChangeUI");
+  }
+}
+
+TEST_F(RankingEventScreens, TheMainRewardScreensTabSet) {
+  struct Case {
+    const char* name;
+    const char* flag;
+    bool termPassed;
+    const char* tab;
+    bool all;
+    const char* request;
+    const char* tabAfter;
+  } cases[] = {
+      {"all servers, term passed, all-server tab", "1", true, "3", true, "41,131,3,1", "3"},
+      {"all servers, term passed, guild tab", "1", true, "2", true, "41,81,2,1", "2"},
+      {"all servers, term not passed, all-server tab falls back", "1", false, "3", false, "41,71,1,1", "1"},
+      {"all servers, term not passed, guild tab", "1", false, "2", false, "41,81,2,1", "2"},
+      {"no all-server ranking, term passed", "0", true, "1", false, "41,71,1,1", "1"},
+      {"no all-server ranking: the remembered tab is not touched", "", true, "3", false, "41,131,3,1", "3"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    MainEvent("0", "24");
+    GDM::ScheduleGrid& grid = GDM::rankingeventschedule;
+    grid.Set(1, Idx(Col::rankingEventReward), "71");
+    grid.Set(1, Idx(Col::rankingEventRewardGuild), "81");
+    grid.Set(1, Idx(Col::rankingEventServerOpenFlag), c.flag);
+    grid.Set(1, Idx(Col::rankingEventRewardServer), "131");
+    game().admin_serverStartDate = devicetime::DateText(Now() - 10 * kDay) + " 00:00:00";
+    game().admin_contentsOpenTerms = c.termPassed ? "0#0#0#5" : "0#0#0#30";
+    ui().rankingeventplaytab = c.tab;
+    Idle();
+    ui().ChangeUI(UI::rankingeventreward, "");
+    eng::Object* screen = ui().rankingeventrewardobj.get();
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(screen->find("EventAll")->active_self(), c.all);
+    EXPECT_EQ(screen->find("EventServer")->active_self(), !c.all);
+    EXPECT_EQ(ui().isCurrentRankingEventTotal, c.all);
+    EXPECT_EQ(ui().rankingeventplaytab, c.tabAfter);
+    EXPECT_EQ(Sent(), Log{c.request});
+    EXPECT_TRUE(sounds.empty()) << "the first tab plays no tab sound";
+    const auto& claim = screen->find<eng::ui::Button>("Button")->on_click().entries();
+    ASSERT_EQ(claim.size(), 1u);
+    EXPECT_EQ(claim[0].method, "sendtotalpacket3");
+    EXPECT_EQ(screen->find<eng::ui::Button>("EventAll/All")->on_click().entries().empty(), !c.all);
+  }
+  // Its close rebuilds the main lobby, which asks the time again.
+  Sent();
+  ui().rankingeventrewardobj.get()->find<eng::ui::Button>("MainNameTab/Close")->click();
+  EXPECT_EQ(ui().curUIState, UI::rankingevent);
+  EXPECT_EQ(ui().rankingeventrewardobj.get(), nullptr);
+  EXPECT_TRUE(Has(Sent(), "256,1,,"));
+}
+
+TEST_F(RankingEventScreens, SubEventRewardScreensKeepTheLobbysEventAndOpenOnTheirTab) {
+  // Event 6 is the guild event: its lobby asks for the guild members and its reward screen
+  // opens on the guild tab.
+  ui().ChangeUI(UI::rankingevent6, "");
+  const Log lobby = Sent();
+  EXPECT_TRUE(Has(lobby, "11,0,-2,")) << ::testing::PrintToString(lobby);
+  EXPECT_TRUE(Has(lobby, "33,,2,6")) << ::testing::PrintToString(lobby);
+  EXPECT_EQ(ui().rankingeventplaytab, "2");
+  sounds.clear();
+  ui().ChangeUI(UI::rankingeventreward6, "");
+  EXPECT_EQ(ui().rankingeventNum, "6");
+  EXPECT_EQ(Sent(), Log{"41,,2,6"});
+  EXPECT_TRUE(sounds.empty());
+  EXPECT_FALSE(ui().rankingeventrewardobj.get()->find("EventServer")->active_self());
+  EXPECT_FALSE(ui().rankingeventrewardobj.get()->find("EventAll")->active_self());
+  // The server-dimension reward screens play their sound on entry.
+  ui().ChangeUI(UI::rankingeventreward9, "");
+  EXPECT_TRUE(std::find(sounds.begin(), sounds.end(), static_cast<int32_t>(SoundType::Button12)) != sounds.end());
+  EXPECT_EQ(Sent(), Log{"41,,1,9"});
+}
+
+TEST_F(RankingEventScreens, TheGuildEventsContributionNamesTheGuildOnlyForATotalEvent) {
+  struct Case {
+    const char* totalFlag;
+    const char* sent;
+  } cases[] = {{"1", "123,0,U7,0#77"}, {"0", "123,0,U7,0"}};
+  Player().Data_int[Int::guildindex] = 77;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.totalFlag);
+    rows.Fill(GDM::rankingevent, {GridRows::Row("1", Event::max, {}),
+                                   GridRows::Row("2", Event::max, {{Event::prefab_lobby, "EventContents"},
+                                                                   {Event::totalFlag, c.totalFlag}})});
+    RunningToday(GDM::rankingeventschedule6, "2");
+    GDM::rankingeventschedule6.Set(1, Idx(Col::uniquetableindex), "U7");
+    Idle();
+    ui().ChangeUI(UI::rankingevent6, "");
+    ASSERT_NE(ui().rankingeventobj.get(), nullptr);
+    Sent();
+    auto* contribute = ui().rankingeventobj.get()->find<eng::ui::Button>("Contribute");
+    EXPECT_EQ(contribute->on_click().entries().size(), 1u);
+    // The guild event's own lobby template shows the button; the fallback keeps it hidden.
+    contribute->object().set_active(true);
+    contribute->click();
+    EXPECT_EQ(Sent(), Log{c.sent});
+  }
+}
+
+TEST_F(RankingEventScreens, TheEventListShowsTheRunningSubEventsAndAsksForTheirDots) {
+  ui().ChangeUI(UI::subRankingEvent, "");
+  EXPECT_EQ(Sent(), Log{"319,,,"});
+  eng::Object* list = ui().subRankingobj.get();
+  ASSERT_NE(list, nullptr);
+  EXPECT_EQ(list->find("SelectScrollView/Grid")->child_count(), 0u);
+
+  rows.Fill(GDM::rankingevent, {GridRows::Row("1", Event::max, {}),
+                                 GridRows::Row("2", Event::max, {{Event::prefab_lobby, "EventContents2"}})});
+  RunningToday(GDM::rankingeventschedule3, "2");
+  GDM::rankingeventschedule3.Set(1, Idx(Col::rankingEventReward), "1");  // the special mark
+  ui().ChangeUI(UI::subRankingEvent, "");
+  EXPECT_EQ(Sent(), Log{"319,3#,,"});
+  list = ui().subRankingobj.get();
+  ASSERT_EQ(list->find("SelectScrollView/Grid")->child_count(), 1u);
+  eng::Object* item = list->find("SelectScrollView/Grid")->child(0);
+  EXPECT_TRUE(item->find("SpecialEvent")->active_self());
+  EXPECT_EQ(ui().subEventListDict.at(3).get(), item);
+  EXPECT_EQ(ui().rankingeventindex3, "2");
+  // Its item opens event 3's lobby.
+  item->get<eng::ui::Button>()->click();
+  step();
+  EXPECT_EQ(ui().curUIState, UI::rankingevent3);
+  EXPECT_EQ(ui().rankingeventNum, "3");
+  EXPECT_EQ(ui().rankingeventobj.get()->name(), "EventContents2");
+}
+
+TEST_F(RankingEventScreens, TheScheduleRequestStoresTodayFirst) {
+  ui().bSubRankingeventLobbyReddotCheck = true;
+  ui().ChangeUI(UI::getSubRankingEvent, "");
+  EXPECT_FALSE(ui().bSubRankingeventLobbyReddotCheck);
+  EXPECT_EQ(GamePlatform::settings->get_text(FileManager::ServerID + "_" + FileManager::id + "_SubEventDaily"),
+            devicetime::DateText(Now()));
+  EXPECT_TRUE(Has(Sent(), "295,,,"));
+}
+
+// From the lobby's event banner into the main event's lobby, its play screen and back,
+// with the local server answering every request.
+TEST_F(RankingEventScreens, FromTheLobbyIntoTheMainEventAndBack) {
+  MainEvent("0", "24");
+  Player().Data_int[Int::guidemission_curid] = 12;
+  eng::Object* banner = ui().MainUIObj[0].get()->find("EventBanner/Hunting");
+  ASSERT_NE(banner, nullptr);
+  banner->get<eng::ui::Button>()->click();
+  ASSERT_TRUE(run_until([&] { return ui().rankingeventobj.get() != nullptr; }));
+  EXPECT_EQ(ui().curUIState, UI::rankingevent);
+  // The store entry asks the time, then the play info of the event.
+  Sent();
+  ui().rankingeventobj.get()->find<eng::ui::Button>("Ready/base")->click();
+  // (The request helper sends the ranking tab in place of the empty second value.)
+  EXPECT_EQ(Sent(), (Log{"256,4,,", "35,1,1,1"}));
+  // The play-info reply opens the play screen; today is a hot time of this server.
+  game().admin_RankingeventBuff = devicetime::DateText(Now() - kDay) + " 00:00:00";
+  game().admin_RankingeventBuff = "1#" + game().admin_RankingeventBuff + "#" + devicetime::DateText(Now() + kDay) +
+                                  " 18:30:00#150%#0,99999";
+  TextManager::Instance().stringTable["PB_TEXT_EVENTINBONUSTIMEBUFFRATE"] = {"{0} {1}", "{0} {1}", "{0} {1}", "{0} {1}"};
+  ui().ChangeUI(UI::rankingeventplay, "");
+  ASSERT_TRUE(run_until([&] { return ui().rankingeventplayobj.get() != nullptr; }));
+  eng::Object* play = ui().rankingeventplayobj.get();
+  EXPECT_TRUE(play->find("HotTime")->active_self());
+  EXPECT_EQ(play->find<eng::ui::Label>("HotTime/BonusText")->text(), "150% 18:30");
+  play->find<eng::ui::Button>("StoreButton")->click();
+  step();
+  EXPECT_TRUE(play->find("EventStore")->active_self());
+  play->find<eng::ui::Button>("EventStore/Close")->click();
+  step();
+  EXPECT_FALSE(play->find("EventStore")->active_self());
+  play->find<eng::ui::Button>("Close")->click();
+  ASSERT_TRUE(run_until([&] { return ui().rankingeventobj.get() != nullptr; }));
+  EXPECT_EQ(ui().rankingeventplayobj.get(), nullptr);
+  ui().rankingeventobj.get()->find<eng::ui::Button>("Close")->click();
+  ASSERT_TRUE(run_until([&] { return ui().curUIState == UI::lobby; }));
+  EXPECT_EQ(ui().rankingeventobj.get(), nullptr);
+}
+
+}  // namespace

@@ -8,7 +8,6 @@
 #include "game/net/game_manager.h"
 #include "game/ui/process_button.h"
 
-void ProcessButtonRedPointPart::updateredpoint() { eng::log_debug("seam ProcessButton::updateredpoint()"); }
 void ProcessButtonFramePart::offauto() { eng::log_debug("seam ProcessButton::offauto()"); }
 void GameManagerRewardPart::SetSpriteAndNameForReactionReward(std::string stdType, std::string stdVal,
                                                               eng::Object* /*Obj*/, eng::Object* /*ObjName*/,
@@ -25,10 +24,6 @@ void ProcessButtonDetailPart::opengoodsdetailpopup(std::string rewardtype) {
 }
 void ProcessButtonPopupPart::OpenPopupRewardAll(std::string stdAll, std::string Title) {
   eng::log_debug("seam ProcessButton::OpenPopupRewardAll(\"{}\", \"{}\")", stdAll, Title);
-}
-bool ProcessButtonRedPointPart::CheckPremiumPackageReddot() {
-  eng::log_debug("seam ProcessButton::CheckPremiumPackageReddot()");
-  return false;
 }
 void GameManagerRewardPart::GetTypeReward(std::string stdType, std::string stdVal, eng::Object* Obj,
                                           eng::Object* /*ObjName*/, eng::Object* /*uiButton*/,

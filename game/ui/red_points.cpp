@@ -18,7 +18,7 @@
 #include "game/net/game_manager.h"
 #include "game/net/util_codec.h"
 #include "game/ui/process_button.h"
-#include "game/ui/time_text.h"
+#include "game/ui/text_split.h"
 
 namespace {
 
@@ -31,16 +31,7 @@ using Str = PlayerSlotKinds::ST_characterdata_string;
 using T = Totalpacket_type;
 constexpr int64_t kDay = 86400;
 
-std::vector<std::string> Split(std::string_view text, char separator) {
-  std::vector<std::string> parts;
-  size_t start = 0;
-  while (true) {
-    const size_t at = text.find(separator, start);
-    parts.emplace_back(text.substr(start, at == std::string_view::npos ? std::string_view::npos : at - start));
-    if (at == std::string_view::npos) return parts;
-    start = at + 1;
-  }
-}
+using ui::SplitText;
 
 int64_t Number(std::string_view text, int64_t fallback = 0) {
   int64_t value = fallback;
@@ -254,7 +245,7 @@ bool DiaShopReady(const ProcessButton& ui, const playerinfo& p) {
   const auto& table = GameDataManager::dailyStoreEvent;
   const std::string type(GameDataManager::rankingeventschedule(Number(ui.rankingeventschduleindex),
                                                                GameDataManager::rankingeventschdule_::dailyStore));
-  const std::vector<std::string> counts = Split(p.Data_string[Str::dailyStoreEvent], '#');
+  const std::vector<std::string> counts = SplitText(p.Data_string[Str::dailyStoreEvent], '#');
   for (int32_t row = 1; row < table.Rows(); ++row) {
     if (table(row, Col::index).empty()) break;
     if (table(row, Col::type) != type || table(row, Col::tabtype) == "1") continue;
@@ -267,10 +258,10 @@ bool DiaShopReady(const ProcessButton& ui, const playerinfo& p) {
 }
 
 bool PeriodEventReady(const playerinfo& p) {
-  for (const std::string& entry : Split(p.Data_string[Str::PeriodEventReward], '&')) {
-    const std::vector<std::string> fields = Split(entry, '#');
+  for (const std::string& entry : SplitText(p.Data_string[Str::PeriodEventReward], '&')) {
+    const std::vector<std::string> fields = SplitText(entry, '#');
     if (fields[0].empty() || fields[0] == "0" || fields.size() < 2) continue;
-    for (const std::string& part : Split(fields[1], '*')) {
+    for (const std::string& part : SplitText(fields[1], '*')) {
       if (part == "1") return true;
     }
   }
@@ -479,8 +470,8 @@ void ProcessButtonRedPointPart::specialGirlSummonDotCheck() {
     const std::string& info = p.Data_string[Str::GirlPrivateItemInfo];
     if (!info.empty()) {
       const std::string group(cell(g, Idx(Col::girlGroup)));
-      for (const std::string& entry : Split(info, '*')) {
-        const std::vector<std::string> parts = Split(entry, '_');
+      for (const std::string& entry : SplitText(info, '*')) {
+        const std::vector<std::string> parts = SplitText(entry, '_');
         if (parts.size() < 2 || parts[0] != group) continue;
         const int64_t done = Number(parts[1]);
         stage = done >= 6 * counted ? 0 : done % 6 + 1;
@@ -499,7 +490,7 @@ bool ProcessButtonRedPointPart::CheckPremiumPackageReddot() {
   GameManager* game = GameManager::instance.get();
   if (game == nullptr) return false;
   int64_t slots[8] = {15, 8, 15, 15, 20, 20, 20, 25};
-  const std::vector<std::string> fields = Split(game->admin_premiumShopInfo, '#');
+  const std::vector<std::string> fields = SplitText(game->admin_premiumShopInfo, '#');
   for (size_t i = 0; i < 8 && i < fields.size(); ++i) slots[i] = Number(fields[i], slots[i]);
   struct Page {
     std::string_view key;

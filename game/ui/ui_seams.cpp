@@ -9,27 +9,3 @@
 #include "game/ui/process_button.h"
 
 void ProcessButtonFramePart::offauto() { eng::log_debug("seam ProcessButton::offauto()"); }
-void GameManagerRewardPart::SetSpriteAndNameForReactionReward(std::string stdType, std::string stdVal,
-                                                              eng::Object* /*Obj*/, eng::Object* /*ObjName*/,
-                                                              eng::Object* /*uiButton*/, bool bGoodsName,
-                                                              ProcessButtonCorePart::UI_STATE currentState) {
-  eng::log_debug("seam GameManager::SetSpriteAndNameForReactionReward(\"{}\", \"{}\", {}, {})", stdType, stdVal,
-                 bGoodsName, Idx(currentState));
-}
-void ProcessButtonDetailPart::OpenItemDetailPopup(std::string itemID) {
-  eng::log_debug("seam ProcessButton::OpenItemDetailPopup(\"{}\")", itemID);
-}
-void ProcessButtonDetailPart::opengoodsdetailpopup(std::string rewardtype) {
-  eng::log_debug("seam ProcessButton::opengoodsdetailpopup(\"{}\")", rewardtype);
-}
-void ProcessButtonPopupPart::OpenPopupRewardAll(std::string stdAll, std::string Title) {
-  eng::log_debug("seam ProcessButton::OpenPopupRewardAll(\"{}\", \"{}\")", stdAll, Title);
-}
-void GameManagerRewardPart::GetTypeReward(std::string stdType, std::string stdVal, eng::Object* Obj,
-                                          eng::Object* /*ObjName*/, eng::Object* /*uiButton*/,
-                                          eng::Object* /*uiLabel*/, ProcessButtonCorePart::UI_STATE currentState,
-                                          std::string actionValue, eng::Object* /*slotObj*/, bool bNameAddValue,
-                                          bool bLabelAddValue) {
-  eng::log_debug("seam GameManager::GetTypeReward(\"{}\", \"{}\", {}, {}, \"{}\", {}, {})", stdType, stdVal,
-                 Obj != nullptr ? Obj->name() : "none", Idx(currentState), actionValue, bNameAddValue, bLabelAddValue);
-}

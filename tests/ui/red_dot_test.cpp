@@ -422,6 +422,53 @@ TEST_F(RedDots, SpecialGirlSummonStepsThePlayerCanPay) {
   EXPECT_TRUE(ui().GetRedPointInfo(RP::PrivateItem));
 }
 
+TEST_F(RedDots, TheChargeRewardBadgeWaitsADayAfterTheLastVisit) {
+  eng::Object& charge = Screen("ChargeReward", {"Dot"});
+  ui().Menu_ChargeReward = &charge;
+  struct Case {
+    const char* visited;
+    bool on;
+  } cases[] = {{"", true}, {"2026-12-16 09:00:00", false}, {"2026-12-15 10:00:00", true}, {"2026-12-15 10:00:01", false}};
+  for (const Case& c : cases) {
+    Store("DailyChargeReward", c.visited);
+    ui().updateredpoint();
+    EXPECT_EQ(ui().GetRedPointInfo(RP::dailycharge), c.on) << c.visited;
+  }
+  // Without the charge-reward button the visit does not count.
+  charge.destroy();
+  Store("DailyChargeReward", "");
+  ui().updateredpoint();
+  EXPECT_FALSE(ui().GetRedPointInfo(RP::dailycharge));
+}
+
+// The four red-dot reply headers: header -> the state they leave.
+TEST_F(RedDots, TheRedDotRepliesStoreWhatTheServerSays) {
+  eng::Object& faq = Screen("FAQ", {"ButtonGrid/Response/Dot"});
+  ui().FAQMainObj = &faq;
+  game().ReceiveDataHeader("40,False,312");
+  EXPECT_FALSE(ui().FAQReddot);
+  EXPECT_FALSE(Shown(&faq, "ButtonGrid/Response/Dot"));
+  game().ReceiveDataHeader("40,True,312");
+  EXPECT_TRUE(ui().FAQReddot);
+  EXPECT_TRUE(Shown(&faq, "ButtonGrid/Response/Dot"));
+  // "False" clears the flag and leaves the dot as it is.
+  game().ReceiveDataHeader("40,False,312");
+  EXPECT_FALSE(ui().FAQReddot);
+  EXPECT_TRUE(Shown(&faq, "ButtonGrid/Response/Dot"));
+
+  // The market's answer is taken whatever the flag says.
+  game().ReceiveDataHeader("40,False,242,1");
+  EXPECT_EQ(ui().marketPlayed, "1");
+  game().ReceiveDataHeader("40,True,242,0");
+  EXPECT_EQ(ui().marketPlayed, "0");
+
+  Player().LegendEventData = {"old"};
+  game().ReceiveDataHeader("40,False,101,a$b");
+  EXPECT_EQ(Player().LegendEventData, (std::list<std::string>{"old"}));
+  game().ReceiveDataHeader("40,True,101,a$$b");
+  EXPECT_EQ(Player().LegendEventData, (std::list<std::string>{"a", "", "b"}));
+}
+
 // The lobby entry's red-dot requests, answered by the local server from the fixture, light
 // the flags and badges the fixture player's state and the replies say.
 TEST_F(RedDots, TheLobbyEntryLightsTheFixturesBadges) {

@@ -41,6 +41,14 @@ class ProcessButtonDetailPart {
   // The same after `time` seconds, on the controller's routines.
   eng::Routine delayreactionreward(float time, eng::ui::ObjectRef targettran, int32_t index, int64_t value);
   eng::Routine delayreactionreward(float time, eng::ui::ObjectRef targettran, std::string text);
+  // The same routines, not started (the caller starts them on its own schedule).
+  eng::Routine delayreactionreward_(float time, eng::ui::ObjectRef targettran, int32_t index, int64_t value);
+  eng::Routine delayreactionreward_(float time, eng::ui::ObjectRef targettran, std::string text);
+  // The friendship-bonus mark on study-room seat `rewardType` of the open study room, with
+  // the jackpot sign for the kinds "4" and "6".
+  void reactionreward_StudyRoom(std::string type, std::string rewardType, std::string rewardValue);
+  // The girl whose full-size picture has that name, as text; empty when none.
+  static std::string getIDbyFull_src(std::string Texturename);
   // The fly-in on the girl search's ticket icon, when the search is shown and its icon is
   // that goods kind's.
   void GetSearchingRewardReaction(int32_t rewardtype, int64_t rewardvalue);

@@ -1,3 +1,4 @@
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -8,8 +9,10 @@
 #include "engine/core/world.h"
 #include "engine/ui/button.h"
 #include "engine/ui/grid.h"
+#include "engine/ui/tween.h"
 #include "engine/ui/widgets.h"
 #include "game/client/sound/sound_manager.h"
+#include "game/client/text_manager.h"
 #include "game/client/util.h"
 #include "game/data/game_data_manager.h"
 #include "game/data/player/slot_array.h"
@@ -140,6 +143,48 @@ eng::Routine ProcessButtonDetailPart::delayreactionreward(float time, eng::ui::O
 eng::Routine ProcessButtonDetailPart::delayreactionreward(float time, eng::ui::ObjectRef targettran, std::string text) {
   co_await eng::seconds(time);
   reactionreward(targettran.get(), std::move(text));
+}
+
+eng::Routine ProcessButtonDetailPart::delayreactionreward_(float time, eng::ui::ObjectRef targettran, int32_t index,
+                                                           int64_t value) {
+  return delayreactionreward(time, targettran, index, value);
+}
+
+eng::Routine ProcessButtonDetailPart::delayreactionreward_(float time, eng::ui::ObjectRef targettran,
+                                                           std::string text) {
+  return delayreactionreward(time, targettran, std::move(text));
+}
+
+void ProcessButtonDetailPart::reactionreward_StudyRoom(std::string type, std::string rewardType,
+                                                       std::string rewardValue) {
+  ProcessButton& ui = ControllerOf(*this);
+  eng::Object* room = ui.StudyRoomObj.get();
+  eng::Object* seat = room != nullptr ? room->try_find("GirlList/Grid/Study_item" + rewardType) : nullptr;
+  eng::Object* mark = seat != nullptr ? seat->try_find("Texture/Bonus") : nullptr;
+  if (mark == nullptr) return;
+  if (auto* label = mark->get_in_children<eng::ui::Label>()) {
+    const std::array<std::string, 1> args{rewardValue};
+    label->set_text(Util::FormatText(TextManager::Instance().GetString("PB_TEXT_FRIENDSHIPBONUS"), args));
+  }
+  for (size_t i = 0; i < mark->component_count(); ++i) {
+    if (auto* tween = dynamic_cast<eng::ui::Tween*>(mark->component(i))) {
+      tween->reset_to_beginning();
+      tween->play_forward();
+    }
+  }
+  mark->set_active(true);
+  if (type == "4" || type == "6") {
+    if (eng::Object* jackpot = mark->try_find("Jackpot")) jackpot->set_active(true);
+  }
+}
+
+std::string ProcessButtonDetailPart::getIDbyFull_src(std::string Texturename) {
+  using C = GDM::somegirlTemplate_;
+  const auto& table = GDM::somegirlTemplate;
+  for (int32_t row = 1; row < table.Rows(); ++row) {
+    if (table(row, C::full_src) == Texturename) return std::to_string(row);
+  }
+  return {};
 }
 
 void ProcessButtonDetailPart::GetSearchingRewardReaction(int32_t rewardtype, int64_t rewardvalue) {

@@ -455,3 +455,30 @@ TEST_F(DetailPopups, EmblemsBackgroundsAndCostumes) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(RewardIcons, StudyRoomBonusMarksAndFullPictureLookUp) {
+  Texts({{"PB_TEXT_FRIENDSHIPBONUS", "+{0} friendship"}});
+  eng::Object& room = world().create("StudyRoom");
+  eng::Object& grid = room.create_child("GirlList").create_child("Grid");
+  for (const char* seat : {"1", "2"}) {
+    eng::Object& mark = grid.create_child(std::string("Study_item") + seat).create_child("Texture").create_child("Bonus");
+    mark.set_active(false);
+    mark.create_child("Label").add<eng::ui::Label>();
+    mark.create_child("Jackpot").set_active(false);
+  }
+  ui().StudyRoomObj = &room;
+  ui().reactionreward_StudyRoom("4", "1", "30");
+  eng::Object* mark = room.find("GirlList/Grid/Study_item1/Texture/Bonus");
+  EXPECT_TRUE(mark->active_self());
+  EXPECT_EQ(LabelOf(mark->find("Label")), "+30 friendship");
+  EXPECT_TRUE(mark->find("Jackpot")->active_self());
+  ui().reactionreward_StudyRoom("1", "9", "30");  // no such seat
+  EXPECT_FALSE(room.try_find("GirlList/Grid/Study_item2/Texture/Bonus")->active_self());
+
+  EXPECT_EQ(ProcessButton::getIDbyFull_src("girl_2_f"), "2");
+  EXPECT_EQ(ProcessButton::getIDbyFull_src("nobody"), "");
+}
+
+}  // namespace

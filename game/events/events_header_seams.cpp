@@ -62,10 +62,6 @@ void GameManagerEventsHeaderPart::Header_getSubRankingEvent(const ReplyHeader& h
   eng::log_debug("seam GameManager::Header_getSubRankingEvent({})", header.Describe());
 }
 
-void GameManagerEventsHeaderPart::Header_FAQ_Reddot(const ReplyHeader& header) {
-  eng::log_debug("seam GameManager::Header_FAQ_Reddot({})", header.Describe());
-}
-
 void GameManagerEventsHeaderPart::Header_AttendanceReward(const ReplyHeader& header) {
   eng::log_debug("seam GameManager::Header_AttendanceReward({})", header.Describe());
 }

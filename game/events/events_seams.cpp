@@ -24,9 +24,6 @@ void ProcessButtonEventsPart::updatemission_new(bool isLobby) {
 void ProcessButtonEventsPart::updaterankingeventstore() {
   eng::log_debug("seam ProcessButton::updaterankingeventstore()");
 }
-void ProcessButtonEventsPart::setMainEventReddotMainLobby() {
-  eng::log_debug("seam ProcessButton::setMainEventReddotMainLobby()");
-}
 void ProcessButtonEventsPart::UpdateTutorialEffect_new(ProcessButtonCorePart::UI_STATE state) {
   eng::log_debug("seam ProcessButton::UpdateTutorialEffect_new({})", Idx(state));
 }

@@ -51,3 +51,8 @@ eng::Object* ProcessButtonGirlsPart::Build_girldetail(std::string v) { return ui
 eng::Object* ProcessButtonGirlsPart::Build_date(std::string v) { return ui::BuildSeam("Build_date", v); }
 eng::Object* ProcessButtonGirlsPart::Build_searchchoice(std::string v) { return ui::BuildSeam("Build_searchchoice", v); }
 eng::Object* ProcessButtonGirlsPart::Build_GirlMyth(std::string v) { return ui::BuildSeam("Build_GirlMyth", v); }
+void ProcessButtonGirlsPart::ClickGirlDetail(int32_t girlId, int32_t costumeId, ProcessButtonCorePart::UI_STATE back,
+                                             std::string direction, std::string actionValue) {
+  eng::log_debug("seam ProcessButton::ClickGirlDetail({}, {}, {}, \"{}\", \"{}\")", girlId, costumeId, Idx(back),
+                 direction, actionValue);
+}

@@ -9,6 +9,7 @@
 #include "engine/core/handle.h"
 #include "engine/ui/object_ref.h"
 #include "game/client/sound/sound_type.h"
+#include "game/ui/process_button_core_part.h"
 
 namespace eng {
 class Object;
@@ -43,6 +44,9 @@ class ProcessButtonGirlsPart {
   std::string evolutionAllGirlList;
 
   // Seams.
+  // Opens the girl detail screen for a girl (and costume), returning to `back`; bound by name.
+  void ClickGirlDetail(int32_t girlId, int32_t costumeId, ProcessButtonCorePart::UI_STATE back, std::string direction,
+                       std::string actionValue);
   void SendGetAllInventoryGirl(std::string grade);
   void SendPacketUpgradeGirl();
   void CloseReturnGirlSkill();

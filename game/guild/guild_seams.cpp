@@ -52,3 +52,6 @@ void ProcessButtonGuildPart::ShowScoutInfo(std::string ST) {
 }
 eng::Object* ProcessButtonGuildPart::Build_Guild(std::string v) { return ui::BuildSeam("Build_Guild", v); }
 eng::Object* ProcessButtonGuildPart::Build_Fedex(std::string v) { return ui::BuildSeam("Build_Fedex", v); }
+void ProcessButtonGuildPart::OpenGuildEmblemDetailPopup(std::string id) {
+  eng::log_debug("seam ProcessButton::OpenGuildEmblemDetailPopup(\"{}\")", id);
+}

@@ -53,6 +53,8 @@ class ProcessButtonGuildPart {
   int32_t getpostFinishedCnt = 0;
 
   // Seams.
+  // The guild emblem part's detail popup; bound by name.
+  void OpenGuildEmblemDetailPopup(std::string id);
   void OpenChat(int32_t mode);
   void UpdatePostboxList();
   void updateGuild(bool bChargeReward);

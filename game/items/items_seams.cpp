@@ -48,3 +48,9 @@ eng::Object* ProcessButtonItemsPart::Build_memorypieces(std::string v) { return 
 eng::Object* ProcessButtonItemsPart::Build_illustration(std::string v) { return ui::BuildSeam("Build_illustration", v); }
 eng::Object* ProcessButtonItemsPart::Build_ChaosCube(std::string v) { return ui::BuildSeam("Build_ChaosCube", v); }
 eng::Object* ProcessButtonItemsPart::Build_Title(std::string v) { return ui::BuildSeam("Build_Title", v); }
+void ProcessButtonItemsPart::GoToChaosChaosCube(int32_t recipe, int32_t kind) {
+  eng::log_debug("seam ProcessButton::GoToChaosChaosCube({}, {})", recipe, kind);
+}
+void ProcessButtonItemsPart::OpenAccessoryDetailPopup(std::string accessoryID, int32_t level) {
+  eng::log_debug("seam ProcessButton::OpenAccessoryDetailPopup(\"{}\", {})", accessoryID, level);
+}

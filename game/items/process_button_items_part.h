@@ -45,6 +45,13 @@ class ProcessButtonItemsPart {
   bool setBackKeyChoasCube = false;
 
   // Seams.
+  // The first chaos-cube recipe row that makes `link` of `kind` (1 item, 2 girl, 3 goods,
+  // 4 title emblem); 0 when none or for link 0.
+  int32_t FindChaosChaosCube(int32_t kind, int32_t link) const;
+  // Closes the detail popup and opens the chaos cube on a recipe; bound by name.
+  void GoToChaosChaosCube(int32_t recipe, int32_t kind);
+  // The accessory's detail popup (a level below 1 shows level 1); bound by name.
+  void OpenAccessoryDetailPopup(std::string accessoryID, int32_t level);
   void ItemUpgradeSelect();
   // A routine, not yet started: clears `sendingItemDissolve` after 0.5 s.
   eng::Routine delaySendingDissolveFlagChange();

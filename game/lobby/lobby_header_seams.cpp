@@ -34,10 +34,6 @@ void GameManagerLobbyHeaderPart::Header_ShowLobbyNotice(const ReplyHeader& heade
   eng::log_debug("seam GameManager::Header_ShowLobbyNotice({})", header.Describe());
 }
 
-void GameManagerLobbyHeaderPart::Header_UpdateCookieMarketRedPoint(const ReplyHeader& header) {
-  eng::log_debug("seam GameManager::Header_UpdateCookieMarketRedPoint({})", header.Describe());
-}
-
 void GameManagerLobbyHeaderPart::Header_SetCoffeeHouseScore(const ReplyHeader& header) {
   eng::log_debug("seam GameManager::Header_SetCoffeeHouseScore({})", header.Describe());
 }

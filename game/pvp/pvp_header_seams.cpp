@@ -46,10 +46,6 @@ void GameManagerPvpHeaderPart::Header_enterPvPTotal(const ReplyHeader& header) {
   eng::log_debug("seam GameManager::Header_enterPvPTotal({})", header.Describe());
 }
 
-void GameManagerPvpHeaderPart::Header_GetAllPvPForRedPoint(const ReplyHeader& header) {
-  eng::log_debug("seam GameManager::Header_GetAllPvPForRedPoint({})", header.Describe());
-}
-
 void GameManagerPvpHeaderPart::Header_loadPvPTotalList(const ReplyHeader& header) {
   eng::log_debug("seam GameManager::Header_loadPvPTotalList({})", header.Describe());
 }

@@ -77,8 +77,3 @@ void ProcessButtonCorePart::BindHandlers(eng::ui::Handlers<ProcessButton>& t) {
   ProcessButtonDetailPart::BindHandlers(t);
   ProcessButtonConfirmPart::BindHandlers(t);
 }
-
-void ProcessButtonDetailPart::BindHandlers(eng::ui::Handlers<ProcessButton>& t) {
-  t.add<&ProcessButton::OpenItemDetailPopup>("OpenItemDetailPopup");
-  t.add<&ProcessButton::opengoodsdetailpopup>("opengoodsdetailpopup");
-}

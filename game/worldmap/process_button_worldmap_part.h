@@ -60,6 +60,8 @@ class ProcessButtonWorldmapPart {
   // Asks for the red points the world map shows; the guild-dungeon one and all of them.
   void GetWorldMapForRedPoint();
   void updateWorldMapRedPoint();
+  // Recomputes the combat choice's red points and redraws the badges.
+  void updatePvpRedPoint();
   // Sends the mail red-point request.
   void GetPostboxRedPoint();
   void updategirldateprice();

@@ -14,10 +14,6 @@ void GameManagerWorldmapHeaderPart::Header_GetAllLegendDungeonUserData(const Rep
   eng::log_debug("seam GameManager::Header_GetAllLegendDungeonUserData({})", header.Describe());
 }
 
-void GameManagerWorldmapHeaderPart::Header_GetAllWorldMapForRedPoint(const ReplyHeader& header) {
-  eng::log_debug("seam GameManager::Header_GetAllWorldMapForRedPoint({})", header.Describe());
-}
-
 void GameManagerWorldmapHeaderPart::Header_AllSweepAdventure(const ReplyHeader& header) {
   eng::log_debug("seam GameManager::Header_AllSweepAdventure({})", header.Describe());
 }

@@ -49,6 +49,7 @@ void ProcessButtonWorldmapPart::updatekillingtimecontent(eng::ui::ObjectRef /*ob
 void ProcessButtonWorldmapPart::updateWorldMapRedPoint() {
   eng::log_debug("seam ProcessButton::updateWorldMapRedPoint()");
 }
+void ProcessButtonWorldmapPart::updatePvpRedPoint() { eng::log_debug("seam ProcessButton::updatePvpRedPoint()"); }
 void ProcessButtonWorldmapPart::GetWorldMapForRedPoint() { eng::log_debug("seam ProcessButton::GetWorldMapForRedPoint()"); }
 void ProcessButtonWorldmapPart::GetPostboxRedPoint() { eng::log_debug("seam ProcessButton::GetPostboxRedPoint()"); }
 void ProcessButtonWorldmapPart::updategirldateprice() { eng::log_debug("seam ProcessButton::updategirldateprice()"); }

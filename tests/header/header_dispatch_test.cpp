@@ -65,7 +65,7 @@ TEST_F(HeaderDispatch, RoutesRawHeadersToTheirCases) {
       {"40,True,3,2,a#b#c,1", "Header_enterpvp(True|3|2|a#b#c|1)"},
       {"40,FALSE,333,me,en,it", "Header_loadPvpList(False|333|me|en|it)"},
       {"40,tRuE,245", "Header_OnePunchSelectGirl(True|245)"},
-      {"40,True,312", "Header_FAQ_Reddot(True|312)"},
+      {"40,True,311", "Header_ContestRewardReddot(True|311)"},
       {"40,True,4,1,2,3,4,5,6,7,8", "Header_updatechatting(True|4|1|2|3|4|5|6|7|8)"},
       // Malformed: the kind is not a whole number.
       {"x,True,3", std::nullopt},
@@ -122,7 +122,11 @@ TEST_F(HeaderDispatch, EveryTableEntryReachesTheCaseOfItsName) {
   }
   for (const auto& [sub, handler] : net::header::TotalpacketCases()) {
     // Built cases write no seam line; tests of their own cover them.
-    if (sub == Idx(Totalpacket_type::rankingeventChecktimeEnter)) continue;
+    if (sub == Idx(Totalpacket_type::rankingeventChecktimeEnter) || sub == Idx(Totalpacket_type::FAQ_Reddot) ||
+        sub == Idx(Totalpacket_type::GetAllWorldMapForRedPoint) ||
+        sub == Idx(Totalpacket_type::UpdateCookieMarketRedPoint) || sub == Idx(Totalpacket_type::GetAllPvPForRedPoint)) {
+      continue;
+    }
     const std::string header = "40,False," + std::to_string(sub);
     EXPECT_EQ(Cases(header), std::vector<std::string>{"Header_" + nameOf(kTotalpacketTypeNames, sub) + "(False|" +
                                                       std::to_string(sub) + ")"});

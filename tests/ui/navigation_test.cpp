@@ -329,7 +329,7 @@ TEST_F(Navigation, TheTitleDefenceRewardsFillAFreshGrid) {
   EXPECT_TRUE(first->find("RewardItem2/RewardItemBonus")->active_self());
   EXPECT_EQ(first->find<eng::ui::Label>("RewardItem2/RewardItemBonus/BonusCount")->text(), "5");
   EXPECT_EQ(grid->child(1)->find<eng::ui::Label>("st")->text(), "7 wins");
-  EXPECT_EQ(Said("seam GameManager::GetTypeReward(\"1\", \"100\", IconRewardItem, 0, \"\", true, false)"), 2);
+  EXPECT_EQ(first->find<eng::ui::Sprite>("RewardItem1/IconRewardItem")->sprite_name(), "goods_1");
   EXPECT_EQ(sounds, (std::vector<int32_t>{108, 108}));
 
   // Closing gives the ranking-event screen's close to the world map and the back key.

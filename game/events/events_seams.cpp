@@ -46,7 +46,6 @@ void ProcessButtonEventsPart::UpdateNoticeMessage() { eng::log_debug("seam Proce
 void ProcessButtonEventsPart::rankingeventChecktime(int32_t marker, std::string serverTime) {
   eng::log_debug("seam ProcessButton::rankingeventChecktime({}, \"{}\")", marker, serverTime);
 }
-eng::Object* ProcessButtonEventsPart::Build_tutorial(std::string v) { return ui::BuildSeam("Build_tutorial", v); }
 eng::Object* ProcessButtonEventsPart::Build_rankingevent(std::string v) { return ui::BuildSeam("Build_rankingevent", v); }
 eng::Object* ProcessButtonEventsPart::Build_rankingeventplay(std::string v) { return ui::BuildSeam("Build_rankingeventplay", v); }
 eng::Object* ProcessButtonEventsPart::Build_rankingeventreward(std::string v) { return ui::BuildSeam("Build_rankingeventreward", v); }
@@ -75,3 +74,4 @@ eng::Object* ProcessButtonEventsPart::Build_getSubRankingEvent(std::string v) { 
 eng::Object* ProcessButtonEventsPart::Build_FAQ(std::string v) { return ui::BuildSeam("Build_FAQ", v); }
 eng::Object* ProcessButtonEventsPart::Build_AttendanceReward(std::string v) { return ui::BuildSeam("Build_AttendanceReward", v); }
 eng::Object* ProcessButtonEventsPart::Build_ServerOpenEvent(std::string v) { return ui::BuildSeam("Build_ServerOpenEvent", v); }
+void ProcessButtonEventsPart::ChangeUIClcik_mainEventPlay() { eng::log_debug("seam ProcessButton::ChangeUIClcik_mainEventPlay()"); }

@@ -50,5 +50,6 @@ void ProcessButtonGuildPart::ScoutGuildMemberList(std::string ST) {
 void ProcessButtonGuildPart::ShowScoutInfo(std::string ST) {
   eng::log_debug("seam ProcessButton::ShowScoutInfo(\"{}\")", ST);
 }
-eng::Object* ProcessButtonGuildPart::Build_Guild(std::string v) { return ui::BuildSeam("Build_Guild", v); }
-eng::Object* ProcessButtonGuildPart::Build_Fedex(std::string v) { return ui::BuildSeam("Build_Fedex", v); }
+void ProcessButtonGuildPart::OpenGuildUI(std::string actionvalue) {
+  eng::log_debug("seam ProcessButton::OpenGuildUI(\"{}\")", actionvalue);
+}

@@ -10,6 +10,7 @@
 #include "game/net/request_kinds.h"
 #include "engine/ui/object_ref.h"
 
+#include "game/data/player/content_kinds.h"
 #include "game/ui/process_button_fwd.h"
 
 // The world map part of the UI controller: adventure, picnic tents and dungeon working data.
@@ -43,6 +44,12 @@ class ProcessButtonWorldmapPart {
   void UpdateDarkGirl();
   void updateadventure(std::string stageNum, std::string difficulty);
   void updateadventureLobby(std::string type);
+  // Seams: the days after the server's start date from which a content opens, as text;
+  // the PvP red dots; the adventure rules; the album's tabs.
+  std::string GetContentsOpenTerms(PlayerContentKinds::ContentsOpenTermCategories category);
+  void updatePvpRedPoint();
+  void OpenAdventureRule();
+  void ClickFacegramTab(int32_t tab);
   void UpdateDailySchedule();
   void updatekillingtimecontent(eng::ui::ObjectRef obj, int32_t type);
   // Seams.

@@ -40,7 +40,8 @@ eng::Object* ProcessButtonItemsPart::Build_relation(std::string /*actionvalue*/)
   self.UpdateTalkballon();
   if (relation != nullptr) {
     self.AddOnClickEvent(relation->find("NoItemMessage/Search"), "ChangeUI", UI::searching, std::string());
-    self.AddOnClickEvent(relation->find("Top/Close"), "ChangeUI", UI::lobby, std::string());
+    // "Top/Close" already goes to the lobby, with its click sound, since the controller
+    // started; a second binding would build the lobby twice.
     self.AddOnClickEvent(relation->find("ListPanel/Filter"), "ShowInvenGirlFilter");
   }
   if (self.LastUIState != UI::relation) {

@@ -11,6 +11,8 @@ class ProcessButtonDetailPart {
   // (as text). Bound by name.
   void OpenItemDetailPopup(std::string itemID);
   void opengoodsdetailpopup(std::string rewardtype);
+  // Seam: the detail popup of a title emblem (its `emblemexpire` index as text). Bound by name.
+  void openemblemdetailpopup(std::string emblemIndex);
 
   static void BindHandlers(eng::ui::Handlers<ProcessButton>& table);
 };

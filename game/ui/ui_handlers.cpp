@@ -80,5 +80,6 @@ void ProcessButtonCorePart::BindHandlers(eng::ui::Handlers<ProcessButton>& t) {
 
 void ProcessButtonDetailPart::BindHandlers(eng::ui::Handlers<ProcessButton>& t) {
   t.add<&ProcessButton::OpenItemDetailPopup>("OpenItemDetailPopup");
+  t.add<&ProcessButton::openemblemdetailpopup>("openemblemdetailpopup");
   t.add<&ProcessButton::opengoodsdetailpopup>("opengoodsdetailpopup");
 }

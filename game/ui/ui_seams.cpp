@@ -17,6 +17,9 @@ void GameManagerRewardPart::SetSpriteAndNameForReactionReward(std::string stdTyp
   eng::log_debug("seam GameManager::SetSpriteAndNameForReactionReward(\"{}\", \"{}\", {}, {})", stdType, stdVal,
                  bGoodsName, Idx(currentState));
 }
+void ProcessButtonDetailPart::openemblemdetailpopup(std::string emblemIndex) {
+  eng::log_debug("seam ProcessButton::openemblemdetailpopup(\"{}\")", emblemIndex);
+}
 void ProcessButtonDetailPart::OpenItemDetailPopup(std::string itemID) {
   eng::log_debug("seam ProcessButton::OpenItemDetailPopup(\"{}\")", itemID);
 }

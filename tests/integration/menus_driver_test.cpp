@@ -16,20 +16,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The first-run road to the lobby, as the driver tests play it by hand.
+// A later start to the lobby: the first run (the built-in road) stored the terms, the
+// sign-in and the content, so only the server is chosen again.
 constexpr const char* kToTheLobby = R"(expect UI Root/Title/Sprite
 touch UI Root/Title/Sprite
-expect UI Root/base/Agree/Agree/Check
-touch UI Root/base/Agree/Agree/Check
-touch UI Root/base/Agree/Agree1/Check
-expect UI Root/base/Agree/AgreeOK
-touch UI Root/base/Agree/AgreeOK
-expect UI Root/base/LoginPopup/BtnGoogle
-touch UI Root/base/LoginPopup/BtnGoogle
 expect UI Root/base/SelectServer/CurrentServer/ButtonEnterServer
 touch UI Root/base/SelectServer/CurrentServer/ButtonEnterServer
-expect UI Root/base/YesOrNoPopup#active/Yes
-touch UI Root/base/YesOrNoPopup#2/Yes
 expect-game
 wait 1
 log
@@ -104,9 +96,11 @@ TEST_F(MenusDriver, EachMenuEntryOpensItsScreenAndGoesBack) {
   }
   const fs::path file = dir / "menus.txt";
   std::ofstream(file) << script;
-  options.script = file.string();
   std::stringstream in;
   std::ostringstream out, err;
+  ASSERT_EQ(driver::Run(options, out, err, in), 0) << out.str() << err.str();
+  out.str("");
+  options.script = file.string();
   ASSERT_EQ(driver::Run(options, out, err, in), 0) << out.str() << err.str();
 
   // Every "log" prints the whole log so far: each block starts with the log's first line

@@ -307,3 +307,52 @@ TEST_F(MenuScreens, TheSearchScreenLocksAreasAboveThePlayersLevel) {
 }
 
 }  // namespace
+
+namespace {
+
+// A girl detail opened from the album keeps the album and hides its list; the album shown
+// again is the same object with its list back; the next visit builds it anew.
+TEST_F(MenuScreens, TheAlbumSurvivesAGirlDetailOpenedFromIt) {
+  ProcessButton& ui = this->ui();
+  Enter(UI::facegram, UI::lobby);
+  eng::Object* album = TabObj(Tab::FaceGram);
+  ASSERT_NE(album, nullptr);
+  game().NomalGirlLoad = true;
+  Enter(UI::girldetail, UI::facegram);
+  ASSERT_EQ(TabObj(Tab::FaceGram), album);
+  for (const char* path : {"NormalGirlList", "Banner", "FaceGramName/Sprite"}) {
+    EXPECT_FALSE(album->find(path)->active_self()) << path;
+  }
+  Enter(UI::facegram, UI::girldetail);
+  ASSERT_EQ(TabObj(Tab::FaceGram), album);
+  for (const char* path : {"NormalGirlList", "Banner", "FaceGramName/Sprite"}) {
+    EXPECT_TRUE(album->find(path)->active_self()) << path;
+  }
+  EXPECT_FALSE(game().NomalGirlLoad);
+  Enter(UI::facegram, UI::lobby);
+  EXPECT_NE(TabObj(Tab::FaceGram), album);
+  EXPECT_TRUE(ui.menuTapObj[static_cast<size_t>(Tab::FaceGram)].alive());
+}
+
+// The stage book's mode comes from the record before the player's stage limit; an empty
+// mode draws type "1".
+TEST_F(MenuScreens, TheStageBookDrawsTheModeOfTheLastStageOrTypeOne) {
+  using A = GDM::adventure_;
+  m_rows.Fill(GDM::adventure, {GridRows::Row("1", A::max, {{A::modtype, "3"}}), GridRows::Row("2", A::max, {})});
+  Player().Data_int[Int::guidemission_curid] = 7;
+  struct Case {
+    int64_t limit;
+    std::string drawn;
+  } cases[] = {{2, "seam ProcessButton::updateadventureLobby(\"3\")"}, {3, "seam ProcessButton::updateadventureLobby(\"1\")"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.limit);
+    Player().Data_int[Int::adventurelimitstage] = c.limit;
+    const size_t from = log_lines().size();
+    Enter(UI::adventure, UI::lobby);
+    int n = 0;
+    for (size_t i = from; i < log_lines().size(); ++i) n += log_lines()[i].text == c.drawn;
+    EXPECT_EQ(n, 1);
+  }
+}
+
+}  // namespace

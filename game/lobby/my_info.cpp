@@ -119,6 +119,7 @@ void DrawFilledSlot(ProcessButton& ui, eng::Object& slot, const playerinfo::Item
   const int32_t level = item[playerinfo::ST_Inventory_items::level];
   const std::string_view bigtypeText = GDM::itemTemplate(id, Item::bigtype);
   const int32_t bigtype = CellInt(bigtypeText);
+  // The icon names a sprite of the item atlas; loading it makes the atlas ready to draw.
   ResourceLoader::Load_Atlas("item");
   if (auto* icon = slot.find<eng::ui::Sprite>("Icon")) {
     icon->set_atlas("item");

@@ -6,7 +6,6 @@
 #include "engine/core/object.h"
 #include "engine/ui/widgets.h"
 #include "game/client/back_key_manager.h"
-#include "game/client/sound/sound_manager.h"
 #include "game/client/util.h"
 #include "game/data/game_data_manager.h"
 #include "game/data/player/device_time.h"

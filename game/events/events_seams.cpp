@@ -48,9 +48,9 @@ void ProcessButtonEventsPart::OpenEventHotTimePopUp() { eng::log_debug("seam Pro
 void ProcessButtonEventsPart::OpenRankingEventRewardPreview(std::string rewardIndex) {
   eng::log_debug("seam ProcessButton::OpenRankingEventRewardPreview(\"{}\")", rewardIndex);
 }
-eng::Object* ProcessButtonEventsPart::Build_tutorial(std::string v) { return ui::BuildSeam("Build_tutorial", v); }
 eng::Object* ProcessButtonEventsPart::Build_PeriodEvent(std::string v) { return ui::BuildSeam("Build_PeriodEvent", v); }
 eng::Object* ProcessButtonEventsPart::Build_PeriodEventDetail(std::string v) { return ui::BuildSeam("Build_PeriodEventDetail", v); }
 eng::Object* ProcessButtonEventsPart::Build_FAQ(std::string v) { return ui::BuildSeam("Build_FAQ", v); }
 eng::Object* ProcessButtonEventsPart::Build_AttendanceReward(std::string v) { return ui::BuildSeam("Build_AttendanceReward", v); }
 eng::Object* ProcessButtonEventsPart::Build_ServerOpenEvent(std::string v) { return ui::BuildSeam("Build_ServerOpenEvent", v); }
+void ProcessButtonEventsPart::ChangeUIClcik_mainEventPlay() { eng::log_debug("seam ProcessButton::ChangeUIClcik_mainEventPlay()"); }

@@ -123,6 +123,8 @@ class ProcessButtonEventsPart {
   void updatemission_new(bool isLobby);
   void updaterankingeventstore();
   void setMainEventReddotMainLobby();
+  // Returns from the store to the ranking-event play screen; bound by name.
+  void ChangeUIClcik_mainEventPlay();
 
   // One mission refresh `time` seconds from now; refreshes that overlap end in one, when
   // the last of them ends.

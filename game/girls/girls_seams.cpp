@@ -1,5 +1,6 @@
 // The girl cards' operations that are not built yet: each only writes a debug line naming itself.
 #include <string>
+
 #include "engine/core/log.h"
 #include "game/net/game_manager.h"
 #include "game/ui/process_button.h"
@@ -46,13 +47,26 @@ void ProcessButtonGirlsPart::onclickautodate() { eng::log_debug("seam ProcessBut
 void ProcessButtonGirlsPart::OnSendSummonMythGirl(std::string group, std::string data) {
   eng::log_debug("seam ProcessButton::OnSendSummonMythGirl(\"{}\", \"{}\")", group, data);
 }
-eng::Object* ProcessButtonGirlsPart::Build_searching(std::string v) { return ui::BuildSeam("Build_searching", v); }
-eng::Object* ProcessButtonGirlsPart::Build_girldetail(std::string v) { return ui::BuildSeam("Build_girldetail", v); }
-eng::Object* ProcessButtonGirlsPart::Build_date(std::string v) { return ui::BuildSeam("Build_date", v); }
-eng::Object* ProcessButtonGirlsPart::Build_searchchoice(std::string v) { return ui::BuildSeam("Build_searchchoice", v); }
 eng::Object* ProcessButtonGirlsPart::Build_GirlMyth(std::string v) { return ui::BuildSeam("Build_GirlMyth", v); }
 void ProcessButtonGirlsPart::ClickGirlDetail(int32_t girlId, int32_t costumeId, ProcessButtonCorePart::UI_STATE back,
                                              std::string direction, std::string actionValue) {
   eng::log_debug("seam ProcessButton::ClickGirlDetail({}, {}, {}, \"{}\", \"{}\")", girlId, costumeId, Idx(back),
                  direction, actionValue);
+}
+void ProcessButtonGirlsPart::LoadSearch(int32_t index, bool block, int32_t needlevel) {
+  eng::log_debug("seam ProcessButton::LoadSearch({}, {}, {})", index, block, needlevel);
+}
+void ProcessButtonGirlsPart::LoadSearchChoice(int32_t index) {
+  eng::log_debug("seam ProcessButton::LoadSearchChoice({})", index);
+}
+void ProcessButtonGirlsPart::InitDate() { eng::log_debug("seam ProcessButton::InitDate()"); }
+void ProcessButtonGirlsPart::OnClickSearchCountReward() {
+  eng::log_debug("seam ProcessButton::OnClickSearchCountReward()");
+}
+void ProcessButtonGirlsPart::sendsearchgirl(eng::ui::ObjectRef /*obj*/, std::string area, bool research) {
+  eng::log_debug("seam ProcessButton::sendsearchgirl(\"{}\", {})", area, research);
+}
+void ProcessButtonGirlsPart::OnClickGetAllHunting() { eng::log_debug("seam ProcessButton::OnClickGetAllHunting()"); }
+void ProcessButtonGirlsPart::facegramitemfilterclick(eng::ui::ObjectRef /*obj*/, int32_t filter) {
+  eng::log_debug("seam ProcessButton::facegramitemfilterclick({})", filter);
 }

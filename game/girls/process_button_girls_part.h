@@ -10,6 +10,7 @@
 #include "engine/ui/object_ref.h"
 #include "game/client/sound/sound_type.h"
 #include "game/ui/process_button_core_part.h"
+#include "game/ui/process_button_fwd.h"
 
 namespace eng {
 class Object;
@@ -86,10 +87,31 @@ class ProcessButtonGirlsPart {
   // The girl detail's reaction cover is open.
   bool GirlReactionCoverOpened = false;
 
-  // Seams: the builds of the girl screens (the screen switch calls them by state).
+  // The price of searching area `area` (1, 2, 3 or 10) again as the choice screen shows it:
+  // the goods sprite and the price with thousands separators, or the free-use text while
+  // areas 2 and 3 have free uses left. Any other area: no sprite, price "0".
+  struct SearchPrice {
+    std::string sprite;
+    std::string label = "0";
+  };
+  SearchPrice SearchAgainPrice(int32_t area) const;
+
+  // Seams: the search screen's area entries and found-girl entries, the date's content and
+  // the search and album buttons.
+  void LoadSearch(int32_t index, bool block, int32_t needlevel);
+  void LoadSearchChoice(int32_t index);
+  void InitDate();
+  void OnClickSearchCountReward();
+  void sendsearchgirl(eng::ui::ObjectRef obj, std::string area, bool research);
+  void OnClickGetAllHunting();
+  void facegramitemfilterclick(eng::ui::ObjectRef obj, int32_t filter);
+
+  // The builds of the girl screens (the screen switch calls them by state).
   eng::Object* Build_searching(std::string actionvalue);
   eng::Object* Build_girldetail(std::string actionvalue);
   eng::Object* Build_date(std::string actionvalue);
   eng::Object* Build_searchchoice(std::string actionvalue);
   eng::Object* Build_GirlMyth(std::string actionvalue);
+
+  static void BindHandlers(eng::ui::Handlers<ProcessButton>& table);
 };

@@ -50,8 +50,9 @@ void ProcessButtonGuildPart::ScoutGuildMemberList(std::string ST) {
 void ProcessButtonGuildPart::ShowScoutInfo(std::string ST) {
   eng::log_debug("seam ProcessButton::ShowScoutInfo(\"{}\")", ST);
 }
-eng::Object* ProcessButtonGuildPart::Build_Guild(std::string v) { return ui::BuildSeam("Build_Guild", v); }
-eng::Object* ProcessButtonGuildPart::Build_Fedex(std::string v) { return ui::BuildSeam("Build_Fedex", v); }
 void ProcessButtonGuildPart::OpenGuildEmblemDetailPopup(std::string id) {
   eng::log_debug("seam ProcessButton::OpenGuildEmblemDetailPopup(\"{}\")", id);
+}
+void ProcessButtonGuildPart::OpenGuildUI(std::string actionvalue) {
+  eng::log_debug("seam ProcessButton::OpenGuildUI(\"{}\")", actionvalue);
 }

@@ -79,7 +79,10 @@ class ProcessButtonGuildPart {
   // Sets the guild and daily-donation red dots from today's donation.
   void UpdateGuildDailyDonateRedPoint();
 
-  // Seams: the builds of the guild and mail screens (the screen switch calls them by state).
+  // Seam: opens the guild screen; its close returns to the lobby for "1", else to the world map.
+  void OpenGuildUI(std::string actionvalue);
+
+  // The builds of the guild and mail screens (the screen switch calls them by state).
   eng::Object* Build_Guild(std::string actionvalue);
   eng::Object* Build_Fedex(std::string actionvalue);
 

@@ -1,6 +1,7 @@
 // The inventory's and equipment's operations that are not built yet: each only writes a
 // debug line naming itself.
 #include <string>
+
 #include "engine/core/log.h"
 #include "game/net/game_manager.h"
 #include "game/ui/process_button.h"
@@ -41,10 +42,6 @@ void ProcessButtonItemsPart::UpdateMainChaosCube(std::string stdBigType, std::st
 void GameManagerItemsPart::AddMemoryGirlSlotCount() { eng::log_debug("seam GameManager::AddMemoryGirlSlotCount()"); }
 void GameManagerItemsPart::AddInvenItemSlotCount() { eng::log_debug("seam GameManager::AddInvenItemSlotCount()"); }
 void GameManagerItemsPart::UpdateMySlotGirlInfo() { eng::log_debug("seam GameManager::UpdateMySlotGirlInfo()"); }
-eng::Object* ProcessButtonItemsPart::Build_relation(std::string v) { return ui::BuildSeam("Build_relation", v); }
-eng::Object* ProcessButtonItemsPart::Build_item(std::string v) { return ui::BuildSeam("Build_item", v); }
-eng::Object* ProcessButtonItemsPart::Build_item2(std::string v) { return ui::BuildSeam("Build_item2", v); }
-eng::Object* ProcessButtonItemsPart::Build_memorypieces(std::string v) { return ui::BuildSeam("Build_memorypieces", v); }
 eng::Object* ProcessButtonItemsPart::Build_illustration(std::string v) { return ui::BuildSeam("Build_illustration", v); }
 eng::Object* ProcessButtonItemsPart::Build_ChaosCube(std::string v) { return ui::BuildSeam("Build_ChaosCube", v); }
 eng::Object* ProcessButtonItemsPart::Build_Title(std::string v) { return ui::BuildSeam("Build_Title", v); }
@@ -54,3 +51,4 @@ void ProcessButtonItemsPart::GoToChaosChaosCube(int32_t recipe, int32_t kind) {
 void ProcessButtonItemsPart::OpenAccessoryDetailPopup(std::string accessoryID, int32_t level) {
   eng::log_debug("seam ProcessButton::OpenAccessoryDetailPopup(\"{}\", {})", accessoryID, level);
 }
+void ProcessButtonItemsPart::ShowInvenGirlFilter() { eng::log_debug("seam ProcessButton::ShowInvenGirlFilter()"); }

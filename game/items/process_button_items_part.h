@@ -7,6 +7,7 @@
 
 #include "engine/core/routine.h"
 #include "engine/core/handle.h"
+#include "game/ui/process_button_fwd.h"
 
 namespace eng {
 class Object;
@@ -87,4 +88,9 @@ class ProcessButtonItemsPart {
   eng::Object* Build_illustration(std::string actionvalue);
   eng::Object* Build_ChaosCube(std::string actionvalue);
   eng::Object* Build_Title(std::string actionvalue);
+
+  // Seam: opens the girl list's star filter.
+  void ShowInvenGirlFilter();
+
+  static void BindHandlers(eng::ui::Handlers<ProcessButton>& table);
 };

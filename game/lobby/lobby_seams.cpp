@@ -79,15 +79,15 @@ void ProcessButtonLobbyPart::GoToSupply() { eng::log_debug("seam ProcessButton::
 void ProcessButtonLobbyPart::openDailymissionboxreward(int32_t box) {
   eng::log_debug("seam ProcessButton::openDailymissionboxreward({})", box);
 }
-eng::Object* ProcessButtonLobbyPart::Build_introduction(std::string v) { return ui::BuildSeam("Build_introduction", v); }
-eng::Object* ProcessButtonLobbyPart::Build_facegram(std::string v) { return ui::BuildSeam("Build_facegram", v); }
-eng::Object* ProcessButtonLobbyPart::Build_NormalGirlList(std::string v) { return ui::BuildSeam("Build_NormalGirlList", v); }
-eng::Object* ProcessButtonLobbyPart::Build_SpecialGirlList(std::string v) { return ui::BuildSeam("Build_SpecialGirlList", v); }
-eng::Object* ProcessButtonLobbyPart::Build_dailyreward(std::string v) { return ui::BuildSeam("Build_dailyreward", v); }
-eng::Object* ProcessButtonLobbyPart::Build_achieve(std::string v) { return ui::BuildSeam("Build_achieve", v); }
-eng::Object* ProcessButtonLobbyPart::Build_setup(std::string v) { return ui::BuildSeam("Build_setup", v); }
 eng::Object* ProcessButtonLobbyPart::Build_StudyRoom(std::string v) { return ui::BuildSeam("Build_StudyRoom", v); }
 eng::Object* ProcessButtonLobbyPart::Build_market(std::string v) { return ui::BuildSeam("Build_market", v); }
 eng::Object* ProcessButtonLobbyPart::Build_BackGround(std::string v) { return ui::BuildSeam("Build_BackGround", v); }
-eng::Object* ProcessButtonLobbyPart::Build_Supply(std::string v) { return ui::BuildSeam("Build_Supply", v); }
-eng::Object* ProcessButtonLobbyPart::Build_MyInfo(std::string v) { return ui::BuildSeam("Build_MyInfo", v); }
+void ProcessButtonLobbyPart::updateAchieve() { eng::log_debug("seam ProcessButton::updateAchieve()"); }
+void ProcessButtonLobbyPart::clicklobbymenu(std::string type, std::string desc) {
+  eng::log_debug("seam ProcessButton::clicklobbymenu(\"{}\", \"{}\")", type, desc);
+}
+void ProcessButtonLobbyPart::OnClickScenarioBtn() { eng::log_debug("seam ProcessButton::OnClickScenarioBtn()"); }
+void ProcessButtonLobbyPart::setLocalPush() { eng::log_debug("seam ProcessButton::setLocalPush()"); }
+void ProcessButtonLobbyPart::SetupCoupon() { eng::log_debug("seam ProcessButton::SetupCoupon()"); }
+void ProcessButtonLobbyPart::OpenSupplyRule() { eng::log_debug("seam ProcessButton::OpenSupplyRule()"); }
+void GameManagerLobbyPart::UpdateFacegram() { eng::log_debug("seam GameManager::UpdateFacegram()"); }

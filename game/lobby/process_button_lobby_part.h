@@ -71,7 +71,16 @@ class ProcessButtonLobbyPart {
   void dailymissionboxOnOff(int32_t box, std::string name);
   void openDailymissionboxreward(int32_t box);
 
-  // Seams: the builds of the lobby's screens (the screen switch calls them by state).
+  // Seams: the achievement tab's content (its close button and back key too), the options
+  // screen's buttons, the supply rules.
+  void updateAchieve();
+  void clicklobbymenu(std::string type, std::string desc);
+  void OnClickScenarioBtn();
+  void setLocalPush();
+  void SetupCoupon();
+  void OpenSupplyRule();
+
+  // The builds of the lobby's screens (the screen switch calls them by state).
   eng::Object* Build_introduction(std::string actionvalue);
   eng::Object* Build_facegram(std::string actionvalue);
   eng::Object* Build_NormalGirlList(std::string actionvalue);

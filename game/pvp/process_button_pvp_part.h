@@ -5,6 +5,8 @@
 #include <string>
 
 #include "engine/core/handle.h"
+#include "game/net/request_kinds.h"
+#include "game/ui/process_button_fwd.h"
 
 namespace eng {
 class Object;
@@ -42,6 +44,22 @@ class ProcessButtonPvpPart {
   bool isOpenPvPTotal = false;
   int32_t pvpserverTicketCount_temp = 0;
 
+  // The battle choice: whether the all-server PvP has opened (the server's start date plus
+  // its opening term has passed; a start date that is no date keeps it closed), and the
+  // stored choice "{server}_{id}_LastEnterPVP" (1 own server, 2 all servers, 0 never chosen).
+  bool IsPvPTotalOpen();
+  void SelectPVPBasicOrTotal(int32_t kind);
+  // Enters the PvP of the stored choice (a first entry stores 1); any other value sends nothing.
+  void EnterPVPBasicOrTotal();
+  // Sends the reward request with empty values.
+  void SendGetReward(Totalpacket_type type);
+  void SendPVPTotalNewsList();
+
+  // Seams: the ten-fight popup and the lobbies' rank-reward lists.
+  void OpenStartPVP10Popup();
+  void Loadpvpranktemplate();
+  void LoadPvPTotalRankTemplate();
+
   // Seams: the builds of the PvP and ranking screens (the screen switch calls them by state).
   eng::Object* Build_ranking(std::string actionvalue);
   eng::Object* Build_pvplobby(std::string actionvalue);
@@ -52,4 +70,6 @@ class ProcessButtonPvpPart {
   eng::Object* Build_OnePunchRankingReward(std::string actionvalue);
   eng::Object* Build_OnePunchSelectGirl(std::string actionvalue);
   eng::Object* Build_Contest(std::string actionvalue);
+
+  static void BindHandlers(eng::ui::Handlers<ProcessButton>& table);
 };

@@ -14,12 +14,11 @@ void ProcessButtonPvpPart::OnClickDirtyFightTotalChallenge(std::string param) {
 void ProcessButtonPvpPart::MoveContestSelectGirlPowerUp() {
   eng::log_debug("seam ProcessButton::MoveContestSelectGirlPowerUp()");
 }
-eng::Object* ProcessButtonPvpPart::Build_ranking(std::string v) { return ui::BuildSeam("Build_ranking", v); }
-eng::Object* ProcessButtonPvpPart::Build_pvplobby(std::string v) { return ui::BuildSeam("Build_pvplobby", v); }
-eng::Object* ProcessButtonPvpPart::Build_CombatSelect(std::string v) { return ui::BuildSeam("Build_CombatSelect", v); }
-eng::Object* ProcessButtonPvpPart::Build_pvpTotalLobby(std::string v) { return ui::BuildSeam("Build_pvpTotalLobby", v); }
 eng::Object* ProcessButtonPvpPart::Build_HallofFame(std::string v) { return ui::BuildSeam("Build_HallofFame", v); }
 eng::Object* ProcessButtonPvpPart::Build_OnePunchRanking(std::string v) { return ui::BuildSeam("Build_OnePunchRanking", v); }
 eng::Object* ProcessButtonPvpPart::Build_OnePunchRankingReward(std::string v) { return ui::BuildSeam("Build_OnePunchRankingReward", v); }
 eng::Object* ProcessButtonPvpPart::Build_OnePunchSelectGirl(std::string v) { return ui::BuildSeam("Build_OnePunchSelectGirl", v); }
 eng::Object* ProcessButtonPvpPart::Build_Contest(std::string v) { return ui::BuildSeam("Build_Contest", v); }
+void ProcessButtonPvpPart::OpenStartPVP10Popup() { eng::log_debug("seam ProcessButton::OpenStartPVP10Popup()"); }
+void ProcessButtonPvpPart::Loadpvpranktemplate() { eng::log_debug("seam ProcessButton::Loadpvpranktemplate()"); }
+void ProcessButtonPvpPart::LoadPvPTotalRankTemplate() { eng::log_debug("seam ProcessButton::LoadPvPTotalRankTemplate()"); }

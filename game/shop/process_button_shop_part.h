@@ -37,6 +37,14 @@ class ProcessButtonShopPart {
   void UpdateVipTotalCrystal();
   void SetEventContent();
   void loadstore(int32_t tab);
+  // Seam: opens the summon store, its close returning as the action value says.
+  void ShowVipStore(std::string actionvalue);
+  // The store tab buttons: the click sound, then that tab.
+  void OnClickStore(int32_t tab);
+  // The store's close: to the state in `actionvalue`, or by the screen the player came from
+  // (the event play screen, the lobby after the first-charge offer, PvP entered again after
+  // the PvP lobby, else back to that screen).
+  void BindStoreClose(eng::Object* close, const std::string& actionvalue);
   void closevipgrade_openvipgetgirl(int32_t viplevel, int32_t girlLevel);
   void SendBillingCheckInit(int32_t index);
   void changestoretab(int32_t tab);

@@ -6,4 +6,5 @@ void ProcessButtonShopPart::BindHandlers(eng::ui::Handlers<ProcessButton>& t) {
   t.add<&ProcessButton::onClickLobbydia>("onClickLobbydia");
   t.add<&ProcessButton::closevipgrade_openvipgetgirl>("closevipgrade_openvipgetgirl");
   t.add<&ProcessButton::ClosePurchaseEvent>("ClosePurchaseEvent");
+  t.add<&ProcessButton::OnClickStore>("OnClickStore");
 }

@@ -57,9 +57,6 @@ void ProcessButtonShopPart::ClosePurchaseEventAll() { eng::log_debug("seam Proce
 void ProcessButtonShopPart::GetDailyChargeContinuity() {
   eng::log_debug("seam ProcessButton::GetDailyChargeContinuity()");
 }
-eng::Object* ProcessButtonShopPart::Build_store(std::string v) { return ui::BuildSeam("Build_store", v); }
-eng::Object* ProcessButtonShopPart::Build_vipstore(std::string v) { return ui::BuildSeam("Build_vipstore", v); }
-eng::Object* ProcessButtonShopPart::Build_darkstonestore(std::string v) { return ui::BuildSeam("Build_darkstonestore", v); }
 eng::Object* ProcessButtonShopPart::Build_dailypackage(std::string v) { return ui::BuildSeam("Build_dailypackage", v); }
 eng::Object* ProcessButtonShopPart::Build_diapackage(std::string v) { return ui::BuildSeam("Build_diapackage", v); }
 eng::Object* ProcessButtonShopPart::Build_monthevent(std::string v) { return ui::BuildSeam("Build_monthevent", v); }
@@ -95,3 +92,6 @@ eng::Object* ProcessButtonShopPart::Build_PackageStore(std::string v) { return u
 eng::Object* ProcessButtonShopPart::Build_GrowthPowerPackage(std::string v) { return ui::BuildSeam("Build_GrowthPowerPackage", v); }
 eng::Object* ProcessButtonShopPart::Build_ZeroPackageDia(std::string v) { return ui::BuildSeam("Build_ZeroPackageDia", v); }
 eng::Object* ProcessButtonShopPart::Build_ZeroPackageCash(std::string v) { return ui::BuildSeam("Build_ZeroPackageCash", v); }
+void ProcessButtonShopPart::ShowVipStore(std::string actionvalue) {
+  eng::log_debug("seam ProcessButton::ShowVipStore(\"{}\")", actionvalue);
+}

@@ -12,6 +12,9 @@ void ProcessButton::bind_handlers(eng::ui::Handlers<ProcessButton>& table) {
   ProcessButtonEventsPart::BindHandlers(table);
   ProcessButtonWorldmapPart::BindHandlers(table);
   ProcessButtonGuildPart::BindHandlers(table);
+  ProcessButtonPvpPart::BindHandlers(table);
+  ProcessButtonGirlsPart::BindHandlers(table);
+  ProcessButtonItemsPart::BindHandlers(table);
 }
 
 void ProcessButton::on_create() {

@@ -64,6 +64,8 @@ void ProcessButtonSwitchPart::SwitchUI(UI_STATE state, const UIStateCase* entry,
   }
   self.DestroyObjects();
   self.inititemupgrade();
+  // The supply screen is kept for the next visit, not torn down.
+  if (eng::Object* supply = self.supplyobj.get()) supply->set_active(false);
 
   RememberShownState();
 

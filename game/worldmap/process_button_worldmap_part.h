@@ -11,6 +11,7 @@
 #include "game/net/request_kinds.h"
 #include "engine/ui/object_ref.h"
 
+#include "game/data/player/content_kinds.h"
 #include "game/ui/process_button_fwd.h"
 
 // The world map part of the UI controller: adventure, picnic tents and dungeon working data.
@@ -49,6 +50,9 @@ class ProcessButtonWorldmapPart {
   void UpdateDarkGirl();
   void updateadventure(std::string stageNum, std::string difficulty);
   void updateadventureLobby(std::string type);
+  // Seams: the adventure rules; the album's tabs.
+  void OpenAdventureRule();
+  void ClickFacegramTab(int32_t tab);
   void UpdateDailySchedule();
   void updatekillingtimecontent(eng::ui::ObjectRef obj, int32_t type);
   // Seams.

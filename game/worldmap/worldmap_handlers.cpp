@@ -3,4 +3,7 @@
 
 void ProcessButtonWorldmapPart::BindHandlers(eng::ui::Handlers<ProcessButton>& t) {
   t.add<&ProcessButton::SendDailyScheduleInfo>("SendDailyScheduleInfo");
+  t.add<&ProcessButton::OpenAdventureRule>("OpenAdventureRule");
+  t.add<&ProcessButton::ClickFacegramTab>("ClickFacegramTab");
+  t.add<&ProcessButton::updatekillingtimecontent>("updatekillingtimecontent");
 }

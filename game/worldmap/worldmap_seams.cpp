@@ -54,7 +54,6 @@ void ProcessButtonWorldmapPart::GetWorldMapForRedPoint() { eng::log_debug("seam 
 void ProcessButtonWorldmapPart::GetPostboxRedPoint() { eng::log_debug("seam ProcessButton::GetPostboxRedPoint()"); }
 void ProcessButtonWorldmapPart::updategirldateprice() { eng::log_debug("seam ProcessButton::updategirldateprice()"); }
 void ProcessButtonWorldmapPart::SendDailyScheduleInfo() { eng::log_debug("seam ProcessButton::SendDailyScheduleInfo()"); }
-eng::Object* ProcessButtonWorldmapPart::Build_adventure(std::string v) { return ui::BuildSeam("Build_adventure", v); }
 eng::Object* ProcessButtonWorldmapPart::Build_DimentionCrack(std::string v) { return ui::BuildSeam("Build_DimentionCrack", v); }
 eng::Object* ProcessButtonWorldmapPart::Build_LegendGirlDungeonMenu(std::string v) { return ui::BuildSeam("Build_LegendGirlDungeonMenu", v); }
 eng::Object* ProcessButtonWorldmapPart::Build_SpecialGirlEvent(std::string v) { return ui::BuildSeam("Build_SpecialGirlEvent", v); }
@@ -64,3 +63,7 @@ eng::Object* ProcessButtonWorldmapPart::Build_DirtyFightPvP(std::string v) { ret
 eng::Object* ProcessButtonWorldmapPart::Build_mysteryDungeon(std::string v) { return ui::BuildSeam("Build_mysteryDungeon", v); }
 eng::Object* ProcessButtonWorldmapPart::Build_DirtyFightTotalEnter(std::string v) { return ui::BuildSeam("Build_DirtyFightTotalEnter", v); }
 eng::Object* ProcessButtonWorldmapPart::Build_costumeStore(std::string v) { return ui::BuildSeam("Build_costumeStore", v); }
+void ProcessButtonWorldmapPart::OpenAdventureRule() { eng::log_debug("seam ProcessButton::OpenAdventureRule()"); }
+void ProcessButtonWorldmapPart::ClickFacegramTab(int32_t tab) {
+  eng::log_debug("seam ProcessButton::ClickFacegramTab({})", tab);
+}

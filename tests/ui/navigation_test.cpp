@@ -71,7 +71,7 @@ TEST_F(Navigation, TheHandlersPlayTheirSoundAndGoToTheirScreen) {
     std::vector<std::string> said = {};
   } cases[] = {
       {"ChangeUIClick to the lobby", [&] { ui.ChangeUIClick(UI::lobby); }, {38, 2}, UI::lobby, kLobby},
-      {"ChangeUIClick elsewhere", [&] { ui.ChangeUIClick(UI::item); }, {108}, UI::item},
+      {"ChangeUIClick elsewhere", [&] { ui.ChangeUIClick(UI::item); }, {108, 204, 2}, UI::item},
       {"ChangeUIWithSound", [&] { ui.ChangeUIWithSound(UI::setup, SoundType::Button15); }, {111}, UI::setup},
       {"CloseMyInfo", [&] { ui.CloseMyInfo(); }, {38, 2}, UI::lobby, kLobby},
       {"CloseEventGirl", [&] { ui.CloseEventGirl(); }, {38, 2}, UI::lobby, kLobby},
@@ -93,10 +93,10 @@ TEST_F(Navigation, TheHandlersPlayTheirSoundAndGoToTheirScreen) {
       {"CloseGuildDonate", [&] { ui.CloseGuildDonate(); }, {}, UI::facegram, {},
        {"seam ProcessButton::UpdateGuildDailyDonateRedPoint()", "seam ProcessButton::openguildmenu(0, true)"}},
       {"BT_rebirth", [&] { ui.BT_rebirth("1"); }, {}, UI::Guild, {"19,ForRedPoint,,"},
-       {"seam ProcessButton::UpdateGuildDailyDonateRedPoint()", "seam ProcessButton::Build_Guild(\"1\")"}},
+       {"seam ProcessButton::UpdateGuildDailyDonateRedPoint()", "seam ProcessButton::OpenGuildUI(\"1\")"}},
       {"BT_Lobby", [&] { ui.BT_Lobby(); }, {38, 2}, UI::lobby, kLobby},
-      {"BT_relation", [&] { ui.BT_relation(); }, {108, 38}, UI::relation, {}, {"seam GameManager::UpdateInvenGirl(0)"}},
-      {"BT_item", [&] { ui.BT_item(); }, {38}, UI::item},
+      {"BT_relation", [&] { ui.BT_relation(); }, {108, 38, 201, 3}, UI::relation, {}, {"seam GameManager::UpdateInvenGirl(0)"}},
+      {"BT_item", [&] { ui.BT_item(); }, {38, 204, 2}, UI::item},
       {"BT_item on guide mission 6",
        [&] {
          Player().Data_int[Int::guidemission_curid] = 6;
@@ -164,7 +164,7 @@ TEST_F(Navigation, TheShortcutsBuildOnlyTheScreenTheyGoTo) {
        UI::lobby, {"Build_diapackage"}},
       {"GoToPointStore: the world map is what the point store closes to", [&] { ui.GoToPointStore(); },
        UI::pointStore, UI::WorldMap, {"Build_pointStore"}},
-      {"GoToFedex", [&] { ui.GoToFedex(); }, UI::Fedex, UI::facegram, {"Build_Fedex"}},
+      {"GoToFedex", [&] { ui.GoToFedex(); }, UI::Fedex, UI::facegram, {}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -201,7 +201,7 @@ TEST_F(Navigation, LeavingTheWorldMapStoresItsPosition) {
   EXPECT_EQ(sounds, std::vector<int32_t>{107});
   EXPECT_FLOAT_EQ(services().settings->get_float(key), 0.25f);
   EXPECT_EQ(ui.curUIState, UI::Guild);
-  EXPECT_EQ(Said("seam ProcessButton::Build_Guild(\"0\")"), 1);
+  EXPECT_EQ(Said("seam ProcessButton::OpenGuildUI(\"0\")"), 1);
   EXPECT_EQ(Sent(), Log{"19,ForRedPoint,,"});
 
   openMap();

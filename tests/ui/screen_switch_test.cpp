@@ -163,8 +163,8 @@ TEST_F(ScreenSwitch, StatesOutsideTheListAndTheNoBuildStatesOnlyTearDown) {
 
 TEST_F(ScreenSwitch, AStateRunsItsFeaturesBuildThenItsSingleRequest) {
   ProcessButton& ui = this->ui();
-  ui.ChangeUI(UI::relation, "60");
-  EXPECT_EQ(Said("seam ProcessButton::Build_relation(\"60\")"), 1);
+  ui.ChangeUI(UI::Title, "60");
+  EXPECT_EQ(Said("seam ProcessButton::Build_Title(\"60\")"), 1);
   ui.ChangeUI(UI::HallofFame, "");
   EXPECT_EQ(Said("seam ProcessButton::Build_HallofFame(\"\")"), 1);
   ui.ChangeUI(UI::rewardlastevent, "");
@@ -179,6 +179,11 @@ TEST_F(ScreenSwitch, TheAlbumTabSurvivesWhileTheGirlListKeepsIt) {
   for (bool keep : {true, false}) {
     SCOPED_TRACE(keep);
     for (auto& tab : ui.menuTapObj) tab = &world().create("Tab");
+    // The parts of the album that a girl detail hides.
+    eng::Object& album = *ui.menuTapObj[0].get();
+    album.create_child("NormalGirlList");
+    album.create_child("Banner");
+    album.create_child("FaceGramName").create_child("Sprite");
     game().NomalGirlLoad = keep;
     ui.ChangeUI(UI::girldetail, "");
     EXPECT_EQ(ui.menuTapObj[0].alive(), keep);

@@ -1,0 +1,168 @@
+// The girl screens the lobby's menus open: the girl search, the choice of found girls, the
+// girl detail and the date.
+#include <array>
+#include <string>
+
+#include "engine/core/log.h"
+#include "engine/core/object.h"
+#include "engine/ui/grid.h"
+#include "game/client/back_key_manager.h"
+#include "game/client/sound/sound_manager.h"
+#include "game/client/text_manager.h"
+#include "game/client/util.h"
+#include "game/data/game_data_manager.h"
+#include "game/lobby/menu_screen_kit.h"
+#include "game/net/game_manager.h"
+#include "game/net/util_codec.h"
+#include "game/ui/process_button.h"
+
+namespace {
+
+using UI = ProcessButtonCorePart::UI_STATE;
+using Int = playerinfo::ST_characterdata_int;
+using Sys = GameDataManager::systemdataid;
+using Col = GameDataManager::systemdataTemplate_;
+using Ask = ProcessButtonConfirmPart::eAskType;
+
+// `updatekillingtimecontent`'s content kind of the girl search.
+constexpr int32_t kKillingTimeSearch = 1;
+
+int64_t SystemInt(Sys row, Col column) {
+  int64_t value = 0;
+  codec::ParseInt64(GameDataManager::systemdataTemplate(row, column), value);
+  return value;
+}
+
+// The close button: with no action value to `fallback` through "ChangeUIClick", else
+// through "delayChangeUI" to the state the value names.
+void BindReturn(ProcessButton& ui, eng::Object* close, const std::string& actionvalue, UI fallback) {
+  if (actionvalue.empty()) {
+    ui.AddOnClickEvent(close, "ChangeUIClick", fallback);
+  } else {
+    ui.AddOnClickEvent(close, "delayChangeUI", eng::ui::Arg{}, menus::ReturnState(actionvalue, UI::lobby), std::string());
+  }
+  BackKeyManager::SetBackKeyAction(close);
+}
+
+void RepositionGrid(eng::Object* screen, std::string_view path) {
+  if (auto* grid = screen != nullptr ? screen->find<eng::ui::Grid>(path) : nullptr) grid->reposition();
+}
+
+}  // namespace
+
+ProcessButtonGirlsPart::SearchPrice ProcessButtonGirlsPart::SearchAgainPrice(int32_t area) const {
+  const ProcessButton& self = ControllerOf(*this);
+  const GameManager* game = GameManager::instance.get();
+  const auto slot = [&](Int index) { return game != nullptr ? game->playerinfo.Data_int[index] : 0; };
+  Sys row{};
+  int64_t freeUses = 0;
+  switch (area) {
+    case 1: row = Sys::getgirlprice1; break;
+    case 2: row = Sys::getgirlprice2; freeUses = slot(Int::dailyhuntingcount2); break;
+    case 3: row = Sys::getgirlprice3; freeUses = slot(Int::dailyhuntingcount3); break;
+    case 10: row = Sys::luxuryhuntingprice; break;
+    default: return {};
+  }
+  SearchPrice price;
+  price.sprite = self.rewardtypename(GameDataManager::systemdataTemplate(row, Col::value1));
+  if (freeUses >= 1) {
+    const std::array<std::string, 1> count{std::to_string(freeUses)};
+    price.label = Util::FormatText(TextManager::Instance().GetString("PB_TEXT_FREECOUNT"), count);
+  } else {
+    price.label = Util::FormatN0(static_cast<double>(SystemInt(row, Col::value2)));
+  }
+  return price;
+}
+
+eng::Object* ProcessButtonGirlsPart::Build_searching(std::string actionvalue) {
+  ProcessButton& self = ControllerOf(*this);
+  self.searchobj = self.GetPrefabs("Date/Search");
+  eng::Object* screen = self.searchobj.get();
+  self.ProcessTutorial(0, false);
+  self.ChangeLayerUI(ProcessButton::UI_LAYER_STATE::none, ProcessButton::eWaitingType::none, "");
+  self.talkballon4 = false;
+  self.UpdateTalkballon();
+  const playerinfo* player = menus::Player("the girl search");
+  const int64_t level = player != nullptr ? player->Data_int[Int::lv] : 0;
+  const Col areaLevels[] = {Col::value1, Col::value2, Col::value3};
+  for (int32_t area = 1; area <= 3; ++area) {
+    const int64_t need = SystemInt(Sys::searchlimitlv, areaLevels[area - 1]);
+    LoadSearch(area, level < need, menus::Int32Or(need, 0));
+  }
+  UpdateSearchCount(0);
+  self.UpdateTutorialEffect(UI::searching);
+  if (screen == nullptr) return nullptr;
+  eng::Object* run = screen->find("RightMenu/Run");
+  self.AddOnClickEvent(run, "updatekillingtimecontent", eng::ui::ObjectRef(run), kKillingTimeSearch);
+  BindReturn(self, screen->find("Tab/Close"), actionvalue, UI::lobby);
+  RepositionGrid(screen, "scrollview/NumberOfCace");
+  eng::Object* buy = screen->find("SearchMiddleTab/BuySearchChance");
+  self.AddOnClickEvent(buy, "askpopup", eng::ui::ObjectRef(buy), Ask::search_buycount, std::string("1"));
+  self.AddOnClickEvent(screen->find("SearchGageBar (1)/RewardButton"), "OnClickSearchCountReward");
+  if (player != nullptr) {
+    menus::SetLabel(screen, "HuntingTicket/TicketScore", std::to_string(player->Data_int[Int::HuntingTicket]));
+    menus::Show(screen, "SearchGageBar (1)/RewardButton/OnEffect",
+                player->Data_int[Int::searchcount] == SystemInt(Sys::searchrewardmax, Col::value1));
+  }
+  return screen;
+}
+
+eng::Object* ProcessButtonGirlsPart::Build_searchchoice(std::string /*actionvalue*/) {
+  ProcessButton& self = ControllerOf(*this);
+  self.searchChoice = self.GetPrefabs("Date/Search_Choice");
+  eng::Object* screen = self.searchChoice.get();
+  self.ProcessTutorial(0, false);
+  if (screen == nullptr) return nullptr;
+  eng::Object* close = screen->find("Tab/Close");
+  self.AddOnClickEvent(close, "ChangeUIClick", UI::searching);
+  BackKeyManager::SetBackKeyAction(close);
+  self.AddOnClickEvent(screen->find("SearchGageBar/Sprite"), "askpopup", eng::ui::Arg{}, Ask::buyitem_searchmileage,
+                       std::string());
+  UpdateSearchCount(0);
+  const SearchPrice price = SearchAgainPrice(searchgirlAreaIndex);
+  menus::SetSprite(screen, "Research/ButtonLabel (1)/Sprite", price.sprite);
+  menus::SetLabel(screen, "Research/ButtonLabel (1)", price.label);
+  self.AddOnClickEvent(screen->find("Research"), "sendsearchgirl", eng::ui::Arg{}, std::to_string(searchgirlAreaIndex),
+                       true);
+  self.AddOnClickEvent(screen->find("GetAll"), "OnClickGetAllHunting");
+  SoundManager::Instance().Play(SoundType::SE_GachaGirl);
+  for (int32_t i = 0; i < 4; ++i) {
+    if (eng::Object* old = searchchoiceItem[static_cast<std::size_t>(i)].get()) old->destroy();
+    LoadSearchChoice(i + 1);
+    if (eng::Object* entry = searchchoiceItem[static_cast<std::size_t>(i)].get()) {
+      entry->set_active(true);
+      if (eng::Object* fx = entry->find("Result/SpwanFX")) Util::PlayParticle(*fx);
+    }
+  }
+  self.UpdateTutorialEffect(UI::searchchoice);
+  RepositionGrid(screen, "scrollview/NumberOfCace");
+  return screen;
+}
+
+eng::Object* ProcessButtonGirlsPart::Build_girldetail(std::string /*actionvalue*/) {
+  ProcessButton& self = ControllerOf(*this);
+  if (eng::Object* old = self.girldetail.get()) old->destroy();
+  self.girldetail = self.GetPrefabs("GirlInfomation/GirlDetail");
+  const GameManager* game = GameManager::instance.get();
+  if (game != nullptr && game->NomalGirlLoad) {
+    eng::Object* album = self.menuTapObj[static_cast<std::size_t>(ProcessButton::eMenuTap::FaceGram)].get();
+    for (const char* path : {"NormalGirlList", "Banner", "FaceGramName/Sprite"}) menus::Show(album, path, false);
+  }
+  return self.girldetail.get();
+}
+
+eng::Object* ProcessButtonGirlsPart::Build_date(std::string /*actionvalue*/) {
+  ProcessButton& self = ControllerOf(*this);
+  self.date = self.GetPrefabs("Date/date");
+  self.ProcessTutorial(0, false);
+  self.delayUpdateTutorialEffect(UI::date, 0.4f);
+  InitDate();
+  eng::Object* screen = self.date.get();
+  if (screen != nullptr) {
+    eng::Object* close = screen->find("Tab/Close");
+    self.AddOnClickEvent(close, "ChangeUIClick", UI::relation);
+    BackKeyManager::SetBackKeyAction(close);
+  }
+  SoundManager::Instance().Play(SoundType::Voice_Date);
+  return screen;
+}

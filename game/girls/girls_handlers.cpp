@@ -1,0 +1,9 @@
+#include "engine/ui/handlers.h"
+#include "game/ui/process_button.h"
+
+void ProcessButtonGirlsPart::BindHandlers(eng::ui::Handlers<ProcessButton>& t) {
+  t.add<&ProcessButton::OnClickSearchCountReward>("OnClickSearchCountReward");
+  t.add<&ProcessButton::sendsearchgirl>("sendsearchgirl");
+  t.add<&ProcessButton::OnClickGetAllHunting>("OnClickGetAllHunting");
+  t.add<&ProcessButton::facegramitemfilterclick>("facegramitemfilterclick");
+}

@@ -1,0 +1,78 @@
+// The screens over the lobby's bottom bar: the list of found girls (relation) and the three
+// inventory tabs.
+#include <string>
+
+#include "engine/core/object.h"
+#include "game/client/back_key_manager.h"
+#include "game/client/sound/sound_manager.h"
+#include "game/lobby/menu_screen_kit.h"
+#include "game/net/game_manager.h"
+#include "game/ui/process_button.h"
+
+namespace {
+
+using UI = ProcessButtonCorePart::UI_STATE;
+using Root = ProcessButtonCorePart::eMainUI;
+
+// The inventory tabs switch among themselves silently.
+bool IsInventoryTab(UI state) { return state == UI::item || state == UI::item2 || state == UI::memorypieces; }
+
+// The bottom bar, then the property root; the inventory of `type` drawn from `index`.
+eng::Object* ShowInventory(ProcessButton& ui, int32_t type, int32_t index) {
+  menus::ShowBottomBarOnly(ui);
+  eng::Object* property = menus::MainRoot(ui, Root::property);
+  if (property != nullptr) property->set_active(true);
+  if (GameManager* game = GameManager::instance.get()) game->UpdateInvenitem(type, index);
+  return property;
+}
+
+}  // namespace
+
+eng::Object* ProcessButtonItemsPart::Build_relation(std::string /*actionvalue*/) {
+  ProcessButton& self = ControllerOf(*this);
+  menus::ShowBottomBarOnly(self);
+  self.ProcessTutorial(0, false);
+  eng::Object* relation = menus::MainRoot(self, Root::relation);
+  if (relation != nullptr) relation->set_active(true);
+  if (GameManager* game = GameManager::instance.get()) game->UpdateInvenGirl(1);
+  self.delayUpdateTutorialEffect(UI::relation, 0);
+  self.talkballon1 = false;
+  self.UpdateTalkballon();
+  if (relation != nullptr) {
+    self.AddOnClickEvent(relation->find("NoItemMessage/Search"), "ChangeUI", UI::searching, std::string());
+    // "Top/Close" already goes to the lobby, with its click sound, since the controller
+    // started; a second binding would build the lobby twice.
+    self.AddOnClickEvent(relation->find("ListPanel/Filter"), "ShowInvenGirlFilter");
+  }
+  if (self.LastUIState != UI::relation) {
+    SoundManager::Instance().Play(SoundType::Voice_Date);
+    SoundManager::Instance().Play(SoundType::BGM_Date);
+  }
+  return relation;
+}
+
+eng::Object* ProcessButtonItemsPart::Build_item(std::string /*actionvalue*/) {
+  ProcessButton& self = ControllerOf(*this);
+  eng::Object* property = ShowInventory(self, 1, 1);
+  self.UpdateTutorialEffect(UI::item);
+  self.talkballon2 = false;
+  self.UpdateTalkballon();
+  if (property != nullptr) BackKeyManager::SetBackKeyAction(property->find("Close"));
+  if (!IsInventoryTab(self.LastUIState)) {
+    SoundManager::Instance().Play(SoundType::Voice_Item);
+    SoundManager::Instance().Play(SoundType::BGM_Lobby);
+  }
+  return property;
+}
+
+eng::Object* ProcessButtonItemsPart::Build_item2(std::string /*actionvalue*/) {
+  return ShowInventory(ControllerOf(*this), 3, 0);
+}
+
+eng::Object* ProcessButtonItemsPart::Build_memorypieces(std::string /*actionvalue*/) {
+  ProcessButton& self = ControllerOf(*this);
+  eng::Object* property = ShowInventory(self, 2, 0);
+  if (property != nullptr) BackKeyManager::SetBackKeyAction(property->find("Close"));
+  self.delayUpdateTutorialEffect(UI::memorypieces, 0);
+  return property;
+}

@@ -1,0 +1,6 @@
+#include "engine/ui/handlers.h"
+#include "game/ui/process_button.h"
+
+void ProcessButtonItemsPart::BindHandlers(eng::ui::Handlers<ProcessButton>& t) {
+  t.add<&ProcessButton::ShowInvenGirlFilter>("ShowInvenGirlFilter");
+}

@@ -1,0 +1,240 @@
+// The battle choice (adventure, own-server or all-server PvP) with its stored choice, and
+// the two PvP lobbies and the ranking state the lobby's menus open.
+#include <string>
+
+#include "engine/core/log.h"
+#include "engine/core/object.h"
+#include "engine/ui/widgets.h"
+#include "game/client/back_key_manager.h"
+#include "game/client/util.h"
+#include "game/data/game_data_manager.h"
+#include "game/data/player/device_time.h"
+#include "game/lobby/menu_screen_kit.h"
+#include "game/net/file_manager.h"
+#include "game/net/game_manager.h"
+#include "game/net/network_manager.h"
+#include "game/net/util_codec.h"
+#include "game/ui/process_button.h"
+
+namespace {
+
+using UI = ProcessButtonCorePart::UI_STATE;
+using Int = playerinfo::ST_characterdata_int;
+using Str = playerinfo::ST_characterdata_string;
+using T = Totalpacket_type;
+using Ask = ProcessButtonConfirmPart::eAskType;
+using Tab = ProcessButtonCorePart::eMenuTap;
+
+std::string LastEnterPVPKey() { return FileManager::ServerID + "_" + FileManager::id + "_LastEnterPVP"; }
+
+int32_t StoredPVPChoice() {
+  return GamePlatform::settings != nullptr ? GamePlatform::settings->get_int(LastEnterPVPKey(), 0) : 0;
+}
+
+void StorePVPChoice(int32_t choice) {
+  if (GamePlatform::settings != nullptr) GamePlatform::settings->set_int(LastEnterPVPKey(), choice);
+}
+
+// The own-server mark for 1, the all-server mark for 2; any other value leaves both.
+void MarkPVPChoice(eng::Object* screen, int32_t choice) {
+  if (choice != 1 && choice != 2) return;
+  menus::Show(screen, "Pvp/Panel/SeverPVP/Check", choice == 1);
+  menus::Show(screen, "Pvp/Panel/AllPVP/Check", choice == 2);
+}
+
+// "n / 5" on a PvP lobby's ticket count.
+std::string TicketCount(int64_t count) { return std::to_string(count) + " / 5"; }
+
+// The season-reward panel both lobbies share; the own-server lobby's panel slides in.
+void BindSeasonReward(ProcessButton& ui, eng::Object* screen, T reward, bool slideIn) {
+  eng::Object* panel = menus::Child(screen, "MyInfo/OnOff");
+  eng::Object* list = menus::Child(screen, "MyInfo/RewardList");
+  if (slideIn) {
+    ui.AddOnClickEvent(list, "objsetactive", eng::ui::ObjectRef(panel), true, true, eng::ui::ObjectRef(panel));
+  } else {
+    ui.AddOnClickEvent(list, "objsetactive", eng::ui::ObjectRef(panel), true, true);
+  }
+  ui.AddOnClickEvent(menus::Child(screen, "MyInfo/OnOff/Close"), "objsetactive", eng::ui::ObjectRef(panel), false);
+  ui.AddOnClickEvent(menus::Child(screen, "MyInfo/GetReward"), "SendGetReward", reward);
+}
+
+// Opens a PvP lobby tab: the slide-in plays only on the first draw after the lobby, the close
+// button returns to the lobby and takes the back key.
+eng::Object* OpenLobbyTab(ProcessButton& ui, Tab tab, std::string_view path, bool& first) {
+  auto& slot = ui.menuTapObj[static_cast<std::size_t>(tab)];
+  slot = ui.GetPrefabs(path);
+  eng::Object* screen = slot.get();
+  if (screen == nullptr) return nullptr;
+  menus::EnableSlideIn(screen, first);
+  first = false;
+  ui.AddOnClickEvent(screen->find("Close"), "ChangeUIClick", UI::lobby);
+  return screen;
+}
+
+}  // namespace
+
+bool ProcessButtonPvpPart::IsPvPTotalOpen() {
+  ProcessButton& self = ControllerOf(*this);
+  const GameManager* game = GameManager::instance.get();
+  if (game == nullptr) return false;
+  const std::optional<int64_t> start = devicetime::Parse(game->admin_serverStartDate);
+  if (!start) {
+    eng::log_warning("ProcessButton: server start date \"{}\" is not a date; the all-server PvP stays closed",
+                     game->admin_serverStartDate);
+    return false;
+  }
+  int32_t days = 0;
+  const std::string terms =
+      self.GetContentsOpenTerms(PlayerContentKinds::ContentsOpenTermCategories::pvpTotal);
+  if (!terms.empty() && !codec::ParseInt32(terms, days)) {
+    eng::log_warning("ProcessButton: opening term \"{}\" is not a number; the all-server PvP stays closed", terms);
+    return false;
+  }
+  return *start + int64_t{days} * 86'400 <= devicetime::Now();
+}
+
+eng::Object* ProcessButtonPvpPart::Build_CombatSelect(std::string /*actionvalue*/) {
+  ProcessButton& self = ControllerOf(*this);
+  playerinfo* player = menus::Player("the combat choice");
+  menus::ShowBottomBarOnly(self);
+  if (self.redpointinfo) (*self.redpointinfo)[static_cast<std::size_t>(ProcessButton::redpointtype_::pvpRemain_new)] = false;
+
+  self.combatSelectObj = self.GetPrefabs("mainUI/CombatSelect");
+  eng::Object* screen = self.combatSelectObj.get();
+  if (screen == nullptr || player == nullptr) return screen;
+  self.AddOnClickEvent(screen->find("Adventure"), "ChangeUIClick", UI::adventure);
+
+  int32_t choice = StoredPVPChoice();
+  if (IsPvPTotalOpen()) {
+    if (choice == 0) {
+      choice = 1;
+      StorePVPChoice(choice);
+    }
+    MarkPVPChoice(screen, choice);
+    self.AddOnClickEvent(screen->find("Pvp/Panel/SeverPVP"), "SelectPVPBasicOrTotal", int32_t{1});
+    self.AddOnClickEvent(screen->find("Pvp/Panel/AllPVP"), "SelectPVPBasicOrTotal", int32_t{2});
+  } else {
+    menus::Show(screen, "Pvp/Panel/SeverPVP", false);
+    menus::Show(screen, "Pvp/Panel/AllPVP", false);
+  }
+  self.AddOnClickEvent(screen->find("Pvp"), "EnterPVPBasicOrTotal");
+  eng::Object* close = screen->find("Close");
+  self.AddOnClickEvent(close, "ChangeUIClick", UI::lobby);
+
+  menus::Show(menus::MainRoot(self, ProcessButton::eMainUI::lobby), "LobbyBottom/BtnBattle/tutorialeffect", false);
+  const int64_t guide = player->Data_int[Int::guidemission_curid];
+  int64_t need = 0;
+  codec::ParseInt64(GameDataManager::newMissionTemplate(7, GameDataManager::newMissionTemplate_::needvalue), need);
+  menus::Show(screen, "Adventure/Panel/tutorialeffect", guide == 7 && need > player->Data_int[Int::guidemission_curcount]);
+  menus::Show(screen, "Pvp/Panel/tutorialeffect", false);
+
+  const eng::ui::Color silhouette = Util::SetupSilhouette(*player, false);
+  for (const char* path : {"Adventure/Panel/Texture (1)", "Adventure/Panel/Texture (2)", "Adventure/Panel/Texture (3)",
+                           "Pvp/Panel/Texture", "Pvp/Panel/Texture_1"}) {
+    if (auto* texture = screen->find<eng::ui::Texture>(path)) texture->set_color(silhouette);
+  }
+  BackKeyManager::SetBackKeyAction(close);
+  menus::Show(screen, "Pvp/Panel/Dot", false);
+  menus::Show(screen, "Adventure/Dot", false);
+  self.updatePvpRedPoint();
+  return screen;
+}
+
+void ProcessButtonPvpPart::SelectPVPBasicOrTotal(int32_t kind) {
+  if (kind != 1 && kind != 2) {
+    eng::log_warning("ProcessButton: PvP kind {} is neither own-server (1) nor all-server (2)", kind);
+    return;
+  }
+  StorePVPChoice(kind);
+  MarkPVPChoice(ControllerOf(*this).combatSelectObj.get(), kind);
+}
+
+void ProcessButtonPvpPart::EnterPVPBasicOrTotal() {
+  ProcessButton& self = ControllerOf(*this);
+  switch (StoredPVPChoice()) {
+    case 0:
+      StorePVPChoice(1);
+      [[fallthrough]];
+    case 1:
+      self.sendtotalpacket(T::enterpvp, "1", "", false);
+      break;
+    case 2:
+      self.sendtotalpacket(T::enterPvPTotal, "1", "", false);
+      break;
+    default:
+      eng::log_warning("ProcessButton: the stored PvP choice {} names no PvP; nothing is entered", StoredPVPChoice());
+      break;
+  }
+}
+
+void ProcessButtonPvpPart::SendGetReward(Totalpacket_type type) { ControllerOf(*this).sendtotalpacket(type, "", "", false); }
+
+void ProcessButtonPvpPart::SendPVPTotalNewsList() {
+  ControllerOf(*this).sendtotalpacket(T::pvpTotalNewsList, "", "", false);
+}
+
+eng::Object* ProcessButtonPvpPart::Build_pvplobby(std::string /*actionvalue*/) {
+  ProcessButton& self = ControllerOf(*this);
+  playerinfo* player = menus::Player("the PvP lobby");
+  eng::Object* screen = OpenLobbyTab(self, Tab::pvp, "MenuTap/PVPLobby", firstPVPLobby);
+  if (screen == nullptr || player == nullptr) return screen;
+  eng::Object* ready = screen->find("BtnReady/base");
+  self.AddOnClickEvent(ready, "askpopupcheck", eng::ui::ObjectRef(ready), Ask::gogopvpLobby, std::string());
+  eng::Object* ready5 = screen->find("BtnReady5/base");
+  self.AddOnClickEvent(ready5, "askpopupcheck", eng::ui::ObjectRef(ready5), Ask::gogopvp5, std::string());
+  self.AddOnClickEvent(screen->find("BtnReady10/base"), "OpenStartPVP10Popup");
+  BindSeasonReward(self, screen, T::pvprewardlastseason, true);
+
+  const bool batchOpen =
+      player->Data_int[Int::vipTotalcrystallastgrade] > 2 || player->Data_int[Int::lv] > 49;
+  menus::Show(screen, "BtnReady5/Cover", !batchOpen);
+  menus::Show(screen, "BtnReady10/Cover", !batchOpen);
+  menus::Show(screen, "MyInfo/GetReward/Dot", pvpReward == "1");
+  BackKeyManager::SetBackKeyAction(screen->find("Close"));
+
+  const int64_t tickets = player->Data_int[Int::pvpcount];
+  if (tickets != 5) {
+    const std::optional<int64_t> checked = devicetime::Parse(player->Data_string[Str::pvp_checktime]);
+    const int64_t since = checked ? devicetime::Now() - *checked : 0;
+    pvptime = menus::Int32Or(1800 - since, 0);
+    menus::SetLabel(screen, "BtnReady/base/Fillter/Number/label",
+                    std::to_string(pvptime / 60) + ":" + std::to_string(pvptime % 60));
+  } else {
+    menus::SetLabel(screen, "BtnReady/base/Fillter/Number/label", "0");
+  }
+  menus::SetLabel(screen, "BtnReady/base/Fillter/Number", TicketCount(tickets));
+  menus::Show(screen, "BtnReady/base/Fillter/Dot", tickets >= 1);
+  self.Loadpvpranktemplate();
+  self.UpdateTutorialEffect(UI::pvplobby);
+  return screen;
+}
+
+eng::Object* ProcessButtonPvpPart::Build_pvpTotalLobby(std::string /*actionvalue*/) {
+  ProcessButton& self = ControllerOf(*this);
+  playerinfo* player = menus::Player("the all-server PvP lobby");
+  eng::Object* screen = OpenLobbyTab(self, Tab::pvpTotal, "MenuTap/PVPLobbyServer", firstPVPTotalLobby);
+  if (screen == nullptr || player == nullptr) return screen;
+  eng::Object* ready = screen->find("BtnReady/base");
+  self.AddOnClickEvent(ready, "askpopupcheck", eng::ui::ObjectRef(ready), Ask::gogopvpTotal, std::string());
+  BindSeasonReward(self, screen, T::pvpTotalRewardLastSeason, false);
+  self.AddOnClickEvent(screen->find("BtnHistory"), "SendPVPTotalNewsList");
+  menus::Show(screen, "MyInfo/GetReward/Dot", pvpTotalReward == "1");
+  BackKeyManager::SetBackKeyAction(screen->find("Close"));
+
+  menus::SetLabel(screen, "BtnReady/base/Fillter/Number", TicketCount(player->Data_int[Int::pvpTotalCount]));
+  menus::Show(screen, "BtnReady/base/Fillter/Number/Sprite", false);
+  menus::Show(screen, "BtnReady/base/Fillter/Number/label", false);
+  const bool dot = self.redpointinfo &&
+                   (*self.redpointinfo)[static_cast<std::size_t>(ProcessButton::redpointtype_::pvpTotalRemainCount)];
+  menus::Show(screen, "BtnReady/base/Dot", dot);
+  self.LoadPvPTotalRankTemplate();
+  self.UpdateTutorialEffect(UI::pvpTotalLobby);
+  return screen;
+}
+
+eng::Object* ProcessButtonPvpPart::Build_ranking(std::string /*actionvalue*/) {
+  ProcessButton& self = ControllerOf(*this);
+  self.Loading();
+  NetworkManager::instance().SendPacket(PACKETTYPE::PT_getranking, totalrankingpage, totalrankingtab);
+  return nullptr;
+}

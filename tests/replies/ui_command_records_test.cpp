@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/object.h"
+#include "engine/ui/controls.h"
 #include "game/net/game_manager.h"
 #include "game/replies/ui_command_rules.h"
 #include "game/ui/confirm_content.h"
@@ -44,7 +45,6 @@ TEST_F(UiCommandRecords, DialogRecords) {
   CheckSeams({
       {"110,155,x$110,-1,x", R::completed, {}},
       {"110,x,", R::failed, {}},
-      {"227,1_50&2_10,TITLE", R::completed, {"ProcessButton::OpenPopupRewardAll(\"1_50&2_10\", \"\")"}},
       {"112,5,1#GIRL_KEY", R::completed, {"GameManager::showcallgirl(5, 1, \"\")"}},
       {"112,5,1", R::failed, {}},
       {"112,5,x#K", R::failed, {}},
@@ -92,6 +92,29 @@ TEST_F(ScreenChangeRecords, SwitchAtOnceOrAfterTheDelay) {
   }
   EXPECT_EQ(Idx(ui().curUIState), 131);
   EXPECT_TRUE(logged(eng::LogLevel::warning, "the screen 132 is out of range; ignored"));
+}
+
+// Kind 227 opens the reward list window with one slot per '&'-joined reward; the record's
+// third field is not its title.
+class RewardListRecords : public GameStageFixture {
+ protected:
+  void SetUp() override {
+    GameStageFixture::SetUp();
+    SettleRequests();
+    ui().ChangeUI(ProcessButton::UI_STATE::none, "");
+  }
+};
+
+TEST_F(RewardListRecords, OpenTheRewardWindowWithASlotPerReward) {
+  EXPECT_EQ(game().ReceiveDataST("227,1_50&2_10,TITLE"), R::completed);
+  eng::Object* window = ui().TempPopupObj.get();
+  ASSERT_NE(window, nullptr);
+  eng::Object* grid = window->find("RewardScrollView/Grid");
+  ASSERT_NE(grid, nullptr);
+  EXPECT_EQ(grid->child_count(), 2u);
+  auto* desc = window->find<eng::ui::Label>("Desc");
+  ASSERT_NE(desc, nullptr);
+  EXPECT_EQ(desc->text().find("TITLE"), std::string::npos);
 }
 
 // Kinds 110 and 241 ask their question on the confirmation road: the dialog of the kind and

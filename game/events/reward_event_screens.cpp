@@ -52,7 +52,8 @@ eng::Object* ProcessButtonEventsPart::Build_rankingeventreward(std::string /*act
   if (screen == nullptr) return nullptr;
   const bool flag = !rankingEventServerOpenFlag.empty() && rankingEventServerOpenFlag != "0";
   const bool allServers = rankingevents::AllServerTermPassed(self, RankingEventServerNow());
-  if (flag && !allServers && rankingeventplaytab == "3") rankingeventplaytab = "1";
+  // Assigned from a string, not a literal: g++ 12 at -O2 warns falsely about the literal's copy.
+  if (flag && !allServers && rankingeventplaytab == "3") rankingeventplaytab = std::string(1, '1');
   isCurrentRankingEventTotal = allServers;
   SetShown(*screen, "EventServer", !allServers);
   SetShown(*screen, "EventAll", allServers);

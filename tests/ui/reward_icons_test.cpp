@@ -285,16 +285,18 @@ TEST_F(RewardIcons, TheRewardListShowsEachRewardAndClosesWithItsButton) {
   EXPECT_EQ(LabelOf(grid->child(1)->find("needlevel")), "Sword");
 
   // A second list replaces the first; a title from the reply keeps its brackets as text.
+  const eng::Handle<eng::Object> first = window->handle();
   ui().OpenPopupRewardAll("1_5", "[ff0000]Bob");
   step();
-  EXPECT_FALSE(window->alive());
+  EXPECT_FALSE(first.alive());
   window = ui().TempPopupObj.get();
   ASSERT_NE(window, nullptr);
   EXPECT_EQ(LabelOf(window->find("Desc")), ui::EscapeMarkup("[ff0000]Bob"));
   game().EnableBackKey = false;
+  const eng::Handle<eng::Object> second = window->handle();
   window->find<eng::ui::Button>("Button")->click();
   step();
-  EXPECT_FALSE(window->alive());
+  EXPECT_FALSE(second.alive());
   EXPECT_TRUE(game().EnableBackKey);
 }
 
@@ -310,9 +312,10 @@ TEST_F(DetailPopups, OneAtATimeAndClosedByItsButton) {
   ui().OpenItemDetailPopup("3");
   EXPECT_EQ(ui().dailypackageitempopupobj.get(), popup);
   EXPECT_EQ(ClickBindings(popup->find("Container/BackClose")), "deletepopupobj(object)");
+  const eng::Handle<eng::Object> shown = popup->handle();
   popup->find<eng::ui::Button>("Container/BackClose")->click();
   step();
-  EXPECT_FALSE(popup->alive());
+  EXPECT_FALSE(shown.alive());
   ui().OpenItemDetailPopup("3");
   ASSERT_TRUE(ui().dailypackageitempopupobj.alive());
   EXPECT_EQ(LabelOf(ui().dailypackageitempopupobj.get()->find("Container/desc/Label")), "Sword");

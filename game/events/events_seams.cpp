@@ -38,6 +38,11 @@ void ProcessButtonEventsPart::DelayOpenAttendanceReward(float delay, std::string
 }
 void ProcessButtonEventsPart::updategamestartchoicegirl() { eng::log_debug("seam ProcessButton::updategamestartchoicegirl()"); }
 void ProcessButtonEventsPart::SetRankingEvent1() { eng::log_debug("seam ProcessButton::SetRankingEvent1()"); }
+void ProcessButtonEventsPart::SetRankingEvent(std::string& /*scheduleRow*/, std::string& /*eventIndex*/,
+                                              std::string& /*rewardIndex*/, const GameDataManager::ScheduleGrid& grid,
+                                              std::string eventNumber) {
+  eng::log_debug("seam ProcessButton::SetRankingEvent({}, \"{}\")", grid.Name(), eventNumber);
+}
 void ProcessButtonEventsPart::ClickMission(eng::ui::ObjectRef obj, bool trigger, bool keep, float delay) {
   eng::log_debug("seam ProcessButton::ClickMission({}, {}, {}, {})", obj ? obj.get()->name() : "none", trigger, keep,
                  delay);

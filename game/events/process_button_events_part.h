@@ -88,6 +88,14 @@ class ProcessButtonEventsPart {
   void updategamestartchoicegirl();
   // Finds the running main ranking event in its schedule.
   void SetRankingEvent1();
+  // The index fields of events 8 to 10 (schedule row, `rankingevent` row, reward set).
+  std::string rankingeventschduleindex8, rankingeventschduleindex9, rankingeventschduleindex10;
+  std::string rankingeventindex8, rankingeventindex9, rankingeventindex10;
+  std::string rankingEventReward8, rankingEventReward9, rankingEventReward10;
+  // Seam: fills the three fields from the row of `grid` current now; an event number other
+  // than "0" also makes it the working event.
+  void SetRankingEvent(std::string& scheduleRow, std::string& eventIndex, std::string& rewardIndex,
+                       const GameDataManager::ScheduleGrid& grid, std::string eventNumber);
   // Opens the mission window; bound by name.
   void ClickMission(eng::ui::ObjectRef obj, bool trigger, bool keep, float delay);
   // Closes the open notice and refreshes the notice list.

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/handle.h"
+#include "game/data/player/content_kinds.h"
 #include "game/net/request_kinds.h"
 #include "engine/ui/object_ref.h"
 
@@ -29,6 +30,11 @@ class ProcessButtonWorldmapPart {
   std::map<int32_t, bool> legenddungeonEndturn, legenddungeonItemUseable;
   std::string useDimentionCrackCount = "1";
   int32_t rewardRemainCount = -1;
+
+  // The days after the server's start date from which a content opens, as text: that
+  // '#'-field of `admin_contentsOpenTerms`, or the system row `minContentsOpenTerm` for
+  // every content when the setting is empty.
+  std::string GetContentsOpenTerms(PlayerContentKinds::ContentsOpenTermCategories category) const;
 
   // Seams. The picnic tent's parameter is ','-separated tent and seat or slot.
   void OnClickReady(std::string param);
@@ -71,6 +77,28 @@ class ProcessButtonWorldmapPart {
   eng::Object* Build_mysteryDungeon(std::string actionvalue);
   eng::Object* Build_DirtyFightTotalEnter(std::string actionvalue);
   eng::Object* Build_costumeStore(std::string actionvalue);
+
+  // The world map's count-down targets, "yyyy-MM-dd": the legend dungeon's opening, the next
+  // (or current) one-punch and server dirty-fight contest days, the server dirty fight's
+  // first opening and the server dimension event's next opening or end.
+  std::string LegendDungeonOpenRemainTime, onePunchTotalOpenRemainTime, dirtyFightTotalOpenRemainTime,
+      DirtyFightTotalOpenRemainTime, serverDimentionOpenRemainTime;
+  // The mystery-dungeon spot's badge; cleared by the map's build outside the dungeon's window.
+  bool mysteryDungeonWorldMapReddot = false;
+
+  // Stores the map's scroll position for the account, then goes to the lobby with the click
+  // sound; bound by name to the map's close button.
+  void CloseWorldMap();
+  // The world map's repeating 1 s timers. Each cancels itself once the map is gone; the
+  // count-downs also once their target date has passed (or cannot be read).
+  void UpdateWorldMapTime();
+  void UpdateLegendDungeonOpenTime_WillOpen();
+  void UpdateOnePunchTotalOpenTime();
+  void UpdateOnePunchTotalOpenTime_WillOpen();
+  void UpdateDirtyFightTotalOpenTime();
+  void UpdateDirtyFightTotalOpenTime_WillOpen();
+  void UpdateServerDimentionOpenTime();
+  void UpdateServerDimentionOpenTime_WillOpen();
 
   static void BindHandlers(eng::ui::Handlers<ProcessButton>& table);
 };

@@ -3,4 +3,5 @@
 
 void ProcessButtonWorldmapPart::BindHandlers(eng::ui::Handlers<ProcessButton>& t) {
   t.add<&ProcessButton::SendDailyScheduleInfo>("SendDailyScheduleInfo");
+  t.add<&ProcessButton::CloseWorldMap>("CloseWorldMap");
 }

@@ -58,7 +58,6 @@ eng::Object* ProcessButtonWorldmapPart::Build_DimentionCrack(std::string v) { re
 eng::Object* ProcessButtonWorldmapPart::Build_LegendGirlDungeonMenu(std::string v) { return ui::BuildSeam("Build_LegendGirlDungeonMenu", v); }
 eng::Object* ProcessButtonWorldmapPart::Build_SpecialGirlEvent(std::string v) { return ui::BuildSeam("Build_SpecialGirlEvent", v); }
 eng::Object* ProcessButtonWorldmapPart::Build_HanRiverPicnicMain(std::string v) { return ui::BuildSeam("Build_HanRiverPicnicMain", v); }
-eng::Object* ProcessButtonWorldmapPart::Build_WorldMap(std::string v) { return ui::BuildSeam("Build_WorldMap", v); }
 eng::Object* ProcessButtonWorldmapPart::Build_DirtyFightPvP(std::string v) { return ui::BuildSeam("Build_DirtyFightPvP", v); }
 eng::Object* ProcessButtonWorldmapPart::Build_mysteryDungeon(std::string v) { return ui::BuildSeam("Build_mysteryDungeon", v); }
 eng::Object* ProcessButtonWorldmapPart::Build_DirtyFightTotalEnter(std::string v) { return ui::BuildSeam("Build_DirtyFightTotalEnter", v); }

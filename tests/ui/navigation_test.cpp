@@ -29,6 +29,8 @@ using Log = std::vector<std::string>;
 
 // What a later lobby entry sends.
 const Log kLobby = {"256,0,,", "316,1,,", "261,0,0,", "11,0,-2,lobby", "235,,,", "84,ForRedPoint,,", "33,,Lobby,1"};
+// What a world-map entry sends.
+const Log kWorldMap = {"235,,,"};
 
 class Navigation : public GameStageFixture {
  protected:
@@ -75,13 +77,13 @@ TEST_F(Navigation, TheHandlersPlayTheirSoundAndGoToTheirScreen) {
       {"ChangeUIWithSound", [&] { ui.ChangeUIWithSound(UI::setup, SoundType::Button15); }, {111}, UI::setup},
       {"CloseMyInfo", [&] { ui.CloseMyInfo(); }, {38, 2}, UI::lobby, kLobby},
       {"CloseEventGirl", [&] { ui.CloseEventGirl(); }, {38, 2}, UI::lobby, kLobby},
-      {"OnClickCloseToWorldMap", [&] { ui.OnClickCloseToWorldMap(); }, {108}, UI::WorldMap, {},
+      {"OnClickCloseToWorldMap", [&] { ui.OnClickCloseToWorldMap(); }, {108, 21}, UI::WorldMap, kWorldMap,
        {"seam ProcessButton::GetWorldMapForRedPoint()"}},
-      {"CloseDirtyFight", [&] { ui.CloseDirtyFight(); }, {108}, UI::WorldMap},
-      {"CloseStudyRoom", [&] { ui.CloseStudyRoom(); }, {108}, UI::WorldMap},
+      {"CloseDirtyFight", [&] { ui.CloseDirtyFight(); }, {108, 21}, UI::WorldMap, kWorldMap},
+      {"CloseStudyRoom", [&] { ui.CloseStudyRoom(); }, {108, 21}, UI::WorldMap, kWorldMap},
       {"OnClickToDirtyFight", [&] { ui.OnClickToDirtyFight(); }, {108}, UI::DirtyFight, {"93,,,"}},
       {"OnClickToDirtyFightTotal", [&] { ui.OnClickToDirtyFightTotal(); }, {108}, UI::DirtyFightTotal, {"209,,,"}},
-      {"CloseCookieMarket", [&] { ui.CloseCookieMarket(); }, {108}, UI::WorldMap, {"101,,,", "242,,,"}},
+      {"CloseCookieMarket", [&] { ui.CloseCookieMarket(); }, {108, 21}, UI::WorldMap, {"101,,,", "242,,,", "235,,,"}},
       {"CloseRankingEventPlay", [&] { ui.CloseRankingEventPlay(); }, {38}, UI::rankingevent},
       {"CloseNoticeMessage stays", [&] { ui.CloseNoticeMessage(); }, {38}, UI::facegram, {},
        {"seam ProcessButton::UpdateNoticeMessage()"}},

@@ -1,0 +1,16 @@
+#include <string>
+
+#include "game/client/util.h"
+#include "game/data/game_data_manager.h"
+#include "game/net/game_manager.h"
+#include "game/ui/process_button.h"
+
+std::string ProcessButtonWorldmapPart::GetContentsOpenTerms(PlayerContentKinds::ContentsOpenTermCategories category) const {
+  const GameManager* game = GameManager::instance.get();
+  const std::string setting = game != nullptr ? game->admin_contentsOpenTerms : std::string();
+  if (setting.empty()) {
+    return std::string(GameDataManager::systemdataTemplate(GameDataManager::systemdataid::minContentsOpenTerm,
+                                                           GameDataManager::systemdataTemplate_::value1));
+  }
+  return Util::getdataparse(setting, Idx(category), '#');
+}

@@ -61,6 +61,9 @@ class ProcessButtonShopPart {
   void ClosePurchaseEventAll();
   // Asks for the daily-charge continuity of the current daily-charge key.
   void GetDailyChargeContinuity();
+  // Seams: the store at a tab and sub-tab, and the coupon popup.
+  void changestore(int32_t tab, int32_t subtab);
+  void OpenAmericanoCouponPopup(int32_t type);
 
   // Seams: the builds of the store and package screens (the screen switch calls them by state).
   eng::Object* Build_store(std::string actionvalue);

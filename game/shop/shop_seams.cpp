@@ -74,12 +74,9 @@ eng::Object* ProcessButtonShopPart::Build_RamenPackage(std::string v) { return u
 eng::Object* ProcessButtonShopPart::Build_UdonPackage(std::string v) { return ui::BuildSeam("Build_UdonPackage", v); }
 eng::Object* ProcessButtonShopPart::Build_dailyPantiPackage(std::string v) { return ui::BuildSeam("Build_dailyPantiPackage", v); }
 eng::Object* ProcessButtonShopPart::Build_ThanksgivingPackage(std::string v) { return ui::BuildSeam("Build_ThanksgivingPackage", v); }
-eng::Object* ProcessButtonShopPart::Build_vipGradeStore(std::string v) { return ui::BuildSeam("Build_vipGradeStore", v); }
 eng::Object* ProcessButtonShopPart::Build_chaoscubepackage(std::string v) { return ui::BuildSeam("Build_chaoscubepackage", v); }
-eng::Object* ProcessButtonShopPart::Build_AmericanoCoupon(std::string v) { return ui::BuildSeam("Build_AmericanoCoupon", v); }
 eng::Object* ProcessButtonShopPart::Build_AdminPackage(std::string v) { return ui::BuildSeam("Build_AdminPackage", v); }
 eng::Object* ProcessButtonShopPart::Build_PurePantiPackage(std::string v) { return ui::BuildSeam("Build_PurePantiPackage", v); }
-eng::Object* ProcessButtonShopPart::Build_pointStore(std::string v) { return ui::BuildSeam("Build_pointStore", v); }
 eng::Object* ProcessButtonShopPart::Build_TPantiPackage(std::string v) { return ui::BuildSeam("Build_TPantiPackage", v); }
 eng::Object* ProcessButtonShopPart::Build_PeperoPackage(std::string v) { return ui::BuildSeam("Build_PeperoPackage", v); }
 eng::Object* ProcessButtonShopPart::Build_SilverPantiPackage(std::string v) { return ui::BuildSeam("Build_SilverPantiPackage", v); }
@@ -95,3 +92,9 @@ eng::Object* ProcessButtonShopPart::Build_PackageStore(std::string v) { return u
 eng::Object* ProcessButtonShopPart::Build_GrowthPowerPackage(std::string v) { return ui::BuildSeam("Build_GrowthPowerPackage", v); }
 eng::Object* ProcessButtonShopPart::Build_ZeroPackageDia(std::string v) { return ui::BuildSeam("Build_ZeroPackageDia", v); }
 eng::Object* ProcessButtonShopPart::Build_ZeroPackageCash(std::string v) { return ui::BuildSeam("Build_ZeroPackageCash", v); }
+void ProcessButtonShopPart::changestore(int32_t tab, int32_t subtab) {
+  eng::log_debug("seam ProcessButton::changestore({}, {})", tab, subtab);
+}
+void ProcessButtonShopPart::OpenAmericanoCouponPopup(int32_t type) {
+  eng::log_debug("seam ProcessButton::OpenAmericanoCouponPopup({})", type);
+}

@@ -100,5 +100,15 @@ class ProcessButtonWorldmapPart {
   void UpdateServerDimentionOpenTime();
   void UpdateServerDimentionOpenTime_WillOpen();
 
+  // Seams: the world-map contents' own screens.
+  void OpenDimentionCrack();
+  void OpenLegendGirlDungeonMenu();
+  // Shows the special girl event's girl `index` (1 to 5; nothing below 1).
+  void OpenEventGirl(int32_t index);
+  void OpenPicnicUI();
+  void OpenDirtyFightPvP();
+  void OpenMysteryDungeonLobby();
+  void OpenDressRoomShopPopup();
+
   static void BindHandlers(eng::ui::Handlers<ProcessButton>& table);
 };

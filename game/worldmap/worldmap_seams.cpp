@@ -54,11 +54,18 @@ void ProcessButtonWorldmapPart::GetPostboxRedPoint() { eng::log_debug("seam Proc
 void ProcessButtonWorldmapPart::updategirldateprice() { eng::log_debug("seam ProcessButton::updategirldateprice()"); }
 void ProcessButtonWorldmapPart::SendDailyScheduleInfo() { eng::log_debug("seam ProcessButton::SendDailyScheduleInfo()"); }
 eng::Object* ProcessButtonWorldmapPart::Build_adventure(std::string v) { return ui::BuildSeam("Build_adventure", v); }
-eng::Object* ProcessButtonWorldmapPart::Build_DimentionCrack(std::string v) { return ui::BuildSeam("Build_DimentionCrack", v); }
-eng::Object* ProcessButtonWorldmapPart::Build_LegendGirlDungeonMenu(std::string v) { return ui::BuildSeam("Build_LegendGirlDungeonMenu", v); }
-eng::Object* ProcessButtonWorldmapPart::Build_SpecialGirlEvent(std::string v) { return ui::BuildSeam("Build_SpecialGirlEvent", v); }
-eng::Object* ProcessButtonWorldmapPart::Build_HanRiverPicnicMain(std::string v) { return ui::BuildSeam("Build_HanRiverPicnicMain", v); }
-eng::Object* ProcessButtonWorldmapPart::Build_DirtyFightPvP(std::string v) { return ui::BuildSeam("Build_DirtyFightPvP", v); }
-eng::Object* ProcessButtonWorldmapPart::Build_mysteryDungeon(std::string v) { return ui::BuildSeam("Build_mysteryDungeon", v); }
-eng::Object* ProcessButtonWorldmapPart::Build_DirtyFightTotalEnter(std::string v) { return ui::BuildSeam("Build_DirtyFightTotalEnter", v); }
-eng::Object* ProcessButtonWorldmapPart::Build_costumeStore(std::string v) { return ui::BuildSeam("Build_costumeStore", v); }
+void ProcessButtonWorldmapPart::OpenDimentionCrack() { eng::log_debug("seam ProcessButton::OpenDimentionCrack()"); }
+void ProcessButtonWorldmapPart::OpenLegendGirlDungeonMenu() {
+  eng::log_debug("seam ProcessButton::OpenLegendGirlDungeonMenu()");
+}
+void ProcessButtonWorldmapPart::OpenEventGirl(int32_t index) {
+  eng::log_debug("seam ProcessButton::OpenEventGirl({})", index);
+}
+void ProcessButtonWorldmapPart::OpenPicnicUI() { eng::log_debug("seam ProcessButton::OpenPicnicUI()"); }
+void ProcessButtonWorldmapPart::OpenDirtyFightPvP() { eng::log_debug("seam ProcessButton::OpenDirtyFightPvP()"); }
+void ProcessButtonWorldmapPart::OpenMysteryDungeonLobby() {
+  eng::log_debug("seam ProcessButton::OpenMysteryDungeonLobby()");
+}
+void ProcessButtonWorldmapPart::OpenDressRoomShopPopup() {
+  eng::log_debug("seam ProcessButton::OpenDressRoomShopPopup()");
+}

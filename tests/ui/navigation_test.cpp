@@ -164,7 +164,7 @@ TEST_F(Navigation, TheShortcutsBuildOnlyTheScreenTheyGoTo) {
       {"GoToLobbyStore: the lobby is what the store closes to", [&] { ui.GoToLobbyStore(); }, UI::diapackage,
        UI::lobby, {"Build_diapackage"}},
       {"GoToPointStore: the world map is what the point store closes to", [&] { ui.GoToPointStore(); },
-       UI::pointStore, UI::WorldMap, {"Build_pointStore"}},
+       UI::pointStore, UI::WorldMap, {}},
       {"GoToFedex", [&] { ui.GoToFedex(); }, UI::Fedex, UI::facegram, {"Build_Fedex"}},
   };
   for (const Case& c : cases) {
@@ -211,7 +211,7 @@ TEST_F(Navigation, LeavingTheWorldMapStoresItsPosition) {
   EXPECT_EQ(sounds, std::vector<int32_t>{38});
   EXPECT_EQ(ui.curUIState, UI::HanRiverPicnicMain);
   EXPECT_EQ(ui.LastUIState, UI::HanRiverPicnicMain);
-  EXPECT_EQ(Said("seam ProcessButton::Build_HanRiverPicnicMain"), 1);
+  EXPECT_EQ(Said("seam ProcessButton::OpenPicnicUI()"), 1);
 
   // Into the store from the map, after the store: the map was shown last, so the store
   // shown once is what the switch records (not the store-twice lobby).

@@ -1,0 +1,154 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "engine/core/object.h"
+#include "engine/ui/button.h"
+#include "engine/ui/widgets.h"
+#include "game/client/back_key_manager.h"
+#include "game/client/sound/sound_manager.h"
+#include "game/data/player/slot_array.h"
+#include "game/net/game_manager.h"
+#include "game/ui/process_button.h"
+#include "support/game_stage_fixture.h"
+
+namespace {
+
+using UI = ProcessButton::UI_STATE;
+using Int = playerinfo::ST_characterdata_int;
+using Log = std::vector<std::string>;
+
+// The content-entry states on no screen, with a record of what each sent, said and played.
+class ContentEntry : public GameStageFixture {
+ protected:
+  void SetUp() override {
+    GameStageFixture::SetUp();
+    SettleRequests();
+    ui().ChangeUI(UI::none, "");
+    step(2);
+    SoundManager::Instance().onPlay = [this](SoundType s) { sounds.push_back(static_cast<int32_t>(s)); };
+  }
+  void TearDown() override {
+    SoundManager::Instance().onPlay = nullptr;
+    GameStageFixture::TearDown();
+  }
+  void Mark() {
+    ui().ChangeUI(UI::none, "");
+    step(2);
+    sounds.clear();
+    m_from = RequestCount();
+    m_logFrom = log_lines().size();
+  }
+  Log Seams() const {
+    Log out;
+    for (size_t i = m_logFrom; i < log_lines().size(); ++i) {
+      const std::string& t = log_lines()[i].text;
+      if (t.rfind("seam ", 0) == 0) out.push_back(t.substr(5));
+    }
+    return out;
+  }
+
+  std::vector<int32_t> sounds;
+  size_t m_from = 0, m_logFrom = 0;
+};
+
+TEST_F(ContentEntry, EachStateOpensItsContentOrSendsItsRequest) {
+  struct Case {
+    UI state;
+    Log sent;
+    Log seams;
+    std::vector<int32_t> sounds = {};
+  } cases[] = {
+      {UI::DimentionCrack, {}, {"ProcessButton::OpenDimentionCrack()"}, {9}},
+      {UI::rewardlastevent, {"50,,,"}, {}},
+      {UI::HanRiverPicnicMain, {}, {"ProcessButton::OpenPicnicUI()"}},
+      {UI::DirtyFight, {"93,,,"}, {}},
+      {UI::DirtyFightPvP, {}, {"ProcessButton::OpenDirtyFightPvP()"}},
+      {UI::vipGradeStore, {}, {"ProcessButton::changestore(1, 1)"}},
+      {UI::noticemessage, {"128,,,"}, {}},
+      {UI::AmericanoCoupon, {}, {"ProcessButton::OpenAmericanoCouponPopup(0)"}},
+      {UI::mysteryDungeon, {}, {"ProcessButton::OpenMysteryDungeonLobby()"}},
+      {UI::DirtyFightTotal, {"209,,,"}, {}},
+      {UI::DirtyFightTotalEnter, {"215,,,"}, {}, {22}},
+      {UI::coffeehouse, {"275,,,"}, {}},
+      {UI::costumeStore, {}, {"ProcessButton::OpenDressRoomShopPopup()"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int32_t>(c.state));
+    Mark();
+    ui().ChangeUI(c.state, "");
+    step(3);
+    EXPECT_EQ(SentTotalpackets(m_from), c.sent);
+    const Log seams = Seams();
+    for (const auto& s : c.seams) EXPECT_NE(std::find(seams.begin(), seams.end(), s), seams.end()) << s;
+    EXPECT_EQ(sounds, c.sounds);
+    EXPECT_EQ(ui().curUIState, c.state);
+  }
+}
+
+TEST_F(ContentEntry, TheLegendDungeonStartsItsTutorialOnlyOnTheFirstEntry) {
+  playerinfo& player = game().playerinfo;
+  for (bool first : {true, false}) {
+    SCOPED_TRACE(first ? "first entry" : "later entry");
+    std::string& steps = player.Data_string[playerinfo::ST_characterdata_string::tutorialdata];
+    const auto index = static_cast<size_t>(GameDataManager::TutorialType_::legendDungeonContentTutorial);
+    if (steps.size() <= index) steps.resize(index + 1, '1');
+    steps[index] = first ? '0' : '1';
+    Mark();
+    ui().ChangeUI(UI::LegendGirlDungeonMenu, "");
+    const Log seams = Seams();
+    const Log expected = first ? Log{"ProcessButton::StartTutorial(51, false)", "ProcessButton::OpenLegendGirlDungeonMenu()"}
+                               : Log{"ProcessButton::OpenLegendGirlDungeonMenu()"};
+    Log seen;
+    for (const auto& s : seams) {
+      if (s.find("StartTutorial") != std::string::npos || s.find("OpenLegendGirlDungeonMenu") != std::string::npos) {
+        seen.push_back(s);
+      }
+    }
+    EXPECT_EQ(seen, expected);
+  }
+}
+
+TEST_F(ContentEntry, TheSpecialGirlEventClosesToItsReturnState) {
+  struct Case {
+    const char* actionvalue;
+    UI to;
+  } cases[] = {{"60", UI::WorldMap}, {"", UI::lobby}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.actionvalue);
+    Mark();
+    ui().CurrentEventGirlIndex = 3;
+    ui().ChangeUI(UI::SpecialGirlEvent, c.actionvalue);
+    eng::Object* screen = ui().SpecialGirlEventObj.get();
+    ASSERT_NE(screen, nullptr);
+    const Log seams = Seams();
+    EXPECT_NE(std::find(seams.begin(), seams.end(), "ProcessButton::OpenEventGirl(3)"), seams.end());
+    EXPECT_EQ(BackKeyManager::CurrentBackKeyAction(), screen->find("Container/Close"));
+    screen->find<eng::ui::Button>("Container/Close")->click();
+    step(40);
+    EXPECT_EQ(ui().curUIState, c.to);
+  }
+}
+
+TEST_F(ContentEntry, ThePointStoreShowsTheCoinsAndReturnsToTheWorldMap) {
+  game().playerinfo.Data_int[Int::pointCoin] = 1250;
+  game().playerinfo.Data_int[Int::Coinmileage] = 37;
+  Mark();
+  ui().ChangeUI(UI::pointStore, "");
+  step(3);
+  eng::Object* store = ui().PointStore.get();
+  ASSERT_NE(store, nullptr);
+  EXPECT_EQ(store->find<eng::ui::Label>("IconCoinbg/CurrentCoin")->text(), "1250");
+  EXPECT_EQ(store->find<eng::ui::Label>("IconMileageCoinbg/Currentmileage")->text(), "37");
+  EXPECT_EQ(SentTotalpackets(m_from), Log{"201,,,"});
+  EXPECT_EQ(sounds, std::vector<int32_t>{9});
+  EXPECT_EQ(BackKeyManager::CurrentBackKeyAction(), store->find("BtnClose"));
+  store->find<eng::ui::Button>("BtnClose")->click();
+  step(3);
+  EXPECT_EQ(ui().curUIState, UI::WorldMap);
+  EXPECT_FALSE(ui().PointStore.alive());
+}
+
+}  // namespace

@@ -12,7 +12,7 @@
 #include "game/data/player/slot_array.h"
 #include "game/net/game_manager.h"
 #include "game/ui/process_button.h"
-#include "support/game_stage_fixture.h"
+#include "ui/no_screen_fixture.h"
 
 namespace {
 
@@ -21,37 +21,26 @@ using Int = playerinfo::ST_characterdata_int;
 using Log = std::vector<std::string>;
 
 // The content-entry states on no screen, with a record of what each sent, said and played.
-class ContentEntry : public GameStageFixture {
+class ContentEntry : public NoScreenStage {
  protected:
   void SetUp() override {
-    GameStageFixture::SetUp();
-    SettleRequests();
-    ui().ChangeUI(UI::none, "");
-    step(2);
+    NoScreenStage::SetUp();
     SoundManager::Instance().onPlay = [this](SoundType s) { sounds.push_back(static_cast<int32_t>(s)); };
   }
   void TearDown() override {
     SoundManager::Instance().onPlay = nullptr;
-    GameStageFixture::TearDown();
+    NoScreenStage::TearDown();
   }
   void Mark() {
     ui().ChangeUI(UI::none, "");
     step(2);
     sounds.clear();
     m_from = RequestCount();
-    m_logFrom = log_lines().size();
-  }
-  Log Seams() const {
-    Log out;
-    for (size_t i = m_logFrom; i < log_lines().size(); ++i) {
-      const std::string& t = log_lines()[i].text;
-      if (t.rfind("seam ", 0) == 0) out.push_back(t.substr(5));
-    }
-    return out;
+    MarkLog();
   }
 
   std::vector<int32_t> sounds;
-  size_t m_from = 0, m_logFrom = 0;
+  size_t m_from = 0;
 };
 
 TEST_F(ContentEntry, EachStateOpensItsContentOrSendsItsRequest) {

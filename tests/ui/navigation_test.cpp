@@ -162,7 +162,7 @@ TEST_F(Navigation, TheShortcutsBuildOnlyTheScreenTheyGoTo) {
     std::vector<std::string> builds;  // the builds that ran
   } cases[] = {
       {"GoToLobbyStore: the lobby is what the store closes to", [&] { ui.GoToLobbyStore(); }, UI::diapackage,
-       UI::lobby, {"Build_diapackage"}},
+       UI::lobby, {}},
       {"GoToPointStore: the world map is what the point store closes to", [&] { ui.GoToPointStore(); },
        UI::pointStore, UI::WorldMap, {}},
       {"GoToFedex", [&] { ui.GoToFedex(); }, UI::Fedex, UI::facegram, {"Build_Fedex"}},

@@ -113,11 +113,11 @@ int32_t ProcessButtonShopPart::GrowthPackageTab(const std::string& claimed, std:
     start = amp + 1;
   }
   if (entries.size() < 2) return 1;
-  for (std::size_t i = 0; i < entries.size(); ++i) {
-    const std::size_t sharp = entries[i].find('#');
+  for (const std::string& entry : entries) {
+    const std::size_t sharp = entry.find('#');
     if (sharp == std::string::npos || sharp == 0) continue;
-    const std::string tab = entries[i].substr(0, sharp);
-    const std::string steps = entries[i].substr(sharp + 1);
+    const std::string tab = entry.substr(0, sharp);
+    const std::string steps = entry.substr(sharp + 1);
     bool open = false;
     for (std::size_t start = 0;;) {
       const std::size_t star = steps.find('*', start);
@@ -130,9 +130,12 @@ int32_t ProcessButtonShopPart::GrowthPackageTab(const std::string& claimed, std:
       if (n != 0) return static_cast<int32_t>(n);
       break;
     }
-    // Every step of this entry is claimed: its tab (counted from 1 by position) is done.
-    const std::string done = std::to_string(i + 1);
-    const auto it = std::find(candidates.begin(), candidates.end(), done);
+    // Every step of this entry is claimed: its own tab is done. (Its position in the list
+    // need not be its tab; removing by position left a finished tab to open.)
+    const int64_t done = Lenient(tab);
+    const auto it = std::find_if(candidates.begin(), candidates.end(), [&](const std::string& c) {
+      return c == tab || (done != 0 && Lenient(c) == done);
+    });
     if (it != candidates.end()) candidates.erase(it);
   }
   return candidates.empty() ? 0 : static_cast<int32_t>(Lenient(candidates.front()));

@@ -69,7 +69,8 @@ class ProcessButtonShopPart {
   // Resets the daily package's tab to "1" and goes to the lobby; bound by name.
   void CloseDailyPackage();
   // The growth package tab to open for the claimed steps in `claimed` (the player's
-  // `GrowthPowerPackage` text) among the candidate tabs in table order; 0 for none.
+  // `GrowthPowerPackage` text, "tab#step*step&..."): the first entry's tab with a step at
+  // "0", else the first candidate (table order) whose entry is not fully claimed; 0 for none.
   static int32_t GrowthPackageTab(const std::string& claimed, std::vector<std::string> candidates);
   // Whether this server's number lies in the power month offers' range ('#'-field 8 of
   // `admin_specialPricePackageData`, "first,last"); `openWithoutRange` admits every server

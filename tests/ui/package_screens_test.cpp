@@ -180,8 +180,8 @@ TEST_F(PackageScreens, TheGrowthPackageOpensTheFirstUnfinishedTab) {
       {"both claimed, no tab remains", "1#1*1&2#1*1", {"1", "2"}, 0},
       {"an open step on tab 0 stops the visit", "1#1*1&0#0&3#0", {"1", "2", "3"}, 2},
       {"entries without a tab or a '#' remove nothing", "#1*1&x&3#1", {"1", "2", "3"}, 1},
-      {"the entry's position, not its tab, is removed", "2#1*1&1#1*1", {"1", "2", "3"}, 3},
-      {"values other than 0 count as claimed", "1#2*x&5#7", {"1", "2", "4"}, 4},
+      {"the entry's own tab, not its position, is removed", "3#1*1&1#1*1", {"1", "2", "3"}, 2},
+      {"values other than 0 count as claimed", "1#2*x&2#7", {"1", "2", "4"}, 4},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(ProcessButton::GrowthPackageTab(c.claimed, c.candidates), c.tab) << c.name;

@@ -59,8 +59,6 @@ eng::Object* ProcessButtonEventsPart::Build_rankingevent2(std::string v) { retur
 eng::Object* ProcessButtonEventsPart::Build_rankingevent3(std::string v) { return ui::BuildSeam("Build_rankingevent3", v); }
 eng::Object* ProcessButtonEventsPart::Build_rankingeventreward2(std::string v) { return ui::BuildSeam("Build_rankingeventreward2", v); }
 eng::Object* ProcessButtonEventsPart::Build_rankingeventreward3(std::string v) { return ui::BuildSeam("Build_rankingeventreward3", v); }
-eng::Object* ProcessButtonEventsPart::Build_PeriodEvent(std::string v) { return ui::BuildSeam("Build_PeriodEvent", v); }
-eng::Object* ProcessButtonEventsPart::Build_PeriodEventDetail(std::string v) { return ui::BuildSeam("Build_PeriodEventDetail", v); }
 eng::Object* ProcessButtonEventsPart::Build_rankingevent4(std::string v) { return ui::BuildSeam("Build_rankingevent4", v); }
 eng::Object* ProcessButtonEventsPart::Build_rankingevent5(std::string v) { return ui::BuildSeam("Build_rankingevent5", v); }
 eng::Object* ProcessButtonEventsPart::Build_rankingevent6(std::string v) { return ui::BuildSeam("Build_rankingevent6", v); }
@@ -77,6 +75,6 @@ eng::Object* ProcessButtonEventsPart::Build_rankingeventreward9(std::string v) {
 eng::Object* ProcessButtonEventsPart::Build_rankingevent10(std::string v) { return ui::BuildSeam("Build_rankingevent10", v); }
 eng::Object* ProcessButtonEventsPart::Build_rankingeventreward10(std::string v) { return ui::BuildSeam("Build_rankingeventreward10", v); }
 eng::Object* ProcessButtonEventsPart::Build_getSubRankingEvent(std::string v) { return ui::BuildSeam("Build_getSubRankingEvent", v); }
-eng::Object* ProcessButtonEventsPart::Build_FAQ(std::string v) { return ui::BuildSeam("Build_FAQ", v); }
-eng::Object* ProcessButtonEventsPart::Build_AttendanceReward(std::string v) { return ui::BuildSeam("Build_AttendanceReward", v); }
-eng::Object* ProcessButtonEventsPart::Build_ServerOpenEvent(std::string v) { return ui::BuildSeam("Build_ServerOpenEvent", v); }
+void ProcessButtonEventsPart::OpenPeriodEvent() { eng::log_debug("seam ProcessButton::OpenPeriodEvent()"); }
+void ProcessButtonEventsPart::OpenFAQmain() { eng::log_debug("seam ProcessButton::OpenFAQmain()"); }
+void ProcessButtonEventsPart::OpenServerOpenEvent() { eng::log_debug("seam ProcessButton::OpenServerOpenEvent()"); }

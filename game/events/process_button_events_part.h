@@ -134,5 +134,10 @@ class ProcessButtonEventsPart {
   eng::Object* Build_AttendanceReward(std::string actionvalue);
   eng::Object* Build_ServerOpenEvent(std::string actionvalue);
 
+  // Seams: the period event's detail, the FAQ and the server-open event screens.
+  void OpenPeriodEvent();
+  void OpenFAQmain();
+  void OpenServerOpenEvent();
+
   static void BindHandlers(eng::ui::Handlers<ProcessButton>& table);
 };

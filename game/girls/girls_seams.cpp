@@ -50,4 +50,4 @@ eng::Object* ProcessButtonGirlsPart::Build_searching(std::string v) { return ui:
 eng::Object* ProcessButtonGirlsPart::Build_girldetail(std::string v) { return ui::BuildSeam("Build_girldetail", v); }
 eng::Object* ProcessButtonGirlsPart::Build_date(std::string v) { return ui::BuildSeam("Build_date", v); }
 eng::Object* ProcessButtonGirlsPart::Build_searchchoice(std::string v) { return ui::BuildSeam("Build_searchchoice", v); }
-eng::Object* ProcessButtonGirlsPart::Build_GirlMyth(std::string v) { return ui::BuildSeam("Build_GirlMyth", v); }
+void ProcessButtonGirlsPart::ChoiceOpenGirlMyth() { eng::log_debug("seam ProcessButton::ChoiceOpenGirlMyth()"); }

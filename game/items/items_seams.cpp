@@ -45,6 +45,11 @@ eng::Object* ProcessButtonItemsPart::Build_relation(std::string v) { return ui::
 eng::Object* ProcessButtonItemsPart::Build_item(std::string v) { return ui::BuildSeam("Build_item", v); }
 eng::Object* ProcessButtonItemsPart::Build_item2(std::string v) { return ui::BuildSeam("Build_item2", v); }
 eng::Object* ProcessButtonItemsPart::Build_memorypieces(std::string v) { return ui::BuildSeam("Build_memorypieces", v); }
-eng::Object* ProcessButtonItemsPart::Build_illustration(std::string v) { return ui::BuildSeam("Build_illustration", v); }
-eng::Object* ProcessButtonItemsPart::Build_ChaosCube(std::string v) { return ui::BuildSeam("Build_ChaosCube", v); }
-eng::Object* ProcessButtonItemsPart::Build_Title(std::string v) { return ui::BuildSeam("Build_Title", v); }
+void ProcessButtonItemsPart::OpenChaosCube(int32_t bigtype, int32_t subtype, int32_t page, std::string actionvalue) {
+  eng::log_debug("seam ProcessButton::OpenChaosCube({}, {}, {}, \"{}\")", bigtype, subtype, page, actionvalue);
+}
+void ProcessButtonItemsPart::UpdateSubChaosCube(std::string recipeIndex, std::string mainDate, std::string selectIndex,
+                                                std::string open, std::string data, int32_t page) {
+  eng::log_debug("seam ProcessButton::UpdateSubChaosCube(\"{}\", \"{}\", \"{}\", \"{}\", \"{}\", {})", recipeIndex,
+                 mainDate, selectIndex, open, data, page);
+}

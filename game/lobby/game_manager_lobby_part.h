@@ -12,4 +12,6 @@ class GameManagerLobbyPart {
 
   // Seam: applies a lobby background and redraws the background list.
   void ChangeBackground(int32_t iSelect);
+  // Seam: opens the lobby background choice.
+  void OpenBackGround();
 };

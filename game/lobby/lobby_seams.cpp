@@ -86,8 +86,8 @@ eng::Object* ProcessButtonLobbyPart::Build_SpecialGirlList(std::string v) { retu
 eng::Object* ProcessButtonLobbyPart::Build_dailyreward(std::string v) { return ui::BuildSeam("Build_dailyreward", v); }
 eng::Object* ProcessButtonLobbyPart::Build_achieve(std::string v) { return ui::BuildSeam("Build_achieve", v); }
 eng::Object* ProcessButtonLobbyPart::Build_setup(std::string v) { return ui::BuildSeam("Build_setup", v); }
-eng::Object* ProcessButtonLobbyPart::Build_StudyRoom(std::string v) { return ui::BuildSeam("Build_StudyRoom", v); }
-eng::Object* ProcessButtonLobbyPart::Build_market(std::string v) { return ui::BuildSeam("Build_market", v); }
-eng::Object* ProcessButtonLobbyPart::Build_BackGround(std::string v) { return ui::BuildSeam("Build_BackGround", v); }
 eng::Object* ProcessButtonLobbyPart::Build_Supply(std::string v) { return ui::BuildSeam("Build_Supply", v); }
 eng::Object* ProcessButtonLobbyPart::Build_MyInfo(std::string v) { return ui::BuildSeam("Build_MyInfo", v); }
+void ProcessButtonLobbyPart::OpenStudy() { eng::log_debug("seam ProcessButton::OpenStudy()"); }
+void ProcessButtonLobbyPart::OpenMarket() { eng::log_debug("seam ProcessButton::OpenMarket()"); }
+void GameManagerLobbyPart::OpenBackGround() { eng::log_debug("seam GameManager::OpenBackGround()"); }

@@ -47,6 +47,10 @@ class ProcessButtonPvpPart {
   eng::Object* Build_pvplobby(std::string actionvalue);
   eng::Object* Build_CombatSelect(std::string actionvalue);
   eng::Object* Build_pvpTotalLobby(std::string actionvalue);
+  // The girl chosen for the one-punch contest; 0 = none.
+  int32_t onePunchGirlIndex = 0;
+  // Seam: loads the one-punch ranking's reward rows.
+  void LoadOnePunchRanktemplate();
   eng::Object* Build_HallofFame(std::string actionvalue);
   eng::Object* Build_OnePunchRanking(std::string actionvalue);
   eng::Object* Build_OnePunchRankingReward(std::string actionvalue);

@@ -19,7 +19,7 @@ eng::Object* ProcessButtonPvpPart::Build_pvplobby(std::string v) { return ui::Bu
 eng::Object* ProcessButtonPvpPart::Build_CombatSelect(std::string v) { return ui::BuildSeam("Build_CombatSelect", v); }
 eng::Object* ProcessButtonPvpPart::Build_pvpTotalLobby(std::string v) { return ui::BuildSeam("Build_pvpTotalLobby", v); }
 eng::Object* ProcessButtonPvpPart::Build_HallofFame(std::string v) { return ui::BuildSeam("Build_HallofFame", v); }
-eng::Object* ProcessButtonPvpPart::Build_OnePunchRanking(std::string v) { return ui::BuildSeam("Build_OnePunchRanking", v); }
-eng::Object* ProcessButtonPvpPart::Build_OnePunchRankingReward(std::string v) { return ui::BuildSeam("Build_OnePunchRankingReward", v); }
-eng::Object* ProcessButtonPvpPart::Build_OnePunchSelectGirl(std::string v) { return ui::BuildSeam("Build_OnePunchSelectGirl", v); }
 eng::Object* ProcessButtonPvpPart::Build_Contest(std::string v) { return ui::BuildSeam("Build_Contest", v); }
+void ProcessButtonPvpPart::LoadOnePunchRanktemplate() {
+  eng::log_debug("seam ProcessButton::LoadOnePunchRanktemplate()");
+}

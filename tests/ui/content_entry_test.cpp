@@ -10,6 +10,7 @@
 #include "game/client/back_key_manager.h"
 #include "game/client/sound/sound_manager.h"
 #include "game/data/player/slot_array.h"
+#include "game/net/file_manager.h"
 #include "game/net/game_manager.h"
 #include "game/ui/process_button.h"
 #include "ui/no_screen_fixture.h"
@@ -63,6 +64,20 @@ TEST_F(ContentEntry, EachStateOpensItsContentOrSendsItsRequest) {
       {UI::DirtyFightTotalEnter, {"215,,,"}, {}, {22}},
       {UI::coffeehouse, {"275,,,"}, {}},
       {UI::costumeStore, {}, {"ProcessButton::OpenDressRoomShopPopup()"}},
+      {UI::StudyRoom, {}, {"ProcessButton::OpenStudy()"}},
+      {UI::market, {}, {"ProcessButton::OpenMarket()"}},
+      {UI::BackGround, {}, {"GameManager::OpenBackGround()"}},
+      {UI::PeriodEvent, {"103,,,"}, {}},
+      {UI::PeriodEventDetail, {}, {"ProcessButton::OpenPeriodEvent()"}},
+      {UI::FAQ, {}, {"ProcessButton::OpenFAQmain()"}},
+      {UI::AttendanceReward, {}, {"ProcessButton::DelayOpenAttendanceReward(0, \"0\")"}},
+      {UI::ServerOpenEvent, {}, {"ProcessButton::OpenServerOpenEvent()"}},
+      {UI::GirlMyth, {}, {"ProcessButton::ChoiceOpenGirlMyth()"}},
+      {UI::OnePunchRanking, {"243,,,"}, {}},
+      {UI::OnePunchRankingReward, {"257,,,"}, {"ProcessButton::LoadOnePunchRanktemplate()"}},
+      {UI::OnePunchSelectGirl, {"245,,,"}, {}, {7}},
+      {UI::illustration, {}, {"GameManager::UpdateInvenitem(4, 0)"}},
+      {UI::Title, {}, {"GameManager::UpdateInvenitem(5, 0)"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(static_cast<int32_t>(c.state));
@@ -138,6 +153,68 @@ TEST_F(ContentEntry, ThePointStoreShowsTheCoinsAndReturnsToTheWorldMap) {
   step(3);
   EXPECT_EQ(ui().curUIState, UI::WorldMap);
   EXPECT_FALSE(ui().PointStore.alive());
+}
+
+TEST_F(ContentEntry, TheOnePunchStatesForgetTheChosenGirl) {
+  for (UI state : {UI::OnePunchRanking, UI::OnePunchSelectGirl}) {
+    SCOPED_TRACE(static_cast<int32_t>(state));
+    ui().onePunchGirlCurrentIndex = 2;
+    ui().onePunchGirlIndex = 17;
+    ui().ChangeUI(state, "");
+    EXPECT_EQ(ui().onePunchGirlCurrentIndex, -1);
+    EXPECT_EQ(ui().onePunchGirlIndex, 0);
+    SettleRequests();
+  }
+}
+
+TEST_F(ContentEntry, TheInventoriesShowOnlyTheLobbyBottomBar) {
+  using Menu = ProcessButton::eLobbyMenu;
+  for (auto& part : ui().LobbymenuObj) {
+    if (eng::Object* o = part.get()) o->set_active(true);
+  }
+  eng::Object* banner = ui().LobbymenuObj[static_cast<size_t>(Menu::LobbyBanner)].get();
+  if (banner != nullptr) banner->set_active(false);
+  ui().ChangeUI(UI::illustration, "");
+  for (size_t i = 0; i < ui().LobbymenuObj.size(); ++i) {
+    eng::Object* o = ui().LobbymenuObj[i].get();
+    if (o == nullptr) continue;
+    if (i == static_cast<size_t>(Menu::LobbyBottom)) {
+      EXPECT_TRUE(o->active_self()) << i;
+    } else if (i == static_cast<size_t>(Menu::LobbyBanner)) {
+      EXPECT_FALSE(o->active_self()) << "the banner stays as it was";
+    } else if (i < 18) {
+      EXPECT_FALSE(o->active_self()) << i;
+    }
+  }
+  EXPECT_TRUE(ui().MainUIObj[0].get()->active_self());
+  EXPECT_TRUE(ui().MainUIObj[2].get()->active_self());
+}
+
+TEST_F(ContentEntry, TheChaosCubeReopensTheStoredRecipe) {
+  struct Case {
+    const char* name;
+    std::vector<std::pair<std::string, std::string>> stored;
+    Log seams;
+  } cases[] = {
+      {"nothing stored: kind 1, sub-kind 1, the main view", {}, {"ProcessButton::OpenChaosCube(1, 1, 0, \"back\")"}},
+      {"a stored recipe",
+       {{"strindex", "12"}, {"mainDate", "2026-01-01"}, {"selectIndex", "3"}, {"bigtype", "2"}, {"subtype", "4"}},
+       {"ProcessButton::OpenChaosCube(2, 4, 0, \"back\")",
+        "ProcessButton::UpdateSubChaosCube(\"12\", \"2026-01-01\", \"3\", \"1\", \"\", 0)"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (const auto& [key, value] : c.stored) {
+      services().settings->set_text("chaoscube_" + key + FileManager::ServerID, value);
+    }
+    Mark();
+    ui().ChangeUI(UI::ChaosCube, "back");
+    Log seen;
+    for (const auto& s : Seams()) {
+      if (s.find("ChaosCube") != std::string::npos) seen.push_back(s);
+    }
+    EXPECT_EQ(seen, c.seams);
+  }
 }
 
 }  // namespace

@@ -3,4 +3,5 @@
 
 void ProcessButtonEventsPart::BindHandlers(eng::ui::Handlers<ProcessButton>& t) {
   t.add<&ProcessButton::ClickMission>("ClickMission");
+  t.add<&ProcessButton::SendHallofFameRespectRank>("SendHallofFameRespectRank");
 }

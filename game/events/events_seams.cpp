@@ -78,3 +78,6 @@ eng::Object* ProcessButtonEventsPart::Build_getSubRankingEvent(std::string v) { 
 void ProcessButtonEventsPart::OpenPeriodEvent() { eng::log_debug("seam ProcessButton::OpenPeriodEvent()"); }
 void ProcessButtonEventsPart::OpenFAQmain() { eng::log_debug("seam ProcessButton::OpenFAQmain()"); }
 void ProcessButtonEventsPart::OpenServerOpenEvent() { eng::log_debug("seam ProcessButton::OpenServerOpenEvent()"); }
+void ProcessButtonEventsPart::SendHallofFameRespectRank() {
+  eng::log_debug("seam ProcessButton::SendHallofFameRespectRank()");
+}

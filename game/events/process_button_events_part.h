@@ -138,6 +138,8 @@ class ProcessButtonEventsPart {
   void OpenPeriodEvent();
   void OpenFAQmain();
   void OpenServerOpenEvent();
+  // Seam, bound by name: asks for the hall of fame's respect ranking.
+  void SendHallofFameRespectRank();
 
   static void BindHandlers(eng::ui::Handlers<ProcessButton>& table);
 };

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/handle.h"
+#include "game/ui/process_button_fwd.h"
 
 namespace eng {
 class Object;
@@ -51,9 +52,16 @@ class ProcessButtonPvpPart {
   int32_t onePunchGirlIndex = 0;
   // Seam: loads the one-punch ranking's reward rows.
   void LoadOnePunchRanktemplate();
+  // The hall of fame's respect ranking popup.
+  eng::Handle<eng::Object> HallofFameRespectRank;
+  // Seams, bound by name: the hall of fame's and the contest's rule popups.
+  void HallofFameRule();
+  void OnClickContestQuestion();
   eng::Object* Build_HallofFame(std::string actionvalue);
   eng::Object* Build_OnePunchRanking(std::string actionvalue);
   eng::Object* Build_OnePunchRankingReward(std::string actionvalue);
   eng::Object* Build_OnePunchSelectGirl(std::string actionvalue);
   eng::Object* Build_Contest(std::string actionvalue);
+
+  static void BindHandlers(eng::ui::Handlers<ProcessButton>& table);
 };

@@ -18,8 +18,8 @@ eng::Object* ProcessButtonPvpPart::Build_ranking(std::string v) { return ui::Bui
 eng::Object* ProcessButtonPvpPart::Build_pvplobby(std::string v) { return ui::BuildSeam("Build_pvplobby", v); }
 eng::Object* ProcessButtonPvpPart::Build_CombatSelect(std::string v) { return ui::BuildSeam("Build_CombatSelect", v); }
 eng::Object* ProcessButtonPvpPart::Build_pvpTotalLobby(std::string v) { return ui::BuildSeam("Build_pvpTotalLobby", v); }
-eng::Object* ProcessButtonPvpPart::Build_HallofFame(std::string v) { return ui::BuildSeam("Build_HallofFame", v); }
-eng::Object* ProcessButtonPvpPart::Build_Contest(std::string v) { return ui::BuildSeam("Build_Contest", v); }
 void ProcessButtonPvpPart::LoadOnePunchRanktemplate() {
   eng::log_debug("seam ProcessButton::LoadOnePunchRanktemplate()");
 }
+void ProcessButtonPvpPart::HallofFameRule() { eng::log_debug("seam ProcessButton::HallofFameRule()"); }
+void ProcessButtonPvpPart::OnClickContestQuestion() { eng::log_debug("seam ProcessButton::OnClickContestQuestion()"); }

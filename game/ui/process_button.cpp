@@ -12,6 +12,7 @@ void ProcessButton::bind_handlers(eng::ui::Handlers<ProcessButton>& table) {
   ProcessButtonEventsPart::BindHandlers(table);
   ProcessButtonWorldmapPart::BindHandlers(table);
   ProcessButtonGuildPart::BindHandlers(table);
+  ProcessButtonPvpPart::BindHandlers(table);
 }
 
 void ProcessButton::on_create() {

@@ -217,4 +217,45 @@ TEST_F(ContentEntry, TheChaosCubeReopensTheStoredRecipe) {
   }
 }
 
+TEST_F(ContentEntry, TheHallOfFameAndTheContestBindTheirButtons) {
+  struct Case {
+    UI state;
+    Log sent;
+    std::vector<int32_t> sounds;
+    bool shown;
+    std::vector<std::pair<const char*, const char*>> buttons;  // button -> the seam it calls
+    const char* close;
+    UI to;
+  } cases[] = {
+      {UI::HallofFame, {"231,,,"}, {15}, true,
+       {{"BtnQuestion", "ProcessButton::HallofFameRule()"},
+        {"IconPanel/RespectRank/IconRespectRank", "ProcessButton::SendHallofFameRespectRank()"}},
+       "BtnClose", UI::WorldMap},
+      {UI::Contest, {"296,,,", "311,,,"}, {}, false,
+       {{"BtnQuestion", "ProcessButton::OnClickContestQuestion()"}}, "Close", UI::lobby},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int32_t>(c.state));
+    Mark();
+    ui().ChangeUI(c.state, "");
+    eng::Object* screen = c.state == UI::HallofFame ? ui().HallofFameLobby.get() : ui().ContestMainObj.get();
+    ASSERT_NE(screen, nullptr);
+    step(3);
+    EXPECT_EQ(SentTotalpackets(m_from), c.sent);
+    EXPECT_EQ(sounds, c.sounds);
+    EXPECT_EQ(screen->active_self(), c.shown);
+    EXPECT_EQ(BackKeyManager::CurrentBackKeyAction(), screen->find(c.close));
+    screen->set_active(true);  // as the contest's reply would
+    for (const auto& [path, seam] : c.buttons) {
+      screen->find<eng::ui::Button>(path)->click();
+      const Log seams = Seams();
+      EXPECT_NE(std::find(seams.begin(), seams.end(), seam), seams.end()) << path;
+    }
+    screen->find<eng::ui::Button>(c.close)->click();
+    step(3);
+    EXPECT_EQ(ui().curUIState, c.to);
+    SettleRequests();
+  }
+}
+
 }  // namespace

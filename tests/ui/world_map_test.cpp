@@ -251,6 +251,56 @@ TEST_F(WorldMap, TheDimensionEventFollowsTheWeek) {
   }
 }
 
+TEST_F(WorldMap, TheDimensionEventsFirstWeeksEndEachDayAt22) {
+  struct Case {
+    const char* name;
+    int64_t at;
+    bool fx;
+    std::string asked;  // the SetRankingEvent call; empty for none
+    std::string remain, dateKey, dateText;
+  } cases[] = {
+      {"Monday morning", FromCivil(2019, 12, 16, 10), true, "rankingeventschedule8, \"10\"", "", "PB_TEXT_INPROGRESS", ""},
+      {"Monday from 22:00", FromCivil(2019, 12, 16, 22), false, "rankingeventschedule8, \"10\"", "2019-12-17",
+       "PB_TEXT_WAITING", ""},
+      {"Tuesday evening", FromCivil(2019, 12, 17, 23), false, "rankingeventschedule9, \"0\"", "2019-12-18",
+       "PB_TEXT_WAITING", ""},
+      {"Wednesday from 22:00", FromCivil(2019, 12, 18, 22, 30), false, "rankingeventschedule10, \"0\"", "2019-12-23",
+       "PB_TEXT_EVENTEND", ""},
+      {"Thursday: four days to Monday", FromCivil(2019, 12, 19, 10), false, "", "2019-12-23", "", "4 days"},
+      {"the last old Sunday", FromCivil(2019, 12, 22), false, "", "2019-12-23", "", ""},
+  };
+  std::vector<std::string> rows = {"PB_TEXT_BEFOREDAY,{0} days,{0} days,{0} days,{0} days"};
+  for (const auto& [key, text] : kTexts) {
+    rows.push_back(std::string(key) + "," + text + "," + text + "," + text + "," + text);
+  }
+  m_rows.Fill(GDM::stringTableSystem, rows);
+  TextManager::Instance().SetStringTable(GDM::stringTableDev, GDM::stringTableUI, GDM::stringTableSystem);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ui().ChangeUI(UI::none, "");
+    ui().serverDimentionOpenRemainTime.clear();
+    Settings s = With();
+    s.start = "2019-01-01";
+    const size_t logFrom = log_lines().size();
+    eng::Object& map = Open(c.at, s);
+    EXPECT_EQ(Shown(map, "TopIconPanel/ServerDimention/ServerDimentionFX"), c.fx);
+    EXPECT_EQ(ui().serverDimentionOpenRemainTime, c.remain);
+    auto* date = map.find<eng::ui::Label>("TopIconPanel/ServerDimention/OpenDate");
+    if (!c.dateKey.empty()) {
+      EXPECT_EQ(date->key(), c.dateKey);
+    } else if (!c.dateText.empty()) {
+      EXPECT_EQ(date->text(), c.dateText);
+    }
+    std::vector<std::string> asked;
+    for (size_t i = logFrom; i < log_lines().size(); ++i) {
+      const std::string& t = log_lines()[i].text;
+      if (t.rfind("seam ProcessButton::SetRankingEvent(", 0) == 0) asked.push_back(t);
+    }
+    EXPECT_EQ(asked, c.asked.empty() ? std::vector<std::string>{}
+                                     : std::vector<std::string>{"seam ProcessButton::SetRankingEvent(" + c.asked + ")"});
+  }
+}
+
 TEST_F(WorldMap, TheBuildSendsTheDirtyFightBadgeRequestAndWiresTheSideButtons) {
   eng::Object& map = Open(FromCivil(2026, 1, 5, 10));
   step(3);

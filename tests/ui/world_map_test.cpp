@@ -301,6 +301,18 @@ TEST_F(WorldMap, TheDimensionEventsFirstWeeksEndEachDayAt22) {
   }
 }
 
+TEST_F(WorldMap, SpotsGoByTheServerClock) {
+  // The device runs an hour ahead of the server: past midnight on the device it is still
+  // Monday 23:30 on the server, inside Monday's market window and its contest day.
+  ui().ServerTimeGap = 3600 * eng::k_micros_per_second;
+  eng::Object& map = Open(FromCivil(2026, 1, 6, 0, 30), With("x*2", "", "22#7200#2"));
+  EXPECT_TRUE(Shown(map, "Scroll/Texture/Sweetstore"));
+  EXPECT_EQ(LabelOf(map, "TopIconPanel/OnePunch/OpenDate"), "live");
+  EXPECT_EQ(ui().onePunchTotalOpenRemainTime, "2026-01-05");
+  step();
+  EXPECT_EQ(LabelOf(map, "TopIconPanel/Time/TimeText"), "Monday 23h30m");
+}
+
 TEST_F(WorldMap, TheBuildSendsTheDirtyFightBadgeRequestAndWiresTheSideButtons) {
   eng::Object& map = Open(FromCivil(2026, 1, 5, 10));
   step(3);

@@ -187,7 +187,7 @@ eng::Object* ProcessButtonShopPart::Build_chaoscubepackage(std::string /*actionv
   return nullptr;
 }
 
-eng::Object* ProcessButtonShopPart::Build_monthevent(std::string actionvalue) {
+eng::Object* ProcessButtonShopPart::Build_monthevent(std::string /*actionvalue*/) {
   ProcessButton& self = ControllerOf(*this);
   const GameManager* game = GameManager::instance.get();
   if (game == nullptr) return nullptr;
@@ -209,7 +209,6 @@ eng::Object* ProcessButtonShopPart::Build_monthevent(std::string actionvalue) {
     OpenPurchaseEventSelect(PE::SpecialPriceMonthPackage, "");
     return PopupOf(self, PE::SpecialPriceMonthPackage);
   }
-  (void)actionvalue;
   OpenPurchaseEventSelect(PE::MonthPack, "");
   eng::Object* popup = PopupOf(self, PE::MonthPack);
   if (popup == nullptr) return nullptr;

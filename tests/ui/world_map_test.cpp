@@ -367,9 +367,14 @@ TEST_F(WorldMap, TheScrollPositionIsKeptPerAccountAcrossVisits) {
   eng::Object& first = Open(FromCivil(2026, 1, 5, 10));
   EXPECT_FLOAT_EQ(first.find<eng::ui::ScrollBar>("Scroll/ScrollBar")->value(), 0.0f);
   first.find<eng::ui::ScrollBar>("Scroll/ScrollBar")->set_value(0.625f);
+  std::vector<int32_t> sounds;
+  SoundManager::Instance().onPlay = [&sounds](SoundType s) { sounds.push_back(static_cast<int32_t>(s)); };
   first.find<eng::ui::Button>("TopIconPanel/Close")->click();
+  SoundManager::Instance().onPlay = nullptr;
   step(3);
   EXPECT_EQ(ui().curUIState, UI::lobby);
+  ASSERT_FALSE(sounds.empty());
+  EXPECT_EQ(sounds.front(), static_cast<int32_t>(SoundType::SE_ButtonClick));
   SettleRequests();
   eng::Object& second = Open(FromCivil(2026, 1, 5, 10));
   EXPECT_FLOAT_EQ(second.find<eng::ui::ScrollBar>("Scroll/ScrollBar")->value(), 0.625f);

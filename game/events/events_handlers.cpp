@@ -12,4 +12,5 @@ void ProcessButtonEventsPart::BindHandlers(eng::ui::Handlers<ProcessButton>& t) 
   t.add<&ProcessButton::OpenEventHotTimePopUp>("OpenEventHotTimePopUp");
   t.add<&ProcessButton::OpenRankingEventRewardPreview>("OpenRankingEventRewardPreview");
   t.add<&ProcessButton::ChangeUIClcik_mainEventPlay>("ChangeUIClcik_mainEventPlay");
+  t.add<&ProcessButton::SendHallofFameRespectRank>("SendHallofFameRespectRank");
 }

@@ -48,9 +48,10 @@ void ProcessButtonEventsPart::OpenEventHotTimePopUp() { eng::log_debug("seam Pro
 void ProcessButtonEventsPart::OpenRankingEventRewardPreview(std::string rewardIndex) {
   eng::log_debug("seam ProcessButton::OpenRankingEventRewardPreview(\"{}\")", rewardIndex);
 }
-eng::Object* ProcessButtonEventsPart::Build_PeriodEvent(std::string v) { return ui::BuildSeam("Build_PeriodEvent", v); }
-eng::Object* ProcessButtonEventsPart::Build_PeriodEventDetail(std::string v) { return ui::BuildSeam("Build_PeriodEventDetail", v); }
-eng::Object* ProcessButtonEventsPart::Build_FAQ(std::string v) { return ui::BuildSeam("Build_FAQ", v); }
-eng::Object* ProcessButtonEventsPart::Build_AttendanceReward(std::string v) { return ui::BuildSeam("Build_AttendanceReward", v); }
-eng::Object* ProcessButtonEventsPart::Build_ServerOpenEvent(std::string v) { return ui::BuildSeam("Build_ServerOpenEvent", v); }
 void ProcessButtonEventsPart::ChangeUIClcik_mainEventPlay() { eng::log_debug("seam ProcessButton::ChangeUIClcik_mainEventPlay()"); }
+void ProcessButtonEventsPart::OpenPeriodEvent() { eng::log_debug("seam ProcessButton::OpenPeriodEvent()"); }
+void ProcessButtonEventsPart::OpenFAQmain() { eng::log_debug("seam ProcessButton::OpenFAQmain()"); }
+void ProcessButtonEventsPart::OpenServerOpenEvent() { eng::log_debug("seam ProcessButton::OpenServerOpenEvent()"); }
+void ProcessButtonEventsPart::SendHallofFameRespectRank() {
+  eng::log_debug("seam ProcessButton::SendHallofFameRespectRank()");
+}

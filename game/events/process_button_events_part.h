@@ -227,5 +227,12 @@ class ProcessButtonEventsPart {
   eng::Object* Build_AttendanceReward(std::string actionvalue);
   eng::Object* Build_ServerOpenEvent(std::string actionvalue);
 
+  // Seams: the period event's detail, the FAQ and the server-open event screens.
+  void OpenPeriodEvent();
+  void OpenFAQmain();
+  void OpenServerOpenEvent();
+  // Seam, bound by name: asks for the hall of fame's respect ranking.
+  void SendHallofFameRespectRank();
+
   static void BindHandlers(eng::ui::Handlers<ProcessButton>& table);
 };

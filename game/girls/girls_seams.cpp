@@ -47,7 +47,6 @@ void ProcessButtonGirlsPart::onclickautodate() { eng::log_debug("seam ProcessBut
 void ProcessButtonGirlsPart::OnSendSummonMythGirl(std::string group, std::string data) {
   eng::log_debug("seam ProcessButton::OnSendSummonMythGirl(\"{}\", \"{}\")", group, data);
 }
-eng::Object* ProcessButtonGirlsPart::Build_GirlMyth(std::string v) { return ui::BuildSeam("Build_GirlMyth", v); }
 void ProcessButtonGirlsPart::ClickGirlDetail(int32_t girlId, int32_t costumeId, ProcessButtonCorePart::UI_STATE back,
                                              std::string direction, std::string actionValue) {
   eng::log_debug("seam ProcessButton::ClickGirlDetail({}, {}, {}, \"{}\", \"{}\")", girlId, costumeId, Idx(back),
@@ -70,3 +69,4 @@ void ProcessButtonGirlsPart::OnClickGetAllHunting() { eng::log_debug("seam Proce
 void ProcessButtonGirlsPart::facegramitemfilterclick(eng::ui::ObjectRef /*obj*/, int32_t filter) {
   eng::log_debug("seam ProcessButton::facegramitemfilterclick({})", filter);
 }
+void ProcessButtonGirlsPart::ChoiceOpenGirlMyth() { eng::log_debug("seam ProcessButton::ChoiceOpenGirlMyth()"); }

@@ -111,6 +111,8 @@ class ProcessButtonGirlsPart {
   eng::Object* Build_girldetail(std::string actionvalue);
   eng::Object* Build_date(std::string actionvalue);
   eng::Object* Build_searchchoice(std::string actionvalue);
+  // Seam: opens the myth girl summon (or its first-visit screen).
+  void ChoiceOpenGirlMyth();
   eng::Object* Build_GirlMyth(std::string actionvalue);
 
   static void BindHandlers(eng::ui::Handlers<ProcessButton>& table);

@@ -42,9 +42,6 @@ void ProcessButtonItemsPart::UpdateMainChaosCube(std::string stdBigType, std::st
 void GameManagerItemsPart::AddMemoryGirlSlotCount() { eng::log_debug("seam GameManager::AddMemoryGirlSlotCount()"); }
 void GameManagerItemsPart::AddInvenItemSlotCount() { eng::log_debug("seam GameManager::AddInvenItemSlotCount()"); }
 void GameManagerItemsPart::UpdateMySlotGirlInfo() { eng::log_debug("seam GameManager::UpdateMySlotGirlInfo()"); }
-eng::Object* ProcessButtonItemsPart::Build_illustration(std::string v) { return ui::BuildSeam("Build_illustration", v); }
-eng::Object* ProcessButtonItemsPart::Build_ChaosCube(std::string v) { return ui::BuildSeam("Build_ChaosCube", v); }
-eng::Object* ProcessButtonItemsPart::Build_Title(std::string v) { return ui::BuildSeam("Build_Title", v); }
 void ProcessButtonItemsPart::GoToChaosChaosCube(int32_t recipe, int32_t kind) {
   eng::log_debug("seam ProcessButton::GoToChaosChaosCube({}, {})", recipe, kind);
 }
@@ -52,3 +49,11 @@ void ProcessButtonItemsPart::OpenAccessoryDetailPopup(std::string accessoryID, i
   eng::log_debug("seam ProcessButton::OpenAccessoryDetailPopup(\"{}\", {})", accessoryID, level);
 }
 void ProcessButtonItemsPart::ShowInvenGirlFilter() { eng::log_debug("seam ProcessButton::ShowInvenGirlFilter()"); }
+void ProcessButtonItemsPart::OpenChaosCube(int32_t bigtype, int32_t subtype, int32_t page, std::string actionvalue) {
+  eng::log_debug("seam ProcessButton::OpenChaosCube({}, {}, {}, \"{}\")", bigtype, subtype, page, actionvalue);
+}
+void ProcessButtonItemsPart::UpdateSubChaosCube(std::string recipeIndex, std::string mainDate, std::string selectIndex,
+                                                std::string open, std::string data, int32_t page) {
+  eng::log_debug("seam ProcessButton::UpdateSubChaosCube(\"{}\", \"{}\", \"{}\", \"{}\", \"{}\", {})", recipeIndex,
+                 mainDate, selectIndex, open, data, page);
+}

@@ -85,6 +85,10 @@ class ProcessButtonItemsPart {
   eng::Object* Build_item(std::string actionvalue);
   eng::Object* Build_item2(std::string actionvalue);
   eng::Object* Build_memorypieces(std::string actionvalue);
+  // Seams: the chaos cube at a kind and sub-kind, and one of its recipes.
+  void OpenChaosCube(int32_t bigtype, int32_t subtype, int32_t page, std::string actionvalue);
+  void UpdateSubChaosCube(std::string recipeIndex, std::string mainDate, std::string selectIndex, std::string open,
+                          std::string data, int32_t page);
   eng::Object* Build_illustration(std::string actionvalue);
   eng::Object* Build_ChaosCube(std::string actionvalue);
   eng::Object* Build_Title(std::string actionvalue);

@@ -14,4 +14,6 @@ class GameManagerLobbyPart {
   void ChangeBackground(int32_t iSelect);
   // Seam: fills the collection album tab.
   void UpdateFacegram();
+  // Seam: opens the lobby background choice.
+  void OpenBackGround();
 };

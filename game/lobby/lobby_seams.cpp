@@ -79,9 +79,6 @@ void ProcessButtonLobbyPart::GoToSupply() { eng::log_debug("seam ProcessButton::
 void ProcessButtonLobbyPart::openDailymissionboxreward(int32_t box) {
   eng::log_debug("seam ProcessButton::openDailymissionboxreward({})", box);
 }
-eng::Object* ProcessButtonLobbyPart::Build_StudyRoom(std::string v) { return ui::BuildSeam("Build_StudyRoom", v); }
-eng::Object* ProcessButtonLobbyPart::Build_market(std::string v) { return ui::BuildSeam("Build_market", v); }
-eng::Object* ProcessButtonLobbyPart::Build_BackGround(std::string v) { return ui::BuildSeam("Build_BackGround", v); }
 void ProcessButtonLobbyPart::updateAchieve() { eng::log_debug("seam ProcessButton::updateAchieve()"); }
 void ProcessButtonLobbyPart::clicklobbymenu(std::string type, std::string desc) {
   eng::log_debug("seam ProcessButton::clicklobbymenu(\"{}\", \"{}\")", type, desc);
@@ -91,3 +88,6 @@ void ProcessButtonLobbyPart::setLocalPush() { eng::log_debug("seam ProcessButton
 void ProcessButtonLobbyPart::SetupCoupon() { eng::log_debug("seam ProcessButton::SetupCoupon()"); }
 void ProcessButtonLobbyPart::OpenSupplyRule() { eng::log_debug("seam ProcessButton::OpenSupplyRule()"); }
 void GameManagerLobbyPart::UpdateFacegram() { eng::log_debug("seam GameManager::UpdateFacegram()"); }
+void ProcessButtonLobbyPart::OpenStudy() { eng::log_debug("seam ProcessButton::OpenStudy()"); }
+void ProcessButtonLobbyPart::OpenMarket() { eng::log_debug("seam ProcessButton::OpenMarket()"); }
+void GameManagerLobbyPart::OpenBackGround() { eng::log_debug("seam GameManager::OpenBackGround()"); }

@@ -94,5 +94,9 @@ class ProcessButtonLobbyPart {
   eng::Object* Build_Supply(std::string actionvalue);
   eng::Object* Build_MyInfo(std::string actionvalue);
 
+  // Seams: the study room and the market's screens.
+  void OpenStudy();
+  void OpenMarket();
+
   static void BindHandlers(eng::ui::Handlers<ProcessButton>& table);
 };

@@ -65,6 +65,15 @@ class ProcessButtonPvpPart {
   eng::Object* Build_pvplobby(std::string actionvalue);
   eng::Object* Build_CombatSelect(std::string actionvalue);
   eng::Object* Build_pvpTotalLobby(std::string actionvalue);
+  // The girl chosen for the one-punch contest; 0 = none.
+  int32_t onePunchGirlIndex = 0;
+  // Seam: loads the one-punch ranking's reward rows.
+  void LoadOnePunchRanktemplate();
+  // The hall of fame's respect ranking popup.
+  eng::Handle<eng::Object> HallofFameRespectRank;
+  // Seams, bound by name: the hall of fame's and the contest's rule popups.
+  void HallofFameRule();
+  void OnClickContestQuestion();
   eng::Object* Build_HallofFame(std::string actionvalue);
   eng::Object* Build_OnePunchRanking(std::string actionvalue);
   eng::Object* Build_OnePunchRankingReward(std::string actionvalue);

@@ -7,4 +7,6 @@ void ProcessButtonPvpPart::BindHandlers(eng::ui::Handlers<ProcessButton>& t) {
   t.add<&ProcessButton::SendGetReward>("SendGetReward");
   t.add<&ProcessButton::SendPVPTotalNewsList>("SendPVPTotalNewsList");
   t.add<&ProcessButton::OpenStartPVP10Popup>("OpenStartPVP10Popup");
+  t.add<&ProcessButton::HallofFameRule>("HallofFameRule");
+  t.add<&ProcessButton::OnClickContestQuestion>("OnClickContestQuestion");
 }

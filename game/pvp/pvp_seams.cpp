@@ -14,11 +14,11 @@ void ProcessButtonPvpPart::OnClickDirtyFightTotalChallenge(std::string param) {
 void ProcessButtonPvpPart::MoveContestSelectGirlPowerUp() {
   eng::log_debug("seam ProcessButton::MoveContestSelectGirlPowerUp()");
 }
-eng::Object* ProcessButtonPvpPart::Build_HallofFame(std::string v) { return ui::BuildSeam("Build_HallofFame", v); }
-eng::Object* ProcessButtonPvpPart::Build_OnePunchRanking(std::string v) { return ui::BuildSeam("Build_OnePunchRanking", v); }
-eng::Object* ProcessButtonPvpPart::Build_OnePunchRankingReward(std::string v) { return ui::BuildSeam("Build_OnePunchRankingReward", v); }
-eng::Object* ProcessButtonPvpPart::Build_OnePunchSelectGirl(std::string v) { return ui::BuildSeam("Build_OnePunchSelectGirl", v); }
-eng::Object* ProcessButtonPvpPart::Build_Contest(std::string v) { return ui::BuildSeam("Build_Contest", v); }
 void ProcessButtonPvpPart::OpenStartPVP10Popup() { eng::log_debug("seam ProcessButton::OpenStartPVP10Popup()"); }
 void ProcessButtonPvpPart::Loadpvpranktemplate() { eng::log_debug("seam ProcessButton::Loadpvpranktemplate()"); }
 void ProcessButtonPvpPart::LoadPvPTotalRankTemplate() { eng::log_debug("seam ProcessButton::LoadPvPTotalRankTemplate()"); }
+void ProcessButtonPvpPart::LoadOnePunchRanktemplate() {
+  eng::log_debug("seam ProcessButton::LoadOnePunchRanktemplate()");
+}
+void ProcessButtonPvpPart::HallofFameRule() { eng::log_debug("seam ProcessButton::HallofFameRule()"); }
+void ProcessButtonPvpPart::OnClickContestQuestion() { eng::log_debug("seam ProcessButton::OnClickContestQuestion()"); }

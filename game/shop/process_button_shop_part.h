@@ -69,6 +69,37 @@ class ProcessButtonShopPart {
   void ClosePurchaseEventAll();
   // Asks for the daily-charge continuity of the current daily-charge key.
   void GetDailyChargeContinuity();
+  // Set from the month pack's turn to the special-price offer until the next frame: an ended
+  // offer asks for the month pack again, which must not turn to the same offer a second time.
+  bool specialMonthOfferAsked = false;
+  // The server-configured package entry the admin package popup shows.
+  std::string stdAdminLobbyPackage;
+  // Resets the daily package's tab to "1" and goes to the lobby; bound by name.
+  void CloseDailyPackage();
+  // The growth package tab to open for the claimed steps in `claimed` (the player's
+  // `GrowthPowerPackage` text, "tab#step*step&..."): the first entry's tab with a step at
+  // "0", else the first candidate (table order) whose entry is not fully claimed; 0 for none.
+  static int32_t GrowthPackageTab(const std::string& claimed, std::vector<std::string> candidates);
+  // Whether this server's number lies in the power month offers' range ('#'-field 8 of
+  // `admin_specialPricePackageData`, "first,last"); `openWithoutRange` admits every server
+  // when a bound is missing or below 1.
+  static bool PowerMonthServerAdmitted(const std::string& packageData, bool openWithoutRange);
+
+  // Seams: the package screens' own operations. `getPowerMonthIndex` gives -1 for none.
+  void switchdailypackage(std::string tab, int32_t firstEnter);
+  void switchdiapackage(std::string tab);
+  int32_t getPowerMonthIndex(int32_t noPower);
+  void OpenPowerMonthPackage(int32_t index);
+  void OpenAdminPackage();
+  void UpdateCubeDiscount(std::string data);
+  void SetRotationPackageData();
+  void OpenSubEventRotationPackage(std::string originIndex);
+  void OpenPackageStore(std::string actionValue);
+  void OpenGrowthPowerPackage(int32_t tabType, std::string actionValue);
+  void OpenZeroPackage(std::string type);
+  // Seams: the store at a tab and sub-tab, and the coupon popup.
+  void changestore(int32_t tab, int32_t subtab);
+  void OpenAmericanoCouponPopup(int32_t type);
 
   // Seams: the builds of the store and package screens (the screen switch calls them by state).
   eng::Object* Build_store(std::string actionvalue);

@@ -7,4 +7,7 @@ void ProcessButtonShopPart::BindHandlers(eng::ui::Handlers<ProcessButton>& t) {
   t.add<&ProcessButton::closevipgrade_openvipgetgirl>("closevipgrade_openvipgetgirl");
   t.add<&ProcessButton::ClosePurchaseEvent>("ClosePurchaseEvent");
   t.add<&ProcessButton::OnClickStore>("OnClickStore");
+  t.add<&ProcessButton::switchdailypackage>("switchdailypackage");
+  t.add<&ProcessButton::switchdiapackage>("switchdiapackage");
+  t.add<&ProcessButton::CloseDailyPackage>("CloseDailyPackage");
 }

@@ -57,41 +57,42 @@ void ProcessButtonShopPart::ClosePurchaseEventAll() { eng::log_debug("seam Proce
 void ProcessButtonShopPart::GetDailyChargeContinuity() {
   eng::log_debug("seam ProcessButton::GetDailyChargeContinuity()");
 }
-eng::Object* ProcessButtonShopPart::Build_dailypackage(std::string v) { return ui::BuildSeam("Build_dailypackage", v); }
-eng::Object* ProcessButtonShopPart::Build_diapackage(std::string v) { return ui::BuildSeam("Build_diapackage", v); }
-eng::Object* ProcessButtonShopPart::Build_monthevent(std::string v) { return ui::BuildSeam("Build_monthevent", v); }
-eng::Object* ProcessButtonShopPart::Build_montheventS(std::string v) { return ui::BuildSeam("Build_montheventS", v); }
-eng::Object* ProcessButtonShopPart::Build_firstcharge(std::string v) { return ui::BuildSeam("Build_firstcharge", v); }
-eng::Object* ProcessButtonShopPart::Build_GoodPantiPackage(std::string v) { return ui::BuildSeam("Build_GoodPantiPackage", v); }
-eng::Object* ProcessButtonShopPart::Build_BadPantiPackage(std::string v) { return ui::BuildSeam("Build_BadPantiPackage", v); }
-eng::Object* ProcessButtonShopPart::Build_StrongPantiPackage(std::string v) { return ui::BuildSeam("Build_StrongPantiPackage", v); }
-eng::Object* ProcessButtonShopPart::Build_LunchPackage(std::string v) { return ui::BuildSeam("Build_LunchPackage", v); }
-eng::Object* ProcessButtonShopPart::Build_RealPantiPackage(std::string v) { return ui::BuildSeam("Build_RealPantiPackage", v); }
-eng::Object* ProcessButtonShopPart::Build_RamenPackage(std::string v) { return ui::BuildSeam("Build_RamenPackage", v); }
-eng::Object* ProcessButtonShopPart::Build_UdonPackage(std::string v) { return ui::BuildSeam("Build_UdonPackage", v); }
-eng::Object* ProcessButtonShopPart::Build_dailyPantiPackage(std::string v) { return ui::BuildSeam("Build_dailyPantiPackage", v); }
-eng::Object* ProcessButtonShopPart::Build_ThanksgivingPackage(std::string v) { return ui::BuildSeam("Build_ThanksgivingPackage", v); }
-eng::Object* ProcessButtonShopPart::Build_vipGradeStore(std::string v) { return ui::BuildSeam("Build_vipGradeStore", v); }
-eng::Object* ProcessButtonShopPart::Build_chaoscubepackage(std::string v) { return ui::BuildSeam("Build_chaoscubepackage", v); }
-eng::Object* ProcessButtonShopPart::Build_AmericanoCoupon(std::string v) { return ui::BuildSeam("Build_AmericanoCoupon", v); }
-eng::Object* ProcessButtonShopPart::Build_AdminPackage(std::string v) { return ui::BuildSeam("Build_AdminPackage", v); }
-eng::Object* ProcessButtonShopPart::Build_PurePantiPackage(std::string v) { return ui::BuildSeam("Build_PurePantiPackage", v); }
-eng::Object* ProcessButtonShopPart::Build_pointStore(std::string v) { return ui::BuildSeam("Build_pointStore", v); }
-eng::Object* ProcessButtonShopPart::Build_TPantiPackage(std::string v) { return ui::BuildSeam("Build_TPantiPackage", v); }
-eng::Object* ProcessButtonShopPart::Build_PeperoPackage(std::string v) { return ui::BuildSeam("Build_PeperoPackage", v); }
-eng::Object* ProcessButtonShopPart::Build_SilverPantiPackage(std::string v) { return ui::BuildSeam("Build_SilverPantiPackage", v); }
-eng::Object* ProcessButtonShopPart::Build_MiniPantiPackage(std::string v) { return ui::BuildSeam("Build_MiniPantiPackage", v); }
-eng::Object* ProcessButtonShopPart::Build_CubeDiscount(std::string v) { return ui::BuildSeam("Build_CubeDiscount", v); }
-eng::Object* ProcessButtonShopPart::Build_ResetPackage(std::string v) { return ui::BuildSeam("Build_ResetPackage", v); }
-eng::Object* ProcessButtonShopPart::Build_AlwaysPackage(std::string v) { return ui::BuildSeam("Build_AlwaysPackage", v); }
-eng::Object* ProcessButtonShopPart::Build_CopperPantiPackage(std::string v) { return ui::BuildSeam("Build_CopperPantiPackage", v); }
-eng::Object* ProcessButtonShopPart::Build_RotationPackage(std::string v) { return ui::BuildSeam("Build_RotationPackage", v); }
-eng::Object* ProcessButtonShopPart::Build_PowerMonthPackage(std::string v) { return ui::BuildSeam("Build_PowerMonthPackage", v); }
-eng::Object* ProcessButtonShopPart::Build_SubEventRotationPackage(std::string v) { return ui::BuildSeam("Build_SubEventRotationPackage", v); }
-eng::Object* ProcessButtonShopPart::Build_PackageStore(std::string v) { return ui::BuildSeam("Build_PackageStore", v); }
-eng::Object* ProcessButtonShopPart::Build_GrowthPowerPackage(std::string v) { return ui::BuildSeam("Build_GrowthPowerPackage", v); }
-eng::Object* ProcessButtonShopPart::Build_ZeroPackageDia(std::string v) { return ui::BuildSeam("Build_ZeroPackageDia", v); }
-eng::Object* ProcessButtonShopPart::Build_ZeroPackageCash(std::string v) { return ui::BuildSeam("Build_ZeroPackageCash", v); }
 void ProcessButtonShopPart::ShowVipStore(std::string actionvalue) {
   eng::log_debug("seam ProcessButton::ShowVipStore(\"{}\")", actionvalue);
+}
+void ProcessButtonShopPart::changestore(int32_t tab, int32_t subtab) {
+  eng::log_debug("seam ProcessButton::changestore({}, {})", tab, subtab);
+}
+void ProcessButtonShopPart::OpenAmericanoCouponPopup(int32_t type) {
+  eng::log_debug("seam ProcessButton::OpenAmericanoCouponPopup({})", type);
+}
+void ProcessButtonShopPart::switchdailypackage(std::string tab, int32_t firstEnter) {
+  eng::log_debug("seam ProcessButton::switchdailypackage(\"{}\", {})", tab, firstEnter);
+}
+void ProcessButtonShopPart::switchdiapackage(std::string tab) {
+  eng::log_debug("seam ProcessButton::switchdiapackage(\"{}\")", tab);
+}
+int32_t ProcessButtonShopPart::getPowerMonthIndex(int32_t noPower) {
+  eng::log_debug("seam ProcessButton::getPowerMonthIndex({})", noPower);
+  return -1;
+}
+void ProcessButtonShopPart::OpenPowerMonthPackage(int32_t index) {
+  eng::log_debug("seam ProcessButton::OpenPowerMonthPackage({})", index);
+}
+void ProcessButtonShopPart::OpenAdminPackage() { eng::log_debug("seam ProcessButton::OpenAdminPackage()"); }
+void ProcessButtonShopPart::UpdateCubeDiscount(std::string data) {
+  eng::log_debug("seam ProcessButton::UpdateCubeDiscount(\"{}\")", data);
+}
+void ProcessButtonShopPart::SetRotationPackageData() { eng::log_debug("seam ProcessButton::SetRotationPackageData()"); }
+void ProcessButtonShopPart::OpenSubEventRotationPackage(std::string originIndex) {
+  eng::log_debug("seam ProcessButton::OpenSubEventRotationPackage(\"{}\")", originIndex);
+}
+void ProcessButtonShopPart::OpenPackageStore(std::string actionValue) {
+  eng::log_debug("seam ProcessButton::OpenPackageStore(\"{}\")", actionValue);
+}
+void ProcessButtonShopPart::OpenGrowthPowerPackage(int32_t tabType, std::string actionValue) {
+  eng::log_debug("seam ProcessButton::OpenGrowthPowerPackage({}, \"{}\")", tabType, actionValue);
+}
+void ProcessButtonShopPart::OpenZeroPackage(std::string type) {
+  eng::log_debug("seam ProcessButton::OpenZeroPackage(\"{}\")", type);
 }

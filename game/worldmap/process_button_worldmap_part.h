@@ -84,5 +84,37 @@ class ProcessButtonWorldmapPart {
   eng::Object* Build_DirtyFightTotalEnter(std::string actionvalue);
   eng::Object* Build_costumeStore(std::string actionvalue);
 
+  // The world map's count-down targets, "yyyy-MM-dd": the legend dungeon's opening, the next
+  // (or current) one-punch and server dirty-fight contest days, the server dirty fight's
+  // first opening and the server dimension event's next opening or end.
+  std::string LegendDungeonOpenRemainTime, onePunchTotalOpenRemainTime, dirtyFightTotalOpenRemainTime,
+      DirtyFightTotalOpenRemainTime, serverDimentionOpenRemainTime;
+  // The mystery-dungeon spot's badge; cleared by the map's build outside the dungeon's window.
+  bool mysteryDungeonWorldMapReddot = false;
+
+  // Stores the map's scroll position for the account, then goes to the lobby with the click
+  // sound; bound by name to the map's close button.
+  void CloseWorldMap();
+  // The world map's repeating 1 s timers. Each cancels itself once the map is gone; the
+  // count-downs also once their target date has passed (or cannot be read).
+  void UpdateWorldMapTime();
+  void UpdateLegendDungeonOpenTime_WillOpen();
+  void UpdateOnePunchTotalOpenTime();
+  void UpdateOnePunchTotalOpenTime_WillOpen();
+  void UpdateDirtyFightTotalOpenTime();
+  void UpdateDirtyFightTotalOpenTime_WillOpen();
+  void UpdateServerDimentionOpenTime();
+  void UpdateServerDimentionOpenTime_WillOpen();
+
+  // Seams: the world-map contents' own screens.
+  void OpenDimentionCrack();
+  void OpenLegendGirlDungeonMenu();
+  // Shows the special girl event's girl `index` (1 to 5; nothing below 1).
+  void OpenEventGirl(int32_t index);
+  void OpenPicnicUI();
+  void OpenDirtyFightPvP();
+  void OpenMysteryDungeonLobby();
+  void OpenDressRoomShopPopup();
+
   static void BindHandlers(eng::ui::Handlers<ProcessButton>& table);
 };

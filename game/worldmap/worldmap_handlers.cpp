@@ -6,4 +6,5 @@ void ProcessButtonWorldmapPart::BindHandlers(eng::ui::Handlers<ProcessButton>& t
   t.add<&ProcessButton::OpenAdventureRule>("OpenAdventureRule");
   t.add<&ProcessButton::ClickFacegramTab>("ClickFacegramTab");
   t.add<&ProcessButton::updatekillingtimecontent>("updatekillingtimecontent");
+  t.add<&ProcessButton::CloseWorldMap>("CloseWorldMap");
 }

@@ -1,6 +1,7 @@
 // The world map contents' operations that are not built yet: each only writes a debug line
 // naming itself.
 #include <string>
+
 #include "engine/core/log.h"
 #include "game/data/player/slot_array.h"
 #include "game/ui/process_button.h"
@@ -54,16 +55,22 @@ void ProcessButtonWorldmapPart::GetWorldMapForRedPoint() { eng::log_debug("seam 
 void ProcessButtonWorldmapPart::GetPostboxRedPoint() { eng::log_debug("seam ProcessButton::GetPostboxRedPoint()"); }
 void ProcessButtonWorldmapPart::updategirldateprice() { eng::log_debug("seam ProcessButton::updategirldateprice()"); }
 void ProcessButtonWorldmapPart::SendDailyScheduleInfo() { eng::log_debug("seam ProcessButton::SendDailyScheduleInfo()"); }
-eng::Object* ProcessButtonWorldmapPart::Build_DimentionCrack(std::string v) { return ui::BuildSeam("Build_DimentionCrack", v); }
-eng::Object* ProcessButtonWorldmapPart::Build_LegendGirlDungeonMenu(std::string v) { return ui::BuildSeam("Build_LegendGirlDungeonMenu", v); }
-eng::Object* ProcessButtonWorldmapPart::Build_SpecialGirlEvent(std::string v) { return ui::BuildSeam("Build_SpecialGirlEvent", v); }
-eng::Object* ProcessButtonWorldmapPart::Build_HanRiverPicnicMain(std::string v) { return ui::BuildSeam("Build_HanRiverPicnicMain", v); }
-eng::Object* ProcessButtonWorldmapPart::Build_WorldMap(std::string v) { return ui::BuildSeam("Build_WorldMap", v); }
-eng::Object* ProcessButtonWorldmapPart::Build_DirtyFightPvP(std::string v) { return ui::BuildSeam("Build_DirtyFightPvP", v); }
-eng::Object* ProcessButtonWorldmapPart::Build_mysteryDungeon(std::string v) { return ui::BuildSeam("Build_mysteryDungeon", v); }
-eng::Object* ProcessButtonWorldmapPart::Build_DirtyFightTotalEnter(std::string v) { return ui::BuildSeam("Build_DirtyFightTotalEnter", v); }
-eng::Object* ProcessButtonWorldmapPart::Build_costumeStore(std::string v) { return ui::BuildSeam("Build_costumeStore", v); }
 void ProcessButtonWorldmapPart::OpenAdventureRule() { eng::log_debug("seam ProcessButton::OpenAdventureRule()"); }
 void ProcessButtonWorldmapPart::ClickFacegramTab(int32_t tab) {
   eng::log_debug("seam ProcessButton::ClickFacegramTab({})", tab);
+}
+void ProcessButtonWorldmapPart::OpenDimentionCrack() { eng::log_debug("seam ProcessButton::OpenDimentionCrack()"); }
+void ProcessButtonWorldmapPart::OpenLegendGirlDungeonMenu() {
+  eng::log_debug("seam ProcessButton::OpenLegendGirlDungeonMenu()");
+}
+void ProcessButtonWorldmapPart::OpenEventGirl(int32_t index) {
+  eng::log_debug("seam ProcessButton::OpenEventGirl({})", index);
+}
+void ProcessButtonWorldmapPart::OpenPicnicUI() { eng::log_debug("seam ProcessButton::OpenPicnicUI()"); }
+void ProcessButtonWorldmapPart::OpenDirtyFightPvP() { eng::log_debug("seam ProcessButton::OpenDirtyFightPvP()"); }
+void ProcessButtonWorldmapPart::OpenMysteryDungeonLobby() {
+  eng::log_debug("seam ProcessButton::OpenMysteryDungeonLobby()");
+}
+void ProcessButtonWorldmapPart::OpenDressRoomShopPopup() {
+  eng::log_debug("seam ProcessButton::OpenDressRoomShopPopup()");
 }

@@ -164,6 +164,29 @@ TEST_F(Driver, TheExampleScriptOpensTheLobbysExitPromptAndGoesBack) {
   }
 }
 
+TEST_F(Driver, TheWorldMapGoesToASpotAndBackToTheLobby) {
+  const std::string road = std::string(kFirstRunScript) + R"(touch UI Root/base/Lobby/LobbyMenu_worldmap
+expect UI Root/base/WorldMap/PointStore
+touch UI Root/base/WorldMap/PointStore
+expect UI Root/base/PointStore/BtnClose
+back
+expect UI Root/base/WorldMap/TopIconPanel/Close
+find PointStore
+back
+expect UI Root/base/Lobby#active/LobbyMenu_worldmap
+find WorldMap
+)";
+  const integration::ChildResult r = Child({"--script", Script(road)}, dir / "home");
+  ASSERT_TRUE(r.exited) << r.out << r.err;
+  ASSERT_EQ(r.status, 0) << r.out << r.err;
+  // The point store is gone once the back key returned to the map, and the map once the
+  // second press returned to the lobby; the map's spot button stays on the map.
+  const size_t back = r.out.find("touch: UI Root/base/WorldMap/PointStore");
+  ASSERT_NE(back, std::string::npos) << r.out;
+  EXPECT_EQ(r.out.find("\"UI Root/base/PointStore\"", back), std::string::npos) << r.out;
+  EXPECT_EQ(r.out.find("\"UI Root/base/WorldMap\"\n", back), std::string::npos) << r.out;
+}
+
 TEST_F(Driver, AFailedStepStopsTheScriptAndTheRunFails) {
   options.script = Script("touch Nowhere/At all\ndump\nwait 0.1\n");
   EXPECT_EQ(Run(), 1);

@@ -29,6 +29,8 @@ using Log = std::vector<std::string>;
 
 // What a later lobby entry sends.
 const Log kLobby = {"256,0,,", "316,1,,", "261,0,0,", "11,0,-2,lobby", "235,,,", "84,ForRedPoint,,", "33,,Lobby,1"};
+// What a world-map entry sends.
+const Log kWorldMap = {"235,,,"};
 
 class Navigation : public GameStageFixture {
  protected:
@@ -75,13 +77,13 @@ TEST_F(Navigation, TheHandlersPlayTheirSoundAndGoToTheirScreen) {
       {"ChangeUIWithSound", [&] { ui.ChangeUIWithSound(UI::setup, SoundType::Button15); }, {111}, UI::setup},
       {"CloseMyInfo", [&] { ui.CloseMyInfo(); }, {38, 2}, UI::lobby, kLobby},
       {"CloseEventGirl", [&] { ui.CloseEventGirl(); }, {38, 2}, UI::lobby, kLobby},
-      {"OnClickCloseToWorldMap", [&] { ui.OnClickCloseToWorldMap(); }, {108}, UI::WorldMap, {},
+      {"OnClickCloseToWorldMap", [&] { ui.OnClickCloseToWorldMap(); }, {108, 21}, UI::WorldMap, kWorldMap,
        {"seam ProcessButton::GetWorldMapForRedPoint()"}},
-      {"CloseDirtyFight", [&] { ui.CloseDirtyFight(); }, {108}, UI::WorldMap},
-      {"CloseStudyRoom", [&] { ui.CloseStudyRoom(); }, {108}, UI::WorldMap},
+      {"CloseDirtyFight", [&] { ui.CloseDirtyFight(); }, {108, 21}, UI::WorldMap, kWorldMap},
+      {"CloseStudyRoom", [&] { ui.CloseStudyRoom(); }, {108, 21}, UI::WorldMap, kWorldMap},
       {"OnClickToDirtyFight", [&] { ui.OnClickToDirtyFight(); }, {108}, UI::DirtyFight, {"93,,,"}},
       {"OnClickToDirtyFightTotal", [&] { ui.OnClickToDirtyFightTotal(); }, {108}, UI::DirtyFightTotal, {"209,,,"}},
-      {"CloseCookieMarket", [&] { ui.CloseCookieMarket(); }, {108}, UI::WorldMap, {"101,,,", "242,,,"}},
+      {"CloseCookieMarket", [&] { ui.CloseCookieMarket(); }, {108, 21}, UI::WorldMap, {"101,,,", "242,,,", "235,,,"}},
       // The lobby's event clock left a server time waiting, so the event lobby builds at once.
       {"CloseRankingEventPlay", [&] { ui.CloseRankingEventPlay(); }, {38}, UI::rankingevent, {"33,,1,1", "319,1,,"}},
       {"CloseNoticeMessage stays", [&] { ui.CloseNoticeMessage(); }, {38}, UI::facegram, {},
@@ -161,9 +163,9 @@ TEST_F(Navigation, TheShortcutsBuildOnlyTheScreenTheyGoTo) {
     std::vector<std::string> builds;  // the builds that ran
   } cases[] = {
       {"GoToLobbyStore: the lobby is what the store closes to", [&] { ui.GoToLobbyStore(); }, UI::diapackage,
-       UI::lobby, {"Build_diapackage"}},
+       UI::lobby, {}},
       {"GoToPointStore: the world map is what the point store closes to", [&] { ui.GoToPointStore(); },
-       UI::pointStore, UI::WorldMap, {"Build_pointStore"}},
+       UI::pointStore, UI::WorldMap, {}},
       {"GoToFedex", [&] { ui.GoToFedex(); }, UI::Fedex, UI::facegram, {}},
   };
   for (const Case& c : cases) {
@@ -210,7 +212,7 @@ TEST_F(Navigation, LeavingTheWorldMapStoresItsPosition) {
   EXPECT_EQ(sounds, std::vector<int32_t>{38});
   EXPECT_EQ(ui.curUIState, UI::HanRiverPicnicMain);
   EXPECT_EQ(ui.LastUIState, UI::HanRiverPicnicMain);
-  EXPECT_EQ(Said("seam ProcessButton::Build_HanRiverPicnicMain"), 1);
+  EXPECT_EQ(Said("seam ProcessButton::OpenPicnicUI()"), 1);
 
   // Into the store from the map, after the store: the map was shown last, so the store
   // shown once is what the switch records (not the store-twice lobby).

@@ -166,7 +166,7 @@ TEST_F(ScreenSwitch, AStateRunsItsFeaturesBuildThenItsSingleRequest) {
   ui.ChangeUI(UI::Title, "60");
   EXPECT_EQ(Said("seam ProcessButton::Build_Title(\"60\")"), 1);
   ui.ChangeUI(UI::HallofFame, "");
-  EXPECT_EQ(Said("seam ProcessButton::Build_HallofFame(\"\")"), 1);
+  EXPECT_TRUE(ui.HallofFameLobby.alive());
   ui.ChangeUI(UI::rewardlastevent, "");
   ui.ChangeUI(UI::coffeehouse, "");
   step(3);

@@ -1,0 +1,61 @@
+// The states that enter the item contents: the illustration and title inventories over the
+// lobby's bottom bar, and the chaos cube at the recipe the player last looked at.
+#include <string>
+
+#include "engine/core/object.h"
+#include "game/net/file_manager.h"
+#include "game/net/game_manager.h"
+#include "game/net/util_codec.h"
+#include "game/ui/process_button.h"
+
+namespace {
+
+using Menu = ProcessButtonCorePart::eLobbyMenu;
+using Root = ProcessButtonCorePart::eMainUI;
+
+void SetActive(eng::Object* obj, bool active) {
+  if (obj != nullptr) obj->set_active(active);
+}
+
+// The inventory window of `kind` with the lobby's bottom bar alone under it; the lobby's
+// banner (entry 18) and power display (entry 19) stay as they are.
+void OpenInventoryOverLobby(ProcessButton& self, int32_t kind) {
+  SetActive(self.MainUIObj[static_cast<std::size_t>(Root::lobby)].get(), true);
+  for (std::size_t i = 0; i <= 17; ++i) {
+    SetActive(self.LobbymenuObj[i].get(), i == static_cast<std::size_t>(Menu::LobbyBottom));
+  }
+  SetActive(self.LobbyrankingeventBanner.get(), false);
+  SetActive(self.MainUIObj[static_cast<std::size_t>(Root::property)].get(), true);
+  if (GameManager* game = GameManager::instance.get()) game->UpdateInvenitem(kind, 0);
+}
+
+std::string CubeKey(std::string_view name, std::string_view fallback) {
+  if (GamePlatform::settings == nullptr) return std::string(fallback);
+  return GamePlatform::settings->get_text("chaoscube_" + std::string(name) + FileManager::ServerID, fallback);
+}
+
+int32_t Kind(const std::string& text) {
+  int32_t n = 1;
+  return codec::ParseInt32(text, n) ? n : 1;
+}
+
+}  // namespace
+
+eng::Object* ProcessButtonItemsPart::Build_illustration(std::string /*actionvalue*/) {
+  OpenInventoryOverLobby(ControllerOf(*this), 4);
+  return nullptr;
+}
+
+eng::Object* ProcessButtonItemsPart::Build_Title(std::string /*actionvalue*/) {
+  OpenInventoryOverLobby(ControllerOf(*this), 5);
+  return nullptr;
+}
+
+eng::Object* ProcessButtonItemsPart::Build_ChaosCube(std::string actionvalue) {
+  const std::string recipe = CubeKey("strindex", "-1");
+  const std::string mainDate = CubeKey("mainDate", "-1");
+  const std::string selected = CubeKey("selectIndex", "-1");
+  OpenChaosCube(Kind(CubeKey("bigtype", "1")), Kind(CubeKey("subtype", "1")), 0, std::move(actionvalue));
+  if (recipe != "-1") UpdateSubChaosCube(recipe, mainDate, selected, "1", "", 0);
+  return nullptr;
+}

@@ -1,0 +1,21 @@
+// The states that enter the lobby's side contents: the study room, the market and the
+// background choice, each through its own screen.
+#include <string>
+
+#include "game/net/game_manager.h"
+#include "game/ui/process_button.h"
+
+eng::Object* ProcessButtonLobbyPart::Build_StudyRoom(std::string /*actionvalue*/) {
+  OpenStudy();
+  return nullptr;
+}
+
+eng::Object* ProcessButtonLobbyPart::Build_market(std::string /*actionvalue*/) {
+  OpenMarket();
+  return nullptr;
+}
+
+eng::Object* ProcessButtonLobbyPart::Build_BackGround(std::string /*actionvalue*/) {
+  if (GameManager* game = GameManager::instance.get()) game->OpenBackGround();
+  return nullptr;
+}

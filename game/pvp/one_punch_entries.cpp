@@ -1,0 +1,24 @@
+// The one-punch contest's states: each visit starts with no girl chosen; the reply to the
+// state's request (sent by the screen switch) builds the screen.
+#include <string>
+
+#include "game/client/sound/sound_manager.h"
+#include "game/ui/process_button.h"
+
+eng::Object* ProcessButtonPvpPart::Build_OnePunchRanking(std::string /*actionvalue*/) {
+  onePunchGirlCurrentIndex = -1;
+  onePunchGirlIndex = 0;
+  return nullptr;
+}
+
+eng::Object* ProcessButtonPvpPart::Build_OnePunchRankingReward(std::string /*actionvalue*/) {
+  LoadOnePunchRanktemplate();
+  return nullptr;
+}
+
+eng::Object* ProcessButtonPvpPart::Build_OnePunchSelectGirl(std::string /*actionvalue*/) {
+  SoundManager::Instance().Play(SoundType::BGM_Dimention);
+  onePunchGirlCurrentIndex = -1;
+  onePunchGirlIndex = 0;
+  return nullptr;
+}

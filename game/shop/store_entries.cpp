@@ -1,0 +1,46 @@
+// The states that enter a store: the VIP grade store, the coupon popup and the point store.
+#include <string>
+
+#include "engine/core/object.h"
+#include "engine/ui/widgets.h"
+#include "game/client/back_key_manager.h"
+#include "game/client/sound/sound_manager.h"
+#include "game/data/player/slot_array.h"
+#include "game/net/game_manager.h"
+#include "game/ui/process_button.h"
+
+namespace {
+
+using UI = ProcessButtonCorePart::UI_STATE;
+using Int = playerinfo::ST_characterdata_int;
+
+}  // namespace
+
+eng::Object* ProcessButtonShopPart::Build_vipGradeStore(std::string /*actionvalue*/) {
+  changestore(1, 1);
+  return nullptr;
+}
+
+eng::Object* ProcessButtonShopPart::Build_AmericanoCoupon(std::string /*actionvalue*/) {
+  OpenAmericanoCouponPopup(0);
+  return nullptr;
+}
+
+eng::Object* ProcessButtonShopPart::Build_pointStore(std::string /*actionvalue*/) {
+  ProcessButton& self = ControllerOf(*this);
+  self.PointStore = self.GetPrefabs("PurchaseEvent/PointStore");
+  SoundManager::Instance().Play(SoundType::BGM_EventLobby);
+  eng::Object* store = self.PointStore.get();
+  if (store == nullptr) return nullptr;
+  eng::Object* close = store->find("BtnClose");
+  self.AddOnClickEvent(close, "ChangeUIClick", UI::WorldMap);
+  BackKeyManager::SetBackKeyAction(close);
+  const GameManager* game = GameManager::instance.get();
+  const int64_t coin = game != nullptr ? game->playerinfo.Data_int[Int::pointCoin] : 0;
+  const int64_t mileage = game != nullptr ? game->playerinfo.Data_int[Int::Coinmileage] : 0;
+  if (auto* label = store->find<eng::ui::Label>("IconCoinbg/CurrentCoin")) label->set_text(std::to_string(coin));
+  if (auto* label = store->find<eng::ui::Label>("IconMileageCoinbg/Currentmileage")) {
+    label->set_text(std::to_string(mileage));
+  }
+  return store;
+}

@@ -1,0 +1,84 @@
+// The states that enter a world-map content: its music, then its own screen or the request
+// whose reply builds it (the screen switch sends the state's request after the build).
+#include <string>
+
+#include "engine/core/log.h"
+#include "engine/core/object.h"
+#include "game/client/back_key_manager.h"
+#include "game/client/sound/sound_manager.h"
+#include "game/data/game_data_manager.h"
+#include "game/net/game_manager.h"
+#include "game/net/util_codec.h"
+#include "game/ui/process_button.h"
+
+namespace {
+
+using UI = ProcessButtonCorePart::UI_STATE;
+using Tutorial = GameDataManager::TutorialType_;
+
+void Play(SoundType sound) { SoundManager::Instance().Play(sound); }
+
+}  // namespace
+
+eng::Object* ProcessButtonWorldmapPart::Build_DimentionCrack(std::string /*actionvalue*/) {
+  Play(SoundType::BGM_EventLobby);
+  OpenDimentionCrack();
+  return nullptr;
+}
+
+eng::Object* ProcessButtonWorldmapPart::Build_LegendGirlDungeonMenu(std::string /*actionvalue*/) {
+  ProcessButton& self = ControllerOf(*this);
+  const GameManager* game = GameManager::instance.get();
+  if (game != nullptr && game->playerinfo.CheckTutorial(Idx(Tutorial::legendDungeonContentTutorial))) {
+    self.StartTutorial(Tutorial::legendDungeonContentTutorial, false);
+  }
+  OpenLegendGirlDungeonMenu();
+  return nullptr;
+}
+
+eng::Object* ProcessButtonWorldmapPart::Build_SpecialGirlEvent(std::string actionvalue) {
+  ProcessButton& self = ControllerOf(*this);
+  self.SpecialGirlEventObj = self.GetPrefabs("SpecialGirlItem/SpecialGirlEvent2");
+  eng::Object* screen = self.SpecialGirlEventObj.get();
+  if (screen != nullptr) {
+    eng::Object* close = screen->find("Container/Close");
+    int32_t back = 0;
+    if (actionvalue.empty()) {
+      self.AddOnClickEvent(close, "CloseEventGirl");
+    } else if (codec::ParseInt32(actionvalue, back) && back >= 0 && back <= ProcessButtonCorePart::kLastUIState) {
+      self.AddOnClickEvent(close, "delayChangeUI", eng::ui::Arg{}, static_cast<UI>(back), std::string());
+    } else {
+      // A return state that names no screen would leave the close button dead.
+      eng::log_warning("ProcessButton: special girl event return state \"{}\" is no screen", actionvalue);
+      self.AddOnClickEvent(close, "CloseEventGirl");
+    }
+    BackKeyManager::SetBackKeyAction(close);
+  }
+  OpenEventGirl(self.CurrentEventGirlIndex);
+  return screen;
+}
+
+eng::Object* ProcessButtonWorldmapPart::Build_HanRiverPicnicMain(std::string /*actionvalue*/) {
+  OpenPicnicUI();
+  return nullptr;
+}
+
+eng::Object* ProcessButtonWorldmapPart::Build_DirtyFightPvP(std::string /*actionvalue*/) {
+  OpenDirtyFightPvP();
+  return nullptr;
+}
+
+eng::Object* ProcessButtonWorldmapPart::Build_mysteryDungeon(std::string /*actionvalue*/) {
+  OpenMysteryDungeonLobby();
+  return nullptr;
+}
+
+eng::Object* ProcessButtonWorldmapPart::Build_DirtyFightTotalEnter(std::string /*actionvalue*/) {
+  Play(SoundType::BGM_BattleLobby);
+  return nullptr;
+}
+
+eng::Object* ProcessButtonWorldmapPart::Build_costumeStore(std::string /*actionvalue*/) {
+  OpenDressRoomShopPopup();
+  return nullptr;
+}

@@ -1,0 +1,261 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "engine/core/object.h"
+#include "engine/ui/button.h"
+#include "engine/ui/widgets.h"
+#include "game/client/back_key_manager.h"
+#include "game/client/sound/sound_manager.h"
+#include "game/data/player/slot_array.h"
+#include "game/net/file_manager.h"
+#include "game/net/game_manager.h"
+#include "game/ui/process_button.h"
+#include "ui/no_screen_fixture.h"
+
+namespace {
+
+using UI = ProcessButton::UI_STATE;
+using Int = playerinfo::ST_characterdata_int;
+using Log = std::vector<std::string>;
+
+// The content-entry states on no screen, with a record of what each sent, said and played.
+class ContentEntry : public NoScreenStage {
+ protected:
+  void SetUp() override {
+    NoScreenStage::SetUp();
+    SoundManager::Instance().onPlay = [this](SoundType s) { sounds.push_back(static_cast<int32_t>(s)); };
+  }
+  void TearDown() override {
+    SoundManager::Instance().onPlay = nullptr;
+    NoScreenStage::TearDown();
+  }
+  void Mark() {
+    ui().ChangeUI(UI::none, "");
+    step(2);
+    sounds.clear();
+    m_from = RequestCount();
+    MarkLog();
+  }
+
+  std::vector<int32_t> sounds;
+  size_t m_from = 0;
+};
+
+TEST_F(ContentEntry, EachStateOpensItsContentOrSendsItsRequest) {
+  struct Case {
+    UI state;
+    Log sent;
+    Log seams;
+    std::vector<int32_t> sounds = {};
+  } cases[] = {
+      {UI::DimentionCrack, {}, {"ProcessButton::OpenDimentionCrack()"}, {9}},
+      {UI::rewardlastevent, {"50,,,"}, {}},
+      {UI::HanRiverPicnicMain, {}, {"ProcessButton::OpenPicnicUI()"}},
+      {UI::DirtyFight, {"93,,,"}, {}},
+      {UI::DirtyFightPvP, {}, {"ProcessButton::OpenDirtyFightPvP()"}},
+      {UI::vipGradeStore, {}, {"ProcessButton::changestore(1, 1)"}},
+      {UI::noticemessage, {"128,,,"}, {}},
+      {UI::AmericanoCoupon, {}, {"ProcessButton::OpenAmericanoCouponPopup(0)"}},
+      {UI::mysteryDungeon, {}, {"ProcessButton::OpenMysteryDungeonLobby()"}},
+      {UI::DirtyFightTotal, {"209,,,"}, {}},
+      {UI::DirtyFightTotalEnter, {"215,,,"}, {}, {22}},
+      {UI::coffeehouse, {"275,,,"}, {}},
+      {UI::costumeStore, {}, {"ProcessButton::OpenDressRoomShopPopup()"}},
+      {UI::StudyRoom, {}, {"ProcessButton::OpenStudy()"}},
+      {UI::market, {}, {"ProcessButton::OpenMarket()"}},
+      {UI::BackGround, {}, {"GameManager::OpenBackGround()"}},
+      {UI::PeriodEvent, {"103,,,"}, {}},
+      {UI::PeriodEventDetail, {}, {"ProcessButton::OpenPeriodEvent()"}},
+      {UI::FAQ, {}, {"ProcessButton::OpenFAQmain()"}},
+      {UI::AttendanceReward, {}, {"ProcessButton::DelayOpenAttendanceReward(0, \"0\")"}},
+      {UI::ServerOpenEvent, {}, {"ProcessButton::OpenServerOpenEvent()"}},
+      {UI::GirlMyth, {}, {"ProcessButton::ChoiceOpenGirlMyth()"}},
+      {UI::OnePunchRanking, {"243,,,"}, {}},
+      {UI::OnePunchRankingReward, {"257,,,"}, {"ProcessButton::LoadOnePunchRanktemplate()"}},
+      {UI::OnePunchSelectGirl, {"245,,,"}, {}, {7}},
+      {UI::illustration, {}, {"GameManager::UpdateInvenitem(4, 0)"}},
+      {UI::Title, {}, {"GameManager::UpdateInvenitem(5, 0)"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int32_t>(c.state));
+    Mark();
+    ui().ChangeUI(c.state, "");
+    step(3);
+    EXPECT_EQ(SentTotalpackets(m_from), c.sent);
+    const Log seams = Seams();
+    for (const auto& s : c.seams) EXPECT_NE(std::find(seams.begin(), seams.end(), s), seams.end()) << s;
+    EXPECT_EQ(sounds, c.sounds);
+    EXPECT_EQ(ui().curUIState, c.state);
+  }
+}
+
+TEST_F(ContentEntry, TheLegendDungeonStartsItsTutorialOnlyOnTheFirstEntry) {
+  playerinfo& player = game().playerinfo;
+  for (bool first : {true, false}) {
+    SCOPED_TRACE(first ? "first entry" : "later entry");
+    std::string& steps = player.Data_string[playerinfo::ST_characterdata_string::tutorialdata];
+    const auto index = static_cast<size_t>(GameDataManager::TutorialType_::legendDungeonContentTutorial);
+    if (steps.size() <= index) steps.resize(index + 1, '1');
+    steps[index] = first ? '0' : '1';
+    Mark();
+    ui().ChangeUI(UI::LegendGirlDungeonMenu, "");
+    const Log seams = Seams();
+    const Log expected = first ? Log{"ProcessButton::StartTutorial(51, false)", "ProcessButton::OpenLegendGirlDungeonMenu()"}
+                               : Log{"ProcessButton::OpenLegendGirlDungeonMenu()"};
+    Log seen;
+    for (const auto& s : seams) {
+      if (s.find("StartTutorial") != std::string::npos || s.find("OpenLegendGirlDungeonMenu") != std::string::npos) {
+        seen.push_back(s);
+      }
+    }
+    EXPECT_EQ(seen, expected);
+  }
+}
+
+TEST_F(ContentEntry, TheSpecialGirlEventClosesToItsReturnState) {
+  struct Case {
+    const char* actionvalue;
+    UI to;
+  } cases[] = {{"60", UI::WorldMap}, {"", UI::lobby}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.actionvalue);
+    Mark();
+    ui().CurrentEventGirlIndex = 3;
+    ui().ChangeUI(UI::SpecialGirlEvent, c.actionvalue);
+    eng::Object* screen = ui().SpecialGirlEventObj.get();
+    ASSERT_NE(screen, nullptr);
+    const Log seams = Seams();
+    EXPECT_NE(std::find(seams.begin(), seams.end(), "ProcessButton::OpenEventGirl(3)"), seams.end());
+    EXPECT_EQ(BackKeyManager::CurrentBackKeyAction(), screen->find("Container/Close"));
+    screen->find<eng::ui::Button>("Container/Close")->click();
+    step(40);
+    EXPECT_EQ(ui().curUIState, c.to);
+  }
+}
+
+TEST_F(ContentEntry, ThePointStoreShowsTheCoinsAndReturnsToTheWorldMap) {
+  game().playerinfo.Data_int[Int::pointCoin] = 1250;
+  game().playerinfo.Data_int[Int::Coinmileage] = 37;
+  Mark();
+  ui().ChangeUI(UI::pointStore, "");
+  step(3);
+  eng::Object* store = ui().PointStore.get();
+  ASSERT_NE(store, nullptr);
+  EXPECT_EQ(store->find<eng::ui::Label>("IconCoinbg/CurrentCoin")->text(), "1250");
+  EXPECT_EQ(store->find<eng::ui::Label>("IconMileageCoinbg/Currentmileage")->text(), "37");
+  EXPECT_EQ(SentTotalpackets(m_from), Log{"201,,,"});
+  EXPECT_EQ(sounds, std::vector<int32_t>{9});
+  EXPECT_EQ(BackKeyManager::CurrentBackKeyAction(), store->find("BtnClose"));
+  store->find<eng::ui::Button>("BtnClose")->click();
+  step(3);
+  EXPECT_EQ(ui().curUIState, UI::WorldMap);
+  EXPECT_FALSE(ui().PointStore.alive());
+}
+
+TEST_F(ContentEntry, TheOnePunchStatesForgetTheChosenGirl) {
+  for (UI state : {UI::OnePunchRanking, UI::OnePunchSelectGirl}) {
+    SCOPED_TRACE(static_cast<int32_t>(state));
+    ui().onePunchGirlCurrentIndex = 2;
+    ui().onePunchGirlIndex = 17;
+    ui().ChangeUI(state, "");
+    EXPECT_EQ(ui().onePunchGirlCurrentIndex, -1);
+    EXPECT_EQ(ui().onePunchGirlIndex, 0);
+    SettleRequests();
+  }
+}
+
+TEST_F(ContentEntry, TheInventoriesShowOnlyTheLobbyBottomBar) {
+  using Menu = ProcessButton::eLobbyMenu;
+  for (auto& part : ui().LobbymenuObj) {
+    if (eng::Object* o = part.get()) o->set_active(true);
+  }
+  eng::Object* banner = ui().LobbymenuObj[static_cast<size_t>(Menu::LobbyBanner)].get();
+  if (banner != nullptr) banner->set_active(false);
+  ui().ChangeUI(UI::illustration, "");
+  for (size_t i = 0; i < ui().LobbymenuObj.size(); ++i) {
+    eng::Object* o = ui().LobbymenuObj[i].get();
+    if (o == nullptr) continue;
+    if (i == static_cast<size_t>(Menu::LobbyBottom)) {
+      EXPECT_TRUE(o->active_self()) << i;
+    } else if (i == static_cast<size_t>(Menu::LobbyBanner)) {
+      EXPECT_FALSE(o->active_self()) << "the banner stays as it was";
+    } else if (i < 18) {
+      EXPECT_FALSE(o->active_self()) << i;
+    }
+  }
+  EXPECT_TRUE(ui().MainUIObj[0].get()->active_self());
+  EXPECT_TRUE(ui().MainUIObj[2].get()->active_self());
+}
+
+TEST_F(ContentEntry, TheChaosCubeReopensTheStoredRecipe) {
+  struct Case {
+    const char* name;
+    std::vector<std::pair<std::string, std::string>> stored;
+    Log seams;
+  } cases[] = {
+      {"nothing stored: kind 1, sub-kind 1, the main view", {}, {"ProcessButton::OpenChaosCube(1, 1, 0, \"back\")"}},
+      {"a stored recipe",
+       {{"strindex", "12"}, {"mainDate", "2026-01-01"}, {"selectIndex", "3"}, {"bigtype", "2"}, {"subtype", "4"}},
+       {"ProcessButton::OpenChaosCube(2, 4, 0, \"back\")",
+        "ProcessButton::UpdateSubChaosCube(\"12\", \"2026-01-01\", \"3\", \"1\", \"\", 0)"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (const auto& [key, value] : c.stored) {
+      services().settings->set_text("chaoscube_" + key + FileManager::ServerID, value);
+    }
+    Mark();
+    ui().ChangeUI(UI::ChaosCube, "back");
+    Log seen;
+    for (const auto& s : Seams()) {
+      if (s.find("ChaosCube") != std::string::npos) seen.push_back(s);
+    }
+    EXPECT_EQ(seen, c.seams);
+  }
+}
+
+TEST_F(ContentEntry, TheHallOfFameAndTheContestBindTheirButtons) {
+  struct Case {
+    UI state;
+    Log sent;
+    std::vector<int32_t> sounds;
+    bool shown;
+    std::vector<std::pair<const char*, const char*>> buttons;  // button -> the seam it calls
+    const char* close;
+    UI to;
+  } cases[] = {
+      {UI::HallofFame, {"231,,,"}, {15}, true,
+       {{"BtnQuestion", "ProcessButton::HallofFameRule()"},
+        {"IconPanel/RespectRank/IconRespectRank", "ProcessButton::SendHallofFameRespectRank()"}},
+       "BtnClose", UI::WorldMap},
+      {UI::Contest, {"296,,,", "311,,,"}, {}, false,
+       {{"BtnQuestion", "ProcessButton::OnClickContestQuestion()"}}, "Close", UI::lobby},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int32_t>(c.state));
+    Mark();
+    ui().ChangeUI(c.state, "");
+    eng::Object* screen = c.state == UI::HallofFame ? ui().HallofFameLobby.get() : ui().ContestMainObj.get();
+    ASSERT_NE(screen, nullptr);
+    step(3);
+    EXPECT_EQ(SentTotalpackets(m_from), c.sent);
+    EXPECT_EQ(sounds, c.sounds);
+    EXPECT_EQ(screen->active_self(), c.shown);
+    EXPECT_EQ(BackKeyManager::CurrentBackKeyAction(), screen->find(c.close));
+    screen->set_active(true);  // as the contest's reply would
+    for (const auto& [path, seam] : c.buttons) {
+      screen->find<eng::ui::Button>(path)->click();
+      const Log seams = Seams();
+      EXPECT_NE(std::find(seams.begin(), seams.end(), seam), seams.end()) << path;
+    }
+    screen->find<eng::ui::Button>(c.close)->click();
+    step(3);
+    EXPECT_EQ(ui().curUIState, c.to);
+    SettleRequests();
+  }
+}
+
+}  // namespace

@@ -1,0 +1,410 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/core/clock.h"
+#include "engine/core/object.h"
+#include "engine/ui/button.h"
+#include "engine/ui/controls.h"
+#include "engine/ui/widgets.h"
+#include "game/client/back_key_manager.h"
+#include "game/client/sound/sound_manager.h"
+#include "game/client/text_manager.h"
+#include "game/data/game_data_manager.h"
+#include "game/data/player/device_time.h"
+#include "game/net/file_manager.h"
+#include "game/net/game_manager.h"
+#include "game/ui/process_button.h"
+#include "support/game_stage_fixture.h"
+#include "support/grid_rows.h"
+
+namespace {
+
+using UI = ProcessButton::UI_STATE;
+using Int = playerinfo::ST_characterdata_int;
+using GDM = GameDataManager;
+using devicetime::FromCivil;
+
+// Key and the text the test tables give it.
+const std::pair<const char*, const char*> kTexts[] = {
+    {"PB_TEXT_SUN", "Sun"},      {"PB_TEXT_MON", "Mon"},        {"PB_TEXT_THES", "Tue"},
+    {"PB_TEXT_WED", "Wed"},      {"PB_TEXT_THURS", "Thu"},      {"PB_TEXT_FRI", "Fri"},
+    {"PB_TEXT_SAT", "Sat"},      {"PB_TEXT_DAYTEXT", "day"},    {"PB_TEXT_INPROGRESS", "live"},
+    {"PB_TEXT_WILLOPEN", "soon"}, {"PB_TEXT_ENTERREQUEST", "entry"}, {"PB_TEXT_DAYSAGO", "d"},
+    {"PB_TEXT_CONTENTWILLOPENAFTERDAY", "in {0}d"}, {"PB_TEXT_CONTENTWILLOPENAFTERDAY2", "opens in {0}d"},
+    {"PB_TEXT_HOURANDMIN", "{0}h{1}m"},
+};
+
+// Every content open from 2025-12-01; 2026-01-04 is a Sunday.
+constexpr const char* kAllOpen = "0#0#0#0#0#0#0#0#0";
+
+struct Settings {
+  std::string start, terms, onePunch, dirtyFight, onOff;
+};
+
+Settings With(std::string onePunch = "", std::string dirtyFight = "", std::string onOff = "",
+              std::string terms = kAllOpen) {
+  return {"2025-12-01", std::move(terms), std::move(onePunch), std::move(dirtyFight), std::move(onOff)};
+}
+
+class WorldMap : public GameStageFixture {
+ protected:
+  void SetUp() override {
+    GameStageFixture::SetUp();
+    SettleRequests();
+    std::vector<std::string> rows;
+    for (const auto& [key, text] : kTexts) {
+      rows.push_back(std::string(key) + "," + text + "," + text + "," + text + "," + text);
+    }
+    m_rows.Fill(GDM::stringTableSystem, rows);
+    TextManager::Instance().SetStringTable(GDM::stringTableDev, GDM::stringTableUI, GDM::stringTableSystem);
+    ui().ChangeUI(UI::none, "");
+    step(2);
+  }
+
+  // Sets the clock (it then follows the frames) and the server's settings, and opens the map.
+  eng::Object& Open(int64_t at, const Settings& s = With()) {
+    auto clock = std::make_unique<eng::ManualWallClock>(at * eng::k_micros_per_second);
+    m_clock = clock.get();
+    world().set_wall_clock(std::move(clock));
+    GameManager& g = game();
+    g.admin_serverStartDate = s.start;
+    g.admin_contentsOpenTerms = s.terms;
+    g.onePunchServerSchedule = s.onePunch;
+    g.dirtyFightServerSchedule = s.dirtyFight;
+    g.admin_contentsOnOff = s.onOff;
+    m_from = RequestCount();
+    ui().ChangeUI(UI::WorldMap, "");
+    eng::Object* map = ui().WorldMapMainObj.get();
+    EXPECT_NE(map, nullptr);
+    return *map;
+  }
+  static bool Shown(eng::Object& map, const std::string& path) {
+    eng::Object* o = map.find(path);
+    return o != nullptr && o->active_self();
+  }
+  static std::string LabelOf(eng::Object& map, const std::string& path) {
+    auto* l = map.find<eng::ui::Label>(path);
+    return l != nullptr ? l->text() : "<none>";
+  }
+  static bool Bound(eng::Object& map, const std::string& path) {
+    auto* b = map.find<eng::ui::Button>(path);
+    return b != nullptr && !b->on_click().empty();
+  }
+
+  test_support::GridRows m_rows;
+  eng::ManualWallClock* m_clock = nullptr;
+  size_t m_from = 0;
+};
+
+TEST_F(WorldMap, SpotLooksFollowTheClockAndTheSettings) {
+  struct Case {
+    const char* name;
+    int64_t at;
+    Settings settings;
+    bool mysteryDot;  // the badge as the server left it
+    std::vector<std::pair<std::string, bool>> shown;
+    std::vector<std::pair<std::string, std::string>> labels;
+    std::vector<std::pair<std::string, bool>> bound;
+    std::string onePunchDate, dirtyFightDate, dimentionDate;
+  } cases[] = {
+      {"Monday morning: contest days, entry day, event 8, market closed",
+       FromCivil(2026, 1, 5, 10),
+       With("x*2,4", "x*2*3", "22#7200#2#0#0#0#5#68400#1"),
+       true,
+       {{"Scroll/Texture/Sweetstore", false}, {"Scroll/Texture/SweetstoreReady", true},
+        {"Scroll/Texture/MysteryDungeon/Dot", true}, {"Scroll/Texture/Legend/Cover", false},
+        {"TopIconPanel/OnePunch", true}, {"TopIconPanel/OnePunch/OnePunchoff", false},
+        {"TopIconPanel/ServerDimention/ServerDimentionFX", true},
+        {"TopIconPanel/ServerDimention/ServerDimentionoff", false}},
+       {{"TopIconPanel/OnePunch/OpenDay", "Mon, Wed"}, {"TopIconPanel/OnePunch/OpenDate", "live"},
+        {"TopIconPanel/DirtyFightTotal/OpenDay", "Mon, Tue"}, {"TopIconPanel/DirtyFightTotal/OpenDate", "entry"},
+        {"TopIconPanel/ServerDimention/OpenDay", "Mon ~ Sat"},
+        {"TopIconPanel/ServerDimention/OpenDate", "live"}},
+       {{"Scroll/Texture/SweetstoreReady", true}, {"TopIconPanel/ServerDimention", true}},
+       "2026-01-05", "2026-01-05", ""},
+      {"Tuesday: fight day, contest base day passed",
+       FromCivil(2026, 1, 6, 12),
+       With("x*3", "x*2*3", "20#7200#3#0#0#0#5#68400#1"),
+       true,
+       {{"TopIconPanel/DirtyFightTotal/DirtyFightTotalOff", false}},
+       {{"TopIconPanel/OnePunch/OpenDay", "Tueday"}, {"TopIconPanel/OnePunch/OpenDate", "live"},
+        {"TopIconPanel/DirtyFightTotal/OpenDate", "live"}},
+       {},
+       "2026-01-06", "2026-01-05", ""},
+      {"Sunday at the start second: market opens, the mystery badge goes",
+       FromCivil(2026, 1, 4, 22),
+       With("x*3", "x*2*3", "22#7200#1#0#0#0#22#3600#1"),
+       true,
+       {{"Scroll/Texture/Sweetstore", true}, {"Scroll/Texture/SweetstoreReady", false},
+        {"Scroll/Texture/MysteryDungeon/Dot", false}, {"TopIconPanel/OnePunch/OnePunchoff", true},
+        {"TopIconPanel/OnePunch/ServerDimentionFX", false},
+        {"TopIconPanel/DirtyFightTotal/DirtyFightTotalOff", true},
+        {"TopIconPanel/DirtyFightTotal/FX", false},
+        {"TopIconPanel/ServerDimention/ServerDimentionoff", true},
+        {"TopIconPanel/ServerDimention/ServerDimentionFX", false}},
+       {{"TopIconPanel/OnePunch/OpenDay", "Tueday"}},
+       {{"Scroll/Texture/Sweetstore", true}},
+       "2026-01-06", "2026-01-05", "2026-01-05"},
+      {"Market open at its end second; mystery window one second wide",
+       FromCivil(2026, 1, 5, 22),
+       With("", "", "20#7200#2#0#0#0#21#3601#1"),
+       true,
+       {{"Scroll/Texture/Sweetstore", true}, {"Scroll/Texture/MysteryDungeon/Dot", true}},
+       {},
+       {},
+       "2026-01-05", "2026-01-05", ""},
+      {"Market closed one second after its end",
+       FromCivil(2026, 1, 5, 22, 0, 1),
+       With("", "", "20#7200#2"),
+       false,
+       {{"Scroll/Texture/Sweetstore", false}, {"Scroll/Texture/SweetstoreReady", true}},
+       {},
+       {},
+       "2026-01-05", "2026-01-05", ""},
+      {"Empty settings: market 22:00 on Mondays, mystery badge off, no contest days",
+       FromCivil(2026, 1, 5, 23, 59, 59),
+       With("", "", ""),
+       true,
+       {{"Scroll/Texture/Sweetstore", true}, {"Scroll/Texture/MysteryDungeon/Dot", false},
+        {"TopIconPanel/OnePunch/OnePunchoff", true}},
+       {{"TopIconPanel/OnePunch/OpenDay", "day"}, {"TopIconPanel/OnePunch/OpenDate", "0:00:00"},
+        {"TopIconPanel/DirtyFightTotal/OpenDay", ""}},
+       {},
+       "2026-01-05", "2026-01-05", ""},
+      {"A day outside the week keeps its separator",
+       FromCivil(2026, 1, 8, 9),
+       With("x*2,9,4", "", ""),
+       false,
+       {},
+       {{"TopIconPanel/OnePunch/OpenDay", "Mon, , Wed"}},
+       {},
+       "2026-01-12", "2026-01-08", ""},
+      {"Not open yet: covered, unbound, counting down",
+       FromCivil(2026, 1, 5, 10),
+       With("x*2", "x*2*3", "", "400#0#0#0#400#400#0#0#400"),
+       false,
+       {{"Scroll/Texture/Legend/Cover", true}, {"Scroll/Texture/Legend/Time", true},
+        {"TopIconPanel/OnePunch", true}, {"TopIconPanel/OnePunch/OnePunchoff", true},
+        {"TopIconPanel/DirtyFightTotal/DirtyFightTotalOff", true},
+        {"TopIconPanel/ServerDimention/ServerDimentionoff", true}},
+       {{"TopIconPanel/OnePunch/OpenDate", "soon"}, {"TopIconPanel/DirtyFightTotal/OpenDate", "soon"},
+        {"TopIconPanel/ServerDimention/OpenDate", "soon"}, {"TopIconPanel/OnePunch/OpenDay", "in 365d"}},
+       {{"Scroll/Texture/Legend", true}, {"TopIconPanel/OnePunch", false},
+        {"TopIconPanel/DirtyFightTotal", false}, {"TopIconPanel/ServerDimention", false}},
+       "2027-01-05", "", "2027-01-05"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ui().ChangeUI(UI::none, "");
+    ui().mysteryDungeonWorldMapReddot = c.mysteryDot;
+    ui().dirtyFightTotalOpenRemainTime.clear();
+    eng::Object& map = Open(c.at, c.settings);
+    step();
+    for (const auto& [path, shown] : c.shown) EXPECT_EQ(Shown(map, path), shown) << path;
+    for (const auto& [path, text] : c.labels) EXPECT_EQ(LabelOf(map, path), text) << path;
+    for (const auto& [path, bound] : c.bound) EXPECT_EQ(Bound(map, path), bound) << path;
+    EXPECT_EQ(ui().onePunchTotalOpenRemainTime, c.onePunchDate);
+    if (!c.dirtyFightDate.empty()) {
+      EXPECT_EQ(ui().dirtyFightTotalOpenRemainTime, c.dirtyFightDate);
+    }
+    if (!c.dimentionDate.empty()) {
+      EXPECT_EQ(ui().serverDimentionOpenRemainTime, c.dimentionDate);
+    }
+    EXPECT_EQ(ui().curUIState, UI::WorldMap);
+  }
+}
+
+TEST_F(WorldMap, TheDimensionEventFollowsTheWeek) {
+  struct Case {
+    const char* name;
+    int64_t at;
+    bool fx;
+    std::string schedule;  // the grid SetRankingEvent is asked about; empty for none
+    std::string remain;
+  } cases[] = {
+      {"Sunday", FromCivil(2026, 1, 4, 12), false, "", "2026-01-05"},
+      {"Monday", FromCivil(2026, 1, 5, 12), true, "rankingeventschedule8, \"8\"", ""},
+      {"Tuesday", FromCivil(2026, 1, 6, 12), true, "rankingeventschedule8, \"8\"", ""},
+      {"Wednesday", FromCivil(2026, 1, 7, 12), true, "rankingeventschedule9, \"9\"", ""},
+      {"Thursday", FromCivil(2026, 1, 8, 12), true, "rankingeventschedule9, \"9\"", ""},
+      {"Friday", FromCivil(2026, 1, 9, 12), true, "rankingeventschedule10, \"10\"", ""},
+      {"Saturday", FromCivil(2026, 1, 10, 12), true, "rankingeventschedule10, \"10\"", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ui().ChangeUI(UI::none, "");
+    ui().serverDimentionOpenRemainTime.clear();
+    const size_t logFrom = log_lines().size();
+    eng::Object& map = Open(c.at);
+    EXPECT_EQ(Shown(map, "TopIconPanel/ServerDimention/ServerDimentionFX"), c.fx);
+    EXPECT_EQ(Bound(map, "TopIconPanel/ServerDimention"), !c.schedule.empty());
+    EXPECT_EQ(ui().serverDimentionOpenRemainTime, c.remain);
+    int asked = 0;
+    for (size_t i = logFrom; i < log_lines().size(); ++i) {
+      asked += log_lines()[i].text == "seam ProcessButton::SetRankingEvent(" + c.schedule + ")";
+    }
+    EXPECT_EQ(asked, c.schedule.empty() ? 0 : 1);
+  }
+}
+
+TEST_F(WorldMap, TheDimensionEventsFirstWeeksEndEachDayAt22) {
+  struct Case {
+    const char* name;
+    int64_t at;
+    bool fx;
+    std::string asked;  // the SetRankingEvent call; empty for none
+    std::string remain, dateKey, dateText;
+  } cases[] = {
+      {"Monday morning", FromCivil(2019, 12, 16, 10), true, "rankingeventschedule8, \"10\"", "", "PB_TEXT_INPROGRESS", ""},
+      {"Monday from 22:00", FromCivil(2019, 12, 16, 22), false, "rankingeventschedule8, \"10\"", "2019-12-17",
+       "PB_TEXT_WAITING", ""},
+      {"Tuesday evening", FromCivil(2019, 12, 17, 23), false, "rankingeventschedule9, \"0\"", "2019-12-18",
+       "PB_TEXT_WAITING", ""},
+      {"Wednesday from 22:00", FromCivil(2019, 12, 18, 22, 30), false, "rankingeventschedule10, \"0\"", "2019-12-23",
+       "PB_TEXT_EVENTEND", ""},
+      {"Thursday: four days to Monday", FromCivil(2019, 12, 19, 10), false, "", "2019-12-23", "", "4 days"},
+      {"the last old Sunday", FromCivil(2019, 12, 22), false, "", "2019-12-23", "", ""},
+  };
+  std::vector<std::string> rows = {"PB_TEXT_BEFOREDAY,{0} days,{0} days,{0} days,{0} days"};
+  for (const auto& [key, text] : kTexts) {
+    rows.push_back(std::string(key) + "," + text + "," + text + "," + text + "," + text);
+  }
+  m_rows.Fill(GDM::stringTableSystem, rows);
+  TextManager::Instance().SetStringTable(GDM::stringTableDev, GDM::stringTableUI, GDM::stringTableSystem);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ui().ChangeUI(UI::none, "");
+    ui().serverDimentionOpenRemainTime.clear();
+    Settings s = With();
+    s.start = "2019-01-01";
+    const size_t logFrom = log_lines().size();
+    eng::Object& map = Open(c.at, s);
+    EXPECT_EQ(Shown(map, "TopIconPanel/ServerDimention/ServerDimentionFX"), c.fx);
+    EXPECT_EQ(ui().serverDimentionOpenRemainTime, c.remain);
+    auto* date = map.find<eng::ui::Label>("TopIconPanel/ServerDimention/OpenDate");
+    if (!c.dateKey.empty()) {
+      EXPECT_EQ(date->key(), c.dateKey);
+    } else if (!c.dateText.empty()) {
+      EXPECT_EQ(date->text(), c.dateText);
+    }
+    std::vector<std::string> asked;
+    for (size_t i = logFrom; i < log_lines().size(); ++i) {
+      const std::string& t = log_lines()[i].text;
+      if (t.rfind("seam ProcessButton::SetRankingEvent(", 0) == 0) asked.push_back(t);
+    }
+    EXPECT_EQ(asked, c.asked.empty() ? std::vector<std::string>{}
+                                     : std::vector<std::string>{"seam ProcessButton::SetRankingEvent(" + c.asked + ")"});
+  }
+}
+
+TEST_F(WorldMap, SpotsGoByTheServerClock) {
+  // The device runs an hour ahead of the server: past midnight on the device it is still
+  // Monday 23:30 on the server, inside Monday's market window and its contest day.
+  ui().ServerTimeGap = 3600 * eng::k_micros_per_second;
+  eng::Object& map = Open(FromCivil(2026, 1, 6, 0, 30), With("x*2", "", "22#7200#2"));
+  EXPECT_TRUE(Shown(map, "Scroll/Texture/Sweetstore"));
+  EXPECT_EQ(LabelOf(map, "TopIconPanel/OnePunch/OpenDate"), "live");
+  EXPECT_EQ(ui().onePunchTotalOpenRemainTime, "2026-01-05");
+  step();
+  EXPECT_EQ(LabelOf(map, "TopIconPanel/Time/TimeText"), "Monday 23h30m");
+}
+
+TEST_F(WorldMap, TheBuildSendsTheDirtyFightBadgeRequestAndWiresTheSideButtons) {
+  eng::Object& map = Open(FromCivil(2026, 1, 5, 10));
+  step(3);
+  EXPECT_EQ(SentTotalpackets(m_from), std::vector<std::string>{"235,,,"});
+  EXPECT_EQ(BackKeyManager::CurrentBackKeyAction(), map.find("TopIconPanel/Close"));
+  struct Case {
+    const char* path;
+    UI to;
+  } cases[] = {{"TopIconPanel/SideIcon/Setup", UI::setup}, {"Check", UI::dailyreward}, {"FaceGram", UI::facegram}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path);
+    Open(FromCivil(2026, 1, 5, 10)).find<eng::ui::Button>(c.path)->click();
+    step(3);
+    EXPECT_EQ(ui().curUIState, c.to);
+  }
+}
+
+TEST_F(WorldMap, TheMythSummonAndTheGuidePointerFollowThePlayer) {
+  struct Case {
+    const char* name;
+    int64_t level, guideId, guideCount;
+    bool summons, pointer;
+  } cases[] = {
+      {"at the level (empty table cell: 100)", 100, 10, 0, true, true},
+      {"one level below", 99, 10, 1, false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ui().ChangeUI(UI::none, "");
+    playerinfo& p = game().playerinfo;
+    p.Data_int[Int::lv] = c.level;
+    p.Data_int[Int::guidemission_curid] = c.guideId;
+    p.Data_int[Int::guidemission_curcount] = c.guideCount;
+    eng::Object& map = Open(FromCivil(2026, 1, 5, 10));
+    EXPECT_EQ(Shown(map, "FaceGram/tutorialeffect"), c.pointer);
+    std::vector<int32_t> sounds;
+    SoundManager::Instance().onPlay = [&sounds](SoundType s) { sounds.push_back(static_cast<int32_t>(s)); };
+    map.find<eng::ui::Button>("GirlChaosCube")->click();
+    step(3);
+    SoundManager::Instance().onPlay = nullptr;
+    if (c.summons) {
+      EXPECT_EQ(ui().curUIState, UI::GirlMyth);
+    } else {
+      EXPECT_EQ(ui().curUIState, UI::WorldMap);
+      EXPECT_EQ(sounds.front(), static_cast<int32_t>(SoundType::Button12));
+      EXPECT_NE(ui().messageBoxpopup.get(), nullptr);
+    }
+  }
+}
+
+TEST_F(WorldMap, TheScrollPositionIsKeptPerAccountAcrossVisits) {
+  eng::Object& first = Open(FromCivil(2026, 1, 5, 10));
+  EXPECT_FLOAT_EQ(first.find<eng::ui::ScrollBar>("Scroll/ScrollBar")->value(), 0.0f);
+  first.find<eng::ui::ScrollBar>("Scroll/ScrollBar")->set_value(0.625f);
+  std::vector<int32_t> sounds;
+  SoundManager::Instance().onPlay = [&sounds](SoundType s) { sounds.push_back(static_cast<int32_t>(s)); };
+  first.find<eng::ui::Button>("TopIconPanel/Close")->click();
+  SoundManager::Instance().onPlay = nullptr;
+  step(3);
+  EXPECT_EQ(ui().curUIState, UI::lobby);
+  ASSERT_FALSE(sounds.empty());
+  EXPECT_EQ(sounds.front(), static_cast<int32_t>(SoundType::SE_ButtonClick));
+  SettleRequests();
+  eng::Object& second = Open(FromCivil(2026, 1, 5, 10));
+  EXPECT_FLOAT_EQ(second.find<eng::ui::ScrollBar>("Scroll/ScrollBar")->value(), 0.625f);
+  second.find<eng::ui::ScrollBar>("Scroll/ScrollBar")->set_value(0.25f);
+  ui().ChangeUIWithWorldMapPosition(UI::StudyRoom);
+  step(2);
+  EXPECT_FLOAT_EQ(Open(FromCivil(2026, 1, 5, 10)).find<eng::ui::ScrollBar>("Scroll/ScrollBar")->value(), 0.25f);
+}
+
+TEST_F(WorldMap, TheTimersCountDownAndUncoverAtTheirBoundary) {
+  // The legend dungeon opens at 2026-01-06 00:00; two seconds before it the spot is covered.
+  eng::Object& map = Open(FromCivil(2026, 1, 5, 23, 59, 58),
+                          With("x*4", "", "", "0#0#0#0#0#0#0#0#36"));
+  step();
+  EXPECT_EQ(LabelOf(map, "Scroll/Texture/Legend/Time"), "0:00:02");
+  EXPECT_EQ(LabelOf(map, "TopIconPanel/OnePunch/OpenDate"), "2d");  // Wednesday, a day and 2 s away
+  EXPECT_EQ(LabelOf(map, "TopIconPanel/Time/TimeText"), "Monday 23h59m");
+  EXPECT_TRUE(Shown(map, "Scroll/Texture/Legend/Cover"));
+  advance(2.0f);
+  EXPECT_EQ(LabelOf(map, "Scroll/Texture/Legend/Time"), "0:00:00");
+  EXPECT_TRUE(Shown(map, "Scroll/Texture/Legend/Cover")) << "at the end second itself the clock still runs";
+  advance(1.0f);
+  EXPECT_FALSE(Shown(map, "Scroll/Texture/Legend/Cover"));
+  EXPECT_FALSE(Shown(map, "Scroll/Texture/Legend/Time"));
+  EXPECT_FALSE(ui().is_invoking("UpdateLegendDungeonOpenTime_WillOpen"));
+  EXPECT_EQ(LabelOf(map, "TopIconPanel/Time/TimeText"), "Tueday 0h0m");
+  ui().ChangeUI(UI::none, "");
+  advance(1.0f);
+  EXPECT_FALSE(ui().is_invoking("UpdateWorldMapTime"));
+  EXPECT_FALSE(ui().is_invoking("UpdateOnePunchTotalOpenTime"));
+}
+
+}  // namespace

@@ -46,6 +46,8 @@ TEST_F(RecordDispatch, TheTableHoldsEveryKindOnceInKindOrder) {
 // writes exactly the seam line of its name, a kind built here writes none, and every kind
 // with fields it cannot use either applies or fails on its own record only.
 TEST_F(RecordDispatch, EveryKindReachesItsOwnCaseOnce) {
+  // Kind 150 switches to the world map, whose screen needs the game stage's UI root.
+  expect_error_log("UI template \"WorldMap/WorldMap\": no UI root");
   const auto& cases = replies::RecordCases();
   int seamKinds = 0;
   for (int32_t k = 0; k < 274; ++k) {

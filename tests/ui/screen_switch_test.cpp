@@ -163,8 +163,9 @@ TEST_F(ScreenSwitch, StatesOutsideTheListAndTheNoBuildStatesOnlyTearDown) {
 
 TEST_F(ScreenSwitch, AStateRunsItsFeaturesBuildThenItsSingleRequest) {
   ProcessButton& ui = this->ui();
-  ui.ChangeUI(UI::Title, "60");
-  EXPECT_EQ(Said("seam ProcessButton::Build_Title(\"60\")"), 1);
+  // The build gets the action value: the special girl event reads it as its return state.
+  ui.ChangeUI(UI::SpecialGirlEvent, "999");
+  EXPECT_EQ(Said("special girl event return state \"999\" is no screen"), 1);
   ui.ChangeUI(UI::HallofFame, "");
   EXPECT_TRUE(ui.HallofFameLobby.alive());
   ui.ChangeUI(UI::rewardlastevent, "");

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <utility>
@@ -218,36 +219,58 @@ TEST_F(WorldMap, SpotLooksFollowTheClockAndTheSettings) {
   }
 }
 
+// Which event's fields the world map handed to `SetRankingEvent` ("8", "9", "10" or ""), and
+// with which event number: the call clears the fields it fills (the test's schedules are
+// empty) and a number other than "0" becomes the working event and asks for its red dots.
+struct RankingEventAsk {
+  std::string event, number;
+};
+void MarkRankingEventFields(ProcessButton& ui) {
+  ui.rankingeventschduleindex8 = ui.rankingeventschduleindex9 = ui.rankingeventschduleindex10 = "x";
+  ui.rankingeventNum = "unset";
+}
+RankingEventAsk AskedRankingEvent(const ProcessButton& ui) {
+  RankingEventAsk asked;
+  if (ui.rankingeventschduleindex8.empty()) asked.event += "8";
+  if (ui.rankingeventschduleindex9.empty()) asked.event += "9";
+  if (ui.rankingeventschduleindex10.empty()) asked.event += "10";
+  if (ui.rankingeventNum != "unset") asked.number = ui.rankingeventNum;
+  return asked;
+}
+
 TEST_F(WorldMap, TheDimensionEventFollowsTheWeek) {
   struct Case {
     const char* name;
     int64_t at;
     bool fx;
-    std::string schedule;  // the grid SetRankingEvent is asked about; empty for none
+    std::string schedule;  // the event whose schedule SetRankingEvent is asked about; empty for none
     std::string remain;
   } cases[] = {
       {"Sunday", FromCivil(2026, 1, 4, 12), false, "", "2026-01-05"},
-      {"Monday", FromCivil(2026, 1, 5, 12), true, "rankingeventschedule8, \"8\"", ""},
-      {"Tuesday", FromCivil(2026, 1, 6, 12), true, "rankingeventschedule8, \"8\"", ""},
-      {"Wednesday", FromCivil(2026, 1, 7, 12), true, "rankingeventschedule9, \"9\"", ""},
-      {"Thursday", FromCivil(2026, 1, 8, 12), true, "rankingeventschedule9, \"9\"", ""},
-      {"Friday", FromCivil(2026, 1, 9, 12), true, "rankingeventschedule10, \"10\"", ""},
-      {"Saturday", FromCivil(2026, 1, 10, 12), true, "rankingeventschedule10, \"10\"", ""},
+      {"Monday", FromCivil(2026, 1, 5, 12), true, "8", ""},
+      {"Tuesday", FromCivil(2026, 1, 6, 12), true, "8", ""},
+      {"Wednesday", FromCivil(2026, 1, 7, 12), true, "9", ""},
+      {"Thursday", FromCivil(2026, 1, 8, 12), true, "9", ""},
+      {"Friday", FromCivil(2026, 1, 9, 12), true, "10", ""},
+      {"Saturday", FromCivil(2026, 1, 10, 12), true, "10", ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     ui().ChangeUI(UI::none, "");
     ui().serverDimentionOpenRemainTime.clear();
-    const size_t logFrom = log_lines().size();
+    MarkRankingEventFields(ui());
+    const size_t from = RequestCount();
     eng::Object& map = Open(c.at);
     EXPECT_EQ(Shown(map, "TopIconPanel/ServerDimention/ServerDimentionFX"), c.fx);
     EXPECT_EQ(Bound(map, "TopIconPanel/ServerDimention"), !c.schedule.empty());
     EXPECT_EQ(ui().serverDimentionOpenRemainTime, c.remain);
-    int asked = 0;
-    for (size_t i = logFrom; i < log_lines().size(); ++i) {
-      asked += log_lines()[i].text == "seam ProcessButton::SetRankingEvent(" + c.schedule + ")";
-    }
-    EXPECT_EQ(asked, c.schedule.empty() ? 0 : 1);
+    const RankingEventAsk asked = AskedRankingEvent(ui());
+    EXPECT_EQ(asked.event, c.schedule);
+    EXPECT_EQ(asked.number, c.schedule);
+    step(3);
+    const std::vector<std::string> sent = SentTotalpackets(from);
+    const int reddotAsks = static_cast<int>(std::count(sent.begin(), sent.end(), "319," + c.schedule + ",,"));
+    EXPECT_EQ(reddotAsks, c.schedule.empty() ? 0 : 1);
   }
 }
 
@@ -256,18 +279,16 @@ TEST_F(WorldMap, TheDimensionEventsFirstWeeksEndEachDayAt22) {
     const char* name;
     int64_t at;
     bool fx;
-    std::string asked;  // the SetRankingEvent call; empty for none
+    std::string event, number;  // the SetRankingEvent call: whose schedule, which number ("" for none)
     std::string remain, dateKey, dateText;
   } cases[] = {
-      {"Monday morning", FromCivil(2019, 12, 16, 10), true, "rankingeventschedule8, \"10\"", "", "PB_TEXT_INPROGRESS", ""},
-      {"Monday from 22:00", FromCivil(2019, 12, 16, 22), false, "rankingeventschedule8, \"10\"", "2019-12-17",
-       "PB_TEXT_WAITING", ""},
-      {"Tuesday evening", FromCivil(2019, 12, 17, 23), false, "rankingeventschedule9, \"0\"", "2019-12-18",
-       "PB_TEXT_WAITING", ""},
-      {"Wednesday from 22:00", FromCivil(2019, 12, 18, 22, 30), false, "rankingeventschedule10, \"0\"", "2019-12-23",
-       "PB_TEXT_EVENTEND", ""},
-      {"Thursday: four days to Monday", FromCivil(2019, 12, 19, 10), false, "", "2019-12-23", "", "4 days"},
-      {"the last old Sunday", FromCivil(2019, 12, 22), false, "", "2019-12-23", "", ""},
+      {"Monday morning", FromCivil(2019, 12, 16, 10), true, "8", "10", "", "PB_TEXT_INPROGRESS", ""},
+      {"Monday from 22:00", FromCivil(2019, 12, 16, 22), false, "8", "10", "2019-12-17", "PB_TEXT_WAITING", ""},
+      {"Tuesday evening", FromCivil(2019, 12, 17, 23), false, "9", "0", "2019-12-18", "PB_TEXT_WAITING", ""},
+      {"Wednesday from 22:00", FromCivil(2019, 12, 18, 22, 30), false, "10", "0", "2019-12-23", "PB_TEXT_EVENTEND",
+       ""},
+      {"Thursday: four days to Monday", FromCivil(2019, 12, 19, 10), false, "", "", "2019-12-23", "", "4 days"},
+      {"the last old Sunday", FromCivil(2019, 12, 22), false, "", "", "2019-12-23", "", ""},
   };
   std::vector<std::string> rows = {"PB_TEXT_BEFOREDAY,{0} days,{0} days,{0} days,{0} days"};
   for (const auto& [key, text] : kTexts) {
@@ -281,7 +302,7 @@ TEST_F(WorldMap, TheDimensionEventsFirstWeeksEndEachDayAt22) {
     ui().serverDimentionOpenRemainTime.clear();
     Settings s = With();
     s.start = "2019-01-01";
-    const size_t logFrom = log_lines().size();
+    MarkRankingEventFields(ui());
     eng::Object& map = Open(c.at, s);
     EXPECT_EQ(Shown(map, "TopIconPanel/ServerDimention/ServerDimentionFX"), c.fx);
     EXPECT_EQ(ui().serverDimentionOpenRemainTime, c.remain);
@@ -291,13 +312,10 @@ TEST_F(WorldMap, TheDimensionEventsFirstWeeksEndEachDayAt22) {
     } else if (!c.dateText.empty()) {
       EXPECT_EQ(date->text(), c.dateText);
     }
-    std::vector<std::string> asked;
-    for (size_t i = logFrom; i < log_lines().size(); ++i) {
-      const std::string& t = log_lines()[i].text;
-      if (t.rfind("seam ProcessButton::SetRankingEvent(", 0) == 0) asked.push_back(t);
-    }
-    EXPECT_EQ(asked, c.asked.empty() ? std::vector<std::string>{}
-                                     : std::vector<std::string>{"seam ProcessButton::SetRankingEvent(" + c.asked + ")"});
+    // A number "0" fills the fields only; it does not become the working event.
+    const RankingEventAsk asked = AskedRankingEvent(ui());
+    EXPECT_EQ(asked.event, c.event);
+    EXPECT_EQ(asked.number, c.number == "0" ? "" : c.number);
   }
 }
 
@@ -316,7 +334,9 @@ TEST_F(WorldMap, SpotsGoByTheServerClock) {
 TEST_F(WorldMap, TheBuildSendsTheDirtyFightBadgeRequestAndWiresTheSideButtons) {
   eng::Object& map = Open(FromCivil(2026, 1, 5, 10));
   step(3);
-  EXPECT_EQ(SentTotalpackets(m_from), std::vector<std::string>{"235,,,"});
+  // Monday: besides its own request the map names event 8 the working event, which asks
+  // for that event's red dots.
+  EXPECT_EQ(SentTotalpackets(m_from), (std::vector<std::string>{"235,,,", "319,8,,"}));
   EXPECT_EQ(BackKeyManager::CurrentBackKeyAction(), map.find("TopIconPanel/Close"));
   struct Case {
     const char* path;

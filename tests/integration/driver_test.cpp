@@ -178,7 +178,10 @@ TEST_F(Driver, WrongServerFailsAtOnceWithTheHttpStatus) {
   EXPECT_EQ(Run(), 1);
   EXPECT_NE(err.str().find("start-up: stopped:"), std::string::npos) << err.str();
   EXPECT_NE(err.str().find("HTTP status 404"), std::string::npos) << err.str();
-  EXPECT_NE(err.str().find("PT_SET_UUIDCOUNT"), std::string::npos) << err.str();  // the request kind
+  // The request kind: the first of the two start-up requests to fail, which is a race.
+  EXPECT_TRUE(err.str().find("PT_SET_UUIDCOUNT") != std::string::npos ||
+              err.str().find("PT_ServerLog") != std::string::npos)
+      << err.str();
 }
 
 TEST_F(Driver, TwoClientsPlayOneServerInTurn) {

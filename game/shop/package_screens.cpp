@@ -142,7 +142,8 @@ int32_t ProcessButtonShopPart::GrowthPackageTab(const std::string& claimed, std:
 }
 
 void ProcessButtonShopPart::CloseDailyPackage() {
-  dailyPackageIndex = "1";
+  // Not from a literal: g++ 12 under the sanitizers at -O2 warns falsely about its copy.
+  dailyPackageIndex.assign(1, '1');
   ControllerOf(*this).ChangeUIClick(UI::lobby);
 }
 

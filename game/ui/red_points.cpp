@@ -437,8 +437,7 @@ void ProcessButtonRedPointPart::specialGirlSummonDotCheck() {
   using Switch = ProcessButton::admin_Lobbymenu;
   const Switch switches[] = {Switch::DimensionGirl, Switch::DarkGirl, Switch::CelestialGirl, Switch::Quor,
                              Switch::DevilGirl};
-  const auto& table = GameDataManager::darkgirltemplate;
-  auto cell = [&table](int32_t row, int32_t col) { return table(row, static_cast<Col>(col)); };
+  auto cell = [](int32_t row, int32_t col) { return GameDataManager::darkgirltemplate(row, static_cast<Col>(col)); };
   auto canPay = [&ui](std::string_view kind, std::string_view price) {
     return ui.getintdatacountbygoodstype(kind) >= Number(price, INT64_MAX);
   };

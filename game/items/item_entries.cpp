@@ -7,15 +7,14 @@
 #include "game/net/game_manager.h"
 #include "game/net/util_codec.h"
 #include "game/ui/process_button.h"
+#include "game/ui/object_helpers.h"
 
 namespace {
 
 using Menu = ProcessButtonCorePart::eLobbyMenu;
 using Root = ProcessButtonCorePart::eMainUI;
 
-void SetActive(eng::Object* obj, bool active) {
-  if (obj != nullptr) obj->set_active(active);
-}
+using ui::SetActive;
 
 // The inventory window of `kind` with the lobby's bottom bar alone under it; the lobby's
 // banner (entry 18) and power display (entry 19) stay as they are.

@@ -16,6 +16,7 @@
 #include "game/net/game_manager.h"
 #include "game/ui/process_button.h"
 #include "game/ui/ui_text.h"
+#include "game/ui/object_helpers.h"
 
 namespace {
 
@@ -59,9 +60,7 @@ eng::Object* Instantiate(std::string_view path, eng::Object& parent) {
   return obj;
 }
 
-void SetActive(eng::Object* obj, bool active) {
-  if (obj != nullptr) obj->set_active(active);
-}
+using ui::SetActive;
 
 }  // namespace
 

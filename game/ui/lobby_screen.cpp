@@ -24,6 +24,7 @@
 #include "game/net/network_manager.h"
 #include "game/ui/process_button.h"
 #include "game/ui/ui_text.h"
+#include "game/ui/object_helpers.h"
 
 namespace {
 
@@ -65,9 +66,7 @@ std::string AccountKey(std::string_view name) {
   return FileManager::ServerID + "_" + FileManager::id + "_" + std::string(name);
 }
 
-void SetActive(eng::Object* obj, bool active) {
-  if (obj != nullptr) obj->set_active(active);
-}
+using ui::SetActive;
 
 }  // namespace
 

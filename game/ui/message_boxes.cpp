@@ -15,15 +15,14 @@
 #include "game/net/game_manager.h"
 #include "game/ui/modal_hold.h"
 #include "game/ui/process_button.h"
+#include "game/ui/object_helpers.h"
 
 namespace {
 
 constexpr const char* kIconChildren[] = {"single/icon/main", "single/icon/item", "single/icon/Girl",
                                          "single/icon/EmblemTitle"};
 
-void SetActive(eng::Object* obj, bool active) {
-  if (obj != nullptr) obj->set_active(active);
-}
+using ui::SetActive;
 
 void SetLabel(eng::Object& popup, std::string_view path, const std::string& text) {
   if (auto* label = popup.find<eng::ui::Label>(path)) label->set_text(text);

@@ -19,6 +19,7 @@
 #include "game/net/util_codec.h"
 #include "game/ui/process_button.h"
 #include "game/ui/text_split.h"
+#include "game/ui/ui_text.h"
 
 namespace {
 
@@ -33,10 +34,7 @@ constexpr int64_t kDay = 86400;
 
 using ui::SplitText;
 
-int64_t Number(std::string_view text, int64_t fallback = 0) {
-  int64_t value = fallback;
-  return codec::ParseInt64(text, value) ? value : fallback;
-}
+using ui::NumberOr;
 
 std::string AccountKey(std::string_view name) {
   return FileManager::ServerID + "_" + FileManager::id + "_" + std::string(name);
@@ -159,7 +157,7 @@ int32_t AchieveId(int32_t type, int64_t value) {
   for (int32_t row = 1; row < table.Rows(); ++row) {
     if (table(row, Col::id).empty()) break;
     if (table(row, Col::type) == wantedType && table(row, Col::typevalue) == wantedValue) {
-      return static_cast<int32_t>(Number(table(row, Col::id)));
+      return static_cast<int32_t>(NumberOr(table(row, Col::id)));
     }
   }
   return 0;
@@ -190,7 +188,7 @@ bool AchieveDone(const playerinfo& p) {
   for (int32_t n = 1; n <= 20; ++n) {
     const auto [typeSlot, countSlot] = AchieveSlots(n);
     const int32_t id = AchieveId(n, p.Data_int[typeSlot]);
-    if (id != 0 && p.Data_int[countSlot] >= Number(GameDataManager::AchievemissionTemplate(id, Col::needvalue))) {
+    if (id != 0 && p.Data_int[countSlot] >= NumberOr(GameDataManager::AchievemissionTemplate(id, Col::needvalue))) {
       return true;
     }
   }
@@ -202,12 +200,12 @@ bool DailyMissionReady(const playerinfo& p) {
   for (int32_t n = 1; n <= 18; ++n) {
     const Int slot = static_cast<Int>(n <= 13 ? 109 + n : 523 + n);
     const int32_t row = DailyMissionRow(n);
-    if (p.Data_int[slot] == Number(GameDataManager::dailymissionTemplate(row, Col::needvalue), -1)) return true;
+    if (p.Data_int[slot] == NumberOr(GameDataManager::dailymissionTemplate(row, Col::needvalue), -1)) return true;
   }
   const std::string& boxes = p.Data_string[Str::binary_dailymissionbox];
   for (int32_t i = 1; i <= 5; ++i) {
     const bool open = static_cast<size_t>(i - 1) < boxes.size() && boxes[static_cast<size_t>(i - 1)] == '0';
-    const int64_t need = Number(GameDataManager::dailymissionreward(i, GameDataManager::dailymissionreward_::getpoint),
+    const int64_t need = NumberOr(GameDataManager::dailymissionreward(i, GameDataManager::dailymissionreward_::getpoint),
                                 INT64_MAX);
     if (open && need <= p.Data_int[Int::dailymissionpoint]) return true;
   }
@@ -220,14 +218,14 @@ bool DailyChargeReady(ProcessButton& ui, const playerinfo& p) {
   if (!ui.rankingeventindex.empty()) {
     using Col = GameDataManager::dailypackage_;
     const auto& table = GameDataManager::dailypackage;
-    const std::string type(GameDataManager::rankingeventschedule(Number(ui.rankingeventschduleindex),
+    const std::string type(GameDataManager::rankingeventschedule(NumberOr(ui.rankingeventschduleindex),
                                                                  GameDataManager::rankingeventschdule_::dailyPackage));
     const std::string& taken = p.Data_string[Str::dailycharge];
     for (int32_t row = 1; row < table.Rows() && !ready; ++row) {
       if (table(row, Col::index).empty()) break;
       if (table(row, Col::type) != type) continue;
-      if (Number(table(row, Col::needdia), INT64_MAX) > p.Data_int[Int::dailychargecrystal]) continue;
-      const int64_t at = Number(table(row, Col::todayindex), -1);
+      if (NumberOr(table(row, Col::needdia), INT64_MAX) > p.Data_int[Int::dailychargecrystal]) continue;
+      const int64_t at = NumberOr(table(row, Col::todayindex), -1);
       ready = at < 0 || static_cast<size_t>(at) >= taken.size() || taken[static_cast<size_t>(at)] != '1';
     }
   }
@@ -243,16 +241,16 @@ bool DiaShopReady(const ProcessButton& ui, const playerinfo& p) {
   if (ui.rankingeventschduleindex.empty()) return false;
   using Col = GameDataManager::dailyStoreEvent_;
   const auto& table = GameDataManager::dailyStoreEvent;
-  const std::string type(GameDataManager::rankingeventschedule(Number(ui.rankingeventschduleindex),
+  const std::string type(GameDataManager::rankingeventschedule(NumberOr(ui.rankingeventschduleindex),
                                                                GameDataManager::rankingeventschdule_::dailyStore));
   const std::vector<std::string> counts = SplitText(p.Data_string[Str::dailyStoreEvent], '#');
   for (int32_t row = 1; row < table.Rows(); ++row) {
     if (table(row, Col::index).empty()) break;
     if (table(row, Col::type) != type || table(row, Col::tabtype) == "1") continue;
     if (table(row, Col::pricetype) != "3" || table(row, Col::pricevalue) != "0") continue;
-    const int64_t at = Number(table(row, Col::typeindex), -1);
-    const int64_t bought = at >= 0 && static_cast<size_t>(at) < counts.size() ? Number(counts[static_cast<size_t>(at)]) : 0;
-    if (bought < Number(table(row, Col::limitcount))) return true;
+    const int64_t at = NumberOr(table(row, Col::typeindex), -1);
+    const int64_t bought = at >= 0 && static_cast<size_t>(at) < counts.size() ? NumberOr(counts[static_cast<size_t>(at)]) : 0;
+    if (bought < NumberOr(table(row, Col::limitcount))) return true;
   }
   return false;
 }
@@ -272,7 +270,7 @@ bool PeriodEventReady(const playerinfo& p) {
 bool RealPantiReddot(const GameManager& game) {
   if (game.admin_realpantipackage.empty()) return false;
   const std::string field = Util::getdataparse(game.admin_realpantipackage, 3, '#');
-  return Number(Util::getdataparse(field, 0, ',')) == 1;
+  return NumberOr(Util::getdataparse(field, 0, ',')) == 1;
 }
 
 }  // namespace
@@ -302,7 +300,7 @@ void ProcessButtonRedPointPart::updateredpoint() {
   }
   const playerinfo& p = game->playerinfo;
 
-  const int64_t searchMax = Number(GameDataManager::systemdataTemplate(GameDataManager::systemdataid::searchrewardmax,
+  const int64_t searchMax = NumberOr(GameDataManager::systemdataTemplate(GameDataManager::systemdataid::searchrewardmax,
                                                                        GameDataManager::systemdataTemplate_::value1));
   const bool searchOpen = p.Data_int[Int::killing_search] == -1 && p.Data_int[Int::searchcount] != searchMax;
   if (searchOpen && p.Data_int[Int::dailyhuntingcount] < 1) {
@@ -408,7 +406,7 @@ bool ProcessButtonRedPointPart::setMainEventReddot() const {
   const auto& record = game->playerinfo.Data_rankingevent;
   for (size_t i = 0; i < 8; i += 2) {
     if (!record[i].empty() && record[i] != "0") return true;
-    if (Number(record[i + 1]) > 0) return true;
+    if (NumberOr(record[i + 1]) > 0) return true;
   }
   return false;
 }
@@ -439,16 +437,16 @@ void ProcessButtonRedPointPart::specialGirlSummonDotCheck() {
                              Switch::DevilGirl};
   auto cell = [](int32_t row, int32_t col) { return GameDataManager::darkgirltemplate(row, static_cast<Col>(col)); };
   auto canPay = [&ui](std::string_view kind, std::string_view price) {
-    return ui.getintdatacountbygoodstype(kind) >= Number(price, INT64_MAX);
+    return ui.getintdatacountbygoodstype(kind) >= NumberOr(price, INT64_MAX);
   };
   for (int32_t g = 1; g <= 5; ++g) {
-    const int64_t configured = Number(ui.AdminLobbymenu(switches[g - 1]), 0);
+    const int64_t configured = NumberOr(ui.AdminLobbymenu(switches[g - 1]), 0);
     const int32_t steps = configured >= 3 ? static_cast<int32_t>(std::min<int64_t>(configured, 6)) : 6;
     std::vector<std::string> listed;
     bool complete = true;
     int32_t counted = 0;
     for (int32_t k = 1; k <= steps; ++k) {
-      const int64_t girl = Number(cell(g, 3 * k));
+      const int64_t girl = NumberOr(cell(g, 3 * k));
       if (girl == 0) continue;
       const int32_t state = p.HaveGirl2(static_cast<int32_t>(girl));
       if (state == 0) {
@@ -472,7 +470,7 @@ void ProcessButtonRedPointPart::specialGirlSummonDotCheck() {
       for (const std::string& entry : SplitText(info, '*')) {
         const std::vector<std::string> parts = SplitText(entry, '_');
         if (parts.size() < 2 || parts[0] != group) continue;
-        const int64_t done = Number(parts[1]);
+        const int64_t done = NumberOr(parts[1]);
         stage = done >= 6 * counted ? 0 : done % 6 + 1;
         break;
       }
@@ -490,7 +488,7 @@ bool ProcessButtonRedPointPart::CheckPremiumPackageReddot() {
   if (game == nullptr) return false;
   int64_t slots[8] = {15, 8, 15, 15, 20, 20, 20, 25};
   const std::vector<std::string> fields = SplitText(game->admin_premiumShopInfo, '#');
-  for (size_t i = 0; i < 8 && i < fields.size(); ++i) slots[i] = Number(fields[i], slots[i]);
+  for (size_t i = 0; i < 8 && i < fields.size(); ++i) slots[i] = NumberOr(fields[i], slots[i]);
   struct Page {
     std::string_view key;
     size_t slot;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -18,6 +19,9 @@ std::string RemoveSeparators(std::string_view text);
 // The number of characters (Unicode code points) of UTF-8 text; a byte that starts no
 // well-formed character counts as one.
 std::size_t CharacterCount(std::string_view text);
+
+// A decimal whole number from the server or the tables, or `fallback` for text that is not one.
+int64_t NumberOr(std::string_view text, int64_t fallback = 0);
 
 // Whether a name that came from the server or a table may be looked up in the content
 // ("Folder/Asset" or a longer path of such segments): refused, with a warning naming

@@ -23,6 +23,7 @@
 #include "game/ui/process_button.h"
 #include "game/ui/time_text.h"
 #include "game/worldmap/world_map_time.h"
+#include "game/ui/object_helpers.h"
 
 namespace {
 
@@ -84,9 +85,7 @@ int32_t DaysBack(std::optional<int32_t> base, int32_t today) {
 
 std::string Text(std::string_view key) { return TextManager::Instance().GetString(key); }
 
-void SetActive(eng::Object* obj, bool active) {
-  if (obj != nullptr) obj->set_active(active);
-}
+using ui::SetActive;
 
 void SetLabel(eng::Object* map, std::string_view path, std::string text) {
   if (auto* label = map->find<eng::ui::Label>(path)) label->set_text(std::move(text));

@@ -1,67 +1,67 @@
 #include "game/battle/battle_header_seams.h"
 
-#include "engine/core/log.h"
+#include "game/seams.h"
 
 void GameManagerBattleHeaderPart::Header_PT_finishbattlefield(const ReplyHeader& header) {
-  eng::log_debug("seam GameManager::Header_PT_finishbattlefield({})", header.Describe());
+  seams::Seam("GameManager::Header_PT_finishbattlefield", header.Describe());
 }
 
 void GameManagerBattleHeaderPart::Header_PT_startguilddungeon(const ReplyHeader& header) {
-  eng::log_debug("seam GameManager::Header_PT_startguilddungeon({})", header.Describe());
+  seams::Seam("GameManager::Header_PT_startguilddungeon", header.Describe());
 }
 
 void GameManagerBattleHeaderPart::Header_PT_startadventure(const ReplyHeader& header) {
-  eng::log_debug("seam GameManager::Header_PT_startadventure({})", header.Describe());
+  seams::Seam("GameManager::Header_PT_startadventure", header.Describe());
 }
 
 void GameManagerBattleHeaderPart::Header_PT_finishadventure(const ReplyHeader& header) {
-  eng::log_debug("seam GameManager::Header_PT_finishadventure({})", header.Describe());
+  seams::Seam("GameManager::Header_PT_finishadventure", header.Describe());
 }
 
 void GameManagerBattleHeaderPart::Header_PT_StartDimentionCrack(const ReplyHeader& header) {
-  eng::log_debug("seam GameManager::Header_PT_StartDimentionCrack({})", header.Describe());
+  seams::Seam("GameManager::Header_PT_StartDimentionCrack", header.Describe());
 }
 
 void GameManagerBattleHeaderPart::Header_OnePunchSelectGirl(const ReplyHeader& header) {
-  eng::log_debug("seam GameManager::Header_OnePunchSelectGirl({})", header.Describe());
+  seams::Seam("GameManager::Header_OnePunchSelectGirl", header.Describe());
 }
 
 void GameManagerBattleHeaderPart::Header_OnePunchStart(const ReplyHeader& header) {
-  eng::log_debug("seam GameManager::Header_OnePunchStart({})", header.Describe());
+  seams::Seam("GameManager::Header_OnePunchStart", header.Describe());
 }
 
 void GameManagerBattleHeaderPart::Header_DimentionCrackAttack(const ReplyHeader& header) {
-  eng::log_debug("seam GameManager::Header_DimentionCrackAttack({})", header.Describe());
+  seams::Seam("GameManager::Header_DimentionCrackAttack", header.Describe());
 }
 
 void GameManagerBattleHeaderPart::Header_GuildDungeonAttack(const ReplyHeader& header) {
-  eng::log_debug("seam GameManager::Header_GuildDungeonAttack({})", header.Describe());
+  seams::Seam("GameManager::Header_GuildDungeonAttack", header.Describe());
 }
 
 void GameManagerBattleHeaderPart::Header_LegendDungeonAttack(const ReplyHeader& header) {
-  eng::log_debug("seam GameManager::Header_LegendDungeonAttack({})", header.Describe());
+  seams::Seam("GameManager::Header_LegendDungeonAttack", header.Describe());
 }
 
 void GameManagerBattleHeaderPart::Header_DimentionCrackAttackOneKill(const ReplyHeader& header) {
-  eng::log_debug("seam GameManager::Header_DimentionCrackAttackOneKill({})", header.Describe());
+  seams::Seam("GameManager::Header_DimentionCrackAttackOneKill", header.Describe());
 }
 
 void GameManagerBattleHeaderPart::Header_LegendDungeonUseAllitem(const ReplyHeader& header) {
-  eng::log_debug("seam GameManager::Header_LegendDungeonUseAllitem({})", header.Describe());
+  seams::Seam("GameManager::Header_LegendDungeonUseAllitem", header.Describe());
 }
 
 void GameManagerBattleHeaderPart::Header_LegendDungeonAttackAll(const ReplyHeader& header) {
-  eng::log_debug("seam GameManager::Header_LegendDungeonAttackAll({})", header.Describe());
+  seams::Seam("GameManager::Header_LegendDungeonAttackAll", header.Describe());
 }
 
 void GameManagerBattleHeaderPart::Header_LegendDungeonAttackTotal(const ReplyHeader& header) {
-  eng::log_debug("seam GameManager::Header_LegendDungeonAttackTotal({})", header.Describe());
+  seams::Seam("GameManager::Header_LegendDungeonAttackTotal", header.Describe());
 }
 
 void GameManagerBattleHeaderPart::Header_LegendDungeonUseAllitemTotal(const ReplyHeader& header) {
-  eng::log_debug("seam GameManager::Header_LegendDungeonUseAllitemTotal({})", header.Describe());
+  seams::Seam("GameManager::Header_LegendDungeonUseAllitemTotal", header.Describe());
 }
 
 void GameManagerBattleHeaderPart::Header_LegendDungeonAttackAllTotal(const ReplyHeader& header) {
-  eng::log_debug("seam GameManager::Header_LegendDungeonAttackAllTotal({})", header.Describe());
+  seams::Seam("GameManager::Header_LegendDungeonAttackAllTotal", header.Describe());
 }

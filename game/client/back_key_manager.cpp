@@ -2,9 +2,9 @@
 
 #include <utility>
 
-#include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "game/client/singleton.h"
+#include "game/seams.h"
 
 namespace {
 
@@ -12,13 +12,14 @@ constexpr const char* kHandlerName = "BackKeyManager";
 
 BackKeyManager::GameStage SeamStage() {
   BackKeyManager::GameStage s;
-  s.offauto = [] { eng::log_debug("seam ProcessButton::offauto()"); };
+  s.offauto = [] { seams::Seam("ProcessButton::offauto"); };
   s.enableBackKey = []() -> std::optional<bool> {
-    eng::log_debug("seam GameManager::EnableBackKey");
+    seams::Seam("GameManager::EnableBackKey");
     return std::nullopt;
   };
   s.battleFieldOpen = [] {
-    eng::log_debug("seam battlefieldadventure::PVPFieldObj / battlefieldPVP::PVPFieldObj");
+    seams::Seam("battlefieldadventure::PVPFieldObj");
+    seams::Seam("battlefieldPVP::PVPFieldObj");
     return false;
   };
   return s;

@@ -1,71 +1,71 @@
 #include "game/events/events_header_seams.h"
 
-#include "engine/core/log.h"
+#include "game/seams.h"
 
 void GameManagerEventsHeaderPart::Header_PT_processtutorial(const ReplyHeader& header) {
-  eng::log_debug("seam GameManager::Header_PT_processtutorial({})", header.Describe());
+  seams::Seam("GameManager::Header_PT_processtutorial", header.Describe());
 }
 
 void GameManagerEventsHeaderPart::Header_PT_missionclear(const ReplyHeader& header) {
-  eng::log_debug("seam GameManager::Header_PT_missionclear({})", header.Describe());
+  seams::Seam("GameManager::Header_PT_missionclear", header.Describe());
 }
 
 void GameManagerEventsHeaderPart::Header_PT_missionclearAll(const ReplyHeader& header) {
-  eng::log_debug("seam GameManager::Header_PT_missionclearAll({})", header.Describe());
+  seams::Seam("GameManager::Header_PT_missionclearAll", header.Describe());
 }
 
 void GameManagerEventsHeaderPart::Header_getrankingeventrank(const ReplyHeader& header) {
-  eng::log_debug("seam GameManager::Header_getrankingeventrank({})", header.Describe());
+  seams::Seam("GameManager::Header_getrankingeventrank", header.Describe());
 }
 
 void GameManagerEventsHeaderPart::Header_rankingeventplay(const ReplyHeader& header) {
-  eng::log_debug("seam GameManager::Header_rankingeventplay({})", header.Describe());
+  seams::Seam("GameManager::Header_rankingeventplay", header.Describe());
 }
 
 void GameManagerEventsHeaderPart::Header_rankingeventgetreward(const ReplyHeader& header) {
-  eng::log_debug("seam GameManager::Header_rankingeventgetreward({})", header.Describe());
+  seams::Seam("GameManager::Header_rankingeventgetreward", header.Describe());
 }
 
 void GameManagerEventsHeaderPart::Header_startchoicegirl(const ReplyHeader& header) {
-  eng::log_debug("seam GameManager::Header_startchoicegirl({})", header.Describe());
+  seams::Seam("GameManager::Header_startchoicegirl", header.Describe());
 }
 
 void GameManagerEventsHeaderPart::Header_PeriodEventReward(const ReplyHeader& header) {
-  eng::log_debug("seam GameManager::Header_PeriodEventReward({})", header.Describe());
+  seams::Seam("GameManager::Header_PeriodEventReward", header.Describe());
 }
 
 void GameManagerEventsHeaderPart::Header_tutorialClear(const ReplyHeader& header) {
-  eng::log_debug("seam GameManager::Header_tutorialClear({})", header.Describe());
+  seams::Seam("GameManager::Header_tutorialClear", header.Describe());
 }
 
 void GameManagerEventsHeaderPart::Header_noticemessage(const ReplyHeader& header) {
-  eng::log_debug("seam GameManager::Header_noticemessage({})", header.Describe());
+  seams::Seam("GameManager::Header_noticemessage", header.Describe());
 }
 
 void GameManagerEventsHeaderPart::Header_noticemessagereddot(const ReplyHeader& header) {
-  eng::log_debug("seam GameManager::Header_noticemessagereddot({})", header.Describe());
+  seams::Seam("GameManager::Header_noticemessagereddot", header.Describe());
 }
 
 void GameManagerEventsHeaderPart::Header_PeriodEventRewardAll(const ReplyHeader& header) {
-  eng::log_debug("seam GameManager::Header_PeriodEventRewardAll({})", header.Describe());
+  seams::Seam("GameManager::Header_PeriodEventRewardAll", header.Describe());
 }
 
 void GameManagerEventsHeaderPart::Header_getUserMainEventDataForReddot(const ReplyHeader& header) {
-  eng::log_debug("seam GameManager::Header_getUserMainEventDataForReddot({})", header.Describe());
+  seams::Seam("GameManager::Header_getUserMainEventDataForReddot", header.Describe());
 }
 
 void GameManagerEventsHeaderPart::Header_rankingeventplayAll(const ReplyHeader& header) {
-  eng::log_debug("seam GameManager::Header_rankingeventplayAll({})", header.Describe());
+  seams::Seam("GameManager::Header_rankingeventplayAll", header.Describe());
 }
 
 void GameManagerEventsHeaderPart::Header_getSubRankingEvent(const ReplyHeader& header) {
-  eng::log_debug("seam GameManager::Header_getSubRankingEvent({})", header.Describe());
+  seams::Seam("GameManager::Header_getSubRankingEvent", header.Describe());
 }
 
 void GameManagerEventsHeaderPart::Header_AttendanceReward(const ReplyHeader& header) {
-  eng::log_debug("seam GameManager::Header_AttendanceReward({})", header.Describe());
+  seams::Seam("GameManager::Header_AttendanceReward", header.Describe());
 }
 
 void GameManagerEventsHeaderPart::Header_DailyMissionPackageReward(const ReplyHeader& header) {
-  eng::log_debug("seam GameManager::Header_DailyMissionPackageReward({})", header.Describe());
+  seams::Seam("GameManager::Header_DailyMissionPackageReward", header.Describe());
 }

@@ -1,44 +1,44 @@
 // The reply records of the event reward flags, red dots, the profile emblem and the inquiry
 // lists that are not built yet: each only writes a debug line naming itself.
-#include "engine/core/log.h"
 #include "game/net/game_manager.h"
+#include "game/seams.h"
 
 RecordResult GameManagerEventsPart::Record_updaterankingeventrewardui(const DataRecord& record) {
-  eng::log_debug("seam GameManager::Record_updaterankingeventrewardui({})", replies::Describe(record));
+  seams::Seam("GameManager::Record_updaterankingeventrewardui", replies::Describe(record));
   return {};
 }
 
 RecordResult GameManagerEventsPart::Record_UpdateCurrentEmblem(const DataRecord& record) {
-  eng::log_debug("seam GameManager::Record_UpdateCurrentEmblem({})", replies::Describe(record));
+  seams::Seam("GameManager::Record_UpdateCurrentEmblem", replies::Describe(record));
   return {};
 }
 
 RecordResult GameManagerEventsPart::Record_SetCoffeeHouserewardflag(const DataRecord& record) {
-  eng::log_debug("seam GameManager::Record_SetCoffeeHouserewardflag({})", replies::Describe(record));
+  seams::Seam("GameManager::Record_SetCoffeeHouserewardflag", replies::Describe(record));
   return {};
 }
 
 RecordResult GameManagerEventsPart::Record_FAQList(const DataRecord& record) {
-  eng::log_debug("seam GameManager::Record_FAQList({})", replies::Describe(record));
+  seams::Seam("GameManager::Record_FAQList", replies::Describe(record));
   return {};
 }
 
 RecordResult GameManagerEventsPart::Record_FAQChatList(const DataRecord& record) {
-  eng::log_debug("seam GameManager::Record_FAQChatList({})", replies::Describe(record));
+  seams::Seam("GameManager::Record_FAQChatList", replies::Describe(record));
   return {};
 }
 
 RecordResult GameManagerEventsPart::Record_NowrankingeventLobbyReddot(const DataRecord& record) {
-  eng::log_debug("seam GameManager::Record_NowrankingeventLobbyReddot({})", replies::Describe(record));
+  seams::Seam("GameManager::Record_NowrankingeventLobbyReddot", replies::Describe(record));
   return {};
 }
 
 RecordResult GameManagerEventsPart::Record_NowSubRankingeventReddot(const DataRecord& record) {
-  eng::log_debug("seam GameManager::Record_NowSubRankingeventReddot({})", replies::Describe(record));
+  seams::Seam("GameManager::Record_NowSubRankingeventReddot", replies::Describe(record));
   return {};
 }
 
 RecordResult GameManagerEventsPart::Record_UpdateSubChaosCube(const DataRecord& record) {
-  eng::log_debug("seam GameManager::Record_UpdateSubChaosCube({})", replies::Describe(record));
+  seams::Seam("GameManager::Record_UpdateSubChaosCube", replies::Describe(record));
   return {};
 }

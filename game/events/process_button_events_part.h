@@ -122,6 +122,7 @@ class ProcessButtonEventsPart {
   void ProcessTutorial(int32_t step, bool inTutorial);
   void updatemission_new(bool isLobby);
   void updaterankingeventstore();
+  // The main event's red dot in the lobby.
   void setMainEventReddotMainLobby();
   // Returns from the store to the ranking-event play screen; bound by name.
   void ChangeUIClcik_mainEventPlay();
@@ -196,7 +197,7 @@ class ProcessButtonEventsPart {
   // The reward preview of an event that is not running.
   void OpenRankingEventRewardPreview(std::string rewardIndex);
 
-  // Seams: the builds of the event screens (the screen switch calls them by state).
+  // The builds of the event screens (the screen switch calls them by state).
   eng::Object* Build_tutorial(std::string actionvalue);
   eng::Object* Build_rankingevent(std::string actionvalue);
   eng::Object* Build_rankingeventplay(std::string actionvalue);

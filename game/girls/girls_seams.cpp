@@ -1,72 +1,72 @@
 // The girl cards' operations that are not built yet: each only writes a debug line naming itself.
 #include <string>
 
-#include "engine/core/log.h"
 #include "game/net/game_manager.h"
+#include "game/seams.h"
 #include "game/ui/process_button.h"
 #include "game/ui/ui_state_cases.h"
 
 void ProcessButtonGirlsPart::SendGetAllInventoryGirl(std::string grade) {
-  eng::log_debug("seam ProcessButton::SendGetAllInventoryGirl(\"{}\")", grade);
+  seams::Seam("ProcessButton::SendGetAllInventoryGirl", seams::Quoted(grade));
 }
-void ProcessButtonGirlsPart::SendPacketUpgradeGirl() { eng::log_debug("seam ProcessButton::SendPacketUpgradeGirl()"); }
-void ProcessButtonGirlsPart::CloseReturnGirlSkill() { eng::log_debug("seam ProcessButton::CloseReturnGirlSkill()"); }
+void ProcessButtonGirlsPart::SendPacketUpgradeGirl() { seams::Seam("ProcessButton::SendPacketUpgradeGirl"); }
+void ProcessButtonGirlsPart::CloseReturnGirlSkill() { seams::Seam("ProcessButton::CloseReturnGirlSkill"); }
 void ProcessButtonGirlsPart::ClickGirlStateItemFriendshipAll(std::string girlIndex) {
-  eng::log_debug("seam ProcessButton::ClickGirlStateItemFriendshipAll(\"{}\")", girlIndex);
+  seams::Seam("ProcessButton::ClickGirlStateItemFriendshipAll", seams::Quoted(girlIndex));
 }
-void ProcessButtonGirlsPart::onclickautodateOnce() { eng::log_debug("seam ProcessButton::onclickautodateOnce()"); }
+void ProcessButtonGirlsPart::onclickautodateOnce() { seams::Seam("ProcessButton::onclickautodateOnce"); }
 void ProcessButtonGirlsPart::OpenSummonMythGirlHPDownWarningPopup(std::string param) {
-  eng::log_debug("seam ProcessButton::OpenSummonMythGirlHPDownWarningPopup(\"{}\")", param);
+  seams::Seam("ProcessButton::OpenSummonMythGirlHPDownWarningPopup", seams::Quoted(param));
 }
 void ProcessButtonGirlsPart::dategrade(int32_t grade, bool serverupdate, bool firstEnter) {
-  eng::log_debug("seam ProcessButton::dategrade({}, {}, {})", grade, serverupdate, firstEnter);
+  seams::Seam("ProcessButton::dategrade", grade, serverupdate, firstEnter);
 }
 void ProcessButtonGirlsPart::UpdateSearchCount(int32_t fromserver) {
-  eng::log_debug("seam ProcessButton::UpdateSearchCount({})", fromserver);
+  seams::Seam("ProcessButton::UpdateSearchCount", fromserver);
 }
 void ProcessButtonGirlsPart::updategirlstate(int32_t girlindex) {
-  eng::log_debug("seam ProcessButton::updategirlstate({})", girlindex);
+  seams::Seam("ProcessButton::updategirlstate", girlindex);
 }
 void ProcessButtonGirlsPart::Updategirllevelup(int32_t girlindex) {
-  eng::log_debug("seam ProcessButton::Updategirllevelup({})", girlindex);
+  seams::Seam("ProcessButton::Updategirllevelup", girlindex);
 }
-void ProcessButtonGirlsPart::updateskillbook() { eng::log_debug("seam ProcessButton::updateskillbook()"); }
+void ProcessButtonGirlsPart::updateskillbook() { seams::Seam("ProcessButton::updateskillbook"); }
 void ProcessButtonGirlsPart::UpdateGirlUpgrade(bool fromServer) {
-  eng::log_debug("seam ProcessButton::UpdateGirlUpgrade({})", fromServer);
+  seams::Seam("ProcessButton::UpdateGirlUpgrade", fromServer);
 }
 void ProcessButtonGirlsPart::UpdateFoodItemList(int32_t girlindex) {
-  eng::log_debug("seam ProcessButton::UpdateFoodItemList({})", girlindex);
+  seams::Seam("ProcessButton::UpdateFoodItemList", girlindex);
 }
 void GameManagerGirlsPart::showcallgirl(int32_t girlid, int32_t level, std::string title) {
-  eng::log_debug("seam GameManager::showcallgirl({}, {}, \"{}\")", girlid, level, title);
+  seams::Seam("GameManager::showcallgirl", girlid, level, seams::Quoted(title));
 }
 void ProcessButtonGirlsPart::click_relation_date(eng::ui::ObjectRef /*obj*/, int32_t index) {
-  eng::log_debug("seam ProcessButton::click_relation_date({})", index);
+  seams::Seam("ProcessButton::click_relation_date", index);
 }
-void ProcessButtonGirlsPart::onclickautodate() { eng::log_debug("seam ProcessButton::onclickautodate()"); }
+void ProcessButtonGirlsPart::onclickautodate() { seams::Seam("ProcessButton::onclickautodate"); }
 void ProcessButtonGirlsPart::OnSendSummonMythGirl(std::string group, std::string data) {
-  eng::log_debug("seam ProcessButton::OnSendSummonMythGirl(\"{}\", \"{}\")", group, data);
+  seams::Seam("ProcessButton::OnSendSummonMythGirl", seams::Quoted(group), seams::Quoted(data));
 }
 void ProcessButtonGirlsPart::ClickGirlDetail(int32_t girlId, int32_t costumeId, ProcessButtonCorePart::UI_STATE back,
                                              std::string direction, std::string actionValue) {
-  eng::log_debug("seam ProcessButton::ClickGirlDetail({}, {}, {}, \"{}\", \"{}\")", girlId, costumeId, Idx(back),
-                 direction, actionValue);
+  seams::Seam("ProcessButton::ClickGirlDetail", girlId, costumeId, Idx(back), seams::Quoted(direction),
+              seams::Quoted(actionValue));
 }
 void ProcessButtonGirlsPart::LoadSearch(int32_t index, bool block, int32_t needlevel) {
-  eng::log_debug("seam ProcessButton::LoadSearch({}, {}, {})", index, block, needlevel);
+  seams::Seam("ProcessButton::LoadSearch", index, block, needlevel);
 }
 void ProcessButtonGirlsPart::LoadSearchChoice(int32_t index) {
-  eng::log_debug("seam ProcessButton::LoadSearchChoice({})", index);
+  seams::Seam("ProcessButton::LoadSearchChoice", index);
 }
-void ProcessButtonGirlsPart::InitDate() { eng::log_debug("seam ProcessButton::InitDate()"); }
+void ProcessButtonGirlsPart::InitDate() { seams::Seam("ProcessButton::InitDate"); }
 void ProcessButtonGirlsPart::OnClickSearchCountReward() {
-  eng::log_debug("seam ProcessButton::OnClickSearchCountReward()");
+  seams::Seam("ProcessButton::OnClickSearchCountReward");
 }
 void ProcessButtonGirlsPart::sendsearchgirl(eng::ui::ObjectRef /*obj*/, std::string area, bool research) {
-  eng::log_debug("seam ProcessButton::sendsearchgirl(\"{}\", {})", area, research);
+  seams::Seam("ProcessButton::sendsearchgirl", seams::Quoted(area), research);
 }
-void ProcessButtonGirlsPart::OnClickGetAllHunting() { eng::log_debug("seam ProcessButton::OnClickGetAllHunting()"); }
+void ProcessButtonGirlsPart::OnClickGetAllHunting() { seams::Seam("ProcessButton::OnClickGetAllHunting"); }
 void ProcessButtonGirlsPart::facegramitemfilterclick(eng::ui::ObjectRef /*obj*/, int32_t filter) {
-  eng::log_debug("seam ProcessButton::facegramitemfilterclick({})", filter);
+  seams::Seam("ProcessButton::facegramitemfilterclick", filter);
 }
-void ProcessButtonGirlsPart::ChoiceOpenGirlMyth() { eng::log_debug("seam ProcessButton::ChoiceOpenGirlMyth()"); }
+void ProcessButtonGirlsPart::ChoiceOpenGirlMyth() { seams::Seam("ProcessButton::ChoiceOpenGirlMyth"); }

@@ -113,6 +113,7 @@ class ProcessButtonGirlsPart {
   eng::Object* Build_searchchoice(std::string actionvalue);
   // Seam: opens the myth girl summon (or its first-visit screen).
   void ChoiceOpenGirlMyth();
+  // The myth girl summon's screen.
   eng::Object* Build_GirlMyth(std::string actionvalue);
 
   static void BindHandlers(eng::ui::Handlers<ProcessButton>& table);

@@ -1,67 +1,67 @@
 #include "game/guild/guild_header_seams.h"
 
-#include "engine/core/log.h"
+#include "game/seams.h"
 
 void GameManagerGuildHeaderPart::Header_PT_getpostbox(const ReplyHeader& header) {
-  eng::log_debug("seam GameManager::Header_PT_getpostbox({})", header.Describe());
+  seams::Seam("GameManager::Header_PT_getpostbox", header.Describe());
 }
 
 void GameManagerGuildHeaderPart::Header_updatechatting(const ReplyHeader& header) {
-  eng::log_debug("seam GameManager::Header_updatechatting({})", header.Describe());
+  seams::Seam("GameManager::Header_updatechatting", header.Describe());
 }
 
 void GameManagerGuildHeaderPart::Header_sendchatting(const ReplyHeader& header) {
-  eng::log_debug("seam GameManager::Header_sendchatting({})", header.Describe());
+  seams::Seam("GameManager::Header_sendchatting", header.Describe());
 }
 
 void GameManagerGuildHeaderPart::Header_createguild(const ReplyHeader& header) {
-  eng::log_debug("seam GameManager::Header_createguild({})", header.Describe());
+  seams::Seam("GameManager::Header_createguild", header.Describe());
 }
 
 void GameManagerGuildHeaderPart::Header_getguildinfo(const ReplyHeader& header) {
-  eng::log_debug("seam GameManager::Header_getguildinfo({})", header.Describe());
+  seams::Seam("GameManager::Header_getguildinfo", header.Describe());
 }
 
 void GameManagerGuildHeaderPart::Header_getguildmembers(const ReplyHeader& header) {
-  eng::log_debug("seam GameManager::Header_getguildmembers({})", header.Describe());
+  seams::Seam("GameManager::Header_getguildmembers", header.Describe());
 }
 
 void GameManagerGuildHeaderPart::Header_getguilddungeoninfo(const ReplyHeader& header) {
-  eng::log_debug("seam GameManager::Header_getguilddungeoninfo({})", header.Describe());
+  seams::Seam("GameManager::Header_getguilddungeoninfo", header.Describe());
 }
 
 void GameManagerGuildHeaderPart::Header_GetGuildChargeReward(const ReplyHeader& header) {
-  eng::log_debug("seam GameManager::Header_GetGuildChargeReward({})", header.Describe());
+  seams::Seam("GameManager::Header_GetGuildChargeReward", header.Describe());
 }
 
 void GameManagerGuildHeaderPart::Header_ReceiveGuildChargeReward(const ReplyHeader& header) {
-  eng::log_debug("seam GameManager::Header_ReceiveGuildChargeReward({})", header.Describe());
+  seams::Seam("GameManager::Header_ReceiveGuildChargeReward", header.Describe());
 }
 
 void GameManagerGuildHeaderPart::Header_guildmemberscontribution(const ReplyHeader& header) {
-  eng::log_debug("seam GameManager::Header_guildmemberscontribution({})", header.Describe());
+  seams::Seam("GameManager::Header_guildmemberscontribution", header.Describe());
 }
 
 void GameManagerGuildHeaderPart::Header_guildemblembuy(const ReplyHeader& header) {
-  eng::log_debug("seam GameManager::Header_guildemblembuy({})", header.Describe());
+  seams::Seam("GameManager::Header_guildemblembuy", header.Describe());
 }
 
 void GameManagerGuildHeaderPart::Header_buyguildstoreAll(const ReplyHeader& header) {
-  eng::log_debug("seam GameManager::Header_buyguildstoreAll({})", header.Describe());
+  seams::Seam("GameManager::Header_buyguildstoreAll", header.Describe());
 }
 
 void GameManagerGuildHeaderPart::Header_whisperSetChatting(const ReplyHeader& header) {
-  eng::log_debug("seam GameManager::Header_whisperSetChatting({})", header.Describe());
+  seams::Seam("GameManager::Header_whisperSetChatting", header.Describe());
 }
 
 void GameManagerGuildHeaderPart::Header_serverContribution(const ReplyHeader& header) {
-  eng::log_debug("seam GameManager::Header_serverContribution({})", header.Describe());
+  seams::Seam("GameManager::Header_serverContribution", header.Describe());
 }
 
 void GameManagerGuildHeaderPart::Header_whisperServerList(const ReplyHeader& header) {
-  eng::log_debug("seam GameManager::Header_whisperServerList({})", header.Describe());
+  seams::Seam("GameManager::Header_whisperServerList", header.Describe());
 }
 
 void GameManagerGuildHeaderPart::Header_ScoutList(const ReplyHeader& header) {
-  eng::log_debug("seam GameManager::Header_ScoutList({})", header.Describe());
+  seams::Seam("GameManager::Header_ScoutList", header.Describe());
 }

@@ -1,58 +1,58 @@
 // The guild, chat and mail operations that are not built yet: each only writes a debug line
 // naming itself.
-#include "engine/core/log.h"
 #include "game/data/player/slot_array.h"
+#include "game/seams.h"
 #include "game/ui/process_button.h"
 #include "game/ui/ui_state_cases.h"
 
-void ProcessButtonGuildPart::OpenChat(int32_t mode) { eng::log_debug("seam ProcessButton::OpenChat({})", mode); }
-void ProcessButtonGuildPart::UpdatePostboxList() { eng::log_debug("seam ProcessButton::UpdatePostboxList()"); }
+void ProcessButtonGuildPart::OpenChat(int32_t mode) { seams::Seam("ProcessButton::OpenChat", mode); }
+void ProcessButtonGuildPart::UpdatePostboxList() { seams::Seam("ProcessButton::UpdatePostboxList"); }
 void ProcessButtonGuildPart::updateGuild(bool bChargeReward) {
-  eng::log_debug("seam ProcessButton::updateGuild({})", bChargeReward);
+  seams::Seam("ProcessButton::updateGuild", bChargeReward);
 }
 void ProcessButtonGuildPart::openguildmenu(guildmenu menu, bool tween) {
-  eng::log_debug("seam ProcessButton::openguildmenu({}, {})", static_cast<int32_t>(menu), tween);
+  seams::Seam("ProcessButton::openguildmenu", static_cast<int32_t>(menu), tween);
 }
 void ProcessButtonGuildPart::guildui(int32_t uitype, bool onButtonSound) {
-  eng::log_debug("seam ProcessButton::guildui({}, {})", uitype, onButtonSound);
+  seams::Seam("ProcessButton::guildui", uitype, onButtonSound);
 }
 void ProcessButtonGuildPart::SendUpdateGuildMembers(std::string value1, std::string value2) {
-  eng::log_debug("seam ProcessButton::SendUpdateGuildMembers(\"{}\", \"{}\")", value1, value2);
+  seams::Seam("ProcessButton::SendUpdateGuildMembers", seams::Quoted(value1), seams::Quoted(value2));
 }
 void ProcessButtonGuildPart::SendUpdateGuildInfo(std::string stdInUI) {
-  eng::log_debug("seam ProcessButton::SendUpdateGuildInfo(\"{}\")", stdInUI);
+  seams::Seam("ProcessButton::SendUpdateGuildInfo", seams::Quoted(stdInUI));
 }
 void ProcessButtonGuildPart::SendRequestJoinGuild(std::string guildIndex) {
-  eng::log_debug("seam ProcessButton::SendRequestJoinGuild(\"{}\")", guildIndex);
+  seams::Seam("ProcessButton::SendRequestJoinGuild", seams::Quoted(guildIndex));
 }
 void ProcessButtonGuildPart::UpdateGuildMemberList(int32_t type) {
-  eng::log_debug("seam ProcessButton::UpdateGuildMemberList({})", type);
+  seams::Seam("ProcessButton::UpdateGuildMemberList", type);
 }
 void ProcessButtonGuildPart::UpdateGuildDailyDonateRedPoint() {
-  eng::log_debug("seam ProcessButton::UpdateGuildDailyDonateRedPoint()");
+  seams::Seam("ProcessButton::UpdateGuildDailyDonateRedPoint");
 }
-void ProcessButtonGuildPart::updateguildbuff() { eng::log_debug("seam ProcessButton::updateguildbuff()"); }
+void ProcessButtonGuildPart::updateguildbuff() { seams::Seam("ProcessButton::updateguildbuff"); }
 void ProcessButtonGuildPart::noteGuildMemberList(std::string ST) {
-  eng::log_debug("seam ProcessButton::noteGuildMemberList(\"{}\")", ST);
+  seams::Seam("ProcessButton::noteGuildMemberList", seams::Quoted(ST));
 }
 void ProcessButtonGuildPart::noteGuildMemberInfo(std::string ST) {
-  eng::log_debug("seam ProcessButton::noteGuildMemberInfo(\"{}\")", ST);
+  seams::Seam("ProcessButton::noteGuildMemberInfo", seams::Quoted(ST));
 }
 void ProcessButtonGuildPart::ShowNoteInfo(std::string ST) {
-  eng::log_debug("seam ProcessButton::ShowNoteInfo(\"{}\")", ST);
+  seams::Seam("ProcessButton::ShowNoteInfo", seams::Quoted(ST));
 }
 void ProcessButtonGuildPart::ScoutGuildList(std::string ST) {
-  eng::log_debug("seam ProcessButton::ScoutGuildList(\"{}\")", ST);
+  seams::Seam("ProcessButton::ScoutGuildList", seams::Quoted(ST));
 }
 void ProcessButtonGuildPart::ScoutGuildMemberList(std::string ST) {
-  eng::log_debug("seam ProcessButton::ScoutGuildMemberList(\"{}\")", ST);
+  seams::Seam("ProcessButton::ScoutGuildMemberList", seams::Quoted(ST));
 }
 void ProcessButtonGuildPart::ShowScoutInfo(std::string ST) {
-  eng::log_debug("seam ProcessButton::ShowScoutInfo(\"{}\")", ST);
+  seams::Seam("ProcessButton::ShowScoutInfo", seams::Quoted(ST));
 }
 void ProcessButtonGuildPart::OpenGuildEmblemDetailPopup(std::string id) {
-  eng::log_debug("seam ProcessButton::OpenGuildEmblemDetailPopup(\"{}\")", id);
+  seams::Seam("ProcessButton::OpenGuildEmblemDetailPopup", seams::Quoted(id));
 }
 void ProcessButtonGuildPart::OpenGuildUI(std::string actionvalue) {
-  eng::log_debug("seam ProcessButton::OpenGuildUI(\"{}\")", actionvalue);
+  seams::Seam("ProcessButton::OpenGuildUI", seams::Quoted(actionvalue));
 }

@@ -1,55 +1,55 @@
 #include "game/items/items_header_seams.h"
 
-#include "engine/core/log.h"
+#include "game/seams.h"
 
 void GameManagerItemsHeaderPart::Header_usegoods(const ReplyHeader& header) {
-  eng::log_debug("seam GameManager::Header_usegoods({})", header.Describe());
+  seams::Seam("GameManager::Header_usegoods", header.Describe());
 }
 
 void GameManagerItemsHeaderPart::Header_getSelectSomeGirlBoxData(const ReplyHeader& header) {
-  eng::log_debug("seam GameManager::Header_getSelectSomeGirlBoxData({})", header.Describe());
+  seams::Seam("GameManager::Header_getSelectSomeGirlBoxData", header.Describe());
 }
 
 void GameManagerItemsHeaderPart::Header_itemDisassembleAll(const ReplyHeader& header) {
-  eng::log_debug("seam GameManager::Header_itemDisassembleAll({})", header.Describe());
+  seams::Seam("GameManager::Header_itemDisassembleAll", header.Describe());
 }
 
 void GameManagerItemsHeaderPart::Header_EquipGirlPrivateItem(const ReplyHeader& header) {
-  eng::log_debug("seam GameManager::Header_EquipGirlPrivateItem({})", header.Describe());
+  seams::Seam("GameManager::Header_EquipGirlPrivateItem", header.Describe());
 }
 
 void GameManagerItemsHeaderPart::Header_ItemTranscendence(const ReplyHeader& header) {
-  eng::log_debug("seam GameManager::Header_ItemTranscendence({})", header.Describe());
+  seams::Seam("GameManager::Header_ItemTranscendence", header.Describe());
 }
 
 void GameManagerItemsHeaderPart::Header_AccessoryEquip(const ReplyHeader& header) {
-  eng::log_debug("seam GameManager::Header_AccessoryEquip({})", header.Describe());
+  seams::Seam("GameManager::Header_AccessoryEquip", header.Describe());
 }
 
 void GameManagerItemsHeaderPart::Header_AccessoryEnchant(const ReplyHeader& header) {
-  eng::log_debug("seam GameManager::Header_AccessoryEnchant({})", header.Describe());
+  seams::Seam("GameManager::Header_AccessoryEnchant", header.Describe());
 }
 
 void GameManagerItemsHeaderPart::Header_AccessoryDecomposition(const ReplyHeader& header) {
-  eng::log_debug("seam GameManager::Header_AccessoryDecomposition({})", header.Describe());
+  seams::Seam("GameManager::Header_AccessoryDecomposition", header.Describe());
 }
 
 void GameManagerItemsHeaderPart::Header_AccessoryEvolution(const ReplyHeader& header) {
-  eng::log_debug("seam GameManager::Header_AccessoryEvolution({})", header.Describe());
+  seams::Seam("GameManager::Header_AccessoryEvolution", header.Describe());
 }
 
 void GameManagerItemsHeaderPart::Header_AccessoryElementEvolution(const ReplyHeader& header) {
-  eng::log_debug("seam GameManager::Header_AccessoryElementEvolution({})", header.Describe());
+  seams::Seam("GameManager::Header_AccessoryElementEvolution", header.Describe());
 }
 
 void GameManagerItemsHeaderPart::Header_AccessoryCompose(const ReplyHeader& header) {
-  eng::log_debug("seam GameManager::Header_AccessoryCompose({})", header.Describe());
+  seams::Seam("GameManager::Header_AccessoryCompose", header.Describe());
 }
 
 void GameManagerItemsHeaderPart::Header_AccessorySlotOpen(const ReplyHeader& header) {
-  eng::log_debug("seam GameManager::Header_AccessorySlotOpen({})", header.Describe());
+  seams::Seam("GameManager::Header_AccessorySlotOpen", header.Describe());
 }
 
 void GameManagerItemsHeaderPart::Header_AccessoryUnEquip(const ReplyHeader& header) {
-  eng::log_debug("seam GameManager::Header_AccessoryUnEquip({})", header.Describe());
+  seams::Seam("GameManager::Header_AccessoryUnEquip", header.Describe());
 }

@@ -2,58 +2,59 @@
 // debug line naming itself.
 #include <string>
 
-#include "engine/core/log.h"
 #include "game/net/game_manager.h"
+#include "game/seams.h"
 #include "game/ui/process_button.h"
 #include "game/ui/ui_state_cases.h"
 
-void ProcessButtonItemsPart::ItemUpgradeSelect() { eng::log_debug("seam ProcessButton::ItemUpgradeSelect()"); }
+void ProcessButtonItemsPart::ItemUpgradeSelect() { seams::Seam("ProcessButton::ItemUpgradeSelect"); }
 eng::Routine ProcessButtonItemsPart::delaySendingDissolveFlagChange() {
-  eng::log_debug("seam ProcessButton::delaySendingDissolveFlagChange()");
+  seams::Seam("ProcessButton::delaySendingDissolveFlagChange");
   co_return;
 }
-void ProcessButtonItemsPart::SendItemEvolutionAll() { eng::log_debug("seam ProcessButton::SendItemEvolutionAll()"); }
+void ProcessButtonItemsPart::SendItemEvolutionAll() { seams::Seam("ProcessButton::SendItemEvolutionAll"); }
 void ProcessButtonItemsPart::SendItemUpgradeEvolutionAll() {
-  eng::log_debug("seam ProcessButton::SendItemUpgradeEvolutionAll()");
+  seams::Seam("ProcessButton::SendItemUpgradeEvolutionAll");
 }
 void ProcessButtonItemsPart::GoToAccessoryDisassemble() {
-  eng::log_debug("seam ProcessButton::GoToAccessoryDisassemble()");
+  seams::Seam("ProcessButton::GoToAccessoryDisassemble");
 }
-void ProcessButtonItemsPart::GoToAccessory() { eng::log_debug("seam ProcessButton::GoToAccessory()"); }
-void ProcessButtonItemsPart::afterupgradeitem() { eng::log_debug("seam ProcessButton::afterupgradeitem()"); }
+void ProcessButtonItemsPart::GoToAccessory() { seams::Seam("ProcessButton::GoToAccessory"); }
+void ProcessButtonItemsPart::afterupgradeitem() { seams::Seam("ProcessButton::afterupgradeitem"); }
 void ProcessButtonItemsPart::UpdateDressRoomPopup(int32_t girlIndex) {
-  eng::log_debug("seam ProcessButton::UpdateDressRoomPopup({})", girlIndex);
+  seams::Seam("ProcessButton::UpdateDressRoomPopup", girlIndex);
 }
 void ProcessButtonItemsPart::UpdateGirlPrivateItemInven() {
-  eng::log_debug("seam ProcessButton::UpdateGirlPrivateItemInven()");
+  seams::Seam("ProcessButton::UpdateGirlPrivateItemInven");
 }
 void ProcessButtonItemsPart::SetDressRoomGirlUserInfo(int32_t selectCostumeID) {
-  eng::log_debug("seam ProcessButton::SetDressRoomGirlUserInfo({})", selectCostumeID);
+  seams::Seam("ProcessButton::SetDressRoomGirlUserInfo", selectCostumeID);
 }
 void ProcessButtonItemsPart::SetDressRoomShopSaleInfo() {
-  eng::log_debug("seam ProcessButton::SetDressRoomShopSaleInfo()");
+  seams::Seam("ProcessButton::SetDressRoomShopSaleInfo");
 }
 void ProcessButtonItemsPart::UpdateMainChaosCube(std::string stdBigType, std::string stdType, std::string stdUpdate,
                                                  bool onButtonClick, std::string value2, std::string value3,
                                                  std::string value4, std::string value5) {
-  eng::log_debug("seam ProcessButton::UpdateMainChaosCube(\"{}\", \"{}\", \"{}\", {}, \"{}\", \"{}\", \"{}\", \"{}\")",
-                 stdBigType, stdType, stdUpdate, onButtonClick, value2, value3, value4, value5);
+  seams::Seam("ProcessButton::UpdateMainChaosCube", seams::Quoted(stdBigType), seams::Quoted(stdType),
+              seams::Quoted(stdUpdate), onButtonClick, seams::Quoted(value2), seams::Quoted(value3),
+              seams::Quoted(value4), seams::Quoted(value5));
 }
-void GameManagerItemsPart::AddMemoryGirlSlotCount() { eng::log_debug("seam GameManager::AddMemoryGirlSlotCount()"); }
-void GameManagerItemsPart::AddInvenItemSlotCount() { eng::log_debug("seam GameManager::AddInvenItemSlotCount()"); }
-void GameManagerItemsPart::UpdateMySlotGirlInfo() { eng::log_debug("seam GameManager::UpdateMySlotGirlInfo()"); }
+void GameManagerItemsPart::AddMemoryGirlSlotCount() { seams::Seam("GameManager::AddMemoryGirlSlotCount"); }
+void GameManagerItemsPart::AddInvenItemSlotCount() { seams::Seam("GameManager::AddInvenItemSlotCount"); }
+void GameManagerItemsPart::UpdateMySlotGirlInfo() { seams::Seam("GameManager::UpdateMySlotGirlInfo"); }
 void ProcessButtonItemsPart::GoToChaosChaosCube(int32_t recipe, int32_t kind) {
-  eng::log_debug("seam ProcessButton::GoToChaosChaosCube({}, {})", recipe, kind);
+  seams::Seam("ProcessButton::GoToChaosChaosCube", recipe, kind);
 }
 void ProcessButtonItemsPart::OpenAccessoryDetailPopup(std::string accessoryID, int32_t level) {
-  eng::log_debug("seam ProcessButton::OpenAccessoryDetailPopup(\"{}\", {})", accessoryID, level);
+  seams::Seam("ProcessButton::OpenAccessoryDetailPopup", seams::Quoted(accessoryID), level);
 }
-void ProcessButtonItemsPart::ShowInvenGirlFilter() { eng::log_debug("seam ProcessButton::ShowInvenGirlFilter()"); }
+void ProcessButtonItemsPart::ShowInvenGirlFilter() { seams::Seam("ProcessButton::ShowInvenGirlFilter"); }
 void ProcessButtonItemsPart::OpenChaosCube(int32_t bigtype, int32_t subtype, int32_t page, std::string actionvalue) {
-  eng::log_debug("seam ProcessButton::OpenChaosCube({}, {}, {}, \"{}\")", bigtype, subtype, page, actionvalue);
+  seams::Seam("ProcessButton::OpenChaosCube", bigtype, subtype, page, seams::Quoted(actionvalue));
 }
 void ProcessButtonItemsPart::UpdateSubChaosCube(std::string recipeIndex, std::string mainDate, std::string selectIndex,
                                                 std::string open, std::string data, int32_t page) {
-  eng::log_debug("seam ProcessButton::UpdateSubChaosCube(\"{}\", \"{}\", \"{}\", \"{}\", \"{}\", {})", recipeIndex,
-                 mainDate, selectIndex, open, data, page);
+  seams::Seam("ProcessButton::UpdateSubChaosCube", seams::Quoted(recipeIndex), seams::Quoted(mainDate),
+              seams::Quoted(selectIndex), seams::Quoted(open), seams::Quoted(data), page);
 }

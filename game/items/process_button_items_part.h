@@ -45,10 +45,10 @@ class ProcessButtonItemsPart {
   // Set when the diamond store was opened from the chaos cube; its close goes back there.
   bool setBackKeyChoasCube = false;
 
-  // Seams.
   // The first chaos-cube recipe row that makes `link` of `kind` (1 item, 2 girl, 3 goods,
   // 4 title emblem); 0 when none or for link 0.
   int32_t FindChaosChaosCube(int32_t kind, int32_t link) const;
+  // Seams.
   // Closes the detail popup and opens the chaos cube on a recipe; bound by name.
   void GoToChaosChaosCube(int32_t recipe, int32_t kind);
   // The accessory's detail popup (a level below 1 shows level 1); bound by name.
@@ -80,7 +80,7 @@ class ProcessButtonItemsPart {
   int32_t invenItemFilterType = 0;
   int32_t invenMemoryFilterType = 0;
 
-  // Seams: the builds of the inventory screens (the screen switch calls them by state).
+  // The builds of the inventory screens (the screen switch calls them by state).
   eng::Object* Build_relation(std::string actionvalue);
   eng::Object* Build_item(std::string actionvalue);
   eng::Object* Build_item2(std::string actionvalue);
@@ -89,6 +89,7 @@ class ProcessButtonItemsPart {
   void OpenChaosCube(int32_t bigtype, int32_t subtype, int32_t page, std::string actionvalue);
   void UpdateSubChaosCube(std::string recipeIndex, std::string mainDate, std::string selectIndex, std::string open,
                           std::string data, int32_t page);
+  // The builds of the illustration, chaos cube and title screens.
   eng::Object* Build_illustration(std::string actionvalue);
   eng::Object* Build_ChaosCube(std::string actionvalue);
   eng::Object* Build_Title(std::string actionvalue);

@@ -1,39 +1,39 @@
 #include "game/lobby/lobby_header_seams.h"
 
-#include "engine/core/log.h"
+#include "game/seams.h"
 
 void GameManagerLobbyHeaderPart::Header_PT_GET_SET_NICK_UNIQUE(const ReplyHeader& header) {
-  eng::log_debug("seam GameManager::Header_PT_GET_SET_NICK_UNIQUE({})", header.Describe());
+  seams::Seam("GameManager::Header_PT_GET_SET_NICK_UNIQUE", header.Describe());
 }
 
 void GameManagerLobbyHeaderPart::Header_PT_GetStatforTime(const ReplyHeader& header) {
-  eng::log_debug("seam GameManager::Header_PT_GetStatforTime({})", header.Describe());
+  seams::Seam("GameManager::Header_PT_GetStatforTime", header.Describe());
 }
 
 void GameManagerLobbyHeaderPart::Header_PT_dailyreward_reward(const ReplyHeader& header) {
-  eng::log_debug("seam GameManager::Header_PT_dailyreward_reward({})", header.Describe());
+  seams::Seam("GameManager::Header_PT_dailyreward_reward", header.Describe());
 }
 
 void GameManagerLobbyHeaderPart::Header_PT_GET_SET_NICK_UNIQUE_AUTO(const ReplyHeader& header) {
-  eng::log_debug("seam GameManager::Header_PT_GET_SET_NICK_UNIQUE_AUTO({})", header.Describe());
+  seams::Seam("GameManager::Header_PT_GET_SET_NICK_UNIQUE_AUTO", header.Describe());
 }
 
 void GameManagerLobbyHeaderPart::Header_changesetup(const ReplyHeader& header) {
-  eng::log_debug("seam GameManager::Header_changesetup({})", header.Describe());
+  seams::Seam("GameManager::Header_changesetup", header.Describe());
 }
 
 void GameManagerLobbyHeaderPart::Header_studyComplate(const ReplyHeader& header) {
-  eng::log_debug("seam GameManager::Header_studyComplate({})", header.Describe());
+  seams::Seam("GameManager::Header_studyComplate", header.Describe());
 }
 
 void GameManagerLobbyHeaderPart::Header_studyComplateAll(const ReplyHeader& header) {
-  eng::log_debug("seam GameManager::Header_studyComplateAll({})", header.Describe());
+  seams::Seam("GameManager::Header_studyComplateAll", header.Describe());
 }
 
 void GameManagerLobbyHeaderPart::Header_ShowLobbyNotice(const ReplyHeader& header) {
-  eng::log_debug("seam GameManager::Header_ShowLobbyNotice({})", header.Describe());
+  seams::Seam("GameManager::Header_ShowLobbyNotice", header.Describe());
 }
 
 void GameManagerLobbyHeaderPart::Header_SetCoffeeHouseScore(const ReplyHeader& header) {
-  eng::log_debug("seam GameManager::Header_SetCoffeeHouseScore({})", header.Describe());
+  seams::Seam("GameManager::Header_SetCoffeeHouseScore", header.Describe());
 }

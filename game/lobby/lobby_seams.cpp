@@ -1,93 +1,93 @@
 // The lobby's operations that are not built yet: each only writes a debug line naming itself.
-#include "engine/core/log.h"
 #include "game/net/game_manager.h"
+#include "game/seams.h"
 #include "game/ui/process_button.h"
 #include "game/ui/ui_state_cases.h"
 
-void ProcessButtonLobbyPart::initMenu() { eng::log_debug("seam ProcessButton::initMenu()"); }
-void ProcessButtonLobbyPart::UpdateSetup() { eng::log_debug("seam ProcessButton::UpdateSetup()"); }
-void ProcessButtonLobbyPart::OpenMyPower(bool open) { eng::log_debug("seam ProcessButton::OpenMyPower({})", open); }
-void ProcessButtonLobbyPart::SetupLogout() { eng::log_debug("seam ProcessButton::SetupLogout()"); }
-void ProcessButtonLobbyPart::setupmode(int32_t i) { eng::log_debug("seam ProcessButton::setupmode({})", i); }
-void ProcessButtonLobbyPart::ChargeStudyRoom() { eng::log_debug("seam ProcessButton::ChargeStudyRoom()"); }
+void ProcessButtonLobbyPart::initMenu() { seams::Seam("ProcessButton::initMenu"); }
+void ProcessButtonLobbyPart::UpdateSetup() { seams::Seam("ProcessButton::UpdateSetup"); }
+void ProcessButtonLobbyPart::OpenMyPower(bool open) { seams::Seam("ProcessButton::OpenMyPower", open); }
+void ProcessButtonLobbyPart::SetupLogout() { seams::Seam("ProcessButton::SetupLogout"); }
+void ProcessButtonLobbyPart::setupmode(int32_t i) { seams::Seam("ProcessButton::setupmode", i); }
+void ProcessButtonLobbyPart::ChargeStudyRoom() { seams::Seam("ProcessButton::ChargeStudyRoom"); }
 void ProcessButtonLobbyPart::OnRecieveStudyData(std::string status, std::string Data) {
-  eng::log_debug("seam ProcessButton::OnRecieveStudyData(\"{}\", \"{}\")", status, Data);
+  seams::Seam("ProcessButton::OnRecieveStudyData", seams::Quoted(status), seams::Quoted(Data));
 }
 void ProcessButtonLobbyPart::OpenMarketMainPage(std::string mainData) {
-  eng::log_debug("seam ProcessButton::OpenMarketMainPage(\"{}\")", mainData);
+  seams::Seam("ProcessButton::OpenMarketMainPage", seams::Quoted(mainData));
 }
 void ProcessButtonLobbyPart::StartMarketGame(std::string data) {
-  eng::log_debug("seam ProcessButton::StartMarketGame(\"{}\")", data);
+  seams::Seam("ProcessButton::StartMarketGame", seams::Quoted(data));
 }
 void ProcessButtonLobbyPart::OnUseMarketItem(std::string data) {
-  eng::log_debug("seam ProcessButton::OnUseMarketItem(\"{}\")", data);
+  seams::Seam("ProcessButton::OnUseMarketItem", seams::Quoted(data));
 }
-void ProcessButtonLobbyPart::BlockMarketButton() { eng::log_debug("seam ProcessButton::BlockMarketButton()"); }
+void ProcessButtonLobbyPart::BlockMarketButton() { seams::Seam("ProcessButton::BlockMarketButton"); }
 void ProcessButtonLobbyPart::ReactionMarketReward(std::string data) {
-  eng::log_debug("seam ProcessButton::ReactionMarketReward(\"{}\")", data);
+  seams::Seam("ProcessButton::ReactionMarketReward", seams::Quoted(data));
 }
 void ProcessButtonLobbyPart::PlayMarketCookieEffect(std::string data) {
-  eng::log_debug("seam ProcessButton::PlayMarketCookieEffect(\"{}\")", data);
+  seams::Seam("ProcessButton::PlayMarketCookieEffect", seams::Quoted(data));
 }
 void ProcessButtonLobbyPart::OnCheckMarketReward(std::string data) {
-  eng::log_debug("seam ProcessButton::OnCheckMarketReward(\"{}\")", data);
+  seams::Seam("ProcessButton::OnCheckMarketReward", seams::Quoted(data));
 }
 void ProcessButtonLobbyPart::StartCoffeeHouse(std::string data) {
-  eng::log_debug("seam ProcessButton::StartCoffeeHouse(\"{}\")", data);
+  seams::Seam("ProcessButton::StartCoffeeHouse", seams::Quoted(data));
 }
 void ProcessButtonLobbyPart::OpenCoffeeHouseMainPage(std::string mainData) {
-  eng::log_debug("seam ProcessButton::OpenCoffeeHouseMainPage(\"{}\")", mainData);
+  seams::Seam("ProcessButton::OpenCoffeeHouseMainPage", seams::Quoted(mainData));
 }
 void ProcessButtonLobbyPart::OnUseCoffeeHouseItem(std::string data) {
-  eng::log_debug("seam ProcessButton::OnUseCoffeeHouseItem(\"{}\")", data);
+  seams::Seam("ProcessButton::OnUseCoffeeHouseItem", seams::Quoted(data));
 }
 void ProcessButtonLobbyPart::BlockCoffeeHouseButton() {
-  eng::log_debug("seam ProcessButton::BlockCoffeeHouseButton()");
+  seams::Seam("ProcessButton::BlockCoffeeHouseButton");
 }
 void ProcessButtonLobbyPart::ReactionCoffeeHouseReward(std::string data) {
-  eng::log_debug("seam ProcessButton::ReactionCoffeeHouseReward(\"{}\")", data);
+  seams::Seam("ProcessButton::ReactionCoffeeHouseReward", seams::Quoted(data));
 }
 void ProcessButtonLobbyPart::PlayCoffeeHouseCookieEffect(std::string data) {
-  eng::log_debug("seam ProcessButton::PlayCoffeeHouseCookieEffect(\"{}\")", data);
+  seams::Seam("ProcessButton::PlayCoffeeHouseCookieEffect", seams::Quoted(data));
 }
 void ProcessButtonLobbyPart::OnCheckCoffeeHouseReward(std::string data) {
-  eng::log_debug("seam ProcessButton::OnCheckCoffeeHouseReward(\"{}\")", data);
+  seams::Seam("ProcessButton::OnCheckCoffeeHouseReward", seams::Quoted(data));
 }
 void GameManagerLobbyPart::ChangeBackground(int32_t iSelect) {
-  eng::log_debug("seam GameManager::ChangeBackground({})", iSelect);
+  seams::Seam("GameManager::ChangeBackground", iSelect);
 }
-void ProcessButtonLobbyPart::UpdateTalkballon() { eng::log_debug("seam ProcessButton::UpdateTalkballon()"); }
+void ProcessButtonLobbyPart::UpdateTalkballon() { seams::Seam("ProcessButton::UpdateTalkballon"); }
 eng::Routine ProcessButtonLobbyPart::delayplayFX(float delay, int32_t position, eng::ui::ObjectRef /*fx*/,
                                                  std::string grid) {
-  eng::log_debug("seam ProcessButton::delayplayFX({}, {}, \"{}\")", delay, position, grid);
+  seams::Seam("ProcessButton::delayplayFX", delay, position, seams::Quoted(grid));
   co_return;
 }
 void ProcessButtonLobbyPart::dailymissionboxOnOff(int32_t box, std::string name) {
-  eng::log_debug("seam ProcessButton::dailymissionboxOnOff({}, \"{}\")", box, name);
+  seams::Seam("ProcessButton::dailymissionboxOnOff", box, seams::Quoted(name));
 }
-void ProcessButtonLobbyPart::SetEventName() { eng::log_debug("seam ProcessButton::SetEventName()"); }
+void ProcessButtonLobbyPart::SetEventName() { seams::Seam("ProcessButton::SetEventName"); }
 void ProcessButtonLobbyPart::OnClickToStudyComplate(int32_t chair, int32_t girlIndex) {
-  eng::log_debug("seam ProcessButton::OnClickToStudyComplate({}, {})", chair, girlIndex);
+  seams::Seam("ProcessButton::OnClickToStudyComplate", chair, girlIndex);
 }
 void ProcessButtonLobbyPart::OnClickToStudyComplateAll() {
-  eng::log_debug("seam ProcessButton::OnClickToStudyComplateAll()");
+  seams::Seam("ProcessButton::OnClickToStudyComplateAll");
 }
-void ProcessButtonLobbyPart::maingirlmentrefresh() { eng::log_debug("seam ProcessButton::maingirlmentrefresh()"); }
-void ProcessButtonLobbyPart::ClickMainGirlPresent() { eng::log_debug("seam ProcessButton::ClickMainGirlPresent()"); }
-void ProcessButtonLobbyPart::UpdateLobbyGirlTime() { eng::log_debug("seam ProcessButton::UpdateLobbyGirlTime()"); }
-void ProcessButtonLobbyPart::GoToSupply() { eng::log_debug("seam ProcessButton::GoToSupply()"); }
+void ProcessButtonLobbyPart::maingirlmentrefresh() { seams::Seam("ProcessButton::maingirlmentrefresh"); }
+void ProcessButtonLobbyPart::ClickMainGirlPresent() { seams::Seam("ProcessButton::ClickMainGirlPresent"); }
+void ProcessButtonLobbyPart::UpdateLobbyGirlTime() { seams::Seam("ProcessButton::UpdateLobbyGirlTime"); }
+void ProcessButtonLobbyPart::GoToSupply() { seams::Seam("ProcessButton::GoToSupply"); }
 void ProcessButtonLobbyPart::openDailymissionboxreward(int32_t box) {
-  eng::log_debug("seam ProcessButton::openDailymissionboxreward({})", box);
+  seams::Seam("ProcessButton::openDailymissionboxreward", box);
 }
-void ProcessButtonLobbyPart::updateAchieve() { eng::log_debug("seam ProcessButton::updateAchieve()"); }
+void ProcessButtonLobbyPart::updateAchieve() { seams::Seam("ProcessButton::updateAchieve"); }
 void ProcessButtonLobbyPart::clicklobbymenu(std::string type, std::string desc) {
-  eng::log_debug("seam ProcessButton::clicklobbymenu(\"{}\", \"{}\")", type, desc);
+  seams::Seam("ProcessButton::clicklobbymenu", seams::Quoted(type), seams::Quoted(desc));
 }
-void ProcessButtonLobbyPart::OnClickScenarioBtn() { eng::log_debug("seam ProcessButton::OnClickScenarioBtn()"); }
-void ProcessButtonLobbyPart::setLocalPush() { eng::log_debug("seam ProcessButton::setLocalPush()"); }
-void ProcessButtonLobbyPart::SetupCoupon() { eng::log_debug("seam ProcessButton::SetupCoupon()"); }
-void ProcessButtonLobbyPart::OpenSupplyRule() { eng::log_debug("seam ProcessButton::OpenSupplyRule()"); }
-void GameManagerLobbyPart::UpdateFacegram() { eng::log_debug("seam GameManager::UpdateFacegram()"); }
-void ProcessButtonLobbyPart::OpenStudy() { eng::log_debug("seam ProcessButton::OpenStudy()"); }
-void ProcessButtonLobbyPart::OpenMarket() { eng::log_debug("seam ProcessButton::OpenMarket()"); }
-void GameManagerLobbyPart::OpenBackGround() { eng::log_debug("seam GameManager::OpenBackGround()"); }
+void ProcessButtonLobbyPart::OnClickScenarioBtn() { seams::Seam("ProcessButton::OnClickScenarioBtn"); }
+void ProcessButtonLobbyPart::setLocalPush() { seams::Seam("ProcessButton::setLocalPush"); }
+void ProcessButtonLobbyPart::SetupCoupon() { seams::Seam("ProcessButton::SetupCoupon"); }
+void ProcessButtonLobbyPart::OpenSupplyRule() { seams::Seam("ProcessButton::OpenSupplyRule"); }
+void GameManagerLobbyPart::UpdateFacegram() { seams::Seam("GameManager::UpdateFacegram"); }
+void ProcessButtonLobbyPart::OpenStudy() { seams::Seam("ProcessButton::OpenStudy"); }
+void ProcessButtonLobbyPart::OpenMarket() { seams::Seam("ProcessButton::OpenMarket"); }
+void GameManagerLobbyPart::OpenBackGround() { seams::Seam("GameManager::OpenBackGround"); }

@@ -127,13 +127,15 @@ class GameManager : public eng::Behaviour,
   // row numbered by its first value.
   void SetRankingEventSchduleData(GameDataManager::ScheduleGrid& grid, std::string_view text, char separator);
 
-  // Seams into the lobby, inventory, ranking, top bar and header cases.
+  // Routes a reply header to its case.
   void ReceiveDataHeader(std::string_view header);
+  // The top bar's user info and stats.
+  void UpdateUserInfo();
+  void UpdateStat();
+  // Seams into the lobby, inventory, ranking and top bar.
   void UpdateInvenGirl(int32_t index);
   void UpdateInvenitem(int32_t type, int32_t index);
   void UpdateDailyReward(int32_t type, std::string_view data);
-  void UpdateUserInfo();
-  void UpdateStat();
   void checkpropertydot();
   void UpdateTime();
   void UpdateHallOfFameList(std::string_view list);

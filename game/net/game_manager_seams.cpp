@@ -1,20 +1,20 @@
-#include "engine/core/log.h"
 #include "game/net/game_manager.h"
+#include "game/seams.h"
 
-void GameManager::UpdateInvenGirl(int32_t index) { eng::log_debug("seam GameManager::UpdateInvenGirl({})", index); }
+void GameManager::UpdateInvenGirl(int32_t index) { seams::Seam("GameManager::UpdateInvenGirl", index); }
 
 void GameManager::UpdateInvenitem(int32_t type, int32_t index) {
-  eng::log_debug("seam GameManager::UpdateInvenitem({}, {})", type, index);
+  seams::Seam("GameManager::UpdateInvenitem", type, index);
 }
 
 void GameManager::UpdateDailyReward(int32_t type, std::string_view data) {
-  eng::log_debug("seam GameManager::UpdateDailyReward({}, \"{}\")", type, data);
+  seams::Seam("GameManager::UpdateDailyReward", type, seams::Quoted(data));
 }
 
-void GameManager::checkpropertydot() { eng::log_debug("seam GameManager::checkpropertydot()"); }
+void GameManager::checkpropertydot() { seams::Seam("GameManager::checkpropertydot"); }
 
-void GameManager::UpdateTime() { eng::log_debug("seam GameManager::UpdateTime()"); }
+void GameManager::UpdateTime() { seams::Seam("GameManager::UpdateTime"); }
 
 void GameManager::UpdateHallOfFameList(std::string_view list) {
-  eng::log_debug("seam GameManager::UpdateHallOfFameList({} bytes)", list.size());
+  seams::Seam("GameManager::UpdateHallOfFameList", fmt::format("{} bytes", list.size()));
 }

@@ -60,7 +60,7 @@ class ProcessButtonPvpPart {
   void Loadpvpranktemplate();
   void LoadPvPTotalRankTemplate();
 
-  // Seams: the builds of the PvP and ranking screens (the screen switch calls them by state).
+  // The builds of the PvP and ranking screens (the screen switch calls them by state).
   eng::Object* Build_ranking(std::string actionvalue);
   eng::Object* Build_pvplobby(std::string actionvalue);
   eng::Object* Build_CombatSelect(std::string actionvalue);
@@ -74,6 +74,7 @@ class ProcessButtonPvpPart {
   // Seams, bound by name: the hall of fame's and the contest's rule popups.
   void HallofFameRule();
   void OnClickContestQuestion();
+  // The builds of the hall of fame, one-punch and contest screens.
   eng::Object* Build_HallofFame(std::string actionvalue);
   eng::Object* Build_OnePunchRanking(std::string actionvalue);
   eng::Object* Build_OnePunchRankingReward(std::string actionvalue);

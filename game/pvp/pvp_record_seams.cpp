@@ -1,234 +1,234 @@
 // The reply records of the ranking, dirty-fight and contest screens that are not built
 // yet: each only writes a debug line naming itself.
-#include "engine/core/log.h"
 #include "game/net/game_manager.h"
+#include "game/seams.h"
 
 RecordResult GameManagerPvpPart::Record_UpdateLegendDungeonUserRank(const DataRecord& record) {
-  eng::log_debug("seam GameManager::Record_UpdateLegendDungeonUserRank({})", replies::Describe(record));
+  seams::Seam("GameManager::Record_UpdateLegendDungeonUserRank", replies::Describe(record));
   return {};
 }
 
 RecordResult GameManagerPvpPart::Record_UpdateLegendDungeonGuildRank(const DataRecord& record) {
-  eng::log_debug("seam GameManager::Record_UpdateLegendDungeonGuildRank({})", replies::Describe(record));
+  seams::Seam("GameManager::Record_UpdateLegendDungeonGuildRank", replies::Describe(record));
   return {};
 }
 
 RecordResult GameManagerPvpPart::Record_updatedirtypvpenemyinfo(const DataRecord& record) {
-  eng::log_debug("seam GameManager::Record_updatedirtypvpenemyinfo({})", replies::Describe(record));
+  seams::Seam("GameManager::Record_updatedirtypvpenemyinfo", replies::Describe(record));
   return {};
 }
 
 RecordResult GameManagerPvpPart::Record_rankingdata(const DataRecord& record) {
-  eng::log_debug("seam GameManager::Record_rankingdata({})", replies::Describe(record));
+  seams::Seam("GameManager::Record_rankingdata", replies::Describe(record));
   return {};
 }
 
 RecordResult GameManagerPvpPart::Record_myrankingdata(const DataRecord& record) {
-  eng::log_debug("seam GameManager::Record_myrankingdata({})", replies::Describe(record));
+  seams::Seam("GameManager::Record_myrankingdata", replies::Describe(record));
   return {};
 }
 
 RecordResult GameManagerPvpPart::Record_PVPrankingdata(const DataRecord& record) {
-  eng::log_debug("seam GameManager::Record_PVPrankingdata({})", replies::Describe(record));
+  seams::Seam("GameManager::Record_PVPrankingdata", replies::Describe(record));
   return {};
 }
 
 RecordResult GameManagerPvpPart::Record_guildrankdata(const DataRecord& record) {
-  eng::log_debug("seam GameManager::Record_guildrankdata({})", replies::Describe(record));
+  seams::Seam("GameManager::Record_guildrankdata", replies::Describe(record));
   return {};
 }
 
 RecordResult GameManagerPvpPart::Record_rankingeventdata(const DataRecord& record) {
-  eng::log_debug("seam GameManager::Record_rankingeventdata({})", replies::Describe(record));
+  seams::Seam("GameManager::Record_rankingeventdata", replies::Describe(record));
   return {};
 }
 
 RecordResult GameManagerPvpPart::Record_DimentionCrackRankingData(const DataRecord& record) {
-  eng::log_debug("seam GameManager::Record_DimentionCrackRankingData({})", replies::Describe(record));
+  seams::Seam("GameManager::Record_DimentionCrackRankingData", replies::Describe(record));
   return {};
 }
 
 RecordResult GameManagerPvpPart::Record_DirtyFightMainInfo(const DataRecord& record) {
-  eng::log_debug("seam GameManager::Record_DirtyFightMainInfo({})", replies::Describe(record));
+  seams::Seam("GameManager::Record_DirtyFightMainInfo", replies::Describe(record));
   return {};
 }
 
 RecordResult GameManagerPvpPart::Record_DirtyFightSearchUser(const DataRecord& record) {
-  eng::log_debug("seam GameManager::Record_DirtyFightSearchUser({})", replies::Describe(record));
+  seams::Seam("GameManager::Record_DirtyFightSearchUser", replies::Describe(record));
   return {};
 }
 
 RecordResult GameManagerPvpPart::Record_DirtyFightFinish(const DataRecord& record) {
-  eng::log_debug("seam GameManager::Record_DirtyFightFinish({})", replies::Describe(record));
+  seams::Seam("GameManager::Record_DirtyFightFinish", replies::Describe(record));
   return {};
 }
 
 RecordResult GameManagerPvpPart::Record_DirtyFightNewsInfo(const DataRecord& record) {
-  eng::log_debug("seam GameManager::Record_DirtyFightNewsInfo({})", replies::Describe(record));
+  seams::Seam("GameManager::Record_DirtyFightNewsInfo", replies::Describe(record));
   return {};
 }
 
 RecordResult GameManagerPvpPart::Record_DirtyFightRankingInfo(const DataRecord& record) {
-  eng::log_debug("seam GameManager::Record_DirtyFightRankingInfo({})", replies::Describe(record));
+  seams::Seam("GameManager::Record_DirtyFightRankingInfo", replies::Describe(record));
   return {};
 }
 
 RecordResult GameManagerPvpPart::Record_DirtyFightAllClearEnemyGirlsInfo(const DataRecord& record) {
-  eng::log_debug("seam GameManager::Record_DirtyFightAllClearEnemyGirlsInfo({})", replies::Describe(record));
+  seams::Seam("GameManager::Record_DirtyFightAllClearEnemyGirlsInfo", replies::Describe(record));
   return {};
 }
 
 RecordResult GameManagerPvpPart::Record_checkDirtyFightChallengeState(const DataRecord& record) {
-  eng::log_debug("seam GameManager::Record_checkDirtyFightChallengeState({})", replies::Describe(record));
+  seams::Seam("GameManager::Record_checkDirtyFightChallengeState", replies::Describe(record));
   return {};
 }
 
 RecordResult GameManagerPvpPart::Record_DirtyFightGuildInfo(const DataRecord& record) {
-  eng::log_debug("seam GameManager::Record_DirtyFightGuildInfo({})", replies::Describe(record));
+  seams::Seam("GameManager::Record_DirtyFightGuildInfo", replies::Describe(record));
   return {};
 }
 
 RecordResult GameManagerPvpPart::Record_DirtyFightGuildMemberInfo(const DataRecord& record) {
-  eng::log_debug("seam GameManager::Record_DirtyFightGuildMemberInfo({})", replies::Describe(record));
+  seams::Seam("GameManager::Record_DirtyFightGuildMemberInfo", replies::Describe(record));
   return {};
 }
 
 RecordResult GameManagerPvpPart::Record_UseRecoveryTicket(const DataRecord& record) {
-  eng::log_debug("seam GameManager::Record_UseRecoveryTicket({})", replies::Describe(record));
+  seams::Seam("GameManager::Record_UseRecoveryTicket", replies::Describe(record));
   return {};
 }
 
 RecordResult GameManagerPvpPart::Record_DirtyFightReselectGirl(const DataRecord& record) {
-  eng::log_debug("seam GameManager::Record_DirtyFightReselectGirl({})", replies::Describe(record));
+  seams::Seam("GameManager::Record_DirtyFightReselectGirl", replies::Describe(record));
   return {};
 }
 
 RecordResult GameManagerPvpPart::Record_DirtyFightRewardOn(const DataRecord& record) {
-  eng::log_debug("seam GameManager::Record_DirtyFightRewardOn({})", replies::Describe(record));
+  seams::Seam("GameManager::Record_DirtyFightRewardOn", replies::Describe(record));
   return {};
 }
 
 RecordResult GameManagerPvpPart::Record_DirtyFightTotalMainInfo(const DataRecord& record) {
-  eng::log_debug("seam GameManager::Record_DirtyFightTotalMainInfo({})", replies::Describe(record));
+  seams::Seam("GameManager::Record_DirtyFightTotalMainInfo", replies::Describe(record));
   return {};
 }
 
 RecordResult GameManagerPvpPart::Record_DirtyFightTotalRankingInfo(const DataRecord& record) {
-  eng::log_debug("seam GameManager::Record_DirtyFightTotalRankingInfo({})", replies::Describe(record));
+  seams::Seam("GameManager::Record_DirtyFightTotalRankingInfo", replies::Describe(record));
   return {};
 }
 
 RecordResult GameManagerPvpPart::Record_DirtyFightTotalFinish(const DataRecord& record) {
-  eng::log_debug("seam GameManager::Record_DirtyFightTotalFinish({})", replies::Describe(record));
+  seams::Seam("GameManager::Record_DirtyFightTotalFinish", replies::Describe(record));
   return {};
 }
 
 RecordResult GameManagerPvpPart::Record_updatedirtypvpTotalenemyinfo(const DataRecord& record) {
-  eng::log_debug("seam GameManager::Record_updatedirtypvpTotalenemyinfo({})", replies::Describe(record));
+  seams::Seam("GameManager::Record_updatedirtypvpTotalenemyinfo", replies::Describe(record));
   return {};
 }
 
 RecordResult GameManagerPvpPart::Record_DirtyFightTotalAllClearEnemyGirlsInfo(const DataRecord& record) {
-  eng::log_debug("seam GameManager::Record_DirtyFightTotalAllClearEnemyGirlsInfo({})", replies::Describe(record));
+  seams::Seam("GameManager::Record_DirtyFightTotalAllClearEnemyGirlsInfo", replies::Describe(record));
   return {};
 }
 
 RecordResult GameManagerPvpPart::Record_DirtyFightTotalNewsInfo(const DataRecord& record) {
-  eng::log_debug("seam GameManager::Record_DirtyFightTotalNewsInfo({})", replies::Describe(record));
+  seams::Seam("GameManager::Record_DirtyFightTotalNewsInfo", replies::Describe(record));
   return {};
 }
 
 RecordResult GameManagerPvpPart::Record_DirtyFightServerInfo(const DataRecord& record) {
-  eng::log_debug("seam GameManager::Record_DirtyFightServerInfo({})", replies::Describe(record));
+  seams::Seam("GameManager::Record_DirtyFightServerInfo", replies::Describe(record));
   return {};
 }
 
 RecordResult GameManagerPvpPart::Record_DirtyFightServerMemberInfo(const DataRecord& record) {
-  eng::log_debug("seam GameManager::Record_DirtyFightServerMemberInfo({})", replies::Describe(record));
+  seams::Seam("GameManager::Record_DirtyFightServerMemberInfo", replies::Describe(record));
   return {};
 }
 
 RecordResult GameManagerPvpPart::Record_UseRecoveryTicketTotal(const DataRecord& record) {
-  eng::log_debug("seam GameManager::Record_UseRecoveryTicketTotal({})", replies::Describe(record));
+  seams::Seam("GameManager::Record_UseRecoveryTicketTotal", replies::Describe(record));
   return {};
 }
 
 RecordResult GameManagerPvpPart::Record_DirtyFightTotalReselectGirl(const DataRecord& record) {
-  eng::log_debug("seam GameManager::Record_DirtyFightTotalReselectGirl({})", replies::Describe(record));
+  seams::Seam("GameManager::Record_DirtyFightTotalReselectGirl", replies::Describe(record));
   return {};
 }
 
 RecordResult GameManagerPvpPart::Record_HallofFameData(const DataRecord& record) {
-  eng::log_debug("seam GameManager::Record_HallofFameData({})", replies::Describe(record));
+  seams::Seam("GameManager::Record_HallofFameData", replies::Describe(record));
   return {};
 }
 
 RecordResult GameManagerPvpPart::Record_OnePunchRankingData(const DataRecord& record) {
-  eng::log_debug("seam GameManager::Record_OnePunchRankingData({})", replies::Describe(record));
+  seams::Seam("GameManager::Record_OnePunchRankingData", replies::Describe(record));
   return {};
 }
 
 RecordResult GameManagerPvpPart::Record_UpdateDirtyFightTotalEnter(const DataRecord& record) {
-  eng::log_debug("seam GameManager::Record_UpdateDirtyFightTotalEnter({})", replies::Describe(record));
+  seams::Seam("GameManager::Record_UpdateDirtyFightTotalEnter", replies::Describe(record));
   return {};
 }
 
 RecordResult GameManagerPvpPart::Record_CoffeeHouserankingdata(const DataRecord& record) {
-  eng::log_debug("seam GameManager::Record_CoffeeHouserankingdata({})", replies::Describe(record));
+  seams::Seam("GameManager::Record_CoffeeHouserankingdata", replies::Describe(record));
   return {};
 }
 
 RecordResult GameManagerPvpPart::Record_SetCoffeeHousePlayScore(const DataRecord& record) {
-  eng::log_debug("seam GameManager::Record_SetCoffeeHousePlayScore({})", replies::Describe(record));
+  seams::Seam("GameManager::Record_SetCoffeeHousePlayScore", replies::Describe(record));
   return {};
 }
 
 RecordResult GameManagerPvpPart::Record_maxRankPoint(const DataRecord& record) {
-  eng::log_debug("seam GameManager::Record_maxRankPoint({})", replies::Describe(record));
+  seams::Seam("GameManager::Record_maxRankPoint", replies::Describe(record));
   return {};
 }
 
 RecordResult GameManagerPvpPart::Record_DirtyFightTotalRewardOn(const DataRecord& record) {
-  eng::log_debug("seam GameManager::Record_DirtyFightTotalRewardOn({})", replies::Describe(record));
+  seams::Seam("GameManager::Record_DirtyFightTotalRewardOn", replies::Describe(record));
   return {};
 }
 
 RecordResult GameManagerPvpPart::Record_ContestMainInfo(const DataRecord& record) {
-  eng::log_debug("seam GameManager::Record_ContestMainInfo({})", replies::Describe(record));
+  seams::Seam("GameManager::Record_ContestMainInfo", replies::Describe(record));
   return {};
 }
 
 RecordResult GameManagerPvpPart::Record_ContestRanking(const DataRecord& record) {
-  eng::log_debug("seam GameManager::Record_ContestRanking({})", replies::Describe(record));
+  seams::Seam("GameManager::Record_ContestRanking", replies::Describe(record));
   return {};
 }
 
 RecordResult GameManagerPvpPart::Record_ContestResultInfo(const DataRecord& record) {
-  eng::log_debug("seam GameManager::Record_ContestResultInfo({})", replies::Describe(record));
+  seams::Seam("GameManager::Record_ContestResultInfo", replies::Describe(record));
   return {};
 }
 
 RecordResult GameManagerPvpPart::Record_HallofFameRankData(const DataRecord& record) {
-  eng::log_debug("seam GameManager::Record_HallofFameRankData({})", replies::Describe(record));
+  seams::Seam("GameManager::Record_HallofFameRankData", replies::Describe(record));
   return {};
 }
 
 RecordResult GameManagerPvpPart::Record_JoinContestSuccess(const DataRecord& record) {
-  eng::log_debug("seam GameManager::Record_JoinContestSuccess({})", replies::Describe(record));
+  seams::Seam("GameManager::Record_JoinContestSuccess", replies::Describe(record));
   return {};
 }
 
 RecordResult GameManagerPvpPart::Record_ShowRealPantiRankingTotal(const DataRecord& record) {
-  eng::log_debug("seam GameManager::Record_ShowRealPantiRankingTotal({})", replies::Describe(record));
+  seams::Seam("GameManager::Record_ShowRealPantiRankingTotal", replies::Describe(record));
   return {};
 }
 
 RecordResult GameManagerPvpPart::Record_joinContentsGirlData(const DataRecord& record) {
-  eng::log_debug("seam GameManager::Record_joinContentsGirlData({})", replies::Describe(record));
+  seams::Seam("GameManager::Record_joinContentsGirlData", replies::Describe(record));
   return {};
 }
 
 RecordResult GameManagerPvpPart::Record_serverOpenRankingEventData(const DataRecord& record) {
-  eng::log_debug("seam GameManager::Record_serverOpenRankingEventData({})", replies::Describe(record));
+  seams::Seam("GameManager::Record_serverOpenRankingEventData", replies::Describe(record));
   return {};
 }

@@ -1,24 +1,24 @@
 // The PvP screens' operations that are not built yet: each only writes a debug line naming itself.
-#include "engine/core/log.h"
+#include "game/seams.h"
 #include "game/ui/process_button.h"
 #include "game/ui/ui_state_cases.h"
 
-void ProcessButtonPvpPart::StartPVP5() { eng::log_debug("seam ProcessButton::StartPVP5()"); }
-void ProcessButtonPvpPart::StartPVP10(int32_t multiple) { eng::log_debug("seam ProcessButton::StartPVP10({})", multiple); }
+void ProcessButtonPvpPart::StartPVP5() { seams::Seam("ProcessButton::StartPVP5"); }
+void ProcessButtonPvpPart::StartPVP10(int32_t multiple) { seams::Seam("ProcessButton::StartPVP10", multiple); }
 void ProcessButtonPvpPart::OnClickDirtyFightChallenge(std::string param) {
-  eng::log_debug("seam ProcessButton::OnClickDirtyFightChallenge(\"{}\")", param);
+  seams::Seam("ProcessButton::OnClickDirtyFightChallenge", seams::Quoted(param));
 }
 void ProcessButtonPvpPart::OnClickDirtyFightTotalChallenge(std::string param) {
-  eng::log_debug("seam ProcessButton::OnClickDirtyFightTotalChallenge(\"{}\")", param);
+  seams::Seam("ProcessButton::OnClickDirtyFightTotalChallenge", seams::Quoted(param));
 }
 void ProcessButtonPvpPart::MoveContestSelectGirlPowerUp() {
-  eng::log_debug("seam ProcessButton::MoveContestSelectGirlPowerUp()");
+  seams::Seam("ProcessButton::MoveContestSelectGirlPowerUp");
 }
-void ProcessButtonPvpPart::OpenStartPVP10Popup() { eng::log_debug("seam ProcessButton::OpenStartPVP10Popup()"); }
-void ProcessButtonPvpPart::Loadpvpranktemplate() { eng::log_debug("seam ProcessButton::Loadpvpranktemplate()"); }
-void ProcessButtonPvpPart::LoadPvPTotalRankTemplate() { eng::log_debug("seam ProcessButton::LoadPvPTotalRankTemplate()"); }
+void ProcessButtonPvpPart::OpenStartPVP10Popup() { seams::Seam("ProcessButton::OpenStartPVP10Popup"); }
+void ProcessButtonPvpPart::Loadpvpranktemplate() { seams::Seam("ProcessButton::Loadpvpranktemplate"); }
+void ProcessButtonPvpPart::LoadPvPTotalRankTemplate() { seams::Seam("ProcessButton::LoadPvPTotalRankTemplate"); }
 void ProcessButtonPvpPart::LoadOnePunchRanktemplate() {
-  eng::log_debug("seam ProcessButton::LoadOnePunchRanktemplate()");
+  seams::Seam("ProcessButton::LoadOnePunchRanktemplate");
 }
-void ProcessButtonPvpPart::HallofFameRule() { eng::log_debug("seam ProcessButton::HallofFameRule()"); }
-void ProcessButtonPvpPart::OnClickContestQuestion() { eng::log_debug("seam ProcessButton::OnClickContestQuestion()"); }
+void ProcessButtonPvpPart::HallofFameRule() { seams::Seam("ProcessButton::HallofFameRule"); }
+void ProcessButtonPvpPart::OnClickContestQuestion() { seams::Seam("ProcessButton::OnClickContestQuestion"); }

@@ -101,7 +101,7 @@ class ProcessButtonShopPart {
   void changestore(int32_t tab, int32_t subtab);
   void OpenAmericanoCouponPopup(int32_t type);
 
-  // Seams: the builds of the store and package screens (the screen switch calls them by state).
+  // The builds of the store and package screens (the screen switch calls them by state).
   eng::Object* Build_store(std::string actionvalue);
   eng::Object* Build_vipstore(std::string actionvalue);
   eng::Object* Build_darkstonestore(std::string actionvalue);

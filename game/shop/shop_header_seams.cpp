@@ -1,39 +1,39 @@
 #include "game/shop/shop_header_seams.h"
 
-#include "engine/core/log.h"
+#include "game/seams.h"
 
 void GameManagerShopHeaderPart::Header_PT_buyitem(const ReplyHeader& header) {
-  eng::log_debug("seam GameManager::Header_PT_buyitem({})", header.Describe());
+  seams::Seam("GameManager::Header_PT_buyitem", header.Describe());
 }
 
 void GameManagerShopHeaderPart::Header_PT_billing_checkinit(const ReplyHeader& header) {
-  eng::log_debug("seam GameManager::Header_PT_billing_checkinit({})", header.Describe());
+  seams::Seam("GameManager::Header_PT_billing_checkinit", header.Describe());
 }
 
 void GameManagerShopHeaderPart::Header_PT_billing_checkbill(const ReplyHeader& header) {
-  eng::log_debug("seam GameManager::Header_PT_billing_checkbill({})", header.Describe());
+  seams::Seam("GameManager::Header_PT_billing_checkbill", header.Describe());
 }
 
 void GameManagerShopHeaderPart::Header_CheckGachaMileageAvailable(const ReplyHeader& header) {
-  eng::log_debug("seam GameManager::Header_CheckGachaMileageAvailable({})", header.Describe());
+  seams::Seam("GameManager::Header_CheckGachaMileageAvailable", header.Describe());
 }
 
 void GameManagerShopHeaderPart::Header_GetGachGirlLIst(const ReplyHeader& header) {
-  eng::log_debug("seam GameManager::Header_GetGachGirlLIst({})", header.Describe());
+  seams::Seam("GameManager::Header_GetGachGirlLIst", header.Describe());
 }
 
 void GameManagerShopHeaderPart::Header_GetRateBoxList(const ReplyHeader& header) {
-  eng::log_debug("seam GameManager::Header_GetRateBoxList({})", header.Describe());
+  seams::Seam("GameManager::Header_GetRateBoxList", header.Describe());
 }
 
 void GameManagerShopHeaderPart::Header_pointStoreList(const ReplyHeader& header) {
-  eng::log_debug("seam GameManager::Header_pointStoreList({})", header.Describe());
+  seams::Seam("GameManager::Header_pointStoreList", header.Describe());
 }
 
 void GameManagerShopHeaderPart::Header_buyPointStore(const ReplyHeader& header) {
-  eng::log_debug("seam GameManager::Header_buyPointStore({})", header.Describe());
+  seams::Seam("GameManager::Header_buyPointStore", header.Describe());
 }
 
 void GameManagerShopHeaderPart::Header_VipStoreItemList(const ReplyHeader& header) {
-  eng::log_debug("seam GameManager::Header_VipStoreItemList({})", header.Describe());
+  seams::Seam("GameManager::Header_VipStoreItemList", header.Describe());
 }

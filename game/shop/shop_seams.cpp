@@ -1,98 +1,97 @@
 // The shops' operations that are not built yet: each only writes a debug line naming itself.
-#include "engine/core/log.h"
 #include "game/data/player/slot_array.h"
+#include "game/seams.h"
 #include "game/ui/process_button.h"
 #include "game/ui/ui_state_cases.h"
 
-void ProcessButtonShopPart::OpenVipBounsRewardInfo() { eng::log_debug("seam ProcessButton::OpenVipBounsRewardInfo()"); }
-void ProcessButtonShopPart::onClickLobbydia() { eng::log_debug("seam ProcessButton::onClickLobbydia()"); }
-void ProcessButtonShopPart::UpdateVipTotalCrystal() { eng::log_debug("seam ProcessButton::UpdateVipTotalCrystal()"); }
-void ProcessButtonShopPart::SetEventContent() { eng::log_debug("seam ProcessButton::SetEventContent()"); }
-void ProcessButtonShopPart::loadstore(int32_t tab) { eng::log_debug("seam ProcessButton::loadstore({})", tab); }
+void ProcessButtonShopPart::OpenVipBounsRewardInfo() { seams::Seam("ProcessButton::OpenVipBounsRewardInfo"); }
+void ProcessButtonShopPart::onClickLobbydia() { seams::Seam("ProcessButton::onClickLobbydia"); }
+void ProcessButtonShopPart::UpdateVipTotalCrystal() { seams::Seam("ProcessButton::UpdateVipTotalCrystal"); }
+void ProcessButtonShopPart::SetEventContent() { seams::Seam("ProcessButton::SetEventContent"); }
+void ProcessButtonShopPart::loadstore(int32_t tab) { seams::Seam("ProcessButton::loadstore", tab); }
 void ProcessButtonShopPart::closevipgrade_openvipgetgirl(int32_t viplevel, int32_t girlLevel) {
-  eng::log_debug("seam ProcessButton::closevipgrade_openvipgetgirl({}, {})", viplevel, girlLevel);
+  seams::Seam("ProcessButton::closevipgrade_openvipgetgirl", viplevel, girlLevel);
 }
 void ProcessButtonShopPart::buyitem(int32_t type, std::string id) {
-  eng::log_debug("seam ProcessButton::buyitem({}, \"{}\")", type, id);
+  seams::Seam("ProcessButton::buyitem", type, seams::Quoted(id));
 }
 void ProcessButtonShopPart::SendBillingCheckInit(int32_t index) {
-  eng::log_debug("seam ProcessButton::SendBillingCheckInit({})", index);
+  seams::Seam("ProcessButton::SendBillingCheckInit", index);
 }
-void ProcessButtonShopPart::changestoretab(int32_t tab) { eng::log_debug("seam ProcessButton::changestoretab({})", tab); }
+void ProcessButtonShopPart::changestoretab(int32_t tab) { seams::Seam("ProcessButton::changestoretab", tab); }
 void ProcessButtonShopPart::entergacha10_Accessory(eng::ui::ObjectRef /*obj*/) {
-  eng::log_debug("seam ProcessButton::entergacha10_Accessory()");
+  seams::Seam("ProcessButton::entergacha10_Accessory");
 }
 void ProcessButtonShopPart::CloseGacha(eng::ui::ObjectRef /*obj*/, std::string gachatype, bool reset) {
-  eng::log_debug("seam ProcessButton::CloseGacha(\"{}\", {})", gachatype, reset);
+  seams::Seam("ProcessButton::CloseGacha", seams::Quoted(gachatype), reset);
 }
-void ProcessButtonShopPart::updatevipmileage() { eng::log_debug("seam ProcessButton::updatevipmileage()"); }
-void ProcessButtonShopPart::UpdateDailyCharge() { eng::log_debug("seam ProcessButton::UpdateDailyCharge()"); }
-void ProcessButtonShopPart::UpdatediaBuyPackage() { eng::log_debug("seam ProcessButton::UpdatediaBuyPackage()"); }
+void ProcessButtonShopPart::updatevipmileage() { seams::Seam("ProcessButton::updatevipmileage"); }
+void ProcessButtonShopPart::UpdateDailyCharge() { seams::Seam("ProcessButton::UpdateDailyCharge"); }
+void ProcessButtonShopPart::UpdatediaBuyPackage() { seams::Seam("ProcessButton::UpdatediaBuyPackage"); }
 void ProcessButtonShopPart::updatedailycharge(std::string chargedata) {
-  eng::log_debug("seam ProcessButton::updatedailycharge(\"{}\")", chargedata);
+  seams::Seam("ProcessButton::updatedailycharge", seams::Quoted(chargedata));
 }
 void ProcessButtonShopPart::UpdateRealpantiUpdate(bool bUpdate, int32_t originIndex, PurchaseEvent currentPackage) {
-  eng::log_debug("seam ProcessButton::UpdateRealpantiUpdate({}, {}, {})", bUpdate, originIndex,
-                 static_cast<int32_t>(currentPackage));
+  seams::Seam("ProcessButton::UpdateRealpantiUpdate", bUpdate, originIndex, static_cast<int32_t>(currentPackage));
 }
 void ProcessButtonShopPart::UpdateMiniPantiUpdate(bool bUpdate, int32_t originIndex) {
-  eng::log_debug("seam ProcessButton::UpdateMiniPantiUpdate({}, {})", bUpdate, originIndex);
+  seams::Seam("ProcessButton::UpdateMiniPantiUpdate", bUpdate, originIndex);
 }
 void ProcessButtonShopPart::UpdateDailyChargeContinuityRedPoint(std::string chargedata) {
-  eng::log_debug("seam ProcessButton::UpdateDailyChargeContinuityRedPoint(\"{}\")", chargedata);
+  seams::Seam("ProcessButton::UpdateDailyChargeContinuityRedPoint", seams::Quoted(chargedata));
 }
 void ProcessButtonShopPart::ShowVipRewardPopup(std::string vipGrade, std::string vipTotalCrystal,
                                                std::string vipBeforeTotalCrystal, std::string showPostDesc) {
-  eng::log_debug("seam ProcessButton::ShowVipRewardPopup(\"{}\", \"{}\", \"{}\", \"{}\")", vipGrade, vipTotalCrystal,
-                 vipBeforeTotalCrystal, showPostDesc);
+  seams::Seam("ProcessButton::ShowVipRewardPopup", seams::Quoted(vipGrade), seams::Quoted(vipTotalCrystal),
+              seams::Quoted(vipBeforeTotalCrystal), seams::Quoted(showPostDesc));
 }
-void ProcessButtonShopPart::OpenPurchaseEvent() { eng::log_debug("seam ProcessButton::OpenPurchaseEvent()"); }
+void ProcessButtonShopPart::OpenPurchaseEvent() { seams::Seam("ProcessButton::OpenPurchaseEvent"); }
 void ProcessButtonShopPart::OpenPurchaseEventSelect(PurchaseEvent kind, std::string packageData) {
-  eng::log_debug("seam ProcessButton::OpenPurchaseEventSelect({}, \"{}\")", Idx(kind), packageData);
+  seams::Seam("ProcessButton::OpenPurchaseEventSelect", Idx(kind), seams::Quoted(packageData));
 }
 void ProcessButtonShopPart::ClosePurchaseEvent(PurchaseEvent kind) {
-  eng::log_debug("seam ProcessButton::ClosePurchaseEvent({})", Idx(kind));
+  seams::Seam("ProcessButton::ClosePurchaseEvent", Idx(kind));
 }
-void ProcessButtonShopPart::ClosePurchaseEventAll() { eng::log_debug("seam ProcessButton::ClosePurchaseEventAll()"); }
+void ProcessButtonShopPart::ClosePurchaseEventAll() { seams::Seam("ProcessButton::ClosePurchaseEventAll"); }
 void ProcessButtonShopPart::GetDailyChargeContinuity() {
-  eng::log_debug("seam ProcessButton::GetDailyChargeContinuity()");
+  seams::Seam("ProcessButton::GetDailyChargeContinuity");
 }
 void ProcessButtonShopPart::ShowVipStore(std::string actionvalue) {
-  eng::log_debug("seam ProcessButton::ShowVipStore(\"{}\")", actionvalue);
+  seams::Seam("ProcessButton::ShowVipStore", seams::Quoted(actionvalue));
 }
 void ProcessButtonShopPart::changestore(int32_t tab, int32_t subtab) {
-  eng::log_debug("seam ProcessButton::changestore({}, {})", tab, subtab);
+  seams::Seam("ProcessButton::changestore", tab, subtab);
 }
 void ProcessButtonShopPart::OpenAmericanoCouponPopup(int32_t type) {
-  eng::log_debug("seam ProcessButton::OpenAmericanoCouponPopup({})", type);
+  seams::Seam("ProcessButton::OpenAmericanoCouponPopup", type);
 }
 void ProcessButtonShopPart::switchdailypackage(std::string tab, int32_t firstEnter) {
-  eng::log_debug("seam ProcessButton::switchdailypackage(\"{}\", {})", tab, firstEnter);
+  seams::Seam("ProcessButton::switchdailypackage", seams::Quoted(tab), firstEnter);
 }
 void ProcessButtonShopPart::switchdiapackage(std::string tab) {
-  eng::log_debug("seam ProcessButton::switchdiapackage(\"{}\")", tab);
+  seams::Seam("ProcessButton::switchdiapackage", seams::Quoted(tab));
 }
 int32_t ProcessButtonShopPart::getPowerMonthIndex(int32_t noPower) {
-  eng::log_debug("seam ProcessButton::getPowerMonthIndex({})", noPower);
+  seams::Seam("ProcessButton::getPowerMonthIndex", noPower);
   return -1;
 }
 void ProcessButtonShopPart::OpenPowerMonthPackage(int32_t index) {
-  eng::log_debug("seam ProcessButton::OpenPowerMonthPackage({})", index);
+  seams::Seam("ProcessButton::OpenPowerMonthPackage", index);
 }
-void ProcessButtonShopPart::OpenAdminPackage() { eng::log_debug("seam ProcessButton::OpenAdminPackage()"); }
+void ProcessButtonShopPart::OpenAdminPackage() { seams::Seam("ProcessButton::OpenAdminPackage"); }
 void ProcessButtonShopPart::UpdateCubeDiscount(std::string data) {
-  eng::log_debug("seam ProcessButton::UpdateCubeDiscount(\"{}\")", data);
+  seams::Seam("ProcessButton::UpdateCubeDiscount", seams::Quoted(data));
 }
-void ProcessButtonShopPart::SetRotationPackageData() { eng::log_debug("seam ProcessButton::SetRotationPackageData()"); }
+void ProcessButtonShopPart::SetRotationPackageData() { seams::Seam("ProcessButton::SetRotationPackageData"); }
 void ProcessButtonShopPart::OpenSubEventRotationPackage(std::string originIndex) {
-  eng::log_debug("seam ProcessButton::OpenSubEventRotationPackage(\"{}\")", originIndex);
+  seams::Seam("ProcessButton::OpenSubEventRotationPackage", seams::Quoted(originIndex));
 }
 void ProcessButtonShopPart::OpenPackageStore(std::string actionValue) {
-  eng::log_debug("seam ProcessButton::OpenPackageStore(\"{}\")", actionValue);
+  seams::Seam("ProcessButton::OpenPackageStore", seams::Quoted(actionValue));
 }
 void ProcessButtonShopPart::OpenGrowthPowerPackage(int32_t tabType, std::string actionValue) {
-  eng::log_debug("seam ProcessButton::OpenGrowthPowerPackage({}, \"{}\")", tabType, actionValue);
+  seams::Seam("ProcessButton::OpenGrowthPowerPackage", tabType, seams::Quoted(actionValue));
 }
 void ProcessButtonShopPart::OpenZeroPackage(std::string type) {
-  eng::log_debug("seam ProcessButton::OpenZeroPackage(\"{}\")", type);
+  seams::Seam("ProcessButton::OpenZeroPackage", seams::Quoted(type));
 }

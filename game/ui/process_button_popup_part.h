@@ -53,7 +53,7 @@ class ProcessButtonPopupPart {
   bool IsShowPopup() const;
   // Closes both layer popups, then opens the girl-info layer (1) or the not-enough message (2).
   void ChangeLayerUI(UI_LAYER_STATE state, ProcessButtonWaitingPart::eWaitingType waitingtype, std::string param);
-  // Seam: the reward list popup of '&'-entries (goods kind and amount joined by '_') with a
+  // The reward list popup of '&'-entries (goods kind and amount joined by '_') with a
   // title; nothing for an empty list.
   void OpenPopupRewardAll(std::string stdAll, std::string Title);
 

@@ -2,10 +2,10 @@
 // a debug line naming itself.
 #include <string>
 
-#include "engine/core/log.h"
 #include "engine/core/object.h"
 #include "game/data/player/slot_array.h"
 #include "game/net/game_manager.h"
+#include "game/seams.h"
 #include "game/ui/process_button.h"
 
-void ProcessButtonFramePart::offauto() { eng::log_debug("seam ProcessButton::offauto()"); }
+void ProcessButtonFramePart::offauto() { seams::Seam("ProcessButton::offauto"); }

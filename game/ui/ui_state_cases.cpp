@@ -3,7 +3,6 @@
 #include <array>
 #include <utility>
 
-#include "engine/core/log.h"
 #include "game/ui/process_button.h"
 
 namespace {
@@ -174,11 +173,6 @@ const UIStateCase* FindUIStateCase(ProcessButtonCorePart::UI_STATE state) {
   const auto n = static_cast<int32_t>(state);
   if (n < 1 || n > ProcessButtonCorePart::kLastUIState) return nullptr;
   return &kCases[static_cast<std::size_t>(n - 1)];
-}
-
-eng::Object* BuildSeam(std::string_view name, const std::string& actionvalue) {
-  eng::log_debug("seam ProcessButton::{}(\"{}\")", name, actionvalue);
-  return nullptr;
 }
 
 }  // namespace ui

@@ -33,8 +33,4 @@ std::span<const UIStateCase> UIStateCases();
 // The case of a state; null outside 1 to the last state.
 const UIStateCase* FindUIStateCase(ProcessButtonCorePart::UI_STATE state);
 
-// The body of a state's build that its feature has not built yet: only the seam's debug
-// line; it opens nothing.
-eng::Object* BuildSeam(std::string_view name, const std::string& actionvalue);
-
 }  // namespace ui

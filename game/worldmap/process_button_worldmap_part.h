@@ -72,7 +72,7 @@ class ProcessButtonWorldmapPart {
   // The daily-schedule tab's handler.
   void SendDailyScheduleInfo();
 
-  // Seams: the builds of the world-map screens (the screen switch calls them by state).
+  // The builds of the world-map screens (the screen switch calls them by state).
   eng::Object* Build_adventure(std::string actionvalue);
   eng::Object* Build_DimentionCrack(std::string actionvalue);
   eng::Object* Build_LegendGirlDungeonMenu(std::string actionvalue);

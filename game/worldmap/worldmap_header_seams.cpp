@@ -1,35 +1,35 @@
 #include "game/worldmap/worldmap_header_seams.h"
 
-#include "engine/core/log.h"
+#include "game/seams.h"
 
 void GameManagerWorldmapHeaderPart::Header_PT_StartLegendGirlDungeon(const ReplyHeader& header) {
-  eng::log_debug("seam GameManager::Header_PT_StartLegendGirlDungeon({})", header.Describe());
+  seams::Seam("GameManager::Header_PT_StartLegendGirlDungeon", header.Describe());
 }
 
 void GameManagerWorldmapHeaderPart::Header_SweepAdventure(const ReplyHeader& header) {
-  eng::log_debug("seam GameManager::Header_SweepAdventure({})", header.Describe());
+  seams::Seam("GameManager::Header_SweepAdventure", header.Describe());
 }
 
 void GameManagerWorldmapHeaderPart::Header_GetAllLegendDungeonUserData(const ReplyHeader& header) {
-  eng::log_debug("seam GameManager::Header_GetAllLegendDungeonUserData({})", header.Describe());
+  seams::Seam("GameManager::Header_GetAllLegendDungeonUserData", header.Describe());
 }
 
 void GameManagerWorldmapHeaderPart::Header_AllSweepAdventure(const ReplyHeader& header) {
-  eng::log_debug("seam GameManager::Header_AllSweepAdventure({})", header.Describe());
+  seams::Seam("GameManager::Header_AllSweepAdventure", header.Describe());
 }
 
 void GameManagerWorldmapHeaderPart::Header_GetPieceSelectAdventure(const ReplyHeader& header) {
-  eng::log_debug("seam GameManager::Header_GetPieceSelectAdventure({})", header.Describe());
+  seams::Seam("GameManager::Header_GetPieceSelectAdventure", header.Describe());
 }
 
 void GameManagerWorldmapHeaderPart::Header_UpdateLegendDungeonInfoRedPoint(const ReplyHeader& header) {
-  eng::log_debug("seam GameManager::Header_UpdateLegendDungeonInfoRedPoint({})", header.Describe());
+  seams::Seam("GameManager::Header_UpdateLegendDungeonInfoRedPoint", header.Describe());
 }
 
 void GameManagerWorldmapHeaderPart::Header_TentExpulsion(const ReplyHeader& header) {
-  eng::log_debug("seam GameManager::Header_TentExpulsion({})", header.Describe());
+  seams::Seam("GameManager::Header_TentExpulsion", header.Describe());
 }
 
 void GameManagerWorldmapHeaderPart::Header_VIPDailyScheduleInfo(const ReplyHeader& header) {
-  eng::log_debug("seam GameManager::Header_VIPDailyScheduleInfo({})", header.Describe());
+  seams::Seam("GameManager::Header_VIPDailyScheduleInfo", header.Describe());
 }

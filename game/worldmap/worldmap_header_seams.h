@@ -3,7 +3,8 @@
 #include "game/net/header/reply_header.h"
 
 // The reply header cases of world map contents, routed here by `GameManager::ReceiveDataHeader`.
-// Seams: each body only writes a debug line naming itself until this feature is built.
+// Seams, except the world-map red dots (worldmap_reddot_headers.cpp): each body only
+// writes a debug line naming itself until this feature is built.
 class GameManagerWorldmapHeaderPart {
  public:
   void Header_PT_StartLegendGirlDungeon(const ReplyHeader& header);  // `PACKETTYPE::PT_StartLegendGirlDungeon` 51

@@ -1,134 +1,134 @@
 // The reply records of the mystery dungeon and picnic screens that are not built yet: each
 // only writes a debug line naming itself.
-#include "engine/core/log.h"
 #include "game/net/game_manager.h"
+#include "game/seams.h"
 
 RecordResult GameManagerWorldmapPart::Record_getPicnicTentPageInfo(const DataRecord& record) {
-  eng::log_debug("seam GameManager::Record_getPicnicTentPageInfo({})", replies::Describe(record));
+  seams::Seam("GameManager::Record_getPicnicTentPageInfo", replies::Describe(record));
   return {};
 }
 
 RecordResult GameManagerWorldmapPart::Record_getPicnicTentInfo(const DataRecord& record) {
-  eng::log_debug("seam GameManager::Record_getPicnicTentInfo({})", replies::Describe(record));
+  seams::Seam("GameManager::Record_getPicnicTentInfo", replies::Describe(record));
   return {};
 }
 
 RecordResult GameManagerWorldmapPart::Record_gotoPicnicTentPage(const DataRecord& record) {
-  eng::log_debug("seam GameManager::Record_gotoPicnicTentPage({})", replies::Describe(record));
+  seams::Seam("GameManager::Record_gotoPicnicTentPage", replies::Describe(record));
   return {};
 }
 
 RecordResult GameManagerWorldmapPart::Record_UpdatePicnicExpInfo(const DataRecord& record) {
-  eng::log_debug("seam GameManager::Record_UpdatePicnicExpInfo({})", replies::Describe(record));
+  seams::Seam("GameManager::Record_UpdatePicnicExpInfo", replies::Describe(record));
   return {};
 }
 
 RecordResult GameManagerWorldmapPart::Record_UpgradePicnicSkillInfo(const DataRecord& record) {
-  eng::log_debug("seam GameManager::Record_UpgradePicnicSkillInfo({})", replies::Describe(record));
+  seams::Seam("GameManager::Record_UpgradePicnicSkillInfo", replies::Describe(record));
   return {};
 }
 
 RecordResult GameManagerWorldmapPart::Record_picnicExpPopup(const DataRecord& record) {
-  eng::log_debug("seam GameManager::Record_picnicExpPopup({})", replies::Describe(record));
+  seams::Seam("GameManager::Record_picnicExpPopup", replies::Describe(record));
   return {};
 }
 
 RecordResult GameManagerWorldmapPart::Record_picnicRemainAttackTimePopup(const DataRecord& record) {
-  eng::log_debug("seam GameManager::Record_picnicRemainAttackTimePopup({})", replies::Describe(record));
+  seams::Seam("GameManager::Record_picnicRemainAttackTimePopup", replies::Describe(record));
   return {};
 }
 
 RecordResult GameManagerWorldmapPart::Record_GetMysteryDungeonMainInfo(const DataRecord& record) {
-  eng::log_debug("seam GameManager::Record_GetMysteryDungeonMainInfo({})", replies::Describe(record));
+  seams::Seam("GameManager::Record_GetMysteryDungeonMainInfo", replies::Describe(record));
   return {};
 }
 
 RecordResult GameManagerWorldmapPart::Record_GetMysteryDungeonMonsterSearchInfo(const DataRecord& record) {
-  eng::log_debug("seam GameManager::Record_GetMysteryDungeonMonsterSearchInfo({})", replies::Describe(record));
+  seams::Seam("GameManager::Record_GetMysteryDungeonMonsterSearchInfo", replies::Describe(record));
   return {};
 }
 
 RecordResult GameManagerWorldmapPart::Record_GetMysteryDungeonMonsterList(const DataRecord& record) {
-  eng::log_debug("seam GameManager::Record_GetMysteryDungeonMonsterList({})", replies::Describe(record));
+  seams::Seam("GameManager::Record_GetMysteryDungeonMonsterList", replies::Describe(record));
   return {};
 }
 
 RecordResult GameManagerWorldmapPart::Record_MysteryDungeonStartFight(const DataRecord& record) {
-  eng::log_debug("seam GameManager::Record_MysteryDungeonStartFight({})", replies::Describe(record));
+  seams::Seam("GameManager::Record_MysteryDungeonStartFight", replies::Describe(record));
   return {};
 }
 
 RecordResult GameManagerWorldmapPart::Record_GetMysteryDungeonMonsterSigularityList(const DataRecord& record) {
-  eng::log_debug("seam GameManager::Record_GetMysteryDungeonMonsterSigularityList({})", replies::Describe(record));
+  seams::Seam("GameManager::Record_GetMysteryDungeonMonsterSigularityList", replies::Describe(record));
   return {};
 }
 
 RecordResult GameManagerWorldmapPart::Record_MysteryDungeonOpenTreasureBox(const DataRecord& record) {
-  eng::log_debug("seam GameManager::Record_MysteryDungeonOpenTreasureBox({})", replies::Describe(record));
+  seams::Seam("GameManager::Record_MysteryDungeonOpenTreasureBox", replies::Describe(record));
   return {};
 }
 
 RecordResult GameManagerWorldmapPart::Record_MysteryDungeonEventStoreData(const DataRecord& record) {
-  eng::log_debug("seam GameManager::Record_MysteryDungeonEventStoreData({})", replies::Describe(record));
+  seams::Seam("GameManager::Record_MysteryDungeonEventStoreData", replies::Describe(record));
   return {};
 }
 
 RecordResult GameManagerWorldmapPart::Record_MysteryDungeonBuyItem(const DataRecord& record) {
-  eng::log_debug("seam GameManager::Record_MysteryDungeonBuyItem({})", replies::Describe(record));
+  seams::Seam("GameManager::Record_MysteryDungeonBuyItem", replies::Describe(record));
   return {};
 }
 
 RecordResult GameManagerWorldmapPart::Record_MysteryDungeonRankData(const DataRecord& record) {
-  eng::log_debug("seam GameManager::Record_MysteryDungeonRankData({})", replies::Describe(record));
+  seams::Seam("GameManager::Record_MysteryDungeonRankData", replies::Describe(record));
   return {};
 }
 
 RecordResult GameManagerWorldmapPart::Record_MysteryDungeonAttackMonster(const DataRecord& record) {
-  eng::log_debug("seam GameManager::Record_MysteryDungeonAttackMonster({})", replies::Describe(record));
+  seams::Seam("GameManager::Record_MysteryDungeonAttackMonster", replies::Describe(record));
   return {};
 }
 
 RecordResult GameManagerWorldmapPart::Record_GotoMysteryMain(const DataRecord& record) {
-  eng::log_debug("seam GameManager::Record_GotoMysteryMain({})", replies::Describe(record));
+  seams::Seam("GameManager::Record_GotoMysteryMain", replies::Describe(record));
   return {};
 }
 
 RecordResult GameManagerWorldmapPart::Record_MainEventCoin(const DataRecord& record) {
-  eng::log_debug("seam GameManager::Record_MainEventCoin({})", replies::Describe(record));
+  seams::Seam("GameManager::Record_MainEventCoin", replies::Describe(record));
   return {};
 }
 
 RecordResult GameManagerWorldmapPart::Record_MysteryDungeonOpenStage(const DataRecord& record) {
-  eng::log_debug("seam GameManager::Record_MysteryDungeonOpenStage({})", replies::Describe(record));
+  seams::Seam("GameManager::Record_MysteryDungeonOpenStage", replies::Describe(record));
   return {};
 }
 
 RecordResult GameManagerWorldmapPart::Record_MysteryDungeonMoveStage(const DataRecord& record) {
-  eng::log_debug("seam GameManager::Record_MysteryDungeonMoveStage({})", replies::Describe(record));
+  seams::Seam("GameManager::Record_MysteryDungeonMoveStage", replies::Describe(record));
   return {};
 }
 
 RecordResult GameManagerWorldmapPart::Record_MysteryUseStageCoin(const DataRecord& record) {
-  eng::log_debug("seam GameManager::Record_MysteryUseStageCoin({})", replies::Describe(record));
+  seams::Seam("GameManager::Record_MysteryUseStageCoin", replies::Describe(record));
   return {};
 }
 
 RecordResult GameManagerWorldmapPart::Record_MysteryDungeonUpdateChat(const DataRecord& record) {
-  eng::log_debug("seam GameManager::Record_MysteryDungeonUpdateChat({})", replies::Describe(record));
+  seams::Seam("GameManager::Record_MysteryDungeonUpdateChat", replies::Describe(record));
   return {};
 }
 
 RecordResult GameManagerWorldmapPart::Record_MysteryDungeonWorldMapReddot(const DataRecord& record) {
-  eng::log_debug("seam GameManager::Record_MysteryDungeonWorldMapReddot({})", replies::Describe(record));
+  seams::Seam("GameManager::Record_MysteryDungeonWorldMapReddot", replies::Describe(record));
   return {};
 }
 
 RecordResult GameManagerWorldmapPart::Record_ShowMysteryDungeonSummonActBossPopUp(const DataRecord& record) {
-  eng::log_debug("seam GameManager::Record_ShowMysteryDungeonSummonActBossPopUp({})", replies::Describe(record));
+  seams::Seam("GameManager::Record_ShowMysteryDungeonSummonActBossPopUp", replies::Describe(record));
   return {};
 }
 
 RecordResult GameManagerWorldmapPart::Record_GetMysteryDungeonLobbyInfo(const DataRecord& record) {
-  eng::log_debug("seam GameManager::Record_GetMysteryDungeonLobbyInfo({})", replies::Describe(record));
+  seams::Seam("GameManager::Record_GetMysteryDungeonLobbyInfo", replies::Describe(record));
   return {};
 }

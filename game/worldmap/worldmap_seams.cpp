@@ -2,75 +2,75 @@
 // naming itself.
 #include <string>
 
-#include "engine/core/log.h"
 #include "game/data/player/slot_array.h"
+#include "game/seams.h"
 #include "game/ui/process_button.h"
 #include "game/ui/ui_state_cases.h"
 
 void ProcessButtonWorldmapPart::OnClickReady(std::string param) {
-  eng::log_debug("seam ProcessButton::OnClickReady(\"{}\")", param);
+  seams::Seam("ProcessButton::OnClickReady", seams::Quoted(param));
 }
 void ProcessButtonWorldmapPart::OnClickSeatFight(std::string param) {
-  eng::log_debug("seam ProcessButton::OnClickSeatFight(\"{}\")", param);
+  seams::Seam("ProcessButton::OnClickSeatFight", seams::Quoted(param));
 }
 void ProcessButtonWorldmapPart::OnClickUseTentGuardItem(std::string param) {
-  eng::log_debug("seam ProcessButton::OnClickUseTentGuardItem(\"{}\")", param);
+  seams::Seam("ProcessButton::OnClickUseTentGuardItem", seams::Quoted(param));
 }
 void ProcessButtonWorldmapPart::SetTentTrap(std::string param) {
-  eng::log_debug("seam ProcessButton::SetTentTrap(\"{}\")", param);
+  seams::Seam("ProcessButton::SetTentTrap", seams::Quoted(param));
 }
 void ProcessButtonWorldmapPart::OnClickBreakEgg(Totalpacket_type type, std::string value, std::string value2) {
-  eng::log_debug("seam ProcessButton::OnClickBreakEgg({}, \"{}\", \"{}\")", Idx(type), value, value2);
+  seams::Seam("ProcessButton::OnClickBreakEgg", Idx(type), seams::Quoted(value), seams::Quoted(value2));
 }
 void ProcessButtonWorldmapPart::OnClickSweepAllAdventure() {
-  eng::log_debug("seam ProcessButton::OnClickSweepAllAdventure()");
+  seams::Seam("ProcessButton::OnClickSweepAllAdventure");
 }
 void ProcessButtonWorldmapPart::OnClickGetPieceAllSelectAdventure() {
-  eng::log_debug("seam ProcessButton::OnClickGetPieceAllSelectAdventure()");
+  seams::Seam("ProcessButton::OnClickGetPieceAllSelectAdventure");
 }
 void ProcessButtonWorldmapPart::OnClickMysteryDungeonEventStore(bool sound, bool warpBuy) {
-  eng::log_debug("seam ProcessButton::OnClickMysteryDungeonEventStore({}, {})", sound, warpBuy);
+  seams::Seam("ProcessButton::OnClickMysteryDungeonEventStore", sound, warpBuy);
 }
 void ProcessButtonWorldmapPart::SendTotalPacketType(Totalpacket_type type, std::string value, std::string value2,
                                                     std::string value3) {
-  eng::log_debug("seam ProcessButton::SendTotalPacketType({}, \"{}\", \"{}\", \"{}\")", Idx(type), value, value2,
-                 value3);
+  seams::Seam("ProcessButton::SendTotalPacketType", Idx(type), seams::Quoted(value), seams::Quoted(value2),
+              seams::Quoted(value3));
 }
-void ProcessButtonWorldmapPart::UpdateDarkGirl() { eng::log_debug("seam ProcessButton::UpdateDarkGirl()"); }
+void ProcessButtonWorldmapPart::UpdateDarkGirl() { seams::Seam("ProcessButton::UpdateDarkGirl"); }
 void ProcessButtonWorldmapPart::updateadventure(std::string stageNum, std::string difficulty) {
-  eng::log_debug("seam ProcessButton::updateadventure(\"{}\", \"{}\")", stageNum, difficulty);
+  seams::Seam("ProcessButton::updateadventure", seams::Quoted(stageNum), seams::Quoted(difficulty));
 }
 void ProcessButtonWorldmapPart::updateadventureLobby(std::string type) {
-  eng::log_debug("seam ProcessButton::updateadventureLobby(\"{}\")", type);
+  seams::Seam("ProcessButton::updateadventureLobby", seams::Quoted(type));
 }
-void ProcessButtonWorldmapPart::UpdateDailySchedule() { eng::log_debug("seam ProcessButton::UpdateDailySchedule()"); }
+void ProcessButtonWorldmapPart::UpdateDailySchedule() { seams::Seam("ProcessButton::UpdateDailySchedule"); }
 void ProcessButtonWorldmapPart::updatekillingtimecontent(eng::ui::ObjectRef /*obj*/, int32_t type) {
-  eng::log_debug("seam ProcessButton::updatekillingtimecontent({})", type);
+  seams::Seam("ProcessButton::updatekillingtimecontent", type);
 }
 void ProcessButtonWorldmapPart::updateWorldMapRedPoint() {
-  eng::log_debug("seam ProcessButton::updateWorldMapRedPoint()");
+  seams::Seam("ProcessButton::updateWorldMapRedPoint");
 }
-void ProcessButtonWorldmapPart::updatePvpRedPoint() { eng::log_debug("seam ProcessButton::updatePvpRedPoint()"); }
-void ProcessButtonWorldmapPart::GetWorldMapForRedPoint() { eng::log_debug("seam ProcessButton::GetWorldMapForRedPoint()"); }
-void ProcessButtonWorldmapPart::GetPostboxRedPoint() { eng::log_debug("seam ProcessButton::GetPostboxRedPoint()"); }
-void ProcessButtonWorldmapPart::updategirldateprice() { eng::log_debug("seam ProcessButton::updategirldateprice()"); }
-void ProcessButtonWorldmapPart::SendDailyScheduleInfo() { eng::log_debug("seam ProcessButton::SendDailyScheduleInfo()"); }
-void ProcessButtonWorldmapPart::OpenAdventureRule() { eng::log_debug("seam ProcessButton::OpenAdventureRule()"); }
+void ProcessButtonWorldmapPart::updatePvpRedPoint() { seams::Seam("ProcessButton::updatePvpRedPoint"); }
+void ProcessButtonWorldmapPart::GetWorldMapForRedPoint() { seams::Seam("ProcessButton::GetWorldMapForRedPoint"); }
+void ProcessButtonWorldmapPart::GetPostboxRedPoint() { seams::Seam("ProcessButton::GetPostboxRedPoint"); }
+void ProcessButtonWorldmapPart::updategirldateprice() { seams::Seam("ProcessButton::updategirldateprice"); }
+void ProcessButtonWorldmapPart::SendDailyScheduleInfo() { seams::Seam("ProcessButton::SendDailyScheduleInfo"); }
+void ProcessButtonWorldmapPart::OpenAdventureRule() { seams::Seam("ProcessButton::OpenAdventureRule"); }
 void ProcessButtonWorldmapPart::ClickFacegramTab(int32_t tab) {
-  eng::log_debug("seam ProcessButton::ClickFacegramTab({})", tab);
+  seams::Seam("ProcessButton::ClickFacegramTab", tab);
 }
-void ProcessButtonWorldmapPart::OpenDimentionCrack() { eng::log_debug("seam ProcessButton::OpenDimentionCrack()"); }
+void ProcessButtonWorldmapPart::OpenDimentionCrack() { seams::Seam("ProcessButton::OpenDimentionCrack"); }
 void ProcessButtonWorldmapPart::OpenLegendGirlDungeonMenu() {
-  eng::log_debug("seam ProcessButton::OpenLegendGirlDungeonMenu()");
+  seams::Seam("ProcessButton::OpenLegendGirlDungeonMenu");
 }
 void ProcessButtonWorldmapPart::OpenEventGirl(int32_t index) {
-  eng::log_debug("seam ProcessButton::OpenEventGirl({})", index);
+  seams::Seam("ProcessButton::OpenEventGirl", index);
 }
-void ProcessButtonWorldmapPart::OpenPicnicUI() { eng::log_debug("seam ProcessButton::OpenPicnicUI()"); }
-void ProcessButtonWorldmapPart::OpenDirtyFightPvP() { eng::log_debug("seam ProcessButton::OpenDirtyFightPvP()"); }
+void ProcessButtonWorldmapPart::OpenPicnicUI() { seams::Seam("ProcessButton::OpenPicnicUI"); }
+void ProcessButtonWorldmapPart::OpenDirtyFightPvP() { seams::Seam("ProcessButton::OpenDirtyFightPvP"); }
 void ProcessButtonWorldmapPart::OpenMysteryDungeonLobby() {
-  eng::log_debug("seam ProcessButton::OpenMysteryDungeonLobby()");
+  seams::Seam("ProcessButton::OpenMysteryDungeonLobby");
 }
 void ProcessButtonWorldmapPart::OpenDressRoomShopPopup() {
-  eng::log_debug("seam ProcessButton::OpenDressRoomShopPopup()");
+  seams::Seam("ProcessButton::OpenDressRoomShopPopup");
 }

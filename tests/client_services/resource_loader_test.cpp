@@ -257,7 +257,7 @@ TEST_F(ResourceLoaderTest, WithoutThePatcherTheSeamsGiveNothing) {
   ResourceLoader::ResetForTesting();
   ResourceLoader::loadType = ResourceLoader::LoadType::DownloadedResource;
   EXPECT_EQ(ResourceLoader::Load_FX("DateEffect"), nullptr);
-  EXPECT_TRUE(logged(eng::LogLevel::debug, "PatchManager::PatchList (seam)"));
+  EXPECT_TRUE(logged(eng::LogLevel::debug, "seam PatchManager::PatchList()"));
 }
 
 TEST(ResourceLoaderLanguage, SuffixOfEachLanguage) {

@@ -396,8 +396,8 @@ TEST_F(DamageFormulaTest, AdventureMonstersBreakItemsAndAccessories) {
        [](Fight& f) { f.ab.monster_itembreaker = "10000*5"; }, {},
        "dmg=100 chain=1 broken=0 reflect=0 poison=0 bomb=0 | items=0 '' acc=0 ''", defenderSide},
   });
-  EXPECT_EQ(log, (std::vector<std::string>{"seam: battlefieldadventure::resetMyGirlData",
-                                           "seam: battlefieldadventure::resetMyGirlData"}));
+  EXPECT_EQ(log, (std::vector<std::string>{"seam battlefieldadventure::resetMyGirlData()",
+                                           "seam battlefieldadventure::resetMyGirlData()"}));
   battlefieldadventure::instance = nullptr;
   eng::set_log_level(level);
 }

@@ -338,11 +338,11 @@ TEST_F(FrameLoop, FlyInsPurchaseShinesBalloonsDuelsAndBattles) {
   ui().Tutorialobj = &world().create("Tutorial");
   MakeWidget<Label>(*ui().Tutorialobj.get(), "Contents");
   step();
-  EXPECT_TRUE(logged(eng::LogLevel::debug, "seam: battlefieldPVP::update"));
-  EXPECT_FALSE(logged(eng::LogLevel::debug, "seam: battlefieldadventure::update"));
+  EXPECT_TRUE(logged(eng::LogLevel::debug, "seam battlefieldPVP::update("));
+  EXPECT_FALSE(logged(eng::LogLevel::debug, "seam battlefieldadventure::update("));
   ui().Tutorialobj.get()->destroy();
   step();
-  EXPECT_TRUE(logged(eng::LogLevel::debug, "seam: battlefieldadventure::update"));
+  EXPECT_TRUE(logged(eng::LogLevel::debug, "seam battlefieldadventure::update("));
   battlefieldPVP::instance = nullptr;
   battlefieldadventure::instance = nullptr;
 }

@@ -1,9 +1,9 @@
 #include "game/battle/boss/battlefield_legend_dungeon.h"
 
-#include "engine/core/log.h"
+#include "game/seams.h"
 
 BattleFieldLegendDungeon* BattleFieldLegendDungeon::instance = nullptr;
 
 void BattleFieldLegendDungeon::OnClickBuyAllitemOK() {
-  eng::log_debug("seam BattleFieldLegendDungeon::OnClickBuyAllitemOK()");
+  seams::Seam("BattleFieldLegendDungeon::OnClickBuyAllitemOK");
 }

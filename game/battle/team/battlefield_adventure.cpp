@@ -1,11 +1,11 @@
 #include "game/battle/team/battlefield_adventure.h"
 
-#include "engine/core/log.h"
+#include "game/seams.h"
 
 battlefieldadventure* battlefieldadventure::instance = nullptr;
 
 void battlefieldadventure::resetMyGirlData(eng::Handle<eng::Object>) {
-  eng::log_debug("seam: battlefieldadventure::resetMyGirlData");
+  seams::Seam("battlefieldadventure::resetMyGirlData");
 }
 
-void battlefieldadventure::update(float dt) { eng::log_debug("seam: battlefieldadventure::update({})", dt); }
+void battlefieldadventure::update(float dt) { seams::Seam("battlefieldadventure::update", dt); }

@@ -1,13 +1,13 @@
 #include "game/battle/team/battlefield_dirty_fight_pvp.h"
 
-#include "engine/core/log.h"
+#include "game/seams.h"
 
 battlefieldDirtyFightPvP* battlefieldDirtyFightPvP::instance = nullptr;
 
 void battlefieldDirtyFightPvP::RunDirtyFight(std::string enemyIndex, std::string girlIndex) {
-  eng::log_debug("seam battlefieldDirtyFightPvP::RunDirtyFight(\"{}\", \"{}\")", enemyIndex, girlIndex);
+  seams::Seam("battlefieldDirtyFightPvP::RunDirtyFight", seams::Quoted(enemyIndex), seams::Quoted(girlIndex));
 }
 
 void battlefieldDirtyFightPvP::RunDirtyFightTotal(std::string enemyIndex, std::string girlIndex) {
-  eng::log_debug("seam battlefieldDirtyFightPvP::RunDirtyFightTotal(\"{}\", \"{}\")", enemyIndex, girlIndex);
+  seams::Seam("battlefieldDirtyFightPvP::RunDirtyFightTotal", seams::Quoted(enemyIndex), seams::Quoted(girlIndex));
 }

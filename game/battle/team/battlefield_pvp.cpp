@@ -1,7 +1,7 @@
 #include "game/battle/team/battlefield_pvp.h"
 
-#include "engine/core/log.h"
+#include "game/seams.h"
 
 battlefieldPVP* battlefieldPVP::instance = nullptr;
 
-void battlefieldPVP::update(float dt) { eng::log_debug("seam: battlefieldPVP::update({})", dt); }
+void battlefieldPVP::update(float dt) { seams::Seam("battlefieldPVP::update", dt); }

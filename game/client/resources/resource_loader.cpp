@@ -6,21 +6,22 @@
 #include "engine/core/log.h"
 #include "game/client/resources/downloaded_resource_loader.h"
 #include "game/data/game_data_manager.h"
+#include "game/seams.h"
 
 namespace {
 
 ResourceLoader::Sources SeamSources() {
   ResourceLoader::Sources s;
   s.patchList = []() -> const PatchList* {
-    eng::log_debug("PatchManager::PatchList (seam)");
+    seams::Seam("PatchManager::PatchList");
     return nullptr;
   };
   s.patchRealTimeList = []() -> const PatchList* {
-    eng::log_debug("PatchManager::PatchRealTimeList (seam)");
+    seams::Seam("PatchManager::PatchRealTimeList");
     return nullptr;
   };
   s.getSameTextureGirlID = [](std::string_view) {
-    eng::log_debug("CommonFunction::GetSameTextureGirlID (seam)");
+    seams::Seam("CommonFunction::GetSameTextureGirlID");
     return std::string("0");
   };
   return s;

@@ -1,6 +1,6 @@
-#include "engine/core/log.h"
 #include "game/client/signin/local_signin_providers.h"
 #include "game/client/signin/signin_providers.h"
+#include "game/seams.h"
 
 // The providers' application ids and keys are settings of the build, passed as compile
 // definitions; none is set by default.
@@ -39,14 +39,14 @@ void FillDefaults(SignInServices& s) {
   // Hooks into subsystems that are wired in by the application; until then each names itself.
   if (!s.deviceId) {
     s.deviceId = [] {
-      eng::log_debug("seam: Device::device_id");
+      seams::Seam("Device::device_id");
       return std::string();
     };
   }
-  if (!s.sendServerLog) s.sendServerLog = [](std::string_view) { eng::log_debug("seam: NetworkManager::SendServerlog"); };
+  if (!s.sendServerLog) s.sendServerLog = [](std::string_view) { seams::Seam("NetworkManager::SendServerlog"); };
   if (!s.sendLoginServer) {
     s.sendLoginServer = [](PACKETTYPE, std::string_view) {
-      eng::log_debug("seam: NetworkManager::SendPacketLoginServer");
+      seams::Seam("NetworkManager::SendPacketLoginServer");
     };
   }
 }

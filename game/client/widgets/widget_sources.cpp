@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "game/client/resources/resource_loader.h"
+#include "game/seams.h"
 #include "game/ui/process_button.h"
 
 namespace widgets {
@@ -23,13 +24,13 @@ void FillDefaults(Sources& s) {
   }
   if (!s.setupSilhouette) {
     s.setupSilhouette = [] {
-      eng::log_debug("seam: Util::SetupSilhouette");
+      seams::Seam("Util::SetupSilhouette");
       return eng::ui::Color{};
     };
   }
   if (!s.contentTutorialFlags) {
     s.contentTutorialFlags = [] {
-      eng::log_debug("seam: GameManager::playerinfo contentTutorial");
+      seams::Seam("GameManager::playerinfo", "contentTutorial");
       return std::string();
     };
   }

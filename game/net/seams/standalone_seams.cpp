@@ -1,5 +1,5 @@
 #include "game/net/seams/standalone_seams.h"
 
-#include "engine/core/log.h"
+#include "game/seams.h"
 
-void InAppManager::Init() { eng::log_debug("seam InAppManager::Init()"); }
+void InAppManager::Init() { seams::Seam("InAppManager::Init"); }

@@ -2,11 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <map>
-#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -34,26 +34,55 @@ struct Scan {
   std::vector<std::string> problems;
 };
 
+bool IsWord(std::string_view s) {
+  return !s.empty() &&
+         std::all_of(s.begin(), s.end(), [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; });
+}
+
+// "Class::Name", both parts identifiers.
+bool IsSeamName(std::string_view s) {
+  const std::size_t colons = s.find("::");
+  return colons != std::string_view::npos && IsWord(s.substr(0, colons)) && IsWord(s.substr(colons + 2));
+}
+
+// The name of the call whose "seams::Seam(" ends at `at`: the "Class::Name" literal, else empty.
+std::string_view CallName(std::string_view text, std::size_t at) {
+  if (at >= text.size() || text[at] != '"') return {};
+  const std::size_t close = text.find('"', at + 1);
+  if (close == std::string_view::npos) return {};
+  const std::string_view name = text.substr(at + 1, close - at - 1);
+  return IsSeamName(name) ? name : std::string_view{};
+}
+
+// Whether a "seam ..." line is logged directly (`log_xxx("seam`) rather than through the helper.
+bool LogsSeamDirectly(std::string_view text) {
+  for (std::size_t at = text.find("(\"seam"); at != std::string_view::npos; at = text.find("(\"seam", at + 1)) {
+    std::size_t start = at;
+    while (start > 0 && std::islower(static_cast<unsigned char>(text[start - 1]))) --start;
+    if (start != at && start >= 4 && text.substr(start - 4, 4) == "log_") return true;
+  }
+  return false;
+}
+
 Scan ScanSources() {
-  static const std::regex kCall(R"(seams::Seam\(("?)([A-Za-z_0-9]+::[A-Za-z_0-9]+)?)");
-  static const std::regex kAround(R"(log_[a-z]+\("seam)");
+  constexpr std::string_view kCall = "seams::Seam(";
   Scan scan;
   for (const auto& entry : fs::recursive_directory_iterator(kGame)) {
     const fs::path& path = entry.path();
     if (!entry.is_regular_file() || (path.extension() != ".cpp" && path.extension() != ".h")) continue;
     const fs::path relative = path.lexically_relative(kGame);
     const std::string text = ReadAll(path);
-    for (std::sregex_iterator it(text.begin(), text.end(), kCall), end; it != end; ++it) {
-      const std::smatch& m = *it;
-      if (m[1].length() == 0 || m[2].length() == 0 || text.compare(m.position(2) + m.length(2), 1, "\"") != 0) {
+    for (std::size_t at = text.find(kCall); at != std::string::npos; at = text.find(kCall, at + 1)) {
+      const std::string_view name = CallName(text, at + kCall.size());
+      if (name.empty()) {
         scan.problems.push_back(relative.string() + ": a seam call whose name is not a \"Class::Name\" literal");
       } else if (std::distance(relative.begin(), relative.end()) < 2) {
-        scan.problems.push_back(relative.string() + ": seam " + m[2].str() + " outside a subsystem folder");
+        scan.problems.push_back(relative.string() + ": seam " + std::string(name) + " outside a subsystem folder");
       } else {
-        scan.seams.insert(m[2].str() + " " + relative.begin()->string());
+        scan.seams.insert(std::string(name) + " " + relative.begin()->string());
       }
     }
-    if (relative != "seams.cpp" && std::regex_search(text, kAround)) {
+    if (relative != "seams.cpp" && LogsSeamDirectly(text)) {
       scan.problems.push_back(relative.string() + ": a seam line written past seams::Seam");
     }
   }
@@ -67,12 +96,13 @@ TEST(SeamLedger, ListsEverySeamInTheSourcesAndNothingElse) {
 
   std::ifstream in(kGame / "seams.txt");
   ASSERT_TRUE(in) << "game/seams.txt is missing";
-  static const std::regex kLine(R"([A-Za-z_0-9]+::[A-Za-z_0-9]+ [a-z_0-9]+)");
   std::set<std::string> ledger;
   std::string line, previous;
   for (int number = 1; std::getline(in, line); ++number) {
     const std::string where = "game/seams.txt:" + std::to_string(number) + ": ";
-    if (!std::regex_match(line, kLine)) {
+    const std::size_t space = line.find(' ');
+    if (space == std::string::npos || !IsSeamName(std::string_view(line).substr(0, space)) ||
+        !IsWord(std::string_view(line).substr(space + 1))) {
       ADD_FAILURE() << where << "not \"Class::Name folder\": " << line;
       continue;
     }

@@ -20,6 +20,7 @@
 #include "game/data/lookups/gamedata_lookups.h"
 #include "game/lobby/menu_screen_kit.h"
 #include "game/net/game_manager.h"
+#include "game/net/text_fields.h"
 #include "game/net/topbar/supply_stat_sums.h"
 #include "game/net/util_codec.h"
 #include "game/ui/process_button.h"
@@ -33,11 +34,6 @@ using Emblem = GameDataManager::ExpireEmblem_;
 using GDM = GameDataManager;
 
 constexpr int64_t kCostumeOffset = 100'000'000;
-
-int32_t CellInt(std::string_view text, int32_t fallback = 0) {
-  int32_t value = fallback;
-  return codec::ParseInt32(text, value) ? value : fallback;
-}
 
 std::string Number(int64_t value) { return ProcessButton::GetOverNumString(value, 0, "N0"); }
 std::string Number(double value) { return ProcessButton::GetOverNumString(0, value, "N0"); }
@@ -63,7 +59,7 @@ void DrawPortrait(eng::Object& screen, const playerinfo& player) {
   const int32_t owned = menus::Int32Or(costumed ? index - kCostumeOffset : index, 0);
   const std::string id = costumed ? player.GetmemoryGirlinfo(owned, GDM::somegirlTemplate_::ID)
                                   : player.GetGirlinfo(owned, GDM::somegirlTemplate_::ID);
-  const int32_t girl = id.empty() || id == "0" ? 30 : CellInt(id, 30);
+  const int32_t girl = id.empty() || id == "0" ? 30 : net::Int32Or(id, 30);
   const int32_t costume = costumed ? player.GetEquipCostume(owned) : 0;
   if (auto* setter = picture->get<SetGirlTexture>()) {
     setter->SetTexture(girl, costume, true);
@@ -118,7 +114,7 @@ void DrawFilledSlot(ProcessButton& ui, eng::Object& slot, const playerinfo::Item
   const int32_t id = item[playerinfo::ST_Inventory_items::id];
   const int32_t level = item[playerinfo::ST_Inventory_items::level];
   const std::string_view bigtypeText = GDM::itemTemplate(id, Item::bigtype);
-  const int32_t bigtype = CellInt(bigtypeText);
+  const int32_t bigtype = net::Int32Or(bigtypeText);
   // The icon names a sprite of the item atlas; loading it makes the atlas ready to draw.
   ResourceLoader::Load_Atlas("item");
   if (auto* icon = slot.find<eng::ui::Sprite>("Icon")) {
@@ -141,7 +137,7 @@ void DrawFilledSlot(ProcessButton& ui, eng::Object& slot, const playerinfo::Item
   menus::Show(&slot, "lock", false);
   menus::Show(&slot, "needlevel", false);
   if (auto* border = slot.find<eng::ui::Sprite>("Border")) {
-    border->set_color(Util::Getitemcolorbygrade(CellInt(GDM::itemTemplate(id, Item::grade))));
+    border->set_color(Util::Getitemcolorbygrade(net::Int32Or(GDM::itemTemplate(id, Item::grade))));
   }
   ClearClicks(&slot);
   ui.AddOnClickEvent(&slot, "OpenItemDetailPopup", std::to_string(id));
@@ -233,7 +229,7 @@ void DrawEmblemList(ProcessButton& ui, eng::Object& screen, const playerinfo& pl
     }
     const bool owned = player.IsExistEmblem(index);
     if (GDM::emblemexpire(row, Emblem::ininven) == "0" && !owned) continue;
-    listed.push_back({index, owned, CellInt(GDM::emblemexpire(row, Emblem::sort)),
+    listed.push_back({index, owned, net::Int32Or(GDM::emblemexpire(row, Emblem::sort)),
                       std::string(GDM::emblemexpire(row, Emblem::icon))});
   }
   std::stable_sort(listed.begin(), listed.end(), [](const ListedEmblem& a, const ListedEmblem& b) {

@@ -16,6 +16,7 @@
 #include "game/data/combat/list_text.h"
 #include "game/data/game_data_manager.h"
 #include "game/net/game_manager.h"
+#include "game/net/text_fields.h"
 #include "game/ui/confirm_content.h"
 #include "game/ui/modal_hold.h"
 #include "game/ui/process_button.h"
@@ -292,12 +293,6 @@ int64_t AskPlayerSlot(PlayerSlotKinds::ST_characterdata_int slot) {
   return game->playerinfo.Data_int[slot];
 }
 
-std::vector<std::string> SplitAskParam(std::string_view param) {
-  std::vector<std::string> fields;
-  for (std::string_view piece : combat_text::Split(param, ',')) fields.emplace_back(piece);
-  return fields;
-}
-
 bool NoAskIsSet(int32_t index) {
   const GameManager* game = GameManager::instance.get();
   if (game == nullptr || index < 0) return false;
@@ -338,7 +333,7 @@ eng::Routine ProcessButtonConfirmPart::delayaskpopup(float time, eAskType asktyp
 
   AskContent content;
   content.title = TextManager::Instance().GetString("PB_TEXT_QUESTION");
-  AskRuleContext context{ui, *created, asktype, param, SplitAskParam(param)};
+  AskRuleContext context{ui, *created, asktype, param, net::SplitCopy(param, ',')};
   const AskContentRule rule = askContentRuleOf != nullptr ? askContentRuleOf(asktype) : AskContentRuleOf(asktype);
   const AskRuleResult result = rule(context, content);
   if (result == AskRuleResult::cancel || !dialog.alive()) {

@@ -14,7 +14,7 @@
 #include "game/data/player/slot_array.h"
 #include "game/data/playerinfo.h"
 #include "game/net/game_manager.h"
-#include "game/net/util_codec.h"
+#include "game/net/text_fields.h"
 #include "game/ui/process_button.h"
 #include "game/ui/ui_text.h"
 
@@ -27,11 +27,6 @@ using UI = ProcessButtonCorePart::UI_STATE;
 enum class ChaosKind : int32_t { item = 1, girl = 2, goods = 3, emblem = 4 };
 
 std::string Text(std::string_view key) { return TextManager::Instance().GetString(key); }
-
-int32_t Number(std::string_view text) {
-  int32_t value = 0;
-  return codec::ParseInt32(text, value) ? value : 0;
-}
 
 void Show(eng::Object* popup, std::string_view path, bool flag) {
   if (eng::Object* obj = popup->find(path)) obj->set_active(flag);
@@ -122,7 +117,7 @@ std::string ItemPassives(int32_t id) {
   std::string text;
   for (int32_t k = 0; k < 10; ++k) {
     const int32_t nameCol = Idx(C::passiveName) + 2 * k;
-    const int32_t skill = Number(GDM::itemTemplate(id, static_cast<C>(nameCol + 1)));
+    const int32_t skill = net::Int32Or(GDM::itemTemplate(id, static_cast<C>(nameCol + 1)));
     if (skill < 1) continue;
     const int32_t v = playerinfo::GetSkillValue(skill, 1);
     const std::string_view addtype = GDM::girlskilltemplate(skill, S::addtype);
@@ -178,7 +173,7 @@ void ProcessButtonDetailPart::OpenItemDetailPopup(std::string itemID) {
   eng::Object* popup = OpenDetail(ui, "PopUP/ChargePopup");
   if (popup == nullptr) return;
   using C = GDM::itemTemplate_;
-  const int32_t id = Number(itemID);
+  const int32_t id = net::Int32Or(itemID);
   SetLabel(popup, "Container/Label", Text("UI_ItemInfo_Title"));
   for (const char* path : {"Container/itemslot", "Container/Texture", "Container/Label (3)", "Container/desc2"}) {
     Show(popup, path, false);
@@ -188,7 +183,7 @@ void ProcessButtonDetailPart::OpenItemDetailPopup(std::string itemID) {
   SetLabel(popup, "Container/Passive", ItemPassives(id));
   SetLabel(popup, "Container/desc/Label", ui::EscapeMarkup(GDM::GetItemTemplateTextData(id, Idx(C::name))));
   SetLabel(popup, "Container/desc1", ItemStats(id));
-  const int32_t bigtype = Number(GDM::itemTemplate(id, C::bigtype));
+  const int32_t bigtype = net::Int32Or(GDM::itemTemplate(id, C::bigtype));
   if (bigtype >= 8 && bigtype <= 16) {
     SetSprite(popup, "Container/itemslot_item/BreakStar", "11star1_Star" + std::to_string(bigtype - 8));
   } else {
@@ -204,11 +199,11 @@ void ProcessButtonDetailPart::openGirlDetailpopup(std::string GirlID) {
   eng::Object* popup = OpenDetail(ui, "PopUP/ChargePopup");
   if (popup == nullptr) return;
   using C = GDM::somegirlTemplate_;
-  const int32_t id = Number(GirlID);
+  const int32_t id = net::Int32Or(GirlID);
   SetLabel(popup, "Container/Label", Text("PB_TEXT_GIRLFRIENDINFO"));
   auto line = [id](std::string_view key, std::string_view coloured, C stat) {
     const std::string value(GDM::somegirlTemplate(id, stat));
-    return Text(Number(value) >= 1 ? coloured : key) + value;
+    return Text(net::Int32Or(value) >= 1 ? coloured : key) + value;
   };
   const std::string stats = line("PB_TEXT_RICH", "PB_TEXT_RICHCOLOR", C::rich) + "\n" +
                             line("PB_TEXT_MANNER", "PB_TEXT_MANNERCOLOR", C::manner) + "\n" +
@@ -234,7 +229,7 @@ void ProcessButtonDetailPart::openemblemdetailpopup(std::string rewardtype) {
   eng::Object* popup = OpenDetail(ui, "PopUP/ChargePopup");
   if (popup == nullptr) return;
   using C = GDM::ExpireEmblem_;
-  const int32_t id = Number(rewardtype);
+  const int32_t id = net::Int32Or(rewardtype);
   const std::string icon(GDM::emblemexpire(id, C::icon));
   for (const char* path : {"Container/Key", "Container/itemslot", "Container/Texture", "Container/Label (3)"}) {
     Show(popup, path, false);
@@ -255,7 +250,7 @@ void ProcessButtonDetailPart::openBackGrounddetailpopup(std::string rewardType) 
   eng::Object* popup = OpenDetail(ui, "BackGround/BackGroundRewardPopUp");
   if (popup == nullptr) return;
   using C = GDM::Expirebackground_;
-  const int32_t id = Number(rewardType);
+  const int32_t id = net::Int32Or(rewardType);
   SetTexture(popup, "ObjBackground/BackgroundTexture",
              "LobbyBackground/" + std::string(GDM::Expirebackground(id, C::fullfile)));
   SetLabel(popup, "ObjBackgroundTitle/BackgroundName", ui::EscapeMarkup(GDM::GetExpireBackgroundTextData(id, Idx(C::name))));
@@ -263,7 +258,7 @@ void ProcessButtonDetailPart::openBackGrounddetailpopup(std::string rewardType) 
   if (hours.empty()) {
     Show(popup, "BgBuffStat", false);
   } else {
-    SetLabel(popup, "BgBuffStat/Date", std::to_string(Number(hours) / 24) + Text("PB_TEXT_DAY1"));
+    SetLabel(popup, "BgBuffStat/Date", std::to_string(net::Int32Or(hours) / 24) + Text("PB_TEXT_DAY1"));
   }
   SetLabel(popup, "Expain", GDM::GetExpireBackgroundTextData(id, Idx(C::desc)));
   BindClose(ui, popup, "close");
@@ -277,7 +272,7 @@ void ProcessButtonDetailPart::openCostumedetailpopup(std::string rewardType) {
   BindClose(ui, popup, "close");
   using C = GDM::GirlCostume_;
   using S = GDM::girlskilltemplate_;
-  const int32_t id = Number(rewardType);
+  const int32_t id = net::Int32Or(rewardType);
   SetTexture(popup, "ObjCostume/CostumeTexture",
              "Girl_" + std::string(GDM::GirlCostume(id, C::girlID)) + "/" + std::string(GDM::GirlCostume(id, C::full_src)));
   SetLabel(popup, "ObjCostumeTitle/CostumeName", ui::EscapeMarkup(GDM::GetGirlCostumeTextData(id, Idx(C::name))));
@@ -286,9 +281,9 @@ void ProcessButtonDetailPart::openCostumedetailpopup(std::string rewardType) {
     Show(popup, "ObjCostume/BgBuffStat", false);
     return;
   }
-  const int32_t skill = Number(skillText);
-  const double s = Number(GDM::girlskilltemplate(skill, S::upgradeaddvalue)) +
-                   Number(GDM::girlskilltemplate(skill, S::upgradevalue));
+  const int32_t skill = net::Int32Or(skillText);
+  const double s = net::Int32Or(GDM::girlskilltemplate(skill, S::upgradeaddvalue)) +
+                   net::Int32Or(GDM::girlskilltemplate(skill, S::upgradevalue));
   const std::string desc = GDM::GetGirlSkillTemplateTextData(skill, Idx(S::desc));
   const std::string_view addtype = GDM::girlskilltemplate(skill, S::addtype);
   const std::string effect = addtype == "1" ? N1(s * 0.01) + desc

@@ -18,9 +18,9 @@
 #include "game/data/player/slot_array.h"
 #include "game/data/playerinfo.h"
 #include "game/net/game_manager.h"
+#include "game/net/text_fields.h"
 #include "game/net/util_codec.h"
 #include "game/ui/process_button.h"
-#include "game/ui/text_split.h"
 #include "game/ui/ui_text.h"
 
 namespace {
@@ -200,7 +200,7 @@ void ProcessButtonDetailPart::GetSearchingRewardReaction(int32_t rewardtype, int
 void ProcessButtonPopupPart::OpenPopupRewardAll(std::string stdAll, std::string Title) {
   ProcessButton& ui = ControllerOf(*this);
   if (stdAll.empty()) return;
-  const std::vector<std::string> entries = ui::SplitText(stdAll, '&');
+  const std::vector<std::string> entries = net::SplitCopy(stdAll, '&');
   if (eng::Object* old = ui.TempPopupObj.get()) old->destroy();
   eng::Object* window = ui.GetPrefabs("PopUP/RewardWindow");
   if (window == nullptr) return;

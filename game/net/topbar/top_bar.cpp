@@ -8,6 +8,7 @@
 #include "game/net/file_manager.h"
 #include "game/net/game_manager.h"
 #include "game/net/header/reply_header.h"
+#include "game/net/text_fields.h"
 #include "game/net/topbar/number_text.h"
 #include "game/net/topbar/supply_stat_sums.h"
 #include "game/ui/process_button.h"
@@ -38,8 +39,8 @@ std::string Amount(int64_t value, std::string_view format) {
 std::optional<std::string> LevelGrade(int64_t level) {
   using Col = GameDataManager::LVgradetable_;
   for (int32_t row = 1; row <= 9; ++row) {
-    const auto low = net::header::ParseWholeNumber(GameDataManager::LVgradetable(row, Col::minlevel));
-    const auto high = net::header::ParseWholeNumber(GameDataManager::LVgradetable(row, Col::maxlevel));
+    const auto low = net::ReadBareInt32(GameDataManager::LVgradetable(row, Col::minlevel));
+    const auto high = net::ReadBareInt32(GameDataManager::LVgradetable(row, Col::maxlevel));
     if (!low || !high) continue;
     if (*low <= level && level < *high) return std::string(GameDataManager::LVgradetable(row, Col::grade));
   }
@@ -73,7 +74,7 @@ void GameManager::UpdateUserInfo() {
     const auto member = guild->guildmembers.find(FileManager::id);
     const auto at = static_cast<std::size_t>(Idx(GuildManager::ST_Guildmember::myguildpoint));
     if (member == guild->guildmembers.end() || member->second.size() <= at) return;
-    if (const auto points = net::header::ParseWholeNumber(member->second[at])) {
+    if (const auto points = net::ReadBareInt32(member->second[at])) {
       SetLabel(*store, "GuildMoney", topbar::FormatNumber(int64_t{*points}, "N0"));
     } else {
       eng::log_warning("GameManager::UpdateUserInfo: guild points are not a number: {}", member->second[at]);

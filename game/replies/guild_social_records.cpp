@@ -18,6 +18,7 @@
 #include "game/replies/player_text.h"
 #include "game/replies/record_cases.h"
 #include "game/replies/record_screens.h"
+#include "game/ui/object_helpers.h"
 #include "game/ui/process_button.h"
 
 namespace {
@@ -44,10 +45,6 @@ void AddMember(const DataRecord& record, Members& members) {
 
 // The label at `path` under `root`, set to `text` (the logging look-up: a template that
 // lacks the path fails its tests).
-void SetLabel(eng::Object& root, std::string_view path, std::string text) {
-  if (auto* label = root.find<eng::ui::Label>(path)) label->set_text(std::move(text));
-}
-
 // The chat channels by record kind.
 enum Channel { kLobby = 0, kGuild = 1, kServerTotal = 2 };
 
@@ -172,15 +169,15 @@ RecordResult GameManagerRepliesPart::Record_guildinfos(const DataRecord& record)
   if (row == nullptr) return {};
   const auto part = [&parts](G field) { return parts[static_cast<std::size_t>(Idx(field))]; };
   const TextManager& texts = TextManager::Instance();
-  SetLabel(*row, "Name", replies::EscapeMarkup(part(G::name)));
-  SetLabel(*row, "level", std::string(part(G::level)));
-  SetLabel(*row, "membercount", std::string(part(G::membercount)) + "/" + std::string(part(G::guildmembermax)));
+  ui::SetLabelAt(*row, "Name", replies::EscapeMarkup(part(G::name)));
+  ui::SetLabelAt(*row, "level", std::string(part(G::level)));
+  ui::SetLabelAt(*row, "membercount", std::string(part(G::membercount)) + "/" + std::string(part(G::guildmembermax)));
   const std::string_view join = part(G::jointype);
-  SetLabel(*row, "jointype",
-           texts.GetString(join == "1" ? "GM_GUILD_FREE" : join == "2" ? "GM_GUILD_APPROVAL" : "GM_GUILD_NO"));
+  ui::SetLabelAt(*row, "jointype",
+                 texts.GetString(join == "1" ? "GM_GUILD_FREE" : join == "2" ? "GM_GUILD_APPROVAL" : "GM_GUILD_NO"));
   const int64_t waiting = Game().playerinfo.Data_int[PlayerSlotKinds::ST_characterdata_int::guildwaitingindex];
   const bool applied = waiting >= 1 && std::to_string(waiting) == part(G::id);
-  SetLabel(*row, "button", texts.GetString(applied ? "GM_GUILD_APPROVAL" : "GM_JOIN"));
+  ui::SetLabelAt(*row, "button", texts.GetString(applied ? "GM_GUILD_APPROVAL" : "GM_JOIN"));
   if (auto* sprite = row->find<eng::ui::Sprite>("button/Sprite")) {
     sprite->set_color(applied ? eng::ui::Color{0.8666667f, 0.23921569f, 0.18431373f, 1}
                               : eng::ui::Color{0.3764706f, 0.81960785f, 0.7176471f, 1});
@@ -238,8 +235,8 @@ RecordResult GameManagerRepliesPart::ChatLineRecord(const DataRecord& record, in
         preview->set_text("[FABF51]" + replies::EscapeMarkup(parts[1]) + "[-]  " + replies::EscapeMarkup(parts[2]));
       }
     } else if (eng::Object* window = replies::OpenScreen(record, ui->guildobj, "the guild window")) {
-      SetLabel(*window, "GuildLobby/MainInfo/OutputChat/value", replies::EscapeMarkup(parts[2]));
-      SetLabel(*window, "GuildLobby/MainInfo/OutputChat/Id", replies::EscapeMarkup(parts[1]));
+      ui::SetLabelAt(*window, "GuildLobby/MainInfo/OutputChat/value", replies::EscapeMarkup(parts[2]));
+      ui::SetLabelAt(*window, "GuildLobby/MainInfo/OutputChat/Id", replies::EscapeMarkup(parts[1]));
     }
     return {};
   }

@@ -40,6 +40,7 @@ void SetName(eng::ui::Sprite* sprite, std::string name) {
 
 }  // namespace
 
+eng::Object* FindAt(eng::Object* root, std::string_view path) { return Logged(root, path); }
 void ShowAt(eng::Object* root, std::string_view path, bool active) { SetActive(Logged(root, path), active); }
 void SetLabelAt(eng::Object* root, std::string_view path, std::string text) {
   SetText(Logged<eng::ui::Label>(root, path), std::move(text));

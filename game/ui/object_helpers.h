@@ -16,6 +16,7 @@ inline void SetActive(eng::Object* obj, bool active) {
 // Path helpers for a screen's parts. These look up with the logging `find`, so a path the
 // template lacks is an error line (tests fail on it), then act on what was found; a null
 // root or a part without the widget does nothing.
+eng::Object* FindAt(eng::Object* root, std::string_view path);
 void ShowAt(eng::Object* root, std::string_view path, bool active);
 void SetLabelAt(eng::Object* root, std::string_view path, std::string text);
 void SetSpriteAt(eng::Object* root, std::string_view path, std::string name);

@@ -18,6 +18,7 @@
 #include "game/net/game_manager.h"
 #include "game/net/text_fields.h"
 #include "game/net/util_codec.h"
+#include "game/ui/object_helpers.h"
 #include "game/ui/process_button.h"
 #include "game/ui/ui_text.h"
 
@@ -42,15 +43,8 @@ std::string Setting(std::string_view name) {
   return GamePlatform::settings != nullptr ? GamePlatform::settings->get_text(AccountKey(name)) : std::string();
 }
 
-void Show(eng::Object* obj, bool flag) {
-  if (obj != nullptr && obj->alive()) obj->set_active(flag);
-}
-
-// A badge under a screen's root; a root that is closed or a template without the badge
-// is skipped silently, since screens that are not built yet have no badge objects.
-void ShowAt(eng::Object* root, std::string_view path, bool flag) {
-  if (root != nullptr && root->alive()) Show(root->try_find(path), flag);
-}
+// Badges are set with the silent look-up: a closed screen or a template without the badge
+// is skipped, since screens that are not built yet have no badge objects.
 
 const char* SpotPath(Spot spot) {
   switch (spot) {
@@ -75,7 +69,7 @@ void WorldMapDot(ProcessButton& ui, Spot spot, bool flag) {
   const char* path = SpotPath(spot);
   eng::Object* map = ui.WorldMapMainObj.get();
   if (path == nullptr || map == nullptr) return;
-  ShowAt(map->try_find(path), "On", flag);
+  ui::TryShowAt(map->try_find(path), "On", flag);
 }
 
 // Whether the server-wide PvP is past its open term (days after the server's opening).
@@ -97,12 +91,12 @@ void CombatDot(ProcessButton& ui, Combat type, bool flag) {
   if (screen == nullptr) return;
   const GameManager* game = GameManager::instance.get();
   switch (type) {
-    case Combat::adventure: ShowAt(screen, "Adventure/Dot", flag); break;
+    case Combat::adventure: ui::TryShowAt(screen, "Adventure/Dot", flag); break;
     case Combat::pvpTotalRemain:
-      if (game != nullptr && PvpTotalOpen(*game)) ShowAt(screen, "Pvp/Panel/Dot2", flag);
+      if (game != nullptr && PvpTotalOpen(*game)) ui::TryShowAt(screen, "Pvp/Panel/Dot2", flag);
       break;
     case Combat::pvpRemain:
-      if (game != nullptr && PvpTotalOpen(*game)) ShowAt(screen, "Pvp/Panel/Dot", flag);
+      if (game != nullptr && PvpTotalOpen(*game)) ui::TryShowAt(screen, "Pvp/Panel/Dot", flag);
       break;
   }
 }
@@ -343,7 +337,7 @@ void ProcessButtonRedPointPart::OnOffRedPoint() {
   auto on = [this](RP kind) { return GetRedPointInfo(kind); };
   SetRedPointInfo(RP::lobby_menu, false);
 
-  ShowAt(lobby, "LobbyBottom/BtnDate/On", on(RP::relation));
+  ui::TryShowAt(lobby, "LobbyBottom/BtnDate/On", on(RP::relation));
   WorldMapDot(ui, Spot::dailyreward, on(RP::dailyreward));
   WorldMapDot(ui, Spot::facegram, on(RP::facegram));
   // The album's killing-time flag is written after the album's own, so it decides.
@@ -353,17 +347,17 @@ void ProcessButtonRedPointPart::OnOffRedPoint() {
   SetMenuReddot(Menu::achieve, on(RP::achieve));
   if (on(RP::achieve)) SetRedPointInfo(RP::lobby_menu, true);
   if (on(RP::killing_search) && lobby != nullptr) SetRedPointInfo(RP::lobby_menu, true);
-  ShowAt(lobby, "LobbyBottom/BtnLobby/On", on(RP::home));
-  ShowAt(lobby, "LobbyBottom/BtnBattle/On", on(RP::adventure));
-  if (eng::Object* map = ui.WorldMapMainObj.get()) ShowAt(map, "Scroll/Texture/Guild/Sprite", on(RP::guild));
-  ShowAt(lobby, "BtnGuild/Dot", on(RP::guild));
+  ui::TryShowAt(lobby, "LobbyBottom/BtnLobby/On", on(RP::home));
+  ui::TryShowAt(lobby, "LobbyBottom/BtnBattle/On", on(RP::adventure));
+  if (eng::Object* map = ui.WorldMapMainObj.get()) ui::TryShowAt(map, "Scroll/Texture/Guild/Sprite", on(RP::guild));
+  ui::TryShowAt(lobby, "BtnGuild/Dot", on(RP::guild));
   const bool charge = on(RP::dailycharge) || on(RP::dailyChargeContinuity);
   SetMenuReddot(Menu::charge, charge);
-  ShowAt(ui.dailypackageobj.get(), "Day/RedOn", on(RP::dailycharge));
+  ui::TryShowAt(ui.dailypackageobj.get(), "Day/RedOn", on(RP::dailycharge));
   SetMenuReddot(Menu::vipshop, on(RP::gachashop));
   SetMenuReddot(Menu::store, on(RP::store));
-  ShowAt(lobby, "LobbyBottom/BtnExchange/On", on(RP::diashop));
-  ShowAt(ui.dailypackageobj.get(), "Continuity/RedOn", on(RP::dailyChargeContinuity));
+  ui::TryShowAt(lobby, "LobbyBottom/BtnExchange/On", on(RP::diashop));
+  ui::TryShowAt(ui.dailypackageobj.get(), "Continuity/RedOn", on(RP::dailyChargeContinuity));
   SetMenuReddot(Menu::worldMap, on(RP::worldMap));
   WorldMapDot(ui, Spot::LegendlDungeon, on(RP::LegendlDungeon));
   SetMenuReddot(Menu::PeriodEvent, on(RP::PeriodEvent));
@@ -384,18 +378,18 @@ void ProcessButtonRedPointPart::OnOffRedPoint() {
   if (lobby != nullptr && game != nullptr) {
     const playerinfo& p = game->playerinfo;
     const bool hidden = p.Data_int[Int::vipTotalcrystallastgrade] <= 6 && p.Data_int[Int::lv] < 80;
-    ShowAt(lobby, "DailyScheduleTab/Dot", on(RP::DailySchedule) && !hidden);
+    ui::TryShowAt(lobby, "DailyScheduleTab/Dot", on(RP::DailySchedule) && !hidden);
   }
   WorldMapDot(ui, Spot::dirtyfightTotal, on(RP::dirtyfightTotal));
   WorldMapDot(ui, Spot::onePunchTotal, on(RP::onePunchTotal));
-  ShowAt(ui.combatSelectObj.get(), "Pvp/Dot3", on(RP::pvpRemain_new));
+  ui::TryShowAt(ui.combatSelectObj.get(), "Pvp/Dot3", on(RP::pvpRemain_new));
   SetMenuReddot(Menu::CopperPanti, on(RP::CopperPanti));
 }
 
 void ProcessButtonRedPointPart::SetMenuReddot(menulobbytype type, bool flag) {
   ProcessButton& ui = ControllerOf(*this);
-  if (eng::Object* element = LobbyMenuElement(ui, type)) ShowAt(element, "Dot", flag);
-  if (type == Menu::worldMap) ShowAt(ui.MainUIObj[0].get(), "LobbyMenu_worldmap/On", flag);
+  if (eng::Object* element = LobbyMenuElement(ui, type)) ui::TryShowAt(element, "Dot", flag);
+  if (type == Menu::worldMap) ui::TryShowAt(ui.MainUIObj[0].get(), "LobbyMenu_worldmap/On", flag);
 }
 
 bool ProcessButtonRedPointPart::setMainEventReddot() const {

@@ -77,10 +77,6 @@ std::string Text(std::string_view key) { return TextManager::Instance().GetStrin
 
 using ui::SetActive;
 
-void SetLabel(eng::Object* map, std::string_view path, std::string text) {
-  if (auto* label = map->find<eng::ui::Label>(path)) label->set_text(std::move(text));
-}
-
 void ClearClicks(eng::Object* button) {
   if (button == nullptr) return;
   if (auto* b = button->get<eng::ui::Button>()) b->on_click().clear();
@@ -242,14 +238,14 @@ eng::Object* ProcessButtonWorldmapPart::Build_WorldMap(std::string /*actionvalue
         if (i + 1 < days.size()) dayText += ", ";
       }
       if (dayText.find(',') == std::string::npos) dayText += Text("PB_TEXT_DAYTEXT");
-      SetLabel(map, "TopIconPanel/OnePunch/OpenDay", dayText);
+      ui::SetLabelAt(map, "TopIconPanel/OnePunch/OpenDay", dayText);
       if (HasDay(days, today)) {
-        SetLabel(map, "TopIconPanel/OnePunch/OpenDate", Text("PB_TEXT_INPROGRESS"));
+        ui::SetLabelAt(map, "TopIconPanel/OnePunch/OpenDate", Text("PB_TEXT_INPROGRESS"));
         onePunchTotalOpenRemainTime = dayFromToday(DaysBack(BaseDay(days), today));
       } else {
         SetActive(map->find("TopIconPanel/OnePunch/ServerDimentionFX"), false);
         SetActive(map->find("TopIconPanel/OnePunch/OnePunchoff"), true);
-        SetLabel(map, "TopIconPanel/OnePunch/OpenDate", "");
+        ui::SetLabelAt(map, "TopIconPanel/OnePunch/OpenDate", "");
         onePunchTotalOpenRemainTime = dayFromToday(DaysToNext(BaseDay(days), today));
         startTimer("UpdateOnePunchTotalOpenTime", &ProcessButtonWorldmapPart::UpdateOnePunchTotalOpenTime);
       }
@@ -258,7 +254,7 @@ eng::Object* ProcessButtonWorldmapPart::Build_WorldMap(std::string /*actionvalue
       punch->set_active(true);
       SetActive(map->find("TopIconPanel/OnePunch/ServerDimentionFX"), false);
       SetActive(map->find("TopIconPanel/OnePunch/OnePunchoff"), true);
-      SetLabel(map, "TopIconPanel/OnePunch/OpenDate", Text("PB_TEXT_WILLOPEN"));
+      ui::SetLabelAt(map, "TopIconPanel/OnePunch/OpenDate", Text("PB_TEXT_WILLOPEN"));
       onePunchTotalOpenRemainTime = openDateText(date);
       if (date) startTimer("UpdateOnePunchTotalOpenTime_WillOpen", &ProcessButtonWorldmapPart::UpdateOnePunchTotalOpenTime_WillOpen);
     }
@@ -286,16 +282,16 @@ eng::Object* ProcessButtonWorldmapPart::Build_WorldMap(std::string /*actionvalue
         dayText += DayName(listed[i]);
         if (i + 1 < listed.size()) dayText += ", ";
       }
-      SetLabel(map, "TopIconPanel/DirtyFightTotal/OpenDay", dayText);
+      ui::SetLabelAt(map, "TopIconPanel/DirtyFightTotal/OpenDay", dayText);
       if (HasDay(entry, today)) {
-        SetLabel(map, "TopIconPanel/DirtyFightTotal/OpenDate", Text("PB_TEXT_ENTERREQUEST"));
+        ui::SetLabelAt(map, "TopIconPanel/DirtyFightTotal/OpenDate", Text("PB_TEXT_ENTERREQUEST"));
         dirtyFightTotalOpenRemainTime = dayFromToday(0);
       } else if (HasDay(fight, today)) {
-        SetLabel(map, "TopIconPanel/DirtyFightTotal/OpenDate", Text("PB_TEXT_INPROGRESS"));
+        ui::SetLabelAt(map, "TopIconPanel/DirtyFightTotal/OpenDate", Text("PB_TEXT_INPROGRESS"));
         dirtyFightTotalOpenRemainTime = dayFromToday(DaysBack(BaseDay(entry), today));
       } else {
         offLook();
-        SetLabel(map, "TopIconPanel/DirtyFightTotal/OpenDate", "");
+        ui::SetLabelAt(map, "TopIconPanel/DirtyFightTotal/OpenDate", "");
         dirtyFightTotalOpenRemainTime = dayFromToday(DaysToNext(BaseDay(entry), today));
         startTimer("UpdateDirtyFightTotalOpenTime", &ProcessButtonWorldmapPart::UpdateDirtyFightTotalOpenTime);
       }
@@ -303,7 +299,7 @@ eng::Object* ProcessButtonWorldmapPart::Build_WorldMap(std::string /*actionvalue
       ClearClicks(dirty);
       dirty->set_active(true);
       offLook();
-      SetLabel(map, "TopIconPanel/DirtyFightTotal/OpenDate", Text("PB_TEXT_WILLOPEN"));
+      ui::SetLabelAt(map, "TopIconPanel/DirtyFightTotal/OpenDate", Text("PB_TEXT_WILLOPEN"));
       DirtyFightTotalOpenRemainTime = openDateText(date);
       if (date) startTimer("UpdateDirtyFightTotalOpenTime_WillOpen", &ProcessButtonWorldmapPart::UpdateDirtyFightTotalOpenTime_WillOpen);
     }
@@ -327,7 +323,7 @@ eng::Object* ProcessButtonWorldmapPart::Build_WorldMap(std::string /*actionvalue
       serverDimentionOpenRemainTime = openDateText(date);
       if (date) startTimer("UpdateServerDimentionOpenTime_WillOpen", &ProcessButtonWorldmapPart::UpdateServerDimentionOpenTime_WillOpen);
     } else {
-      SetLabel(map, "TopIconPanel/ServerDimention/OpenDay", Text("PB_TEXT_MON") + " ~ " + Text("PB_TEXT_SAT"));
+      ui::SetLabelAt(map, "TopIconPanel/ServerDimention/OpenDay", Text("PB_TEXT_MON") + " ~ " + Text("PB_TEXT_SAT"));
       struct Event {
         std::string ProcessButtonEventsPart::*row;
         std::string ProcessButtonEventsPart::*index;

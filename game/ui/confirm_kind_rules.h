@@ -39,7 +39,7 @@ using MemoryField = playerinfo::ST_Inventory_memory;
 using AccessoryField = playerinfo::ST_Inventory_Accessory;
 
 // A number cell or field; 0 when it is not one.
-inline int64_t NumberOr0(std::string_view text) { return combat_text::ParseLong(text).value_or(0); }
+inline int64_t NumberOr0(std::string_view text) { return net::Int64Or(text); }
 
 // How a kind lays its content out.
 enum class Look : uint8_t {

@@ -9,6 +9,7 @@
 
 #include "game/net/header/reply_header.h"
 #include "game/net/reply_text.h"
+#include "game/net/text_fields.h"
 
 namespace {
 
@@ -47,10 +48,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   (void)net::FormatTolerant(text, {});
   (void)net::IsDnsLabel(text);
 
-  if (auto n = net::header::ParseWholeNumber(text)) {
-    check(net::header::ParseWholeNumber(std::to_string(*n)) == n);
+  if (auto n = net::ReadBareInt32(text)) {
+    check(net::ReadBareInt32(std::to_string(*n)) == n);
   }
   (void)net::header::ParseTruth(text);
-  check(net::header::SplitFields(text).size() == net::SplitView(text, ',').size());
+  check(net::SplitCopy(text, ',').size() == net::SplitView(text, ',').size());
   return 0;
 }

@@ -10,6 +10,7 @@
 #include "game/client/ui_manager.h"
 #include "game/data/combat/list_text.h"
 #include "game/data/game_data_manager.h"
+#include "game/ui/object_helpers.h"
 
 namespace {
 
@@ -36,10 +37,6 @@ eng::Object* Instantiate(std::string_view path) {
   return &source->instantiate(PopupParent());
 }
 
-void SetLabel(eng::Object& popup, std::string_view path, std::string_view text) {
-  if (auto* label = popup.find<eng::ui::Label>(path)) label->set_text(std::string(text));
-}
-
 void AddAction(eng::Object& popup, std::string_view path, std::function<void()> action) {
   if (!action) return;
   if (auto* button = popup.find<eng::ui::Button>(path)) {
@@ -64,8 +61,8 @@ eng::Object* CommonFunction::ShowMessagePopup(std::string_view Title, std::strin
                                               std::function<void()> ButtonAction) {
   eng::Object* popup = Instantiate("Defalut/Prefabs/MessagePopup");
   if (popup == nullptr) return nullptr;
-  SetLabel(*popup, "ResultMessage", Title);
-  SetLabel(*popup, "Message2", Desc);
+  ui::SetLabelAt(*popup, "ResultMessage", std::string(Title));
+  ui::SetLabelAt(*popup, "Message2", std::string(Desc));
   AddAction(*popup, "Back (1)", std::move(ButtonAction));
   return popup;
 }
@@ -76,8 +73,8 @@ eng::Object* CommonFunction::ShowMessagePopup_TextKey(std::string_view titleKey,
   eng::Object* popup = ShowMessagePopup("", "", std::move(ButtonAction));
   if (popup == nullptr) return nullptr;
   const TextManager& texts = TextManager::Instance();
-  SetLabel(*popup, "ResultMessage", texts.GetString(titleKey));
-  SetLabel(*popup, "Message2", texts.GetString(descKey));
+  ui::SetLabelAt(*popup, "ResultMessage", texts.GetString(titleKey));
+  ui::SetLabelAt(*popup, "Message2", texts.GetString(descKey));
   return popup;
 }
 
@@ -87,8 +84,8 @@ eng::Object* CommonFunction::ShowYesOrNoPopup(std::string_view Title, std::strin
   eng::Object* popup = Instantiate("Defalut/Prefabs/YesOrNoPopup");
   if (popup == nullptr) return nullptr;
   if (auto* text = popup->find("JustLabel")) text->set_active(true);
-  SetLabel(*popup, "Name", Title);
-  SetLabel(*popup, "JustLabel", Desc);
+  ui::SetLabelAt(*popup, "Name", std::string(Title));
+  ui::SetLabelAt(*popup, "JustLabel", std::string(Desc));
   AddAction(*popup, "Yes", std::move(YesAction));
   AddAction(*popup, "No", std::move(NoAction));
   return popup;

@@ -1,12 +1,12 @@
 #include "game/client/patch_list.h"
 
 #include <algorithm>
-#include <charconv>
 
 #include "engine/core/log.h"
 #include "engine/services/bundle_cache.h"
 #include "engine/services/files.h"
 #include "engine/services/services.h"
+#include "game/net/text_fields.h"
 
 using eng::services::BundleCache;
 using eng::services::Digest;
@@ -15,11 +15,7 @@ using eng::services::JsonWriter;
 namespace {
 
 int64_t ReadSize(const std::optional<std::string>& text) {
-  if (!text || text->empty()) return 0;
-  int64_t value = 0;
-  const char* end = text->data() + text->size();
-  auto [ptr, ec] = std::from_chars(text->data(), end, value);
-  return ec == std::errc() && ptr == end ? value : 0;
+  return text ? net::ReadBareInt64(*text).value_or(0) : 0;
 }
 
 // Why an entry of a downloaded list cannot be used, or none.

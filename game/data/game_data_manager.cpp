@@ -5,6 +5,7 @@
 
 #include "engine/core/log.h"
 #include "fmt/format.h"
+#include "game/net/text_fields.h"
 #include "game/net/util_codec.h"
 
 namespace {
@@ -64,14 +65,7 @@ bool GameDataManager::SetData(std::string_view data,
     const std::string_view row = data.substr(start, end - start);
     start = end + 1;
     if (row.find(',') == std::string_view::npos) continue;
-    std::vector<std::string> cells;
-    size_t c = 0;
-    while (true) {
-      const size_t e = row.find(',', c);
-      cells.emplace_back(row.substr(c, e == std::string_view::npos ? row.npos : e - c));
-      if (e == std::string_view::npos) break;
-      c = e + 1;
-    }
+    std::vector<std::string> cells = net::SplitCopy(row, ',');
     if (cells[0].empty()) continue;
     int32_t key = 0;
     if (!codec::ParseInt32(cells[0], key))

@@ -6,11 +6,12 @@
 #include "engine/core/world.h"
 #include "game/data/player/device_time.h"
 #include "game/events/events_header_seams.h"
+#include "game/net/text_fields.h"
 #include "game/ui/process_button.h"
 
 void GameManagerEventsHeaderPart::Header_rankingeventChecktimeEnter(const ReplyHeader& header) {
   if (!header.success) return;
-  const std::optional<int32_t> marker = net::header::ParseWholeNumber(header.field(3));
+  const std::optional<int32_t> marker = net::ReadBareInt32(header.field(3));
   const std::string& serverTime = header.field(4);
   const std::optional<int64_t> server = serverTime.empty() ? std::nullopt : devicetime::Parse(serverTime);
   if (!marker || (!serverTime.empty() && !server)) {

@@ -22,6 +22,7 @@
 #include "game/net/game_manager.h"
 #include "game/net/util_codec.h"
 #include "game/ui/event_windows.h"
+#include "game/ui/object_helpers.h"
 #include "game/ui/process_button.h"
 #include "game/ui/time_text.h"
 #include "game/ui/ui_text.h"
@@ -94,18 +95,8 @@ std::string EventCell(const std::string& index, GameDataManager::rankingevent_ c
   return GameDataManager::GetRankEventData(row, Idx(column));
 }
 
-void SetLabel(eng::Object& screen, std::string_view path, std::string text) {
-  if (auto* label = screen.find<eng::ui::Label>(path)) label->set_text(std::move(text));
-}
-
-void SetShown(eng::Object& screen, std::string_view path, bool shown) {
-  if (eng::Object* child = screen.find(path)) child->set_active(shown);
-}
-
 }  // namespace rankingevents
 
-using rankingevents::SetLabel;
-using rankingevents::SetShown;
 
 void ProcessButtonEventsPart::SetRankingEvent1() { rankingevents::ApplyMainSchedule(ControllerOf(*this), RankingEventServerNow()); }
 
@@ -144,24 +135,24 @@ eng::Object* ProcessButtonEventsPart::Build_rankingevent(std::string /*actionval
   }
 
   SoundManager::Instance().PlayBGM(SoundType::BGM_EventLobby);
-  SetLabel(*screen, "1", period);
-  SetLabel(*screen, "2", timeText);
-  SetLabel(*screen, "TabName", title);
-  SetShown(*screen, "Ready/tutorialeffect",
-           self.userintdata(Int::guidemission_curid) == 11 && self.userintdata(Int::guidemission_curcount) == 0);
+  ui::SetLabelAt(*screen, "1", period);
+  ui::SetLabelAt(*screen, "2", timeText);
+  ui::SetLabelAt(*screen, "TabName", title);
+  ui::ShowAt(*screen, "Ready/tutorialeffect",
+             self.userintdata(Int::guidemission_curid) == 11 && self.userintdata(Int::guidemission_curcount) == 0);
 
   // The play window on the event server clock; an empty end hour is a closed window.
   bool playOpen = false;
   const std::string endHour = rankingeventindex.empty() ? std::string() : EventCell(rankingeventindex, Event::endtime);
   int64_t end = 0;
   if (!endHour.empty() && codec::ParseInt64(endHour, end)) playOpen = HourOf(*clock) < end;
-  SetShown(*screen, "Ready/Reddot", false);
+  ui::ShowAt(*screen, "Ready/Reddot", false);
   const GameManager* game = GameManager::instance.get();
   if (self.needRefreshMainEventReddot && game != nullptr) {
     const playerinfo& player = game->playerinfo;
     const bool items = Holds(player, Product::item1count) || Holds(player, Product::item2count) ||
                        Holds(player, Product::item3count) || Holds(player, Product::item4count);
-    SetShown(*screen, "Ready/Reddot", playOpen && (items || rankingevents::AnyStoreBuyCount()));
+    ui::ShowAt(*screen, "Ready/Reddot", playOpen && (items || rankingevents::AnyStoreBuyCount()));
   }
 
   // The screen's special mark follows the row's flag; the lobby banner's mark is the tick's.
@@ -170,7 +161,7 @@ eng::Object* ProcessButtonEventsPart::Build_rankingevent(std::string /*actionval
   if (codec::ParseInt32(rankingeventschduleindex, scheduleRow)) {
     special = GameDataManager::rankingeventschedule(scheduleRow, Col::Specialflag);
   }
-  SetShown(*screen, "RankReward/SpecialEvent", !special.empty() && special != "0");
+  ui::ShowAt(*screen, "RankReward/SpecialEvent", !special.empty() && special != "0");
 
   eng::Object* total = screen->find("TotalRanking");
   const bool allServers = rankingevents::AllServerTermPassed(self, *clock);
@@ -236,28 +227,28 @@ eng::Object* ProcessButtonEventsPart::Build_rankingeventplay(std::string /*actio
   if (auto* tween = screen->get<eng::ui::TweenScale>()) tween->set_enabled(MainEventtween);
   std::string play = tutorial ? std::string("EventTutorial") : EventCell(rankingeventindex, Event::prefab_play);
   if (!ui::IsContentKey(play, "ranking-event play screen")) play.clear();
-  if (!play.empty()) SetShown(*screen, "EventMain/" + play, true);
+  if (!play.empty()) ui::ShowAt(*screen, "EventMain/" + play, true);
 
-  SetLabel(*screen, "Topbg/TitleName", EventCell(rankingeventindex, Event::title));
-  SetLabel(*screen, "EventTitle/EventContentsExplain", EventCell(rankingeventindex, Event::datedesc));
+  ui::SetLabelAt(*screen, "Topbg/TitleName", EventCell(rankingeventindex, Event::title));
+  ui::SetLabelAt(*screen, "EventTitle/EventContentsExplain", EventCell(rankingeventindex, Event::datedesc));
 
-  SetShown(*screen, "HotTime", false);
+  ui::ShowAt(*screen, "HotTime", false);
   const GameManager* game = GameManager::instance.get();
   if (game != nullptr) {
     const std::string& setting = game->admin_RankingeventBuff;
     const auto bonus = eventwindows::RankingEventBonus(setting, *clock, ProcessButton::ServerNumber());
     if (bonus.active) {
-      SetShown(*screen, "HotTime", true);
+      ui::ShowAt(*screen, "HotTime", true);
       const int64_t endOfDay = bonus.end - timetext::StartOfDay(bonus.end);
       const std::string endText = fmt::format("{:02}:{:02}", endOfDay / kHour, endOfDay % kHour / 60);
       const std::array<std::string, 2> args{Util::getdataparse(setting, 3, '#'), endText};
-      SetLabel(*screen, "HotTime/BonusText",
-               Util::FormatText(TextManager::Instance().GetString("PB_TEXT_EVENTINBONUSTIMEBUFFRATE"), args));
+      ui::SetLabelAt(*screen, "HotTime/BonusText",
+                     Util::FormatText(TextManager::Instance().GetString("PB_TEXT_EVENTINBONUSTIMEBUFFRATE"), args));
     }
   }
 
   self.AddOnClickEvent(screen->find("Close"), "CloseRankingEventPlay");
-  SetShown(*screen, "StoreButton/RedDot", rankingevents::AnyStoreBuyCount());
+  ui::ShowAt(*screen, "StoreButton/RedDot", rankingevents::AnyStoreBuyCount());
 
   eng::Object* store = self.GetPrefabsBase("MainEvent/EventItemStore", screen, false);
   if (store != nullptr) {

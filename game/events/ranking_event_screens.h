@@ -27,8 +27,5 @@ eng::Object* OpenLobbyTemplate(ProcessButton& ui, const std::string& eventIndex,
 // The cell of `rankingevent` row `index` (a decimal text) in `column`, as the table's look-up
 // gives it; empty for an empty or unreadable index.
 std::string EventCell(const std::string& index, GameDataManager::rankingevent_ column);
-// Label text and shown flag of a child; a missing child is logged by the look-up.
-void SetLabel(eng::Object& screen, std::string_view path, std::string text);
-void SetShown(eng::Object& screen, std::string_view path, bool shown);
 
 }  // namespace rankingevents

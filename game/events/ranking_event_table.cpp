@@ -5,6 +5,7 @@
 #include "engine/core/log.h"
 #include "game/client/text_manager.h"
 #include "game/data/player/device_time.h"
+#include "game/net/text_fields.h"
 #include "game/ui/time_text.h"
 
 namespace rankingevents {
@@ -49,7 +50,7 @@ struct Civil {
 // Month and day of a moment (seconds counted like Unix time, no zone).
 Civil CivilOf(int64_t seconds) {
   const std::string date = devicetime::DateText(seconds);  // yyyy-MM-dd
-  return {std::stoi(date.substr(5, 2)), std::stoi(date.substr(8, 2))};
+  return {net::Int32Or(date.substr(5, 2)), net::Int32Or(date.substr(8, 2))};
 }
 
 }  // namespace

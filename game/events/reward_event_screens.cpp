@@ -7,12 +7,12 @@
 #include "game/client/sound/sound_manager.h"
 #include "game/events/ranking_event_screens.h"
 #include "game/events/ranking_event_table.h"
+#include "game/ui/object_helpers.h"
 #include "game/ui/process_button.h"
 
 namespace {
 
 using S = ProcessButtonCorePart::UI_STATE;
-using rankingevents::SetShown;
 
 eng::Object* OpenRewardFrame(ProcessButton& self, const rankingevents::RankingEventEntry& event) {
   eng::Object* screen = self.GetPrefabs("EventMenu/EventReward");
@@ -27,8 +27,8 @@ eng::Object* BuildSubReward(ProcessButton& self, int32_t number) {
   if (number >= 8) SoundManager::Instance().Play(SoundType::Button12);
   eng::Object* screen = OpenRewardFrame(self, event);
   if (screen == nullptr) return nullptr;
-  SetShown(*screen, "EventServer", false);
-  SetShown(*screen, "EventAll", false);
+  ui::ShowAt(*screen, "EventServer", false);
+  ui::ShowAt(*screen, "EventAll", false);
   BackKeyManager::SetBackKeyAction(screen->find("MainNameTab/Close"));
   std::string& reward = self.*(event.rewardIndex);
   self.SetRankingEvent(self.*(event.scheduleRow), self.*(event.templateIndex), reward, *event.grid, "0");
@@ -55,8 +55,8 @@ eng::Object* ProcessButtonEventsPart::Build_rankingeventreward(std::string /*act
   // Assigned from a string, not a literal: g++ 12 at -O2 warns falsely about the literal's copy.
   if (flag && !allServers && rankingeventplaytab == "3") rankingeventplaytab = std::string(1, '1');
   isCurrentRankingEventTotal = allServers;
-  SetShown(*screen, "EventServer", !allServers);
-  SetShown(*screen, "EventAll", allServers);
+  ui::ShowAt(*screen, "EventServer", !allServers);
+  ui::ShowAt(*screen, "EventAll", allServers);
   const char* set = allServers ? "EventAll/" : "EventServer/";
   self.AddOnClickEvent(screen->find(std::string(set) + "Solo"), "switchupdaterankingeventreward", std::string("1"),
                        std::string("1"));

@@ -21,7 +21,9 @@
 #include "game/events/ranking_event_table.h"
 #include "game/net/file_manager.h"
 #include "game/net/game_manager.h"
+#include "game/net/text_fields.h"
 #include "game/net/util_codec.h"
+#include "game/ui/object_helpers.h"
 #include "game/ui/process_button.h"
 
 namespace {
@@ -32,8 +34,6 @@ using Col = GameDataManager::rankingeventschdule_;
 using Event = GameDataManager::rankingevent_;
 using AllList = GameDataManager::rankingEventAllList_;
 using rankingevents::EventCell;
-using rankingevents::SetLabel;
-using rankingevents::SetShown;
 
 void SetBanner(eng::Object* target, const std::string& banner) {
   auto* texture = target != nullptr ? target->get<eng::ui::Texture>() : nullptr;
@@ -45,7 +45,7 @@ void SetBanner(eng::Object* target, const std::string& banner) {
 
 std::string MonthDayText(std::string_view key, int64_t start, int64_t end) {
   const std::string s = devicetime::DateText(start), e = devicetime::DateText(end);
-  const auto part = [](const std::string& date, size_t at) { return std::to_string(std::stoi(date.substr(at, 2))); };
+  const auto part = [](std::string_view date, size_t at) { return std::to_string(net::Int32Or(date.substr(at, 2))); };
   const std::array<std::string, 4> args{part(s, 5), part(s, 8), part(e, 5), part(e, 8)};
   return Util::FormatText(TextManager::Instance().GetString(key), args);
 }
@@ -97,25 +97,25 @@ eng::Object* BuildSubLobby(ProcessButton& self, int32_t number) {
   if (number == 2 || number == 4) self.isEventContents2 = prefab == "EventContents2";
   if (screen == nullptr) return nullptr;
 
-  SetShown(*screen, "WinerBanner/Back/eventdesc", false);
+  ui::ShowAt(*screen, "WinerBanner/Back/eventdesc", false);
   const std::string title = EventCell(eventIndex, Event::title);
   const std::string banner = EventCell(eventIndex, Event::backimg);
   const std::string dateDesc = EventCell(eventIndex, Event::datedesc);
   const std::string timeText = EventCell(eventIndex, Event::timedesc);
   const std::string totalFlag = EventCell(eventIndex, Event::totalFlag);
   if (!dateDesc.empty()) {
-    SetShown(*screen, "WinerBanner/Back/eventdesc", true);
-    SetLabel(*screen, "WinerBanner/Back/eventdesc", dateDesc);
+    ui::ShowAt(*screen, "WinerBanner/Back/eventdesc", true);
+    ui::SetLabelAt(*screen, "WinerBanner/Back/eventdesc", dateDesc);
   }
 
   SoundManager::Instance().PlayBGM(SoundType::BGM_EventLobby);
   self.rankingeventplaytab = number == 6 ? "2" : "1";
-  SetLabel(*screen, "1", period);
-  SetLabel(*screen, "2", timeText);
-  SetLabel(*screen, "TabName", title);
+  ui::SetLabelAt(*screen, "1", period);
+  ui::SetLabelAt(*screen, "2", timeText);
+  ui::SetLabelAt(*screen, "TabName", title);
   SetBanner(screen->find("WinerBanner/Back"), banner);
 
-  if (number == 2 || number == 4 || number == 5 || number == 7) SetShown(*screen, "IconNews", false);
+  if (number == 2 || number == 4 || number == 5 || number == 7) ui::ShowAt(*screen, "IconNews", false);
   if (dimension) {
     eng::Object* news = screen->find("IconNews");
     if (auto* button = news != nullptr ? news->get<eng::ui::Button>() : nullptr) {
@@ -125,12 +125,12 @@ eng::Object* BuildSubLobby(ProcessButton& self, int32_t number) {
         self.webLinkURL(ProcessButtonEventsPart::dimentionReportURL);
       }));
     }
-    SetShown(*screen, "BtnTitleDefense", true);
+    ui::ShowAt(*screen, "BtnTitleDefense", true);
     self.AddOnClickEvent(screen->find("BtnTitleDefense"), "OnClickTitleDefenseReward");
-    SetShown(*screen, "BtnNormalReward", true);
+    ui::ShowAt(*screen, "BtnNormalReward", true);
     self.AddOnClickEvent(screen->find("BtnNormalReward"), "ChangeUI", event.reward, std::string());
-    SetShown(*screen, "RankReward/Label", false);
-    SetShown(*screen, "RankReward/MoveText", true);
+    ui::ShowAt(*screen, "RankReward/Label", false);
+    ui::ShowAt(*screen, "RankReward/MoveText", true);
     self.AddOnClickEvent(screen->find("RankReward"), "ChangeUIClick", S::DimentionCrack);
   } else {
     self.AddOnClickEvent(screen->find("RankReward"), "ChangeUIWithSound", event.reward, SoundType::Button15);
@@ -184,11 +184,11 @@ void ProcessButtonEventsPart::SetSubRankingEvent(const GameDataManager::Schedule
   self.AddOnClickEvent(item, "ChangeUIWithSound", lobby, SoundType::Button15);
   const auto start = devicetime::Parse(grid(row, Col::startdate));
   const auto end = devicetime::Parse(grid(row, Col::enddate));
-  SetLabel(*item, "EventDate", start && end ? MonthDayText("PB_TEXT_EVENTPERIOD1", *start, *end) : std::string());
+  ui::SetLabelAt(*item, "EventDate", start && end ? MonthDayText("PB_TEXT_EVENTPERIOD1", *start, *end) : std::string());
   SetBanner(item->find("EventBanner"), EventCell(eventIndex, Event::backimg));
-  SetLabel(*item, "EventTextSub", EventCell(eventIndex, Event::datedesc));
+  ui::SetLabelAt(*item, "EventTextSub", EventCell(eventIndex, Event::datedesc));
   int64_t special = 0;
-  SetShown(*item, "SpecialEvent", codec::ParseInt64(grid(row, Col::rankingEventReward), special) && special > 0);
+  ui::ShowAt(*item, "SpecialEvent", codec::ParseInt64(grid(row, Col::rankingEventReward), special) && special > 0);
   sendDotCheckEventIndex += eventNumber + "#";
 }
 
@@ -212,13 +212,13 @@ void ProcessButtonEventsPart::SetSubRankingEventAllList() {
     }
     eng::Object* item = self.GetPrefabsBase("EventMenu/EventList_Item", grid, false);
     if (item == nullptr) return;
-    SetShown(*item, "Cover", true);
-    SetShown(*item, "Dot", false);
-    SetShown(*item, "EventDate", false);
+    ui::ShowAt(*item, "Cover", true);
+    ui::ShowAt(*item, "Dot", false);
+    ui::ShowAt(*item, "EventDate", false);
     self.AddOnClickEvent(item->find("Cover/BtnEvent"), "OpenRankingEventRewardPreview",
                          std::string(all(row, AllList::rewardIndex)));
     SetBanner(item->find("EventBanner"), EventCell(eventIndex, Event::backimg));
-    SetLabel(*item, "EventTextSub", EventCell(eventIndex, Event::datedesc));
+    ui::SetLabelAt(*item, "EventTextSub", EventCell(eventIndex, Event::datedesc));
   }
 }
 
@@ -231,10 +231,10 @@ eng::Object* ProcessButtonEventsPart::Build_subRankingEvent(std::string /*action
   self.AddOnClickEvent(close, "ChangeUIWithSound", S::lobby, SoundType::SE_ButtonClick);
   BackKeyManager::SetBackKeyAction(close);
   const std::string today = devicetime::DateText(devicetime::Now());
-  const std::array<std::string, 2> args{std::to_string(std::stoi(today.substr(5, 2))),
-                                        std::to_string(std::stoi(today.substr(8, 2)))};
-  SetLabel(*screen, "ContentsTextBG/ContentsText",
-           Util::FormatText(TextManager::Instance().GetString("PB_TEXT_EVENTINPROGRESSTODAY"), args));
+  const std::array<std::string, 2> args{std::to_string(net::Int32Or(today.substr(5, 2))),
+                                        std::to_string(net::Int32Or(today.substr(8, 2)))};
+  ui::SetLabelAt(*screen, "ContentsTextBG/ContentsText",
+                 Util::FormatText(TextManager::Instance().GetString("PB_TEXT_EVENTINPROGRESSTODAY"), args));
   sendDotCheckEventIndex.clear();
   currentRankingEventList.emplace();
   subEventListDict.clear();

@@ -14,6 +14,7 @@
 #include "game/lobby/menu_screen_kit.h"
 #include "game/net/game_manager.h"
 #include "game/net/util_codec.h"
+#include "game/ui/object_helpers.h"
 #include "game/ui/process_button.h"
 
 namespace {
@@ -100,9 +101,9 @@ eng::Object* ProcessButtonGirlsPart::Build_searching(std::string actionvalue) {
   self.AddOnClickEvent(buy, "askpopup", eng::ui::ObjectRef(buy), Ask::search_buycount, std::string("1"));
   self.AddOnClickEvent(screen->find("SearchGageBar (1)/RewardButton"), "OnClickSearchCountReward");
   if (player != nullptr) {
-    menus::SetLabel(screen, "HuntingTicket/TicketScore", std::to_string(player->Data_int[Int::HuntingTicket]));
-    menus::Show(screen, "SearchGageBar (1)/RewardButton/OnEffect",
-                player->Data_int[Int::searchcount] == SystemInt(Sys::searchrewardmax, Col::value1));
+    ui::SetLabelAt(screen, "HuntingTicket/TicketScore", std::to_string(player->Data_int[Int::HuntingTicket]));
+    ui::ShowAt(screen, "SearchGageBar (1)/RewardButton/OnEffect",
+               player->Data_int[Int::searchcount] == SystemInt(Sys::searchrewardmax, Col::value1));
   }
   return screen;
 }
@@ -120,8 +121,8 @@ eng::Object* ProcessButtonGirlsPart::Build_searchchoice(std::string /*actionvalu
                        std::string());
   UpdateSearchCount(0);
   const SearchPrice price = SearchAgainPrice(searchgirlAreaIndex);
-  menus::SetSprite(screen, "Research/ButtonLabel (1)/Sprite", price.sprite);
-  menus::SetLabel(screen, "Research/ButtonLabel (1)", price.label);
+  ui::SetSpriteAt(screen, "Research/ButtonLabel (1)/Sprite", price.sprite);
+  ui::SetLabelAt(screen, "Research/ButtonLabel (1)", price.label);
   self.AddOnClickEvent(screen->find("Research"), "sendsearchgirl", eng::ui::Arg{}, std::to_string(searchgirlAreaIndex),
                        true);
   self.AddOnClickEvent(screen->find("GetAll"), "OnClickGetAllHunting");
@@ -146,7 +147,7 @@ eng::Object* ProcessButtonGirlsPart::Build_girldetail(std::string /*actionvalue*
   const GameManager* game = GameManager::instance.get();
   if (game != nullptr && game->NomalGirlLoad) {
     eng::Object* album = self.menuTapObj[static_cast<std::size_t>(ProcessButton::eMenuTap::FaceGram)].get();
-    for (const char* path : {"NormalGirlList", "Banner", "FaceGramName/Sprite"}) menus::Show(album, path, false);
+    for (const char* path : {"NormalGirlList", "Banner", "FaceGramName/Sprite"}) ui::ShowAt(album, path, false);
   }
   return self.girldetail.get();
 }

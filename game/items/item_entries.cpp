@@ -5,7 +5,7 @@
 #include "engine/core/object.h"
 #include "game/net/file_manager.h"
 #include "game/net/game_manager.h"
-#include "game/net/util_codec.h"
+#include "game/net/text_fields.h"
 #include "game/ui/process_button.h"
 #include "game/ui/object_helpers.h"
 
@@ -33,11 +33,6 @@ std::string CubeKey(std::string_view name, std::string_view fallback) {
   return GamePlatform::settings->get_text("chaoscube_" + std::string(name) + FileManager::ServerID, fallback);
 }
 
-int32_t Kind(const std::string& text) {
-  int32_t n = 1;
-  return codec::ParseInt32(text, n) ? n : 1;
-}
-
 }  // namespace
 
 eng::Object* ProcessButtonItemsPart::Build_illustration(std::string /*actionvalue*/) {
@@ -54,7 +49,7 @@ eng::Object* ProcessButtonItemsPart::Build_ChaosCube(std::string actionvalue) {
   const std::string recipe = CubeKey("strindex", "-1");
   const std::string mainDate = CubeKey("mainDate", "-1");
   const std::string selected = CubeKey("selectIndex", "-1");
-  OpenChaosCube(Kind(CubeKey("bigtype", "1")), Kind(CubeKey("subtype", "1")), 0, std::move(actionvalue));
+  OpenChaosCube(net::Int32Or(CubeKey("bigtype", "1"), 1), net::Int32Or(CubeKey("subtype", "1"), 1), 0, std::move(actionvalue));
   if (recipe != "-1") UpdateSubChaosCube(recipe, mainDate, selected, "1", "", 0);
   return nullptr;
 }

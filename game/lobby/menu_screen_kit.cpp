@@ -8,27 +8,10 @@
 #include "engine/ui/widgets.h"
 #include "game/net/game_manager.h"
 #include "game/net/util_codec.h"
+#include "game/ui/object_helpers.h"
 #include "game/ui/process_button.h"
 
 namespace menus {
-
-eng::Object* Child(eng::Object* screen, std::string_view path) {
-  return screen != nullptr ? screen->find(path) : nullptr;
-}
-
-void Show(eng::Object* screen, std::string_view path, bool active) {
-  if (eng::Object* child = Child(screen, path)) child->set_active(active);
-}
-
-void SetLabel(eng::Object* screen, std::string_view path, std::string text) {
-  if (auto* label = screen != nullptr ? screen->find<eng::ui::Label>(path) : nullptr) label->set_text(std::move(text));
-}
-
-void SetSprite(eng::Object* screen, std::string_view path, std::string sprite) {
-  if (auto* widget = screen != nullptr ? screen->find<eng::ui::Sprite>(path) : nullptr) {
-    widget->set_sprite_name(std::move(sprite));
-  }
-}
 
 void EnableSlideIn(eng::Object* screen, bool play) {
   auto* tween = screen != nullptr ? screen->get<eng::ui::TweenPosition>() : nullptr;

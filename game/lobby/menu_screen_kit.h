@@ -12,11 +12,6 @@ class playerinfo;
 // find (a template that drifts from its screen fails tests), and the lobby's bottom bar.
 namespace menus {
 
-// The child at `path` under `screen` (logged when missing); null for a null screen.
-eng::Object* Child(eng::Object* screen, std::string_view path);
-void Show(eng::Object* screen, std::string_view path, bool active);
-void SetLabel(eng::Object* screen, std::string_view path, std::string text);
-void SetSprite(eng::Object* screen, std::string_view path, std::string sprite);
 // Puts a position tween's enabled flag to `play` (the screen's slide-in).
 void EnableSlideIn(eng::Object* screen, bool play);
 

@@ -6,6 +6,7 @@
 #include "game/client/back_key_manager.h"
 #include "game/lobby/menu_screen_kit.h"
 #include "game/net/game_manager.h"
+#include "game/ui/object_helpers.h"
 #include "game/ui/process_button.h"
 
 namespace {
@@ -47,7 +48,7 @@ eng::Object* ProcessButtonLobbyPart::Build_facegram(std::string /*actionvalue*/)
   auto& album = self.menuTapObj[static_cast<std::size_t>(Tab::FaceGram)];
   const bool kept = game != nullptr && game->NomalGirlLoad && album.alive();
   if (kept) {
-    for (const char* path : kAlbumList) menus::Show(album.get(), path, true);
+    for (const char* path : kAlbumList) ui::ShowAt(album.get(), path, true);
   } else {
     album = self.GetPrefabs("MenuTap/FaceGram");
     if (game != nullptr) game->UpdateFacegram();
@@ -117,15 +118,15 @@ eng::Object* ProcessButtonLobbyPart::Build_Supply(std::string /*actionvalue*/) {
   }
   eng::Object* screen = self.supplyobj.get();
   if (screen == nullptr) return nullptr;
-  menus::Show(screen, "Money/Jackpot", false);
-  menus::Show(screen, "Ticket/Jackpot", false);
+  ui::ShowAt(screen, "Money/Jackpot", false);
+  ui::ShowAt(screen, "Ticket/Jackpot", false);
   if (const playerinfo* player = menus::Player("the supply's guide")) {
     if (player->Data_int[Int::guidemission_curid] == 4 && player->Data_int[Int::achieve1count] <= 0 &&
         player->CheckTutorial(static_cast<int32_t>(Tutorial::getstat2))) {
       self.StartTutorial(Tutorial::getstat2, false);
     }
   }
-  for (const char* path : {"Money/ImageOn", "Ticket/ImageOn", "Ability/ImageOn"}) menus::Show(screen, path, false);
+  for (const char* path : {"Money/ImageOn", "Ticket/ImageOn", "Ability/ImageOn"}) ui::ShowAt(screen, path, false);
   eng::Object* close = screen->find("Tab/Close");
   self.AddOnClickEvent(close, "CloseSupply", 0.0f);
   BackKeyManager::SetBackKeyAction(close);

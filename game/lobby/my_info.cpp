@@ -20,8 +20,10 @@
 #include "game/data/lookups/gamedata_lookups.h"
 #include "game/lobby/menu_screen_kit.h"
 #include "game/net/game_manager.h"
+#include "game/net/text_fields.h"
 #include "game/net/topbar/supply_stat_sums.h"
 #include "game/net/util_codec.h"
+#include "game/ui/object_helpers.h"
 #include "game/ui/process_button.h"
 
 namespace {
@@ -33,11 +35,6 @@ using Emblem = GameDataManager::ExpireEmblem_;
 using GDM = GameDataManager;
 
 constexpr int64_t kCostumeOffset = 100'000'000;
-
-int32_t CellInt(std::string_view text, int32_t fallback = 0) {
-  int32_t value = fallback;
-  return codec::ParseInt32(text, value) ? value : fallback;
-}
 
 std::string Number(int64_t value) { return ProcessButton::GetOverNumString(value, 0, "N0"); }
 std::string Number(double value) { return ProcessButton::GetOverNumString(0, value, "N0"); }
@@ -63,7 +60,7 @@ void DrawPortrait(eng::Object& screen, const playerinfo& player) {
   const int32_t owned = menus::Int32Or(costumed ? index - kCostumeOffset : index, 0);
   const std::string id = costumed ? player.GetmemoryGirlinfo(owned, GDM::somegirlTemplate_::ID)
                                   : player.GetGirlinfo(owned, GDM::somegirlTemplate_::ID);
-  const int32_t girl = id.empty() || id == "0" ? 30 : CellInt(id, 30);
+  const int32_t girl = id.empty() || id == "0" ? 30 : net::Int32Or(id, 30);
   const int32_t costume = costumed ? player.GetEquipCostume(owned) : 0;
   if (auto* setter = picture->get<SetGirlTexture>()) {
     setter->SetTexture(girl, costume, true);
@@ -74,20 +71,20 @@ void DrawPortrait(eng::Object& screen, const playerinfo& player) {
 
 void DrawProfile(eng::Object& screen, const playerinfo& player) {
   const int64_t level = player.Data_int[Int::lv];
-  menus::SetLabel(&screen, "Mystatus/Id", player.Data_string[Str::nickname]);
-  menus::SetSprite(&screen, "Mystatus/VipGradeSprite",
-                   "LabelVip" + std::to_string(player.Data_int[Int::vipTotalcrystallastgrade]));
+  ui::SetLabelAt(&screen, "Mystatus/Id", player.Data_string[Str::nickname]);
+  ui::SetSpriteAt(&screen, "Mystatus/VipGradeSprite",
+                  "LabelVip" + std::to_string(player.Data_int[Int::vipTotalcrystallastgrade]));
   std::string next = "-";
   if (level != 200) {
     int64_t need = 0;
     codec::ParseInt64(GDM::leveltable(menus::Int32Or(level + 1, -1), GDM::leveltable_::needvalue), need);
     next = Number(need);
   }
-  menus::SetLabel(&screen, "Mystatus/LEVELUP/LevelUpEXP", next);
-  menus::SetLabel(&screen, "Mystatus/LEVELUP/AbilityText", TextManager::Instance().GetString("UI_MyInformation_Allability"));
-  menus::SetLabel(&screen, "Mystatus/LEVELUP/LevelUp", TextManager::Instance().GetString("UI_MyInformation_NextLevel"));
-  menus::SetLabel(&screen, "Mystatus/LV", TextManager::Instance().GetString("PB_TEXT_LEVEL") + " : ");
-  menus::SetLabel(&screen, "Mystatus/LVText", std::to_string(level));
+  ui::SetLabelAt(&screen, "Mystatus/LEVELUP/LevelUpEXP", next);
+  ui::SetLabelAt(&screen, "Mystatus/LEVELUP/AbilityText", TextManager::Instance().GetString("UI_MyInformation_Allability"));
+  ui::SetLabelAt(&screen, "Mystatus/LEVELUP/LevelUp", TextManager::Instance().GetString("UI_MyInformation_NextLevel"));
+  ui::SetLabelAt(&screen, "Mystatus/LV", TextManager::Instance().GetString("PB_TEXT_LEVEL") + " : ");
+  ui::SetLabelAt(&screen, "Mystatus/LVText", std::to_string(level));
 }
 
 void DrawEmptySlot(ProcessButton& ui, eng::Object& slot, int32_t i, const playerinfo& player) {
@@ -95,30 +92,30 @@ void DrawEmptySlot(ProcessButton& ui, eng::Object& slot, int32_t i, const player
   const std::string& open = player.Data_string[Str::binary_slotopen];
   const auto at = static_cast<std::size_t>(i - 1);
   if (at < open.size() && open[at] == '1') {
-    menus::Show(&slot, "needlevel", false);
-    menus::Show(&slot, "lock", false);
+    ui::ShowAt(&slot, "needlevel", false);
+    ui::ShowAt(&slot, "lock", false);
   } else {
     ui.AddOnClickEvent(&slot, "askpopupcheck", eng::ui::Arg{}, ProcessButton::eAskType::openslotindex, std::string());
-    menus::Show(&slot, "lock", true);
-    menus::Show(&slot, "needlevel", true);
+    ui::ShowAt(&slot, "lock", true);
+    ui::ShowAt(&slot, "needlevel", true);
     if (i >= 4) {
       const auto column = static_cast<GDM::systemdataTemplate_>(static_cast<int32_t>(GDM::systemdataTemplate_::value1) + i - 4);
-      menus::SetLabel(&slot, "needlevel",
-                      "Lv " + std::string(GDM::systemdataTemplate(GDM::systemdataid::itemslotneedlevel, column)));
+      ui::SetLabelAt(&slot, "needlevel",
+                     "Lv " + std::string(GDM::systemdataTemplate(GDM::systemdataid::itemslotneedlevel, column)));
     }
   }
-  menus::Show(&slot, "level", false);
-  menus::SetLabel(&slot, "name", "");
+  ui::ShowAt(&slot, "level", false);
+  ui::SetLabelAt(&slot, "name", "");
   if (auto* border = slot.find<eng::ui::Sprite>("Border")) border->set_color({0.255f, 0.255f, 0.255f, 1});
-  menus::SetSprite(&slot, "Icon", "Slot");
-  menus::Show(&slot, "BreakStar", false);
+  ui::SetSpriteAt(&slot, "Icon", "Slot");
+  ui::ShowAt(&slot, "BreakStar", false);
 }
 
 void DrawFilledSlot(ProcessButton& ui, eng::Object& slot, const playerinfo::ItemRecord& item) {
   const int32_t id = item[playerinfo::ST_Inventory_items::id];
   const int32_t level = item[playerinfo::ST_Inventory_items::level];
   const std::string_view bigtypeText = GDM::itemTemplate(id, Item::bigtype);
-  const int32_t bigtype = CellInt(bigtypeText);
+  const int32_t bigtype = net::Int32Or(bigtypeText);
   // The icon names a sprite of the item atlas; loading it makes the atlas ready to draw.
   ResourceLoader::Load_Atlas("item");
   if (auto* icon = slot.find<eng::ui::Sprite>("Icon")) {
@@ -132,16 +129,16 @@ void DrawFilledSlot(ProcessButton& ui, eng::Object& slot, const playerinfo::Item
       label->set_color(Util::GetitemLevelcolorbyBigtype(bigtype));
     }
   }
-  menus::Show(&slot, "ItemBorder/Tier5", bigtypeText == "6");
-  menus::Show(&slot, "ItemBorder/Tier4", bigtypeText == "7");
-  menus::Show(&slot, "ItemBorder/Tier8", bigtypeText == "17");
+  ui::ShowAt(&slot, "ItemBorder/Tier5", bigtypeText == "6");
+  ui::ShowAt(&slot, "ItemBorder/Tier4", bigtypeText == "7");
+  ui::ShowAt(&slot, "ItemBorder/Tier8", bigtypeText == "17");
   const bool broken = bigtype >= 8 && bigtype <= 16;
-  menus::Show(&slot, "BreakStar", broken);
-  if (broken) menus::SetSprite(&slot, "BreakStar", "11star1_Star" + std::to_string(bigtype - 8));
-  menus::Show(&slot, "lock", false);
-  menus::Show(&slot, "needlevel", false);
+  ui::ShowAt(&slot, "BreakStar", broken);
+  if (broken) ui::SetSpriteAt(&slot, "BreakStar", "11star1_Star" + std::to_string(bigtype - 8));
+  ui::ShowAt(&slot, "lock", false);
+  ui::ShowAt(&slot, "needlevel", false);
   if (auto* border = slot.find<eng::ui::Sprite>("Border")) {
-    border->set_color(Util::Getitemcolorbygrade(CellInt(GDM::itemTemplate(id, Item::grade))));
+    border->set_color(Util::Getitemcolorbygrade(net::Int32Or(GDM::itemTemplate(id, Item::grade))));
   }
   ClearClicks(&slot);
   ui.AddOnClickEvent(&slot, "OpenItemDetailPopup", std::to_string(id));
@@ -151,10 +148,10 @@ void DrawSlots(ProcessButton& ui, eng::Object& screen, const playerinfo& player)
   for (int32_t i = 1; i <= 6; ++i) {
     eng::Object* slot = screen.find(fmt::format("MyItem/Grid/itemslot_items_{}", i));
     if (slot == nullptr) continue;
-    menus::Show(slot, "name", false);
-    menus::Show(slot, "ItemBorder", true);
-    for (const char* tier : {"ItemBorder/Tier4", "ItemBorder/Tier5", "ItemBorder/Tier8"}) menus::Show(slot, tier, false);
-    menus::Show(slot, "Icon", true);
+    ui::ShowAt(slot, "name", false);
+    ui::ShowAt(slot, "ItemBorder", true);
+    for (const char* tier : {"ItemBorder/Tier4", "ItemBorder/Tier5", "ItemBorder/Tier8"}) ui::ShowAt(slot, tier, false);
+    ui::ShowAt(slot, "Icon", true);
     const int64_t key = player.Data_int[static_cast<Int>(static_cast<int32_t>(Int::itemslot_1) + i - 1)];
     if (key <= 0) {
       DrawEmptySlot(ui, *slot, i, player);
@@ -173,7 +170,7 @@ void DrawTitleEmblem(eng::Object& screen, const playerinfo& player) {
   const int64_t current = player.Data_int[Int::currentEmblem];
   const int64_t expiring = player.Data_int[Int::currentExpireEmblem];
   if (current >= 1 || expiring >= 1) {
-    menus::SetSprite(&screen, "Mystatus/TitleEmblem", "Emblem" + std::to_string(current >= 1 ? current : expiring));
+    ui::SetSpriteAt(&screen, "Mystatus/TitleEmblem", "Emblem" + std::to_string(current >= 1 ? current : expiring));
     return;
   }
   const int64_t level = player.Data_int[Int::lv];
@@ -184,8 +181,8 @@ void DrawTitleEmblem(eng::Object& screen, const playerinfo& player) {
       continue;
     }
     if (low <= level && level < high) {
-      menus::SetSprite(&screen, "Mystatus/TitleEmblem",
-                       "Class" + std::string(GDM::LVgradetable(row, GDM::LVgradetable_::grade)));
+      ui::SetSpriteAt(&screen, "Mystatus/TitleEmblem",
+                      "Class" + std::string(GDM::LVgradetable(row, GDM::LVgradetable_::grade)));
       return;
     }
   }
@@ -199,14 +196,14 @@ void DrawStats(eng::Object& screen, playerinfo& player) {
   const double wealth = score(sums.rich, player.Data_int[Int::stat_rich], sums.richRate);
   const double sense = score(sums.manner, player.Data_int[Int::stat_manner], sums.mannerRate);
   const double ganzi = score(sums.sexy, player.Data_int[Int::stat_sexy], sums.sexyRate);
-  menus::SetLabel(&screen, "Mystatus/Ability/Wealth/WealthScore", Number(wealth));
-  menus::SetLabel(&screen, "Mystatus/Ability/Sense/SenseScore", Number(sense));
-  menus::SetLabel(&screen, "Mystatus/Ability/Ganzi/GanziScore", Number(ganzi));
-  menus::SetLabel(&screen, "Mystatus/Ability/Wealth/WealthPlusScore", fmt::format("(+{}%)", sums.richRate));
-  menus::SetLabel(&screen, "Mystatus/Ability/Sense/SemsePlusScore", fmt::format("(+{}%)", sums.mannerRate));
-  menus::SetLabel(&screen, "Mystatus/Ability/Ganzi/GanziPlusScore", fmt::format("(+{}%)", sums.sexyRate));
-  menus::SetLabel(&screen, "Mystatus/PowerScore", Number(wealth + sense + ganzi));
-  menus::SetLabel(&screen, "Mystatus/LVText", std::to_string(player.Data_int[Int::lv]));
+  ui::SetLabelAt(&screen, "Mystatus/Ability/Wealth/WealthScore", Number(wealth));
+  ui::SetLabelAt(&screen, "Mystatus/Ability/Sense/SenseScore", Number(sense));
+  ui::SetLabelAt(&screen, "Mystatus/Ability/Ganzi/GanziScore", Number(ganzi));
+  ui::SetLabelAt(&screen, "Mystatus/Ability/Wealth/WealthPlusScore", fmt::format("(+{}%)", sums.richRate));
+  ui::SetLabelAt(&screen, "Mystatus/Ability/Sense/SemsePlusScore", fmt::format("(+{}%)", sums.mannerRate));
+  ui::SetLabelAt(&screen, "Mystatus/Ability/Ganzi/GanziPlusScore", fmt::format("(+{}%)", sums.sexyRate));
+  ui::SetLabelAt(&screen, "Mystatus/PowerScore", Number(wealth + sense + ganzi));
+  ui::SetLabelAt(&screen, "Mystatus/LVText", std::to_string(player.Data_int[Int::lv]));
 }
 
 struct ListedEmblem {
@@ -233,7 +230,7 @@ void DrawEmblemList(ProcessButton& ui, eng::Object& screen, const playerinfo& pl
     }
     const bool owned = player.IsExistEmblem(index);
     if (GDM::emblemexpire(row, Emblem::ininven) == "0" && !owned) continue;
-    listed.push_back({index, owned, CellInt(GDM::emblemexpire(row, Emblem::sort)),
+    listed.push_back({index, owned, net::Int32Or(GDM::emblemexpire(row, Emblem::sort)),
                       std::string(GDM::emblemexpire(row, Emblem::icon))});
   }
   std::stable_sort(listed.begin(), listed.end(), [](const ListedEmblem& a, const ListedEmblem& b) {
@@ -243,10 +240,10 @@ void DrawEmblemList(ProcessButton& ui, eng::Object& screen, const playerinfo& pl
     eng::Object* item = ui.GetPrefabsBase("mainUI/TitleEmblem_Item", grid, false);
     if (item == nullptr) return;
     if (auto* sprite = item->get<eng::ui::Sprite>()) sprite->set_sprite_name(emblem.icon);
-    menus::SetLabel(item, "name", GDM::GetExpireEmblemTextData(emblem.index, 1));
-    menus::Show(item, "needlevel", false);
-    menus::Show(item, "tutorialeffect", false);
-    menus::Show(item, "Cover", !emblem.owned);
+    ui::SetLabelAt(item, "name", GDM::GetExpireEmblemTextData(emblem.index, 1));
+    ui::ShowAt(item, "needlevel", false);
+    ui::ShowAt(item, "tutorialeffect", false);
+    ui::ShowAt(item, "Cover", !emblem.owned);
     ui.AddOnClickEvent(item, "openemblemdetailpopup", std::to_string(emblem.index));
   }
   if (auto* layout = grid->get<eng::ui::Grid>()) layout->reposition();

@@ -41,11 +41,7 @@ std::string Replace0(std::string_view pattern, std::string_view value) {
 }
 
 // The sub-kind a request's data starts with; none when its first field is not a number.
-std::optional<int32_t> LeadingNumber(std::string_view data) {
-  int32_t value = 0;
-  if (!codec::ParseInt32(net::FieldAt(data, 0, ','), value)) return std::nullopt;
-  return value;
-}
+std::optional<int32_t> LeadingNumber(std::string_view data) { return net::ReadInt32(net::FieldAt(data, 0, ',')); }
 
 // A reply waits here for the routine that posted it.
 struct PendingReply {

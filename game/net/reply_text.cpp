@@ -4,31 +4,6 @@
 
 namespace net {
 
-std::vector<std::string_view> SplitView(std::string_view text, char sep) {
-  std::vector<std::string_view> out;
-  size_t start = 0;
-  while (true) {
-    const size_t at = text.find(sep, start);
-    if (at == std::string_view::npos) {
-      out.push_back(text.substr(start));
-      return out;
-    }
-    out.push_back(text.substr(start, at - start));
-    start = at + 1;
-  }
-}
-
-std::string_view FieldAt(std::string_view text, size_t index, char sep) {
-  size_t start = 0;
-  for (size_t i = 0; i < index; ++i) {
-    const size_t at = text.find(sep, start);
-    if (at == std::string_view::npos) return {};
-    start = at + 1;
-  }
-  const size_t end = text.find(sep, start);
-  return text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
-}
-
 std::string_view CutAtCarriageReturn(std::string_view body) {
   const size_t at = body.find('\r');
   return at == std::string_view::npos ? body : body.substr(0, at);
@@ -40,11 +15,7 @@ ReplyParts SplitReply(std::string_view reply) {
   return {reply.substr(0, bar), FieldAt(reply.substr(bar + 1), 0, '|')};
 }
 
-std::optional<int> ReplyKind(std::string_view reply) {
-  int32_t kind = 0;
-  if (!codec::ParseInt32(FieldAt(FieldAt(reply, 0, '|'), 0, ','), kind)) return std::nullopt;
-  return kind;
-}
+std::optional<int> ReplyKind(std::string_view reply) { return ReadInt32(FieldAt(FieldAt(reply, 0, '|'), 0, ',')); }
 
 std::optional<BanRecord> ReadBanRecord(std::string_view reply) {
   if (reply.empty() || ReplyKind(reply) != 49) return std::nullopt;

@@ -6,14 +6,11 @@
 #include <string_view>
 #include <vector>
 
+#include "game/net/text_fields.h"
+
 // Pure readers of the reply texts the transport and the game stage receive. They never
 // throw and never read past the text; a missing part or field reads as empty.
 namespace net {
-
-// Every field of `text` split at `sep`; empty fields are kept and the empty text gives one.
-std::vector<std::string_view> SplitView(std::string_view text, char sep);
-// Field `index` of `text` split at `sep`, or the empty text.
-std::string_view FieldAt(std::string_view text, size_t index, char sep);
 
 // The reply text: the body up to its first carriage return.
 std::string_view CutAtCarriageReturn(std::string_view body);

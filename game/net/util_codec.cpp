@@ -7,40 +7,25 @@
 #include <system_error>
 #include <utility>
 
+#include "game/net/text_fields.h"
+
 namespace codec {
 
 namespace {
 
-std::string_view Trim(std::string_view text) {
-  constexpr std::string_view kBlanks = " \t\r\n";
-  const size_t first = text.find_first_not_of(kBlanks);
-  if (first == std::string_view::npos) return {};
-  return text.substr(first, text.find_last_not_of(kBlanks) - first + 1);
-}
-
-// from_chars takes no leading '+', which the server's number texts may carry.
-std::string_view NumberBody(std::string_view text) {
-  text = Trim(text);
-  if (text.size() > 1 && text[0] == '+' && text[1] != '-') text.remove_prefix(1);
-  return text;
-}
-
+// The out-parameter form of the toolkit's wire-form readers: `out` is left alone on refusal.
 template <typename T>
-bool ParseWhole(std::string_view text, T& out) {
-  text = NumberBody(text);
-  T value{};
-  const char* end = text.data() + text.size();
-  auto [ptr, ec] = std::from_chars(text.data(), end, value);
-  if (ec != std::errc{} || ptr != end || text.empty()) return false;
-  out = value;
+bool Store(std::optional<T> value, T& out) {
+  if (!value) return false;
+  out = *value;
   return true;
 }
 
 }  // namespace
 
-bool ParseInt32(std::string_view text, int32_t& out) { return ParseWhole(text, out); }
-bool ParseInt64(std::string_view text, int64_t& out) { return ParseWhole(text, out); }
-bool ParseFloat(std::string_view text, float& out) { return ParseWhole(text, out); }
+bool ParseInt32(std::string_view text, int32_t& out) { return Store(net::ReadInt32(text), out); }
+bool ParseInt64(std::string_view text, int64_t& out) { return Store(net::ReadInt64(text), out); }
+bool ParseFloat(std::string_view text, float& out) { return Store(net::ReadFloat(text), out); }
 
 std::string FormatFloat(float value) {
   char buf[32];

@@ -14,6 +14,7 @@
 #include "game/net/game_manager.h"
 #include "game/net/network_manager.h"
 #include "game/net/util_codec.h"
+#include "game/ui/object_helpers.h"
 #include "game/ui/process_button.h"
 
 namespace {
@@ -38,8 +39,8 @@ void StorePVPChoice(int32_t choice) {
 // The own-server mark for 1, the all-server mark for 2; any other value leaves both.
 void MarkPVPChoice(eng::Object* screen, int32_t choice) {
   if (choice != 1 && choice != 2) return;
-  menus::Show(screen, "Pvp/Panel/SeverPVP/Check", choice == 1);
-  menus::Show(screen, "Pvp/Panel/AllPVP/Check", choice == 2);
+  ui::ShowAt(screen, "Pvp/Panel/SeverPVP/Check", choice == 1);
+  ui::ShowAt(screen, "Pvp/Panel/AllPVP/Check", choice == 2);
 }
 
 // "n / 5" on a PvP lobby's ticket count.
@@ -47,15 +48,15 @@ std::string TicketCount(int64_t count) { return std::to_string(count) + " / 5"; 
 
 // The season-reward panel both lobbies share; the own-server lobby's panel slides in.
 void BindSeasonReward(ProcessButton& ui, eng::Object* screen, T reward, bool slideIn) {
-  eng::Object* panel = menus::Child(screen, "MyInfo/OnOff");
-  eng::Object* list = menus::Child(screen, "MyInfo/RewardList");
+  eng::Object* panel = ui::FindAt(screen, "MyInfo/OnOff");
+  eng::Object* list = ui::FindAt(screen, "MyInfo/RewardList");
   if (slideIn) {
     ui.AddOnClickEvent(list, "objsetactive", eng::ui::ObjectRef(panel), true, true, eng::ui::ObjectRef(panel));
   } else {
     ui.AddOnClickEvent(list, "objsetactive", eng::ui::ObjectRef(panel), true, true);
   }
-  ui.AddOnClickEvent(menus::Child(screen, "MyInfo/OnOff/Close"), "objsetactive", eng::ui::ObjectRef(panel), false);
-  ui.AddOnClickEvent(menus::Child(screen, "MyInfo/GetReward"), "SendGetReward", reward);
+  ui.AddOnClickEvent(ui::FindAt(screen, "MyInfo/OnOff/Close"), "objsetactive", eng::ui::ObjectRef(panel), false);
+  ui.AddOnClickEvent(ui::FindAt(screen, "MyInfo/GetReward"), "SendGetReward", reward);
 }
 
 // Opens a PvP lobby tab: the slide-in plays only on the first draw after the lobby, the close
@@ -114,19 +115,19 @@ eng::Object* ProcessButtonPvpPart::Build_CombatSelect(std::string /*actionvalue*
     self.AddOnClickEvent(screen->find("Pvp/Panel/SeverPVP"), "SelectPVPBasicOrTotal", int32_t{1});
     self.AddOnClickEvent(screen->find("Pvp/Panel/AllPVP"), "SelectPVPBasicOrTotal", int32_t{2});
   } else {
-    menus::Show(screen, "Pvp/Panel/SeverPVP", false);
-    menus::Show(screen, "Pvp/Panel/AllPVP", false);
+    ui::ShowAt(screen, "Pvp/Panel/SeverPVP", false);
+    ui::ShowAt(screen, "Pvp/Panel/AllPVP", false);
   }
   self.AddOnClickEvent(screen->find("Pvp"), "EnterPVPBasicOrTotal");
   eng::Object* close = screen->find("Close");
   self.AddOnClickEvent(close, "ChangeUIClick", UI::lobby);
 
-  menus::Show(menus::MainRoot(self, ProcessButton::eMainUI::lobby), "LobbyBottom/BtnBattle/tutorialeffect", false);
+  ui::ShowAt(menus::MainRoot(self, ProcessButton::eMainUI::lobby), "LobbyBottom/BtnBattle/tutorialeffect", false);
   const int64_t guide = player->Data_int[Int::guidemission_curid];
   int64_t need = 0;
   codec::ParseInt64(GameDataManager::newMissionTemplate(7, GameDataManager::newMissionTemplate_::needvalue), need);
-  menus::Show(screen, "Adventure/Panel/tutorialeffect", guide == 7 && need > player->Data_int[Int::guidemission_curcount]);
-  menus::Show(screen, "Pvp/Panel/tutorialeffect", false);
+  ui::ShowAt(screen, "Adventure/Panel/tutorialeffect", guide == 7 && need > player->Data_int[Int::guidemission_curcount]);
+  ui::ShowAt(screen, "Pvp/Panel/tutorialeffect", false);
 
   const eng::ui::Color silhouette = Util::SetupSilhouette(*player, false);
   for (const char* path : {"Adventure/Panel/Texture (1)", "Adventure/Panel/Texture (2)", "Adventure/Panel/Texture (3)",
@@ -134,8 +135,8 @@ eng::Object* ProcessButtonPvpPart::Build_CombatSelect(std::string /*actionvalue*
     if (auto* texture = screen->find<eng::ui::Texture>(path)) texture->set_color(silhouette);
   }
   BackKeyManager::SetBackKeyAction(close);
-  menus::Show(screen, "Pvp/Panel/Dot", false);
-  menus::Show(screen, "Adventure/Dot", false);
+  ui::ShowAt(screen, "Pvp/Panel/Dot", false);
+  ui::ShowAt(screen, "Adventure/Dot", false);
   self.updatePvpRedPoint();
   return screen;
 }
@@ -187,9 +188,9 @@ eng::Object* ProcessButtonPvpPart::Build_pvplobby(std::string /*actionvalue*/) {
 
   const bool batchOpen =
       player->Data_int[Int::vipTotalcrystallastgrade] > 2 || player->Data_int[Int::lv] > 49;
-  menus::Show(screen, "BtnReady5/Cover", !batchOpen);
-  menus::Show(screen, "BtnReady10/Cover", !batchOpen);
-  menus::Show(screen, "MyInfo/GetReward/Dot", pvpReward == "1");
+  ui::ShowAt(screen, "BtnReady5/Cover", !batchOpen);
+  ui::ShowAt(screen, "BtnReady10/Cover", !batchOpen);
+  ui::ShowAt(screen, "MyInfo/GetReward/Dot", pvpReward == "1");
   BackKeyManager::SetBackKeyAction(screen->find("Close"));
 
   const int64_t tickets = player->Data_int[Int::pvpcount];
@@ -197,13 +198,13 @@ eng::Object* ProcessButtonPvpPart::Build_pvplobby(std::string /*actionvalue*/) {
     const std::optional<int64_t> checked = devicetime::Parse(player->Data_string[Str::pvp_checktime]);
     const int64_t since = checked ? devicetime::Now() - *checked : 0;
     pvptime = menus::Int32Or(1800 - since, 0);
-    menus::SetLabel(screen, "BtnReady/base/Fillter/Number/label",
-                    std::to_string(pvptime / 60) + ":" + std::to_string(pvptime % 60));
+    ui::SetLabelAt(screen, "BtnReady/base/Fillter/Number/label",
+                   std::to_string(pvptime / 60) + ":" + std::to_string(pvptime % 60));
   } else {
-    menus::SetLabel(screen, "BtnReady/base/Fillter/Number/label", "0");
+    ui::SetLabelAt(screen, "BtnReady/base/Fillter/Number/label", "0");
   }
-  menus::SetLabel(screen, "BtnReady/base/Fillter/Number", TicketCount(tickets));
-  menus::Show(screen, "BtnReady/base/Fillter/Dot", tickets >= 1);
+  ui::SetLabelAt(screen, "BtnReady/base/Fillter/Number", TicketCount(tickets));
+  ui::ShowAt(screen, "BtnReady/base/Fillter/Dot", tickets >= 1);
   self.Loadpvpranktemplate();
   self.UpdateTutorialEffect(UI::pvplobby);
   return screen;
@@ -218,15 +219,15 @@ eng::Object* ProcessButtonPvpPart::Build_pvpTotalLobby(std::string /*actionvalue
   self.AddOnClickEvent(ready, "askpopupcheck", eng::ui::ObjectRef(ready), Ask::gogopvpTotal, std::string());
   BindSeasonReward(self, screen, T::pvpTotalRewardLastSeason, false);
   self.AddOnClickEvent(screen->find("BtnHistory"), "SendPVPTotalNewsList");
-  menus::Show(screen, "MyInfo/GetReward/Dot", pvpTotalReward == "1");
+  ui::ShowAt(screen, "MyInfo/GetReward/Dot", pvpTotalReward == "1");
   BackKeyManager::SetBackKeyAction(screen->find("Close"));
 
-  menus::SetLabel(screen, "BtnReady/base/Fillter/Number", TicketCount(player->Data_int[Int::pvpTotalCount]));
-  menus::Show(screen, "BtnReady/base/Fillter/Number/Sprite", false);
-  menus::Show(screen, "BtnReady/base/Fillter/Number/label", false);
+  ui::SetLabelAt(screen, "BtnReady/base/Fillter/Number", TicketCount(player->Data_int[Int::pvpTotalCount]));
+  ui::ShowAt(screen, "BtnReady/base/Fillter/Number/Sprite", false);
+  ui::ShowAt(screen, "BtnReady/base/Fillter/Number/label", false);
   const bool dot = self.redpointinfo &&
                    (*self.redpointinfo)[static_cast<std::size_t>(ProcessButton::redpointtype_::pvpTotalRemainCount)];
-  menus::Show(screen, "BtnReady/base/Dot", dot);
+  ui::ShowAt(screen, "BtnReady/base/Dot", dot);
   self.LoadPvPTotalRankTemplate();
   self.UpdateTutorialEffect(UI::pvpTotalLobby);
   return screen;

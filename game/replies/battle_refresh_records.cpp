@@ -90,21 +90,21 @@ RecordResult GameManagerRepliesPart::Record_UpdateLegendDungeonData(const DataRe
 RecordResult GameManagerRepliesPart::Record_UpdateLegendDungeonStore(const DataRecord& record) {
   BattleFieldLegendDungeon* legend = OpenLegendDungeon(record);
   if (legend == nullptr) return {};
-  const std::optional<int32_t> type = replies::ToInt32(record.Data);
+  const std::optional<int32_t> type = net::ReadInt32(record.Data);
   if (!type) return replies::NotANumber("the store type", record.Data);
   legend->UpdateItemStore(*type);
   return {};
 }
 
 RecordResult GameManagerRepliesPart::Record_UpdateLegendDungeonRedPoint(const DataRecord& record) {
-  const std::optional<int32_t> type = replies::ToInt32(record.ST);
+  const std::optional<int32_t> type = net::ReadInt32(record.ST);
   if (!type) return replies::NotANumber("the dungeon type", record.ST);
   Game().playerinfo.LegendDungeonRewardRedDot[static_cast<LegendType>(*type)] = record.Data == "1";
   return {};
 }
 
 RecordResult GameManagerRepliesPart::Record_UpdateAllLegendDungeonUserData(const DataRecord& record) {
-  const std::optional<int32_t> type = replies::ToInt32(record.ST);
+  const std::optional<int32_t> type = net::ReadInt32(record.ST);
   if (!type) return replies::NotANumber("the dungeon type", record.ST);
   Game().playerinfo.LegendAllUserData[static_cast<LegendType>(*type)] = std::string(record.Data);
   return {};
@@ -123,7 +123,7 @@ RecordResult GameManagerRepliesPart::Record_UpdateLegendDungeonExternalStore(con
             "the legend dungeon store")) {
     return {};
   }
-  const std::optional<int32_t> dungeon = replies::ToInt32(record.Data);
+  const std::optional<int32_t> dungeon = net::ReadInt32(record.Data);
   if (!dungeon) return replies::NotANumber("the dungeon index", record.Data);
   legend->OpenItemStore(*dungeon);
   return {};
@@ -154,13 +154,13 @@ RecordResult GameManagerRepliesPart::Record_PvpRemainCount(const DataRecord& rec
   // Every number is read before anything changes, so a bad one changes nothing.
   const bool totalClosed = parts[0] == "-1" || parts[0] == "-2";
   std::optional<int64_t> total;
-  if (!totalClosed && !(total = replies::ToInt64(parts[0]))) {
+  if (!totalClosed && !(total = net::ReadInt64(parts[0]))) {
     return replies::NotANumber("the total PvP count", parts[0]);
   }
   const bool countKept = parts[1] == "-1";
   std::optional<int64_t> count;
-  if (!countKept && !(count = replies::ToInt64(parts[1]))) return replies::NotANumber("the PvP count", parts[1]);
-  const std::optional<int32_t> tickets = replies::ToInt32(parts[2]);
+  if (!countKept && !(count = net::ReadInt64(parts[1]))) return replies::NotANumber("the PvP count", parts[1]);
+  const std::optional<int32_t> tickets = net::ReadInt32(parts[2]);
   if (!tickets) return replies::NotANumber("the ticket count", parts[2]);
 
   ::playerinfo::DataIntSlots& slots = Game().playerinfo.Data_int;

@@ -19,9 +19,9 @@ GameManager& GameManagerRepliesPart::Game() { return static_cast<GameManager&>(*
 RecordResult GameManagerRepliesPart::Record_Nothing(const DataRecord& /*record*/) { return {}; }
 
 RecordResult GameManagerRepliesPart::Record_characterdata_int(const DataRecord& record) {
-  const std::optional<int32_t> slot = replies::ToInt32(record.ST);
+  const std::optional<int32_t> slot = net::ReadInt32(record.ST);
   if (!slot) return replies::NotANumber("the slot index", record.ST);
-  const std::optional<int64_t> value = replies::ToInt64(record.Data);
+  const std::optional<int64_t> value = net::ReadInt64(record.Data);
   if (!value) return replies::NotANumber("the slot value", record.Data);
   if (*slot < 0) return RecordResult::Fail("the slot index is negative: " + std::to_string(*slot));
   // An index past the slots is a slot this client does not know yet: ignored.
@@ -30,7 +30,7 @@ RecordResult GameManagerRepliesPart::Record_characterdata_int(const DataRecord& 
 }
 
 RecordResult GameManagerRepliesPart::Record_characterdata_string(const DataRecord& record) {
-  const std::optional<int32_t> slot = replies::ToInt32(record.ST);
+  const std::optional<int32_t> slot = net::ReadInt32(record.ST);
   if (!slot) return replies::NotANumber("the slot index", record.ST);
   if (*slot < 0) return RecordResult::Fail("the slot index is negative: " + std::to_string(*slot));
   if (::playerinfo::DataStringSlots::Has(*slot)) {
@@ -40,7 +40,7 @@ RecordResult GameManagerRepliesPart::Record_characterdata_string(const DataRecor
 }
 
 RecordResult GameManagerRepliesPart::Record_updatesendtotalpacket(const DataRecord& record) {
-  const std::optional<int32_t> type = replies::ToInt32(record.ST);
+  const std::optional<int32_t> type = net::ReadInt32(record.ST);
   if (!type) return replies::NotANumber("the request sub-kind", record.ST);
   if (ProcessButton* ui = replies::Controller(record)) {
     ui->sendtotalpacket(static_cast<Totalpacket_type>(*type), std::string(record.Data), "", false);
@@ -70,7 +70,7 @@ RecordResult GameManagerRepliesPart::Record_UpdateLocalPush(const DataRecord& re
   if (parts.size() < 2) return {};
   const std::optional<double> delay = replies::ToSeconds(parts[0]);
   if (!delay) return replies::NotANumber("the notification delay", parts[0]);
-  const std::optional<int32_t> id = replies::ToInt32(parts[1]);
+  const std::optional<int32_t> id = net::ReadInt32(parts[1]);
   if (!id) return replies::NotANumber("the notification id", parts[1]);
   constexpr int32_t kSmallIcon = 6;
   Game().SendLocalNotifications(*delay, record.Data, record.action, *id, kSmallIcon);

@@ -6,6 +6,8 @@
 #include <string_view>
 #include <utility>
 
+#include "game/net/text_fields.h"
+
 // One record of a reply body: the kind (field 0), ST (1), Data (2) and the action value (3,
 // the empty text in a record of three fields). The views point into the reply text and
 // live as long as the body being applied.
@@ -50,10 +52,7 @@ enum class ReplyBodyResult { completed, endedEarly, failed };
 
 namespace replies {
 
-// Numbers as the records carry them: decimal, blanks around and a leading '+' allowed;
-// anything else (empty text, letters, overflow of the width) gives none.
-std::optional<int32_t> ToInt32(std::string_view text);
-std::optional<int64_t> ToInt64(std::string_view text);
+// Whole numbers in records are read with net::ReadInt32 / net::ReadInt64 (the wire form).
 // A decimal number of seconds ("0.5", "2"); none for anything else, and for a value that
 // is not finite.
 std::optional<double> ToSeconds(std::string_view text);

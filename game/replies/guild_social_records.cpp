@@ -18,6 +18,7 @@
 #include "game/replies/player_text.h"
 #include "game/replies/record_cases.h"
 #include "game/replies/record_screens.h"
+#include "game/ui/object_helpers.h"
 #include "game/ui/process_button.h"
 
 namespace {
@@ -29,31 +30,21 @@ GuildManager* Guild(const DataRecord& record) {
   return replies::Require(record, guild != nullptr, "the guild state") ? guild : nullptr;
 }
 
-std::vector<std::string> Fields(std::string_view text) {
-  std::vector<std::string> out;
-  for (std::string_view part : net::SplitView(text, '#')) out.emplace_back(part);
-  return out;
-}
-
 // Adds a member record under its user id (part 0). One that is present already is replaced,
 // with a log line, rather than failing the reply.
 void AddMember(const DataRecord& record, Members& members) {
-  std::vector<std::string> fields = Fields(record.Data);
+  std::vector<std::string> fields = net::SplitCopy(record.Data, '#');
   std::string id = fields.front();
   auto [at, added] = members.try_emplace(std::move(id), std::move(fields));
   if (!added) {
     eng::log_info("reply record {} ({}): member \"{}\" is present already; the new record replaces it", record.index,
                   replies::NameOfKind(record.kind), at->first);
-    at->second = Fields(record.Data);
+    at->second = net::SplitCopy(record.Data, '#');
   }
 }
 
 // The label at `path` under `root`, set to `text` (the logging look-up: a template that
 // lacks the path fails its tests).
-void SetLabel(eng::Object& root, std::string_view path, std::string text) {
-  if (auto* label = root.find<eng::ui::Label>(path)) label->set_text(std::move(text));
-}
-
 // The chat channels by record kind.
 enum Channel { kLobby = 0, kGuild = 1, kServerTotal = 2 };
 
@@ -74,7 +65,7 @@ RecordResult GameManagerRepliesPart::Record_updateguildmember(const DataRecord& 
   if (guild == nullptr || guild->guildmembers.empty()) return {};
   const std::vector<std::string_view> parts = net::SplitView(record.Data, '#');
   if (parts.size() < 2) return replies::TooFewParts("Data", parts.size(), 2);
-  const std::optional<int32_t> position = replies::ToInt32(parts[0]);
+  const std::optional<int32_t> position = net::ReadInt32(parts[0]);
   if (!position) return replies::NotANumber("the field position", parts[0]);
   const auto member = guild->guildmembers.find(std::string(record.ST));
   if (member == guild->guildmembers.end()) {
@@ -88,13 +79,13 @@ RecordResult GameManagerRepliesPart::Record_updateguildmember(const DataRecord& 
 }
 
 RecordResult GameManagerRepliesPart::Record_updateguildmenu(const DataRecord& record) {
-  const std::optional<int32_t> menu = replies::ToInt32(record.ST);
+  const std::optional<int32_t> menu = net::ReadInt32(record.ST);
   if (!menu) return replies::NotANumber("the guild menu", record.ST);
   return replies::Call(record, &ProcessButton::openguildmenu, static_cast<ProcessButton::guildmenu>(*menu), true);
 }
 
 RecordResult GameManagerRepliesPart::Record_updateguildui(const DataRecord& record) {
-  const std::optional<int32_t> type = replies::ToInt32(record.ST);
+  const std::optional<int32_t> type = net::ReadInt32(record.ST);
   if (!type) return replies::NotANumber("the guild view", record.ST);
   if (ProcessButton* ui = replies::Controller(record)) {
     ui->guildui(*type, true);
@@ -146,7 +137,7 @@ RecordResult GameManagerRepliesPart::Record_guildmembers(const DataRecord& recor
     if (ui != nullptr && sub == "3") ui->guildui(1, false);
     if (ui != nullptr && sub == "4") ui->UpdateGuildDailyDonateRedPoint();
   } else if (sub == "12") {
-    std::vector<std::string> fields = Fields(record.Data);
+    std::vector<std::string> fields = net::SplitCopy(record.Data, '#');
     guild->guildmembers_wait[fields.front()] = std::move(fields);
   }
   return {};
@@ -178,15 +169,15 @@ RecordResult GameManagerRepliesPart::Record_guildinfos(const DataRecord& record)
   if (row == nullptr) return {};
   const auto part = [&parts](G field) { return parts[static_cast<std::size_t>(Idx(field))]; };
   const TextManager& texts = TextManager::Instance();
-  SetLabel(*row, "Name", replies::EscapeMarkup(part(G::name)));
-  SetLabel(*row, "level", std::string(part(G::level)));
-  SetLabel(*row, "membercount", std::string(part(G::membercount)) + "/" + std::string(part(G::guildmembermax)));
+  ui::SetLabelAt(*row, "Name", replies::EscapeMarkup(part(G::name)));
+  ui::SetLabelAt(*row, "level", std::string(part(G::level)));
+  ui::SetLabelAt(*row, "membercount", std::string(part(G::membercount)) + "/" + std::string(part(G::guildmembermax)));
   const std::string_view join = part(G::jointype);
-  SetLabel(*row, "jointype",
-           texts.GetString(join == "1" ? "GM_GUILD_FREE" : join == "2" ? "GM_GUILD_APPROVAL" : "GM_GUILD_NO"));
+  ui::SetLabelAt(*row, "jointype",
+                 texts.GetString(join == "1" ? "GM_GUILD_FREE" : join == "2" ? "GM_GUILD_APPROVAL" : "GM_GUILD_NO"));
   const int64_t waiting = Game().playerinfo.Data_int[PlayerSlotKinds::ST_characterdata_int::guildwaitingindex];
   const bool applied = waiting >= 1 && std::to_string(waiting) == part(G::id);
-  SetLabel(*row, "button", texts.GetString(applied ? "GM_GUILD_APPROVAL" : "GM_JOIN"));
+  ui::SetLabelAt(*row, "button", texts.GetString(applied ? "GM_GUILD_APPROVAL" : "GM_JOIN"));
   if (auto* sprite = row->find<eng::ui::Sprite>("button/Sprite")) {
     sprite->set_color(applied ? eng::ui::Color{0.8666667f, 0.23921569f, 0.18431373f, 1}
                               : eng::ui::Color{0.3764706f, 0.81960785f, 0.7176471f, 1});
@@ -244,12 +235,12 @@ RecordResult GameManagerRepliesPart::ChatLineRecord(const DataRecord& record, in
         preview->set_text("[FABF51]" + replies::EscapeMarkup(parts[1]) + "[-]  " + replies::EscapeMarkup(parts[2]));
       }
     } else if (eng::Object* window = replies::OpenScreen(record, ui->guildobj, "the guild window")) {
-      SetLabel(*window, "GuildLobby/MainInfo/OutputChat/value", replies::EscapeMarkup(parts[2]));
-      SetLabel(*window, "GuildLobby/MainInfo/OutputChat/Id", replies::EscapeMarkup(parts[1]));
+      ui::SetLabelAt(*window, "GuildLobby/MainInfo/OutputChat/value", replies::EscapeMarkup(parts[2]));
+      ui::SetLabelAt(*window, "GuildLobby/MainInfo/OutputChat/Id", replies::EscapeMarkup(parts[1]));
     }
     return {};
   }
-  const std::optional<int32_t> line = replies::ToInt32(record.ST);
+  const std::optional<int32_t> line = net::ReadInt32(record.ST);
   if (!line) return replies::NotANumber("the chat line number", record.ST);
   if ((ui = replies::Controller(record)) == nullptr) return {};
   std::map<int32_t, std::string>& lines =
@@ -326,9 +317,9 @@ RecordResult GameManagerRepliesPart::Record_UpdateGuildScoutHistory(const DataRe
   if (record.ST.find('&') == std::string_view::npos) return RecordResult::EndedEarly();
   const std::vector<std::string_view> parts = net::SplitView(record.ST, '&');
   if (parts.size() < 3) return replies::TooFewParts("ST", parts.size(), 3);
-  const std::optional<int32_t> cost = replies::ToInt32(parts[0]);
+  const std::optional<int32_t> cost = net::ReadInt32(parts[0]);
   if (!cost) return replies::NotANumber("the transfer cost", parts[0]);
-  const std::optional<int32_t> days = replies::ToInt32(parts[1]);
+  const std::optional<int32_t> days = net::ReadInt32(parts[1]);
   if (!days) return replies::NotANumber("the expiry days", parts[1]);
   ProcessButton* ui = replies::Controller(record);
   if (ui == nullptr) return {};

@@ -22,11 +22,11 @@ enum class InvenAction : int32_t { add = 1, update = 2, del = 3 };
 // never adds.
 template <class Record>
 RecordResult SyncInventory(const DataRecord& record, std::map<int32_t, Record>& map, std::size_t keyField) {
-  const std::optional<int32_t> action = replies::ToInt32(record.ST);
+  const std::optional<int32_t> action = net::ReadInt32(record.ST);
   if (!action) return replies::NotANumber("the inventory action", record.ST);
   switch (static_cast<InvenAction>(*action)) {
     case InvenAction::del: {
-      const std::optional<int32_t> key = replies::ToInt32(record.Data);
+      const std::optional<int32_t> key = net::ReadInt32(record.Data);
       if (!key) return replies::NotANumber("the inventory key", record.Data);
       map.erase(*key);
       return {};
@@ -83,11 +83,11 @@ RecordResult GameManagerRepliesPart::Record_characterdata_inventory_Accessory(co
 }
 
 RecordResult GameManagerRepliesPart::Record_characterdata_delpostbox(const DataRecord& record) {
-  const std::optional<int32_t> action = replies::ToInt32(record.ST);
+  const std::optional<int32_t> action = net::ReadInt32(record.ST);
   if (!action) return replies::NotANumber("the inventory action", record.ST);
   // Mail arrives with the mailbox list only; a record can only remove it.
   if (*action != static_cast<int32_t>(InvenAction::del)) return {};
-  const std::optional<int32_t> key = replies::ToInt32(record.Data);
+  const std::optional<int32_t> key = net::ReadInt32(record.Data);
   if (!key) return replies::NotANumber("the mail key", record.Data);
   std::map<int32_t, ::playerinfo::PostBoxRecord>& postbox = Game().playerinfo.postbox;
   postbox.erase(*key);

@@ -46,7 +46,7 @@ ReplyBodyResult GameManager::ReceiveDataST(std::string_view body) {
     record.index = index;
     std::string_view kindText;
     if (!CutRecord(text, kindText, record)) continue;
-    const std::optional<int32_t> kind = replies::ToInt32(kindText);
+    const std::optional<int32_t> kind = net::ReadInt32(kindText);
     if (!kind) {
       eng::log_warning("GameManager::ReceiveDataST: record {} kind is not a number: \"{}\"; the reply is dropped",
                        index, kindText);

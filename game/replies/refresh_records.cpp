@@ -64,7 +64,7 @@ RecordResult GameManagerRepliesPart::Record_updateinvenmemory(const DataRecord& 
     game.UpdateInvenitem(kInvenMemory, 0);
     return {};
   }
-  const std::optional<int32_t> slot = replies::ToInt32(record.ST);
+  const std::optional<int32_t> slot = net::ReadInt32(record.ST);
   if (!slot) return replies::NotANumber("the slot index", record.ST);
   if (*slot == Idx(PlayerSlotKinds::ST_characterdata_int::memoryGirlSlotAdd)) {
     game.AddMemoryGirlSlotCount();
@@ -94,7 +94,7 @@ RecordResult GameManagerRepliesPart::Record_updatevipmileage(const DataRecord& r
 }
 
 RecordResult GameManagerRepliesPart::Record_updatesearchcount(const DataRecord& record) {
-  const std::optional<int32_t> fromServer = replies::ToInt32(record.ST);
+  const std::optional<int32_t> fromServer = net::ReadInt32(record.ST);
   if (!fromServer) return replies::NotANumber("ST", record.ST);
   return replies::Call(record, &ProcessButton::UpdateSearchCount, *fromServer);
 }
@@ -104,7 +104,7 @@ RecordResult GameManagerRepliesPart::Record_updateviptotalcrystal(const DataReco
 }
 
 RecordResult GameManagerRepliesPart::Record_updateTutorialEffect(const DataRecord& record) {
-  const std::optional<int32_t> state = replies::ToInt32(record.ST);
+  const std::optional<int32_t> state = net::ReadInt32(record.ST);
   if (!state) return replies::NotANumber("the screen state", record.ST);
   ProcessButton* ui = replies::Controller(record);
   if (ui == nullptr) return {};
@@ -115,13 +115,13 @@ RecordResult GameManagerRepliesPart::Record_updateTutorialEffect(const DataRecor
 }
 
 RecordResult GameManagerRepliesPart::Record_updategirlstate(const DataRecord& record) {
-  const std::optional<int32_t> girl = replies::ToInt32(record.ST);
+  const std::optional<int32_t> girl = net::ReadInt32(record.ST);
   if (!girl) return replies::NotANumber("the girl index", record.ST);
   return replies::Call(record, &ProcessButton::updategirlstate, *girl);
 }
 
 RecordResult GameManagerRepliesPart::Record_updategirlfriendship(const DataRecord& record) {
-  const std::optional<int32_t> girl = replies::ToInt32(record.ST);
+  const std::optional<int32_t> girl = net::ReadInt32(record.ST);
   if (!girl) return replies::NotANumber("the girl index", record.ST);
   if (ProcessButton* ui = replies::Controller(record)) {
     ui->ChangeGirlFriendShip = true;
@@ -153,9 +153,9 @@ RecordResult GameManagerRepliesPart::Record_updatedarkgirl(const DataRecord& rec
 
 RecordResult GameManagerRepliesPart::Record_setinvennew(const DataRecord& record) {
   // Both fields are read first, whatever the mark.
-  const std::optional<int32_t> mark = replies::ToInt32(record.ST);
+  const std::optional<int32_t> mark = net::ReadInt32(record.ST);
   if (!mark) return replies::NotANumber("the mark kind", record.ST);
-  const std::optional<int32_t> index = replies::ToInt32(record.Data);
+  const std::optional<int32_t> index = net::ReadInt32(record.Data);
   if (!index) return replies::NotANumber("the inventory index", record.Data);
   GameManager& game = Game();
   // Keyed by the text as received: "012" and "12" are two entries.
@@ -187,7 +187,7 @@ RecordResult GameManagerRepliesPart::Record_redpointPostbox(const DataRecord& re
 }
 
 RecordResult GameManagerRepliesPart::Record_destroyui(const DataRecord& record) {
-  const std::optional<int32_t> what = replies::ToInt32(record.ST);
+  const std::optional<int32_t> what = net::ReadInt32(record.ST);
   if (!what) return replies::NotANumber("ST", record.ST);
   ProcessButton* ui = replies::Controller(record);
   if (ui == nullptr) return {};
@@ -200,7 +200,7 @@ RecordResult GameManagerRepliesPart::Record_destroyui(const DataRecord& record) 
 }
 
 RecordResult GameManagerRepliesPart::Record_UpdateGirlFoodItem(const DataRecord& record) {
-  const std::optional<int32_t> girl = replies::ToInt32(record.ST);
+  const std::optional<int32_t> girl = net::ReadInt32(record.ST);
   if (!girl) return replies::NotANumber("the girl index", record.ST);
   ProcessButton* ui = replies::Controller(record);
   if (ui == nullptr || replies::OpenScreen(record, ui->girlstatelevelupobj, "the girl level-up screen") == nullptr) {
@@ -221,7 +221,7 @@ RecordResult GameManagerRepliesPart::Record_getStudyRoomInfo(const DataRecord& r
 }
 
 RecordResult GameManagerRepliesPart::Record_updateinven(const DataRecord& record) {
-  const std::optional<int32_t> state = replies::ToInt32(record.ST);
+  const std::optional<int32_t> state = net::ReadInt32(record.ST);
   if (!state) return replies::NotANumber("the inventory state", record.ST);
   Game().UpdateInvenitem(*state, 0);
   return {};
@@ -237,14 +237,14 @@ RecordResult GameManagerRepliesPart::Record_UpdateBackGround(const DataRecord& r
   // The background is looked at before ST is read: a closed lobby background never fails.
   ProcessButton* ui = replies::Controller(record);
   if (ui == nullptr || replies::OpenScreen(record, ui->Background, "the lobby background") == nullptr) return {};
-  const std::optional<int32_t> background = replies::ToInt32(record.ST);
+  const std::optional<int32_t> background = net::ReadInt32(record.ST);
   if (!background) return replies::NotANumber("the background id", record.ST);
   Game().ChangeBackground(*background);
   return {};
 }
 
 RecordResult GameManagerRepliesPart::Record_UpdateCostumeData(const DataRecord& record) {
-  const std::optional<int32_t> girl = replies::ToInt32(record.Data);
+  const std::optional<int32_t> girl = net::ReadInt32(record.Data);
   if (!girl) return replies::NotANumber("the girl index", record.Data);
   return replies::Call(record, &ProcessButton::UpdateDressRoomPopup, *girl);
 }

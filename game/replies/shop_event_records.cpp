@@ -75,7 +75,7 @@ RecordResult GameManagerRepliesPart::Record_updatemissionstate_new(const DataRec
 }
 
 RecordResult GameManagerRepliesPart::Record_updatekillingtimecontent(const DataRecord& record) {
-  const std::optional<int32_t> type = replies::ToInt32(record.ST);
+  const std::optional<int32_t> type = net::ReadInt32(record.ST);
   if (!type) return replies::NotANumber("the content type", record.ST);
   return replies::Call(record, &ProcessButton::updatekillingtimecontent, eng::ui::ObjectRef{}, *type);
 }

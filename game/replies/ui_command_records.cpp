@@ -16,7 +16,7 @@ namespace replies {
 
 float ScreenChangeDelay(std::string_view Data) {
   if (Data == "1") return 0.5f;
-  const std::optional<int32_t> seconds = ToInt32(Data);
+  const std::optional<int32_t> seconds = net::ReadInt32(Data);
   return seconds && *seconds >= 1 ? static_cast<float>(*seconds) : 0.0f;
 }
 
@@ -30,7 +30,7 @@ std::string KeyedMessage(std::string_view textKey, std::string_view argumentList
 }  // namespace replies
 
 RecordResult GameManagerRepliesPart::Record_changeui(const DataRecord& record) {
-  const std::optional<int32_t> state = replies::ToInt32(record.ST);
+  const std::optional<int32_t> state = net::ReadInt32(record.ST);
   if (!state) return replies::NotANumber("the screen state", record.ST);
   const std::optional<ProcessButton::UI_STATE> screen = replies::ServerUIState(record, *state);
   ProcessButton* ui = screen ? replies::Controller(record) : nullptr;
@@ -60,7 +60,7 @@ RecordResult GameManagerRepliesPart::Record_messagebox(const DataRecord& record)
 }
 
 RecordResult GameManagerRepliesPart::Record_askpopup(const DataRecord& record) {
-  const std::optional<int32_t> kind = replies::ToInt32(record.ST);
+  const std::optional<int32_t> kind = net::ReadInt32(record.ST);
   if (!kind) return replies::NotANumber("the dialog kind", record.ST);
   const std::optional<ProcessButton::eAskType> ask = replies::ServerAskType(record, *kind);
   if (!ask) return {};
@@ -72,9 +72,9 @@ RecordResult GameManagerRepliesPart::Record_showcallgirl(const DataRecord& recor
   const std::vector<std::string_view> parts = net::SplitView(record.Data, '#');
   if (parts.size() < 2) return replies::TooFewParts("Data", parts.size(), 2);
   std::string title = TextManager::Instance().GetString(parts[1]);
-  const std::optional<int32_t> girl = replies::ToInt32(record.ST);
+  const std::optional<int32_t> girl = net::ReadInt32(record.ST);
   if (!girl) return replies::NotANumber("the girl id", record.ST);
-  const std::optional<int32_t> level = replies::ToInt32(parts[0]);
+  const std::optional<int32_t> level = net::ReadInt32(parts[0]);
   if (!level) return replies::NotANumber("the level", parts[0]);
   Game().showcallgirl(*girl, *level, std::move(title));
   return {};

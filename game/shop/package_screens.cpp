@@ -22,9 +22,9 @@
 #include "game/data/player/slot_array.h"
 #include "game/net/file_manager.h"
 #include "game/net/game_manager.h"
+#include "game/net/text_fields.h"
 #include "game/net/util_codec.h"
 #include "game/ui/process_button.h"
-#include "game/ui/ui_text.h"
 
 namespace {
 
@@ -89,13 +89,12 @@ void BindReturn(ProcessButton& self, eng::Object* close, const std::string& acti
   BackKeyManager::SetBackKeyAction(close);
 }
 
-
 }  // namespace
 
 bool ProcessButtonShopPart::PowerMonthServerAdmitted(const std::string& packageData, bool openWithoutRange) {
   const std::string range = Util::getdataparse(packageData, 8, '#');
-  const int64_t first = ui::NumberOr(Util::getdataparse(range, 0, ','));
-  const int64_t last = ui::NumberOr(Util::getdataparse(range, 1, ','));
+  const int64_t first = net::Int64Or(Util::getdataparse(range, 0, ','));
+  const int64_t last = net::Int64Or(Util::getdataparse(range, 1, ','));
   if (openWithoutRange && (first < 1 || last < 1)) return true;
   const int64_t server = ProcessButton::ServerNumber().value_or(0);
   return first <= server && server <= last;
@@ -123,19 +122,19 @@ int32_t ProcessButtonShopPart::GrowthPackageTab(const std::string& claimed, std:
       start = star + 1;
     }
     if (open) {
-      const int64_t n = ui::NumberOr(tab);
+      const int64_t n = net::Int64Or(tab);
       if (n != 0) return static_cast<int32_t>(n);
       break;
     }
     // Every step of this entry is claimed: its own tab is done. (Its position in the list
     // need not be its tab; removing by position left a finished tab to open.)
-    const int64_t done = ui::NumberOr(tab);
+    const int64_t done = net::Int64Or(tab);
     const auto it = std::find_if(candidates.begin(), candidates.end(), [&](const std::string& c) {
-      return c == tab || (done != 0 && ui::NumberOr(c) == done);
+      return c == tab || (done != 0 && net::Int64Or(c) == done);
     });
     if (it != candidates.end()) candidates.erase(it);
   }
-  return candidates.empty() ? 0 : static_cast<int32_t>(ui::NumberOr(candidates.front()));
+  return candidates.empty() ? 0 : static_cast<int32_t>(net::Int64Or(candidates.front()));
 }
 
 void ProcessButtonShopPart::CloseDailyPackage() {

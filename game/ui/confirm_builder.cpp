@@ -16,8 +16,10 @@
 #include "game/data/combat/list_text.h"
 #include "game/data/game_data_manager.h"
 #include "game/net/game_manager.h"
+#include "game/net/text_fields.h"
 #include "game/ui/confirm_content.h"
 #include "game/ui/modal_hold.h"
+#include "game/ui/object_helpers.h"
 #include "game/ui/process_button.h"
 
 namespace {
@@ -113,18 +115,6 @@ eng::Object* OpenAskWindow(ProcessButton& ui, const char* path, eng::Handle<eng:
   return window;
 }
 
-void Show(eng::Object& dialog, std::string_view path, bool on) {
-  if (eng::Object* obj = dialog.find(path)) obj->set_active(on);
-}
-
-void SetText(eng::Object& dialog, std::string_view path, std::string text) {
-  if (auto* label = dialog.find<eng::ui::Label>(path)) label->set_text(std::move(text));
-}
-
-void SetSprite(eng::Object& dialog, std::string_view path, std::string name) {
-  if (auto* sprite = dialog.find<eng::ui::Sprite>(path)) sprite->set_sprite_name(std::move(name));
-}
-
 // The colour, dark mark and break stars of an item slot for `itemTemplate` row `itemId`.
 void DecorateSlot(eng::Object& dialog, const std::string& slot, int32_t itemId) {
   const int32_t grade = combat_text::IntOr(GameDataManager::itemTemplate(itemId, Item::grade), 0);
@@ -134,18 +124,18 @@ void DecorateSlot(eng::Object& dialog, const std::string& slot, int32_t itemId) 
     back->set_color(Util::Getitemcolorbygrade(grade));
     back->set_gradient(false);
   }
-  Show(dialog, slot + "/Dark", bigtypeText == "2");
+  ui::ShowAt(dialog, slot + "/Dark", bigtypeText == "2");
   const bool broken = bigtype >= 8 && bigtype <= 16;
-  Show(dialog, slot + "/BreakStar", broken);
-  if (broken) SetSprite(dialog, slot + "/BreakStar", "11star1_Star" + std::to_string(bigtype - 8));
+  ui::ShowAt(dialog, slot + "/BreakStar", broken);
+  if (broken) ui::SetSpriteAt(dialog, slot + "/BreakStar", "11star1_Star" + std::to_string(bigtype - 8));
 }
 
 // The icon of a slot: a plain sprite in "Icon" or an item in "Icon2".
 void FillSlotIcon(eng::Object& dialog, const std::string& slot, const AskContent& content) {
   const bool item = content.iconStyle == AskContent::IconStyle::itemSlot;
-  Show(dialog, slot + "/Icon", !item);
-  Show(dialog, slot + "/Icon2", item);
-  SetSprite(dialog, slot + (item ? "/Icon2" : "/Icon"), content.icon);
+  ui::ShowAt(dialog, slot + "/Icon", !item);
+  ui::ShowAt(dialog, slot + "/Icon2", item);
+  ui::SetSpriteAt(dialog, slot + (item ? "/Icon2" : "/Icon"), content.icon);
   if (item && content.itemId >= 1) DecorateSlot(dialog, slot, content.itemId);
 }
 
@@ -154,36 +144,36 @@ void FillPrice(ProcessButton& ui, eng::Object& dialog, const std::string& group,
   const std::string goods = std::to_string(content.costGoods);
   const std::string sprite = ui.rewardtypename(goods);
   const int64_t owned = ui.getintdatacountbygoodstype(goods);
-  SetSprite(dialog, group + "/need/type", sprite);
-  SetSprite(dialog, group + "/current/type", sprite);
+  ui::SetSpriteAt(dialog, group + "/need/type", sprite);
+  ui::SetSpriteAt(dialog, group + "/current/type", sprite);
   if (owned < content.cost) {
     if (auto* current = dialog.find<eng::ui::Label>(group + "/current/value")) current->set_color(Util::GetPriceRed());
   }
-  SetText(dialog, group + "/need/value", Util::ToPrice(content.cost));
-  SetText(dialog, group + "/current/value", Util::ToPrice(owned));
+  ui::SetLabelAt(dialog, group + "/need/value", Util::ToPrice(content.cost));
+  ui::SetLabelAt(dialog, group + "/current/value", Util::ToPrice(owned));
 }
 
 void FillLayout(ProcessButton& ui, eng::Object& dialog, const AskContent& content, Kind kind) {
   switch (content.layout) {
     case AskContent::Layout::Type1:
-      Show(dialog, "Type1", true);
+      ui::ShowAt(dialog, "Type1", true);
       if (content.icon.empty()) {
-        Show(dialog, "Type1/desc", false);
-        Show(dialog, "JustLabel", true);
-        Show(dialog, "Type1/Slot", false);
+        ui::ShowAt(dialog, "Type1/desc", false);
+        ui::ShowAt(dialog, "JustLabel", true);
+        ui::ShowAt(dialog, "Type1/Slot", false);
         if (auto* label = dialog.find<eng::ui::Label>("JustLabel")) {
           label->set_text(content.body);
           if (kind == Kind::BtnDisassembleAll) label->set_overflow(eng::ui::Overflow::resize_freely);
         }
       } else {
         FillSlotIcon(dialog, "Type1/Slot", content);
-        SetText(dialog, "Type1/desc", content.body);
+        ui::SetLabelAt(dialog, "Type1/desc", content.body);
       }
       return;
     case AskContent::Layout::Type2:
-      Show(dialog, "Type2", true);
-      Show(dialog, "Type2/icon", !content.icon.empty());
-      Show(dialog, "Type2/noneicon", content.icon.empty());
+      ui::ShowAt(dialog, "Type2", true);
+      ui::ShowAt(dialog, "Type2/icon", !content.icon.empty());
+      ui::ShowAt(dialog, "Type2/noneicon", content.icon.empty());
       if (content.icon.empty()) {
         FillPrice(ui, dialog, "Type2/noneicon", content);
       } else {
@@ -192,13 +182,13 @@ void FillLayout(ProcessButton& ui, eng::Object& dialog, const AskContent& conten
       }
       return;
     case AskContent::Layout::Type3:
-      Show(dialog, "Type3", true);
-      SetText(dialog, "Type3/JustLabel", content.body);
+      ui::ShowAt(dialog, "Type3", true);
+      ui::SetLabelAt(dialog, "Type3/JustLabel", content.body);
       return;
     case AskContent::Layout::Type4:
-      Show(dialog, "Type4", true);
-      SetText(dialog, "Type4/JustLabel", content.body);
-      Show(dialog, "Type4/icon", true);
+      ui::ShowAt(dialog, "Type4", true);
+      ui::SetLabelAt(dialog, "Type4/JustLabel", content.body);
+      ui::ShowAt(dialog, "Type4/icon", true);
       FillPrice(ui, dialog, "Type4/icon", content);
       return;
   }
@@ -245,16 +235,16 @@ void BuildDisassemblyPopup(ProcessButton& ui, Kind kind, const std::string& para
   const Returned back = DisassemblyReturn(itemId, level);
 
   const TextManager& texts = TextManager::Instance();
-  SetText(*popup, "BtnReturnYES/ReturnPoint", texts.GetString("PB_TEXT_YES"));
-  SetText(*popup, "BtnReturnNo/ReturnStoneText", texts.GetString("PB_TEXT_NO"));
-  SetText(*popup, "BgTopTitle/ResultMessage", texts.GetString("PB_TEXT_ITEMDISASSEMBLE"));
-  SetText(*popup, "WarningText1", texts.GetString("PB_TEXT_ITEMDISASSEMBLE_CHECK"));
-  SetText(*popup, "WarningText2", texts.GetString("PB_TEXT_DISASSEMBLEDITEMNEVERRESTORE"));
-  SetSprite(*popup, "ItemBefore", std::string(GameDataManager::itemTemplate(itemId, Item::profile_src)));
-  SetText(*popup, "ItemBefore/ItemName", GameDataManager::GetItemTemplateTextData(itemId, Idx(Item::name)));
-  SetSprite(*popup, "ItemAfter", std::string(GameDataManager::goodstype(back.goods, Goods::icon)));
-  SetText(*popup, "ItemAfter/ItemCount", std::to_string(back.amount));
-  SetText(*popup, "ItemAfter/ItemName", GameDataManager::GetGoodsTypeTextData(back.goods, Idx(Goods::name)));
+  ui::SetLabelAt(*popup, "BtnReturnYES/ReturnPoint", texts.GetString("PB_TEXT_YES"));
+  ui::SetLabelAt(*popup, "BtnReturnNo/ReturnStoneText", texts.GetString("PB_TEXT_NO"));
+  ui::SetLabelAt(*popup, "BgTopTitle/ResultMessage", texts.GetString("PB_TEXT_ITEMDISASSEMBLE"));
+  ui::SetLabelAt(*popup, "WarningText1", texts.GetString("PB_TEXT_ITEMDISASSEMBLE_CHECK"));
+  ui::SetLabelAt(*popup, "WarningText2", texts.GetString("PB_TEXT_DISASSEMBLEDITEMNEVERRESTORE"));
+  ui::SetSpriteAt(*popup, "ItemBefore", std::string(GameDataManager::itemTemplate(itemId, Item::profile_src)));
+  ui::SetLabelAt(*popup, "ItemBefore/ItemName", GameDataManager::GetItemTemplateTextData(itemId, Idx(Item::name)));
+  ui::SetSpriteAt(*popup, "ItemAfter", std::string(GameDataManager::goodstype(back.goods, Goods::icon)));
+  ui::SetLabelAt(*popup, "ItemAfter/ItemCount", std::to_string(back.amount));
+  ui::SetLabelAt(*popup, "ItemAfter/ItemName", GameDataManager::GetGoodsTypeTextData(back.goods, Idx(Goods::name)));
   ui.AddOnClickEvent(popup->find("ItemBefore"), "OpenItemDetailPopup", std::to_string(itemId));
   ui.AddOnClickEvent(popup->find("ItemAfter"), "opengoodsdetailpopup", std::to_string(back.goods));
   popup->set_active(true);
@@ -290,12 +280,6 @@ int64_t AskPlayerSlot(PlayerSlotKinds::ST_characterdata_int slot) {
   if (game == nullptr) return 0;
   if (slot == PlayerSlotKinds::ST_characterdata_int::crystal) return game->playerinfo.GetTotalCrystalCount();
   return game->playerinfo.Data_int[slot];
-}
-
-std::vector<std::string> SplitAskParam(std::string_view param) {
-  std::vector<std::string> fields;
-  for (std::string_view piece : combat_text::Split(param, ',')) fields.emplace_back(piece);
-  return fields;
 }
 
 bool NoAskIsSet(int32_t index) {
@@ -338,7 +322,7 @@ eng::Routine ProcessButtonConfirmPart::delayaskpopup(float time, eAskType asktyp
 
   AskContent content;
   content.title = TextManager::Instance().GetString("PB_TEXT_QUESTION");
-  AskRuleContext context{ui, *created, asktype, param, SplitAskParam(param)};
+  AskRuleContext context{ui, *created, asktype, param, net::SplitCopy(param, ',')};
   const AskContentRule rule = askContentRuleOf != nullptr ? askContentRuleOf(asktype) : AskContentRuleOf(asktype);
   const AskRuleResult result = rule(context, content);
   if (result == AskRuleResult::cancel || !dialog.alive()) {
@@ -351,11 +335,11 @@ eng::Routine ProcessButtonConfirmPart::delayaskpopup(float time, eAskType asktyp
   const eAskType kind = context.asktype;
   const std::string& answerParam = context.param;
 
-  SetText(*created, "Name", content.title);
-  Show(*created, "Check", content.showCheck);
+  ui::SetLabelAt(*created, "Name", content.title);
+  ui::ShowAt(*created, "Check", content.showCheck);
   if (content.noAskIndex >= 0) {
     const int32_t iNoAskType = content.noAskIndex;
-    Show(*created, "Check/CheckOn", NoAskIsSet(iNoAskType));
+    ui::ShowAt(*created, "Check/CheckOn", NoAskIsSet(iNoAskType));
     if (auto* check = created->find<eng::ui::Button>("Check")) {
       ProcessButton* owner = &ui;
       check->on_click().append(eng::ui::callback_entry(owner, [owner, iNoAskType] { owner->setupmode(iNoAskType); }));
@@ -366,7 +350,7 @@ eng::Routine ProcessButtonConfirmPart::delayaskpopup(float time, eAskType asktyp
     co_return;
   }
   FillLayout(ui, *created, content, kind);
-  if (!IsMysteryKind(asktype)) Show(*created, "Warnning", false);
+  if (!IsMysteryKind(asktype)) ui::ShowAt(*created, "Warnning", false);
   created->set_active(true);
 
   eng::Object* yes = created->find("Yes");
@@ -396,8 +380,8 @@ eng::Routine ProcessButtonConfirmPart::delayaskpopupnew(float time, eAskType ask
   eng::Object* dialog = OpenAskWindow(ui, kWarningPopup, ui.askpopupobj);
   if (dialog == nullptr) co_return;
   const TextManager& texts = TextManager::Instance();
-  SetText(*dialog, "Name",
-          texts.GetString(asktype == eAskType::Callofbeast ? "SVR_TEXT_TITLE_CALLOFBEAST" : "PB_TEXT_QUESTION"));
+  ui::SetLabelAt(*dialog, "Name",
+                 texts.GetString(asktype == eAskType::Callofbeast ? "SVR_TEXT_TITLE_CALLOFBEAST" : "PB_TEXT_QUESTION"));
   if (auto* label = dialog->find<eng::ui::Label>("JustLabel")) {
     label->object().set_active(true);
     label->set_text("");

@@ -48,12 +48,6 @@ std::string Joined(std::vector<std::string> parts) {
 Ask::Ask(const KindRule& row, AskRuleContext& context, AskContent& content)
     : row_(row), context_(context), content_(content) {}
 
-std::optional<int64_t> Exactly(std::string_view text) {
-  const std::optional<int64_t> value = combat_text::ParseLong(text);
-  if (!value || std::to_string(*value) != text) return std::nullopt;
-  return value;
-}
-
 int64_t Ask::FieldNumber(size_t i, int32_t fallback) const {
   return combat_text::ParseInt(Field(i)).value_or(fallback);
 }

@@ -78,8 +78,6 @@ void ApplyNoAskOption(ProcessButtonConfirmPart::eAskType kind, AskContent& conte
 // A slot of the player as the confirmation road reads it: `crystal` counts bought and free
 // crystal together; 0 while no game stage runs.
 int64_t AskPlayerSlot(PlayerSlotKinds::ST_characterdata_int slot);
-// A dialog parameter's ','-fields, empty ones included.
-std::vector<std::string> SplitAskParam(std::string_view param);
 
 // 70 % of an amount, truncated toward zero, computed exactly (10 -> 7, 15 -> 10, 3 -> 2).
 int64_t SeventyPercentOf(double amount);

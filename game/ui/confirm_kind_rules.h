@@ -16,6 +16,7 @@
 #include "game/data/combat/list_text.h"
 #include "game/data/game_data_manager.h"
 #include "game/data/playerinfo.h"
+#include "game/net/text_fields.h"
 #include "game/ui/confirm_content.h"
 
 namespace eng {
@@ -38,7 +39,7 @@ using MemoryField = playerinfo::ST_Inventory_memory;
 using AccessoryField = playerinfo::ST_Inventory_Accessory;
 
 // A number cell or field; 0 when it is not one.
-inline int64_t NumberOr0(std::string_view text) { return combat_text::ParseLong(text).value_or(0); }
+inline int64_t NumberOr0(std::string_view text) { return net::Int64Or(text); }
 
 // How a kind lays its content out.
 enum class Look : uint8_t {
@@ -235,6 +236,6 @@ void ReselectPrice(Ask& ask);
 // The material text of a skill's upgrade type, for `girlStateLevelUp` and `girlStateLevelUpAll`.
 Args SkillMaterial(Ask& ask);
 // The whole number whose decimal text is exactly `text`; nothing otherwise ("07" is not 7).
-std::optional<int64_t> Exactly(std::string_view text);
+inline std::optional<int64_t> Exactly(std::string_view text) { return net::ReadCanonicalInt64(text); }
 
 }  // namespace askcontent

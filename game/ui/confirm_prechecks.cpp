@@ -23,6 +23,7 @@
 #include "game/net/file_manager.h"
 #include "game/net/game_manager.h"
 #include "game/net/network_manager.h"
+#include "game/net/text_fields.h"
 #include "game/ui/confirm_content.h"
 #include "game/ui/process_button.h"
 
@@ -216,7 +217,7 @@ void ProcessButtonConfirmPart::askpopupcheck(eng::ui::ObjectRef obj, eAskType as
     return;
   }
   playerinfo& player = game->playerinfo;
-  const std::vector<std::string> fields = SplitAskParam(param);
+  const std::vector<std::string> fields = net::SplitCopy(param, ',');
   static const std::string kNoField;
   auto field = [&fields](size_t i) -> const std::string& { return i < fields.size() ? fields[i] : kNoField; };
   auto open = [&](eAskType kind, std::string p, bool sound = true) { askpopup(obj, kind, std::move(p), sound, 0.2f); };

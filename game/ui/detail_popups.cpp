@@ -14,7 +14,8 @@
 #include "game/data/player/slot_array.h"
 #include "game/data/playerinfo.h"
 #include "game/net/game_manager.h"
-#include "game/net/util_codec.h"
+#include "game/net/text_fields.h"
+#include "game/ui/object_helpers.h"
 #include "game/ui/process_button.h"
 #include "game/ui/ui_text.h"
 
@@ -27,19 +28,6 @@ using UI = ProcessButtonCorePart::UI_STATE;
 enum class ChaosKind : int32_t { item = 1, girl = 2, goods = 3, emblem = 4 };
 
 std::string Text(std::string_view key) { return TextManager::Instance().GetString(key); }
-
-int32_t Number(std::string_view text) {
-  int32_t value = 0;
-  return codec::ParseInt32(text, value) ? value : 0;
-}
-
-void Show(eng::Object* popup, std::string_view path, bool flag) {
-  if (eng::Object* obj = popup->find(path)) obj->set_active(flag);
-}
-
-void SetLabel(eng::Object* popup, std::string_view path, std::string text) {
-  if (auto* label = popup->find<eng::ui::Label>(path)) label->set_text(std::move(text));
-}
 
 void SetSprite(eng::Object* popup, std::string_view path, std::string sprite) {
   if (eng::Object* obj = popup->find(path)) {
@@ -122,7 +110,7 @@ std::string ItemPassives(int32_t id) {
   std::string text;
   for (int32_t k = 0; k < 10; ++k) {
     const int32_t nameCol = Idx(C::passiveName) + 2 * k;
-    const int32_t skill = Number(GDM::itemTemplate(id, static_cast<C>(nameCol + 1)));
+    const int32_t skill = net::Int32Or(GDM::itemTemplate(id, static_cast<C>(nameCol + 1)));
     if (skill < 1) continue;
     const int32_t v = playerinfo::GetSkillValue(skill, 1);
     const std::string_view addtype = GDM::girlskilltemplate(skill, S::addtype);
@@ -147,26 +135,26 @@ void ProcessButtonDetailPart::opengoodsdetailpopup(std::string rewardtype) {
   const std::string name = GDM::GetGoodsTypeTextData(row, Idx(C::name));
   const std::string desc = GDM::GetGoodsTypeTextData(row, Idx(C::desc));
   const std::string getdesc = GDM::GetGoodsTypeTextData(row, Idx(C::getdesc));
-  Show(popup, "Container/Key", false);
-  Show(popup, "Container/itemslot", false);
+  ui::ShowAt(popup, "Container/Key", false);
+  ui::ShowAt(popup, "Container/itemslot", false);
   if (icon == "Key") {
     SetSprite(popup, "Container/Key", "Key");
   } else {
-    Show(popup, "Container/itemslot", true);
+    ui::ShowAt(popup, "Container/itemslot", true);
   }
   if (icon.empty()) {
-    Show(popup, "Container/itemslot", false);
+    ui::ShowAt(popup, "Container/itemslot", false);
     std::string title, eventDesc;
     SetSprite(popup, "Container/EventIcon", ui.getrankingeventicon(rewardtype, title, eventDesc));
-    SetLabel(popup, "Container/desc/Label", ui::EscapeMarkup(title));
-    SetLabel(popup, "Container/desc1", eventDesc);
+    ui::SetLabelAt(popup, "Container/desc/Label", ui::EscapeMarkup(title));
+    ui::SetLabelAt(popup, "Container/desc1", eventDesc);
   } else {
     SetSprite(popup, "Container/itemslot", icon);
-    Show(popup, "Container/Texture", false);
-    SetLabel(popup, "Container/desc/Label", ui::EscapeMarkup(name));
-    SetLabel(popup, "Container/desc1", desc);
+    ui::ShowAt(popup, "Container/Texture", false);
+    ui::SetLabelAt(popup, "Container/desc/Label", ui::EscapeMarkup(name));
+    ui::SetLabelAt(popup, "Container/desc1", desc);
   }
-  SetLabel(popup, "Container/desc2", getdesc);
+  ui::SetLabelAt(popup, "Container/desc2", getdesc);
   BindClose(ui, popup, "Container/BackClose");
   ChaosShortcut(ui, popup, ChaosKind::goods, row);
 }
@@ -178,21 +166,21 @@ void ProcessButtonDetailPart::OpenItemDetailPopup(std::string itemID) {
   eng::Object* popup = OpenDetail(ui, "PopUP/ChargePopup");
   if (popup == nullptr) return;
   using C = GDM::itemTemplate_;
-  const int32_t id = Number(itemID);
-  SetLabel(popup, "Container/Label", Text("UI_ItemInfo_Title"));
+  const int32_t id = net::Int32Or(itemID);
+  ui::SetLabelAt(popup, "Container/Label", Text("UI_ItemInfo_Title"));
   for (const char* path : {"Container/itemslot", "Container/Texture", "Container/Label (3)", "Container/desc2"}) {
-    Show(popup, path, false);
+    ui::ShowAt(popup, path, false);
   }
   SetSprite(popup, "Container/itemslot_item", std::string(GDM::itemTemplate(id, C::profile_src)));
-  Show(popup, "Container/Passive", true);
-  SetLabel(popup, "Container/Passive", ItemPassives(id));
-  SetLabel(popup, "Container/desc/Label", ui::EscapeMarkup(GDM::GetItemTemplateTextData(id, Idx(C::name))));
-  SetLabel(popup, "Container/desc1", ItemStats(id));
-  const int32_t bigtype = Number(GDM::itemTemplate(id, C::bigtype));
+  ui::ShowAt(popup, "Container/Passive", true);
+  ui::SetLabelAt(popup, "Container/Passive", ItemPassives(id));
+  ui::SetLabelAt(popup, "Container/desc/Label", ui::EscapeMarkup(GDM::GetItemTemplateTextData(id, Idx(C::name))));
+  ui::SetLabelAt(popup, "Container/desc1", ItemStats(id));
+  const int32_t bigtype = net::Int32Or(GDM::itemTemplate(id, C::bigtype));
   if (bigtype >= 8 && bigtype <= 16) {
     SetSprite(popup, "Container/itemslot_item/BreakStar", "11star1_Star" + std::to_string(bigtype - 8));
   } else {
-    Show(popup, "Container/itemslot_item/BreakStar", false);
+    ui::ShowAt(popup, "Container/itemslot_item/BreakStar", false);
   }
   BindClose(ui, popup, "Container/BackClose");
   ChaosShortcut(ui, popup, ChaosKind::item, id);
@@ -204,25 +192,25 @@ void ProcessButtonDetailPart::openGirlDetailpopup(std::string GirlID) {
   eng::Object* popup = OpenDetail(ui, "PopUP/ChargePopup");
   if (popup == nullptr) return;
   using C = GDM::somegirlTemplate_;
-  const int32_t id = Number(GirlID);
-  SetLabel(popup, "Container/Label", Text("PB_TEXT_GIRLFRIENDINFO"));
+  const int32_t id = net::Int32Or(GirlID);
+  ui::SetLabelAt(popup, "Container/Label", Text("PB_TEXT_GIRLFRIENDINFO"));
   auto line = [id](std::string_view key, std::string_view coloured, C stat) {
     const std::string value(GDM::somegirlTemplate(id, stat));
-    return Text(Number(value) >= 1 ? coloured : key) + value;
+    return Text(net::Int32Or(value) >= 1 ? coloured : key) + value;
   };
   const std::string stats = line("PB_TEXT_RICH", "PB_TEXT_RICHCOLOR", C::rich) + "\n" +
                             line("PB_TEXT_MANNER", "PB_TEXT_MANNERCOLOR", C::manner) + "\n" +
                             line("PB_TEXT_SEXY", "PB_TEXT_SEXYCOLOR", C::sexy);
   for (const char* path : {"Container/itemslot", "Container/Texture", "Container/Label (3)", "Container/desc2"}) {
-    Show(popup, path, false);
+    ui::ShowAt(popup, path, false);
   }
-  Show(popup, "Container/itemslotGirl", true);
+  ui::ShowAt(popup, "Container/itemslotGirl", true);
   if (GameManager* game = GameManager::instance.get()) {
     game->SetSpriteAndNameForReactionReward(std::to_string(Idx(playerinfo::goodsType::somegirl)), GirlID,
                                             popup->find("Container/itemslotGirl"), popup->find("Container/desc/Label"),
                                             nullptr, false, UI::none);
   }
-  SetLabel(popup, "Container/desc1", stats);
+  ui::SetLabelAt(popup, "Container/desc1", stats);
   BindClose(ui, popup, "Container/BackClose");
   ChaosShortcut(ui, popup, ChaosKind::girl, id);
 }
@@ -234,16 +222,16 @@ void ProcessButtonDetailPart::openemblemdetailpopup(std::string rewardtype) {
   eng::Object* popup = OpenDetail(ui, "PopUP/ChargePopup");
   if (popup == nullptr) return;
   using C = GDM::ExpireEmblem_;
-  const int32_t id = Number(rewardtype);
+  const int32_t id = net::Int32Or(rewardtype);
   const std::string icon(GDM::emblemexpire(id, C::icon));
   for (const char* path : {"Container/Key", "Container/itemslot", "Container/Texture", "Container/Label (3)"}) {
-    Show(popup, path, false);
+    ui::ShowAt(popup, path, false);
   }
   if (!icon.empty()) {
     SetSprite(popup, "Container/EmblemTitle", icon);
-    SetLabel(popup, "Container/desc/Label", ui::EscapeMarkup(GDM::GetExpireEmblemTextData(id, Idx(C::name))));
-    SetLabel(popup, "Container/desc1", GDM::GetExpireEmblemTextData(id, Idx(C::desc)));
-    SetLabel(popup, "Container/desc2", "");
+    ui::SetLabelAt(popup, "Container/desc/Label", ui::EscapeMarkup(GDM::GetExpireEmblemTextData(id, Idx(C::name))));
+    ui::SetLabelAt(popup, "Container/desc1", GDM::GetExpireEmblemTextData(id, Idx(C::desc)));
+    ui::SetLabelAt(popup, "Container/desc2", "");
   }
   BindClose(ui, popup, "Container/BackClose");
   ChaosShortcut(ui, popup, ChaosKind::emblem, id);
@@ -255,17 +243,17 @@ void ProcessButtonDetailPart::openBackGrounddetailpopup(std::string rewardType) 
   eng::Object* popup = OpenDetail(ui, "BackGround/BackGroundRewardPopUp");
   if (popup == nullptr) return;
   using C = GDM::Expirebackground_;
-  const int32_t id = Number(rewardType);
+  const int32_t id = net::Int32Or(rewardType);
   SetTexture(popup, "ObjBackground/BackgroundTexture",
              "LobbyBackground/" + std::string(GDM::Expirebackground(id, C::fullfile)));
-  SetLabel(popup, "ObjBackgroundTitle/BackgroundName", ui::EscapeMarkup(GDM::GetExpireBackgroundTextData(id, Idx(C::name))));
+  ui::SetLabelAt(popup, "ObjBackgroundTitle/BackgroundName", ui::EscapeMarkup(GDM::GetExpireBackgroundTextData(id, Idx(C::name))));
   const std::string_view hours = GDM::Expirebackground(id, C::expireTime);
   if (hours.empty()) {
-    Show(popup, "BgBuffStat", false);
+    ui::ShowAt(popup, "BgBuffStat", false);
   } else {
-    SetLabel(popup, "BgBuffStat/Date", std::to_string(Number(hours) / 24) + Text("PB_TEXT_DAY1"));
+    ui::SetLabelAt(popup, "BgBuffStat/Date", std::to_string(net::Int32Or(hours) / 24) + Text("PB_TEXT_DAY1"));
   }
-  SetLabel(popup, "Expain", GDM::GetExpireBackgroundTextData(id, Idx(C::desc)));
+  ui::SetLabelAt(popup, "Expain", GDM::GetExpireBackgroundTextData(id, Idx(C::desc)));
   BindClose(ui, popup, "close");
 }
 
@@ -277,24 +265,24 @@ void ProcessButtonDetailPart::openCostumedetailpopup(std::string rewardType) {
   BindClose(ui, popup, "close");
   using C = GDM::GirlCostume_;
   using S = GDM::girlskilltemplate_;
-  const int32_t id = Number(rewardType);
+  const int32_t id = net::Int32Or(rewardType);
   SetTexture(popup, "ObjCostume/CostumeTexture",
              "Girl_" + std::string(GDM::GirlCostume(id, C::girlID)) + "/" + std::string(GDM::GirlCostume(id, C::full_src)));
-  SetLabel(popup, "ObjCostumeTitle/CostumeName", ui::EscapeMarkup(GDM::GetGirlCostumeTextData(id, Idx(C::name))));
+  ui::SetLabelAt(popup, "ObjCostumeTitle/CostumeName", ui::EscapeMarkup(GDM::GetGirlCostumeTextData(id, Idx(C::name))));
   const std::string_view skillText = GDM::GirlCostume(id, C::effectSkillID);
   if (skillText.empty()) {
-    Show(popup, "ObjCostume/BgBuffStat", false);
+    ui::ShowAt(popup, "ObjCostume/BgBuffStat", false);
     return;
   }
-  const int32_t skill = Number(skillText);
-  const double s = Number(GDM::girlskilltemplate(skill, S::upgradeaddvalue)) +
-                   Number(GDM::girlskilltemplate(skill, S::upgradevalue));
+  const int32_t skill = net::Int32Or(skillText);
+  const double s = net::Int32Or(GDM::girlskilltemplate(skill, S::upgradeaddvalue)) +
+                   net::Int32Or(GDM::girlskilltemplate(skill, S::upgradevalue));
   const std::string desc = GDM::GetGirlSkillTemplateTextData(skill, Idx(S::desc));
   const std::string_view addtype = GDM::girlskilltemplate(skill, S::addtype);
   const std::string effect = addtype == "1" ? N1(s * 0.01) + desc
                              : addtype == "2" ? std::to_string(static_cast<int64_t>(s)) + desc
                                               : std::string();
-  SetLabel(popup, "ObjCostume/BgBuffStat/BuffEffectText", skill == 35 ? desc : effect);
+  ui::SetLabelAt(popup, "ObjCostume/BgBuffStat/BuffEffectText", skill == 35 ? desc : effect);
 }
 
 void ProcessButtonDetailPart::BindHandlers(eng::ui::Handlers<ProcessButton>& t) {

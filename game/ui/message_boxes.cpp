@@ -24,10 +24,6 @@ constexpr const char* kIconChildren[] = {"single/icon/main", "single/icon/item",
 
 using ui::SetActive;
 
-void SetLabel(eng::Object& popup, std::string_view path, const std::string& text) {
-  if (auto* label = popup.find<eng::ui::Label>(path)) label->set_text(text);
-}
-
 eng::ui::Sprite* ShowSprite(eng::Object& popup, std::string_view path) {
   eng::Object* obj = popup.find(path);
   if (obj == nullptr) return nullptr;
@@ -103,13 +99,13 @@ bool ProcessButtonMessagePart::OpenBox(Box box) {
       FillIcon(*popup, box.iconname, box.icontype);
       std::swap(textLabel, otherLabel);
     }
-    SetLabel(*popup, textLabel, box.desc);
+    ui::SetLabelAt(*popup, textLabel, box.desc);
     SetActive(popup->find(otherLabel), false);
     SetActive(popup->find("Reward_Fire"), box.effectsucces);
-    SetLabel(*popup, "ResultMessage", box.title);
+    ui::SetLabelAt(*popup, "ResultMessage", box.title);
   } else {
-    SetLabel(*popup, box.layout == Layout::enhancement ? "Warning2" : "Message", box.desc);
-    SetLabel(*popup, "Name", box.title);
+    ui::SetLabelAt(*popup, box.layout == Layout::enhancement ? "Warning2" : "Message", box.desc);
+    ui::SetLabelAt(*popup, "Name", box.title);
   }
   if (box.effectsucces) SoundManager::Instance().Play(SoundType::SE_RewardPopup);
 

@@ -15,6 +15,7 @@
 #include "game/net/file_manager.h"
 #include "game/net/game_manager.h"
 #include "game/net/network_manager.h"
+#include "game/net/text_fields.h"
 #include "game/ui/process_button.h"
 
 namespace {
@@ -27,11 +28,6 @@ void Play(SoundType sound) { SoundManager::Instance().Play(sound); }
 int64_t PlayerInt(Int slot) {
   const GameManager* game = GameManager::instance.get();
   return game != nullptr ? game->playerinfo.Data_int[slot] : 0;
-}
-
-int64_t CellNumber(std::string_view cell) {
-  int64_t value = 0;
-  return codec::ParseInt64(cell, value) ? value : 0;
 }
 
 }  // namespace
@@ -133,8 +129,8 @@ bool ProcessButtonNavigationPart::SupplyHeldByGuideMission() const {
   const int64_t id = PlayerInt(Int::guidemission_curid);
   if (id < 1 || id > INT32_MAX) return false;
   const auto row = static_cast<int32_t>(id);
-  return CellNumber(GameDataManager::newMissionTemplate(row, Col::conditiontype)) == 3 &&
-         PlayerInt(Int::achieve3count) < CellNumber(GameDataManager::newMissionTemplate(row, Col::needvalue));
+  return net::Int64Or(GameDataManager::newMissionTemplate(row, Col::conditiontype)) == 3 &&
+         PlayerInt(Int::achieve3count) < net::Int64Or(GameDataManager::newMissionTemplate(row, Col::needvalue));
 }
 
 void ProcessButtonNavigationPart::CloseSupply(float time) {

@@ -16,9 +16,10 @@
 #include "game/data/player/slot_array.h"
 #include "game/net/file_manager.h"
 #include "game/net/game_manager.h"
+#include "game/net/text_fields.h"
 #include "game/net/util_codec.h"
+#include "game/ui/object_helpers.h"
 #include "game/ui/process_button.h"
-#include "game/ui/text_split.h"
 #include "game/ui/ui_text.h"
 
 namespace {
@@ -32,9 +33,7 @@ using Str = PlayerSlotKinds::ST_characterdata_string;
 using T = Totalpacket_type;
 constexpr int64_t kDay = 86400;
 
-using ui::SplitText;
-
-using ui::NumberOr;
+using net::Int64Or;
 
 std::string AccountKey(std::string_view name) {
   return FileManager::ServerID + "_" + FileManager::id + "_" + std::string(name);
@@ -44,15 +43,8 @@ std::string Setting(std::string_view name) {
   return GamePlatform::settings != nullptr ? GamePlatform::settings->get_text(AccountKey(name)) : std::string();
 }
 
-void Show(eng::Object* obj, bool flag) {
-  if (obj != nullptr && obj->alive()) obj->set_active(flag);
-}
-
-// A badge under a screen's root; a root that is closed or a template without the badge
-// is skipped silently, since screens that are not built yet have no badge objects.
-void ShowAt(eng::Object* root, std::string_view path, bool flag) {
-  if (root != nullptr && root->alive()) Show(root->try_find(path), flag);
-}
+// Badges are set with the silent look-up: a closed screen or a template without the badge
+// is skipped, since screens that are not built yet have no badge objects.
 
 const char* SpotPath(Spot spot) {
   switch (spot) {
@@ -77,7 +69,7 @@ void WorldMapDot(ProcessButton& ui, Spot spot, bool flag) {
   const char* path = SpotPath(spot);
   eng::Object* map = ui.WorldMapMainObj.get();
   if (path == nullptr || map == nullptr) return;
-  ShowAt(map->try_find(path), "On", flag);
+  ui::TryShowAt(map->try_find(path), "On", flag);
 }
 
 // Whether the server-wide PvP is past its open term (days after the server's opening).
@@ -99,12 +91,12 @@ void CombatDot(ProcessButton& ui, Combat type, bool flag) {
   if (screen == nullptr) return;
   const GameManager* game = GameManager::instance.get();
   switch (type) {
-    case Combat::adventure: ShowAt(screen, "Adventure/Dot", flag); break;
+    case Combat::adventure: ui::TryShowAt(screen, "Adventure/Dot", flag); break;
     case Combat::pvpTotalRemain:
-      if (game != nullptr && PvpTotalOpen(*game)) ShowAt(screen, "Pvp/Panel/Dot2", flag);
+      if (game != nullptr && PvpTotalOpen(*game)) ui::TryShowAt(screen, "Pvp/Panel/Dot2", flag);
       break;
     case Combat::pvpRemain:
-      if (game != nullptr && PvpTotalOpen(*game)) ShowAt(screen, "Pvp/Panel/Dot", flag);
+      if (game != nullptr && PvpTotalOpen(*game)) ui::TryShowAt(screen, "Pvp/Panel/Dot", flag);
       break;
   }
 }
@@ -157,7 +149,7 @@ int32_t AchieveId(int32_t type, int64_t value) {
   for (int32_t row = 1; row < table.Rows(); ++row) {
     if (table(row, Col::id).empty()) break;
     if (table(row, Col::type) == wantedType && table(row, Col::typevalue) == wantedValue) {
-      return static_cast<int32_t>(NumberOr(table(row, Col::id)));
+      return static_cast<int32_t>(Int64Or(table(row, Col::id)));
     }
   }
   return 0;
@@ -188,7 +180,7 @@ bool AchieveDone(const playerinfo& p) {
   for (int32_t n = 1; n <= 20; ++n) {
     const auto [typeSlot, countSlot] = AchieveSlots(n);
     const int32_t id = AchieveId(n, p.Data_int[typeSlot]);
-    if (id != 0 && p.Data_int[countSlot] >= NumberOr(GameDataManager::AchievemissionTemplate(id, Col::needvalue))) {
+    if (id != 0 && p.Data_int[countSlot] >= Int64Or(GameDataManager::AchievemissionTemplate(id, Col::needvalue))) {
       return true;
     }
   }
@@ -200,12 +192,12 @@ bool DailyMissionReady(const playerinfo& p) {
   for (int32_t n = 1; n <= 18; ++n) {
     const Int slot = static_cast<Int>(n <= 13 ? 109 + n : 523 + n);
     const int32_t row = DailyMissionRow(n);
-    if (p.Data_int[slot] == NumberOr(GameDataManager::dailymissionTemplate(row, Col::needvalue), -1)) return true;
+    if (p.Data_int[slot] == Int64Or(GameDataManager::dailymissionTemplate(row, Col::needvalue), -1)) return true;
   }
   const std::string& boxes = p.Data_string[Str::binary_dailymissionbox];
   for (int32_t i = 1; i <= 5; ++i) {
     const bool open = static_cast<size_t>(i - 1) < boxes.size() && boxes[static_cast<size_t>(i - 1)] == '0';
-    const int64_t need = NumberOr(GameDataManager::dailymissionreward(i, GameDataManager::dailymissionreward_::getpoint),
+    const int64_t need = Int64Or(GameDataManager::dailymissionreward(i, GameDataManager::dailymissionreward_::getpoint),
                                 INT64_MAX);
     if (open && need <= p.Data_int[Int::dailymissionpoint]) return true;
   }
@@ -218,14 +210,14 @@ bool DailyChargeReady(ProcessButton& ui, const playerinfo& p) {
   if (!ui.rankingeventindex.empty()) {
     using Col = GameDataManager::dailypackage_;
     const auto& table = GameDataManager::dailypackage;
-    const std::string type(GameDataManager::rankingeventschedule(NumberOr(ui.rankingeventschduleindex),
+    const std::string type(GameDataManager::rankingeventschedule(Int64Or(ui.rankingeventschduleindex),
                                                                  GameDataManager::rankingeventschdule_::dailyPackage));
     const std::string& taken = p.Data_string[Str::dailycharge];
     for (int32_t row = 1; row < table.Rows() && !ready; ++row) {
       if (table(row, Col::index).empty()) break;
       if (table(row, Col::type) != type) continue;
-      if (NumberOr(table(row, Col::needdia), INT64_MAX) > p.Data_int[Int::dailychargecrystal]) continue;
-      const int64_t at = NumberOr(table(row, Col::todayindex), -1);
+      if (Int64Or(table(row, Col::needdia), INT64_MAX) > p.Data_int[Int::dailychargecrystal]) continue;
+      const int64_t at = Int64Or(table(row, Col::todayindex), -1);
       ready = at < 0 || static_cast<size_t>(at) >= taken.size() || taken[static_cast<size_t>(at)] != '1';
     }
   }
@@ -241,25 +233,25 @@ bool DiaShopReady(const ProcessButton& ui, const playerinfo& p) {
   if (ui.rankingeventschduleindex.empty()) return false;
   using Col = GameDataManager::dailyStoreEvent_;
   const auto& table = GameDataManager::dailyStoreEvent;
-  const std::string type(GameDataManager::rankingeventschedule(NumberOr(ui.rankingeventschduleindex),
+  const std::string type(GameDataManager::rankingeventschedule(Int64Or(ui.rankingeventschduleindex),
                                                                GameDataManager::rankingeventschdule_::dailyStore));
-  const std::vector<std::string> counts = SplitText(p.Data_string[Str::dailyStoreEvent], '#');
+  const std::vector<std::string> counts = net::SplitCopy(p.Data_string[Str::dailyStoreEvent], '#');
   for (int32_t row = 1; row < table.Rows(); ++row) {
     if (table(row, Col::index).empty()) break;
     if (table(row, Col::type) != type || table(row, Col::tabtype) == "1") continue;
     if (table(row, Col::pricetype) != "3" || table(row, Col::pricevalue) != "0") continue;
-    const int64_t at = NumberOr(table(row, Col::typeindex), -1);
-    const int64_t bought = at >= 0 && static_cast<size_t>(at) < counts.size() ? NumberOr(counts[static_cast<size_t>(at)]) : 0;
-    if (bought < NumberOr(table(row, Col::limitcount))) return true;
+    const int64_t at = Int64Or(table(row, Col::typeindex), -1);
+    const int64_t bought = at >= 0 && static_cast<size_t>(at) < counts.size() ? Int64Or(counts[static_cast<size_t>(at)]) : 0;
+    if (bought < Int64Or(table(row, Col::limitcount))) return true;
   }
   return false;
 }
 
 bool PeriodEventReady(const playerinfo& p) {
-  for (const std::string& entry : SplitText(p.Data_string[Str::PeriodEventReward], '&')) {
-    const std::vector<std::string> fields = SplitText(entry, '#');
+  for (const std::string& entry : net::SplitCopy(p.Data_string[Str::PeriodEventReward], '&')) {
+    const std::vector<std::string> fields = net::SplitCopy(entry, '#');
     if (fields[0].empty() || fields[0] == "0" || fields.size() < 2) continue;
-    for (const std::string& part : SplitText(fields[1], '*')) {
+    for (const std::string& part : net::SplitCopy(fields[1], '*')) {
       if (part == "1") return true;
     }
   }
@@ -270,7 +262,7 @@ bool PeriodEventReady(const playerinfo& p) {
 bool RealPantiReddot(const GameManager& game) {
   if (game.admin_realpantipackage.empty()) return false;
   const std::string field = Util::getdataparse(game.admin_realpantipackage, 3, '#');
-  return NumberOr(Util::getdataparse(field, 0, ',')) == 1;
+  return Int64Or(Util::getdataparse(field, 0, ',')) == 1;
 }
 
 }  // namespace
@@ -300,7 +292,7 @@ void ProcessButtonRedPointPart::updateredpoint() {
   }
   const playerinfo& p = game->playerinfo;
 
-  const int64_t searchMax = NumberOr(GameDataManager::systemdataTemplate(GameDataManager::systemdataid::searchrewardmax,
+  const int64_t searchMax = Int64Or(GameDataManager::systemdataTemplate(GameDataManager::systemdataid::searchrewardmax,
                                                                        GameDataManager::systemdataTemplate_::value1));
   const bool searchOpen = p.Data_int[Int::killing_search] == -1 && p.Data_int[Int::searchcount] != searchMax;
   if (searchOpen && p.Data_int[Int::dailyhuntingcount] < 1) {
@@ -345,7 +337,7 @@ void ProcessButtonRedPointPart::OnOffRedPoint() {
   auto on = [this](RP kind) { return GetRedPointInfo(kind); };
   SetRedPointInfo(RP::lobby_menu, false);
 
-  ShowAt(lobby, "LobbyBottom/BtnDate/On", on(RP::relation));
+  ui::TryShowAt(lobby, "LobbyBottom/BtnDate/On", on(RP::relation));
   WorldMapDot(ui, Spot::dailyreward, on(RP::dailyreward));
   WorldMapDot(ui, Spot::facegram, on(RP::facegram));
   // The album's killing-time flag is written after the album's own, so it decides.
@@ -355,17 +347,17 @@ void ProcessButtonRedPointPart::OnOffRedPoint() {
   SetMenuReddot(Menu::achieve, on(RP::achieve));
   if (on(RP::achieve)) SetRedPointInfo(RP::lobby_menu, true);
   if (on(RP::killing_search) && lobby != nullptr) SetRedPointInfo(RP::lobby_menu, true);
-  ShowAt(lobby, "LobbyBottom/BtnLobby/On", on(RP::home));
-  ShowAt(lobby, "LobbyBottom/BtnBattle/On", on(RP::adventure));
-  if (eng::Object* map = ui.WorldMapMainObj.get()) ShowAt(map, "Scroll/Texture/Guild/Sprite", on(RP::guild));
-  ShowAt(lobby, "BtnGuild/Dot", on(RP::guild));
+  ui::TryShowAt(lobby, "LobbyBottom/BtnLobby/On", on(RP::home));
+  ui::TryShowAt(lobby, "LobbyBottom/BtnBattle/On", on(RP::adventure));
+  if (eng::Object* map = ui.WorldMapMainObj.get()) ui::TryShowAt(map, "Scroll/Texture/Guild/Sprite", on(RP::guild));
+  ui::TryShowAt(lobby, "BtnGuild/Dot", on(RP::guild));
   const bool charge = on(RP::dailycharge) || on(RP::dailyChargeContinuity);
   SetMenuReddot(Menu::charge, charge);
-  ShowAt(ui.dailypackageobj.get(), "Day/RedOn", on(RP::dailycharge));
+  ui::TryShowAt(ui.dailypackageobj.get(), "Day/RedOn", on(RP::dailycharge));
   SetMenuReddot(Menu::vipshop, on(RP::gachashop));
   SetMenuReddot(Menu::store, on(RP::store));
-  ShowAt(lobby, "LobbyBottom/BtnExchange/On", on(RP::diashop));
-  ShowAt(ui.dailypackageobj.get(), "Continuity/RedOn", on(RP::dailyChargeContinuity));
+  ui::TryShowAt(lobby, "LobbyBottom/BtnExchange/On", on(RP::diashop));
+  ui::TryShowAt(ui.dailypackageobj.get(), "Continuity/RedOn", on(RP::dailyChargeContinuity));
   SetMenuReddot(Menu::worldMap, on(RP::worldMap));
   WorldMapDot(ui, Spot::LegendlDungeon, on(RP::LegendlDungeon));
   SetMenuReddot(Menu::PeriodEvent, on(RP::PeriodEvent));
@@ -386,18 +378,18 @@ void ProcessButtonRedPointPart::OnOffRedPoint() {
   if (lobby != nullptr && game != nullptr) {
     const playerinfo& p = game->playerinfo;
     const bool hidden = p.Data_int[Int::vipTotalcrystallastgrade] <= 6 && p.Data_int[Int::lv] < 80;
-    ShowAt(lobby, "DailyScheduleTab/Dot", on(RP::DailySchedule) && !hidden);
+    ui::TryShowAt(lobby, "DailyScheduleTab/Dot", on(RP::DailySchedule) && !hidden);
   }
   WorldMapDot(ui, Spot::dirtyfightTotal, on(RP::dirtyfightTotal));
   WorldMapDot(ui, Spot::onePunchTotal, on(RP::onePunchTotal));
-  ShowAt(ui.combatSelectObj.get(), "Pvp/Dot3", on(RP::pvpRemain_new));
+  ui::TryShowAt(ui.combatSelectObj.get(), "Pvp/Dot3", on(RP::pvpRemain_new));
   SetMenuReddot(Menu::CopperPanti, on(RP::CopperPanti));
 }
 
 void ProcessButtonRedPointPart::SetMenuReddot(menulobbytype type, bool flag) {
   ProcessButton& ui = ControllerOf(*this);
-  if (eng::Object* element = LobbyMenuElement(ui, type)) ShowAt(element, "Dot", flag);
-  if (type == Menu::worldMap) ShowAt(ui.MainUIObj[0].get(), "LobbyMenu_worldmap/On", flag);
+  if (eng::Object* element = LobbyMenuElement(ui, type)) ui::TryShowAt(element, "Dot", flag);
+  if (type == Menu::worldMap) ui::TryShowAt(ui.MainUIObj[0].get(), "LobbyMenu_worldmap/On", flag);
 }
 
 bool ProcessButtonRedPointPart::setMainEventReddot() const {
@@ -406,7 +398,7 @@ bool ProcessButtonRedPointPart::setMainEventReddot() const {
   const auto& record = game->playerinfo.Data_rankingevent;
   for (size_t i = 0; i < 8; i += 2) {
     if (!record[i].empty() && record[i] != "0") return true;
-    if (NumberOr(record[i + 1]) > 0) return true;
+    if (Int64Or(record[i + 1]) > 0) return true;
   }
   return false;
 }
@@ -437,16 +429,16 @@ void ProcessButtonRedPointPart::specialGirlSummonDotCheck() {
                              Switch::DevilGirl};
   auto cell = [](int32_t row, int32_t col) { return GameDataManager::darkgirltemplate(row, static_cast<Col>(col)); };
   auto canPay = [&ui](std::string_view kind, std::string_view price) {
-    return ui.getintdatacountbygoodstype(kind) >= NumberOr(price, INT64_MAX);
+    return ui.getintdatacountbygoodstype(kind) >= Int64Or(price, INT64_MAX);
   };
   for (int32_t g = 1; g <= 5; ++g) {
-    const int64_t configured = NumberOr(ui.AdminLobbymenu(switches[g - 1]), 0);
+    const int64_t configured = Int64Or(ui.AdminLobbymenu(switches[g - 1]), 0);
     const int32_t steps = configured >= 3 ? static_cast<int32_t>(std::min<int64_t>(configured, 6)) : 6;
     std::vector<std::string> listed;
     bool complete = true;
     int32_t counted = 0;
     for (int32_t k = 1; k <= steps; ++k) {
-      const int64_t girl = NumberOr(cell(g, 3 * k));
+      const int64_t girl = Int64Or(cell(g, 3 * k));
       if (girl == 0) continue;
       const int32_t state = p.HaveGirl2(static_cast<int32_t>(girl));
       if (state == 0) {
@@ -467,10 +459,10 @@ void ProcessButtonRedPointPart::specialGirlSummonDotCheck() {
     const std::string& info = p.Data_string[Str::GirlPrivateItemInfo];
     if (!info.empty()) {
       const std::string group(cell(g, Idx(Col::girlGroup)));
-      for (const std::string& entry : SplitText(info, '*')) {
-        const std::vector<std::string> parts = SplitText(entry, '_');
+      for (const std::string& entry : net::SplitCopy(info, '*')) {
+        const std::vector<std::string> parts = net::SplitCopy(entry, '_');
         if (parts.size() < 2 || parts[0] != group) continue;
-        const int64_t done = NumberOr(parts[1]);
+        const int64_t done = Int64Or(parts[1]);
         stage = done >= 6 * counted ? 0 : done % 6 + 1;
         break;
       }
@@ -487,8 +479,8 @@ bool ProcessButtonRedPointPart::CheckPremiumPackageReddot() {
   GameManager* game = GameManager::instance.get();
   if (game == nullptr) return false;
   int64_t slots[8] = {15, 8, 15, 15, 20, 20, 20, 25};
-  const std::vector<std::string> fields = SplitText(game->admin_premiumShopInfo, '#');
-  for (size_t i = 0; i < 8 && i < fields.size(); ++i) slots[i] = NumberOr(fields[i], slots[i]);
+  const std::vector<std::string> fields = net::SplitCopy(game->admin_premiumShopInfo, '#');
+  for (size_t i = 0; i < 8 && i < fields.size(); ++i) slots[i] = Int64Or(fields[i], slots[i]);
   struct Page {
     std::string_view key;
     size_t slot;

@@ -14,6 +14,7 @@
 #include "game/data/player/slot_array.h"
 #include "game/net/game_manager.h"
 #include "game/net/network_manager.h"
+#include "game/net/text_fields.h"
 #include "game/ui/process_button.h"
 #include "game/ui/ui_text.h"
 
@@ -29,11 +30,6 @@ char PlayerFlag(Str slot, int64_t pos) {
   const GameManager* game = GameManager::instance.get();
   if (game == nullptr || pos < 0) return '\0';
   return ProcessButton::FlagAt(game->playerinfo.Data_string[slot], static_cast<std::size_t>(pos));
-}
-
-int64_t CellNumber(std::string_view cell) {
-  int64_t value = 0;
-  return codec::ParseInt64(cell, value) ? value : 0;
 }
 
 // To restart a tween: play it forward, then rewind it, so that it runs from its start.
@@ -73,7 +69,7 @@ bool ProcessButtonRequestPart::CheckGuildName(std::string& name) {
   } else if (length < 2 || length > 8) {
     self.MessageBox_TextKey(false, "", "PB_TEXT_NICKNAME", "PB_TEXT_NICKNAMECONDITION", "main");
   } else if (self.userintdata(Int::crystal) <
-             CellNumber(GameDataManager::systemdataTemplate(GameDataManager::systemdataid::createGuild,
+             net::Int64Or(GameDataManager::systemdataTemplate(GameDataManager::systemdataid::createGuild,
                                                             GameDataManager::systemdataTemplate_::value2))) {
     self.MessageBox_TextKey(false, "", "PB_TEXT_CREATEGUILD", "PB_TEXT_NOTENOUGHDIA", "main");
   } else {
@@ -100,7 +96,7 @@ void ProcessButtonRequestPart::sendtotalpacket3(Totalpacket_type type, std::stri
         eng::log_warning("ProcessButton::sendtotalpacket3: daily-mission box \"{}\" is not a number", value);
         return;
       }
-      const int64_t need = CellNumber(GameDataManager::dailymissionreward(box, GameDataManager::dailymissionreward_::getpoint));
+      const int64_t need = net::Int64Or(GameDataManager::dailymissionreward(box, GameDataManager::dailymissionreward_::getpoint));
       const bool taken = PlayerFlag(Str::binary_dailymissionbox, box - 1) == '1';
       if (self.userintdata(Int::dailymissionpoint) < need || taken) {
         self.openDailymissionboxreward(box);
@@ -127,8 +123,8 @@ void ProcessButtonRequestPart::sendtotalpacket3(Totalpacket_type type, std::stri
     case T::dailypackage: {
       int32_t row = 0;
       codec::ParseInt32(value, row);
-      const int64_t position = CellNumber(GameDataManager::dailypackage(row, GameDataManager::dailypackage_::todayindex));
-      const int64_t price = CellNumber(GameDataManager::dailypackage(row, GameDataManager::dailypackage_::needdia));
+      const int64_t position = net::Int64Or(GameDataManager::dailypackage(row, GameDataManager::dailypackage_::todayindex));
+      const int64_t price = net::Int64Or(GameDataManager::dailypackage(row, GameDataManager::dailypackage_::needdia));
       const char flag = PlayerFlag(Str::dailycharge, position);
       if (flag == '1') return;
       if (flag == '0' && self.userintdata(Int::dailychargecrystal) < price) {

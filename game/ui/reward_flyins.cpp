@@ -18,9 +18,10 @@
 #include "game/data/player/slot_array.h"
 #include "game/data/playerinfo.h"
 #include "game/net/game_manager.h"
+#include "game/net/text_fields.h"
 #include "game/net/util_codec.h"
+#include "game/ui/object_helpers.h"
 #include "game/ui/process_button.h"
-#include "game/ui/text_split.h"
 #include "game/ui/ui_text.h"
 
 namespace {
@@ -28,14 +29,6 @@ namespace {
 using GDM = GameDataManager;
 using Goods = playerinfo::goodsType;
 constexpr std::string_view kTag = "Date/reaction_reward";
-
-void Show(eng::Object* tag, std::string_view path, bool flag) {
-  if (eng::Object* obj = tag->find(path)) obj->set_active(flag);
-}
-
-void SetLabel(eng::Object* tag, std::string_view path, std::string text) {
-  if (auto* label = tag->find<eng::ui::Label>(path)) label->set_text(std::move(text));
-}
 
 // A new tag over the target, entered in the fly-in list with the current time.
 eng::Object* NewTag(ProcessButton& ui, eng::Object* target) {
@@ -54,8 +47,8 @@ void EventTag(ProcessButton& ui, eng::Object* target, std::string sprite, std::s
     widget->set_atlas("uieventitem");
     widget->set_sprite_name(std::move(sprite));
   }
-  Show(tag, "Texture", false);
-  SetLabel(tag, "Label", std::move(label));
+  ui::ShowAt(tag, "Texture", false);
+  ui::SetLabelAt(tag, "Label", std::move(label));
 }
 
 }  // namespace
@@ -84,34 +77,34 @@ void ProcessButtonDetailPart::reactionreward(eng::Object* targettran, int32_t in
     if (texture.empty()) return;
     eng::Object* tag = NewTag(ui, targettran);
     if (tag == nullptr) return;
-    Show(tag, "Sprite", false);
-    Show(tag, "Texture", true);
+    ui::ShowAt(tag, "Sprite", false);
+    ui::ShowAt(tag, "Texture", true);
     if (auto* widget = tag->find<eng::ui::Texture>("Texture")) widget->set_texture_name("Event/" + texture);
-    SetLabel(tag, "Label", "");
+    ui::SetLabelAt(tag, "Label", "");
     return;
   }
   eng::Object* tag = NewTag(ui, targettran);
   if (tag == nullptr) return;
   if (auto* widget = tag->find<eng::ui::Sprite>("Sprite")) widget->set_sprite_name(icon);
-  SetLabel(tag, "Label", value >= 1 ? "+ " + std::to_string(value) : std::to_string(value));
-  if (big) Show(tag, "Energyflow/Reward", true);
+  ui::SetLabelAt(tag, "Label", value >= 1 ? "+ " + std::to_string(value) : std::to_string(value));
+  if (big) ui::ShowAt(tag, "Energyflow/Reward", true);
 }
 
 void ProcessButtonDetailPart::reactionreward(eng::Object* targettran, std::string text) {
   eng::Object* tag = NewTag(ControllerOf(*this), targettran);
   if (tag == nullptr) return;
   if (auto* widget = tag->find<eng::ui::Sprite>("Sprite")) widget->set_sprite_name("");
-  SetLabel(tag, "Label", std::move(text));
+  ui::SetLabelAt(tag, "Label", std::move(text));
 }
 
 void ProcessButtonDetailPart::reactionrewarditem(eng::Object* targettran, std::string goodstype,
                                                  std::string goodsvalue) {
   eng::Object* tag = NewTag(ControllerOf(*this), targettran);
   if (tag == nullptr) return;
-  Show(tag, "Sprite", false);
-  Show(tag, "Label", false);
-  Show(tag, "item", true);
-  Show(tag, "BigLabel", true);
+  ui::ShowAt(tag, "Sprite", false);
+  ui::ShowAt(tag, "Label", false);
+  ui::ShowAt(tag, "item", true);
+  ui::ShowAt(tag, "BigLabel", true);
   if (GameManager* game = GameManager::instance.get()) {
     game->SetSpriteAndNameForReactionReward(goodstype, goodsvalue, tag->find("item"), tag->find("BigLabel"), nullptr,
                                             false, ProcessButton::UI_STATE::none);
@@ -129,9 +122,9 @@ void ProcessButtonDetailPart::reactionreward_Event(eng::Object* targettran, std:
 void ProcessButtonDetailPart::reactionreward_noitem(eng::Object* targettran, bool big) {
   eng::Object* tag = NewTag(ControllerOf(*this), targettran);
   if (tag == nullptr) return;
-  Show(tag, "Sprite", false);
-  Show(tag, "Label", false);
-  if (big) Show(tag, "Energyflow/Reward", true);
+  ui::ShowAt(tag, "Sprite", false);
+  ui::ShowAt(tag, "Label", false);
+  if (big) ui::ShowAt(tag, "Energyflow/Reward", true);
 }
 
 eng::Routine ProcessButtonDetailPart::delayreactionreward(float time, eng::ui::ObjectRef targettran, int32_t index,
@@ -200,21 +193,21 @@ void ProcessButtonDetailPart::GetSearchingRewardReaction(int32_t rewardtype, int
 void ProcessButtonPopupPart::OpenPopupRewardAll(std::string stdAll, std::string Title) {
   ProcessButton& ui = ControllerOf(*this);
   if (stdAll.empty()) return;
-  const std::vector<std::string> entries = ui::SplitText(stdAll, '&');
+  const std::vector<std::string> entries = net::SplitCopy(stdAll, '&');
   if (eng::Object* old = ui.TempPopupObj.get()) old->destroy();
   eng::Object* window = ui.GetPrefabs("PopUP/RewardWindow");
   if (window == nullptr) return;
   ui.TempPopupObj = window->handle();
-  Show(window, "RewardScrollView", true);
+  ui::ShowAt(window, "RewardScrollView", true);
   // The title comes with the reply and may carry a player's name.
-  if (!Title.empty()) SetLabel(window, "Desc", ui::EscapeMarkup(Title));
+  if (!Title.empty()) ui::SetLabelAt(window, "Desc", ui::EscapeMarkup(Title));
   eng::Object* grid = window->find("RewardScrollView/Grid");
   GameManager* game = GameManager::instance.get();
   for (const std::string& entry : entries) {
     if (grid == nullptr || game == nullptr) break;
     eng::Object* slot = ui.GetPrefabsBase("itemslot_items_dailypackage", grid, true);
     if (slot == nullptr) break;
-    Show(slot, "Sprite3", true);
+    ui::ShowAt(slot, "Sprite3", true);
     const size_t bar = entry.find('_');
     const std::string kind = entry.substr(0, bar);
     const std::string value = bar == std::string::npos ? std::string() : entry.substr(bar + 1);

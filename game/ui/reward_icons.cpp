@@ -17,9 +17,9 @@
 #include "game/data/game_data_manager.h"
 #include "game/data/player/slot_array.h"
 #include "game/data/playerinfo.h"
+#include "game/net/text_fields.h"
 #include "game/net/util_codec.h"
 #include "game/ui/process_button.h"
-#include "game/ui/text_split.h"
 
 namespace {
 
@@ -237,7 +237,7 @@ std::string GameManagerRewardPart::ChangeNumUIVIew(std::string stdNum, int32_t i
 
 void GameManagerRewardPart::SetGuildEmlbem(std::string datas, eng::Object* guildembelm) {
   if (guildembelm == nullptr) return;
-  const std::vector<std::string> parts = ui::SplitText(datas, '&');
+  const std::vector<std::string> parts = net::SplitCopy(datas, '&');
   if (parts.size() < 2) {
     guildembelm->set_active(false);
     return;

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/core/log.h"
-#include "game/net/util_codec.h"
 
 namespace ui {
 
@@ -27,11 +26,6 @@ std::string RemoveSeparators(std::string_view text) {
     if (std::string_view(",#&|$@*").find(c) == std::string_view::npos) out += c;
   }
   return out;
-}
-
-int64_t NumberOr(std::string_view text, int64_t fallback) {
-  int64_t value = fallback;
-  return codec::ParseInt64(text, value) ? value : fallback;
 }
 
 std::size_t CharacterCount(std::string_view text) {

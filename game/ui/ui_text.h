@@ -20,9 +20,6 @@ std::string RemoveSeparators(std::string_view text);
 // well-formed character counts as one.
 std::size_t CharacterCount(std::string_view text);
 
-// A decimal whole number from the server or the tables, or `fallback` for text that is not one.
-int64_t NumberOr(std::string_view text, int64_t fallback = 0);
-
 // Whether a name that came from the server or a table may be looked up in the content
 // ("Folder/Asset" or a longer path of such segments): refused, with a warning naming
 // `what`, when it is empty or holds an empty, "." or ".." segment, a leading '/', a

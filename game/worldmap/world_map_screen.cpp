@@ -20,6 +20,7 @@
 #include "game/data/player/slot_array.h"
 #include "game/net/file_manager.h"
 #include "game/net/game_manager.h"
+#include "game/net/text_fields.h"
 #include "game/ui/process_button.h"
 #include "game/ui/time_text.h"
 #include "game/worldmap/world_map_time.h"
@@ -36,28 +37,17 @@ using worldmap::DayName;
 
 constexpr int64_t kDay = 86'400;
 
-std::vector<std::string> Split(const std::string& text, char separator) {
-  std::vector<std::string> parts;
-  std::size_t start = 0;
-  while (true) {
-    const std::size_t at = text.find(separator, start);
-    parts.push_back(text.substr(start, at == std::string::npos ? std::string::npos : at - start));
-    if (at == std::string::npos) return parts;
-    start = at + 1;
-  }
-}
-
 // Field `index` of `text` split at `separator`, then split at ','; no days when either is empty.
 std::vector<std::string> DayList(const std::string& text, std::size_t index) {
   if (text.empty()) return {};
-  const std::vector<std::string> fields = Split(text, '*');
+  const std::vector<std::string> fields = net::SplitCopy(text, '*');
   if (index >= fields.size() || fields[index].empty()) return {};
-  return Split(fields[index], ',');
+  return net::SplitCopy(fields[index], ',');
 }
 
 bool HasDay(const std::vector<std::string>& days, int32_t today) {
   return std::any_of(days.begin(), days.end(), [today](const std::string& d) {
-    const auto n = worldmap::Number(d);
+    const auto n = net::ReadInt64(d);
     return n && *n == today;
   });
 }
@@ -65,7 +55,7 @@ bool HasDay(const std::vector<std::string>& days, int32_t today) {
 // The first day of a list as a number; an empty (or unreadable) one counts as none.
 std::optional<int32_t> BaseDay(const std::vector<std::string>& days) {
   if (days.empty()) return std::nullopt;
-  const auto n = worldmap::Number(days.front());
+  const auto n = net::ReadInt64(days.front());
   if (!n || *n < INT32_MIN || *n > INT32_MAX) return std::nullopt;
   return static_cast<int32_t>(*n);
 }
@@ -87,10 +77,6 @@ std::string Text(std::string_view key) { return TextManager::Instance().GetStrin
 
 using ui::SetActive;
 
-void SetLabel(eng::Object* map, std::string_view path, std::string text) {
-  if (auto* label = map->find<eng::ui::Label>(path)) label->set_text(std::move(text));
-}
-
 void ClearClicks(eng::Object* button) {
   if (button == nullptr) return;
   if (auto* b = button->get<eng::ui::Button>()) b->on_click().clear();
@@ -108,10 +94,10 @@ struct DailyWindow {
 };
 
 DailyWindow WindowOf(const std::string& setting, int64_t now, int64_t hour, int64_t seconds, std::string extra) {
-  const std::vector<std::string> fields = Split(setting, '#');
+  const std::vector<std::string> fields = net::SplitCopy(setting, '#');
   if (fields.size() >= 2 && !fields[0].empty()) {
-    const auto h = worldmap::Number(fields[0]);
-    const auto s = worldmap::Number(fields[1]);
+    const auto h = net::ReadInt64(fields[0]);
+    const auto s = net::ReadInt64(fields[1]);
     if (h && s) {
       hour = *h;
       seconds = *s;
@@ -171,7 +157,7 @@ eng::Object* ProcessButtonWorldmapPart::Build_WorldMap(std::string /*actionvalue
 
   if (eng::Object* myth = map->try_find("GirlChaosCube")) {
     ClearClicks(myth);
-    const auto level = worldmap::Number(std::string(GameDataManager::systemdataTemplate(
+    const auto level = net::ReadInt64(std::string(GameDataManager::systemdataTemplate(
         GameDataManager::systemdataid::OpenLimiteLevel_GirlMyth, GameDataManager::systemdataTemplate_::value1)));
     if (player.Data_int[Int::lv] >= level.value_or(100)) {
       self.AddOnClickEvent(myth, "delayChangeUI", eng::ui::Arg{}, UI::GirlMyth, std::string());
@@ -198,7 +184,7 @@ eng::Object* ProcessButtonWorldmapPart::Build_WorldMap(std::string /*actionvalue
   // cannot be read (the content then stays closed).
   const auto openDate = [&](Terms category) -> std::optional<int64_t> {
     const auto start = devicetime::Parse(game->admin_serverStartDate);
-    const auto days = worldmap::Number(self.GetContentsOpenTerms(category));
+    const auto days = net::ReadInt64(self.GetContentsOpenTerms(category));
     if (!start || !days) {
       eng::log_warning("ProcessButton: the world map cannot read the opening of content {} (start \"{}\")",
                        Idx(category), game->admin_serverStartDate);
@@ -252,14 +238,14 @@ eng::Object* ProcessButtonWorldmapPart::Build_WorldMap(std::string /*actionvalue
         if (i + 1 < days.size()) dayText += ", ";
       }
       if (dayText.find(',') == std::string::npos) dayText += Text("PB_TEXT_DAYTEXT");
-      SetLabel(map, "TopIconPanel/OnePunch/OpenDay", dayText);
+      ui::SetLabelAt(map, "TopIconPanel/OnePunch/OpenDay", dayText);
       if (HasDay(days, today)) {
-        SetLabel(map, "TopIconPanel/OnePunch/OpenDate", Text("PB_TEXT_INPROGRESS"));
+        ui::SetLabelAt(map, "TopIconPanel/OnePunch/OpenDate", Text("PB_TEXT_INPROGRESS"));
         onePunchTotalOpenRemainTime = dayFromToday(DaysBack(BaseDay(days), today));
       } else {
         SetActive(map->find("TopIconPanel/OnePunch/ServerDimentionFX"), false);
         SetActive(map->find("TopIconPanel/OnePunch/OnePunchoff"), true);
-        SetLabel(map, "TopIconPanel/OnePunch/OpenDate", "");
+        ui::SetLabelAt(map, "TopIconPanel/OnePunch/OpenDate", "");
         onePunchTotalOpenRemainTime = dayFromToday(DaysToNext(BaseDay(days), today));
         startTimer("UpdateOnePunchTotalOpenTime", &ProcessButtonWorldmapPart::UpdateOnePunchTotalOpenTime);
       }
@@ -268,7 +254,7 @@ eng::Object* ProcessButtonWorldmapPart::Build_WorldMap(std::string /*actionvalue
       punch->set_active(true);
       SetActive(map->find("TopIconPanel/OnePunch/ServerDimentionFX"), false);
       SetActive(map->find("TopIconPanel/OnePunch/OnePunchoff"), true);
-      SetLabel(map, "TopIconPanel/OnePunch/OpenDate", Text("PB_TEXT_WILLOPEN"));
+      ui::SetLabelAt(map, "TopIconPanel/OnePunch/OpenDate", Text("PB_TEXT_WILLOPEN"));
       onePunchTotalOpenRemainTime = openDateText(date);
       if (date) startTimer("UpdateOnePunchTotalOpenTime_WillOpen", &ProcessButtonWorldmapPart::UpdateOnePunchTotalOpenTime_WillOpen);
     }
@@ -296,16 +282,16 @@ eng::Object* ProcessButtonWorldmapPart::Build_WorldMap(std::string /*actionvalue
         dayText += DayName(listed[i]);
         if (i + 1 < listed.size()) dayText += ", ";
       }
-      SetLabel(map, "TopIconPanel/DirtyFightTotal/OpenDay", dayText);
+      ui::SetLabelAt(map, "TopIconPanel/DirtyFightTotal/OpenDay", dayText);
       if (HasDay(entry, today)) {
-        SetLabel(map, "TopIconPanel/DirtyFightTotal/OpenDate", Text("PB_TEXT_ENTERREQUEST"));
+        ui::SetLabelAt(map, "TopIconPanel/DirtyFightTotal/OpenDate", Text("PB_TEXT_ENTERREQUEST"));
         dirtyFightTotalOpenRemainTime = dayFromToday(0);
       } else if (HasDay(fight, today)) {
-        SetLabel(map, "TopIconPanel/DirtyFightTotal/OpenDate", Text("PB_TEXT_INPROGRESS"));
+        ui::SetLabelAt(map, "TopIconPanel/DirtyFightTotal/OpenDate", Text("PB_TEXT_INPROGRESS"));
         dirtyFightTotalOpenRemainTime = dayFromToday(DaysBack(BaseDay(entry), today));
       } else {
         offLook();
-        SetLabel(map, "TopIconPanel/DirtyFightTotal/OpenDate", "");
+        ui::SetLabelAt(map, "TopIconPanel/DirtyFightTotal/OpenDate", "");
         dirtyFightTotalOpenRemainTime = dayFromToday(DaysToNext(BaseDay(entry), today));
         startTimer("UpdateDirtyFightTotalOpenTime", &ProcessButtonWorldmapPart::UpdateDirtyFightTotalOpenTime);
       }
@@ -313,7 +299,7 @@ eng::Object* ProcessButtonWorldmapPart::Build_WorldMap(std::string /*actionvalue
       ClearClicks(dirty);
       dirty->set_active(true);
       offLook();
-      SetLabel(map, "TopIconPanel/DirtyFightTotal/OpenDate", Text("PB_TEXT_WILLOPEN"));
+      ui::SetLabelAt(map, "TopIconPanel/DirtyFightTotal/OpenDate", Text("PB_TEXT_WILLOPEN"));
       DirtyFightTotalOpenRemainTime = openDateText(date);
       if (date) startTimer("UpdateDirtyFightTotalOpenTime_WillOpen", &ProcessButtonWorldmapPart::UpdateDirtyFightTotalOpenTime_WillOpen);
     }
@@ -337,7 +323,7 @@ eng::Object* ProcessButtonWorldmapPart::Build_WorldMap(std::string /*actionvalue
       serverDimentionOpenRemainTime = openDateText(date);
       if (date) startTimer("UpdateServerDimentionOpenTime_WillOpen", &ProcessButtonWorldmapPart::UpdateServerDimentionOpenTime_WillOpen);
     } else {
-      SetLabel(map, "TopIconPanel/ServerDimention/OpenDay", Text("PB_TEXT_MON") + " ~ " + Text("PB_TEXT_SAT"));
+      ui::SetLabelAt(map, "TopIconPanel/ServerDimention/OpenDay", Text("PB_TEXT_MON") + " ~ " + Text("PB_TEXT_SAT"));
       struct Event {
         std::string ProcessButtonEventsPart::*row;
         std::string ProcessButtonEventsPart::*index;
@@ -404,7 +390,7 @@ eng::Object* ProcessButtonWorldmapPart::Build_WorldMap(std::string /*actionvalue
   // Sweet store: open on its days, from its start second to its end second inclusive.
   {
     const DailyWindow w = WindowOf(self.GetContentsOnOffData(OnOff::Market), now, 22, 7'200, "2");
-    const std::vector<std::string> days = Split(w.extra, '&');
+    const std::vector<std::string> days = net::SplitCopy(w.extra, '&');
     const bool open = w.start <= now && now <= w.end && HasDay(days, today);
     eng::Object* store = map->find("Scroll/Texture/Sweetstore");
     eng::Object* ready = map->find("Scroll/Texture/SweetstoreReady");

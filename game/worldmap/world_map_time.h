@@ -15,7 +15,4 @@ int64_t ServerNow();
 std::string DayName(int32_t day);
 std::string DayName(const std::string& day);
 
-// A whole number of a server setting or table cell; nothing for anything else.
-std::optional<int64_t> Number(const std::string& text);
-
 }  // namespace worldmap

@@ -12,6 +12,7 @@
 #include "game/data/player/device_time.h"
 #include "game/net/file_manager.h"
 #include "game/net/game_manager.h"
+#include "game/net/text_fields.h"
 #include "game/net/util_codec.h"
 #include "game/ui/process_button.h"
 #include "game/ui/time_text.h"
@@ -33,14 +34,8 @@ std::string DayName(int32_t day) {
 }
 
 std::string DayName(const std::string& day) {
-  const auto n = Number(day);
+  const auto n = net::ReadInt64(day);
   return n && *n >= 1 && *n <= 7 ? DayName(static_cast<int32_t>(*n)) : std::string();
-}
-
-std::optional<int64_t> Number(const std::string& text) {
-  int64_t value = 0;
-  if (text.empty() || !codec::ParseInt64(text, value)) return std::nullopt;
-  return value;
 }
 
 }  // namespace worldmap

@@ -8,6 +8,7 @@
 #include "game/net/header/header_cases.h"
 #include "game/net/header/reply_header.h"
 #include "game/net/request_kinds.h"
+#include "game/net/text_fields.h"
 #include "game/ui/process_button.h"
 #include "support/game_stage_fixture.h"
 #include "support/world_fixture.h"
@@ -177,11 +178,10 @@ TEST_F(HeaderDispatch, LobbyMenuHeaderIgnoresTheFlag) {
 
 TEST(ReplyHeaderFields, ReadersAreStrict) {
   using net::header::ParseTruth;
-  using net::header::ParseWholeNumber;
-  EXPECT_EQ(ParseWholeNumber("40"), 40);
-  EXPECT_EQ(ParseWholeNumber("-2"), -2);
-  EXPECT_EQ(ParseWholeNumber("2147483647"), 2147483647);
-  for (const char* bad : {"", "+1", "1 ", "0x10", "2147483648", "1e3"}) EXPECT_FALSE(ParseWholeNumber(bad)) << bad;
+  EXPECT_EQ(net::ReadBareInt32("40"), 40);
+  EXPECT_EQ(net::ReadBareInt32("-2"), -2);
+  EXPECT_EQ(net::ReadBareInt32("2147483647"), 2147483647);
+  for (const char* bad : {"", "+1", "1 ", "0x10", "2147483648", "1e3"}) EXPECT_FALSE(net::ReadBareInt32(bad)) << bad;
   EXPECT_EQ(ParseTruth("TRUE"), true);
   EXPECT_EQ(ParseTruth("false"), false);
   for (const char* bad : {"", "1", "0", "yes", "tru", "truee"}) EXPECT_FALSE(ParseTruth(bad)) << bad;

@@ -1,6 +1,5 @@
 #include "game/client/sound/sound_manager.h"
 
-#include <charconv>
 #include <vector>
 
 #include "engine/core/log.h"
@@ -10,20 +9,13 @@
 #include "game/client/resources/resource_loader.h"
 #include "game/data/game_data_manager.h"
 #include "game/data/random_source.h"
+#include "game/net/text_fields.h"
 
 using eng::services::AudioSource;
 
 namespace {
 
 constexpr std::string_view kBuiltinClick = "Defalut/Sound/SE_ButtonClick";
-
-std::optional<int32_t> ReadInt(std::string_view text) {
-  int32_t value = 0;
-  const char* end = text.data() + text.size();
-  auto [ptr, ec] = std::from_chars(text.data(), end, value);
-  if (text.empty() || ec != std::errc() || ptr != end) return std::nullopt;
-  return value;
-}
 
 int32_t Value(SoundType type) { return static_cast<int32_t>(type); }
 
@@ -92,8 +84,8 @@ int32_t SoundManager::Getsoundindex(SoundType type) {
   for (int32_t row = 1; row < grid.Rows(); ++row) {
     const std::string_view index = grid(row, Col::index);
     if (index.empty()) break;  // also an absent cell: the table is not loaded
-    if (ReadInt(grid(row, Col::type)) != Value(type)) continue;
-    ids.push_back(ReadInt(index).value_or(0));
+    if (net::ReadBareInt32(grid(row, Col::type)) != Value(type)) continue;
+    ids.push_back(net::ReadBareInt32(index).value_or(0));
   }
   if (ids.empty()) return 0;
   return ids[static_cast<std::size_t>(GameRandom().Range(0, static_cast<int32_t>(ids.size())))];
@@ -119,7 +111,7 @@ SoundManager::Resolved SoundManager::ResolveGirlVoice(SoundType type) {
       girlId == 0 ? std::string_view("0")
                   : GameDataManager::somegirlTemplate(girlId, GameDataManager::somegirlTemplate_::mainGirlID);
   // A girl who shares another's voice set plays that girl's file from that girl's folder.
-  if (const std::optional<int32_t> mainId = ReadInt(main); mainId && *mainId != 0) {
+  if (const std::optional<int32_t> mainId = net::ReadBareInt32(main); mainId && *mainId != 0) {
     out.fileName = std::string(GameDataManager::soundtemplate(
         Getsoundindex(static_cast<SoundType>(1000 + *mainId)), Col::filename));
     folderGirl = *mainId;

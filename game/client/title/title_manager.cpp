@@ -25,20 +25,9 @@
 #include "game/net/file_manager.h"
 #include "game/net/game_manager.h"
 #include "game/net/network_manager.h"
+#include "game/net/text_fields.h"
 
 namespace {
-
-std::vector<std::string> Split(std::string_view text, char sep) {
-  std::vector<std::string> parts;
-  size_t start = 0;
-  while (true) {
-    const size_t at = text.find(sep, start);
-    parts.emplace_back(text.substr(start, at == std::string_view::npos ? text.npos : at - start));
-    if (at == std::string_view::npos) break;
-    start = at + 1;
-  }
-  return parts;
-}
 
 eng::services::SettingsStore* Settings() { return GamePlatform::settings; }
 
@@ -355,10 +344,10 @@ void TitleManager::ApplyServerBody(std::string_view body) {
   if (body.empty()) return;
   GameDataManager::serverlist.clear();
   serverOrder.clear();
-  for (const std::string& record : Split(body, '$')) {
-    const std::vector<std::string> fields = Split(record, ',');
+  for (const std::string& record : net::SplitCopy(body, '$')) {
+    const std::vector<std::string> fields = net::SplitCopy(record, ',');
     if (fields.size() < 3 || fields[0] != "124") continue;
-    std::vector<std::string> server = Split(fields[2], '#');
+    std::vector<std::string> server = net::SplitCopy(fields[2], '#');
     // A repeated server id keeps its first place and record.
     if (server[0].empty() || GameDataManager::serverlist.contains(server[0])) continue;
     serverOrder.push_back(server[0]);
@@ -367,7 +356,7 @@ void TitleManager::ApplyServerBody(std::string_view body) {
 }
 
 void TitleManager::ApplyServerHeader(std::string_view header) {
-  const std::vector<std::string> fields = Split(header, ',');
+  const std::vector<std::string> fields = net::SplitCopy(header, ',');
   auto field = [&](size_t i) { return i < fields.size() ? fields[i] : std::string(); };
   std::string flag = field(1);
   for (char& c : flag) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));

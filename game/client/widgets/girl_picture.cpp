@@ -2,7 +2,6 @@
 
 #include <fmt/format.h>
 
-#include <charconv>
 #include <cmath>
 #include <memory>
 #include <numbers>
@@ -18,6 +17,7 @@
 #include "game/client/widgets/ui_effect_widget.h"
 #include "game/client/widgets/widget_sources.h"
 #include "game/data/game_data_manager.h"
+#include "game/net/text_fields.h"
 
 namespace {
 
@@ -81,12 +81,7 @@ void AddGirlEffect::AddEffect(int32_t girlID, int32_t costumeID, bool /*flip*/) 
 void AddGirlEffect::Adjust(eng::Object& effect) {
   // The effect's label, when it has one, holds its render-queue offset.
   int32_t offset = 0;
-  if (const auto* label = effect.get<eng::ui::Label>()) {
-    const std::string& text = label->text();
-    int32_t value = 0;
-    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (ec == std::errc() && end == text.data() + text.size()) offset = value;
-  }
+  if (const auto* label = effect.get<eng::ui::Label>()) offset = net::ReadBareInt32(label->text()).value_or(0);
   const eng::Object* parent = object().parent();
   const eng::Vec3 scale = parent != nullptr ? parent->scale() : eng::Vec3{1, 1, 1};
   // Read back as an Euler angle in [0, 360), so a turn of -180 counts as 180.

@@ -6,6 +6,7 @@
 #include "game/net/header/header_cases.h"
 #include "game/net/header/reply_header.h"
 #include "game/net/request_kinds.h"
+#include "game/net/text_fields.h"
 #include "game/ui/process_button.h"
 
 namespace {
@@ -40,8 +41,8 @@ void ApplyLobbyMenu(GameManager& game, const std::vector<std::string>& fields) {
 
 void GameManager::ReceiveDataHeader(std::string_view header) {
   if (header.empty()) return;
-  std::vector<std::string> fields = net::header::SplitFields(header);
-  const std::optional<int32_t> kind = net::header::ParseWholeNumber(fields[0]);
+  std::vector<std::string> fields = net::SplitCopy(header, ',');
+  const std::optional<int32_t> kind = net::ReadBareInt32(fields[0]);
   if (!kind) {
     eng::log_warning("GameManager::ReceiveDataHeader: request kind is not a number: {}", header);
     return;
@@ -66,7 +67,7 @@ void GameManager::ReceiveDataHeader(std::string_view header) {
   const HeaderCaseTable* table = &net::header::RequestKindCases();
   int32_t key = *kind;
   if (combined) {
-    const std::optional<int32_t> subKind = net::header::ParseWholeNumber(reply.field(2));
+    const std::optional<int32_t> subKind = net::ReadBareInt32(reply.field(2));
     if (!subKind) {
       eng::log_warning("GameManager::ReceiveDataHeader: sub-kind is not a number: {}", header);
       return;

@@ -20,14 +20,6 @@ std::string ReplyHeader::Describe() const {
 
 namespace net::header {
 
-std::optional<int32_t> ParseWholeNumber(std::string_view text) {
-  int32_t value = 0;
-  const char* end = text.data() + text.size();
-  const auto [ptr, ec] = std::from_chars(text.data(), end, value);
-  if (text.empty() || ec != std::errc() || ptr != end) return std::nullopt;
-  return value;
-}
-
 std::optional<bool> ParseTruth(std::string_view text) {
   auto equals = [text](std::string_view word) {
     if (text.size() != word.size()) return false;
@@ -40,20 +32,6 @@ std::optional<bool> ParseTruth(std::string_view text) {
   if (equals("true")) return true;
   if (equals("false")) return false;
   return std::nullopt;
-}
-
-std::vector<std::string> SplitFields(std::string_view text) {
-  std::vector<std::string> out;
-  std::size_t start = 0;
-  while (true) {
-    const std::size_t comma = text.find(',', start);
-    if (comma == std::string_view::npos) {
-      out.emplace_back(text.substr(start));
-      return out;
-    }
-    out.emplace_back(text.substr(start, comma - start));
-    start = comma + 1;
-  }
 }
 
 }  // namespace net::header

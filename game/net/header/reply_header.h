@@ -21,12 +21,7 @@ struct ReplyHeader {
 
 namespace net::header {
 
-// Decimal whole number, optionally signed; anything else (blanks, empty text, overflow)
-// gives none.
-std::optional<int32_t> ParseWholeNumber(std::string_view text);
 // "True" or "False" in any case; anything else gives none.
 std::optional<bool> ParseTruth(std::string_view text);
-// The text split at every ','; an empty text gives one empty field.
-std::vector<std::string> SplitFields(std::string_view text);
 
 }  // namespace net::header

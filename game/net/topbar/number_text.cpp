@@ -1,4 +1,5 @@
 #include "game/net/topbar/number_text.h"
+#include "game/net/text_fields.h"
 
 #include <charconv>
 #include <cmath>
@@ -10,10 +11,8 @@ namespace {
 // The decimals of an "N<d>" format.
 std::optional<int> Decimals(std::string_view format) {
   if (format.size() < 2 || (format[0] != 'N' && format[0] != 'n')) return std::nullopt;
-  int decimals = 0;
-  const char* end = format.data() + format.size();
-  const auto [ptr, ec] = std::from_chars(format.data() + 1, end, decimals);
-  if (ec != std::errc() || ptr != end || decimals < 0 || decimals > 15) return std::nullopt;
+  const std::optional<int32_t> decimals = net::ReadBareInt32(format.substr(1));
+  if (!decimals || *decimals < 0 || *decimals > 15) return std::nullopt;
   return decimals;
 }
 

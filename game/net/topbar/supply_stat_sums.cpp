@@ -9,6 +9,7 @@
 #include "game/data/game_data_manager.h"
 #include "game/data/playerinfo.h"
 #include "game/net/header/reply_header.h"
+#include "game/net/text_fields.h"
 
 namespace {
 
@@ -19,10 +20,7 @@ double Number(std::string_view text) {
 }
 
 int64_t Cell(int32_t id, GameDataManager::itemTemplate_ column) {
-  int64_t value = 0;
-  const std::string_view text = GameDataManager::itemTemplate(id, column);
-  const auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-  return ec == std::errc() && ptr == text.data() + text.size() ? value : 0;
+  return net::ReadBareInt64(GameDataManager::itemTemplate(id, column)).value_or(0);
 }
 
 }  // namespace
@@ -35,7 +33,7 @@ SupplyStatSums GatherSupplyStatSums(playerinfo& player) {
   SupplyStatSums sums;
   using Girl = playerinfo::ST_Inventory_memory;
   for (const auto& [key, girl] : player.inventory_memory) {
-    const auto id = net::header::ParseWholeNumber(girl[Girl::id]);
+    const auto id = net::ReadBareInt32(girl[Girl::id]);
     if (!id || *id < 1) continue;
     // The girl's stats with her accessory skills, exact to 15 digits in their plain form.
     std::string sexy, rich, manner;

@@ -8,22 +8,16 @@
 #include "game/net/file_manager.h"
 #include "game/net/game_manager.h"
 #include "game/net/header/reply_header.h"
+#include "game/net/text_fields.h"
 #include "game/net/topbar/number_text.h"
 #include "game/net/topbar/supply_stat_sums.h"
+#include "game/ui/object_helpers.h"
 #include "game/ui/process_button.h"
 #include "game/ui/ui_text.h"
 
 namespace {
 
 using Slot = playerinfo::ST_characterdata_int;
-
-void SetLabel(eng::Object& root, std::string_view path, std::string text) {
-  if (auto* label = root.find<eng::ui::Label>(path)) label->set_text(std::move(text));
-}
-
-void SetSprite(eng::Object& root, std::string_view path, std::string name) {
-  if (auto* sprite = root.find<eng::ui::Sprite>(path)) sprite->set_sprite_name(std::move(name));
-}
 
 eng::Object* FirstMainRoot(ProcessButton* ui) {
   if (ui == nullptr || ui->MainUIObj.empty()) return nullptr;
@@ -38,8 +32,8 @@ std::string Amount(int64_t value, std::string_view format) {
 std::optional<std::string> LevelGrade(int64_t level) {
   using Col = GameDataManager::LVgradetable_;
   for (int32_t row = 1; row <= 9; ++row) {
-    const auto low = net::header::ParseWholeNumber(GameDataManager::LVgradetable(row, Col::minlevel));
-    const auto high = net::header::ParseWholeNumber(GameDataManager::LVgradetable(row, Col::maxlevel));
+    const auto low = net::ReadBareInt32(GameDataManager::LVgradetable(row, Col::minlevel));
+    const auto high = net::ReadBareInt32(GameDataManager::LVgradetable(row, Col::maxlevel));
     if (!low || !high) continue;
     if (*low <= level && level < *high) return std::string(GameDataManager::LVgradetable(row, Col::grade));
   }
@@ -54,18 +48,18 @@ void GameManager::UpdateUserInfo() {
   if (main == nullptr) return;
   const auto& slots = playerinfo.Data_int;
   const int64_t crystal = ui->userintdata(Slot::crystal);
-  SetLabel(*main, "Goods/Currency/CurrencyCount", Amount(slots[Slot::money], "N0"));
-  SetLabel(*main, "Goods/Paper/IconPaperCount", Amount(slots[Slot::cash], "N0"));
-  SetLabel(*main, "Goods/Dia/DiaCount", topbar::FormatNumber(crystal, "N0"));
+  ui::SetLabelAt(*main, "Goods/Currency/CurrencyCount", Amount(slots[Slot::money], "N0"));
+  ui::SetLabelAt(*main, "Goods/Paper/IconPaperCount", Amount(slots[Slot::cash], "N0"));
+  ui::SetLabelAt(*main, "Goods/Dia/DiaCount", topbar::FormatNumber(crystal, "N0"));
   if (eng::Object* dia = main->find("Goods/Dia")) ui->AddOnClickEvent(dia, "onClickLobbydia");
-  SetSprite(*main, "Profile/VipGradeSprite", "LabelVip" + std::to_string(slots[Slot::vipTotalcrystallastgrade]));
+  ui::SetSpriteAt(*main, "Profile/VipGradeSprite", "LabelVip" + std::to_string(slots[Slot::vipTotalcrystallastgrade]));
 
   if (ui->guildobj.get() == nullptr) return;
   if (eng::Object* mission = ui->guildmissionobj.get()) {
-    SetLabel(*mission, "GuildGoods/Dia/GuildMoney", topbar::FormatNumber(crystal, "N0"));
-    SetLabel(*mission, "GuildGoods/BasicDonation/GuildMoney", topbar::FormatNumber(slots[Slot::guildgivecard1], "N0"));
-    SetLabel(*mission, "GuildGoods/MiddleDonation/GuildMoney", topbar::FormatNumber(slots[Slot::guildgivecard2], "N0"));
-    SetLabel(*mission, "GuildGoods/HighDonation/GuildMoney", topbar::FormatNumber(slots[Slot::guildgivecard3], "N0"));
+    ui::SetLabelAt(*mission, "GuildGoods/Dia/GuildMoney", topbar::FormatNumber(crystal, "N0"));
+    ui::SetLabelAt(*mission, "GuildGoods/BasicDonation/GuildMoney", topbar::FormatNumber(slots[Slot::guildgivecard1], "N0"));
+    ui::SetLabelAt(*mission, "GuildGoods/MiddleDonation/GuildMoney", topbar::FormatNumber(slots[Slot::guildgivecard2], "N0"));
+    ui::SetLabelAt(*mission, "GuildGoods/HighDonation/GuildMoney", topbar::FormatNumber(slots[Slot::guildgivecard3], "N0"));
   }
   if (eng::Object* store = ui->guildstoreobj.get()) {
     const GuildManager* guild = GuildManager::instance.get();
@@ -73,8 +67,8 @@ void GameManager::UpdateUserInfo() {
     const auto member = guild->guildmembers.find(FileManager::id);
     const auto at = static_cast<std::size_t>(Idx(GuildManager::ST_Guildmember::myguildpoint));
     if (member == guild->guildmembers.end() || member->second.size() <= at) return;
-    if (const auto points = net::header::ParseWholeNumber(member->second[at])) {
-      SetLabel(*store, "GuildMoney", topbar::FormatNumber(int64_t{*points}, "N0"));
+    if (const auto points = net::ReadBareInt32(member->second[at])) {
+      ui::SetLabelAt(*store, "GuildMoney", topbar::FormatNumber(int64_t{*points}, "N0"));
     } else {
       eng::log_warning("GameManager::UpdateUserInfo: guild points are not a number: {}", member->second[at]);
     }
@@ -87,7 +81,7 @@ void GameManager::UpdateStat() {
   if (main == nullptr) return;
   const auto& slots = playerinfo.Data_int;
   const int64_t level = slots[Slot::lv];
-  SetLabel(*main, "Profile/Level", "LV" + std::to_string(level));
+  ui::SetLabelAt(*main, "Profile/Level", "LV" + std::to_string(level));
 
   int64_t emblem = 0;
   if (slots[Slot::currentEmblem] >= 1) {
@@ -96,9 +90,9 @@ void GameManager::UpdateStat() {
     emblem = slots[Slot::currentExpireEmblem];
   }
   if (emblem >= 1) {
-    SetSprite(*main, "Profile/TitleEmblem", "Emblem" + std::to_string(emblem));
+    ui::SetSpriteAt(*main, "Profile/TitleEmblem", "Emblem" + std::to_string(emblem));
   } else if (const auto grade = LevelGrade(level)) {
-    SetSprite(*main, "Profile/TitleEmblem", "Class" + *grade);
+    ui::SetSpriteAt(*main, "Profile/TitleEmblem", "Class" + *grade);
   }
 
   const SupplyStatSums sums = GatherSupplyStatSums(playerinfo);
@@ -108,13 +102,13 @@ void GameManager::UpdateStat() {
     const double ticket = (sums.mannerRate + 100) / 100 * (sums.manner + stat(Slot::stat_manner));
     const double ganzi = (sums.sexyRate + 100) / 100 * (sums.sexy + stat(Slot::stat_sexy));
     const auto whole = [](double v) { return static_cast<int64_t>(std::trunc(v)); };
-    SetLabel(*supply, "Power/Money/CurrencyCount", Amount(whole(money), "N0"));
-    SetLabel(*supply, "Power/Ticket/IconPaperCount", Amount(whole(ticket), "N0"));
-    SetLabel(*supply, "Power/Ganzi/GanziCount", Amount(whole(ganzi), "N0"));
-    SetLabel(*supply, "Power/Power/PowerScore", Amount(whole(money + ticket + ganzi), "N0"));
+    ui::SetLabelAt(*supply, "Power/Money/CurrencyCount", Amount(whole(money), "N0"));
+    ui::SetLabelAt(*supply, "Power/Ticket/IconPaperCount", Amount(whole(ticket), "N0"));
+    ui::SetLabelAt(*supply, "Power/Ganzi/GanziCount", Amount(whole(ganzi), "N0"));
+    ui::SetLabelAt(*supply, "Power/Power/PowerScore", Amount(whole(money + ticket + ganzi), "N0"));
   }
 
-  SetLabel(*main, "Profile/ID", ui::EscapeMarkup(playerinfo.Data_string[playerinfo::ST_characterdata_string::nickname]));
+  ui::SetLabelAt(*main, "Profile/ID", ui::EscapeMarkup(playerinfo.Data_string[playerinfo::ST_characterdata_string::nickname]));
   if (eng::Object* id = main->find("Profile/ID")) {
     ui->AddOnClickEvent(id, "ChangeUIClick", ProcessButton::UI_STATE::MyInfo);
   }

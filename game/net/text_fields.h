@@ -1,0 +1,54 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The one set of field and number readers for reply texts, table cells and the screens'
+// own lists. They never throw and never read past the text.
+//
+// Numbers come in three strictnesses; pick the one whose refusals you need:
+//   ReadInt32 / ReadInt64   the wire form: blanks (space, tab, CR, LF) around the number and
+//                           one leading '+' are accepted ("+-5" is not); anything else that
+//                           is not the decimal number itself is refused.
+//   ReadBareInt32 / 64      only an optional '-' and digits, nothing around them.
+//   ReadCanonicalInt64      only the text the number prints as: no '+', no leading zeros,
+//                           no "-0".
+// Each refuses the empty text, trailing garbage and a value outside its width.
+namespace net {
+
+// Calls fn(field) for every field of `text` split at `sep`, in order, without allocating;
+// empty fields are kept and the empty text gives one.
+template <class Fn>
+void ForEachField(std::string_view text, char sep, Fn&& fn) {
+  for (size_t start = 0;;) {
+    const size_t at = text.find(sep, start);
+    fn(text.substr(start, at == std::string_view::npos ? std::string_view::npos : at - start));
+    if (at == std::string_view::npos) return;
+    start = at + 1;
+  }
+}
+
+// The fields of `ForEachField` as views into `text`.
+std::vector<std::string_view> SplitView(std::string_view text, char sep);
+// The same fields as owned texts, for callers that keep them past `text`.
+std::vector<std::string> SplitCopy(std::string_view text, char sep);
+// Field `index` of `text` split at `sep`, or the empty text.
+std::string_view FieldAt(std::string_view text, size_t index, char sep);
+
+std::optional<int32_t> ReadInt32(std::string_view text);
+std::optional<int64_t> ReadInt64(std::string_view text);
+std::optional<int32_t> ReadBareInt32(std::string_view text);
+std::optional<int64_t> ReadBareInt64(std::string_view text);
+std::optional<int64_t> ReadCanonicalInt64(std::string_view text);
+// Decimal fractions in the wire form ("2.9", "-1", "1e3"; "inf" and "nan" as from_chars reads them).
+std::optional<float> ReadFloat(std::string_view text);
+std::optional<double> ReadDouble(std::string_view text);
+
+// The wire-form readers with `fallback` for anything they refuse.
+inline int32_t Int32Or(std::string_view text, int32_t fallback = 0) { return ReadInt32(text).value_or(fallback); }
+inline int64_t Int64Or(std::string_view text, int64_t fallback = 0) { return ReadInt64(text).value_or(fallback); }
+
+}  // namespace net

@@ -2,8 +2,11 @@
 #include <string>
 
 #include "engine/core/log.h"
+#include "engine/ui/click_list.h"
+#include "game/girls/process_button_girls_part.h"
 #include "game/net/game_manager.h"
-#include "game/ui/process_button.h"
+#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_popup_part.h"
 #include "game/ui/ui_state_cases.h"
 
 void ProcessButtonGirlsPart::SendGetAllInventoryGirl(std::string grade) {

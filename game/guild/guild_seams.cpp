@@ -2,7 +2,9 @@
 // naming itself.
 #include "engine/core/log.h"
 #include "game/data/player/slot_array.h"
-#include "game/ui/process_button.h"
+#include "game/guild/process_button_guild_part.h"
+#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_popup_part.h"
 #include "game/ui/ui_state_cases.h"
 
 void ProcessButtonGuildPart::OpenChat(int32_t mode) { eng::log_debug("seam ProcessButton::OpenChat({})", mode); }

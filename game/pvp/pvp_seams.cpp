@@ -1,6 +1,8 @@
 // The PvP screens' operations that are not built yet: each only writes a debug line naming itself.
 #include "engine/core/log.h"
-#include "game/ui/process_button.h"
+#include "game/pvp/process_button_pvp_part.h"
+#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_popup_part.h"
 #include "game/ui/ui_state_cases.h"
 
 void ProcessButtonPvpPart::StartPVP5() { eng::log_debug("seam ProcessButton::StartPVP5()"); }

@@ -5,6 +5,8 @@
 
 #include "engine/core/log.h"
 #include "engine/core/object.h"
+#include "engine/ui/click_list.h"
+#include "engine/ui/handlers.h"
 #include "engine/ui/widgets.h"
 #include "game/client/back_key_manager.h"
 #include "game/client/sound/sound_manager.h"
@@ -13,9 +15,17 @@
 #include "game/data/game_data_manager.h"
 #include "game/data/player/slot_array.h"
 #include "game/data/playerinfo.h"
+#include "game/girls/process_button_girls_part.h"
+#include "game/guild/process_button_guild_part.h"
+#include "game/items/process_button_items_part.h"
 #include "game/net/game_manager.h"
 #include "game/net/util_codec.h"
-#include "game/ui/process_button.h"
+#include "game/ui/process_button_click_part.h"
+#include "game/ui/process_button_content_part.h"
+#include "game/ui/process_button_detail_part.h"
+#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_popup_part.h"
+#include "game/ui/process_button_screens_part.h"
 #include "game/ui/ui_text.h"
 
 namespace {
@@ -83,25 +93,25 @@ namespace {
 // The slot, the close button and its back key, and the chaos-cube shortcut every detail
 // popup shares. Null (and nothing opened) while another detail popup is open.
 eng::Object* OpenDetail(ProcessButton& ui, std::string_view path) {
-  eng::Object* popup = ui.GetPrefabs(path);
+  eng::Object* popup = PartOf<ProcessButtonCorePart>(ui).GetPrefabs(path);
   if (popup == nullptr) return nullptr;
-  ui.dailypackageitempopupobj = popup->handle();
+  PartOf<ProcessButtonScreensPart>(ui).dailypackageitempopupobj = popup->handle();
   return popup;
 }
 
 void BindClose(ProcessButton& ui, eng::Object* popup, std::string_view path) {
   eng::Object* close = popup->find(path);
   if (close == nullptr) return;
-  ui.AddOnClickEvent(close, "deletepopupobj", popup->handle());
+  PartOf<ProcessButtonClickPart>(ui).AddOnClickEvent(close, "deletepopupobj", popup->handle());
   BackKeyManager::SetBackKeyAction(close);
 }
 
 void ChaosShortcut(ProcessButton& ui, eng::Object* popup, ChaosKind kind, int32_t id) {
   eng::Object* button = popup->find("Container/BtnGotoCube");
   if (button == nullptr) return;
-  const int32_t recipe = ui.FindChaosChaosCube(Idx(kind), id);
+  const int32_t recipe = PartOf<ProcessButtonItemsPart>(ui).FindChaosChaosCube(Idx(kind), id);
   button->set_active(recipe != 0);
-  if (recipe != 0) ui.AddOnClickEvent(button, "GoToChaosChaosCube", recipe, Idx(kind));
+  if (recipe != 0) PartOf<ProcessButtonClickPart>(ui).AddOnClickEvent(button, "GoToChaosChaosCube", recipe, Idx(kind));
 }
 
 // The three stat lines of an item: "RICH 10    ( 5% )".
@@ -137,7 +147,7 @@ std::string ItemPassives(int32_t id) {
 
 void ProcessButtonDetailPart::opengoodsdetailpopup(std::string rewardtype) {
   ProcessButton& ui = ControllerOf(*this);
-  if (rewardtype.empty() || ui.dailypackageitempopupobj.alive()) return;
+  if (rewardtype.empty() || PartOf<ProcessButtonScreensPart>(ui).dailypackageitempopupobj.alive()) return;
   SoundManager::Instance().Play(SoundType::Button12);
   eng::Object* popup = OpenDetail(ui, "PopUP/ChargePopup");
   if (popup == nullptr) return;
@@ -157,7 +167,7 @@ void ProcessButtonDetailPart::opengoodsdetailpopup(std::string rewardtype) {
   if (icon.empty()) {
     Show(popup, "Container/itemslot", false);
     std::string title, eventDesc;
-    SetSprite(popup, "Container/EventIcon", ui.getrankingeventicon(rewardtype, title, eventDesc));
+    SetSprite(popup, "Container/EventIcon", PartOf<ProcessButtonContentPart>(ui).getrankingeventicon(rewardtype, title, eventDesc));
     SetLabel(popup, "Container/desc/Label", ui::EscapeMarkup(title));
     SetLabel(popup, "Container/desc1", eventDesc);
   } else {
@@ -173,7 +183,7 @@ void ProcessButtonDetailPart::opengoodsdetailpopup(std::string rewardtype) {
 
 void ProcessButtonDetailPart::OpenItemDetailPopup(std::string itemID) {
   ProcessButton& ui = ControllerOf(*this);
-  if (ui.dailypackageitempopupobj.alive()) return;
+  if (PartOf<ProcessButtonScreensPart>(ui).dailypackageitempopupobj.alive()) return;
   SoundManager::Instance().Play(SoundType::Button12);
   eng::Object* popup = OpenDetail(ui, "PopUP/ChargePopup");
   if (popup == nullptr) return;
@@ -200,7 +210,7 @@ void ProcessButtonDetailPart::OpenItemDetailPopup(std::string itemID) {
 
 void ProcessButtonDetailPart::openGirlDetailpopup(std::string GirlID) {
   ProcessButton& ui = ControllerOf(*this);
-  if (ui.dailypackageitempopupobj.alive()) return;
+  if (PartOf<ProcessButtonScreensPart>(ui).dailypackageitempopupobj.alive()) return;
   eng::Object* popup = OpenDetail(ui, "PopUP/ChargePopup");
   if (popup == nullptr) return;
   using C = GDM::somegirlTemplate_;
@@ -229,7 +239,7 @@ void ProcessButtonDetailPart::openGirlDetailpopup(std::string GirlID) {
 
 void ProcessButtonDetailPart::openemblemdetailpopup(std::string rewardtype) {
   ProcessButton& ui = ControllerOf(*this);
-  if (rewardtype.empty() || ui.dailypackageitempopupobj.alive()) return;
+  if (rewardtype.empty() || PartOf<ProcessButtonScreensPart>(ui).dailypackageitempopupobj.alive()) return;
   SoundManager::Instance().Play(SoundType::Button12);
   eng::Object* popup = OpenDetail(ui, "PopUP/ChargePopup");
   if (popup == nullptr) return;
@@ -251,7 +261,7 @@ void ProcessButtonDetailPart::openemblemdetailpopup(std::string rewardtype) {
 
 void ProcessButtonDetailPart::openBackGrounddetailpopup(std::string rewardType) {
   ProcessButton& ui = ControllerOf(*this);
-  if (rewardType.empty() || ui.dailypackageitempopupobj.alive()) return;
+  if (rewardType.empty() || PartOf<ProcessButtonScreensPart>(ui).dailypackageitempopupobj.alive()) return;
   eng::Object* popup = OpenDetail(ui, "BackGround/BackGroundRewardPopUp");
   if (popup == nullptr) return;
   using C = GDM::Expirebackground_;
@@ -271,7 +281,7 @@ void ProcessButtonDetailPart::openBackGrounddetailpopup(std::string rewardType) 
 
 void ProcessButtonDetailPart::openCostumedetailpopup(std::string rewardType) {
   ProcessButton& ui = ControllerOf(*this);
-  if (rewardType.empty() || ui.dailypackageitempopupobj.alive()) return;
+  if (rewardType.empty() || PartOf<ProcessButtonScreensPart>(ui).dailypackageitempopupobj.alive()) return;
   eng::Object* popup = OpenDetail(ui, "DressRoom/DressRoomRewardPopUp");
   if (popup == nullptr) return;
   BindClose(ui, popup, "close");
@@ -298,15 +308,15 @@ void ProcessButtonDetailPart::openCostumedetailpopup(std::string rewardType) {
 }
 
 void ProcessButtonDetailPart::BindHandlers(eng::ui::Handlers<ProcessButton>& t) {
-  t.add<&ProcessButton::OpenItemDetailPopup>("OpenItemDetailPopup");
-  t.add<&ProcessButton::opengoodsdetailpopup>("opengoodsdetailpopup");
-  t.add<&ProcessButton::openGirlDetailpopup>("openGirlDetailpopup");
-  t.add<&ProcessButton::openemblemdetailpopup>("openemblemdetailpopup");
-  t.add<&ProcessButton::openBackGrounddetailpopup>("openBackGrounddetailpopup");
-  t.add<&ProcessButton::openCostumedetailpopup>("openCostumedetailpopup");
+  t.add<&ProcessButtonDetailPart::OpenItemDetailPopup>("OpenItemDetailPopup");
+  t.add<&ProcessButtonDetailPart::opengoodsdetailpopup>("opengoodsdetailpopup");
+  t.add<&ProcessButtonDetailPart::openGirlDetailpopup>("openGirlDetailpopup");
+  t.add<&ProcessButtonDetailPart::openemblemdetailpopup>("openemblemdetailpopup");
+  t.add<&ProcessButtonDetailPart::openBackGrounddetailpopup>("openBackGrounddetailpopup");
+  t.add<&ProcessButtonDetailPart::openCostumedetailpopup>("openCostumedetailpopup");
   // Seams of the girls, items and guild features that reward icons bind by name.
-  t.add<&ProcessButton::ClickGirlDetail>("ClickGirlDetail");
-  t.add<&ProcessButton::OpenAccessoryDetailPopup>("OpenAccessoryDetailPopup");
-  t.add<&ProcessButton::GoToChaosChaosCube>("GoToChaosChaosCube");
-  t.add<&ProcessButton::OpenGuildEmblemDetailPopup>("OpenGuildEmblemDetailPopup");
+  t.add<&ProcessButtonGirlsPart::ClickGirlDetail>("ClickGirlDetail");
+  t.add<&ProcessButtonItemsPart::OpenAccessoryDetailPopup>("OpenAccessoryDetailPopup");
+  t.add<&ProcessButtonItemsPart::GoToChaosChaosCube>("GoToChaosChaosCube");
+  t.add<&ProcessButtonGuildPart::OpenGuildEmblemDetailPopup>("OpenGuildEmblemDetailPopup");
 }

@@ -11,7 +11,8 @@
 #include "game/data/game_data_manager.h"
 #include "game/data/player/device_time.h"
 #include "game/net/game_manager.h"
-#include "game/ui/process_button.h"
+#include "game/ui/process_button_frame_part.h"
+#include "game/ui/process_button_fwd.h"
 #include "support/countdown_scene.h"
 
 namespace {
@@ -37,9 +38,9 @@ void BM_ControllerFrame(benchmark::State& state) {
     ProcessButton& ui = uiHolder.add<ProcessButton>();
 
     eng::Object& lobby = world.create("Lobby");
-    ui.MainUIObj[static_cast<size_t>(ProcessButton::eMainUI::lobby)] = &lobby;
+    PartOf<ProcessButtonCorePart>(ui).MainUIObj[static_cast<size_t>(ProcessButtonCorePart::eMainUI::lobby)] = &lobby;
     eng::Object& icons = lobby.create_child("LobbyPurchaseItemGrid");
-    ui.LobbymenuObj[static_cast<size_t>(ProcessButton::eLobbyMenu::LobbyPurchaseItemGrid)] = &icons;
+    PartOf<ProcessButtonCorePart>(ui).LobbymenuObj[static_cast<size_t>(ProcessButtonCorePart::eLobbyMenu::LobbyPurchaseItemGrid)] = &icons;
     for (int i = 0; i < 6; ++i) {
       test_support::MakeWidget<eng::ui::AnimationPlayer>(icons, "Icon" + std::to_string(i) + "/FX/Reflection/Reflection");
     }
@@ -49,9 +50,9 @@ void BM_ControllerFrame(benchmark::State& state) {
     const bool tick = state.range(1) != 0;
     for (auto _ : state) {
       test_support::RestartCountdownGauges(ui);
-      if (tick) ui.secondcheck = 0;
+      if (tick) PartOf<ProcessButtonCorePart>(ui).secondcheck = 0;
       world.frame(kFrame);
-      ui.UpdateFrame();
+      PartOf<ProcessButtonFramePart>(ui).UpdateFrame();
     }
     state.SetLabel(tick ? "frame and tick" : "frame");
   }

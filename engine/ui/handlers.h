@@ -11,6 +11,7 @@
 // when T declares it. A method of a base class may be registered on a derived table
 // (handlers<ProcessButton>().add<&LobbyPart::Open>("Open")).
 
+#include <concepts>
 #include <map>
 #include <span>
 #include <string>
@@ -94,9 +95,28 @@ MethodSig<C, R, Ps...> method_sig(R (C::*)(Ps...));
 template <class C, class R, class... Ps>
 MethodSig<C, R, Ps...> method_sig(R (C::*)(Ps...) const);
 
+// How a T reaches the class C that declares a handler: an upcast, or, for a class that
+// declares `PartOf<C>(T&)` beside it (found by argument-dependent look-up), that function,
+// so a table of a class assembled from parts can be filled where only the part is complete.
+template <class T, class C>
+concept UpcastByPartOf = !std::is_same_v<C, T> && requires(T& t) {
+    { PartOf<C>(t) } -> std::same_as<C&>;
+};
+template <class T, class C>
+concept ReachesHandlerClass = std::is_same_v<C, T> || UpcastByPartOf<T, C> || std::is_base_of_v<C, T>;
+
+template <class C, class T>
+C& upcast(T& self) {
+    if constexpr (UpcastByPartOf<T, C>) {
+        return PartOf<C>(self);
+    } else {
+        return self;
+    }
+}
+
 template <class T, auto Method, class C, class... Ps>
 void call_method(void* self, std::span<const Arg> args) {
-    C& target = *static_cast<T*>(self);
+    C& target = upcast<C>(*static_cast<T*>(self));
     [&]<std::size_t... I>(std::index_sequence<I...>) {
         (target.*Method)(ArgTraits<std::remove_cvref_t<Ps>>::get(I < args.size() ? args[I] : Arg{})...);
     }(std::index_sequence_for<Ps...>{});
@@ -105,7 +125,7 @@ void call_method(void* self, std::span<const Arg> args) {
 template <class T, auto Method, class C, class R, class... Ps>
 HandlerInfo make_handler(std::string name, MethodSig<C, R, Ps...>) {
     static_assert(std::is_void_v<R>, "a handler returns nothing");
-    static_assert(std::is_base_of_v<C, T>, "the method belongs to another class");
+    static_assert(ReachesHandlerClass<T, C>, "the method belongs to another class");
     static_assert((HandlerParam<Ps> && ...),
                   "handler parameters are bool, int32, int64, float, std::string, ObjectRef or an enum");
     return {std::move(name), {ArgTraits<std::remove_cvref_t<Ps>>::param()...}, &call_method<T, Method, C, Ps...>};

@@ -2,10 +2,15 @@
 // its detail, the FAQ, the attendance reward and the server-open event.
 #include <string>
 
-#include "game/ui/process_button.h"
+#include "engine/core/object.h"
+#include "game/events/process_button_events_part.h"
+#include "game/net/request_kinds.h"
+#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_popup_part.h"
+#include "game/ui/process_button_request_part.h"
 
 eng::Object* ProcessButtonEventsPart::Build_PeriodEvent(std::string /*actionvalue*/) {
-  ControllerOf(*this).sendtotalpacket3(Totalpacket_type::UpdatePeriodEventReward, "", "", "", false);
+  PartOf<ProcessButtonRequestPart>(ControllerOf(*this)).sendtotalpacket3(Totalpacket_type::UpdatePeriodEventReward, "", "", "", false);
   return nullptr;
 }
 

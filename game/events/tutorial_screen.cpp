@@ -1,12 +1,18 @@
 // The tutorial guide the lobby's menu opens.
 #include <string>
 
-#include "game/ui/process_button.h"
+#include "engine/core/handle.h"
+#include "engine/core/object.h"
+#include "game/events/process_button_events_part.h"
+#include "game/ui/process_button_core_part.h"
+#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_popup_part.h"
+#include "game/ui/process_button_screens_part.h"
 
 eng::Object* ProcessButtonEventsPart::Build_tutorial(std::string /*actionvalue*/) {
   ProcessButton& self = ControllerOf(*this);
-  if (eng::Object* old = self.Tutorialobj.get()) old->destroy();
-  self.Tutorialobj = self.GetPrefabs("Tutorial/Guide");
+  if (eng::Object* old = PartOf<ProcessButtonScreensPart>(self).Tutorialobj.get()) old->destroy();
+  PartOf<ProcessButtonScreensPart>(self).Tutorialobj = PartOf<ProcessButtonCorePart>(self).GetPrefabs("Tutorial/Guide");
   ProcessTutorial(0, false);
-  return self.Tutorialobj.get();
+  return PartOf<ProcessButtonScreensPart>(self).Tutorialobj.get();
 }

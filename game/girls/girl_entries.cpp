@@ -1,7 +1,10 @@
 // The myth girl summon's state: the summon decides which of its screens to open.
 #include <string>
 
-#include "game/ui/process_button.h"
+#include "engine/core/object.h"
+#include "game/girls/process_button_girls_part.h"
+#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_popup_part.h"
 
 eng::Object* ProcessButtonGirlsPart::Build_GirlMyth(std::string /*actionvalue*/) {
   ChoiceOpenGirlMyth();

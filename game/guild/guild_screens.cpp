@@ -2,8 +2,10 @@
 #include <string>
 
 #include "game/client/sound/sound_manager.h"
+#include "game/guild/process_button_guild_part.h"
 #include "game/net/network_manager.h"
-#include "game/ui/process_button.h"
+#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_popup_part.h"
 
 eng::Object* ProcessButtonGuildPart::Build_Guild(std::string actionvalue) {
   OpenGuildUI(std::move(actionvalue));

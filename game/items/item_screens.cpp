@@ -5,9 +5,15 @@
 #include "engine/core/object.h"
 #include "game/client/back_key_manager.h"
 #include "game/client/sound/sound_manager.h"
+#include "game/events/process_button_events_part.h"
+#include "game/items/process_button_items_part.h"
 #include "game/lobby/menu_screen_kit.h"
+#include "game/lobby/process_button_lobby_part.h"
 #include "game/net/game_manager.h"
-#include "game/ui/process_button.h"
+#include "game/ui/process_button_click_part.h"
+#include "game/ui/process_button_frame_part.h"
+#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_popup_part.h"
 
 namespace {
 
@@ -31,20 +37,20 @@ eng::Object* ShowInventory(ProcessButton& ui, int32_t type, int32_t index) {
 eng::Object* ProcessButtonItemsPart::Build_relation(std::string /*actionvalue*/) {
   ProcessButton& self = ControllerOf(*this);
   menus::ShowBottomBarOnly(self);
-  self.ProcessTutorial(0, false);
+  PartOf<ProcessButtonEventsPart>(self).ProcessTutorial(0, false);
   eng::Object* relation = menus::MainRoot(self, Root::relation);
   if (relation != nullptr) relation->set_active(true);
   if (GameManager* game = GameManager::instance.get()) game->UpdateInvenGirl(1);
-  self.delayUpdateTutorialEffect(UI::relation, 0);
-  self.talkballon1 = false;
-  self.UpdateTalkballon();
+  PartOf<ProcessButtonEventsPart>(self).delayUpdateTutorialEffect(UI::relation, 0);
+  PartOf<ProcessButtonLobbyPart>(self).talkballon1 = false;
+  PartOf<ProcessButtonLobbyPart>(self).UpdateTalkballon();
   if (relation != nullptr) {
-    self.AddOnClickEvent(relation->find("NoItemMessage/Search"), "ChangeUI", UI::searching, std::string());
+    PartOf<ProcessButtonClickPart>(self).AddOnClickEvent(relation->find("NoItemMessage/Search"), "ChangeUI", UI::searching, std::string());
     // "Top/Close" already goes to the lobby, with its click sound, since the controller
     // started; a second binding would build the lobby twice.
-    self.AddOnClickEvent(relation->find("ListPanel/Filter"), "ShowInvenGirlFilter");
+    PartOf<ProcessButtonClickPart>(self).AddOnClickEvent(relation->find("ListPanel/Filter"), "ShowInvenGirlFilter");
   }
-  if (self.LastUIState != UI::relation) {
+  if (PartOf<ProcessButtonCorePart>(self).LastUIState != UI::relation) {
     SoundManager::Instance().Play(SoundType::Voice_Date);
     SoundManager::Instance().Play(SoundType::BGM_Date);
   }
@@ -54,11 +60,11 @@ eng::Object* ProcessButtonItemsPart::Build_relation(std::string /*actionvalue*/)
 eng::Object* ProcessButtonItemsPart::Build_item(std::string /*actionvalue*/) {
   ProcessButton& self = ControllerOf(*this);
   eng::Object* property = ShowInventory(self, 1, 1);
-  self.UpdateTutorialEffect(UI::item);
-  self.talkballon2 = false;
-  self.UpdateTalkballon();
+  PartOf<ProcessButtonFramePart>(self).UpdateTutorialEffect(UI::item);
+  PartOf<ProcessButtonLobbyPart>(self).talkballon2 = false;
+  PartOf<ProcessButtonLobbyPart>(self).UpdateTalkballon();
   if (property != nullptr) BackKeyManager::SetBackKeyAction(property->find("Close"));
-  if (!IsInventoryTab(self.LastUIState)) {
+  if (!IsInventoryTab(PartOf<ProcessButtonCorePart>(self).LastUIState)) {
     SoundManager::Instance().Play(SoundType::Voice_Item);
     SoundManager::Instance().Play(SoundType::BGM_Lobby);
   }
@@ -73,6 +79,6 @@ eng::Object* ProcessButtonItemsPart::Build_memorypieces(std::string /*actionvalu
   ProcessButton& self = ControllerOf(*this);
   eng::Object* property = ShowInventory(self, 2, 0);
   if (property != nullptr) BackKeyManager::SetBackKeyAction(property->find("Close"));
-  self.delayUpdateTutorialEffect(UI::memorypieces, 0);
+  PartOf<ProcessButtonEventsPart>(self).delayUpdateTutorialEffect(UI::memorypieces, 0);
   return property;
 }

@@ -2,8 +2,10 @@
 // background choice, each through its own screen.
 #include <string>
 
+#include "game/lobby/process_button_lobby_part.h"
 #include "game/net/game_manager.h"
-#include "game/ui/process_button.h"
+#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_popup_part.h"
 
 eng::Object* ProcessButtonLobbyPart::Build_StudyRoom(std::string /*actionvalue*/) {
   OpenStudy();

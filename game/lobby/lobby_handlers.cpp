@@ -1,18 +1,21 @@
+#include "engine/ui/click_list.h"
 #include "engine/ui/handlers.h"
-#include "game/ui/process_button.h"
+#include "game/lobby/process_button_lobby_part.h"
+#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_popup_part.h"
 
 void ProcessButtonLobbyPart::BindHandlers(eng::ui::Handlers<ProcessButton>& t) {
-  t.add<&ProcessButton::OpenMyPower>("OpenMyPower");
-  t.add<&ProcessButton::SetupLogout>("SetupLogout");
-  t.add<&ProcessButton::OnClickToStudyComplate>("OnClickToStudyComplate");
-  t.add<&ProcessButton::OnClickToStudyComplateAll>("OnClickToStudyComplateAll");
-  t.add<&ProcessButton::maingirlmentrefresh>("maingirlmentrefresh");
-  t.add<&ProcessButton::ClickMainGirlPresent>("ClickMainGirlPresent");
-  t.add<&ProcessButton::GoToSupply>("GoToSupply");
-  t.add<&ProcessButton::setupmode>("setupmode");
-  t.add<&ProcessButton::clicklobbymenu>("clicklobbymenu");
-  t.add<&ProcessButton::OnClickScenarioBtn>("OnClickScenarioBtn");
-  t.add<&ProcessButton::setLocalPush>("setLocalPush");
-  t.add<&ProcessButton::SetupCoupon>("SetupCoupon");
-  t.add<&ProcessButton::OpenSupplyRule>("OpenSupplyRule");
+  t.add<&ProcessButtonLobbyPart::OpenMyPower>("OpenMyPower");
+  t.add<&ProcessButtonLobbyPart::SetupLogout>("SetupLogout");
+  t.add<&ProcessButtonLobbyPart::OnClickToStudyComplate>("OnClickToStudyComplate");
+  t.add<&ProcessButtonLobbyPart::OnClickToStudyComplateAll>("OnClickToStudyComplateAll");
+  t.add<&ProcessButtonLobbyPart::maingirlmentrefresh>("maingirlmentrefresh");
+  t.add<&ProcessButtonLobbyPart::ClickMainGirlPresent>("ClickMainGirlPresent");
+  t.add<&ProcessButtonLobbyPart::GoToSupply>("GoToSupply");
+  t.add<&ProcessButtonLobbyPart::setupmode>("setupmode");
+  t.add<&ProcessButtonLobbyPart::clicklobbymenu>("clicklobbymenu");
+  t.add<&ProcessButtonLobbyPart::OnClickScenarioBtn>("OnClickScenarioBtn");
+  t.add<&ProcessButtonLobbyPart::setLocalPush>("setLocalPush");
+  t.add<&ProcessButtonLobbyPart::SetupCoupon>("SetupCoupon");
+  t.add<&ProcessButtonLobbyPart::OpenSupplyRule>("OpenSupplyRule");
 }

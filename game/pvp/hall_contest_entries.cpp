@@ -5,7 +5,14 @@
 #include "engine/core/object.h"
 #include "game/client/back_key_manager.h"
 #include "game/client/sound/sound_manager.h"
-#include "game/ui/process_button.h"
+#include "game/net/request_kinds.h"
+#include "game/pvp/process_button_pvp_part.h"
+#include "game/ui/process_button_click_part.h"
+#include "game/ui/process_button_core_part.h"
+#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_popup_part.h"
+#include "game/ui/process_button_request_part.h"
+#include "game/ui/process_button_screens_part.h"
 
 namespace {
 
@@ -16,29 +23,29 @@ using UI = ProcessButtonCorePart::UI_STATE;
 eng::Object* ProcessButtonPvpPart::Build_HallofFame(std::string /*actionvalue*/) {
   ProcessButton& self = ControllerOf(*this);
   if (eng::Object* respect = HallofFameRespectRank.get()) respect->destroy();
-  self.HallofFameLobby = self.GetPrefabs("HallofFame/HallofFameLobby");
+  PartOf<ProcessButtonScreensPart>(self).HallofFameLobby = PartOf<ProcessButtonCorePart>(self).GetPrefabs("HallofFame/HallofFameLobby");
   SoundManager::Instance().Play(SoundType::BGM_HallofFame);
-  eng::Object* lobby = self.HallofFameLobby.get();
+  eng::Object* lobby = PartOf<ProcessButtonScreensPart>(self).HallofFameLobby.get();
   if (lobby == nullptr) return nullptr;
   eng::Object* close = lobby->find("BtnClose");
-  self.AddOnClickEvent(close, "ChangeUIClick", UI::WorldMap);
+  PartOf<ProcessButtonClickPart>(self).AddOnClickEvent(close, "ChangeUIClick", UI::WorldMap);
   BackKeyManager::SetBackKeyAction(close);
-  self.AddOnClickEvent(lobby->find("BtnQuestion"), "HallofFameRule");
-  self.AddOnClickEvent(lobby->find("IconPanel/RespectRank/IconRespectRank"), "SendHallofFameRespectRank");
+  PartOf<ProcessButtonClickPart>(self).AddOnClickEvent(lobby->find("BtnQuestion"), "HallofFameRule");
+  PartOf<ProcessButtonClickPart>(self).AddOnClickEvent(lobby->find("IconPanel/RespectRank/IconRespectRank"), "SendHallofFameRespectRank");
   return lobby;
 }
 
 eng::Object* ProcessButtonPvpPart::Build_Contest(std::string /*actionvalue*/) {
   ProcessButton& self = ControllerOf(*this);
-  self.ContestMainObj = self.GetPrefabs("Contest/ContestMain");
-  eng::Object* contest = self.ContestMainObj.get();
+  PartOf<ProcessButtonScreensPart>(self).ContestMainObj = PartOf<ProcessButtonCorePart>(self).GetPrefabs("Contest/ContestMain");
+  eng::Object* contest = PartOf<ProcessButtonScreensPart>(self).ContestMainObj.get();
   // The reply to the main-info request shows the screen.
   if (contest != nullptr) contest->set_active(false);
-  self.sendtotalpacket(Totalpacket_type::GetContestMainInfo, "", "", false);
+  PartOf<ProcessButtonRequestPart>(self).sendtotalpacket(Totalpacket_type::GetContestMainInfo, "", "", false);
   if (contest == nullptr) return nullptr;
   eng::Object* close = contest->find("Close");
-  self.AddOnClickEvent(close, "ChangeUIClick", UI::lobby);
+  PartOf<ProcessButtonClickPart>(self).AddOnClickEvent(close, "ChangeUIClick", UI::lobby);
   BackKeyManager::SetBackKeyAction(close);
-  self.AddOnClickEvent(contest->find("BtnQuestion"), "OnClickContestQuestion");
+  PartOf<ProcessButtonClickPart>(self).AddOnClickEvent(contest->find("BtnQuestion"), "OnClickContestQuestion");
   return contest;
 }

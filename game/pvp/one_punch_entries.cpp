@@ -3,7 +3,9 @@
 #include <string>
 
 #include "game/client/sound/sound_manager.h"
-#include "game/ui/process_button.h"
+#include "game/pvp/process_button_pvp_part.h"
+#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_popup_part.h"
 
 eng::Object* ProcessButtonPvpPart::Build_OnePunchRanking(std::string /*actionvalue*/) {
   onePunchGirlCurrentIndex = -1;

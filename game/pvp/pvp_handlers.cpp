@@ -1,12 +1,15 @@
+#include "engine/ui/click_list.h"
 #include "engine/ui/handlers.h"
-#include "game/ui/process_button.h"
+#include "game/pvp/process_button_pvp_part.h"
+#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_popup_part.h"
 
 void ProcessButtonPvpPart::BindHandlers(eng::ui::Handlers<ProcessButton>& t) {
-  t.add<&ProcessButton::SelectPVPBasicOrTotal>("SelectPVPBasicOrTotal");
-  t.add<&ProcessButton::EnterPVPBasicOrTotal>("EnterPVPBasicOrTotal");
-  t.add<&ProcessButton::SendGetReward>("SendGetReward");
-  t.add<&ProcessButton::SendPVPTotalNewsList>("SendPVPTotalNewsList");
-  t.add<&ProcessButton::OpenStartPVP10Popup>("OpenStartPVP10Popup");
-  t.add<&ProcessButton::HallofFameRule>("HallofFameRule");
-  t.add<&ProcessButton::OnClickContestQuestion>("OnClickContestQuestion");
+  t.add<&ProcessButtonPvpPart::SelectPVPBasicOrTotal>("SelectPVPBasicOrTotal");
+  t.add<&ProcessButtonPvpPart::EnterPVPBasicOrTotal>("EnterPVPBasicOrTotal");
+  t.add<&ProcessButtonPvpPart::SendGetReward>("SendGetReward");
+  t.add<&ProcessButtonPvpPart::SendPVPTotalNewsList>("SendPVPTotalNewsList");
+  t.add<&ProcessButtonPvpPart::OpenStartPVP10Popup>("OpenStartPVP10Popup");
+  t.add<&ProcessButtonPvpPart::HallofFameRule>("HallofFameRule");
+  t.add<&ProcessButtonPvpPart::OnClickContestQuestion>("OnClickContestQuestion");
 }

@@ -1,7 +1,8 @@
 #include "game/pvp/pvp_header_seams.h"
-#include "game/ui/process_button.h"
+#include "game/ui/process_button_fwd.h"
+#include "game/worldmap/process_button_worldmap_part.h"
 
 void GameManagerPvpHeaderPart::Header_GetAllPvPForRedPoint(const ReplyHeader& header) {
   if (!header.success) return;
-  if (ProcessButton* ui = ProcessButton::instance.get()) ui->updatePvpRedPoint();
+  if (ProcessButton* ui = LiveProcessButton()) PartOf<ProcessButtonWorldmapPart>(*ui).updatePvpRedPoint();
 }

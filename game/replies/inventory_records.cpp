@@ -9,7 +9,9 @@
 #include "game/replies/record_cases.h"
 #include "game/replies/record_reader.h"
 #include "game/replies/record_screens.h"
-#include "game/ui/process_button.h"
+#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_popup_part.h"
+#include "game/ui/process_button_redpoint_part.h"
 
 namespace {
 
@@ -93,7 +95,7 @@ RecordResult GameManagerRepliesPart::Record_characterdata_delpostbox(const DataR
   postbox.erase(*key);
   if (postbox.empty()) {
     if (ProcessButton* ui = replies::Controller(record)) {
-      ui->SetRedPointInfo(ProcessButton::redpointtype_::postbox, false);
+      PartOf<ProcessButtonRedPointPart>(*ui).SetRedPointInfo(ProcessButtonRedPointPart::redpointtype_::postbox, false);
     }
   }
   return {};

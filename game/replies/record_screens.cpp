@@ -3,7 +3,8 @@
 #include "engine/core/log.h"
 #include "engine/core/object.h"
 #include "game/replies/record_cases.h"
-#include "game/ui/process_button.h"
+#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_popup_part.h"
 
 namespace replies {
 
@@ -16,7 +17,7 @@ bool Require(const DataRecord& record, bool open, std::string_view what) {
 }
 
 ProcessButton* Controller(const DataRecord& record) {
-  ProcessButton* ui = ProcessButton::instance.get();
+  ProcessButton* ui = LiveProcessButton();
   return Require(record, ui != nullptr, "the UI controller") ? ui : nullptr;
 }
 

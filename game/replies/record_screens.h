@@ -4,8 +4,9 @@
 #include <utility>
 
 #include "engine/core/handle.h"
+#include "engine/core/object.h"
 #include "game/replies/data_record.h"
-#include "game/ui/process_button.h"
+#include "game/ui/process_button_fwd.h"
 
 namespace eng {
 class Object;

@@ -1,13 +1,16 @@
+#include "engine/ui/click_list.h"
 #include "engine/ui/handlers.h"
-#include "game/ui/process_button.h"
+#include "game/shop/process_button_shop_part.h"
+#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_popup_part.h"
 
 void ProcessButtonShopPart::BindHandlers(eng::ui::Handlers<ProcessButton>& t) {
-  t.add<&ProcessButton::OpenVipBounsRewardInfo>("OpenVipBounsRewardInfo");
-  t.add<&ProcessButton::onClickLobbydia>("onClickLobbydia");
-  t.add<&ProcessButton::closevipgrade_openvipgetgirl>("closevipgrade_openvipgetgirl");
-  t.add<&ProcessButton::ClosePurchaseEvent>("ClosePurchaseEvent");
-  t.add<&ProcessButton::OnClickStore>("OnClickStore");
-  t.add<&ProcessButton::switchdailypackage>("switchdailypackage");
-  t.add<&ProcessButton::switchdiapackage>("switchdiapackage");
-  t.add<&ProcessButton::CloseDailyPackage>("CloseDailyPackage");
+  t.add<&ProcessButtonShopPart::OpenVipBounsRewardInfo>("OpenVipBounsRewardInfo");
+  t.add<&ProcessButtonShopPart::onClickLobbydia>("onClickLobbydia");
+  t.add<&ProcessButtonShopPart::closevipgrade_openvipgetgirl>("closevipgrade_openvipgetgirl");
+  t.add<&ProcessButtonShopPart::ClosePurchaseEvent>("ClosePurchaseEvent");
+  t.add<&ProcessButtonShopPart::OnClickStore>("OnClickStore");
+  t.add<&ProcessButtonShopPart::switchdailypackage>("switchdailypackage");
+  t.add<&ProcessButtonShopPart::switchdiapackage>("switchdiapackage");
+  t.add<&ProcessButtonShopPart::CloseDailyPackage>("CloseDailyPackage");
 }

@@ -2,12 +2,17 @@
 #include <string>
 
 #include "engine/core/object.h"
+#include "engine/ui/click_list.h"
 #include "engine/ui/widgets.h"
 #include "game/client/back_key_manager.h"
 #include "game/client/sound/sound_manager.h"
 #include "game/data/player/slot_array.h"
 #include "game/net/game_manager.h"
-#include "game/ui/process_button.h"
+#include "game/shop/process_button_shop_part.h"
+#include "game/ui/process_button_click_part.h"
+#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_popup_part.h"
+#include "game/ui/process_button_screens_part.h"
 
 namespace {
 
@@ -28,12 +33,12 @@ eng::Object* ProcessButtonShopPart::Build_AmericanoCoupon(std::string /*actionva
 
 eng::Object* ProcessButtonShopPart::Build_pointStore(std::string /*actionvalue*/) {
   ProcessButton& self = ControllerOf(*this);
-  self.PointStore = self.GetPrefabs("PurchaseEvent/PointStore");
+  PartOf<ProcessButtonScreensPart>(self).PointStore = PartOf<ProcessButtonCorePart>(self).GetPrefabs("PurchaseEvent/PointStore");
   SoundManager::Instance().Play(SoundType::BGM_EventLobby);
-  eng::Object* store = self.PointStore.get();
+  eng::Object* store = PartOf<ProcessButtonScreensPart>(self).PointStore.get();
   if (store == nullptr) return nullptr;
   eng::Object* close = store->find("BtnClose");
-  self.AddOnClickEvent(close, "ChangeUIClick", UI::WorldMap);
+  PartOf<ProcessButtonClickPart>(self).AddOnClickEvent(close, "ChangeUIClick", UI::WorldMap);
   BackKeyManager::SetBackKeyAction(close);
   const GameManager* game = GameManager::instance.get();
   const int64_t coin = game != nullptr ? game->playerinfo.Data_int[Int::pointCoin] : 0;

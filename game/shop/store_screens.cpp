@@ -2,10 +2,19 @@
 #include <string>
 
 #include "engine/core/object.h"
+#include "engine/ui/arg.h"
+#include "engine/ui/click_list.h"
 #include "game/client/back_key_manager.h"
 #include "game/client/sound/sound_manager.h"
 #include "game/lobby/menu_screen_kit.h"
-#include "game/ui/process_button.h"
+#include "game/net/request_kinds.h"
+#include "game/shop/process_button_shop_part.h"
+#include "game/ui/process_button_click_part.h"
+#include "game/ui/process_button_frame_part.h"
+#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_popup_part.h"
+#include "game/ui/process_button_request_part.h"
+#include "game/ui/process_button_screens_part.h"
 
 namespace {
 
@@ -17,40 +26,40 @@ using T = Totalpacket_type;
 void ProcessButtonShopPart::BindStoreClose(eng::Object* close, const std::string& actionvalue) {
   ProcessButton& self = ControllerOf(*this);
   if (!actionvalue.empty()) {
-    self.AddOnClickEvent(close, "delayChangeUI", eng::ui::Arg{}, menus::ReturnState(actionvalue, UI::lobby), std::string());
+    PartOf<ProcessButtonClickPart>(self).AddOnClickEvent(close, "delayChangeUI", eng::ui::Arg{}, menus::ReturnState(actionvalue, UI::lobby), std::string());
     return;
   }
-  switch (self.LastUIState) {
+  switch (PartOf<ProcessButtonCorePart>(self).LastUIState) {
     case UI::rankingeventplay:
-      self.AddOnClickEvent(close, "ChangeUIClcik_mainEventPlay");
+      PartOf<ProcessButtonClickPart>(self).AddOnClickEvent(close, "ChangeUIClcik_mainEventPlay");
       break;
     case UI::firstcharge:
-      self.AddOnClickEvent(close, "ChangeUIClick", UI::lobby);
+      PartOf<ProcessButtonClickPart>(self).AddOnClickEvent(close, "ChangeUIClick", UI::lobby);
       break;
     case UI::pvplobby:
-      self.AddOnClickEvent(close, "sendtotalpacket", T::enterpvp, std::string("1"), std::string());
+      PartOf<ProcessButtonClickPart>(self).AddOnClickEvent(close, "sendtotalpacket", T::enterpvp, std::string("1"), std::string());
       break;
     default:
-      self.AddOnClickEvent(close, "ChangeUIClick", self.LastUIState);
+      PartOf<ProcessButtonClickPart>(self).AddOnClickEvent(close, "ChangeUIClick", PartOf<ProcessButtonCorePart>(self).LastUIState);
       break;
   }
 }
 
 eng::Object* ProcessButtonShopPart::Build_store(std::string actionvalue) {
   ProcessButton& self = ControllerOf(*this);
-  auto& slot = self.menuTapObj[static_cast<std::size_t>(ProcessButton::eMenuTap::store)];
-  slot = self.GetPrefabs("MenuTap/Store");
+  auto& slot = PartOf<ProcessButtonCorePart>(self).menuTapObj[static_cast<std::size_t>(ProcessButtonCorePart::eMenuTap::store)];
+  slot = PartOf<ProcessButtonCorePart>(self).GetPrefabs("MenuTap/Store");
   loadstore(4);
   UpdateVipTotalCrystal();
   eng::Object* screen = slot.get();
   if (screen == nullptr) return nullptr;
   const char* tabs[] = {"Tab/ProductMenu/Vip", "Tab/ProductMenu/Event", "Tab/ProductMenu/Package",
                         "Tab/ProductMenu/normal"};
-  for (int32_t tab = 1; tab <= 4; ++tab) self.AddOnClickEvent(screen->find(tabs[tab - 1]), "OnClickStore", tab);
+  for (int32_t tab = 1; tab <= 4; ++tab) PartOf<ProcessButtonClickPart>(self).AddOnClickEvent(screen->find(tabs[tab - 1]), "OnClickStore", tab);
   eng::Object* close = screen->find("Tab/Close");
   BindStoreClose(close, actionvalue);
   BackKeyManager::SetBackKeyAction(close);
-  self.UpdateTutorialEffect(UI::store);
+  PartOf<ProcessButtonFramePart>(self).UpdateTutorialEffect(UI::store);
   return screen;
 }
 
@@ -61,17 +70,17 @@ void ProcessButtonShopPart::OnClickStore(int32_t tab) {
 
 eng::Object* ProcessButtonShopPart::Build_vipstore(std::string actionvalue) {
   ProcessButton& self = ControllerOf(*this);
-  self.sendtotalpacket3(T::ResetGachaSale, "", "", "", false);
+  PartOf<ProcessButtonRequestPart>(self).sendtotalpacket3(T::ResetGachaSale, "", "", "", false);
   ShowVipStore(std::move(actionvalue));
   return nullptr;
 }
 
 eng::Object* ProcessButtonShopPart::Build_darkstonestore(std::string /*actionvalue*/) {
   ProcessButton& self = ControllerOf(*this);
-  self.darkstonestoreobj = self.GetPrefabs("PurchaseEvent/DarkStore");
-  eng::Object* screen = self.darkstonestoreobj.get();
+  PartOf<ProcessButtonScreensPart>(self).darkstonestoreobj = PartOf<ProcessButtonCorePart>(self).GetPrefabs("PurchaseEvent/DarkStore");
+  eng::Object* screen = PartOf<ProcessButtonScreensPart>(self).darkstonestoreobj.get();
   if (screen != nullptr) {
-    self.AddOnClickEvent(screen->find("Container/Sprite"), "delayChangeUI", eng::ui::Arg{}, UI::lobby, std::string());
+    PartOf<ProcessButtonClickPart>(self).AddOnClickEvent(screen->find("Container/Sprite"), "delayChangeUI", eng::ui::Arg{}, UI::lobby, std::string());
   }
   return screen;
 }

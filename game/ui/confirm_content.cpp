@@ -14,7 +14,9 @@
 #include "game/data/combat/list_text.h"
 #include "game/net/game_manager.h"
 #include "game/ui/confirm_kind_rules.h"
-#include "game/ui/process_button.h"
+#include "game/ui/process_button_content_part.h"
+#include "game/ui/process_button_frame_part.h"
+#include "game/ui/process_button_fwd.h"
 
 namespace askcontent {
 
@@ -140,7 +142,7 @@ const playerinfo* Ask::Player() const {
   return game != nullptr ? &game->playerinfo : nullptr;
 }
 
-std::string Ask::GoodsSprite(int64_t goods) { return ui().rewardtypename(std::to_string(goods)); }
+std::string Ask::GoodsSprite(int64_t goods) { return PartOf<ProcessButtonContentPart>(ui()).rewardtypename(std::to_string(goods)); }
 
 std::string Ask::Named(std::string text, std::string_view key, const char* table, int64_t row) {
   if (!text.empty()) return text;
@@ -229,7 +231,7 @@ AskRuleResult RunRow(const KindRule& row, AskRuleContext& context, AskContent& c
   if (ask.cancelled()) return AskRuleResult::cancel;
   if (row.priceSprite) ask.Icon(ask.GoodsSprite(content.costGoods));
   if (row.sound) SoundManager::Instance().Play(SoundType::Button12);
-  if (row.tutorial) context.ui.UpdateTutorialEffect(ProcessButton::UI_STATE::none);
+  if (row.tutorial) PartOf<ProcessButtonFramePart>(context.ui).UpdateTutorialEffect(ProcessButtonCorePart::UI_STATE::none);
   if (!ask.missing().empty()) {
     eng::log_warning("confirmation {}: the tables lack {}", ProcessButtonConfirmPart::AskTypeNameOf(row.kind),
                      Joined(ask.missing()));

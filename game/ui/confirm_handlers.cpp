@@ -1,10 +1,13 @@
+#include "engine/ui/click_list.h"
 #include "engine/ui/handlers.h"
-#include "game/ui/process_button.h"
+#include "game/ui/process_button_confirm_part.h"
+#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_popup_part.h"
 
 // The confirmation road's handlers, by the names templates and the dialog builder bind.
 void ProcessButtonConfirmPart::BindHandlers(eng::ui::Handlers<ProcessButton>& t) {
-  t.add<&ProcessButton::askpopupcheck>("askpopupcheck");
-  t.add<&ProcessButton::askpopup>("askpopup");
-  t.add<&ProcessButton::askpopupnew>("askpopupnew");
-  t.add<&ProcessButton::searchaskYesNo>("searchaskYesNo");
+  t.add<&ProcessButtonConfirmPart::askpopupcheck>("askpopupcheck");
+  t.add<&ProcessButtonConfirmPart::askpopup>("askpopup");
+  t.add<&ProcessButtonConfirmPart::askpopupnew>("askpopupnew");
+  t.add<&ProcessButtonConfirmPart::searchaskYesNo>("searchaskYesNo");
 }

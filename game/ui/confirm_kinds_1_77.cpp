@@ -10,11 +10,18 @@
 #include "game/client/back_key_manager.h"
 #include "game/client/util.h"
 #include "game/data/combat/list_text.h"
+#include "game/events/process_button_events_part.h"
+#include "game/girls/process_button_girls_part.h"
+#include "game/guild/process_button_guild_part.h"
 #include "game/net/game_manager.h"
 #include "game/net/network_manager.h"
 #include "game/ui/confirm_kind_rules.h"
 #include "game/ui/modal_hold.h"
-#include "game/ui/process_button.h"
+#include "game/ui/process_button_content_part.h"
+#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_message_part.h"
+#include "game/ui/process_button_popup_part.h"
+#include "game/ui/process_button_screens_part.h"
 #include "game/ui/ui_text.h"
 
 namespace askcontent {
@@ -208,11 +215,11 @@ void DatePrice(Ask& a) {
   const int64_t date = a.FieldNumber(1);
   const int64_t goods = a.Number(GDM::dateTemplate, date, Date::pricetype);
   int64_t amount = a.Number(GDM::dateTemplate, date, Date::pricevalue);
-  if (a.ui().isAdminEventcontent(ProcessButton::GachaEvent::date_discount)) {
+  if (PartOf<ProcessButtonContentPart>(a.ui()).isAdminEventcontent(ProcessButtonContentPart::GachaEvent::date_discount)) {
     amount = SeventyPercentOf(static_cast<double>(amount));
   }
   a.Pay(static_cast<int32_t>(goods), amount);
-  a.ui().ProcessTutorial(a.ui().tutorialsubindex, false);
+  PartOf<ProcessButtonEventsPart>(a.ui()).ProcessTutorial(PartOf<ProcessButtonEventsPart>(a.ui()).tutorialsubindex, false);
 }
 
 // 13: the item of record field 1 before the question.
@@ -296,15 +303,15 @@ void TakeGirlOut(Ask& a) {
 // 33: leaving a guild with a scout transfer pending costs what the answer checks.
 void LeaveGuild(Ask& a) {
   ProcessButton& ui = a.ui();
-  if (ui.MytransperCost <= 0) return a.Body(a.Text("PB_TEXT_WILLYOUEXITGUILD"));
-  a.Body("PB_TEXT_EXPIRESCOUTON", {std::to_string(ui.GuildExpireDay), std::to_string(GuildLeaveCost(ui))});
+  if (PartOf<ProcessButtonGuildPart>(ui).MytransperCost <= 0) return a.Body(a.Text("PB_TEXT_WILLYOUEXITGUILD"));
+  a.Body("PB_TEXT_EXPIRESCOUTON", {std::to_string(PartOf<ProcessButtonGuildPart>(ui).GuildExpireDay), std::to_string(GuildLeaveCost(ui))});
 }
 
 // 37: each girl of `girlUpgradeList` by her grade.
 void UpgradeGirlsPrice(Ask& a) {
   const playerinfo* player = a.Player();
   int64_t total = 0;
-  for (const int32_t index : a.ui().girlUpgradeList) {
+  for (const int32_t index : PartOf<ProcessButtonGirlsPart>(a.ui()).girlUpgradeList) {
     const int32_t id = player != nullptr ? player->GetmemoryGirlID(index) : 0;
     total += PriceOfGrade(a, SysId::girlupgradeprice, GirlGrade(id), 7);
   }
@@ -349,7 +356,7 @@ void TentOpenPrice(Ask& a) {
 void PicnicSkillRow(Ask& a) {
   const int32_t row = static_cast<int32_t>(a.ParamNumber(-1));
   if (!GDM::picnicSkillTemplate(row, GDM::PicnicSkillTemplate_::index).empty()) return;
-  a.ui().MessageBox_TextKey(false, "", "PB_TEXT_FAILED", "PB_TEXT_WRONGCALL", "main");
+  PartOf<ProcessButtonMessagePart>(a.ui()).MessageBox_TextKey(false, "", "PB_TEXT_FAILED", "PB_TEXT_WRONGCALL", "main");
   a.Cancel();
 }
 
@@ -555,7 +562,7 @@ void PvpEntry(Ask& a) {
 void ChallengeTicket(Ask& a) {
   ProcessButton& ui = a.ui();
   eng::Handle<eng::Object>& choice =
-      a.kind() == Kind::dirtyFightChallenge ? ui.StabbingTicketSelectObj : ui.StabbingTicketSelectTotalObj;
+      a.kind() == Kind::dirtyFightChallenge ? PartOf<ProcessButtonScreensPart>(ui).StabbingTicketSelectObj : PartOf<ProcessButtonScreensPart>(ui).StabbingTicketSelectTotalObj;
   if (eng::Object* open = choice.get()) open->destroy();
   struct Ticket {
     std::string_view part;

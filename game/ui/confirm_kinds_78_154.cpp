@@ -10,9 +10,13 @@
 #include "engine/core/object.h"
 #include "game/client/util.h"
 #include "game/data/combat/list_text.h"
+#include "game/girls/process_button_girls_part.h"
+#include "game/items/process_button_items_part.h"
 #include "game/net/game_manager.h"
 #include "game/ui/confirm_kind_rules.h"
-#include "game/ui/process_button.h"
+#include "game/ui/process_button_click_part.h"
+#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_message_part.h"
 
 namespace askcontent {
 
@@ -75,8 +79,8 @@ void LegendGemPrice(Ask& a) {
 // 93: how many items go ("0" the listed, "1" the chosen), on a line of their own.
 void DisassembleAllCount(Ask& a) {
   const ProcessButton& ui = a.ui();
-  const std::vector<int32_t>* items = a.Param() == "0"   ? &ui.ItemDissassembleList
-                                      : a.Param() == "1" ? &ui.ItemDissassembleChoiceList
+  const std::vector<int32_t>* items = a.Param() == "0"   ? &PartOf<ProcessButtonItemsPart>(ui).ItemDissassembleList
+                                      : a.Param() == "1" ? &PartOf<ProcessButtonItemsPart>(ui).ItemDissassembleChoiceList
                                                          : nullptr;
   if (items != nullptr) a.Body("\n" + std::to_string(items->size()) + a.Text("PB_TEXT_ALLDISASSEMBLECAUTION"));
 }
@@ -107,7 +111,7 @@ void DirtyFightEntry(Ask& a) {
 void PrivateItemPrice(Ask& a) {
   a.Item(static_cast<int32_t>(a.FieldNumber(2)));
   a.Pay(static_cast<int32_t>(a.FieldNumber(0)), a.FieldNumber(1));
-  a.ui().AddOnClickEvent(a.dialog().find("Type2/icon/Slot2"), "OpenItemDetailPopup", a.Field(2));
+  PartOf<ProcessButtonClickPart>(a.ui()).AddOnClickEvent(a.dialog().find("Type2/icon/Slot2"), "OpenItemDetailPopup", a.Field(2));
 }
 
 // 105 and 106: the boxes of goods row field 0 that can be opened at once: no more than the
@@ -144,7 +148,7 @@ void ScoutAnswer(Ask& a) {
 // 113 and 114: only from VIP grade 5; below it the refusal shows instead.
 void VipFiveOnly(Ask& a) {
   if (a.Data(Slot::vipTotalcrystallastgrade) > 4) return;
-  a.ui().MessageBox_TextKey(false, "", "PB_TEXT_FAILED", "PB_TEXT_VIPORLEVEL9", "main");
+  PartOf<ProcessButtonMessagePart>(a.ui()).MessageBox_TextKey(false, "", "PB_TEXT_FAILED", "PB_TEXT_VIPORLEVEL9", "main");
   a.Cancel();
 }
 
@@ -156,8 +160,8 @@ void EquipAccessory(Ask& a) {
   const playerinfo::AccessoryRecord* chosen = a.NeedAccessory(a.Field(1));
   const std::string chosenName = chosen != nullptr ? a.AccessoryName(NumberOr0((*chosen)[AccessoryField::id])) : "";
   const std::string_view wornList = girl != nullptr ? std::string_view((*girl)[MemoryField::Accessory]) : "";
-  const std::string_view worn = Piece(wornList, '*', static_cast<size_t>(std::max(a.ui().iSelectSlotAccessory - 1, 0)));
-  if (a.ui().iSelectSlotAccessory >= 1 && !combat_text::IsEmptyOrZero(worn)) {
+  const std::string_view worn = Piece(wornList, '*', static_cast<size_t>(std::max(PartOf<ProcessButtonItemsPart>(a.ui()).iSelectSlotAccessory - 1, 0)));
+  if (PartOf<ProcessButtonItemsPart>(a.ui()).iSelectSlotAccessory >= 1 && !combat_text::IsEmptyOrZero(worn)) {
     const playerinfo::AccessoryRecord* old = a.NeedAccessory(worn);
     const std::string oldName = old != nullptr ? a.AccessoryName(NumberOr0((*old)[AccessoryField::id])) : "";
     return a.Body("PB_TEXT_ACCESSORY_EQUIP_CHANGE", {name, oldName, chosenName});
@@ -202,7 +206,7 @@ void EnchantPrice(Ask& a) {
 
 // 127: the accessory found for the evolution (key 1 of `mapFindEvolution`).
 void ComposePrice(Ask& a) {
-  const auto& found = a.ui().mapFindEvolution;
+  const auto& found = PartOf<ProcessButtonItemsPart>(a.ui()).mapFindEvolution;
   const auto first = found.find(1);
   if (first == found.end()) a.Missing("mapFindEvolution key 1");
   const std::string index = first != found.end() ? std::to_string(first->second) : "";
@@ -363,7 +367,7 @@ constexpr KindRule kKinds[] = {
     {.kind = Kind::AutoDateAll, .title = "PB_AUTODATE_POPUP_TITLE",
      .own =
          [](Ask& a) {
-           a.Body(a.Text(a.ui().AutoDateSelectTab == 1 ? "PB_TEXT_ONDATENORMAL" : "PB_TEXT_ONDATESPECIAL"));
+           a.Body(a.Text(PartOf<ProcessButtonGirlsPart>(a.ui()).AutoDateSelectTab == 1 ? "PB_TEXT_ONDATENORMAL" : "PB_TEXT_ONDATESPECIAL"));
          },
      .sound = true},
     {.kind = Kind::sweepAdventure, .title = "PB_TEXT_SWEEPADVENTURE", .body = "PB_TEXT_SWEEPADVENTUREDESC"},
@@ -398,7 +402,7 @@ constexpr KindRule kKinds[] = {
      .body = "PB_TEXT_ACCESSORY_SLOT_OPEN_DESC",
      .args = AccessorySlotPrice},
     {.kind = Kind::AccessoryDisassemble, .title = "PB_TEXT_ACCESSORY_DISASSEMBLE_TITLE", .look = Look::price,
-     .own = [](Ask& a) { a.Pay(G::cash, a.ui().AccessoryDisassembleTotalPrice); }},
+     .own = [](Ask& a) { a.Pay(G::cash, PartOf<ProcessButtonItemsPart>(a.ui()).AccessoryDisassembleTotalPrice); }},
     {.kind = Kind::AccessoryDisassembleEnchant, .title = "PB_TEXT_ACCESSORY_DISASSEMBLE_TITLE",
      .own = DisassembleWarning},
     {.kind = Kind::AccessoryEnchant, .title = "PB_TEXT_ACCESSORY_ENCHANT_TITLE", .look = Look::price,

@@ -4,9 +4,11 @@
 #include "game/client/util.h"
 #include "game/data/game_data_manager.h"
 #include "game/data/player/device_time.h"
+#include "game/events/process_button_events_part.h"
 #include "game/net/file_manager.h"
 #include "game/net/game_manager.h"
-#include "game/ui/process_button.h"
+#include "game/ui/process_button_content_part.h"
+#include "game/ui/process_button_fwd.h"
 #include "game/ui/time_text.h"
 
 namespace {
@@ -117,7 +119,7 @@ std::string ProcessButtonContentPart::getrankingeventicon(std::string_view type,
   outtitle.clear();
   outdesc.clear();
   int32_t row = 0;
-  if (!codec::ParseInt32(ControllerOf(*this).rankingeventindex, row)) return {};
+  if (!codec::ParseInt32(PartOf<ProcessButtonEventsPart>(ControllerOf(*this)).rankingeventindex, row)) return {};
   int32_t kind = 0;
   const bool third = codec::ParseInt32(type, kind) && kind == kRankingEventItem3;
   outtitle = GameDataManager::GetRankEventData(row, Idx(third ? Event::item3title : Event::item4title));

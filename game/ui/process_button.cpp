@@ -5,6 +5,48 @@
 #include "game/client/back_key_manager.h"
 #include "game/client/stage_instance.h"
 
+ProcessButton* LiveProcessButton() { return ProcessButton::instance.get(); }
+
+template <ProcessButtonPart Part>
+Part* LivePart() {
+  ProcessButton* ui = ProcessButton::instance.get();
+  return ui != nullptr ? static_cast<Part*>(ui) : nullptr;
+}
+
+// Each part's accessors, once for the whole game; process_button_fwd.h lists the parts.
+#define GC_PROCESS_BUTTON_PART(P)                                \
+  template P& PartOf<P>(ProcessButton&);                         \
+  template const P& PartOf<P>(const ProcessButton&);             \
+  template ProcessButton& ControllerOf<P>(P&);                   \
+  template const ProcessButton& ControllerOf<P>(const P&);       \
+  template P* LivePart<P>();
+GC_PROCESS_BUTTON_PART(ProcessButtonCorePart)
+GC_PROCESS_BUTTON_PART(ProcessButtonScreensPart)
+GC_PROCESS_BUTTON_PART(ProcessButtonClickPart)
+GC_PROCESS_BUTTON_PART(ProcessButtonMessagePart)
+GC_PROCESS_BUTTON_PART(ProcessButtonPopupPart)
+GC_PROCESS_BUTTON_PART(ProcessButtonRedPointPart)
+GC_PROCESS_BUTTON_PART(ProcessButtonHelpersPart)
+GC_PROCESS_BUTTON_PART(ProcessButtonSwitchPart)
+GC_PROCESS_BUTTON_PART(ProcessButtonNavigationPart)
+GC_PROCESS_BUTTON_PART(ProcessButtonRequestPart)
+GC_PROCESS_BUTTON_PART(ProcessButtonContentPart)
+GC_PROCESS_BUTTON_PART(ProcessButtonFramePart)
+GC_PROCESS_BUTTON_PART(ProcessButtonWaitingPart)
+GC_PROCESS_BUTTON_PART(ProcessButtonConfirmPart)
+GC_PROCESS_BUTTON_PART(ProcessButtonDetailPart)
+GC_PROCESS_BUTTON_PART(ProcessButtonLobbyPart)
+GC_PROCESS_BUTTON_PART(ProcessButtonGirlsPart)
+GC_PROCESS_BUTTON_PART(ProcessButtonItemsPart)
+GC_PROCESS_BUTTON_PART(ProcessButtonShopPart)
+GC_PROCESS_BUTTON_PART(ProcessButtonPvpPart)
+GC_PROCESS_BUTTON_PART(ProcessButtonWorldmapPart)
+GC_PROCESS_BUTTON_PART(ProcessButtonEventsPart)
+GC_PROCESS_BUTTON_PART(ProcessButtonGuildPart)
+GC_PROCESS_BUTTON_PART(ProcessButtonBattlePart)
+GC_PROCESS_BUTTON_PART(ProcessButtonCombatPart)
+#undef GC_PROCESS_BUTTON_PART
+
 void ProcessButton::bind_handlers(eng::ui::Handlers<ProcessButton>& table) {
   ProcessButtonCorePart::BindHandlers(table);
   ProcessButtonLobbyPart::BindHandlers(table);

@@ -76,12 +76,21 @@ class ProcessButton : public eng::Behaviour,
   void on_destroy() override;
 };
 
-// The controller a part belongs to; parts reach the rest of the controller through it.
-template <class Part>
+// Inline here for the sources that include the whole controller; the others use the
+// instantiations in process_button.cpp.
+template <ProcessButtonPart Part>
 ProcessButton& ControllerOf(Part& part) {
   return static_cast<ProcessButton&>(part);
 }
-template <class Part>
+template <ProcessButtonPart Part>
 const ProcessButton& ControllerOf(const Part& part) {
   return static_cast<const ProcessButton&>(part);
+}
+template <ProcessButtonPart Part>
+Part& PartOf(ProcessButton& ui) {
+  return ui;
+}
+template <ProcessButtonPart Part>
+const Part& PartOf(const ProcessButton& ui) {
+  return ui;
 }

@@ -1,8 +1,11 @@
 #pragma once
 
-// What a part header of the UI controller needs to name without the whole controller: the
-// controller itself, UI objects and the handler table that each part fills.
+// What a source needs to name the UI controller and reach its parts without the whole
+// controller: the controller and its parts, UI objects, the handler table that each part
+// fills, and the part accessors. The accessors are defined once, in process_button.cpp,
+// for every part, so a source that uses one part includes that part's header only.
 class ProcessButton;
+class GameManager;
 namespace eng {
 class Object;
 namespace ui {
@@ -10,3 +13,89 @@ template <class T>
 class Handlers;
 }  // namespace ui
 }  // namespace eng
+
+class ProcessButtonCorePart;
+class ProcessButtonScreensPart;
+class ProcessButtonClickPart;
+class ProcessButtonMessagePart;
+class ProcessButtonPopupPart;
+class ProcessButtonRedPointPart;
+class ProcessButtonHelpersPart;
+class ProcessButtonSwitchPart;
+class ProcessButtonNavigationPart;
+class ProcessButtonRequestPart;
+class ProcessButtonContentPart;
+class ProcessButtonFramePart;
+class ProcessButtonWaitingPart;
+class ProcessButtonConfirmPart;
+class ProcessButtonDetailPart;
+class ProcessButtonLobbyPart;
+class ProcessButtonGirlsPart;
+class ProcessButtonItemsPart;
+class ProcessButtonShopPart;
+class ProcessButtonPvpPart;
+class ProcessButtonWorldmapPart;
+class ProcessButtonEventsPart;
+class ProcessButtonGuildPart;
+class ProcessButtonBattlePart;
+class ProcessButtonCombatPart;
+
+// True for the controller's part classes; a new part adds itself here and to the
+// instantiations in process_button.cpp.
+template <class T>
+inline constexpr bool kIsProcessButtonPart = false;
+template <class T>
+concept ProcessButtonPart = kIsProcessButtonPart<T>;
+template <> inline constexpr bool kIsProcessButtonPart<ProcessButtonCorePart> = true;
+template <> inline constexpr bool kIsProcessButtonPart<ProcessButtonScreensPart> = true;
+template <> inline constexpr bool kIsProcessButtonPart<ProcessButtonClickPart> = true;
+template <> inline constexpr bool kIsProcessButtonPart<ProcessButtonMessagePart> = true;
+template <> inline constexpr bool kIsProcessButtonPart<ProcessButtonPopupPart> = true;
+template <> inline constexpr bool kIsProcessButtonPart<ProcessButtonRedPointPart> = true;
+template <> inline constexpr bool kIsProcessButtonPart<ProcessButtonHelpersPart> = true;
+template <> inline constexpr bool kIsProcessButtonPart<ProcessButtonSwitchPart> = true;
+template <> inline constexpr bool kIsProcessButtonPart<ProcessButtonNavigationPart> = true;
+template <> inline constexpr bool kIsProcessButtonPart<ProcessButtonRequestPart> = true;
+template <> inline constexpr bool kIsProcessButtonPart<ProcessButtonContentPart> = true;
+template <> inline constexpr bool kIsProcessButtonPart<ProcessButtonFramePart> = true;
+template <> inline constexpr bool kIsProcessButtonPart<ProcessButtonWaitingPart> = true;
+template <> inline constexpr bool kIsProcessButtonPart<ProcessButtonConfirmPart> = true;
+template <> inline constexpr bool kIsProcessButtonPart<ProcessButtonDetailPart> = true;
+template <> inline constexpr bool kIsProcessButtonPart<ProcessButtonLobbyPart> = true;
+template <> inline constexpr bool kIsProcessButtonPart<ProcessButtonGirlsPart> = true;
+template <> inline constexpr bool kIsProcessButtonPart<ProcessButtonItemsPart> = true;
+template <> inline constexpr bool kIsProcessButtonPart<ProcessButtonShopPart> = true;
+template <> inline constexpr bool kIsProcessButtonPart<ProcessButtonPvpPart> = true;
+template <> inline constexpr bool kIsProcessButtonPart<ProcessButtonWorldmapPart> = true;
+template <> inline constexpr bool kIsProcessButtonPart<ProcessButtonEventsPart> = true;
+template <> inline constexpr bool kIsProcessButtonPart<ProcessButtonGuildPart> = true;
+template <> inline constexpr bool kIsProcessButtonPart<ProcessButtonBattlePart> = true;
+template <> inline constexpr bool kIsProcessButtonPart<ProcessButtonCombatPart> = true;
+
+// One part of the controller.
+template <ProcessButtonPart Part>
+Part& PartOf(ProcessButton& ui);
+template <ProcessButtonPart Part>
+const Part& PartOf(const ProcessButton& ui);
+
+// The controller a part belongs to; parts reach the rest of the controller through it.
+template <ProcessButtonPart Part>
+ProcessButton& ControllerOf(Part& part);
+template <ProcessButtonPart Part>
+const ProcessButton& ControllerOf(const Part& part);
+
+// Another part of the controller that part belongs to.
+template <ProcessButtonPart To, ProcessButtonPart From>
+To& PartOf(From& part) {
+  return PartOf<To>(ControllerOf(part));
+}
+template <ProcessButtonPart To, ProcessButtonPart From>
+const To& PartOf(const From& part) {
+  return PartOf<To>(ControllerOf(part));
+}
+
+// The live controller of the game stage, or null while none runs.
+ProcessButton* LiveProcessButton();
+// That part of the live controller, or null while none runs.
+template <ProcessButtonPart Part>
+Part* LivePart();

@@ -14,9 +14,20 @@
 #include "game/client/widgets/scroll_wrapper.h"
 #include "game/data/game_data_manager.h"
 #include "game/data/player/device_time.h"
+#include "game/guild/process_button_guild_part.h"
 #include "game/net/game_manager.h"
+#include "game/net/request_kinds.h"
+#include "game/pvp/process_button_pvp_part.h"
 #include "game/ui/loop_support.h"
-#include "game/ui/process_button.h"
+#include "game/ui/process_button_click_part.h"
+#include "game/ui/process_button_content_part.h"
+#include "game/ui/process_button_frame_part.h"
+#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_helpers_part.h"
+#include "game/ui/process_button_popup_part.h"
+#include "game/ui/process_button_request_part.h"
+#include "game/ui/process_button_screens_part.h"
+#include "game/ui/screen_parts.h"
 #include "game/ui/time_text.h"
 
 namespace {
@@ -52,15 +63,15 @@ struct IcePiece {
 IcePiece IcePieceState(const ProcessButton& self, int64_t now) {
   using System = GameDataManager::systemdataTemplate_;
   IcePiece ice;
-  const std::string boxes = self.userintdata(Str::binary_adventurebox);
+  const std::string boxes = PartOf<ProcessButtonContentPart>(self).userintdata(Str::binary_adventurebox);
   ice.allTaken = true;
-  for (size_t box = 0; box < 6; ++box) ice.allTaken = ice.allTaken && ProcessButton::FlagAt(boxes, box) == '1';
-  const int64_t grade = self.userintdata(Int::vipTotalcrystallastgrade);
+  for (size_t box = 0; box < 6; ++box) ice.allTaken = ice.allTaken && ProcessButtonHelpersPart::FlagAt(boxes, box) == '1';
+  const int64_t grade = PartOf<ProcessButtonContentPart>(self).userintdata(Int::vipTotalcrystallastgrade);
   ice.limit = IntOr0(GameDataManager::systemdataTemplate(GameDataManager::systemdataid::IcePieceInitTime, System::value1));
   if (grade >= 1) {
     ice.limit -= IntOr0(GameDataManager::vipTemplate(grade, GameDataManager::vipTemplate_::IcePieceInitReduceTime));
   }
-  ice.lastReset = self.userintdata(Int::IcePieceTime);
+  ice.lastReset = PartOf<ProcessButtonContentPart>(self).userintdata(Int::IcePieceTime);
   ice.elapsed = now + kYear1ToUnix - ice.lastReset;
   return ice;
 }
@@ -78,7 +89,7 @@ int64_t EndOfComing(int32_t weekday, int64_t now) {
 
 void RebindOnly(ProcessButton& self, eng::Object* target, std::string_view method) {
   if (auto* button = target != nullptr ? target->get<eng::ui::Button>() : nullptr) button->on_click().clear();
-  self.AddOnClickEvent(target, std::string(method));
+  PartOf<ProcessButtonClickPart>(self).AddOnClickEvent(target, std::string(method));
 }
 
 }  // namespace
@@ -86,16 +97,16 @@ void RebindOnly(ProcessButton& self, eng::Object* target, std::string_view metho
 void ProcessButtonFramePart::updateforsec() {
   ProcessButton& self = ControllerOf(*this);
   const int64_t now = devicetime::Now();
-  const int64_t serverNow = now - self.ServerTimeGap / eng::k_micros_per_second;
+  const int64_t serverNow = now - PartOf<ProcessButtonCorePart>(self).ServerTimeGap / eng::k_micros_per_second;
   // A closed screen forgets its pending expiry, so opening it again asks once more.
-  if (!self.adventureobj.alive() && !self.DailyScheduleObj.alive()) icePieceReset.Clear();
-  if (!self.guildobj.alive()) {
+  if (!PartOf<ProcessButtonScreensPart>(self).adventureobj.alive() && !PartOf<ProcessButtonScreensPart>(self).DailyScheduleObj.alive()) icePieceReset.Clear();
+  if (!PartOf<ProcessButtonScreensPart>(self).guildobj.alive()) {
     guildSkillRefresh.Clear();
     guildGiftRefresh.Clear();
   }
   TickAdventure(now);
   TickDailySchedule(now);
-  TickPackageRows(self.dailypackageobj.get(), "NormalScroll/Grid", now);
+  TickPackageRows(PartOf<ProcessButtonScreensPart>(self).dailypackageobj.get(), "NormalScroll/Grid", now);
   TickGuild(now);
   TickRankingEvent(serverNow);
   TickRankingEventPlay(serverNow);
@@ -103,14 +114,14 @@ void ProcessButtonFramePart::updateforsec() {
   TickLobbyBanner(serverNow);
   TickAutoDate();
   TickPvpTabs(now);
-  TickPackageRows(self.diapackageobj.get(), "NormalScroll/Grid2", now);
+  TickPackageRows(PartOf<ProcessButtonScreensPart>(self).diapackageobj.get(), "NormalScroll/Grid2", now);
   TickStudyRoom(now);
   TickMailbox(now);
 }
 
 void ProcessButtonFramePart::TickAdventure(int64_t now) {
   ProcessButton& self = ControllerOf(*this);
-  eng::Object* screen = self.adventureobj.get();
+  eng::Object* screen = PartOf<ProcessButtonScreensPart>(self).adventureobj.get();
   if (screen == nullptr) return;
   const IcePiece ice = IcePieceState(self, now);
   auto* iceLabel = adventureParts.Get<Label>(*screen, "IcePiece/Time");
@@ -120,7 +131,7 @@ void ProcessButtonFramePart::TickAdventure(int64_t now) {
   } else if (ice.limit < ice.elapsed) {
     SetText(iceLabel, ResetText("-"));
     if (icePieceReset.Due(std::to_string(ice.lastReset))) {
-      self.sendtotalpacket(Totalpacket_type::initAdventureIcePiece, "", "", false);
+      PartOf<ProcessButtonRequestPart>(self).sendtotalpacket(Totalpacket_type::initAdventureIcePiece, "", "", false);
     }
   } else {
     SetText(iceLabel, ResetText(timetext::Format(ice.lastReset + ice.limit - (now + kYear1ToUnix), Form::plain)));
@@ -128,29 +139,29 @@ void ProcessButtonFramePart::TickAdventure(int64_t now) {
   }
 
   using System = GameDataManager::systemdataTemplate_;
-  const int64_t grade = self.userintdata(Int::vipTotalcrystallastgrade);
+  const int64_t grade = PartOf<ProcessButtonContentPart>(self).userintdata(Int::vipTotalcrystallastgrade);
   const int64_t maxKeys =
       10 + IntOr0(GameDataManager::vipTemplate(grade, GameDataManager::vipTemplate_::AddMaxAdventureKey));
   std::string keyText = "-";
-  if (self.userintdata(Int::adventurekey) < maxKeys) {
+  if (PartOf<ProcessButtonContentPart>(self).userintdata(Int::adventurekey) < maxKeys) {
     const auto regen = GameDataManager::systemdataid::AdventureKeyRegenTime;
     const int64_t hours = IntOr0(GameDataManager::systemdataTemplate(regen, System::value1));
     const int64_t minutes = IntOr0(GameDataManager::systemdataTemplate(regen, System::value2));
-    const auto last = devicetime::Parse(self.userintdata(Str::adventurekeyregentime));
+    const auto last = devicetime::Parse(PartOf<ProcessButtonContentPart>(self).userintdata(Str::adventurekeyregentime));
     if (hours * 3600 + minutes * 60 < 0 || !last) return;
     const int64_t left = minutes * 60 - (now - *last);
     // With an hour or more to go the hours are shown too, not cut off.
     keyText = timetext::Format(left, left >= 3600 ? Form::longHours : Form::shortForm);
   }
   SetText(adventureParts.Get<Label>(*screen, "MyInfo/totalkey/LabelTime"), keyText);
-  if (eng::Object* stage = self.adventureStageobj.get()) {
+  if (eng::Object* stage = PartOf<ProcessButtonScreensPart>(self).adventureStageobj.get()) {
     SetText(adventureStageParts.Get<Label>(*stage, "MyInfo/totalkey/LabelTime"), keyText);
   }
 }
 
 void ProcessButtonFramePart::TickDailySchedule(int64_t now) {
   ProcessButton& self = ControllerOf(*this);
-  eng::Object* screen = self.DailyScheduleObj.get();
+  eng::Object* screen = PartOf<ProcessButtonScreensPart>(self).DailyScheduleObj.get();
   eng::Object* grid = screen != nullptr ? screen->find("DailyScheduleScrollView/Grid") : nullptr;
   if (grid == nullptr) return;
   if (eng::Object* row = grid->try_find("AdventureBox")) {
@@ -158,7 +169,7 @@ void ProcessButtonFramePart::TickDailySchedule(int64_t now) {
     if (ice.allTaken && ice.elapsed < ice.limit) {
       SetText(row->find<Label>("BtnStat"), timetext::Format(ice.limit - ice.elapsed, Form::padded));
     } else if (ice.allTaken && icePieceReset.Due(std::to_string(ice.lastReset))) {
-      self.sendtotalpacket(Totalpacket_type::initAdventureIcePiece, "", "", false);
+      PartOf<ProcessButtonRequestPart>(self).sendtotalpacket(Totalpacket_type::initAdventureIcePiece, "", "", false);
     }
   }
   if (eng::Object* row = grid->try_find("TentBox")) {
@@ -178,7 +189,7 @@ void ProcessButtonFramePart::TickPackageRows(eng::Object* screen, std::string_vi
 
 void ProcessButtonFramePart::TickGuild(int64_t now) {
   ProcessButton& self = ControllerOf(*this);
-  eng::Object* guild = self.guildobj.get();
+  eng::Object* guild = PartOf<ProcessButtonScreensPart>(self).guildobj.get();
   if (guild == nullptr) return;
   if (Shown(guild->try_find("GuildLobby/Skill")) && Shown(guild->try_find("GuildLobby/Skill/Active/On"))) {
     eng::Object* grid = guild->find("GuildLobby/Skill/Scroll/Grid");
@@ -191,8 +202,8 @@ void ProcessButtonFramePart::TickGuild(int64_t now) {
       if (!end) continue;
       if (*end - now < 0) {
         if (guildSkillRefresh.Due(endText)) {
-          self.sendtotalpacket(Totalpacket_type::getguildskill, "", "", false);
-          self.openguildmenu(ProcessButton::guildmenu::guildskill_active, true);
+          PartOf<ProcessButtonRequestPart>(self).sendtotalpacket(Totalpacket_type::getguildskill, "", "", false);
+          PartOf<ProcessButtonGuildPart>(self).openguildmenu(ProcessButtonGuildPart::guildmenu::guildskill_active, true);
         }
         break;
       }
@@ -210,8 +221,8 @@ void ProcessButtonFramePart::TickGuild(int64_t now) {
       if (!end) continue;
       if (*end - now < 0) {
         if (guildGiftRefresh.Due(endText)) {
-          self.sendtotalpacket(Totalpacket_type::getguildskill, "", "", false);
-          self.updateguildbuff();
+          PartOf<ProcessButtonRequestPart>(self).sendtotalpacket(Totalpacket_type::getguildskill, "", "", false);
+          PartOf<ProcessButtonGuildPart>(self).updateguildbuff();
         }
         break;
       }
@@ -222,20 +233,20 @@ void ProcessButtonFramePart::TickGuild(int64_t now) {
 
 void ProcessButtonFramePart::TickPvpTabs(int64_t now) {
   ProcessButton& self = ControllerOf(*this);
-  using Tab = ProcessButton::eMenuTap;
+  using Tab = ProcessButtonCorePart::eMenuTap;
   const auto show = [now](eng::Object* tab, int64_t end) {
     if (tab == nullptr) return;
     SetText(tab->find<Label>("MyInfo/Time"), std::to_string(timetext::WholeDays(end - now)) + Text("PB_TEXT_DAY2") +
                                                  timetext::Format(end - now, Form::clock));
   };
-  show(self.menuTapObj[static_cast<size_t>(Tab::pvp)].get(), EndOfComing(0, now));
-  const bool sunday = self.pvpRewardDay.empty() || self.pvpRewardDay == "0";
-  show(self.menuTapObj[static_cast<size_t>(Tab::pvpTotal)].get(), EndOfComing(sunday ? 0 : 5, now));
+  show(PartOf<ProcessButtonCorePart>(self).menuTapObj[static_cast<size_t>(Tab::pvp)].get(), EndOfComing(0, now));
+  const bool sunday = PartOf<ProcessButtonPvpPart>(self).pvpRewardDay.empty() || PartOf<ProcessButtonPvpPart>(self).pvpRewardDay == "0";
+  show(PartOf<ProcessButtonCorePart>(self).menuTapObj[static_cast<size_t>(Tab::pvpTotal)].get(), EndOfComing(sunday ? 0 : 5, now));
 }
 
 void ProcessButtonFramePart::TickStudyRoom(int64_t now) {
   ProcessButton& self = ControllerOf(*this);
-  eng::Object* room = self.StudyRoomObj.get();
+  eng::Object* room = PartOf<ProcessButtonScreensPart>(self).StudyRoomObj.get();
   const GameManager* game = GameManager::instance.get();
   if (room == nullptr || game == nullptr) return;
   bool finished = false;
@@ -251,7 +262,7 @@ void ProcessButtonFramePart::TickStudyRoom(int64_t now) {
       eng::Object* done = seat->find("Girl/Finish");
       SetActive(done, true);
       if (auto* button = done != nullptr ? done->get<eng::ui::Button>() : nullptr) button->on_click().clear();
-      self.AddOnClickEvent(done, "OnClickToStudyComplate", chair, girl);
+      PartOf<ProcessButtonClickPart>(self).AddOnClickEvent(done, "OnClickToStudyComplate", chair, girl);
       finished = true;
     } else if (*end - now > 0 && time != nullptr) {
       SetText(time->get<Label>(), Text("PB_TEXT_REMAINTIME") + timetext::Format(*end - now, Form::clock));
@@ -267,7 +278,7 @@ void ProcessButtonFramePart::TickStudyRoom(int64_t now) {
 
 void ProcessButtonFramePart::TickMailbox(int64_t now) {
   ProcessButton& self = ControllerOf(*this);
-  eng::Object* tab = self.menuTapObj[static_cast<size_t>(ProcessButton::eMenuTap::Fedex)].get();
+  eng::Object* tab = PartOf<ProcessButtonCorePart>(self).menuTapObj[static_cast<size_t>(ProcessButtonCorePart::eMenuTap::Fedex)].get();
   if (tab == nullptr) return;
   eng::Object* list = tab->find("ProductScrollview/MissionList");
   if (list == nullptr) return;

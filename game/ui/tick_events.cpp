@@ -3,15 +3,23 @@
 #include <string>
 
 #include "engine/core/object.h"
+#include "engine/ui/click_list.h"
 #include "engine/ui/widgets.h"
 #include "game/client/resources/resource_loader.h"
 #include "game/client/util.h"
 #include "game/data/game_data_manager.h"
 #include "game/data/player/device_time.h"
+#include "game/events/process_button_events_part.h"
+#include "game/lobby/process_button_lobby_part.h"
 #include "game/net/game_manager.h"
 #include "game/ui/event_windows.h"
 #include "game/ui/loop_support.h"
-#include "game/ui/process_button.h"
+#include "game/ui/process_button_content_part.h"
+#include "game/ui/process_button_frame_part.h"
+#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_popup_part.h"
+#include "game/ui/process_button_screens_part.h"
+#include "game/ui/screen_parts.h"
 #include "game/ui/time_text.h"
 
 namespace eventwindows {
@@ -85,32 +93,32 @@ struct CurrentEvent {
 };
 std::optional<CurrentEvent> Current(const ProcessButton& self) {
   CurrentEvent event;
-  if (!codec::ParseInt32(self.rankingeventindex, event.row) || event.row <= 0) return std::nullopt;
-  codec::ParseInt32(self.rankingeventschduleindex, event.schedule);
+  if (!codec::ParseInt32(PartOf<ProcessButtonEventsPart>(self).rankingeventindex, event.row) || event.row <= 0) return std::nullopt;
+  codec::ParseInt32(PartOf<ProcessButtonEventsPart>(self).rankingeventschduleindex, event.schedule);
   return event;
 }
 
 eventwindows::BonusWindow Bonus(int64_t serverNow) {
   const GameManager* game = GameManager::instance.get();
   if (game == nullptr) return {};
-  return eventwindows::RankingEventBonus(game->admin_RankingeventBuff, serverNow, ProcessButton::ServerNumber());
+  return eventwindows::RankingEventBonus(game->admin_RankingeventBuff, serverNow, ProcessButtonContentPart::ServerNumber());
 }
 
 }  // namespace
 
 void ProcessButtonFramePart::TickRankingEvent(int64_t serverNow) {
   ProcessButton& self = ControllerOf(*this);
-  eng::Object* screen = self.rankingeventobj.get();
-  if (screen == nullptr || self.rankingeventindex.empty()) return;
+  eng::Object* screen = PartOf<ProcessButtonScreensPart>(self).rankingeventobj.get();
+  if (screen == nullptr || PartOf<ProcessButtonEventsPart>(self).rankingeventindex.empty()) return;
   int32_t row = 0;
-  codec::ParseInt32(self.rankingeventindex, row);
-  if (eng::Object* banner = self.LobbyrankingeventBanner.get()) {
+  codec::ParseInt32(PartOf<ProcessButtonEventsPart>(self).rankingeventindex, row);
+  if (eng::Object* banner = PartOf<ProcessButtonCorePart>(self).LobbyrankingeventBanner.get()) {
     SetText(bannerParts.Get<Label>(*banner, "Hunting/EventName"),
             GameDataManager::GetRankEventData(row, Idx(GameDataManager::rankingevent_::title)));
   }
   if (const auto event = Current(self)) {
     const auto window = eventwindows::RankingEvent(event->row, event->schedule, serverNow);
-    if (window && window->remaining > 0 && self.isMainEvent) {
+    if (window && window->remaining > 0 && PartOf<ProcessButtonCorePart>(self).isMainEvent) {
       SetText(rankingParts.Get<Label>(*screen, "time"),
               window->ended ? Text("PB_TEXT_EVENTTIMEREND")
                             : Text("PB_TEXT_EVENTTIMER") + Text("PB_TEXT_REMAIN") + LongHours(window->remaining));
@@ -128,7 +136,7 @@ void ProcessButtonFramePart::TickRankingEvent(int64_t serverNow) {
 
 void ProcessButtonFramePart::TickRankingEventPlay(int64_t serverNow) {
   ProcessButton& self = ControllerOf(*this);
-  eng::Object* screen = self.rankingeventplayobj.get();
+  eng::Object* screen = PartOf<ProcessButtonScreensPart>(self).rankingeventplayobj.get();
   const auto event = Current(self);
   if (screen == nullptr || !event) return;
   const auto window = eventwindows::RankingEvent(event->row, event->schedule, serverNow);
@@ -139,9 +147,9 @@ void ProcessButtonFramePart::TickRankingEventPlay(int64_t serverNow) {
 
 void ProcessButtonFramePart::TickPeriodEvent(int64_t serverNow) {
   ProcessButton& self = ControllerOf(*this);
-  eng::Object* screen = self.PeriodEventObj.get();
+  eng::Object* screen = PartOf<ProcessButtonScreensPart>(self).PeriodEventObj.get();
   int32_t row = 0;
-  if (screen == nullptr || !codec::ParseInt32(self.periodeventindex, row)) return;
+  if (screen == nullptr || !codec::ParseInt32(PartOf<ProcessButtonEventsPart>(self).periodeventindex, row)) return;
   const auto last =
       devicetime::Parse(GameDataManager::rankingeventschedule(row, GameDataManager::rankingeventschdule_::enddate));
   if (!last) return;
@@ -158,12 +166,12 @@ void ProcessButtonFramePart::TickPeriodEvent(int64_t serverNow) {
 void ProcessButtonFramePart::TickLobbyBanner(int64_t serverNow) {
   using Event = GameDataManager::rankingevent_;
   ProcessButton& self = ControllerOf(*this);
-  eng::Object* banner = self.LobbyrankingeventBanner.get();
+  eng::Object* banner = PartOf<ProcessButtonCorePart>(self).LobbyrankingeventBanner.get();
   if (banner == nullptr) return;
   using Int = PlayerSlotKinds::ST_characterdata_int;
-  if (!self.userintdata(PlayerSlotKinds::ST_characterdata_string::createtime).empty()) {
+  if (!PartOf<ProcessButtonContentPart>(self).userintdata(PlayerSlotKinds::ST_characterdata_string::createtime).empty()) {
     SetActive(bannerParts.Get(*banner, "Hunting/tutorialeffect"),
-              self.userintdata(Int::guidemission_curid) == 11 && self.userintdata(Int::guidemission_curcount) == 0);
+              PartOf<ProcessButtonContentPart>(self).userintdata(Int::guidemission_curid) == 11 && PartOf<ProcessButtonContentPart>(self).userintdata(Int::guidemission_curcount) == 0);
   }
   if (!banner->active_in_hierarchy()) return;
   auto* joinText = bannerParts.Get<Label>(*banner, "Hunting/NormalTime/EventJoinText");
@@ -171,7 +179,7 @@ void ProcessButtonFramePart::TickLobbyBanner(int64_t serverNow) {
   // Both names end with a blank.
   auto* remainText = bannerParts.Get<Label>(*banner, "Hunting/NormalTime/EventRemainingTime ");
   auto* hotRemainText = bannerParts.Get<Label>(*banner, "Hunting/HotTime/HotTimeRemainingTime ");
-  if (self.rankingeventindex.empty()) {
+  if (PartOf<ProcessButtonEventsPart>(self).rankingeventindex.empty()) {
     SetText(joinText, Text("PB_TEXT_EVENTREWARD"));
     SetText(hotText, Text("PB_TEXT_EVENTREWARD"));
     SetText(remainText, Text("PB_TEXT_EVENTREWARDTIME"));
@@ -180,7 +188,7 @@ void ProcessButtonFramePart::TickLobbyBanner(int64_t serverNow) {
   }
   const auto event = Current(self);
   if (!event) return;
-  self.SetEventName();
+  PartOf<ProcessButtonLobbyPart>(self).SetEventName();
   const auto window = eventwindows::RankingEvent(event->row, event->schedule, serverNow);
   if (auto* picture = bannerParts.Get<eng::ui::Texture>(*banner, "Hunting/Texture")) {
     const std::string path = "Event/" + GameDataManager::GetRankEventData(event->row, Idx(Event::icon));
@@ -195,11 +203,11 @@ void ProcessButtonFramePart::TickLobbyBanner(int64_t serverNow) {
   SetActive(bannerParts.Get(*banner, "Hunting/NormalTime"), !hot);
   SetActive(bannerParts.Get(*banner, "Hunting/HotTime"), hot);
   if (!window) return;
-  self.needRefreshMainEventReddot = window->running;
+  PartOf<ProcessButtonCorePart>(self).needRefreshMainEventReddot = window->running;
   SetText(joinText, Text(window->running ? "PB_TEXT_EVENTINPROGRESS" : "PB_TEXT_EVENTWAITING"));
   SetText(hotText, Text(window->running ? "PB_TEXT_EVENTINBONUSTIMEPROGRESS" : "PB_TEXT_EVENTWAITING"));
   if (window->ended) {
-    self.needRefreshMainEventReddot = false;
+    PartOf<ProcessButtonCorePart>(self).needRefreshMainEventReddot = false;
     SetText(joinText, Text("PB_TEXT_EVENTEND"));
     SetText(hotText, Text("PB_TEXT_EVENTEND"));
   }

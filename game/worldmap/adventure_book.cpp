@@ -2,12 +2,22 @@
 #include <string>
 
 #include "engine/core/object.h"
+#include "engine/ui/arg.h"
+#include "engine/ui/click_list.h"
 #include "game/client/back_key_manager.h"
 #include "game/client/sound/sound_manager.h"
 #include "game/data/game_data_manager.h"
+#include "game/events/process_button_events_part.h"
 #include "game/lobby/menu_screen_kit.h"
 #include "game/net/game_manager.h"
-#include "game/ui/process_button.h"
+#include "game/ui/process_button_click_part.h"
+#include "game/ui/process_button_frame_part.h"
+#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_message_part.h"
+#include "game/ui/process_button_popup_part.h"
+#include "game/ui/process_button_screens_part.h"
+#include "game/ui/process_button_switch_part.h"
+#include "game/worldmap/process_button_worldmap_part.h"
 
 namespace {
 
@@ -22,24 +32,24 @@ eng::Object* ProcessButtonWorldmapPart::Build_adventure(std::string actionvalue)
   const playerinfo* player = menus::Player("the adventure book");
   if (player == nullptr) return nullptr;
   if (player->Data_int[Int::guidemission_curid] < 7) {
-    self.MessageBox_TextKey(false, "", "PB_TEXT_FAILED", "PB_TEXT_TUTORIALINPROGRESS", "main");
-    self.ChangeUI(UI::lobby, "");
+    PartOf<ProcessButtonMessagePart>(self).MessageBox_TextKey(false, "", "PB_TEXT_FAILED", "PB_TEXT_TUTORIALINPROGRESS", "main");
+    PartOf<ProcessButtonSwitchPart>(self).ChangeUI(UI::lobby, "");
     return nullptr;
   }
-  if (player->CheckTutorial(static_cast<int32_t>(Tutorial::firstadventure))) self.StartTutorial(Tutorial::firstadventure, false);
-  self.adventureobj = self.GetPrefabs("Adventure/adventureLobby");
-  eng::Object* screen = self.adventureobj.get();
+  if (player->CheckTutorial(static_cast<int32_t>(Tutorial::firstadventure))) PartOf<ProcessButtonEventsPart>(self).StartTutorial(Tutorial::firstadventure, false);
+  PartOf<ProcessButtonScreensPart>(self).adventureobj = PartOf<ProcessButtonCorePart>(self).GetPrefabs("Adventure/adventureLobby");
+  eng::Object* screen = PartOf<ProcessButtonScreensPart>(self).adventureobj.get();
   if (screen != nullptr) {
     eng::Object* close = screen->find("Close");
-    self.AddOnClickEvent(close, "delayChangeUI", eng::ui::Arg{}, menus::ReturnState(actionvalue, UI::lobby),
+    PartOf<ProcessButtonClickPart>(self).AddOnClickEvent(close, "delayChangeUI", eng::ui::Arg{}, menus::ReturnState(actionvalue, UI::lobby),
                          std::string());
-    self.AddOnClickEvent(screen->find("BtnRule"), "OpenAdventureRule");
+    PartOf<ProcessButtonClickPart>(self).AddOnClickEvent(screen->find("BtnRule"), "OpenAdventureRule");
     BackKeyManager::SetBackKeyAction(close);
   }
   const int32_t row = menus::Int32Or(player->Data_int[Int::adventurelimitstage] - 1, -1);
   const std::string_view mode = GameDataManager::adventure(row, GameDataManager::adventure_::modtype);
   updateadventureLobby(mode.empty() ? "1" : std::string(mode));
-  self.UpdateTutorialEffect(UI::adventure);
+  PartOf<ProcessButtonFramePart>(self).UpdateTutorialEffect(UI::adventure);
   SoundManager::Instance().Play(SoundType::BGM_Lobby);
   return screen;
 }

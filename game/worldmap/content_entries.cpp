@@ -4,12 +4,20 @@
 
 #include "engine/core/log.h"
 #include "engine/core/object.h"
+#include "engine/ui/arg.h"
+#include "engine/ui/click_list.h"
 #include "game/client/back_key_manager.h"
 #include "game/client/sound/sound_manager.h"
 #include "game/data/game_data_manager.h"
+#include "game/events/process_button_events_part.h"
+#include "game/girls/process_button_girls_part.h"
 #include "game/net/game_manager.h"
 #include "game/net/util_codec.h"
-#include "game/ui/process_button.h"
+#include "game/ui/process_button_click_part.h"
+#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_popup_part.h"
+#include "game/ui/process_button_screens_part.h"
+#include "game/worldmap/process_button_worldmap_part.h"
 
 namespace {
 
@@ -30,7 +38,7 @@ eng::Object* ProcessButtonWorldmapPart::Build_LegendGirlDungeonMenu(std::string 
   ProcessButton& self = ControllerOf(*this);
   const GameManager* game = GameManager::instance.get();
   if (game != nullptr && game->playerinfo.CheckTutorial(Idx(Tutorial::legendDungeonContentTutorial))) {
-    self.StartTutorial(Tutorial::legendDungeonContentTutorial, false);
+    PartOf<ProcessButtonEventsPart>(self).StartTutorial(Tutorial::legendDungeonContentTutorial, false);
   }
   OpenLegendGirlDungeonMenu();
   return nullptr;
@@ -38,23 +46,23 @@ eng::Object* ProcessButtonWorldmapPart::Build_LegendGirlDungeonMenu(std::string 
 
 eng::Object* ProcessButtonWorldmapPart::Build_SpecialGirlEvent(std::string actionvalue) {
   ProcessButton& self = ControllerOf(*this);
-  self.SpecialGirlEventObj = self.GetPrefabs("SpecialGirlItem/SpecialGirlEvent2");
-  eng::Object* screen = self.SpecialGirlEventObj.get();
+  PartOf<ProcessButtonScreensPart>(self).SpecialGirlEventObj = PartOf<ProcessButtonCorePart>(self).GetPrefabs("SpecialGirlItem/SpecialGirlEvent2");
+  eng::Object* screen = PartOf<ProcessButtonScreensPart>(self).SpecialGirlEventObj.get();
   if (screen != nullptr) {
     eng::Object* close = screen->find("Container/Close");
     int32_t back = 0;
     if (actionvalue.empty()) {
-      self.AddOnClickEvent(close, "CloseEventGirl");
+      PartOf<ProcessButtonClickPart>(self).AddOnClickEvent(close, "CloseEventGirl");
     } else if (codec::ParseInt32(actionvalue, back) && back >= 0 && back <= ProcessButtonCorePart::kLastUIState) {
-      self.AddOnClickEvent(close, "delayChangeUI", eng::ui::Arg{}, static_cast<UI>(back), std::string());
+      PartOf<ProcessButtonClickPart>(self).AddOnClickEvent(close, "delayChangeUI", eng::ui::Arg{}, static_cast<UI>(back), std::string());
     } else {
       // A return state that names no screen would leave the close button dead.
       eng::log_warning("ProcessButton: special girl event return state \"{}\" is no screen", actionvalue);
-      self.AddOnClickEvent(close, "CloseEventGirl");
+      PartOf<ProcessButtonClickPart>(self).AddOnClickEvent(close, "CloseEventGirl");
     }
     BackKeyManager::SetBackKeyAction(close);
   }
-  OpenEventGirl(self.CurrentEventGirlIndex);
+  OpenEventGirl(PartOf<ProcessButtonGirlsPart>(self).CurrentEventGirlIndex);
   return screen;
 }
 

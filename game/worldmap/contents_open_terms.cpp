@@ -3,7 +3,8 @@
 #include "game/client/util.h"
 #include "game/data/game_data_manager.h"
 #include "game/net/game_manager.h"
-#include "game/ui/process_button.h"
+#include "game/ui/process_button_fwd.h"
+#include "game/worldmap/process_button_worldmap_part.h"
 
 std::string ProcessButtonWorldmapPart::GetContentsOpenTerms(PlayerContentKinds::ContentsOpenTermCategories category) const {
   const GameManager* game = GameManager::instance.get();

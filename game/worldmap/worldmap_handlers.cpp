@@ -1,10 +1,13 @@
+#include "engine/ui/click_list.h"
 #include "engine/ui/handlers.h"
-#include "game/ui/process_button.h"
+#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_popup_part.h"
+#include "game/worldmap/process_button_worldmap_part.h"
 
 void ProcessButtonWorldmapPart::BindHandlers(eng::ui::Handlers<ProcessButton>& t) {
-  t.add<&ProcessButton::SendDailyScheduleInfo>("SendDailyScheduleInfo");
-  t.add<&ProcessButton::OpenAdventureRule>("OpenAdventureRule");
-  t.add<&ProcessButton::ClickFacegramTab>("ClickFacegramTab");
-  t.add<&ProcessButton::updatekillingtimecontent>("updatekillingtimecontent");
-  t.add<&ProcessButton::CloseWorldMap>("CloseWorldMap");
+  t.add<&ProcessButtonWorldmapPart::SendDailyScheduleInfo>("SendDailyScheduleInfo");
+  t.add<&ProcessButtonWorldmapPart::OpenAdventureRule>("OpenAdventureRule");
+  t.add<&ProcessButtonWorldmapPart::ClickFacegramTab>("ClickFacegramTab");
+  t.add<&ProcessButtonWorldmapPart::updatekillingtimecontent>("updatekillingtimecontent");
+  t.add<&ProcessButtonWorldmapPart::CloseWorldMap>("CloseWorldMap");
 }

@@ -12,11 +12,12 @@
 #include "game/client/patch/patch_manager.h"
 #include "game/client/patch_list.h"
 #include "game/client/title/title_manager.h"
-#include "engine/ui/button.h"
 #include "game/client/ui_manager.h"
-#include "game/ui/process_button.h"
-#include "support/game_stage_fixture.h"
+#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_helpers_part.h"
+#include "game/ui/process_button_screens_part.h"
 #include "integration/patch_fixture.h"
+#include "support/game_stage_fixture.h"
 
 namespace {
 
@@ -268,7 +269,7 @@ TEST_F(PatchFlow, InGameCheckAsksForTheUpdateOnlyForACompulsoryNewVersion) {
     ASSERT_TRUE(WaitFor([&] { return !ContentFetches().empty() && m_http->in_flight() == 0; }));
     step(2);
     // The update notice: a message box whose button leaves for the title.
-    eng::Object* box = ui.messageBoxpopup.get();
+    eng::Object* box = PartOf<ProcessButtonScreensPart>(ui).messageBoxpopup.get();
     EXPECT_EQ(box != nullptr, row.asks);
     if (box != nullptr) {
       const auto* button = box->find<eng::ui::Button>("Back (1)");

@@ -7,18 +7,22 @@
 #include "engine/core/object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/handlers.h"
-#include "game/ui/process_button.h"
+#include "game/ui/process_button_click_part.h"
+#include "game/ui/process_button_core_part.h"
+#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_helpers_part.h"
+#include "game/ui/process_button_screens_part.h"
 #include "support/game_stage_fixture.h"
 
 namespace {
 
-using UI = ProcessButton::UI_STATE;
+using UI = ProcessButtonCorePart::UI_STATE;
 
 // A screen with handlers of its own, one of them named like a controller handler.
 class BattleScreen : public eng::Component {
  public:
   std::vector<std::string> calls;
-  void ChangeUIClick(ProcessButton::UI_STATE s) { calls.push_back("screen ChangeUIClick " + std::to_string(int(s))); }
+  void ChangeUIClick(ProcessButtonCorePart::UI_STATE s) { calls.push_back("screen ChangeUIClick " + std::to_string(int(s))); }
   void Two(int32_t a, int32_t b) { calls.push_back("Two " + std::to_string(a) + " " + std::to_string(b)); }
   void Three(int32_t a, int32_t b, int32_t c) {
     calls.push_back("Three " + std::to_string(a) + " " + std::to_string(b) + " " + std::to_string(c));
@@ -63,9 +67,9 @@ class ClickBinding : public GameStageFixture {
 };
 
 TEST_F(ClickBinding, AppendKeepsTheFirstArgumentsOfTheSameBinding) {
-  ui().AddOnClickEvent(m_button, "ChangeUIClick", UI::lobby);
-  ui().AddOnClickEvent(m_button, "ChangeUIClick", UI::lobby);
-  ui().AddOnClickEvent(m_button, "ChangeUIClick", UI::dailyreward);
+  PartOf<ProcessButtonClickPart>(ui()).AddOnClickEvent(m_button, "ChangeUIClick", UI::lobby);
+  PartOf<ProcessButtonClickPart>(ui()).AddOnClickEvent(m_button, "ChangeUIClick", UI::lobby);
+  PartOf<ProcessButtonClickPart>(ui()).AddOnClickEvent(m_button, "ChangeUIClick", UI::dailyreward);
   EXPECT_EQ(Entries(), 1u);
   Button().click();
   EXPECT_EQ(Switches(), (std::vector<std::string>{"10"}));
@@ -79,34 +83,34 @@ TEST_F(ClickBinding, ThreeArgumentsReplaceTheListAndLaterAppendsGoBehind) {
   } cases[] = {
       {"three replaces two entries",
        [](ProcessButton& ui, eng::Object* b, BattleScreen& s) {
-         ui.AddOnClickEvent(s, b, "Two", 1, 2);
-         ui.AddOnClickEvent(s, b, "ChangeUIClick", UI::lobby);
-         ui.AddOnClickEvent(s, b, "Three", 1, 2, 3);
+         PartOf<ProcessButtonClickPart>(ui).AddOnClickEvent(s, b, "Two", 1, 2);
+         PartOf<ProcessButtonClickPart>(ui).AddOnClickEvent(s, b, "ChangeUIClick", UI::lobby);
+         PartOf<ProcessButtonClickPart>(ui).AddOnClickEvent(s, b, "Three", 1, 2, 3);
        },
        {"Three 1 2 3"}},
       {"append then three: only three",
        [](ProcessButton& ui, eng::Object* b, BattleScreen& s) {
-         ui.AddOnClickEvent(s, b, "Two", 1, 2);
-         ui.AddOnClickEvent(s, b, "Three", 4, 5, 6);
+         PartOf<ProcessButtonClickPart>(ui).AddOnClickEvent(s, b, "Two", 1, 2);
+         PartOf<ProcessButtonClickPart>(ui).AddOnClickEvent(s, b, "Three", 4, 5, 6);
        },
        {"Three 4 5 6"}},
       {"three then append: both, three first",
        [](ProcessButton& ui, eng::Object* b, BattleScreen& s) {
-         ui.AddOnClickEvent(s, b, "Three", 4, 5, 6);
-         ui.AddOnClickEvent(s, b, "Two", 1, 2);
+         PartOf<ProcessButtonClickPart>(ui).AddOnClickEvent(s, b, "Three", 4, 5, 6);
+         PartOf<ProcessButtonClickPart>(ui).AddOnClickEvent(s, b, "Two", 1, 2);
        },
        {"Three 4 5 6", "Two 1 2"}},
       {"an object first counts as an argument: four append",
        [](ProcessButton& ui, eng::Object* b, BattleScreen& s) {
-         ui.AddOnClickEvent(s, b, "Two", 1, 2);
-         ui.AddOnClickEvent(s, b, "Four", b, 7, 8, 9);
+         PartOf<ProcessButtonClickPart>(ui).AddOnClickEvent(s, b, "Two", 1, 2);
+         PartOf<ProcessButtonClickPart>(ui).AddOnClickEvent(s, b, "Four", b, 7, 8, 9);
        },
        {"Two 1 2", "Four TestButton 7 8 9"}},
       {"component forms: three replace, fewer append",
        [](ProcessButton& ui, eng::Object* b, BattleScreen& s) {
-         ui.AddOnClickEventMono(s, b, "Two", 1, 2);
-         ui.AddOnClickEventMono(s, b, "Three", 3, 2, 1);
-         ui.AddOnClickEventMono(s, b, "Two", 5, 6);
+         PartOf<ProcessButtonClickPart>(ui).AddOnClickEventMono(s, b, "Two", 1, 2);
+         PartOf<ProcessButtonClickPart>(ui).AddOnClickEventMono(s, b, "Three", 3, 2, 1);
+         PartOf<ProcessButtonClickPart>(ui).AddOnClickEventMono(s, b, "Two", 5, 6);
        },
        {"Three 3 2 1", "Two 5 6"}},
   };
@@ -123,9 +127,9 @@ TEST_F(ClickBinding, ThreeArgumentsReplaceTheListAndLaterAppendsGoBehind) {
 TEST_F(ClickBinding, ControllerFormWithAnObjectAndTwoValuesReplaces) {
   eng::Object& a = world().create("A");
   eng::Object& b = world().create("B");
-  ui().AddOnClickEvent(m_button, "ChangeUIClick", UI::lobby);
+  PartOf<ProcessButtonClickPart>(ui()).AddOnClickEvent(m_button, "ChangeUIClick", UI::lobby);
   // obj, value, value2: three handler arguments.
-  ui().AddOnClickEvent(m_button, "OnClickDestroyObj", &a, eng::ui::ObjectRef(&b), false);
+  PartOf<ProcessButtonClickPart>(ui()).AddOnClickEvent(m_button, "OnClickDestroyObj", &a, eng::ui::ObjectRef(&b), false);
   ASSERT_EQ(Entries(), 1u);
   Button().click();
   EXPECT_FALSE(a.alive());
@@ -134,7 +138,7 @@ TEST_F(ClickBinding, ControllerFormWithAnObjectAndTwoValuesReplaces) {
 }
 
 TEST_F(ClickBinding, ComponentFormCallsTheComponentNotTheController) {
-  ui().AddOnClickEventMono(*m_screen, m_button, "ChangeUIClick", UI::lobby);
+  PartOf<ProcessButtonClickPart>(ui()).AddOnClickEventMono(*m_screen, m_button, "ChangeUIClick", UI::lobby);
   Button().click();
   EXPECT_EQ(m_screen->calls, (std::vector<std::string>{"screen ChangeUIClick 10"}));
   EXPECT_TRUE(Switches().empty());
@@ -142,8 +146,8 @@ TEST_F(ClickBinding, ComponentFormCallsTheComponentNotTheController) {
 
 TEST_F(ClickBinding, DelayedBindingTakesPlaceAfterItsDelay) {
   eng::Object& reaction = world().create("LevelUp");
-  ui().reactionobject_lvgradeup = &reaction;
-  ui().AddOnClickEventDelay(m_button, "deletepopup", 1.5f, int32_t{3});
+  PartOf<ProcessButtonScreensPart>(ui()).reactionobject_lvgradeup = &reaction;
+  PartOf<ProcessButtonClickPart>(ui()).AddOnClickEventDelay(m_button, "deletepopup", 1.5f, int32_t{3});
   advance(1.0f);
   Button().click();
   EXPECT_TRUE(reaction.alive());
@@ -155,7 +159,7 @@ TEST_F(ClickBinding, DelayedBindingTakesPlaceAfterItsDelay) {
 }
 
 TEST_F(ClickBinding, DelayedBindingOnAGoneButtonDoesNothing) {
-  ui().AddOnClickEventDelay(m_button, "deletepopup", 0.5f, int32_t{3});
+  PartOf<ProcessButtonClickPart>(ui()).AddOnClickEventDelay(m_button, "deletepopup", 0.5f, int32_t{3});
   m_button->destroy();
   advance(1.0f);
 }
@@ -166,9 +170,9 @@ TEST_F(ClickBinding, ABindingThatFitsNoHandlerIsAnErrorAtOnce) {
     std::function<void(ProcessButton&, eng::Object*)> bind;
     const char* error;
   } cases[] = {
-      {"unknown name", [](ProcessButton& ui, eng::Object* b) { ui.AddOnClickEvent(b, "NoSuchHandler"); }, "dead button"},
-      {"wrong kind", [](ProcessButton& ui, eng::Object* b) { ui.AddOnClickEvent(b, "ChangeUIClick", 10); }, "ChangeUIClick"},
-      {"no button", [](ProcessButton& ui, eng::Object*) { ui.AddOnClickEvent(nullptr, "BT_Lobby"); }, "no button object"},
+      {"unknown name", [](ProcessButton& ui, eng::Object* b) { PartOf<ProcessButtonClickPart>(ui).AddOnClickEvent(b, "NoSuchHandler"); }, "dead button"},
+      {"wrong kind", [](ProcessButton& ui, eng::Object* b) { PartOf<ProcessButtonClickPart>(ui).AddOnClickEvent(b, "ChangeUIClick", 10); }, "ChangeUIClick"},
+      {"no button", [](ProcessButton& ui, eng::Object*) { PartOf<ProcessButtonClickPart>(ui).AddOnClickEvent(nullptr, "BT_Lobby"); }, "no button object"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

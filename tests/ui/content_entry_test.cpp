@@ -13,11 +13,13 @@
 #include "game/net/file_manager.h"
 #include "game/net/game_manager.h"
 #include "game/ui/process_button.h"
+#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_helpers_part.h"
 #include "ui/no_screen_fixture.h"
 
 namespace {
 
-using UI = ProcessButton::UI_STATE;
+using UI = ProcessButtonCorePart::UI_STATE;
 using Int = playerinfo::ST_characterdata_int;
 using Log = std::vector<std::string>;
 
@@ -168,7 +170,7 @@ TEST_F(ContentEntry, TheOnePunchStatesForgetTheChosenGirl) {
 }
 
 TEST_F(ContentEntry, TheInventoriesShowOnlyTheLobbyBottomBar) {
-  using Menu = ProcessButton::eLobbyMenu;
+  using Menu = ProcessButtonCorePart::eLobbyMenu;
   for (auto& part : ui().LobbymenuObj) {
     if (eng::Object* o = part.get()) o->set_active(true);
   }

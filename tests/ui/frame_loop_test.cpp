@@ -12,7 +12,7 @@
 #include "game/client/text_manager.h"
 #include "game/data/game_data_manager.h"
 #include "game/net/game_manager.h"
-#include "game/ui/process_button.h"
+#include "game/ui/process_button_fwd.h"
 #include "loops_fixture.h"
 
 namespace {
@@ -92,7 +92,7 @@ TEST_F(FrameLoop, ChatPollsItsChannelThenTheLobbyOnceItCloses) {
   ui().lastchattingindex = 12;
   ui().lastchattingindexguild = 30;
   ui().lastchattingindexservertotal = 44;
-  ui().curUIState = ProcessButton::UI_STATE::lobby;
+  ui().curUIState = ProcessButtonCorePart::UI_STATE::lobby;
   ui().chattingupdatetime = 0;  // the poll is due
 
   std::string long_text;
@@ -130,7 +130,7 @@ TEST_F(FrameLoop, ThePvpEntryCountsDownAndAsksForTheEntryOncePerRun) {
   eng::Object& tab = world().create("PvpTab");
   auto& label = MakeWidget<Label>(tab, "BtnReady/base/Fillter/Number/label");
   MakeWidget<Label>(tab, "MyInfo/Time");
-  ui().menuTapObj[static_cast<size_t>(ProcessButton::eMenuTap::pvp)] = &tab;
+  ui().menuTapObj[static_cast<size_t>(ProcessButtonCorePart::eMenuTap::pvp)] = &tab;
   game().playerinfo.Data_int[Int::pvpcount] = 4;
   ui().pvppageindex = 2;
   // One pass of the once-a-second count-down.
@@ -297,7 +297,7 @@ TEST_F(FrameLoop, FlyInsPurchaseShinesBalloonsDuelsAndBattles) {
   EXPECT_TRUE(ui().reaction_reward_list.empty());
 
   // Each purchase icon with an effect starts its shine once.
-  eng::Object* grid = ui().LobbymenuObj[static_cast<size_t>(ProcessButton::eLobbyMenu::LobbyPurchaseItemGrid)].get();
+  eng::Object* grid = ui().LobbymenuObj[static_cast<size_t>(ProcessButtonCorePart::eLobbyMenu::LobbyPurchaseItemGrid)].get();
   ASSERT_NE(grid, nullptr);
   MakeWidget<eng::ui::AnimationPlayer>(*grid, "Icon0/FX/Reflection/Reflection");
   MakePath(*grid, "Icon1");

@@ -6,19 +6,23 @@
 #include <fmt/format.h>
 
 #include "engine/core/object.h"
+#include "engine/ui/click_list.h"
 #include "engine/ui/widgets.h"
 #include "game/client/back_key_manager.h"
 #include "game/client/util.h"
 #include "game/data/game_data_manager.h"
 #include "game/net/game_manager.h"
-#include "game/ui/process_button.h"
+#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_helpers_part.h"
+#include "game/ui/process_button_screens_part.h"
+#include "game/ui/process_button_switch_part.h"
 #include "support/game_stage_fixture.h"
 #include "support/grid_rows.h"
 #include "support/ui_recorder.h"
 
 namespace {
 
-using UI = ProcessButton::UI_STATE;
+using UI = ProcessButtonCorePart::UI_STATE;
 using Int = playerinfo::ST_characterdata_int;
 using Str = playerinfo::ST_characterdata_string;
 using GDM = GameDataManager;
@@ -80,8 +84,8 @@ class MyInfo : public GameStageFixture {
     game().playerinfo.inventory_memory[index] = r;
   }
   eng::Object* Open() {
-    ui().ChangeUI(UI::MyInfo, "");
-    return ui().myinfoobj.get();
+    PartOf<ProcessButtonSwitchPart>(ui()).ChangeUI(UI::MyInfo, "");
+    return PartOf<ProcessButtonScreensPart>(ui()).myinfoobj.get();
   }
   static std::string LabelText(eng::Object* screen, const std::string& path) {
     return screen->find<eng::ui::Label>(path)->text();
@@ -140,12 +144,12 @@ TEST_F(MyInfo, StatTotalsSumGirlsItemsAndTheirRates) {
   const double wealth = (Stat(50, 1) + Stat(100, 1) + Stat(100, 2) + 7) * ((rate + 100) / 100);
   const double sense = Stat(50, 1) + 8;
   const double ganzi = Stat(50, 1) + Stat(20, 1) + 9;
-  EXPECT_EQ(LabelText(screen, "Mystatus/Ability/Wealth/WealthScore"), ProcessButton::GetOverNumString(0, wealth, "N0"));
-  EXPECT_EQ(LabelText(screen, "Mystatus/Ability/Sense/SenseScore"), ProcessButton::GetOverNumString(0, sense, "N0"));
-  EXPECT_EQ(LabelText(screen, "Mystatus/Ability/Ganzi/GanziScore"), ProcessButton::GetOverNumString(0, ganzi, "N0"));
+  EXPECT_EQ(LabelText(screen, "Mystatus/Ability/Wealth/WealthScore"), ProcessButtonHelpersPart::GetOverNumString(0, wealth, "N0"));
+  EXPECT_EQ(LabelText(screen, "Mystatus/Ability/Sense/SenseScore"), ProcessButtonHelpersPart::GetOverNumString(0, sense, "N0"));
+  EXPECT_EQ(LabelText(screen, "Mystatus/Ability/Ganzi/GanziScore"), ProcessButtonHelpersPart::GetOverNumString(0, ganzi, "N0"));
   EXPECT_EQ(LabelText(screen, "Mystatus/Ability/Wealth/WealthPlusScore"), fmt::format("(+{}%)", rate));
   EXPECT_EQ(LabelText(screen, "Mystatus/Ability/Sense/SemsePlusScore"), "(+0%)");
-  EXPECT_EQ(LabelText(screen, "Mystatus/PowerScore"), ProcessButton::GetOverNumString(0, wealth + sense + ganzi, "N0"));
+  EXPECT_EQ(LabelText(screen, "Mystatus/PowerScore"), ProcessButtonHelpersPart::GetOverNumString(0, wealth + sense + ganzi, "N0"));
 
   // With no girls and no items the scores are the player's own stats.
   game().playerinfo.inventory_memory.clear();

@@ -3,7 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "game/ui/process_button.h"
+#include "game/ui/process_button_core_part.h"
+#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_switch_part.h"
 #include "support/game_stage_fixture.h"
 
 // The game stage after the lobby's entry replies, switched to no screen, so a test's states
@@ -13,7 +15,7 @@ class NoScreenStage : public GameStageFixture {
   void SetUp() override {
     GameStageFixture::SetUp();
     SettleRequests();
-    ui().ChangeUI(ProcessButton::UI_STATE::none, "");
+    PartOf<ProcessButtonSwitchPart>(ui()).ChangeUI(ProcessButtonCorePart::UI_STATE::none, "");
     step(2);
   }
   void MarkLog() { m_logFrom = log_lines().size(); }

@@ -12,13 +12,17 @@
 #include "game/data/player/slot_array.h"
 #include "game/net/file_manager.h"
 #include "game/net/game_manager.h"
+#include "game/shop/process_button_shop_part.h"
+#include "game/shop/purchase_event.h"
 #include "game/ui/process_button.h"
+#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_helpers_part.h"
 #include "support/grid_rows.h"
 #include "ui/no_screen_fixture.h"
 
 namespace {
 
-using UI = ProcessButton::UI_STATE;
+using UI = ProcessButtonCorePart::UI_STATE;
 using PE = PurchaseEvent;
 using Str = playerinfo::ST_characterdata_string;
 using Log = std::vector<std::string>;
@@ -153,8 +157,8 @@ TEST_F(PackageScreens, ThePowerMonthOffersFollowTheServerRange) {
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.data) + " on " + c.server);
     FileManager::ServerID = c.server;
-    EXPECT_EQ(ProcessButton::PowerMonthServerAdmitted(c.data, true), c.monthPackAdmits);
-    EXPECT_EQ(ProcessButton::PowerMonthServerAdmitted(c.data, false), c.powerAdmits);
+    EXPECT_EQ(ProcessButtonShopPart::PowerMonthServerAdmitted(c.data, true), c.monthPackAdmits);
+    EXPECT_EQ(ProcessButtonShopPart::PowerMonthServerAdmitted(c.data, false), c.powerAdmits);
     game().admin_specialPricePackageData = c.data;
     ui().ChangeUI(UI::none, "");
     Mark();
@@ -184,7 +188,7 @@ TEST_F(PackageScreens, TheGrowthPackageOpensTheFirstUnfinishedTab) {
       {"values other than 0 count as claimed", "1#2*x&2#7", {"1", "2", "4"}, 4},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(ProcessButton::GrowthPackageTab(c.claimed, c.candidates), c.tab) << c.name;
+    EXPECT_EQ(ProcessButtonShopPart::GrowthPackageTab(c.claimed, c.candidates), c.tab) << c.name;
   }
   // The candidates come from the billing rows of type 8, in row order.
   using Col = GameDataManager::billingTemplate_;

@@ -12,7 +12,8 @@
 #include "game/client/signin/signin_providers.h"
 #include "game/client/text_manager.h"
 #include "game/net/file_manager.h"
-#include "game/ui/process_button.h"
+#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_helpers_part.h"
 #include "loops_fixture.h"
 
 namespace {
@@ -66,7 +67,7 @@ TEST_F(SharedHelpers, TheGameServiceLinkSendsOnceSignedInAndEndsOnFailure) {
 
   UsePlayGames<SilentPlayGames>();
   const eng::RoutineRef silent = ui().start_routine(ui().WhileGameCenterLink());
-  advance(ProcessButton::kGameCenterLinkTimeout - 1);
+  advance(ProcessButtonHelpersPart::kGameCenterLinkTimeout - 1);
   EXPECT_TRUE(silent.running());
   advance(1.1f);
   EXPECT_TRUE(silent.done()) << "the routine ends";

@@ -11,7 +11,7 @@
 #include "game/data/player/device_time.h"
 #include "game/net/file_manager.h"
 #include "game/net/game_manager.h"
-#include "game/ui/process_button.h"
+#include "game/ui/process_button_fwd.h"
 #include "loops_fixture.h"
 #include "support/ui_recorder.h"
 
@@ -28,7 +28,7 @@ using Int = PlayerSlotKinds::ST_characterdata_int;
 using Str = PlayerSlotKinds::ST_characterdata_string;
 using Label = eng::ui::Label;
 using System = GDM::systemdataTemplate_;
-using Tab = ProcessButton::eMenuTap;
+using Tab = ProcessButtonCorePart::eMenuTap;
 
 constexpr int64_t kYear1ToUnix = 62'135'596'800;
 constexpr int64_t kHour = 3600;
@@ -211,7 +211,7 @@ TEST_F(Tick, TheRankingEventBannerWaitsRunsAndEnds) {
                                                             {Event::endtime, "22"}})}});
   GDM::rankingeventschedule.Set(1, Idx(Schedule::index), "1");
   GDM::rankingeventschedule.Set(1, Idx(Schedule::enddate), "2026-03-20");
-  eng::Object* lobby = ui().MainUIObj[static_cast<size_t>(ProcessButton::eMainUI::lobby)].get();
+  eng::Object* lobby = ui().MainUIObj[static_cast<size_t>(ProcessButtonCorePart::eMainUI::lobby)].get();
   ASSERT_NE(lobby, nullptr);
   lobby->set_active(true);
   eng::Object& banner = *ui().LobbyrankingeventBanner.get();
@@ -378,7 +378,7 @@ TEST_F(Tick, AutomaticDatesAskForTheNextCourseAndStopThemselves) {
   EXPECT_EQ(Seams("onclickautodate").size(), 1u);
 
   // Back on the girl list: the first found girl is dated; too little money stops it.
-  eng::Object* relation = ui().MainUIObj[static_cast<size_t>(ProcessButton::eMainUI::relation)].get();
+  eng::Object* relation = ui().MainUIObj[static_cast<size_t>(ProcessButtonCorePart::eMainUI::relation)].get();
   ASSERT_NE(relation, nullptr);
   relation->set_active(true);
   MakePath(*relation, "scrollview/MyRealation/Girl1");

@@ -5,7 +5,8 @@
 
 #include "game/data/player/device_time.h"
 #include "game/ui/event_windows.h"
-#include "game/ui/process_button.h"
+#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_helpers_part.h"
 #include "game/ui/time_text.h"
 
 namespace {
@@ -119,11 +120,11 @@ TEST(RankingEventWindow, BonusOnlyInsideItsDatesAndServerRange) {
 }
 
 TEST(FlagText, ReadPastItsEndIsNotSet) {
-  EXPECT_EQ(ProcessButton::FlagAt("101", 0), '1');
-  EXPECT_EQ(ProcessButton::FlagAt("101", 1), '0');
-  EXPECT_EQ(ProcessButton::FlagAt("101", 2), '1');
-  EXPECT_EQ(ProcessButton::FlagAt("101", 3), '0');
-  EXPECT_EQ(ProcessButton::FlagAt("", 0), '0');
+  EXPECT_EQ(ProcessButtonHelpersPart::FlagAt("101", 0), '1');
+  EXPECT_EQ(ProcessButtonHelpersPart::FlagAt("101", 1), '0');
+  EXPECT_EQ(ProcessButtonHelpersPart::FlagAt("101", 2), '1');
+  EXPECT_EQ(ProcessButtonHelpersPart::FlagAt("101", 3), '0');
+  EXPECT_EQ(ProcessButtonHelpersPart::FlagAt("", 0), '0');
 }
 
 }  // namespace

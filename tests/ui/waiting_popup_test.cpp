@@ -9,12 +9,13 @@
 #include "engine/ui/widgets.h"
 #include "game/client/text_manager.h"
 #include "game/net/game_manager.h"
-#include "game/ui/process_button.h"
+#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_waiting_part.h"
 #include "loops_fixture.h"
 
 namespace {
 
-using Kind = ProcessButton::eWaitingType;
+using Kind = ProcessButtonWaitingPart::eWaitingType;
 
 class WaitingPopup : public LoopsFixture {
  protected:
@@ -43,7 +44,7 @@ class WaitingPopup : public LoopsFixture {
   }
 
  private:
-  ProcessButton::UI_STATE m_stateAtMark = ProcessButton::UI_STATE::none;
+  ProcessButtonCorePart::UI_STATE m_stateAtMark = ProcessButtonCorePart::UI_STATE::none;
 };
 
 TEST_F(WaitingPopup, EveryKindWaitsItsTimeThenEndsAsItShould) {

@@ -18,7 +18,9 @@
 #include "game/net/file_manager.h"
 #include "game/net/game_manager.h"
 #include "game/net/network_manager.h"
-#include "game/ui/process_button.h"
+#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_message_part.h"
+#include "game/ui/process_button_popup_part.h"
 
 using eng::services::HttpResponse;
 using eng::services::Result;
@@ -182,7 +184,7 @@ eng::Routine PatchManager::VersionCheck(bool isIngame) {
     co_return;
   }
   if (fields.size() >= 2 && GetCurrentPatchVersion() != fields[0] && fields[1] == "1") {
-    if (ProcessButton* ui = ProcessButton::instance.get()) ui->ShowPatchMessageBox();
+    if (ProcessButton* ui = LiveProcessButton()) PartOf<ProcessButtonMessagePart>(*ui).ShowPatchMessageBox();
   }
 }
 

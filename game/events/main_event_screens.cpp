@@ -21,7 +21,7 @@
 #include "game/events/ranking_event_table.h"
 #include "game/net/game_manager.h"
 #include "game/net/util_codec.h"
-#include "game/ui/event_windows.h"
+#include "game/events/event_windows.h"
 #include "game/ui/process_button.h"
 #include "game/ui/time_text.h"
 #include "game/ui/ui_text.h"

@@ -7,7 +7,9 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/clock.h"
 #include "game/ui/process_button_fwd.h"
+#include "game/ui/screen_parts.h"
 
 // The guild, chat and mail part of the UI controller: chat and guild working data, and
 // the operations the shared screens call.
@@ -87,4 +89,9 @@ class ProcessButtonGuildPart {
   eng::Object* Build_Fedex(std::string actionvalue);
 
   static void BindHandlers(eng::ui::Handlers<ProcessButton>& table);
+
+  // Frame and once-a-second sections (game/ui/frame_sections.cpp runs them in order).
+  void UpdateChat(eng::Micros now);
+  void TickGuild(int64_t now);
+  ScreenParts chatParts;
 };

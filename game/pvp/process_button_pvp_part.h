@@ -4,9 +4,11 @@
 #include <map>
 #include <string>
 
+#include "engine/core/clock.h"
 #include "engine/core/handle.h"
 #include "game/net/request_kinds.h"
 #include "game/ui/process_button_fwd.h"
+#include "game/ui/screen_parts.h"
 
 namespace eng {
 class Object;
@@ -81,4 +83,10 @@ class ProcessButtonPvpPart {
   eng::Object* Build_Contest(std::string actionvalue);
 
   static void BindHandlers(eng::ui::Handlers<ProcessButton>& table);
+
+  // Frame and once-a-second sections (game/ui/frame_sections.cpp runs them in order).
+  void UpdatePvpEntry(eng::Micros now);
+  void UpdateDuelHistory(eng::Micros now);
+  void TickPvpTabs(int64_t now);
+  ScreenParts pvpParts;
 };

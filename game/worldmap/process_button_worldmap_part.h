@@ -6,10 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/clock.h"
 #include "engine/core/handle.h"
+#include "engine/ui/object_ref.h"
 #include "game/data/player/content_kinds.h"
 #include "game/net/request_kinds.h"
-#include "engine/ui/object_ref.h"
+#include "game/ui/screen_parts.h"
 
 #include "game/data/player/content_kinds.h"
 #include "game/ui/process_button_fwd.h"
@@ -117,4 +119,9 @@ class ProcessButtonWorldmapPart {
   void OpenDressRoomShopPopup();
 
   static void BindHandlers(eng::ui::Handlers<ProcessButton>& table);
+
+  // Once-a-second sections (game/ui/frame_sections.cpp runs them in order).
+  void TickAdventure(int64_t now);
+  void TickDailySchedule(int64_t now);
+  ScreenParts adventureParts, adventureStageParts;
 };

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "game/data/player/device_time.h"
-#include "game/ui/event_windows.h"
+#include "game/events/event_windows.h"
 #include "game/ui/process_button.h"
 #include "game/ui/time_text.h"
 

@@ -1,4 +1,4 @@
-// The tick's ranking-event sections: the event screen, its play screen, the period event
+// The ranking events' share of the tick: the event screen, its play screen, the period event
 // and the lobby banner, with the event and bonus windows they share.
 #include <string>
 
@@ -9,7 +9,7 @@
 #include "game/data/game_data_manager.h"
 #include "game/data/player/device_time.h"
 #include "game/net/game_manager.h"
-#include "game/ui/event_windows.h"
+#include "game/events/event_windows.h"
 #include "game/ui/loop_support.h"
 #include "game/ui/process_button.h"
 #include "game/ui/time_text.h"
@@ -98,7 +98,7 @@ eventwindows::BonusWindow Bonus(int64_t serverNow) {
 
 }  // namespace
 
-void ProcessButtonFramePart::TickRankingEvent(int64_t serverNow) {
+void ProcessButtonEventsPart::TickRankingEvent(int64_t serverNow) {
   ProcessButton& self = ControllerOf(*this);
   eng::Object* screen = self.rankingeventobj.get();
   if (screen == nullptr || self.rankingeventindex.empty()) return;
@@ -126,7 +126,7 @@ void ProcessButtonFramePart::TickRankingEvent(int64_t serverNow) {
   }
 }
 
-void ProcessButtonFramePart::TickRankingEventPlay(int64_t serverNow) {
+void ProcessButtonEventsPart::TickRankingEventPlay(int64_t serverNow) {
   ProcessButton& self = ControllerOf(*this);
   eng::Object* screen = self.rankingeventplayobj.get();
   const auto event = Current(self);
@@ -137,7 +137,7 @@ void ProcessButtonFramePart::TickRankingEventPlay(int64_t serverNow) {
           Text("PB_TEXT_EVENTTIMER") + Text("PB_TEXT_REMAIN") + LongHours(window->remaining));
 }
 
-void ProcessButtonFramePart::TickPeriodEvent(int64_t serverNow) {
+void ProcessButtonEventsPart::TickPeriodEvent(int64_t serverNow) {
   ProcessButton& self = ControllerOf(*this);
   eng::Object* screen = self.PeriodEventObj.get();
   int32_t row = 0;
@@ -155,7 +155,7 @@ void ProcessButtonFramePart::TickPeriodEvent(int64_t serverNow) {
   }
 }
 
-void ProcessButtonFramePart::TickLobbyBanner(int64_t serverNow) {
+void ProcessButtonEventsPart::TickLobbyBanner(int64_t serverNow) {
   using Event = GameDataManager::rankingevent_;
   ProcessButton& self = ControllerOf(*this);
   eng::Object* banner = self.LobbyrankingeventBanner.get();

@@ -13,4 +13,6 @@ void ProcessButtonEventsPart::BindHandlers(eng::ui::Handlers<ProcessButton>& t) 
   t.add<&ProcessButton::OpenRankingEventRewardPreview>("OpenRankingEventRewardPreview");
   t.add<&ProcessButton::ChangeUIClcik_mainEventPlay>("ChangeUIClcik_mainEventPlay");
   t.add<&ProcessButton::SendHallofFameRespectRank>("SendHallofFameRespectRank");
+  // The picture tutorial's page buttons.
+  t.add<&ProcessButton::imagetutorialNext>("imagetutorialNext");
 }

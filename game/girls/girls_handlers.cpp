@@ -6,4 +6,6 @@ void ProcessButtonGirlsPart::BindHandlers(eng::ui::Handlers<ProcessButton>& t) {
   t.add<&ProcessButton::sendsearchgirl>("sendsearchgirl");
   t.add<&ProcessButton::OnClickGetAllHunting>("OnClickGetAllHunting");
   t.add<&ProcessButton::facegramitemfilterclick>("facegramitemfilterclick");
+  // A seam that reward icons bind by name.
+  t.add<&ProcessButton::ClickGirlDetail>("ClickGirlDetail");
 }

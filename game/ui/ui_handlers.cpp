@@ -70,8 +70,6 @@ void ProcessButtonCorePart::BindHandlers(eng::ui::Handlers<ProcessButton>& t) {
   t.add<&ProcessButton::sendtotalpacket>("sendtotalpacket");
   t.add<&ProcessButton::sendtotalpacketString>("sendtotalpacketString");
   t.add<&ProcessButton::sendpacketvalue>("sendpacketvalue");
-  // The picture tutorial's page buttons.
-  t.add<&ProcessButton::imagetutorialNext>("imagetutorialNext");
   t.add<&ProcessButton::sendtotalpacketobj3>("sendtotalpacketobj3");
   t.add<&ProcessButton::sendtotalpacketobj>("sendtotalpacketobj");
   ProcessButtonDetailPart::BindHandlers(t);

@@ -71,7 +71,12 @@ void ProcessButtonGuildPart::UpdateChat(eng::Micros now) {
 void ProcessButtonGuildPart::TickGuild(int64_t now) {
   ProcessButton& self = ControllerOf(*this);
   eng::Object* guild = self.guildobj.get();
-  if (guild == nullptr) return;
+  // A closed screen forgets its pending expiries, so opening it again asks once more.
+  if (guild == nullptr) {
+    guildSkillRefresh.Clear();
+    guildGiftRefresh.Clear();
+    return;
+  }
   if (Shown(guild->try_find("GuildLobby/Skill")) && Shown(guild->try_find("GuildLobby/Skill/Active/On"))) {
     eng::Object* grid = guild->find("GuildLobby/Skill/Scroll/Grid");
     for (size_t i = 0; grid != nullptr && i < grid->child_count(); ++i) {
@@ -82,7 +87,7 @@ void ProcessButtonGuildPart::TickGuild(int64_t now) {
       const auto end = devicetime::Parse(endText);
       if (!end) continue;
       if (*end - now < 0) {
-        if (self.guildSkillRefresh.Due(endText)) {
+        if (guildSkillRefresh.Due(endText)) {
           self.sendtotalpacket(Totalpacket_type::getguildskill, "", "", false);
           self.openguildmenu(ProcessButton::guildmenu::guildskill_active, true);
         }
@@ -101,7 +106,7 @@ void ProcessButtonGuildPart::TickGuild(int64_t now) {
       const auto end = devicetime::Parse(endText);
       if (!end) continue;
       if (*end - now < 0) {
-        if (self.guildGiftRefresh.Due(endText)) {
+        if (guildGiftRefresh.Due(endText)) {
           self.sendtotalpacket(Totalpacket_type::getguildskill, "", "", false);
           self.updateguildbuff();
         }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/clock.h"
+#include "game/ui/expiry_request.h"
 #include "game/ui/process_button_fwd.h"
 #include "game/ui/screen_parts.h"
 
@@ -93,5 +94,8 @@ class ProcessButtonGuildPart {
   // Frame and once-a-second sections (game/ui/frame_sections.cpp runs them in order).
   void UpdateChat(eng::Micros now);
   void TickGuild(int64_t now);
+  // The guild's skill list asked for once per expiry (for an active skill and for a gift);
+  // dropped while the guild screen is closed.
+  ExpiryRequest guildSkillRefresh, guildGiftRefresh;
   ScreenParts chatParts;
 };

@@ -7,6 +7,7 @@
 #include "engine/core/clock.h"
 #include "engine/core/handle.h"
 #include "game/net/request_kinds.h"
+#include "game/ui/expiry_request.h"
 #include "game/ui/process_button_fwd.h"
 #include "game/ui/screen_parts.h"
 
@@ -88,5 +89,7 @@ class ProcessButtonPvpPart {
   void UpdatePvpEntry(eng::Micros now);
   void UpdateDuelHistory(eng::Micros now);
   void TickPvpTabs(int64_t now);
+  // The PvP lobby asked for once when the entry count-down ends.
+  ExpiryRequest pvpEntry;
   ScreenParts pvpParts;
 };

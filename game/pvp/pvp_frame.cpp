@@ -33,7 +33,7 @@ void ProcessButtonPvpPart::UpdatePvpEntry(eng::Micros now) {
   eng::Object* tab = self.menuTapObj[static_cast<size_t>(ProcessButton::eMenuTap::pvp)].get();
   const battlefieldPVP* pvp = battlefieldPVP::instance;
   if (tab == nullptr || (pvp != nullptr && pvp->PVPFieldObj.alive())) {
-    self.pvpEntry.Clear();
+    pvpEntry.Clear();
     return;
   }
   if (self.pvpchecktime >= now) return;
@@ -46,8 +46,8 @@ void ProcessButtonPvpPart::UpdatePvpEntry(eng::Micros now) {
   SetText(label, fmt::format("{}:{}", self.pvptime / 60, self.pvptime % 60));
   --self.pvptime;
   if (self.pvptime > 0) {
-    self.pvpEntry.Clear();
-  } else if (self.pvpEntry.Due("enterpvp")) {
+    pvpEntry.Clear();
+  } else if (pvpEntry.Due("enterpvp")) {
     // Once: the PvP lobby build that answers it sets the count-down anew.
     self.sendtotalpacket(Totalpacket_type::enterpvp, std::to_string(self.pvppageindex), "", false);
   }

@@ -1,8 +1,9 @@
-// The controller's frame: it walks the frame's section table (game/ui/frame_sections.cpp)
-// and starts the once-a-second pass; the reward fly-ins and the guide markers are the
+// The controller's frame and its once-a-second pass: each walks its section table
+// (game/ui/frame_sections.cpp) in order. The reward fly-ins and the guide markers are the
 // controller's own.
 #include "engine/core/object.h"
 #include "engine/core/world.h"
+#include "game/data/player/device_time.h"
 #include "game/ui/frame_sections.h"
 #include "game/ui/process_button.h"
 
@@ -18,6 +19,14 @@ void ProcessButtonFramePart::UpdateFrame() {
     updateforsec();
     self.secondcheck = step.now + eng::k_micros_per_second;
   }
+}
+
+void ProcessButtonFramePart::updateforsec() {
+  ProcessButton& self = ControllerOf(*this);
+  const int64_t now = devicetime::Now();
+  const int64_t serverNow = now - self.ServerTimeGap / eng::k_micros_per_second;
+  const SecondStep step{now, serverNow};
+  for (const SecondSection& section : SecondSections()) section.run(self, step);
 }
 
 void ProcessButtonFramePart::UpdateTutorialEffect(ProcessButtonCorePart::UI_STATE state) {

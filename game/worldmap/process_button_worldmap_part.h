@@ -14,6 +14,7 @@
 #include "game/ui/screen_parts.h"
 
 #include "game/data/player/content_kinds.h"
+#include "game/ui/expiry_request.h"
 #include "game/ui/process_button_fwd.h"
 
 // The world map part of the UI controller: adventure, picnic tents and dungeon working data.
@@ -123,5 +124,7 @@ class ProcessButtonWorldmapPart {
   // Once-a-second sections (game/ui/frame_sections.cpp runs them in order).
   void TickAdventure(int64_t now);
   void TickDailySchedule(int64_t now);
+  // The ice-piece reset asked for once per expiry; dropped while both screens are closed.
+  ExpiryRequest icePieceReset;
   ScreenParts adventureParts, adventureStageParts;
 };

@@ -63,21 +63,23 @@ std::string ResetText(std::string_view value) {
 
 void ProcessButtonWorldmapPart::TickAdventure(int64_t now) {
   ProcessButton& self = ControllerOf(*this);
+  // A closed screen forgets its pending expiry, so opening it again asks once more.
+  if (!self.adventureobj.alive() && !self.DailyScheduleObj.alive()) icePieceReset.Clear();
   eng::Object* screen = self.adventureobj.get();
   if (screen == nullptr) return;
   const IcePiece ice = IcePieceState(self, now);
   auto* iceLabel = adventureParts.Get<Label>(*screen, "IcePiece/Time");
   if (!ice.allTaken) {
     SetText(iceLabel, ResetText("-"));
-    self.icePieceReset.Clear();
+    icePieceReset.Clear();
   } else if (ice.limit < ice.elapsed) {
     SetText(iceLabel, ResetText("-"));
-    if (self.icePieceReset.Due(std::to_string(ice.lastReset))) {
+    if (icePieceReset.Due(std::to_string(ice.lastReset))) {
       self.sendtotalpacket(Totalpacket_type::initAdventureIcePiece, "", "", false);
     }
   } else {
     SetText(iceLabel, ResetText(timetext::Format(ice.lastReset + ice.limit - (now + kYear1ToUnix), Form::plain)));
-    self.icePieceReset.Clear();
+    icePieceReset.Clear();
   }
 
   using System = GameDataManager::systemdataTemplate_;
@@ -110,7 +112,7 @@ void ProcessButtonWorldmapPart::TickDailySchedule(int64_t now) {
     const IcePiece ice = IcePieceState(self, now);
     if (ice.allTaken && ice.elapsed < ice.limit) {
       SetText(row->find<Label>("BtnStat"), timetext::Format(ice.limit - ice.elapsed, Form::padded));
-    } else if (ice.allTaken && self.icePieceReset.Due(std::to_string(ice.lastReset))) {
+    } else if (ice.allTaken && icePieceReset.Due(std::to_string(ice.lastReset))) {
       self.sendtotalpacket(Totalpacket_type::initAdventureIcePiece, "", "", false);
     }
   }

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "game/battle/boss/battlefield_legend_dungeon.h"
 #include "game/battle/boss/battlefield_mystery_dungeon.h"
 #include "game/battle/team/battlefield_adventure.h"
 #include "game/client/back_key_manager.h"
@@ -52,6 +53,7 @@ void ForgetInstances() {
   GuildManager::instance.reset();
   ProcessButton::instance.reset();
   battlefieldMysteryDungeon::Instance = nullptr;
+  BattleFieldLegendDungeon::Instance.reset();
   battlefieldadventure::instance = nullptr;
 }
 

@@ -17,4 +17,7 @@ class ProcessButtonBattlePart {
   std::map<int32_t, std::string> DetailBaseDamage, DetailStat;
   // "1" or empty while the total duel screen refreshes its history once a second.
   std::string DirtyFightHistoryAutoUpdate;
+
+  // The frame's battle section: the PvP field and, outside the guide, the adventure.
+  void UpdateBattles(float dt);
 };

@@ -6,12 +6,14 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/clock.h"
 #include "engine/core/handle.h"
 #include "engine/ui/object_ref.h"
 #include "game/client/sound/sound_type.h"
 #include "game/data/game_data_manager.h"
 #include "game/net/request_kinds.h"
 #include "game/ui/process_button_core_part.h"
+#include "game/ui/screen_parts.h"
 
 #include "game/ui/process_button_fwd.h"
 
@@ -236,4 +238,16 @@ class ProcessButtonEventsPart {
   void SendHallofFameRespectRank();
 
   static void BindHandlers(eng::ui::Handlers<ProcessButton>& table);
+
+  // Turns the picture tutorial by `step` pages, wrapping at both ends; 0 shows the page.
+  void imagetutorialNext(int32_t step);
+  // Frame and once-a-second sections (game/ui/frame_sections.cpp runs them in order);
+  // the ranking ones read the server clock.
+  void UpdateImageTutorial(float dt);
+  void UpdateTypewriter(eng::Micros now);
+  void TickRankingEvent(int64_t serverNow);
+  void TickRankingEventPlay(int64_t serverNow);
+  void TickPeriodEvent(int64_t serverNow);
+  void TickLobbyBanner(int64_t serverNow);
+  ScreenParts imageTutorialParts, tutorialParts, rankingParts, rankingPlayParts, bannerParts;
 };

@@ -6,11 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/clock.h"
 #include "engine/core/handle.h"
 #include "engine/ui/object_ref.h"
 #include "game/client/sound/sound_type.h"
 #include "game/ui/process_button_core_part.h"
 #include "game/ui/process_button_fwd.h"
+#include "game/ui/screen_parts.h"
 
 namespace eng {
 class Object;
@@ -117,4 +119,11 @@ class ProcessButtonGirlsPart {
   eng::Object* Build_GirlMyth(std::string actionvalue);
 
   static void BindHandlers(eng::ui::Handlers<ProcessButton>& table);
+
+  // Frame and once-a-second sections (game/ui/frame_sections.cpp runs them in order).
+  void UpdateDateGauge(float dt);
+  void UpdateSearchPrices(eng::Micros now);
+  void TickAutoDate();
+  ScreenParts dateParts;
+  std::array<ScreenParts, 4> searchParts;
 };

@@ -7,7 +7,10 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/clock.h"
+#include "game/ui/expiry_request.h"
 #include "game/ui/process_button_fwd.h"
+#include "game/ui/screen_parts.h"
 
 // The guild, chat and mail part of the UI controller: chat and guild working data, and
 // the operations the shared screens call.
@@ -87,4 +90,12 @@ class ProcessButtonGuildPart {
   eng::Object* Build_Fedex(std::string actionvalue);
 
   static void BindHandlers(eng::ui::Handlers<ProcessButton>& table);
+
+  // Frame and once-a-second sections (game/ui/frame_sections.cpp runs them in order).
+  void UpdateChat(eng::Micros now);
+  void TickGuild(int64_t now);
+  // The guild's skill list asked for once per expiry (for an active skill and for a gift);
+  // dropped while the guild screen is closed.
+  ExpiryRequest guildSkillRefresh, guildGiftRefresh;
+  ScreenParts chatParts;
 };

@@ -4,9 +4,11 @@
 #include <map>
 #include <string>
 
+#include "engine/core/clock.h"
 #include "engine/core/handle.h"
 #include "engine/core/routine.h"
 #include "engine/ui/object_ref.h"
+#include "game/ui/screen_parts.h"
 
 #include "game/ui/process_button_fwd.h"
 
@@ -99,4 +101,11 @@ class ProcessButtonLobbyPart {
   void OpenMarket();
 
   static void BindHandlers(eng::ui::Handlers<ProcessButton>& table);
+
+  // Frame and once-a-second sections (game/ui/frame_sections.cpp runs them in order).
+  void UpdateTalkBalloons(eng::Micros now);
+  void UpdateDailyMissionGauge(eng::Micros now);
+  void TickStudyRoom(int64_t now);
+  void TickMailbox(int64_t now);
+  ScreenParts dailyMissionParts;
 };

@@ -4,9 +4,12 @@
 #include <map>
 #include <string>
 
+#include "engine/core/clock.h"
 #include "engine/core/handle.h"
 #include "game/net/request_kinds.h"
+#include "game/ui/expiry_request.h"
 #include "game/ui/process_button_fwd.h"
+#include "game/ui/screen_parts.h"
 
 namespace eng {
 class Object;
@@ -82,4 +85,12 @@ class ProcessButtonPvpPart {
   eng::Object* Build_Contest(std::string actionvalue);
 
   static void BindHandlers(eng::ui::Handlers<ProcessButton>& table);
+
+  // Frame and once-a-second sections (game/ui/frame_sections.cpp runs them in order).
+  void UpdatePvpEntry(eng::Micros now);
+  void UpdateDuelHistory(eng::Micros now);
+  void TickPvpTabs(int64_t now);
+  // The PvP lobby asked for once when the entry count-down ends.
+  ExpiryRequest pvpEntry;
+  ScreenParts pvpParts;
 };

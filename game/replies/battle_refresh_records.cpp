@@ -6,6 +6,7 @@
 
 #include "engine/core/object.h"
 #include "engine/core/world.h"
+#include "game/battle/boss/battlefield_legend_dungeon.h"
 #include "game/battle/boss/boss_battle_seams.h"
 #include "game/net/game_manager.h"
 #include "game/net/reply_text.h"
@@ -22,7 +23,7 @@ bool Open(const DataRecord& record, const void* instance, const eng::Handle<eng:
 }
 
 BattleFieldLegendDungeon* OpenLegendDungeon(const DataRecord& record) {
-  BattleFieldLegendDungeon* legend = BattleFieldLegendDungeon::Instance;
+  BattleFieldLegendDungeon* legend = BattleFieldLegendDungeon::Instance.get();
   return Open(record, legend, legend != nullptr ? legend->DungeonObj : eng::Handle<eng::Object>(),
               "the legend dungeon battle")
              ? legend
@@ -72,7 +73,7 @@ RecordResult GameManagerRepliesPart::Record_UpdateGuildDungeonUserData(const Dat
 RecordResult GameManagerRepliesPart::Record_UpdateLegendDungeonUserData(const DataRecord& record) {
   Game().playerinfo.LegendDungeonUserDatas.assign(record.Data);
   // The entry is kept under the dungeon type the controller shows, so it needs the controller.
-  BattleFieldLegendDungeon* legend = BattleFieldLegendDungeon::Instance;
+  BattleFieldLegendDungeon* legend = BattleFieldLegendDungeon::Instance.get();
   if (!replies::Require(record, legend != nullptr, "the legend dungeon controller")) return {};
   if (ProcessButton* ui = replies::Controller(record)) {
     ui->legenddungeonUserInfo[Idx(legend->DungeonType)] = std::string(record.Data);
@@ -118,7 +119,7 @@ RecordResult GameManagerRepliesPart::Record_update_closeselectwindow(const DataR
 }
 
 RecordResult GameManagerRepliesPart::Record_UpdateLegendDungeonExternalStore(const DataRecord& record) {
-  BattleFieldLegendDungeon* legend = BattleFieldLegendDungeon::Instance;
+  BattleFieldLegendDungeon* legend = BattleFieldLegendDungeon::Instance.get();
   if (!Open(record, legend, legend != nullptr ? legend->DungeonStoreObj : eng::Handle<eng::Object>(),
             "the legend dungeon store")) {
     return {};

@@ -6,8 +6,10 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/clock.h"
 #include "engine/ui/object_ref.h"
 #include "game/shop/purchase_event.h"
+#include "game/ui/screen_parts.h"
 
 #include "game/ui/process_button_fwd.h"
 
@@ -142,4 +144,12 @@ class ProcessButtonShopPart {
   eng::Object* Build_ZeroPackageCash(std::string actionvalue);
 
   static void BindHandlers(eng::ui::Handlers<ProcessButton>& table);
+
+  // Frame and once-a-second sections (game/ui/frame_sections.cpp runs them in order).
+  void UpdateVipMileage(float dt);
+  void UpdateVipStoreWeek(eng::Micros now);
+  void UpdatePurchaseIcons();
+  void TickDailyPackages(int64_t now);
+  void TickDiaPackages(int64_t now);
+  ScreenParts vipParts;
 };

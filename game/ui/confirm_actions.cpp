@@ -437,7 +437,7 @@ void ProcessButtonConfirmPart::RunAskAction(bool bYes, eAskType asktype, const s
     case eAskType::CheckNoToAsk:
       return ui.setupmode(combat_text::IntOr(field(0), 0));
     case eAskType::LegendDungeonBuyAllitem:
-      if (BattleFieldLegendDungeon* dungeon = BattleFieldLegendDungeon::instance) dungeon->OnClickBuyAllitemOK();
+      if (BattleFieldLegendDungeon* dungeon = BattleFieldLegendDungeon::Instance.get()) dungeon->OnClickBuyAllitemOK();
       return;
     case eAskType::SummonMythGirl:
       return askpopupcheck({}, eAskType::RealCheckSummonMythGirl, param);

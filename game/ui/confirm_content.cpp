@@ -245,8 +245,21 @@ constexpr size_t kKinds = ProcessButtonConfirmPart::kLastAskType + 1;
 const std::array<const KindRule*, kKinds>& Rows() {
   static const std::array<const KindRule*, kKinds> rows = [] {
     std::array<const KindRule*, kKinds> out{};
-    for (std::span<const KindRule> half : {KindRules1To77(), KindRules78To154()}) {
-      for (const KindRule& row : half) out[static_cast<size_t>(row.kind)] = &row;
+    // One line a feature's group.
+    const std::span<const KindRule> groups[] = {
+        UiConfirmKinds(),   LobbyConfirmKinds(),    GirlsConfirmKinds(), ItemsConfirmKinds(),
+        ShopConfirmKinds(), EventsConfirmKinds(),   GuildConfirmKinds(), WorldmapConfirmKinds(),
+        PvpConfirmKinds(),  BattleConfirmKinds(),
+    };
+    for (std::span<const KindRule> group : groups) {
+      for (const KindRule& row : group) {
+        // A kind owned by two groups is a wiring fault; the first keeps it.
+        if (out[static_cast<size_t>(row.kind)] != nullptr) {
+          eng::log_error("confirmation kind {} has two rows", ProcessButtonConfirmPart::AskTypeNameOf(row.kind));
+          continue;
+        }
+        out[static_cast<size_t>(row.kind)] = &row;
+      }
     }
     return out;
   }();

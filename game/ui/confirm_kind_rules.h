@@ -2,8 +2,8 @@
 
 // The content of every confirmation kind as its table row writes it: the title and body
 // keys, the layout, a fixed icon, a price from the tables, and code only for what a kind
-// computes. The rows of kinds 1 to 77 are in confirm_kinds_1_77.cpp, those of 78 to 154 in
-// confirm_kinds_78_154.cpp; confirm_content.cpp runs a row for the builder.
+// computes. Each feature writes the rows of its own kinds in its folder
+// (<feature>_confirm_kinds.cpp); confirm_content.cpp runs a row for the builder.
 
 #include <cstdint>
 #include <initializer_list>
@@ -107,9 +107,18 @@ constexpr bool InKindOrder(std::span<const KindRule> rows) {
   return true;
 }
 
-// The two halves of the table.
-std::span<const KindRule> KindRules1To77();
-std::span<const KindRule> KindRules78To154();
+// The table's groups, one per feature that owns its kinds (<feature>_confirm_kinds.cpp;
+// the game's own in ui_confirm_kinds.cpp); each group is in kind order.
+std::span<const KindRule> UiConfirmKinds();
+std::span<const KindRule> LobbyConfirmKinds();
+std::span<const KindRule> GirlsConfirmKinds();
+std::span<const KindRule> ItemsConfirmKinds();
+std::span<const KindRule> ShopConfirmKinds();
+std::span<const KindRule> EventsConfirmKinds();
+std::span<const KindRule> GuildConfirmKinds();
+std::span<const KindRule> WorldmapConfirmKinds();
+std::span<const KindRule> PvpConfirmKinds();
+std::span<const KindRule> BattleConfirmKinds();
 
 // One build of a kind's content as its row's code sees it. Every read of the tables, the
 // texts and the player's records notes what is missing; the builder's caller logs one
@@ -224,17 +233,23 @@ class Ask {
   std::vector<std::string> missing_;
 };
 
-// Rules that kinds of both halves share (confirm_kinds_1_77.cpp).
+// Code that kinds of several features share (confirm_kind_helpers.cpp).
 // The parameter, a name the player typed (shown as typed), before the body's text.
 void TypedNameBeforeBody(Ask& ask);
-// The PvP entry of `gogopvp` and `gogopvpLobby`: free while entries are left, else paid.
-void PvpEntry(Ask& ask);
-// The dirty-fight ticket of `dirtyFightChallenge` and `dirtyFightTotalChallenge`.
-void ChallengeTicket(Ask& ask);
-// Another girl for the dirty fight: field 0 of the goods in the reselect price row.
-void ReselectPrice(Ask& ask);
-// The material text of a skill's upgrade type, for `girlStateLevelUp` and `girlStateLevelUpAll`.
-Args SkillMaterial(Ask& ask);
+// The cell of a price row for a grade: 4 `value1`, 5 `value2` ... up to `topGrade`; 0 for
+// any other grade.
+int64_t PriceOfGrade(Ask& a, SysId row, int64_t grade, int64_t topGrade);
+// A grade cell ("4" ...) as a number; 0 for anything else.
+int64_t GradeOf(std::string_view cell);
+// The record a slot question is about. Field 0 "2": the record in field 1 (none below 1);
+// "3": the record in the player's slot numbered by field 1, from `first` (nothing at all
+// when the slot is empty); any other: none.
+std::optional<std::string> SlotRecordKey(Ask& a, Slot first, int64_t slots);
+// Piece `i` of a text split at `sep`; empty past the last.
+std::string_view Piece(std::string_view text, char sep, size_t i);
+// 105 and 106: the boxes of goods row field 0 that can be opened at once: no more than the
+// inventory has room for, and at most 50 items.
+Args BoxesToOpen(Ask& a);
 // The whole number whose decimal text is exactly `text`; nothing otherwise ("07" is not 7).
 inline std::optional<int64_t> Exactly(std::string_view text) { return net::ReadCanonicalInt64(text); }
 

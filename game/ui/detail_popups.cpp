@@ -292,9 +292,4 @@ void ProcessButtonDetailPart::BindHandlers(eng::ui::Handlers<ProcessButton>& t) 
   t.add<&ProcessButton::openemblemdetailpopup>("openemblemdetailpopup");
   t.add<&ProcessButton::openBackGrounddetailpopup>("openBackGrounddetailpopup");
   t.add<&ProcessButton::openCostumedetailpopup>("openCostumedetailpopup");
-  // Seams of the girls, items and guild features that reward icons bind by name.
-  t.add<&ProcessButton::ClickGirlDetail>("ClickGirlDetail");
-  t.add<&ProcessButton::OpenAccessoryDetailPopup>("OpenAccessoryDetailPopup");
-  t.add<&ProcessButton::GoToChaosChaosCube>("GoToChaosChaosCube");
-  t.add<&ProcessButton::OpenGuildEmblemDetailPopup>("OpenGuildEmblemDetailPopup");
 }

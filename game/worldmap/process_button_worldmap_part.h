@@ -6,12 +6,15 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/clock.h"
 #include "engine/core/handle.h"
+#include "engine/ui/object_ref.h"
 #include "game/data/player/content_kinds.h"
 #include "game/net/request_kinds.h"
-#include "engine/ui/object_ref.h"
+#include "game/ui/screen_parts.h"
 
 #include "game/data/player/content_kinds.h"
+#include "game/ui/expiry_request.h"
 #include "game/ui/process_button_fwd.h"
 
 // The world map part of the UI controller: adventure, picnic tents and dungeon working data.
@@ -117,4 +120,11 @@ class ProcessButtonWorldmapPart {
   void OpenDressRoomShopPopup();
 
   static void BindHandlers(eng::ui::Handlers<ProcessButton>& table);
+
+  // Once-a-second sections (game/ui/frame_sections.cpp runs them in order).
+  void TickAdventure(int64_t now);
+  void TickDailySchedule(int64_t now);
+  // The ice-piece reset asked for once per expiry; dropped while both screens are closed.
+  ExpiryRequest icePieceReset;
+  ScreenParts adventureParts, adventureStageParts;
 };

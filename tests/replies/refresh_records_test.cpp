@@ -5,6 +5,7 @@
 
 #include "engine/core/object.h"
 #include "engine/ui/widgets.h"
+#include "game/battle/boss/battlefield_legend_dungeon.h"
 #include "game/battle/boss/boss_battle_seams.h"
 #include "replies/replies_fixture.h"
 
@@ -149,7 +150,7 @@ TEST_F(RefreshRecords, BattleContentData) {
   EXPECT_EQ(player().LegendDungeonUserDatas, "user");
   EXPECT_TRUE(ui().legenddungeonUserInfo.empty());
 
-  BattleFieldLegendDungeon legend;
+  auto& legend = world().create("LegendDungeon").add<BattleFieldLegendDungeon>();
   legend.DungeonType = Legend::Dark;
   legend.DungeonObj = &Screen("Dungeon", {});
   BattleFieldLegendDungeon::Instance = &legend;

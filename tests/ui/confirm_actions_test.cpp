@@ -25,7 +25,7 @@ class ConfirmActions : public ConfirmRoad {
   }
   void TearDown() override {
     battlefieldPVP::instance = nullptr;
-    BattleFieldLegendDungeon::instance = nullptr;
+    BattleFieldLegendDungeon::Instance = nullptr;
     ConfirmRoad::TearDown();
   }
   // Answers a question of the kind (as its dialog would) and lets the pause and any
@@ -487,8 +487,7 @@ TEST_F(ConfirmActions, TheExpulsionPlaysOnTheTentsUser) {
 }
 
 TEST_F(ConfirmActions, BuyingAllLegendItemsGoesToTheOpenDungeon) {
-  BattleFieldLegendDungeon dungeon;
-  BattleFieldLegendDungeon::instance = &dungeon;
+  BattleFieldLegendDungeon::Instance = &world().create("LegendDungeon").add<BattleFieldLegendDungeon>();
   Answer(Kind::LegendDungeonBuyAllitem, true, "");
   EXPECT_TRUE(logged(eng::LogLevel::debug, "seam BattleFieldLegendDungeon::OnClickBuyAllitemOK()"));
 }

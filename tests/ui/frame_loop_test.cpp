@@ -12,7 +12,8 @@
 #include "game/client/text_manager.h"
 #include "game/data/game_data_manager.h"
 #include "game/net/game_manager.h"
-#include "game/ui/process_button_fwd.h"
+#include "game/ui/frame_sections.h"
+#include "game/ui/process_button.h"
 #include "loops_fixture.h"
 
 namespace {
@@ -345,6 +346,32 @@ TEST_F(FrameLoop, FlyInsPurchaseShinesBalloonsDuelsAndBattles) {
   EXPECT_TRUE(logged(eng::LogLevel::debug, "seam battlefieldadventure::update("));
   battlefieldPVP::instance = nullptr;
   battlefieldadventure::instance = nullptr;
+}
+
+// The frame's work and the second's work run in a fixed order that screens rely on (a
+// battle moves before the gauges read it, the package rows of both screens tick apart). A
+// section dropped from a table, added twice or moved fails here.
+template <class Table>
+std::vector<std::string> NamesOf(const Table& table) {
+  std::vector<std::string> names;
+  for (const auto& section : table) {
+    EXPECT_NE(section.run, nullptr) << section.name;
+    names.emplace_back(section.name);
+  }
+  return names;
+}
+
+TEST(FrameSectionTables, RunTheirSectionsInTheFramesOrder) {
+  EXPECT_EQ(NamesOf(FrameSections()),
+            (std::vector<std::string>{"UpdateBattles", "UpdateDateGauge", "UpdateVipMileage", "UpdateImageTutorial",
+                                      "UpdateTalkBalloons", "UpdateTypewriter", "UpdateSearchPrices",
+                                      "UpdateVipStoreWeek", "UpdatePvpEntry", "UpdateChat", "UpdateDailyMissionGauge",
+                                      "UpdateDuelHistory", "UpdateRewardFlyIns", "UpdatePurchaseIcons"}));
+  EXPECT_EQ(NamesOf(SecondSections()),
+            (std::vector<std::string>{"TickAdventure", "TickDailySchedule", "TickDailyPackages", "TickGuild",
+                                      "TickRankingEvent", "TickRankingEventPlay", "TickPeriodEvent",
+                                      "TickLobbyBanner", "TickAutoDate", "TickPvpTabs", "TickDiaPackages",
+                                      "TickStudyRoom", "TickMailbox"}));
 }
 
 }  // namespace

@@ -3,13 +3,13 @@
 #include <cstdint>
 
 #include "engine/core/handle.h"
-#include "game/data/columns/battle_columns.h"
 
 namespace eng {
 class Object;
 }
 
-// FIXME: seams. The guild dungeon, dimension crack, one punch and legend dungeon battles are
+// FIXME: seams. The guild dungeon, dimension crack and one punch battles (the legend dungeon is in
+// battlefield_legend_dungeon.h) are
 // not built yet; these hold only what the reply records call on them. A battle counts as
 // open while its instance is set and its battle screen exists. The operations only write a
 // debug line naming themselves.
@@ -38,21 +38,4 @@ class BattleFieldOnePunch {
   static inline BattleFieldOnePunch* Instance = nullptr;
   eng::Handle<eng::Object> PVPFieldObj;
   void UpdateGirlData();
-};
-
-class BattleFieldLegendDungeon {
- public:
-  static inline BattleFieldLegendDungeon* Instance = nullptr;
-  // The lobby screen and the item store screen.
-  eng::Handle<eng::Object> DungeonObj;
-  eng::Handle<eng::Object> DungeonStoreObj;
-  // The dungeon type shown.
-  BattleColumns::LegendlDungeonType DungeonType = BattleColumns::LegendlDungeonType::None;
-
-  void UpdateUserData();
-  void UpdateUserDataTotal();
-  void UpdateDungeonData();
-  void UpdateDungeonDataTotal();
-  void UpdateItemStore(int32_t type);
-  void OpenItemStore(int32_t dungeonIndex);
 };

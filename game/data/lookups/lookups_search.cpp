@@ -4,23 +4,20 @@
 #include "game/client/text_manager.h"
 #include "game/data/combat/list_text.h"
 #include "game/data/game_data_manager.h"
+#include "game/data/lookups/row_scan.h"
 #include "game/data/player/device_time.h"
 #include "game/data/player/field_lists.h"
 #include "game/data/player/slot_array.h"
-#include "game/ui/process_button.h"
 
 using GDM = GameDataManager;
+
+using row_scan::CellIs;
+using row_scan::EveryRow;
+using row_scan::RowsUntilEmpty;
 
 namespace {
 
 std::optional<int32_t> Num(std::string_view cell) { return combat_text::ParseInt(cell); }
-
-// A cell compared with a number: it must be the number's decimal text exactly.
-bool CellIs(std::string_view cell, int32_t n) { return cell == std::to_string(n); }
-
-// A text searched for in a column. An empty text never matches, so the blank rows
-// after a table's end are not taken for a hit.
-bool CellIs(std::string_view cell, std::string_view text) { return !text.empty() && cell == text; }
 
 // Rows of a PvP tier table: rows of `pointtype` 1 hold rank ranges and count for
 // players whose points reach the threshold row's start; everything else by points.
@@ -37,23 +34,6 @@ int32_t RankTier(const Grid& g, int32_t rank, int32_t point, int32_t thresholdRo
     if (*start <= value && value <= *end) return i;
   }
   return last;
-}
-
-// Calls fn(row) for rows 1 to the last; stops early when fn returns true.
-template <class Grid, class Fn>
-void EveryRow(const Grid& g, Fn&& fn) {
-  for (int32_t row = 1; row < g.Rows(); ++row) {
-    if (fn(row)) return;
-  }
-}
-
-// Calls fn(row) for rows from 1 up to the first whose id cell is absent or empty.
-template <class Grid, class Fn>
-void RowsUntilEmpty(const Grid& g, typename Grid::Column id, Fn&& fn) {
-  for (int32_t row = 1; row < g.Rows(); ++row) {
-    if (g(row, id).empty()) return;
-    if (fn(row)) return;
-  }
 }
 
 // The first exclusive-item row whose column `key` matches, as a number in `want`.
@@ -198,51 +178,6 @@ bool GameDataLookups::IsExistGirlPrivateItem(std::string_view group) {
   bool found = false;
   EveryRow(GDM::GirlPrivateItem, [&](int32_t row) {
     return found = CellIs(GDM::GirlPrivateItem(row, GDM::GirlPrivateItem_::group), group);
-  });
-  return found;
-}
-
-bool GameDataLookups::IsOpenSubEventRotationPackage() {
-  using C = GDM::rankingeventschdule_;
-  const auto& schedule = GDM::rankingeventschedule2;
-  ProcessButton* ui = ProcessButton::instance.get();
-  // Today's entry as the controller last saw it; a scan that finds none leaves it.
-  std::string row_text = ui != nullptr ? ui->rankingeventschduleindex2 : std::string();
-  std::string index = ui != nullptr ? ui->rankingeventindex2 : std::string();
-  std::string package = ui != nullptr ? ui->rankingeventPackage2 : std::string();
-  const int64_t now = devicetime::Now();
-  RowsUntilEmpty(schedule, C::index, [&](int32_t row) {
-    auto start = devicetime::Parse(schedule(row, C::startdate));
-    auto end = devicetime::Parse(schedule(row, C::enddate));
-    if (!start || !end || *start > now || *end + 86400 < now) return false;
-    row_text = std::to_string(row);
-    index = schedule(row, C::templateindex);
-    package = schedule(row, C::dailyPackage);
-    return true;
-  });
-  if (ui != nullptr) {
-    ui->rankingeventschduleindex2 = row_text;
-    ui->rankingeventindex2 = index;
-    ui->rankingeventPackage2 = package;
-  }
-  if (package != "1") return false;
-  bool offered = false;
-  EveryRow(GDM::subEventRotationPackage, [&](int32_t row) {
-    return offered = CellIs(GDM::subEventRotationPackage(row, GDM::SubEventRotationPackage_::Type), index);
-  });
-  return offered;
-}
-
-std::string GameDataLookups::GetSubEventRotationPackageStartBillingIndex() {
-  using C = GDM::SubEventRotationPackage_;
-  const ProcessButton* ui = ProcessButton::instance.get();
-  if (ui == nullptr) return {};
-  const std::string& current = ui->rankingeventindex2;
-  std::string found;
-  EveryRow(GDM::subEventRotationPackage, [&](int32_t row) {
-    if (!CellIs(GDM::subEventRotationPackage(row, C::Type), current)) return false;
-    found = GDM::subEventRotationPackage(row, C::StartBillingIndex);
-    return true;
   });
   return found;
 }

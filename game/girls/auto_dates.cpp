@@ -1,4 +1,4 @@
-// The tick's automatic dates: while they are on, the next course's date is asked for as
+// The automatic dates, once a second: while they are on, the next course's date is asked for as
 // soon as the previous date's reply has come, and they switch themselves off when the
 // player runs out of girls, money or item room.
 #include <string>
@@ -36,7 +36,7 @@ int32_t Course(const std::vector<std::string>& courses, size_t at) {
 
 }  // namespace
 
-void ProcessButtonFramePart::TickAutoDate() {
+void ProcessButtonGirlsPart::TickAutoDate() {
   ProcessButton& self = ControllerOf(*this);
   if (!PartOf<ProcessButtonGirlsPart>(self).autodate) return;
   const GameManager* game = GameManager::instance.get();

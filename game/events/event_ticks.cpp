@@ -1,4 +1,4 @@
-// The tick's ranking-event sections: the event screen, its play screen, the period event
+// The ranking events' share of the tick: the event screen, its play screen, the period event
 // and the lobby banner, with the event and bonus windows they share.
 #include <string>
 
@@ -12,7 +12,7 @@
 #include "game/events/process_button_events_part.h"
 #include "game/lobby/process_button_lobby_part.h"
 #include "game/net/game_manager.h"
-#include "game/ui/event_windows.h"
+#include "game/events/event_windows.h"
 #include "game/ui/loop_support.h"
 #include "game/ui/process_button_content_part.h"
 #include "game/ui/process_button_frame_part.h"
@@ -106,7 +106,7 @@ eventwindows::BonusWindow Bonus(int64_t serverNow) {
 
 }  // namespace
 
-void ProcessButtonFramePart::TickRankingEvent(int64_t serverNow) {
+void ProcessButtonEventsPart::TickRankingEvent(int64_t serverNow) {
   ProcessButton& self = ControllerOf(*this);
   eng::Object* screen = PartOf<ProcessButtonScreensPart>(self).rankingeventobj.get();
   if (screen == nullptr || PartOf<ProcessButtonEventsPart>(self).rankingeventindex.empty()) return;
@@ -134,7 +134,7 @@ void ProcessButtonFramePart::TickRankingEvent(int64_t serverNow) {
   }
 }
 
-void ProcessButtonFramePart::TickRankingEventPlay(int64_t serverNow) {
+void ProcessButtonEventsPart::TickRankingEventPlay(int64_t serverNow) {
   ProcessButton& self = ControllerOf(*this);
   eng::Object* screen = PartOf<ProcessButtonScreensPart>(self).rankingeventplayobj.get();
   const auto event = Current(self);
@@ -145,7 +145,7 @@ void ProcessButtonFramePart::TickRankingEventPlay(int64_t serverNow) {
           Text("PB_TEXT_EVENTTIMER") + Text("PB_TEXT_REMAIN") + LongHours(window->remaining));
 }
 
-void ProcessButtonFramePart::TickPeriodEvent(int64_t serverNow) {
+void ProcessButtonEventsPart::TickPeriodEvent(int64_t serverNow) {
   ProcessButton& self = ControllerOf(*this);
   eng::Object* screen = PartOf<ProcessButtonScreensPart>(self).PeriodEventObj.get();
   int32_t row = 0;
@@ -163,7 +163,7 @@ void ProcessButtonFramePart::TickPeriodEvent(int64_t serverNow) {
   }
 }
 
-void ProcessButtonFramePart::TickLobbyBanner(int64_t serverNow) {
+void ProcessButtonEventsPart::TickLobbyBanner(int64_t serverNow) {
   using Event = GameDataManager::rankingevent_;
   ProcessButton& self = ControllerOf(*this);
   eng::Object* banner = PartOf<ProcessButtonCorePart>(self).LobbyrankingeventBanner.get();

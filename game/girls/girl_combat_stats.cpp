@@ -1,6 +1,6 @@
+// The combat part's stats of the girl that the controller's girl screen shows: they read
+// the controller, so they live with the girls rather than with the formulas.
 #include "game/data/combat/game_manager_combat_part.h"
-#include "game/data/combat/process_button_combat_part.h"
-
 #include "game/net/game_manager.h"
 #include "game/ui/process_button.h"
 
@@ -14,8 +14,4 @@ void GameManagerCombatPart::CalculateGirlStat(int32_t minusSkillFriendship, doub
   if (ui == nullptr) return;
   self().playerinfo.CalculateGirlStat(ui->lastgirlstateindex, minusSkillFriendship, baseRich, baseManner, baseSexy,
                                       defence, totalDamage);
-}
-
-int64_t ProcessButtonCombatPart::getGirlDefense(int32_t friendShip, std::string_view grade) {
-  return PlayerinfoCombat::getGirlDefense(friendShip, grade);
 }

@@ -1,0 +1,28 @@
+// The confirmation kinds of the events (review, FAQ): the code of the kinds
+// that compute something, then their rows in kind order.
+#include <string>
+#include <string_view>
+
+#include "game/net/game_manager.h"
+#include "game/ui/confirm_kind_rules.h"
+#include "game/ui/process_button.h"
+
+namespace askcontent {
+
+namespace {
+
+constexpr KindRule kKinds[] = {
+    {.kind = Kind::FAQFinish, .title = "PB_TEXT_FAQ", .body = "PB_TEXT_FAQFINISH"},
+    {.kind = Kind::reviewEvent, .title = "PB_TEXT_REVIEWEVENT_TITLE", .body = "PB_TEXT_REVIEWEVENT_DESC",
+     .args = [](Ask&) -> Args {
+       const GameManager* game = GameManager::instance.get();
+       return {game != nullptr ? game->reviewEventRewardValue : ""};
+     }},
+};
+static_assert(InKindOrder(kKinds));
+
+}  // namespace
+
+std::span<const KindRule> EventsConfirmKinds() { return kKinds; }
+
+}  // namespace askcontent

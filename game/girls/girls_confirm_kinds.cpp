@@ -1,0 +1,265 @@
+// The confirmation kinds of the girls (search, memory, dates, slots, skills, evolution, myth summons): the code of the kinds
+// that compute something, then their rows in kind order.
+#include <algorithm>
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "engine/core/object.h"
+#include "game/data/combat/list_text.h"
+#include "game/net/game_manager.h"
+#include "game/net/network_manager.h"
+#include "game/ui/confirm_kind_rules.h"
+#include "game/ui/process_button.h"
+
+namespace askcontent {
+
+namespace {
+
+using GirlCol = GDM::somegirlTemplate_;
+
+using SkillCol = GDM::girlskilltemplate_;
+
+int64_t GirlGrade(int64_t girlId) {
+  const auto row = static_cast<int32_t>(std::clamp<int64_t>(girlId, -1, INT32_MAX));
+  return GradeOf(GDM::somegirlTemplate(row, GirlCol::grade));
+}
+
+// A girl's name, with "+ " and her level from level 2 on.
+std::string GirlWithLevel(Ask& a, const playerinfo::MemoryRecord& girl) {
+  std::string name = a.GirlName(NumberOr0(girl[MemoryField::id]));
+  const int64_t level = NumberOr0(girl[MemoryField::level]);
+  return level >= 2 ? name + "+ " + std::to_string(level) : name;
+}
+
+// 1: the hunting price by the hunt's kind; the second and third kinds are free once a day.
+void HuntingPrice(Ask& a) {
+  struct Hunt {
+    std::string_view param;
+    SysId row;
+    Slot freeOnce;
+  };
+  constexpr Hunt kHunts[] = {{"1", SysId::getgirlprice1, Slot::max},
+                             {"2", SysId::getgirlprice2, Slot::dailyhuntingcount2},
+                             {"3", SysId::getgirlprice3, Slot::dailyhuntingcount3},
+                             {"10", SysId::luxuryhuntingprice, Slot::max}};
+  for (const Hunt& hunt : kHunts) {
+    if (hunt.param != a.Param()) continue;
+    a.Pay(PayRow(hunt.row));
+    if (hunt.freeOnce != Slot::max && a.Data(hunt.freeOnce) >= 1) a.content().cost = 0;
+    return;
+  }
+}
+
+// 5: the found girl's price (field 1 "1": the normal offer); otherwise `minuscrystal` comes
+// off for each of the area's three searches that its count (field 0's slot) lacks. A price
+// in money is not asked: the offer is taken at once.
+void SearchOffer(Ask& a) {
+  const int64_t girl = a.FieldNumber(2);
+  const int64_t area = a.FieldNumber(0);
+  int64_t goods = 0;
+  int64_t amount = 0;
+  if (a.Field(1) == "1") {
+    goods = a.Number(GDM::somegirlTemplate, girl, GirlCol::getnormalType);
+    amount = a.Number(GDM::somegirlTemplate, girl, GirlCol::getnormalValue);
+  } else {
+    const int64_t searches = area >= 1 && area <= 3 ? a.Data(static_cast<Slot>(Idx(Slot::searchcount1) + area - 1)) : 0;
+    goods = a.Number(GDM::somegirlTemplate, girl, GirlCol::getType);
+    amount = a.Number(GDM::somegirlTemplate, girl, GirlCol::getValue) -
+             (3 - searches) * a.Number(GDM::somegirlTemplate, girl, GirlCol::minuscrystal);
+  }
+  if (goods == Idx(G::money)) {
+    NetworkManager::instance().SendPacket(PACKETTYPE::PT_girlchoicetry, a.Param());
+    return a.Cancel();
+  }
+  a.Pay(static_cast<int32_t>(goods), amount);
+}
+
+// 7: every found girl of grades 4 to 7 made a girlfriend at once. At most 30 girls are
+// counted; grade 7 only while fewer than 30 are. The girls of grades 4 to 6 go first
+// (parameter "1"), else those of grade 7 ("2"); the girl filter shows one grade's price.
+void AllToMemory(Ask& a) {
+  constexpr int32_t kMaxGirls = 30;
+  std::array<int64_t, 8> byGrade{};
+  int64_t upToSix = 0;
+  int32_t counted = 0;
+  int32_t countedUpToSix = 0;
+  if (const playerinfo* player = a.Player()) {
+    for (const auto& [index, girl] : player->inventory_girl) {
+      const int64_t grade = GirlGrade(NumberOr0(girl[playerinfo::ST_Inventory_girl::id]));
+      if (grade < 4 || grade > 7 || (grade == 7 && counted >= kMaxGirls)) continue;
+      const int64_t price = PriceOfGrade(a, SysId::firegirl, grade, 7);
+      byGrade[static_cast<size_t>(grade)] += price;
+      ++counted;
+      if (grade <= 6) {
+        upToSix += price;
+        if (++countedUpToSix >= kMaxGirls) break;
+      }
+    }
+  }
+  const bool lowGrades = countedUpToSix > 0;
+  a.Title(lowGrades ? "PB_TEXT_MAKEALLGF456" : "PB_TEXT_MAKEALLGF7");
+  a.SetParam(lowGrades ? "1" : "2");
+  // Without a filter the grade-7 question shows what grade 7 costs.
+  int64_t amount = lowGrades ? upToSix : byGrade[7];
+  const GameManager* game = GameManager::instance.get();
+  const int32_t filter = game != nullptr ? game->filterType : 0;
+  if (filter >= 4 && filter <= 7) amount = byGrade[static_cast<size_t>(filter)];
+  a.Pay(G::money, amount);
+}
+
+// 9: the owned girl of field 0, by her grade.
+void GirlEvolutionPrice(Ask& a) {
+  const playerinfo::MemoryRecord* girl = a.FindGirl(a.Field(0));
+  const int64_t id = girl != nullptr ? NumberOr0((*girl)[MemoryField::id]) : 0;
+  a.Pay(G::cash, PriceOfGrade(a, SysId::evolutiongirl, GirlGrade(id), 5));
+}
+
+// 12: the date's price (row field 1), 70 % of it while the date discount runs; the tutorial
+// step goes on first.
+void DatePrice(Ask& a) {
+  using Date = GDM::dateTemplate_;
+  const int64_t date = a.FieldNumber(1);
+  const int64_t goods = a.Number(GDM::dateTemplate, date, Date::pricetype);
+  int64_t amount = a.Number(GDM::dateTemplate, date, Date::pricevalue);
+  if (a.ui().isAdminEventcontent(ProcessButton::GachaEvent::date_discount)) {
+    amount = SeventyPercentOf(static_cast<double>(amount));
+  }
+  a.Pay(static_cast<int32_t>(goods), amount);
+  a.ui().ProcessTutorial(a.ui().tutorialsubindex, false);
+}
+
+// 20: the price of the next closed slot (characters 3 to 5 of the open-slot flags) before
+// the question; none closed: the question alone.
+void SlotOpenPrice(Ask& a) {
+  const playerinfo* player = a.Player();
+  if (player == nullptr) return;
+  const std::string& open = player->Data_string[playerinfo::ST_characterdata_string::binary_slotopen];
+  for (size_t i = 0; i < 3; ++i) {
+    if (open.size() > 3 + i && open[3 + i] == '0') {
+      const auto cell = static_cast<SysCol>(Idx(SysCol::value1) + static_cast<int32_t>(i));
+      const int64_t price = a.Sys(SysId::slotopenprice, cell);
+      return a.Body(std::to_string(price) + a.content().body);
+    }
+  }
+}
+
+// 27: the girl of record field 1 before the question.
+void PlaceGirl(Ask& a) {
+  if (const playerinfo::MemoryRecord* girl = a.NeedGirl(a.Field(1))) a.Body(GirlWithLevel(a, *girl) + a.content().body);
+}
+
+// 28: the girl leaving her slot; without one the body is empty.
+void TakeGirlOut(Ask& a) {
+  const std::optional<std::string> key = SlotRecordKey(a, Slot::girlslot1, 3);
+  if (!key) return a.Cancel();
+  const playerinfo::MemoryRecord* girl = a.FindGirl(*key);
+  a.Body(girl != nullptr ? GirlWithLevel(a, *girl) + a.content().body : "");
+}
+
+// 37: each girl of `girlUpgradeList` by her grade.
+void UpgradeGirlsPrice(Ask& a) {
+  const playerinfo* player = a.Player();
+  int64_t total = 0;
+  for (const int32_t index : a.ui().girlUpgradeList) {
+    const int32_t id = player != nullptr ? player->GetmemoryGirlID(index) : 0;
+    total += PriceOfGrade(a, SysId::girlupgradeprice, GirlGrade(id), 7);
+  }
+  a.Pay(G::cash, total);
+}
+
+// 40: the pointer on Yes while the guide mission asks for the special girl.
+void SpecialGirlPointer(Ask& a) {
+  const bool guided = a.Data(Slot::guidemission_curcount) == 0 && a.Data(Slot::guidemission_curid) == 12;
+  if (eng::Object* effect = a.dialog().find("Yes/tutorialeffect")) effect->set_active(guided);
+}
+
+// 61: the skill's return price: the row's crystal, times the skill's condition value,
+// times the count in part 1 of field 2.
+Args SkillReturnPrice(Ask& a) {
+  const std::vector<std::string_view> parts = combat_text::Split(a.Field(2), '#');
+  const int64_t count = parts.size() > 1 ? NumberOr0(parts[1]) : 0;
+  const int64_t condition = a.Number(GDM::girlskilltemplate, a.FieldNumber(0), SkillCol::conditionvalue);
+  return {std::to_string(a.Sys(SysId::returnGirlSkillMaterialPrice, SysCol::value1) * condition * count)};
+}
+
+Args SkillMaterial(Ask& a) {
+  constexpr std::pair<int64_t, const char*> kMaterials[] = {
+      {89, "PB_TEXT_DARKSTONE"},  {154, "PB_TEXT_DIMENSIONSTONE"},    {155, "PB_TEXT_CELESTIALSTONE"},
+      {165, "PB_TEXT_DEVILHEAD"}, {166, "PB_TEXT_RANDOMLEGENDSTONE"}, {170, "PB_TEXT_BLOODSTONE"},
+      {205, "PB_TEXT_RAMEN"},     {281, "PB_TEXT_UDON"},              {413, "PB_TEXT_REMEMBERSTONE"}};
+  const int64_t type = a.Number(GDM::girlskilltemplate, a.FieldNumber(0), SkillCol::upgradetype);
+  for (const auto& [material, key] : kMaterials) {
+    if (material == type) return {a.Text(key)};
+  }
+  return {""};
+}
+
+constexpr KindRule kKinds[] = {
+    {.kind = Kind::search_girl_retry, .title = "PB_TEXT_WILLYOUHUNTING", .look = Look::price, .own = HuntingPrice,
+     .tutorial = true},
+    {.kind = Kind::search_buycount, .title = "PB_TEXT_WILLYOUBUYHUNTINGTICKET", .look = Look::priceIcon,
+     .icon = "Paper",
+     .price = PayRow(G::cash, SysId::searchsystemdata, SysCol::value3)},
+    {.kind = Kind::search_getgirl, .title = "PB_TEXT_WILLYOUTALKTO", .look = Look::price, .own = SearchOffer,
+     .tutorial = true},
+    {.kind = Kind::firegirl, .title = "PB_TEXT_WILLYOUMAKEHERGF", .look = Look::priceIcon, .icon = "Currency",
+     .price = PayRow(G::money, SysId::firegirl, SysCol::value4),
+     .own = [](Ask& a) {
+       if (a.Data(Slot::dailyfreemakegirlcount) >= 1) a.content().cost = 0;
+     }},
+    {.kind = Kind::tomemory, .look = Look::price, .own = AllToMemory},
+    {.kind = Kind::evolutiongirl, .title = "PB_TEXT_WILLYOUEVOLVE", .look = Look::price, .own = GirlEvolutionPrice},
+    {.kind = Kind::dategogo, .title = "PB_TEXT_WILLYOUDODATE", .look = Look::price, .own = DatePrice, .tutorial = true},
+    {.kind = Kind::ToLobbyGirl, .title = "PB_TEXT_SENDTOLOBBY", .body = "PB_TEXT_LOBBYGIRLCHANGEDESC"},
+    {.kind = Kind::openslotindex, .title = "PB_TEXT_EXPANDSLOT", .body = "PB_TEXT_EXPANDSLOTTO", .look = Look::icon,
+     .icon = "Dia", .own = SlotOpenPrice},
+    {.kind = Kind::torelation, .title = "PB_TEXT_MOVETODATE", .body = "PB_TEXT_WILLYOUQUITSEARCH"},
+    {.kind = Kind::buyitem_searchmileage, .title = "PB_TEXT_HUNTINGREWARD", .body = "PB_TEXT_WILLYOUGETREWARD",
+     .look = Look::icon, .icon = "giftbox"},
+    {.kind = Kind::registgirlslot, .title = "PB_TEXT_WILLYOUPLACEINSLOT", .body = "PB_TEXT_PLACEINSLOT",
+     .own = PlaceGirl, .tutorial = true},
+    {.kind = Kind::unregistgirlslot, .title = "PB_TEXT_WILLYOUDISPLACEFROMSLOT", .body = "PB_TEXT_DISPLACEFROMSLOT",
+     .own = TakeGirlOut},
+    {.kind = Kind::upgradegirl, .title = "PB_TEXT_WILLYOUUPGRADE", .look = Look::price, .own = UpgradeGirlsPrice},
+    {.kind = Kind::SpecialGirl, .title = "PB_TEXT_SUMMONSPECIALGIRL", .body = "PB_TEXT_WILLYOUSUMMONSPECIALGIRL",
+     .own = SpecialGirlPointer},
+    {.kind = Kind::memoryGirlSlotAdd, .title = "PB_TEXT_ADDGIRLFRIEND", .body = "PB_TEXT_EXPAND5SLOTWITHDIA",
+     .args = [](Ask& a) -> Args { return {a.Param()}; }},
+    {.kind = Kind::girlStateLevelUp, .title = "PB_TEXT_SKILLLEVELUP", .body = "PB_TEXT_WILLYOULEVELUPSKILL",
+     .args = SkillMaterial},
+    {.kind = Kind::GarosugilRoadHunting, .title = "PB_TEXT_HUNTINGAVENUE", .body = "PB_TEXT_WILLYOUDOHUNTINGWITHDIA",
+     .look = Look::icon, .icon = "Dia",
+     .args = [](Ask& a) -> Args { return {std::to_string(a.Sys(SysId::luxuryhuntingprice, SysCol::value2))}; }},
+    {.kind = Kind::returnGirlSkillMaterial, .title = "PB_TEXT_SKILLRETURN", .body = "PB_TEXT_WILLYOURETURNSKILLWITHDIA",
+     .look = Look::icon, .icon = "Dia", .args = SkillReturnPrice},
+    {.kind = Kind::girlStateLevelUpAll, .title = "PB_TEXT_SKILLUPGRADEALL", .body = "PB_TEXT_SKILLUPGARDEALLCHECK",
+     .args = SkillMaterial},
+    {.kind = Kind::girlStateItemFriendshipAll, .title = "PB_TEXT_FRIENDSHIPALL", .body = "PB_TEXT_FRIENDSHIPALLCHECK"},
+    {.kind = Kind::evolutionGirlAll, .title = "PB_TEXT_EVOLUTIONGIRLALL_TITLE",
+     .body = "PB_TEXT_EVOLUTIONGIRLALL_DESC"},
+    {.kind = Kind::SevenevolutionGirlAll, .title = "PB_TEXT_SEVEN_EVOLUTIONGIRLALL_TITLE",
+     .body = "PB_TEXT_SEVEN_EVOLUTIONGIRLALL_DESC"},
+    {.kind = Kind::useGirlRandomBoxAll, .title = "PB_TEXT_USEITEMRANDOMALL_TITLE",
+     .body = "PB_TEXT_USEGIRLRANDOMALL_DESC",
+     .args = BoxesToOpen},
+    {.kind = Kind::SummonMythGirl, .title = "PB_TEXT_SUMMONGIRL_TITLE", .body = "PB_TEXT_SUMMONGIRL_DESC"},
+    {.kind = Kind::AutoDateAll, .title = "PB_AUTODATE_POPUP_TITLE",
+     .own =
+         [](Ask& a) {
+           a.Body(a.Text(a.ui().AutoDateSelectTab == 1 ? "PB_TEXT_ONDATENORMAL" : "PB_TEXT_ONDATESPECIAL"));
+         },
+     .sound = true},
+    {.kind = Kind::RealCheckSummonMythGirl, .title = "PB_TEXT_SUMMONGIRL_REAL_TITLE",
+     .body = "PB_TEXT_SUMMONGIRL_REAL_DESC"},
+};
+static_assert(InKindOrder(kKinds));
+
+}  // namespace
+
+std::span<const KindRule> GirlsConfirmKinds() { return kKinds; }
+
+}  // namespace askcontent

@@ -1,0 +1,284 @@
+// The confirmation kinds of the items and accessories (evolution, sale, placing, disassembly, chaos cube): the code of the kinds
+// that compute something, then their rows in kind order.
+#include <algorithm>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "game/client/util.h"
+#include "game/data/combat/list_text.h"
+#include "game/ui/confirm_kind_rules.h"
+#include "game/ui/process_button.h"
+
+namespace askcontent {
+
+namespace {
+
+// An item's name, with "+ " and its level from level 2 on.
+std::string ItemWithLevel(Ask& a, const playerinfo::ItemRecord& item) {
+  std::string name = a.ItemName(item[ItemField::id]);
+  const int32_t level = item[ItemField::level];
+  return level >= 2 ? name + "+ " + std::to_string(level) : name;
+}
+
+// 8: the item of record field 0; cash for the cash items ("1"), dark stone for the others,
+// by the item's grade.
+void ItemEvolutionPrice(Ask& a) {
+  const playerinfo::ItemRecord* record = a.FindItem(a.Field(0));
+  const int32_t item = record != nullptr ? (*record)[ItemField::id] : 0;
+  a.Item(item);
+  const bool cash = GDM::itemTemplate(item, ItemCol::bigtype) == "1";
+  const int64_t grade = GradeOf(GDM::itemTemplate(item, ItemCol::grade));
+  const SysId row = cash ? SysId::evolutionitem : SysId::darkitemevolution;
+  a.Pay(cash ? G::cash : G::darkstone, PriceOfGrade(a, row, grade, 5));
+}
+
+// 11: what the item (record field 0 of either inventory) sells for; an item the player no
+// longer has asks nothing.
+void SellPrice(Ask& a) {
+  const playerinfo::ItemRecord* record = a.FindItem(a.Field(0));
+  if (const playerinfo* player = a.Player(); record == nullptr && player != nullptr) {
+    const auto found = player->inventory_item2.find(static_cast<int32_t>(a.FieldNumber(0, -1)));
+    if (found != player->inventory_item2.end()) record = &found->second;
+  }
+  if (record == nullptr) return a.Cancel();
+  const int32_t item = (*record)[ItemField::id];
+  a.Item(item);
+  constexpr std::pair<std::string_view, const char*> kReturns[] = {
+      {"3", "PB_TEXT_SELLATNDIA"}, {"2", "PB_TEXT_SELLATNTICKET"}, {"1", "PB_TEXT_SELLATNCASH"}};
+  const std::string_view returntype = GDM::itemTemplate(item, ItemCol::returntype);
+  for (const auto& [type, key] : kReturns) {
+    if (type == returntype) return a.Body(key, {std::string(a.Cell(GDM::itemTemplate, item, ItemCol::returnvalue))});
+  }
+}
+
+// 13: the item of record field 1 before the question.
+void PlaceItem(Ask& a) {
+  const playerinfo::ItemRecord* record = a.NeedItem(a.Field(1));
+  a.Item(record != nullptr ? (*record)[ItemField::id] : 0);
+  if (record != nullptr) a.Body(ItemWithLevel(a, *record) + a.content().body);
+}
+
+// 14: the item leaving its slot; without one the body is empty.
+void TakeItemOut(Ask& a) {
+  const std::optional<std::string> key = SlotRecordKey(a, Slot::itemslot_1, 6);
+  if (!key) return a.Cancel();
+  const playerinfo::ItemRecord* record = a.FindItem(*key);
+  if (record == nullptr) {
+    a.Show(Look::text);
+    return a.Body("");
+  }
+  a.Item((*record)[ItemField::id]);
+  a.Body(ItemWithLevel(a, *record) + a.content().body);
+}
+
+using AccessoryCol = GDM::AccessoryTemplate_;
+
+// The cost price of an accessory record's row.
+int64_t AccessoryPrice(Ask& a, const playerinfo::AccessoryRecord* record) {
+  const int64_t row = record != nullptr ? NumberOr0((*record)[AccessoryField::id]) : 0;
+  return a.Number(GDM::AccessoryTemplate, row, AccessoryCol::decompositionprice);
+}
+
+// 93: how many items go ("0" the listed, "1" the chosen), on a line of their own.
+void DisassembleAllCount(Ask& a) {
+  const ProcessButton& ui = a.ui();
+  const std::vector<int32_t>* items = a.Param() == "0"   ? &ui.ItemDissassembleList
+                                      : a.Param() == "1" ? &ui.ItemDissassembleChoiceList
+                                                         : nullptr;
+  if (items != nullptr) a.Body("\n" + std::to_string(items->size()) + a.Text("PB_TEXT_ALLDISASSEMBLECAUTION"));
+}
+
+// 99: the girl's own item (field 2) for goods field 0 x field 1; its slot opens its detail.
+void PrivateItemPrice(Ask& a) {
+  a.Item(static_cast<int32_t>(a.FieldNumber(2)));
+  a.Pay(static_cast<int32_t>(a.FieldNumber(0)), a.FieldNumber(1));
+  a.ui().AddOnClickEvent(a.dialog().find("Type2/icon/Slot2"), "OpenItemDetailPopup", a.Field(2));
+}
+
+// 120: the accessory of record field 1 on the girl of record field 0, in place of the one in
+// the chosen slot when the slot holds one.
+void EquipAccessory(Ask& a) {
+  const playerinfo::MemoryRecord* girl = a.NeedGirl(a.Field(0));
+  const std::string name = girl != nullptr ? a.GirlName(NumberOr0((*girl)[MemoryField::id])) : "";
+  const playerinfo::AccessoryRecord* chosen = a.NeedAccessory(a.Field(1));
+  const std::string chosenName = chosen != nullptr ? a.AccessoryName(NumberOr0((*chosen)[AccessoryField::id])) : "";
+  const std::string_view wornList = girl != nullptr ? std::string_view((*girl)[MemoryField::Accessory]) : "";
+  const std::string_view worn = Piece(wornList, '*', static_cast<size_t>(std::max(a.ui().iSelectSlotAccessory - 1, 0)));
+  if (a.ui().iSelectSlotAccessory >= 1 && !combat_text::IsEmptyOrZero(worn)) {
+    const playerinfo::AccessoryRecord* old = a.NeedAccessory(worn);
+    const std::string oldName = old != nullptr ? a.AccessoryName(NumberOr0((*old)[AccessoryField::id])) : "";
+    return a.Body("PB_TEXT_ACCESSORY_EQUIP_CHANGE", {name, oldName, chosenName});
+  }
+  a.Body("PB_TEXT_ACCESSORY_EQUIP_DESC", {name, chosenName});
+}
+
+// 121: the slot (field 1) and its price, the row's cell in column field 1 (2 is `value1`).
+Args AccessorySlotPrice(Ask& a) {
+  const int64_t column = a.FieldNumber(1);
+  if (column < Idx(SysCol::value1) || column > Idx(SysCol::value5)) {
+    a.Missing("systemdataTemplate " + std::to_string(Idx(SysId::AccessorySlotOpen)) + " column \"" + a.Field(1) + "\"");
+    return {a.Field(1), ""};
+  }
+  const std::string_view price =
+      a.Cell(GDM::systemdataTemplate, Idx(SysId::AccessorySlotOpen), static_cast<SysCol>(column));
+  return {a.Field(1), std::string(price)};
+}
+
+// 123: what the chosen accessories hold ("0" rare and enchanted, "1" rare, "2" enchanted).
+void DisassembleWarning(Ask& a) {
+  constexpr std::pair<std::string_view, const char*> kWarnings[] = {
+      {"0", "PB_TEXT_ACCESSORY_DISASSEMBLE_ASK_RAREANDENCHANT"},
+      {"1", "PB_TEXT_ACCESSORY_DISASSEMBLE_ASK_RARE"},
+      {"2", "PB_TEXT_ACCESSORY_DISASSEMBLE_ASK_ENCHANT"}};
+  for (const auto& [param, key] : kWarnings) {
+    if (param == a.Param()) return a.Body(a.Text(key));
+  }
+}
+
+// 124: one enchantment of the accessory of record field 1, or all that are left up to the
+// most (field 2 "10000000").
+void EnchantPrice(Ask& a) {
+  const playerinfo::AccessoryRecord* accessory = a.NeedAccessory(a.Field(1));
+  const int64_t times =
+      a.Field(2) == "10000000"
+          ? a.Sys(SysId::EquipAccessoryCount, SysCol::value2) -
+                (accessory != nullptr ? NumberOr0((*accessory)[AccessoryField::enchant]) : 0)
+          : 1;
+  a.Pay(G::cash, times * AccessoryPrice(a, accessory));
+}
+
+// 127: the accessory found for the evolution (key 1 of `mapFindEvolution`).
+void ComposePrice(Ask& a) {
+  const auto& found = a.ui().mapFindEvolution;
+  const auto first = found.find(1);
+  if (first == found.end()) a.Missing("mapFindEvolution key 1");
+  const std::string index = first != found.end() ? std::to_string(first->second) : "";
+  a.Pay(G::cash, AccessoryPrice(a, a.NeedAccessory(index)));
+}
+
+// 135: free while free unequips are left; else crystal, less by the row's rule ("1": each
+// free one used takes `value4` off, "2": scaled by what is left of them).
+void UnequipPrice(Ask& a) {
+  const int64_t free = a.Data(Slot::AccessoryFreeUnEquip);
+  if (free > 0) return a.Body("PB_TEXT_ACCESSORY_FREE_UNEQUIP_DESC", {std::to_string(free)});
+  a.Show(Look::price);
+  int64_t amount = a.Sys(SysId::AccessoryFreeUnEquip, SysCol::value2);
+  const std::string_view rule = GDM::systemdataTemplate(SysId::AccessoryFreeUnEquip, SysCol::value3);
+  if (rule == "1") amount -= free * a.Sys(SysId::AccessoryFreeUnEquip, SysCol::value4);
+  if (rule == "2") amount *= (1 - free) * a.Sys(SysId::AccessoryFreeUnEquip, SysCol::value4);
+  a.Pay(G::crystal, amount);
+}
+
+// A goods name by goods id.
+std::string GoodsNameOfKind(Ask& a, Goods goods) {
+  std::string name = Util::GetGoodsName(static_cast<int32_t>(goods));
+  if (name.empty()) a.Missing("goodstype goods " + std::to_string(Idx(goods)));
+  return name;
+}
+
+// 144: the item's level and what upgrading it takes: the awakening pieces of grade-7
+// weapons, the item itself for the kinds 4 and 16, else the pieces of grade 7.
+Args ChaosCubeUpgrade(Ask& a) {
+  const playerinfo::ItemRecord* item = a.NeedItem(a.Param());
+  if (item == nullptr) return {"", ""};
+  const int32_t row = (*item)[ItemField::id];
+  const std::string_view grade = a.Cell(GDM::itemTemplate, row, ItemCol::grade);
+  const std::string_view bigtype = a.Cell(GDM::itemTemplate, row, ItemCol::bigtype);
+  std::string material;
+  if (grade == "7" && NumberOr0(bigtype) >= 5 && bigtype != "16") {
+    material = GoodsNameOfKind(a, G::exArousalPiece);
+  } else if (bigtype == "4" || bigtype == "16") {
+    material = a.ItemName(row);
+  } else if (grade == "7") {
+    material = GoodsNameOfKind(a, G::exAwakenPiece2);
+  }
+  return {std::to_string((*item)[ItemField::level]), material};
+}
+
+constexpr KindRule kKinds[] = {
+    {.kind = Kind::evolutionitem, .title = "PB_TEXT_WILLYOUSURELYEVOLVE", .look = Look::priceItem,
+     .own = ItemEvolutionPrice, .tutorial = true},
+    {.kind = Kind::sellitem, .title = "PB_TEXT_WILLYOUSURELYSELL", .look = Look::item, .own = SellPrice},
+    {.kind = Kind::registitem, .title = "PB_TEXT_WILLYOUPLACEINSLOT", .body = "PB_TEXT_PLACEINSLOT", .look = Look::item,
+     .own = PlaceItem, .tutorial = true},
+    {.kind = Kind::unregistitem, .title = "PB_TEXT_WILLYOUDISPLACEFROMSLOT", .body = "PB_TEXT_DISPLACEFROMSLOT",
+     .look = Look::item, .own = TakeItemOut},
+    {.kind = Kind::ItemDissolve, .title = "PB_TEXT_ITEMDISASSEMBLE", .look = Look::priceItem,
+     .price = PayRow(SysId::AwakenItemDissolve),
+     .own = [](Ask& a) {
+       const playerinfo::ItemRecord* record = a.NeedItem(a.Param());
+       a.Item(record != nullptr ? (*record)[ItemField::id] : 0);
+     }},
+    {.kind = Kind::invenItemSlotAdd, .title = "PB_TEXT_ADDITEMSLOT", .body = "PB_TEXT_EXPAND10SLOTWITHDIA",
+     .args = [](Ask& a) -> Args { return {a.Param()}; }},
+    {.kind = Kind::item7Upgrade, .title = "PB_TEXT_UPGRADEITEM", .body = "PB_TEXT_SPECIALITEMUPGRADECAUTION",
+     .own = [](Ask& a) {
+       if (a.FieldCount() != 1 || a.Field(0).empty()) return;
+       a.Show(Look::item);
+       a.Item(static_cast<int32_t>(a.FieldNumber(0)));
+     }},
+    {.kind = Kind::ItemDissolveOnemore, .look = Look::disassembly},
+    {.kind = Kind::chaosCheck, .title = "PB_TEXT_CHAOSCUBE", .look = Look::priceIcon, .priceSprite = true,
+     .own = [](Ask& a) { a.Pay(static_cast<int32_t>(a.FieldNumber(4)), a.FieldNumber(3)); }},
+    {.kind = Kind::ItemEvolutionAll, .title = "PB_TEXT_ITEMEVOLVEALL", .body = "PB_TEXT_ITEMEVOLVEALLCHECK"},
+    {.kind = Kind::ItemUpgradeAll, .title = "PB_TEXT_ITEMUPGRADEALL", .body = "PB_TEXT_ITEMUPGRADEALLCHECK"},
+    {.kind = Kind::BtnDisassembleAll, .title = "PB_TEXT_ITEMDISASSEMBLE", .own = DisassembleAllCount},
+    {.kind = Kind::buyGirlPrivateItem, .title = "PB_TEXT_BUYGIRLPRIVATEITEM", .look = Look::priceItem,
+     .own = PrivateItemPrice, .sound = true},
+    {.kind = Kind::useBreakEgg, .title = "PB_TEXT_ASK_USE_BREAKEGGTOOL_TITLE", .look = Look::priceIcon,
+     .icon = "breakTentEggTool", .price = Pay(G::breakTentEggTool)},
+    {.kind = Kind::SevenItemEvolutionAll, .title = "PB_TEXT_SEVEN_ITEMEVOLVEALL",
+     .body = "PB_TEXT_SEVEN_ITEMEVOLVEALLCHECK"},
+    {.kind = Kind::useItemRandomBoxAll, .title = "PB_TEXT_USEITEMRANDOMALL_TITLE",
+     .body = "PB_TEXT_USEITEMRANDOMALL_DESC",
+     .args = BoxesToOpen},
+    {.kind = Kind::itemTranscendence, .title = "PB_TEXT_TRANSCENDENCE", .body = "PB_TEXT_DESC_TRANSCENDENCE"},
+    {.kind = Kind::OpenAccessoryEquip, .title = "PB_TEXT_ACCESSORY_EQUIP_TITLE", .own = EquipAccessory},
+    {.kind = Kind::OpenAccessorySlot, .title = "PB_TEXT_ACCESSORY_SLOT_OPEN_TITLE",
+     .body = "PB_TEXT_ACCESSORY_SLOT_OPEN_DESC",
+     .args = AccessorySlotPrice},
+    {.kind = Kind::AccessoryDisassemble, .title = "PB_TEXT_ACCESSORY_DISASSEMBLE_TITLE", .look = Look::price,
+     .own = [](Ask& a) { a.Pay(G::cash, a.ui().AccessoryDisassembleTotalPrice); }},
+    {.kind = Kind::AccessoryDisassembleEnchant, .title = "PB_TEXT_ACCESSORY_DISASSEMBLE_TITLE",
+     .own = DisassembleWarning},
+    {.kind = Kind::AccessoryEnchant, .title = "PB_TEXT_ACCESSORY_ENCHANT_TITLE", .look = Look::price,
+     .own = EnchantPrice},
+    {.kind = Kind::AccessoryEvolution, .title = "PB_TEXT_ACCESSORY_EVOLUTION_TITLE", .look = Look::price,
+     .own = [](Ask& a) {
+       a.Pay(G::cash, a.Number(GDM::AccessoryTemplate, a.FieldNumber(0), AccessoryCol::decompositionprice));
+     }},
+    {.kind = Kind::AccessoryEvolutionElement, .title = "PB_TEXT_ACCESSORY_ELEMENT_TITLE", .look = Look::price,
+     .own = [](Ask& a) { a.Pay(G::cash, a.Number(GDM::goodstype, a.FieldNumber(0), GDM::goodstype_::value)); }},
+    {.kind = Kind::AccessoryCompose, .title = "PB_TEXT_ACCESSORY_COMPOSE_TITLE", .look = Look::price,
+     .own = ComposePrice},
+    {.kind = Kind::chaosCheckGirl, .title = "PB_TEXT_CHAOSCUBEGIRLALERTTITLE", .body = "PB_TEXT_CHAOSCUBEGIRLALERT"},
+    {.kind = Kind::AccessoryUnEquip, .title = "PB_TEXT_ACCESSORY_UNEQUIP_TITLE", .own = UnequipPrice},
+    {.kind = Kind::goToAccessoryDisassemble, .title = "PB_TEXT_ACCESSORY_ENCHANT_TITLE",
+     .own = [](Ask& a) { a.Body(a.Text(a.Field(0))); }},
+    {.kind = Kind::goToAccessory, .title = "PB_TEXT_ACCESSORY_MOVE", .body = "PB_TEXT_GOTOACCESSORY", .sound = true},
+    {.kind = Kind::AccessoryEquipEvolution, .title = "PB_TEXT_ACCESSORY_EVOLUTION_TITLE",
+     .body = "PB_TEXT_ACCESSORY_EQUIP_EVOLUTION", .args = [](Ask&) -> Args { return {}; }},
+    {.kind = Kind::chaosCubeItemUpgrade, .title = "PB_TEXT_UPGRADEITEM", .body = "PB_TEXT_UPGRADEITEMCHAOSCUBE",
+     .args = ChaosCubeUpgrade},
+    {.kind = Kind::chaosCubeItemUnregister, .title = "PB_TEXT_UPGRADEITEM", .body = "PB_TEXT_UNREGISTERITEMCHAOSCUBE",
+     .args = [](Ask& a) -> Args {
+       const playerinfo::ItemRecord* item = a.NeedItem(a.Param());
+       return {item != nullptr ? a.ItemName((*item)[ItemField::id]) : ""};
+     }},
+    {.kind = Kind::chaosCubeAccessoryUpgrade, .title = "PB_TEXT_ACCESSORY_ENCHANT_TITLE",
+     .body = "PB_TEXT_UPGRADEACCESSORYCHAOSCUBE",
+     .args = [](Ask& a) -> Args {
+       const playerinfo::AccessoryRecord* accessory = a.NeedAccessory(a.Param());
+       return {accessory != nullptr ? (*accessory)[AccessoryField::enchant] : ""};
+     }},
+};
+static_assert(InKindOrder(kKinds));
+
+}  // namespace
+
+std::span<const KindRule> ItemsConfirmKinds() { return kKinds; }
+
+}  // namespace askcontent

@@ -1,0 +1,60 @@
+// The confirmation kinds of the nickname, the picnic, the study room, the coffee house and the market: the code of the kinds
+// that compute something, then their rows in kind order.
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "game/client/util.h"
+#include "game/data/combat/list_text.h"
+#include "game/ui/confirm_kind_rules.h"
+#include "game/ui/process_button.h"
+
+namespace askcontent {
+
+namespace {
+
+// 53: a picnic skill row that does not exist is refused instead of asked.
+void PicnicSkillRow(Ask& a) {
+  const int32_t row = static_cast<int32_t>(a.ParamNumber(-1));
+  if (!GDM::picnicSkillTemplate(row, GDM::PicnicSkillTemplate_::index).empty()) return;
+  a.ui().MessageBox_TextKey(false, "", "PB_TEXT_FAILED", "PB_TEXT_WRONGCALL", "main");
+  a.Cancel();
+}
+
+// 110: the first girl's name and how many more are in the study room ("name#name#...").
+Args StudyGirlsLeft(Ask& a) {
+  const std::vector<std::string_view> names = combat_text::Split(a.Field(0), '#');
+  return {std::string(names.front()), std::to_string(static_cast<int64_t>(names.size()) - 2)};
+}
+
+constexpr KindRule kKinds[] = {
+    {.kind = Kind::nickname, .title = "PB_TEXT_SETNICKNAME", .body = "PB_TEXT_WOULDYOULIKETHIS",
+     .own = TypedNameBeforeBody},
+    {.kind = Kind::changenickname, .title = "PB_TEXT_CHANGENICKNAME", .body = "PB_TEXT_WOULDYOULIKETHIS",
+     .own = TypedNameBeforeBody},
+    {.kind = Kind::picnicSkillUp, .title = "PB_TEXT_SKILL", .body = "PB_TEXT_WILLYOUGETSKILLPICNICEXP",
+     .args = [](Ask& a) -> Args {
+       return {Util::ToPrice(a.Number(GDM::picnicSkillTemplate, a.ParamNumber(), GDM::PicnicSkillTemplate_::exp))};
+     },
+     .own = PicnicSkillRow, .sound = true},
+    {.kind = Kind::chargeStudySeat, .title = "PB_TEXT_BUYCHAIR", .body = "PB_TEXT_WILLYOUBUYCHAIRWITHDIA",
+     .look = Look::icon, .icon = "Dia", .args = [](Ask& a) -> Args { return {a.Param()}; }},
+    {.kind = Kind::selectStudyGirl, .title = "PB_TEXT_STUDYGIRLTITLE", .body = "PB_TEXT_SELECTSTUDYGIRLCHECK",
+     .args = [](Ask& a) -> Args {
+       const playerinfo::MemoryRecord* girl = a.NeedGirl(a.Field(1));
+       return {girl != nullptr ? a.GirlName(NumberOr0((*girl)[MemoryField::id])) : ""};
+     }},
+    {.kind = Kind::ContinueMarketPlayTicket, .title = "PB_TEXT_BUYTICKET", .look = Look::priceIcon,
+     .icon = "TicketforGame", .price = Pay(G::marketReplayTicket), .sound = true},
+    {.kind = Kind::speedStudyRemainLowMinutes, .title = "PB_TEXT_SPEEDSTUDYIN5MINUTES_TITLE",
+     .body = "PB_TEXT_SPEEDSTUDYIN5MINUTES_DESC", .args = StudyGirlsLeft},
+    {.kind = Kind::startCoffeeHouse, .title = "SVR_TEXT_COFFEEHOUSE", .look = Look::priceIcon, .priceSprite = true,
+     .price = Pay(G::CoffeeHouseTicket)},
+};
+static_assert(InKindOrder(kKinds));
+
+}  // namespace
+
+std::span<const KindRule> LobbyConfirmKinds() { return kKinds; }
+
+}  // namespace askcontent

@@ -1,0 +1,123 @@
+// The lobby's share of the controller's frame and tick: the talk balloons, the daily
+// mission gauge, the study room and the mailbox count-downs.
+#include <string>
+
+#include <fmt/format.h>
+
+#include "engine/core/object.h"
+#include "engine/ui/button.h"
+#include "engine/ui/controls.h"
+#include "engine/ui/scroll_view.h"
+#include "engine/ui/widgets.h"
+#include "game/client/util.h"
+#include "game/client/widgets/scroll_wrapper.h"
+#include "game/data/game_data_manager.h"
+#include "game/data/player/device_time.h"
+#include "game/net/game_manager.h"
+#include "game/ui/loop_support.h"
+#include "game/ui/process_button.h"
+#include "game/ui/time_text.h"
+
+namespace {
+
+using loops::LabelText;
+using loops::SetActive;
+using loops::SetText;
+using loops::Shown;
+using loops::Text;
+using Slot = PlayerSlotKinds::ST_characterdata_int;
+using Label = eng::ui::Label;
+using timetext::Form;
+
+constexpr eng::Micros kTalkBalloonCheck = 60 * loops::kSecond;
+
+void RebindOnly(ProcessButton& self, eng::Object* target, std::string_view method) {
+  if (auto* button = target != nullptr ? target->get<eng::ui::Button>() : nullptr) button->on_click().clear();
+  self.AddOnClickEvent(target, std::string(method));
+}
+
+}  // namespace
+
+void ProcessButtonLobbyPart::UpdateTalkBalloons(eng::Micros now) {
+  ProcessButton& self = ControllerOf(*this);
+  if (self.talkballonchecktime >= now) return;
+  if (!self.talkballon1 && self.talkballon1time < now) self.talkballon1 = true;
+  if (!self.talkballon2 && self.talkballon2time < now) self.talkballon2 = true;
+  if (!self.talkballon4 && self.talkballon4time < now) self.talkballon4 = true;
+  self.UpdateTalkballon();
+  self.talkballonchecktime = now + kTalkBalloonCheck;
+}
+
+void ProcessButtonLobbyPart::UpdateDailyMissionGauge(eng::Micros now) {
+  ProcessButton& self = ControllerOf(*this);
+  eng::Object* list = self.Menu_DailyMissionList.get();
+  const GameManager* game = GameManager::instance.get();
+  if (!self.Menu_DailyMission.alive() || !Shown(list) || (game != nullptr && game->popup.alive())) return;
+  if (self.dailymissionboxtime >= now) return;
+  self.dailymissionboxtime = now + loops::kStep;
+  const int64_t points = self.userintdata(Slot::dailymissionpoint);
+  if (points == 0) self.lastdailymissionpoint = 0;
+  int32_t full = 0;
+  codec::ParseInt32(GameDataManager::dailymissionreward(5, GameDataManager::dailymissionreward_::getpoint), full);
+  if (auto* bar = dailyMissionParts.Get<eng::ui::ProgressBar>(*list, "GageBorder/Gage")) {
+    bar->set_value(full > 0 ? static_cast<float>(self.lastdailymissionpoint) / static_cast<float>(full) : 0);
+  }
+  if (points == self.lastdailymissionpoint + 1) {
+    for (int32_t box = 1; box <= 5; ++box) self.dailymissionboxOnOff(box, "Box" + std::to_string(box));
+  }
+  if (self.lastdailymissionpoint < points) ++self.lastdailymissionpoint;
+}
+
+void ProcessButtonLobbyPart::TickStudyRoom(int64_t now) {
+  ProcessButton& self = ControllerOf(*this);
+  eng::Object* room = self.StudyRoomObj.get();
+  const GameManager* game = GameManager::instance.get();
+  if (room == nullptr || game == nullptr) return;
+  bool finished = false;
+  for (const auto& [chair, record] : game->playerinfo.Data_studyRoom) {
+    eng::Object* seat = room->try_find(fmt::format("GirlList/Grid/Study_item{}", chair));
+    if (seat == nullptr || record.size() <= 1 || record[1].empty()) continue;
+    const auto end = devicetime::Parse(record.size() > 2 ? record[2] : std::string());
+    int32_t girl = 0;
+    if (!end || !codec::ParseInt32(record[1], girl)) continue;
+    eng::Object* time = seat->find("Girl/Time");
+    if (*end - now <= 0 && time != nullptr && time->active_self()) {
+      time->set_active(false);
+      eng::Object* done = seat->find("Girl/Finish");
+      SetActive(done, true);
+      if (auto* button = done != nullptr ? done->get<eng::ui::Button>() : nullptr) button->on_click().clear();
+      self.AddOnClickEvent(done, "OnClickToStudyComplate", chair, girl);
+      finished = true;
+    } else if (*end - now > 0 && time != nullptr) {
+      SetText(time->get<Label>(), Text("PB_TEXT_REMAINTIME") + timetext::Format(*end - now, Form::clock));
+    }
+  }
+  if (!finished) return;
+  auto* allLabel = room->find<Label>("AllClear/Label");
+  const std::string allDone = Text("PB_TEXT_FINISHALL");
+  if (allLabel == nullptr || allLabel->text() == allDone) return;
+  allLabel->set_text(allDone);
+  RebindOnly(self, room->find("AllClear"), "OnClickToStudyComplateAll");
+}
+
+void ProcessButtonLobbyPart::TickMailbox(int64_t now) {
+  ProcessButton& self = ControllerOf(*this);
+  eng::Object* tab = self.menuTapObj[static_cast<size_t>(ProcessButton::eMenuTap::Fedex)].get();
+  if (tab == nullptr) return;
+  eng::Object* list = tab->find("ProductScrollview/MissionList");
+  if (list == nullptr) return;
+  if (auto* wrapper = list->get<ScrollWrapper>()) {
+    wrapper->ScrollView(tab->find<eng::ui::ScrollView>("ProductScrollview"));
+  }
+  for (size_t i = 0; i < list->child_count(); ++i) {
+    eng::Object* row = list->child(i);
+    if (!row->active_self()) continue;
+    const auto end = devicetime::Parse(LabelText(*row, "residual/residual"));
+    if (!end) continue;
+    const int64_t left = *end - now;
+    const std::string clock = timetext::Format(left, Form::clock);
+    SetText(row->find<Label>("residual/Time"),
+            timetext::WholeDays(left) <= 0 ? clock
+                                           : std::to_string(timetext::WholeDays(left)) + Text("PB_TEXT_DAY") + " " + clock);
+  }
+}

@@ -1,0 +1,69 @@
+// The main girl's lines about open red dots: they read the controller's red points and
+// contents settings, so they live with the lobby rather than with the tables.
+#include <string>
+
+#include "game/data/combat/list_text.h"
+#include "game/data/game_data_manager.h"
+#include "game/data/player/device_time.h"
+#include "game/data/playerinfo.h"
+#include "game/ui/process_button.h"
+
+using GDM = GameDataManager;
+using Kind = ProcessButton::redpointtype_;
+
+namespace {
+
+// The coffee house opens daily at a start hour for a number of seconds, by the
+// server's contents setting; 22:00 for 6900 s when the setting gives none.
+bool InCoffeeHouseWindow(ProcessButton& ui) {
+  int64_t startHour = 22;
+  int64_t length = 6900;
+  auto parts = combat_text::Split(
+      ui.GetContentsOnOffData(playerinfo::ContentsOnOffCategories::CoffeeShop), '#');
+  if (parts.size() >= 2 && !parts[0].empty()) {
+    auto hour = combat_text::ParseLong(parts[0]);
+    auto seconds = combat_text::ParseLong(parts[1]);
+    // A setting that is not numbers keeps the usual window.
+    if (hour && seconds) {
+      startHour = *hour;
+      length = *seconds;
+    }
+  }
+  const int64_t now = devicetime::Now();
+  const int64_t dayStart = now - ((now % 86400) + 86400) % 86400;
+  const int64_t open = dayStart + startHour * 3600;
+  return now >= open && now < open + length;
+}
+
+}  // namespace
+
+std::string GameDataLookups::getSystemStringforReddot(int32_t kind) {
+  ProcessButton* ui = ProcessButton::instance.get();
+  if (ui == nullptr || ui->curtutorialtype != GDM::TutorialType_::none) return {};
+  if (!ui->GetRedPointInfo(static_cast<Kind>(kind))) return {};
+  switch (static_cast<Kind>(kind)) {
+    case Kind::LegendlDungeon:
+      return getMaingirlment_sys("GDM_MAINGIRL_TALK_LEGENDDUNGEON");
+    case Kind::picnic:
+      return getMaingirlment_sys("GDM_MAINGIRL_TALK_PICNIC");
+    case Kind::dimentionCrack:
+      return getMaingirlment_sys("GDM_MAINGIRL_TALK_DIMENTIONCRACK");
+    case Kind::studyRoom:
+      return getMaingirlment_sys("GDM_MAINGIRL_TALK_STUDYROOM");
+    case Kind::pvpTotalRemain:
+      if (ui->userintdata(playerinfo::ST_characterdata_int::pvpTotalCount) == 0) return {};
+      return getMaingirlment_sys("GDM_MAINGIRL_TALK_PVPTOTAL");
+    case Kind::dirtyfightTotal:
+      return getMaingirlment_sys("GDM_MAINGIRL_TALK_DIRTYFIGHTTOTAL");
+    case Kind::onePunchTotal:
+      return getMaingirlment_sys("GDM_MAINGIRL_TALK_ONEPUCHTOTAL");
+    case Kind::Coffee:
+      return getMaingirlment_sys("GDM_MAINGIRL_TALK_COFFEE");
+    default:
+      if (InCoffeeHouseWindow(*ui) &&
+          ui->userintdata(playerinfo::ST_characterdata_int::CoffeeHouseTicket) >= 1) {
+        return getMaingirlment_sys("GDM_MAINGIRL_TALK_COFFEE");
+      }
+      return {};
+  }
+}

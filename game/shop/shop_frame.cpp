@@ -1,0 +1,110 @@
+// The shop's share of the controller's frame and tick: the VIP mileage gauge, the VIP
+// store's week count-down, the purchase icons' shine and the package rows' day count-down.
+#include <string>
+
+#include <fmt/format.h>
+
+#include "engine/core/object.h"
+#include "engine/ui/controls.h"
+#include "engine/ui/widgets.h"
+#include "game/client/util.h"
+#include "game/data/player/device_time.h"
+#include "game/ui/loop_support.h"
+#include "game/ui/process_button.h"
+#include "game/ui/time_text.h"
+
+using loops::SetText;
+
+namespace {
+
+// Every row of a package screen's grid counts down to the end of the day.
+void TickPackageRows(eng::Object* screen, std::string_view grid, int64_t now) {
+  eng::Object* rows = screen != nullptr ? screen->find(grid) : nullptr;
+  if (rows == nullptr) return;
+  const std::string text = timetext::Format(timetext::StartOfDay(now) + loops::kDay - now, timetext::Form::clock);
+  for (size_t i = 0; i < rows->child_count(); ++i) {
+    SetText(rows->child(i)->find<eng::ui::Label>("remaintime/Label"), text);
+  }
+}
+
+}  // namespace
+
+void ProcessButtonShopPart::UpdateVipMileage(float dt) {
+  ProcessButton& self = ControllerOf(*this);
+  eng::Object* store = self.vipstoreobj.get();
+  if (store == nullptr) {
+    self.vipTime = 0;
+    return;
+  }
+  if (self.vipmileageLastvalue < self.vipmileageCurvalue) {
+    const int32_t shown = Util::GetUniformVelocity(0, self.vipmileageCurvalue, self.vipTime, 1.0f);
+    self.vipmileageLastvalue = shown;
+    self.vipTime += dt;
+    auto* gauge = vipParts.Get<eng::ui::Sprite>(*store, "UserInfo/Gage");
+    auto* gauge2 = vipParts.Get<eng::ui::Sprite>(*store, "UserInfo/Gage2");
+    auto* label = vipParts.Get<eng::ui::Label>(*store, "UserInfo/Label");
+    if (self.vipmileagegrade < 5) {
+      const auto share = [](int32_t part, int32_t whole) {
+        return whole > 0 ? eng::ui::clamp01(static_cast<float>(part) / static_cast<float>(whole)) : 0.0f;
+      };
+      if (gauge != nullptr) gauge->set_fill_amount(share(shown, self.vipmileageCurvalue));
+      if (gauge2 != nullptr) gauge2->set_fill_amount(share(self.vipmileageCurvalue, self.vipmileageMax));
+      SetText(label, fmt::format("{}/{}", shown, self.vipmileageMax));
+    } else {
+      if (gauge != nullptr) gauge->set_width(0);
+      if (gauge2 != nullptr) gauge2->set_width(0);
+      SetText(label, "Max");
+    }
+  }
+  if (self.vipmileageLastvalue == self.vipmileageCurvalue) self.vipTime = 0;
+}
+
+void ProcessButtonShopPart::UpdateVipStoreWeek(eng::Micros now) {
+  ProcessButton& self = ControllerOf(*this);
+  eng::Object* store = self.vipstoreobj.get();
+  if (store == nullptr || self.vipstoretimecheck >= now) return;
+  self.vipstoretimecheck = now + loops::kSecond;
+  eng::Object* list = vipParts.Get(*store, "ProductScrollview/ProductList");
+  if (list == nullptr) return;
+  const int64_t seconds = devicetime::Now();
+  const int32_t weekday = timetext::Weekday(seconds);
+  const int32_t toMonday = weekday == 1 ? 7 : (8 - weekday) % 7;
+  const int64_t left = timetext::StartOfDay(seconds) + toMonday * 86400LL - seconds;
+  const std::string text = left <= 86400 ? timetext::Format(left, timetext::Form::clock)
+                                         : loops::Text("GM_TENT_REMAIN_TIME1") +
+                                               std::to_string(timetext::WholeDays(left)) + loops::Text("PB_TEXT_DAY");
+  for (size_t i = 0; i < list->child_count(); ++i) {
+    eng::Object* product = list->child(i);
+    eng::Object* cover = product->try_find("timecover");
+    if (cover == nullptr || !cover->active_self()) continue;
+    SetText(cover->find<eng::ui::Label>("cover"), text);
+  }
+}
+
+void ProcessButtonShopPart::UpdatePurchaseIcons() {
+  ProcessButton& self = ControllerOf(*this);
+  if (!self.MainUIObj[static_cast<size_t>(ProcessButton::eMainUI::lobby)].alive()) return;
+  eng::Object* grid = self.LobbymenuObj[static_cast<size_t>(ProcessButton::eLobbyMenu::LobbyPurchaseItemGrid)].get();
+  if (grid == nullptr) return;
+  const eng::Object* rotation = self.LobbyIconRotationPackageObj.get();
+  for (size_t i = 0; i < grid->child_count(); ++i) {
+    eng::Object* icon = grid->child(i);
+    bool& started = self.playFlag_purchaseFX.try_emplace(static_cast<int32_t>(i), false).first->second;
+    eng::Object* fx = icon->try_find("FX");
+    if (fx == nullptr || (icon == rotation && self.rotationCover)) continue;
+    fx->set_active(true);
+    const auto* shine = fx->try_find<eng::ui::AnimationPlayer>("Reflection/Reflection");
+    if ((shine == nullptr || !shine->playing()) && !started) {
+      self.start_routine(self.delayplayFX(3, static_cast<int32_t>(i), icon, "purchase"));
+      started = true;
+    }
+  }
+}
+
+void ProcessButtonShopPart::TickDailyPackages(int64_t now) {
+  TickPackageRows(ControllerOf(*this).dailypackageobj.get(), "NormalScroll/Grid", now);
+}
+
+void ProcessButtonShopPart::TickDiaPackages(int64_t now) {
+  TickPackageRows(ControllerOf(*this).diapackageobj.get(), "NormalScroll/Grid2", now);
+}

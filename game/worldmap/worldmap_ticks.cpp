@@ -1,0 +1,125 @@
+// The adventure's share of the tick: the ice-piece reset and the key regeneration on the
+// adventure screens, and the daily schedule's rows.
+#include <string>
+
+#include "engine/core/object.h"
+#include "engine/ui/widgets.h"
+#include "game/client/util.h"
+#include "game/data/game_data_manager.h"
+#include "game/data/player/device_time.h"
+#include "game/ui/loop_support.h"
+#include "game/ui/process_button.h"
+#include "game/ui/time_text.h"
+
+namespace {
+
+using loops::LabelText;
+using loops::SetText;
+using loops::Text;
+using Int = PlayerSlotKinds::ST_characterdata_int;
+using Str = PlayerSlotKinds::ST_characterdata_string;
+using Label = eng::ui::Label;
+using timetext::Form;
+
+// Seconds from 0001-01-01 to 1970-01-01: the ice-piece reset time counts from year 1.
+constexpr int64_t kYear1ToUnix = 62'135'596'800;
+
+int32_t IntOr0(std::string_view text) {
+  int32_t value = 0;
+  return codec::ParseInt32(text, value) ? value : 0;
+}
+
+// The ice-piece reset once all six adventure boxes are taken: the seconds allowed between
+// resets (shortened by the VIP grade) and the seconds since the last one.
+struct IcePiece {
+  bool allTaken = false;
+  int64_t limit = 0;
+  int64_t elapsed = 0;
+  int64_t lastReset = 0;
+};
+
+IcePiece IcePieceState(const ProcessButton& self, int64_t now) {
+  using System = GameDataManager::systemdataTemplate_;
+  IcePiece ice;
+  const std::string boxes = self.userintdata(Str::binary_adventurebox);
+  ice.allTaken = true;
+  for (size_t box = 0; box < 6; ++box) ice.allTaken = ice.allTaken && ProcessButton::FlagAt(boxes, box) == '1';
+  const int64_t grade = self.userintdata(Int::vipTotalcrystallastgrade);
+  ice.limit = IntOr0(GameDataManager::systemdataTemplate(GameDataManager::systemdataid::IcePieceInitTime, System::value1));
+  if (grade >= 1) {
+    ice.limit -= IntOr0(GameDataManager::vipTemplate(grade, GameDataManager::vipTemplate_::IcePieceInitReduceTime));
+  }
+  ice.lastReset = self.userintdata(Int::IcePieceTime);
+  ice.elapsed = now + kYear1ToUnix - ice.lastReset;
+  return ice;
+}
+
+std::string ResetText(std::string_view value) {
+  const std::string args[] = {std::string(value)};
+  return Util::FormatText(Text("PB_TEXT_UNTILREWARDRESET"), args);
+}
+
+}  // namespace
+
+void ProcessButtonWorldmapPart::TickAdventure(int64_t now) {
+  ProcessButton& self = ControllerOf(*this);
+  // A closed screen forgets its pending expiry, so opening it again asks once more.
+  if (!self.adventureobj.alive() && !self.DailyScheduleObj.alive()) icePieceReset.Clear();
+  eng::Object* screen = self.adventureobj.get();
+  if (screen == nullptr) return;
+  const IcePiece ice = IcePieceState(self, now);
+  auto* iceLabel = adventureParts.Get<Label>(*screen, "IcePiece/Time");
+  if (!ice.allTaken) {
+    SetText(iceLabel, ResetText("-"));
+    icePieceReset.Clear();
+  } else if (ice.limit < ice.elapsed) {
+    SetText(iceLabel, ResetText("-"));
+    if (icePieceReset.Due(std::to_string(ice.lastReset))) {
+      self.sendtotalpacket(Totalpacket_type::initAdventureIcePiece, "", "", false);
+    }
+  } else {
+    SetText(iceLabel, ResetText(timetext::Format(ice.lastReset + ice.limit - (now + kYear1ToUnix), Form::plain)));
+    icePieceReset.Clear();
+  }
+
+  using System = GameDataManager::systemdataTemplate_;
+  const int64_t grade = self.userintdata(Int::vipTotalcrystallastgrade);
+  const int64_t maxKeys =
+      10 + IntOr0(GameDataManager::vipTemplate(grade, GameDataManager::vipTemplate_::AddMaxAdventureKey));
+  std::string keyText = "-";
+  if (self.userintdata(Int::adventurekey) < maxKeys) {
+    const auto regen = GameDataManager::systemdataid::AdventureKeyRegenTime;
+    const int64_t hours = IntOr0(GameDataManager::systemdataTemplate(regen, System::value1));
+    const int64_t minutes = IntOr0(GameDataManager::systemdataTemplate(regen, System::value2));
+    const auto last = devicetime::Parse(self.userintdata(Str::adventurekeyregentime));
+    if (hours * 3600 + minutes * 60 < 0 || !last) return;
+    const int64_t left = minutes * 60 - (now - *last);
+    // With an hour or more to go the hours are shown too, not cut off.
+    keyText = timetext::Format(left, left >= 3600 ? Form::longHours : Form::shortForm);
+  }
+  SetText(adventureParts.Get<Label>(*screen, "MyInfo/totalkey/LabelTime"), keyText);
+  if (eng::Object* stage = self.adventureStageobj.get()) {
+    SetText(adventureStageParts.Get<Label>(*stage, "MyInfo/totalkey/LabelTime"), keyText);
+  }
+}
+
+void ProcessButtonWorldmapPart::TickDailySchedule(int64_t now) {
+  ProcessButton& self = ControllerOf(*this);
+  eng::Object* screen = self.DailyScheduleObj.get();
+  eng::Object* grid = screen != nullptr ? screen->find("DailyScheduleScrollView/Grid") : nullptr;
+  if (grid == nullptr) return;
+  if (eng::Object* row = grid->try_find("AdventureBox")) {
+    const IcePiece ice = IcePieceState(self, now);
+    if (ice.allTaken && ice.elapsed < ice.limit) {
+      SetText(row->find<Label>("BtnStat"), timetext::Format(ice.limit - ice.elapsed, Form::padded));
+    } else if (ice.allTaken && icePieceReset.Due(std::to_string(ice.lastReset))) {
+      self.sendtotalpacket(Totalpacket_type::initAdventureIcePiece, "", "", false);
+    }
+  }
+  if (eng::Object* row = grid->try_find("TentBox")) {
+    const auto end = devicetime::Parse(LabelText(*row, "TimeText"));
+    if (!end) return;
+    SetText(row->find<Label>("ScheduleText"), Text("PB_TEXT_DAILYSCHEDULE_TENT"));
+    SetText(row->find<Label>("BtnStat"), timetext::Format(*end - now, Form::clock));
+  }
+}

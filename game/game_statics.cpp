@@ -2,8 +2,12 @@
 
 #include <string>
 
+#include "game/battle/boss/battlefield_legend_dungeon.h"
 #include "game/battle/boss/battlefield_mystery_dungeon.h"
+#include "game/battle/boss/boss_battle_seams.h"
 #include "game/battle/team/battlefield_adventure.h"
+#include "game/battle/team/battlefield_dirty_fight_pvp.h"
+#include "game/battle/team/battlefield_pvp.h"
 #include "game/client/back_key_manager.h"
 #include "game/client/common_function.h"
 #include "game/client/patch/patch_manager.h"
@@ -27,12 +31,18 @@
 #include "game/data/guild/guild_manager.h"
 #include "game/data/player/device_time.h"
 #include "game/data/random_source.h"
+#include "game/events/process_button_events_part.h"
+#include "game/girls/process_button_girls_part.h"
 #include "game/net/app_paths.h"
 #include "game/net/file_manager.h"
 #include "game/net/game_manager.h"
+#include "game/net/header/header_cases.h"
 #include "game/net/local_log.h"
 #include "game/net/network_manager.h"
+#include "game/net/request_hand_over.h"
 #include "game/ui/process_button.h"
+#include "game/ui/screen_switch_hook.h"
+#include "game/worldmap/process_button_worldmap_part.h"
 
 namespace {
 
@@ -51,8 +61,19 @@ void ForgetInstances() {
   UIManager::instance.reset();
   GuildManager::instance.reset();
   ProcessButton::instance.reset();
+}
+
+// The open battle of each mode; a battle left open by one test would take the replies of the next.
+void ForgetBattles() {
   battlefieldMysteryDungeon::Instance = nullptr;
   battlefieldadventure::instance = nullptr;
+  battlefieldPVP::instance = nullptr;
+  battlefieldDirtyFightPvP::instance = nullptr;
+  battlefield::instance = nullptr;
+  BattleFieldDimentionCrack::Instance = nullptr;
+  BattleFieldOnePunch::Instance = nullptr;
+  BattleFieldLegendDungeon::Instance = nullptr;
+  BattleFieldLegendDungeon::instance = nullptr;
 }
 
 void ResetPlatformWiring() {
@@ -61,6 +82,7 @@ void ResetPlatformWiring() {
   PatchEnvironment::Reset();
   GamePlatform::settings = nullptr;
   GamePlatform::notifications = nullptr;
+  GamePlatform::device = nullptr;
   GuestCredential::SetStore(nullptr);
   UIManager::setScreenSleep = {};
   AppPaths::persistentDataPath.clear();
@@ -96,13 +118,27 @@ void ResetGameState() {
                             &PatchManager::patchRealTimeURL, &PatchManager::patchVersionData}) {
     text->clear();
   }
+  // The controller's part statics, which outlive the controller.
+  ProcessButtonGirlsPart::girlstateIndex = 0;
+  ProcessButtonWorldmapPart::adventureModType = "1";
+  ProcessButtonWorldmapPart::adventureRecentState.clear();
+  ProcessButtonEventsPart::dimentionReportURL.clear();
+}
+
+// What tests and tools watch the game through.
+void ForgetObservers() {
+  net::onRequestHandOver = {};
+  ui::onScreenSwitch = {};
+  net::header::onCaseEntered = {};
 }
 
 }  // namespace
 
 void ResetGameStatics() {
   ForgetInstances();
+  ForgetBattles();
   ResetPlatformWiring();
   ResetContentSources();
   ResetGameState();
+  ForgetObservers();
 }

@@ -8,6 +8,7 @@
 #include "game/net/app_paths.h"
 #include "game/net/file_manager.h"
 #include "game/net/network_manager.h"
+#include "support/harness/observers.h"
 #include "support/game_stage_fixture.h"
 
 void RepliesFixture::SetUp() {
@@ -87,15 +88,6 @@ void RepliesFixture::RecordRequests() {
 }
 
 std::vector<std::string> RepliesFixture::Totalpackets() const {
-  std::vector<std::string> out;
-  if (!m_http) return out;
-  for (const auto& request : m_http->requests()) {
-    std::string type, data;
-    for (const auto& field : request.fields) {
-      if (field.name == "type") type = field.value;
-      if (field.name == "data") data = field.value;
-    }
-    if (type == "40") out.push_back(data);
-  }
-  return out;
+  if (!m_http) return {};
+  return test_support::PostedData(m_http->requests(), "40");
 }

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "engine/core/handle.h"
+#include "game/battle/boss/battlefield_legend_dungeon.h"
 #include "game/data/columns/battle_columns.h"
 
 namespace eng {
@@ -38,21 +39,4 @@ class BattleFieldOnePunch {
   static inline BattleFieldOnePunch* Instance = nullptr;
   eng::Handle<eng::Object> PVPFieldObj;
   void UpdateGirlData();
-};
-
-class BattleFieldLegendDungeon {
- public:
-  static inline BattleFieldLegendDungeon* Instance = nullptr;
-  // The lobby screen and the item store screen.
-  eng::Handle<eng::Object> DungeonObj;
-  eng::Handle<eng::Object> DungeonStoreObj;
-  // The dungeon type shown.
-  BattleColumns::LegendlDungeonType DungeonType = BattleColumns::LegendlDungeonType::None;
-
-  void UpdateUserData();
-  void UpdateUserDataTotal();
-  void UpdateDungeonData();
-  void UpdateDungeonDataTotal();
-  void UpdateItemStore(int32_t type);
-  void OpenItemStore(int32_t dungeonIndex);
 };

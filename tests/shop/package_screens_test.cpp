@@ -14,7 +14,7 @@
 #include "game/net/game_manager.h"
 #include "game/ui/process_button.h"
 #include "support/grid_rows.h"
-#include "ui/no_screen_fixture.h"
+#include "support/no_screen_fixture.h"
 
 namespace {
 

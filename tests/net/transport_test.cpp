@@ -301,7 +301,6 @@ TEST_F(Transport, LoginRepliesGoToTheTitleController) {
     for (const auto& f : r.fields) reported = reported || (f.name == "data" && f.value.ends_with(shown));
   }
   EXPECT_TRUE(reported);
-  TitleManager::instance.reset();
 }
 
 }  // namespace

@@ -12,8 +12,7 @@
 #include "support/game_stage_fixture.h"
 
 void RepliesFixture::SetUp() {
-  WorldFixture::SetUp();
-  m_dataPath = AppPaths::persistentDataPath;
+  CleanStaticsFixture::SetUp();
   AppPaths::persistentDataPath = m_data.path().string();
   m_ui = &test_support::AddIdleController(world());
   eng::Object& holder = world().create("GameManager");
@@ -23,15 +22,6 @@ void RepliesFixture::SetUp() {
   GamePlatform::notifications = &m_notifications;
   GuestCredential::SetStore(&m_secrets);
   TextManager::Instance().mLanguageIndex = 2;
-}
-
-void RepliesFixture::TearDown() {
-  if (m_http) NetworkManager::SetLink({});
-  GamePlatform::settings = nullptr;
-  GamePlatform::notifications = nullptr;
-  GuestCredential::SetStore(nullptr);
-  AppPaths::persistentDataPath = m_dataPath;
-  WorldFixture::TearDown();
 }
 
 std::vector<std::string> RepliesFixture::SeamsSince(std::size_t from) const {

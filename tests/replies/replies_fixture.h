@@ -21,7 +21,6 @@
 class RepliesFixture : public CleanStaticsFixture {
  protected:
   void SetUp() override;
-  void TearDown() override;
 
   GameManager& game() { return *m_game; }
   ProcessButton& ui() { return *m_ui; }
@@ -57,7 +56,6 @@ class RepliesFixture : public CleanStaticsFixture {
  private:
   // The device log of failed sends goes here.
   test_support::TempDir m_data;
-  std::string m_dataPath;
   std::shared_ptr<eng::services::ScriptedHttpClient> m_http;
   GameManager* m_game = nullptr;
   ProcessButton* m_ui = nullptr;

@@ -62,10 +62,6 @@ class SignInTest : public CleanStaticsFixture {
 
   void TearDown() override {
     EXPECT_TRUE(auth->WaitDelivered(std::chrono::seconds(5)));
-    signin::SetServices({});
-    GuestCredential::SetStore(nullptr);
-    GamePlatform::settings = nullptr;
-    FileManager::id.clear();
     CleanStaticsFixture::TearDown();
   }
 

@@ -343,8 +343,6 @@ TEST_F(FrameLoop, FlyInsPurchaseShinesBalloonsDuelsAndBattles) {
   ui().Tutorialobj.get()->destroy();
   step();
   EXPECT_TRUE(logged(eng::LogLevel::debug, "seam: battlefieldadventure::update"));
-  battlefieldPVP::instance = nullptr;
-  battlefieldadventure::instance = nullptr;
 }
 
 }  // namespace

@@ -319,7 +319,6 @@ TEST_F(RequestHelpers, TheDuelAttackHandsOverToTheBattleWhileItsScreenLives) {
   ui.DirtyFightPvPObj = &world().create("Duel");
   advance(1.5f);
   EXPECT_TRUE(logged(eng::LogLevel::debug, "seam battlefieldDirtyFightPvP::RunDirtyFight(\"3\", \"6\")"));
-  battlefieldDirtyFightPvP::instance = nullptr;
 }
 
 TEST_F(RequestHelpers, TheTentResultThenTheTentsRefresh) {

@@ -36,9 +36,7 @@ class MenuScreens : public GameStageFixture {
     Reset();
   }
   void Reset() {
-    step(2);
-    peer().clear_requests();
-    ClearSounds();
+    ClearRecords();
     BackKeyManager::SetBackKeyAction(nullptr);
   }
   // Switches to `state` as if the player came from `last`.

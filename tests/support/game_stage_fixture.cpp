@@ -90,4 +90,10 @@ void GameStageFixture::ClearSounds() {
   if (m_sounds) m_sounds->clear();
 }
 
+void GameStageFixture::ClearRecords() {
+  step(2);
+  peer().clear_requests();
+  ClearSounds();
+}
+
 eng::Object* GameStageFixture::At(const std::string& path) const { return eng::world().try_find_path(path); }

@@ -56,6 +56,9 @@ class GameStageFixture : public CleanStaticsFixture {
   void RecordSounds();
   const std::vector<int32_t>& Sounds() const;
   void ClearSounds();
+  // Lets two frames pass, then forgets what the peer and the sound record hold, so that a
+  // case's own requests and sounds start clean.
+  void ClearRecords();
   // The object at a path from the world's roots, or null (silent).
   eng::Object* At(const std::string& path) const;
 

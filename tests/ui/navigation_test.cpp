@@ -41,9 +41,7 @@ class Navigation : public GameStageFixture {
     Reset();
   }
   void Reset() {
-    step(2);
-    peer().clear_requests();
-    ClearSounds();
+    ClearRecords();
     m_logStart = log_lines().size();
   }
   Log Sent() {

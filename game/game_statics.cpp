@@ -120,7 +120,8 @@ void ResetGameState() {
   }
   // The controller's part statics, which outlive the controller.
   ProcessButtonGirlsPart::girlstateIndex = 0;
-  ProcessButtonWorldmapPart::adventureModType = "1";
+  // Not from a literal: g++ 12 under the sanitizers at -O2 warns falsely about its copy.
+  ProcessButtonWorldmapPart::adventureModType.assign(1, '1');
   ProcessButtonWorldmapPart::adventureRecentState.clear();
   ProcessButtonEventsPart::dimentionReportURL.clear();
 }

@@ -17,6 +17,7 @@
 #include "game/client/widgets/ui_effect_widget.h"
 #include "game/client/widgets/ui_swipe_page.h"
 #include "game/data/game_data_manager.h"
+#include "game/game_statics.h"
 #include "game/net/app_paths.h"
 #include "game/net/game_manager.h"
 #include "game/net/game_stage.h"
@@ -76,21 +77,7 @@ PlatformSetup::PlatformSetup(eng::World& world, svc::Services& services, const A
   world.stages().add(std::string(kGameStageName), BuildGameStage);
 }
 
-PlatformSetup::~PlatformSetup() {
-  signin::SetServices({});
-  TitleManager::SetTemplateSource(nullptr);
-  CommonFunction::SetBuiltInTemplateSource(nullptr);
-  TextManager::SetBuiltInTextSource(nullptr);
-  TextManager::SetSettingsStore(nullptr);
-  GameDataManager::SetTextAssetSource({});
-  PatchManager::SetLink({});
-  NetworkManager::SetLink({});
-  PatchEnvironment::Reset();
-  UIManager::setScreenSleep = {};
-  GamePlatform::settings = nullptr;
-  GamePlatform::notifications = nullptr;
-  GamePlatform::device = nullptr;
-  GuestCredential::SetStore(nullptr);
-}
+// What this wired in is static game state; the one reset of all of it puts it back.
+PlatformSetup::~PlatformSetup() { ResetGameStatics(); }
 
 }  // namespace driver

@@ -4,7 +4,10 @@
 
 #include "game/battle/boss/battlefield_legend_dungeon.h"
 #include "game/battle/boss/battlefield_mystery_dungeon.h"
+#include "game/battle/boss/boss_battle_seams.h"
 #include "game/battle/team/battlefield_adventure.h"
+#include "game/battle/team/battlefield_dirty_fight_pvp.h"
+#include "game/battle/team/battlefield_pvp.h"
 #include "game/client/back_key_manager.h"
 #include "game/client/common_function.h"
 #include "game/client/patch/patch_manager.h"
@@ -28,12 +31,18 @@
 #include "game/data/guild/guild_manager.h"
 #include "game/data/player/device_time.h"
 #include "game/data/random_source.h"
+#include "game/events/process_button_events_part.h"
+#include "game/girls/process_button_girls_part.h"
 #include "game/net/app_paths.h"
 #include "game/net/file_manager.h"
 #include "game/net/game_manager.h"
+#include "game/net/header/header_cases.h"
 #include "game/net/local_log.h"
 #include "game/net/network_manager.h"
+#include "game/net/request_hand_over.h"
 #include "game/ui/process_button.h"
+#include "game/ui/screen_switch_hook.h"
+#include "game/worldmap/process_button_worldmap_part.h"
 
 namespace {
 
@@ -52,9 +61,20 @@ void ForgetInstances() {
   UIManager::instance.reset();
   GuildManager::instance.reset();
   ProcessButton::instance.reset();
+}
+
+// The open battle of each mode; a battle left open by one test would take the replies of the next.
+void ForgetBattles() {
   battlefieldMysteryDungeon::Instance = nullptr;
   BattleFieldLegendDungeon::Instance.reset();
   battlefieldadventure::instance = nullptr;
+  battlefieldPVP::instance = nullptr;
+  battlefieldDirtyFightPvP::instance = nullptr;
+  battlefield::instance = nullptr;
+  BattleFieldDimentionCrack::Instance = nullptr;
+  BattleFieldOnePunch::Instance = nullptr;
+  BattleFieldLegendDungeon::Instance = nullptr;
+  BattleFieldLegendDungeon::instance = nullptr;
 }
 
 void ResetPlatformWiring() {
@@ -63,6 +83,7 @@ void ResetPlatformWiring() {
   PatchEnvironment::Reset();
   GamePlatform::settings = nullptr;
   GamePlatform::notifications = nullptr;
+  GamePlatform::device = nullptr;
   GuestCredential::SetStore(nullptr);
   UIManager::setScreenSleep = {};
   AppPaths::persistentDataPath.clear();
@@ -98,13 +119,28 @@ void ResetGameState() {
                             &PatchManager::patchRealTimeURL, &PatchManager::patchVersionData}) {
     text->clear();
   }
+  // The controller's part statics, which outlive the controller.
+  ProcessButtonGirlsPart::girlstateIndex = 0;
+  // Not from a literal: g++ 12 under the sanitizers at -O2 warns falsely about its copy.
+  ProcessButtonWorldmapPart::adventureModType.assign(1, '1');
+  ProcessButtonWorldmapPart::adventureRecentState.clear();
+  ProcessButtonEventsPart::dimentionReportURL.clear();
+}
+
+// What tests and tools watch the game through.
+void ForgetObservers() {
+  net::onRequestHandOver = {};
+  ui::onScreenSwitch = {};
+  net::header::onCaseEntered = {};
 }
 
 }  // namespace
 
 void ResetGameStatics() {
   ForgetInstances();
+  ForgetBattles();
   ResetPlatformWiring();
   ResetContentSources();
   ResetGameState();
+  ForgetObservers();
 }

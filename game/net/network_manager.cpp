@@ -20,6 +20,7 @@
 #include "game/net/header/reply_header.h"
 #include "game/net/local_log.h"
 #include "game/net/reply_text.h"
+#include "game/net/request_hand_over.h"
 #include "game/net/seams/standalone_seams.h"
 
 namespace {
@@ -162,6 +163,7 @@ bool NetworkManager::IsDuplicate(PACKETTYPE pt, std::string_view data) const {
 }
 
 eng::Routine NetworkManager::SendServer(PACKETTYPE pt, std::string param1) {
+  if (net::onRequestHandOver) net::onRequestHandOver({net::RequestServer::game, pt, param1});
   if (IsDuplicate(pt, param1)) co_return;
 
   Link& link = LinkStore();
@@ -274,6 +276,7 @@ void NetworkManager::RunHook(PACKETTYPE pt) {
 }
 
 eng::Routine NetworkManager::SendLoginServer(PACKETTYPE type, std::string param) {
+  if (net::onRequestHandOver) net::onRequestHandOver({net::RequestServer::login, type, param});
   if (brecievedpacket == type && type != PACKETTYPE::PT_ServerLog) co_return;
 
   Link& link = LinkStore();

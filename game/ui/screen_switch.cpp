@@ -9,6 +9,7 @@
 #include "game/data/player/slot_array.h"
 #include "game/net/game_manager.h"
 #include "game/ui/process_button.h"
+#include "game/ui/screen_switch_hook.h"
 #include "game/ui/ui_state_cases.h"
 
 namespace {
@@ -68,6 +69,7 @@ void ProcessButtonSwitchPart::SwitchUI(UI_STATE state, const UIStateCase* entry,
   if (eng::Object* supply = self.supplyobj.get()) supply->set_active(false);
 
   RememberShownState();
+  if (ui::onScreenSwitch) ui::onScreenSwitch({Idx(state), Idx(self.LastUIState), actionvalue});
 
   if (entry != nullptr) {
     if (entry->lobbyRecheck != nullptr) self.*(entry->lobbyRecheck) = false;

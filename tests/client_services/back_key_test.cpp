@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "game/client/back_key_manager.h"
-#include "support/world_fixture.h"
+#include "support/clean_statics_fixture.h"
 
 namespace {
 
@@ -18,19 +18,14 @@ class TapCounter : public eng::Behaviour {
   void on_tap() override { ++taps; }
 };
 
-class BackKeyTest : public WorldFixture {
+class BackKeyTest : public CleanStaticsFixture {
  protected:
   void SetUp() override {
-    WorldFixture::SetUp();
-    BackKeyManager::ResetForTesting();
+    CleanStaticsFixture::SetUp();
     BackKeyManager::GameStage& stage = BackKeyManager::Stage();
     stage.offauto = [this] { ++offautoCalls; };
     stage.enableBackKey = [this] { return enable; };
     stage.battleFieldOpen = [this] { return fieldOpen; };
-  }
-  void TearDown() override {
-    BackKeyManager::ResetForTesting();
-    WorldFixture::TearDown();
   }
 
   TapCounter& MakeButton(const std::string& name) {

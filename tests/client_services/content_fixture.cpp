@@ -8,16 +8,15 @@
 using eng::services::Digest;
 
 void ContentFixture::SetUp() {
-  WorldFixture::SetUp();
+  CleanStaticsFixture::SetUp();
   m_services.emplace(eng::services::open_test_services(m_dir.path(), m_httpOwner));
   PatchEnvironment::Use(*m_services);
 }
 
 void ContentFixture::TearDown() {
-  ResourceLoader::ResetForTesting();
-  PatchEnvironment::Reset();
+  // The statics go before the services they point into.
+  CleanStaticsFixture::TearDown();
   m_services.reset();
-  WorldFixture::TearDown();
 }
 
 void ContentFixture::UseDownloadedLoader() {

@@ -12,12 +12,12 @@
 #include "engine/services/scripted_http.h"
 #include "engine/services/services.h"
 #include "game/client/patch_list.h"
-#include "support/services_fixtures.h"
-#include "support/world_fixture.h"
+#include "support/harness/services_fixtures.h"
+#include "support/clean_statics_fixture.h"
 
 // A world with the test services in a temporary folder (bundles filled through scripted
 // downloads), installed as the patch environment of the test.
-class ContentFixture : public WorldFixture {
+class ContentFixture : public CleanStaticsFixture {
  protected:
   void SetUp() override;
   void TearDown() override;

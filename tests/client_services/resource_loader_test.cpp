@@ -266,10 +266,10 @@ TEST(ResourceLoaderLanguage, SuffixOfEachLanguage) {
   for (const auto& [language, want] : cases) EXPECT_EQ(ResourceLoader::GetLanguageAddText(language), want);
 }
 
-class BuiltinResourcesTest : public WorldFixture {
+class BuiltinResourcesTest : public CleanStaticsFixture {
  protected:
   void SetUp() override {
-    WorldFixture::SetUp();
+    CleanStaticsFixture::SetUp();
     std::filesystem::create_directories(m_dir.path() / "Defalut" / "Sound");
     std::filesystem::create_directories(m_dir.path() / "Text");
     test_support::write_all(m_dir.path() / "Defalut" / "Sound" / "BGM_Title.wav", "title");
@@ -278,10 +278,6 @@ class BuiltinResourcesTest : public WorldFixture {
     test_support::write_all(m_dir.path() / "Text" / "twice.txt", "b");
     test_support::write_all(m_dir.path() / "secret.txt", "no");
     BuiltinResources::SetFolder(m_dir.path() / "");
-  }
-  void TearDown() override {
-    BuiltinResources::Reset();
-    WorldFixture::TearDown();
   }
   test_support::TempDir m_dir;
 };

@@ -25,7 +25,6 @@ class SoundManagerTest : public ContentFixture {
  protected:
   void SetUp() override {
     ContentFixture::SetUp();
-    GameDataManager::ResetForTesting();
     SetGameRandom(&m_random);
     UseDownloadedLoader();
     std::filesystem::create_directories(m_builtin.path() / "Defalut" / "Sound");
@@ -48,12 +47,6 @@ class SoundManagerTest : public ContentFixture {
     girls[12] = GirlRow(12, "0");
     Fill(GameDataManager::somegirlTemplate, {girls.begin() + 1, girls.end()});
     sm = &SoundManager::Instance();
-  }
-  void TearDown() override {
-    SetGameRandom(nullptr);
-    BuiltinResources::Reset();
-    GameDataManager::ResetForTesting();
-    ContentFixture::TearDown();
   }
 
   static std::string GirlRow(int id, const std::string& mainGirl) {

@@ -9,6 +9,7 @@
 #include "game/data/combat/skill_catalog.h"
 #include "game/data/playerinfo.h"
 #include "game/data/random_source.h"
+#include "support/clean_statics_fixture.h"
 
 namespace combat_test {
 
@@ -34,7 +35,7 @@ class ScriptedRandom final : public RandomSource {
 
 // A skill catalog of hand-made rows, read by the game code while it lives, and a
 // scripted random source installed as the game's source.
-class CombatTest : public ::testing::Test {
+class CombatTest : public CleanStaticsFixture {
  protected:
   CombatTest() {
     combat::SkillCatalog::Override(&catalog_);

@@ -46,8 +46,10 @@ struct Case {
 
 class DamageFormulaTest : public CombatTest {
  protected:
-  void SetUp() override { battlefieldMysteryDungeon::Instance = &mystery_; }
-  void TearDown() override { battlefieldMysteryDungeon::Instance = nullptr; }
+  void SetUp() override {
+    CombatTest::SetUp();
+    battlefieldMysteryDungeon::Instance = &mystery_;
+  }
 
   std::string Run(const Case& c) {
     Fight f;
@@ -398,7 +400,6 @@ TEST_F(DamageFormulaTest, AdventureMonstersBreakItemsAndAccessories) {
   });
   EXPECT_EQ(log, (std::vector<std::string>{"seam battlefieldadventure::resetMyGirlData()",
                                            "seam battlefieldadventure::resetMyGirlData()"}));
-  battlefieldadventure::instance = nullptr;
   eng::set_log_level(level);
 }
 

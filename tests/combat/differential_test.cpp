@@ -416,8 +416,6 @@ TEST_F(DifferentialTest, RandomHitsAgreeWithTheReference) {
   for (const auto& [path, count] : seen) EXPECT_GE(count, 10) << path;
   SetGameRandom(&random_);
   eng::set_log_level(level);
-  battlefieldadventure::instance = nullptr;
-  battlefieldMysteryDungeon::Instance = nullptr;
 }
 
 }  // namespace

@@ -35,10 +35,6 @@ class SkillGridTest : public ContentFixture {
     writer.Apply();
     grid = &world().create("Grid").add<eng::ui::Grid>();
   }
-  void TearDown() override {
-    GameDataManager::ResetForTesting();
-    ContentFixture::TearDown();
-  }
   void Skill(int id, const char* friendship, const char* upgradetype, const char* addvalue) {
     writer.Cell(GameDataManager::girlskilltemplate, id, Col::index, std::to_string(id));
     writer.Cell(GameDataManager::girlskilltemplate, id, Col::skilltype, "1");

@@ -7,6 +7,7 @@
 #include "game/data/game_data_manager.h"
 #include "game/data/playerinfo.h"
 #include "game/data/random_source.h"
+#include "support/clean_statics_fixture.h"
 #include "tests/combat/combat_support.h"
 #include "tests/combat/table_writer.h"
 
@@ -14,16 +15,13 @@ namespace combat_test {
 
 // Game tables written cell by cell for one test, and a player state to compute on.
 // Cells are set first, then Apply() puts them in place; the tables are reset at the end.
-class TablesTest : public ::testing::Test {
+class TablesTest : public CleanStaticsFixture {
  protected:
   using GDM = GameDataManager;
   using P = playerinfo;
 
   TablesTest() { SetGameRandom(&random_); }
-  ~TablesTest() override {
-    SetGameRandom(nullptr);
-    GameDataManager::ResetForTesting();
-  }
+  ~TablesTest() override { SetGameRandom(nullptr); }
 
   template <class Grid, class Col>
   void Cell(Grid& grid, int32_t row, Col col, std::string text) {

@@ -8,6 +8,7 @@
 
 #include "data/fixture_reply.h"
 #include "game/data/game_data_manager.h"
+#include "support/clean_statics_fixture.h"
 
 namespace {
 
@@ -50,10 +51,10 @@ bool GridBlank(const GameGridBase& grid) {
   return true;
 }
 
-class GameDataLoad : public ::testing::Test {
+class GameDataLoad : public CleanStaticsFixture {
  protected:
   void SetUp() override {
-    G::ResetForTesting();
+    CleanStaticsFixture::SetUp();
     asset_reads = 0;
     forbidden = "badword\nworse\n";
     G::SetTextAssetSource([this](std::string_view name) -> std::optional<std::string> {
@@ -64,7 +65,7 @@ class GameDataLoad : public ::testing::Test {
   }
   void TearDown() override {
     G::SetTextAssetSource({});
-    G::ResetForTesting();
+    CleanStaticsFixture::TearDown();
   }
 
   std::optional<std::string> forbidden;

@@ -4,7 +4,7 @@
 
 #include "engine/ui/button.h"
 #include "engine/ui/widgets.h"
-#include "support/world_fixture.h"
+#include "support/clean_statics_fixture.h"
 
 namespace {
 
@@ -12,10 +12,10 @@ using driver::AddressOf;
 using driver::Resolve;
 
 // A hidden prompt before the shown one of the same name, as the title has them.
-class Addresses : public WorldFixture {
+class Addresses : public CleanStaticsFixture {
  protected:
   void SetUp() override {
-    WorldFixture::SetUp();
+    CleanStaticsFixture::SetUp();
     eng::Object& root = world().create("UI Root");
     base = &root.create_child("base");
     hidden = &base->create_child("YesOrNoPopup");

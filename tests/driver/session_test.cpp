@@ -8,17 +8,17 @@
 
 #include "engine/ui/button.h"
 #include "engine/ui/widgets.h"
-#include "support/world_fixture.h"
+#include "support/clean_statics_fixture.h"
 
 namespace {
 
 using driver::Command;
 using Step = driver::Session::Step;
 
-class Session : public WorldFixture {
+class Session : public CleanStaticsFixture {
  protected:
   void SetUp() override {
-    WorldFixture::SetUp();
+    CleanStaticsFixture::SetUp();
     eng::Object& base = world().create("UI Root").create_child("base");
     eng::Object& hidden = base.create_child("YesOrNoPopup");
     hidden.set_active(false);
@@ -34,7 +34,7 @@ class Session : public WorldFixture {
   void TearDown() override {
     session.reset();
     frames.reset();
-    WorldFixture::TearDown();
+    CleanStaticsFixture::TearDown();
   }
 
   eng::ui::Button& Tap(eng::Object& o, std::string what) {

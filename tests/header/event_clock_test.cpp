@@ -8,14 +8,14 @@
 #include "game/net/game_manager.h"
 #include "game/ui/process_button.h"
 #include "support/game_stage_fixture.h"
-#include "support/world_fixture.h"
+#include "support/clean_statics_fixture.h"
 
 namespace {
 
-class EventClock : public WorldFixture {
+class EventClock : public CleanStaticsFixture {
  protected:
   void SetUp() override {
-    WorldFixture::SetUp();
+    CleanStaticsFixture::SetUp();
     m_ui = &test_support::AddIdleController(world());
     m_game = &world().create("GameManager").add<GameManager>();
   }

@@ -10,35 +10,26 @@
 #include "game/net/request_kinds.h"
 #include "game/net/text_fields.h"
 #include "game/ui/process_button.h"
+#include "support/clean_statics_fixture.h"
 #include "support/game_stage_fixture.h"
-#include "support/world_fixture.h"
+#include "support/harness/observers.h"
 
 namespace {
 
-constexpr std::string_view kSeamPrefix = "seam GameManager::";
-
-class HeaderDispatch : public WorldFixture {
+class HeaderDispatch : public CleanStaticsFixture {
  protected:
   void SetUp() override {
-    WorldFixture::SetUp();
+    CleanStaticsFixture::SetUp();
     m_ui = &test_support::AddIdleController(world());
     // No frame runs, so the controller's start-up chain never sends anything.
     m_game = &world().create("GameManager").add<GameManager>();
   }
-  void TearDown() override {
-    WorldFixture::TearDown();
-  }
 
-  // The case lines that the header wrote, without the "seam GameManager::" prefix.
+  // The cases that the header entered, as "Name(header)".
   std::vector<std::string> Cases(std::string_view header) {
-    const size_t before = log_lines().size();
+    test_support::HeaderCaseObserver cases;
     m_game->ReceiveDataHeader(header);
-    std::vector<std::string> out;
-    for (size_t i = before; i < log_lines().size(); ++i) {
-      const std::string& text = log_lines()[i].text;
-      if (text.starts_with(std::string(kSeamPrefix) + "Header_")) out.push_back(text.substr(kSeamPrefix.size()));
-    }
-    return out;
+    return cases.Calls();
   }
   int InitMenuCalls() const {
     int n = 0;
@@ -122,12 +113,6 @@ TEST_F(HeaderDispatch, EveryTableEntryReachesTheCaseOfItsName) {
     EXPECT_EQ(Cases(header), std::vector<std::string>{"Header_" + nameOf(kPacketTypeNames, kind) + "(True)"});
   }
   for (const auto& [sub, handler] : net::header::TotalpacketCases()) {
-    // Built cases write no seam line; tests of their own cover them.
-    if (sub == Idx(Totalpacket_type::rankingeventChecktimeEnter) || sub == Idx(Totalpacket_type::FAQ_Reddot) ||
-        sub == Idx(Totalpacket_type::GetAllWorldMapForRedPoint) ||
-        sub == Idx(Totalpacket_type::UpdateCookieMarketRedPoint) || sub == Idx(Totalpacket_type::GetAllPvPForRedPoint)) {
-      continue;
-    }
     const std::string header = "40,False," + std::to_string(sub);
     EXPECT_EQ(Cases(header), std::vector<std::string>{"Header_" + nameOf(kTotalpacketTypeNames, sub) + "(False|" +
                                                       std::to_string(sub) + ")"});

@@ -19,7 +19,7 @@
 #include "engine/services/device.h"
 #include "engine/services/settings_store.h"
 #include "localserver/local_server.h"
-#include "support/services_fixtures.h"
+#include "support/harness/services_fixtures.h"
 #include "support/clean_statics_fixture.h"
 
 class PatchLocal : public CleanStaticsFixture {

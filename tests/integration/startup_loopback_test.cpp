@@ -204,7 +204,6 @@ TEST_F(Loopback, GuestLoginReplyGoesToTheTitle) {
   EXPECT_EQ(requests[0].server, ServerRole::login);
   EXPECT_EQ(requests[0].field_names(),
             (std::vector<std::string>{"data", "type", "User", "version", "clinetVersion"}));
-  TitleManager::instance.reset();
 }
 
 TEST_F(Loopback, TransportFailureMidStartUp) {

@@ -12,16 +12,13 @@
 #include "game/data/game_data_manager.h"
 #include "game/data/playerinfo.h"
 #include "game/ui/process_button.h"
+#include "support/clean_statics_fixture.h"
 #include "support/game_stage_fixture.h"
 #include "support/grid_rows.h"
 
-// Small game tables and Japanese texts for one test; everything is reset after it.
-class TablesFixture : public ::testing::Test {
+// Small game tables and Japanese texts for one test, on the clean statics.
+class TablesFixture : public CleanStaticsFixture {
  protected:
-  eng::World world_;
-
-  void SetUp() override { Reset(); }
-  void TearDown() override { Reset(); }
 
   void Fill(GameGridBase& grid, const std::vector<std::string>& rows) { rows_.Fill(grid, rows); }
   template <class Col>
@@ -30,7 +27,7 @@ class TablesFixture : public ::testing::Test {
   }
 
   // A UI controller that never starts, on an object of this test's world.
-  ProcessButton& AddController() { return test_support::AddIdleController(world_); }
+  ProcessButton& AddController() { return test_support::AddIdleController(world()); }
 
   // Key -> Japanese text.
   void Texts(const std::vector<std::pair<std::string, std::string>>& texts) {
@@ -40,12 +37,5 @@ class TablesFixture : public ::testing::Test {
   }
 
  private:
-  void Reset() {
-    GameDataManager::ResetForTesting();
-    auto& tm = TextManager::Instance();
-    tm.stringTable.clear();
-    tm.mLanguageIndex = -1;
-  }
-
   test_support::GridRows rows_;
 };

@@ -52,12 +52,8 @@ class StartUp : public NetFixture {
   std::vector<std::string> Posts(const std::string& onlyKind = "") const {
     std::vector<std::string> out;
     for (const auto& r : m_scripted->requests()) {
-      std::string type, data;
-      for (const auto& f : r.fields) {
-        if (f.name == "type") type = f.value;
-        if (f.name == "data") data = f.value;
-      }
-      if (onlyKind.empty() || type == onlyKind) out.push_back(type + ":" + data);
+      const std::string type = test_support::PostedField(r, "type");
+      if (onlyKind.empty() || type == onlyKind) out.push_back(type + ":" + test_support::PostedField(r, "data"));
     }
     return out;
   }

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "engine/services/scripted_http.h"
+#include "game/data/player/slot_array.h"
 #include "game/net/file_manager.h"
 #include "game/net/network_manager.h"
 #include "game/net/seams/standalone_seams.h"
 #include "net/net_fixture.h"
+#include "support/harness/observers.h"
 
 namespace {
 
@@ -141,6 +143,24 @@ TEST_F(Transport, DuplicateGuardTimingTable) {
     row.second(net());
     EXPECT_EQ(Posted(), row.posted);
   }
+}
+
+// The hand-over observer hears each request as the transport receives it, so a repeat that
+// the guard drops is heard and not posted.
+TEST_F(Transport, TheHandOverObserverHearsWhatTheGuardDrops) {
+  test_support::RequestObserver handed;
+  step();
+  net().SendPacket(PACKETTYPE::PT_Totalpacket, "47,,,");
+  net().SendPacket(PACKETTYPE::PT_Totalpacket, "47,,,");
+  net().SendPacketLoginServer(PACKETTYPE::PT_GuestLogin, "x");
+  EXPECT_EQ(test_support::PostedData(m_scripted->requests(), std::to_string(Idx(PACKETTYPE::PT_Totalpacket))),
+            std::vector<std::string>{"47,,,"});
+  EXPECT_EQ(handed.DataOf(PACKETTYPE::PT_Totalpacket), (std::vector<std::string>{"47,,,", "47,,,"}));
+  ASSERT_FALSE(handed.requests().empty());
+  const test_support::SentRequest& last = handed.requests().back();
+  EXPECT_EQ(last.server, net::RequestServer::login);
+  EXPECT_EQ(last.type, PACKETTYPE::PT_GuestLogin);
+  EXPECT_EQ(last.data, "x");
 }
 
 TEST_F(Transport, GuardAgeStartsAgainWithEachRequestInFlight) {
@@ -301,7 +321,6 @@ TEST_F(Transport, LoginRepliesGoToTheTitleController) {
     for (const auto& f : r.fields) reported = reported || (f.name == "data" && f.value.ends_with(shown));
   }
   EXPECT_TRUE(reported);
-  TitleManager::instance.reset();
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 
 #include "game/net/app_paths.h"
 #include "game/net/file_manager.h"
+#include "support/clean_statics_fixture.h"
 
 namespace {
 
@@ -24,9 +25,10 @@ std::string ReadAll(const fs::path& p) {
   return s.str();
 }
 
-class DataFolder : public ::testing::Test {
+class DataFolder : public CleanStaticsFixture {
  protected:
   void SetUp() override {
+    CleanStaticsFixture::SetUp();
     dir =
         fs::temp_directory_path() /
         ("gc_log_" + std::to_string(::getpid()) + "_" +
@@ -37,8 +39,7 @@ class DataFolder : public ::testing::Test {
     LocalLog::SetClock([] { return LocalLog::LocalTime{2026, 3, 7, 15, 4, 5}; });
   }
   void TearDown() override {
-    LocalLog::SetClock({});
-    AppPaths::persistentDataPath.clear();
+    CleanStaticsFixture::TearDown();
     fs::remove_all(dir);
   }
   fs::path dir;

@@ -3,13 +3,14 @@
 #include <algorithm>
 
 #include "game/data/playerinfo.h"
+#include "support/clean_statics_fixture.h"
 #include "tests/player/clock_fixture.h"
 
 using P = playerinfo;
 using Str = P::ST_characterdata_string;
 using Int = P::ST_characterdata_int;
 
-class StudyRoom : public ::testing::Test {
+class StudyRoom : public CleanStaticsFixture {
  protected:
   FixedDeviceTime clock{devicetime::FromCivil(2026, 3, 10, 12)};
   P p;

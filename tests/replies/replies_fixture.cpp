@@ -8,11 +8,11 @@
 #include "game/net/app_paths.h"
 #include "game/net/file_manager.h"
 #include "game/net/network_manager.h"
+#include "support/harness/observers.h"
 #include "support/game_stage_fixture.h"
 
 void RepliesFixture::SetUp() {
-  WorldFixture::SetUp();
-  m_dataPath = AppPaths::persistentDataPath;
+  CleanStaticsFixture::SetUp();
   AppPaths::persistentDataPath = m_data.path().string();
   m_ui = &test_support::AddIdleController(world());
   eng::Object& holder = world().create("GameManager");
@@ -22,15 +22,6 @@ void RepliesFixture::SetUp() {
   GamePlatform::notifications = &m_notifications;
   GuestCredential::SetStore(&m_secrets);
   TextManager::Instance().mLanguageIndex = 2;
-}
-
-void RepliesFixture::TearDown() {
-  if (m_http) NetworkManager::SetLink({});
-  GamePlatform::settings = nullptr;
-  GamePlatform::notifications = nullptr;
-  GuestCredential::SetStore(nullptr);
-  AppPaths::persistentDataPath = m_dataPath;
-  WorldFixture::TearDown();
 }
 
 std::vector<std::string> RepliesFixture::SeamsSince(std::size_t from) const {
@@ -87,15 +78,6 @@ void RepliesFixture::RecordRequests() {
 }
 
 std::vector<std::string> RepliesFixture::Totalpackets() const {
-  std::vector<std::string> out;
-  if (!m_http) return out;
-  for (const auto& request : m_http->requests()) {
-    std::string type, data;
-    for (const auto& field : request.fields) {
-      if (field.name == "type") type = field.value;
-      if (field.name == "data") data = field.value;
-    }
-    if (type == "40") out.push_back(data);
-  }
-  return out;
+  if (!m_http) return {};
+  return test_support::PostedData(m_http->requests(), "40");
 }

@@ -12,16 +12,15 @@
 #include "engine/services/settings_store.h"
 #include "game/net/game_manager.h"
 #include "game/ui/process_button.h"
-#include "support/services_fixtures.h"
-#include "support/world_fixture.h"
+#include "support/harness/services_fixtures.h"
+#include "support/clean_statics_fixture.h"
 
 // A game controller and a UI controller that never start (no start-up chain, no request),
 // with the settings, notifications and secrets in memory: reply bodies are applied straight
 // to them and their effects read back.
-class RepliesFixture : public WorldFixture {
+class RepliesFixture : public CleanStaticsFixture {
  protected:
   void SetUp() override;
-  void TearDown() override;
 
   GameManager& game() { return *m_game; }
   ProcessButton& ui() { return *m_ui; }
@@ -57,7 +56,6 @@ class RepliesFixture : public WorldFixture {
  private:
   // The device log of failed sends goes here.
   test_support::TempDir m_data;
-  std::string m_dataPath;
   std::shared_ptr<eng::services::ScriptedHttpClient> m_http;
   GameManager* m_game = nullptr;
   ProcessButton* m_ui = nullptr;

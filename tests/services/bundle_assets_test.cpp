@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/services/bundle.h"
-#include "support/services_fixtures.h"
+#include "support/harness/services_fixtures.h"
 
 namespace es = eng::services;
 using test_support::make_zip;

@@ -4,7 +4,7 @@
 
 #include "engine/services/bundle_cache.h"
 #include "engine/services/scripted_http.h"
-#include "support/services_fixtures.h"
+#include "support/harness/services_fixtures.h"
 
 namespace es = eng::services;
 namespace fs = std::filesystem;

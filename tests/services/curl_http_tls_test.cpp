@@ -8,7 +8,7 @@
 
 #include "engine/services/curl_http.h"
 #include "loopback_server.h"
-#include "support/services_fixtures.h"
+#include "support/harness/services_fixtures.h"
 
 namespace es = eng::services;
 

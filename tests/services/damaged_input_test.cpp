@@ -4,7 +4,7 @@
 
 #include "engine/services/bundle.h"
 #include "engine/services/json.h"
-#include "support/services_fixtures.h"
+#include "support/harness/services_fixtures.h"
 
 namespace es = eng::services;
 

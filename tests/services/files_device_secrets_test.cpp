@@ -4,7 +4,7 @@
 #include "engine/services/device.h"
 #include "engine/services/files.h"
 #include "engine/services/secure_store.h"
-#include "support/services_fixtures.h"
+#include "support/harness/services_fixtures.h"
 
 namespace es = eng::services;
 namespace fs = std::filesystem;

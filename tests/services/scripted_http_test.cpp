@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "engine/services/scripted_http.h"
-#include "support/services_fixtures.h"
+#include "support/harness/services_fixtures.h"
 
 namespace es = eng::services;
 

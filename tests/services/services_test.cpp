@@ -11,7 +11,7 @@
 
 #include "engine/services/services.h"
 #include "loopback_server.h"
-#include "support/services_fixtures.h"
+#include "support/harness/services_fixtures.h"
 
 namespace es = eng::services;
 

@@ -8,7 +8,7 @@
 #include <limits>
 
 #include "engine/services/sqlite_settings_store.h"
-#include "support/services_fixtures.h"
+#include "support/harness/services_fixtures.h"
 
 namespace es = eng::services;
 using test_support::TempDir;

@@ -18,7 +18,7 @@
 #include "game/client/signin/twitter_manager.h"
 #include "game/net/file_manager.h"
 #include "game/net/game_manager.h"
-#include "support/world_fixture.h"
+#include "support/clean_statics_fixture.h"
 
 namespace {
 
@@ -33,10 +33,10 @@ struct Answer {
   std::thread::id thread;
 };
 
-class SignInTest : public WorldFixture {
+class SignInTest : public CleanStaticsFixture {
  protected:
   void SetUp() override {
-    WorldFixture::SetUp();
+    CleanStaticsFixture::SetUp();
     auth = std::make_shared<signin::LocalAuthProvider>();
     games = std::make_shared<signin::LocalPlayGamesProvider>();
     facebook = std::make_shared<signin::LocalFacebookProvider>();
@@ -62,11 +62,7 @@ class SignInTest : public WorldFixture {
 
   void TearDown() override {
     EXPECT_TRUE(auth->WaitDelivered(std::chrono::seconds(5)));
-    signin::SetServices({});
-    GuestCredential::SetStore(nullptr);
-    GamePlatform::settings = nullptr;
-    FileManager::id.clear();
-    WorldFixture::TearDown();
+    CleanStaticsFixture::TearDown();
   }
 
   FirebaseAuthManager& Auth() { return FirebaseManager::Instance().FirebaseAuth(); }

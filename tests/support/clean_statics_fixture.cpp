@@ -2,10 +2,7 @@
 
 #include "game/game_statics.h"
 
-void CleanStaticsFixture::SetUp() {
-  ResetGameStatics();
-  WorldFixture::SetUp();
-}
+CleanStaticsFixture::CleanStaticsFixture() { ResetGameStatics(); }
 
 void CleanStaticsFixture::TearDown() {
   WorldFixture::TearDown();

@@ -5,10 +5,12 @@
 // A fresh world, as WorldFixture gives, with every game static at its first-use state
 // before the test and again after it (ResetGameStatics): what one test wires in (links,
 // stores, sources, instances, tables, identity) never reaches the next, in any order.
-// The fixtures of the game-stage, title, top-bar and patcher tests derive from it.
+// Every fixture of game code derives from it or from GameStageFixture.
 class CleanStaticsFixture : public WorldFixture {
  protected:
-  void SetUp() override;
+  // The reset runs here, before the members and constructors of a derived fixture, so
+  // that what they install (a random source, a clock, a catalog) stays for the test.
+  CleanStaticsFixture();
   // The world goes first, then the statics.
   void TearDown() override;
 };

@@ -1,18 +1,24 @@
 #include "support/world_fixture.h"
 
 #include "engine/core/dump.h"
+#include "support/harness/failure.h"
 
 #include <algorithm>
 
-void WorldFixture::SetUp() {
+WorldFixture::WorldFixture() {
+    // What the harness finds broken fails the running test.
+    m_reporter = test_support::SetFailureReporter([](const std::string& message) { ADD_FAILURE() << message; });
     m_sink = std::make_unique<eng::ScopedLogSink>([this](const eng::LogRecord& r) { m_lines.push_back(r); });
     m_world = std::make_unique<eng::World>();
 }
+
+void WorldFixture::SetUp() {}
 
 void WorldFixture::TearDown() {
     // The world goes first: on_destroy hooks may still log.
     m_world.reset();
     m_sink.reset();
+    test_support::SetFailureReporter(std::move(m_reporter));
     std::vector<bool> matched(m_expected_errors.size(), false);
     for (const auto& line : m_lines) {
         if (line.level != eng::LogLevel::error) continue;

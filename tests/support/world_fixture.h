@@ -17,6 +17,9 @@ protected:
     // 60 frames a second.
     static constexpr eng::Micros k_frame = 16'667;
 
+    // The world and the log record exist from construction, so a derived fixture's members
+    // may already build on the world.
+    WorldFixture();
     void SetUp() override;
     void TearDown() override;
 
@@ -48,4 +51,5 @@ private:
     std::unique_ptr<eng::ScopedLogSink> m_sink;
     std::vector<eng::LogRecord> m_lines;
     std::vector<std::string> m_expected_errors;
+    std::function<void(const std::string&)> m_reporter;
 };

@@ -36,8 +36,8 @@ class Popups : public TablesFixture {
 
   void SetUp() override {
     TablesFixture::SetUp();
-    auto& root = world_.create("UI Root");
-    base = &world_.create("base", &root);
+    auto& root = world().create("UI Root");
+    base = &world().create("base", &root);
     CommonFunction::SetBuiltInTemplateSource(
         [](std::string_view path) -> std::shared_ptr<const eng::ui::UiTemplate> {
           std::string_view text = path == "Defalut/Prefabs/MessagePopup"   ? kMessage
@@ -100,6 +100,7 @@ TEST_F(Popups, YesOrNo) {
 
 TEST_F(Popups, WithoutTheTemplateNothingIsShown) {
   CommonFunction::SetBuiltInTemplateSource(nullptr);
+  expect_error_log("built-in template Defalut/Prefabs/MessagePopup is missing");
   EXPECT_EQ(CommonFunction::ShowMessagePopup("a", "b", nullptr), nullptr);
 }
 

@@ -132,43 +132,43 @@ TEST_F(Texts, ExtraLanguageNamesCannotBeSelected) {
 }
 
 TEST_F(Texts, KeyedLabelWaitsForTheTablesThenResolvesOnce) {
-  auto& object = world_.create("Label");
+  auto& object = world().create("Label");
   auto& label = object.add<eng::ui::Label>();
   auto& keyed = object.add<TextKeyLabel>();
   keyed.set_textKey("UI_LATE");
-  world_.frame(16'667);  // before InitLangauge: no counting
+  world().frame(16'667);  // before InitLangauge: no counting
   EXPECT_EQ(keyed.SearchCount(), 0);
   tm.InitLangauge();
-  world_.frame(16'667);
+  world().frame(16'667);
   EXPECT_EQ(label.text(), "");
   EXPECT_EQ(keyed.SearchCount(), 1);
   GameTexts({}, {"UI_LATE,k,e,late ja,c"});
-  world_.frame(16'667);
+  world().frame(16'667);
   EXPECT_EQ(label.text(), "late ja");
   EXPECT_TRUE(keyed.ChangedTextbyKey());
   // A language change reaches the label once its flag is cleared.
   tm.SelectLanguage("english");
-  world_.frame(16'667);
+  world().frame(16'667);
   EXPECT_EQ(label.text(), "late ja");
   keyed.set_ChangedTextbyKey(false);
-  world_.frame(16'667);
+  world().frame(16'667);
   EXPECT_EQ(label.text(), "e");
 }
 
 TEST_F(Texts, KeyedLabelWithAnUnknownKeyShowsTheMarkAfterAThousandFrames) {
   tm.InitLangauge();
-  auto& object = world_.create("Label");
+  auto& object = world().create("Label");
   auto& label = object.add<eng::ui::Label>();
   object.add<TextKeyLabel>().set_textKey("NOWHERE");
-  for (int i = 0; i < 1000; ++i) world_.frame(16'667);
+  for (int i = 0; i < 1000; ++i) world().frame(16'667);
   EXPECT_EQ(label.text(), "");
-  world_.frame(16'667);
+  world().frame(16'667);
   EXPECT_EQ(label.text(), "[FF0000][STRING EMPTY!!!!][-]");
 }
 
 TEST_F(Texts, TemplateKeysReadTheLiveManager) {
   tm.InitLangauge();
-  auto& label = world_.create("Label").add<eng::ui::Label>();
+  auto& label = world().create("Label").add<eng::ui::Label>();
   label.set_key("TITLE_A");
   EXPECT_EQ(label.text(), "ja A");
 }

@@ -13,7 +13,7 @@
 #include "game/client/patch_list.h"
 #include "game/client/text_manager.h"
 #include "game/ui/process_button_fwd.h"
-#include "support/services_fixtures.h"
+#include "support/harness/services_fixtures.h"
 #include "title/title_fixture.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include "engine/services/secure_store.h"
 #include "engine/services/settings_store.h"
 #include "game/client/title/title_manager.h"
-#include "support/services_fixtures.h"
+#include "support/harness/services_fixtures.h"
 #include "support/clean_statics_fixture.h"
 
 // The title stage from the built-in scene on a manual clock: the login server and the

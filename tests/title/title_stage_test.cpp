@@ -12,7 +12,7 @@
 #include "game/client/text_manager.h"
 #include "game/data/game_data_manager.h"
 #include "game/net/file_manager.h"
-#include "support/services_fixtures.h"
+#include "support/harness/services_fixtures.h"
 #include "title/title_fixture.h"
 
 namespace {

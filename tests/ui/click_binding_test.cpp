@@ -46,24 +46,16 @@ class ClickBinding : public GameStageFixture {
     m_button = &world().create("TestButton");
     m_button->add<eng::ui::Button>();
     m_screen = &world().create("Battle").add<BattleScreen>();
-    m_logStart = log_lines().size();
+    m_switchStart = screens().switches().size();
   }
   eng::ui::Button& Button() { return *m_button->get<eng::ui::Button>(); }
   size_t Entries() { return Button().on_click().entries().size(); }
   // Switches the controller asked for, in order ("10", "20" ...).
-  std::vector<std::string> Switches() const {
-    std::vector<std::string> out;
-    for (size_t i = m_logStart; i < log_lines().size(); ++i) {
-      const auto& line = log_lines()[i];
-      const std::string prefix = "ProcessButton::ChangeUI(";
-      if (line.text.starts_with(prefix)) out.push_back(line.text.substr(prefix.size(), line.text.find(',') - prefix.size()));
-    }
-    return out;
-  }
+  std::vector<std::string> Switches() const { return screens().States(m_switchStart); }
 
   eng::Object* m_button = nullptr;
   BattleScreen* m_screen = nullptr;
-  size_t m_logStart = 0;
+  size_t m_switchStart = 0;
 };
 
 TEST_F(ClickBinding, AppendKeepsTheFirstArgumentsOfTheSameBinding) {

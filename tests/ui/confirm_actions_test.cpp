@@ -23,11 +23,6 @@ class ConfirmActions : public ConfirmRoad {
     ConfirmRoad::SetUp();
     ui().askContentRuleOf = &AskedRule::Of;
   }
-  void TearDown() override {
-    battlefieldPVP::instance = nullptr;
-    BattleFieldLegendDungeon::Instance = nullptr;
-    ConfirmRoad::TearDown();
-  }
   // Answers a question of the kind (as its dialog would) and lets the pause and any
   // chained question pass.
   V Answer(Kind kind, bool yes, const std::string& param) {

@@ -54,7 +54,6 @@ class ConfirmBuilder : public ConfirmRoad {
   }
   void TearDown() override {
     effect = nullptr;
-    battlefieldPVP::instance = nullptr;
     ConfirmRoad::TearDown();
   }
   eng::Object* UpgradeAllButton() {

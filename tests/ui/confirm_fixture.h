@@ -160,7 +160,7 @@ class ConfirmRoad : public GameStageFixture {
     constexpr std::string_view kSeam = "seam ProcessButton::";
     for (size_t i = m_logStart; i < end; ++i) {
       const std::string& line = log_lines()[i].text;
-      if (const std::string screen = ScreenSwitchOf(line); !screen.empty()) {
+      if (const std::string screen = ScreenSwitchAt(i); !screen.empty()) {
         out.push_back(screen);
         continue;
       }
@@ -170,7 +170,7 @@ class ConfirmRoad : public GameStageFixture {
       for (std::string_view name : kQuiet) quiet = quiet || call.rfind(name, 0) == 0;
       if (!quiet) out.push_back("seam " + call);
     }
-    if (end < log_lines().size()) out.push_back(ScreenSwitchOf(log_lines()[end].text));
+    if (end < log_lines().size()) out.push_back(ScreenSwitchAt(end));
     return out;
   }
   // The outcome, then the box and the dialog closed for the next case (on no screen again).

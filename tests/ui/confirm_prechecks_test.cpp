@@ -34,11 +34,6 @@ class ConfirmChecks : public ConfirmRoad {
                                        {106, "106,returnGirlSkillMaterialPrice,10,0,0,0,0"},
                                        {168, "168,gachaDiscount,150,250,0,0,0"}});
   }
-  void TearDown() override {
-    battlefieldPVP::instance = nullptr;
-    devicetime::SetSource(nullptr);
-    ConfirmRoad::TearDown();
-  }
   // Runs the check and lets every delay pass.
   V Check(Kind kind, const std::string& param) {
     Mark();

@@ -15,7 +15,7 @@
 #include "game/ui/process_button.h"
 #include "support/game_stage_fixture.h"
 #include "support/grid_rows.h"
-#include "support/world_fixture.h"
+#include "support/clean_statics_fixture.h"
 
 namespace {
 
@@ -30,22 +30,15 @@ using OnOff = PlayerContentKinds::ContentsOnOffCategories;
 using devicetime::FromCivil;
 
 // An idle game manager and controller on a manual device clock, with small tables.
-class ContentSwitches : public WorldFixture {
+class ContentSwitches : public CleanStaticsFixture {
  protected:
   void SetUp() override {
-    WorldFixture::SetUp();
-    GDM::ResetForTesting();
+    CleanStaticsFixture::SetUp();
     eng::Object& holder = world().create("GameManager");
     holder.set_active(false);
     m_game = &holder.add<GameManager>();
     m_ui = &test_support::AddIdleController(world());
     SetNow(FromCivil(2026, 3, 18, 12, 0));  // a Wednesday
-  }
-  void TearDown() override {
-    GDM::ResetForTesting();
-    TextManager::Instance().stringTable.clear();
-    FileManager::ServerID.clear();
-    WorldFixture::TearDown();
   }
 
   void SetNow(int64_t seconds) {

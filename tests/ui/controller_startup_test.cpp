@@ -8,7 +8,7 @@
 #include "game/client/ui_manager.h"
 #include "game/net/game_manager.h"
 #include "game/ui/process_button.h"
-#include "support/built_content.h"
+#include "support/harness/built_content.h"
 #include "support/game_stage_fixture.h"
 #include "support/ui_recorder.h"
 

@@ -344,8 +344,6 @@ TEST_F(FrameLoop, FlyInsPurchaseShinesBalloonsDuelsAndBattles) {
   ui().Tutorialobj.get()->destroy();
   step();
   EXPECT_TRUE(logged(eng::LogLevel::debug, "seam battlefieldadventure::update("));
-  battlefieldPVP::instance = nullptr;
-  battlefieldadventure::instance = nullptr;
 }
 
 // The frame's work and the second's work run in a fixed order that screens rely on (a

@@ -37,13 +37,11 @@ class Navigation : public GameStageFixture {
   void SetUp() override {
     GameStageFixture::SetUp();
     step(2);
-    SoundManager::Instance().onPlay = [this](SoundType s) { sounds.push_back(static_cast<int32_t>(s)); };
+    RecordSounds();
     Reset();
   }
   void Reset() {
-    step(2);
-    peer().clear_requests();
-    sounds.clear();
+    ClearRecords();
     m_logStart = log_lines().size();
   }
   Log Sent() {
@@ -57,7 +55,6 @@ class Navigation : public GameStageFixture {
   }
   playerinfo& Player() { return game().playerinfo; }
 
-  std::vector<int32_t> sounds;
   size_t m_logStart = 0;
   GridRows m_rows;
 };
@@ -123,7 +120,7 @@ TEST_F(Navigation, TheHandlersPlayTheirSoundAndGoToTheirScreen) {
     Reset();
     c.press();
     step();
-    EXPECT_EQ(sounds, c.sounds);
+    EXPECT_EQ(Sounds(), c.sounds);
     EXPECT_EQ(ui.curUIState, c.to);
     EXPECT_EQ(Sent(), c.sent);
     for (const auto& text : c.said) EXPECT_EQ(Said(text), 1) << text;
@@ -149,7 +146,7 @@ TEST_F(Navigation, TheGirlListFilterKeepsAnUnknownChoice) {
     EXPECT_EQ(ui.invenGirlFilterType, c.kept);
     EXPECT_EQ(game().filterType, std::stoi(c.kept));
     EXPECT_FALSE(list->active_self());
-    EXPECT_EQ(sounds, std::vector<int32_t>{108});
+    EXPECT_EQ(Sounds(), std::vector<int32_t>{108});
     EXPECT_EQ(Said("seam GameManager::UpdateInvenGirl(0)"), 1);
   }
 }
@@ -190,7 +187,7 @@ TEST_F(Navigation, LeavingTheWorldMapStoresItsPosition) {
   // Without the world map nothing happens, not even the sound.
   ui.ChangeUIWithWorldMapPosition(UI::lobby);
   ui.ChangeUIFromWorldMapPosition(UI::lobby);
-  EXPECT_TRUE(sounds.empty());
+  EXPECT_TRUE(Sounds().empty());
   EXPECT_FALSE(services().settings->has(key));
 
   auto openMap = [&] {
@@ -200,7 +197,7 @@ TEST_F(Navigation, LeavingTheWorldMapStoresItsPosition) {
   };
   openMap();
   ui.ChangeUIWithWorldMapPosition(UI::Guild);
-  EXPECT_EQ(sounds, std::vector<int32_t>{107});
+  EXPECT_EQ(Sounds(), std::vector<int32_t>{107});
   EXPECT_FLOAT_EQ(services().settings->get_float(key), 0.25f);
   EXPECT_EQ(ui.curUIState, UI::Guild);
   EXPECT_EQ(Said("seam ProcessButton::OpenGuildUI(\"0\")"), 1);
@@ -209,7 +206,7 @@ TEST_F(Navigation, LeavingTheWorldMapStoresItsPosition) {
   openMap();
   Reset();
   ui.ChangeUIFromWorldMapPosition(UI::HanRiverPicnicMain);
-  EXPECT_EQ(sounds, std::vector<int32_t>{38});
+  EXPECT_EQ(Sounds(), std::vector<int32_t>{38});
   EXPECT_EQ(ui.curUIState, UI::HanRiverPicnicMain);
   EXPECT_EQ(ui.LastUIState, UI::HanRiverPicnicMain);
   EXPECT_EQ(Said("seam ProcessButton::OpenPicnicUI()"), 1);
@@ -237,12 +234,12 @@ TEST_F(Navigation, TheSupplyClosesToTheLobbyOnceUnlessTheGuideMissionWaitsForIt)
   Reset();
   ui.CloseSupply(0.5f);
   advance(1);
-  EXPECT_TRUE(sounds.empty());
+  EXPECT_TRUE(Sounds().empty());
   EXPECT_EQ(ui.curUIState, UI::Supply);
 
   Player().Data_int[Int::achieve3count] = 5;
   ui.CloseSupply(0.5f);
-  EXPECT_EQ(sounds, std::vector<int32_t>{38});
+  EXPECT_EQ(Sounds(), std::vector<int32_t>{38});
   advance(0.4f);
   EXPECT_EQ(ui.curUIState, UI::Supply);
   advance(0.2f);
@@ -258,7 +255,7 @@ TEST_F(Navigation, TheSupplyClosesToTheLobbyOnceUnlessTheGuideMissionWaitsForIt)
   ui.CloseSupply_newTutorial();
   advance(1.1f);
   EXPECT_EQ(Said("ProcessButton::ChangeUI(10"), 1);
-  EXPECT_EQ(sounds, std::vector<int32_t>{2});  // the lobby's music only
+  EXPECT_EQ(Sounds(), std::vector<int32_t>{2});  // the lobby's music only
 }
 
 TEST_F(Navigation, SmallCloseHandlers) {
@@ -272,12 +269,12 @@ TEST_F(Navigation, SmallCloseHandlers) {
   EXPECT_TRUE(ui.accessoryTween);
   EXPECT_FALSE(ui.girlAccessoryMainObj.alive());
   EXPECT_EQ(BackKeyManager::CurrentBackKeyAction(), state.find("Close"));
-  EXPECT_TRUE(sounds.empty());
+  EXPECT_TRUE(Sounds().empty());
 
   eng::Object& a = world().create("A");
   ui.OnClickDestroyObj(&a, {}, true);
   EXPECT_FALSE(a.alive());
-  EXPECT_EQ(sounds, std::vector<int32_t>{38});
+  EXPECT_EQ(Sounds(), std::vector<int32_t>{38});
 
   ui.BT_layer_NotEnoughMessage();
   eng::Object* popup = ui.testobj.get();
@@ -332,7 +329,7 @@ TEST_F(Navigation, TheTitleDefenceRewardsFillAFreshGrid) {
   EXPECT_EQ(first->find<eng::ui::Label>("RewardItem2/RewardItemBonus/BonusCount")->text(), "5");
   EXPECT_EQ(grid->child(1)->find<eng::ui::Label>("st")->text(), "7 wins");
   EXPECT_EQ(first->find<eng::ui::Sprite>("RewardItem1/IconRewardItem")->sprite_name(), "goods_1");
-  EXPECT_EQ(sounds, (std::vector<int32_t>{108, 108}));
+  EXPECT_EQ(Sounds(), (std::vector<int32_t>{108, 108}));
 
   // Closing gives the ranking-event screen's close to the world map and the back key.
   eng::Object& event = world().create("RankingEvent");

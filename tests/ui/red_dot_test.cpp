@@ -33,12 +33,6 @@ class RedDots : public GameStageFixture {
     SetNow(devicetime::FromCivil(2026, 12, 16, 10, 0));
     m_saved = std::make_unique<playerinfo>(Player());
   }
-  void TearDown() override {
-    GDM::ResetForTesting();
-    TextManager::Instance().stringTable.erase("MENU_MAIL");
-    TextManager::Instance().stringTable.erase("MENU_DEEDS");
-    GameStageFixture::TearDown();
-  }
 
   void SetNow(int64_t seconds) {
     world().set_wall_clock(std::make_unique<eng::ManualWallClock>(seconds * eng::k_micros_per_second, false));

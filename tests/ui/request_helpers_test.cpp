@@ -32,7 +32,7 @@ class RequestHelpers : public GameStageFixture {
     GameStageFixture::SetUp();
     step(2);
     peer().clear_requests();
-    SoundManager::Instance().onPlay = [this](SoundType s) { sounds.push_back(static_cast<int32_t>(s)); };
+    RecordSounds();
     // Each message key shows itself, so a box names the keys it was opened with.
     for (const char* key : {"PB_TEXT_FAILED", "PB_TEXT_INPUTAGAIN", "PB_TEXT_CREATEGUILD", "PB_TEXT_UNFITWORD",
                             "PB_TEXT_NICKNAME", "PB_TEXT_NICKNAMECONDITION", "PB_TEXT_NOTENOUGHDIA",
@@ -60,7 +60,6 @@ class RequestHelpers : public GameStageFixture {
   }
   playerinfo& Player() { return game().playerinfo; }
 
-  std::vector<int32_t> sounds;
   GridRows m_rows;
 };
 
@@ -227,9 +226,9 @@ TEST_F(RequestHelpers, TheOtherChecksBySubKind) {
     }
   }
   EXPECT_EQ(ui.curUIState, ProcessButton::UI_STATE::store);  // the short daily charge opened the store
-  sounds.clear();
+  ClearSounds();
   ui.sendtotalpacket(T::rankingeventgetreward, "1", "2", false);
-  EXPECT_EQ(sounds, std::vector<int32_t>{108});
+  EXPECT_EQ(Sounds(), std::vector<int32_t>{108});
 }
 
 TEST_F(RequestHelpers, TheButtonFormSendsUncheckedWithTheClick) {
@@ -243,7 +242,7 @@ TEST_F(RequestHelpers, TheButtonFormSendsUncheckedWithTheClick) {
   ui.sendtotalpacketobj({}, T::enterpvp, "", "");
   EXPECT_EQ(Sent(), (Log{"33,42,Lobby,", "35,42,2,1", "3,,,"}));
   EXPECT_TRUE(particle.playing());
-  EXPECT_EQ(sounds, (std::vector<int32_t>{38, 38, 38}));
+  EXPECT_EQ(Sounds(), (std::vector<int32_t>{38, 38, 38}));
 }
 
 TEST_F(RequestHelpers, ThePicnicAttackCountsDownThenSendsThreeFields) {
@@ -265,10 +264,10 @@ TEST_F(RequestHelpers, ThePicnicAttackCountsDownThenSendsThreeFields) {
   EXPECT_EQ(label->text(), "2");
   advance(1.2f);
   EXPECT_EQ(label->text(), "1");
-  EXPECT_EQ(sounds, std::vector<int32_t>{210});
+  EXPECT_EQ(Sounds(), std::vector<int32_t>{210});
   advance(1.2f);
   EXPECT_TRUE(particle.active_self());
-  EXPECT_EQ(sounds, (std::vector<int32_t>{210, 44}));
+  EXPECT_EQ(Sounds(), (std::vector<int32_t>{210, 44}));
   EXPECT_TRUE(Sent().empty());
   advance(1.25f);
   EXPECT_EQ(Sent(), Log{"293,3,2"});
@@ -294,13 +293,13 @@ TEST_F(RequestHelpers, TheDuelAttackHandsOverToTheBattleWhileItsScreenLives) {
   for (bool total : {false, true}) {
     SCOPED_TRACE(total);
     (total ? ui.DirtyFightTotalPvPObj : ui.DirtyFightPvPObj) = &world().create("Duel");
-    sounds.clear();
+    ClearSounds();
     ui.start_routine(total ? ui._delayDirtyFightTotalSendTotalPacketAfterAttack(0.8f, {}, {}, &enemy,
                                                                                 T::attackdirtyTotalpvp, "2", "77")
                            : ui._delayDirtyFightSendTotalPacketAfterAttack(0.8f, {}, {}, &enemy, T::attackdirtypvp,
                                                                            "2", "77"));
     advance(0.45f);
-    EXPECT_EQ(sounds, (std::vector<int32_t>{209, 44}));
+    EXPECT_EQ(Sounds(), (std::vector<int32_t>{209, 44}));
     EXPECT_TRUE(scale.enabled());
     advance(0.85f);
     EXPECT_TRUE(logged(eng::LogLevel::debug, std::string("seam battlefieldDirtyFightPvP::") +
@@ -320,7 +319,6 @@ TEST_F(RequestHelpers, TheDuelAttackHandsOverToTheBattleWhileItsScreenLives) {
   ui.DirtyFightPvPObj = &world().create("Duel");
   advance(1.5f);
   EXPECT_TRUE(logged(eng::LogLevel::debug, "seam battlefieldDirtyFightPvP::RunDirtyFight(\"3\", \"6\")"));
-  battlefieldDirtyFightPvP::instance = nullptr;
 }
 
 TEST_F(RequestHelpers, TheTentResultThenTheTentsRefresh) {

@@ -49,15 +49,9 @@ class RewardIcons : public GameStageFixture {
     m_rows.Fill(GDM::Guildemblem, {GridRows::Row("1", G::max, {{G::image, "guild_bg"}}),
                                    GridRows::Row("2", G::max, {{G::image, "guild_frame"}})});
   }
-  void TearDown() override {
-    GDM::ResetForTesting();
-    for (const std::string& key : m_texts) TextManager::Instance().stringTable.erase(key);
-    GameStageFixture::TearDown();
-  }
   void Texts(const std::vector<std::pair<std::string, std::string>>& texts) {
     for (const auto& [key, text] : texts) {
       TextManager::Instance().stringTable[key] = {text, text, text, text};
-      m_texts.push_back(key);
     }
   }
   // A reward slot: an icon with a button, a name, an amount label and a "Count" badge.
@@ -88,7 +82,6 @@ class RewardIcons : public GameStageFixture {
   static const eng::ui::Sprite& SpriteOf(const eng::Object* obj) { return *obj->get<eng::ui::Sprite>(); }
 
   GridRows m_rows;
-  std::vector<std::string> m_texts;
 };
 
 // Goods kind and value -> atlas, sprite, name, amount texts and the detail click.

@@ -11,7 +11,7 @@
 #include "engine/ui/ui_template.h"
 #include "game/client/widgets/ui_infinite_scroll_view.h"
 #include "game/client/widgets/ui_swipe_page.h"
-#include "support/world_fixture.h"
+#include "support/clean_statics_fixture.h"
 
 namespace {
 
@@ -23,10 +23,10 @@ std::shared_ptr<const eng::ui::UiTemplate> Clone() {
 }
 
 // Clones 100 x 50, 3 per line, in a view 250 high: lines of 50, 5 + 3 clone lines.
-class InfiniteTest : public WorldFixture {
+class InfiniteTest : public CleanStaticsFixture {
  protected:
   void SetUp() override {
-    WorldFixture::SetUp();
+    CleanStaticsFixture::SetUp();
     eng::Object& list = world().create("List");
     view = &list.add<eng::ui::ScrollView>();
     view->set_view_size({300, 250});
@@ -121,10 +121,10 @@ TEST_F(InfiniteTest, UpdateItemRefillsOnlyBoundClonesAndHandlersCanBeRemoved) {
 
 // ---- paged view ----
 
-class SwipeTest : public WorldFixture {
+class SwipeTest : public CleanStaticsFixture {
  protected:
   void SetUp() override {
-    WorldFixture::SetUp();
+    CleanStaticsFixture::SetUp();
     eng::Object& o = world().create("Swipe");
     swipe = &o.add<UISwipePage>();
     swipe->set_movement(eng::ui::Movement::horizontal);

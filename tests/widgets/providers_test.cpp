@@ -13,7 +13,7 @@
 #include "game/client/providers_setup.h"
 #include "game/net/game_manager.h"
 #include "game/net/game_stage.h"
-#include "support/services_fixtures.h"
+#include "support/harness/services_fixtures.h"
 #include "support/clean_statics_fixture.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include "engine/ui/ui_template.h"
 #include "engine/ui/widgets.h"
 #include "game/client/widgets/scroll_wrapper.h"
-#include "support/world_fixture.h"
+#include "support/clean_statics_fixture.h"
 
 namespace {
 
@@ -28,7 +28,7 @@ std::shared_ptr<const eng::ui::UiTemplate> ItemTemplate() {
   return Parse(R"({"name": "Item", "collider": {"size": [100, 100]}, "label": {"text": ""}})");
 }
 
-class ScrollWrapperTest : public WorldFixture {
+class ScrollWrapperTest : public CleanStaticsFixture {
  protected:
   // A list of `m` per line, cells 100 x -100, in a view of `length` along `movement`.
   ScrollWrapper& MakeList(Movement movement, float length, int32_t m) {

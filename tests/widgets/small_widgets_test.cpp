@@ -19,7 +19,7 @@
 #include "game/client/widgets/ui_swipe_page.h"
 #include "game/client/widgets/widget_sources.h"
 #include "game/data/game_data_manager.h"
-#include "support/world_fixture.h"
+#include "support/clean_statics_fixture.h"
 
 namespace {
 
@@ -29,10 +29,10 @@ std::string Png() {
          std::string("\x08\x06\0\0\0", 5) + std::string("\0\0\0\0", 4);
 }
 
-class SmallWidgetsTest : public WorldFixture {
+class SmallWidgetsTest : public CleanStaticsFixture {
  protected:
   void SetUp() override {
-    WorldFixture::SetUp();
+    CleanStaticsFixture::SetUp();
     eng::ui::handlers<UISwipePage>();
     eng::ui::handlers<ContentTutorial>();
     eng::ui::handlers<UIEffectWidget>();
@@ -52,11 +52,6 @@ class SmallWidgetsTest : public WorldFixture {
     widgets::SetSources(std::move(s));
   }
 
-  void TearDown() override {
-    widgets::SetSources({});
-    GameDataManager::ResetForTesting();
-    WorldFixture::TearDown();
-  }
 
   // Puts one row's cells at that row of the grid.
   void Fill(GameGridBase& grid, int row, const std::string& cells) {

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
+#include <string_view>
 
 #include "game/net/header/reply_header.h"
 
@@ -9,7 +11,12 @@ class GameManager;
 
 // A header case: a member of one of the feature parts of `GameManager`.
 using HeaderCase = void (GameManager::*)(const ReplyHeader& header);
-using HeaderCaseTable = std::map<int32_t, HeaderCase>;
+// A case and the name of its member, which observers are told.
+struct HeaderCaseEntry {
+  HeaderCase run = nullptr;
+  std::string_view name;
+};
+using HeaderCaseTable = std::map<int32_t, HeaderCaseEntry>;
 
 namespace net::header {
 
@@ -17,5 +24,9 @@ namespace net::header {
 // Kinds and sub-kinds without an entry do nothing in the header.
 const HeaderCaseTable& RequestKindCases();
 const HeaderCaseTable& TotalpacketCases();
+
+// Called with the case's name and its header as each case is entered; empty unless an
+// observer sets it. ResetGameStatics empties it.
+inline std::function<void(std::string_view name, const ReplyHeader& header)> onCaseEntered;
 
 }  // namespace net::header

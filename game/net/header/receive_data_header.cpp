@@ -76,5 +76,7 @@ void GameManager::ReceiveDataHeader(std::string_view header) {
     key = *subKind;
   }
   const auto found = table->find(key);
-  if (found != table->end()) (this->*(found->second))(reply);
+  if (found == table->end()) return;
+  if (net::header::onCaseEntered) net::header::onCaseEntered(found->second.name, reply);
+  (this->*(found->second.run))(reply);
 }

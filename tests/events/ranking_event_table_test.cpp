@@ -7,7 +7,7 @@
 #include "game/data/player/device_time.h"
 #include "game/data/player/slot_array.h"
 #include "game/events/ranking_event_table.h"
-#include "support/world_fixture.h"
+#include "support/clean_statics_fixture.h"
 
 namespace {
 
@@ -60,7 +60,7 @@ TEST(RankingEventSchedule, TheScanTakesTheFirstRowOfItsPeriodAndStopsAtAnEmptyRo
 }
 
 // The text table lives on the world's managers.
-class RankingEventPeriod : public WorldFixture {};
+class RankingEventPeriod : public CleanStaticsFixture {};
 
 TEST_F(RankingEventPeriod, ThePeriodTextJoinsMonthsAndDaysWithTheirWords) {
   TextManager& tm = TextManager::Instance();

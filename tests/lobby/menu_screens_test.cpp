@@ -32,13 +32,11 @@ class MenuScreens : public GameStageFixture {
   void SetUp() override {
     GameStageFixture::SetUp();
     step(2);
-    SoundManager::Instance().onPlay = [this](SoundType s) { sounds.push_back(static_cast<int32_t>(s)); };
+    RecordSounds();
     Reset();
   }
   void Reset() {
-    step(2);
-    peer().clear_requests();
-    sounds.clear();
+    ClearRecords();
     BackKeyManager::SetBackKeyAction(nullptr);
   }
   // Switches to `state` as if the player came from `last`.
@@ -70,7 +68,6 @@ class MenuScreens : public GameStageFixture {
   playerinfo& Player() { return game().playerinfo; }
   eng::Object* TabObj(Tab tab) { return ui().menuTapObj[static_cast<size_t>(tab)].get(); }
 
-  std::vector<int32_t> sounds;
   GridRows m_rows;
 };
 
@@ -170,7 +167,7 @@ TEST_F(MenuScreens, EveryStateShowsItsScreenBindsItsCloseAndSendsItsRequests) {
       EXPECT_EQ(ClickBindings(close), c.bound);
     }
     EXPECT_EQ(BackKeyManager::CurrentBackKeyAction(), c.backKey ? close : nullptr);
-    EXPECT_EQ(sounds, c.sounds);
+    EXPECT_EQ(Sounds(), c.sounds);
     EXPECT_EQ(Requests(), c.requests);
   }
 }

@@ -18,7 +18,7 @@
 #include "game/ui/process_button_fwd.h"
 #include "game/ui/process_button_helpers_part.h"
 #include "support/grid_rows.h"
-#include "ui/no_screen_fixture.h"
+#include "support/no_screen_fixture.h"
 
 namespace {
 

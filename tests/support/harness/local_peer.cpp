@@ -1,6 +1,6 @@
-#include "support/local_peer.h"
+#include "support/harness/local_peer.h"
 
-#include <gtest/gtest.h>
+#include "support/harness/failure.h"
 
 #include "localserver/local_server.h"
 
@@ -9,8 +9,8 @@ namespace test_support {
 LocalPeer::LocalPeer(eng::services::ScriptedHttpClient& http) {
   std::vector<std::string> errors;
   const auto fixtures = localserver::LocalServer::DefaultFixturesDir();
-  EXPECT_TRUE(m_login.load(fixtures, errors) && m_game.load(fixtures, errors))
-      << (errors.empty() ? std::string() : errors.front());
+  Check(m_login.load(fixtures, errors) && m_game.load(fixtures, errors),
+        "the local server's fixtures do not load: " + (errors.empty() ? std::string() : errors.front()));
   http.set_fallback([this](const eng::services::RecordedRequest& r) { return answer(r); });
 }
 

@@ -15,7 +15,7 @@
 #include "game/ui/process_button.h"
 #include "game/ui/process_button_fwd.h"
 #include "game/ui/process_button_helpers_part.h"
-#include "ui/no_screen_fixture.h"
+#include "support/no_screen_fixture.h"
 
 namespace {
 
@@ -28,21 +28,16 @@ class ContentEntry : public NoScreenStage {
  protected:
   void SetUp() override {
     NoScreenStage::SetUp();
-    SoundManager::Instance().onPlay = [this](SoundType s) { sounds.push_back(static_cast<int32_t>(s)); };
-  }
-  void TearDown() override {
-    SoundManager::Instance().onPlay = nullptr;
-    NoScreenStage::TearDown();
+    RecordSounds();
   }
   void Mark() {
     ui().ChangeUI(UI::none, "");
     step(2);
-    sounds.clear();
+    ClearSounds();
     m_from = RequestCount();
     MarkLog();
   }
 
-  std::vector<int32_t> sounds;
   size_t m_from = 0;
 };
 
@@ -89,7 +84,7 @@ TEST_F(ContentEntry, EachStateOpensItsContentOrSendsItsRequest) {
     EXPECT_EQ(SentTotalpackets(m_from), c.sent);
     const Log seams = Seams();
     for (const auto& s : c.seams) EXPECT_NE(std::find(seams.begin(), seams.end(), s), seams.end()) << s;
-    EXPECT_EQ(sounds, c.sounds);
+    EXPECT_EQ(Sounds(), c.sounds);
     EXPECT_EQ(ui().curUIState, c.state);
   }
 }
@@ -149,7 +144,7 @@ TEST_F(ContentEntry, ThePointStoreShowsTheCoinsAndReturnsToTheWorldMap) {
   EXPECT_EQ(store->find<eng::ui::Label>("IconCoinbg/CurrentCoin")->text(), "1250");
   EXPECT_EQ(store->find<eng::ui::Label>("IconMileageCoinbg/Currentmileage")->text(), "37");
   EXPECT_EQ(SentTotalpackets(m_from), Log{"201,,,"});
-  EXPECT_EQ(sounds, std::vector<int32_t>{9});
+  EXPECT_EQ(Sounds(), std::vector<int32_t>{9});
   EXPECT_EQ(BackKeyManager::CurrentBackKeyAction(), store->find("BtnClose"));
   store->find<eng::ui::Button>("BtnClose")->click();
   step(3);
@@ -244,7 +239,7 @@ TEST_F(ContentEntry, TheHallOfFameAndTheContestBindTheirButtons) {
     ASSERT_NE(screen, nullptr);
     step(3);
     EXPECT_EQ(SentTotalpackets(m_from), c.sent);
-    EXPECT_EQ(sounds, c.sounds);
+    EXPECT_EQ(Sounds(), c.sounds);
     EXPECT_EQ(screen->active_self(), c.shown);
     EXPECT_EQ(BackKeyManager::CurrentBackKeyAction(), screen->find(c.close));
     screen->set_active(true);  // as the contest's reply would

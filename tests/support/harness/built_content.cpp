@@ -1,6 +1,4 @@
-#include "support/built_content.h"
-
-#include <gtest/gtest.h>
+#include "support/harness/built_content.h"
 
 #include <filesystem>
 #include <memory>
@@ -9,7 +7,8 @@
 #include "engine/services/scripted_http.h"
 #include "game/client/patch_list.h"
 #include "game/client/resources/resource_loader.h"
-#include "support/services_fixtures.h"
+#include "support/harness/failure.h"
+#include "support/harness/services_fixtures.h"
 
 namespace test_support {
 namespace fs = std::filesystem;
@@ -28,18 +27,17 @@ struct Installed {
 void Install(Installed& in) {
   in.cache = std::make_unique<eng::services::BundleCache>(in.dir.path() / "bundles", in.http);
   in.list = PatchList(read_all(kOut / "patchlist" / "patchlist.jqx"));
-  EXPECT_TRUE(in.list.datas().has_value()) << "the content build's patch list is missing or unreadable";
-  if (!in.list.datas()) return;
+  if (!Check(in.list.datas().has_value(), "the content build's patch list is missing or unreadable")) return;
   for (const auto& data : *in.list.datas()) {
       const std::string name = data->name();
       const std::string url = "http://content.test/" + name;
       in.http.reply(url, eng::services::ScriptedReply::text(read_all(kOut / "resources" / name)));
       bool done = false;
       auto started = in.cache->fetch({url, name, data->hash(), std::nullopt}, [&done, name](eng::services::Status st) {
-        EXPECT_TRUE(st.ok()) << name << ": " << (st.ok() ? "" : st.error().message);
+        Check(st.ok(), name + ": " + (st.ok() ? "" : st.error().message));
         done = true;
       });
-      EXPECT_TRUE(started.ok()) << name;
+      Check(started.ok(), name + ": the download did not start");
       for (int i = 0; i < 10 && !done; ++i) in.http.poll();
   }
 }
@@ -75,7 +73,7 @@ const eng::ui::TemplateLibrary& ContentTemplates() {
       for (const auto& entry : fs::recursive_directory_iterator(source / folder)) {
         if (!entry.is_regular_file() || entry.path().extension() != ".json") continue;
         const std::string name = fs::relative(entry.path(), source).generic_string();
-        EXPECT_TRUE(lib.load(name, read_all(entry.path()))) << name;
+        Check(lib.load(name, read_all(entry.path())), name + ": the template does not parse");
       }
     }
     return lib;

@@ -368,8 +368,7 @@ TEST_F(WorldMap, TheMythSummonAndTheGuidePointerFollowThePlayer) {
     p.Data_int[Int::guidemission_curcount] = c.guideCount;
     eng::Object& map = Open(FromCivil(2026, 1, 5, 10));
     EXPECT_EQ(Shown(map, "FaceGram/tutorialeffect"), c.pointer);
-    std::vector<int32_t> sounds;
-    SoundManager::Instance().onPlay = [&sounds](SoundType s) { sounds.push_back(static_cast<int32_t>(s)); };
+    test_support::SoundObserver sounds(SoundManager::Instance());
     map.find<eng::ui::Button>("GirlChaosCube")->click();
     step(3);
     SoundManager::Instance().onPlay = nullptr;
@@ -377,7 +376,7 @@ TEST_F(WorldMap, TheMythSummonAndTheGuidePointerFollowThePlayer) {
       EXPECT_EQ(ui().curUIState, UI::GirlMyth);
     } else {
       EXPECT_EQ(ui().curUIState, UI::WorldMap);
-      EXPECT_EQ(sounds.front(), static_cast<int32_t>(SoundType::Button12));
+      EXPECT_EQ(sounds.sounds().front(), static_cast<int32_t>(SoundType::Button12));
       EXPECT_NE(ui().messageBoxpopup.get(), nullptr);
     }
   }
@@ -387,14 +386,13 @@ TEST_F(WorldMap, TheScrollPositionIsKeptPerAccountAcrossVisits) {
   eng::Object& first = Open(FromCivil(2026, 1, 5, 10));
   EXPECT_FLOAT_EQ(first.find<eng::ui::ScrollBar>("Scroll/ScrollBar")->value(), 0.0f);
   first.find<eng::ui::ScrollBar>("Scroll/ScrollBar")->set_value(0.625f);
-  std::vector<int32_t> sounds;
-  SoundManager::Instance().onPlay = [&sounds](SoundType s) { sounds.push_back(static_cast<int32_t>(s)); };
+  test_support::SoundObserver sounds(SoundManager::Instance());
   first.find<eng::ui::Button>("TopIconPanel/Close")->click();
   SoundManager::Instance().onPlay = nullptr;
   step(3);
   EXPECT_EQ(ui().curUIState, UI::lobby);
-  ASSERT_FALSE(sounds.empty());
-  EXPECT_EQ(sounds.front(), static_cast<int32_t>(SoundType::SE_ButtonClick));
+  ASSERT_FALSE(sounds.sounds().empty());
+  EXPECT_EQ(sounds.sounds().front(), static_cast<int32_t>(SoundType::SE_ButtonClick));
   SettleRequests();
   eng::Object& second = Open(FromCivil(2026, 1, 5, 10));
   EXPECT_FLOAT_EQ(second.find<eng::ui::ScrollBar>("Scroll/ScrollBar")->value(), 0.625f);

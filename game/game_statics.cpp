@@ -1,3 +1,4 @@
+#include "game/seams.h"
 #include "game/game_statics.h"
 
 #include <string>
@@ -73,8 +74,6 @@ void ForgetBattles() {
   battlefield::instance = nullptr;
   BattleFieldDimentionCrack::Instance = nullptr;
   BattleFieldOnePunch::Instance = nullptr;
-  BattleFieldLegendDungeon::Instance = nullptr;
-  BattleFieldLegendDungeon::instance = nullptr;
 }
 
 void ResetPlatformWiring() {
@@ -132,6 +131,7 @@ void ForgetObservers() {
   net::onRequestHandOver = {};
   ui::onScreenSwitch = {};
   net::header::onCaseEntered = {};
+  seams::SetSeamObserver({});
 }
 
 }  // namespace

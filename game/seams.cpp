@@ -14,7 +14,7 @@ Observer& ObserverSlot() {
 
 }  // namespace
 
-void SetSeamObserver(Observer observer) { ObserverSlot() = std::move(observer); }
+Observer SetSeamObserver(Observer observer) { return std::exchange(ObserverSlot(), std::move(observer)); }
 
 bool Heard() { return eng::log_level() <= eng::LogLevel::debug || ObserverSlot(); }
 

@@ -21,7 +21,8 @@ struct Quoted {
 
 // Sees "Class::Name(args)" of every seam reached, logged or not; empty for none.
 using Observer = std::function<void(std::string_view call)>;
-void SetSeamObserver(Observer observer);
+// Returns the observer it replaces, so observers can stack.
+Observer SetSeamObserver(Observer observer);
 
 // Whether a seam has anyone to tell (the debug log or an observer).
 bool Heard();

@@ -56,12 +56,9 @@ TEST_F(StaticsReset, EveryStaticSetByATestIsBackToItsFirstUseState) {
        [] { return BattleFieldDimentionCrack::Instance == nullptr; }},
       {"the one punch", [any] { BattleFieldOnePunch::Instance = static_cast<BattleFieldOnePunch*>(any); },
        [] { return BattleFieldOnePunch::Instance == nullptr; }},
-      {"the legend dungeon, both names",
-       [any] {
-         BattleFieldLegendDungeon::Instance = static_cast<BattleFieldLegendDungeon*>(any);
-         BattleFieldLegendDungeon::instance = static_cast<BattleFieldLegendDungeon*>(any);
-       },
-       [] { return BattleFieldLegendDungeon::Instance == nullptr && BattleFieldLegendDungeon::instance == nullptr; }},
+      {"the legend dungeon",
+       [this] { BattleFieldLegendDungeon::Instance = &world().create("Legend").add<BattleFieldLegendDungeon>(); },
+       [] { return !BattleFieldLegendDungeon::Instance; }},
       {"the girl list's state", [] { ProcessButtonGirlsPart::girlstateIndex = 3; },
        [] { return ProcessButtonGirlsPart::girlstateIndex == 0; }},
       {"the adventure mode", [] { ProcessButtonWorldmapPart::adventureModType = "2"; },

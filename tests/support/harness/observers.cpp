@@ -1,10 +1,13 @@
 #include "support/harness/observers.h"
 
+#include "game/seams.h"
+
 #include <iostream>
 #include <utility>
 
 #include "game/client/sound/sound_manager.h"
 #include "game/net/header/header_cases.h"
+#include "game/seams.h"
 
 namespace test_support {
 
@@ -87,21 +90,13 @@ std::vector<std::string> HeaderCaseObserver::Calls(std::size_t from) const {
 }
 
 SeamObserver::SeamObserver() {
-  m_previous = eng::set_log_sink([this](const eng::LogRecord& record) {
-    constexpr std::string_view kSeam = "seam ";
-    if (record.level == eng::LogLevel::debug && record.text.starts_with(kSeam)) {
-      m_seams.push_back(record.text.substr(kSeam.size()));
-    }
-    if (m_previous) {
-      m_previous(record);
-    } else if (record.level >= eng::LogLevel::info) {
-      // What the default sink would have shown.
-      std::cerr << record.text << '\n';
-    }
+  m_previous = seams::SetSeamObserver([this](std::string_view call) {
+    m_seams.emplace_back(call);
+    if (m_previous) m_previous(call);
   });
 }
 
-SeamObserver::~SeamObserver() { eng::set_log_sink(std::move(m_previous)); }
+SeamObserver::~SeamObserver() { seams::SetSeamObserver(std::move(m_previous)); }
 
 std::vector<std::string> SeamObserver::Starting(std::string_view prefix, std::size_t from) const {
   std::vector<std::string> out;

@@ -116,7 +116,6 @@ class HeaderCaseObserver {
 };
 
 // Every seam reached, as "Class::Name(args)".
-// TODO: take the seam helper's own hook once it has one; until then the seam log lines.
 class SeamObserver {
  public:
   SeamObserver();
@@ -131,7 +130,7 @@ class SeamObserver {
 
  private:
   std::vector<std::string> m_seams;
-  eng::LogSink m_previous;
+  std::function<void(std::string_view)> m_previous;
 };
 
 // The sounds a sound manager is asked to play, as their `SoundType` numbers. The record

@@ -17,7 +17,7 @@ using T = Totalpacket_type;
 void ProcessButtonShopPart::BindStoreClose(eng::Object* close, const std::string& actionvalue) {
   ProcessButton& self = ControllerOf(*this);
   if (!actionvalue.empty()) {
-    self.AddOnClickEvent(close, "delayChangeUI", eng::ui::Arg{}, menus::ReturnState(actionvalue, UI::lobby), std::string());
+    self.AddOnClickEvent(close, "delayChangeUI", eng::ui::Arg{}, menus::ReturnState(actionvalue, UI::lobby));
     return;
   }
   switch (self.LastUIState) {
@@ -71,7 +71,7 @@ eng::Object* ProcessButtonShopPart::Build_darkstonestore(std::string /*actionval
   self.darkstonestoreobj = self.GetPrefabs("PurchaseEvent/DarkStore");
   eng::Object* screen = self.darkstonestoreobj.get();
   if (screen != nullptr) {
-    self.AddOnClickEvent(screen->find("Container/Sprite"), "delayChangeUI", eng::ui::Arg{}, UI::lobby, std::string());
+    self.AddOnClickEvent(screen->find("Container/Sprite"), "delayChangeUI", eng::ui::Arg{}, UI::lobby);
   }
   return screen;
 }

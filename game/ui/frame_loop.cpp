@@ -17,6 +17,7 @@
 #include "game/data/game_data_manager.h"
 #include "game/data/player/device_time.h"
 #include "game/net/game_manager.h"
+#include "game/net/network_manager.h"
 #include "game/ui/loop_support.h"
 #include "game/ui/process_button.h"
 #include "game/ui/time_text.h"
@@ -276,10 +277,7 @@ void ProcessButtonFramePart::UpdatePvpEntry(eng::Micros now) {
   ProcessButton& self = ControllerOf(*this);
   eng::Object* tab = self.menuTapObj[static_cast<size_t>(ProcessButton::eMenuTap::pvp)].get();
   const battlefieldPVP* pvp = battlefieldPVP::instance;
-  if (tab == nullptr || (pvp != nullptr && pvp->PVPFieldObj.alive())) {
-    pvpEntry.Clear();
-    return;
-  }
+  if (tab == nullptr || (pvp != nullptr && pvp->PVPFieldObj.alive())) return;
   if (self.pvpchecktime >= now) return;
   self.pvpchecktime = now + kSecond;
   auto* label = pvpParts.Get<eng::ui::Label>(*tab, "BtnReady/base/Fillter/Number/label");
@@ -289,10 +287,9 @@ void ProcessButtonFramePart::UpdatePvpEntry(eng::Micros now) {
   }
   SetText(label, fmt::format("{}:{}", self.pvptime / 60, self.pvptime % 60));
   --self.pvptime;
-  if (self.pvptime > 0) {
-    pvpEntry.Clear();
-  } else if (pvpEntry.Due("enterpvp")) {
-    // Once: the PvP lobby build that answers it sets the count-down anew.
+  // Asked again each second while the count-down stays out (the PvP lobby build that
+  // answers sets it anew), but never over a request still on its way.
+  if (self.pvptime <= 0 && !NetworkManager::instance().sendPacket) {
     self.sendtotalpacket(Totalpacket_type::enterpvp, std::to_string(self.pvppageindex), "", false);
   }
 }

@@ -56,8 +56,8 @@ class ProcessButtonFramePart {
   void offauto();
 
   // The refresh requests of the count-downs: the ice-piece reset, the guild's skill list
-  // (for an active skill and for a gift), the PvP entry.
-  ExpiryRequest icePieceReset, guildSkillRefresh, guildGiftRefresh, pvpEntry;
+  // (for an active skill and for a gift).
+  ExpiryRequest icePieceReset, guildSkillRefresh, guildGiftRefresh;
 
  private:
   void UpdateBattles(float dt);

@@ -31,8 +31,7 @@ eng::Object* ProcessButtonWorldmapPart::Build_adventure(std::string actionvalue)
   eng::Object* screen = self.adventureobj.get();
   if (screen != nullptr) {
     eng::Object* close = screen->find("Close");
-    self.AddOnClickEvent(close, "delayChangeUI", eng::ui::Arg{}, menus::ReturnState(actionvalue, UI::lobby),
-                         std::string());
+    self.AddOnClickEvent(close, "delayChangeUI", eng::ui::Arg{}, menus::ReturnState(actionvalue, UI::lobby));
     self.AddOnClickEvent(screen->find("BtnRule"), "OpenAdventureRule");
     BackKeyManager::SetBackKeyAction(close);
   }

@@ -28,7 +28,7 @@ using test_support::GridRows;
 using Log = std::vector<std::string>;
 
 // What a later lobby entry sends.
-const Log kLobby = {"256,0,,", "316,1,,", "261,0,0,", "11,0,-2,lobby", "235,,,", "84,ForRedPoint,,", "33,,Lobby,1"};
+const Log kLobby = {"256,0,,", "316,1,,", "261,0,0,", "11,0,-2,lobby", "235,,,", "84,ForRedPoint,,", "33,1,Lobby,1"};
 // What a world-map entry sends.
 const Log kWorldMap = {"235,,,"};
 
@@ -85,7 +85,7 @@ TEST_F(Navigation, TheHandlersPlayTheirSoundAndGoToTheirScreen) {
       {"OnClickToDirtyFightTotal", [&] { ui.OnClickToDirtyFightTotal(); }, {108}, UI::DirtyFightTotal, {"209,,,"}},
       {"CloseCookieMarket", [&] { ui.CloseCookieMarket(); }, {108, 21}, UI::WorldMap, {"101,,,", "242,,,", "235,,,"}},
       // The lobby's event clock left a server time waiting, so the event lobby builds at once.
-      {"CloseRankingEventPlay", [&] { ui.CloseRankingEventPlay(); }, {38}, UI::rankingevent, {"33,,1,1", "319,1,,"}},
+      {"CloseRankingEventPlay", [&] { ui.CloseRankingEventPlay(); }, {38}, UI::rankingevent, {"33,1,1,1", "319,1,,"}},
       {"CloseNoticeMessage stays", [&] { ui.CloseNoticeMessage(); }, {38}, UI::facegram, {},
        {"seam ProcessButton::UpdateNoticeMessage()"}},
       {"CloseGirlDetail, on the next frame", [&] { ui.CloseGirlDetail({}, UI::memorypieces, ""); }, {108},

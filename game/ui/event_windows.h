@@ -29,8 +29,8 @@ RankingEventWindow RankingEvent(int32_t startHour, int32_t endHour, int64_t last
 // The hot-time bonus of the setting `admin_RankingeventBuff` ('#'-fields: "1" for on,
 // start, end, rate, "first,last" server numbers): active while on, `now` (on the clock the
 // caller's screen reads) is at or after the start and before the end, and the server
-// number lies in the range (both ends included). An empty setting, a field that cannot be read or no server number is
-// not active.
+// number lies in the range (both ends included). An empty setting, a field that cannot be
+// read or no server number is not active.
 struct BonusWindow {
   bool active = false;
   int64_t end = 0;

@@ -29,7 +29,8 @@ template <class T>
 class Handle {
 public:
     Handle() = default;
-    // A handle to t; t must be alive (a dead target yields an empty handle).
+    // A handle to t; t must be alive (a dead target yields an empty handle). A component that
+    // no world registered (made outside Object::add) yields an empty handle and an error line.
     Handle(T* target);  // NOLINT: implicit on purpose, fields assign from pointers
     Handle(std::nullptr_t) {}
 

@@ -1,5 +1,6 @@
 #include "engine/core/registry.h"
 
+#include "engine/core/log.h"
 #include "engine/core/object.h"
 #include "engine/core/world.h"
 
@@ -52,7 +53,13 @@ HandleKey key_of(const Object* object) {
 }
 
 HandleKey key_of(const Component* component) {
-    if (component == nullptr || !component->alive()) return {};
+    if (component == nullptr) return {};
+    if (component->handle().generation() == 0) {
+        // Made outside Object::add: no world knows it, so a handle could never find it.
+        log_error("Handle: a component that no world registered (made outside Object::add) reads as none");
+        return {};
+    }
+    if (!component->alive()) return {};
     Handle<Component> h = component->handle();
     return {h.slot(), h.generation()};
 }

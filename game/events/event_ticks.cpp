@@ -60,7 +60,7 @@ std::optional<RankingEventWindow> RankingEvent(int32_t eventRow, int32_t schedul
   return RankingEvent(start, end, *last, serverNow);
 }
 
-BonusWindow RankingEventBonus(std::string_view setting, int64_t serverNow, std::optional<int64_t> serverNumber) {
+BonusWindow RankingEventBonus(std::string_view setting, int64_t now, std::optional<int64_t> serverNumber) {
   using Field = GameDataManager::RankingEventBuff_;
   if (setting.empty() || Util::getdataparse(setting, Idx(Field::onOff), '#') != "1" || !serverNumber) return {};
   const auto start = devicetime::Parse(Util::getdataparse(setting, Idx(Field::startTime), '#'));
@@ -71,7 +71,7 @@ BonusWindow RankingEventBonus(std::string_view setting, int64_t serverNow, std::
       !codec::ParseInt64(Util::getdataparse(servers, 1, ','), last)) {
     return {};
   }
-  const bool active = serverNow >= *start && serverNow < *end && *serverNumber >= first && *serverNumber <= last;
+  const bool active = now >= *start && now < *end && *serverNumber >= first && *serverNumber <= last;
   return {active, *end};
 }
 

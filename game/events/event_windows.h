@@ -27,14 +27,14 @@ std::optional<RankingEventWindow> RankingEvent(int32_t eventRow, int32_t schedul
 RankingEventWindow RankingEvent(int32_t startHour, int32_t endHour, int64_t lastDay, int64_t serverNow);
 
 // The hot-time bonus of the setting `admin_RankingeventBuff` ('#'-fields: "1" for on,
-// start, end, rate, "first,last" server numbers): active while on, the server clock is at
-// or after the start and before the end, and the server number lies in the range (both
-// ends included). An empty setting, a field that cannot be read or no server number is
-// not active.
+// start, end, rate, "first,last" server numbers): active while on, `now` (on the clock the
+// caller's screen reads) is at or after the start and before the end, and the server
+// number lies in the range (both ends included). An empty setting, a field that cannot be
+// read or no server number is not active.
 struct BonusWindow {
   bool active = false;
   int64_t end = 0;
 };
-BonusWindow RankingEventBonus(std::string_view setting, int64_t serverNow, std::optional<int64_t> serverNumber);
+BonusWindow RankingEventBonus(std::string_view setting, int64_t now, std::optional<int64_t> serverNumber);
 
 }  // namespace eventwindows

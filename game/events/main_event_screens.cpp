@@ -181,7 +181,7 @@ eng::Object* ProcessButtonEventsPart::Build_rankingevent(std::string /*actionval
 
   self.sendtotalpacket3(T::getrankingeventrank, rankingeventindex, "", "1", false);
   eng::Object* close = screen->find("Close");
-  self.AddOnClickEvent(close, "delayChangeUI", eng::ui::ObjectRef(), S::lobby, std::string());
+  self.AddOnClickEvent(close, "delayChangeUI", eng::ui::ObjectRef(), S::lobby);
   BackKeyManager::SetBackKeyAction(close);
   self.sendtotalpacket(T::getSubEventReddot, "1", "", false);
   return screen;
@@ -236,7 +236,8 @@ eng::Object* ProcessButtonEventsPart::Build_rankingeventplay(std::string /*actio
   const GameManager* game = GameManager::instance.get();
   if (game != nullptr) {
     const std::string& setting = game->admin_RankingeventBuff;
-    const auto bonus = eventwindows::RankingEventBonus(setting, *clock, ProcessButton::ServerNumber());
+    // The hot-time window is written in the device's time, unlike the play window above.
+    const auto bonus = eventwindows::RankingEventBonus(setting, devicetime::Now(), ProcessButton::ServerNumber());
     if (bonus.active) {
       ui::ShowAt(*screen, "HotTime", true);
       const int64_t endOfDay = bonus.end - timetext::StartOfDay(bonus.end);

@@ -148,8 +148,7 @@ eng::Object* BuildSubLobby(ProcessButton& self, int32_t number) {
   }
 
   eng::Object* close = screen->find("Close");
-  self.AddOnClickEvent(close, "delayChangeUI", eng::ui::ObjectRef(), dimension ? S::WorldMap : S::subRankingEvent,
-                       std::string());
+  self.AddOnClickEvent(close, "delayChangeUI", eng::ui::ObjectRef(), dimension ? S::WorldMap : S::subRankingEvent);
   BackKeyManager::SetBackKeyAction(close);
   if (number == 6) self.sendtotalpacket(T::getguildmembers, "0", "-2", false);
   self.sendtotalpacket3(T::getrankingeventrank, eventIndex, "", std::to_string(number), false);

@@ -40,7 +40,7 @@ void BindReturn(ProcessButton& ui, eng::Object* close, const std::string& action
   if (actionvalue.empty()) {
     ui.AddOnClickEvent(close, "ChangeUIClick", fallback);
   } else {
-    ui.AddOnClickEvent(close, "delayChangeUI", eng::ui::Arg{}, menus::ReturnState(actionvalue, UI::lobby), std::string());
+    ui.AddOnClickEvent(close, "delayChangeUI", eng::ui::Arg{}, menus::ReturnState(actionvalue, UI::lobby));
   }
   BackKeyManager::SetBackKeyAction(close);
 }

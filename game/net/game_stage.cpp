@@ -7,6 +7,7 @@
 #include "game/client/ui_manager.h"
 #include "game/net/game_manager.h"
 #include "game/ui/process_button.h"
+#include "game/ui/ui_state_cases.h"
 
 void BuildGameStage(eng::World& world) {
   InstallGameProviders();
@@ -17,6 +18,10 @@ void BuildGameStage(eng::World& world) {
   root.create_child("Main");
   root.create_child("Background").add<eng::ui::Texture>();
   root.create_child("WorldMap").set_active(false);
+  // The panels that the introduction and the album's girl lists show, hidden until then.
+  for (const char* panel : ui::kStagePanels) {
+    root.create_child(panel).set_active(false);
+  }
   world.create("ProcessButton").add<ProcessButton>();
   world.create("GameManager").add<GameManager>();
 }

@@ -90,7 +90,5 @@ class ProcessButtonPvpPart {
   void UpdatePvpEntry(eng::Micros now);
   void UpdateDuelHistory(eng::Micros now);
   void TickPvpTabs(int64_t now);
-  // The PvP lobby asked for once when the entry count-down ends.
-  ExpiryRequest pvpEntry;
   ScreenParts pvpParts;
 };

@@ -7,6 +7,7 @@
 #include "engine/core/object.h"
 #include "engine/ui/widgets.h"
 #include "game/battle/team/battlefield_pvp.h"
+#include "game/net/network_manager.h"
 #include "game/ui/loop_support.h"
 #include "game/ui/process_button.h"
 #include "game/ui/time_text.h"
@@ -32,10 +33,7 @@ void ProcessButtonPvpPart::UpdatePvpEntry(eng::Micros now) {
   ProcessButton& self = ControllerOf(*this);
   eng::Object* tab = self.menuTapObj[static_cast<size_t>(ProcessButton::eMenuTap::pvp)].get();
   const battlefieldPVP* pvp = battlefieldPVP::instance;
-  if (tab == nullptr || (pvp != nullptr && pvp->PVPFieldObj.alive())) {
-    pvpEntry.Clear();
-    return;
-  }
+  if (tab == nullptr || (pvp != nullptr && pvp->PVPFieldObj.alive())) return;
   if (self.pvpchecktime >= now) return;
   self.pvpchecktime = now + loops::kSecond;
   auto* label = pvpParts.Get<eng::ui::Label>(*tab, "BtnReady/base/Fillter/Number/label");
@@ -45,10 +43,9 @@ void ProcessButtonPvpPart::UpdatePvpEntry(eng::Micros now) {
   }
   SetText(label, fmt::format("{}:{}", self.pvptime / 60, self.pvptime % 60));
   --self.pvptime;
-  if (self.pvptime > 0) {
-    pvpEntry.Clear();
-  } else if (pvpEntry.Due("enterpvp")) {
-    // Once: the PvP lobby build that answers it sets the count-down anew.
+  // Asked again each second while the count-down stays out (the PvP lobby build that
+  // answers sets it anew), but never over a request still on its way.
+  if (self.pvptime <= 0 && !NetworkManager::instance().sendPacket) {
     self.sendtotalpacket(Totalpacket_type::enterpvp, std::to_string(self.pvppageindex), "", false);
   }
 }

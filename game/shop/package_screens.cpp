@@ -82,7 +82,7 @@ void BindReturn(ProcessButton& self, eng::Object* close, const std::string& acti
                 const std::function<void()>& bindDefault) {
   const auto back = actionvalue.empty() ? std::nullopt : ReturnState(actionvalue);
   if (back) {
-    self.AddOnClickEvent(close, "delayChangeUI", eng::ui::Arg{}, *back, std::string());
+    self.AddOnClickEvent(close, "delayChangeUI", eng::ui::Arg{}, *back);
   } else {
     bindDefault();
   }

@@ -26,7 +26,7 @@ using T = Totalpacket_type;
 void ProcessButtonShopPart::BindStoreClose(eng::Object* close, const std::string& actionvalue) {
   ProcessButton& self = ControllerOf(*this);
   if (!actionvalue.empty()) {
-    PartOf<ProcessButtonClickPart>(self).AddOnClickEvent(close, "delayChangeUI", eng::ui::Arg{}, menus::ReturnState(actionvalue, UI::lobby), std::string());
+    PartOf<ProcessButtonClickPart>(self).AddOnClickEvent(close, "delayChangeUI", eng::ui::Arg{}, menus::ReturnState(actionvalue, UI::lobby));
     return;
   }
   switch (PartOf<ProcessButtonCorePart>(self).LastUIState) {
@@ -80,7 +80,7 @@ eng::Object* ProcessButtonShopPart::Build_darkstonestore(std::string /*actionval
   PartOf<ProcessButtonScreensPart>(self).darkstonestoreobj = PartOf<ProcessButtonCorePart>(self).GetPrefabs("PurchaseEvent/DarkStore");
   eng::Object* screen = PartOf<ProcessButtonScreensPart>(self).darkstonestoreobj.get();
   if (screen != nullptr) {
-    PartOf<ProcessButtonClickPart>(self).AddOnClickEvent(screen->find("Container/Sprite"), "delayChangeUI", eng::ui::Arg{}, UI::lobby, std::string());
+    PartOf<ProcessButtonClickPart>(self).AddOnClickEvent(screen->find("Container/Sprite"), "delayChangeUI", eng::ui::Arg{}, UI::lobby);
   }
   return screen;
 }

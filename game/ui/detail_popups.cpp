@@ -9,6 +9,7 @@
 #include "game/client/back_key_manager.h"
 #include "game/client/sound/sound_manager.h"
 #include "game/client/text_manager.h"
+#include "game/client/resources/resource_loader.h"
 #include "game/client/util.h"
 #include "game/data/game_data_manager.h"
 #include "game/data/player/slot_array.h"
@@ -266,8 +267,10 @@ void ProcessButtonDetailPart::openCostumedetailpopup(std::string rewardType) {
   using C = GDM::GirlCostume_;
   using S = GDM::girlskilltemplate_;
   const int32_t id = net::Int32Or(rewardType);
+  // Through the loader's path, so a girl who shares another's pictures shows hers.
   SetTexture(popup, "ObjCostume/CostumeTexture",
-             "Girl_" + std::string(GDM::GirlCostume(id, C::girlID)) + "/" + std::string(GDM::GirlCostume(id, C::full_src)));
+             ResourceLoader::CharacterPath("Girl_" + std::string(GDM::GirlCostume(id, C::girlID)) + "/" +
+                                           std::string(GDM::GirlCostume(id, C::full_src))));
   ui::SetLabelAt(popup, "ObjCostumeTitle/CostumeName", ui::EscapeMarkup(GDM::GetGirlCostumeTextData(id, Idx(C::name))));
   const std::string_view skillText = GDM::GirlCostume(id, C::effectSkillID);
   if (skillText.empty()) {

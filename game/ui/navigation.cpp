@@ -17,6 +17,7 @@
 #include "game/net/network_manager.h"
 #include "game/net/text_fields.h"
 #include "game/ui/process_button.h"
+#include "game/ui/ui_state_cases.h"
 
 namespace {
 
@@ -46,6 +47,11 @@ void ProcessButtonNavigationPart::ChangeUIWithSound(UI_STATE state, SoundType so
 
 void ProcessButtonNavigationPart::ChangeUIVia(UI_STATE via, UI_STATE target) {
   ProcessButton& self = ControllerOf(*this);
+  // A screen not built yet leaves the player where they are, the recorded states included.
+  if (!ui::ScreenBuilt(target)) {
+    self.ChangeUI(target, "");
+    return;
+  }
   // What a switch to `via` would have recorded, without its build.
   self.RememberShownState();
   self.curUIState = via;

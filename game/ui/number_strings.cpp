@@ -28,7 +28,8 @@ std::string ProcessButtonHelpersPart::GetOverNumString(int64_t num, double doubl
   if (amount >= kHundredMillion) return Units(amount, kHundredMillion, "PB_TEXT_HUNDREDMILLION");
   if (doublenum == 0) return topbar::FormatNumber(num, format);
   if (format.empty()) {
-    const double fraction = std::fabs(doublenum) - std::floor(std::fabs(doublenum));
+    // The remainder keeps the sign, so a negative fraction always shows whole.
+    const double fraction = std::fmod(doublenum, 1.0);
     return topbar::FormatNumber(doublenum, fraction > 0.1 ? "N1" : "N0");
   }
   return topbar::FormatNumber(doublenum, format);

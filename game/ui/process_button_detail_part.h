@@ -38,9 +38,9 @@ class ProcessButtonDetailPart {
   void reactionreward_Event(eng::Object* targettran, std::string _texture, int64_t value);
   void reactionreward_Event(eng::Object* targettran, std::string _texture);
   void reactionreward_noitem(eng::Object* targettran, bool big);
-  // The same after `time` seconds, on the controller's routines.
-  eng::Routine delayreactionreward(float time, eng::ui::ObjectRef targettran, int32_t index, int64_t value);
-  eng::Routine delayreactionreward(float time, eng::ui::ObjectRef targettran, std::string text);
+  // The same after `time` seconds: started on the controller at once, so it ends with it.
+  eng::RoutineRef delayreactionreward(float time, eng::ui::ObjectRef targettran, int32_t index, int64_t value);
+  eng::RoutineRef delayreactionreward(float time, eng::ui::ObjectRef targettran, std::string text);
   // The same routines, not started (the caller starts them on its own schedule).
   eng::Routine delayreactionreward_(float time, eng::ui::ObjectRef targettran, int32_t index, int64_t value);
   eng::Routine delayreactionreward_(float time, eng::ui::ObjectRef targettran, std::string text);

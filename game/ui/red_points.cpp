@@ -72,31 +72,17 @@ void WorldMapDot(ProcessButton& ui, Spot spot, bool flag) {
   ui::TryShowAt(map->try_find(path), "On", flag);
 }
 
-// Whether the server-wide PvP is past its open term (days after the server's opening).
-bool PvpTotalOpen(const GameManager& game) {
-  const auto start = devicetime::Parse(game.admin_serverStartDate);
-  if (!start) return false;
-  std::string days = Util::getdataparse(game.admin_contentsOpenTerms, 1, '#');
-  if (game.admin_contentsOpenTerms.empty()) {
-    days = std::string(GameDataManager::systemdataTemplate(GameDataManager::systemdataid::minContentsOpenTerm,
-                                                           GameDataManager::systemdataTemplate_::value1));
-  }
-  int64_t n = 0;
-  if (!codec::ParseInt64(days, n)) return false;
-  return *start + n * kDay <= devicetime::Now();
-}
-
 void CombatDot(ProcessButton& ui, Combat type, bool flag) {
   eng::Object* screen = ui.combatSelectObj.get();
   if (screen == nullptr) return;
-  const GameManager* game = GameManager::instance.get();
+  // The screen's own test of the open term, so its dots and its choice never disagree.
   switch (type) {
     case Combat::adventure: ui::TryShowAt(screen, "Adventure/Dot", flag); break;
     case Combat::pvpTotalRemain:
-      if (game != nullptr && PvpTotalOpen(*game)) ui::TryShowAt(screen, "Pvp/Panel/Dot2", flag);
+      if (ui.IsPvPTotalOpen()) ui::TryShowAt(screen, "Pvp/Panel/Dot2", flag);
       break;
     case Combat::pvpRemain:
-      if (game != nullptr && PvpTotalOpen(*game)) ui::TryShowAt(screen, "Pvp/Panel/Dot", flag);
+      if (ui.IsPvPTotalOpen()) ui::TryShowAt(screen, "Pvp/Panel/Dot", flag);
       break;
   }
 }
@@ -210,8 +196,9 @@ bool DailyChargeReady(ProcessButton& ui, const playerinfo& p) {
   if (!ui.rankingeventindex.empty()) {
     using Col = GameDataManager::dailypackage_;
     const auto& table = GameDataManager::dailypackage;
-    const std::string type(GameDataManager::rankingeventschedule(Int64Or(ui.rankingeventschduleindex),
-                                                                 GameDataManager::rankingeventschdule_::dailyPackage));
+    // The controller's field, not the schedule cell: it falls back to the template index and
+    // keeps what the admin set.
+    const std::string& type = ui.dailyPackage;
     const std::string& taken = p.Data_string[Str::dailycharge];
     for (int32_t row = 1; row < table.Rows() && !ready; ++row) {
       if (table(row, Col::index).empty()) break;

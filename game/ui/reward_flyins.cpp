@@ -127,25 +127,26 @@ void ProcessButtonDetailPart::reactionreward_noitem(eng::Object* targettran, boo
   if (big) ui::ShowAt(tag, "Energyflow/Reward", true);
 }
 
-eng::Routine ProcessButtonDetailPart::delayreactionreward(float time, eng::ui::ObjectRef targettran, int32_t index,
-                                                          int64_t value) {
-  co_await eng::seconds(time);
-  reactionreward(targettran.get(), index, value, false);
+eng::RoutineRef ProcessButtonDetailPart::delayreactionreward(float time, eng::ui::ObjectRef targettran, int32_t index,
+                                                             int64_t value) {
+  return ControllerOf(*this).start_routine(delayreactionreward_(time, targettran, index, value));
 }
 
-eng::Routine ProcessButtonDetailPart::delayreactionreward(float time, eng::ui::ObjectRef targettran, std::string text) {
-  co_await eng::seconds(time);
-  reactionreward(targettran.get(), std::move(text));
+eng::RoutineRef ProcessButtonDetailPart::delayreactionreward(float time, eng::ui::ObjectRef targettran,
+                                                             std::string text) {
+  return ControllerOf(*this).start_routine(delayreactionreward_(time, targettran, std::move(text)));
 }
 
 eng::Routine ProcessButtonDetailPart::delayreactionreward_(float time, eng::ui::ObjectRef targettran, int32_t index,
                                                            int64_t value) {
-  return delayreactionreward(time, targettran, index, value);
+  co_await eng::seconds(time);
+  reactionreward(targettran.get(), index, value, false);
 }
 
 eng::Routine ProcessButtonDetailPart::delayreactionreward_(float time, eng::ui::ObjectRef targettran,
                                                            std::string text) {
-  return delayreactionreward(time, targettran, std::move(text));
+  co_await eng::seconds(time);
+  reactionreward(targettran.get(), std::move(text));
 }
 
 void ProcessButtonDetailPart::reactionreward_StudyRoom(std::string type, std::string rewardType,
@@ -174,6 +175,8 @@ void ProcessButtonDetailPart::reactionreward_StudyRoom(std::string type, std::st
 std::string ProcessButtonDetailPart::getIDbyFull_src(std::string Texturename) {
   using C = GDM::somegirlTemplate_;
   const auto& table = GDM::somegirlTemplate;
+  // An empty name would match the first row without a picture.
+  if (Texturename.empty()) return {};
   for (int32_t row = 1; row < table.Rows(); ++row) {
     if (table(row, C::full_src) == Texturename) return std::to_string(row);
   }

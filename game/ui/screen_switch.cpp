@@ -45,6 +45,12 @@ void ProcessButtonSwitchPart::SwitchUI(UI_STATE state, const UIStateCase* entry,
   ProcessButton& self = ControllerOf(*this);
   const uint64_t serial = ++uiSwitchSerial;
   eng::log_debug("ProcessButton::ChangeUI({}, \"{}\") from {}", Idx(state), actionvalue, Idx(self.curUIState));
+  if (entry != nullptr && !ui::ScreenBuilt(state)) {
+    // Nothing would replace what the switch tears down: the player stays where they are.
+    eng::log_info("ProcessButton::ChangeUI({}): {} is not built yet; the shown screen stays", Idx(state),
+                  ProcessButton::UIStateNameOf(state));
+    return;
+  }
 
   if (!KeepsRankingEventData(state)) {
     self.rankingeventschedule_Temp.Reset();
@@ -57,6 +63,9 @@ void ProcessButtonSwitchPart::SwitchUI(UI_STATE state, const UIStateCase* entry,
   for (auto& root : self.MainUIObj) {
     if (eng::Object* obj = root.get()) obj->set_active(false);
   }
+  // The UI root's panels of the introduction and the girl lists go with the screen that
+  // showed them; nothing else hides them.
+  for (const char* panel : ui::kStagePanels) self.UpdateUI(panel, false);
   const GameManager* game = GameManager::instance.get();
   const bool keepAlbum = game != nullptr && game->NomalGirlLoad;
   for (std::size_t tab = 0; tab < self.menuTapObj.size(); ++tab) {

@@ -1,6 +1,8 @@
 #include "game/ui/ui_state_cases.h"
 
+#include <algorithm>
 #include <array>
+#include <iterator>
 #include <utility>
 
 #include "game/ui/process_button.h"
@@ -163,9 +165,24 @@ const std::array<UIStateCase, ProcessButtonCorePart::kLastUIState> kCases{
     Case(S::ZeroPackageCash, &Run<&ProcessButton::Build_ZeroPackageCash>),
 };
 
+// The states whose screen only reaches a seam: switching to one would hide the shown
+// screen and show nothing, so the switch leaves it. Building a screen deletes its line.
+constexpr S kScreensNotBuilt[] = {
+    S::Guild, S::BackGround, S::ranking, S::HanRiverPicnicMain, S::StudyRoom, S::PeriodEventDetail,
+    S::DirtyFightPvP, S::vipGradeStore, S::AmericanoCoupon, S::mysteryDungeon, S::market, S::GirlMyth,
+    S::CubeDiscount, S::costumeStore, S::FAQ, S::AttendanceReward, S::SubEventRotationPackage, S::PackageStore,
+    S::ServerOpenEvent, S::ZeroPackageDia, S::ZeroPackageCash,
+};
+
 }  // namespace
 
 namespace ui {
+
+std::span<const ProcessButtonCorePart::UI_STATE> ScreensNotBuilt() { return kScreensNotBuilt; }
+
+bool ScreenBuilt(ProcessButtonCorePart::UI_STATE state) {
+  return std::find(std::begin(kScreensNotBuilt), std::end(kScreensNotBuilt), state) == std::end(kScreensNotBuilt);
+}
 
 std::span<const UIStateCase> UIStateCases() { return kCases; }
 

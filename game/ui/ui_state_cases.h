@@ -33,4 +33,13 @@ std::span<const UIStateCase> UIStateCases();
 // The case of a state; null outside 1 to the last state.
 const UIStateCase* FindUIStateCase(ProcessButtonCorePart::UI_STATE state);
 
+// The UI root's children that the game stage builds hidden for the introduction and the
+// album's girl lists (states 8, 11 and 12).
+inline constexpr const char* kStagePanels[] = {"IntroD", "NormalGirlList", "SpecialGirlList", "FaceGram"};
+
+// False for a state whose screen is not built yet (it would open nothing): the switch then
+// leaves the shown screen as it is. ScreensNotBuilt lists them.
+bool ScreenBuilt(ProcessButtonCorePart::UI_STATE state);
+std::span<const ProcessButtonCorePart::UI_STATE> ScreensNotBuilt();
+
 }  // namespace ui

@@ -41,8 +41,7 @@ eng::Object* ProcessButtonWorldmapPart::Build_adventure(std::string actionvalue)
   eng::Object* screen = PartOf<ProcessButtonScreensPart>(self).adventureobj.get();
   if (screen != nullptr) {
     eng::Object* close = screen->find("Close");
-    PartOf<ProcessButtonClickPart>(self).AddOnClickEvent(close, "delayChangeUI", eng::ui::Arg{}, menus::ReturnState(actionvalue, UI::lobby),
-                         std::string());
+    PartOf<ProcessButtonClickPart>(self).AddOnClickEvent(close, "delayChangeUI", eng::ui::Arg{}, menus::ReturnState(actionvalue, UI::lobby));
     PartOf<ProcessButtonClickPart>(self).AddOnClickEvent(screen->find("BtnRule"), "OpenAdventureRule");
     BackKeyManager::SetBackKeyAction(close);
   }

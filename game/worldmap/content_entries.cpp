@@ -54,7 +54,7 @@ eng::Object* ProcessButtonWorldmapPart::Build_SpecialGirlEvent(std::string actio
     if (actionvalue.empty()) {
       PartOf<ProcessButtonClickPart>(self).AddOnClickEvent(close, "CloseEventGirl");
     } else if (codec::ParseInt32(actionvalue, back) && back >= 0 && back <= ProcessButtonCorePart::kLastUIState) {
-      PartOf<ProcessButtonClickPart>(self).AddOnClickEvent(close, "delayChangeUI", eng::ui::Arg{}, static_cast<UI>(back), std::string());
+      PartOf<ProcessButtonClickPart>(self).AddOnClickEvent(close, "delayChangeUI", eng::ui::Arg{}, static_cast<UI>(back));
     } else {
       // A return state that names no screen would leave the close button dead.
       eng::log_warning("ProcessButton: special girl event return state \"{}\" is no screen", actionvalue);

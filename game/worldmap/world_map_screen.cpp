@@ -152,7 +152,7 @@ eng::Object* ProcessButtonWorldmapPart::Build_WorldMap(std::string /*actionvalue
                          Entry{"Check", UI::dailyreward}, Entry{"FaceGram", UI::facegram},
                          Entry{"ChaosCube", UI::ChaosCube}, Entry{"PointStore", UI::pointStore},
                          Entry{"HallofFame", UI::HallofFame}}) {
-    self.AddOnClickEvent(map->find(e.path), "delayChangeUI", eng::ui::Arg{}, e.state, std::string());
+    self.AddOnClickEvent(map->find(e.path), "delayChangeUI", eng::ui::Arg{}, e.state);
   }
 
   if (eng::Object* myth = map->try_find("GirlChaosCube")) {
@@ -160,7 +160,7 @@ eng::Object* ProcessButtonWorldmapPart::Build_WorldMap(std::string /*actionvalue
     const auto level = net::ReadInt64(std::string(GameDataManager::systemdataTemplate(
         GameDataManager::systemdataid::OpenLimiteLevel_GirlMyth, GameDataManager::systemdataTemplate_::value1)));
     if (player.Data_int[Int::lv] >= level.value_or(100)) {
-      self.AddOnClickEvent(myth, "delayChangeUI", eng::ui::Arg{}, UI::GirlMyth, std::string());
+      self.AddOnClickEvent(myth, "delayChangeUI", eng::ui::Arg{}, UI::GirlMyth);
     } else if (auto* button = myth->get<eng::ui::Button>()) {
       button->on_click().append(eng::ui::callback_entry(&self, [&self] {
         SoundManager::Instance().Play(SoundType::Button12);

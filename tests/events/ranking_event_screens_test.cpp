@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -21,6 +22,7 @@
 #include "game/ui/process_button.h"
 #include "support/game_stage_fixture.h"
 #include "support/grid_rows.h"
+#include "support/ui_recorder.h"
 
 namespace {
 
@@ -276,7 +278,8 @@ TEST_F(RankingEventScreens, TheServerDimensionLobbiesFollowTheWeekday) {
     eng::Object* screen = ui().rankingeventobj.get();
     EXPECT_TRUE(screen->find("IconNews")->active_self());
     EXPECT_TRUE(screen->find("BtnNormalReward")->active_self());
-    EXPECT_EQ(screen->find<eng::ui::Button>("Close")->on_click().entries().back().method, "delayChangeUI");
+    EXPECT_THAT(test_support::ClickBindings(screen->find("Close")),
+                ::testing::EndsWith("delayChangeUI(object, enum ProcessButton::UI_STATE 60)"));
   }
 }
 

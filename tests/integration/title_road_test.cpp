@@ -166,7 +166,7 @@ TEST_F(TitleRoad, MainRoadFromTheTouchThroughTheContentPatchToTheStartOfTheGame)
   // travel side by side, so the server may take them in any order (the client's order is
   // the loopback test's and the lobby tests').
   const std::vector<std::string> lobby = {"11,0,-2,lobby", "235,,,", "256,0,,", "261,0,1,", "316,1,,",
-                                          "319,1,,", "33,,Lobby,1", "84,ForRedPoint,,"};
+                                          "319,1,,", "33,1,Lobby,1", "84,ForRedPoint,,"};
   std::vector<std::string> sent;
   ASSERT_TRUE(WaitFor([&] {
     sent.clear();

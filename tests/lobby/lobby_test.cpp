@@ -83,9 +83,9 @@ class Lobby : public GameStageFixture {
 
 // What the fixture player's lobby sends, entry by entry.
 const Log kFirstEntry = {"256,0,,", "316,1,,", "261,0,1,", "11,0,-2,lobby", "235,,,",
-                         "319,1,,", "84,ForRedPoint,,", "33,,Lobby,1"};
+                         "319,1,,", "84,ForRedPoint,,", "33,1,Lobby,1"};
 const Log kLaterEntry = {"256,0,,", "316,1,,", "261,0,0,", "11,0,-2,lobby", "235,,,", "84,ForRedPoint,,",
-                         "33,,Lobby,1"};
+                         "33,1,Lobby,1"};
 
 TEST_F(Lobby, GoldenRequestLogsOfTheFirstAndLaterEntries) {
   step(2);
@@ -97,11 +97,11 @@ TEST_F(Lobby, GoldenRequestLogsOfTheFirstAndLaterEntries) {
   ui().ChangeUI(UI::getSubRankingEvent, "");
   EXPECT_EQ(Sent(), Log{"295,,,"});
   EXPECT_EQ(EnterLobby(), (Log{"256,0,,", "316,1,,", "261,0,1,", "11,0,-2,lobby", "235,,,", "84,ForRedPoint,,",
-                               "33,,Lobby,1"}));
+                               "33,1,Lobby,1"}));
   // The main-event lobby asks for the sub-event red dots again.
   ui().ChangeUI(UI::rankingevent, "");
   EXPECT_EQ(EnterLobby(), (Log{"256,0,,", "316,1,,", "261,0,0,", "11,0,-2,lobby", "235,,,", "319,1,,",
-                               "84,ForRedPoint,,", "33,,Lobby,1"}));
+                               "84,ForRedPoint,,", "33,1,Lobby,1"}));
   EXPECT_EQ(EnterLobby(), kLaterEntry);
 }
 
@@ -119,7 +119,7 @@ TEST_F(Lobby, RequestsThatDependOnTheEntry) {
        {"256,0,,", "316,1,,", "189,7,,1", "261,0,0,", "11,0,-2,lobby", "235,,,", "84,ForRedPoint,,", "33,7,Lobby,1"}},
       {"from guide mission 22 the lobby notice",
        [&] { Player().Data_int[Int::guidemission_curid] = 22; },
-       {"256,0,,", "316,1,,", "261,0,0,", "11,0,-2,lobby", "235,,,", "84,ForRedPoint,,", "33,,Lobby,1", "241,,,"}},
+       {"256,0,,", "316,1,,", "261,0,0,", "11,0,-2,lobby", "235,,,", "84,ForRedPoint,,", "33,1,Lobby,1", "241,,,"}},
       {"no nickname yet: the name popup instead of the lobby",
        [&] { Player().Data_string[Str::nickname].clear(); },
        {"256,0,,", "316,1,,"}},

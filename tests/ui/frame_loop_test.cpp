@@ -13,6 +13,7 @@
 #include "game/data/game_data_manager.h"
 #include "game/net/game_manager.h"
 #include "game/ui/frame_sections.h"
+#include "game/net/network_manager.h"
 #include "game/ui/process_button.h"
 #include "loops_fixture.h"
 
@@ -127,17 +128,17 @@ TEST_F(FrameLoop, ChatPollsItsChannelThenTheLobbyOnceItCloses) {
   EXPECT_EQ(Requests(), std::vector<std::string>{"6,7,0,1#1#1"}) << "the lobby poll with the three channel flags";
 }
 
-TEST_F(FrameLoop, ThePvpEntryCountsDownAndAsksForTheEntryOncePerRun) {
+TEST_F(FrameLoop, ThePvpEntryCountsDownAndAsksAgainEachSecondItStaysOut) {
   eng::Object& tab = world().create("PvpTab");
   auto& label = MakeWidget<Label>(tab, "BtnReady/base/Fillter/Number/label");
   MakeWidget<Label>(tab, "MyInfo/Time");
   ui().menuTapObj[static_cast<size_t>(ProcessButtonCorePart::eMenuTap::pvp)] = &tab;
   game().playerinfo.Data_int[Int::pvpcount] = 4;
   ui().pvppageindex = 2;
-  // One pass of the once-a-second count-down.
+  // One pass of the once-a-second count-down, and frames for the reply to what it sent.
   const auto second = [this] {
     ui().pvpchecktime = 0;
-    step();
+    step(3);
   };
   ui().pvptime = 65;
   second();
@@ -153,13 +154,20 @@ TEST_F(FrameLoop, ThePvpEntryCountsDownAndAsksForTheEntryOncePerRun) {
   second();
   EXPECT_EQ(label.text(), "0:1");
   EXPECT_EQ(Requests(), std::vector<std::string>{"3,2,,"});
-  for (int i = 0; i < 3; ++i) second();
-  EXPECT_EQ(Requests().size(), 1u) << "sent once, not every second while it waits";
+  // Its reply left the count-down out, so it asks again every second.
+  for (int i = 0; i < 2; ++i) second();
+  EXPECT_EQ(Requests(), (std::vector<std::string>{"3,2,,", "3,2,,", "3,2,,"}));
+  // Not over a request still on its way.
+  NetworkManager::instance().sendPacket = true;
+  second();
+  NetworkManager::instance().sendPacket = false;
+  EXPECT_EQ(Requests().size(), 3u) << "one request in flight at a time";
+  second();
+  EXPECT_EQ(Requests().size(), 4u);
 
   ui().pvptime = 2;  // the PvP lobby build answered
   second();
-  second();
-  EXPECT_EQ(Requests().size(), 2u);
+  EXPECT_EQ(Requests().size(), 4u) << "the count-down runs again";
 
   game().playerinfo.Data_int[Int::pvpcount] = 5;
   second();

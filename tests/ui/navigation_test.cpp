@@ -28,7 +28,7 @@ using test_support::GridRows;
 using Log = std::vector<std::string>;
 
 // What a later lobby entry sends.
-const Log kLobby = {"256,0,,", "316,1,,", "261,0,0,", "11,0,-2,lobby", "235,,,", "84,ForRedPoint,,", "33,,Lobby,1"};
+const Log kLobby = {"256,0,,", "316,1,,", "261,0,0,", "11,0,-2,lobby", "235,,,", "84,ForRedPoint,,", "33,1,Lobby,1"};
 // What a world-map entry sends.
 const Log kWorldMap = {"235,,,"};
 
@@ -82,7 +82,7 @@ TEST_F(Navigation, TheHandlersPlayTheirSoundAndGoToTheirScreen) {
       {"OnClickToDirtyFightTotal", [&] { ui.OnClickToDirtyFightTotal(); }, {108}, UI::DirtyFightTotal, {"209,,,"}},
       {"CloseCookieMarket", [&] { ui.CloseCookieMarket(); }, {108, 21}, UI::WorldMap, {"101,,,", "242,,,", "235,,,"}},
       // The lobby's event clock left a server time waiting, so the event lobby builds at once.
-      {"CloseRankingEventPlay", [&] { ui.CloseRankingEventPlay(); }, {38}, UI::rankingevent, {"33,,1,1", "319,1,,"}},
+      {"CloseRankingEventPlay", [&] { ui.CloseRankingEventPlay(); }, {38}, UI::rankingevent, {"33,1,1,1", "319,1,,"}},
       {"CloseNoticeMessage stays", [&] { ui.CloseNoticeMessage(); }, {38}, UI::facegram, {},
        {"seam ProcessButton::UpdateNoticeMessage()"}},
       {"CloseGirlDetail, on the next frame", [&] { ui.CloseGirlDetail({}, UI::memorypieces, ""); }, {108},
@@ -91,8 +91,9 @@ TEST_F(Navigation, TheHandlersPlayTheirSoundAndGoToTheirScreen) {
        {"seam ProcessButton::openguildmenu(0, true)"}},
       {"CloseGuildDonate", [&] { ui.CloseGuildDonate(); }, {}, UI::facegram, {},
        {"seam ProcessButton::UpdateGuildDailyDonateRedPoint()", "seam ProcessButton::openguildmenu(0, true)"}},
-      {"BT_rebirth", [&] { ui.BT_rebirth("1"); }, {}, UI::Guild, {"19,ForRedPoint,,"},
-       {"seam ProcessButton::UpdateGuildDailyDonateRedPoint()", "seam ProcessButton::OpenGuildUI(\"1\")"}},
+      // The guild screen is not built yet: its red-dot request goes, the shown screen stays.
+      {"BT_rebirth", [&] { ui.BT_rebirth("1"); }, {}, UI::facegram, {"19,ForRedPoint,,"},
+       {"seam ProcessButton::UpdateGuildDailyDonateRedPoint()"}},
       {"BT_Lobby", [&] { ui.BT_Lobby(); }, {38, 2}, UI::lobby, kLobby},
       {"BT_relation", [&] { ui.BT_relation(); }, {108, 38, 201, 3}, UI::relation, {}, {"seam GameManager::UpdateInvenGirl(0)"}},
       {"BT_item", [&] { ui.BT_item(); }, {38, 204, 2}, UI::item},
@@ -196,20 +197,28 @@ TEST_F(Navigation, LeavingTheWorldMapStoresItsPosition) {
     ui.WorldMapMainObj = &map;
   };
   openMap();
+  const UI shown = ui.curUIState;
   ui.ChangeUIWithWorldMapPosition(UI::Guild);
   EXPECT_EQ(Sounds(), std::vector<int32_t>{107});
   EXPECT_FLOAT_EQ(services().settings->get_float(key), 0.25f);
-  EXPECT_EQ(ui.curUIState, UI::Guild);
-  EXPECT_EQ(Said("seam ProcessButton::OpenGuildUI(\"0\")"), 1);
+  EXPECT_EQ(ui.curUIState, shown) << "the guild screen is not built yet";
   EXPECT_EQ(Sent(), Log{"19,ForRedPoint,,"});
 
   openMap();
   Reset();
-  ui.ChangeUIFromWorldMapPosition(UI::HanRiverPicnicMain);
+  ui.ChangeUIFromWorldMapPosition(UI::DirtyFight);
   EXPECT_EQ(Sounds(), std::vector<int32_t>{38});
-  EXPECT_EQ(ui.curUIState, UI::HanRiverPicnicMain);
-  EXPECT_EQ(ui.LastUIState, UI::HanRiverPicnicMain);
-  EXPECT_EQ(Said("seam ProcessButton::OpenPicnicUI()"), 1);
+  EXPECT_EQ(ui.curUIState, UI::DirtyFight);
+  EXPECT_EQ(ui.LastUIState, UI::DirtyFight);
+  EXPECT_EQ(Sent(), Log{"93,,,"});
+
+  // A screen not built yet records nothing, not even the state it came through.
+  openMap();
+  Reset();
+  const UI last = ui.LastUIState;
+  ui.ChangeUIFromWorldMapPosition(UI::HanRiverPicnicMain);
+  EXPECT_EQ(ui.curUIState, UI::DirtyFight);
+  EXPECT_EQ(ui.LastUIState, last);
 
   // Into the store from the map, after the store: the map was shown last, so the store
   // shown once is what the switch records (not the store-twice lobby).

@@ -417,6 +417,9 @@ TEST_F(RedDots, SpecialGirlSummonStepsThePlayerCanPay) {
 }
 
 TEST_F(RedDots, TheChargeRewardBadgeWaitsADayAfterTheLastVisit) {
+  // No ranking event runs, so only the visit decides.
+  GDM::rankingeventschedule.Clear();
+  ui().rankingeventindex.clear();
   eng::Object& charge = Screen("ChargeReward", {"Dot"});
   ui().Menu_ChargeReward = &charge;
   struct Case {

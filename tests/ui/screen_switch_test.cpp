@@ -227,18 +227,20 @@ TEST_F(ScreenSwitch, TheDelayedFormsSwitchOnALaterFrame) {
   advance(0.2f);
   EXPECT_EQ(ui.curUIState, UI::setup);
 
-  // The button form: the switch waits for the next frame; the attendance state goes silently.
+  // The button form: the switch waits for the next frame; the attendance state goes silently
+  // (and, its screen not built yet, leaves the shown one).
   struct Case {
     UI state;
+    UI lands;
     std::vector<int32_t> sounds;
-  } cases[] = {{UI::AttendanceReward, {}}, {UI::facegram, {108}}};
+  } cases[] = {{UI::AttendanceReward, UI::setup, {}}, {UI::facegram, UI::facegram, {108}}};
   for (const Case& c : cases) {
     SCOPED_TRACE(static_cast<int32_t>(c.state));
     sounds.clear();
     ui.delayChangeUI({}, c.state, "");
     EXPECT_NE(ui.curUIState, c.state);
     step();
-    EXPECT_EQ(ui.curUIState, c.state);
+    EXPECT_EQ(ui.curUIState, c.lands);
     EXPECT_EQ(sounds, c.sounds);
   }
 

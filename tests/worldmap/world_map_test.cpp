@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -21,6 +22,7 @@
 #include "game/ui/process_button.h"
 #include "support/game_stage_fixture.h"
 #include "support/grid_rows.h"
+#include "support/ui_recorder.h"
 
 namespace {
 
@@ -344,7 +346,11 @@ TEST_F(WorldMap, TheBuildSendsTheDirtyFightBadgeRequestAndWiresTheSideButtons) {
   } cases[] = {{"TopIconPanel/SideIcon/Setup", UI::setup}, {"Check", UI::dailyreward}, {"FaceGram", UI::facegram}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.path);
-    Open(FromCivil(2026, 1, 5, 10)).find<eng::ui::Button>(c.path)->click();
+    eng::Object& opened = Open(FromCivil(2026, 1, 5, 10));
+    // Appended with no action value: the three-argument form would replace the list.
+    EXPECT_THAT(test_support::ClickBindings(opened.find(c.path)),
+                ::testing::EndsWith("delayChangeUI(none, enum ProcessButton::UI_STATE " + std::to_string(Idx(c.to)) + ")"));
+    opened.find<eng::ui::Button>(c.path)->click();
     step(3);
     EXPECT_EQ(ui().curUIState, c.to);
   }
@@ -373,7 +379,9 @@ TEST_F(WorldMap, TheMythSummonAndTheGuidePointerFollowThePlayer) {
     step(3);
     SoundManager::Instance().onPlay = nullptr;
     if (c.summons) {
-      EXPECT_EQ(ui().curUIState, UI::GirlMyth);
+      // The summon screen is not built yet: the map stays, with no refusal.
+      EXPECT_EQ(ui().curUIState, UI::WorldMap);
+      EXPECT_EQ(ui().messageBoxpopup.get(), nullptr);
     } else {
       EXPECT_EQ(ui().curUIState, UI::WorldMap);
       EXPECT_EQ(sounds.sounds().front(), static_cast<int32_t>(SoundType::Button12));

@@ -71,7 +71,7 @@ void ResourceLoader::Create() {
 
 bool ResourceLoader::HasLoader() { return LoaderSlot() != nullptr; }
 
-AssetRef ResourceLoader::Load_Character(std::string_view assetName) {
+std::string ResourceLoader::CharacterPath(std::string_view assetName) {
   const std::size_t slash = assetName.find('/');
   if (slash != std::string_view::npos) {
     const std::string_view first = assetName.substr(0, slash);
@@ -84,12 +84,14 @@ AssetRef ResourceLoader::Load_Character(std::string_view assetName) {
       const auto& remap = Content().getSameTextureGirlID;
       const std::string same = remap ? remap(id) : std::string("0");
       // An empty cell names no girl; keep her own pictures.
-      if (same != "0" && !same.empty()) {
-        return Loader().Load_Character("Girl_" + same + "/" + std::string(asset));
-      }
+      if (same != "0" && !same.empty()) return "Girl_" + same + "/" + std::string(asset);
     }
   }
-  return Loader().Load_Character(assetName);
+  return std::string(assetName);
+}
+
+AssetRef ResourceLoader::Load_Character(std::string_view assetName) {
+  return Loader().Load_Character(CharacterPath(assetName));
 }
 
 AssetRef ResourceLoader::Load_Prefabs(std::string_view assetName, int32_t language) {

@@ -69,6 +69,9 @@ class ResourceLoader {
   static AssetRef Load_Atlas(std::string_view assetName) { return Loader().Load_Atlas(assetName); }
   // Remaps the girl to the one whose pictures she uses, then forwards.
   static AssetRef Load_Character(std::string_view assetName);
+  // The path Load_Character reads for "Girl_{id}/{asset}": the folder of the girl whose
+  // pictures she shares, else the path as given.
+  static std::string CharacterPath(std::string_view assetName);
   static AssetRef Load_Character(int32_t _girlID, std::string_view _profileDesc) {
     return Loader().Load_Character(_girlID, _profileDesc);
   }

@@ -1,0 +1,54 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/core/object.h"
+#include "game/data/player/device_time.h"
+#include "game/net/game_manager.h"
+#include "game/ui/process_button.h"
+#include "support/game_stage_fixture.h"
+
+namespace {
+
+using UI = ProcessButton::UI_STATE;
+using RP = ProcessButton::redpointtype_;
+
+class CombatSelectDots : public GameStageFixture {
+ protected:
+  void SetUp() override {
+    GameStageFixture::SetUp();
+    step(2);
+  }
+};
+
+// The PvP dots of the combat choice and the choice itself read one open term: the dots
+// show exactly while the all-server choice is offered, an empty term included.
+TEST_F(CombatSelectDots, TheDotsAndTheChoiceAgreeOnTheOpenTerm) {
+  struct Case {
+    const char* name;
+    const char* terms;  // `admin_contentsOpenTerms`; the server opened ten days ago
+    bool open;
+  } cases[] = {
+      {"an empty term waits no day", "0##0", true},
+      {"a term that has passed", "0#5#0", true},
+      {"a term still to come", "0#30#0", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    game().admin_serverStartDate = devicetime::DateText(devicetime::Now() - 10 * 86'400) + " 00:00:00";
+    game().admin_contentsOpenTerms = c.terms;
+    ui().ChangeUI(UI::CombatSelect, "");
+    step(2);
+    eng::Object* screen = ui().combatSelectObj.get();
+    ASSERT_NE(screen, nullptr);
+    ui().updateredpoint();
+    ui().SetRedPointInfo(RP::pvpRemain, true);
+    ui().SetRedPointInfo(RP::pvpTotalRemain, true);
+    ui().OnOffRedPoint();
+    EXPECT_EQ(screen->find("Pvp/Panel/SeverPVP")->active_self(), c.open);
+    EXPECT_EQ(screen->find("Pvp/Panel/Dot")->active_self(), c.open);
+    EXPECT_EQ(screen->find("Pvp/Panel/Dot2")->active_self(), c.open);
+  }
+}
+
+}  // namespace

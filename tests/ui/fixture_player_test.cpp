@@ -1,0 +1,69 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "engine/core/clock.h"
+#include "engine/core/log.h"
+#include "engine/core/object.h"
+#include "engine/ui/button.h"
+#include "game/data/player/device_time.h"
+#include "game/ui/process_button.h"
+#include "support/game_stage_fixture.h"
+
+namespace {
+
+using UI = ProcessButton::UI_STATE;
+
+// The local server's fixture player, as the driver meets it in the lobby.
+class FixturePlayer : public GameStageFixture {
+ protected:
+  void SetUp() override {
+    GameStageFixture::SetUp();
+    SettleRequests();
+    step(2);
+  }
+  // The warnings about the world map logged from line `from` on (this harness has no
+  // content server, so the in-game patch check warns besides).
+  std::string MapWarningsSince(size_t from) const {
+    std::string out;
+    for (size_t i = from; i < log_lines().size(); ++i) {
+      const eng::LogRecord& line = log_lines()[i];
+      if (line.level >= eng::LogLevel::warning && line.text.find("world map") != std::string::npos) {
+        out += line.text + "\n";
+      }
+    }
+    return out;
+  }
+};
+
+// The fixtures carry the opening terms the world map reads: it opens without a warning
+// and its timed spots are open.
+TEST_F(FixturePlayer, TheWorldMapOpensWithItsTimedSpotsOpen) {
+  // A day after the fixture server's start.
+  world().set_wall_clock(
+      std::make_unique<eng::ManualWallClock>(devicetime::FromCivil(2026, 12, 2, 10, 0) * eng::k_micros_per_second));
+  const size_t from = log_lines().size();
+  ui().ChangeUI(UI::WorldMap, "");
+  step(3);
+  eng::Object* map = ui().WorldMapMainObj.get();
+  ASSERT_NE(map, nullptr);
+  EXPECT_EQ(MapWarningsSince(from), "");
+  EXPECT_FALSE(map->find("Scroll/Texture/Legend/Cover")->active_self());
+  EXPECT_TRUE(map->find("TopIconPanel/OnePunch")->active_self());
+}
+
+// The fixture player has a running main event and is past its guide mission, so the
+// lobby's banner leads into the event's lobby and on to its play screen.
+TEST_F(FixturePlayer, TheLobbysEventBannerReachesTheEventScreens) {
+  eng::Object* banner = ui().MainUIObj[0].get()->find("EventBanner/Hunting");
+  ASSERT_NE(banner, nullptr);
+  banner->get<eng::ui::Button>()->click();
+  ASSERT_TRUE(run_until([&] { return ui().rankingeventobj.get() != nullptr; }));
+  EXPECT_EQ(ui().rankingeventindex, "1");
+  ui().ChangeUI(UI::rankingeventplay, "");
+  ASSERT_TRUE(run_until([&] { return ui().rankingeventplayobj.get() != nullptr; }));
+  EXPECT_EQ(ui().curUIState, UI::rankingeventplay);
+}
+
+}  // namespace

@@ -1,0 +1,116 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "engine/core/input.h"
+#include "engine/core/object.h"
+#include "engine/core/world.h"
+#include "game/client/back_key_manager.h"
+#include "game/net/game_manager.h"
+#include "game/ui/process_button.h"
+#include "game/ui/ui_state_cases.h"
+#include "support/game_stage_fixture.h"
+#include "support/ui_recorder.h"
+
+namespace {
+
+using UI = ProcessButton::UI_STATE;
+using Root = ProcessButton::eMainUI;
+
+// The game stage in the lobby with its entry replies handled.
+class ScreenExits : public GameStageFixture {
+ protected:
+  void SetUp() override {
+    GameStageFixture::SetUp();
+    SettleRequests();
+    step(2);
+  }
+  eng::Object* MainRoot(Root r) { return ui().MainUIObj[static_cast<size_t>(r)].get(); }
+  bool Shown(const std::string& path) {
+    eng::Object* obj = At(path);
+    return obj != nullptr && obj->active_in_hierarchy();
+  }
+};
+
+// A lobby button whose screen is not built yet leaves the lobby shown and its back key
+// as it was, instead of hiding the lobby and showing nothing.
+TEST_F(ScreenExits, AButtonToAScreenNotBuiltYetKeepsTheLobby) {
+  ASSERT_EQ(ui().curUIState, UI::lobby);
+  eng::Object* lobby = MainRoot(Root::lobby);
+  ASSERT_NE(lobby, nullptr);
+  for (const char* button : {"BtnAlbum", "BtnGuild", "Rank"}) {
+    SCOPED_TRACE(button);
+    eng::Object* backKey = BackKeyManager::CurrentBackKeyAction();
+    world().input().touch(lobby->find(button)->handle());
+    step(3);
+    EXPECT_EQ(ui().curUIState, UI::lobby);
+    EXPECT_TRUE(lobby->active_in_hierarchy());
+    EXPECT_EQ(BackKeyManager::CurrentBackKeyAction(), backKey);
+  }
+}
+
+// Every state whose screen is not built yet: the switch leaves the shown screen and its
+// state, sends nothing and reaches no seam.
+TEST_F(ScreenExits, AStateNotBuiltYetLeavesTheShownScreen) {
+  eng::Object* lobby = MainRoot(Root::lobby);
+  ASSERT_NE(lobby, nullptr);
+  for (const UI state : ui::ScreensNotBuilt()) {
+    SCOPED_TRACE(ProcessButton::UIStateNameOf(state));
+    const size_t requests = RequestCount();
+    const size_t lines = log_lines().size();
+    ui().ChangeUI(state, "");
+    step(2);
+    EXPECT_EQ(ui().curUIState, UI::lobby);
+    EXPECT_TRUE(lobby->active_self());
+    EXPECT_EQ(RequestCount(), requests);
+    for (size_t i = lines; i < log_lines().size(); ++i) {
+      EXPECT_NE(log_lines()[i].text.rfind("seam ", 0), 0u) << log_lines()[i].text;
+    }
+  }
+}
+
+// The relation screen: its back key leaves as its close button does.
+TEST_F(ScreenExits, TheBackKeyLeavesTheRelationScreenAsItsClose) {
+  ui().ChangeUI(UI::relation, "");
+  step(2);
+  eng::Object* relation = MainRoot(Root::relation);
+  ASSERT_NE(relation, nullptr);
+  ASSERT_TRUE(relation->active_self());
+  EXPECT_EQ(test_support::ClickBindings(relation->find("NoItemMessage/Search")),
+            "ChangeUI(enum ProcessButton::UI_STATE 7, text \"\")");
+  game().EnableBackKey = true;
+  world().input().back_key();
+  step(3);
+  EXPECT_EQ(ui().curUIState, UI::lobby);
+  EXPECT_FALSE(relation->active_self());
+  EXPECT_TRUE(MainRoot(Root::lobby)->active_self());
+}
+
+// The UI root's panels that the introduction and the album's lists show.
+TEST_F(ScreenExits, TheIntroductionAndTheGirlListsShowTheirPanels) {
+  const std::vector<std::string> panels = {"IntroD", "NormalGirlList", "SpecialGirlList", "FaceGram"};
+  for (const std::string& panel : panels) {
+    ASSERT_NE(At("UI Root/" + panel), nullptr) << panel;
+  }
+  struct Case {
+    UI state;
+    std::vector<std::string> shown;
+  } cases[] = {
+      {UI::introduction, {"IntroD"}},
+      {UI::NormalGirlList, {"NormalGirlList", "FaceGram"}},
+      {UI::SpecialGirlList, {"SpecialGirlList", "FaceGram"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(ProcessButton::UIStateNameOf(c.state));
+    for (const std::string& panel : panels) At("UI Root/" + panel)->set_active(false);
+    ui().ChangeUI(c.state, "");
+    for (const std::string& panel : panels) {
+      const bool expected = std::find(c.shown.begin(), c.shown.end(), panel) != c.shown.end();
+      EXPECT_EQ(Shown("UI Root/" + panel), expected) << panel;
+    }
+  }
+}
+
+}  // namespace

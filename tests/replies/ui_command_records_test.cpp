@@ -74,7 +74,8 @@ TEST_F(ScreenChangeRecords, SwitchAtOnceOrAfterTheDelay) {
       {"102,60,2,stage#3", R::completed, 2.0f, {"screen 60 \"stage#3\""}},
       {"102,10,,go", R::completed, 0, {"screen 10 \"go\""}},
       {"102,10,1.5", R::completed, 0, {"screen 10"}},
-      {"102,131,0", R::completed, 0, {"screen 131"}},
+      // The last state: its screen is not built yet, so the switch keeps the lobby.
+      {"102,131,0", R::completed, 0, {}},
       {"102,132,0$102,-1,0", R::completed, 0, {}},
       {"102,lobby,0", R::failed, 0, {}},
   };

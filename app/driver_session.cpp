@@ -181,8 +181,9 @@ Session::Step Session::Expect(const Command& cmd) {
   const auto outcome = m_frames.run_until(ready, m_limit, [this] { return ServerFailed(); });
   if (outcome == FrameRunner::Outcome::done) return Step::ok;
   Err() << "expect: " << eng::dump_quoted(cmd.path) << " not ready";
-  Err() << (outcome == FrameRunner::Outcome::stopped ? " before the server failed"
-                                                     : " within " + std::to_string(static_cast<int>(m_limit)) + " s");
+  Err() << (outcome == FrameRunner::Outcome::stopped
+                ? " before the server failed"
+                : " within " + std::to_string(static_cast<int>(m_limit)) + " s" + m_frames.InFlight());
   Miss miss;
   if (eng::Object* o = Resolve(m_world, cmd.path, &miss)) {
     Err() << ": " << (o->active_in_hierarchy() ? "its button is disabled" : WhyHidden(*o));
@@ -211,8 +212,9 @@ Session::Step Session::ExpectGame() {
   const auto outcome = m_frames.run_until(InGame, m_limit, [this] { return ServerFailed(); });
   if (outcome == FrameRunner::Outcome::done) return Step::ok;
   Err() << "expect-game: the game did not start"
-        << (outcome == FrameRunner::Outcome::stopped ? ": the server failed"
-                                                     : " within " + std::to_string(static_cast<int>(m_limit)) + " s")
+        << (outcome == FrameRunner::Outcome::stopped
+                ? ": the server failed"
+                : " within " + std::to_string(static_cast<int>(m_limit)) + " s" + m_frames.InFlight())
         << LastProblem() << std::endl;
   return Step::failed;
 }
@@ -282,8 +284,8 @@ bool Session::PlayTitleRoad() {
     const Outcome outcome = m_frames.run_until(done, seconds, failed);
     if (outcome == Outcome::done) return true;
     Err() << "start-up: stopped: " << what
-          << (outcome == Outcome::stopped ? ": the server failed" : " within the time limit") << LastProblem()
-          << std::endl;
+          << (outcome == Outcome::stopped ? ": the server failed" : " within the time limit" + m_frames.InFlight())
+          << LastProblem() << std::endl;
     return false;
   };
 

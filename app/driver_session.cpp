@@ -81,6 +81,10 @@ std::ostream& Session::Err() {
   return m_err;
 }
 
+std::string Session::OverLimit() const {
+  return " within " + std::to_string(static_cast<int>(m_limit)) + " s" + m_frames.InFlight();
+}
+
 std::string Session::LastProblem() const {
   return m_log.last_problem().empty() ? std::string() : "; last warning: " + m_log.last_problem();
 }
@@ -181,9 +185,7 @@ Session::Step Session::Expect(const Command& cmd) {
   const auto outcome = m_frames.run_until(ready, m_limit, [this] { return ServerFailed(); });
   if (outcome == FrameRunner::Outcome::done) return Step::ok;
   Err() << "expect: " << eng::dump_quoted(cmd.path) << " not ready";
-  Err() << (outcome == FrameRunner::Outcome::stopped
-                ? " before the server failed"
-                : " within " + std::to_string(static_cast<int>(m_limit)) + " s" + m_frames.InFlight());
+  Err() << (outcome == FrameRunner::Outcome::stopped ? " before the server failed" : OverLimit());
   Miss miss;
   if (eng::Object* o = Resolve(m_world, cmd.path, &miss)) {
     Err() << ": " << (o->active_in_hierarchy() ? "its button is disabled" : WhyHidden(*o));
@@ -212,9 +214,7 @@ Session::Step Session::ExpectGame() {
   const auto outcome = m_frames.run_until(InGame, m_limit, [this] { return ServerFailed(); });
   if (outcome == FrameRunner::Outcome::done) return Step::ok;
   Err() << "expect-game: the game did not start"
-        << (outcome == FrameRunner::Outcome::stopped
-                ? ": the server failed"
-                : " within " + std::to_string(static_cast<int>(m_limit)) + " s" + m_frames.InFlight())
+        << (outcome == FrameRunner::Outcome::stopped ? ": the server failed" : OverLimit())
         << LastProblem() << std::endl;
   return Step::failed;
 }
@@ -255,8 +255,7 @@ Session::Step Session::ExpectFound(const Command& cmd) {
   const auto outcome = m_frames.run_until(found, m_limit, [this] { return ServerFailed(); });
   if (outcome == FrameRunner::Outcome::done) return Find(cmd);
   Err() << "expect-found: no object named " << eng::dump_quoted(cmd.path)
-        << (outcome == FrameRunner::Outcome::stopped ? " when the server failed"
-                                                     : " within " + std::to_string(static_cast<int>(m_limit)) + " s");
+        << (outcome == FrameRunner::Outcome::stopped ? " when the server failed" : OverLimit());
   const std::vector<const eng::Object*> near = FindContaining(m_world, cmd.path);
   if (!near.empty()) Err() << "; names containing it: " << Quoted(*near.front()) << (near.size() > 1 ? ", ..." : "");
   Err() << LastProblem() << std::endl;

@@ -52,6 +52,8 @@ class Session {
   Step Dump(const Command& command);
   // An error popup of the server link or of the patcher is up.
   bool ServerFailed() const;
+  // " within N s", then the requests still in flight: what a step that ran out says.
+  std::string OverLimit() const;
   // "; last warning: ..." when there was one.
   std::string LastProblem() const;
 

@@ -8,6 +8,12 @@ PRESET ?= debug
 ARGS ?=
 JOBS ?=
 
+# One make at a time per build folder: a second one says so and waits for the first, so
+# two builds never write one build state at once.
+lockfile = build/.$(PRESET).lock
+locked = mkdir -p build && exec 9>$(lockfile) && \
+  { flock -n 9 || { echo "make: another make is using build/$(PRESET); waiting for it to finish" >&2; flock 9; }; } &&
+
 # `make -j8` shows up as "-j8" in MAKEFLAGS inside recipes.
 jobs = $(or $(JOBS),$(patsubst -j%,%,$(filter -j%,$(MAKEFLAGS))))
 jobflag = $(if $(jobs),-j $(jobs))
@@ -21,19 +27,18 @@ deps:
 
 # The compile database of the last configured preset is linked at the root for editors.
 configure: deps
-	@cmake --preset $(PRESET) >/dev/null
-	@ln -sfn build/$(PRESET)/compile_commands.json compile_commands.json
+	@$(locked) cmake --preset $(PRESET) >/dev/null && ln -sfn build/$(PRESET)/compile_commands.json compile_commands.json
 
 build: configure
-	@cmake --build --preset $(PRESET) $(jobflag)
+	@$(locked) cmake --build --preset $(PRESET) $(jobflag)
 
 # Only the client and what it serves (the content bundles).
 run: configure
-	@cmake --build --preset $(PRESET) $(jobflag) --target gameclient
+	@$(locked) cmake --build --preset $(PRESET) $(jobflag) --target gameclient
 	./build/$(PRESET)/app/gameclient $(ARGS)
 
 test: build
-	ctest --preset $(PRESET) $(jobflag)
+	@$(locked) ctest --preset $(PRESET) $(jobflag)
 
 asan-test:
 	@$(MAKE) --no-print-directory test PRESET=asan

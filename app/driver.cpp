@@ -58,9 +58,10 @@ bool ReadScript(const std::string& path, std::vector<Command>* commands, std::os
     err << "gameclient: cannot read the script " << path << std::endl;
     return false;
   }
-  ParseError parse;
+  std::vector<ParseError> parse;
   if (!ParseScript(text.str(), commands, &parse)) {
-    err << path << ":" << parse.line << ": " << parse.message << std::endl;
+    for (const ParseError& e : parse) err << path << ":" << e.line << ": " << e.message << "\n";
+    err << std::flush;
     return false;
   }
   return true;
@@ -85,7 +86,9 @@ bool RunCommands(Session& session, const Options& options, const std::vector<Com
   if (!options.interactive) return all_ok;
   std::string line;
   int n = 0;
-  out << "> " << std::flush;
+  out << "commands: " << kCommandList << "\n"
+      << "game time runs only inside commands (wait, expect, touch); between them the game stands still\n"
+      << "> " << std::flush;
   while (std::getline(in, line)) {
     ParseError parse;
     if (auto cmd = ParseCommand(line, ++n, &parse)) {
@@ -109,9 +112,12 @@ std::string Usage() {
          "  --data-dir DIR     root of the data and cache folders (else $GAMECLIENT_HOME, else ~/.gameclient)\n"
          "  --script FILE      run the commands of FILE instead of the built-in road\n"
          "  --interactive      read commands from standard input (after the script, if any)\n"
+         "                     game time runs only inside commands (wait, expect, touch): between\n"
+         "                     them the game stands still\n"
          "  --keep-going       a script goes on after a failed step (it still exits 1)\n"
          "  --fast             frames as fast as they compute instead of in real time\n"
          "  --limit SECONDS    how long one step of the road or an expect may take (default 20)\n"
+         "  --no-tree          leave out the object tree printed at the end\n"
          "  --log-level LEVEL  log lines shown on stderr: debug, info (default), warning, error\n"
          "  --verbose, --quiet the same as --log-level debug, --log-level error\n"
          "  --version, --help\n"
@@ -160,6 +166,11 @@ bool ParseOptions(const std::vector<std::string>& args, Options* options, std::s
         *error = "--server needs an http:// or https:// address, not " + v;
         return false;
       }
+      const std::string_view after_scheme = std::string_view(v).substr(v.find("//") + 2);
+      if (after_scheme.empty() || std::string_view("/:?#").find(after_scheme.front()) != std::string_view::npos) {
+        *error = "--server needs a host after the scheme, as in http://127.0.0.1:8080, not " + v;
+        return false;
+      }
       options->server = v;
     } else if (name == "--data-dir") {
       if (!value(&v)) return false;
@@ -193,6 +204,10 @@ bool ParseOptions(const std::vector<std::string>& args, Options* options, std::s
       if (!flag(&options->interactive)) return false;
     } else if (name == "--fast") {
       if (!flag(&options->fast)) return false;
+    } else if (name == "--no-tree") {
+      bool set = false;
+      if (!flag(&set)) return false;
+      options->tree = false;
     } else if (name == "--keep-going") {
       if (!flag(&options->keep_going)) return false;
     } else if (name == "--version") {
@@ -263,7 +278,7 @@ int Run(const Options& options, std::ostream& out, std::ostream& err, std::istre
       ok = session.PlayTitleRoad();
     }
     log.flush_repeats();
-    out << "--- tree\n" << DumpAddresses(world) << std::flush;
+    if (options.tree) out << "--- tree\n" << DumpAddresses(world) << std::flush;
   }
   ResetGameStatics();  // a second run in this process starts as the first did
   return ok ? 0 : 1;

@@ -20,6 +20,7 @@ struct Options {
   bool interactive = false;             // read commands from standard input
   bool fast = false;                    // frames as fast as they compute, not in real time
   bool keep_going = false;              // a script goes on after a failed step
+  bool tree = true;                     // print the object tree at the end
   eng::LogLevel log_level = eng::LogLevel::info;  // the log lines shown on stderr
   double limit_seconds = 20.0;          // how long one step of the road or an expect may take
   bool help = false;

@@ -90,11 +90,12 @@ std::optional<Command> ParseCommand(std::string_view text, int line, ParseError*
       {"expect-gone", Command::Kind::ExpectGone, false, "expect-gone UI Root/base/SearchWindow"},
       {"dump", Command::Kind::Dump, true, "dump UI Root/base"},
       {"find", Command::Kind::Find, false, "find YesOrNoPopup"},
+      {"expect-found", Command::Kind::ExpectFound, false, "expect-found YesOrNoPopup"},
   };
   for (const WithPath& p : kWithPath) {
     if (word != p.name) continue;
     if (no_arg && !p.optional) {
-      Fail(error, line, std::string(p.name) + " needs " + (p.kind == Command::Kind::Find ? "a name" : "an object path") +
+      Fail(error, line, std::string(p.name) + " needs " + (p.kind == Command::Kind::Find || p.kind == Command::Kind::ExpectFound ? "a name" : "an object path") +
                             ", as in: " + p.example);
       return std::nullopt;
     }
@@ -140,8 +141,9 @@ std::optional<Command> ParseCommand(std::string_view text, int line, ParseError*
   return std::nullopt;
 }
 
-bool ParseScript(std::string_view text, std::vector<Command>* out, ParseError* error) {
+bool ParseScript(std::string_view text, std::vector<Command>* out, std::vector<ParseError>* errors) {
   int line = 0;
+  bool ok = true;
   while (!text.empty()) {
     ++line;
     const size_t nl = text.find('\n');
@@ -152,11 +154,11 @@ bool ParseScript(std::string_view text, std::vector<Command>* out, ParseError* e
     if (cmd) {
       out->push_back(std::move(*cmd));
     } else if (err.line != 0) {
-      if (error) *error = err;
-      return false;
+      ok = false;
+      if (errors) errors->push_back(std::move(err));
     }
   }
-  return true;
+  return ok;
 }
 
 }  // namespace driver

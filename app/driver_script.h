@@ -11,9 +11,10 @@ namespace driver {
 // rest of the line as written (inner and trailing blanks count), or a text in double
 // quotes as the dump prints addresses ('\"', '\\', '\n' and '\xNN' escapes).
 struct Command {
-  enum class Kind { Touch, Back, Wait, Expect, ExpectGone, ExpectGame, Dump, Find, Log, Quit };
+  enum class Kind { Touch, Back, Wait, Expect, ExpectGone, ExpectGame, Dump, Find, ExpectFound, Log, Quit };
   Kind kind = Kind::Quit;
-  std::string path;      // Touch, Expect, ExpectGone, Dump (empty: every root): an address; Find: a name
+  std::string path;      // Touch, Expect, ExpectGone, Dump (empty: every root): an address;
+                         // Find, ExpectFound: a name
   double seconds = 0.0;  // Wait: how long, in game seconds
   int line = 0;          // 1-based line in the script, for messages
 };
@@ -25,13 +26,15 @@ struct ParseError {
 
 // The command list, for usage texts and error messages.
 inline constexpr std::string_view kCommandList =
-    "touch PATH, back, wait SECONDS, expect PATH, expect-gone PATH, expect-game, dump [PATH], find NAME, log, quit";
+    "touch PATH, back, wait SECONDS, expect PATH, expect-gone PATH, expect-game, dump [PATH], find NAME, "
+    "expect-found NAME, log, quit";
 
 // Parses one line. Empty lines and lines starting with '#' give no command and no
 // error. Never throws.
 std::optional<Command> ParseCommand(std::string_view text, int line, ParseError* error);
 
-// Parses a whole script; stops at the first bad line and reports it in `error`.
-bool ParseScript(std::string_view text, std::vector<Command>* out, ParseError* error);
+// Parses a whole script; false when a line is bad, with every bad line in `errors`
+// (in line order), so one run of a script shows all its mistakes.
+bool ParseScript(std::string_view text, std::vector<Command>* out, std::vector<ParseError>* errors);
 
 }  // namespace driver

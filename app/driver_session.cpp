@@ -81,6 +81,10 @@ std::ostream& Session::Err() {
   return m_err;
 }
 
+std::string Session::OverLimit() const {
+  return " within " + std::to_string(static_cast<int>(m_limit)) + " s" + m_frames.InFlight();
+}
+
 std::string Session::LastProblem() const {
   return m_log.last_problem().empty() ? std::string() : "; last warning: " + m_log.last_problem();
 }
@@ -114,6 +118,8 @@ Session::Step Session::Execute(const Command& cmd) {
       return Dump(cmd);
     case Command::Kind::Find:
       return Find(cmd);
+    case Command::Kind::ExpectFound:
+      return ExpectFound(cmd);
     case Command::Kind::Log:
       for (const std::string& line : m_log.lines()) m_out << line << "\n";
       m_out << std::flush;
@@ -146,10 +152,27 @@ Session::Step Session::Touch(const Command& cmd) {
     Err() << "touch: the button at " << Quoted(*o) << " is disabled" << std::endl;
     return Step::failed;
   }
-  m_out << "touch: " << AddressOf(*o) << std::endl;
+  const std::string address = AddressOf(*o);
+  const size_t logged = m_log.lines().size();
   m_world.input().touch(o->handle());
   m_frames.frame();
+  m_out << "touch: " << address << SeamsReachedSince(logged) << std::endl;
   return Step::ok;
+}
+
+std::string Session::SeamsReachedSince(size_t logged) const {
+  // A seam writes one debug line, "seam Class::Name(args)".
+  constexpr std::string_view kSeam = "debug: seam ";
+  std::string names;
+  const std::vector<std::string>& lines = m_log.lines();
+  for (size_t i = logged; i < lines.size(); ++i) {
+    const std::string_view line = lines[i];
+    if (!line.starts_with(kSeam)) continue;
+    const std::string_view call = line.substr(kSeam.size());
+    names += names.empty() ? " (not built yet: " : ", ";
+    names += call.substr(0, call.find('('));
+  }
+  return names.empty() ? names : names + ")";
 }
 
 Session::Step Session::Expect(const Command& cmd) {
@@ -162,8 +185,7 @@ Session::Step Session::Expect(const Command& cmd) {
   const auto outcome = m_frames.run_until(ready, m_limit, [this] { return ServerFailed(); });
   if (outcome == FrameRunner::Outcome::done) return Step::ok;
   Err() << "expect: " << eng::dump_quoted(cmd.path) << " not ready";
-  Err() << (outcome == FrameRunner::Outcome::stopped ? " before the server failed"
-                                                     : " within " + std::to_string(static_cast<int>(m_limit)) + " s");
+  Err() << (outcome == FrameRunner::Outcome::stopped ? " before the server failed" : OverLimit());
   Miss miss;
   if (eng::Object* o = Resolve(m_world, cmd.path, &miss)) {
     Err() << ": " << (o->active_in_hierarchy() ? "its button is disabled" : WhyHidden(*o));
@@ -192,8 +214,7 @@ Session::Step Session::ExpectGame() {
   const auto outcome = m_frames.run_until(InGame, m_limit, [this] { return ServerFailed(); });
   if (outcome == FrameRunner::Outcome::done) return Step::ok;
   Err() << "expect-game: the game did not start"
-        << (outcome == FrameRunner::Outcome::stopped ? ": the server failed"
-                                                     : " within " + std::to_string(static_cast<int>(m_limit)) + " s")
+        << (outcome == FrameRunner::Outcome::stopped ? ": the server failed" : OverLimit())
         << LastProblem() << std::endl;
   return Step::failed;
 }
@@ -214,18 +235,31 @@ Session::Step Session::Dump(const Command& cmd) {
 }
 
 Session::Step Session::Find(const Command& cmd) {
+  // A query: finding nothing is an answer, not a failed step (expect-found checks).
   std::vector<const eng::Object*> found = FindNamed(m_world, cmd.path);
   if (found.empty()) {
     found = FindContaining(m_world, cmd.path);
     if (found.empty()) {
-      Err() << "find: no object's name contains " << eng::dump_quoted(cmd.path) << std::endl;
-      return Step::failed;
+      m_out << "find: no object's name contains " << eng::dump_quoted(cmd.path) << std::endl;
+      return Step::ok;
     }
     m_out << "find: no object is named " << eng::dump_quoted(cmd.path) << "; names containing it:\n";
   }
   for (const eng::Object* o : found) m_out << Quoted(*o) << ActivityMark(*o) << "\n";
   m_out << std::flush;
   return Step::ok;
+}
+
+Session::Step Session::ExpectFound(const Command& cmd) {
+  const auto found = [&] { return !FindNamed(m_world, cmd.path).empty(); };
+  const auto outcome = m_frames.run_until(found, m_limit, [this] { return ServerFailed(); });
+  if (outcome == FrameRunner::Outcome::done) return Find(cmd);
+  Err() << "expect-found: no object named " << eng::dump_quoted(cmd.path)
+        << (outcome == FrameRunner::Outcome::stopped ? " when the server failed" : OverLimit());
+  const std::vector<const eng::Object*> near = FindContaining(m_world, cmd.path);
+  if (!near.empty()) Err() << "; names containing it: " << Quoted(*near.front()) << (near.size() > 1 ? ", ..." : "");
+  Err() << LastProblem() << std::endl;
+  return Step::failed;
 }
 
 bool Session::PlayTitleRoad() {
@@ -249,8 +283,8 @@ bool Session::PlayTitleRoad() {
     const Outcome outcome = m_frames.run_until(done, seconds, failed);
     if (outcome == Outcome::done) return true;
     Err() << "start-up: stopped: " << what
-          << (outcome == Outcome::stopped ? ": the server failed" : " within the time limit") << LastProblem()
-          << std::endl;
+          << (outcome == Outcome::stopped ? ": the server failed" : " within the time limit" + m_frames.InFlight())
+          << LastProblem() << std::endl;
     return false;
   };
 

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <iosfwd>
+#include <string>
 
 #include "app/driver_script.h"
 #include "app/frame_runner.h"
@@ -23,8 +25,9 @@ class Session {
   // Runs one command. A touch fails when it misses, or lands on an object that is not
   // shown or has no enabled button or toggle; "expect PATH" waits until the object is
   // shown and, when it has buttons or toggles, one of them is enabled, and fails when
-  // that does not come within the time limit or the server fails first; find fails
-  // when nothing matches.
+  // that does not come within the time limit or the server fails first; find is a
+  // query that never fails, expect-found waits for an object of that name like expect.
+  // A touch whose frame reaches seams names them on `out`.
   Step Execute(const Command& command);
 
   // Plays the title as a first-time player would: touch, terms, sign-in, server choice,
@@ -43,9 +46,14 @@ class Session {
   Step ExpectGone(const Command& cmd);
   Step ExpectGame();
   Step Find(const Command& command);
+  Step ExpectFound(const Command& command);
+  // " (not built yet: A::B, C::D)" for the seams logged since line `logged`; else empty.
+  std::string SeamsReachedSince(size_t logged) const;
   Step Dump(const Command& command);
   // An error popup of the server link or of the patcher is up.
   bool ServerFailed() const;
+  // " within N s", then the requests still in flight: what a step that ran out says.
+  std::string OverLimit() const;
   // "; last warning: ..." when there was one.
   std::string LastProblem() const;
 

@@ -1,5 +1,7 @@
 #include "app/frame_runner.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <ostream>
 #include <thread>
@@ -75,6 +77,16 @@ FrameRunner::Outcome FrameRunner::run_until(const std::function<bool()>& done, d
 
 void FrameRunner::wait(double seconds) {
   run_until([] { return false; }, seconds);
+}
+
+std::string FrameRunner::InFlight() const {
+  if (m_http == nullptr) return {};
+  std::string out;
+  for (const eng::services::CurlHttpClient::Pending& p : m_http->pending()) {
+    out += out.empty() ? "; in flight: " : ", ";
+    out += fmt::format("{} {} for {:.1f} s", p.method, p.url, static_cast<double>(p.age.count()) / 1000.0);
+  }
+  return out;
 }
 
 void Milestones::after_frame() {

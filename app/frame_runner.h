@@ -73,6 +73,9 @@ class FrameRunner {
   Outcome run_until(const std::function<bool()>& done, double seconds,
                     const std::function<bool()>& stop = {});
   void wait(double seconds);
+  // "; in flight: POST {url} for 2.0 s, ..." for the requests not answered yet, oldest
+  // first; empty when there are none (or no HTTP client to ask).
+  std::string InFlight() const;
 
  private:
   eng::World& m_world;

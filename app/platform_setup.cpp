@@ -51,6 +51,7 @@ PlatformSetup::PlatformSetup(eng::World& world, svc::Services& services, const A
   GamePlatform::notifications = services.notifications.get();
   GamePlatform::device = services.device.get();
   GuestCredential::SetStore(services.secrets.get());
+  GuestCredential::MoveLegacyCopy();
   PatchEnvironment::Use(services);
   svc::Device* device = services.device.get();
   UIManager::setScreenSleep = [device](bool allowed) { device->set_screen_sleep(allowed); };

@@ -236,6 +236,9 @@ bool LocalServer::start() {
   s.http.set_payload_max_length(kMaxPost);
   // Short keep-alive so that stop() does not wait long on an idle client connection.
   s.http.set_keep_alive_timeout(1);
+  // One request a connection: the library would read the unread rest of a refused chunked
+  // body as the next request on it and refuse that again, a stray reply per piece.
+  s.http.set_keep_alive_max_count(1);
   // The library's default shares the port (SO_REUSEPORT), so a second server on a busy
   // port would start and take half of the first one's connections. Address reuse alone
   // still allows a restart on a port whose old connections linger.

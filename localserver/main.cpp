@@ -3,43 +3,23 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
-#include <string_view>
 
-#include "localserver/form.h"
+#include "localserver/command_line.h"
 #include "localserver/local_server.h"
-
-namespace {
-
-int Usage() {
-  std::fprintf(stderr,
-               "usage: localserver [--port N] [--fixtures DIR] [--content DIR] [--version V]\n"
-               "  serves the login, game and content servers on 127.0.0.1 until SIGINT or SIGTERM\n");
-  return 2;
-}
-
-}  // namespace
 
 int main(int argc, char** argv) {
   localserver::LocalServerOptions options;
   options.echo_log = true;
-  for (int i = 1; i < argc; ++i) {
-    const std::string_view arg = argv[i];
-    if (arg == "--help" || arg == "-h") return Usage(), 0;
-    if (i + 1 >= argc) return Usage();
-    const std::string_view value = argv[++i];
-    if (arg == "--port") {
-      const auto port = localserver::ParseWholeNumber(value);
-      if (!port || *port < 0 || *port > 65535) return Usage();
-      options.port = static_cast<int>(*port);
-    } else if (arg == "--fixtures") {
-      options.fixtures_dir = value;
-    } else if (arg == "--content") {
-      options.content_dir = value;
-    } else if (arg == "--version") {
-      options.protocol_version = value;
-    } else {
-      return Usage();
-    }
+  std::string error;
+  switch (localserver::ParseCommandLine({argv + 1, argv + argc}, &options, &error)) {
+    case localserver::CommandLine::help:
+      std::fputs(localserver::CommandLineUsage().c_str(), stdout);
+      return EXIT_SUCCESS;
+    case localserver::CommandLine::refused:
+      std::fprintf(stderr, "localserver: %s\n%s", error.c_str(), localserver::CommandLineUsage().c_str());
+      return 2;
+    case localserver::CommandLine::serve:
+      break;
   }
 
   // Block the stop signals before the server threads start so that only sigwait sees them.

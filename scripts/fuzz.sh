@@ -6,6 +6,8 @@
 #   FUZZ_SECONDS   time per target (default 15)
 #   FUZZ_TARGETS   targets to run, blank-separated (default: all)
 #   FUZZ_KEEP=1    keep the corpus a run grew (build/fuzz/work/<target>/) for the next run
+#   JOBS=N         targets run at once (default: all), as `make JOBS=N` takes it
+#   FUZZ_PLAN=1    print each target's command line instead of building and running
 # A target whose fuzz/crashes/<target>/ holds an input is a known, unfixed fault: it is
 # skipped unless named in FUZZ_TARGETS.
 set -euo pipefail
@@ -14,12 +16,23 @@ cd "$(dirname "$0")/.."
 seconds=${FUZZ_SECONDS:-15}
 build=build/fuzz
 
-bash scripts/deps.sh fuzz
-cmake --preset fuzz >/dev/null
-cmake --build --preset fuzz --target fuzz_all
+plan=${FUZZ_PLAN:-0}
+jobs=${JOBS:-0}
+if ! [[ "$jobs" =~ ^[0-9]+$ ]]; then
+  echo "fuzz: JOBS needs a whole number, not $jobs" >&2
+  exit 2
+fi
+# The longest input a target may grow to; libFuzzer's own guess comes from the seeds,
+# which keeps reply bodies to a record or two.
+declare -A max_len=([reply_body]=65536)
 
-rm -rf "$build/seeds" "$build/logs" "$build/artifacts"
-"$build/fuzz/fuzz_seeds" "$build/seeds"
+if [ "$plan" != 1 ]; then
+  bash scripts/deps.sh fuzz
+  cmake --preset fuzz >/dev/null
+  cmake --build --preset fuzz --target fuzz_all ${JOBS:+-j "$JOBS"}
+  rm -rf "$build/seeds" "$build/logs" "$build/artifacts"
+  "$build/fuzz/fuzz_seeds" "$build/seeds"
+fi
 
 if [ -n "${FUZZ_TARGETS:-}" ]; then
   read -r -a targets <<<"$FUZZ_TARGETS"
@@ -39,24 +52,44 @@ fi
 
 export ASAN_OPTIONS=${ASAN_OPTIONS:-abort_on_error=0:detect_leaks=1}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
-declare -A pids
+[ "$jobs" = 0 ] && jobs=${#targets[@]}
+echo "fuzz: ${#targets[@]} targets, $jobs at a time, ${seconds} s each"
+declare -A pids status
+running=0
 for t in "${targets[@]}"; do
   work="$build/work/$t"
-  [ "${FUZZ_KEEP:-0}" = 1 ] || rm -rf "$work"
-  mkdir -p "$work" "$build/logs" "$build/artifacts/$t"
   dirs=("$work")
-  for d in "fuzz/corpus/$t" "$build/seeds/$t"; do [ -d "$d" ] && dirs+=("$d"); done
+  for d in "fuzz/corpus/$t" "$build/seeds/$t"; do [ -d "$d" ] || [ "$plan" = 1 ] && dirs+=("$d"); done
   opts=()
   [ -f "fuzz/$t.dict" ] && opts+=("-dict=fuzz/$t.dict")
-  "$build/fuzz/fuzz_$t" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
-    -print_final_stats=1 -artifact_prefix="$build/artifacts/$t/" "${opts[@]}" "${dirs[@]}" \
-    >"$build/logs/$t.log" 2>&1 &
+  [ -n "${max_len[$t]:-}" ] && opts+=("-max_len=${max_len[$t]}")
+  cmd=("$build/fuzz/fuzz_$t" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048
+    -print_final_stats=1 -artifact_prefix="$build/artifacts/$t/" "${opts[@]}" "${dirs[@]}")
+  if [ "$plan" = 1 ]; then
+    echo "${cmd[*]}"
+    continue
+  fi
+  # At most $jobs at once: wait for one to end before starting the next.
+  if [ "$running" -ge "$jobs" ]; then
+    # The status of a target reaped here is kept for the report below.
+    if wait -n -p ended; then status[$ended]=0; else status[$ended]=$?; fi
+    running=$((running - 1))
+  fi
+  [ "${FUZZ_KEEP:-0}" = 1 ] || rm -rf "$work"
+  mkdir -p "$work" "$build/logs" "$build/artifacts/$t"
+  "${cmd[@]}" >"$build/logs/$t.log" 2>&1 &
   pids[$t]=$!
+  running=$((running + 1))
 done
+[ "$plan" = 1 ] && exit 0
 
 failed=0
 for t in "${targets[@]}"; do
-  if wait "${pids[$t]}"; then
+  pid=${pids[$t]}
+  if [ -z "${status[$pid]:-}" ]; then
+    if wait "$pid"; then status[$pid]=0; else status[$pid]=$?; fi
+  fi
+  if [ "${status[$pid]}" = 0 ]; then
     echo "fuzz: $t ok ($(grep -o 'stat::number_of_executed_units: [0-9]*' "$build/logs/$t.log" | grep -o '[0-9]*$') runs)"
   else
     failed=1

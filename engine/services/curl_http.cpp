@@ -18,6 +18,7 @@ struct CurlHttpClient::Transfer {
   bool is_post = false;
   curl_slist* headers = nullptr;
   bool is_download = false;
+  std::chrono::steady_clock::time_point started;
   ResponseCallback on_text;
   DownloadCallback on_download;
   ProgressCallback on_progress;
@@ -152,6 +153,7 @@ CurlHttpClient::~CurlHttpClient() {
 RequestId CurlHttpClient::start(std::unique_ptr<Transfer> t) {
   const RequestId id = m_next_id++;
   t->id = id;
+  t->started = std::chrono::steady_clock::now();
   auto fail_early = [&](ErrorKind kind, std::string why) {
     m_failed_early.emplace_back(std::move(t), make_error(kind, std::move(why)));
     return id;
@@ -243,6 +245,17 @@ void CurlHttpClient::cancel(RequestId id) {
 }
 
 std::size_t CurlHttpClient::in_flight() const { return m_transfers.size() + m_failed_early.size(); }
+
+std::vector<CurlHttpClient::Pending> CurlHttpClient::pending() const {
+  const auto now = std::chrono::steady_clock::now();
+  std::vector<Pending> out;
+  // Ids grow with each request, so the map's order is the order they started in.
+  for (const auto& [id, t] : m_transfers) {
+    out.push_back({t->is_post ? "POST" : "GET", t->url,
+                   std::chrono::duration_cast<std::chrono::milliseconds>(now - t->started)});
+  }
+  return out;
+}
 
 void CurlHttpClient::wait(std::chrono::milliseconds timeout) {
   if (!m_failed_early.empty()) return;

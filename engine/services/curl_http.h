@@ -38,6 +38,15 @@ class CurlHttpClient final : public HttpClient {
   void poll() override;
   std::size_t in_flight() const override;
 
+  // The requests not finished yet, oldest first, with how long each has been running
+  // on the steady clock; for diagnostics of a run that waited too long.
+  struct Pending {
+    std::string method;  // "POST" or "GET"
+    std::string url;
+    std::chrono::milliseconds age{0};
+  };
+  std::vector<Pending> pending() const;
+
   // Blocks up to `timeout` until a socket is ready. For a driver or a loopback test
   // with no frame loop; the engine never calls it.
   void wait(std::chrono::milliseconds timeout);

@@ -147,17 +147,23 @@ std::optional<PatchDataMap> PatchList::UpdateListFrom(std::string_view baseUrl,
     entry->set_url(std::string(baseUrl) + "/" + entry->name());
   }
   const std::optional<std::string> local = ReadLocalPatchFile(localFile);
-  if (local && !local->empty()) return GetCompareDatas(std::move(*newData), *local);
-  return newData;
+  if (local && !local->empty()) return GetCompareDatas(std::move(*newData), *local, localFile);
+  // No local list: a first installation, or one stopped before its list was written. What
+  // the cache already holds under its digest is not fetched again.
+  return SplitByCache(std::move(*newData));
 }
 
-PatchDataMap PatchList::GetCompareDatas(PatchDataMap newDatas, std::string_view text) {
+PatchDataMap PatchList::GetCompareDatas(PatchDataMap newDatas, std::string_view text, std::string_view fileName) {
   JSonJorvu local{std::string(text)};
   if (local.GetError()) {
-    eng::log_error("{}", *local.GetError());
-    return newDatas;
+    const std::optional<std::filesystem::path> path = fileName.empty() ? std::nullopt : LocalPath(fileName);
+    eng::log_error("the local patch list {} cannot be read: {}; the bundle cache decides what is current",
+                   path ? path->string() : std::string("text"), *local.GetError());
   }
-  if (local.GetArrayWithKey("Datas") == nullptr) return newDatas;
+  return SplitByCache(std::move(newDatas));
+}
+
+PatchDataMap PatchList::SplitByCache(PatchDataMap newDatas) {
   // The cache, not the local text, decides what is current.
   m_Datas = PatchDataMap();
   PatchDataMap data;

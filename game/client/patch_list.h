@@ -102,15 +102,15 @@ class PatchList {
   static std::optional<PatchDataMap> GetPatchDatas(const JSonJorvu& json);
 
   // The entries of a fresh server list that must be downloaded, their addresses set below
-  // the base address; none for an empty, unreadable or rejected text. With a local list
-  // file the entries the cache holds become this list's map (see GetCompareDatas).
+  // the base address; none for an empty, unreadable or rejected text. The entries the cache
+  // holds become this list's map (see GetCompareDatas), with or without a local list file.
   std::optional<PatchDataMap> GetUpdateList(std::string_view patchUrl, std::string_view jsonData);
   std::optional<PatchDataMap> GetUpdateRealTimeList(std::string_view patchRealTimeUrl,
                                                     std::string_view jsonData);
   // Splits fresh entries: those the cache holds with their hash become this list's map, the
-  // others are returned. An unreadable local text or one without "Datas" returns them all
-  // and leaves the map alone.
-  PatchDataMap GetCompareDatas(PatchDataMap newDatas, std::string_view text);
+  // others are returned. The cache decides, so an unreadable local text (logged as an error
+  // naming `fileName`, the local file it came from) splits them the same way.
+  PatchDataMap GetCompareDatas(PatchDataMap newDatas, std::string_view text, std::string_view fileName = {});
   // Records a downloaded entry: a known name takes the new hash and size (the cache opens a
   // bundle by both), keeping its address; a new one is appended.
   void UpdateData(const std::shared_ptr<PatchData>& data);
@@ -132,6 +132,7 @@ class PatchList {
   std::optional<PatchDataMap> UpdateListFrom(std::string_view baseUrl, std::string_view jsonData,
                                              std::string_view localFile);
   bool WriteLocal(std::string_view fileName) const;
+  PatchDataMap SplitByCache(PatchDataMap newDatas);
 
   std::optional<PatchDataMap> m_Datas;
 };

@@ -312,7 +312,14 @@ eng::Routine NetworkManager::SendLoginServer(PACKETTYPE type, std::string param)
   if (!CheckBan(reply)) co_return;
   if (type == PACKETTYPE::PT_GuestLogin || type == PACKETTYPE::PT_GET_SERVERLIST) {
     if (TitleManager* title = TitleManager::instance.get()) {
-      title->ReceiveSereverData(reply);
+      // A reply that cannot be read stops the sign-in at once, as a failed request does,
+      // instead of leaving the title waiting for a list that never comes.
+      if (const std::optional<std::string> unreadable = title->ReceiveSereverData(reply)) {
+        eng::log_warning("NetworkManager: the reply to {} from {} cannot be read: {}", PacketTypeName(type), address,
+                         *unreadable);
+        ShowTitleError();
+        co_return;
+      }
     } else {
       eng::log_warning("NetworkManager: login reply of kind {} arrived with no title stage",
                        static_cast<int32_t>(type));
@@ -326,18 +333,22 @@ void NetworkManager::OnTransportFailure(PACKETTYPE pt, std::string_view failure,
   LocalLog::localLog(failure);
   LocalLog::localLog(address);
   brecievedpacket = PACKETTYPE::PT_none;
-  if (TitleManager* title = TitleManager::instance.get()) {
-    // The title has no downloaded content yet: the built-in popup with the title's texts.
-    if (popup) return;
-    eng::Handle<TitleManager> owner = title;
-    popup = AsHandle(CommonFunction::ShowMessagePopup_TextKey("TITLE_VERSION_ERROR_TITLE", "TITLE_SERVER_ERROR_DESC",
-                                                              [this, owner] {
-                                                                Clear();
-                                                                if (TitleManager* t = owner.get()) t->LoginFail();
-                                                              }));
-    return;
-  }
+  if (ShowTitleError()) return;
   ShowMessagePopup_TextKey("NM_TEXT_SERVER_ERROR", "NM_TEXT_SERVER_ERRORMESSAGE", ErrorAction());
+}
+
+bool NetworkManager::ShowTitleError() {
+  TitleManager* title = TitleManager::instance.get();
+  if (title == nullptr) return false;
+  // The title has no downloaded content yet: the built-in popup with the title's texts.
+  if (popup) return true;
+  eng::Handle<TitleManager> owner = title;
+  popup = AsHandle(CommonFunction::ShowMessagePopup_TextKey("TITLE_VERSION_ERROR_TITLE", "TITLE_SERVER_ERROR_DESC",
+                                                            [this, owner] {
+                                                              Clear();
+                                                              if (TitleManager* t = owner.get()) t->LoginFail();
+                                                            }));
+  return true;
 }
 
 void NetworkManager::ShowVersionError() {

@@ -113,6 +113,9 @@ class NetworkManager : public Singleton<NetworkManager> {
   void RunHook(PACKETTYPE pt);
   // Logs the failure with the request kind, writes it to the local log and opens the error popup.
   void OnTransportFailure(PACKETTYPE pt, std::string_view failure, std::string_view address);
+  // On the title: the server-error popup, whose button returns to the sign-in; false
+  // (nothing shown) off the title.
+  bool ShowTitleError();
   void ShowVersionError();
   // The button action of an error popup: back to the title while the game has not started.
   std::function<void()> ErrorAction();

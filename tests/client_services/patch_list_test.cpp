@@ -74,16 +74,18 @@ TEST_F(PatchListTest, SizeThatIsNotAnIntegerReadsAsZero) {
   EXPECT_EQ(list.FindDataWithAssetFileName("c"), nullptr);
 }
 
-TEST_F(PatchListTest, WithoutALocalListEverythingIsToDownloadAndTheMapStays) {
+// An installation stopped before it wrote its local list (killed mid-download) keeps
+// what it fetched: the cache holds those bundles under their digests.
+TEST_F(PatchListTest, WithoutALocalListTheCacheStillDecidesWhatIsCurrent) {
   const Digest cached = CacheBundle("fx.assetbundle", {{"DateEffect.json", "{}"}});
   PatchList list;
   list.AddData(std::make_shared<PatchData>("old.assetbundle", FakeDigest(9), 1));
   auto update = list.GetUpdateList("http://c/Android/resources",
                                    ListText({Entry("fx.assetbundle", cached), Entry("npc.assetbundle", FakeDigest(2))}));
   ASSERT_TRUE(update);
-  EXPECT_EQ(Names(*update), (std::vector<std::string>{"fx.assetbundle", "npc.assetbundle"}));
+  EXPECT_EQ(Names(*update), (std::vector<std::string>{"npc.assetbundle"}));
   EXPECT_EQ(update->Find("npc.assetbundle")->url(), "http://c/Android/resources/npc.assetbundle");
-  EXPECT_EQ(Names(*list.datas()), (std::vector<std::string>{"old.assetbundle"}));
+  EXPECT_EQ(Names(*list.datas()), (std::vector<std::string>{"fx.assetbundle"}));
 }
 
 TEST_F(PatchListTest, WithALocalListTheCacheDecidesWhatIsCurrent) {
@@ -98,11 +100,14 @@ TEST_F(PatchListTest, WithALocalListTheCacheDecidesWhatIsCurrent) {
   };
   // The local list names only npc, with its old hash; the server changed npc's hash.
   const std::string server = ListText({Entry("fx.assetbundle", fx), Entry("npc.assetbundle", FakeDigest(7))});
+  const std::string brokenLog = std::string(kLocalPatchListFile) + " cannot be read: malformed JSON";
   const std::vector<Case> cases = {
       {"readable local list", ListText({Entry("npc.assetbundle", npcOld)}), {"npc.assetbundle"},
        {"fx.assetbundle"}, nullptr},
-      {"empty object", "{}", {"fx.assetbundle", "npc.assetbundle"}, {}, nullptr},
-      {"broken local list", "{\"Datas\":", {"fx.assetbundle", "npc.assetbundle"}, {}, "malformed JSON"},
+      {"empty object", "{}", {"npc.assetbundle"}, {"fx.assetbundle"}, nullptr},
+      // A corrupt list names its file, and the cache still keeps fx from a second download.
+      {"broken local list", "{\"Datas\":", {"npc.assetbundle"}, {"fx.assetbundle"},
+       brokenLog.c_str()},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -126,14 +131,18 @@ TEST_F(PatchListTest, UpdateListRefusesBadServerTexts) {
   EXPECT_FALSE(list.GetUpdateRealTimeList("http://c", "[]"));
 }
 
-TEST_F(PatchListTest, RealTimeListComparesAgainstItsOwnLocalFile) {
+TEST_F(PatchListTest, RealTimeListReadsItsOwnLocalFile) {
   const Digest rt = CacheBundle("realtime.assetbundle", {{"version.txt", "1"}});
-  const std::string server = ListText({Entry("realtime.assetbundle", rt)});
-  ASSERT_TRUE(WriteLocalPatchFile(kLocalPatchListFile, server));
+  const std::string server = ListText({Entry("realtime.assetbundle", rt), Entry("more.assetbundle", FakeDigest(3))});
+  // The main list's file is not the real-time list's: its damage goes unread here.
+  ASSERT_TRUE(WriteLocalPatchFile(kLocalPatchListFile, "{\"Datas\":"));
   PatchList list;
-  EXPECT_EQ(list.GetUpdateRealTimeList("http://c/realtime", server)->size(), 1u);
-  ASSERT_TRUE(WriteLocalPatchFile(kLocalPatchRealTimeFile, server));
-  EXPECT_EQ(list.GetUpdateRealTimeList("http://c/realtime", server)->size(), 0u);
+  EXPECT_EQ(Names(*list.GetUpdateRealTimeList("http://c/realtime", server)),
+            std::vector<std::string>{"more.assetbundle"});
+  expect_error_log(std::string(kLocalPatchRealTimeFile) + " cannot be read");
+  ASSERT_TRUE(WriteLocalPatchFile(kLocalPatchRealTimeFile, "{\"Datas\":"));
+  EXPECT_EQ(Names(*list.GetUpdateRealTimeList("http://c/realtime", server)),
+            std::vector<std::string>{"more.assetbundle"});
   EXPECT_EQ(list.FindDataWithAssetFileName("realtime.assetbundle")->hash(), rt);
 }
 

@@ -29,6 +29,8 @@ TEST(DriverScript, ParsesEachCommandAndRejectsBadOnes) {
       {"expect-gone UI Root/base/SearchWindow", true, Command::Kind::ExpectGone, "UI Root/base/SearchWindow", 0},
       {"dump UI Root/base", true, Command::Kind::Dump, "UI Root/base", 0},
       {"find Back (1)", true, Command::Kind::Find, "Back (1)", 0},
+      {"expect-found YesOrNoPopup", true, Command::Kind::ExpectFound, "YesOrNoPopup", 0},
+      {"expect-found", false, {}, "", 0},
       // Quoted as the dump prints addresses, so trailing blanks and quotes survive a copy.
       {"touch \"Goods/Name \"", true, Command::Kind::Touch, "Goods/Name ", 0},
       {"touch  \"A\\\"B\\\\C\\x01\"  ", true, Command::Kind::Touch, "A\"B\\C\x01", 0},
@@ -64,17 +66,21 @@ TEST(DriverScript, ParsesEachCommandAndRejectsBadOnes) {
   }
 }
 
-TEST(DriverScript, ScriptSkipsCommentsAndStopsAtTheFirstBadLine) {
+TEST(DriverScript, ScriptSkipsCommentsAndReportsEveryBadLine) {
   std::vector<Command> cmds;
-  driver::ParseError err;
-  EXPECT_TRUE(driver::ParseScript("# start\n\nwait 2\ntouch A/B\nquit\n", &cmds, &err));
+  std::vector<driver::ParseError> errors;
+  EXPECT_TRUE(driver::ParseScript("# start\n\nwait 2\ntouch A/B\nquit\n", &cmds, &errors));
   ASSERT_EQ(cmds.size(), 3u);
   EXPECT_EQ(cmds[1].line, 4);
+  EXPECT_TRUE(errors.empty());
 
   cmds.clear();
-  EXPECT_FALSE(driver::ParseScript("wait 1\nfly away\nquit\n", &cmds, &err));
-  EXPECT_EQ(err.line, 2);
-  EXPECT_NE(err.message.find("fly"), std::string::npos);
+  EXPECT_FALSE(driver::ParseScript("wait 1\nfly away\nquit\ntouch\nwait soon\n", &cmds, &errors));
+  std::vector<int> lines;
+  for (const driver::ParseError& e : errors) lines.push_back(e.line);
+  EXPECT_EQ(lines, (std::vector<int>{2, 4, 5}));
+  ASSERT_FALSE(errors.empty());
+  EXPECT_NE(errors[0].message.find("fly"), std::string::npos);
 }
 
 }  // namespace

@@ -22,6 +22,9 @@ TEST(DriverOptions, TakeValuesEitherWayAndRefuseWhatTheyCannotUse) {
   ASSERT_TRUE(driver::ParseOptions({"--quiet", "--version"}, &o, &error));
   EXPECT_EQ(o.log_level, eng::LogLevel::error);
   EXPECT_TRUE(o.version);
+  EXPECT_TRUE(o.tree);
+  ASSERT_TRUE(driver::ParseOptions({"--no-tree"}, &o, &error));
+  EXPECT_FALSE(o.tree);
 
   struct Case {
     std::vector<std::string> args;
@@ -33,6 +36,11 @@ TEST(DriverOptions, TakeValuesEitherWayAndRefuseWhatTheyCannotUse) {
       {{"--fly"}, "unknown option --fly"},
       {{"--fly=high"}, "unknown option --fly=high"},
       {{"--server", "h:1"}, "--server needs an http:// or https:// address, not h:1"},
+      {{"--server", "http://"}, "--server needs a host after the scheme, as in http://127.0.0.1:8080, not http://"},
+      {{"--server=https:///login"},
+       "--server needs a host after the scheme, as in http://127.0.0.1:8080, not https:///login"},
+      {{"--server", "http://:80"}, "--server needs a host after the scheme, as in http://127.0.0.1:8080, not http://:80"},
+      {{"--no-tree=1"}, "--no-tree takes no value"},
       {{"--limit", "0"}, "--limit needs a number of seconds above 0 and up to 3600, not 0"},
       {{"--limit=5s"}, "--limit needs a number of seconds above 0 and up to 3600, not 5s"},
       {{"--log-level", "loud"}, "--log-level is one of debug, info, warning, error, not loud"},

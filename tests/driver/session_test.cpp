@@ -6,6 +6,7 @@
 
 #include <sstream>
 
+#include "engine/core/log.h"
 #include "engine/ui/button.h"
 #include "engine/ui/widgets.h"
 #include "support/clean_statics_fixture.h"
@@ -85,6 +86,36 @@ TEST_F(Session, TouchTapsWhatIsShownAndSaysWhyOtherwise) {
   }
 }
 
+// A tap whose handler only reaches code that is not built yet says so, so a person
+// knows why nothing opened.
+TEST_F(Session, TouchNamesTheSeamsItsFrameReached) {
+  eng::Object& base = *world().root(0)->try_find("base");
+  base.create_child("Album").add<eng::ui::Button>().on_click().append(eng::ui::callback_entry(nullptr, [] {
+    eng::log_debug("seam ProcessButton::OpenAlbum(\"\")");
+    eng::log_debug("seam GameManager::Record_rankingdata(1)");
+  }));
+  struct Case {
+    const char* path;
+    const char* said;
+  } cases[] = {
+      {"UI Root/base/Album",
+       "touch: UI Root/base/Album (not built yet: ProcessButton::OpenAlbum, GameManager::Record_rankingdata)\n"},
+      {"UI Root/base/YesOrNoPopup#2/Yes", "touch: UI Root/base/YesOrNoPopup#2/Yes\n"},
+  };
+  // The fixture's own log sink came after the member book; this one sees the seam lines.
+  driver::LogBook book{err, eng::LogLevel::warning};
+  driver::Session seeing(world(), *frames, book, 1.0, out, err);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path);
+    out.str("");
+    Command cmd;
+    cmd.kind = Command::Kind::Touch;
+    cmd.path = c.path;
+    EXPECT_EQ(seeing.Execute(cmd), Step::ok);
+    EXPECT_EQ(out.str(), c.said);
+  }
+}
+
 TEST_F(Session, ExpectWaitsForTheButtonUntilTheLimit) {
   world().root(0)->get_in_children<eng::ui::Button>()->invoke("enable", 0.5f, [this] { late->set_enabled(true); });
   EXPECT_EQ(Run(Command::Kind::Expect, "UI Root/base/Late"), Step::ok);
@@ -112,7 +143,17 @@ TEST_F(Session, FindAndDumpListAddressesAndFailOnNothing) {
             "find: no object is named \"OrNo\"; names containing it:\n"
             "\"UI Root/base/YesOrNoPopup#1\" off\n"
             "\"UI Root/base/YesOrNoPopup#2\"\n");
-  EXPECT_EQ(Run(Command::Kind::Find, "Nothing"), Step::failed);
+  // A query that finds nothing says so and the script goes on; expect-found is the check.
+  out.str("");
+  EXPECT_EQ(Run(Command::Kind::Find, "Nothing"), Step::ok);
+  EXPECT_EQ(out.str(), "find: no object's name contains \"Nothing\"\n");
+  EXPECT_EQ(Run(Command::Kind::ExpectFound, "Nothing"), Step::failed);
+  EXPECT_NE(err.str().find("expect-found: no object named \"Nothing\" within 1 s"), std::string::npos) << err.str();
+  EXPECT_EQ(Run(Command::Kind::ExpectFound, "OrNo"), Step::failed);
+  EXPECT_NE(err.str().find("names containing it: \"UI Root/base/YesOrNoPopup#1\""), std::string::npos) << err.str();
+  out.str("");
+  EXPECT_EQ(Run(Command::Kind::ExpectFound, "Late"), Step::ok);
+  EXPECT_EQ(out.str(), "\"UI Root/base/Late\"\n");
 
   out.str("");
   EXPECT_EQ(Run(Command::Kind::Dump, "UI Root/base/YesOrNoPopup#2"), Step::ok);

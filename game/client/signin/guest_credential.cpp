@@ -34,6 +34,10 @@ void MoveOutOfSettings(eng::services::SecureStore& secrets) {
 
 void GuestCredential::SetStore(eng::services::SecureStore* store) { Store() = store; }
 
+void GuestCredential::MoveLegacyCopy() {
+  if (eng::services::SecureStore* secrets = Store()) MoveOutOfSettings(*secrets);
+}
+
 std::string GuestCredential::Get() {
   eng::services::SecureStore* secrets = Store();
   if (secrets == nullptr) return {};

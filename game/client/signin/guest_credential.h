@@ -21,6 +21,9 @@ class GuestCredential {
   // The stored id; the empty text when none is stored or no store is set. An id that an
   // older client left in the settings store is moved into the secure store first.
   static std::string Get();
+  // Moves an id that an older client left in the settings store into the secure store.
+  // The start-up calls it once the stores are set, whichever sign-in path runs after.
+  static void MoveLegacyCopy();
   // Stores the id; false, with a log line that names no value, when it cannot be stored.
   static bool Set(std::string_view id);
 };

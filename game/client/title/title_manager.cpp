@@ -1,6 +1,8 @@
 #include "game/client/title/title_manager.h"
 #include "game/client/stage_instance.h"
 
+#include <fmt/format.h>
+
 #include <cmath>
 #include <map>
 
@@ -23,6 +25,7 @@
 #include "game/client/widgets/scroll_wrapper.h"
 #include "game/data/game_data_manager.h"
 #include "game/net/file_manager.h"
+#include "game/net/header/reply_header.h"
 #include "game/net/game_manager.h"
 #include "game/net/network_manager.h"
 #include "game/net/text_fields.h"
@@ -327,10 +330,46 @@ void TitleManager::OnFirebaseAuthLoginResult(ZorlLoginResult loginResult, const 
 
 // --- login-server replies --------------------------------------------------------------
 
-void TitleManager::ReceiveSereverData(std::string_view GetData) {
-  if (GetData.empty()) return;
+namespace {
+
+// The start of a reply for a log line: printable ASCII as it is, every other byte as \xNN.
+std::string Shown(std::string_view text) {
+  std::string out = "\"";
+  for (const char c : text.substr(0, 40)) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte >= 0x20 && byte < 0x7f && c != '"' && c != '\\') {
+      out += c;
+    } else {
+      out += fmt::format("\\x{:02x}", byte);
+    }
+  }
+  return out + (text.size() > 40 ? "\"..." : "\"");
+}
+
+// Why a login-server reply cannot be read; none when its header is one the title reads.
+std::optional<std::string> UnreadableLoginReply(std::string_view header) {
+  const std::vector<std::string> fields = Split(header, ',');
+  const std::optional<int32_t> kind = net::header::ParseWholeNumber(fields[0]);
+  if (!kind) return "its header does not start with a reply kind: " + Shown(header);
+  if (*kind != static_cast<int32_t>(PACKETTYPE::PT_GET_SERVERLIST) &&
+      *kind != static_cast<int32_t>(PACKETTYPE::PT_GuestLogin)) {
+    return fmt::format("its kind {} is neither a server list nor a guest login", *kind);
+  }
+  const std::string flag = fields.size() > 1 ? fields[1] : std::string();
+  const std::optional<bool> success = net::header::ParseTruth(flag);
+  if (!success) return "its success field " + Shown(flag) + " is neither True nor False";
+  if (*success && *kind == static_cast<int32_t>(PACKETTYPE::PT_GuestLogin) && (fields.size() < 3 || fields[2].empty()))
+    return "the guest login carries no guest id";
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<std::string> TitleManager::ReceiveSereverData(std::string_view GetData) {
+  if (GetData.empty()) return "the reply is empty";
   const size_t bar = GetData.find('|');
   const std::string_view header = GetData.substr(0, bar);
+  if (std::optional<std::string> why = UnreadableLoginReply(header)) return why;
   std::string_view body;
   if (bar != std::string_view::npos) {
     body = GetData.substr(bar + 1);
@@ -338,6 +377,7 @@ void TitleManager::ReceiveSereverData(std::string_view GetData) {
   }
   ApplyServerBody(body);
   ApplyServerHeader(header);
+  return std::nullopt;
 }
 
 void TitleManager::ApplyServerBody(std::string_view body) {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -72,7 +73,10 @@ class TitleManager : public eng::Behaviour {
   void ShowLogo();
   void SetIndicator(bool enable);
   void LoginFail();
-  void ReceiveSereverData(std::string_view GetData);
+  // Applies a server-list or guest-login reply. Returns why a reply cannot be read (empty,
+  // no reply kind, another kind, no truth in its success field, a guest login without an
+  // id); such a reply changes nothing. None for a reply applied or readably refused.
+  std::optional<std::string> ReceiveSereverData(std::string_view GetData);
   void ShowPatchWindow(bool OnOff);
   void SetPatchProgress(float value);
   void StartMiniGame(int32_t index, bool bFrist);

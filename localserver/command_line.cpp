@@ -1,0 +1,69 @@
+#include "localserver/command_line.h"
+
+#include <fmt/format.h>
+
+#include <optional>
+
+#include "localserver/form.h"
+
+namespace localserver {
+
+CommandLine ParseCommandLine(const std::vector<std::string>& args, LocalServerOptions* options,
+                             std::string* error) {
+  for (size_t i = 0; i < args.size(); ++i) {
+    std::string name = args[i];
+    std::optional<std::string> value;
+    if (const size_t eq = name.find('='); name.starts_with("--") && eq != std::string::npos) {
+      value = name.substr(eq + 1);
+      name.resize(eq);
+    }
+    if (name == "--help" || name == "-h") return CommandLine::help;
+    if (name != "--port" && name != "--fixtures" && name != "--content" && name != "--version") {
+      *error = fmt::format("unknown option {}", args[i]);
+      return CommandLine::refused;
+    }
+    if (!value) {
+      if (i + 1 >= args.size()) {
+        *error = fmt::format("{} needs a value", name);
+        return CommandLine::refused;
+      }
+      value = args[++i];
+    }
+    if (value->empty()) {
+      *error = fmt::format("{} needs a value", name);
+      return CommandLine::refused;
+    }
+    if (name == "--port") {
+      const std::optional<long long> port = ParseWholeNumber(*value);
+      if (!port || *port < 0 || *port > 65535) {
+        *error = fmt::format("--port needs a number from 0 to 65535, not {}", *value);
+        return CommandLine::refused;
+      }
+      options->port = static_cast<int>(*port);
+    } else if (name == "--fixtures") {
+      options->fixtures_dir = *value;
+    } else if (name == "--content") {
+      options->content_dir = *value;
+    } else {
+      options->protocol_version = *value;
+    }
+  }
+  return CommandLine::serve;
+}
+
+std::string CommandLineUsage() {
+  const LocalServerOptions defaults;
+  return fmt::format(
+      "usage: localserver [--port N] [--fixtures DIR] [--content DIR] [--version V]\n"
+      "  serves the login, game and content servers on 127.0.0.1 until SIGINT or SIGTERM\n"
+      "  every option is optional; options take their value as --opt VALUE or --opt=VALUE\n"
+      "  --port N        the port to listen on; 0 picks a free one (default {})\n"
+      "  --fixtures DIR  the fixture folder (default {})\n"
+      "  --content DIR   the built content: bundles and patch lists (default {})\n"
+      "  --version V     the protocol version the servers accept (default {})\n"
+      "  --help          this text\n",
+      defaults.port, LocalServer::DefaultFixturesDir().string(), LocalServer::DefaultContentDir().string(),
+      defaults.protocol_version);
+}
+
+}  // namespace localserver

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <atomic>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace integration {
+
+// What the proxy does to the reply of the request it aims at.
+enum class Damage {
+  random_bytes,  // a 200 whose body is bytes of no format
+  empty,         // a 200 with an empty body
+  cut,           // the real reply's head and half its body, then the connection closes
+  hang,          // reads the request and never answers
+};
+
+// An HTTP proxy on loopback in front of a server with the local layout: it passes every
+// request through except the posts of one kind to one server ("login" or "game"), whose
+// replies it damages. One connection a request; all in threads of its own.
+class DamagingProxy {
+ public:
+  DamagingProxy(int upstream_port, std::string server, int kind, Damage damage);
+  ~DamagingProxy();  // stops listening, releases hanging peers, joins every thread
+  DamagingProxy(const DamagingProxy&) = delete;
+  DamagingProxy& operator=(const DamagingProxy&) = delete;
+
+  // False when no loopback port could be had.
+  bool start();
+  std::string base_url() const;
+  // How many requests it damaged so far.
+  int damaged() const { return m_damaged; }
+
+ private:
+  void serve(int fd);
+
+  int m_upstream;
+  std::string m_server;
+  int m_kind;
+  Damage m_damage;
+  int m_listen = -1;
+  int m_port = 0;
+  std::atomic<bool> m_stopping{false};
+  std::atomic<int> m_damaged{0};
+  std::thread m_acceptor;
+  std::mutex m_mutex;
+  std::vector<std::thread> m_connections;
+};
+
+const char* DamageName(Damage damage);
+
+}  // namespace integration

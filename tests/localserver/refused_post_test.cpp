@@ -1,0 +1,73 @@
+// What a client that keeps sending after a refusal sees on its one connection.
+#include <arpa/inet.h>
+#include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <sys/time.h>
+#include <unistd.h>
+
+#include <string>
+
+#include "server_test_util.h"
+
+namespace {
+
+// Every byte the server sends on one connection until it closes it (or 10 s pass),
+// after `request` and then as much of `rest` as the server takes.
+std::string Exchange(int port, const std::string& request, const std::string& rest) {
+  const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+  if (fd < 0) return "no socket";
+  sockaddr_in at{};
+  at.sin_family = AF_INET;
+  at.sin_port = htons(static_cast<uint16_t>(port));
+  at.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  timeval limit{10, 0};
+  ::setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof limit);
+  ::setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &limit, sizeof limit);
+  std::string got;
+  if (::connect(fd, reinterpret_cast<sockaddr*>(&at), sizeof at) == 0) {
+    (void)::send(fd, request.data(), request.size(), MSG_NOSIGNAL);
+    // The server may stop reading at any point; what it leaves unread is not sent.
+    for (size_t sent = 0; sent < rest.size();) {
+      const ssize_t n = ::send(fd, rest.data() + sent, std::min<size_t>(rest.size() - sent, 1 << 16), MSG_NOSIGNAL);
+      if (n <= 0) break;
+      sent += static_cast<size_t>(n);
+    }
+    ::shutdown(fd, SHUT_WR);
+    char buf[4096];
+    for (ssize_t n; (n = ::recv(fd, buf, sizeof buf, 0)) > 0;) got.append(buf, static_cast<size_t>(n));
+  }
+  ::close(fd);
+  return got;
+}
+
+size_t StatusLines(const std::string& text) {
+  size_t n = 0;
+  for (size_t at = text.find("HTTP/1.1 "); at != std::string::npos; at = text.find("HTTP/1.1 ", at + 1)) ++n;
+  return n;
+}
+
+// A chunked body past the cap gets its one 413, and the connection ends there: the rest
+// of the body is never read as a request of its own.
+TEST(LocalServerRefusal, ChunkedPostPastTheCapGetsOne413AndTheConnectionCloses) {
+  localserver::LocalServerOptions options;
+  options.fixtures_dir = lstest::kFixtures;
+  lstest::TempDir content;
+  options.content_dir = content.path();
+  localserver::LocalServer server(options);
+  ASSERT_TRUE(server.start());
+
+  const std::string head =
+      "POST /game/local2/Server.aspx HTTP/1.1\r\nHost: 127.0.0.1\r\n"
+      "Content-Type: application/x-www-form-urlencoded\r\nTransfer-Encoding: chunked\r\n\r\n";
+  std::string chunks;
+  const std::string piece(1 << 16, 'a');
+  for (int i = 0; i < 24; ++i) chunks += "10000\r\n" + piece + "\r\n";  // 1.5 MiB in 64 KiB chunks
+  chunks += "0\r\n\r\n";
+  const std::string got = Exchange(server.port(), head, chunks);
+  EXPECT_EQ(got.rfind("HTTP/1.1 413", 0), 0u) << got.substr(0, 200);
+  EXPECT_EQ(StatusLines(got), 1u) << got;
+  EXPECT_EQ(got.find("414"), std::string::npos) << got;
+}
+
+}  // namespace

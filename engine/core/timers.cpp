@@ -176,6 +176,8 @@ bool Timers::is_invoking(Handle<Component> owner) const {
 
 void Timers::fire_due() {
     if (m_firing) return;
+    // A run of cancels (a subtree destroyed) is dropped in one pass, not popped one by one.
+    compact();
     m_firing = true;
     // Timers set during the pass wait in m_set_in_pass, so only those set before it can fire.
     while (Timer* fired = pop_due()) {

@@ -25,9 +25,12 @@ std::string_view NumberBody(std::string_view text) {
   return text;
 }
 
+bool TrimmedAway(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '+'; }
+
 template <typename T>
 bool ParseWhole(std::string_view text, T& out) {
-  text = NumberBody(text);
+  // Most texts are bare numbers, which NumberBody would leave as they are.
+  if (text.empty() || TrimmedAway(text.front()) || TrimmedAway(text.back())) text = NumberBody(text);
   T value{};
   const char* end = text.data() + text.size();
   auto [ptr, ec] = std::from_chars(text.data(), end, value);
@@ -38,7 +41,7 @@ bool ParseWhole(std::string_view text, T& out) {
 
 }  // namespace
 
-bool ParseInt32(std::string_view text, int32_t& out) { return ParseWhole(text, out); }
+bool detail::ParseInt32Slow(std::string_view text, int32_t& out) { return ParseWhole(text, out); }
 bool ParseInt64(std::string_view text, int64_t& out) { return ParseWhole(text, out); }
 bool ParseFloat(std::string_view text, float& out) { return ParseWhole(text, out); }
 

@@ -26,12 +26,6 @@ bool EqualsIgnoringCase(std::string_view text, std::string_view word) {
 
 }  // namespace
 
-std::optional<int32_t> ToInt32(std::string_view text) {
-  int32_t value = 0;
-  if (!codec::ParseInt32(text, value)) return std::nullopt;
-  return value;
-}
-
 std::optional<int64_t> ToInt64(std::string_view text) {
   int64_t value = 0;
   if (!codec::ParseInt64(text, value)) return std::nullopt;

@@ -6,6 +6,8 @@
 #include <string_view>
 #include <utility>
 
+#include "game/net/util_codec.h"
+
 // One record of a reply body: the kind (field 0), ST (1), Data (2) and the action value (3,
 // the empty text in a record of three fields). The views point into the reply text and
 // live as long as the body being applied.
@@ -52,7 +54,11 @@ namespace replies {
 
 // Numbers as the records carry them: decimal, blanks around and a leading '+' allowed;
 // anything else (empty text, letters, overflow of the width) gives none.
-std::optional<int32_t> ToInt32(std::string_view text);
+inline std::optional<int32_t> ToInt32(std::string_view text) {
+  int32_t value = 0;
+  if (!codec::ParseInt32(text, value)) return std::nullopt;
+  return value;
+}
 std::optional<int64_t> ToInt64(std::string_view text);
 // A decimal number of seconds ("0.5", "2"); none for anything else, and for a value that
 // is not finite.

@@ -63,10 +63,15 @@ void BM_DestroyEach(benchmark::State& state) {
         const std::vector<eng::Object*> made = populate(world, objects, owners);
         const auto t0 = Clock::now();
         for (eng::Object* o : made) o->destroy();
-        world.frame(16'667);
         const auto t1 = Clock::now();
+        world.frame(16'667);
+        const auto t2 = Clock::now();
         if (world.timers().count() != 0 || world.routines().count() != 0) state.SkipWithError("something survived");
-        report(state, std::chrono::duration<double>(t1 - t0).count(), objects);
+        report(state, std::chrono::duration<double>(t2 - t0).count(), objects);
+        // The destroy calls and the frame that frees what they killed, apart.
+        benchmark::Counter& calls = state.counters["calls_ms"];
+        calls = benchmark::Counter(calls.value + std::chrono::duration<double, std::milli>(t1 - t0).count(),
+                                   benchmark::Counter::kAvgIterations);
     }
 }
 BENCHMARK(BM_DestroyEach)

@@ -2,6 +2,7 @@
 // or removed. These kinds change the maps of `playerinfo` only; the refresh kinds that the
 // server sends after them redraw the screens.
 #include <array>
+#include <iterator>
 #include <map>
 #include <string>
 #include <string_view>
@@ -24,6 +25,13 @@ enum class InvenAction : int32_t { add = 1, update = 2, del = 3 };
 // missing); an add under a key that is present replaces that entry, with a log line.
 template <class Record>
 Record* Entry(const DataRecord& record, std::map<int32_t, Record>& map, int32_t key, bool update) {
+  // New entries mostly bring keys past every held one (fresh unique indices): those go on the
+  // end without a search.
+  if (map.empty() || std::prev(map.end())->first < key) {
+    if (update) return nullptr;
+    return &map.emplace_hint(map.end(), std::piecewise_construct, std::forward_as_tuple(key), std::forward_as_tuple())
+                ->second;
+  }
   const auto at = map.lower_bound(key);
   if (at != map.end() && at->first == key) {
     if (!update) {

@@ -18,7 +18,7 @@ locked = mkdir -p build && exec 9>$(lockfile) && \
 jobs = $(or $(JOBS),$(patsubst -j%,%,$(filter -j%,$(MAKEFLAGS))))
 jobflag = $(if $(jobs),-j $(jobs))
 
-.PHONY: all deps configure build run test asan-test bench clean
+.PHONY: all deps configure build run test asan-test bench bench-build clean
 
 all: build
 
@@ -43,8 +43,12 @@ test: build
 asan-test:
 	@$(MAKE) --no-print-directory test PRESET=asan
 
-bench:
-	@$(MAKE) --no-print-directory build PRESET=release
+# The release build of the benchmarks alone (CI builds this, so they keep building).
+bench-build:
+	@$(MAKE) --no-print-directory configure PRESET=release
+	@cmake --build --preset release $(jobflag) --target benchmarks
+
+bench: bench-build
 	@for b in build/release/bench/bench_*; do echo "== $$b"; $$b; done
 
 clean:

@@ -281,6 +281,10 @@ int Run(const Options& options, std::ostream& out, std::ostream& err, std::istre
     if (options.tree) out << "--- tree\n" << DumpAddresses(world) << std::flush;
   }
   ResetGameStatics();  // a second run in this process starts as the first did
+  // The client's connections close before the built-in server stops: one left open would hold
+  // a server worker in its keep-alive wait for a second.
+  services.value().http.reset();
+  if (local) local->stop();
   return ok ? 0 : 1;
 }
 

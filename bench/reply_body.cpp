@@ -1,12 +1,13 @@
-// Applying a large reply body (thousands of records: slots, inventory adds, updates and
-// deletes, chat lines, kinds that do nothing) against a plain memchr pass over the same
-// bytes (one memchr call per '#', the most frequent separator).
+// Applying reply bodies of 1k to 100k records (slots, inventory adds, updates and deletes,
+// chat lines, kinds that do nothing) against a plain memchr pass over the same bytes (one
+// memchr call per '#', the most frequent separator).
 #include <benchmark/benchmark.h>
 
-#include <chrono>
-#include <cstring>
+#include <algorithm>
+#include <map>
 #include <string>
 
+#include "bench/memchr_pass.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "game/net/game_manager.h"
@@ -30,33 +31,27 @@ void Inventory(std::string& body, int kind, int fields, int keyField, int firstK
   for (int r = 0; r < count; ++r) body += std::to_string(kind) + ",3," + std::to_string(firstKey + r) + '$';
 }
 
-std::string Body() {
+// About `records` records in the mix of a large reply: slots, player texts, inventory adds,
+// updates and deletes of four kinds, chat lines and kinds that do nothing.
+std::string Body(int records) {
+  const auto part = [records](int of20k) { return std::max(1, of20k * records / 20000); };
   std::string body;
-  for (int i = 0; i < 1000; ++i) body += "0," + std::to_string(i) + ',' + std::to_string(i * 13) + '$';
-  for (int i = 0; i < 150; ++i) body += "1," + std::to_string(i) + ",text" + std::to_string(i) + '$';
-  Inventory(body, 2, 7, 1, 100000, 2000);
-  Inventory(body, 3, 6, 1, 200000, 2000);
-  Inventory(body, 5, 19, 1, 400000, 1000);
-  Inventory(body, 238, 7, 0, 700000, 800);
-  for (int i = 0; i < 1000; ++i) body += "113," + std::to_string(i) + ",0#sender#a chat line of some length$";
-  for (int i = 0; i < 500; ++i) body += "66,x,y,z$";
+  for (int i = 0; i < part(1000); ++i) body += "0," + std::to_string(i % 1000) + ',' + std::to_string(i * 13) + '$';
+  for (int i = 0; i < part(150); ++i) body += "1," + std::to_string(i % 150) + ",text" + std::to_string(i) + '$';
+  Inventory(body, 2, 7, 1, 1000000, part(2000));
+  Inventory(body, 3, 6, 1, 2000000, part(2000));
+  Inventory(body, 5, 19, 1, 4000000, part(1000));
+  Inventory(body, 238, 7, 0, 7000000, part(800));
+  for (int i = 0; i < part(1000); ++i) body += "113," + std::to_string(i) + ",0#sender#a chat line of some length$";
+  for (int i = 0; i < part(500); ++i) body += "66,x,y,z$";
   return body;
 }
 
-const std::string& TheBody() {
-  static const std::string body = Body();
-  return body;
-}
-
-size_t MemchrPass(const std::string& text) {
-  size_t hits = 0;
-  const char* p = text.data();
-  const char* end = p + text.size();
-  while (const void* hit = std::memchr(p, '#', static_cast<size_t>(end - p))) {
-    ++hits;
-    p = static_cast<const char*>(hit) + 1;
-  }
-  return hits;
+const std::string& TheBody(int records) {
+  static std::map<int, std::string> bodies;
+  auto [it, made] = bodies.try_emplace(records);
+  if (made) it->second = Body(records);
+  return it->second;
 }
 
 // The two controllers on objects that never start, as the tests hold them.
@@ -75,15 +70,15 @@ struct Stage {
 };
 
 void BM_MemchrPass(benchmark::State& state) {
-  const std::string& body = TheBody();
-  for (auto _ : state) benchmark::DoNotOptimize(MemchrPass(body));
+  const std::string& body = TheBody(static_cast<int>(state.range(0)));
+  for (auto _ : state) benchmark::DoNotOptimize(bench::MemchrPass(body, '#'));
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * body.size()));
 }
 
 void BM_ReceiveDataST(benchmark::State& state) {
   eng::set_log_level(eng::LogLevel::warning);
   Stage stage;
-  const std::string& body = TheBody();
+  const std::string& body = TheBody(static_cast<int>(state.range(0)));
   for (auto _ : state) {
     if (stage.game->ReceiveDataST(body) != ReplyBodyResult::completed) state.SkipWithError("the body failed");
     stage.ui->dicChatting.clear();
@@ -91,35 +86,27 @@ void BM_ReceiveDataST(benchmark::State& state) {
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * body.size()));
 }
 
-// Both passes in turn on the same bytes, with their speeds and the ratio as counters.
+// Both passes in turn on the same bytes, with their times and the ratio as counters. Argument:
+// records in the body.
 void BM_ApplyVsMemchr(benchmark::State& state) {
-  using Clock = std::chrono::steady_clock;
   eng::set_log_level(eng::LogLevel::warning);
   Stage stage;
-  const std::string& body = TheBody();
-  Clock::duration apply{}, scan{};
-  for (auto _ : state) {
-    auto t0 = Clock::now();
-    benchmark::DoNotOptimize(MemchrPass(body));
-    auto t1 = Clock::now();
-    if (stage.game->ReceiveDataST(body) != ReplyBodyResult::completed) state.SkipWithError("the body failed");
-    auto t2 = Clock::now();
-    stage.ui->dicChatting.clear();
-    scan += t1 - t0;
-    apply += t2 - t1;
-  }
-  const double mb = static_cast<double>(body.size()) * static_cast<double>(state.iterations()) / 1e6;
-  const double apply_s = std::chrono::duration<double>(apply).count();
-  const double scan_s = std::chrono::duration<double>(scan).count();
-  state.counters["body_MB"] = static_cast<double>(body.size()) / 1e6;
-  state.counters["apply_MB/s"] = mb / apply_s;
-  state.counters["memchr_MB/s"] = mb / scan_s;
-  state.counters["apply/memchr"] = apply_s / scan_s;
+  const std::string& body = TheBody(static_cast<int>(state.range(0)));
+  bool ok = true;
+  bench::VersusMemchr(
+      state, '#',
+      [&] {
+        stage.ui->dicChatting.clear();
+        return std::string_view(body);
+      },
+      [&] { ok = stage.game->ReceiveDataST(body) == ReplyBodyResult::completed && ok; });
+  if (!ok) state.SkipWithError("the body failed");
+  state.counters["ns/record"] = state.counters["project_ms"] * 1e6 / static_cast<double>(state.range(0));
 }
 
-BENCHMARK(BM_MemchrPass)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ReceiveDataST)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ApplyVsMemchr)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MemchrPass)->Arg(20'000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReceiveDataST)->Arg(20'000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ApplyVsMemchr)->Arg(1'000)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

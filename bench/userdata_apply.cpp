@@ -1,5 +1,6 @@
 // Applying a large synthetic user-data reply (thousands of records in every inventory)
-// against a plain memchr pass over the same bytes (one memchr call per '#').
+// against a plain memchr pass over the same bytes (one memchr call per '#'): a first apply,
+// the same reply again, and a reply whose keys are all new.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -23,31 +24,32 @@ std::string Records(int count, int fields, int keyField, int firstKey) {
   return out;
 }
 
-std::string Reply() {
+// Keys are offset by `keyShift`, so two replies of different shifts share no key.
+std::string Reply(int keyShift) {
   std::string sections[40];
   for (int i = 0; i < 1000; ++i) sections[0] += std::to_string(i * 13) + ",";
   for (int i = 0; i < 150; ++i) sections[1] += "text" + std::to_string(i) + ",";
-  sections[2] = Records(3000, 7, 1, 100000);
-  sections[3] = Records(2000, 6, 1, 200000);
-  sections[4] = Records(2000, 6, 1, 300000);
-  sections[5] = Records(1500, 19, 1, 400000);
+  sections[2] = Records(3000, 7, 1, 100000 + keyShift);
+  sections[3] = Records(2000, 6, 1, 200000 + keyShift);
+  sections[4] = Records(2000, 6, 1, 300000 + keyShift);
+  sections[5] = Records(1500, 19, 1, 400000 + keyShift);
   sections[6] = "0,41,12800";
   for (int part = 0; part < 5; ++part) {
     if (part > 0) sections[7] += '$';
     for (int row = 1; row <= 200; ++row) sections[7] += std::to_string(row) + ",a,b,c,d,e,f,g#";
   }
   sections[9] = "KEY";
-  sections[19] = Records(1000, 7, 1, 500000);
-  sections[22] = Records(500, 6, 1, 600000);
-  sections[30] = Records(800, 7, 0, 700000);
+  sections[19] = Records(1000, 7, 1, 500000 + keyShift);
+  sections[22] = Records(500, 6, 1, 600000 + keyShift);
+  sections[30] = Records(800, 7, 0, 700000 + keyShift);
   std::string reply = "1";
   for (const std::string& s : sections) reply += "|" + s;
   return reply;
 }
 
-const std::string& TheReply() {
-  static const std::string reply = Reply();
-  return reply;
+const std::string& TheReply(int keyShift = 0) {
+  static const std::string replies[] = {Reply(0), Reply(50000)};
+  return replies[keyShift == 0 ? 0 : 1];
 }
 
 void BM_MemchrPass(benchmark::State& state) {
@@ -69,21 +71,41 @@ void BM_ReceiveUserData(benchmark::State& state) {
                                                   game.playerinfo.inventory_memory.size());
 }
 
-// Both passes in turn on the same bytes.
-void BM_ApplyVsMemchr(benchmark::State& state) {
+// How the state stands before each apply.
+enum class Before {
+  empty,     // a first apply: every record is new
+  same,      // the identical reply again: the merge finds nothing to change
+  otherKeys  // a reply of all-new keys: every record goes and another comes
+};
+
+// The apply and a memchr pass over the same bytes in turn, with the ratio as a counter.
+void ApplyVsMemchr(benchmark::State& state, Before before) {
   eng::set_log_level(eng::LogLevel::warning);
   eng::World world;
   GameManager& game = world.create("GameManager").add<GameManager>();
-  const std::string& reply = TheReply();
-  bool ok = true;
-  bench::VersusMemchr(state, '#', [&] { return std::string_view(reply); },
-                      [&] { ok = game.ReceiveUserData(reply) && ok; });
+  // The state holds the reply of one shift; the apply brings that of `shift`.
+  int shift = before == Before::same ? 0 : 1;
+  bool ok = game.ReceiveUserData(TheReply(shift));
+  bench::VersusMemchr(
+      state, '#',
+      [&]() -> std::string_view {
+        if (before == Before::empty) game.inituserinfo();
+        if (before == Before::otherKeys) shift = 1 - shift;
+        return TheReply(shift);
+      },
+      [&] { ok = game.ReceiveUserData(TheReply(shift)) && ok; });
   if (!ok) state.SkipWithError("the synthetic reply was refused");
 }
 
+void BM_FirstApplyVsMemchr(benchmark::State& state) { ApplyVsMemchr(state, Before::empty); }
+void BM_ReapplyVsMemchr(benchmark::State& state) { ApplyVsMemchr(state, Before::same); }
+void BM_NewKeysVsMemchr(benchmark::State& state) { ApplyVsMemchr(state, Before::otherKeys); }
+
 BENCHMARK(BM_MemchrPass);
 BENCHMARK(BM_ReceiveUserData)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ApplyVsMemchr)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FirstApplyVsMemchr)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReapplyVsMemchr)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_NewKeysVsMemchr)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

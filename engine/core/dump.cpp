@@ -61,7 +61,7 @@ public:
         if (!o.active_self()) out += " off";
         out += fields(o);
         out += '\n';
-        for (const auto& child : o.m_children) object(*child, depth + 1, out);
+        for (const auto& child : o.m_children.items()) object(*child, depth + 1, out);
     }
     static std::string fields(const Object& o) {
         DumpFields fields;

@@ -64,6 +64,58 @@ std::string demangle(const char* name) {
 
 }  // namespace
 
+void ChildList::push_back(std::unique_ptr<Object> object) {
+    object->m_list_index = m_items.size();
+    m_items.push_back(std::move(object));
+}
+
+std::unique_ptr<Object> ChildList::take(const Object& o) {
+    std::size_t i = o.m_list_index;
+    if (i >= m_items.size() || m_items[i].get() != &o) {
+        const auto it = std::find_if(m_items.begin(), m_items.end(), [&](const auto& p) { return p.get() == &o; });
+        if (it == m_items.end()) return nullptr;
+        i = static_cast<std::size_t>(it - m_items.begin());
+    }
+    std::unique_ptr<Object> out = std::move(m_items[i]);
+    if (i + 1 == m_items.size()) {
+        m_items.pop_back();
+    } else {
+        ++m_gaps;
+    }
+    return out;
+}
+
+std::size_t ChildList::index_of(const Object& o) const {
+    const std::size_t n = size();
+    if (o.m_list_index < n && m_items[o.m_list_index].get() == &o) return o.m_list_index;
+    for (std::size_t i = 0; i < n; ++i) {
+        if (m_items[i].get() == &o) return i;
+    }
+    return n;
+}
+
+void ChildList::move(std::size_t from, std::size_t to) {
+    tidy();
+    const auto at = [&](std::size_t i) { return m_items.begin() + static_cast<std::ptrdiff_t>(i); };
+    if (from < to) {
+        std::rotate(at(from), at(from + 1), at(to + 1));
+        renumber(from, to + 1);
+    } else if (to < from) {
+        std::rotate(at(to), at(from), at(from + 1));
+        renumber(to, from + 1);
+    }
+}
+
+void ChildList::tidy() const {
+    std::erase(m_items, nullptr);
+    m_gaps = 0;
+    renumber(0, m_items.size());
+}
+
+void ChildList::renumber(std::size_t from, std::size_t to) const {
+    for (std::size_t i = from; i < to; ++i) m_items[i]->m_list_index = i;
+}
+
 Object::~Object() = default;
 
 std::string Object::path() const {
@@ -77,7 +129,7 @@ std::string Object::path() const {
     return out;
 }
 
-std::vector<std::unique_ptr<Object>>& Object::siblings() {
+ChildList& Object::siblings() {
     return m_parent != nullptr ? m_parent->m_children : m_world->m_roots;
 }
 
@@ -100,10 +152,7 @@ bool Object::set_parent(Object* parent) {
         log_error("set_parent: \"{}\" and \"{}\" belong to different worlds", path(), parent->path());
         return false;
     }
-    auto& from = siblings();
-    auto it = std::find_if(from.begin(), from.end(), [this](const auto& p) { return p.get() == this; });
-    std::unique_ptr<Object> self = std::move(*it);
-    from.erase(it);
+    std::unique_ptr<Object> self = siblings().take(*this);
     m_parent = parent;
     siblings().push_back(std::move(self));
     m_world->activity_changed();
@@ -112,15 +161,13 @@ bool Object::set_parent(Object* parent) {
 }
 
 Object* Object::child(std::size_t index) const {
-    return index < m_children.size() ? m_children[index].get() : nullptr;
+    return m_children.at(index);
 }
 
 std::size_t Object::sibling_index() const {
     const auto& sib = const_cast<Object*>(this)->siblings();
-    for (std::size_t i = 0; i < sib.size(); ++i) {
-        if (sib[i].get() == this) return i;
-    }
-    return 0;  // a destroyed object is listed nowhere
+    const std::size_t i = sib.index_of(*this);
+    return i < sib.size() ? i : 0;  // a destroyed object is listed nowhere
 }
 
 void Object::set_sibling_index(std::size_t index) {
@@ -129,9 +176,7 @@ void Object::set_sibling_index(std::size_t index) {
     const std::size_t from = sibling_index();
     index = std::min(index, sib.size() - 1);
     if (from == index) return;
-    std::unique_ptr<Object> self = std::move(sib[from]);
-    sib.erase(sib.begin() + static_cast<std::ptrdiff_t>(from));
-    sib.insert(sib.begin() + static_cast<std::ptrdiff_t>(index), std::move(self));
+    sib.move(from, index);
     m_world->order_changed();
 }
 

@@ -24,6 +24,41 @@ struct Vec3 {
 
 enum class Axis { x, y, z };
 
+class Object;
+
+// An object's children, or the world's roots, in order. Taking one out leaves a gap that the next
+// read closes, so a run of removals costs each one constant time and one pass at the end; every read
+// sees the list without gaps.
+class ChildList {
+public:
+    std::size_t size() const {
+        if (m_gaps != 0) tidy();
+        return m_items.size();
+    }
+    bool empty() const { return size() == 0; }
+    // Null when index is out of range.
+    Object* at(std::size_t index) const { return index < size() ? m_items[index].get() : nullptr; }
+    const std::vector<std::unique_ptr<Object>>& items() const {
+        if (m_gaps != 0) tidy();
+        return m_items;
+    }
+
+    void push_back(std::unique_ptr<Object> object);
+    // Removes o and hands it over; null when o is not listed.
+    std::unique_ptr<Object> take(const Object& o);
+    // The place of o, or size() when it is not listed.
+    std::size_t index_of(const Object& o) const;
+    // Moves the entry at from to index to, shifting those between.
+    void move(std::size_t from, std::size_t to);
+
+private:
+    void tidy() const;
+    void renumber(std::size_t from, std::size_t to) const;
+
+    mutable std::vector<std::unique_ptr<Object>> m_items;
+    mutable std::size_t m_gaps = 0;
+};
+
 // A named node of the world's tree. Its parent (or the world, for a root) owns it; it owns its
 // children and components in order. Create objects with World::create(), never with new.
 class Object {
@@ -102,7 +137,7 @@ public:
     template <class T>
     T* get_in_children() const {
         if (T* t = get<T>()) return t;
-        for (const auto& c : m_children) {
+        for (const auto& c : m_children.items()) {
             if (T* t = c->get_in_children<T>()) return t;
         }
         return nullptr;
@@ -114,7 +149,7 @@ public:
             if (!c->alive()) continue;
             if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
         }
-        for (const auto& c : m_children) c->get_all_in_children(out);
+        for (const auto& c : m_children.items()) c->get_all_in_children(out);
     }
     // The first live T on this object or its nearest ancestor that has one, or null.
     template <class T>
@@ -158,6 +193,7 @@ public:
 private:
     friend class World;
     friend class Dumper;
+    friend class ChildList;
     Object(World& world, std::string name) : m_world(&world), m_name(std::move(name)) {}
 
     // Marks which of T's frame hooks are not Component's own. A hook is named through T from here,
@@ -175,7 +211,7 @@ private:
     static float& at(Vec3& v, Axis a) { return a == Axis::x ? v.x : a == Axis::y ? v.y : v.z; }
     void attach(std::unique_ptr<Component> component);
     void report_missing_component(std::string_view path, const char* type) const;
-    std::vector<std::unique_ptr<Object>>& siblings();
+    ChildList& siblings();
 
     // The fields a frame reads first come first.
     World* m_world;
@@ -185,13 +221,14 @@ private:
     bool m_alive = true;
     bool m_active = true;
     std::string m_name;
-    std::vector<std::unique_ptr<Object>> m_children;
+    ChildList m_children;
     std::vector<std::unique_ptr<Component>> m_components;
     Vec3 m_position;
     Vec3 m_scale{1, 1, 1};
     Vec3 m_rotation;
     std::uint32_t m_slot = 0;
     std::uint32_t m_generation = 0;
+    mutable std::size_t m_list_index = 0;  // its place among its siblings, when the list was last renumbered
     bool m_survives_loads = false;
 };
 

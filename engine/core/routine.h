@@ -20,12 +20,14 @@ namespace detail {
 
 enum class RoutineStatus { running, done, cancelled };
 
+struct RoutineRecord;
+
 // Shared between a running routine and every RoutineRef to it; outlives the frame.
 struct RoutineState {
     RoutineStatus status = RoutineStatus::running;
+    RoutineRecord* record = nullptr;  // while running; null once over
+    std::uint64_t start_order = 0;
 };
-
-struct RoutineRecord;
 
 class RoutinePromise;
 using RoutineFrame = std::coroutine_handle<RoutinePromise>;

@@ -36,6 +36,7 @@ void WaitAwaiter::await_suspend(std::coroutine_handle<>) noexcept {
     r.condition = std::move(condition);
     r.awaited = std::move(awaited);
     r.owns_awaited = owns_awaited;
+    if (kind == Kind::routine && r.awaited->record != nullptr) r.awaited->record->waiters.push_back(r.state);
     if (kind == Kind::time) r.due = clock.time() + duration;
     if (kind == Kind::real_time) r.due = clock.unscaled_time() + duration;
     if (kind == Kind::cancel_self) r.cancel_pending = true;
@@ -89,10 +90,13 @@ RoutineRef Routines::start(Handle<Component> owner, Routine routine) {
     record->frame = routine.release();
     record->owner = owner;
     record->state = std::make_shared<detail::RoutineState>();
+    record->state->record = record.get();
+    record->state->start_order = m_next_order++;
     record->frame.promise().m_record = record.get();
     RoutineRecord& r = *record;
     RoutineRef ref(r.state);
     m_records.push_back(std::move(record));
+    m_by_owner[owner].records.push_back(&r);
     ++m_depth;
     resume(r);
     --m_depth;
@@ -120,9 +124,16 @@ void Routines::resume(RoutineRecord& r) {
     }
 }
 
-void Routines::finish(RoutineRecord& r) {
+void Routines::mark_over(RoutineRecord& r, RoutineStatus status) {
     r.over = true;
-    r.state->status = RoutineStatus::done;
+    r.state->status = status;
+    r.state->record = nullptr;
+    ++m_over;
+}
+
+void Routines::finish(RoutineRecord& r) {
+    mark_over(r, RoutineStatus::done);
+    r.waiters.clear();
     r.frame.destroy();
 }
 
@@ -133,42 +144,45 @@ void Routines::cancel(RoutineRecord& r) {
         r.cancel_pending = true;
         return;
     }
-    r.over = true;
-    r.state->status = RoutineStatus::cancelled;
+    mark_over(r, RoutineStatus::cancelled);
     ++m_depth;
     // A routine it started by awaiting it is part of it, and goes first, as an inner call would.
     if (r.wait == Kind::routine && r.owns_awaited) {
-        if (RoutineRecord* child = find(r.awaited)) cancel(*child);
+        if (RoutineRecord* child = r.awaited->record) cancel(*child);
     }
     r.frame.destroy();  // locals' destructors run here and may stop or start other routines
-    // Whatever waits on this routine would wait forever; it is cancelled too.
-    for (std::size_t i = 0; i < m_records.size(); ++i) {
-        RoutineRecord& w = *m_records[i];
-        if (!w.over && w.wait == Kind::routine && w.awaited == r.state) cancel(w);
+    // Whatever waits on this routine would wait forever; it is cancelled too, in start order. Nothing
+    // joins the list now: awaiting an ended routine does not wait on it.
+    auto waiters = std::move(r.waiters);
+    std::sort(waiters.begin(), waiters.end(),
+              [](const auto& a, const auto& b) { return a->start_order < b->start_order; });
+    for (const auto& ws : waiters) {
+        RoutineRecord* w = ws->record;
+        if (w != nullptr && w->wait == Kind::routine && w->awaited == r.state) cancel(*w);
     }
     --m_depth;
     compact();
 }
 
-RoutineRecord* Routines::find(const std::shared_ptr<detail::RoutineState>& state) {
-    for (auto& r : m_records) {
-        if (!r->over && r->state == state) return r.get();
-    }
-    return nullptr;
-}
-
 void Routines::stop(const RoutineRef& ref) {
     if (ref.empty() || !ref.running()) return;
-    if (RoutineRecord* r = find(ref.m_state)) cancel(*r);
+    if (RoutineRecord* r = ref.m_state->record) cancel(*r);
 }
 
 void Routines::stop_all(Handle<Component> owner) {
+    const auto it = m_by_owner.find(owner);
+    if (it == m_by_owner.end()) return;
+    // The list stays put while m_depth holds compaction off; cancels may append to it.
+    auto& records = it->second.records;
     ++m_depth;
-    for (std::size_t i = 0; i < m_records.size(); ++i) {
-        RoutineRecord& r = *m_records[i];
-        if (!r.over && r.owner == owner) cancel(r);
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        if (!records[i]->over) cancel(*records[i]);
     }
     --m_depth;
+    // A routine that stopped its own owner ends at its next suspension; it stays listed until then.
+    if (m_depth == 0 && std::all_of(records.begin(), records.end(), [](const RoutineRecord* r) { return r->over; })) {
+        m_by_owner.erase(owner);
+    }
     compact();
 }
 
@@ -215,8 +229,18 @@ void Routines::resume_due() {
 }
 
 void Routines::compact() {
-    if (m_depth != 0) return;
+    if (m_depth != 0 || m_over < 64 || 2 * m_over < m_records.size()) return;
+    ++m_compactions;
+    for (const auto& r : m_records) {
+        if (!r->over) continue;
+        const auto it = m_by_owner.find(r->owner);
+        if (it == m_by_owner.end() || it->second.swept == m_compactions) continue;
+        it->second.swept = m_compactions;
+        std::erase_if(it->second.records, [](const RoutineRecord* o) { return o->over; });
+        if (it->second.records.empty()) m_by_owner.erase(it);
+    }
     std::erase_if(m_records, [](const std::unique_ptr<RoutineRecord>& r) { return r->over; });
+    m_over = 0;
 }
 
 std::size_t Routines::count() const {

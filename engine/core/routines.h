@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 namespace eng {
@@ -39,12 +40,22 @@ private:
     void resume(detail::RoutineRecord& r);
     void cancel(detail::RoutineRecord& r);
     void finish(detail::RoutineRecord& r);
+    void mark_over(detail::RoutineRecord& r, detail::RoutineStatus status);
     bool wait_met(detail::RoutineRecord& r);
+    // Erases ended records once they are most of them, so a run of cancels costs what they end.
     void compact();
-    detail::RoutineRecord* find(const std::shared_ptr<detail::RoutineState>& state);
+
+    struct Owned {
+        std::vector<detail::RoutineRecord*> records;  // in start order; ended ones until a compaction
+        std::uint64_t swept = 0;                      // the compaction that last swept them
+    };
 
     const Clock& m_clock;
-    std::vector<std::unique_ptr<detail::RoutineRecord>> m_records;
+    std::vector<std::unique_ptr<detail::RoutineRecord>> m_records;  // in start order
+    std::unordered_map<Handle<Component>, Owned> m_by_owner;
+    std::size_t m_over = 0;  // ended records m_records still holds
+    std::uint64_t m_next_order = 1;
+    std::uint64_t m_compactions = 0;
     int m_depth = 0;  // nested scheduler calls; records are erased only at depth 0
 };
 
@@ -62,6 +73,8 @@ struct RoutineRecord {
     std::function<bool()> condition;
     std::shared_ptr<RoutineState> awaited;
     bool owns_awaited = false;
+    // The routines that started awaiting this one; some may have moved on since.
+    std::vector<std::shared_ptr<RoutineState>> waiters;
 
     bool in_resume = false;
     bool cancel_pending = false;  // cancelled while its body was running

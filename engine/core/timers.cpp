@@ -39,6 +39,9 @@ void Timers::add(Handle<Component> owner, std::string name, Micros delay, Micros
     t->index = m_timers.size();
     Timer& timer = *t;
     m_timers.push_back(std::move(t));
+    auto& owned = m_by_owner[owner];
+    timer.owner_index = owned.size();
+    owned.push_back(&timer);
     timer.queued = true;
     if (m_firing) {
         m_set_in_pass.push_back(&timer);
@@ -77,7 +80,26 @@ Timers::Timer* Timers::pop_due() {
     return t;
 }
 
+void Timers::forget_owner(Timer& t) {
+    auto it = m_by_owner.find(t.owner);
+    if (it == m_by_owner.end()) return;
+    auto& owned = it->second;
+    const std::size_t i = t.owner_index;
+    if (i + 1 != owned.size()) {
+        owned[i] = owned.back();
+        owned[i]->owner_index = i;
+    }
+    owned.pop_back();
+    if (owned.empty()) m_by_owner.erase(it);
+}
+
+const std::vector<Timers::Timer*>* Timers::owned_by(Handle<Component> owner) const {
+    auto it = m_by_owner.find(owner);
+    return it != m_by_owner.end() ? &it->second : nullptr;
+}
+
 void Timers::release(Timer& t) {
+    forget_owner(t);
     // Swap-remove from the owning list; the last timer takes its place.
     const std::size_t i = t.index;
     if (i + 1 != m_timers.size()) {
@@ -105,6 +127,9 @@ void Timers::compact() {
     std::erase_if(m_set_in_pass, [](const Timer* t) { return t->cancelled; });
     m_cancelled_queued = 0;
     // What the heaps no longer hold goes; indexes are renumbered once.
+    for (const auto& t : m_timers) {
+        if (t->cancelled) forget_owner(*t);
+    }
     std::erase_if(m_timers, [](const std::unique_ptr<Timer>& t) { return t->cancelled; });
     for (std::size_t i = 0; i < m_timers.size(); ++i) m_timers[i]->index = i;
 }
@@ -124,30 +149,35 @@ void Timers::invoke_repeating(Handle<Component> owner, std::string name, Micros 
 }
 
 void Timers::cancel(Handle<Component> owner, std::string_view name) {
-    for (auto& t : m_timers) {
-        if (t->owner == owner && t->name == name) mark_cancelled(*t);
+    if (const auto* owned = owned_by(owner)) {
+        for (Timer* t : *owned) {
+            if (t->name == name) mark_cancelled(*t);
+        }
     }
 }
 
 void Timers::cancel_all(Handle<Component> owner) {
-    for (auto& t : m_timers) {
-        if (t->owner == owner) mark_cancelled(*t);
+    if (const auto* owned = owned_by(owner)) {
+        for (Timer* t : *owned) mark_cancelled(*t);
     }
 }
 
 bool Timers::is_invoking(Handle<Component> owner, std::string_view name) const {
-    return std::any_of(m_timers.begin(), m_timers.end(), [&](const auto& t) {
-        return !t->cancelled && t->owner == owner && t->name == name;
-    });
+    const auto* owned = owned_by(owner);
+    return owned != nullptr &&
+           std::any_of(owned->begin(), owned->end(), [&](const Timer* t) { return !t->cancelled && t->name == name; });
 }
 
 bool Timers::is_invoking(Handle<Component> owner) const {
-    return std::any_of(m_timers.begin(), m_timers.end(),
-                       [&](const auto& t) { return !t->cancelled && t->owner == owner; });
+    const auto* owned = owned_by(owner);
+    return owned != nullptr &&
+           std::any_of(owned->begin(), owned->end(), [](const Timer* t) { return !t->cancelled; });
 }
 
 void Timers::fire_due() {
     if (m_firing) return;
+    // A run of cancels (a subtree destroyed) is dropped in one pass, not popped one by one.
+    compact();
     m_firing = true;
     // Timers set during the pass wait in m_set_in_pass, so only those set before it can fire.
     while (Timer* fired = pop_due()) {

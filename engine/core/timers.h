@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace eng {
@@ -54,6 +55,7 @@ private:
         bool cancelled = false;
         bool queued = false;       // in a heap (or waiting to join one)
         std::size_t index = 0;     // its place in m_timers
+        std::size_t owner_index = 0;  // its place in its owner's list
     };
     // A heap entry: due time, then the order set in, earliest on top.
     struct Due {
@@ -73,11 +75,16 @@ private:
     // Frees a timer that no heap holds any more.
     void release(Timer& t);
     void mark_cancelled(Timer& t);
+    // The owner's timers, live and cancelled ones the heaps still hold; null when it has none.
+    const std::vector<Timer*>* owned_by(Handle<Component> owner) const;
+    void forget_owner(Timer& t);
     // Drops the cancelled entries from the heaps once they are most of them.
     void compact();
 
     const Clock& m_clock;
     std::vector<std::unique_ptr<Timer>> m_timers;
+    // Each owner's timers, so that cancelling them costs what the owner has, not what all have.
+    std::unordered_map<Handle<Component>, std::vector<Timer*>> m_by_owner;
     // Scaled and real time; kept between frames, so a pass costs the timers due, not all of them.
     std::vector<Due> m_heaps[2];
     std::vector<Timer*> m_set_in_pass;  // join the heaps after the pass, so they wait for the next

@@ -46,7 +46,7 @@ World::~World() {
     // take those down too, and a hook that always re-creates cannot hang the teardown.
     for (int round = 0; round < 8 && !m_roots.empty(); ++round) {
         std::vector<Object*> roots;
-        for (const auto& r : m_roots) roots.push_back(r.get());
+        for (const auto& r : m_roots.items()) roots.push_back(r.get());
         for (Object* r : roots) destroy(*r);
         free_destroyed();
     }
@@ -111,7 +111,7 @@ Object* find_in(const Object& o, std::string_view name) {
 }  // namespace
 
 Object* World::find_global(std::string_view name) const {
-    for (const auto& r : m_roots) {
+    for (const auto& r : m_roots.items()) {
         if (Object* f = find_in(*r, name)) return f;
     }
     return nullptr;
@@ -119,7 +119,7 @@ Object* World::find_global(std::string_view name) const {
 
 Object* World::path_start(std::string_view first) const {
     // A root of that name wins over a deeper object of the same name.
-    for (const auto& r : m_roots) {
+    for (const auto& r : m_roots.items()) {
         if (r->name() == first) return r.get();
     }
     return find_global(first);
@@ -138,7 +138,7 @@ Object* World::find_path(std::string_view path) const {
     Object* start = path_start(first);
     if (start == nullptr) {
         std::string roots;
-        for (const auto& r : m_roots) roots += (roots.empty() ? "\"" : ", \"") + r->name() + '"';
+        for (const auto& r : m_roots.items()) roots += (roots.empty() ? "\"" : ", \"") + r->name() + '"';
         log_error("find_path: \"{}\": no object named \"{}\"; roots: [{}]", path, first, roots);
         return nullptr;
     }
@@ -159,7 +159,7 @@ void World::kill(Object& o, std::vector<Object*>& dead) {
             if (c->m_updates || c->m_advances) m_hooks_stale = true;
         }
     }
-    for (auto& child : o.m_children) kill(*child, dead);
+    for (const auto& child : o.m_children.items()) kill(*child, dead);
 }
 
 void World::retire(Component& c) {
@@ -174,17 +174,13 @@ void World::destroy(Object& object) {
     std::vector<Object*> dead;
     kill(object, dead);
     // The subtree leaves its parent now; it is kept whole in the graveyard until the frame ends.
-    auto& sib = object.siblings();
-    auto it = std::find_if(sib.begin(), sib.end(), [&](const auto& p) { return p.get() == &object; });
-    if (it != sib.end()) {
-        m_dead_objects.push_back(std::move(*it));
-        sib.erase(it);
-    }
+    if (std::unique_ptr<Object> owned = object.siblings().take(object)) m_dead_objects.push_back(std::move(owned));
     for (Object* o : dead) {
         for (std::size_t i = 0; i < o->m_components.size(); ++i) {
             // Skips a component that a hook added to the dying object; it never came alive.
             if (o->m_components[i]->m_generation != 0) retire(*o->m_components[i]);
         }
+        if (m_destroy_listeners.empty()) continue;
         const auto listeners = m_destroy_listeners;
         for (const auto& l : listeners) l.fn(*o);
     }
@@ -230,13 +226,13 @@ void World::destroy_non_survivors() {
     // Survivors under a doomed root move to the roots first, so marking a manager object is enough.
     std::vector<Object*> lifted;
     std::vector<Object*> stack;
-    for (const auto& r : m_roots) {
+    for (const auto& r : m_roots.items()) {
         if (!r->m_survives_loads) stack.push_back(r.get());
     }
     while (!stack.empty()) {
         Object* o = stack.back();
         stack.pop_back();
-        for (const auto& c : o->m_children) {
+        for (const auto& c : o->m_children.items()) {
             if (c->m_survives_loads) {
                 lifted.push_back(c.get());
             } else {
@@ -246,7 +242,7 @@ void World::destroy_non_survivors() {
     }
     for (Object* o : lifted) o->set_parent(nullptr);
     std::vector<Object*> doomed;
-    for (const auto& r : m_roots) {
+    for (const auto& r : m_roots.items()) {
         if (!r->m_survives_loads) doomed.push_back(r.get());
     }
     for (Object* o : doomed) destroy(*o);
@@ -270,7 +266,7 @@ void World::run_start_pass() {
 void World::rebuild_hooks() {
     m_update_hooks.clear();
     m_advance_hooks.clear();
-    for (const auto& r : m_roots) collect_hooks(*r);
+    for (const auto& r : m_roots.items()) collect_hooks(*r);
     m_hooks_stale = false;
 }
 
@@ -280,7 +276,7 @@ void World::collect_hooks(const Object& o) {
         if (c->m_updates) m_update_hooks.push_back(c.get());
         if (c->m_advances) m_advance_hooks.push_back(c.get());
     }
-    for (const auto& child : o.m_children) collect_hooks(*child);
+    for (const auto& child : o.m_children.items()) collect_hooks(*child);
 }
 
 namespace {

@@ -38,7 +38,7 @@ public:
     Object& create(std::string name, Object* parent = nullptr);
 
     std::size_t root_count() const { return m_roots.size(); }
-    Object* root(std::size_t index) const { return index < m_roots.size() ? m_roots[index].get() : nullptr; }
+    Object* root(std::size_t index) const { return m_roots.at(index); }
     std::size_t object_count() const { return m_object_count; }
 
     // The first live object of that name in tree order (roots in order, depth first), inactive ones
@@ -115,7 +115,7 @@ private:
     Stages m_stages;
     Input m_input;
 
-    std::vector<std::unique_ptr<Object>> m_roots;
+    ChildList m_roots;
     std::vector<std::unique_ptr<Object>> m_dead_objects;
     std::vector<std::unique_ptr<Component>> m_dead_components;
     std::vector<Handle<Component>> m_pending_start;

@@ -1,5 +1,7 @@
 #include "game/client/text_manager.h"
 
+#include <algorithm>
+
 #include "engine/services/settings_store.h"
 #include "engine/ui/widgets.h"
 #include "game/data/game_grid.h"
@@ -159,8 +161,41 @@ void TextManager::AddEntry(std::string_view key,
   stringTable.emplace(std::string(key), std::move(entry));
 }
 
+std::string_view TextManager::Keep(std::string_view text, bool lineBreaks) {
+  if (text.empty()) return {};
+  constexpr size_t kBlock = size_t{1} << 20;
+  if (storeLeft_ < text.size()) {
+    const size_t size = std::max(kBlock, text.size());
+    tableStore_.push_back(std::make_unique<char[]>(size));
+    storeAt_ = tableStore_.back().get();
+    storeLeft_ = size;
+  }
+  char* const start = storeAt_;
+  char* out = start;
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (lineBreaks && text[i] == '\\' && i + 1 < text.size() && text[i + 1] == 'n') {
+      *out++ = '\n';
+      ++i;
+    } else {
+      *out++ = text[i];
+    }
+  }
+  const size_t used = static_cast<size_t>(out - start);
+  storeAt_ += used;
+  storeLeft_ -= used;
+  return {start, used};
+}
+
+void TextManager::ClearTables() {
+  tableTexts_.clear();
+  tableStore_.clear();
+  storeAt_ = nullptr;
+  storeLeft_ = 0;
+}
+
 void TextManager::SetTitleStringTable() {
   stringTable.clear();
+  ClearTables();
   auto text = LoadBuiltIn("Text/" + fileName_Title);
   if (!text) return;
   for (const auto& record : ReadCsv(*text)) {
@@ -172,8 +207,13 @@ void TextManager::SetTitleStringTable() {
 }
 
 void TextManager::AddRows(const GameGridBase& grid) {
+  tableTexts_.reserve(tableTexts_.size() + static_cast<size_t>(std::max(grid.Rows(), 0)));
   for (int32_t row = 0; row < grid.Rows(); ++row) {
-    AddEntry(grid.Cell(row, 0), [&](int32_t col) { return grid.Cell(row, col); });
+    const std::string_view key = grid.Cell(row, 0);
+    if (key.empty() || stringTable.contains(key) || tableTexts_.contains(key)) continue;
+    TextViews texts;
+    for (int32_t i = 0; i < kLanguageCount; ++i) texts[static_cast<size_t>(i)] = Keep(grid.Cell(row, i + 1), true);
+    tableTexts_.emplace(Keep(key, false), texts);
   }
 }
 
@@ -187,9 +227,10 @@ void TextManager::SetStringTable(const GameGridBase& stringTableDev,
 
 std::string TextManager::GetString(std::string_view key) const {
   if (mLanguageIndex < 0) return {};
-  auto it = stringTable.find(key);
-  if (it == stringTable.end()) return {};
-  return it->second[static_cast<size_t>(mLanguageIndex)];
+  const auto lang = static_cast<size_t>(mLanguageIndex);
+  if (auto it = stringTable.find(key); it != stringTable.end()) return it->second[lang];
+  if (auto it = tableTexts_.find(key); it != tableTexts_.end()) return std::string(it->second[lang]);
+  return {};
 }
 
 std::optional<std::string> KeyedLabelText::Resolve(const TextManager& texts) {

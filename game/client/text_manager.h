@@ -4,9 +4,11 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/component.h"
@@ -35,7 +37,9 @@ class TextManager : public Singleton<TextManager> {
   std::string fileName_UI = "os_stringtable_ui";
   std::string fileName_Dev = "os_stringtable_dev";
   std::string fileName_System = "os_stringtable_system";
-  // The four language texts of a key, kept apart, so a text may hold '*'.
+  // The four language texts of a key, kept apart, so a text may hold '*': the title table
+  // and texts set one by one. The game-data tables are held apart (see below); a key here
+  // wins over theirs.
   std::map<std::string, Entry, std::less<>> stringTable;
   int32_t mLanguageIndex = -1;
   std::string mLanguage;
@@ -76,8 +80,21 @@ class TextManager : public Singleton<TextManager> {
   void on_destroy() override;
 
  private:
+  using TextViews = std::array<std::string_view, kLanguageCount>;
+
   void AddEntry(std::string_view key, const std::function<std::string_view(int32_t col)>& text);
   void AddRows(const GameGridBase& grid);
+  // A copy of `text` in the table store, its stored line breaks made real ones.
+  std::string_view Keep(std::string_view text, bool lineBreaks);
+  void ClearTables();
+
+  // The game-data tables' texts by key. Keys and texts are views into the store, which owns
+  // them in a few large blocks, so the tables' many texts are copied once, not each into a
+  // string of its own.
+  std::unordered_map<std::string_view, TextViews> tableTexts_;
+  std::vector<std::unique_ptr<char[]>> tableStore_;
+  char* storeAt_ = nullptr;
+  size_t storeLeft_ = 0;
 };
 
 // The key of a label that shows a text key instead of a text, resolved once the

@@ -66,27 +66,6 @@ bool ForEachRecord(std::string_view section, OnRecord on_record) {
          close_record(section.size());
 }
 
-// codec::ParseInt32 with a short way for the plain numbers the server sends (up to nine
-// digits, which cannot overflow); anything else (blanks, a '+', more digits) goes the full
-// way, so both read every text alike.
-bool ParseField(std::string_view text, int32_t& out) {
-  const char* p = text.data();
-  const char* const end = p + text.size();
-  const bool negative = p != end && *p == '-';
-  if (negative) ++p;
-  if (p != end && end - p <= 9) {
-    int32_t value = 0;
-    for (; p != end; ++p) {
-      const unsigned digit = static_cast<unsigned char>(*p) - unsigned{'0'};
-      if (digit > 9) return codec::ParseInt32(text, out);
-      value = value * 10 + static_cast<int32_t>(digit);
-    }
-    out = negative ? -value : value;
-    return true;
-  }
-  return codec::ParseInt32(text, out);
-}
-
 template <class Record>
 using FieldOf = typename Record::value_type;
 template <class Record>
@@ -104,7 +83,7 @@ bool ReadFields(std::span<const std::string_view, kFieldsOf<Record>> fields, Rec
     }
   } else {
     for (size_t i = 0; i < fields.size(); ++i) {
-      if (!ParseField(fields[i], record[i])) {
+      if (!codec::ParseInt32(fields[i], record[i])) {
         why = "field " + std::to_string(i) + " of a record is not a number";
         return false;
       }
@@ -142,7 +121,7 @@ bool CheckRecordList(std::string_view section, size_t keyField, CheckedList<Reco
       if (!ReadFields<Record>(fields, record, why)) return false;
     }
     int32_t key = 0;
-    if (!ParseField(fields[keyField], key)) {
+    if (!codec::ParseInt32(fields[keyField], key)) {
       why = "a record key is not a number";
       return false;
     }
@@ -162,7 +141,8 @@ bool CheckRecordList(std::string_view section, size_t keyField, CheckedList<Reco
 // Refills `live` from a record list that CheckRecordList passed. Lists in ascending key
 // order, as the server sends them, are merged into the old records: a record whose key was
 // there is updated in place, so a re-read of much the same inventory neither allocates nor
-// rebalances. Any other order is read into an emptied map.
+// rebalances. A list that keeps fewer than half of the old keys, and any list in another
+// order, is read into an emptied map.
 template <class Record, class Map>
 void RebuildRecordList(std::string_view section, const CheckedList<Record>& checked, Map& live) {
   // Hands each record of the list, in order, to the one that `put(key)` gives: copied from
@@ -184,6 +164,30 @@ void RebuildRecordList(std::string_view section, const CheckedList<Record>& chec
   if (!checked.ascending) {
     live.clear();
     each_record([&](int32_t key) -> Record& { return live[key]; });
+    return;
+  }
+  // Taking out the old records one by one and allocating the new ones costs the most when
+  // most of them go (a list of new keys); then the list is appended in order to a new map.
+  size_t kept = 0;
+  auto old = live.begin();
+  for (const int32_t key : checked.keys) {
+    while (old != live.end() && old->first < key) ++old;
+    if (old != live.end() && old->first == key) ++kept;
+  }
+  if (2 * kept < live.size()) {
+    // The old entries are taken over under the new keys, so the list allocates nothing
+    // until they run out; every field of a taken-over record is written.
+    Map fresh;
+    each_record([&](int32_t key) -> Record& {
+      if (live.empty()) {
+        return fresh.emplace_hint(fresh.end(), std::piecewise_construct, std::forward_as_tuple(key),
+                                  std::forward_as_tuple())->second;
+      }
+      auto node = live.extract(live.begin());
+      node.key() = key;
+      return fresh.insert(fresh.end(), std::move(node))->second;
+    });
+    live.swap(fresh);
     return;
   }
   auto at = live.begin();

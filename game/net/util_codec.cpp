@@ -23,7 +23,7 @@ bool Store(std::optional<T> value, T& out) {
 
 }  // namespace
 
-bool ParseInt32(std::string_view text, int32_t& out) { return Store(net::ReadInt32(text), out); }
+bool detail::ParseInt32Slow(std::string_view text, int32_t& out) { return Store(net::ReadInt32(text), out); }
 bool ParseInt64(std::string_view text, int64_t& out) { return Store(net::ReadInt64(text), out); }
 bool ParseFloat(std::string_view text, float& out) { return Store(net::ReadFloat(text), out); }
 

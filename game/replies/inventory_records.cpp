@@ -1,8 +1,13 @@
 // Inventory record sync: one record per inventory entry that the server created, changed
 // or removed. These kinds change the maps of `playerinfo` only; the refresh kinds that the
 // server sends after them redraw the screens.
+#include <array>
+#include <iterator>
 #include <map>
 #include <string>
+#include <string_view>
+#include <tuple>
+#include <type_traits>
 
 #include "engine/core/log.h"
 #include "game/net/game_manager.h"
@@ -17,6 +22,29 @@ namespace {
 
 // `playerinfo::inven_actiontype`.
 enum class InvenAction : int32_t { add = 1, update = 2, del = 3 };
+
+// The entry an add or update of `key` writes: an update never adds (null when the key is
+// missing); an add under a key that is present replaces that entry, with a log line.
+template <class Record>
+Record* Entry(const DataRecord& record, std::map<int32_t, Record>& map, int32_t key, bool update) {
+  // New entries mostly bring keys past every held one (fresh unique indices): those go on the
+  // end without a search.
+  if (map.empty() || std::prev(map.end())->first < key) {
+    if (update) return nullptr;
+    return &map.emplace_hint(map.end(), std::piecewise_construct, std::forward_as_tuple(key), std::forward_as_tuple())
+                ->second;
+  }
+  const auto at = map.lower_bound(key);
+  if (at != map.end() && at->first == key) {
+    if (!update) {
+      eng::log_info("reply record {} ({}): key {} is present already; the new record replaces it", record.index,
+                    replies::NameOfKind(record.kind), key);
+    }
+    return &at->second;
+  }
+  if (update) return nullptr;
+  return &map.emplace_hint(at, std::piecewise_construct, std::forward_as_tuple(key), std::forward_as_tuple())->second;
+}
 
 // Applies one add, update or delete to `map`. The map is touched only once the whole record
 // and its key have been read, so a failing record changes nothing. An add under a key that
@@ -36,17 +64,21 @@ RecordResult SyncInventory(const DataRecord& record, std::map<int32_t, Record>& 
     case InvenAction::add:
     case InvenAction::update: {
       std::string why;
-      std::optional<replies::KeyedRecord<Record>> read = replies::ReadKeyedRecord<Record>(record.Data, keyField, why);
-      if (!read) return RecordResult::Fail(std::move(why));
-      const auto found = map.find(read->key);
-      if (*action == static_cast<int32_t>(InvenAction::update)) {
-        if (found != map.end()) found->second = std::move(read->record);
-      } else if (found != map.end()) {
-        eng::log_info("reply record {} ({}): key {} is present already; the new record replaces it", record.index,
-                      replies::NameOfKind(record.kind), read->key);
-        found->second = std::move(read->record);
+      const bool update = *action == static_cast<int32_t>(InvenAction::update);
+      if constexpr (std::is_same_v<typename Record::value_type, std::string>) {
+        // A text record cannot fail once cut, so it is written straight into its entry.
+        constexpr std::size_t kWidth = replies::RecordWidth(static_cast<const Record*>(nullptr));
+        std::array<std::string_view, kWidth> parts;
+        int32_t key = 0;
+        if (!replies::CutKeyedParts(record.Data, keyField, parts, key, why)) return RecordResult::Fail(std::move(why));
+        Record* into = Entry(record, map, key, update);
+        if (into != nullptr) replies::FillTextRecord(parts, *into);
       } else {
-        map.emplace(read->key, std::move(read->record));
+        std::optional<replies::KeyedRecord<Record>> read =
+            replies::ReadKeyedRecord<Record>(record.Data, keyField, why);
+        if (!read) return RecordResult::Fail(std::move(why));
+        Record* into = Entry(record, map, read->key, update);
+        if (into != nullptr) *into = read->record;
       }
       return {};
     }

@@ -5,6 +5,7 @@
 #include "engine/core/log.h"
 #include "game/net/game_manager.h"
 #include "game/replies/record_cases.h"
+#include "game/replies/record_reader.h"
 
 namespace {
 
@@ -15,7 +16,7 @@ bool CutRecord(std::string_view text, std::string_view& kind, DataRecord& record
   std::size_t start = 0;
   std::size_t count = 0;
   while (count < 4) {
-    const std::size_t comma = text.find(',', start);
+    const std::size_t comma = replies::FindInField(text, ',', start);
     *out[count++] = text.substr(start, comma == std::string_view::npos ? std::string_view::npos : comma - start);
     if (comma == std::string_view::npos) break;
     start = comma + 1;

@@ -116,6 +116,34 @@ TEST_F(ObjectTest, TreeEditing) {
     EXPECT_FALSE(b.active_in_hierarchy());
 }
 
+// Destroyed and moved children leave the others in order at once, whatever is read next.
+TEST_F(ObjectTest, SiblingsStayInOrderThroughRemovals) {
+    eng::Object& p = world().create("P");
+    std::vector<eng::Object*> kids;
+    for (const char* n : {"a", "b", "c", "d", "e", "f"}) kids.push_back(&world().create(n, &p));
+    const auto names = [&p] {
+        std::string out;
+        for (std::size_t i = 0; i < p.child_count(); ++i) out += p.child(i)->name();
+        return out;
+    };
+    kids[0]->destroy();
+    kids[2]->destroy();
+    kids[5]->destroy();
+    EXPECT_EQ(kids[3]->sibling_index(), 1u);
+    EXPECT_EQ(names(), "bde");
+    kids[1]->destroy();
+    world().create("g", &p);
+    kids[4]->set_as_first_sibling();
+    EXPECT_EQ(names(), "edg");
+    kids[3]->set_parent(nullptr);
+    kids[4]->destroy();
+    EXPECT_EQ(names(), "g");
+    EXPECT_EQ(p.child(0)->sibling_index(), 0u);
+    step();
+    EXPECT_EQ(world().root_count(), 2u);
+    EXPECT_EQ(world().root(1), kids[3]);
+}
+
 class PathTest : public WorldFixture {
 protected:
     void SetUp() override {

@@ -292,6 +292,52 @@ TEST_F(SchedulerTest, BadArgumentsAreRefusedWithAnError) {
     EXPECT_TRUE(p.is_invoking("Later"));
 }
 
+// Marks its own end, so the order of on_destroy among the cancellations shows.
+class DyingProbe : public Probe {
+public:
+    std::string tag;
+
+protected:
+    void on_destroy() override { mark(tag + ".destroy"); }
+};
+
+// A subtree goes object by object in tree order; for each component its routines end in start order
+// (with whatever awaits them, anywhere), then its timers, then its on_destroy. Nothing of it fires
+// afterwards, not even what falls due in the frame of the destruction.
+TEST_F(SchedulerTest, DestroyingASubtreeEndsItsRoutinesAndTimersInOrder) {
+    set_frame_length(100'000);
+    eng::Object& a_obj = world().create("A");
+    auto probe = [&](eng::Object& o, std::string tag) -> DyingProbe& {
+        auto& p = o.add<DyingProbe>();
+        p.log = &log;
+        p.tag = std::move(tag);
+        return p;
+    };
+    DyingProbe& a = probe(a_obj, "a");
+    DyingProbe& b = probe(world().create("B", &a_obj), "b");
+    DyingProbe& c = probe(world().create("C", &a_obj), "c");
+    DyingProbe& d = probe(world().create("D"), "d");
+
+    a.a = a.start_routine(guarded_wait(a, "a.r1", 0.5f));
+    a.start_routine(guarded_wait(a, "a.r2", 0.5f));
+    a.invoke_repeating("T", 0.1f, 0.1f, [&a] { a.mark("a.t"); });
+    b.start_routine(await_ref(b, "b.w", a.a));
+    b.invoke("T", 0.15f, [&b] { b.mark("b.t"); });
+    c.a = c.start_routine(guarded_wait(c, "c.r", 0.15f));
+    d.start_routine(await_ref(d, "d.w", c.a));
+    d.invoke("T", 0.3f, [&d] { d.mark("d.t"); });
+    d.at_frame[2] = [&a_obj](Probe&) { a_obj.destroy(); };
+
+    const eng::Handle<eng::Component> handles[] = {&a, &b, &c};
+    step(5);
+    EXPECT_EQ(log,
+              "a.t@1 a.r1.end@2 b.w.end@2 a.r2.end@2 a.destroy@2 b.destroy@2 c.r.end@2 d.w.end@2 c.destroy@2 "
+              "d.t@3");
+    for (const auto& h : handles) EXPECT_FALSE(h.alive());
+    EXPECT_EQ(world().timers().count(), 0u);
+    EXPECT_EQ(world().routines().count(), 0u);
+}
+
 eng::Routine throws_after_a_frame() {
     co_await eng::next_frame();
     throw std::runtime_error("broken reply");

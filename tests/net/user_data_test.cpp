@@ -201,4 +201,28 @@ TEST_F(UserData, ReReadReplacesEveryInventory) {
   }
 }
 
+// A list of mostly new keys takes the old entries over: every text field of a taken-over
+// record is the new one, an empty one too, and nothing of the old list is left.
+TEST_F(UserData, ReReadOfNewKeysWritesEveryTextField) {
+  const struct {
+    const char* girls;
+    const char* held;
+  } cases[] = {
+      {"1#5#a#b#c#d#e,1#6#f#g#h#i#j", "5:1|5|a|b|c|d|e 6:1|6|f|g|h|i|j "},
+      {"2#7##x#a longer text than a short string holds#y#z", "7:2|7||x|a longer text than a short string holds|y|z "},
+      {"3#1#######,3#2#p#q#r#s#t,3#9#u#v#w#x#y", "1:3|1||||| 2:3|2|p|q|r|s|t 9:3|9|u|v|w|x|y "},
+      {"4#3#k#l#m#n#o", "3:4|3|k|l|m|n|o "},
+  };
+  for (const auto& c : cases) {
+    ASSERT_TRUE(game->ReceiveUserData(UserDataReply({{2, c.girls}}))) << c.girls;
+    std::string held;
+    for (const auto& [key, record] : game->playerinfo.inventory_girl) {
+      held += std::to_string(key) + ':';
+      for (size_t i = 0; i < record.size(); ++i) held += (i > 0 ? "|" : "") + record[i];
+      held += ' ';
+    }
+    EXPECT_EQ(held, c.held) << c.girls;
+  }
+}
+
 }  // namespace

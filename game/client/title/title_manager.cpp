@@ -348,8 +348,8 @@ std::string Shown(std::string_view text) {
 
 // Why a login-server reply cannot be read; none when its header is one the title reads.
 std::optional<std::string> UnreadableLoginReply(std::string_view header) {
-  const std::vector<std::string> fields = Split(header, ',');
-  const std::optional<int32_t> kind = net::header::ParseWholeNumber(fields[0]);
+  const std::vector<std::string> fields = net::SplitCopy(header, ',');
+  const std::optional<int32_t> kind = net::ReadBareInt32(fields[0]);
   if (!kind) return "its header does not start with a reply kind: " + Shown(header);
   if (*kind != static_cast<int32_t>(PACKETTYPE::PT_GET_SERVERLIST) &&
       *kind != static_cast<int32_t>(PACKETTYPE::PT_GuestLogin)) {

@@ -1,0 +1,228 @@
+#include "game/battle/team/team_battle_kernel.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <utility>
+
+#include "game/data/combat/truncation.h"
+#include "game/data/game_data_manager.h"
+#include "game/data/random_source.h"
+#include "game/net/text_fields.h"
+
+namespace teambattle {
+
+namespace {
+
+using GDM = GameDataManager;
+using Girl = GDM::somegirlTemplate_;
+
+int32_t Grade(int32_t girlId) { return net::Int32Or(GDM::somegirlTemplate(girlId, Girl::grade)); }
+
+}  // namespace
+
+int32_t LiveTeamBattleModel::SideTotal(const Team& side, SkillKind kind) {
+  const uint32_t sum = static_cast<uint32_t>(PlayerinfoCombat::GetTotalUseSkilldatasValue(side.GetMyTurn().skilldatas, kind, 0)) +
+                       static_cast<uint32_t>(PlayerinfoCombat::GetItemPassive(side.itemPassive, kind)) +
+                       static_cast<uint32_t>(PlayerinfoCombat::getillustrationvalue(side.illustration, kind));
+  return static_cast<int32_t>(sum);
+}
+
+DamageOut LiveTeamBattleModel::GetDamage(const DamageCall& c, GirlObject& a, GirlObject& d,
+                                         PlayerinfoCombat::Cteambuff& defenderBuff) {
+  const Team& at = *c.attacker;
+  const Team& de = *c.defender;
+  DamageOut out;
+  out.damage = PlayerinfoCombat::getdamage(
+      a.damage, at.addDamage, c.cricount, a.skilldatas, d.skilldatas, a.girlBuff, d.girlBuff, at.teambuff,
+      defenderBuff, c.quorupcount, c.hitcount, c.firstattackpass, SatSub(at.MaxHP, at.CurHP), at.CurHP, de.CurHP,
+      at.BaseHP, de.BaseHP, at.MaxHP, de.MaxHP, PlayerinfoCombat::BattleType::PVP,
+      at.bestgirldamageturn == at.TurnIdex, out.chainAttack, out.brokenShield, out.reflectdamage, out.poisondamage,
+      out.bombdamage, a.girlRichScore, at.itemPassive, de.itemPassive, at.illustration, de.illustration,
+      GDM::somegirlTemplate(a.girlID, Girl::group), GDM::somegirlTemplate(d.girlID, Girl::group), d.girlDefense,
+      Grade(a.girlID), Grade(d.girlID), a.girlID);
+  return out;
+}
+
+CriticalRoll TeamBattleKernel::GetCritical(bool isMe) {
+  // Both sides' totals are looked up (their chance rows roll), only the attacker's count.
+  const int32_t myCri = model_.SideTotal(MyTeam, SkillKind::critical_rate);
+  const int32_t enemyCri = model_.SideTotal(EnemyTeam, SkillKind::critical_rate);
+  const int32_t myFinish = model_.SideTotal(MyTeam, SkillKind::finishattackspawnrate);
+  const int32_t enemyFinish = model_.SideTotal(EnemyTeam, SkillKind::finishattackspawnrate);
+  const Team& a = Side(isMe);
+  const int64_t c = static_cast<int64_t>(a.teambuff.crirate) + (isMe ? myCri : enemyCri);
+  const int64_t f = isMe ? myFinish : enemyFinish;
+  const int64_t r = random_.Range(0, 10000);
+  if (r >= c) return CriticalRoll::normal;
+  if (f > 0 && r < f + 1000) return CriticalRoll::finishing;
+  return CriticalRoll::critical;
+}
+
+int32_t TeamBattleKernel::CriticalStep(bool isMe) {
+  const CriticalRoll r = GetCritical(isMe);
+  Team& a = Side(isMe);
+  switch (r) {
+    case CriticalRoll::normal: a.teamCriCount = 0; break;
+    case CriticalRoll::finishing: a.teamCriCount = 1000; break;
+    case CriticalRoll::critical:
+      if (a.teamCriCount < std::numeric_limits<int32_t>::max()) ++a.teamCriCount;
+      break;
+  }
+  return a.teamCriCount;
+}
+
+int64_t PoisonTick(int64_t poisondamage) {
+  const double tenth = static_cast<double>(poisondamage) * 0.10000000149011612;
+  return combat::TruncLong(std::nearbyint(tenth * 100.0) / 100.0);
+}
+
+int64_t PoisonFromRate(int32_t rate, int64_t attack) {
+  const double share = static_cast<double>(static_cast<float>(rate) * 0.0001f);
+  return combat::TruncLong(share * static_cast<double>(attack));
+}
+
+void TeamBattleKernel::EmergencyShield(Team& team, bool isMyTeam) {
+  PlayerinfoCombat::Cteambuff& b = team.teambuff;
+  if (b.additionaldamagePassCount <= 0 || team.addtionalShield) return;
+  const double threshold = static_cast<double>(b.GetadditionaldamagePassCountPercent) * 0.01 * static_cast<double>(team.MaxHP);
+  if (!(threshold > static_cast<double>(team.CurHP))) return;
+  b.damagePassCount = static_cast<int32_t>(
+      std::min<int64_t>(static_cast<int64_t>(b.damagePassCount) + b.additionaldamagePassCount, std::numeric_limits<int32_t>::max()));
+  b.additionaldamagePassCount = 0;
+  team.addtionalShield = true;
+  if (display_ != nullptr) display_->OpenEmergencyShield(isMyTeam);
+}
+
+int64_t TeamBattleKernel::Hit(bool isMe, int32_t cricount, DamageOut& out) {
+  Team& at = Side(isMe);
+  Team& de = Side(!isMe);
+  GirlObject& a = at.GetMyTurn();
+  GirlObject& d = de.GetMyTurn();
+  const bool defenderIsMine = !isMe;
+  at.isFirstAttack = false;
+  const int32_t passBefore = de.teambuff.damagePassCount;
+  const int32_t privateBefore = d.girlBuff.damage_pass_count_private;
+
+  DamageCall call;
+  call.attacker = &at;
+  call.defender = &de;
+  call.cricount = cricount;
+  int32_t quorum = 0;
+  for (const GirlObject& g : at.girls) {
+    if (g.girlID == 44 || g.girlID == 48) quorum += 1;
+    if (g.girlID == 56) quorum += 3;
+  }
+  call.quorupcount = a.girlID == 43 && quorum >= 1 ? quorum : 0;
+  for (const GirlObject& g : de.girls) call.firstattackpass = call.firstattackpass || g.girlID == 44;
+  int32_t& counter = isMe ? myattackcount : enemyattackcount;
+  call.hitcount = counter;
+  if (counter < std::numeric_limits<int32_t>::max()) ++counter;
+
+  out = model_.GetDamage(call, a, d, de.teambuff);
+  // A negative result would heal the defender above its MaxHP: the battle applies none.
+  const int64_t dmg = out.damage > 0 ? out.damage : 0;
+
+  if (display_ != nullptr) {
+    const int32_t passNow = de.teambuff.damagePassCount;
+    if (passNow != passBefore) display_->ShowDamagePassCountMinus(defenderIsMine, passNow == 0);
+    const int32_t privateNow = d.girlBuff.damage_pass_count_private;
+    if (privateNow != privateBefore) display_->ShowDamagePassCountPrivateMinus(defenderIsMine, privateNow == 0);
+  }
+
+  de.CurHP = SatSub(de.CurHP, dmg);
+  if (de.CurHP < 1) de.CurHP = 0;
+  at.CurHP = SatSub(at.CurHP, out.reflectdamage);
+  if (at.CurHP < 1) at.CurHP = 0;
+  if (at.CurHP > at.MaxHP) at.CurHP = at.MaxHP;
+
+  // Life steal multiplies the missing HP by the whole total, so any positive total heals fully.
+  const int32_t steal = model_.SideTotal(at, SkillKind::bloodsucking_rate);
+  if (steal > 0) {
+    const int64_t healed = SatAdd(at.CurHP, SatMul(steal, SatSub(at.MaxHP, at.CurHP)));
+    at.CurHP = healed > at.MaxHP ? at.MaxHP : healed;
+  }
+
+  const int32_t p1 = model_.SideTotal(at, SkillKind::poisondamage);
+  const int32_t p2 = model_.SideTotal(at, SkillKind::poisondamage_basehpper);
+  const int32_t dp = model_.SideTotal(at, SkillKind::deadlypoison);
+  bool poisoned = true;
+  if (p1 > 0 || p2 > 0) {
+    if (dp > 0 && display_ != nullptr) display_->ShowDeadlyPoison(defenderIsMine);
+    de.teambuff.poisondamage = SatAdd(de.teambuff.poisondamage, p1);
+    de.teambuff.poisondamage = SatAdd(de.teambuff.poisondamage, PoisonFromRate(p2, SatAdd(a.damage, at.addDamage)));
+  } else if (de.teambuff.poisondamage < 1) {
+    poisoned = false;
+  } else if (dp > 0 && display_ != nullptr) {
+    display_->ShowDeadlyPoison(defenderIsMine);
+  }
+  if (poisoned) {
+    de.teambuff.poisonminusdamage = PoisonTick(de.teambuff.poisondamage);
+    if (display_ != nullptr) display_->ShowPoison(defenderIsMine);
+  }
+
+  const int32_t bomb = model_.SideTotal(at, SkillKind::bombdamage);
+  if (bomb > 0) {
+    de.teambuff.bombdamage = bomb;
+    if (display_ != nullptr) display_->ShowBomb(defenderIsMine);
+  }
+
+  auto bleed = [&] {
+    const bool bleeding = model_.SideTotal(at, SkillKind::bleedingforcount) > 0 || model_.SideTotal(at, SkillKind::bleeding) > 0;
+    if (bleeding && display_ != nullptr) display_->ShowBleed(defenderIsMine);
+  };
+  auto stun = [&] {
+    const int32_t s = model_.SideTotal(at, SkillKind::stun_rate);
+    if (s > 0 && random_.Range(0, 10000) < static_cast<int64_t>(s) + 1000) de.teambuff.sturn = 1;
+  };
+  if (isMe) {
+    bleed();
+    stun();
+  } else {
+    stun();
+    bleed();
+  }
+
+  EmergencyShield(EnemyTeam, false);
+  EmergencyShield(MyTeam, true);
+
+  const int64_t shown = cricount < 2 ? dmg : dmg / 2;
+  if (observer_ != nullptr) {
+    observer_->OnHit(HitRecord{isMe, at.TurnIdex, cricount, shown, at.CurHP, de.CurHP});
+  }
+  return shown;
+}
+
+std::optional<Outcome> TeamBattleKernel::ResolveHalfTurns(bool meFirst, int32_t maxHalfTurns) {
+  bool mine = meFirst;
+  for (int32_t i = 0; i < maxHalfTurns; ++i, mine = !mine) {
+    Team& a = Side(mine);
+    Team& b = Side(!mine);
+    const Outcome attackerWins = mine ? Outcome::win : Outcome::lose;
+    if (a.isAlreadyAttack) {
+      a.isAlreadyAttack = false;
+      continue;
+    }
+    if (b.CurHP <= 0) return attackerWins;
+    if (!a.isFirstAttack) a.SetNextFilledTurn();
+    const int32_t cri = CriticalStep(mine);
+    DamageOut out;
+    Hit(mine, cri, out);
+    if (b.CurHP <= 0) return attackerWins;
+  }
+  return std::nullopt;
+}
+
+Outcome TeamBattleKernel::ResolveInstant() {
+  if (std::optional<Outcome> o = ResolveHalfTurns(true)) return *o;
+  return MyTeam.CurHP >= EnemyTeam.CurHP ? Outcome::win : Outcome::lose;
+}
+
+Outcome TurnLimitOutcome(const Team& mine, const Team& enemy) {
+  auto percent = [](const Team& t) {
+    return t.MaxHP == 0 ? 0.0 : static_cast<double>(t.CurHP) / static_cast<double>(t.MaxHP) * 100.0;
+  };
+  return percent(mine) >= percent(enemy) ? Outcome::win : Outcome::lose;
+}
+
+}  // namespace teambattle

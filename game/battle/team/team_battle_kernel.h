@@ -1,0 +1,135 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "game/battle/team/pvp_roster.h"
+#include "game/data/combat/playerinfo_combat.h"
+
+class RandomSource;
+
+// The hit arithmetic of a team battle: the critical roll, the two hit operations and the
+// fights that resolve without animation. It draws its rolls from the battle's own
+// RandomSource, one draw per roll in order, and reaches skills and the damage formula
+// through `TeamBattleModel`, which the battle supplies (the live one reads the tables).
+namespace teambattle {
+
+using SkillKind = combat::SkillKind;
+
+// What one call of the damage formula needs besides the two teams.
+struct DamageCall {
+  const Team* attacker = nullptr;
+  const Team* defender = nullptr;
+  int32_t cricount = 0;
+  int32_t quorupcount = 0;
+  int32_t hitcount = 0;
+  bool firstattackpass = false;
+};
+
+// The formula's result: the damage D and its out values.
+using DamageOut = PlayerinfoCombat::HitResult;
+
+// Skills, girl rows and the damage formula as a battle sees them.
+class TeamBattleModel {
+ public:
+  virtual ~TeamBattleModel() = default;
+  // The side total of a skill condition: the current girl's skills, the team's item
+  // passives and its illustrations. Chance rows roll anew on every call.
+  virtual int32_t SideTotal(const Team& side, SkillKind kind) = 0;
+  // The damage formula; it may change both girls' buffs and the defending team's buff.
+  virtual DamageOut GetDamage(const DamageCall& call, GirlObject& attackerGirl, GirlObject& defenderGirl,
+                              PlayerinfoCombat::Cteambuff& defenderBuff) = 0;
+};
+
+// The model over the game tables and `playerinfo::getdamage`.
+class LiveTeamBattleModel final : public TeamBattleModel {
+ public:
+  int32_t SideTotal(const Team& side, SkillKind kind) override;
+  DamageOut GetDamage(const DamageCall& call, GirlObject& attackerGirl, GirlObject& defenderGirl,
+                      PlayerinfoCombat::Cteambuff& defenderBuff) override;
+};
+
+// Screen work a hit asks for; the instant fights pass none.
+class HitDisplay {
+ public:
+  virtual ~HitDisplay() = default;
+  virtual void ShowDamagePassCountMinus(bool isMyTeam, bool closeAfter) = 0;
+  virtual void ShowDamagePassCountPrivateMinus(bool isMyTeam, bool closeAfter) = 0;
+  virtual void ShowDeadlyPoison(bool isMyTeam) = 0;
+  virtual void ShowPoison(bool isMyTeam) = 0;
+  virtual void ShowBomb(bool isMyTeam) = 0;
+  virtual void ShowBleed(bool isMyTeam) = 0;
+  // Runs in every mode: the screen decides whether it exists.
+  virtual void OpenEmergencyShield(bool isMyTeam) = 0;
+};
+
+// One hit as the tests and the benchmark watch it.
+struct HitRecord {
+  bool mine = false;
+  int32_t girlSlot = 0;
+  int32_t cricount = 0;
+  int64_t damage = 0;  // the number shown: D, or D / 2 for a split critical
+  int64_t attackerHp = 0;
+  int64_t defenderHp = 0;
+};
+
+class HitObserver {
+ public:
+  virtual ~HitObserver() = default;
+  virtual void OnHit(const HitRecord& hit) = 0;
+};
+
+// 0 normal, 1 critical, 2 finishing blow.
+enum class CriticalRoll : int32_t { normal = 0, critical = 1, finishing = 2 };
+
+// The result of a fight resolved without animation: my side won, or not.
+enum class Outcome { win, lose };
+
+class TeamBattleKernel {
+ public:
+  TeamBattleKernel(TeamBattleModel& model, RandomSource& random) : model_(model), random_(random) {}
+
+  Team MyTeam;
+  Team EnemyTeam;
+  int32_t myattackcount = 0;
+  int32_t enemyattackcount = 0;
+
+  void SetDisplay(HitDisplay* display) { display_ = display; }
+  void SetObserver(HitObserver* observer) { observer_ = observer; }
+
+  // Thresholds from the attacking side's totals, then one draw.
+  CriticalRoll GetCritical(bool isMe);
+  // The critical step: the attacking team's `teamCriCount` after the roll (0, 1000 or
+  // one more), which is the hit's `cricount`.
+  int32_t CriticalStep(bool isMe);
+  // `pchitenemy` (isMe) or `enemyhitme`; returns the number to show.
+  int64_t Hit(bool isMe, int32_t cricount, DamageOut& out);
+
+  // Half-turns without animation, `first` striking first; nullopt when nobody fell in
+  // `maxHalfTurns`.
+  std::optional<Outcome> ResolveHalfTurns(bool meFirst, int32_t maxHalfTurns = 1000);
+  // The instant series' fight: my side first; at the end equal HP wins.
+  Outcome ResolveInstant();
+
+ private:
+  Team& Side(bool mine) { return mine ? MyTeam : EnemyTeam; }
+  void EmergencyShield(Team& team, bool isMyTeam);
+
+  TeamBattleModel& model_;
+  RandomSource& random_;
+  HitDisplay* display_ = nullptr;
+  HitObserver* observer_ = nullptr;
+};
+
+// A tenth of the accumulated poison, the tick's damage, as the battle rounds it.
+int64_t PoisonTick(int64_t poisondamage);
+// The poison a rate in 1/10,000 adds per hit of `attack` (girl damage + bonus cap).
+int64_t PoisonFromRate(int32_t rate, int64_t attack);
+
+// My HP percent against the enemy's at the turn limit: equal percentages win. A zero
+// MaxHP reads as 0 %.
+Outcome TurnLimitOutcome(const Team& mine, const Team& enemy);
+
+}  // namespace teambattle

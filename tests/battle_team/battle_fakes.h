@@ -9,6 +9,7 @@
 #include "game/battle/team/pvp_fight_clock.h"
 #include "game/battle/team/team_battle_kernel.h"
 #include "game/data/random_source.h"
+#include "tests/combat/combat_support.h"
 
 namespace battle_test {
 
@@ -18,19 +19,7 @@ using teambattle::GirlObject;
 using teambattle::SkillKind;
 using teambattle::Team;
 
-// Draws handed out in order; once they run out every draw is 9999 (never below a rate).
-class ScriptedRandom final : public RandomSource {
- public:
-  std::deque<int32_t> draws;
-  int32_t taken = 0;
-  int32_t Range(int32_t lo, int32_t hi) override {
-    ++taken;
-    if (draws.empty()) return hi - 1 < lo ? lo : hi - 1;
-    const int32_t v = draws.front();
-    draws.pop_front();
-    return v;
-  }
-};
+using combat_test::ScriptedRandom;
 
 // Side totals set per side and kind; damage results handed out in order, then `fallback`.
 class ScriptedModel final : public teambattle::TeamBattleModel {

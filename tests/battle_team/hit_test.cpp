@@ -39,9 +39,9 @@ TEST(CriticalRollTest, ThresholdAndFinishingWindowShareOneDraw) {
     k.model.Set(true, SkillKind::finishattackspawnrate, c.finish);
     // The enemy's totals are looked up but never count for my roll.
     k.model.Set(false, SkillKind::critical_rate, 10000);
-    k.random.draws = {c.roll};
+    k.random.script = {c.roll};
     EXPECT_EQ(k.kernel.GetCritical(true), c.expected) << c.name;
-    EXPECT_EQ(k.random.taken, 1) << c.name;
+    EXPECT_EQ(k.random.draws, 1) << c.name;
   }
 }
 
@@ -52,7 +52,7 @@ TEST(CriticalRollTest, TeamCountFollowsTheRolls) {
   k.model.Set(true, SkillKind::critical_rate, 5000);
   k.model.Set(true, SkillKind::finishattackspawnrate, 100);
   // critical, critical, finishing, critical, normal
-  k.random.draws = {3000, 3000, 50, 4000, 9000};
+  k.random.script = {3000, 3000, 50, 4000, 9000};
   const int32_t expected[] = {1, 2, 1000, 1001, 0};
   for (int32_t e : expected) EXPECT_EQ(k.kernel.CriticalStep(true), e);
 }
@@ -172,12 +172,12 @@ TEST_F(HitTest, StunConsumesOneDrawWithWindowPlus1000) {
   for (const Case& c : cases) {
     SetUp();
     k.model.Set(true, SkillKind::stun_rate, c.rate);
-    k.random.taken = 0;
-    k.random.draws = {c.roll, 0};
+    k.random.draws = 0;
+    k.random.script = {c.roll, 0};
     k.kernel.EnemyTeam.teambuff.sturn = 0;
     MyHit(DamageOut{});
     EXPECT_EQ(k.kernel.EnemyTeam.teambuff.sturn, c.sturn) << c.rate << " " << c.roll;
-    EXPECT_EQ(k.random.taken, c.draws) << c.rate << " " << c.roll;
+    EXPECT_EQ(k.random.draws, c.draws) << c.rate << " " << c.roll;
   }
 }
 

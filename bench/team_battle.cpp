@@ -1,0 +1,139 @@
+// Nanoseconds per hit of the team battle kernel over the live damage formula: a long
+// three-against-three fight of 1,000 half-turns, and a whole ten-fight instant series.
+#include <benchmark/benchmark.h>
+
+#include <string>
+#include <string_view>
+
+#include "game/battle/team/pvp_instant_series.h"
+#include "game/battle/team/team_battle_kernel.h"
+#include "game/data/game_data_manager.h"
+#include "game/data/random_source.h"
+#include "tests/combat/table_writer.h"
+
+namespace {
+
+using GDM = GameDataManager;
+using K = PlayerContentKinds::skillconditiontype;
+
+// Skill rows of the kinds a PvP hit reads, a quarter of them with a trigger chance.
+void Tables(combat_test::TableWriter& t) {
+  using C = GDM::girlskilltemplate_;
+  const K kinds[] = {K::attackpower,   K::critical_rate,   K::critical_damage, K::defence,
+                     K::reflectper,    K::evasion_rate,    K::poisondamage,    K::bombdamage,
+                     K::stun_rate,     K::chainattack_2,   K::bleeding,        K::damage_decrease_rate,
+                     K::adddamage_pvp, K::finishattackspawnrate, K::girloriginDefence};
+  for (int32_t id = 1; id <= 300; ++id) {
+    const K kind = kinds[id % std::size(kinds)];
+    t.Cell(GDM::girlskilltemplate, id, C::conditiontype, std::to_string(static_cast<int32_t>(kind)));
+    t.Cell(GDM::girlskilltemplate, id, C::upgradevalue, std::to_string(50 + id % 250));
+    t.Cell(GDM::girlskilltemplate, id, C::upgradeaddvalue, std::to_string(id % 15));
+    t.Cell(GDM::girlskilltemplate, id, C::skillgoper, id % 4 == 0 ? "4000" : "");
+  }
+  using G = GDM::somegirlTemplate_;
+  for (int32_t id = 1; id <= 6; ++id) {
+    t.Cell(GDM::somegirlTemplate, id, G::group, std::to_string(id % 4));
+    t.Cell(GDM::somegirlTemplate, id, G::grade, std::to_string(3 + id % 4));
+  }
+}
+
+// Thirty skills of a girl.
+std::string Skills(int32_t seed) {
+  std::string list;
+  for (int32_t i = 0; i < 30; ++i) {
+    if (!list.empty()) list += '*';
+    list += std::to_string(1 + (seed * 53 + i * 7) % 300) + "_" + std::to_string(i % 8);
+  }
+  return list;
+}
+
+teambattle::Team Roster(int32_t firstId, std::string_view user) {
+  teambattle::Team t;
+  for (int32_t s = 0; s < 3; ++s) {
+    teambattle::GirlObject& g = t.girls[static_cast<size_t>(s)];
+    g.girlID = firstId + s;
+    g.damage = 180'000 + 20'000 * s;
+    g.girlDefense = 2'500;
+    g.skilldatas = Skills(firstId + s);
+  }
+  t.MaxHP = t.BaseHP = t.CurHP = t.CurHP2 = 4'000'000'000'000;
+  t.addDamage = 40'000;
+  t.userid = user;
+  t.teambuff.init(false);
+  return t;
+}
+
+struct World {
+  combat_test::TableWriter tables;
+  SeededRandomSource skillRandom{5};
+  SeededRandomSource battleRandom{9};
+  teambattle::LiveTeamBattleModel model;
+  teambattle::TeamBattleKernel kernel{model, battleRandom};
+  World() {
+    Tables(tables);
+    tables.Apply();
+    SetGameRandom(&skillRandom);
+  }
+  ~World() {
+    SetGameRandom(nullptr);
+    GDM::ResetForTesting();
+  }
+};
+
+class HitCount final : public teambattle::HitObserver {
+ public:
+  int64_t hits = 0;
+  void OnHit(const teambattle::HitRecord&) override { ++hits; }
+};
+
+void PerHit(benchmark::State& state, int64_t hits) {
+  state.counters["ns_per_hit"] =
+      benchmark::Counter(static_cast<double>(hits) * 1e-9, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
+void BM_ThousandHalfTurns(benchmark::State& state) {
+  World w;
+  HitCount count;
+  w.kernel.SetObserver(&count);
+  const teambattle::Team mine = Roster(1, "me"), enemy = Roster(4, "rival");
+  for (auto _ : state) {
+    w.kernel.MyTeam = mine;
+    w.kernel.EnemyTeam = enemy;
+    benchmark::DoNotOptimize(w.kernel.ResolveHalfTurns(true, 1000));
+  }
+  PerHit(state, count.hits);
+}
+BENCHMARK(BM_ThousandHalfTurns)->Unit(benchmark::kMillisecond);
+
+class NullSeriesHost final : public teambattle::SeriesHost {
+ public:
+  void Send(std::string_view, std::string) override {}
+  int64_t PvpCount() override { return 1; }
+  void SeriesComplete(bool) override {}
+};
+
+void BM_Pvp10Series(benchmark::State& state) {
+  World w;
+  HitCount count;
+  w.kernel.SetObserver(&count);
+  NullSeriesHost host;
+  teambattle::PvpInstantSeries series(w.kernel, host);
+  teambattle::Team mine = Roster(1, "me"), enemy = Roster(4, "rival");
+  // Real series fights end: HP a few dozen hits deep.
+  mine.MaxHP = mine.BaseHP = mine.CurHP = mine.CurHP2 = 6'000'000;
+  enemy.MaxHP = enemy.BaseHP = enemy.CurHP = enemy.CurHP2 = 5'500'000;
+  for (auto _ : state) {
+    series.StartPVP10(3);
+    for (int32_t fight = 0; fight < teambattle::PvpInstantSeries::kPvp10Fights; ++fight) {
+      series.OnStartReply(true, mine, enemy, 3);
+      series.OnResultReply(true, 3);
+      series.Advance(0.05f);
+    }
+  }
+  PerHit(state, count.hits);
+}
+BENCHMARK(BM_Pvp10Series)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

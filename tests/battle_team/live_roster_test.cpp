@@ -68,6 +68,13 @@ TEST_F(LiveRosterTest, TeamFromAListKeepsFullHpAndItsCap) {
   EXPECT_EQ(t.bestgirldamageturn, 1);  // equal powers: the lower filled index
   EXPECT_EQ(t.girls[0].damage, 0);
   EXPECT_EQ(t.FilledSlots(), 2);
+
+  // The animated fight: two of three slots, and the cap follows the scaled HP.
+  teambattle::Team animated = t;
+  teambattle::ScaleForAnimatedFight(animated, 1, 10);
+  EXPECT_EQ(animated.MaxHP, 666'666);
+  EXPECT_EQ(animated.CurHP2, 666'666);
+  EXPECT_EQ(animated.addDamage, 66'666);
 }
 
 TEST_F(LiveRosterTest, LiveModelFeedsTheCriticalRollFromSkills) {

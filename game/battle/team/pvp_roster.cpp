@@ -231,6 +231,12 @@ Team BuildTeam(const TeamList& l, const std::array<PowerInputs, 3>& inputs, doub
   return t;
 }
 
+void ScaleForAnimatedFight(Team& team, double addDamageValue1, double addDamageValue2) {
+  team.MaxHP = team.CurHP = team.CurHP2 = SlotScaledHp(team.MaxHP, team.FilledSlots());
+  team.teamCriCount = 0;
+  team.addDamage = AddDamageCap(addDamageValue1, addDamageValue2, team.MaxHP);
+}
+
 int64_t SatAdd(int64_t a, int64_t b) {
   int64_t r = 0;
   if (__builtin_add_overflow(a, b, &r)) return b > 0 ? kMax : kMin;

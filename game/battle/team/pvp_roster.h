@@ -153,6 +153,10 @@ void GetGirlTotalDamage(GirlObject& girl, const SideRates& rates, const Playerin
 Team BuildTeam(const TeamList& list, const std::array<PowerInputs, 3>& inputs, double addDamageValue1,
                double addDamageValue2);
 
+// The animated fight's roster: HP scaled by the filled slots, then the bonus damage cap
+// from the scaled HP (the instant series keep both unscaled).
+void ScaleForAnimatedFight(Team& team, double addDamageValue1, double addDamageValue2);
+
 // Saturating 64-bit helpers for HP arithmetic.
 int64_t SatAdd(int64_t a, int64_t b);
 int64_t SatSub(int64_t a, int64_t b);

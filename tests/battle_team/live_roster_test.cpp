@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "game/battle/team/pvp_power_inputs.h"
 #include "game/battle/team/pvp_roster.h"
 #include "game/battle/team/team_battle_kernel.h"
 #include "tests/combat/tables_support.h"
@@ -75,6 +76,20 @@ TEST_F(LiveRosterTest, TeamFromAListKeepsFullHpAndItsCap) {
   EXPECT_EQ(animated.MaxHP, 666'666);
   EXPECT_EQ(animated.CurHP2, 666'666);
   EXPECT_EQ(animated.addDamage, 66'666);
+}
+
+TEST_F(LiveRosterTest, OpponentInputsComeFromTheList) {
+  teambattle::TeamList l;
+  l.girlIds = {1, 0, 3};
+  l.addStatUp = {"12", "40", ""};
+  l.multiTotalStatUp = {"", "7", "300"};
+  P player;
+  const auto in = teambattle::OpponentPowerInputs(player, l);
+  EXPECT_EQ(in[0].addStatUp, 12);
+  EXPECT_EQ(in[0].multiTotalStatUp, 0);
+  EXPECT_EQ(in[1].addStatUp, 0);  // an empty slot reads nothing
+  EXPECT_EQ(in[2].addStatUp, 0);
+  EXPECT_EQ(in[2].multiTotalStatUp, 300);
 }
 
 TEST_F(LiveRosterTest, LiveModelFeedsTheCriticalRollFromSkills) {

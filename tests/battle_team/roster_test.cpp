@@ -149,6 +149,20 @@ TEST(AttackPowerTest, StatPartIsSinglePrecision) {
   EXPECT_EQ(StatPart(0, 0, 16'777'217), 16'777'216);
 }
 
+TEST(RosterLabelsTest, HpBarsSurviveAZeroMaxHp) {
+  struct Case {
+    int64_t cur, max;
+    float fill;
+    int64_t height;  // of a 200 wide gauge
+  };
+  const Case cases[] = {{500, 1000, 0.5f, 100}, {0, 0, 0.0f, 0}, {5, 0, 0.0f, 0}, {1500, 1000, 1.0f, 300},
+                        {-5, 1000, 0.0f, -1}};
+  for (const Case& c : cases) {
+    EXPECT_EQ(HpFill(c.cur, c.max), c.fill) << c.cur << "/" << c.max;
+    EXPECT_EQ(HpFillHeight(200, c.cur, c.max), c.height) << c.cur << "/" << c.max;
+  }
+}
+
 TEST(RosterLabelsTest, DefenceRoundsTheSkillShareToWholePercent) {
   const std::pair<int32_t, int64_t> cases[] = {{0, 1000}, {150, 1010}, {250, 1020}, {10000, 2000}};
   for (const auto& [share, shown] : cases) EXPECT_EQ(DefenceShown(1000, share), shown) << share;

@@ -237,6 +237,17 @@ void ScaleForAnimatedFight(Team& team, double addDamageValue1, double addDamageV
   team.addDamage = AddDamageCap(addDamageValue1, addDamageValue2, team.MaxHP);
 }
 
+float HpFill(int64_t cur, int64_t max) {
+  if (max <= 0) return 0.0f;
+  const double f = static_cast<double>(cur) / static_cast<double>(max);
+  return static_cast<float>(std::clamp(f, 0.0, 1.0));
+}
+
+int64_t HpFillHeight(int64_t width, int64_t cur2, int64_t max) {
+  if (max <= 0) return 0;
+  return SatMul(width, cur2) / max;
+}
+
 int64_t SatAdd(int64_t a, int64_t b) {
   int64_t r = 0;
   if (__builtin_add_overflow(a, b, &r)) return b > 0 ? kMax : kMin;

@@ -157,6 +157,12 @@ Team BuildTeam(const TeamList& list, const std::array<PowerInputs, 3>& inputs, d
 // from the scaled HP (the instant series keep both unscaled).
 void ScaleForAnimatedFight(Team& team, double addDamageValue1, double addDamageValue2);
 
+// An HP bar's fill, cur / max clamped to 0..1; an empty bar when max is not positive.
+float HpFill(int64_t cur, int64_t max);
+// The height of the PC gauge's fill sprite: width x cur2 / max in integers; 0 when max
+// is not positive.
+int64_t HpFillHeight(int64_t width, int64_t cur2, int64_t max);
+
 // Saturating 64-bit helpers for HP arithmetic.
 int64_t SatAdd(int64_t a, int64_t b);
 int64_t SatSub(int64_t a, int64_t b);

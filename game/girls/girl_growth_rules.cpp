@@ -70,6 +70,28 @@ int64_t SkillMoneyPrice(std::string_view ticketBase, std::string_view ticketMult
   return combat::TruncLong(base + multiple * (base * level) / 10000.0);
 }
 
+std::string_view GroupLabelKey(std::string_view group) {
+  switch (IntOr(group, 0)) {
+    case 1: return "PB_TEXT_CELESTIALGIRL";
+    case 2: return "PB_TEXT_DIMENSIONGIRL";
+    case 3: return "PB_TEXT_DARKGIRL";
+    case 4: return "PB_TEXT_SLAYERS";
+    case 5: return "PB_TEXT_ODRAVELIN1";
+    case 7: return "PB_TEXT_SPECIALGIRL";
+    case 8: return "PB_TEXT_BRASTEMOR";
+    case 12: return "PB_TEXT_JOKER";
+    case 13: return "PB_TEXT_WYNNALIT";
+    case 15: return "PB_TEXT_QELSA";
+    case 16: return "PB_TEXT_MARROWEN";
+    case 17: return "PB_TEXT_VOIDGIRL";
+    case 18: return "PB_TEXT_ANCIENT";
+    case 19: return "PB_TEXT_CAREERWOMAN";
+    case 25: return "PB_TEXT_JOBAPPLICANTS";
+    case 27: return "PB_TEXT_NIGHTRAIN";
+    default: return {};
+  }
+}
+
 int32_t SkillMaterialGoods(int32_t upgradeType) {
   switch (upgradeType) {
     case 89: return 4;

@@ -28,6 +28,9 @@ std::string_view SystemValueByGrade(GameDataManager::systemdataid row, std::stri
 // toward zero.
 int64_t SkillMoneyPrice(std::string_view ticketBase, std::string_view ticketMultiple, int32_t level);
 
+// The text key naming a girl group in the group skill's requirement; empty for other groups.
+std::string_view GroupLabelKey(std::string_view group);
+
 // The goods a skill's material is returned as, by upgrade type (0 for none). The skill
 // return popup and the girl return screen read the same map.
 int32_t SkillMaterialGoods(int32_t upgradeType);

@@ -35,6 +35,7 @@
 #include "game/ui/process_button_message_part.h"
 #include "game/ui/process_button_request_part.h"
 #include "game/ui/process_button_screens_part.h"
+#include "game/ui/process_button_waiting_part.h"
 #include "game/seams.h"
 
 namespace {
@@ -243,11 +244,52 @@ void ProcessButtonGirlsPart::ClickGirlStateItemFriendshipAll(std::string girlInd
   ProcessButton& ui = ControllerOf(*this);
   auto& part = PartOf<ProcessButtonGirlStatePart>(ui);
   if (!EnchantPrecheck(ui, part, girl_growth::EnchantKind::Many, "FriendlyTap/InchantAll")) return;
-  const int64_t held = Held(part.girllevelupchoiceid);
-  // Sent at once with every item held; the count popup comes with the inventory's quantity popups.
+  auto& slot = PartOf<ProcessButtonPvpPart>(ui).UseCountCheck;
+  if (eng::Object* open = slot.get()) open->destroy();
+  slot = PartOf<ProcessButtonCorePart>(ui).GetPrefabs("Popup/ItemUsePopUp");
+  eng::Object* popup = slot.get();
+  if (popup == nullptr) return;
+  part.enchantGirl = girlIndex;
+  part.enchantHeld = Held(part.girllevelupchoiceid);
+  SetOwnSprite(ui::FindAt(popup, "treasureslot_items"), std::string(GDM::goodstype(part.girllevelupchoiceid, Goods::icon)));
+  ui::SetLabelAt(popup, "treasureslot_items/name", Text(GDM::goodstype(part.girllevelupchoiceid, Goods::name_key)));
+  ui::ShowAt(popup, "treasureslot_items/needlevel", false);
+  ui::ShowAt(popup, "treasureslot_items/tutorialeffect", false);
+  auto& click = PartOf<ProcessButtonClickPart>(ui);
+  eng::Object* back = popup->find("Back");
+  click.AddOnClickEvent(back, "CloseTranscendence");
+  click.AddOnClickEvent(popup->find("BtnUP"), "ClickTranscendenceStep", int32_t{1});
+  click.AddOnClickEvent(popup->find("BtnDown"), "ClickTranscendenceStep", int32_t{-1});
+  click.AddOnClickEvent(popup->find("BtnMax"), "ClickTranscendenceStep", int32_t{1 << 20});
+  click.AddOnClickEvent(popup->find("BtnUse"), "SendEnchantAll");
+  BackKeyManager::SetBackKeyAction(back);
+  if (eng::ui::ProgressBar* bar = Slider(popup)) {
+    bar->set_steps(static_cast<int>(part.enchantHeld + 1));
+    bar->on_change().replace(eng::ui::callback_entry(bar, [] {
+      if (auto* live = LivePart<ProcessButtonGirlStatePart>()) live->UpdateEnchantCount();
+    }));
+    bar->set_value(1.f / static_cast<float>(part.enchantHeld));
+  }
+  part.UpdateEnchantCount();
+}
+
+void ProcessButtonGirlStatePart::UpdateEnchantCount() {
+  eng::Object* popup = PartOf<ProcessButtonPvpPart>(ControllerOf(*this)).UseCountCheck.get();
+  const eng::ui::ProgressBar* bar = Slider(popup);
+  if (bar == nullptr) return;
+  enchantCount = std::clamp<int64_t>(SliderStep(*bar), 1, std::max<int64_t>(enchantHeld, 1));
+  ui::SetLabelAt(popup, "GoodsNumber", std::to_string(enchantCount) + " / " + std::to_string(enchantHeld));
+}
+
+void ProcessButtonGirlStatePart::SendEnchantAll() {
+  ProcessButton& ui = ControllerOf(*this);
+  UpdateEnchantCount();
   PartOf<ProcessButtonRequestPart>(ui).sendtotalpacket3(Totalpacket_type::girlstateitemfriendshipAll,
-                                                       std::to_string(part.girllevelupchoiceid), girlIndex,
-                                                       std::to_string(held), false);
+                                                       std::to_string(girllevelupchoiceid), enchantGirl,
+                                                       std::to_string(enchantCount), false);
+  PartOf<ProcessButtonWaitingPart>(ui).waitingpopup(ProcessButtonWaitingPart::eWaitingType::girlstateitemfriendshipAll,
+                                                   "");
+  CloseTranscendence();
 }
 
 void ProcessButtonGirlStatePart::OpenInchantInfo(bool show) {
@@ -411,6 +453,7 @@ void ProcessButtonGirlStatePart::ClickTranscendenceStep(int32_t direction) {
   SoundManager::Instance().Play(SoundType::SE_ButtonClick);
   eng::ui::ProgressBar* bar = Slider(PartOf<ProcessButtonPvpPart>(ControllerOf(*this)).UseCountCheck.get());
   if (bar == nullptr || bar->steps() < 2) return;
+  // One step up or down; a large step reaches the end (the Max button).
   bar->set_value(bar->value() + static_cast<float>(direction) / static_cast<float>(bar->steps() - 1));
 }
 

@@ -23,6 +23,8 @@ void ProcessButtonGirlStatePart::BindHandlers(eng::ui::Handlers<ProcessButton>& 
   t.add<&P::ClickGirlStateItemFriendship5>("ClickGirlStateItemFriendship5");
   t.add<&ProcessButtonGirlsPart::ClickGirlStateItemFriendshipAll>("ClickGirlStateItemFriendshipAll");
   t.add<&P::OpenInchantInfo>("OpenInchantInfo");
+  t.add<&P::UpdateEnchantCount>("UpdateEnchantCount");
+  t.add<&P::SendEnchantAll>("SendEnchantAll");
   t.add<&P::ClickGirlFriendShipItem>("ClickGirlFriendShipItem");
   t.add<&P::ClickFoodItem>("ClickFoodItem");
   t.add<&P::ClickEatFoodUpgradeTimes>("ClickEatFoodUpgradeTimes");

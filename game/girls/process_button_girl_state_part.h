@@ -42,6 +42,8 @@ class ProcessButtonGirlStatePart {
   void ClickFoodItem(eng::ui::ObjectRef row, int32_t position);
   void ClickEatFoodUpgradeTimes(int32_t choice, int32_t girlindex);
   void ClickEatFoodItem(std::string girlIndex);
+  void UpdateEnchantCount();
+  void SendEnchantAll();
 
   // Transcendence.
   void ClickTranscendenceAll(std::string girlIndex);
@@ -83,4 +85,8 @@ class ProcessButtonGirlStatePart {
   bool transcendTens = false;
   int64_t transcendMost = 0;
   int64_t transcendStep = 1;
+  // The enchant-many popup: the girl (as the request takes it), the items held, the count.
+  std::string enchantGirl;
+  int64_t enchantHeld = 0;
+  int64_t enchantCount = 1;
 };

@@ -66,6 +66,14 @@ class GirlStateScreen : public GameStageFixture {
     m_rows.Fill(GDM::GirlFriendshipTemplate,
                 {GridRows::Row("1", B::Max, {{B::FriendshipValue, "0"}, {B::girlGrade, "5"},
                                              {B::transcendenceIncreaseValue, "5"}})});
+    using Gd = GDM::goodstype_;
+    std::vector<std::string> goods;
+    for (int row = 1; row <= 4; ++row) {
+      goods.push_back(GridRows::Row(std::to_string(row), Gd::max,
+                                    {{Gd::goodsid, std::to_string(28 + row)},
+                                     {Gd::linkintdata, std::to_string(141 + row)}, {Gd::icon, "f" + std::to_string(row)}}));
+    }
+    m_rows.Fill(GDM::goodstype, goods);
     playerinfo& p = game().playerinfo;
     p.inventory_memory.clear();
     Girl(11, 1, "16_0*10_120*3_1", "0");
@@ -226,6 +234,45 @@ TEST_F(GirlStateScreen, TranscendenceRefusalsOpenNoPopup) {
     part().ClickTranscendenceAll(c.girl);
     EXPECT_EQ(PartOf<ProcessButtonPvpPart>(ui()).UseCountCheck.get(), nullptr) << c.name;
   }
+}
+
+TEST_F(GirlStateScreen, EnchantmentChecksTheItemsHeldAndSendsTheChosenRow) {
+  playerinfo& p = game().playerinfo;
+  p.Data_int[Int::friendshipitem4] = 4;
+  p.Data_int[Int::friendshipitem5] = 0;
+  part().opengirlstate(12, false);
+  eng::Object* screen = Screen();
+  ASSERT_NE(screen, nullptr);
+  eng::Object* list = screen->find("FriendlyTap/Scroll/Grid");
+  ASSERT_EQ(list->child_count(), 4u);
+  EXPECT_EQ(Label(list->child(0), "needlevel"), "4");
+  ClearRecords();
+  const size_t before = RequestCount();
+  Press(screen, "FriendlyTap/Button");  // nothing chosen yet: refused
+  EXPECT_TRUE(SentTotalpackets(before).empty());
+  list->child(0)->get<eng::ui::Button>()->on_click().run();
+  EXPECT_EQ(part().girllevelupchoiceid, 1);
+  Press(screen, "FriendlyTap/Inchant5");  // 4 held: not enough for five
+  Press(screen, "FriendlyTap/Button");
+  EXPECT_EQ(SentTotalpackets(before), std::vector<std::string>{"23,1,12,"});
+
+  Press(screen, "FriendlyTap/InchantAll");
+  eng::Object* popup = PartOf<ProcessButtonPvpPart>(ui()).UseCountCheck.get();
+  ASSERT_NE(popup, nullptr);
+  EXPECT_EQ(Label(popup, "GoodsNumber"), "1 / 4");
+  Press(popup, "BtnMax");
+  EXPECT_EQ(Label(popup, "GoodsNumber"), "4 / 4");
+  Press(popup, "BtnUse");
+  EXPECT_EQ(SentTotalpackets(before).back(), "134,1,12,4");
+  EXPECT_NE(PartOf<ProcessButtonScreensPart>(ui()).waitingpopupobj.get(), nullptr);
+  game().ReceiveDataHeader("40,True,134");
+  EXPECT_EQ(PartOf<ProcessButtonScreensPart>(ui()).waitingpopupobj.get(), nullptr);
+
+  // A second item with none held is refused by all three buttons.
+  list->child(1)->get<eng::ui::Button>()->on_click().run();
+  const size_t sent = SentTotalpackets(before).size();
+  for (const char* button : {"FriendlyTap/Button", "FriendlyTap/Inchant5", "FriendlyTap/InchantAll"}) Press(screen, button);
+  EXPECT_EQ(SentTotalpackets(before).size(), sent);
 }
 
 }  // namespace

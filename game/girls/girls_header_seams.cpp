@@ -38,10 +38,6 @@ void GameManagerGirlsHeaderPart::Header_GetAllSearchChoiceGirl(const ReplyHeader
   seams::Seam("GameManager::Header_GetAllSearchChoiceGirl", header.Describe());
 }
 
-void GameManagerGirlsHeaderPart::Header_girlstateitemfriendshipAll(const ReplyHeader& header) {
-  seams::Seam("GameManager::Header_girlstateitemfriendshipAll", header.Describe());
-}
-
 void GameManagerGirlsHeaderPart::Header_SummonMythGirl(const ReplyHeader& header) {
   seams::Seam("GameManager::Header_SummonMythGirl", header.Describe());
 }

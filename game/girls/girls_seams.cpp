@@ -10,10 +10,6 @@ void ProcessButtonGirlsPart::SendGetAllInventoryGirl(std::string grade) {
   seams::Seam("ProcessButton::SendGetAllInventoryGirl", seams::Quoted(grade));
 }
 void ProcessButtonGirlsPart::SendPacketUpgradeGirl() { seams::Seam("ProcessButton::SendPacketUpgradeGirl"); }
-void ProcessButtonGirlsPart::CloseReturnGirlSkill() { seams::Seam("ProcessButton::CloseReturnGirlSkill"); }
-void ProcessButtonGirlsPart::ClickGirlStateItemFriendshipAll(std::string girlIndex) {
-  seams::Seam("ProcessButton::ClickGirlStateItemFriendshipAll", seams::Quoted(girlIndex));
-}
 void ProcessButtonGirlsPart::onclickautodateOnce() { seams::Seam("ProcessButton::onclickautodateOnce"); }
 void ProcessButtonGirlsPart::OpenSummonMythGirlHPDownWarningPopup(std::string param) {
   seams::Seam("ProcessButton::OpenSummonMythGirlHPDownWarningPopup", seams::Quoted(param));
@@ -24,18 +20,8 @@ void ProcessButtonGirlsPart::dategrade(int32_t grade, bool serverupdate, bool fi
 void ProcessButtonGirlsPart::UpdateSearchCount(int32_t fromserver) {
   seams::Seam("ProcessButton::UpdateSearchCount", fromserver);
 }
-void ProcessButtonGirlsPart::updategirlstate(int32_t girlindex) {
-  seams::Seam("ProcessButton::updategirlstate", girlindex);
-}
-void ProcessButtonGirlsPart::Updategirllevelup(int32_t girlindex) {
-  seams::Seam("ProcessButton::Updategirllevelup", girlindex);
-}
-void ProcessButtonGirlsPart::updateskillbook() { seams::Seam("ProcessButton::updateskillbook"); }
 void ProcessButtonGirlsPart::UpdateGirlUpgrade(bool fromServer) {
   seams::Seam("ProcessButton::UpdateGirlUpgrade", fromServer);
-}
-void ProcessButtonGirlsPart::UpdateFoodItemList(int32_t girlindex) {
-  seams::Seam("ProcessButton::UpdateFoodItemList", girlindex);
 }
 void GameManagerGirlsPart::showcallgirl(int32_t girlid, int32_t level, std::string title) {
   seams::Seam("GameManager::showcallgirl", girlid, level, seams::Quoted(title));

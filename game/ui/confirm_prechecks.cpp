@@ -18,6 +18,7 @@
 #include "game/client/util.h"
 #include "game/data/combat/list_text.h"
 #include "game/data/game_data_manager.h"
+#include "game/girls/girl_growth_rules.h"
 #include "game/data/guild/guild_manager.h"
 #include "game/data/player/device_time.h"
 #include "game/net/file_manager.h"
@@ -391,11 +392,12 @@ void ProcessButtonConfirmPart::askpopupcheck(eng::ui::ObjectRef obj, eAskType as
       if (combat_text::ParseLong(counts[0]).value_or(0) < 1) {
         return AskRefused("PB_TEXT_FAILED", "PB_TEXT_NOSKILLTORETURN");
       }
-      const int32_t skillRow = combat_text::IntOr(field(0), -1);
-      const int64_t price = SystemValue(SysId::returnGirlSkillMaterialPrice, SysCol::value1) *
-                            combat_text::ParseLong(GameDataManager::girlskilltemplate(skillRow, Skill::conditionvalue)).value_or(0);
-      if (AskPlayerSlot(Slot::crystal) < price) return AskRefused("PB_TEXT_FAILED", "PB_TEXT_NOTENOUGHDIA");
       const std::string second = counts.size() > 1 ? std::string(counts[1]) : std::string();
+      // The whole return must be paid for, not one unit of it.
+      const int32_t count = combat_text::IntOr(second, 1);
+      if (AskPlayerSlot(Slot::crystal) < girl_growth::SkillReturnCost(combat_text::IntOr(field(0), -1), count)) {
+        return AskRefused("PB_TEXT_FAILED", "PB_TEXT_NOTENOUGHDIA");
+      }
       return open(asktype, field(0) + "," + field(1) + "," + field(2) + "#" + second);
     }
     case Kind::chaosSeal:

@@ -36,7 +36,7 @@ TEST_F(RefreshRecords, FieldsChooseTheOperation) {
        {"ProcessButton::UpdateMainChaosCube(\"\", \"\", \"\", false, \"a\", \"b\", \"c\", \"\")"}},
       {"269,a#b,", R::failed, {}},
       {"22,1,", R::completed, {"ProcessButton::UpdateSearchCount(1)"}},
-      {"33,12,", R::completed, {"ProcessButton::Updategirllevelup(12)"}},
+      {"33,12,", R::completed, {}},  // the girl state screen is closed: only the flag is set
       {"190,,x", R::failed, {}},
       {"179,3,d$179,1,d", R::completed, {}},
       {"63,,$63,1,", R::completed,
@@ -62,7 +62,16 @@ TEST_F(RefreshRecords, ScreensThatAreOpenGetTheirWork) {
   ui().Background = &Screen("Background", {});
   ui().itemupgradeobj = &Screen("ItemUpgrade", {});
   ui().itemupgradeOrgItemIndex = 77;
-  ui().girlstatelevelupobj = &Screen("LevelUp", {});
+  const std::vector<std::string> foodLabels = {"Container/curstat/Wealth/Label",  "Container/curstat/sense/Label",
+                                                "Container/curstat/ganji/Label",   "Container/nextstat/Wealth/Label",
+                                                "Container/nextstat/sense/Label",  "Container/nextstat/ganji/Label"};
+  std::vector<std::string> foodPaths = foodLabels;
+  foodPaths.push_back("Scroll/Grid");
+  foodPaths.push_back("EatFood/Button/BackSprite");
+  eng::Object& food = Screen("LevelUp", foodPaths);
+  for (const std::string& path : foodLabels) food.find(path)->add<eng::ui::Label>();
+  food.find("EatFood/Button/BackSprite")->add<eng::ui::Sprite>();
+  ui().girlstatelevelupobj = &food;
   player().inventory_memory[12] = {};
   ui().sendCostumeID = 9;
   CheckSeams({
@@ -70,12 +79,13 @@ TEST_F(RefreshRecords, ScreensThatAreOpenGetTheirWork) {
       {"189,12,", R::completed, {"GameManager::ChangeBackground(12)"}},
       {"189,x,", R::failed, {}},
       {"14,,", R::completed, {}},
-      {"127,12,$127,13,", R::completed, {"ProcessButton::UpdateFoodItemList(12)"}},
+      {"127,12,$127,13,", R::completed, {}},
       {"228,,$228,,", R::completed,
        {"ProcessButton::SetDressRoomGirlUserInfo(9)", "ProcessButton::SetDressRoomShopSaleInfo()",
         "ProcessButton::SetDressRoomGirlUserInfo(0)", "ProcessButton::SetDressRoomShopSaleInfo()"}},
   });
   EXPECT_EQ(popup.find<eng::ui::Label>("Label (1)")->text(), "1234567");
+  EXPECT_EQ(food.find<eng::ui::Label>("Container/nextstat/Wealth/Label")->text(), "0");  // the food window was filled
   EXPECT_TRUE(logged(eng::LogLevel::info, "the upgraded item is missing"));
   EXPECT_TRUE(logged(eng::LogLevel::info, "the owned girl is missing"));
   player().inventory_item[77] = {};

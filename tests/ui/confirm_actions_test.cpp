@@ -109,7 +109,7 @@ TEST_F(ConfirmActions, EveryKindsYes) {
       {Kind::chargeStudySeat, "", {"seam ChargeStudyRoom()"}},
       {Kind::item7Upgrade, "80", {"seam ItemUpgradeSelect()"}},
       {Kind::GarosugilRoadHunting, "10", {"packet 15 10"}},
-      {Kind::returnGirlSkillMaterial, "3,1,2#2", {"send 100,3,1,2#2,,", "seam CloseReturnGirlSkill()"}},
+      {Kind::returnGirlSkillMaterial, "3,1,2#2", {"send 100,3,1,2#2,,"}},
       {Kind::dirtyFightChallenge, "x#1", {"seam OnClickDirtyFightChallenge(\"x#1\")"}},
       {Kind::dirtyFightStabbing, "", {}},
       {Kind::useRecoveryTicket, "", {}},
@@ -135,7 +135,8 @@ TEST_F(ConfirmActions, EveryKindsYes) {
       {Kind::goTodirtyFightTotalTicketStore, "", {"send 201,,,", "screen 93"}},
       {Kind::goToLegendDungeonTicketStore, "",
        {"screen 35", "seam switchdiapackage(\"1\")", "seam UpdatediaBuyPackage()"}},
-      {Kind::girlStateItemFriendshipAll, "31", {"seam ClickGirlStateItemFriendshipAll(\"31\")"}},
+      // No friendship item is chosen: the enchant-many button refuses.
+      {Kind::girlStateItemFriendshipAll, "31", {"box PB_TEXT_FAILED / "}},
       {Kind::changeguildname, "Club", {"send 168,Club,,"}},
       {Kind::recovery_GuildDungeon_Girl, "7", {"send 170,7,,"}},
       {Kind::recovery_DimentionCrack_Girl, "1,2", {"send 171,1,2,"}},

@@ -170,8 +170,8 @@ TEST_F(ConfirmChecks, EachCheckRefusesActsOrAsks) {
       {"a skill return without skills", Kind::returnGirlSkillMaterial, "3,1,2,0#2", nullptr,
        {"box PB_TEXT_FAILED / PB_TEXT_NOSKILLTORETURN"}},
       {"a skill return short of crystal", Kind::returnGirlSkillMaterial, "3,1,2,1#2",
-       [&] { Skill("89"); SetCrystal(39); }, {"box PB_TEXT_FAILED / PB_TEXT_NOTENOUGHDIA"}},
-      {"a skill return", Kind::returnGirlSkillMaterial, "3,1,2,1#2", [&] { SetCrystal(40); }, {"dialog 61 3,1,2#2"}},
+       [&] { Skill("89"); SetCrystal(79); }, {"box PB_TEXT_FAILED / PB_TEXT_NOTENOUGHDIA"}},  // two units cost 80
+      {"a skill return", Kind::returnGirlSkillMaterial, "3,1,2,1#2", [&] { SetCrystal(80); }, {"dialog 61 3,1,2#2"}},
       {"the chaos seal", Kind::chaosSeal, "", nullptr, {"box PB_TEXT_CHAOSCUBE / PB_TEXT_CANTOPENNEXTNOW"}},
       {"the chaos check", Kind::chaosCheck, "", nullptr, {"box PB_TEXT_CHAOSCUBE / PB_TEXT_NOTENOUGHMATERIAL"}},
       {"a wrong emblem", Kind::guildemblem, "0", nullptr, {"box PB_TEXT_FAILED / PB_TEXT_SELECTEDWRONGEMBLEM"}},

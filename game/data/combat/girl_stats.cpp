@@ -1,5 +1,6 @@
 // The inputs of the girl stat formula, the owned girls' stats, the account totals,
 // the equipped items' stats and passives, battle HP and girl defence.
+#include <array>
 #include <cmath>
 
 #include "game/data/combat/equipped_items.h"
@@ -410,6 +411,46 @@ void PlayerinfoCombat::CalculateGirlStat(int32_t girlIndex, int32_t minusSkillFr
   GetEquipItemStat("", ganji, abil, sense, passive, false);
   totalDamage = combat::TruncLong(baseRich * (abil + 100) / 100) + combat::TruncLong(baseManner * (sense + 100) / 100) +
                 combat::TruncLong(baseSexy * (ganji + 100) / 100);
+}
+
+PlayerinfoCombat::OwnedGirlStats PlayerinfoCombat::GetOwnedGirlStats(int32_t girlIndex, bool rebuildTables,
+                                                                   int32_t extraFood) {
+  using F = playerinfo::ST_Inventory_memory;
+  if (rebuildTables) {
+    groupstatup.calculatedata(false);
+    girlSkillEffectUp.calculatedata(false);
+    initPicnicSkillEffect(true, 0);
+  }
+  OwnedGirlStats out;
+  const auto it = self().inventory_memory.find(girlIndex);
+  if (it == self().inventory_memory.end()) return out;
+  playerinfo::MemoryRecord girl = it->second;
+  const int32_t id = IntOr(girl[F::id], 0);
+  const std::string_view grade = GDM::somegirlTemplate(id, GDM::somegirlTemplate_::grade);
+  if (extraFood != 0) {
+    // The food list holds sexy, rich and sense in that order; types 1 to 3 name one of them.
+    const int32_t type = IntOr(GDM::somegirlTemplate(id, GDM::somegirlTemplate_::type), 0);
+    const int position = type == 1 ? 0 : type == 2 ? 1 : type == 3 ? 2 : -1;
+    if (position >= 0) {
+      std::array<int32_t, 3> food{};
+      for (int i = 0; i < 3; ++i) food[static_cast<size_t>(i)] = getAddedStatByFoodItem(girl[F::fooddatas], static_cast<Stat>(i));
+      food[static_cast<size_t>(position)] = WrapAdd(food[static_cast<size_t>(position)], extraFood);
+      girl[F::fooddatas] = std::to_string(food[0]) + '*' + std::to_string(food[1]) + '*' + std::to_string(food[2]);
+    }
+  }
+  const GirlStats s = Gather(self(), girl, SkillListForm::WithAccessories, 0, Shared(*this));
+  out.rich = s.rich;
+  out.manner = s.manner;
+  out.sexy = s.sexy;
+  const std::string skills = AddonAccessorySkillDatas(girlIndex, girl[F::skilldatas], false);
+  out.defence = getDefence(getGirlDefense(IntOr(girl[F::skillfriendship], 0), grade), skills, GetEquipItemPassive(),
+                           Getillustration(id, ""), true);
+  double ganji = 0, abil = 0, sense = 0;
+  std::string passive;
+  GetEquipItemStat("", ganji, abil, sense, passive, false);
+  out.attack = combat::TruncLong(s.rich * (abil + 100) / 100) + combat::TruncLong(s.manner * (sense + 100) / 100) +
+               combat::TruncLong(s.sexy * (ganji + 100) / 100);
+  return out;
 }
 
 int64_t PlayerinfoCombat::getDefence(int64_t baseDefence, std::string_view skilldatas_param,

@@ -312,6 +312,14 @@ class PlayerinfoCombat {
   void CalculateGirlStat(int32_t girlIndex, int32_t minusSkillFriendship, double& baseRich,
                          double& baseManner, double& baseSexy, int64_t& defence,
                          int64_t& totalDamage);
+  // One owned girl's stats as the girl screens show them, with her accessory skills.
+  // `extraFood` is added to the food of her type's stat (a feeding preview).
+  // `rebuildTables` recomputes the bonus and picnic tables first. Zero for an unknown index.
+  struct OwnedGirlStats {
+    double rich = 0, manner = 0, sexy = 0;
+    int64_t defence = 0, attack = 0;
+  };
+  OwnedGirlStats GetOwnedGirlStats(int32_t girlIndex, bool rebuildTables, int32_t extraFood = 0);
   int64_t getDefence(int64_t baseDefence, std::string_view skilldatas_param,
                      std::string_view itemPassive, std::string_view illustration,
                      bool bDisplay) const;

@@ -1,0 +1,9 @@
+// The reply headers of the owned-girl screens.
+#include "game/girls/girls_header_seams.h"
+#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_waiting_part.h"
+
+// The enchant-many reply ends the wait its request opened; its records refresh the girl.
+void GameManagerGirlsHeaderPart::Header_girlstateitemfriendshipAll(const ReplyHeader& /*header*/) {
+  if (auto* waiting = LivePart<ProcessButtonWaitingPart>()) waiting->DestroyWaitingPopupObj();
+}

@@ -1,0 +1,92 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/core/handle.h"
+#include "engine/ui/object_ref.h"
+#include "game/ui/process_button_fwd.h"
+
+namespace eng {
+class Object;
+}
+
+// The owned-girl screens of the UI controller: the girl state screen with its skill pane,
+// friendship enchantment, stat food and transcendence.
+class ProcessButtonGirlStatePart {
+ public:
+  // Opens the state screen of owned girl `girlindex`; from the contest its close goes back there.
+  void opengirlstate(int32_t girlindex, bool isMoveContest);
+  void girlProfileLeft();
+  void girlProfileRight();
+  void updategirlstateskilltabonoff(int32_t girlindex);
+  void opengirllevelup(int32_t girlindex);
+  void ChangeGirlFriendshipSkillTab(std::string tab, int32_t girlindex);
+  void CloseGirlSkillWindow(eng::ui::ObjectRef obj);
+  void CloseGirlSkillWindow_Contest(eng::ui::ObjectRef obj);
+
+  // The skill pane.
+  void changegirlstatetabindex(int32_t tab, int32_t girlindex, bool clicked);
+  void ReturnGirlSkill(std::string text);
+  void SetReturnSkillMax(eng::ui::ObjectRef popup, std::string count, std::string dialogValue, std::string unit);
+  void OnReturnCountChanged();
+  void girlstateskillbook(int32_t unused);
+  void ClickSkillBook(eng::ui::ObjectRef effect, std::string goodsKind);
+
+  // Friendship enchantment and stat food.
+  void ClickGirlStateItemFriendship(std::string girlIndex);
+  void ClickGirlStateItemFriendship5(std::string girlIndex);
+  void OpenInchantInfo(bool show);
+  void ClickGirlFriendShipItem(eng::ui::ObjectRef row, int32_t position);
+  void ClickFoodItem(eng::ui::ObjectRef row, int32_t position);
+  void ClickEatFoodUpgradeTimes(int32_t choice, int32_t girlindex);
+  void ClickEatFoodItem(std::string girlIndex);
+  void UpdateEnchantCount();
+  void SendEnchantAll();
+
+  // Transcendence.
+  void ClickTranscendenceAll(std::string girlIndex);
+  void UpdateTranscendenceAll();
+  void ClickTranscendenceStep(int32_t direction);
+  void SendTranscendence();
+  void CloseTranscendence();
+
+  // Seams: the dress room, the exclusive items and the accessories of a girl.
+  void OpenDressRoomPopup(int32_t girlindex);
+  void OpenGirlAccessoryInven(int32_t girlindex);
+
+  static void BindHandlers(eng::ui::Handlers<ProcessButton>& table);
+
+  // The skill tab now shown; 0 rebuilds the pane on the next tab change.
+  int32_t lastselectTab = 0;
+  // The girl the enchantment and food panes show.
+  int32_t girlFriendShipChoiceIndex = 0;
+  // The enchantment list's goods rows and its choice (goods row 0 for none).
+  std::vector<int32_t> girlFriendShipItem;
+  int32_t girllevelupchoiceid = 0;
+  int32_t lastChoiceIndex = 0;
+  // The food list keeps its own rows and choice, so one pane never sends the other's item.
+  std::vector<int32_t> foodItemRows;
+  int32_t foodChoiceId = 0;
+  int32_t foodLastChoiceIndex = 0;
+  // The feeding multiple choice, 0 to 4.
+  int32_t selectedFoodItem = 0;
+  int32_t friendShipTutorialClickCount = 0;
+  bool skillreddot = false;
+  // The skill return popup and what its count multiplies.
+  eng::Handle<eng::Object> returnPopup;
+  std::string returnText;
+  int32_t returnLevel = 0;
+  int32_t returnUnit = 0;
+  // The transcendence popup: the girl, the path and the most stones offered.
+  eng::Handle<eng::Object> transcendPopup;
+  int32_t transcendGirl = 0;
+  bool transcendTens = false;
+  int64_t transcendMost = 0;
+  int64_t transcendStep = 1;
+  // The enchant-many popup: the girl (as the request takes it), the items held, the count.
+  std::string enchantGirl;
+  int64_t enchantHeld = 0;
+  int64_t enchantCount = 1;
+};

@@ -3,6 +3,9 @@
 # only once the first is done. Runs the repository's Makefile in a scratch folder with a
 # stand-in `cmake` that logs when each build starts and ends.
 set -euo pipefail
+# A make that runs this test (make asan-test) hands its variables down; these makes are
+# the scratch folder's own, on the default preset.
+unset MAKEFLAGS MFLAGS MAKELEVEL PRESET JOBS ARGS
 src=$1
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT

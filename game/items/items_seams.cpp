@@ -46,9 +46,6 @@ void GameManagerItemsPart::UpdateMySlotGirlInfo() { seams::Seam("GameManager::Up
 void ProcessButtonItemsPart::GoToChaosChaosCube(int32_t recipe, int32_t kind) {
   seams::Seam("ProcessButton::GoToChaosChaosCube", recipe, kind);
 }
-void ProcessButtonItemsPart::OpenAccessoryDetailPopup(std::string accessoryID, int32_t level) {
-  seams::Seam("ProcessButton::OpenAccessoryDetailPopup", seams::Quoted(accessoryID), level);
-}
 void ProcessButtonItemsPart::ShowInvenGirlFilter() { seams::Seam("ProcessButton::ShowInvenGirlFilter"); }
 void ProcessButtonItemsPart::OpenChaosCube(int32_t bigtype, int32_t subtype, int32_t page, std::string actionvalue) {
   seams::Seam("ProcessButton::OpenChaosCube", bigtype, subtype, page, seams::Quoted(actionvalue));

@@ -30,6 +30,32 @@ using Acc = playerinfo::ST_Inventory_Accessory;
 constexpr int32_t kGirl = 7;
 constexpr int32_t kOtherGirl = 8;
 
+inline bool Shown(eng::Object* root, const std::string& path) {
+  eng::Object* o = root != nullptr ? root->try_find(path) : nullptr;
+  return o != nullptr && o->active_self();
+}
+inline std::string LabelText(eng::Object* root, const std::string& path) {
+  auto* label = root != nullptr ? root->try_find<eng::ui::Label>(path) : nullptr;
+  return label != nullptr ? label->text() : "(none)";
+}
+// Whether any label under root shows text holding `needle`.
+inline bool AnyLabelHas(eng::Object* root, const std::string& needle) {
+  if (root == nullptr) return false;
+  std::vector<eng::ui::Label*> labels;
+  root->get_all_in_children(labels);
+  for (auto* l : labels) {
+    if (l->text().find(needle) != std::string::npos) return true;
+  }
+  return false;
+}
+inline void Tap(eng::Object* root, const std::string& path) {
+  eng::Object* o = root != nullptr ? root->try_find(path) : nullptr;
+  ASSERT_NE(o, nullptr) << path;
+  auto* button = o->get<eng::ui::Button>();
+  ASSERT_NE(button, nullptr) << path;
+  button->click();
+}
+
 // The stage on no screen with six accessory slots, their prices and a few accessory kinds:
 // row r of the template table is kind r, of grade g and subgrade s as the rows below say.
 class AccessoryStage : public NoScreenStage {
@@ -99,31 +125,6 @@ class AccessoryStage : public NoScreenStage {
   eng::Object* Screen() { return ui().girlAccessoryMainObj.get(); }
   eng::Object* Popup() { return ui().dailypackageitempopupobj.get(); }
   eng::Object* Slot(int32_t k) { return Screen()->try_find("ItemSlot/Item" + std::to_string(k)); }
-  static bool Shown(eng::Object* root, const std::string& path) {
-    eng::Object* o = root != nullptr ? root->try_find(path) : nullptr;
-    return o != nullptr && o->active_self();
-  }
-  static std::string LabelText(eng::Object* root, const std::string& path) {
-    auto* label = root != nullptr ? root->try_find<eng::ui::Label>(path) : nullptr;
-    return label != nullptr ? label->text() : "(none)";
-  }
-  // Whether any label under root shows text holding `needle`.
-  static bool AnyLabelHas(eng::Object* root, const std::string& needle) {
-    if (root == nullptr) return false;
-    std::vector<eng::ui::Label*> labels;
-    root->get_all_in_children(labels);
-    for (auto* l : labels) {
-      if (l->text().find(needle) != std::string::npos) return true;
-    }
-    return false;
-  }
-  static void Tap(eng::Object* root, const std::string& path) {
-    eng::Object* o = root != nullptr ? root->try_find(path) : nullptr;
-    ASSERT_NE(o, nullptr) << path;
-    auto* button = o->get<eng::ui::Button>();
-    ASSERT_NE(button, nullptr) << path;
-    button->click();
-  }
   // The accessory rows of the lower list.
   eng::Object* Rows() { return Screen()->try_find("InventoryScrollView/Grid"); }
 

@@ -16,8 +16,11 @@ void ProcessButtonAccessoryPart::BindHandlers(eng::ui::Handlers<ProcessButton>& 
   t.add<&ProcessButton::OnClickAccessoryEquip>("OnClickAccessoryEquip");
   t.add<&ProcessButton::OnClieckUnequip>("OnClieckUnequip");
   t.add<&ProcessButton::SendAccessoryEquip>("SendAccessoryEquip");
-  // Seams the slot screen binds by name.
   t.add<&ProcessButton::OpenEnchantAccessory>("OpenEnchantAccessory");
+  t.add<&ProcessButton::SelectEnchantAccessory>("SelectEnchantAccessory");
+  t.add<&ProcessButton::OnClickAccessoryEnchant>("OnClickAccessoryEnchant");
+  t.add<&ProcessButton::DestroydisassembleAccessory>("DestroydisassembleAccessory");
+  // Seams the slot screen binds by name.
   t.add<&ProcessButton::OpenEvolutionAccessoryAll>("OpenEvolutionAccessoryAll");
   t.add<&ProcessButton::OpenAccessoryCompose>("OpenAccessoryCompose");
   t.add<&ProcessButton::disassembleAccessory>("disassembleAccessory");

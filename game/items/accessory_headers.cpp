@@ -4,11 +4,14 @@
 
 #include "engine/core/log.h"
 #include "engine/core/object.h"
+#include "game/client/text_manager.h"
 #include "game/client/util.h"
 #include "game/items/items_header_seams.h"
 #include "game/items/process_button_accessory_part.h"
 #include "game/net/text_fields.h"
+#include "game/ui/process_button_confirm_part.h"
 #include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_message_part.h"
 #include "game/ui/process_button_screens_part.h"
 
 namespace {
@@ -52,3 +55,34 @@ void GameManagerItemsHeaderPart::Header_AccessoryEquip(const ReplyHeader& header
 void GameManagerItemsHeaderPart::Header_AccessorySlotOpen(const ReplyHeader& header) { RebuildSlotScreen(header); }
 
 void GameManagerItemsHeaderPart::Header_AccessoryUnEquip(const ReplyHeader& header) { RebuildSlotScreen(header); }
+
+void GameManagerItemsHeaderPart::Header_AccessoryEnchant(const ReplyHeader& header) {
+  using Ask = ProcessButtonConfirmPart::eAskType;
+  if (header.success) {
+    ProcessButtonAccessoryPart* part = OpenSlotScreen();
+    if (part == nullptr) return;
+    const std::optional<int32_t> girl = net::ReadInt32(header.field(3));
+    const std::optional<int32_t> accessory = net::ReadInt32(header.field(4));
+    const std::optional<int32_t> position = net::ReadInt32(header.field(5));
+    if (!girl || !accessory || !position) {
+      eng::log_error("accessory enchant reply is not girl, accessory and position: \"{}\"", header.Describe());
+      return;
+    }
+    part->UpdateGirlStatusAccessory(*girl);
+    part->OpenEnchantAccessory(*girl, *accessory, *position, true);
+    return;
+  }
+  const std::string& text = header.field(3);
+  const std::string& code = header.field(4);
+  auto* confirm = LivePart<ProcessButtonConfirmPart>();
+  if (text.empty() || code.empty() || confirm == nullptr) return;
+  if (code == "1") {
+    confirm->askpopup(nullptr, Ask::goToAccessoryDisassemble, text, false, 0.0f);
+  } else if (code == "2") {
+    confirm->askpopup(nullptr, Ask::gocharge, "2,PB_TEXT_ACCESSORY_ENCHANT_TITLE," + text, false, 0.0f);
+  } else if (code == "3") {
+    auto& texts = TextManager::Instance();
+    LivePart<ProcessButtonMessagePart>()->MessageBox(false, "", texts.GetString("PB_TEXT_ACCESSORY_ENCHANT_TITLE"),
+                                                     texts.GetString(text), "main");
+  }
+}

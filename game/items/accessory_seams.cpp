@@ -2,9 +2,6 @@
 #include "game/items/process_button_accessory_part.h"
 #include "game/seams.h"
 
-void ProcessButtonAccessoryPart::OpenEnchantAccessory(int32_t girlIndex) {
-  seams::Seam("ProcessButton::OpenEnchantAccessory", girlIndex);
-}
 void ProcessButtonAccessoryPart::OpenEvolutionAccessoryAll() { seams::Seam("ProcessButton::OpenEvolutionAccessoryAll"); }
 void ProcessButtonAccessoryPart::OpenAccessoryCompose() { seams::Seam("ProcessButton::OpenAccessoryCompose"); }
 void ProcessButtonAccessoryPart::disassembleAccessory() { seams::Seam("ProcessButton::disassembleAccessory"); }

@@ -133,7 +133,7 @@ void ProcessButtonAccessoryPart::OpenGirlAccessoryInven(int32_t girlIndex, bool 
   click.AddOnClickEvent(FindAt(screen, "Close"), "CloseAccessorySlot");
   BackKeyManager::SetBackKeyAction(FindAt(screen, "Close"));
   click.AddOnClickEvent(FindAt(screen, "BtnCompose"), "OpenAccessoryCompose");
-  click.AddOnClickEvent(FindAt(screen, "BtnEnhance"), "OpenEnchantAccessory", girlIndex);
+  click.AddOnClickEvent(FindAt(screen, "BtnEnhance"), "OpenEnchantAccessory", girlIndex, 0, 0, false);
   click.AddOnClickEvent(FindAt(screen, "BtnEvolution"), "OpenEvolutionAccessoryAll");
   click.AddOnClickEvent(FindAt(screen, "BtnDisassemble"), "disassembleAccessory");
   click.AddOnClickEvent(FindAt(screen, "BtnAccessory"), "UpdateAccessoryInventory", girlIndex);

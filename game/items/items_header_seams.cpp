@@ -22,10 +22,6 @@ void GameManagerItemsHeaderPart::Header_ItemTranscendence(const ReplyHeader& hea
   seams::Seam("GameManager::Header_ItemTranscendence", header.Describe());
 }
 
-void GameManagerItemsHeaderPart::Header_AccessoryEnchant(const ReplyHeader& header) {
-  seams::Seam("GameManager::Header_AccessoryEnchant", header.Describe());
-}
-
 void GameManagerItemsHeaderPart::Header_AccessoryDecomposition(const ReplyHeader& header) {
   seams::Seam("GameManager::Header_AccessoryDecomposition", header.Describe());
 }

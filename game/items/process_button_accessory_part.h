@@ -65,8 +65,24 @@ class ProcessButtonAccessoryPart {
   void OpenAccessoryRule();
   void CloseAccessoryRule();
 
+  // The most an accessory can be enhanced: value2 of systemdata `EquipAccessoryCount`, the
+  // one rule the enhancement, evolution and composition popups share.
+  static int32_t AccessoryMaxLevel();
+  // Enhancement: opens (bUpdate false) or redraws in place (bUpdate true) the popup for a
+  // girl; iFirstIndex is the accessory to select (0 = choose), iSelectItem its position
+  // (0 = find it).
+  void OpenEnchantAccessory(int32_t iGirlID, int32_t iFirstIndex, int32_t iSelectItem, bool bUpdate);
+  void SelectEnchantAccessory(int32_t iGirlID, int32_t iAccessoryIndex, int32_t iSelectCount);
+  void OnClickAccessoryEnchant(int32_t iGirlID, int32_t iAccessoryIndex, int32_t iSelectCount);
+  // One accessory card at a level (shown at no more than the maximum level).
+  void SetAccessoryEnchantInfo(eng::Object* obj, int32_t iAccessoryID, int32_t iEnchantLevel, bool bNext,
+                               bool bEvolution);
+  // The close of the enhancement, evolution, composition and disassembly popups.
+  void DestroydisassembleAccessory();
+  // What the chosen accessories give when disassembled.
+  int64_t AccessoryDisassembleTotalValue = 0;
+
   // Seams: the accessory popups not built yet.
-  void OpenEnchantAccessory(int32_t girlIndex);
   void OpenEvolutionAccessoryAll();
   void OpenAccessoryCompose();
   void disassembleAccessory();

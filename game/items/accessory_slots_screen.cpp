@@ -22,6 +22,7 @@
 #include "game/items/process_button_accessory_part.h"
 #include "game/items/process_button_items_part.h"
 #include "game/net/game_manager.h"
+#include "game/net/request_kinds.h"
 #include "game/net/text_fields.h"
 #include "game/ui/object_helpers.h"
 #include "game/ui/process_button_click_part.h"
@@ -30,6 +31,8 @@
 #include "game/ui/process_button_core_part.h"
 #include "game/ui/process_button_fwd.h"
 #include "game/ui/process_button_message_part.h"
+#include "game/ui/process_button_request_part.h"
+#include "game/ui/process_button_switch_part.h"
 #include "game/ui/process_button_screens_part.h"
 
 namespace {
@@ -388,4 +391,20 @@ void ProcessButtonAccessoryPart::UpdateElementInventory() {
     SetLabelAt(row, "ItemCount", std::to_string(content.userintdata(static_cast<playerinfo::ST_characterdata_int>(slot))));
   }
   RepositionGrid(screen, "InventoryScrollView/Grid");
+}
+
+void ProcessButtonItemsPart::GoToAccessory() {
+  auto& accessories = PartOf<ProcessButtonAccessoryPart>(*this);
+  PartOf<ProcessButtonRequestPart>(*this).sendtotalpacket3(Totalpacket_type::ResetGachaSale, "", "", "", false);
+  PartOf<ProcessButtonSwitchPart>(*this).ChangeUI(ProcessButtonCorePart::UI_STATE::memorypieces, "");
+  int32_t girl = g_iSelectGirlIndex;
+  if (girl == 0 || !accessories.gotoLast_Accessory) {
+    // With no owned girl there is nobody to show.
+    const auto& order = GameManager::instance.get()->MemoryData;
+    girl = order.empty() ? 0 : net::Int32Or(order.front().second);
+  }
+  accessories.gotoLast_Accessory = false;
+  if (girl == 0) return;
+  PartOf<ProcessButtonGirlsPart>(*this).opengirlstate(girl, false);
+  accessories.OpenGirlAccessoryInven(girl, false);
 }

@@ -19,7 +19,6 @@ void ProcessButtonItemsPart::SendItemUpgradeEvolutionAll() {
 void ProcessButtonItemsPart::GoToAccessoryDisassemble() {
   seams::Seam("ProcessButton::GoToAccessoryDisassemble");
 }
-void ProcessButtonItemsPart::GoToAccessory() { seams::Seam("ProcessButton::GoToAccessory"); }
 void ProcessButtonItemsPart::afterupgradeitem() { seams::Seam("ProcessButton::afterupgradeitem"); }
 void ProcessButtonItemsPart::UpdateDressRoomPopup(int32_t girlIndex) {
   seams::Seam("ProcessButton::UpdateDressRoomPopup", girlIndex);

@@ -79,6 +79,8 @@ class ProcessButtonAccessoryPart {
                                bool bEvolution);
   // The close of the enhancement, evolution, composition and disassembly popups.
   void DestroydisassembleAccessory();
+  // Set by the slot screen's shop button, so the summon store leads back to that girl.
+  bool gotoLast_Accessory = false;
   // What the chosen accessories give when disassembled.
   int64_t AccessoryDisassembleTotalValue = 0;
 

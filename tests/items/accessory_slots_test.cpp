@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "accessory_fixture.h"
+#include "engine/ui/controls.h"
 
 namespace accessory_test {
 namespace {
@@ -238,6 +239,39 @@ TEST_F(AccessorySlots, RepliesRebuildOnlyAnOpenScreen) {
     }
     if (eng::Object* s = Screen()) s->destroy();
     step();
+  }
+}
+
+TEST_F(AccessorySlots, ASuccessfulEquipPlaysTheEffectOfTheSlotItNames) {
+  Girl(kGirl, "12*0");
+  part().OpenGirlAccessoryInven(kGirl, false);
+  game().ReceiveDataHeader("40,True,283,7,1");
+  auto* effect = Slot(2)->try_find("OnEffect")->get<eng::ui::ParticlePlayer>();
+  ASSERT_NE(effect, nullptr);
+  EXPECT_TRUE(effect->playing());
+  EXPECT_FALSE(Slot(1)->try_find("OnEffect")->get<eng::ui::ParticlePlayer>()->playing());
+}
+
+// The summon store's way back: to the girl left through the shop button, else the first
+// owned girl.
+TEST_F(AccessorySlots, GoingToAccessoriesPicksTheGirlToShow) {
+  struct Case {
+    int32_t shown;
+    bool last;
+    int32_t opened;
+  } cases[] = {{kOtherGirl, true, kOtherGirl}, {kOtherGirl, false, kGirl}, {0, true, kGirl}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.shown) + (c.last ? " from the shop button" : ""));
+    items().g_iSelectGirlIndex = c.shown;
+    part().gotoLast_Accessory = c.last;
+    const size_t from = RequestCount();
+    items().GoToAccessory();
+    ASSERT_NE(Screen(), nullptr);
+    EXPECT_EQ(items().g_iSelectGirlIndex, c.opened);
+    EXPECT_FALSE(part().gotoLast_Accessory);
+    EXPECT_EQ(SentTotalpackets(from).front(), "327,,,");
+    Screen()->destroy();
+    step(2);
   }
 }
 

@@ -9,6 +9,9 @@
 void ProcessButtonGirlsPart::SendGetAllInventoryGirl(std::string grade) {
   seams::Seam("ProcessButton::SendGetAllInventoryGirl", seams::Quoted(grade));
 }
+void ProcessButtonGirlsPart::opengirlstate(int32_t girlIndex, bool bSound) {
+  seams::Seam("ProcessButton::opengirlstate", girlIndex, bSound);
+}
 void ProcessButtonGirlsPart::SendPacketUpgradeGirl() { seams::Seam("ProcessButton::SendPacketUpgradeGirl"); }
 void ProcessButtonGirlsPart::onclickautodateOnce() { seams::Seam("ProcessButton::onclickautodateOnce"); }
 void ProcessButtonGirlsPart::OpenSummonMythGirlHPDownWarningPopup(std::string param) {

@@ -22,14 +22,6 @@ void GameManagerItemsHeaderPart::Header_ItemTranscendence(const ReplyHeader& hea
   seams::Seam("GameManager::Header_ItemTranscendence", header.Describe());
 }
 
-void GameManagerItemsHeaderPart::Header_AccessoryEquip(const ReplyHeader& header) {
-  seams::Seam("GameManager::Header_AccessoryEquip", header.Describe());
-}
-
-void GameManagerItemsHeaderPart::Header_AccessoryEnchant(const ReplyHeader& header) {
-  seams::Seam("GameManager::Header_AccessoryEnchant", header.Describe());
-}
-
 void GameManagerItemsHeaderPart::Header_AccessoryDecomposition(const ReplyHeader& header) {
   seams::Seam("GameManager::Header_AccessoryDecomposition", header.Describe());
 }
@@ -46,10 +38,3 @@ void GameManagerItemsHeaderPart::Header_AccessoryCompose(const ReplyHeader& head
   seams::Seam("GameManager::Header_AccessoryCompose", header.Describe());
 }
 
-void GameManagerItemsHeaderPart::Header_AccessorySlotOpen(const ReplyHeader& header) {
-  seams::Seam("GameManager::Header_AccessorySlotOpen", header.Describe());
-}
-
-void GameManagerItemsHeaderPart::Header_AccessoryUnEquip(const ReplyHeader& header) {
-  seams::Seam("GameManager::Header_AccessoryUnEquip", header.Describe());
-}

@@ -19,7 +19,6 @@ void ProcessButtonItemsPart::SendItemUpgradeEvolutionAll() {
 void ProcessButtonItemsPart::GoToAccessoryDisassemble() {
   seams::Seam("ProcessButton::GoToAccessoryDisassemble");
 }
-void ProcessButtonItemsPart::GoToAccessory() { seams::Seam("ProcessButton::GoToAccessory"); }
 void ProcessButtonItemsPart::afterupgradeitem() { seams::Seam("ProcessButton::afterupgradeitem"); }
 void ProcessButtonItemsPart::UpdateDressRoomPopup(int32_t girlIndex) {
   seams::Seam("ProcessButton::UpdateDressRoomPopup", girlIndex);
@@ -45,9 +44,6 @@ void GameManagerItemsPart::AddInvenItemSlotCount() { seams::Seam("GameManager::A
 void GameManagerItemsPart::UpdateMySlotGirlInfo() { seams::Seam("GameManager::UpdateMySlotGirlInfo"); }
 void ProcessButtonItemsPart::GoToChaosChaosCube(int32_t recipe, int32_t kind) {
   seams::Seam("ProcessButton::GoToChaosChaosCube", recipe, kind);
-}
-void ProcessButtonItemsPart::OpenAccessoryDetailPopup(std::string accessoryID, int32_t level) {
-  seams::Seam("ProcessButton::OpenAccessoryDetailPopup", seams::Quoted(accessoryID), level);
 }
 void ProcessButtonItemsPart::ShowInvenGirlFilter() { seams::Seam("ProcessButton::ShowInvenGirlFilter"); }
 void ProcessButtonItemsPart::OpenChaosCube(int32_t bigtype, int32_t subtype, int32_t page, std::string actionvalue) {

@@ -10,6 +10,7 @@
 #include <type_traits>
 
 #include "engine/core/log.h"
+#include "game/items/process_button_accessory_part.h"
 #include "game/net/game_manager.h"
 #include "game/replies/record_cases.h"
 #include "game/replies/record_reader.h"
@@ -113,7 +114,9 @@ RecordResult GameManagerRepliesPart::Record_characterdata_inventory_girlPrivateI
 }
 
 RecordResult GameManagerRepliesPart::Record_characterdata_inventory_Accessory(const DataRecord& record) {
-  return SyncInventory(record, Game().playerinfo.inventory_Accessory, 0);
+  RecordResult result = SyncInventory(record, Game().playerinfo.inventory_Accessory, 0);
+  if (auto* accessories = LivePart<ProcessButtonAccessoryPart>()) accessories->RedrawAccessoryLocks();
+  return result;
 }
 
 RecordResult GameManagerRepliesPart::Record_characterdata_delpostbox(const DataRecord& record) {

@@ -34,6 +34,8 @@ class ProcessButtonShopPart {
   std::string VipStoreSalingList;
 
   // Seams.
+  // The accessory summon store from the accessory slot screen; bound by name.
+  void gotoVipStore_Accessory();
   void OpenVipBounsRewardInfo();
   void onClickLobbydia();
   void UpdateVipTotalCrystal();

@@ -4,6 +4,7 @@
 #include "game/ui/process_button.h"
 #include "game/ui/ui_state_cases.h"
 
+void ProcessButtonShopPart::gotoVipStore_Accessory() { seams::Seam("ProcessButton::gotoVipStore_Accessory"); }
 void ProcessButtonShopPart::OpenVipBounsRewardInfo() { seams::Seam("ProcessButton::OpenVipBounsRewardInfo"); }
 void ProcessButtonShopPart::onClickLobbydia() { seams::Seam("ProcessButton::onClickLobbydia"); }
 void ProcessButtonShopPart::UpdateVipTotalCrystal() { seams::Seam("ProcessButton::UpdateVipTotalCrystal"); }

@@ -39,6 +39,7 @@ GC_PROCESS_BUTTON_PART(ProcessButtonLobbyPart)
 GC_PROCESS_BUTTON_PART(ProcessButtonGirlsPart)
 GC_PROCESS_BUTTON_PART(ProcessButtonGirlStatePart)
 GC_PROCESS_BUTTON_PART(ProcessButtonItemsPart)
+GC_PROCESS_BUTTON_PART(ProcessButtonAccessoryPart)
 GC_PROCESS_BUTTON_PART(ProcessButtonShopPart)
 GC_PROCESS_BUTTON_PART(ProcessButtonPvpPart)
 GC_PROCESS_BUTTON_PART(ProcessButtonWorldmapPart)
@@ -59,6 +60,7 @@ void ProcessButton::bind_handlers(eng::ui::Handlers<ProcessButton>& table) {
   ProcessButtonGirlsPart::BindHandlers(table);
   ProcessButtonGirlStatePart::BindHandlers(table);
   ProcessButtonItemsPart::BindHandlers(table);
+  ProcessButtonAccessoryPart::BindHandlers(table);
 }
 
 void ProcessButton::on_create() {

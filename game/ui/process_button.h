@@ -8,6 +8,7 @@
 #include "game/girls/process_button_girl_state_part.h"
 #include "game/girls/process_button_girls_part.h"
 #include "game/guild/process_button_guild_part.h"
+#include "game/items/process_button_accessory_part.h"
 #include "game/items/process_button_items_part.h"
 #include "game/lobby/process_button_lobby_part.h"
 #include "game/pvp/process_button_pvp_part.h"
@@ -55,6 +56,7 @@ class ProcessButton : public eng::Behaviour,
                       public ProcessButtonGirlsPart,
                       public ProcessButtonGirlStatePart,
                       public ProcessButtonItemsPart,
+                      public ProcessButtonAccessoryPart,
                       public ProcessButtonShopPart,
                       public ProcessButtonPvpPart,
                       public ProcessButtonWorldmapPart,

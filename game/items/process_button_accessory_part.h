@@ -1,0 +1,99 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "game/data/playerinfo.h"
+#include "game/ui/process_button_fwd.h"
+
+// The order of the accessory lists, largest first. A tuple rather than one summed number,
+// so that a large index or enchant level never spills into the grade's weight.
+struct AccessorySortKey {
+  int32_t wornBonus = 0;       // 1 for the shown girl's own (and unworn) in the priority order
+  int32_t priorityEnchant = 0;  // the enchant level in the priority order, else 0
+  int32_t grade = 0;
+  int32_t subgrade = 0;
+  int32_t plainEnchant = 0;  // the enchant level in the plain order, else 0
+  int32_t id = 0;
+  int32_t index = 0;
+  auto operator<=>(const AccessorySortKey&) const = default;
+};
+
+struct AccessorySortEntry {
+  AccessorySortKey key;
+  playerinfo::AccessoryRecord record;
+};
+
+// The accessory slot screen of a girl, its two lists, and the equip, lock and detail popups.
+class ProcessButtonAccessoryPart {
+ public:
+  // The accessory selected in the list; 0 = none. The slot screen's build resets it.
+  int32_t iSelectAccessory = 0;
+  // The girl index the accessory list was last drawn for.
+  int32_t accessoryGirlIndex = 0;
+  // The accessory index of each row of the accessory tab, in row order; empty on the material tab.
+  std::vector<int32_t> accessoryRowIndexes;
+
+  // The player's accessories in the shared order, largest key first: grade "0" keeps every
+  // grade, another text only templates whose grade cell equals it; PriorityType 1 is the
+  // priority order. Accessories another girl wears are left out.
+  std::vector<AccessorySortEntry> GetAccessorySortList(std::string grade, int32_t PriorityType) const;
+  // The key of one record in that order; an unreadable field counts as 0.
+  AccessorySortKey AccessorySortKeyOf(const playerinfo::AccessoryRecord& record, int32_t PriorityType) const;
+
+  // The slot screen of an owned girl; bUpdate changes nothing.
+  void OpenGirlAccessoryInven(int32_t girlIndex, bool bUpdate);
+  void UpdateGirlStatusAccessory(int32_t girlIndex);
+  void OnClickOpenAccessorySlot(int32_t girlIndex, int32_t iSlot);
+  // The two tabs of the lower list.
+  void UpdateAccessoryInventory(int32_t girlIndex);
+  void UpdateElementInventory();
+  // Redraws the lock marks of the accessory list and of the selection from the records.
+  void RedrawAccessoryLocks();
+
+  void OnClickOpenAccessoryEquip(int32_t girlIndex, int32_t iSelectIndex, int32_t iSelectChild);
+  void OnClickOpenAccessoryLock(int32_t accIndex, int32_t iSelectIndex, int32_t iSelectChild);
+  void LockAccessory(int32_t accindex);
+  void OpenAccessoryEquipPopup(std::string iSelectIndex, bool bEquip, int32_t iGirlIndex);
+  void OnClickAccessoryEquip(int32_t girlIndex, int32_t iUnEquip);
+  void OnClieckUnequip(int32_t girlIndex);
+  // The change-equip popup's Yes.
+  void SendAccessoryEquip(int32_t girlIndex);
+  // The rules popup over the slot screen, and its close.
+  void OpenAccessoryRule();
+  void CloseAccessoryRule();
+
+  // The most an accessory can be enhanced: value2 of systemdata `EquipAccessoryCount`, the
+  // one rule the enhancement, evolution and composition popups share.
+  static int32_t AccessoryMaxLevel();
+  // Enhancement: opens (bUpdate false) or redraws in place (bUpdate true) the popup for a
+  // girl; iFirstIndex is the accessory to select (0 = choose), iSelectItem its position
+  // (0 = find it).
+  void OpenEnchantAccessory(int32_t iGirlID, int32_t iFirstIndex, int32_t iSelectItem, bool bUpdate);
+  void SelectEnchantAccessory(int32_t iGirlID, int32_t iAccessoryIndex, int32_t iSelectCount);
+  void OnClickAccessoryEnchant(int32_t iGirlID, int32_t iAccessoryIndex, int32_t iSelectCount);
+  // One accessory card at a level (shown at no more than the maximum level).
+  void SetAccessoryEnchantInfo(eng::Object* obj, int32_t iAccessoryID, int32_t iEnchantLevel, bool bNext,
+                               bool bEvolution);
+  // The close of the enhancement, evolution, composition and disassembly popups.
+  void DestroydisassembleAccessory();
+  // Set by the slot screen's shop button, so the summon store leads back to that girl.
+  bool gotoLast_Accessory = false;
+  // What the chosen accessories give when disassembled.
+  int64_t AccessoryDisassembleTotalValue = 0;
+
+  // Seams: the accessory popups not built yet.
+  void OpenEvolutionAccessoryAll();
+  void OpenAccessoryCompose();
+  void disassembleAccessory();
+
+  static void BindHandlers(eng::ui::Handlers<ProcessButton>& table);
+
+ private:
+  // The entries of a girl's accessory list; none for a girl the player lacks.
+  std::vector<std::string> GirlAccessoryList(int32_t girlIndex) const;
+  // Fills a list entry ("ItemIcon", "ItemName", "ItemLevel") with an owned accessory.
+  void DrawAccessoryEntry(eng::Object* entry, const playerinfo::AccessoryRecord& record);
+};

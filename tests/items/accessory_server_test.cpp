@@ -1,0 +1,64 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "accessory_fixture.h"
+
+namespace accessory_test {
+namespace {
+
+// The fixture player against the local server: girl 1001 wears 7001 in slot 1 of her three
+// open slots; 7002 lies unworn.
+class AccessoryServer : public NoScreenStage {
+ protected:
+  ProcessButtonAccessoryPart& part() { return PartOf<ProcessButtonAccessoryPart>(ui()); }
+  ProcessButtonItemsPart& items() { return PartOf<ProcessButtonItemsPart>(ui()); }
+  eng::Object* Screen() { return ui().girlAccessoryMainObj.get(); }
+  eng::Object* Item(int32_t k) { return Screen()->try_find("ItemSlot/Item" + std::to_string(k)); }
+  void Yes() {
+    Tap(ui().askpopupobj.get(), "Yes");
+    advance(0.25f);
+  }
+  const std::string& WornList() { return game().playerinfo.inventory_memory.at(1001)[Mem::Accessory]; }
+};
+
+TEST_F(AccessoryServer, EquipThenUnequipRebuildTheSlotsFromTheReplies) {
+  part().OpenGirlAccessoryInven(1001, false);
+  ASSERT_NE(Screen(), nullptr);
+  ASSERT_EQ(items().iSelectSlotAccessory, 2);
+  eng::Object* rows = Screen()->try_find("InventoryScrollView/Grid");
+  ASSERT_EQ(rows->child_count(), 1u) << "only 7002 is unworn";
+  Tap(rows->child(0), "");
+  Tap(rows->child(0), "");
+  Tap(ui().dailypackageitempopupobj.get(), "Container/BtnEquip");
+  Tap(ui().dailypackageitempopupobj.get(), "BtnReturnYES");
+  SettleRequests();
+  EXPECT_EQ(WornList(), "7001*7002*0");
+  EXPECT_TRUE(Shown(Item(2), "ItemName"));
+  EXPECT_EQ(items().iSelectSlotAccessory, 3) << "the rebuilt screen selects the first empty slot";
+
+  Tap(Item(1), "ItemIcon");
+  Tap(Item(1), "ItemIcon");
+  Tap(ui().dailypackageitempopupobj.get(), "Container/BtnEquip");
+  step(2);
+  Yes();
+  SettleRequests();
+  EXPECT_EQ(WornList(), "0*0*0");
+  EXPECT_FALSE(Shown(Item(1), "ItemName"));
+  EXPECT_EQ(Screen()->try_find("InventoryScrollView/Grid")->child_count(), 1u) << "7001 back in the list";
+}
+
+TEST_F(AccessoryServer, ARefusedUnequipLeavesTheScreen) {
+  part().OpenGirlAccessoryInven(1001, false);
+  eng::Object* before = Screen();
+  Tap(Item(3), "ItemIcon");
+  part().OnClieckUnequip(1001);
+  step(2);
+  Yes();
+  SettleRequests();
+  EXPECT_EQ(Screen(), before);
+  EXPECT_EQ(WornList(), "7001*0*0");
+}
+
+}  // namespace
+}  // namespace accessory_test

@@ -38,6 +38,7 @@ GC_PROCESS_BUTTON_PART(ProcessButtonDetailPart)
 GC_PROCESS_BUTTON_PART(ProcessButtonLobbyPart)
 GC_PROCESS_BUTTON_PART(ProcessButtonGirlsPart)
 GC_PROCESS_BUTTON_PART(ProcessButtonItemsPart)
+GC_PROCESS_BUTTON_PART(ProcessButtonInventoryPart)
 GC_PROCESS_BUTTON_PART(ProcessButtonShopPart)
 GC_PROCESS_BUTTON_PART(ProcessButtonPvpPart)
 GC_PROCESS_BUTTON_PART(ProcessButtonWorldmapPart)
@@ -57,6 +58,7 @@ void ProcessButton::bind_handlers(eng::ui::Handlers<ProcessButton>& table) {
   ProcessButtonPvpPart::BindHandlers(table);
   ProcessButtonGirlsPart::BindHandlers(table);
   ProcessButtonItemsPart::BindHandlers(table);
+  ProcessButtonInventoryPart::BindHandlers(table);
 }
 
 void ProcessButton::on_create() {

@@ -7,6 +7,7 @@
 #include "game/events/process_button_events_part.h"
 #include "game/girls/process_button_girls_part.h"
 #include "game/guild/process_button_guild_part.h"
+#include "game/items/process_button_inventory_part.h"
 #include "game/items/process_button_items_part.h"
 #include "game/lobby/process_button_lobby_part.h"
 #include "game/pvp/process_button_pvp_part.h"
@@ -53,6 +54,7 @@ class ProcessButton : public eng::Behaviour,
                       public ProcessButtonLobbyPart,
                       public ProcessButtonGirlsPart,
                       public ProcessButtonItemsPart,
+                      public ProcessButtonInventoryPart,
                       public ProcessButtonShopPart,
                       public ProcessButtonPvpPart,
                       public ProcessButtonWorldmapPart,

@@ -32,6 +32,7 @@ class ProcessButtonDetailPart;
 class ProcessButtonLobbyPart;
 class ProcessButtonGirlsPart;
 class ProcessButtonItemsPart;
+class ProcessButtonInventoryPart;
 class ProcessButtonShopPart;
 class ProcessButtonPvpPart;
 class ProcessButtonWorldmapPart;
@@ -64,6 +65,7 @@ template <> inline constexpr bool kIsProcessButtonPart<ProcessButtonDetailPart> 
 template <> inline constexpr bool kIsProcessButtonPart<ProcessButtonLobbyPart> = true;
 template <> inline constexpr bool kIsProcessButtonPart<ProcessButtonGirlsPart> = true;
 template <> inline constexpr bool kIsProcessButtonPart<ProcessButtonItemsPart> = true;
+template <> inline constexpr bool kIsProcessButtonPart<ProcessButtonInventoryPart> = true;
 template <> inline constexpr bool kIsProcessButtonPart<ProcessButtonShopPart> = true;
 template <> inline constexpr bool kIsProcessButtonPart<ProcessButtonPvpPart> = true;
 template <> inline constexpr bool kIsProcessButtonPart<ProcessButtonWorldmapPart> = true;

@@ -1,7 +1,8 @@
 #include "game/items/inventory_items.h"
 
 #include <algorithm>
-#include <set>
+#include <unordered_map>
+#include <vector>
 
 #include "game/data/game_data_manager.h"
 #include "game/data/playerinfo.h"
@@ -45,6 +46,20 @@ bool IsMaterialFor(const playerinfo::ItemRecord& candidate, std::string_view gra
   return false;
 }
 
+// Takes the first free key at or above `key`. `up` maps every taken key to a key above it
+// with every key between taken, so many copies of one item cost near-linear time, not
+// quadratic; `path` is scratch space.
+int64_t ClaimKey(std::unordered_map<int64_t, int64_t>& up, std::vector<int64_t>& path, int64_t key) {
+  path.clear();
+  for (auto it = up.find(key); it != up.end(); it = up.find(key)) {
+    path.push_back(key);
+    key = it->second;
+  }
+  up[key] = key + 1;
+  for (int64_t passed : path) up[passed] = key + 1;
+  return key;
+}
+
 }  // namespace
 
 int32_t ItemMaxLevel(std::string_view grade, std::string_view bigtype) {
@@ -57,7 +72,8 @@ int32_t ItemMaxLevel(std::string_view grade, std::string_view bigtype) {
 ItemList BuildItemList(const playerinfo& player, int32_t filter) {
   ItemList out;
   std::vector<std::pair<int64_t, int32_t>> keyed;
-  std::set<int64_t> taken;
+  std::unordered_map<int64_t, int64_t> taken;
+  std::vector<int64_t> path;
   for (const auto& [unique, record] : player.inventory_item) {
     const int32_t id = record[Rec::id];
     if (id < 1) continue;
@@ -68,8 +84,8 @@ ItemList BuildItemList(const playerinfo& player, int32_t filter) {
     if (slot <= 0 && grade == "6" && level == 5) out.grade6.push_back(std::to_string(unique));
     if (!FilterKeeps(filter, id, type, grade)) continue;
     // Wide arithmetic: a level or grade from the server may be anything.
-    int64_t key = (slot >= 1 ? 100000 : 0) + 10000LL * net::Int32Or(grade, 0) + 1000LL * level + id;
-    while (!taken.insert(key).second) ++key;
+    const int64_t key =
+        ClaimKey(taken, path, (slot >= 1 ? 100000 : 0) + 10000LL * net::Int32Or(grade, 0) + 1000LL * level + id);
     keyed.emplace_back(key, unique);
   }
   std::sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first > b.first; });

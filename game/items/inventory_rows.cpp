@@ -4,7 +4,6 @@
 #include "engine/core/object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/widgets.h"
-#include "game/client/text_manager.h"
 #include "game/client/util.h"
 #include "game/data/game_data_manager.h"
 #include "game/items/inventory_items.h"
@@ -29,7 +28,10 @@ using Ask = ProcessButtonConfirmPart::eAskType;
 using ui::FindAt;
 using ui::ShowAt;
 
-std::string Text(std::string_view key) { return TextManager::Instance().GetString(key); }
+// The button's caption as a text key, so a language change redraws it.
+void SetCaptionKey(eng::Object* button, std::string key) {
+  if (auto* label = button != nullptr ? button->find<eng::ui::Label>("Label") : nullptr) label->set_key(std::move(key));
+}
 
 // The button at `path` with its click list emptied, ready for a new binding.
 eng::Object* Cleared(eng::Object& row, std::string_view path) {
@@ -98,11 +100,11 @@ void GameManagerInventoryPart::OnRefreshItem(eng::Object& row, int32_t index) {
   ui::SetActive(equip, !worn);
   ui::SetActive(unequip, worn);
   if (worn) {
-    ui::SetLabelAt(unequip, "Label", Text("GM_UNEQUIP"));
-    click.AddOnClickEvent(unequip, "RegistItem", eng::ui::ObjectRef{}, Ask::unregistitem, "2," + uniqueText);
+    SetCaptionKey(unequip, "GM_UNEQUIP");
+    click.AddOnClickEvent(unequip, "RegistItem", eng::ui::Arg{}, Ask::unregistitem, "2," + uniqueText);
   } else {
-    ui::SetLabelAt(equip, "Label", Text("GM_EQUIP"));
-    click.AddOnClickEvent(equip, "RegistItem", eng::ui::ObjectRef{}, Ask::registitem, "1," + uniqueText);
+    SetCaptionKey(equip, "GM_EQUIP");
+    click.AddOnClickEvent(equip, "RegistItem", eng::ui::Arg{}, Ask::registitem, "1," + uniqueText);
   }
 
   eng::Object* upgrade = Cleared(row, "Upgrade");
@@ -110,7 +112,7 @@ void GameManagerInventoryPart::OnRefreshItem(eng::Object& row, int32_t index) {
   ui::SetActive(breakButton, false);
   const bool atCap = level >= inventory::ItemMaxLevel(grade, bigtype);
   if (!atCap) {
-    ui::SetLabelAt(upgrade, "Label", Text("GM_ENCHANT1"));
+    SetCaptionKey(upgrade, "GM_ENCHANT1");
     ShowAt(row, "Upgrade/Back/Dot", checkenchanitemredpoint(*unique));
     click.AddOnClickEvent(upgrade, "OpenItemUpgradeWindow", *unique);
   } else if (grade == "7" && big >= 8 && big <= 14) {
@@ -123,10 +125,10 @@ void GameManagerInventoryPart::OnRefreshItem(eng::Object& row, int32_t index) {
   SetTint(FindAt(&row, "Sale/Back"), Util::GetItemNormalStateColor());
   eng::Object* sale = Cleared(row, "Sale");
   if (grade == "7") {
-    ui::SetLabelAt(sale, "Label", Text("GM_DECOMPOSITION"));
+    SetCaptionKey(sale, "GM_DECOMPOSITION");
     click.AddOnClickEvent(sale, "SendItemDissolve", uniqueText);
   } else {
-    ui::SetLabelAt(sale, "Label", Text("GM_EVOLUTION1"));
+    SetCaptionKey(sale, "GM_EVOLUTION1");
     if (level == 5) {
       SetTint(FindAt(&row, "Sale/Back"), Util::Getevolutionbutton());
       if (grade == "6") {

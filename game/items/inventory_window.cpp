@@ -69,6 +69,13 @@ std::string SlotNeedLevel(int32_t slot) {
   return "Lv " + std::string(GDM::systemdataTemplate(GDM::systemdataid::itemslotneedlevel, column));
 }
 
+// "used/owned" item slots, the VIP slots counted as owned.
+std::string ItemSlotText(const playerinfo& player) {
+  return fmt::format("{}/{}", player.inventory_item.size(),
+                     player.Data_int[Int::invenitemslot] +
+                         player.GetUserVipAddSlot(playerinfo::vipAddSlotType::AddSlotInvenItem));
+}
+
 }  // namespace
 
 namespace inventory {
@@ -149,10 +156,8 @@ void GameManagerInventoryPart::BuildItemsTab(ProcessButton& ui, eng::Object& roo
   ShowWindow(root, 1);
 
   const std::string select = kItemSelect;
-  ui::SetLabelAt(&root, select + "/Label",
-                 fmt::format("{}/{}", player.inventory_item.size(),
-                             player.Data_int[Int::invenitemslot] + player.GetUserVipAddSlot(playerinfo::vipAddSlotType::AddSlotInvenItem)));
-  click.AddOnClickEvent(FindAt(&root, select + "/AddSlot"), "askpopupcheck", eng::ui::ObjectRef{}, Ask::invenItemSlotAdd,
+  ui::SetLabelAt(&root, select + "/Label", ItemSlotText(player));
+  click.AddOnClickEvent(FindAt(&root, select + "/AddSlot"), "askpopupcheck", eng::ui::Arg{}, Ask::invenItemSlotAdd,
                         std::string());
   click.AddOnClickEvent(FindAt(&root, select + "/DisassembleAll"), "ShowDisassembleAll", true);
   ShowAt(root, select + "/DisassembleAll/Cover", false);
@@ -162,7 +167,7 @@ void GameManagerInventoryPart::BuildItemsTab(ProcessButton& ui, eng::Object& roo
   if (upgradeAll != nullptr) {
     if (auto* button = upgradeAll->get<eng::ui::Button>()) button->set_enabled(true);
     ClearClicks(upgradeAll);
-    click.AddOnClickEvent(upgradeAll, "askpopupcheck", eng::ui::ObjectRef{}, Ask::ItemUpgradeAll, std::string());
+    click.AddOnClickEvent(upgradeAll, "askpopupcheck", eng::ui::Arg{}, Ask::ItemUpgradeAll, std::string());
   }
   eng::Object* evolutionAll = FindAt(&root, select + "/EvolutionAll");
   ClearClicks(evolutionAll);
@@ -170,7 +175,7 @@ void GameManagerInventoryPart::BuildItemsTab(ProcessButton& ui, eng::Object& roo
   if (list.grade6.size() >= 2) {
     std::string joined;
     for (const std::string& unique : list.grade6) joined += (joined.empty() ? "" : "#") + unique;
-    click.AddOnClickEvent(evolutionAll, "askpopupcheck", eng::ui::ObjectRef{}, Ask::SevenItemEvolutionAll, joined);
+    click.AddOnClickEvent(evolutionAll, "askpopupcheck", eng::ui::Arg{}, Ask::SevenItemEvolutionAll, joined);
   }
   inventoryUi.isInvenItemFilter = false;
   ShowAt(root, "ItemList/ItemWindow/ListPanel/Filter/List", false);
@@ -202,6 +207,13 @@ void GameManagerInventoryPart::BuildItemsTab(ProcessButton& ui, eng::Object& roo
   DrawEquipmentStrip(ui, root);
 }
 
+void GameManagerItemsPart::AddInvenItemSlotCount() {
+  auto& self = static_cast<GameManager&>(*this);
+  ProcessButton* ui = LiveProcessButton();
+  if (ui == nullptr) return;
+  ui::SetLabelAt(PropertyRoot(*ui), std::string(kItemSelect) + "/Label", ItemSlotText(self.playerinfo));
+}
+
 void GameManagerInventoryPart::DrawEquipmentStrip(ProcessButton& ui, eng::Object& root) {
   auto& self = static_cast<GameManager&>(*this);
   auto& click = PartOf<ProcessButtonClickPart>(ui);
@@ -224,7 +236,7 @@ void GameManagerInventoryPart::DrawEquipmentStrip(ProcessButton& ui, eng::Object
       if (locked) {
         ShowAt(*slot, "lock", true);
         ShowAt(*slot, "needlevel", true);
-        click.AddOnClickEvent(slot, "askpopupcheck", eng::ui::ObjectRef{}, Ask::openslotindex, std::string());
+        click.AddOnClickEvent(slot, "askpopupcheck", eng::ui::Arg{}, Ask::openslotindex, std::string());
         if (n >= 4) ui::SetLabelAt(slot, "needlevel", SlotNeedLevel(n));
       }
       ShowAt(*slot, "level", false);
@@ -248,6 +260,6 @@ void GameManagerInventoryPart::DrawEquipmentStrip(ProcessButton& ui, eng::Object
     if (changed) {
       if (eng::Object* effect = FindAt(slot, "OnEffect")) Util::PlayParticle(*effect);
     }
-    click.AddOnClickEvent(slot, "RegistItem", eng::ui::ObjectRef{}, Ask::unregistitem, "3," + std::to_string(n));
+    click.AddOnClickEvent(slot, "RegistItem", eng::ui::Arg{}, Ask::unregistitem, "3," + std::to_string(n));
   }
 }

@@ -7,13 +7,13 @@
 #include "game/data/playerinfo.h"
 #include "game/items/inventory_items.h"
 #include "support/clean_statics_fixture.h"
+#include "items/item_records.h"
 #include "support/grid_rows.h"
 
 namespace {
 
 using GDM = GameDataManager;
 using I = GDM::itemTemplate_;
-using Rec = playerinfo::ST_Inventory_items;
 using Int = playerinfo::ST_characterdata_int;
 using test_support::GridRows;
 
@@ -44,13 +44,7 @@ class ItemRules : public CleanStaticsFixture {
     m_rows.Fill(GDM::systemdataTemplate, system);
   }
   void Add(int32_t unique, int32_t id, int32_t level, int32_t slot = 0, int32_t lock = 0) {
-    playerinfo::ItemRecord r{};
-    r[Rec::id] = id;
-    r[Rec::UniqueIndex] = unique;
-    r[Rec::level] = level;
-    r[Rec::invenslot] = slot;
-    r[Rec::Lock] = lock;
-    player.inventory_item[unique] = r;
+    items_test::AddItem(player, unique, id, level, slot, lock);
   }
   std::vector<std::string> Order(int32_t filter) {
     std::vector<std::string> out;

@@ -107,36 +107,32 @@ void DrawLevel(eng::Object* label, int32_t level, std::string_view bigtype) {
 
 void GameManager::UpdateInvenitem(int32_t type, int32_t index) {
   checkpropertydot();
+  // Without a controller (a stage still starting) the lists are rebuilt all the same; only
+  // the window is left alone.
   ProcessButton* ui = LiveProcessButton();
-  if (ui == nullptr) return;
-  auto& items = PartOf<ProcessButtonItemsPart>(*ui);
-  if (type != 3 && type != 4) items.invengoodsclickgoodtype = 0;
+  ProcessButtonItemsPart* items = ui != nullptr ? &PartOf<ProcessButtonItemsPart>(*ui) : nullptr;
+  eng::Object* root = ui != nullptr ? PropertyRoot(*ui) : nullptr;
+  if (items != nullptr && type != 3 && type != 4) items->invengoodsclickgoodtype = 0;
   if (type != 3) IncludeGoodsId.clear();
-  eng::Object* root = PropertyRoot(*ui);
-  if (root == nullptr) return;
-  ShowAt(root, "Explain", type == 1);
+  ui::SetActive(ui::FindAt(root, "Explain"), type == 1);
+  if (type >= 1 && type <= 5 && root != nullptr) ShowWindow(*root, type);
+  if (items != nullptr && (type == 2 || type == 3 || type == 5)) items->invenItemFilterType = 0;
+  if (items != nullptr && (type == 3 || type == 5)) items->invenMemoryFilterType = 0;
   switch (type) {
-    case 1: BuildItemsTab(*ui, *root, index != 0); break;
-    case 2:
-      items.invenItemFilterType = 0;
-      ShowWindow(*root, type);
-      BuildMemoryTab(index != 0);
+    case 1:
+      if (ui != nullptr && root != nullptr) {
+        BuildItemsTab(*ui, *root, index != 0);
+      } else {
+        ItemData = inventory::BuildItemList(playerinfo, 0).rows;
+      }
       break;
-    case 3:
-    case 5:
-      items.invenItemFilterType = 0;
-      items.invenMemoryFilterType = 0;
-      ShowWindow(*root, type);
-      if (type == 3) BuildTreasureTab();
-      if (type == 5) BuildTitleTab();
-      break;
-    case 4:
-      ShowWindow(*root, type);
-      BuildIllustrationTab();
-      break;
+    case 2: BuildMemoryTab(index != 0); break;
+    case 3: BuildTreasureTab(); break;
+    case 4: BuildIllustrationTab(); break;
+    case 5: BuildTitleTab(); break;
     default: break;
   }
-  ShowAt(root, "Punish/On", false);
+  ui::SetActive(ui::FindAt(root, "Punish/On"), false);
 }
 
 void GameManagerInventoryPart::BuildItemsTab(ProcessButton& ui, eng::Object& root, bool changeUI) {

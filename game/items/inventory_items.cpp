@@ -74,6 +74,8 @@ ItemList BuildItemList(const playerinfo& player, int32_t filter) {
   std::vector<std::pair<int64_t, int32_t>> keyed;
   std::unordered_map<int64_t, int64_t> taken;
   std::vector<int64_t> path;
+  taken.reserve(player.inventory_item.size() * 2);
+  keyed.reserve(player.inventory_item.size());
   for (const auto& [unique, record] : player.inventory_item) {
     const int32_t id = record[Rec::id];
     if (id < 1) continue;

@@ -40,7 +40,6 @@ void ProcessButtonItemsPart::UpdateMainChaosCube(std::string stdBigType, std::st
               seams::Quoted(value4), seams::Quoted(value5));
 }
 void GameManagerItemsPart::AddMemoryGirlSlotCount() { seams::Seam("GameManager::AddMemoryGirlSlotCount"); }
-void GameManagerItemsPart::AddInvenItemSlotCount() { seams::Seam("GameManager::AddInvenItemSlotCount"); }
 void GameManagerItemsPart::UpdateMySlotGirlInfo() { seams::Seam("GameManager::UpdateMySlotGirlInfo"); }
 void ProcessButtonItemsPart::GoToChaosChaosCube(int32_t recipe, int32_t kind) {
   seams::Seam("ProcessButton::GoToChaosChaosCube", recipe, kind);

@@ -25,6 +25,7 @@
 #include "game/battle/game_manager_battle_part.h"
 #include "game/events/game_manager_events_part.h"
 #include "game/girls/game_manager_girls_part.h"
+#include "game/items/game_manager_inventory_part.h"
 #include "game/items/game_manager_items_part.h"
 #include "game/lobby/game_manager_lobby_part.h"
 #include "game/net/topbar/game_manager_topbar_part.h"
@@ -47,6 +48,7 @@ class GameManager : public eng::Behaviour,
                     public GameManagerLobbyPart,
                     public GameManagerGirlsPart,
                     public GameManagerItemsPart,
+                    public GameManagerInventoryPart,
                     public GameManagerShopPart,
                     public GameManagerPvpPart,
                     public GameManagerWorldmapPart,

@@ -40,6 +40,7 @@ GC_PROCESS_BUTTON_PART(ProcessButtonGirlsPart)
 GC_PROCESS_BUTTON_PART(ProcessButtonGirlStatePart)
 GC_PROCESS_BUTTON_PART(ProcessButtonItemsPart)
 GC_PROCESS_BUTTON_PART(ProcessButtonAccessoryPart)
+GC_PROCESS_BUTTON_PART(ProcessButtonInventoryPart)
 GC_PROCESS_BUTTON_PART(ProcessButtonShopPart)
 GC_PROCESS_BUTTON_PART(ProcessButtonPvpPart)
 GC_PROCESS_BUTTON_PART(ProcessButtonWorldmapPart)
@@ -61,6 +62,7 @@ void ProcessButton::bind_handlers(eng::ui::Handlers<ProcessButton>& table) {
   ProcessButtonGirlStatePart::BindHandlers(table);
   ProcessButtonItemsPart::BindHandlers(table);
   ProcessButtonAccessoryPart::BindHandlers(table);
+  ProcessButtonInventoryPart::BindHandlers(table);
 }
 
 void ProcessButton::on_create() {

@@ -9,6 +9,7 @@
 #include "game/girls/process_button_girls_part.h"
 #include "game/guild/process_button_guild_part.h"
 #include "game/items/process_button_accessory_part.h"
+#include "game/items/process_button_inventory_part.h"
 #include "game/items/process_button_items_part.h"
 #include "game/lobby/process_button_lobby_part.h"
 #include "game/pvp/process_button_pvp_part.h"
@@ -57,6 +58,7 @@ class ProcessButton : public eng::Behaviour,
                       public ProcessButtonGirlStatePart,
                       public ProcessButtonItemsPart,
                       public ProcessButtonAccessoryPart,
+                      public ProcessButtonInventoryPart,
                       public ProcessButtonShopPart,
                       public ProcessButtonPvpPart,
                       public ProcessButtonWorldmapPart,

@@ -34,6 +34,7 @@ class ProcessButtonGirlsPart;
 class ProcessButtonGirlStatePart;
 class ProcessButtonItemsPart;
 class ProcessButtonAccessoryPart;
+class ProcessButtonInventoryPart;
 class ProcessButtonShopPart;
 class ProcessButtonPvpPart;
 class ProcessButtonWorldmapPart;
@@ -68,6 +69,7 @@ template <> inline constexpr bool kIsProcessButtonPart<ProcessButtonGirlsPart> =
 template <> inline constexpr bool kIsProcessButtonPart<ProcessButtonGirlStatePart> = true;
 template <> inline constexpr bool kIsProcessButtonPart<ProcessButtonItemsPart> = true;
 template <> inline constexpr bool kIsProcessButtonPart<ProcessButtonAccessoryPart> = true;
+template <> inline constexpr bool kIsProcessButtonPart<ProcessButtonInventoryPart> = true;
 template <> inline constexpr bool kIsProcessButtonPart<ProcessButtonShopPart> = true;
 template <> inline constexpr bool kIsProcessButtonPart<ProcessButtonPvpPart> = true;
 template <> inline constexpr bool kIsProcessButtonPart<ProcessButtonWorldmapPart> = true;

@@ -59,8 +59,8 @@ TEST_F(ContentEntry, EachStateOpensItsContentOrSendsItsRequest) {
       {UI::OnePunchRanking, {"243,,,"}, {}},
       {UI::OnePunchRankingReward, {"257,,,"}, {"ProcessButton::LoadOnePunchRanktemplate()"}},
       {UI::OnePunchSelectGirl, {"245,,,"}, {}, {7}},
-      {UI::illustration, {}, {"GameManager::UpdateInvenitem(4, 0)"}},
-      {UI::Title, {}, {"GameManager::UpdateInvenitem(5, 0)"}},
+      {UI::illustration, {}, {"GameManager::BuildIllustrationTab()"}},
+      {UI::Title, {}, {"GameManager::BuildTitleTab()"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(static_cast<int32_t>(c.state));

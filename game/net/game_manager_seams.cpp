@@ -13,8 +13,6 @@ void GameManager::UpdateDailyReward(int32_t type, std::string_view data) {
 
 void GameManager::checkpropertydot() { seams::Seam("GameManager::checkpropertydot"); }
 
-void GameManager::UpdateTime() { seams::Seam("GameManager::UpdateTime"); }
-
 void GameManager::UpdateHallOfFameList(std::string_view list) {
   seams::Seam("GameManager::UpdateHallOfFameList", fmt::format("{} bytes", list.size()));
 }

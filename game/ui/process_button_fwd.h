@@ -30,6 +30,7 @@ class ProcessButtonWaitingPart;
 class ProcessButtonConfirmPart;
 class ProcessButtonDetailPart;
 class ProcessButtonLobbyPart;
+class ProcessButtonSupplyPart;
 class ProcessButtonGirlsPart;
 class ProcessButtonItemsPart;
 class ProcessButtonShopPart;
@@ -62,6 +63,7 @@ template <> inline constexpr bool kIsProcessButtonPart<ProcessButtonWaitingPart>
 template <> inline constexpr bool kIsProcessButtonPart<ProcessButtonConfirmPart> = true;
 template <> inline constexpr bool kIsProcessButtonPart<ProcessButtonDetailPart> = true;
 template <> inline constexpr bool kIsProcessButtonPart<ProcessButtonLobbyPart> = true;
+template <> inline constexpr bool kIsProcessButtonPart<ProcessButtonSupplyPart> = true;
 template <> inline constexpr bool kIsProcessButtonPart<ProcessButtonGirlsPart> = true;
 template <> inline constexpr bool kIsProcessButtonPart<ProcessButtonItemsPart> = true;
 template <> inline constexpr bool kIsProcessButtonPart<ProcessButtonShopPart> = true;

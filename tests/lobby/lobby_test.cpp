@@ -148,7 +148,8 @@ TEST_F(Lobby, TheLobbyShowsItsPartsAndBindsItsButtons) {
       EXPECT_TRUE(ui.LobbymenuObj[i].get()->active_self()) << ui.LobbymenuObj[i].get()->name();
     }
   }
-  for (size_t i : {7, 10, 14, 15}) EXPECT_FALSE(ui.LobbymenuObj[i].get()->active_self()) << i;
+  // The talk box follows the supply's tick (tested with the supply).
+  for (size_t i : {7, 14, 15}) EXPECT_FALSE(ui.LobbymenuObj[i].get()->active_self()) << i;
   struct Row {
     const char* path;
     std::string bound;

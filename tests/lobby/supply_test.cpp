@@ -1,0 +1,172 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/object.h"
+#include "engine/ui/button.h"
+#include "engine/ui/widgets.h"
+#include "game/client/sound/sound_manager.h"
+#include "game/data/game_data_manager.h"
+#include "game/data/player/device_time.h"
+#include "game/lobby/supply_stock.h"
+#include "game/net/game_manager.h"
+#include "game/net/request_kinds.h"
+#include "game/ui/process_button.h"
+#include "support/game_stage_fixture.h"
+#include "support/grid_rows.h"
+#include "support/ui_recorder.h"
+
+namespace {
+
+using Int = playerinfo::ST_characterdata_int;
+using Col = GameDataManager::mainPointTable_;
+using test_support::GridRows;
+
+struct StockCase {
+  const char* name;
+  int64_t elapsed, perUnit, maxCount;
+  int64_t count, remaining;
+  const char* text;
+};
+
+TEST(SupplyStock, CountsUnitsAndTheWaitForTheNext) {
+  const StockCase cases[] = {
+      {"two units and a part", 1250, 600, 12, 2, 550, "9:10"},
+      {"an exact multiple waits a whole unit", 1200, 600, 12, 2, 600, "10:0"},
+      {"a full stock waits for nothing", 600 * 40 + 7, 600, 12, 12, 0, "0:0"},
+      {"full at exactly the maximum", 600 * 12, 600, 12, 12, 0, "0:0"},
+      {"a clock a little behind the stamp", -100, 600, 12, 0, 700, "11:40"},
+      {"a clock more than a unit behind", -700, 600, 12, 0, 700, "11:40"},
+      {"minutes past an hour", 0, 4503, 3, 0, 4503, "75:3"},
+      {"no unit time fills nothing and never divides", 1250, 0, 12, 0, 0, "0:0"},
+  };
+  for (const StockCase& c : cases) {
+    const supply::Stock stock = supply::CountStock(c.elapsed, c.perUnit, c.maxCount);
+    EXPECT_EQ(stock.count, c.count) << c.name;
+    EXPECT_EQ(stock.remaining, c.remaining) << c.name;
+    EXPECT_EQ(supply::StockTimeText(stock.remaining), c.text) << c.name;
+  }
+}
+
+class SupplyTable : public ::testing::Test {
+ protected:
+  void TearDown() override { GameDataManager::mainPointTable.Reset(); }
+  // Written out by hand: a row may start with an empty index.
+  static std::string Row(const std::string& id, const std::string& level) {
+    return id + "," + level + ",12,600,0,0,0,0,0";
+  }
+  GridRows rows;
+};
+
+TEST_F(SupplyTable, PicksTheRowOfTheLevelOrTheLastScanned) {
+  rows.Fill(GameDataManager::mainPointTable, {Row("1", "1"), Row("2", "5"), Row("3", "7"), Row("", "9"), Row("5", "9")});
+  struct Case {
+    int64_t level;
+    int32_t row;
+  } const cases[] = {{1, 1}, {7, 3}, {9, 3}, {8, 3}};
+  for (const Case& c : cases) EXPECT_EQ(supply::RowForLevel(c.level), c.row) << "level " << c.level;
+}
+
+TEST_F(SupplyTable, AnEmptyTableGivesRowZero) {
+  rows.Fill(GameDataManager::mainPointTable, {Row("", "")});
+  EXPECT_EQ(supply::RowForLevel(3), 0);
+}
+
+// The tick and the collect buttons over the real stage, the device clock held still.
+class Supply : public GameStageFixture {
+ protected:
+  static constexpr int64_t kNow = 1'800'000'000;
+  void SetUp() override {
+    GameStageFixture::SetUp();
+    step(2);
+    devicetime::SetSource([] { return kNow; });
+    rows.Fill(GameDataManager::mainPointTable,
+              {GridRows::Row<Col>("1", Col::Max,
+                                  {{Col::level, "7"}, {Col::maxCount, "12"}, {Col::conditionTime, "600"},
+                                   {Col::money, "1500"}, {Col::ticket, "12.6"}, {Col::stat, "3"}})});
+    Player().Data_int[Int::lv] = 7;
+    SetStamps(1250, 599, 0);
+    ui().ChangeUI(ProcessButton::UI_STATE::Supply, "");
+    step(2);
+    RecordSounds();
+    ClearRecords();
+  }
+  void TearDown() override {
+    GameDataManager::mainPointTable.Reset();
+    GameStageFixture::TearDown();
+  }
+  ::playerinfo& Player() { return game().playerinfo; }
+  // Seconds each stock has been filling.
+  void SetStamps(int64_t money, int64_t ticket, int64_t stat) {
+    const int64_t now = kNow + supply::kYear1ToUnix;
+    Player().Data_int[Int::moneytime] = now - money;
+    Player().Data_int[Int::cashtime] = now - ticket;
+    Player().Data_int[Int::stattime] = now - stat;
+  }
+  eng::Object& Screen() { return *ui().supplyobj.get(); }
+  std::string LabelAt(const std::string& path) { return Screen().find<eng::ui::Label>(path)->text(); }
+  eng::Object& TalkBox() { return *ui().MainUIObj[0].get()->find("TalkBox"); }
+  void Tap(const std::string& path) {
+    Screen().find<eng::ui::Button>(path)->click();
+    step(1);
+  }
+  GridRows rows;
+};
+
+TEST_F(Supply, TheTickShowsEachStock) {
+  game().UpdateTime();
+  struct Case {
+    const char* path;
+    const char* text;
+  } const cases[] = {
+      {"Money/Time", "9:10"},           {"Money/AbilityMoney", "2/12"},    {"Money/MoneyAmount", "+ 1,500"},
+      {"Ticket/Time", "0:1"},           {"Ticket/TicketCount", "0/12"},    {"Ticket/TicketAmount", "+ 13"},
+      {"Ability/Time", "10:0"},         {"Ability/AbilityCount", "0/12"},  {"Ability/AbilityAmount", "+ 3"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(LabelAt(c.path), c.text) << c.path;
+  EXPECT_TRUE(TalkBox().active_self());
+  EXPECT_NE(test_support::ClickBindings(&TalkBox()).find("GoToSupply"), std::string::npos);
+}
+
+TEST_F(Supply, NothingReadyHidesTheTalkBoxAndItsClick) {
+  game().UpdateTime();
+  SetStamps(10, 10, 10);
+  game().UpdateTime();
+  EXPECT_FALSE(TalkBox().active_self());
+  EXPECT_EQ(test_support::ClickBindings(&TalkBox()), "");
+}
+
+TEST_F(Supply, ANegativeStampOrLevelSuspendsTheTick) {
+  game().UpdateTime();
+  for (Int slot : {Int::lv, Int::moneytime, Int::cashtime, Int::stattime}) {
+    // Stamps that would empty the money stock, with one slot below zero.
+    SetStamps(0, 0, 0);
+    const int64_t kept = Player().Data_int[slot];
+    Player().Data_int[slot] = -1;
+    game().UpdateTime();
+    EXPECT_EQ(LabelAt("Money/AbilityMoney"), "2/12") << static_cast<int>(slot);
+    Player().Data_int[slot] = kept;
+  }
+}
+
+TEST_F(Supply, CollectButtonsAskOnlyForReadyStocks) {
+  game().UpdateTime();
+  const int32_t kind = static_cast<int32_t>(PACKETTYPE::PT_GetStatforTime);
+  Tap("Ticket/BtnTicket");
+  Tap("Ability/BtnAbility");
+  EXPECT_TRUE(SentData(kind).empty());
+  Tap("Money/BtnMoney");
+  Tap("BtnGetAll");
+  EXPECT_EQ(SentData(kind), (std::vector<std::string>{"1", "4"}));
+}
+
+TEST_F(Supply, CollectAllWithNothingReadyOnlyPlaysItsSound) {
+  SetStamps(0, 0, 0);
+  game().UpdateTime();
+  Tap("BtnGetAll");
+  EXPECT_TRUE(SentData(static_cast<int32_t>(PACKETTYPE::PT_GetStatforTime)).empty());
+  EXPECT_EQ(Sounds(), std::vector<int32_t>{static_cast<int32_t>(SoundType::Button12)});
+}
+
+}  // namespace

@@ -7,11 +7,13 @@
 #include "engine/ui/button.h"
 #include "engine/ui/widgets.h"
 #include "game/client/sound/sound_manager.h"
+#include "game/client/text_manager.h"
 #include "game/data/game_data_manager.h"
 #include "game/data/player/device_time.h"
 #include "game/lobby/supply_stock.h"
 #include "game/net/game_manager.h"
 #include "game/net/request_kinds.h"
+#include "game/net/text_fields.h"
 #include "game/ui/process_button.h"
 #include "support/game_stage_fixture.h"
 #include "support/grid_rows.h"
@@ -167,6 +169,121 @@ TEST_F(Supply, CollectAllWithNothingReadyOnlyPlaysItsSound) {
   Tap("BtnGetAll");
   EXPECT_TRUE(SentData(static_cast<int32_t>(PACKETTYPE::PT_GetStatforTime)).empty());
   EXPECT_EQ(Sounds(), std::vector<int32_t>{static_cast<int32_t>(SoundType::Button12)});
+}
+
+// The collection replies, body records already applied, on the stage's manual clock.
+class SupplyReply : public Supply {
+ protected:
+  bool Shown(const std::string& path) { return Screen().find(path)->active_self(); }
+  void Reply(const std::string& header) { game().ReceiveDataHeader(header); }
+  static int32_t Sound(SoundType s) { return static_cast<int32_t>(s); }
+};
+
+TEST_F(SupplyReply, ASingleCollectionRaisesItsSlotAndCountsUp) {
+  struct Case {
+    const char* name;
+    const char* header;
+    Int slot;
+    int64_t value;
+    const char* flyUp;
+    int32_t statKind;
+  } const cases[] = {
+      {"money", "4,True,1,100,25,,False", Int::money, 125, "Goods/Money/GetReAction", -1},
+      {"tickets", "4,True,2,7,3,,False", Int::cash, 10, "Goods/Ticket/GetReAction", -1},
+      {"a stat without its kind is the first", "4,True,3,40,2,,False", Int::stat_rich, 42, "Power/Money/GetReAction",
+       -1},
+      {"the third stat", "4,True,3,40,5,2,False", Int::stat_sexy, 45, "Power/Ganzi/GetReAction", 2},
+  };
+  for (const Case& c : cases) {
+    game().maingoodsstattype = -1;
+    ClearSounds();
+    Reply(c.header);
+    EXPECT_EQ(Player().Data_int[c.slot], c.value) << c.name;
+    EXPECT_TRUE(Shown(c.flyUp)) << c.name;
+    const std::vector<std::string> fields = net::SplitCopy(c.header, ',');
+    EXPECT_EQ(Screen().find<eng::ui::Label>(std::string(c.flyUp) + "/Label")->text(), "+" + fields[4]) << c.name;
+    EXPECT_EQ(game().bmainmoneyup, std::stoi(fields[2])) << c.name;
+    EXPECT_EQ(game().maingoodsbefore, std::stoll(fields[3])) << c.name;
+    EXPECT_EQ(game().maingoodsplus, std::stoi(fields[4])) << c.name;
+    EXPECT_EQ(game().maingoodsstattype, c.statKind) << c.name;
+    EXPECT_EQ(Sounds(), std::vector<int32_t>{Sound(SoundType::SE_MainCashUp)}) << c.name;
+    game().bmainmoneyup = 0;
+    advance(1.0f);
+  }
+}
+
+TEST_F(SupplyReply, AFailedCollectionOnlyRearmsTheFlashes) {
+  Player().Data_int[Int::money] = 5;
+  Reply("4,False,1,100,25,,True");
+  EXPECT_EQ(Player().Data_int[Int::money], 5);
+  EXPECT_FALSE(Shown("Money/ImageOn"));
+  EXPECT_FALSE(Shown("Money/Jackpot"));
+  EXPECT_TRUE(Sounds().empty());
+}
+
+TEST_F(SupplyReply, ASecondReplyKeepsTheFlashesUpForItsOwnTime) {
+  Reply("4,True,1,100,25,,False");
+  advance(0.5f);
+  Reply("4,True,2,7,3,,False");
+  advance(0.6f);
+  EXPECT_TRUE(Shown("Money/ImageOn"));
+  EXPECT_TRUE(Shown("Goods/Money/GetReAction"));
+  advance(0.3f);
+  EXPECT_FALSE(Shown("Money/ImageOn"));
+  EXPECT_FALSE(Shown("Ticket/ImageOn"));
+  EXPECT_FALSE(Shown("Goods/Ticket/GetReAction"));
+}
+
+TEST_F(SupplyReply, ASingleJackpotShowsItsBlockForFourAndAHalfSeconds) {
+  Reply("4,True,2,7,3,,True");
+  EXPECT_TRUE(Shown("Ticket/Jackpot"));
+  EXPECT_EQ(Screen().find<eng::ui::Label>("Ticket/Jackpot/JackpotLabel/JackpotLabel (5)")->text(),
+            TextManager::Instance().GetString("GM_MAIN_BOUNS"));
+  advance(4.4f);
+  EXPECT_TRUE(Shown("Ticket/Jackpot"));
+  advance(0.2f);
+  EXPECT_FALSE(Shown("Ticket/Jackpot"));
+}
+
+// Collect-all jackpots over time: what shows at each moment after the reply.
+TEST_F(SupplyReply, TheCollectAllJackpotSequence) {
+  struct Moment {
+    float after;  // seconds since the previous moment
+    bool money, ticket;
+  };
+  struct Case {
+    const char* name;
+    const char* header;
+    std::vector<Moment> moments;
+  } const cases[] = {
+      {"both stocks: money, then tickets 3 s later, gone 4.5 s after that",
+       "4,True,4,1#1#0,3,2,True",
+       {{0.05f, true, false}, {2.9f, true, false}, {0.2f, false, true}, {4.3f, false, true}, {0.15f, false, false}}},
+      {"only tickets: gone after 4.4 s",
+       "4,True,4,0#1#0,0,2,True",
+       {{0.05f, false, true}, {4.3f, false, true}, {0.1f, false, false}}},
+      {"no jackpot flag", "4,True,4,1#1#1,3,2,False", {{0.05f, false, false}, {3.1f, false, false}}},
+  };
+  for (const Case& c : cases) {
+    Reply(c.header);
+    float at = 0;
+    for (const Moment& m : c.moments) {
+      advance(m.after);
+      at += m.after;
+      EXPECT_EQ(Shown("Money/Jackpot"), m.money) << c.name << " at " << at;
+      EXPECT_EQ(Shown("Ticket/Jackpot"), m.ticket) << c.name << " at " << at;
+    }
+    advance(5.0f);
+  }
+}
+
+TEST_F(SupplyReply, TheMoneyJackpotLabelsCarryTheCount) {
+  Reply("4,True,4,1#0#0,3,0,True");
+  advance(0.05f);
+  EXPECT_EQ(Screen().find<eng::ui::Label>("Money/Jackpot/JackpotLabel")->text(),
+            TextManager::Instance().GetString("GM_MAIN_MONEY_BOUNS") + "3");
+  EXPECT_TRUE(Shown("Money/ImageOn"));
+  EXPECT_FALSE(Shown("Ticket/ImageOn"));
 }
 
 }  // namespace

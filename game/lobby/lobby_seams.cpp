@@ -75,7 +75,6 @@ void ProcessButtonLobbyPart::OnClickToStudyComplateAll() {
 void ProcessButtonLobbyPart::maingirlmentrefresh() { seams::Seam("ProcessButton::maingirlmentrefresh"); }
 void ProcessButtonLobbyPart::ClickMainGirlPresent() { seams::Seam("ProcessButton::ClickMainGirlPresent"); }
 void ProcessButtonLobbyPart::UpdateLobbyGirlTime() { seams::Seam("ProcessButton::UpdateLobbyGirlTime"); }
-void ProcessButtonLobbyPart::GoToSupply() { seams::Seam("ProcessButton::GoToSupply"); }
 void ProcessButtonLobbyPart::openDailymissionboxreward(int32_t box) {
   seams::Seam("ProcessButton::openDailymissionboxreward", box);
 }

@@ -5,6 +5,7 @@
 #include "engine/ui/handlers.h"
 #include "engine/ui/widgets.h"
 #include "game/client/sound/sound_manager.h"
+#include "game/lobby/process_button_lobby_part.h"
 #include "game/lobby/process_button_supply_part.h"
 #include "game/lobby/supply_stock.h"
 #include "game/net/network_manager.h"
@@ -13,6 +14,7 @@
 #include "game/ui/process_button.h"  // the routine needs the controller as a component
 #include "game/ui/process_button_fwd.h"
 #include "game/ui/process_button_screens_part.h"
+#include "game/ui/process_button_switch_part.h"
 
 namespace {
 
@@ -40,6 +42,12 @@ void ProcessButtonSupplyPart::getstatfortime(int32_t type) {
   }
   NetworkManager::instance().SendPacket(PACKETTYPE::PT_GetStatforTime, type);
   ControllerOf(*this).start_routine(DelayGuideAfterCollect());
+}
+
+// Declared with the lobby, whose talk box and supply button lead here.
+void ProcessButtonLobbyPart::GoToSupply() {
+  SoundManager::Instance().Play(SoundType::Button10);
+  PartOf<ProcessButtonSwitchPart>(*this).ChangeUI(ProcessButton::UI_STATE::Supply, "");
 }
 
 void ProcessButtonSupplyPart::btnGetAllClick() {

@@ -131,6 +131,18 @@ TEST_F(Supply, TheTickShowsEachStock) {
   EXPECT_NE(test_support::ClickBindings(&TalkBox()).find("GoToSupply"), std::string::npos);
 }
 
+TEST_F(Supply, TheTalkBoxLeadsToTheSupply) {
+  game().UpdateTime();
+  ui().ChangeUI(ProcessButton::UI_STATE::lobby, "");
+  step(2);
+  ClearRecords();
+  TalkBox().get<eng::ui::Button>()->click();
+  step(2);
+  EXPECT_EQ(ui().curUIState, ProcessButton::UI_STATE::Supply);
+  EXPECT_TRUE(Screen().active_self());
+  EXPECT_EQ(Sounds(), std::vector<int32_t>{static_cast<int32_t>(SoundType::Button10)});
+}
+
 TEST_F(Supply, NothingReadyHidesTheTalkBoxAndItsClick) {
   game().UpdateTime();
   SetStamps(10, 10, 10);

@@ -62,9 +62,6 @@ eng::Routine ProcessButtonLobbyPart::delayplayFX(float delay, int32_t position, 
   seams::Seam("ProcessButton::delayplayFX", delay, position, seams::Quoted(grid));
   co_return;
 }
-void ProcessButtonLobbyPart::dailymissionboxOnOff(int32_t box, std::string name) {
-  seams::Seam("ProcessButton::dailymissionboxOnOff", box, seams::Quoted(name));
-}
 void ProcessButtonLobbyPart::SetEventName() { seams::Seam("ProcessButton::SetEventName"); }
 void ProcessButtonLobbyPart::OnClickToStudyComplate(int32_t chair, int32_t girlIndex) {
   seams::Seam("ProcessButton::OnClickToStudyComplate", chair, girlIndex);

@@ -141,7 +141,7 @@ TEST_F(RequestHelpers, TheOtherChecksBySubKind) {
          ui.sendtotalpacket(T::dailymissionbox, "1", "", false);
        },
        {"20,1,,"},
-       {"seam ProcessButton::dailymissionboxOnOff(5, \"Box5\")"}},
+       {}},  // the box refresh itself is tested with the daily mission window
       {"daily-mission box reached but taken: its rewards instead",
        [&] {
          Player().Data_string[Str::binary_dailymissionbox] = "10000";

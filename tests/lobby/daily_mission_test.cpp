@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/object.h"
+#include "engine/ui/button.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/widgets.h"
 #include "game/data/game_data_manager.h"
@@ -11,6 +12,7 @@
 #include "game/ui/process_button.h"
 #include "support/countdown_scene.h"
 #include "support/game_stage_fixture.h"
+#include "support/ui_recorder.h"
 
 namespace {
 
@@ -125,6 +127,30 @@ TEST_F(DailyMissionBoxes, AResetEmptiesTheGaugeAtOnceAndAZeroScaleNeverDivides) 
   game().playerinfo.Data_int[Int::dailymissionpoint] = 5;
   step(3);
   EXPECT_FLOAT_EQ(List().find<eng::ui::ProgressBar>("GageBorder/Gage")->value(), 0.0f);
+}
+
+TEST_F(DailyMissionBoxes, TheRewardPopupListsThePairsItHas) {
+  // Box 2 gives goods 1 x 500, an empty pair, and goods 3 x 2 in its third pair.
+  m_text = "&1,20" + std::string(20, ',') + "&2,40,1,500,,,3,2" + std::string(14, ',');
+  GameDataManager::dailymissionreward.Blank(m_text);
+  ASSERT_TRUE(GameDataManager::SetData(m_text, GameDataManager::dailymissionreward));
+  ui().openDailymissionboxreward(1);
+  const eng::Handle<eng::Object> first = ui().dailymissionboxreawwrdobj;
+  ui().openDailymissionboxreward(2);
+  step(1);
+  EXPECT_FALSE(first.alive()) << "one popup at a time";
+  eng::Object* popup = ui().dailymissionboxreawwrdobj.get();
+  ASSERT_NE(popup, nullptr);
+  EXPECT_EQ(test_support::LabelAt(*popup, "Container/title").rfind("40", 0), 0u);
+  const eng::Object* grid = popup->find("Container/Grid");
+  ASSERT_EQ(grid->child_count(), 2u) << "one slot a filled pair";
+  std::vector<std::string> amounts;
+  for (size_t i = 0; i < grid->child_count(); ++i) amounts.push_back(test_support::LabelAt(*grid->child(i), "desc"));
+  EXPECT_EQ(amounts, (std::vector<std::string>{"500", "2"}));
+  EXPECT_NE(test_support::ClickBindings(grid->child(1)).find("opengoodsdetailpopup"), std::string::npos);
+  popup->find<eng::ui::Button>("backbutton")->click();
+  step(1);
+  EXPECT_FALSE(ui().dailymissionboxreawwrdobj.alive());
 }
 
 }  // namespace

@@ -71,7 +71,6 @@ void ProcessButtonLobbyPart::OnClickToStudyComplateAll() {
 }
 void ProcessButtonLobbyPart::maingirlmentrefresh() { seams::Seam("ProcessButton::maingirlmentrefresh"); }
 void ProcessButtonLobbyPart::ClickMainGirlPresent() { seams::Seam("ProcessButton::ClickMainGirlPresent"); }
-void ProcessButtonLobbyPart::UpdateLobbyGirlTime() { seams::Seam("ProcessButton::UpdateLobbyGirlTime"); }
 void ProcessButtonLobbyPart::updateAchieve() { seams::Seam("ProcessButton::updateAchieve"); }
 void ProcessButtonLobbyPart::clicklobbymenu(std::string type, std::string desc) {
   seams::Seam("ProcessButton::clicklobbymenu", seams::Quoted(type), seams::Quoted(desc));

@@ -10,6 +10,7 @@
 #include "game/data/player/device_time.h"
 #include "game/net/game_manager.h"
 #include "game/ui/process_button.h"
+#include "held_clock_stage.h"
 #include "support/game_stage_fixture.h"
 
 namespace {
@@ -20,13 +21,10 @@ using Girl = GameDataManager::somegirlTemplate_;
 using Col = GameDataManager::systemdataTemplate_;
 
 // The main girl's present timer in the lobby, the device clock held still.
-class LobbyPresent : public GameStageFixture {
+class LobbyPresent : public HeldClockStage {
  protected:
-  static constexpr int64_t kNow = 1'800'000'000;
   void SetUp() override {
-    GameStageFixture::SetUp();
-    step(2);
-    devicetime::SetSource([] { return kNow; });
+    HeldClockStage::SetUp();
     ASSERT_FALSE(game().playerinfo.inventory_memory.empty());
     m_card = game().playerinfo.inventory_memory.begin()->first;
     game().playerinfo.Data_int[Int::maingirlindex] = 100'000'000 + m_card;

@@ -15,6 +15,7 @@
 #include "game/net/request_kinds.h"
 #include "game/net/text_fields.h"
 #include "game/ui/process_button.h"
+#include "held_clock_stage.h"
 #include "support/game_stage_fixture.h"
 #include "support/grid_rows.h"
 #include "support/ui_recorder.h"
@@ -76,13 +77,10 @@ TEST_F(SupplyTable, AnEmptyTableGivesRowZero) {
 }
 
 // The tick and the collect buttons over the real stage, the device clock held still.
-class Supply : public GameStageFixture {
+class Supply : public HeldClockStage {
  protected:
-  static constexpr int64_t kNow = 1'800'000'000;
   void SetUp() override {
-    GameStageFixture::SetUp();
-    step(2);
-    devicetime::SetSource([] { return kNow; });
+    HeldClockStage::SetUp();
     rows.Fill(GameDataManager::mainPointTable,
               {GridRows::Row<Col>("1", Col::Max,
                                   {{Col::level, "7"}, {Col::maxCount, "12"}, {Col::conditionTime, "600"},

@@ -6,7 +6,6 @@
 
 void ProcessButtonLobbyPart::initMenu() { seams::Seam("ProcessButton::initMenu"); }
 void ProcessButtonLobbyPart::UpdateSetup() { seams::Seam("ProcessButton::UpdateSetup"); }
-void ProcessButtonLobbyPart::OpenMyPower(bool open) { seams::Seam("ProcessButton::OpenMyPower", open); }
 void ProcessButtonLobbyPart::SetupLogout() { seams::Seam("ProcessButton::SetupLogout"); }
 void ProcessButtonLobbyPart::setupmode(int32_t i) { seams::Seam("ProcessButton::setupmode", i); }
 void ProcessButtonLobbyPart::ChargeStudyRoom() { seams::Seam("ProcessButton::ChargeStudyRoom"); }

@@ -4,6 +4,7 @@
 #include "engine/core/object.h"
 #include "engine/ui/handlers.h"
 #include "engine/ui/widgets.h"
+#include "game/client/back_key_manager.h"
 #include "game/client/sound/sound_manager.h"
 #include "game/lobby/process_button_lobby_part.h"
 #include "game/lobby/process_button_supply_part.h"
@@ -13,6 +14,7 @@
 #include "game/events/process_button_events_part.h"
 #include "game/ui/process_button.h"  // the routine needs the controller as a component
 #include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_core_part.h"
 #include "game/ui/process_button_screens_part.h"
 #include "game/ui/process_button_switch_part.h"
 
@@ -64,4 +66,15 @@ eng::Routine ProcessButtonSupplyPart::DelayGuideAfterCollect() {
 void ProcessButtonSupplyPart::BindHandlers(eng::ui::Handlers<ProcessButton>& t) {
   t.add<&ProcessButtonSupplyPart::getstatfortime>("getstatfortime");
   t.add<&ProcessButtonSupplyPart::btnGetAllClick>("btnGetAllClick");
+}
+
+// The lobby's power panel opens and closes its details view.
+void ProcessButtonLobbyPart::OpenMyPower(bool open) {
+  eng::Object* panel = PartOf<ProcessButtonCorePart>(*this).LobbyPower.get();
+  if (panel == nullptr) return;
+  SoundManager::Instance().Play(SoundType::Button12);
+  eng::Object* details = panel->find("OnOff");
+  if (details == nullptr) return;
+  details->set_active(open);
+  if (open) BackKeyManager::SetBackKeyAction(panel->find("OnOff/Sprite"));
 }

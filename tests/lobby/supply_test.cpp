@@ -6,6 +6,7 @@
 #include "engine/core/object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/widgets.h"
+#include "game/client/back_key_manager.h"
 #include "game/client/sound/sound_manager.h"
 #include "game/client/text_manager.h"
 #include "game/data/game_data_manager.h"
@@ -294,6 +295,21 @@ TEST_F(SupplyReply, TheMoneyJackpotLabelsCarryTheCount) {
             TextManager::Instance().GetString("GM_MAIN_MONEY_BOUNS") + "3");
   EXPECT_TRUE(Shown("Money/ImageOn"));
   EXPECT_FALSE(Shown("Ticket/ImageOn"));
+}
+
+TEST_F(Supply, ThePowerPanelOpensAndClosesItsDetails) {
+  eng::Object& panel = *ui().LobbyPower.get();
+  eng::Object& details = *panel.find("OnOff");
+  details.set_active(false);
+  ClearSounds();
+  // The panel's buttons carry these calls (bound at the controller's start).
+  ui().OpenMyPower(true);
+  EXPECT_TRUE(details.active_self());
+  EXPECT_EQ(BackKeyManager::CurrentBackKeyAction(), panel.find("OnOff/Sprite"));
+  ui().OpenMyPower(false);
+  EXPECT_FALSE(details.active_self());
+  EXPECT_EQ(Sounds(), (std::vector<int32_t>{static_cast<int32_t>(SoundType::Button12),
+                                            static_cast<int32_t>(SoundType::Button12)}));
 }
 
 }  // namespace

@@ -6,7 +6,6 @@
 
 void ProcessButtonLobbyPart::initMenu() { seams::Seam("ProcessButton::initMenu"); }
 void ProcessButtonLobbyPart::UpdateSetup() { seams::Seam("ProcessButton::UpdateSetup"); }
-void ProcessButtonLobbyPart::OpenMyPower(bool open) { seams::Seam("ProcessButton::OpenMyPower", open); }
 void ProcessButtonLobbyPart::SetupLogout() { seams::Seam("ProcessButton::SetupLogout"); }
 void ProcessButtonLobbyPart::setupmode(int32_t i) { seams::Seam("ProcessButton::setupmode", i); }
 void ProcessButtonLobbyPart::ChargeStudyRoom() { seams::Seam("ProcessButton::ChargeStudyRoom"); }
@@ -62,9 +61,6 @@ eng::Routine ProcessButtonLobbyPart::delayplayFX(float delay, int32_t position, 
   seams::Seam("ProcessButton::delayplayFX", delay, position, seams::Quoted(grid));
   co_return;
 }
-void ProcessButtonLobbyPart::dailymissionboxOnOff(int32_t box, std::string name) {
-  seams::Seam("ProcessButton::dailymissionboxOnOff", box, seams::Quoted(name));
-}
 void ProcessButtonLobbyPart::SetEventName() { seams::Seam("ProcessButton::SetEventName"); }
 void ProcessButtonLobbyPart::OnClickToStudyComplate(int32_t chair, int32_t girlIndex) {
   seams::Seam("ProcessButton::OnClickToStudyComplate", chair, girlIndex);
@@ -74,11 +70,6 @@ void ProcessButtonLobbyPart::OnClickToStudyComplateAll() {
 }
 void ProcessButtonLobbyPart::maingirlmentrefresh() { seams::Seam("ProcessButton::maingirlmentrefresh"); }
 void ProcessButtonLobbyPart::ClickMainGirlPresent() { seams::Seam("ProcessButton::ClickMainGirlPresent"); }
-void ProcessButtonLobbyPart::UpdateLobbyGirlTime() { seams::Seam("ProcessButton::UpdateLobbyGirlTime"); }
-void ProcessButtonLobbyPart::GoToSupply() { seams::Seam("ProcessButton::GoToSupply"); }
-void ProcessButtonLobbyPart::openDailymissionboxreward(int32_t box) {
-  seams::Seam("ProcessButton::openDailymissionboxreward", box);
-}
 void ProcessButtonLobbyPart::updateAchieve() { seams::Seam("ProcessButton::updateAchieve"); }
 void ProcessButtonLobbyPart::clicklobbymenu(std::string type, std::string desc) {
   seams::Seam("ProcessButton::clicklobbymenu", seams::Quoted(type), seams::Quoted(desc));

@@ -7,7 +7,6 @@ void GameManager::UpdateDailyReward(int32_t type, std::string_view data) {
   seams::Seam("GameManager::UpdateDailyReward", type, seams::Quoted(data));
 }
 
-void GameManager::UpdateTime() { seams::Seam("GameManager::UpdateTime"); }
 
 void GameManager::UpdateHallOfFameList(std::string_view list) {
   seams::Seam("GameManager::UpdateHallOfFameList", fmt::format("{} bytes", list.size()));

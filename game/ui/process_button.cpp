@@ -36,6 +36,7 @@ GC_PROCESS_BUTTON_PART(ProcessButtonWaitingPart)
 GC_PROCESS_BUTTON_PART(ProcessButtonConfirmPart)
 GC_PROCESS_BUTTON_PART(ProcessButtonDetailPart)
 GC_PROCESS_BUTTON_PART(ProcessButtonLobbyPart)
+GC_PROCESS_BUTTON_PART(ProcessButtonSupplyPart)
 GC_PROCESS_BUTTON_PART(ProcessButtonGirlsPart)
 GC_PROCESS_BUTTON_PART(ProcessButtonGirlStatePart)
 GC_PROCESS_BUTTON_PART(ProcessButtonItemsPart)
@@ -53,6 +54,7 @@ GC_PROCESS_BUTTON_PART(ProcessButtonCombatPart)
 void ProcessButton::bind_handlers(eng::ui::Handlers<ProcessButton>& table) {
   ProcessButtonCorePart::BindHandlers(table);
   ProcessButtonLobbyPart::BindHandlers(table);
+  ProcessButtonSupplyPart::BindHandlers(table);
   ProcessButtonShopPart::BindHandlers(table);
   ProcessButtonEventsPart::BindHandlers(table);
   ProcessButtonWorldmapPart::BindHandlers(table);

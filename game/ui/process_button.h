@@ -12,6 +12,7 @@
 #include "game/items/process_button_inventory_part.h"
 #include "game/items/process_button_items_part.h"
 #include "game/lobby/process_button_lobby_part.h"
+#include "game/lobby/process_button_supply_part.h"
 #include "game/pvp/process_button_pvp_part.h"
 #include "game/shop/process_button_shop_part.h"
 #include "game/ui/process_button_click_part.h"
@@ -54,6 +55,7 @@ class ProcessButton : public eng::Behaviour,
                       public ProcessButtonConfirmPart,
                       public ProcessButtonDetailPart,
                       public ProcessButtonLobbyPart,
+                      public ProcessButtonSupplyPart,
                       public ProcessButtonGirlsPart,
                       public ProcessButtonGirlStatePart,
                       public ProcessButtonItemsPart,

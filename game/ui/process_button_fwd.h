@@ -30,6 +30,7 @@ class ProcessButtonWaitingPart;
 class ProcessButtonConfirmPart;
 class ProcessButtonDetailPart;
 class ProcessButtonLobbyPart;
+class ProcessButtonSupplyPart;
 class ProcessButtonGirlsPart;
 class ProcessButtonGirlStatePart;
 class ProcessButtonItemsPart;
@@ -65,6 +66,7 @@ template <> inline constexpr bool kIsProcessButtonPart<ProcessButtonWaitingPart>
 template <> inline constexpr bool kIsProcessButtonPart<ProcessButtonConfirmPart> = true;
 template <> inline constexpr bool kIsProcessButtonPart<ProcessButtonDetailPart> = true;
 template <> inline constexpr bool kIsProcessButtonPart<ProcessButtonLobbyPart> = true;
+template <> inline constexpr bool kIsProcessButtonPart<ProcessButtonSupplyPart> = true;
 template <> inline constexpr bool kIsProcessButtonPart<ProcessButtonGirlsPart> = true;
 template <> inline constexpr bool kIsProcessButtonPart<ProcessButtonGirlStatePart> = true;
 template <> inline constexpr bool kIsProcessButtonPart<ProcessButtonItemsPart> = true;

@@ -148,7 +148,8 @@ TEST_F(Lobby, TheLobbyShowsItsPartsAndBindsItsButtons) {
       EXPECT_TRUE(ui.LobbymenuObj[i].get()->active_self()) << ui.LobbymenuObj[i].get()->name();
     }
   }
-  for (size_t i : {7, 10, 14, 15}) EXPECT_FALSE(ui.LobbymenuObj[i].get()->active_self()) << i;
+  // The talk box follows the supply's tick (tested with the supply).
+  for (size_t i : {7, 14, 15}) EXPECT_FALSE(ui.LobbymenuObj[i].get()->active_self()) << i;
   struct Row {
     const char* path;
     std::string bound;
@@ -182,12 +183,11 @@ TEST_F(Lobby, TheLobbyShowsItsPartsAndBindsItsButtons) {
 
 TEST_F(Lobby, OneGirlTimerHoweverOftenTheLobbyIsEntered) {
   EnterLobby();
+  ASSERT_TRUE(ui().is_invoking("UpdateLobbyGirlTime"));
+  const size_t once = world().timers().count();
   EnterLobby();
-  const size_t before = log_lines().size();
-  advance(1.05f);
-  int calls = 0;
-  for (size_t i = before; i < log_lines().size(); ++i) calls += log_lines()[i].text == "seam ProcessButton::UpdateLobbyGirlTime()";
-  EXPECT_EQ(calls, 1);
+  EnterLobby();
+  EXPECT_EQ(world().timers().count(), once);
 }
 
 TEST_F(Lobby, TheMainGirlByItsIndex) {

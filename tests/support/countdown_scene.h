@@ -44,6 +44,16 @@ T& MakeWidget(eng::Object& root, std::string_view path) {
   return widget != nullptr ? *widget : obj.add<T>();
 }
 
+// The five reward boxes of the daily mission window, as their refresh reads them.
+inline void AddDailyMissionBoxes(eng::Object& list) {
+  for (int box = 1; box <= 5; ++box) {
+    const std::string name = "Box" + std::to_string(box);
+    MakeWidget<eng::ui::Label>(list, "BoxContainer/" + name + "/Label");
+    MakeWidget<eng::ui::Sprite>(list, "boxGrid/" + name);
+    MakePath(list, "boxGrid/" + name + "/On");
+  }
+}
+
 inline std::string LabelAt(const eng::Object& root, std::string_view path) {
   const auto* label = root.try_find<eng::ui::Label>(path);
   return label != nullptr ? label->text() : "(no label)";
@@ -244,6 +254,7 @@ inline void OpenCountdownScene(ProcessButton& ui, GameManager& game, SceneTables
   ui.Menu_DailyMission = &screen("DailyMission");
   eng::Object& missions = screen("DailyMissionList");
   MakeWidget<eng::ui::ProgressBar>(missions, "GageBorder/Gage");
+  AddDailyMissionBoxes(missions);
   ui.Menu_DailyMissionList = &missions;
   ui.DirtyFightTotalObj = &screen("DirtyFightTotal");
 }

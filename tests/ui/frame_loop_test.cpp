@@ -276,6 +276,7 @@ TEST_F(FrameLoop, TheDailyMissionGaugeClimbsAPointAStep) {
   ui().Menu_DailyMission = &world().create("DailyMission");
   eng::Object& list = world().create("DailyMissionList");
   auto& bar = MakeWidget<eng::ui::ProgressBar>(list, "GageBorder/Gage");
+  test_support::AddDailyMissionBoxes(list);
   ui().Menu_DailyMissionList = &list;
   game().playerinfo.Data_int[Int::dailymissionpoint] = 3;
   set_frame_length(25'000);
@@ -283,7 +284,7 @@ TEST_F(FrameLoop, TheDailyMissionGaugeClimbsAPointAStep) {
   step(3);
   EXPECT_EQ(ui().lastdailymissionpoint, 3);
   EXPECT_FLOAT_EQ(bar.value(), 0.02f);
-  EXPECT_EQ(Seams("dailymissionboxOnOff").size(), 5u) << "refreshed when one point was left";
+  EXPECT_EQ(LabelAt(list, "BoxContainer/Box5/Label").rfind("100", 0), 0u) << "refreshed when one point was left";
   list.set_active(false);
   game().playerinfo.Data_int[Int::dailymissionpoint] = 9;
   step(3);

@@ -141,18 +141,23 @@ TEST_F(RequestHelpers, TheOtherChecksBySubKind) {
          ui.sendtotalpacket(T::dailymissionbox, "1", "", false);
        },
        {"20,1,,"},
-       {"seam ProcessButton::dailymissionboxOnOff(5, \"Box5\")"}},
+       {}},  // the box refresh itself is tested with the daily mission window
       {"daily-mission box reached but taken: its rewards instead",
        [&] {
          Player().Data_string[Str::binary_dailymissionbox] = "10000";
          ui.sendtotalpacket(T::dailymissionbox, "1", "", false);
+         EXPECT_TRUE(ui.dailymissionboxreawwrdobj.alive());
+         ui.dailymissionboxreawwrdobj.get()->destroy();
        },
        {},
-       {"seam ProcessButton::openDailymissionboxreward(1)"}},
+       {}},
       {"daily-mission box not reached",
-       [&] { ui.sendtotalpacket(T::dailymissionbox, "2", "", false); },
+       [&] {
+         ui.sendtotalpacket(T::dailymissionbox, "2", "", false);
+         EXPECT_TRUE(ui.dailymissionboxreawwrdobj.alive());
+       },
        {},
-       {"seam ProcessButton::openDailymissionboxreward(2)"}},
+       {}},
       {"adventure box taken, then one not taken",
        [&] {
          Player().Data_string[Str::binary_adventurebox] = "01";

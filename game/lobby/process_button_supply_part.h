@@ -1,0 +1,21 @@
+#pragma once
+
+#include <cstdint>
+
+#include "engine/core/routine.h"
+#include "game/ui/process_button_fwd.h"
+
+// The supply screen's collect buttons: one stock or all three, each a request the server
+// answers with what was collected.
+class ProcessButtonSupplyPart {
+ public:
+  // Asks for stock `type` (1 money, 2 tickets, 3 stat points, 4 all three); sends nothing
+  // while the screen's count labels show none ready.
+  void getstatfortime(int32_t type);
+  void btnGetAllClick();
+
+  static void BindHandlers(eng::ui::Handlers<ProcessButton>& t);
+
+ private:
+  eng::Routine DelayGuideAfterCollect();
+};

@@ -1,0 +1,146 @@
+#include <array>
+#include <string>
+
+#include "engine/core/object.h"
+#include "engine/core/routine.h"
+#include "game/client/sound/sound_manager.h"
+#include "game/lobby/lobby_header_seams.h"
+#include "game/net/game_manager.h"
+#include "game/net/header/reply_header.h"
+#include "game/net/text_fields.h"
+#include "game/ui/loop_support.h"
+#include "game/ui/object_helpers.h"
+#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_screens_part.h"
+
+namespace {
+
+using Int = playerinfo::ST_characterdata_int;
+
+constexpr std::array<const char*, 3> kImageOn{"Money/ImageOn", "Ticket/ImageOn", "Ability/ImageOn"};
+constexpr std::array<const char*, 3> kJackpots{"Money/Jackpot", "Ticket/Jackpot", "Ability/Jackpot"};
+constexpr std::array<const char*, 5> kFlyUps{"Goods/Money/GetReAction", "Goods/Ticket/GetReAction",
+                                            "Power/Money/GetReAction", "Power/Ticket/GetReAction",
+                                            "Power/Ganzi/GetReAction"};
+constexpr std::array<Int, 3> kStatSlots{Int::stat_rich, Int::stat_manner, Int::stat_sexy};
+
+eng::Object* SupplyScreen() {
+  auto* screens = LivePart<ProcessButtonScreensPart>();
+  return screens != nullptr ? screens->supplyobj.get() : nullptr;
+}
+
+bool IsTrue(const std::string& text) { return net::header::ParseTruth(text).value_or(false); }
+
+void SetJackpotLabels(eng::Object& screen, const std::string& jackpot, const std::string& text) {
+  ui::SetLabelAt(screen, jackpot + "/JackpotLabel", text);
+  for (int i = 1; i <= 5; ++i) {
+    ui::SetLabelAt(screen, jackpot + "/JackpotLabel/JackpotLabel (" + std::to_string(i) + ")", text);
+  }
+}
+
+void StopJackpots(GameManager& game) {
+  game.cancel_invoke("StopJackpotAnimation");
+  if (eng::Object* screen = SupplyScreen()) {
+    for (const char* path : kJackpots) ui::ShowAt(screen, path, false);
+  }
+}
+
+void StopJackpotsLater(GameManager& game, float delay) {
+  game.cancel_invoke("StopJackpotAnimation");
+  game.invoke("StopJackpotAnimation", delay, [&game] { StopJackpots(game); });
+}
+
+// Money (0) or tickets (1) hit the jackpot: the block's jackpot shows with the count.
+void ShowJackpot(GameManager& game, size_t block, int64_t count) {
+  StopJackpots(game);
+  eng::Object* screen = SupplyScreen();
+  if (screen == nullptr) return;
+  ui::ShowAt(screen, kJackpots[block], true);
+  const char* key = block == 0 ? "GM_MAIN_MONEY_BOUNS" : "GM_MAIN_TICKET_BOUNS";
+  SetJackpotLabels(*screen, kJackpots[block], loops::Text(key) + std::to_string(count));
+}
+
+// The collect-all jackpot: one stock's jackpot, or money and 3 s later tickets.
+eng::Routine JackpotSequence(GameManager& game, int32_t total, int64_t money, int64_t ticket) {
+  if (total == 1) {
+    co_await eng::next_frame();
+    if (money > 0) {
+      ShowJackpot(game, 0, money);
+    } else if (ticket >= 1) {
+      ShowJackpot(game, 1, ticket);
+    }
+    StopJackpotsLater(game, 4.4f);
+  } else if (total == 2) {
+    co_await eng::next_frame();
+    ShowJackpot(game, 0, money);
+    co_await eng::seconds(3.0f);
+    ShowJackpot(game, 1, ticket);
+    StopJackpotsLater(game, 4.5f);
+  }
+}
+
+void CollectAll(GameManager& game, eng::Object& screen, const ReplyHeader& header) {
+  if (IsTrue(header.field(6))) {
+    const int64_t money = net::Int64Or(header.field(4));
+    const int64_t ticket = net::Int64Or(header.field(5));
+    game.start_routine(JackpotSequence(game, (ticket > 0 ? 1 : 0) + (money > 0 ? 1 : 0), money, ticket));
+  }
+  SoundManager::Instance().Play(SoundType::SE_MainCashUp);
+  const std::vector<std::string> flags = net::SplitCopy(header.field(3), '#');
+  for (size_t i = 0; i < kImageOn.size() && i < flags.size(); ++i) {
+    if (flags[i] == "1") ui::ShowAt(screen, kImageOn[i], true);
+  }
+}
+
+void CollectOne(GameManager& game, eng::Object& screen, const ReplyHeader& header, int32_t type) {
+  const size_t block = static_cast<size_t>(type - 1);
+  SoundManager::Instance().Play(SoundType::SE_MainCashUp);
+  ui::ShowAt(screen, kImageOn[block], true);
+  if (IsTrue(header.field(6))) {
+    StopJackpots(game);
+    ui::ShowAt(screen, kJackpots[block], true);
+    SetJackpotLabels(screen, kJackpots[block], loops::Text("GM_MAIN_BOUNS"));
+    StopJackpotsLater(game, 4.5f);
+  }
+  // An empty or unknown stat kind raises the first stat, as the server's kind 0 does.
+  const int32_t kind = net::Int32Or(header.field(5));
+  const size_t stat = kind >= 0 && kind <= 2 ? static_cast<size_t>(kind) : 0;
+  const std::optional<int64_t> before = net::ReadInt64(header.field(3));
+  const std::optional<int64_t> plus = net::ReadInt64(header.field(4));
+  if (before && plus) {
+    const Int slot = type == 1 ? Int::money : type == 2 ? Int::cash : kStatSlots[stat];
+    game.playerinfo.Data_int[slot] = *before + *plus;
+  }
+  const char* flyUp = kFlyUps[type == 3 ? 2 + stat : block];
+  ui::ShowAt(screen, flyUp, true);
+  ui::SetLabelAt(screen, std::string(flyUp) + "/Label", "+" + header.field(4));
+  game.bmainmoneyup = type;
+  game.maingoodsbefore = before.value_or(0);
+  game.maingoodsplus = static_cast<int32_t>(plus.value_or(0));
+  if (!header.field(5).empty()) game.maingoodsstattype = static_cast<int32_t>(stat);
+}
+
+}  // namespace
+
+void GameManagerLobbyHeaderPart::Header_PT_GetStatforTime(const ReplyHeader& header) {
+  auto& game = static_cast<GameManager&>(*this);
+  // The body records set the new stamps; the screen shows them at once.
+  game.UpdateTime();
+  eng::Object* screen = SupplyScreen();
+  const int32_t type = net::Int32Or(header.field(2));
+  if (header.success && screen != nullptr) {
+    if (type == 4) {
+      CollectAll(game, *screen, header);
+    } else if (type >= 1 && type <= 3) {
+      CollectOne(game, *screen, header, type);
+    }
+  }
+  game.cancel_invoke("StopImageOn");
+  game.invoke("StopImageOn", 0.8f, [&game] {
+    game.cancel_invoke("StopImageOn");
+    eng::Object* shown = SupplyScreen();
+    if (shown == nullptr) return;
+    for (const char* path : kFlyUps) ui::ShowAt(shown, path, false);
+    for (const char* path : kImageOn) ui::ShowAt(shown, path, false);
+  });
+}

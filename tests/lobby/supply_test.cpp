@@ -1,0 +1,315 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/object.h"
+#include "engine/ui/button.h"
+#include "engine/ui/widgets.h"
+#include "game/client/back_key_manager.h"
+#include "game/client/sound/sound_manager.h"
+#include "game/client/text_manager.h"
+#include "game/data/game_data_manager.h"
+#include "game/data/player/device_time.h"
+#include "game/lobby/supply_stock.h"
+#include "game/net/game_manager.h"
+#include "game/net/request_kinds.h"
+#include "game/net/text_fields.h"
+#include "game/ui/process_button.h"
+#include "held_clock_stage.h"
+#include "support/game_stage_fixture.h"
+#include "support/grid_rows.h"
+#include "support/ui_recorder.h"
+
+namespace {
+
+using Int = playerinfo::ST_characterdata_int;
+using Col = GameDataManager::mainPointTable_;
+using test_support::GridRows;
+
+struct StockCase {
+  const char* name;
+  int64_t elapsed, perUnit, maxCount;
+  int64_t count, remaining;
+  const char* text;
+};
+
+TEST(SupplyStock, CountsUnitsAndTheWaitForTheNext) {
+  const StockCase cases[] = {
+      {"two units and a part", 1250, 600, 12, 2, 550, "9:10"},
+      {"an exact multiple waits a whole unit", 1200, 600, 12, 2, 600, "10:0"},
+      {"a full stock waits for nothing", 600 * 40 + 7, 600, 12, 12, 0, "0:0"},
+      {"full at exactly the maximum", 600 * 12, 600, 12, 12, 0, "0:0"},
+      {"a clock a little behind the stamp", -100, 600, 12, 0, 700, "11:40"},
+      {"a clock more than a unit behind", -700, 600, 12, 0, 700, "11:40"},
+      {"minutes past an hour", 0, 4503, 3, 0, 4503, "75:3"},
+      {"no unit time fills nothing and never divides", 1250, 0, 12, 0, 0, "0:0"},
+  };
+  for (const StockCase& c : cases) {
+    const supply::Stock stock = supply::CountStock(c.elapsed, c.perUnit, c.maxCount);
+    EXPECT_EQ(stock.count, c.count) << c.name;
+    EXPECT_EQ(stock.remaining, c.remaining) << c.name;
+    EXPECT_EQ(supply::StockTimeText(stock.remaining), c.text) << c.name;
+  }
+}
+
+class SupplyTable : public ::testing::Test {
+ protected:
+  void TearDown() override { GameDataManager::mainPointTable.Reset(); }
+  // Written out by hand: a row may start with an empty index.
+  static std::string Row(const std::string& id, const std::string& level) {
+    return id + "," + level + ",12,600,0,0,0,0,0";
+  }
+  GridRows rows;
+};
+
+TEST_F(SupplyTable, PicksTheRowOfTheLevelOrTheLastScanned) {
+  rows.Fill(GameDataManager::mainPointTable, {Row("1", "1"), Row("2", "5"), Row("3", "7"), Row("", "9"), Row("5", "9")});
+  struct Case {
+    int64_t level;
+    int32_t row;
+  } const cases[] = {{1, 1}, {7, 3}, {9, 3}, {8, 3}};
+  for (const Case& c : cases) EXPECT_EQ(supply::RowForLevel(c.level), c.row) << "level " << c.level;
+}
+
+TEST_F(SupplyTable, AnEmptyTableGivesRowZero) {
+  rows.Fill(GameDataManager::mainPointTable, {Row("", "")});
+  EXPECT_EQ(supply::RowForLevel(3), 0);
+}
+
+// The tick and the collect buttons over the real stage, the device clock held still.
+class Supply : public HeldClockStage {
+ protected:
+  void SetUp() override {
+    HeldClockStage::SetUp();
+    rows.Fill(GameDataManager::mainPointTable,
+              {GridRows::Row<Col>("1", Col::Max,
+                                  {{Col::level, "7"}, {Col::maxCount, "12"}, {Col::conditionTime, "600"},
+                                   {Col::money, "1500"}, {Col::ticket, "12.6"}, {Col::stat, "3"}})});
+    Player().Data_int[Int::lv] = 7;
+    SetStamps(1250, 599, 0);
+    ui().ChangeUI(ProcessButton::UI_STATE::Supply, "");
+    step(2);
+    RecordSounds();
+    ClearRecords();
+  }
+  void TearDown() override {
+    GameDataManager::mainPointTable.Reset();
+    GameStageFixture::TearDown();
+  }
+  ::playerinfo& Player() { return game().playerinfo; }
+  // Seconds each stock has been filling.
+  void SetStamps(int64_t money, int64_t ticket, int64_t stat) {
+    const int64_t now = kNow + supply::kYear1ToUnix;
+    Player().Data_int[Int::moneytime] = now - money;
+    Player().Data_int[Int::cashtime] = now - ticket;
+    Player().Data_int[Int::stattime] = now - stat;
+  }
+  eng::Object& Screen() { return *ui().supplyobj.get(); }
+  std::string LabelAt(const std::string& path) { return Screen().find<eng::ui::Label>(path)->text(); }
+  eng::Object& TalkBox() { return *ui().MainUIObj[0].get()->find("TalkBox"); }
+  void Tap(const std::string& path) {
+    Screen().find<eng::ui::Button>(path)->click();
+    step(1);
+  }
+  GridRows rows;
+};
+
+TEST_F(Supply, TheTickShowsEachStock) {
+  game().UpdateTime();
+  struct Case {
+    const char* path;
+    const char* text;
+  } const cases[] = {
+      {"Money/Time", "9:10"},           {"Money/AbilityMoney", "2/12"},    {"Money/MoneyAmount", "+ 1,500"},
+      {"Ticket/Time", "0:1"},           {"Ticket/TicketCount", "0/12"},    {"Ticket/TicketAmount", "+ 13"},
+      {"Ability/Time", "10:0"},         {"Ability/AbilityCount", "0/12"},  {"Ability/AbilityAmount", "+ 3"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(LabelAt(c.path), c.text) << c.path;
+  EXPECT_TRUE(TalkBox().active_self());
+  EXPECT_NE(test_support::ClickBindings(&TalkBox()).find("GoToSupply"), std::string::npos);
+}
+
+TEST_F(Supply, TheTalkBoxLeadsToTheSupply) {
+  game().UpdateTime();
+  ui().ChangeUI(ProcessButton::UI_STATE::lobby, "");
+  step(2);
+  ClearRecords();
+  TalkBox().get<eng::ui::Button>()->click();
+  step(2);
+  EXPECT_EQ(ui().curUIState, ProcessButton::UI_STATE::Supply);
+  EXPECT_TRUE(Screen().active_self());
+  EXPECT_EQ(Sounds(), std::vector<int32_t>{static_cast<int32_t>(SoundType::Button10)});
+}
+
+TEST_F(Supply, NothingReadyHidesTheTalkBoxAndItsClick) {
+  game().UpdateTime();
+  SetStamps(10, 10, 10);
+  game().UpdateTime();
+  EXPECT_FALSE(TalkBox().active_self());
+  EXPECT_EQ(test_support::ClickBindings(&TalkBox()), "");
+}
+
+TEST_F(Supply, ANegativeStampOrLevelSuspendsTheTick) {
+  game().UpdateTime();
+  for (Int slot : {Int::lv, Int::moneytime, Int::cashtime, Int::stattime}) {
+    // Stamps that would empty the money stock, with one slot below zero.
+    SetStamps(0, 0, 0);
+    const int64_t kept = Player().Data_int[slot];
+    Player().Data_int[slot] = -1;
+    game().UpdateTime();
+    EXPECT_EQ(LabelAt("Money/AbilityMoney"), "2/12") << static_cast<int>(slot);
+    Player().Data_int[slot] = kept;
+  }
+}
+
+TEST_F(Supply, CollectButtonsAskOnlyForReadyStocks) {
+  game().UpdateTime();
+  const int32_t kind = static_cast<int32_t>(PACKETTYPE::PT_GetStatforTime);
+  Tap("Ticket/BtnTicket");
+  Tap("Ability/BtnAbility");
+  EXPECT_TRUE(SentData(kind).empty());
+  Tap("Money/BtnMoney");
+  Tap("BtnGetAll");
+  EXPECT_EQ(SentData(kind), (std::vector<std::string>{"1", "4"}));
+}
+
+TEST_F(Supply, CollectAllWithNothingReadyOnlyPlaysItsSound) {
+  SetStamps(0, 0, 0);
+  game().UpdateTime();
+  Tap("BtnGetAll");
+  EXPECT_TRUE(SentData(static_cast<int32_t>(PACKETTYPE::PT_GetStatforTime)).empty());
+  EXPECT_EQ(Sounds(), std::vector<int32_t>{static_cast<int32_t>(SoundType::Button12)});
+}
+
+// The collection replies, body records already applied, on the stage's manual clock.
+class SupplyReply : public Supply {
+ protected:
+  bool Shown(const std::string& path) { return Screen().find(path)->active_self(); }
+  void Reply(const std::string& header) { game().ReceiveDataHeader(header); }
+  static int32_t Sound(SoundType s) { return static_cast<int32_t>(s); }
+};
+
+TEST_F(SupplyReply, ASingleCollectionRaisesItsSlotAndCountsUp) {
+  struct Case {
+    const char* name;
+    const char* header;
+    Int slot;
+    int64_t value;
+    const char* flyUp;
+    int32_t statKind;
+  } const cases[] = {
+      {"money", "4,True,1,100,25,,False", Int::money, 125, "Goods/Money/GetReAction", -1},
+      {"tickets", "4,True,2,7,3,,False", Int::cash, 10, "Goods/Ticket/GetReAction", -1},
+      {"a stat without its kind is the first", "4,True,3,40,2,,False", Int::stat_rich, 42, "Power/Money/GetReAction",
+       -1},
+      {"the third stat", "4,True,3,40,5,2,False", Int::stat_sexy, 45, "Power/Ganzi/GetReAction", 2},
+  };
+  for (const Case& c : cases) {
+    game().maingoodsstattype = -1;
+    ClearSounds();
+    Reply(c.header);
+    EXPECT_EQ(Player().Data_int[c.slot], c.value) << c.name;
+    EXPECT_TRUE(Shown(c.flyUp)) << c.name;
+    const std::vector<std::string> fields = net::SplitCopy(c.header, ',');
+    EXPECT_EQ(Screen().find<eng::ui::Label>(std::string(c.flyUp) + "/Label")->text(), "+" + fields[4]) << c.name;
+    EXPECT_EQ(game().bmainmoneyup, std::stoi(fields[2])) << c.name;
+    EXPECT_EQ(game().maingoodsbefore, std::stoll(fields[3])) << c.name;
+    EXPECT_EQ(game().maingoodsplus, std::stoi(fields[4])) << c.name;
+    EXPECT_EQ(game().maingoodsstattype, c.statKind) << c.name;
+    EXPECT_EQ(Sounds(), std::vector<int32_t>{Sound(SoundType::SE_MainCashUp)}) << c.name;
+    game().bmainmoneyup = 0;
+    advance(1.0f);
+  }
+}
+
+TEST_F(SupplyReply, AFailedCollectionOnlyRearmsTheFlashes) {
+  Player().Data_int[Int::money] = 5;
+  Reply("4,False,1,100,25,,True");
+  EXPECT_EQ(Player().Data_int[Int::money], 5);
+  EXPECT_FALSE(Shown("Money/ImageOn"));
+  EXPECT_FALSE(Shown("Money/Jackpot"));
+  EXPECT_TRUE(Sounds().empty());
+}
+
+TEST_F(SupplyReply, ASecondReplyKeepsTheFlashesUpForItsOwnTime) {
+  Reply("4,True,1,100,25,,False");
+  advance(0.5f);
+  Reply("4,True,2,7,3,,False");
+  advance(0.6f);
+  EXPECT_TRUE(Shown("Money/ImageOn"));
+  EXPECT_TRUE(Shown("Goods/Money/GetReAction"));
+  advance(0.3f);
+  EXPECT_FALSE(Shown("Money/ImageOn"));
+  EXPECT_FALSE(Shown("Ticket/ImageOn"));
+  EXPECT_FALSE(Shown("Goods/Ticket/GetReAction"));
+}
+
+TEST_F(SupplyReply, ASingleJackpotShowsItsBlockForFourAndAHalfSeconds) {
+  Reply("4,True,2,7,3,,True");
+  EXPECT_TRUE(Shown("Ticket/Jackpot"));
+  EXPECT_EQ(Screen().find<eng::ui::Label>("Ticket/Jackpot/JackpotLabel/JackpotLabel (5)")->text(),
+            TextManager::Instance().GetString("GM_MAIN_BOUNS"));
+  advance(4.4f);
+  EXPECT_TRUE(Shown("Ticket/Jackpot"));
+  advance(0.2f);
+  EXPECT_FALSE(Shown("Ticket/Jackpot"));
+}
+
+// Collect-all jackpots over time: what shows at each moment after the reply.
+TEST_F(SupplyReply, TheCollectAllJackpotSequence) {
+  struct Moment {
+    float after;  // seconds since the previous moment
+    bool money, ticket;
+  };
+  struct Case {
+    const char* name;
+    const char* header;
+    std::vector<Moment> moments;
+  } const cases[] = {
+      {"both stocks: money, then tickets 3 s later, gone 4.5 s after that",
+       "4,True,4,1#1#0,3,2,True",
+       {{0.05f, true, false}, {2.9f, true, false}, {0.2f, false, true}, {4.3f, false, true}, {0.15f, false, false}}},
+      {"only tickets: gone after 4.4 s",
+       "4,True,4,0#1#0,0,2,True",
+       {{0.05f, false, true}, {4.3f, false, true}, {0.1f, false, false}}},
+      {"no jackpot flag", "4,True,4,1#1#1,3,2,False", {{0.05f, false, false}, {3.1f, false, false}}},
+  };
+  for (const Case& c : cases) {
+    Reply(c.header);
+    float at = 0;
+    for (const Moment& m : c.moments) {
+      advance(m.after);
+      at += m.after;
+      EXPECT_EQ(Shown("Money/Jackpot"), m.money) << c.name << " at " << at;
+      EXPECT_EQ(Shown("Ticket/Jackpot"), m.ticket) << c.name << " at " << at;
+    }
+    advance(5.0f);
+  }
+}
+
+TEST_F(SupplyReply, TheMoneyJackpotLabelsCarryTheCount) {
+  Reply("4,True,4,1#0#0,3,0,True");
+  advance(0.05f);
+  EXPECT_EQ(Screen().find<eng::ui::Label>("Money/Jackpot/JackpotLabel")->text(),
+            TextManager::Instance().GetString("GM_MAIN_MONEY_BOUNS") + "3");
+  EXPECT_TRUE(Shown("Money/ImageOn"));
+  EXPECT_FALSE(Shown("Ticket/ImageOn"));
+}
+
+TEST_F(Supply, ThePowerPanelOpensAndClosesItsDetails) {
+  eng::Object& panel = *ui().LobbyPower.get();
+  eng::Object& details = *panel.find("OnOff");
+  details.set_active(false);
+  ClearSounds();
+  // The panel's buttons carry these calls (bound at the controller's start).
+  ui().OpenMyPower(true);
+  EXPECT_TRUE(details.active_self());
+  EXPECT_EQ(BackKeyManager::CurrentBackKeyAction(), panel.find("OnOff/Sprite"));
+  ui().OpenMyPower(false);
+  EXPECT_FALSE(details.active_self());
+  EXPECT_EQ(Sounds(), (std::vector<int32_t>{static_cast<int32_t>(SoundType::Button12),
+                                            static_cast<int32_t>(SoundType::Button12)}));
+}
+
+}  // namespace

@@ -6,10 +6,6 @@ void GameManagerGirlsHeaderPart::Header_PT_dategetpoint(const ReplyHeader& heade
   seams::Seam("GameManager::Header_PT_dategetpoint", header.Describe());
 }
 
-void GameManagerGirlsHeaderPart::Header_PT_choicegirl_fromArea(const ReplyHeader& header) {
-  seams::Seam("GameManager::Header_PT_choicegirl_fromArea", header.Describe());
-}
-
 void GameManagerGirlsHeaderPart::Header_PT_girlchoicetry(const ReplyHeader& header) {
   seams::Seam("GameManager::Header_PT_girlchoicetry", header.Describe());
 }
@@ -20,10 +16,6 @@ void GameManagerGirlsHeaderPart::Header_PT_fireGirl(const ReplyHeader& header) {
 
 void GameManagerGirlsHeaderPart::Header_PT_evolution(const ReplyHeader& header) {
   seams::Seam("GameManager::Header_PT_evolution", header.Describe());
-}
-
-void GameManagerGirlsHeaderPart::Header_PT_HuntingCompleteAtOnce(const ReplyHeader& header) {
-  seams::Seam("GameManager::Header_PT_HuntingCompleteAtOnce", header.Describe());
 }
 
 void GameManagerGirlsHeaderPart::Header_PT_SevenEvolution(const ReplyHeader& header) {

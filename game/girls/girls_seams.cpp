@@ -21,9 +21,6 @@ void ProcessButtonGirlsPart::OpenSummonMythGirlHPDownWarningPopup(std::string pa
 void ProcessButtonGirlsPart::dategrade(int32_t grade, bool serverupdate, bool firstEnter) {
   seams::Seam("ProcessButton::dategrade", grade, serverupdate, firstEnter);
 }
-void ProcessButtonGirlsPart::UpdateSearchCount(int32_t fromserver) {
-  seams::Seam("ProcessButton::UpdateSearchCount", fromserver);
-}
 void ProcessButtonGirlsPart::updategirlstate(int32_t girlindex) {
   seams::Seam("ProcessButton::updategirlstate", girlindex);
 }
@@ -52,19 +49,10 @@ void ProcessButtonGirlsPart::ClickGirlDetail(int32_t girlId, int32_t costumeId, 
   seams::Seam("ProcessButton::ClickGirlDetail", girlId, costumeId, Idx(back), seams::Quoted(direction),
               seams::Quoted(actionValue));
 }
-void ProcessButtonGirlsPart::LoadSearch(int32_t index, bool block, int32_t needlevel) {
-  seams::Seam("ProcessButton::LoadSearch", index, block, needlevel);
-}
 void ProcessButtonGirlsPart::LoadSearchChoice(int32_t index) {
   seams::Seam("ProcessButton::LoadSearchChoice", index);
 }
 void ProcessButtonGirlsPart::InitDate() { seams::Seam("ProcessButton::InitDate"); }
-void ProcessButtonGirlsPart::OnClickSearchCountReward() {
-  seams::Seam("ProcessButton::OnClickSearchCountReward");
-}
-void ProcessButtonGirlsPart::sendsearchgirl(eng::ui::ObjectRef /*obj*/, std::string area, bool research) {
-  seams::Seam("ProcessButton::sendsearchgirl", seams::Quoted(area), research);
-}
 void ProcessButtonGirlsPart::OnClickGetAllHunting() { seams::Seam("ProcessButton::OnClickGetAllHunting"); }
 void ProcessButtonGirlsPart::facegramitemfilterclick(eng::ui::ObjectRef /*obj*/, int32_t filter) {
   seams::Seam("ProcessButton::facegramitemfilterclick", filter);

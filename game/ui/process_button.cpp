@@ -37,6 +37,7 @@ GC_PROCESS_BUTTON_PART(ProcessButtonConfirmPart)
 GC_PROCESS_BUTTON_PART(ProcessButtonDetailPart)
 GC_PROCESS_BUTTON_PART(ProcessButtonLobbyPart)
 GC_PROCESS_BUTTON_PART(ProcessButtonGirlsPart)
+GC_PROCESS_BUTTON_PART(ProcessButtonGirlRoadPart)
 GC_PROCESS_BUTTON_PART(ProcessButtonItemsPart)
 GC_PROCESS_BUTTON_PART(ProcessButtonShopPart)
 GC_PROCESS_BUTTON_PART(ProcessButtonPvpPart)
@@ -56,6 +57,7 @@ void ProcessButton::bind_handlers(eng::ui::Handlers<ProcessButton>& table) {
   ProcessButtonGuildPart::BindHandlers(table);
   ProcessButtonPvpPart::BindHandlers(table);
   ProcessButtonGirlsPart::BindHandlers(table);
+  ProcessButtonGirlRoadPart::BindHandlers(table);
   ProcessButtonItemsPart::BindHandlers(table);
 }
 

@@ -5,6 +5,7 @@
 #include "game/battle/process_button_battle_part.h"
 #include "game/data/combat/process_button_combat_part.h"
 #include "game/events/process_button_events_part.h"
+#include "game/girls/process_button_girl_road_part.h"
 #include "game/girls/process_button_girls_part.h"
 #include "game/guild/process_button_guild_part.h"
 #include "game/items/process_button_items_part.h"
@@ -52,6 +53,7 @@ class ProcessButton : public eng::Behaviour,
                       public ProcessButtonDetailPart,
                       public ProcessButtonLobbyPart,
                       public ProcessButtonGirlsPart,
+                      public ProcessButtonGirlRoadPart,
                       public ProcessButtonItemsPart,
                       public ProcessButtonShopPart,
                       public ProcessButtonPvpPart,

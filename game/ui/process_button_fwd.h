@@ -31,6 +31,7 @@ class ProcessButtonConfirmPart;
 class ProcessButtonDetailPart;
 class ProcessButtonLobbyPart;
 class ProcessButtonGirlsPart;
+class ProcessButtonGirlRoadPart;
 class ProcessButtonItemsPart;
 class ProcessButtonShopPart;
 class ProcessButtonPvpPart;
@@ -63,6 +64,7 @@ template <> inline constexpr bool kIsProcessButtonPart<ProcessButtonConfirmPart>
 template <> inline constexpr bool kIsProcessButtonPart<ProcessButtonDetailPart> = true;
 template <> inline constexpr bool kIsProcessButtonPart<ProcessButtonLobbyPart> = true;
 template <> inline constexpr bool kIsProcessButtonPart<ProcessButtonGirlsPart> = true;
+template <> inline constexpr bool kIsProcessButtonPart<ProcessButtonGirlRoadPart> = true;
 template <> inline constexpr bool kIsProcessButtonPart<ProcessButtonItemsPart> = true;
 template <> inline constexpr bool kIsProcessButtonPart<ProcessButtonShopPart> = true;
 template <> inline constexpr bool kIsProcessButtonPart<ProcessButtonPvpPart> = true;

@@ -4,4 +4,7 @@
 
 void ProcessButtonGirlRoadPart::BindHandlers(eng::ui::Handlers<ProcessButton>& t) {
   t.add<&ProcessButton::OnClickHuntingCompleteAtOnce>("OnClickHuntingCompleteAtOnce");
+  t.add<&ProcessButton::click_callgirl_tolobby>("click_callgirl_tolobby");
+  t.add<&ProcessButton::OnClickGetAllInventoryGirl>("OnClickGetAllInventoryGirl");
+  t.add<&ProcessButton::OnClickFireGirl>("OnClickFireGirl");
 }

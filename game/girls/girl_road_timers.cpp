@@ -16,3 +16,7 @@ void ProcessButtonGirlRoadPart::StartRegenClock() {
 }
 
 void ProcessButtonGirlRoadPart::StopRegenClock() { ControllerOf(*this).cancel_invoke(kRegenTimer); }
+
+void ProcessButtonGirlRoadPart::After(std::string name, float seconds, std::function<void()> call) {
+  ControllerOf(*this).invoke(std::move(name), seconds, std::move(call));
+}

@@ -59,7 +59,8 @@ void ProcessButtonGirlsPart::UpdateSearchPrices(eng::Micros now) {
     if (choice == nullptr) continue;
     int32_t& price = self.searchitempricevalue_from[i];
     const int32_t target = self.searchitempricevalue_to[i];
-    if (target <= 0 || target >= price) continue;
+    // Targets are never negative, so a price counts down to 0 at the lowest.
+    if (target < 0 || target >= price) continue;
     --price;
     if (!Shown(searchParts[i].TryGet(*choice, "Result/failback"))) {
       SetText(searchParts[i].Get<eng::ui::Label>(*choice, "ButtonSpe/Icon/Amount"), std::to_string(price));

@@ -6,10 +6,6 @@ void GameManagerGirlsHeaderPart::Header_PT_dategetpoint(const ReplyHeader& heade
   seams::Seam("GameManager::Header_PT_dategetpoint", header.Describe());
 }
 
-void GameManagerGirlsHeaderPart::Header_PT_girlchoicetry(const ReplyHeader& header) {
-  seams::Seam("GameManager::Header_PT_girlchoicetry", header.Describe());
-}
-
 void GameManagerGirlsHeaderPart::Header_PT_fireGirl(const ReplyHeader& header) {
   seams::Seam("GameManager::Header_PT_fireGirl", header.Describe());
 }
@@ -24,10 +20,6 @@ void GameManagerGirlsHeaderPart::Header_PT_SevenEvolution(const ReplyHeader& hea
 
 void GameManagerGirlsHeaderPart::Header_PT_dategetpointOnce(const ReplyHeader& header) {
   seams::Seam("GameManager::Header_PT_dategetpointOnce", header.Describe());
-}
-
-void GameManagerGirlsHeaderPart::Header_GetAllSearchChoiceGirl(const ReplyHeader& header) {
-  seams::Seam("GameManager::Header_GetAllSearchChoiceGirl", header.Describe());
 }
 
 void GameManagerGirlsHeaderPart::Header_girlstateitemfriendshipAll(const ReplyHeader& header) {

@@ -6,9 +6,6 @@
 #include "game/ui/process_button.h"
 #include "game/ui/ui_state_cases.h"
 
-void ProcessButtonGirlsPart::SendGetAllInventoryGirl(std::string grade) {
-  seams::Seam("ProcessButton::SendGetAllInventoryGirl", seams::Quoted(grade));
-}
 void ProcessButtonGirlsPart::SendPacketUpgradeGirl() { seams::Seam("ProcessButton::SendPacketUpgradeGirl"); }
 void ProcessButtonGirlsPart::CloseReturnGirlSkill() { seams::Seam("ProcessButton::CloseReturnGirlSkill"); }
 void ProcessButtonGirlsPart::ClickGirlStateItemFriendshipAll(std::string girlIndex) {
@@ -49,11 +46,7 @@ void ProcessButtonGirlsPart::ClickGirlDetail(int32_t girlId, int32_t costumeId, 
   seams::Seam("ProcessButton::ClickGirlDetail", girlId, costumeId, Idx(back), seams::Quoted(direction),
               seams::Quoted(actionValue));
 }
-void ProcessButtonGirlsPart::LoadSearchChoice(int32_t index) {
-  seams::Seam("ProcessButton::LoadSearchChoice", index);
-}
 void ProcessButtonGirlsPart::InitDate() { seams::Seam("ProcessButton::InitDate"); }
-void ProcessButtonGirlsPart::OnClickGetAllHunting() { seams::Seam("ProcessButton::OnClickGetAllHunting"); }
 void ProcessButtonGirlsPart::facegramitemfilterclick(eng::ui::ObjectRef /*obj*/, int32_t filter) {
   seams::Seam("ProcessButton::facegramitemfilterclick", filter);
 }

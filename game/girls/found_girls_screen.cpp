@@ -114,6 +114,8 @@ void ProcessButtonGirlsPart::LoadSearchChoice(int32_t index) {
   if (game->choicegirllistIDs[slot]) MarkFinished(*item, "PB_TEXT_FINISHED1");
   const int64_t price = foundgirls::SpecialTryPrice(girl, tries);
   searchitempricevalue_from[slot] = static_cast<int32_t>(std::min<int64_t>(price, INT32_MAX));
+  // No target until the counters are read: a price may count down to 0, so 0 is a real one.
+  searchitempricevalue_to[slot] = -1;
   ui::SetLabelAt(item, "ButtonSpe/Icon/Amount", Util::FormatN0(static_cast<double>(price)));
   item->set_active(false);
   auto& click = PartOf<ProcessButtonClickPart>(self);

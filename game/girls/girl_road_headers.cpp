@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/log.h"
 #include "engine/core/object.h"
 #include "engine/ui/widgets.h"
 #include "game/client/back_key_manager.h"
@@ -46,6 +47,11 @@ void GameManagerGirlsHeaderPart::Header_PT_HuntingCompleteAtOnce(const ReplyHead
 void GameManagerGirlsHeaderPart::Header_PT_girlchoicetry(const ReplyHeader& header) {
   ProcessButton* ui = LiveProcessButton();
   if (!header.success || ui == nullptr) return;
+  const int32_t slot = net::Int32Or(header.field(4));
+  if (slot < 1 || slot > 4) {
+    eng::log_warning("the try reply names found girl \"{}\", not 1 to 4; nothing is shown", header.field(4));
+    return;
+  }
   PartOf<ProcessButtonGirlRoadPart>(*ui).showCallgirl(header.field(2), net::Int32Or(header.field(3)),
                                                       net::Int32Or(header.field(4)), header.field(5));
 }

@@ -7,6 +7,7 @@
 #include "engine/ui/widgets.h"
 #include "game/client/back_key_manager.h"
 #include "game/client/text_manager.h"
+#include "game/client/ui_manager.h"
 #include "game/girls/girls_header_seams.h"
 #include "game/girls/process_button_girl_road_part.h"
 #include "game/girls/process_button_girls_part.h"
@@ -26,7 +27,8 @@ void GameManagerGirlsHeaderPart::Header_PT_choicegirl_fromArea(const ReplyHeader
     for (size_t i = 0; i < game->choicegirlids.size(); ++i) {
       game->choicegirlids[i] = i < ids.size() ? net::Int32Or(ids[i]) : 0;
     }
-    if (ui != nullptr) {
+    // The found girls need the stage's UI; a controller without it only keeps the girls.
+    if (ui != nullptr && UIManager::instance.alive()) {
       PartOf<ProcessButtonWaitingPart>(*ui).waitingpopup(
           ProcessButtonWaitingPart::eWaitingType::eWaitingtype_entersearchchoice, "");
     }

@@ -57,10 +57,16 @@ void ProcessButtonGirlsPart::TickAutoDate() {
     if (normal ? PartOf<ProcessButtonGirlsPart>(self).autodateturn == 0 || PartOf<ProcessButtonGirlsPart>(self).autodateturn > 4 : PartOf<ProcessButtonGirlsPart>(self).autodateturn <= 4) {
       PartOf<ProcessButtonGirlsPart>(self).autodateturn = Course(courses, 0);
     }
-    const int32_t position = PartOf<ProcessButtonGirlsPart>(self).autodateturn - (normal ? 1 : 5);
+    // The course's row is found by its id in the list shown: the rows follow `dateids`, so a
+    // course the tab leaves out does not shift the others.
+    const int32_t course = PartOf<ProcessButtonGirlsPart>(self).autodateturn;
+    int32_t position = -1;
+    for (const auto& [at, id] : PartOf<ProcessButtonGirlsPart>(self).dateids) {
+      if (id == course) position = at - 1;
+    }
     eng::Object* list = date->find("scrollview/Cources");
     eng::Object* row = list != nullptr && position >= 0 ? list->child(static_cast<size_t>(position)) : nullptr;
-    if (list != nullptr && row == nullptr) eng::log_warning("automatic dates: no course row {}", position);
+    if (list != nullptr && row == nullptr) eng::log_warning("automatic dates: course {} has no row", course);
     PartOf<ProcessButtonConfirmPart>(self).askpopupcheck(row != nullptr ? row->find("PressEffect") : nullptr, ProcessButtonConfirmPart::eAskType::dategogo,
                        Util::MakeParam(std::to_string(PartOf<ProcessButtonGirlsPart>(self).dategirldbindex), std::to_string(PartOf<ProcessButtonGirlsPart>(self).autodateturn), ""));
     ++PartOf<ProcessButtonGirlsPart>(self).AutoDateCounter;
@@ -69,17 +75,22 @@ void ProcessButtonGirlsPart::TickAutoDate() {
     return;
   }
   eng::Object* relation = PartOf<ProcessButtonCorePart>(self).MainUIObj[static_cast<size_t>(ProcessButtonCorePart::eMainUI::relation)].get();
-  if (!loops::Shown(relation)) return;
-  eng::Object* girls = relation->find("scrollview/MyRealation");
-  if (girls != nullptr && girls->child_count() > 0 && game != nullptr && !game->playerinfo.inventory_girl.empty()) {
-    const auto& first = game->playerinfo.inventory_girl.begin()->second;
-    int32_t index = 0;
-    codec::ParseInt32(first[playerinfo::ST_Inventory_girl::index], index);
-    PartOf<ProcessButtonGirlsPart>(self).click_relation_date(nullptr, index);
-  } else {
-    SwitchOff(self);
+  if (loops::Shown(relation)) {
+    eng::Object* girls = relation->find("scrollview/MyRealation");
+    if (girls != nullptr && girls->child_count() > 0 && game != nullptr && !game->playerinfo.inventory_girl.empty()) {
+      const auto& first = game->playerinfo.inventory_girl.begin()->second;
+      int32_t index = 0;
+      codec::ParseInt32(first[playerinfo::ST_Inventory_girl::index], index);
+      PartOf<ProcessButtonGirlsPart>(self).click_relation_date(nullptr, index);
+    } else {
+      SwitchOff(self);
+    }
   }
-  if (!PartOf<ProcessButtonScreensPart>(self).date.alive() || game == nullptr) return;
+  // Money and item room are checked whichever screen is up, while the dates still run.
+  if (!PartOf<ProcessButtonGirlsPart>(self).autodate || !PartOf<ProcessButtonScreensPart>(self).date.alive() ||
+      game == nullptr) {
+    return;
+  }
   if (PartOf<ProcessButtonContentPart>(self).userintdata(Int::money) <= kDateMoneyFloor) SwitchOff(self);
   const int64_t room = PartOf<ProcessButtonContentPart>(self).userintdata(Int::invenitemslot) +
                        game->playerinfo.GetUserVipAddSlot(playerinfo::vipAddSlotType::AddSlotInvenItem);

@@ -10,6 +10,7 @@
 
 #include "engine/core/object.h"
 #include "game/data/combat/list_text.h"
+#include "game/girls/found_girls.h"
 #include "game/net/game_manager.h"
 #include "game/net/network_manager.h"
 #include "game/ui/confirm_kind_rules.h"
@@ -78,37 +79,17 @@ void SearchOffer(Ask& a) {
   a.Pay(static_cast<int32_t>(goods), amount);
 }
 
-// 7: every found girl of grades 4 to 7 made a girlfriend at once. At most 30 girls are
-// counted; grade 7 only while fewer than 30 are. The girls of grades 4 to 6 go first
-// (parameter "1"), else those of grade 7 ("2"); the girl filter shows one grade's price.
+// 7: the found girls made girlfriends at once: grades 4 to 6 (parameter "1"), else grade 7
+// ("2"); the price shown is that of the very list the Yes sends.
 void AllToMemory(Ask& a) {
-  constexpr int32_t kMaxGirls = 30;
-  std::array<int64_t, 8> byGrade{};
-  int64_t upToSix = 0;
-  int32_t counted = 0;
-  int32_t countedUpToSix = 0;
-  if (const playerinfo* player = a.Player()) {
-    for (const auto& [index, girl] : player->inventory_girl) {
-      const int64_t grade = GirlGrade(NumberOr0(girl[playerinfo::ST_Inventory_girl::id]));
-      if (grade < 4 || grade > 7 || (grade == 7 && counted >= kMaxGirls)) continue;
-      const int64_t price = PriceOfGrade(a, SysId::firegirl, grade, 7);
-      byGrade[static_cast<size_t>(grade)] += price;
-      ++counted;
-      if (grade <= 6) {
-        upToSix += price;
-        if (++countedUpToSix >= kMaxGirls) break;
-      }
-    }
-  }
-  const bool lowGrades = countedUpToSix > 0;
-  a.Title(lowGrades ? "PB_TEXT_MAKEALLGF456" : "PB_TEXT_MAKEALLGF7");
-  a.SetParam(lowGrades ? "1" : "2");
-  // Without a filter the grade-7 question shows what grade 7 costs.
-  int64_t amount = lowGrades ? upToSix : byGrade[7];
+  const playerinfo* player = a.Player();
   const GameManager* game = GameManager::instance.get();
+  const ProcessButton& ui = a.ui();
   const int32_t filter = game != nullptr ? game->filterType : 0;
-  if (filter >= 4 && filter <= 7) amount = byGrade[static_cast<size_t>(filter)];
-  a.Pay(G::money, amount);
+  const std::string type = player != nullptr ? foundgirls::TakeAllType(*player, ui.invenGirlFilterType, filter) : "2";
+  a.Title(type == "1" ? "PB_TEXT_MAKEALLGF456" : "PB_TEXT_MAKEALLGF7");
+  a.SetParam(type);
+  a.Pay(G::money, player != nullptr ? foundgirls::TakeAllGirls(*player, type, filter).total : 0);
 }
 
 // 9: the owned girl of field 0, by her grade.

@@ -51,7 +51,8 @@ void ProcessButtonGirlsPart::UpdateDateGauge(float dt) {
 
 void ProcessButtonGirlsPart::UpdateSearchPrices(eng::Micros now) {
   ProcessButton& self = ControllerOf(*this);
-  if (self.searchitemtime >= now) return;
+  // Due once its time has come, so 20 ms frames step every frame.
+  if (now < self.searchitemtime) return;
   self.searchitemtime = now + loops::kStep;
   if (self.SearchChoice_Girldetail.alive()) return;
   for (size_t i = 0; i < self.searchchoiceItem.size(); ++i) {
@@ -59,7 +60,8 @@ void ProcessButtonGirlsPart::UpdateSearchPrices(eng::Micros now) {
     if (choice == nullptr) continue;
     int32_t& price = self.searchitempricevalue_from[i];
     const int32_t target = self.searchitempricevalue_to[i];
-    if (target <= 0 || target >= price) continue;
+    // A negative target is none yet; a real one is never below 0.
+    if (target < 0 || target >= price) continue;
     --price;
     if (!Shown(searchParts[i].TryGet(*choice, "Result/failback"))) {
       SetText(searchParts[i].Get<eng::ui::Label>(*choice, "ButtonSpe/Icon/Amount"), std::to_string(price));

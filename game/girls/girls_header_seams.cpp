@@ -6,14 +6,6 @@ void GameManagerGirlsHeaderPart::Header_PT_dategetpoint(const ReplyHeader& heade
   seams::Seam("GameManager::Header_PT_dategetpoint", header.Describe());
 }
 
-void GameManagerGirlsHeaderPart::Header_PT_choicegirl_fromArea(const ReplyHeader& header) {
-  seams::Seam("GameManager::Header_PT_choicegirl_fromArea", header.Describe());
-}
-
-void GameManagerGirlsHeaderPart::Header_PT_girlchoicetry(const ReplyHeader& header) {
-  seams::Seam("GameManager::Header_PT_girlchoicetry", header.Describe());
-}
-
 void GameManagerGirlsHeaderPart::Header_PT_fireGirl(const ReplyHeader& header) {
   seams::Seam("GameManager::Header_PT_fireGirl", header.Describe());
 }
@@ -22,20 +14,12 @@ void GameManagerGirlsHeaderPart::Header_PT_evolution(const ReplyHeader& header) 
   seams::Seam("GameManager::Header_PT_evolution", header.Describe());
 }
 
-void GameManagerGirlsHeaderPart::Header_PT_HuntingCompleteAtOnce(const ReplyHeader& header) {
-  seams::Seam("GameManager::Header_PT_HuntingCompleteAtOnce", header.Describe());
-}
-
 void GameManagerGirlsHeaderPart::Header_PT_SevenEvolution(const ReplyHeader& header) {
   seams::Seam("GameManager::Header_PT_SevenEvolution", header.Describe());
 }
 
 void GameManagerGirlsHeaderPart::Header_PT_dategetpointOnce(const ReplyHeader& header) {
   seams::Seam("GameManager::Header_PT_dategetpointOnce", header.Describe());
-}
-
-void GameManagerGirlsHeaderPart::Header_GetAllSearchChoiceGirl(const ReplyHeader& header) {
-  seams::Seam("GameManager::Header_GetAllSearchChoiceGirl", header.Describe());
 }
 
 void GameManagerGirlsHeaderPart::Header_SummonMythGirl(const ReplyHeader& header) {

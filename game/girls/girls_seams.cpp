@@ -6,9 +6,6 @@
 #include "game/ui/process_button.h"
 #include "game/ui/ui_state_cases.h"
 
-void ProcessButtonGirlsPart::SendGetAllInventoryGirl(std::string grade) {
-  seams::Seam("ProcessButton::SendGetAllInventoryGirl", seams::Quoted(grade));
-}
 void ProcessButtonGirlsPart::opengirlstate(int32_t girlIndex, bool bSound) {
   seams::Seam("ProcessButton::opengirlstate", girlIndex, bSound);
 }
@@ -19,9 +16,6 @@ void ProcessButtonGirlsPart::OpenSummonMythGirlHPDownWarningPopup(std::string pa
 }
 void ProcessButtonGirlsPart::dategrade(int32_t grade, bool serverupdate, bool firstEnter) {
   seams::Seam("ProcessButton::dategrade", grade, serverupdate, firstEnter);
-}
-void ProcessButtonGirlsPart::UpdateSearchCount(int32_t fromserver) {
-  seams::Seam("ProcessButton::UpdateSearchCount", fromserver);
 }
 void ProcessButtonGirlsPart::UpdateGirlUpgrade(bool fromServer) {
   seams::Seam("ProcessButton::UpdateGirlUpgrade", fromServer);
@@ -41,20 +35,7 @@ void ProcessButtonGirlsPart::ClickGirlDetail(int32_t girlId, int32_t costumeId, 
   seams::Seam("ProcessButton::ClickGirlDetail", girlId, costumeId, Idx(back), seams::Quoted(direction),
               seams::Quoted(actionValue));
 }
-void ProcessButtonGirlsPart::LoadSearch(int32_t index, bool block, int32_t needlevel) {
-  seams::Seam("ProcessButton::LoadSearch", index, block, needlevel);
-}
-void ProcessButtonGirlsPart::LoadSearchChoice(int32_t index) {
-  seams::Seam("ProcessButton::LoadSearchChoice", index);
-}
 void ProcessButtonGirlsPart::InitDate() { seams::Seam("ProcessButton::InitDate"); }
-void ProcessButtonGirlsPart::OnClickSearchCountReward() {
-  seams::Seam("ProcessButton::OnClickSearchCountReward");
-}
-void ProcessButtonGirlsPart::sendsearchgirl(eng::ui::ObjectRef /*obj*/, std::string area, bool research) {
-  seams::Seam("ProcessButton::sendsearchgirl", seams::Quoted(area), research);
-}
-void ProcessButtonGirlsPart::OnClickGetAllHunting() { seams::Seam("ProcessButton::OnClickGetAllHunting"); }
 void ProcessButtonGirlsPart::facegramitemfilterclick(eng::ui::ObjectRef /*obj*/, int32_t filter) {
   seams::Seam("ProcessButton::facegramitemfilterclick", filter);
 }

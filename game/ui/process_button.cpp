@@ -39,6 +39,7 @@ GC_PROCESS_BUTTON_PART(ProcessButtonLobbyPart)
 GC_PROCESS_BUTTON_PART(ProcessButtonSupplyPart)
 GC_PROCESS_BUTTON_PART(ProcessButtonGirlsPart)
 GC_PROCESS_BUTTON_PART(ProcessButtonGirlStatePart)
+GC_PROCESS_BUTTON_PART(ProcessButtonGirlRoadPart)
 GC_PROCESS_BUTTON_PART(ProcessButtonItemsPart)
 GC_PROCESS_BUTTON_PART(ProcessButtonAccessoryPart)
 GC_PROCESS_BUTTON_PART(ProcessButtonInventoryPart)
@@ -62,6 +63,7 @@ void ProcessButton::bind_handlers(eng::ui::Handlers<ProcessButton>& table) {
   ProcessButtonPvpPart::BindHandlers(table);
   ProcessButtonGirlsPart::BindHandlers(table);
   ProcessButtonGirlStatePart::BindHandlers(table);
+  ProcessButtonGirlRoadPart::BindHandlers(table);
   ProcessButtonItemsPart::BindHandlers(table);
   ProcessButtonAccessoryPart::BindHandlers(table);
   ProcessButtonInventoryPart::BindHandlers(table);

@@ -6,6 +6,7 @@
 #include "game/data/combat/process_button_combat_part.h"
 #include "game/events/process_button_events_part.h"
 #include "game/girls/process_button_girl_state_part.h"
+#include "game/girls/process_button_girl_road_part.h"
 #include "game/girls/process_button_girls_part.h"
 #include "game/guild/process_button_guild_part.h"
 #include "game/items/process_button_accessory_part.h"
@@ -58,6 +59,7 @@ class ProcessButton : public eng::Behaviour,
                       public ProcessButtonSupplyPart,
                       public ProcessButtonGirlsPart,
                       public ProcessButtonGirlStatePart,
+                      public ProcessButtonGirlRoadPart,
                       public ProcessButtonItemsPart,
                       public ProcessButtonAccessoryPart,
                       public ProcessButtonInventoryPart,

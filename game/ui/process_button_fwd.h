@@ -33,6 +33,7 @@ class ProcessButtonLobbyPart;
 class ProcessButtonSupplyPart;
 class ProcessButtonGirlsPart;
 class ProcessButtonGirlStatePart;
+class ProcessButtonGirlRoadPart;
 class ProcessButtonItemsPart;
 class ProcessButtonAccessoryPart;
 class ProcessButtonInventoryPart;
@@ -69,6 +70,7 @@ template <> inline constexpr bool kIsProcessButtonPart<ProcessButtonLobbyPart> =
 template <> inline constexpr bool kIsProcessButtonPart<ProcessButtonSupplyPart> = true;
 template <> inline constexpr bool kIsProcessButtonPart<ProcessButtonGirlsPart> = true;
 template <> inline constexpr bool kIsProcessButtonPart<ProcessButtonGirlStatePart> = true;
+template <> inline constexpr bool kIsProcessButtonPart<ProcessButtonGirlRoadPart> = true;
 template <> inline constexpr bool kIsProcessButtonPart<ProcessButtonItemsPart> = true;
 template <> inline constexpr bool kIsProcessButtonPart<ProcessButtonAccessoryPart> = true;
 template <> inline constexpr bool kIsProcessButtonPart<ProcessButtonInventoryPart> = true;

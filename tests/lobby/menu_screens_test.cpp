@@ -285,16 +285,19 @@ TEST_F(MenuScreens, TheSearchScreenLocksAreasAboveThePlayersLevel) {
   Player().Data_int[Int::lv] = 12;
   Player().Data_int[Int::searchcount] = 10;
   Player().Data_int[Int::HuntingTicket] = 7;
-  const size_t from = log_lines().size();
+  TextManager::Instance().stringTable["PB_TEXT_LEVEL"] = {"Lv.", "Lv.", "Lv.", "Lv."};
   Enter(UI::searching, UI::lobby);
-  Log loads;
-  for (size_t i = from; i < log_lines().size(); ++i) {
-    if (log_lines()[i].text.starts_with("seam ProcessButton::LoadSearch(")) loads.push_back(log_lines()[i].text);
-  }
-  EXPECT_EQ(loads, (Log{"seam ProcessButton::LoadSearch(1, false, 1)", "seam ProcessButton::LoadSearch(2, false, 12)",
-                        "seam ProcessButton::LoadSearch(3, true, 30)"}));
   eng::Object* screen = ui.searchobj.get();
   ASSERT_NE(screen, nullptr);
+  // Each area's item carries its level and is covered while the player is below it.
+  Log locks;
+  for (int area = 1; area <= 3; ++area) {
+    eng::Object* item = screen->find("scrollview/NumberOfCace/SearchItem_" + std::to_string(area));
+    ASSERT_NE(item, nullptr) << area;
+    locks.push_back(item->find<eng::ui::Label>("failLabel")->text() +
+                    (item->find("failBack")->active_self() ? " locked" : " open"));
+  }
+  EXPECT_EQ(locks, (Log{"Lv.1 open", "Lv.12 open", "Lv.30 locked"}));
   EXPECT_EQ(screen->find<eng::ui::Label>("HuntingTicket/TicketScore")->text(), "7");
   EXPECT_TRUE(screen->find("SearchGageBar (1)/RewardButton/OnEffect")->active_self());
   EXPECT_EQ(ClickBindings(screen->find("SearchMiddleTab/BuySearchChance")),

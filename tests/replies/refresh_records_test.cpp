@@ -36,7 +36,7 @@ TEST_F(RefreshRecords, FieldsChooseTheOperation) {
       {"269,a#b#c#d,", R::completed,
        {"ProcessButton::UpdateMainChaosCube(\"\", \"\", \"\", false, \"a\", \"b\", \"c\", \"\")"}},
       {"269,a#b,", R::failed, {}},
-      {"22,1,", R::completed, {"ProcessButton::UpdateSearchCount(1)"}},
+      {"22,1,", R::completed, {}},
       {"33,12,", R::completed, {}},  // the girl state screen is closed: only the flag is set
       {"190,,x", R::failed, {}},
       {"179,3,d$179,1,d", R::completed, {}},

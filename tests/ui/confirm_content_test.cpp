@@ -461,8 +461,9 @@ TEST_F(ConfirmContent, EveryKindShowsItsTitleBodyLayoutPriceAndOption) {
          FoundGirls(21, 11, "4");
          game().filterType = 7;
        },
-       .title = T("PB_TEXT_MAKEALLGF456"), .layout = L::Type2, .goods = 1, .cost = 400, .ask = 18, .toggle = true,
-       .paramAfter = "1"},
+       // Filtered to grade 7 no girl of 4 to 6 goes: the grade-7 question with the 11 it sends.
+       .title = T("PB_TEXT_MAKEALLGF7"), .layout = L::Type2, .goods = 1, .cost = 440, .ask = 18, .toggle = true,
+       .paramAfter = "2"},
       // Only grade 7 and no filter: what grade 7 costs.
       {.kind = Kind::tomemory, .setup = [this] {
          FoundGirls(1, 3, "4");

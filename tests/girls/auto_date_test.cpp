@@ -1,0 +1,99 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/log.h"
+#include "engine/core/object.h"
+#include "engine/core/world.h"
+#include "game/net/game_manager.h"
+#include "game/ui/process_button.h"
+#include "support/game_stage_fixture.h"
+
+namespace {
+
+using Int = playerinfo::ST_characterdata_int;
+
+constexpr int32_t kDateGetPoint = 10;
+
+// The running automatic date's step, one manual tick at a time, on a stand-in date screen
+// whose course rows follow `dateids`.
+class AutoDate : public GameStageFixture {
+ protected:
+  void SetUp() override {
+    GameStageFixture::SetUp();
+    step(2);
+    eng::Object& date = world().create("DateStandIn");
+    eng::Object& list = date.create_child("scrollview").create_child("Cources");
+    for (int i = 0; i < 3; ++i) list.create_child("Course" + std::to_string(i)).create_child("PressEffect");
+    m_date = &date;
+    ui().date = &date;
+    ui().autodate = true;
+    ui().dategirldbindex = 5;
+    ui().AutoDateSelectTab = 1;
+    game().playerinfo.Data_int[Int::money] = 50'000;
+    game().playerinfo.Data_int[Int::invenitemslot] = 10;
+    ClearRecords();
+  }
+  std::vector<std::string> Tick() {
+    const size_t from = RequestCount();
+    ui().dategogotime = 0;
+    ui().TickAutoDate();
+    return SentData(kDateGetPoint, from);
+  }
+  eng::Handle<eng::Object> m_date;
+};
+
+// The course's row comes from its id in the list shown, not from its number: a course the
+// list lacks is reported and still asked for (the server decides).
+TEST_F(AutoDate, FindsTheCourseRowThroughTheListShown) {
+  struct Case {
+    const char* name;
+    std::map<int32_t, int32_t> dateids;
+    bool rowFound;
+  } cases[] = {
+      {"course 3 at position 1", {{1, 3}, {2, 4}}, true},
+      {"course 3 not listed", {{1, 1}, {2, 2}}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ui().dateids = c.dateids;
+    ui().AutoDateListNormal = {"3"};
+    ui().autodateturn = 0;
+    ui().AutoDateCounter = 0;
+    ui().autodateServerReceiveFlag = true;
+    const size_t lines = log_lines().size();
+    EXPECT_EQ(Tick(), std::vector<std::string>{"5,3,True"});
+    bool warned = false;
+    for (size_t i = lines; i < log_lines().size(); ++i) {
+      warned = warned || log_lines()[i].text.find("course 3 has no row") != std::string::npos;
+    }
+    EXPECT_EQ(warned, !c.rowFound);
+  }
+}
+
+// Money decides after a date: 1,999 stops the automatic date, 2,000 lets it go on.
+TEST_F(AutoDate, StopsAtMoneyOf1999AndGoesOnAt2000) {
+  struct Case {
+    int64_t money;
+    bool stays;
+  } cases[] = {{1999, false}, {2000, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.money);
+    ui().autodate = true;
+    ui().autodateServerReceiveFlag = false;
+    game().playerinfo.Data_int[Int::money] = c.money;
+    eng::Object* relation = ui().MainUIObj[static_cast<size_t>(ProcessButtonCorePart::eMainUI::relation)].get();
+    ASSERT_NE(relation, nullptr);
+    relation->set_active(false);
+    const size_t lines = log_lines().size();
+    Tick();
+    bool off = false;
+    for (size_t i = lines; i < log_lines().size(); ++i) {
+      off = off || log_lines()[i].text.find("seam ProcessButton::onclickautodate") != std::string::npos;
+    }
+    EXPECT_EQ(off, !c.stays);
+  }
+}
+
+}  // namespace

@@ -1,0 +1,281 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include <array>
+#include <functional>
+
+#include "engine/core/dump.h"
+#include "engine/core/object.h"
+#include "engine/core/world.h"
+#include "engine/ui/widgets.h"
+#include "game/data/game_data_manager.h"
+#include "game/girls/found_girls.h"
+#include "game/net/game_manager.h"
+#include "game/net/text_fields.h"
+#include "game/ui/process_button.h"
+#include "support/game_stage_fixture.h"
+#include "support/grid_rows.h"
+#include "support/ui_recorder.h"
+
+namespace {
+
+using UI = ProcessButton::UI_STATE;
+using Int = playerinfo::ST_characterdata_int;
+using GDM = GameDataManager;
+using Girl = GDM::somegirlTemplate_;
+using Sys = GDM::systemdataTemplate_;
+using test_support::ClickBindings;
+using test_support::GridRows;
+
+constexpr int32_t kTotalpacket = 40;
+constexpr int32_t kFireGirl = 18;
+
+// Found girls over the real stage with small tables. Girls: 1 grade 4 (special try 100,
+// 10 off a try), 2 grade 5 (30, 20 off: clamps at 0), 3 grade 6, 4 grade 7 (paid in money),
+// 5 grade 3. Take-all prices by grade 4 to 7: 10, 20, 30, 70.
+class FoundGirls : public GameStageFixture {
+ protected:
+  void SetUp() override {
+    GameStageFixture::SetUp();
+    step(2);
+    const auto girl = [](int id, int grade, int getType, int getValue, int minus) {
+      return GridRows::Row(std::to_string(id), Girl::max,
+                           {{Girl::grade, std::to_string(grade)}, {Girl::getnormalType, "2"},
+                            {Girl::getnormalValue, "1500"}, {Girl::getType, std::to_string(getType)},
+                            {Girl::getValue, std::to_string(getValue)}, {Girl::minuscrystal, std::to_string(minus)},
+                            {Girl::spawnarea, "1"}});
+    };
+    m_rows.Fill(GDM::somegirlTemplate,
+                {girl(1, 4, 2, 100, 10), girl(2, 5, 2, 30, 20), girl(3, 6, 2, 50, 5), girl(4, 7, 1, 900, 0),
+                 girl(5, 3, 2, 10, 0)});
+    std::vector<std::string> rows(99, "");
+    rows[19] = GridRows::Row("20", Sys::max, {{Sys::value1, "10"}, {Sys::value2, "20"}, {Sys::value3, "30"},
+                                              {Sys::value4, "70"}});
+    rows[98] = GridRows::Row("99", Sys::max, {{Sys::value1, "50"}});
+    m_rows.Fill(GDM::systemdataTemplate, rows);
+    ClearRecords();
+  }
+  playerinfo& Player() { return game().playerinfo; }
+  // Found girls in the inventory: `count` girls of template `girl` from key `first` on.
+  void Inventory(int32_t first, int32_t count, int32_t girl) {
+    for (int32_t key = first; key < first + count; ++key) {
+      playerinfo::GirlRecord record{};
+      record[playerinfo::ST_Inventory_girl::id] = std::to_string(girl);
+      record[playerinfo::ST_Inventory_girl::index] = std::to_string(key);
+      Player().inventory_girl[key] = record;
+    }
+  }
+  void OpenChoice(std::array<int32_t, 4> girls, std::array<int64_t, 4> tries) {
+    game().choicegirlids = girls;
+    game().choicegirllistIDs.fill(false);
+    for (size_t i = 0; i < 4; ++i) Player().Data_int[foundgirls::TriesSlot(i)] = tries[i];
+    ui().ChangeUI(UI::searchchoice, "");
+    step();
+  }
+  std::string Amount(size_t slot) {
+    eng::Object* item = ui().searchchoiceItem[slot].get();
+    auto* label = item != nullptr ? item->find<eng::ui::Label>("ButtonSpe/Icon/Amount") : nullptr;
+    return label != nullptr ? label->text() : "(none)";
+  }
+  bool Finished(size_t slot) {
+    eng::Object* item = ui().searchchoiceItem[slot].get();
+    return item != nullptr && item->find("Result/failback")->active_self();
+  }
+
+  GridRows m_rows;
+};
+
+// The special price drops by the table's amount for each normal try used and never goes
+// below 0; a girl the table lacks costs nothing.
+TEST_F(FoundGirls, SpecialPriceFallsWithTriesUsedAndStopsAtZero) {
+  struct Case {
+    int32_t girl;
+    int64_t triesLeft;
+    int64_t price;
+  } cases[] = {{1, 3, 100}, {1, 2, 90}, {1, 0, 70}, {2, 3, 30}, {2, 1, 0}, {2, 0, 0}, {99, 0, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.girl) + " with " + std::to_string(c.triesLeft));
+    EXPECT_EQ(foundgirls::SpecialTryPrice(c.girl, c.triesLeft), c.price);
+  }
+}
+
+// Every 20 ms a shown price steps down by 1 towards its target, to 0 at the lowest; it
+// pauses while the call popup is open, and a finished girl's label stays as it is.
+TEST_F(FoundGirls, SpecialPriceCountsDownEvery20msAndPausesForThePopup) {
+  set_frame_length(20'000);
+  OpenChoice({1, 2, 3, 1}, {3, 3, 3, 3});
+  EXPECT_EQ(Amount(0), "100");
+  game().choicegirllistIDs[3] = true;
+  ui().searchchoiceItem[3].get()->find("Result/failback")->set_active(true);
+  // A lost normal try on girls 1 and 2 and 4: the targets move to 90, 10 and 90.
+  Player().Data_int[Int::searchcount1] = 2;
+  Player().Data_int[Int::searchcount2] = 2;
+  Player().Data_int[Int::searchcount4] = 2;
+  ui().UpdateSearchCount(1);
+  EXPECT_EQ(ui().searchitempricevalue_to, (std::array<int32_t, 4>{90, 10, 50, 90}));
+  struct Step {
+    float seconds;
+    bool popup;
+    std::string first, second, fourth;
+  } steps[] = {
+      {0.1f, false, "95", "25", "100"},
+      {0.1f, true, "95", "25", "100"},
+      {0.5f, false, "90", "10", "100"},
+  };
+  eng::Handle<eng::Object> popup;
+  for (const Step& s : steps) {
+    SCOPED_TRACE(s.first);
+    if (s.popup) {
+      popup = &world().create("CallGirlStandIn");
+      ui().SearchChoice_Girldetail = popup;
+    } else if (eng::Object* open = popup.get()) {
+      open->destroy();
+    }
+    advance(s.seconds);
+    EXPECT_EQ(Amount(0), s.first);
+    EXPECT_EQ(Amount(1), s.second);
+    EXPECT_EQ(Amount(3), s.fourth);
+  }
+  ui().searchitempricevalue_to[1] = 0;
+  advance(0.5f);
+  EXPECT_EQ(Amount(1), "0");
+}
+
+// A try goes out at once when paid in money and through the dialog otherwise; the
+// buttons carry slot, kind and girl.
+TEST_F(FoundGirls, TryRoutesByTheCostsGoodsKind) {
+  OpenChoice({1, 4, 3, 2}, {3, 3, 3, 3});
+  EXPECT_EQ(ClickBindings(ui().searchchoiceItem[1].get()->find("ButtonSpe")),
+            "askpopupcheck(object, enum ProcessButton::eAskType 5, text \"2,2,4\")");
+  struct Case {
+    std::string param;
+    bool asks;
+  } cases[] = {{"2,2,4", false}, {"1,2,1", true}, {"1,1,1", true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.param);
+    if (eng::Object* ask = ui().askpopupobj.get()) ask->destroy();
+    step();
+    const size_t from = RequestCount();
+    ui().askpopupcheck(nullptr, ProcessButton::eAskType::search_getgirl, c.param);
+    step();
+    EXPECT_EQ(ui().askpopupobj.alive(), c.asks);
+    EXPECT_EQ(SentData(16, from), c.asks ? std::vector<std::string>{} : std::vector<std::string>{c.param});
+  }
+}
+
+// The try result: a won girl is marked finished and her voice plays; a lost one is not; the
+// screen hides under the popup and comes back 0.2 s after the close.
+TEST_F(FoundGirls, TryResultShowsThePopupAndMarksTheGirl) {
+  struct Case {
+    const char* header;
+    bool won;
+  } cases[] = {{"16,True,1,3,3,Hello", true}, {"16,True,0,2,2,No", false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.header);
+    OpenChoice({1, 2, 3, 4}, {3, 3, 3, 3});
+    game().ReceiveDataHeader(c.header);
+    eng::Object* popup = ui().SearchChoice_Girldetail.get();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->find("Success")->active_self(), c.won);
+    EXPECT_EQ(popup->find("Fail")->active_self(), !c.won);
+    const size_t slot = c.won ? 2 : 1;
+    EXPECT_EQ(game().choicegirllistIDs[slot], c.won);
+    EXPECT_EQ(Finished(slot), c.won);
+    EXPECT_FALSE(ui().searchChoice.get()->active_self());
+    ui().click_callgirl_tolobby();
+    advance(0.3f);
+    EXPECT_FALSE(ui().SearchChoice_Girldetail.alive());
+    EXPECT_TRUE(ui().searchChoice.get()->active_self());
+  }
+  // A failed header shows nothing.
+  game().ReceiveDataHeader("16,False");
+  EXPECT_FALSE(ui().SearchChoice_Girldetail.alive());
+}
+
+// The take-all of the search marks the girls the reply names.
+TEST_F(FoundGirls, TakeAllOfTheSearchMarksTheGirlsTaken) {
+  OpenChoice({1, 2, 3, 4}, {3, 3, 3, 3});
+  const size_t from = RequestCount();
+  ui().OnClickGetAllHunting();
+  EXPECT_EQ(SentData(kTotalpacket, from), std::vector<std::string>{"54,,,"});
+  game().ReceiveDataHeader("40,True,54,1*0*1*0");
+  EXPECT_EQ((std::array<bool, 4>{Finished(0), Finished(1), Finished(2), Finished(3)}),
+            (std::array<bool, 4>{true, false, true, false}));
+}
+
+// The take-all walk: at most 30 girls in map order, grades 4 to 6 for type "1" and grade 7
+// for "2", one grade under a filter; the dialog's price is the total the request sends.
+TEST_F(FoundGirls, TakeAllOfTheInventoryShowsAndSendsTheSameList) {
+  struct Case {
+    const char* name;
+    std::function<void()> setup;
+    int32_t filter;
+    std::string invenFilter;
+    std::string request;
+  } cases[] = {
+      {"31 of grade 4: 30 go", [&] { Inventory(1, 31, 1); }, 0, "1", ""},
+      {"grade 7 never with 4 to 6", [&] { Inventory(1, 2, 4), Inventory(3, 2, 2), Inventory(5, 1, 5); }, 0, "1",
+       "31,40,2,3#4#"},
+      {"only grade 7", [&] { Inventory(1, 2, 4), Inventory(3, 1, 5); }, 0, "1", "259,140,2,1#2#"},
+      {"filter names grade 6", [&] { Inventory(1, 2, 1), Inventory(3, 2, 3); }, 6, "6", "31,60,2,3#4#"},
+      {"inventory filter on 7", [&] { Inventory(1, 2, 1), Inventory(3, 1, 4); }, 7, "7", "259,70,1,3#"},
+  };
+  std::string thirty = "31,300,30,";
+  for (int key = 1; key <= 30; ++key) thirty += std::to_string(key) + "#";
+  cases[0].request = thirty;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Player().inventory_girl.clear();
+    Player().inventory_memory.clear();
+    Player().Data_int[Int::dailyfreemakegirlcount] = 0;
+    c.setup();
+    game().filterType = c.filter;
+    game().filterTypegirlcount = 1;
+    ui().invenGirlFilterType = c.invenFilter;
+    if (eng::Object* ask = ui().askpopupobj.get()) ask->destroy();
+    step();
+    const size_t from = RequestCount();
+    ui().OnClickGetAllInventoryGirl();
+    advance(0.3f);
+    eng::Object* dialog = ui().askpopupobj.get();
+    ASSERT_NE(dialog, nullptr);
+    const std::vector<std::string> fields = net::SplitCopy(c.request, ',');
+    EXPECT_NE(eng::dump_tree(*dialog).find("\"" + fields[1] + "\""), std::string::npos) << eng::dump_tree(*dialog);
+    world().input().tap(*dialog->find("Yes"));
+    advance(0.5f);
+    EXPECT_EQ(SentData(kTotalpacket, from), std::vector<std::string>{c.request});
+  }
+}
+
+// The girlfriend request: grade 7 asks first, another grade goes at once, full girl slots
+// refuse with a message.
+TEST_F(FoundGirls, GirlfriendRequestAsksOnlyForGradeSeven) {
+  Inventory(1, 1, 4);
+  Inventory(2, 1, 2);
+  struct Case {
+    std::string param;
+    bool full;
+    bool asks, sends, box;
+  } cases[] = {{"1", false, true, false, false}, {"2", false, false, true, false}, {"2", true, false, false, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.param + (c.full ? " full" : ""));
+    for (auto* open : {ui().askpopupobj.get(), ui().messageBoxpopup.get()}) {
+      if (open != nullptr) open->destroy();
+    }
+    step();
+    Player().inventory_memory.clear();
+    if (c.full) {
+      for (int32_t key = 0; key < Player().GetMaxGirlInvenSlot(); ++key) Player().inventory_memory[key] = {};
+    }
+    const size_t from = RequestCount();
+    ui().OnClickFireGirl(nullptr, ProcessButton::eAskType::firegirl, c.param);
+    advance(0.3f);
+    EXPECT_EQ(ui().askpopupobj.alive(), c.asks);
+    EXPECT_EQ(ui().messageBoxpopup.alive(), c.box);
+    EXPECT_EQ(SentData(kFireGirl, from), c.sends ? std::vector<std::string>{c.param} : std::vector<std::string>{});
+  }
+}
+
+}  // namespace

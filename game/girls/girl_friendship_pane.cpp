@@ -477,6 +477,3 @@ void ProcessButtonGirlStatePart::CloseTranscendence() {
 void ProcessButtonGirlStatePart::OpenDressRoomPopup(int32_t girlindex) {
   seams::Seam("ProcessButton::OpenDressRoomPopup", girlindex);
 }
-void ProcessButtonGirlStatePart::OpenGirlAccessoryInven(int32_t girlindex) {
-  seams::Seam("ProcessButton::OpenGirlAccessoryInven", girlindex);
-}

@@ -35,5 +35,4 @@ void ProcessButtonGirlStatePart::BindHandlers(eng::ui::Handlers<ProcessButton>& 
   t.add<&P::SendTranscendence>("SendTranscendence");
   t.add<&P::CloseTranscendence>("CloseTranscendence");
   t.add<&P::OpenDressRoomPopup>("OpenDressRoomPopup");
-  t.add<&P::OpenGirlAccessoryInven>("OpenGirlAccessoryInven");
 }

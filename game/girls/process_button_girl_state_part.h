@@ -54,7 +54,6 @@ class ProcessButtonGirlStatePart {
 
   // Seams: the dress room, the exclusive items and the accessories of a girl.
   void OpenDressRoomPopup(int32_t girlindex);
-  void OpenGirlAccessoryInven(int32_t girlindex);
 
   static void BindHandlers(eng::ui::Handlers<ProcessButton>& table);
 

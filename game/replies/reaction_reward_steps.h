@@ -25,6 +25,13 @@ RecordResult ReactGuideMissionReceive(const DataRecord& record, RewardFields& fi
 RecordResult ReactGrowthPowerPackage(const DataRecord& record, RewardFields& fields);       // 49
 RecordResult ReactDailyMissionPackage(const DataRecord& record, RewardFields& fields);      // 50
 
+// Reward windows.
+RecordResult ReactOpenRewardWindow(const DataRecord& record, RewardFields& fields);  // 16, 22, 29, 30, 32
+RecordResult ReactRewardWindowItem(const DataRecord& record, RewardFields& fields);  // 17
+RecordResult ReactLegendRewardItem(const DataRecord& record, RewardFields& fields);  // 23
+RecordResult ReactItemAllItem(const DataRecord& record, RewardFields& fields);       // 31
+RecordResult ReactUseGoodsItem(const DataRecord& record, RewardFields& fields);      // 33
+
 // The item index of daily store row `row` inside the list of its tab.
 int32_t DailyStoreItem(int32_t row);
 // The part of a mail row that shows goods of kind `goods` ("GoodsIcon", "ItemIcon" ...),

@@ -25,22 +25,25 @@ TEST_F(ReactionDispatch, EveryValueHasItsOwnBranch) {
   EXPECT_EQ(replies::NameOfReactionReward(reactionrewardtype::DailyMissionPackage), "DailyMissionPackage");
 }
 
-// The values whose windows and growth screens come later write the record's seam line and
+// The values whose girl growth and mail screens come later write the record's seam line and
 // nothing else; the built ones write none.
 TEST_F(ReactionDispatch, LaterValuesWriteTheRecordSeam) {
   struct Row {
     const char* body;
     bool seam;
+    R result;
   };
+  // The battles are closed here: their reward popups end the record early.
   const Row rows[] = {
-      {"119,1,1#2", true},         {"119,4,1#2", true},        {"119,16,KEY#1*2", true}, {"119,17,0#3#5", true},
-      {"119,22,KEY#", true},       {"119,23,0#3#5", true},     {"119,29,KEY", true},     {"119,30,KEY#1", true},
-      {"119,31,0#3#5#1", true},    {"119,32,", true},          {"119,33,0#3#5", true},   {"119,41,", true},
-      {"119,25,anything", false},  {"119,15,0#3", false},      {"119,43,0#3#1", false},
+      {"119,1,1#2", true, R::completed},       {"119,4,1#2", true, R::completed},
+      {"119,41,", true, R::completed},         {"119,25,anything", false, R::completed},
+      {"119,15,0#3", false, R::completed},     {"119,43,0#3#1", false, R::completed},
+      {"119,18,0#3#1", false, R::endedEarly},  {"119,21,7#3#1", false, R::endedEarly},
+      {"119,21,x#3#1", false, R::failed},
   };
   for (const Row& row : rows) {
     const std::size_t from = m_seams.seams().size();
-    EXPECT_EQ(Apply(row.body), R::completed) << row.body;
+    EXPECT_EQ(Apply(row.body), row.result) << row.body;
     std::string described(row.body);
     for (char& c : described) c = c == ',' ? '|' : c;
     EXPECT_EQ(m_seams.Starting("GameManager::Record_reactionreward", from),

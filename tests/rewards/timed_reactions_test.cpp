@@ -180,4 +180,64 @@ TEST_F(TimedReactions, AchievementRowAndItsSound) {
   EXPECT_EQ(Sounds(), (std::vector<int32_t>{reward, reward}));
 }
 
+// A guild mission's four reward texts fly in 0.6 seconds apart, and the list rebuild is
+// asked for once they have shown.
+TEST_F(TimedReactions, GuildMissionTextsThenTheRebuild) {
+  Text("DESC_1", "Gold");
+  Text("DESC_2", "Dia");
+  Text("DESC_4", "Key");
+  using G = GDM::guildmission_;
+  m_rows.Fill(GDM::guildmission, {GridRows::Row("1", G::max, {}),
+                                  GridRows::Row("2", G::max, {{G::rewarddesc1, "DESC_1"}, {G::rewarddesc2, "DESC_2"},
+                                                              {G::rewarddesc4, "DESC_4"}})});
+  eng::Object& missions = Screen("GuildMissions", {"Scroll/Grid/a/Back", "Scroll/Grid/b/Back"});
+  ui().guildmissionobj = missions.handle();
+  const std::size_t from = m_seams.seams().size();
+  ASSERT_EQ(Apply("119,5,2"), R::completed);
+  EXPECT_EQ(m_seams.Starting("ProcessButton::delayreactionrefreshGuildMission", from),
+            Lines{"ProcessButton::delayreactionrefreshGuildMission(2.4, \"2\")"});
+  EXPECT_EQ(Timeline({{"a", &At(missions, "Scroll/Grid/a/Back")}, {"b", &At(missions, "Scroll/Grid/b/Back")}}, 2.0f),
+            (Lines{"0.0 b Gold", "0.6 b Dia", "1.2 b ", "1.8 b Key"}));
+  EXPECT_EQ(Apply("119,5,3"), R::failed);
+}
+
+// A daily mission is marked received only on the row whose name and target count match.
+TEST_F(TimedReactions, DailyMissionReceivedMatchesNameAndTarget) {
+  Text("PB_TEXT_FINISHED1", "Done");
+  std::vector<std::string> paths;
+  for (const char* row : {"a", "b"}) {
+    for (const char* part : {"MissionName", "Condition", "Button/Label", "OnEffect", "tutorialeffect"}) {
+      paths.push_back(std::string("Scroll/Grid/") + row + "/" + part);
+    }
+  }
+  eng::Object& list = Screen("DailyMissions", paths);
+  for (const auto& [row, condition] : {std::pair{"a", "3/5"}, std::pair{"b", "3/7"}}) {
+    eng::Object& r = At(list, std::string("Scroll/Grid/") + row);
+    At(r, "MissionName").add<eng::ui::Label>().set_text("Win");
+    At(r, "Condition").add<eng::ui::Label>().set_text(condition);
+    At(r, "Button/Label").add<eng::ui::Label>().set_text("Get");
+    At(r, "Button").add<eng::ui::Button>();
+    At(r, "Button").add<eng::ui::Sprite>();
+  }
+  ui().Menu_DailyMissionList = list.handle();
+  const std::size_t from = m_seams.seams().size();
+  ASSERT_EQ(Apply("119,44,Win#1#5#7"), R::completed);
+  eng::Object& hit = At(list, "Scroll/Grid/b");
+  eng::Object& other = At(list, "Scroll/Grid/a");
+  EXPECT_EQ(FlyIns(At(hit, "Button")), Lines{"icon_gold + 5"});
+  EXPECT_EQ(At(hit, "Button/Label").get<eng::ui::Label>()->text(), "Done");
+  const eng::ui::Color received{35.0f / 255.0f, 230.0f / 255.0f, 0.0f, 1.0f};
+  EXPECT_EQ(At(hit, "Button").get<eng::ui::Sprite>()->color(), received);
+  EXPECT_EQ(At(hit, "Button").get<eng::ui::Button>()->colors().normal, received);
+  EXPECT_FALSE(At(hit, "OnEffect").active_self());
+  EXPECT_FALSE(At(hit, "tutorialeffect").active_self());
+  EXPECT_EQ(FlyIns(At(other, "Button")), Lines{});
+  EXPECT_EQ(At(other, "Button/Label").get<eng::ui::Label>()->text(), "Get");
+  EXPECT_TRUE(At(other, "OnEffect").active_self());
+  EXPECT_EQ(m_seams.Starting("ProcessButton::updatedailymission_noSetScroll", from),
+            Lines{"ProcessButton::updatedailymission_noSetScroll()"});
+  At(other, "Condition").get<eng::ui::Label>()->set_text("35");
+  EXPECT_EQ(Apply("119,44,Win#1#5#7"), R::failed);
+}
+
 }  // namespace

@@ -50,6 +50,7 @@ GC_PROCESS_BUTTON_PART(ProcessButtonEventsPart)
 GC_PROCESS_BUTTON_PART(ProcessButtonGuildPart)
 GC_PROCESS_BUTTON_PART(ProcessButtonBattlePart)
 GC_PROCESS_BUTTON_PART(ProcessButtonCombatPart)
+GC_PROCESS_BUTTON_PART(ProcessButtonRewardReactionsPart)
 #undef GC_PROCESS_BUTTON_PART
 
 void ProcessButton::bind_handlers(eng::ui::Handlers<ProcessButton>& table) {

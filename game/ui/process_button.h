@@ -27,6 +27,7 @@
 #include "game/ui/process_button_navigation_part.h"
 #include "game/ui/process_button_popup_part.h"
 #include "game/ui/process_button_redpoint_part.h"
+#include "game/ui/process_button_reward_reactions_part.h"
 #include "game/ui/process_button_request_part.h"
 #include "game/ui/process_button_screens_part.h"
 #include "game/ui/process_button_switch_part.h"
@@ -69,7 +70,8 @@ class ProcessButton : public eng::Behaviour,
                       public ProcessButtonEventsPart,
                       public ProcessButtonGuildPart,
                       public ProcessButtonBattlePart,
-                      public ProcessButtonCombatPart {
+                      public ProcessButtonCombatPart,
+                      public ProcessButtonRewardReactionsPart {
  public:
   using UI_STATE = ProcessButtonCorePart::UI_STATE;
 

@@ -44,6 +44,7 @@ class ProcessButtonEventsPart;
 class ProcessButtonGuildPart;
 class ProcessButtonBattlePart;
 class ProcessButtonCombatPart;
+class ProcessButtonRewardReactionsPart;
 
 // True for the controller's part classes; a new part adds itself here and to the
 // instantiations in process_button.cpp.
@@ -81,6 +82,7 @@ template <> inline constexpr bool kIsProcessButtonPart<ProcessButtonEventsPart> 
 template <> inline constexpr bool kIsProcessButtonPart<ProcessButtonGuildPart> = true;
 template <> inline constexpr bool kIsProcessButtonPart<ProcessButtonBattlePart> = true;
 template <> inline constexpr bool kIsProcessButtonPart<ProcessButtonCombatPart> = true;
+template <> inline constexpr bool kIsProcessButtonPart<ProcessButtonRewardReactionsPart> = true;
 
 // One part of the controller.
 template <ProcessButtonPart Part>

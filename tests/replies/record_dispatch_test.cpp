@@ -66,7 +66,7 @@ TEST_F(RecordDispatch, EveryKindReachesItsOwnCaseOnce) {
   }
   // Kinds of the reward, ranking, dirty-fight, contest, mystery dungeon, picnic, store and
   // event screens.
-  EXPECT_EQ(seamKinds, 88);
+  EXPECT_EQ(seamKinds, 86);
 }
 
 TEST_F(RecordDispatch, NoOpKindsTakeAnyFields) {

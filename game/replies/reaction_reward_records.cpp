@@ -1,0 +1,461 @@
+// Reward reaction records (kind 119): the gain an action brought, shown on the screen the
+// action came from. The goods themselves arrive by their own records; these only show them.
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/core/object.h"
+#include "game/client/sound/sound_manager.h"
+#include "game/data/game_data_manager.h"
+#include "game/girls/game_manager_girls_part.h"
+#include "game/net/game_manager.h"
+#include "game/net/text_fields.h"
+#include "game/replies/reaction_reward_fields.h"
+#include "game/replies/reaction_reward_kinds.h"
+#include "game/replies/reaction_reward_steps.h"
+#include "game/replies/record_screens.h"
+#include "game/seams.h"
+#include "game/shop/purchase_event.h"
+#include "game/ui/process_button_content_part.h"
+#include "game/ui/process_button_core_part.h"
+#include "game/ui/process_button_detail_part.h"
+#include "game/battle/boss/battlefield_legend_dungeon.h"
+#include "game/battle/boss/boss_battle_seams.h"
+#include "game/client/widgets/scroll_wrapper.h"
+#include "engine/ui/widgets.h"
+#include "game/events/process_button_events_part.h"
+#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_screens_part.h"
+
+namespace replies {
+namespace {
+
+using GDM = GameDataManager;
+using RT = reactionrewardtype;
+using Tap = ProcessButtonCorePart::eMenuTap;
+constexpr int32_t kGirlfriendGoods = 24;
+
+// One row fly-in: the screen, the walk below it and the size. In a walk, "<r>" is child
+// [0] - 1, "<r0>" child [0], "<s>" child [3], "<c0>" child 0, "<built>" the row the recycling
+// list built for item [0] - 1; "{0}" and "{3}" in a name stand for those parts as sent.
+struct RowFlyIn {
+  RT type;
+  eng::Object* (*screen)(ProcessButton& ui);
+  std::string_view walk;
+  bool big;
+};
+
+eng::Object* Screen(const eng::Handle<eng::Object>& handle) { return handle.get(); }
+template <auto Field>
+eng::Object* ScreenOf(ProcessButton& ui) {
+  return Screen(PartOf<ProcessButtonScreensPart>(ui).*Field);
+}
+template <Tap tab>
+eng::Object* TabOf(ProcessButton& ui) {
+  return Screen(PartOf<ProcessButtonCorePart>(ui).menuTapObj[static_cast<std::size_t>(tab)]);
+}
+template <PurchaseEvent kind>
+eng::Object* PackageOf(ProcessButton& ui) {
+  const auto& popups = PartOf<ProcessButtonCorePart>(ui).PurchaseEventArray;
+  return popups ? Screen((*popups)[static_cast<std::size_t>(kind)]) : nullptr;
+}
+// The guild charge reward screen is not built yet: its records find it closed.
+eng::Object* NoScreen(ProcessButton&) { return nullptr; }
+
+using S = ProcessButtonScreensPart;
+constexpr std::string_view kPantiWalk = "RealPantWindow/RealPantScrollview/RealpantList/<r>/itemslot_items_{3}";
+
+constexpr std::array kRowFlyIns{
+    RowFlyIn{RT::dailypackage, &ScreenOf<&S::dailypackageobj>, "NormalScroll/Grid/<built>/Grid/<s>", true},
+    RowFlyIn{RT::rankingeventdia, &ScreenOf<&S::rankingeventplayobj>, "EventStore/CurrentDia", false},
+    RowFlyIn{RT::dailycharge, &ScreenOf<&S::dailypackageobj>, "NormalScroll/Grid2/<r>/Grid/<s>", true},
+    RowFlyIn{RT::datepivot, &ScreenOf<&S::date>, "Tab/GageBack/Grid/pivot{0}button", false},
+    RowFlyIn{RT::dailyreward, &TabOf<Tap::dailyReward>, "SelectScrollView/Grid/<r>/Rewardarea", false},
+    RowFlyIn{RT::GuildChargeReward, &NoScreen, "Scroll/Grid/GuildChargeReward_item{0}/ScrollView/Grid/<s>", false},
+    RowFlyIn{RT::realpantibounsreward, &PackageOf<PurchaseEvent::RealPantiPackage>, kPantiWalk, false},
+    RowFlyIn{RT::purepantibounsreward, &PackageOf<PurchaseEvent::PurePantiPackage>, kPantiWalk, false},
+    RowFlyIn{RT::TPantiBonusReward, &PackageOf<PurchaseEvent::TPantiPackage>, kPantiWalk, false},
+    RowFlyIn{RT::SilverPantiBonusReward, &PackageOf<PurchaseEvent::SilverPantiPackage>, kPantiWalk, false},
+    RowFlyIn{RT::MiniPantiBonusReward, &PackageOf<PurchaseEvent::MiniPantiPackage>, kPantiWalk, false},
+    RowFlyIn{RT::CopperPantiBonusReward, &PackageOf<PurchaseEvent::CopperPantiPackage>, kPantiWalk, false},
+    RowFlyIn{RT::PeriodEventReward, &ScreenOf<&S::PeriodEventDetailObj>, "Contents/Scroll View/Grid/<r0>/GridItem/<s>",
+             true},
+    RowFlyIn{RT::sendchattingcrystal, &ScreenOf<&S::ChatObj>, "Input/Sprite", true},
+    RowFlyIn{RT::mysteryDungeonTreasure, &ScreenOf<&S::MysteryDungeonEventStore>, "MysteryStoreScrollView/Grid/<c0>/Icon",
+             false},
+    RowFlyIn{RT::AttendanceReward, &ScreenOf<&S::attendanceRewardObj>, "ItemGrid/<s>", true},
+    RowFlyIn{RT::buyGuildStore, &ScreenOf<&S::guildstoreobj>, "Scroll/Grid/<r>/ProductImage", false},
+};
+
+const RowFlyIn* FindRowFlyIn(RT type) {
+  for (const RowFlyIn& row : kRowFlyIns) {
+    if (row.type == type) return &row;
+  }
+  return nullptr;
+}
+
+bool Uses(std::string_view walk, std::string_view mark) { return walk.find(mark) != std::string_view::npos; }
+
+// Walks `walk` from the screen, reading only the parts it names.
+RewardTarget WalkRow(const DataRecord& record, eng::Object* screen, std::string_view walk, RewardFields& fields) {
+  RewardTarget target(record, screen);
+  for (std::string_view step : net::SplitView(walk, '/')) {
+    if (step == "<r>" || step == "<built>") {
+      const std::optional<int32_t> row = fields.Int(0);
+      if (!row) break;
+      if (step == "<r>") target.Child(*row - 1);
+      else target.Built(*row - 1);
+    } else if (step == "<r0>" || step == "<s>") {
+      const std::optional<int32_t> n = fields.Int(step == "<r0>" ? 0 : 3);
+      if (!n) break;
+      target.Child(*n);
+    } else if (step == "<c0>") {
+      target.Child(0);
+    } else {
+      std::string name(step);
+      for (const auto& [mark, part] : {std::pair{std::string_view("{0}"), 0}, std::pair{std::string_view("{3}"), 3}}) {
+        const std::size_t at = name.find(mark);
+        if (at == std::string::npos) continue;
+        const std::optional<std::string_view> text = fields.Text(static_cast<std::size_t>(part));
+        if (!text) return target;
+        name.replace(at, mark.size(), *text);
+      }
+      target.Path(name);
+    }
+  }
+  return target;
+}
+
+RecordResult ShowRowFlyIn(const DataRecord& record, const RowFlyIn& row, RewardFields& fields) {
+  // The parts are read before the screen is looked at, so bad Data fails with the screen closed.
+  const std::optional<int32_t> goods = fields.Int(1);
+  const std::optional<int64_t> amount = fields.Int64(2);
+  if (Uses(row.walk, "<r") || Uses(row.walk, "<built>")) fields.Int(0);
+  if (Uses(row.walk, "{0}")) fields.Text(0);
+  if (Uses(row.walk, "<s>") || Uses(row.walk, "{3}")) fields.Int(3);
+  if (fields.failed()) return fields.Failure();
+  if (row.type == RT::buyGuildStore && *goods == kGirlfriendGoods) return {};
+  ProcessButton* ui = Controller(record);
+  if (ui == nullptr) return RecordResult::EndedEarly();
+  eng::Object* screen = row.screen(*ui);
+  if (!Require(record, screen != nullptr, NameOfReactionReward(row.type))) return RecordResult::EndedEarly();
+  RewardTarget target = WalkRow(record, screen, row.walk, fields);
+  if (fields.failed()) return fields.Failure();
+  if (target.at() == nullptr) return target.Result();
+  if (row.type == RT::datepivot) SoundManager::Instance().Play(SoundType::Ddororong01);
+  PartOf<ProcessButtonDetailPart>(*ui).reactionreward(target.at(), *goods, *amount, row.big);
+  return {};
+}
+
+
+// The goods kind and amount every fly-in value reads from parts [1] and [2].
+struct Gain {
+  int32_t goods = 0;
+  int64_t amount = 0;
+};
+std::optional<Gain> ReadGain(RewardFields& fields) {
+  const std::optional<int32_t> goods = fields.Int(1);
+  const std::optional<int64_t> amount = fields.Int64(2);
+  if (!goods || !amount) return std::nullopt;
+  return Gain{*goods, *amount};
+}
+
+void FlyIn(ProcessButton& ui, eng::Object* target, const Gain& gain, bool big) {
+  PartOf<ProcessButtonDetailPart>(ui).reactionreward(target, gain.goods, gain.amount, big);
+}
+
+// Value 3: every built treasure row whose own sprite is the used treasure's icon.
+RecordResult ReactTreasure(const DataRecord& record, RewardFields& fields) {
+  const std::optional<std::string_view> treasure = fields.Text(0);
+  fields.Int(0);
+  const std::optional<Gain> gain = ReadGain(fields);
+  if (fields.failed()) return fields.Failure();
+  ProcessButton* ui = Controller(record);
+  if (ui == nullptr) return RecordResult::EndedEarly();
+  eng::Object* property =
+      PartOf<ProcessButtonCorePart>(*ui).MainUIObj[static_cast<std::size_t>(ProcessButtonCorePart::eMainUI::property)].get();
+  eng::Object* window = property != nullptr ? property->try_find("treasure/treasureWindow") : nullptr;
+  if (!Require(record, window != nullptr && window->active_in_hierarchy(), "the treasure window")) {
+    return RecordResult::EndedEarly();
+  }
+  const std::string icon(GDM::goodstype(GDM::getgoodstypeindex(*treasure), GDM::goodstype_::icon));
+  eng::Object* listObject = window->try_find("treasureScrollview/ProductList");
+  auto* list = listObject != nullptr ? listObject->get<ScrollWrapper>() : nullptr;
+  if (!Require(record, list != nullptr, "the treasure list")) return RecordResult::EndedEarly();
+  for (int32_t i = 0; i < list->DataSize(); ++i) {
+    eng::Object* item = list->GetItem(i);
+    const auto* sprite = item != nullptr ? item->get<eng::ui::Sprite>() : nullptr;
+    if (sprite != nullptr && sprite->sprite_name() == icon) FlyIn(*ui, item, *gain, false);
+  }
+  return {};
+}
+
+// Value 7: the ranking event's own icon for product p on that product of the event store.
+RecordResult ReactRankingEventProduct(const DataRecord& record, RewardFields& fields) {
+  const std::optional<int32_t> product = fields.Int(0);
+  if (!product) return fields.Failure();
+  ProcessButton* ui = Controller(record);
+  if (ui == nullptr) return RecordResult::EndedEarly();
+  eng::Object* screen = PartOf<ProcessButtonScreensPart>(*ui).rankingeventplayobj.get();
+  const std::string& event = PartOf<ProcessButtonEventsPart>(*ui).rankingeventindex;
+  if (!Require(record, screen != nullptr && !event.empty(), "the ranking event store")) return RecordResult::EndedEarly();
+  const std::optional<int32_t> eventRow = net::ReadInt32(event);
+  if (!eventRow) return NotANumber("the ranking event", event);
+  const std::string sprite = GDM::GetRankEventData(*eventRow, 8 * *product + 6);
+  RewardTarget target(record, screen);
+  target.Path("EventStore/Grid/Product" + std::to_string(*product) + "/Icon");
+  if (target.at() == nullptr) return target.Result();
+  PartOf<ProcessButtonDetailPart>(*ui).reactionreward_Event(target.at(), sprite);
+  return {};
+}
+
+RecordResult ShowOnBuiltRow(const DataRecord& record, RewardFields& fields, std::string_view list, int32_t item) {
+  const std::optional<Gain> gain = ReadGain(fields);
+  const std::optional<int32_t> slot = fields.Int(3);
+  if (fields.failed()) return fields.Failure();
+  ProcessButton* ui = Controller(record);
+  if (ui == nullptr) return RecordResult::EndedEarly();
+  eng::Object* screen = PartOf<ProcessButtonScreensPart>(*ui).diapackageobj.get();
+  if (!Require(record, screen != nullptr, "the daily store")) return RecordResult::EndedEarly();
+  RewardTarget target(record, screen);
+  target.Path(list).Built(item).Path("Grid").Child(*slot);
+  if (target.at() == nullptr) return target.Result();
+  FlyIn(*ui, target.at(), *gain, true);
+  return {};
+}
+
+// Value 9: a daily store row, found in the list of its tab.
+RecordResult ReactDailyStore(const DataRecord& record, RewardFields& fields) {
+  const std::optional<int32_t> row = fields.Int(0);
+  if (!row) return fields.Failure();
+  const std::string_view list = GDM::dailystore(*row, GDM::dailystore_::tabtype) == "2" ? "NormalScroll/Grid2" : "NormalScroll/Grid";
+  return ShowOnBuiltRow(record, fields, list, DailyStoreItem(*row));
+}
+
+// Value 47: an event row of the daily store, always in the second list.
+RecordResult ReactDailyStoreEvent(const DataRecord& record, RewardFields& fields) {
+  const std::optional<int32_t> row = fields.Int(0);
+  if (!row) return fields.Failure();
+  const int32_t typeindex = net::Int32Or(GDM::dailyStoreEvent(*row, GDM::dailyStoreEvent_::typeindex));
+  return ShowOnBuiltRow(record, fields, "NormalScroll/Grid2", typeindex - 1);
+}
+
+// Value 15: the goods wait for the end of the next date reaction.
+RecordResult ReactDateRateReward(const DataRecord& record, RewardFields& fields) {
+  const std::optional<int32_t> goods = fields.Int(1);
+  if (!goods) return fields.Failure();
+  GameManager* game = GameManager::instance.get();
+  if (!Require(record, game != nullptr, "the game controller")) return RecordResult::EndedEarly();
+  game->daterewardQueue.push_back(*goods);
+  return {};
+}
+
+// Values 18, 19 and 21: a battle's reward popup, while that battle's screen is up.
+RecordResult ReactBattleRewardPopup(const DataRecord& record, RewardFields& fields) {
+  const std::optional<int32_t> type = net::ReadInt32(record.ST);
+  if (type == static_cast<int32_t>(RT::LegendDungeonPoint)) fields.Int(0);
+  ReadGain(fields);
+  if (fields.failed()) return fields.Failure();
+  bool open = false;
+  switch (static_cast<RT>(*type)) {
+    case RT::dimentioncrackpoint:
+      open = BattleFieldDimentionCrack::Instance != nullptr && BattleFieldDimentionCrack::Instance->PVPFieldObj.get();
+      break;
+    case RT::GuildDungeonPoint:
+      open = battlefield::instance != nullptr && battlefield::instance->PVPFieldObj.get();
+      break;
+    default: {
+      const BattleFieldLegendDungeon* dungeon = BattleFieldLegendDungeon::Instance.get();
+      open = dungeon != nullptr && dungeon->DungeonObj.get();
+    }
+  }
+  if (!Require(record, open, "the battle")) return RecordResult::EndedEarly();
+  return ReactNotBuilt(record, fields);
+}
+
+// Value 20: a legend dungeon store product; the goods kind counts up from a base by product.
+RecordResult ReactLegendDungeonStore(const DataRecord& record, RewardFields& fields) {
+  const std::optional<int32_t> flag = fields.Int(0);
+  const std::optional<Gain> gain = ReadGain(fields);
+  const std::optional<int32_t> product = fields.Int(3);
+  if (fields.failed()) return fields.Failure();
+  if (*flag != 1) return {};
+  const BattleFieldLegendDungeon* dungeon = BattleFieldLegendDungeon::Instance.get();
+  eng::Object* screen = dungeon != nullptr ? dungeon->DungeonObj.get() : nullptr;
+  if (!Require(record, screen != nullptr, "the legend dungeon")) return RecordResult::EndedEarly();
+  ProcessButton* ui = Controller(record);
+  if (ui == nullptr) return RecordResult::EndedEarly();
+  RewardTarget target(record, screen);
+  target.Path("EventStore/Grid/Product" + std::to_string(int64_t{*product} + 1) + "/Icon");
+  if (target.at() == nullptr) return target.Result();
+  FlyIn(*ui, target.at(), Gain{gain->goods + *product, gain->amount}, false);
+  return {};
+}
+
+RecordResult ReactNothing(const DataRecord&, RewardFields&) { return {}; }
+
+RecordResult ReactHuntingTicket(const DataRecord& record, RewardFields& fields) {
+  const std::optional<Gain> gain = ReadGain(fields);
+  if (!gain) return fields.Failure();
+  ProcessButton* ui = Controller(record);
+  if (ui != nullptr) PartOf<ProcessButtonDetailPart>(*ui).GetSearchingRewardReaction(gain->goods, gain->amount);
+  return {};
+}
+
+// Value 46: the mail row that sent the receive request, known by its vertical position.
+RecordResult ReactPostBoxSingle(const DataRecord& record, RewardFields& fields) {
+  const std::optional<Gain> gain = ReadGain(fields);
+  const std::optional<std::string_view> position = fields.Text(3);
+  if (fields.failed()) return fields.Failure();
+  const std::optional<float> y = net::ReadFloat(*position);
+  if (!y) return NotANumber("the mail row position", *position);
+  ProcessButton* ui = Controller(record);
+  if (ui == nullptr) return RecordResult::EndedEarly();
+  eng::Object* mailbox = TabOf<Tap::Fedex>(*ui);
+  if (!Require(record, mailbox != nullptr, "the mailbox")) return RecordResult::EndedEarly();
+  RewardTarget target(record, mailbox);
+  target.Path("ProductScrollview/MissionList");
+  if (target.at() == nullptr) return target.Result();
+  if (gain->goods == kGirlfriendGoods) return {};
+  const std::string goodsIcon = PartOf<ProcessButtonContentPart>(*ui).rewardtypename(std::to_string(gain->goods));
+  eng::Object* list = target.at();
+  for (std::size_t i = 0; i < list->child_count(); ++i) {
+    eng::Object* row = list->child(i);
+    if (row == nullptr || row->position().y != *y) continue;
+    eng::Object* icon = row->try_find(MailRowIcon(*row, gain->goods, goodsIcon));
+    if (icon != nullptr) FlyIn(*ui, icon, *gain, false);
+  }
+  return {};
+}
+
+// A row fly-in value, found in the table above.
+template <RT type>
+RecordResult ReactRow(const DataRecord& record, RewardFields& fields) {
+  return ShowRowFlyIn(record, *FindRowFlyIn(type), fields);
+}
+
+struct Branch {
+  RT type;
+  ReactionStep step;
+};
+
+// Entry n handles value n.
+constexpr std::array<Branch, kReactionRewardTypes> kBranches{{
+    {RT::dailymissionreward, &ReactDailyMissionReward},
+    {RT::useskillbook, &ReactNotBuilt},
+    {RT::dailypackage, &ReactRow<RT::dailypackage>},
+    {RT::treasure, &ReactTreasure},
+    {RT::upgradefriendship, &ReactNotBuilt},
+    {RT::guildmission, &ReactGuildMission},
+    {RT::dailymissionbox, &ReactDailyMissionBox},
+    {RT::rankingeventproduct, &ReactRankingEventProduct},
+    {RT::rankingeventdia, &ReactRow<RT::rankingeventdia>},
+    {RT::dailystore, &ReactDailyStore},
+    {RT::dailycharge, &ReactRow<RT::dailycharge>},
+    {RT::datepivot, &ReactRow<RT::datepivot>},
+    {RT::dailyreward, &ReactRow<RT::dailyreward>},
+    {RT::rankingeventgetreward, &ReactRankingEventGetReward},
+    {RT::pvpreward, &ReactPvpReward},
+    {RT::dateratereward, &ReactDateRateReward},
+    {RT::totalrewardopen, &ReactOpenRewardWindow},
+    {RT::totalrewarditems, &ReactRewardWindowItem},
+    {RT::dimentioncrackpoint, &ReactBattleRewardPopup},
+    {RT::GuildDungeonPoint, &ReactBattleRewardPopup},
+    {RT::LegendDungeonStore, &ReactLegendDungeonStore},
+    {RT::LegendDungeonPoint, &ReactBattleRewardPopup},
+    {RT::LegendDungeonRewardWindow, &ReactOpenRewardWindow},
+    {RT::LegendDungeonRewardItems, &ReactLegendRewardItem},
+    {RT::GuildChargeReward, &ReactRow<RT::GuildChargeReward>},
+    {RT::upgradefriendship5, &ReactNothing},
+    {RT::realpantibounsreward, &ReactRow<RT::realpantibounsreward>},
+    {RT::PeriodEventReward, &ReactRow<RT::PeriodEventReward>},
+    {RT::sendchattingcrystal, &ReactRow<RT::sendchattingcrystal>},
+    {RT::ItemEvolutionAllTitle, &ReactOpenRewardWindow},
+    {RT::ItemUpgradeAllTitle, &ReactOpenRewardWindow},
+    {RT::ItemEvolutionOrUpgradeAllItems, &ReactItemAllItem},
+    {RT::useGoodsAllTitle, &ReactOpenRewardWindow},
+    {RT::useGoodsAllItem, &ReactUseGoodsItem},
+    {RT::mysteryDungeonTreasure, &ReactRow<RT::mysteryDungeonTreasure>},
+    {RT::purepantibounsreward, &ReactRow<RT::purepantibounsreward>},
+    {RT::TPantiBonusReward, &ReactRow<RT::TPantiBonusReward>},
+    {RT::DailySchedule, &ReactDailySchedule},
+    {RT::SilverPantiBonusReward, &ReactRow<RT::SilverPantiBonusReward>},
+    {RT::MiniPantiBonusReward, &ReactRow<RT::MiniPantiBonusReward>},
+    {RT::CopperPantiBonusReward, &ReactRow<RT::CopperPantiBonusReward>},
+    {RT::PostBoxMultiReceiveReward, &ReactNotBuilt},
+    {RT::AttendanceReward, &ReactRow<RT::AttendanceReward>},
+    {RT::HuntingTicketReceiveReward, &ReactHuntingTicket},
+    {RT::DailyMissionReceiveReward, &ReactDailyMissionReceive},
+    {RT::GuideMissionReceiveReward, &ReactGuideMissionReceive},
+    {RT::PostBoxSingleReceiveReward, &ReactPostBoxSingle},
+    {RT::dailystoreEvent, &ReactDailyStoreEvent},
+    {RT::buyGuildStore, &ReactRow<RT::buyGuildStore>},
+    {RT::GrowthPowerPackage, &ReactGrowthPowerPackage},
+    {RT::DailyMissionPackage, &ReactDailyMissionPackage},
+}};
+
+}  // namespace
+
+// The item index of a daily store row inside its list: the rows of the other tab that share
+// its type, counted back from it, are not in its list.
+int32_t DailyStoreItem(int32_t row) {
+  using C = GDM::dailystore_;
+  const auto& table = GDM::dailystore;
+  const std::string_view type = table(row, C::type);
+  const std::string_view tab = table(row, C::tabtype);
+  const int32_t typeindex = net::Int32Or(table(row, C::typeindex));
+  if (row < 1) return typeindex - 1;
+  if (tab == "1") {
+    int32_t others = 0;
+    for (int32_t r = row; r >= 1 && table(r, C::type) == type; --r) {
+      if (table(r, C::tabtype) == "2") ++others;
+    }
+    return typeindex - 1 - others;
+  }
+  if (tab == "2") {
+    for (int32_t r = row; r >= 1; --r) {
+      if (table(r, C::tabtype) == "1") return typeindex - net::Int32Or(table(r, C::typeindex)) - 1;
+    }
+  }
+  return typeindex - 1;
+}
+
+// The part of a mail row that shows goods of that kind.
+std::string_view MailRowIcon(eng::Object& row, int32_t goods, const std::string& goodsIcon) {
+  const eng::Object* goodsObject = row.try_find("GoodsIcon");
+  const auto* icon = goodsObject != nullptr ? goodsObject->get<eng::ui::Sprite>() : nullptr;
+  if (icon != nullptr && icon->sprite_name() == goodsIcon) return "GoodsIcon";
+  switch (goods) {
+    case 21:
+      return icon != nullptr && icon->sprite_name() == "giftbox_4" && goodsObject->active_in_hierarchy() ? "GoodsIcon"
+                                                                                                        : "ItemIcon";
+    case 23: return "GirlIcon";
+    case 50: case 51: return "EventIcon";
+    case 237: case 239: case 243: case 322: return "EmblemTitle";
+    default: return "GoodsIcon";
+  }
+}
+
+std::array<reactionrewardtype, kReactionRewardTypes> ReactionRewardBranches() {
+  std::array<reactionrewardtype, kReactionRewardTypes> types{};
+  for (std::size_t i = 0; i < kBranches.size(); ++i) types[i] = kBranches[i].type;
+  return types;
+}
+
+RecordResult ReactNotBuilt(const DataRecord& record, RewardFields&) {
+  seams::Seam("GameManager::Record_reactionreward", Describe(record));
+  return {};
+}
+
+}  // namespace replies
+
+RecordResult GameManagerUiPart::Record_reactionreward(const DataRecord& record) {
+  const std::optional<int32_t> type = net::ReadInt32(record.ST);
+  if (!type) return replies::NotANumber("the reaction kind", record.ST);
+  // Taken as unsigned, so a negative value is past the end too.
+  if (static_cast<uint32_t>(*type) >= static_cast<uint32_t>(replies::kReactionRewardTypes)) return {};
+  replies::RewardFields fields(record.Data);
+  return replies::kBranches[static_cast<std::size_t>(*type)].step(record, fields);
+}

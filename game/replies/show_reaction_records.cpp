@@ -1,0 +1,148 @@
+// Show reaction records (kind 104): a short reaction after a server-side event, the level-up
+// banner, the class-up popup, the VIP level-up queue, flags for later screens and sounds.
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "engine/core/log.h"
+#include "engine/core/object.h"
+#include "engine/core/routine.h"
+#include "engine/ui/widgets.h"
+#include "game/client/sound/sound_manager.h"
+#include "game/data/game_data_manager.h"
+#include "game/net/game_manager.h"
+#include "game/net/text_fields.h"
+#include "game/replies/reaction_reward_fields.h"
+#include "game/replies/record_screens.h"
+#include "game/seams.h"
+#include "game/shop/game_manager_shop_part.h"
+#include "game/ui/object_helpers.h"
+#include "game/ui/process_button_click_part.h"
+#include "game/ui/process_button_core_part.h"
+#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_screens_part.h"
+
+namespace replies {
+namespace {
+
+using GDM = GameDataManager;
+using RT = ProcessButtonCorePart::ReactionType;
+// How long the level-up banner stays.
+constexpr float kLevelUpSeconds = 4.0f;
+// The class-up popup cannot be closed before this.
+constexpr float kClassUpCloseAfter = 1.5f;
+
+// Ends the level-up banner; on the game controller, which the stage keeps as long as the
+// UI controller, and reading the banner from whichever UI controller is live by then.
+eng::Routine EndLevelUpLater(float seconds) {
+  co_await eng::seconds(seconds);
+  ProcessButtonScreensPart* screens = LivePart<ProcessButtonScreensPart>();
+  if (screens == nullptr) co_return;
+  if (eng::Object* banner = screens->reactionobject_levelup.get()) banner->destroy();
+}
+
+using Step = RecordResult (*)(const DataRecord& record, RewardFields& fields);
+
+RecordResult ShowNothing(const DataRecord&, RewardFields&) { return {}; }
+
+// The reactions whose screens are not built yet write the record's seam line.
+RecordResult ShowNotBuilt(const DataRecord& record, RewardFields&) {
+  seams::Seam("GameManager::Record_showReaction", Describe(record));
+  return {};
+}
+
+RecordResult ShowLevelUp(const DataRecord& record, RewardFields&) {
+  ProcessButton* ui = Controller(record);
+  if (ui == nullptr) return RecordResult::EndedEarly();
+  auto& banner = PartOf<ProcessButtonScreensPart>(*ui).reactionobject_levelup;
+  if (banner.get() != nullptr) return {};
+  eng::Object* made = PartOf<ProcessButtonCorePart>(*ui).GetPrefabs("LobbyMenu/Lvup");
+  if (made == nullptr) return RecordResult::EndedEarly();
+  banner = made->handle();
+  if (GameManager* game = GameManager::instance.get()) game->start_routine(EndLevelUpLater(kLevelUpSeconds));
+  return {};
+}
+
+RecordResult ShowClassUp(const DataRecord& record, RewardFields&) {
+  ProcessButton* ui = Controller(record);
+  if (ui == nullptr) return RecordResult::EndedEarly();
+  // One class-up popup at a time: the reference always holds the one the close button ends.
+  auto& popup = PartOf<ProcessButtonScreensPart>(*ui).reactionobject_lvgradeup;
+  if (eng::Object* old = popup.get()) old->destroy();
+  eng::Object* made = PartOf<ProcessButtonCorePart>(*ui).GetPrefabs("PurchaseEvent/CLassUp");
+  if (made == nullptr) return RecordResult::EndedEarly();
+  popup = made->handle();
+  GameManager* game = GameManager::instance.get();
+  const int64_t level = game != nullptr ? game->playerinfo.Data_int[playerinfo::ST_characterdata_int::lv] : 0;
+  using C = GDM::LVgradetable_;
+  for (int32_t row = 1; row <= 9; ++row) {
+    const std::optional<int64_t> min = net::ReadInt64(GDM::LVgradetable(row, C::minlevel));
+    const std::optional<int64_t> max = net::ReadInt64(GDM::LVgradetable(row, C::maxlevel));
+    if (!min || !max || level < *min || level >= *max) continue;
+    ui::SetSpriteAt(made, "Profile/TitleEmblem", "Class" + std::string(GDM::LVgradetable(row, C::grade)));
+    break;
+  }
+  ui::SetLabelAt(made, "Profile/Portrait_Pack/MyClass/MyClass", "LV " + std::to_string(level));
+  PartOf<ProcessButtonClickPart>(*ui).AddOnClickEventDelay(made->find("Close"), "deletepopup", kClassUpCloseAfter,
+                                                           int32_t{3});
+  return {};
+}
+
+RecordResult ShowVipLevelUp(const DataRecord& record, RewardFields& fields) {
+  const std::optional<int32_t> before = fields.Int(0);
+  const std::optional<int32_t> after = fields.Int(1);
+  const std::optional<int32_t> girl = fields.Int(2);
+  if (fields.failed()) return fields.Failure();
+  GameManager* game = GameManager::instance.get();
+  if (!Require(record, game != nullptr, "the game controller")) return RecordResult::EndedEarly();
+  game->vipLevelUpQueue.push_back({*before, *after, *girl});
+  return {};
+}
+
+RecordResult ShowCardGradeUp(const DataRecord& record, RewardFields&) {
+  ProcessButton* ui = Controller(record);
+  if (ui == nullptr) return RecordResult::EndedEarly();
+  PartOf<ProcessButtonCorePart>(*ui).showReactionDic[RT::cardgradeup] = true;
+  return {};
+}
+
+RecordResult ShowSound(const DataRecord& record, RewardFields& fields) {
+  const std::optional<int32_t> sound = fields.Int(0);
+  if (!sound) return fields.Failure();
+  // The server may name a sound this build does not have: it plays nothing.
+  if (*sound < 1 || *sound >= static_cast<int32_t>(SoundType::max)) {
+    eng::log_warning("reply record {}: sound {} is not a sound; nothing plays", record.index, *sound);
+    return {};
+  }
+  SoundManager::Instance().Play(static_cast<SoundType>(*sound));
+  return {};
+}
+
+// Entry n handles reaction n.
+constexpr Step kShowSteps[] = {
+    &ShowNotBuilt,     // date
+    &ShowNothing,      // dateonenight
+    &ShowLevelUp,      // levelup
+    &ShowClassUp,      // lvgradeup
+    &ShowNotBuilt,     // killingtimecontent_search
+    &ShowNotBuilt,     // afterevolution
+    &ShowNotBuilt,     // gogirlfriend
+    &ShowVipLevelUp,   // viplevelup
+    &ShowCardGradeUp,  // cardgradeup
+    &ShowSound,        // sound
+    &ShowNotBuilt,     // ChaosMake
+};
+static_assert(std::size(kShowSteps) == static_cast<std::size_t>(RT::max), "one step a reaction");
+
+}  // namespace
+}  // namespace replies
+
+RecordResult GameManagerUiPart::Record_showReaction(const DataRecord& record) {
+  const std::optional<int32_t> type = net::ReadInt32(record.ST);
+  if (!type) return replies::NotANumber("the reaction", record.ST);
+  // Taken as unsigned, so a negative value is past the end too.
+  if (static_cast<uint32_t>(*type) >= static_cast<uint32_t>(ProcessButtonCorePart::ReactionType::max)) return {};
+  replies::RewardFields fields(record.Data);
+  return replies::kShowSteps[static_cast<std::size_t>(*type)](record, fields);
+}
+

@@ -1,22 +1,22 @@
 #include "engine/ui/click_list.h"
 #include "engine/ui/handlers.h"
 #include "game/events/process_button_events_part.h"
-#include "game/ui/process_button.h"
 #include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_helpers_part.h"
 #include "game/ui/process_button_popup_part.h"
 
 void ProcessButtonEventsPart::BindHandlers(eng::ui::Handlers<ProcessButton>& t) {
-  t.add<&ProcessButton::ClickMission>("ClickMission");
-  t.add<&ProcessButton::updaterankingeventstoreEnter>("updaterankingeventstoreEnter");
-  t.add<&ProcessButton::updaterankingeventplayinfo>("updaterankingeventplayinfo");
-  t.add<&ProcessButton::OnClickRankingEventStore>("OnClickRankingEventStore");
-  t.add<&ProcessButton::OnClickRankingEventCoinExplain>("OnClickRankingEventCoinExplain");
-  t.add<&ProcessButton::OnClickRankingEventCoinExplainOff>("OnClickRankingEventCoinExplainOff");
-  t.add<&ProcessButton::switchupdaterankingeventreward>("switchupdaterankingeventreward");
-  t.add<&ProcessButton::OpenEventHotTimePopUp>("OpenEventHotTimePopUp");
-  t.add<&ProcessButton::OpenRankingEventRewardPreview>("OpenRankingEventRewardPreview");
-  t.add<&ProcessButton::ChangeUIClcik_mainEventPlay>("ChangeUIClcik_mainEventPlay");
-  t.add<&ProcessButton::SendHallofFameRespectRank>("SendHallofFameRespectRank");
+  t.add<&ProcessButtonEventsPart::ClickMission>("ClickMission");
+  t.add<&ProcessButtonEventsPart::updaterankingeventstoreEnter>("updaterankingeventstoreEnter");
+  t.add<&ProcessButtonEventsPart::updaterankingeventplayinfo>("updaterankingeventplayinfo");
+  t.add<&ProcessButtonEventsPart::OnClickRankingEventStore>("OnClickRankingEventStore");
+  t.add<&ProcessButtonEventsPart::OnClickRankingEventCoinExplain>("OnClickRankingEventCoinExplain");
+  t.add<&ProcessButtonEventsPart::OnClickRankingEventCoinExplainOff>("OnClickRankingEventCoinExplainOff");
+  t.add<&ProcessButtonEventsPart::switchupdaterankingeventreward>("switchupdaterankingeventreward");
+  t.add<&ProcessButtonEventsPart::OpenEventHotTimePopUp>("OpenEventHotTimePopUp");
+  t.add<&ProcessButtonEventsPart::OpenRankingEventRewardPreview>("OpenRankingEventRewardPreview");
+  t.add<&ProcessButtonEventsPart::ChangeUIClcik_mainEventPlay>("ChangeUIClcik_mainEventPlay");
+  t.add<&ProcessButtonEventsPart::SendHallofFameRespectRank>("SendHallofFameRespectRank");
   // The picture tutorial's page buttons.
-  t.add<&ProcessButton::imagetutorialNext>("imagetutorialNext");
+  t.add<&ProcessButtonEventsPart::imagetutorialNext>("imagetutorialNext");
 }

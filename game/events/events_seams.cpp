@@ -1,7 +1,16 @@
 // The events' operations that are not built yet: each only writes a debug line naming itself.
+#include "engine/core/handle.h"
+#include "engine/core/object.h"
+#include "engine/ui/click_list.h"
+#include "engine/ui/object_ref.h"
+#include "game/data/columns/event_columns.h"
+#include "game/data/game_data_manager.h"
 #include "game/data/player/slot_array.h"
+#include "game/events/process_button_events_part.h"
 #include "game/seams.h"
-#include "game/ui/process_button.h"
+#include "game/ui/process_button_core_part.h"
+#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_popup_part.h"
 #include "game/ui/ui_state_cases.h"
 
 std::string ProcessButtonEventsPart::GetAdmin_NoticeMessage(int32_t index, int32_t position) const {

@@ -23,9 +23,18 @@
 #include "game/net/game_manager.h"
 #include "game/net/util_codec.h"
 #include "game/ui/object_helpers.h"
-#include "game/ui/process_button.h"
+#include "game/ui/process_button_click_part.h"
+#include "game/ui/process_button_content_part.h"
+#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_helpers_part.h"
+#include "game/ui/process_button_message_part.h"
+#include "game/ui/process_button_popup_part.h"
+#include "game/ui/process_button_request_part.h"
+#include "game/ui/process_button_screens_part.h"
+#include "game/ui/process_button_switch_part.h"
 #include "game/ui/time_text.h"
 #include "game/ui/ui_text.h"
+#include "game/worldmap/process_button_worldmap_part.h"
 
 namespace {
 
@@ -57,26 +66,26 @@ std::string ApplyMainSchedule(ProcessButton& ui, int64_t now) {
   const auto row = ScanSchedule(grid, now);
   if (!row) return {};
   const auto cell = [&](Col col) { return std::string(grid(*row, col)); };
-  ui.rankingeventschduleindex = std::to_string(*row);
-  ui.rankingeventindex = cell(Col::templateindex);
-  ui.dailyCharge = cell(Col::dailyCharge);
-  const std::string& index = ui.rankingeventindex;
-  if (!ui.setDailyPackageDataAtAdmin) ui.dailyPackage = ProcessButton::CheckCurrentRewardIndex(cell(Col::dailyPackage), index);
-  ui.rankingEventReward = ProcessButton::CheckCurrentRewardIndex(cell(Col::rankingEventReward), index);
-  ui.rankingEventRewardGuild = ProcessButton::CheckCurrentRewardIndex(cell(Col::rankingEventRewardGuild), index);
-  ui.dailyStore = ProcessButton::CheckCurrentRewardIndex(cell(Col::dailyStore), index);
-  ui.rankingEventServerOpenFlag = cell(Col::rankingEventServerOpenFlag);
-  ui.rankingEventRewardServer = cell(Col::rankingEventRewardServer);
+  PartOf<ProcessButtonEventsPart>(ui).rankingeventschduleindex = std::to_string(*row);
+  PartOf<ProcessButtonEventsPart>(ui).rankingeventindex = cell(Col::templateindex);
+  PartOf<ProcessButtonEventsPart>(ui).dailyCharge = cell(Col::dailyCharge);
+  const std::string& index = PartOf<ProcessButtonEventsPart>(ui).rankingeventindex;
+  if (!PartOf<ProcessButtonEventsPart>(ui).setDailyPackageDataAtAdmin) PartOf<ProcessButtonEventsPart>(ui).dailyPackage = ProcessButtonEventsPart::CheckCurrentRewardIndex(cell(Col::dailyPackage), index);
+  PartOf<ProcessButtonEventsPart>(ui).rankingEventReward = ProcessButtonEventsPart::CheckCurrentRewardIndex(cell(Col::rankingEventReward), index);
+  PartOf<ProcessButtonEventsPart>(ui).rankingEventRewardGuild = ProcessButtonEventsPart::CheckCurrentRewardIndex(cell(Col::rankingEventRewardGuild), index);
+  PartOf<ProcessButtonEventsPart>(ui).dailyStore = ProcessButtonEventsPart::CheckCurrentRewardIndex(cell(Col::dailyStore), index);
+  PartOf<ProcessButtonEventsPart>(ui).rankingEventServerOpenFlag = cell(Col::rankingEventServerOpenFlag);
+  PartOf<ProcessButtonEventsPart>(ui).rankingEventRewardServer = cell(Col::rankingEventRewardServer);
   return PeriodText(grid, *row);
 }
 
 bool AllServerTermPassed(const ProcessButton& ui, int64_t now) {
-  if (ui.rankingEventServerOpenFlag.empty() || ui.rankingEventServerOpenFlag == "0") return false;
+  if (PartOf<ProcessButtonEventsPart>(ui).rankingEventServerOpenFlag.empty() || PartOf<ProcessButtonEventsPart>(ui).rankingEventServerOpenFlag == "0") return false;
   const GameManager* game = GameManager::instance.get();
   if (game == nullptr) return false;
   const auto start = devicetime::Parse(game->admin_serverStartDate);
   int64_t days = 0;
-  if (!start || !codec::ParseInt64(ui.GetContentsOpenTerms(playerinfo::ContentsOpenTermCategories::eventTotal), days)) {
+  if (!start || !codec::ParseInt64(PartOf<ProcessButtonWorldmapPart>(ui).GetContentsOpenTerms(playerinfo::ContentsOpenTermCategories::eventTotal), days)) {
     return false;
   }
   return *start + days * 86400 <= now;
@@ -86,7 +95,7 @@ eng::Object* OpenLobbyTemplate(ProcessButton& ui, const std::string& eventIndex,
   std::string name = eventIndex.empty() ? std::string() : EventCell(eventIndex, Event::prefab_lobby);
   if (!name.empty() && !ui::IsContentKey(name, "ranking-event lobby")) name.clear();
   if (prefab != nullptr) *prefab = name;
-  return ui.GetPrefabs("EventMenu/" + (name.empty() ? std::string("EventContents") : name));
+  return PartOf<ProcessButtonCorePart>(ui).GetPrefabs("EventMenu/" + (name.empty() ? std::string("EventContents") : name));
 }
 
 std::string EventCell(const std::string& index, GameDataManager::rankingevent_ column) {
@@ -102,7 +111,7 @@ void ProcessButtonEventsPart::SetRankingEvent1() { rankingevents::ApplyMainSched
 
 eng::Object* ProcessButtonEventsPart::Build_rankingevent(std::string /*actionvalue*/) {
   ProcessButton& self = ControllerOf(*this);
-  self.bRankingeventLobbyReddotCheck = false;
+  PartOf<ProcessButtonCorePart>(self).bRankingeventLobbyReddotCheck = false;
   MainEventtween = true;
   rankingeventplaytab = "1";
   // A build needs a server time; a flag without one asks again rather than building on nothing.
@@ -115,23 +124,23 @@ eng::Object* ProcessButtonEventsPart::Build_rankingevent(std::string /*actionval
   if (!clock) return nullptr;
   const std::string period = rankingevents::ApplyMainSchedule(self, *clock);
 
-  self.isMainEvent = true;
-  self.rankingeventschedule_Temp.Clear();
-  rankingevents::CopySchedule(GameDataManager::rankingeventschedule, self.rankingeventschedule_Temp);
-  self.rankingeventschduleindex_temp = rankingeventschduleindex;
-  self.rankingeventindex_Temp = rankingeventindex;
-  self.rankingeventNum = "1";
+  PartOf<ProcessButtonCorePart>(self).isMainEvent = true;
+  PartOf<ProcessButtonCorePart>(self).rankingeventschedule_Temp.Clear();
+  rankingevents::CopySchedule(GameDataManager::rankingeventschedule, PartOf<ProcessButtonCorePart>(self).rankingeventschedule_Temp);
+  PartOf<ProcessButtonCorePart>(self).rankingeventschduleindex_temp = rankingeventschduleindex;
+  PartOf<ProcessButtonCorePart>(self).rankingeventindex_Temp = rankingeventindex;
+  PartOf<ProcessButtonCorePart>(self).rankingeventNum = "1";
 
   std::string prefab;
   eng::Object* screen = rankingevents::OpenLobbyTemplate(self, rankingeventindex, &prefab);
-  self.rankingeventobj = screen;
+  PartOf<ProcessButtonScreensPart>(self).rankingeventobj = screen;
   if (screen == nullptr) return nullptr;
   const std::string timeText = rankingeventindex.empty() ? std::string() : EventCell(rankingeventindex, Event::timedesc);
   const std::string title = rankingeventindex.empty() ? std::string() : EventCell(rankingeventindex, Event::title);
   if (prefab == "EventContents2") {
     eng::Object* onOff = screen->find("OnOff");
-    self.AddOnClickEvent(screen->find("Button"), "objsetactive", eng::ui::ObjectRef(onOff), true);
-    self.AddOnClickEvent(screen->find("OnOff/Close"), "objsetactive", eng::ui::ObjectRef(onOff), false);
+    PartOf<ProcessButtonClickPart>(self).AddOnClickEvent(screen->find("Button"), "objsetactive", eng::ui::ObjectRef(onOff), true);
+    PartOf<ProcessButtonClickPart>(self).AddOnClickEvent(screen->find("OnOff/Close"), "objsetactive", eng::ui::ObjectRef(onOff), false);
   }
 
   SoundManager::Instance().PlayBGM(SoundType::BGM_EventLobby);
@@ -139,7 +148,7 @@ eng::Object* ProcessButtonEventsPart::Build_rankingevent(std::string /*actionval
   ui::SetLabelAt(*screen, "2", timeText);
   ui::SetLabelAt(*screen, "TabName", title);
   ui::ShowAt(*screen, "Ready/tutorialeffect",
-             self.userintdata(Int::guidemission_curid) == 11 && self.userintdata(Int::guidemission_curcount) == 0);
+             PartOf<ProcessButtonContentPart>(self).userintdata(Int::guidemission_curid) == 11 && PartOf<ProcessButtonContentPart>(self).userintdata(Int::guidemission_curcount) == 0);
 
   // The play window on the event server clock; an empty end hour is a closed window.
   bool playOpen = false;
@@ -148,7 +157,7 @@ eng::Object* ProcessButtonEventsPart::Build_rankingevent(std::string /*actionval
   if (!endHour.empty() && codec::ParseInt64(endHour, end)) playOpen = HourOf(*clock) < end;
   ui::ShowAt(*screen, "Ready/Reddot", false);
   const GameManager* game = GameManager::instance.get();
-  if (self.needRefreshMainEventReddot && game != nullptr) {
+  if (PartOf<ProcessButtonCorePart>(self).needRefreshMainEventReddot && game != nullptr) {
     const playerinfo& player = game->playerinfo;
     const bool items = Holds(player, Product::item1count) || Holds(player, Product::item2count) ||
                        Holds(player, Product::item3count) || Holds(player, Product::item4count);
@@ -167,38 +176,38 @@ eng::Object* ProcessButtonEventsPart::Build_rankingevent(std::string /*actionval
   const bool allServers = rankingevents::AllServerTermPassed(self, *clock);
   if (total != nullptr) total->set_active(allServers);
   if (allServers) {
-    self.AddOnClickEvent(total, "sendtotalpacketobj3", eng::ui::ObjectRef(), T::getrankingeventrank,
+    PartOf<ProcessButtonClickPart>(self).AddOnClickEvent(total, "sendtotalpacketobj3", eng::ui::ObjectRef(), T::getrankingeventrank,
                          rankingeventindex, std::string("3"), std::string("1"));
   }
-  self.AddOnClickEvent(screen->find("Ready/base"), "updaterankingeventstoreEnter", T::rankingeventplayinfo,
+  PartOf<ProcessButtonClickPart>(self).AddOnClickEvent(screen->find("Ready/base"), "updaterankingeventstoreEnter", T::rankingeventplayinfo,
                        rankingeventindex, std::string(), std::string("1"), std::string("1"));
-  self.AddOnClickEvent(screen->find("PCRanking"), "sendtotalpacketobj3", eng::ui::ObjectRef(), T::getrankingeventrank,
+  PartOf<ProcessButtonClickPart>(self).AddOnClickEvent(screen->find("PCRanking"), "sendtotalpacketobj3", eng::ui::ObjectRef(), T::getrankingeventrank,
                        rankingeventindex, std::string("1"), std::string("1"));
-  self.AddOnClickEvent(screen->find("ServerRanking"), "sendtotalpacketobj3", eng::ui::ObjectRef(),
+  PartOf<ProcessButtonClickPart>(self).AddOnClickEvent(screen->find("ServerRanking"), "sendtotalpacketobj3", eng::ui::ObjectRef(),
                        T::getrankingeventrank, rankingeventindex, std::string("2"), std::string("1"));
-  self.AddOnClickEvent(screen->find("RankReward"), "ChangeUIWithSound", S::rankingeventreward, SoundType::Button13);
-  self.AddOnClickEvent(screen->find("HotTime/BtnExplain"), "OpenEventHotTimePopUp");
+  PartOf<ProcessButtonClickPart>(self).AddOnClickEvent(screen->find("RankReward"), "ChangeUIWithSound", S::rankingeventreward, SoundType::Button13);
+  PartOf<ProcessButtonClickPart>(self).AddOnClickEvent(screen->find("HotTime/BtnExplain"), "OpenEventHotTimePopUp");
 
-  self.sendtotalpacket3(T::getrankingeventrank, rankingeventindex, "", "1", false);
+  PartOf<ProcessButtonRequestPart>(self).sendtotalpacket3(T::getrankingeventrank, rankingeventindex, "", "1", false);
   eng::Object* close = screen->find("Close");
-  self.AddOnClickEvent(close, "delayChangeUI", eng::ui::ObjectRef(), S::lobby);
+  PartOf<ProcessButtonClickPart>(self).AddOnClickEvent(close, "delayChangeUI", eng::ui::ObjectRef(), S::lobby);
   BackKeyManager::SetBackKeyAction(close);
-  self.sendtotalpacket(T::getSubEventReddot, "1", "", false);
+  PartOf<ProcessButtonRequestPart>(self).sendtotalpacket(T::getSubEventReddot, "1", "", false);
   return screen;
 }
 
 eng::Object* ProcessButtonEventsPart::Build_rankingeventplay(std::string /*actionvalue*/) {
   ProcessButton& self = ControllerOf(*this);
-  const int64_t guide = self.userintdata(Int::guidemission_curid);
+  const int64_t guide = PartOf<ProcessButtonContentPart>(self).userintdata(Int::guidemission_curid);
   if (guide <= 10) {
-    self.MessageBox_TextKey(false, "", "PB_TEXT_FAILED", "PB_TEXT_TUTORIALINPROGRESS", "main");
-    self.ChangeUI(S::rankingevent, "");
+    PartOf<ProcessButtonMessagePart>(self).MessageBox_TextKey(false, "", "PB_TEXT_FAILED", "PB_TEXT_TUTORIALINPROGRESS", "main");
+    PartOf<ProcessButtonSwitchPart>(self).ChangeUI(S::rankingevent, "");
     return nullptr;
   }
-  const bool tutorial = guide == 11 && self.userintdata(Int::guidemission_curcount) == 0;
+  const bool tutorial = guide == 11 && PartOf<ProcessButtonContentPart>(self).userintdata(Int::guidemission_curcount) == 0;
   if (rankingeventindex.empty()) {
-    self.MessageBox_TextKey(false, "", "PB_TEXT_FAILED", "PB_TEXT_EVENTREWARDPERIOD", "main");
-    self.ChangeUI(S::rankingevent, "");
+    PartOf<ProcessButtonMessagePart>(self).MessageBox_TextKey(false, "", "PB_TEXT_FAILED", "PB_TEXT_EVENTREWARDPERIOD", "main");
+    PartOf<ProcessButtonSwitchPart>(self).ChangeUI(S::rankingevent, "");
     return nullptr;
   }
   // The time check comes before the screen, so a reply that never comes leaves no half-built screen.
@@ -216,13 +225,13 @@ eng::Object* ProcessButtonEventsPart::Build_rankingeventplay(std::string /*actio
   const int64_t hour = HourOf(*clock);
   const bool windowOpen = hours && start < end && start <= hour && hour < end;
   if (guide >= 12 && !windowOpen) {
-    self.MessageBox_TextKey(false, "", "PB_TEXT_WAIT", "PB_TEXT_EVENTWAITINGTIME", "main");
-    self.ChangeUI(S::rankingevent, "");
+    PartOf<ProcessButtonMessagePart>(self).MessageBox_TextKey(false, "", "PB_TEXT_WAIT", "PB_TEXT_EVENTWAITINGTIME", "main");
+    PartOf<ProcessButtonSwitchPart>(self).ChangeUI(S::rankingevent, "");
     return nullptr;
   }
 
-  eng::Object* screen = self.GetPrefabs("MainEvent/MainEvent");
-  self.rankingeventplayobj = screen;
+  eng::Object* screen = PartOf<ProcessButtonCorePart>(self).GetPrefabs("MainEvent/MainEvent");
+  PartOf<ProcessButtonScreensPart>(self).rankingeventplayobj = screen;
   if (screen == nullptr) return nullptr;
   if (auto* tween = screen->get<eng::ui::TweenScale>()) tween->set_enabled(MainEventtween);
   std::string play = tutorial ? std::string("EventTutorial") : EventCell(rankingeventindex, Event::prefab_play);
@@ -237,7 +246,7 @@ eng::Object* ProcessButtonEventsPart::Build_rankingeventplay(std::string /*actio
   if (game != nullptr) {
     const std::string& setting = game->admin_RankingeventBuff;
     // The hot-time window is written in the device's time, unlike the play window above.
-    const auto bonus = eventwindows::RankingEventBonus(setting, devicetime::Now(), ProcessButton::ServerNumber());
+    const auto bonus = eventwindows::RankingEventBonus(setting, devicetime::Now(), ProcessButtonContentPart::ServerNumber());
     if (bonus.active) {
       ui::ShowAt(*screen, "HotTime", true);
       const int64_t endOfDay = bonus.end - timetext::StartOfDay(bonus.end);
@@ -248,17 +257,17 @@ eng::Object* ProcessButtonEventsPart::Build_rankingeventplay(std::string /*actio
     }
   }
 
-  self.AddOnClickEvent(screen->find("Close"), "CloseRankingEventPlay");
+  PartOf<ProcessButtonClickPart>(self).AddOnClickEvent(screen->find("Close"), "CloseRankingEventPlay");
   ui::ShowAt(*screen, "StoreButton/RedDot", rankingevents::AnyStoreBuyCount());
 
-  eng::Object* store = self.GetPrefabsBase("MainEvent/EventItemStore", screen, false);
+  eng::Object* store = PartOf<ProcessButtonCorePart>(self).GetPrefabsBase("MainEvent/EventItemStore", screen, false);
   if (store != nullptr) {
     store->set_name("EventStore");
     store->set_active(false);
     if (eng::Object* grid = store->find("Grid")) {
       while (grid->child_count() > 0) grid->child(0)->destroy();
       for (int product = 1; product <= 4; ++product) {
-        if (eng::Object* item = self.GetPrefabsBase("MainEvent/EventItemStore_Item", grid, false)) {
+        if (eng::Object* item = PartOf<ProcessButtonCorePart>(self).GetPrefabsBase("MainEvent/EventItemStore_Item", grid, false)) {
           item->set_name("Product" + std::to_string(product));
         }
       }
@@ -266,13 +275,13 @@ eng::Object* ProcessButtonEventsPart::Build_rankingeventplay(std::string /*actio
     }
   }
 
-  self.AddOnClickEvent(screen->find("StoreButton"), "OnClickRankingEventStore");
-  self.AddOnClickEvent(screen->find("EventStore/Close"), "OnClickRankingEventStore");
-  self.AddOnClickEvent(screen->find("Point/BtnExplain"), "OnClickRankingEventCoinExplain");
-  self.AddOnClickEvent(screen->find("MyRank"), "updaterankingeventplayinfo",
+  PartOf<ProcessButtonClickPart>(self).AddOnClickEvent(screen->find("StoreButton"), "OnClickRankingEventStore");
+  PartOf<ProcessButtonClickPart>(self).AddOnClickEvent(screen->find("EventStore/Close"), "OnClickRankingEventStore");
+  PartOf<ProcessButtonClickPart>(self).AddOnClickEvent(screen->find("Point/BtnExplain"), "OnClickRankingEventCoinExplain");
+  PartOf<ProcessButtonClickPart>(self).AddOnClickEvent(screen->find("MyRank"), "updaterankingeventplayinfo",
                        eng::ui::ObjectRef(screen->find("MyRank/PressEffect")), T::rankingeventplayinfo,
                        rankingeventindex, std::string("1"), std::string("1"));
-  self.AddOnClickEvent(screen->find("GuildRank"), "updaterankingeventplayinfo",
+  PartOf<ProcessButtonClickPart>(self).AddOnClickEvent(screen->find("GuildRank"), "updaterankingeventplayinfo",
                        eng::ui::ObjectRef(screen->find("GuildRank/PressEffect")), T::rankingeventplayinfo,
                        rankingeventindex, std::string("2"), std::string("1"));
   return screen;

@@ -18,7 +18,14 @@
 #include "game/events/ranking_event_table.h"
 #include "game/net/game_manager.h"
 #include "game/net/util_codec.h"
-#include "game/ui/process_button.h"
+#include "game/ui/process_button_click_part.h"
+#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_helpers_part.h"
+#include "game/ui/process_button_message_part.h"
+#include "game/ui/process_button_popup_part.h"
+#include "game/ui/process_button_request_part.h"
+#include "game/ui/process_button_screens_part.h"
+#include "game/ui/process_button_switch_part.h"
 
 namespace {
 
@@ -29,7 +36,7 @@ using Product = playerinfo::ST_rankingeventproduct;
 
 eng::Routine RetryTimeCheck(ProcessButton& ui, int32_t marker) {
   co_await eng::seconds(ProcessButtonEventsPart::kTimeCheckRetryDelay);
-  ui.sendtotalpacket(T::rankingeventChecktimeEnter, std::to_string(marker), "", false);
+  PartOf<ProcessButtonRequestPart>(ui).sendtotalpacket(T::rankingeventChecktimeEnter, std::to_string(marker), "", false);
 }
 
 // Whether a buy count of the event store parses to 1 or more.
@@ -62,7 +69,7 @@ bool AnyStoreBuyCount() {
 
 void ProcessButtonEventsPart::SendRankingEventTimeCheck(int32_t marker) {
   rankingEventTimeRetries = 0;
-  ControllerOf(*this).sendtotalpacket(T::rankingeventChecktimeEnter, std::to_string(marker), "", false);
+  PartOf<ProcessButtonRequestPart>(*this).sendtotalpacket(T::rankingeventChecktimeEnter, std::to_string(marker), "", false);
 }
 
 void ProcessButtonEventsPart::rankingeventChecktime(int32_t marker, std::string serverTime) {
@@ -73,11 +80,11 @@ void ProcessButtonEventsPart::rankingeventChecktime(int32_t marker, std::string 
       eng::log_warning("ProcessButton: the event clock gave no time {} times; marker {} given up",
                        rankingEventTimeRetries, marker);
       rankingEventTimeRetries = 0;
-      self.MessageBox_TextKey(false, "", "PB_TEXT_FAILED", "PB_TEXT_WRONGCALL", "main");
+      PartOf<ProcessButtonMessagePart>(self).MessageBox_TextKey(false, "", "PB_TEXT_FAILED", "PB_TEXT_WRONGCALL", "main");
       return;
     }
     ++rankingEventTimeRetries;
-    self.start_routine(RetryTimeCheck(self, marker));
+    AsBehaviour(self).start_routine(RetryTimeCheck(self, marker));
     return;
   }
   rankingEventTimeRetries = 0;
@@ -85,10 +92,10 @@ void ProcessButtonEventsPart::rankingeventChecktime(int32_t marker, std::string 
   rankingEventTimeFlag = 1;
   switch (marker) {
     case 1:
-      self.ChangeUI(S::rankingevent, "");
+      PartOf<ProcessButtonSwitchPart>(self).ChangeUI(S::rankingevent, "");
       break;
     case 2:
-      self.ChangeUI(S::rankingeventplay, "");
+      PartOf<ProcessButtonSwitchPart>(self).ChangeUI(S::rankingeventplay, "");
       break;
     case 3:
       updaterankingeventplayinfo(eng::ui::ObjectRef(), T::None, "", "", "");
@@ -104,7 +111,7 @@ void ProcessButtonEventsPart::rankingeventChecktime(int32_t marker, std::string 
 std::optional<int64_t> ProcessButtonEventsPart::TakeRankingEventServerClock() {
   if (rankingEventServerTime.empty() && rankingEventTimeFlag == 0) return std::nullopt;
   const auto server = devicetime::Parse(rankingEventServerTime);
-  const eng::Micros elapsed = eng::world().wall_clock().now_unix() - ControllerOf(*this).rankingEventTimeCheck;
+  const eng::Micros elapsed = eng::world().wall_clock().now_unix() - PartOf<ProcessButtonCorePart>(*this).rankingEventTimeCheck;
   rankingEventTimeFlag = 0;
   rankingEventServerTime.clear();
   if (!server) {
@@ -115,7 +122,7 @@ std::optional<int64_t> ProcessButtonEventsPart::TakeRankingEventServerClock() {
 }
 
 int64_t ProcessButtonEventsPart::RankingEventServerNow() const {
-  return devicetime::Now() - ControllerOf(*this).ServerTimeGap / eng::k_micros_per_second;
+  return devicetime::Now() - PartOf<ProcessButtonCorePart>(*this).ServerTimeGap / eng::k_micros_per_second;
 }
 
 std::string ProcessButtonEventsPart::CheckCurrentRewardIndex(std::string rewardIndex, std::string defaultIndex) {
@@ -141,12 +148,12 @@ void ProcessButtonEventsPart::SetRankingEvent(std::string& scheduleRow, std::str
     }
   }
   if (eventNumber == "0") return;
-  self.rankingeventschedule_Temp.Clear();
-  rankingevents::CopySchedule(grid, self.rankingeventschedule_Temp);
-  self.rankingeventschduleindex_temp = scheduleRow;
-  self.rankingeventindex_Temp = eventIndex;
-  self.rankingeventNum = eventNumber;
-  self.sendtotalpacket(T::getSubEventReddot, eventNumber, "", false);
+  PartOf<ProcessButtonCorePart>(self).rankingeventschedule_Temp.Clear();
+  rankingevents::CopySchedule(grid, PartOf<ProcessButtonCorePart>(self).rankingeventschedule_Temp);
+  PartOf<ProcessButtonCorePart>(self).rankingeventschduleindex_temp = scheduleRow;
+  PartOf<ProcessButtonCorePart>(self).rankingeventindex_Temp = eventIndex;
+  PartOf<ProcessButtonCorePart>(self).rankingeventNum = eventNumber;
+  PartOf<ProcessButtonRequestPart>(self).sendtotalpacket(T::getSubEventReddot, eventNumber, "", false);
 }
 
 void ProcessButtonEventsPart::updaterankingeventstoreEnter(Totalpacket_type /*type*/, std::string value,
@@ -158,7 +165,7 @@ void ProcessButtonEventsPart::updaterankingeventstoreEnter(Totalpacket_type /*ty
     rankingeventindex_temp = std::move(value);
     SendRankingEventTimeCheck(4);
   } else if (last == "2") {
-    self.sendtotalpacket3(T::rankingeventplayinfo, rankingeventindex_temp, "", "1", false);
+    PartOf<ProcessButtonRequestPart>(self).sendtotalpacket3(T::rankingeventplayinfo, rankingeventindex_temp, "", "1", false);
   }
 }
 
@@ -178,12 +185,12 @@ void ProcessButtonEventsPart::updaterankingeventplayinfo(eng::ui::ObjectRef obj,
   }
   rankingeventplaytab = rankingeventPlayInfoTab;
   SoundManager::Instance().Play(SoundType::SE_ButtonClick);
-  self.sendtotalpacket3(T::rankingeventplayinfo, rankingeventPlayInfoIndex, rankingeventPlayInfoTab, "1", false);
+  PartOf<ProcessButtonRequestPart>(self).sendtotalpacket3(T::rankingeventplayinfo, rankingeventPlayInfoIndex, rankingeventPlayInfoTab, "1", false);
 }
 
 void ProcessButtonEventsPart::OnClickRankingEventStore() {
   ProcessButton& self = ControllerOf(*this);
-  eng::Object* screen = self.rankingeventplayobj.get();
+  eng::Object* screen = PartOf<ProcessButtonScreensPart>(self).rankingeventplayobj.get();
   if (screen == nullptr) return;
   eng::Object* store = screen->find("EventStore");
   if (store == nullptr) return;
@@ -201,17 +208,17 @@ void ProcessButtonEventsPart::OnClickRankingEventStore() {
 
 void ProcessButtonEventsPart::OnClickRankingEventCoinExplain() {
   ProcessButton& self = ControllerOf(*this);
-  eng::Object* screen = self.rankingeventplayobj.get();
+  eng::Object* screen = PartOf<ProcessButtonScreensPart>(self).rankingeventplayobj.get();
   eng::Object* on = screen != nullptr ? screen->find("Point/On") : nullptr;
   if (on == nullptr) return;
   on->set_active(true);
-  self.AddOnClickEvent(on, "OnClickRankingEventCoinExplainOff");
+  PartOf<ProcessButtonClickPart>(self).AddOnClickEvent(on, "OnClickRankingEventCoinExplainOff");
   BackKeyManager::SetBackKeyAction(on);
 }
 
 void ProcessButtonEventsPart::OnClickRankingEventCoinExplainOff() {
   ProcessButton& self = ControllerOf(*this);
-  eng::Object* screen = self.rankingeventplayobj.get();
+  eng::Object* screen = PartOf<ProcessButtonScreensPart>(self).rankingeventplayobj.get();
   eng::Object* on = screen != nullptr ? screen->find("Point/On") : nullptr;
   if (on == nullptr) return;
   on->set_active(false);
@@ -234,7 +241,7 @@ void ProcessButtonEventsPart::switchupdaterankingeventreward(std::string tab, st
   } else if (tab == "3") {
     reward = rankingEventRewardServer;
   }
-  eng::Object* screen = self.rankingeventrewardobj.get();
+  eng::Object* screen = PartOf<ProcessButtonScreensPart>(self).rankingeventrewardobj.get();
   if (screen != nullptr) {
     // The shown tab set marks its selected tab; the other tabs are unmarked.
     for (const char* set : {"EventAll", "EventServer"}) {
@@ -247,10 +254,10 @@ void ProcessButtonEventsPart::switchupdaterankingeventreward(std::string tab, st
       }
     }
   }
-  self.sendtotalpacket3(T::rankingeventreward, reward, tab, eventNumber, false);
+  PartOf<ProcessButtonRequestPart>(self).sendtotalpacket3(T::rankingeventreward, reward, tab, eventNumber, false);
   if (screen == nullptr) return;
   if (eng::Object* claim = screen->find("Button")) {
     if (auto* button = claim->get<eng::ui::Button>()) button->on_click().clear();
-    self.AddOnClickEvent(claim, "sendtotalpacket3", T::rankingeventgetreward, reward, tab, eventNumber, false);
+    PartOf<ProcessButtonClickPart>(self).AddOnClickEvent(claim, "sendtotalpacket3", T::rankingeventgetreward, reward, tab, eventNumber, false);
   }
 }

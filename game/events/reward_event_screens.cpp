@@ -8,17 +8,20 @@
 #include "game/events/ranking_event_screens.h"
 #include "game/events/ranking_event_table.h"
 #include "game/ui/object_helpers.h"
-#include "game/ui/process_button.h"
+#include "game/ui/process_button_click_part.h"
+#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_popup_part.h"
+#include "game/ui/process_button_screens_part.h"
 
 namespace {
 
 using S = ProcessButtonCorePart::UI_STATE;
 
 eng::Object* OpenRewardFrame(ProcessButton& self, const rankingevents::RankingEventEntry& event) {
-  eng::Object* screen = self.GetPrefabs("EventMenu/EventReward");
-  self.rankingeventrewardobj = screen;
+  eng::Object* screen = PartOf<ProcessButtonCorePart>(self).GetPrefabs("EventMenu/EventReward");
+  PartOf<ProcessButtonScreensPart>(self).rankingeventrewardobj = screen;
   if (screen == nullptr) return nullptr;
-  self.AddOnClickEvent(screen->find("MainNameTab/Close"), "ChangeUIWithSound", event.lobby, SoundType::SE_ButtonClick);
+  PartOf<ProcessButtonClickPart>(self).AddOnClickEvent(screen->find("MainNameTab/Close"), "ChangeUIWithSound", event.lobby, SoundType::SE_ButtonClick);
   return screen;
 }
 
@@ -30,15 +33,15 @@ eng::Object* BuildSubReward(ProcessButton& self, int32_t number) {
   ui::ShowAt(*screen, "EventServer", false);
   ui::ShowAt(*screen, "EventAll", false);
   BackKeyManager::SetBackKeyAction(screen->find("MainNameTab/Close"));
-  std::string& reward = self.*(event.rewardIndex);
-  self.SetRankingEvent(self.*(event.scheduleRow), self.*(event.templateIndex), reward, *event.grid, "0");
+  std::string& reward = PartOf<ProcessButtonEventsPart>(self).*(event.rewardIndex);
+  PartOf<ProcessButtonEventsPart>(self).SetRankingEvent(PartOf<ProcessButtonEventsPart>(self).*(event.scheduleRow), PartOf<ProcessButtonEventsPart>(self).*(event.templateIndex), reward, *event.grid, "0");
   const std::string text = std::to_string(number);
   if (number == 6) {
-    self.updaterankingeventreward("", text, reward, "");
-    self.switchupdaterankingeventreward("2", text, true);
+    PartOf<ProcessButtonEventsPart>(self).updaterankingeventreward("", text, reward, "");
+    PartOf<ProcessButtonEventsPart>(self).switchupdaterankingeventreward("2", text, true);
   } else {
-    self.updaterankingeventreward(reward, text, "", "");
-    self.switchupdaterankingeventreward("1", text, true);
+    PartOf<ProcessButtonEventsPart>(self).updaterankingeventreward(reward, text, "", "");
+    PartOf<ProcessButtonEventsPart>(self).switchupdaterankingeventreward("1", text, true);
   }
   return screen;
 }
@@ -58,12 +61,12 @@ eng::Object* ProcessButtonEventsPart::Build_rankingeventreward(std::string /*act
   ui::ShowAt(*screen, "EventServer", !allServers);
   ui::ShowAt(*screen, "EventAll", allServers);
   const char* set = allServers ? "EventAll/" : "EventServer/";
-  self.AddOnClickEvent(screen->find(std::string(set) + "Solo"), "switchupdaterankingeventreward", std::string("1"),
+  PartOf<ProcessButtonClickPart>(self).AddOnClickEvent(screen->find(std::string(set) + "Solo"), "switchupdaterankingeventreward", std::string("1"),
                        std::string("1"));
-  self.AddOnClickEvent(screen->find(std::string(set) + "Guild"), "switchupdaterankingeventreward", std::string("2"),
+  PartOf<ProcessButtonClickPart>(self).AddOnClickEvent(screen->find(std::string(set) + "Guild"), "switchupdaterankingeventreward", std::string("2"),
                        std::string("1"));
   if (allServers) {
-    self.AddOnClickEvent(screen->find("EventAll/All"), "switchupdaterankingeventreward", std::string("3"),
+    PartOf<ProcessButtonClickPart>(self).AddOnClickEvent(screen->find("EventAll/All"), "switchupdaterankingeventreward", std::string("3"),
                          std::string("1"));
   }
   BackKeyManager::SetBackKeyAction(screen->find("MainNameTab/Close"));

@@ -24,7 +24,14 @@
 #include "game/net/text_fields.h"
 #include "game/net/util_codec.h"
 #include "game/ui/object_helpers.h"
-#include "game/ui/process_button.h"
+#include "game/ui/process_button_click_part.h"
+#include "game/ui/process_button_content_part.h"
+#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_helpers_part.h"
+#include "game/ui/process_button_popup_part.h"
+#include "game/ui/process_button_request_part.h"
+#include "game/ui/process_button_screens_part.h"
+#include "game/ui/process_button_switch_part.h"
 
 namespace {
 
@@ -53,16 +60,16 @@ std::string MonthDayText(std::string_view key, int64_t start, int64_t end) {
 // Whether a lobby of events 8 to 10 is built here; otherwise the dispatch has moved on to the
 // lobby of the event that runs today, or to the world map.
 bool DispatchDimensionEvent(ProcessButton& self, int32_t number) {
-  const std::optional<int32_t> today = rankingevents::DimensionEventOfDay(self.RankingEventServerNow());
+  const std::optional<int32_t> today = rankingevents::DimensionEventOfDay(PartOf<ProcessButtonEventsPart>(self).RankingEventServerNow());
   if (today == number) return true;
   if (!today) {
-    self.ChangeUI(S::WorldMap, "");
+    PartOf<ProcessButtonSwitchPart>(self).ChangeUI(S::WorldMap, "");
     return false;
   }
   const rankingevents::RankingEventEntry* event = rankingevents::FindRankingEvent(*today);
-  self.SetRankingEvent(self.*(event->scheduleRow), self.*(event->templateIndex), self.*(event->rewardIndex),
+  PartOf<ProcessButtonEventsPart>(self).SetRankingEvent(PartOf<ProcessButtonEventsPart>(self).*(event->scheduleRow), PartOf<ProcessButtonEventsPart>(self).*(event->templateIndex), PartOf<ProcessButtonEventsPart>(self).*(event->rewardIndex),
                        *event->grid, "0");
-  self.ChangeUI(event->lobby, "");
+  PartOf<ProcessButtonSwitchPart>(self).ChangeUI(event->lobby, "");
   return false;
 }
 
@@ -70,13 +77,13 @@ eng::Object* BuildSubLobby(ProcessButton& self, int32_t number) {
   const rankingevents::RankingEventEntry& event = *rankingevents::FindRankingEvent(number);
   const bool dimension = number >= 8;
   if (dimension && !DispatchDimensionEvent(self, number)) return nullptr;
-  if (number == 2 || number == 4 || number == 5 || number == 7) self.isEventContents2 = false;
+  if (number == 2 || number == 4 || number == 5 || number == 7) PartOf<ProcessButtonEventsPart>(self).isEventContents2 = false;
 
-  std::string& scheduleRow = self.*(event.scheduleRow);
-  std::string& eventIndex = self.*(event.templateIndex);
+  std::string& scheduleRow = PartOf<ProcessButtonEventsPart>(self).*(event.scheduleRow);
+  std::string& eventIndex = PartOf<ProcessButtonEventsPart>(self).*(event.templateIndex);
   const GameDataManager::ScheduleGrid& grid = *event.grid;
   int32_t stoppedAt = 0;
-  const std::optional<int32_t> row = rankingevents::ScanSchedule(grid, self.RankingEventServerNow(), &stoppedAt);
+  const std::optional<int32_t> row = rankingevents::ScanSchedule(grid, PartOf<ProcessButtonEventsPart>(self).RankingEventServerNow(), &stoppedAt);
   std::string period;
   if (row) {
     scheduleRow = std::to_string(*row);
@@ -85,16 +92,16 @@ eng::Object* BuildSubLobby(ProcessButton& self, int32_t number) {
   }
   const std::string uniqueIndex = std::string(grid(row.value_or(stoppedAt), Col::uniquetableindex));
 
-  self.rankingeventschedule_Temp.Clear();
-  rankingevents::CopySchedule(grid, self.rankingeventschedule_Temp);
-  self.rankingeventschduleindex_temp = scheduleRow;
-  self.rankingeventindex_Temp = eventIndex;
-  self.rankingeventNum = std::to_string(number);
+  PartOf<ProcessButtonCorePart>(self).rankingeventschedule_Temp.Clear();
+  rankingevents::CopySchedule(grid, PartOf<ProcessButtonCorePart>(self).rankingeventschedule_Temp);
+  PartOf<ProcessButtonCorePart>(self).rankingeventschduleindex_temp = scheduleRow;
+  PartOf<ProcessButtonCorePart>(self).rankingeventindex_Temp = eventIndex;
+  PartOf<ProcessButtonCorePart>(self).rankingeventNum = std::to_string(number);
 
   std::string prefab;
   eng::Object* screen = rankingevents::OpenLobbyTemplate(self, eventIndex, &prefab);
-  self.rankingeventobj = screen;
-  if (number == 2 || number == 4) self.isEventContents2 = prefab == "EventContents2";
+  PartOf<ProcessButtonScreensPart>(self).rankingeventobj = screen;
+  if (number == 2 || number == 4) PartOf<ProcessButtonEventsPart>(self).isEventContents2 = prefab == "EventContents2";
   if (screen == nullptr) return nullptr;
 
   ui::ShowAt(*screen, "WinerBanner/Back/eventdesc", false);
@@ -109,7 +116,7 @@ eng::Object* BuildSubLobby(ProcessButton& self, int32_t number) {
   }
 
   SoundManager::Instance().PlayBGM(SoundType::BGM_EventLobby);
-  self.rankingeventplaytab = number == 6 ? "2" : "1";
+  PartOf<ProcessButtonEventsPart>(self).rankingeventplaytab = number == 6 ? "2" : "1";
   ui::SetLabelAt(*screen, "1", period);
   ui::SetLabelAt(*screen, "2", timeText);
   ui::SetLabelAt(*screen, "TabName", title);
@@ -120,20 +127,20 @@ eng::Object* BuildSubLobby(ProcessButton& self, int32_t number) {
     eng::Object* news = screen->find("IconNews");
     if (auto* button = news != nullptr ? news->get<eng::ui::Button>() : nullptr) {
       news->set_active(true);
-      button->on_click().append(eng::ui::callback_entry(&self, [&self] {
+      button->on_click().append(eng::ui::callback_entry(&AsBehaviour(*(&self)), [&self] {
         SoundManager::Instance().Play(SoundType::Button12);
-        self.webLinkURL(ProcessButtonEventsPart::dimentionReportURL);
+        PartOf<ProcessButtonCorePart>(self).webLinkURL(ProcessButtonEventsPart::dimentionReportURL);
       }));
     }
     ui::ShowAt(*screen, "BtnTitleDefense", true);
-    self.AddOnClickEvent(screen->find("BtnTitleDefense"), "OnClickTitleDefenseReward");
+    PartOf<ProcessButtonClickPart>(self).AddOnClickEvent(screen->find("BtnTitleDefense"), "OnClickTitleDefenseReward");
     ui::ShowAt(*screen, "BtnNormalReward", true);
-    self.AddOnClickEvent(screen->find("BtnNormalReward"), "ChangeUI", event.reward, std::string());
+    PartOf<ProcessButtonClickPart>(self).AddOnClickEvent(screen->find("BtnNormalReward"), "ChangeUI", event.reward, std::string());
     ui::ShowAt(*screen, "RankReward/Label", false);
     ui::ShowAt(*screen, "RankReward/MoveText", true);
-    self.AddOnClickEvent(screen->find("RankReward"), "ChangeUIClick", S::DimentionCrack);
+    PartOf<ProcessButtonClickPart>(self).AddOnClickEvent(screen->find("RankReward"), "ChangeUIClick", S::DimentionCrack);
   } else {
-    self.AddOnClickEvent(screen->find("RankReward"), "ChangeUIWithSound", event.reward, SoundType::Button15);
+    PartOf<ProcessButtonClickPart>(self).AddOnClickEvent(screen->find("RankReward"), "ChangeUIWithSound", event.reward, SoundType::Button15);
   }
 
   if (number == 6) {
@@ -143,16 +150,16 @@ eng::Object* BuildSubLobby(ProcessButton& self, int32_t number) {
     // The three-value binding replaces what the button did before.
     eng::Object* contribute = screen->find("Contribute");
     if (auto* button = contribute != nullptr ? contribute->get<eng::ui::Button>() : nullptr) button->on_click().clear();
-    self.AddOnClickEvent(contribute, "sendtotalpacketString", T::guildmemberscontribution, std::string("0"),
+    PartOf<ProcessButtonClickPart>(self).AddOnClickEvent(contribute, "sendtotalpacketString", T::guildmemberscontribution, std::string("0"),
                          uniqueIndex, contribution);
   }
 
   eng::Object* close = screen->find("Close");
-  self.AddOnClickEvent(close, "delayChangeUI", eng::ui::ObjectRef(), dimension ? S::WorldMap : S::subRankingEvent);
+  PartOf<ProcessButtonClickPart>(self).AddOnClickEvent(close, "delayChangeUI", eng::ui::ObjectRef(), dimension ? S::WorldMap : S::subRankingEvent);
   BackKeyManager::SetBackKeyAction(close);
-  if (number == 6) self.sendtotalpacket(T::getguildmembers, "0", "-2", false);
-  self.sendtotalpacket3(T::getrankingeventrank, eventIndex, "", std::to_string(number), false);
-  self.sendtotalpacket(T::getSubEventReddot, std::to_string(number), "", false);
+  if (number == 6) PartOf<ProcessButtonRequestPart>(self).sendtotalpacket(T::getguildmembers, "0", "-2", false);
+  PartOf<ProcessButtonRequestPart>(self).sendtotalpacket3(T::getrankingeventrank, eventIndex, "", std::to_string(number), false);
+  PartOf<ProcessButtonRequestPart>(self).sendtotalpacket(T::getSubEventReddot, std::to_string(number), "", false);
   return screen;
 }
 
@@ -173,14 +180,14 @@ void ProcessButtonEventsPart::SetSubRankingEvent(const GameDataManager::Schedule
                                                  std::string eventNumber) {
   ProcessButton& self = ControllerOf(*this);
   int32_t row = 0;
-  eng::Object* list = self.subRankingobj.get();
+  eng::Object* list = PartOf<ProcessButtonScreensPart>(self).subRankingobj.get();
   if (scheduleRow.empty() || list == nullptr || !codec::ParseInt32(scheduleRow, row)) return;
-  eng::Object* item = self.GetPrefabsBase("EventMenu/EventList_Item", list->find("SelectScrollView/Grid"), false);
+  eng::Object* item = PartOf<ProcessButtonCorePart>(self).GetPrefabsBase("EventMenu/EventList_Item", list->find("SelectScrollView/Grid"), false);
   if (item == nullptr) return;
   int32_t number = 0;
   codec::ParseInt32(eventNumber, number);
   subEventListDict[number] = item;
-  self.AddOnClickEvent(item, "ChangeUIWithSound", lobby, SoundType::Button15);
+  PartOf<ProcessButtonClickPart>(self).AddOnClickEvent(item, "ChangeUIWithSound", lobby, SoundType::Button15);
   const auto start = devicetime::Parse(grid(row, Col::startdate));
   const auto end = devicetime::Parse(grid(row, Col::enddate));
   ui::SetLabelAt(*item, "EventDate", start && end ? MonthDayText("PB_TEXT_EVENTPERIOD1", *start, *end) : std::string());
@@ -193,10 +200,10 @@ void ProcessButtonEventsPart::SetSubRankingEvent(const GameDataManager::Schedule
 
 void ProcessButtonEventsPart::SetSubRankingEventAllList() {
   ProcessButton& self = ControllerOf(*this);
-  eng::Object* list = self.subRankingobj.get();
+  eng::Object* list = PartOf<ProcessButtonScreensPart>(self).subRankingobj.get();
   if (list == nullptr) return;
   eng::Object* grid = list->find("SelectScrollView/Grid");
-  const std::optional<int64_t> server = ProcessButton::ServerNumber();
+  const std::optional<int64_t> server = ProcessButtonContentPart::ServerNumber();
   const auto& all = GameDataManager::rankingEventAllList;
   for (int32_t row = 1; row < all.Rows() && !all(row, AllList::index).empty(); ++row) {
     const std::string eventIndex(all(row, AllList::rankingEventIndex));
@@ -209,12 +216,12 @@ void ProcessButtonEventsPart::SetSubRankingEventAllList() {
         !codec::ParseInt64(all(row, AllList::endServer), last) || *server < first || *server > last) {
       continue;
     }
-    eng::Object* item = self.GetPrefabsBase("EventMenu/EventList_Item", grid, false);
+    eng::Object* item = PartOf<ProcessButtonCorePart>(self).GetPrefabsBase("EventMenu/EventList_Item", grid, false);
     if (item == nullptr) return;
     ui::ShowAt(*item, "Cover", true);
     ui::ShowAt(*item, "Dot", false);
     ui::ShowAt(*item, "EventDate", false);
-    self.AddOnClickEvent(item->find("Cover/BtnEvent"), "OpenRankingEventRewardPreview",
+    PartOf<ProcessButtonClickPart>(self).AddOnClickEvent(item->find("Cover/BtnEvent"), "OpenRankingEventRewardPreview",
                          std::string(all(row, AllList::rewardIndex)));
     SetBanner(item->find("EventBanner"), EventCell(eventIndex, Event::backimg));
     ui::SetLabelAt(*item, "EventTextSub", EventCell(eventIndex, Event::datedesc));
@@ -223,11 +230,11 @@ void ProcessButtonEventsPart::SetSubRankingEventAllList() {
 
 eng::Object* ProcessButtonEventsPart::Build_subRankingEvent(std::string /*actionvalue*/) {
   ProcessButton& self = ControllerOf(*this);
-  eng::Object* screen = self.GetPrefabs("EventMenu/EventList");
-  self.subRankingobj = screen;
+  eng::Object* screen = PartOf<ProcessButtonCorePart>(self).GetPrefabs("EventMenu/EventList");
+  PartOf<ProcessButtonScreensPart>(self).subRankingobj = screen;
   if (screen == nullptr) return nullptr;
   eng::Object* close = screen->find("Close");
-  self.AddOnClickEvent(close, "ChangeUIWithSound", S::lobby, SoundType::SE_ButtonClick);
+  PartOf<ProcessButtonClickPart>(self).AddOnClickEvent(close, "ChangeUIWithSound", S::lobby, SoundType::SE_ButtonClick);
   BackKeyManager::SetBackKeyAction(close);
   const std::string today = devicetime::DateText(devicetime::Now());
   const std::array<std::string, 2> args{std::to_string(net::Int32Or(today.substr(5, 2))),
@@ -245,7 +252,7 @@ eng::Object* ProcessButtonEventsPart::Build_subRankingEvent(std::string /*action
     SetSubRankingEvent(*event.grid, this->*(event.scheduleRow), event.lobby, this->*(event.templateIndex),
                        std::to_string(number));
   }
-  self.sendtotalpacket(T::getSubEventReddot, sendDotCheckEventIndex, "", false);
+  PartOf<ProcessButtonRequestPart>(self).sendtotalpacket(T::getSubEventReddot, sendDotCheckEventIndex, "", false);
   SetSubRankingEventAllList();
   return screen;
 }

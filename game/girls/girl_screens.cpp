@@ -5,17 +5,29 @@
 
 #include "engine/core/log.h"
 #include "engine/core/object.h"
+#include "engine/ui/arg.h"
+#include "engine/ui/click_list.h"
 #include "engine/ui/grid.h"
 #include "game/client/back_key_manager.h"
 #include "game/client/sound/sound_manager.h"
 #include "game/client/text_manager.h"
 #include "game/client/util.h"
 #include "game/data/game_data_manager.h"
+#include "game/events/process_button_events_part.h"
+#include "game/girls/process_button_girls_part.h"
 #include "game/lobby/menu_screen_kit.h"
+#include "game/lobby/process_button_lobby_part.h"
 #include "game/net/game_manager.h"
 #include "game/net/util_codec.h"
 #include "game/ui/object_helpers.h"
-#include "game/ui/process_button.h"
+#include "game/ui/process_button_click_part.h"
+#include "game/ui/process_button_confirm_part.h"
+#include "game/ui/process_button_content_part.h"
+#include "game/ui/process_button_frame_part.h"
+#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_popup_part.h"
+#include "game/ui/process_button_screens_part.h"
+#include "game/ui/process_button_waiting_part.h"
 
 namespace {
 
@@ -38,9 +50,9 @@ int64_t SystemInt(Sys row, Col column) {
 // through "delayChangeUI" to the state the value names.
 void BindReturn(ProcessButton& ui, eng::Object* close, const std::string& actionvalue, UI fallback) {
   if (actionvalue.empty()) {
-    ui.AddOnClickEvent(close, "ChangeUIClick", fallback);
+    PartOf<ProcessButtonClickPart>(ui).AddOnClickEvent(close, "ChangeUIClick", fallback);
   } else {
-    ui.AddOnClickEvent(close, "delayChangeUI", eng::ui::Arg{}, menus::ReturnState(actionvalue, UI::lobby));
+    PartOf<ProcessButtonClickPart>(ui).AddOnClickEvent(close, "delayChangeUI", eng::ui::Arg{}, menus::ReturnState(actionvalue, UI::lobby));
   }
   BackKeyManager::SetBackKeyAction(close);
 }
@@ -65,7 +77,7 @@ ProcessButtonGirlsPart::SearchPrice ProcessButtonGirlsPart::SearchAgainPrice(int
     default: return {};
   }
   SearchPrice price;
-  price.sprite = self.rewardtypename(GameDataManager::systemdataTemplate(row, Col::value1));
+  price.sprite = PartOf<ProcessButtonContentPart>(self).rewardtypename(GameDataManager::systemdataTemplate(row, Col::value1));
   if (freeUses >= 1) {
     const std::array<std::string, 1> count{std::to_string(freeUses)};
     price.label = Util::FormatText(TextManager::Instance().GetString("PB_TEXT_FREECOUNT"), count);
@@ -77,12 +89,12 @@ ProcessButtonGirlsPart::SearchPrice ProcessButtonGirlsPart::SearchAgainPrice(int
 
 eng::Object* ProcessButtonGirlsPart::Build_searching(std::string actionvalue) {
   ProcessButton& self = ControllerOf(*this);
-  self.searchobj = self.GetPrefabs("Date/Search");
-  eng::Object* screen = self.searchobj.get();
-  self.ProcessTutorial(0, false);
-  self.ChangeLayerUI(ProcessButton::UI_LAYER_STATE::none, ProcessButton::eWaitingType::none, "");
-  self.talkballon4 = false;
-  self.UpdateTalkballon();
+  PartOf<ProcessButtonScreensPart>(self).searchobj = PartOf<ProcessButtonCorePart>(self).GetPrefabs("Date/Search");
+  eng::Object* screen = PartOf<ProcessButtonScreensPart>(self).searchobj.get();
+  PartOf<ProcessButtonEventsPart>(self).ProcessTutorial(0, false);
+  PartOf<ProcessButtonPopupPart>(self).ChangeLayerUI(ProcessButtonPopupPart::UI_LAYER_STATE::none, ProcessButtonWaitingPart::eWaitingType::none, "");
+  PartOf<ProcessButtonLobbyPart>(self).talkballon4 = false;
+  PartOf<ProcessButtonLobbyPart>(self).UpdateTalkballon();
   const playerinfo* player = menus::Player("the girl search");
   const int64_t level = player != nullptr ? player->Data_int[Int::lv] : 0;
   const Col areaLevels[] = {Col::value1, Col::value2, Col::value3};
@@ -91,15 +103,15 @@ eng::Object* ProcessButtonGirlsPart::Build_searching(std::string actionvalue) {
     LoadSearch(area, level < need, menus::Int32Or(need, 0));
   }
   UpdateSearchCount(0);
-  self.UpdateTutorialEffect(UI::searching);
+  PartOf<ProcessButtonFramePart>(self).UpdateTutorialEffect(UI::searching);
   if (screen == nullptr) return nullptr;
   eng::Object* run = screen->find("RightMenu/Run");
-  self.AddOnClickEvent(run, "updatekillingtimecontent", eng::ui::ObjectRef(run), kKillingTimeSearch);
+  PartOf<ProcessButtonClickPart>(self).AddOnClickEvent(run, "updatekillingtimecontent", eng::ui::ObjectRef(run), kKillingTimeSearch);
   BindReturn(self, screen->find("Tab/Close"), actionvalue, UI::lobby);
   RepositionGrid(screen, "scrollview/NumberOfCace");
   eng::Object* buy = screen->find("SearchMiddleTab/BuySearchChance");
-  self.AddOnClickEvent(buy, "askpopup", eng::ui::ObjectRef(buy), Ask::search_buycount, std::string("1"));
-  self.AddOnClickEvent(screen->find("SearchGageBar (1)/RewardButton"), "OnClickSearchCountReward");
+  PartOf<ProcessButtonClickPart>(self).AddOnClickEvent(buy, "askpopup", eng::ui::ObjectRef(buy), Ask::search_buycount, std::string("1"));
+  PartOf<ProcessButtonClickPart>(self).AddOnClickEvent(screen->find("SearchGageBar (1)/RewardButton"), "OnClickSearchCountReward");
   if (player != nullptr) {
     ui::SetLabelAt(screen, "HuntingTicket/TicketScore", std::to_string(player->Data_int[Int::HuntingTicket]));
     ui::ShowAt(screen, "SearchGageBar (1)/RewardButton/OnEffect",
@@ -110,22 +122,22 @@ eng::Object* ProcessButtonGirlsPart::Build_searching(std::string actionvalue) {
 
 eng::Object* ProcessButtonGirlsPart::Build_searchchoice(std::string /*actionvalue*/) {
   ProcessButton& self = ControllerOf(*this);
-  self.searchChoice = self.GetPrefabs("Date/Search_Choice");
-  eng::Object* screen = self.searchChoice.get();
-  self.ProcessTutorial(0, false);
+  PartOf<ProcessButtonScreensPart>(self).searchChoice = PartOf<ProcessButtonCorePart>(self).GetPrefabs("Date/Search_Choice");
+  eng::Object* screen = PartOf<ProcessButtonScreensPart>(self).searchChoice.get();
+  PartOf<ProcessButtonEventsPart>(self).ProcessTutorial(0, false);
   if (screen == nullptr) return nullptr;
   eng::Object* close = screen->find("Tab/Close");
-  self.AddOnClickEvent(close, "ChangeUIClick", UI::searching);
+  PartOf<ProcessButtonClickPart>(self).AddOnClickEvent(close, "ChangeUIClick", UI::searching);
   BackKeyManager::SetBackKeyAction(close);
-  self.AddOnClickEvent(screen->find("SearchGageBar/Sprite"), "askpopup", eng::ui::Arg{}, Ask::buyitem_searchmileage,
+  PartOf<ProcessButtonClickPart>(self).AddOnClickEvent(screen->find("SearchGageBar/Sprite"), "askpopup", eng::ui::Arg{}, Ask::buyitem_searchmileage,
                        std::string());
   UpdateSearchCount(0);
   const SearchPrice price = SearchAgainPrice(searchgirlAreaIndex);
   ui::SetSpriteAt(screen, "Research/ButtonLabel (1)/Sprite", price.sprite);
   ui::SetLabelAt(screen, "Research/ButtonLabel (1)", price.label);
-  self.AddOnClickEvent(screen->find("Research"), "sendsearchgirl", eng::ui::Arg{}, std::to_string(searchgirlAreaIndex),
+  PartOf<ProcessButtonClickPart>(self).AddOnClickEvent(screen->find("Research"), "sendsearchgirl", eng::ui::Arg{}, std::to_string(searchgirlAreaIndex),
                        true);
-  self.AddOnClickEvent(screen->find("GetAll"), "OnClickGetAllHunting");
+  PartOf<ProcessButtonClickPart>(self).AddOnClickEvent(screen->find("GetAll"), "OnClickGetAllHunting");
   SoundManager::Instance().Play(SoundType::SE_GachaGirl);
   for (int32_t i = 0; i < 4; ++i) {
     if (eng::Object* old = searchchoiceItem[static_cast<std::size_t>(i)].get()) old->destroy();
@@ -135,33 +147,33 @@ eng::Object* ProcessButtonGirlsPart::Build_searchchoice(std::string /*actionvalu
       if (eng::Object* fx = entry->find("Result/SpwanFX")) Util::PlayParticle(*fx);
     }
   }
-  self.UpdateTutorialEffect(UI::searchchoice);
+  PartOf<ProcessButtonFramePart>(self).UpdateTutorialEffect(UI::searchchoice);
   RepositionGrid(screen, "scrollview/NumberOfCace");
   return screen;
 }
 
 eng::Object* ProcessButtonGirlsPart::Build_girldetail(std::string /*actionvalue*/) {
   ProcessButton& self = ControllerOf(*this);
-  if (eng::Object* old = self.girldetail.get()) old->destroy();
-  self.girldetail = self.GetPrefabs("GirlInfomation/GirlDetail");
+  if (eng::Object* old = PartOf<ProcessButtonScreensPart>(self).girldetail.get()) old->destroy();
+  PartOf<ProcessButtonScreensPart>(self).girldetail = PartOf<ProcessButtonCorePart>(self).GetPrefabs("GirlInfomation/GirlDetail");
   const GameManager* game = GameManager::instance.get();
   if (game != nullptr && game->NomalGirlLoad) {
-    eng::Object* album = self.menuTapObj[static_cast<std::size_t>(ProcessButton::eMenuTap::FaceGram)].get();
+    eng::Object* album = PartOf<ProcessButtonCorePart>(self).menuTapObj[static_cast<std::size_t>(ProcessButtonCorePart::eMenuTap::FaceGram)].get();
     for (const char* path : {"NormalGirlList", "Banner", "FaceGramName/Sprite"}) ui::ShowAt(album, path, false);
   }
-  return self.girldetail.get();
+  return PartOf<ProcessButtonScreensPart>(self).girldetail.get();
 }
 
 eng::Object* ProcessButtonGirlsPart::Build_date(std::string /*actionvalue*/) {
   ProcessButton& self = ControllerOf(*this);
-  self.date = self.GetPrefabs("Date/date");
-  self.ProcessTutorial(0, false);
-  self.delayUpdateTutorialEffect(UI::date, 0.4f);
+  PartOf<ProcessButtonScreensPart>(self).date = PartOf<ProcessButtonCorePart>(self).GetPrefabs("Date/date");
+  PartOf<ProcessButtonEventsPart>(self).ProcessTutorial(0, false);
+  PartOf<ProcessButtonEventsPart>(self).delayUpdateTutorialEffect(UI::date, 0.4f);
   InitDate();
-  eng::Object* screen = self.date.get();
+  eng::Object* screen = PartOf<ProcessButtonScreensPart>(self).date.get();
   if (screen != nullptr) {
     eng::Object* close = screen->find("Tab/Close");
-    self.AddOnClickEvent(close, "ChangeUIClick", UI::relation);
+    PartOf<ProcessButtonClickPart>(self).AddOnClickEvent(close, "ChangeUIClick", UI::relation);
     BackKeyManager::SetBackKeyAction(close);
   }
   SoundManager::Instance().Play(SoundType::Voice_Date);

@@ -10,11 +10,15 @@
 
 #include "engine/core/object.h"
 #include "game/data/combat/list_text.h"
+#include "game/events/process_button_events_part.h"
+#include "game/girls/process_button_girls_part.h"
 #include "game/girls/found_girls.h"
 #include "game/net/game_manager.h"
 #include "game/net/network_manager.h"
 #include "game/ui/confirm_kind_rules.h"
-#include "game/ui/process_button.h"
+#include "game/ui/process_button_content_part.h"
+#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_popup_part.h"
 
 namespace askcontent {
 
@@ -106,11 +110,11 @@ void DatePrice(Ask& a) {
   const int64_t date = a.FieldNumber(1);
   const int64_t goods = a.Number(GDM::dateTemplate, date, Date::pricetype);
   int64_t amount = a.Number(GDM::dateTemplate, date, Date::pricevalue);
-  if (a.ui().isAdminEventcontent(ProcessButton::GachaEvent::date_discount)) {
+  if (PartOf<ProcessButtonContentPart>(a.ui()).isAdminEventcontent(ProcessButtonContentPart::GachaEvent::date_discount)) {
     amount = SeventyPercentOf(static_cast<double>(amount));
   }
   a.Pay(static_cast<int32_t>(goods), amount);
-  a.ui().ProcessTutorial(a.ui().tutorialsubindex, false);
+  PartOf<ProcessButtonEventsPart>(a.ui()).ProcessTutorial(PartOf<ProcessButtonEventsPart>(a.ui()).tutorialsubindex, false);
 }
 
 // 20: the price of the next closed slot (characters 3 to 5 of the open-slot flags) before
@@ -145,7 +149,7 @@ void TakeGirlOut(Ask& a) {
 void UpgradeGirlsPrice(Ask& a) {
   const playerinfo* player = a.Player();
   int64_t total = 0;
-  for (const int32_t index : a.ui().girlUpgradeList) {
+  for (const int32_t index : PartOf<ProcessButtonGirlsPart>(a.ui()).girlUpgradeList) {
     const int32_t id = player != nullptr ? player->GetmemoryGirlID(index) : 0;
     total += PriceOfGrade(a, SysId::girlupgradeprice, GirlGrade(id), 7);
   }
@@ -231,7 +235,7 @@ constexpr KindRule kKinds[] = {
     {.kind = Kind::AutoDateAll, .title = "PB_AUTODATE_POPUP_TITLE",
      .own =
          [](Ask& a) {
-           a.Body(a.Text(a.ui().AutoDateSelectTab == 1 ? "PB_TEXT_ONDATENORMAL" : "PB_TEXT_ONDATESPECIAL"));
+           a.Body(a.Text(PartOf<ProcessButtonGirlsPart>(a.ui()).AutoDateSelectTab == 1 ? "PB_TEXT_ONDATENORMAL" : "PB_TEXT_ONDATESPECIAL"));
          },
      .sound = true},
     {.kind = Kind::RealCheckSummonMythGirl, .title = "PB_TEXT_SUMMONGIRL_REAL_TITLE",

@@ -4,42 +4,49 @@
 #include <fmt/format.h>
 
 #include "engine/core/object.h"
+#include "engine/ui/click_list.h"
 #include "engine/ui/widgets.h"
+#include "game/girls/process_button_girls_part.h"
 #include "game/ui/loop_support.h"
+#include "game/ui/process_button_core_part.h"
 #include "game/ui/process_button.h"
+#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_popup_part.h"
+#include "game/ui/process_button_screens_part.h"
+#include "game/ui/screen_parts.h"
 
 using loops::SetText;
 using loops::Shown;
 
 void ProcessButtonGirlsPart::UpdateDateGauge(float dt) {
   ProcessButton& self = ControllerOf(*this);
-  if (!self.isdategage) return;
+  if (!PartOf<ProcessButtonGirlsPart>(self).isdategage) return;
   const auto clear = [&self] {
-    self.isdategage = false;
-    self.dategagepointtime = 0;
-    self.dategagepointfrom = self.dategagepointTo = self.datepointMax = self.dategagegirlindex = 0;
+    PartOf<ProcessButtonGirlsPart>(self).isdategage = false;
+    PartOf<ProcessButtonGirlsPart>(self).dategagepointtime = 0;
+    PartOf<ProcessButtonGirlsPart>(self).dategagepointfrom = PartOf<ProcessButtonGirlsPart>(self).dategagepointTo = PartOf<ProcessButtonGirlsPart>(self).datepointMax = PartOf<ProcessButtonGirlsPart>(self).dategagegirlindex = 0;
   };
-  eng::Object* screen = self.date.get();
+  eng::Object* screen = PartOf<ProcessButtonScreensPart>(self).date.get();
   if (screen == nullptr) {
     clear();
     return;
   }
-  self.dategagepointtime += dt;
+  PartOf<ProcessButtonGirlsPart>(self).dategagepointtime += dt;
   // The gauge stops at its target: the last frame of the second would otherwise carry it
   // past. Within a tenth of a millisecond of the second counts as there.
-  const float t = self.dategagepointtime >= 0.9999f ? 1.0f : self.dategagepointtime;
-  const float value = t * static_cast<float>(self.dategagepointTo - self.dategagepointfrom) +
-                      static_cast<float>(self.dategagepointfrom);
+  const float t = PartOf<ProcessButtonGirlsPart>(self).dategagepointtime >= 0.9999f ? 1.0f : PartOf<ProcessButtonGirlsPart>(self).dategagepointtime;
+  const float value = t * static_cast<float>(PartOf<ProcessButtonGirlsPart>(self).dategagepointTo - PartOf<ProcessButtonGirlsPart>(self).dategagepointfrom) +
+                      static_cast<float>(PartOf<ProcessButtonGirlsPart>(self).dategagepointfrom);
   const auto* back = dateParts.Get<eng::ui::Sprite>(*screen, "Tab/GageBack");
   const float width = back != nullptr ? back->width() : 0;
-  const float perPoint = self.datepointMax > 0 ? width / static_cast<float>(self.datepointMax) : 0;
+  const float perPoint = PartOf<ProcessButtonGirlsPart>(self).datepointMax > 0 ? width / static_cast<float>(PartOf<ProcessButtonGirlsPart>(self).datepointMax) : 0;
   SetText(dateParts.Get<eng::ui::Label>(*screen, "Tab/GageBack/Label"),
-          fmt::format("{} / {}", static_cast<int32_t>(value), self.datepointMax));
+          fmt::format("{} / {}", static_cast<int32_t>(value), PartOf<ProcessButtonGirlsPart>(self).datepointMax));
   if (auto* gauge = dateParts.Get<eng::ui::Sprite>(*screen, "Tab/GageBack/CurrentGage")) {
     gauge->set_width(static_cast<float>(static_cast<int32_t>(value * perPoint)));
   }
   if (auto* target = dateParts.Get<eng::ui::Sprite>(*screen, "Tab/GageBack/CurrentGage2")) {
-    target->set_width(static_cast<float>(static_cast<int32_t>(static_cast<float>(self.dategagepointTo) * perPoint)));
+    target->set_width(static_cast<float>(static_cast<int32_t>(static_cast<float>(PartOf<ProcessButtonGirlsPart>(self).dategagepointTo) * perPoint)));
   }
   if (eng::Object* girl = dateParts.Get(*screen, "Girl")) {
     eng::Vec3 at = girl->position();

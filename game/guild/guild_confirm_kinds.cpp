@@ -3,8 +3,9 @@
 #include <string>
 #include <string_view>
 
+#include "game/guild/process_button_guild_part.h"
 #include "game/ui/confirm_kind_rules.h"
-#include "game/ui/process_button.h"
+#include "game/ui/process_button_fwd.h"
 
 namespace askcontent {
 
@@ -13,8 +14,8 @@ namespace {
 // 33: leaving a guild with a scout transfer pending costs what the answer checks.
 void LeaveGuild(Ask& a) {
   ProcessButton& ui = a.ui();
-  if (ui.MytransperCost <= 0) return a.Body(a.Text("PB_TEXT_WILLYOUEXITGUILD"));
-  a.Body("PB_TEXT_EXPIRESCOUTON", {std::to_string(ui.GuildExpireDay), std::to_string(GuildLeaveCost(ui))});
+  if (PartOf<ProcessButtonGuildPart>(ui).MytransperCost <= 0) return a.Body(a.Text("PB_TEXT_WILLYOUEXITGUILD"));
+  a.Body("PB_TEXT_EXPIRESCOUTON", {std::to_string(PartOf<ProcessButtonGuildPart>(ui).GuildExpireDay), std::to_string(GuildLeaveCost(ui))});
 }
 
 // 112: the answer to a scout letter (field 1 "1" yes, "2" no).

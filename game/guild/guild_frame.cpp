@@ -9,8 +9,19 @@
 #include "engine/ui/widgets.h"
 #include "game/battle/team/battlefield_pvp.h"
 #include "game/data/player/device_time.h"
+#include "game/data/player/player_slots.h"
+#include "game/guild/process_button_guild_part.h"
+#include "game/net/request_kinds.h"
+#include "game/ui/expiry_request.h"
 #include "game/ui/loop_support.h"
-#include "game/ui/process_button.h"
+#include "game/ui/process_button_content_part.h"
+#include "game/ui/process_button_core_part.h"
+#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_helpers_part.h"
+#include "game/ui/process_button_popup_part.h"
+#include "game/ui/process_button_request_part.h"
+#include "game/ui/process_button_screens_part.h"
+#include "game/ui/screen_parts.h"
 #include "game/ui/time_text.h"
 
 namespace {
@@ -20,7 +31,7 @@ using loops::SetText;
 using loops::Shown;
 using loops::Text;
 using Slot = PlayerSlotKinds::ST_characterdata_int;
-using UI = ProcessButton::UI_STATE;
+using UI = ProcessButtonCorePart::UI_STATE;
 using Label = eng::ui::Label;
 using timetext::Form;
 
@@ -31,8 +42,8 @@ constexpr int32_t kChatLimit = 80;
 
 void ProcessButtonGuildPart::UpdateChat(eng::Micros now) {
   ProcessButton& self = ControllerOf(*this);
-  const int64_t guild = self.userintdata(Slot::guildindex);
-  if (eng::Object* chat = self.ChatObj.get()) {
+  const int64_t guild = PartOf<ProcessButtonContentPart>(self).userintdata(Slot::guildindex);
+  if (eng::Object* chat = PartOf<ProcessButtonScreensPart>(self).ChatObj.get()) {
     auto* input = chatParts.Get<eng::ui::InputField>(*chat, "Input/Input");
     auto* typed = chatParts.Get<eng::ui::Label>(*chat, "Input/Input/Label");
     if (typed != nullptr) {
@@ -44,33 +55,33 @@ void ProcessButtonGuildPart::UpdateChat(eng::Micros now) {
       }
       SetText(chatParts.Get<eng::ui::Label>(*chat, "Input/Input/length"), fmt::format("{}/{}", loops::Utf8Count(text), kChatLimit));
     }
-    if (self.chattingupdatetime >= now) return;
-    self.chattingupdatetime = now + kChatPoll;
-    if (self.chatmode == -1) {
-      self.sendtotalpacket(Totalpacket_type::updatechatting, std::to_string(self.lastchattingindexservertotal), "-1",
+    if (PartOf<ProcessButtonCorePart>(self).chattingupdatetime >= now) return;
+    PartOf<ProcessButtonCorePart>(self).chattingupdatetime = now + kChatPoll;
+    if (PartOf<ProcessButtonGuildPart>(self).chatmode == -1) {
+      PartOf<ProcessButtonRequestPart>(self).sendtotalpacket(Totalpacket_type::updatechatting, std::to_string(PartOf<ProcessButtonGuildPart>(self).lastchattingindexservertotal), "-1",
                            false);
-    } else if (self.chatmode > 0 && guild > 0) {
-      self.sendtotalpacket(Totalpacket_type::updatechatting, std::to_string(self.lastchattingindexguild),
+    } else if (PartOf<ProcessButtonGuildPart>(self).chatmode > 0 && guild > 0) {
+      PartOf<ProcessButtonRequestPart>(self).sendtotalpacket(Totalpacket_type::updatechatting, std::to_string(PartOf<ProcessButtonGuildPart>(self).lastchattingindexguild),
                            std::to_string(guild), false);
-    } else if (self.chatmode == 0) {
-      self.sendtotalpacket(Totalpacket_type::updatechatting, std::to_string(self.lastchattingindex), "0", false);
+    } else if (PartOf<ProcessButtonGuildPart>(self).chatmode == 0) {
+      PartOf<ProcessButtonRequestPart>(self).sendtotalpacket(Totalpacket_type::updatechatting, std::to_string(PartOf<ProcessButtonGuildPart>(self).lastchattingindex), "0", false);
     }
     return;
   }
-  if (self.chattingupdatetime >= now) return;
-  self.chattingupdatetime = now + kChatPoll;
+  if (PartOf<ProcessButtonCorePart>(self).chattingupdatetime >= now) return;
+  PartOf<ProcessButtonCorePart>(self).chattingupdatetime = now + kChatPoll;
   const battlefieldPVP* pvp = battlefieldPVP::instance;
-  if (self.curUIState == UI::lobby && (pvp == nullptr || !pvp->isPVP5)) {
-    self.sendtotalpacket3(Totalpacket_type::updatechatting_lobby, std::to_string(guild), "0",
-                          self.ServerChatFlag + "#" + self.GuildChatFlag + "#" + self.TotalChatFlag, false);
-  } else if (self.guildobj.alive()) {
-    self.sendtotalpacket(Totalpacket_type::updatechatting_lobby, std::to_string(guild), "1", false);
+  if (PartOf<ProcessButtonCorePart>(self).curUIState == UI::lobby && (pvp == nullptr || !pvp->isPVP5)) {
+    PartOf<ProcessButtonRequestPart>(self).sendtotalpacket3(Totalpacket_type::updatechatting_lobby, std::to_string(guild), "0",
+                          PartOf<ProcessButtonGuildPart>(self).ServerChatFlag + "#" + PartOf<ProcessButtonGuildPart>(self).GuildChatFlag + "#" + PartOf<ProcessButtonGuildPart>(self).TotalChatFlag, false);
+  } else if (PartOf<ProcessButtonScreensPart>(self).guildobj.alive()) {
+    PartOf<ProcessButtonRequestPart>(self).sendtotalpacket(Totalpacket_type::updatechatting_lobby, std::to_string(guild), "1", false);
   }
 }
 
 void ProcessButtonGuildPart::TickGuild(int64_t now) {
   ProcessButton& self = ControllerOf(*this);
-  eng::Object* guild = self.guildobj.get();
+  eng::Object* guild = PartOf<ProcessButtonScreensPart>(self).guildobj.get();
   // A closed screen forgets its pending expiries, so opening it again asks once more.
   if (guild == nullptr) {
     guildSkillRefresh.Clear();
@@ -88,8 +99,8 @@ void ProcessButtonGuildPart::TickGuild(int64_t now) {
       if (!end) continue;
       if (*end - now < 0) {
         if (guildSkillRefresh.Due(endText)) {
-          self.sendtotalpacket(Totalpacket_type::getguildskill, "", "", false);
-          self.openguildmenu(ProcessButton::guildmenu::guildskill_active, true);
+          PartOf<ProcessButtonRequestPart>(self).sendtotalpacket(Totalpacket_type::getguildskill, "", "", false);
+          PartOf<ProcessButtonGuildPart>(self).openguildmenu(ProcessButtonGuildPart::guildmenu::guildskill_active, true);
         }
         break;
       }
@@ -107,8 +118,8 @@ void ProcessButtonGuildPart::TickGuild(int64_t now) {
       if (!end) continue;
       if (*end - now < 0) {
         if (guildGiftRefresh.Due(endText)) {
-          self.sendtotalpacket(Totalpacket_type::getguildskill, "", "", false);
-          self.updateguildbuff();
+          PartOf<ProcessButtonRequestPart>(self).sendtotalpacket(Totalpacket_type::getguildskill, "", "", false);
+          PartOf<ProcessButtonGuildPart>(self).updateguildbuff();
         }
         break;
       }

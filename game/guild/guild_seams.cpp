@@ -1,8 +1,9 @@
 // The guild, chat and mail operations that are not built yet: each only writes a debug line
 // naming itself.
 #include "game/data/player/slot_array.h"
+#include "game/guild/process_button_guild_part.h"
 #include "game/seams.h"
-#include "game/ui/process_button.h"
+#include "game/ui/process_button_fwd.h"
 #include "game/ui/ui_state_cases.h"
 
 void ProcessButtonGuildPart::OpenChat(int32_t mode) { seams::Seam("ProcessButton::OpenChat", mode); }

@@ -3,11 +3,13 @@
 #include <string>
 
 #include "engine/core/object.h"
+#include "game/items/process_button_items_part.h"
 #include "game/net/file_manager.h"
 #include "game/net/game_manager.h"
 #include "game/net/text_fields.h"
-#include "game/ui/process_button.h"
 #include "game/ui/object_helpers.h"
+#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_popup_part.h"
 
 namespace {
 
@@ -19,12 +21,12 @@ using ui::SetActive;
 // The inventory window of `kind` with the lobby's bottom bar alone under it; the lobby's
 // banner (entry 18) and power display (entry 19) stay as they are.
 void OpenInventoryOverLobby(ProcessButton& self, int32_t kind) {
-  SetActive(self.MainUIObj[static_cast<std::size_t>(Root::lobby)].get(), true);
+  SetActive(PartOf<ProcessButtonCorePart>(self).MainUIObj[static_cast<std::size_t>(Root::lobby)].get(), true);
   for (std::size_t i = 0; i <= 17; ++i) {
-    SetActive(self.LobbymenuObj[i].get(), i == static_cast<std::size_t>(Menu::LobbyBottom));
+    SetActive(PartOf<ProcessButtonCorePart>(self).LobbymenuObj[i].get(), i == static_cast<std::size_t>(Menu::LobbyBottom));
   }
-  SetActive(self.LobbyrankingeventBanner.get(), false);
-  SetActive(self.MainUIObj[static_cast<std::size_t>(Root::property)].get(), true);
+  SetActive(PartOf<ProcessButtonCorePart>(self).LobbyrankingeventBanner.get(), false);
+  SetActive(PartOf<ProcessButtonCorePart>(self).MainUIObj[static_cast<std::size_t>(Root::property)].get(), true);
   if (GameManager* game = GameManager::instance.get()) game->UpdateInvenitem(kind, 0);
 }
 

@@ -7,10 +7,13 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/object.h"
 #include "game/client/util.h"
 #include "game/data/combat/list_text.h"
+#include "game/items/process_button_items_part.h"
 #include "game/ui/confirm_kind_rules.h"
-#include "game/ui/process_button.h"
+#include "game/ui/process_button_click_part.h"
+#include "game/ui/process_button_fwd.h"
 
 namespace askcontent {
 
@@ -85,8 +88,8 @@ int64_t AccessoryPrice(Ask& a, const playerinfo::AccessoryRecord* record) {
 // 93: how many items go ("0" the listed, "1" the chosen), on a line of their own.
 void DisassembleAllCount(Ask& a) {
   const ProcessButton& ui = a.ui();
-  const std::vector<int32_t>* items = a.Param() == "0"   ? &ui.ItemDissassembleList
-                                      : a.Param() == "1" ? &ui.ItemDissassembleChoiceList
+  const std::vector<int32_t>* items = a.Param() == "0"   ? &PartOf<ProcessButtonItemsPart>(ui).ItemDissassembleList
+                                      : a.Param() == "1" ? &PartOf<ProcessButtonItemsPart>(ui).ItemDissassembleChoiceList
                                                          : nullptr;
   if (items != nullptr) a.Body("\n" + std::to_string(items->size()) + a.Text("PB_TEXT_ALLDISASSEMBLECAUTION"));
 }
@@ -95,7 +98,7 @@ void DisassembleAllCount(Ask& a) {
 void PrivateItemPrice(Ask& a) {
   a.Item(static_cast<int32_t>(a.FieldNumber(2)));
   a.Pay(static_cast<int32_t>(a.FieldNumber(0)), a.FieldNumber(1));
-  a.ui().AddOnClickEvent(a.dialog().find("Type2/icon/Slot2"), "OpenItemDetailPopup", a.Field(2));
+  PartOf<ProcessButtonClickPart>(a.ui()).AddOnClickEvent(a.dialog().find("Type2/icon/Slot2"), "OpenItemDetailPopup", a.Field(2));
 }
 
 // 120: the accessory of record field 1 on the girl of record field 0, in place of the one in
@@ -106,8 +109,8 @@ void EquipAccessory(Ask& a) {
   const playerinfo::AccessoryRecord* chosen = a.NeedAccessory(a.Field(1));
   const std::string chosenName = chosen != nullptr ? a.AccessoryName(NumberOr0((*chosen)[AccessoryField::id])) : "";
   const std::string_view wornList = girl != nullptr ? std::string_view((*girl)[MemoryField::Accessory]) : "";
-  const std::string_view worn = Piece(wornList, '*', static_cast<size_t>(std::max(a.ui().iSelectSlotAccessory - 1, 0)));
-  if (a.ui().iSelectSlotAccessory >= 1 && !combat_text::IsEmptyOrZero(worn)) {
+  const std::string_view worn = Piece(wornList, '*', static_cast<size_t>(std::max(PartOf<ProcessButtonItemsPart>(a.ui()).iSelectSlotAccessory - 1, 0)));
+  if (PartOf<ProcessButtonItemsPart>(a.ui()).iSelectSlotAccessory >= 1 && !combat_text::IsEmptyOrZero(worn)) {
     const playerinfo::AccessoryRecord* old = a.NeedAccessory(worn);
     const std::string oldName = old != nullptr ? a.AccessoryName(NumberOr0((*old)[AccessoryField::id])) : "";
     return a.Body("PB_TEXT_ACCESSORY_EQUIP_CHANGE", {name, oldName, chosenName});
@@ -152,7 +155,7 @@ void EnchantPrice(Ask& a) {
 
 // 127: the accessory found for the evolution (key 1 of `mapFindEvolution`).
 void ComposePrice(Ask& a) {
-  const auto& found = a.ui().mapFindEvolution;
+  const auto& found = PartOf<ProcessButtonItemsPart>(a.ui()).mapFindEvolution;
   const auto first = found.find(1);
   if (first == found.end()) a.Missing("mapFindEvolution key 1");
   const std::string index = first != found.end() ? std::to_string(first->second) : "";
@@ -241,7 +244,7 @@ constexpr KindRule kKinds[] = {
      .body = "PB_TEXT_ACCESSORY_SLOT_OPEN_DESC",
      .args = AccessorySlotPrice},
     {.kind = Kind::AccessoryDisassemble, .title = "PB_TEXT_ACCESSORY_DISASSEMBLE_TITLE", .look = Look::price,
-     .own = [](Ask& a) { a.Pay(G::cash, a.ui().AccessoryDisassembleTotalPrice); }},
+     .own = [](Ask& a) { a.Pay(G::cash, PartOf<ProcessButtonItemsPart>(a.ui()).AccessoryDisassembleTotalPrice); }},
     {.kind = Kind::AccessoryDisassembleEnchant, .title = "PB_TEXT_ACCESSORY_DISASSEMBLE_TITLE",
      .own = DisassembleWarning},
     {.kind = Kind::AccessoryEnchant, .title = "PB_TEXT_ACCESSORY_ENCHANT_TITLE", .look = Look::price,

@@ -1,13 +1,13 @@
 #include "engine/ui/click_list.h"
 #include "engine/ui/handlers.h"
 #include "game/items/process_button_items_part.h"
-#include "game/ui/process_button.h"
 #include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_helpers_part.h"
 #include "game/ui/process_button_popup_part.h"
 
 void ProcessButtonItemsPart::BindHandlers(eng::ui::Handlers<ProcessButton>& t) {
-  t.add<&ProcessButton::ShowInvenGirlFilter>("ShowInvenGirlFilter");
+  t.add<&ProcessButtonItemsPart::ShowInvenGirlFilter>("ShowInvenGirlFilter");
   // Seams that reward icons bind by name.
-  t.add<&ProcessButton::OpenAccessoryDetailPopup>("OpenAccessoryDetailPopup");
-  t.add<&ProcessButton::GoToChaosChaosCube>("GoToChaosChaosCube");
+  t.add<&ProcessButtonItemsPart::OpenAccessoryDetailPopup>("OpenAccessoryDetailPopup");
+  t.add<&ProcessButtonItemsPart::GoToChaosChaosCube>("GoToChaosChaosCube");
 }

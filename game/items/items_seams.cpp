@@ -2,9 +2,11 @@
 // debug line naming itself.
 #include <string>
 
+#include "game/items/process_button_items_part.h"
 #include "game/net/game_manager.h"
 #include "game/seams.h"
-#include "game/ui/process_button.h"
+#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_popup_part.h"
 #include "game/ui/ui_state_cases.h"
 
 void ProcessButtonItemsPart::ItemUpgradeSelect() { seams::Seam("ProcessButton::ItemUpgradeSelect"); }

@@ -7,7 +7,8 @@
 #include "game/client/util.h"
 #include "game/data/combat/list_text.h"
 #include "game/ui/confirm_kind_rules.h"
-#include "game/ui/process_button.h"
+#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_message_part.h"
 
 namespace askcontent {
 
@@ -17,7 +18,7 @@ namespace {
 void PicnicSkillRow(Ask& a) {
   const int32_t row = static_cast<int32_t>(a.ParamNumber(-1));
   if (!GDM::picnicSkillTemplate(row, GDM::PicnicSkillTemplate_::index).empty()) return;
-  a.ui().MessageBox_TextKey(false, "", "PB_TEXT_FAILED", "PB_TEXT_WRONGCALL", "main");
+  PartOf<ProcessButtonMessagePart>(a.ui()).MessageBox_TextKey(false, "", "PB_TEXT_FAILED", "PB_TEXT_WRONGCALL", "main");
   a.Cancel();
 }
 

@@ -13,9 +13,16 @@
 #include "game/client/widgets/scroll_wrapper.h"
 #include "game/data/game_data_manager.h"
 #include "game/data/player/device_time.h"
+#include "game/lobby/process_button_lobby_part.h"
 #include "game/net/game_manager.h"
 #include "game/ui/loop_support.h"
-#include "game/ui/process_button.h"
+#include "game/ui/process_button_click_part.h"
+#include "game/ui/process_button_content_part.h"
+#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_helpers_part.h"
+#include "game/ui/process_button_popup_part.h"
+#include "game/ui/process_button_screens_part.h"
+#include "game/ui/screen_parts.h"
 #include "game/ui/time_text.h"
 
 namespace {
@@ -33,44 +40,44 @@ constexpr eng::Micros kTalkBalloonCheck = 60 * loops::kSecond;
 
 void RebindOnly(ProcessButton& self, eng::Object* target, std::string_view method) {
   if (auto* button = target != nullptr ? target->get<eng::ui::Button>() : nullptr) button->on_click().clear();
-  self.AddOnClickEvent(target, std::string(method));
+  PartOf<ProcessButtonClickPart>(self).AddOnClickEvent(target, std::string(method));
 }
 
 }  // namespace
 
 void ProcessButtonLobbyPart::UpdateTalkBalloons(eng::Micros now) {
   ProcessButton& self = ControllerOf(*this);
-  if (self.talkballonchecktime >= now) return;
-  if (!self.talkballon1 && self.talkballon1time < now) self.talkballon1 = true;
-  if (!self.talkballon2 && self.talkballon2time < now) self.talkballon2 = true;
-  if (!self.talkballon4 && self.talkballon4time < now) self.talkballon4 = true;
-  self.UpdateTalkballon();
-  self.talkballonchecktime = now + kTalkBalloonCheck;
+  if (PartOf<ProcessButtonCorePart>(self).talkballonchecktime >= now) return;
+  if (!PartOf<ProcessButtonLobbyPart>(self).talkballon1 && PartOf<ProcessButtonCorePart>(self).talkballon1time < now) PartOf<ProcessButtonLobbyPart>(self).talkballon1 = true;
+  if (!PartOf<ProcessButtonLobbyPart>(self).talkballon2 && PartOf<ProcessButtonCorePart>(self).talkballon2time < now) PartOf<ProcessButtonLobbyPart>(self).talkballon2 = true;
+  if (!PartOf<ProcessButtonLobbyPart>(self).talkballon4 && PartOf<ProcessButtonCorePart>(self).talkballon4time < now) PartOf<ProcessButtonLobbyPart>(self).talkballon4 = true;
+  PartOf<ProcessButtonLobbyPart>(self).UpdateTalkballon();
+  PartOf<ProcessButtonCorePart>(self).talkballonchecktime = now + kTalkBalloonCheck;
 }
 
 void ProcessButtonLobbyPart::UpdateDailyMissionGauge(eng::Micros now) {
   ProcessButton& self = ControllerOf(*this);
-  eng::Object* list = self.Menu_DailyMissionList.get();
+  eng::Object* list = PartOf<ProcessButtonLobbyPart>(self).Menu_DailyMissionList.get();
   const GameManager* game = GameManager::instance.get();
-  if (!self.Menu_DailyMission.alive() || !Shown(list) || (game != nullptr && game->popup.alive())) return;
-  if (self.dailymissionboxtime >= now) return;
-  self.dailymissionboxtime = now + loops::kStep;
-  const int64_t points = self.userintdata(Slot::dailymissionpoint);
-  if (points == 0) self.lastdailymissionpoint = 0;
+  if (!PartOf<ProcessButtonLobbyPart>(self).Menu_DailyMission.alive() || !Shown(list) || (game != nullptr && game->popup.alive())) return;
+  if (PartOf<ProcessButtonCorePart>(self).dailymissionboxtime >= now) return;
+  PartOf<ProcessButtonCorePart>(self).dailymissionboxtime = now + loops::kStep;
+  const int64_t points = PartOf<ProcessButtonContentPart>(self).userintdata(Slot::dailymissionpoint);
+  if (points == 0) PartOf<ProcessButtonLobbyPart>(self).lastdailymissionpoint = 0;
   int32_t full = 0;
   codec::ParseInt32(GameDataManager::dailymissionreward(5, GameDataManager::dailymissionreward_::getpoint), full);
   if (auto* bar = dailyMissionParts.Get<eng::ui::ProgressBar>(*list, "GageBorder/Gage")) {
-    bar->set_value(full > 0 ? static_cast<float>(self.lastdailymissionpoint) / static_cast<float>(full) : 0);
+    bar->set_value(full > 0 ? static_cast<float>(PartOf<ProcessButtonLobbyPart>(self).lastdailymissionpoint) / static_cast<float>(full) : 0);
   }
-  if (points == self.lastdailymissionpoint + 1) {
-    for (int32_t box = 1; box <= 5; ++box) self.dailymissionboxOnOff(box, "Box" + std::to_string(box));
+  if (points == PartOf<ProcessButtonLobbyPart>(self).lastdailymissionpoint + 1) {
+    for (int32_t box = 1; box <= 5; ++box) PartOf<ProcessButtonLobbyPart>(self).dailymissionboxOnOff(box, "Box" + std::to_string(box));
   }
-  if (self.lastdailymissionpoint < points) ++self.lastdailymissionpoint;
+  if (PartOf<ProcessButtonLobbyPart>(self).lastdailymissionpoint < points) ++PartOf<ProcessButtonLobbyPart>(self).lastdailymissionpoint;
 }
 
 void ProcessButtonLobbyPart::TickStudyRoom(int64_t now) {
   ProcessButton& self = ControllerOf(*this);
-  eng::Object* room = self.StudyRoomObj.get();
+  eng::Object* room = PartOf<ProcessButtonScreensPart>(self).StudyRoomObj.get();
   const GameManager* game = GameManager::instance.get();
   if (room == nullptr || game == nullptr) return;
   bool finished = false;
@@ -86,7 +93,7 @@ void ProcessButtonLobbyPart::TickStudyRoom(int64_t now) {
       eng::Object* done = seat->find("Girl/Finish");
       SetActive(done, true);
       if (auto* button = done != nullptr ? done->get<eng::ui::Button>() : nullptr) button->on_click().clear();
-      self.AddOnClickEvent(done, "OnClickToStudyComplate", chair, girl);
+      PartOf<ProcessButtonClickPart>(self).AddOnClickEvent(done, "OnClickToStudyComplate", chair, girl);
       finished = true;
     } else if (*end - now > 0 && time != nullptr) {
       SetText(time->get<Label>(), Text("PB_TEXT_REMAINTIME") + timetext::Format(*end - now, Form::clock));
@@ -102,7 +109,7 @@ void ProcessButtonLobbyPart::TickStudyRoom(int64_t now) {
 
 void ProcessButtonLobbyPart::TickMailbox(int64_t now) {
   ProcessButton& self = ControllerOf(*this);
-  eng::Object* tab = self.menuTapObj[static_cast<size_t>(ProcessButton::eMenuTap::Fedex)].get();
+  eng::Object* tab = PartOf<ProcessButtonCorePart>(self).menuTapObj[static_cast<size_t>(ProcessButtonCorePart::eMenuTap::Fedex)].get();
   if (tab == nullptr) return;
   eng::Object* list = tab->find("ProductScrollview/MissionList");
   if (list == nullptr) return;

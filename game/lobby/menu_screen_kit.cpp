@@ -9,7 +9,9 @@
 #include "game/net/game_manager.h"
 #include "game/net/util_codec.h"
 #include "game/ui/object_helpers.h"
-#include "game/ui/process_button.h"
+#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_helpers_part.h"
+#include "game/ui/process_button_popup_part.h"
 
 namespace menus {
 
@@ -23,16 +25,16 @@ void EnableSlideIn(eng::Object* screen, bool play) {
 }
 
 eng::Object* MainRoot(ProcessButton& ui, ProcessButtonCorePart::eMainUI root) {
-  return ui.MainUIObj[static_cast<std::size_t>(root)].get();
+  return PartOf<ProcessButtonCorePart>(ui).MainUIObj[static_cast<std::size_t>(root)].get();
 }
 
 void ShowBottomBarOnly(ProcessButton& ui) {
   using Menu = ProcessButtonCorePart::eLobbyMenu;
   if (eng::Object* lobby = MainRoot(ui, ProcessButtonCorePart::eMainUI::lobby)) lobby->set_active(true);
   for (std::size_t i = 0; i < static_cast<std::size_t>(Menu::LobbyBanner); ++i) {
-    if (eng::Object* entry = ui.LobbymenuObj[i].get()) entry->set_active(i == static_cast<std::size_t>(Menu::LobbyBottom));
+    if (eng::Object* entry = PartOf<ProcessButtonCorePart>(ui).LobbymenuObj[i].get()) entry->set_active(i == static_cast<std::size_t>(Menu::LobbyBottom));
   }
-  if (eng::Object* banner = ui.LobbyrankingeventBanner.get()) banner->set_active(false);
+  if (eng::Object* banner = PartOf<ProcessButtonCorePart>(ui).LobbyrankingeventBanner.get()) banner->set_active(false);
 }
 
 ProcessButtonCorePart::UI_STATE ReturnState(const std::string& actionvalue, ProcessButtonCorePart::UI_STATE fallback) {

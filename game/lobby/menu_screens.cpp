@@ -3,11 +3,21 @@
 #include <string>
 
 #include "engine/core/object.h"
+#include "engine/ui/arg.h"
+#include "engine/ui/click_list.h"
 #include "game/client/back_key_manager.h"
+#include "game/events/process_button_events_part.h"
 #include "game/lobby/menu_screen_kit.h"
+#include "game/lobby/process_button_lobby_part.h"
 #include "game/net/game_manager.h"
 #include "game/ui/object_helpers.h"
-#include "game/ui/process_button.h"
+#include "game/ui/process_button_click_part.h"
+#include "game/ui/process_button_confirm_part.h"
+#include "game/ui/process_button_frame_part.h"
+#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_popup_part.h"
+#include "game/ui/process_button_screens_part.h"
+#include "game/ui/process_button_switch_part.h"
 
 namespace {
 
@@ -24,33 +34,33 @@ constexpr int32_t kKillingTimeFacegram = 2;
 }  // namespace
 
 eng::Object* ProcessButtonLobbyPart::Build_introduction(std::string /*actionvalue*/) {
-  ControllerOf(*this).UpdateUI("IntroD", true);
+  PartOf<ProcessButtonCorePart>(*this).UpdateUI("IntroD", true);
   return nullptr;
 }
 
 eng::Object* ProcessButtonLobbyPart::Build_NormalGirlList(std::string /*actionvalue*/) {
   ProcessButton& self = ControllerOf(*this);
-  self.UpdateUI("NormalGirlList", true);
-  self.UpdateUI("FaceGram", true);
+  PartOf<ProcessButtonCorePart>(self).UpdateUI("NormalGirlList", true);
+  PartOf<ProcessButtonCorePart>(self).UpdateUI("FaceGram", true);
   return nullptr;
 }
 
 eng::Object* ProcessButtonLobbyPart::Build_SpecialGirlList(std::string /*actionvalue*/) {
   ProcessButton& self = ControllerOf(*this);
-  self.UpdateUI("SpecialGirlList", true);
-  self.UpdateUI("FaceGram", true);
+  PartOf<ProcessButtonCorePart>(self).UpdateUI("SpecialGirlList", true);
+  PartOf<ProcessButtonCorePart>(self).UpdateUI("FaceGram", true);
   return nullptr;
 }
 
 eng::Object* ProcessButtonLobbyPart::Build_facegram(std::string /*actionvalue*/) {
   ProcessButton& self = ControllerOf(*this);
   GameManager* game = GameManager::instance.get();
-  auto& album = self.menuTapObj[static_cast<std::size_t>(Tab::FaceGram)];
+  auto& album = PartOf<ProcessButtonCorePart>(self).menuTapObj[static_cast<std::size_t>(Tab::FaceGram)];
   const bool kept = game != nullptr && game->NomalGirlLoad && album.alive();
   if (kept) {
     for (const char* path : kAlbumList) ui::ShowAt(album.get(), path, true);
   } else {
-    album = self.GetPrefabs("MenuTap/FaceGram");
+    album = PartOf<ProcessButtonCorePart>(self).GetPrefabs("MenuTap/FaceGram");
     if (game != nullptr) game->UpdateFacegram();
   }
   eng::Object* screen = album.get();
@@ -58,52 +68,52 @@ eng::Object* ProcessButtonLobbyPart::Build_facegram(std::string /*actionvalue*/)
   if (screen == nullptr) return nullptr;
   for (int32_t filter = 1; filter <= 3; ++filter) {
     eng::Object* button = screen->find("ListTab/Tab (3)/Border/Fillter_" + std::to_string(filter));
-    self.AddOnClickEvent(button, "facegramitemfilterclick", eng::ui::ObjectRef(button), filter);
+    PartOf<ProcessButtonClickPart>(self).AddOnClickEvent(button, "facegramitemfilterclick", eng::ui::ObjectRef(button), filter);
   }
   for (int32_t tab = 1; tab <= 3; ++tab) {
-    self.AddOnClickEvent(screen->find("ListTab/Tab (" + std::to_string(tab) + ")"), "ClickFacegramTab", tab);
+    PartOf<ProcessButtonClickPart>(self).AddOnClickEvent(screen->find("ListTab/Tab (" + std::to_string(tab) + ")"), "ClickFacegramTab", tab);
   }
-  self.UpdateTutorialEffect(UI::facegram);
+  PartOf<ProcessButtonFramePart>(self).UpdateTutorialEffect(UI::facegram);
   eng::Object* close = screen->find("FaceGramName/Sprite");
-  self.AddOnClickEvent(close, "ChangeUIClick", UI::WorldMap);
+  PartOf<ProcessButtonClickPart>(self).AddOnClickEvent(close, "ChangeUIClick", UI::WorldMap);
   eng::Object* upload = screen->find("Upload");
-  self.AddOnClickEvent(upload, "updatekillingtimecontent", eng::ui::ObjectRef(upload), kKillingTimeFacegram);
+  PartOf<ProcessButtonClickPart>(self).AddOnClickEvent(upload, "updatekillingtimecontent", eng::ui::ObjectRef(upload), kKillingTimeFacegram);
   BackKeyManager::SetBackKeyAction(close);
   return screen;
 }
 
 eng::Object* ProcessButtonLobbyPart::Build_dailyreward(std::string /*actionvalue*/) {
   ProcessButton& self = ControllerOf(*this);
-  self.changeMenu(Tab::dailyReward);
-  self.UpdateTutorialEffect(UI::dailyreward);
+  PartOf<ProcessButtonSwitchPart>(self).changeMenu(Tab::dailyReward);
+  PartOf<ProcessButtonFramePart>(self).UpdateTutorialEffect(UI::dailyreward);
   return nullptr;
 }
 
 eng::Object* ProcessButtonLobbyPart::Build_achieve(std::string /*actionvalue*/) {
   ProcessButton& self = ControllerOf(*this);
-  self.menuTapObj[static_cast<std::size_t>(Tab::achieve)] = self.GetPrefabs("Achievement/Achievements");
+  PartOf<ProcessButtonCorePart>(self).menuTapObj[static_cast<std::size_t>(Tab::achieve)] = PartOf<ProcessButtonCorePart>(self).GetPrefabs("Achievement/Achievements");
   updateAchieve();
-  return self.menuTapObj[static_cast<std::size_t>(Tab::achieve)].get();
+  return PartOf<ProcessButtonCorePart>(self).menuTapObj[static_cast<std::size_t>(Tab::achieve)].get();
 }
 
 eng::Object* ProcessButtonLobbyPart::Build_setup(std::string /*actionvalue*/) {
   ProcessButton& self = ControllerOf(*this);
-  self.setupobj = self.GetPrefabs("Option/Setup");
-  eng::Object* screen = self.setupobj.get();
+  PartOf<ProcessButtonScreensPart>(self).setupobj = PartOf<ProcessButtonCorePart>(self).GetPrefabs("Option/Setup");
+  eng::Object* screen = PartOf<ProcessButtonScreensPart>(self).setupobj.get();
   UpdateSetup();
   if (screen == nullptr) return nullptr;
   eng::Object* close = screen->find("Setup/Close");
-  self.AddOnClickEvent(close, "ChangeUIClick", UI::WorldMap);
+  PartOf<ProcessButtonClickPart>(self).AddOnClickEvent(close, "ChangeUIClick", UI::WorldMap);
   BackKeyManager::SetBackKeyAction(close);
   const char* switches[] = {"Setup/Grid/sound/Box", "Setup/Grid/se/Box", "Setup/Grid/subway/Box", "Setup/Grid/push/Box"};
-  for (int32_t i = 0; i < 4; ++i) self.AddOnClickEvent(screen->find(switches[i]), "setupmode", i);
-  self.AddOnClickEvent(screen->find("Setup/BtnCheck"), "askpopup", eng::ui::Arg{}, ProcessButton::eAskType::CheckNoToAsk,
+  for (int32_t i = 0; i < 4; ++i) PartOf<ProcessButtonClickPart>(self).AddOnClickEvent(screen->find(switches[i]), "setupmode", i);
+  PartOf<ProcessButtonClickPart>(self).AddOnClickEvent(screen->find("Setup/BtnCheck"), "askpopup", eng::ui::Arg{}, ProcessButtonConfirmPart::eAskType::CheckNoToAsk,
                        std::string("4"));
-  self.AddOnClickEvent(screen->find("Setup/BtnFAQ"), "clicklobbymenu", std::string("3"), std::string("1"));
-  self.AddOnClickEvent(screen->find("Setup/BtnScenario"), "OnClickScenarioBtn");
-  self.AddOnClickEvent(screen->find("Setup/Grid/PushAgree/Box"), "setLocalPush");
-  self.AddOnClickEvent(screen->find("Setup/Coupon"), "SetupCoupon");
-  self.AddOnClickEvent(screen->find("Setup/Logout"), "SetupLogout");
+  PartOf<ProcessButtonClickPart>(self).AddOnClickEvent(screen->find("Setup/BtnFAQ"), "clicklobbymenu", std::string("3"), std::string("1"));
+  PartOf<ProcessButtonClickPart>(self).AddOnClickEvent(screen->find("Setup/BtnScenario"), "OnClickScenarioBtn");
+  PartOf<ProcessButtonClickPart>(self).AddOnClickEvent(screen->find("Setup/Grid/PushAgree/Box"), "setLocalPush");
+  PartOf<ProcessButtonClickPart>(self).AddOnClickEvent(screen->find("Setup/Coupon"), "SetupCoupon");
+  PartOf<ProcessButtonClickPart>(self).AddOnClickEvent(screen->find("Setup/Logout"), "SetupLogout");
   return screen;
 }
 
@@ -111,26 +121,26 @@ eng::Object* ProcessButtonLobbyPart::Build_setup(std::string /*actionvalue*/) {
 // it, and this shows it again (building it only when it is gone).
 eng::Object* ProcessButtonLobbyPart::Build_Supply(std::string /*actionvalue*/) {
   ProcessButton& self = ControllerOf(*this);
-  if (eng::Object* kept = self.supplyobj.get()) {
+  if (eng::Object* kept = PartOf<ProcessButtonScreensPart>(self).supplyobj.get()) {
     kept->set_active(true);
   } else {
-    self.supplyobj = self.GetPrefabs("Supply/Supply");
+    PartOf<ProcessButtonScreensPart>(self).supplyobj = PartOf<ProcessButtonCorePart>(self).GetPrefabs("Supply/Supply");
   }
-  eng::Object* screen = self.supplyobj.get();
+  eng::Object* screen = PartOf<ProcessButtonScreensPart>(self).supplyobj.get();
   if (screen == nullptr) return nullptr;
   ui::ShowAt(screen, "Money/Jackpot", false);
   ui::ShowAt(screen, "Ticket/Jackpot", false);
   if (const playerinfo* player = menus::Player("the supply's guide")) {
     if (player->Data_int[Int::guidemission_curid] == 4 && player->Data_int[Int::achieve1count] <= 0 &&
         player->CheckTutorial(static_cast<int32_t>(Tutorial::getstat2))) {
-      self.StartTutorial(Tutorial::getstat2, false);
+      PartOf<ProcessButtonEventsPart>(self).StartTutorial(Tutorial::getstat2, false);
     }
   }
   for (const char* path : {"Money/ImageOn", "Ticket/ImageOn", "Ability/ImageOn"}) ui::ShowAt(screen, path, false);
   eng::Object* close = screen->find("Tab/Close");
-  self.AddOnClickEvent(close, "CloseSupply", 0.0f);
+  PartOf<ProcessButtonClickPart>(self).AddOnClickEvent(close, "CloseSupply", 0.0f);
   BackKeyManager::SetBackKeyAction(close);
-  self.AddOnClickEvent(screen->find("BtnQuestion"), "OpenSupplyRule");
-  self.UpdateTutorialEffect(UI::Supply);
+  PartOf<ProcessButtonClickPart>(self).AddOnClickEvent(screen->find("BtnQuestion"), "OpenSupplyRule");
+  PartOf<ProcessButtonFramePart>(self).UpdateTutorialEffect(UI::Supply);
   return screen;
 }

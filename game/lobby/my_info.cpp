@@ -19,12 +19,18 @@
 #include "game/data/game_data_manager.h"
 #include "game/data/lookups/gamedata_lookups.h"
 #include "game/lobby/menu_screen_kit.h"
+#include "game/lobby/process_button_lobby_part.h"
 #include "game/net/game_manager.h"
 #include "game/net/text_fields.h"
 #include "game/net/topbar/supply_stat_sums.h"
 #include "game/net/util_codec.h"
 #include "game/ui/object_helpers.h"
-#include "game/ui/process_button.h"
+#include "game/ui/process_button_click_part.h"
+#include "game/ui/process_button_confirm_part.h"
+#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_helpers_part.h"
+#include "game/ui/process_button_popup_part.h"
+#include "game/ui/process_button_screens_part.h"
 
 namespace {
 
@@ -36,8 +42,8 @@ using GDM = GameDataManager;
 
 constexpr int64_t kCostumeOffset = 100'000'000;
 
-std::string Number(int64_t value) { return ProcessButton::GetOverNumString(value, 0, "N0"); }
-std::string Number(double value) { return ProcessButton::GetOverNumString(0, value, "N0"); }
+std::string Number(int64_t value) { return ProcessButtonHelpersPart::GetOverNumString(value, 0, "N0"); }
+std::string Number(double value) { return ProcessButtonHelpersPart::GetOverNumString(0, value, "N0"); }
 
 void ClearClicks(eng::Object* button) {
   if (auto* b = button != nullptr ? button->get<eng::ui::Button>() : nullptr) b->on_click().clear();
@@ -95,7 +101,7 @@ void DrawEmptySlot(ProcessButton& ui, eng::Object& slot, int32_t i, const player
     ui::ShowAt(&slot, "needlevel", false);
     ui::ShowAt(&slot, "lock", false);
   } else {
-    ui.AddOnClickEvent(&slot, "askpopupcheck", eng::ui::Arg{}, ProcessButton::eAskType::openslotindex, std::string());
+    PartOf<ProcessButtonClickPart>(ui).AddOnClickEvent(&slot, "askpopupcheck", eng::ui::Arg{}, ProcessButtonConfirmPart::eAskType::openslotindex, std::string());
     ui::ShowAt(&slot, "lock", true);
     ui::ShowAt(&slot, "needlevel", true);
     if (i >= 4) {
@@ -141,7 +147,7 @@ void DrawFilledSlot(ProcessButton& ui, eng::Object& slot, const playerinfo::Item
     border->set_color(Util::Getitemcolorbygrade(net::Int32Or(GDM::itemTemplate(id, Item::grade))));
   }
   ClearClicks(&slot);
-  ui.AddOnClickEvent(&slot, "OpenItemDetailPopup", std::to_string(id));
+  PartOf<ProcessButtonClickPart>(ui).AddOnClickEvent(&slot, "OpenItemDetailPopup", std::to_string(id));
 }
 
 void DrawSlots(ProcessButton& ui, eng::Object& screen, const playerinfo& player) {
@@ -237,14 +243,14 @@ void DrawEmblemList(ProcessButton& ui, eng::Object& screen, const playerinfo& pl
     return a.owned != b.owned ? a.owned : a.sort < b.sort;
   });
   for (const ListedEmblem& emblem : listed) {
-    eng::Object* item = ui.GetPrefabsBase("mainUI/TitleEmblem_Item", grid, false);
+    eng::Object* item = PartOf<ProcessButtonCorePart>(ui).GetPrefabsBase("mainUI/TitleEmblem_Item", grid, false);
     if (item == nullptr) return;
     if (auto* sprite = item->get<eng::ui::Sprite>()) sprite->set_sprite_name(emblem.icon);
     ui::SetLabelAt(item, "name", GDM::GetExpireEmblemTextData(emblem.index, 1));
     ui::ShowAt(item, "needlevel", false);
     ui::ShowAt(item, "tutorialeffect", false);
     ui::ShowAt(item, "Cover", !emblem.owned);
-    ui.AddOnClickEvent(item, "openemblemdetailpopup", std::to_string(emblem.index));
+    PartOf<ProcessButtonClickPart>(ui).AddOnClickEvent(item, "openemblemdetailpopup", std::to_string(emblem.index));
   }
   if (auto* layout = grid->get<eng::ui::Grid>()) layout->reposition();
 }
@@ -253,13 +259,13 @@ void DrawEmblemList(ProcessButton& ui, eng::Object& screen, const playerinfo& pl
 
 eng::Object* ProcessButtonLobbyPart::Build_MyInfo(std::string /*actionvalue*/) {
   ProcessButton& self = ControllerOf(*this);
-  if (eng::Object* old = self.myinfoobj.get()) old->destroy();
-  self.myinfoobj = self.GetPrefabs("mainUI/MyInformation");
-  eng::Object* screen = self.myinfoobj.get();
+  if (eng::Object* old = PartOf<ProcessButtonScreensPart>(self).myinfoobj.get()) old->destroy();
+  PartOf<ProcessButtonScreensPart>(self).myinfoobj = PartOf<ProcessButtonCorePart>(self).GetPrefabs("mainUI/MyInformation");
+  eng::Object* screen = PartOf<ProcessButtonScreensPart>(self).myinfoobj.get();
   playerinfo* player = menus::Player("the information screen");
   if (screen == nullptr || player == nullptr) return screen;
   eng::Object* close = screen->find("Tab/Close");
-  self.AddOnClickEvent(close, "CloseMyInfo");
+  PartOf<ProcessButtonClickPart>(self).AddOnClickEvent(close, "CloseMyInfo");
   BackKeyManager::SetBackKeyAction(close);
   DrawPortrait(*screen, *player);
   DrawProfile(*screen, *player);

@@ -4,6 +4,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/object.h"
+#include "engine/ui/click_list.h"
 #include "engine/ui/widgets.h"
 #include "game/client/back_key_manager.h"
 #include "game/client/util.h"
@@ -14,8 +15,18 @@
 #include "game/net/game_manager.h"
 #include "game/net/network_manager.h"
 #include "game/net/util_codec.h"
+#include "game/pvp/process_button_pvp_part.h"
 #include "game/ui/object_helpers.h"
-#include "game/ui/process_button.h"
+#include "game/ui/process_button_click_part.h"
+#include "game/ui/process_button_confirm_part.h"
+#include "game/ui/process_button_frame_part.h"
+#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_popup_part.h"
+#include "game/ui/process_button_redpoint_part.h"
+#include "game/ui/process_button_request_part.h"
+#include "game/ui/process_button_screens_part.h"
+#include "game/ui/process_button_waiting_part.h"
+#include "game/worldmap/process_button_worldmap_part.h"
 
 namespace {
 
@@ -51,24 +62,24 @@ void BindSeasonReward(ProcessButton& ui, eng::Object* screen, T reward, bool sli
   eng::Object* panel = ui::FindAt(screen, "MyInfo/OnOff");
   eng::Object* list = ui::FindAt(screen, "MyInfo/RewardList");
   if (slideIn) {
-    ui.AddOnClickEvent(list, "objsetactive", eng::ui::ObjectRef(panel), true, true, eng::ui::ObjectRef(panel));
+    PartOf<ProcessButtonClickPart>(ui).AddOnClickEvent(list, "objsetactive", eng::ui::ObjectRef(panel), true, true, eng::ui::ObjectRef(panel));
   } else {
-    ui.AddOnClickEvent(list, "objsetactive", eng::ui::ObjectRef(panel), true, true);
+    PartOf<ProcessButtonClickPart>(ui).AddOnClickEvent(list, "objsetactive", eng::ui::ObjectRef(panel), true, true);
   }
-  ui.AddOnClickEvent(ui::FindAt(screen, "MyInfo/OnOff/Close"), "objsetactive", eng::ui::ObjectRef(panel), false);
-  ui.AddOnClickEvent(ui::FindAt(screen, "MyInfo/GetReward"), "SendGetReward", reward);
+  PartOf<ProcessButtonClickPart>(ui).AddOnClickEvent(ui::FindAt(screen, "MyInfo/OnOff/Close"), "objsetactive", eng::ui::ObjectRef(panel), false);
+  PartOf<ProcessButtonClickPart>(ui).AddOnClickEvent(ui::FindAt(screen, "MyInfo/GetReward"), "SendGetReward", reward);
 }
 
 // Opens a PvP lobby tab: the slide-in plays only on the first draw after the lobby, the close
 // button returns to the lobby and takes the back key.
 eng::Object* OpenLobbyTab(ProcessButton& ui, Tab tab, std::string_view path, bool& first) {
-  auto& slot = ui.menuTapObj[static_cast<std::size_t>(tab)];
-  slot = ui.GetPrefabs(path);
+  auto& slot = PartOf<ProcessButtonCorePart>(ui).menuTapObj[static_cast<std::size_t>(tab)];
+  slot = PartOf<ProcessButtonCorePart>(ui).GetPrefabs(path);
   eng::Object* screen = slot.get();
   if (screen == nullptr) return nullptr;
   menus::EnableSlideIn(screen, first);
   first = false;
-  ui.AddOnClickEvent(screen->find("Close"), "ChangeUIClick", UI::lobby);
+  PartOf<ProcessButtonClickPart>(ui).AddOnClickEvent(screen->find("Close"), "ChangeUIClick", UI::lobby);
   return screen;
 }
 
@@ -86,7 +97,7 @@ bool ProcessButtonPvpPart::IsPvPTotalOpen() {
   }
   int32_t days = 0;
   const std::string terms =
-      self.GetContentsOpenTerms(PlayerContentKinds::ContentsOpenTermCategories::pvpTotal);
+      PartOf<ProcessButtonWorldmapPart>(self).GetContentsOpenTerms(PlayerContentKinds::ContentsOpenTermCategories::pvpTotal);
   if (!terms.empty() && !codec::ParseInt32(terms, days)) {
     eng::log_warning("ProcessButton: opening term \"{}\" is not a number; the all-server PvP stays closed", terms);
     return false;
@@ -98,12 +109,12 @@ eng::Object* ProcessButtonPvpPart::Build_CombatSelect(std::string /*actionvalue*
   ProcessButton& self = ControllerOf(*this);
   playerinfo* player = menus::Player("the combat choice");
   menus::ShowBottomBarOnly(self);
-  if (self.redpointinfo) (*self.redpointinfo)[static_cast<std::size_t>(ProcessButton::redpointtype_::pvpRemain_new)] = false;
+  if (PartOf<ProcessButtonRedPointPart>(self).redpointinfo) (*PartOf<ProcessButtonRedPointPart>(self).redpointinfo)[static_cast<std::size_t>(ProcessButtonRedPointPart::redpointtype_::pvpRemain_new)] = false;
 
-  self.combatSelectObj = self.GetPrefabs("mainUI/CombatSelect");
-  eng::Object* screen = self.combatSelectObj.get();
+  PartOf<ProcessButtonScreensPart>(self).combatSelectObj = PartOf<ProcessButtonCorePart>(self).GetPrefabs("mainUI/CombatSelect");
+  eng::Object* screen = PartOf<ProcessButtonScreensPart>(self).combatSelectObj.get();
   if (screen == nullptr || player == nullptr) return screen;
-  self.AddOnClickEvent(screen->find("Adventure"), "ChangeUIClick", UI::adventure);
+  PartOf<ProcessButtonClickPart>(self).AddOnClickEvent(screen->find("Adventure"), "ChangeUIClick", UI::adventure);
 
   int32_t choice = StoredPVPChoice();
   if (IsPvPTotalOpen()) {
@@ -112,17 +123,17 @@ eng::Object* ProcessButtonPvpPart::Build_CombatSelect(std::string /*actionvalue*
       StorePVPChoice(choice);
     }
     MarkPVPChoice(screen, choice);
-    self.AddOnClickEvent(screen->find("Pvp/Panel/SeverPVP"), "SelectPVPBasicOrTotal", int32_t{1});
-    self.AddOnClickEvent(screen->find("Pvp/Panel/AllPVP"), "SelectPVPBasicOrTotal", int32_t{2});
+    PartOf<ProcessButtonClickPart>(self).AddOnClickEvent(screen->find("Pvp/Panel/SeverPVP"), "SelectPVPBasicOrTotal", int32_t{1});
+    PartOf<ProcessButtonClickPart>(self).AddOnClickEvent(screen->find("Pvp/Panel/AllPVP"), "SelectPVPBasicOrTotal", int32_t{2});
   } else {
     ui::ShowAt(screen, "Pvp/Panel/SeverPVP", false);
     ui::ShowAt(screen, "Pvp/Panel/AllPVP", false);
   }
-  self.AddOnClickEvent(screen->find("Pvp"), "EnterPVPBasicOrTotal");
+  PartOf<ProcessButtonClickPart>(self).AddOnClickEvent(screen->find("Pvp"), "EnterPVPBasicOrTotal");
   eng::Object* close = screen->find("Close");
-  self.AddOnClickEvent(close, "ChangeUIClick", UI::lobby);
+  PartOf<ProcessButtonClickPart>(self).AddOnClickEvent(close, "ChangeUIClick", UI::lobby);
 
-  ui::ShowAt(menus::MainRoot(self, ProcessButton::eMainUI::lobby), "LobbyBottom/BtnBattle/tutorialeffect", false);
+  ui::ShowAt(menus::MainRoot(self, ProcessButtonCorePart::eMainUI::lobby), "LobbyBottom/BtnBattle/tutorialeffect", false);
   const int64_t guide = player->Data_int[Int::guidemission_curid];
   int64_t need = 0;
   codec::ParseInt64(GameDataManager::newMissionTemplate(7, GameDataManager::newMissionTemplate_::needvalue), need);
@@ -137,7 +148,7 @@ eng::Object* ProcessButtonPvpPart::Build_CombatSelect(std::string /*actionvalue*
   BackKeyManager::SetBackKeyAction(close);
   ui::ShowAt(screen, "Pvp/Panel/Dot", false);
   ui::ShowAt(screen, "Adventure/Dot", false);
-  self.updatePvpRedPoint();
+  PartOf<ProcessButtonWorldmapPart>(self).updatePvpRedPoint();
   return screen;
 }
 
@@ -147,7 +158,7 @@ void ProcessButtonPvpPart::SelectPVPBasicOrTotal(int32_t kind) {
     return;
   }
   StorePVPChoice(kind);
-  MarkPVPChoice(ControllerOf(*this).combatSelectObj.get(), kind);
+  MarkPVPChoice(PartOf<ProcessButtonScreensPart>(*this).combatSelectObj.get(), kind);
 }
 
 void ProcessButtonPvpPart::EnterPVPBasicOrTotal() {
@@ -157,10 +168,10 @@ void ProcessButtonPvpPart::EnterPVPBasicOrTotal() {
       StorePVPChoice(1);
       [[fallthrough]];
     case 1:
-      self.sendtotalpacket(T::enterpvp, "1", "", false);
+      PartOf<ProcessButtonRequestPart>(self).sendtotalpacket(T::enterpvp, "1", "", false);
       break;
     case 2:
-      self.sendtotalpacket(T::enterPvPTotal, "1", "", false);
+      PartOf<ProcessButtonRequestPart>(self).sendtotalpacket(T::enterPvPTotal, "1", "", false);
       break;
     default:
       eng::log_warning("ProcessButton: the stored PvP choice {} names no PvP; nothing is entered", StoredPVPChoice());
@@ -168,10 +179,10 @@ void ProcessButtonPvpPart::EnterPVPBasicOrTotal() {
   }
 }
 
-void ProcessButtonPvpPart::SendGetReward(Totalpacket_type type) { ControllerOf(*this).sendtotalpacket(type, "", "", false); }
+void ProcessButtonPvpPart::SendGetReward(Totalpacket_type type) { PartOf<ProcessButtonRequestPart>(*this).sendtotalpacket(type, "", "", false); }
 
 void ProcessButtonPvpPart::SendPVPTotalNewsList() {
-  ControllerOf(*this).sendtotalpacket(T::pvpTotalNewsList, "", "", false);
+  PartOf<ProcessButtonRequestPart>(*this).sendtotalpacket(T::pvpTotalNewsList, "", "", false);
 }
 
 eng::Object* ProcessButtonPvpPart::Build_pvplobby(std::string /*actionvalue*/) {
@@ -180,10 +191,10 @@ eng::Object* ProcessButtonPvpPart::Build_pvplobby(std::string /*actionvalue*/) {
   eng::Object* screen = OpenLobbyTab(self, Tab::pvp, "MenuTap/PVPLobby", firstPVPLobby);
   if (screen == nullptr || player == nullptr) return screen;
   eng::Object* ready = screen->find("BtnReady/base");
-  self.AddOnClickEvent(ready, "askpopupcheck", eng::ui::ObjectRef(ready), Ask::gogopvpLobby, std::string());
+  PartOf<ProcessButtonClickPart>(self).AddOnClickEvent(ready, "askpopupcheck", eng::ui::ObjectRef(ready), Ask::gogopvpLobby, std::string());
   eng::Object* ready5 = screen->find("BtnReady5/base");
-  self.AddOnClickEvent(ready5, "askpopupcheck", eng::ui::ObjectRef(ready5), Ask::gogopvp5, std::string());
-  self.AddOnClickEvent(screen->find("BtnReady10/base"), "OpenStartPVP10Popup");
+  PartOf<ProcessButtonClickPart>(self).AddOnClickEvent(ready5, "askpopupcheck", eng::ui::ObjectRef(ready5), Ask::gogopvp5, std::string());
+  PartOf<ProcessButtonClickPart>(self).AddOnClickEvent(screen->find("BtnReady10/base"), "OpenStartPVP10Popup");
   BindSeasonReward(self, screen, T::pvprewardlastseason, true);
 
   const bool batchOpen =
@@ -205,8 +216,8 @@ eng::Object* ProcessButtonPvpPart::Build_pvplobby(std::string /*actionvalue*/) {
   }
   ui::SetLabelAt(screen, "BtnReady/base/Fillter/Number", TicketCount(tickets));
   ui::ShowAt(screen, "BtnReady/base/Fillter/Dot", tickets >= 1);
-  self.Loadpvpranktemplate();
-  self.UpdateTutorialEffect(UI::pvplobby);
+  PartOf<ProcessButtonPvpPart>(self).Loadpvpranktemplate();
+  PartOf<ProcessButtonFramePart>(self).UpdateTutorialEffect(UI::pvplobby);
   return screen;
 }
 
@@ -216,26 +227,26 @@ eng::Object* ProcessButtonPvpPart::Build_pvpTotalLobby(std::string /*actionvalue
   eng::Object* screen = OpenLobbyTab(self, Tab::pvpTotal, "MenuTap/PVPLobbyServer", firstPVPTotalLobby);
   if (screen == nullptr || player == nullptr) return screen;
   eng::Object* ready = screen->find("BtnReady/base");
-  self.AddOnClickEvent(ready, "askpopupcheck", eng::ui::ObjectRef(ready), Ask::gogopvpTotal, std::string());
+  PartOf<ProcessButtonClickPart>(self).AddOnClickEvent(ready, "askpopupcheck", eng::ui::ObjectRef(ready), Ask::gogopvpTotal, std::string());
   BindSeasonReward(self, screen, T::pvpTotalRewardLastSeason, false);
-  self.AddOnClickEvent(screen->find("BtnHistory"), "SendPVPTotalNewsList");
+  PartOf<ProcessButtonClickPart>(self).AddOnClickEvent(screen->find("BtnHistory"), "SendPVPTotalNewsList");
   ui::ShowAt(screen, "MyInfo/GetReward/Dot", pvpTotalReward == "1");
   BackKeyManager::SetBackKeyAction(screen->find("Close"));
 
   ui::SetLabelAt(screen, "BtnReady/base/Fillter/Number", TicketCount(player->Data_int[Int::pvpTotalCount]));
   ui::ShowAt(screen, "BtnReady/base/Fillter/Number/Sprite", false);
   ui::ShowAt(screen, "BtnReady/base/Fillter/Number/label", false);
-  const bool dot = self.redpointinfo &&
-                   (*self.redpointinfo)[static_cast<std::size_t>(ProcessButton::redpointtype_::pvpTotalRemainCount)];
+  const bool dot = PartOf<ProcessButtonRedPointPart>(self).redpointinfo &&
+                   (*PartOf<ProcessButtonRedPointPart>(self).redpointinfo)[static_cast<std::size_t>(ProcessButtonRedPointPart::redpointtype_::pvpTotalRemainCount)];
   ui::ShowAt(screen, "BtnReady/base/Dot", dot);
-  self.LoadPvPTotalRankTemplate();
-  self.UpdateTutorialEffect(UI::pvpTotalLobby);
+  PartOf<ProcessButtonPvpPart>(self).LoadPvPTotalRankTemplate();
+  PartOf<ProcessButtonFramePart>(self).UpdateTutorialEffect(UI::pvpTotalLobby);
   return screen;
 }
 
 eng::Object* ProcessButtonPvpPart::Build_ranking(std::string /*actionvalue*/) {
   ProcessButton& self = ControllerOf(*this);
-  self.Loading();
+  PartOf<ProcessButtonWaitingPart>(self).Loading();
   NetworkManager::instance().SendPacket(PACKETTYPE::PT_getranking, totalrankingpage, totalrankingtab);
   return nullptr;
 }

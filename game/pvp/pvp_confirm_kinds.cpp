@@ -8,7 +8,9 @@
 #include "engine/core/object.h"
 #include "game/data/combat/list_text.h"
 #include "game/ui/confirm_kind_rules.h"
-#include "game/ui/process_button.h"
+#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_popup_part.h"
+#include "game/ui/process_button_screens_part.h"
 
 namespace askcontent {
 
@@ -40,7 +42,7 @@ void PvpEntry(Ask& a) {
 void ChallengeTicket(Ask& a) {
   ProcessButton& ui = a.ui();
   eng::Handle<eng::Object>& choice =
-      a.kind() == Kind::dirtyFightChallenge ? ui.StabbingTicketSelectObj : ui.StabbingTicketSelectTotalObj;
+      a.kind() == Kind::dirtyFightChallenge ? PartOf<ProcessButtonScreensPart>(ui).StabbingTicketSelectObj : PartOf<ProcessButtonScreensPart>(ui).StabbingTicketSelectTotalObj;
   if (eng::Object* open = choice.get()) open->destroy();
   struct Ticket {
     std::string_view part;

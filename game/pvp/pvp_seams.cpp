@@ -1,6 +1,7 @@
 // The PvP screens' operations that are not built yet: each only writes a debug line naming itself.
+#include "game/pvp/process_button_pvp_part.h"
 #include "game/seams.h"
-#include "game/ui/process_button.h"
+#include "game/ui/process_button_fwd.h"
 #include "game/ui/ui_state_cases.h"
 
 void ProcessButtonPvpPart::StartPVP5() { seams::Seam("ProcessButton::StartPVP5"); }

@@ -3,9 +3,14 @@
 // brings the counter back to zero refreshes. Several delayed records in a row therefore
 // lead to one refresh, when the last of them has ended. The waits run on the controller,
 // on game time, and stop with it.
+#include "engine/core/component.h"
 #include "engine/core/routine.h"
 #include "game/data/player/slot_array.h"
-#include "game/ui/process_button.h"
+#include "game/events/process_button_events_part.h"
+#include "game/guild/process_button_guild_part.h"
+#include "game/ui/process_button_core_part.h"
+#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_popup_part.h"
 
 namespace {
 
@@ -21,14 +26,14 @@ eng::Routine CountDownRefresh(int32_t& pending, float seconds, Refresh refresh) 
 void ProcessButtonGuildPart::delayUpdatePostboxList(float time) {
   ProcessButton& self = ControllerOf(*this);
   ++getpostFinishedCnt;
-  self.start_routine(CountDownRefresh(getpostFinishedCnt, time, [&self] {
+  AsBehaviour(self).start_routine(CountDownRefresh(getpostFinishedCnt, time, [&self] {
     // The mailbox is rebuilt only while it is still open.
-    if (self.menuTapObj[Idx(ProcessButton::eMenuTap::Fedex)]) self.UpdatePostboxList();
+    if (PartOf<ProcessButtonCorePart>(self).menuTapObj[Idx(ProcessButtonCorePart::eMenuTap::Fedex)]) PartOf<ProcessButtonGuildPart>(self).UpdatePostboxList();
   }));
 }
 
 void ProcessButtonEventsPart::delayupdatemission(float time) {
   ProcessButton& self = ControllerOf(*this);
   ++dailymissionClearCnt;
-  self.start_routine(CountDownRefresh(dailymissionClearCnt, time, [&self] { self.updatemission(false); }));
+  AsBehaviour(self).start_routine(CountDownRefresh(dailymissionClearCnt, time, [&self] { PartOf<ProcessButtonEventsPart>(self).updatemission(false); }));
 }

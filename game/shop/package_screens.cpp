@@ -20,11 +20,22 @@
 #include "game/data/game_data_manager.h"
 #include "game/data/player/device_time.h"
 #include "game/data/player/slot_array.h"
+#include "game/events/process_button_events_part.h"
+#include "game/items/process_button_items_part.h"
 #include "game/net/file_manager.h"
 #include "game/net/game_manager.h"
 #include "game/net/text_fields.h"
 #include "game/net/util_codec.h"
-#include "game/ui/process_button.h"
+#include "game/shop/process_button_shop_part.h"
+#include "game/shop/purchase_event.h"
+#include "game/ui/process_button_click_part.h"
+#include "game/ui/process_button_content_part.h"
+#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_helpers_part.h"
+#include "game/ui/process_button_navigation_part.h"
+#include "game/ui/process_button_popup_part.h"
+#include "game/ui/process_button_screens_part.h"
+#include "game/ui/process_button_switch_part.h"
 
 namespace {
 
@@ -41,8 +52,8 @@ struct PopupScreen {
 };
 
 eng::Object* PopupOf(ProcessButton& self, PE kind) {
-  if (!self.PurchaseEventArray) return nullptr;
-  return (*self.PurchaseEventArray)[static_cast<std::size_t>(kind)].get();
+  if (!PartOf<ProcessButtonCorePart>(self).PurchaseEventArray) return nullptr;
+  return (*PartOf<ProcessButtonCorePart>(self).PurchaseEventArray)[static_cast<std::size_t>(kind)].get();
 }
 
 // Replaces the close button's list with one callback: close the popup, then switch screen.
@@ -50,14 +61,14 @@ void BindClose(ProcessButton& self, eng::Object* close, PE kind, UI target) {
   auto* button = close != nullptr ? close->get<eng::ui::Button>() : nullptr;
   if (button == nullptr) return;
   button->on_click().clear();
-  button->on_click().append(eng::ui::callback_entry(&self, [&self, kind, target] {
-    self.ClosePurchaseEvent(kind);
-    self.ChangeUIClick(target);
+  button->on_click().append(eng::ui::callback_entry(&AsBehaviour(*(&self)), [&self, kind, target] {
+    PartOf<ProcessButtonShopPart>(self).ClosePurchaseEvent(kind);
+    PartOf<ProcessButtonNavigationPart>(self).ChangeUIClick(target);
   }));
 }
 
 eng::Object* OpenPopupScreen(ProcessButton& self, const PopupScreen& screen, std::string packageData = {}) {
-  self.OpenPurchaseEventSelect(screen.kind, std::move(packageData));
+  PartOf<ProcessButtonShopPart>(self).OpenPurchaseEventSelect(screen.kind, std::move(packageData));
   eng::Object* popup = PopupOf(self, screen.kind);
   if (popup == nullptr) return nullptr;
   if (!screen.check.empty()) {
@@ -82,7 +93,7 @@ void BindReturn(ProcessButton& self, eng::Object* close, const std::string& acti
                 const std::function<void()>& bindDefault) {
   const auto back = actionvalue.empty() ? std::nullopt : ReturnState(actionvalue);
   if (back) {
-    self.AddOnClickEvent(close, "delayChangeUI", eng::ui::Arg{}, *back);
+    PartOf<ProcessButtonClickPart>(self).AddOnClickEvent(close, "delayChangeUI", eng::ui::Arg{}, *back);
   } else {
     bindDefault();
   }
@@ -96,7 +107,7 @@ bool ProcessButtonShopPart::PowerMonthServerAdmitted(const std::string& packageD
   const int64_t first = net::Int64Or(Util::getdataparse(range, 0, ','));
   const int64_t last = net::Int64Or(Util::getdataparse(range, 1, ','));
   if (openWithoutRange && (first < 1 || last < 1)) return true;
-  const int64_t server = ProcessButton::ServerNumber().value_or(0);
+  const int64_t server = ProcessButtonContentPart::ServerNumber().value_or(0);
   return first <= server && server <= last;
 }
 
@@ -140,7 +151,7 @@ int32_t ProcessButtonShopPart::GrowthPackageTab(const std::string& claimed, std:
 void ProcessButtonShopPart::CloseDailyPackage() {
   // Not from a literal: g++ 12 under the sanitizers at -O2 warns falsely about its copy.
   dailyPackageIndex.assign(1, '1');
-  ControllerOf(*this).ChangeUIClick(UI::lobby);
+  PartOf<ProcessButtonNavigationPart>(*this).ChangeUIClick(UI::lobby);
 }
 
 #define PACKAGE_POPUP(Name, Kind, Check, Close)                                   \
@@ -197,12 +208,12 @@ eng::Object* ProcessButtonShopPart::Build_monthevent(std::string /*actionvalue*/
       // The offer ended and asked for the month pack again: its message stays over the lobby.
       eng::log_info("ProcessButton: the special-price month package has ended; back to the lobby");
       specialMonthOfferAsked = false;
-      self.ChangeUI(UI::lobby, "");
+      PartOf<ProcessButtonSwitchPart>(self).ChangeUI(UI::lobby, "");
       return nullptr;
     }
     specialMonthOfferAsked = true;
-    self.cancel_invoke("ForgetSpecialMonthOffer");
-    self.invoke("ForgetSpecialMonthOffer", 0, [this] { specialMonthOfferAsked = false; });
+    AsBehaviour(self).cancel_invoke("ForgetSpecialMonthOffer");
+    AsBehaviour(self).invoke("ForgetSpecialMonthOffer", 0, [this] { specialMonthOfferAsked = false; });
     OpenPurchaseEventSelect(PE::SpecialPriceMonthPackage, "");
     return PopupOf(self, PE::SpecialPriceMonthPackage);
   }
@@ -218,9 +229,9 @@ eng::Object* ProcessButtonShopPart::Build_monthevent(std::string /*actionvalue*/
     if (getPowerMonthIndex(0) >= 0 && PowerMonthServerAdmitted(game->admin_specialPricePackageData, true)) {
       power->set_active(true);
       if (auto* button = power->get<eng::ui::Button>()) {
-        button->on_click().append(eng::ui::callback_entry(&self, [&self] {
-          self.ClosePurchaseEvent(PE::MonthPack);
-          self.ChangeUIClick(UI::PowerMonthPackage);
+        button->on_click().append(eng::ui::callback_entry(&AsBehaviour(*(&self)), [&self] {
+          PartOf<ProcessButtonShopPart>(self).ClosePurchaseEvent(PE::MonthPack);
+          PartOf<ProcessButtonNavigationPart>(self).ChangeUIClick(UI::PowerMonthPackage);
         }));
       }
       if (auto* label = popup->find<eng::ui::Label>("BtnMonthPack/MonthPackText")) {
@@ -241,7 +252,7 @@ eng::Object* ProcessButtonShopPart::Build_montheventS(std::string actionvalue) {
 eng::Object* ProcessButtonShopPart::Build_PowerMonthPackage(std::string /*actionvalue*/) {
   const GameManager* game = GameManager::instance.get();
   if (game == nullptr || !PowerMonthServerAdmitted(game->admin_specialPricePackageData, false)) {
-    ControllerOf(*this).ChangeUI(UI::lobby, "");
+    PartOf<ProcessButtonSwitchPart>(*this).ChangeUI(UI::lobby, "");
     return nullptr;
   }
   OpenPowerMonthPackage(getPowerMonthIndex(0));
@@ -254,36 +265,36 @@ eng::Object* ProcessButtonShopPart::Build_dailypackage(std::string actionvalue) 
     GamePlatform::settings->set_text(FileManager::ServerID + "_" + FileManager::id + "_DailyChargeReward",
                                      devicetime::DateText(devicetime::Now()));
   }
-  self.dailypackageobj = self.GetPrefabs("Reward/ChargeReward");
-  self.SetRankingEvent1();
+  PartOf<ProcessButtonScreensPart>(self).dailypackageobj = PartOf<ProcessButtonCorePart>(self).GetPrefabs("Reward/ChargeReward");
+  PartOf<ProcessButtonEventsPart>(self).SetRankingEvent1();
   UpdateDailyCharge();
   switchdailypackage("2", 1);
   switchdailypackage(dailyPackageIndex, 1);
-  eng::Object* screen = self.dailypackageobj.get();
+  eng::Object* screen = PartOf<ProcessButtonScreensPart>(self).dailypackageobj.get();
   if (screen == nullptr) return nullptr;
-  self.AddOnClickEvent(screen->find("Day"), "switchdailypackage", std::string("1"));
-  self.AddOnClickEvent(screen->find("Continuity"), "switchdailypackage", std::string("2"));
+  PartOf<ProcessButtonClickPart>(self).AddOnClickEvent(screen->find("Day"), "switchdailypackage", std::string("1"));
+  PartOf<ProcessButtonClickPart>(self).AddOnClickEvent(screen->find("Continuity"), "switchdailypackage", std::string("2"));
   eng::Object* close = screen->find("MainNameTab/Close");
-  BindReturn(self, close, actionvalue, [&] { self.AddOnClickEvent(close, "CloseDailyPackage"); });
+  BindReturn(self, close, actionvalue, [&] { PartOf<ProcessButtonClickPart>(self).AddOnClickEvent(close, "CloseDailyPackage"); });
   return screen;
 }
 
 eng::Object* ProcessButtonShopPart::Build_diapackage(std::string actionvalue) {
   ProcessButton& self = ControllerOf(*this);
-  self.diapackageobj = self.GetPrefabs("PurchaseEvent/DiaStore");
+  PartOf<ProcessButtonScreensPart>(self).diapackageobj = PartOf<ProcessButtonCorePart>(self).GetPrefabs("PurchaseEvent/DiaStore");
   switchdiapackage(diaPackageIndex);
   UpdatediaBuyPackage();
-  eng::Object* screen = self.diapackageobj.get();
+  eng::Object* screen = PartOf<ProcessButtonScreensPart>(self).diapackageobj.get();
   if (screen == nullptr) return nullptr;
-  self.AddOnClickEvent(screen->find("Day"), "switchdiapackage", std::string("1"));
-  self.AddOnClickEvent(screen->find("Over"), "switchdiapackage", std::string("2"));
+  PartOf<ProcessButtonClickPart>(self).AddOnClickEvent(screen->find("Day"), "switchdiapackage", std::string("1"));
+  PartOf<ProcessButtonClickPart>(self).AddOnClickEvent(screen->find("Over"), "switchdiapackage", std::string("2"));
   eng::Object* close = screen->find("MainNameTab/Close");
-  if (self.setBackKeyChoasCube) {
-    self.setBackKeyChoasCube = false;
-    self.AddOnClickEvent(close, "ChangeUIClick", UI::ChaosCube);
+  if (PartOf<ProcessButtonItemsPart>(self).setBackKeyChoasCube) {
+    PartOf<ProcessButtonItemsPart>(self).setBackKeyChoasCube = false;
+    PartOf<ProcessButtonClickPart>(self).AddOnClickEvent(close, "ChangeUIClick", UI::ChaosCube);
     BackKeyManager::SetBackKeyAction(close);
   } else {
-    BindReturn(self, close, actionvalue, [&] { self.AddOnClickEvent(close, "ChangeUIClick", UI::lobby); });
+    BindReturn(self, close, actionvalue, [&] { PartOf<ProcessButtonClickPart>(self).AddOnClickEvent(close, "ChangeUIClick", UI::lobby); });
   }
   return screen;
 }
@@ -317,7 +328,7 @@ eng::Object* ProcessButtonShopPart::Build_CubeDiscount(std::string actionvalue) 
 }
 
 eng::Object* ProcessButtonShopPart::Build_RotationPackage(std::string /*actionvalue*/) {
-  if (eng::Object* old = ControllerOf(*this).LobbyRotationPackageObj.get()) old->destroy();
+  if (eng::Object* old = PartOf<ProcessButtonScreensPart>(*this).LobbyRotationPackageObj.get()) old->destroy();
   SetRotationPackageData();
   return nullptr;
 }

@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "game/ui/confirm_kind_rules.h"
-#include "game/ui/process_button.h"
+#include "game/ui/process_button_fwd.h"
 
 namespace askcontent {
 

@@ -9,8 +9,15 @@
 #include "engine/ui/widgets.h"
 #include "game/client/util.h"
 #include "game/data/player/device_time.h"
+#include "game/lobby/process_button_lobby_part.h"
+#include "game/shop/process_button_shop_part.h"
 #include "game/ui/loop_support.h"
-#include "game/ui/process_button.h"
+#include "game/ui/process_button_core_part.h"
+#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_helpers_part.h"
+#include "game/ui/process_button_popup_part.h"
+#include "game/ui/process_button_screens_part.h"
+#include "game/ui/screen_parts.h"
 #include "game/ui/time_text.h"
 
 using loops::SetText;
@@ -31,39 +38,39 @@ void TickPackageRows(eng::Object* screen, std::string_view grid, int64_t now) {
 
 void ProcessButtonShopPart::UpdateVipMileage(float dt) {
   ProcessButton& self = ControllerOf(*this);
-  eng::Object* store = self.vipstoreobj.get();
+  eng::Object* store = PartOf<ProcessButtonScreensPart>(self).vipstoreobj.get();
   if (store == nullptr) {
-    self.vipTime = 0;
+    PartOf<ProcessButtonShopPart>(self).vipTime = 0;
     return;
   }
-  if (self.vipmileageLastvalue < self.vipmileageCurvalue) {
-    const int32_t shown = Util::GetUniformVelocity(0, self.vipmileageCurvalue, self.vipTime, 1.0f);
-    self.vipmileageLastvalue = shown;
-    self.vipTime += dt;
+  if (PartOf<ProcessButtonShopPart>(self).vipmileageLastvalue < PartOf<ProcessButtonShopPart>(self).vipmileageCurvalue) {
+    const int32_t shown = Util::GetUniformVelocity(0, PartOf<ProcessButtonShopPart>(self).vipmileageCurvalue, PartOf<ProcessButtonShopPart>(self).vipTime, 1.0f);
+    PartOf<ProcessButtonShopPart>(self).vipmileageLastvalue = shown;
+    PartOf<ProcessButtonShopPart>(self).vipTime += dt;
     auto* gauge = vipParts.Get<eng::ui::Sprite>(*store, "UserInfo/Gage");
     auto* gauge2 = vipParts.Get<eng::ui::Sprite>(*store, "UserInfo/Gage2");
     auto* label = vipParts.Get<eng::ui::Label>(*store, "UserInfo/Label");
-    if (self.vipmileagegrade < 5) {
+    if (PartOf<ProcessButtonShopPart>(self).vipmileagegrade < 5) {
       const auto share = [](int32_t part, int32_t whole) {
         return whole > 0 ? eng::ui::clamp01(static_cast<float>(part) / static_cast<float>(whole)) : 0.0f;
       };
-      if (gauge != nullptr) gauge->set_fill_amount(share(shown, self.vipmileageCurvalue));
-      if (gauge2 != nullptr) gauge2->set_fill_amount(share(self.vipmileageCurvalue, self.vipmileageMax));
-      SetText(label, fmt::format("{}/{}", shown, self.vipmileageMax));
+      if (gauge != nullptr) gauge->set_fill_amount(share(shown, PartOf<ProcessButtonShopPart>(self).vipmileageCurvalue));
+      if (gauge2 != nullptr) gauge2->set_fill_amount(share(PartOf<ProcessButtonShopPart>(self).vipmileageCurvalue, PartOf<ProcessButtonShopPart>(self).vipmileageMax));
+      SetText(label, fmt::format("{}/{}", shown, PartOf<ProcessButtonShopPart>(self).vipmileageMax));
     } else {
       if (gauge != nullptr) gauge->set_width(0);
       if (gauge2 != nullptr) gauge2->set_width(0);
       SetText(label, "Max");
     }
   }
-  if (self.vipmileageLastvalue == self.vipmileageCurvalue) self.vipTime = 0;
+  if (PartOf<ProcessButtonShopPart>(self).vipmileageLastvalue == PartOf<ProcessButtonShopPart>(self).vipmileageCurvalue) PartOf<ProcessButtonShopPart>(self).vipTime = 0;
 }
 
 void ProcessButtonShopPart::UpdateVipStoreWeek(eng::Micros now) {
   ProcessButton& self = ControllerOf(*this);
-  eng::Object* store = self.vipstoreobj.get();
-  if (store == nullptr || self.vipstoretimecheck >= now) return;
-  self.vipstoretimecheck = now + loops::kSecond;
+  eng::Object* store = PartOf<ProcessButtonScreensPart>(self).vipstoreobj.get();
+  if (store == nullptr || PartOf<ProcessButtonCorePart>(self).vipstoretimecheck >= now) return;
+  PartOf<ProcessButtonCorePart>(self).vipstoretimecheck = now + loops::kSecond;
   eng::Object* list = vipParts.Get(*store, "ProductScrollview/ProductList");
   if (list == nullptr) return;
   const int64_t seconds = devicetime::Now();
@@ -83,28 +90,28 @@ void ProcessButtonShopPart::UpdateVipStoreWeek(eng::Micros now) {
 
 void ProcessButtonShopPart::UpdatePurchaseIcons() {
   ProcessButton& self = ControllerOf(*this);
-  if (!self.MainUIObj[static_cast<size_t>(ProcessButton::eMainUI::lobby)].alive()) return;
-  eng::Object* grid = self.LobbymenuObj[static_cast<size_t>(ProcessButton::eLobbyMenu::LobbyPurchaseItemGrid)].get();
+  if (!PartOf<ProcessButtonCorePart>(self).MainUIObj[static_cast<size_t>(ProcessButtonCorePart::eMainUI::lobby)].alive()) return;
+  eng::Object* grid = PartOf<ProcessButtonCorePart>(self).LobbymenuObj[static_cast<size_t>(ProcessButtonCorePart::eLobbyMenu::LobbyPurchaseItemGrid)].get();
   if (grid == nullptr) return;
-  const eng::Object* rotation = self.LobbyIconRotationPackageObj.get();
+  const eng::Object* rotation = PartOf<ProcessButtonScreensPart>(self).LobbyIconRotationPackageObj.get();
   for (size_t i = 0; i < grid->child_count(); ++i) {
     eng::Object* icon = grid->child(i);
-    bool& started = self.playFlag_purchaseFX.try_emplace(static_cast<int32_t>(i), false).first->second;
+    bool& started = PartOf<ProcessButtonShopPart>(self).playFlag_purchaseFX.try_emplace(static_cast<int32_t>(i), false).first->second;
     eng::Object* fx = icon->try_find("FX");
-    if (fx == nullptr || (icon == rotation && self.rotationCover)) continue;
+    if (fx == nullptr || (icon == rotation && PartOf<ProcessButtonShopPart>(self).rotationCover)) continue;
     fx->set_active(true);
     const auto* shine = fx->try_find<eng::ui::AnimationPlayer>("Reflection/Reflection");
     if ((shine == nullptr || !shine->playing()) && !started) {
-      self.start_routine(self.delayplayFX(3, static_cast<int32_t>(i), icon, "purchase"));
+      AsBehaviour(self).start_routine(PartOf<ProcessButtonLobbyPart>(self).delayplayFX(3, static_cast<int32_t>(i), icon, "purchase"));
       started = true;
     }
   }
 }
 
 void ProcessButtonShopPart::TickDailyPackages(int64_t now) {
-  TickPackageRows(ControllerOf(*this).dailypackageobj.get(), "NormalScroll/Grid", now);
+  TickPackageRows(PartOf<ProcessButtonScreensPart>(*this).dailypackageobj.get(), "NormalScroll/Grid", now);
 }
 
 void ProcessButtonShopPart::TickDiaPackages(int64_t now) {
-  TickPackageRows(ControllerOf(*this).diapackageobj.get(), "NormalScroll/Grid2", now);
+  TickPackageRows(PartOf<ProcessButtonScreensPart>(*this).diapackageobj.get(), "NormalScroll/Grid2", now);
 }

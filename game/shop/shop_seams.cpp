@@ -1,7 +1,12 @@
 // The shops' operations that are not built yet: each only writes a debug line naming itself.
+#include "engine/ui/click_list.h"
+#include "engine/ui/object_ref.h"
 #include "game/data/player/slot_array.h"
 #include "game/seams.h"
-#include "game/ui/process_button.h"
+#include "game/shop/process_button_shop_part.h"
+#include "game/shop/purchase_event.h"
+#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_popup_part.h"
 #include "game/ui/ui_state_cases.h"
 
 void ProcessButtonShopPart::gotoVipStore_Accessory() { seams::Seam("ProcessButton::gotoVipStore_Accessory"); }

@@ -14,10 +14,26 @@
 #include "game/client/web_links.h"
 #include "game/data/combat/list_text.h"
 #include "game/data/game_data_manager.h"
+#include "game/events/process_button_events_part.h"
+#include "game/girls/process_button_girls_part.h"
+#include "game/guild/process_button_guild_part.h"
+#include "game/items/process_button_items_part.h"
+#include "game/lobby/process_button_lobby_part.h"
 #include "game/net/game_manager.h"
 #include "game/net/network_manager.h"
+#include "game/pvp/process_button_pvp_part.h"
+#include "game/shop/process_button_shop_part.h"
 #include "game/ui/confirm_content.h"
-#include "game/ui/process_button.h"
+#include "game/ui/process_button_content_part.h"
+#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_helpers_part.h"
+#include "game/ui/process_button_navigation_part.h"
+#include "game/ui/process_button_popup_part.h"
+#include "game/ui/process_button_request_part.h"
+#include "game/ui/process_button_screens_part.h"
+#include "game/ui/process_button_switch_part.h"
+#include "game/ui/process_button_waiting_part.h"
+#include "game/worldmap/process_button_worldmap_part.h"
 
 // The application's page in the store, opened by the review-event question; a setting of
 // the build (empty: the question opens nothing).
@@ -130,11 +146,11 @@ bool SendSimple(ProcessButton& ui, Kind kind, const std::string& param, const st
   }
   const auto type = static_cast<TP>(send->type);
   switch (send->via) {
-    case Via::total: ui.sendtotalpacket(type, a, b, false); break;
-    case Via::total3Sound: ui.sendtotalpacket3(type, a, b, c, true); break;
-    case Via::total3Quiet: ui.sendtotalpacket3(type, a, b, c, false); break;
-    case Via::string: ui.sendtotalpacketString(type, a, b, c); break;
-    case Via::packetType: ui.SendTotalPacketType(type, a, "", ""); break;
+    case Via::total: PartOf<ProcessButtonRequestPart>(ui).sendtotalpacket(type, a, b, false); break;
+    case Via::total3Sound: PartOf<ProcessButtonRequestPart>(ui).sendtotalpacket3(type, a, b, c, true); break;
+    case Via::total3Quiet: PartOf<ProcessButtonRequestPart>(ui).sendtotalpacket3(type, a, b, c, false); break;
+    case Via::string: PartOf<ProcessButtonRequestPart>(ui).sendtotalpacketString(type, a, b, c); break;
+    case Via::packetType: PartOf<ProcessButtonWorldmapPart>(ui).SendTotalPacketType(type, a, "", ""); break;
     case Via::packet: {
       const auto packet = static_cast<PT>(send->type);
       if (send->values == Values::none) {
@@ -161,13 +177,13 @@ std::string HashList(const List& list) {
 }  // namespace
 
 int64_t GuildLeaveCost(const ProcessButton& ui) {
-  const int64_t stored = ui.MytransperCost;
+  const int64_t stored = PartOf<ProcessButtonGuildPart>(ui).MytransperCost;
   return stored > 0 ? stored + stored / 2 : 0;
 }
 
 void ProcessButtonConfirmPart::ReleaseAskHolds(eAskType asktype) {
   ProcessButton& ui = ControllerOf(*this);
-  eng::Object* property = ui.MainUIObj[static_cast<size_t>(ProcessButton::eMainUI::property)].get();
+  eng::Object* property = PartOf<ProcessButtonCorePart>(ui).MainUIObj[static_cast<size_t>(ProcessButtonCorePart::eMainUI::property)].get();
   switch (asktype) {
     case eAskType::gogopvp5:
     case eAskType::gogopvp10:
@@ -187,17 +203,17 @@ void ProcessButtonConfirmPart::ReleaseAskHolds(eAskType asktype) {
 void ProcessButtonConfirmPart::searchaskYesNo(eng::ui::ObjectRef /*obj*/, bool bYes, eAskType asktype,
                                              std::string param, bool bSound) {
   if (bSound) SoundManager::Instance().Play(SoundType::SE_ButtonClick);
-  ControllerOf(*this).start_routine(delaysearchaskYesNo(bYes, asktype, std::move(param)));
+  AsBehaviour(ControllerOf(*this)).start_routine(delaysearchaskYesNo(bYes, asktype, std::move(param)));
 }
 
 eng::Routine ProcessButtonConfirmPart::delaysearchaskYesNo(bool bYes, eAskType asktype, std::string param) {
   ProcessButton& ui = ControllerOf(*this);
-  Destroy(ui.askpopupobj);
-  Destroy(ui.askitemdisassemblepopupobj);
+  Destroy(PartOf<ProcessButtonScreensPart>(ui).askpopupobj);
+  Destroy(PartOf<ProcessButtonScreensPart>(ui).askitemdisassemblepopupobj);
   co_await eng::seconds(0.2f);
   if (GameManager* game = GameManager::instance.get()) game->EnableBackKey = true;
   RunAskAction(bYes, asktype, param);
-  if (!bYes) ui.start_routine(ui.delayupdatetoturlaieffect());
+  if (!bYes) AsBehaviour(ui).start_routine(PartOf<ProcessButtonHelpersPart>(ui).delayupdatetoturlaieffect());
 }
 
 void ProcessButtonConfirmPart::RunAskAction(bool bYes, eAskType asktype, const std::string& param) {
@@ -221,9 +237,9 @@ void ProcessButtonConfirmPart::RunAskAction(bool bYes, eAskType asktype, const s
         if (eng::Object* clicked = clickedObj.get()) EnableButton(clicked, "Upgrade");
         return;
       case eAskType::exitgame:
-        return ui.ChangeUI(ProcessButton::UI_STATE::lobby, "");
+        return PartOf<ProcessButtonSwitchPart>(ui).ChangeUI(ProcessButtonCorePart::UI_STATE::lobby, "");
       case eAskType::TentTrap:
-        return ui.sendtotalpacket(TP::PicnicOpenTent, field(0), field(1), false);
+        return PartOf<ProcessButtonRequestPart>(ui).sendtotalpacket(TP::PicnicOpenTent, field(0), field(1), false);
       default:
         return;
     }
@@ -232,90 +248,90 @@ void ProcessButtonConfirmPart::RunAskAction(bool bYes, eAskType asktype, const s
   if (SendSimple(ui, asktype, param, pieces)) return;
   switch (asktype) {
     case eAskType::search_girl_retry:
-      return Net().SendPacket(PT::PT_choicegirl_fromArea, ui.searchgirlAreaIndex);
+      return Net().SendPacket(PT::PT_choicegirl_fromArea, PartOf<ProcessButtonGirlsPart>(ui).searchgirlAreaIndex);
     case eAskType::search_buycount:
-      return ui.buyitem(4, "0");
+      return PartOf<ProcessButtonShopPart>(ui).buyitem(4, "0");
     case eAskType::buyitem_normalstore:
-      return ui.buyitem(5, param);
+      return PartOf<ProcessButtonShopPart>(ui).buyitem(5, param);
     case eAskType::buyitem_vipstore:
-      return ui.buyitem(3, field(0) + "," + field(4));
+      return PartOf<ProcessButtonShopPart>(ui).buyitem(3, field(0) + "," + field(4));
     case eAskType::tomemory:
-      return ui.SendGetAllInventoryGirl(ui.invenGirlFilterType == "7" ? "2" : param);
+      return PartOf<ProcessButtonGirlsPart>(ui).SendGetAllInventoryGirl(PartOf<ProcessButtonItemsPart>(ui).invenGirlFilterType == "7" ? "2" : param);
     case eAskType::evolutionitem:
       return Net().SendPacket(PT::PT_evolution, "1", param);
     case eAskType::evolutiongirl:
       return Net().SendPacket(PT::PT_evolution, "2", param);
     case eAskType::dategogo:
-      return Net().SendPacket(PT::PT_dategetpoint, field(0), field(1) + "," + (ui.autodate ? "True" : "False"));
+      return Net().SendPacket(PT::PT_dategetpoint, field(0), field(1) + "," + (PartOf<ProcessButtonGirlsPart>(ui).autodate ? "True" : "False"));
     case eAskType::ToLobbyGirl:
-      ui.ProcessTutorial(ui.tutorialsubindex, false);
+      PartOf<ProcessButtonEventsPart>(ui).ProcessTutorial(PartOf<ProcessButtonEventsPart>(ui).tutorialsubindex, false);
       return Net().SendPacket(PT::PT_choicemaingirl, field(0), field(1));
     case eAskType::torelation:
-      return ui.ChangeUI(ProcessButton::UI_STATE::relation, "");
+      return PartOf<ProcessButtonSwitchPart>(ui).ChangeUI(ProcessButtonCorePart::UI_STATE::relation, "");
     case eAskType::gachaitem:
       if (AskPlayerSlot(Slot::invenitemslot) - static_cast<int64_t>(player.inventory_item.size()) < 1) {
         return AskRefused("PB_TEXT_FAILED", "PB_TEXT_NOTENOUGHSLOT");
       }
-      return ui.waitingpopup(Wait::gachaitem, param);
+      return PartOf<ProcessButtonWaitingPart>(ui).waitingpopup(Wait::gachaitem, param);
     case eAskType::gachaitem10:
-      return ui.waitingpopup(Wait::gachaitem10, param);
+      return PartOf<ProcessButtonWaitingPart>(ui).waitingpopup(Wait::gachaitem10, param);
     case eAskType::gocharge:
-      ui.ChangeUI(ProcessButton::UI_STATE::store, "");
-      ui.loadstore(4);
-      if (param == "1") return ui.changestoretab(3);
-      if (param == "2") return ui.changestoretab(2);
-      if (param == "3") return ui.changestoretab(1);
+      PartOf<ProcessButtonSwitchPart>(ui).ChangeUI(ProcessButtonCorePart::UI_STATE::store, "");
+      PartOf<ProcessButtonShopPart>(ui).loadstore(4);
+      if (param == "1") return PartOf<ProcessButtonShopPart>(ui).changestoretab(3);
+      if (param == "2") return PartOf<ProcessButtonShopPart>(ui).changestoretab(2);
+      if (param == "3") return PartOf<ProcessButtonShopPart>(ui).changestoretab(1);
       return;
     case eAskType::buyitem_darkstorn1:
-      return ui.buyitem(9, param);
+      return PartOf<ProcessButtonShopPart>(ui).buyitem(9, param);
     case eAskType::buyitem_darkstorn2:
-      return ui.buyitem(10, param);
+      return PartOf<ProcessButtonShopPart>(ui).buyitem(10, param);
     case eAskType::buybilling:
       if (param == "4" || param == "5" || param == "6" || param == "7" || param == "8") {
-        ui.SendBillingCheckInit(combat_text::IntOr(param, 0));
+        PartOf<ProcessButtonShopPart>(ui).SendBillingCheckInit(combat_text::IntOr(param, 0));
       }
       return;
     case eAskType::gogopvp:
       SoundManager::Instance().StopSE(SoundType::SE_Victory);
       SoundManager::Instance().StopSE(SoundType::SE_Lose);
-      return ui.waitingpopup(Wait::pvp, "");
+      return PartOf<ProcessButtonWaitingPart>(ui).waitingpopup(Wait::pvp, "");
     case eAskType::guildout:
-      if (ui.MytransperCost <= 0 || AskPlayerSlot(Slot::crystal) >= GuildLeaveCost(ui)) {
-        ui.sendtotalpacket(TP::outguild, std::to_string(AskPlayerSlot(Slot::guildindex)), "", false);
-        ui.dicguildChatting.clear();
+      if (PartOf<ProcessButtonGuildPart>(ui).MytransperCost <= 0 || AskPlayerSlot(Slot::crystal) >= GuildLeaveCost(ui)) {
+        PartOf<ProcessButtonRequestPart>(ui).sendtotalpacket(TP::outguild, std::to_string(AskPlayerSlot(Slot::guildindex)), "", false);
+        PartOf<ProcessButtonGuildPart>(ui).dicguildChatting.clear();
         return;
       }
       return AskRefused("SVR_TEXT_0158", "SVR_TEXT_0450");
     case eAskType::guilddungeonopen:
     case eAskType::guilddungeonopenDia: {
       const std::string id(GameDataManager::guilddungeon(combat_text::IntOr(param, -1), GameDataManager::guilddungeon_::id));
-      return ui.sendtotalpacket(asktype == eAskType::guilddungeonopen ? TP::guilddungeonopen : TP::guilddungeonopenDia,
+      return PartOf<ProcessButtonRequestPart>(ui).sendtotalpacket(asktype == eAskType::guilddungeonopen ? TP::guilddungeonopen : TP::guilddungeonopenDia,
                                 id, "", false);
     }
     case eAskType::upgradegirl:
-      return ui.SendPacketUpgradeGirl();
+      return PartOf<ProcessButtonGirlsPart>(ui).SendPacketUpgradeGirl();
     case eAskType::dailystore: {
       const std::string count = pieces.size() >= 3 ? field(2) : "1";
-      return ui.sendtotalpacket(field(1) == "1" ? TP::dailystore : TP::dailyStoreEvent,
+      return PartOf<ProcessButtonRequestPart>(ui).sendtotalpacket(field(1) == "1" ? TP::dailystore : TP::dailyStoreEvent,
                                 field(0) + "," + field(1) + "," + count, "", false);
     }
     case eAskType::exitgame:
       return game->GameQuit();
     case eAskType::SpecialGirl:
       if (AskPlayerSlot(Slot::guidemission_curid) != 12) {
-        return ui.sendtotalpacket(TP::getdarkgirl, field(0), field(1), false);
+        return PartOf<ProcessButtonRequestPart>(ui).sendtotalpacket(TP::getdarkgirl, field(0), field(1), false);
       }
       if (player.CheckTutorial(Idx(GameDataManager::TutorialType_::vexmir_))) {
-        ui.StartTutorial(GameDataManager::TutorialType_::vexmir_, false);
+        PartOf<ProcessButtonEventsPart>(ui).StartTutorial(GameDataManager::TutorialType_::vexmir_, false);
       }
-      return ui.sendtotalpacket(TP::tutorialClear, "102", "moveLobby", false);
+      return PartOf<ProcessButtonRequestPart>(ui).sendtotalpacket(TP::tutorialClear, "102", "moveLobby", false);
     case eAskType::changenickname:
     case eAskType::changeguildname:
-      ui.sendtotalpacket(asktype == eAskType::changenickname ? TP::changenickname : TP::ChangeGuildName, param, "",
+      PartOf<ProcessButtonRequestPart>(ui).sendtotalpacket(asktype == eAskType::changenickname ? TP::changenickname : TP::ChangeGuildName, param, "",
                          false);
-      return Destroy(ui.changenicknameobj);
+      return Destroy(PartOf<ProcessButtonScreensPart>(ui).changenicknameobj);
     case eAskType::GuildMasterChange:
-      return ui.sendtotalpacket(TP::GuildMasterChange, std::to_string(AskPlayerSlot(Slot::guildindex)), "", false);
+      return PartOf<ProcessButtonRequestPart>(ui).sendtotalpacket(TP::GuildMasterChange, std::to_string(AskPlayerSlot(Slot::guildindex)), "", false);
     case eAskType::ItemDissolve: {
       const auto item = player.inventory_item.find(combat_text::IntOr(param, -1));
       if (item == player.inventory_item.end()) return;
@@ -329,17 +345,17 @@ void ProcessButtonConfirmPart::RunAskAction(bool bYes, eAskType asktype, const s
     }
     case eAskType::ItemDissolveOnemore:
       // One dissolve on the way at a time: a second answer before the guard clears sends nothing.
-      if (ui.sendingItemDissolve) return;
-      ui.sendtotalpacket(TP::DissolveAwakenItem, param, "", false);
-      ui.sendingItemDissolve = true;
-      ui.start_routine(ui.delaySendingDissolveFlagChange());
+      if (PartOf<ProcessButtonItemsPart>(ui).sendingItemDissolve) return;
+      PartOf<ProcessButtonRequestPart>(ui).sendtotalpacket(TP::DissolveAwakenItem, param, "", false);
+      PartOf<ProcessButtonItemsPart>(ui).sendingItemDissolve = true;
+      AsBehaviour(ui).start_routine(PartOf<ProcessButtonItemsPart>(ui).delaySendingDissolveFlagChange());
       return;
     case eAskType::TentOpenItem:
-      return ui.OnClickReady(param);
+      return PartOf<ProcessButtonWorldmapPart>(ui).OnClickReady(param);
     case eAskType::TentSeatFight:
-      return ui.OnClickSeatFight(param);
+      return PartOf<ProcessButtonWorldmapPart>(ui).OnClickSeatFight(param);
     case eAskType::TentUserGuardItem:
-      return ui.OnClickUseTentGuardItem(param);
+      return PartOf<ProcessButtonWorldmapPart>(ui).OnClickUseTentGuardItem(param);
     case eAskType::gogopvp5:
     case eAskType::gogopvp10: {
       const int64_t fights = asktype == eAskType::gogopvp5 ? 5 : 10;
@@ -353,62 +369,62 @@ void ProcessButtonConfirmPart::RunAskAction(bool bYes, eAskType asktype, const s
         if (goods >= 1 && goods <= 3) return ask(eAskType::gocharge, std::to_string(goods), false);
         return AskRefused("PB_TEXT_FAILED", "SVR_TEXT_0011");
       }
-      if (asktype == eAskType::gogopvp5) return ui.StartPVP5();
-      return ui.StartPVP10(combat_text::IntOr(param, 0));
+      if (asktype == eAskType::gogopvp5) return PartOf<ProcessButtonPvpPart>(ui).StartPVP5();
+      return PartOf<ProcessButtonPvpPart>(ui).StartPVP10(combat_text::IntOr(param, 0));
     }
     case eAskType::LegendDungeonJoin:
       return ask(eAskType::LegendDungeonOnlyOneJoinCheck, "57&" + param);
     case eAskType::LegendDungeonEnterLater:
       return ask(eAskType::LegendDungeonOnlyOneJoinCheck, "79&" + param);
     case eAskType::chargeStudySeat:
-      return ui.ChargeStudyRoom();
+      return PartOf<ProcessButtonLobbyPart>(ui).ChargeStudyRoom();
     case eAskType::item7Upgrade:
-      return ui.ItemUpgradeSelect();
+      return PartOf<ProcessButtonItemsPart>(ui).ItemUpgradeSelect();
     case eAskType::returnGirlSkillMaterial:
-      ui.CloseReturnGirlSkill();
-      return ui.sendtotalpacket(TP::returnGirlSkillMaterial, param, "", false);
+      PartOf<ProcessButtonGirlsPart>(ui).CloseReturnGirlSkill();
+      return PartOf<ProcessButtonRequestPart>(ui).sendtotalpacket(TP::returnGirlSkillMaterial, param, "", false);
     case eAskType::dirtyFightChallenge:
-      return ui.OnClickDirtyFightChallenge(param);
+      return PartOf<ProcessButtonPvpPart>(ui).OnClickDirtyFightChallenge(param);
     case eAskType::selectStudyGirl:
-      ui.sendtotalpacket(TP::sitStudyChair, field(0), field(1), false);
-      return Destroy(ui.StudySelectGirlObj);
+      PartOf<ProcessButtonRequestPart>(ui).sendtotalpacket(TP::sitStudyChair, field(0), field(1), false);
+      return Destroy(PartOf<ProcessButtonScreensPart>(ui).StudySelectGirlObj);
     case eAskType::chaosCheck: {
       const int32_t recipe = combat_text::IntOr(field(0), -1);
       if (GameDataManager::ChaosGroupTemplate.Cell(recipe, 1) == "2") return ask(eAskType::chaosCheckGirl, param);
-      return ui.waitingpopup(Wait::chaoscubemake, param);
+      return PartOf<ProcessButtonWaitingPart>(ui).waitingpopup(Wait::chaoscubemake, param);
     }
     case eAskType::getamericanoPackageSReward:
-      if (param == "0") return ui.sendtotalpacket(TP::getamericanoPackageSReward, "0", "", false);
-      return ui.SendBillingCheckInit(combat_text::IntOr(param, 0));
+      if (param == "0") return PartOf<ProcessButtonRequestPart>(ui).sendtotalpacket(TP::getamericanoPackageSReward, "0", "", false);
+      return PartOf<ProcessButtonShopPart>(ui).SendBillingCheckInit(combat_text::IntOr(param, 0));
     case eAskType::ItemEvolutionAll:
-      return ui.SendItemEvolutionAll();
+      return PartOf<ProcessButtonItemsPart>(ui).SendItemEvolutionAll();
     case eAskType::ItemUpgradeAll:
-      return ui.SendItemUpgradeEvolutionAll();
+      return PartOf<ProcessButtonItemsPart>(ui).SendItemUpgradeEvolutionAll();
     case eAskType::gogopvpTotal:
-      return ui.waitingpopup(Wait::pvpTotal, "");
+      return PartOf<ProcessButtonWaitingPart>(ui).waitingpopup(Wait::pvpTotal, "");
     case eAskType::goTodirtyFightTotalTicketStore:
-      return ui.GoToPointStore();
+      return PartOf<ProcessButtonNavigationPart>(ui).GoToPointStore();
     case eAskType::goToLegendDungeonTicketStore:
-      return ui.GoToLobbyStore();
+      return PartOf<ProcessButtonNavigationPart>(ui).GoToLobbyStore();
     case eAskType::girlStateItemFriendshipAll:
-      return ui.ClickGirlStateItemFriendshipAll(param);
+      return PartOf<ProcessButtonGirlsPart>(ui).ClickGirlStateItemFriendshipAll(param);
     case eAskType::MysteryDungeonOpenTreasure:
-      ui.sendtotalpacket(TP::MysteryDungeonOpenTreasure, field(0), field(1), false);
-      return Destroy(ui.MysteryDungeonSelectTreasure);
+      PartOf<ProcessButtonRequestPart>(ui).sendtotalpacket(TP::MysteryDungeonOpenTreasure, field(0), field(1), false);
+      return Destroy(PartOf<ProcessButtonScreensPart>(ui).MysteryDungeonSelectTreasure);
     case eAskType::BtnDisassembleAll: {
       static const std::vector<int32_t> kNone;
-      const std::vector<int32_t>& list = param == "0"   ? ui.ItemDissassembleList
-                                         : param == "1" ? ui.ItemDissassembleChoiceList
+      const std::vector<int32_t>& list = param == "0"   ? PartOf<ProcessButtonItemsPart>(ui).ItemDissassembleList
+                                         : param == "1" ? PartOf<ProcessButtonItemsPart>(ui).ItemDissassembleChoiceList
                                                         : kNone;
-      ui.isDisassembleAllMake0item = true;
-      return ui.sendtotalpacket(TP::itemDisassembleAll, HashList(list), std::to_string(ui.iDissassembleType), false);
+      PartOf<ProcessButtonItemsPart>(ui).isDisassembleAllMake0item = true;
+      return PartOf<ProcessButtonRequestPart>(ui).sendtotalpacket(TP::itemDisassembleAll, HashList(list), std::to_string(PartOf<ProcessButtonItemsPart>(ui).iDissassembleType), false);
     }
     case eAskType::PointStoreBuy:
-      if (field(2) == "0" && pieces.size() > 3) return ui.sendtotalpacket(TP::buyPointStore, field(0), field(3), false);
-      return ui.sendtotalpacket(TP::buyPointStore, field(0), "", false);
+      if (field(2) == "0" && pieces.size() > 3) return PartOf<ProcessButtonRequestPart>(ui).sendtotalpacket(TP::buyPointStore, field(0), field(3), false);
+      return PartOf<ProcessButtonRequestPart>(ui).sendtotalpacket(TP::buyPointStore, field(0), "", false);
     case eAskType::dirtyFightEnter: {
       if (param.empty()) return;
-      if (param == "8") return ui.sendtotalpacket(TP::DirtyFightTotalMainInfo, "", "", false);
+      if (param == "8") return PartOf<ProcessButtonRequestPart>(ui).sendtotalpacket(TP::DirtyFightTotalMainInfo, "", "", false);
       const std::optional<int32_t> index = combat_text::ParseInt(param);
       if (!index || *index < 0) {
         eng::log_warning("dirty-fight entry: \"{}\" is no entry index", param);
@@ -418,64 +434,64 @@ void ProcessButtonConfirmPart::RunAskAction(bool bYes, eAskType asktype, const s
           combat_text::ParseLong(GameDataManager::systemdataTemplate.Cell(Idx(SysId::dirtyFightAddEnterDia), *index + 2));
       if (AskPlayerSlot(Slot::MortalFightTicket) < 1) return ask(eAskType::goTodirtyFightTotalTicketStore, "");
       if (AskPlayerSlot(Slot::crystal) < price.value_or(0)) return AskRefused("PB_TEXT_SERVERDIRTYFIGHT", "SVR_TEXT_0450");
-      return ui.sendtotalpacket(TP::DirtyFightTotalMainInfo, "", "", false);
+      return PartOf<ProcessButtonRequestPart>(ui).sendtotalpacket(TP::DirtyFightTotalMainInfo, "", "", false);
     }
     case eAskType::dirtyFightTotalChallenge:
-      return ui.OnClickDirtyFightTotalChallenge(param);
+      return PartOf<ProcessButtonPvpPart>(ui).OnClickDirtyFightTotalChallenge(param);
     case eAskType::evolutionGirlAll:
-      return ui.sendtotalpacket(TP::evolutionGirlAll, ui.evolutionAllGirlList, "", false);
+      return PartOf<ProcessButtonRequestPart>(ui).sendtotalpacket(TP::evolutionGirlAll, PartOf<ProcessButtonGirlsPart>(ui).evolutionAllGirlList, "", false);
     case eAskType::buyGirlPrivateItem:
-      if (ui.getintdatacountbygoodstype(field(0)) < combat_text::ParseLong(field(1)).value_or(0)) {
+      if (PartOf<ProcessButtonContentPart>(ui).getintdatacountbygoodstype(field(0)) < combat_text::ParseLong(field(1)).value_or(0)) {
         return AskRefused("GM_FAIL", "SVR_TEXT_0072");
       }
-      return ui.sendtotalpacket3(TP::BuyGirlPrivateItem, field(4), field(5), field(3), true);
+      return PartOf<ProcessButtonRequestPart>(ui).sendtotalpacket3(TP::BuyGirlPrivateItem, field(4), field(5), field(3), true);
     case eAskType::useBreakEgg:
-      if (ui.getintdatacountbygoodstype("277") > 0) return ui.OnClickBreakEgg(TP::breakTentEgg, field(0), field(1));
+      if (PartOf<ProcessButtonContentPart>(ui).getintdatacountbygoodstype("277") > 0) return PartOf<ProcessButtonWorldmapPart>(ui).OnClickBreakEgg(TP::breakTentEgg, field(0), field(1));
       return AskRefused("GM_FAIL", "SVR_TEXT_0072");
     case eAskType::SevenevolutionGirlAll:
       return Net().SendPacket(PT::PT_evolution, "4", param, "");
     case eAskType::CheckNoToAsk:
-      return ui.setupmode(combat_text::IntOr(field(0), 0));
+      return PartOf<ProcessButtonLobbyPart>(ui).setupmode(combat_text::IntOr(field(0), 0));
     case eAskType::LegendDungeonBuyAllitem:
       if (BattleFieldLegendDungeon* dungeon = BattleFieldLegendDungeon::Instance.get()) dungeon->OnClickBuyAllitemOK();
       return;
     case eAskType::SummonMythGirl:
       return askpopupcheck({}, eAskType::RealCheckSummonMythGirl, param);
     case eAskType::AutoDateAll:
-      return ui.onclickautodateOnce();
+      return PartOf<ProcessButtonGirlsPart>(ui).onclickautodateOnce();
     case eAskType::speedStudyRemainLowMinutes:
-      return ui.sendtotalpacket(TP::studyRoomSpeedUp, field(1), "", false);
+      return PartOf<ProcessButtonRequestPart>(ui).sendtotalpacket(TP::studyRoomSpeedUp, field(1), "", false);
     case eAskType::RealCheckSummonMythGirl:
-      return ui.OpenSummonMythGirlHPDownWarningPopup(param);
+      return PartOf<ProcessButtonGirlsPart>(ui).OpenSummonMythGirlHPDownWarningPopup(param);
     case eAskType::moveGuildbyScout:
-      Destroy(ui.GuildScoutMessagePopUp);
-      return ui.sendtotalpacket3(TP::ScoutAck, field(0), field(1), field(2), true);
+      Destroy(PartOf<ProcessButtonScreensPart>(ui).GuildScoutMessagePopUp);
+      return PartOf<ProcessButtonRequestPart>(ui).sendtotalpacket3(TP::ScoutAck, field(0), field(1), field(2), true);
     case eAskType::sweepAdventureAll:
-      return ui.OnClickSweepAllAdventure();
+      return PartOf<ProcessButtonWorldmapPart>(ui).OnClickSweepAllAdventure();
     case eAskType::GetPieceAllSelectAdventure:
-      return ui.OnClickGetPieceAllSelectAdventure();
+      return PartOf<ProcessButtonWorldmapPart>(ui).OnClickGetPieceAllSelectAdventure();
     case eAskType::buyCoustom:
-      Destroy(ui.GuildScoutMessagePopUp);
-      return ui.sendtotalpacket3(TP::buyCoustomStore, param, "", "", true);
+      Destroy(PartOf<ProcessButtonScreensPart>(ui).GuildScoutMessagePopUp);
+      return PartOf<ProcessButtonRequestPart>(ui).sendtotalpacket3(TP::buyCoustomStore, param, "", "", true);
     case eAskType::startCoffeeHouse:
-      if (ui.MarketObj.alive()) ui.sendtotalpacket(TP::startCoffeeHouseGame, "", "", false);
+      if (PartOf<ProcessButtonScreensPart>(ui).MarketObj.alive()) PartOf<ProcessButtonRequestPart>(ui).sendtotalpacket(TP::startCoffeeHouseGame, "", "", false);
       return;
     case eAskType::mysteryDungeonOpenStage:
-      if (ui.MysteryDungeonOpenFloorObj.alive()) {
-        return ui.sendtotalpacket(TP::MysteryDungeonOpenStage, field(0), "", false);
+      if (PartOf<ProcessButtonScreensPart>(ui).MysteryDungeonOpenFloorObj.alive()) {
+        return PartOf<ProcessButtonRequestPart>(ui).sendtotalpacket(TP::MysteryDungeonOpenStage, field(0), "", false);
       }
-      return ui.sendtotalpacket3(TP::MysteryDungeonOpenStage, field(0), "", "MysteryDungeonMain", true);
+      return PartOf<ProcessButtonRequestPart>(ui).sendtotalpacket3(TP::MysteryDungeonOpenStage, field(0), "", "MysteryDungeonMain", true);
     case eAskType::Callofbeast:
-      return ui.sendtotalpacketString(TP::usegoods, std::to_string(ui.invengoodsclickgoodtype), "2", "");
+      return PartOf<ProcessButtonRequestPart>(ui).sendtotalpacketString(TP::usegoods, std::to_string(PartOf<ProcessButtonItemsPart>(ui).invengoodsclickgoodtype), "2", "");
     case eAskType::OpenAccessoryEquip:
-      return ui.sendtotalpacketString(TP::AccessoryEquip, field(0), field(1), std::to_string(ui.iSelectSlotAccessory - 1));
+      return PartOf<ProcessButtonRequestPart>(ui).sendtotalpacketString(TP::AccessoryEquip, field(0), field(1), std::to_string(PartOf<ProcessButtonItemsPart>(ui).iSelectSlotAccessory - 1));
     case eAskType::AccessoryDisassemble: {
       bool highGrade = false, enchanted = false;
       for (const auto& [key, record] : player.inventory_Accessory) {
         using Acc = playerinfo::ST_Inventory_Accessory;
         if (combat_text::IntOr(record[Acc::girlindex], 0) > 0) continue;  // worn
         const int32_t index = combat_text::IntOr(record[Acc::index], -1);
-        const auto& chosen = ui.SeletedDisassembleAccessory;
+        const auto& chosen = PartOf<ProcessButtonItemsPart>(ui).SeletedDisassembleAccessory;
         if (std::find(chosen.begin(), chosen.end(), index) == chosen.end()) continue;
         const int32_t id = combat_text::IntOr(record[Acc::id], -1);
         highGrade = highGrade ||
@@ -488,36 +504,36 @@ void ProcessButtonConfirmPart::RunAskAction(bool bYes, eAskType asktype, const s
       [[fallthrough]];
     }
     case eAskType::AccessoryDisassembleEnchant:
-      return ui.sendtotalpacket(TP::AccessoryDecomposition, HashList(ui.SeletedDisassembleAccessory),
-                                std::to_string(ui.g_iSelectGirlIndex), false);
+      return PartOf<ProcessButtonRequestPart>(ui).sendtotalpacket(TP::AccessoryDecomposition, HashList(PartOf<ProcessButtonItemsPart>(ui).SeletedDisassembleAccessory),
+                                std::to_string(PartOf<ProcessButtonItemsPart>(ui).g_iSelectGirlIndex), false);
     case eAskType::AccessoryEvolution:
-      return ui.sendtotalpacket3(TP::AccessoryEvolution, field(0), field(1), std::to_string(ui.g_iSelectGirlIndex), true);
+      return PartOf<ProcessButtonRequestPart>(ui).sendtotalpacket3(TP::AccessoryEvolution, field(0), field(1), std::to_string(PartOf<ProcessButtonItemsPart>(ui).g_iSelectGirlIndex), true);
     case eAskType::AccessoryEvolutionElement:
-      return ui.sendtotalpacket3(TP::AccessoryElementEvolution, field(0), field(1), "", true);
+      return PartOf<ProcessButtonRequestPart>(ui).sendtotalpacket3(TP::AccessoryElementEvolution, field(0), field(1), "", true);
     case eAskType::AccessoryCompose:
-      return ui.waitingpopup(Wait::accessorycompose, param);
+      return PartOf<ProcessButtonWaitingPart>(ui).waitingpopup(Wait::accessorycompose, param);
     case eAskType::mysteryDungeonMoveOtherActStage:
     case eAskType::mysteryDungeonMoveStage:
-      if (ui.MysteryDungeonOpenFloorObj.alive()) {
-        return ui.sendtotalpacket(TP::MysteryDungeonMoveStage, field(1), "", false);
+      if (PartOf<ProcessButtonScreensPart>(ui).MysteryDungeonOpenFloorObj.alive()) {
+        return PartOf<ProcessButtonRequestPart>(ui).sendtotalpacket(TP::MysteryDungeonMoveStage, field(1), "", false);
       }
-      return ui.sendtotalpacket3(TP::MysteryDungeonMoveStage, field(1), "", "MysteryDungeonMain", false);
+      return PartOf<ProcessButtonRequestPart>(ui).sendtotalpacket3(TP::MysteryDungeonMoveStage, field(1), "", "MysteryDungeonMain", false);
     case eAskType::chaosCheckGirl:
-      return ui.waitingpopup(Wait::chaoscubemake, param);
+      return PartOf<ProcessButtonWaitingPart>(ui).waitingpopup(Wait::chaoscubemake, param);
     case eAskType::mysteryDungeonMoveStageUseCoin:
       return ask(eAskType::mysteryDungeonUseStageCoin, param);
     case eAskType::TentTrap:
-      return ui.SetTentTrap(param);
+      return PartOf<ProcessButtonWorldmapPart>(ui).SetTentTrap(param);
     case eAskType::mysteryDungeonUseStageCoin: {
       const std::optional<int64_t> stage = combat_text::ParseLong(combat_text::Split(field(0), '#')[0]);
       const std::optional<int64_t> next = combat_text::ParseLong(field(1));
       const TP type = stage && next && *stage + 1 == *next ? TP::MysteryDungeonOpenStage : TP::MysteryDungeonMoveStage;
-      if (ui.MysteryDungeonOpenFloorObj.alive()) return ui.sendtotalpacket(type, field(1), "1", false);
-      return ui.sendtotalpacket3(type, field(1), "1", "MysteryDungeonMain", false);
+      if (PartOf<ProcessButtonScreensPart>(ui).MysteryDungeonOpenFloorObj.alive()) return PartOf<ProcessButtonRequestPart>(ui).sendtotalpacket(type, field(1), "1", false);
+      return PartOf<ProcessButtonRequestPart>(ui).sendtotalpacket3(type, field(1), "1", "MysteryDungeonMain", false);
     }
     case eAskType::useExpulsion: {
       if (AskPlayerSlot(Slot::Expulsion) < 1) return AskRefused("GM_FAIL", "SVR_TEXT_TENT_NO_EXPULSION");
-      eng::Object* tent = ui.HanRiverPicnicTentObj.get();
+      eng::Object* tent = PartOf<ProcessButtonScreensPart>(ui).HanRiverPicnicTentObj.get();
       if (tent == nullptr) {
         eng::log_warning("expulsion answered while the tent screen is closed; nothing is sent");
         return;
@@ -525,53 +541,53 @@ void ProcessButtonConfirmPart::RunAskAction(bool bYes, eAskType asktype, const s
       const std::string user = "Panel/User" + field(1);
       eng::Object* hit = tent->find(user + "/HitFx");
       eng::Object* tween = tent->find(user + "/Girl/GirlTrap/Girl");
-      ui.start_routine(ui._delayPicnicAttackSendTotalPacket(1.2f, hit, tween, TP::TentExpulsion, field(0), field(1)));
+      AsBehaviour(ui).start_routine(PartOf<ProcessButtonRequestPart>(ui)._delayPicnicAttackSendTotalPacket(1.2f, hit, tween, TP::TentExpulsion, field(0), field(1)));
       return;
     }
     case eAskType::AccessoryUnEquip:
-      return ui.sendtotalpacketString(TP::AccessoryUnEquip, field(0), std::to_string(ui.iSelectSlotAccessory - 1), "");
+      return PartOf<ProcessButtonRequestPart>(ui).sendtotalpacketString(TP::AccessoryUnEquip, field(0), std::to_string(PartOf<ProcessButtonItemsPart>(ui).iSelectSlotAccessory - 1), "");
     case eAskType::mysteryDungeonAttackOtherStageCheck:
-      return ui.sendtotalpacket(TP::MysteryDungeonStartFight, std::string(combat_text::Split(field(0), '#')[0]), "1",
+      return PartOf<ProcessButtonRequestPart>(ui).sendtotalpacket(TP::MysteryDungeonStartFight, std::string(combat_text::Split(field(0), '#')[0]), "1",
                                 false);
     case eAskType::goToAccessoryDisassemble:
-      return ui.GoToAccessoryDisassemble();
+      return PartOf<ProcessButtonItemsPart>(ui).GoToAccessoryDisassemble();
     case eAskType::goToGachaStore:
-      ui.ChangeUI(ProcessButton::UI_STATE::vipstore, "");
-      return ui.entergacha10_Accessory({});
+      PartOf<ProcessButtonSwitchPart>(ui).ChangeUI(ProcessButtonCorePart::UI_STATE::vipstore, "");
+      return PartOf<ProcessButtonShopPart>(ui).entergacha10_Accessory({});
     case eAskType::goToAccessory:
-      return ui.GoToAccessory();
+      return PartOf<ProcessButtonItemsPart>(ui).GoToAccessory();
     case eAskType::AccessoryEquipEvolution:
       return ask(eAskType::AccessoryEvolution, field(0) + "," + field(1));
     case eAskType::GameCenterLink:
-      ui.start_routine(ui.WhileGameCenterLink());
+      AsBehaviour(ui).start_routine(PartOf<ProcessButtonHelpersPart>(ui).WhileGameCenterLink());
       return;
     case eAskType::MoveContestSelectGirlPowerUp:
-      return ui.MoveContestSelectGirlPowerUp();
+      return PartOf<ProcessButtonPvpPart>(ui).MoveContestSelectGirlPowerUp();
     case eAskType::gotoStoreForBuyUpgradeGoods:
-      ui.setBackKeyChoasCube = true;
+      PartOf<ProcessButtonItemsPart>(ui).setBackKeyChoasCube = true;
       SoundManager::Instance().Play(SoundType::BGM_Lobby);
-      return ui.ChangeUI(ProcessButton::UI_STATE::diapackage, "");
+      return PartOf<ProcessButtonSwitchPart>(ui).ChangeUI(ProcessButtonCorePart::UI_STATE::diapackage, "");
     case eAskType::gachasale:
-      return ui.CloseGacha({}, param, false);
+      return PartOf<ProcessButtonShopPart>(ui).CloseGacha({}, param, false);
     case eAskType::reviewEvent:
-      ui.sendtotalpacket(TP::attendReviewEvent, "1", "", false);
+      PartOf<ProcessButtonRequestPart>(ui).sendtotalpacket(TP::attendReviewEvent, "1", "", false);
       if (std::string_view(GC_STORE_PAGE_URL).empty()) {
         eng::log_debug("review event: this build has no store page to open");
       } else {
-        ui.webLinkURL(GC_STORE_PAGE_URL);
+        PartOf<ProcessButtonCorePart>(ui).webLinkURL(GC_STORE_PAGE_URL);
       }
-      return ui.ChangeUI(ProcessButton::UI_STATE::lobby, "");
+      return PartOf<ProcessButtonSwitchPart>(ui).ChangeUI(ProcessButtonCorePart::UI_STATE::lobby, "");
     case eAskType::gogopvpLobby:
-      return ui.waitingpopup(Wait::pvp, "");
+      return PartOf<ProcessButtonWaitingPart>(ui).waitingpopup(Wait::pvp, "");
     case eAskType::LegendDungeonOnlyOneJoinCheck: {
       const std::vector<std::string_view> parts = combat_text::Split(param, '&');
       if (parts.size() < 2 || parts[0].empty() || parts[1].empty()) return;
-      if (parts[0] == "57") return ui.sendtotalpacket(TP::LegendDungeonJoin, std::string(parts[1]), "", false);
-      if (parts[0] == "79") return ui.sendtotalpacket(TP::LegendDungeonEnterLater, std::string(parts[1]), "", false);
+      if (parts[0] == "57") return PartOf<ProcessButtonRequestPart>(ui).sendtotalpacket(TP::LegendDungeonJoin, std::string(parts[1]), "", false);
+      if (parts[0] == "79") return PartOf<ProcessButtonRequestPart>(ui).sendtotalpacket(TP::LegendDungeonEnterLater, std::string(parts[1]), "", false);
       return;
     }
     case eAskType::GoToMysteryDungeonShop:
-      return ui.OnClickMysteryDungeonEventStore(false, true);
+      return PartOf<ProcessButtonWorldmapPart>(ui).OnClickMysteryDungeonEventStore(false, true);
     default:
       // The kinds without an action of their own, and values outside the list.
       return;

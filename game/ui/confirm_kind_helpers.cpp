@@ -7,7 +7,7 @@
 
 #include "game/data/combat/list_text.h"
 #include "game/ui/confirm_kind_rules.h"
-#include "game/ui/process_button.h"
+#include "game/ui/process_button_fwd.h"
 #include "game/ui/ui_text.h"
 
 namespace askcontent {

@@ -21,12 +21,21 @@
 #include "game/girls/girl_growth_rules.h"
 #include "game/data/guild/guild_manager.h"
 #include "game/data/player/device_time.h"
+#include "game/girls/process_button_girls_part.h"
+#include "game/items/process_button_items_part.h"
 #include "game/net/file_manager.h"
 #include "game/net/game_manager.h"
 #include "game/net/network_manager.h"
 #include "game/net/text_fields.h"
+#include "game/pvp/process_button_pvp_part.h"
 #include "game/ui/confirm_content.h"
-#include "game/ui/process_button.h"
+#include "game/ui/process_button_content_part.h"
+#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_helpers_part.h"
+#include "game/ui/process_button_message_part.h"
+#include "game/ui/process_button_popup_part.h"
+#include "game/ui/process_button_request_part.h"
+#include "game/ui/process_button_screens_part.h"
 
 namespace {
 
@@ -195,9 +204,9 @@ void ProcessButtonConfirmPart::askpopup(eng::ui::ObjectRef obj, eAskType asktype
                                         float time) {
   ProcessButton& ui = ControllerOf(*this);
   if (bSound) SoundManager::Instance().Play(SoundType::SE_ButtonClick);
-  if (eng::Object* effect = ui.tutorialeffectobj.get()) effect->destroy();
+  if (eng::Object* effect = PartOf<ProcessButtonScreensPart>(ui).tutorialeffectobj.get()) effect->destroy();
   clickedObj = obj;
-  ui.start_routine(delayaskpopup(time, asktype, std::move(param)));
+  AsBehaviour(ui).start_routine(delayaskpopup(time, asktype, std::move(param)));
 }
 
 eng::Routine ProcessButtonConfirmPart::delayaskpopupcheck(float time, eng::ui::ObjectRef obj, eAskType asktype,
@@ -207,7 +216,7 @@ eng::Routine ProcessButtonConfirmPart::delayaskpopupcheck(float time, eng::ui::O
 }
 
 void ProcessButtonConfirmPart::AskRefused(std::string_view titleKey, std::string_view descKey) {
-  ControllerOf(*this).MessageBox_TextKey(false, "", std::string(titleKey), std::string(descKey), "main");
+  PartOf<ProcessButtonMessagePart>(*this).MessageBox_TextKey(false, "", std::string(titleKey), std::string(descKey), "main");
 }
 
 void ProcessButtonConfirmPart::askpopupcheck(eng::ui::ObjectRef obj, eAskType asktype, std::string param) {
@@ -228,7 +237,7 @@ void ProcessButtonConfirmPart::askpopupcheck(eng::ui::ObjectRef obj, eAskType as
 
   switch (asktype) {
     case Kind::search_girl_retry:
-      if (ui.searchgirlAreaIndex == 1 && AskPlayerSlot(Slot::dailyhuntingcount) == 0) {
+      if (PartOf<ProcessButtonGirlsPart>(ui).searchgirlAreaIndex == 1 && AskPlayerSlot(Slot::dailyhuntingcount) == 0) {
         return AskRefused("PB_TEXT_FAILED", "PB_TEXT_USEDALLHUNTINGCOUNTS");
       }
       return open(asktype, param);
@@ -245,19 +254,19 @@ void ProcessButtonConfirmPart::askpopupcheck(eng::ui::ObjectRef obj, eAskType as
     case Kind::registgirlslot:
       return open(asktype, param);
     case Kind::dategogo: {
-      const eng::Micros now = ui.world().wall_clock().now_unix();
-      if (now < ui.dategogotime) return;
-      ui.dategogotime = now + 500'000;
+      const eng::Micros now = AsBehaviour(ui).world().wall_clock().now_unix();
+      if (now < PartOf<ProcessButtonCorePart>(ui).dategogotime) return;
+      PartOf<ProcessButtonCorePart>(ui).dategogotime = now + 500'000;
       Particle(obj);
       NetworkManager::instance().SendPacket(PACKETTYPE::PT_dategetpoint, field(0),
-                                            field(1) + "," + (ui.autodate ? "True" : "False"));
+                                            field(1) + "," + (PartOf<ProcessButtonGirlsPart>(ui).autodate ? "True" : "False"));
       return;
     }
     case Kind::nickname:
     case Kind::changenickname:
     case Kind::changeguildname: {
       std::string typed;
-      eng::Object* popup = ui.changenicknameobj.get();
+      eng::Object* popup = PartOf<ProcessButtonScreensPart>(ui).changenicknameobj.get();
       auto* input = popup != nullptr ? popup->find<eng::ui::InputField>("Input") : nullptr;
       if (input != nullptr) {
         typed = input->value();
@@ -299,7 +308,7 @@ void ProcessButtonConfirmPart::askpopupcheck(eng::ui::ObjectRef obj, eAskType as
       return askpopup({}, Kind::gocharge, "3", true, 0.2f);
     }
     case Kind::upgradegirl:
-      if (!ui.girlUpgradeList.empty()) return open(asktype, param);
+      if (!PartOf<ProcessButtonGirlsPart>(ui).girlUpgradeList.empty()) return open(asktype, param);
       return AskRefused("PB_TEXT_FAILED", "PB_TEXT_SELECTUPGRADEMATERIAL");
     case Kind::dailystore: {
       const int32_t row = combat_text::IntOr(field(0), -1);
@@ -309,7 +318,7 @@ void ProcessButtonConfirmPart::askpopupcheck(eng::ui::ObjectRef obj, eAskType as
       switch (combat_text::IntOr(pricetype, -1)) {
         case 1: case 2: case 29: case 30: case 31: case 65:
           // Paid in goods that need no question.
-          ui.sendtotalpacket(normal ? Totalpacket_type::dailystore : Totalpacket_type::dailyStoreEvent, param, "",
+          PartOf<ProcessButtonRequestPart>(ui).sendtotalpacket(normal ? Totalpacket_type::dailystore : Totalpacket_type::dailyStoreEvent, param, "",
                              false);
           SoundManager::Instance().Play(SoundType::SE_ButtonClick);
           return;
@@ -330,13 +339,13 @@ void ProcessButtonConfirmPart::askpopupcheck(eng::ui::ObjectRef obj, eAskType as
     case Kind::girlStateLevelUp: {
       const int32_t type = SkillUpgradeType(field(0));
       if (type == 62 || type == 0) {
-        return ui.sendtotalpacket3(Totalpacket_type::girlstatelevelup, field(0), field(1), field(2), false);
+        return PartOf<ProcessButtonRequestPart>(ui).sendtotalpacket3(Totalpacket_type::girlstatelevelup, field(0), field(1), field(2), false);
       }
       return open(asktype, param);
     }
     case Kind::girlStateLevelUpAll:
       if (SkillUpgradeType(field(0)) != 0) return open(asktype, param);
-      return ui.sendtotalpacket3(Totalpacket_type::girlstatelevelupAll, field(0), field(1), field(2), false);
+      return PartOf<ProcessButtonRequestPart>(ui).sendtotalpacket3(Totalpacket_type::girlstatelevelupAll, field(0), field(1), field(2), false);
     case Kind::gogopvp5:
     case Kind::gogopvp10: {
       battlefieldPVP* pvp = battlefieldPVP::instance;
@@ -344,7 +353,7 @@ void ProcessButtonConfirmPart::askpopupcheck(eng::ui::ObjectRef obj, eAskType as
         if (pvp != nullptr && pvp->readyPVPContinuity) return;
         SoundManager::Instance().Play(SoundType::Button12);
         if (pvp != nullptr) pvp->readyPVPContinuity = true;
-      } else if (eng::Object* popup = ui.UseCountCheck.get()) {
+      } else if (eng::Object* popup = PartOf<ProcessButtonPvpPart>(ui).UseCountCheck.get()) {
         popup->destroy();
       }
       auto refuse = [&](const char* descKey) {
@@ -366,26 +375,26 @@ void ProcessButtonConfirmPart::askpopupcheck(eng::ui::ObjectRef obj, eAskType as
     case Kind::LegendDungeonEnterLater: {
       const int32_t dungeon = combat_text::IntOr(param, 0);
       if (dungeon == 4) {
-        if (ui.GetGirlClassCount("6") >= 1) return openAtOnce(asktype, param);
+        if (PartOf<ProcessButtonHelpersPart>(ui).GetGirlClassCount("6") >= 1) return openAtOnce(asktype, param);
         return AskRefused("PB_TEXT_LEGENDDUNGEONENTER", "PB_TEXT_GIRLCLASSEXDUNGEONNOTENTER");
       }
       if (dungeon >= 7 && dungeon <= 9) {
         static constexpr const char* kGroups[] = {"2", "3", "1"};
-        if (ui.GetGirlGroupCount(kGroups[dungeon - 7]) >= 2) return openAtOnce(asktype, param);
+        if (PartOf<ProcessButtonHelpersPart>(ui).GetGirlGroupCount(kGroups[dungeon - 7]) >= 2) return openAtOnce(asktype, param);
         return AskRefused("PB_TEXT_LEGENDDUNGEONENTER", "PB_TEXT_LEGENDTRAINDUNGEON_NEED2GIRL");
       }
       return openAtOnce(asktype, param, false);
     }
     case Kind::item7Upgrade: {
-      if (ui.ItemUpgradeVictimList.empty()) return AskRefused("PB_TEXT_FAILED", "PB_TEXT_SELECTMATERIALITEM");
-      for (int64_t unique : ui.ItemUpgradeVictimList) {
+      if (PartOf<ProcessButtonItemsPart>(ui).ItemUpgradeVictimList.empty()) return AskRefused("PB_TEXT_FAILED", "PB_TEXT_SELECTMATERIALITEM");
+      for (int64_t unique : PartOf<ProcessButtonItemsPart>(ui).ItemUpgradeVictimList) {
         if (unique > 100000000) continue;
         const auto item = player.inventory_item.find(static_cast<int32_t>(unique));
         if (item == player.inventory_item.end()) continue;
         const int32_t id = item->second[ItemField::id];
         if (id > 75) return open(asktype, std::to_string(id));
       }
-      return ui.ItemUpgradeSelect();
+      return PartOf<ProcessButtonItemsPart>(ui).ItemUpgradeSelect();
     }
     case Kind::returnGirlSkillMaterial: {
       const std::vector<std::string_view> counts = combat_text::Split(field(3), '#');
@@ -409,7 +418,7 @@ void ProcessButtonConfirmPart::askpopupcheck(eng::ui::ObjectRef obj, eAskType as
     case Kind::ItemUpgradeAll:
     case Kind::SevenItemEvolutionAll: {
       // Off while the question is pending, so a second press cannot ask twice.
-      eng::Object* property = ui.MainUIObj[static_cast<size_t>(ProcessButton::eMainUI::property)].get();
+      eng::Object* property = PartOf<ProcessButtonCorePart>(ui).MainUIObj[static_cast<size_t>(ProcessButtonCorePart::eMainUI::property)].get();
       auto* button = property != nullptr ? property->find<eng::ui::Button>("ItemList/ItemWindow/Select/UpgradeAll") : nullptr;
       if (button != nullptr) button->set_enabled(false);
       return open(asktype, param);
@@ -439,12 +448,12 @@ void ProcessButtonConfirmPart::askpopupcheck(eng::ui::ObjectRef obj, eAskType as
         }
         if (collected && !today) {
           const std::string args[] = {display};
-          return ui.MessageBox(false, "", TextManager::Instance().GetString("SVR_TEXT_0417"),
+          return PartOf<ProcessButtonMessagePart>(ui).MessageBox(false, "", TextManager::Instance().GetString("SVR_TEXT_0417"),
                                Util::FormatText(TextManager::Instance().GetString("SVR_TEXT_0538"), args), "main");
         }
       }
       if (local.hour >= 0 && local.hour <= 4) {
-        return ui.MessageBox_TextKey(false, "", "SVR_TEXT_0351", "SVR_TEXT_0352", "main");
+        return PartOf<ProcessButtonMessagePart>(ui).MessageBox_TextKey(false, "", "SVR_TEXT_0351", "SVR_TEXT_0352", "main");
       }
       if (AskPlayerSlot(Slot::pvpTotalCount) > 0 || AskPlayerSlot(Slot::PvpServerTicket) > 0) return open(asktype, param);
       return AskRefused("PB_TEXT_FAILED", "PB_TEXT_NOTENOUGHENTRYCOUNT");
@@ -471,7 +480,7 @@ void ProcessButtonConfirmPart::askpopupcheck(eng::ui::ObjectRef obj, eAskType as
       return open(asktype, param);
     }
     case Kind::dirtyFightEnter: {
-      const DirtyFightEntry entry = DirtyFightEntryOf(game->dirtyFightServerSchedule, std::to_string(ProcessButton::GetCurrentDay()));
+      const DirtyFightEntry entry = DirtyFightEntryOf(game->dirtyFightServerSchedule, std::to_string(ProcessButtonContentPart::GetCurrentDay()));
       switch (entry.kind) {
         case DirtyFightEntry::Kind::refused:
           return AskRefused("SVR_TEXT_0375", "SVR_TEXT_0518");
@@ -493,7 +502,7 @@ void ProcessButtonConfirmPart::askpopupcheck(eng::ui::ObjectRef obj, eAskType as
     case Kind::chaosCubeItemUpgrade: {
       const ChaosMaterial material = ChaosMaterialOf(player, combat_text::IntOr(param, -1));
       if (material.count < 1) {
-        return ui.MessageBox(false, "", TextManager::Instance().GetString("PB_TEXT_UPGRADEITEM"),
+        return PartOf<ProcessButtonMessagePart>(ui).MessageBox(false, "", TextManager::Instance().GetString("PB_TEXT_UPGRADEITEM"),
                              material.name + TextManager::Instance().GetString("PB_TEXT_UPGRADEITEMNONMATERIAL"),
                              "main");
       }
@@ -510,7 +519,7 @@ void ProcessButtonConfirmPart::askpopupcheck(eng::ui::ObjectRef obj, eAskType as
       return AskRefused("PB_TEXT_ACCESSORY_ENCHANT_TITLE", "PB_TEXT_UPGRADEACCESSORYNONMATERIAL");
     }
     case Kind::gogopvpLobby:
-      ui.pvpgoods = AskPlayerSlot(Slot::pvpcount) < 1 ? "2" : "1";
+      PartOf<ProcessButtonPvpPart>(ui).pvpgoods = AskPlayerSlot(Slot::pvpcount) < 1 ? "2" : "1";
       return open(asktype, param);
     default:
       return;

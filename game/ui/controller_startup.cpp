@@ -11,12 +11,16 @@
 #include "game/client/sound/sound_manager.h"
 #include "game/client/ui_manager.h"
 #include "game/client/util.h"
-#include "game/client/widgets/girl_picture.h"
 #include "game/client/web_links.h"
+#include "game/client/widgets/girl_picture.h"
 #include "game/net/game_manager.h"
-#include "game/ui/process_button.h"
-#include "game/ui/ui_text.h"
 #include "game/ui/object_helpers.h"
+#include "game/ui/process_button_click_part.h"
+#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_helpers_part.h"
+#include "game/ui/process_button_popup_part.h"
+#include "game/ui/process_button_screens_part.h"
+#include "game/ui/ui_text.h"
 
 namespace {
 
@@ -28,12 +32,12 @@ constexpr std::string_view kLobbyMenuNames[] = {
 
 // The screen buttons of the start-up wiring that switch screens: root, child path, state.
 struct ScreenButton {
-  ProcessButton::eMainUI root;
+  ProcessButtonCorePart::eMainUI root;
   std::string_view path;
-  ProcessButton::UI_STATE state;
+  ProcessButtonCorePart::UI_STATE state;
 };
-using UI = ProcessButton::UI_STATE;
-using Root = ProcessButton::eMainUI;
+using UI = ProcessButtonCorePart::UI_STATE;
+using Root = ProcessButtonCorePart::eMainUI;
 constexpr ScreenButton kScreenButtons[] = {
     {Root::property, "Close", UI::lobby},
     {Root::property, "ItemList", UI::item},
@@ -110,12 +114,12 @@ void ProcessButtonCorePart::UpdateUI(std::string_view name, bool flag) {
 
 void ProcessButtonCorePart::objsetactive(eng::ui::ObjectRef obj, bool flag, bool clickSound, eng::ui::ObjectRef tween) {
   if (clickSound) SoundManager::Instance().Play(SoundType::Button12);
-  ControllerOf(*this).start_routine(delayobjsetactive(0, obj, flag, tween));
+  AsBehaviour(ControllerOf(*this)).start_routine(delayobjsetactive(0, obj, flag, tween));
 }
 
 void ProcessButtonCorePart::objsetactiveclick(eng::ui::ObjectRef /*clicked*/, eng::ui::ObjectRef obj, bool flag,
                                               eng::ui::ObjectRef tween) {
-  ControllerOf(*this).start_routine(delayobjsetactive(0.02f, obj, flag, tween));
+  AsBehaviour(ControllerOf(*this)).start_routine(delayobjsetactive(0.02f, obj, flag, tween));
 }
 
 void ProcessButtonCorePart::SetActiveObject(eng::ui::ObjectRef obj, bool flag) {
@@ -168,32 +172,32 @@ void ProcessButtonCorePart::StartUpWiring() {
 
   for (const ScreenButton& b : kScreenButtons) {
     eng::Object* root = MainUIObj[static_cast<size_t>(b.root)].get();
-    if (root != nullptr) self.AddOnClickEvent(root->find(b.path), "ChangeUIClick", b.state);
+    if (root != nullptr) PartOf<ProcessButtonClickPart>(self).AddOnClickEvent(root->find(b.path), "ChangeUIClick", b.state);
   }
 
   Menu_Girlinfo = GetPrefabsBase("LobbyMenu/LobbyNormalItem_Item", lobby->find("LobbyNormalItemGrid"), false);
 
-  self.AddOnClickEvent(lobby->find("LobbyBottom/BtnLobby"), "BT_Lobby");
-  self.AddOnClickEvent(lobby->find("LobbyBottom/BtnDate"), "BT_relation");
-  self.AddOnClickEvent(lobby->find("LobbyBottom/BtnItem"), "BT_item");
-  self.AddOnClickEvent(lobby->find("LobbyBottom/BtnBattle"), "BT_upgrade");
-  self.AddOnClickEvent(lobby->find("LobbyBottom/BtnExchange"), "ChangeUI", UI_STATE::diapackage, std::string());
+  PartOf<ProcessButtonClickPart>(self).AddOnClickEvent(lobby->find("LobbyBottom/BtnLobby"), "BT_Lobby");
+  PartOf<ProcessButtonClickPart>(self).AddOnClickEvent(lobby->find("LobbyBottom/BtnDate"), "BT_relation");
+  PartOf<ProcessButtonClickPart>(self).AddOnClickEvent(lobby->find("LobbyBottom/BtnItem"), "BT_item");
+  PartOf<ProcessButtonClickPart>(self).AddOnClickEvent(lobby->find("LobbyBottom/BtnBattle"), "BT_upgrade");
+  PartOf<ProcessButtonClickPart>(self).AddOnClickEvent(lobby->find("LobbyBottom/BtnExchange"), "ChangeUI", UI_STATE::diapackage, std::string());
 
   LobbyPower = GetPrefabsBase("LobbyMenu/MyPower_lobby", lobby, false);
   LobbyrankingeventBanner = lobby->find("EventBanner");
-  self.supplyobj = GetPrefabs("Supply/Supply");
-  SetActive(self.supplyobj.get(), false);
+  PartOf<ProcessButtonScreensPart>(self).supplyobj = GetPrefabs("Supply/Supply");
+  SetActive(PartOf<ProcessButtonScreensPart>(self).supplyobj.get(), false);
 
   LobbySpecialPricePackage = lobby->find("SpecialPrice");
   LobbyVipBounsTime = lobby->find("VIPSpecialPrice");
-  self.AddOnClickEvent(LobbyVipBounsTime.get(), "OpenVipBounsRewardInfo");
+  PartOf<ProcessButtonClickPart>(self).AddOnClickEvent(LobbyVipBounsTime.get(), "OpenVipBounsRewardInfo");
 
   SetActive(lobby->find("BtnBgm"), false);
-  self.AddOnClickEvent(lobby->find("BtnGuild"), "BT_rebirth", std::string("1"));
-  self.AddOnClickEvent(lobby->find("Chat/button"), "OpenChat", int32_t{0});
+  PartOf<ProcessButtonClickPart>(self).AddOnClickEvent(lobby->find("BtnGuild"), "BT_rebirth", std::string("1"));
+  PartOf<ProcessButtonClickPart>(self).AddOnClickEvent(lobby->find("Chat/button"), "OpenChat", int32_t{0});
   if (eng::Object* power = LobbyPower.get()) {
-    self.AddOnClickEvent(power->find("Sprite"), "OpenMyPower", true);
-    self.AddOnClickEvent(power->find("OnOff/Sprite"), "OpenMyPower", false);
+    PartOf<ProcessButtonClickPart>(self).AddOnClickEvent(power->find("Sprite"), "OpenMyPower", true);
+    PartOf<ProcessButtonClickPart>(self).AddOnClickEvent(power->find("OnOff/Sprite"), "OpenMyPower", false);
   }
 
   for (int32_t kind = 0; kind < static_cast<int32_t>(ReactionType::max); ++kind) {

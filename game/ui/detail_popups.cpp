@@ -5,19 +5,27 @@
 
 #include "engine/core/log.h"
 #include "engine/core/object.h"
+#include "engine/ui/click_list.h"
+#include "engine/ui/handlers.h"
 #include "engine/ui/widgets.h"
 #include "game/client/back_key_manager.h"
+#include "game/client/resources/resource_loader.h"
 #include "game/client/sound/sound_manager.h"
 #include "game/client/text_manager.h"
-#include "game/client/resources/resource_loader.h"
 #include "game/client/util.h"
 #include "game/data/game_data_manager.h"
 #include "game/data/player/slot_array.h"
 #include "game/data/playerinfo.h"
+#include "game/items/process_button_items_part.h"
 #include "game/net/game_manager.h"
 #include "game/net/text_fields.h"
 #include "game/ui/object_helpers.h"
-#include "game/ui/process_button.h"
+#include "game/ui/process_button_click_part.h"
+#include "game/ui/process_button_content_part.h"
+#include "game/ui/process_button_detail_part.h"
+#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_popup_part.h"
+#include "game/ui/process_button_screens_part.h"
 #include "game/ui/ui_text.h"
 
 namespace {
@@ -72,25 +80,25 @@ namespace {
 // The slot, the close button and its back key, and the chaos-cube shortcut every detail
 // popup shares. Null (and nothing opened) while another detail popup is open.
 eng::Object* OpenDetail(ProcessButton& ui, std::string_view path) {
-  eng::Object* popup = ui.GetPrefabs(path);
+  eng::Object* popup = PartOf<ProcessButtonCorePart>(ui).GetPrefabs(path);
   if (popup == nullptr) return nullptr;
-  ui.dailypackageitempopupobj = popup->handle();
+  PartOf<ProcessButtonScreensPart>(ui).dailypackageitempopupobj = popup->handle();
   return popup;
 }
 
 void BindClose(ProcessButton& ui, eng::Object* popup, std::string_view path) {
   eng::Object* close = popup->find(path);
   if (close == nullptr) return;
-  ui.AddOnClickEvent(close, "deletepopupobj", popup->handle());
+  PartOf<ProcessButtonClickPart>(ui).AddOnClickEvent(close, "deletepopupobj", popup->handle());
   BackKeyManager::SetBackKeyAction(close);
 }
 
 void ChaosShortcut(ProcessButton& ui, eng::Object* popup, ChaosKind kind, int32_t id) {
   eng::Object* button = popup->find("Container/BtnGotoCube");
   if (button == nullptr) return;
-  const int32_t recipe = ui.FindChaosChaosCube(Idx(kind), id);
+  const int32_t recipe = PartOf<ProcessButtonItemsPart>(ui).FindChaosChaosCube(Idx(kind), id);
   button->set_active(recipe != 0);
-  if (recipe != 0) ui.AddOnClickEvent(button, "GoToChaosChaosCube", recipe, Idx(kind));
+  if (recipe != 0) PartOf<ProcessButtonClickPart>(ui).AddOnClickEvent(button, "GoToChaosChaosCube", recipe, Idx(kind));
 }
 
 // The three stat lines of an item: "RICH 10    ( 5% )".
@@ -126,7 +134,7 @@ std::string ItemPassives(int32_t id) {
 
 void ProcessButtonDetailPart::opengoodsdetailpopup(std::string rewardtype) {
   ProcessButton& ui = ControllerOf(*this);
-  if (rewardtype.empty() || ui.dailypackageitempopupobj.alive()) return;
+  if (rewardtype.empty() || PartOf<ProcessButtonScreensPart>(ui).dailypackageitempopupobj.alive()) return;
   SoundManager::Instance().Play(SoundType::Button12);
   eng::Object* popup = OpenDetail(ui, "PopUP/ChargePopup");
   if (popup == nullptr) return;
@@ -146,7 +154,7 @@ void ProcessButtonDetailPart::opengoodsdetailpopup(std::string rewardtype) {
   if (icon.empty()) {
     ui::ShowAt(popup, "Container/itemslot", false);
     std::string title, eventDesc;
-    SetSprite(popup, "Container/EventIcon", ui.getrankingeventicon(rewardtype, title, eventDesc));
+    SetSprite(popup, "Container/EventIcon", PartOf<ProcessButtonContentPart>(ui).getrankingeventicon(rewardtype, title, eventDesc));
     ui::SetLabelAt(popup, "Container/desc/Label", ui::EscapeMarkup(title));
     ui::SetLabelAt(popup, "Container/desc1", eventDesc);
   } else {
@@ -162,7 +170,7 @@ void ProcessButtonDetailPart::opengoodsdetailpopup(std::string rewardtype) {
 
 void ProcessButtonDetailPart::OpenItemDetailPopup(std::string itemID) {
   ProcessButton& ui = ControllerOf(*this);
-  if (ui.dailypackageitempopupobj.alive()) return;
+  if (PartOf<ProcessButtonScreensPart>(ui).dailypackageitempopupobj.alive()) return;
   SoundManager::Instance().Play(SoundType::Button12);
   eng::Object* popup = OpenDetail(ui, "PopUP/ChargePopup");
   if (popup == nullptr) return;
@@ -189,7 +197,7 @@ void ProcessButtonDetailPart::OpenItemDetailPopup(std::string itemID) {
 
 void ProcessButtonDetailPart::openGirlDetailpopup(std::string GirlID) {
   ProcessButton& ui = ControllerOf(*this);
-  if (ui.dailypackageitempopupobj.alive()) return;
+  if (PartOf<ProcessButtonScreensPart>(ui).dailypackageitempopupobj.alive()) return;
   eng::Object* popup = OpenDetail(ui, "PopUP/ChargePopup");
   if (popup == nullptr) return;
   using C = GDM::somegirlTemplate_;
@@ -218,7 +226,7 @@ void ProcessButtonDetailPart::openGirlDetailpopup(std::string GirlID) {
 
 void ProcessButtonDetailPart::openemblemdetailpopup(std::string rewardtype) {
   ProcessButton& ui = ControllerOf(*this);
-  if (rewardtype.empty() || ui.dailypackageitempopupobj.alive()) return;
+  if (rewardtype.empty() || PartOf<ProcessButtonScreensPart>(ui).dailypackageitempopupobj.alive()) return;
   SoundManager::Instance().Play(SoundType::Button12);
   eng::Object* popup = OpenDetail(ui, "PopUP/ChargePopup");
   if (popup == nullptr) return;
@@ -240,7 +248,7 @@ void ProcessButtonDetailPart::openemblemdetailpopup(std::string rewardtype) {
 
 void ProcessButtonDetailPart::openBackGrounddetailpopup(std::string rewardType) {
   ProcessButton& ui = ControllerOf(*this);
-  if (rewardType.empty() || ui.dailypackageitempopupobj.alive()) return;
+  if (rewardType.empty() || PartOf<ProcessButtonScreensPart>(ui).dailypackageitempopupobj.alive()) return;
   eng::Object* popup = OpenDetail(ui, "BackGround/BackGroundRewardPopUp");
   if (popup == nullptr) return;
   using C = GDM::Expirebackground_;
@@ -260,7 +268,7 @@ void ProcessButtonDetailPart::openBackGrounddetailpopup(std::string rewardType) 
 
 void ProcessButtonDetailPart::openCostumedetailpopup(std::string rewardType) {
   ProcessButton& ui = ControllerOf(*this);
-  if (rewardType.empty() || ui.dailypackageitempopupobj.alive()) return;
+  if (rewardType.empty() || PartOf<ProcessButtonScreensPart>(ui).dailypackageitempopupobj.alive()) return;
   eng::Object* popup = OpenDetail(ui, "DressRoom/DressRoomRewardPopUp");
   if (popup == nullptr) return;
   BindClose(ui, popup, "close");
@@ -289,10 +297,10 @@ void ProcessButtonDetailPart::openCostumedetailpopup(std::string rewardType) {
 }
 
 void ProcessButtonDetailPart::BindHandlers(eng::ui::Handlers<ProcessButton>& t) {
-  t.add<&ProcessButton::OpenItemDetailPopup>("OpenItemDetailPopup");
-  t.add<&ProcessButton::opengoodsdetailpopup>("opengoodsdetailpopup");
-  t.add<&ProcessButton::openGirlDetailpopup>("openGirlDetailpopup");
-  t.add<&ProcessButton::openemblemdetailpopup>("openemblemdetailpopup");
-  t.add<&ProcessButton::openBackGrounddetailpopup>("openBackGrounddetailpopup");
-  t.add<&ProcessButton::openCostumedetailpopup>("openCostumedetailpopup");
+  t.add<&ProcessButtonDetailPart::OpenItemDetailPopup>("OpenItemDetailPopup");
+  t.add<&ProcessButtonDetailPart::opengoodsdetailpopup>("opengoodsdetailpopup");
+  t.add<&ProcessButtonDetailPart::openGirlDetailpopup>("openGirlDetailpopup");
+  t.add<&ProcessButtonDetailPart::openemblemdetailpopup>("openemblemdetailpopup");
+  t.add<&ProcessButtonDetailPart::openBackGrounddetailpopup>("openBackGrounddetailpopup");
+  t.add<&ProcessButtonDetailPart::openCostumedetailpopup>("openCostumedetailpopup");
 }

@@ -4,8 +4,12 @@
 #include "engine/core/object.h"
 #include "engine/core/world.h"
 #include "game/data/player/device_time.h"
+#include "game/events/process_button_events_part.h"
 #include "game/ui/frame_sections.h"
-#include "game/ui/process_button.h"
+#include "game/ui/process_button_core_part.h"
+#include "game/ui/process_button_frame_part.h"
+#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_popup_part.h"
 
 namespace {
 constexpr eng::Micros kFlyInLife = 500'000;
@@ -13,28 +17,28 @@ constexpr eng::Micros kFlyInLife = 500'000;
 
 void ProcessButtonFramePart::UpdateFrame() {
   ProcessButton& self = ControllerOf(*this);
-  const FrameStep step{self.world().clock().delta_seconds(), self.world().wall_clock().now_unix()};
+  const FrameStep step{AsBehaviour(self).world().clock().delta_seconds(), AsBehaviour(self).world().wall_clock().now_unix()};
   for (const FrameSection& section : FrameSections()) section.run(self, step);
-  if (self.secondcheck < step.now) {
+  if (PartOf<ProcessButtonCorePart>(self).secondcheck < step.now) {
     updateforsec();
-    self.secondcheck = step.now + eng::k_micros_per_second;
+    PartOf<ProcessButtonCorePart>(self).secondcheck = step.now + eng::k_micros_per_second;
   }
 }
 
 void ProcessButtonFramePart::updateforsec() {
   ProcessButton& self = ControllerOf(*this);
   const int64_t now = devicetime::Now();
-  const int64_t serverNow = now - self.ServerTimeGap / eng::k_micros_per_second;
+  const int64_t serverNow = now - PartOf<ProcessButtonCorePart>(self).ServerTimeGap / eng::k_micros_per_second;
   const SecondStep step{now, serverNow};
   for (const SecondSection& section : SecondSections()) section.run(self, step);
 }
 
 void ProcessButtonFramePart::UpdateTutorialEffect(ProcessButtonCorePart::UI_STATE state) {
-  ControllerOf(*this).UpdateTutorialEffect_new(state);
+  PartOf<ProcessButtonEventsPart>(*this).UpdateTutorialEffect_new(state);
 }
 
 void ProcessButtonFramePart::UpdateRewardFlyIns(eng::Micros now) {
-  auto& flyIns = ControllerOf(*this).reaction_reward_list;
+  auto& flyIns = PartOf<ProcessButtonCorePart>(*this).reaction_reward_list;
   for (auto it = flyIns.begin(); it != flyIns.end(); ++it) {
     if (it->second >= now - kFlyInLife) continue;
     if (eng::Object* obj = it->first.get()) obj->destroy();

@@ -2,7 +2,16 @@
 
 #include <array>
 
-#include "game/ui/process_button.h"
+#include "game/battle/process_button_battle_part.h"
+#include "game/events/process_button_events_part.h"
+#include "game/girls/process_button_girls_part.h"
+#include "game/guild/process_button_guild_part.h"
+#include "game/lobby/process_button_lobby_part.h"
+#include "game/pvp/process_button_pvp_part.h"
+#include "game/shop/process_button_shop_part.h"
+#include "game/ui/process_button_frame_part.h"
+#include "game/ui/process_button_fwd.h"
+#include "game/worldmap/process_button_worldmap_part.h"
 
 namespace {
 
@@ -12,36 +21,36 @@ using S = SecondStep;
 
 // One line a section; the order of the lines is the order of the work.
 constexpr std::array kFrameSections{
-    FrameSection{"UpdateBattles", [](P& p, const F& s) { p.UpdateBattles(s.dt); }},
-    FrameSection{"UpdateDateGauge", [](P& p, const F& s) { p.UpdateDateGauge(s.dt); }},
-    FrameSection{"UpdateVipMileage", [](P& p, const F& s) { p.UpdateVipMileage(s.dt); }},
-    FrameSection{"UpdateImageTutorial", [](P& p, const F& s) { p.UpdateImageTutorial(s.dt); }},
-    FrameSection{"UpdateTalkBalloons", [](P& p, const F& s) { p.UpdateTalkBalloons(s.now); }},
-    FrameSection{"UpdateTypewriter", [](P& p, const F& s) { p.UpdateTypewriter(s.now); }},
-    FrameSection{"UpdateSearchPrices", [](P& p, const F& s) { p.UpdateSearchPrices(s.now); }},
-    FrameSection{"UpdateVipStoreWeek", [](P& p, const F& s) { p.UpdateVipStoreWeek(s.now); }},
-    FrameSection{"UpdatePvpEntry", [](P& p, const F& s) { p.UpdatePvpEntry(s.now); }},
-    FrameSection{"UpdateChat", [](P& p, const F& s) { p.UpdateChat(s.now); }},
-    FrameSection{"UpdateDailyMissionGauge", [](P& p, const F& s) { p.UpdateDailyMissionGauge(s.now); }},
-    FrameSection{"UpdateDuelHistory", [](P& p, const F& s) { p.UpdateDuelHistory(s.now); }},
-    FrameSection{"UpdateRewardFlyIns", [](P& p, const F& s) { p.UpdateRewardFlyIns(s.now); }},
-    FrameSection{"UpdatePurchaseIcons", [](P& p, const F&) { p.UpdatePurchaseIcons(); }},
+    FrameSection{"UpdateBattles", [](P& p, const F& s) { PartOf<ProcessButtonBattlePart>(p).UpdateBattles(s.dt); }},
+    FrameSection{"UpdateDateGauge", [](P& p, const F& s) { PartOf<ProcessButtonGirlsPart>(p).UpdateDateGauge(s.dt); }},
+    FrameSection{"UpdateVipMileage", [](P& p, const F& s) { PartOf<ProcessButtonShopPart>(p).UpdateVipMileage(s.dt); }},
+    FrameSection{"UpdateImageTutorial", [](P& p, const F& s) { PartOf<ProcessButtonEventsPart>(p).UpdateImageTutorial(s.dt); }},
+    FrameSection{"UpdateTalkBalloons", [](P& p, const F& s) { PartOf<ProcessButtonLobbyPart>(p).UpdateTalkBalloons(s.now); }},
+    FrameSection{"UpdateTypewriter", [](P& p, const F& s) { PartOf<ProcessButtonEventsPart>(p).UpdateTypewriter(s.now); }},
+    FrameSection{"UpdateSearchPrices", [](P& p, const F& s) { PartOf<ProcessButtonGirlsPart>(p).UpdateSearchPrices(s.now); }},
+    FrameSection{"UpdateVipStoreWeek", [](P& p, const F& s) { PartOf<ProcessButtonShopPart>(p).UpdateVipStoreWeek(s.now); }},
+    FrameSection{"UpdatePvpEntry", [](P& p, const F& s) { PartOf<ProcessButtonPvpPart>(p).UpdatePvpEntry(s.now); }},
+    FrameSection{"UpdateChat", [](P& p, const F& s) { PartOf<ProcessButtonGuildPart>(p).UpdateChat(s.now); }},
+    FrameSection{"UpdateDailyMissionGauge", [](P& p, const F& s) { PartOf<ProcessButtonLobbyPart>(p).UpdateDailyMissionGauge(s.now); }},
+    FrameSection{"UpdateDuelHistory", [](P& p, const F& s) { PartOf<ProcessButtonPvpPart>(p).UpdateDuelHistory(s.now); }},
+    FrameSection{"UpdateRewardFlyIns", [](P& p, const F& s) { PartOf<ProcessButtonFramePart>(p).UpdateRewardFlyIns(s.now); }},
+    FrameSection{"UpdatePurchaseIcons", [](P& p, const F&) { PartOf<ProcessButtonShopPart>(p).UpdatePurchaseIcons(); }},
 };
 
 constexpr std::array kSecondSections{
-    SecondSection{"TickAdventure", [](P& p, const S& s) { p.TickAdventure(s.now); }},
-    SecondSection{"TickDailySchedule", [](P& p, const S& s) { p.TickDailySchedule(s.now); }},
-    SecondSection{"TickDailyPackages", [](P& p, const S& s) { p.TickDailyPackages(s.now); }},
-    SecondSection{"TickGuild", [](P& p, const S& s) { p.TickGuild(s.now); }},
-    SecondSection{"TickRankingEvent", [](P& p, const S& s) { p.TickRankingEvent(s.serverNow); }},
-    SecondSection{"TickRankingEventPlay", [](P& p, const S& s) { p.TickRankingEventPlay(s.serverNow); }},
-    SecondSection{"TickPeriodEvent", [](P& p, const S& s) { p.TickPeriodEvent(s.serverNow); }},
-    SecondSection{"TickLobbyBanner", [](P& p, const S& s) { p.TickLobbyBanner(s.serverNow); }},
-    SecondSection{"TickAutoDate", [](P& p, const S&) { p.TickAutoDate(); }},
-    SecondSection{"TickPvpTabs", [](P& p, const S& s) { p.TickPvpTabs(s.now); }},
-    SecondSection{"TickDiaPackages", [](P& p, const S& s) { p.TickDiaPackages(s.now); }},
-    SecondSection{"TickStudyRoom", [](P& p, const S& s) { p.TickStudyRoom(s.now); }},
-    SecondSection{"TickMailbox", [](P& p, const S& s) { p.TickMailbox(s.now); }},
+    SecondSection{"TickAdventure", [](P& p, const S& s) { PartOf<ProcessButtonWorldmapPart>(p).TickAdventure(s.now); }},
+    SecondSection{"TickDailySchedule", [](P& p, const S& s) { PartOf<ProcessButtonWorldmapPart>(p).TickDailySchedule(s.now); }},
+    SecondSection{"TickDailyPackages", [](P& p, const S& s) { PartOf<ProcessButtonShopPart>(p).TickDailyPackages(s.now); }},
+    SecondSection{"TickGuild", [](P& p, const S& s) { PartOf<ProcessButtonGuildPart>(p).TickGuild(s.now); }},
+    SecondSection{"TickRankingEvent", [](P& p, const S& s) { PartOf<ProcessButtonEventsPart>(p).TickRankingEvent(s.serverNow); }},
+    SecondSection{"TickRankingEventPlay", [](P& p, const S& s) { PartOf<ProcessButtonEventsPart>(p).TickRankingEventPlay(s.serverNow); }},
+    SecondSection{"TickPeriodEvent", [](P& p, const S& s) { PartOf<ProcessButtonEventsPart>(p).TickPeriodEvent(s.serverNow); }},
+    SecondSection{"TickLobbyBanner", [](P& p, const S& s) { PartOf<ProcessButtonEventsPart>(p).TickLobbyBanner(s.serverNow); }},
+    SecondSection{"TickAutoDate", [](P& p, const S&) { PartOf<ProcessButtonGirlsPart>(p).TickAutoDate(); }},
+    SecondSection{"TickPvpTabs", [](P& p, const S& s) { PartOf<ProcessButtonPvpPart>(p).TickPvpTabs(s.now); }},
+    SecondSection{"TickDiaPackages", [](P& p, const S& s) { PartOf<ProcessButtonShopPart>(p).TickDiaPackages(s.now); }},
+    SecondSection{"TickStudyRoom", [](P& p, const S& s) { PartOf<ProcessButtonLobbyPart>(p).TickStudyRoom(s.now); }},
+    SecondSection{"TickMailbox", [](P& p, const S& s) { PartOf<ProcessButtonLobbyPart>(p).TickMailbox(s.now); }},
 };
 
 }  // namespace

@@ -19,12 +19,27 @@
 #include "game/data/game_data_manager.h"
 #include "game/data/player/device_time.h"
 #include "game/data/player/slot_array.h"
+#include "game/events/process_button_events_part.h"
+#include "game/guild/process_button_guild_part.h"
+#include "game/lobby/process_button_lobby_part.h"
 #include "game/net/file_manager.h"
 #include "game/net/game_manager.h"
 #include "game/net/network_manager.h"
-#include "game/ui/process_button.h"
-#include "game/ui/ui_text.h"
+#include "game/pvp/process_button_pvp_part.h"
+#include "game/shop/process_button_shop_part.h"
 #include "game/ui/object_helpers.h"
+#include "game/ui/process_button_click_part.h"
+#include "game/ui/process_button_confirm_part.h"
+#include "game/ui/process_button_frame_part.h"
+#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_helpers_part.h"
+#include "game/ui/process_button_popup_part.h"
+#include "game/ui/process_button_redpoint_part.h"
+#include "game/ui/process_button_request_part.h"
+#include "game/ui/process_button_screens_part.h"
+#include "game/ui/process_button_switch_part.h"
+#include "game/ui/ui_text.h"
+#include "game/worldmap/process_button_worldmap_part.h"
 
 namespace {
 
@@ -73,21 +88,21 @@ using ui::SetActive;
 eng::Object* ProcessButtonSwitchPart::Build_lobby(std::string /*actionvalue*/) {
   ProcessButton& self = ControllerOf(*this);
   if (GameManager* game = GameManager::instance.get()) game->backgroundTween = true;
-  self.firstPVPTotalLobby = true;
-  self.firstPVPLobby = true;
-  self.isFirstUpdateadventure = true;
+  PartOf<ProcessButtonPvpPart>(self).firstPVPTotalLobby = true;
+  PartOf<ProcessButtonPvpPart>(self).firstPVPLobby = true;
+  PartOf<ProcessButtonWorldmapPart>(self).isFirstUpdateadventure = true;
 
-  self.sendtotalpacket(T::rankingeventChecktimeEnter, "0", "", false);
-  self.VipStoreSalingList.clear();
-  self.sendtotalpacket(T::VipStoreItemList, "1", "", false);
+  PartOf<ProcessButtonRequestPart>(self).sendtotalpacket(T::rankingeventChecktimeEnter, "0", "", false);
+  PartOf<ProcessButtonShopPart>(self).VipStoreSalingList.clear();
+  PartOf<ProcessButtonRequestPart>(self).sendtotalpacket(T::VipStoreItemList, "1", "", false);
 
-  self.curUIState = UI_STATE::lobby;
-  if (self.needRefreshMainEventReddot) {
-    self.sendtotalpacket3(T::getUserMainEventDataForReddot, self.rankingeventindex, "", "1", false);
+  PartOf<ProcessButtonCorePart>(self).curUIState = UI_STATE::lobby;
+  if (PartOf<ProcessButtonCorePart>(self).needRefreshMainEventReddot) {
+    PartOf<ProcessButtonRequestPart>(self).sendtotalpacket3(T::getUserMainEventDataForReddot, PartOf<ProcessButtonEventsPart>(self).rankingeventindex, "", "1", false);
   }
   if (GameManager* game = GameManager::instance.get()) ForgetShownNewMarks(game->CheckNewGirl);
   BuildLobby();
-  return self.MainUIObj[static_cast<std::size_t>(ProcessButton::eMainUI::lobby)].get();
+  return PartOf<ProcessButtonCorePart>(self).MainUIObj[static_cast<std::size_t>(ProcessButtonCorePart::eMainUI::lobby)].get();
 }
 
 void ProcessButtonSwitchPart::BuildLobby() {
@@ -100,14 +115,14 @@ void ProcessButtonSwitchPart::BuildLobby() {
   playerinfo& player = game->playerinfo;
   ForgetShownNewMarks(game->CheckNewItem);
 
-  if (eng::Object* special = self.Menu_SpecialPackage.get()) {
-    SetActive(special->find("Dot"), self.CheckPremiumPackageReddot());
+  if (eng::Object* special = PartOf<ProcessButtonLobbyPart>(self).Menu_SpecialPackage.get()) {
+    SetActive(special->find("Dot"), PartOf<ProcessButtonRedPointPart>(self).CheckPremiumPackageReddot());
   }
 
   if (GamePlatform::settings != nullptr) {
     const std::string chat = GamePlatform::settings->get_text(AccountKey("ChatOption"));
     if (!chat.empty()) {
-      std::string* flags[] = {&self.ServerChatFlag, &self.GuildChatFlag, &self.TotalChatFlag};
+      std::string* flags[] = {&PartOf<ProcessButtonGuildPart>(self).ServerChatFlag, &PartOf<ProcessButtonGuildPart>(self).GuildChatFlag, &PartOf<ProcessButtonGuildPart>(self).TotalChatFlag};
       std::size_t start = 0;
       for (std::string* flag : flags) {
         if (start > chat.size()) break;
@@ -121,50 +136,50 @@ void ProcessButtonSwitchPart::BuildLobby() {
   OpenLobbyPopup();
 
   if (player.Data_string[Str::nickname].empty()) {
-    if (!self.changenicknameobj.alive()) {
-      self.changenicknameobj = self.GetPrefabs("Option/changenickname");
-      if (eng::Object* popup = self.changenicknameobj.get()) {
-        self.AddOnClickEvent(popup->find("Input/button (1)"), "askpopupcheck", eng::ui::Arg{},
-                             ProcessButton::eAskType::nickname, std::string());
+    if (!PartOf<ProcessButtonScreensPart>(self).changenicknameobj.alive()) {
+      PartOf<ProcessButtonScreensPart>(self).changenicknameobj = PartOf<ProcessButtonCorePart>(self).GetPrefabs("Option/changenickname");
+      if (eng::Object* popup = PartOf<ProcessButtonScreensPart>(self).changenicknameobj.get()) {
+        PartOf<ProcessButtonClickPart>(self).AddOnClickEvent(popup->find("Input/button (1)"), "askpopupcheck", eng::ui::Arg{},
+                             ProcessButtonConfirmPart::eAskType::nickname, std::string());
       }
       NetworkManager::instance().SendPacket(PACKETTYPE::PT_GET_SET_NICK_UNIQUE_AUTO);
     }
     return;
   }
 
-  self.UpdateUI("Title", false);
-  eng::Object* lobby = self.MainUIObj[static_cast<std::size_t>(ProcessButton::eMainUI::lobby)].get();
+  PartOf<ProcessButtonCorePart>(self).UpdateUI("Title", false);
+  eng::Object* lobby = PartOf<ProcessButtonCorePart>(self).MainUIObj[static_cast<std::size_t>(ProcessButtonCorePart::eMainUI::lobby)].get();
   SetActive(lobby, true);
-  for (std::size_t i = 0; i < self.LobbymenuObj.size(); ++i) {
-    if (!HiddenInLobby(static_cast<Menu>(i))) SetActive(self.LobbymenuObj[i].get(), true);
+  for (std::size_t i = 0; i < PartOf<ProcessButtonCorePart>(self).LobbymenuObj.size(); ++i) {
+    if (!HiddenInLobby(static_cast<Menu>(i))) SetActive(PartOf<ProcessButtonCorePart>(self).LobbymenuObj[i].get(), true);
   }
   if (lobby != nullptr) SetLobbyGirl(*lobby);
 
-  if (!self.bSubRankingeventLobbyReddotCheck) {
-    self.sendtotalpacket(T::GetLobbyMenu, "0", "1", false);
-    self.bSubRankingeventLobbyReddotCheck = true;
+  if (!PartOf<ProcessButtonCorePart>(self).bSubRankingeventLobbyReddotCheck) {
+    PartOf<ProcessButtonRequestPart>(self).sendtotalpacket(T::GetLobbyMenu, "0", "1", false);
+    PartOf<ProcessButtonCorePart>(self).bSubRankingeventLobbyReddotCheck = true;
   } else {
-    self.sendtotalpacket(T::GetLobbyMenu, "0", "0", false);
+    PartOf<ProcessButtonRequestPart>(self).sendtotalpacket(T::GetLobbyMenu, "0", "0", false);
   }
 
   if (lobby != nullptr) {
-    self.AddOnClickEvent(lobby->find("Mission"), "ClickMission", eng::ui::Arg{}, false);
-    self.AddOnClickEvent(lobby->find("SuddenMission/button"), "ClickMission", eng::ui::Arg{}, true);
-    self.AddOnClickEvent(lobby->find("Rank"), "ChangeUIWithSound", UI_STATE::ranking, SoundType::SE_ButtonClick);
+    PartOf<ProcessButtonClickPart>(self).AddOnClickEvent(lobby->find("Mission"), "ClickMission", eng::ui::Arg{}, false);
+    PartOf<ProcessButtonClickPart>(self).AddOnClickEvent(lobby->find("SuddenMission/button"), "ClickMission", eng::ui::Arg{}, true);
+    PartOf<ProcessButtonClickPart>(self).AddOnClickEvent(lobby->find("Rank"), "ChangeUIWithSound", UI_STATE::ranking, SoundType::SE_ButtonClick);
     if (auto* girl = lobby->find<eng::ui::Button>("Girl")) {
       girl->on_click().clear();
-      self.AddOnClickEvent(&girl->object(), "maingirlmentrefresh");
+      PartOf<ProcessButtonClickPart>(self).AddOnClickEvent(&girl->object(), "maingirlmentrefresh");
     }
     if (auto* present = lobby->find<eng::ui::Button>("Girl/FriendShip/4Get/Button")) {
       present->set_tween_target(nullptr);
-      self.AddOnClickEvent(&present->object(), "ClickMainGirlPresent");
+      PartOf<ProcessButtonClickPart>(self).AddOnClickEvent(&present->object(), "ClickMainGirlPresent");
     }
     // One timer however often the lobby is entered: a second one would run the refresh twice a second.
-    self.cancel_invoke("UpdateLobbyGirlTime");
-    self.invoke_repeating("UpdateLobbyGirlTime", 0, 1, [&self] { self.UpdateLobbyGirlTime(); });
-    self.AddOnClickEvent(lobby->find("Girl/supply"), "GoToSupply");
+    AsBehaviour(self).cancel_invoke("UpdateLobbyGirlTime");
+    AsBehaviour(self).invoke_repeating("UpdateLobbyGirlTime", 0, 1, [&self] { PartOf<ProcessButtonLobbyPart>(self).UpdateLobbyGirlTime(); });
+    PartOf<ProcessButtonClickPart>(self).AddOnClickEvent(lobby->find("Girl/supply"), "GoToSupply");
     if (auto* picture = lobby->find<eng::ui::Button>("Girl/Girl")) {
-      self.AddOnClickEvent(&picture->object(), "maingirlmentrefresh");
+      PartOf<ProcessButtonClickPart>(self).AddOnClickEvent(&picture->object(), "maingirlmentrefresh");
       picture->set_state_colors(Util::SetupSilhouette(player, false));
     }
   }
@@ -172,10 +187,10 @@ void ProcessButtonSwitchPart::BuildLobby() {
 
   const int64_t guideId = player.Data_int[Int::guidemission_curid];
   const int64_t guideCount = player.Data_int[Int::guidemission_curcount];
-  if (guideId >= 1 && guideId <= 3) self.updategamestartchoicegirl();
+  if (guideId >= 1 && guideId <= 3) PartOf<ProcessButtonEventsPart>(self).updategamestartchoicegirl();
   if (LobbyTutorials(guideId, guideCount)) {
-    self.updatemission(true);
-    self.delayUpdateTutorialEffect(UI_STATE::lobby, 0);
+    PartOf<ProcessButtonEventsPart>(self).updatemission(true);
+    PartOf<ProcessButtonEventsPart>(self).delayUpdateTutorialEffect(UI_STATE::lobby, 0);
   }
 
   if (player.CheckTutorial(Idx(Tutorial::intro_basestat))) {
@@ -186,8 +201,8 @@ void ProcessButtonSwitchPart::BuildLobby() {
   }
 
   if (lobby != nullptr) SetActive(lobby->find("LobbyMenu_worldmap/tutorialeffect"), false);
-  self.updategirldateprice();
-  if (self.rankingeventindex.empty()) self.SetRankingEvent1();
+  PartOf<ProcessButtonWorldmapPart>(self).updategirldateprice();
+  if (PartOf<ProcessButtonEventsPart>(self).rankingeventindex.empty()) PartOf<ProcessButtonEventsPart>(self).SetRankingEvent1();
   game->UpdateMySlotGirlInfo();
 
   SendLobbyRequests(guideId);
@@ -200,16 +215,16 @@ void ProcessButtonSwitchPart::OpenLobbyPopup() {
     SoundManager::Instance().Play(SoundType::SE_VIPLevelUp);
     const GameManager::VIPLevelUp levelUp = game.vipLevelUpQueue.front();
     game.vipLevelUpQueue.pop_front();
-    if (!self.reactionobject_vipgradeup.alive()) {
-      self.reactionobject_vipgradeup = self.GetPrefabs("PurchaseEvent/VipClassUp");
+    if (!PartOf<ProcessButtonScreensPart>(self).reactionobject_vipgradeup.alive()) {
+      PartOf<ProcessButtonScreensPart>(self).reactionobject_vipgradeup = PartOf<ProcessButtonCorePart>(self).GetPrefabs("PurchaseEvent/VipClassUp");
     }
-    if (eng::Object* popup = self.reactionobject_vipgradeup.get()) {
+    if (eng::Object* popup = PartOf<ProcessButtonScreensPart>(self).reactionobject_vipgradeup.get()) {
       if (auto* label = popup->find<eng::ui::Label>("Profile/Portrait_Pack/MyClass/MyClass")) {
         label->set_text("VIP " + std::to_string(levelUp.afterLevel));
       }
       if (auto* close = popup->find<eng::ui::Button>("Close")) {
         close->on_click().clear();
-        self.AddOnClickEventDelay(&close->object(), "closevipgrade_openvipgetgirl", 1.5f, levelUp.afterLevel,
+        PartOf<ProcessButtonClickPart>(self).AddOnClickEventDelay(&close->object(), "closevipgrade_openvipgetgirl", 1.5f, levelUp.afterLevel,
                                   levelUp.girlLevel);
         BackKeyManager::SetBackKeyAction(&close->object());
       }
@@ -221,18 +236,18 @@ void ProcessButtonSwitchPart::OpenLobbyPopup() {
     const int32_t girl = game.callgirlQueue.front().girlid;
     game.callgirlQueue.pop_front();
     game.showcallgirl(girl, 1, TextManager::Instance().GetString("PB_TEXT_GOTGIRLFRIEND"));
-    if (eng::Object* detail = self.SearchChoice_Girldetail.get()) {
+    if (eng::Object* detail = PartOf<ProcessButtonScreensPart>(self).SearchChoice_Girldetail.get()) {
       eng::Object* toLobby = detail->find("Success/ToLobby");
-      self.AddOnClickEvent(toLobby, "ChangeUIClick", UI_STATE::lobby);
+      PartOf<ProcessButtonClickPart>(self).AddOnClickEvent(toLobby, "ChangeUIClick", UI_STATE::lobby);
       BackKeyManager::SetBackKeyAction(toLobby);
     }
     return;
   }
-  eng::Object* lobby = self.MainUIObj[static_cast<std::size_t>(ProcessButton::eMainUI::lobby)].get();
+  eng::Object* lobby = PartOf<ProcessButtonCorePart>(self).MainUIObj[static_cast<std::size_t>(ProcessButtonCorePart::eMainUI::lobby)].get();
   if (lobby == nullptr) return;
   if (auto* exit = lobby->find<eng::ui::Button>("ExitButton")) {
     exit->on_click().clear();
-    self.AddOnClickEvent(&exit->object(), "askpopup", eng::ui::Arg{}, ProcessButton::eAskType::exitgame,
+    PartOf<ProcessButtonClickPart>(self).AddOnClickEvent(&exit->object(), "askpopup", eng::ui::Arg{}, ProcessButtonConfirmPart::eAskType::exitgame,
                          std::string());
     BackKeyManager::SetBackKeyAction(&exit->object());
   }
@@ -311,11 +326,11 @@ bool ProcessButtonSwitchPart::LobbyTutorials(int64_t guideId, int64_t guideCount
   const auto pending = [&](Tutorial type) { return player.CheckTutorial(Idx(type)); };
   if (pending(Tutorial::intro_basestat)) {
     BackKeyManager::SetBackKeyAction(nullptr);
-    self.StartTutorial(Tutorial::intro_basestat, false);
+    PartOf<ProcessButtonEventsPart>(self).StartTutorial(Tutorial::intro_basestat, false);
     return true;
   }
   if (!pending(Tutorial::firstendhunting) && pending(Tutorial::afterhuntingtolobby)) {
-    self.StartTutorial(Tutorial::afterhuntingtolobby, false);
+    PartOf<ProcessButtonEventsPart>(self).StartTutorial(Tutorial::afterhuntingtolobby, false);
     return false;
   }
   Tutorial guide = Tutorial::none;
@@ -323,16 +338,16 @@ bool ProcessButtonSwitchPart::LobbyTutorials(int64_t guideId, int64_t guideCount
   else if (guideId == 13 && guideCount == 0 && pending(Tutorial::check1)) guide = Tutorial::check1;
   else if (guideId == 12 && pending(Tutorial::clearmainevent)) guide = Tutorial::clearmainevent;
   if (guide != Tutorial::none) {
-    self.UpdateTutorialEffect(UI_STATE::lobby);
-    self.DelayStartTutorial(guide, 1.5f, false);
+    PartOf<ProcessButtonFramePart>(self).UpdateTutorialEffect(UI_STATE::lobby);
+    PartOf<ProcessButtonEventsPart>(self).DelayStartTutorial(guide, 1.5f, false);
     return false;
   }
-  if (self.bFirstLobby && self.tutorialsubindex == 0) {
+  if (PartOf<ProcessButtonCorePart>(self).bFirstLobby && PartOf<ProcessButtonEventsPart>(self).tutorialsubindex == 0) {
     if (guideId >= 54) {
-      self.tutorialLobbyPopUpWaiting = false;
-      self.OpenPurchaseEvent();
+      PartOf<ProcessButtonCorePart>(self).tutorialLobbyPopUpWaiting = false;
+      PartOf<ProcessButtonShopPart>(self).OpenPurchaseEvent();
     } else {
-      self.tutorialLobbyPopUpWaiting = true;
+      PartOf<ProcessButtonCorePart>(self).tutorialLobbyPopUpWaiting = true;
     }
     const std::string last =
         GamePlatform::settings != nullptr ? GamePlatform::settings->get_text(AccountKey("AttendanceReward")) : "";
@@ -344,20 +359,20 @@ bool ProcessButtonSwitchPart::LobbyTutorials(int64_t guideId, int64_t guideCount
     } else {
       eng::log_warning("ProcessButton: the stored attendance date \"{}\" is not a date", last);
     }
-    if (attendance) self.DelayOpenAttendanceReward(0, "0");
-    self.UpdateTalkballon();
-    self.updatemission(true);
-    self.GetDailyChargeContinuity();
-    self.GetPostboxRedPoint();
-    self.delayUpdateTutorialEffect(UI_STATE::lobby, 0);
-    self.bFirstLobby = false;
+    if (attendance) PartOf<ProcessButtonEventsPart>(self).DelayOpenAttendanceReward(0, "0");
+    PartOf<ProcessButtonLobbyPart>(self).UpdateTalkballon();
+    PartOf<ProcessButtonEventsPart>(self).updatemission(true);
+    PartOf<ProcessButtonShopPart>(self).GetDailyChargeContinuity();
+    PartOf<ProcessButtonWorldmapPart>(self).GetPostboxRedPoint();
+    PartOf<ProcessButtonEventsPart>(self).delayUpdateTutorialEffect(UI_STATE::lobby, 0);
+    PartOf<ProcessButtonCorePart>(self).bFirstLobby = false;
     return false;
   }
   if (guideId < 54) {
-    self.tutorialLobbyPopUpWaiting = true;
-  } else if (self.tutorialLobbyPopUpWaiting) {
-    self.OpenPurchaseEvent();
-    self.tutorialLobbyPopUpWaiting = false;
+    PartOf<ProcessButtonCorePart>(self).tutorialLobbyPopUpWaiting = true;
+  } else if (PartOf<ProcessButtonCorePart>(self).tutorialLobbyPopUpWaiting) {
+    PartOf<ProcessButtonShopPart>(self).OpenPurchaseEvent();
+    PartOf<ProcessButtonCorePart>(self).tutorialLobbyPopUpWaiting = false;
   }
   return true;
 }
@@ -365,20 +380,20 @@ bool ProcessButtonSwitchPart::LobbyTutorials(int64_t guideId, int64_t guideCount
 void ProcessButtonSwitchPart::SendLobbyRequests(int64_t guideId) {
   ProcessButton& self = ControllerOf(*this);
   const playerinfo& player = GameManager::instance.get()->playerinfo;
-  self.sendtotalpacket3(T::getguildmembers, "0", "-2", "lobby", false);
-  self.sendtotalpacket(T::UpdateDirtyFightRedPoint, "", "", false);
-  if (!self.bRankingeventLobbyReddotCheck) {
-    self.sendtotalpacket(T::getSubEventReddot, "1", "", false);
-    self.bRankingeventLobbyReddotCheck = true;
+  PartOf<ProcessButtonRequestPart>(self).sendtotalpacket3(T::getguildmembers, "0", "-2", "lobby", false);
+  PartOf<ProcessButtonRequestPart>(self).sendtotalpacket(T::UpdateDirtyFightRedPoint, "", "", false);
+  if (!PartOf<ProcessButtonCorePart>(self).bRankingeventLobbyReddotCheck) {
+    PartOf<ProcessButtonRequestPart>(self).sendtotalpacket(T::getSubEventReddot, "1", "", false);
+    PartOf<ProcessButtonCorePart>(self).bRankingeventLobbyReddotCheck = true;
   }
-  self.sendtotalpacket(T::GetAllLegendDungeonUserData, "ForRedPoint", "", false);
-  self.updateWorldMapRedPoint();
-  self.sendtotalpacket3(T::getrankingeventrank, self.rankingeventindex, "Lobby", "1", false);
+  PartOf<ProcessButtonRequestPart>(self).sendtotalpacket(T::GetAllLegendDungeonUserData, "ForRedPoint", "", false);
+  PartOf<ProcessButtonWorldmapPart>(self).updateWorldMapRedPoint();
+  PartOf<ProcessButtonRequestPart>(self).sendtotalpacket3(T::getrankingeventrank, PartOf<ProcessButtonEventsPart>(self).rankingeventindex, "Lobby", "1", false);
 
-  if (eng::Object* lobby = self.MainUIObj[static_cast<std::size_t>(ProcessButton::eMainUI::lobby)].get()) {
-    self.AddOnClickEvent(lobby->find("DailyScheduleTab/BtnDailyScheduleTab"), "SendDailyScheduleInfo");
+  if (eng::Object* lobby = PartOf<ProcessButtonCorePart>(self).MainUIObj[static_cast<std::size_t>(ProcessButtonCorePart::eMainUI::lobby)].get()) {
+    PartOf<ProcessButtonClickPart>(self).AddOnClickEvent(lobby->find("DailyScheduleTab/BtnDailyScheduleTab"), "SendDailyScheduleInfo");
     const bool covered = player.Data_int[Int::vipTotalcrystallastgrade] <= 4 && player.Data_int[Int::lv] <= 99;
     SetActive(lobby->find("DailyScheduleTab/Cover"), covered);
   }
-  if (guideId >= 22 && !self.noticemessageobj.alive()) self.sendtotalpacket(T::ShowLobbyNotice, "", "", false);
+  if (guideId >= 22 && !PartOf<ProcessButtonScreensPart>(self).noticemessageobj.alive()) PartOf<ProcessButtonRequestPart>(self).sendtotalpacket(T::ShowLobbyNotice, "", "", false);
 }

@@ -14,8 +14,12 @@
 #include "game/data/game_data_manager.h"
 #include "game/net/game_manager.h"
 #include "game/ui/modal_hold.h"
-#include "game/ui/process_button.h"
 #include "game/ui/object_helpers.h"
+#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_helpers_part.h"
+#include "game/ui/process_button_message_part.h"
+#include "game/ui/process_button_popup_part.h"
+#include "game/ui/process_button_screens_part.h"
 
 namespace {
 
@@ -70,21 +74,21 @@ void ProcessButtonMessagePart::ShowPatchMessageBox() {
   ProcessButton& self = ControllerOf(*this);
   const TextManager& texts = TextManager::Instance();
   MessageBox(false, "", texts.GetString("PB_TEXT_UPDATE"), texts.GetString("PB_TEXT_UPDATEEXIST"), "",
-             eng::ui::click_entry(self, "SetupLogout"));
+             eng::ui::click_entry(AsBehaviour(self), ControllerHandlers(), "SetupLogout", {}));
 }
 
 bool ProcessButtonMessagePart::OpenBox(Box box) {
   ProcessButton& self = ControllerOf(*this);
-  if (self.messageBoxpopup.alive()) {
+  if (PartOf<ProcessButtonScreensPart>(self).messageBoxpopup.alive()) {
     Queue(std::move(box));
     return false;
   }
   const char* path = box.layout == Layout::general       ? "PopUP/IntroMessage"
                      : box.layout == Layout::enhancement ? "UpGrade/SpecailItemMessagePopUp"
                                                          : "MysteryDungeon/MysteryMessagePopup";
-  eng::Object* popup = self.GetPrefabs(path);
+  eng::Object* popup = PartOf<ProcessButtonCorePart>(self).GetPrefabs(path);
   if (popup == nullptr) return false;
-  self.messageBoxpopup = popup;
+  PartOf<ProcessButtonScreensPart>(self).messageBoxpopup = popup;
   // Only a box that opened takes the back key, so a refused one leaves it as it was.
   ModalHold::On(*popup);
 
@@ -111,7 +115,7 @@ bool ProcessButtonMessagePart::OpenBox(Box box) {
 
   if (auto* button = popup->find<eng::ui::Button>(closePath)) {
     // Appended: entries the template brings stay.
-    button->on_click().append(box.action ? std::move(*box.action) : eng::ui::click_entry(self, "Onclick_close"));
+    button->on_click().append(box.action ? std::move(*box.action) : eng::ui::click_entry(AsBehaviour(self), ControllerHandlers(), "Onclick_close", {}));
   }
   return true;
 }
@@ -132,7 +136,7 @@ void ProcessButtonMessagePart::Queue(Box box) {
 }
 
 void ProcessButtonMessagePart::ShowQueuedMessageBox() {
-  if (queuedBoxes.empty() || ControllerOf(*this).messageBoxpopup.alive()) return;
+  if (queuedBoxes.empty() || PartOf<ProcessButtonScreensPart>(*this).messageBoxpopup.alive()) return;
   Box next = std::move(queuedBoxes.front());
   queuedBoxes.pop_front();
   OpenBox(std::move(next));
@@ -171,7 +175,7 @@ void ProcessButtonMessagePart::FillIcon(eng::Object& popup, const std::string& i
     const char* goods = icontype == "illustrationGoods" ? "213" : "322";
     if (GameManager* game = GameManager::instance.get()) {
       game->SetSpriteAndNameForReactionReward(goods, iconname, icon, nullptr, nullptr, false,
-                                              ProcessButton::UI_STATE::none);
+                                              ProcessButtonCorePart::UI_STATE::none);
     }
     return;
   }

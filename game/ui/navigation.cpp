@@ -12,12 +12,27 @@
 #include "game/client/util.h"
 #include "game/data/game_data_manager.h"
 #include "game/data/player/slot_array.h"
+#include "game/events/process_button_events_part.h"
+#include "game/girls/process_button_girls_part.h"
+#include "game/guild/process_button_guild_part.h"
+#include "game/items/process_button_items_part.h"
 #include "game/net/file_manager.h"
 #include "game/net/game_manager.h"
 #include "game/net/network_manager.h"
 #include "game/net/text_fields.h"
-#include "game/ui/process_button.h"
+#include "game/shop/process_button_shop_part.h"
+#include "game/ui/process_button_click_part.h"
+#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_helpers_part.h"
+#include "game/ui/process_button_message_part.h"
+#include "game/ui/process_button_navigation_part.h"
+#include "game/ui/process_button_popup_part.h"
+#include "game/ui/process_button_request_part.h"
+#include "game/ui/process_button_screens_part.h"
+#include "game/ui/process_button_switch_part.h"
+#include "game/ui/process_button_waiting_part.h"
 #include "game/ui/ui_state_cases.h"
+#include "game/worldmap/process_button_worldmap_part.h"
 
 namespace {
 
@@ -36,26 +51,26 @@ int64_t PlayerInt(Int slot) {
 void ProcessButtonNavigationPart::ChangeUIClick(UI_STATE state) {
   ProcessButton& self = ControllerOf(*this);
   Play(state == UI_STATE::lobby ? SoundType::SE_ButtonClick : SoundType::Button12);
-  self.sendingItemDissolve = false;
-  self.ChangeUI(state, "");
+  PartOf<ProcessButtonItemsPart>(self).sendingItemDissolve = false;
+  PartOf<ProcessButtonSwitchPart>(self).ChangeUI(state, "");
 }
 
 void ProcessButtonNavigationPart::ChangeUIWithSound(UI_STATE state, SoundType sound) {
   Play(sound);
-  ControllerOf(*this).ChangeUI(state, "");
+  PartOf<ProcessButtonSwitchPart>(*this).ChangeUI(state, "");
 }
 
 void ProcessButtonNavigationPart::ChangeUIVia(UI_STATE via, UI_STATE target) {
   ProcessButton& self = ControllerOf(*this);
   // A screen not built yet leaves the player where they are, the recorded states included.
   if (!ui::ScreenBuilt(target)) {
-    self.ChangeUI(target, "");
+    PartOf<ProcessButtonSwitchPart>(self).ChangeUI(target, "");
     return;
   }
   // What a switch to `via` would have recorded, without its build.
-  self.RememberShownState();
-  self.curUIState = via;
-  self.ChangeUI(target, "");
+  PartOf<ProcessButtonSwitchPart>(self).RememberShownState();
+  PartOf<ProcessButtonCorePart>(self).curUIState = via;
+  PartOf<ProcessButtonSwitchPart>(self).ChangeUI(target, "");
 }
 
 void ProcessButtonNavigationPart::OnClickDestroyObj(eng::ui::ObjectRef obj, eng::ui::ObjectRef obj2,
@@ -68,12 +83,12 @@ void ProcessButtonNavigationPart::OnClickDestroyObj(eng::ui::ObjectRef obj, eng:
 void ProcessButtonNavigationPart::CloseMyInfo() { ChangeUIWithSound(UI_STATE::lobby, SoundType::SE_ButtonClick); }
 
 void ProcessButtonNavigationPart::CloseEventGirl() {
-  ControllerOf(*this).CurrentEventGirlIndex = 1;
+  PartOf<ProcessButtonGirlsPart>(*this).CurrentEventGirlIndex = 1;
   ChangeUIClick(UI_STATE::lobby);
 }
 
 void ProcessButtonNavigationPart::OnClickCloseToWorldMap() {
-  ControllerOf(*this).GetWorldMapForRedPoint();
+  PartOf<ProcessButtonWorldmapPart>(*this).GetWorldMapForRedPoint();
   ChangeUIClick(UI_STATE::WorldMap);
 }
 
@@ -84,8 +99,8 @@ void ProcessButtonNavigationPart::OnClickToDirtyFightTotal() { ChangeUIClick(UI_
 
 void ProcessButtonNavigationPart::CloseCookieMarket() {
   ProcessButton& self = ControllerOf(*this);
-  self.sendtotalpacket(T::GetAllWorldMapForRedPoint, "", "", false);
-  self.sendtotalpacket(T::UpdateCookieMarketRedPoint, "", "", false);
+  PartOf<ProcessButtonRequestPart>(self).sendtotalpacket(T::GetAllWorldMapForRedPoint, "", "", false);
+  PartOf<ProcessButtonRequestPart>(self).sendtotalpacket(T::UpdateCookieMarketRedPoint, "", "", false);
   ChangeUIClick(UI_STATE::WorldMap);
 }
 
@@ -95,39 +110,39 @@ void ProcessButtonNavigationPart::CloseRankingEventPlay() {
 
 void ProcessButtonNavigationPart::CloseNoticeMessage() {
   Play(SoundType::SE_ButtonClick);
-  ControllerOf(*this).UpdateNoticeMessage();
+  PartOf<ProcessButtonEventsPart>(*this).UpdateNoticeMessage();
 }
 
 void ProcessButtonNavigationPart::CloseGirlDetail(eng::ui::ObjectRef /*obj*/, UI_STATE type, std::string actionvalue) {
   ProcessButton& self = ControllerOf(*this);
-  SoundManager::Instance().StopGirlVoice(self.playingFaceGramGirlVoice);
-  self.GirlReactionCoverOpened = false;
-  self.delayChangeUI({}, type, std::move(actionvalue));
+  SoundManager::Instance().StopGirlVoice(PartOf<ProcessButtonGirlsPart>(self).playingFaceGramGirlVoice);
+  PartOf<ProcessButtonGirlsPart>(self).GirlReactionCoverOpened = false;
+  PartOf<ProcessButtonSwitchPart>(self).delayChangeUI({}, type, std::move(actionvalue));
 }
 
 void ProcessButtonNavigationPart::CloseGuildDungeon() {
   ProcessButton& self = ControllerOf(*this);
   Play(SoundType::SE_ButtonClick);
-  self.sendtotalpacket(T::getguilddungeoninfo, "ForRedPoint", "", false);
-  self.openguildmenu(ProcessButton::guildmenu::none, true);
+  PartOf<ProcessButtonRequestPart>(self).sendtotalpacket(T::getguilddungeoninfo, "ForRedPoint", "", false);
+  PartOf<ProcessButtonGuildPart>(self).openguildmenu(ProcessButtonGuildPart::guildmenu::none, true);
   Play(SoundType::BGM_Lobby);
 }
 
 void ProcessButtonNavigationPart::CloseGuildDonate() {
   ProcessButton& self = ControllerOf(*this);
-  self.UpdateGuildDailyDonateRedPoint();
-  self.openguildmenu(ProcessButton::guildmenu::none, true);
+  PartOf<ProcessButtonGuildPart>(self).UpdateGuildDailyDonateRedPoint();
+  PartOf<ProcessButtonGuildPart>(self).openguildmenu(ProcessButtonGuildPart::guildmenu::none, true);
 }
 
 void ProcessButtonNavigationPart::cloaseSweetstoreMessage() {
-  ControllerOf(*this).MessageBox_TextKey(false, "", "GM_FAIL", "PB_TEXT_COFFEEHOUSENOOPEN", "main");
+  PartOf<ProcessButtonMessagePart>(*this).MessageBox_TextKey(false, "", "GM_FAIL", "PB_TEXT_COFFEEHOUSENOOPEN", "main");
 }
 
 void ProcessButtonNavigationPart::CloseAccessorySlot() {
   ProcessButton& self = ControllerOf(*this);
-  self.accessoryTween = true;
-  if (eng::Object* slots = self.girlAccessoryMainObj.get()) slots->destroy();
-  if (eng::Object* girlstate = self.girlstateobj.get()) BackKeyManager::SetBackKeyAction(girlstate->find("Close"));
+  PartOf<ProcessButtonItemsPart>(self).accessoryTween = true;
+  if (eng::Object* slots = PartOf<ProcessButtonScreensPart>(self).girlAccessoryMainObj.get()) slots->destroy();
+  if (eng::Object* girlstate = PartOf<ProcessButtonScreensPart>(self).girlstateobj.get()) BackKeyManager::SetBackKeyAction(girlstate->find("Close"));
 }
 
 bool ProcessButtonNavigationPart::SupplyHeldByGuideMission() const {
@@ -144,26 +159,26 @@ void ProcessButtonNavigationPart::CloseSupply(float time) {
   Play(SoundType::SE_ButtonClick);
   // One switch to the lobby: the delayed menu switch that used to follow it built the lobby
   // (and sent its requests) a second time.
-  ControllerOf(*this).start_routine(DelayCloseSupply(time));
+  AsBehaviour(ControllerOf(*this)).start_routine(DelayCloseSupply(time));
 }
 
 void ProcessButtonNavigationPart::CloseSupply_newTutorial() {
   if (isalready) return;
   isalready = true;
   if (SupplyHeldByGuideMission()) return;
-  ControllerOf(*this).start_routine(DelayCloseSupply(1));
+  AsBehaviour(ControllerOf(*this)).start_routine(DelayCloseSupply(1));
 }
 
 eng::Routine ProcessButtonNavigationPart::DelayCloseSupply(float time) {
   co_await eng::seconds(time);
   ProcessButton& self = ControllerOf(*this);
-  self.ChangeUI(UI_STATE::lobby, "");
-  if (eng::Object* supply = self.supplyobj.get()) supply->set_active(false);
+  PartOf<ProcessButtonSwitchPart>(self).ChangeUI(UI_STATE::lobby, "");
+  if (eng::Object* supply = PartOf<ProcessButtonScreensPart>(self).supplyobj.get()) supply->set_active(false);
 }
 
 void ProcessButtonNavigationPart::ChangeUIWithWorldMapPosition(UI_STATE state) {
   ProcessButton& self = ControllerOf(*this);
-  eng::Object* map = self.WorldMapMainObj.get();
+  eng::Object* map = PartOf<ProcessButtonScreensPart>(self).WorldMapMainObj.get();
   if (map == nullptr) return;
   Play(SoundType::Button11);
   auto* bar = map->find<eng::ui::ScrollBar>("Scroll/ScrollBar");
@@ -174,12 +189,12 @@ void ProcessButtonNavigationPart::ChangeUIWithWorldMapPosition(UI_STATE state) {
   if (state == UI_STATE::Guild) {
     BT_rebirth("0");
   } else {
-    self.ChangeUI(state, "");
+    PartOf<ProcessButtonSwitchPart>(self).ChangeUI(state, "");
   }
 }
 
 void ProcessButtonNavigationPart::ChangeUIFromWorldMapPosition(UI_STATE state) {
-  if (!ControllerOf(*this).WorldMapMainObj.alive()) return;
+  if (!PartOf<ProcessButtonScreensPart>(*this).WorldMapMainObj.alive()) return;
   Play(SoundType::SE_ButtonClick);
   // The state becomes the screen to go back to without being built twice.
   ChangeUIVia(state, state);
@@ -190,12 +205,12 @@ void ProcessButtonNavigationPart::OnClickTitleDefenseReward() {
   using Col = GameDataManager::titleDefenseRewardTemplate_;
   Play(SoundType::Button12);
   // A popup left open under a new one could never be closed again.
-  if (eng::Object* old = self.TitleDefensePopUp.get()) old->destroy();
-  self.TitleDefensePopUp = self.GetPrefabs("Reward/TitleDefensePopUp");
-  eng::Object* popup = self.TitleDefensePopUp.get();
+  if (eng::Object* old = PartOf<ProcessButtonScreensPart>(self).TitleDefensePopUp.get()) old->destroy();
+  PartOf<ProcessButtonScreensPart>(self).TitleDefensePopUp = PartOf<ProcessButtonCorePart>(self).GetPrefabs("Reward/TitleDefensePopUp");
+  eng::Object* popup = PartOf<ProcessButtonScreensPart>(self).TitleDefensePopUp.get();
   if (popup == nullptr) return;
   eng::Object* close = popup->find("MainNameTab/Close");
-  self.AddOnClickEvent(close, "OnCloseTitleRewardWindow");
+  PartOf<ProcessButtonClickPart>(self).AddOnClickEvent(close, "OnCloseTitleRewardWindow");
   BackKeyManager::SetBackKeyAction(close);
   eng::Object* grid = popup->find("RewardScroll/Grid");
   if (grid == nullptr) return;
@@ -208,7 +223,7 @@ void ProcessButtonNavigationPart::OnClickTitleDefenseReward() {
   GameManager* game = GameManager::instance.get();
   for (int32_t row = 0; row < table.Rows(); ++row) {
     if (table(row, Col::index).empty()) continue;
-    eng::Object* item = self.GetPrefabsBase("Reward/TitleDefense_item", grid, false);
+    eng::Object* item = PartOf<ProcessButtonCorePart>(self).GetPrefabsBase("Reward/TitleDefense_item", grid, false);
     if (item == nullptr) break;
     if (auto* label = item->find<eng::ui::Label>("st")) {
       const std::array<std::string, 1> args{std::string(table(row, Col::defenseCount))};
@@ -244,19 +259,19 @@ void ProcessButtonNavigationPart::OnClickTitleDefenseReward() {
 void ProcessButtonNavigationPart::OnCloseTitleRewardWindow() {
   ProcessButton& self = ControllerOf(*this);
   Play(SoundType::SE_ButtonClick);
-  if (eng::Object* popup = self.TitleDefensePopUp.get()) popup->destroy();
-  if (eng::Object* event = self.rankingeventobj.get()) {
+  if (eng::Object* popup = PartOf<ProcessButtonScreensPart>(self).TitleDefensePopUp.get()) popup->destroy();
+  if (eng::Object* event = PartOf<ProcessButtonScreensPart>(self).rankingeventobj.get()) {
     eng::Object* close = event->find("Close");
-    self.AddOnClickEvent(close, "delayChangeUI", eng::ui::Arg{}, UI_STATE::WorldMap);
+    PartOf<ProcessButtonClickPart>(self).AddOnClickEvent(close, "delayChangeUI", eng::ui::Arg{}, UI_STATE::WorldMap);
     BackKeyManager::SetBackKeyAction(close);
   }
 }
 
 void ProcessButtonNavigationPart::GoToFedex() {
   ProcessButton& self = ControllerOf(*this);
-  self.Onclick_close();
-  self.ClosePurchaseEventAll();
-  self.ChangeUI(UI_STATE::Fedex, "");
+  PartOf<ProcessButtonPopupPart>(self).Onclick_close();
+  PartOf<ProcessButtonShopPart>(self).ClosePurchaseEventAll();
+  PartOf<ProcessButtonSwitchPart>(self).ChangeUI(UI_STATE::Fedex, "");
 }
 
 void ProcessButtonNavigationPart::GoToPointStore() { ChangeUIVia(UI_STATE::WorldMap, UI_STATE::pointStore); }
@@ -267,7 +282,7 @@ void ProcessButtonNavigationPart::BT_Lobby() { ChangeUIWithSound(UI_STATE::lobby
 
 void ProcessButtonNavigationPart::BT_relation() {
   ProcessButton& self = ControllerOf(*this);
-  self.invenGirlFilterType = "1";
+  PartOf<ProcessButtonItemsPart>(self).invenGirlFilterType = "1";
   SwitchInvenGirlFilter(1);
   ChangeUIWithSound(UI_STATE::relation, SoundType::SE_ButtonClick);
 }
@@ -275,20 +290,20 @@ void ProcessButtonNavigationPart::BT_relation() {
 void ProcessButtonNavigationPart::SwitchInvenGirlFilter(int32_t filterType) {
   ProcessButton& self = ControllerOf(*this);
   Play(SoundType::Button12);
-  if (filterType == 1 || (filterType >= 4 && filterType <= 7)) self.invenGirlFilterType = std::to_string(filterType);
-  if (eng::Object* relation = self.MainUIObj[static_cast<std::size_t>(ProcessButton::eMainUI::relation)].get()) {
+  if (filterType == 1 || (filterType >= 4 && filterType <= 7)) PartOf<ProcessButtonItemsPart>(self).invenGirlFilterType = std::to_string(filterType);
+  if (eng::Object* relation = PartOf<ProcessButtonCorePart>(self).MainUIObj[static_cast<std::size_t>(ProcessButtonCorePart::eMainUI::relation)].get()) {
     if (eng::Object* list = relation->find("ListPanel/Filter/List")) list->set_active(false);
   }
   if (GameManager* game = GameManager::instance.get()) {
-    codec::ParseInt32(self.invenGirlFilterType, game->filterType);
+    codec::ParseInt32(PartOf<ProcessButtonItemsPart>(self).invenGirlFilterType, game->filterType);
     game->UpdateInvenGirl(0);
   }
 }
 
 void ProcessButtonNavigationPart::BT_item() {
   ProcessButton& self = ControllerOf(*this);
-  self.invenItemFilterType = 0;
-  self.invenMemoryFilterType = 0;
+  PartOf<ProcessButtonItemsPart>(self).invenItemFilterType = 0;
+  PartOf<ProcessButtonItemsPart>(self).invenMemoryFilterType = 0;
   ChangeUIWithSound(PlayerInt(Int::guidemission_curid) == 6 ? UI_STATE::memorypieces : UI_STATE::item,
                     SoundType::SE_ButtonClick);
 }
@@ -297,17 +312,17 @@ void ProcessButtonNavigationPart::BT_upgrade() { ChangeUIWithSound(UI_STATE::Com
 
 void ProcessButtonNavigationPart::BT_rebirth(std::string actionvalue) {
   ProcessButton& self = ControllerOf(*this);
-  self.sendtotalpacket(T::getguilddungeoninfo, "ForRedPoint", "", false);
-  self.UpdateGuildDailyDonateRedPoint();
-  self.ChangeUI(UI_STATE::Guild, std::move(actionvalue));
+  PartOf<ProcessButtonRequestPart>(self).sendtotalpacket(T::getguilddungeoninfo, "ForRedPoint", "", false);
+  PartOf<ProcessButtonGuildPart>(self).UpdateGuildDailyDonateRedPoint();
+  PartOf<ProcessButtonSwitchPart>(self).ChangeUI(UI_STATE::Guild, std::move(actionvalue));
 }
 
 void ProcessButtonNavigationPart::BT_Introduction() {
   ChangeUIWithSound(UI_STATE::introduction, SoundType::SE_ButtonClick);
 }
-void ProcessButtonNavigationPart::BT_NormalGirl() { ControllerOf(*this).ChangeUI(UI_STATE::NormalGirlList, ""); }
-void ProcessButtonNavigationPart::BT_SpicialGirl() { ControllerOf(*this).ChangeUI(UI_STATE::SpecialGirlList, ""); }
-void ProcessButtonNavigationPart::BT_memorypieces() { ControllerOf(*this).ChangeUI(UI_STATE::memorypieces, ""); }
+void ProcessButtonNavigationPart::BT_NormalGirl() { PartOf<ProcessButtonSwitchPart>(*this).ChangeUI(UI_STATE::NormalGirlList, ""); }
+void ProcessButtonNavigationPart::BT_SpicialGirl() { PartOf<ProcessButtonSwitchPart>(*this).ChangeUI(UI_STATE::SpecialGirlList, ""); }
+void ProcessButtonNavigationPart::BT_memorypieces() { PartOf<ProcessButtonSwitchPart>(*this).ChangeUI(UI_STATE::memorypieces, ""); }
 
 void ProcessButtonNavigationPart::BT_MyRealationship_addslot() {
   NetworkManager::instance().SendPacket(PACKETTYPE::PT_invenaddslot, 1);
@@ -315,25 +330,25 @@ void ProcessButtonNavigationPart::BT_MyRealationship_addslot() {
 
 void ProcessButtonNavigationPart::BT_layer_RewardList_Close() {
   ProcessButton& self = ControllerOf(*this);
-  self.ChangeUI(UI_STATE::lobby, "");
-  self.ChangeLayerUI(ProcessButton::UI_LAYER_STATE::none, ProcessButton::eWaitingType::none, "");
+  PartOf<ProcessButtonSwitchPart>(self).ChangeUI(UI_STATE::lobby, "");
+  PartOf<ProcessButtonPopupPart>(self).ChangeLayerUI(ProcessButtonPopupPart::UI_LAYER_STATE::none, ProcessButtonWaitingPart::eWaitingType::none, "");
 }
 
 void ProcessButtonNavigationPart::BT_layer_GirlInfo() {
-  ControllerOf(*this).ChangeLayerUI(ProcessButton::UI_LAYER_STATE::GirlInfor, ProcessButton::eWaitingType::none, "");
+  PartOf<ProcessButtonPopupPart>(*this).ChangeLayerUI(ProcessButtonPopupPart::UI_LAYER_STATE::GirlInfor, ProcessButtonWaitingPart::eWaitingType::none, "");
 }
 
 void ProcessButtonNavigationPart::BT_layer_NotEnoughMessage() {
   ProcessButton& self = ControllerOf(*this);
-  testobj = self.GetPrefabs("PurchaseEvent/CLassUp");
-  if (eng::Object* popup = testobj.get()) self.AddOnClickEvent(popup->find("Close"), "testclose", int32_t{1});
+  testobj = PartOf<ProcessButtonCorePart>(self).GetPrefabs("PurchaseEvent/CLassUp");
+  if (eng::Object* popup = testobj.get()) PartOf<ProcessButtonClickPart>(self).AddOnClickEvent(popup->find("Close"), "testclose", int32_t{1});
 }
 
 void ProcessButtonNavigationPart::testclose(int32_t /*value*/) {
   if (eng::Object* popup = testobj.get()) popup->destroy();
 }
 
-void ProcessButtonNavigationPart::OnWorldMap(bool on) { ControllerOf(*this).UpdateUI("WorldMap", on); }
+void ProcessButtonNavigationPart::OnWorldMap(bool on) { PartOf<ProcessButtonCorePart>(*this).UpdateUI("WorldMap", on); }
 
 bool ProcessButtonNavigationPart::checkdailycount(int32_t index) const {
   return index == PlayerInt(Int::dailycount);

@@ -4,13 +4,24 @@
 
 #include "engine/core/log.h"
 #include "engine/core/object.h"
+#include "engine/ui/click_list.h"
 #include "engine/ui/handlers.h"
 #include "game/battle/boss/battlefield_mystery_dungeon.h"
 #include "game/client/back_key_manager.h"
 #include "game/client/sound/sound_manager.h"
 #include "game/data/game_data_manager.h"
+#include "game/events/process_button_events_part.h"
+#include "game/girls/process_button_girls_part.h"
+#include "game/items/process_button_items_part.h"
 #include "game/net/game_manager.h"
-#include "game/ui/process_button.h"
+#include "game/shop/process_button_shop_part.h"
+#include "game/ui/process_button_click_part.h"
+#include "game/ui/process_button_frame_part.h"
+#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_popup_part.h"
+#include "game/ui/process_button_screens_part.h"
+#include "game/ui/process_button_switch_part.h"
+#include "game/ui/process_button_waiting_part.h"
 
 namespace {
 
@@ -171,7 +182,7 @@ std::span<const ProcessButtonPopupPart::ScreenField> ProcessButtonPopupPart::Tea
 void ProcessButtonPopupPart::DestroyObjects() {
   ProcessButton& self = ControllerOf(*this);
   for (Screen screen : kTearDown) {
-    Destroy(self.*screen);
+    Destroy(PartOf<ProcessButtonScreensPart>(self).*screen);
     if (screen == &P::MysteryDungeonMainObj) {
       if (battlefieldMysteryDungeon* dungeon = battlefieldMysteryDungeon::Instance) {
         Destroy(dungeon->DungeonObj);
@@ -183,30 +194,30 @@ void ProcessButtonPopupPart::DestroyObjects() {
 
 void ProcessButtonPopupPart::inititemupgrade() {
   ProcessButton& self = ControllerOf(*this);
-  self.ItemUpgradeVictimList.clear();
-  self.itemupgradeOrgItemIndex = 0;
-  Destroy(self.itemupgradeobj);
+  PartOf<ProcessButtonItemsPart>(self).ItemUpgradeVictimList.clear();
+  PartOf<ProcessButtonItemsPart>(self).itemupgradeOrgItemIndex = 0;
+  Destroy(PartOf<ProcessButtonScreensPart>(self).itemupgradeobj);
 }
 
 void ProcessButtonPopupPart::deletepopup(int32_t value) {
   ProcessButton& self = ControllerOf(*this);
   switch (value) {
-    case 1: Destroy(self.MainMissionObj); break;
-    case 2: Destroy(self.KillingTimeContentObj); break;
-    case 3: Destroy(self.reactionobject_lvgradeup); break;
-    case 4: Destroy(self.EventpackageItemObj); break;
-    case 5: Destroy(self.GuildMembersContribution); break;
+    case 1: Destroy(PartOf<ProcessButtonScreensPart>(self).MainMissionObj); break;
+    case 2: Destroy(PartOf<ProcessButtonScreensPart>(self).KillingTimeContentObj); break;
+    case 3: Destroy(PartOf<ProcessButtonScreensPart>(self).reactionobject_lvgradeup); break;
+    case 4: Destroy(PartOf<ProcessButtonScreensPart>(self).EventpackageItemObj); break;
+    case 5: Destroy(PartOf<ProcessButtonScreensPart>(self).GuildMembersContribution); break;
     default: break;
   }
 }
 
 void ProcessButtonPopupPart::deletepopup_updateLobbyEffect(int32_t type) {
   deletepopup(type);
-  ControllerOf(*this).delayUpdateTutorialEffect(ProcessButton::UI_STATE::lobby, 0);
+  PartOf<ProcessButtonEventsPart>(*this).delayUpdateTutorialEffect(ProcessButtonCorePart::UI_STATE::lobby, 0);
 }
 
 void ProcessButtonPopupPart::DelayDeletePopup(int32_t value, float time) {
-  ControllerOf(*this).start_routine(DelayDeletePopupRoutine(value, time));
+  AsBehaviour(ControllerOf(*this)).start_routine(DelayDeletePopupRoutine(value, time));
 }
 
 eng::Routine ProcessButtonPopupPart::DelayDeletePopupRoutine(int32_t value, float time) {
@@ -221,49 +232,49 @@ void ProcessButtonPopupPart::deletepopupobj(eng::ui::ObjectRef obj) {
   using Slot_ = playerinfo::ST_characterdata_int;
   const int64_t guideId = Slot(Slot_::guidemission_curid);
 
-  if (obj == self.Tutorialobj) {
-    self.soundOverCount = 0;
-    sound.StopSE(self.playingSESound_tutorial);
+  if (obj == PartOf<ProcessButtonScreensPart>(self).Tutorialobj) {
+    PartOf<ProcessButtonEventsPart>(self).soundOverCount = 0;
+    sound.StopSE(PartOf<ProcessButtonEventsPart>(self).playingSESound_tutorial);
   }
-  if (obj == self.SearchChoice_Girldetail) {
-    if (guideId <= 4 && sound.GirlVoiceisPlaying(self.girlvoice)) return;
+  if (obj == PartOf<ProcessButtonScreensPart>(self).SearchChoice_Girldetail) {
+    if (guideId <= 4 && sound.GirlVoiceisPlaying(PartOf<ProcessButtonGirlsPart>(self).girlvoice)) return;
     if (guideId == 8 && Slot(Slot_::guidemission_curcount) <= 0) {
-      Destroy(self.MainMissionObj);
+      Destroy(PartOf<ProcessButtonScreensPart>(self).MainMissionObj);
       // The switch's tear-down closes the detail popup.
-      self.ChangeUI(ProcessButton::UI_STATE::lobby, "");
+      PartOf<ProcessButtonSwitchPart>(self).ChangeUI(ProcessButtonCorePart::UI_STATE::lobby, "");
       return;
     }
-    sound.StopGirlVoice(self.girlvoice);
+    sound.StopGirlVoice(PartOf<ProcessButtonGirlsPart>(self).girlvoice);
   }
   sound.Play(SoundType::SE_ButtonClick);
 
-  if (obj == self.EventpackageItemObj) {
-    self.UpdateTutorialEffect(ProcessButton::UI_STATE::lobby);
-    self.updatemission(false);
-    if (eng::Object* store = self.menuTapObj[static_cast<size_t>(ProcessButton::eMenuTap::store)].get()) {
+  if (obj == PartOf<ProcessButtonScreensPart>(self).EventpackageItemObj) {
+    PartOf<ProcessButtonFramePart>(self).UpdateTutorialEffect(ProcessButtonCorePart::UI_STATE::lobby);
+    PartOf<ProcessButtonEventsPart>(self).updatemission(false);
+    if (eng::Object* store = PartOf<ProcessButtonCorePart>(self).menuTapObj[static_cast<size_t>(ProcessButtonCorePart::eMenuTap::store)].get()) {
       store->set_active(true);
       BackKeyManager::SetBackKeyAction(store->find("Tab/Close"));
-      self.loadstore(4);
+      PartOf<ProcessButtonShopPart>(self).loadstore(4);
     }
-  } else if (obj == self.SearchChoice_Girldetail) {
+  } else if (obj == PartOf<ProcessButtonScreensPart>(self).SearchChoice_Girldetail) {
     GameManager* game = GameManager::instance.get();
     if (guideId == 4 && game != nullptr &&
         game->playerinfo.CheckTutorial(Idx(GameDataManager::TutorialType_::getstat1))) {
-      self.StartTutorial(GameDataManager::TutorialType_::getstat1, false);
+      PartOf<ProcessButtonEventsPart>(self).StartTutorial(GameDataManager::TutorialType_::getstat1, false);
     }
-  } else if (obj == self.girlstateobj) {
-    Destroy(self.girlstateskillbookobj);
-  } else if (obj == self.totalrewardobj) {
-    if (eng::Object* pvp = self.menuTapObj[static_cast<size_t>(ProcessButton::eMenuTap::pvp)].get()) {
+  } else if (obj == PartOf<ProcessButtonScreensPart>(self).girlstateobj) {
+    Destroy(PartOf<ProcessButtonScreensPart>(self).girlstateskillbookobj);
+  } else if (obj == PartOf<ProcessButtonScreensPart>(self).totalrewardobj) {
+    if (eng::Object* pvp = PartOf<ProcessButtonCorePart>(self).menuTapObj[static_cast<size_t>(ProcessButtonCorePart::eMenuTap::pvp)].get()) {
       if (eng::Object* dot = pvp->find("MyInfo/GetReward/Dot")) dot->set_active(false);
     }
-  } else if (obj == self.lightpackageobj) {
-    self.ChangeUI(ProcessButton::UI_STATE::lobby, "");
-  } else if (self.AutoDatePopup.alive()) {
-    if (eng::Object* relation = self.MainUIObj[static_cast<size_t>(ProcessButton::eMainUI::relation)].get()) {
+  } else if (obj == PartOf<ProcessButtonScreensPart>(self).lightpackageobj) {
+    PartOf<ProcessButtonSwitchPart>(self).ChangeUI(ProcessButtonCorePart::UI_STATE::lobby, "");
+  } else if (PartOf<ProcessButtonScreensPart>(self).AutoDatePopup.alive()) {
+    if (eng::Object* relation = PartOf<ProcessButtonCorePart>(self).MainUIObj[static_cast<size_t>(ProcessButtonCorePart::eMainUI::relation)].get()) {
       BackKeyManager::SetBackKeyAction(relation->find("Top/Close"));
     }
-  } else if (eng::Object* dateList = self.DateListPopUp.get()) {
+  } else if (eng::Object* dateList = PartOf<ProcessButtonScreensPart>(self).DateListPopUp.get()) {
     // The date list is still open under the closed auto-date popup: its own close takes the key.
     BackKeyManager::SetBackKeyAction(dateList->try_find("Back"));
   }
@@ -278,30 +289,30 @@ void ProcessButtonPopupPart::DestroyGameObject(eng::ui::ObjectRef obj, bool onBu
 void ProcessButtonPopupPart::OpenRule(std::string stringPath) {
   ProcessButton& self = ControllerOf(*this);
   SoundManager::Instance().Play(SoundType::SE_ButtonClick);
-  eng::Object* popup = self.GetPrefabs(stringPath);
+  eng::Object* popup = PartOf<ProcessButtonCorePart>(self).GetPrefabs(stringPath);
   if (popup == nullptr) return;
   eng::Object* back = popup->find("Back");
-  self.AddOnClickEvent(back, "OnClickDestroyObj", eng::ui::ObjectRef(popup));
+  PartOf<ProcessButtonClickPart>(self).AddOnClickEvent(back, "OnClickDestroyObj", eng::ui::ObjectRef(popup));
   BackKeyManager::SetBackKeyAction(back);
 }
 
 void ProcessButtonPopupPart::Onclick_close() {
   ProcessButton& self = ControllerOf(*this);
   SoundManager::Instance().Play(SoundType::SE_ButtonClick);
-  Destroy(self.messageBoxpopup);
+  Destroy(PartOf<ProcessButtonScreensPart>(self).messageBoxpopup);
   if (GameManager* game = GameManager::instance.get()) game->EnableBackKey = true;
 }
 
-bool ProcessButtonPopupPart::IsShowPopup() const { return ControllerOf(*this).messageBoxpopup.alive(); }
+bool ProcessButtonPopupPart::IsShowPopup() const { return PartOf<ProcessButtonScreensPart>(*this).messageBoxpopup.alive(); }
 
 void ProcessButtonPopupPart::ChangeLayerUI(UI_LAYER_STATE state, ProcessButtonWaitingPart::eWaitingType /*waitingtype*/,
                                            std::string /*param*/) {
   ProcessButton& self = ControllerOf(*this);
-  Destroy(self.girlinfo);
-  Destroy(self.popupMessage);
+  Destroy(PartOf<ProcessButtonScreensPart>(self).girlinfo);
+  Destroy(PartOf<ProcessButtonScreensPart>(self).popupMessage);
   if (state == UI_LAYER_STATE::GirlInfor) {
-    self.girlinfo = self.GetPrefabs("ETC/layer_GirlInfo");
+    PartOf<ProcessButtonScreensPart>(self).girlinfo = PartOf<ProcessButtonCorePart>(self).GetPrefabs("ETC/layer_GirlInfo");
   } else if (state == UI_LAYER_STATE::NotEnoughMessage) {
-    self.popupMessage = self.GetPrefabs("PopUP/PopUpMassage");
+    PartOf<ProcessButtonScreensPart>(self).popupMessage = PartOf<ProcessButtonCorePart>(self).GetPrefabs("PopUP/PopUpMassage");
   }
 }

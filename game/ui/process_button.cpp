@@ -7,6 +7,10 @@
 
 ProcessButton* LiveProcessButton() { return ProcessButton::instance.get(); }
 
+eng::Behaviour& AsBehaviour(ProcessButton& ui) { return ui; }
+const eng::Behaviour& AsBehaviour(const ProcessButton& ui) { return ui; }
+const eng::ui::HandlerTable& ControllerHandlers() { return eng::ui::handlers<ProcessButton>(); }
+
 template <ProcessButtonPart Part>
 Part* LivePart() {
   ProcessButton* ui = ProcessButton::instance.get();

@@ -8,7 +8,10 @@ class ProcessButton;
 class GameManager;
 namespace eng {
 class Object;
+class Component;
+using Behaviour = Component;
 namespace ui {
+class HandlerTable;
 template <class T>
 class Handlers;
 }  // namespace ui
@@ -105,6 +108,13 @@ template <ProcessButtonPart To, ProcessButtonPart From>
 const To& PartOf(const From& part) {
   return PartOf<To>(ControllerOf(part));
 }
+
+// The controller as the behaviour it is: its engine side (world, object, routines) and the
+// target of click entries and bindings.
+eng::Behaviour& AsBehaviour(ProcessButton& ui);
+const eng::Behaviour& AsBehaviour(const ProcessButton& ui);
+// The controller's handler table, for click entries made where the controller is incomplete.
+const eng::ui::HandlerTable& ControllerHandlers();
 
 // The live controller of the game stage, or null while none runs.
 ProcessButton* LiveProcessButton();

@@ -9,17 +9,27 @@
 #include "engine/core/object.h"
 #include "engine/core/world.h"
 #include "engine/services/settings_store.h"
+#include "engine/ui/click_list.h"
 #include "engine/ui/widgets.h"
 #include "game/client/util.h"
 #include "game/data/game_data_manager.h"
 #include "game/data/player/device_time.h"
 #include "game/data/player/slot_array.h"
+#include "game/events/process_button_events_part.h"
+#include "game/lobby/process_button_lobby_part.h"
 #include "game/net/file_manager.h"
 #include "game/net/game_manager.h"
+#include "game/net/request_kinds.h"
 #include "game/net/text_fields.h"
 #include "game/net/util_codec.h"
+#include "game/pvp/process_button_pvp_part.h"
+#include "game/shop/process_button_shop_part.h"
 #include "game/ui/object_helpers.h"
-#include "game/ui/process_button.h"
+#include "game/ui/process_button_content_part.h"
+#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_popup_part.h"
+#include "game/ui/process_button_request_part.h"
+#include "game/ui/process_button_screens_part.h"
 #include "game/ui/ui_text.h"
 
 namespace {
@@ -67,22 +77,22 @@ const char* SpotPath(Spot spot) {
 // The world-map spot's "On" child, while the world map is open.
 void WorldMapDot(ProcessButton& ui, Spot spot, bool flag) {
   const char* path = SpotPath(spot);
-  eng::Object* map = ui.WorldMapMainObj.get();
+  eng::Object* map = PartOf<ProcessButtonScreensPart>(ui).WorldMapMainObj.get();
   if (path == nullptr || map == nullptr) return;
   ui::TryShowAt(map->try_find(path), "On", flag);
 }
 
 void CombatDot(ProcessButton& ui, Combat type, bool flag) {
-  eng::Object* screen = ui.combatSelectObj.get();
+  eng::Object* screen = PartOf<ProcessButtonScreensPart>(ui).combatSelectObj.get();
   if (screen == nullptr) return;
   // The screen's own test of the open term, so its dots and its choice never disagree.
   switch (type) {
     case Combat::adventure: ui::TryShowAt(screen, "Adventure/Dot", flag); break;
     case Combat::pvpTotalRemain:
-      if (ui.IsPvPTotalOpen()) ui::TryShowAt(screen, "Pvp/Panel/Dot2", flag);
+      if (PartOf<ProcessButtonPvpPart>(ui).IsPvPTotalOpen()) ui::TryShowAt(screen, "Pvp/Panel/Dot2", flag);
       break;
     case Combat::pvpRemain:
-      if (ui.IsPvPTotalOpen()) ui::TryShowAt(screen, "Pvp/Panel/Dot", flag);
+      if (PartOf<ProcessButtonPvpPart>(ui).IsPvPTotalOpen()) ui::TryShowAt(screen, "Pvp/Panel/Dot", flag);
       break;
   }
 }
@@ -108,13 +118,13 @@ eng::Object* FindInGrid(eng::Object* grid, std::string_view child, std::string_v
 // shop, none for the store, else the lobby grids' element named as the `lobbymenu` row.
 eng::Object* LobbyMenuElement(ProcessButton& ui, Menu type) {
   switch (type) {
-    case Menu::charge: return ui.Menu_ChargeReward.get();
-    case Menu::search: return ui.LobbyBanner.get();
-    case Menu::DiaShop: return ui.Menu_Package.get();
+    case Menu::charge: return PartOf<ProcessButtonLobbyPart>(ui).Menu_ChargeReward.get();
+    case Menu::search: return PartOf<ProcessButtonLobbyPart>(ui).LobbyBanner.get();
+    case Menu::DiaShop: return PartOf<ProcessButtonLobbyPart>(ui).Menu_Package.get();
     case Menu::store: return nullptr;
     default: break;
   }
-  eng::Object* lobby = ui.MainUIObj[0].get();
+  eng::Object* lobby = PartOf<ProcessButtonCorePart>(ui).MainUIObj[0].get();
   if (lobby == nullptr) return nullptr;
   using Col = GameDataManager::lobbymenu_;
   const int32_t row = Idx(type);
@@ -152,7 +162,7 @@ std::pair<Int, Int> AchieveSlots(int32_t n) {
 int32_t DailyMissionRow(int32_t number) {
   using Col = GameDataManager::dailymissionTemplate_;
   const auto& table = GameDataManager::dailymissionTemplate;
-  const std::string day = std::to_string(ProcessButton::GetCurrentDay());
+  const std::string day = std::to_string(ProcessButtonContentPart::GetCurrentDay());
   const std::string wanted = std::to_string(number);
   for (int32_t row = 1; row < table.Rows(); ++row) {
     if (table(row, Col::id).empty()) break;
@@ -191,14 +201,14 @@ bool DailyMissionReady(const playerinfo& p) {
 }
 
 bool DailyChargeReady(ProcessButton& ui, const playerinfo& p) {
-  ui.SetRankingEvent1();
+  PartOf<ProcessButtonEventsPart>(ui).SetRankingEvent1();
   bool ready = false;
-  if (!ui.rankingeventindex.empty()) {
+  if (!PartOf<ProcessButtonEventsPart>(ui).rankingeventindex.empty()) {
     using Col = GameDataManager::dailypackage_;
     const auto& table = GameDataManager::dailypackage;
     // The controller's field, not the schedule cell: it falls back to the template index and
     // keeps what the admin set.
-    const std::string& type = ui.dailyPackage;
+    const std::string& type = PartOf<ProcessButtonEventsPart>(ui).dailyPackage;
     const std::string& taken = p.Data_string[Str::dailycharge];
     for (int32_t row = 1; row < table.Rows() && !ready; ++row) {
       if (table(row, Col::index).empty()) break;
@@ -208,7 +218,7 @@ bool DailyChargeReady(ProcessButton& ui, const playerinfo& p) {
       ready = at < 0 || static_cast<size_t>(at) >= taken.size() || taken[static_cast<size_t>(at)] != '1';
     }
   }
-  if (ui.Menu_ChargeReward.alive()) {
+  if (PartOf<ProcessButtonLobbyPart>(ui).Menu_ChargeReward.alive()) {
     const std::string visited = Setting("DailyChargeReward");
     const auto when = devicetime::Parse(visited);
     if (visited.empty() || (when && *when + kDay <= devicetime::Now())) ready = true;
@@ -217,10 +227,10 @@ bool DailyChargeReady(ProcessButton& ui, const playerinfo& p) {
 }
 
 bool DiaShopReady(const ProcessButton& ui, const playerinfo& p) {
-  if (ui.rankingeventschduleindex.empty()) return false;
+  if (PartOf<ProcessButtonEventsPart>(ui).rankingeventschduleindex.empty()) return false;
   using Col = GameDataManager::dailyStoreEvent_;
   const auto& table = GameDataManager::dailyStoreEvent;
-  const std::string type(GameDataManager::rankingeventschedule(Int64Or(ui.rankingeventschduleindex),
+  const std::string type(GameDataManager::rankingeventschedule(Int64Or(PartOf<ProcessButtonEventsPart>(ui).rankingeventschduleindex),
                                                                GameDataManager::rankingeventschdule_::dailyStore));
   const std::vector<std::string> counts = net::SplitCopy(p.Data_string[Str::dailyStoreEvent], '#');
   for (int32_t row = 1; row < table.Rows(); ++row) {
@@ -269,10 +279,10 @@ void ProcessButtonRedPointPart::updateredpoint() {
   GameManager* game = GameManager::instance.get();
   if (!redpointinfo) redpointinfo.emplace();
   SetRedPointInfo(RP::DailySchedule, false);
-  ui.sendtotalpacket(T::FAQ_Reddot, "", "", false);
-  ui.sendtotalpacket(T::GetAllWorldMapForRedPoint, "", "", false);
-  ui.sendtotalpacket(T::UpdateCookieMarketRedPoint, "", "", false);
-  ui.sendtotalpacket(T::GetAllPvPForRedPoint, "", "", false);
+  PartOf<ProcessButtonRequestPart>(ui).sendtotalpacket(T::FAQ_Reddot, "", "", false);
+  PartOf<ProcessButtonRequestPart>(ui).sendtotalpacket(T::GetAllWorldMapForRedPoint, "", "", false);
+  PartOf<ProcessButtonRequestPart>(ui).sendtotalpacket(T::UpdateCookieMarketRedPoint, "", "", false);
+  PartOf<ProcessButtonRequestPart>(ui).sendtotalpacket(T::GetAllPvPForRedPoint, "", "", false);
   if (game == nullptr) {
     eng::log_warning("ProcessButton: no game controller; red dots keep their flags");
     return;
@@ -308,19 +318,19 @@ void ProcessButtonRedPointPart::updateredpoint() {
   SetRedPointInfo(RP::diashop, DiaShopReady(ui, p));
   SetRedPointInfo(RP::gachashop, p.Data_int[Int::dailygacha] >= 1 || p.Data_int[Int::gachaitem] >= 1 ||
                                      p.Data_int[Int::AccessoryGacha] >= 1);
-  SetRedPointInfo(RP::home, !ui.GetCurrentDimentionCrack().empty() || GetRedPointInfo(RP::dailymission));
+  SetRedPointInfo(RP::home, !PartOf<ProcessButtonContentPart>(ui).GetCurrentDimentionCrack().empty() || GetRedPointInfo(RP::dailymission));
   SetRedPointInfo(RP::PeriodEvent, PeriodEventReady(p));
 
   const bool panti = RealPantiReddot(*game);
   for (RP kind : {RP::realPanti, RP::purePanti, RP::GoldPanti, RP::CopperPanti}) SetRedPointInfo(kind, panti);
-  SetRedPointInfo(RP::PrivateItem, !ui.specialGirlSummonDotDict.empty());
+  SetRedPointInfo(RP::PrivateItem, !PartOf<ProcessButtonEventsPart>(ui).specialGirlSummonDotDict.empty());
 }
 
 void ProcessButtonRedPointPart::OnOffRedPoint() {
   ProcessButton& ui = ControllerOf(*this);
   if (!redpointinfo) return;
   const GameManager* game = GameManager::instance.get();
-  eng::Object* lobby = ui.MainUIObj[0].get();
+  eng::Object* lobby = PartOf<ProcessButtonCorePart>(ui).MainUIObj[0].get();
   auto on = [this](RP kind) { return GetRedPointInfo(kind); };
   SetRedPointInfo(RP::lobby_menu, false);
 
@@ -336,15 +346,15 @@ void ProcessButtonRedPointPart::OnOffRedPoint() {
   if (on(RP::killing_search) && lobby != nullptr) SetRedPointInfo(RP::lobby_menu, true);
   ui::TryShowAt(lobby, "LobbyBottom/BtnLobby/On", on(RP::home));
   ui::TryShowAt(lobby, "LobbyBottom/BtnBattle/On", on(RP::adventure));
-  if (eng::Object* map = ui.WorldMapMainObj.get()) ui::TryShowAt(map, "Scroll/Texture/Guild/Sprite", on(RP::guild));
+  if (eng::Object* map = PartOf<ProcessButtonScreensPart>(ui).WorldMapMainObj.get()) ui::TryShowAt(map, "Scroll/Texture/Guild/Sprite", on(RP::guild));
   ui::TryShowAt(lobby, "BtnGuild/Dot", on(RP::guild));
   const bool charge = on(RP::dailycharge) || on(RP::dailyChargeContinuity);
   SetMenuReddot(Menu::charge, charge);
-  ui::TryShowAt(ui.dailypackageobj.get(), "Day/RedOn", on(RP::dailycharge));
+  ui::TryShowAt(PartOf<ProcessButtonScreensPart>(ui).dailypackageobj.get(), "Day/RedOn", on(RP::dailycharge));
   SetMenuReddot(Menu::vipshop, on(RP::gachashop));
   SetMenuReddot(Menu::store, on(RP::store));
   ui::TryShowAt(lobby, "LobbyBottom/BtnExchange/On", on(RP::diashop));
-  ui::TryShowAt(ui.dailypackageobj.get(), "Continuity/RedOn", on(RP::dailyChargeContinuity));
+  ui::TryShowAt(PartOf<ProcessButtonScreensPart>(ui).dailypackageobj.get(), "Continuity/RedOn", on(RP::dailyChargeContinuity));
   SetMenuReddot(Menu::worldMap, on(RP::worldMap));
   WorldMapDot(ui, Spot::LegendlDungeon, on(RP::LegendlDungeon));
   SetMenuReddot(Menu::PeriodEvent, on(RP::PeriodEvent));
@@ -369,14 +379,14 @@ void ProcessButtonRedPointPart::OnOffRedPoint() {
   }
   WorldMapDot(ui, Spot::dirtyfightTotal, on(RP::dirtyfightTotal));
   WorldMapDot(ui, Spot::onePunchTotal, on(RP::onePunchTotal));
-  ui::TryShowAt(ui.combatSelectObj.get(), "Pvp/Dot3", on(RP::pvpRemain_new));
+  ui::TryShowAt(PartOf<ProcessButtonScreensPart>(ui).combatSelectObj.get(), "Pvp/Dot3", on(RP::pvpRemain_new));
   SetMenuReddot(Menu::CopperPanti, on(RP::CopperPanti));
 }
 
 void ProcessButtonRedPointPart::SetMenuReddot(menulobbytype type, bool flag) {
   ProcessButton& ui = ControllerOf(*this);
   if (eng::Object* element = LobbyMenuElement(ui, type)) ui::TryShowAt(element, "Dot", flag);
-  if (type == Menu::worldMap) ui::TryShowAt(ui.MainUIObj[0].get(), "LobbyMenu_worldmap/On", flag);
+  if (type == Menu::worldMap) ui::TryShowAt(PartOf<ProcessButtonCorePart>(ui).MainUIObj[0].get(), "LobbyMenu_worldmap/On", flag);
 }
 
 bool ProcessButtonRedPointPart::setMainEventReddot() const {
@@ -392,34 +402,34 @@ bool ProcessButtonRedPointPart::setMainEventReddot() const {
 
 void ProcessButtonEventsPart::setMainEventReddotMainLobby() {
   ProcessButton& ui = ControllerOf(*this);
-  eng::Object* banner = ui.LobbyrankingeventBanner.get();
+  eng::Object* banner = PartOf<ProcessButtonCorePart>(ui).LobbyrankingeventBanner.get();
   eng::Object* dot = banner != nullptr ? banner->try_find("Hunting/Reddot") : nullptr;
   if (dot == nullptr || dot->active_in_hierarchy()) return;
-  const int64_t server = devicetime::Now() - ui.ServerTimeGap / eng::k_micros_per_second;
+  const int64_t server = devicetime::Now() - PartOf<ProcessButtonCorePart>(ui).ServerTimeGap / eng::k_micros_per_second;
   const int64_t hour = ((server % kDay + kDay) % kDay) / 3600;
   if (hour >= 22) return;
-  dot->set_active(ui.setMainEventReddot() || ui.GetRedPointInfo(RP::rankingEventReward_personal) ||
-                  ui.GetRedPointInfo(RP::rankingEventReward_guild) ||
-                  ui.GetRedPointInfo(RP::rankingEventReward_total));
+  dot->set_active(PartOf<ProcessButtonRedPointPart>(ui).setMainEventReddot() || PartOf<ProcessButtonRedPointPart>(ui).GetRedPointInfo(RP::rankingEventReward_personal) ||
+                  PartOf<ProcessButtonRedPointPart>(ui).GetRedPointInfo(RP::rankingEventReward_guild) ||
+                  PartOf<ProcessButtonRedPointPart>(ui).GetRedPointInfo(RP::rankingEventReward_total));
 }
 
 void ProcessButtonRedPointPart::specialGirlSummonDotCheck() {
   ProcessButton& ui = ControllerOf(*this);
-  auto& dots = ui.specialGirlSummonDotDict;
+  auto& dots = PartOf<ProcessButtonEventsPart>(ui).specialGirlSummonDotDict;
   dots.clear();
   const GameManager* game = GameManager::instance.get();
   if (game == nullptr) return;
   const playerinfo& p = game->playerinfo;
   using Col = GameDataManager::darkgirltemplate_;
-  using Switch = ProcessButton::admin_Lobbymenu;
+  using Switch = ProcessButtonContentPart::admin_Lobbymenu;
   const Switch switches[] = {Switch::DimensionGirl, Switch::DarkGirl, Switch::CelestialGirl, Switch::Quor,
                              Switch::DevilGirl};
   auto cell = [](int32_t row, int32_t col) { return GameDataManager::darkgirltemplate(row, static_cast<Col>(col)); };
   auto canPay = [&ui](std::string_view kind, std::string_view price) {
-    return ui.getintdatacountbygoodstype(kind) >= Int64Or(price, INT64_MAX);
+    return PartOf<ProcessButtonContentPart>(ui).getintdatacountbygoodstype(kind) >= Int64Or(price, INT64_MAX);
   };
   for (int32_t g = 1; g <= 5; ++g) {
-    const int64_t configured = Int64Or(ui.AdminLobbymenu(switches[g - 1]), 0);
+    const int64_t configured = Int64Or(PartOf<ProcessButtonContentPart>(ui).AdminLobbymenu(switches[g - 1]), 0);
     const int32_t steps = configured >= 3 ? static_cast<int32_t>(std::min<int64_t>(configured, 6)) : 6;
     std::vector<std::string> listed;
     bool complete = true;
@@ -492,7 +502,7 @@ bool ProcessButtonRedPointPart::CheckPremiumPackageReddot() {
     const int64_t days = slots[page.slot];
     if (days < 0 || *opened + days * kDay >= now) continue;
     bool listed = false;
-    for (const std::string& name : ui.LobbypackageList) listed = listed || name == page.lobbyName;
+    for (const std::string& name : PartOf<ProcessButtonShopPart>(ui).LobbypackageList) listed = listed || name == page.lobbyName;
     if (listed) continue;
     const std::string key = "PremiumStore_" + std::string(page.key);
     std::string stored = Setting(key);

@@ -12,11 +12,22 @@
 #include "game/client/util.h"
 #include "game/data/game_data_manager.h"
 #include "game/data/player/slot_array.h"
+#include "game/events/process_button_events_part.h"
+#include "game/lobby/process_button_lobby_part.h"
 #include "game/net/game_manager.h"
 #include "game/net/network_manager.h"
 #include "game/net/text_fields.h"
-#include "game/ui/process_button.h"
+#include "game/shop/process_button_shop_part.h"
+#include "game/ui/process_button_content_part.h"
+#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_helpers_part.h"
+#include "game/ui/process_button_message_part.h"
+#include "game/ui/process_button_popup_part.h"
+#include "game/ui/process_button_request_part.h"
+#include "game/ui/process_button_screens_part.h"
+#include "game/ui/process_button_switch_part.h"
 #include "game/ui/ui_text.h"
+#include "game/worldmap/process_button_worldmap_part.h"
 
 namespace {
 
@@ -29,7 +40,7 @@ using Str = playerinfo::ST_characterdata_string;
 char PlayerFlag(Str slot, int64_t pos) {
   const GameManager* game = GameManager::instance.get();
   if (game == nullptr || pos < 0) return '\0';
-  return ProcessButton::FlagAt(game->playerinfo.Data_string[slot], static_cast<std::size_t>(pos));
+  return ProcessButtonHelpersPart::FlagAt(game->playerinfo.Data_string[slot], static_cast<std::size_t>(pos));
 }
 
 // To restart a tween: play it forward, then rewind it, so that it runs from its start.
@@ -58,20 +69,20 @@ void ProcessButtonRequestPart::Send(Totalpacket_type type, std::string value, st
 
 bool ProcessButtonRequestPart::CheckGuildName(std::string& name) {
   ProcessButton& self = ControllerOf(*this);
-  eng::Object* guild = self.guildobj.get();
+  eng::Object* guild = PartOf<ProcessButtonScreensPart>(self).guildobj.get();
   auto* label = guild != nullptr ? guild->find<eng::ui::Label>("join/CreateGuild/Input/Label") : nullptr;
   name = ui::RemoveSeparators(label != nullptr ? label->text() : std::string());
   const std::size_t length = ui::CharacterCount(name);
   if (name.empty() || name == TextManager::Instance().GetString("PB_TEXT_INPUTPLZ")) {
-    self.MessageBox_TextKey(false, "", "PB_TEXT_FAILED", "PB_TEXT_INPUTAGAIN", "main");
+    PartOf<ProcessButtonMessagePart>(self).MessageBox_TextKey(false, "", "PB_TEXT_FAILED", "PB_TEXT_INPUTAGAIN", "main");
   } else if (Util::CheckForbidenWord(name)) {
-    self.MessageBox_TextKey(false, "", "PB_TEXT_CREATEGUILD", "PB_TEXT_UNFITWORD", "main");
+    PartOf<ProcessButtonMessagePart>(self).MessageBox_TextKey(false, "", "PB_TEXT_CREATEGUILD", "PB_TEXT_UNFITWORD", "main");
   } else if (length < 2 || length > 8) {
-    self.MessageBox_TextKey(false, "", "PB_TEXT_NICKNAME", "PB_TEXT_NICKNAMECONDITION", "main");
-  } else if (self.userintdata(Int::crystal) <
+    PartOf<ProcessButtonMessagePart>(self).MessageBox_TextKey(false, "", "PB_TEXT_NICKNAME", "PB_TEXT_NICKNAMECONDITION", "main");
+  } else if (PartOf<ProcessButtonContentPart>(self).userintdata(Int::crystal) <
              net::Int64Or(GameDataManager::systemdataTemplate(GameDataManager::systemdataid::createGuild,
                                                             GameDataManager::systemdataTemplate_::value2))) {
-    self.MessageBox_TextKey(false, "", "PB_TEXT_CREATEGUILD", "PB_TEXT_NOTENOUGHDIA", "main");
+    PartOf<ProcessButtonMessagePart>(self).MessageBox_TextKey(false, "", "PB_TEXT_CREATEGUILD", "PB_TEXT_NOTENOUGHDIA", "main");
   } else {
     return true;
   }
@@ -90,7 +101,7 @@ void ProcessButtonRequestPart::sendtotalpacket3(Totalpacket_type type, std::stri
       break;
     case T::dailymissionbox: {
       SoundManager::Instance().Play(SoundType::Button12);
-      for (int32_t box = 1; box <= 5; ++box) self.dailymissionboxOnOff(box, "Box" + std::to_string(box));
+      for (int32_t box = 1; box <= 5; ++box) PartOf<ProcessButtonLobbyPart>(self).dailymissionboxOnOff(box, "Box" + std::to_string(box));
       int32_t box = 0;
       if (!codec::ParseInt32(value, box)) {
         eng::log_warning("ProcessButton::sendtotalpacket3: daily-mission box \"{}\" is not a number", value);
@@ -98,8 +109,8 @@ void ProcessButtonRequestPart::sendtotalpacket3(Totalpacket_type type, std::stri
       }
       const int64_t need = net::Int64Or(GameDataManager::dailymissionreward(box, GameDataManager::dailymissionreward_::getpoint));
       const bool taken = PlayerFlag(Str::binary_dailymissionbox, box - 1) == '1';
-      if (self.userintdata(Int::dailymissionpoint) < need || taken) {
-        self.openDailymissionboxreward(box);
+      if (PartOf<ProcessButtonContentPart>(self).userintdata(Int::dailymissionpoint) < need || taken) {
+        PartOf<ProcessButtonLobbyPart>(self).openDailymissionboxreward(box);
         return;
       }
       break;
@@ -110,7 +121,7 @@ void ProcessButtonRequestPart::sendtotalpacket3(Totalpacket_type type, std::stri
       break;
     }
     case T::girlstatelevelup:
-      if (eng::Object* girlstate = self.girlstateobj.get()) {
+      if (eng::Object* girlstate = PartOf<ProcessButtonScreensPart>(self).girlstateobj.get()) {
         eng::Object* grid = girlstate->find("SkillTap/Scroll/Grid");
         int32_t position = -1;
         if (grid != nullptr && codec::ParseInt32(value3, position) && position >= 0) {
@@ -127,10 +138,10 @@ void ProcessButtonRequestPart::sendtotalpacket3(Totalpacket_type type, std::stri
       const int64_t price = net::Int64Or(GameDataManager::dailypackage(row, GameDataManager::dailypackage_::needdia));
       const char flag = PlayerFlag(Str::dailycharge, position);
       if (flag == '1') return;
-      if (flag == '0' && self.userintdata(Int::dailychargecrystal) < price) {
-        self.ChangeUI(ProcessButton::UI_STATE::store, "");
-        self.loadstore(4);
-        self.changestoretab(1);
+      if (flag == '0' && PartOf<ProcessButtonContentPart>(self).userintdata(Int::dailychargecrystal) < price) {
+        PartOf<ProcessButtonSwitchPart>(self).ChangeUI(ProcessButtonCorePart::UI_STATE::store, "");
+        PartOf<ProcessButtonShopPart>(self).loadstore(4);
+        PartOf<ProcessButtonShopPart>(self).changestoretab(1);
         return;
       }
       break;
@@ -138,18 +149,18 @@ void ProcessButtonRequestPart::sendtotalpacket3(Totalpacket_type type, std::stri
     case T::rankingeventplayinfo:
     case T::getrankingeventrank:
     case T::rankingeventreward:
-      if (type == T::rankingeventplayinfo && self.rankingeventplaytab == "3") self.rankingeventplaytab = "1";
+      if (type == T::rankingeventplayinfo && PartOf<ProcessButtonEventsPart>(self).rankingeventplaytab == "3") PartOf<ProcessButtonEventsPart>(self).rankingeventplaytab = "1";
       if (value2.empty()) {
-        value2 = self.rankingeventplaytab;
+        value2 = PartOf<ProcessButtonEventsPart>(self).rankingeventplaytab;
       } else {
-        self.rankingeventplaytab = value2;
+        PartOf<ProcessButtonEventsPart>(self).rankingeventplaytab = value2;
       }
       break;
     case T::rankingeventgetreward:
       SoundManager::Instance().Play(SoundType::Button12);
       break;
     case T::startchoicegirl:
-      value = self.choicegirlid;
+      value = PartOf<ProcessButtonEventsPart>(self).choicegirlid;
       break;
     default:
       break;
@@ -171,7 +182,7 @@ void ProcessButtonRequestPart::sendtotalpacketobj3(eng::ui::ObjectRef obj, Total
                                                    std::string value2, std::string value3) {
   if (eng::Object* button = obj.get()) Util::PlayParticle(*button);
   if (type == T::getrankingeventrank || type == T::rankingeventplayinfo) {
-    ControllerOf(*this).rankingeventplaytab = value2 == "Lobby" ? "1" : value2;
+    PartOf<ProcessButtonEventsPart>(*this).rankingeventplaytab = value2 == "Lobby" ? "1" : value2;
   }
   SoundManager::Instance().Play(SoundType::SE_ButtonClick);
   Send(type, std::move(value), std::move(value2), std::move(value3));
@@ -188,12 +199,12 @@ eng::Routine ProcessButtonRequestPart::UpdateTentInfo(float time, std::string te
   ProcessButton& self = ControllerOf(*this);
   if (success) {
     const std::array<std::string, 1> args{ui::EscapeMarkup(nickname)};
-    self.MessageBox(true, "", TextManager::Instance().GetString("GM_TEXT_ITEMEXPULSION"),
+    PartOf<ProcessButtonMessagePart>(self).MessageBox(true, "", TextManager::Instance().GetString("GM_TEXT_ITEMEXPULSION"),
                     Util::FormatText(TextManager::Instance().GetString("SVR_TEXT_TENT_SUCCESS_EXPULSION"), args), "main");
   } else {
-    self.MessageBox_TextKey(false, "", "GM_TEXT_ITEMEXPULSION", "SVR_TEXT_TENT_FAIL_EXPULSION", "main");
+    PartOf<ProcessButtonMessagePart>(self).MessageBox_TextKey(false, "", "GM_TEXT_ITEMEXPULSION", "SVR_TEXT_TENT_FAIL_EXPULSION", "main");
   }
-  self.sendtotalpacket(T::PicnicGetTentInfo, std::move(tentIndex), "", false);
+  PartOf<ProcessButtonRequestPart>(self).sendtotalpacket(T::PicnicGetTentInfo, std::move(tentIndex), "", false);
 }
 
 eng::Routine ProcessButtonRequestPart::_delayPicnicAttackSendTotalPacket(float time, eng::ui::ObjectRef particle,
@@ -201,15 +212,15 @@ eng::Routine ProcessButtonRequestPart::_delayPicnicAttackSendTotalPacket(float t
                                                                          Totalpacket_type type, std::string value,
                                                                          std::string value2) {
   ProcessButton& self = ControllerOf(*this);
-  self.picnicAttackEffectOn = value2;
-  self.CountDownObj = self.GetPrefabs("GlobalItem/CountDown");
-  const eng::Handle<eng::Object> countDown = self.CountDownObj;
+  PartOf<ProcessButtonWorldmapPart>(self).picnicAttackEffectOn = value2;
+  PartOf<ProcessButtonScreensPart>(self).CountDownObj = PartOf<ProcessButtonCorePart>(self).GetPrefabs("GlobalItem/CountDown");
+  const eng::Handle<eng::Object> countDown = PartOf<ProcessButtonScreensPart>(self).CountDownObj;
   // The count-down popup dies with a screen switch: the player has left the tent, and the
   // attack is dropped rather than sent for a screen that no longer shows it.
   const auto gone = [&] {
     if (countDown.alive()) return false;
     eng::log_debug("ProcessButton: picnic attack {} dropped, its count-down was closed", Idx(type));
-    self.picnicAttackEffectOn.clear();
+    PartOf<ProcessButtonWorldmapPart>(self).picnicAttackEffectOn.clear();
     return true;
   };
   for (int32_t count = 3; count >= 1; --count) {
@@ -232,7 +243,7 @@ eng::Routine ProcessButtonRequestPart::_delayPicnicAttackSendTotalPacket(float t
   }
   co_await eng::seconds(time);
   if (gone()) co_return;
-  self.picnicAttackEffectOn.clear();
+  PartOf<ProcessButtonWorldmapPart>(self).picnicAttackEffectOn.clear();
   NetworkManager::instance().SendPacket(PACKETTYPE::PT_Totalpacket, std::to_string(Idx(type)), value, value2);
   if (eng::Object* popup = countDown.get()) popup->destroy();
 }
@@ -257,8 +268,8 @@ eng::Routine ProcessButtonRequestPart::DuelAttack(bool total, float time, eng::u
                                                   std::string girlIndex) {
   ProcessButton& self = ControllerOf(*this);
   // A screen that opens with the attack is there one frame later; the routine follows it.
-  if (!(total ? self.DirtyFightTotalPvPObj : self.DirtyFightPvPObj).alive()) co_await eng::next_frame();
-  const eng::Handle<eng::Object> screen = total ? self.DirtyFightTotalPvPObj : self.DirtyFightPvPObj;
+  if (!(total ? PartOf<ProcessButtonScreensPart>(self).DirtyFightTotalPvPObj : PartOf<ProcessButtonScreensPart>(self).DirtyFightPvPObj).alive()) co_await eng::next_frame();
+  const eng::Handle<eng::Object> screen = total ? PartOf<ProcessButtonScreensPart>(self).DirtyFightTotalPvPObj : PartOf<ProcessButtonScreensPart>(self).DirtyFightPvPObj;
   // The duel hands over to a battle on its screen; once the screen is gone there is no
   // duel to run, so the routine ends there.
   const auto gone = [&] {

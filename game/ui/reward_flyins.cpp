@@ -21,7 +21,12 @@
 #include "game/net/text_fields.h"
 #include "game/net/util_codec.h"
 #include "game/ui/object_helpers.h"
-#include "game/ui/process_button.h"
+#include "game/ui/process_button_content_part.h"
+#include "game/ui/process_button_detail_part.h"
+#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_helpers_part.h"
+#include "game/ui/process_button_popup_part.h"
+#include "game/ui/process_button_screens_part.h"
 #include "game/ui/ui_text.h"
 
 namespace {
@@ -33,9 +38,9 @@ constexpr std::string_view kTag = "Date/reaction_reward";
 // A new tag over the target, entered in the fly-in list with the current time.
 eng::Object* NewTag(ProcessButton& ui, eng::Object* target) {
   if (target == nullptr || !target->alive()) return nullptr;
-  eng::Object* tag = ui.GetPrefabsBase(kTag, target, false);
+  eng::Object* tag = PartOf<ProcessButtonCorePart>(ui).GetPrefabsBase(kTag, target, false);
   if (tag == nullptr) return nullptr;
-  ui.reaction_reward_list[tag->handle()] = ui.world().wall_clock().now_unix();
+  PartOf<ProcessButtonCorePart>(ui).reaction_reward_list[tag->handle()] = AsBehaviour(ui).world().wall_clock().now_unix();
   return tag;
 }
 
@@ -70,7 +75,7 @@ void ProcessButtonDetailPart::reactionreward(eng::Object* targettran, int32_t in
   int32_t id = 0;
   if (codec::ParseInt32(goodsid, id) && (id == 50 || id == 51)) {
     std::string title, desc;
-    reactionreward_Event(targettran, ui.getrankingeventicon(goodsid, title, desc), value);
+    reactionreward_Event(targettran, PartOf<ProcessButtonContentPart>(ui).getrankingeventicon(goodsid, title, desc), value);
     return;
   }
   if (icon.empty()) {
@@ -107,7 +112,7 @@ void ProcessButtonDetailPart::reactionrewarditem(eng::Object* targettran, std::s
   ui::ShowAt(tag, "BigLabel", true);
   if (GameManager* game = GameManager::instance.get()) {
     game->SetSpriteAndNameForReactionReward(goodstype, goodsvalue, tag->find("item"), tag->find("BigLabel"), nullptr,
-                                            false, ProcessButton::UI_STATE::none);
+                                            false, ProcessButtonCorePart::UI_STATE::none);
   }
 }
 
@@ -129,12 +134,12 @@ void ProcessButtonDetailPart::reactionreward_noitem(eng::Object* targettran, boo
 
 eng::RoutineRef ProcessButtonDetailPart::delayreactionreward(float time, eng::ui::ObjectRef targettran, int32_t index,
                                                              int64_t value) {
-  return ControllerOf(*this).start_routine(delayreactionreward_(time, targettran, index, value));
+  return AsBehaviour(ControllerOf(*this)).start_routine(delayreactionreward_(time, targettran, index, value));
 }
 
 eng::RoutineRef ProcessButtonDetailPart::delayreactionreward(float time, eng::ui::ObjectRef targettran,
                                                              std::string text) {
-  return ControllerOf(*this).start_routine(delayreactionreward_(time, targettran, std::move(text)));
+  return AsBehaviour(ControllerOf(*this)).start_routine(delayreactionreward_(time, targettran, std::move(text)));
 }
 
 eng::Routine ProcessButtonDetailPart::delayreactionreward_(float time, eng::ui::ObjectRef targettran, int32_t index,
@@ -152,7 +157,7 @@ eng::Routine ProcessButtonDetailPart::delayreactionreward_(float time, eng::ui::
 void ProcessButtonDetailPart::reactionreward_StudyRoom(std::string type, std::string rewardType,
                                                        std::string rewardValue) {
   ProcessButton& ui = ControllerOf(*this);
-  eng::Object* room = ui.StudyRoomObj.get();
+  eng::Object* room = PartOf<ProcessButtonScreensPart>(ui).StudyRoomObj.get();
   eng::Object* seat = room != nullptr ? room->try_find("GirlList/Grid/Study_item" + rewardType) : nullptr;
   eng::Object* mark = seat != nullptr ? seat->try_find("Texture/Bonus") : nullptr;
   if (mark == nullptr) return;
@@ -185,7 +190,7 @@ std::string ProcessButtonDetailPart::getIDbyFull_src(std::string Texturename) {
 
 void ProcessButtonDetailPart::GetSearchingRewardReaction(int32_t rewardtype, int64_t rewardvalue) {
   ProcessButton& ui = ControllerOf(*this);
-  eng::Object* search = ui.searchobj.get();
+  eng::Object* search = PartOf<ProcessButtonScreensPart>(ui).searchobj.get();
   if (search == nullptr || !search->active_in_hierarchy()) return;
   eng::Object* icon = search->try_find("HuntingTicket/IconHuntingTicket");
   const auto* sprite = icon != nullptr ? icon->get<eng::ui::Sprite>() : nullptr;
@@ -197,10 +202,10 @@ void ProcessButtonPopupPart::OpenPopupRewardAll(std::string stdAll, std::string 
   ProcessButton& ui = ControllerOf(*this);
   if (stdAll.empty()) return;
   const std::vector<std::string> entries = net::SplitCopy(stdAll, '&');
-  if (eng::Object* old = ui.TempPopupObj.get()) old->destroy();
-  eng::Object* window = ui.GetPrefabs("PopUP/RewardWindow");
+  if (eng::Object* old = PartOf<ProcessButtonScreensPart>(ui).TempPopupObj.get()) old->destroy();
+  eng::Object* window = PartOf<ProcessButtonCorePart>(ui).GetPrefabs("PopUP/RewardWindow");
   if (window == nullptr) return;
-  ui.TempPopupObj = window->handle();
+  PartOf<ProcessButtonScreensPart>(ui).TempPopupObj = window->handle();
   ui::ShowAt(window, "RewardScrollView", true);
   // The title comes with the reply and may carry a player's name.
   if (!Title.empty()) ui::SetLabelAt(window, "Desc", ui::EscapeMarkup(Title));
@@ -208,23 +213,23 @@ void ProcessButtonPopupPart::OpenPopupRewardAll(std::string stdAll, std::string 
   GameManager* game = GameManager::instance.get();
   for (const std::string& entry : entries) {
     if (grid == nullptr || game == nullptr) break;
-    eng::Object* slot = ui.GetPrefabsBase("itemslot_items_dailypackage", grid, true);
+    eng::Object* slot = PartOf<ProcessButtonCorePart>(ui).GetPrefabsBase("itemslot_items_dailypackage", grid, true);
     if (slot == nullptr) break;
     ui::ShowAt(slot, "Sprite3", true);
     const size_t bar = entry.find('_');
     const std::string kind = entry.substr(0, bar);
     const std::string value = bar == std::string::npos ? std::string() : entry.substr(bar + 1);
     game->SetSpriteAndNameForReactionReward(kind, value, slot->find("Sprite3"), slot->find("needlevel"), nullptr, false,
-                                            ProcessButton::UI_STATE::none);
+                                            ProcessButtonCorePart::UI_STATE::none);
   }
   if (grid != nullptr) {
     if (auto* layout = grid->get<eng::ui::Grid>()) layout->reposition();
   }
   auto* button = window->find<eng::ui::Button>("Button");
   if (button == nullptr) return;
-  button->on_click().append(eng::ui::callback_entry(&ui, [&ui] {
+  button->on_click().append(eng::ui::callback_entry(&AsBehaviour(*(&ui)), [&ui] {
     SoundManager::Instance().Play(SoundType::SE_ButtonClick);
-    if (eng::Object* open = ui.TempPopupObj.get()) open->destroy();
+    if (eng::Object* open = PartOf<ProcessButtonScreensPart>(ui).TempPopupObj.get()) open->destroy();
     if (GameManager* owner = GameManager::instance.get()) owner->EnableBackKey = true;
   }));
 }

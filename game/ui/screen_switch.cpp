@@ -8,7 +8,16 @@
 #include "game/client/sound/sound_manager.h"
 #include "game/data/player/slot_array.h"
 #include "game/net/game_manager.h"
-#include "game/ui/process_button.h"
+#include "game/net/request_kinds.h"
+#include "game/shop/process_button_shop_part.h"
+#include "game/shop/purchase_event.h"
+#include "game/ui/process_button_click_part.h"
+#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_helpers_part.h"
+#include "game/ui/process_button_popup_part.h"
+#include "game/ui/process_button_request_part.h"
+#include "game/ui/process_button_screens_part.h"
+#include "game/ui/process_button_switch_part.h"
 #include "game/ui/screen_switch_hook.h"
 #include "game/ui/ui_state_cases.h"
 
@@ -44,62 +53,62 @@ void ProcessButtonSwitchPart::ChangeUI(UI_STATE state, std::string actionvalue) 
 void ProcessButtonSwitchPart::SwitchUI(UI_STATE state, const UIStateCase* entry, std::string actionvalue) {
   ProcessButton& self = ControllerOf(*this);
   const uint64_t serial = ++uiSwitchSerial;
-  eng::log_debug("ProcessButton::ChangeUI({}, \"{}\") from {}", Idx(state), actionvalue, Idx(self.curUIState));
+  eng::log_debug("ProcessButton::ChangeUI({}, \"{}\") from {}", Idx(state), actionvalue, Idx(PartOf<ProcessButtonCorePart>(self).curUIState));
   if (entry != nullptr && !ui::ScreenBuilt(state)) {
     // Nothing would replace what the switch tears down: the player stays where they are.
     eng::log_info("ProcessButton::ChangeUI({}): {} is not built yet; the shown screen stays", Idx(state),
-                  ProcessButton::UIStateNameOf(state));
+                  ProcessButtonCorePart::UIStateNameOf(state));
     return;
   }
 
   if (!KeepsRankingEventData(state)) {
-    self.rankingeventschedule_Temp.Reset();
-    self.isMainEvent = false;
-    self.rankingeventschduleindex_temp.clear();
-    self.rankingeventindex_Temp.clear();
-    self.rankingeventNum.clear();
+    PartOf<ProcessButtonCorePart>(self).rankingeventschedule_Temp.Reset();
+    PartOf<ProcessButtonCorePart>(self).isMainEvent = false;
+    PartOf<ProcessButtonCorePart>(self).rankingeventschduleindex_temp.clear();
+    PartOf<ProcessButtonCorePart>(self).rankingeventindex_Temp.clear();
+    PartOf<ProcessButtonCorePart>(self).rankingeventNum.clear();
   }
 
-  for (auto& root : self.MainUIObj) {
+  for (auto& root : PartOf<ProcessButtonCorePart>(self).MainUIObj) {
     if (eng::Object* obj = root.get()) obj->set_active(false);
   }
   // The UI root's panels of the introduction and the girl lists go with the screen that
   // showed them; nothing else hides them.
-  for (const char* panel : ui::kStagePanels) self.UpdateUI(panel, false);
+  for (const char* panel : ui::kStagePanels) PartOf<ProcessButtonCorePart>(self).UpdateUI(panel, false);
   const GameManager* game = GameManager::instance.get();
   const bool keepAlbum = game != nullptr && game->NomalGirlLoad;
-  for (std::size_t tab = 0; tab < self.menuTapObj.size(); ++tab) {
-    if (tab == static_cast<std::size_t>(ProcessButton::eMenuTap::FaceGram) && keepAlbum) continue;
-    if (eng::Object* obj = self.menuTapObj[tab].get()) obj->destroy();
+  for (std::size_t tab = 0; tab < PartOf<ProcessButtonCorePart>(self).menuTapObj.size(); ++tab) {
+    if (tab == static_cast<std::size_t>(ProcessButtonCorePart::eMenuTap::FaceGram) && keepAlbum) continue;
+    if (eng::Object* obj = PartOf<ProcessButtonCorePart>(self).menuTapObj[tab].get()) obj->destroy();
   }
-  self.DestroyObjects();
-  self.inititemupgrade();
+  PartOf<ProcessButtonPopupPart>(self).DestroyObjects();
+  PartOf<ProcessButtonPopupPart>(self).inititemupgrade();
   // The supply screen is kept for the next visit, not torn down.
-  if (eng::Object* supply = self.supplyobj.get()) supply->set_active(false);
+  if (eng::Object* supply = PartOf<ProcessButtonScreensPart>(self).supplyobj.get()) supply->set_active(false);
 
   RememberShownState();
-  if (ui::onScreenSwitch) ui::onScreenSwitch({Idx(state), Idx(self.LastUIState), actionvalue});
+  if (ui::onScreenSwitch) ui::onScreenSwitch({Idx(state), Idx(PartOf<ProcessButtonCorePart>(self).LastUIState), actionvalue});
 
   if (entry != nullptr) {
-    if (entry->lobbyRecheck != nullptr) self.*(entry->lobbyRecheck) = false;
+    if (entry->lobbyRecheck != nullptr) PartOf<ProcessButtonCorePart>(self).*(entry->lobbyRecheck) = false;
     eng::Object* screen = entry->build != nullptr ? entry->build(self, std::move(actionvalue)) : nullptr;
     // A switch asked for inside the build has recorded its own state; this one ends here.
     if (serial != uiSwitchSerial) return;
     if (screen != nullptr && !entry->backKey.empty()) BackKeyManager::SetBackKeyAction(screen->find(entry->backKey));
-    if (entry->request != Totalpacket_type::None) self.sendtotalpacket(entry->request, "", "", false);
+    if (entry->request != Totalpacket_type::None) PartOf<ProcessButtonRequestPart>(self).sendtotalpacket(entry->request, "", "", false);
     if (serial != uiSwitchSerial) return;
   }
-  self.curUIState = state;
+  PartOf<ProcessButtonCorePart>(self).curUIState = state;
 }
 
 void ProcessButtonSwitchPart::RememberShownState() {
   ProcessButton& self = ControllerOf(*this);
-  const bool storeTwice = self.curUIState == UI_STATE::store && self.LastUIState == UI_STATE::store;
-  self.LastUIState = storeTwice ? UI_STATE::lobby : self.curUIState;
+  const bool storeTwice = PartOf<ProcessButtonCorePart>(self).curUIState == UI_STATE::store && PartOf<ProcessButtonCorePart>(self).LastUIState == UI_STATE::store;
+  PartOf<ProcessButtonCorePart>(self).LastUIState = storeTwice ? UI_STATE::lobby : PartOf<ProcessButtonCorePart>(self).curUIState;
 }
 
 void ProcessButtonSwitchPart::DelayChangeUI(UI_STATE state, float time, std::string actionvalue) {
-  ControllerOf(*this).start_routine(delaymenuui(time, state, std::move(actionvalue)));
+  AsBehaviour(ControllerOf(*this)).start_routine(delaymenuui(time, state, std::move(actionvalue)));
 }
 
 eng::Routine ProcessButtonSwitchPart::delaymenuui(float time, UI_STATE state, std::string actionvalue) {
@@ -113,16 +122,16 @@ void ProcessButtonSwitchPart::delayChangeUI(eng::ui::ObjectRef /*clicked*/, UI_S
     SoundManager::Instance().Play(SoundType::Button12);
     if (state == UI_STATE::firstcharge) {
       // The first-charge offer opens over the shown screen; the screen does not change.
-      self.OpenPurchaseEventSelect(PurchaseEvent::FirstPack, "");
+      PartOf<ProcessButtonShopPart>(self).OpenPurchaseEventSelect(PurchaseEvent::FirstPack, "");
       const auto kind = static_cast<std::size_t>(PurchaseEvent::FirstPack);
-      eng::Object* popup = self.PurchaseEventArray ? (*self.PurchaseEventArray)[kind].get() : nullptr;
+      eng::Object* popup = PartOf<ProcessButtonCorePart>(self).PurchaseEventArray ? (*PartOf<ProcessButtonCorePart>(self).PurchaseEventArray)[kind].get() : nullptr;
       if (popup == nullptr) return;
       if (eng::Object* check = popup->find("FirstCharge/Check")) check->set_active(false);
       eng::Object* close = popup->find("FirstCharge/Close");
       if (auto* button = close != nullptr ? close->get<eng::ui::Button>() : nullptr) {
         button->on_click().clear();
-        self.AddOnClickEvent(close, "ClosePurchaseEvent", PurchaseEvent::FirstPack);
-        if (actionvalue != "Destory") self.AddOnClickEvent(close, "ChangeUIClick", UI_STATE::lobby);
+        PartOf<ProcessButtonClickPart>(self).AddOnClickEvent(close, "ClosePurchaseEvent", PurchaseEvent::FirstPack);
+        if (actionvalue != "Destory") PartOf<ProcessButtonClickPart>(self).AddOnClickEvent(close, "ChangeUIClick", UI_STATE::lobby);
       }
       BackKeyManager::SetBackKeyAction(close);
       return;

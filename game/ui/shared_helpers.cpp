@@ -15,10 +15,17 @@
 #include "game/client/sound/sound_manager.h"
 #include "game/client/util.h"
 #include "game/data/game_data_manager.h"
+#include "game/events/process_button_events_part.h"
 #include "game/net/file_manager.h"
 #include "game/net/game_manager.h"
 #include "game/net/network_manager.h"
-#include "game/ui/process_button.h"
+#include "game/ui/process_button_click_part.h"
+#include "game/ui/process_button_content_part.h"
+#include "game/ui/process_button_frame_part.h"
+#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_helpers_part.h"
+#include "game/ui/process_button_message_part.h"
+#include "game/ui/process_button_popup_part.h"
 
 namespace {
 
@@ -75,7 +82,7 @@ std::shared_ptr<const eng::ui::UiTemplate> ProcessButtonHelpersPart::GetPrefab(s
 }
 
 eng::Object* ProcessButtonHelpersPart::GetPrefabsBaseWithPath(std::string_view path, eng::Object* parent) {
-  return ControllerOf(*this).GetPrefabsBase(path, parent, false);
+  return PartOf<ProcessButtonCorePart>(*this).GetPrefabsBase(path, parent, false);
 }
 
 void ProcessButtonHelpersPart::MoveScroll(eng::ui::ObjectRef obj, bool MoveY, int32_t ItemMax, int32_t MoveItemPos,
@@ -102,7 +109,7 @@ void ProcessButtonHelpersPart::MoveScroll(eng::ui::ObjectRef obj, bool MoveY, in
     return;
   }
   const eng::Handle<eng::ui::ScrollView> target = scroll;
-  ControllerOf(*this).start_routine(WaitForSecond(
+  AsBehaviour(ControllerOf(*this)).start_routine(WaitForSecond(
       [target, MoveY, offset, MoveSpeed] {
         if (eng::ui::ScrollView* later = target.get()) SpringAlong(*later, MoveY, offset, MoveSpeed);
       },
@@ -115,12 +122,12 @@ eng::Routine ProcessButtonHelpersPart::WaitForSecond(std::function<void()> _acti
 }
 
 int32_t ProcessButtonHelpersPart::GetAddDayForWaitDay(int32_t waitDay) {
-  const int32_t days = waitDay - ProcessButton::GetCurrentDay();
+  const int32_t days = waitDay - ProcessButtonContentPart::GetCurrentDay();
   return days < 0 ? days + 7 : days;
 }
 
 int32_t ProcessButtonHelpersPart::GetMinusDayForWaitDay(int32_t waitDay) {
-  const int32_t days = waitDay - ProcessButton::GetCurrentDay();
+  const int32_t days = waitDay - ProcessButtonContentPart::GetCurrentDay();
   return days > 0 ? days - 7 : days;
 }
 
@@ -142,9 +149,9 @@ int32_t ProcessButtonHelpersPart::GetGirlGroupCount(std::string_view compareGirl
 void ProcessButtonHelpersPart::StartImageTutorial() {
   ProcessButton& self = ControllerOf(*this);
   // One at a time: a second one would leave the first on screen with nothing to close it.
-  if (self.imagetutorial.alive()) return;
-  eng::Object* popup = self.GetPrefabs("Tutorial/imagetutorial");
-  self.imagetutorial = popup;
+  if (PartOf<ProcessButtonEventsPart>(self).imagetutorial.alive()) return;
+  eng::Object* popup = PartOf<ProcessButtonCorePart>(self).GetPrefabs("Tutorial/imagetutorial");
+  PartOf<ProcessButtonEventsPart>(self).imagetutorial = popup;
   if (popup == nullptr) return;
 
   const auto& pages = GameDataManager::imagetutorialtemplate;
@@ -152,21 +159,21 @@ void ProcessButtonHelpersPart::StartImageTutorial() {
   while (count + 1 < pages.Rows() && !pages(count + 1, GameDataManager::imagetutorialtemplate_::texture).empty()) {
     ++count;
   }
-  self.imagetutorialmaxcount = count;
+  PartOf<ProcessButtonEventsPart>(self).imagetutorialmaxcount = count;
   int32_t seconds = 0;
   if (codec::ParseInt32(GameDataManager::systemdataTemplate(GameDataManager::systemdataid::imagetutorial,
                                                             GameDataManager::systemdataTemplate_::value1),
                         seconds)) {
-    self.imagetutorialmaxtime = static_cast<float>(seconds);
+    PartOf<ProcessButtonEventsPart>(self).imagetutorialmaxtime = static_cast<float>(seconds);
   }
-  self.imagetutorialNext(0);
-  self.AddOnClickEvent(popup->find("buttonR"), "imagetutorialNext", int32_t{1});
-  self.AddOnClickEvent(popup->find("buttonL"), "imagetutorialNext", int32_t{-1});
+  PartOf<ProcessButtonEventsPart>(self).imagetutorialNext(0);
+  PartOf<ProcessButtonClickPart>(self).AddOnClickEvent(popup->find("buttonR"), "imagetutorialNext", int32_t{1});
+  PartOf<ProcessButtonClickPart>(self).AddOnClickEvent(popup->find("buttonL"), "imagetutorialNext", int32_t{-1});
 }
 
 eng::Routine ProcessButtonHelpersPart::delayupdatetoturlaieffect() {
   co_await eng::seconds(0);
-  ControllerOf(*this).UpdateTutorialEffect(ProcessButton::UI_STATE::none);
+  PartOf<ProcessButtonFramePart>(*this).UpdateTutorialEffect(ProcessButtonCorePart::UI_STATE::none);
 }
 
 eng::Routine ProcessButtonHelpersPart::WhileGameCenterLink() {
@@ -187,7 +194,7 @@ eng::Routine ProcessButtonHelpersPart::WhileGameCenterLink() {
   co_await std::move(answered);
   if (!answer->signedIn) {
     eng::log_warning("game-service link: {}", answer->done ? "sign-in failed" : "no sign-in answer in time");
-    ControllerOf(*this).MessageBox_TextKey(false, "", "PB_TEXT_FAILED", "PB_TEXT_GAMECENTER_TITLE", "");
+    PartOf<ProcessButtonMessagePart>(*this).MessageBox_TextKey(false, "", "PB_TEXT_FAILED", "PB_TEXT_GAMECENTER_TITLE", "");
     co_return;
   }
   const std::string guest = GuestCredential::Get();

@@ -7,7 +7,7 @@
 #include "game/net/game_manager.h"
 #include "game/ui/confirm_kind_rules.h"
 #include "game/ui/modal_hold.h"
-#include "game/ui/process_button.h"
+#include "game/ui/process_button_fwd.h"
 
 namespace askcontent {
 

@@ -4,7 +4,6 @@
 #include "game/ui/process_button_core_part.h"
 #include "game/ui/process_button_detail_part.h"
 #include "game/ui/process_button_frame_part.h"
-#include "game/ui/process_button.h"
 #include "game/ui/process_button_fwd.h"
 #include "game/ui/process_button_helpers_part.h"
 #include "game/ui/process_button_navigation_part.h"
@@ -77,12 +76,12 @@ void ProcessButtonCorePart::BindHandlers(eng::ui::Handlers<ProcessButton>& t) {
   t.add<&ProcessButtonNavigationPart::testclose>("testclose");
   t.add<&ProcessButtonNavigationPart::OnWorldMap>("OnWorldMap");
   // Requests.
-  t.add<&ProcessButton::sendtotalpacket3>("sendtotalpacket3");
-  t.add<&ProcessButton::sendtotalpacket>("sendtotalpacket");
-  t.add<&ProcessButton::sendtotalpacketString>("sendtotalpacketString");
-  t.add<&ProcessButton::sendpacketvalue>("sendpacketvalue");
-  t.add<&ProcessButton::sendtotalpacketobj3>("sendtotalpacketobj3");
-  t.add<&ProcessButton::sendtotalpacketobj>("sendtotalpacketobj");
+  t.add<&ProcessButtonRequestPart::sendtotalpacket3>("sendtotalpacket3");
+  t.add<&ProcessButtonRequestPart::sendtotalpacket>("sendtotalpacket");
+  t.add<&ProcessButtonRequestPart::sendtotalpacketString>("sendtotalpacketString");
+  t.add<&ProcessButtonHelpersPart::sendpacketvalue>("sendpacketvalue");
+  t.add<&ProcessButtonRequestPart::sendtotalpacketobj3>("sendtotalpacketobj3");
+  t.add<&ProcessButtonRequestPart::sendtotalpacketobj>("sendtotalpacketobj");
   ProcessButtonDetailPart::BindHandlers(t);
   ProcessButtonConfirmPart::BindHandlers(t);
 }

@@ -6,6 +6,7 @@
 #include "game/data/player/slot_array.h"
 #include "game/net/game_manager.h"
 #include "game/seams.h"
-#include "game/ui/process_button.h"
+#include "game/ui/process_button_frame_part.h"
+#include "game/ui/process_button_fwd.h"
 
 void ProcessButtonFramePart::offauto() { seams::Seam("ProcessButton::offauto"); }

@@ -13,16 +13,28 @@
 #include "game/client/widgets/girl_picture.h"
 #include "game/data/game_data_manager.h"
 #include "game/data/random_source.h"
+#include "game/girls/process_button_girls_part.h"
+#include "game/items/process_button_items_part.h"
 #include "game/net/game_manager.h"
 #include "game/net/network_manager.h"
+#include "game/shop/process_button_shop_part.h"
 #include "game/ui/loop_support.h"
 #include "game/ui/modal_hold.h"
-#include "game/ui/process_button.h"
+#include "game/ui/process_button_frame_part.h"
+#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_helpers_part.h"
+#include "game/ui/process_button_popup_part.h"
+#include "game/ui/process_button_request_part.h"
+#include "game/ui/process_button_screens_part.h"
+#include "game/ui/process_button_switch_part.h"
+#include "game/ui/process_button_waiting_part.h"
+#include "game/ui/screen_parts.h"
+#include "game/worldmap/process_button_worldmap_part.h"
 
 namespace {
 
-using Kind = ProcessButton::eWaitingType;
-using UI = ProcessButton::UI_STATE;
+using Kind = ProcessButtonWaitingPart::eWaitingType;
+using UI = ProcessButtonCorePart::UI_STATE;
 
 // What each kind shows before its end action: its text key (kinds 2 and 6 choose theirs
 // when they open), its seconds, and the screen whose tutorial markers are refreshed.
@@ -116,15 +128,15 @@ void ProcessButtonWaitingPart::waitingpopup(eWaitingType waitingtype, std::strin
     eng::log_error("waiting popup: no kind {}", Idx(waitingtype));
     return;
   }
-  if (self.waitingpopupobj.alive()) {
+  if (PartOf<ProcessButtonScreensPart>(self).waitingpopupobj.alive()) {
     eng::log_debug("waiting popup {} dropped: a wait is under way", Idx(waitingtype));
     return;
   }
   baseGageValue = 0;
   SetBackKey(false);
   const bool mystery = waitingtype == Kind::mysteryDungeonSearch || waitingtype == Kind::mysteryDungeonSummonActBoss;
-  eng::Object* popup = self.GetPrefabs(mystery ? "MysteryDungeon/MysteryWaitingWindow" : "PopUP/WaitingWindow");
-  self.waitingpopupobj = popup;
+  eng::Object* popup = PartOf<ProcessButtonCorePart>(self).GetPrefabs(mystery ? "MysteryDungeon/MysteryWaitingWindow" : "PopUP/WaitingWindow");
+  PartOf<ProcessButtonScreensPart>(self).waitingpopupobj = popup;
   if (popup != nullptr) ModalHold::On(*popup);
 
   std::string text;
@@ -136,24 +148,24 @@ void ProcessButtonWaitingPart::waitingpopup(eWaitingType waitingtype, std::strin
   } else {
     text = loops::Text(kind->text);
   }
-  if (kind->tutorial) self.UpdateTutorialEffect(*kind->tutorial);
+  if (kind->tutorial) PartOf<ProcessButtonFramePart>(self).UpdateTutorialEffect(*kind->tutorial);
   if (popup != nullptr) loops::SetText(waitingParts.Get<eng::ui::Label>(*popup, "Name"), std::move(text));
 
   waitingTime = WaitingDuration(waitingtype);
   // The first step at once, so even a wait that ends in the next frame shows its gauge.
-  self.invoke_repeating("waitingGage", 0.01f, 0.01f, [this] { waitingGage(); });
+  AsBehaviour(self).invoke_repeating("waitingGage", 0.01f, 0.01f, [this] { waitingGage(); });
   waitingGage();
   waitType = waitingtype;
   waitParam = param;
-  self.start_routine(watingStart(waitingTime, waitingtype, std::move(param)));
+  AsBehaviour(self).start_routine(watingStart(waitingTime, waitingtype, std::move(param)));
 }
 
 void ProcessButtonWaitingPart::waitingGage() {
   ProcessButton& self = ControllerOf(*this);
-  if (waitingTime == 0) self.cancel_invoke("waitingGage");
-  eng::Object* popup = self.waitingpopupobj.get();
+  if (waitingTime == 0) AsBehaviour(self).cancel_invoke("waitingGage");
+  eng::Object* popup = PartOf<ProcessButtonScreensPart>(self).waitingpopupobj.get();
   if (popup == nullptr) {
-    self.cancel_invoke("waitingGage");
+    AsBehaviour(self).cancel_invoke("waitingGage");
     return;
   }
   // A wait of no length is over at once: its gauge is full.
@@ -161,14 +173,14 @@ void ProcessButtonWaitingPart::waitingGage() {
   if (auto* bar = waitingParts.Get<eng::ui::ProgressBar>(*popup, "gagebox (1)/gagebar")) bar->set_value(share);
   // The gauge stops short of full: a 1 s wait at 0.8, a 2 s wait at 1.8. The small margin
   // keeps hundredths added up in floating point from missing their step.
-  if (waitingTime > 0 && std::floor(baseGageValue + 0.2f + 1e-4f) / waitingTime >= 1) self.cancel_invoke("waitingGage");
+  if (waitingTime > 0 && std::floor(baseGageValue + 0.2f + 1e-4f) / waitingTime >= 1) AsBehaviour(self).cancel_invoke("waitingGage");
   baseGageValue += 0.01f;
 }
 
 eng::Routine ProcessButtonWaitingPart::watingStart(float time, eWaitingType type, std::string param) {
   co_await eng::seconds(time);
   ProcessButton& self = ControllerOf(*this);
-  if (eng::Object* popup = self.waitingpopupobj.get()) popup->destroy();
+  if (eng::Object* popup = PartOf<ProcessButtonScreensPart>(self).waitingpopupobj.get()) popup->destroy();
   baseGageValue = 0;
   RunWaitEnd(type, param);
   SetBackKey(true);
@@ -179,10 +191,10 @@ void ProcessButtonWaitingPart::RunWaitEnd(eWaitingType type, const std::string& 
   NetworkManager& network = NetworkManager::instance();
   switch (type) {
     case Kind::eWaitingtype_entersearchchoice:
-      self.ChangeUI(UI::searchchoice, "");
+      PartOf<ProcessButtonSwitchPart>(self).ChangeUI(UI::searchchoice, "");
       break;
     case Kind::eWaitingtype_girldate:
-      network.SendPacket(PACKETTYPE::PT_dategetpoint, Field(param, 0), Field(param, 1) + "," + (self.autodate ? "True" : "False"));
+      network.SendPacket(PACKETTYPE::PT_dategetpoint, Field(param, 0), Field(param, 1) + "," + (PartOf<ProcessButtonGirlsPart>(self).autodate ? "True" : "False"));
       break;
     case Kind::eWaitingtype_killing_search: {
       int32_t count = 0;
@@ -197,47 +209,47 @@ void ProcessButtonWaitingPart::RunWaitEnd(eWaitingType type, const std::string& 
       PunishStep(param);
       break;
     case Kind::gachaitem:
-      self.buyitem(7, "");
+      PartOf<ProcessButtonShopPart>(self).buyitem(7, "");
       break;
     case Kind::gachaitem10:
-      self.buyitem(param == "1" ? 11 : 8, "");
+      PartOf<ProcessButtonShopPart>(self).buyitem(param == "1" ? 11 : 8, "");
       break;
     case Kind::chaoscubemake:
-      self.SendTotalPacketType(Totalpacket_type::chaoscubemake, Field(param, 0), Field(param, 1), Field(param, 2));
+      PartOf<ProcessButtonWorldmapPart>(self).SendTotalPacketType(Totalpacket_type::chaoscubemake, Field(param, 0), Field(param, 1), Field(param, 2));
       break;
     case Kind::dirtyFightGirlReselect:
-      self.SendTotalPacketType(Totalpacket_type::dirtyFightReselectGirl, Field(param, 0), "", "");
+      PartOf<ProcessButtonWorldmapPart>(self).SendTotalPacketType(Totalpacket_type::dirtyFightReselectGirl, Field(param, 0), "", "");
       break;
     case Kind::pvpTotal:
-      self.sendtotalpacket(Totalpacket_type::loadPvPTotalList, "", "", false);
+      PartOf<ProcessButtonRequestPart>(self).sendtotalpacket(Totalpacket_type::loadPvPTotalList, "", "", false);
       break;
     case Kind::mysteryDungeonSearch:
-      self.sendtotalpacket(Totalpacket_type::MysteryDungeonSearch, "", "", false);
+      PartOf<ProcessButtonRequestPart>(self).sendtotalpacket(Totalpacket_type::MysteryDungeonSearch, "", "", false);
       break;
     case Kind::dirtyFightTotalGirlReselect:
-      self.SendTotalPacketType(Totalpacket_type::dirtyFightTotalReselectGirl, Field(param, 0), "", "");
+      PartOf<ProcessButtonWorldmapPart>(self).SendTotalPacketType(Totalpacket_type::dirtyFightTotalReselectGirl, Field(param, 0), "", "");
       break;
     case Kind::summonmythgirl: {
       const std::string summon = Field(param, 0);
-      self.OnSendSummonMythGirl(Util::getdataparse(summon, 0, '$'), Util::getdataparse(summon, 1, '$'));
+      PartOf<ProcessButtonGirlsPart>(self).OnSendSummonMythGirl(Util::getdataparse(summon, 0, '$'), Util::getdataparse(summon, 1, '$'));
       break;
     }
     case Kind::accessorycompose: {
       std::string chosen;
-      for (const auto& [key, accessory] : self.mapFindEvolution) {
+      for (const auto& [key, accessory] : PartOf<ProcessButtonItemsPart>(self).mapFindEvolution) {
         chosen += (chosen.empty() ? "" : "#") + std::to_string(accessory);
       }
-      self.sendtotalpacket3(Totalpacket_type::AccessoryCompose, chosen, std::to_string(self.g_iSelectGirlIndex), "", true);
+      PartOf<ProcessButtonRequestPart>(self).sendtotalpacket3(Totalpacket_type::AccessoryCompose, chosen, std::to_string(PartOf<ProcessButtonItemsPart>(self).g_iSelectGirlIndex), "", true);
       break;
     }
     case Kind::Scout:
-      self.sendtotalpacket3(Totalpacket_type::ScoutSetChatting, Field(param, 0), Field(param, 1), Field(param, 2), true);
+      PartOf<ProcessButtonRequestPart>(self).sendtotalpacket3(Totalpacket_type::ScoutSetChatting, Field(param, 0), Field(param, 1), Field(param, 2), true);
       break;
     case Kind::mysteryDungeonSummonActBoss:
-      self.sendtotalpacketString(Totalpacket_type::usegoods, param, "2", "");
+      PartOf<ProcessButtonRequestPart>(self).sendtotalpacketString(Totalpacket_type::usegoods, param, "2", "");
       break;
     case Kind::pvp:
-      self.sendtotalpacket(Totalpacket_type::loadPvpList, "", "", false);
+      PartOf<ProcessButtonRequestPart>(self).sendtotalpacket(Totalpacket_type::loadPvpList, "", "", false);
       break;
     default:
       // The kinds that only cover a request their caller has already sent.
@@ -248,7 +260,7 @@ void ProcessButtonWaitingPart::RunWaitEnd(eWaitingType type, const std::string& 
 void ProcessButtonWaitingPart::PunishStep(const std::string& param) {
   ProcessButton& self = ControllerOf(*this);
   NetworkManager::instance().SendPacket(PACKETTYPE::PT_killingcontentcount, Field(param, 0));
-  eng::Object* screen = self.KillingTimeContentObj.get();
+  eng::Object* screen = PartOf<ProcessButtonScreensPart>(self).KillingTimeContentObj.get();
   if (screen == nullptr) return;
   PlayTween(screen->find("ImageGrid/Image" + Field(param, 1)), true);
   PlayTween(screen->find("siner"), true);
@@ -264,7 +276,7 @@ void ProcessButtonWaitingPart::PunishStep(const std::string& param) {
 eng::Routine ProcessButtonWaitingPart::afterwating(float time, eWaitingType type, std::string param) {
   co_await eng::seconds(time);
   ProcessButton& self = ControllerOf(*this);
-  eng::Object* screen = self.KillingTimeContentObj.get();
+  eng::Object* screen = PartOf<ProcessButtonScreensPart>(self).KillingTimeContentObj.get();
   if (type != Kind::eWaitingtpye_Killing_property || screen == nullptr) co_return;
   PlayTween(screen->find("ImageGrid/Image" + param), false);
   PlayTween(screen->find("siner"), false);
@@ -273,15 +285,15 @@ eng::Routine ProcessButtonWaitingPart::afterwating(float time, eWaitingType type
 }
 
 void ProcessButtonWaitingPart::DestroyWaitingPopupObj() {
-  if (eng::Object* popup = ControllerOf(*this).waitingpopupobj.get()) popup->destroy();
+  if (eng::Object* popup = PartOf<ProcessButtonScreensPart>(*this).waitingpopupobj.get()) popup->destroy();
 }
 
 void ProcessButtonWaitingPart::Loading() {
   using Girl = GameDataManager::somegirlTemplate_;
   ProcessButton& self = ControllerOf(*this);
-  if (self.Loadingobj.alive()) return;
-  eng::Object* popup = self.GetPrefabs("PopUp/Loading");
-  self.Loadingobj = popup;
+  if (PartOf<ProcessButtonScreensPart>(self).Loadingobj.alive()) return;
+  eng::Object* popup = PartOf<ProcessButtonCorePart>(self).GetPrefabs("PopUp/Loading");
+  PartOf<ProcessButtonScreensPart>(self).Loadingobj = popup;
   if (popup == nullptr) return;
   ModalHold::On(*popup);
   const int32_t girl = GameRandom().Range(23, 37);
@@ -307,12 +319,12 @@ void ProcessButtonWaitingPart::Loading() {
       tween->play_forward();
     }
   }
-  self.start_routine(delayLoading());
+  AsBehaviour(self).start_routine(delayLoading());
 }
 
 eng::Routine ProcessButtonWaitingPart::delayLoading() {
   SetBackKey(false);
   co_await eng::seconds(2.5f);
-  if (eng::Object* popup = ControllerOf(*this).Loadingobj.get()) popup->destroy();
+  if (eng::Object* popup = PartOf<ProcessButtonScreensPart>(*this).Loadingobj.get()) popup->destroy();
   SetBackKey(true);
 }

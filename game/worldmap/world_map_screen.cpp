@@ -18,13 +18,24 @@
 #include "game/data/game_data_manager.h"
 #include "game/data/player/device_time.h"
 #include "game/data/player/slot_array.h"
+#include "game/events/process_button_events_part.h"
 #include "game/net/file_manager.h"
 #include "game/net/game_manager.h"
+#include "game/net/request_kinds.h"
 #include "game/net/text_fields.h"
-#include "game/ui/process_button.h"
-#include "game/ui/time_text.h"
-#include "game/worldmap/world_map_time.h"
 #include "game/ui/object_helpers.h"
+#include "game/ui/process_button_click_part.h"
+#include "game/ui/process_button_content_part.h"
+#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_helpers_part.h"
+#include "game/ui/process_button_message_part.h"
+#include "game/ui/process_button_popup_part.h"
+#include "game/ui/process_button_request_part.h"
+#include "game/ui/process_button_screens_part.h"
+#include "game/ui/process_button_waiting_part.h"
+#include "game/ui/time_text.h"
+#include "game/worldmap/process_button_worldmap_part.h"
+#include "game/worldmap/world_map_time.h"
 
 namespace {
 
@@ -115,8 +126,8 @@ DailyWindow WindowOf(const std::string& setting, int64_t now, int64_t hour, int6
 eng::Object* ProcessButtonWorldmapPart::Build_WorldMap(std::string /*actionvalue*/) {
   ProcessButton& self = ControllerOf(*this);
   SoundManager::Instance().Play(SoundType::BGM_WorldMap);
-  self.WorldMapMainObj = self.GetPrefabs("WorldMap/WorldMap");
-  eng::Object* map = self.WorldMapMainObj.get();
+  PartOf<ProcessButtonScreensPart>(self).WorldMapMainObj = PartOf<ProcessButtonCorePart>(self).GetPrefabs("WorldMap/WorldMap");
+  eng::Object* map = PartOf<ProcessButtonScreensPart>(self).WorldMapMainObj.get();
   if (map == nullptr) return nullptr;
   GameManager* game = GameManager::instance.get();
   if (game == nullptr) {
@@ -128,8 +139,8 @@ eng::Object* ProcessButtonWorldmapPart::Build_WorldMap(std::string /*actionvalue
   const int32_t today = timetext::Weekday(now) + 1;
   const auto dayFromToday = [now](int64_t days) { return devicetime::DateText(now + days * kDay); };
 
-  self.sendtotalpacket(T::UpdateDirtyFightRedPoint, "", "", false);
-  self.updateWorldMapRedPoint();
+  PartOf<ProcessButtonRequestPart>(self).sendtotalpacket(T::UpdateDirtyFightRedPoint, "", "", false);
+  PartOf<ProcessButtonWorldmapPart>(self).updateWorldMapRedPoint();
 
   if (auto* bar = map->find<eng::ui::ScrollBar>("Scroll/ScrollBar")) {
     bar->set_value(GamePlatform::settings != nullptr
@@ -138,7 +149,7 @@ eng::Object* ProcessButtonWorldmapPart::Build_WorldMap(std::string /*actionvalue
   }
 
   eng::Object* close = map->find("TopIconPanel/Close");
-  self.AddOnClickEvent(close, "CloseWorldMap");
+  PartOf<ProcessButtonClickPart>(self).AddOnClickEvent(close, "CloseWorldMap");
   BackKeyManager::SetBackKeyAction(close);
 
   SetActive(map->find("FaceGram/tutorialeffect"),
@@ -152,7 +163,7 @@ eng::Object* ProcessButtonWorldmapPart::Build_WorldMap(std::string /*actionvalue
                          Entry{"Check", UI::dailyreward}, Entry{"FaceGram", UI::facegram},
                          Entry{"ChaosCube", UI::ChaosCube}, Entry{"PointStore", UI::pointStore},
                          Entry{"HallofFame", UI::HallofFame}}) {
-    self.AddOnClickEvent(map->find(e.path), "delayChangeUI", eng::ui::Arg{}, e.state);
+    PartOf<ProcessButtonClickPart>(self).AddOnClickEvent(map->find(e.path), "delayChangeUI", eng::ui::Arg{}, e.state);
   }
 
   if (eng::Object* myth = map->try_find("GirlChaosCube")) {
@@ -160,11 +171,11 @@ eng::Object* ProcessButtonWorldmapPart::Build_WorldMap(std::string /*actionvalue
     const auto level = net::ReadInt64(std::string(GameDataManager::systemdataTemplate(
         GameDataManager::systemdataid::OpenLimiteLevel_GirlMyth, GameDataManager::systemdataTemplate_::value1)));
     if (player.Data_int[Int::lv] >= level.value_or(100)) {
-      self.AddOnClickEvent(myth, "delayChangeUI", eng::ui::Arg{}, UI::GirlMyth);
+      PartOf<ProcessButtonClickPart>(self).AddOnClickEvent(myth, "delayChangeUI", eng::ui::Arg{}, UI::GirlMyth);
     } else if (auto* button = myth->get<eng::ui::Button>()) {
-      button->on_click().append(eng::ui::callback_entry(&self, [&self] {
+      button->on_click().append(eng::ui::callback_entry(&AsBehaviour(*(&self)), [&self] {
         SoundManager::Instance().Play(SoundType::Button12);
-        self.MessageBox_TextKey(false, "", "PB_TEXT_SUMMONGIRL_TITLE", "PB_TEXT_MYTH_LEVELCHECK", "main");
+        PartOf<ProcessButtonMessagePart>(self).MessageBox_TextKey(false, "", "PB_TEXT_SUMMONGIRL_TITLE", "PB_TEXT_MYTH_LEVELCHECK", "main");
       }));
     }
   }
@@ -177,14 +188,14 @@ eng::Object* ProcessButtonWorldmapPart::Build_WorldMap(std::string /*actionvalue
                          Entry{"Scroll/Texture/MysteryDungeon", UI::mysteryDungeon},
                          Entry{"TopIconPanel/DirtyFightTotal", UI::DirtyFightTotalEnter},
                          Entry{"TopIconPanel/OnePunch", UI::OnePunchRanking}}) {
-    self.AddOnClickEvent(map->find(e.path), "ChangeUIWithWorldMapPosition", e.state);
+    PartOf<ProcessButtonClickPart>(self).AddOnClickEvent(map->find(e.path), "ChangeUIWithWorldMapPosition", e.state);
   }
 
   // The day a content opens: the server's start date plus its open term; none when either
   // cannot be read (the content then stays closed).
   const auto openDate = [&](Terms category) -> std::optional<int64_t> {
     const auto start = devicetime::Parse(game->admin_serverStartDate);
-    const auto days = net::ReadInt64(self.GetContentsOpenTerms(category));
+    const auto days = net::ReadInt64(PartOf<ProcessButtonWorldmapPart>(self).GetContentsOpenTerms(category));
     if (!start || !days) {
       eng::log_warning("ProcessButton: the world map cannot read the opening of content {} (start \"{}\")",
                        Idx(category), game->admin_serverStartDate);
@@ -196,9 +207,9 @@ eng::Object* ProcessButtonWorldmapPart::Build_WorldMap(std::string /*actionvalue
     return date ? devicetime::DateText(*date) : std::string();
   };
   const auto startTimer = [&self](std::string name, void (ProcessButtonWorldmapPart::*method)()) {
-    self.cancel_invoke(name);
-    ProcessButtonWorldmapPart& part = self;
-    self.invoke_repeating(std::move(name), 0, 1, [&part, method] { (part.*method)(); });
+    AsBehaviour(self).cancel_invoke(name);
+    ProcessButtonWorldmapPart& part = PartOf<ProcessButtonWorldmapPart>(self);
+    AsBehaviour(self).invoke_repeating(std::move(name), 0, 1, [&part, method] { (part.*method)(); });
   };
 
   // Legend dungeon: its spot stays bound; until it opens it is covered and counts down.
@@ -215,7 +226,7 @@ eng::Object* ProcessButtonWorldmapPart::Build_WorldMap(std::string /*actionvalue
 
   // Mystery dungeon: its badge lives only strictly inside its daily window.
   {
-    const DailyWindow w = WindowOf(self.GetContentsOnOffData(OnOff::MysteryDungeon), now, 5, 68'400, "0");
+    const DailyWindow w = WindowOf(PartOf<ProcessButtonContentPart>(self).GetContentsOnOffData(OnOff::MysteryDungeon), now, 5, 68'400, "0");
     if (!(w.start < now && now < w.end && w.extra == "1")) mysteryDungeonWorldMapReddot = false;
     SetActive(map->find("Scroll/Texture/MysteryDungeon"), true);
     SetActive(map->find("Scroll/Texture/MysteryDungeon/Cover"), false);
@@ -341,10 +352,10 @@ eng::Object* ProcessButtonWorldmapPart::Build_WorldMap(std::string /*actionvalue
            &GameDataManager::rankingeventschedule10, UI::rankingevent10},
       };
       const auto eventDay = [&](const Event& e, std::string number) {
-        E& ev = self;
-        self.SetRankingEvent(ev.*(e.row), ev.*(e.index), ev.*(e.reward), *e.grid, std::move(number));
+        E& ev = PartOf<ProcessButtonEventsPart>(self);
+        PartOf<ProcessButtonEventsPart>(self).SetRankingEvent(ev.*(e.row), ev.*(e.index), ev.*(e.reward), *e.grid, std::move(number));
         dimention->set_active(true);
-        self.AddOnClickEvent(dimention, "ChangeUIWithWorldMapPosition", e.screen);
+        PartOf<ProcessButtonClickPart>(self).AddOnClickEvent(dimention, "ChangeUIWithWorldMapPosition", e.screen);
       };
       const auto activeLook = [&] {
         SetActive(fx, true);
@@ -389,23 +400,23 @@ eng::Object* ProcessButtonWorldmapPart::Build_WorldMap(std::string /*actionvalue
 
   // Sweet store: open on its days, from its start second to its end second inclusive.
   {
-    const DailyWindow w = WindowOf(self.GetContentsOnOffData(OnOff::Market), now, 22, 7'200, "2");
+    const DailyWindow w = WindowOf(PartOf<ProcessButtonContentPart>(self).GetContentsOnOffData(OnOff::Market), now, 22, 7'200, "2");
     const std::vector<std::string> days = net::SplitCopy(w.extra, '&');
     const bool open = w.start <= now && now <= w.end && HasDay(days, today);
     eng::Object* store = map->find("Scroll/Texture/Sweetstore");
     eng::Object* ready = map->find("Scroll/Texture/SweetstoreReady");
     if (open) {
-      self.AddOnClickEvent(store, "ChangeUIWithWorldMapPosition", UI::market);
+      PartOf<ProcessButtonClickPart>(self).AddOnClickEvent(store, "ChangeUIWithWorldMapPosition", UI::market);
     } else {
-      self.AddOnClickEvent(ready, "cloaseSweetstoreMessage");
+      PartOf<ProcessButtonClickPart>(self).AddOnClickEvent(ready, "cloaseSweetstoreMessage");
     }
     SetActive(ready, !open);
     SetActive(store, open);
   }
 
-  self.AddOnClickEvent(map->find("CostumeStore"), "ChangeUIWithWorldMapPosition", UI::costumeStore);
-  self.AddOnClickEvent(map->find("Scroll/Texture/Bakery"), "ChangeUIWithWorldMapPosition", UI::coffeehouse);
+  PartOf<ProcessButtonClickPart>(self).AddOnClickEvent(map->find("CostumeStore"), "ChangeUIWithWorldMapPosition", UI::costumeStore);
+  PartOf<ProcessButtonClickPart>(self).AddOnClickEvent(map->find("Scroll/Texture/Bakery"), "ChangeUIWithWorldMapPosition", UI::coffeehouse);
 
-  self.ChangeLayerUI(ProcessButton::UI_LAYER_STATE::none, ProcessButton::eWaitingType::none, "");
+  PartOf<ProcessButtonPopupPart>(self).ChangeLayerUI(ProcessButtonPopupPart::UI_LAYER_STATE::none, ProcessButtonWaitingPart::eWaitingType::none, "");
   return map;
 }

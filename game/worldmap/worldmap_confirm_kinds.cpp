@@ -4,7 +4,8 @@
 #include <string_view>
 
 #include "game/ui/confirm_kind_rules.h"
-#include "game/ui/process_button.h"
+#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_message_part.h"
 #include "game/ui/ui_text.h"
 
 namespace askcontent {
@@ -20,7 +21,7 @@ void TentOpenPrice(Ask& a) {
 // 113 and 114: only from VIP grade 5; below it the refusal shows instead.
 void VipFiveOnly(Ask& a) {
   if (a.Data(Slot::vipTotalcrystallastgrade) > 4) return;
-  a.ui().MessageBox_TextKey(false, "", "PB_TEXT_FAILED", "PB_TEXT_VIPORLEVEL9", "main");
+  PartOf<ProcessButtonMessagePart>(a.ui()).MessageBox_TextKey(false, "", "PB_TEXT_FAILED", "PB_TEXT_VIPORLEVEL9", "main");
   a.Cancel();
 }
 

@@ -2,10 +2,15 @@
 // naming itself.
 #include <string>
 
+#include "engine/ui/click_list.h"
+#include "engine/ui/object_ref.h"
 #include "game/data/player/slot_array.h"
+#include "game/net/request_kinds.h"
 #include "game/seams.h"
-#include "game/ui/process_button.h"
+#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_popup_part.h"
 #include "game/ui/ui_state_cases.h"
+#include "game/worldmap/process_button_worldmap_part.h"
 
 void ProcessButtonWorldmapPart::OnClickReady(std::string param) {
   seams::Seam("ProcessButton::OnClickReady", seams::Quoted(param));

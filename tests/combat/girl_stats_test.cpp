@@ -3,9 +3,11 @@
 #include <functional>
 
 #include "engine/core/world.h"
+#include "game/data/combat/process_button_combat_part.h"
 #include "game/data/combat/stat_formula.h"
+#include "game/girls/process_button_girls_part.h"
 #include "game/net/game_manager.h"
-#include "game/ui/process_button.h"
+#include "game/ui/process_button_fwd.h"
 #include "support/game_stage_fixture.h"
 #include "tests/combat/tables_support.h"
 
@@ -271,13 +273,13 @@ TEST_F(GirlStatsTest, ControllersForwardTheGirlStateStatsAndTheDefence) {
   game.CalculateGirlStat(10, rich, manner, sexy, defence, damage);
   EXPECT_EQ(defence, 0) << "no UI controller: nothing is shown";
   ProcessButton& ui = test_support::AddIdleController(world);
-  ui.lastgirlstateindex = 7;
+  PartOf<ProcessButtonGirlsPart>(ui).lastgirlstateindex = 7;
   game.CalculateGirlStat(10, rich, manner, sexy, defence, damage);
-  ui.object().destroy();
+  AsBehaviour(ui).object().destroy();
   EXPECT_EQ(Num(rich) + " " + Num(manner) + " " + Num(sexy), "1,000.0 1,000.0 1,000.0");
   EXPECT_EQ(defence, 60);  // 3 x (30 - 10)
   EXPECT_EQ(damage, 3000);
-  EXPECT_EQ(ProcessButton::getGirlDefense(30, "5"), 90);
+  EXPECT_EQ(ProcessButtonCombatPart::getGirlDefense(30, "5"), 90);
 }
 
 // Conversions of results past the integer ranges saturate (then the long sums wrap), as

@@ -1,3 +1,4 @@
+#include "game/ui/process_button.h"
 #include "tests/lookups/tables_fixture.h"
 #include "tests/player/clock_fixture.h"
 

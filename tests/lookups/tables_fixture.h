@@ -8,10 +8,11 @@
 #include <vector>
 
 #include "engine/core/world.h"
+#include "game/client/singleton.h"
 #include "game/client/text_manager.h"
 #include "game/data/game_data_manager.h"
 #include "game/data/playerinfo.h"
-#include "game/ui/process_button.h"
+#include "game/ui/process_button_fwd.h"
 #include "support/clean_statics_fixture.h"
 #include "support/game_stage_fixture.h"
 #include "support/grid_rows.h"

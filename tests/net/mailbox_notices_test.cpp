@@ -4,6 +4,7 @@
 #include <ctime>
 
 #include "engine/services/scripted_http.h"
+#include "game/ui/process_button.h"
 #include "net/net_fixture.h"
 
 namespace {

@@ -5,14 +5,15 @@
 
 #include "engine/ui/button.h"
 #include "engine/ui/ui_template.h"
-#include "game/client/common_function.h"
 #include "engine/ui/widgets.h"
+#include "game/client/common_function.h"
 #include "game/client/signin/guest_credential.h"
 #include "game/client/text_manager.h"
 #include "game/client/ui_manager.h"
 #include "game/data/game_data_manager.h"
 #include "game/net/app_paths.h"
 #include "game/net/file_manager.h"
+#include "game/ui/process_button_fwd.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "engine/services/settings_store.h"
 #include "game/net/game_manager.h"
 #include "game/net/network_manager.h"
-#include "game/ui/process_button.h"
+#include "game/ui/process_button_fwd.h"
 #include "support/clean_statics_fixture.h"
 #include "support/game_stage_fixture.h"
 

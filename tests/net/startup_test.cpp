@@ -8,6 +8,7 @@
 #include "game/client/back_key_manager.h"
 #include "game/client/ui_manager.h"
 #include "game/net/network_manager.h"
+#include "game/ui/process_button.h"
 #include "localserver/userdata_fixture.h"
 #include "net/net_fixture.h"
 

@@ -5,6 +5,7 @@
 #include "game/net/file_manager.h"
 #include "game/net/network_manager.h"
 #include "game/net/seams/standalone_seams.h"
+#include "game/ui/process_button_fwd.h"
 #include "net/net_fixture.h"
 #include "support/harness/observers.h"
 

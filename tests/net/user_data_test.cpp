@@ -2,6 +2,7 @@
 
 #include "engine/ui/widgets.h"
 #include "game/net/reply_text.h"
+#include "game/ui/process_button.h"
 #include "localserver/userdata_fixture.h"
 #include "net/net_fixture.h"
 

@@ -1,4 +1,5 @@
 #include "game/data/playerinfo.h"
+#include "game/ui/process_button_fwd.h"
 #include "tests/lookups/tables_fixture.h"
 
 using GDM = GameDataManager;

@@ -7,6 +7,7 @@
 #include "engine/ui/widgets.h"
 #include "game/data/guild/guild_manager.h"
 #include "game/net/file_manager.h"
+#include "game/ui/process_button.h"
 #include "replies/replies_fixture.h"
 
 namespace {

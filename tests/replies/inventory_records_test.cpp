@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "game/ui/process_button.h"
 #include "replies/replies_fixture.h"
 
 namespace {

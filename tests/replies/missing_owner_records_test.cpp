@@ -4,7 +4,9 @@
 
 #include "engine/core/object.h"
 #include "engine/core/world.h"
-#include "game/ui/process_button.h"
+#include "game/items/process_button_items_part.h"
+#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_screens_part.h"
 #include "replies/replies_fixture.h"
 
 namespace {
@@ -18,9 +20,9 @@ class MissingOwnerRecords : public RepliesFixture {};
 TEST_F(MissingOwnerRecords, SkipTheirWorkAndLeaveTheRestOfTheBody) {
   eng::Object& upgrade = world().create("ItemUpgrade");
   eng::Object& levelUp = world().create("GirlLevelUp");
-  ui().itemupgradeobj = &upgrade;
-  ui().girlstatelevelupobj = &levelUp;
-  ui().itemupgradeOrgItemIndex = 77;
+  PartOf<ProcessButtonScreensPart>(ui()).itemupgradeobj = &upgrade;
+  PartOf<ProcessButtonScreensPart>(ui()).girlstatelevelupobj = &levelUp;
+  PartOf<ProcessButtonItemsPart>(ui()).itemupgradeOrgItemIndex = 77;
   struct Row {
     const char* name;
     const char* body;

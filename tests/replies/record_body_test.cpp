@@ -3,8 +3,9 @@
 #include <algorithm>
 #include <string>
 
-#include "game/client/signin/guest_credential.h"
 #include "game/client/patch/patch_manager.h"
+#include "game/client/signin/guest_credential.h"
+#include "game/ui/process_button_fwd.h"
 #include "replies/replies_fixture.h"
 
 namespace {

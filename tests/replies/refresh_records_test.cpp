@@ -7,6 +7,7 @@
 #include "engine/ui/widgets.h"
 #include "game/battle/boss/battlefield_legend_dungeon.h"
 #include "game/battle/boss/boss_battle_seams.h"
+#include "game/ui/process_button.h"
 #include "replies/replies_fixture.h"
 
 namespace {

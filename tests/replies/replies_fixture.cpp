@@ -8,8 +8,9 @@
 #include "game/net/app_paths.h"
 #include "game/net/file_manager.h"
 #include "game/net/network_manager.h"
-#include "support/harness/observers.h"
+#include "game/ui/process_button_fwd.h"
 #include "support/game_stage_fixture.h"
+#include "support/harness/observers.h"
 
 void RepliesFixture::SetUp() {
   CleanStaticsFixture::SetUp();

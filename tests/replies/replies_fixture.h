@@ -6,14 +6,16 @@
 
 #include <memory>
 
+#include "engine/core/object.h"
 #include "engine/services/notifications.h"
 #include "engine/services/scripted_http.h"
 #include "engine/services/secure_store.h"
 #include "engine/services/settings_store.h"
 #include "game/net/game_manager.h"
-#include "game/ui/process_button.h"
-#include "support/harness/services_fixtures.h"
+#include "game/replies/data_record.h"
+#include "game/ui/process_button_fwd.h"
 #include "support/clean_statics_fixture.h"
+#include "support/harness/services_fixtures.h"
 
 // A game controller and a UI controller that never start (no start-up chain, no request),
 // with the settings, notifications and secrets in memory: reply bodies are applied straight

@@ -10,16 +10,34 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/component.h"
+#include "engine/core/handle.h"
 #include "engine/core/object.h"
 #include "engine/core/world.h"
 #include "engine/ui/button.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/widgets.h"
+#include "game/data/columns/event_columns.h"
+#include "game/data/columns/girl_item_columns.h"
+#include "game/data/columns/shop_columns.h"
 #include "game/data/game_data_manager.h"
+#include "game/data/game_grid.h"
 #include "game/data/player/device_time.h"
+#include "game/data/player/player_slots.h"
+#include "game/data/player/slot_array.h"
+#include "game/data/playerinfo.h"
+#include "game/events/process_button_events_part.h"
+#include "game/girls/process_button_girls_part.h"
+#include "game/lobby/process_button_lobby_part.h"
 #include "game/net/game_manager.h"
-#include "game/ui/process_button.h"
+#include "game/pvp/process_button_pvp_part.h"
+#include "game/shop/process_button_shop_part.h"
+#include "game/ui/process_button_core_part.h"
+#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_helpers_part.h"
+#include "game/ui/process_button_popup_part.h"
+#include "game/ui/process_button_screens_part.h"
 
 namespace test_support {
 
@@ -102,8 +120,8 @@ inline void OpenCountdownScene(ProcessButton& ui, GameManager& game, SceneTables
   using GDM = GameDataManager;
   using Int = PlayerSlotKinds::ST_characterdata_int;
   using Str = PlayerSlotKinds::ST_characterdata_string;
-  using Tab = ProcessButton::eMenuTap;
-  eng::World& world = ui.world();
+  using Tab = ProcessButtonCorePart::eMenuTap;
+  eng::World& world = AsBehaviour(ui).world();
   const auto screen = [&world](const char* name) -> eng::Object& { return world.create(name); };
   const std::string later = DateTimeText(now + 3 * 3600);
 
@@ -136,27 +154,27 @@ inline void OpenCountdownScene(ProcessButton& ui, GameManager& game, SceneTables
   for (int chair = 1; chair <= 2; ++chair) player.Data_studyRoom[chair] = {std::to_string(chair), "11", later};
   game.admin_RankingeventBuff = "1#" + DateTimeText(now - 60) + "#" + later + "#10#1,9";
 
-  ui.rankingeventindex = "1";
-  ui.rankingeventschduleindex = "1";
-  ui.periodeventindex = "1";
-  ui.isMainEvent = true;
-  ui.pvptime = 3000;
-  ui.curUIState = ProcessButton::UI_STATE::lobby;
+  PartOf<ProcessButtonEventsPart>(ui).rankingeventindex = "1";
+  PartOf<ProcessButtonEventsPart>(ui).rankingeventschduleindex = "1";
+  PartOf<ProcessButtonEventsPart>(ui).periodeventindex = "1";
+  PartOf<ProcessButtonCorePart>(ui).isMainEvent = true;
+  PartOf<ProcessButtonPvpPart>(ui).pvptime = 3000;
+  PartOf<ProcessButtonCorePart>(ui).curUIState = ProcessButtonCorePart::UI_STATE::lobby;
 
   eng::Object& adventure = screen("Adventure");
   MakeWidget<eng::ui::Label>(adventure, "IcePiece/Time");
   MakeWidget<eng::ui::Label>(adventure, "MyInfo/totalkey/LabelTime");
-  ui.adventureobj = &adventure;
+  PartOf<ProcessButtonScreensPart>(ui).adventureobj = &adventure;
   eng::Object& stage = screen("AdventureStage");
   MakeWidget<eng::ui::Label>(stage, "MyInfo/totalkey/LabelTime");
-  ui.adventureStageobj = &stage;
+  PartOf<ProcessButtonScreensPart>(ui).adventureStageobj = &stage;
 
   eng::Object& schedule = screen("DailySchedule");
   MakeWidget<eng::ui::Label>(schedule, "DailyScheduleScrollView/Grid/AdventureBox/BtnStat");
   MakeWidget<eng::ui::Label>(schedule, "DailyScheduleScrollView/Grid/TentBox/TimeText").set_text(later);
   MakeWidget<eng::ui::Label>(schedule, "DailyScheduleScrollView/Grid/TentBox/ScheduleText");
   MakeWidget<eng::ui::Label>(schedule, "DailyScheduleScrollView/Grid/TentBox/BtnStat");
-  ui.DailyScheduleObj = &schedule;
+  PartOf<ProcessButtonScreensPart>(ui).DailyScheduleObj = &schedule;
 
   eng::Object& daily = screen("DailyPackage");
   eng::Object& dia = screen("DiaPackage");
@@ -180,19 +198,19 @@ inline void OpenCountdownScene(ProcessButton& ui, GameManager& game, SceneTables
     MakeWidget<eng::ui::Label>(vip, "ProductScrollview/ProductList/" + row + "/timecover/cover");
   }
   MakePath(guild, "GuildLobby/Skill/Active/On");
-  ui.dailypackageobj = &daily;
-  ui.diapackageobj = &dia;
-  ui.guildobj = &guild;
-  ui.PeriodEventObj = &period;
-  ui.menuTapObj[static_cast<size_t>(Tab::Fedex)] = &mailbox;
+  PartOf<ProcessButtonScreensPart>(ui).dailypackageobj = &daily;
+  PartOf<ProcessButtonScreensPart>(ui).diapackageobj = &dia;
+  PartOf<ProcessButtonScreensPart>(ui).guildobj = &guild;
+  PartOf<ProcessButtonScreensPart>(ui).PeriodEventObj = &period;
+  PartOf<ProcessButtonCorePart>(ui).menuTapObj[static_cast<size_t>(Tab::Fedex)] = &mailbox;
 
   eng::Object& ranking = screen("RankingEvent");
   MakeWidget<eng::ui::Label>(ranking, "time");
   MakeWidget<eng::ui::Label>(ranking, "HotTime/HotTimeRemaningTime");
-  ui.rankingeventobj = &ranking;
+  PartOf<ProcessButtonScreensPart>(ui).rankingeventobj = &ranking;
   eng::Object& play = screen("RankingEventPlay");
   MakeWidget<eng::ui::Label>(play, "time");
-  ui.rankingeventplayobj = &play;
+  PartOf<ProcessButtonScreensPart>(ui).rankingeventplayobj = &play;
 
   eng::Object& banner = screen("EventBanner");
   for (const char* label : {"Hunting/EventName", "Hunting/NormalTime/EventJoinText",
@@ -204,15 +222,15 @@ inline void OpenCountdownScene(ProcessButton& ui, GameManager& game, SceneTables
   MakeWidget<eng::ui::Texture>(banner, "Hunting/Texture/Texture");
   MakePath(banner, "Hunting/tutorialeffect");
   MakePath(banner, "Hunting/SpecialEvent");
-  ui.LobbyrankingeventBanner = &banner;
+  PartOf<ProcessButtonCorePart>(ui).LobbyrankingeventBanner = &banner;
 
   eng::Object& pvp = screen("PvpTab");
   MakeWidget<eng::ui::Label>(pvp, "MyInfo/Time");
   MakeWidget<eng::ui::Label>(pvp, "BtnReady/base/Fillter/Number/label");
-  ui.menuTapObj[static_cast<size_t>(Tab::pvp)] = &pvp;
+  PartOf<ProcessButtonCorePart>(ui).menuTapObj[static_cast<size_t>(Tab::pvp)] = &pvp;
   eng::Object& pvpTotal = screen("PvpTotalTab");
   MakeWidget<eng::ui::Label>(pvpTotal, "MyInfo/Time");
-  ui.menuTapObj[static_cast<size_t>(Tab::pvpTotal)] = &pvpTotal;
+  PartOf<ProcessButtonCorePart>(ui).menuTapObj[static_cast<size_t>(Tab::pvpTotal)] = &pvpTotal;
 
   eng::Object& study = screen("StudyRoom");
   for (int chair = 1; chair <= 2; ++chair) {
@@ -222,7 +240,7 @@ inline void OpenCountdownScene(ProcessButton& ui, GameManager& game, SceneTables
   }
   MakeWidget<eng::ui::Button>(study, "AllClear");
   MakeWidget<eng::ui::Label>(study, "AllClear/Label");
-  ui.StudyRoomObj = &study;
+  PartOf<ProcessButtonScreensPart>(ui).StudyRoomObj = &study;
 
   // The frame's own screens: the date gauge, the VIP store, chat, the tutorial popup, the
   // search choices, the daily-mission list and the duel history.
@@ -232,54 +250,54 @@ inline void OpenCountdownScene(ProcessButton& ui, GameManager& game, SceneTables
   MakeWidget<eng::ui::Sprite>(date, "Tab/GageBack/CurrentGage");
   MakeWidget<eng::ui::Sprite>(date, "Tab/GageBack/CurrentGage2");
   MakePath(date, "Girl");
-  ui.date = &date;
+  PartOf<ProcessButtonScreensPart>(ui).date = &date;
   MakeWidget<eng::ui::Sprite>(vip, "UserInfo/Gage");
   MakeWidget<eng::ui::Sprite>(vip, "UserInfo/Gage2");
   MakeWidget<eng::ui::Label>(vip, "UserInfo/Label");
-  ui.vipstoreobj = &vip;
+  PartOf<ProcessButtonScreensPart>(ui).vipstoreobj = &vip;
   eng::Object& chat = screen("Chat");
   MakeWidget<eng::ui::InputField>(chat, "Input/Input");
   MakeWidget<eng::ui::Label>(chat, "Input/Input/Label");
   MakeWidget<eng::ui::Label>(chat, "Input/Input/length");
-  ui.ChatObj = &chat;
+  PartOf<ProcessButtonScreensPart>(ui).ChatObj = &chat;
   eng::Object& tutorial = screen("Tutorial");
   MakeWidget<eng::ui::Label>(tutorial, "Contents");
-  ui.Tutorialobj = &tutorial;
-  for (size_t i = 0; i < ui.searchchoiceItem.size(); ++i) {
+  PartOf<ProcessButtonScreensPart>(ui).Tutorialobj = &tutorial;
+  for (size_t i = 0; i < PartOf<ProcessButtonGirlsPart>(ui).searchchoiceItem.size(); ++i) {
     eng::Object& choice = screen("SearchChoice");
     MakeWidget<eng::ui::Label>(choice, "ButtonSpe/Icon/Amount");
     MakePath(choice, "Result/failback").set_active(false);
-    ui.searchchoiceItem[i] = &choice;
+    PartOf<ProcessButtonGirlsPart>(ui).searchchoiceItem[i] = &choice;
   }
-  ui.Menu_DailyMission = &screen("DailyMission");
+  PartOf<ProcessButtonLobbyPart>(ui).Menu_DailyMission = &screen("DailyMission");
   eng::Object& missions = screen("DailyMissionList");
   MakeWidget<eng::ui::ProgressBar>(missions, "GageBorder/Gage");
   AddDailyMissionBoxes(missions);
-  ui.Menu_DailyMissionList = &missions;
-  ui.DirtyFightTotalObj = &screen("DirtyFightTotal");
+  PartOf<ProcessButtonLobbyPart>(ui).Menu_DailyMissionList = &missions;
+  PartOf<ProcessButtonScreensPart>(ui).DirtyFightTotalObj = &screen("DirtyFightTotal");
 }
 
 // Puts the frame's moving gauges back to the start of their run, so that they keep
 // working on every frame of a long run: the date gauge, the VIP mileage, the typewriter,
 // the search prices and the daily-mission gauge.
 inline void RestartCountdownGauges(ProcessButton& ui) {
-  ui.isdategage = true;
-  ui.dategagepointtime = 0;
-  ui.dategagepointfrom = 40;
-  ui.dategagepointTo = 70;
-  ui.datepointMax = 100;
-  ui.vipmileageCurvalue = 900;
-  ui.vipmileageLastvalue = 0;
-  ui.vipmileageMax = 1000;
-  ui.vipTime = 0;
-  ui.tutorialtextfull = "The first lesson starts now.";
-  ui.tutorialtext.clear();
-  ui.tutorialtextindex = 0;
-  for (size_t i = 0; i < ui.searchchoiceItem.size(); ++i) {
-    ui.searchitempricevalue_from[i] = 1000;
-    ui.searchitempricevalue_to[i] = 500;
+  PartOf<ProcessButtonGirlsPart>(ui).isdategage = true;
+  PartOf<ProcessButtonGirlsPart>(ui).dategagepointtime = 0;
+  PartOf<ProcessButtonGirlsPart>(ui).dategagepointfrom = 40;
+  PartOf<ProcessButtonGirlsPart>(ui).dategagepointTo = 70;
+  PartOf<ProcessButtonGirlsPart>(ui).datepointMax = 100;
+  PartOf<ProcessButtonShopPart>(ui).vipmileageCurvalue = 900;
+  PartOf<ProcessButtonShopPart>(ui).vipmileageLastvalue = 0;
+  PartOf<ProcessButtonShopPart>(ui).vipmileageMax = 1000;
+  PartOf<ProcessButtonShopPart>(ui).vipTime = 0;
+  PartOf<ProcessButtonEventsPart>(ui).tutorialtextfull = "The first lesson starts now.";
+  PartOf<ProcessButtonEventsPart>(ui).tutorialtext.clear();
+  PartOf<ProcessButtonEventsPart>(ui).tutorialtextindex = 0;
+  for (size_t i = 0; i < PartOf<ProcessButtonGirlsPart>(ui).searchchoiceItem.size(); ++i) {
+    PartOf<ProcessButtonGirlsPart>(ui).searchitempricevalue_from[i] = 1000;
+    PartOf<ProcessButtonGirlsPart>(ui).searchitempricevalue_to[i] = 500;
   }
-  ui.lastdailymissionpoint = 0;
+  PartOf<ProcessButtonLobbyPart>(ui).lastdailymissionpoint = 0;
 }
 
 }  // namespace test_support

@@ -9,7 +9,7 @@
 #include "game/net/game_manager.h"
 #include "game/net/game_stage.h"
 #include "game/net/network_manager.h"
-#include "game/ui/process_button.h"
+#include "game/ui/process_button_fwd.h"
 #include "localserver/reply_script.h"
 #include "support/harness/built_content.h"
 
@@ -39,7 +39,7 @@ void GameStageFixture::SettleRequests() {
 }
 
 ProcessButton& GameStageFixture::ui() {
-  ProcessButton* ui = ProcessButton::instance.get();
+  ProcessButton* ui = LiveProcessButton();
   EXPECT_NE(ui, nullptr);
   return *ui;
 }

@@ -3,8 +3,10 @@
 #include <map>
 
 #include "engine/services/settings_store.h"
+#include "engine/ui/click_list.h"
 #include "engine/ui/widgets.h"
 #include "game/client/text_manager.h"
+#include "game/ui/process_button_fwd.h"
 #include "tests/lookups/tables_fixture.h"
 
 namespace {

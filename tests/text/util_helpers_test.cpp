@@ -5,6 +5,8 @@
 #include "engine/ui/tween.h"
 #include "game/client/util.h"
 #include "game/data/playerinfo.h"
+#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_helpers_part.h"
 #include "tests/lookups/tables_fixture.h"
 
 using utilcolor::Rgb;

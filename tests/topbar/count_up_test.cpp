@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "engine/ui/click_list.h"
+#include "game/ui/process_button_fwd.h"
 #include "topbar/topbar_fixture.h"
 
 namespace {

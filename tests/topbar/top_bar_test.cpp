@@ -6,6 +6,7 @@
 #include "game/data/game_data_manager.h"
 #include "game/data/guild/guild_manager.h"
 #include "game/net/file_manager.h"
+#include "game/ui/process_button.h"
 #include "topbar/topbar_fixture.h"
 
 namespace {

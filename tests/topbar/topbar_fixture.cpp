@@ -5,6 +5,7 @@
 #include "engine/ui/button.h"
 #include "game/client/text_manager.h"
 #include "game/data/game_data_manager.h"
+#include "game/ui/process_button.h"
 #include "support/game_stage_fixture.h"
 #include "support/ui_recorder.h"
 

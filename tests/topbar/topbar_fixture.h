@@ -2,9 +2,11 @@
 
 #include <string>
 
+#include "engine/core/object.h"
+#include "engine/ui/click_list.h"
 #include "engine/ui/widgets.h"
 #include "game/net/game_manager.h"
-#include "game/ui/process_button.h"
+#include "game/ui/process_button_fwd.h"
 #include "support/clean_statics_fixture.h"
 
 // A game stage controller that runs no frames of its own, a UI controller with the lobby

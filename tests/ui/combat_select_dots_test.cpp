@@ -5,13 +5,16 @@
 #include "engine/core/object.h"
 #include "game/data/player/device_time.h"
 #include "game/net/game_manager.h"
-#include "game/ui/process_button.h"
+#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_redpoint_part.h"
+#include "game/ui/process_button_screens_part.h"
+#include "game/ui/process_button_switch_part.h"
 #include "support/game_stage_fixture.h"
 
 namespace {
 
-using UI = ProcessButton::UI_STATE;
-using RP = ProcessButton::redpointtype_;
+using UI = ProcessButtonCorePart::UI_STATE;
+using RP = ProcessButtonRedPointPart::redpointtype_;
 
 class CombatSelectDots : public GameStageFixture {
  protected:
@@ -37,14 +40,14 @@ TEST_F(CombatSelectDots, TheDotsAndTheChoiceAgreeOnTheOpenTerm) {
     SCOPED_TRACE(c.name);
     game().admin_serverStartDate = devicetime::DateText(devicetime::Now() - 10 * 86'400) + " 00:00:00";
     game().admin_contentsOpenTerms = c.terms;
-    ui().ChangeUI(UI::CombatSelect, "");
+    PartOf<ProcessButtonSwitchPart>(ui()).ChangeUI(UI::CombatSelect, "");
     step(2);
-    eng::Object* screen = ui().combatSelectObj.get();
+    eng::Object* screen = PartOf<ProcessButtonScreensPart>(ui()).combatSelectObj.get();
     ASSERT_NE(screen, nullptr);
-    ui().updateredpoint();
-    ui().SetRedPointInfo(RP::pvpRemain, true);
-    ui().SetRedPointInfo(RP::pvpTotalRemain, true);
-    ui().OnOffRedPoint();
+    PartOf<ProcessButtonRedPointPart>(ui()).updateredpoint();
+    PartOf<ProcessButtonRedPointPart>(ui()).SetRedPointInfo(RP::pvpRemain, true);
+    PartOf<ProcessButtonRedPointPart>(ui()).SetRedPointInfo(RP::pvpTotalRemain, true);
+    PartOf<ProcessButtonRedPointPart>(ui()).OnOffRedPoint();
     EXPECT_EQ(screen->find("Pvp/Panel/SeverPVP")->active_self(), c.open);
     EXPECT_EQ(screen->find("Pvp/Panel/Dot")->active_self(), c.open);
     EXPECT_EQ(screen->find("Pvp/Panel/Dot2")->active_self(), c.open);

@@ -10,6 +10,7 @@
 #include "engine/ui/button.h"
 #include "game/battle/boss/battlefield_legend_dungeon.h"
 #include "game/battle/team/battlefield_pvp.h"
+#include "game/ui/process_button.h"
 #include "ui/confirm_fixture.h"
 
 namespace confirm_test {

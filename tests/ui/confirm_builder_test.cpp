@@ -9,6 +9,7 @@
 #include "engine/ui/widgets.h"
 #include "game/battle/team/battlefield_pvp.h"
 #include "game/client/util.h"
+#include "game/ui/process_button.h"
 #include "support/ui_recorder.h"
 #include "ui/confirm_fixture.h"
 

@@ -11,6 +11,7 @@
 #include "engine/core/object.h"
 #include "engine/core/world.h"
 #include "engine/ui/button.h"
+#include "game/ui/process_button.h"
 #include "support/ui_recorder.h"
 #include "ui/confirm_fixture.h"
 

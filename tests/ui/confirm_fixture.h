@@ -11,22 +11,29 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/component.h"
+#include "engine/core/handle.h"
 #include "engine/core/object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/widgets.h"
+#include "game/client/singleton.h"
 #include "game/client/sound/sound_manager.h"
 #include "game/client/text_manager.h"
 #include "game/data/game_data_manager.h"
 #include "game/net/game_manager.h"
 #include "game/net/network_manager.h"
 #include "game/ui/confirm_content.h"
-#include "game/ui/process_button.h"
+#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_helpers_part.h"
+#include "game/ui/process_button_screens_part.h"
+#include "game/ui/process_button_switch_part.h"
+#include "game/ui/process_button_waiting_part.h"
 #include "support/game_stage_fixture.h"
 #include "support/grid_rows.h"
 
 namespace confirm_test {
 
-using Kind = ProcessButton::eAskType;
+using Kind = ProcessButtonConfirmPart::eAskType;
 using Slot = playerinfo::ST_characterdata_int;
 using GDM = GameDataManager;
 using test_support::GridRows;
@@ -56,12 +63,12 @@ inline const char* const kKeys[] = {
 // the record.
 class ConfirmRoad : public GameStageFixture {
  protected:
-  using Screen = ProcessButton::UI_STATE;
+  using Screen = ProcessButtonCorePart::UI_STATE;
 
   void SetUp() override {
     GameStageFixture::SetUp();
     SettleRequests();
-    ui().ChangeUI(Screen::none, "");
+    PartOf<ProcessButtonSwitchPart>(ui()).ChangeUI(Screen::none, "");
     std::vector<std::string> rows;
     for (const char* key : kKeys) rows.push_back(fmt(key));
     m_rows.Fill(GDM::stringTableSystem, rows);
@@ -78,8 +85,8 @@ class ConfirmRoad : public GameStageFixture {
     SetupFlags()[static_cast<size_t>(index)] = '1';
   }
 
-  eng::Object* Dialog() { return ui().askpopupobj.get(); }
-  eng::Object* Box() { return ui().messageBoxpopup.get(); }
+  eng::Object* Dialog() { return PartOf<ProcessButtonScreensPart>(ui()).askpopupobj.get(); }
+  eng::Object* Box() { return PartOf<ProcessButtonScreensPart>(ui()).messageBoxpopup.get(); }
   // "TITLE / TEXT" of the open message box; empty when none is open.
   std::string BoxText() {
     eng::Object* box = Box();
@@ -114,7 +121,7 @@ class ConfirmRoad : public GameStageFixture {
   }
   // Opens a dialog without checks and waits until it is built.
   void Ask(Kind kind, const std::string& param) {
-    ui().askpopup({}, kind, param, false, 0.0f);
+    PartOf<ProcessButtonConfirmPart>(ui()).askpopup({}, kind, param, false, 0.0f);
     step(2);
   }
 
@@ -154,8 +161,8 @@ class ConfirmRoad : public GameStageFixture {
                                                   "UpdateTalkballon", "UpdateLobbyGirlTime", "Build_"};
     // A wait opened by the answer, as "seam waitingpopup(KIND, PARAM)".
     const ProcessButton& road = const_cast<ConfirmRoad*>(this)->ui();
-    if (road.waitParam != kNoWait) {
-      out.push_back(fmt::format("seam waitingpopup({}, \"{}\")", static_cast<int>(road.waitType), road.waitParam));
+    if (PartOf<ProcessButtonWaitingPart>(road).waitParam != kNoWait) {
+      out.push_back(fmt::format("seam waitingpopup({}, \"{}\")", static_cast<int>(PartOf<ProcessButtonWaitingPart>(road).waitType), PartOf<ProcessButtonWaitingPart>(road).waitParam));
     }
     constexpr std::string_view kSeam = "seam ProcessButton::";
     for (size_t i = m_logStart; i < end; ++i) {
@@ -178,14 +185,14 @@ class ConfirmRoad : public GameStageFixture {
     std::vector<std::string> out = Outcome();
     CloseBox();
     if (eng::Object* dialog = Dialog()) dialog->destroy();
-    if (ui().curUIState != Screen::none) {
-      ui().ChangeUI(Screen::none, "");
+    if (PartOf<ProcessButtonCorePart>(ui()).curUIState != Screen::none) {
+      PartOf<ProcessButtonSwitchPart>(ui()).ChangeUI(Screen::none, "");
       SettleRequests();
     }
     // A wait still under way ends here, its end action not run.
-    ui().DestroyWaitingPopupObj();
-    ui().stop_all_routines();
-    ui().cancel_invoke("waitingGage");
+    PartOf<ProcessButtonWaitingPart>(ui()).DestroyWaitingPopupObj();
+    AsBehaviour(ui()).stop_all_routines();
+    AsBehaviour(ui()).cancel_invoke("waitingGage");
     step();
     return out;
   }
@@ -208,7 +215,7 @@ class ConfirmRoad : public GameStageFixture {
   void Mark() {
     m_logStart = log_lines().size();
     m_requestMark = RequestCount();
-    ui().waitParam = kNoWait;
+    PartOf<ProcessButtonWaitingPart>(ui()).waitParam = kNoWait;
     peer().clear_requests();
     AskedRuleLog().clear();
   }
@@ -292,7 +299,7 @@ struct AskedRule {
     asked.push_back(std::to_string(static_cast<int>(context.asktype)) + " " + context.param);
     return AskRuleResult::show;
   }
-  static ProcessButton::AskContentRule Of(ProcessButton::eAskType /*kind*/) { return &Rule; }
+  static ProcessButtonConfirmPart::AskContentRule Of(ProcessButtonConfirmPart::eAskType /*kind*/) { return &Rule; }
 };
 
 inline std::vector<std::string>& ConfirmRoad::AskedRuleLog() { return AskedRule::asked; }

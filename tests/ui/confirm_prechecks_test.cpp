@@ -12,6 +12,7 @@
 #include "game/data/guild/guild_manager.h"
 #include "game/data/player/device_time.h"
 #include "game/net/file_manager.h"
+#include "game/ui/process_button.h"
 #include "ui/confirm_fixture.h"
 
 namespace confirm_test {

@@ -3,9 +3,12 @@
 #include <string>
 
 #include "engine/core/object.h"
+#include "engine/ui/click_list.h"
 #include "engine/ui/widgets.h"
 #include "game/data/game_data_manager.h"
-#include "game/ui/process_button.h"
+#include "game/ui/process_button_detail_part.h"
+#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_screens_part.h"
 #include "support/game_stage_fixture.h"
 #include "support/grid_rows.h"
 
@@ -40,8 +43,8 @@ TEST_F(CostumePicture, AGirlWhoSharesPicturesShowsTheSharedFolder) {
   } cases[] = {{"1", "Girl_5/maid"}, {"2", "Girl_3/nurse"}, {"3", "Girl_1/swim"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.costume);
-    ui().openCostumedetailpopup(c.costume);
-    eng::Object* popup = ui().dailypackageitempopupobj.get();
+    PartOf<ProcessButtonDetailPart>(ui()).openCostumedetailpopup(c.costume);
+    eng::Object* popup = PartOf<ProcessButtonScreensPart>(ui()).dailypackageitempopupobj.get();
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(popup->find<eng::ui::Texture>("ObjCostume/CostumeTexture")->texture_name(), c.picture);
     popup->destroy();

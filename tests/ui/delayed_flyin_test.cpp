@@ -4,7 +4,8 @@
 
 #include "engine/core/object.h"
 #include "engine/core/world.h"
-#include "game/ui/process_button.h"
+#include "game/ui/process_button_detail_part.h"
+#include "game/ui/process_button_fwd.h"
 #include "support/game_stage_fixture.h"
 
 namespace {
@@ -15,8 +16,8 @@ using DelayedFlyIns = GameStageFixture;
 // the routine, for a caller that starts it on its own schedule.
 TEST_F(DelayedFlyIns, TheDelayedFormStartsItselfAndTheBareFormWaitsToBeStarted) {
   eng::Object& target = world().create("Target");
-  ui().delayreactionreward(0.5f, &target, std::string("Hi"));
-  ui().delayreactionreward(0.3f, &target, std::string("There"));
+  PartOf<ProcessButtonDetailPart>(ui()).delayreactionreward(0.5f, &target, std::string("Hi"));
+  PartOf<ProcessButtonDetailPart>(ui()).delayreactionreward(0.3f, &target, std::string("There"));
   advance(0.2f);
   EXPECT_EQ(target.child_count(), 0u) << "nothing before its time";
   advance(0.2f);
@@ -25,10 +26,10 @@ TEST_F(DelayedFlyIns, TheDelayedFormStartsItselfAndTheBareFormWaitsToBeStarted) 
   EXPECT_EQ(target.child_count(), 2u);
 
   eng::Object& other = world().create("Other");
-  eng::Routine later = ui().delayreactionreward_(0.1f, &other, std::string("Later"));
+  eng::Routine later = PartOf<ProcessButtonDetailPart>(ui()).delayreactionreward_(0.1f, &other, std::string("Later"));
   advance(0.3f);
   EXPECT_EQ(other.child_count(), 0u) << "not started";
-  ui().start_routine(std::move(later));
+  AsBehaviour(ui()).start_routine(std::move(later));
   advance(0.2f);
   EXPECT_EQ(other.child_count(), 1u);
 }

@@ -5,10 +5,15 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/clock.h"
 #include "engine/core/world.h"
 #include "game/data/player/device_time.h"
+#include "game/data/player/slot_array.h"
 #include "game/net/game_manager.h"
-#include "game/ui/process_button.h"
+#include "game/net/request_kinds.h"
+#include "game/ui/process_button_core_part.h"
+#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_switch_part.h"
 #include "support/countdown_scene.h"
 #include "support/game_stage_fixture.h"
 
@@ -23,7 +28,7 @@ class LoopsFixture : public GameStageFixture {
   void SetUp() override {
     GameStageFixture::SetUp();
     SettleRequests();
-    ui().ChangeUI(ProcessButton::UI_STATE::none, "");
+    PartOf<ProcessButtonSwitchPart>(ui()).ChangeUI(ProcessButtonCorePart::UI_STATE::none, "");
   }
 
   // The device clock at `seconds` (local time, counted like Unix time), moving on with the

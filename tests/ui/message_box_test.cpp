@@ -10,7 +10,11 @@
 #include "game/data/game_data_manager.h"
 #include "game/net/game_manager.h"
 #include "game/ui/modal_hold.h"
-#include "game/ui/process_button.h"
+#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_helpers_part.h"
+#include "game/ui/process_button_message_part.h"
+#include "game/ui/process_button_popup_part.h"
+#include "game/ui/process_button_screens_part.h"
 #include "support/game_stage_fixture.h"
 #include "support/grid_rows.h"
 
@@ -21,7 +25,7 @@ using test_support::GridRows;
 
 class MessageBoxes : public GameStageFixture {
  protected:
-  eng::Object* Box() { return ui().messageBoxpopup.get(); }
+  eng::Object* Box() { return PartOf<ProcessButtonScreensPart>(ui()).messageBoxpopup.get(); }
   bool Active(const char* path) {
     eng::Object* o = Box() != nullptr ? Box()->try_find(path) : nullptr;
     return o != nullptr && o->active_self();
@@ -44,7 +48,7 @@ class MessageBoxes : public GameStageFixture {
 };
 
 TEST_F(MessageBoxes, WithoutAnIconTheTextGoesToTheWideLabel) {
-  ui().MessageBox(false, "", "Failed", "Not enough gold", "Girl");
+  PartOf<ProcessButtonMessagePart>(ui()).MessageBox(false, "", "Failed", "Not enough gold", "Girl");
   ASSERT_NE(Box(), nullptr);
   EXPECT_FALSE(Active("single"));
   EXPECT_EQ(Text("Message2"), "Not enough gold");
@@ -89,7 +93,7 @@ TEST_F(MessageBoxes, TheIconKindPicksOneIconChild) {
   const char* icons[] = {"single/icon/main", "single/icon/item", "single/icon/Girl", "single/icon/EmblemTitle"};
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.icontype) + " " + c.iconname);
-    ui().MessageBox(true, c.iconname, "Reward", "You got it", c.icontype);
+    PartOf<ProcessButtonMessagePart>(ui()).MessageBox(true, c.iconname, "Reward", "You got it", c.icontype);
     ASSERT_NE(Box(), nullptr);
     for (const char* icon : icons) EXPECT_EQ(Active(icon), std::string(icon) == c.shown) << icon;
     EXPECT_EQ(SpriteName(c.shown), c.sprite);
@@ -109,7 +113,7 @@ TEST_F(MessageBoxes, TheIconKindPicksOneIconChild) {
     Close();
   }
   // The grade colour lands on the border and on the frame.
-  ui().MessageBox(false, "1", "", "", "");
+  PartOf<ProcessButtonMessagePart>(ui()).MessageBox(false, "1", "", "", "");
   const eng::ui::Color grade3 = Util::Getitemcolorbygrade(3);
   EXPECT_EQ(Box()->try_find<eng::ui::Sprite>("single/icon/item/ClassBorder")->color(), grade3);
   EXPECT_EQ(Box()->try_find<eng::ui::Sprite>("single")->color(), grade3);
@@ -117,12 +121,12 @@ TEST_F(MessageBoxes, TheIconKindPicksOneIconChild) {
 
 TEST_F(MessageBoxes, ASecondBoxWaitsForTheFirstAndTheBackKeyFollowsTheOpenBox) {
   ASSERT_TRUE(game().BackKeyEnabled());
-  ui().MessageBox(false, "", "First", "one", "");
+  PartOf<ProcessButtonMessagePart>(ui()).MessageBox(false, "", "First", "one", "");
   eng::Object* first = Box();
   EXPECT_FALSE(game().BackKeyEnabled());
-  ui().MessageBox(false, "", "Second", "two", "");
+  PartOf<ProcessButtonMessagePart>(ui()).MessageBox(false, "", "Second", "two", "");
   EXPECT_EQ(Box(), first);
-  EXPECT_EQ(ui().QueuedMessageBoxes(), 1u);
+  EXPECT_EQ(PartOf<ProcessButtonMessagePart>(ui()).QueuedMessageBoxes(), 1u);
   EXPECT_FALSE(game().BackKeyEnabled());
 
   Close();  // the default close; the next box opens in the frame after
@@ -133,25 +137,25 @@ TEST_F(MessageBoxes, ASecondBoxWaitsForTheFirstAndTheBackKeyFollowsTheOpenBox) {
   EXPECT_FALSE(game().BackKeyEnabled());
   Close();
   step();
-  EXPECT_FALSE(ui().IsShowPopup());
+  EXPECT_FALSE(PartOf<ProcessButtonPopupPart>(ui()).IsShowPopup());
   EXPECT_TRUE(game().BackKeyEnabled());
   // Then a box opens at once again.
-  ui().MessageBox(false, "", "Third", "three", "");
+  PartOf<ProcessButtonMessagePart>(ui()).MessageBox(false, "", "Third", "three", "");
   EXPECT_EQ(Text("ResultMessage"), "Third");
 }
 
 TEST_F(MessageBoxes, ABoxThatCannotOpenLeavesTheBackKeyAsItWas) {
   // A feature popup holds the shared slot (it takes no back key of its own).
   eng::Object& vipReward = world().create("VipReward");
-  ui().messageBoxpopup = &vipReward;
-  ui().MessageBox(false, "", "Same", "text", "");
+  PartOf<ProcessButtonScreensPart>(ui()).messageBoxpopup = &vipReward;
+  PartOf<ProcessButtonMessagePart>(ui()).MessageBox(false, "", "Same", "text", "");
   EXPECT_TRUE(game().BackKeyEnabled());
-  ui().MessageBox(false, "", "Same", "text", "");  // the same text twice waits once
-  EXPECT_EQ(ui().QueuedMessageBoxes(), 1u);
-  for (size_t i = 0; i < ProcessButton::kMaxQueuedBoxes + 2; ++i) {
-    ui().MessageBox(false, "", "More", std::to_string(i), "");
+  PartOf<ProcessButtonMessagePart>(ui()).MessageBox(false, "", "Same", "text", "");  // the same text twice waits once
+  EXPECT_EQ(PartOf<ProcessButtonMessagePart>(ui()).QueuedMessageBoxes(), 1u);
+  for (size_t i = 0; i < ProcessButtonMessagePart::kMaxQueuedBoxes + 2; ++i) {
+    PartOf<ProcessButtonMessagePart>(ui()).MessageBox(false, "", "More", std::to_string(i), "");
   }
-  EXPECT_EQ(ui().QueuedMessageBoxes(), ProcessButton::kMaxQueuedBoxes);
+  EXPECT_EQ(PartOf<ProcessButtonMessagePart>(ui()).QueuedMessageBoxes(), ProcessButtonMessagePart::kMaxQueuedBoxes);
   EXPECT_TRUE(logged(eng::LogLevel::warning, "dropped"));
   EXPECT_TRUE(game().BackKeyEnabled());
 
@@ -164,7 +168,7 @@ TEST_F(MessageBoxes, ABoxThatCannotOpenLeavesTheBackKeyAsItWas) {
 TEST_F(MessageBoxes, OverlappingModalsGiveTheBackKeyBackWhenTheLastCloses) {
   eng::Object& dialog = world().create("Dialog");
   ModalHold::On(dialog);
-  ui().MessageBox(false, "", "Box", "text", "");
+  PartOf<ProcessButtonMessagePart>(ui()).MessageBox(false, "", "Box", "text", "");
   Close();
   EXPECT_FALSE(game().BackKeyEnabled()) << "the dialog is still open";
   dialog.destroy();
@@ -172,32 +176,32 @@ TEST_F(MessageBoxes, OverlappingModalsGiveTheBackKeyBackWhenTheLastCloses) {
 }
 
 TEST_F(MessageBoxes, TheTitleAndTextLayoutsAndTheCallersAction) {
-  ui().MessageBoxNew(true, "ignored", "Upgrade", "It broke", "main");
+  PartOf<ProcessButtonMessagePart>(ui()).MessageBoxNew(true, "ignored", "Upgrade", "It broke", "main");
   ASSERT_NE(Box(), nullptr);
   EXPECT_EQ(Box()->name(), "SpecailItemMessagePopUp");
   EXPECT_EQ(Text("Name"), "Upgrade");
   EXPECT_EQ(Text("Warning2"), "It broke");
   Box()->try_find<eng::ui::Button>("Back")->click();
-  EXPECT_FALSE(ui().IsShowPopup());
+  EXPECT_FALSE(PartOf<ProcessButtonPopupPart>(ui()).IsShowPopup());
 
   eng::Object& target = world().create("Target");
-  ui().MessageBoxMysteryDungeon(false, "", "Dungeon", "Floor 3", "",
-                                eng::ui::click_entry(ui(), "OnClickDestroyObj", {eng::ui::ObjectRef(&target)}));
+  PartOf<ProcessButtonMessagePart>(ui()).MessageBoxMysteryDungeon(false, "", "Dungeon", "Floor 3", "",
+                                eng::ui::click_entry(AsBehaviour(ui()), ControllerHandlers(), "OnClickDestroyObj", {eng::ui::ObjectRef(&target)}));
   ASSERT_NE(Box(), nullptr);
   EXPECT_EQ(Text("Message"), "Floor 3");
   Box()->try_find<eng::ui::Button>("Back")->click();
   EXPECT_FALSE(target.alive());
-  EXPECT_TRUE(ui().IsShowPopup()) << "the caller's action replaces the default close";
+  EXPECT_TRUE(PartOf<ProcessButtonPopupPart>(ui()).IsShowPopup()) << "the caller's action replaces the default close";
 }
 
 TEST_F(MessageBoxes, TheUpdateNoticeCannotBeDismissed) {
-  ui().ShowPatchMessageBox();
+  PartOf<ProcessButtonMessagePart>(ui()).ShowPatchMessageBox();
   ASSERT_NE(Box(), nullptr);
   const auto& entries = Box()->try_find<eng::ui::Button>("Back (1)")->on_click().entries();
   ASSERT_EQ(entries.size(), 1u);
   EXPECT_EQ(entries[0].method, "SetupLogout");
   Box()->try_find<eng::ui::Button>("Back (1)")->click();
-  EXPECT_TRUE(ui().IsShowPopup());
+  EXPECT_TRUE(PartOf<ProcessButtonPopupPart>(ui()).IsShowPopup());
   EXPECT_FALSE(game().BackKeyEnabled());
 }
 

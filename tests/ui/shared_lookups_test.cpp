@@ -3,7 +3,9 @@
 #include <string>
 
 #include "game/data/game_data_manager.h"
-#include "game/ui/process_button.h"
+#include "game/ui/process_button_detail_part.h"
+#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_helpers_part.h"
 #include "support/clean_statics_fixture.h"
 #include "support/grid_rows.h"
 
@@ -26,7 +28,7 @@ TEST_F(SharedLookups, OverNumStringOfNegativeFractions) {
       {1234.56, "1,234.6"},
   };
   for (const Row& row : rows) {
-    EXPECT_EQ(ProcessButton::GetOverNumString(0, row.doublenum, ""), row.text) << row.doublenum;
+    EXPECT_EQ(ProcessButtonHelpersPart::GetOverNumString(0, row.doublenum, ""), row.text) << row.doublenum;
   }
 }
 
@@ -41,7 +43,7 @@ TEST_F(SharedLookups, FullPictureLookUpNeverMatchesAnEmptyName) {
     const char* id;
   } cases[] = {{"", ""}, {"girl_2_f", "2"}, {"girl_3_f", ""}};
   for (const Case& c : cases) {
-    EXPECT_EQ(ProcessButton::getIDbyFull_src(c.name), c.id) << '"' << c.name << '"';
+    EXPECT_EQ(ProcessButtonDetailPart::getIDbyFull_src(c.name), c.id) << '"' << c.name << '"';
   }
 }
 

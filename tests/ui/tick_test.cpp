@@ -11,6 +11,7 @@
 #include "game/data/player/device_time.h"
 #include "game/net/file_manager.h"
 #include "game/net/game_manager.h"
+#include "game/ui/process_button.h"
 #include "game/ui/process_button_fwd.h"
 #include "loops_fixture.h"
 #include "support/ui_recorder.h"

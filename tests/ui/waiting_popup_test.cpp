@@ -9,6 +9,7 @@
 #include "engine/ui/widgets.h"
 #include "game/client/text_manager.h"
 #include "game/net/game_manager.h"
+#include "game/ui/process_button.h"
 #include "game/ui/process_button_fwd.h"
 #include "game/ui/process_button_waiting_part.h"
 #include "loops_fixture.h"

@@ -93,13 +93,14 @@ TEST_F(ShowReactions, SoundsAreRangeChecked) {
 // The banner shows for four seconds; a level-up meanwhile is dropped.
 TEST_F(ShowReactions, LevelUpBanner) {
   ASSERT_EQ(Apply("104,2,"), R::completed);
-  eng::Object* banner = ui().reactionobject_levelup.get();
-  ASSERT_NE(banner, nullptr);
+  ASSERT_NE(ui().reactionobject_levelup.get(), nullptr);
+  // A handle, not a pointer: the banner's memory goes once it is destroyed.
+  const eng::Handle<eng::Object> banner = ui().reactionobject_levelup.get()->handle();
   advance(2.0f);
   ASSERT_EQ(Apply("104,2,"), R::completed);
-  EXPECT_EQ(ui().reactionobject_levelup.get(), banner);
+  EXPECT_EQ(ui().reactionobject_levelup.get(), banner.get());
   advance(2.1f);
-  EXPECT_FALSE(banner->alive());
+  EXPECT_FALSE(banner.alive());
   EXPECT_EQ(ui().reactionobject_levelup.get(), nullptr);
 }
 

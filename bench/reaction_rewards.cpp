@@ -5,11 +5,9 @@
 
 #include <string>
 
+#include "bench/idle_stage.h"
 #include "bench/memchr_pass.h"
 #include "engine/core/log.h"
-#include "engine/core/world.h"
-#include "game/net/game_manager.h"
-#include "game/ui/process_button.h"
 
 namespace {
 
@@ -24,20 +22,7 @@ std::string Body(int records) {
   return body;
 }
 
-// The two controllers on objects that never start, as the tests hold them.
-struct Stage {
-  eng::World world;
-  ProcessButton* ui;
-  GameManager* game;
-  Stage() {
-    eng::Object& uiHolder = world.create("ProcessButton");
-    uiHolder.set_active(false);
-    ui = &uiHolder.add<ProcessButton>();
-    eng::Object& gameHolder = world.create("GameManager");
-    gameHolder.set_active(false);
-    game = &gameHolder.add<GameManager>();
-  }
-};
+using Stage = bench::IdleStage;
 
 void BM_ReactionRewardsVsMemchr(benchmark::State& state) {
   eng::set_log_level(eng::LogLevel::warning);

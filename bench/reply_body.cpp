@@ -7,11 +7,9 @@
 #include <map>
 #include <string>
 
+#include "bench/idle_stage.h"
 #include "bench/memchr_pass.h"
 #include "engine/core/log.h"
-#include "engine/core/world.h"
-#include "game/net/game_manager.h"
-#include "game/ui/process_button.h"
 
 namespace {
 
@@ -54,20 +52,7 @@ const std::string& TheBody(int records) {
   return it->second;
 }
 
-// The two controllers on objects that never start, as the tests hold them.
-struct Stage {
-  eng::World world;
-  ProcessButton* ui;
-  GameManager* game;
-  Stage() {
-    eng::Object& uiHolder = world.create("ProcessButton");
-    uiHolder.set_active(false);
-    ui = &uiHolder.add<ProcessButton>();
-    eng::Object& gameHolder = world.create("GameManager");
-    gameHolder.set_active(false);
-    game = &gameHolder.add<GameManager>();
-  }
-};
+using Stage = bench::IdleStage;
 
 void BM_MemchrPass(benchmark::State& state) {
   const std::string& body = TheBody(static_cast<int>(state.range(0)));

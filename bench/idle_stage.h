@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/core/object.h"
+#include "engine/core/world.h"
+#include "game/net/game_manager.h"
+#include "game/ui/process_button.h"
+
+namespace bench {
+
+// The two controllers on objects that never start, as the tests hold them: replies apply
+// without the start-up wiring or any request.
+struct IdleStage {
+  eng::World world;
+  ProcessButton* ui;
+  GameManager* game;
+  IdleStage() {
+    eng::Object& uiHolder = world.create("ProcessButton");
+    uiHolder.set_active(false);
+    ui = &uiHolder.add<ProcessButton>();
+    eng::Object& gameHolder = world.create("GameManager");
+    gameHolder.set_active(false);
+    game = &gameHolder.add<GameManager>();
+  }
+};
+
+}  // namespace bench

@@ -31,6 +31,7 @@
 #include "game/ui/process_button_message_part.h"
 #include "game/ui/process_button_request_part.h"
 #include "game/ui/process_button_screens_part.h"
+#include "game/ui/ui_text.h"
 
 namespace {
 
@@ -41,7 +42,7 @@ using Ask = ProcessButtonConfirmPart::eAskType;
 using UI = ProcessButtonCorePart::UI_STATE;
 
 std::string GirlCell(int32_t girlId, GirlCol column) { return std::string(GDM::somegirlTemplate(girlId, column)); }
-std::string Text(std::string_view key) { return TextManager::Instance().GetString(std::string(key)); }
+using ui::Text;
 
 // Shows a finished girl's mark on her item.
 void MarkFinished(eng::Object& item, std::string_view key) {

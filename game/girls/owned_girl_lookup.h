@@ -10,6 +10,7 @@
 #include "game/client/text_manager.h"
 #include "game/data/playerinfo.h"
 #include "game/net/game_manager.h"
+#include "game/ui/ui_text.h"
 
 namespace owned_girls {
 
@@ -26,7 +27,7 @@ inline const playerinfo::MemoryRecord* Girl(int32_t index) {
   return it == p->inventory_memory.end() ? nullptr : &it->second;
 }
 
-inline std::string Text(std::string_view key) { return TextManager::Instance().GetString(key); }
+using ui::Text;
 
 // The sprite of the object itself (a list row's own sprite).
 inline void SetOwnSprite(eng::Object* obj, std::string name) {

@@ -29,6 +29,7 @@
 #include "game/ui/process_button_message_part.h"
 #include "game/ui/process_button_screens_part.h"
 #include "game/ui/time_text.h"
+#include "game/ui/ui_text.h"
 
 namespace {
 
@@ -41,7 +42,7 @@ using Ask = ProcessButtonConfirmPart::eAskType;
 std::string SystemCell(Sys row, Col column) { return std::string(GameDataManager::systemdataTemplate(row, column)); }
 int64_t SystemInt(Sys row, Col column) { return net::Int64Or(GameDataManager::systemdataTemplate(row, column)); }
 
-std::string Text(std::string_view key) { return TextManager::Instance().GetString(std::string(key)); }
+using ui::Text;
 
 std::string Format(std::string_view format, std::initializer_list<int64_t> values) {
   std::vector<std::string> args;

@@ -13,6 +13,7 @@
 #include "game/net/game_manager.h"
 #include "game/net/text_fields.h"
 #include "game/ui/object_helpers.h"
+#include "game/ui/ui_text.h"
 
 namespace accessory {
 
@@ -31,7 +32,7 @@ inline std::string AccessoryGoods() {
   return std::to_string(static_cast<int32_t>(playerinfo::goodsType::AccessoryGoods));
 }
 
-inline std::string Text(std::string_view key) { return TextManager::Instance().GetString(key); }
+using ui::Text;
 
 inline int32_t FieldInt(const playerinfo::AccessoryRecord& record, Acc field) { return net::Int32Or(record[field]); }
 

@@ -26,6 +26,7 @@
 #include "game/ui/process_button_reward_reactions_part.h"
 #include "game/ui/process_button_screens_part.h"
 #include "game/worldmap/process_button_worldmap_part.h"
+#include "game/ui/ui_text.h"
 
 namespace replies {
 namespace {
@@ -69,7 +70,7 @@ void PairFlyIns(ProcessButton& ui, eng::Object* target, const Grid& table, int32
   }
 }
 
-std::string Text(std::string_view key) { return TextManager::Instance().GetString(key); }
+using ui::Text;
 
 std::string LabelText(eng::Object& row, std::string_view path) {
   const auto* label = row.find<eng::ui::Label>(path);

@@ -24,6 +24,7 @@
 #include "game/ui/process_button_core_part.h"
 #include "game/ui/process_button_fwd.h"
 #include "game/ui/process_button_screens_part.h"
+#include "game/ui/ui_text.h"
 
 namespace replies {
 namespace {
@@ -31,7 +32,7 @@ namespace {
 using GDM = GameDataManager;
 using RT = reactionrewardtype;
 
-std::string Text(std::string_view key) { return TextManager::Instance().GetString(key); }
+using ui::Text;
 
 // Sets the picture of a slot part: a sprite (in `atlas` when given) or a texture.
 void SetPicture(eng::Object* part, std::string name, const char* atlas = nullptr) {

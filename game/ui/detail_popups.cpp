@@ -36,7 +36,7 @@ using UI = ProcessButtonCorePart::UI_STATE;
 // What a chaos-cube recipe makes, as its `type` cell says.
 enum class ChaosKind : int32_t { item = 1, girl = 2, goods = 3, emblem = 4 };
 
-std::string Text(std::string_view key) { return TextManager::Instance().GetString(key); }
+using ui::Text;
 
 void SetSprite(eng::Object* popup, std::string_view path, std::string sprite) {
   if (eng::Object* obj = popup->find(path)) {

@@ -11,6 +11,7 @@
 #include "engine/core/object.h"
 #include "engine/ui/widgets.h"
 #include "game/client/text_manager.h"
+#include "game/ui/ui_text.h"
 
 // Small pieces that the frame loop and the tick share.
 namespace loops {
@@ -32,7 +33,7 @@ inline void SetActive(eng::Object* obj, bool active) {
 inline bool Shown(const eng::Object* obj) { return obj != nullptr && obj->active_in_hierarchy(); }
 
 // A text of the current language.
-inline std::string Text(std::string_view key) { return TextManager::Instance().GetString(key); }
+using ui::Text;
 
 // The text of a label child, or empty without one.
 inline std::string LabelText(const eng::Object& parent, std::string_view path) {

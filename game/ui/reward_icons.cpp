@@ -20,6 +20,7 @@
 #include "game/net/text_fields.h"
 #include "game/net/util_codec.h"
 #include "game/ui/process_button.h"
+#include "game/ui/ui_text.h"
 
 namespace {
 
@@ -36,7 +37,7 @@ struct Drawing {
   bool goods = false;
 };
 
-std::string Text(std::string_view key) { return TextManager::Instance().GetString(key); }
+using ui::Text;
 
 eng::ui::Label* LabelOf(eng::Object* obj) { return obj != nullptr ? obj->get<eng::ui::Label>() : nullptr; }
 

@@ -3,8 +3,11 @@
 #include <algorithm>
 
 #include "engine/core/log.h"
+#include "game/client/text_manager.h"
 
 namespace ui {
+
+std::string Text(std::string_view key) { return TextManager::Instance().GetString(key); }
 
 std::string EscapeMarkup(std::string_view text) {
   std::string out;

@@ -10,6 +10,9 @@
 namespace ui {
 
 // Player-written text as a label shows it: an opening bracket cannot start colour mark-up.
+// The text of a key in the current language; empty for a key the tables lack.
+std::string Text(std::string_view key);
+
 std::string EscapeMarkup(std::string_view text);
 
 // The text without the characters that separate request fields and the server's lists:

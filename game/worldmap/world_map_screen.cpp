@@ -36,6 +36,7 @@
 #include "game/ui/time_text.h"
 #include "game/worldmap/process_button_worldmap_part.h"
 #include "game/worldmap/world_map_time.h"
+#include "game/ui/ui_text.h"
 
 namespace {
 
@@ -84,7 +85,7 @@ int32_t DaysBack(std::optional<int32_t> base, int32_t today) {
   return days > 0 ? days - 7 : days;
 }
 
-std::string Text(std::string_view key) { return TextManager::Instance().GetString(key); }
+using ui::Text;
 
 using ui::SetActive;
 

@@ -8,6 +8,7 @@
 #include "bench/idle_stage.h"
 #include "bench/memchr_pass.h"
 #include "engine/core/log.h"
+#include "game/ui/process_button_fwd.h"
 
 namespace {
 

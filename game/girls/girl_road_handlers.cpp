@@ -1,10 +1,12 @@
+#include "engine/ui/click_list.h"
 #include "engine/ui/handlers.h"
 #include "game/girls/process_button_girl_road_part.h"
-#include "game/ui/process_button.h"
+#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_popup_part.h"
 
 void ProcessButtonGirlRoadPart::BindHandlers(eng::ui::Handlers<ProcessButton>& t) {
-  t.add<&ProcessButton::OnClickHuntingCompleteAtOnce>("OnClickHuntingCompleteAtOnce");
-  t.add<&ProcessButton::click_callgirl_tolobby>("click_callgirl_tolobby");
-  t.add<&ProcessButton::OnClickGetAllInventoryGirl>("OnClickGetAllInventoryGirl");
-  t.add<&ProcessButton::OnClickFireGirl>("OnClickFireGirl");
+  t.add<&ProcessButtonGirlRoadPart::OnClickHuntingCompleteAtOnce>("OnClickHuntingCompleteAtOnce");
+  t.add<&ProcessButtonGirlRoadPart::click_callgirl_tolobby>("click_callgirl_tolobby");
+  t.add<&ProcessButtonGirlRoadPart::OnClickGetAllInventoryGirl>("OnClickGetAllInventoryGirl");
+  t.add<&ProcessButtonGirlRoadPart::OnClickFireGirl>("OnClickFireGirl");
 }

@@ -1,8 +1,9 @@
 // The girl road's repeating timers run on the controller's own behaviour.
 #include <string_view>
 
+#include "engine/core/component.h"
 #include "game/girls/process_button_girl_road_part.h"
-#include "game/ui/process_button.h"
+#include "game/ui/process_button_fwd.h"
 
 namespace {
 constexpr std::string_view kRegenTimer = "UpdateHuntingPointRegenTime";
@@ -11,12 +12,14 @@ constexpr std::string_view kRegenTimer = "UpdateHuntingPointRegenTime";
 void ProcessButtonGirlRoadPart::StartRegenClock() {
   ProcessButton& self = ControllerOf(*this);
   // A second timer would tick the clock twice a second.
-  if (self.is_invoking(kRegenTimer)) return;
-  self.invoke_repeating(std::string(kRegenTimer), 0, 1, [&self] { self.UpdateHuntingPointRegenTime(); });
+  if (AsBehaviour(self).is_invoking(kRegenTimer)) return;
+  AsBehaviour(self).invoke_repeating(std::string(kRegenTimer), 0, 1, [&self] {
+    PartOf<ProcessButtonGirlRoadPart>(self).UpdateHuntingPointRegenTime();
+  });
 }
 
-void ProcessButtonGirlRoadPart::StopRegenClock() { ControllerOf(*this).cancel_invoke(kRegenTimer); }
+void ProcessButtonGirlRoadPart::StopRegenClock() { AsBehaviour(ControllerOf(*this)).cancel_invoke(kRegenTimer); }
 
 void ProcessButtonGirlRoadPart::After(std::string name, float seconds, std::function<void()> call) {
-  ControllerOf(*this).invoke(std::move(name), seconds, std::move(call));
+  AsBehaviour(ControllerOf(*this)).invoke(std::move(name), seconds, std::move(call));
 }

@@ -1,28 +1,31 @@
+#include "engine/ui/click_list.h"
 #include "engine/ui/handlers.h"
 #include "game/items/process_button_accessory_part.h"
-#include "game/ui/process_button.h"
+#include "game/shop/process_button_shop_part.h"
+#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_popup_part.h"
 
 void ProcessButtonAccessoryPart::BindHandlers(eng::ui::Handlers<ProcessButton>& t) {
-  t.add<&ProcessButton::OpenGirlAccessoryInven>("OpenGirlAccessoryInven");
-  t.add<&ProcessButton::OnClickOpenAccessorySlot>("OnClickOpenAccessorySlot");
-  t.add<&ProcessButton::UpdateAccessoryInventory>("UpdateAccessoryInventory");
-  t.add<&ProcessButton::UpdateElementInventory>("UpdateElementInventory");
-  t.add<&ProcessButton::OpenAccessoryRule>("OpenAccessoryRule");
-  t.add<&ProcessButton::CloseAccessoryRule>("CloseAccessoryRule");
-  t.add<&ProcessButton::OnClickOpenAccessoryEquip>("OnClickOpenAccessoryEquip");
-  t.add<&ProcessButton::OnClickOpenAccessoryLock>("OnClickOpenAccessoryLock");
-  t.add<&ProcessButton::LockAccessory>("LockAccessory");
-  t.add<&ProcessButton::OpenAccessoryEquipPopup>("OpenAccessoryEquipPopup");
-  t.add<&ProcessButton::OnClickAccessoryEquip>("OnClickAccessoryEquip");
-  t.add<&ProcessButton::OnClieckUnequip>("OnClieckUnequip");
-  t.add<&ProcessButton::SendAccessoryEquip>("SendAccessoryEquip");
-  t.add<&ProcessButton::OpenEnchantAccessory>("OpenEnchantAccessory");
-  t.add<&ProcessButton::SelectEnchantAccessory>("SelectEnchantAccessory");
-  t.add<&ProcessButton::OnClickAccessoryEnchant>("OnClickAccessoryEnchant");
-  t.add<&ProcessButton::DestroydisassembleAccessory>("DestroydisassembleAccessory");
+  t.add<&ProcessButtonAccessoryPart::OpenGirlAccessoryInven>("OpenGirlAccessoryInven");
+  t.add<&ProcessButtonAccessoryPart::OnClickOpenAccessorySlot>("OnClickOpenAccessorySlot");
+  t.add<&ProcessButtonAccessoryPart::UpdateAccessoryInventory>("UpdateAccessoryInventory");
+  t.add<&ProcessButtonAccessoryPart::UpdateElementInventory>("UpdateElementInventory");
+  t.add<&ProcessButtonAccessoryPart::OpenAccessoryRule>("OpenAccessoryRule");
+  t.add<&ProcessButtonAccessoryPart::CloseAccessoryRule>("CloseAccessoryRule");
+  t.add<&ProcessButtonAccessoryPart::OnClickOpenAccessoryEquip>("OnClickOpenAccessoryEquip");
+  t.add<&ProcessButtonAccessoryPart::OnClickOpenAccessoryLock>("OnClickOpenAccessoryLock");
+  t.add<&ProcessButtonAccessoryPart::LockAccessory>("LockAccessory");
+  t.add<&ProcessButtonAccessoryPart::OpenAccessoryEquipPopup>("OpenAccessoryEquipPopup");
+  t.add<&ProcessButtonAccessoryPart::OnClickAccessoryEquip>("OnClickAccessoryEquip");
+  t.add<&ProcessButtonAccessoryPart::OnClieckUnequip>("OnClieckUnequip");
+  t.add<&ProcessButtonAccessoryPart::SendAccessoryEquip>("SendAccessoryEquip");
+  t.add<&ProcessButtonAccessoryPart::OpenEnchantAccessory>("OpenEnchantAccessory");
+  t.add<&ProcessButtonAccessoryPart::SelectEnchantAccessory>("SelectEnchantAccessory");
+  t.add<&ProcessButtonAccessoryPart::OnClickAccessoryEnchant>("OnClickAccessoryEnchant");
+  t.add<&ProcessButtonAccessoryPart::DestroydisassembleAccessory>("DestroydisassembleAccessory");
   // Seams the slot screen binds by name.
-  t.add<&ProcessButton::OpenEvolutionAccessoryAll>("OpenEvolutionAccessoryAll");
-  t.add<&ProcessButton::OpenAccessoryCompose>("OpenAccessoryCompose");
-  t.add<&ProcessButton::disassembleAccessory>("disassembleAccessory");
-  t.add<&ProcessButton::gotoVipStore_Accessory>("gotoVipStore_Accessory");
+  t.add<&ProcessButtonAccessoryPart::OpenEvolutionAccessoryAll>("OpenEvolutionAccessoryAll");
+  t.add<&ProcessButtonAccessoryPart::OpenAccessoryCompose>("OpenAccessoryCompose");
+  t.add<&ProcessButtonAccessoryPart::disassembleAccessory>("disassembleAccessory");
+  t.add<&ProcessButtonShopPart::gotoVipStore_Accessory>("gotoVipStore_Accessory");
 }

@@ -8,8 +8,8 @@
 #include "game/net/game_manager.h"
 #include "game/net/text_fields.h"
 #include "game/ui/object_helpers.h"
-#include "game/ui/process_button.h"  // the timer is the controller's own
 #include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_popup_part.h"
 #include "game/ui/time_text.h"
 
 namespace {
@@ -42,12 +42,12 @@ int64_t RipeningHours(const std::string& grade) {
 
 void ProcessButtonLobbyPart::UpdateLobbyGirlTime() {
   ProcessButton& self = ControllerOf(*this);
-  if (self.curUIState != ProcessButton::UI_STATE::lobby) {
-    self.cancel_invoke("UpdateLobbyGirlTime");
+  if (PartOf<ProcessButtonCorePart>(self).curUIState != ProcessButtonCorePart::UI_STATE::lobby) {
+    AsBehaviour(self).cancel_invoke("UpdateLobbyGirlTime");
     return;
   }
   const GameManager* game = GameManager::instance.get();
-  eng::Object* lobby = self.MainUIObj[0].get();
+  eng::Object* lobby = PartOf<ProcessButtonCorePart>(self).MainUIObj[0].get();
   if (game == nullptr || lobby == nullptr) return;
   const playerinfo& player = game->playerinfo;
   const std::string& data = player.Data_string[Str::LobbyGirlData];
@@ -62,7 +62,7 @@ void ProcessButtonLobbyPart::UpdateLobbyGirlTime() {
   if (!start) {
     if (!started.empty()) eng::log_warning("ProcessButton::UpdateLobbyGirlTime: start is not a date: {}", started);
     HideStages(lobby);
-    self.cancel_invoke("UpdateLobbyGirlTime");
+    AsBehaviour(self).cancel_invoke("UpdateLobbyGirlTime");
     return;
   }
   ui::ShowAt(lobby, kStages[0], false);

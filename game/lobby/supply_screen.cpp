@@ -2,19 +2,20 @@
 #include <string>
 
 #include "engine/core/object.h"
+#include "engine/ui/click_list.h"
 #include "engine/ui/handlers.h"
 #include "engine/ui/widgets.h"
 #include "game/client/back_key_manager.h"
 #include "game/client/sound/sound_manager.h"
+#include "game/events/process_button_events_part.h"
 #include "game/lobby/process_button_lobby_part.h"
 #include "game/lobby/process_button_supply_part.h"
 #include "game/lobby/supply_stock.h"
 #include "game/net/network_manager.h"
 #include "game/net/request_kinds.h"
-#include "game/events/process_button_events_part.h"
-#include "game/ui/process_button.h"  // the routine needs the controller as a component
-#include "game/ui/process_button_fwd.h"
 #include "game/ui/process_button_core_part.h"
+#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_popup_part.h"
 #include "game/ui/process_button_screens_part.h"
 #include "game/ui/process_button_switch_part.h"
 
@@ -43,13 +44,13 @@ void ProcessButtonSupplyPart::getstatfortime(int32_t type) {
     return;
   }
   NetworkManager::instance().SendPacket(PACKETTYPE::PT_GetStatforTime, type);
-  ControllerOf(*this).start_routine(DelayGuideAfterCollect());
+  AsBehaviour(ControllerOf(*this)).start_routine(DelayGuideAfterCollect());
 }
 
 // Declared with the lobby, whose talk box and supply button lead here.
 void ProcessButtonLobbyPart::GoToSupply() {
   SoundManager::Instance().Play(SoundType::Button10);
-  PartOf<ProcessButtonSwitchPart>(*this).ChangeUI(ProcessButton::UI_STATE::Supply, "");
+  PartOf<ProcessButtonSwitchPart>(*this).ChangeUI(ProcessButtonCorePart::UI_STATE::Supply, "");
 }
 
 void ProcessButtonSupplyPart::btnGetAllClick() {

@@ -17,16 +17,20 @@
 #include "game/data/game_data_manager.h"
 #include "game/data/player/device_time.h"
 #include "game/data/player/slot_array.h"
+#include "game/events/process_button_events_part.h"
 #include "game/net/file_manager.h"
 #include "game/net/game_manager.h"
-#include "game/ui/process_button.h"
+#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_helpers_part.h"
+#include "game/ui/process_button_screens_part.h"
+#include "game/ui/process_button_switch_part.h"
 #include "support/game_stage_fixture.h"
 #include "support/grid_rows.h"
 #include "support/ui_recorder.h"
 
 namespace {
 
-using UI = ProcessButton::UI_STATE;
+using UI = ProcessButtonCorePart::UI_STATE;
 using Int = playerinfo::ST_characterdata_int;
 using GDM = GameDataManager;
 using Event = GDM::rankingevent_;
@@ -60,8 +64,8 @@ class RankingEventScreens : public GameStageFixture {
   // No server time waits and nothing is recorded.
   void Idle() {
     step(2);
-    ui().rankingEventServerTime.clear();
-    ui().rankingEventTimeFlag = 0;
+    PartOf<ProcessButtonEventsPart>(ui()).rankingEventServerTime.clear();
+    PartOf<ProcessButtonEventsPart>(ui()).rankingEventTimeFlag = 0;
     peer().clear_requests();
     sounds.clear();
   }
@@ -76,11 +80,11 @@ class RankingEventScreens : public GameStageFixture {
     return std::find(log.begin(), log.end(), text) != log.end();
   }
   bool BoxSays(const std::string& text) {
-    eng::Object* box = ui().messageBoxpopup.get();
+    eng::Object* box = PartOf<ProcessButtonScreensPart>(ui()).messageBoxpopup.get();
     return box != nullptr && eng::dump_tree(*box).find(text) != std::string::npos;
   }
   void CloseBox() {
-    if (eng::Object* box = ui().messageBoxpopup.get()) box->destroy();
+    if (eng::Object* box = PartOf<ProcessButtonScreensPart>(ui()).messageBoxpopup.get()) box->destroy();
     step();
   }
   void SetNow(int64_t seconds) {
@@ -123,46 +127,46 @@ class RankingEventScreens : public GameStageFixture {
 TEST_F(RankingEventScreens, TheMainLobbyAsksTheTimeBuildsOnTheReplyAndAsksAgainOnTheNextEntry) {
   MainEvent("0", "24");
   // Entered without a waiting server time: only the time check goes out, nothing is built.
-  ui().ChangeUI(UI::rankingevent, "");
-  EXPECT_EQ(ui().rankingeventobj.get(), nullptr);
-  EXPECT_EQ(ui().curUIState, UI::rankingevent);
+  PartOf<ProcessButtonSwitchPart>(ui()).ChangeUI(UI::rankingevent, "");
+  EXPECT_EQ(PartOf<ProcessButtonScreensPart>(ui()).rankingeventobj.get(), nullptr);
+  EXPECT_EQ(PartOf<ProcessButtonCorePart>(ui()).curUIState, UI::rankingevent);
   EXPECT_EQ(peer().totalpackets(), Log{"256,1,,"});
   // The reply enters the state again, which builds with that time and uses it up.
-  ASSERT_TRUE(run_until([&] { return ui().rankingeventobj.get() != nullptr; }));
+  ASSERT_TRUE(run_until([&] { return PartOf<ProcessButtonScreensPart>(ui()).rankingeventobj.get() != nullptr; }));
   const Log built = Sent();
   ASSERT_FALSE(built.empty());
   EXPECT_EQ(built.front(), "256,1,,");
   EXPECT_TRUE(Has(built, "33,1,1,1")) << ::testing::PrintToString(built);
   EXPECT_TRUE(Has(built, "319,1,,")) << ::testing::PrintToString(built);
-  EXPECT_EQ(ui().rankingeventschduleindex, "1");
-  EXPECT_EQ(ui().rankingeventNum, "1");
-  EXPECT_TRUE(ui().isMainEvent);
-  EXPECT_TRUE(ui().rankingEventServerTime.empty());
-  EXPECT_EQ(ui().rankingEventTimeFlag, 0);
-  EXPECT_EQ(ui().rankingeventobj.get()->name(), "EventContents");
+  EXPECT_EQ(PartOf<ProcessButtonEventsPart>(ui()).rankingeventschduleindex, "1");
+  EXPECT_EQ(PartOf<ProcessButtonCorePart>(ui()).rankingeventNum, "1");
+  EXPECT_TRUE(PartOf<ProcessButtonCorePart>(ui()).isMainEvent);
+  EXPECT_TRUE(PartOf<ProcessButtonEventsPart>(ui()).rankingEventServerTime.empty());
+  EXPECT_EQ(PartOf<ProcessButtonEventsPart>(ui()).rankingEventTimeFlag, 0);
+  EXPECT_EQ(PartOf<ProcessButtonScreensPart>(ui()).rankingeventobj.get()->name(), "EventContents");
   // A third entry asks again, and the lobby built before is gone.
-  ui().ChangeUI(UI::rankingevent, "");
-  EXPECT_EQ(ui().rankingeventobj.get(), nullptr);
+  PartOf<ProcessButtonSwitchPart>(ui()).ChangeUI(UI::rankingevent, "");
+  EXPECT_EQ(PartOf<ProcessButtonScreensPart>(ui()).rankingeventobj.get(), nullptr);
   EXPECT_EQ(Sent().front(), "256,1,,");
-  ASSERT_TRUE(run_until([&] { return ui().rankingeventobj.get() != nullptr; }));
+  ASSERT_TRUE(run_until([&] { return PartOf<ProcessButtonScreensPart>(ui()).rankingeventobj.get() != nullptr; }));
 }
 
 TEST_F(RankingEventScreens, AnEmptyTimeIsAskedAgainAfterAPauseAndGivenUpAfterThreeTries) {
   TimeCheckReply("256,1,", "40,True,256,1,");
-  ui().ChangeUI(UI::rankingevent, "");
+  PartOf<ProcessButtonSwitchPart>(ui()).ChangeUI(UI::rankingevent, "");
   EXPECT_EQ(Sent(), Log{"256,1,,"});
   // Not at once: the next ask waits its pause.
   step(5);
   EXPECT_EQ(Sent(), Log{});
   for (int retry = 1; retry <= 3; ++retry) {
     SCOPED_TRACE(retry);
-    advance(ProcessButton::kTimeCheckRetryDelay);
+    advance(ProcessButtonEventsPart::kTimeCheckRetryDelay);
     EXPECT_EQ(Sent(), Log{"256,1,,"});
   }
-  advance(ProcessButton::kTimeCheckRetryDelay * 3);
+  advance(ProcessButtonEventsPart::kTimeCheckRetryDelay * 3);
   EXPECT_EQ(Sent(), Log{});
   EXPECT_TRUE(BoxSays("PB_TEXT_WRONGCALL"));
-  EXPECT_EQ(ui().rankingeventobj.get(), nullptr);
+  EXPECT_EQ(PartOf<ProcessButtonScreensPart>(ui()).rankingeventobj.get(), nullptr);
 }
 
 TEST_F(RankingEventScreens, ThePlayScreenGates) {
@@ -188,29 +192,29 @@ TEST_F(RankingEventScreens, ThePlayScreenGates) {
     SCOPED_TRACE(c.name);
     MainEvent(c.windowOpen ? "0" : "5", c.windowOpen ? "24" : "5");
     if (!c.event) GDM::rankingeventschedule.Clear();
-    ui().rankingeventindex = c.event ? "1" : "";
+    PartOf<ProcessButtonEventsPart>(ui()).rankingeventindex = c.event ? "1" : "";
     Player().Data_int[Int::guidemission_curid] = c.guide;
     Player().Data_int[Int::guidemission_curcount] = c.count;
     Idle();
-    ui().ChangeUI(UI::rankingeventplay, "");
+    PartOf<ProcessButtonSwitchPart>(ui()).ChangeUI(UI::rankingeventplay, "");
     if (c.refusal == nullptr || std::string(c.refusal) == "PB_TEXT_EVENTWAITINGTIME") {
       // The screen waits for its time check before anything is built.
-      EXPECT_EQ(ui().rankingeventplayobj.get(), nullptr);
+      EXPECT_EQ(PartOf<ProcessButtonScreensPart>(ui()).rankingeventplayobj.get(), nullptr);
       EXPECT_TRUE(Has(Sent(), "256,2,,"));
     }
     if (c.refusal == nullptr) {
-      ASSERT_TRUE(run_until([&] { return ui().rankingeventplayobj.get() != nullptr; }));
-      EXPECT_EQ(ui().curUIState, UI::rankingeventplay);
-      eng::Object* screen = ui().rankingeventplayobj.get();
+      ASSERT_TRUE(run_until([&] { return PartOf<ProcessButtonScreensPart>(ui()).rankingeventplayobj.get() != nullptr; }));
+      EXPECT_EQ(PartOf<ProcessButtonCorePart>(ui()).curUIState, UI::rankingeventplay);
+      eng::Object* screen = PartOf<ProcessButtonScreensPart>(ui()).rankingeventplayobj.get();
       EXPECT_TRUE(screen->find(c.shown)->active_self());
       EXPECT_FALSE(screen->find("EventStore")->active_self());
       EXPECT_EQ(screen->find("EventStore/Grid")->child_count(), 4u);
       EXPECT_NE(screen->find("EventStore/Grid/Product4"), nullptr);
     } else {
-      ASSERT_TRUE(run_until([&] { return ui().messageBoxpopup.get() != nullptr; }));
+      ASSERT_TRUE(run_until([&] { return PartOf<ProcessButtonScreensPart>(ui()).messageBoxpopup.get() != nullptr; }));
       EXPECT_TRUE(BoxSays(c.refusal));
-      EXPECT_EQ(ui().rankingeventplayobj.get(), nullptr);
-      EXPECT_EQ(ui().curUIState, UI::rankingevent);
+      EXPECT_EQ(PartOf<ProcessButtonScreensPart>(ui()).rankingeventplayobj.get(), nullptr);
+      EXPECT_EQ(PartOf<ProcessButtonCorePart>(ui()).curUIState, UI::rankingevent);
       CloseBox();
     }
   }
@@ -218,13 +222,13 @@ TEST_F(RankingEventScreens, ThePlayScreenGates) {
 
 TEST_F(RankingEventScreens, ThePlayScreenIsNotBuiltWhenItsTimeCheckGetsNoAnswer) {
   MainEvent("0", "24");
-  ui().rankingeventindex = "1";
+  PartOf<ProcessButtonEventsPart>(ui()).rankingeventindex = "1";
   Player().Data_int[Int::guidemission_curid] = 12;
   TimeCheckReply("256,2,", "40,False,256");
-  ui().ChangeUI(UI::rankingeventplay, "");
+  PartOf<ProcessButtonSwitchPart>(ui()).ChangeUI(UI::rankingeventplay, "");
   EXPECT_EQ(Sent(), Log{"256,2,,"});
   step(10);
-  EXPECT_EQ(ui().rankingeventplayobj.get(), nullptr);
+  EXPECT_EQ(PartOf<ProcessButtonScreensPart>(ui()).rankingeventplayobj.get(), nullptr);
   EXPECT_EQ(At("UI Root/base/MainEvent"), nullptr);
 }
 
@@ -234,9 +238,9 @@ TEST_F(RankingEventScreens, TheLobbysSpecialMarkFollowsTheFlag) {
     MainEvent("0", "24");
     GDM::rankingeventschedule.Set(1, Idx(Col::Specialflag), flag);
     Idle();
-    ui().ChangeUI(UI::rankingevent, "");
-    ASSERT_TRUE(run_until([&] { return ui().rankingeventobj.get() != nullptr; }));
-    EXPECT_EQ(ui().rankingeventobj.get()->find("RankReward/SpecialEvent")->active_self(), std::string(flag) == "1");
+    PartOf<ProcessButtonSwitchPart>(ui()).ChangeUI(UI::rankingevent, "");
+    ASSERT_TRUE(run_until([&] { return PartOf<ProcessButtonScreensPart>(ui()).rankingeventobj.get() != nullptr; }));
+    EXPECT_EQ(PartOf<ProcessButtonScreensPart>(ui()).rankingeventobj.get()->find("RankReward/SpecialEvent")->active_self(), std::string(flag) == "1");
   }
 }
 
@@ -263,19 +267,19 @@ TEST_F(RankingEventScreens, TheServerDimensionLobbiesFollowTheWeekday) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     SetNow(c.now);
-    ui().ServerTimeGap = 0;
+    PartOf<ProcessButtonCorePart>(ui()).ServerTimeGap = 0;
     Idle();
-    ui().ChangeUI(c.entered, "");
-    EXPECT_EQ(ui().curUIState, c.lands);
+    PartOf<ProcessButtonSwitchPart>(ui()).ChangeUI(c.entered, "");
+    EXPECT_EQ(PartOf<ProcessButtonCorePart>(ui()).curUIState, c.lands);
     const bool lobby = c.lands != UI::WorldMap;
-    EXPECT_EQ(ui().rankingeventobj.get() != nullptr, lobby);
+    EXPECT_EQ(PartOf<ProcessButtonScreensPart>(ui()).rankingeventobj.get() != nullptr, lobby);
     if (!lobby) continue;
     const std::string number = c.lands == UI::rankingevent8 ? "8" : c.lands == UI::rankingevent9 ? "9" : "10";
-    EXPECT_EQ(ui().rankingeventNum, number);
+    EXPECT_EQ(PartOf<ProcessButtonCorePart>(ui()).rankingeventNum, number);
     const Log sent = Sent();
     EXPECT_TRUE(Has(sent, "33,,1," + number)) << ::testing::PrintToString(sent);
     EXPECT_TRUE(Has(sent, "319," + number + ",,")) << ::testing::PrintToString(sent);
-    eng::Object* screen = ui().rankingeventobj.get();
+    eng::Object* screen = PartOf<ProcessButtonScreensPart>(ui()).rankingeventobj.get();
     EXPECT_TRUE(screen->find("IconNews")->active_self());
     EXPECT_TRUE(screen->find("BtnNormalReward")->active_self());
     EXPECT_THAT(test_support::ClickBindings(screen->find("Close")),
@@ -310,15 +314,15 @@ TEST_F(RankingEventScreens, TheMainRewardScreensTabSet) {
     grid.Set(1, Idx(Col::rankingEventRewardServer), "131");
     game().admin_serverStartDate = devicetime::DateText(Now() - 10 * kDay) + " 00:00:00";
     game().admin_contentsOpenTerms = c.termPassed ? "0#0#0#5" : "0#0#0#30";
-    ui().rankingeventplaytab = c.tab;
+    PartOf<ProcessButtonEventsPart>(ui()).rankingeventplaytab = c.tab;
     Idle();
-    ui().ChangeUI(UI::rankingeventreward, "");
-    eng::Object* screen = ui().rankingeventrewardobj.get();
+    PartOf<ProcessButtonSwitchPart>(ui()).ChangeUI(UI::rankingeventreward, "");
+    eng::Object* screen = PartOf<ProcessButtonScreensPart>(ui()).rankingeventrewardobj.get();
     ASSERT_NE(screen, nullptr);
     EXPECT_EQ(screen->find("EventAll")->active_self(), c.all);
     EXPECT_EQ(screen->find("EventServer")->active_self(), !c.all);
-    EXPECT_EQ(ui().isCurrentRankingEventTotal, c.all);
-    EXPECT_EQ(ui().rankingeventplaytab, c.tabAfter);
+    EXPECT_EQ(PartOf<ProcessButtonEventsPart>(ui()).isCurrentRankingEventTotal, c.all);
+    EXPECT_EQ(PartOf<ProcessButtonEventsPart>(ui()).rankingeventplaytab, c.tabAfter);
     EXPECT_EQ(Sent(), Log{c.request});
     EXPECT_TRUE(sounds.empty()) << "the first tab plays no tab sound";
     const auto& claim = screen->find<eng::ui::Button>("Button")->on_click().entries();
@@ -328,29 +332,29 @@ TEST_F(RankingEventScreens, TheMainRewardScreensTabSet) {
   }
   // Its close rebuilds the main lobby, which asks the time again.
   Sent();
-  ui().rankingeventrewardobj.get()->find<eng::ui::Button>("MainNameTab/Close")->click();
-  EXPECT_EQ(ui().curUIState, UI::rankingevent);
-  EXPECT_EQ(ui().rankingeventrewardobj.get(), nullptr);
+  PartOf<ProcessButtonScreensPart>(ui()).rankingeventrewardobj.get()->find<eng::ui::Button>("MainNameTab/Close")->click();
+  EXPECT_EQ(PartOf<ProcessButtonCorePart>(ui()).curUIState, UI::rankingevent);
+  EXPECT_EQ(PartOf<ProcessButtonScreensPart>(ui()).rankingeventrewardobj.get(), nullptr);
   EXPECT_TRUE(Has(Sent(), "256,1,,"));
 }
 
 TEST_F(RankingEventScreens, SubEventRewardScreensKeepTheLobbysEventAndOpenOnTheirTab) {
   // Event 6 is the guild event: its lobby asks for the guild members and its reward screen
   // opens on the guild tab.
-  ui().ChangeUI(UI::rankingevent6, "");
+  PartOf<ProcessButtonSwitchPart>(ui()).ChangeUI(UI::rankingevent6, "");
   const Log lobby = Sent();
   EXPECT_TRUE(Has(lobby, "11,0,-2,")) << ::testing::PrintToString(lobby);
   EXPECT_TRUE(Has(lobby, "33,,2,6")) << ::testing::PrintToString(lobby);
-  EXPECT_EQ(ui().rankingeventplaytab, "2");
+  EXPECT_EQ(PartOf<ProcessButtonEventsPart>(ui()).rankingeventplaytab, "2");
   sounds.clear();
-  ui().ChangeUI(UI::rankingeventreward6, "");
-  EXPECT_EQ(ui().rankingeventNum, "6");
+  PartOf<ProcessButtonSwitchPart>(ui()).ChangeUI(UI::rankingeventreward6, "");
+  EXPECT_EQ(PartOf<ProcessButtonCorePart>(ui()).rankingeventNum, "6");
   EXPECT_EQ(Sent(), Log{"41,,2,6"});
   EXPECT_TRUE(sounds.empty());
-  EXPECT_FALSE(ui().rankingeventrewardobj.get()->find("EventServer")->active_self());
-  EXPECT_FALSE(ui().rankingeventrewardobj.get()->find("EventAll")->active_self());
+  EXPECT_FALSE(PartOf<ProcessButtonScreensPart>(ui()).rankingeventrewardobj.get()->find("EventServer")->active_self());
+  EXPECT_FALSE(PartOf<ProcessButtonScreensPart>(ui()).rankingeventrewardobj.get()->find("EventAll")->active_self());
   // The server-dimension reward screens play their sound on entry.
-  ui().ChangeUI(UI::rankingeventreward9, "");
+  PartOf<ProcessButtonSwitchPart>(ui()).ChangeUI(UI::rankingeventreward9, "");
   EXPECT_TRUE(std::find(sounds.begin(), sounds.end(), static_cast<int32_t>(SoundType::Button12)) != sounds.end());
   EXPECT_EQ(Sent(), Log{"41,,1,9"});
 }
@@ -369,10 +373,10 @@ TEST_F(RankingEventScreens, TheGuildEventsContributionNamesTheGuildOnlyForATotal
     RunningToday(GDM::rankingeventschedule6, "2");
     GDM::rankingeventschedule6.Set(1, Idx(Col::uniquetableindex), "U7");
     Idle();
-    ui().ChangeUI(UI::rankingevent6, "");
-    ASSERT_NE(ui().rankingeventobj.get(), nullptr);
+    PartOf<ProcessButtonSwitchPart>(ui()).ChangeUI(UI::rankingevent6, "");
+    ASSERT_NE(PartOf<ProcessButtonScreensPart>(ui()).rankingeventobj.get(), nullptr);
     Sent();
-    auto* contribute = ui().rankingeventobj.get()->find<eng::ui::Button>("Contribute");
+    auto* contribute = PartOf<ProcessButtonScreensPart>(ui()).rankingeventobj.get()->find<eng::ui::Button>("Contribute");
     EXPECT_EQ(contribute->on_click().entries().size(), 1u);
     // The guild event's own lobby template shows the button; the fallback keeps it hidden.
     contribute->object().set_active(true);
@@ -382,9 +386,9 @@ TEST_F(RankingEventScreens, TheGuildEventsContributionNamesTheGuildOnlyForATotal
 }
 
 TEST_F(RankingEventScreens, TheEventListShowsTheRunningSubEventsAndAsksForTheirDots) {
-  ui().ChangeUI(UI::subRankingEvent, "");
+  PartOf<ProcessButtonSwitchPart>(ui()).ChangeUI(UI::subRankingEvent, "");
   EXPECT_EQ(Sent(), Log{"319,,,"});
-  eng::Object* list = ui().subRankingobj.get();
+  eng::Object* list = PartOf<ProcessButtonScreensPart>(ui()).subRankingobj.get();
   ASSERT_NE(list, nullptr);
   EXPECT_EQ(list->find("SelectScrollView/Grid")->child_count(), 0u);
 
@@ -392,26 +396,26 @@ TEST_F(RankingEventScreens, TheEventListShowsTheRunningSubEventsAndAsksForTheirD
                                  GridRows::Row("2", Event::max, {{Event::prefab_lobby, "EventContents2"}})});
   RunningToday(GDM::rankingeventschedule3, "2");
   GDM::rankingeventschedule3.Set(1, Idx(Col::rankingEventReward), "1");  // the special mark
-  ui().ChangeUI(UI::subRankingEvent, "");
+  PartOf<ProcessButtonSwitchPart>(ui()).ChangeUI(UI::subRankingEvent, "");
   EXPECT_EQ(Sent(), Log{"319,3#,,"});
-  list = ui().subRankingobj.get();
+  list = PartOf<ProcessButtonScreensPart>(ui()).subRankingobj.get();
   ASSERT_EQ(list->find("SelectScrollView/Grid")->child_count(), 1u);
   eng::Object* item = list->find("SelectScrollView/Grid")->child(0);
   EXPECT_TRUE(item->find("SpecialEvent")->active_self());
-  EXPECT_EQ(ui().subEventListDict.at(3).get(), item);
-  EXPECT_EQ(ui().rankingeventindex3, "2");
+  EXPECT_EQ(PartOf<ProcessButtonEventsPart>(ui()).subEventListDict.at(3).get(), item);
+  EXPECT_EQ(PartOf<ProcessButtonEventsPart>(ui()).rankingeventindex3, "2");
   // Its item opens event 3's lobby.
   item->get<eng::ui::Button>()->click();
   step();
-  EXPECT_EQ(ui().curUIState, UI::rankingevent3);
-  EXPECT_EQ(ui().rankingeventNum, "3");
-  EXPECT_EQ(ui().rankingeventobj.get()->name(), "EventContents2");
+  EXPECT_EQ(PartOf<ProcessButtonCorePart>(ui()).curUIState, UI::rankingevent3);
+  EXPECT_EQ(PartOf<ProcessButtonCorePart>(ui()).rankingeventNum, "3");
+  EXPECT_EQ(PartOf<ProcessButtonScreensPart>(ui()).rankingeventobj.get()->name(), "EventContents2");
 }
 
 TEST_F(RankingEventScreens, TheScheduleRequestStoresTodayFirst) {
-  ui().bSubRankingeventLobbyReddotCheck = true;
-  ui().ChangeUI(UI::getSubRankingEvent, "");
-  EXPECT_FALSE(ui().bSubRankingeventLobbyReddotCheck);
+  PartOf<ProcessButtonCorePart>(ui()).bSubRankingeventLobbyReddotCheck = true;
+  PartOf<ProcessButtonSwitchPart>(ui()).ChangeUI(UI::getSubRankingEvent, "");
+  EXPECT_FALSE(PartOf<ProcessButtonCorePart>(ui()).bSubRankingeventLobbyReddotCheck);
   EXPECT_EQ(GamePlatform::settings->get_text(FileManager::ServerID + "_" + FileManager::id + "_SubEventDaily"),
             devicetime::DateText(Now()));
   EXPECT_TRUE(Has(Sent(), "295,,,"));
@@ -422,14 +426,14 @@ TEST_F(RankingEventScreens, TheScheduleRequestStoresTodayFirst) {
 TEST_F(RankingEventScreens, FromTheLobbyIntoTheMainEventAndBack) {
   MainEvent("0", "24");
   Player().Data_int[Int::guidemission_curid] = 12;
-  eng::Object* banner = ui().MainUIObj[0].get()->find("EventBanner/Hunting");
+  eng::Object* banner = PartOf<ProcessButtonCorePart>(ui()).MainUIObj[0].get()->find("EventBanner/Hunting");
   ASSERT_NE(banner, nullptr);
   banner->get<eng::ui::Button>()->click();
-  ASSERT_TRUE(run_until([&] { return ui().rankingeventobj.get() != nullptr; }));
-  EXPECT_EQ(ui().curUIState, UI::rankingevent);
+  ASSERT_TRUE(run_until([&] { return PartOf<ProcessButtonScreensPart>(ui()).rankingeventobj.get() != nullptr; }));
+  EXPECT_EQ(PartOf<ProcessButtonCorePart>(ui()).curUIState, UI::rankingevent);
   // The store entry asks the time, then the play info of the event.
   Sent();
-  ui().rankingeventobj.get()->find<eng::ui::Button>("Ready/base")->click();
+  PartOf<ProcessButtonScreensPart>(ui()).rankingeventobj.get()->find<eng::ui::Button>("Ready/base")->click();
   // (The request helper sends the ranking tab in place of the empty second value.)
   EXPECT_EQ(Sent(), (Log{"256,4,,", "35,1,1,1"}));
   // The play-info reply opens the play screen; today is a hot time of this server.
@@ -437,9 +441,9 @@ TEST_F(RankingEventScreens, FromTheLobbyIntoTheMainEventAndBack) {
   game().admin_RankingeventBuff = "1#" + game().admin_RankingeventBuff + "#" + devicetime::DateText(Now() + kDay) +
                                   " 18:30:00#150%#0,99999";
   TextManager::Instance().stringTable["PB_TEXT_EVENTINBONUSTIMEBUFFRATE"] = {"{0} {1}", "{0} {1}", "{0} {1}", "{0} {1}"};
-  ui().ChangeUI(UI::rankingeventplay, "");
-  ASSERT_TRUE(run_until([&] { return ui().rankingeventplayobj.get() != nullptr; }));
-  eng::Object* play = ui().rankingeventplayobj.get();
+  PartOf<ProcessButtonSwitchPart>(ui()).ChangeUI(UI::rankingeventplay, "");
+  ASSERT_TRUE(run_until([&] { return PartOf<ProcessButtonScreensPart>(ui()).rankingeventplayobj.get() != nullptr; }));
+  eng::Object* play = PartOf<ProcessButtonScreensPart>(ui()).rankingeventplayobj.get();
   EXPECT_TRUE(play->find("HotTime")->active_self());
   EXPECT_EQ(play->find<eng::ui::Label>("HotTime/BonusText")->text(), "150% 18:30");
   play->find<eng::ui::Button>("StoreButton")->click();
@@ -449,11 +453,11 @@ TEST_F(RankingEventScreens, FromTheLobbyIntoTheMainEventAndBack) {
   step();
   EXPECT_FALSE(play->find("EventStore")->active_self());
   play->find<eng::ui::Button>("Close")->click();
-  ASSERT_TRUE(run_until([&] { return ui().rankingeventobj.get() != nullptr; }));
-  EXPECT_EQ(ui().rankingeventplayobj.get(), nullptr);
-  ui().rankingeventobj.get()->find<eng::ui::Button>("Close")->click();
-  ASSERT_TRUE(run_until([&] { return ui().curUIState == UI::lobby; }));
-  EXPECT_EQ(ui().rankingeventobj.get(), nullptr);
+  ASSERT_TRUE(run_until([&] { return PartOf<ProcessButtonScreensPart>(ui()).rankingeventobj.get() != nullptr; }));
+  EXPECT_EQ(PartOf<ProcessButtonScreensPart>(ui()).rankingeventplayobj.get(), nullptr);
+  PartOf<ProcessButtonScreensPart>(ui()).rankingeventobj.get()->find<eng::ui::Button>("Close")->click();
+  ASSERT_TRUE(run_until([&] { return PartOf<ProcessButtonCorePart>(ui()).curUIState == UI::lobby; }));
+  EXPECT_EQ(PartOf<ProcessButtonScreensPart>(ui()).rankingeventobj.get(), nullptr);
 }
 
 }  // namespace

@@ -9,19 +9,26 @@
 #include "engine/core/dump.h"
 #include "engine/core/object.h"
 #include "engine/core/world.h"
+#include "engine/ui/click_list.h"
 #include "engine/ui/widgets.h"
 #include "game/data/game_data_manager.h"
 #include "game/girls/found_girls.h"
+#include "game/girls/process_button_girl_road_part.h"
+#include "game/girls/process_button_girls_part.h"
+#include "game/items/process_button_items_part.h"
 #include "game/net/game_manager.h"
 #include "game/net/text_fields.h"
-#include "game/ui/process_button.h"
+#include "game/ui/process_button_confirm_part.h"
+#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_screens_part.h"
+#include "game/ui/process_button_switch_part.h"
 #include "support/game_stage_fixture.h"
 #include "support/grid_rows.h"
 #include "support/ui_recorder.h"
 
 namespace {
 
-using UI = ProcessButton::UI_STATE;
+using UI = ProcessButtonCorePart::UI_STATE;
 using Int = playerinfo::ST_characterdata_int;
 using GDM = GameDataManager;
 using Girl = GDM::somegirlTemplate_;
@@ -71,16 +78,16 @@ class FoundGirls : public GameStageFixture {
     game().choicegirlids = girls;
     game().choicegirllistIDs.fill(false);
     for (size_t i = 0; i < 4; ++i) Player().Data_int[foundgirls::TriesSlot(i)] = tries[i];
-    ui().ChangeUI(UI::searchchoice, "");
+    PartOf<ProcessButtonSwitchPart>(ui()).ChangeUI(UI::searchchoice, "");
     step();
   }
   std::string Amount(size_t slot) {
-    eng::Object* item = ui().searchchoiceItem[slot].get();
+    eng::Object* item = PartOf<ProcessButtonGirlsPart>(ui()).searchchoiceItem[slot].get();
     auto* label = item != nullptr ? item->find<eng::ui::Label>("ButtonSpe/Icon/Amount") : nullptr;
     return label != nullptr ? label->text() : "(none)";
   }
   bool Finished(size_t slot) {
-    eng::Object* item = ui().searchchoiceItem[slot].get();
+    eng::Object* item = PartOf<ProcessButtonGirlsPart>(ui()).searchchoiceItem[slot].get();
     return item != nullptr && item->find("Result/failback")->active_self();
   }
 
@@ -108,13 +115,13 @@ TEST_F(FoundGirls, SpecialPriceCountsDownEvery20msAndPausesForThePopup) {
   OpenChoice({1, 2, 3, 1}, {3, 3, 3, 3});
   EXPECT_EQ(Amount(0), "100");
   game().choicegirllistIDs[3] = true;
-  ui().searchchoiceItem[3].get()->find("Result/failback")->set_active(true);
+  PartOf<ProcessButtonGirlsPart>(ui()).searchchoiceItem[3].get()->find("Result/failback")->set_active(true);
   // A lost normal try on girls 1 and 2 and 4: the targets move to 90, 10 and 90.
   Player().Data_int[Int::searchcount1] = 2;
   Player().Data_int[Int::searchcount2] = 2;
   Player().Data_int[Int::searchcount4] = 2;
-  ui().UpdateSearchCount(1);
-  EXPECT_EQ(ui().searchitempricevalue_to, (std::array<int32_t, 4>{90, 10, 50, 90}));
+  PartOf<ProcessButtonGirlsPart>(ui()).UpdateSearchCount(1);
+  EXPECT_EQ(PartOf<ProcessButtonGirlsPart>(ui()).searchitempricevalue_to, (std::array<int32_t, 4>{90, 10, 50, 90}));
   struct Step {
     float seconds;
     bool popup;
@@ -129,7 +136,7 @@ TEST_F(FoundGirls, SpecialPriceCountsDownEvery20msAndPausesForThePopup) {
     SCOPED_TRACE(s.first);
     if (s.popup) {
       popup = &world().create("CallGirlStandIn");
-      ui().SearchChoice_Girldetail = popup;
+      PartOf<ProcessButtonScreensPart>(ui()).SearchChoice_Girldetail = popup;
     } else if (eng::Object* open = popup.get()) {
       open->destroy();
     }
@@ -138,7 +145,7 @@ TEST_F(FoundGirls, SpecialPriceCountsDownEvery20msAndPausesForThePopup) {
     EXPECT_EQ(Amount(1), s.second);
     EXPECT_EQ(Amount(3), s.fourth);
   }
-  ui().searchitempricevalue_to[1] = 0;
+  PartOf<ProcessButtonGirlsPart>(ui()).searchitempricevalue_to[1] = 0;
   advance(0.5f);
   EXPECT_EQ(Amount(1), "0");
 }
@@ -147,7 +154,7 @@ TEST_F(FoundGirls, SpecialPriceCountsDownEvery20msAndPausesForThePopup) {
 // buttons carry slot, kind and girl.
 TEST_F(FoundGirls, TryRoutesByTheCostsGoodsKind) {
   OpenChoice({1, 4, 3, 2}, {3, 3, 3, 3});
-  EXPECT_EQ(ClickBindings(ui().searchchoiceItem[1].get()->find("ButtonSpe")),
+  EXPECT_EQ(ClickBindings(PartOf<ProcessButtonGirlsPart>(ui()).searchchoiceItem[1].get()->find("ButtonSpe")),
             "askpopupcheck(object, enum ProcessButton::eAskType 5, text \"2,2,4\")");
   struct Case {
     std::string param;
@@ -155,12 +162,12 @@ TEST_F(FoundGirls, TryRoutesByTheCostsGoodsKind) {
   } cases[] = {{"2,2,4", false}, {"1,2,1", true}, {"1,1,1", true}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.param);
-    if (eng::Object* ask = ui().askpopupobj.get()) ask->destroy();
+    if (eng::Object* ask = PartOf<ProcessButtonScreensPart>(ui()).askpopupobj.get()) ask->destroy();
     step();
     const size_t from = RequestCount();
-    ui().askpopupcheck(nullptr, ProcessButton::eAskType::search_getgirl, c.param);
+    PartOf<ProcessButtonConfirmPart>(ui()).askpopupcheck(nullptr, ProcessButtonConfirmPart::eAskType::search_getgirl, c.param);
     step();
-    EXPECT_EQ(ui().askpopupobj.alive(), c.asks);
+    EXPECT_EQ(PartOf<ProcessButtonScreensPart>(ui()).askpopupobj.alive(), c.asks);
     EXPECT_EQ(SentData(16, from), c.asks ? std::vector<std::string>{} : std::vector<std::string>{c.param});
   }
 }
@@ -176,29 +183,29 @@ TEST_F(FoundGirls, TryResultShowsThePopupAndMarksTheGirl) {
     SCOPED_TRACE(c.header);
     OpenChoice({1, 2, 3, 4}, {3, 3, 3, 3});
     game().ReceiveDataHeader(c.header);
-    eng::Object* popup = ui().SearchChoice_Girldetail.get();
+    eng::Object* popup = PartOf<ProcessButtonScreensPart>(ui()).SearchChoice_Girldetail.get();
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(popup->find("Success")->active_self(), c.won);
     EXPECT_EQ(popup->find("Fail")->active_self(), !c.won);
     const size_t slot = c.won ? 2 : 1;
     EXPECT_EQ(game().choicegirllistIDs[slot], c.won);
     EXPECT_EQ(Finished(slot), c.won);
-    EXPECT_FALSE(ui().searchChoice.get()->active_self());
-    ui().click_callgirl_tolobby();
+    EXPECT_FALSE(PartOf<ProcessButtonScreensPart>(ui()).searchChoice.get()->active_self());
+    PartOf<ProcessButtonGirlRoadPart>(ui()).click_callgirl_tolobby();
     advance(0.3f);
-    EXPECT_FALSE(ui().SearchChoice_Girldetail.alive());
-    EXPECT_TRUE(ui().searchChoice.get()->active_self());
+    EXPECT_FALSE(PartOf<ProcessButtonScreensPart>(ui()).SearchChoice_Girldetail.alive());
+    EXPECT_TRUE(PartOf<ProcessButtonScreensPart>(ui()).searchChoice.get()->active_self());
   }
   // A failed header shows nothing.
   game().ReceiveDataHeader("16,False");
-  EXPECT_FALSE(ui().SearchChoice_Girldetail.alive());
+  EXPECT_FALSE(PartOf<ProcessButtonScreensPart>(ui()).SearchChoice_Girldetail.alive());
 }
 
 // The take-all of the search marks the girls the reply names.
 TEST_F(FoundGirls, TakeAllOfTheSearchMarksTheGirlsTaken) {
   OpenChoice({1, 2, 3, 4}, {3, 3, 3, 3});
   const size_t from = RequestCount();
-  ui().OnClickGetAllHunting();
+  PartOf<ProcessButtonGirlsPart>(ui()).OnClickGetAllHunting();
   EXPECT_EQ(SentData(kTotalpacket, from), std::vector<std::string>{"54,,,"});
   game().ReceiveDataHeader("40,True,54,1*0*1*0");
   EXPECT_EQ((std::array<bool, 4>{Finished(0), Finished(1), Finished(2), Finished(3)}),
@@ -233,13 +240,13 @@ TEST_F(FoundGirls, TakeAllOfTheInventoryShowsAndSendsTheSameList) {
     c.setup();
     game().filterType = c.filter;
     game().filterTypegirlcount = 1;
-    ui().invenGirlFilterType = c.invenFilter;
-    if (eng::Object* ask = ui().askpopupobj.get()) ask->destroy();
+    PartOf<ProcessButtonItemsPart>(ui()).invenGirlFilterType = c.invenFilter;
+    if (eng::Object* ask = PartOf<ProcessButtonScreensPart>(ui()).askpopupobj.get()) ask->destroy();
     step();
     const size_t from = RequestCount();
-    ui().OnClickGetAllInventoryGirl();
+    PartOf<ProcessButtonGirlRoadPart>(ui()).OnClickGetAllInventoryGirl();
     advance(0.3f);
-    eng::Object* dialog = ui().askpopupobj.get();
+    eng::Object* dialog = PartOf<ProcessButtonScreensPart>(ui()).askpopupobj.get();
     ASSERT_NE(dialog, nullptr);
     const std::vector<std::string> fields = net::SplitCopy(c.request, ',');
     EXPECT_NE(eng::dump_tree(*dialog).find("\"" + fields[1] + "\""), std::string::npos) << eng::dump_tree(*dialog);
@@ -261,7 +268,7 @@ TEST_F(FoundGirls, GirlfriendRequestAsksOnlyForGradeSeven) {
   } cases[] = {{"1", false, true, false, false}, {"2", false, false, true, false}, {"2", true, false, false, true}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.param + (c.full ? " full" : ""));
-    for (auto* open : {ui().askpopupobj.get(), ui().messageBoxpopup.get()}) {
+    for (auto* open : {PartOf<ProcessButtonScreensPart>(ui()).askpopupobj.get(), PartOf<ProcessButtonScreensPart>(ui()).messageBoxpopup.get()}) {
       if (open != nullptr) open->destroy();
     }
     step();
@@ -270,10 +277,10 @@ TEST_F(FoundGirls, GirlfriendRequestAsksOnlyForGradeSeven) {
       for (int32_t key = 0; key < Player().GetMaxGirlInvenSlot(); ++key) Player().inventory_memory[key] = {};
     }
     const size_t from = RequestCount();
-    ui().OnClickFireGirl(nullptr, ProcessButton::eAskType::firegirl, c.param);
+    PartOf<ProcessButtonGirlRoadPart>(ui()).OnClickFireGirl(nullptr, ProcessButtonConfirmPart::eAskType::firegirl, c.param);
     advance(0.3f);
-    EXPECT_EQ(ui().askpopupobj.alive(), c.asks);
-    EXPECT_EQ(ui().messageBoxpopup.alive(), c.box);
+    EXPECT_EQ(PartOf<ProcessButtonScreensPart>(ui()).askpopupobj.alive(), c.asks);
+    EXPECT_EQ(PartOf<ProcessButtonScreensPart>(ui()).messageBoxpopup.alive(), c.box);
     EXPECT_EQ(SentData(kFireGirl, from), c.sends ? std::vector<std::string>{c.param} : std::vector<std::string>{});
   }
 }

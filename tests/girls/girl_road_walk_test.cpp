@@ -4,8 +4,11 @@
 
 #include "engine/core/object.h"
 #include "engine/core/world.h"
+#include "game/girls/process_button_girls_part.h"
 #include "game/net/game_manager.h"
-#include "game/ui/process_button.h"
+#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_screens_part.h"
+#include "game/ui/process_button_switch_part.h"
 #include "support/game_stage_fixture.h"
 
 namespace {
@@ -18,29 +21,29 @@ class GirlRoadWalk : public GameStageFixture {};
 TEST_F(GirlRoadWalk, SearchFindTryAndBackToTheLobby) {
   ProcessButton& ui = this->ui();
   step(2);
-  ui.ChangeUI(ProcessButton::UI_STATE::relation, "");
+  PartOf<ProcessButtonSwitchPart>(ui).ChangeUI(ProcessButtonCorePart::UI_STATE::relation, "");
   step();
   // The empty list's search button: the list that shows it is not built here yet.
   eng::Object* search = At("UI Root/base/Relation/NoItemMessage/Search");
   ASSERT_NE(search, nullptr);
   search->parent()->set_active(true);
   click("UI Root/base/Relation/NoItemMessage/Search");
-  ASSERT_TRUE(run_until([&] { return ui.searchobj.alive(); }));
+  ASSERT_TRUE(run_until([&] { return PartOf<ProcessButtonScreensPart>(ui).searchobj.alive(); }));
   click("UI Root/base/Search/scrollview/NumberOfCace/SearchItem_2/Search3");
-  ASSERT_TRUE(run_until([&] { return ui.searchChoice.alive() && ui.searchchoiceItem[0].alive(); }));
+  ASSERT_TRUE(run_until([&] { return PartOf<ProcessButtonScreensPart>(ui).searchChoice.alive() && PartOf<ProcessButtonGirlsPart>(ui).searchchoiceItem[0].alive(); }));
   EXPECT_EQ(game().choicegirlids, (std::array<int32_t, 4>{1, 2, 3, 4}));
-  world().input().tap(*ui.searchchoiceItem[0].get()->find("ButtonNor"));
-  ASSERT_TRUE(run_until([&] { return ui.SearchChoice_Girldetail.alive(); }));
-  EXPECT_TRUE(ui.SearchChoice_Girldetail.get()->find("Success")->active_self());
+  world().input().tap(*PartOf<ProcessButtonGirlsPart>(ui).searchchoiceItem[0].get()->find("ButtonNor"));
+  ASSERT_TRUE(run_until([&] { return PartOf<ProcessButtonScreensPart>(ui).SearchChoice_Girldetail.alive(); }));
+  EXPECT_TRUE(PartOf<ProcessButtonScreensPart>(ui).SearchChoice_Girldetail.get()->find("Success")->active_self());
   EXPECT_TRUE(game().choicegirllistIDs[0]);
   world().input().back_key();
-  ASSERT_TRUE(run_until([&] { return !ui.SearchChoice_Girldetail.alive(); }));
-  EXPECT_TRUE(ui.searchChoice.get()->active_self());
+  ASSERT_TRUE(run_until([&] { return !PartOf<ProcessButtonScreensPart>(ui).SearchChoice_Girldetail.alive(); }));
+  EXPECT_TRUE(PartOf<ProcessButtonScreensPart>(ui).searchChoice.get()->active_self());
   world().input().back_key();
-  ASSERT_TRUE(run_until([&] { return ui.searchobj.alive() && !ui.searchChoice.alive(); }));
+  ASSERT_TRUE(run_until([&] { return PartOf<ProcessButtonScreensPart>(ui).searchobj.alive() && !PartOf<ProcessButtonScreensPart>(ui).searchChoice.alive(); }));
   world().input().back_key();
-  ASSERT_TRUE(run_until([&] { return ui.curUIState == ProcessButton::UI_STATE::lobby; }));
-  EXPECT_FALSE(ui.searchobj.alive());
+  ASSERT_TRUE(run_until([&] { return PartOf<ProcessButtonCorePart>(ui).curUIState == ProcessButtonCorePart::UI_STATE::lobby; }));
+  EXPECT_FALSE(PartOf<ProcessButtonScreensPart>(ui).searchobj.alive());
 }
 
 }  // namespace

@@ -13,15 +13,20 @@
 #include "game/client/text_manager.h"
 #include "game/data/game_data_manager.h"
 #include "game/data/player/device_time.h"
+#include "game/girls/process_button_girl_road_part.h"
+#include "game/girls/process_button_girls_part.h"
 #include "game/net/game_manager.h"
-#include "game/ui/process_button.h"
+#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_helpers_part.h"
+#include "game/ui/process_button_screens_part.h"
+#include "game/ui/process_button_switch_part.h"
 #include "support/game_stage_fixture.h"
 #include "support/grid_rows.h"
 #include "support/ui_recorder.h"
 
 namespace {
 
-using UI = ProcessButton::UI_STATE;
+using UI = ProcessButtonCorePart::UI_STATE;
 using Int = playerinfo::ST_characterdata_int;
 using Str = playerinfo::ST_characterdata_string;
 using GDM = GameDataManager;
@@ -72,11 +77,11 @@ class SearchScreen : public GameStageFixture {
   }
   playerinfo& Player() { return game().playerinfo; }
   void Open() {
-    ui().ChangeUI(UI::searching, "");
+    PartOf<ProcessButtonSwitchPart>(ui()).ChangeUI(UI::searching, "");
     step();
   }
   eng::Object* Item(int area) {
-    eng::Object* screen = ui().searchobj.get();
+    eng::Object* screen = PartOf<ProcessButtonScreensPart>(ui()).searchobj.get();
     return screen != nullptr ? screen->find("scrollview/NumberOfCace/SearchItem_" + std::to_string(area)) : nullptr;
   }
   static std::string LabelAt(eng::Object* root, const std::string& path) {
@@ -87,7 +92,7 @@ class SearchScreen : public GameStageFixture {
     eng::Object* obj = root != nullptr ? root->find(path) : nullptr;
     return obj != nullptr && obj->active_self();
   }
-  bool ClockRunning() { return ui().is_invoking("UpdateHuntingPointRegenTime"); }
+  bool ClockRunning() { return AsBehaviour(ui()).is_invoking("UpdateHuntingPointRegenTime"); }
   void SetNow(int64_t seconds) {
     world().set_wall_clock(std::make_unique<eng::ManualWallClock>(seconds * eng::k_micros_per_second, true));
   }
@@ -113,14 +118,14 @@ TEST_F(SearchScreen, AreaOneShowsItsHuntsClockAndFinishButtonByTheCount) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    ui().cancel_invoke("UpdateHuntingPointRegenTime");
+    AsBehaviour(ui()).cancel_invoke("UpdateHuntingPointRegenTime");
     Player().Data_int[Int::dailyhuntingcount] = c.cur;
     Player().Data_int[Int::vipTotalcrystallastgrade] = c.vipGrade;
     Open();
     eng::Object* item = Item(1);
     ASSERT_NE(item, nullptr);
-    ui().updateHuntingGangnam();
-    ui().updateHuntingGangnam();
+    PartOf<ProcessButtonGirlRoadPart>(ui()).updateHuntingGangnam();
+    PartOf<ProcessButtonGirlRoadPart>(ui()).updateHuntingGangnam();
     EXPECT_EQ(LabelAt(item, "Search"), c.text);
     EXPECT_EQ(Shown(item, "Time"), c.clock);
     EXPECT_EQ(ClockRunning(), c.clock);
@@ -176,17 +181,17 @@ TEST_F(SearchScreen, SearchSendsByAreaOrRefuses) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.area + (c.research ? " again" : ""));
-    if (eng::Object* box = ui().messageBoxpopup.get()) box->destroy();
-    if (eng::Object* ask = ui().askpopupobj.get()) ask->destroy();
+    if (eng::Object* box = PartOf<ProcessButtonScreensPart>(ui()).messageBoxpopup.get()) box->destroy();
+    if (eng::Object* ask = PartOf<ProcessButtonScreensPart>(ui()).askpopupobj.get()) ask->destroy();
     step();
     Player().Data_int[Int::dailyhuntingcount] = c.huntsLeft;
     const size_t from = RequestCount();
-    ui().sendsearchgirl(nullptr, c.area, c.research);
+    PartOf<ProcessButtonGirlsPart>(ui()).sendsearchgirl(nullptr, c.area, c.research);
     advance(0.3f);
     EXPECT_EQ(SentData(kChoiceFromArea, from), c.sent);
-    EXPECT_EQ(ui().messageBoxpopup.alive(), c.box);
-    EXPECT_EQ(ui().askpopupobj.alive(), c.dialog);
-    EXPECT_EQ(ui().searchgirlAreaIndex, std::stoi(c.area));
+    EXPECT_EQ(PartOf<ProcessButtonScreensPart>(ui()).messageBoxpopup.alive(), c.box);
+    EXPECT_EQ(PartOf<ProcessButtonScreensPart>(ui()).askpopupobj.alive(), c.dialog);
+    EXPECT_EQ(PartOf<ProcessButtonGirlsPart>(ui()).searchgirlAreaIndex, std::stoi(c.area));
   }
 }
 
@@ -197,10 +202,10 @@ TEST_F(SearchScreen, FinishAtOnceReadsTheCountAtTheClick) {
   EXPECT_EQ(ClickBindings(Item(1)->find("BtnFinish")), "OnClickHuntingCompleteAtOnce()");
   const size_t from = RequestCount();
   Player().Data_int[Int::dailyhuntingcount] = 0;
-  ui().OnClickHuntingCompleteAtOnce();
+  PartOf<ProcessButtonGirlRoadPart>(ui()).OnClickHuntingCompleteAtOnce();
   EXPECT_TRUE(SentData(kHuntAtOnce, from).empty());
   Player().Data_int[Int::dailyhuntingcount] = 1;
-  ui().OnClickHuntingCompleteAtOnce();
+  PartOf<ProcessButtonGirlRoadPart>(ui()).OnClickHuntingCompleteAtOnce();
   EXPECT_EQ(SentData(kHuntAtOnce, from), std::vector<std::string>{"1"});
 }
 
@@ -218,12 +223,12 @@ TEST_F(SearchScreen, RegenClockShowsTotalHoursAndStopsWithTheScreen) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.shown);
     SetNow(from + c.elapsed);
-    ui().UpdateHuntingPointRegenTime();
+    PartOf<ProcessButtonGirlRoadPart>(ui()).UpdateHuntingPointRegenTime();
     EXPECT_EQ(LabelAt(Item(1), "Time"), c.shown);
     EXPECT_EQ(LabelAt(Item(1), "Search"), "Hunt 4/5");
   }
   ASSERT_TRUE(ClockRunning());
-  ui().ChangeUI(UI::lobby, "");
+  PartOf<ProcessButtonSwitchPart>(ui()).ChangeUI(UI::lobby, "");
   advance(1.5f);
   EXPECT_FALSE(ClockRunning());
 }
@@ -242,13 +247,13 @@ TEST_F(SearchScreen, GaugeAndTimedContentMarksFollowTheSlots) {
       {150, -1, 1.0f, "150/100", false, true},
   };
   Open();
-  eng::Object* screen = ui().searchobj.get();
+  eng::Object* screen = PartOf<ProcessButtonScreensPart>(ui()).searchobj.get();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);
     Player().Data_int[Int::searchcount] = c.points;
     Player().Data_int[Int::killing_search] = c.killing;
     Player().Data_int[Int::HuntingTicket] = c.points + 1;
-    ui().UpdateSearchCount(0);
+    PartOf<ProcessButtonGirlsPart>(ui()).UpdateSearchCount(0);
     EXPECT_FLOAT_EQ(screen->find<eng::ui::ProgressBar>("SearchGageBar (1)/Gage")->value(), c.gauge);
     EXPECT_EQ(LabelAt(screen, "SearchGageBar (1)/Label (1)"), c.label);
     EXPECT_EQ(LabelAt(screen, "HuntingTicket/TicketScore"), std::to_string(c.points + 1));
@@ -258,7 +263,7 @@ TEST_F(SearchScreen, GaugeAndTimedContentMarksFollowTheSlots) {
     EXPECT_EQ(Shown(screen, "RightMenu/Run/Border/Finish"), c.finished);
   }
   const size_t from = RequestCount();
-  ui().OnClickSearchCountReward();
+  PartOf<ProcessButtonGirlsPart>(ui()).OnClickSearchCountReward();
   EXPECT_EQ(SentData(kSearchReward, from), std::vector<std::string>{""});
 }
 
@@ -277,7 +282,7 @@ TEST_F(SearchScreen, SearchReplyStoresGirlsAndMarksFinished) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.header);
-    ui().ChangeUI(UI::searching, "");
+    PartOf<ProcessButtonSwitchPart>(ui()).ChangeUI(UI::searching, "");
     step();
     game().choicegirlids.fill(5);
     game().choicegirllistIDs.fill(!c.finished);
@@ -285,7 +290,7 @@ TEST_F(SearchScreen, SearchReplyStoresGirlsAndMarksFinished) {
     EXPECT_EQ(game().choicegirlids, c.ids);
     for (const bool mark : game().choicegirllistIDs) EXPECT_EQ(mark, c.finished);
     advance(0.8f);
-    EXPECT_EQ(ui().curUIState == UI::searchchoice, c.opens);
+    EXPECT_EQ(PartOf<ProcessButtonCorePart>(ui()).curUIState == UI::searchchoice, c.opens);
   }
 }
 

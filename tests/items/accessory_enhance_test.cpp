@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "accessory_fixture.h"
+#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_screens_part.h"
 
 namespace accessory_test {
 namespace {
@@ -23,7 +25,7 @@ class AccessoryEnhance : public AccessoryStage {
     part().OpenGirlAccessoryInven(kGirl, false);
     ClearRecords();
   }
-  eng::Object* Popup() { return ui().AccessoryEnchantObj.get(); }
+  eng::Object* Popup() { return PartOf<ProcessButtonScreensPart>(ui()).AccessoryEnchantObj.get(); }
   std::vector<std::string> Entries() {
     std::vector<std::string> out;
     eng::Object* grid = Popup()->try_find("InventoryScrollView/Grid");
@@ -47,7 +49,7 @@ TEST_F(AccessoryEnhance, ListsWhatCanGrowAndSendsTheChosenOne) {
   const size_t from = RequestCount();
   Tap(Popup(), "BtnEnhance");
   advance(0.5f);
-  Tap(ui().askpopupobj.get(), "Yes");
+  Tap(PartOf<ProcessButtonScreensPart>(ui()).askpopupobj.get(), "Yes");
   advance(0.25f);
   EXPECT_EQ(SentTotalpackets(from), std::vector<std::string>{"284,7,30,1"});
 }
@@ -76,12 +78,12 @@ TEST_F(AccessoryEnhance, RefusalsAnswerByTheirCode) {
     SCOPED_TRACE(c.header);
     game().ReceiveDataHeader(c.header);
     advance(0.5f);
-    EXPECT_EQ(ui().askpopupobj.alive(), c.dialog);
-    EXPECT_EQ(ui().messageBoxpopup.alive(), c.box);
+    EXPECT_EQ(PartOf<ProcessButtonScreensPart>(ui()).askpopupobj.alive(), c.dialog);
+    EXPECT_EQ(PartOf<ProcessButtonScreensPart>(ui()).messageBoxpopup.alive(), c.box);
     if (c.box) {
-      EXPECT_TRUE(AnyLabelHas(ui().messageBoxpopup.get(), "SVR_TEXT_NOSTONE"));
+      EXPECT_TRUE(AnyLabelHas(PartOf<ProcessButtonScreensPart>(ui()).messageBoxpopup.get(), "SVR_TEXT_NOSTONE"));
     }
-    for (auto* slot : {&ui().askpopupobj, &ui().messageBoxpopup}) {
+    for (auto* slot : {&PartOf<ProcessButtonScreensPart>(ui()).askpopupobj, &PartOf<ProcessButtonScreensPart>(ui()).messageBoxpopup}) {
       if (eng::Object* o = slot->get()) o->destroy();
     }
     step(2);
@@ -94,7 +96,7 @@ TEST_F(AccessoryEnhance, NothingToGrowOffersTheSummonStore) {
   Tap(Screen(), "BtnEnhance");
   step(2);
   EXPECT_EQ(Popup(), nullptr);
-  EXPECT_TRUE(ui().askpopupobj.alive());
+  EXPECT_TRUE(PartOf<ProcessButtonScreensPart>(ui()).askpopupobj.alive());
 }
 
 }  // namespace

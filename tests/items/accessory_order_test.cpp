@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "accessory_fixture.h"
+#include "game/ui/process_button_fwd.h"
 
 namespace accessory_test {
 namespace {

@@ -6,6 +6,10 @@
 
 #include "accessory_fixture.h"
 #include "engine/ui/controls.h"
+#include "game/ui/process_button_confirm_part.h"
+#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_navigation_part.h"
+#include "game/ui/process_button_screens_part.h"
 
 namespace accessory_test {
 namespace {
@@ -35,7 +39,7 @@ class AccessorySlots : public AccessoryStage {
     Tap(Slot(k), "ItemIcon");
   }
   void Answer(const char* button) {
-    Tap(ui().askpopupobj.get(), button);
+    Tap(PartOf<ProcessButtonScreensPart>(ui()).askpopupobj.get(), button);
     advance(0.25f);
   }
 };
@@ -102,23 +106,23 @@ TEST_F(AccessorySlots, ASecondTapBuysOpensOrRefuses) {
     const size_t from = RequestCount();
     SecondTap(c.slot);
     step(2);
-    EXPECT_EQ(ui().askpopupobj.alive(), c.outcome == buy);
-    EXPECT_EQ(ui().messageBoxpopup.alive(), c.outcome == refuse);
+    EXPECT_EQ(PartOf<ProcessButtonScreensPart>(ui()).askpopupobj.alive(), c.outcome == buy);
+    EXPECT_EQ(PartOf<ProcessButtonScreensPart>(ui()).messageBoxpopup.alive(), c.outcome == refuse);
     EXPECT_EQ(Popup() != nullptr, c.outcome == info);
     if (c.outcome == buy) {
-      EXPECT_TRUE(AnyLabelHas(ui().askpopupobj.get(), c.text));
+      EXPECT_TRUE(AnyLabelHas(PartOf<ProcessButtonScreensPart>(ui()).askpopupobj.get(), c.text));
       Answer("Yes");
       EXPECT_EQ(SentTotalpackets(from), std::vector<std::string>{c.sent});
     } else {
       EXPECT_TRUE(SentTotalpackets(from).empty());
     }
     if (c.outcome == refuse) {
-      EXPECT_TRUE(AnyLabelHas(ui().messageBoxpopup.get(), c.text));
+      EXPECT_TRUE(AnyLabelHas(PartOf<ProcessButtonScreensPart>(ui()).messageBoxpopup.get(), c.text));
     }
     if (c.outcome == info) {
       EXPECT_EQ(LabelText(Popup(), "Container/BtnEquip/EquipText"), c.text);
     }
-    for (auto* slot : {&ui().askpopupobj, &ui().messageBoxpopup, &ui().dailypackageitempopupobj}) {
+    for (auto* slot : {&PartOf<ProcessButtonScreensPart>(ui()).askpopupobj, &PartOf<ProcessButtonScreensPart>(ui()).messageBoxpopup, &PartOf<ProcessButtonScreensPart>(ui()).dailypackageitempopupobj}) {
       if (eng::Object* o = slot->get()) o->destroy();
     }
     step(2);
@@ -157,7 +161,7 @@ TEST_F(AccessorySlots, RequestsCountSlotsFromOneOnScreenAndFromZeroWhenWorn) {
          SecondTap(2);
          Tap(Popup(), "Container/BtnEquip");
          step(2);
-         ASSERT_TRUE(ui().askpopupobj.alive());
+         ASSERT_TRUE(PartOf<ProcessButtonScreensPart>(ui()).askpopupobj.alive());
          Answer("Yes");
        },
        {"294,7,1,"}},
@@ -191,7 +195,7 @@ TEST_F(AccessorySlots, RequestsCountSlotsFromOneOnScreenAndFromZeroWhenWorn) {
     const size_t from = RequestCount();
     c.flow();
     EXPECT_EQ(SentTotalpackets(from), c.sent);
-    for (auto* slot : {&ui().askpopupobj, &ui().dailypackageitempopupobj}) {
+    for (auto* slot : {&PartOf<ProcessButtonScreensPart>(ui()).askpopupobj, &PartOf<ProcessButtonScreensPart>(ui()).dailypackageitempopupobj}) {
       if (eng::Object* o = slot->get()) o->destroy();
     }
     step(2);
@@ -206,7 +210,7 @@ TEST_F(AccessorySlots, EquipWithNoSlotSelectedOnlyTellsSo) {
   Tap(Rows()->child(0), "");
   Tap(Popup(), "Container/BtnEquip");
   step(2);
-  EXPECT_TRUE(AnyLabelHas(ui().messageBoxpopup.get(), "PB_TEXT_ACCESSORY_EQUIP_NOT_SELETE_SLOT"));
+  EXPECT_TRUE(AnyLabelHas(PartOf<ProcessButtonScreensPart>(ui()).messageBoxpopup.get(), "PB_TEXT_ACCESSORY_EQUIP_NOT_SELETE_SLOT"));
   EXPECT_EQ(Popup(), nullptr);
   EXPECT_TRUE(SentTotalpackets(from).empty());
 }
@@ -229,7 +233,7 @@ TEST_F(AccessorySlots, RepliesRebuildOnlyAnOpenScreen) {
     Tap(Slot(1), "ItemIcon");
     eng::Object* before = Screen();
     if (!c.open) {
-      ui().CloseAccessorySlot();
+      PartOf<ProcessButtonNavigationPart>(ui()).CloseAccessorySlot();
       step();
     }
     game().ReceiveDataHeader(c.header);

@@ -8,8 +8,10 @@
 #include "engine/ui/controls.h"
 #include "engine/ui/widgets.h"
 #include "game/data/game_data_manager.h"
+#include "game/lobby/process_button_lobby_part.h"
 #include "game/net/game_manager.h"
-#include "game/ui/process_button.h"
+#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_screens_part.h"
 #include "support/countdown_scene.h"
 #include "support/game_stage_fixture.h"
 #include "support/ui_recorder.h"
@@ -27,11 +29,11 @@ class DailyMissionBoxes : public GameStageFixture {
     GameStageFixture::SetUp();
     step(2);
     SetThresholds({"20", "40", "60", "80", "100"});
-    ui().Menu_DailyMission = &world().create("DailyMission");
+    PartOf<ProcessButtonLobbyPart>(ui()).Menu_DailyMission = &world().create("DailyMission");
     eng::Object& list = world().create("DailyMissionList");
     test_support::MakeWidget<eng::ui::ProgressBar>(list, "GageBorder/Gage");
     test_support::AddDailyMissionBoxes(list);
-    ui().Menu_DailyMissionList = &list;
+    PartOf<ProcessButtonLobbyPart>(ui()).Menu_DailyMissionList = &list;
   }
   void TearDown() override {
     GameDataManager::dailymissionreward.Reset();
@@ -46,10 +48,10 @@ class DailyMissionBoxes : public GameStageFixture {
     GameDataManager::dailymissionreward.Blank(m_text);
     ASSERT_TRUE(GameDataManager::SetData(m_text, GameDataManager::dailymissionreward));
   }
-  eng::Object& List() { return *ui().Menu_DailyMissionList.get(); }
+  eng::Object& List() { return *PartOf<ProcessButtonLobbyPart>(ui()).Menu_DailyMissionList.get(); }
   bool Ready(int box) { return List().find("boxGrid/Box" + std::to_string(box) + "/On")->active_self(); }
   void RefreshAll() {
-    for (int box = 1; box <= 5; ++box) ui().dailymissionboxOnOff(box, "Box" + std::to_string(box));
+    for (int box = 1; box <= 5; ++box) PartOf<ProcessButtonLobbyPart>(ui()).dailymissionboxOnOff(box, "Box" + std::to_string(box));
   }
   std::string m_text;
 };
@@ -98,15 +100,15 @@ TEST_F(DailyMissionBoxes, ABoxWithoutAThresholdNeverOpens) {
 
 TEST_F(DailyMissionBoxes, TheGaugeClimbsFrom10To57InOneStepAFrameOf20Ms) {
   game().playerinfo.Data_int[Int::dailymissionpoint] = 57;
-  ui().lastdailymissionpoint = 10;
+  PartOf<ProcessButtonLobbyPart>(ui()).lastdailymissionpoint = 10;
   set_frame_length(20'001);
   const auto& bar = *List().find<eng::ui::ProgressBar>("GageBorder/Gage");
   int steps = 0;
   float barAtRefresh = -1;
-  for (int frame = 0; frame < 100 && ui().lastdailymissionpoint < 57; ++frame) {
-    const int32_t before = ui().lastdailymissionpoint;
+  for (int frame = 0; frame < 100 && PartOf<ProcessButtonLobbyPart>(ui()).lastdailymissionpoint < 57; ++frame) {
+    const int32_t before = PartOf<ProcessButtonLobbyPart>(ui()).lastdailymissionpoint;
     step(1);
-    if (ui().lastdailymissionpoint != before) ++steps;
+    if (PartOf<ProcessButtonLobbyPart>(ui()).lastdailymissionpoint != before) ++steps;
     // A refresh writes the box labels, empty until then.
     if (barAtRefresh < 0 && !test_support::LabelAt(List(), "BoxContainer/Box1/Label").empty()) {
       barAtRefresh = bar.value();
@@ -119,10 +121,10 @@ TEST_F(DailyMissionBoxes, TheGaugeClimbsFrom10To57InOneStepAFrameOf20Ms) {
 }
 
 TEST_F(DailyMissionBoxes, AResetEmptiesTheGaugeAtOnceAndAZeroScaleNeverDivides) {
-  ui().lastdailymissionpoint = 30;
+  PartOf<ProcessButtonLobbyPart>(ui()).lastdailymissionpoint = 30;
   game().playerinfo.Data_int[Int::dailymissionpoint] = 0;
   step(3);
-  EXPECT_EQ(ui().lastdailymissionpoint, 0);
+  EXPECT_EQ(PartOf<ProcessButtonLobbyPart>(ui()).lastdailymissionpoint, 0);
   SetThresholds({"20", "40", "60", "80", "0"});
   game().playerinfo.Data_int[Int::dailymissionpoint] = 5;
   step(3);
@@ -134,12 +136,12 @@ TEST_F(DailyMissionBoxes, TheRewardPopupListsThePairsItHas) {
   m_text = "&1,20" + std::string(20, ',') + "&2,40,1,500,,,3,2" + std::string(14, ',');
   GameDataManager::dailymissionreward.Blank(m_text);
   ASSERT_TRUE(GameDataManager::SetData(m_text, GameDataManager::dailymissionreward));
-  ui().openDailymissionboxreward(1);
-  const eng::Handle<eng::Object> first = ui().dailymissionboxreawwrdobj;
-  ui().openDailymissionboxreward(2);
+  PartOf<ProcessButtonLobbyPart>(ui()).openDailymissionboxreward(1);
+  const eng::Handle<eng::Object> first = PartOf<ProcessButtonScreensPart>(ui()).dailymissionboxreawwrdobj;
+  PartOf<ProcessButtonLobbyPart>(ui()).openDailymissionboxreward(2);
   step(1);
   EXPECT_FALSE(first.alive()) << "one popup at a time";
-  eng::Object* popup = ui().dailymissionboxreawwrdobj.get();
+  eng::Object* popup = PartOf<ProcessButtonScreensPart>(ui()).dailymissionboxreawwrdobj.get();
   ASSERT_NE(popup, nullptr);
   EXPECT_EQ(test_support::LabelAt(*popup, "Container/title").rfind("40", 0), 0u);
   const eng::Object* grid = popup->find("Container/Grid");
@@ -150,7 +152,7 @@ TEST_F(DailyMissionBoxes, TheRewardPopupListsThePairsItHas) {
   EXPECT_NE(test_support::ClickBindings(grid->child(1)).find("opengoodsdetailpopup"), std::string::npos);
   popup->find<eng::ui::Button>("backbutton")->click();
   step(1);
-  EXPECT_FALSE(ui().dailymissionboxreawwrdobj.alive());
+  EXPECT_FALSE(PartOf<ProcessButtonScreensPart>(ui()).dailymissionboxreawwrdobj.alive());
 }
 
 }  // namespace

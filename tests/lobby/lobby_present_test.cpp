@@ -5,11 +5,13 @@
 
 #include "engine/core/log.h"
 #include "engine/core/object.h"
+#include "engine/ui/click_list.h"
 #include "engine/ui/widgets.h"
 #include "game/data/game_data_manager.h"
 #include "game/data/player/device_time.h"
+#include "game/lobby/process_button_lobby_part.h"
 #include "game/net/game_manager.h"
-#include "game/ui/process_button.h"
+#include "game/ui/process_button_fwd.h"
 #include "held_clock_stage.h"
 #include "support/game_stage_fixture.h"
 
@@ -49,7 +51,7 @@ class LobbyPresent : public HeldClockStage {
                   static_cast<int>(s % 60));
     return buf;
   }
-  eng::Object& Lobby() { return *ui().MainUIObj[0].get(); }
+  eng::Object& Lobby() { return *PartOf<ProcessButtonCorePart>(ui()).MainUIObj[0].get(); }
   bool Shown(const std::string& stage) { return Lobby().find("Girl/FriendShip/" + stage)->active_self(); }
   std::string Label(const std::string& path) { return Lobby().find<eng::ui::Label>(path)->text(); }
   int32_t m_card = 0;
@@ -69,7 +71,7 @@ TEST_F(LobbyPresent, RipeningShowsTotalHoursThenTheGift) {
   };
   for (const Case& c : cases) {
     Started(c.left);
-    ui().UpdateLobbyGirlTime();
+    PartOf<ProcessButtonLobbyPart>(ui()).UpdateLobbyGirlTime();
     EXPECT_EQ(Shown("3Ing"), !c.ripe) << c.name;
     EXPECT_EQ(Shown("4Get"), c.ripe) << c.name;
     EXPECT_FALSE(Shown("1GirlFriend")) << c.name;
@@ -83,28 +85,28 @@ TEST_F(LobbyPresent, RipeningShowsTotalHoursThenTheGift) {
 
 TEST_F(LobbyPresent, NoPresentHidesTheStagesAndKeepsTheTimer) {
   Started(100);
-  ui().UpdateLobbyGirlTime();
+  PartOf<ProcessButtonLobbyPart>(ui()).UpdateLobbyGirlTime();
   game().playerinfo.Data_string[Str::LobbyGirlData] = "1#";
-  ui().UpdateLobbyGirlTime();
+  PartOf<ProcessButtonLobbyPart>(ui()).UpdateLobbyGirlTime();
   for (const char* stage : {"1GirlFriend", "2SomeGirl", "3Ing", "4Get"}) EXPECT_FALSE(Shown(stage)) << stage;
-  EXPECT_TRUE(ui().is_invoking("UpdateLobbyGirlTime"));
+  EXPECT_TRUE(AsBehaviour(ui()).is_invoking("UpdateLobbyGirlTime"));
 }
 
 TEST_F(LobbyPresent, AMissingOrBadStartStopsTheTimer) {
   for (const char* data : {"2#", "2#not a date"}) {
-    ui().invoke_repeating("UpdateLobbyGirlTime", 1, 1, [this] { ui().UpdateLobbyGirlTime(); });
+    AsBehaviour(ui()).invoke_repeating("UpdateLobbyGirlTime", 1, 1, [this] { PartOf<ProcessButtonLobbyPart>(ui()).UpdateLobbyGirlTime(); });
     game().playerinfo.Data_string[Str::LobbyGirlData] = data;
-    ui().UpdateLobbyGirlTime();
+    PartOf<ProcessButtonLobbyPart>(ui()).UpdateLobbyGirlTime();
     EXPECT_FALSE(Shown("3Ing")) << data;
-    EXPECT_FALSE(ui().is_invoking("UpdateLobbyGirlTime")) << data;
+    EXPECT_FALSE(AsBehaviour(ui()).is_invoking("UpdateLobbyGirlTime")) << data;
   }
   EXPECT_TRUE(logged(eng::LogLevel::warning, "start is not a date: not a date"));
 }
 
 TEST_F(LobbyPresent, AwayFromTheLobbyTheTimerStops) {
-  ui().curUIState = ProcessButton::UI_STATE::Supply;
-  ui().UpdateLobbyGirlTime();
-  EXPECT_FALSE(ui().is_invoking("UpdateLobbyGirlTime"));
+  PartOf<ProcessButtonCorePart>(ui()).curUIState = ProcessButtonCorePart::UI_STATE::Supply;
+  PartOf<ProcessButtonLobbyPart>(ui()).UpdateLobbyGirlTime();
+  EXPECT_FALSE(AsBehaviour(ui()).is_invoking("UpdateLobbyGirlTime"));
 }
 
 }  // namespace

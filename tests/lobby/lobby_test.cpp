@@ -12,16 +12,21 @@
 #include "game/client/util.h"
 #include "game/client/widgets/widget_sources.h"
 #include "game/data/game_data_manager.h"
+#include "game/events/process_button_events_part.h"
+#include "game/guild/process_button_guild_part.h"
 #include "game/net/file_manager.h"
 #include "game/net/game_manager.h"
-#include "game/ui/process_button.h"
+#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_helpers_part.h"
+#include "game/ui/process_button_screens_part.h"
+#include "game/ui/process_button_switch_part.h"
 #include "support/game_stage_fixture.h"
 #include "support/grid_rows.h"
 #include "support/ui_recorder.h"
 
 namespace {
 
-using UI = ProcessButton::UI_STATE;
+using UI = ProcessButtonCorePart::UI_STATE;
 using Int = playerinfo::ST_characterdata_int;
 using Str = playerinfo::ST_characterdata_string;
 using Tutorial = GameDataManager::TutorialType_;
@@ -54,13 +59,13 @@ class Lobby : public GameStageFixture {
   }
   Log EnterLobby() {
     Sent();
-    ui().ChangeUI(UI::lobby, "");
+    PartOf<ProcessButtonSwitchPart>(ui()).ChangeUI(UI::lobby, "");
     return Sent();
   }
   // Enters the lobby and counts the requests of a kind it sent.
   int EnterCounting(int kind) {
     Sent();
-    ui().ChangeUI(UI::lobby, "");
+    PartOf<ProcessButtonSwitchPart>(ui()).ChangeUI(UI::lobby, "");
     step(2);
     int n = 0;
     for (const auto& r : peer().requests()) n += r.kind == kind;
@@ -72,7 +77,7 @@ class Lobby : public GameStageFixture {
     return n;
   }
   playerinfo& Player() { return game().playerinfo; }
-  eng::Object* Root() { return ui().MainUIObj[0].get(); }
+  eng::Object* Root() { return PartOf<ProcessButtonCorePart>(ui()).MainUIObj[0].get(); }
   eng::Object* Part(const std::string& path) { return Root()->try_find(path); }
 
   std::vector<int32_t> sounds;
@@ -94,12 +99,12 @@ TEST_F(Lobby, GoldenRequestLogsOfTheFirstAndLaterEntries) {
   EXPECT_EQ(EnterLobby(), kLaterEntry);
 
   // The sub-event schedule asks for the lobby menu's sub-event part again on the next entry.
-  ui().ChangeUI(UI::getSubRankingEvent, "");
+  PartOf<ProcessButtonSwitchPart>(ui()).ChangeUI(UI::getSubRankingEvent, "");
   EXPECT_EQ(Sent(), Log{"295,,,"});
   EXPECT_EQ(EnterLobby(), (Log{"256,0,,", "316,1,,", "261,0,1,", "11,0,-2,lobby", "235,,,", "84,ForRedPoint,,",
                                "33,1,Lobby,1"}));
   // The main-event lobby asks for the sub-event red dots again.
-  ui().ChangeUI(UI::rankingevent, "");
+  PartOf<ProcessButtonSwitchPart>(ui()).ChangeUI(UI::rankingevent, "");
   EXPECT_EQ(EnterLobby(), (Log{"256,0,,", "316,1,,", "261,0,0,", "11,0,-2,lobby", "235,,,", "319,1,,",
                                "84,ForRedPoint,,", "33,1,Lobby,1"}));
   EXPECT_EQ(EnterLobby(), kLaterEntry);
@@ -113,8 +118,8 @@ TEST_F(Lobby, RequestsThatDependOnTheEntry) {
   } cases[] = {
       {"a main-event red dot to refresh",
        [&] {
-         ui().needRefreshMainEventReddot = true;
-         ui().rankingeventindex = "7";
+         PartOf<ProcessButtonCorePart>(ui()).needRefreshMainEventReddot = true;
+         PartOf<ProcessButtonEventsPart>(ui()).rankingeventindex = "7";
        },
        {"256,0,,", "316,1,,", "189,7,,1", "261,0,0,", "11,0,-2,lobby", "235,,,", "84,ForRedPoint,,", "33,7,Lobby,1"}},
       {"from guide mission 22 the lobby notice",
@@ -126,8 +131,8 @@ TEST_F(Lobby, RequestsThatDependOnTheEntry) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    ui().needRefreshMainEventReddot = false;
-    ui().rankingeventindex.clear();
+    PartOf<ProcessButtonCorePart>(ui()).needRefreshMainEventReddot = false;
+    PartOf<ProcessButtonEventsPart>(ui()).rankingeventindex.clear();
     Player().Data_int[Int::guidemission_curid] = 0;
     Player().Data_string[Str::nickname] = "Hana";
     c.set();
@@ -137,7 +142,7 @@ TEST_F(Lobby, RequestsThatDependOnTheEntry) {
 
 TEST_F(Lobby, TheLobbyShowsItsPartsAndBindsItsButtons) {
   ProcessButton& ui = this->ui();
-  EXPECT_EQ(ui.curUIState, UI::lobby);
+  EXPECT_EQ(PartOf<ProcessButtonCorePart>(ui).curUIState, UI::lobby);
   EXPECT_TRUE(Root()->active_self());
   EXPECT_FALSE(At("UI Root/Title")->active_self());
   // Every lobby part is shown but the banner, the music button, the talk box and the two
@@ -145,11 +150,11 @@ TEST_F(Lobby, TheLobbyShowsItsPartsAndBindsItsButtons) {
   for (size_t i = 0; i < 18; ++i) {
     const bool left = i == 0 || i == 7 || i == 10 || i == 14 || i == 15;
     if (!left) {
-      EXPECT_TRUE(ui.LobbymenuObj[i].get()->active_self()) << ui.LobbymenuObj[i].get()->name();
+      EXPECT_TRUE(PartOf<ProcessButtonCorePart>(ui).LobbymenuObj[i].get()->active_self()) << PartOf<ProcessButtonCorePart>(ui).LobbymenuObj[i].get()->name();
     }
   }
   // The talk box follows the supply's tick (tested with the supply).
-  for (size_t i : {7, 14, 15}) EXPECT_FALSE(ui.LobbymenuObj[i].get()->active_self()) << i;
+  for (size_t i : {7, 14, 15}) EXPECT_FALSE(PartOf<ProcessButtonCorePart>(ui).LobbymenuObj[i].get()->active_self()) << i;
   struct Row {
     const char* path;
     std::string bound;
@@ -176,14 +181,14 @@ TEST_F(Lobby, TheLobbyShowsItsPartsAndBindsItsButtons) {
   EXPECT_FALSE(Part("DailyScheduleTab/Cover")->active_self());
   // The first entry's own work ran once.
   EXPECT_EQ(Said("seam ProcessButton::GetDailyChargeContinuity()"), 0);
-  EXPECT_FALSE(ui.bFirstLobby);
+  EXPECT_FALSE(PartOf<ProcessButtonCorePart>(ui).bFirstLobby);
   // Music: the lobby's, since the opening tutorial is done.
   EXPECT_EQ(sounds.back(), 2);
 }
 
 TEST_F(Lobby, OneGirlTimerHoweverOftenTheLobbyIsEntered) {
   EnterLobby();
-  ASSERT_TRUE(ui().is_invoking("UpdateLobbyGirlTime"));
+  ASSERT_TRUE(AsBehaviour(ui()).is_invoking("UpdateLobbyGirlTime"));
   const size_t once = world().timers().count();
   EnterLobby();
   EnterLobby();
@@ -226,7 +231,7 @@ TEST_F(Lobby, OnePendingPopupPerEntryTheVipLevelUpFirst) {
   game().callgirlQueue.push_back({6});
   sounds.clear();
   EXPECT_EQ(EnterCounting(52), 1);  // the mail red point
-  eng::Object* vip = ui().reactionobject_vipgradeup.get();
+  eng::Object* vip = PartOf<ProcessButtonScreensPart>(ui()).reactionobject_vipgradeup.get();
   ASSERT_NE(vip, nullptr);
   EXPECT_EQ(vip->find<eng::ui::Label>("Profile/Portrait_Pack/MyClass/MyClass")->text(), "VIP 3");
   EXPECT_EQ(sounds.front(), 43);
@@ -247,13 +252,13 @@ TEST_F(Lobby, OnePendingPopupPerEntryTheVipLevelUpFirst) {
 TEST_F(Lobby, WithoutANicknameThePopupAsksForOneOnce) {
   Player().Data_string[Str::nickname].clear();
   EXPECT_EQ(EnterCounting(63), 1);
-  eng::Object* popup = ui().changenicknameobj.get();
+  eng::Object* popup = PartOf<ProcessButtonScreensPart>(ui()).changenicknameobj.get();
   ASSERT_NE(popup, nullptr);
   EXPECT_EQ(ClickBindings(popup->find("Input/button (1)")), "askpopupcheck(none, enum ProcessButton::eAskType 23, text \"\")");
   EXPECT_FALSE(Root()->active_self());
   // While the popup is open another entry asks nothing new.
   EXPECT_EQ(EnterCounting(63), 0);
-  EXPECT_EQ(ui().changenicknameobj.get(), popup);
+  EXPECT_EQ(PartOf<ProcessButtonScreensPart>(ui()).changenicknameobj.get(), popup);
 }
 
 TEST_F(Lobby, TutorialsAndTheFirstEntrysPopups) {
@@ -287,7 +292,7 @@ TEST_F(Lobby, TutorialsAndTheFirstEntrysPopups) {
        {"seam ProcessButton::updatemission(true)"}},
       {"first entry from guide 13 with no attendance date: attendance",
        [&] {
-         ui().bFirstLobby = true;
+         PartOf<ProcessButtonCorePart>(ui()).bFirstLobby = true;
          Player().Data_int[Int::guidemission_curid] = 13;
        },
        {"seam ProcessButton::DelayOpenAttendanceReward(0, \"0\")", "seam ProcessButton::UpdateTalkballon()",
@@ -295,14 +300,14 @@ TEST_F(Lobby, TutorialsAndTheFirstEntrysPopups) {
        {"seam ProcessButton::OpenPurchaseEvent()"}},
       {"first entry before guide 13: no attendance",
        [&] {
-         ui().bFirstLobby = true;
+         PartOf<ProcessButtonCorePart>(ui()).bFirstLobby = true;
          Player().Data_int[Int::guidemission_curid] = 12;
        },
        {"seam ProcessButton::UpdateTalkballon()"},
        {"seam ProcessButton::DelayOpenAttendanceReward"}},
       {"first entry with yesterday's attendance: again",
        [&] {
-         ui().bFirstLobby = true;
+         PartOf<ProcessButtonCorePart>(ui()).bFirstLobby = true;
          Player().Data_int[Int::guidemission_curid] = 13;
          ASSERT_TRUE(services().settings->set_text(key, "2025-12-31").ok());
        },
@@ -310,7 +315,7 @@ TEST_F(Lobby, TutorialsAndTheFirstEntrysPopups) {
        {}},
       {"first entry with today's attendance: not again",
        [&] {
-         ui().bFirstLobby = true;
+         PartOf<ProcessButtonCorePart>(ui()).bFirstLobby = true;
          Player().Data_int[Int::guidemission_curid] = 13;
          ASSERT_TRUE(services().settings->set_text(key, "2026-01-01").ok());
        },
@@ -318,14 +323,14 @@ TEST_F(Lobby, TutorialsAndTheFirstEntrysPopups) {
        {"seam ProcessButton::DelayOpenAttendanceReward"}},
       {"first entry from guide 54: the purchase event",
        [&] {
-         ui().bFirstLobby = true;
+         PartOf<ProcessButtonCorePart>(ui()).bFirstLobby = true;
          Player().Data_int[Int::guidemission_curid] = 54;
        },
        {"seam ProcessButton::OpenPurchaseEvent()"},
        {}},
       {"a later entry from guide 60 with a purchase event owed",
        [&] {
-         ui().tutorialLobbyPopUpWaiting = true;
+         PartOf<ProcessButtonCorePart>(ui()).tutorialLobbyPopUpWaiting = true;
          Player().Data_int[Int::guidemission_curid] = 60;
        },
        {"seam ProcessButton::OpenPurchaseEvent()", "seam ProcessButton::updatemission(true)"},
@@ -335,7 +340,7 @@ TEST_F(Lobby, TutorialsAndTheFirstEntrysPopups) {
     SCOPED_TRACE(c.name);
     pending({});
     Player().Data_int[Int::guidemission_curid] = 0;
-    ui().tutorialLobbyPopUpWaiting = false;
+    PartOf<ProcessButtonCorePart>(ui()).tutorialLobbyPopUpWaiting = false;
     ASSERT_TRUE(services().settings->remove(key).ok());
     c.set();
     m_logStart = log_lines().size();
@@ -343,12 +348,12 @@ TEST_F(Lobby, TutorialsAndTheFirstEntrysPopups) {
     EnterLobby();
     for (const auto& text : c.said) EXPECT_EQ(Said(text), 1) << text;
     for (const auto& text : c.notSaid) EXPECT_EQ(Said(text), 0) << text;
-    EXPECT_FALSE(ui().bFirstLobby);
+    EXPECT_FALSE(PartOf<ProcessButtonCorePart>(ui()).bFirstLobby);
     ASSERT_FALSE(sounds.empty());
     EXPECT_EQ(sounds.back(), c.music);
   }
   // After a later entry from guide 60 the owed popup is paid; below 54 it is owed again.
-  EXPECT_FALSE(ui().tutorialLobbyPopUpWaiting);
+  EXPECT_FALSE(PartOf<ProcessButtonCorePart>(ui()).tutorialLobbyPopUpWaiting);
 }
 
 TEST_F(Lobby, ChatOptionsNewMarksAndTheBackground) {
@@ -357,9 +362,9 @@ TEST_F(Lobby, ChatOptionsNewMarksAndTheBackground) {
   game().CheckNewGirl = {{"1", true}, {"2", false}};
   game().CheckNewItem = {{"3", true}};
   EnterLobby();
-  EXPECT_EQ(ui.ServerChatFlag, "0");
-  EXPECT_EQ(ui.GuildChatFlag, "1");
-  EXPECT_EQ(ui.TotalChatFlag, "1");
+  EXPECT_EQ(PartOf<ProcessButtonGuildPart>(ui).ServerChatFlag, "0");
+  EXPECT_EQ(PartOf<ProcessButtonGuildPart>(ui).GuildChatFlag, "1");
+  EXPECT_EQ(PartOf<ProcessButtonGuildPart>(ui).TotalChatFlag, "1");
   EXPECT_TRUE(game().CheckNewGirl.empty());
   EXPECT_EQ(game().CheckNewItem.size(), 1u);
 

@@ -5,21 +5,26 @@
 #include <vector>
 
 #include "engine/core/object.h"
+#include "engine/ui/click_list.h"
 #include "engine/ui/widgets.h"
 #include "game/client/back_key_manager.h"
 #include "game/client/sound/sound_manager.h"
 #include "game/client/text_manager.h"
 #include "game/data/game_data_manager.h"
+#include "game/girls/process_button_girls_part.h"
 #include "game/net/game_manager.h"
-#include "game/ui/process_button.h"
+#include "game/ui/process_button_content_part.h"
+#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_screens_part.h"
+#include "game/ui/process_button_switch_part.h"
 #include "support/game_stage_fixture.h"
 #include "support/grid_rows.h"
 #include "support/ui_recorder.h"
 
 namespace {
 
-using UI = ProcessButton::UI_STATE;
-using Tab = ProcessButton::eMenuTap;
+using UI = ProcessButtonCorePart::UI_STATE;
+using Tab = ProcessButtonCorePart::eMenuTap;
 using Int = playerinfo::ST_characterdata_int;
 using GDM = GameDataManager;
 using test_support::ClickBindings;
@@ -41,9 +46,9 @@ class MenuScreens : public GameStageFixture {
   }
   // Switches to `state` as if the player came from `last`.
   void Enter(UI state, UI last, const std::string& actionvalue = "") {
-    ui().curUIState = last;
+    PartOf<ProcessButtonCorePart>(ui()).curUIState = last;
     Reset();
-    ui().ChangeUI(state, actionvalue);
+    PartOf<ProcessButtonSwitchPart>(ui()).ChangeUI(state, actionvalue);
   }
   // The game-server requests since the last reset: a `PT_Totalpacket` as its data text,
   // any other kind as "kind N".
@@ -60,13 +65,13 @@ class MenuScreens : public GameStageFixture {
     std::string out;
     const char* names[] = {"lobby", "relation", "property"};
     for (size_t i = 0; i < 3; ++i) {
-      const eng::Object* root = ui().MainUIObj[i].get();
+      const eng::Object* root = PartOf<ProcessButtonCorePart>(ui()).MainUIObj[i].get();
       if (root != nullptr && root->active_self()) out += (out.empty() ? "" : " ") + std::string(names[i]);
     }
     return out;
   }
   playerinfo& Player() { return game().playerinfo; }
-  eng::Object* TabObj(Tab tab) { return ui().menuTapObj[static_cast<size_t>(tab)].get(); }
+  eng::Object* TabObj(Tab tab) { return PartOf<ProcessButtonCorePart>(ui()).menuTapObj[static_cast<size_t>(tab)].get(); }
 
   GridRows m_rows;
 };
@@ -79,8 +84,8 @@ TEST_F(MenuScreens, EveryStateShowsItsScreenBindsItsCloseAndSendsItsRequests) {
   Player().Data_int[Int::guidemission_curid] = 7;
   const auto field = [](eng::Handle<eng::Object>& h) { return [&h] { return h.get(); }; };
   const auto tab = [this](Tab t) { return [this, t] { return TabObj(t); }; };
-  const auto root = [&ui](ProcessButton::eMainUI r) {
-    return [&ui, r] { return ui.MainUIObj[static_cast<size_t>(r)].get(); };
+  const auto root = [&ui](ProcessButtonCorePart::eMainUI r) {
+    return [&ui, r] { return PartOf<ProcessButtonCorePart>(ui).MainUIObj[static_cast<size_t>(r)].get(); };
   };
   const auto none = [] { return static_cast<eng::Object*>(nullptr); };
   struct Case {
@@ -96,25 +101,25 @@ TEST_F(MenuScreens, EveryStateShowsItsScreenBindsItsCloseAndSendsItsRequests) {
     std::vector<int32_t> sounds;
     Log requests;
   } cases[] = {
-      {"relation from the lobby", UI::relation, UI::lobby, "", root(ProcessButton::eMainUI::relation), "Relation",
+      {"relation from the lobby", UI::relation, UI::lobby, "", root(ProcessButtonCorePart::eMainUI::relation), "Relation",
        "lobby relation", "Top/Close", "ChangeUIClick(enum ProcessButton::UI_STATE 10)", true, {201, 3}, {}},
-      {"relation again", UI::relation, UI::relation, "", root(ProcessButton::eMainUI::relation), "Relation",
+      {"relation again", UI::relation, UI::relation, "", root(ProcessButtonCorePart::eMainUI::relation), "Relation",
        "lobby relation", "Top/Close", "ChangeUIClick(enum ProcessButton::UI_STATE 10)", true, {}, {}},
-      {"item from the lobby", UI::item, UI::lobby, "", root(ProcessButton::eMainUI::property), "Property",
+      {"item from the lobby", UI::item, UI::lobby, "", root(ProcessButtonCorePart::eMainUI::property), "Property",
        "lobby property", "Close", "", true, {204, 2}, {}},
-      {"item from another tab", UI::item, UI::memorypieces, "", root(ProcessButton::eMainUI::property), "Property",
+      {"item from another tab", UI::item, UI::memorypieces, "", root(ProcessButtonCorePart::eMainUI::property), "Property",
        "lobby property", "Close", "", true, {}, {}},
-      {"item2", UI::item2, UI::lobby, "", root(ProcessButton::eMainUI::property), "Property", "lobby property", "", "",
+      {"item2", UI::item2, UI::lobby, "", root(ProcessButtonCorePart::eMainUI::property), "Property", "lobby property", "", "",
        false, {}, {}},
-      {"memorypieces", UI::memorypieces, UI::lobby, "", root(ProcessButton::eMainUI::property), "Property",
+      {"memorypieces", UI::memorypieces, UI::lobby, "", root(ProcessButtonCorePart::eMainUI::property), "Property",
        "lobby property", "Close", "", true, {}, {}},
-      {"adventure", UI::adventure, UI::lobby, "", field(ui.adventureobj), "adventureLobby", "", "Close",
+      {"adventure", UI::adventure, UI::lobby, "", field(PartOf<ProcessButtonScreensPart>(ui).adventureobj), "adventureLobby", "", "Close",
        "delayChangeUI(none, enum ProcessButton::UI_STATE 10)", true, {2}, {}},
-      {"adventure back to the map", UI::adventure, UI::lobby, "60", field(ui.adventureobj), "adventureLobby", "",
+      {"adventure back to the map", UI::adventure, UI::lobby, "60", field(PartOf<ProcessButtonScreensPart>(ui).adventureobj), "adventureLobby", "",
        "Close", "delayChangeUI(none, enum ProcessButton::UI_STATE 60)", true, {2}, {}},
-      {"searching", UI::searching, UI::lobby, "", field(ui.searchobj), "Search", "", "Tab/Close",
+      {"searching", UI::searching, UI::lobby, "", field(PartOf<ProcessButtonScreensPart>(ui).searchobj), "Search", "", "Tab/Close",
        "ChangeUIClick(enum ProcessButton::UI_STATE 10)", true, {}, {}},
-      {"searching back to the map", UI::searching, UI::lobby, "60", field(ui.searchobj), "Search", "", "Tab/Close",
+      {"searching back to the map", UI::searching, UI::lobby, "60", field(PartOf<ProcessButtonScreensPart>(ui).searchobj), "Search", "", "Tab/Close",
        "delayChangeUI(none, enum ProcessButton::UI_STATE 60)", true, {}, {}},
       {"introduction", UI::introduction, UI::lobby, "", none, "", "", "", "", false, {}, {}},
       {"facegram", UI::facegram, UI::lobby, "", tab(Tab::FaceGram), "FaceGram", "", "FaceGramName/Sprite",
@@ -122,35 +127,35 @@ TEST_F(MenuScreens, EveryStateShowsItsScreenBindsItsCloseAndSendsItsRequests) {
       {"NormalGirlList", UI::NormalGirlList, UI::lobby, "", none, "", "", "", "", false, {}, {}},
       {"SpecialGirlList", UI::SpecialGirlList, UI::lobby, "", none, "", "", "", "", false, {}, {}},
       {"vipstore", UI::vipstore, UI::lobby, "", none, "", "", "", "", false, {}, {"327,,,"}},
-      {"girldetail", UI::girldetail, UI::lobby, "", field(ui.girldetail), "GirlDetail", "", "", "", false, {}, {}},
-      {"date", UI::date, UI::relation, "", field(ui.date), "date", "", "Tab/Close",
+      {"girldetail", UI::girldetail, UI::lobby, "", field(PartOf<ProcessButtonScreensPart>(ui).girldetail), "GirlDetail", "", "", "", false, {}, {}},
+      {"date", UI::date, UI::relation, "", field(PartOf<ProcessButtonScreensPart>(ui).date), "date", "", "Tab/Close",
        "ChangeUIClick(enum ProcessButton::UI_STATE 1)", true, {201}, {}},
       {"Fedex", UI::Fedex, UI::lobby, "", none, "", "", "", "", false, {40, 202}, {"kind 13"}},
-      {"searchchoice", UI::searchchoice, UI::searching, "", field(ui.searchChoice), "Search_Choice", "", "Tab/Close",
+      {"searchchoice", UI::searchchoice, UI::searching, "", field(PartOf<ProcessButtonScreensPart>(ui).searchChoice), "Search_Choice", "", "Tab/Close",
        "ChangeUIClick(enum ProcessButton::UI_STATE 7)", true, {48}, {}},
-      {"tutorial", UI::tutorial, UI::lobby, "", field(ui.Tutorialobj), "Guide", "", "", "", false, {}, {}},
+      {"tutorial", UI::tutorial, UI::lobby, "", field(PartOf<ProcessButtonScreensPart>(ui).Tutorialobj), "Guide", "", "", "", false, {}, {}},
       {"dailyreward", UI::dailyreward, UI::lobby, "", none, "", "", "", "", false, {}, {}},
       {"achieve", UI::achieve, UI::lobby, "", tab(Tab::achieve), "Achievements", "", "", "", false, {}, {}},
       {"pvplobby", UI::pvplobby, UI::lobby, "", tab(Tab::pvp), "PVPLobby", "", "Close",
        "ChangeUIClick(enum ProcessButton::UI_STATE 10)", true, {}, {}},
-      {"darkstonestore", UI::darkstonestore, UI::lobby, "", field(ui.darkstonestoreobj), "DarkStore", "",
+      {"darkstonestore", UI::darkstonestore, UI::lobby, "", field(PartOf<ProcessButtonScreensPart>(ui).darkstonestoreobj), "DarkStore", "",
        "Container/Sprite", "delayChangeUI(none, enum ProcessButton::UI_STATE 10)", false, {}, {}},
-      {"setup", UI::setup, UI::lobby, "", field(ui.setupobj), "Setup", "", "Setup/Close",
+      {"setup", UI::setup, UI::lobby, "", field(PartOf<ProcessButtonScreensPart>(ui).setupobj), "Setup", "", "Setup/Close",
        "ChangeUIClick(enum ProcessButton::UI_STATE 60)", true, {}, {}},
-      {"CombatSelect", UI::CombatSelect, UI::lobby, "", field(ui.combatSelectObj), "CombatSelect", "lobby", "Close",
+      {"CombatSelect", UI::CombatSelect, UI::lobby, "", field(PartOf<ProcessButtonScreensPart>(ui).combatSelectObj), "CombatSelect", "lobby", "Close",
        "ChangeUIClick(enum ProcessButton::UI_STATE 10)", true, {}, {}},
       {"pvpTotalLobby", UI::pvpTotalLobby, UI::lobby, "", tab(Tab::pvpTotal), "PVPLobbyServer", "", "Close",
        "ChangeUIClick(enum ProcessButton::UI_STATE 10)", true, {}, {}},
-      {"Supply", UI::Supply, UI::lobby, "", field(ui.supplyobj), "Supply", "", "Tab/Close", "CloseSupply(float 0.000)",
+      {"Supply", UI::Supply, UI::lobby, "", field(PartOf<ProcessButtonScreensPart>(ui).supplyobj), "Supply", "", "Tab/Close", "CloseSupply(float 0.000)",
        true, {}, {}},
-      {"MyInfo", UI::MyInfo, UI::lobby, "", field(ui.myinfoobj), "MyInformation", "", "Tab/Close", "CloseMyInfo()",
+      {"MyInfo", UI::MyInfo, UI::lobby, "", field(PartOf<ProcessButtonScreensPart>(ui).myinfoobj), "MyInformation", "", "Tab/Close", "CloseMyInfo()",
        true, {}, {}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Enter(c.state, c.last, c.action);
-    EXPECT_EQ(ui.curUIState, c.state);
-    EXPECT_EQ(ui.LastUIState, c.last);
+    EXPECT_EQ(PartOf<ProcessButtonCorePart>(ui).curUIState, c.state);
+    EXPECT_EQ(PartOf<ProcessButtonCorePart>(ui).LastUIState, c.last);
     EXPECT_EQ(RootsShown(), c.roots);
     eng::Object* screen = c.screen();
     if (c.templateName.empty()) {
@@ -174,9 +179,9 @@ TEST_F(MenuScreens, TheAdventureBookWaitsForTheGuideMission) {
   ProcessButton& ui = this->ui();
   Player().Data_int[Int::guidemission_curid] = 6;
   Enter(UI::adventure, UI::lobby);
-  EXPECT_EQ(ui.curUIState, UI::lobby);
-  EXPECT_FALSE(ui.adventureobj.alive());
-  ASSERT_TRUE(ui.messageBoxpopup.alive());
+  EXPECT_EQ(PartOf<ProcessButtonCorePart>(ui).curUIState, UI::lobby);
+  EXPECT_FALSE(PartOf<ProcessButtonScreensPart>(ui).adventureobj.alive());
+  ASSERT_TRUE(PartOf<ProcessButtonScreensPart>(ui).messageBoxpopup.alive());
 }
 
 TEST_F(MenuScreens, TheStoreClosesToWhereThePlayerCameFrom) {
@@ -196,7 +201,7 @@ TEST_F(MenuScreens, TheStoreClosesToWhereThePlayerCameFrom) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(static_cast<int32_t>(c.last));
-    ui.LastUIState = UI::none;
+    PartOf<ProcessButtonCorePart>(ui).LastUIState = UI::none;
     Enter(UI::store, c.last, c.action);
     eng::Object* store = TabObj(Tab::store);
     ASSERT_NE(store, nullptr);
@@ -205,8 +210,8 @@ TEST_F(MenuScreens, TheStoreClosesToWhereThePlayerCameFrom) {
     EXPECT_EQ(ClickBindings(store->find("Tab/ProductMenu/Package")), "OnClickStore(int32 3)");
   }
   // A store opened from the store closes to the lobby.
-  ui.ChangeUI(UI::store, "");
-  ui.ChangeUI(UI::store, "");
+  PartOf<ProcessButtonSwitchPart>(ui).ChangeUI(UI::store, "");
+  PartOf<ProcessButtonSwitchPart>(ui).ChangeUI(UI::store, "");
   EXPECT_EQ(ClickBindings(TabObj(Tab::store)->find("Tab/Close")), "ChangeUIClick(enum ProcessButton::UI_STATE 10)");
 }
 
@@ -229,20 +234,20 @@ TEST_F(MenuScreens, TheChoiceScreenPricesASearchByAreaAndFreeUses) {
     std::string label;
     std::string sprite;
   } cases[] = {
-      {1, 3, 3, "5,000", ui.rewardtypename("1")},
-      {2, 0, 3, "12,000", ui.rewardtypename("2")},
-      {2, 2, 0, "Free 2", ui.rewardtypename("2")},
-      {3, 0, 1, "Free 1", ui.rewardtypename("2")},
-      {10, 5, 5, "1,234,567", ui.rewardtypename("1")},
+      {1, 3, 3, "5,000", PartOf<ProcessButtonContentPart>(ui).rewardtypename("1")},
+      {2, 0, 3, "12,000", PartOf<ProcessButtonContentPart>(ui).rewardtypename("2")},
+      {2, 2, 0, "Free 2", PartOf<ProcessButtonContentPart>(ui).rewardtypename("2")},
+      {3, 0, 1, "Free 1", PartOf<ProcessButtonContentPart>(ui).rewardtypename("2")},
+      {10, 5, 5, "1,234,567", PartOf<ProcessButtonContentPart>(ui).rewardtypename("1")},
       {4, 0, 0, "0", ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.area);
-    ui.searchgirlAreaIndex = c.area;
+    PartOf<ProcessButtonGirlsPart>(ui).searchgirlAreaIndex = c.area;
     Player().Data_int[Int::dailyhuntingcount2] = c.free2;
     Player().Data_int[Int::dailyhuntingcount3] = c.free3;
     Enter(UI::searchchoice, UI::searching);
-    eng::Object* screen = ui.searchChoice.get();
+    eng::Object* screen = PartOf<ProcessButtonScreensPart>(ui).searchChoice.get();
     ASSERT_NE(screen, nullptr);
     EXPECT_EQ(screen->find<eng::ui::Label>("Research/ButtonLabel (1)")->text(), c.label);
     EXPECT_EQ(screen->find<eng::ui::Sprite>("Research/ButtonLabel (1)/Sprite")->sprite_name(), c.sprite);
@@ -253,26 +258,26 @@ TEST_F(MenuScreens, TheChoiceScreenPricesASearchByAreaAndFreeUses) {
 
 TEST_F(MenuScreens, TheSupplyScreenIsKeptHiddenAndShownAgain) {
   ProcessButton& ui = this->ui();
-  eng::Object* supply = ui.supplyobj.get();
+  eng::Object* supply = PartOf<ProcessButtonScreensPart>(ui).supplyobj.get();
   ASSERT_NE(supply, nullptr);
   Enter(UI::Supply, UI::lobby);
-  EXPECT_EQ(ui.supplyobj.get(), supply);
+  EXPECT_EQ(PartOf<ProcessButtonScreensPart>(ui).supplyobj.get(), supply);
   EXPECT_TRUE(supply->active_self());
   supply->find("Money/Jackpot")->set_active(true);
   supply->find("Ability/ImageOn")->set_active(true);
   Enter(UI::Supply, UI::Supply);
-  EXPECT_EQ(ui.supplyobj.get(), supply);
+  EXPECT_EQ(PartOf<ProcessButtonScreensPart>(ui).supplyobj.get(), supply);
   EXPECT_FALSE(supply->find("Money/Jackpot")->active_self());
   EXPECT_FALSE(supply->find("Ability/ImageOn")->active_self());
   // Another screen hides it and keeps it.
   Enter(UI::setup, UI::Supply);
-  EXPECT_EQ(ui.supplyobj.get(), supply);
+  EXPECT_EQ(PartOf<ProcessButtonScreensPart>(ui).supplyobj.get(), supply);
   EXPECT_FALSE(supply->active_self());
   // Gone, it is built again.
   supply->destroy();
   Enter(UI::Supply, UI::lobby);
-  ASSERT_TRUE(ui.supplyobj.alive());
-  EXPECT_NE(ui.supplyobj.get(), supply);
+  ASSERT_TRUE(PartOf<ProcessButtonScreensPart>(ui).supplyobj.alive());
+  EXPECT_NE(PartOf<ProcessButtonScreensPart>(ui).supplyobj.get(), supply);
 }
 
 TEST_F(MenuScreens, TheSearchScreenLocksAreasAboveThePlayersLevel) {
@@ -287,7 +292,7 @@ TEST_F(MenuScreens, TheSearchScreenLocksAreasAboveThePlayersLevel) {
   Player().Data_int[Int::HuntingTicket] = 7;
   TextManager::Instance().stringTable["PB_TEXT_LEVEL"] = {"Lv.", "Lv.", "Lv.", "Lv."};
   Enter(UI::searching, UI::lobby);
-  eng::Object* screen = ui.searchobj.get();
+  eng::Object* screen = PartOf<ProcessButtonScreensPart>(ui).searchobj.get();
   ASSERT_NE(screen, nullptr);
   // Each area's item carries its level and is covered while the player is below it.
   Log locks;
@@ -329,7 +334,7 @@ TEST_F(MenuScreens, TheAlbumSurvivesAGirlDetailOpenedFromIt) {
   EXPECT_FALSE(game().NomalGirlLoad);
   Enter(UI::facegram, UI::lobby);
   EXPECT_NE(TabObj(Tab::FaceGram), album);
-  EXPECT_TRUE(ui.menuTapObj[static_cast<size_t>(Tab::FaceGram)].alive());
+  EXPECT_TRUE(PartOf<ProcessButtonCorePart>(ui).menuTapObj[static_cast<size_t>(Tab::FaceGram)].alive());
 }
 
 // The stage book's mode comes from the record before the player's stage limit; an empty

@@ -11,11 +11,15 @@
 #include "game/client/text_manager.h"
 #include "game/data/game_data_manager.h"
 #include "game/data/player/device_time.h"
+#include "game/lobby/process_button_lobby_part.h"
 #include "game/lobby/supply_stock.h"
 #include "game/net/game_manager.h"
 #include "game/net/request_kinds.h"
 #include "game/net/text_fields.h"
-#include "game/ui/process_button.h"
+#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_helpers_part.h"
+#include "game/ui/process_button_screens_part.h"
+#include "game/ui/process_button_switch_part.h"
 #include "held_clock_stage.h"
 #include "support/game_stage_fixture.h"
 #include "support/grid_rows.h"
@@ -88,7 +92,7 @@ class Supply : public HeldClockStage {
                                    {Col::money, "1500"}, {Col::ticket, "12.6"}, {Col::stat, "3"}})});
     Player().Data_int[Int::lv] = 7;
     SetStamps(1250, 599, 0);
-    ui().ChangeUI(ProcessButton::UI_STATE::Supply, "");
+    PartOf<ProcessButtonSwitchPart>(ui()).ChangeUI(ProcessButtonCorePart::UI_STATE::Supply, "");
     step(2);
     RecordSounds();
     ClearRecords();
@@ -105,9 +109,9 @@ class Supply : public HeldClockStage {
     Player().Data_int[Int::cashtime] = now - ticket;
     Player().Data_int[Int::stattime] = now - stat;
   }
-  eng::Object& Screen() { return *ui().supplyobj.get(); }
+  eng::Object& Screen() { return *PartOf<ProcessButtonScreensPart>(ui()).supplyobj.get(); }
   std::string LabelAt(const std::string& path) { return Screen().find<eng::ui::Label>(path)->text(); }
-  eng::Object& TalkBox() { return *ui().MainUIObj[0].get()->find("TalkBox"); }
+  eng::Object& TalkBox() { return *PartOf<ProcessButtonCorePart>(ui()).MainUIObj[0].get()->find("TalkBox"); }
   void Tap(const std::string& path) {
     Screen().find<eng::ui::Button>(path)->click();
     step(1);
@@ -132,12 +136,12 @@ TEST_F(Supply, TheTickShowsEachStock) {
 
 TEST_F(Supply, TheTalkBoxLeadsToTheSupply) {
   game().UpdateTime();
-  ui().ChangeUI(ProcessButton::UI_STATE::lobby, "");
+  PartOf<ProcessButtonSwitchPart>(ui()).ChangeUI(ProcessButtonCorePart::UI_STATE::lobby, "");
   step(2);
   ClearRecords();
   TalkBox().get<eng::ui::Button>()->click();
   step(2);
-  EXPECT_EQ(ui().curUIState, ProcessButton::UI_STATE::Supply);
+  EXPECT_EQ(PartOf<ProcessButtonCorePart>(ui()).curUIState, ProcessButtonCorePart::UI_STATE::Supply);
   EXPECT_TRUE(Screen().active_self());
   EXPECT_EQ(Sounds(), std::vector<int32_t>{static_cast<int32_t>(SoundType::Button10)});
 }
@@ -298,15 +302,15 @@ TEST_F(SupplyReply, TheMoneyJackpotLabelsCarryTheCount) {
 }
 
 TEST_F(Supply, ThePowerPanelOpensAndClosesItsDetails) {
-  eng::Object& panel = *ui().LobbyPower.get();
+  eng::Object& panel = *PartOf<ProcessButtonCorePart>(ui()).LobbyPower.get();
   eng::Object& details = *panel.find("OnOff");
   details.set_active(false);
   ClearSounds();
   // The panel's buttons carry these calls (bound at the controller's start).
-  ui().OpenMyPower(true);
+  PartOf<ProcessButtonLobbyPart>(ui()).OpenMyPower(true);
   EXPECT_TRUE(details.active_self());
   EXPECT_EQ(BackKeyManager::CurrentBackKeyAction(), panel.find("OnOff/Sprite"));
-  ui().OpenMyPower(false);
+  PartOf<ProcessButtonLobbyPart>(ui()).OpenMyPower(false);
   EXPECT_FALSE(details.active_self());
   EXPECT_EQ(Sounds(), (std::vector<int32_t>{static_cast<int32_t>(SoundType::Button12),
                                             static_cast<int32_t>(SoundType::Button12)}));

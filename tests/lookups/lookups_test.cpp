@@ -1,4 +1,15 @@
-#include "game/ui/process_button.h"
+#include "engine/core/component.h"
+#include "engine/core/object.h"
+#include "game/data/columns/event_columns.h"
+#include "game/data/columns/girl_item_columns.h"
+#include "game/data/columns/shop_columns.h"
+#include "game/data/game_data_manager.h"
+#include "game/data/game_grid.h"
+#include "game/data/lookups/gamedata_lookups.h"
+#include "game/data/player/slot_array.h"
+#include "game/events/process_button_events_part.h"
+#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_redpoint_part.h"
 #include "tests/lookups/tables_fixture.h"
 #include "tests/player/clock_fixture.h"
 
@@ -255,9 +266,9 @@ TEST_F(SubEvent, EntryCountsUntilADayAfterItsEnd) {
   for (const auto& c : cases) {
     FixedDeviceTime clock{c.now};
     EXPECT_EQ(GDM::IsOpenSubEventRotationPackage(), c.open) << c.row;
-    EXPECT_EQ(ui.rankingeventschduleindex2, c.row);
+    EXPECT_EQ(PartOf<ProcessButtonEventsPart>(ui).rankingeventschduleindex2, c.row);
   }
-  ui.rankingeventindex2 = "40";
+  PartOf<ProcessButtonEventsPart>(ui).rankingeventindex2 = "40";
   EXPECT_EQ(GDM::GetSubEventRotationPackageStartBillingIndex(), "77");
 }
 
@@ -266,7 +277,7 @@ TEST_F(SubEvent, NoEntryTodayKeepsTheLastOne) {
   EXPECT_TRUE(GDM::IsOpenSubEventRotationPackage());
   clock.Set(devicetime::FromCivil(2026, 4, 1));
   EXPECT_TRUE(GDM::IsOpenSubEventRotationPackage());
-  EXPECT_EQ(ui.rankingeventindex2, "40");
+  EXPECT_EQ(PartOf<ProcessButtonEventsPart>(ui).rankingeventindex2, "40");
 }
 
 class Talk : public TablesFixture {
@@ -274,18 +285,18 @@ class Talk : public TablesFixture {
   ProcessButton& ui = AddController();
   void SetUp() override {
     TablesFixture::SetUp();
-    ui.redpointinfo.emplace();
+    PartOf<ProcessButtonRedPointPart>(ui).redpointinfo.emplace();
     Texts({{"GDM_MAINGIRL_TALK_LEGENDDUNGEON", "A"},
            {"GDM_MAINGIRL_TALK_PICNIC", "B"},
            {"GDM_MAINGIRL_TALK_DIMENTIONCRACK", "C"},
            {"GDM_MAINGIRL_TALK_PVPTOTAL", "P"},
            {"GDM_MAINGIRL_TALK_COFFEE", "K"}});
   }
-  void Dot(ProcessButton::redpointtype_ kind, bool on) { (*ui.redpointinfo)[Idx(kind)] = on; }
+  void Dot(ProcessButtonRedPointPart::redpointtype_ kind, bool on) { (*PartOf<ProcessButtonRedPointPart>(ui).redpointinfo)[Idx(kind)] = on; }
 };
 
 TEST_F(Talk, EventLinesRotateAndWrap) {
-  using K = ProcessButton::redpointtype_;
+  using K = ProcessButtonRedPointPart::redpointtype_;
   Dot(K::LegendlDungeon, true);
   Dot(K::picnic, true);
   Dot(K::dimentionCrack, true);
@@ -300,19 +311,19 @@ TEST_F(Talk, EventLinesRotateAndWrap) {
 }
 
 TEST_F(Talk, SilentDuringATutorialOrWithoutRedDots) {
-  using K = ProcessButton::redpointtype_;
+  using K = ProcessButtonRedPointPart::redpointtype_;
   Dot(K::LegendlDungeon, true);
-  ui.curtutorialtype = GDM::TutorialType_::hunting;
+  PartOf<ProcessButtonEventsPart>(ui).curtutorialtype = GDM::TutorialType_::hunting;
   EXPECT_EQ(GDM::getmaingirlEventMent(), "");
-  ui.curtutorialtype = GDM::TutorialType_::none;
+  PartOf<ProcessButtonEventsPart>(ui).curtutorialtype = GDM::TutorialType_::none;
   EXPECT_EQ(GDM::getSystemStringforReddot(Idx(K::LegendlDungeon)), "A");
   EXPECT_EQ(GDM::getSystemStringforReddot(Idx(K::picnic)), "");
   // The total PvP line needs a PvP count; without one there is none.
   Dot(K::pvpTotalRemain, true);
   EXPECT_EQ(GDM::getSystemStringforReddot(Idx(K::pvpTotalRemain)), "");
-  ui.redpointinfo.reset();
+  PartOf<ProcessButtonRedPointPart>(ui).redpointinfo.reset();
   EXPECT_EQ(GDM::getSystemStringforReddot(Idx(K::LegendlDungeon)), "");
-  ui.object().destroy();
+  AsBehaviour(ui).object().destroy();
   EXPECT_EQ(GDM::getmaingirlEventMent(), "");
 }
 

@@ -10,14 +10,19 @@
 #include "game/data/game_data_manager.h"
 #include "game/data/player/device_time.h"
 #include "game/net/game_manager.h"
-#include "game/ui/process_button.h"
+#include "game/pvp/process_button_pvp_part.h"
+#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_helpers_part.h"
+#include "game/ui/process_button_redpoint_part.h"
+#include "game/ui/process_button_screens_part.h"
+#include "game/ui/process_button_switch_part.h"
 #include "support/game_stage_fixture.h"
 #include "support/grid_rows.h"
 #include "support/ui_recorder.h"
 
 namespace {
 
-using UI = ProcessButton::UI_STATE;
+using UI = ProcessButtonCorePart::UI_STATE;
 using Int = playerinfo::ST_characterdata_int;
 using Str = playerinfo::ST_characterdata_string;
 using GDM = GameDataManager;
@@ -47,10 +52,10 @@ class CombatSelect : public GameStageFixture {
     game().admin_serverStartDate = devicetime::DateText(devicetime::Now() - days * 86'400) + " 00:00:00";
   }
   eng::Object* Open() {
-    ui().ChangeUI(UI::CombatSelect, "");
+    PartOf<ProcessButtonSwitchPart>(ui()).ChangeUI(UI::CombatSelect, "");
     step(2);
     peer().clear_requests();
-    return ui().combatSelectObj.get();
+    return PartOf<ProcessButtonScreensPart>(ui()).combatSelectObj.get();
   }
   bool Shown(eng::Object* screen, const char* path) { return screen->find(path)->active_self(); }
   Log PressPvp() {
@@ -139,13 +144,13 @@ TEST_F(CombatSelect, TheAdventurePointerShowsWhileGuideMissionSevenIsOpen) {
     SCOPED_TRACE(c.mission * 10 + c.count);
     Player().Data_int[Int::guidemission_curid] = c.mission;
     Player().Data_int[Int::guidemission_curcount] = c.count;
-    ui().redpointinfo.emplace();
-    (*ui().redpointinfo)[static_cast<size_t>(ProcessButton::redpointtype_::pvpRemain_new)] = true;
+    PartOf<ProcessButtonRedPointPart>(ui()).redpointinfo.emplace();
+    (*PartOf<ProcessButtonRedPointPart>(ui()).redpointinfo)[static_cast<size_t>(ProcessButtonRedPointPart::redpointtype_::pvpRemain_new)] = true;
     eng::Object* screen = Open();
     ASSERT_NE(screen, nullptr);
     EXPECT_EQ(Shown(screen, "Adventure/Panel/tutorialeffect"), c.pointer);
     EXPECT_FALSE(Shown(screen, "Pvp/Panel/tutorialeffect"));
-    EXPECT_FALSE((*ui().redpointinfo)[static_cast<size_t>(ProcessButton::redpointtype_::pvpRemain_new)]);
+    EXPECT_FALSE((*PartOf<ProcessButtonRedPointPart>(ui()).redpointinfo)[static_cast<size_t>(ProcessButtonRedPointPart::redpointtype_::pvpRemain_new)]);
     EXPECT_EQ(ClickBindings(screen->find("Adventure")), "ChangeUIClick(enum ProcessButton::UI_STATE 4)");
   }
 }
@@ -172,9 +177,9 @@ TEST_F(PvpLobbies, TheOwnServerLobbyShowsTicketsTimerAndCovers) {
     Player().Data_int[Int::vipTotalcrystallastgrade] = c.vip;
     Player().Data_int[Int::lv] = c.level;
     Player().Data_string[Str::pvp_checktime] = TimeText(devicetime::Now() - c.secondsSinceCheck);
-    ui.pvpReward = c.reward;
-    ui.ChangeUI(UI::pvplobby, "");
-    eng::Object* lobby = ui.menuTapObj[static_cast<size_t>(ProcessButton::eMenuTap::pvp)].get();
+    PartOf<ProcessButtonPvpPart>(ui).pvpReward = c.reward;
+    PartOf<ProcessButtonSwitchPart>(ui).ChangeUI(UI::pvplobby, "");
+    eng::Object* lobby = PartOf<ProcessButtonCorePart>(ui).menuTapObj[static_cast<size_t>(ProcessButtonCorePart::eMenuTap::pvp)].get();
     ASSERT_NE(lobby, nullptr);
     EXPECT_EQ(lobby->find<eng::ui::Label>("BtnReady/base/Fillter/Number/label")->text(), c.timer);
     EXPECT_EQ(lobby->find<eng::ui::Label>("BtnReady/base/Fillter/Number")->text(), c.count);
@@ -183,7 +188,7 @@ TEST_F(PvpLobbies, TheOwnServerLobbyShowsTicketsTimerAndCovers) {
     EXPECT_EQ(Shown(lobby, "BtnReady10/Cover"), c.covered);
     EXPECT_EQ(Shown(lobby, "MyInfo/GetReward/Dot"), c.rewardDot);
   }
-  eng::Object* lobby = ui.menuTapObj[static_cast<size_t>(ProcessButton::eMenuTap::pvp)].get();
+  eng::Object* lobby = PartOf<ProcessButtonCorePart>(ui).menuTapObj[static_cast<size_t>(ProcessButtonCorePart::eMenuTap::pvp)].get();
   EXPECT_EQ(ClickBindings(lobby->find("BtnReady/base")), "askpopupcheck(object, enum ProcessButton::eAskType 151, text \"\")");
   EXPECT_EQ(ClickBindings(lobby->find("BtnReady5/base")), "askpopupcheck(object, enum ProcessButton::eAskType 56, text \"\")");
   EXPECT_EQ(ClickBindings(lobby->find("MyInfo/RewardList")), "objsetactive(object, bool true, bool true, object)");
@@ -193,20 +198,20 @@ TEST_F(PvpLobbies, TheOwnServerLobbyShowsTicketsTimerAndCovers) {
 // The slide-in plays on the first lobby drawn after the lobby only.
 TEST_F(PvpLobbies, TheSlideInPlaysOncePerVisitFromTheLobby) {
   ProcessButton& ui = this->ui();
-  const auto tween = [&](ProcessButton::eMenuTap tab) {
-    return ui.menuTapObj[static_cast<size_t>(tab)].get()->get<eng::ui::TweenPosition>();
+  const auto tween = [&](ProcessButtonCorePart::eMenuTap tab) {
+    return PartOf<ProcessButtonCorePart>(ui).menuTapObj[static_cast<size_t>(tab)].get()->get<eng::ui::TweenPosition>();
   };
   for (int visit = 0; visit < 2; ++visit) {
     SCOPED_TRACE(visit);
-    ui.ChangeUI(UI::lobby, "");
-    ui.ChangeUI(UI::pvplobby, "");
-    EXPECT_TRUE(tween(ProcessButton::eMenuTap::pvp)->enabled());
-    ui.ChangeUI(UI::pvplobby, "");
-    EXPECT_FALSE(tween(ProcessButton::eMenuTap::pvp)->enabled());
-    ui.ChangeUI(UI::pvpTotalLobby, "");
-    EXPECT_TRUE(tween(ProcessButton::eMenuTap::pvpTotal)->enabled());
-    ui.ChangeUI(UI::pvpTotalLobby, "");
-    EXPECT_FALSE(tween(ProcessButton::eMenuTap::pvpTotal)->enabled());
+    PartOf<ProcessButtonSwitchPart>(ui).ChangeUI(UI::lobby, "");
+    PartOf<ProcessButtonSwitchPart>(ui).ChangeUI(UI::pvplobby, "");
+    EXPECT_TRUE(tween(ProcessButtonCorePart::eMenuTap::pvp)->enabled());
+    PartOf<ProcessButtonSwitchPart>(ui).ChangeUI(UI::pvplobby, "");
+    EXPECT_FALSE(tween(ProcessButtonCorePart::eMenuTap::pvp)->enabled());
+    PartOf<ProcessButtonSwitchPart>(ui).ChangeUI(UI::pvpTotalLobby, "");
+    EXPECT_TRUE(tween(ProcessButtonCorePart::eMenuTap::pvpTotal)->enabled());
+    PartOf<ProcessButtonSwitchPart>(ui).ChangeUI(UI::pvpTotalLobby, "");
+    EXPECT_FALSE(tween(ProcessButtonCorePart::eMenuTap::pvpTotal)->enabled());
   }
 }
 
@@ -220,11 +225,11 @@ TEST_F(PvpLobbies, TheAllServerLobbysDotFollowsItsRedDotNotItsCount) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.tickets);
     Player().Data_int[Int::pvpTotalCount] = c.tickets;
-    ui.redpointinfo.emplace();
-    (*ui.redpointinfo)[static_cast<size_t>(ProcessButton::redpointtype_::pvpTotalRemainCount)] = c.redDot;
-    ui.pvpTotalReward = "0";
-    ui.ChangeUI(UI::pvpTotalLobby, "");
-    eng::Object* lobby = ui.menuTapObj[static_cast<size_t>(ProcessButton::eMenuTap::pvpTotal)].get();
+    PartOf<ProcessButtonRedPointPart>(ui).redpointinfo.emplace();
+    (*PartOf<ProcessButtonRedPointPart>(ui).redpointinfo)[static_cast<size_t>(ProcessButtonRedPointPart::redpointtype_::pvpTotalRemainCount)] = c.redDot;
+    PartOf<ProcessButtonPvpPart>(ui).pvpTotalReward = "0";
+    PartOf<ProcessButtonSwitchPart>(ui).ChangeUI(UI::pvpTotalLobby, "");
+    eng::Object* lobby = PartOf<ProcessButtonCorePart>(ui).menuTapObj[static_cast<size_t>(ProcessButtonCorePart::eMenuTap::pvpTotal)].get();
     ASSERT_NE(lobby, nullptr);
     EXPECT_EQ(lobby->find<eng::ui::Label>("BtnReady/base/Fillter/Number")->text(), c.count);
     EXPECT_EQ(Shown(lobby, "BtnReady/base/Dot"), c.redDot);

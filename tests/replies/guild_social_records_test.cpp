@@ -4,10 +4,15 @@
 #include <vector>
 
 #include "engine/core/object.h"
+#include "engine/ui/click_list.h"
 #include "engine/ui/widgets.h"
 #include "game/data/guild/guild_manager.h"
+#include "game/guild/process_button_guild_part.h"
 #include "game/net/file_manager.h"
-#include "game/ui/process_button.h"
+#include "game/ui/process_button_core_part.h"
+#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_redpoint_part.h"
+#include "game/ui/process_button_screens_part.h"
 #include "replies/replies_fixture.h"
 
 namespace {
@@ -85,27 +90,27 @@ TEST_F(GuildSocialRecords, MemberListModesAndMenus) {
 
 TEST_F(GuildSocialRecords, ChatLines) {
   EXPECT_EQ(Apply("113,3,first$113,3,second$114,1,g$154,8,s1$154,9,s2$154,10,s3"), R::completed);
-  EXPECT_EQ(ui().dicChatting.at(3), "first");
-  EXPECT_EQ(ui().dicguildChatting.at(1), "g");
+  EXPECT_EQ(PartOf<ProcessButtonGuildPart>(ui()).dicChatting.at(3), "first");
+  EXPECT_EQ(PartOf<ProcessButtonGuildPart>(ui()).dicguildChatting.at(1), "g");
   EXPECT_EQ(Apply("155,9#10#77,"), R::completed);
-  EXPECT_EQ(ui().dicservertotalChatting.size(), 2u);
-  EXPECT_EQ(ui().dicservertotalChatting.count(8), 0u);
+  EXPECT_EQ(PartOf<ProcessButtonGuildPart>(ui()).dicservertotalChatting.size(), 2u);
+  EXPECT_EQ(PartOf<ProcessButtonGuildPart>(ui()).dicservertotalChatting.count(8), 0u);
   EXPECT_EQ(Apply("155,,"), R::completed);
-  EXPECT_TRUE(ui().dicservertotalChatting.empty());
+  EXPECT_TRUE(PartOf<ProcessButtonGuildPart>(ui()).dicservertotalChatting.empty());
   EXPECT_EQ(Apply("154,-1,a#b#c$113,x,line"), R::failed);
   EXPECT_EQ(Apply("268,,"), R::completed);
-  EXPECT_TRUE(ui().dicguildChatting.empty());
+  EXPECT_TRUE(PartOf<ProcessButtonGuildPart>(ui()).dicguildChatting.empty());
 }
 
 TEST_F(GuildSocialRecords, ChatPreviewsEscapeWhatPlayersWrote) {
   eng::Object& lobby = Screen("Lobby", {"Chat/Input/Label"});
   auto& preview = lobby.find("Chat/Input/Label")->add<eng::ui::Label>();
-  ui().MainUIObj[0] = &lobby;
+  PartOf<ProcessButtonCorePart>(ui()).MainUIObj[0] = &lobby;
   EXPECT_EQ(Apply("113,-1,0#[ff0000]Boss#hi [b]all"), R::completed);
   EXPECT_EQ(preview.text(), "[FABF51][[]ff0000]Boss[-]  hi [[]b]all");
   EXPECT_EQ(Apply("113,-1,0#only two"), R::completed);
   EXPECT_EQ(preview.text(), "[FABF51][[]ff0000]Boss[-]  hi [[]b]all");
-  EXPECT_TRUE(ui().dicChatting.empty());
+  EXPECT_TRUE(PartOf<ProcessButtonGuildPart>(ui()).dicChatting.empty());
 
   eng::Object& window = Screen("Guild", {"GuildLobby/MainInfo/OutputChat/value", "GuildLobby/MainInfo/OutputChat/Id",
                                          "GuildLobby/MainInfo/HeadHunting/OnEffect"});
@@ -113,7 +118,7 @@ TEST_F(GuildSocialRecords, ChatPreviewsEscapeWhatPlayersWrote) {
   auto& id = window.find("GuildLobby/MainInfo/OutputChat/Id")->add<eng::ui::Label>();
   EXPECT_EQ(Apply("114,-1,0#me#msg"), R::completed);  // guild window closed: skipped
   EXPECT_EQ(value.text(), "");
-  ui().guildobj = &window;
+  PartOf<ProcessButtonScreensPart>(ui()).guildobj = &window;
   EXPECT_EQ(Apply("114,-1,0#me#msg$268,,"), R::completed);
   EXPECT_EQ(value.text(), "msg");
   EXPECT_EQ(id.text(), "me");
@@ -123,25 +128,25 @@ TEST_F(GuildSocialRecords, ChatPreviewsEscapeWhatPlayersWrote) {
 TEST_F(GuildSocialRecords, ScoutHistoryAndRedDots) {
   eng::Object& window = Screen("Guild", {"GuildLobby/MainInfo/HeadHunting/OnEffect"});
   eng::Object* effect = window.find("GuildLobby/MainInfo/HeadHunting/OnEffect");
-  ui().guildobj = &window;
+  PartOf<ProcessButtonScreensPart>(ui()).guildobj = &window;
   EXPECT_EQ(Apply("221,300&5&u1#x*u2#y*,"), R::completed);
-  EXPECT_EQ(ui().MytransperCost, 300);
-  EXPECT_EQ(ui().GuildExpireDay, 5);
-  EXPECT_EQ(ui().scoutedInfo, (Lines{"u1", "u2"}));
+  EXPECT_EQ(PartOf<ProcessButtonGuildPart>(ui()).MytransperCost, 300);
+  EXPECT_EQ(PartOf<ProcessButtonGuildPart>(ui()).GuildExpireDay, 5);
+  EXPECT_EQ(PartOf<ProcessButtonGuildPart>(ui()).scoutedInfo, (Lines{"u1", "u2"}));
   EXPECT_TRUE(effect->active_self());
   EXPECT_EQ(Apply("221,0&0&,"), R::completed);
-  EXPECT_TRUE(ui().scoutedInfo.empty());
+  EXPECT_TRUE(PartOf<ProcessButtonGuildPart>(ui()).scoutedInfo.empty());
   EXPECT_FALSE(effect->active_self());
   EXPECT_EQ(Apply("221,0&0,"), R::failed);
   EXPECT_EQ(Apply("221,x&0&,"), R::failed);
 
-  ui().redpointinfo.emplace();
+  PartOf<ProcessButtonRedPointPart>(ui()).redpointinfo.emplace();
   EXPECT_EQ(Apply("183,False,$183,,"), R::completed);
-  EXPECT_FALSE(ui().guildChargeReddot);
-  EXPECT_FALSE(ui().GetRedPointInfo(ProcessButton::redpointtype_::guild));
+  EXPECT_FALSE(PartOf<ProcessButtonGuildPart>(ui()).guildChargeReddot);
+  EXPECT_FALSE(PartOf<ProcessButtonRedPointPart>(ui()).GetRedPointInfo(ProcessButtonRedPointPart::redpointtype_::guild));
   EXPECT_EQ(Apply("183, TRUE,"), R::completed);
-  EXPECT_TRUE(ui().guildChargeReddot);
-  EXPECT_TRUE(ui().GetRedPointInfo(ProcessButton::redpointtype_::guild));
+  EXPECT_TRUE(PartOf<ProcessButtonGuildPart>(ui()).guildChargeReddot);
+  EXPECT_TRUE(PartOf<ProcessButtonRedPointPart>(ui()).GetRedPointInfo(ProcessButtonRedPointPart::redpointtype_::guild));
   EXPECT_EQ(Apply("183,1,"), R::failed);
 }
 
@@ -150,15 +155,15 @@ TEST_F(GuildSocialRecords, StoreChecksAreClearedForThisServerAndUserOnly) {
   FileManager::id = "user-1";
   ASSERT_TRUE(m_settings.set_text("local1_user-1choiceGuildStoreBuyAllCheck", "3,True&").ok());
   ASSERT_TRUE(m_settings.set_text("local2_user-1choiceGuildStoreBuyAllCheck", "4,True&").ok());
-  ui().guildStoreCheck["3"] = true;
-  ui().choiceGuildStoreBuyAllindex["3"] = 2;
-  ui().choiceGuildStoreBuyAllCheck = "3,True&";
+  PartOf<ProcessButtonGuildPart>(ui()).guildStoreCheck["3"] = true;
+  PartOf<ProcessButtonGuildPart>(ui()).choiceGuildStoreBuyAllindex["3"] = 2;
+  PartOf<ProcessButtonGuildPart>(ui()).choiceGuildStoreBuyAllCheck = "3,True&";
   EXPECT_EQ(Apply("216,,"), R::completed);
   EXPECT_FALSE(m_settings.has("local1_user-1choiceGuildStoreBuyAllCheck"));
   EXPECT_TRUE(m_settings.has("local2_user-1choiceGuildStoreBuyAllCheck"));
-  EXPECT_TRUE(ui().guildStoreCheck.empty());
-  EXPECT_TRUE(ui().choiceGuildStoreBuyAllindex.empty());
-  EXPECT_EQ(ui().choiceGuildStoreBuyAllCheck, "");
+  EXPECT_TRUE(PartOf<ProcessButtonGuildPart>(ui()).guildStoreCheck.empty());
+  EXPECT_TRUE(PartOf<ProcessButtonGuildPart>(ui()).choiceGuildStoreBuyAllindex.empty());
+  EXPECT_EQ(PartOf<ProcessButtonGuildPart>(ui()).choiceGuildStoreBuyAllCheck, "");
 }
 
 TEST_F(GuildSocialRecords, NotesAndScoutingHandTheirTextOn) {

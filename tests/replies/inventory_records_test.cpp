@@ -5,7 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "game/ui/process_button.h"
+#include "game/data/player/slot_array.h"
+#include "game/data/playerinfo.h"
+#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_redpoint_part.h"
 #include "replies/replies_fixture.h"
 
 namespace {
@@ -144,17 +147,17 @@ TEST_F(InventoryRecords, ItemKindsKeepToTheirOwnMapAndAccessoriesToTheirFirstFie
 }
 
 TEST_F(InventoryRecords, MailRemovalSwitchesTheMailboxDotOffWithTheLastMail) {
-  ui().redpointinfo.emplace();
-  ui().SetRedPointInfo(ProcessButton::redpointtype_::postbox, true);
+  PartOf<ProcessButtonRedPointPart>(ui()).redpointinfo.emplace();
+  PartOf<ProcessButtonRedPointPart>(ui()).SetRedPointInfo(ProcessButtonRedPointPart::redpointtype_::postbox, true);
   player().postbox[1] = {};
   player().postbox[2] = {};
   EXPECT_EQ(Apply("7,3,1"), R::completed);
-  EXPECT_TRUE(ui().GetRedPointInfo(ProcessButton::redpointtype_::postbox));
+  EXPECT_TRUE(PartOf<ProcessButtonRedPointPart>(ui()).GetRedPointInfo(ProcessButtonRedPointPart::redpointtype_::postbox));
   EXPECT_EQ(Apply("7,1,2#a$7,2,2#b"), R::completed);
   EXPECT_EQ(player().postbox.size(), 1u);
   EXPECT_EQ(Apply("7,3,2"), R::completed);
   EXPECT_TRUE(player().postbox.empty());
-  EXPECT_FALSE(ui().GetRedPointInfo(ProcessButton::redpointtype_::postbox));
+  EXPECT_FALSE(PartOf<ProcessButtonRedPointPart>(ui()).GetRedPointInfo(ProcessButtonRedPointPart::redpointtype_::postbox));
 }
 
 }  // namespace

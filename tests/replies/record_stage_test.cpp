@@ -8,12 +8,18 @@
 #include <vector>
 
 #include "engine/core/object.h"
+#include "engine/ui/click_list.h"
 #include "engine/ui/grid.h"
 #include "engine/ui/widgets.h"
 #include "game/client/text_manager.h"
+#include "game/events/process_button_events_part.h"
+#include "game/guild/process_button_guild_part.h"
 #include "game/net/game_manager.h"
 #include "game/net/network_manager.h"
-#include "game/ui/process_button.h"
+#include "game/pvp/process_button_pvp_part.h"
+#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_message_part.h"
+#include "game/ui/process_button_screens_part.h"
 #include "support/game_stage_fixture.h"
 
 namespace {
@@ -49,8 +55,8 @@ class RecordStage : public GameStageFixture {
 TEST_F(RecordStage, SlotsTheTopBarAndANewAuthKey) {
   Send("10,records-slots");
   EXPECT_EQ(game().playerinfo.Data_int[PlayerSlotKinds::ST_characterdata_int::money], 99999);
-  ASSERT_NE(ui().MainUIObj[0].get(), nullptr);
-  EXPECT_EQ(LabelText(*ui().MainUIObj[0].get(), "Goods/Currency/CurrencyCount"), "99,999");
+  ASSERT_NE(PartOf<ProcessButtonCorePart>(ui()).MainUIObj[0].get(), nullptr);
+  EXPECT_EQ(LabelText(*PartOf<ProcessButtonCorePart>(ui()).MainUIObj[0].get(), "Goods/Currency/CurrencyCount"), "99,999");
   EXPECT_EQ(game().serverauthkey, "LOCALKEY-2b7e");
   EXPECT_TRUE(Seam("GameManager::Header_getguildinfo(True|10)"));
   // The server now expects the new key, and the next request carries it.
@@ -71,7 +77,7 @@ TEST_F(RecordStage, InventorySync) {
 TEST_F(RecordStage, MessageBoxAndDelayedScreenChange) {
   const size_t from = log_lines().size();
   Send("10,records-ui");
-  eng::Object* box = ui().messageBoxpopup.get();
+  eng::Object* box = PartOf<ProcessButtonScreensPart>(ui()).messageBoxpopup.get();
   ASSERT_NE(box, nullptr);
   EXPECT_EQ(LabelText(*box, "ResultMessage"), "Notice");
   EXPECT_EQ(LabelText(*box, "Message2"), "The text as it is");
@@ -79,7 +85,7 @@ TEST_F(RecordStage, MessageBoxAndDelayedScreenChange) {
   EXPECT_EQ(ScreenSwitches(from), std::vector<std::string>{}) << "the switch waits its two seconds";
   advance(2.1f);
   EXPECT_EQ(ScreenSwitches(from), std::vector<std::string>{"screen 60 \"stage#3\""});
-  EXPECT_EQ(Idx(ui().curUIState), 60);
+  EXPECT_EQ(Idx(PartOf<ProcessButtonCorePart>(ui()).curUIState), 60);
 }
 
 // Keyed boxes look their texts up and fill the placeholders; a box asked for while one is
@@ -90,11 +96,11 @@ TEST_F(RecordStage, KeyedMessageBoxes) {
   texts.stringTable["RECORD_TEXT"] = {"", "", "{0} of {1} left", ""};
   EXPECT_EQ(game().ReceiveDataST("201,RECORD_TITLE, TRUE #main##RECORD_TEXT#3$105,Second,False#main##x"),
             ReplyBodyResult::completed);
-  eng::Object* box = ui().messageBoxpopup.get();
+  eng::Object* box = PartOf<ProcessButtonScreensPart>(ui()).messageBoxpopup.get();
   ASSERT_NE(box, nullptr);
   EXPECT_EQ(LabelText(*box, "ResultMessage"), "Reward");
   EXPECT_EQ(LabelText(*box, "Message2"), "3 of {1} left");
-  EXPECT_EQ(ui().QueuedMessageBoxes(), 1u);
+  EXPECT_EQ(PartOf<ProcessButtonMessagePart>(ui()).QueuedMessageBoxes(), 1u);
   EXPECT_EQ(game().ReceiveDataST("201,RECORD_TITLE,yes#main##RECORD_TEXT#3"), ReplyBodyResult::failed);
   EXPECT_EQ(game().ReceiveDataST("201,RECORD_TITLE,True#main##RECORD_TEXT"), ReplyBodyResult::failed);
 }
@@ -107,7 +113,7 @@ TEST_F(RecordStage, GuildJoinListAndChatPreview) {
   eng::Object& grid = window.create_child("join").create_child("Scroll").create_child("Grid");
   grid.add<eng::ui::Grid>();
   grid.create_child("old row");
-  ui().guildobj = &window;
+  PartOf<ProcessButtonScreensPart>(ui()).guildobj = &window;
 
   Send("10,records-guild");
   step();
@@ -120,25 +126,25 @@ TEST_F(RecordStage, GuildJoinListAndChatPreview) {
   EXPECT_EQ(LabelText(row, "button"), "Join");
   click(row.find("button")->path());
   EXPECT_TRUE(Seam("ProcessButton::SendRequestJoinGuild(\"55\")"));
-  EXPECT_EQ(LabelText(*ui().MainUIObj[0].get(), "Chat/Input/Label"), "[FABF51]Bob[-]  hello all");
+  EXPECT_EQ(LabelText(*PartOf<ProcessButtonCorePart>(ui()).MainUIObj[0].get(), "Chat/Input/Label"), "[FABF51]Bob[-]  hello all");
 }
 
 TEST_F(RecordStage, LastEventRewardAndAMailboxRefreshLater) {
   Send("10,records-shop");
-  EXPECT_EQ(ui().showrewardlastevent, "last-event");
+  EXPECT_EQ(PartOf<ProcessButtonEventsPart>(ui()).showrewardlastevent, "last-event");
   EXPECT_TRUE(Seam("ProcessButton::initMenu()"));
-  EXPECT_EQ(ui().getpostFinishedCnt, 1);
+  EXPECT_EQ(PartOf<ProcessButtonGuildPart>(ui()).getpostFinishedCnt, 1);
   advance(0.6f);
-  EXPECT_EQ(ui().getpostFinishedCnt, 0);
+  EXPECT_EQ(PartOf<ProcessButtonGuildPart>(ui()).getpostFinishedCnt, 0);
 }
 
 TEST_F(RecordStage, PvpRewardsAndCounts) {
   Send("10,records-battle");
-  EXPECT_EQ(ui().pvpReward, "1");
-  EXPECT_EQ(ui().pvpRewardDay, "2");
-  EXPECT_TRUE(ui().isOpenPvPTotal);
+  EXPECT_EQ(PartOf<ProcessButtonPvpPart>(ui()).pvpReward, "1");
+  EXPECT_EQ(PartOf<ProcessButtonPvpPart>(ui()).pvpRewardDay, "2");
+  EXPECT_TRUE(PartOf<ProcessButtonPvpPart>(ui()).isOpenPvPTotal);
   EXPECT_EQ(game().playerinfo.Data_int[PlayerSlotKinds::ST_characterdata_int::pvpcount], 4);
-  EXPECT_EQ(ui().pvpserverTicketCount_temp, 5);
+  EXPECT_EQ(PartOf<ProcessButtonPvpPart>(ui()).pvpserverTicketCount_temp, 5);
 }
 
 // A body that cannot be applied abandons its reply: the records before the failing one stay,
@@ -160,7 +166,7 @@ TEST_F(RecordStage, AFailedBodyDropsItsHeaderAndDisarmsTheHook) {
 // Kind 125 reloads the user data; after that reply the after-reload step redraws and, in the
 // lobby without its notice popup, asks for the lobby notice.
 TEST_F(RecordStage, UserDataReloadRunsTheAfterReloadStep) {
-  ui().curUIState = ProcessButton::UI_STATE::lobby;
+  PartOf<ProcessButtonCorePart>(ui()).curUIState = ProcessButtonCorePart::UI_STATE::lobby;
   game().playerinfo.Data_int[PlayerSlotKinds::ST_characterdata_int::money] = 5;
   const std::size_t mark = RequestCount();
   Send("10,records-reload");
@@ -169,7 +175,7 @@ TEST_F(RecordStage, UserDataReloadRunsTheAfterReloadStep) {
   SettleRequests();
   step(2);
   EXPECT_EQ(game().playerinfo.Data_int[PlayerSlotKinds::ST_characterdata_int::money], 125000);
-  EXPECT_EQ(LabelText(*ui().MainUIObj[0].get(), "Goods/Currency/CurrencyCount"), "125,000");
+  EXPECT_EQ(LabelText(*PartOf<ProcessButtonCorePart>(ui()).MainUIObj[0].get(), "Goods/Currency/CurrencyCount"), "125,000");
   const std::vector<std::string> sent = SentTotalpackets(mark);
   EXPECT_EQ(std::count(sent.begin(), sent.end(), "241,,,"), 1) << "the lobby notice, once";
 }

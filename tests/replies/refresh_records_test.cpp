@@ -4,10 +4,22 @@
 #include <vector>
 
 #include "engine/core/object.h"
+#include "engine/ui/click_list.h"
 #include "engine/ui/widgets.h"
 #include "game/battle/boss/battlefield_legend_dungeon.h"
 #include "game/battle/boss/boss_battle_seams.h"
-#include "game/ui/process_button.h"
+#include "game/data/player/player_slots.h"
+#include "game/data/player/slot_array.h"
+#include "game/data/playerinfo.h"
+#include "game/events/process_button_events_part.h"
+#include "game/girls/process_button_girls_part.h"
+#include "game/guild/process_button_guild_part.h"
+#include "game/items/process_button_items_part.h"
+#include "game/pvp/process_button_pvp_part.h"
+#include "game/ui/process_button_core_part.h"
+#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_screens_part.h"
+#include "game/worldmap/process_button_worldmap_part.h"
 #include "replies/replies_fixture.h"
 
 namespace {
@@ -51,8 +63,8 @@ TEST_F(RefreshRecords, FieldsChooseTheOperation) {
       {"24,,$261,,", R::completed, {"ProcessButton::updatemission(false)", "ProcessButton::updatemission_new(false)"}},
       {"21,soon,", R::failed, {}},
   });
-  EXPECT_TRUE(ui().ChangeGirlFriendShip);
-  EXPECT_EQ(ui().showrewardlastevent, "");
+  EXPECT_TRUE(PartOf<ProcessButtonGirlsPart>(ui()).ChangeGirlFriendShip);
+  EXPECT_EQ(PartOf<ProcessButtonEventsPart>(ui()).showrewardlastevent, "");
 }
 
 TEST_F(RefreshRecords, ScreensThatAreOpenGetTheirWork) {
@@ -60,10 +72,10 @@ TEST_F(RefreshRecords, ScreensThatAreOpenGetTheirWork) {
   popup.find("Label (1)")->add<eng::ui::Label>();
   player().Data_int[PlayerSlotKinds::ST_characterdata_int::skillexp] = 1234567;
   CheckSeams({{"209,,", R::completed, {}}});
-  ui().StudySpeedUp = &popup;
-  ui().Background = &Screen("Background", {});
-  ui().itemupgradeobj = &Screen("ItemUpgrade", {});
-  ui().itemupgradeOrgItemIndex = 77;
+  PartOf<ProcessButtonScreensPart>(ui()).StudySpeedUp = &popup;
+  PartOf<ProcessButtonScreensPart>(ui()).Background = &Screen("Background", {});
+  PartOf<ProcessButtonScreensPart>(ui()).itemupgradeobj = &Screen("ItemUpgrade", {});
+  PartOf<ProcessButtonItemsPart>(ui()).itemupgradeOrgItemIndex = 77;
   const std::vector<std::string> foodLabels = {"Container/curstat/Wealth/Label",  "Container/curstat/sense/Label",
                                                 "Container/curstat/ganji/Label",   "Container/nextstat/Wealth/Label",
                                                 "Container/nextstat/sense/Label",  "Container/nextstat/ganji/Label"};
@@ -73,9 +85,9 @@ TEST_F(RefreshRecords, ScreensThatAreOpenGetTheirWork) {
   eng::Object& food = Screen("LevelUp", foodPaths);
   for (const std::string& path : foodLabels) food.find(path)->add<eng::ui::Label>();
   food.find("EatFood/Button/BackSprite")->add<eng::ui::Sprite>();
-  ui().girlstatelevelupobj = &food;
+  PartOf<ProcessButtonScreensPart>(ui()).girlstatelevelupobj = &food;
   player().inventory_memory[12] = {};
-  ui().sendCostumeID = 9;
+  PartOf<ProcessButtonItemsPart>(ui()).sendCostumeID = 9;
   CheckSeams({
       {"209,,", R::completed, {}},
       {"189,12,", R::completed, {"GameManager::ChangeBackground(12)"}},
@@ -135,13 +147,13 @@ TEST_F(RefreshRecords, PvpRewardAndCountRecords) {
   };
   for (const Row& row : rows) {
     EXPECT_EQ(Apply(row.body), row.result) << row.body;
-    EXPECT_EQ(ui().pvpReward, row.reward) << row.body;
-    EXPECT_EQ(ui().pvpTotalReward, row.total) << row.body;
-    EXPECT_EQ(ui().pvpRewardDay, row.day) << row.body;
+    EXPECT_EQ(PartOf<ProcessButtonPvpPart>(ui()).pvpReward, row.reward) << row.body;
+    EXPECT_EQ(PartOf<ProcessButtonPvpPart>(ui()).pvpTotalReward, row.total) << row.body;
+    EXPECT_EQ(PartOf<ProcessButtonPvpPart>(ui()).pvpRewardDay, row.day) << row.body;
     EXPECT_EQ(player().Data_int[Slot_::pvpTotalCount], row.totalCount) << row.body;
     EXPECT_EQ(player().Data_int[Slot_::pvpcount], row.count) << row.body;
-    EXPECT_EQ(ui().isOpenPvPTotal, row.open) << row.body;
-    EXPECT_EQ(ui().pvpserverTicketCount_temp, row.tickets) << row.body;
+    EXPECT_EQ(PartOf<ProcessButtonPvpPart>(ui()).isOpenPvPTotal, row.open) << row.body;
+    EXPECT_EQ(PartOf<ProcessButtonPvpPart>(ui()).pvpserverTicketCount_temp, row.tickets) << row.body;
   }
 }
 
@@ -160,7 +172,7 @@ TEST_F(RefreshRecords, BattleContentData) {
   // Without the legend dungeon controller the data is kept and its screen work skipped.
   EXPECT_EQ(Apply("54,,user"), R::completed);
   EXPECT_EQ(player().LegendDungeonUserDatas, "user");
-  EXPECT_TRUE(ui().legenddungeonUserInfo.empty());
+  EXPECT_TRUE(PartOf<ProcessButtonWorldmapPart>(ui()).legenddungeonUserInfo.empty());
 
   auto& legend = world().create("LegendDungeon").add<BattleFieldLegendDungeon>();
   legend.DungeonType = Legend::Dark;
@@ -169,7 +181,7 @@ TEST_F(RefreshRecords, BattleContentData) {
   const std::size_t from = log_lines().size();
   EXPECT_EQ(Apply("54,,u2$54,x,u3$58,,4$58,,x"), R::failed);
   BattleFieldLegendDungeon::Instance = nullptr;
-  EXPECT_EQ(ui().legenddungeonUserInfo.at(Idx(Legend::Dark)), "u3");
+  EXPECT_EQ(PartOf<ProcessButtonWorldmapPart>(ui()).legenddungeonUserInfo.at(Idx(Legend::Dark)), "u3");
   EXPECT_EQ(SeamsSince(from), (Lines{"BattleFieldLegendDungeon::UpdateUserData()",
                                      "BattleFieldLegendDungeon::UpdateItemStore(4)"}));
 }
@@ -181,14 +193,14 @@ TEST_F(RefreshRecords, DelayedRefreshesCollapseIntoOne) {
     const Lines seams = SeamsSince(from);
     return std::count(seams.begin(), seams.end(), line);
   };
-  ui().menuTapObj[Idx(ProcessButton::eMenuTap::Fedex)] = &Screen("Fedex", {});
+  PartOf<ProcessButtonCorePart>(ui()).menuTapObj[Idx(ProcessButtonCorePart::eMenuTap::Fedex)] = &Screen("Fedex", {});
   std::size_t from = log_lines().size();
   EXPECT_EQ(Apply("21,1,$21,2,"), R::completed);
   advance(1.9f);
   EXPECT_EQ(count(from, "ProcessButton::UpdatePostboxList()"), 0);
   advance(0.2f);
   EXPECT_EQ(count(from, "ProcessButton::UpdatePostboxList()"), 1);
-  EXPECT_EQ(ui().getpostFinishedCnt, 0);
+  EXPECT_EQ(PartOf<ProcessButtonGuildPart>(ui()).getpostFinishedCnt, 0);
 
   // Missions: 24 and 261 share the delay; half a second.
   from = log_lines().size();
@@ -199,12 +211,12 @@ TEST_F(RefreshRecords, DelayedRefreshesCollapseIntoOne) {
   EXPECT_EQ(count(from, "ProcessButton::updatemission(false)"), 1);
 
   // A closed mailbox is not rebuilt when the delay ends, and a later delay starts afresh.
-  world().destroy(*ui().menuTapObj[Idx(ProcessButton::eMenuTap::Fedex)].get());
+  world().destroy(*PartOf<ProcessButtonCorePart>(ui()).menuTapObj[Idx(ProcessButtonCorePart::eMenuTap::Fedex)].get());
   from = log_lines().size();
   EXPECT_EQ(Apply("21,0.5,"), R::completed);
   advance(1.0f);
   EXPECT_EQ(count(from, "ProcessButton::UpdatePostboxList()"), 0);
-  EXPECT_EQ(ui().getpostFinishedCnt, 0);
+  EXPECT_EQ(PartOf<ProcessButtonGuildPart>(ui()).getpostFinishedCnt, 0);
 }
 
 }  // namespace

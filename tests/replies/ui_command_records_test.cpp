@@ -8,9 +8,12 @@
 #include "game/net/game_manager.h"
 #include "game/replies/ui_command_rules.h"
 #include "game/ui/confirm_content.h"
-#include "game/ui/process_button.h"
-#include "support/game_stage_fixture.h"
+#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_helpers_part.h"
+#include "game/ui/process_button_screens_part.h"
+#include "game/ui/process_button_switch_part.h"
 #include "replies/replies_fixture.h"
+#include "support/game_stage_fixture.h"
 
 namespace {
 
@@ -59,7 +62,7 @@ class ScreenChangeRecords : public GameStageFixture {
   void SetUp() override {
     GameStageFixture::SetUp();
     SettleRequests();
-    ui().ChangeUI(ProcessButton::UI_STATE::none, "");
+    PartOf<ProcessButtonSwitchPart>(ui()).ChangeUI(ProcessButtonCorePart::UI_STATE::none, "");
   }
 };
 
@@ -92,7 +95,7 @@ TEST_F(ScreenChangeRecords, SwitchAtOnceOrAfterTheDelay) {
     EXPECT_EQ(ScreenSwitches(from), row.switches);
   }
   // 131, the last state, was asked for above; its screen is not built yet, so the lobby stays.
-  EXPECT_EQ(Idx(ui().curUIState), 10);
+  EXPECT_EQ(Idx(PartOf<ProcessButtonCorePart>(ui()).curUIState), 10);
   EXPECT_TRUE(logged(eng::LogLevel::warning, "the screen 132 is out of range; ignored"));
 }
 
@@ -103,13 +106,13 @@ class RewardListRecords : public GameStageFixture {
   void SetUp() override {
     GameStageFixture::SetUp();
     SettleRequests();
-    ui().ChangeUI(ProcessButton::UI_STATE::none, "");
+    PartOf<ProcessButtonSwitchPart>(ui()).ChangeUI(ProcessButtonCorePart::UI_STATE::none, "");
   }
 };
 
 TEST_F(RewardListRecords, OpenTheRewardWindowWithASlotPerReward) {
   EXPECT_EQ(game().ReceiveDataST("227,1_50&2_10,TITLE"), R::completed);
-  eng::Object* window = ui().TempPopupObj.get();
+  eng::Object* window = PartOf<ProcessButtonScreensPart>(ui()).TempPopupObj.get();
   ASSERT_NE(window, nullptr);
   eng::Object* grid = window->find("RewardScrollView/Grid");
   ASSERT_NE(grid, nullptr);
@@ -128,7 +131,7 @@ class DialogRecords : public GameStageFixture {
     asked.push_back(std::to_string(static_cast<int>(context.asktype)) + " " + context.param);
     return AskRuleResult::show;
   }
-  static ProcessButton::AskContentRule RuleOf(ProcessButton::eAskType) { return &Record; }
+  static ProcessButtonConfirmPart::AskContentRule RuleOf(ProcessButtonConfirmPart::eAskType) { return &Record; }
 };
 
 TEST_F(DialogRecords, AskTheirQuestionAfterTheDelay) {
@@ -136,15 +139,15 @@ TEST_F(DialogRecords, AskTheirQuestionAfterTheDelay) {
     const char* body;
     const char* asked;  // null: no dialog
   } rows[] = {{"110,39,", "39 "}, {"110,154,a,b", "154 a"}, {"241,0,2*10", "131 2,10"}, {"241,1,2*10", nullptr}};
-  ui().askContentRuleOf = &RuleOf;
+  PartOf<ProcessButtonConfirmPart>(ui()).askContentRuleOf = &RuleOf;
   for (const Row& row : rows) {
     SCOPED_TRACE(row.body);
     asked.clear();
     EXPECT_EQ(game().ReceiveDataST(row.body), R::completed);
     advance(0.3f);
     EXPECT_EQ(asked, row.asked != nullptr ? Lines{row.asked} : Lines{});
-    EXPECT_EQ(ui().askpopupobj.alive(), row.asked != nullptr);
-    if (eng::Object* dialog = ui().askpopupobj.get()) dialog->destroy();
+    EXPECT_EQ(PartOf<ProcessButtonScreensPart>(ui()).askpopupobj.alive(), row.asked != nullptr);
+    if (eng::Object* dialog = PartOf<ProcessButtonScreensPart>(ui()).askpopupobj.get()) dialog->destroy();
   }
 }
 

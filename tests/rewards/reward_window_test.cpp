@@ -4,10 +4,12 @@
 #include <vector>
 
 #include "engine/core/object.h"
+#include "engine/ui/click_list.h"
 #include "engine/ui/widgets.h"
 #include "game/client/sound/sound_type.h"
 #include "game/net/game_manager.h"
-#include "game/ui/process_button.h"
+#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_screens_part.h"
 #include "rewards/rewards_fixture.h"
 #include "support/ui_recorder.h"
 
@@ -39,7 +41,7 @@ class RewardWindows : public RewardsFixture {
     using G = GDM::GuildEmblem_;
     m_rows.Fill(GDM::Guildemblem, {GridRows::Row("1", G::max, {{G::image, "guild_bg"}})});
   }
-  eng::Object* Window() { return ui().totalrewardobj.get(); }
+  eng::Object* Window() { return PartOf<ProcessButtonScreensPart>(ui()).totalrewardobj.get(); }
   // A slot as "picture:sprite ... | amount | click", pictures in the order of the template.
   static std::string Describe(const eng::Object& slot) {
     std::string out;

@@ -4,10 +4,13 @@
 #include <vector>
 
 #include "engine/core/object.h"
+#include "engine/ui/click_list.h"
 #include "engine/ui/widgets.h"
 #include "game/client/sound/sound_type.h"
 #include "game/net/game_manager.h"
-#include "game/ui/process_button.h"
+#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_popup_part.h"
+#include "game/ui/process_button_screens_part.h"
 #include "rewards/rewards_fixture.h"
 #include "support/ui_recorder.h"
 
@@ -41,7 +44,7 @@ TEST_F(ShowReactions, EveryReactionReachesItsStep) {
     EXPECT_EQ(Apply(row.body), row.result) << row.body;
     EXPECT_EQ(m_seams.Starting("GameManager::Record_showReaction", from).size(), row.seam ? 1u : 0u) << row.body;
   }
-  EXPECT_TRUE(ui().showReactionDic[ProcessButton::ReactionType::cardgradeup]);
+  EXPECT_TRUE(PartOf<ProcessButtonCorePart>(ui()).showReactionDic[ProcessButtonCorePart::ReactionType::cardgradeup]);
 }
 
 // The class grade comes from the level row the player's level falls in; the popup can be
@@ -52,7 +55,7 @@ TEST_F(ShowReactions, ClassUpPopup) {
   m_rows.Fill(GDM::LVgradetable, {GridRows::Row("1", L::max, {{L::minlevel, "1"}, {L::maxlevel, "30"}, {L::grade, "3"}}),
                                   GridRows::Row("2", L::max, {{L::minlevel, "30"}, {L::maxlevel, "40"}, {L::grade, "4"}})});
   ASSERT_EQ(Apply("0,3,35$104,3,"), R::completed);
-  eng::Object* first = ui().reactionobject_lvgradeup.get();
+  eng::Object* first = PartOf<ProcessButtonScreensPart>(ui()).reactionobject_lvgradeup.get();
   ASSERT_NE(first, nullptr);
   EXPECT_EQ(first->find<eng::ui::Sprite>("Profile/TitleEmblem")->sprite_name(), "Class4");
   EXPECT_EQ(first->find<eng::ui::Label>("Profile/Portrait_Pack/MyClass/MyClass")->text(), "LV 35");
@@ -63,11 +66,11 @@ TEST_F(ShowReactions, ClassUpPopup) {
 
   // Level 45 is in no row: the template's sprite stays.
   ASSERT_EQ(Apply("0,3,45$104,3,"), R::completed);
-  eng::Object* second = ui().reactionobject_lvgradeup.get();
+  eng::Object* second = PartOf<ProcessButtonScreensPart>(ui()).reactionobject_lvgradeup.get();
   ASSERT_NE(second, nullptr);
   EXPECT_FALSE(first->alive());
   EXPECT_EQ(second->find<eng::ui::Sprite>("Profile/TitleEmblem")->sprite_name(), "Class1");
-  ui().deletepopup(3);
+  PartOf<ProcessButtonPopupPart>(ui()).deletepopup(3);
   EXPECT_FALSE(second->alive());
 }
 
@@ -93,15 +96,15 @@ TEST_F(ShowReactions, SoundsAreRangeChecked) {
 // The banner shows for four seconds; a level-up meanwhile is dropped.
 TEST_F(ShowReactions, LevelUpBanner) {
   ASSERT_EQ(Apply("104,2,"), R::completed);
-  ASSERT_NE(ui().reactionobject_levelup.get(), nullptr);
+  ASSERT_NE(PartOf<ProcessButtonScreensPart>(ui()).reactionobject_levelup.get(), nullptr);
   // A handle, not a pointer: the banner's memory goes once it is destroyed.
-  const eng::Handle<eng::Object> banner = ui().reactionobject_levelup.get()->handle();
+  const eng::Handle<eng::Object> banner = PartOf<ProcessButtonScreensPart>(ui()).reactionobject_levelup.get()->handle();
   advance(2.0f);
   ASSERT_EQ(Apply("104,2,"), R::completed);
-  EXPECT_EQ(ui().reactionobject_levelup.get(), banner.get());
+  EXPECT_EQ(PartOf<ProcessButtonScreensPart>(ui()).reactionobject_levelup.get(), banner.get());
   advance(2.1f);
   EXPECT_FALSE(banner.alive());
-  EXPECT_EQ(ui().reactionobject_levelup.get(), nullptr);
+  EXPECT_EQ(PartOf<ProcessButtonScreensPart>(ui()).reactionobject_levelup.get(), nullptr);
 }
 
 }  // namespace

@@ -10,13 +10,15 @@
 #include "game/data/game_data_manager.h"
 #include "game/data/player/device_time.h"
 #include "game/data/player/slot_array.h"
+#include "game/items/process_button_items_part.h"
 #include "game/net/file_manager.h"
 #include "game/net/game_manager.h"
 #include "game/shop/process_button_shop_part.h"
 #include "game/shop/purchase_event.h"
-#include "game/ui/process_button.h"
 #include "game/ui/process_button_fwd.h"
 #include "game/ui/process_button_helpers_part.h"
+#include "game/ui/process_button_screens_part.h"
+#include "game/ui/process_button_switch_part.h"
 #include "support/grid_rows.h"
 #include "support/no_screen_fixture.h"
 
@@ -33,10 +35,10 @@ class PackageScreens : public NoScreenStage {
  protected:
   void Mark() { MarkLog(); }
   eng::Object& Place(PE kind, const std::string& path) {
-    if (!ui().PurchaseEventArray) ui().PurchaseEventArray.emplace();
-    eng::Object* popup = ui().GetPrefabs(path);
+    if (!PartOf<ProcessButtonCorePart>(ui()).PurchaseEventArray) PartOf<ProcessButtonCorePart>(ui()).PurchaseEventArray.emplace();
+    eng::Object* popup = PartOf<ProcessButtonCorePart>(ui()).GetPrefabs(path);
     EXPECT_NE(popup, nullptr) << path;
-    (*ui().PurchaseEventArray)[static_cast<size_t>(kind)] = popup;
+    (*PartOf<ProcessButtonCorePart>(ui()).PurchaseEventArray)[static_cast<size_t>(kind)] = popup;
     return *popup;
   }
   void Passes(int held) {
@@ -75,14 +77,14 @@ TEST_F(PackageScreens, EachPopupHidesItsCheckAndClosesToTheLobby) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.templ + std::string(" for state ") + std::to_string(static_cast<int32_t>(c.state)));
-    ui().ChangeUI(UI::none, "");
+    PartOf<ProcessButtonSwitchPart>(ui()).ChangeUI(UI::none, "");
     BackKeyManager::SetBackKeyAction(nullptr);
     eng::Object& popup = Place(c.kind, c.templ);
     popup.find<eng::ui::Button>(c.close)->on_click().append(
         eng::ui::callback_entry(nullptr, [] { ADD_FAILURE() << "the shop's own close binding stayed"; }));
     Mark();
-    ui().ChangeUI(c.state, "");
-    EXPECT_EQ(ui().curUIState, c.state);
+    PartOf<ProcessButtonSwitchPart>(ui()).ChangeUI(c.state, "");
+    EXPECT_EQ(PartOf<ProcessButtonCorePart>(ui()).curUIState, c.state);
     EXPECT_EQ(Said("ProcessButton::OpenPurchaseEventSelect(" + std::to_string(static_cast<int32_t>(c.kind)) + ", \"\")"), 1);
     if (*c.check != '\0') {
       EXPECT_FALSE(popup.find(c.check)->active_self());
@@ -92,7 +94,7 @@ TEST_F(PackageScreens, EachPopupHidesItsCheckAndClosesToTheLobby) {
     }
     popup.find<eng::ui::Button>(c.close)->click();
     EXPECT_EQ(Said("ProcessButton::ClosePurchaseEvent(" + std::to_string(static_cast<int32_t>(c.kind)) + ")"), 1);
-    EXPECT_EQ(ui().curUIState, UI::lobby);
+    EXPECT_EQ(PartOf<ProcessButtonCorePart>(ui()).curUIState, UI::lobby);
     popup.destroy();
     SettleRequests();
   }
@@ -102,20 +104,20 @@ TEST_F(PackageScreens, TheMonthPackShowsWithFourPassesAndTheSpecialOfferWithFive
   Passes(4);
   eng::Object& month = Place(PE::MonthPack, "PackageLobby/MonthPackage");
   Mark();
-  ui().ChangeUI(UI::montheventS, "");
+  PartOf<ProcessButtonSwitchPart>(ui()).ChangeUI(UI::montheventS, "");
   EXPECT_EQ(Said("ProcessButton::OpenPurchaseEventSelect(3, \"\")"), 1);
   for (const char* hidden : {"Check", "BtnLeft", "BtnRight", "BtnMonthPack"}) {
     EXPECT_FALSE(month.find(hidden)->active_self()) << hidden << " (no power month package on offer)";
   }
   EXPECT_EQ(BackKeyManager::CurrentBackKeyAction(), month.find("Close"));
   month.find<eng::ui::Button>("Close")->click();
-  EXPECT_EQ(ui().curUIState, UI::lobby);
+  EXPECT_EQ(PartOf<ProcessButtonCorePart>(ui()).curUIState, UI::lobby);
   SettleRequests();
 
   Passes(5);
-  ui().ChangeUI(UI::none, "");
+  PartOf<ProcessButtonSwitchPart>(ui()).ChangeUI(UI::none, "");
   Mark();
-  ui().ChangeUI(UI::monthevent, "");
+  PartOf<ProcessButtonSwitchPart>(ui()).ChangeUI(UI::monthevent, "");
   EXPECT_EQ(Said("ProcessButton::OpenPurchaseEventSelect(28, \"\")"), 1);
   EXPECT_EQ(Said("ProcessButton::OpenPurchaseEventSelect(3, \"\")"), 0);
 }
@@ -124,17 +126,17 @@ TEST_F(PackageScreens, AnEndedSpecialOfferLeavesItsMessageOverTheLobby) {
   Passes(5);
   // The ended offer asks for the month pack again, at once and on the next frame.
   Mark();
-  ui().ChangeUI(UI::monthevent, "");
-  ui().ChangeUI(UI::monthevent, "");
-  EXPECT_EQ(ui().curUIState, UI::lobby);
+  PartOf<ProcessButtonSwitchPart>(ui()).ChangeUI(UI::monthevent, "");
+  PartOf<ProcessButtonSwitchPart>(ui()).ChangeUI(UI::monthevent, "");
+  EXPECT_EQ(PartOf<ProcessButtonCorePart>(ui()).curUIState, UI::lobby);
   EXPECT_EQ(Said("ProcessButton::OpenPurchaseEventSelect(28, \"\")"), 1);
   SettleRequests();
-  ui().ChangeUI(UI::none, "");
+  PartOf<ProcessButtonSwitchPart>(ui()).ChangeUI(UI::none, "");
   step(2);
   Mark();
-  ui().ChangeUI(UI::monthevent, "");
+  PartOf<ProcessButtonSwitchPart>(ui()).ChangeUI(UI::monthevent, "");
   step();
-  ui().ChangeUI(UI::monthevent, "");
+  PartOf<ProcessButtonSwitchPart>(ui()).ChangeUI(UI::monthevent, "");
   EXPECT_EQ(Said("ProcessButton::OpenPurchaseEventSelect(28, \"\")"), 2) << "a later visit offers it again";
 }
 
@@ -160,10 +162,10 @@ TEST_F(PackageScreens, ThePowerMonthOffersFollowTheServerRange) {
     EXPECT_EQ(ProcessButtonShopPart::PowerMonthServerAdmitted(c.data, true), c.monthPackAdmits);
     EXPECT_EQ(ProcessButtonShopPart::PowerMonthServerAdmitted(c.data, false), c.powerAdmits);
     game().admin_specialPricePackageData = c.data;
-    ui().ChangeUI(UI::none, "");
+    PartOf<ProcessButtonSwitchPart>(ui()).ChangeUI(UI::none, "");
     Mark();
-    ui().ChangeUI(UI::PowerMonthPackage, "");
-    EXPECT_EQ(ui().curUIState, c.powerAdmits ? UI::PowerMonthPackage : UI::lobby);
+    PartOf<ProcessButtonSwitchPart>(ui()).ChangeUI(UI::PowerMonthPackage, "");
+    EXPECT_EQ(PartOf<ProcessButtonCorePart>(ui()).curUIState, c.powerAdmits ? UI::PowerMonthPackage : UI::lobby);
     EXPECT_EQ(Said("ProcessButton::OpenPowerMonthPackage(-1)"), c.powerAdmits ? 1 : 0);
     SettleRequests();
   }
@@ -199,7 +201,7 @@ TEST_F(PackageScreens, TheGrowthPackageOpensTheFirstUnfinishedTab) {
              test_support::GridRows::Row("3", Col::max, {{Col::type, "8"}, {Col::subtype, "4"}})});
   game().playerinfo.Data_string[Str::GrowthPowerPackage] = "1#1*1&2#1*1";
   Mark();
-  ui().ChangeUI(UI::GrowthPowerPackage, "from lobby");
+  PartOf<ProcessButtonSwitchPart>(ui()).ChangeUI(UI::GrowthPowerPackage, "from lobby");
   EXPECT_EQ(Said("ProcessButton::OpenGrowthPowerPackage(4, \"from lobby\")"), 1);
 }
 
@@ -220,19 +222,19 @@ TEST_F(PackageScreens, TheDailyAndDiamondStoresCloseToWhereTheyCameFrom) {
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(static_cast<int32_t>(c.state)) + " \"" + c.actionvalue + "\"" +
                  (c.fromChaosCube ? " from the chaos cube" : ""));
-    ui().ChangeUI(UI::none, "");
-    ui().setBackKeyChoasCube = c.fromChaosCube;
-    ui().dailyPackageIndex = "2";
-    ui().ChangeUI(c.state, c.actionvalue);
-    eng::Object* screen = c.state == UI::dailypackage ? ui().dailypackageobj.get() : ui().diapackageobj.get();
+    PartOf<ProcessButtonSwitchPart>(ui()).ChangeUI(UI::none, "");
+    PartOf<ProcessButtonItemsPart>(ui()).setBackKeyChoasCube = c.fromChaosCube;
+    PartOf<ProcessButtonShopPart>(ui()).dailyPackageIndex = "2";
+    PartOf<ProcessButtonSwitchPart>(ui()).ChangeUI(c.state, c.actionvalue);
+    eng::Object* screen = c.state == UI::dailypackage ? PartOf<ProcessButtonScreensPart>(ui()).dailypackageobj.get() : PartOf<ProcessButtonScreensPart>(ui()).diapackageobj.get();
     ASSERT_NE(screen, nullptr);
-    EXPECT_FALSE(ui().setBackKeyChoasCube);
+    EXPECT_FALSE(PartOf<ProcessButtonItemsPart>(ui()).setBackKeyChoasCube);
     EXPECT_EQ(BackKeyManager::CurrentBackKeyAction(), screen->find("MainNameTab/Close"));
     screen->find<eng::ui::Button>("MainNameTab/Close")->click();
     step(3);
-    EXPECT_EQ(ui().curUIState, c.to);
+    EXPECT_EQ(PartOf<ProcessButtonCorePart>(ui()).curUIState, c.to);
     if (c.state == UI::dailypackage) {
-      EXPECT_EQ(ui().dailyPackageIndex, *c.actionvalue == '\0' ? "1" : "2");
+      EXPECT_EQ(PartOf<ProcessButtonShopPart>(ui()).dailyPackageIndex, *c.actionvalue == '\0' ? "1" : "2");
     }
     SettleRequests();
   }

@@ -10,7 +10,21 @@
 #include "engine/ui/button.h"
 #include "game/battle/boss/battlefield_legend_dungeon.h"
 #include "game/battle/team/battlefield_pvp.h"
-#include "game/ui/process_button.h"
+#include "game/data/columns/girl_item_columns.h"
+#include "game/data/game_data_manager.h"
+#include "game/data/player/player_slots.h"
+#include "game/data/player/record_layouts.h"
+#include "game/data/player/slot_array.h"
+#include "game/data/playerinfo.h"
+#include "game/events/process_button_events_part.h"
+#include "game/girls/process_button_girls_part.h"
+#include "game/guild/process_button_guild_part.h"
+#include "game/items/process_button_items_part.h"
+#include "game/ui/process_button_confirm_part.h"
+#include "game/ui/process_button_core_part.h"
+#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_screens_part.h"
+#include "game/worldmap/process_button_worldmap_part.h"
 #include "ui/confirm_fixture.h"
 
 namespace confirm_test {
@@ -22,13 +36,13 @@ class ConfirmActions : public ConfirmRoad {
  protected:
   void SetUp() override {
     ConfirmRoad::SetUp();
-    ui().askContentRuleOf = &AskedRule::Of;
+    PartOf<ProcessButtonConfirmPart>(ui()).askContentRuleOf = &AskedRule::Of;
   }
   // Answers a question of the kind (as its dialog would) and lets the pause and any
   // chained question pass.
   V Answer(Kind kind, bool yes, const std::string& param) {
     Mark();
-    ui().searchaskYesNo({}, yes, kind, param, false);
+    PartOf<ProcessButtonConfirmPart>(ui()).searchaskYesNo({}, yes, kind, param, false);
     advance(0.5f);
     return TakeOutcome();
   }
@@ -44,24 +58,24 @@ TEST_F(ConfirmActions, EveryKindsYes) {
     std::function<void()> fixture = nullptr;
   } cases[] = {
       {Kind::none, "", {}},
-      {Kind::search_girl_retry, "", {"packet 15 2", "seam waitingpopup(1, \"\")"}, [&] { ui().searchgirlAreaIndex = 2; }},
+      {Kind::search_girl_retry, "", {"packet 15 2", "seam waitingpopup(1, \"\")"}, [&] { PartOf<ProcessButtonGirlsPart>(ui()).searchgirlAreaIndex = 2; }},
       {Kind::search_buycount, "", {"seam buyitem(4, \"0\")"}},
       {Kind::buyitem_normalstore, "7", {"seam buyitem(5, \"7\")"}},
       {Kind::buyitem_vipstore, "1,2,3,4,5", {"seam buyitem(3, \"1,5\")"}},
       {Kind::search_getgirl, "1,1,4", {"packet 16 1,1,4"}},
       {Kind::firegirl, "9", {"packet 18 9"}},
       {Kind::tomemory, "1", {"send 31,0,0,"}},
-      {Kind::tomemory, "1", {"send 259,0,0,"}, [&] { ui().invenGirlFilterType = "7"; }},
+      {Kind::tomemory, "1", {"send 259,0,0,"}, [&] { PartOf<ProcessButtonItemsPart>(ui()).invenGirlFilterType = "7"; }},
       {Kind::evolutionitem, "9", {"packet 27 1,9"}},
       {Kind::evolutiongirl, "9", {"packet 27 2,9"}},
       {Kind::evolutiongirl7, "9", {}},
       {Kind::sellitem, "9,2", {"packet 6 9,2"}},
-      {Kind::dategogo, "3,2", {"packet 10 3,2,False"}, [&] { ui().autodate = false; }},
+      {Kind::dategogo, "3,2", {"packet 10 3,2,False"}, [&] { PartOf<ProcessButtonGirlsPart>(ui()).autodate = false; }},
       {Kind::registitem, "2,9", {"packet 25 2,9"}},
       {Kind::unregistitem, "3,1", {"packet 25 3,1"}},
       {Kind::upgradeitem, "", {}},
       {Kind::ToLobbyGirl, "5,6", {"packet 19 5,6", "seam ProcessTutorial(4, false)"},
-       [&] { ui().tutorialsubindex = 4; }},
+       [&] { PartOf<ProcessButtonEventsPart>(ui()).tutorialsubindex = 4; }},
       {Kind::gogohunting, "", {}},
       {Kind::giveuphunting, "", {}},
       {Kind::rewrdsearchcount, "", {}},
@@ -118,7 +132,7 @@ TEST_F(ConfirmActions, EveryKindsYes) {
       {Kind::guilddungeonopenFree, "2", {}},
       {Kind::mileageBoxUpgradeCrystal, "0,5", {"send 52,0,5,"}},
       {Kind::ItemDissolveOnemore, "700", {"send 58,700,,", "seam delaySendingDissolveFlagChange()"},
-       [&] { ui().sendingItemDissolve = false; }},
+       [&] { PartOf<ProcessButtonItemsPart>(ui()).sendingItemDissolve = false; }},
       {Kind::selectStudyGirl, "1,2", {"send 86,1,2,"}},
       {Kind::chaosSeal, "", {}},
       {Kind::chaosCheck, "1,x,x,3,2", {"seam waitingpopup(9, \"1,x,x,3,2\")"}},
@@ -149,17 +163,17 @@ TEST_F(ConfirmActions, EveryKindsYes) {
       {Kind::ContinueMarketPlayTicket, "", {"send 184,,,"}},
       {Kind::BtnDisassembleAll, "0", {"send 187,12#15#,1,"},
        [&] {
-         ui().ItemDissassembleList = {12, 15};
-         ui().iDissassembleType = 1;
+         PartOf<ProcessButtonItemsPart>(ui()).ItemDissassembleList = {12, 15};
+         PartOf<ProcessButtonItemsPart>(ui()).iDissassembleType = 1;
        }},
-      {Kind::BtnDisassembleAll, "1", {"send 187,4#,1,"}, [&] { ui().ItemDissassembleChoiceList = {4}; }},
+      {Kind::BtnDisassembleAll, "1", {"send 187,4#,1,"}, [&] { PartOf<ProcessButtonItemsPart>(ui()).ItemDissassembleChoiceList = {4}; }},
       {Kind::BtnDisassembleAll, "5", {"send 187,,1,"}},
       {Kind::PointStoreBuy, "1,x,0,9", {"send 203,1,9,"}},
       {Kind::PointStoreBuy, "1,x,1,9", {"send 203,1,,"}},
       {Kind::PointStoreBuy, "1,x,0", {"send 203,1,,"}},
       {Kind::dirtyFightTotalChallenge, "x#2", {"seam OnClickDirtyFightTotalChallenge(\"x#2\")"}},
       {Kind::dirtyFightTotalReselect, "4", {"send 226,4,,"}},
-      {Kind::evolutionGirlAll, "", {"send 227,1#2#,,"}, [&] { ui().evolutionAllGirlList = "1#2#"; }},
+      {Kind::evolutionGirlAll, "", {"send 227,1#2#,,"}, [&] { PartOf<ProcessButtonGirlsPart>(ui()).evolutionAllGirlList = "1#2#"; }},
       {Kind::buyGirlPrivateItem, "9999,1,x,3,4,5", {"box GM_FAIL / SVR_TEXT_0072"}},
       {Kind::buyGirlPrivateItem, "9999,0,x,3,4,5", {"send 228,4,5,3"}},
       {Kind::useBreakEgg, "1,2", {"box GM_FAIL / SVR_TEXT_0072"}},
@@ -179,18 +193,18 @@ TEST_F(ConfirmActions, EveryKindsYes) {
       {Kind::GetPieceAllSelectAdventure, "", {"seam OnClickGetPieceAllSelectAdventure()"}},
       {Kind::buyCoustom, "7", {"send 271,7,,"}},
       {Kind::startCoffeeHouse, "", {}},
-      {Kind::startCoffeeHouse, "", {"send 274,,,"}, [&] { ui().MarketObj = Popup("Market"); }},
+      {Kind::startCoffeeHouse, "", {"send 274,,,"}, [&] { PartOf<ProcessButtonScreensPart>(ui()).MarketObj = Popup("Market"); }},
       {Kind::itemTranscendence, "5", {"send 281,5,,"}},
       {Kind::mysteryDungeonOpenStage, "3", {"send 150,3,,MysteryDungeonMain"}},
       {Kind::mysteryDungeonOpenStage, "3", {"send 150,3,,"},
-       [&] { ui().MysteryDungeonOpenFloorObj = Popup("Floor"); }},
-      {Kind::Callofbeast, "", {"send 25,316,2,"}, [&] { ui().invengoodsclickgoodtype = 316; }},
-      {Kind::OpenAccessoryEquip, "4,5", {"send 283,4,5,1"}, [&] { ui().iSelectSlotAccessory = 2; }},
+       [&] { PartOf<ProcessButtonScreensPart>(ui()).MysteryDungeonOpenFloorObj = Popup("Floor"); }},
+      {Kind::Callofbeast, "", {"send 25,316,2,"}, [&] { PartOf<ProcessButtonItemsPart>(ui()).invengoodsclickgoodtype = 316; }},
+      {Kind::OpenAccessoryEquip, "4,5", {"send 283,4,5,1"}, [&] { PartOf<ProcessButtonItemsPart>(ui()).iSelectSlotAccessory = 2; }},
       {Kind::OpenAccessorySlot, "4,5", {"send 292,4,5,"}},
       {Kind::AccessoryDisassembleEnchant, "0", {"send 285,3#4#,7,"},
        [&] {
-         ui().SeletedDisassembleAccessory = {3, 4};
-         ui().g_iSelectGirlIndex = 7;
+         PartOf<ProcessButtonItemsPart>(ui()).SeletedDisassembleAccessory = {3, 4};
+         PartOf<ProcessButtonItemsPart>(ui()).g_iSelectGirlIndex = 7;
        }},
       {Kind::AccessoryEnchant, "1,2,3", {"send 284,1,2,3"}},
       {Kind::AccessoryEvolution, "1,2", {"send 286,1,2,7"}},
@@ -198,14 +212,14 @@ TEST_F(ConfirmActions, EveryKindsYes) {
       {Kind::AccessoryCompose, "4", {"seam waitingpopup(20, \"4\")"}},
       {Kind::mysteryDungeonMoveOtherActStage, "1,2", {"send 151,2,,"}},
       {Kind::mysteryDungeonMoveStage, "1,2", {"send 151,2,,MysteryDungeonMain"},
-       [&] { ui().MysteryDungeonOpenFloorObj.get()->destroy(); }},
+       [&] { PartOf<ProcessButtonScreensPart>(ui()).MysteryDungeonOpenFloorObj.get()->destroy(); }},
       {Kind::chaosCheckGirl, "4", {"seam waitingpopup(9, \"4\")"}},
       {Kind::mysteryDungeonMoveStageUseCoin, "3#1,4", {"dialog 133 3#1,4"}},
       {Kind::TentTrap, "1,2", {"seam SetTentTrap(\"1,2\")"}},
       {Kind::mysteryDungeonUseStageCoin, "3#1,4", {"send 150,4,1,MysteryDungeonMain"}},
       {Kind::mysteryDungeonUseStageCoin, "3#1,6", {"send 151,6,1,MysteryDungeonMain"}},
       {Kind::mysteryDungeonUseStageCoin, "3#1,4", {"send 150,4,1,"},
-       [&] { ui().MysteryDungeonOpenFloorObj = Popup("Floor"); }},
+       [&] { PartOf<ProcessButtonScreensPart>(ui()).MysteryDungeonOpenFloorObj = Popup("Floor"); }},
       {Kind::useExpulsion, "1,2", {"box GM_FAIL / SVR_TEXT_TENT_NO_EXPULSION"}, [&] { Data(Slot::Expulsion) = 0; }},
       {Kind::AccessoryUnEquip, "4", {"send 294,4,1,"}},
       {Kind::mysteryDungeonAttackOtherStageCheck, "7#2,1", {"send 143,7,1,"}},
@@ -236,7 +250,7 @@ TEST_F(ConfirmActions, EveryKindsYes) {
   };
   std::set<Kind> covered;
   for (const Case& c : cases) {
-    SCOPED_TRACE(std::string(ProcessButton::AskTypeNameOf(c.kind)) + " " + c.param);
+    SCOPED_TRACE(std::string(ProcessButtonConfirmPart::AskTypeNameOf(c.kind)) + " " + c.param);
     if (c.fixture) c.fixture();
     EXPECT_EQ(Answer(c.kind, true, c.param), c.expected);
     covered.insert(c.kind);
@@ -246,25 +260,25 @@ TEST_F(ConfirmActions, EveryKindsYes) {
                     Kind::dirtyFightEnter, Kind::AccessoryDisassemble, Kind::useExpulsion}) {
     covered.insert(kind);
   }
-  for (const auto& entry : ProcessButton::kAskTypeNames) {
+  for (const auto& entry : ProcessButtonConfirmPart::kAskTypeNames) {
     EXPECT_EQ(covered.count(static_cast<Kind>(entry.value)), 1u) << entry.name << " has no case";
   }
   // The ticket stores are reached through the screen the player goes back to.
   for (const auto& [kind, store, via] :
        {std::tuple{Kind::goTodirtyFightTotalTicketStore, Screen::pointStore, Screen::WorldMap},
         std::tuple{Kind::goToLegendDungeonTicketStore, Screen::diapackage, Screen::lobby}}) {
-    SCOPED_TRACE(ProcessButton::AskTypeNameOf(kind));
+    SCOPED_TRACE(ProcessButtonConfirmPart::AskTypeNameOf(kind));
     Mark();
-    ui().searchaskYesNo({}, true, kind, "", false);
+    PartOf<ProcessButtonConfirmPart>(ui()).searchaskYesNo({}, true, kind, "", false);
     advance(0.5f);
-    EXPECT_EQ(ui().curUIState, store);
-    EXPECT_EQ(ui().LastUIState, via);
+    EXPECT_EQ(PartOf<ProcessButtonCorePart>(ui()).curUIState, store);
+    EXPECT_EQ(PartOf<ProcessButtonCorePart>(ui()).LastUIState, via);
     TakeOutcome();
   }
 }
 
 TEST_F(ConfirmActions, NoDoesLittleAndAlwaysRefreshesTheTutorialPointer) {
-  for (const auto& entry : ProcessButton::kAskTypeNames) {
+  for (const auto& entry : ProcessButtonConfirmPart::kAskTypeNames) {
     const auto kind = static_cast<Kind>(entry.value);
     SCOPED_TRACE(entry.name);
     V expected;
@@ -281,15 +295,15 @@ TEST_F(ConfirmActions, NoDoesLittleAndAlwaysRefreshesTheTutorialPointer) {
 TEST_F(ConfirmActions, NoGivesBackWhatTheQuestionHeld) {
   battlefieldPVP pvp;
   battlefieldPVP::instance = &pvp;
-  eng::Object* property = ui().MainUIObj[2].get();
+  eng::Object* property = PartOf<ProcessButtonCorePart>(ui()).MainUIObj[2].get();
   auto* items = property->find<eng::ui::Button>("ItemList/ItemWindow/Select/UpgradeAll");
   auto* girls = property->find<eng::ui::Button>("memory/MemoryWindow/Select/UpgradeAll");
   eng::Object& clicked = world().create("GirlCard");
   auto* upgrade = &clicked.create_child("Upgrade").add<eng::ui::Button>();
-  ui().clickedObj = &clicked;
+  PartOf<ProcessButtonConfirmPart>(ui()).clickedObj = &clicked;
   for (Kind kind : {Kind::gogopvp5, Kind::gogopvp10, Kind::ItemEvolutionAll, Kind::ItemUpgradeAll,
                     Kind::SevenItemEvolutionAll, Kind::evolutionGirlAll, Kind::evolutiongirl}) {
-    SCOPED_TRACE(ProcessButton::AskTypeNameOf(kind));
+    SCOPED_TRACE(ProcessButtonConfirmPart::AskTypeNameOf(kind));
     pvp.readyPVPContinuity = true;
     for (auto* button : {items, girls, upgrade}) button->set_enabled(false);
     Answer(kind, false, "");
@@ -337,7 +351,7 @@ TEST_F(ConfirmActions, TheBatchFightNeedsItsPriceForEveryFightLeft) {
 
 TEST_F(ConfirmActions, LeavingTheGuildChecksTheCostItShows) {
   const std::string leave = "send 13," + std::to_string(Data(Slot::guildindex)) + ",,";
-  ui().dicguildChatting[1] = "hello";
+  PartOf<ProcessButtonGuildPart>(ui()).dicguildChatting[1] = "hello";
   struct Case {
     int32_t cost;
     int64_t crystal;
@@ -351,21 +365,21 @@ TEST_F(ConfirmActions, LeavingTheGuildChecksTheCostItShows) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.cost);
-    ui().MytransperCost = c.cost;
+    PartOf<ProcessButtonGuildPart>(ui()).MytransperCost = c.cost;
     SetCrystal(c.crystal);
     EXPECT_EQ(GuildLeaveCost(ui()), c.cost > 0 ? c.cost + c.cost / 2 : 0);
     EXPECT_EQ(Answer(Kind::guildout, true, ""), c.expected);
-    EXPECT_EQ(ui().dicguildChatting.empty(), c.expected[0] == leave);
-    ui().dicguildChatting[1] = "hello";
+    EXPECT_EQ(PartOf<ProcessButtonGuildPart>(ui()).dicguildChatting.empty(), c.expected[0] == leave);
+    PartOf<ProcessButtonGuildPart>(ui()).dicguildChatting[1] = "hello";
   }
   // Building the question again and again leaves the stored cost alone.
-  ui().askContentRuleOf = nullptr;
-  ui().MytransperCost = 101;
+  PartOf<ProcessButtonConfirmPart>(ui()).askContentRuleOf = nullptr;
+  PartOf<ProcessButtonGuildPart>(ui()).MytransperCost = 101;
   for (int i = 0; i < 2; ++i) {
     Ask(Kind::guildout, "");
     Click("No");
   }
-  EXPECT_EQ(ui().MytransperCost, 101);
+  EXPECT_EQ(PartOf<ProcessButtonGuildPart>(ui()).MytransperCost, 101);
   EXPECT_EQ(GuildLeaveCost(ui()), 151);
 }
 
@@ -392,7 +406,7 @@ TEST_F(ConfirmActions, DissolvingAnItemThatNeedsASecondLookAsksAgain) {
   EXPECT_EQ(Answer(Kind::ItemDissolve, true, "801"), (V{"dialog 68 801"}));
   EXPECT_EQ(Answer(Kind::ItemDissolve, true, "803"), (V{"dialog 68 803"}));
   EXPECT_EQ(Answer(Kind::ItemDissolve, true, "900"), V{}) << "not owned";
-  ui().sendingItemDissolve = false;
+  PartOf<ProcessButtonItemsPart>(ui()).sendingItemDissolve = false;
   EXPECT_EQ(Answer(Kind::ItemDissolve, true, "802"), (V{"send 58,802,,", "seam delaySendingDissolveFlagChange()"}));
   // The guard is still up: the next dissolve is not sent.
   EXPECT_EQ(Answer(Kind::ItemDissolve, true, "804"), V{});
@@ -436,7 +450,7 @@ TEST_F(ConfirmActions, AccessoryDisassemblyWarnsAboutHighGradesAndEnchants) {
   add(2, "2", "1", "0");  // high grade
   add(3, "1", "2", "0");  // enchanted
   add(4, "2", "3", "5");  // both, but worn
-  ui().g_iSelectGirlIndex = 7;
+  PartOf<ProcessButtonItemsPart>(ui()).g_iSelectGirlIndex = 7;
   struct Case {
     std::vector<int32_t> chosen;
     V expected;
@@ -448,7 +462,7 @@ TEST_F(ConfirmActions, AccessoryDisassemblyWarnsAboutHighGradesAndEnchants) {
       {{1, 4}, {"send 285,1#4#,7,"}},
   };
   for (const Case& c : cases) {
-    ui().SeletedDisassembleAccessory = c.chosen;
+    PartOf<ProcessButtonItemsPart>(ui()).SeletedDisassembleAccessory = c.chosen;
     EXPECT_EQ(Answer(Kind::AccessoryDisassemble, true, ""), c.expected);
   }
 }
@@ -469,19 +483,19 @@ TEST_F(ConfirmActions, TheExpulsionPlaysOnTheTentsUser) {
   eng::Object& tent = world().create("Tent");
   tent.create_child("Panel").create_child("User2").create_child("HitFx");
   tent.find("Panel/User2")->create_child("Girl").create_child("GirlTrap").create_child("Girl");
-  ui().HanRiverPicnicTentObj = &tent;
+  PartOf<ProcessButtonScreensPart>(ui()).HanRiverPicnicTentObj = &tent;
   // The attack counts down on the tent (three steps and the hit of 1.2 s each), then asks.
   Mark();
-  ui().searchaskYesNo({}, true, Kind::useExpulsion, "1,2", false);
+  PartOf<ProcessButtonConfirmPart>(ui()).searchaskYesNo({}, true, Kind::useExpulsion, "1,2", false);
   advance(0.5f);
-  EXPECT_TRUE(ui().CountDownObj.alive());
-  EXPECT_EQ(ui().picnicAttackEffectOn, "2");
+  EXPECT_TRUE(PartOf<ProcessButtonScreensPart>(ui()).CountDownObj.alive());
+  EXPECT_EQ(PartOf<ProcessButtonWorldmapPart>(ui()).picnicAttackEffectOn, "2");
   advance(3.4f);
   EXPECT_TRUE(tent.find("Panel/User2/HitFx")->active_self());
   EXPECT_EQ(Outcome(), V{});
   advance(1.5f);
   EXPECT_EQ(Outcome(), V{"send 293,1,2"});
-  EXPECT_FALSE(ui().CountDownObj.alive());
+  EXPECT_FALSE(PartOf<ProcessButtonScreensPart>(ui()).CountDownObj.alive());
 }
 
 TEST_F(ConfirmActions, BuyingAllLegendItemsGoesToTheOpenDungeon) {

@@ -9,7 +9,18 @@
 #include "engine/ui/widgets.h"
 #include "game/battle/team/battlefield_pvp.h"
 #include "game/client/util.h"
-#include "game/ui/process_button.h"
+#include "game/data/columns/girl_item_columns.h"
+#include "game/data/game_data_manager.h"
+#include "game/data/player/record_layouts.h"
+#include "game/data/player/slot_array.h"
+#include "game/data/playerinfo.h"
+#include "game/items/process_button_items_part.h"
+#include "game/ui/process_button_confirm_part.h"
+#include "game/ui/process_button_core_part.h"
+#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_helpers_part.h"
+#include "game/ui/process_button_message_part.h"
+#include "game/ui/process_button_screens_part.h"
 #include "support/ui_recorder.h"
 #include "ui/confirm_fixture.h"
 
@@ -17,14 +28,14 @@ namespace confirm_test {
 namespace {
 
 TEST(AskTypes, TheListIsCompleteAndInOrder) {
-  const auto& names = ProcessButton::kAskTypeNames;
+  const auto& names = ProcessButtonConfirmPart::kAskTypeNames;
   ASSERT_EQ(names.size(), 155u);
   for (size_t i = 0; i < names.size(); ++i) EXPECT_EQ(names[i].value, static_cast<int32_t>(i)) << names[i].name;
-  EXPECT_EQ(names.back().value, ProcessButton::kLastAskType);
-  EXPECT_EQ(ProcessButton::AskTypeNameOf(Kind::guildout), "guildout");
+  EXPECT_EQ(names.back().value, ProcessButtonConfirmPart::kLastAskType);
+  EXPECT_EQ(ProcessButtonConfirmPart::AskTypeNameOf(Kind::guildout), "guildout");
   EXPECT_EQ(static_cast<int>(Kind::ItemDissolveOnemore), 68);
   EXPECT_EQ(static_cast<int>(Kind::Callofbeast), 119);
-  EXPECT_EQ(ProcessButton::AskTypeNameOf(static_cast<Kind>(155)), "");
+  EXPECT_EQ(ProcessButtonConfirmPart::AskTypeNameOf(static_cast<Kind>(155)), "");
   EXPECT_EQ(eng::ui::Arg(Kind::gogopvp5).describe(), "enum ProcessButton::eAskType 56");
 }
 
@@ -47,18 +58,18 @@ class ConfirmBuilder : public ConfirmRoad {
     if (content.title.empty()) content.title = title;
     return effect ? effect(context) : AskRuleResult::show;
   }
-  static ProcessButton::AskContentRule GivenOf(Kind /*kind*/) { return &GivenRule; }
+  static ProcessButtonConfirmPart::AskContentRule GivenOf(Kind /*kind*/) { return &GivenRule; }
   void UseGiven(AskContent content) {
     given = std::move(content);
     effect = nullptr;
-    ui().askContentRuleOf = &GivenOf;
+    PartOf<ProcessButtonConfirmPart>(ui()).askContentRuleOf = &GivenOf;
   }
   void TearDown() override {
     effect = nullptr;
     ConfirmRoad::TearDown();
   }
   eng::Object* UpgradeAllButton() {
-    return ui().MainUIObj[2].get()->try_find("ItemList/ItemWindow/Select/UpgradeAll");
+    return PartOf<ProcessButtonCorePart>(ui()).MainUIObj[2].get()->try_find("ItemList/ItemWindow/Select/UpgradeAll");
   }
 };
 
@@ -96,7 +107,7 @@ TEST_F(ConfirmBuilder, KindZeroAsksPlainlyAndHoldsTheBackKeyUntilAnswered) {
 }
 
 TEST_F(ConfirmBuilder, TwoRequestsInOneFrameOpenOneDialogAndTheDroppedOneLetsGo) {
-  ui().askContentRuleOf = &AskedRule::Of;
+  PartOf<ProcessButtonConfirmPart>(ui()).askContentRuleOf = &AskedRule::Of;
   AskedRule::asked.clear();
   battlefieldPVP pvp;
   pvp.readyPVPContinuity = true;
@@ -104,9 +115,9 @@ TEST_F(ConfirmBuilder, TwoRequestsInOneFrameOpenOneDialogAndTheDroppedOneLetsGo)
   auto* upgradeAll = UpgradeAllButton()->get<eng::ui::Button>();
   upgradeAll->set_enabled(false);
 
-  ui().askpopup({}, Kind::firegirl, "3", false, 0.2f);
-  ui().askpopup({}, Kind::gogopvp5, "", false, 0.2f);
-  ui().askpopup({}, Kind::ItemUpgradeAll, "", false, 0.2f);
+  PartOf<ProcessButtonConfirmPart>(ui()).askpopup({}, Kind::firegirl, "3", false, 0.2f);
+  PartOf<ProcessButtonConfirmPart>(ui()).askpopup({}, Kind::gogopvp5, "", false, 0.2f);
+  PartOf<ProcessButtonConfirmPart>(ui()).askpopup({}, Kind::ItemUpgradeAll, "", false, 0.2f);
   advance(0.3f);
   EXPECT_EQ(AskedRule::asked, (std::vector<std::string>{"6 3"}));
   ASSERT_NE(Dialog(), nullptr);
@@ -124,7 +135,7 @@ TEST_F(ConfirmBuilder, AnAnsweredOptionSaysYesAtOnceWithoutTheClickSound) {
   std::vector<eng::Handle<eng::Object>> built;
   static std::vector<eng::Handle<eng::Object>>* record;
   record = &built;
-  ui().askContentRuleOf = [](Kind kind) -> ProcessButton::AskContentRule {
+  PartOf<ProcessButtonConfirmPart>(ui()).askContentRuleOf = [](Kind kind) -> ProcessButtonConfirmPart::AskContentRule {
     (void)kind;
     return [](AskRuleContext& context, AskContent& content) {
       record->push_back(context.dialog.handle());
@@ -285,13 +296,13 @@ TEST_F(ConfirmBuilder, ARuleThatCancelsGivesTheBackKeyBackAndEndsTheBuild) {
   const Kind kinds[] = {Kind::search_getgirl, Kind::sellitem, Kind::unregistitem, Kind::unregistgirlslot,
                         Kind::picnicSkillUp, Kind::sweepAdventureAll, Kind::GetPieceAllSelectAdventure};
   for (Kind kind : kinds) {
-    SCOPED_TRACE(ProcessButton::AskTypeNameOf(kind));
+    SCOPED_TRACE(ProcessButtonConfirmPart::AskTypeNameOf(kind));
     Mark();
     // Even content asking for an answer at once is never answered.
     UseGiven({.answerAtOnce = true});
     if (kind == Kind::picnicSkillUp) {
       effect = [](AskRuleContext& context) {
-        context.ui.MessageBox_TextKey(false, "", "PB_TEXT_FAILED", "PB_TEXT_SELECTMATERIALITEM", "main");
+        PartOf<ProcessButtonMessagePart>(context.ui).MessageBox_TextKey(false, "", "PB_TEXT_FAILED", "PB_TEXT_SELECTMATERIALITEM", "main");
         context.dialog.destroy();
         return AskRuleResult::cancel;
       };
@@ -352,7 +363,7 @@ TEST_F(ConfirmBuilder, TheDisassemblyQuestionShowsWhatComesBack) {
     Mark();
     Ask(Kind::ItemDissolveOnemore, c.item);
     EXPECT_EQ(Dialog(), nullptr) << "the question lives in its own slot";
-    eng::Object* popup = ui().askitemdisassemblepopupobj.get();
+    eng::Object* popup = PartOf<ProcessButtonScreensPart>(ui()).askitemdisassemblepopupobj.get();
     ASSERT_NE(popup, nullptr);
     EXPECT_TRUE(popup->active_self());
     EXPECT_EQ(Text(popup, "ItemAfter/ItemCount"), c.count);
@@ -363,7 +374,7 @@ TEST_F(ConfirmBuilder, TheDisassemblyQuestionShowsWhatComesBack) {
               std::string("opengoodsdetailpopup(text \"") + c.goods + "\")");
     EXPECT_FALSE(game().BackKeyEnabled());
     Click("BtnReturnNo", popup);
-    EXPECT_EQ(ui().askitemdisassemblepopupobj.get(), nullptr);
+    EXPECT_EQ(PartOf<ProcessButtonScreensPart>(ui()).askitemdisassemblepopupobj.get(), nullptr);
     EXPECT_TRUE(game().BackKeyEnabled());
   }
 }
@@ -377,15 +388,15 @@ TEST_F(ConfirmBuilder, TheDisassemblyAnswerSendsOnceWhileTheGuardHolds) {
   SoundManager::Instance().ClickSound.stop();
   for (int i = 0; i < 2; ++i) {
     Ask(Kind::ItemDissolveOnemore, "700");
-    Click("BtnReturnYES", ui().askitemdisassemblepopupobj.get());
+    Click("BtnReturnYES", PartOf<ProcessButtonScreensPart>(ui()).askitemdisassemblepopupobj.get());
     EXPECT_FALSE(SoundManager::Instance().ClickSound.is_playing()) << "its answers carry no click";
   }
   EXPECT_EQ(Sent(), (std::vector<std::string>{"58,700,,"}));
-  EXPECT_TRUE(ui().sendingItemDissolve);
+  EXPECT_TRUE(PartOf<ProcessButtonItemsPart>(ui()).sendingItemDissolve);
 }
 
 TEST_F(ConfirmBuilder, TheBeastWarningIsPlainAndAnswersWithoutAClick) {
-  ui().askpopupnew({}, Kind::Callofbeast, "", 0.2f);
+  PartOf<ProcessButtonConfirmPart>(ui()).askpopupnew({}, Kind::Callofbeast, "", 0.2f);
   advance(0.25f);
   eng::Object* dialog = Dialog();
   ASSERT_NE(dialog, nullptr);
@@ -393,7 +404,7 @@ TEST_F(ConfirmBuilder, TheBeastWarningIsPlainAndAnswersWithoutAClick) {
   EXPECT_EQ(Text(dialog, "Name"), "SVR_TEXT_TITLE_CALLOFBEAST");
   EXPECT_TRUE(Active(dialog, "JustLabel"));
   EXPECT_FALSE(game().BackKeyEnabled());
-  ui().invengoodsclickgoodtype = 316;
+  PartOf<ProcessButtonItemsPart>(ui()).invengoodsclickgoodtype = 316;
   SoundManager::Instance().ClickSound.stop();
   Click("BtnYes");
   EXPECT_FALSE(SoundManager::Instance().ClickSound.is_playing());

@@ -11,7 +11,22 @@
 #include "engine/core/object.h"
 #include "engine/core/world.h"
 #include "engine/ui/button.h"
-#include "game/ui/process_button.h"
+#include "game/data/columns/battle_columns.h"
+#include "game/data/columns/girl_item_columns.h"
+#include "game/data/columns/shop_columns.h"
+#include "game/data/game_data_manager.h"
+#include "game/data/player/player_slots.h"
+#include "game/data/player/record_layouts.h"
+#include "game/data/player/slot_array.h"
+#include "game/data/playerinfo.h"
+#include "game/events/process_button_events_part.h"
+#include "game/girls/process_button_girls_part.h"
+#include "game/guild/process_button_guild_part.h"
+#include "game/items/process_button_items_part.h"
+#include "game/ui/process_button_confirm_part.h"
+#include "game/ui/process_button_content_part.h"
+#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_screens_part.h"
 #include "support/ui_recorder.h"
 #include "ui/confirm_fixture.h"
 
@@ -147,7 +162,7 @@ class ConfirmContent : public ConfirmRoad {
     ConfirmRoad::SetUp();
     FillTexts();
     FillTables();
-    ui().askContentRuleOf = [](Kind) -> ProcessButton::AskContentRule { return &Recording; };
+    PartOf<ProcessButtonConfirmPart>(ui()).askContentRuleOf = [](Kind) -> ProcessButtonConfirmPart::AskContentRule { return &Recording; };
   }
 
   // The texts of the test, at language index 2.
@@ -331,22 +346,22 @@ class ConfirmContent : public ConfirmRoad {
     accessory(9001, "2", "3");
     accessory(9002, "3", "0");
     ProcessButton& u = ui();
-    u.MytransperCost = 0;
-    u.GuildExpireDay = 0;
-    u.girlUpgradeList.clear();
-    u.ItemDissassembleList.clear();
-    u.ItemDissassembleChoiceList.clear();
-    u.AutoDateSelectTab = 1;
-    u.iSelectSlotAccessory = 1;
-    u.AccessoryDisassembleTotalPrice = 0;
-    u.mapFindEvolution.clear();
-    u.tutorialsubindex = 0;
+    PartOf<ProcessButtonGuildPart>(u).MytransperCost = 0;
+    PartOf<ProcessButtonGuildPart>(u).GuildExpireDay = 0;
+    PartOf<ProcessButtonGirlsPart>(u).girlUpgradeList.clear();
+    PartOf<ProcessButtonItemsPart>(u).ItemDissassembleList.clear();
+    PartOf<ProcessButtonItemsPart>(u).ItemDissassembleChoiceList.clear();
+    PartOf<ProcessButtonGirlsPart>(u).AutoDateSelectTab = 1;
+    PartOf<ProcessButtonItemsPart>(u).iSelectSlotAccessory = 1;
+    PartOf<ProcessButtonItemsPart>(u).AccessoryDisassembleTotalPrice = 0;
+    PartOf<ProcessButtonItemsPart>(u).mapFindEvolution.clear();
+    PartOf<ProcessButtonEventsPart>(u).tutorialsubindex = 0;
     game().filterType = 0;
     game().reviewEventRewardValue = "100";
     // The date discount's window is open.
     game().admin_eventcontent = "#,#2000-01-01 00:00:00,2100-01-01 00:00:00";
   }
-  bool DiscountOn() { return ui().isAdminEventcontent(ProcessButton::GachaEvent::date_discount); }
+  bool DiscountOn() { return PartOf<ProcessButtonContentPart>(ui()).isAdminEventcontent(ProcessButtonContentPart::GachaEvent::date_discount); }
 
   // `count` found girls of girl row `girlRow`, keyed from `firstKey`.
   void FoundGirls(int32_t firstKey, int32_t count, const char* girlRow) {
@@ -367,7 +382,7 @@ class ConfirmContent : public ConfirmRoad {
   }
   // Everything the question left open closed, its answer's pause over.
   void Finish() {
-    for (auto* slot : {&ui().askpopupobj, &ui().askitemdisassemblepopupobj}) {
+    for (auto* slot : {&PartOf<ProcessButtonScreensPart>(ui()).askpopupobj, &PartOf<ProcessButtonScreensPart>(ui()).askitemdisassemblepopupobj}) {
       if (eng::Object* open = slot->get()) open->destroy();
     }
     CloseBox();
@@ -572,16 +587,16 @@ TEST_F(ConfirmContent, EveryKindShowsItsTitleBodyLayoutPriceAndOption) {
       {.kind = Kind::guildout, .title = T("PB_TEXT_EXITGUILD"), .body = T("PB_TEXT_WILLYOUEXITGUILD")},
       // The cost the answer checks, and the stored cost left as it was.
       {.kind = Kind::guildout, .setup = [this] {
-         ui().MytransperCost = 101;
-         ui().GuildExpireDay = 3;
+         PartOf<ProcessButtonGuildPart>(ui()).MytransperCost = 101;
+         PartOf<ProcessButtonGuildPart>(ui()).GuildExpireDay = 3;
        },
        .title = T("PB_TEXT_EXITGUILD"), .body = "<PB_TEXT_EXPIRESCOUTON 3 151>",
-       .after = [this] { EXPECT_EQ(ui().MytransperCost, 101); }},
+       .after = [this] { EXPECT_EQ(PartOf<ProcessButtonGuildPart>(ui()).MytransperCost, 101); }},
       Plain(Kind::enterguilddungeon, "PB_TEXT_ENTERDUNGEON", "PB_TEXT_WILLYOUENTERDUNGEON", 31),
       {.kind = Kind::enteradventure},
       {.kind = Kind::guilddungeonopen, .param = "2", .title = T("PB_TEXT_GUILDDUNGEON"),
        .body = "<PB_TEXT_OPENDUNGEONGUILDPROPERTY 250>"},
-      {.kind = Kind::upgradegirl, .setup = [this] { ui().girlUpgradeList = {501, 502, 503}; },
+      {.kind = Kind::upgradegirl, .setup = [this] { PartOf<ProcessButtonGirlsPart>(ui()).girlUpgradeList = {501, 502, 503}; },
        .title = T("PB_TEXT_WILLYOUUPGRADE"), .layout = L::Type2, .goods = 2, .cost = 821 + 822 + 824},
       {.kind = Kind::dailystore, .param = "4,1,3", .title = T("PB_TEXT_BUYIT"), .layout = L::Type2, .goods = 2,
        .cost = 90, .ask = 19, .toggle = true},
@@ -662,9 +677,9 @@ TEST_F(ConfirmContent, EveryKindShowsItsTitleBodyLayoutPriceAndOption) {
       {.kind = Kind::returnGirlSkillMaterial, .param = "7,1,3#4", .title = T("PB_TEXT_SKILLRETURN"),
        .body = "<PB_TEXT_WILLYOURETURNSKILLWITHDIA 60>", .icon = "Dia", .ask = 11, .toggle = true},
       {.kind = Kind::dirtyFightChallenge, .param = "x#3",
-       .setup = [this] { ui().StabbingTicketSelectObj = &world().create("StabbingTicketSelect"); },
+       .setup = [this] { PartOf<ProcessButtonScreensPart>(ui()).StabbingTicketSelectObj = &world().create("StabbingTicketSelect"); },
        .title = T("PB_TEXT_WILLYOUUSESTABBING"), .layout = L::Type2, .goods = 181, .cost = 1,
-       .after = [this] { EXPECT_FALSE(ui().StabbingTicketSelectObj.alive()); }},
+       .after = [this] { EXPECT_FALSE(PartOf<ProcessButtonScreensPart>(ui()).StabbingTicketSelectObj.alive()); }},
       {.kind = Kind::dirtyFightChallenge, .param = "x#7", .title = T("PB_TEXT_WILLYOUUSEBIGSUPERSTABBING"),
        .layout = L::Type2, .goods = 291, .cost = 1},
       {.kind = Kind::dirtyFightChallenge, .param = "x#9", .layout = L::Type2, .goods = 1, .cost = 1},
@@ -679,7 +694,7 @@ TEST_F(ConfirmContent, EveryKindShowsItsTitleBodyLayoutPriceAndOption) {
       {.kind = Kind::mileageBoxUpgradeCrystal, .param = "1,1", .title = T("PB_TEXT_OPENLEGENDSTONEMILEAGE"),
        .layout = L::Type2, .goods = 3, .cost = 1070, .icon = "Dia"},
       {.kind = Kind::ItemDissolveOnemore, .param = "701",
-       .after = [this] { EXPECT_TRUE(ui().askitemdisassemblepopupobj.alive()); }},
+       .after = [this] { EXPECT_TRUE(PartOf<ProcessButtonScreensPart>(ui()).askitemdisassemblepopupobj.alive()); }},
       {.kind = Kind::selectStudyGirl, .param = "0,502", .title = T("PB_TEXT_STUDYGIRLTITLE"),
        .body = "<PB_TEXT_SELECTSTUDYGIRLCHECK Bea>"},
       {.kind = Kind::chaosSeal},
@@ -741,10 +756,10 @@ TEST_F(ConfirmContent, EveryKindShowsItsTitleBodyLayoutPriceAndOption) {
        .cost = 1, .icon = "TicketforGame"},
       // The count starts a line of its own.
       {.kind = Kind::BtnDisassembleAll, .param = "0",
-       .setup = [this] { ui().ItemDissassembleList = std::vector<int32_t>(12, 1); },
+       .setup = [this] { PartOf<ProcessButtonItemsPart>(ui()).ItemDissassembleList = std::vector<int32_t>(12, 1); },
        .title = T("PB_TEXT_ITEMDISASSEMBLE"), .body = "\n12" + T("PB_TEXT_ALLDISASSEMBLECAUTION"), .ask = 6,
        .toggle = true},
-      {.kind = Kind::BtnDisassembleAll, .param = "1", .setup = [this] { ui().ItemDissassembleChoiceList = {4, 5}; },
+      {.kind = Kind::BtnDisassembleAll, .param = "1", .setup = [this] { PartOf<ProcessButtonItemsPart>(ui()).ItemDissassembleChoiceList = {4, 5}; },
        .title = T("PB_TEXT_ITEMDISASSEMBLE"), .body = "\n2" + T("PB_TEXT_ALLDISASSEMBLECAUTION"), .ask = 6,
        .toggle = true},
       {.kind = Kind::BtnDisassembleAll, .param = "5", .title = T("PB_TEXT_ITEMDISASSEMBLE"), .ask = 6, .toggle = true},
@@ -758,9 +773,9 @@ TEST_F(ConfirmContent, EveryKindShowsItsTitleBodyLayoutPriceAndOption) {
       {.kind = Kind::dirtyFightEnter, .param = "2", .title = T("PB_TEXT_SERVERDIRTYFIGHT"),
        .body = "<PB_TEXT_DIRTYFIGHTTOTALADDENTERCHECK 30 3>"},
       {.kind = Kind::dirtyFightTotalChallenge, .param = "x#1",
-       .setup = [this] { ui().StabbingTicketSelectTotalObj = &world().create("StabbingTicketSelectTotal"); },
+       .setup = [this] { PartOf<ProcessButtonScreensPart>(ui()).StabbingTicketSelectTotalObj = &world().create("StabbingTicketSelectTotal"); },
        .title = T("PB_TEXT_WILLYOUUSECHALLENGE"), .layout = L::Type2, .goods = 180, .cost = 1,
-       .after = [this] { EXPECT_FALSE(ui().StabbingTicketSelectTotalObj.alive()); }},
+       .after = [this] { EXPECT_FALSE(PartOf<ProcessButtonScreensPart>(ui()).StabbingTicketSelectTotalObj.alive()); }},
       {.kind = Kind::dirtyFightTotalReselect, .param = "3", .title = T("PB_TEXT_DIRTYFIGHTTOTALGIRLRESELECT"),
        .layout = L::Type2, .goods = 12, .cost = 3, .icon = "reselect_icon"},
       Plain(Kind::evolutionGirlAll, "PB_TEXT_EVOLUTIONGIRLALL_TITLE", "PB_TEXT_EVOLUTIONGIRLALL_DESC"),
@@ -791,7 +806,7 @@ TEST_F(ConfirmContent, EveryKindShowsItsTitleBodyLayoutPriceAndOption) {
        .body = "<PB_TEXT_USEGIRLRANDOMALL_DESC 70>", .ask = 22, .toggle = true},
       Plain(Kind::SummonMythGirl, "PB_TEXT_SUMMONGIRL_TITLE", "PB_TEXT_SUMMONGIRL_DESC"),
       Plain(Kind::AutoDateAll, "PB_AUTODATE_POPUP_TITLE", "PB_TEXT_ONDATENORMAL", 23),
-      {.kind = Kind::AutoDateAll, .setup = [this] { ui().AutoDateSelectTab = 2; },
+      {.kind = Kind::AutoDateAll, .setup = [this] { PartOf<ProcessButtonGirlsPart>(ui()).AutoDateSelectTab = 2; },
        .title = T("PB_AUTODATE_POPUP_TITLE"),
        .body = T("PB_TEXT_ONDATESPECIAL"), .ask = 23, .toggle = true},
       Plain(Kind::sweepAdventure, "PB_TEXT_SWEEPADVENTURE", "PB_TEXT_SWEEPADVENTUREDESC", 24),
@@ -820,13 +835,13 @@ TEST_F(ConfirmContent, EveryKindShowsItsTitleBodyLayoutPriceAndOption) {
        .layout = L::Type2, .goods = 327, .cost = 2, .ask = 36, .toggle = true},
       {.kind = Kind::Callofbeast},
       // The chosen slot holds an accessory: it is replaced.
-      {.kind = Kind::OpenAccessoryEquip, .param = "501,9002", .setup = [this] { ui().iSelectSlotAccessory = 2; },
+      {.kind = Kind::OpenAccessoryEquip, .param = "501,9002", .setup = [this] { PartOf<ProcessButtonItemsPart>(ui()).iSelectSlotAccessory = 2; },
        .title = T("PB_TEXT_ACCESSORY_EQUIP_TITLE"), .body = "<PB_TEXT_ACCESSORY_EQUIP_CHANGE Ana Ring Belt>"},
       {.kind = Kind::OpenAccessoryEquip, .param = "501,9002", .title = T("PB_TEXT_ACCESSORY_EQUIP_TITLE"),
        .body = "<PB_TEXT_ACCESSORY_EQUIP_DESC Ana Belt>"},
       {.kind = Kind::OpenAccessorySlot, .param = "x,3", .title = T("PB_TEXT_ACCESSORY_SLOT_OPEN_TITLE"),
        .body = "<PB_TEXT_ACCESSORY_SLOT_OPEN_DESC 3 1441>"},
-      {.kind = Kind::AccessoryDisassemble, .setup = [this] { ui().AccessoryDisassembleTotalPrice = 4321; },
+      {.kind = Kind::AccessoryDisassemble, .setup = [this] { PartOf<ProcessButtonItemsPart>(ui()).AccessoryDisassembleTotalPrice = 4321; },
        .title = T("PB_TEXT_ACCESSORY_DISASSEMBLE_TITLE"), .layout = L::Type2, .goods = 2, .cost = 4321},
       {.kind = Kind::AccessoryDisassembleEnchant, .param = "1", .title = T("PB_TEXT_ACCESSORY_DISASSEMBLE_TITLE"),
        .body = T("PB_TEXT_ACCESSORY_DISASSEMBLE_ASK_RARE")},
@@ -840,7 +855,7 @@ TEST_F(ConfirmContent, EveryKindShowsItsTitleBodyLayoutPriceAndOption) {
        .layout = L::Type2, .goods = 2, .cost = 25},
       {.kind = Kind::AccessoryEvolutionElement, .param = "30", .title = T("PB_TEXT_ACCESSORY_ELEMENT_TITLE"),
        .layout = L::Type2, .goods = 2, .cost = 777},
-      {.kind = Kind::AccessoryCompose, .setup = [this] { ui().mapFindEvolution = {{1, 9002}}; },
+      {.kind = Kind::AccessoryCompose, .setup = [this] { PartOf<ProcessButtonItemsPart>(ui()).mapFindEvolution = {{1, 9002}}; },
        .title = T("PB_TEXT_ACCESSORY_COMPOSE_TITLE"), .layout = L::Type2, .goods = 2, .cost = 25},
       // No stage passed: the text alone; 5 to 8 passes 6, 7 and 8 and pays in the goods of 8.
       {.kind = Kind::mysteryDungeonMoveOtherActStage, .param = "5,5",
@@ -938,9 +953,9 @@ TEST_F(ConfirmContent, EveryKindShowsItsTitleBodyLayoutPriceAndOption) {
   // The kinds that refresh the tutorial pointer when their dialog shows.
   const std::set<Kind> kTutorialKinds = {Kind::search_girl_retry, Kind::search_getgirl, Kind::evolutionitem,
                                          Kind::dategogo, Kind::registitem, Kind::gachaitem10, Kind::registgirlslot};
-  std::vector<bool> covered(ProcessButton::kLastAskType + 1, false);
+  std::vector<bool> covered(ProcessButtonConfirmPart::kLastAskType + 1, false);
   for (const Case& c : cases) {
-    SCOPED_TRACE(std::string(ProcessButton::AskTypeNameOf(c.kind)) + " \"" + c.param + "\"");
+    SCOPED_TRACE(std::string(ProcessButtonConfirmPart::AskTypeNameOf(c.kind)) + " \"" + c.param + "\"");
     covered[static_cast<size_t>(c.kind)] = true;
     Reset();
     if (c.setup) c.setup();
@@ -968,7 +983,7 @@ TEST_F(ConfirmContent, EveryKindShowsItsTitleBodyLayoutPriceAndOption) {
     Finish();
   }
   for (size_t kind = 0; kind < covered.size(); ++kind) {
-    EXPECT_TRUE(covered[kind]) << "no case of " << ProcessButton::AskTypeNameOf(static_cast<Kind>(kind));
+    EXPECT_TRUE(covered[kind]) << "no case of " << ProcessButtonConfirmPart::AskTypeNameOf(static_cast<Kind>(kind));
   }
 }
 
@@ -1004,7 +1019,7 @@ TEST_F(ConfirmContent, WhatTheTablesLackShowsAsItsKeyWithOneWarning) {
       {"a format", Kind::guildout, "",
        [&] {
          texts.erase("PB_TEXT_EXPIRESCOUTON");
-         ui().MytransperCost = 10;
+         PartOf<ProcessButtonGuildPart>(ui()).MytransperCost = 10;
        },
        T("PB_TEXT_EXITGUILD"), "PB_TEXT_EXPIRESCOUTON", 1, 100, {"text \"PB_TEXT_EXPIRESCOUTON\""}},
       {"a price row", Kind::gogopvp5, "", [&] { SetSystemRow(SysId::pvpinfo, {}); }, T("PB_TEXT_PVPFIELD"), "", 0, 0,
@@ -1033,7 +1048,7 @@ TEST_F(ConfirmContent, WhatTheTablesLackShowsAsItsKeyWithOneWarning) {
     ASSERT_EQ(warnings.size(), 1u);
     std::string lacking;
     for (const std::string& what : c.lacking) lacking += (lacking.empty() ? "" : ", ") + what;
-    EXPECT_EQ(warnings[0], "confirmation " + std::string(ProcessButton::AskTypeNameOf(c.kind)) + ": the tables lack " +
+    EXPECT_EQ(warnings[0], "confirmation " + std::string(ProcessButtonConfirmPart::AskTypeNameOf(c.kind)) + ": the tables lack " +
                                lacking);
     Finish();
     FillTexts();
@@ -1050,9 +1065,9 @@ TEST_F(ConfirmContent, NoKindFailsOnEmptyTablesOrOddParameters) {
   Player().inventory_memory.clear();
   Player().inventory_Accessory.clear();
   const char* const params[] = {"", "1", "3,2,1,0,9", "x#y#z,-5,#,##", "99999999999,2147483647,-2147483648,10000000"};
-  for (int32_t kind = 0; kind <= ProcessButton::kLastAskType; ++kind) {
+  for (int32_t kind = 0; kind <= ProcessButtonConfirmPart::kLastAskType; ++kind) {
     for (const char* param : params) {
-      SCOPED_TRACE(std::string(ProcessButton::AskTypeNameOf(static_cast<Kind>(kind))) + " \"" + param + "\"");
+      SCOPED_TRACE(std::string(ProcessButtonConfirmPart::AskTypeNameOf(static_cast<Kind>(kind))) + " \"" + param + "\"");
       Mark();
       seen = {};
       Ask(static_cast<Kind>(kind), param);

@@ -9,10 +9,23 @@
 #include "engine/ui/button.h"
 #include "engine/ui/controls.h"
 #include "game/battle/team/battlefield_pvp.h"
+#include "game/data/columns/girl_item_columns.h"
+#include "game/data/game_data_manager.h"
 #include "game/data/guild/guild_manager.h"
 #include "game/data/player/device_time.h"
+#include "game/data/player/player_slots.h"
+#include "game/data/player/record_layouts.h"
+#include "game/data/player/slot_array.h"
+#include "game/data/playerinfo.h"
+#include "game/girls/process_button_girls_part.h"
+#include "game/items/process_button_items_part.h"
 #include "game/net/file_manager.h"
-#include "game/ui/process_button.h"
+#include "game/pvp/process_button_pvp_part.h"
+#include "game/ui/process_button_confirm_part.h"
+#include "game/ui/process_button_content_part.h"
+#include "game/ui/process_button_core_part.h"
+#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_screens_part.h"
 #include "ui/confirm_fixture.h"
 
 namespace confirm_test {
@@ -25,7 +38,7 @@ class ConfirmChecks : public ConfirmRoad {
  protected:
   void SetUp() override {
     ConfirmRoad::SetUp();
-    ui().askContentRuleOf = &AskedRule::Of;
+    PartOf<ProcessButtonConfirmPart>(ui()).askContentRuleOf = &AskedRule::Of;
     // systemdataTemplate: id, desc, value1 .. value5.
     FillRows(GDM::systemdataTemplate, {{65, "65,gachaitem10,2,300,0,500,0"},
                                        {74, "74,pvpinfo,2,20,0,0,0"},
@@ -38,7 +51,7 @@ class ConfirmChecks : public ConfirmRoad {
   // Runs the check and lets every delay pass.
   V Check(Kind kind, const std::string& param) {
     Mark();
-    ui().askpopupcheck({}, kind, param);
+    PartOf<ProcessButtonConfirmPart>(ui()).askpopupcheck({}, kind, param);
     advance(0.3f);
     return TakeOutcome();
   }
@@ -68,10 +81,10 @@ TEST_F(ConfirmChecks, EachCheckRefusesActsOrAsks) {
     V expected;
   } cases[] = {
       {"hunting again with no count left in area 1", Kind::search_girl_retry, "1",
-       [&] { ui().searchgirlAreaIndex = 1; Data(Slot::dailyhuntingcount) = 0; },
+       [&] { PartOf<ProcessButtonGirlsPart>(ui()).searchgirlAreaIndex = 1; Data(Slot::dailyhuntingcount) = 0; },
        {"box PB_TEXT_FAILED / PB_TEXT_USEDALLHUNTINGCOUNTS"}},
       {"hunting again in area 2", Kind::search_girl_retry, "2",
-       [&] { ui().searchgirlAreaIndex = 2; }, {"dialog 1 2"}},
+       [&] { PartOf<ProcessButtonGirlsPart>(ui()).searchgirlAreaIndex = 2; }, {"dialog 1 2"}},
       {"talk to the found girl", Kind::search_getgirl, "1,1,4", nullptr, {"dialog 5 1,1,4"}},
       {"to the collection with no found girl", Kind::tomemory, "", [&] { Player().inventory_girl.clear(); }, {}},
       {"to the collection, an empty filter", Kind::tomemory, "",
@@ -102,9 +115,9 @@ TEST_F(ConfirmChecks, EachCheckRefusesActsOrAsks) {
       {"ten accessory summons short of crystal", Kind::gachaitem10, "1",
        [&] { SetCrystal(499); Data(Slot::AccessoryGacha) = 0; Data(Slot::gachaAccessorySale) = 0; },
        {"dialog 26 3"}},
-      {"upgrade a girl without material", Kind::upgradegirl, "", [&] { ui().girlUpgradeList.clear(); },
+      {"upgrade a girl without material", Kind::upgradegirl, "", [&] { PartOf<ProcessButtonGirlsPart>(ui()).girlUpgradeList.clear(); },
        {"box PB_TEXT_FAILED / PB_TEXT_SELECTUPGRADEMATERIAL"}},
-      {"upgrade a girl", Kind::upgradegirl, "", [&] { ui().girlUpgradeList = {5}; }, {"dialog 37 "}},
+      {"upgrade a girl", Kind::upgradegirl, "", [&] { PartOf<ProcessButtonGirlsPart>(ui()).girlUpgradeList = {5}; }, {"dialog 37 "}},
       {"daily store, paid in cash: bought at once", Kind::dailystore, "3,1",
        [&] { FillRows(GDM::dailyStoreNormal, {{3, "3,1,1,1,2,50"}}); }, {"send 37,3,1,,"}},
       {"daily store, event tab in friendship items", Kind::dailystore, "3,2",
@@ -148,7 +161,7 @@ TEST_F(ConfirmChecks, EachCheckRefusesActsOrAsks) {
          Data(Slot::vipTotalcrystallastgrade) = 3;
          Data(Slot::pvpcount) = 1;
          Data(Slot::cash) = 579;
-         ui().UseCountCheck = &world().create("UseCount");
+         PartOf<ProcessButtonPvpPart>(ui()).UseCountCheck = &world().create("UseCount");
        },
        {"box PB_TEXT_FAILED / SVR_TEXT_0011"}},
       {"ten fights three times", Kind::gogopvp10, "3", [&] { Data(Slot::cash) = 580; }, {"dialog 75 3"}},
@@ -157,17 +170,17 @@ TEST_F(ConfirmChecks, EachCheckRefusesActsOrAsks) {
       {"the training dungeon without two girls", Kind::LegendDungeonEnterLater, "8", nullptr,
        {"box PB_TEXT_LEGENDDUNGEONENTER / PB_TEXT_LEGENDTRAINDUNGEON_NEED2GIRL"}},
       {"another legend dungeon", Kind::LegendDungeonJoin, "2", nullptr, {"dialog 57 2"}},
-      {"a special item upgrade without material", Kind::item7Upgrade, "", [&] { ui().ItemUpgradeVictimList.clear(); },
+      {"a special item upgrade without material", Kind::item7Upgrade, "", [&] { PartOf<ProcessButtonItemsPart>(ui()).ItemUpgradeVictimList.clear(); },
        {"box PB_TEXT_FAILED / PB_TEXT_SELECTMATERIALITEM"}},
       {"a special item upgrade with plain material", Kind::item7Upgrade, "",
        [&] {
          AddItem(11, 75);
          AddItem(12, 80);
-         ui().ItemUpgradeVictimList = {11, 100000012};
+         PartOf<ProcessButtonItemsPart>(ui()).ItemUpgradeVictimList = {11, 100000012};
        },
        {"seam ItemUpgradeSelect()"}},
       {"a special item upgrade with special material", Kind::item7Upgrade, "",
-       [&] { ui().ItemUpgradeVictimList = {11, 12}; }, {"dialog 59 80"}},
+       [&] { PartOf<ProcessButtonItemsPart>(ui()).ItemUpgradeVictimList = {11, 12}; }, {"dialog 59 80"}},
       {"a skill return without skills", Kind::returnGirlSkillMaterial, "3,1,2,0#2", nullptr,
        {"box PB_TEXT_FAILED / PB_TEXT_NOSKILLTORETURN"}},
       {"a skill return short of crystal", Kind::returnGirlSkillMaterial, "3,1,2,1#2",
@@ -215,22 +228,22 @@ TEST_F(ConfirmChecks, EachCheckRefusesActsOrAsks) {
     if (c.fixture) c.fixture();
     EXPECT_EQ(Check(c.kind, c.param), c.expected);
   }
-  EXPECT_EQ(ui().pvpgoods, "1");
+  EXPECT_EQ(PartOf<ProcessButtonPvpPart>(ui()).pvpgoods, "1");
   Data(Slot::pvpcount) = 0;
   Check(Kind::gogopvpLobby, "");
-  EXPECT_EQ(ui().pvpgoods, "2");
+  EXPECT_EQ(PartOf<ProcessButtonPvpPart>(ui()).pvpgoods, "2");
 }
 
 TEST_F(ConfirmChecks, ADelayedCheckRunsOnceItsTimeIsUp) {
   eng::Object& button = world().create("EvolveButton");
-  ui().tutorialeffectobj = &world().create("TutorialPointer");
-  ui().start_routine(ui().delayaskpopupcheck(0.4f, &button, Kind::evolutionitem, "9"));
+  PartOf<ProcessButtonScreensPart>(ui()).tutorialeffectobj = &world().create("TutorialPointer");
+  AsBehaviour(ui()).start_routine(PartOf<ProcessButtonConfirmPart>(ui()).delayaskpopupcheck(0.4f, &button, Kind::evolutionitem, "9"));
   advance(0.3f);
   EXPECT_EQ(Outcome(), V{});
   advance(0.35f);
   EXPECT_EQ(Outcome(), (V{"dialog 8 9"}));
-  EXPECT_EQ(ui().clickedObj.get(), &button);
-  EXPECT_FALSE(ui().tutorialeffectobj.alive()) << "asking removes the tutorial pointer";
+  EXPECT_EQ(PartOf<ProcessButtonConfirmPart>(ui()).clickedObj.get(), &button);
+  EXPECT_FALSE(PartOf<ProcessButtonScreensPart>(ui()).tutorialeffectobj.alive()) << "asking removes the tutorial pointer";
 }
 
 TEST_F(ConfirmChecks, TheBatchFightFlagIsSetWhileAskingAndClearedOnRefusal) {
@@ -250,12 +263,12 @@ TEST_F(ConfirmChecks, TheBatchFightFlagIsSetWhileAskingAndClearedOnRefusal) {
 }
 
 TEST_F(ConfirmChecks, TheAllAtOnceButtonsAreOffWhileTheirQuestionIsPending) {
-  auto* button = ui().MainUIObj[2].get()->find<eng::ui::Button>("ItemList/ItemWindow/Select/UpgradeAll");
+  auto* button = PartOf<ProcessButtonCorePart>(ui()).MainUIObj[2].get()->find<eng::ui::Button>("ItemList/ItemWindow/Select/UpgradeAll");
   for (Kind kind : {Kind::ItemEvolutionAll, Kind::ItemUpgradeAll, Kind::SevenItemEvolutionAll}) {
-    SCOPED_TRACE(ProcessButton::AskTypeNameOf(kind));
+    SCOPED_TRACE(ProcessButtonConfirmPart::AskTypeNameOf(kind));
     button->set_enabled(true);
     Mark();
-    ui().askpopupcheck({}, kind, "");
+    PartOf<ProcessButtonConfirmPart>(ui()).askpopupcheck({}, kind, "");
     EXPECT_FALSE(button->enabled());
     advance(0.3f);
     ASSERT_NE(Dialog(), nullptr);
@@ -275,14 +288,14 @@ TEST_F(ConfirmChecks, OnlyAGuildLeaderBuysEmblems) {
 }
 
 TEST_F(ConfirmChecks, ADateCourseIsSentOnceInHalfASecond) {
-  ui().autodate = false;
-  ui().askpopupcheck({}, Kind::dategogo, "3,2");
-  ui().askpopupcheck({}, Kind::dategogo, "3,2");
+  PartOf<ProcessButtonGirlsPart>(ui()).autodate = false;
+  PartOf<ProcessButtonConfirmPart>(ui()).askpopupcheck({}, Kind::dategogo, "3,2");
+  PartOf<ProcessButtonConfirmPart>(ui()).askpopupcheck({}, Kind::dategogo, "3,2");
   advance(0.3f);
   EXPECT_EQ(Packets(), (V{"10 3,2,False"}));
-  ui().autodate = true;
+  PartOf<ProcessButtonGirlsPart>(ui()).autodate = true;
   advance(0.3f);
-  ui().askpopupcheck({}, Kind::dategogo, "3,2");
+  PartOf<ProcessButtonConfirmPart>(ui()).askpopupcheck({}, Kind::dategogo, "3,2");
   step();
   EXPECT_EQ(Packets(), (V{"10 3,2,False", "10 3,2,True"}));
   EXPECT_EQ(Dialog(), nullptr);
@@ -291,7 +304,7 @@ TEST_F(ConfirmChecks, ADateCourseIsSentOnceInHalfASecond) {
 TEST_F(ConfirmChecks, NamesAreCheckedOnTheCharactersThePlayerTyped) {
   eng::Object& popup = world().create("ChangeNickname");
   auto& input = popup.create_child("Input").add<eng::ui::InputField>();
-  ui().changenicknameobj = &popup;
+  PartOf<ProcessButtonScreensPart>(ui()).changenicknameobj = &popup;
   GDM::ForbidenWordList = {"bad"};
   const std::string condition = "box PB_TEXT_NICKNAME / PB_TEXT_NICKNAMECONDITION";
   const std::string characters = "box PB_TEXT_NICKNAME / PB_TEXT_NICKNAMECONDITION1";
@@ -366,7 +379,7 @@ TEST_F(ConfirmChecks, TheAllServerFightKeepsItsWeekdaysAndItsNightBreak) {
 }
 
 TEST_F(ConfirmChecks, TheDirtyFightEntryFollowsTodaysSchedule) {
-  const std::string today = std::to_string(ProcessButton::GetCurrentDay());
+  const std::string today = std::to_string(ProcessButtonContentPart::GetCurrentDay());
   const std::string other = today + "9";
   struct Case {
     std::string schedule;

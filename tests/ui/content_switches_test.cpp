@@ -10,12 +10,15 @@
 #include "game/client/text_manager.h"
 #include "game/data/game_data_manager.h"
 #include "game/data/player/device_time.h"
+#include "game/events/process_button_events_part.h"
 #include "game/net/file_manager.h"
 #include "game/net/game_manager.h"
-#include "game/ui/process_button.h"
+#include "game/ui/process_button_content_part.h"
+#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_helpers_part.h"
+#include "support/clean_statics_fixture.h"
 #include "support/game_stage_fixture.h"
 #include "support/grid_rows.h"
-#include "support/clean_statics_fixture.h"
 
 namespace {
 
@@ -23,8 +26,8 @@ using GDM = GameDataManager;
 using test_support::GridRows;
 using Int = PlayerSlotKinds::ST_characterdata_int;
 using Str = PlayerSlotKinds::ST_characterdata_string;
-using GachaEvent = ProcessButton::GachaEvent;
-using Lobbymenu = ProcessButton::admin_Lobbymenu;
+using GachaEvent = ProcessButtonContentPart::GachaEvent;
+using Lobbymenu = ProcessButtonContentPart::admin_Lobbymenu;
 using OnOff = PlayerContentKinds::ContentsOnOffCategories;
 
 using devicetime::FromCivil;
@@ -82,7 +85,7 @@ TEST_F(ContentSwitches, EventContentWindowsAroundTheirBoundaries) {
   for (const Case& c : cases) {
     game().admin_eventcontent = c.setting;
     SetNow(c.now);
-    EXPECT_EQ(ui().isAdminEventcontent(GachaEvent::date_discount), c.open) << c.name;
+    EXPECT_EQ(PartOf<ProcessButtonContentPart>(ui()).isAdminEventcontent(GachaEvent::date_discount), c.open) << c.name;
   }
 }
 
@@ -90,18 +93,18 @@ TEST_F(ContentSwitches, LobbyMenuAndContentsOnOffFieldsByPosition) {
   std::string twenty;
   for (int i = 0; i < 20; ++i) twenty += (i == 0 ? "" : "#") + std::to_string(i);
   game().admin_lobbymenu = twenty;
-  EXPECT_EQ(ui().AdminLobbymenu(Lobbymenu::DarkGirl), "0");
-  EXPECT_EQ(ui().AdminLobbymenu(Lobbymenu::SilverPanti), "19");
-  EXPECT_EQ(ui().AdminLobbymenu(Lobbymenu::CopperPanti), "");
+  EXPECT_EQ(PartOf<ProcessButtonContentPart>(ui()).AdminLobbymenu(Lobbymenu::DarkGirl), "0");
+  EXPECT_EQ(PartOf<ProcessButtonContentPart>(ui()).AdminLobbymenu(Lobbymenu::SilverPanti), "19");
+  EXPECT_EQ(PartOf<ProcessButtonContentPart>(ui()).AdminLobbymenu(Lobbymenu::CopperPanti), "");
   game().admin_lobbymenu.clear();
-  EXPECT_EQ(ui().AdminLobbymenu(Lobbymenu::DarkGirl), "");
+  EXPECT_EQ(PartOf<ProcessButtonContentPart>(ui()).AdminLobbymenu(Lobbymenu::DarkGirl), "");
 
-  EXPECT_EQ(ui().GetContentsOnOffData(OnOff::Market), "");
+  EXPECT_EQ(PartOf<ProcessButtonContentPart>(ui()).GetContentsOnOffData(OnOff::Market), "");
   game().admin_contentsOnOff = "10#3600#1&7#12#7200#2#14#60#3&4#18#600#5";
-  EXPECT_EQ(ui().GetContentsOnOffData(OnOff::Market), "10#3600#1&7");
-  EXPECT_EQ(ui().GetContentsOnOffData(OnOff::CoffeeShop), "18#600#5");
+  EXPECT_EQ(PartOf<ProcessButtonContentPart>(ui()).GetContentsOnOffData(OnOff::Market), "10#3600#1&7");
+  EXPECT_EQ(PartOf<ProcessButtonContentPart>(ui()).GetContentsOnOffData(OnOff::CoffeeShop), "18#600#5");
   game().admin_contentsOnOff = "10#3600#1&7#12";
-  EXPECT_EQ(ui().GetContentsOnOffData(OnOff::PvPTotal), "12##");
+  EXPECT_EQ(PartOf<ProcessButtonContentPart>(ui()).GetContentsOnOffData(OnOff::PvPTotal), "12##");
 }
 
 TEST_F(ContentSwitches, WeekdaysAndDayArithmeticAroundMidnight) {
@@ -115,15 +118,15 @@ TEST_F(ContentSwitches, WeekdaysAndDayArithmeticAroundMidnight) {
   };
   for (const Case& c : days) {
     SetNow(c.now);
-    EXPECT_EQ(ProcessButton::GetCurrentDay(), c.day) << devicetime::DateText(c.now);
+    EXPECT_EQ(ProcessButtonContentPart::GetCurrentDay(), c.day) << devicetime::DateText(c.now);
   }
   SetNow(FromCivil(2026, 3, 18, 12, 0));  // Wednesday, day 4
   struct Wait {
     int32_t day, add, minus;
   } waits[] = {{2, 5, -2}, {4, 0, 0}, {5, 1, -6}, {1, 4, -3}, {7, 3, -4}};
   for (const Wait& w : waits) {
-    EXPECT_EQ(ProcessButton::GetAddDayForWaitDay(w.day), w.add) << w.day;
-    EXPECT_EQ(ProcessButton::GetMinusDayForWaitDay(w.day), w.minus) << w.day;
+    EXPECT_EQ(ProcessButtonHelpersPart::GetAddDayForWaitDay(w.day), w.add) << w.day;
+    EXPECT_EQ(ProcessButtonHelpersPart::GetMinusDayForWaitDay(w.day), w.minus) << w.day;
   }
 }
 
@@ -146,7 +149,7 @@ TEST_F(ContentSwitches, DimensionCrackOfTheDayKeepsOddDaysOpenTwice) {
   };
   for (const Case& c : cases) {
     SetNow(c.now);
-    EXPECT_EQ(ui().GetCurrentDimentionCrack(), c.row) << c.name;
+    EXPECT_EQ(PartOf<ProcessButtonContentPart>(ui()).GetCurrentDimentionCrack(), c.row) << c.name;
   }
 }
 
@@ -164,20 +167,20 @@ TEST_F(ContentSwitches, PlayerNumbersAndGoodsByKindText) {
   player.Data_int[Int::freeCrystal] = 30;
   player.Data_int[Int::money] = 5000;
   player.Data_string[Str::nickname] = "Mina";
-  EXPECT_EQ(ui().userintdata(Int::crystal), 130);
-  EXPECT_EQ(ui().userintdata(Int::freeCrystal), 30);
-  EXPECT_EQ(ui().userintdata(Str::nickname), "Mina");
+  EXPECT_EQ(PartOf<ProcessButtonContentPart>(ui()).userintdata(Int::crystal), 130);
+  EXPECT_EQ(PartOf<ProcessButtonContentPart>(ui()).userintdata(Int::freeCrystal), 30);
+  EXPECT_EQ(PartOf<ProcessButtonContentPart>(ui()).userintdata(Str::nickname), "Mina");
 
-  EXPECT_EQ(ui().rewardtypename("2"), "icon_cash");
-  EXPECT_EQ(ui().rewardtypename("02"), "") << "kinds match as text";
-  EXPECT_EQ(ui().rewardtypenametexture("1"), "tex_money");
-  EXPECT_EQ(ui().rewardtypegoods("2"), "Crystal");
-  EXPECT_EQ(ui().rewardtypedesc("2"), "Buys things");
-  EXPECT_EQ(ui().rewardtypedesc("9"), "");
-  EXPECT_EQ(ui().getintdatacountbygoodstype("1"), 5000);
-  EXPECT_EQ(ui().getintdatacountbygoodstype("2"), 130);
-  EXPECT_EQ(ui().getintdatacountbygoodstype("50"), 0) << "no linked slot";
-  EXPECT_EQ(ui().getintdatacountbygoodstype("9"), 0);
+  EXPECT_EQ(PartOf<ProcessButtonContentPart>(ui()).rewardtypename("2"), "icon_cash");
+  EXPECT_EQ(PartOf<ProcessButtonContentPart>(ui()).rewardtypename("02"), "") << "kinds match as text";
+  EXPECT_EQ(PartOf<ProcessButtonContentPart>(ui()).rewardtypenametexture("1"), "tex_money");
+  EXPECT_EQ(PartOf<ProcessButtonContentPart>(ui()).rewardtypegoods("2"), "Crystal");
+  EXPECT_EQ(PartOf<ProcessButtonContentPart>(ui()).rewardtypedesc("2"), "Buys things");
+  EXPECT_EQ(PartOf<ProcessButtonContentPart>(ui()).rewardtypedesc("9"), "");
+  EXPECT_EQ(PartOf<ProcessButtonContentPart>(ui()).getintdatacountbygoodstype("1"), 5000);
+  EXPECT_EQ(PartOf<ProcessButtonContentPart>(ui()).getintdatacountbygoodstype("2"), 130);
+  EXPECT_EQ(PartOf<ProcessButtonContentPart>(ui()).getintdatacountbygoodstype("50"), 0) << "no linked slot";
+  EXPECT_EQ(PartOf<ProcessButtonContentPart>(ui()).getintdatacountbygoodstype("9"), 0);
 }
 
 TEST_F(ContentSwitches, RankingEventItemsTakeTheRunningEventsIcons) {
@@ -185,12 +188,12 @@ TEST_F(ContentSwitches, RankingEventItemsTakeTheRunningEventsIcons) {
   Texts({{"ITEM3_T", "Ticket"}, {"ITEM3_D", "Enter once"}});
   rows.Fill(GDM::rankingevent, {GridRows::Row("1", Event::max, {{Event::item3icon, "ticket3"}, {Event::item3title, "ITEM3_T"},
                                                             {Event::item3desc, "ITEM3_D"}, {Event::item4icon, "coin4"}})});
-  EXPECT_EQ(ui().rewardtypenametexture("50"), "") << "no event running";
-  ui().rankingeventindex = "1";
-  EXPECT_EQ(ui().rewardtypenametexture("50"), "ticket3");
-  EXPECT_EQ(ui().rewardtypenametexture("51"), "coin4");
+  EXPECT_EQ(PartOf<ProcessButtonContentPart>(ui()).rewardtypenametexture("50"), "") << "no event running";
+  PartOf<ProcessButtonEventsPart>(ui()).rankingeventindex = "1";
+  EXPECT_EQ(PartOf<ProcessButtonContentPart>(ui()).rewardtypenametexture("50"), "ticket3");
+  EXPECT_EQ(PartOf<ProcessButtonContentPart>(ui()).rewardtypenametexture("51"), "coin4");
   std::string title = "old", desc = "old";
-  EXPECT_EQ(ui().getrankingeventicon("50", title, desc), "ticket3");
+  EXPECT_EQ(PartOf<ProcessButtonContentPart>(ui()).getrankingeventicon("50", title, desc), "ticket3");
   EXPECT_EQ(title, "Ticket");
   EXPECT_EQ(desc, "Enter once");
 }
@@ -203,7 +206,7 @@ TEST_F(ContentSwitches, ServerNumberIsTheDigitsOfTheServerLabel) {
                {"n99999999999999999999", std::nullopt}};
   for (const Case& c : cases) {
     FileManager::ServerID = c.label;
-    EXPECT_EQ(ProcessButton::ServerNumber(), c.number) << c.label;
+    EXPECT_EQ(ProcessButtonContentPart::ServerNumber(), c.number) << c.label;
   }
 }
 
@@ -216,10 +219,10 @@ TEST_F(ContentSwitches, GirlCountsByClassAndGroup) {
   for (auto [index, id] : {std::pair{10, "1"}, {11, "2"}, {12, "3"}, {13, "1"}, {14, "0"}, {15, "x"}}) {
     owned[index][playerinfo::ST_Inventory_memory::id] = id;
   }
-  EXPECT_EQ(ui().GetGirlClassCount("6"), 3);
-  EXPECT_EQ(ui().GetGirlClassCount("5"), 1);
-  EXPECT_EQ(ui().GetGirlGroupCount("3"), 3);
-  EXPECT_EQ(ui().GetGirlGroupCount("9"), 0);
+  EXPECT_EQ(PartOf<ProcessButtonHelpersPart>(ui()).GetGirlClassCount("6"), 3);
+  EXPECT_EQ(PartOf<ProcessButtonHelpersPart>(ui()).GetGirlClassCount("5"), 1);
+  EXPECT_EQ(PartOf<ProcessButtonHelpersPart>(ui()).GetGirlGroupCount("3"), 3);
+  EXPECT_EQ(PartOf<ProcessButtonHelpersPart>(ui()).GetGirlGroupCount("9"), 0);
 }
 
 TEST_F(ContentSwitches, MoveScrollSpringsToAnItemOfTheGridsList) {
@@ -233,23 +236,23 @@ TEST_F(ContentSwitches, MoveScrollSpringsToAnItemOfTheGridsList) {
   for (int i = 0; i < 10; ++i) list.create_child("Item" + std::to_string(i));
   list.child(9)->set_active(false);  // takes no cell
 
-  ui().MoveScroll(&view, true, 9, 0, 8, true, 0, 0);
+  PartOf<ProcessButtonHelpersPart>(ui()).MoveScroll(&view, true, 9, 0, 8, true, 0, 0);
   EXPECT_FALSE(scroll.springing()) << "item 0 moves nothing";
-  ui().MoveScroll(&view, true, 9, 1, 8, true, 0, 0);
+  PartOf<ProcessButtonHelpersPart>(ui()).MoveScroll(&view, true, 9, 1, 8, true, 0, 0);
   EXPECT_EQ(scroll.spring_target(), (eng::Vec3{5, 0, 0}));
-  ui().MoveScroll(&view, true, 9, 4, 8, true, 0, 0);
+  PartOf<ProcessButtonHelpersPart>(ui()).MoveScroll(&view, true, 9, 4, 8, true, 0, 0);
   EXPECT_EQ(scroll.spring_target(), (eng::Vec3{5, 240, 0})) << "nine cells of 80 over nine items";
-  ui().MoveScroll(&view, true, 9, 4, 8, true, 100, 0);
+  PartOf<ProcessButtonHelpersPart>(ui()).MoveScroll(&view, true, 9, 4, 8, true, 100, 0);
   EXPECT_EQ(scroll.spring_target(), (eng::Vec3{5, 300, 0})) << "a given item size wins";
 
   scroll.stop_spring();
-  ui().MoveScroll(&view, false, 0, 3, 8, false, 50, 0.5f);
+  PartOf<ProcessButtonHelpersPart>(ui()).MoveScroll(&view, false, 0, 3, 8, false, 50, 0.5f);
   view.set_position({5, 7, 0});
   advance(0.4f);
   EXPECT_FALSE(scroll.springing());
   advance(0.2f);
   EXPECT_EQ(scroll.spring_target(), (eng::Vec3{100, 7, 0})) << "read when the motion starts";
-  ui().MoveScroll(&view, true, 0, 3, 8, true, 0, 0);  // no size: logged, nothing moves
+  PartOf<ProcessButtonHelpersPart>(ui()).MoveScroll(&view, true, 0, 3, 8, true, 0, 0);  // no size: logged, nothing moves
   EXPECT_TRUE(logged(eng::LogLevel::warning, "has no item size"));
 }
 

@@ -7,14 +7,17 @@
 #include "engine/core/world.h"
 #include "game/data/game_data_manager.h"
 #include "game/data/player/device_time.h"
+#include "game/events/process_button_events_part.h"
+#include "game/lobby/process_button_lobby_part.h"
 #include "game/net/game_manager.h"
-#include "game/ui/process_button.h"
+#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_redpoint_part.h"
 #include "support/game_stage_fixture.h"
 #include "support/grid_rows.h"
 
 namespace {
 
-using RP = ProcessButton::redpointtype_;
+using RP = ProcessButtonRedPointPart::redpointtype_;
 using Int = playerinfo::ST_characterdata_int;
 using Str = playerinfo::ST_characterdata_string;
 using GDM = GameDataManager;
@@ -60,7 +63,7 @@ TEST_F(DailyChargeBadge, MatchesThePackageTheScheduleScanChose) {
     SCOPED_TRACE(c.name);
     GDM::ScheduleGrid& grid = GDM::rankingeventschedule;
     grid.Clear();
-    const int64_t now = devicetime::Now() - ui().ServerTimeGap / eng::k_micros_per_second;
+    const int64_t now = devicetime::Now() - PartOf<ProcessButtonCorePart>(ui()).ServerTimeGap / eng::k_micros_per_second;
     grid.Set(1, Idx(Col::index), "1");
     grid.Set(1, Idx(Col::startdate), devicetime::DateText(now - kDay));
     grid.Set(1, Idx(Col::enddate), devicetime::DateText(now + kDay));
@@ -69,13 +72,13 @@ TEST_F(DailyChargeBadge, MatchesThePackageTheScheduleScanChose) {
     rows.Fill(GDM::dailypackage, {GridRows::Row("1", Pack::max, {{Pack::todayindex, "0"},
                                                                  {Pack::type, c.packageType},
                                                                  {Pack::needdia, "10"}})});
-    ui().setDailyPackageDataAtAdmin = c.admin != nullptr;
-    ui().dailyPackage = c.admin != nullptr ? c.admin : "";
-    ui().Menu_ChargeReward = nullptr;
+    PartOf<ProcessButtonEventsPart>(ui()).setDailyPackageDataAtAdmin = c.admin != nullptr;
+    PartOf<ProcessButtonEventsPart>(ui()).dailyPackage = c.admin != nullptr ? c.admin : "";
+    PartOf<ProcessButtonLobbyPart>(ui()).Menu_ChargeReward = nullptr;
     game().playerinfo.Data_int[Int::dailychargecrystal] = 10;
     game().playerinfo.Data_string[Str::dailycharge] = "0";
-    ui().updateredpoint();
-    EXPECT_EQ(ui().GetRedPointInfo(RP::dailycharge), c.on);
+    PartOf<ProcessButtonRedPointPart>(ui()).updateredpoint();
+    EXPECT_EQ(PartOf<ProcessButtonRedPointPart>(ui()).GetRedPointInfo(RP::dailycharge), c.on);
   }
 }
 

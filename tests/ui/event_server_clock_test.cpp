@@ -6,18 +6,21 @@
 #include "engine/core/clock.h"
 #include "engine/core/object.h"
 #include "engine/core/world.h"
+#include "engine/ui/click_list.h"
 #include "engine/ui/widgets.h"
 #include "game/client/text_manager.h"
 #include "game/data/game_data_manager.h"
 #include "game/data/player/device_time.h"
+#include "game/events/process_button_events_part.h"
 #include "game/net/game_manager.h"
-#include "game/ui/process_button.h"
+#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_screens_part.h"
 #include "support/game_stage_fixture.h"
 #include "support/grid_rows.h"
 
 namespace {
 
-using UI = ProcessButton::UI_STATE;
+using UI = ProcessButtonCorePart::UI_STATE;
 using Int = playerinfo::ST_characterdata_int;
 using GDM = GameDataManager;
 using Event = GDM::rankingevent_;
@@ -35,7 +38,7 @@ class EventServerClock : public GameStageFixture {
     GameStageFixture::SetUp();
     SettleRequests();
     world().set_wall_clock(std::make_unique<eng::ManualWallClock>(kDevice * eng::k_micros_per_second, true));
-    ui().ServerTimeGap = 6 * kHour * eng::k_micros_per_second;
+    PartOf<ProcessButtonCorePart>(ui()).ServerTimeGap = 6 * kHour * eng::k_micros_per_second;
     TextManager::Instance().stringTable["PB_TEXT_EVENTINBONUSTIMEBUFFRATE"] = {"{0} {1}", "{0} {1}", "{0} {1}",
                                                                                 "{0} {1}"};
   }
@@ -62,19 +65,19 @@ TEST_F(EventServerClock, TheScheduleAndThePlayWindowReadTheServerClockTheHotTime
   grid.Set(1, Idx(Col::startdate), "2026-12-10");
   grid.Set(1, Idx(Col::enddate), "2026-12-15");
   grid.Set(1, Idx(Col::templateindex), "1");
-  ui().rankingeventindex.clear();
-  ui().SetRankingEvent1();
-  EXPECT_EQ(ui().rankingeventindex, "1") << "the schedule reads the server clock";
-  EXPECT_EQ(ui().rankingeventschduleindex, "1");
+  PartOf<ProcessButtonEventsPart>(ui()).rankingeventindex.clear();
+  PartOf<ProcessButtonEventsPart>(ui()).SetRankingEvent1();
+  EXPECT_EQ(PartOf<ProcessButtonEventsPart>(ui()).rankingeventindex, "1") << "the schedule reads the server clock";
+  EXPECT_EQ(PartOf<ProcessButtonEventsPart>(ui()).rankingeventschduleindex, "1");
 
   // The hot time from 02:00 to 04:00 of the 16th: on for the device, off for the server.
   game().admin_RankingeventBuff = "1#2026-12-16 02:00:00#2026-12-16 04:00:00#150%#0,99999";
   game().playerinfo.Data_int[Int::guidemission_curid] = 12;
-  ui().rankingEventTimeCheck = world().wall_clock().now_unix();
-  ui().rankingeventChecktime(2, "2026-12-15 21:00:00");
-  eng::Object* play = ui().rankingeventplayobj.get();
+  PartOf<ProcessButtonCorePart>(ui()).rankingEventTimeCheck = world().wall_clock().now_unix();
+  PartOf<ProcessButtonEventsPart>(ui()).rankingeventChecktime(2, "2026-12-15 21:00:00");
+  eng::Object* play = PartOf<ProcessButtonScreensPart>(ui()).rankingeventplayobj.get();
   ASSERT_NE(play, nullptr) << "the play window reads the event server clock";
-  EXPECT_EQ(ui().curUIState, UI::rankingeventplay);
+  EXPECT_EQ(PartOf<ProcessButtonCorePart>(ui()).curUIState, UI::rankingeventplay);
   EXPECT_TRUE(play->find("HotTime")->active_self()) << "the hot time reads the device clock";
   EXPECT_EQ(play->find<eng::ui::Label>("HotTime/BonusText")->text(), "150% 04:00");
 }

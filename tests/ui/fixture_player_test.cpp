@@ -8,12 +8,17 @@
 #include "engine/core/object.h"
 #include "engine/ui/button.h"
 #include "game/data/player/device_time.h"
-#include "game/ui/process_button.h"
+#include "game/events/process_button_events_part.h"
+#include "game/ui/process_button_core_part.h"
+#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_helpers_part.h"
+#include "game/ui/process_button_screens_part.h"
+#include "game/ui/process_button_switch_part.h"
 #include "support/game_stage_fixture.h"
 
 namespace {
 
-using UI = ProcessButton::UI_STATE;
+using UI = ProcessButtonCorePart::UI_STATE;
 
 // The local server's fixture player, as the driver meets it in the lobby.
 class FixturePlayer : public GameStageFixture {
@@ -44,9 +49,9 @@ TEST_F(FixturePlayer, TheWorldMapOpensWithItsTimedSpotsOpen) {
   world().set_wall_clock(
       std::make_unique<eng::ManualWallClock>(devicetime::FromCivil(2026, 12, 2, 10, 0) * eng::k_micros_per_second));
   const size_t from = log_lines().size();
-  ui().ChangeUI(UI::WorldMap, "");
+  PartOf<ProcessButtonSwitchPart>(ui()).ChangeUI(UI::WorldMap, "");
   step(3);
-  eng::Object* map = ui().WorldMapMainObj.get();
+  eng::Object* map = PartOf<ProcessButtonScreensPart>(ui()).WorldMapMainObj.get();
   ASSERT_NE(map, nullptr);
   EXPECT_EQ(MapWarningsSince(from), "");
   EXPECT_FALSE(map->find("Scroll/Texture/Legend/Cover")->active_self());
@@ -56,14 +61,14 @@ TEST_F(FixturePlayer, TheWorldMapOpensWithItsTimedSpotsOpen) {
 // The fixture player has a running main event and is past its guide mission, so the
 // lobby's banner leads into the event's lobby and on to its play screen.
 TEST_F(FixturePlayer, TheLobbysEventBannerReachesTheEventScreens) {
-  eng::Object* banner = ui().MainUIObj[0].get()->find("EventBanner/Hunting");
+  eng::Object* banner = PartOf<ProcessButtonCorePart>(ui()).MainUIObj[0].get()->find("EventBanner/Hunting");
   ASSERT_NE(banner, nullptr);
   banner->get<eng::ui::Button>()->click();
-  ASSERT_TRUE(run_until([&] { return ui().rankingeventobj.get() != nullptr; }));
-  EXPECT_EQ(ui().rankingeventindex, "1");
-  ui().ChangeUI(UI::rankingeventplay, "");
-  ASSERT_TRUE(run_until([&] { return ui().rankingeventplayobj.get() != nullptr; }));
-  EXPECT_EQ(ui().curUIState, UI::rankingeventplay);
+  ASSERT_TRUE(run_until([&] { return PartOf<ProcessButtonScreensPart>(ui()).rankingeventobj.get() != nullptr; }));
+  EXPECT_EQ(PartOf<ProcessButtonEventsPart>(ui()).rankingeventindex, "1");
+  PartOf<ProcessButtonSwitchPart>(ui()).ChangeUI(UI::rankingeventplay, "");
+  ASSERT_TRUE(run_until([&] { return PartOf<ProcessButtonScreensPart>(ui()).rankingeventplayobj.get() != nullptr; }));
+  EXPECT_EQ(PartOf<ProcessButtonCorePart>(ui()).curUIState, UI::rankingeventplay);
 }
 
 }  // namespace

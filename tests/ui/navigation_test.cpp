@@ -13,15 +13,20 @@
 #include "game/client/sound/sound_manager.h"
 #include "game/client/text_manager.h"
 #include "game/data/game_data_manager.h"
+#include "game/items/process_button_items_part.h"
 #include "game/net/game_manager.h"
-#include "game/ui/process_button.h"
+#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_helpers_part.h"
+#include "game/ui/process_button_navigation_part.h"
+#include "game/ui/process_button_screens_part.h"
+#include "game/ui/process_button_switch_part.h"
 #include "support/game_stage_fixture.h"
 #include "support/grid_rows.h"
 #include "support/ui_recorder.h"
 
 namespace {
 
-using UI = ProcessButton::UI_STATE;
+using UI = ProcessButtonCorePart::UI_STATE;
 using Int = playerinfo::ST_characterdata_int;
 using GDM = GameDataManager;
 using test_support::GridRows;
@@ -69,71 +74,71 @@ TEST_F(Navigation, TheHandlersPlayTheirSoundAndGoToTheirScreen) {
     Log sent = {};
     std::vector<std::string> said = {};
   } cases[] = {
-      {"ChangeUIClick to the lobby", [&] { ui.ChangeUIClick(UI::lobby); }, {38, 2}, UI::lobby, kLobby},
-      {"ChangeUIClick elsewhere", [&] { ui.ChangeUIClick(UI::item); }, {108, 204, 2}, UI::item},
-      {"ChangeUIWithSound", [&] { ui.ChangeUIWithSound(UI::setup, SoundType::Button15); }, {111}, UI::setup},
-      {"CloseMyInfo", [&] { ui.CloseMyInfo(); }, {38, 2}, UI::lobby, kLobby},
-      {"CloseEventGirl", [&] { ui.CloseEventGirl(); }, {38, 2}, UI::lobby, kLobby},
-      {"OnClickCloseToWorldMap", [&] { ui.OnClickCloseToWorldMap(); }, {108, 21}, UI::WorldMap, kWorldMap,
+      {"ChangeUIClick to the lobby", [&] { PartOf<ProcessButtonNavigationPart>(ui).ChangeUIClick(UI::lobby); }, {38, 2}, UI::lobby, kLobby},
+      {"ChangeUIClick elsewhere", [&] { PartOf<ProcessButtonNavigationPart>(ui).ChangeUIClick(UI::item); }, {108, 204, 2}, UI::item},
+      {"ChangeUIWithSound", [&] { PartOf<ProcessButtonNavigationPart>(ui).ChangeUIWithSound(UI::setup, SoundType::Button15); }, {111}, UI::setup},
+      {"CloseMyInfo", [&] { PartOf<ProcessButtonNavigationPart>(ui).CloseMyInfo(); }, {38, 2}, UI::lobby, kLobby},
+      {"CloseEventGirl", [&] { PartOf<ProcessButtonNavigationPart>(ui).CloseEventGirl(); }, {38, 2}, UI::lobby, kLobby},
+      {"OnClickCloseToWorldMap", [&] { PartOf<ProcessButtonNavigationPart>(ui).OnClickCloseToWorldMap(); }, {108, 21}, UI::WorldMap, kWorldMap,
        {"seam ProcessButton::GetWorldMapForRedPoint()"}},
-      {"CloseDirtyFight", [&] { ui.CloseDirtyFight(); }, {108, 21}, UI::WorldMap, kWorldMap},
-      {"CloseStudyRoom", [&] { ui.CloseStudyRoom(); }, {108, 21}, UI::WorldMap, kWorldMap},
-      {"OnClickToDirtyFight", [&] { ui.OnClickToDirtyFight(); }, {108}, UI::DirtyFight, {"93,,,"}},
-      {"OnClickToDirtyFightTotal", [&] { ui.OnClickToDirtyFightTotal(); }, {108}, UI::DirtyFightTotal, {"209,,,"}},
-      {"CloseCookieMarket", [&] { ui.CloseCookieMarket(); }, {108, 21}, UI::WorldMap, {"101,,,", "242,,,", "235,,,"}},
+      {"CloseDirtyFight", [&] { PartOf<ProcessButtonNavigationPart>(ui).CloseDirtyFight(); }, {108, 21}, UI::WorldMap, kWorldMap},
+      {"CloseStudyRoom", [&] { PartOf<ProcessButtonNavigationPart>(ui).CloseStudyRoom(); }, {108, 21}, UI::WorldMap, kWorldMap},
+      {"OnClickToDirtyFight", [&] { PartOf<ProcessButtonNavigationPart>(ui).OnClickToDirtyFight(); }, {108}, UI::DirtyFight, {"93,,,"}},
+      {"OnClickToDirtyFightTotal", [&] { PartOf<ProcessButtonNavigationPart>(ui).OnClickToDirtyFightTotal(); }, {108}, UI::DirtyFightTotal, {"209,,,"}},
+      {"CloseCookieMarket", [&] { PartOf<ProcessButtonNavigationPart>(ui).CloseCookieMarket(); }, {108, 21}, UI::WorldMap, {"101,,,", "242,,,", "235,,,"}},
       // The lobby's event clock left a server time waiting, so the event lobby builds at once.
-      {"CloseRankingEventPlay", [&] { ui.CloseRankingEventPlay(); }, {38}, UI::rankingevent, {"33,1,1,1", "319,1,,"}},
-      {"CloseNoticeMessage stays", [&] { ui.CloseNoticeMessage(); }, {38}, UI::facegram, {},
+      {"CloseRankingEventPlay", [&] { PartOf<ProcessButtonNavigationPart>(ui).CloseRankingEventPlay(); }, {38}, UI::rankingevent, {"33,1,1,1", "319,1,,"}},
+      {"CloseNoticeMessage stays", [&] { PartOf<ProcessButtonNavigationPart>(ui).CloseNoticeMessage(); }, {38}, UI::facegram, {},
        {"seam ProcessButton::UpdateNoticeMessage()"}},
-      {"CloseGirlDetail, on the next frame", [&] { ui.CloseGirlDetail({}, UI::memorypieces, ""); }, {108},
+      {"CloseGirlDetail, on the next frame", [&] { PartOf<ProcessButtonNavigationPart>(ui).CloseGirlDetail({}, UI::memorypieces, ""); }, {108},
        UI::memorypieces},
-      {"CloseGuildDungeon", [&] { ui.CloseGuildDungeon(); }, {38, 2}, UI::facegram, {"19,ForRedPoint,,"},
+      {"CloseGuildDungeon", [&] { PartOf<ProcessButtonNavigationPart>(ui).CloseGuildDungeon(); }, {38, 2}, UI::facegram, {"19,ForRedPoint,,"},
        {"seam ProcessButton::openguildmenu(0, true)"}},
-      {"CloseGuildDonate", [&] { ui.CloseGuildDonate(); }, {}, UI::facegram, {},
+      {"CloseGuildDonate", [&] { PartOf<ProcessButtonNavigationPart>(ui).CloseGuildDonate(); }, {}, UI::facegram, {},
        {"seam ProcessButton::UpdateGuildDailyDonateRedPoint()", "seam ProcessButton::openguildmenu(0, true)"}},
       // The guild screen is not built yet: its red-dot request goes, the shown screen stays.
-      {"BT_rebirth", [&] { ui.BT_rebirth("1"); }, {}, UI::facegram, {"19,ForRedPoint,,"},
+      {"BT_rebirth", [&] { PartOf<ProcessButtonNavigationPart>(ui).BT_rebirth("1"); }, {}, UI::facegram, {"19,ForRedPoint,,"},
        {"seam ProcessButton::UpdateGuildDailyDonateRedPoint()"}},
-      {"BT_Lobby", [&] { ui.BT_Lobby(); }, {38, 2}, UI::lobby, kLobby},
-      {"BT_relation", [&] { ui.BT_relation(); }, {108, 38, 201, 3}, UI::relation, {}, {"seam GameManager::UpdateInvenGirl(0)"}},
-      {"BT_item", [&] { ui.BT_item(); }, {38, 204, 2}, UI::item},
+      {"BT_Lobby", [&] { PartOf<ProcessButtonNavigationPart>(ui).BT_Lobby(); }, {38, 2}, UI::lobby, kLobby},
+      {"BT_relation", [&] { PartOf<ProcessButtonNavigationPart>(ui).BT_relation(); }, {108, 38, 201, 3}, UI::relation, {}, {"seam GameManager::UpdateInvenGirl(0)"}},
+      {"BT_item", [&] { PartOf<ProcessButtonNavigationPart>(ui).BT_item(); }, {38, 204, 2}, UI::item},
       {"BT_item on guide mission 6",
        [&] {
          Player().Data_int[Int::guidemission_curid] = 6;
-         ui.BT_item();
+         PartOf<ProcessButtonNavigationPart>(ui).BT_item();
        },
        {38}, UI::memorypieces},
-      {"BT_upgrade", [&] { ui.BT_upgrade(); }, {38}, UI::CombatSelect},
-      {"BT_Introduction", [&] { ui.BT_Introduction(); }, {38}, UI::introduction},
-      {"BT_NormalGirl", [&] { ui.BT_NormalGirl(); }, {}, UI::NormalGirlList},
-      {"BT_SpicialGirl", [&] { ui.BT_SpicialGirl(); }, {}, UI::SpecialGirlList},
-      {"BT_memorypieces", [&] { ui.BT_memorypieces(); }, {}, UI::memorypieces},
-      {"BT_layer_RewardList_Close", [&] { ui.BT_layer_RewardList_Close(); }, {2}, UI::lobby, kLobby},
+      {"BT_upgrade", [&] { PartOf<ProcessButtonNavigationPart>(ui).BT_upgrade(); }, {38}, UI::CombatSelect},
+      {"BT_Introduction", [&] { PartOf<ProcessButtonNavigationPart>(ui).BT_Introduction(); }, {38}, UI::introduction},
+      {"BT_NormalGirl", [&] { PartOf<ProcessButtonNavigationPart>(ui).BT_NormalGirl(); }, {}, UI::NormalGirlList},
+      {"BT_SpicialGirl", [&] { PartOf<ProcessButtonNavigationPart>(ui).BT_SpicialGirl(); }, {}, UI::SpecialGirlList},
+      {"BT_memorypieces", [&] { PartOf<ProcessButtonNavigationPart>(ui).BT_memorypieces(); }, {}, UI::memorypieces},
+      {"BT_layer_RewardList_Close", [&] { PartOf<ProcessButtonNavigationPart>(ui).BT_layer_RewardList_Close(); }, {2}, UI::lobby, kLobby},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    ui.ChangeUI(UI::facegram, "");
-    ui.sendingItemDissolve = true;
+    PartOf<ProcessButtonSwitchPart>(ui).ChangeUI(UI::facegram, "");
+    PartOf<ProcessButtonItemsPart>(ui).sendingItemDissolve = true;
     // The lobby's one-time requests stay sent, whatever an earlier case visited.
-    ui.bRankingeventLobbyReddotCheck = true;
-    ui.bSubRankingeventLobbyReddotCheck = true;
+    PartOf<ProcessButtonCorePart>(ui).bRankingeventLobbyReddotCheck = true;
+    PartOf<ProcessButtonCorePart>(ui).bSubRankingeventLobbyReddotCheck = true;
     Player().Data_int[Int::guidemission_curid] = 0;
     Reset();
     c.press();
     step();
     EXPECT_EQ(Sounds(), c.sounds);
-    EXPECT_EQ(ui.curUIState, c.to);
+    EXPECT_EQ(PartOf<ProcessButtonCorePart>(ui).curUIState, c.to);
     EXPECT_EQ(Sent(), c.sent);
     for (const auto& text : c.said) EXPECT_EQ(Said(text), 1) << text;
   }
   Reset();
-  ui.ChangeUIClick(UI::item);
-  EXPECT_FALSE(ui.sendingItemDissolve);
+  PartOf<ProcessButtonNavigationPart>(ui).ChangeUIClick(UI::item);
+  EXPECT_FALSE(PartOf<ProcessButtonItemsPart>(ui).sendingItemDissolve);
 }
 
 TEST_F(Navigation, TheGirlListFilterKeepsAnUnknownChoice) {
   ProcessButton& ui = this->ui();
-  eng::Object* list = ui.MainUIObj[1].get()->find("ListPanel/Filter/List");
+  eng::Object* list = PartOf<ProcessButtonCorePart>(ui).MainUIObj[1].get()->find("ListPanel/Filter/List");
   ASSERT_NE(list, nullptr);
   struct Case {
     int32_t choice;
@@ -143,8 +148,8 @@ TEST_F(Navigation, TheGirlListFilterKeepsAnUnknownChoice) {
     SCOPED_TRACE(c.choice);
     list->set_active(true);
     Reset();
-    ui.SwitchInvenGirlFilter(c.choice);
-    EXPECT_EQ(ui.invenGirlFilterType, c.kept);
+    PartOf<ProcessButtonNavigationPart>(ui).SwitchInvenGirlFilter(c.choice);
+    EXPECT_EQ(PartOf<ProcessButtonItemsPart>(ui).invenGirlFilterType, c.kept);
     EXPECT_EQ(game().filterType, std::stoi(c.kept));
     EXPECT_FALSE(list->active_self());
     EXPECT_EQ(Sounds(), std::vector<int32_t>{108});
@@ -160,19 +165,19 @@ TEST_F(Navigation, TheShortcutsBuildOnlyTheScreenTheyGoTo) {
     UI to, last;
     std::vector<std::string> builds;  // the builds that ran
   } cases[] = {
-      {"GoToLobbyStore: the lobby is what the store closes to", [&] { ui.GoToLobbyStore(); }, UI::diapackage,
+      {"GoToLobbyStore: the lobby is what the store closes to", [&] { PartOf<ProcessButtonNavigationPart>(ui).GoToLobbyStore(); }, UI::diapackage,
        UI::lobby, {}},
-      {"GoToPointStore: the world map is what the point store closes to", [&] { ui.GoToPointStore(); },
+      {"GoToPointStore: the world map is what the point store closes to", [&] { PartOf<ProcessButtonNavigationPart>(ui).GoToPointStore(); },
        UI::pointStore, UI::WorldMap, {}},
-      {"GoToFedex", [&] { ui.GoToFedex(); }, UI::Fedex, UI::facegram, {}},
+      {"GoToFedex", [&] { PartOf<ProcessButtonNavigationPart>(ui).GoToFedex(); }, UI::Fedex, UI::facegram, {}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    ui.ChangeUI(UI::facegram, "");
+    PartOf<ProcessButtonSwitchPart>(ui).ChangeUI(UI::facegram, "");
     Reset();
     c.press();
-    EXPECT_EQ(ui.curUIState, c.to);
-    EXPECT_EQ(ui.LastUIState, c.last);
+    EXPECT_EQ(PartOf<ProcessButtonCorePart>(ui).curUIState, c.to);
+    EXPECT_EQ(PartOf<ProcessButtonCorePart>(ui).LastUIState, c.last);
     EXPECT_EQ(Said("ProcessButton::ChangeUI("), 1);
     EXPECT_EQ(Said("seam ProcessButton::Build_"), static_cast<int>(c.builds.size()));
     for (const auto& b : c.builds) EXPECT_EQ(Said("seam ProcessButton::" + b), 1) << b;
@@ -186,48 +191,48 @@ TEST_F(Navigation, LeavingTheWorldMapStoresItsPosition) {
   ProcessButton& ui = this->ui();
   const std::string key = "local1_user-1_LastWorldMapPosition";
   // Without the world map nothing happens, not even the sound.
-  ui.ChangeUIWithWorldMapPosition(UI::lobby);
-  ui.ChangeUIFromWorldMapPosition(UI::lobby);
+  PartOf<ProcessButtonNavigationPart>(ui).ChangeUIWithWorldMapPosition(UI::lobby);
+  PartOf<ProcessButtonNavigationPart>(ui).ChangeUIFromWorldMapPosition(UI::lobby);
   EXPECT_TRUE(Sounds().empty());
   EXPECT_FALSE(services().settings->has(key));
 
   auto openMap = [&] {
     eng::Object& map = world().create("WorldMapMain");
     map.create_child("Scroll").create_child("ScrollBar").add<eng::ui::ScrollBar>().set_value(0.25f);
-    ui.WorldMapMainObj = &map;
+    PartOf<ProcessButtonScreensPart>(ui).WorldMapMainObj = &map;
   };
   openMap();
-  const UI shown = ui.curUIState;
-  ui.ChangeUIWithWorldMapPosition(UI::Guild);
+  const UI shown = PartOf<ProcessButtonCorePart>(ui).curUIState;
+  PartOf<ProcessButtonNavigationPart>(ui).ChangeUIWithWorldMapPosition(UI::Guild);
   EXPECT_EQ(Sounds(), std::vector<int32_t>{107});
   EXPECT_FLOAT_EQ(services().settings->get_float(key), 0.25f);
-  EXPECT_EQ(ui.curUIState, shown) << "the guild screen is not built yet";
+  EXPECT_EQ(PartOf<ProcessButtonCorePart>(ui).curUIState, shown) << "the guild screen is not built yet";
   EXPECT_EQ(Sent(), Log{"19,ForRedPoint,,"});
 
   openMap();
   Reset();
-  ui.ChangeUIFromWorldMapPosition(UI::DirtyFight);
+  PartOf<ProcessButtonNavigationPart>(ui).ChangeUIFromWorldMapPosition(UI::DirtyFight);
   EXPECT_EQ(Sounds(), std::vector<int32_t>{38});
-  EXPECT_EQ(ui.curUIState, UI::DirtyFight);
-  EXPECT_EQ(ui.LastUIState, UI::DirtyFight);
+  EXPECT_EQ(PartOf<ProcessButtonCorePart>(ui).curUIState, UI::DirtyFight);
+  EXPECT_EQ(PartOf<ProcessButtonCorePart>(ui).LastUIState, UI::DirtyFight);
   EXPECT_EQ(Sent(), Log{"93,,,"});
 
   // A screen not built yet records nothing, not even the state it came through.
   openMap();
   Reset();
-  const UI last = ui.LastUIState;
-  ui.ChangeUIFromWorldMapPosition(UI::HanRiverPicnicMain);
-  EXPECT_EQ(ui.curUIState, UI::DirtyFight);
-  EXPECT_EQ(ui.LastUIState, last);
+  const UI last = PartOf<ProcessButtonCorePart>(ui).LastUIState;
+  PartOf<ProcessButtonNavigationPart>(ui).ChangeUIFromWorldMapPosition(UI::HanRiverPicnicMain);
+  EXPECT_EQ(PartOf<ProcessButtonCorePart>(ui).curUIState, UI::DirtyFight);
+  EXPECT_EQ(PartOf<ProcessButtonCorePart>(ui).LastUIState, last);
 
   // Into the store from the map, after the store: the map was shown last, so the store
   // shown once is what the switch records (not the store-twice lobby).
   openMap();
-  ui.curUIState = UI::WorldMap;
-  ui.LastUIState = UI::store;
-  ui.ChangeUIFromWorldMapPosition(UI::store);
-  EXPECT_EQ(ui.curUIState, UI::store);
-  EXPECT_EQ(ui.LastUIState, UI::store);
+  PartOf<ProcessButtonCorePart>(ui).curUIState = UI::WorldMap;
+  PartOf<ProcessButtonCorePart>(ui).LastUIState = UI::store;
+  PartOf<ProcessButtonNavigationPart>(ui).ChangeUIFromWorldMapPosition(UI::store);
+  EXPECT_EQ(PartOf<ProcessButtonCorePart>(ui).curUIState, UI::store);
+  EXPECT_EQ(PartOf<ProcessButtonCorePart>(ui).LastUIState, UI::store);
 }
 
 TEST_F(Navigation, TheSupplyClosesToTheLobbyOnceUnlessTheGuideMissionWaitsForIt) {
@@ -236,32 +241,32 @@ TEST_F(Navigation, TheSupplyClosesToTheLobbyOnceUnlessTheGuideMissionWaitsForIt)
   m_rows.Fill(GDM::newMissionTemplate,
               {GridRows::Row("1", Mission::max, {}),
                GridRows::Row("2", Mission::max, {{Mission::conditiontype, "3"}, {Mission::needvalue, "5"}})});
-  ui.ChangeUI(UI::Supply, "");
-  ui.supplyobj.get()->set_active(true);
+  PartOf<ProcessButtonSwitchPart>(ui).ChangeUI(UI::Supply, "");
+  PartOf<ProcessButtonScreensPart>(ui).supplyobj.get()->set_active(true);
   Player().Data_int[Int::guidemission_curid] = 2;
   Player().Data_int[Int::achieve3count] = 4;
   Reset();
-  ui.CloseSupply(0.5f);
+  PartOf<ProcessButtonNavigationPart>(ui).CloseSupply(0.5f);
   advance(1);
   EXPECT_TRUE(Sounds().empty());
-  EXPECT_EQ(ui.curUIState, UI::Supply);
+  EXPECT_EQ(PartOf<ProcessButtonCorePart>(ui).curUIState, UI::Supply);
 
   Player().Data_int[Int::achieve3count] = 5;
-  ui.CloseSupply(0.5f);
+  PartOf<ProcessButtonNavigationPart>(ui).CloseSupply(0.5f);
   EXPECT_EQ(Sounds(), std::vector<int32_t>{38});
   advance(0.4f);
-  EXPECT_EQ(ui.curUIState, UI::Supply);
+  EXPECT_EQ(PartOf<ProcessButtonCorePart>(ui).curUIState, UI::Supply);
   advance(0.2f);
-  EXPECT_EQ(ui.curUIState, UI::lobby);
-  EXPECT_FALSE(ui.supplyobj.get()->active_self());
+  EXPECT_EQ(PartOf<ProcessButtonCorePart>(ui).curUIState, UI::lobby);
+  EXPECT_FALSE(PartOf<ProcessButtonScreensPart>(ui).supplyobj.get()->active_self());
   advance(1);
   EXPECT_EQ(Said("ProcessButton::ChangeUI(10"), 1);
   EXPECT_EQ(Sent().size(), 7u);  // one lobby entry's requests
 
   // The tutorial close runs once per controller.
   Reset();
-  ui.CloseSupply_newTutorial();
-  ui.CloseSupply_newTutorial();
+  PartOf<ProcessButtonNavigationPart>(ui).CloseSupply_newTutorial();
+  PartOf<ProcessButtonNavigationPart>(ui).CloseSupply_newTutorial();
   advance(1.1f);
   EXPECT_EQ(Said("ProcessButton::ChangeUI(10"), 1);
   EXPECT_EQ(Sounds(), std::vector<int32_t>{2});  // the lobby's music only
@@ -271,44 +276,44 @@ TEST_F(Navigation, SmallCloseHandlers) {
   ProcessButton& ui = this->ui();
   eng::Object& state = world().create("GirlState");
   state.create_child("Close").add<eng::ui::Button>();
-  ui.girlstateobj = &state;
-  ui.girlAccessoryMainObj = &world().create("Accessory");
-  ui.accessoryTween = false;
-  ui.CloseAccessorySlot();
-  EXPECT_TRUE(ui.accessoryTween);
-  EXPECT_FALSE(ui.girlAccessoryMainObj.alive());
+  PartOf<ProcessButtonScreensPart>(ui).girlstateobj = &state;
+  PartOf<ProcessButtonScreensPart>(ui).girlAccessoryMainObj = &world().create("Accessory");
+  PartOf<ProcessButtonItemsPart>(ui).accessoryTween = false;
+  PartOf<ProcessButtonNavigationPart>(ui).CloseAccessorySlot();
+  EXPECT_TRUE(PartOf<ProcessButtonItemsPart>(ui).accessoryTween);
+  EXPECT_FALSE(PartOf<ProcessButtonScreensPart>(ui).girlAccessoryMainObj.alive());
   EXPECT_EQ(BackKeyManager::CurrentBackKeyAction(), state.find("Close"));
   EXPECT_TRUE(Sounds().empty());
 
   eng::Object& a = world().create("A");
-  ui.OnClickDestroyObj(&a, {}, true);
+  PartOf<ProcessButtonNavigationPart>(ui).OnClickDestroyObj(&a, {}, true);
   EXPECT_FALSE(a.alive());
   EXPECT_EQ(Sounds(), std::vector<int32_t>{38});
 
-  ui.BT_layer_NotEnoughMessage();
-  eng::Object* popup = ui.testobj.get();
+  PartOf<ProcessButtonNavigationPart>(ui).BT_layer_NotEnoughMessage();
+  eng::Object* popup = PartOf<ProcessButtonNavigationPart>(ui).testobj.get();
   ASSERT_NE(popup, nullptr);
   popup->find<eng::ui::Button>("Close")->click();
   EXPECT_FALSE(popup->alive());
 
-  ui.OnWorldMap(true);
+  PartOf<ProcessButtonNavigationPart>(ui).OnWorldMap(true);
   EXPECT_TRUE(At("UI Root/WorldMap")->active_self());
-  ui.OnWorldMap(false);
+  PartOf<ProcessButtonNavigationPart>(ui).OnWorldMap(false);
   EXPECT_FALSE(At("UI Root/WorldMap")->active_self());
 
   Player().Data_int[Int::dailycount] = 3;
-  EXPECT_TRUE(ui.checkdailycount(3));
-  EXPECT_FALSE(ui.checkdailycount(2));
+  EXPECT_TRUE(PartOf<ProcessButtonNavigationPart>(ui).checkdailycount(3));
+  EXPECT_FALSE(PartOf<ProcessButtonNavigationPart>(ui).checkdailycount(2));
 
   Reset();
-  ui.BT_MyRealationship_addslot();
+  PartOf<ProcessButtonNavigationPart>(ui).BT_MyRealationship_addslot();
   step(2);
   ASSERT_FALSE(peer().requests().empty());
   EXPECT_EQ(peer().requests().back().kind, 7);
   EXPECT_EQ(peer().requests().back().field("data"), "1");
 
-  ui.cloaseSweetstoreMessage();
-  EXPECT_TRUE(ui.messageBoxpopup.alive());
+  PartOf<ProcessButtonNavigationPart>(ui).cloaseSweetstoreMessage();
+  EXPECT_TRUE(PartOf<ProcessButtonScreensPart>(ui).messageBoxpopup.alive());
 }
 
 TEST_F(Navigation, TheTitleDefenceRewardsFillAFreshGrid) {
@@ -320,13 +325,13 @@ TEST_F(Navigation, TheTitleDefenceRewardsFillAFreshGrid) {
                               {Col::rewardBonusType2, "2"}, {Col::rewardBonusValue2, "5"}}),
                GridRows::Row("", Col::Max, {}), GridRows::Row("3", Col::Max, {{Col::defenseCount, "7"}})});
   TextManager::Instance().stringTable["PB_TEXT_CONTINUOUS_WINNER"] = {"", "", "{0} wins", ""};
-  ui.OnClickTitleDefenseReward();
-  const eng::Handle<eng::Object> firstPopup = ui.TitleDefensePopUp;
-  ui.OnClickTitleDefenseReward();
+  PartOf<ProcessButtonNavigationPart>(ui).OnClickTitleDefenseReward();
+  const eng::Handle<eng::Object> firstPopup = PartOf<ProcessButtonScreensPart>(ui).TitleDefensePopUp;
+  PartOf<ProcessButtonNavigationPart>(ui).OnClickTitleDefenseReward();
   step();
   // The second replaces the first, which could not be closed any more otherwise.
   EXPECT_FALSE(firstPopup.alive());
-  eng::Object* popup = ui.TitleDefensePopUp.get();
+  eng::Object* popup = PartOf<ProcessButtonScreensPart>(ui).TitleDefensePopUp.get();
   ASSERT_NE(popup, nullptr);
   eng::Object* grid = popup->find("RewardScroll/Grid");
   ASSERT_EQ(grid->child_count(), 2u);
@@ -343,7 +348,7 @@ TEST_F(Navigation, TheTitleDefenceRewardsFillAFreshGrid) {
   // Closing gives the ranking-event screen's close to the world map and the back key.
   eng::Object& event = world().create("RankingEvent");
   event.create_child("Close").add<eng::ui::Button>();
-  ui.rankingeventobj = &event;
+  PartOf<ProcessButtonScreensPart>(ui).rankingeventobj = &event;
   popup->find<eng::ui::Button>("MainNameTab/Close")->click();
   EXPECT_FALSE(popup->alive());
   EXPECT_EQ(test_support::ClickBindings(event.find("Close")), "delayChangeUI(none, enum ProcessButton::UI_STATE 60)");

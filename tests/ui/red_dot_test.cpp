@@ -8,19 +8,26 @@
 #include "engine/core/clock.h"
 #include "engine/core/object.h"
 #include "engine/services/settings_store.h"
+#include "engine/ui/click_list.h"
 #include "engine/ui/widgets.h"
 #include "game/client/text_manager.h"
 #include "game/data/game_data_manager.h"
 #include "game/data/player/device_time.h"
+#include "game/events/process_button_events_part.h"
+#include "game/lobby/process_button_lobby_part.h"
 #include "game/net/file_manager.h"
 #include "game/net/game_manager.h"
-#include "game/ui/process_button.h"
+#include "game/shop/process_button_shop_part.h"
+#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_redpoint_part.h"
+#include "game/ui/process_button_screens_part.h"
+#include "game/ui/process_button_switch_part.h"
 #include "support/game_stage_fixture.h"
 #include "support/grid_rows.h"
 
 namespace {
 
-using RP = ProcessButton::redpointtype_;
+using RP = ProcessButtonRedPointPart::redpointtype_;
 using Int = playerinfo::ST_characterdata_int;
 using Str = playerinfo::ST_characterdata_string;
 using GDM = GameDataManager;
@@ -44,7 +51,7 @@ class RedDots : public GameStageFixture {
     Player().Data_string = m_saved->Data_string;
     Player().inventory_girl = m_saved->inventory_girl;
   }
-  eng::Object* Lobby() { return ui().MainUIObj[0].get(); }
+  eng::Object* Lobby() { return PartOf<ProcessButtonCorePart>(ui()).MainUIObj[0].get(); }
   bool Shown(eng::Object* root, const std::string& path) {
     eng::Object* obj = root != nullptr ? root->try_find(path) : nullptr;
     return obj != nullptr && obj->active_self();
@@ -78,14 +85,14 @@ class RedDots : public GameStageFixture {
 };
 
 TEST_F(RedDots, FlagsDoNotExistBeforeTheFirstUpdate) {
-  ui().redpointinfo.reset();
-  ui().SetRedPointInfo(RP::guild, true);
-  EXPECT_FALSE(ui().GetRedPointInfo(RP::guild));
-  ui().OnOffRedPoint();
-  ui().updateredpoint();
-  EXPECT_FALSE(ui().GetRedPointInfo(RP::guild));
-  ui().SetRedPointInfo(RP::guild, true);
-  EXPECT_TRUE(ui().GetRedPointInfo(RP::guild));
+  PartOf<ProcessButtonRedPointPart>(ui()).redpointinfo.reset();
+  PartOf<ProcessButtonRedPointPart>(ui()).SetRedPointInfo(RP::guild, true);
+  EXPECT_FALSE(PartOf<ProcessButtonRedPointPart>(ui()).GetRedPointInfo(RP::guild));
+  PartOf<ProcessButtonRedPointPart>(ui()).OnOffRedPoint();
+  PartOf<ProcessButtonRedPointPart>(ui()).updateredpoint();
+  EXPECT_FALSE(PartOf<ProcessButtonRedPointPart>(ui()).GetRedPointInfo(RP::guild));
+  PartOf<ProcessButtonRedPointPart>(ui()).SetRedPointInfo(RP::guild, true);
+  EXPECT_TRUE(PartOf<ProcessButtonRedPointPart>(ui()).GetRedPointInfo(RP::guild));
 }
 
 // Player state -> the flags the update computes from it.
@@ -170,16 +177,16 @@ TEST_F(RedDots, ThePlayerStateDecidesTheComputedFlags) {
   for (const Case& c : cases) {
     RestorePlayer();
     c.setup(Player(), game());
-    ui().updateredpoint();
+    PartOf<ProcessButtonRedPointPart>(ui()).updateredpoint();
     for (const auto& [flag, on] : c.flags) {
-      EXPECT_EQ(ui().GetRedPointInfo(flag), on) << c.name << ": flag " << Idx(flag);
+      EXPECT_EQ(PartOf<ProcessButtonRedPointPart>(ui()).GetRedPointInfo(flag), on) << c.name << ": flag " << Idx(flag);
     }
   }
 }
 
 TEST_F(RedDots, TheUpdateAsksTheServerForItsBadgesInOrder) {
   const size_t from = RequestCount();
-  ui().updateredpoint();
+  PartOf<ProcessButtonRedPointPart>(ui()).updateredpoint();
   step(3);
   const std::vector<std::string> sent = SentTotalpackets(from);
   const std::vector<std::string> expected{"312,,,", "101,,,", "242,,,", "156,,,"};
@@ -196,10 +203,10 @@ TEST_F(RedDots, EachFlagShowsItsBadges) {
   eng::Object& combat = Screen("CombatSelect", {"Adventure/Dot", "Pvp/Panel/Dot", "Pvp/Panel/Dot2", "Pvp/Dot3"});
   eng::Object& daily = Screen("DailyPackage", {"Day/RedOn", "Continuity/RedOn"});
   eng::Object& charge = Screen("ChargeReward", {"Dot"});
-  ui().WorldMapMainObj = &map;
-  ui().combatSelectObj = &combat;
-  ui().dailypackageobj = &daily;
-  ui().Menu_ChargeReward = &charge;
+  PartOf<ProcessButtonScreensPart>(ui()).WorldMapMainObj = &map;
+  PartOf<ProcessButtonScreensPart>(ui()).combatSelectObj = &combat;
+  PartOf<ProcessButtonScreensPart>(ui()).dailypackageobj = &daily;
+  PartOf<ProcessButtonLobbyPart>(ui()).Menu_ChargeReward = &charge;
   // The server-wide PvP is open, so its badges show.
   game().admin_serverStartDate = "2026-01-01 00:00:00";
   game().admin_contentsOpenTerms = "0#0";
@@ -245,9 +252,9 @@ TEST_F(RedDots, EachFlagShowsItsBadges) {
       {RP::store, {}},
   };
   for (const Case& c : cases) {
-    ui().redpointinfo.emplace();
-    ui().SetRedPointInfo(c.flag, true);
-    ui().OnOffRedPoint();
+    PartOf<ProcessButtonRedPointPart>(ui()).redpointinfo.emplace();
+    PartOf<ProcessButtonRedPointPart>(ui()).SetRedPointInfo(c.flag, true);
+    PartOf<ProcessButtonRedPointPart>(ui()).OnOffRedPoint();
     for (const Where& w : all) {
       bool expected = false;
       for (const Where& s : c.shown) expected = expected || (s.root == w.root && std::string(s.path) == w.path);
@@ -283,13 +290,13 @@ TEST_F(RedDots, TheLobbyMenuBadgesAndTheirAggregate) {
       {"nothing for the menu", RP::relation, false, false, false},
   };
   for (const Case& c : cases) {
-    ui().redpointinfo.emplace();
-    ui().SetRedPointInfo(RP::lobby_menu, true);
-    ui().SetRedPointInfo(c.flag, true);
-    ui().OnOffRedPoint();
+    PartOf<ProcessButtonRedPointPart>(ui()).redpointinfo.emplace();
+    PartOf<ProcessButtonRedPointPart>(ui()).SetRedPointInfo(RP::lobby_menu, true);
+    PartOf<ProcessButtonRedPointPart>(ui()).SetRedPointInfo(c.flag, true);
+    PartOf<ProcessButtonRedPointPart>(ui()).OnOffRedPoint();
     EXPECT_EQ(Shown(grid, "Mail/Dot"), c.mail) << c.name;
     EXPECT_EQ(Shown(grid, "Deeds/Dot"), c.deeds) << c.name;
-    EXPECT_EQ(ui().GetRedPointInfo(RP::lobby_menu), c.aggregate) << c.name;
+    EXPECT_EQ(PartOf<ProcessButtonRedPointPart>(ui()).GetRedPointInfo(RP::lobby_menu), c.aggregate) << c.name;
   }
 }
 
@@ -299,11 +306,11 @@ TEST_F(RedDots, TheDailyScheduleBadgeWaitsForVipOrLevel) {
     bool shown;
   } cases[] = {{6, 79, false}, {6, 80, true}, {7, 1, true}};
   for (const Case& c : cases) {
-    ui().redpointinfo.emplace();
-    ui().SetRedPointInfo(RP::DailySchedule, true);
+    PartOf<ProcessButtonRedPointPart>(ui()).redpointinfo.emplace();
+    PartOf<ProcessButtonRedPointPart>(ui()).SetRedPointInfo(RP::DailySchedule, true);
     Player().Data_int[Int::vipTotalcrystallastgrade] = c.vip;
     Player().Data_int[Int::lv] = c.level;
-    ui().OnOffRedPoint();
+    PartOf<ProcessButtonRedPointPart>(ui()).OnOffRedPoint();
     EXPECT_EQ(Shown(Lobby(), "DailyScheduleTab/Dot"), c.shown) << c.vip << " " << c.level;
   }
 }
@@ -313,12 +320,12 @@ TEST_F(RedDots, TheDailyScheduleBadgeWaitsForVipOrLevel) {
 TEST_F(RedDots, BadgesOfClosedOrBareScreensAreSkipped) {
   eng::Object& map = world().create("BareWorldMap");
   eng::Object& combat = Screen("GoneCombat", {"Adventure/Dot"});
-  ui().WorldMapMainObj = &map;
-  ui().combatSelectObj = &combat;
+  PartOf<ProcessButtonScreensPart>(ui()).WorldMapMainObj = &map;
+  PartOf<ProcessButtonScreensPart>(ui()).combatSelectObj = &combat;
   combat.destroy();
-  ui().redpointinfo.emplace();
-  ui().redpointinfo->fill(true);
-  ui().OnOffRedPoint();
+  PartOf<ProcessButtonRedPointPart>(ui()).redpointinfo.emplace();
+  PartOf<ProcessButtonRedPointPart>(ui()).redpointinfo->fill(true);
+  PartOf<ProcessButtonRedPointPart>(ui()).OnOffRedPoint();
   step();
   EXPECT_TRUE(Shown(Lobby(), "LobbyBottom/BtnDate/On"));
   EXPECT_EQ(map.child_count(), 0u);
@@ -340,12 +347,12 @@ TEST_F(RedDots, TheEventBannerBadgeOnlyComesOnBefore22ServerTime) {
   };
   for (const Case& c : cases) {
     SetNow(devicetime::FromCivil(2026, 12, 16, c.hour, c.minute));
-    ui().ServerTimeGap = 0;
-    ui().redpointinfo.emplace();
-    ui().SetRedPointInfo(RP::rankingEventReward_guild, c.reward);
+    PartOf<ProcessButtonCorePart>(ui()).ServerTimeGap = 0;
+    PartOf<ProcessButtonRedPointPart>(ui()).redpointinfo.emplace();
+    PartOf<ProcessButtonRedPointPart>(ui()).SetRedPointInfo(RP::rankingEventReward_guild, c.reward);
     Player().Data_rankingevent[0] = c.itemCount ? "3" : "0";
     dot->set_active(c.before);
-    ui().setMainEventReddotMainLobby();
+    PartOf<ProcessButtonEventsPart>(ui()).setMainEventReddotMainLobby();
     EXPECT_EQ(dot->active_self(), c.after) << c.name;
   }
 }
@@ -380,23 +387,23 @@ TEST_F(RedDots, ThePremiumPackageBadge) {
     game().admin_serverStartDate = devicetime::DateText(devicetime::Now() - c.days * 86400) + " 10:00:00";
     game().admin_premiumShopInfo = c.info;
     game().admin_PremiumShopRedDotReset = c.reset;
-    ui().LobbypackageList.clear();
+    PartOf<ProcessButtonShopPart>(ui()).LobbypackageList.clear();
     Store("PremiumStore", c.visit);
     for (const std::string& page : pages) Store("PremiumStore_" + page, c.stored);
-    EXPECT_EQ(ui().CheckPremiumPackageReddot(), c.badge) << c.name;
+    EXPECT_EQ(PartOf<ProcessButtonRedPointPart>(ui()).CheckPremiumPackageReddot(), c.badge) << c.name;
     EXPECT_EQ(Stored("PremiumStore_eventPackage"), c.eventAfter) << c.name;
     EXPECT_EQ(game().admin_PremiumShopRedDotReset, "0") << c.name;
   }
   // A page the lobby already offers as a package carries no badge here.
   game().admin_serverStartDate = "2026-11-01 00:00:00";
   game().admin_premiumShopInfo = "15#8#-1#-1#-1#-1#20#-1";
-  ui().LobbypackageList = {"EventPackage", "DiamondPackage"};
+  PartOf<ProcessButtonShopPart>(ui()).LobbypackageList = {"EventPackage", "DiamondPackage"};
   for (const std::string& page : pages) Store("PremiumStore_" + page, "");
-  EXPECT_FALSE(ui().CheckPremiumPackageReddot());
+  EXPECT_FALSE(PartOf<ProcessButtonRedPointPart>(ui()).CheckPremiumPackageReddot());
   // An opening date that is no date gives no badge.
-  ui().LobbypackageList.clear();
+  PartOf<ProcessButtonShopPart>(ui()).LobbypackageList.clear();
   game().admin_serverStartDate = "soon";
-  EXPECT_FALSE(ui().CheckPremiumPackageReddot());
+  EXPECT_FALSE(PartOf<ProcessButtonRedPointPart>(ui()).CheckPremiumPackageReddot());
 }
 
 TEST_F(RedDots, SpecialGirlSummonStepsThePlayerCanPay) {
@@ -409,55 +416,55 @@ TEST_F(RedDots, SpecialGirlSummonStepsThePlayerCanPay) {
                               {Col::pricevalue, "10"}, {Col::rewardgirlid2, "6"}, {Col::pricetype2, "1"},
                               {Col::pricevalue2, "100"}, {Col::rewardgirlid3, "5"}, {Col::pricetype3, "1"},
                               {Col::pricevalue3, "999999999"}})});
-  ui().specialGirlSummonDotCheck();
-  ASSERT_EQ(ui().specialGirlSummonDotDict.count(1), 1u);
-  EXPECT_EQ(ui().specialGirlSummonDotDict[1], (std::vector<std::string>{"2"}));
-  ui().updateredpoint();
-  EXPECT_TRUE(ui().GetRedPointInfo(RP::PrivateItem));
+  PartOf<ProcessButtonRedPointPart>(ui()).specialGirlSummonDotCheck();
+  ASSERT_EQ(PartOf<ProcessButtonEventsPart>(ui()).specialGirlSummonDotDict.count(1), 1u);
+  EXPECT_EQ(PartOf<ProcessButtonEventsPart>(ui()).specialGirlSummonDotDict[1], (std::vector<std::string>{"2"}));
+  PartOf<ProcessButtonRedPointPart>(ui()).updateredpoint();
+  EXPECT_TRUE(PartOf<ProcessButtonRedPointPart>(ui()).GetRedPointInfo(RP::PrivateItem));
 }
 
 TEST_F(RedDots, TheChargeRewardBadgeWaitsADayAfterTheLastVisit) {
   // No ranking event runs, so only the visit decides.
   GDM::rankingeventschedule.Clear();
-  ui().rankingeventindex.clear();
+  PartOf<ProcessButtonEventsPart>(ui()).rankingeventindex.clear();
   eng::Object& charge = Screen("ChargeReward", {"Dot"});
-  ui().Menu_ChargeReward = &charge;
+  PartOf<ProcessButtonLobbyPart>(ui()).Menu_ChargeReward = &charge;
   struct Case {
     const char* visited;
     bool on;
   } cases[] = {{"", true}, {"2026-12-16 09:00:00", false}, {"2026-12-15 10:00:00", true}, {"2026-12-15 10:00:01", false}};
   for (const Case& c : cases) {
     Store("DailyChargeReward", c.visited);
-    ui().updateredpoint();
-    EXPECT_EQ(ui().GetRedPointInfo(RP::dailycharge), c.on) << c.visited;
+    PartOf<ProcessButtonRedPointPart>(ui()).updateredpoint();
+    EXPECT_EQ(PartOf<ProcessButtonRedPointPart>(ui()).GetRedPointInfo(RP::dailycharge), c.on) << c.visited;
   }
   // Without the charge-reward button the visit does not count.
   charge.destroy();
   Store("DailyChargeReward", "");
-  ui().updateredpoint();
-  EXPECT_FALSE(ui().GetRedPointInfo(RP::dailycharge));
+  PartOf<ProcessButtonRedPointPart>(ui()).updateredpoint();
+  EXPECT_FALSE(PartOf<ProcessButtonRedPointPart>(ui()).GetRedPointInfo(RP::dailycharge));
 }
 
 // The four red-dot reply headers: header -> the state they leave.
 TEST_F(RedDots, TheRedDotRepliesStoreWhatTheServerSays) {
   eng::Object& faq = Screen("FAQ", {"ButtonGrid/Response/Dot"});
-  ui().FAQMainObj = &faq;
+  PartOf<ProcessButtonScreensPart>(ui()).FAQMainObj = &faq;
   game().ReceiveDataHeader("40,False,312");
-  EXPECT_FALSE(ui().FAQReddot);
+  EXPECT_FALSE(PartOf<ProcessButtonRedPointPart>(ui()).FAQReddot);
   EXPECT_FALSE(Shown(&faq, "ButtonGrid/Response/Dot"));
   game().ReceiveDataHeader("40,True,312");
-  EXPECT_TRUE(ui().FAQReddot);
+  EXPECT_TRUE(PartOf<ProcessButtonRedPointPart>(ui()).FAQReddot);
   EXPECT_TRUE(Shown(&faq, "ButtonGrid/Response/Dot"));
   // "False" clears the flag and leaves the dot as it is.
   game().ReceiveDataHeader("40,False,312");
-  EXPECT_FALSE(ui().FAQReddot);
+  EXPECT_FALSE(PartOf<ProcessButtonRedPointPart>(ui()).FAQReddot);
   EXPECT_TRUE(Shown(&faq, "ButtonGrid/Response/Dot"));
 
   // The market's answer is taken whatever the flag says.
   game().ReceiveDataHeader("40,False,242,1");
-  EXPECT_EQ(ui().marketPlayed, "1");
+  EXPECT_EQ(PartOf<ProcessButtonLobbyPart>(ui()).marketPlayed, "1");
   game().ReceiveDataHeader("40,True,242,0");
-  EXPECT_EQ(ui().marketPlayed, "0");
+  EXPECT_EQ(PartOf<ProcessButtonLobbyPart>(ui()).marketPlayed, "0");
 
   Player().LegendEventData = {"old"};
   game().ReceiveDataHeader("40,False,101,a$b");
@@ -469,12 +476,12 @@ TEST_F(RedDots, TheRedDotRepliesStoreWhatTheServerSays) {
 // The lobby entry's red-dot requests, answered by the local server from the fixture, light
 // the flags and badges the fixture player's state and the replies say.
 TEST_F(RedDots, TheLobbyEntryLightsTheFixturesBadges) {
-  ui().ChangeUI(ProcessButton::UI_STATE::lobby, "");
+  PartOf<ProcessButtonSwitchPart>(ui()).ChangeUI(ProcessButtonCorePart::UI_STATE::lobby, "");
   step(2);
   const size_t from = RequestCount();
-  ui().updateredpoint();
-  ui().OnOffRedPoint();
-  ASSERT_TRUE(run_until([&] { return ui().marketPlayed == "1" && ui().FAQReddot; }, 300));
+  PartOf<ProcessButtonRedPointPart>(ui()).updateredpoint();
+  PartOf<ProcessButtonRedPointPart>(ui()).OnOffRedPoint();
+  ASSERT_TRUE(run_until([&] { return PartOf<ProcessButtonLobbyPart>(ui()).marketPlayed == "1" && PartOf<ProcessButtonRedPointPart>(ui()).FAQReddot; }, 300));
   step(3);
   const std::vector<std::string> sent = SentTotalpackets(from);
   for (const char* request : {"312,,,", "101,,,", "242,,,", "156,,,"}) {
@@ -482,8 +489,8 @@ TEST_F(RedDots, TheLobbyEntryLightsTheFixturesBadges) {
   }
   EXPECT_EQ(Player().LegendEventData, (std::list<std::string>{"1#2026-12-01", "2#2026-12-20"}));
   // The fixture player has a found girl and an unused first purchase.
-  EXPECT_TRUE(ui().GetRedPointInfo(RP::relation));
-  EXPECT_TRUE(ui().GetRedPointInfo(RP::store));
+  EXPECT_TRUE(PartOf<ProcessButtonRedPointPart>(ui()).GetRedPointInfo(RP::relation));
+  EXPECT_TRUE(PartOf<ProcessButtonRedPointPart>(ui()).GetRedPointInfo(RP::store));
   EXPECT_TRUE(Shown(Lobby(), "LobbyBottom/BtnDate/On"));
   EXPECT_FALSE(Shown(Lobby(), "BtnGuild/Dot"));
 }

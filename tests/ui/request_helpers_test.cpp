@@ -12,8 +12,16 @@
 #include "game/client/sound/sound_manager.h"
 #include "game/client/text_manager.h"
 #include "game/data/game_data_manager.h"
+#include "game/events/process_button_events_part.h"
 #include "game/net/game_manager.h"
-#include "game/ui/process_button.h"
+#include "game/net/request_kinds.h"
+#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_helpers_part.h"
+#include "game/ui/process_button_popup_part.h"
+#include "game/ui/process_button_request_part.h"
+#include "game/ui/process_button_screens_part.h"
+#include "game/ui/process_button_switch_part.h"
+#include "game/worldmap/process_button_worldmap_part.h"
 #include "support/game_stage_fixture.h"
 #include "support/grid_rows.h"
 
@@ -50,11 +58,11 @@ class RequestHelpers : public GameStageFixture {
   }
   // The open message box as "title / text"; empty when none is open. Closes it.
   std::string Box() {
-    eng::Object* box = ui().messageBoxpopup.get();
+    eng::Object* box = PartOf<ProcessButtonScreensPart>(ui()).messageBoxpopup.get();
     if (box == nullptr) return {};
     const std::string text = box->find<eng::ui::Label>("ResultMessage")->text() + " / " +
                              box->find<eng::ui::Label>("Message2")->text();
-    ui().Onclick_close();
+    PartOf<ProcessButtonPopupPart>(ui()).Onclick_close();
     step();
     return text;
   }
@@ -67,10 +75,10 @@ class RequestHelpers : public GameStageFixture {
 // answer sends "row,tab,count" as its first value.
 TEST_F(RequestHelpers, FourFieldsWhateverIsEmptyAndValuesGoAsTheyAre) {
   ProcessButton& ui = this->ui();
-  ui.sendtotalpacket(T::UpdateDirtyFightRedPoint, "", "", false);
-  ui.sendtotalpacket3(T::getguildmembers, "0", "-2", "lobby", false);
-  ui.sendtotalpacketString(T::guildmemberscontribution, "0", "7", "0#12");
-  ui.sendtotalpacket(T::dailystore, "3,1,2", "", false);
+  PartOf<ProcessButtonRequestPart>(ui).sendtotalpacket(T::UpdateDirtyFightRedPoint, "", "", false);
+  PartOf<ProcessButtonRequestPart>(ui).sendtotalpacket3(T::getguildmembers, "0", "-2", "lobby", false);
+  PartOf<ProcessButtonRequestPart>(ui).sendtotalpacketString(T::guildmemberscontribution, "0", "7", "0#12");
+  PartOf<ProcessButtonRequestPart>(ui).sendtotalpacket(T::dailystore, "3,1,2", "", false);
   EXPECT_EQ(Sent(), (Log{"235,,,", "11,0,-2,lobby", "123,0,7,0#12", "37,3,1,2,,"}));
 }
 
@@ -85,7 +93,7 @@ TEST_F(RequestHelpers, TheGuildNameIsCheckedBeforeTheGuildIsFounded) {
   eng::Object& guild = world().create("Guild");
   auto& label = guild.create_child("join").create_child("CreateGuild").create_child("Input").create_child("Label")
                     .add<eng::ui::Label>();
-  ui.guildobj = &guild;
+  PartOf<ProcessButtonScreensPart>(ui).guildobj = &guild;
 
   struct Case {
     const char* name;
@@ -110,7 +118,7 @@ TEST_F(RequestHelpers, TheGuildNameIsCheckedBeforeTheGuildIsFounded) {
     label.set_text(c.typed);
     Player().Data_int[Int::crystal] = c.crystal;
     Player().Data_int[Int::freeCrystal] = c.freeCrystal;
-    ui.sendtotalpacket3(T::createguild, "ignored", "1", "", true);
+    PartOf<ProcessButtonRequestPart>(ui).sendtotalpacket3(T::createguild, "ignored", "1", "", true);
     EXPECT_EQ(Sent(), c.sent);
     EXPECT_EQ(Box(), c.box);
   }
@@ -133,36 +141,36 @@ TEST_F(RequestHelpers, TheOtherChecksBySubKind) {
     std::vector<std::string> said;
   } cases[] = {
       {"enterpvp without a page goes to page 1",
-       [&] { ui.sendtotalpacket(T::enterpvp, "", "", false); }, {"3,1,,"}, {}},
+       [&] { PartOf<ProcessButtonRequestPart>(ui).sendtotalpacket(T::enterpvp, "", "", false); }, {"3,1,,"}, {}},
       {"daily-mission box reached and not taken",
        [&] {
          Player().Data_int[Int::dailymissionpoint] = 10;
          Player().Data_string[Str::binary_dailymissionbox] = "00000";
-         ui.sendtotalpacket(T::dailymissionbox, "1", "", false);
+         PartOf<ProcessButtonRequestPart>(ui).sendtotalpacket(T::dailymissionbox, "1", "", false);
        },
        {"20,1,,"},
        {}},  // the box refresh itself is tested with the daily mission window
       {"daily-mission box reached but taken: its rewards instead",
        [&] {
          Player().Data_string[Str::binary_dailymissionbox] = "10000";
-         ui.sendtotalpacket(T::dailymissionbox, "1", "", false);
-         EXPECT_TRUE(ui.dailymissionboxreawwrdobj.alive());
-         ui.dailymissionboxreawwrdobj.get()->destroy();
+         PartOf<ProcessButtonRequestPart>(ui).sendtotalpacket(T::dailymissionbox, "1", "", false);
+         EXPECT_TRUE(PartOf<ProcessButtonScreensPart>(ui).dailymissionboxreawwrdobj.alive());
+         PartOf<ProcessButtonScreensPart>(ui).dailymissionboxreawwrdobj.get()->destroy();
        },
        {},
        {}},
       {"daily-mission box not reached",
        [&] {
-         ui.sendtotalpacket(T::dailymissionbox, "2", "", false);
-         EXPECT_TRUE(ui.dailymissionboxreawwrdobj.alive());
+         PartOf<ProcessButtonRequestPart>(ui).sendtotalpacket(T::dailymissionbox, "2", "", false);
+         EXPECT_TRUE(PartOf<ProcessButtonScreensPart>(ui).dailymissionboxreawwrdobj.alive());
        },
        {},
        {}},
       {"adventure box taken, then one not taken",
        [&] {
          Player().Data_string[Str::binary_adventurebox] = "01";
-         ui.sendtotalpacket(T::adventurebox, "2", "", false);
-         ui.sendtotalpacket(T::adventurebox, "1", "", false);
+         PartOf<ProcessButtonRequestPart>(ui).sendtotalpacket(T::adventurebox, "2", "", false);
+         PartOf<ProcessButtonRequestPart>(ui).sendtotalpacket(T::adventurebox, "1", "", false);
        },
        {"21,1,,"},
        {}},
@@ -170,25 +178,25 @@ TEST_F(RequestHelpers, TheOtherChecksBySubKind) {
        [&] {
          Player().Data_string[Str::dailycharge] = "01x";
          Player().Data_int[Int::dailychargecrystal] = 50;
-         ui.sendtotalpacket(T::dailypackage, "1", "", false);
+         PartOf<ProcessButtonRequestPart>(ui).sendtotalpacket(T::dailypackage, "1", "", false);
          step(2);  // the reply, so that the link's guard against a second press stays out of it
          Player().Data_int[Int::dailychargecrystal] = 49;
-         ui.sendtotalpacket(T::dailypackage, "1", "", false);
-         ui.sendtotalpacket(T::dailypackage, "2", "", false);
-         ui.sendtotalpacket(T::dailypackage, "3", "", false);
+         PartOf<ProcessButtonRequestPart>(ui).sendtotalpacket(T::dailypackage, "1", "", false);
+         PartOf<ProcessButtonRequestPart>(ui).sendtotalpacket(T::dailypackage, "2", "", false);
+         PartOf<ProcessButtonRequestPart>(ui).sendtotalpacket(T::dailypackage, "3", "", false);
        },
        {"26,1,,", "26,3,,"},
        {"seam ProcessButton::loadstore(4)", "seam ProcessButton::changestoretab(1)"}},
       {"a daily package past the end of the flags is not taken yet: its price is checked",
-       [&] { ui.sendtotalpacket(T::dailypackage, "4", "", false); },
+       [&] { PartOf<ProcessButtonRequestPart>(ui).sendtotalpacket(T::dailypackage, "4", "", false); },
        {},
        {"seam ProcessButton::loadstore(4)"}},
       {"the ranking tab is remembered and given back",
        [&] {
-         ui.rankingeventplaytab = "3";
-         ui.sendtotalpacket3(T::rankingeventplayinfo, "42", "", "1", false);
-         ui.sendtotalpacket3(T::getrankingeventrank, "42", "2", "1", false);
-         ui.sendtotalpacket3(T::rankingeventreward, "9", "", "1", false);
+         PartOf<ProcessButtonEventsPart>(ui).rankingeventplaytab = "3";
+         PartOf<ProcessButtonRequestPart>(ui).sendtotalpacket3(T::rankingeventplayinfo, "42", "", "1", false);
+         PartOf<ProcessButtonRequestPart>(ui).sendtotalpacket3(T::getrankingeventrank, "42", "2", "1", false);
+         PartOf<ProcessButtonRequestPart>(ui).sendtotalpacket3(T::rankingeventreward, "9", "", "1", false);
        },
        {"35,42,1,1", "33,42,2,1", "41,9,2,1"},
        {}},
@@ -201,20 +209,20 @@ TEST_F(RequestHelpers, TheOtherChecksBySubKind) {
            eng::Object& skill = grid.create_child("Skill" + std::to_string(i));
            effects.push_back(&skill.create_child("button").create_child("PressEffect").add<eng::ui::ParticlePlayer>());
          }
-         ui.girlstateobj = &state;
-         ui.sendtotalpacket3(T::girlstatelevelup, "5", "2", "1", false);
+         PartOf<ProcessButtonScreensPart>(ui).girlstateobj = &state;
+         PartOf<ProcessButtonRequestPart>(ui).sendtotalpacket3(T::girlstatelevelup, "5", "2", "1", false);
          EXPECT_FALSE(effects[0]->playing());
          EXPECT_TRUE(effects[1]->playing());
          step(2);  // the reply, past the link's guard against a second press
-         ui.sendtotalpacket3(T::girlstatelevelup, "5", "2", "9", false);  // no such skill: sent all the same
+         PartOf<ProcessButtonRequestPart>(ui).sendtotalpacket3(T::girlstatelevelup, "5", "2", "9", false);  // no such skill: sent all the same
          state.destroy();
        },
        {"22,5,2,1", "22,5,2,9"},
        {}},
       {"the start-choice girl is the chosen one",
        [&] {
-         ui.choicegirlid = "4";
-         ui.sendtotalpacket(T::startchoicegirl, "x", "", false);
+         PartOf<ProcessButtonEventsPart>(ui).choicegirlid = "4";
+         PartOf<ProcessButtonRequestPart>(ui).sendtotalpacket(T::startchoicegirl, "x", "", false);
        },
        {"43,4,,"},
        {}},
@@ -230,9 +238,9 @@ TEST_F(RequestHelpers, TheOtherChecksBySubKind) {
       EXPECT_TRUE(found) << text;
     }
   }
-  EXPECT_EQ(ui.curUIState, ProcessButton::UI_STATE::store);  // the short daily charge opened the store
+  EXPECT_EQ(PartOf<ProcessButtonCorePart>(ui).curUIState, ProcessButtonCorePart::UI_STATE::store);  // the short daily charge opened the store
   ClearSounds();
-  ui.sendtotalpacket(T::rankingeventgetreward, "1", "2", false);
+  PartOf<ProcessButtonRequestPart>(ui).sendtotalpacket(T::rankingeventgetreward, "1", "2", false);
   EXPECT_EQ(Sounds(), std::vector<int32_t>{108});
 }
 
@@ -240,11 +248,11 @@ TEST_F(RequestHelpers, TheButtonFormSendsUncheckedWithTheClick) {
   ProcessButton& ui = this->ui();
   eng::Object& button = world().create("Button");
   auto& particle = button.create_child("FX").add<eng::ui::ParticlePlayer>();
-  ui.sendtotalpacketobj(&button, T::getrankingeventrank, "42", "Lobby");
-  EXPECT_EQ(ui.rankingeventplaytab, "1");
-  ui.sendtotalpacketobj3({}, T::rankingeventplayinfo, "42", "2", "1");
-  EXPECT_EQ(ui.rankingeventplaytab, "2");
-  ui.sendtotalpacketobj({}, T::enterpvp, "", "");
+  PartOf<ProcessButtonRequestPart>(ui).sendtotalpacketobj(&button, T::getrankingeventrank, "42", "Lobby");
+  EXPECT_EQ(PartOf<ProcessButtonEventsPart>(ui).rankingeventplaytab, "1");
+  PartOf<ProcessButtonRequestPart>(ui).sendtotalpacketobj3({}, T::rankingeventplayinfo, "42", "2", "1");
+  EXPECT_EQ(PartOf<ProcessButtonEventsPart>(ui).rankingeventplaytab, "2");
+  PartOf<ProcessButtonRequestPart>(ui).sendtotalpacketobj({}, T::enterpvp, "", "");
   EXPECT_EQ(Sent(), (Log{"33,42,Lobby,", "35,42,2,1", "3,,,"}));
   EXPECT_TRUE(particle.playing());
   EXPECT_EQ(Sounds(), (std::vector<int32_t>{38, 38, 38}));
@@ -254,17 +262,17 @@ TEST_F(RequestHelpers, ThePicnicAttackCountsDownThenSendsThreeFields) {
   ProcessButton& ui = this->ui();
   // The attack runs away from the lobby (on the tent's screen), whose chat poll would join
   // the record during the count-down.
-  ui.ChangeUI(ProcessButton::UI_STATE::none, "");
+  PartOf<ProcessButtonSwitchPart>(ui).ChangeUI(ProcessButtonCorePart::UI_STATE::none, "");
   Sent();
   eng::Object& particle = world().create("Hit");
   particle.set_active(false);
   particle.add<eng::ui::ParticlePlayer>();
-  ui.start_routine(ui._delayPicnicAttackSendTotalPacket(1.2f, &particle, {}, T::TentExpulsion, "3", "2"));
+  AsBehaviour(ui).start_routine(PartOf<ProcessButtonRequestPart>(ui)._delayPicnicAttackSendTotalPacket(1.2f, &particle, {}, T::TentExpulsion, "3", "2"));
   step();
-  ASSERT_TRUE(ui.CountDownObj.alive());
-  auto* label = ui.CountDownObj.get()->find<eng::ui::Label>("Label");
+  ASSERT_TRUE(PartOf<ProcessButtonScreensPart>(ui).CountDownObj.alive());
+  auto* label = PartOf<ProcessButtonScreensPart>(ui).CountDownObj.get()->find<eng::ui::Label>("Label");
   EXPECT_EQ(label->text(), "3");
-  EXPECT_EQ(ui.picnicAttackEffectOn, "2");
+  EXPECT_EQ(PartOf<ProcessButtonWorldmapPart>(ui).picnicAttackEffectOn, "2");
   advance(1.2f);
   EXPECT_EQ(label->text(), "2");
   advance(1.2f);
@@ -276,17 +284,17 @@ TEST_F(RequestHelpers, ThePicnicAttackCountsDownThenSendsThreeFields) {
   EXPECT_TRUE(Sent().empty());
   advance(1.25f);
   EXPECT_EQ(Sent(), Log{"293,3,2"});
-  EXPECT_TRUE(ui.picnicAttackEffectOn.empty());
-  EXPECT_FALSE(ui.CountDownObj.alive());
+  EXPECT_TRUE(PartOf<ProcessButtonWorldmapPart>(ui).picnicAttackEffectOn.empty());
+  EXPECT_FALSE(PartOf<ProcessButtonScreensPart>(ui).CountDownObj.alive());
 
   // A screen switch closes the count-down: the attack is dropped.
-  ui.start_routine(ui._delayPicnicAttackSendTotalPacket(1.2f, {}, {}, T::PicnicTentAttack, "1", "4"));
+  AsBehaviour(ui).start_routine(PartOf<ProcessButtonRequestPart>(ui)._delayPicnicAttackSendTotalPacket(1.2f, {}, {}, T::PicnicTentAttack, "1", "4"));
   advance(1.3f);
-  ui.ChangeUI(ProcessButton::UI_STATE::WorldMap, "");
+  PartOf<ProcessButtonSwitchPart>(ui).ChangeUI(ProcessButtonCorePart::UI_STATE::WorldMap, "");
   peer().clear_requests();
   advance(5);
   EXPECT_TRUE(Sent().empty());
-  EXPECT_TRUE(ui.picnicAttackEffectOn.empty());
+  EXPECT_TRUE(PartOf<ProcessButtonWorldmapPart>(ui).picnicAttackEffectOn.empty());
 }
 
 TEST_F(RequestHelpers, TheDuelAttackHandsOverToTheBattleWhileItsScreenLives) {
@@ -297,11 +305,11 @@ TEST_F(RequestHelpers, TheDuelAttackHandsOverToTheBattleWhileItsScreenLives) {
   auto& scale = enemy.add<eng::ui::TweenScale>();
   for (bool total : {false, true}) {
     SCOPED_TRACE(total);
-    (total ? ui.DirtyFightTotalPvPObj : ui.DirtyFightPvPObj) = &world().create("Duel");
+    (total ? PartOf<ProcessButtonScreensPart>(ui).DirtyFightTotalPvPObj : PartOf<ProcessButtonScreensPart>(ui).DirtyFightPvPObj) = &world().create("Duel");
     ClearSounds();
-    ui.start_routine(total ? ui._delayDirtyFightTotalSendTotalPacketAfterAttack(0.8f, {}, {}, &enemy,
+    AsBehaviour(ui).start_routine(total ? PartOf<ProcessButtonRequestPart>(ui)._delayDirtyFightTotalSendTotalPacketAfterAttack(0.8f, {}, {}, &enemy,
                                                                                 T::attackdirtyTotalpvp, "2", "77")
-                           : ui._delayDirtyFightSendTotalPacketAfterAttack(0.8f, {}, {}, &enemy, T::attackdirtypvp,
+                           : PartOf<ProcessButtonRequestPart>(ui)._delayDirtyFightSendTotalPacketAfterAttack(0.8f, {}, {}, &enemy, T::attackdirtypvp,
                                                                            "2", "77"));
     advance(0.45f);
     EXPECT_EQ(Sounds(), (std::vector<int32_t>{209, 44}));
@@ -311,32 +319,32 @@ TEST_F(RequestHelpers, TheDuelAttackHandsOverToTheBattleWhileItsScreenLives) {
                                                  (total ? "RunDirtyFightTotal" : "RunDirtyFight") + "(\"1\", \"77\")"));
   }
   // The screen closes during the attack: nothing is handed over.
-  ui.DirtyFightPvPObj = &world().create("Duel");
+  PartOf<ProcessButtonScreensPart>(ui).DirtyFightPvPObj = &world().create("Duel");
   const size_t lines = log_lines().size();
-  ui.start_routine(ui._delayDirtyFightSendTotalPacketAfterAttack(0.8f, {}, {}, {}, T::attackdirtypvp, "3", "5"));
+  AsBehaviour(ui).start_routine(PartOf<ProcessButtonRequestPart>(ui)._delayDirtyFightSendTotalPacketAfterAttack(0.8f, {}, {}, {}, T::attackdirtypvp, "3", "5"));
   advance(0.2f);
-  ui.DirtyFightPvPObj.get()->destroy();
+  PartOf<ProcessButtonScreensPart>(ui).DirtyFightPvPObj.get()->destroy();
   advance(2);
   for (size_t i = lines; i < log_lines().size(); ++i) EXPECT_EQ(log_lines()[i].text.find("RunDirtyFight"), std::string::npos);
 
   // A screen that opens just after the attack starts is waited for, one frame.
-  ui.start_routine(ui._delayDirtyFightSendTotalPacketAfterAttack(0.8f, {}, {}, {}, T::attackdirtypvp, "4", "6"));
-  ui.DirtyFightPvPObj = &world().create("Duel");
+  AsBehaviour(ui).start_routine(PartOf<ProcessButtonRequestPart>(ui)._delayDirtyFightSendTotalPacketAfterAttack(0.8f, {}, {}, {}, T::attackdirtypvp, "4", "6"));
+  PartOf<ProcessButtonScreensPart>(ui).DirtyFightPvPObj = &world().create("Duel");
   advance(1.5f);
   EXPECT_TRUE(logged(eng::LogLevel::debug, "seam battlefieldDirtyFightPvP::RunDirtyFight(\"3\", \"6\")"));
 }
 
 TEST_F(RequestHelpers, TheTentResultThenTheTentsRefresh) {
   ProcessButton& ui = this->ui();
-  ui.start_routine(ui.UpdateTentInfo(0.5f, "2", true, "[ff0000]Mi"));
+  AsBehaviour(ui).start_routine(PartOf<ProcessButtonRequestPart>(ui).UpdateTentInfo(0.5f, "2", true, "[ff0000]Mi"));
   advance(0.4f);
-  EXPECT_FALSE(ui.messageBoxpopup.alive());
+  EXPECT_FALSE(PartOf<ProcessButtonScreensPart>(ui).messageBoxpopup.alive());
   advance(0.2f);
-  ASSERT_TRUE(ui.messageBoxpopup.alive());
-  EXPECT_EQ(ui.messageBoxpopup.get()->find<eng::ui::Label>("Message2")->text(), "[[]ff0000]Mi is out");
+  ASSERT_TRUE(PartOf<ProcessButtonScreensPart>(ui).messageBoxpopup.alive());
+  EXPECT_EQ(PartOf<ProcessButtonScreensPart>(ui).messageBoxpopup.get()->find<eng::ui::Label>("Message2")->text(), "[[]ff0000]Mi is out");
   EXPECT_EQ(Sent(), Log{"68,2,,"});
   Box();
-  ui.start_routine(ui.UpdateTentInfo(0, "2", false, "Mi"));
+  AsBehaviour(ui).start_routine(PartOf<ProcessButtonRequestPart>(ui).UpdateTentInfo(0, "2", false, "Mi"));
   step(2);
   EXPECT_EQ(Box(), "GM_TEXT_ITEMEXPULSION / SVR_TEXT_TENT_FAIL_EXPULSION");
 }

@@ -12,7 +12,11 @@
 #include "game/data/game_data_manager.h"
 #include "game/data/player/device_time.h"
 #include "game/net/game_manager.h"
-#include "game/ui/process_button.h"
+#include "game/ui/process_button_detail_part.h"
+#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_helpers_part.h"
+#include "game/ui/process_button_popup_part.h"
+#include "game/ui/process_button_screens_part.h"
 #include "game/ui/ui_text.h"
 #include "support/game_stage_fixture.h"
 #include "support/grid_rows.h"
@@ -21,7 +25,7 @@
 namespace {
 
 using GDM = GameDataManager;
-using UI = ProcessButton::UI_STATE;
+using UI = ProcessButtonCorePart::UI_STATE;
 using test_support::ClickBindings;
 using test_support::GridRows;
 
@@ -226,30 +230,30 @@ TEST_F(RewardIcons, FlyInsShowTheirRewardAndGoOneAFrameInOrder) {
     const char* label;
   } cases[] = {{1, 0, "0"}, {1, -5, "-5"}, {1, 3, "+ 3"}};
   for (const Case& c : cases) {
-    ui().reactionreward(&target, c.kind, c.value, false);
+    PartOf<ProcessButtonDetailPart>(ui()).reactionreward(&target, c.kind, c.value, false);
     eng::Object* tag = target.child(target.child_count() - 1);
     EXPECT_EQ(LabelOf(tag->find("Label")), c.label) << c.value;
     EXPECT_EQ(SpriteOf(tag->find("Sprite")).sprite_name(), "goods_1");
   }
-  ui().reactionreward(&target, 21, 3, false);
+  PartOf<ProcessButtonDetailPart>(ui()).reactionreward(&target, 21, 3, false);
   eng::Object* item = target.child(3);
   EXPECT_FALSE(item->find("Label")->active_self());
   EXPECT_TRUE(item->find("item")->active_self());
   EXPECT_EQ(SpriteOf(item->find("item")).sprite_name(), "item_3_s");
   EXPECT_EQ(LabelOf(item->find("BigLabel")), "Sword");
-  ui().reactionreward(nullptr, 1, 3, false);
-  ASSERT_EQ(ui().reaction_reward_list.size(), 4u);
+  PartOf<ProcessButtonDetailPart>(ui()).reactionreward(nullptr, 1, 3, false);
+  ASSERT_EQ(PartOf<ProcessButtonCorePart>(ui()).reaction_reward_list.size(), 4u);
 
   // None goes before half a second; then one a frame.
   advance(0.4f);
-  EXPECT_EQ(ui().reaction_reward_list.size(), 4u);
+  EXPECT_EQ(PartOf<ProcessButtonCorePart>(ui()).reaction_reward_list.size(), 4u);
   advance(0.2f);
   std::vector<size_t> left;
-  for (int i = 0; i < 4 && !ui().reaction_reward_list.empty(); ++i) {
-    left.push_back(ui().reaction_reward_list.size());
+  for (int i = 0; i < 4 && !PartOf<ProcessButtonCorePart>(ui()).reaction_reward_list.empty(); ++i) {
+    left.push_back(PartOf<ProcessButtonCorePart>(ui()).reaction_reward_list.size());
     step();
   }
-  EXPECT_TRUE(ui().reaction_reward_list.empty());
+  EXPECT_TRUE(PartOf<ProcessButtonCorePart>(ui()).reaction_reward_list.empty());
   EXPECT_LE(left.size(), 4u);
   for (size_t i = 1; i < left.size(); ++i) EXPECT_EQ(left[i], left[i - 1] - 1);
 }
@@ -258,17 +262,17 @@ TEST_F(RewardIcons, RankingEventItemsFlyInWithTheEventsIcon) {
   m_rows.Fill(GDM::goodstype,
               {GridRows::Row("1", GDM::goodstype_::max, {{GDM::goodstype_::goodsid, "51"}, {GDM::goodstype_::icon, "x"}})});
   eng::Object& target = world().create("Target");
-  ui().reactionreward(&target, 1, 1200, false);
+  PartOf<ProcessButtonDetailPart>(ui()).reactionreward(&target, 1, 1200, false);
   ASSERT_EQ(target.child_count(), 1u);
   EXPECT_EQ(SpriteOf(target.child(0)->find("Sprite")).atlas(), "uieventitem");
   EXPECT_EQ(LabelOf(target.child(0)->find("Label")), "+ 1,200");
 }
 
 TEST_F(RewardIcons, TheRewardListShowsEachRewardAndClosesWithItsButton) {
-  ui().OpenPopupRewardAll("", "T");
-  EXPECT_FALSE(ui().TempPopupObj.alive());
-  ui().OpenPopupRewardAll("1_5000&21_3", "");
-  eng::Object* window = ui().TempPopupObj.get();
+  PartOf<ProcessButtonPopupPart>(ui()).OpenPopupRewardAll("", "T");
+  EXPECT_FALSE(PartOf<ProcessButtonScreensPart>(ui()).TempPopupObj.alive());
+  PartOf<ProcessButtonPopupPart>(ui()).OpenPopupRewardAll("1_5000&21_3", "");
+  eng::Object* window = PartOf<ProcessButtonScreensPart>(ui()).TempPopupObj.get();
   ASSERT_NE(window, nullptr);
   EXPECT_EQ(LabelOf(window->find("Desc")), "reward");
   eng::Object* grid = window->find("RewardScrollView/Grid");
@@ -279,10 +283,10 @@ TEST_F(RewardIcons, TheRewardListShowsEachRewardAndClosesWithItsButton) {
 
   // A second list replaces the first; a title from the reply keeps its brackets as text.
   const eng::Handle<eng::Object> first = window->handle();
-  ui().OpenPopupRewardAll("1_5", "[ff0000]Bob");
+  PartOf<ProcessButtonPopupPart>(ui()).OpenPopupRewardAll("1_5", "[ff0000]Bob");
   step();
   EXPECT_FALSE(first.alive());
-  window = ui().TempPopupObj.get();
+  window = PartOf<ProcessButtonScreensPart>(ui()).TempPopupObj.get();
   ASSERT_NE(window, nullptr);
   EXPECT_EQ(LabelOf(window->find("Desc")), ui::EscapeMarkup("[ff0000]Bob"));
   game().EnableBackKey = false;
@@ -296,30 +300,30 @@ TEST_F(RewardIcons, TheRewardListShowsEachRewardAndClosesWithItsButton) {
 class DetailPopups : public RewardIcons {};
 
 TEST_F(DetailPopups, OneAtATimeAndClosedByItsButton) {
-  ui().opengoodsdetailpopup("1");
-  eng::Object* popup = ui().dailypackageitempopupobj.get();
+  PartOf<ProcessButtonDetailPart>(ui()).opengoodsdetailpopup("1");
+  eng::Object* popup = PartOf<ProcessButtonScreensPart>(ui()).dailypackageitempopupobj.get();
   ASSERT_NE(popup, nullptr);
   EXPECT_EQ(LabelOf(popup->find("Container/desc/Label")), "Money");
   EXPECT_EQ(SpriteOf(popup->find("Container/itemslot")).sprite_name(), "goods_1");
   EXPECT_FALSE(popup->find("Container/BtnGotoCube")->active_self());
-  ui().OpenItemDetailPopup("3");
-  EXPECT_EQ(ui().dailypackageitempopupobj.get(), popup);
+  PartOf<ProcessButtonDetailPart>(ui()).OpenItemDetailPopup("3");
+  EXPECT_EQ(PartOf<ProcessButtonScreensPart>(ui()).dailypackageitempopupobj.get(), popup);
   EXPECT_EQ(ClickBindings(popup->find("Container/BackClose")), "deletepopupobj(object)");
   const eng::Handle<eng::Object> shown = popup->handle();
   popup->find<eng::ui::Button>("Container/BackClose")->click();
   step();
   EXPECT_FALSE(shown.alive());
-  ui().OpenItemDetailPopup("3");
-  ASSERT_TRUE(ui().dailypackageitempopupobj.alive());
-  EXPECT_EQ(LabelOf(ui().dailypackageitempopupobj.get()->find("Container/desc/Label")), "Sword");
+  PartOf<ProcessButtonDetailPart>(ui()).OpenItemDetailPopup("3");
+  ASSERT_TRUE(PartOf<ProcessButtonScreensPart>(ui()).dailypackageitempopupobj.alive());
+  EXPECT_EQ(LabelOf(PartOf<ProcessButtonScreensPart>(ui()).dailypackageitempopupobj.get()->find("Container/desc/Label")), "Sword");
 }
 
 TEST_F(DetailPopups, EmptyIdsOpenNothing) {
-  ui().opengoodsdetailpopup("");
-  ui().openemblemdetailpopup("");
-  ui().openBackGrounddetailpopup("");
-  ui().openCostumedetailpopup("");
-  EXPECT_FALSE(ui().dailypackageitempopupobj.alive());
+  PartOf<ProcessButtonDetailPart>(ui()).opengoodsdetailpopup("");
+  PartOf<ProcessButtonDetailPart>(ui()).openemblemdetailpopup("");
+  PartOf<ProcessButtonDetailPart>(ui()).openBackGrounddetailpopup("");
+  PartOf<ProcessButtonDetailPart>(ui()).openCostumedetailpopup("");
+  EXPECT_FALSE(PartOf<ProcessButtonScreensPart>(ui()).dailypackageitempopupobj.alive());
 }
 
 TEST_F(DetailPopups, ItemsShowStatsPassivesAndBreakStars) {
@@ -347,8 +351,8 @@ TEST_F(DetailPopups, ItemsShowStatsPassivesAndBreakStars) {
     bool cube;
   } cases[] = {{"1", "11star1_Star0", false}, {"2", "11star1_Star8", true}, {"3", "-", false}, {"4", "-", false}};
   for (const Case& c : cases) {
-    ui().OpenItemDetailPopup(c.id);
-    eng::Object* popup = ui().dailypackageitempopupobj.get();
+    PartOf<ProcessButtonDetailPart>(ui()).OpenItemDetailPopup(c.id);
+    eng::Object* popup = PartOf<ProcessButtonScreensPart>(ui()).dailypackageitempopupobj.get();
     ASSERT_NE(popup, nullptr);
     eng::Object* star = popup->find("Container/itemslot_item/BreakStar");
     EXPECT_EQ(star->active_self() ? SpriteOf(star).sprite_name() : "-", c.star) << c.id;
@@ -371,8 +375,8 @@ TEST_F(DetailPopups, GirlsShowColouredStatsAndTheirPortrait) {
   m_rows.Fill(GDM::somegirlTemplate,
               {GridRows::Row("1", G::max, {{G::name_key, "GIRL_NAME_2"}, {G::rich, "0"}, {G::manner, "12"},
                                            {G::sexy, "0"}, {G::sameTextureGirlID, "0"}})});
-  ui().openGirlDetailpopup("1");
-  eng::Object* popup = ui().dailypackageitempopupobj.get();
+  PartOf<ProcessButtonDetailPart>(ui()).openGirlDetailpopup("1");
+  eng::Object* popup = PartOf<ProcessButtonScreensPart>(ui()).dailypackageitempopupobj.get();
   ASSERT_NE(popup, nullptr);
   EXPECT_EQ(LabelOf(popup->find("Container/Label")), "Girl");
   EXPECT_EQ(LabelOf(popup->find("Container/desc1")), "r0\nM*12\ns0");
@@ -394,15 +398,15 @@ TEST_F(DetailPopups, EmblemsBackgroundsAndCostumes) {
     const char* date;  // "-" hidden
   } bgs[] = {{"1", "1d"}, {"2", "2d"}, {"3", "-"}};
   for (const Bg& b : bgs) {
-    ui().openBackGrounddetailpopup(b.id);
-    eng::Object* popup = ui().dailypackageitempopupobj.get();
+    PartOf<ProcessButtonDetailPart>(ui()).openBackGrounddetailpopup(b.id);
+    eng::Object* popup = PartOf<ProcessButtonScreensPart>(ui()).dailypackageitempopupobj.get();
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(popup->find("BgBuffStat")->active_self() ? LabelOf(popup->find("BgBuffStat/Date")) : "-", b.date);
     EXPECT_EQ(LabelOf(popup->find("ObjBackgroundTitle/BackgroundName")), "Beach");
     popup->destroy();
   }
-  ui().openBackGrounddetailpopup("1");
-  eng::Object* bg = ui().dailypackageitempopupobj.get();
+  PartOf<ProcessButtonDetailPart>(ui()).openBackGrounddetailpopup("1");
+  eng::Object* bg = PartOf<ProcessButtonScreensPart>(ui()).dailypackageitempopupobj.get();
   EXPECT_EQ(bg->find<eng::ui::Texture>("ObjBackground/BackgroundTexture")->texture_name(), "LobbyBackground/beach");
   EXPECT_EQ(LabelOf(bg->find("Expain")), "sunny");
   bg->destroy();
@@ -426,8 +430,8 @@ TEST_F(DetailPopups, EmblemsBackgroundsAndCostumes) {
     const char* effect;  // "-" hidden
   } costumes[] = {{"1", "12.0 power"}, {"2", "300 power"}, {"3", " power"}, {"4", "-"}};
   for (const Costume& c : costumes) {
-    ui().openCostumedetailpopup(c.id);
-    eng::Object* popup = ui().dailypackageitempopupobj.get();
+    PartOf<ProcessButtonDetailPart>(ui()).openCostumedetailpopup(c.id);
+    eng::Object* popup = PartOf<ProcessButtonScreensPart>(ui()).dailypackageitempopupobj.get();
     ASSERT_NE(popup, nullptr);
     eng::Object* stat = popup->find("ObjCostume/BgBuffStat");
     EXPECT_EQ(stat->active_self() ? LabelOf(stat->find("BuffEffectText")) : "-", c.effect) << c.id;
@@ -440,8 +444,8 @@ TEST_F(DetailPopups, EmblemsBackgroundsAndCostumes) {
   Texts({{"EMBLEM_DESC", "first place"}});
   m_rows.Fill(GDM::emblemexpire,
               {GridRows::Row("1", E::Max, {{E::icon, "emblem_1"}, {E::name_key, "EMBLEM_1"}, {E::desc, "EMBLEM_DESC"}})});
-  ui().openemblemdetailpopup("1");
-  eng::Object* emblem = ui().dailypackageitempopupobj.get();
+  PartOf<ProcessButtonDetailPart>(ui()).openemblemdetailpopup("1");
+  eng::Object* emblem = PartOf<ProcessButtonScreensPart>(ui()).dailypackageitempopupobj.get();
   ASSERT_NE(emblem, nullptr);
   EXPECT_TRUE(emblem->find("Container/EmblemTitle")->active_self());
   EXPECT_EQ(SpriteOf(emblem->find("Container/EmblemTitle")).sprite_name(), "emblem_1");
@@ -464,17 +468,17 @@ TEST_F(RewardIcons, StudyRoomBonusMarksAndFullPictureLookUp) {
     mark.create_child("Label").add<eng::ui::Label>();
     mark.create_child("Jackpot").set_active(false);
   }
-  ui().StudyRoomObj = &room;
-  ui().reactionreward_StudyRoom("4", "1", "30");
+  PartOf<ProcessButtonScreensPart>(ui()).StudyRoomObj = &room;
+  PartOf<ProcessButtonDetailPart>(ui()).reactionreward_StudyRoom("4", "1", "30");
   eng::Object* mark = room.find("GirlList/Grid/Study_item1/Texture/Bonus");
   EXPECT_TRUE(mark->active_self());
   EXPECT_EQ(LabelOf(mark->find("Label")), "+30 friendship");
   EXPECT_TRUE(mark->find("Jackpot")->active_self());
-  ui().reactionreward_StudyRoom("1", "9", "30");  // no such seat
+  PartOf<ProcessButtonDetailPart>(ui()).reactionreward_StudyRoom("1", "9", "30");  // no such seat
   EXPECT_FALSE(room.try_find("GirlList/Grid/Study_item2/Texture/Bonus")->active_self());
 
-  EXPECT_EQ(ProcessButton::getIDbyFull_src("girl_2_f"), "2");
-  EXPECT_EQ(ProcessButton::getIDbyFull_src("nobody"), "");
+  EXPECT_EQ(ProcessButtonDetailPart::getIDbyFull_src("girl_2_f"), "2");
+  EXPECT_EQ(ProcessButtonDetailPart::getIDbyFull_src("nobody"), "");
 }
 
 }  // namespace

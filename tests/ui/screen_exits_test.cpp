@@ -9,15 +9,16 @@
 #include "engine/core/world.h"
 #include "game/client/back_key_manager.h"
 #include "game/net/game_manager.h"
-#include "game/ui/process_button.h"
+#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_switch_part.h"
 #include "game/ui/ui_state_cases.h"
 #include "support/game_stage_fixture.h"
 #include "support/ui_recorder.h"
 
 namespace {
 
-using UI = ProcessButton::UI_STATE;
-using Root = ProcessButton::eMainUI;
+using UI = ProcessButtonCorePart::UI_STATE;
+using Root = ProcessButtonCorePart::eMainUI;
 
 // The game stage in the lobby with its entry replies handled.
 class ScreenExits : public GameStageFixture {
@@ -27,7 +28,7 @@ class ScreenExits : public GameStageFixture {
     SettleRequests();
     step(2);
   }
-  eng::Object* MainRoot(Root r) { return ui().MainUIObj[static_cast<size_t>(r)].get(); }
+  eng::Object* MainRoot(Root r) { return PartOf<ProcessButtonCorePart>(ui()).MainUIObj[static_cast<size_t>(r)].get(); }
   bool Shown(const std::string& path) {
     eng::Object* obj = At(path);
     return obj != nullptr && obj->active_in_hierarchy();
@@ -37,7 +38,7 @@ class ScreenExits : public GameStageFixture {
 // A lobby button whose screen is not built yet leaves the lobby shown and its back key
 // as it was, instead of hiding the lobby and showing nothing.
 TEST_F(ScreenExits, AButtonToAScreenNotBuiltYetKeepsTheLobby) {
-  ASSERT_EQ(ui().curUIState, UI::lobby);
+  ASSERT_EQ(PartOf<ProcessButtonCorePart>(ui()).curUIState, UI::lobby);
   eng::Object* lobby = MainRoot(Root::lobby);
   ASSERT_NE(lobby, nullptr);
   for (const char* button : {"BtnAlbum", "BtnGuild", "Rank"}) {
@@ -45,7 +46,7 @@ TEST_F(ScreenExits, AButtonToAScreenNotBuiltYetKeepsTheLobby) {
     eng::Object* backKey = BackKeyManager::CurrentBackKeyAction();
     world().input().touch(lobby->find(button)->handle());
     step(3);
-    EXPECT_EQ(ui().curUIState, UI::lobby);
+    EXPECT_EQ(PartOf<ProcessButtonCorePart>(ui()).curUIState, UI::lobby);
     EXPECT_TRUE(lobby->active_in_hierarchy());
     EXPECT_EQ(BackKeyManager::CurrentBackKeyAction(), backKey);
   }
@@ -57,12 +58,12 @@ TEST_F(ScreenExits, AStateNotBuiltYetLeavesTheShownScreen) {
   eng::Object* lobby = MainRoot(Root::lobby);
   ASSERT_NE(lobby, nullptr);
   for (const UI state : ui::ScreensNotBuilt()) {
-    SCOPED_TRACE(ProcessButton::UIStateNameOf(state));
+    SCOPED_TRACE(ProcessButtonCorePart::UIStateNameOf(state));
     const size_t requests = RequestCount();
     const size_t lines = log_lines().size();
-    ui().ChangeUI(state, "");
+    PartOf<ProcessButtonSwitchPart>(ui()).ChangeUI(state, "");
     step(2);
-    EXPECT_EQ(ui().curUIState, UI::lobby);
+    EXPECT_EQ(PartOf<ProcessButtonCorePart>(ui()).curUIState, UI::lobby);
     EXPECT_TRUE(lobby->active_self());
     EXPECT_EQ(RequestCount(), requests);
     for (size_t i = lines; i < log_lines().size(); ++i) {
@@ -73,7 +74,7 @@ TEST_F(ScreenExits, AStateNotBuiltYetLeavesTheShownScreen) {
 
 // The relation screen: its back key leaves as its close button does.
 TEST_F(ScreenExits, TheBackKeyLeavesTheRelationScreenAsItsClose) {
-  ui().ChangeUI(UI::relation, "");
+  PartOf<ProcessButtonSwitchPart>(ui()).ChangeUI(UI::relation, "");
   step(2);
   eng::Object* relation = MainRoot(Root::relation);
   ASSERT_NE(relation, nullptr);
@@ -83,7 +84,7 @@ TEST_F(ScreenExits, TheBackKeyLeavesTheRelationScreenAsItsClose) {
   game().EnableBackKey = true;
   world().input().back_key();
   step(3);
-  EXPECT_EQ(ui().curUIState, UI::lobby);
+  EXPECT_EQ(PartOf<ProcessButtonCorePart>(ui()).curUIState, UI::lobby);
   EXPECT_FALSE(relation->active_self());
   EXPECT_TRUE(MainRoot(Root::lobby)->active_self());
 }
@@ -103,9 +104,9 @@ TEST_F(ScreenExits, TheIntroductionAndTheGirlListsShowTheirPanels) {
       {UI::SpecialGirlList, {"SpecialGirlList", "FaceGram"}},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(ProcessButton::UIStateNameOf(c.state));
+    SCOPED_TRACE(ProcessButtonCorePart::UIStateNameOf(c.state));
     for (const std::string& panel : panels) At("UI Root/" + panel)->set_active(false);
-    ui().ChangeUI(c.state, "");
+    PartOf<ProcessButtonSwitchPart>(ui()).ChangeUI(c.state, "");
     for (const std::string& panel : panels) {
       const bool expected = std::find(c.shown.begin(), c.shown.end(), panel) != c.shown.end();
       EXPECT_EQ(Shown("UI Root/" + panel), expected) << panel;

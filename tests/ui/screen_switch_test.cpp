@@ -12,14 +12,18 @@
 #include "game/client/sound/sound_manager.h"
 #include "game/data/player/slot_array.h"
 #include "game/net/game_manager.h"
-#include "game/ui/process_button.h"
+#include "game/net/request_kinds.h"
+#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_helpers_part.h"
+#include "game/ui/process_button_screens_part.h"
+#include "game/ui/process_button_switch_part.h"
 #include "game/ui/ui_state_cases.h"
 #include "support/game_stage_fixture.h"
 #include "support/ui_recorder.h"
 
 namespace {
 
-using UI = ProcessButton::UI_STATE;
+using UI = ProcessButtonCorePart::UI_STATE;
 using T = Totalpacket_type;
 
 UI State(int32_t n) { return static_cast<UI>(n); }
@@ -70,9 +74,9 @@ TEST(UIStateCases, EveryStateIsRoutedOnceToItsBuildAndEndings) {
   EXPECT_EQ(backKeys[43], "FirstCharge/Close");
   EXPECT_EQ(backKeys[49], "Close");
   EXPECT_EQ(backKeys[114], "TopTitle/Close");
-  EXPECT_EQ(ui::FindUIStateCase(UI::rankingevent)->lobbyRecheck, &ProcessButton::bRankingeventLobbyReddotCheck);
+  EXPECT_EQ(ui::FindUIStateCase(UI::rankingevent)->lobbyRecheck, &ProcessButtonCorePart::bRankingeventLobbyReddotCheck);
   EXPECT_EQ(ui::FindUIStateCase(UI::getSubRankingEvent)->lobbyRecheck,
-            &ProcessButton::bSubRankingeventLobbyReddotCheck);
+            &ProcessButtonCorePart::bSubRankingeventLobbyReddotCheck);
 }
 
 class ScreenSwitch : public GameStageFixture {
@@ -91,22 +95,22 @@ class ScreenSwitch : public GameStageFixture {
   }
   void SetWorkingData() {
     ProcessButton& ui = this->ui();
-    ui.rankingeventschedule_Temp.Set(1, 1, "2026-01-01");
-    ui.isMainEvent = true;
-    ui.rankingeventschduleindex_temp = "3";
-    ui.rankingeventindex_Temp = "42";
-    ui.rankingeventNum = "2";
+    PartOf<ProcessButtonCorePart>(ui).rankingeventschedule_Temp.Set(1, 1, "2026-01-01");
+    PartOf<ProcessButtonCorePart>(ui).isMainEvent = true;
+    PartOf<ProcessButtonCorePart>(ui).rankingeventschduleindex_temp = "3";
+    PartOf<ProcessButtonCorePart>(ui).rankingeventindex_Temp = "42";
+    PartOf<ProcessButtonCorePart>(ui).rankingeventNum = "2";
   }
   bool WorkingDataKept() {
     ProcessButton& ui = this->ui();
-    return ui.rankingeventschedule_Temp(1, GameDataManager::rankingeventschdule_::startdate) == "2026-01-01" &&
-           ui.isMainEvent && ui.rankingeventschduleindex_temp == "3" && ui.rankingeventindex_Temp == "42" &&
-           ui.rankingeventNum == "2";
+    return PartOf<ProcessButtonCorePart>(ui).rankingeventschedule_Temp(1, GameDataManager::rankingeventschdule_::startdate) == "2026-01-01" &&
+           PartOf<ProcessButtonCorePart>(ui).isMainEvent && PartOf<ProcessButtonCorePart>(ui).rankingeventschduleindex_temp == "3" && PartOf<ProcessButtonCorePart>(ui).rankingeventindex_Temp == "42" &&
+           PartOf<ProcessButtonCorePart>(ui).rankingeventNum == "2";
   }
   bool WorkingDataReset() {
     ProcessButton& ui = this->ui();
-    return ui.rankingeventschedule_Temp.IsAbsent(1, 1) && !ui.isMainEvent && ui.rankingeventschduleindex_temp.empty() &&
-           ui.rankingeventindex_Temp.empty() && ui.rankingeventNum.empty();
+    return PartOf<ProcessButtonCorePart>(ui).rankingeventschedule_Temp.IsAbsent(1, 1) && !PartOf<ProcessButtonCorePart>(ui).isMainEvent && PartOf<ProcessButtonCorePart>(ui).rankingeventschduleindex_temp.empty() &&
+           PartOf<ProcessButtonCorePart>(ui).rankingeventindex_Temp.empty() && PartOf<ProcessButtonCorePart>(ui).rankingeventNum.empty();
   }
 
   std::vector<int32_t> sounds;
@@ -123,9 +127,9 @@ TEST_F(ScreenSwitch, TheWorkingDataStaysForTheRewardStatesOnly) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.to);
     SetWorkingData();
-    ui().ChangeUI(State(c.to), "");
+    PartOf<ProcessButtonSwitchPart>(ui()).ChangeUI(State(c.to), "");
     EXPECT_EQ(c.kept ? WorkingDataKept() : WorkingDataReset(), true);
-    EXPECT_EQ(ui().curUIState, State(c.to));
+    EXPECT_EQ(PartOf<ProcessButtonCorePart>(ui()).curUIState, State(c.to));
   }
 }
 
@@ -137,9 +141,9 @@ TEST_F(ScreenSwitch, LastStateIsTheOneShownBeforeAndTheStoreTwiceGivesTheLobby) 
   } steps[] = {{UI::store, UI::lobby}, {UI::store, UI::store}, {UI::facegram, UI::lobby},
                {UI::setup, UI::facegram}, {UI::store, UI::setup}, {UI::item, UI::store}};
   for (const Step& s : steps) {
-    ui.ChangeUI(s.to, "");
-    EXPECT_EQ(ui.curUIState, s.to);
-    EXPECT_EQ(ui.LastUIState, s.last) << static_cast<int32_t>(s.to);
+    PartOf<ProcessButtonSwitchPart>(ui).ChangeUI(s.to, "");
+    EXPECT_EQ(PartOf<ProcessButtonCorePart>(ui).curUIState, s.to);
+    EXPECT_EQ(PartOf<ProcessButtonCorePart>(ui).LastUIState, s.last) << static_cast<int32_t>(s.to);
   }
 }
 
@@ -147,15 +151,15 @@ TEST_F(ScreenSwitch, StatesOutsideTheListAndTheNoBuildStatesOnlyTearDown) {
   ProcessButton& ui = this->ui();
   for (int32_t n : {0, 132, 24, 51, 123}) {
     SCOPED_TRACE(n);
-    ui.girldetail = &world().create("GirlDetail");
-    ui.menuTapObj[2] = &world().create("MissionTab");
-    ui.MainUIObj[1].get()->set_active(true);
+    PartOf<ProcessButtonScreensPart>(ui).girldetail = &world().create("GirlDetail");
+    PartOf<ProcessButtonCorePart>(ui).menuTapObj[2] = &world().create("MissionTab");
+    PartOf<ProcessButtonCorePart>(ui).MainUIObj[1].get()->set_active(true);
     const size_t lines = log_lines().size();
-    ui.ChangeUI(State(n), "x");
-    EXPECT_FALSE(ui.girldetail.alive());
-    EXPECT_FALSE(ui.menuTapObj[2].alive());
-    EXPECT_FALSE(ui.MainUIObj[1].get()->active_self());
-    EXPECT_EQ(ui.curUIState, State(n));
+    PartOf<ProcessButtonSwitchPart>(ui).ChangeUI(State(n), "x");
+    EXPECT_FALSE(PartOf<ProcessButtonScreensPart>(ui).girldetail.alive());
+    EXPECT_FALSE(PartOf<ProcessButtonCorePart>(ui).menuTapObj[2].alive());
+    EXPECT_FALSE(PartOf<ProcessButtonCorePart>(ui).MainUIObj[1].get()->active_self());
+    EXPECT_EQ(PartOf<ProcessButtonCorePart>(ui).curUIState, State(n));
     for (size_t i = lines; i < log_lines().size(); ++i) EXPECT_EQ(log_lines()[i].text.find("seam"), std::string::npos);
   }
   EXPECT_TRUE(peer().totalpackets().empty());
@@ -164,31 +168,31 @@ TEST_F(ScreenSwitch, StatesOutsideTheListAndTheNoBuildStatesOnlyTearDown) {
 TEST_F(ScreenSwitch, AStateRunsItsFeaturesBuildThenItsSingleRequest) {
   ProcessButton& ui = this->ui();
   // The build gets the action value: the special girl event reads it as its return state.
-  ui.ChangeUI(UI::SpecialGirlEvent, "999");
+  PartOf<ProcessButtonSwitchPart>(ui).ChangeUI(UI::SpecialGirlEvent, "999");
   EXPECT_EQ(Said("special girl event return state \"999\" is no screen"), 1);
-  ui.ChangeUI(UI::HallofFame, "");
-  EXPECT_TRUE(ui.HallofFameLobby.alive());
-  ui.ChangeUI(UI::rewardlastevent, "");
-  ui.ChangeUI(UI::coffeehouse, "");
+  PartOf<ProcessButtonSwitchPart>(ui).ChangeUI(UI::HallofFame, "");
+  EXPECT_TRUE(PartOf<ProcessButtonScreensPart>(ui).HallofFameLobby.alive());
+  PartOf<ProcessButtonSwitchPart>(ui).ChangeUI(UI::rewardlastevent, "");
+  PartOf<ProcessButtonSwitchPart>(ui).ChangeUI(UI::coffeehouse, "");
   step(3);
   EXPECT_EQ(peer().totalpackets(), (std::vector<std::string>{"231,,,", "50,,,", "275,,,"}));
-  EXPECT_EQ(ui.curUIState, UI::coffeehouse);
+  EXPECT_EQ(PartOf<ProcessButtonCorePart>(ui).curUIState, UI::coffeehouse);
 }
 
 TEST_F(ScreenSwitch, TheAlbumTabSurvivesWhileTheGirlListKeepsIt) {
   ProcessButton& ui = this->ui();
   for (bool keep : {true, false}) {
     SCOPED_TRACE(keep);
-    for (auto& tab : ui.menuTapObj) tab = &world().create("Tab");
+    for (auto& tab : PartOf<ProcessButtonCorePart>(ui).menuTapObj) tab = &world().create("Tab");
     // The parts of the album that a girl detail hides.
-    eng::Object& album = *ui.menuTapObj[0].get();
+    eng::Object& album = *PartOf<ProcessButtonCorePart>(ui).menuTapObj[0].get();
     album.create_child("NormalGirlList");
     album.create_child("Banner");
     album.create_child("FaceGramName").create_child("Sprite");
     game().NomalGirlLoad = keep;
-    ui.ChangeUI(UI::girldetail, "");
-    EXPECT_EQ(ui.menuTapObj[0].alive(), keep);
-    for (size_t i = 1; i < ui.menuTapObj.size(); ++i) EXPECT_FALSE(ui.menuTapObj[i].alive()) << i;
+    PartOf<ProcessButtonSwitchPart>(ui).ChangeUI(UI::girldetail, "");
+    EXPECT_EQ(PartOf<ProcessButtonCorePart>(ui).menuTapObj[0].alive(), keep);
+    for (size_t i = 1; i < PartOf<ProcessButtonCorePart>(ui).menuTapObj.size(); ++i) EXPECT_FALSE(PartOf<ProcessButtonCorePart>(ui).menuTapObj[i].alive()) << i;
   }
 }
 
@@ -201,31 +205,31 @@ TEST_F(ScreenSwitch, TheBackKeyEndingAndANestedSwitch) {
                             return &screen;
                           },
                           "Name/Close", T::None, nullptr};
-  ui.SwitchUI(UI::GoodPantiPackage, &opens, "");
+  PartOf<ProcessButtonSwitchPart>(ui).SwitchUI(UI::GoodPantiPackage, &opens, "");
   ASSERT_NE(BackKeyManager::CurrentBackKeyAction(), nullptr);
   EXPECT_EQ(BackKeyManager::CurrentBackKeyAction()->path(), "Offer/Name/Close");
 
   // A build that switches again: the inner switch's state stands, the outer ending is not run.
   const UIStateCase nests{UI::rewardlastevent, +[](ProcessButton& self, std::string) -> eng::Object* {
-                            self.ChangeUI(UI::item2, "");
+                            PartOf<ProcessButtonSwitchPart>(self).ChangeUI(UI::item2, "");
                             return nullptr;
                           },
                           {}, T::rewardlastevent, nullptr};
   peer().clear_requests();
-  ui.SwitchUI(UI::rewardlastevent, &nests, "");
+  PartOf<ProcessButtonSwitchPart>(ui).SwitchUI(UI::rewardlastevent, &nests, "");
   step(3);
-  EXPECT_EQ(ui.curUIState, UI::item2);
-  EXPECT_EQ(ui.LastUIState, UI::GoodPantiPackage);
+  EXPECT_EQ(PartOf<ProcessButtonCorePart>(ui).curUIState, UI::item2);
+  EXPECT_EQ(PartOf<ProcessButtonCorePart>(ui).LastUIState, UI::GoodPantiPackage);
   EXPECT_TRUE(peer().totalpackets().empty());
 }
 
 TEST_F(ScreenSwitch, TheDelayedFormsSwitchOnALaterFrame) {
   ProcessButton& ui = this->ui();
-  ui.DelayChangeUI(UI::setup, 0.5f, "");
+  PartOf<ProcessButtonSwitchPart>(ui).DelayChangeUI(UI::setup, 0.5f, "");
   advance(0.4f);
-  EXPECT_EQ(ui.curUIState, UI::lobby);
+  EXPECT_EQ(PartOf<ProcessButtonCorePart>(ui).curUIState, UI::lobby);
   advance(0.2f);
-  EXPECT_EQ(ui.curUIState, UI::setup);
+  EXPECT_EQ(PartOf<ProcessButtonCorePart>(ui).curUIState, UI::setup);
 
   // The button form: the switch waits for the next frame; the attendance state goes silently
   // (and, its screen not built yet, leaves the shown one).
@@ -237,10 +241,10 @@ TEST_F(ScreenSwitch, TheDelayedFormsSwitchOnALaterFrame) {
   for (const Case& c : cases) {
     SCOPED_TRACE(static_cast<int32_t>(c.state));
     sounds.clear();
-    ui.delayChangeUI({}, c.state, "");
-    EXPECT_NE(ui.curUIState, c.state);
+    PartOf<ProcessButtonSwitchPart>(ui).delayChangeUI({}, c.state, "");
+    EXPECT_NE(PartOf<ProcessButtonCorePart>(ui).curUIState, c.state);
     step();
-    EXPECT_EQ(ui.curUIState, c.lands);
+    EXPECT_EQ(PartOf<ProcessButtonCorePart>(ui).curUIState, c.lands);
     EXPECT_EQ(sounds, c.sounds);
   }
 
@@ -258,12 +262,12 @@ TEST_F(ScreenSwitch, TheDelayedFormsSwitchOnALaterFrame) {
     eng::Object& frame = offer.create_child("FirstCharge");
     frame.create_child("Check");
     frame.create_child("Close").add<eng::ui::Button>();
-    ui.PurchaseEventArray.emplace();
-    (*ui.PurchaseEventArray)[2] = &offer;
+    PartOf<ProcessButtonCorePart>(ui).PurchaseEventArray.emplace();
+    (*PartOf<ProcessButtonCorePart>(ui).PurchaseEventArray)[2] = &offer;
     sounds.clear();
-    ui.delayChangeUI({}, UI::firstcharge, o.actionvalue);
+    PartOf<ProcessButtonSwitchPart>(ui).delayChangeUI({}, UI::firstcharge, o.actionvalue);
     step(3);
-    EXPECT_EQ(ui.curUIState, UI::facegram);
+    EXPECT_EQ(PartOf<ProcessButtonCorePart>(ui).curUIState, UI::facegram);
     EXPECT_EQ(sounds, std::vector<int32_t>{108});
     EXPECT_FALSE(offer.find("FirstCharge/Check")->active_self());
     EXPECT_EQ(test_support::ClickBindings(offer.find("FirstCharge/Close")), o.close);
@@ -271,8 +275,8 @@ TEST_F(ScreenSwitch, TheDelayedFormsSwitchOnALaterFrame) {
   }
   EXPECT_EQ(Said("seam ProcessButton::OpenPurchaseEventSelect(2, \"\")"), 2);
 
-  ui.changeMenu(ProcessButton::eMenuTap::dailyReward);
-  ui.changeMenu(ProcessButton::eMenuTap::store);
+  PartOf<ProcessButtonSwitchPart>(ui).changeMenu(ProcessButtonCorePart::eMenuTap::dailyReward);
+  PartOf<ProcessButtonSwitchPart>(ui).changeMenu(ProcessButtonCorePart::eMenuTap::store);
   EXPECT_EQ(Said("seam GameManager::UpdateDailyReward(0, \"0\")"), 1);
 }
 

@@ -12,9 +12,9 @@
 #include "game/client/signin/signin_providers.h"
 #include "game/client/text_manager.h"
 #include "game/net/file_manager.h"
-#include "game/ui/process_button.h"
 #include "game/ui/process_button_fwd.h"
 #include "game/ui/process_button_helpers_part.h"
+#include "game/ui/process_button_screens_part.h"
 #include "loops_fixture.h"
 
 namespace {
@@ -49,69 +49,69 @@ TEST_F(SharedHelpers, TheGameServiceLinkSendsOnceSignedInAndEndsOnFailure) {
   FileManager::id = "user-1";
   UsePlayGames<signin::LocalPlayGamesProvider>();
   Mark();
-  ui().start_routine(ui().WhileGameCenterLink());
+  AsBehaviour(ui()).start_routine(PartOf<ProcessButtonHelpersPart>(ui()).WhileGameCenterLink());
   step(2);
   EXPECT_EQ(GameRequests(), std::vector<std::string>{"69:user-1,guest-7"});
 
   FileManager::id = "guest-7";
   Mark();
-  ui().start_routine(ui().WhileGameCenterLink());
+  AsBehaviour(ui()).start_routine(PartOf<ProcessButtonHelpersPart>(ui()).WhileGameCenterLink());
   step(2);
   EXPECT_EQ(GameRequests(), std::vector<std::string>{}) << "the same account: nothing to link";
 
   UsePlayGames<signin::LocalPlayGamesProvider>()->authSucceeds = false;
-  const eng::RoutineRef failed = ui().start_routine(ui().WhileGameCenterLink());
+  const eng::RoutineRef failed = AsBehaviour(ui()).start_routine(PartOf<ProcessButtonHelpersPart>(ui()).WhileGameCenterLink());
   step(2);
   EXPECT_TRUE(failed.done());
-  EXPECT_TRUE(ui().messageBoxpopup.alive()) << "the failure is shown";
-  ui().messageBoxpopup.get()->destroy();
+  EXPECT_TRUE(PartOf<ProcessButtonScreensPart>(ui()).messageBoxpopup.alive()) << "the failure is shown";
+  PartOf<ProcessButtonScreensPart>(ui()).messageBoxpopup.get()->destroy();
 
   UsePlayGames<SilentPlayGames>();
-  const eng::RoutineRef silent = ui().start_routine(ui().WhileGameCenterLink());
+  const eng::RoutineRef silent = AsBehaviour(ui()).start_routine(PartOf<ProcessButtonHelpersPart>(ui()).WhileGameCenterLink());
   advance(ProcessButtonHelpersPart::kGameCenterLinkTimeout - 1);
   EXPECT_TRUE(silent.running());
   advance(1.1f);
   EXPECT_TRUE(silent.done()) << "the routine ends";
-  EXPECT_TRUE(ui().messageBoxpopup.alive());
+  EXPECT_TRUE(PartOf<ProcessButtonScreensPart>(ui()).messageBoxpopup.alive());
   EXPECT_EQ(GameRequests(), std::vector<std::string>{});
 }
 
 TEST_F(SharedHelpers, TemplatesByTheirFullPath) {
-  const auto stored = ui().GetPrefab("PopUP/WaitingWindow");
+  const auto stored = PartOf<ProcessButtonHelpersPart>(ui()).GetPrefab("PopUP/WaitingWindow");
   ASSERT_NE(stored, nullptr);
-  EXPECT_EQ(ui().GetPrefab("PopUP/WaitingWindow"), stored) << "the stored one, not a copy";
-  EXPECT_EQ(ui().GetPrefab("PopUP/NoSuchWindow"), nullptr);
+  EXPECT_EQ(PartOf<ProcessButtonHelpersPart>(ui()).GetPrefab("PopUP/WaitingWindow"), stored) << "the stored one, not a copy";
+  EXPECT_EQ(PartOf<ProcessButtonHelpersPart>(ui()).GetPrefab("PopUP/NoSuchWindow"), nullptr);
 
   eng::Object& parent = world().create("Parent");
-  eng::Object* built = ui().GetPrefabsBaseWithPath("PopUP/WaitingWindow", &parent);
+  eng::Object* built = PartOf<ProcessButtonHelpersPart>(ui()).GetPrefabsBaseWithPath("PopUP/WaitingWindow", &parent);
   ASSERT_NE(built, nullptr);
   EXPECT_EQ(built->parent(), &parent);
   EXPECT_EQ(built->position(), (eng::Vec3{0, 0, 0}));
   expect_error_log("\"PopUP/NoSuchWindow\" is missing");
-  EXPECT_EQ(ui().GetPrefabsBaseWithPath("PopUP/NoSuchWindow", &parent), nullptr);
+  EXPECT_EQ(PartOf<ProcessButtonHelpersPart>(ui()).GetPrefabsBaseWithPath("PopUP/NoSuchWindow", &parent), nullptr);
 }
 
 TEST_F(SharedHelpers, DelayedActionsAndPlainRequests) {
   int calls = 0;
-  ui().start_routine(ui().WaitForSecond([&calls] { ++calls; }, 0.5f));
+  AsBehaviour(ui()).start_routine(PartOf<ProcessButtonHelpersPart>(ui()).WaitForSecond([&calls] { ++calls; }, 0.5f));
   advance(0.4f);
   EXPECT_EQ(calls, 0);
   advance(0.2f);
   EXPECT_EQ(calls, 1);
 
   Mark();
-  ui().start_routine(ui().delayupdatetoturlaieffect());
+  AsBehaviour(ui()).start_routine(PartOf<ProcessButtonHelpersPart>(ui()).delayupdatetoturlaieffect());
   EXPECT_EQ(Seams("UpdateTutorialEffect_new"), std::vector<std::string>{});
   step();
   EXPECT_EQ(Seams("UpdateTutorialEffect_new"), std::vector<std::string>{"UpdateTutorialEffect_new(0)"});
 
   Mark();
-  ui().sendpacket(PACKETTYPE::PT_getpostboxlist);
+  PartOf<ProcessButtonHelpersPart>(ui()).sendpacket(PACKETTYPE::PT_getpostboxlist);
   step(2);
-  ui().sendpacketvalue(PACKETTYPE::PT_searchreward, 3);
+  PartOf<ProcessButtonHelpersPart>(ui()).sendpacketvalue(PACKETTYPE::PT_searchreward, 3);
   step(2);
   EXPECT_EQ(GameRequests(), (std::vector<std::string>{"13:", "31:3"}));
-  EXPECT_NE(eng::ui::handlers<ProcessButton>().find("sendpacketvalue"), nullptr) << "templates may bind it";
+  EXPECT_NE(ControllerHandlers().find("sendpacketvalue"), nullptr) << "templates may bind it";
 }
 
 }  // namespace

@@ -4,25 +4,30 @@
 
 #include "engine/core/object.h"
 #include "engine/ui/arg.h"
+#include "engine/ui/click_list.h"
 #include "game/client/web_links.h"
-#include "game/ui/process_button.h"
+#include "game/ui/process_button_core_part.h"
+#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_popup_part.h"
+#include "game/ui/process_button_redpoint_part.h"
+#include "game/ui/process_button_waiting_part.h"
 #include "game/ui/ui_text.h"
 #include "support/game_stage_fixture.h"
 
 namespace {
 
-using UI = ProcessButton::UI_STATE;
+using UI = ProcessButtonCorePart::UI_STATE;
 
 TEST(UiStates, TheListIsCompleteAndInOrder) {
-  const auto& names = ProcessButton::kUIStateNames;
+  const auto& names = ProcessButtonCorePart::kUIStateNames;
   EXPECT_EQ(names.size(), 126u);
   EXPECT_EQ(names.front().value, 0);
-  EXPECT_EQ(names.back().value, ProcessButton::kLastUIState);
+  EXPECT_EQ(names.back().value, ProcessButtonCorePart::kLastUIState);
   for (size_t i = 1; i < names.size(); ++i) EXPECT_LT(names[i - 1].value, names[i].value) << names[i].name;
   for (int unnamed = 51; unnamed <= 56; ++unnamed) {
-    EXPECT_EQ(ProcessButton::UIStateNameOf(static_cast<UI>(unnamed)), "") << unnamed;
+    EXPECT_EQ(ProcessButtonCorePart::UIStateNameOf(static_cast<UI>(unnamed)), "") << unnamed;
   }
-  EXPECT_EQ(ProcessButton::UIStateNameOf(UI::WorldMap), "WorldMap");
+  EXPECT_EQ(ProcessButtonCorePart::UIStateNameOf(UI::WorldMap), "WorldMap");
   EXPECT_EQ(static_cast<int>(UI::MyInfo), 120);
   EXPECT_EQ(static_cast<int>(UI::MysteryDungeonSummonActBossPopUp), 123);
 }
@@ -33,10 +38,10 @@ TEST(UiStates, EnumsKeepTheControllersNameWhicheverPartDeclaresThem) {
     const char* text;
   } rows[] = {
       {UI::lobby, "enum ProcessButton::UI_STATE 10"},
-      {ProcessButton::redpointtype_::postbox, "enum ProcessButton::redpointtype_ 5"},
-      {ProcessButton::eWaitingType::pvp, "enum ProcessButton::eWaitingType 23"},
-      {ProcessButton::UI_LAYER_STATE::GirlInfor, "enum ProcessButton::UI_LAYER_STATE 1"},
-      {ProcessButton::eMenuTap::store, "enum ProcessButton::eMenuTap 4"},
+      {ProcessButtonRedPointPart::redpointtype_::postbox, "enum ProcessButton::redpointtype_ 5"},
+      {ProcessButtonWaitingPart::eWaitingType::pvp, "enum ProcessButton::eWaitingType 23"},
+      {ProcessButtonPopupPart::UI_LAYER_STATE::GirlInfor, "enum ProcessButton::UI_LAYER_STATE 1"},
+      {ProcessButtonCorePart::eMenuTap::store, "enum ProcessButton::eMenuTap 4"},
   };
   for (const Row& row : rows) EXPECT_EQ(row.arg.describe(), row.text);
 }
@@ -77,14 +82,14 @@ class UiHelpers : public GameStageFixture {};
 TEST_F(UiHelpers, ShowAndHideNowOrOnTheNextFrame) {
   eng::Object& a = world().create("A");
   eng::Object& b = world().create("B");
-  ui().objsetactive(&a, false, false, {});
+  PartOf<ProcessButtonCorePart>(ui()).objsetactive(&a, false, false, {});
   EXPECT_TRUE(a.active_self()) << "lands on the next frame";
   step();
   EXPECT_FALSE(a.active_self());
-  ui().SetActiveObject(&b, false);
+  PartOf<ProcessButtonCorePart>(ui()).SetActiveObject(&b, false);
   EXPECT_FALSE(b.active_self());
-  ui().SetActiveObject({}, true);  // nothing for no object
-  ui().objsetactiveclick({}, &b, true, {});
+  PartOf<ProcessButtonCorePart>(ui()).SetActiveObject({}, true);  // nothing for no object
+  PartOf<ProcessButtonCorePart>(ui()).objsetactiveclick({}, &b, true, {});
   step();
   EXPECT_FALSE(b.active_self()) << "0.02 s later";
   advance(0.05f);
@@ -92,18 +97,18 @@ TEST_F(UiHelpers, ShowAndHideNowOrOnTheNextFrame) {
 }
 
 TEST_F(UiHelpers, TemplatesByPathAndTheUiRootsChildren) {
-  eng::Object* rule = ui().GetPrefabs("Rule/GrownPackageRule");
+  eng::Object* rule = PartOf<ProcessButtonCorePart>(ui()).GetPrefabs("Rule/GrownPackageRule");
   ASSERT_NE(rule, nullptr);
   EXPECT_EQ(rule->parent(), At("UI Root/base"));
-  eng::Object* loose = ui().GetPrefabsBase("Rule/GrownPackageRule", false);
+  eng::Object* loose = PartOf<ProcessButtonCorePart>(ui()).GetPrefabsBase("Rule/GrownPackageRule", false);
   ASSERT_NE(loose, nullptr);
   EXPECT_EQ(loose->parent(), nullptr);
   expect_error_log("\"gridItems/Rule/GrownPackageRule\" is missing");
-  EXPECT_EQ(ui().GetPrefabsBase("Rule/GrownPackageRule", rule, true), nullptr);
+  EXPECT_EQ(PartOf<ProcessButtonCorePart>(ui()).GetPrefabsBase("Rule/GrownPackageRule", rule, true), nullptr);
 
-  ui().UpdateUI("Title", false);
+  PartOf<ProcessButtonCorePart>(ui()).UpdateUI("Title", false);
   EXPECT_FALSE(At("UI Root/Title")->active_self());
-  ui().UpdateUI("Main", false);
+  PartOf<ProcessButtonCorePart>(ui()).UpdateUI("Main", false);
   EXPECT_TRUE(At("UI Root/Main")->active_self());
 }
 
@@ -116,9 +121,9 @@ TEST_F(UiHelpers, TemplateNamesMustStayInsideTheContent) {
                            "C:/Rule/GrownPackageRule", "Rule/"}) {
     SCOPED_TRACE(name);
     const size_t children = parent->child_count();
-    EXPECT_EQ(ui().GetPrefabs(name), nullptr);
-    EXPECT_EQ(ui().GetPrefabsBase(name, parent, false), nullptr);
-    EXPECT_EQ(ui().GetPrefabsBase(name, false), nullptr);
+    EXPECT_EQ(PartOf<ProcessButtonCorePart>(ui()).GetPrefabs(name), nullptr);
+    EXPECT_EQ(PartOf<ProcessButtonCorePart>(ui()).GetPrefabsBase(name, parent, false), nullptr);
+    EXPECT_EQ(PartOf<ProcessButtonCorePart>(ui()).GetPrefabsBase(name, false), nullptr);
     EXPECT_EQ(parent->child_count(), children);
     EXPECT_TRUE(logged(eng::LogLevel::warning, "is not a content name"));
   }
@@ -129,8 +134,8 @@ TEST_F(UiHelpers, TemplateNamesMustStayInsideTheContent) {
 
 TEST_F(UiHelpers, WebLinkGoesThroughTheDevicesBrowserOnlyWhenAllowed) {
   weblinks::SetAllowedHosts({"example.com"});
-  ui().webLinkURL("https://example.com/girl/1");
-  ui().webLinkURL("http://example.com/girl/1");
+  PartOf<ProcessButtonCorePart>(ui()).webLinkURL("https://example.com/girl/1");
+  PartOf<ProcessButtonCorePart>(ui()).webLinkURL("http://example.com/girl/1");
   weblinks::SetAllowedHosts({});
   EXPECT_EQ(device().opened_urls(), (std::vector<std::string>{"https://example.com/girl/1"}));
 }

@@ -8,9 +8,11 @@
 #include "engine/ui/tween.h"
 #include "engine/ui/widgets.h"
 #include "game/client/text_manager.h"
+#include "game/girls/process_button_girls_part.h"
+#include "game/items/process_button_items_part.h"
 #include "game/net/game_manager.h"
-#include "game/ui/process_button.h"
 #include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_screens_part.h"
 #include "game/ui/process_button_waiting_part.h"
 #include "loops_fixture.h"
 
@@ -20,13 +22,13 @@ using Kind = ProcessButtonWaitingPart::eWaitingType;
 
 class WaitingPopup : public LoopsFixture {
  protected:
-  eng::Object* Popup() { return ui().waitingpopupobj.get(); }
+  eng::Object* Popup() { return PartOf<ProcessButtonScreensPart>(ui()).waitingpopupobj.get(); }
   // What the end of a wait asked for since the last Mark(): the screen it switched to
   // ("screen 18"), request helpers, the seams a wait ends in, and requests sent straight to
   // the game server.
   std::vector<std::string> Ends() {
     std::vector<std::string> out;
-    if (ui().curUIState != m_stateAtMark) out.push_back("screen " + std::to_string(Idx(ui().curUIState)));
+    if (PartOf<ProcessButtonCorePart>(ui()).curUIState != m_stateAtMark) out.push_back("screen " + std::to_string(Idx(PartOf<ProcessButtonCorePart>(ui()).curUIState)));
     for (const std::string& request : Requests()) out.push_back(request);
     for (const char* seam : {"buyitem(", "SendTotalPacketType(", "OnSendSummonMythGirl("}) {
       for (const std::string& line : Seams(seam)) out.push_back(line);
@@ -36,7 +38,7 @@ class WaitingPopup : public LoopsFixture {
   }
   void Mark() {
     LoopsFixture::Mark();
-    m_stateAtMark = ui().curUIState;
+    m_stateAtMark = PartOf<ProcessButtonCorePart>(ui()).curUIState;
   }
   void SetFoundGirls(int count) {
     auto& girls = game().playerinfo.inventory_girl;
@@ -49,9 +51,9 @@ class WaitingPopup : public LoopsFixture {
 };
 
 TEST_F(WaitingPopup, EveryKindWaitsItsTimeThenEndsAsItShould) {
-  ui().autodate = false;
-  ui().mapFindEvolution = {{2, 31}, {1, 30}};
-  ui().g_iSelectGirlIndex = 9;
+  PartOf<ProcessButtonGirlsPart>(ui()).autodate = false;
+  PartOf<ProcessButtonItemsPart>(ui()).mapFindEvolution = {{2, 31}, {1, 30}};
+  PartOf<ProcessButtonItemsPart>(ui()).g_iSelectGirlIndex = 9;
   SetFoundGirls(3);
   struct Case {
     Kind kind;
@@ -87,11 +89,11 @@ TEST_F(WaitingPopup, EveryKindWaitsItsTimeThenEndsAsItShould) {
   for (const Case& c : cases) {
     SCOPED_TRACE(Idx(c.kind));
     Mark();
-    ui().waitingpopup(c.kind, c.param);
+    PartOf<ProcessButtonWaitingPart>(ui()).waitingpopup(c.kind, c.param);
     ASSERT_NE(Popup(), nullptr);
     EXPECT_FALSE(game().BackKeyEnabled());
-    EXPECT_FLOAT_EQ(ui().waitingTime, c.seconds);
-    EXPECT_EQ(ui().waitType, c.kind);
+    EXPECT_FLOAT_EQ(PartOf<ProcessButtonWaitingPart>(ui()).waitingTime, c.seconds);
+    EXPECT_EQ(PartOf<ProcessButtonWaitingPart>(ui()).waitType, c.kind);
     if (c.seconds > 0) {
       advance(c.seconds - 0.05f);
       EXPECT_NE(Popup(), nullptr) << "still waiting";
@@ -106,14 +108,14 @@ TEST_F(WaitingPopup, EveryKindWaitsItsTimeThenEndsAsItShould) {
 
 TEST_F(WaitingPopup, TextsTemplatesAndTheGauge) {
   TextManager::Instance().stringTable["PB_TEXT_SEARCHINGMONSTER"] = {"", "", "Searching...", ""};
-  ui().waitingpopup(Kind::mysteryDungeonSearch, "");
+  PartOf<ProcessButtonWaitingPart>(ui()).waitingpopup(Kind::mysteryDungeonSearch, "");
   ASSERT_NE(Popup(), nullptr);
   EXPECT_EQ(Popup()->name(), "MysteryWaitingWindow");
   EXPECT_EQ(test_support::LabelAt(*Popup(), "Name"), "Searching...");
   advance(0.6f);
 
   // A one-second wait stops its gauge at 0.8 and closes at 1 s.
-  ui().waitingpopup(Kind::pvp, "");
+  PartOf<ProcessButtonWaitingPart>(ui()).waitingpopup(Kind::pvp, "");
   ASSERT_NE(Popup(), nullptr);
   EXPECT_EQ(Popup()->name(), "WaitingWindow");
   auto* bar = Popup()->find<eng::ui::ProgressBar>("gagebox (1)/gagebar");
@@ -122,30 +124,30 @@ TEST_F(WaitingPopup, TextsTemplatesAndTheGauge) {
   EXPECT_NEAR(bar->value(), 0.5f, 0.03f);
   advance(0.45f);
   EXPECT_NEAR(bar->value(), 0.8f, 0.011f);
-  EXPECT_FALSE(ui().is_invoking("waitingGage"));
+  EXPECT_FALSE(AsBehaviour(ui()).is_invoking("waitingGage"));
   advance(0.1f);
   EXPECT_EQ(Popup(), nullptr);
 }
 
 TEST_F(WaitingPopup, AZeroLengthWaitShowsAFullGauge) {
-  ui().waitingpopup(Kind::gachaitem10, "0");
+  PartOf<ProcessButtonWaitingPart>(ui()).waitingpopup(Kind::gachaitem10, "0");
   ASSERT_NE(Popup(), nullptr);
   auto* bar = Popup()->find<eng::ui::ProgressBar>("gagebox (1)/gagebar");
   ASSERT_NE(bar, nullptr);
   EXPECT_FLOAT_EQ(bar->value(), 1.0f);
-  EXPECT_FALSE(ui().is_invoking("waitingGage"));
+  EXPECT_FALSE(AsBehaviour(ui()).is_invoking("waitingGage"));
   Mark();
   step();
   EXPECT_EQ(Seams("buyitem("), std::vector<std::string>{"buyitem(8, \"\")"});
 }
 
 TEST_F(WaitingPopup, ASecondWaitIsDroppedAndAnEarlyCloseStillEnds) {
-  ui().waitingpopup(Kind::pvp, "");
-  ui().waitingpopup(Kind::pvpTotal, "");
-  EXPECT_EQ(ui().waitType, Kind::pvp);
+  PartOf<ProcessButtonWaitingPart>(ui()).waitingpopup(Kind::pvp, "");
+  PartOf<ProcessButtonWaitingPart>(ui()).waitingpopup(Kind::pvpTotal, "");
+  EXPECT_EQ(PartOf<ProcessButtonWaitingPart>(ui()).waitType, Kind::pvp);
   Mark();
   step();
-  ui().DestroyWaitingPopupObj();  // the reply came first
+  PartOf<ProcessButtonWaitingPart>(ui()).DestroyWaitingPopupObj();  // the reply came first
   step();
   EXPECT_EQ(Popup(), nullptr);
   EXPECT_FALSE(game().BackKeyEnabled()) << "the wait is still under way";
@@ -161,7 +163,7 @@ TEST_F(WaitingPopup, TheOneDateWaitNeverShrinksBelowFiveSeconds) {
   } cases[] = {{0, 5}, {20, 5}, {21, 5}, {25, 5}, {26, 5.2f}, {40, 8}};
   for (const Case& c : cases) {
     SetFoundGirls(c.girls);
-    EXPECT_FLOAT_EQ(ui().WaitingDuration(Kind::dateOnce), c.seconds) << c.girls;
+    EXPECT_FLOAT_EQ(PartOf<ProcessButtonWaitingPart>(ui()).WaitingDuration(Kind::dateOnce), c.seconds) << c.girls;
   }
 }
 
@@ -183,7 +185,7 @@ TEST_F(WaitingPopup, TheItemWaitSaysEvolveForAGradeSixItemAtLevelFive) {
   item(2, 5, 71, 5);
   item(3, 4, 72, 4);
   for (auto [unique, text] : {std::pair{"70", "Evolving"}, {"71", "Upgrading"}, {"72", "Upgrading"}, {"x", "Upgrading"}}) {
-    ui().waitingpopup(Kind::itemupgrade, unique);
+    PartOf<ProcessButtonWaitingPart>(ui()).waitingpopup(Kind::itemupgrade, unique);
     ASSERT_NE(Popup(), nullptr);
     EXPECT_EQ(test_support::LabelAt(*Popup(), "Name"), text) << unique;
     advance(0.6f);
@@ -191,18 +193,18 @@ TEST_F(WaitingPopup, TheItemWaitSaysEvolveForAGradeSixItemAtLevelFive) {
 }
 
 TEST_F(WaitingPopup, TheLoadingPopupOpensOnceAndClosesAfterItsGauge) {
-  ui().Loading();
-  eng::Object* loading = ui().Loadingobj.get();
+  PartOf<ProcessButtonWaitingPart>(ui()).Loading();
+  eng::Object* loading = PartOf<ProcessButtonScreensPart>(ui()).Loadingobj.get();
   ASSERT_NE(loading, nullptr);
   EXPECT_FALSE(game().BackKeyEnabled());
   advance(1.0f);
-  ui().Loading();
-  EXPECT_EQ(ui().Loadingobj.get(), loading) << "one at a time";
+  PartOf<ProcessButtonWaitingPart>(ui()).Loading();
+  EXPECT_EQ(PartOf<ProcessButtonScreensPart>(ui()).Loadingobj.get(), loading) << "one at a time";
   auto* gauge = loading->find<eng::ui::TweenWidth>("LodingGage/Gage");
   ASSERT_NE(gauge, nullptr);
   EXPECT_FLOAT_EQ(gauge->duration(), 2.5f);
   advance(1.6f);
-  EXPECT_EQ(ui().Loadingobj.get(), nullptr);
+  EXPECT_EQ(PartOf<ProcessButtonScreensPart>(ui()).Loadingobj.get(), nullptr);
   EXPECT_TRUE(game().BackKeyEnabled());
 }
 

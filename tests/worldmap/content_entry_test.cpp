@@ -10,11 +10,14 @@
 #include "game/client/back_key_manager.h"
 #include "game/client/sound/sound_manager.h"
 #include "game/data/player/slot_array.h"
+#include "game/girls/process_button_girls_part.h"
 #include "game/net/file_manager.h"
 #include "game/net/game_manager.h"
-#include "game/ui/process_button.h"
+#include "game/pvp/process_button_pvp_part.h"
 #include "game/ui/process_button_fwd.h"
 #include "game/ui/process_button_helpers_part.h"
+#include "game/ui/process_button_screens_part.h"
+#include "game/ui/process_button_switch_part.h"
 #include "support/no_screen_fixture.h"
 
 namespace {
@@ -31,7 +34,7 @@ class ContentEntry : public NoScreenStage {
     RecordSounds();
   }
   void Mark() {
-    ui().ChangeUI(UI::none, "");
+    PartOf<ProcessButtonSwitchPart>(ui()).ChangeUI(UI::none, "");
     step(2);
     ClearSounds();
     m_from = RequestCount();
@@ -65,13 +68,13 @@ TEST_F(ContentEntry, EachStateOpensItsContentOrSendsItsRequest) {
   for (const Case& c : cases) {
     SCOPED_TRACE(static_cast<int32_t>(c.state));
     Mark();
-    ui().ChangeUI(c.state, "");
+    PartOf<ProcessButtonSwitchPart>(ui()).ChangeUI(c.state, "");
     step(3);
     EXPECT_EQ(SentTotalpackets(m_from), c.sent);
     const Log seams = Seams();
     for (const auto& s : c.seams) EXPECT_NE(std::find(seams.begin(), seams.end(), s), seams.end()) << s;
     EXPECT_EQ(Sounds(), c.sounds);
-    EXPECT_EQ(ui().curUIState, c.state);
+    EXPECT_EQ(PartOf<ProcessButtonCorePart>(ui()).curUIState, c.state);
   }
 }
 
@@ -84,7 +87,7 @@ TEST_F(ContentEntry, TheLegendDungeonStartsItsTutorialOnlyOnTheFirstEntry) {
     if (steps.size() <= index) steps.resize(index + 1, '1');
     steps[index] = first ? '0' : '1';
     Mark();
-    ui().ChangeUI(UI::LegendGirlDungeonMenu, "");
+    PartOf<ProcessButtonSwitchPart>(ui()).ChangeUI(UI::LegendGirlDungeonMenu, "");
     const Log seams = Seams();
     const Log expected = first ? Log{"ProcessButton::StartTutorial(51, false)", "ProcessButton::OpenLegendGirlDungeonMenu()"}
                                : Log{"ProcessButton::OpenLegendGirlDungeonMenu()"};
@@ -106,16 +109,16 @@ TEST_F(ContentEntry, TheSpecialGirlEventClosesToItsReturnState) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.actionvalue);
     Mark();
-    ui().CurrentEventGirlIndex = 3;
-    ui().ChangeUI(UI::SpecialGirlEvent, c.actionvalue);
-    eng::Object* screen = ui().SpecialGirlEventObj.get();
+    PartOf<ProcessButtonGirlsPart>(ui()).CurrentEventGirlIndex = 3;
+    PartOf<ProcessButtonSwitchPart>(ui()).ChangeUI(UI::SpecialGirlEvent, c.actionvalue);
+    eng::Object* screen = PartOf<ProcessButtonScreensPart>(ui()).SpecialGirlEventObj.get();
     ASSERT_NE(screen, nullptr);
     const Log seams = Seams();
     EXPECT_NE(std::find(seams.begin(), seams.end(), "ProcessButton::OpenEventGirl(3)"), seams.end());
     EXPECT_EQ(BackKeyManager::CurrentBackKeyAction(), screen->find("Container/Close"));
     screen->find<eng::ui::Button>("Container/Close")->click();
     step(40);
-    EXPECT_EQ(ui().curUIState, c.to);
+    EXPECT_EQ(PartOf<ProcessButtonCorePart>(ui()).curUIState, c.to);
   }
 }
 
@@ -123,9 +126,9 @@ TEST_F(ContentEntry, ThePointStoreShowsTheCoinsAndReturnsToTheWorldMap) {
   game().playerinfo.Data_int[Int::pointCoin] = 1250;
   game().playerinfo.Data_int[Int::Coinmileage] = 37;
   Mark();
-  ui().ChangeUI(UI::pointStore, "");
+  PartOf<ProcessButtonSwitchPart>(ui()).ChangeUI(UI::pointStore, "");
   step(3);
-  eng::Object* store = ui().PointStore.get();
+  eng::Object* store = PartOf<ProcessButtonScreensPart>(ui()).PointStore.get();
   ASSERT_NE(store, nullptr);
   EXPECT_EQ(store->find<eng::ui::Label>("IconCoinbg/CurrentCoin")->text(), "1250");
   EXPECT_EQ(store->find<eng::ui::Label>("IconMileageCoinbg/Currentmileage")->text(), "37");
@@ -134,32 +137,32 @@ TEST_F(ContentEntry, ThePointStoreShowsTheCoinsAndReturnsToTheWorldMap) {
   EXPECT_EQ(BackKeyManager::CurrentBackKeyAction(), store->find("BtnClose"));
   store->find<eng::ui::Button>("BtnClose")->click();
   step(3);
-  EXPECT_EQ(ui().curUIState, UI::WorldMap);
-  EXPECT_FALSE(ui().PointStore.alive());
+  EXPECT_EQ(PartOf<ProcessButtonCorePart>(ui()).curUIState, UI::WorldMap);
+  EXPECT_FALSE(PartOf<ProcessButtonScreensPart>(ui()).PointStore.alive());
 }
 
 TEST_F(ContentEntry, TheOnePunchStatesForgetTheChosenGirl) {
   for (UI state : {UI::OnePunchRanking, UI::OnePunchSelectGirl}) {
     SCOPED_TRACE(static_cast<int32_t>(state));
-    ui().onePunchGirlCurrentIndex = 2;
-    ui().onePunchGirlIndex = 17;
-    ui().ChangeUI(state, "");
-    EXPECT_EQ(ui().onePunchGirlCurrentIndex, -1);
-    EXPECT_EQ(ui().onePunchGirlIndex, 0);
+    PartOf<ProcessButtonPvpPart>(ui()).onePunchGirlCurrentIndex = 2;
+    PartOf<ProcessButtonPvpPart>(ui()).onePunchGirlIndex = 17;
+    PartOf<ProcessButtonSwitchPart>(ui()).ChangeUI(state, "");
+    EXPECT_EQ(PartOf<ProcessButtonPvpPart>(ui()).onePunchGirlCurrentIndex, -1);
+    EXPECT_EQ(PartOf<ProcessButtonPvpPart>(ui()).onePunchGirlIndex, 0);
     SettleRequests();
   }
 }
 
 TEST_F(ContentEntry, TheInventoriesShowOnlyTheLobbyBottomBar) {
   using Menu = ProcessButtonCorePart::eLobbyMenu;
-  for (auto& part : ui().LobbymenuObj) {
+  for (auto& part : PartOf<ProcessButtonCorePart>(ui()).LobbymenuObj) {
     if (eng::Object* o = part.get()) o->set_active(true);
   }
-  eng::Object* banner = ui().LobbymenuObj[static_cast<size_t>(Menu::LobbyBanner)].get();
+  eng::Object* banner = PartOf<ProcessButtonCorePart>(ui()).LobbymenuObj[static_cast<size_t>(Menu::LobbyBanner)].get();
   if (banner != nullptr) banner->set_active(false);
-  ui().ChangeUI(UI::illustration, "");
-  for (size_t i = 0; i < ui().LobbymenuObj.size(); ++i) {
-    eng::Object* o = ui().LobbymenuObj[i].get();
+  PartOf<ProcessButtonSwitchPart>(ui()).ChangeUI(UI::illustration, "");
+  for (size_t i = 0; i < PartOf<ProcessButtonCorePart>(ui()).LobbymenuObj.size(); ++i) {
+    eng::Object* o = PartOf<ProcessButtonCorePart>(ui()).LobbymenuObj[i].get();
     if (o == nullptr) continue;
     if (i == static_cast<size_t>(Menu::LobbyBottom)) {
       EXPECT_TRUE(o->active_self()) << i;
@@ -169,8 +172,8 @@ TEST_F(ContentEntry, TheInventoriesShowOnlyTheLobbyBottomBar) {
       EXPECT_FALSE(o->active_self()) << i;
     }
   }
-  EXPECT_TRUE(ui().MainUIObj[0].get()->active_self());
-  EXPECT_TRUE(ui().MainUIObj[2].get()->active_self());
+  EXPECT_TRUE(PartOf<ProcessButtonCorePart>(ui()).MainUIObj[0].get()->active_self());
+  EXPECT_TRUE(PartOf<ProcessButtonCorePart>(ui()).MainUIObj[2].get()->active_self());
 }
 
 TEST_F(ContentEntry, TheChaosCubeReopensTheStoredRecipe) {
@@ -191,7 +194,7 @@ TEST_F(ContentEntry, TheChaosCubeReopensTheStoredRecipe) {
       services().settings->set_text("chaoscube_" + key + FileManager::ServerID, value);
     }
     Mark();
-    ui().ChangeUI(UI::ChaosCube, "back");
+    PartOf<ProcessButtonSwitchPart>(ui()).ChangeUI(UI::ChaosCube, "back");
     Log seen;
     for (const auto& s : Seams()) {
       if (s.find("ChaosCube") != std::string::npos) seen.push_back(s);
@@ -220,8 +223,8 @@ TEST_F(ContentEntry, TheHallOfFameAndTheContestBindTheirButtons) {
   for (const Case& c : cases) {
     SCOPED_TRACE(static_cast<int32_t>(c.state));
     Mark();
-    ui().ChangeUI(c.state, "");
-    eng::Object* screen = c.state == UI::HallofFame ? ui().HallofFameLobby.get() : ui().ContestMainObj.get();
+    PartOf<ProcessButtonSwitchPart>(ui()).ChangeUI(c.state, "");
+    eng::Object* screen = c.state == UI::HallofFame ? PartOf<ProcessButtonScreensPart>(ui()).HallofFameLobby.get() : PartOf<ProcessButtonScreensPart>(ui()).ContestMainObj.get();
     ASSERT_NE(screen, nullptr);
     step(3);
     EXPECT_EQ(SentTotalpackets(m_from), c.sent);
@@ -236,7 +239,7 @@ TEST_F(ContentEntry, TheHallOfFameAndTheContestBindTheirButtons) {
     }
     screen->find<eng::ui::Button>(c.close)->click();
     step(3);
-    EXPECT_EQ(ui().curUIState, c.to);
+    EXPECT_EQ(PartOf<ProcessButtonCorePart>(ui()).curUIState, c.to);
     SettleRequests();
   }
 }

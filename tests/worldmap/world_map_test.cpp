@@ -17,16 +17,22 @@
 #include "game/client/text_manager.h"
 #include "game/data/game_data_manager.h"
 #include "game/data/player/device_time.h"
+#include "game/events/process_button_events_part.h"
 #include "game/net/file_manager.h"
 #include "game/net/game_manager.h"
-#include "game/ui/process_button.h"
+#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_helpers_part.h"
+#include "game/ui/process_button_navigation_part.h"
+#include "game/ui/process_button_screens_part.h"
+#include "game/ui/process_button_switch_part.h"
+#include "game/worldmap/process_button_worldmap_part.h"
 #include "support/game_stage_fixture.h"
 #include "support/grid_rows.h"
 #include "support/ui_recorder.h"
 
 namespace {
 
-using UI = ProcessButton::UI_STATE;
+using UI = ProcessButtonCorePart::UI_STATE;
 using Int = playerinfo::ST_characterdata_int;
 using GDM = GameDataManager;
 using devicetime::FromCivil;
@@ -64,7 +70,7 @@ class WorldMap : public GameStageFixture {
     }
     m_rows.Fill(GDM::stringTableSystem, rows);
     TextManager::Instance().SetStringTable(GDM::stringTableDev, GDM::stringTableUI, GDM::stringTableSystem);
-    ui().ChangeUI(UI::none, "");
+    PartOf<ProcessButtonSwitchPart>(ui()).ChangeUI(UI::none, "");
     step(2);
   }
 
@@ -80,8 +86,8 @@ class WorldMap : public GameStageFixture {
     g.dirtyFightServerSchedule = s.dirtyFight;
     g.admin_contentsOnOff = s.onOff;
     m_from = RequestCount();
-    ui().ChangeUI(UI::WorldMap, "");
-    eng::Object* map = ui().WorldMapMainObj.get();
+    PartOf<ProcessButtonSwitchPart>(ui()).ChangeUI(UI::WorldMap, "");
+    eng::Object* map = PartOf<ProcessButtonScreensPart>(ui()).WorldMapMainObj.get();
     EXPECT_NE(map, nullptr);
     return *map;
   }
@@ -202,22 +208,22 @@ TEST_F(WorldMap, SpotLooksFollowTheClockAndTheSettings) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    ui().ChangeUI(UI::none, "");
-    ui().mysteryDungeonWorldMapReddot = c.mysteryDot;
-    ui().dirtyFightTotalOpenRemainTime.clear();
+    PartOf<ProcessButtonSwitchPart>(ui()).ChangeUI(UI::none, "");
+    PartOf<ProcessButtonWorldmapPart>(ui()).mysteryDungeonWorldMapReddot = c.mysteryDot;
+    PartOf<ProcessButtonWorldmapPart>(ui()).dirtyFightTotalOpenRemainTime.clear();
     eng::Object& map = Open(c.at, c.settings);
     step();
     for (const auto& [path, shown] : c.shown) EXPECT_EQ(Shown(map, path), shown) << path;
     for (const auto& [path, text] : c.labels) EXPECT_EQ(LabelOf(map, path), text) << path;
     for (const auto& [path, bound] : c.bound) EXPECT_EQ(Bound(map, path), bound) << path;
-    EXPECT_EQ(ui().onePunchTotalOpenRemainTime, c.onePunchDate);
+    EXPECT_EQ(PartOf<ProcessButtonWorldmapPart>(ui()).onePunchTotalOpenRemainTime, c.onePunchDate);
     if (!c.dirtyFightDate.empty()) {
-      EXPECT_EQ(ui().dirtyFightTotalOpenRemainTime, c.dirtyFightDate);
+      EXPECT_EQ(PartOf<ProcessButtonWorldmapPart>(ui()).dirtyFightTotalOpenRemainTime, c.dirtyFightDate);
     }
     if (!c.dimentionDate.empty()) {
-      EXPECT_EQ(ui().serverDimentionOpenRemainTime, c.dimentionDate);
+      EXPECT_EQ(PartOf<ProcessButtonWorldmapPart>(ui()).serverDimentionOpenRemainTime, c.dimentionDate);
     }
-    EXPECT_EQ(ui().curUIState, UI::WorldMap);
+    EXPECT_EQ(PartOf<ProcessButtonCorePart>(ui()).curUIState, UI::WorldMap);
   }
 }
 
@@ -228,15 +234,15 @@ struct RankingEventAsk {
   std::string event, number;
 };
 void MarkRankingEventFields(ProcessButton& ui) {
-  ui.rankingeventschduleindex8 = ui.rankingeventschduleindex9 = ui.rankingeventschduleindex10 = "x";
-  ui.rankingeventNum = "unset";
+  PartOf<ProcessButtonEventsPart>(ui).rankingeventschduleindex8 = PartOf<ProcessButtonEventsPart>(ui).rankingeventschduleindex9 = PartOf<ProcessButtonEventsPart>(ui).rankingeventschduleindex10 = "x";
+  PartOf<ProcessButtonCorePart>(ui).rankingeventNum = "unset";
 }
 RankingEventAsk AskedRankingEvent(const ProcessButton& ui) {
   RankingEventAsk asked;
-  if (ui.rankingeventschduleindex8.empty()) asked.event += "8";
-  if (ui.rankingeventschduleindex9.empty()) asked.event += "9";
-  if (ui.rankingeventschduleindex10.empty()) asked.event += "10";
-  if (ui.rankingeventNum != "unset") asked.number = ui.rankingeventNum;
+  if (PartOf<ProcessButtonEventsPart>(ui).rankingeventschduleindex8.empty()) asked.event += "8";
+  if (PartOf<ProcessButtonEventsPart>(ui).rankingeventschduleindex9.empty()) asked.event += "9";
+  if (PartOf<ProcessButtonEventsPart>(ui).rankingeventschduleindex10.empty()) asked.event += "10";
+  if (PartOf<ProcessButtonCorePart>(ui).rankingeventNum != "unset") asked.number = PartOf<ProcessButtonCorePart>(ui).rankingeventNum;
   return asked;
 }
 
@@ -258,14 +264,14 @@ TEST_F(WorldMap, TheDimensionEventFollowsTheWeek) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    ui().ChangeUI(UI::none, "");
-    ui().serverDimentionOpenRemainTime.clear();
+    PartOf<ProcessButtonSwitchPart>(ui()).ChangeUI(UI::none, "");
+    PartOf<ProcessButtonWorldmapPart>(ui()).serverDimentionOpenRemainTime.clear();
     MarkRankingEventFields(ui());
     const size_t from = RequestCount();
     eng::Object& map = Open(c.at);
     EXPECT_EQ(Shown(map, "TopIconPanel/ServerDimention/ServerDimentionFX"), c.fx);
     EXPECT_EQ(Bound(map, "TopIconPanel/ServerDimention"), !c.schedule.empty());
-    EXPECT_EQ(ui().serverDimentionOpenRemainTime, c.remain);
+    EXPECT_EQ(PartOf<ProcessButtonWorldmapPart>(ui()).serverDimentionOpenRemainTime, c.remain);
     const RankingEventAsk asked = AskedRankingEvent(ui());
     EXPECT_EQ(asked.event, c.schedule);
     EXPECT_EQ(asked.number, c.schedule);
@@ -300,14 +306,14 @@ TEST_F(WorldMap, TheDimensionEventsFirstWeeksEndEachDayAt22) {
   TextManager::Instance().SetStringTable(GDM::stringTableDev, GDM::stringTableUI, GDM::stringTableSystem);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    ui().ChangeUI(UI::none, "");
-    ui().serverDimentionOpenRemainTime.clear();
+    PartOf<ProcessButtonSwitchPart>(ui()).ChangeUI(UI::none, "");
+    PartOf<ProcessButtonWorldmapPart>(ui()).serverDimentionOpenRemainTime.clear();
     Settings s = With();
     s.start = "2019-01-01";
     MarkRankingEventFields(ui());
     eng::Object& map = Open(c.at, s);
     EXPECT_EQ(Shown(map, "TopIconPanel/ServerDimention/ServerDimentionFX"), c.fx);
-    EXPECT_EQ(ui().serverDimentionOpenRemainTime, c.remain);
+    EXPECT_EQ(PartOf<ProcessButtonWorldmapPart>(ui()).serverDimentionOpenRemainTime, c.remain);
     auto* date = map.find<eng::ui::Label>("TopIconPanel/ServerDimention/OpenDate");
     if (!c.dateKey.empty()) {
       EXPECT_EQ(date->key(), c.dateKey);
@@ -324,11 +330,11 @@ TEST_F(WorldMap, TheDimensionEventsFirstWeeksEndEachDayAt22) {
 TEST_F(WorldMap, SpotsGoByTheServerClock) {
   // The device runs an hour ahead of the server: past midnight on the device it is still
   // Monday 23:30 on the server, inside Monday's market window and its contest day.
-  ui().ServerTimeGap = 3600 * eng::k_micros_per_second;
+  PartOf<ProcessButtonCorePart>(ui()).ServerTimeGap = 3600 * eng::k_micros_per_second;
   eng::Object& map = Open(FromCivil(2026, 1, 6, 0, 30), With("x*2", "", "22#7200#2"));
   EXPECT_TRUE(Shown(map, "Scroll/Texture/Sweetstore"));
   EXPECT_EQ(LabelOf(map, "TopIconPanel/OnePunch/OpenDate"), "live");
-  EXPECT_EQ(ui().onePunchTotalOpenRemainTime, "2026-01-05");
+  EXPECT_EQ(PartOf<ProcessButtonWorldmapPart>(ui()).onePunchTotalOpenRemainTime, "2026-01-05");
   step();
   EXPECT_EQ(LabelOf(map, "TopIconPanel/Time/TimeText"), "Monday 23h30m");
 }
@@ -352,7 +358,7 @@ TEST_F(WorldMap, TheBuildSendsTheDirtyFightBadgeRequestAndWiresTheSideButtons) {
                 ::testing::EndsWith("delayChangeUI(none, enum ProcessButton::UI_STATE " + std::to_string(Idx(c.to)) + ")"));
     opened.find<eng::ui::Button>(c.path)->click();
     step(3);
-    EXPECT_EQ(ui().curUIState, c.to);
+    EXPECT_EQ(PartOf<ProcessButtonCorePart>(ui()).curUIState, c.to);
   }
 }
 
@@ -367,7 +373,7 @@ TEST_F(WorldMap, TheMythSummonAndTheGuidePointerFollowThePlayer) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    ui().ChangeUI(UI::none, "");
+    PartOf<ProcessButtonSwitchPart>(ui()).ChangeUI(UI::none, "");
     playerinfo& p = game().playerinfo;
     p.Data_int[Int::lv] = c.level;
     p.Data_int[Int::guidemission_curid] = c.guideId;
@@ -380,12 +386,12 @@ TEST_F(WorldMap, TheMythSummonAndTheGuidePointerFollowThePlayer) {
     SoundManager::Instance().onPlay = nullptr;
     if (c.summons) {
       // The summon screen is not built yet: the map stays, with no refusal.
-      EXPECT_EQ(ui().curUIState, UI::WorldMap);
-      EXPECT_EQ(ui().messageBoxpopup.get(), nullptr);
+      EXPECT_EQ(PartOf<ProcessButtonCorePart>(ui()).curUIState, UI::WorldMap);
+      EXPECT_EQ(PartOf<ProcessButtonScreensPart>(ui()).messageBoxpopup.get(), nullptr);
     } else {
-      EXPECT_EQ(ui().curUIState, UI::WorldMap);
+      EXPECT_EQ(PartOf<ProcessButtonCorePart>(ui()).curUIState, UI::WorldMap);
       EXPECT_EQ(sounds.sounds().front(), static_cast<int32_t>(SoundType::Button12));
-      EXPECT_NE(ui().messageBoxpopup.get(), nullptr);
+      EXPECT_NE(PartOf<ProcessButtonScreensPart>(ui()).messageBoxpopup.get(), nullptr);
     }
   }
 }
@@ -398,14 +404,14 @@ TEST_F(WorldMap, TheScrollPositionIsKeptPerAccountAcrossVisits) {
   first.find<eng::ui::Button>("TopIconPanel/Close")->click();
   SoundManager::Instance().onPlay = nullptr;
   step(3);
-  EXPECT_EQ(ui().curUIState, UI::lobby);
+  EXPECT_EQ(PartOf<ProcessButtonCorePart>(ui()).curUIState, UI::lobby);
   ASSERT_FALSE(sounds.sounds().empty());
   EXPECT_EQ(sounds.sounds().front(), static_cast<int32_t>(SoundType::SE_ButtonClick));
   SettleRequests();
   eng::Object& second = Open(FromCivil(2026, 1, 5, 10));
   EXPECT_FLOAT_EQ(second.find<eng::ui::ScrollBar>("Scroll/ScrollBar")->value(), 0.625f);
   second.find<eng::ui::ScrollBar>("Scroll/ScrollBar")->set_value(0.25f);
-  ui().ChangeUIWithWorldMapPosition(UI::StudyRoom);
+  PartOf<ProcessButtonNavigationPart>(ui()).ChangeUIWithWorldMapPosition(UI::StudyRoom);
   step(2);
   EXPECT_FLOAT_EQ(Open(FromCivil(2026, 1, 5, 10)).find<eng::ui::ScrollBar>("Scroll/ScrollBar")->value(), 0.25f);
 }
@@ -425,12 +431,12 @@ TEST_F(WorldMap, TheTimersCountDownAndUncoverAtTheirBoundary) {
   advance(1.0f);
   EXPECT_FALSE(Shown(map, "Scroll/Texture/Legend/Cover"));
   EXPECT_FALSE(Shown(map, "Scroll/Texture/Legend/Time"));
-  EXPECT_FALSE(ui().is_invoking("UpdateLegendDungeonOpenTime_WillOpen"));
+  EXPECT_FALSE(AsBehaviour(ui()).is_invoking("UpdateLegendDungeonOpenTime_WillOpen"));
   EXPECT_EQ(LabelOf(map, "TopIconPanel/Time/TimeText"), "Tueday 0h0m");
-  ui().ChangeUI(UI::none, "");
+  PartOf<ProcessButtonSwitchPart>(ui()).ChangeUI(UI::none, "");
   advance(1.0f);
-  EXPECT_FALSE(ui().is_invoking("UpdateWorldMapTime"));
-  EXPECT_FALSE(ui().is_invoking("UpdateOnePunchTotalOpenTime"));
+  EXPECT_FALSE(AsBehaviour(ui()).is_invoking("UpdateWorldMapTime"));
+  EXPECT_FALSE(AsBehaviour(ui()).is_invoking("UpdateOnePunchTotalOpenTime"));
 }
 
 }  // namespace

@@ -12,7 +12,9 @@
 #include "game/net/file_manager.h"
 #include "game/net/game_manager.h"
 #include "game/net/network_manager.h"
-#include "game/ui/process_button.h"
+#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_helpers_part.h"
+#include "game/ui/process_button_popup_part.h"
 
 namespace driver {
 namespace {
@@ -61,9 +63,9 @@ bool InGame() {
 
 // The controller has switched to the lobby and its root is shown.
 bool LobbyShown() {
-  ProcessButton* ui = ProcessButton::instance.get();
-  if (ui == nullptr || ui->CurUIState() != ProcessButton::UI_STATE::lobby) return false;
-  eng::Object* lobby = ui->MainUIObj[static_cast<size_t>(ProcessButton::eMainUI::lobby)].get();
+  ProcessButton* ui = LiveProcessButton();
+  if (ui == nullptr || PartOf<ProcessButtonCorePart>(*ui).CurUIState() != ProcessButtonCorePart::UI_STATE::lobby) return false;
+  eng::Object* lobby = PartOf<ProcessButtonCorePart>(*ui).MainUIObj[static_cast<size_t>(ProcessButtonCorePart::eMainUI::lobby)].get();
   return lobby != nullptr && lobby->active_in_hierarchy();
 }
 

@@ -10,6 +10,8 @@
 #include "bench/idle_stage.h"
 #include "bench/memchr_pass.h"
 #include "engine/core/log.h"
+#include "game/guild/process_button_guild_part.h"
+#include "game/ui/process_button_fwd.h"
 
 namespace {
 
@@ -66,7 +68,7 @@ void BM_ReceiveDataST(benchmark::State& state) {
   const std::string& body = TheBody(static_cast<int>(state.range(0)));
   for (auto _ : state) {
     if (stage.game->ReceiveDataST(body) != ReplyBodyResult::completed) state.SkipWithError("the body failed");
-    stage.ui->dicChatting.clear();
+    PartOf<ProcessButtonGuildPart>(*stage.ui).dicChatting.clear();
   }
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * body.size()));
 }
@@ -81,7 +83,7 @@ void BM_ApplyVsMemchr(benchmark::State& state) {
   bench::VersusMemchr(
       state, '#',
       [&] {
-        stage.ui->dicChatting.clear();
+        PartOf<ProcessButtonGuildPart>(*stage.ui).dicChatting.clear();
         return std::string_view(body);
       },
       [&] { ok = stage.game->ReceiveDataST(body) == ReplyBodyResult::completed && ok; });

@@ -6,8 +6,11 @@
 #include "engine/core/world.h"
 #include "game/data/player/device_time.h"
 #include "game/events/events_header_seams.h"
+#include "game/events/process_button_events_part.h"
 #include "game/net/text_fields.h"
-#include "game/ui/process_button.h"
+#include "game/ui/process_button_core_part.h"
+#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_popup_part.h"
 
 void GameManagerEventsHeaderPart::Header_rankingeventChecktimeEnter(const ReplyHeader& header) {
   if (!header.success) return;
@@ -18,13 +21,13 @@ void GameManagerEventsHeaderPart::Header_rankingeventChecktimeEnter(const ReplyH
     eng::log_warning("GameManager: event clock header is malformed: {}", header.Describe());
     return;
   }
-  ProcessButton* ui = ProcessButton::instance.get();
+  ProcessButton* ui = LiveProcessButton();
   if (ui == nullptr) {
     eng::log_warning("GameManager: no UI controller for the event clock");
     return;
   }
   const eng::Micros now = eng::world().wall_clock().now_unix();
-  if (server) ui->ServerTimeGap = now - *server * eng::k_micros_per_second;
-  ui->rankingEventTimeCheck = now;
-  ui->rankingeventChecktime(*marker, serverTime);
+  if (server) PartOf<ProcessButtonCorePart>(*ui).ServerTimeGap = now - *server * eng::k_micros_per_second;
+  PartOf<ProcessButtonCorePart>(*ui).rankingEventTimeCheck = now;
+  PartOf<ProcessButtonEventsPart>(*ui).rankingeventChecktime(*marker, serverTime);
 }

@@ -1,15 +1,18 @@
 #include "engine/core/object.h"
 #include "game/events/events_header_seams.h"
 #include "game/net/game_manager.h"
-#include "game/ui/process_button.h"
+#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_popup_part.h"
+#include "game/ui/process_button_redpoint_part.h"
+#include "game/ui/process_button_screens_part.h"
 
 void GameManagerEventsHeaderPart::Header_FAQ_Reddot(const ReplyHeader& header) {
-  ProcessButton* ui = ProcessButton::instance.get();
+  ProcessButton* ui = LiveProcessButton();
   if (ui == nullptr) return;
   // "False" clears the flag but leaves a dot already shown as it is.
-  ui->FAQReddot = header.success;
+  PartOf<ProcessButtonRedPointPart>(*ui).FAQReddot = header.success;
   if (!header.success) return;
-  if (eng::Object* faq = ui->FAQMainObj.get()) {
+  if (eng::Object* faq = PartOf<ProcessButtonScreensPart>(*ui).FAQMainObj.get()) {
     if (eng::Object* dot = faq->try_find("ButtonGrid/Response/Dot")) dot->set_active(true);
   }
 }

@@ -2,10 +2,12 @@
 // controller, so they live with the events rather than with the tables.
 #include <string>
 
+#include "engine/core/handle.h"
 #include "game/data/game_data_manager.h"
 #include "game/data/lookups/row_scan.h"
 #include "game/data/player/device_time.h"
-#include "game/ui/process_button.h"
+#include "game/events/process_button_events_part.h"
+#include "game/ui/process_button_fwd.h"
 
 using GDM = GameDataManager;
 using row_scan::CellIs;
@@ -15,11 +17,11 @@ using row_scan::RowsUntilEmpty;
 bool GameDataLookups::IsOpenSubEventRotationPackage() {
   using C = GDM::rankingeventschdule_;
   const auto& schedule = GDM::rankingeventschedule2;
-  ProcessButton* ui = ProcessButton::instance.get();
+  ProcessButton* ui = LiveProcessButton();
   // Today's entry as the controller last saw it; a scan that finds none leaves it.
-  std::string row_text = ui != nullptr ? ui->rankingeventschduleindex2 : std::string();
-  std::string index = ui != nullptr ? ui->rankingeventindex2 : std::string();
-  std::string package = ui != nullptr ? ui->rankingeventPackage2 : std::string();
+  std::string row_text = ui != nullptr ? PartOf<ProcessButtonEventsPart>(*ui).rankingeventschduleindex2 : std::string();
+  std::string index = ui != nullptr ? PartOf<ProcessButtonEventsPart>(*ui).rankingeventindex2 : std::string();
+  std::string package = ui != nullptr ? PartOf<ProcessButtonEventsPart>(*ui).rankingeventPackage2 : std::string();
   const int64_t now = devicetime::Now();
   RowsUntilEmpty(schedule, C::index, [&](int32_t row) {
     auto start = devicetime::Parse(schedule(row, C::startdate));
@@ -31,9 +33,9 @@ bool GameDataLookups::IsOpenSubEventRotationPackage() {
     return true;
   });
   if (ui != nullptr) {
-    ui->rankingeventschduleindex2 = row_text;
-    ui->rankingeventindex2 = index;
-    ui->rankingeventPackage2 = package;
+    PartOf<ProcessButtonEventsPart>(*ui).rankingeventschduleindex2 = row_text;
+    PartOf<ProcessButtonEventsPart>(*ui).rankingeventindex2 = index;
+    PartOf<ProcessButtonEventsPart>(*ui).rankingeventPackage2 = package;
   }
   if (package != "1") return false;
   bool offered = false;
@@ -45,9 +47,9 @@ bool GameDataLookups::IsOpenSubEventRotationPackage() {
 
 std::string GameDataLookups::GetSubEventRotationPackageStartBillingIndex() {
   using C = GDM::SubEventRotationPackage_;
-  const ProcessButton* ui = ProcessButton::instance.get();
+  const ProcessButton* ui = LiveProcessButton();
   if (ui == nullptr) return {};
-  const std::string& current = ui->rankingeventindex2;
+  const std::string& current = PartOf<ProcessButtonEventsPart>(*ui).rankingeventindex2;
   std::string found;
   EveryRow(GDM::subEventRotationPackage, [&](int32_t row) {
     if (!CellIs(GDM::subEventRotationPackage(row, C::Type), current)) return false;

@@ -1,8 +1,9 @@
 // The combat part's stats of the girl that the controller's girl screen shows: they read
 // the controller, so they live with the girls rather than with the formulas.
 #include "game/data/combat/game_manager_combat_part.h"
+#include "game/girls/process_button_girls_part.h"
 #include "game/net/game_manager.h"
-#include "game/ui/process_button.h"
+#include "game/ui/process_button_fwd.h"
 
 GameManager& GameManagerCombatPart::self() { return static_cast<GameManager&>(*this); }
 
@@ -10,8 +11,8 @@ void GameManagerCombatPart::CalculateGirlStat(int32_t minusSkillFriendship, doub
                                               double& baseSexy, int64_t& defence, int64_t& totalDamage) {
   baseRich = baseManner = baseSexy = 0;
   defence = totalDamage = 0;
-  const ProcessButton* ui = ProcessButton::instance.get();
+  const ProcessButton* ui = LiveProcessButton();
   if (ui == nullptr) return;
-  self().playerinfo.CalculateGirlStat(ui->lastgirlstateindex, minusSkillFriendship, baseRich, baseManner, baseSexy,
+  self().playerinfo.CalculateGirlStat(PartOf<ProcessButtonGirlsPart>(*ui).lastgirlstateindex, minusSkillFriendship, baseRich, baseManner, baseSexy,
                                       defence, totalDamage);
 }

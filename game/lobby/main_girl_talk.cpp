@@ -2,14 +2,18 @@
 // contents settings, so they live with the lobby rather than with the tables.
 #include <string>
 
+#include "engine/core/handle.h"
 #include "game/data/combat/list_text.h"
 #include "game/data/game_data_manager.h"
 #include "game/data/player/device_time.h"
 #include "game/data/playerinfo.h"
-#include "game/ui/process_button.h"
+#include "game/events/process_button_events_part.h"
+#include "game/ui/process_button_content_part.h"
+#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_redpoint_part.h"
 
 using GDM = GameDataManager;
-using Kind = ProcessButton::redpointtype_;
+using Kind = ProcessButtonRedPointPart::redpointtype_;
 
 namespace {
 
@@ -19,7 +23,7 @@ bool InCoffeeHouseWindow(ProcessButton& ui) {
   int64_t startHour = 22;
   int64_t length = 6900;
   auto parts = combat_text::Split(
-      ui.GetContentsOnOffData(playerinfo::ContentsOnOffCategories::CoffeeShop), '#');
+      PartOf<ProcessButtonContentPart>(ui).GetContentsOnOffData(playerinfo::ContentsOnOffCategories::CoffeeShop), '#');
   if (parts.size() >= 2 && !parts[0].empty()) {
     auto hour = combat_text::ParseLong(parts[0]);
     auto seconds = combat_text::ParseLong(parts[1]);
@@ -38,9 +42,9 @@ bool InCoffeeHouseWindow(ProcessButton& ui) {
 }  // namespace
 
 std::string GameDataLookups::getSystemStringforReddot(int32_t kind) {
-  ProcessButton* ui = ProcessButton::instance.get();
-  if (ui == nullptr || ui->curtutorialtype != GDM::TutorialType_::none) return {};
-  if (!ui->GetRedPointInfo(static_cast<Kind>(kind))) return {};
+  ProcessButton* ui = LiveProcessButton();
+  if (ui == nullptr || PartOf<ProcessButtonEventsPart>(*ui).curtutorialtype != GDM::TutorialType_::none) return {};
+  if (!PartOf<ProcessButtonRedPointPart>(*ui).GetRedPointInfo(static_cast<Kind>(kind))) return {};
   switch (static_cast<Kind>(kind)) {
     case Kind::LegendlDungeon:
       return getMaingirlment_sys("GDM_MAINGIRL_TALK_LEGENDDUNGEON");
@@ -51,7 +55,7 @@ std::string GameDataLookups::getSystemStringforReddot(int32_t kind) {
     case Kind::studyRoom:
       return getMaingirlment_sys("GDM_MAINGIRL_TALK_STUDYROOM");
     case Kind::pvpTotalRemain:
-      if (ui->userintdata(playerinfo::ST_characterdata_int::pvpTotalCount) == 0) return {};
+      if (PartOf<ProcessButtonContentPart>(*ui).userintdata(playerinfo::ST_characterdata_int::pvpTotalCount) == 0) return {};
       return getMaingirlment_sys("GDM_MAINGIRL_TALK_PVPTOTAL");
     case Kind::dirtyfightTotal:
       return getMaingirlment_sys("GDM_MAINGIRL_TALK_DIRTYFIGHTTOTAL");
@@ -61,7 +65,7 @@ std::string GameDataLookups::getSystemStringforReddot(int32_t kind) {
       return getMaingirlment_sys("GDM_MAINGIRL_TALK_COFFEE");
     default:
       if (InCoffeeHouseWindow(*ui) &&
-          ui->userintdata(playerinfo::ST_characterdata_int::CoffeeHouseTicket) >= 1) {
+          PartOf<ProcessButtonContentPart>(*ui).userintdata(playerinfo::ST_characterdata_int::CoffeeHouseTicket) >= 1) {
         return getMaingirlment_sys("GDM_MAINGIRL_TALK_COFFEE");
       }
       return {};

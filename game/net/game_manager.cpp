@@ -8,12 +8,16 @@
 #include "game/client/stage_instance.h"
 #include "game/client/text_manager.h"
 #include "game/client/ui_manager.h"
+#include "game/lobby/process_button_lobby_part.h"
 #include "game/net/client_version.h"
 #include "game/net/file_manager.h"
 #include "game/net/network_manager.h"
 #include "game/net/reply_text.h"
 #include "game/net/seams/standalone_seams.h"
-#include "game/ui/process_button.h"
+#include "game/shop/process_button_shop_part.h"
+#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_popup_part.h"
+#include "game/ui/process_button_switch_part.h"
 
 namespace {
 constexpr eng::Micros kTimeCheckInterval = 20 * eng::k_micros_per_second;
@@ -57,10 +61,10 @@ void GameManager::StartGame() {
   UpdateDailyReward(0, "0");
   UpdateUserInfo();
   UpdateStat();
-  if (ProcessButton* ui = ProcessButton::instance.get()) {
-    ui->UpdateVipTotalCrystal();
-    ui->ChangeUI(ProcessButton::UI_STATE::lobby, "");
-    ui->UpdateSetup();
+  if (ProcessButton* ui = LiveProcessButton()) {
+    PartOf<ProcessButtonShopPart>(*ui).UpdateVipTotalCrystal();
+    PartOf<ProcessButtonSwitchPart>(*ui).ChangeUI(ProcessButtonCorePart::UI_STATE::lobby, "");
+    PartOf<ProcessButtonLobbyPart>(*ui).UpdateSetup();
   } else {
     eng::log_warning("GameManager::StartGame: no UI controller to show the lobby");
   }
@@ -95,9 +99,9 @@ void GameManager::UpdateUIState(UIState state) {
       if (eng::Object* title = root->object().try_find("Title")) title->set_active(false);
       if (eng::Object* main = root->object().try_find("Main")) main->set_active(true);
     }
-    ProcessButton* ui = ProcessButton::instance.get();
-    if (ui != nullptr && !ui->MainUIObj.empty()) {
-      if (eng::Object* first = ui->MainUIObj.front().get()) first->set_active(true);
+    ProcessButton* ui = LiveProcessButton();
+    if (ui != nullptr && !PartOf<ProcessButtonCorePart>(*ui).MainUIObj.empty()) {
+      if (eng::Object* first = PartOf<ProcessButtonCorePart>(*ui).MainUIObj.front().get()) first->set_active(true);
     }
   }
   curuistate = state;
@@ -117,8 +121,8 @@ void GameManager::RunPeriodicChecks() {
     lastchecktime = now + kTimeCheckInterval;
   }
   if (ClientVersion::PatchState != ClientVersion::PatchMode::DownLoad) return;
-  ProcessButton* ui = ProcessButton::instance.get();
-  if (ui != nullptr && ui->IsShowPopup()) return;
+  ProcessButton* ui = LiveProcessButton();
+  if (ui != nullptr && PartOf<ProcessButtonPopupPart>(*ui).IsShowPopup()) return;
   if (now > lastPathcChecktime) {
     PatchManager::instance().CheckPatchVersion(true);
     lastPathcChecktime = now + kPatchCheckInterval;

@@ -4,11 +4,15 @@
 
 #include "engine/core/log.h"
 #include "engine/core/world.h"
+#include "game/guild/process_button_guild_part.h"
 #include "game/net/game_manager.h"
 #include "game/net/network_manager.h"
 #include "game/net/reply_text.h"
 #include "game/net/util_codec.h"
-#include "game/ui/process_button.h"
+#include "game/shop/process_button_shop_part.h"
+#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_popup_part.h"
+#include "game/ui/process_button_redpoint_part.h"
 
 namespace {
 
@@ -26,8 +30,8 @@ void GameManager::getpostboxlist(std::string_view GetData) {
   const std::vector<std::string_view> parts = net::SplitView(GetData, '|');
   std::string price = "100";
   if (parts.size() >= 3 && !parts[2].empty() && parts[2] != "0") price = std::string(parts[2]);
-  ProcessButton* ui = ProcessButton::instance.get();
-  if (ui != nullptr) ui->NotePrice = price;
+  ProcessButton* ui = LiveProcessButton();
+  if (ui != nullptr) PartOf<ProcessButtonGuildPart>(*ui).NotePrice = price;
 
   playerinfo.postbox.clear();
   const std::string_view list = parts.size() > 1 ? parts[1] : std::string_view();
@@ -47,7 +51,7 @@ void GameManager::getpostboxlist(std::string_view GetData) {
       playerinfo.postbox[id] = std::move(record);
     }
   }
-  if (ui != nullptr) ui->UpdatePostboxList();
+  if (ui != nullptr) PartOf<ProcessButtonGuildPart>(*ui).UpdatePostboxList();
 }
 
 void GameManager::UpdatePostboxRedPoint(std::string_view GetData) {
@@ -57,9 +61,9 @@ void GameManager::UpdatePostboxRedPoint(std::string_view GetData) {
   if (head.empty() || list.empty()) return;
   for (std::string_view entry : net::SplitView(list, ',')) {
     if (net::FieldAt(entry, 0, '#').empty()) continue;
-    if (ProcessButton* ui = ProcessButton::instance.get()) {
-      ui->SetRedPointInfo(ProcessButton::redpointtype_::postbox, true);
-      ui->updateredpoint();
+    if (ProcessButton* ui = LiveProcessButton()) {
+      PartOf<ProcessButtonRedPointPart>(*ui).SetRedPointInfo(ProcessButtonRedPointPart::redpointtype_::postbox, true);
+      PartOf<ProcessButtonRedPointPart>(*ui).updateredpoint();
     }
     return;
   }
@@ -71,7 +75,7 @@ void GameManager::SetEventContent(std::string_view GetData) {
   if (parts[0].empty() || parts.size() < 2 || parts[1].empty()) return;
   admin_eventcontent = std::string(parts[1]);
   if (parts.size() > 2) admin_AccessoryGacha = std::string(parts[2]);
-  if (ProcessButton* ui = ProcessButton::instance.get()) ui->SetEventContent();
+  if (ProcessButton* ui = LiveProcessButton()) PartOf<ProcessButtonShopPart>(*ui).SetEventContent();
 }
 
 bool GameManager::GetNoticeMessageRedDot() const {
@@ -145,9 +149,9 @@ void GameManager::CheckPassDay() {
 }
 
 void GameManager::OnPassDay() {
-  if (ProcessButton* ui = ProcessButton::instance.get()) {
-    ui->bRankingeventLobbyReddotCheck = false;
-    ui->bSubRankingeventLobbyReddotCheck = false;
+  if (ProcessButton* ui = LiveProcessButton()) {
+    PartOf<ProcessButtonCorePart>(*ui).bRankingeventLobbyReddotCheck = false;
+    PartOf<ProcessButtonCorePart>(*ui).bSubRankingeventLobbyReddotCheck = false;
   }
   NetworkManager& network = NetworkManager::instance();
   network.SetOnReceivePacket(PACKETTYPE::PT_GET_USERDATA, [this] { UpdatePassDay(); });

@@ -11,13 +11,17 @@
 #include <vector>
 
 #include "engine/core/log.h"
+#include "engine/ui/click_list.h"
 #include "engine/ui/widgets.h"
-#include "game/data/separator_scan.h"
 #include "game/client/text_manager.h"
 #include "game/client/util.h"
+#include "game/data/separator_scan.h"
+#include "game/events/process_button_events_part.h"
 #include "game/net/game_manager.h"
 #include "game/net/reply_text.h"
-#include "game/ui/process_button.h"
+#include "game/pvp/process_button_pvp_part.h"
+#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_popup_part.h"
 
 namespace {
 
@@ -312,14 +316,14 @@ bool GameManager::ReceiveUserData(std::string_view GetData) {
   const int64_t points = check.points;
   const std::string_view pointText = check.rankPoint;
 
-  ProcessButton* ui = ProcessButton::instance.get();
+  ProcessButton* ui = LiveProcessButton();
   if (ui != nullptr) {
-    ui->mytotalpoint = points;
-    if (eng::Object* power = ui->LobbyPower.get()) {
+    PartOf<ProcessButtonPvpPart>(*ui).mytotalpoint = points;
+    if (eng::Object* power = PartOf<ProcessButtonCorePart>(*ui).LobbyPower.get()) {
       if (auto* label = power->find<eng::ui::Label>("Power/Hp")) label->set_text(std::string(pointText));
     }
-    if (!ui->MainUIObj.empty()) {
-      if (eng::Object* lobby = ui->MainUIObj.front().get()) {
+    if (!PartOf<ProcessButtonCorePart>(*ui).MainUIObj.empty()) {
+      if (eng::Object* lobby = PartOf<ProcessButtonCorePart>(*ui).MainUIObj.front().get()) {
         if (auto* label = lobby->find<eng::ui::Label>("Rank/MyRankValue")) {
           label->set_text(points < 5000 ? std::string("--")
                                         : std::to_string(rank + 1) + TextManager::Instance().GetString("GM_RANKING4"));
@@ -342,7 +346,7 @@ bool GameManager::ReceiveUserData(std::string_view GetData) {
   // The first two grids are refilled (emptied) even when their parts are missing.
   for (; filled < 2; ++filled) grids[filled]->Clear();
 
-  if (ui != nullptr) ui->showrewardlastevent.assign(s[8]);
+  if (ui != nullptr) PartOf<ProcessButtonEventsPart>(*ui).showrewardlastevent.assign(s[8]);
   serverauthkey.assign(s[9]);
   std::string* const texts[] = {
       &admin_lobbymenu, &admin_eventcontent, &admin_bannerpopup, &admin_realpantipackage,
@@ -363,7 +367,7 @@ bool GameManager::ReceiveUserData(std::string_view GetData) {
                                &admin_specialPricePackageData, &pvpTotalOpenDay,
                                &admin_packageStoreSpecialPackage};
   for (size_t i = 0; i < std::size(tail); ++i) tail[i]->assign(s[31 + i]);
-  if (ui != nullptr) ui->NoticeMessageSee = ui->GetAdmin_NoticeMessage(0, 3);
+  if (ui != nullptr) PartOf<ProcessButtonEventsPart>(*ui).NoticeMessageSee = PartOf<ProcessButtonEventsPart>(*ui).GetAdmin_NoticeMessage(0, 3);
   return true;
 }
 

@@ -12,7 +12,10 @@
 #include "game/net/reply_text.h"
 #include "game/replies/record_screens.h"
 #include "game/replies/secret_records.h"
-#include "game/ui/process_button.h"
+#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_redpoint_part.h"
+#include "game/ui/process_button_request_part.h"
+#include "game/ui/process_button_screens_part.h"
 
 GameManager& GameManagerRepliesPart::Game() { return static_cast<GameManager&>(*this); }
 
@@ -43,7 +46,7 @@ RecordResult GameManagerRepliesPart::Record_updatesendtotalpacket(const DataReco
   const std::optional<int32_t> type = net::ReadInt32(record.ST);
   if (!type) return replies::NotANumber("the request sub-kind", record.ST);
   if (ProcessButton* ui = replies::Controller(record)) {
-    ui->sendtotalpacket(static_cast<Totalpacket_type>(*type), std::string(record.Data), "", false);
+    PartOf<ProcessButtonRequestPart>(*ui).sendtotalpacket(static_cast<Totalpacket_type>(*type), std::string(record.Data), "", false);
   }
   return {};
 }
@@ -106,10 +109,10 @@ void GameManagerRepliesPart::AfterReloadUserData() {
 
 void GameManagerRepliesPart::RefreshAfterUserData() {
   Game().checkpropertydot();
-  ProcessButton* ui = ProcessButton::instance.get();
+  ProcessButton* ui = LiveProcessButton();
   if (ui == nullptr) return;
-  ui->updateredpoint();
-  if (ui->curUIState == ProcessButton::UI_STATE::lobby && !ui->noticemessageobj) {
-    ui->sendtotalpacket(Totalpacket_type::ShowLobbyNotice, "", "", true);
+  PartOf<ProcessButtonRedPointPart>(*ui).updateredpoint();
+  if (PartOf<ProcessButtonCorePart>(*ui).curUIState == ProcessButtonCorePart::UI_STATE::lobby && !PartOf<ProcessButtonScreensPart>(*ui).noticemessageobj) {
+    PartOf<ProcessButtonRequestPart>(*ui).sendtotalpacket(Totalpacket_type::ShowLobbyNotice, "", "", true);
   }
 }

@@ -15,12 +15,18 @@
 #include "game/client/util.h"
 #include "game/data/combat/list_text.h"
 #include "game/data/game_data_manager.h"
+#include "game/lobby/process_button_lobby_part.h"
 #include "game/net/game_manager.h"
 #include "game/net/text_fields.h"
 #include "game/ui/confirm_content.h"
 #include "game/ui/modal_hold.h"
 #include "game/ui/object_helpers.h"
-#include "game/ui/process_button.h"
+#include "game/ui/process_button_click_part.h"
+#include "game/ui/process_button_content_part.h"
+#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_helpers_part.h"
+#include "game/ui/process_button_popup_part.h"
+#include "game/ui/process_button_screens_part.h"
 
 namespace {
 
@@ -105,7 +111,7 @@ void SetBackKeyFlag(bool on) {
 // Instantiates a window of the road into its slot; it holds the back key while it lives.
 // Null, with the back key flag on again, when the content lacks the template.
 eng::Object* OpenAskWindow(ProcessButton& ui, const char* path, eng::Handle<eng::Object>& slot) {
-  eng::Object* window = ui.GetPrefabs(path);
+  eng::Object* window = PartOf<ProcessButtonCorePart>(ui).GetPrefabs(path);
   if (window == nullptr) {
     SetBackKeyFlag(true);
     return nullptr;
@@ -142,8 +148,8 @@ void FillSlotIcon(eng::Object& dialog, const std::string& slot, const AskContent
 // What it costs and what the player has, under `group` ("Type2/icon", "Type4/icon" ...).
 void FillPrice(ProcessButton& ui, eng::Object& dialog, const std::string& group, const AskContent& content) {
   const std::string goods = std::to_string(content.costGoods);
-  const std::string sprite = ui.rewardtypename(goods);
-  const int64_t owned = ui.getintdatacountbygoodstype(goods);
+  const std::string sprite = PartOf<ProcessButtonContentPart>(ui).rewardtypename(goods);
+  const int64_t owned = PartOf<ProcessButtonContentPart>(ui).getintdatacountbygoodstype(goods);
   ui::SetSpriteAt(dialog, group + "/need/type", sprite);
   ui::SetSpriteAt(dialog, group + "/current/type", sprite);
   if (owned < content.cost) {
@@ -214,7 +220,7 @@ Returned DisassemblyReturn(int32_t itemId, int32_t level) {
 }
 
 void BuildDisassemblyPopup(ProcessButton& ui, Kind kind, const std::string& param) {
-  if (eng::Object* dialog = ui.askpopupobj.get()) dialog->destroy();
+  if (eng::Object* dialog = PartOf<ProcessButtonScreensPart>(ui).askpopupobj.get()) dialog->destroy();
   const GameManager* game = GameManager::instance.get();
   const std::optional<int32_t> key = combat_text::ParseInt(param);
   const playerinfo::ItemRecord* record = nullptr;
@@ -230,7 +236,7 @@ void BuildDisassemblyPopup(ProcessButton& ui, Kind kind, const std::string& para
   const int32_t itemId = (*record)[playerinfo::ST_Inventory_items::id];
   const int32_t level = (*record)[playerinfo::ST_Inventory_items::level];
 
-  eng::Object* popup = OpenAskWindow(ui, kDisassemblePopup, ui.askitemdisassemblepopupobj);
+  eng::Object* popup = OpenAskWindow(ui, kDisassemblePopup, PartOf<ProcessButtonScreensPart>(ui).askitemdisassemblepopupobj);
   if (popup == nullptr) return;
   const Returned back = DisassemblyReturn(itemId, level);
 
@@ -245,14 +251,14 @@ void BuildDisassemblyPopup(ProcessButton& ui, Kind kind, const std::string& para
   ui::SetSpriteAt(*popup, "ItemAfter", std::string(GameDataManager::goodstype(back.goods, Goods::icon)));
   ui::SetLabelAt(*popup, "ItemAfter/ItemCount", std::to_string(back.amount));
   ui::SetLabelAt(*popup, "ItemAfter/ItemName", GameDataManager::GetGoodsTypeTextData(back.goods, Idx(Goods::name)));
-  ui.AddOnClickEvent(popup->find("ItemBefore"), "OpenItemDetailPopup", std::to_string(itemId));
-  ui.AddOnClickEvent(popup->find("ItemAfter"), "opengoodsdetailpopup", std::to_string(back.goods));
+  PartOf<ProcessButtonClickPart>(ui).AddOnClickEvent(popup->find("ItemBefore"), "OpenItemDetailPopup", std::to_string(itemId));
+  PartOf<ProcessButtonClickPart>(ui).AddOnClickEvent(popup->find("ItemAfter"), "opengoodsdetailpopup", std::to_string(back.goods));
   popup->set_active(true);
   // Four arguments: the answer's click sound stays off.
   eng::Object* yes = popup->find("BtnReturnYES");
   eng::Object* no = popup->find("BtnReturnNo");
-  ui.AddOnClickEvent(yes, "searchaskYesNo", eng::ui::ObjectRef(yes), true, kind, param);
-  ui.AddOnClickEvent(no, "searchaskYesNo", eng::ui::ObjectRef(no), false, kind, param);
+  PartOf<ProcessButtonClickPart>(ui).AddOnClickEvent(yes, "searchaskYesNo", eng::ui::ObjectRef(yes), true, kind, param);
+  PartOf<ProcessButtonClickPart>(ui).AddOnClickEvent(no, "searchaskYesNo", eng::ui::ObjectRef(no), false, kind, param);
 }
 
 }  // namespace
@@ -307,13 +313,13 @@ int64_t SeventyPercentOf(double amount) {
 eng::Routine ProcessButtonConfirmPart::delayaskpopup(float time, eAskType asktype, std::string param) {
   co_await eng::seconds(time);
   ProcessButton& ui = ControllerOf(*this);
-  if (ui.askpopupobj.alive()) {
+  if (PartOf<ProcessButtonScreensPart>(ui).askpopupobj.alive()) {
     eng::log_debug("confirmation {} dropped: a dialog is open", AskTypeNameOf(asktype));
     ReleaseAskHolds(asktype);
     co_return;
   }
   SetBackKeyFlag(false);
-  eng::Object* created = OpenAskWindow(ui, IsMysteryKind(asktype) ? kMysteryWindow : kSearchWindow, ui.askpopupobj);
+  eng::Object* created = OpenAskWindow(ui, IsMysteryKind(asktype) ? kMysteryWindow : kSearchWindow, PartOf<ProcessButtonScreensPart>(ui).askpopupobj);
   if (created == nullptr) {
     ReleaseAskHolds(asktype);
     co_return;
@@ -342,7 +348,7 @@ eng::Routine ProcessButtonConfirmPart::delayaskpopup(float time, eAskType asktyp
     ui::ShowAt(*created, "Check/CheckOn", NoAskIsSet(iNoAskType));
     if (auto* check = created->find<eng::ui::Button>("Check")) {
       ProcessButton* owner = &ui;
-      check->on_click().append(eng::ui::callback_entry(owner, [owner, iNoAskType] { owner->setupmode(iNoAskType); }));
+      check->on_click().append(eng::ui::callback_entry(&AsBehaviour(*owner), [owner, iNoAskType] { PartOf<ProcessButtonLobbyPart>(*owner).setupmode(iNoAskType); }));
     }
   }
   if (content.disassemblyPopup) {
@@ -355,12 +361,12 @@ eng::Routine ProcessButtonConfirmPart::delayaskpopup(float time, eAskType asktyp
 
   eng::Object* yes = created->find("Yes");
   eng::Object* no = created->find("No");
-  ui.AddOnClickEvent(no, "searchaskYesNo", eng::ui::ObjectRef(no), false, kind, answerParam, true);
+  PartOf<ProcessButtonClickPart>(ui).AddOnClickEvent(no, "searchaskYesNo", eng::ui::ObjectRef(no), false, kind, answerParam, true);
   if (content.answerAtOnce) {
     // Answered for the player: the dialog closes at once, without the click sound.
     searchaskYesNo(yes, true, kind, answerParam, false);
   } else {
-    ui.AddOnClickEvent(yes, "searchaskYesNo", eng::ui::ObjectRef(yes), true, kind, answerParam, true);
+    PartOf<ProcessButtonClickPart>(ui).AddOnClickEvent(yes, "searchaskYesNo", eng::ui::ObjectRef(yes), true, kind, answerParam, true);
   }
 }
 
@@ -368,16 +374,16 @@ void ProcessButtonConfirmPart::askpopupnew(eng::ui::ObjectRef /*obj*/, eAskType 
                                            float time) {
   ProcessButton& ui = ControllerOf(*this);
   SoundManager::Instance().Play(SoundType::SE_ButtonClick);
-  if (eng::Object* effect = ui.tutorialeffectobj.get()) effect->destroy();
-  ui.start_routine(delayaskpopupnew(time, asktype, std::move(param)));
+  if (eng::Object* effect = PartOf<ProcessButtonScreensPart>(ui).tutorialeffectobj.get()) effect->destroy();
+  AsBehaviour(ui).start_routine(delayaskpopupnew(time, asktype, std::move(param)));
 }
 
 eng::Routine ProcessButtonConfirmPart::delayaskpopupnew(float time, eAskType asktype, std::string param) {
   co_await eng::seconds(time);
   ProcessButton& ui = ControllerOf(*this);
-  if (ui.askpopupobj.alive()) co_return;
+  if (PartOf<ProcessButtonScreensPart>(ui).askpopupobj.alive()) co_return;
   SetBackKeyFlag(false);
-  eng::Object* dialog = OpenAskWindow(ui, kWarningPopup, ui.askpopupobj);
+  eng::Object* dialog = OpenAskWindow(ui, kWarningPopup, PartOf<ProcessButtonScreensPart>(ui).askpopupobj);
   if (dialog == nullptr) co_return;
   const TextManager& texts = TextManager::Instance();
   ui::SetLabelAt(*dialog, "Name",
@@ -390,6 +396,6 @@ eng::Routine ProcessButtonConfirmPart::delayaskpopupnew(float time, eAskType ask
   dialog->set_active(true);
   eng::Object* yes = dialog->find("BtnYes");
   eng::Object* no = dialog->find("BtnNo");
-  ui.AddOnClickEvent(yes, "searchaskYesNo", eng::ui::ObjectRef(yes), true, asktype, param);
-  ui.AddOnClickEvent(no, "searchaskYesNo", eng::ui::ObjectRef(no), false, asktype, param);
+  PartOf<ProcessButtonClickPart>(ui).AddOnClickEvent(yes, "searchaskYesNo", eng::ui::ObjectRef(yes), true, asktype, param);
+  PartOf<ProcessButtonClickPart>(ui).AddOnClickEvent(no, "searchaskYesNo", eng::ui::ObjectRef(no), false, asktype, param);
 }

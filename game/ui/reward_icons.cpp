@@ -11,6 +11,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/object.h"
+#include "engine/ui/click_list.h"
 #include "engine/ui/widgets.h"
 #include "game/client/text_manager.h"
 #include "game/client/util.h"
@@ -19,7 +20,9 @@
 #include "game/data/playerinfo.h"
 #include "game/net/text_fields.h"
 #include "game/net/util_codec.h"
-#include "game/ui/process_button.h"
+#include "game/ui/process_button_click_part.h"
+#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_popup_part.h"
 #include "game/ui/ui_text.h"
 
 namespace {
@@ -102,9 +105,9 @@ Drawing Draw(int32_t kind, int64_t value, bool girlfriendIsGirl) {
 
 // The detail click: goods bind their kind, everything else its value.
 void BindDetail(eng::Object* button, const Drawing& d, const std::string& kind, const std::string& value) {
-  ProcessButton* ui = ProcessButton::instance.get();
+  ProcessButton* ui = LiveProcessButton();
   if (button == nullptr || d.detail == nullptr || ui == nullptr) return;
-  ui->AddOnClickEvent(button, d.detail, d.goods ? kind : value);
+  PartOf<ProcessButtonClickPart>(*ui).AddOnClickEvent(button, d.detail, d.goods ? kind : value);
 }
 
 bool ParseReward(const std::string& kindText, const std::string& valueText, int32_t& kind, int64_t& value) {
@@ -150,13 +153,13 @@ void GameManagerRewardPart::GetTypeReward(std::string stdType, std::string stdVa
     BindDetail(uiButton, d, stdType, stdVal);
     if (uiLabel != nullptr) ShowLabel(uiLabel, !money && bLabelAddValue ? stdVal + Text("GM_VAL") : stdVal);
   } else if (girl) {
-    ProcessButton* ui = ProcessButton::instance.get();
+    ProcessButton* ui = LiveProcessButton();
     if (uiButton != nullptr && ui != nullptr) {
       if (IsPackageScreen(currentState)) {
-        ui->AddOnClickEvent(uiButton, "ClickGirlDetail", static_cast<int32_t>(value), int32_t{0}, currentState,
+        PartOf<ProcessButtonClickPart>(*ui).AddOnClickEvent(uiButton, "ClickGirlDetail", static_cast<int32_t>(value), int32_t{0}, currentState,
                             std::string(), actionValue);
       } else {
-        ui->AddOnClickEvent(uiButton, "openGirlDetailpopup", stdVal);
+        PartOf<ProcessButtonClickPart>(*ui).AddOnClickEvent(uiButton, "openGirlDetailpopup", stdVal);
       }
     }
     if (ObjName == nullptr && uiLabel != nullptr) ShowLabel(uiLabel, d.name);
@@ -200,7 +203,7 @@ void GameManagerRewardPart::SetSpriteAndNameForReactionReward(std::string stdTyp
   Obj->set_active(true);
   Drawing d = Draw(kind, value, true);
   const auto asGoods = static_cast<Goods>(kind);
-  ProcessButton* ui = ProcessButton::instance.get();
+  ProcessButton* ui = LiveProcessButton();
   if (asGoods == Goods::somegirl || asGoods == Goods::girlfriend) {
     const std::string_view same = GDM::somegirlTemplate(static_cast<int32_t>(value), GDM::somegirlTemplate_::sameTextureGirlID);
     int32_t texture = static_cast<int32_t>(value);
@@ -208,9 +211,9 @@ void GameManagerRewardPart::SetSpriteAndNameForReactionReward(std::string stdTyp
     d.sprite = "Girl" + std::to_string(texture);
     if (uiButton != nullptr && ui != nullptr) {
       if (currentState == UI::ChaosCube) {
-        ui->AddOnClickEvent(uiButton, "ClickGirlDetail", texture, int32_t{0}, UI::ChaosCube, std::string());
+        PartOf<ProcessButtonClickPart>(*ui).AddOnClickEvent(uiButton, "ClickGirlDetail", texture, int32_t{0}, UI::ChaosCube, std::string());
       } else {
-        ui->AddOnClickEvent(uiButton, "openGirlDetailpopup", stdVal);
+        PartOf<ProcessButtonClickPart>(*ui).AddOnClickEvent(uiButton, "openGirlDetailpopup", stdVal);
       }
     }
   } else {

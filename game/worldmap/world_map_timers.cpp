@@ -14,15 +14,20 @@
 #include "game/net/game_manager.h"
 #include "game/net/text_fields.h"
 #include "game/net/util_codec.h"
-#include "game/ui/process_button.h"
+#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_helpers_part.h"
+#include "game/ui/process_button_navigation_part.h"
+#include "game/ui/process_button_popup_part.h"
+#include "game/ui/process_button_screens_part.h"
 #include "game/ui/time_text.h"
+#include "game/worldmap/process_button_worldmap_part.h"
 #include "game/worldmap/world_map_time.h"
 
 namespace worldmap {
 
 int64_t ServerNow() {
-  const ProcessButton* ui = ProcessButton::instance.get();
-  const int64_t gap = ui != nullptr ? ui->ServerTimeGap / 1'000'000 : 0;
+  const ProcessButton* ui = LiveProcessButton();
+  const int64_t gap = ui != nullptr ? PartOf<ProcessButtonCorePart>(*ui).ServerTimeGap / 1'000'000 : 0;
   return devicetime::Now() - gap;
 }
 
@@ -76,17 +81,17 @@ std::string CountdownText(int64_t span, DayForm form) {
 }
 
 void Tick(ProcessButton& ui, const Countdown& c) {
-  eng::Object* map = ui.WorldMapMainObj.get();
+  eng::Object* map = PartOf<ProcessButtonScreensPart>(ui).WorldMapMainObj.get();
   if (map == nullptr) {
-    ui.cancel_invoke(c.timer);
+    AsBehaviour(ui).cancel_invoke(c.timer);
     return;
   }
-  ProcessButtonWorldmapPart& part = ui;
+  ProcessButtonWorldmapPart& part = PartOf<ProcessButtonWorldmapPart>(ui);
   const std::string& target = part.*(c.target);
   const auto end = devicetime::Parse(target);
   if (!end) {
     eng::log_warning("ProcessButton::{}: target date \"{}\" cannot be read; the count-down stops", c.timer, target);
-    ui.cancel_invoke(c.timer);
+    AsBehaviour(ui).cancel_invoke(c.timer);
     return;
   }
   const int64_t now = worldmap::ServerNow();
@@ -96,7 +101,7 @@ void Tick(ProcessButton& ui, const Countdown& c) {
     if (eng::Object* time = map->try_find("Scroll/Texture/Legend/Time")) time->set_active(false);
     if (eng::Object* cover = map->try_find("Scroll/Texture/Legend/Cover")) cover->set_active(false);
   }
-  ui.cancel_invoke(c.timer);
+  AsBehaviour(ui).cancel_invoke(c.timer);
 }
 
 }  // namespace
@@ -105,21 +110,21 @@ using P = ProcessButtonWorldmapPart;
 
 void ProcessButtonWorldmapPart::CloseWorldMap() {
   ProcessButton& self = ControllerOf(*this);
-  if (eng::Object* map = self.WorldMapMainObj.get()) {
+  if (eng::Object* map = PartOf<ProcessButtonScreensPart>(self).WorldMapMainObj.get()) {
     auto* bar = map->try_find<eng::ui::ScrollBar>("Scroll/ScrollBar");
     if (bar != nullptr && GamePlatform::settings != nullptr) {
       GamePlatform::settings->set_float(FileManager::ServerID + "_" + FileManager::id + "_LastWorldMapPosition",
                                         bar->value());
     }
   }
-  self.ChangeUIClick(ProcessButton::UI_STATE::lobby);
+  PartOf<ProcessButtonNavigationPart>(self).ChangeUIClick(ProcessButtonCorePart::UI_STATE::lobby);
 }
 
 void ProcessButtonWorldmapPart::UpdateWorldMapTime() {
   ProcessButton& self = ControllerOf(*this);
-  eng::Object* map = self.WorldMapMainObj.get();
+  eng::Object* map = PartOf<ProcessButtonScreensPart>(self).WorldMapMainObj.get();
   if (map == nullptr) {
-    self.cancel_invoke("UpdateWorldMapTime");
+    AsBehaviour(self).cancel_invoke("UpdateWorldMapTime");
     return;
   }
   const int64_t now = worldmap::ServerNow();

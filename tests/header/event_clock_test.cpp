@@ -5,10 +5,11 @@
 #include "engine/core/clock.h"
 #include "engine/core/world.h"
 #include "game/data/player/device_time.h"
+#include "game/events/process_button_events_part.h"
 #include "game/net/game_manager.h"
-#include "game/ui/process_button.h"
-#include "support/game_stage_fixture.h"
+#include "game/ui/process_button_fwd.h"
 #include "support/clean_statics_fixture.h"
+#include "support/game_stage_fixture.h"
 
 namespace {
 
@@ -22,7 +23,7 @@ class EventClock : public CleanStaticsFixture {
   eng::Micros Now() { return world().wall_clock().now_unix(); }
   // Whether the controller got an answer: a time that waits for a build, or an empty one
   // that is asked again.
-  bool Answered() { return m_ui->rankingEventTimeFlag == 1 || m_ui->rankingEventTimeRetries > 0; }
+  bool Answered() { return PartOf<ProcessButtonEventsPart>(*m_ui).rankingEventTimeFlag == 1 || PartOf<ProcessButtonEventsPart>(*m_ui).rankingEventTimeRetries > 0; }
 
   ProcessButton* m_ui = nullptr;
   GameManager* m_game = nullptr;
@@ -32,22 +33,22 @@ TEST_F(EventClock, TheServersTimeSetsTheGapAndAnswersTheScreenThatAsked) {
   // The device clock reads 2026-01-01 00:00:00; the server is an hour and a half behind.
   // (A marker of no screen: the time only waits for the next build.)
   m_game->ReceiveDataHeader("40,True,256,9,2025-12-31 22:30:00");
-  EXPECT_EQ(m_ui->ServerTimeGap, 5400 * eng::k_micros_per_second);
-  EXPECT_EQ(m_ui->rankingEventTimeCheck, Now());
-  EXPECT_EQ(m_ui->rankingEventServerTime, "2025-12-31 22:30:00");
-  EXPECT_EQ(m_ui->rankingEventTimeFlag, 1);
+  EXPECT_EQ(PartOf<ProcessButtonCorePart>(*m_ui).ServerTimeGap, 5400 * eng::k_micros_per_second);
+  EXPECT_EQ(PartOf<ProcessButtonCorePart>(*m_ui).rankingEventTimeCheck, Now());
+  EXPECT_EQ(PartOf<ProcessButtonEventsPart>(*m_ui).rankingEventServerTime, "2025-12-31 22:30:00");
+  EXPECT_EQ(PartOf<ProcessButtonEventsPart>(*m_ui).rankingEventTimeFlag, 1);
   // The server clock of the count-downs: the device clock minus the gap.
-  EXPECT_EQ((Now() - m_ui->ServerTimeGap) / eng::k_micros_per_second, devicetime::FromCivil(2025, 12, 31, 22, 30));
+  EXPECT_EQ((Now() - PartOf<ProcessButtonCorePart>(*m_ui).ServerTimeGap) / eng::k_micros_per_second, devicetime::FromCivil(2025, 12, 31, 22, 30));
 }
 
 TEST_F(EventClock, WithoutATimeOnlyTheCheckTimeMovesAndAMalformedHeaderChangesNothing) {
-  m_ui->ServerTimeGap = 7;
-  m_ui->rankingEventTimeCheck = 9;
+  PartOf<ProcessButtonCorePart>(*m_ui).ServerTimeGap = 7;
+  PartOf<ProcessButtonCorePart>(*m_ui).rankingEventTimeCheck = 9;
   m_game->ReceiveDataHeader("40,True,256,3,");
-  EXPECT_EQ(m_ui->ServerTimeGap, 7);
-  EXPECT_EQ(m_ui->rankingEventTimeCheck, Now());
-  EXPECT_EQ(m_ui->rankingEventTimeRetries, 1);
-  EXPECT_EQ(m_ui->rankingEventTimeFlag, 0);
+  EXPECT_EQ(PartOf<ProcessButtonCorePart>(*m_ui).ServerTimeGap, 7);
+  EXPECT_EQ(PartOf<ProcessButtonCorePart>(*m_ui).rankingEventTimeCheck, Now());
+  EXPECT_EQ(PartOf<ProcessButtonEventsPart>(*m_ui).rankingEventTimeRetries, 1);
+  EXPECT_EQ(PartOf<ProcessButtonEventsPart>(*m_ui).rankingEventTimeFlag, 0);
 
   struct Case {
     const char* header;
@@ -58,13 +59,13 @@ TEST_F(EventClock, WithoutATimeOnlyTheCheckTimeMovesAndAMalformedHeaderChangesNo
                {"40,False,256,2,2026-01-01 10:00:00", false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.header);
-    m_ui->ServerTimeGap = 7;
-    m_ui->rankingEventTimeCheck = 9;
-    m_ui->rankingEventTimeRetries = 0;
+    PartOf<ProcessButtonCorePart>(*m_ui).ServerTimeGap = 7;
+    PartOf<ProcessButtonCorePart>(*m_ui).rankingEventTimeCheck = 9;
+    PartOf<ProcessButtonEventsPart>(*m_ui).rankingEventTimeRetries = 0;
     const size_t lines = log_lines().size();
     m_game->ReceiveDataHeader(c.header);
-    EXPECT_EQ(m_ui->ServerTimeGap, 7);
-    EXPECT_EQ(m_ui->rankingEventTimeCheck, 9);
+    EXPECT_EQ(PartOf<ProcessButtonCorePart>(*m_ui).ServerTimeGap, 7);
+    EXPECT_EQ(PartOf<ProcessButtonCorePart>(*m_ui).rankingEventTimeCheck, 9);
     bool warned = false;
     for (size_t i = lines; i < log_lines().size(); ++i) warned |= log_lines()[i].level == eng::LogLevel::warning;
     EXPECT_EQ(warned, c.warned);

@@ -4,12 +4,13 @@
 #include <string>
 #include <vector>
 
+#include "game/lobby/process_button_lobby_part.h"
 #include "game/net/game_manager.h"
 #include "game/net/header/header_cases.h"
 #include "game/net/header/reply_header.h"
 #include "game/net/request_kinds.h"
 #include "game/net/text_fields.h"
-#include "game/ui/process_button.h"
+#include "game/ui/process_button_fwd.h"
 #include "support/clean_statics_fixture.h"
 #include "support/game_stage_fixture.h"
 #include "support/harness/observers.h"
@@ -149,14 +150,14 @@ TEST_F(HeaderDispatch, LobbyMenuHeaderIgnoresTheFlag) {
   for (const Row& row : rows) {
     m_game->admin_lobbymenu = "old";
     m_game->admin_realpantipackage = "old";
-    m_ui->ContestOn = "old";
-    m_ui->contestReddot = true;
+    PartOf<ProcessButtonLobbyPart>(*m_ui).ContestOn = "old";
+    PartOf<ProcessButtonLobbyPart>(*m_ui).contestReddot = true;
     const int before = InitMenuCalls();
     EXPECT_TRUE(Cases(row.header).empty()) << row.header;
     EXPECT_EQ(InitMenuCalls() - before, row.applied ? 1 : 0) << row.header;
     EXPECT_EQ(m_game->admin_lobbymenu, row.lobbymenu) << row.header;
-    EXPECT_EQ(m_ui->ContestOn, row.contestOn) << row.header;
-    EXPECT_EQ(m_ui->contestReddot, row.reddot) << row.header;
+    EXPECT_EQ(PartOf<ProcessButtonLobbyPart>(*m_ui).ContestOn, row.contestOn) << row.header;
+    EXPECT_EQ(PartOf<ProcessButtonLobbyPart>(*m_ui).contestReddot, row.reddot) << row.header;
     EXPECT_EQ(m_game->admin_realpantipackage, row.realpanti) << row.header;
   }
 }

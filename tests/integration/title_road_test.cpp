@@ -7,8 +7,8 @@
 #include "engine/ui/button.h"
 #include "engine/ui/widgets.h"
 #include "game/client/signin/signin_providers.h"
-#include "game/client/ui_manager.h"
 #include "game/client/title/title_manager.h"
+#include "game/client/ui_manager.h"
 #include "game/client/widgets/scroll_wrapper.h"
 #include "game/data/game_data_manager.h"
 #include "game/data/player/device_time.h"
@@ -16,7 +16,8 @@
 #include "game/net/game_manager.h"
 #include "game/net/game_stage.h"
 #include "game/net/network_manager.h"
-#include "game/ui/process_button.h"
+#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_helpers_part.h"
 #include "integration/patch_fixture.h"
 
 namespace {
@@ -156,11 +157,11 @@ TEST_F(TitleRoad, MainRoadFromTheTouchThroughTheContentPatchToTheStartOfTheGame)
   EXPECT_EQ(kinds[0], 2);
   EXPECT_EQ(kinds[1], 1);
   // The UI controller of the stage wired the lobby from the downloaded content and shows it.
-  ProcessButton* ui = ProcessButton::instance.get();
+  ProcessButton* ui = LiveProcessButton();
   ASSERT_NE(ui, nullptr);
-  ASSERT_NE(ui->MainUIObj[0].get(), nullptr);
-  EXPECT_TRUE(ui->MainUIObj[0].get()->active_self());
-  EXPECT_EQ(ui->curUIState, ProcessButton::UI_STATE::lobby);
+  ASSERT_NE(PartOf<ProcessButtonCorePart>(*ui).MainUIObj[0].get(), nullptr);
+  EXPECT_TRUE(PartOf<ProcessButtonCorePart>(*ui).MainUIObj[0].get()->active_self());
+  EXPECT_EQ(PartOf<ProcessButtonCorePart>(*ui).curUIState, ProcessButtonCorePart::UI_STATE::lobby);
 
   // The lobby's requests reached the game server and were answered from the fixtures. They
   // travel side by side, so the server may take them in any order (the client's order is

@@ -3,8 +3,15 @@
 #include <cstdlib>
 #include <ctime>
 
+#include "engine/core/clock.h"
+#include "engine/core/component.h"
 #include "engine/services/scripted_http.h"
-#include "game/ui/process_button.h"
+#include "game/data/player/slot_array.h"
+#include "game/data/playerinfo.h"
+#include "game/guild/process_button_guild_part.h"
+#include "game/ui/process_button_core_part.h"
+#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_redpoint_part.h"
 #include "net/net_fixture.h"
 
 namespace {
@@ -53,7 +60,7 @@ TEST_F(Mailbox, ListAndNotePrice) {
     std::vector<int32_t> ids;
     for (const auto& [id, record] : game->playerinfo.postbox) ids.push_back(id);
     EXPECT_EQ(ids, c.ids) << c.reply;
-    EXPECT_EQ(m_ui->NotePrice, c.price) << c.reply;
+    EXPECT_EQ(PartOf<ProcessButtonGuildPart>(*m_ui).NotePrice, c.price) << c.reply;
   }
   EXPECT_EQ(game->playerinfo.postbox.at(9)[9], "f9");
   EXPECT_TRUE(Seam("ProcessButton::UpdatePostboxList()"));
@@ -65,9 +72,9 @@ TEST_F(Mailbox, RedDotOnlyForANonEmptyEntry) {
     bool on;
   } cases[] = {{"", false}, {"|1#a", false}, {"52,True|", false}, {"52,True|,#x,", false}, {"52,True|,5#a", true}};
   for (const Case& c : cases) {
-    m_ui->redpointinfo.emplace();
+    PartOf<ProcessButtonRedPointPart>(*m_ui).redpointinfo.emplace();
     game->UpdatePostboxRedPoint(c.reply);
-    EXPECT_EQ(m_ui->GetRedPointInfo(ProcessButton::redpointtype_::postbox), c.on) << c.reply;
+    EXPECT_EQ(PartOf<ProcessButtonRedPointPart>(*m_ui).GetRedPointInfo(ProcessButtonRedPointPart::redpointtype_::postbox), c.on) << c.reply;
   }
 }
 
@@ -155,12 +162,12 @@ TEST_F(Mailbox, DayChangeRereadsTheUserDataAndAsksForTheLobbyNotice) {
     const bool userData = r.fields.size() > 1 && r.fields[1].value == "1";
     return eng::services::ScriptedReply::text(userData ? UserDataReply({{20, Notice("2", "5", "1")}}) : "0,True");
   });
-  m_ui->curUIState = ProcessButton::UI_STATE::lobby;
-  m_ui->bRankingeventLobbyReddotCheck = true;
+  PartOf<ProcessButtonCorePart>(*m_ui).curUIState = ProcessButtonCorePart::UI_STATE::lobby;
+  PartOf<ProcessButtonCorePart>(*m_ui).bRankingeventLobbyReddotCheck = true;
   step(3);              // the start-up chain's own requests are answered first
   game->isInit = true;  // as if it had run
   game->OnPassDay();
-  EXPECT_FALSE(m_ui->bRankingeventLobbyReddotCheck);
+  EXPECT_FALSE(PartOf<ProcessButtonCorePart>(*m_ui).bRankingeventLobbyReddotCheck);
   ASSERT_TRUE(run_until([&] { return game->isPassDay; }, 10));
   EXPECT_EQ(m_settings.get_text("NoticeSee2"), "6");
   EXPECT_TRUE(game->is_invoking("OnPassDay"));

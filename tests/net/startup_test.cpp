@@ -7,8 +7,11 @@
 #include "engine/services/scripted_http.h"
 #include "game/client/back_key_manager.h"
 #include "game/client/ui_manager.h"
+#include "game/data/game_data_manager.h"
+#include "game/data/playerinfo.h"
 #include "game/net/network_manager.h"
-#include "game/ui/process_button.h"
+#include "game/ui/process_button_core_part.h"
+#include "game/ui/process_button_fwd.h"
 #include "localserver/userdata_fixture.h"
 #include "net/net_fixture.h"
 
@@ -77,7 +80,7 @@ TEST_F(StartUp, GameDataThenUserDataThenTheLobbyOnce) {
   EXPECT_EQ(game.serverauthkey, "LOCALKEY-3f9c2a71");
   EXPECT_EQ(game.playerinfo.Data_int[0], 125000);
   EXPECT_EQ(CountLines("ProcessButton::ChangeUI(10"), 1);
-  EXPECT_EQ(m_ui->curUIState, ProcessButton::UI_STATE::lobby);
+  EXPECT_EQ(PartOf<ProcessButtonCorePart>(*m_ui).curUIState, ProcessButtonCorePart::UI_STATE::lobby);
   EXPECT_TRUE(Seam("InAppManager::Init()"));
   EXPECT_TRUE(BackKeyManager::IsInit);
 
@@ -215,7 +218,7 @@ TEST_F(StartUp, StartResetsDoubleSpeedAndTheLobbyStateShowsMain) {
   uiRoot.create_child("Main").set_active(false);
   eng::Object& lobby = world().create("Lobby");
   lobby.set_active(false);
-  m_ui->MainUIObj = {&lobby};
+  PartOf<ProcessButtonCorePart>(*m_ui).MainUIObj = {&lobby};
   game.UpdateUIState(GameManager::UIState::lobby);
   EXPECT_FALSE(uiRoot.find("Title")->active_self());
   EXPECT_TRUE(uiRoot.find("Main")->active_self());

@@ -1,8 +1,16 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/object.h"
+#include "engine/ui/click_list.h"
 #include "engine/ui/widgets.h"
+#include "game/data/game_data_manager.h"
+#include "game/data/game_grid.h"
+#include "game/data/player/slot_array.h"
+#include "game/data/playerinfo.h"
 #include "game/net/reply_text.h"
-#include "game/ui/process_button.h"
+#include "game/pvp/process_button_pvp_part.h"
+#include "game/ui/process_button_core_part.h"
+#include "game/ui/process_button_fwd.h"
 #include "localserver/userdata_fixture.h"
 #include "net/net_fixture.h"
 
@@ -44,7 +52,7 @@ TEST_F(UserData, FixturePlayerFillsSlotsInventoriesAndSettings) {
   EXPECT_EQ(p.inventory_Accessory.count(7001), 1u);
   EXPECT_EQ(p.inventory_Accessory.count(801), 0u);
   EXPECT_EQ(p.userRankPoint, "12800");
-  EXPECT_EQ(m_ui->mytotalpoint, 12800);
+  EXPECT_EQ(PartOf<ProcessButtonPvpPart>(*m_ui).mytotalpoint, 12800);
   EXPECT_EQ(game->serverauthkey, "LOCALKEY-3f9c2a71");
   EXPECT_EQ(game->admin_serverStartDate, "2026-12-01 00:00:00");
   EXPECT_EQ(game->admin_realTimeCDNVersion, "1");
@@ -68,8 +76,8 @@ TEST_F(UserData, RankShowsDashesBelow5000) {
   lobby.create_child("Rank").create_child("MyRankValue").add<eng::ui::Label>();
   eng::Object& power = world().create("LobbyPower");
   power.create_child("Power").create_child("Hp").add<eng::ui::Label>();
-  m_ui->MainUIObj = {&lobby};
-  m_ui->LobbyPower = &power;
+  PartOf<ProcessButtonCorePart>(*m_ui).MainUIObj = {&lobby};
+  PartOf<ProcessButtonCorePart>(*m_ui).LobbyPower = &power;
   struct Case {
     std::string record, rankText;
   } cases[] = {{"0,3,4999", "--"}, {"0,0,5000", "1th"}, {"0,41,12800", "42th"}, {"", "--"}};

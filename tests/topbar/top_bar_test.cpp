@@ -5,8 +5,15 @@
 #include "game/data/combat/stat_formula.h"
 #include "game/data/game_data_manager.h"
 #include "game/data/guild/guild_manager.h"
+#include "game/data/player/player_slots.h"
+#include "game/data/player/record_layouts.h"
+#include "game/data/player/slot_array.h"
+#include "game/data/playerinfo.h"
 #include "game/net/file_manager.h"
-#include "game/ui/process_button.h"
+#include "game/ui/process_button_core_part.h"
+#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_helpers_part.h"
+#include "game/ui/process_button_screens_part.h"
 #include "topbar/topbar_fixture.h"
 
 namespace {
@@ -36,14 +43,14 @@ TEST_F(TopBar, GuildGoodsOnlyOnOpenGuildPanels) {
   record[6] = "45000";
   guild.guildmembers["me"] = record;
   m_game->UpdateUserInfo();
-  eng::Object& mission = *m_ui->guildmissionobj.get();
+  eng::Object& mission = *PartOf<ProcessButtonScreensPart>(*m_ui).guildmissionobj.get();
   EXPECT_EQ(Text(mission, "GuildGoods/BasicDonation/GuildMoney"), "1,000");
   EXPECT_EQ(Text(mission, "GuildGoods/MiddleDonation/GuildMoney"), "20");
   EXPECT_EQ(Text(mission, "GuildGoods/HighDonation/GuildMoney"), "3,000,000");
-  EXPECT_EQ(Text(*m_ui->guildstoreobj.get(), "GuildMoney"), "45,000");
+  EXPECT_EQ(Text(*PartOf<ProcessButtonScreensPart>(*m_ui).guildstoreobj.get(), "GuildMoney"), "45,000");
 
   // Panels of a closed guild screen stay as they are.
-  m_ui->guildobj.get()->destroy();
+  PartOf<ProcessButtonScreensPart>(*m_ui).guildobj.get()->destroy();
   Slots(Slot::guildgivecard1) = 5;
   m_game->UpdateUserInfo();
   EXPECT_EQ(Text(mission, "GuildGoods/BasicDonation/GuildMoney"), "1,000");
@@ -90,7 +97,7 @@ TEST_F(TopBar, StatShowsThePowerOnlyWhileTheSupplyIsOpen) {
 }
 
 TEST_F(TopBar, NothingWithoutTheLobbyRoot) {
-  m_ui->MainUIObj = {};
+  PartOf<ProcessButtonCorePart>(*m_ui).MainUIObj = {};
   OpenSupply();
   m_game->UpdateUserInfo();
   m_game->UpdateStat();
@@ -122,7 +129,7 @@ TEST_F(TopBar, OverNumStringUnitsAndFormats) {
       {7, 1234.5, "", "1,234.5"},
   };
   for (const Row& row : rows) {
-    EXPECT_EQ(ProcessButton::GetOverNumString(row.num, row.doublenum, row.format), row.text)
+    EXPECT_EQ(ProcessButtonHelpersPart::GetOverNumString(row.num, row.doublenum, row.format), row.text)
         << row.num << " " << row.doublenum << " " << row.format;
   }
 }
@@ -167,7 +174,7 @@ TEST_F(TopBar, SupplyPowerAddsTheEquippedItems) {
   ASSERT_GT(flat, 0);
   ASSERT_GT(rate, 0);
   const auto expected = static_cast<int64_t>((rate + 100) / 100 * (flat + 100));
-  EXPECT_EQ(Text(supply, "Power/Money/CurrencyCount"), ProcessButton::GetOverNumString(expected, 0, "N0"));
+  EXPECT_EQ(Text(supply, "Power/Money/CurrencyCount"), ProcessButtonHelpersPart::GetOverNumString(expected, 0, "N0"));
   EXPECT_EQ(Text(supply, "Power/Ticket/IconPaperCount"), "0");
 }
 

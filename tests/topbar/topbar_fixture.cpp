@@ -5,7 +5,9 @@
 #include "engine/ui/button.h"
 #include "game/client/text_manager.h"
 #include "game/data/game_data_manager.h"
-#include "game/ui/process_button.h"
+#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_helpers_part.h"
+#include "game/ui/process_button_screens_part.h"
 #include "support/game_stage_fixture.h"
 #include "support/ui_recorder.h"
 
@@ -49,7 +51,7 @@ void TopBarFixture::SetUp() {
   Path(*m_main, "Profile/ID").add<eng::ui::Button>();
   Path(*m_main, "Profile/VipGradeSprite").add<eng::ui::Sprite>().set_sprite_name("old");
   Path(*m_main, "Profile/TitleEmblem").add<eng::ui::Sprite>().set_sprite_name("old");
-  m_ui->MainUIObj[0] = m_main->handle();
+  PartOf<ProcessButtonCorePart>(*m_ui).MainUIObj[0] = m_main->handle();
 }
 
 
@@ -57,22 +59,22 @@ eng::Object& TopBarFixture::OpenSupply() {
   eng::Object& supply = world().create("Supply");
   Labels(supply, {"Power/Money/CurrencyCount", "Power/Ticket/IconPaperCount", "Power/Ganzi/GanziCount",
                   "Power/Power/PowerScore"});
-  m_ui->supplyobj = supply.handle();
+  PartOf<ProcessButtonScreensPart>(*m_ui).supplyobj = supply.handle();
   return supply;
 }
 
 void TopBarFixture::OpenGuild(bool mission, bool store) {
-  m_ui->guildobj = world().create("Guild").handle();
+  PartOf<ProcessButtonScreensPart>(*m_ui).guildobj = world().create("Guild").handle();
   if (mission) {
     eng::Object& panel = world().create("GuildMission");
     Labels(panel, {"GuildGoods/Dia/GuildMoney", "GuildGoods/BasicDonation/GuildMoney",
                    "GuildGoods/MiddleDonation/GuildMoney", "GuildGoods/HighDonation/GuildMoney"});
-    m_ui->guildmissionobj = panel.handle();
+    PartOf<ProcessButtonScreensPart>(*m_ui).guildmissionobj = panel.handle();
   }
   if (store) {
     eng::Object& panel = world().create("GuildStore");
     Labels(panel, {"GuildMoney"});
-    m_ui->guildstoreobj = panel.handle();
+    PartOf<ProcessButtonScreensPart>(*m_ui).guildstoreobj = panel.handle();
   }
 }
 

@@ -1,9 +1,12 @@
 #include "game/client/widgets/widget_sources.h"
 
 #include "engine/core/log.h"
+#include "engine/ui/click_list.h"
 #include "game/client/resources/resource_loader.h"
 #include "game/seams.h"
-#include "game/ui/process_button.h"
+#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_popup_part.h"
+#include "game/ui/process_button_request_part.h"
 
 namespace widgets {
 
@@ -36,12 +39,12 @@ void FillDefaults(Sources& s) {
   }
   if (!s.sendtotalpacket) {
     s.sendtotalpacket = [](Totalpacket_type type, std::string_view value1, std::string_view value2, bool sound) {
-      ProcessButton* ui = ProcessButton::instance.get();
+      ProcessButton* ui = LiveProcessButton();
       if (ui == nullptr) {
         eng::log_warning("widgets: no UI controller to send request {}", static_cast<int32_t>(type));
         return;
       }
-      ui->sendtotalpacket(type, std::string(value1), std::string(value2), sound);
+      PartOf<ProcessButtonRequestPart>(*ui).sendtotalpacket(type, std::string(value1), std::string(value2), sound);
     };
   }
 }

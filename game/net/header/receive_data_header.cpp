@@ -2,12 +2,14 @@
 
 #include "engine/core/log.h"
 #include "game/data/player/slot_array.h"
+#include "game/lobby/process_button_lobby_part.h"
 #include "game/net/game_manager.h"
 #include "game/net/header/header_cases.h"
 #include "game/net/header/reply_header.h"
 #include "game/net/request_kinds.h"
 #include "game/net/text_fields.h"
-#include "game/ui/process_button.h"
+#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_popup_part.h"
 
 namespace {
 
@@ -20,10 +22,10 @@ void ApplyLobbyMenu(GameManager& game, const std::vector<std::string>& fields) {
     return;
   }
   if (!fields[3].empty()) game.admin_lobbymenu = fields[3];
-  ProcessButton* ui = ProcessButton::instance.get();
+  ProcessButton* ui = LiveProcessButton();
   if (ui != nullptr) {
-    ui->ContestOn = fields[4];
-    ui->contestReddot = fields[5] != "0";
+    PartOf<ProcessButtonLobbyPart>(*ui).ContestOn = fields[4];
+    PartOf<ProcessButtonLobbyPart>(*ui).contestReddot = fields[5] != "0";
   }
   if (fields.size() >= 8) {
     std::string joined;
@@ -31,7 +33,7 @@ void ApplyLobbyMenu(GameManager& game, const std::vector<std::string>& fields) {
     if (!joined.empty()) game.admin_realpantipackage = joined;
   }
   if (ui != nullptr) {
-    ui->initMenu();
+    PartOf<ProcessButtonLobbyPart>(*ui).initMenu();
   } else {
     eng::log_warning("GameManager::ReceiveDataHeader: no UI controller for the lobby menu");
   }

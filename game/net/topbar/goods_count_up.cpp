@@ -2,12 +2,16 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/ui/click_list.h"
 #include "engine/ui/widgets.h"
 #include "game/net/game_manager.h"
 #include "game/net/topbar/game_manager_topbar_part.h"
 #include "game/net/topbar/number_text.h"
 #include "game/net/topbar/supply_stat_sums.h"
-#include "game/ui/process_button.h"
+#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_helpers_part.h"
+#include "game/ui/process_button_popup_part.h"
+#include "game/ui/process_button_screens_part.h"
 
 namespace {
 
@@ -20,16 +24,16 @@ eng::ui::Label* LabelOf(const eng::Handle<eng::Object>& root, std::string_view p
 
 // The label a count-up writes: the top bar for goods, the supply screen for one power.
 eng::ui::Label* CountUpLabel(int32_t mode, int32_t stattype) {
-  ProcessButton* ui = ProcessButton::instance.get();
+  ProcessButton* ui = LiveProcessButton();
   if (ui == nullptr) return nullptr;
-  const eng::Handle<eng::Object> main = ui->MainUIObj.empty() ? eng::Handle<eng::Object>() : ui->MainUIObj.front();
+  const eng::Handle<eng::Object> main = PartOf<ProcessButtonCorePart>(*ui).MainUIObj.empty() ? eng::Handle<eng::Object>() : PartOf<ProcessButtonCorePart>(*ui).MainUIObj.front();
   if (mode == 1) return LabelOf(main, "Goods/Currency/CurrencyCount");
   if (mode == 2) return LabelOf(main, "Goods/Paper/IconPaperCount");
   if (mode != 3) return nullptr;
   switch (stattype) {
-    case 0: return LabelOf(ui->supplyobj, "Power/Money/CurrencyCount");
-    case 1: return LabelOf(ui->supplyobj, "Power/Ticket/IconPaperCount");
-    case 2: return LabelOf(ui->supplyobj, "Power/Ganzi/GanziCount");
+    case 0: return LabelOf(PartOf<ProcessButtonScreensPart>(*ui).supplyobj, "Power/Money/CurrencyCount");
+    case 1: return LabelOf(PartOf<ProcessButtonScreensPart>(*ui).supplyobj, "Power/Ticket/IconPaperCount");
+    case 2: return LabelOf(PartOf<ProcessButtonScreensPart>(*ui).supplyobj, "Power/Ganzi/GanziCount");
     default: return nullptr;
   }
 }
@@ -76,7 +80,7 @@ void GameManagerTopBarPart::UpdateGoodsCountUp(float dt) {
       const SupplyStatSums sums = GatherSupplyStatSums(game.playerinfo);
       const auto power = [&](double rate, double sum) {
         const double shown = (rate + 100) / 100 * (sum + static_cast<double>(value));
-        return ProcessButton::GetOverNumString(static_cast<int64_t>(std::trunc(shown)), 0, "");
+        return ProcessButtonHelpersPart::GetOverNumString(static_cast<int64_t>(std::trunc(shown)), 0, "");
       };
       switch (game.maingoodsstattype) {
         case 0: label->set_text(power(sums.richRate, sums.rich)); break;

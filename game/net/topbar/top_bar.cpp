@@ -12,7 +12,12 @@
 #include "game/net/topbar/number_text.h"
 #include "game/net/topbar/supply_stat_sums.h"
 #include "game/ui/object_helpers.h"
-#include "game/ui/process_button.h"
+#include "game/ui/process_button_click_part.h"
+#include "game/ui/process_button_content_part.h"
+#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_helpers_part.h"
+#include "game/ui/process_button_popup_part.h"
+#include "game/ui/process_button_screens_part.h"
 #include "game/ui/ui_text.h"
 
 namespace {
@@ -20,12 +25,12 @@ namespace {
 using Slot = playerinfo::ST_characterdata_int;
 
 eng::Object* FirstMainRoot(ProcessButton* ui) {
-  if (ui == nullptr || ui->MainUIObj.empty()) return nullptr;
-  return ui->MainUIObj.front().get();
+  if (ui == nullptr || PartOf<ProcessButtonCorePart>(*ui).MainUIObj.empty()) return nullptr;
+  return PartOf<ProcessButtonCorePart>(*ui).MainUIObj.front().get();
 }
 
 std::string Amount(int64_t value, std::string_view format) {
-  return ProcessButton::GetOverNumString(value, 0, format);
+  return ProcessButtonHelpersPart::GetOverNumString(value, 0, format);
 }
 
 // The grade of the first `LVgradetable` row among 1 to 9 whose level band holds `level`.
@@ -43,25 +48,25 @@ std::optional<std::string> LevelGrade(int64_t level) {
 }  // namespace
 
 void GameManager::UpdateUserInfo() {
-  ProcessButton* ui = ProcessButton::instance.get();
+  ProcessButton* ui = LiveProcessButton();
   eng::Object* main = FirstMainRoot(ui);
   if (main == nullptr) return;
   const auto& slots = playerinfo.Data_int;
-  const int64_t crystal = ui->userintdata(Slot::crystal);
+  const int64_t crystal = PartOf<ProcessButtonContentPart>(*ui).userintdata(Slot::crystal);
   ui::SetLabelAt(*main, "Goods/Currency/CurrencyCount", Amount(slots[Slot::money], "N0"));
   ui::SetLabelAt(*main, "Goods/Paper/IconPaperCount", Amount(slots[Slot::cash], "N0"));
   ui::SetLabelAt(*main, "Goods/Dia/DiaCount", topbar::FormatNumber(crystal, "N0"));
-  if (eng::Object* dia = main->find("Goods/Dia")) ui->AddOnClickEvent(dia, "onClickLobbydia");
+  if (eng::Object* dia = main->find("Goods/Dia")) PartOf<ProcessButtonClickPart>(*ui).AddOnClickEvent(dia, "onClickLobbydia");
   ui::SetSpriteAt(*main, "Profile/VipGradeSprite", "LabelVip" + std::to_string(slots[Slot::vipTotalcrystallastgrade]));
 
-  if (ui->guildobj.get() == nullptr) return;
-  if (eng::Object* mission = ui->guildmissionobj.get()) {
+  if (PartOf<ProcessButtonScreensPart>(*ui).guildobj.get() == nullptr) return;
+  if (eng::Object* mission = PartOf<ProcessButtonScreensPart>(*ui).guildmissionobj.get()) {
     ui::SetLabelAt(*mission, "GuildGoods/Dia/GuildMoney", topbar::FormatNumber(crystal, "N0"));
     ui::SetLabelAt(*mission, "GuildGoods/BasicDonation/GuildMoney", topbar::FormatNumber(slots[Slot::guildgivecard1], "N0"));
     ui::SetLabelAt(*mission, "GuildGoods/MiddleDonation/GuildMoney", topbar::FormatNumber(slots[Slot::guildgivecard2], "N0"));
     ui::SetLabelAt(*mission, "GuildGoods/HighDonation/GuildMoney", topbar::FormatNumber(slots[Slot::guildgivecard3], "N0"));
   }
-  if (eng::Object* store = ui->guildstoreobj.get()) {
+  if (eng::Object* store = PartOf<ProcessButtonScreensPart>(*ui).guildstoreobj.get()) {
     const GuildManager* guild = GuildManager::instance.get();
     if (guild == nullptr) return;
     const auto member = guild->guildmembers.find(FileManager::id);
@@ -76,7 +81,7 @@ void GameManager::UpdateUserInfo() {
 }
 
 void GameManager::UpdateStat() {
-  ProcessButton* ui = ProcessButton::instance.get();
+  ProcessButton* ui = LiveProcessButton();
   eng::Object* main = FirstMainRoot(ui);
   if (main == nullptr) return;
   const auto& slots = playerinfo.Data_int;
@@ -96,7 +101,7 @@ void GameManager::UpdateStat() {
   }
 
   const SupplyStatSums sums = GatherSupplyStatSums(playerinfo);
-  if (eng::Object* supply = ui->supplyobj.get()) {
+  if (eng::Object* supply = PartOf<ProcessButtonScreensPart>(*ui).supplyobj.get()) {
     const auto stat = [&](Slot s) { return static_cast<double>(static_cast<int32_t>(slots[s])); };
     const double money = (sums.richRate + 100) / 100 * (sums.rich + stat(Slot::stat_rich));
     const double ticket = (sums.mannerRate + 100) / 100 * (sums.manner + stat(Slot::stat_manner));
@@ -110,6 +115,6 @@ void GameManager::UpdateStat() {
 
   ui::SetLabelAt(*main, "Profile/ID", ui::EscapeMarkup(playerinfo.Data_string[playerinfo::ST_characterdata_string::nickname]));
   if (eng::Object* id = main->find("Profile/ID")) {
-    ui->AddOnClickEvent(id, "ChangeUIClick", ProcessButton::UI_STATE::MyInfo);
+    PartOf<ProcessButtonClickPart>(*ui).AddOnClickEvent(id, "ChangeUIClick", ProcessButtonCorePart::UI_STATE::MyInfo);
   }
 }

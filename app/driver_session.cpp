@@ -64,8 +64,10 @@ bool InGame() {
 // The controller has switched to the lobby and its root is shown.
 bool LobbyShown() {
   ProcessButton* ui = LiveProcessButton();
-  if (ui == nullptr || PartOf<ProcessButtonCorePart>(*ui).CurUIState() != ProcessButtonCorePart::UI_STATE::lobby) return false;
-  eng::Object* lobby = PartOf<ProcessButtonCorePart>(*ui).MainUIObj[static_cast<size_t>(ProcessButtonCorePart::eMainUI::lobby)].get();
+  if (ui == nullptr || PartOf<ProcessButtonCorePart>(*ui).CurUIState() != ProcessButtonCorePart::UI_STATE::lobby)
+    return false;
+  eng::Object* lobby =
+      PartOf<ProcessButtonCorePart>(*ui).MainUIObj[static_cast<size_t>(ProcessButtonCorePart::eMainUI::lobby)].get();
   return lobby != nullptr && lobby->active_in_hierarchy();
 }
 

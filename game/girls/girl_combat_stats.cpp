@@ -13,6 +13,6 @@ void GameManagerCombatPart::CalculateGirlStat(int32_t minusSkillFriendship, doub
   defence = totalDamage = 0;
   const ProcessButton* ui = LiveProcessButton();
   if (ui == nullptr) return;
-  self().playerinfo.CalculateGirlStat(PartOf<ProcessButtonGirlsPart>(*ui).lastgirlstateindex, minusSkillFriendship, baseRich, baseManner, baseSexy,
-                                      defence, totalDamage);
+  self().playerinfo.CalculateGirlStat(PartOf<ProcessButtonGirlsPart>(*ui).lastgirlstateindex, minusSkillFriendship,
+                                      baseRich, baseManner, baseSexy, defence, totalDamage);
 }

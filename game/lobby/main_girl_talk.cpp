@@ -55,7 +55,8 @@ std::string GameDataLookups::getSystemStringforReddot(int32_t kind) {
     case Kind::studyRoom:
       return getMaingirlment_sys("GDM_MAINGIRL_TALK_STUDYROOM");
     case Kind::pvpTotalRemain:
-      if (PartOf<ProcessButtonContentPart>(*ui).userintdata(playerinfo::ST_characterdata_int::pvpTotalCount) == 0) return {};
+      if (PartOf<ProcessButtonContentPart>(*ui).userintdata(playerinfo::ST_characterdata_int::pvpTotalCount) == 0)
+        return {};
       return getMaingirlment_sys("GDM_MAINGIRL_TALK_PVPTOTAL");
     case Kind::dirtyfightTotal:
       return getMaingirlment_sys("GDM_MAINGIRL_TALK_DIRTYFIGHTTOTAL");

@@ -6,8 +6,8 @@
 #include <string>
 #include <tuple>
 #include <type_traits>
-#include <utility>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "engine/core/log.h"
@@ -367,7 +367,9 @@ bool GameManager::ReceiveUserData(std::string_view GetData) {
                                &admin_specialPricePackageData, &pvpTotalOpenDay,
                                &admin_packageStoreSpecialPackage};
   for (size_t i = 0; i < std::size(tail); ++i) tail[i]->assign(s[31 + i]);
-  if (ui != nullptr) PartOf<ProcessButtonEventsPart>(*ui).NoticeMessageSee = PartOf<ProcessButtonEventsPart>(*ui).GetAdmin_NoticeMessage(0, 3);
+  if (ui != nullptr)
+    PartOf<ProcessButtonEventsPart>(*ui).NoticeMessageSee =
+        PartOf<ProcessButtonEventsPart>(*ui).GetAdmin_NoticeMessage(0, 3);
   return true;
 }
 

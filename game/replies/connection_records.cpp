@@ -46,7 +46,8 @@ RecordResult GameManagerRepliesPart::Record_updatesendtotalpacket(const DataReco
   const std::optional<int32_t> type = net::ReadInt32(record.ST);
   if (!type) return replies::NotANumber("the request sub-kind", record.ST);
   if (ProcessButton* ui = replies::Controller(record)) {
-    PartOf<ProcessButtonRequestPart>(*ui).sendtotalpacket(static_cast<Totalpacket_type>(*type), std::string(record.Data), "", false);
+    PartOf<ProcessButtonRequestPart>(*ui).sendtotalpacket(static_cast<Totalpacket_type>(*type),
+                                                          std::string(record.Data), "", false);
   }
   return {};
 }
@@ -112,7 +113,8 @@ void GameManagerRepliesPart::RefreshAfterUserData() {
   ProcessButton* ui = LiveProcessButton();
   if (ui == nullptr) return;
   PartOf<ProcessButtonRedPointPart>(*ui).updateredpoint();
-  if (PartOf<ProcessButtonCorePart>(*ui).curUIState == ProcessButtonCorePart::UI_STATE::lobby && !PartOf<ProcessButtonScreensPart>(*ui).noticemessageobj) {
+  if (PartOf<ProcessButtonCorePart>(*ui).curUIState == ProcessButtonCorePart::UI_STATE::lobby &&
+      !PartOf<ProcessButtonScreensPart>(*ui).noticemessageobj) {
     PartOf<ProcessButtonRequestPart>(*ui).sendtotalpacket(Totalpacket_type::ShowLobbyNotice, "", "", true);
   }
 }

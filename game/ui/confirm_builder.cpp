@@ -236,7 +236,8 @@ void BuildDisassemblyPopup(ProcessButton& ui, Kind kind, const std::string& para
   const int32_t itemId = (*record)[playerinfo::ST_Inventory_items::id];
   const int32_t level = (*record)[playerinfo::ST_Inventory_items::level];
 
-  eng::Object* popup = OpenAskWindow(ui, kDisassemblePopup, PartOf<ProcessButtonScreensPart>(ui).askitemdisassemblepopupobj);
+  eng::Object* popup =
+      OpenAskWindow(ui, kDisassemblePopup, PartOf<ProcessButtonScreensPart>(ui).askitemdisassemblepopupobj);
   if (popup == nullptr) return;
   const Returned back = DisassemblyReturn(itemId, level);
 
@@ -251,8 +252,10 @@ void BuildDisassemblyPopup(ProcessButton& ui, Kind kind, const std::string& para
   ui::SetSpriteAt(*popup, "ItemAfter", std::string(GameDataManager::goodstype(back.goods, Goods::icon)));
   ui::SetLabelAt(*popup, "ItemAfter/ItemCount", std::to_string(back.amount));
   ui::SetLabelAt(*popup, "ItemAfter/ItemName", GameDataManager::GetGoodsTypeTextData(back.goods, Idx(Goods::name)));
-  PartOf<ProcessButtonClickPart>(ui).AddOnClickEvent(popup->find("ItemBefore"), "OpenItemDetailPopup", std::to_string(itemId));
-  PartOf<ProcessButtonClickPart>(ui).AddOnClickEvent(popup->find("ItemAfter"), "opengoodsdetailpopup", std::to_string(back.goods));
+  PartOf<ProcessButtonClickPart>(ui).AddOnClickEvent(popup->find("ItemBefore"), "OpenItemDetailPopup",
+                                                     std::to_string(itemId));
+  PartOf<ProcessButtonClickPart>(ui).AddOnClickEvent(popup->find("ItemAfter"), "opengoodsdetailpopup",
+                                                     std::to_string(back.goods));
   popup->set_active(true);
   // Four arguments: the answer's click sound stays off.
   eng::Object* yes = popup->find("BtnReturnYES");
@@ -319,7 +322,8 @@ eng::Routine ProcessButtonConfirmPart::delayaskpopup(float time, eAskType asktyp
     co_return;
   }
   SetBackKeyFlag(false);
-  eng::Object* created = OpenAskWindow(ui, IsMysteryKind(asktype) ? kMysteryWindow : kSearchWindow, PartOf<ProcessButtonScreensPart>(ui).askpopupobj);
+  eng::Object* created = OpenAskWindow(ui, IsMysteryKind(asktype) ? kMysteryWindow : kSearchWindow,
+                                       PartOf<ProcessButtonScreensPart>(ui).askpopupobj);
   if (created == nullptr) {
     ReleaseAskHolds(asktype);
     co_return;
@@ -348,7 +352,8 @@ eng::Routine ProcessButtonConfirmPart::delayaskpopup(float time, eAskType asktyp
     ui::ShowAt(*created, "Check/CheckOn", NoAskIsSet(iNoAskType));
     if (auto* check = created->find<eng::ui::Button>("Check")) {
       ProcessButton* owner = &ui;
-      check->on_click().append(eng::ui::callback_entry(&AsBehaviour(*owner), [owner, iNoAskType] { PartOf<ProcessButtonLobbyPart>(*owner).setupmode(iNoAskType); }));
+      check->on_click().append(eng::ui::callback_entry(
+          &AsBehaviour(*owner), [owner, iNoAskType] { PartOf<ProcessButtonLobbyPart>(*owner).setupmode(iNoAskType); }));
     }
   }
   if (content.disassemblyPopup) {
@@ -361,12 +366,14 @@ eng::Routine ProcessButtonConfirmPart::delayaskpopup(float time, eAskType asktyp
 
   eng::Object* yes = created->find("Yes");
   eng::Object* no = created->find("No");
-  PartOf<ProcessButtonClickPart>(ui).AddOnClickEvent(no, "searchaskYesNo", eng::ui::ObjectRef(no), false, kind, answerParam, true);
+  PartOf<ProcessButtonClickPart>(ui).AddOnClickEvent(no, "searchaskYesNo", eng::ui::ObjectRef(no), false, kind,
+                                                     answerParam, true);
   if (content.answerAtOnce) {
     // Answered for the player: the dialog closes at once, without the click sound.
     searchaskYesNo(yes, true, kind, answerParam, false);
   } else {
-    PartOf<ProcessButtonClickPart>(ui).AddOnClickEvent(yes, "searchaskYesNo", eng::ui::ObjectRef(yes), true, kind, answerParam, true);
+    PartOf<ProcessButtonClickPart>(ui).AddOnClickEvent(yes, "searchaskYesNo", eng::ui::ObjectRef(yes), true, kind,
+                                                       answerParam, true);
   }
 }
 
@@ -396,6 +403,8 @@ eng::Routine ProcessButtonConfirmPart::delayaskpopupnew(float time, eAskType ask
   dialog->set_active(true);
   eng::Object* yes = dialog->find("BtnYes");
   eng::Object* no = dialog->find("BtnNo");
-  PartOf<ProcessButtonClickPart>(ui).AddOnClickEvent(yes, "searchaskYesNo", eng::ui::ObjectRef(yes), true, asktype, param);
-  PartOf<ProcessButtonClickPart>(ui).AddOnClickEvent(no, "searchaskYesNo", eng::ui::ObjectRef(no), false, asktype, param);
+  PartOf<ProcessButtonClickPart>(ui).AddOnClickEvent(yes, "searchaskYesNo", eng::ui::ObjectRef(yes), true, asktype,
+                                                     param);
+  PartOf<ProcessButtonClickPart>(ui).AddOnClickEvent(no, "searchaskYesNo", eng::ui::ObjectRef(no), false, asktype,
+                                                     param);
 }

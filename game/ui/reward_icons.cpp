@@ -1,4 +1,4 @@
-#include "game/ui/game_manager_reward_part.h"
+#include <fmt/format.h>
 
 #include <charconv>
 #include <cmath>
@@ -6,8 +6,6 @@
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include <fmt/format.h>
 
 #include "engine/core/log.h"
 #include "engine/core/object.h"
@@ -20,6 +18,7 @@
 #include "game/data/playerinfo.h"
 #include "game/net/text_fields.h"
 #include "game/net/util_codec.h"
+#include "game/ui/game_manager_reward_part.h"
 #include "game/ui/process_button_click_part.h"
 #include "game/ui/process_button_fwd.h"
 #include "game/ui/process_button_popup_part.h"
@@ -156,8 +155,8 @@ void GameManagerRewardPart::GetTypeReward(std::string stdType, std::string stdVa
     ProcessButton* ui = LiveProcessButton();
     if (uiButton != nullptr && ui != nullptr) {
       if (IsPackageScreen(currentState)) {
-        PartOf<ProcessButtonClickPart>(*ui).AddOnClickEvent(uiButton, "ClickGirlDetail", static_cast<int32_t>(value), int32_t{0}, currentState,
-                            std::string(), actionValue);
+        PartOf<ProcessButtonClickPart>(*ui).AddOnClickEvent(uiButton, "ClickGirlDetail", static_cast<int32_t>(value),
+                                                            int32_t{0}, currentState, std::string(), actionValue);
       } else {
         PartOf<ProcessButtonClickPart>(*ui).AddOnClickEvent(uiButton, "openGirlDetailpopup", stdVal);
       }
@@ -211,7 +210,8 @@ void GameManagerRewardPart::SetSpriteAndNameForReactionReward(std::string stdTyp
     d.sprite = "Girl" + std::to_string(texture);
     if (uiButton != nullptr && ui != nullptr) {
       if (currentState == UI::ChaosCube) {
-        PartOf<ProcessButtonClickPart>(*ui).AddOnClickEvent(uiButton, "ClickGirlDetail", texture, int32_t{0}, UI::ChaosCube, std::string());
+        PartOf<ProcessButtonClickPart>(*ui).AddOnClickEvent(uiButton, "ClickGirlDetail", texture, int32_t{0},
+                                                            UI::ChaosCube, std::string());
       } else {
         PartOf<ProcessButtonClickPart>(*ui).AddOnClickEvent(uiButton, "openGirlDetailpopup", stdVal);
       }

@@ -26,14 +26,19 @@ eng::ui::Label* LabelOf(const eng::Handle<eng::Object>& root, std::string_view p
 eng::ui::Label* CountUpLabel(int32_t mode, int32_t stattype) {
   ProcessButton* ui = LiveProcessButton();
   if (ui == nullptr) return nullptr;
-  const eng::Handle<eng::Object> main = PartOf<ProcessButtonCorePart>(*ui).MainUIObj.empty() ? eng::Handle<eng::Object>() : PartOf<ProcessButtonCorePart>(*ui).MainUIObj.front();
+  const eng::Handle<eng::Object> main = PartOf<ProcessButtonCorePart>(*ui).MainUIObj.empty()
+                                            ? eng::Handle<eng::Object>()
+                                            : PartOf<ProcessButtonCorePart>(*ui).MainUIObj.front();
   if (mode == 1) return LabelOf(main, "Goods/Currency/CurrencyCount");
   if (mode == 2) return LabelOf(main, "Goods/Paper/IconPaperCount");
   if (mode != 3) return nullptr;
   switch (stattype) {
-    case 0: return LabelOf(PartOf<ProcessButtonScreensPart>(*ui).supplyobj, "Power/Money/CurrencyCount");
-    case 1: return LabelOf(PartOf<ProcessButtonScreensPart>(*ui).supplyobj, "Power/Ticket/IconPaperCount");
-    case 2: return LabelOf(PartOf<ProcessButtonScreensPart>(*ui).supplyobj, "Power/Ganzi/GanziCount");
+    case 0:
+      return LabelOf(PartOf<ProcessButtonScreensPart>(*ui).supplyobj, "Power/Money/CurrencyCount");
+    case 1:
+      return LabelOf(PartOf<ProcessButtonScreensPart>(*ui).supplyobj, "Power/Ticket/IconPaperCount");
+    case 2:
+      return LabelOf(PartOf<ProcessButtonScreensPart>(*ui).supplyobj, "Power/Ganzi/GanziCount");
     default: return nullptr;
   }
 }

@@ -56,7 +56,8 @@ void GameManager::UpdateUserInfo() {
   ui::SetLabelAt(*main, "Goods/Currency/CurrencyCount", Amount(slots[Slot::money], "N0"));
   ui::SetLabelAt(*main, "Goods/Paper/IconPaperCount", Amount(slots[Slot::cash], "N0"));
   ui::SetLabelAt(*main, "Goods/Dia/DiaCount", topbar::FormatNumber(crystal, "N0"));
-  if (eng::Object* dia = main->find("Goods/Dia")) PartOf<ProcessButtonClickPart>(*ui).AddOnClickEvent(dia, "onClickLobbydia");
+  if (eng::Object* dia = main->find("Goods/Dia"))
+    PartOf<ProcessButtonClickPart>(*ui).AddOnClickEvent(dia, "onClickLobbydia");
   ui::SetSpriteAt(*main, "Profile/VipGradeSprite", "LabelVip" + std::to_string(slots[Slot::vipTotalcrystallastgrade]));
 
   if (PartOf<ProcessButtonScreensPart>(*ui).guildobj.get() == nullptr) return;

@@ -11,13 +11,13 @@
 #include "engine/core/object.h"
 #include "game/data/combat/list_text.h"
 #include "game/events/process_button_events_part.h"
-#include "game/girls/process_button_girls_part.h"
 #include "game/girls/found_girls.h"
+#include "game/girls/process_button_girls_part.h"
+#include "game/items/process_button_items_part.h"
 #include "game/net/game_manager.h"
 #include "game/net/network_manager.h"
 #include "game/ui/confirm_kind_rules.h"
 #include "game/ui/process_button_content_part.h"
-#include "game/ui/process_button.h"
 #include "game/ui/process_button_fwd.h"
 #include "game/ui/process_button_popup_part.h"
 
@@ -91,7 +91,10 @@ void AllToMemory(Ask& a) {
   const GameManager* game = GameManager::instance.get();
   const ProcessButton& ui = a.ui();
   const int32_t filter = game != nullptr ? game->filterType : 0;
-  const std::string type = player != nullptr ? foundgirls::TakeAllType(*player, ui.invenGirlFilterType, filter) : "2";
+  const std::string type =
+      player != nullptr
+          ? foundgirls::TakeAllType(*player, PartOf<ProcessButtonItemsPart>(ui).invenGirlFilterType, filter)
+          : "2";
   a.Title(type == "1" ? "PB_TEXT_MAKEALLGF456" : "PB_TEXT_MAKEALLGF7");
   a.SetParam(type);
   a.Pay(G::money, player != nullptr ? foundgirls::TakeAllGirls(*player, type, filter).total : 0);

@@ -1,7 +1,7 @@
 // The girls' share of the controller's frame: the date gauge and the search prices.
-#include <string>
-
 #include <fmt/format.h>
+
+#include <string>
 
 #include "engine/core/object.h"
 #include "engine/ui/click_list.h"
@@ -9,8 +9,8 @@
 #include "game/girls/process_button_girls_part.h"
 #include "game/ui/loop_support.h"
 #include "game/ui/process_button_core_part.h"
-#include "game/ui/process_button.h"
 #include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_helpers_part.h"
 #include "game/ui/process_button_popup_part.h"
 #include "game/ui/process_button_screens_part.h"
 #include "game/ui/screen_parts.h"
@@ -59,14 +59,14 @@ void ProcessButtonGirlsPart::UpdateDateGauge(float dt) {
 void ProcessButtonGirlsPart::UpdateSearchPrices(eng::Micros now) {
   ProcessButton& self = ControllerOf(*this);
   // Due once its time has come, so 20 ms frames step every frame.
-  if (now < self.searchitemtime) return;
-  self.searchitemtime = now + loops::kStep;
-  if (self.SearchChoice_Girldetail.alive()) return;
-  for (size_t i = 0; i < self.searchchoiceItem.size(); ++i) {
-    eng::Object* choice = self.searchchoiceItem[i].get();
+  if (now < PartOf<ProcessButtonCorePart>(self).searchitemtime) return;
+  PartOf<ProcessButtonCorePart>(self).searchitemtime = now + loops::kStep;
+  if (PartOf<ProcessButtonScreensPart>(self).SearchChoice_Girldetail.alive()) return;
+  for (size_t i = 0; i < PartOf<ProcessButtonGirlsPart>(self).searchchoiceItem.size(); ++i) {
+    eng::Object* choice = PartOf<ProcessButtonGirlsPart>(self).searchchoiceItem[i].get();
     if (choice == nullptr) continue;
-    int32_t& price = self.searchitempricevalue_from[i];
-    const int32_t target = self.searchitempricevalue_to[i];
+    int32_t& price = PartOf<ProcessButtonGirlsPart>(self).searchitempricevalue_from[i];
+    const int32_t target = PartOf<ProcessButtonGirlsPart>(self).searchitempricevalue_to[i];
     // A negative target is none yet; a real one is never below 0.
     if (target < 0 || target >= price) continue;
     --price;

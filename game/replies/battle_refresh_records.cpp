@@ -8,10 +8,16 @@
 #include "engine/core/world.h"
 #include "game/battle/boss/battlefield_legend_dungeon.h"
 #include "game/battle/boss/boss_battle_seams.h"
+#include "game/items/process_button_items_part.h"
 #include "game/net/game_manager.h"
 #include "game/net/reply_text.h"
+#include "game/pvp/process_button_pvp_part.h"
 #include "game/replies/record_screens.h"
-#include "game/ui/process_button.h"
+#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_navigation_part.h"
+#include "game/ui/process_button_popup_part.h"
+#include "game/ui/process_button_screens_part.h"
+#include "game/worldmap/process_button_worldmap_part.h"
 
 namespace {
 
@@ -43,14 +49,16 @@ BattleFieldDimentionCrack* OpenDimentionCrack(const DataRecord& record) {
 RecordResult GameManagerRepliesPart::Record_updateadventure(const DataRecord& record) {
   ProcessButton* ui = replies::Controller(record);
   if (ui == nullptr) return {};
-  if (eng::Object* adventure = ui->adventureobj.get()) {
-    if (ui->adventureStageobj) {
-      ui->updateadventure(ProcessButton::adventureRecentState, ProcessButton::adventureModType);
+  if (eng::Object* adventure = PartOf<ProcessButtonScreensPart>(*ui).adventureobj.get()) {
+    if (PartOf<ProcessButtonScreensPart>(*ui).adventureStageobj) {
+      PartOf<ProcessButtonWorldmapPart>(*ui).updateadventure(ProcessButtonWorldmapPart::adventureRecentState,
+                                                             ProcessButtonWorldmapPart::adventureModType);
     } else if (adventure->active_in_hierarchy()) {
-      ui->updateadventureLobby("1");
+      PartOf<ProcessButtonWorldmapPart>(*ui).updateadventureLobby("1");
     }
-  } else if (replies::OpenScreen(record, ui->DailyScheduleObj, "the adventure screen or the daily schedule")) {
-    ui->UpdateDailySchedule();
+  } else if (replies::OpenScreen(record, PartOf<ProcessButtonScreensPart>(*ui).DailyScheduleObj,
+                                 "the adventure screen or the daily schedule")) {
+    PartOf<ProcessButtonWorldmapPart>(*ui).UpdateDailySchedule();
   }
   return {};
 }
@@ -76,7 +84,7 @@ RecordResult GameManagerRepliesPart::Record_UpdateLegendDungeonUserData(const Da
   BattleFieldLegendDungeon* legend = BattleFieldLegendDungeon::Instance.get();
   if (!replies::Require(record, legend != nullptr, "the legend dungeon controller")) return {};
   if (ProcessButton* ui = replies::Controller(record)) {
-    ui->legenddungeonUserInfo[Idx(legend->DungeonType)] = std::string(record.Data);
+    PartOf<ProcessButtonWorldmapPart>(*ui).legenddungeonUserInfo[Idx(legend->DungeonType)] = std::string(record.Data);
   }
   if (record.ST.empty() && OpenLegendDungeon(record) != nullptr) legend->UpdateUserData();
   return {};
@@ -114,7 +122,7 @@ RecordResult GameManagerRepliesPart::Record_UpdateAllLegendDungeonUserData(const
 RecordResult GameManagerRepliesPart::Record_update_closeselectwindow(const DataRecord& record) {
   ProcessButton* ui = replies::Controller(record);
   if (ui == nullptr) return {};
-  if (eng::Object* box = ui->select_item_dark.get()) box->world().destroy(*box);
+  if (eng::Object* box = PartOf<ProcessButtonItemsPart>(*ui).select_item_dark.get()) box->world().destroy(*box);
   return {};
 }
 
@@ -131,20 +139,21 @@ RecordResult GameManagerRepliesPart::Record_UpdateLegendDungeonExternalStore(con
 }
 
 RecordResult GameManagerRepliesPart::Record_goToWorldmap(const DataRecord& record) {
-  return replies::Call(record, &ProcessButton::ChangeUIClick, ProcessButton::UI_STATE::WorldMap);
+  return replies::Call(record, &ProcessButtonNavigationPart::ChangeUIClick, ProcessButtonCorePart::UI_STATE::WorldMap);
 }
 
 RecordResult GameManagerRepliesPart::Record_PvpRewardOn(const DataRecord& record) {
   ProcessButton* ui = replies::Controller(record);
   if (ui == nullptr) return {};
   if (record.Data.find('#') == std::string_view::npos) {
-    ui->pvpReward = ui->pvpTotalReward = ui->pvpRewardDay = "0";
+    PartOf<ProcessButtonPvpPart>(*ui).pvpReward = PartOf<ProcessButtonPvpPart>(*ui).pvpTotalReward =
+        PartOf<ProcessButtonPvpPart>(*ui).pvpRewardDay = "0";
     return {};
   }
   const std::vector<std::string_view> parts = net::SplitView(record.Data, '#');
-  ui->pvpReward.assign(parts[0]);
-  ui->pvpTotalReward.assign(parts[1]);
-  ui->pvpRewardDay = parts.size() >= 3 ? std::string(parts[2]) : std::string("0");
+  PartOf<ProcessButtonPvpPart>(*ui).pvpReward.assign(parts[0]);
+  PartOf<ProcessButtonPvpPart>(*ui).pvpTotalReward.assign(parts[1]);
+  PartOf<ProcessButtonPvpPart>(*ui).pvpRewardDay = parts.size() >= 3 ? std::string(parts[2]) : std::string("0");
   return {};
 }
 
@@ -168,16 +177,16 @@ RecordResult GameManagerRepliesPart::Record_PvpRemainCount(const DataRecord& rec
   if (total) slots[PlayerSlotKinds::ST_characterdata_int::pvpTotalCount] = *total;
   if (count) slots[PlayerSlotKinds::ST_characterdata_int::pvpcount] = *count;
   if (ProcessButton* ui = replies::Controller(record)) {
-    ui->isOpenPvPTotal = !totalClosed;
-    ui->pvpserverTicketCount_temp = *tickets;
+    PartOf<ProcessButtonPvpPart>(*ui).isOpenPvPTotal = !totalClosed;
+    PartOf<ProcessButtonPvpPart>(*ui).pvpserverTicketCount_temp = *tickets;
   }
   return {};
 }
 
 RecordResult GameManagerRepliesPart::Record_UpdateDirtyFightRedPoint(const DataRecord& record) {
   if (ProcessButton* ui = replies::Controller(record)) {
-    ui->dirtyfightPlayable.assign(record.ST);
-    ui->updateWorldMapRedPoint();
+    PartOf<ProcessButtonPvpPart>(*ui).dirtyfightPlayable.assign(record.ST);
+    PartOf<ProcessButtonWorldmapPart>(*ui).updateWorldMapRedPoint();
   }
   return {};
 }
@@ -190,8 +199,9 @@ RecordResult GameManagerRepliesPart::Record_UpdateDimentionCrackUserTotalPowerUp
 
 RecordResult GameManagerRepliesPart::Record_UpdateDailySchedule(const DataRecord& record) {
   ProcessButton* ui = replies::Controller(record);
-  if (ui != nullptr && replies::OpenScreen(record, ui->DailyScheduleObj, "the daily schedule")) {
-    ui->UpdateDailySchedule();
+  if (ui != nullptr &&
+      replies::OpenScreen(record, PartOf<ProcessButtonScreensPart>(*ui).DailyScheduleObj, "the daily schedule")) {
+    PartOf<ProcessButtonWorldmapPart>(*ui).UpdateDailySchedule();
   }
   return {};
 }

@@ -8,10 +8,12 @@
 #include "engine/core/log.h"
 #include "engine/core/object.h"
 #include "engine/core/world.h"
+#include "engine/ui/click_list.h"
 #include "engine/ui/grid.h"
 #include "engine/ui/widgets.h"
 #include "game/client/text_manager.h"
 #include "game/data/guild/guild_manager.h"
+#include "game/guild/process_button_guild_part.h"
 #include "game/net/file_manager.h"
 #include "game/net/game_manager.h"
 #include "game/net/reply_text.h"
@@ -19,7 +21,11 @@
 #include "game/replies/record_cases.h"
 #include "game/replies/record_screens.h"
 #include "game/ui/object_helpers.h"
-#include "game/ui/process_button.h"
+#include "game/ui/process_button_click_part.h"
+#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_popup_part.h"
+#include "game/ui/process_button_redpoint_part.h"
+#include "game/ui/process_button_screens_part.h"
 
 namespace {
 
@@ -50,14 +56,15 @@ enum Channel { kLobby = 0, kGuild = 1, kServerTotal = 2 };
 
 // The lobby's chat preview label; null when the lobby root is not there.
 eng::ui::Label* LobbyChatPreview(const DataRecord& record, ProcessButton& ui) {
-  eng::Object* lobby = replies::OpenScreen(record, ui.MainUIObj[Idx(ProcessButton::eMainUI::lobby)], "the lobby");
+  eng::Object* lobby = replies::OpenScreen(
+      record, PartOf<ProcessButtonCorePart>(ui).MainUIObj[Idx(ProcessButtonCorePart::eMainUI::lobby)], "the lobby");
   return lobby != nullptr ? lobby->find<eng::ui::Label>("Chat/Input/Label") : nullptr;
 }
 
 }  // namespace
 
 RecordResult GameManagerRepliesPart::Record_updateguild(const DataRecord& record) {
-  return replies::Call(record, &ProcessButton::updateGuild, false);
+  return replies::Call(record, &ProcessButtonGuildPart::updateGuild, false);
 }
 
 RecordResult GameManagerRepliesPart::Record_updateguildmember(const DataRecord& record) {
@@ -81,25 +88,26 @@ RecordResult GameManagerRepliesPart::Record_updateguildmember(const DataRecord& 
 RecordResult GameManagerRepliesPart::Record_updateguildmenu(const DataRecord& record) {
   const std::optional<int32_t> menu = net::ReadInt32(record.ST);
   if (!menu) return replies::NotANumber("the guild menu", record.ST);
-  return replies::Call(record, &ProcessButton::openguildmenu, static_cast<ProcessButton::guildmenu>(*menu), true);
+  return replies::Call(record, &ProcessButtonGuildPart::openguildmenu,
+                       static_cast<ProcessButtonGuildPart::guildmenu>(*menu), true);
 }
 
 RecordResult GameManagerRepliesPart::Record_updateguildui(const DataRecord& record) {
   const std::optional<int32_t> type = net::ReadInt32(record.ST);
   if (!type) return replies::NotANumber("the guild view", record.ST);
   if (ProcessButton* ui = replies::Controller(record)) {
-    ui->guildui(*type, true);
-    ui->SendUpdateGuildMembers("0", "0");
+    PartOf<ProcessButtonGuildPart>(*ui).guildui(*type, true);
+    PartOf<ProcessButtonGuildPart>(*ui).SendUpdateGuildMembers("0", "0");
   }
   return {};
 }
 
 RecordResult GameManagerRepliesPart::Record_UpdateGuildInfo(const DataRecord& record) {
-  return replies::Call(record, &ProcessButton::SendUpdateGuildInfo, std::string(record.ST));
+  return replies::Call(record, &ProcessButtonGuildPart::SendUpdateGuildInfo, std::string(record.ST));
 }
 
 RecordResult GameManagerRepliesPart::Record_UpdateGuildMembers(const DataRecord& record) {
-  return replies::Call(record, &ProcessButton::SendUpdateGuildMembers, std::string(record.ST),
+  return replies::Call(record, &ProcessButtonGuildPart::SendUpdateGuildMembers, std::string(record.ST),
                        std::string(record.Data));
 }
 
@@ -117,7 +125,7 @@ RecordResult GameManagerRepliesPart::Record_UpdateGuildMemberList(const DataReco
   } else if (record.ST == "1") {
     mode = 5;
   }
-  return replies::Call(record, &ProcessButton::UpdateGuildMemberList, mode);
+  return replies::Call(record, &ProcessButtonGuildPart::UpdateGuildMemberList, mode);
 }
 
 RecordResult GameManagerRepliesPart::Record_guildmembers(const DataRecord& record) {
@@ -134,8 +142,8 @@ RecordResult GameManagerRepliesPart::Record_guildmembers(const DataRecord& recor
   } else if (sub == "2" || sub == "3" || sub == "4") {
     AddMember(record, guild->guildmembers);
     ProcessButton* ui = sub == "2" ? nullptr : replies::Controller(record);
-    if (ui != nullptr && sub == "3") ui->guildui(1, false);
-    if (ui != nullptr && sub == "4") ui->UpdateGuildDailyDonateRedPoint();
+    if (ui != nullptr && sub == "3") PartOf<ProcessButtonGuildPart>(*ui).guildui(1, false);
+    if (ui != nullptr && sub == "4") PartOf<ProcessButtonGuildPart>(*ui).UpdateGuildDailyDonateRedPoint();
   } else if (sub == "12") {
     std::vector<std::string> fields = net::SplitCopy(record.Data, '#');
     guild->guildmembers_wait[fields.front()] = std::move(fields);
@@ -150,7 +158,9 @@ RecordResult GameManagerRepliesPart::Record_guildinfos(const DataRecord& record)
   constexpr std::size_t kRowParts = Idx(G::membercount) + 1;
   if (record.ST == "2" && parts.size() < kRowParts) return replies::TooFewParts("Data", parts.size(), kRowParts);
   ProcessButton* ui = replies::Controller(record);
-  eng::Object* window = ui != nullptr ? replies::OpenScreen(record, ui->guildobj, "the guild window") : nullptr;
+  eng::Object* window =
+      ui != nullptr ? replies::OpenScreen(record, PartOf<ProcessButtonScreensPart>(*ui).guildobj, "the guild window")
+                    : nullptr;
   eng::Object* grid = window != nullptr ? window->find("join/Scroll/Grid") : nullptr;
   if (grid == nullptr) return {};
 
@@ -165,7 +175,7 @@ RecordResult GameManagerRepliesPart::Record_guildinfos(const DataRecord& record)
     if (auto* layout = grid->get<eng::ui::Grid>()) layout->reposition();
     return {};
   }
-  eng::Object* row = ui->GetPrefabsBase("Guild/Guild_item", grid, false);
+  eng::Object* row = PartOf<ProcessButtonCorePart>(*ui).GetPrefabsBase("Guild/Guild_item", grid, false);
   if (row == nullptr) return {};
   const auto part = [&parts](G field) { return parts[static_cast<std::size_t>(Idx(field))]; };
   const TextManager& texts = TextManager::Instance();
@@ -182,7 +192,8 @@ RecordResult GameManagerRepliesPart::Record_guildinfos(const DataRecord& record)
     sprite->set_color(applied ? eng::ui::Color{0.8666667f, 0.23921569f, 0.18431373f, 1}
                               : eng::ui::Color{0.3764706f, 0.81960785f, 0.7176471f, 1});
   }
-  ui->AddOnClickEvent(row->find("button"), "SendRequestJoinGuild", std::string(part(G::id)));
+  PartOf<ProcessButtonClickPart>(*ui).AddOnClickEvent(row->find("button"), "SendRequestJoinGuild",
+                                                      std::string(part(G::id)));
   return {};
 }
 
@@ -192,11 +203,12 @@ RecordResult GameManagerRepliesPart::Record_guildskilldata(const DataRecord& rec
   const std::size_t active = net::SplitView(record.Data, '#').size();
   if (active < 10) return replies::TooFewParts("Data", active, 10);
   if (GuildManager* guild = Guild(record)) guild->setguildskill(record.ST, record.Data);
-  return replies::Call(record, &ProcessButton::updateguildbuff);
+  return replies::Call(record, &ProcessButtonGuildPart::updateguildbuff);
 }
 
 RecordResult GameManagerRepliesPart::Record_UpdateGuildStore(const DataRecord& record) {
-  return replies::Call(record, &ProcessButton::openguildmenu, ProcessButton::guildmenu::guildstore, true);
+  return replies::Call(record, &ProcessButtonGuildPart::openguildmenu, ProcessButtonGuildPart::guildmenu::guildstore,
+                       true);
 }
 
 RecordResult GameManagerRepliesPart::Record_UpdateGuildChargeRedPoint(const DataRecord& record) {
@@ -205,9 +217,10 @@ RecordResult GameManagerRepliesPart::Record_UpdateGuildChargeRedPoint(const Data
   if (!on) return RecordResult::Fail("ST is not True or False");
   ProcessButton* ui = replies::Controller(record);
   if (ui == nullptr) return {};
-  ui->guildChargeReddot = *on;
+  PartOf<ProcessButtonGuildPart>(*ui).guildChargeReddot = *on;
   // False leaves the red dot as it is.
-  if (*on) ui->SetRedPointInfo(ProcessButton::redpointtype_::guild, true);
+  if (*on)
+    PartOf<ProcessButtonRedPointPart>(*ui).SetRedPointInfo(ProcessButtonRedPointPart::redpointtype_::guild, true);
   return {};
 }
 
@@ -217,15 +230,15 @@ RecordResult GameManagerRepliesPart::Record_clearGuildStoreCheck(const DataRecor
     if (!settings->remove(key).ok()) eng::log_warning("reply record clearGuildStoreCheck: \"{}\" not removed", key);
   }
   if (ProcessButton* ui = replies::Controller(record)) {
-    ui->guildStoreCheck.clear();
-    ui->choiceGuildStoreBuyAllindex.clear();
-    ui->choiceGuildStoreBuyAllCheck.clear();
+    PartOf<ProcessButtonGuildPart>(*ui).guildStoreCheck.clear();
+    PartOf<ProcessButtonGuildPart>(*ui).choiceGuildStoreBuyAllindex.clear();
+    PartOf<ProcessButtonGuildPart>(*ui).choiceGuildStoreBuyAllCheck.clear();
   }
   return {};
 }
 
 RecordResult GameManagerRepliesPart::ChatLineRecord(const DataRecord& record, int channel) {
-  ProcessButton* ui = ProcessButton::instance.get();
+  ProcessButton* ui = LiveProcessButton();
   if (record.ST == "-1") {
     if (channel == kServerTotal) return {};
     const std::vector<std::string_view> parts = net::SplitView(record.Data, '#');
@@ -234,7 +247,8 @@ RecordResult GameManagerRepliesPart::ChatLineRecord(const DataRecord& record, in
       if (eng::ui::Label* preview = LobbyChatPreview(record, *ui)) {
         preview->set_text("[FABF51]" + replies::EscapeMarkup(parts[1]) + "[-]  " + replies::EscapeMarkup(parts[2]));
       }
-    } else if (eng::Object* window = replies::OpenScreen(record, ui->guildobj, "the guild window")) {
+    } else if (eng::Object* window =
+                   replies::OpenScreen(record, PartOf<ProcessButtonScreensPart>(*ui).guildobj, "the guild window")) {
       ui::SetLabelAt(*window, "GuildLobby/MainInfo/OutputChat/value", replies::EscapeMarkup(parts[2]));
       ui::SetLabelAt(*window, "GuildLobby/MainInfo/OutputChat/Id", replies::EscapeMarkup(parts[1]));
     }
@@ -243,8 +257,10 @@ RecordResult GameManagerRepliesPart::ChatLineRecord(const DataRecord& record, in
   const std::optional<int32_t> line = net::ReadInt32(record.ST);
   if (!line) return replies::NotANumber("the chat line number", record.ST);
   if ((ui = replies::Controller(record)) == nullptr) return {};
-  std::map<int32_t, std::string>& lines =
-      channel == kLobby ? ui->dicChatting : channel == kGuild ? ui->dicguildChatting : ui->dicservertotalChatting;
+  std::map<int32_t, std::string>& lines = channel == kLobby ? PartOf<ProcessButtonGuildPart>(*ui).dicChatting
+                                          : channel == kGuild
+                                              ? PartOf<ProcessButtonGuildPart>(*ui).dicguildChatting
+                                              : PartOf<ProcessButtonGuildPart>(*ui).dicservertotalChatting;
   // A line number that is present keeps its older line.
   lines.try_emplace(*line, record.Data);
   return {};
@@ -266,7 +282,7 @@ RecordResult GameManagerRepliesPart::Record_servertotalchattingIndexList(const D
   ProcessButton* ui = replies::Controller(record);
   if (ui == nullptr) return {};
   const std::vector<std::string_view> kept = net::SplitView(record.ST, '#');
-  std::erase_if(ui->dicservertotalChatting, [&kept](const auto& entry) {
+  std::erase_if(PartOf<ProcessButtonGuildPart>(*ui).dicservertotalChatting, [&kept](const auto& entry) {
     return std::find(kept.begin(), kept.end(), std::to_string(entry.first)) == kept.end();
   });
   return {};
@@ -275,41 +291,41 @@ RecordResult GameManagerRepliesPart::Record_servertotalchattingIndexList(const D
 RecordResult GameManagerRepliesPart::Record_updateguildChattingClear(const DataRecord& record) {
   ProcessButton* ui = replies::Controller(record);
   if (ui == nullptr) return {};
-  ui->dicguildChatting.clear();
+  PartOf<ProcessButtonGuildPart>(*ui).dicguildChatting.clear();
   if (eng::ui::Label* preview = LobbyChatPreview(record, *ui)) preview->set_text("");
   return {};
 }
 
 RecordResult GameManagerRepliesPart::Record_whisperGuildList(const DataRecord& record) {
-  return replies::Call(record, &ProcessButton::noteGuildMemberList, std::string(record.ST));
+  return replies::Call(record, &ProcessButtonGuildPart::noteGuildMemberList, std::string(record.ST));
 }
 
 RecordResult GameManagerRepliesPart::Record_whisperGuildMemberInfo(const DataRecord& record) {
-  return replies::Call(record, &ProcessButton::noteGuildMemberInfo, std::string(record.ST));
+  return replies::Call(record, &ProcessButtonGuildPart::noteGuildMemberInfo, std::string(record.ST));
 }
 
 RecordResult GameManagerRepliesPart::Record_whisperSearch(const DataRecord& record) {
-  return replies::Call(record, &ProcessButton::noteGuildMemberInfo, std::string(record.ST));
+  return replies::Call(record, &ProcessButtonGuildPart::noteGuildMemberInfo, std::string(record.ST));
 }
 
 RecordResult GameManagerRepliesPart::Record_whisperHistory(const DataRecord& record) {
-  return replies::Call(record, &ProcessButton::ShowNoteInfo, std::string(record.ST));
+  return replies::Call(record, &ProcessButtonGuildPart::ShowNoteInfo, std::string(record.ST));
 }
 
 RecordResult GameManagerRepliesPart::Record_ScoutGuildList(const DataRecord& record) {
-  return replies::Call(record, &ProcessButton::ScoutGuildList, std::string(record.ST));
+  return replies::Call(record, &ProcessButtonGuildPart::ScoutGuildList, std::string(record.ST));
 }
 
 RecordResult GameManagerRepliesPart::Record_ScoutGuildMemberInfo(const DataRecord& record) {
-  return replies::Call(record, &ProcessButton::ScoutGuildMemberList, std::string(record.ST));
+  return replies::Call(record, &ProcessButtonGuildPart::ScoutGuildMemberList, std::string(record.ST));
 }
 
 RecordResult GameManagerRepliesPart::Record_ScoutSearch(const DataRecord& record) {
-  return replies::Call(record, &ProcessButton::ScoutGuildMemberList, std::string(record.ST));
+  return replies::Call(record, &ProcessButtonGuildPart::ScoutGuildMemberList, std::string(record.ST));
 }
 
 RecordResult GameManagerRepliesPart::Record_ScoutHistory(const DataRecord& record) {
-  return replies::Call(record, &ProcessButton::ShowScoutInfo, std::string(record.ST));
+  return replies::Call(record, &ProcessButtonGuildPart::ShowScoutInfo, std::string(record.ST));
 }
 
 RecordResult GameManagerRepliesPart::Record_UpdateGuildScoutHistory(const DataRecord& record) {
@@ -323,13 +339,13 @@ RecordResult GameManagerRepliesPart::Record_UpdateGuildScoutHistory(const DataRe
   if (!days) return replies::NotANumber("the expiry days", parts[1]);
   ProcessButton* ui = replies::Controller(record);
   if (ui == nullptr) return {};
-  ui->MytransperCost = *cost;
-  ui->GuildExpireDay = *days;
-  ui->scoutedInfo.clear();
+  PartOf<ProcessButtonGuildPart>(*ui).MytransperCost = *cost;
+  PartOf<ProcessButtonGuildPart>(*ui).GuildExpireDay = *days;
+  PartOf<ProcessButtonGuildPart>(*ui).scoutedInfo.clear();
   for (std::string_view entry : net::SplitView(parts[2], '*')) {
-    if (!entry.empty()) ui->scoutedInfo.emplace_back(net::FieldAt(entry, 0, '#'));
+    if (!entry.empty()) PartOf<ProcessButtonGuildPart>(*ui).scoutedInfo.emplace_back(net::FieldAt(entry, 0, '#'));
   }
-  if (eng::Object* window = ui->guildobj.get()) {
+  if (eng::Object* window = PartOf<ProcessButtonScreensPart>(*ui).guildobj.get()) {
     if (eng::Object* effect = window->find("GuildLobby/MainInfo/HeadHunting/OnEffect")) {
       effect->set_active(!parts[2].empty());
     }

@@ -29,7 +29,7 @@ bool Require(const DataRecord& record, bool open, std::string_view what);
 // of `Controller`). For the records that only hand their fields on.
 template <class Part, class... Params, class... Args>
 RecordResult Call(const DataRecord& record, void (Part::*operation)(Params...), Args&&... args) {
-  if (ProcessButton* ui = Controller(record)) (ui->*operation)(std::forward<Args>(args)...);
+  if (ProcessButton* ui = Controller(record)) (PartOf<Part>(*ui).*operation)(std::forward<Args>(args)...);
   return {};
 }
 

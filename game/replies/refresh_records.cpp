@@ -7,12 +7,23 @@
 
 #include "engine/core/log.h"
 #include "engine/core/world.h"
+#include "engine/ui/click_list.h"
 #include "engine/ui/widgets.h"
+#include "game/events/process_button_events_part.h"
+#include "game/girls/process_button_girls_part.h"
+#include "game/items/process_button_items_part.h"
+#include "game/lobby/process_button_lobby_part.h"
 #include "game/net/game_manager.h"
 #include "game/net/reply_text.h"
 #include "game/replies/record_screens.h"
 #include "game/replies/ui_states.h"
-#include "game/ui/process_button.h"
+#include "game/shop/process_button_shop_part.h"
+#include "game/ui/process_button_frame_part.h"
+#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_popup_part.h"
+#include "game/ui/process_button_redpoint_part.h"
+#include "game/ui/process_button_screens_part.h"
+#include "game/worldmap/process_button_worldmap_part.h"
 
 namespace {
 
@@ -49,12 +60,16 @@ RecordResult GameManagerRepliesPart::Record_updateinvenitem(const DataRecord& /*
 
 RecordResult GameManagerRepliesPart::Record_updateupgradeitem(const DataRecord& record) {
   ProcessButton* ui = replies::Controller(record);
-  if (ui == nullptr || replies::OpenScreen(record, ui->itemupgradeobj, "the item-upgrade screen") == nullptr) return {};
-  if (!replies::Require(record, Game().playerinfo.inventory_item.contains(ui->itemupgradeOrgItemIndex),
-                        "the upgraded item")) {
+  if (ui == nullptr || replies::OpenScreen(record, PartOf<ProcessButtonScreensPart>(*ui).itemupgradeobj,
+                                           "the item-upgrade screen") == nullptr)
+    return {};
+  if (!replies::Require(
+          record,
+          Game().playerinfo.inventory_item.contains(PartOf<ProcessButtonItemsPart>(*ui).itemupgradeOrgItemIndex),
+          "the upgraded item")) {
     return {};
   }
-  ui->afterupgradeitem();
+  PartOf<ProcessButtonItemsPart>(*ui).afterupgradeitem();
   return {};
 }
 
@@ -85,22 +100,23 @@ RecordResult GameManagerRepliesPart::Record_updatedailyreward(const DataRecord& 
 }
 
 RecordResult GameManagerRepliesPart::Record_updatedate(const DataRecord& record) {
-  if (ProcessButton* ui = replies::Controller(record)) ui->dategrade(ui->loadLastdategrade, true, false);
+  if (ProcessButton* ui = replies::Controller(record))
+    PartOf<ProcessButtonGirlsPart>(*ui).dategrade(PartOf<ProcessButtonGirlsPart>(*ui).loadLastdategrade, true, false);
   return {};
 }
 
 RecordResult GameManagerRepliesPart::Record_updatevipmileage(const DataRecord& record) {
-  return replies::Call(record, &ProcessButton::updatevipmileage);
+  return replies::Call(record, &ProcessButtonShopPart::updatevipmileage);
 }
 
 RecordResult GameManagerRepliesPart::Record_updatesearchcount(const DataRecord& record) {
   const std::optional<int32_t> fromServer = net::ReadInt32(record.ST);
   if (!fromServer) return replies::NotANumber("ST", record.ST);
-  return replies::Call(record, &ProcessButton::UpdateSearchCount, *fromServer);
+  return replies::Call(record, &ProcessButtonGirlsPart::UpdateSearchCount, *fromServer);
 }
 
 RecordResult GameManagerRepliesPart::Record_updateviptotalcrystal(const DataRecord& record) {
-  return replies::Call(record, &ProcessButton::UpdateVipTotalCrystal);
+  return replies::Call(record, &ProcessButtonShopPart::UpdateVipTotalCrystal);
 }
 
 RecordResult GameManagerRepliesPart::Record_updateTutorialEffect(const DataRecord& record) {
@@ -108,8 +124,8 @@ RecordResult GameManagerRepliesPart::Record_updateTutorialEffect(const DataRecor
   if (!state) return replies::NotANumber("the screen state", record.ST);
   ProcessButton* ui = replies::Controller(record);
   if (ui == nullptr) return {};
-  if (const std::optional<ProcessButton::UI_STATE> screen = replies::ServerUIState(record, *state)) {
-    ui->UpdateTutorialEffect(*screen);
+  if (const std::optional<ProcessButtonCorePart::UI_STATE> screen = replies::ServerUIState(record, *state)) {
+    PartOf<ProcessButtonFramePart>(*ui).UpdateTutorialEffect(*screen);
   }
   return {};
 }
@@ -117,23 +133,23 @@ RecordResult GameManagerRepliesPart::Record_updateTutorialEffect(const DataRecor
 RecordResult GameManagerRepliesPart::Record_updategirlstate(const DataRecord& record) {
   const std::optional<int32_t> girl = net::ReadInt32(record.ST);
   if (!girl) return replies::NotANumber("the girl index", record.ST);
-  return replies::Call(record, &ProcessButton::updategirlstate, *girl);
+  return replies::Call(record, &ProcessButtonGirlsPart::updategirlstate, *girl);
 }
 
 RecordResult GameManagerRepliesPart::Record_updategirlfriendship(const DataRecord& record) {
   const std::optional<int32_t> girl = net::ReadInt32(record.ST);
   if (!girl) return replies::NotANumber("the girl index", record.ST);
   if (ProcessButton* ui = replies::Controller(record)) {
-    ui->ChangeGirlFriendShip = true;
-    ui->Updategirllevelup(*girl);
+    PartOf<ProcessButtonGirlsPart>(*ui).ChangeGirlFriendShip = true;
+    PartOf<ProcessButtonGirlsPart>(*ui).Updategirllevelup(*girl);
   }
   return {};
 }
 
 RecordResult GameManagerRepliesPart::Record_updateskillbook(const DataRecord& record) {
   if (ProcessButton* ui = replies::Controller(record)) {
-    ui->updategirlstate(ui->lastgirlstateindex);
-    ui->updateskillbook();
+    PartOf<ProcessButtonGirlsPart>(*ui).updategirlstate(PartOf<ProcessButtonGirlsPart>(*ui).lastgirlstateindex);
+    PartOf<ProcessButtonGirlsPart>(*ui).updateskillbook();
   }
   return {};
 }
@@ -144,11 +160,11 @@ RecordResult GameManagerRepliesPart::Record_updatepropertyreddot(const DataRecor
 }
 
 RecordResult GameManagerRepliesPart::Record_updategirlupgrade(const DataRecord& record) {
-  return replies::Call(record, &ProcessButton::UpdateGirlUpgrade, true);
+  return replies::Call(record, &ProcessButtonGirlsPart::UpdateGirlUpgrade, true);
 }
 
 RecordResult GameManagerRepliesPart::Record_updatedarkgirl(const DataRecord& record) {
-  return replies::Call(record, &ProcessButton::UpdateDarkGirl);
+  return replies::Call(record, &ProcessButtonWorldmapPart::UpdateDarkGirl);
 }
 
 RecordResult GameManagerRepliesPart::Record_setinvennew(const DataRecord& record) {
@@ -178,12 +194,14 @@ RecordResult GameManagerRepliesPart::Record_setinvennew(const DataRecord& record
 }
 
 RecordResult GameManagerRepliesPart::Record_processnexttutorial(const DataRecord& record) {
-  if (ProcessButton* ui = replies::Controller(record)) ui->ProcessTutorial(ui->tutorialsubindex, false);
+  if (ProcessButton* ui = replies::Controller(record))
+    PartOf<ProcessButtonEventsPart>(*ui).ProcessTutorial(PartOf<ProcessButtonEventsPart>(*ui).tutorialsubindex, false);
   return {};
 }
 
 RecordResult GameManagerRepliesPart::Record_redpointPostbox(const DataRecord& record) {
-  return replies::Call(record, &ProcessButton::SetRedPointInfo, ProcessButton::redpointtype_::postbox, true);
+  return replies::Call(record, &ProcessButtonRedPointPart::SetRedPointInfo,
+                       ProcessButtonRedPointPart::redpointtype_::postbox, true);
 }
 
 RecordResult GameManagerRepliesPart::Record_destroyui(const DataRecord& record) {
@@ -192,9 +210,10 @@ RecordResult GameManagerRepliesPart::Record_destroyui(const DataRecord& record) 
   ProcessButton* ui = replies::Controller(record);
   if (ui == nullptr) return {};
   if (*what == 2) {
-    if (eng::Object* mission = ui->MainMissionObj.get()) mission->world().destroy(*mission);
+    if (eng::Object* mission = PartOf<ProcessButtonScreensPart>(*ui).MainMissionObj.get())
+      mission->world().destroy(*mission);
   } else if (*what == 1) {
-    ui->inititemupgrade();
+    PartOf<ProcessButtonPopupPart>(*ui).inititemupgrade();
   }
   return {};
 }
@@ -203,21 +222,24 @@ RecordResult GameManagerRepliesPart::Record_UpdateGirlFoodItem(const DataRecord&
   const std::optional<int32_t> girl = net::ReadInt32(record.ST);
   if (!girl) return replies::NotANumber("the girl index", record.ST);
   ProcessButton* ui = replies::Controller(record);
-  if (ui == nullptr || replies::OpenScreen(record, ui->girlstatelevelupobj, "the girl level-up screen") == nullptr) {
+  if (ui == nullptr || replies::OpenScreen(record, PartOf<ProcessButtonScreensPart>(*ui).girlstatelevelupobj,
+                                           "the girl level-up screen") == nullptr) {
     return {};
   }
   if (!replies::Require(record, Game().playerinfo.inventory_memory.contains(*girl), "the owned girl")) return {};
-  ui->UpdateFoodItemList(*girl);
+  PartOf<ProcessButtonGirlsPart>(*ui).UpdateFoodItemList(*girl);
   return {};
 }
 
 RecordResult GameManagerRepliesPart::Record_UpdateAutodateFlag(const DataRecord& record) {
-  if (ProcessButton* ui = replies::Controller(record)) ui->autodateServerReceiveFlag = true;
+  if (ProcessButton* ui = replies::Controller(record))
+    PartOf<ProcessButtonGirlsPart>(*ui).autodateServerReceiveFlag = true;
   return {};
 }
 
 RecordResult GameManagerRepliesPart::Record_getStudyRoomInfo(const DataRecord& record) {
-  return replies::Call(record, &ProcessButton::OnRecieveStudyData, std::string(record.ST), std::string(record.Data));
+  return replies::Call(record, &ProcessButtonLobbyPart::OnRecieveStudyData, std::string(record.ST),
+                       std::string(record.Data));
 }
 
 RecordResult GameManagerRepliesPart::Record_updateinven(const DataRecord& record) {
@@ -236,7 +258,9 @@ RecordResult GameManagerRepliesPart::Record_UpdateBackGround(const DataRecord& r
   if (record.ST.empty()) return {};
   // The background is looked at before ST is read: a closed lobby background never fails.
   ProcessButton* ui = replies::Controller(record);
-  if (ui == nullptr || replies::OpenScreen(record, ui->Background, "the lobby background") == nullptr) return {};
+  if (ui == nullptr ||
+      replies::OpenScreen(record, PartOf<ProcessButtonScreensPart>(*ui).Background, "the lobby background") == nullptr)
+    return {};
   const std::optional<int32_t> background = net::ReadInt32(record.ST);
   if (!background) return replies::NotANumber("the background id", record.ST);
   Game().ChangeBackground(*background);
@@ -246,21 +270,23 @@ RecordResult GameManagerRepliesPart::Record_UpdateBackGround(const DataRecord& r
 RecordResult GameManagerRepliesPart::Record_UpdateCostumeData(const DataRecord& record) {
   const std::optional<int32_t> girl = net::ReadInt32(record.Data);
   if (!girl) return replies::NotANumber("the girl index", record.Data);
-  return replies::Call(record, &ProcessButton::UpdateDressRoomPopup, *girl);
+  return replies::Call(record, &ProcessButtonItemsPart::UpdateDressRoomPopup, *girl);
 }
 
 RecordResult GameManagerRepliesPart::Record_updateinvengirlPrivateItem(const DataRecord& record) {
   ProcessButton* ui = replies::Controller(record);
-  if (ui != nullptr && replies::OpenScreen(record, ui->girlPrivateItemInven, "the exclusive-item inventory")) {
-    ui->UpdateGirlPrivateItemInven();
+  if (ui != nullptr && replies::OpenScreen(record, PartOf<ProcessButtonItemsPart>(*ui).girlPrivateItemInven,
+                                           "the exclusive-item inventory")) {
+    PartOf<ProcessButtonItemsPart>(*ui).UpdateGirlPrivateItemInven();
   }
   return {};
 }
 
 RecordResult GameManagerRepliesPart::Record_UpdateSpeedStudy(const DataRecord& record) {
   ProcessButton* ui = replies::Controller(record);
-  eng::Object* popup = ui != nullptr ? replies::OpenScreen(record, ui->StudySpeedUp, "the study speed-up popup")
-                                      : nullptr;
+  eng::Object* popup = ui != nullptr ? replies::OpenScreen(record, PartOf<ProcessButtonScreensPart>(*ui).StudySpeedUp,
+                                                           "the study speed-up popup")
+                                     : nullptr;
   if (popup == nullptr) return {};
   if (auto* label = popup->find<eng::ui::Label>("Label (1)")) {
     label->set_text(std::to_string(Game().playerinfo.Data_int[PlayerSlotKinds::ST_characterdata_int::skillexp]));
@@ -271,20 +297,21 @@ RecordResult GameManagerRepliesPart::Record_UpdateSpeedStudy(const DataRecord& r
 RecordResult GameManagerRepliesPart::Record_UpdateRefreshDressRoomInfo(const DataRecord& record) {
   ProcessButton* ui = replies::Controller(record);
   if (ui == nullptr) return {};
-  ui->SetDressRoomGirlUserInfo(ui->sendCostumeID);
-  ui->SetDressRoomShopSaleInfo();
-  ui->sendCostumeID = 0;
+  PartOf<ProcessButtonItemsPart>(*ui).SetDressRoomGirlUserInfo(PartOf<ProcessButtonItemsPart>(*ui).sendCostumeID);
+  PartOf<ProcessButtonItemsPart>(*ui).SetDressRoomShopSaleInfo();
+  PartOf<ProcessButtonItemsPart>(*ui).sendCostumeID = 0;
   return {};
 }
 
 RecordResult GameManagerRepliesPart::Record_updatetutorialEffect(const DataRecord& record) {
-  if (ProcessButton* ui = replies::Controller(record)) ui->UpdateTutorialEffect(ui->curUIState);
+  if (ProcessButton* ui = replies::Controller(record))
+    PartOf<ProcessButtonFramePart>(*ui).UpdateTutorialEffect(PartOf<ProcessButtonCorePart>(*ui).curUIState);
   return {};
 }
 
 RecordResult GameManagerRepliesPart::Record_updateCubereddot(const DataRecord& record) {
   const std::vector<std::string_view> parts = net::SplitView(record.ST, '#');
   if (parts.size() < 3) return replies::TooFewParts("ST", parts.size(), 3);
-  return replies::Call(record, &ProcessButton::UpdateMainChaosCube, "", "", "", false, std::string(parts[0]),
+  return replies::Call(record, &ProcessButtonItemsPart::UpdateMainChaosCube, "", "", "", false, std::string(parts[0]),
                        std::string(parts[1]), std::string(parts[2]), "");
 }

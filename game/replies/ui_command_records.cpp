@@ -10,7 +10,10 @@
 #include "game/replies/record_screens.h"
 #include "game/replies/ui_command_rules.h"
 #include "game/replies/ui_states.h"
-#include "game/ui/process_button.h"
+#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_message_part.h"
+#include "game/ui/process_button_popup_part.h"
+#include "game/ui/process_button_switch_part.h"
 
 namespace replies {
 
@@ -32,16 +35,16 @@ std::string KeyedMessage(std::string_view textKey, std::string_view argumentList
 RecordResult GameManagerRepliesPart::Record_changeui(const DataRecord& record) {
   const std::optional<int32_t> state = net::ReadInt32(record.ST);
   if (!state) return replies::NotANumber("the screen state", record.ST);
-  const std::optional<ProcessButton::UI_STATE> screen = replies::ServerUIState(record, *state);
+  const std::optional<ProcessButtonCorePart::UI_STATE> screen = replies::ServerUIState(record, *state);
   ProcessButton* ui = screen ? replies::Controller(record) : nullptr;
   if (ui == nullptr) return {};
   // The action value goes to the screen unchanged; a delayed change does not hold up the
   // records after this one.
   const float delay = replies::ScreenChangeDelay(record.Data);
   if (delay > 0) {
-    ui->DelayChangeUI(*screen, delay, std::string(record.action));
+    PartOf<ProcessButtonSwitchPart>(*ui).DelayChangeUI(*screen, delay, std::string(record.action));
   } else {
-    ui->ChangeUI(*screen, std::string(record.action));
+    PartOf<ProcessButtonSwitchPart>(*ui).ChangeUI(*screen, std::string(record.action));
   }
   return {};
 }
@@ -53,8 +56,8 @@ RecordResult GameManagerRepliesPart::Record_messagebox(const DataRecord& record)
   if (!success) return RecordResult::Fail("the success flag is not True or False");
   Game().EnableBackKey = false;
   if (ProcessButton* ui = replies::Controller(record)) {
-    ui->MessageBox(*success, std::string(parts[2]), std::string(record.ST), std::string(parts[3]),
-                   std::string(parts[1]));
+    PartOf<ProcessButtonMessagePart>(*ui).MessageBox(*success, std::string(parts[2]), std::string(record.ST),
+                                                     std::string(parts[3]), std::string(parts[1]));
   }
   return {};
 }
@@ -62,9 +65,10 @@ RecordResult GameManagerRepliesPart::Record_messagebox(const DataRecord& record)
 RecordResult GameManagerRepliesPart::Record_askpopup(const DataRecord& record) {
   const std::optional<int32_t> kind = net::ReadInt32(record.ST);
   if (!kind) return replies::NotANumber("the dialog kind", record.ST);
-  const std::optional<ProcessButton::eAskType> ask = replies::ServerAskType(record, *kind);
+  const std::optional<ProcessButtonConfirmPart::eAskType> ask = replies::ServerAskType(record, *kind);
   if (!ask) return {};
-  if (ProcessButton* ui = replies::Controller(record)) ui->askpopup({}, *ask, std::string(record.Data), false, 0.2f);
+  if (ProcessButton* ui = replies::Controller(record))
+    PartOf<ProcessButtonConfirmPart>(*ui).askpopup({}, *ask, std::string(record.Data), false, 0.2f);
   return {};
 }
 
@@ -94,14 +98,16 @@ RecordResult GameManagerRepliesPart::KeyedMessageRecord(const DataRecord& record
   std::string iconType(parts[1]);
   switch (layout) {
     case 1:
-      ui->MessageBoxNew(*success, std::move(icon), std::move(title), std::move(message), std::move(iconType));
+      PartOf<ProcessButtonMessagePart>(*ui).MessageBoxNew(*success, std::move(icon), std::move(title),
+                                                          std::move(message), std::move(iconType));
       break;
     case 2:
-      ui->MessageBoxMysteryDungeon(*success, std::move(icon), std::move(title), std::move(message),
-                                   std::move(iconType));
+      PartOf<ProcessButtonMessagePart>(*ui).MessageBoxMysteryDungeon(*success, std::move(icon), std::move(title),
+                                                                     std::move(message), std::move(iconType));
       break;
     default:
-      ui->MessageBox(*success, std::move(icon), std::move(title), std::move(message), std::move(iconType));
+      PartOf<ProcessButtonMessagePart>(*ui).MessageBox(*success, std::move(icon), std::move(title), std::move(message),
+                                                       std::move(iconType));
       break;
   }
   return {};
@@ -120,7 +126,7 @@ RecordResult GameManagerRepliesPart::Record_messageboxMysteryDungeon_TextKey(con
 }
 
 RecordResult GameManagerRepliesPart::Record_PopupGoodsRewardAll(const DataRecord& record) {
-  return replies::Call(record, &ProcessButton::OpenPopupRewardAll, std::string(record.ST),
+  return replies::Call(record, &ProcessButtonPopupPart::OpenPopupRewardAll, std::string(record.ST),
                        TextManager::Instance().GetString(record.Data));
 }
 
@@ -131,7 +137,8 @@ RecordResult GameManagerRepliesPart::Record_MysteryFailPopup(const DataRecord& r
     if (c == '*') c = ',';
   }
   if (ProcessButton* ui = replies::Controller(record)) {
-    ui->askpopup({}, ProcessButton::eAskType::mysteryDungeonMoveStageUseCoin, std::move(param), true, 0.2f);
+    PartOf<ProcessButtonConfirmPart>(*ui).askpopup(
+        {}, ProcessButtonConfirmPart::eAskType::mysteryDungeonMoveStageUseCoin, std::move(param), true, 0.2f);
   }
   return {};
 }

@@ -14,7 +14,9 @@
 #include "game/items/process_button_accessory_part.h"
 #include "game/items/process_button_items_part.h"
 #include "game/net/game_manager.h"
-#include "game/ui/process_button.h"
+#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_helpers_part.h"
+#include "game/ui/process_button_screens_part.h"
 #include "support/grid_rows.h"
 #include "support/no_screen_fixture.h"
 
@@ -122,8 +124,8 @@ class AccessoryStage : public NoScreenStage {
 
   ProcessButtonAccessoryPart& part() { return PartOf<ProcessButtonAccessoryPart>(ui()); }
   ProcessButtonItemsPart& items() { return PartOf<ProcessButtonItemsPart>(ui()); }
-  eng::Object* Screen() { return ui().girlAccessoryMainObj.get(); }
-  eng::Object* Popup() { return ui().dailypackageitempopupobj.get(); }
+  eng::Object* Screen() { return PartOf<ProcessButtonScreensPart>(ui()).girlAccessoryMainObj.get(); }
+  eng::Object* Popup() { return PartOf<ProcessButtonScreensPart>(ui()).dailypackageitempopupobj.get(); }
   eng::Object* Slot(int32_t k) { return Screen()->try_find("ItemSlot/Item" + std::to_string(k)); }
   // The accessory rows of the lower list.
   eng::Object* Rows() { return Screen()->try_find("InventoryScrollView/Grid"); }

@@ -3,6 +3,8 @@
 #include <string>
 
 #include "accessory_fixture.h"
+#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_screens_part.h"
 
 namespace accessory_test {
 namespace {
@@ -13,10 +15,10 @@ class AccessoryServer : public NoScreenStage {
  protected:
   ProcessButtonAccessoryPart& part() { return PartOf<ProcessButtonAccessoryPart>(ui()); }
   ProcessButtonItemsPart& items() { return PartOf<ProcessButtonItemsPart>(ui()); }
-  eng::Object* Screen() { return ui().girlAccessoryMainObj.get(); }
+  eng::Object* Screen() { return PartOf<ProcessButtonScreensPart>(ui()).girlAccessoryMainObj.get(); }
   eng::Object* Item(int32_t k) { return Screen()->try_find("ItemSlot/Item" + std::to_string(k)); }
   void Yes() {
-    Tap(ui().askpopupobj.get(), "Yes");
+    Tap(PartOf<ProcessButtonScreensPart>(ui()).askpopupobj.get(), "Yes");
     advance(0.25f);
   }
   const std::string& WornList() { return game().playerinfo.inventory_memory.at(1001)[Mem::Accessory]; }
@@ -30,8 +32,8 @@ TEST_F(AccessoryServer, EquipThenUnequipRebuildTheSlotsFromTheReplies) {
   ASSERT_EQ(rows->child_count(), 1u) << "only 7002 is unworn";
   Tap(rows->child(0), "");
   Tap(rows->child(0), "");
-  Tap(ui().dailypackageitempopupobj.get(), "Container/BtnEquip");
-  Tap(ui().dailypackageitempopupobj.get(), "BtnReturnYES");
+  Tap(PartOf<ProcessButtonScreensPart>(ui()).dailypackageitempopupobj.get(), "Container/BtnEquip");
+  Tap(PartOf<ProcessButtonScreensPart>(ui()).dailypackageitempopupobj.get(), "BtnReturnYES");
   SettleRequests();
   EXPECT_EQ(WornList(), "7001*7002*0");
   EXPECT_TRUE(Shown(Item(2), "ItemName"));
@@ -39,7 +41,7 @@ TEST_F(AccessoryServer, EquipThenUnequipRebuildTheSlotsFromTheReplies) {
 
   Tap(Item(1), "ItemIcon");
   Tap(Item(1), "ItemIcon");
-  Tap(ui().dailypackageitempopupobj.get(), "Container/BtnEquip");
+  Tap(PartOf<ProcessButtonScreensPart>(ui()).dailypackageitempopupobj.get(), "Container/BtnEquip");
   step(2);
   Yes();
   SettleRequests();

@@ -6,7 +6,6 @@
 #include "game/ui/process_button_popup_part.h"
 
 void ProcessButtonEventsPart::BindHandlers(eng::ui::Handlers<ProcessButton>& t) {
-  t.add<&ProcessButtonEventsPart::ClickMission>("ClickMission");
   t.add<&ProcessButtonEventsPart::updaterankingeventstoreEnter>("updaterankingeventstoreEnter");
   t.add<&ProcessButtonEventsPart::updaterankingeventplayinfo>("updaterankingeventplayinfo");
   t.add<&ProcessButtonEventsPart::OnClickRankingEventStore>("OnClickRankingEventStore");
@@ -17,6 +16,4 @@ void ProcessButtonEventsPart::BindHandlers(eng::ui::Handlers<ProcessButton>& t) 
   t.add<&ProcessButtonEventsPart::OpenRankingEventRewardPreview>("OpenRankingEventRewardPreview");
   t.add<&ProcessButtonEventsPart::ChangeUIClcik_mainEventPlay>("ChangeUIClcik_mainEventPlay");
   t.add<&ProcessButtonEventsPart::SendHallofFameRespectRank>("SendHallofFameRespectRank");
-  // The picture tutorial's page buttons.
-  t.add<&ProcessButtonEventsPart::imagetutorialNext>("imagetutorialNext");
 }

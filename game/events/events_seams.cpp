@@ -7,6 +7,7 @@
 #include "game/data/game_data_manager.h"
 #include "game/data/player/slot_array.h"
 #include "game/events/process_button_events_part.h"
+#include "game/events/process_button_tutorial_part.h"
 #include "game/seams.h"
 #include "game/ui/process_button_core_part.h"
 #include "game/ui/process_button_fwd.h"
@@ -17,33 +18,33 @@ std::string ProcessButtonEventsPart::GetAdmin_NoticeMessage(int32_t index, int32
   seams::Seam("ProcessButton::GetAdmin_NoticeMessage", index, position);
   return {};
 }
-void ProcessButtonEventsPart::updatemission(bool lobby) { seams::Seam("ProcessButton::updatemission", lobby); }
-void ProcessButtonEventsPart::StartTutorial(GameDataManager::TutorialType_ type, bool test) {
+void ProcessButtonTutorialPart::updatemission(bool lobby) { seams::Seam("ProcessButton::updatemission", lobby); }
+void ProcessButtonTutorialPart::StartTutorial(GameDataManager::TutorialType_ type, bool test) {
   seams::Seam("ProcessButton::StartTutorial", Idx(type), test);
 }
-void ProcessButtonEventsPart::delayUpdateTutorialEffect(ProcessButtonCorePart::UI_STATE state, float wait) {
+void ProcessButtonTutorialPart::delayUpdateTutorialEffect(ProcessButtonCorePart::UI_STATE state, float wait) {
   seams::Seam("ProcessButton::delayUpdateTutorialEffect", Idx(state), wait);
 }
-void ProcessButtonEventsPart::ProcessTutorial(int32_t step, bool inTutorial) {
+void ProcessButtonTutorialPart::ProcessTutorial(int32_t step, bool inTutorial) {
   seams::Seam("ProcessButton::ProcessTutorial", step, inTutorial);
 }
-void ProcessButtonEventsPart::updatemission_new(bool isLobby) {
+void ProcessButtonTutorialPart::updatemission_new(bool isLobby) {
   seams::Seam("ProcessButton::updatemission_new", isLobby);
 }
 void ProcessButtonEventsPart::updaterankingeventstore() {
   seams::Seam("ProcessButton::updaterankingeventstore");
 }
-void ProcessButtonEventsPart::UpdateTutorialEffect_new(ProcessButtonCorePart::UI_STATE state) {
+void ProcessButtonTutorialPart::UpdateTutorialEffect_new(ProcessButtonCorePart::UI_STATE state) {
   seams::Seam("ProcessButton::UpdateTutorialEffect_new", Idx(state));
 }
-void ProcessButtonEventsPart::DelayStartTutorial(GameDataManager::TutorialType_ type, float delay, bool test) {
+void ProcessButtonTutorialPart::DelayStartTutorial(GameDataManager::TutorialType_ type, float delay, bool test) {
   seams::Seam("ProcessButton::DelayStartTutorial", Idx(type), delay, test);
 }
 void ProcessButtonEventsPart::DelayOpenAttendanceReward(float delay, std::string reviewEvent) {
   seams::Seam("ProcessButton::DelayOpenAttendanceReward", delay, seams::Quoted(reviewEvent));
 }
-void ProcessButtonEventsPart::updategamestartchoicegirl() { seams::Seam("ProcessButton::updategamestartchoicegirl"); }
-void ProcessButtonEventsPart::ClickMission(eng::ui::ObjectRef obj, bool trigger, bool keep, float delay) {
+void ProcessButtonTutorialPart::updategamestartchoicegirl() { seams::Seam("ProcessButton::updategamestartchoicegirl"); }
+void ProcessButtonTutorialPart::ClickMission(eng::ui::ObjectRef obj, bool trigger, bool keep, float delay) {
   seams::Seam("ProcessButton::ClickMission", obj ? obj.get()->name() : "none", trigger, keep, delay);
 }
 void ProcessButtonEventsPart::UpdateNoticeMessage() { seams::Seam("ProcessButton::UpdateNoticeMessage"); }

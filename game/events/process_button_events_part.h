@@ -17,29 +17,11 @@
 
 #include "game/ui/process_button_fwd.h"
 
-// The events, missions and tutorials part of the UI controller: tutorial and ranking-event
-// working data, and the operations the shared screens call.
+// The events part of the UI controller: ranking-event and notice working data, and the
+// operations the shared screens call. Tutorials and missions are their own part.
 class ProcessButtonEventsPart {
  public:
-  // The tutorial now running; `none` when none.
-  GameDataManager::TutorialType_ curtutorialtype = GameDataManager::TutorialType_::none;
-  int32_t tutorialindex_sudden1 = 108;
-  int32_t tutorialindex_sudden3 = 110;
-  // The tutorial's effect sound now playing; `SE_Max` when none.
-  SoundType playingSESound_tutorial = SoundType::SE_Max;
   int32_t soundOverCount = 0;
-  bool isFirstTutorialFacegram = true;
-  bool isFirstTutorialFedex = true;
-  int32_t imagetutorialindex = 1;
-  float imagetutorialmaxtime = 60;
-  // The picture tutorial: its popup, the seconds on this page and in all, its page count.
-  eng::Handle<eng::Object> imagetutorial;
-  float imagetutorialtime = 0, imagetutorialcurtime = 0;
-  int32_t imagetutorialmaxcount = 0;
-  // The tutorial popup's typewriter: the text shown so far, the whole text, the next
-  // character's position.
-  std::string tutorialtext, tutorialtextfull;
-  int32_t tutorialtextindex = 0;
   // The ranking event running now: its `rankingevent` row and its schedule row, as texts
   // (empty: none); the period event's schedule row.
   std::string rankingeventindex, rankingeventschduleindex, periodeventindex;
@@ -62,13 +44,6 @@ class ProcessButtonEventsPart {
   std::string rankingeventschduleindex2;
   std::string rankingeventindex2;
   std::string rankingeventPackage2;
-  // The step within the running tutorial.
-  int32_t tutorialsubindex = 0;
-  // The girl chosen on the start-choice screen.
-  std::string choicegirlid;
-
-  // Delayed mission refreshes still waiting.
-  int32_t dailymissionClearCnt = 0;
 
   // The index fields of events 3 to 10 (schedule row, `rankingevent` row, reward set), as
   // texts; empty until a schedule scan matches. Events 1 and 2 use the fields above.
@@ -117,30 +92,15 @@ class ProcessButtonEventsPart {
 
   // Seams.
   std::string GetAdmin_NoticeMessage(int32_t index, int32_t position) const;
-  void updatemission(bool lobby);
-  void StartTutorial(GameDataManager::TutorialType_ type, bool test);
-  void delayUpdateTutorialEffect(ProcessButtonCorePart::UI_STATE state, float wait);
-  // The next step of the running tutorial.
-  void ProcessTutorial(int32_t step, bool inTutorial);
-  void updatemission_new(bool isLobby);
   void updaterankingeventstore();
   // The main event's red dot in the lobby.
   void setMainEventReddotMainLobby();
   // Returns from the store to the ranking-event play screen; bound by name.
   void ChangeUIClcik_mainEventPlay();
 
-  // One mission refresh `time` seconds from now; refreshes that overlap end in one, when
-  // the last of them ends.
-  void delayupdatemission(float time);
-  void UpdateTutorialEffect_new(ProcessButtonCorePart::UI_STATE state);
-  void DelayStartTutorial(GameDataManager::TutorialType_ type, float delay, bool test);
   void DelayOpenAttendanceReward(float delay, std::string reviewEvent);
-  // The start-choice girl popup of the first guide missions.
-  void updategamestartchoicegirl();
   // Finds the running main ranking event in its schedule.
   void SetRankingEvent1();
-  // Opens the mission window; bound by name.
-  void ClickMission(eng::ui::ObjectRef obj, bool trigger, bool keep, float delay);
   // Closes the open notice and refreshes the notice list.
   void UpdateNoticeMessage();
   // The answer to a ranking-event time check: `marker` says which screen asked (1 main
@@ -200,7 +160,6 @@ class ProcessButtonEventsPart {
   void OpenRankingEventRewardPreview(std::string rewardIndex);
 
   // The builds of the event screens (the screen switch calls them by state).
-  eng::Object* Build_tutorial(std::string actionvalue);
   eng::Object* Build_rankingevent(std::string actionvalue);
   eng::Object* Build_rankingeventplay(std::string actionvalue);
   eng::Object* Build_rankingeventreward(std::string actionvalue);
@@ -239,15 +198,11 @@ class ProcessButtonEventsPart {
 
   static void BindHandlers(eng::ui::Handlers<ProcessButton>& table);
 
-  // Turns the picture tutorial by `step` pages, wrapping at both ends; 0 shows the page.
-  void imagetutorialNext(int32_t step);
   // Frame and once-a-second sections (game/ui/frame_sections.cpp runs them in order);
   // the ranking ones read the server clock.
-  void UpdateImageTutorial(float dt);
-  void UpdateTypewriter(eng::Micros now);
   void TickRankingEvent(int64_t serverNow);
   void TickRankingEventPlay(int64_t serverNow);
   void TickPeriodEvent(int64_t serverNow);
   void TickLobbyBanner(int64_t serverNow);
-  ScreenParts imageTutorialParts, tutorialParts, rankingParts, rankingPlayParts, bannerParts;
+  ScreenParts rankingParts, rankingPlayParts, bannerParts;
 };

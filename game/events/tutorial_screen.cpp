@@ -3,13 +3,13 @@
 
 #include "engine/core/handle.h"
 #include "engine/core/object.h"
-#include "game/events/process_button_events_part.h"
+#include "game/events/process_button_tutorial_part.h"
 #include "game/ui/process_button_core_part.h"
 #include "game/ui/process_button_fwd.h"
 #include "game/ui/process_button_popup_part.h"
 #include "game/ui/process_button_screens_part.h"
 
-eng::Object* ProcessButtonEventsPart::Build_tutorial(std::string /*actionvalue*/) {
+eng::Object* ProcessButtonTutorialPart::Build_tutorial(std::string /*actionvalue*/) {
   ProcessButton& self = ControllerOf(*this);
   if (eng::Object* old = PartOf<ProcessButtonScreensPart>(self).Tutorialobj.get()) old->destroy();
   PartOf<ProcessButtonScreensPart>(self).Tutorialobj = PartOf<ProcessButtonCorePart>(self).GetPrefabs("Tutorial/Guide");

@@ -15,7 +15,7 @@
 #include "game/data/game_data_manager.h"
 #include "game/girls/found_girls.h"
 #include "game/girls/process_button_girl_road_part.h"
-#include "game/events/process_button_events_part.h"
+#include "game/events/process_button_tutorial_part.h"
 #include "game/girls/process_button_girls_part.h"
 #include "game/items/process_button_items_part.h"
 #include "game/net/game_manager.h"
@@ -137,7 +137,7 @@ void ProcessButtonGirlRoadPart::showCallgirl(std::string success, int32_t girlid
   if (eng::Object* old = screens.SearchChoice_Girldetail.get()) old->destroy();
   screens.SearchChoice_Girldetail = core.GetPrefabs("GirlInfomation/CallGirl");
   eng::Object* popup = screens.SearchChoice_Girldetail.get();
-  PartOf<ProcessButtonEventsPart>(self).ProcessTutorial(0, false);
+  PartOf<ProcessButtonTutorialPart>(self).ProcessTutorial(0, false);
   if (eng::Object* choice = screens.searchChoice.get()) choice->set_active(false);
   if (popup == nullptr) return;
   FillCallPopup(*popup, girlid, Util::GetGirlName(std::to_string(girlid)));

@@ -13,7 +13,7 @@
 #include "game/client/text_manager.h"
 #include "game/client/util.h"
 #include "game/data/game_data_manager.h"
-#include "game/events/process_button_events_part.h"
+#include "game/events/process_button_tutorial_part.h"
 #include "game/girls/process_button_girls_part.h"
 #include "game/lobby/menu_screen_kit.h"
 #include "game/lobby/process_button_lobby_part.h"
@@ -91,7 +91,7 @@ eng::Object* ProcessButtonGirlsPart::Build_searching(std::string actionvalue) {
   ProcessButton& self = ControllerOf(*this);
   PartOf<ProcessButtonScreensPart>(self).searchobj = PartOf<ProcessButtonCorePart>(self).GetPrefabs("Date/Search");
   eng::Object* screen = PartOf<ProcessButtonScreensPart>(self).searchobj.get();
-  PartOf<ProcessButtonEventsPart>(self).ProcessTutorial(0, false);
+  PartOf<ProcessButtonTutorialPart>(self).ProcessTutorial(0, false);
   PartOf<ProcessButtonPopupPart>(self).ChangeLayerUI(ProcessButtonPopupPart::UI_LAYER_STATE::none, ProcessButtonWaitingPart::eWaitingType::none, "");
   PartOf<ProcessButtonLobbyPart>(self).talkballon4 = false;
   PartOf<ProcessButtonLobbyPart>(self).UpdateTalkballon();
@@ -124,7 +124,7 @@ eng::Object* ProcessButtonGirlsPart::Build_searchchoice(std::string /*actionvalu
   ProcessButton& self = ControllerOf(*this);
   PartOf<ProcessButtonScreensPart>(self).searchChoice = PartOf<ProcessButtonCorePart>(self).GetPrefabs("Date/Search_Choice");
   eng::Object* screen = PartOf<ProcessButtonScreensPart>(self).searchChoice.get();
-  PartOf<ProcessButtonEventsPart>(self).ProcessTutorial(0, false);
+  PartOf<ProcessButtonTutorialPart>(self).ProcessTutorial(0, false);
   if (screen == nullptr) return nullptr;
   eng::Object* close = screen->find("Tab/Close");
   PartOf<ProcessButtonClickPart>(self).AddOnClickEvent(close, "ChangeUIClick", UI::searching);
@@ -167,8 +167,8 @@ eng::Object* ProcessButtonGirlsPart::Build_girldetail(std::string /*actionvalue*
 eng::Object* ProcessButtonGirlsPart::Build_date(std::string /*actionvalue*/) {
   ProcessButton& self = ControllerOf(*this);
   PartOf<ProcessButtonScreensPart>(self).date = PartOf<ProcessButtonCorePart>(self).GetPrefabs("Date/date");
-  PartOf<ProcessButtonEventsPart>(self).ProcessTutorial(0, false);
-  PartOf<ProcessButtonEventsPart>(self).delayUpdateTutorialEffect(UI::date, 0.4f);
+  PartOf<ProcessButtonTutorialPart>(self).ProcessTutorial(0, false);
+  PartOf<ProcessButtonTutorialPart>(self).delayUpdateTutorialEffect(UI::date, 0.4f);
   InitDate();
   eng::Object* screen = PartOf<ProcessButtonScreensPart>(self).date.get();
   if (screen != nullptr) {

@@ -10,7 +10,7 @@
 
 #include "engine/core/object.h"
 #include "game/data/combat/list_text.h"
-#include "game/events/process_button_events_part.h"
+#include "game/events/process_button_tutorial_part.h"
 #include "game/girls/found_girls.h"
 #include "game/girls/process_button_girls_part.h"
 #include "game/items/process_button_items_part.h"
@@ -118,7 +118,7 @@ void DatePrice(Ask& a) {
     amount = SeventyPercentOf(static_cast<double>(amount));
   }
   a.Pay(static_cast<int32_t>(goods), amount);
-  PartOf<ProcessButtonEventsPart>(a.ui()).ProcessTutorial(PartOf<ProcessButtonEventsPart>(a.ui()).tutorialsubindex, false);
+  PartOf<ProcessButtonTutorialPart>(a.ui()).ProcessTutorial(PartOf<ProcessButtonTutorialPart>(a.ui()).tutorialsubindex, false);
 }
 
 // 20: the price of the next closed slot (characters 3 to 5 of the open-slot flags) before

@@ -5,7 +5,7 @@
 #include "engine/core/object.h"
 #include "game/client/back_key_manager.h"
 #include "game/client/sound/sound_manager.h"
-#include "game/events/process_button_events_part.h"
+#include "game/events/process_button_tutorial_part.h"
 #include "game/items/process_button_items_part.h"
 #include "game/lobby/menu_screen_kit.h"
 #include "game/lobby/process_button_lobby_part.h"
@@ -37,11 +37,11 @@ eng::Object* ShowInventory(ProcessButton& ui, int32_t type, int32_t index) {
 eng::Object* ProcessButtonItemsPart::Build_relation(std::string /*actionvalue*/) {
   ProcessButton& self = ControllerOf(*this);
   menus::ShowBottomBarOnly(self);
-  PartOf<ProcessButtonEventsPart>(self).ProcessTutorial(0, false);
+  PartOf<ProcessButtonTutorialPart>(self).ProcessTutorial(0, false);
   eng::Object* relation = menus::MainRoot(self, Root::relation);
   if (relation != nullptr) relation->set_active(true);
   if (GameManager* game = GameManager::instance.get()) game->UpdateInvenGirl(1);
-  PartOf<ProcessButtonEventsPart>(self).delayUpdateTutorialEffect(UI::relation, 0);
+  PartOf<ProcessButtonTutorialPart>(self).delayUpdateTutorialEffect(UI::relation, 0);
   PartOf<ProcessButtonLobbyPart>(self).talkballon1 = false;
   PartOf<ProcessButtonLobbyPart>(self).UpdateTalkballon();
   if (relation != nullptr) {
@@ -81,6 +81,6 @@ eng::Object* ProcessButtonItemsPart::Build_memorypieces(std::string /*actionvalu
   ProcessButton& self = ControllerOf(*this);
   eng::Object* property = ShowInventory(self, 2, 0);
   if (property != nullptr) BackKeyManager::SetBackKeyAction(property->find("Close"));
-  PartOf<ProcessButtonEventsPart>(self).delayUpdateTutorialEffect(UI::memorypieces, 0);
+  PartOf<ProcessButtonTutorialPart>(self).delayUpdateTutorialEffect(UI::memorypieces, 0);
   return property;
 }

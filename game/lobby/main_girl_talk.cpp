@@ -7,7 +7,7 @@
 #include "game/data/game_data_manager.h"
 #include "game/data/player/device_time.h"
 #include "game/data/playerinfo.h"
-#include "game/events/process_button_events_part.h"
+#include "game/events/process_button_tutorial_part.h"
 #include "game/ui/process_button_content_part.h"
 #include "game/ui/process_button_fwd.h"
 #include "game/ui/process_button_redpoint_part.h"
@@ -43,7 +43,7 @@ bool InCoffeeHouseWindow(ProcessButton& ui) {
 
 std::string GameDataLookups::getSystemStringforReddot(int32_t kind) {
   ProcessButton* ui = LiveProcessButton();
-  if (ui == nullptr || PartOf<ProcessButtonEventsPart>(*ui).curtutorialtype != GDM::TutorialType_::none) return {};
+  if (ui == nullptr || PartOf<ProcessButtonTutorialPart>(*ui).curtutorialtype != GDM::TutorialType_::none) return {};
   if (!PartOf<ProcessButtonRedPointPart>(*ui).GetRedPointInfo(static_cast<Kind>(kind))) return {};
   switch (static_cast<Kind>(kind)) {
     case Kind::LegendlDungeon:

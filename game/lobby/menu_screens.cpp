@@ -6,7 +6,7 @@
 #include "engine/ui/arg.h"
 #include "engine/ui/click_list.h"
 #include "game/client/back_key_manager.h"
-#include "game/events/process_button_events_part.h"
+#include "game/events/process_button_tutorial_part.h"
 #include "game/lobby/menu_screen_kit.h"
 #include "game/lobby/process_button_lobby_part.h"
 #include "game/net/game_manager.h"
@@ -133,7 +133,7 @@ eng::Object* ProcessButtonLobbyPart::Build_Supply(std::string /*actionvalue*/) {
   if (const playerinfo* player = menus::Player("the supply's guide")) {
     if (player->Data_int[Int::guidemission_curid] == 4 && player->Data_int[Int::achieve1count] <= 0 &&
         player->CheckTutorial(static_cast<int32_t>(Tutorial::getstat2))) {
-      PartOf<ProcessButtonEventsPart>(self).StartTutorial(Tutorial::getstat2, false);
+      PartOf<ProcessButtonTutorialPart>(self).StartTutorial(Tutorial::getstat2, false);
     }
   }
   for (const char* path : {"Money/ImageOn", "Ticket/ImageOn", "Ability/ImageOn"}) ui::ShowAt(screen, path, false);

@@ -7,7 +7,7 @@
 #include "engine/ui/widgets.h"
 #include "game/client/back_key_manager.h"
 #include "game/client/sound/sound_manager.h"
-#include "game/events/process_button_events_part.h"
+#include "game/events/process_button_tutorial_part.h"
 #include "game/lobby/process_button_lobby_part.h"
 #include "game/lobby/process_button_supply_part.h"
 #include "game/lobby/supply_stock.h"
@@ -60,8 +60,8 @@ void ProcessButtonSupplyPart::btnGetAllClick() {
 
 eng::Routine ProcessButtonSupplyPart::DelayGuideAfterCollect() {
   co_await eng::seconds(1.2f);
-  auto& events = PartOf<ProcessButtonEventsPart>(*this);
-  events.ProcessTutorial(events.tutorialsubindex, false);
+  auto& tutorial = PartOf<ProcessButtonTutorialPart>(*this);
+  tutorial.ProcessTutorial(tutorial.tutorialsubindex, false);
 }
 
 void ProcessButtonSupplyPart::BindHandlers(eng::ui::Handlers<ProcessButton>& t) {

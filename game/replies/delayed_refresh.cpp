@@ -6,7 +6,7 @@
 #include "engine/core/component.h"
 #include "engine/core/routine.h"
 #include "game/data/player/slot_array.h"
-#include "game/events/process_button_events_part.h"
+#include "game/events/process_button_tutorial_part.h"
 #include "game/guild/process_button_guild_part.h"
 #include "game/ui/process_button_core_part.h"
 #include "game/ui/process_button_fwd.h"
@@ -32,8 +32,8 @@ void ProcessButtonGuildPart::delayUpdatePostboxList(float time) {
   }));
 }
 
-void ProcessButtonEventsPart::delayupdatemission(float time) {
+void ProcessButtonTutorialPart::delayupdatemission(float time) {
   ProcessButton& self = ControllerOf(*this);
   ++dailymissionClearCnt;
-  AsBehaviour(self).start_routine(CountDownRefresh(dailymissionClearCnt, time, [&self] { PartOf<ProcessButtonEventsPart>(self).updatemission(false); }));
+  AsBehaviour(self).start_routine(CountDownRefresh(dailymissionClearCnt, time, [&self] { PartOf<ProcessButtonTutorialPart>(self).updatemission(false); }));
 }

@@ -14,7 +14,7 @@
 #include "game/client/sound/sound_manager.h"
 #include "game/client/text_manager.h"
 #include "game/data/game_data_manager.h"
-#include "game/events/process_button_events_part.h"
+#include "game/events/process_button_tutorial_part.h"
 #include "game/lobby/process_button_lobby_part.h"
 #include "game/net/game_manager.h"
 #include "game/net/text_fields.h"
@@ -313,7 +313,7 @@ RecordResult ReactGuideMissionReceive(const DataRecord& record, RewardFields& fi
       FlyIns(*ui).reactionreward(grid->child(i)->try_find("Item"), *goods, *amount, false);
     }
   }
-  if (popup.get() != nullptr) PartOf<ProcessButtonEventsPart>(*ui).ClickMission({}, false, true, 1.5f);
+  if (popup.get() != nullptr) PartOf<ProcessButtonTutorialPart>(*ui).ClickMission({}, false, true, 1.5f);
   return {};
 }
 

@@ -9,7 +9,7 @@
 #include "engine/core/world.h"
 #include "engine/ui/click_list.h"
 #include "engine/ui/widgets.h"
-#include "game/events/process_button_events_part.h"
+#include "game/events/process_button_tutorial_part.h"
 #include "game/girls/process_button_girls_part.h"
 #include "game/items/process_button_items_part.h"
 #include "game/lobby/process_button_lobby_part.h"
@@ -195,7 +195,7 @@ RecordResult GameManagerRepliesPart::Record_setinvennew(const DataRecord& record
 
 RecordResult GameManagerRepliesPart::Record_processnexttutorial(const DataRecord& record) {
   if (ProcessButton* ui = replies::Controller(record))
-    PartOf<ProcessButtonEventsPart>(*ui).ProcessTutorial(PartOf<ProcessButtonEventsPart>(*ui).tutorialsubindex, false);
+    PartOf<ProcessButtonTutorialPart>(*ui).ProcessTutorial(PartOf<ProcessButtonTutorialPart>(*ui).tutorialsubindex, false);
   return {};
 }
 

@@ -14,7 +14,7 @@
 #include "game/client/web_links.h"
 #include "game/data/combat/list_text.h"
 #include "game/data/game_data_manager.h"
-#include "game/events/process_button_events_part.h"
+#include "game/events/process_button_tutorial_part.h"
 #include "game/girls/process_button_girls_part.h"
 #include "game/guild/process_button_guild_part.h"
 #include "game/items/process_button_items_part.h"
@@ -264,7 +264,7 @@ void ProcessButtonConfirmPart::RunAskAction(bool bYes, eAskType asktype, const s
     case eAskType::dategogo:
       return Net().SendPacket(PT::PT_dategetpoint, field(0), field(1) + "," + (PartOf<ProcessButtonGirlsPart>(ui).autodate ? "True" : "False"));
     case eAskType::ToLobbyGirl:
-      PartOf<ProcessButtonEventsPart>(ui).ProcessTutorial(PartOf<ProcessButtonEventsPart>(ui).tutorialsubindex, false);
+      PartOf<ProcessButtonTutorialPart>(ui).ProcessTutorial(PartOf<ProcessButtonTutorialPart>(ui).tutorialsubindex, false);
       return Net().SendPacket(PT::PT_choicemaingirl, field(0), field(1));
     case eAskType::torelation:
       return PartOf<ProcessButtonSwitchPart>(ui).ChangeUI(ProcessButtonCorePart::UI_STATE::relation, "");
@@ -322,7 +322,7 @@ void ProcessButtonConfirmPart::RunAskAction(bool bYes, eAskType asktype, const s
         return PartOf<ProcessButtonRequestPart>(ui).sendtotalpacket(TP::getdarkgirl, field(0), field(1), false);
       }
       if (player.CheckTutorial(Idx(GameDataManager::TutorialType_::vexmir_))) {
-        PartOf<ProcessButtonEventsPart>(ui).StartTutorial(GameDataManager::TutorialType_::vexmir_, false);
+        PartOf<ProcessButtonTutorialPart>(ui).StartTutorial(GameDataManager::TutorialType_::vexmir_, false);
       }
       return PartOf<ProcessButtonRequestPart>(ui).sendtotalpacket(TP::tutorialClear, "102", "moveLobby", false);
     case eAskType::changenickname:

@@ -4,7 +4,7 @@
 #include "engine/core/object.h"
 #include "engine/core/world.h"
 #include "game/data/player/device_time.h"
-#include "game/events/process_button_events_part.h"
+#include "game/events/process_button_tutorial_part.h"
 #include "game/ui/frame_sections.h"
 #include "game/ui/process_button_core_part.h"
 #include "game/ui/process_button_frame_part.h"
@@ -34,7 +34,7 @@ void ProcessButtonFramePart::updateforsec() {
 }
 
 void ProcessButtonFramePart::UpdateTutorialEffect(ProcessButtonCorePart::UI_STATE state) {
-  PartOf<ProcessButtonEventsPart>(*this).UpdateTutorialEffect_new(state);
+  PartOf<ProcessButtonTutorialPart>(*this).UpdateTutorialEffect_new(state);
 }
 
 void ProcessButtonFramePart::UpdateRewardFlyIns(eng::Micros now) {

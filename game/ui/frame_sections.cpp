@@ -4,6 +4,7 @@
 
 #include "game/battle/process_button_battle_part.h"
 #include "game/events/process_button_events_part.h"
+#include "game/events/process_button_tutorial_part.h"
 #include "game/girls/process_button_girls_part.h"
 #include "game/guild/process_button_guild_part.h"
 #include "game/lobby/process_button_lobby_part.h"
@@ -24,9 +25,9 @@ constexpr std::array kFrameSections{
     FrameSection{"UpdateBattles", [](P& p, const F& s) { PartOf<ProcessButtonBattlePart>(p).UpdateBattles(s.dt); }},
     FrameSection{"UpdateDateGauge", [](P& p, const F& s) { PartOf<ProcessButtonGirlsPart>(p).UpdateDateGauge(s.dt); }},
     FrameSection{"UpdateVipMileage", [](P& p, const F& s) { PartOf<ProcessButtonShopPart>(p).UpdateVipMileage(s.dt); }},
-    FrameSection{"UpdateImageTutorial", [](P& p, const F& s) { PartOf<ProcessButtonEventsPart>(p).UpdateImageTutorial(s.dt); }},
+    FrameSection{"UpdateImageTutorial", [](P& p, const F& s) { PartOf<ProcessButtonTutorialPart>(p).UpdateImageTutorial(s.dt); }},
     FrameSection{"UpdateTalkBalloons", [](P& p, const F& s) { PartOf<ProcessButtonLobbyPart>(p).UpdateTalkBalloons(s.now); }},
-    FrameSection{"UpdateTypewriter", [](P& p, const F& s) { PartOf<ProcessButtonEventsPart>(p).UpdateTypewriter(s.now); }},
+    FrameSection{"UpdateTypewriter", [](P& p, const F& s) { PartOf<ProcessButtonTutorialPart>(p).UpdateTypewriter(s.now); }},
     FrameSection{"UpdateSearchPrices", [](P& p, const F& s) { PartOf<ProcessButtonGirlsPart>(p).UpdateSearchPrices(s.now); }},
     FrameSection{"UpdateVipStoreWeek", [](P& p, const F& s) { PartOf<ProcessButtonShopPart>(p).UpdateVipStoreWeek(s.now); }},
     FrameSection{"UpdatePvpEntry", [](P& p, const F& s) { PartOf<ProcessButtonPvpPart>(p).UpdatePvpEntry(s.now); }},

@@ -20,6 +20,7 @@
 #include "game/data/player/device_time.h"
 #include "game/data/player/slot_array.h"
 #include "game/events/process_button_events_part.h"
+#include "game/events/process_button_tutorial_part.h"
 #include "game/guild/process_button_guild_part.h"
 #include "game/lobby/process_button_lobby_part.h"
 #include "game/net/file_manager.h"
@@ -187,10 +188,10 @@ void ProcessButtonSwitchPart::BuildLobby() {
 
   const int64_t guideId = player.Data_int[Int::guidemission_curid];
   const int64_t guideCount = player.Data_int[Int::guidemission_curcount];
-  if (guideId >= 1 && guideId <= 3) PartOf<ProcessButtonEventsPart>(self).updategamestartchoicegirl();
+  if (guideId >= 1 && guideId <= 3) PartOf<ProcessButtonTutorialPart>(self).updategamestartchoicegirl();
   if (LobbyTutorials(guideId, guideCount)) {
-    PartOf<ProcessButtonEventsPart>(self).updatemission(true);
-    PartOf<ProcessButtonEventsPart>(self).delayUpdateTutorialEffect(UI_STATE::lobby, 0);
+    PartOf<ProcessButtonTutorialPart>(self).updatemission(true);
+    PartOf<ProcessButtonTutorialPart>(self).delayUpdateTutorialEffect(UI_STATE::lobby, 0);
   }
 
   if (player.CheckTutorial(Idx(Tutorial::intro_basestat))) {
@@ -326,11 +327,11 @@ bool ProcessButtonSwitchPart::LobbyTutorials(int64_t guideId, int64_t guideCount
   const auto pending = [&](Tutorial type) { return player.CheckTutorial(Idx(type)); };
   if (pending(Tutorial::intro_basestat)) {
     BackKeyManager::SetBackKeyAction(nullptr);
-    PartOf<ProcessButtonEventsPart>(self).StartTutorial(Tutorial::intro_basestat, false);
+    PartOf<ProcessButtonTutorialPart>(self).StartTutorial(Tutorial::intro_basestat, false);
     return true;
   }
   if (!pending(Tutorial::firstendhunting) && pending(Tutorial::afterhuntingtolobby)) {
-    PartOf<ProcessButtonEventsPart>(self).StartTutorial(Tutorial::afterhuntingtolobby, false);
+    PartOf<ProcessButtonTutorialPart>(self).StartTutorial(Tutorial::afterhuntingtolobby, false);
     return false;
   }
   Tutorial guide = Tutorial::none;
@@ -339,10 +340,10 @@ bool ProcessButtonSwitchPart::LobbyTutorials(int64_t guideId, int64_t guideCount
   else if (guideId == 12 && pending(Tutorial::clearmainevent)) guide = Tutorial::clearmainevent;
   if (guide != Tutorial::none) {
     PartOf<ProcessButtonFramePart>(self).UpdateTutorialEffect(UI_STATE::lobby);
-    PartOf<ProcessButtonEventsPart>(self).DelayStartTutorial(guide, 1.5f, false);
+    PartOf<ProcessButtonTutorialPart>(self).DelayStartTutorial(guide, 1.5f, false);
     return false;
   }
-  if (PartOf<ProcessButtonCorePart>(self).bFirstLobby && PartOf<ProcessButtonEventsPart>(self).tutorialsubindex == 0) {
+  if (PartOf<ProcessButtonCorePart>(self).bFirstLobby && PartOf<ProcessButtonTutorialPart>(self).tutorialsubindex == 0) {
     if (guideId >= 54) {
       PartOf<ProcessButtonCorePart>(self).tutorialLobbyPopUpWaiting = false;
       PartOf<ProcessButtonShopPart>(self).OpenPurchaseEvent();
@@ -361,10 +362,10 @@ bool ProcessButtonSwitchPart::LobbyTutorials(int64_t guideId, int64_t guideCount
     }
     if (attendance) PartOf<ProcessButtonEventsPart>(self).DelayOpenAttendanceReward(0, "0");
     PartOf<ProcessButtonLobbyPart>(self).UpdateTalkballon();
-    PartOf<ProcessButtonEventsPart>(self).updatemission(true);
+    PartOf<ProcessButtonTutorialPart>(self).updatemission(true);
     PartOf<ProcessButtonShopPart>(self).GetDailyChargeContinuity();
     PartOf<ProcessButtonWorldmapPart>(self).GetPostboxRedPoint();
-    PartOf<ProcessButtonEventsPart>(self).delayUpdateTutorialEffect(UI_STATE::lobby, 0);
+    PartOf<ProcessButtonTutorialPart>(self).delayUpdateTutorialEffect(UI_STATE::lobby, 0);
     PartOf<ProcessButtonCorePart>(self).bFirstLobby = false;
     return false;
   }

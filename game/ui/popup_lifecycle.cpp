@@ -11,6 +11,7 @@
 #include "game/client/sound/sound_manager.h"
 #include "game/data/game_data_manager.h"
 #include "game/events/process_button_events_part.h"
+#include "game/events/process_button_tutorial_part.h"
 #include "game/girls/process_button_girls_part.h"
 #include "game/items/process_button_items_part.h"
 #include "game/net/game_manager.h"
@@ -213,7 +214,7 @@ void ProcessButtonPopupPart::deletepopup(int32_t value) {
 
 void ProcessButtonPopupPart::deletepopup_updateLobbyEffect(int32_t type) {
   deletepopup(type);
-  PartOf<ProcessButtonEventsPart>(*this).delayUpdateTutorialEffect(ProcessButtonCorePart::UI_STATE::lobby, 0);
+  PartOf<ProcessButtonTutorialPart>(*this).delayUpdateTutorialEffect(ProcessButtonCorePart::UI_STATE::lobby, 0);
 }
 
 void ProcessButtonPopupPart::DelayDeletePopup(int32_t value, float time) {
@@ -234,7 +235,7 @@ void ProcessButtonPopupPart::deletepopupobj(eng::ui::ObjectRef obj) {
 
   if (obj == PartOf<ProcessButtonScreensPart>(self).Tutorialobj) {
     PartOf<ProcessButtonEventsPart>(self).soundOverCount = 0;
-    sound.StopSE(PartOf<ProcessButtonEventsPart>(self).playingSESound_tutorial);
+    sound.StopSE(PartOf<ProcessButtonTutorialPart>(self).playingSESound_tutorial);
   }
   if (obj == PartOf<ProcessButtonScreensPart>(self).SearchChoice_Girldetail) {
     if (guideId <= 4 && sound.GirlVoiceisPlaying(PartOf<ProcessButtonGirlsPart>(self).girlvoice)) return;
@@ -250,7 +251,7 @@ void ProcessButtonPopupPart::deletepopupobj(eng::ui::ObjectRef obj) {
 
   if (obj == PartOf<ProcessButtonScreensPart>(self).EventpackageItemObj) {
     PartOf<ProcessButtonFramePart>(self).UpdateTutorialEffect(ProcessButtonCorePart::UI_STATE::lobby);
-    PartOf<ProcessButtonEventsPart>(self).updatemission(false);
+    PartOf<ProcessButtonTutorialPart>(self).updatemission(false);
     if (eng::Object* store = PartOf<ProcessButtonCorePart>(self).menuTapObj[static_cast<size_t>(ProcessButtonCorePart::eMenuTap::store)].get()) {
       store->set_active(true);
       BackKeyManager::SetBackKeyAction(store->find("Tab/Close"));
@@ -260,7 +261,7 @@ void ProcessButtonPopupPart::deletepopupobj(eng::ui::ObjectRef obj) {
     GameManager* game = GameManager::instance.get();
     if (guideId == 4 && game != nullptr &&
         game->playerinfo.CheckTutorial(Idx(GameDataManager::TutorialType_::getstat1))) {
-      PartOf<ProcessButtonEventsPart>(self).StartTutorial(GameDataManager::TutorialType_::getstat1, false);
+      PartOf<ProcessButtonTutorialPart>(self).StartTutorial(GameDataManager::TutorialType_::getstat1, false);
     }
   } else if (obj == PartOf<ProcessButtonScreensPart>(self).girlstateobj) {
     Destroy(PartOf<ProcessButtonScreensPart>(self).girlstateskillbookobj);

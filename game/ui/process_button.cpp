@@ -51,6 +51,7 @@ GC_PROCESS_BUTTON_PART(ProcessButtonShopPart)
 GC_PROCESS_BUTTON_PART(ProcessButtonPvpPart)
 GC_PROCESS_BUTTON_PART(ProcessButtonWorldmapPart)
 GC_PROCESS_BUTTON_PART(ProcessButtonEventsPart)
+GC_PROCESS_BUTTON_PART(ProcessButtonTutorialPart)
 GC_PROCESS_BUTTON_PART(ProcessButtonGuildPart)
 GC_PROCESS_BUTTON_PART(ProcessButtonBattlePart)
 GC_PROCESS_BUTTON_PART(ProcessButtonCombatPart)
@@ -63,6 +64,7 @@ void ProcessButton::bind_handlers(eng::ui::Handlers<ProcessButton>& table) {
   ProcessButtonSupplyPart::BindHandlers(table);
   ProcessButtonShopPart::BindHandlers(table);
   ProcessButtonEventsPart::BindHandlers(table);
+  ProcessButtonTutorialPart::BindHandlers(table);
   ProcessButtonWorldmapPart::BindHandlers(table);
   ProcessButtonGuildPart::BindHandlers(table);
   ProcessButtonPvpPart::BindHandlers(table);

@@ -5,6 +5,7 @@
 #include "game/battle/process_button_battle_part.h"
 #include "game/data/combat/process_button_combat_part.h"
 #include "game/events/process_button_events_part.h"
+#include "game/events/process_button_tutorial_part.h"
 #include "game/girls/process_button_girl_state_part.h"
 #include "game/girls/process_button_girl_road_part.h"
 #include "game/girls/process_button_girls_part.h"
@@ -68,6 +69,7 @@ class ProcessButton : public eng::Behaviour,
                       public ProcessButtonPvpPart,
                       public ProcessButtonWorldmapPart,
                       public ProcessButtonEventsPart,
+                      public ProcessButtonTutorialPart,
                       public ProcessButtonGuildPart,
                       public ProcessButtonBattlePart,
                       public ProcessButtonCombatPart,

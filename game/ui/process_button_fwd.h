@@ -44,6 +44,7 @@ class ProcessButtonShopPart;
 class ProcessButtonPvpPart;
 class ProcessButtonWorldmapPart;
 class ProcessButtonEventsPart;
+class ProcessButtonTutorialPart;
 class ProcessButtonGuildPart;
 class ProcessButtonBattlePart;
 class ProcessButtonCombatPart;
@@ -82,6 +83,7 @@ template <> inline constexpr bool kIsProcessButtonPart<ProcessButtonShopPart> = 
 template <> inline constexpr bool kIsProcessButtonPart<ProcessButtonPvpPart> = true;
 template <> inline constexpr bool kIsProcessButtonPart<ProcessButtonWorldmapPart> = true;
 template <> inline constexpr bool kIsProcessButtonPart<ProcessButtonEventsPart> = true;
+template <> inline constexpr bool kIsProcessButtonPart<ProcessButtonTutorialPart> = true;
 template <> inline constexpr bool kIsProcessButtonPart<ProcessButtonGuildPart> = true;
 template <> inline constexpr bool kIsProcessButtonPart<ProcessButtonBattlePart> = true;
 template <> inline constexpr bool kIsProcessButtonPart<ProcessButtonCombatPart> = true;

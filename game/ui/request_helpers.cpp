@@ -13,6 +13,7 @@
 #include "game/data/game_data_manager.h"
 #include "game/data/player/slot_array.h"
 #include "game/events/process_button_events_part.h"
+#include "game/events/process_button_tutorial_part.h"
 #include "game/lobby/process_button_lobby_part.h"
 #include "game/net/game_manager.h"
 #include "game/net/network_manager.h"
@@ -160,7 +161,7 @@ void ProcessButtonRequestPart::sendtotalpacket3(Totalpacket_type type, std::stri
       SoundManager::Instance().Play(SoundType::Button12);
       break;
     case T::startchoicegirl:
-      value = PartOf<ProcessButtonEventsPart>(self).choicegirlid;
+      value = PartOf<ProcessButtonTutorialPart>(self).choicegirlid;
       break;
     default:
       break;

@@ -7,6 +7,7 @@
 
 #include "engine/core/object.h"
 #include "game/events/process_button_events_part.h"
+#include "game/events/process_button_tutorial_part.h"
 #include "game/girls/process_button_girls_part.h"
 #include "game/guild/process_button_guild_part.h"
 #include "game/items/process_button_items_part.h"
@@ -61,7 +62,7 @@ const std::array<UIStateCase, ProcessButtonCorePart::kLastUIState> kCases{
     Case(S::date, &Run<&ProcessButtonGirlsPart::Build_date>),
     Case(S::Fedex, &Run<&ProcessButtonGuildPart::Build_Fedex>),
     Case(S::searchchoice, &Run<&ProcessButtonGirlsPart::Build_searchchoice>),
-    Case(S::tutorial, &Run<&ProcessButtonEventsPart::Build_tutorial>),
+    Case(S::tutorial, &Run<&ProcessButtonTutorialPart::Build_tutorial>),
     Case(S::dailyreward, &Run<&ProcessButtonLobbyPart::Build_dailyreward>),
     Case(S::achieve, &Run<&ProcessButtonLobbyPart::Build_achieve>),
     Case(S::ranking, &Run<&ProcessButtonPvpPart::Build_ranking>),

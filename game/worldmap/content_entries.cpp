@@ -9,7 +9,7 @@
 #include "game/client/back_key_manager.h"
 #include "game/client/sound/sound_manager.h"
 #include "game/data/game_data_manager.h"
-#include "game/events/process_button_events_part.h"
+#include "game/events/process_button_tutorial_part.h"
 #include "game/girls/process_button_girls_part.h"
 #include "game/net/game_manager.h"
 #include "game/net/util_codec.h"
@@ -38,7 +38,7 @@ eng::Object* ProcessButtonWorldmapPart::Build_LegendGirlDungeonMenu(std::string 
   ProcessButton& self = ControllerOf(*this);
   const GameManager* game = GameManager::instance.get();
   if (game != nullptr && game->playerinfo.CheckTutorial(Idx(Tutorial::legendDungeonContentTutorial))) {
-    PartOf<ProcessButtonEventsPart>(self).StartTutorial(Tutorial::legendDungeonContentTutorial, false);
+    PartOf<ProcessButtonTutorialPart>(self).StartTutorial(Tutorial::legendDungeonContentTutorial, false);
   }
   OpenLegendGirlDungeonMenu();
   return nullptr;

@@ -8,6 +8,7 @@
 #include "game/data/lookups/gamedata_lookups.h"
 #include "game/data/player/slot_array.h"
 #include "game/events/process_button_events_part.h"
+#include "game/events/process_button_tutorial_part.h"
 #include "game/ui/process_button_fwd.h"
 #include "game/ui/process_button_redpoint_part.h"
 #include "tests/lookups/tables_fixture.h"
@@ -313,9 +314,9 @@ TEST_F(Talk, EventLinesRotateAndWrap) {
 TEST_F(Talk, SilentDuringATutorialOrWithoutRedDots) {
   using K = ProcessButtonRedPointPart::redpointtype_;
   Dot(K::LegendlDungeon, true);
-  PartOf<ProcessButtonEventsPart>(ui).curtutorialtype = GDM::TutorialType_::hunting;
+  PartOf<ProcessButtonTutorialPart>(ui).curtutorialtype = GDM::TutorialType_::hunting;
   EXPECT_EQ(GDM::getmaingirlEventMent(), "");
-  PartOf<ProcessButtonEventsPart>(ui).curtutorialtype = GDM::TutorialType_::none;
+  PartOf<ProcessButtonTutorialPart>(ui).curtutorialtype = GDM::TutorialType_::none;
   EXPECT_EQ(GDM::getSystemStringforReddot(Idx(K::LegendlDungeon)), "A");
   EXPECT_EQ(GDM::getSystemStringforReddot(Idx(K::picnic)), "");
   // The total PvP line needs a PvP count; without one there is none.

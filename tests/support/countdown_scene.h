@@ -28,6 +28,7 @@
 #include "game/data/player/slot_array.h"
 #include "game/data/playerinfo.h"
 #include "game/events/process_button_events_part.h"
+#include "game/events/process_button_tutorial_part.h"
 #include "game/girls/process_button_girls_part.h"
 #include "game/lobby/process_button_lobby_part.h"
 #include "game/net/game_manager.h"
@@ -290,9 +291,9 @@ inline void RestartCountdownGauges(ProcessButton& ui) {
   PartOf<ProcessButtonShopPart>(ui).vipmileageLastvalue = 0;
   PartOf<ProcessButtonShopPart>(ui).vipmileageMax = 1000;
   PartOf<ProcessButtonShopPart>(ui).vipTime = 0;
-  PartOf<ProcessButtonEventsPart>(ui).tutorialtextfull = "The first lesson starts now.";
-  PartOf<ProcessButtonEventsPart>(ui).tutorialtext.clear();
-  PartOf<ProcessButtonEventsPart>(ui).tutorialtextindex = 0;
+  PartOf<ProcessButtonTutorialPart>(ui).tutorialtextfull = "The first lesson starts now.";
+  PartOf<ProcessButtonTutorialPart>(ui).tutorialtext.clear();
+  PartOf<ProcessButtonTutorialPart>(ui).tutorialtextindex = 0;
   for (size_t i = 0; i < PartOf<ProcessButtonGirlsPart>(ui).searchchoiceItem.size(); ++i) {
     PartOf<ProcessButtonGirlsPart>(ui).searchitempricevalue_from[i] = 1000;
     PartOf<ProcessButtonGirlsPart>(ui).searchitempricevalue_to[i] = 500;

@@ -19,7 +19,7 @@
 #include "game/data/player/record_layouts.h"
 #include "game/data/player/slot_array.h"
 #include "game/data/playerinfo.h"
-#include "game/events/process_button_events_part.h"
+#include "game/events/process_button_tutorial_part.h"
 #include "game/girls/process_button_girls_part.h"
 #include "game/guild/process_button_guild_part.h"
 #include "game/items/process_button_items_part.h"
@@ -355,7 +355,7 @@ class ConfirmContent : public ConfirmRoad {
     PartOf<ProcessButtonItemsPart>(u).iSelectSlotAccessory = 1;
     PartOf<ProcessButtonItemsPart>(u).AccessoryDisassembleTotalPrice = 0;
     PartOf<ProcessButtonItemsPart>(u).mapFindEvolution.clear();
-    PartOf<ProcessButtonEventsPart>(u).tutorialsubindex = 0;
+    PartOf<ProcessButtonTutorialPart>(u).tutorialsubindex = 0;
     game().filterType = 0;
     game().reviewEventRewardValue = "100";
     // The date discount's window is open.

@@ -13,6 +13,7 @@
 #include "game/client/text_manager.h"
 #include "game/data/game_data_manager.h"
 #include "game/events/process_button_events_part.h"
+#include "game/events/process_button_tutorial_part.h"
 #include "game/girls/process_button_girls_part.h"
 #include "game/guild/process_button_guild_part.h"
 #include "game/lobby/process_button_lobby_part.h"
@@ -77,7 +78,7 @@ TEST_F(FrameLoop, TheTypewriterShowsOneCharacterAStep) {
   eng::Object& popup = world().create("Tutorial");
   MakeWidget<Label>(popup, "Contents");
   PartOf<ProcessButtonScreensPart>(ui()).Tutorialobj = &popup;
-  PartOf<ProcessButtonEventsPart>(ui()).tutorialtextfull = "a\\bc\xE6\x97\xA5";  // a, \b, c and one three-byte character
+  PartOf<ProcessButtonTutorialPart>(ui()).tutorialtextfull = "a\\bc\xE6\x97\xA5";  // a, \b, c and one three-byte character
   std::vector<std::string> shown;
   for (int i = 0; i < 5; ++i) {
     step();
@@ -235,10 +236,10 @@ TEST_F(FrameLoop, ThePictureTutorialTurnsWrapsAndClosesItself) {
   tables.Fill(GameDataManager::systemdataTemplate,
               {{Idx(GameDataManager::systemdataid::imagetutorial), test_support::SceneRow(System::max, {{System::value1, "20"}})}});
   PartOf<ProcessButtonHelpersPart>(ui()).StartImageTutorial();
-  eng::Object* tutorial = PartOf<ProcessButtonEventsPart>(ui()).imagetutorial.get();
+  eng::Object* tutorial = PartOf<ProcessButtonTutorialPart>(ui()).imagetutorial.get();
   ASSERT_NE(tutorial, nullptr);
-  EXPECT_EQ(PartOf<ProcessButtonEventsPart>(ui()).imagetutorialmaxcount, 3) << "up to the first empty page";
-  EXPECT_FLOAT_EQ(PartOf<ProcessButtonEventsPart>(ui()).imagetutorialmaxtime, 20);
+  EXPECT_EQ(PartOf<ProcessButtonTutorialPart>(ui()).imagetutorialmaxcount, 3) << "up to the first empty page";
+  EXPECT_FLOAT_EQ(PartOf<ProcessButtonTutorialPart>(ui()).imagetutorialmaxtime, 20);
   EXPECT_EQ(LabelAt(*tutorial, "page"), "1/3");
   click("UI Root/base/imagetutorial/buttonR");
   EXPECT_EQ(LabelAt(*tutorial, "page"), "2/3");
@@ -251,11 +252,11 @@ TEST_F(FrameLoop, ThePictureTutorialTurnsWrapsAndClosesItself) {
   EXPECT_EQ(LabelAt(*tutorial, "page"), "2/3") << "a page every 7 s";
   EXPECT_EQ(LabelAt(*tutorial, "gage/Label"), "35%");
   PartOf<ProcessButtonHelpersPart>(ui()).StartImageTutorial();
-  EXPECT_EQ(PartOf<ProcessButtonEventsPart>(ui()).imagetutorial.get(), tutorial) << "one at a time";
+  EXPECT_EQ(PartOf<ProcessButtonTutorialPart>(ui()).imagetutorial.get(), tutorial) << "one at a time";
   advance(13.0f);
-  EXPECT_EQ(PartOf<ProcessButtonEventsPart>(ui()).imagetutorial.get(), nullptr);
-  EXPECT_EQ(PartOf<ProcessButtonEventsPart>(ui()).imagetutorialindex, 1);
-  EXPECT_EQ(PartOf<ProcessButtonEventsPart>(ui()).imagetutorialmaxcount, 0);
+  EXPECT_EQ(PartOf<ProcessButtonTutorialPart>(ui()).imagetutorial.get(), nullptr);
+  EXPECT_EQ(PartOf<ProcessButtonTutorialPart>(ui()).imagetutorialindex, 1);
+  EXPECT_EQ(PartOf<ProcessButtonTutorialPart>(ui()).imagetutorialmaxcount, 0);
 }
 
 TEST_F(FrameLoop, SearchPricesCountDownToTheirTargets) {

@@ -13,6 +13,7 @@
 #include "game/client/text_manager.h"
 #include "game/data/game_data_manager.h"
 #include "game/events/process_button_events_part.h"
+#include "game/events/process_button_tutorial_part.h"
 #include "game/net/game_manager.h"
 #include "game/net/request_kinds.h"
 #include "game/ui/process_button_fwd.h"
@@ -221,7 +222,7 @@ TEST_F(RequestHelpers, TheOtherChecksBySubKind) {
        {}},
       {"the start-choice girl is the chosen one",
        [&] {
-         PartOf<ProcessButtonEventsPart>(ui).choicegirlid = "4";
+         PartOf<ProcessButtonTutorialPart>(ui).choicegirlid = "4";
          PartOf<ProcessButtonRequestPart>(ui).sendtotalpacket(T::startchoicegirl, "x", "", false);
        },
        {"43,4,,"},

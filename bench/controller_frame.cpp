@@ -14,7 +14,7 @@
 #include "game/ui/process_button.h"
 #include "game/ui/process_button_frame_part.h"
 #include "game/ui/process_button_fwd.h"
-#include "support/countdown_scene.h"
+#include "support/harness/countdown_scene.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "game/net/game_manager.h"
 #include "game/ui/process_button_fwd.h"
 #include "game/ui/process_button_screens_part.h"
-#include "support/countdown_scene.h"
+#include "support/harness/countdown_scene.h"
 #include "support/game_stage_fixture.h"
 #include "support/ui_recorder.h"
 

@@ -14,7 +14,7 @@
 #include "game/ui/process_button_core_part.h"
 #include "game/ui/process_button_fwd.h"
 #include "game/ui/process_button_switch_part.h"
-#include "support/countdown_scene.h"
+#include "support/harness/countdown_scene.h"
 #include "support/game_stage_fixture.h"
 
 // The live game stage for the controller's loops: its frame runs with every step, so the

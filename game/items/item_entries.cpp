@@ -8,6 +8,7 @@
 #include "game/net/game_manager.h"
 #include "game/net/text_fields.h"
 #include "game/ui/object_helpers.h"
+#include "game/ui/process_button_core_part.h"
 #include "game/ui/process_button_fwd.h"
 #include "game/ui/process_button_popup_part.h"
 

@@ -10,6 +10,7 @@
 #include "game/net/reply_text.h"
 #include "game/net/util_codec.h"
 #include "game/shop/process_button_shop_part.h"
+#include "game/ui/process_button_core_part.h"
 #include "game/ui/process_button_fwd.h"
 #include "game/ui/process_button_popup_part.h"
 #include "game/ui/process_button_redpoint_part.h"

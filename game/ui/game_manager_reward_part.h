@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "game/ui/process_button_core_part.h"
+#include "game/ui/ui_state.h"
 
 namespace eng {
 class Object;
@@ -23,7 +23,7 @@ class GameManagerRewardPart {
   // `uiButton`. A girl on a package screen opens the package's girl detail with
   // `actionValue`.
   void GetTypeReward(std::string stdType, std::string stdVal, eng::Object* Obj, eng::Object* ObjName,
-                     eng::Object* uiButton, eng::Object* uiLabel, ProcessButtonCorePart::UI_STATE currentState,
+                     eng::Object* uiButton, eng::Object* uiLabel, UI_STATE currentState,
                      std::string actionValue, eng::Object* slotObj, bool bNameAddValue, bool bLabelAddValue);
   // Icon, name and detail click only; goods keep the atlas their sprite has and show the
   // value in `uiLabel`.
@@ -33,7 +33,7 @@ class GameManagerRewardPart {
   // unless `bGoodsName`; an empty kind draws the random-cube sprite.
   void SetSpriteAndNameForReactionReward(std::string stdType, std::string stdVal, eng::Object* Obj,
                                          eng::Object* ObjName, eng::Object* uiButton, bool bGoodsName,
-                                         ProcessButtonCorePart::UI_STATE currentState);
+                                         UI_STATE currentState);
   // Above 10,000: the number in ten thousands and "K", rounded with group separators for
   // option 1, in general form for option 0; otherwise (or for another option) unchanged.
   static std::string ChangeNumUIVIew(std::string stdNum, int32_t iOption);

@@ -15,6 +15,7 @@
 #include "game/net/game_manager.h"
 #include "game/ui/modal_hold.h"
 #include "game/ui/object_helpers.h"
+#include "game/ui/process_button_core_part.h"
 #include "game/ui/process_button_fwd.h"
 #include "game/ui/process_button_helpers_part.h"
 #include "game/ui/process_button_message_part.h"

@@ -20,6 +20,7 @@
 #include "game/net/util_codec.h"
 #include "game/ui/game_manager_reward_part.h"
 #include "game/ui/process_button_click_part.h"
+#include "game/ui/process_button_core_part.h"
 #include "game/ui/process_button_fwd.h"
 #include "game/ui/process_button_popup_part.h"
 #include "game/ui/ui_text.h"

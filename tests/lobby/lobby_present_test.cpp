@@ -11,6 +11,7 @@
 #include "game/data/player/device_time.h"
 #include "game/lobby/process_button_lobby_part.h"
 #include "game/net/game_manager.h"
+#include "game/ui/process_button_core_part.h"
 #include "game/ui/process_button_fwd.h"
 #include "held_clock_stage.h"
 #include "support/game_stage_fixture.h"

@@ -8,6 +8,7 @@
 #include "engine/ui/widgets.h"
 #include "game/client/sound/sound_type.h"
 #include "game/net/game_manager.h"
+#include "game/ui/process_button_core_part.h"
 #include "game/ui/process_button_fwd.h"
 #include "game/ui/process_button_popup_part.h"
 #include "game/ui/process_button_screens_part.h"

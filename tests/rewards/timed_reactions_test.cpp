@@ -12,6 +12,7 @@
 #include "game/client/sound/sound_type.h"
 #include "game/lobby/process_button_lobby_part.h"
 #include "game/net/game_manager.h"
+#include "game/ui/process_button_core_part.h"
 #include "game/ui/process_button_fwd.h"
 #include "game/ui/process_button_helpers_part.h"
 #include "game/ui/process_button_screens_part.h"

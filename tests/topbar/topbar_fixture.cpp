@@ -5,6 +5,7 @@
 #include "engine/ui/button.h"
 #include "game/client/text_manager.h"
 #include "game/data/game_data_manager.h"
+#include "game/ui/process_button_core_part.h"
 #include "game/ui/process_button_fwd.h"
 #include "game/ui/process_button_helpers_part.h"
 #include "game/ui/process_button_screens_part.h"

@@ -13,6 +13,7 @@
 #include "game/data/player/device_time.h"
 #include "game/net/game_manager.h"
 #include "game/ui/process_button_detail_part.h"
+#include "game/ui/process_button_core_part.h"
 #include "game/ui/process_button_fwd.h"
 #include "game/ui/process_button_helpers_part.h"
 #include "game/ui/process_button_popup_part.h"

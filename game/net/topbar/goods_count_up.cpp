@@ -8,6 +8,7 @@
 #include "game/net/topbar/game_manager_topbar_part.h"
 #include "game/net/topbar/number_text.h"
 #include "game/net/topbar/supply_stat_sums.h"
+#include "game/ui/process_button_core_part.h"
 #include "game/ui/process_button_fwd.h"
 #include "game/ui/process_button_helpers_part.h"
 #include "game/ui/process_button_popup_part.h"

@@ -344,10 +344,10 @@ struct Branch {
 // Entry n handles value n.
 constexpr std::array<Branch, kReactionRewardTypes> kBranches{{
     {RT::dailymissionreward, &ReactDailyMissionReward},
-    {RT::useskillbook, &ReactNotBuilt},
+    {RT::useskillbook, &ReactUseSkillBook},
     {RT::dailypackage, &ReactRow<RT::dailypackage>},
     {RT::treasure, &ReactTreasure},
-    {RT::upgradefriendship, &ReactNotBuilt},
+    {RT::upgradefriendship, &ReactUpgradeFriendship},
     {RT::guildmission, &ReactGuildMission},
     {RT::dailymissionbox, &ReactDailyMissionBox},
     {RT::rankingeventproduct, &ReactRankingEventProduct},

@@ -25,6 +25,10 @@ RecordResult ReactGuideMissionReceive(const DataRecord& record, RewardFields& fi
 RecordResult ReactGrowthPowerPackage(const DataRecord& record, RewardFields& fields);       // 49
 RecordResult ReactDailyMissionPackage(const DataRecord& record, RewardFields& fields);      // 50
 
+// Girl growth.
+RecordResult ReactUseSkillBook(const DataRecord& record, RewardFields& fields);       // 1
+RecordResult ReactUpgradeFriendship(const DataRecord& record, RewardFields& fields);  // 4
+
 // Reward windows.
 RecordResult ReactOpenRewardWindow(const DataRecord& record, RewardFields& fields);  // 16, 22, 29, 30, 32
 RecordResult ReactRewardWindowItem(const DataRecord& record, RewardFields& fields);  // 17

@@ -25,8 +25,8 @@ TEST_F(ReactionDispatch, EveryValueHasItsOwnBranch) {
   EXPECT_EQ(replies::NameOfReactionReward(reactionrewardtype::DailyMissionPackage), "DailyMissionPackage");
 }
 
-// The values whose girl growth and mail screens come later write the record's seam line and
-// nothing else; the built ones write none.
+// The values whose mail screen comes later write the record's seam line and nothing else;
+// the built ones write none.
 TEST_F(ReactionDispatch, LaterValuesWriteTheRecordSeam) {
   struct Row {
     const char* body;
@@ -35,7 +35,7 @@ TEST_F(ReactionDispatch, LaterValuesWriteTheRecordSeam) {
   };
   // The battles are closed here: their reward popups end the record early.
   const Row rows[] = {
-      {"119,1,1#2", true, R::completed},       {"119,4,1#2", true, R::completed},
+      {"119,1,1#2", false, R::failed},         {"119,4,1#2", false, R::endedEarly},
       {"119,41,", true, R::completed},         {"119,25,anything", false, R::completed},
       {"119,15,0#3", false, R::completed},     {"119,43,0#3#1", false, R::completed},
       {"119,18,0#3#1", false, R::endedEarly},  {"119,21,7#3#1", false, R::endedEarly},

@@ -6,6 +6,7 @@
 #include "game/data/combat/process_button_combat_part.h"
 #include "game/events/process_button_events_part.h"
 #include "game/girls/process_button_girl_state_part.h"
+#include "game/girls/process_button_girl_date_part.h"
 #include "game/girls/process_button_girl_road_part.h"
 #include "game/girls/process_button_girls_part.h"
 #include "game/guild/process_button_guild_part.h"
@@ -61,6 +62,7 @@ class ProcessButton : public eng::Behaviour,
                       public ProcessButtonGirlsPart,
                       public ProcessButtonGirlStatePart,
                       public ProcessButtonGirlRoadPart,
+                      public ProcessButtonGirlDatePart,
                       public ProcessButtonItemsPart,
                       public ProcessButtonAccessoryPart,
                       public ProcessButtonInventoryPart,

@@ -86,13 +86,8 @@ TEST_F(AutoDate, StopsAtMoneyOf1999AndGoesOnAt2000) {
     eng::Object* relation = ui().MainUIObj[static_cast<size_t>(ProcessButtonCorePart::eMainUI::relation)].get();
     ASSERT_NE(relation, nullptr);
     relation->set_active(false);
-    const size_t lines = log_lines().size();
     Tick();
-    bool off = false;
-    for (size_t i = lines; i < log_lines().size(); ++i) {
-      off = off || log_lines()[i].text.find("seam ProcessButton::onclickautodate") != std::string::npos;
-    }
-    EXPECT_EQ(off, !c.stays);
+    EXPECT_EQ(ui().autodate, c.stays);
   }
 }
 

@@ -170,7 +170,7 @@ TEST_F(ConfirmActions, EveryKindsYes) {
       {Kind::useItemRandomBoxAll, "3,4", {"send 25,3,4,"}},
       {Kind::useGirlRandomBoxAll, "3,4", {"send 25,3,4,"}},
       {Kind::SummonMythGirl, "1$2", {"dialog 111 1$2"}},
-      {Kind::AutoDateAll, "", {"seam onclickautodateOnce()"}},
+      {Kind::AutoDateAll, "", {}},
       {Kind::sweepAdventure, "5", {"send 57,5,,"}},
       {Kind::speedStudyRemainLowMinutes, "1,2", {"send 238,2,,"}},
       {Kind::RealCheckSummonMythGirl, "1$2", {"seam OpenSummonMythGirlHPDownWarningPopup(\"1$2\")"}},

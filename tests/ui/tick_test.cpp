@@ -376,7 +376,7 @@ TEST_F(Tick, AutomaticDatesAskForTheNextCourseAndStopThemselves) {
   Mark();
   second();
   EXPECT_EQ(Dates(), std::vector<std::string>{});
-  EXPECT_EQ(Seams("onclickautodate").size(), 1u);
+  EXPECT_FALSE(ui().autodate);
 
   // Back on the girl list: the first found girl is dated; too little money stops it.
   eng::Object* relation = ui().MainUIObj[static_cast<size_t>(ProcessButtonCorePart::eMainUI::relation)].get();
@@ -387,16 +387,16 @@ TEST_F(Tick, AutomaticDatesAskForTheNextCourseAndStopThemselves) {
   player().inventory_item.clear();
   player().inventory_girl[3][playerinfo::ST_Inventory_girl::index] = "44";
   ui().autodateServerReceiveFlag = false;
+  ui().autodate = true;
   player().Data_int[Int::money] = 1999;
-  Mark();
   second();
-  EXPECT_EQ(Seams("click_relation_date"), std::vector<std::string>{"click_relation_date(44)"});
-  EXPECT_EQ(Seams("onclickautodate").size(), 1u);
+  EXPECT_EQ(ui().dategirldbindex, 44) << "the first found girl is dated";
+  EXPECT_FALSE(ui().autodate);
   relation->find("scrollview/MyRealation/Girl1")->destroy();
   date.destroy();
-  Mark();
+  ui().autodate = true;
   second();
-  EXPECT_EQ(Seams("onclickautodate").size(), 1u) << "an empty girl list stops them too";
+  EXPECT_FALSE(ui().autodate) << "an empty girl list stops them too";
 }
 
 TEST_F(Tick, MailPackagesPeriodEventAndTentRowsCountDown) {

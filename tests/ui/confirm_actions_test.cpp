@@ -69,7 +69,8 @@ TEST_F(ConfirmActions, EveryKindsYes) {
       // The screens' own builds log what they still leave to later work after "screen N".
       {Kind::torelation, "", {"screen 1", "seam ProcessTutorial(0, false)", "seam delayUpdateTutorialEffect(1, 0)"}},
       {Kind::buyitem_searchmileage, "", {"packet 31 "}},
-      {Kind::nickname, "Rin", {"packet 3 Rin"}},
+      // The local server takes the name: the lobby follows.
+      {Kind::nickname, "Rin", {"packet 3 Rin", "screen 10"}},
       {Kind::gachaitem, "", {"box PB_TEXT_FAILED / PB_TEXT_NOTENOUGHSLOT"},
        [&] { Data(Slot::invenitemslot) = static_cast<int64_t>(Player().inventory_item.size()); }},
       {Kind::gachaitem, "", {"seam waitingpopup(7, \"\")"}, [&] { ++Data(Slot::invenitemslot); }},

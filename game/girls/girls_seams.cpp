@@ -19,9 +19,6 @@ void ProcessButtonGirlsPart::OpenSummonMythGirlHPDownWarningPopup(std::string pa
 void ProcessButtonGirlsPart::UpdateGirlUpgrade(bool fromServer) {
   seams::Seam("ProcessButton::UpdateGirlUpgrade", fromServer);
 }
-void GameManagerGirlsPart::showcallgirl(int32_t girlid, int32_t level, std::string title) {
-  seams::Seam("GameManager::showcallgirl", girlid, level, seams::Quoted(title));
-}
 void ProcessButtonGirlsPart::OnSendSummonMythGirl(std::string group, std::string data) {
   seams::Seam("ProcessButton::OnSendSummonMythGirl", seams::Quoted(group), seams::Quoted(data));
 }

@@ -10,6 +10,7 @@
 #include "game/client/back_key_manager.h"
 #include "game/client/sound/sound_manager.h"
 #include "game/client/text_manager.h"
+#include "game/client/ui_manager.h"
 #include "game/client/util.h"
 #include "game/client/widgets/girl_picture.h"
 #include "game/data/game_data_manager.h"
@@ -171,7 +172,8 @@ void ProcessButtonGirlRoadPart::showCallgirl(std::string success, int32_t girlid
 
 void GameManagerGirlsPart::showcallgirl(int32_t girlid, int32_t level, std::string title) {
   ProcessButton* ui = LiveProcessButton();
-  if (ui == nullptr) return;
+  // The popup needs the stage's UI.
+  if (ui == nullptr || !UIManager::instance.alive()) return;
   auto& screens = PartOf<ProcessButtonScreensPart>(*ui);
   if (eng::Object* old = screens.SearchChoice_Girldetail.get()) old->destroy();
   screens.SearchChoice_Girldetail = PartOf<ProcessButtonCorePart>(*ui).GetPrefabs("GirlInfomation/CallGirl");

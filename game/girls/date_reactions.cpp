@@ -73,6 +73,8 @@ eng::Routine ProcessButtonGirlDatePart::Reaction(ReactionType reactiontype, floa
       if (eng::Object* popup = screens.reactionobject_killingtime.get()) popup->destroy();
       break;
     case RT::gogirlfriend:
+      // This routine is ending: the close must not stop it from inside.
+      DateReactionRoutine = {};
       deleteuichangeui(1);
       break;
     default:

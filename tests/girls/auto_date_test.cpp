@@ -72,20 +72,30 @@ TEST_F(AutoDate, FindsTheCourseRowThroughTheListShown) {
   }
 }
 
-// Money decides after a date: 1,999 stops the automatic date, 2,000 lets it go on.
-TEST_F(AutoDate, StopsAtMoneyOf1999AndGoesOnAt2000) {
+// Money and item room decide after a date while the date screen is open: 1,999 stops the
+// automatic date, 2,000 lets it go on; items at the limit (slots plus the VIP bonus) stop it.
+TEST_F(AutoDate, StopsAtLowMoneyOrAFullItemInventory) {
   struct Case {
+    const char* name;
     int64_t money;
+    size_t items;
     bool stays;
-  } cases[] = {{1999, false}, {2000, true}};
+  } cases[] = {
+      {"money 1,999", 1999, 0, false},
+      {"money 2,000", 2000, 0, true},
+      {"one item slot left", 50'000, 9, true},
+      {"items at the limit", 50'000, 10, false},
+  };
+  eng::Object* relation = ui().MainUIObj[static_cast<size_t>(ProcessButtonCorePart::eMainUI::relation)].get();
+  ASSERT_NE(relation, nullptr);
+  relation->set_active(false);
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.money);
+    SCOPED_TRACE(c.name);
     ui().autodate = true;
     ui().autodateServerReceiveFlag = false;
     game().playerinfo.Data_int[Int::money] = c.money;
-    eng::Object* relation = ui().MainUIObj[static_cast<size_t>(ProcessButtonCorePart::eMainUI::relation)].get();
-    ASSERT_NE(relation, nullptr);
-    relation->set_active(false);
+    game().playerinfo.inventory_item.clear();
+    for (size_t i = 0; i < c.items; ++i) game().playerinfo.inventory_item[static_cast<int32_t>(i + 1)] = {};
     Tick();
     EXPECT_EQ(ui().autodate, c.stays);
   }

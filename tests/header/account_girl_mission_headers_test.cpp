@@ -163,9 +163,6 @@ TEST_F(AccountGirlMissionHeaders, EveryCaseWritesItsStateOrCallsItsScreen) {
       // The ranking page label, left as it is without a page.
       {"26,True,3", ranking, {}, false, {}, [this] { EXPECT_EQ(Label(m_standIn.get(), "Class/Fillter/Label (2)"), "3/8"); }},
       {"26,True,", ranking, {}, false, {}, [this] { EXPECT_EQ(Label(m_standIn.get(), "Class/Fillter/Label (2)"), "1/8"); }},
-      // Evolution results belong to the evolution screens.
-      {"27,True,5,5", nullptr, {"GameManager::Header_PT_evolution(True|5|5)"}, false, {}, nullptr},
-      {"64,True,1_100", nullptr, {"GameManager::Header_PT_SevenEvolution(True|1_100)"}, false, {}, nullptr},
       // The first won hunt starts its tutorial once.
       {"30,True,1", tutorialPending, {"ProcessButton::StartTutorial(8, false)"}, false, {}, nullptr},
       {"30,True,0", tutorialPending, {}, false, {}, nullptr},

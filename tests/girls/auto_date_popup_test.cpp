@@ -15,6 +15,7 @@
 #include "game/ui/process_button.h"
 #include "support/game_stage_fixture.h"
 #include "support/grid_rows.h"
+#include "support/ui_recorder.h"
 
 namespace {
 
@@ -22,6 +23,7 @@ using Int = playerinfo::ST_characterdata_int;
 using GDM = GameDataManager;
 using D = GDM::dateTemplate_;
 using S = GDM::systemdataTemplate_;
+using test_support::ClickBindings;
 using test_support::GridRows;
 
 constexpr int32_t kDateOnce = 65;
@@ -155,6 +157,28 @@ TEST_F(AutoDatePopup, ChecksPersistAndMerge) {
   EXPECT_TRUE(Shown(Item(1), "CheckBG/CheckOn"));
   EXPECT_TRUE(Shown(Item(3), "CheckBG/CheckOn"));
   EXPECT_FALSE(Shown(Item(0), "CheckBG/CheckOn"));
+}
+
+// The tabs: the special tab shows the chance-reward list button; the list names each
+// special course's reward and its chance in percent, and its back button closes it.
+TEST_F(AutoDatePopup, SpecialTabOpensTheChanceRewardList) {
+  auto& texts = TextManager::Instance().stringTable;
+  texts["PB_TEXT_GETRATE"] = {"{0}%", "{0}%", "{0}%", "{0}%"};
+  OpenTab(1);
+  EXPECT_FALSE(Shown(Popup(), "BtnList"));
+  ui().onclickDatePopUpTab(2);
+  EXPECT_EQ(ui().AutoDateSelectTab, 2);
+  EXPECT_TRUE(Shown(Popup(), "BtnList"));
+  EXPECT_EQ(Popup()->find("AutoDatePopupScrollView/Grid")->child_count(), 7u);
+  ui().onclickDatePopUpTab(3);
+  EXPECT_EQ(ui().AutoDateSelectTab, 2) << "only two tabs";
+  ui().OpenDateRewardList();
+  eng::Object* list = ui().DateListPopUp.get();
+  ASSERT_NE(list, nullptr);
+  eng::Object* grid = list->find("DateListScrollView/Grid");
+  ASSERT_EQ(grid->child_count(), 7u);
+  EXPECT_EQ(Label(grid->child(0), "Rate"), "2.5%");
+  EXPECT_EQ(ClickBindings(list->find("Back")), "deletepopupobj(object)");
 }
 
 // The batch date needs a checked course, a free girl slot and a found girl; it sends the

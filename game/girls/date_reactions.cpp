@@ -49,7 +49,7 @@ void StopRoutine(ProcessButton& ui) {
 
 }  // namespace
 
-eng::Routine ProcessButtonGirlDatePart::Reaction(ReactionType reactiontype, float time, std::string /*param*/) {
+eng::Routine ProcessButtonGirlDatePart::Reaction(RT reactiontype, float time, std::string /*param*/) {
   co_await eng::seconds(time);
   ProcessButton& self = ControllerOf(*this);
   auto& screens = PartOf<ProcessButtonScreensPart>(self);

@@ -111,7 +111,7 @@ void ProcessButtonGirlsPart::click_relation_date(eng::ui::ObjectRef obj, int32_t
                                                                      "PB_TEXT_NOTENOUGHGIRLSLOT", "main");
   }
   dategirldbindex = index;
-  SoundManager::Instance().Play(SoundType::Button12);
+  // The switch plays the click.
   PartOf<ProcessButtonSwitchPart>(self).delayChangeUI(obj, UI::date, "");
 }
 

@@ -20,8 +20,6 @@ class Object;
 // reactions, and the automatic dates' popup, batch date and switch.
 class ProcessButtonGirlDatePart {
  public:
-  using ReactionType = ProcessButtonCorePart::ReactionType;
-
   // The course click sound has played since the last date reply.
   bool onClickDateItemSoundOnce = false;
   // The star grade of the girl on the date screen.
@@ -42,7 +40,7 @@ class ProcessButtonGirlDatePart {
   // A course's button: the click sound once a reply, its effect, and the date after 0.4 s.
   void onClickDateItem(eng::ui::ObjectRef obj, ProcessButtonConfirmPart::eAskType asktype, std::string param);
   // Ends a reaction popup after `time` seconds.
-  eng::Routine Reaction(ReactionType reactiontype, float time, std::string param);
+  eng::Routine Reaction(ProcessButtonCorePart::ReactionType reactiontype, float time, std::string param);
   // Closes a date reaction at once: 2 the date reaction, 1 the girlfriend reaction.
   void deleteuichangeui(int32_t type);
   // Announces one chance reward of the queue; the rest wait for the next reaction to close.

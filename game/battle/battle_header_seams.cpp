@@ -2,10 +2,6 @@
 
 #include "game/seams.h"
 
-void GameManagerBattleHeaderPart::Header_PT_finishbattlefield(const ReplyHeader& header) {
-  seams::Seam("GameManager::Header_PT_finishbattlefield", header.Describe());
-}
-
 void GameManagerBattleHeaderPart::Header_PT_startguilddungeon(const ReplyHeader& header) {
   seams::Seam("GameManager::Header_PT_startguilddungeon", header.Describe());
 }

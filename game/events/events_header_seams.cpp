@@ -2,18 +2,6 @@
 
 #include "game/seams.h"
 
-void GameManagerEventsHeaderPart::Header_PT_processtutorial(const ReplyHeader& header) {
-  seams::Seam("GameManager::Header_PT_processtutorial", header.Describe());
-}
-
-void GameManagerEventsHeaderPart::Header_PT_missionclear(const ReplyHeader& header) {
-  seams::Seam("GameManager::Header_PT_missionclear", header.Describe());
-}
-
-void GameManagerEventsHeaderPart::Header_PT_missionclearAll(const ReplyHeader& header) {
-  seams::Seam("GameManager::Header_PT_missionclearAll", header.Describe());
-}
-
 void GameManagerEventsHeaderPart::Header_getrankingeventrank(const ReplyHeader& header) {
   seams::Seam("GameManager::Header_getrankingeventrank", header.Describe());
 }

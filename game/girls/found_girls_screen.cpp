@@ -1,5 +1,5 @@
 // The found girls: their items, a try's call result, the take-all of the search and of the
-// girl inventory, and the girlfriend request.
+// girl inventory, the girlfriend request, and the popup of a girl received.
 #include <string>
 
 #include "engine/core/log.h"
@@ -10,6 +10,7 @@
 #include "game/client/back_key_manager.h"
 #include "game/client/sound/sound_manager.h"
 #include "game/client/text_manager.h"
+#include "game/client/ui_manager.h"
 #include "game/client/util.h"
 #include "game/client/widgets/girl_picture.h"
 #include "game/data/game_data_manager.h"
@@ -167,6 +168,30 @@ void ProcessButtonGirlRoadPart::showCallgirl(std::string success, int32_t girlid
     SoundManager::Instance().Play(SoundType::SE_LoseHunting);
   }
   PartOf<ProcessButtonFramePart>(self).UpdateTutorialEffect(UI::none);
+}
+
+void GameManagerGirlsPart::showcallgirl(int32_t girlid, int32_t level, std::string title) {
+  ProcessButton* ui = LiveProcessButton();
+  // The popup needs the stage's UI.
+  if (ui == nullptr || !UIManager::instance.alive()) return;
+  auto& screens = PartOf<ProcessButtonScreensPart>(*ui);
+  if (eng::Object* old = screens.SearchChoice_Girldetail.get()) old->destroy();
+  screens.SearchChoice_Girldetail = PartOf<ProcessButtonCorePart>(*ui).GetPrefabs("GirlInfomation/CallGirl");
+  eng::Object* popup = screens.SearchChoice_Girldetail.get();
+  if (popup == nullptr) return;
+  std::string name = Util::GetGirlName(std::to_string(girlid));
+  if (level > 1) name += "+ " + std::to_string(level);
+  FillCallPopup(*popup, girlid, name);
+  ui::SetLabelAt(popup, "Success/TalkBalloon/GirlCommentYes", Text(GirlCell(girlid, GirlCol::getment)));
+  ui::SetLabelAt(popup, "Success/MainResult/Sprite/Result_Label", std::move(title));
+  ui::ShowAt(popup, "Success", true);
+  PartOf<ProcessButtonClickPart>(*ui).AddOnClickEvent(popup->find("Success/ToLobby"), "deletepopupobj",
+                                                      eng::ui::ObjectRef(popup));
+  if (const std::optional<SoundType> voice = GirlVoiceOf(girlid)) {
+    SoundManager::Instance().PlayGirlVoice(*voice);
+    PartOf<ProcessButtonGirlsPart>(*ui).girlvoice = *voice;
+  }
+  SoundManager::Instance().Play(SoundType::SE_VictoryHunting);
 }
 
 void ProcessButtonGirlRoadPart::click_callgirl_tolobby() {

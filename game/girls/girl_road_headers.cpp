@@ -63,9 +63,14 @@ void GameManagerGirlsHeaderPart::Header_GetAllSearchChoiceGirl(const ReplyHeader
   if (!header.success || ui == nullptr) return;
   auto& girls = PartOf<ProcessButtonGirlsPart>(*ui);
   const std::vector<std::string_view> taken = net::SplitView(header.field(3), '*');
+  if (taken.size() < girls.searchchoiceItem.size()) {
+    eng::log_warning("the take-all reply marks {} found girls, not {}; nothing is marked", taken.size(),
+                     girls.searchchoiceItem.size());
+    return;
+  }
   for (size_t i = 0; i < girls.searchchoiceItem.size(); ++i) {
     eng::Object* item = girls.searchchoiceItem[i].get();
-    if (item == nullptr || i >= taken.size() || taken[i] != "1") continue;
+    if (item == nullptr || taken[i] != "1") continue;
     ui::SetLabelAt(item, "Result/failLabel", TextManager::Instance().GetString("GM_COMPLETION"));
     ui::ShowAt(item, "Result/failLabel", true);
     ui::ShowAt(item, "Result/failback", true);

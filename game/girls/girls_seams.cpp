@@ -13,23 +13,12 @@ void ProcessButtonGirlsPart::opengirlstate(int32_t girlIndex, bool bSound) {
   seams::Seam("ProcessButton::opengirlstate", girlIndex, bSound);
 }
 void ProcessButtonGirlsPart::SendPacketUpgradeGirl() { seams::Seam("ProcessButton::SendPacketUpgradeGirl"); }
-void ProcessButtonGirlsPart::onclickautodateOnce() { seams::Seam("ProcessButton::onclickautodateOnce"); }
 void ProcessButtonGirlsPart::OpenSummonMythGirlHPDownWarningPopup(std::string param) {
   seams::Seam("ProcessButton::OpenSummonMythGirlHPDownWarningPopup", seams::Quoted(param));
-}
-void ProcessButtonGirlsPart::dategrade(int32_t grade, bool serverupdate, bool firstEnter) {
-  seams::Seam("ProcessButton::dategrade", grade, serverupdate, firstEnter);
 }
 void ProcessButtonGirlsPart::UpdateGirlUpgrade(bool fromServer) {
   seams::Seam("ProcessButton::UpdateGirlUpgrade", fromServer);
 }
-void GameManagerGirlsPart::showcallgirl(int32_t girlid, int32_t level, std::string title) {
-  seams::Seam("GameManager::showcallgirl", girlid, level, seams::Quoted(title));
-}
-void ProcessButtonGirlsPart::click_relation_date(eng::ui::ObjectRef /*obj*/, int32_t index) {
-  seams::Seam("ProcessButton::click_relation_date", index);
-}
-void ProcessButtonGirlsPart::onclickautodate() { seams::Seam("ProcessButton::onclickautodate"); }
 void ProcessButtonGirlsPart::OnSendSummonMythGirl(std::string group, std::string data) {
   seams::Seam("ProcessButton::OnSendSummonMythGirl", seams::Quoted(group), seams::Quoted(data));
 }
@@ -38,7 +27,6 @@ void ProcessButtonGirlsPart::ClickGirlDetail(int32_t girlId, int32_t costumeId, 
   seams::Seam("ProcessButton::ClickGirlDetail", girlId, costumeId, Idx(back), seams::Quoted(direction),
               seams::Quoted(actionValue));
 }
-void ProcessButtonGirlsPart::InitDate() { seams::Seam("ProcessButton::InitDate"); }
 void ProcessButtonGirlsPart::facegramitemfilterclick(eng::ui::ObjectRef /*obj*/, int32_t filter) {
   seams::Seam("ProcessButton::facegramitemfilterclick", filter);
 }

@@ -49,6 +49,7 @@ eng::Object* ProcessButtonItemsPart::Build_relation(std::string /*actionvalue*/)
     // "Top/Close" already goes to the lobby, with its click sound, since the controller
     // started; a second binding would build the lobby twice.
     PartOf<ProcessButtonClickPart>(self).AddOnClickEvent(relation->find("ListPanel/Filter"), "ShowInvenGirlFilter");
+    PartOf<ProcessButtonClickPart>(self).AddOnClickEvent(relation->find("Auto"), "onclickautodatePopUp");
     // The back key leaves as the close button does, so the player is never held here.
     BackKeyManager::SetBackKeyAction(relation->find("Top/Close"));
   }

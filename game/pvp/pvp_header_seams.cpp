@@ -2,10 +2,6 @@
 
 #include "game/seams.h"
 
-void GameManagerPvpHeaderPart::Header_PT_getranking(const ReplyHeader& header) {
-  seams::Seam("GameManager::Header_PT_getranking", header.Describe());
-}
-
 void GameManagerPvpHeaderPart::Header_PT_StartPVP(const ReplyHeader& header) {
   seams::Seam("GameManager::Header_PT_StartPVP", header.Describe());
 }

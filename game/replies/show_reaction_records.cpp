@@ -10,6 +10,7 @@
 #include "engine/ui/widgets.h"
 #include "game/client/sound/sound_manager.h"
 #include "game/data/game_data_manager.h"
+#include "game/girls/date_reactions.h"
 #include "game/net/game_manager.h"
 #include "game/net/text_fields.h"
 #include "game/replies/reaction_reward_fields.h"
@@ -120,13 +121,13 @@ RecordResult ShowSound(const DataRecord& record, RewardFields& fields) {
 
 // Entry n handles reaction n.
 constexpr Step kShowSteps[] = {
-    &ShowNotBuilt,     // date
+    &ShowDate,         // date
     &ShowNothing,      // dateonenight
     &ShowLevelUp,      // levelup
     &ShowClassUp,      // lvgradeup
     &ShowNotBuilt,     // killingtimecontent_search
     &ShowNotBuilt,     // afterevolution
-    &ShowNotBuilt,     // gogirlfriend
+    &ShowGirlfriend,   // gogirlfriend
     &ShowVipLevelUp,   // viplevelup
     &ShowCardGradeUp,  // cardgradeup
     &ShowSound,        // sound

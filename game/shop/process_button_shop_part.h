@@ -145,6 +145,10 @@ class ProcessButtonShopPart {
   eng::Object* Build_ZeroPackageDia(std::string actionvalue);
   eng::Object* Build_ZeroPackageCash(std::string actionvalue);
 
+  // Seams: the gacha results of ten draws, of girls and items and of accessories.
+  void updategacha10(std::string data);
+  void updategacha10_Accessory(std::string data);
+
   static void BindHandlers(eng::ui::Handlers<ProcessButton>& table);
 
   // Frame and once-a-second sections (game/ui/frame_sections.cpp runs them in order).

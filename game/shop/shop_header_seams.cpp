@@ -2,18 +2,6 @@
 
 #include "game/seams.h"
 
-void GameManagerShopHeaderPart::Header_PT_buyitem(const ReplyHeader& header) {
-  seams::Seam("GameManager::Header_PT_buyitem", header.Describe());
-}
-
-void GameManagerShopHeaderPart::Header_PT_billing_checkinit(const ReplyHeader& header) {
-  seams::Seam("GameManager::Header_PT_billing_checkinit", header.Describe());
-}
-
-void GameManagerShopHeaderPart::Header_PT_billing_checkbill(const ReplyHeader& header) {
-  seams::Seam("GameManager::Header_PT_billing_checkbill", header.Describe());
-}
-
 void GameManagerShopHeaderPart::Header_CheckGachaMileageAvailable(const ReplyHeader& header) {
   seams::Seam("GameManager::Header_CheckGachaMileageAvailable", header.Describe());
 }

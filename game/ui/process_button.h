@@ -7,6 +7,7 @@
 #include "game/events/process_button_events_part.h"
 #include "game/events/process_button_tutorial_part.h"
 #include "game/girls/process_button_girl_state_part.h"
+#include "game/girls/process_button_girl_date_part.h"
 #include "game/girls/process_button_girl_road_part.h"
 #include "game/girls/process_button_girls_part.h"
 #include "game/guild/process_button_guild_part.h"
@@ -62,6 +63,7 @@ class ProcessButton : public eng::Behaviour,
                       public ProcessButtonGirlsPart,
                       public ProcessButtonGirlStatePart,
                       public ProcessButtonGirlRoadPart,
+                      public ProcessButtonGirlDatePart,
                       public ProcessButtonItemsPart,
                       public ProcessButtonAccessoryPart,
                       public ProcessButtonInventoryPart,

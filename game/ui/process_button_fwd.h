@@ -37,6 +37,7 @@ class ProcessButtonSupplyPart;
 class ProcessButtonGirlsPart;
 class ProcessButtonGirlStatePart;
 class ProcessButtonGirlRoadPart;
+class ProcessButtonGirlDatePart;
 class ProcessButtonItemsPart;
 class ProcessButtonAccessoryPart;
 class ProcessButtonInventoryPart;
@@ -76,6 +77,7 @@ template <> inline constexpr bool kIsProcessButtonPart<ProcessButtonSupplyPart> 
 template <> inline constexpr bool kIsProcessButtonPart<ProcessButtonGirlsPart> = true;
 template <> inline constexpr bool kIsProcessButtonPart<ProcessButtonGirlStatePart> = true;
 template <> inline constexpr bool kIsProcessButtonPart<ProcessButtonGirlRoadPart> = true;
+template <> inline constexpr bool kIsProcessButtonPart<ProcessButtonGirlDatePart> = true;
 template <> inline constexpr bool kIsProcessButtonPart<ProcessButtonItemsPart> = true;
 template <> inline constexpr bool kIsProcessButtonPart<ProcessButtonAccessoryPart> = true;
 template <> inline constexpr bool kIsProcessButtonPart<ProcessButtonInventoryPart> = true;

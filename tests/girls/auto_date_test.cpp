@@ -6,10 +6,8 @@
 #include "engine/core/log.h"
 #include "engine/core/object.h"
 #include "engine/core/world.h"
-#include "game/girls/process_button_girls_part.h"
 #include "game/net/game_manager.h"
-#include "game/ui/process_button_fwd.h"
-#include "game/ui/process_button_screens_part.h"
+#include "game/ui/process_button.h"
 #include "support/game_stage_fixture.h"
 
 namespace {
@@ -29,18 +27,18 @@ class AutoDate : public GameStageFixture {
     eng::Object& list = date.create_child("scrollview").create_child("Cources");
     for (int i = 0; i < 3; ++i) list.create_child("Course" + std::to_string(i)).create_child("PressEffect");
     m_date = &date;
-    PartOf<ProcessButtonScreensPart>(ui()).date = &date;
-    PartOf<ProcessButtonGirlsPart>(ui()).autodate = true;
-    PartOf<ProcessButtonGirlsPart>(ui()).dategirldbindex = 5;
-    PartOf<ProcessButtonGirlsPart>(ui()).AutoDateSelectTab = 1;
+    ui().date = &date;
+    ui().autodate = true;
+    ui().dategirldbindex = 5;
+    ui().AutoDateSelectTab = 1;
     game().playerinfo.Data_int[Int::money] = 50'000;
     game().playerinfo.Data_int[Int::invenitemslot] = 10;
     ClearRecords();
   }
   std::vector<std::string> Tick() {
     const size_t from = RequestCount();
-    PartOf<ProcessButtonCorePart>(ui()).dategogotime = 0;
-    PartOf<ProcessButtonGirlsPart>(ui()).TickAutoDate();
+    ui().dategogotime = 0;
+    ui().TickAutoDate();
     return SentData(kDateGetPoint, from);
   }
   eng::Handle<eng::Object> m_date;
@@ -59,11 +57,11 @@ TEST_F(AutoDate, FindsTheCourseRowThroughTheListShown) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    PartOf<ProcessButtonGirlsPart>(ui()).dateids = c.dateids;
-    PartOf<ProcessButtonGirlsPart>(ui()).AutoDateListNormal = {"3"};
-    PartOf<ProcessButtonGirlsPart>(ui()).autodateturn = 0;
-    PartOf<ProcessButtonGirlsPart>(ui()).AutoDateCounter = 0;
-    PartOf<ProcessButtonGirlsPart>(ui()).autodateServerReceiveFlag = true;
+    ui().dateids = c.dateids;
+    ui().AutoDateListNormal = {"3"};
+    ui().autodateturn = 0;
+    ui().AutoDateCounter = 0;
+    ui().autodateServerReceiveFlag = true;
     const size_t lines = log_lines().size();
     EXPECT_EQ(Tick(), std::vector<std::string>{"5,3,True"});
     bool warned = false;
@@ -74,27 +72,32 @@ TEST_F(AutoDate, FindsTheCourseRowThroughTheListShown) {
   }
 }
 
-// Money decides after a date: 1,999 stops the automatic date, 2,000 lets it go on.
-TEST_F(AutoDate, StopsAtMoneyOf1999AndGoesOnAt2000) {
+// Money and item room decide after a date while the date screen is open: 1,999 stops the
+// automatic date, 2,000 lets it go on; items at the limit (slots plus the VIP bonus) stop it.
+TEST_F(AutoDate, StopsAtLowMoneyOrAFullItemInventory) {
   struct Case {
+    const char* name;
     int64_t money;
+    size_t items;
     bool stays;
-  } cases[] = {{1999, false}, {2000, true}};
+  } cases[] = {
+      {"money 1,999", 1999, 0, false},
+      {"money 2,000", 2000, 0, true},
+      {"one item slot left", 50'000, 9, true},
+      {"items at the limit", 50'000, 10, false},
+  };
+  eng::Object* relation = ui().MainUIObj[static_cast<size_t>(ProcessButtonCorePart::eMainUI::relation)].get();
+  ASSERT_NE(relation, nullptr);
+  relation->set_active(false);
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.money);
-    PartOf<ProcessButtonGirlsPart>(ui()).autodate = true;
-    PartOf<ProcessButtonGirlsPart>(ui()).autodateServerReceiveFlag = false;
+    SCOPED_TRACE(c.name);
+    ui().autodate = true;
+    ui().autodateServerReceiveFlag = false;
     game().playerinfo.Data_int[Int::money] = c.money;
-    eng::Object* relation = PartOf<ProcessButtonCorePart>(ui()).MainUIObj[static_cast<size_t>(ProcessButtonCorePart::eMainUI::relation)].get();
-    ASSERT_NE(relation, nullptr);
-    relation->set_active(false);
-    const size_t lines = log_lines().size();
+    game().playerinfo.inventory_item.clear();
+    for (size_t i = 0; i < c.items; ++i) game().playerinfo.inventory_item[static_cast<int32_t>(i + 1)] = {};
     Tick();
-    bool off = false;
-    for (size_t i = lines; i < log_lines().size(); ++i) {
-      off = off || log_lines()[i].text.find("seam ProcessButton::onclickautodate") != std::string::npos;
-    }
-    EXPECT_EQ(off, !c.stays);
+    EXPECT_EQ(ui().autodate, c.stays);
   }
 }
 

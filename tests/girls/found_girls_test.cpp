@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -11,6 +12,7 @@
 #include "engine/core/world.h"
 #include "engine/ui/click_list.h"
 #include "engine/ui/widgets.h"
+#include "game/client/text_manager.h"
 #include "game/data/game_data_manager.h"
 #include "game/girls/found_girls.h"
 #include "game/girls/process_button_girl_road_part.h"
@@ -210,6 +212,42 @@ TEST_F(FoundGirls, TakeAllOfTheSearchMarksTheGirlsTaken) {
   game().ReceiveDataHeader("40,True,54,1*0*1*0");
   EXPECT_EQ((std::array<bool, 4>{Finished(0), Finished(1), Finished(2), Finished(3)}),
             (std::array<bool, 4>{true, false, true, false}));
+  // Fewer than four marks is not a reply to trust: nothing more is marked.
+  game().ReceiveDataHeader("40,True,54,0*1*1");
+  EXPECT_FALSE(Finished(1));
+}
+
+// A girl received: her call popup with the name and level, her line and the title, closed
+// by its own button; a malformed record opens nothing.
+TEST_F(FoundGirls, GirlReceivedShowsHerPopup) {
+  TextManager::Instance().stringTable["T_GOT"] = {"Got her", "Got her", "Got her", "Got her"};
+  struct Case {
+    const char* body;
+    bool opens;
+    std::string name;
+  } cases[] = {
+      {"112,2,3#T_GOT", true, "+ 3"},
+      {"112,2,1#T_GOT", true, ""},
+      {"112,2,T_GOT", false, ""},
+      {"112,x,1#T_GOT", false, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.body);
+    if (eng::Object* open = ui().SearchChoice_Girldetail.get()) open->destroy();
+    game().ReceiveDataST(c.body);
+    eng::Object* popup = ui().SearchChoice_Girldetail.get();
+    ASSERT_EQ(popup != nullptr, c.opens);
+    if (popup == nullptr) continue;
+    const std::string name = popup->find<eng::ui::Label>("GirlName")->text();
+    if (c.name.empty()) {
+      EXPECT_THAT(name, ::testing::Not(::testing::HasSubstr("+"))) << "level 1 shows no level";
+    } else {
+      EXPECT_THAT(name, ::testing::EndsWith(c.name));
+    }
+    EXPECT_EQ(popup->find<eng::ui::Label>("Success/MainResult/Sprite/Result_Label")->text(), "Got her");
+    EXPECT_TRUE(popup->find("Success")->active_self());
+    EXPECT_EQ(ClickBindings(popup->find("Success/ToLobby")), "deletepopupobj(object)");
+  }
 }
 
 // The take-all walk: at most 30 girls in map order, grades 4 to 6 for type "1" and grade 7

@@ -239,11 +239,13 @@ TEST_F(Lobby, OnePendingPopupPerEntryTheVipLevelUpFirst) {
   EXPECT_EQ(ClickBindings(vip->find("Close")), "");
   advance(1.6f);
   EXPECT_EQ(ClickBindings(vip->find("Close")), "closevipgrade_openvipgetgirl(int32 3, int32 4)");
-  EXPECT_EQ(Said("seam GameManager::showcallgirl"), 0);
+  EXPECT_FALSE(ui().SearchChoice_Girldetail.alive());
   EXPECT_EQ(game().callgirlQueue.size(), 1u);
 
   EnterLobby();
-  EXPECT_EQ(Said("seam GameManager::showcallgirl(6, 1, "), 1);
+  ASSERT_TRUE(ui().SearchChoice_Girldetail.alive());
+  EXPECT_EQ(ClickBindings(ui().SearchChoice_Girldetail.get()->find("Success/ToLobby")),
+            "deletepopupobj(object); ChangeUIClick(enum ProcessButton::UI_STATE 10)");
   EXPECT_TRUE(game().callgirlQueue.empty());
   EnterLobby();
   EXPECT_EQ(ClickBindings(Part("ExitButton")), "askpopup(none, enum ProcessButton::eAskType 39, text \"\")");

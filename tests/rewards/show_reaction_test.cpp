@@ -33,12 +33,14 @@ TEST_F(ShowReactions, EveryReactionReachesItsStep) {
     R result;
   };
   const Row rows[] = {
-      {"104,0,2#3#1#50", true, R::completed}, {"104,1,", false, R::completed},
+      // The date reactions (0 and 6) are the girls' to test.
+      {"104,0,2#3#1#50", false, R::completed}, {"104,1,", false, R::completed},
       {"104,4,", true, R::completed},         {"104,5,7", true, R::completed},
-      {"104,6,2", true, R::completed},        {"104,8,", false, R::completed},
+      {"104,6,2", false, R::completed},       {"104,8,", false, R::completed},
       {"104,10,7", true, R::completed},       {"104,11,", false, R::completed},
       {"104,-1,", false, R::completed},       {"104,x,", false, R::failed},
       {"104,7,1#2", false, R::failed},        {"104,9,", false, R::failed},
+      {"104,0,2#x", false, R::failed},        {"104,6,", false, R::failed},
   };
   for (const Row& row : rows) {
     const std::size_t from = m_seams.seams().size();

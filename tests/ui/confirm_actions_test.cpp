@@ -83,7 +83,8 @@ TEST_F(ConfirmActions, EveryKindsYes) {
       // The screens' own builds log what they still leave to later work after "screen N".
       {Kind::torelation, "", {"screen 1", "seam ProcessTutorial(0, false)", "seam delayUpdateTutorialEffect(1, 0)"}},
       {Kind::buyitem_searchmileage, "", {"packet 31 "}},
-      {Kind::nickname, "Rin", {"packet 3 Rin"}},
+      // The local server takes the name: the lobby follows.
+      {Kind::nickname, "Rin", {"packet 3 Rin", "screen 10"}},
       {Kind::gachaitem, "", {"box PB_TEXT_FAILED / PB_TEXT_NOTENOUGHSLOT"},
        [&] { Data(Slot::invenitemslot) = static_cast<int64_t>(Player().inventory_item.size()); }},
       {Kind::gachaitem, "", {"seam waitingpopup(7, \"\")"}, [&] { ++Data(Slot::invenitemslot); }},
@@ -184,7 +185,7 @@ TEST_F(ConfirmActions, EveryKindsYes) {
       {Kind::useItemRandomBoxAll, "3,4", {"send 25,3,4,"}},
       {Kind::useGirlRandomBoxAll, "3,4", {"send 25,3,4,"}},
       {Kind::SummonMythGirl, "1$2", {"dialog 111 1$2"}},
-      {Kind::AutoDateAll, "", {"seam onclickautodateOnce()"}},
+      {Kind::AutoDateAll, "", {}},
       {Kind::sweepAdventure, "5", {"send 57,5,,"}},
       {Kind::speedStudyRemainLowMinutes, "1,2", {"send 238,2,,"}},
       {Kind::RealCheckSummonMythGirl, "1$2", {"seam OpenSummonMythGirlHPDownWarningPopup(\"1$2\")"}},

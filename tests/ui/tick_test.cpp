@@ -9,15 +9,10 @@
 #include "game/client/text_manager.h"
 #include "game/data/game_data_manager.h"
 #include "game/data/player/device_time.h"
-#include "game/events/process_button_events_part.h"
-#include "game/girls/process_button_girls_part.h"
 #include "game/net/file_manager.h"
 #include "game/net/game_manager.h"
-#include "game/net/request_kinds.h"
-#include "game/pvp/process_button_pvp_part.h"
-#include "game/ui/process_button_frame_part.h"
+#include "game/ui/process_button.h"
 #include "game/ui/process_button_fwd.h"
-#include "game/ui/process_button_screens_part.h"
 #include "loops_fixture.h"
 #include "support/ui_recorder.h"
 
@@ -81,12 +76,12 @@ TEST_F(Tick, TheIcePieceResetIsAskedForOncePerExpiry) {
   eng::Object& adventure = world().create("Adventure");
   auto& iceLabel = MakeWidget<Label>(adventure, "IcePiece/Time");
   MakeWidget<Label>(adventure, "MyInfo/totalkey/LabelTime");
-  PartOf<ProcessButtonScreensPart>(ui()).adventureobj = &adventure;
+  ui().adventureobj = &adventure;
   player().Data_string[Str::binary_adventurebox] = "111111";
   player().Data_int[Int::adventurekey] = 99;  // keys full
   player().Data_int[Int::IcePieceTime] = DeviceTime() + kYear1ToUnix - 95;
   Mark();
-  PartOf<ProcessButtonCorePart>(ui()).secondcheck = 0;
+  ui().secondcheck = 0;
   step();
   EXPECT_EQ(iceLabel.text(), "Reset in 0:0:5");
   advance(7.0f);
@@ -98,23 +93,23 @@ TEST_F(Tick, TheIcePieceResetIsAskedForOncePerExpiry) {
   // The daily schedule shows the same reset and does not ask again.
   eng::Object& schedule = world().create("DailySchedule");
   MakeWidget<Label>(schedule, "DailyScheduleScrollView/Grid/AdventureBox/BtnStat");
-  PartOf<ProcessButtonScreensPart>(ui()).DailyScheduleObj = &schedule;
+  ui().DailyScheduleObj = &schedule;
   advance(2.0f);
   EXPECT_EQ(Requests().size(), 1u);
 
   // The reply moved the reset time; the next expiry asks again.
   player().Data_int[Int::IcePieceTime] = DeviceTime() + kYear1ToUnix;
-  PartOf<ProcessButtonFramePart>(ui()).updateforsec();
+  ui().updateforsec();
   EXPECT_EQ(iceLabel.text(), "Reset in 0:1:40");
   EXPECT_EQ(LabelAt(schedule, "DailyScheduleScrollView/Grid/AdventureBox/BtnStat"), "00:01:40");
   player().Data_int[Int::IcePieceTime] = DeviceTime() + kYear1ToUnix - 200;
-  PartOf<ProcessButtonFramePart>(ui()).updateforsec();
+  ui().updateforsec();
   EXPECT_EQ(Requests(), (std::vector<std::string>{"135,,,", "135,,,"}));
 
   // A box still to take (the sixth flag is missing): no count-down and nothing asked.
   player().Data_string[Str::binary_adventurebox] = "11111";
   player().Data_int[Int::IcePieceTime] = DeviceTime() + kYear1ToUnix - 400;
-  PartOf<ProcessButtonFramePart>(ui()).updateforsec();
+  ui().updateforsec();
   EXPECT_EQ(iceLabel.text(), "Reset in -");
   EXPECT_EQ(Requests().size(), 2u) << ::testing::PrintToString(Requests());
 }
@@ -127,8 +122,8 @@ TEST_F(Tick, AdventureKeysShowTheirHoursAndADashWhenFull) {
   auto& keys = MakeWidget<Label>(adventure, "MyInfo/totalkey/LabelTime");
   eng::Object& stage = world().create("Stage");
   auto& stageKeys = MakeWidget<Label>(stage, "MyInfo/totalkey/LabelTime");
-  PartOf<ProcessButtonScreensPart>(ui()).adventureobj = &adventure;
-  PartOf<ProcessButtonScreensPart>(ui()).adventureStageobj = &stage;
+  ui().adventureobj = &adventure;
+  ui().adventureStageobj = &stage;
   player().Data_int[Int::vipTotalcrystallastgrade] = 1;
   player().Data_string[Str::adventurekeyregentime] = DateTimeText(DeviceTime() - 60);
   struct Case {
@@ -145,7 +140,7 @@ TEST_F(Tick, AdventureKeysShowTheirHoursAndADashWhenFull) {
   for (const Case& c : cases) {
     SystemRows({{GDM::systemdataid::AdventureKeyRegenTime, {{System::value1, "0"}, {System::value2, c.minutes}}}});
     player().Data_int[Int::adventurekey] = c.keys;
-    PartOf<ProcessButtonFramePart>(ui()).updateforsec();
+    ui().updateforsec();
     EXPECT_EQ(keys.text(), c.shown) << c.name;
     EXPECT_EQ(stageKeys.text(), c.shown) << c.name;
   }
@@ -166,7 +161,7 @@ TEST_F(Tick, AnExpiredGuildSkillRefreshesOnceAndLongSkillsKeepTheirDays) {
   Label& longSkill = row(1, DateTimeText(now + 2 * kDay + kHour), true);
   Label& expired = row(2, DateTimeText(now - 10), true);
   Label& after = row(3, DateTimeText(now + kHour), true);
-  PartOf<ProcessButtonScreensPart>(ui()).guildobj = &guild;
+  ui().guildobj = &guild;
   // The guild skill requests; the open guild screen's chat poll runs beside them.
   const auto SkillRequests = [this] {
     std::vector<std::string> out;
@@ -177,24 +172,24 @@ TEST_F(Tick, AnExpiredGuildSkillRefreshesOnceAndLongSkillsKeepTheirDays) {
   };
 
   Mark();
-  PartOf<ProcessButtonFramePart>(ui()).updateforsec();
+  ui().updateforsec();
   EXPECT_EQ(hidden.text(), "") << "rows without a shown label are skipped";
   EXPECT_EQ(longSkill.text(), "Lasts 49:00:00");
   EXPECT_EQ(after.text(), "") << "the pass stops at the expired row";
   EXPECT_EQ(SkillRequests(), std::vector<std::string>{"30,,,"});
   EXPECT_EQ(Seams("openguildmenu"), std::vector<std::string>{"openguildmenu(6, true)"});
-  PartOf<ProcessButtonFramePart>(ui()).updateforsec();
+  ui().updateforsec();
   EXPECT_EQ(SkillRequests().size(), 1u) << "once for this end";
   EXPECT_EQ(Seams("openguildmenu").size(), 1u);
 
   // The reply brought the skill's new end; when that one passes, it asks again.
   SettleRequests();
   MakeWidget<Label>(guild, "GuildLobby/Skill/Scroll/Grid/Row2/hidelabel").set_text(DateTimeText(now + 30));
-  PartOf<ProcessButtonFramePart>(ui()).updateforsec();
+  ui().updateforsec();
   EXPECT_EQ(expired.text(), "Lasts 00:00:30");
   EXPECT_EQ(after.text(), "Lasts 01:00:00");
   MakeWidget<Label>(guild, "GuildLobby/Skill/Scroll/Grid/Row2/hidelabel").set_text(DateTimeText(now - 1));
-  PartOf<ProcessButtonFramePart>(ui()).updateforsec();
+  ui().updateforsec();
   EXPECT_EQ(SkillRequests().size(), 2u);
 
   // The gift list: its own rows, and the gift list rebuilt instead of the menu.
@@ -204,7 +199,7 @@ TEST_F(Tick, AnExpiredGuildSkillRefreshesOnceAndLongSkillsKeepTheirDays) {
   auto& giftTime = MakeWidget<Label>(guild, gift + "A/Time");
   MakeWidget<Label>(guild, gift + "B/hidelabel");  // a passive skill: no end
   MakeWidget<Label>(guild, gift + "C/hidelabel").set_text(DateTimeText(now - 3));
-  PartOf<ProcessButtonFramePart>(ui()).updateforsec();
+  ui().updateforsec();
   EXPECT_EQ(giftTime.text(), "72:00:00");
   EXPECT_EQ(Seams("updateguildbuff").size(), 1u);
   EXPECT_EQ(SkillRequests().size(), 3u);
@@ -217,17 +212,17 @@ TEST_F(Tick, TheRankingEventBannerWaitsRunsAndEnds) {
                                                             {Event::endtime, "22"}})}});
   GDM::rankingeventschedule.Set(1, Idx(Schedule::index), "1");
   GDM::rankingeventschedule.Set(1, Idx(Schedule::enddate), "2026-03-20");
-  eng::Object* lobby = PartOf<ProcessButtonCorePart>(ui()).MainUIObj[static_cast<size_t>(ProcessButtonCorePart::eMainUI::lobby)].get();
+  eng::Object* lobby = ui().MainUIObj[static_cast<size_t>(ProcessButtonCorePart::eMainUI::lobby)].get();
   ASSERT_NE(lobby, nullptr);
   lobby->set_active(true);
-  eng::Object& banner = *PartOf<ProcessButtonCorePart>(ui()).LobbyrankingeventBanner.get();
+  eng::Object& banner = *ui().LobbyrankingeventBanner.get();
   eng::Object& ranking = world().create("RankingEvent");
   MakeWidget<Label>(ranking, "time");
-  PartOf<ProcessButtonScreensPart>(ui()).rankingeventobj = &ranking;
-  PartOf<ProcessButtonCorePart>(ui()).isMainEvent = true;
-  PartOf<ProcessButtonEventsPart>(ui()).rankingeventschduleindex = "1";
+  ui().rankingeventobj = &ranking;
+  ui().isMainEvent = true;
+  ui().rankingeventschduleindex = "1";
   // The server runs an hour behind the device.
-  PartOf<ProcessButtonCorePart>(ui()).ServerTimeGap = kHour * eng::k_micros_per_second;
+  ui().ServerTimeGap = kHour * eng::k_micros_per_second;
   struct Case {
     const char* name;
     int64_t server;
@@ -240,16 +235,16 @@ TEST_F(Tick, TheRankingEventBannerWaitsRunsAndEnds) {
       {"the same day a month before", FromCivil(2026, 2, 20, 23, 30), "Waiting", "Left 10:30:00", "Event ends in 10:30:00",
        false},
   };
-  PartOf<ProcessButtonEventsPart>(ui()).rankingeventindex = "1";
+  ui().rankingeventindex = "1";
   for (const Case& c : cases) {
     SetDeviceTime(c.server + kHour);
-    PartOf<ProcessButtonCorePart>(ui()).needRefreshMainEventReddot = !c.reddot;
-    PartOf<ProcessButtonFramePart>(ui()).updateforsec();
+    ui().needRefreshMainEventReddot = !c.reddot;
+    ui().updateforsec();
     EXPECT_EQ(LabelAt(banner, "Hunting/NormalTime/EventJoinText"), c.join) << c.name;
     EXPECT_EQ(LabelAt(banner, "Hunting/NormalTime/EventRemainingTime "), c.remain) << c.name;
     EXPECT_EQ(LabelAt(banner, "Hunting/HotTime/HotTimeRemainingTime "), c.remain) << c.name;
     EXPECT_EQ(LabelAt(ranking, "time"), c.rankingTime) << c.name;
-    EXPECT_EQ(PartOf<ProcessButtonCorePart>(ui()).needRefreshMainEventReddot, c.reddot) << c.name;
+    EXPECT_EQ(ui().needRefreshMainEventReddot, c.reddot) << c.name;
     EXPECT_TRUE(banner.find("Hunting/NormalTime")->active_self()) << c.name;
   }
 
@@ -258,18 +253,18 @@ TEST_F(Tick, TheRankingEventBannerWaitsRunsAndEnds) {
   game().admin_RankingeventBuff = "1#2026-03-19 11:00:00#2026-03-19 13:00:00#20#1,5";
   MakeWidget<Label>(ranking, "HotTime/HotTimeRemaningTime");
   SetDeviceTime(FromCivil(2026, 3, 19, 12) + kHour);
-  PartOf<ProcessButtonFramePart>(ui()).updateforsec();
+  ui().updateforsec();
   EXPECT_FALSE(banner.find("Hunting/NormalTime")->active_self());
   EXPECT_TRUE(banner.find("Hunting/HotTime")->active_self());
   EXPECT_EQ(LabelAt(banner, "Hunting/HotTime/HotTimeText"), "Bonus on");
   EXPECT_EQ(LabelAt(ranking, "HotTime/HotTimeRemaningTime"), "ends in 01:00:00");
   FileManager::ServerID = "local9";
-  PartOf<ProcessButtonFramePart>(ui()).updateforsec();
+  ui().updateforsec();
   EXPECT_EQ(LabelAt(ranking, "HotTime/HotTimeRemaningTime"), "No bonus");
   FileManager::ServerID = "local1";
 
-  PartOf<ProcessButtonEventsPart>(ui()).rankingeventindex.clear();
-  PartOf<ProcessButtonFramePart>(ui()).updateforsec();
+  ui().rankingeventindex.clear();
+  ui().updateforsec();
   EXPECT_EQ(LabelAt(banner, "Hunting/NormalTime/EventJoinText"), "Rewards");
   EXPECT_EQ(LabelAt(banner, "Hunting/HotTime/HotTimeRemainingTime "), "Reward time");
 }
@@ -280,8 +275,8 @@ TEST_F(Tick, PvpTabsCountDownToTheirRewardDay) {
   MakeWidget<Label>(pvp, "BtnReady/base/Fillter/Number/label");
   eng::Object& total = world().create("PvpTotalTab");
   MakeWidget<Label>(total, "MyInfo/Time");
-  PartOf<ProcessButtonCorePart>(ui()).menuTapObj[static_cast<size_t>(Tab::pvp)] = &pvp;
-  PartOf<ProcessButtonCorePart>(ui()).menuTapObj[static_cast<size_t>(Tab::pvpTotal)] = &total;
+  ui().menuTapObj[static_cast<size_t>(Tab::pvp)] = &pvp;
+  ui().menuTapObj[static_cast<size_t>(Tab::pvpTotal)] = &total;
   struct Case {
     const char* name;
     int64_t now;
@@ -295,8 +290,8 @@ TEST_F(Tick, PvpTabsCountDownToTheirRewardDay) {
   };
   for (const Case& c : cases) {
     SetDeviceTime(c.now);
-    PartOf<ProcessButtonPvpPart>(ui()).pvpRewardDay = c.rewardDay;
-    PartOf<ProcessButtonFramePart>(ui()).updateforsec();
+    ui().pvpRewardDay = c.rewardDay;
+    ui().updateforsec();
     EXPECT_EQ(LabelAt(pvp, "MyInfo/Time"), c.pvpText) << c.name;
     EXPECT_EQ(LabelAt(total, "MyInfo/Time"), c.totalText) << c.name;
   }
@@ -316,9 +311,9 @@ TEST_F(Tick, TheStudyRoomRebindsItsAllDoneButtonOnlyWhenAChairFinishes) {
   }
   auto& all = MakeWidget<eng::ui::Button>(room, "AllClear");
   auto& allLabel = MakeWidget<Label>(room, "AllClear/Label");
-  PartOf<ProcessButtonScreensPart>(ui()).StudyRoomObj = &room;
+  ui().StudyRoomObj = &room;
 
-  PartOf<ProcessButtonFramePart>(ui()).updateforsec();
+  ui().updateforsec();
   EXPECT_FALSE(room.find("GirlList/Grid/Study_item1/Girl/Time")->active_self());
   EXPECT_TRUE(room.find("GirlList/Grid/Study_item1/Girl/Finish")->active_self());
   EXPECT_EQ(ClickBindings(room.find("GirlList/Grid/Study_item1/Girl/Finish")),
@@ -328,10 +323,10 @@ TEST_F(Tick, TheStudyRoomRebindsItsAllDoneButtonOnlyWhenAChairFinishes) {
   EXPECT_EQ(ClickBindings(&all.object()), "OnClickToStudyComplateAll()");
 
   all.on_click().clear();
-  PartOf<ProcessButtonFramePart>(ui()).updateforsec();
+  ui().updateforsec();
   EXPECT_EQ(ClickBindings(&all.object()), "") << "no chair finished in this pass";
   player().Data_studyRoom[2][2] = DateTimeText(now - 1);
-  PartOf<ProcessButtonFramePart>(ui()).updateforsec();
+  ui().updateforsec();
   EXPECT_TRUE(room.find("GirlList/Grid/Study_item2/Girl/Finish")->active_self());
   EXPECT_EQ(ClickBindings(&all.object()), "") << "the label says so already";
 }
@@ -339,69 +334,69 @@ TEST_F(Tick, TheStudyRoomRebindsItsAllDoneButtonOnlyWhenAChairFinishes) {
 TEST_F(Tick, AutomaticDatesAskForTheNextCourseAndStopThemselves) {
   eng::Object& date = world().create("Date");
   for (int i = 0; i < 8; ++i) MakePath(date, "scrollview/Cources/Course" + std::to_string(i) + "/PressEffect");
-  PartOf<ProcessButtonScreensPart>(ui()).date = &date;
-  PartOf<ProcessButtonGirlsPart>(ui()).autodate = true;
-  PartOf<ProcessButtonGirlsPart>(ui()).dategirldbindex = 5;
-  PartOf<ProcessButtonGirlsPart>(ui()).AutoDateSelectTab = 1;
-  PartOf<ProcessButtonGirlsPart>(ui()).AutoDateListNormal = {"2", "3"};
-  PartOf<ProcessButtonGirlsPart>(ui()).autodateturn = 0;
-  PartOf<ProcessButtonGirlsPart>(ui()).AutoDateCounter = 0;
+  ui().date = &date;
+  ui().autodate = true;
+  ui().dategirldbindex = 5;
+  ui().AutoDateSelectTab = 1;
+  ui().AutoDateListNormal = {"2", "3"};
+  ui().autodateturn = 0;
+  ui().AutoDateCounter = 0;
   player().Data_int[Int::money] = 50'000;
   player().Data_int[Int::invenitemslot] = 10;
   // A pass of the tick a second after the last: a date is asked for at most every half second.
   const auto second = [this] {
     SetDeviceTime(DeviceTime() + 1);
-    PartOf<ProcessButtonFramePart>(ui()).updateforsec();
+    ui().updateforsec();
   };
   Mark();
   second();
   EXPECT_EQ(Dates(), std::vector<std::string>{"5,2,True"});
-  EXPECT_FALSE(PartOf<ProcessButtonGirlsPart>(ui()).autodateServerReceiveFlag);
-  EXPECT_EQ(PartOf<ProcessButtonGirlsPart>(ui()).autodateturn, 3);
+  EXPECT_FALSE(ui().autodateServerReceiveFlag);
+  EXPECT_EQ(ui().autodateturn, 3);
   second();
   EXPECT_EQ(Dates().size(), 1u) << "waits for the date's reply";
-  PartOf<ProcessButtonGirlsPart>(ui()).autodateServerReceiveFlag = true;
+  ui().autodateServerReceiveFlag = true;
   second();
   ASSERT_EQ(Dates().size(), 2u);
   EXPECT_EQ(Dates().back(), "5,3,True");
-  EXPECT_EQ(PartOf<ProcessButtonGirlsPart>(ui()).AutoDateCounter, 0) << "wraps past the last course";
-  EXPECT_EQ(PartOf<ProcessButtonGirlsPart>(ui()).autodateturn, 2);
+  EXPECT_EQ(ui().AutoDateCounter, 0) << "wraps past the last course";
+  EXPECT_EQ(ui().autodateturn, 2);
 
   // The other tab counts its courses from 5.
-  PartOf<ProcessButtonGirlsPart>(ui()).AutoDateSelectTab = 2;
-  PartOf<ProcessButtonGirlsPart>(ui()).AutoDateList = {"6"};
-  PartOf<ProcessButtonGirlsPart>(ui()).autodateServerReceiveFlag = true;
+  ui().AutoDateSelectTab = 2;
+  ui().AutoDateList = {"6"};
+  ui().autodateServerReceiveFlag = true;
   second();
   ASSERT_EQ(Dates().size(), 3u);
   EXPECT_EQ(Dates().back(), "5,6,True");
 
   // No course to date: the dates switch themselves off instead.
-  PartOf<ProcessButtonGirlsPart>(ui()).AutoDateList.clear();
-  PartOf<ProcessButtonGirlsPart>(ui()).autodateServerReceiveFlag = true;
+  ui().AutoDateList.clear();
+  ui().autodateServerReceiveFlag = true;
   Mark();
   second();
   EXPECT_EQ(Dates(), std::vector<std::string>{});
-  EXPECT_EQ(Seams("onclickautodate").size(), 1u);
+  EXPECT_FALSE(ui().autodate);
 
   // Back on the girl list: the first found girl is dated; too little money stops it.
-  eng::Object* relation = PartOf<ProcessButtonCorePart>(ui()).MainUIObj[static_cast<size_t>(ProcessButtonCorePart::eMainUI::relation)].get();
+  eng::Object* relation = ui().MainUIObj[static_cast<size_t>(ProcessButtonCorePart::eMainUI::relation)].get();
   ASSERT_NE(relation, nullptr);
   relation->set_active(true);
   MakePath(*relation, "scrollview/MyRealation/Girl1");
   player().inventory_girl.clear();
   player().inventory_item.clear();
   player().inventory_girl[3][playerinfo::ST_Inventory_girl::index] = "44";
-  PartOf<ProcessButtonGirlsPart>(ui()).autodateServerReceiveFlag = false;
+  ui().autodateServerReceiveFlag = false;
+  ui().autodate = true;
   player().Data_int[Int::money] = 1999;
-  Mark();
   second();
-  EXPECT_EQ(Seams("click_relation_date"), std::vector<std::string>{"click_relation_date(44)"});
-  EXPECT_EQ(Seams("onclickautodate").size(), 1u);
+  EXPECT_EQ(ui().dategirldbindex, 44) << "the first found girl is dated";
+  EXPECT_FALSE(ui().autodate);
   relation->find("scrollview/MyRealation/Girl1")->destroy();
   date.destroy();
-  Mark();
+  ui().autodate = true;
   second();
-  EXPECT_EQ(Seams("onclickautodate").size(), 1u) << "an empty girl list stops them too";
+  EXPECT_FALSE(ui().autodate) << "an empty girl list stops them too";
 }
 
 TEST_F(Tick, MailPackagesPeriodEventAndTentRowsCountDown) {
@@ -417,19 +412,19 @@ TEST_F(Tick, MailPackagesPeriodEventAndTentRowsCountDown) {
   MakeWidget<Label>(mail, list + "B/residual/Time");
   MakeWidget<Label>(mail, list + "C/residual/residual");
   MakeWidget<Label>(mail, list + "C/residual/Time").set_text("kept");
-  PartOf<ProcessButtonCorePart>(ui()).menuTapObj[static_cast<size_t>(Tab::Fedex)] = &mail;
+  ui().menuTapObj[static_cast<size_t>(Tab::Fedex)] = &mail;
 
   eng::Object& daily = world().create("DailyPackage");
   MakeWidget<Label>(daily, "NormalScroll/Grid/Row/remaintime/Label");
-  PartOf<ProcessButtonScreensPart>(ui()).dailypackageobj = &daily;
+  ui().dailypackageobj = &daily;
   eng::Object& dia = world().create("DiaPackage");
   MakeWidget<Label>(dia, "NormalScroll/Grid2/Row/remaintime/Label");
-  PartOf<ProcessButtonScreensPart>(ui()).diapackageobj = &dia;
+  ui().diapackageobj = &dia;
 
   eng::Object& period = world().create("PeriodEvent");
   MakeWidget<Label>(period, "Contents/Scroll View/ItemGrid/Row/EventTermsContents");
-  PartOf<ProcessButtonScreensPart>(ui()).PeriodEventObj = &period;
-  PartOf<ProcessButtonEventsPart>(ui()).periodeventindex = "2";
+  ui().PeriodEventObj = &period;
+  ui().periodeventindex = "2";
   GDM::rankingeventschedule.Set(2, Idx(Schedule::index), "2");
   GDM::rankingeventschedule.Set(2, Idx(Schedule::enddate), "2026-03-22");
 
@@ -438,9 +433,9 @@ TEST_F(Tick, MailPackagesPeriodEventAndTentRowsCountDown) {
   MakeWidget<Label>(schedule, "DailyScheduleScrollView/Grid/TentBox/TimeText").set_text(DateTimeText(now + 90));
   MakeWidget<Label>(schedule, "DailyScheduleScrollView/Grid/TentBox/ScheduleText");
   MakeWidget<Label>(schedule, "DailyScheduleScrollView/Grid/TentBox/BtnStat");
-  PartOf<ProcessButtonScreensPart>(ui()).DailyScheduleObj = &schedule;
+  ui().DailyScheduleObj = &schedule;
 
-  PartOf<ProcessButtonFramePart>(ui()).updateforsec();
+  ui().updateforsec();
   EXPECT_EQ(LabelAt(mail, list + "A/residual/Time"), "3 d 02:00:00");
   EXPECT_EQ(LabelAt(mail, list + "B/residual/Time"), "05:00:00");
   EXPECT_EQ(LabelAt(mail, list + "C/residual/Time"), "kept") << "rows without an end are left";
@@ -456,11 +451,11 @@ TEST_F(Tick, EveryCountDownRunsTogetherWithoutErrors) {
   test_support::RestartCountdownGauges(ui());
   Mark();
   advance(2.5f);
-  EXPECT_NE(LabelAt(*PartOf<ProcessButtonScreensPart>(ui()).adventureobj.get(), "IcePiece/Time"), "");
-  EXPECT_NE(LabelAt(*PartOf<ProcessButtonScreensPart>(ui()).guildobj.get(), "GuildLobby/Skill/Scroll/Grid/Row0/Label"), "");
-  EXPECT_NE(LabelAt(*PartOf<ProcessButtonScreensPart>(ui()).StudyRoomObj.get(), "GirlList/Grid/Study_item1/Girl/Time"), "");
-  EXPECT_NE(LabelAt(*PartOf<ProcessButtonCorePart>(ui()).LobbyrankingeventBanner.get(), "Hunting/NormalTime/EventRemainingTime "), "");
-  EXPECT_FALSE(PartOf<ProcessButtonGirlsPart>(ui()).isdategage) << "the date gauge ran to its end";
+  EXPECT_NE(LabelAt(*ui().adventureobj.get(), "IcePiece/Time"), "");
+  EXPECT_NE(LabelAt(*ui().guildobj.get(), "GuildLobby/Skill/Scroll/Grid/Row0/Label"), "");
+  EXPECT_NE(LabelAt(*ui().StudyRoomObj.get(), "GirlList/Grid/Study_item1/Girl/Time"), "");
+  EXPECT_NE(LabelAt(*ui().LobbyrankingeventBanner.get(), "Hunting/NormalTime/EventRemainingTime "), "");
+  EXPECT_FALSE(ui().isdategage) << "the date gauge ran to its end";
   for (const std::string& request : Requests()) {
     EXPECT_TRUE(request.rfind("4,", 0) == 0 || request == "307,,,") << "nothing expired: " << request;
   }

@@ -1,0 +1,15 @@
+// The reply header of a finished hunting battle: the first win's tutorial.
+#include "game/battle/battle_header_seams.h"
+#include "game/data/game_data_manager.h"
+#include "game/events/process_button_events_part.h"
+#include "game/net/game_manager.h"
+#include "game/ui/process_button_fwd.h"
+
+void GameManagerBattleHeaderPart::Header_PT_finishbattlefield(const ReplyHeader& header) {
+  using Tutorial = GameDataManager::TutorialType_;
+  ProcessButton* ui = LiveProcessButton();
+  const GameManager* game = GameManager::instance.get();
+  if (!header.success || ui == nullptr || game == nullptr || header.field(2) != "1") return;
+  if (!game->playerinfo.CheckTutorial(static_cast<int32_t>(Tutorial::firstendhunting))) return;
+  PartOf<ProcessButtonEventsPart>(*ui).StartTutorial(Tutorial::firstendhunting, false);
+}

@@ -1,0 +1,17 @@
+#include "engine/ui/handlers.h"
+#include "game/girls/process_button_girl_date_part.h"
+#include "game/girls/process_button_girls_part.h"
+#include "game/ui/process_button_fwd.h"
+
+void ProcessButtonGirlDatePart::BindHandlers(eng::ui::Handlers<ProcessButton>& t) {
+  t.add<&ProcessButtonGirlsPart::click_relation_date>("click_relation_date");
+  t.add<&ProcessButtonGirlsPart::dategrade>("dategrade");
+  t.add<&ProcessButtonGirlsPart::onclickautodate>("onclickautodate");
+  t.add<&ProcessButtonGirlDatePart::onClickDateItem>("onClickDateItem");
+  t.add<&ProcessButtonGirlDatePart::deleteuichangeui>("deleteuichangeui");
+  t.add<&ProcessButtonGirlDatePart::onclickautodatePopUp>("onclickautodatePopUp");
+  t.add<&ProcessButtonGirlDatePart::onclickDatePopUpTab>("onclickDatePopUpTab");
+  t.add<&ProcessButtonGirlDatePart::OnClickCheckItem>("OnClickCheckItem");
+  t.add<&ProcessButtonGirlDatePart::OnClickCheckItemNormal>("OnClickCheckItemNormal");
+  t.add<&ProcessButtonGirlDatePart::OpenDateRewardList>("OpenDateRewardList");
+}

@@ -3,6 +3,7 @@
 #include "game/data/game_data_manager.h"
 #include "game/events/process_button_events_part.h"
 #include "game/net/game_manager.h"
+#include "game/events/process_button_tutorial_part.h"
 #include "game/ui/process_button_fwd.h"
 
 void GameManagerBattleHeaderPart::Header_PT_finishbattlefield(const ReplyHeader& header) {
@@ -11,5 +12,5 @@ void GameManagerBattleHeaderPart::Header_PT_finishbattlefield(const ReplyHeader&
   const GameManager* game = GameManager::instance.get();
   if (!header.success || ui == nullptr || game == nullptr || header.field(2) != "1") return;
   if (!game->playerinfo.CheckTutorial(static_cast<int32_t>(Tutorial::firstendhunting))) return;
-  PartOf<ProcessButtonEventsPart>(*ui).StartTutorial(Tutorial::firstendhunting, false);
+  PartOf<ProcessButtonTutorialPart>(*ui).StartTutorial(Tutorial::firstendhunting, false);
 }

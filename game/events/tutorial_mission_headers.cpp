@@ -9,6 +9,7 @@
 #include "game/net/text_fields.h"
 #include "game/ui/process_button_core_part.h"
 #include "game/ui/process_button_frame_part.h"
+#include "game/events/process_button_tutorial_part.h"
 #include "game/ui/process_button_fwd.h"
 #include "game/ui/process_button_popup_part.h"
 #include "game/ui/process_button_switch_part.h"
@@ -32,7 +33,7 @@ void GameManagerEventsHeaderPart::Header_PT_processtutorial(const ReplyHeader& h
   if (!header.success || ui == nullptr) return;
   const UI state = PartOf<ProcessButtonCorePart>(*ui).curUIState;
   if (state != UI::lobby) return PartOf<ProcessButtonFramePart>(*ui).UpdateTutorialEffect(state);
-  PartOf<ProcessButtonEventsPart>(*ui).updatemission(true);
+  PartOf<ProcessButtonTutorialPart>(*ui).updatemission(true);
   PartOf<ProcessButtonFramePart>(*ui).UpdateTutorialEffect(UI::lobby);
 }
 

@@ -20,6 +20,7 @@
 #include "game/ui/process_button_click_part.h"
 #include "game/ui/process_button_core_part.h"
 #include "game/ui/process_button_frame_part.h"
+#include "game/events/process_button_tutorial_part.h"
 #include "game/ui/process_button_fwd.h"
 #include "game/ui/process_button_message_part.h"
 #include "game/ui/process_button_screens_part.h"
@@ -57,7 +58,7 @@ eng::Routine ProcessButtonGirlDatePart::Reaction(RT reactiontype, float time, st
     case RT::date:
       LoaddataGirlData();
       DestroyReaction(self);
-      PartOf<ProcessButtonEventsPart>(self).ProcessTutorial(0, false);
+      PartOf<ProcessButtonTutorialPart>(self).ProcessTutorial(0, false);
       PartOf<ProcessButtonFramePart>(self).UpdateTutorialEffect(UI::date);
       showdatereawrd();
       break;
@@ -95,7 +96,7 @@ void ProcessButtonGirlDatePart::deleteuichangeui(int32_t type) {
     }
     LoaddataGirlData();
     DestroyReaction(self);
-    PartOf<ProcessButtonEventsPart>(self).ProcessTutorial(0, false);
+    PartOf<ProcessButtonTutorialPart>(self).ProcessTutorial(0, false);
     PartOf<ProcessButtonFramePart>(self).UpdateTutorialEffect(UI::date);
     showdatereawrd();
   } else if (type == 1) {

@@ -7,7 +7,9 @@
 #include "engine/ui/button.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/widgets.h"
-#include "game/battle/team/battlefield_adventure.h"
+#include "game/battle/adventure/battlefield_adventure.h"
+#include "game/data/random_source.h"
+#include "tests/support/adventure_fakes.h"
 #include "game/battle/team/battlefield_pvp.h"
 #include "game/client/text_manager.h"
 #include "game/data/game_data_manager.h"
@@ -342,17 +344,21 @@ TEST_F(FrameLoop, FlyInsPurchaseShinesBalloonsDuelsAndBattles) {
 
   // Battles advance every frame; the adventure battle waits while a tutorial is open.
   battlefieldPVP pvp;
-  battlefieldadventure adventure;
+  adventure_test::FakeHost host;
+  host.guideOpen = [this] { return ui().Tutorialobj.alive(); };
+  adventure_test::FakeSource source;
+  SeededRandomSource random(1);
+  battlefieldadventure adventure(host, source, random);
   battlefieldPVP::instance = &pvp;
   battlefieldadventure::instance = &adventure;
   ui().Tutorialobj = &world().create("Tutorial");
   MakeWidget<Label>(*ui().Tutorialobj.get(), "Contents");
   step();
   EXPECT_TRUE(logged(eng::LogLevel::debug, "seam battlefieldPVP::update("));
-  EXPECT_FALSE(logged(eng::LogLevel::debug, "seam battlefieldadventure::update("));
+  EXPECT_EQ(adventure.time, 0.0f);
   ui().Tutorialobj.get()->destroy();
   step();
-  EXPECT_TRUE(logged(eng::LogLevel::debug, "seam battlefieldadventure::update("));
+  EXPECT_GT(adventure.time, 0.0f);
 }
 
 // The frame's work and the second's work run in a fixed order that screens rely on (a

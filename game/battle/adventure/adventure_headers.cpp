@@ -40,3 +40,18 @@ void GameManagerAdventureHeadersPart::Header_PT_finishadventure(const ReplyHeade
                           r.addrewardtype, r.addrewardvalue);
   SoundManager::Instance().Play(result == 1 ? SoundType::SE_Victory : SoundType::SE_Lose);
 }
+
+// The stage book's sweep results are the book's to show; field 3 is their record.
+void GameManagerAdventureHeadersPart::Header_SweepAdventure(const ReplyHeader& header) {
+  if (ProcessButtonAdventurePart* part = LivePart<ProcessButtonAdventurePart>()) part->ShowAdventureSweepResult(header.field(3));
+}
+
+void GameManagerAdventureHeadersPart::Header_AllSweepAdventure(const ReplyHeader& header) {
+  if (ProcessButtonAdventurePart* part = LivePart<ProcessButtonAdventurePart>()) {
+    part->ShowAdventureAllSweepResult(header.field(3));
+  }
+}
+
+void GameManagerAdventureHeadersPart::Header_GetPieceSelectAdventure(const ReplyHeader& header) {
+  if (ProcessButtonAdventurePart* part = LivePart<ProcessButtonAdventurePart>()) part->ShowAdventureAllGetResult(header.field(3));
+}

@@ -97,7 +97,7 @@ void ProcessButtonAdventurePart::finishbattlefield(int32_t Result, int64_t addpi
     const adventure::Rewards rewards{addpiece, addstone, adventureid, firstrewardtype, firstrewardvalue,
                                      addrewardtype, addrewardvalue};
     for (const adventure::RewardRow& r : adventure::RewardRowsOf(rewards)) {
-      eng::Object* item = PartOf<ProcessButtonCorePart>(self).GetPrefabsBase("Adventure/adventurerewarditem", grid, true);
+      eng::Object* item = PartOf<ProcessButtonCorePart>(self).GetPrefabsBase("Adventure/adventurerewarditem", grid, false);
       if (item == nullptr) continue;
       const char* icon = r.secondIcon ? "Icon2" : "Icon";
       ui::ShowAt(item, icon, true);
@@ -190,3 +190,15 @@ void ProcessButtonAdventurePart::guidesetting(int32_t girlId, std::string text, 
 }
 
 void ProcessButtonAdventurePart::pvpTostrong(std::string from) { seams::Seam("ProcessButton::pvpTostrong", seams::Quoted(from)); }
+
+void ProcessButtonAdventurePart::ShowAdventureSweepResult(std::string result) {
+  seams::Seam("ProcessButton::ShowAdventureSweepResult", seams::Quoted(result));
+}
+
+void ProcessButtonAdventurePart::ShowAdventureAllSweepResult(std::string result) {
+  seams::Seam("ProcessButton::ShowAdventureAllSweepResult", seams::Quoted(result));
+}
+
+void ProcessButtonAdventurePart::ShowAdventureAllGetResult(std::string result) {
+  seams::Seam("ProcessButton::ShowAdventureAllGetResult", seams::Quoted(result));
+}

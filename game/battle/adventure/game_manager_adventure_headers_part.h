@@ -8,4 +8,7 @@ class GameManagerAdventureHeadersPart {
  public:
   void Header_PT_startadventure(const ReplyHeader& header);   // `PACKETTYPE::PT_startadventure` 45
   void Header_PT_finishadventure(const ReplyHeader& header);  // `PACKETTYPE::PT_finishadventure` 46
+  void Header_SweepAdventure(const ReplyHeader& header);  // `Totalpacket_type::SweepAdventure` 57
+  void Header_AllSweepAdventure(const ReplyHeader& header);  // `Totalpacket_type::AllSweepAdventure` 173
+  void Header_GetPieceSelectAdventure(const ReplyHeader& header);  // `Totalpacket_type::GetPieceSelectAdventure` 175
 };

@@ -223,7 +223,7 @@ void LiveAdventure::ShowBreakerIcon(std::string_view name, std::string_view spri
     return;
   }
   if (icon == nullptr) {
-    icon = core->GetPrefabsBase("PvpContents/AdventureBuff_item", grid, true);
+    icon = core->GetPrefabsBase("PvpContents/AdventureBuff_item", grid, false);
     if (icon == nullptr) return;
     icon->set_name(std::string(name));
     if (auto* picture = icon->get<eng::ui::Sprite>()) picture->set_sprite_name(std::string(sprite));

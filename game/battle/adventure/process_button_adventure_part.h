@@ -47,6 +47,11 @@ class ProcessButtonAdventurePart {
   // from a lost battle to the screens that make my team stronger.
   void guidesetting(int32_t girlId, std::string text, bool adventure);
   void pvpTostrong(std::string from);
+  // Seams: the stage book's sweep, sweep-all and piece-choice results (the book is not
+  // built yet); `result` is the reply's record.
+  void ShowAdventureSweepResult(std::string result);
+  void ShowAdventureAllSweepResult(std::string result);
+  void ShowAdventureAllGetResult(std::string result);
 
   // The tutorial gate's held report.
   bool isTutorial_adventure = false;

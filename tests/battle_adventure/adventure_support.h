@@ -73,17 +73,31 @@ inline StageRow Stage(std::vector<std::pair<std::string, std::string>> enemies, 
   return row;
 }
 
+// Scripted draws, then the top of each range asked (no critical, the last talk line).
+class Rolls final : public RandomSource {
+ public:
+  std::deque<int32_t> script;
+  int draws = 0;
+  int32_t Range(int32_t lo, int32_t hi) override {
+    ++draws;
+    if (script.empty()) return hi > lo ? hi - 1 : lo;
+    const int32_t v = script.front();
+    script.pop_front();
+    EXPECT_TRUE(v >= lo && v < hi) << "scripted draw " << v << " outside [" << lo << ", " << hi << ")";
+    return v;
+  }
+};
+
 class AdventureTest : public combat_test::CombatTest {
  protected:
   FakeHost host;
   FakeSource source;
-  combat_test::ScriptedRandom rolls;
+  Rolls rolls;
   ScriptedModel model;
   std::unique_ptr<battlefieldadventure> battle;
 
   AdventureTest() {
     source.team = Roster({1, 2, 3}, 3000);
-    rolls.fallback = 9999;  // no criticals unless a case asks
   }
   battlefieldadventure& Start(const StageRow& row) {
     battle = std::make_unique<battlefieldadventure>(host, source, rolls, &model);

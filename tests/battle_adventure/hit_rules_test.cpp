@@ -1,6 +1,8 @@
 // The adventure's own hit rules: its critical chances, the skip's order and ending, the
 // trailing gauge, and the panel and reward facts the screens draw.
 #include "game/battle/adventure/adventure_panel.h"
+#include <deque>
+
 #include "tests/battle_adventure/adventure_support.h"
 
 namespace adventure_test {
@@ -121,6 +123,34 @@ TEST_F(HitRulesTest, TheSkipFightsThroughTheEnemiesLeft) {
   EXPECT_EQ(b.isLastEnemy, 1);
   EXPECT_FALSE(host.guide);
   EXPECT_EQ(host.log.back(), "count 3 / 3");
+}
+
+// Every draw of an animated hit, in order: the talk lines share the battle's generator
+// with the rolls, so they move every later roll.
+TEST_F(HitRulesTest, AnAnimatedCriticalDrawsItsRollThenItsThreeLines) {
+  struct Recording final : RandomSource {
+    std::vector<std::string> draws;
+    std::deque<int32_t> script;
+    int32_t Range(int32_t lo, int32_t hi) override {
+      draws.push_back("[" + std::to_string(lo) + "," + std::to_string(hi) + ")");
+      int32_t v = script.empty() ? hi - 1 : script.front();
+      if (!script.empty()) script.pop_front();
+      return v;
+    }
+  } recording;
+  battle = std::make_unique<battlefieldadventure>(host, source, recording, &model);
+  model.mine = &battle->MyTeam();
+  ASSERT_TRUE(battle->Init(Stage({{"5", "100000"}}), 1, 100));
+  RunUntil(S::myturn);
+  // My roll is a critical (draw 0); the lines take draws 4, 2 and 1.
+  recording.script = {0, 4, 2, 1};
+  RunUntil(S::enemyturn);
+  Run(0.5f);
+  // The enemy's roll comes after my girl's three lines.
+  EXPECT_EQ(recording.draws, (std::vector<std::string>{"[0,10000)", "[0,9)", "[0,5)", "[0,9)", "[0,10000)"}));
+  EXPECT_EQ(host.talks, (std::vector<std::string>{"PC BF_ATTACK_TALK_24", "Enemy BF_ATTACK_TALK_54",
+                                                   "Enemy BF_ATTACK_TALK_50"}));
+  EXPECT_EQ(battle->EnemyTeam().girls[0].NudeStep, 2);
 }
 
 TEST_F(HitRulesTest, TheTrailingGaugeReachesTheHpAndRestartsOnEachChange) {

@@ -96,6 +96,20 @@ TEST_F(AdventureStageTest, FinishRepliesFillTheResultPanel) {
   }
 }
 
+TEST_F(AdventureStageTest, AnItemBreakerShowsItsIconCountingDown) {
+  game().ReceiveDataHeader("45,True,3");
+  battlefieldadventure* battle = battlefieldadventure::instance;
+  ASSERT_NE(battle, nullptr);
+  ASSERT_TRUE(run_until([&] { return battle->battlestate == adventure::battlefieldstate::myturn; }, 1200));
+  battle->MyTeam().teambuff.itembroken = 1;
+  battle->MyTeam().teambuff.validtime_debuff_team = "1#5";
+  step();
+  const std::string icon = std::string(kScreen) + "/PC/AdventureBuff/Grid/itembroken";
+  ASSERT_NE(At(icon), nullptr);
+  EXPECT_EQ(At(icon)->get<eng::ui::Sprite>()->sprite_name(), "IconEquipDestroy");
+  EXPECT_EQ(LabelAt(icon + "/Label"), "5");
+}
+
 TEST_F(AdventureStageTest, SweepRepliesGoToTheStageBook) {
   test_support::SeamObserver seams;
   game().ReceiveDataHeader("40,True,57,a#b");

@@ -21,6 +21,7 @@ class FakeHost final : public adventure::AdventureHost {
   std::optional<float> stored;
   std::vector<std::string> log;
   std::vector<std::string> reports;
+  std::vector<std::string> talks;
 
   bool ScreenAlive() override { return screen; }
   bool GuideOpen() override { return guideOpen ? guideOpen() : guide; }
@@ -44,6 +45,9 @@ class FakeHost final : public adventure::AdventureHost {
   }
   void ShowGirlPanel(bool mine, const adventure::GirlObject& girl, const adventure::Team&) override {
     log.push_back(std::string(mine ? "panel PC " : "panel Enemy ") + std::to_string(girl.girlID));
+  }
+  void Talk(bool mine, std::string_view key, float, int32_t) override {
+    talks.push_back(std::string(mine ? "PC " : "Enemy ") + std::string(key));
   }
   void ShowBreakerIcon(std::string_view name, std::string_view, std::optional<int32_t> seconds) override {
     log.push_back(std::string(name) + (seconds ? " " + std::to_string(*seconds) : " gone"));

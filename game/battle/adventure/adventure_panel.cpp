@@ -87,4 +87,46 @@ std::vector<RewardRow> RewardRowsOf(const Rewards& r) {
   return rows;
 }
 
+namespace {
+
+constexpr std::array<std::string_view, 10> kHit{"BF_ATTACK_TALK_11", "BF_ATTACK_TALK_12", "BF_ATTACK_TALK_13",
+                                                "BF_ATTACK_TALK_14", "BF_ATTACK_TALK_15", "BF_ATTACK_TALK_16",
+                                                "BF_ATTACK_TALK_17", "BF_ATTACK_TALK_18", "BF_ATTACK_TALK_19",
+                                                "BF_ATTACK_TALK_10"};
+constexpr std::array<std::string_view, 9> kCriticalHit{"BF_ATTACK_TALK_20", "BF_ATTACK_TALK_43", "BF_ATTACK_TALK_44",
+                                                       "BF_ATTACK_TALK_45", "BF_ATTACK_TALK_24", "BF_ATTACK_TALK_46",
+                                                       "BF_ATTACK_TALK_47", "BF_ATTACK_TALK_48", "BF_ATTACK_TALK_49"};
+constexpr std::array<std::string_view, 9> kBehitCritical{"BF_ATTACK_TALK_29", "BF_ATTACK_TALK_50", "BF_ATTACK_TALK_31",
+                                                         "BF_ATTACK_TALK_32", "BF_ATTACK_TALK_51", "BF_ATTACK_TALK_52",
+                                                         "BF_ATTACK_TALK_53", "BF_ATTACK_TALK_36", "BF_ATTACK_TALK_37"};
+constexpr std::array<std::string_view, 5> kBehit{"BF_ATTACK_TALK_38", "BF_ATTACK_TALK_39", "BF_ATTACK_TALK_54",
+                                                 "BF_ATTACK_TALK_41", "BF_ATTACK_TALK_55"};
+
+template <size_t N>
+std::string_view Pick(const std::array<std::string_view, N>& keys, int32_t draw) {
+  return draw >= 0 && static_cast<size_t>(draw) < N ? keys[static_cast<size_t>(draw)] : keys[0];
+}
+
+}  // namespace
+
+int32_t TalkDraws(TalkKind kind) {
+  switch (kind) {
+    case TalkKind::hit: return 10;
+    case TalkKind::criticalHit:
+    case TalkKind::behitCritical: return 9;
+    case TalkKind::behit: return 5;
+  }
+  return 1;
+}
+
+std::string_view TalkKey(TalkKind kind, int32_t draw) {
+  switch (kind) {
+    case TalkKind::hit: return Pick(kHit, draw);
+    case TalkKind::criticalHit: return Pick(kCriticalHit, draw);
+    case TalkKind::behitCritical: return Pick(kBehitCritical, draw);
+    case TalkKind::behit: return Pick(kBehit, draw);
+  }
+  return kHit[0];
+}
+
 }  // namespace adventure

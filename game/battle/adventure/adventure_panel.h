@@ -51,4 +51,10 @@ struct RewardRow {
 };
 std::vector<RewardRow> RewardRowsOf(const Rewards& r);
 
+// The talk lines and the draw each takes from the battle's generator: [0, n) of `Range`.
+enum class TalkKind { hit, criticalHit, behitCritical, behit };
+int32_t TalkDraws(TalkKind kind);
+// The text key of line `draw` (0 to TalkDraws - 1); the first line for a draw outside.
+std::string_view TalkKey(TalkKind kind, int32_t draw);
+
 }  // namespace adventure

@@ -6,6 +6,7 @@
 
 #include "engine/core/log.h"
 #include "game/battle/adventure/adventure_model.h"
+#include "game/battle/adventure/adventure_panel.h"
 #include "game/battle/team/battle_routines.h"
 #include "game/data/combat/truncation.h"
 #include "game/data/random_source.h"
@@ -45,6 +46,7 @@ battlefieldadventure::battlefieldadventure(adventure::AdventureHost& host, adven
     : host_(host),
       source_(source),
       random_(random),
+      displayRandom_(std::make_unique<SeededRandomSource>(0x5eed)),
       ownModel_(model != nullptr ? nullptr : std::make_unique<adventure::LiveAdventureModel>(*this)),
       guard_(*this, model != nullptr ? *model : *ownModel_),
       kernel_(guard_, random) {
@@ -210,11 +212,11 @@ void battlefieldadventure::changestate(battlefieldstate state, std::string_view 
     case S::enemyturn: passmyturn = false; break;
     case S::win:
       kernel_.EnemyTeam.girls[0].NudeStep = 3;
-      host_.ShowClothes(false, kernel_.EnemyTeam.girls[0], false);
+      ClothEffect(false, false);
       break;
     case S::lose:
       kernel_.MyTeam.GetMyTurn().NudeStep = 3;
-      host_.ShowClothes(true, kernel_.MyTeam.GetMyTurn(), false);
+      ClothEffect(true, false);
       break;
     case S::end:
       debufftimecheck.clear();
@@ -274,6 +276,15 @@ void battlefieldadventure::SettingGirlAttack(bool mine) {
   const float turnTime = cri < 1 ? 1.5f : 2.5f;
   const float hitWait = cri < 1 ? 1.3f : 2.3f;
   After(1.0f, [this, mine, cri, turnTime, hitWait] {
+    if (!mine) {
+      const int32_t rate = kernel_.EnemyTeam.girls[0].girlBuff.monster_chainattack;
+      if (rate > 0 && displayRandom_->Range(0, 10000) < rate) {
+        for (int32_t slot = 1; slot <= 3; ++slot) {
+          After(0.5f * static_cast<float>(slot), [this, slot] { host_.ShowPenetration(slot); });
+        }
+      }
+    }
+    SayLine(mine, cri < 1 ? adventure::TalkKind::hit : adventure::TalkKind::criticalHit, 0.5f, cri);
     After(hitWait, [this, mine, cri, turnTime] {
       DamageOut out;
       kernel_.Hit(mine, cri, out);
@@ -283,11 +294,25 @@ void battlefieldadventure::SettingGirlAttack(bool mine) {
         GirlObject& d = mine ? kernel_.EnemyTeam.girls[0] : kernel_.MyTeam.GetMyTurn();
         const int32_t before = d.NudeStep;
         d.NudeStep = std::min(3, d.NudeStep + (cri > 1 ? 2 : 1));
-        host_.ShowClothes(!mine, d, d.NudeStep == before);
+        ClothEffect(!mine, d.NudeStep == before);
       }
+      SayLine(!mine, adventure::TalkKind::behit, 0.5f, cri);
       After(turnTime, [this, mine] { EndHit(mine); });
     });
   });
+}
+
+void battlefieldadventure::ClothEffect(bool mine, bool sameStep) {
+  After(0.7f, [this, mine, sameStep] {
+    const GirlObject& g = mine ? kernel_.MyTeam.GetMyTurn() : kernel_.EnemyTeam.girls[0];
+    host_.ShowClothes(mine, g, sameStep);
+    if (!sameStep) SayLine(mine, adventure::TalkKind::behitCritical, 0.5f, 1);
+  });
+}
+
+void battlefieldadventure::SayLine(bool mine, adventure::TalkKind k, float delay, int32_t cricount) {
+  const int32_t draw = random_.Range(0, adventure::TalkDraws(k));
+  host_.Talk(mine, adventure::TalkKey(k, draw), delay, cricount);
 }
 
 void battlefieldadventure::EndHit(bool mine) {

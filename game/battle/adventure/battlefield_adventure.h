@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/core/handle.h"
+#include "game/battle/adventure/adventure_panel.h"
 #include "game/battle/adventure/adventure_stage.h"
 #include "game/battle/team/battle_routines.h"
 #include "game/battle/team/team_battle_kernel.h"
@@ -65,6 +66,10 @@ class AdventureHost {
   virtual void OpenGuide(int32_t /*girlId*/, const std::string& /*text*/, bool /*slideIn*/) {}
   virtual void CloseGuide() {}
   virtual void ShowClothes(bool /*mine*/, const GirlObject& /*girl*/, bool /*sameStep*/) {}
+  // A side's talk balloon with the line of `key`, after `delay`, in the look of `cricount`.
+  virtual void Talk(bool /*mine*/, std::string_view /*key*/, float /*delay*/, int32_t /*cricount*/) {}
+  // The penetration mark on my portrait `slot` (1 to 3).
+  virtual void ShowPenetration(int32_t /*slot*/) {}
   virtual void PlayFightSound() {}
   // A breaker icon: created when missing, its label showing `seconds`; null seconds
   // destroys it.
@@ -168,6 +173,10 @@ class battlefieldadventure {
   void SettingGirlAttack(bool mine);
   int32_t CriticalStep(bool isMe);
   void EndHit(bool mine);
+  // The torn side's clothes 0.7 s on, and its line when the step changed.
+  void ClothEffect(bool mine, bool sameStep);
+  // One talk line of `kind` on a side: one draw from the battle's generator.
+  void SayLine(bool mine, adventure::TalkKind kind, float delay, int32_t cricount);
   void NextEnemyComesIn();
   // Moves to enemy `enemyTurnIdex_ + 1`; false when none is left (the battle is won).
   bool BringNextEnemy(std::string& guide);
@@ -180,6 +189,8 @@ class battlefieldadventure {
   adventure::AdventureHost& host_;
   adventure::MyTeamSource& source_;
   RandomSource& random_;
+  // The penetration mark's own draws: a display only, kept off the battle's generator.
+  std::unique_ptr<RandomSource> displayRandom_;
   std::unique_ptr<teambattle::TeamBattleModel> ownModel_;
   GuardedModel guard_;
   teambattle::TeamBattleKernel kernel_;

@@ -210,6 +210,10 @@ void LiveAdventure::CloseGuide() {
   if (eng::Object* guide = screens->Tutorialobj.get()) guide->destroy();
 }
 
+void LiveAdventure::ShowPenetration(int32_t slot) {
+  if (eng::Object* screen = PVPFieldObj.get()) ui::ShowAt(screen, fmt::format("PC/Portrait{}/HitFx", slot), true);
+}
+
 void LiveAdventure::PlayFightSound() { SoundManager::Instance().Play(SoundType::SE_AdventureFight); }
 
 void LiveAdventure::ShowBreakerIcon(std::string_view name, std::string_view sprite, std::optional<int32_t> seconds) {

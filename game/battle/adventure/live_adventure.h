@@ -46,6 +46,7 @@ class LiveAdventure final : public AdventureHost {
   void CloseGuide() override;
   void ShowClothes(bool mine, const GirlObject& girl, bool sameStep) override;
   void PlayFightSound() override;
+  void ShowPenetration(int32_t slot) override;
   void ShowBreakerIcon(std::string_view name, std::string_view sprite, std::optional<int32_t> seconds) override;
 
  private:

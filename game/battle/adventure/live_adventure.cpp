@@ -15,6 +15,7 @@
 #include "game/data/game_data_manager.h"
 #include "game/data/playerinfo.h"
 #include "game/lobby/menu_screen_kit.h"
+#include "game/net/game_manager.h"
 #include "game/net/network_manager.h"
 #include "game/net/text_fields.h"
 #include "game/pvp/process_button_pvp_part.h"
@@ -56,6 +57,35 @@ LiveAdventure::LiveAdventure() : random_(static_cast<uint64_t>(GameRandom().Rang
 
 LiveAdventure::~LiveAdventure() = default;
 
+void LiveAdventure::DrawPortraits(eng::Object& screen) {
+  const GameManager* game = GameManager::instance.get();
+  const auto& e = battle_->Enemies();
+  for (int32_t k = 1; k <= 3; ++k) {
+    const GirlObject& mine = battle_->MyTeam().girls[static_cast<size_t>(k - 1)];
+    const std::string pc = fmt::format("PC/Portrait{}", k);
+    ui::ShowAt(screen, pc + "/FriendlyBorder/Friendly3000", false);
+    ui::ShowAt(screen, pc + "/FriendlyBorder/Friendly4000", false);
+    ui::ShowAt(screen, pc, mine.girlID >= 1);
+    if (mine.girlID >= 1) {
+      ui::SetSpriteAt(screen, pc + "/Girl/Star", "Star" + std::string(GDM::somegirlTemplate(mine.girlID, Girl::grade)));
+      const auto* borders = game != nullptr ? &game->MySlotGirlBorderInfo : nullptr;
+      const auto border = borders != nullptr ? borders->find(k) : std::map<int32_t, std::string>::const_iterator{};
+      const std::string look = borders != nullptr && border != borders->end() ? border->second : std::string();
+      if (look == "3000&Skillmax" || look == "3000") ui::ShowAt(screen, pc + "/FriendlyBorder/Friendly3000", true);
+      if (look == "4000") ui::ShowAt(screen, pc + "/FriendlyBorder/Friendly4000", true);
+    }
+    ui::ShowAt(screen, fmt::format("Enemy/Portrait{}", k), e[static_cast<size_t>(k - 1)].girlID >= 1);
+  }
+  for (const auto& [side, team] : {std::pair<const char*, const Team*>{"PC", &battle_->MyTeam()},
+                                   std::pair<const char*, const Team*>{"Enemy", &battle_->EnemyTeam()}}) {
+    const int32_t count = team->teambuff.damagePassCount;
+    if (count > 0) {
+      ui::ShowAt(screen, fmt::format("{}/SkillEffect", side), true);
+      ui::SetLabelAt(screen, fmt::format("{}/SkillEffect/SkillCount", side), std::to_string(count));
+    }
+  }
+}
+
 bool LiveAdventure::Init(eng::Handle<eng::Object> obj, int32_t dungeonId) {
   if (PVPFieldObj.alive()) return false;
   playerinfo* player = menus::Player("the adventure battle");
@@ -85,6 +115,7 @@ bool LiveAdventure::Init(eng::Handle<eng::Object> obj, int32_t dungeonId) {
   ui::SetLabelAt(screen, "PC/Id", player->Data_string[playerinfo::ST_characterdata_string::nickname]);
   ui::SetLabelAt(screen, "Enemy/Id", row.name);
   battle_->Init(row, v1, v2);
+  DrawPortraits(*screen);
 
   if (ProcessButtonClickPart* click = LivePart<ProcessButtonClickPart>()) {
     click->AddOnClickEvent(screen->find("Buttons/Skip"), "OnClickAdventureFightSkip");

@@ -50,6 +50,8 @@ class LiveAdventure final : public AdventureHost {
   void ShowBreakerIcon(std::string_view name, std::string_view sprite, std::optional<int32_t> seconds) override;
 
  private:
+  // My portraits (grade, friendship border), the enemies' present, the shield counts.
+  void DrawPortraits(eng::Object& screen);
   SeededRandomSource random_;
   std::unique_ptr<LiveMyTeamSource> source_;
   std::unique_ptr<battlefieldadventure> battle_;

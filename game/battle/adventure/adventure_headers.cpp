@@ -17,7 +17,7 @@ void GameManagerAdventureHeadersPart::Header_PT_startadventure(const ReplyHeader
   if (!header.success) return;
   const std::optional<int32_t> stage = net::ReadInt32(header.field(2));
   if (!stage || *stage < 1) {
-    eng::log_error("adventure start reply without a stage id: '{}'", header.field(2));
+    eng::log_warning("adventure start reply without a stage id: '{}'", header.field(2));
     return;
   }
   ProcessButtonAdventurePart* part = LivePart<ProcessButtonAdventurePart>();

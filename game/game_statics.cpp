@@ -6,7 +6,7 @@
 #include "game/battle/boss/battlefield_legend_dungeon.h"
 #include "game/battle/boss/battlefield_mystery_dungeon.h"
 #include "game/battle/boss/boss_battle_seams.h"
-#include "game/battle/team/battlefield_adventure.h"
+#include "game/battle/adventure/battlefield_adventure.h"
 #include "game/battle/team/battlefield_dirty_fight_pvp.h"
 #include "game/battle/team/battlefield_pvp.h"
 #include "game/client/back_key_manager.h"

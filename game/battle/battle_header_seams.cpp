@@ -6,14 +6,6 @@ void GameManagerBattleHeaderPart::Header_PT_startguilddungeon(const ReplyHeader&
   seams::Seam("GameManager::Header_PT_startguilddungeon", header.Describe());
 }
 
-void GameManagerBattleHeaderPart::Header_PT_startadventure(const ReplyHeader& header) {
-  seams::Seam("GameManager::Header_PT_startadventure", header.Describe());
-}
-
-void GameManagerBattleHeaderPart::Header_PT_finishadventure(const ReplyHeader& header) {
-  seams::Seam("GameManager::Header_PT_finishadventure", header.Describe());
-}
-
 void GameManagerBattleHeaderPart::Header_PT_StartDimentionCrack(const ReplyHeader& header) {
   seams::Seam("GameManager::Header_PT_StartDimentionCrack", header.Describe());
 }

@@ -8,8 +8,6 @@ class GameManagerBattleHeaderPart {
  public:
   void Header_PT_finishbattlefield(const ReplyHeader& header);  // `PACKETTYPE::PT_finishbattlefield` 30
   void Header_PT_startguilddungeon(const ReplyHeader& header);  // `PACKETTYPE::PT_startguilddungeon` 43
-  void Header_PT_startadventure(const ReplyHeader& header);  // `PACKETTYPE::PT_startadventure` 45
-  void Header_PT_finishadventure(const ReplyHeader& header);  // `PACKETTYPE::PT_finishadventure` 46
   void Header_PT_StartDimentionCrack(const ReplyHeader& header);  // `PACKETTYPE::PT_StartDimentionCrack` 50
   void Header_OnePunchSelectGirl(const ReplyHeader& header);  // `Totalpacket_type::OnePunchSelectGirl` 245
   void Header_OnePunchStart(const ReplyHeader& header);  // `Totalpacket_type::OnePunchStart` 246

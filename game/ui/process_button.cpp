@@ -55,6 +55,7 @@ GC_PROCESS_BUTTON_PART(ProcessButtonEventsPart)
 GC_PROCESS_BUTTON_PART(ProcessButtonTutorialPart)
 GC_PROCESS_BUTTON_PART(ProcessButtonGuildPart)
 GC_PROCESS_BUTTON_PART(ProcessButtonBattlePart)
+GC_PROCESS_BUTTON_PART(ProcessButtonAdventurePart)
 GC_PROCESS_BUTTON_PART(ProcessButtonCombatPart)
 GC_PROCESS_BUTTON_PART(ProcessButtonRewardReactionsPart)
 #undef GC_PROCESS_BUTTON_PART
@@ -76,6 +77,7 @@ void ProcessButton::bind_handlers(eng::ui::Handlers<ProcessButton>& table) {
   ProcessButtonItemsPart::BindHandlers(table);
   ProcessButtonAccessoryPart::BindHandlers(table);
   ProcessButtonInventoryPart::BindHandlers(table);
+  ProcessButtonAdventurePart::BindHandlers(table);
 }
 
 void ProcessButton::on_create() {

@@ -2,6 +2,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/handle.h"
+#include "game/battle/adventure/process_button_adventure_part.h"
 #include "game/battle/process_button_battle_part.h"
 #include "game/data/combat/process_button_combat_part.h"
 #include "game/events/process_button_events_part.h"
@@ -74,6 +75,7 @@ class ProcessButton : public eng::Behaviour,
                       public ProcessButtonTutorialPart,
                       public ProcessButtonGuildPart,
                       public ProcessButtonBattlePart,
+                      public ProcessButtonAdventurePart,
                       public ProcessButtonCombatPart,
                       public ProcessButtonRewardReactionsPart {
  public:

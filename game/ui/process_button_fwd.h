@@ -48,6 +48,7 @@ class ProcessButtonEventsPart;
 class ProcessButtonTutorialPart;
 class ProcessButtonGuildPart;
 class ProcessButtonBattlePart;
+class ProcessButtonAdventurePart;
 class ProcessButtonCombatPart;
 class ProcessButtonRewardReactionsPart;
 
@@ -88,6 +89,7 @@ template <> inline constexpr bool kIsProcessButtonPart<ProcessButtonEventsPart> 
 template <> inline constexpr bool kIsProcessButtonPart<ProcessButtonTutorialPart> = true;
 template <> inline constexpr bool kIsProcessButtonPart<ProcessButtonGuildPart> = true;
 template <> inline constexpr bool kIsProcessButtonPart<ProcessButtonBattlePart> = true;
+template <> inline constexpr bool kIsProcessButtonPart<ProcessButtonAdventurePart> = true;
 template <> inline constexpr bool kIsProcessButtonPart<ProcessButtonCombatPart> = true;
 template <> inline constexpr bool kIsProcessButtonPart<ProcessButtonRewardReactionsPart> = true;
 

@@ -6,20 +6,8 @@ void GameManagerWorldmapHeaderPart::Header_PT_StartLegendGirlDungeon(const Reply
   seams::Seam("GameManager::Header_PT_StartLegendGirlDungeon", header.Describe());
 }
 
-void GameManagerWorldmapHeaderPart::Header_SweepAdventure(const ReplyHeader& header) {
-  seams::Seam("GameManager::Header_SweepAdventure", header.Describe());
-}
-
 void GameManagerWorldmapHeaderPart::Header_GetAllLegendDungeonUserData(const ReplyHeader& header) {
   seams::Seam("GameManager::Header_GetAllLegendDungeonUserData", header.Describe());
-}
-
-void GameManagerWorldmapHeaderPart::Header_AllSweepAdventure(const ReplyHeader& header) {
-  seams::Seam("GameManager::Header_AllSweepAdventure", header.Describe());
-}
-
-void GameManagerWorldmapHeaderPart::Header_GetPieceSelectAdventure(const ReplyHeader& header) {
-  seams::Seam("GameManager::Header_GetPieceSelectAdventure", header.Describe());
 }
 
 void GameManagerWorldmapHeaderPart::Header_UpdateLegendDungeonInfoRedPoint(const ReplyHeader& header) {

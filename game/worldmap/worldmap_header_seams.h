@@ -8,11 +8,8 @@
 class GameManagerWorldmapHeaderPart {
  public:
   void Header_PT_StartLegendGirlDungeon(const ReplyHeader& header);  // `PACKETTYPE::PT_StartLegendGirlDungeon` 51
-  void Header_SweepAdventure(const ReplyHeader& header);  // `Totalpacket_type::SweepAdventure` 57
   void Header_GetAllLegendDungeonUserData(const ReplyHeader& header);  // `Totalpacket_type::GetAllLegendDungeonUserData` 84
   void Header_GetAllWorldMapForRedPoint(const ReplyHeader& header);  // `Totalpacket_type::GetAllWorldMapForRedPoint` 101
-  void Header_AllSweepAdventure(const ReplyHeader& header);  // `Totalpacket_type::AllSweepAdventure` 173
-  void Header_GetPieceSelectAdventure(const ReplyHeader& header);  // `Totalpacket_type::GetPieceSelectAdventure` 175
   void Header_UpdateLegendDungeonInfoRedPoint(const ReplyHeader& header);  // `Totalpacket_type::UpdateLegendDungeonInfoRedPoint` 269
   void Header_TentExpulsion(const ReplyHeader& header);  // `Totalpacket_type::TentExpulsion` 293
   void Header_VIPDailyScheduleInfo(const ReplyHeader& header);  // `Totalpacket_type::VIPDailyScheduleInfo` 253

@@ -5,9 +5,10 @@
 #include <sstream>
 
 #include "game/battle/boss/battlefield_mystery_dungeon.h"
-#include "game/battle/team/battlefield_adventure.h"
+#include "game/battle/adventure/battlefield_adventure.h"
 #include "engine/core/log.h"
 #include "tests/combat/combat_support.h"
+#include "tests/support/adventure_fakes.h"
 
 namespace combat_test {
 namespace {
@@ -363,11 +364,10 @@ TEST_F(DamageFormulaTest, ShieldsHitsReflectPoisonAndDrain) {
 }
 
 TEST_F(DamageFormulaTest, AdventureMonstersBreakItemsAndAccessories) {
-  std::vector<std::string> log;
-  const eng::LogLevel level = eng::log_level();
-  eng::set_log_level(eng::LogLevel::debug);
-  eng::ScopedLogSink sink([&](const eng::LogRecord& r) { log.push_back(r.text); });
-  battlefieldadventure battle;
+  adventure_test::FakeHost host;
+  adventure_test::FakeSource source;
+  SeededRandomSource random(1);
+  battlefieldadventure battle(host, source, random);
   battlefieldadventure::instance = &battle;
   const auto defenderSide = [](const Fight& f) {
     return " | items=" + std::to_string(f.dt.itembroken) + " '" + f.dt.validtime_debuff_team +
@@ -398,9 +398,8 @@ TEST_F(DamageFormulaTest, AdventureMonstersBreakItemsAndAccessories) {
        [](Fight& f) { f.ab.monster_itembreaker = "10000*5"; }, {},
        "dmg=100 chain=1 broken=0 reflect=0 poison=0 bomb=0 | items=0 '' acc=0 ''", defenderSide},
   });
-  EXPECT_EQ(log, (std::vector<std::string>{"seam battlefieldadventure::resetMyGirlData()",
-                                           "seam battlefieldadventure::resetMyGirlData()"}));
-  eng::set_log_level(level);
+  // Each break asks for one rebuild of my team.
+  EXPECT_EQ(source.rebuilds, 2);
 }
 
 TEST_F(DamageFormulaTest, TextFormMatchesThePreparedForm) {

@@ -7,9 +7,10 @@
 
 #include "engine/core/log.h"
 #include "game/battle/boss/battlefield_mystery_dungeon.h"
-#include "game/battle/team/battlefield_adventure.h"
+#include "game/battle/adventure/battlefield_adventure.h"
 #include "game/data/combat/list_text.h"
 #include "tests/combat/combat_support.h"
+#include "tests/support/adventure_fakes.h"
 #include "tests/combat_reference/reference_damage.h"
 
 namespace combat_test {
@@ -289,14 +290,13 @@ TEST_F(DifferentialTest, RandomHitsAgreeWithTheReference) {
   using BT = playerinfo::BattleType;
   battlefieldMysteryDungeon mystery;
   battlefieldMysteryDungeon::Instance = &mystery;
-  battlefieldadventure adventure;
+  adventure_test::FakeHost adventureHost;
+  adventure_test::FakeSource adventureSource;
+  SeededRandomSource adventureRandom(1);
+  battlefieldadventure adventure(adventureHost, adventureSource, adventureRandom);
   battlefieldadventure::instance = &adventure;
-  int rebuilds = 0;
+  int& rebuilds = adventureSource.rebuilds;
   const eng::LogLevel level = eng::log_level();
-  eng::set_log_level(eng::LogLevel::debug);
-  eng::ScopedLogSink sink([&](const eng::LogRecord& r) {
-    if (r.text.find("resetMyGirlData") != std::string::npos) ++rebuilds;
-  });
   AnsweringRandom answering;
   SetGameRandom(&answering);
 

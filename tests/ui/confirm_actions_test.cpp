@@ -186,7 +186,7 @@ TEST_F(ConfirmActions, EveryKindsYes) {
       {Kind::useGirlRandomBoxAll, "3,4", {"send 25,3,4,"}},
       {Kind::SummonMythGirl, "1$2", {"dialog 111 1$2"}},
       {Kind::AutoDateAll, "", {}},
-      {Kind::sweepAdventure, "5", {"send 57,5,,"}},
+      {Kind::sweepAdventure, "5", {"send 57,5,,", "seam ShowAdventureSweepResult(\"\")"}},
       {Kind::speedStudyRemainLowMinutes, "1,2", {"send 238,2,,"}},
       {Kind::RealCheckSummonMythGirl, "1$2", {"seam OpenSummonMythGirlHPDownWarningPopup(\"1$2\")"}},
       {Kind::moveGuildbyScout, "1,2,3", {"send 266,1,2,3"}},

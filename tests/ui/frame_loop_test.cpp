@@ -7,24 +7,16 @@
 #include "engine/ui/button.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/widgets.h"
-#include "game/battle/process_button_battle_part.h"
-#include "game/battle/team/battlefield_adventure.h"
+#include "game/battle/adventure/battlefield_adventure.h"
+#include "game/data/random_source.h"
+#include "tests/support/adventure_fakes.h"
 #include "game/battle/team/battlefield_pvp.h"
 #include "game/client/text_manager.h"
 #include "game/data/game_data_manager.h"
-#include "game/events/process_button_events_part.h"
-#include "game/events/process_button_tutorial_part.h"
-#include "game/girls/process_button_girls_part.h"
-#include "game/guild/process_button_guild_part.h"
-#include "game/lobby/process_button_lobby_part.h"
 #include "game/net/game_manager.h"
-#include "game/net/network_manager.h"
-#include "game/pvp/process_button_pvp_part.h"
-#include "game/shop/process_button_shop_part.h"
 #include "game/ui/frame_sections.h"
-#include "game/ui/process_button_fwd.h"
-#include "game/ui/process_button_helpers_part.h"
-#include "game/ui/process_button_screens_part.h"
+#include "game/net/network_manager.h"
+#include "game/ui/process_button.h"
 #include "loops_fixture.h"
 
 namespace {
@@ -46,11 +38,11 @@ TEST_F(FrameLoop, TheDateGaugeRunsToItsTargetInOneSecondAndClearsItself) {
   auto& target = MakeWidget<Sprite>(date, "Tab/GageBack/CurrentGage2");
   eng::Object& girl = MakePath(date, "Girl");
   girl.set_position({0, 12, 3});
-  PartOf<ProcessButtonScreensPart>(ui()).date = &date;
-  PartOf<ProcessButtonGirlsPart>(ui()).isdategage = true;
-  PartOf<ProcessButtonGirlsPart>(ui()).dategagepointfrom = 40;
-  PartOf<ProcessButtonGirlsPart>(ui()).dategagepointTo = 70;
-  PartOf<ProcessButtonGirlsPart>(ui()).datepointMax = 100;
+  ui().date = &date;
+  ui().isdategage = true;
+  ui().dategagepointfrom = 40;
+  ui().dategagepointTo = 70;
+  ui().datepointMax = 100;
 
   step();
   EXPECT_EQ(LabelAt(date, "Tab/GageBack/Label"), "40 / 100");
@@ -62,36 +54,36 @@ TEST_F(FrameLoop, TheDateGaugeRunsToItsTargetInOneSecondAndClearsItself) {
   EXPECT_EQ(LabelAt(date, "Tab/GageBack/Label"), "70 / 100");
   EXPECT_FLOAT_EQ(gauge.width(), 350) << "never past the target";
   EXPECT_EQ(girl.position(), (eng::Vec3{72, 12, 3}));
-  EXPECT_FALSE(PartOf<ProcessButtonGirlsPart>(ui()).isdategage);
-  EXPECT_EQ(PartOf<ProcessButtonGirlsPart>(ui()).dategagepointTo, 0);
+  EXPECT_FALSE(ui().isdategage);
+  EXPECT_EQ(ui().dategagepointTo, 0);
 
   // Closing the date screen clears a running gauge.
-  PartOf<ProcessButtonGirlsPart>(ui()).isdategage = true;
-  PartOf<ProcessButtonGirlsPart>(ui()).dategagepointTo = 70;
+  ui().isdategage = true;
+  ui().dategagepointTo = 70;
   date.destroy();
   step();
-  EXPECT_FALSE(PartOf<ProcessButtonGirlsPart>(ui()).isdategage);
+  EXPECT_FALSE(ui().isdategage);
 }
 
 TEST_F(FrameLoop, TheTypewriterShowsOneCharacterAStep) {
   set_frame_length(25'000);  // one step a frame
   eng::Object& popup = world().create("Tutorial");
   MakeWidget<Label>(popup, "Contents");
-  PartOf<ProcessButtonScreensPart>(ui()).Tutorialobj = &popup;
-  PartOf<ProcessButtonTutorialPart>(ui()).tutorialtextfull = "a\\bc\xE6\x97\xA5";  // a, \b, c and one three-byte character
+  ui().Tutorialobj = &popup;
+  ui().tutorialtextfull = "a\\bc\xE6\x97\xA5";  // a, \b, c and one three-byte character
   std::vector<std::string> shown;
   for (int i = 0; i < 5; ++i) {
     step();
     shown.push_back(LabelAt(popup, "Contents"));
   }
   EXPECT_EQ(shown, (std::vector<std::string>{"a", "a\\b", "a\\bc", "a\\bc\xE6\x97\xA5", "a\\bc\xE6\x97\xA5"}));
-  EXPECT_EQ(PartOf<ProcessButtonEventsPart>(ui()).soundOverCount, 1);
+  EXPECT_EQ(ui().soundOverCount, 1);
   step(5);
-  EXPECT_EQ(PartOf<ProcessButtonEventsPart>(ui()).soundOverCount, 0) << "past 5 it starts again";
+  EXPECT_EQ(ui().soundOverCount, 0) << "past 5 it starts again";
   popup.destroy();
-  PartOf<ProcessButtonEventsPart>(ui()).soundOverCount = 3;
+  ui().soundOverCount = 3;
   step();
-  EXPECT_EQ(PartOf<ProcessButtonEventsPart>(ui()).soundOverCount, 0);
+  EXPECT_EQ(ui().soundOverCount, 0);
 }
 
 TEST_F(FrameLoop, ChatPollsItsChannelThenTheLobbyOnceItCloses) {
@@ -99,13 +91,13 @@ TEST_F(FrameLoop, ChatPollsItsChannelThenTheLobbyOnceItCloses) {
   auto& input = MakeWidget<eng::ui::InputField>(chat, "Input/Input");
   auto& typed = MakeWidget<Label>(chat, "Input/Input/Label");
   MakeWidget<Label>(chat, "Input/Input/length");
-  PartOf<ProcessButtonScreensPart>(ui()).ChatObj = &chat;
+  ui().ChatObj = &chat;
   game().playerinfo.Data_int[Int::guildindex] = 7;
-  PartOf<ProcessButtonGuildPart>(ui()).lastchattingindex = 12;
-  PartOf<ProcessButtonGuildPart>(ui()).lastchattingindexguild = 30;
-  PartOf<ProcessButtonGuildPart>(ui()).lastchattingindexservertotal = 44;
-  PartOf<ProcessButtonCorePart>(ui()).curUIState = ProcessButtonCorePart::UI_STATE::lobby;
-  PartOf<ProcessButtonCorePart>(ui()).chattingupdatetime = 0;  // the poll is due
+  ui().lastchattingindex = 12;
+  ui().lastchattingindexguild = 30;
+  ui().lastchattingindexservertotal = 44;
+  ui().curUIState = ProcessButtonCorePart::UI_STATE::lobby;
+  ui().chattingupdatetime = 0;  // the poll is due
 
   std::string long_text;
   for (int i = 0; i < 85; ++i) long_text += "\xE3\x81\x82";  // 85 characters of three bytes
@@ -119,18 +111,18 @@ TEST_F(FrameLoop, ChatPollsItsChannelThenTheLobbyOnceItCloses) {
 
   advance(4.9f);
   EXPECT_EQ(Requests().size(), 1u) << "five seconds apart";
-  PartOf<ProcessButtonGuildPart>(ui()).chatmode = 3;
+  ui().chatmode = 3;
   advance(0.2f);
-  PartOf<ProcessButtonGuildPart>(ui()).chatmode = -1;
+  ui().chatmode = -1;
   advance(5.0f);
-  PartOf<ProcessButtonGuildPart>(ui()).chatmode = 3;
+  ui().chatmode = 3;
   game().playerinfo.Data_int[Int::guildindex] = 0;
   advance(5.0f);
   EXPECT_EQ(Requests(), (std::vector<std::string>{"4,12,0,", "4,30,7,", "4,44,-1,"})) << "no guild, no guild poll";
 
   chat.destroy();
   game().playerinfo.Data_int[Int::guildindex] = 7;
-  PartOf<ProcessButtonGuildPart>(ui()).TotalChatFlag = "1";
+  ui().TotalChatFlag = "1";
   Mark();
   advance(4.0f);
   EXPECT_EQ(Requests(), std::vector<std::string>{});
@@ -142,22 +134,22 @@ TEST_F(FrameLoop, ThePvpEntryCountsDownAndAsksAgainEachSecondItStaysOut) {
   eng::Object& tab = world().create("PvpTab");
   auto& label = MakeWidget<Label>(tab, "BtnReady/base/Fillter/Number/label");
   MakeWidget<Label>(tab, "MyInfo/Time");
-  PartOf<ProcessButtonCorePart>(ui()).menuTapObj[static_cast<size_t>(ProcessButtonCorePart::eMenuTap::pvp)] = &tab;
+  ui().menuTapObj[static_cast<size_t>(ProcessButtonCorePart::eMenuTap::pvp)] = &tab;
   game().playerinfo.Data_int[Int::pvpcount] = 4;
-  PartOf<ProcessButtonPvpPart>(ui()).pvppageindex = 2;
+  ui().pvppageindex = 2;
   // One pass of the once-a-second count-down, and frames for the reply to what it sent.
   const auto second = [this] {
-    PartOf<ProcessButtonCorePart>(ui()).pvpchecktime = 0;
+    ui().pvpchecktime = 0;
     step(3);
   };
-  PartOf<ProcessButtonPvpPart>(ui()).pvptime = 65;
+  ui().pvptime = 65;
   second();
   EXPECT_EQ(label.text(), "1:5") << "no leading zero";
-  EXPECT_EQ(PartOf<ProcessButtonPvpPart>(ui()).pvptime, 64);
+  EXPECT_EQ(ui().pvptime, 64);
   step(3);
-  EXPECT_EQ(PartOf<ProcessButtonPvpPart>(ui()).pvptime, 64) << "once a second, not once a frame";
+  EXPECT_EQ(ui().pvptime, 64) << "once a second, not once a frame";
 
-  PartOf<ProcessButtonPvpPart>(ui()).pvptime = 2;
+  ui().pvptime = 2;
   Mark();
   second();
   EXPECT_EQ(label.text(), "0:2");
@@ -175,7 +167,7 @@ TEST_F(FrameLoop, ThePvpEntryCountsDownAndAsksAgainEachSecondItStaysOut) {
   second();
   EXPECT_EQ(Requests().size(), 4u);
 
-  PartOf<ProcessButtonPvpPart>(ui()).pvptime = 2;  // the PvP lobby build answered
+  ui().pvptime = 2;  // the PvP lobby build answered
   second();
   EXPECT_EQ(Requests().size(), 4u) << "the count-down runs again";
 
@@ -190,21 +182,21 @@ TEST_F(FrameLoop, TheVipMileageClimbsInOneSecondOrShowsMax) {
   auto& gauge2 = MakeWidget<Sprite>(store, "UserInfo/Gage2");
   MakeWidget<Label>(store, "UserInfo/Label");
   MakePath(store, "ProductScrollview/ProductList");
-  PartOf<ProcessButtonScreensPart>(ui()).vipstoreobj = &store;
-  PartOf<ProcessButtonShopPart>(ui()).vipmileageCurvalue = 900;
-  PartOf<ProcessButtonShopPart>(ui()).vipmileageMax = 1000;
-  PartOf<ProcessButtonShopPart>(ui()).vipmileagegrade = 2;
+  ui().vipstoreobj = &store;
+  ui().vipmileageCurvalue = 900;
+  ui().vipmileageMax = 1000;
+  ui().vipmileagegrade = 2;
   step();
   EXPECT_EQ(LabelAt(store, "UserInfo/Label"), "0/1000");
   advance(1.1f);
-  EXPECT_EQ(PartOf<ProcessButtonShopPart>(ui()).vipmileageLastvalue, 900);
+  EXPECT_EQ(ui().vipmileageLastvalue, 900);
   EXPECT_EQ(LabelAt(store, "UserInfo/Label"), "900/1000");
   EXPECT_FLOAT_EQ(gauge.fill_amount(), 1);
   EXPECT_FLOAT_EQ(gauge2.fill_amount(), 0.9f);
-  EXPECT_FLOAT_EQ(PartOf<ProcessButtonShopPart>(ui()).vipTime, 0);
+  EXPECT_FLOAT_EQ(ui().vipTime, 0);
 
-  PartOf<ProcessButtonShopPart>(ui()).vipmileageLastvalue = 0;
-  PartOf<ProcessButtonShopPart>(ui()).vipmileagegrade = 5;
+  ui().vipmileageLastvalue = 0;
+  ui().vipmileagegrade = 5;
   step();
   EXPECT_EQ(LabelAt(store, "UserInfo/Label"), "Max");
   EXPECT_FLOAT_EQ(gauge.width(), 0);
@@ -219,7 +211,7 @@ TEST_F(FrameLoop, TheVipStoreWeekCountsToMondayMidnight) {
   auto& shown = MakeWidget<Label>(store, "ProductScrollview/ProductList/A/timecover/cover");
   auto& hidden = MakeWidget<Label>(store, "ProductScrollview/ProductList/B/timecover/cover");
   hidden.object().parent()->set_active(false);
-  PartOf<ProcessButtonScreensPart>(ui()).vipstoreobj = &store;
+  ui().vipstoreobj = &store;
   SetDeviceTime(devicetime::FromCivil(2026, 3, 18, 12, 0));  // Wednesday noon
   step();
   EXPECT_EQ(shown.text(), "left 4 days");
@@ -235,11 +227,11 @@ TEST_F(FrameLoop, ThePictureTutorialTurnsWrapsAndClosesItself) {
               {{1, "1,page_a"}, {2, "2,page_b"}, {3, "3,page_c"}, {4, "4,"}, {5, "5,page_e"}});
   tables.Fill(GameDataManager::systemdataTemplate,
               {{Idx(GameDataManager::systemdataid::imagetutorial), test_support::SceneRow(System::max, {{System::value1, "20"}})}});
-  PartOf<ProcessButtonHelpersPart>(ui()).StartImageTutorial();
-  eng::Object* tutorial = PartOf<ProcessButtonTutorialPart>(ui()).imagetutorial.get();
+  ui().StartImageTutorial();
+  eng::Object* tutorial = ui().imagetutorial.get();
   ASSERT_NE(tutorial, nullptr);
-  EXPECT_EQ(PartOf<ProcessButtonTutorialPart>(ui()).imagetutorialmaxcount, 3) << "up to the first empty page";
-  EXPECT_FLOAT_EQ(PartOf<ProcessButtonTutorialPart>(ui()).imagetutorialmaxtime, 20);
+  EXPECT_EQ(ui().imagetutorialmaxcount, 3) << "up to the first empty page";
+  EXPECT_FLOAT_EQ(ui().imagetutorialmaxtime, 20);
   EXPECT_EQ(LabelAt(*tutorial, "page"), "1/3");
   click("UI Root/base/imagetutorial/buttonR");
   EXPECT_EQ(LabelAt(*tutorial, "page"), "2/3");
@@ -251,12 +243,12 @@ TEST_F(FrameLoop, ThePictureTutorialTurnsWrapsAndClosesItself) {
   advance(7.1f);
   EXPECT_EQ(LabelAt(*tutorial, "page"), "2/3") << "a page every 7 s";
   EXPECT_EQ(LabelAt(*tutorial, "gage/Label"), "35%");
-  PartOf<ProcessButtonHelpersPart>(ui()).StartImageTutorial();
-  EXPECT_EQ(PartOf<ProcessButtonTutorialPart>(ui()).imagetutorial.get(), tutorial) << "one at a time";
+  ui().StartImageTutorial();
+  EXPECT_EQ(ui().imagetutorial.get(), tutorial) << "one at a time";
   advance(13.0f);
-  EXPECT_EQ(PartOf<ProcessButtonTutorialPart>(ui()).imagetutorial.get(), nullptr);
-  EXPECT_EQ(PartOf<ProcessButtonTutorialPart>(ui()).imagetutorialindex, 1);
-  EXPECT_EQ(PartOf<ProcessButtonTutorialPart>(ui()).imagetutorialmaxcount, 0);
+  EXPECT_EQ(ui().imagetutorial.get(), nullptr);
+  EXPECT_EQ(ui().imagetutorialindex, 1);
+  EXPECT_EQ(ui().imagetutorialmaxcount, 0);
 }
 
 TEST_F(FrameLoop, SearchPricesCountDownToTheirTargets) {
@@ -264,41 +256,41 @@ TEST_F(FrameLoop, SearchPricesCountDownToTheirTargets) {
   auto& amount = MakeWidget<Label>(choice, "ButtonSpe/Icon/Amount");
   eng::Object& failback = MakePath(choice, "Result/failback");
   failback.set_active(false);
-  PartOf<ProcessButtonGirlsPart>(ui()).searchchoiceItem[1] = &choice;
-  PartOf<ProcessButtonGirlsPart>(ui()).searchitempricevalue_from[1] = 10;
-  PartOf<ProcessButtonGirlsPart>(ui()).searchitempricevalue_to[1] = 7;
+  ui().searchchoiceItem[1] = &choice;
+  ui().searchitempricevalue_from[1] = 10;
+  ui().searchitempricevalue_to[1] = 7;
   set_frame_length(25'000);
   step();
   EXPECT_EQ(amount.text(), "9");
   step(5);
   EXPECT_EQ(amount.text(), "7");
-  EXPECT_EQ(PartOf<ProcessButtonGirlsPart>(ui()).searchitempricevalue_from[1], 7);
+  EXPECT_EQ(ui().searchitempricevalue_from[1], 7);
   failback.set_active(true);
-  PartOf<ProcessButtonGirlsPart>(ui()).searchitempricevalue_from[1] = 9;
+  ui().searchitempricevalue_from[1] = 9;
   step();
-  EXPECT_EQ(PartOf<ProcessButtonGirlsPart>(ui()).searchitempricevalue_from[1], 8);
+  EXPECT_EQ(ui().searchitempricevalue_from[1], 8);
   EXPECT_EQ(amount.text(), "7") << "the failed choice keeps its label";
 }
 
 TEST_F(FrameLoop, TheDailyMissionGaugeClimbsAPointAStep) {
   using Reward = GameDataManager::dailymissionreward_;
   tables.Fill(GameDataManager::dailymissionreward, {{5, test_support::SceneRow(Reward::max, {{Reward::getpoint, "100"}})}});
-  PartOf<ProcessButtonLobbyPart>(ui()).Menu_DailyMission = &world().create("DailyMission");
+  ui().Menu_DailyMission = &world().create("DailyMission");
   eng::Object& list = world().create("DailyMissionList");
   auto& bar = MakeWidget<eng::ui::ProgressBar>(list, "GageBorder/Gage");
   test_support::AddDailyMissionBoxes(list);
-  PartOf<ProcessButtonLobbyPart>(ui()).Menu_DailyMissionList = &list;
+  ui().Menu_DailyMissionList = &list;
   game().playerinfo.Data_int[Int::dailymissionpoint] = 3;
   set_frame_length(25'000);
   Mark();
   step(3);
-  EXPECT_EQ(PartOf<ProcessButtonLobbyPart>(ui()).lastdailymissionpoint, 3);
+  EXPECT_EQ(ui().lastdailymissionpoint, 3);
   EXPECT_FLOAT_EQ(bar.value(), 0.02f);
   EXPECT_EQ(LabelAt(list, "BoxContainer/Box5/Label").rfind("100", 0), 0u) << "refreshed when one point was left";
   list.set_active(false);
   game().playerinfo.Data_int[Int::dailymissionpoint] = 9;
   step(3);
-  EXPECT_EQ(PartOf<ProcessButtonLobbyPart>(ui()).lastdailymissionpoint, 3) << "a hidden list does not climb";
+  EXPECT_EQ(ui().lastdailymissionpoint, 3) << "a hidden list does not climb";
 }
 
 TEST_F(FrameLoop, FlyInsPurchaseShinesBalloonsDuelsAndBattles) {
@@ -306,18 +298,18 @@ TEST_F(FrameLoop, FlyInsPurchaseShinesBalloonsDuelsAndBattles) {
   const eng::Handle<eng::Object> a = &world().create("FlyA");
   const eng::Handle<eng::Object> b = &world().create("FlyB");
   const eng::Micros now = world().wall_clock().now_unix();
-  PartOf<ProcessButtonCorePart>(ui()).reaction_reward_list[a] = now;
-  PartOf<ProcessButtonCorePart>(ui()).reaction_reward_list[b] = now;
+  ui().reaction_reward_list[a] = now;
+  ui().reaction_reward_list[b] = now;
   advance(0.45f);
   EXPECT_TRUE(a.alive() && b.alive());
   for (int i = 0; i < 10 && a.alive() && b.alive(); ++i) step();
   EXPECT_NE(a.alive(), b.alive()) << "one a frame";
   step();
   EXPECT_FALSE(a.alive() || b.alive());
-  EXPECT_TRUE(PartOf<ProcessButtonCorePart>(ui()).reaction_reward_list.empty());
+  EXPECT_TRUE(ui().reaction_reward_list.empty());
 
   // Each purchase icon with an effect starts its shine once.
-  eng::Object* grid = PartOf<ProcessButtonCorePart>(ui()).LobbymenuObj[static_cast<size_t>(ProcessButtonCorePart::eLobbyMenu::LobbyPurchaseItemGrid)].get();
+  eng::Object* grid = ui().LobbymenuObj[static_cast<size_t>(ProcessButtonCorePart::eLobbyMenu::LobbyPurchaseItemGrid)].get();
   ASSERT_NE(grid, nullptr);
   MakeWidget<eng::ui::AnimationPlayer>(*grid, "Icon0/FX/Reflection/Reflection");
   MakePath(*grid, "Icon1");
@@ -327,42 +319,46 @@ TEST_F(FrameLoop, FlyInsPurchaseShinesBalloonsDuelsAndBattles) {
   EXPECT_EQ(Seams("delayplayFX"), (std::vector<std::string>{"delayplayFX(3, 0, \"purchase\")",
                                                             "delayplayFX(3, 2, \"purchase\")"}));
   EXPECT_TRUE(grid->find("Icon2/FX")->active_self());
-  EXPECT_EQ(PartOf<ProcessButtonShopPart>(ui()).playFlag_purchaseFX.size(), 3u);
+  EXPECT_EQ(ui().playFlag_purchaseFX.size(), 3u);
 
   // Talk balloons come back once their time passed, checked once a minute.
-  PartOf<ProcessButtonLobbyPart>(ui()).talkballon2 = false;
-  PartOf<ProcessButtonCorePart>(ui()).talkballon2time = world().wall_clock().now_unix() + 30 * eng::k_micros_per_second;
-  PartOf<ProcessButtonCorePart>(ui()).talkballonchecktime = 0;
+  ui().talkballon2 = false;
+  ui().talkballon2time = world().wall_clock().now_unix() + 30 * eng::k_micros_per_second;
+  ui().talkballonchecktime = 0;
   Mark();
   step();
-  EXPECT_FALSE(PartOf<ProcessButtonLobbyPart>(ui()).talkballon2);
+  EXPECT_FALSE(ui().talkballon2);
   advance(60.1f);
-  EXPECT_TRUE(PartOf<ProcessButtonLobbyPart>(ui()).talkballon2);
+  EXPECT_TRUE(ui().talkballon2);
   EXPECT_EQ(Seams("UpdateTalkballon").size(), 2u);
 
   // The total duel screen refreshes its history once a second unless told not to.
-  PartOf<ProcessButtonScreensPart>(ui()).DirtyFightTotalObj = &world().create("DirtyFightTotal");
+  ui().DirtyFightTotalObj = &world().create("DirtyFightTotal");
   Mark();
   advance(2.0f);
   EXPECT_EQ(Requests(), (std::vector<std::string>{"307,,,", "307,,,"}));
-  PartOf<ProcessButtonBattlePart>(ui()).DirtyFightHistoryAutoUpdate = "0";
+  ui().DirtyFightHistoryAutoUpdate = "0";
   Mark();
   advance(2.0f);
   EXPECT_EQ(Requests(), std::vector<std::string>{});
 
   // Battles advance every frame; the adventure battle waits while a tutorial is open.
   battlefieldPVP pvp;
-  battlefieldadventure adventure;
+  adventure_test::FakeHost host;
+  host.guideOpen = [this] { return ui().Tutorialobj.alive(); };
+  adventure_test::FakeSource source;
+  SeededRandomSource random(1);
+  battlefieldadventure adventure(host, source, random);
   battlefieldPVP::instance = &pvp;
   battlefieldadventure::instance = &adventure;
-  PartOf<ProcessButtonScreensPart>(ui()).Tutorialobj = &world().create("Tutorial");
-  MakeWidget<Label>(*PartOf<ProcessButtonScreensPart>(ui()).Tutorialobj.get(), "Contents");
+  ui().Tutorialobj = &world().create("Tutorial");
+  MakeWidget<Label>(*ui().Tutorialobj.get(), "Contents");
   step();
   EXPECT_TRUE(logged(eng::LogLevel::debug, "seam battlefieldPVP::update("));
-  EXPECT_FALSE(logged(eng::LogLevel::debug, "seam battlefieldadventure::update("));
-  PartOf<ProcessButtonScreensPart>(ui()).Tutorialobj.get()->destroy();
+  EXPECT_EQ(adventure.time, 0.0f);
+  ui().Tutorialobj.get()->destroy();
   step();
-  EXPECT_TRUE(logged(eng::LogLevel::debug, "seam battlefieldadventure::update("));
+  EXPECT_GT(adventure.time, 0.0f);
 }
 
 // The frame's work and the second's work run in a fixed order that screens rely on (a

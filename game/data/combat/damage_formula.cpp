@@ -3,7 +3,7 @@
 #include <limits>
 
 #include "game/battle/boss/battlefield_mystery_dungeon.h"
-#include "game/battle/team/battlefield_adventure.h"
+#include "game/battle/adventure/battlefield_adventure.h"
 #include "game/data/combat/list_text.h"
 #include "game/data/combat/skill_entries.h"
 #include "game/data/combat/truncation.h"

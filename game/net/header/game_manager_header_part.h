@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/battle/adventure/game_manager_adventure_headers_part.h"
 #include "game/battle/battle_header_seams.h"
 #include "game/events/events_header_seams.h"
 #include "game/girls/girls_header_seams.h"
@@ -12,7 +13,8 @@
 
 // The reply header cases of every feature, one part each, gathered so that `GameManager`
 // derives from them through one base.
-class GameManagerHeaderPart : public GameManagerBattleHeaderPart,
+class GameManagerHeaderPart : public GameManagerAdventureHeadersPart,
+                              public GameManagerBattleHeaderPart,
                               public GameManagerEventsHeaderPart,
                               public GameManagerGirlsHeaderPart,
                               public GameManagerGuildHeaderPart,

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "game/net/header/reply_header.h"
+
+// The reply header cases of the adventure: a stage's start and finish, and the sweeps
+// and the piece choice of the stage book.
+class GameManagerAdventureHeadersPart {
+ public:
+  void Header_PT_startadventure(const ReplyHeader& header);   // `PACKETTYPE::PT_startadventure` 45
+  void Header_PT_finishadventure(const ReplyHeader& header);  // `PACKETTYPE::PT_finishadventure` 46
+  void Header_SweepAdventure(const ReplyHeader& header);  // `Totalpacket_type::SweepAdventure` 57
+  void Header_AllSweepAdventure(const ReplyHeader& header);  // `Totalpacket_type::AllSweepAdventure` 173
+  void Header_GetPieceSelectAdventure(const ReplyHeader& header);  // `Totalpacket_type::GetPieceSelectAdventure` 175
+};

@@ -1,0 +1,124 @@
+// The adventure battle on the game stage: the start reply builds the battle screen, the
+// skip ends the fight, the outcome goes to the local server and its reply fills the
+// result panel.
+#include <string>
+
+#include "engine/core/object.h"
+#include "engine/ui/widgets.h"
+#include "game/battle/adventure/battlefield_adventure.h"
+#include "game/net/game_manager.h"
+#include "game/battle/adventure/process_button_adventure_part.h"
+#include "game/ui/process_button.h"
+#include "tests/support/game_stage_fixture.h"
+#include "tests/support/harness/observers.h"
+
+namespace {
+
+class AdventureStageTest : public GameStageFixture {
+ protected:
+  std::string LabelAt(const std::string& path) {
+    eng::Object* o = At(path);
+    eng::ui::Label* l = o != nullptr ? o->get<eng::ui::Label>() : nullptr;
+    return l != nullptr ? l->text() : "<none>";
+  }
+  static constexpr const char* kScreen = "UI Root/base/adventurePVP";
+};
+
+TEST_F(AdventureStageTest, AStartedStageFightsToItsResultPanel) {
+  SettleRequests();
+  const size_t before = RequestCount();
+  // The stage book's enter button, answered by the local server.
+  PartOf<ProcessButtonAdventurePart>(ui()).OnClickEnterAdventure("3");
+  EXPECT_EQ(SentData(45, before), std::vector<std::string>{"3"});
+  ASSERT_TRUE(run_until([&] { return At(kScreen) != nullptr; }, 600));
+  ASSERT_NE(battlefieldadventure::instance, nullptr);
+  EXPECT_EQ(LabelAt(std::string(kScreen) + "/Enemy/EnemmyCount"), "1 / 2");
+  EXPECT_EQ(battlefieldadventure::instance->Enemies()[0].girlID, 1001);
+  // The skip button comes two seconds into the fight.
+  ASSERT_TRUE(run_until([&] { return At(std::string(kScreen) + "/Buttons/Skip")->active_self(); }, 1200));
+  click(std::string(kScreen) + "/Buttons/Skip");
+  ASSERT_TRUE(run_until([&] { return !SentData(46, before).empty(); }, 600));
+  const std::string sent = SentData(46, before).front();
+  EXPECT_TRUE(sent == "1,3" || sent == "0,3") << sent;
+  ASSERT_TRUE(run_until([&] { return At(std::string(kScreen) + "/Result2")->active_self(); }, 600));
+  if (sent == "1,3") {
+    eng::Object* grid = At(std::string(kScreen) + "/Result2/Get/Grid");
+    ASSERT_NE(grid, nullptr);
+    EXPECT_EQ(grid->child_count(), 1u);
+  }
+  click(std::string(kScreen) + "/Result2/Exit");
+  step(2);
+  EXPECT_EQ(At(kScreen), nullptr);
+}
+
+TEST_F(AdventureStageTest, AFailedStartOrAStartDuringABattleBuildsNothingNew) {
+  game().ReceiveDataHeader("45,False,3");
+  EXPECT_EQ(At(kScreen), nullptr);
+  game().ReceiveDataHeader("45,True,3");
+  eng::Object* first = At(kScreen);
+  ASSERT_NE(first, nullptr);
+  game().ReceiveDataHeader("45,True,3");
+  step();
+  EXPECT_EQ(At(kScreen), first);
+}
+
+TEST_F(AdventureStageTest, FinishRepliesFillTheResultPanel) {
+  struct Case {
+    const char* header;
+    bool win;
+    size_t rows;
+    std::vector<int32_t> sounds;
+  };
+  const std::vector<Case> cases = {
+      {"46,True,1,3#0#3#0#0#0#0", true, 1, {34}},
+      {"46,True,1,", true, 0, {34}},
+      {"46,False,0,", false, 0, {35}},
+      {"46,True,1,1#2#3#1#5#1#7", true, 4, {34}},
+  };
+  RecordSounds();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.header);
+    game().ReceiveDataHeader("45,True,3");
+    ASSERT_NE(At(kScreen), nullptr);
+    ClearSounds();
+    game().ReceiveDataHeader(c.header);
+    const std::string result = std::string(kScreen) + "/Result2";
+    EXPECT_TRUE(At(result)->active_self());
+    EXPECT_EQ(At(result + "/Win")->active_self(), c.win);
+    EXPECT_EQ(At(result + "/Lose")->active_self(), !c.win);
+    EXPECT_EQ(At(result + "/Get/Grid")->child_count(), c.rows);
+    EXPECT_EQ(Sounds(), c.sounds);
+    EXPECT_FALSE(game().EnableBackKey);
+    click(result + "/Exit");
+    step(2);
+    EXPECT_EQ(At(kScreen), nullptr);
+    EXPECT_TRUE(game().EnableBackKey);
+  }
+}
+
+TEST_F(AdventureStageTest, AnItemBreakerShowsItsIconCountingDown) {
+  game().ReceiveDataHeader("45,True,3");
+  battlefieldadventure* battle = battlefieldadventure::instance;
+  ASSERT_NE(battle, nullptr);
+  ASSERT_TRUE(run_until([&] { return battle->battlestate == adventure::battlefieldstate::myturn; }, 1200));
+  battle->MyTeam().teambuff.itembroken = 1;
+  battle->MyTeam().teambuff.validtime_debuff_team = "1#5";
+  step();
+  const std::string icon = std::string(kScreen) + "/PC/AdventureBuff/Grid/itembroken";
+  ASSERT_NE(At(icon), nullptr);
+  EXPECT_EQ(At(icon)->get<eng::ui::Sprite>()->sprite_name(), "IconEquipDestroy");
+  EXPECT_EQ(LabelAt(icon + "/Label"), "5");
+}
+
+TEST_F(AdventureStageTest, SweepRepliesGoToTheStageBook) {
+  test_support::SeamObserver seams;
+  game().ReceiveDataHeader("40,True,57,a#b");
+  game().ReceiveDataHeader("40,True,173,c");
+  game().ReceiveDataHeader("40,True,175,d");
+  EXPECT_EQ(seams.Starting("ProcessButton::ShowAdventure"),
+            (std::vector<std::string>{"ProcessButton::ShowAdventureSweepResult(\"a#b\")",
+                                      "ProcessButton::ShowAdventureAllSweepResult(\"c\")",
+                                      "ProcessButton::ShowAdventureAllGetResult(\"d\")"}));
+}
+
+}  // namespace

@@ -27,6 +27,7 @@
 #include "game/ui/process_button_click_part.h"
 #include "game/ui/process_button_content_part.h"
 #include "game/ui/process_button_core_part.h"
+#include "game/events/process_button_tutorial_part.h"
 #include "game/ui/process_button_fwd.h"
 #include "game/ui/ui_text.h"
 
@@ -67,7 +68,7 @@ void ProcessButtonAdventurePart::ProcessAdventureFinishTutorial(int32_t dungeonI
     SendFinish(param, dungeonId);
     return;
   }
-  PartOf<ProcessButtonEventsPart>(*this).StartTutorial(static_cast<Tutorial>(row->second), false);
+  PartOf<ProcessButtonTutorialPart>(*this).StartTutorial(static_cast<Tutorial>(row->second), false);
   if (isTutorial_adventure) {
     // The tutorial's end sends the report.
     adventureIndex = dungeonId;

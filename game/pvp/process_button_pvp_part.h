@@ -60,6 +60,8 @@ class ProcessButtonPvpPart {
 
   // Seams: the ten-fight popup and the lobbies' rank-reward lists.
   void OpenStartPVP10Popup();
+  // The cross-server entry is closed for `remain` (the start reply's wait).
+  void OpenPVPTotalDelayPopup(std::string remain);
   void Loadpvpranktemplate();
   void LoadPvPTotalRankTemplate();
 

@@ -53,6 +53,7 @@ GC_PROCESS_BUTTON_PART(ProcessButtonWorldmapPart)
 GC_PROCESS_BUTTON_PART(ProcessButtonEventsPart)
 GC_PROCESS_BUTTON_PART(ProcessButtonGuildPart)
 GC_PROCESS_BUTTON_PART(ProcessButtonBattlePart)
+GC_PROCESS_BUTTON_PART(ProcessButtonPvpBattlePart)
 GC_PROCESS_BUTTON_PART(ProcessButtonCombatPart)
 GC_PROCESS_BUTTON_PART(ProcessButtonRewardReactionsPart)
 #undef GC_PROCESS_BUTTON_PART
@@ -72,6 +73,7 @@ void ProcessButton::bind_handlers(eng::ui::Handlers<ProcessButton>& table) {
   ProcessButtonItemsPart::BindHandlers(table);
   ProcessButtonAccessoryPart::BindHandlers(table);
   ProcessButtonInventoryPart::BindHandlers(table);
+  ProcessButtonPvpBattlePart::BindHandlers(table);
 }
 
 void ProcessButton::on_create() {

@@ -3,6 +3,7 @@
 #include "engine/core/component.h"
 #include "engine/core/handle.h"
 #include "game/battle/process_button_battle_part.h"
+#include "game/battle/team/process_button_pvp_battle_part.h"
 #include "game/data/combat/process_button_combat_part.h"
 #include "game/events/process_button_events_part.h"
 #include "game/girls/process_button_girl_state_part.h"
@@ -70,6 +71,7 @@ class ProcessButton : public eng::Behaviour,
                       public ProcessButtonEventsPart,
                       public ProcessButtonGuildPart,
                       public ProcessButtonBattlePart,
+                      public ProcessButtonPvpBattlePart,
                       public ProcessButtonCombatPart,
                       public ProcessButtonRewardReactionsPart {
  public:

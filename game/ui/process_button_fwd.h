@@ -46,6 +46,7 @@ class ProcessButtonWorldmapPart;
 class ProcessButtonEventsPart;
 class ProcessButtonGuildPart;
 class ProcessButtonBattlePart;
+class ProcessButtonPvpBattlePart;
 class ProcessButtonCombatPart;
 class ProcessButtonRewardReactionsPart;
 
@@ -84,6 +85,7 @@ template <> inline constexpr bool kIsProcessButtonPart<ProcessButtonWorldmapPart
 template <> inline constexpr bool kIsProcessButtonPart<ProcessButtonEventsPart> = true;
 template <> inline constexpr bool kIsProcessButtonPart<ProcessButtonGuildPart> = true;
 template <> inline constexpr bool kIsProcessButtonPart<ProcessButtonBattlePart> = true;
+template <> inline constexpr bool kIsProcessButtonPart<ProcessButtonPvpBattlePart> = true;
 template <> inline constexpr bool kIsProcessButtonPart<ProcessButtonCombatPart> = true;
 template <> inline constexpr bool kIsProcessButtonPart<ProcessButtonRewardReactionsPart> = true;
 

@@ -9,6 +9,7 @@
 #include "engine/ui/widgets.h"
 #include "game/battle/team/battlefield_adventure.h"
 #include "game/battle/team/battlefield_pvp.h"
+#include "game/battle/team/pvp_fight_clock.h"
 #include "game/client/text_manager.h"
 #include "game/data/game_data_manager.h"
 #include "game/net/game_manager.h"
@@ -348,7 +349,7 @@ TEST_F(FrameLoop, FlyInsPurchaseShinesBalloonsDuelsAndBattles) {
   ui().Tutorialobj = &world().create("Tutorial");
   MakeWidget<Label>(*ui().Tutorialobj.get(), "Contents");
   step();
-  EXPECT_TRUE(logged(eng::LogLevel::debug, "seam battlefieldPVP::update("));
+  EXPECT_GT(pvp.clock().time, 0.0f);
   EXPECT_FALSE(logged(eng::LogLevel::debug, "seam battlefieldadventure::update("));
   ui().Tutorialobj.get()->destroy();
   step();

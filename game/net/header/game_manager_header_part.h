@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/battle/battle_header_seams.h"
+#include "game/battle/team/game_manager_pvp_battle_headers_part.h"
 #include "game/events/events_header_seams.h"
 #include "game/girls/girls_header_seams.h"
 #include "game/guild/guild_header_seams.h"
@@ -13,6 +14,7 @@
 // The reply header cases of every feature, one part each, gathered so that `GameManager`
 // derives from them through one base.
 class GameManagerHeaderPart : public GameManagerBattleHeaderPart,
+                              public GameManagerPvpBattleHeadersPart,
                               public GameManagerEventsHeaderPart,
                               public GameManagerGirlsHeaderPart,
                               public GameManagerGuildHeaderPart,

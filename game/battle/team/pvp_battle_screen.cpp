@@ -1,0 +1,256 @@
+// The PvP battle screen: its build from the template, the portraits and the ready panel,
+// the current girls, the HP gauges and the fight's buttons.
+#include <fmt/format.h>
+
+#include <array>
+#include <string>
+
+#include "engine/core/log.h"
+#include "game/battle/team/process_button_pvp_battle_part.h"
+#include "game/battle/team/pvp_battle_parts.h"
+#include "game/battle/team/pvp_fight_setup.h"
+#include "game/client/sound/sound_manager.h"
+#include "game/client/util.h"
+#include "game/data/game_data_manager.h"
+#include "game/lobby/menu_screen_kit.h"
+#include "game/net/game_manager.h"
+#include "game/net/text_fields.h"
+#include "game/ui/object_helpers.h"
+#include "game/ui/process_button_click_part.h"
+#include "game/ui/process_button_core_part.h"
+#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_helpers_part.h"
+#include "game/ui/process_button_message_part.h"
+#include "game/ui/process_button_request_part.h"
+#include "game/ui/ui_text.h"
+
+namespace teambattle {
+
+namespace {
+
+using GDM = GameDataManager;
+using Col = GDM::somegirlTemplate_;
+using S = battlefieldstate;
+using Kind = combat::SkillKind;
+
+std::string Num(int64_t n) { return ProcessButtonHelpersPart::GetOverNumString(n, 0, "N0"); }
+
+std::string SlotPath(std::string_view prefix, int32_t slot, std::string_view suffix = {}) {
+  return fmt::format("{}{}{}", prefix, slot, suffix);
+}
+
+// One side's portraits and its half of the ready panel; `hp` is the roster's HP before
+// the slot scaling, which the "WarLV" label shows.
+void SetPortrait(eng::Object& screen, std::string_view side, const Team& team, const TeamList& list, int64_t hp,
+                 const std::map<int32_t, std::string>& borders) {
+  const std::string ready = fmt::format("ReadyPVP/{}", side);
+  for (int32_t slot = 1; slot <= 3; ++slot) {
+    const GirlObject& g = team.girls[static_cast<size_t>(slot - 1)];
+    const std::string portrait = SlotPath(fmt::format("{}/Portrait", side), slot);
+    const std::string grid = SlotPath(ready + "/Grid/", slot);
+    ui::ShowAt(screen, portrait + "/FriendlyBorder/Friendly3000", false);
+    ui::ShowAt(screen, grid + "/FriendlyBorder/Friendly3000", false);
+    ui::ShowAt(screen, portrait, g.filled());
+    ui::ShowAt(screen, grid, g.filled());
+    if (!g.filled()) continue;
+    const std::string grade(GDM::somegirlTemplate(g.girlID, Col::grade));
+    ui::SetSpriteAt(screen, portrait + "/Girl/Star", "Star" + grade);
+    ui::SetSpriteAt(screen, grid + "/Star", "Star" + grade);
+    ui::SetLabelAt(screen, grid + "/level", g.girlLevel >= 2 ? "+" + std::to_string(g.girlLevel) : "");
+    ui::SetLabelAt(screen, grid + "/Name", Util::GetGirlName(std::to_string(g.girlID)));
+    const auto border = borders.find(slot);
+    if (border != borders.end() && (border->second == "3000" || border->second == "4000")) {
+      ui::ShowAt(screen, portrait + "/FriendlyBorder/Friendly" + border->second, true);
+      ui::ShowAt(screen, grid + "/FriendlyBorder/Friendly" + border->second, true);
+    }
+  }
+  // Nicknames are written by players: no mark-up reaches the label.
+  const std::string nickname = ui::EscapeMarkup(list.nickname);
+  ui::SetLabelAt(screen, ready + "/User/UserId", nickname);
+  ui::SetLabelAt(screen, fmt::format("{}/Id", side), nickname);
+  ui::SetLabelAt(screen, ready + "/User/WarLV/Value", ProcessButtonHelpersPart::GetOverNumString(hp, 0, ""));
+  ui::SetLabelAt(screen, ready + "/User/Score/Value", list.pvpPoint);
+}
+
+// The current girl of one side: name, stats, power and defence.
+void settingbase(eng::Object& screen, std::string_view side, const Team& team) {
+  const GirlObject& g = team.GetMyTurn();
+  if (!g.filled()) return;
+  const std::string state = fmt::format("{}/State", side);
+  const Col cols[] = {Col::rich, Col::manner, Col::sexy};
+  for (size_t i = 0; i < 3; ++i) {
+    ui::SetLabelAt(screen, fmt::format("{}/State{}/BonusStat1", state, i + 1),
+                   "+" + std::string(GDM::somegirlTemplate(g.girlID, cols[i])));
+  }
+  std::string name = Util::GetGirlName(std::to_string(g.girlID));
+  if (g.girlLevel > 1) name += " +" + std::to_string(g.girlLevel);
+  ui::SetLabelAt(screen, state + "/Label", name);
+  ui::SetSpriteAt(screen, state + "/Star", "Star" + std::string(GDM::somegirlTemplate(g.girlID, Col::grade)));
+  ui::SetLabelAt(screen, state + "/Power/Value", PowerLabel(g.damage, team.addDamage));
+  const int32_t share = PlayerinfoCombat::GetTotalUseSkilldatasValue(g.skilldatas, Kind::girloriginDefence, 0) +
+                        PlayerinfoCombat::GetItemPassive(team.itemPassive, Kind::girloriginDefence) +
+                        PlayerinfoCombat::getillustrationvalue(team.illustration, Kind::girloriginDefence);
+  ui::SetLabelAt(screen, state + "/Defense/Value", std::to_string(DefenceShown(g.girlDefense, share)));
+}
+
+std::pair<double, double> AddDamageRow() {
+  const auto cell = [](GDM::systemdataTemplate_ col) {
+    return net::ReadDouble(GDM::systemdataTemplate(GDM::systemdataid::statAddDamage, col)).value_or(0.0);
+  };
+  return {cell(GDM::systemdataTemplate_::value1), cell(GDM::systemdataTemplate_::value2)};
+}
+
+template <class W>
+eng::Handle<W> Widget(eng::Object& screen, std::string_view path) {
+  W* w = screen.find<W>(path);
+  return w == nullptr ? eng::Handle<W>{} : eng::Handle<W>(w);
+}
+
+void SetBar(const eng::Handle<eng::ui::ProgressBar>& bar, int64_t cur, int64_t max) {
+  if (eng::ui::ProgressBar* b = bar.get()) b->set_value(HpFill(cur, max));
+}
+
+}  // namespace
+
+std::string SpeedLabel(float speed) { return fmt::format("X {}", speed); }
+
+void ShowEmptyRoster(bool mine) {
+  ProcessButtonMessagePart* box = LivePart<ProcessButtonMessagePart>();
+  if (box == nullptr) return;
+  box->MessageBox(false, "", ui::Text("PB_TEXT_FAILED"), ui::Text(mine ? "BF_GIRL_SLOT" : "BF_TEXT_ENEMYINFO_WRONG"),
+                  "main");
+}
+
+void AskForPvpScreenAgain() {
+  if (ProcessButtonRequestPart* requests = LivePart<ProcessButtonRequestPart>()) {
+    requests->sendtotalpacket(Totalpacket_type::enterpvp, "1", "0", true);
+  }
+}
+
+eng::Object* BuildFightScreen() {
+  ProcessButtonCorePart* core = LivePart<ProcessButtonCorePart>();
+  if (core == nullptr) {
+    eng::log_warning("the PvP battle has no controller to build its screen on");
+    return nullptr;
+  }
+  return core->GetPrefabs("PvpContents/PVP");
+}
+
+FightGauges DressFightScreen(eng::Object& screen, TeamBattleKernel& k, const FightLists& lists, bool isTotal,
+                             int64_t myHp, int64_t enemyHp) {
+  static const std::map<int32_t, std::string> kNone;
+  const GameManager* game = GameManager::instance.get();
+  SetPortrait(screen, "PC", k.MyTeam, lists.mine, myHp, game != nullptr ? game->MySlotGirlBorderInfo : kNone);
+  SetPortrait(screen, "Enemy", k.EnemyTeam, lists.enemy, enemyHp,
+              game != nullptr ? game->EnemySlotGirlBorderInfo : kNone);
+  ui::ShowAt(screen, "ReadyPVP", true);
+  SoundManager::Instance().Play(SoundType::SE_PvPFight, 0.4f);
+
+  ProcessButtonClickPart* click = LivePart<ProcessButtonClickPart>();
+  if (click != nullptr) {
+    if (!isTotal) {
+      click->AddOnClickEvent(screen.find("Buttons/Skip"), "OnClickFightSkip", ProcessButtonCorePart::UI_STATE::pvpfight);
+    }
+    click->AddOnClickEvent(screen.find("Buttons/SpeedUp"), "OnClickFightSpeedUp",
+                           ProcessButtonCorePart::UI_STATE::pvpfight);
+  }
+  ui::ShowAt(screen, "Buttons/Skip", false);
+  const std::pair<std::string_view, const Team*> sides[] = {{"PC", &k.MyTeam}, {"Enemy", &k.EnemyTeam}};
+  for (const auto& [side, team] : sides) {
+    const int32_t count = team->teambuff.damagePassCount;
+    ui::ShowAt(screen, fmt::format("{}/SkillEffect", side), count >= 1);
+    if (count >= 1) ui::SetLabelAt(screen, fmt::format("{}/SkillEffect/SkillCount", side), std::to_string(count));
+  }
+  SoundManager::Instance().Play(SoundType::BGM_PvP);
+
+  FightGauges g;
+  g.myHp = Widget<eng::ui::ProgressBar>(screen, "PC/HP/Gage");
+  g.myHp2 = Widget<eng::ui::ProgressBar>(screen, "PC/HP/Gage2");
+  g.enemyHp = Widget<eng::ui::ProgressBar>(screen, "Enemy/Enemy/HP/Gage");
+  g.enemyHp2 = Widget<eng::ui::ProgressBar>(screen, "Enemy/Enemy/HP/Gage2");
+  g.myLabel = Widget<eng::ui::Label>(screen, "PC/HP/Label");
+  g.enemyLabel = Widget<eng::ui::Label>(screen, "Enemy/Enemy/HP/Label");
+  return g;
+}
+
+void SetUpAnimatedTeams(TeamBattleKernel& k, playerinfo& player, const FightLists& lists, int64_t& myHp,
+                        int64_t& enemyHp) {
+  SetUpTeams(k, player, lists, false);
+  myHp = k.MyTeam.MaxHP;
+  enemyHp = k.EnemyTeam.MaxHP;
+  const auto [v1, v2] = AddDamageRow();
+  ScaleForAnimatedFight(k.MyTeam, v1, v2);
+  ScaleForAnimatedFight(k.EnemyTeam, v1, v2);
+}
+
+void RedrawHp(const TeamBattleKernel& k, const FightGauges& g, battlefieldstate state) {
+  if (state < S::myturn || state > S::lose) return;
+  const Team& my = k.MyTeam;
+  const Team& enemy = k.EnemyTeam;
+  SetBar(g.myHp, my.CurHP, my.MaxHP);
+  SetBar(g.myHp2, my.CurHP2, my.MaxHP);
+  SetBar(g.enemyHp, enemy.CurHP, enemy.MaxHP);
+  SetBar(g.enemyHp2, enemy.CurHP2, enemy.MaxHP);
+  if (eng::ui::Label* l = g.myLabel.get()) l->set_text(Num(my.CurHP) + "/" + Num(my.MaxHP));
+  if (eng::ui::Label* l = g.enemyLabel.get()) l->set_text(Num(enemy.CurHP) + "/" + Num(enemy.MaxHP));
+}
+
+void RunSeriesFight(TeamBattleKernel& k, PvpInstantSeries& series, const FightLists& lists, bool pvp10,
+                    int32_t multiple) {
+  // Only the girl ids: the series counts the fight and refuses an empty roster itself.
+  const auto idsOnly = [](const TeamList& l) {
+    Team t;
+    for (size_t i = 0; i < 3; ++i) t.girls[i].girlID = l.girlIds[i];
+    return t;
+  };
+  playerinfo* player = menus::Player("the PvP series");
+  if (lists.mine.empty() || lists.enemy.empty() || player == nullptr) {
+    series.OnStartReply(pvp10, idsOnly(lists.mine), idsOnly(lists.enemy), multiple);
+    return;
+  }
+  SetUpTeams(k, *player, lists, false);
+  series.OnStartReply(pvp10, k.MyTeam, k.EnemyTeam, multiple);
+}
+
+void PvpScreenHost::SendFinish(bool crossServer, std::string_view result, std::string_view enemyId) {
+  SoundManager::Instance().StopGirlVoiceAll();
+  stage_.SendFinish(crossServer, result, enemyId);
+}
+
+void PvpScreenHost::OnStateEntered(battlefieldstate state) {
+  eng::Object* screen = owner_.PVPFieldObj.get();
+  if (screen == nullptr) return;
+  switch (state) {
+    case S::enter:
+      settingbase(*screen, "PC", owner_.kernel().MyTeam);
+      settingbase(*screen, "Enemy", owner_.kernel().EnemyTeam);
+      break;
+    case S::init:
+      // Off and on again restarts the intro.
+      ui::ShowAt(screen, "Fight", false);
+      ui::ShowAt(screen, "Fight", true);
+      SoundManager::Instance().Play(SoundType::shuaaaaangPVP, 1.0f);
+      break;
+    case S::start:
+      ui::ShowAt(screen, "ReadyPVP", false);
+      break;
+    default:
+      break;
+  }
+}
+
+void PvpScreenHost::ShowSkipButton(bool shown) { ui::ShowAt(owner_.PVPFieldObj.get(), "Buttons/Skip", shown); }
+
+void PvpScreenHost::ShowSpeedLabel(float speed) {
+  eng::Object* screen = owner_.PVPFieldObj.get();
+  ui::ShowAt(screen, "Buttons/SpeedUp", true);
+  ui::SetLabelAt(screen, "Buttons/SpeedUp/Label", SpeedLabel(speed));
+}
+
+void PvpScreenHost::ShowTurnsLeft(int32_t left) {
+  ui::SetLabelAt(owner_.PVPFieldObj.get(), "PC/Turn/TurnText", "X" + std::to_string(left));
+}
+
+void PvpScreenHost::RosterEmpty(bool mine) { ShowEmptyRoster(mine); }
+
+}  // namespace teambattle

@@ -1,0 +1,228 @@
+// The PvP battle on the live stage: start replies into the battle screen, the fight on the
+// frame clock with its skip, and the result replies into their panels.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/object.h"
+#include "engine/ui/controls.h"
+#include "engine/ui/widgets.h"
+#include "game/battle/team/battlefield_pvp.h"
+#include "game/battle/team/pvp_fight_clock.h"
+#include "game/battle/team/pvp_instant_series.h"
+#include "game/battle/team/team_battle_kernel.h"
+#include "game/net/game_manager.h"
+#include "game/net/request_kinds.h"
+#include "game/ui/process_button.h"
+#include "support/game_stage_fixture.h"
+#include "support/harness/observers.h"
+
+namespace {
+
+using S = teambattle::battlefieldstate;
+using Strings = std::vector<std::string>;
+
+struct Side {
+  std::string ids[3];
+  std::string friendship[3];
+  std::string hp, nickname, userId, points = "1200", rank = "4";
+};
+
+// A start reply's list of `fields` positions.
+std::string List(const Side& s, size_t fields = 37) {
+  std::vector<std::string> f(fields);
+  for (size_t i = 0; i < 3; ++i) {
+    f[i] = s.ids[i];
+    f[3 + i] = "1";
+    f[6 + i] = s.friendship[i];
+  }
+  f[15] = s.hp;
+  f[16] = s.nickname;
+  f[17] = s.userId;
+  f[18] = s.points;
+  f[19] = s.rank;
+  std::string out;
+  for (size_t i = 0; i < f.size(); ++i) out += (i == 0 ? "" : "#") + f[i];
+  return out;
+}
+
+const Side kMine{{"1", "2", "3"}, {"1500", "3001", "0"}, "3000", "Tester", "user-1"};
+const Side kRival{{"4", "5", "0"}, {"0", "4001", "2999"}, "2400", "[ff0000]Rival", "rival-1"};
+
+class PvpBattleTest : public GameStageFixture {
+ protected:
+  void SetUp() override {
+    GameStageFixture::SetUp();
+    SettleRequests();
+  }
+
+  void Start(int32_t kind, const Side& mine = kMine, const Side& enemy = kRival, size_t fields = 37) {
+    game().ReceiveDataHeader(std::to_string(kind) + ",True," + List(mine, fields) + "," + List(enemy, fields));
+  }
+  battlefieldPVP& Pvp() { return *battlefieldPVP::instance; }
+  eng::Object* Screen() { return Pvp().PVPFieldObj.get(); }
+  std::string LabelAt(const std::string& path) {
+    eng::ui::Label* l = Screen()->find<eng::ui::Label>(path);
+    return l == nullptr ? "<none>" : l->text();
+  }
+  bool Shown(const std::string& path) {
+    eng::Object* o = Screen()->find(path);
+    return o != nullptr && o->active_self();
+  }
+  std::string ScreenPath(const std::string& path) { return "UI Root/base/" + Screen()->name() + "/" + path; }
+  // Frames until the fight is in `state`, at most a minute of play.
+  bool RunToState(S state) {
+    return run_until([&] { return Pvp().clock().battlestate == state; }, 3600);
+  }
+};
+
+TEST_F(PvpBattleTest, StartReplyBuildsTheFightScreen) {
+  Start(37);
+  ASSERT_NE(battlefieldPVP::instance, nullptr);
+  ASSERT_NE(Screen(), nullptr);
+  EXPECT_EQ(Pvp().clock().battlestate, S::enter);
+  const teambattle::TeamBattleKernel& k = Pvp().kernel();
+  // Three girls keep their HP, two get two thirds; the ready panel shows the HP before that.
+  EXPECT_EQ(k.MyTeam.MaxHP, 3000);
+  EXPECT_EQ(k.EnemyTeam.MaxHP, 1600);
+  EXPECT_EQ(k.EnemyTeam.CurHP2, 1600);
+  EXPECT_EQ(LabelAt("ReadyPVP/Enemy/User/WarLV/Value"), "2400");
+  EXPECT_EQ(k.EnemyTeam.userid, "rival-1");
+  // The nickname reaches its labels without mark-up.
+  EXPECT_NE(LabelAt("Enemy/Id"), "[ff0000]Rival");
+  EXPECT_EQ(LabelAt("Enemy/Id"), LabelAt("ReadyPVP/Enemy/User/UserId"));
+  EXPECT_TRUE(Shown("ReadyPVP/Enemy/Grid/2"));
+  EXPECT_FALSE(Shown("ReadyPVP/Enemy/Grid/3"));
+  EXPECT_TRUE(Shown("Enemy/Portrait2/FriendlyBorder/Friendly4000"));
+  EXPECT_TRUE(Shown("PC/Portrait2/FriendlyBorder/Friendly3000"));
+  EXPECT_FALSE(Shown("PC/Portrait1/FriendlyBorder/Friendly3000"));
+  EXPECT_EQ(game().MySlotGirlBorderInfo.at(1), "1800");
+  EXPECT_EQ(game().EnemySlotGirlBorderInfo.at(3), "1800");
+  EXPECT_EQ(LabelAt("PC/Turn/TurnText"), "X30");
+  EXPECT_FALSE(Shown("Buttons/Skip"));
+}
+
+TEST_F(PvpBattleTest, RefusedStartRepliesBuildNoScreen) {
+  struct Case {
+    const char* name;
+    Side mine, enemy;
+    size_t fields;
+    bool asksForThePvpScreen;
+  };
+  Side emptyRoster = kRival;
+  emptyRoster.ids[0] = emptyRoster.ids[1] = "0";
+  Side badId = kRival;
+  badId.userId = "rival,7";
+  const Case cases[] = {
+      {"my roster empty", emptyRoster, kRival, 37, true},
+      {"the opponent's roster empty", kMine, emptyRoster, 37, true},
+      {"a short list", kMine, kRival, 36, false},
+      {"an opponent id with a separator", kMine, badId, 37, false},
+  };
+  for (const Case& c : cases) {
+    const size_t before = RequestCount();
+    Start(37, c.mine, c.enemy, c.fields);
+    if (battlefieldPVP::instance != nullptr) {
+      EXPECT_EQ(Screen(), nullptr) << c.name;
+    }
+    EXPECT_EQ(SentTotalpackets(before).size(), c.asksForThePvpScreen ? 1u : 0u) << c.name;
+    step(2);
+  }
+}
+
+TEST_F(PvpBattleTest, SkipSendsOneResultAndTheReplyOpensItsPanel) {
+  test_support::RequestObserver seen;
+  Start(37);
+  ASSERT_TRUE(RunToState(S::start));
+  EXPECT_TRUE(Shown("Buttons/Skip"));
+  click(ScreenPath("Buttons/Skip"));
+  EXPECT_FALSE(Shown("Buttons/Skip"));
+  ASSERT_TRUE(run_until([&] { return Pvp().clock().battlestate == S::win || Pvp().clock().battlestate == S::lose; }));
+  const bool won = Pvp().clock().battlestate == S::win;
+  ASSERT_TRUE(RunToState(S::none));
+  EXPECT_EQ(seen.DataOf(PACKETTYPE::PT_FinishPVP), Strings{std::string(won ? "1" : "0") + ",rival-1"});
+  // The local server answers by the reported result.
+  ASSERT_TRUE(run_until([&] { return Shown("Result"); }));
+  if (won) {
+    EXPECT_TRUE(Shown("Result/Win"));
+    EXPECT_EQ(LabelAt("Result/Value"), "1215(+15)");
+  } else {
+    EXPECT_TRUE(Shown("Result/Lose"));
+    EXPECT_EQ(LabelAt("Result/Value"), "1185(-15)");
+    EXPECT_EQ(LabelAt("Result/Lose/LosePoint").rfind("-15", 0), 0u);
+  }
+  EXPECT_FALSE(game().EnableBackKey);
+  // A skip after the result never fights again.
+  Pvp().SetSkip();
+  advance(5);
+  EXPECT_EQ(seen.DataOf(PACKETTYPE::PT_FinishPVP).size(), 1u);
+  click(ScreenPath(won ? "Result/Win/ToLobby" : "Result/Lose/ToLobby"));
+  step();
+  EXPECT_EQ(Pvp().PVPFieldObj.get(), nullptr);
+  EXPECT_TRUE(game().EnableBackKey);
+}
+
+TEST_F(PvpBattleTest, CrossServerFightHidesSkipAndShowsTheRankChange) {
+  Start(58);
+  ASSERT_TRUE(RunToState(S::myturn));
+  advance(3);
+  EXPECT_FALSE(Shown("Buttons/Skip"));
+  EXPECT_TRUE(Shown("Buttons/SpeedUp"));
+  struct Case {
+    const char* header;
+    const char* box;
+    const char* shown;
+    const char* value;
+  };
+  const Case cases[] = {
+      {"59,True,1200,1215,1,,4,3", "ResultServer/Win/Win/RankUP", "Up", "1215(15)"},
+      {"59,True,1200,1185,0,,4,6", "ResultServer/Lose/RankUP", "Down", "1185(-15)"},
+      {"59,False,1200,1200,0,,0,0", "ResultServer/Lose/RankUP", "RankupText/NoChange", "1200(0)"},
+  };
+  for (const Case& c : cases) {
+    game().ReceiveDataHeader(c.header);
+    EXPECT_TRUE(Shown(c.box + std::string("/") + c.shown)) << c.header;
+    EXPECT_EQ(LabelAt("ResultServer/Value"), c.value) << c.header;
+    EXPECT_FALSE(Shown("ResultServer/ReTry")) << c.header;
+  }
+  EXPECT_EQ(LabelAt("ResultServer/Win/Win/RankUP/RankupText/UPText").rfind("1", 0), 0u);
+  EXPECT_EQ(LabelAt("ResultServer/Lose/RankUP/RankupText/RankNumb").rfind("1", 0), 0u);
+  EXPECT_EQ(Pvp().clock().battlestate, S::none);
+}
+
+TEST_F(PvpBattleTest, FrameTimeDrivesTheFightAndItsGauges) {
+  Start(37);
+  // The intro: enter for 5.2 s, init 0.6 s, start 1.5 s.
+  advance(5.1f);
+  EXPECT_EQ(Pvp().clock().battlestate, S::enter);
+  advance(0.3f);
+  EXPECT_EQ(Pvp().clock().battlestate, S::init);
+  advance(0.7f);
+  EXPECT_EQ(Pvp().clock().battlestate, S::start);
+  ASSERT_TRUE(RunToState(S::myturn));
+  // The first hit lands 2.3 s into my half-turn and the bars follow.
+  advance(2.5f);
+  const teambattle::Team& enemy = Pvp().kernel().EnemyTeam;
+  EXPECT_LT(enemy.CurHP, enemy.MaxHP);
+  eng::ui::ProgressBar* bar = Screen()->find<eng::ui::ProgressBar>("Enemy/Enemy/HP/Gage");
+  ASSERT_NE(bar, nullptr);
+  EXPECT_FLOAT_EQ(bar->value(), teambattle::HpFill(enemy.CurHP, enemy.MaxHP));
+}
+
+TEST_F(PvpBattleTest, SeriesRunsItsRequestChainToTheEnd) {
+  test_support::RequestObserver seen;
+  // Five start replies come from the local server as the series asks for them.
+  Start(53);
+  ASSERT_NE(battlefieldPVP::instance, nullptr);
+  EXPECT_TRUE(Pvp().isPVP5);
+  ASSERT_TRUE(run_until([&] { return !Pvp().isPVP5; }, 1200));
+  EXPECT_EQ(seen.DataOf(PACKETTYPE::PT_FinishPVP5).size(), 5u);
+  EXPECT_EQ(seen.DataOf(PACKETTYPE::PT_StartPVP5).size(), 4u);
+  EXPECT_EQ(Pvp().series().pvp5Count, 5);
+  // The series keeps the full HP whatever the filled slots.
+  EXPECT_EQ(Pvp().kernel().EnemyTeam.MaxHP, 2400);
+  EXPECT_EQ(Screen(), nullptr);
+}
+
+}  // namespace

@@ -225,4 +225,52 @@ TEST_F(PvpBattleTest, SeriesRunsItsRequestChainToTheEnd) {
   EXPECT_EQ(Screen(), nullptr);
 }
 
+TEST_F(PvpBattleTest, SeriesRowsBannerAndCloseOnThePvpTab) {
+  ui().ChangeUI(ProcessButton::UI_STATE::pvplobby, "");
+  eng::Object* tab = ui().menuTapObj[static_cast<size_t>(ProcessButton::eMenuTap::pvp)].get();
+  ASSERT_NE(tab, nullptr);
+  const auto shown = [&](const std::string& path) {
+    eng::Object* o = tab->find(path);
+    return o != nullptr && o->active_self();
+  };
+  const auto label = [&](const std::string& path) {
+    eng::ui::Label* l = tab->find<eng::ui::Label>(path);
+    return l == nullptr ? std::string("<none>") : l->text();
+  };
+  // A multiple of 3 colours the score and marks the row; the empty multiple stays grey.
+  struct Case {
+    const char* header;
+    size_t row;
+    const char* score;
+    bool win, x10Win, x10Lose;
+  };
+  const Case cases[] = {
+      {"57,True,1200,1230,1,Ace#4#0#Two#5#0,,,[b]Rival,3", 0, "30", true, true, false},
+      {"57,True,1230,1200,0,,,,Rival,3", 1, "-30", false, false, true},
+      {"57,True,1200,1210,1,,,,Rival,", 2, "10", true, false, false},
+  };
+  for (const Case& c : cases) {
+    game().ReceiveDataHeader(c.header);
+    const std::string row = "ResultPVP10/RankBack/List/ResultItemPVP10_" + std::to_string(c.row);
+    EXPECT_TRUE(shown("ResultPVP10")) << c.header;
+    EXPECT_TRUE(shown(row)) << c.header;
+    EXPECT_EQ(label(row + "/Score/Label"), c.score) << c.header;
+    EXPECT_EQ(shown(row + "/Score/Result/Win"), c.win) << c.header;
+    EXPECT_EQ(shown(row + "/x10Win"), c.x10Win) << c.header;
+    EXPECT_EQ(shown(row + "/x10Lose"), c.x10Lose) << c.header;
+    EXPECT_FALSE(shown("ResultPVP10/RankBack/List/ResultItemPVP10_" + std::to_string(c.row + 1))) << c.header;
+  }
+  EXPECT_NE(label("ResultPVP10/RankBack/List/ResultItemPVP10_0/nickname"), "[b]Rival");
+  EXPECT_NE(label("WinerBanner/Back/RankerImg/2st/ID").find("Two"), std::string::npos);
+  // The tenth fight's result closes the series: no eleventh start, the Close button up.
+  test_support::RequestObserver seen;
+  Pvp().series().pvp10Count = teambattle::PvpInstantSeries::kPvp10Fights;
+  Pvp().isPVP10 = true;
+  game().ReceiveDataHeader("57,True,1200,1210,1,,,,Rival,3");
+  advance(0.5f);
+  EXPECT_TRUE(seen.DataOf(PACKETTYPE::PT_StartPVP10).empty());
+  EXPECT_FALSE(Pvp().isPVP10);
+  EXPECT_TRUE(shown("ResultPVP10/Close"));
+}
+
 }  // namespace

@@ -9,7 +9,11 @@
 #include "game/battle/team/pvp_fight_setup.h"
 #include "game/lobby/menu_screen_kit.h"
 #include "game/net/game_manager.h"
-#include "game/seams.h"
+#include "engine/ui/tween.h"
+#include "game/client/back_key_manager.h"
+#include "game/ui/process_button_click_part.h"
+#include "game/ui/process_button_core_part.h"
+#include "game/ui/process_button_fwd.h"
 
 battlefieldPVP* battlefieldPVP::instance = nullptr;
 
@@ -27,6 +31,7 @@ teambattle::PvpInstantSeries& battlefieldPVP::series() { return impl_->series; }
 
 void battlefieldPVP::update(float dt) {
   impl_->series.Advance(dt);
+  RunLater(dt);
   if (isPVP5 || isPVP10) return;
   teambattle::PvpFightClock& clock = impl_->clock;
   clock.update(dt);
@@ -82,4 +87,40 @@ void battlefieldPVP::ShowPVP10Result(int32_t multiple) { impl_->series.OnResultR
 void battlefieldPVP::SetFightSpeed() { impl_->clock.SetFightSpeed(); }
 void battlefieldPVP::SetSkip() { impl_->clock.SetSkip(); }
 
-void battlefieldPVP::ShowSeriesClose(bool pvp10) { seams::Seam("battlefieldPVP::ShowSeriesClose", pvp10); }
+void battlefieldPVP::RunLater(float dt) {
+  std::vector<std::pair<float, std::function<void()>>>& later = impl_->later;
+  for (size_t i = 0; i < later.size();) {
+    later[i].first -= dt;
+    if (later[i].first > 0) {
+      ++i;
+      continue;
+    }
+    std::function<void()> run = std::move(later[i].second);
+    later.erase(later.begin() + static_cast<std::ptrdiff_t>(i));
+    run();
+  }
+}
+
+void battlefieldPVP::ShowSeriesClose(bool pvp10) {
+  ProcessButtonCorePart* core = LivePart<ProcessButtonCorePart>();
+  eng::Object* tab = core == nullptr ? nullptr : core->menuTapObj[static_cast<size_t>(ProcessButtonCorePart::eMenuTap::pvp)].get();
+  readyPVPContinuity = false;
+  if (tab == nullptr) return;
+  const std::string panel = pvp10 ? "ResultPVP10" : "ResultPVP5";
+  eng::Object* close = tab->find(panel + "/Close");
+  if (close == nullptr) return;
+  if (eng::ui::Tween* tween = close->get<eng::ui::Tween>()) {
+    tween->play_forward();
+    tween->reset_to_beginning();
+  }
+  close->set_active(true);
+  BackKeyManager::SetBackKeyAction(close);
+  // The back button comes alive a moment after the close button.
+  eng::Handle<eng::Object> back(tab->find(panel + "/Back"));
+  impl_->later.emplace_back(pvp10 ? 0.1f : 0.3f, [back, pvp10] {
+    ProcessButtonClickPart* click = LivePart<ProcessButtonClickPart>();
+    if (click != nullptr && back.alive()) {
+      click->AddOnClickEvent(back.get(), pvp10 ? "OnClickCloseResultPVP10" : "OnClickCloseResultPVP5");
+    }
+  });
+}

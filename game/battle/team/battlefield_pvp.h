@@ -65,12 +65,15 @@ class battlefieldPVP {
   void SetFightSpeed();
   void SetSkip();
 
-  // The series is complete: its Close button comes up on the PvP tab. Seam: writes a
-  // debug log line only.
+  // The series is complete: its Close button comes up on the PvP tab, its Back button
+  // answers a moment later.
   void ShowSeriesClose(bool pvp10);
 
   // The fight as tests and the benchmark watch it.
   teambattle::TeamBattleKernel& kernel();
   teambattle::PvpFightClock& clock();
   teambattle::PvpInstantSeries& series();
+
+ private:
+  void RunLater(float dt);
 };

@@ -4,6 +4,9 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <functional>
+#include <utility>
+#include <vector>
 
 #include "engine/core/handle.h"
 #include "engine/core/object.h"
@@ -100,6 +103,8 @@ struct battlefieldPVP::Impl {
   teambattle::PvpScreenHost host;
   teambattle::PvpFightClock clock{kernel, host};
   teambattle::PvpInstantSeries series{kernel, host};
+  // Short waits of the battle's own (the series panel's back button), on the frame time.
+  std::vector<std::pair<float, std::function<void()>>> later;
   // The time scale last handed to the engine, so another owner's change is not undone.
   float mirroredScale = 1;
 };

@@ -9,7 +9,9 @@
 #include "engine/ui/controls.h"
 #include "engine/ui/widgets.h"
 #include "game/battle/team/battlefield_pvp.h"
+#include "game/battle/team/pvp_battle_parts.h"
 #include "game/battle/team/pvp_fight_clock.h"
+#include "game/data/random_source.h"
 #include "game/battle/team/pvp_instant_series.h"
 #include "game/battle/team/team_battle_kernel.h"
 #include "game/net/game_manager.h"
@@ -208,6 +210,38 @@ TEST_F(PvpBattleTest, FrameTimeDrivesTheFightAndItsGauges) {
   eng::ui::ProgressBar* bar = Screen()->find<eng::ui::ProgressBar>("Enemy/Enemy/HP/Gage");
   ASSERT_NE(bar, nullptr);
   EXPECT_FLOAT_EQ(bar->value(), teambattle::HpFill(enemy.CurHP, enemy.MaxHP));
+  // The attacker spoke at the hit's start, the defender after it; the number shows the hit.
+  EXPECT_TRUE(Shown("PCtalk"));
+  EXPECT_TRUE(Shown("Enemy/Enemytalk"));
+  const bool critical = Pvp().kernel().MyTeam.teamCriCount > 0;
+  EXPECT_EQ(Shown("PCtalk/Cri"), critical);
+  EXPECT_EQ(LabelAt(critical ? "Enemy/Girl/Damage2" : "Enemy/Girl/Damage").rfind("-", 0), 0u);
+}
+
+// Each line picker is one draw over its own count of lines.
+TEST_F(PvpBattleTest, EachTalkLineIsOneDrawOverItsLines) {
+  struct Recorder final : RandomSource {
+    std::vector<int32_t> ranges;
+    int32_t Range(int32_t lo, int32_t hi) override {
+      ranges.push_back(hi - lo);
+      return lo;
+    }
+  } recorder;
+  SetGameRandom(&recorder);
+  struct Case {
+    std::string (*pick)();
+    int32_t lines;
+  };
+  const Case cases[] = {{teambattle::hitmentrandom, 10},
+                        {teambattle::CriticalHitmentrandom, 9},
+                        {teambattle::behitCriticalmentrandom, 9},
+                        {teambattle::behitmentrandom, 5}};
+  for (const Case& c : cases) {
+    recorder.ranges.clear();
+    c.pick();
+    EXPECT_EQ(recorder.ranges, std::vector<int32_t>{c.lines});
+  }
+  SetGameRandom(nullptr);
 }
 
 TEST_F(PvpBattleTest, SeriesRunsItsRequestChainToTheEnd) {

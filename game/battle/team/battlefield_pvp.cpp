@@ -65,6 +65,7 @@ bool battlefieldPVP::Init(const teambattle::TeamList& mine, const teambattle::Te
   int64_t enemyHp = 0;
   teambattle::SetUpAnimatedTeams(impl_->kernel, *player, lists, myHp, enemyHp);
   impl_->host.gauges = teambattle::DressFightScreen(*screen, impl_->kernel, lists, isTotal, myHp, enemyHp);
+  impl_->kernel.SetDisplay(&impl_->host);
   impl_->clock.timeScale = impl_->mirroredScale;
   impl_->series.isPVP5 = impl_->series.isPVP10 = false;
   impl_->clock.Begin(isTotal);

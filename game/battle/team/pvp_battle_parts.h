@@ -41,7 +41,7 @@ struct FightGauges {
 
 // The fight's and the series' way out: the tables, settings and requests through the
 // stage host, the battle screen through its owner.
-class PvpScreenHost final : public FightHost, public SeriesHost {
+class PvpScreenHost final : public FightHost, public SeriesHost, public HitDisplay {
  public:
   explicit PvpScreenHost(battlefieldPVP& owner) : owner_(owner) {}
 
@@ -55,6 +55,17 @@ class PvpScreenHost final : public FightHost, public SeriesHost {
   void ShowSkipButton(bool shown) override;
   void ShowSpeedLabel(float speed) override;
   void ShowTurnsLeft(int32_t left) override;
+  void ShowCurrentGirl(bool mine) override;
+  void OnHitStart(bool mine, int32_t cricount) override;
+  void OnHitShown(bool mine, int32_t cricount, int64_t shown, const DamageOut& out) override;
+
+  void ShowDamagePassCountMinus(bool isMyTeam, bool closeAfter) override;
+  void ShowDamagePassCountPrivateMinus(bool isMyTeam, bool closeAfter) override;
+  void ShowDeadlyPoison(bool isMyTeam) override;
+  void ShowPoison(bool isMyTeam) override;
+  void ShowBomb(bool isMyTeam) override;
+  void ShowBleed(bool isMyTeam) override;
+  void OpenEmergencyShield(bool isMyTeam) override;
 
   void Send(std::string_view request, std::string values) override { stage_.Send(request, std::move(values)); }
   int64_t PvpCount() override { return stage_.PvpCount(); }
@@ -64,6 +75,10 @@ class PvpScreenHost final : public FightHost, public SeriesHost {
   FightGauges gauges;
 
  private:
+  // The torn girl's costume layers and line, 0.7 s after a critical or at the end.
+  void ClothEffect(bool isMyTeam, bool samenudestep);
+  void Talk(bool isMyTeam, const std::string& desc, float time, int32_t cricount);
+
   battlefieldPVP& owner_;
   PvpStageHost stage_;
 };
@@ -84,6 +99,12 @@ void RunSeriesFight(TeamBattleKernel& kernel, PvpInstantSeries& series, const Fi
                     int32_t multiple);
 // A refused start: the PvP screen is asked for again.
 void AskForPvpScreenAgain();
+
+// The random lines of the talk balloons, one draw of the battle's source each.
+std::string hitmentrandom();
+std::string CriticalHitmentrandom();
+std::string behitCriticalmentrandom();
+std::string behitmentrandom();
 
 // "X 1", "X 1.5": the speed as the button's label shows it.
 std::string SpeedLabel(float speed);

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/core/log.h"
+#include "engine/ui/tween.h"
 #include "game/battle/team/process_button_pvp_battle_part.h"
 #include "game/battle/team/pvp_battle_parts.h"
 #include "game/battle/team/pvp_fight_setup.h"
@@ -234,6 +235,17 @@ void PvpScreenHost::OnStateEntered(battlefieldstate state) {
     case S::start:
       ui::ShowAt(screen, "ReadyPVP", false);
       break;
+    case S::win:
+    case S::lose: {
+      // The losing side's girl is torn to the last step.
+      const bool mine = state == S::lose;
+      (mine ? owner_.kernel().MyTeam : owner_.kernel().EnemyTeam).GetMyTurn().NudeStep = 3;
+      ClothEffect(mine, false);
+      if (eng::Object* picture = screen->find(mine ? "PC/Girl/GirlBack/PcGirl" : "Enemy/Girl/GirlBack/PcGirl")) {
+        if (auto* alpha = picture->get<eng::ui::TweenAlpha>()) alpha->play_forward();
+      }
+      break;
+    }
     default:
       break;
   }
@@ -249,6 +261,12 @@ void PvpScreenHost::ShowSpeedLabel(float speed) {
 
 void PvpScreenHost::ShowTurnsLeft(int32_t left) {
   ui::SetLabelAt(owner_.PVPFieldObj.get(), "PC/Turn/TurnText", "X" + std::to_string(left));
+}
+
+void PvpScreenHost::ShowCurrentGirl(bool mine) {
+  if (eng::Object* screen = owner_.PVPFieldObj.get()) {
+    settingbase(*screen, mine ? "PC" : "Enemy", mine ? owner_.kernel().MyTeam : owner_.kernel().EnemyTeam);
+  }
 }
 
 void PvpScreenHost::RosterEmpty(bool mine) { ShowEmptyRoster(mine); }

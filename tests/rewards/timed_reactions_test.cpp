@@ -87,6 +87,8 @@ TEST_F(TimedReactions, SingleFlyInsWaitForTheirPlace) {
   At(pvp, "MyInfo/Time").add<eng::ui::Label>();
   At(pvp, "BtnReady/base/Fillter/Number/label").add<eng::ui::Label>();
   ui().menuTapObj[static_cast<std::size_t>(Tap::pvp)] = pvp.handle();
+  // As a built lobby does, so its count-down does not ask for the lobby again.
+  ui().pvptime = 3600;
   ASSERT_EQ(Apply("119,13,0#1#5#0$119,13,0#3#6#5$119,14,2#5#1"), R::completed);
   EXPECT_EQ(Timeline({{"Button", &At(reward, "Button")}, {"GetReward", &At(pvp, "MyInfo/GetReward")}}, 2.0f),
             (Lines{"0.0 Button icon_gold + 5", "0.6 GetReward icon_dia + 1", "1.5 Button icon_ticket + 6"}));

@@ -2,6 +2,7 @@
 // frame clock with its skip, and the result replies into their panels.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -11,7 +12,9 @@
 #include "game/battle/team/battlefield_pvp.h"
 #include "game/battle/team/pvp_battle_parts.h"
 #include "game/battle/team/pvp_fight_clock.h"
+#include "game/client/sound/sound_type.h"
 #include "game/data/random_source.h"
+#include "game/ui/process_button_helpers_part.h"
 #include "game/battle/team/pvp_instant_series.h"
 #include "game/battle/team/team_battle_kernel.h"
 #include "game/net/game_manager.h"
@@ -103,6 +106,45 @@ TEST_F(PvpBattleTest, StartReplyBuildsTheFightScreen) {
   EXPECT_EQ(game().EnemySlotGirlBorderInfo.at(3), "1800");
   EXPECT_EQ(LabelAt("PC/Turn/TurnText"), "X30");
   EXPECT_FALSE(Shown("Buttons/Skip"));
+}
+
+TEST_F(PvpBattleTest, ReadyPanelStampsTheOpponentsSlotsASecondApart) {
+  Start(37);
+  RecordSounds();
+  ClearSounds();
+  const int32_t stamp = static_cast<int32_t>(SoundType::SE_PVPResultStamp);
+  const auto stamps = [&] { return std::count(Sounds().begin(), Sounds().end(), stamp); };
+  advance(1.05f);
+  EXPECT_TRUE(Shown("ReadyPVP/Enemy/Grid/1/P_Stamp_01"));
+  EXPECT_FALSE(Shown("ReadyPVP/Enemy/Grid/2/P_Stamp_01"));
+  EXPECT_EQ(stamps(), 1);
+  advance(2.0f);
+  EXPECT_TRUE(Shown("ReadyPVP/Enemy/Grid/3/P_Stamp_01"));
+  // The empty third slot is stamped without a sound.
+  EXPECT_EQ(stamps(), 2);
+}
+
+TEST_F(PvpBattleTest, StatusMarksFollowTheBuffsEveryFrame) {
+  Start(37);
+  ASSERT_TRUE(RunToState(S::myturn));
+  teambattle::Team& enemy = Pvp().kernel().EnemyTeam;
+  enemy.teambuff.poisondamage = 12345;
+  enemy.teambuff.deadlypoisondamage = 1;
+  enemy.GetMyTurn().girlBuff.bleeding_count = 2;
+  step();
+  EXPECT_TRUE(Shown("Enemy/Skill/DamageGreen2"));
+  EXPECT_EQ(LabelAt("Enemy/Skill/DamageGreen2"), ProcessButtonHelpersPart::GetOverNumString(12345, 0, "N0"));
+  EXPECT_TRUE(Shown("Enemy/HemorrhageSkill"));
+  EXPECT_EQ(LabelAt("Enemy/HemorrhageSkill/SkillCount"), "2");
+  EXPECT_TRUE(Shown("Enemy/DeadlyPoison"));
+  enemy.teambuff.poisondamage = 0;
+  enemy.teambuff.deadlypoisondamage = 0;
+  enemy.GetMyTurn().girlBuff.bleeding_count = 0;
+  step();
+  EXPECT_FALSE(Shown("Enemy/Skill/DamageGreen2"));
+  EXPECT_FALSE(Shown("Enemy/HemorrhageSkill"));
+  // Deadly poison once shown stays.
+  EXPECT_TRUE(Shown("Enemy/DeadlyPoison"));
 }
 
 TEST_F(PvpBattleTest, RefusedStartRepliesBuildNoScreen) {

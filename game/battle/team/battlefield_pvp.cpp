@@ -69,6 +69,7 @@ bool battlefieldPVP::Init(const teambattle::TeamList& mine, const teambattle::Te
   impl_->clock.timeScale = impl_->mirroredScale;
   impl_->series.isPVP5 = impl_->series.isPVP10 = false;
   impl_->clock.Begin(isTotal);
+  teambattle::StartStamps(*screen, impl_->clock, impl_->kernel.EnemyTeam);
   return true;
 }
 

@@ -33,10 +33,17 @@ class GameRandomForward final : public RandomSource {
   int32_t Range(int32_t lo, int32_t hi) override { return GameRandom().Range(lo, hi); }
 };
 
+// One side's status marks, which the frame shows or hides from its buffs.
+struct SideMarks {
+  eng::Handle<eng::Object> poison, poisonNumber, bomb, bombNumber, bleed, bleedPanel, deadlyPoison;
+  eng::Handle<eng::ui::Label> poisonText, bleedCount;
+};
+
 // The widgets the per-frame redraw writes, resolved once when the screen is built.
 struct FightGauges {
   eng::Handle<eng::ui::ProgressBar> myHp, myHp2, enemyHp, enemyHp2;
   eng::Handle<eng::ui::Label> myLabel, enemyLabel;
+  SideMarks myMarks, enemyMarks;
 };
 
 // The fight's and the series' way out: the tables, settings and requests through the
@@ -94,6 +101,9 @@ FightGauges DressFightScreen(eng::Object& screen, TeamBattleKernel& kernel, cons
                              int64_t myHp, int64_t enemyHp);
 // The HP gauges and labels, in the states that show them.
 void RedrawHp(const TeamBattleKernel& kernel, const FightGauges& gauges, battlefieldstate state);
+// The ready panel's stamps on the opponent's slots, a second apart, with their sound where
+// a girl stands.
+void StartStamps(eng::Object& screen, PvpFightClock& clock, const Team& enemy);
 // One fight of a series from a start reply's lists: built at full HP and resolved.
 void RunSeriesFight(TeamBattleKernel& kernel, PvpInstantSeries& series, const FightLists& lists, bool pvp10,
                     int32_t multiple);

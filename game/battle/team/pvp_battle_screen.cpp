@@ -111,6 +111,49 @@ void SetBar(const eng::Handle<eng::ui::ProgressBar>& bar, int64_t cur, int64_t m
   if (eng::ui::ProgressBar* b = bar.get()) b->set_value(HpFill(cur, max));
 }
 
+eng::Handle<eng::Object> Part(eng::Object& screen, std::string_view path) {
+  eng::Object* o = screen.find(path);
+  return o == nullptr ? eng::Handle<eng::Object>{} : eng::Handle<eng::Object>(o);
+}
+
+SideMarks Marks(eng::Object& screen, std::string_view side) {
+  const auto at = [&](std::string_view suffix) { return fmt::format("{}/{}", side, suffix); };
+  SideMarks m;
+  m.poison = Part(screen, at("Skill/2"));
+  m.poisonNumber = Part(screen, at("Skill/DamageGreen2"));
+  m.poisonText = Widget<eng::ui::Label>(screen, at("Skill/DamageGreen2"));
+  m.bomb = Part(screen, at("Skill/1"));
+  m.bombNumber = Part(screen, at("Skill/DamageRed2"));
+  m.bleed = Part(screen, at("Skill/Hemorrhage"));
+  m.bleedPanel = Part(screen, at("HemorrhageSkill"));
+  m.bleedCount = Widget<eng::ui::Label>(screen, at("HemorrhageSkill/SkillCount"));
+  m.deadlyPoison = Part(screen, at("DeadlyPoison"));
+  return m;
+}
+
+// The status marks of one side from its buffs, every frame of the fight.
+void UpdateMarks(const SideMarks& m, const Team& team) {
+  const PlayerinfoCombat::Cteambuff& buff = team.teambuff;
+  if (buff.poisondamage >= 1) {
+    ui::SetActive(m.poisonNumber.get(), true);
+    if (eng::ui::Label* l = m.poisonText.get()) l->set_text(Num(buff.poisondamage));
+  } else {
+    ui::SetActive(m.poison.get(), false);
+    ui::SetActive(m.poisonNumber.get(), false);
+  }
+  if (buff.bombdamage >= 1) {
+    ui::SetActive(m.bombNumber.get(), true);
+  } else {
+    ui::SetActive(m.bomb.get(), false);
+    ui::SetActive(m.bombNumber.get(), false);
+  }
+  const int32_t bleeding = team.GetMyTurn().girlBuff.bleeding_count;
+  ui::SetActive(m.bleed.get(), bleeding >= 1);
+  ui::SetActive(m.bleedPanel.get(), bleeding >= 1);
+  if (eng::ui::Label* l = m.bleedCount.get(); l != nullptr && bleeding >= 1) l->set_text(std::to_string(bleeding));
+  if (buff.deadlypoisondamage > 0) ui::SetActive(m.deadlyPoison.get(), true);
+}
+
 }  // namespace
 
 std::string SpeedLabel(float speed) { return fmt::format("X {}", speed); }
@@ -171,6 +214,8 @@ FightGauges DressFightScreen(eng::Object& screen, TeamBattleKernel& k, const Fig
   g.enemyHp2 = Widget<eng::ui::ProgressBar>(screen, "Enemy/Enemy/HP/Gage2");
   g.myLabel = Widget<eng::ui::Label>(screen, "PC/HP/Label");
   g.enemyLabel = Widget<eng::ui::Label>(screen, "Enemy/Enemy/HP/Label");
+  g.myMarks = Marks(screen, "PC");
+  g.enemyMarks = Marks(screen, "Enemy");
   return g;
 }
 
@@ -194,6 +239,19 @@ void RedrawHp(const TeamBattleKernel& k, const FightGauges& g, battlefieldstate 
   SetBar(g.enemyHp2, enemy.CurHP2, enemy.MaxHP);
   if (eng::ui::Label* l = g.myLabel.get()) l->set_text(Num(my.CurHP) + "/" + Num(my.MaxHP));
   if (eng::ui::Label* l = g.enemyLabel.get()) l->set_text(Num(enemy.CurHP) + "/" + Num(enemy.MaxHP));
+  UpdateMarks(g.myMarks, my);
+  UpdateMarks(g.enemyMarks, enemy);
+}
+
+void StartStamps(eng::Object& screen, PvpFightClock& clock, const Team& enemy) {
+  for (int32_t slot = 1; slot <= 3; ++slot) {
+    const bool sound = enemy.girls[static_cast<size_t>(slot - 1)].filled();
+    eng::Handle<eng::Object> stamp = Part(screen, fmt::format("ReadyPVP/Enemy/Grid/{}/P_Stamp_01", slot));
+    clock.Later(static_cast<float>(slot), [stamp, sound] {
+      if (sound) SoundManager::Instance().Play(SoundType::SE_PVPResultStamp);
+      ui::SetActive(stamp.get(), true);
+    });
+  }
 }
 
 void RunSeriesFight(TeamBattleKernel& k, PvpInstantSeries& series, const FightLists& lists, bool pvp10,

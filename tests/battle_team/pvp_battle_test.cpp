@@ -105,6 +105,12 @@ TEST_F(PvpBattleTest, StartReplyBuildsTheFightScreen) {
   EXPECT_EQ(game().MySlotGirlBorderInfo.at(1), "1800");
   EXPECT_EQ(game().EnemySlotGirlBorderInfo.at(3), "1800");
   EXPECT_EQ(LabelAt("PC/Turn/TurnText"), "X30");
+  eng::ui::Texture* portrait = Screen()->find<eng::ui::Texture>("Enemy/Portrait1/Girl");
+  ASSERT_NE(portrait, nullptr);
+  EXPECT_EQ(portrait->texture_name(), "Girl_4/girl_4_s");
+  // The current girls are shown: mine from slot 1, the opponent's likewise.
+  EXPECT_NE(LabelAt("Enemy/State/Power/Value").find("(+"), std::string::npos);
+  EXPECT_FALSE(Shown("Enemy/Girl/GirlBack/PcGirl/01"));
   EXPECT_FALSE(Shown("Buttons/Skip"));
 }
 

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <array>
+#include <optional>
 #include <string>
 
 #include "engine/core/log.h"
@@ -12,6 +13,9 @@
 #include "game/battle/team/pvp_fight_setup.h"
 #include "game/client/sound/sound_manager.h"
 #include "game/client/util.h"
+#include "game/client/util_helpers.h"
+#include "game/client/widgets/girl_picture.h"
+#include "game/data/playerinfo.h"
 #include "game/data/game_data_manager.h"
 #include "game/lobby/menu_screen_kit.h"
 #include "game/net/game_manager.h"
@@ -40,6 +44,23 @@ std::string SlotPath(std::string_view prefix, int32_t slot, std::string_view suf
   return fmt::format("{}{}{}", prefix, slot, suffix);
 }
 
+// A character picture of the girl's folder on a texture widget; a name from the tables that
+// is no content key is refused (logged) and the picture stays empty.
+void SetCharacterPicture(eng::Object* obj, int32_t girlId, std::string_view file, const eng::ui::Color* tint) {
+  auto* texture = obj == nullptr ? nullptr : obj->get<eng::ui::Texture>();
+  if (texture == nullptr) return;
+  const std::string name = fmt::format("Girl_{}/{}", girlId, file);
+  texture->set_texture_name(!file.empty() && ui::IsContentKey(name, "the PvP portrait") ? name : std::string());
+  if (tint != nullptr) texture->set_color(*tint);
+}
+
+// The silhouette colour of the portraits, by the player's setting.
+std::optional<eng::ui::Color> PortraitTint(bool forBattle) {
+  const playerinfo* player = menus::Player("the PvP portraits");
+  if (player == nullptr) return std::nullopt;
+  return UtilHelpers::SetupSilhouette(*player, forBattle);
+}
+
 // One side's portraits and its half of the ready panel; `hp` is the roster's HP before
 // the slot scaling, which the "WarLV" label shows.
 void SetPortrait(eng::Object& screen, std::string_view side, const Team& team, const TeamList& list, int64_t hp,
@@ -55,6 +76,15 @@ void SetPortrait(eng::Object& screen, std::string_view side, const Team& team, c
     ui::ShowAt(screen, grid, g.filled());
     if (!g.filled()) continue;
     const std::string grade(GDM::somegirlTemplate(g.girlID, Col::grade));
+    const std::string file =
+        g.costumeID >= 1 ? "P" + std::string(GDM::GirlCostume(g.costumeID, GDM::GirlCostume_::full_src))
+                         : std::string(GDM::somegirlTemplate(g.girlID, Col::profile_src));
+    const std::optional<eng::ui::Color> tint = PortraitTint(false);
+    SetCharacterPicture(screen.find(portrait + "/Girl"), g.girlID, file, tint ? &*tint : nullptr);
+    const eng::ui::Color gradeColour = UtilHelpers::Getitemcolorbygrade(net::Int32Or(grade));
+    if (auto* border = screen.find<eng::ui::Sprite>(portrait + "/ClassBorder")) border->set_color(gradeColour);
+    if (auto* border = screen.find<eng::ui::Sprite>(grid + "/Girl/ClassBorder")) border->set_color(gradeColour);
+    if (auto* picture = screen.find<SetGirlTexture>(grid + "/Girl")) picture->SetTexture(g.girlID, g.costumeID, false);
     ui::SetSpriteAt(screen, portrait + "/Girl/Star", "Star" + grade);
     ui::SetSpriteAt(screen, grid + "/Star", "Star" + grade);
     ui::SetLabelAt(screen, grid + "/level", g.girlLevel >= 2 ? "+" + std::to_string(g.girlLevel) : "");
@@ -77,6 +107,18 @@ void SetPortrait(eng::Object& screen, std::string_view side, const Team& team, c
 void settingbase(eng::Object& screen, std::string_view side, const Team& team) {
   const GirlObject& g = team.GetMyTurn();
   if (!g.filled()) return;
+  // The picture and its two clothing layers, named after it without its last letter.
+  const std::string girl = fmt::format("{}/Girl/GirlBack/PcGirl", side);
+  if (auto* picture = screen.find<SetGirlTexture>(girl)) {
+    std::string name = picture->SetTexture(g.girlID, g.costumeID, true);
+    if (!name.empty()) name.pop_back();
+    const std::optional<eng::ui::Color> tint = PortraitTint(false);
+    SetCharacterPicture(screen.find(girl + "/01"), g.girlID, name.empty() ? "" : name + "2", tint ? &*tint : nullptr);
+    SetCharacterPicture(screen.find(girl + "/02"), g.girlID, name.empty() ? "" : name + "3", tint ? &*tint : nullptr);
+  }
+  if (eng::Object* back = screen.find(fmt::format("{}/Girl/GirlBack", side))) {
+    if (auto* move = back->get<eng::ui::TweenPosition>()) move->play_reverse();
+  }
   const std::string state = fmt::format("{}/State", side);
   const Col cols[] = {Col::rich, Col::manner, Col::sexy};
   for (size_t i = 0; i < 3; ++i) {
@@ -92,6 +134,14 @@ void settingbase(eng::Object& screen, std::string_view side, const Team& team) {
                         PlayerinfoCombat::GetItemPassive(team.itemPassive, Kind::girloriginDefence) +
                         PlayerinfoCombat::getillustrationvalue(team.illustration, Kind::girloriginDefence);
   ui::SetLabelAt(screen, state + "/Defense/Value", std::to_string(DefenceShown(g.girlDefense, share)));
+  const int32_t count = g.girlBuff.damage_pass_count_private;
+  ui::ShowAt(screen, state + "/Invalidation", count >= 1);
+  if (count >= 1) ui::SetLabelAt(screen, state + "/Invalidation/SkillCount", std::to_string(count));
+  // The clothing layers by how far the costume is torn.
+  if (g.NudeStep >= 1 && g.NudeStep <= 3) {
+    ui::ShowAt(screen, girl + "/01", g.NudeStep >= 2);
+    ui::ShowAt(screen, girl + "/02", g.NudeStep == 3);
+  }
 }
 
 std::pair<double, double> AddDamageRow() {

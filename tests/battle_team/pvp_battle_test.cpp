@@ -203,6 +203,10 @@ TEST_F(PvpBattleTest, SkipSendsOneResultAndTheReplyOpensItsPanel) {
     EXPECT_EQ(LabelAt("Result/Lose/LosePoint").rfind("-15", 0), 0u);
   }
   EXPECT_FALSE(game().EnableBackKey);
+  // No tier of the fixture's class table holds these points: no bare "ClassIcon/" is asked for.
+  eng::ui::Sprite* icon = Screen()->find<eng::ui::Sprite>("Result/Class");
+  ASSERT_NE(icon, nullptr);
+  EXPECT_EQ(icon->sprite_name(), "");
   // A skip after the result never fights again.
   Pvp().SetSkip();
   advance(5);

@@ -101,6 +101,10 @@ FightGauges DressFightScreen(eng::Object& screen, TeamBattleKernel& kernel, cons
                              int64_t myHp, int64_t enemyHp);
 // The HP gauges and labels, in the states that show them.
 void RedrawHp(const TeamBattleKernel& kernel, const FightGauges& gauges, battlefieldstate state);
+// The league class of a rank (0-based) and a point total: its icon on `iconPath`, its name
+// on `namePath`.
+void ShowRankClass(eng::Object& screen, std::string_view iconPath, std::string_view namePath, bool crossServer,
+                   int64_t rank, int64_t points);
 // The ready panel's stamps on the opponent's slots, a second apart, with their sound where
 // a girl stands.
 void StartStamps(eng::Object& screen, PvpFightClock& clock, const Team& enemy);

@@ -2,7 +2,9 @@
 // the current girls, the HP gauges and the fight's buttons.
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <array>
+#include <climits>
 #include <optional>
 #include <string>
 
@@ -17,6 +19,7 @@
 #include "game/client/widgets/girl_picture.h"
 #include "game/data/playerinfo.h"
 #include "game/data/game_data_manager.h"
+#include "game/data/lookups/gamedata_lookups.h"
 #include "game/lobby/menu_screen_kit.h"
 #include "game/net/game_manager.h"
 #include "game/net/text_fields.h"
@@ -64,7 +67,7 @@ std::optional<eng::ui::Color> PortraitTint(bool forBattle) {
 // One side's portraits and its half of the ready panel; `hp` is the roster's HP before
 // the slot scaling, which the "WarLV" label shows.
 void SetPortrait(eng::Object& screen, std::string_view side, const Team& team, const TeamList& list, int64_t hp,
-                 const std::map<int32_t, std::string>& borders) {
+                 const std::map<int32_t, std::string>& borders, bool crossServer) {
   const std::string ready = fmt::format("ReadyPVP/{}", side);
   for (int32_t slot = 1; slot <= 3; ++slot) {
     const GirlObject& g = team.girls[static_cast<size_t>(slot - 1)];
@@ -101,6 +104,10 @@ void SetPortrait(eng::Object& screen, std::string_view side, const Team& team, c
   ui::SetLabelAt(screen, fmt::format("{}/Id", side), nickname);
   ui::SetLabelAt(screen, ready + "/User/WarLV/Value", ProcessButtonHelpersPart::GetOverNumString(hp, 0, ""));
   ui::SetLabelAt(screen, ready + "/User/Score/Value", list.pvpPoint);
+  ui::ShowAt(screen, fmt::format("{}/Girl/GirlBack/PcGirl/01", side), false);
+  ui::ShowAt(screen, fmt::format("{}/Girl/GirlBack/PcGirl/02", side), false);
+  ShowRankClass(screen, ready + "/User/Class", ready + "/User/Class/ClassLV", crossServer, net::Int64Or(list.pvpRank),
+                net::Int64Or(list.pvpPoint));
 }
 
 // The current girl of one side: name, stats, power and defence.
@@ -206,6 +213,22 @@ void UpdateMarks(const SideMarks& m, const Team& team) {
 
 }  // namespace
 
+void ShowRankClass(eng::Object& screen, std::string_view iconPath, std::string_view namePath, bool crossServer,
+                   int64_t rank, int64_t points) {
+  const auto narrow = [](int64_t v) {
+    return static_cast<int32_t>(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX));
+  };
+  const int32_t place = narrow(SatAdd(rank, 1));
+  const int32_t tier = crossServer ? GameDataLookups::GetPVPTotalRanktemplateID(place, narrow(points))
+                                   : GameDataLookups::GetPVPRanktemplateID(place, narrow(points));
+  const std::string icon(crossServer ? GDM::pvpTotalRankTemplate(tier, static_cast<GDM::pvpTotalRankTemplate_>(1))
+                                     : GDM::pvpranktemplate(tier, static_cast<GDM::pvpranktemplate_>(1)));
+  const std::string sprite = "ClassIcon/" + icon;
+  ui::SetSpriteAt(screen, iconPath, !icon.empty() && ui::IsContentKey(sprite, "the PvP class icon") ? sprite : "");
+  ui::SetLabelAt(screen, namePath, crossServer ? GameDataLookups::GetPVPTotalRankTextData(tier, 2)
+                                               : GameDataLookups::GetPVPRankTextData(tier, 2));
+}
+
 std::string SpeedLabel(float speed) { return fmt::format("X {}", speed); }
 
 void ShowEmptyRoster(bool mine) {
@@ -234,9 +257,9 @@ FightGauges DressFightScreen(eng::Object& screen, TeamBattleKernel& k, const Fig
                              int64_t myHp, int64_t enemyHp) {
   static const std::map<int32_t, std::string> kNone;
   const GameManager* game = GameManager::instance.get();
-  SetPortrait(screen, "PC", k.MyTeam, lists.mine, myHp, game != nullptr ? game->MySlotGirlBorderInfo : kNone);
+  SetPortrait(screen, "PC", k.MyTeam, lists.mine, myHp, game != nullptr ? game->MySlotGirlBorderInfo : kNone, isTotal);
   SetPortrait(screen, "Enemy", k.EnemyTeam, lists.enemy, enemyHp,
-              game != nullptr ? game->EnemySlotGirlBorderInfo : kNone);
+              game != nullptr ? game->EnemySlotGirlBorderInfo : kNone, isTotal);
   ui::ShowAt(screen, "ReadyPVP", true);
   SoundManager::Instance().Play(SoundType::SE_PvPFight, 0.4f);
 

@@ -33,13 +33,14 @@ void ShowOutcome(eng::Object& screen, const std::string& panel, bool win, int64_
 
 }  // namespace
 
-void battlefieldPVP::finishbattlefield(int32_t Result, int64_t lastpoint, int64_t afterpoint, int64_t /*rank*/,
+void battlefieldPVP::finishbattlefield(int32_t Result, int64_t lastpoint, int64_t afterpoint, int64_t rank,
                                        std::string rewardbonustype) {
   eng::Object* screen = PVPFieldObj.get();
   if (screen == nullptr) return;
   const bool win = Result == 1;
   ShowOutcome(*screen, "Result", win, lastpoint, afterpoint);
   ui::SetLabelAt(screen, "Result/Value", teambattle::PointsValueLabel(lastpoint, afterpoint, false));
+  teambattle::ShowRankClass(*screen, "Result/Class", "Result/Class/label", false, rank, afterpoint);
   DisableBackKey();
   if (ProcessButtonClickPart* click = LivePart<ProcessButtonClickPart>()) {
     click->AddOnClickEvent(screen->find("Result/ReTry"), "OnClickRetryPVP");
@@ -87,6 +88,7 @@ void battlefieldPVP::FinishPVPTotal(int32_t Result, int64_t lastpoint, int64_t a
                    ui::EscapeMarkup(player->Data_string[playerinfo::ST_characterdata_string::nickname]));
   }
   ui::SetLabelAt(screen, "ResultServer/Value", teambattle::PointsValueLabel(lastpoint, afterpoint, true));
+  teambattle::ShowRankClass(*screen, "ResultServer/Class", "ResultServer/Class/label", true, afterRank, afterpoint);
   DisableBackKey();
   ui::ShowAt(screen, "ResultServer/ReTry", false);
   if (ProcessButtonClickPart* click = LivePart<ProcessButtonClickPart>()) {

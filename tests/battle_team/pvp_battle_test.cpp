@@ -217,6 +217,40 @@ TEST_F(PvpBattleTest, SkipSendsOneResultAndTheReplyOpensItsPanel) {
   EXPECT_TRUE(game().EnableBackKey);
 }
 
+TEST_F(PvpBattleTest, ResultRepliesFillThePanelTheSoundAndTheTabsCounter) {
+  ui().ChangeUI(ProcessButton::UI_STATE::pvplobby, "");
+  eng::Object* tab = ui().menuTapObj[static_cast<size_t>(ProcessButton::eMenuTap::pvp)].get();
+  ASSERT_NE(tab, nullptr);
+  Start(37);
+  EXPECT_FALSE(tab->active_self()) << "the tab goes while the fight is on";
+  RecordSounds();
+  struct Case {
+    const char* header;
+    int64_t fightsLeft;
+    bool win;
+    const char* value;
+    size_t bonusItems;
+    SoundType sound;
+  };
+  const Case cases[] = {
+      {"38,True,1200,1185,0,,4,0", 0, false, "1185(-15)", 0, SoundType::SE_Lose},
+      {"38,False,1200,1215,1,,4,2", 3, true, "1215(+15)", 1, SoundType::SE_Victory},
+  };
+  for (const Case& c : cases) {
+    ClearSounds();
+    game().playerinfo.Data_int[playerinfo::ST_characterdata_int::pvpcount] = c.fightsLeft;
+    game().ReceiveDataHeader(c.header);
+    EXPECT_EQ(Shown("Result/Win"), c.win) << c.header;
+    EXPECT_EQ(LabelAt("Result/Value"), c.value) << c.header;
+    EXPECT_EQ(Screen()->find("Result/Grid")->child_count(), c.bonusItems) << c.header;
+    EXPECT_NE(std::find(Sounds().begin(), Sounds().end(), static_cast<int32_t>(c.sound)), Sounds().end()) << c.header;
+    eng::ui::Label* counter = tab->find<eng::ui::Label>("BtnReady/base/Fillter/Number");
+    ASSERT_NE(counter, nullptr);
+    EXPECT_EQ(counter->text(), std::to_string(c.fightsLeft) + " / 5") << c.header;
+    EXPECT_EQ(tab->find("BtnReady/base/Fillter/Dot")->active_self(), c.fightsLeft >= 1) << c.header;
+  }
+}
+
 TEST_F(PvpBattleTest, CrossServerFightHidesSkipAndShowsTheRankChange) {
   Start(58);
   ASSERT_TRUE(RunToState(S::myturn));

@@ -51,7 +51,7 @@ void battlefieldPVP::finishbattlefield(int32_t Result, int64_t lastpoint, int64_
   ProcessButtonCorePart* core = LivePart<ProcessButtonCorePart>();
   ProcessButtonContentPart* content = LivePart<ProcessButtonContentPart>();
   if (bonus > 0 && core != nullptr && content != nullptr) {
-    if (eng::Object* item = core->GetPrefabsBase("PvpContents/PvpReward_Item", screen->find("Result/Grid"), true)) {
+    if (eng::Object* item = core->GetPrefabsBase("PvpContents/PvpReward_Item", screen->find("Result/Grid"), false)) {
       const std::string sprite = content->rewardtypename(rewardbonustype);
       if (ui::IsContentKey(sprite, "the PvP bonus sprite")) ui::SetSpriteAt(item, "", sprite);
       ui::SetLabelAt(item, "desc", content->rewardtypegoods(rewardbonustype));

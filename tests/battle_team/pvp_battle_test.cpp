@@ -296,6 +296,10 @@ TEST_F(PvpBattleTest, FrameTimeDrivesTheFightAndItsGauges) {
   eng::ui::ProgressBar* bar = Screen()->find<eng::ui::ProgressBar>("Enemy/Enemy/HP/Gage");
   ASSERT_NE(bar, nullptr);
   EXPECT_FLOAT_EQ(bar->value(), teambattle::HpFill(enemy.CurHP, enemy.MaxHP));
+  const teambattle::Team& my = Pvp().kernel().MyTeam;
+  const auto width = static_cast<int64_t>(Screen()->find<eng::ui::Sprite>("PC/HP/Metal")->width());
+  EXPECT_FLOAT_EQ(Screen()->find<eng::ui::Sprite>("PC/HP/Gra")->height(),
+                  static_cast<float>(teambattle::HpFillHeight(width, my.CurHP2, my.MaxHP)));
   // The attacker spoke at the hit's start, the defender after it; the number shows the hit.
   EXPECT_TRUE(Shown("PCtalk"));
   EXPECT_TRUE(Shown("Enemy/Enemytalk"));

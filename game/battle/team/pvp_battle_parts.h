@@ -43,6 +43,8 @@ struct SideMarks {
 struct FightGauges {
   eng::Handle<eng::ui::ProgressBar> myHp, myHp2, enemyHp, enemyHp2;
   eng::Handle<eng::ui::Label> myLabel, enemyLabel;
+  // My trailing gauge's fill sprite, as high as its frame is wide times the trailing share.
+  eng::Handle<eng::ui::Sprite> myFill, myFrame;
   SideMarks myMarks, enemyMarks;
 };
 

@@ -287,6 +287,8 @@ FightGauges DressFightScreen(eng::Object& screen, TeamBattleKernel& k, const Fig
   g.enemyHp2 = Widget<eng::ui::ProgressBar>(screen, "Enemy/Enemy/HP/Gage2");
   g.myLabel = Widget<eng::ui::Label>(screen, "PC/HP/Label");
   g.enemyLabel = Widget<eng::ui::Label>(screen, "Enemy/Enemy/HP/Label");
+  g.myFill = Widget<eng::ui::Sprite>(screen, "PC/HP/Gra");
+  g.myFrame = Widget<eng::ui::Sprite>(screen, "PC/HP/Metal");
   g.myMarks = Marks(screen, "PC");
   g.enemyMarks = Marks(screen, "Enemy");
   return g;
@@ -312,6 +314,10 @@ void RedrawHp(const TeamBattleKernel& k, const FightGauges& g, battlefieldstate 
   SetBar(g.enemyHp2, enemy.CurHP2, enemy.MaxHP);
   if (eng::ui::Label* l = g.myLabel.get()) l->set_text(Num(my.CurHP) + "/" + Num(my.MaxHP));
   if (eng::ui::Label* l = g.enemyLabel.get()) l->set_text(Num(enemy.CurHP) + "/" + Num(enemy.MaxHP));
+  if (eng::ui::Sprite* fill = g.myFill.get(); fill != nullptr && g.myFrame.alive()) {
+    const auto width = static_cast<int64_t>(g.myFrame.get()->width());
+    fill->set_height(static_cast<float>(HpFillHeight(width, my.CurHP2, my.MaxHP)));
+  }
   UpdateMarks(g.myMarks, my);
   UpdateMarks(g.enemyMarks, enemy);
 }

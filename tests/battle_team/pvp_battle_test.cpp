@@ -181,6 +181,18 @@ TEST_F(PvpBattleTest, RefusedStartRepliesBuildNoScreen) {
   }
 }
 
+// A refused cross-server start carries the wait until entry; without one nothing opens.
+TEST_F(PvpBattleTest, RefusedCrossServerStartOpensTheWaitPopup) {
+  test_support::SeamObserver seams;
+  game().ReceiveDataHeader("58,False");
+  EXPECT_TRUE(seams.Starting("ProcessButton::OpenPVPTotalDelayPopup").empty());
+  game().ReceiveDataHeader("58,False,02:10");
+  EXPECT_EQ(seams.Starting("ProcessButton::OpenPVPTotalDelayPopup").size(), 1u);
+  if (battlefieldPVP::instance != nullptr) {
+    EXPECT_EQ(Screen(), nullptr);
+  }
+}
+
 TEST_F(PvpBattleTest, SkipSendsOneResultAndTheReplyOpensItsPanel) {
   test_support::RequestObserver seen;
   Start(37);

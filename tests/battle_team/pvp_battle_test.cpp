@@ -320,6 +320,18 @@ TEST_F(PvpBattleTest, FrameTimeDrivesTheFightAndItsGauges) {
   EXPECT_EQ(LabelAt(critical ? "Enemy/Girl/Damage2" : "Enemy/Girl/Damage").rfind("-", 0), 0u);
 }
 
+// The fight's speed is the engine's time scale until the fight ends, when both go back to 1.
+TEST_F(PvpBattleTest, FightSpeedIsTheEnginesTimeScaleUntilTheEnd) {
+  Start(37);
+  ASSERT_TRUE(RunToState(S::myturn));
+  Pvp().clock().timeScale = 2.0f;
+  step();
+  EXPECT_EQ(world().clock().time_scale(), 2.0);
+  Pvp().SetSkip();
+  ASSERT_TRUE(RunToState(S::none));
+  EXPECT_EQ(world().clock().time_scale(), 1.0);
+}
+
 // Each line picker is one draw over its own count of lines.
 TEST_F(PvpBattleTest, EachTalkLineIsOneDrawOverItsLines) {
   struct Recorder final : RandomSource {

@@ -367,7 +367,8 @@ void PvpScreenHost::OnStateEntered(battlefieldstate state) {
       // Off and on again restarts the intro.
       ui::ShowAt(screen, "Fight", false);
       ui::ShowAt(screen, "Fight", true);
-      SoundManager::Instance().Play(SoundType::shuaaaaangPVP, 1.0f);
+      // A routine of the fight, so a skip stops it with the rest.
+      owner_.clock().Later(1.0f, [] { SoundManager::Instance().Play(SoundType::shuaaaaangPVP); });
       break;
     case S::start:
       ui::ShowAt(screen, "ReadyPVP", false);

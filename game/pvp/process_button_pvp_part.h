@@ -60,6 +60,11 @@ class ProcessButtonPvpPart {
 
   // Seams: the ten-fight popup and the lobbies' rank-reward lists.
   void OpenStartPVP10Popup();
+  // The cross-server entry is closed for `remain` (the start reply's wait).
+  void OpenPVPTotalDelayPopup(std::string remain);
+  // The series panels' Close and Back buttons.
+  void OnClickCloseResultPVP5();
+  void OnClickCloseResultPVP10();
   void Loadpvpranktemplate();
   void LoadPvPTotalRankTemplate();
 

@@ -10,6 +10,8 @@ void ProcessButtonPvpPart::BindHandlers(eng::ui::Handlers<ProcessButton>& t) {
   t.add<&ProcessButtonPvpPart::SendGetReward>("SendGetReward");
   t.add<&ProcessButtonPvpPart::SendPVPTotalNewsList>("SendPVPTotalNewsList");
   t.add<&ProcessButtonPvpPart::OpenStartPVP10Popup>("OpenStartPVP10Popup");
+  t.add<&ProcessButtonPvpPart::OnClickCloseResultPVP5>("OnClickCloseResultPVP5");
+  t.add<&ProcessButtonPvpPart::OnClickCloseResultPVP10>("OnClickCloseResultPVP10");
   t.add<&ProcessButtonPvpPart::HallofFameRule>("HallofFameRule");
   t.add<&ProcessButtonPvpPart::OnClickContestQuestion>("OnClickContestQuestion");
 }

@@ -2,38 +2,6 @@
 
 #include "game/seams.h"
 
-void GameManagerPvpHeaderPart::Header_PT_StartPVP(const ReplyHeader& header) {
-  seams::Seam("GameManager::Header_PT_StartPVP", header.Describe());
-}
-
-void GameManagerPvpHeaderPart::Header_PT_FinishPVP(const ReplyHeader& header) {
-  seams::Seam("GameManager::Header_PT_FinishPVP", header.Describe());
-}
-
-void GameManagerPvpHeaderPart::Header_PT_StartPVP5(const ReplyHeader& header) {
-  seams::Seam("GameManager::Header_PT_StartPVP5", header.Describe());
-}
-
-void GameManagerPvpHeaderPart::Header_PT_FinishPVP5(const ReplyHeader& header) {
-  seams::Seam("GameManager::Header_PT_FinishPVP5", header.Describe());
-}
-
-void GameManagerPvpHeaderPart::Header_PT_StartPVP10(const ReplyHeader& header) {
-  seams::Seam("GameManager::Header_PT_StartPVP10", header.Describe());
-}
-
-void GameManagerPvpHeaderPart::Header_PT_FinishPVP10(const ReplyHeader& header) {
-  seams::Seam("GameManager::Header_PT_FinishPVP10", header.Describe());
-}
-
-void GameManagerPvpHeaderPart::Header_PT_StartPVPTotal(const ReplyHeader& header) {
-  seams::Seam("GameManager::Header_PT_StartPVPTotal", header.Describe());
-}
-
-void GameManagerPvpHeaderPart::Header_PT_FinishPVPTotal(const ReplyHeader& header) {
-  seams::Seam("GameManager::Header_PT_FinishPVPTotal", header.Describe());
-}
-
 void GameManagerPvpHeaderPart::Header_enterpvp(const ReplyHeader& header) {
   seams::Seam("GameManager::Header_enterpvp", header.Describe());
 }

@@ -8,14 +8,6 @@
 class GameManagerPvpHeaderPart {
  public:
   void Header_PT_getranking(const ReplyHeader& header);  // `PACKETTYPE::PT_getranking` 26
-  void Header_PT_StartPVP(const ReplyHeader& header);  // `PACKETTYPE::PT_StartPVP` 37
-  void Header_PT_FinishPVP(const ReplyHeader& header);  // `PACKETTYPE::PT_FinishPVP` 38
-  void Header_PT_StartPVP5(const ReplyHeader& header);  // `PACKETTYPE::PT_StartPVP5` 53
-  void Header_PT_FinishPVP5(const ReplyHeader& header);  // `PACKETTYPE::PT_FinishPVP5` 54
-  void Header_PT_StartPVP10(const ReplyHeader& header);  // `PACKETTYPE::PT_StartPVP10` 56
-  void Header_PT_FinishPVP10(const ReplyHeader& header);  // `PACKETTYPE::PT_FinishPVP10` 57
-  void Header_PT_StartPVPTotal(const ReplyHeader& header);  // `PACKETTYPE::PT_StartPVPTotal` 58
-  void Header_PT_FinishPVPTotal(const ReplyHeader& header);  // `PACKETTYPE::PT_FinishPVPTotal` 59
   void Header_enterpvp(const ReplyHeader& header);  // `Totalpacket_type::enterpvp` 3
   void Header_enterPvPTotal(const ReplyHeader& header);  // `Totalpacket_type::enterPvPTotal` 155
   void Header_GetAllPvPForRedPoint(const ReplyHeader& header);  // `Totalpacket_type::GetAllPvPForRedPoint` 156

@@ -56,6 +56,7 @@ GC_PROCESS_BUTTON_PART(ProcessButtonTutorialPart)
 GC_PROCESS_BUTTON_PART(ProcessButtonGuildPart)
 GC_PROCESS_BUTTON_PART(ProcessButtonBattlePart)
 GC_PROCESS_BUTTON_PART(ProcessButtonAdventurePart)
+GC_PROCESS_BUTTON_PART(ProcessButtonPvpBattlePart)
 GC_PROCESS_BUTTON_PART(ProcessButtonCombatPart)
 GC_PROCESS_BUTTON_PART(ProcessButtonRewardReactionsPart)
 #undef GC_PROCESS_BUTTON_PART
@@ -78,6 +79,7 @@ void ProcessButton::bind_handlers(eng::ui::Handlers<ProcessButton>& table) {
   ProcessButtonAccessoryPart::BindHandlers(table);
   ProcessButtonInventoryPart::BindHandlers(table);
   ProcessButtonAdventurePart::BindHandlers(table);
+  ProcessButtonPvpBattlePart::BindHandlers(table);
 }
 
 void ProcessButton::on_create() {

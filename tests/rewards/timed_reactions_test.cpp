@@ -10,19 +10,15 @@
 #include "engine/ui/button.h"
 #include "engine/ui/widgets.h"
 #include "game/client/sound/sound_type.h"
-#include "game/lobby/process_button_lobby_part.h"
 #include "game/net/game_manager.h"
-#include "game/ui/process_button_core_part.h"
-#include "game/ui/process_button_fwd.h"
-#include "game/ui/process_button_helpers_part.h"
-#include "game/ui/process_button_screens_part.h"
+#include "game/ui/process_button.h"
 #include "rewards/rewards_fixture.h"
 
 namespace {
 
 using R = ReplyBodyResult;
 using Lines = std::vector<std::string>;
-using Tap = ProcessButtonCorePart::eMenuTap;
+using Tap = ProcessButton::eMenuTap;
 using GDM = GameDataManager;
 using test_support::GridRows;
 
@@ -75,7 +71,7 @@ TEST_F(TimedReactions, BoxAndPackageRewardsFollowTheirColumns) {
                GridRows::Row("2", P::max, {{P::rewardtype2, "3"}, {P::rewardval2, "4"}, {P::rewardtype5, "1"},
                                            {P::rewardval5, "9"}})});
   eng::Object& list = Screen("DailyMissions", {"boxGrid/Box3", "PayReward/PayReward2"});
-  PartOf<ProcessButtonLobbyPart>(ui()).Menu_DailyMissionList = list.handle();
+  ui().Menu_DailyMissionList = list.handle();
   ASSERT_EQ(Apply("119,6,3$119,50,1"), R::completed);
   EXPECT_EQ(Timeline({{"Box3", &At(list, "boxGrid/Box3")}, {"Pay2", &At(list, "PayReward/PayReward2")}}, 2.6f),
             (Lines{"0.0 Box3 icon_gold + 10", "0.6 Box3 icon_ticket + 2", "0.6 Pay2 icon_ticket + 4",
@@ -85,12 +81,14 @@ TEST_F(TimedReactions, BoxAndPackageRewardsFollowTheirColumns) {
 // One delayed fly-in, 0.3 seconds a place in the order.
 TEST_F(TimedReactions, SingleFlyInsWaitForTheirPlace) {
   eng::Object& reward = Screen("RankingReward", {"Button"});
-  PartOf<ProcessButtonScreensPart>(ui()).rankingeventrewardobj = reward.handle();
+  ui().rankingeventrewardobj = reward.handle();
   // The tab's own once-a-second labels are there too.
   eng::Object& pvp = Screen("Pvp", {"MyInfo/GetReward", "MyInfo/Time", "BtnReady/base/Fillter/Number/label"});
   At(pvp, "MyInfo/Time").add<eng::ui::Label>();
   At(pvp, "BtnReady/base/Fillter/Number/label").add<eng::ui::Label>();
-  PartOf<ProcessButtonCorePart>(ui()).menuTapObj[static_cast<std::size_t>(Tap::pvp)] = pvp.handle();
+  ui().menuTapObj[static_cast<std::size_t>(Tap::pvp)] = pvp.handle();
+  // As a built lobby does, so its count-down does not ask for the lobby again.
+  ui().pvptime = 3600;
   ASSERT_EQ(Apply("119,13,0#1#5#0$119,13,0#3#6#5$119,14,2#5#1"), R::completed);
   EXPECT_EQ(Timeline({{"Button", &At(reward, "Button")}, {"GetReward", &At(pvp, "MyInfo/GetReward")}}, 2.0f),
             (Lines{"0.0 Button icon_gold + 5", "0.6 GetReward icon_dia + 1", "1.5 Button icon_ticket + 6"}));
@@ -119,7 +117,7 @@ TEST_F(TimedReactions, ScheduleRowReceived) {
     eng::Object& button = At(rowObject, "BtnReward");
     button.add<eng::ui::Button>();
     button.add<eng::ui::Sprite>();
-    PartOf<ProcessButtonScreensPart>(ui()).DailyScheduleObj = schedule.handle();
+    ui().DailyScheduleObj = schedule.handle();
     const std::size_t from = m_seams.seams().size();
     ASSERT_EQ(Apply(std::string("119,37,") + row.data), R::completed);
     EXPECT_FALSE(button.get<eng::ui::Button>()->enabled());
@@ -139,7 +137,7 @@ TEST_F(TimedReactions, ScheduleRowReceived) {
 TEST_F(TimedReactions, GuideMissionIconsAllShowTheGain) {
   eng::Object& popup = Screen("Guide", {"Window/reward", "Window/Grid/a/Item", "Window/Grid/b/Item", "Window/Grid/c/Item"});
   At(popup, "Window/reward").add<eng::ui::Button>();
-  PartOf<ProcessButtonScreensPart>(ui()).MainMissionObj = popup.handle();
+  ui().MainMissionObj = popup.handle();
   ASSERT_EQ(Apply("119,45,0#3#4"), R::completed);
   EXPECT_FALSE(At(popup, "Window/reward").get<eng::ui::Button>()->enabled());
   for (const char* icon : {"Window/Grid/a/Item", "Window/Grid/b/Item", "Window/Grid/c/Item"}) {
@@ -162,7 +160,7 @@ TEST_F(TimedReactions, GrowthPackageRewardsUpToTheFirstEmptyOne) {
   for (const char* slot : {"itemslot_items1", "itemslot_items2", "itemslot_items3", "itemslot_items4"}) {
     At(row, slot).set_active(false);
   }
-  PartOf<ProcessButtonScreensPart>(ui()).GrowthPowerPackageObj = screen.handle();
+  ui().GrowthPowerPackageObj = screen.handle();
   ASSERT_EQ(Apply("119,49,0#1"), R::completed);
   EXPECT_EQ(Timeline({{"1", &At(row, "itemslot_items1/GoodsIcon")}, {"2", &At(row, "itemslot_items2/GoodsIcon")},
                       {"4", &At(row, "itemslot_items4/GoodsIcon")}},
@@ -176,7 +174,7 @@ TEST_F(TimedReactions, GrowthPackageRewardsUpToTheFirstEmptyOne) {
 // The achievement row's fly-in; the sound plays also when the row is not in the list.
 TEST_F(TimedReactions, AchievementRowAndItsSound) {
   eng::Object& tab = Screen("Achieve", {"Scroll/Grid/a/Border/MissionContent (1)/Slot"});
-  PartOf<ProcessButtonCorePart>(ui()).menuTapObj[static_cast<std::size_t>(Tap::achieve)] = tab.handle();
+  ui().menuTapObj[static_cast<std::size_t>(Tap::achieve)] = tab.handle();
   RecordSounds();
   ASSERT_EQ(Apply("119,0,1#1#8$119,0,4#1#8"), R::completed);
   EXPECT_EQ(FlyIns(At(tab, "Scroll/Grid/a/Border/MissionContent (1)/Slot")), Lines{"icon_gold + 8"});
@@ -195,7 +193,7 @@ TEST_F(TimedReactions, GuildMissionTextsThenTheRebuild) {
                                   GridRows::Row("2", G::max, {{G::rewarddesc1, "DESC_1"}, {G::rewarddesc2, "DESC_2"},
                                                               {G::rewarddesc4, "DESC_4"}})});
   eng::Object& missions = Screen("GuildMissions", {"Scroll/Grid/a/Back", "Scroll/Grid/b/Back"});
-  PartOf<ProcessButtonScreensPart>(ui()).guildmissionobj = missions.handle();
+  ui().guildmissionobj = missions.handle();
   const std::size_t from = m_seams.seams().size();
   ASSERT_EQ(Apply("119,5,2"), R::completed);
   EXPECT_EQ(m_seams.Starting("ProcessButton::delayreactionrefreshGuildMission", from),
@@ -223,7 +221,7 @@ TEST_F(TimedReactions, DailyMissionReceivedMatchesNameAndTarget) {
     At(r, "Button").add<eng::ui::Button>();
     At(r, "Button").add<eng::ui::Sprite>();
   }
-  PartOf<ProcessButtonLobbyPart>(ui()).Menu_DailyMissionList = list.handle();
+  ui().Menu_DailyMissionList = list.handle();
   const std::size_t from = m_seams.seams().size();
   ASSERT_EQ(Apply("119,44,Win#1#5#7"), R::completed);
   eng::Object& hit = At(list, "Scroll/Grid/b");

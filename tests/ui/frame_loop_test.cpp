@@ -11,6 +11,7 @@
 #include "game/data/random_source.h"
 #include "tests/support/adventure_fakes.h"
 #include "game/battle/team/battlefield_pvp.h"
+#include "game/battle/team/pvp_fight_clock.h"
 #include "game/client/text_manager.h"
 #include "game/data/game_data_manager.h"
 #include "game/net/game_manager.h"
@@ -354,7 +355,7 @@ TEST_F(FrameLoop, FlyInsPurchaseShinesBalloonsDuelsAndBattles) {
   ui().Tutorialobj = &world().create("Tutorial");
   MakeWidget<Label>(*ui().Tutorialobj.get(), "Contents");
   step();
-  EXPECT_TRUE(logged(eng::LogLevel::debug, "seam battlefieldPVP::update("));
+  EXPECT_GT(pvp.clock().time, 0.0f);
   EXPECT_EQ(adventure.time, 0.0f);
   ui().Tutorialobj.get()->destroy();
   step();

@@ -134,6 +134,7 @@ void PvpFightClock::StartHalfTurn(bool mine) {
   }
   After(0.5f, [this, mine, &team] {
     team.SetNextFilledTurn();
+    host_.ShowCurrentGirl(mine);
     SettingGirlAttack(mine);
   });
 }
@@ -143,9 +144,11 @@ void PvpFightClock::SettingGirlAttack(bool mine) {
   const float turnTime = cri == 0 ? 1.5f : 2.5f;
   const float hitWait = cri < 1 ? 1.3f : 2.3f;
   After(1.0f, [this, mine, cri, turnTime, hitWait] {
+    host_.OnHitStart(mine, cri);
     After(hitWait, [this, mine, cri, turnTime] {
       DamageOut out;
-      kernel_.Hit(mine, cri, out);
+      const int64_t shown = kernel_.Hit(mine, cri, out);
+      host_.OnHitShown(mine, cri, shown, out);
       (mine ? kernel_.MyTeam : kernel_.EnemyTeam).isAlreadyAttack = true;
       After(turnTime, [this, mine] { EndHalfTurn(mine); });
     });

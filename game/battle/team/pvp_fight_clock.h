@@ -33,6 +33,12 @@ class FightHost {
   virtual void ShowSkipButton(bool /*shown*/) {}
   virtual void ShowSpeedLabel(float /*speed*/) {}
   virtual void ShowTurnsLeft(int32_t /*left*/) {}
+  // A side's next girl has come up for her half-turn.
+  virtual void ShowCurrentGirl(bool /*mine*/) {}
+  // The hit's start, a second into the half-turn: the attacker's line and look.
+  virtual void OnHitStart(bool /*mine*/, int32_t /*cricount*/) {}
+  // The hit has landed: `shown` is the number to show, `out` the formula's out values.
+  virtual void OnHitShown(bool /*mine*/, int32_t /*cricount*/, int64_t /*shown*/, const DamageOut& /*out*/) {}
 };
 
 class PvpFightClock {
@@ -63,6 +69,9 @@ class PvpFightClock {
   void SetSkip();
 
   size_t PendingRoutines() const { return routines_.size(); }
+  // A display of the fight after `wait` seconds of fight time; the skip stops it with the
+  // fight's own routines.
+  void Later(float wait, std::function<void()> run) { After(wait, std::move(run)); }
 
  private:
   struct Routine {

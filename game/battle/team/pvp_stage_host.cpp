@@ -4,6 +4,7 @@
 
 #include "engine/core/log.h"
 #include "engine/services/settings_store.h"
+#include "game/battle/team/battlefield_pvp.h"
 #include "game/net/game_manager.h"
 #include "game/data/game_data_manager.h"
 #include "game/data/playerinfo.h"
@@ -11,7 +12,6 @@
 #include "game/net/file_manager.h"
 #include "game/net/network_manager.h"
 #include "game/net/text_fields.h"
-#include "game/seams.h"
 
 namespace teambattle {
 
@@ -70,6 +70,8 @@ int64_t PvpStageHost::PvpCount() {
   return p == nullptr ? 0 : p->Data_int[playerinfo::ST_characterdata_int::pvpcount];
 }
 
-void PvpStageHost::SeriesComplete(bool pvp10) { seams::Seam("battlefieldPVP::ShowSeriesClose", pvp10); }
+void PvpStageHost::SeriesComplete(bool pvp10) {
+  if (battlefieldPVP* pvp = battlefieldPVP::instance) pvp->ShowSeriesClose(pvp10);
+}
 
 }  // namespace teambattle

@@ -2,6 +2,7 @@
 
 #include "game/battle/adventure/game_manager_adventure_headers_part.h"
 #include "game/battle/battle_header_seams.h"
+#include "game/battle/team/game_manager_pvp_battle_headers_part.h"
 #include "game/events/events_header_seams.h"
 #include "game/girls/girls_header_seams.h"
 #include "game/guild/guild_header_seams.h"
@@ -15,6 +16,7 @@
 // derives from them through one base.
 class GameManagerHeaderPart : public GameManagerAdventureHeadersPart,
                               public GameManagerBattleHeaderPart,
+                              public GameManagerPvpBattleHeadersPart,
                               public GameManagerEventsHeaderPart,
                               public GameManagerGirlsHeaderPart,
                               public GameManagerGuildHeaderPart,

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+
+#include "game/ui/process_button_core_part.h"
+#include "game/ui/process_button_fwd.h"
+
+// The PvP battle screen's buttons on the controller: the speed toggle and the skip of the
+// fight, and the result panels' retry and to-lobby buttons.
+class ProcessButtonPvpBattlePart {
+ public:
+  static void BindHandlers(eng::ui::Handlers<ProcessButton>& t);
+
+  // The click, then the fight's speed toggle or skip, while a battle and its screen exist.
+  void OnClickFightSpeedUp(ProcessButtonCorePart::UI_STATE state);
+  void OnClickFightSkip(ProcessButtonCorePart::UI_STATE state);
+  // Back to the PvP tab from the result panels; `value` "1" after a win.
+  void endPVP(std::string value);
+  void endPVPTotal();
+  // Another fight: the PvP tab goes and the entry dialog opens.
+  void OnClickRetryPVP();
+};

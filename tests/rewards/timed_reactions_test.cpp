@@ -24,6 +24,12 @@ using test_support::GridRows;
 
 class TimedReactions : public RewardsFixture {
  protected:
+  // As a built lobby does: the PvP count-down has time left, so it does not ask for the
+  // PvP entry again (whose reply switches screens) while a timeline runs.
+  void SetUp() override {
+    RewardsFixture::SetUp();
+    ui().pvptime = 3600;
+  }
   // Runs the clock for `seconds` in small steps and writes each fly-in as it appears on a
   // target: "0.6 Box3 icon_ticket + 2" (the time to a tenth of a second).
   Lines Timeline(const std::vector<std::pair<std::string, eng::Object*>>& targets, float seconds) {

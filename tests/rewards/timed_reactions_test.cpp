@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <cstdio>
 #include <set>
 #include <string>
@@ -34,12 +36,16 @@ class TimedReactions : public RewardsFixture {
   // target: "0.6 Box3 icon_ticket + 2" (the time to a tenth of a second).
   Lines Timeline(const std::vector<std::pair<std::string, eng::Object*>>& targets, float seconds) {
     Lines out;
-    std::set<eng::Object*> seen;
+    // By handle: a finished fly-in's memory may hold the next one, which a pointer would
+    // take for the one already seen.
+    std::vector<eng::Handle<eng::Object>> seen;
     auto look = [&](float t) {
       for (const auto& [name, target] : targets) {
         for (std::size_t i = 0; i < target->child_count(); ++i) {
           eng::Object* tag = target->child(i);
-          if (tag->name() != "reaction_reward" || !seen.insert(tag).second) continue;
+          if (tag->name() != "reaction_reward") continue;
+          if (std::any_of(seen.begin(), seen.end(), [tag](const auto& h) { return h.get() == tag; })) continue;
+          seen.push_back(tag->handle());
           char at[16];
           std::snprintf(at, sizeof at, "%.1f", static_cast<double>(t));
           out.push_back(std::string(at) + " " + name + " " + Describe(*tag));

@@ -9,6 +9,7 @@
 #include "game/net/game_manager.h"
 #include "game/battle/adventure/process_button_adventure_part.h"
 #include "game/ui/process_button.h"
+#include "game/ui/process_button_screens_part.h"
 #include "tests/support/game_stage_fixture.h"
 #include "tests/support/harness/observers.h"
 
@@ -94,6 +95,15 @@ TEST_F(AdventureStageTest, FinishRepliesFillTheResultPanel) {
     EXPECT_EQ(At(kScreen), nullptr);
     EXPECT_TRUE(game().EnableBackKey);
   }
+}
+
+TEST_F(AdventureStageTest, WithoutSlotGirlsTheStartOnlySaysSo) {
+  using Int = playerinfo::ST_characterdata_int;
+  playerinfo& p = game().GetPlayerinfo();
+  for (Int slot : {Int::girlslot1, Int::girlslot2, Int::girlslot3}) p.Data_int[slot] = 0;
+  game().ReceiveDataHeader("45,True,3");
+  EXPECT_EQ(At(kScreen), nullptr);
+  EXPECT_TRUE(PartOf<ProcessButtonScreensPart>(ui()).messageBoxpopup.alive());
 }
 
 TEST_F(AdventureStageTest, AnItemBreakerShowsItsIconCountingDown) {

@@ -120,6 +120,21 @@ TEST_F(AdventureStageTest, AnItemBreakerShowsItsIconCountingDown) {
   EXPECT_EQ(LabelAt(icon + "/Label"), "5");
 }
 
+TEST_F(AdventureStageTest, PoisonReadsAsPlainDigitsOnMySideOnly) {
+  game().ReceiveDataHeader("45,True,3");
+  battlefieldadventure* battle = battlefieldadventure::instance;
+  ASSERT_NE(battle, nullptr);
+  ASSERT_TRUE(run_until([&] { return battle->battlestate == adventure::battlefieldstate::myturn; }, 1200));
+  battle->MyTeam().teambuff.poisondamage = 12345;
+  battle->EnemyTeam().teambuff.poisondamage = 12345;
+  step();
+  EXPECT_EQ(LabelAt(std::string(kScreen) + "/PC/Skill/DamageGreen2"), "12345");
+  EXPECT_EQ(LabelAt(std::string(kScreen) + "/Enemy/Skill/DamageGreen2"), "12,345");
+  battle->MyTeam().teambuff.poisondamage = 0;
+  step();
+  EXPECT_FALSE(At(std::string(kScreen) + "/PC/Skill/DamageGreen2")->active_self());
+}
+
 TEST_F(AdventureStageTest, SweepRepliesGoToTheStageBook) {
   test_support::SeamObserver seams;
   game().ReceiveDataHeader("40,True,57,a#b");

@@ -208,6 +208,35 @@ void LiveAdventure::ShowGauges(const Team& mine, const Team& enemy) {
   ui::SetLabelAt(screen, "Enemy/Enemy/HP/Label", Num(enemy.CurHP) + "/" + Num(enemy.MaxHP));
 }
 
+void LiveAdventure::ShowStatus(const Team& mine, const Team& enemy) {
+  eng::Object* screen = PVPFieldObj.get();
+  if (screen == nullptr) return;
+  for (const bool isMine : {true, false}) {
+    const Team& t = isMine ? mine : enemy;
+    const std::string side = isMine ? "PC" : "Enemy";
+    const PlayerinfoCombat::Cteambuff& b = t.teambuff;
+    if (b.poisondamage >= 1) {
+      ui::ShowAt(screen, side + "/Skill/DamageGreen2", true);
+      // My poison reads as plain digits, the enemy's with separators.
+      ui::SetLabelAt(screen, side + "/Skill/DamageGreen2", isMine ? std::to_string(b.poisondamage) : Num(b.poisondamage));
+    } else {
+      ui::ShowAt(screen, side + "/Skill/2", false);
+      ui::ShowAt(screen, side + "/Skill/DamageGreen2", false);
+    }
+    if (b.bombdamage >= 1) {
+      ui::ShowAt(screen, side + "/Skill/DamageRed2", true);
+    } else {
+      ui::ShowAt(screen, side + "/Skill/1", false);
+      ui::ShowAt(screen, side + "/Skill/DamageRed2", false);
+    }
+    const int32_t bleeding = (isMine ? t.GetMyTurn() : t.girls[0]).girlBuff.bleeding_count;
+    ui::ShowAt(screen, side + "/Skill/Hemorrhage", bleeding >= 1);
+    ui::ShowAt(screen, side + "/HemorrhageSkill", bleeding >= 1);
+    if (bleeding >= 1) ui::SetLabelAt(screen, side + "/HemorrhageSkill/SkillCount", std::to_string(bleeding));
+    if (b.deadlypoisondamage > 0) ui::ShowAt(screen, side + "/DeadlyPoison", true);
+  }
+}
+
 void LiveAdventure::RestartFightBanner() {
   if (eng::Object* screen = PVPFieldObj.get()) {
     ui::ShowAt(screen, "Fight", false);

@@ -22,6 +22,14 @@ class AdventureStageTest : public GameStageFixture {
     eng::ui::Label* l = o != nullptr ? o->get<eng::ui::Label>() : nullptr;
     return l != nullptr ? l->text() : "<none>";
   }
+  // Stage 3's battle at its first turn, or null.
+  battlefieldadventure* StartToMyTurn() {
+    game().ReceiveDataHeader("45,True,3");
+    battlefieldadventure* battle = battlefieldadventure::instance;
+    if (battle == nullptr) return nullptr;
+    const bool reached = run_until([&] { return battle->battlestate == adventure::battlefieldstate::myturn; }, 1200);
+    return reached ? battle : nullptr;
+  }
   static constexpr const char* kScreen = "UI Root/base/adventurePVP";
 };
 
@@ -107,10 +115,8 @@ TEST_F(AdventureStageTest, WithoutSlotGirlsTheStartOnlySaysSo) {
 }
 
 TEST_F(AdventureStageTest, AnItemBreakerShowsItsIconCountingDown) {
-  game().ReceiveDataHeader("45,True,3");
-  battlefieldadventure* battle = battlefieldadventure::instance;
+  battlefieldadventure* battle = StartToMyTurn();
   ASSERT_NE(battle, nullptr);
-  ASSERT_TRUE(run_until([&] { return battle->battlestate == adventure::battlefieldstate::myturn; }, 1200));
   battle->MyTeam().teambuff.itembroken = 1;
   battle->MyTeam().teambuff.validtime_debuff_team = "1#5";
   step();
@@ -121,10 +127,8 @@ TEST_F(AdventureStageTest, AnItemBreakerShowsItsIconCountingDown) {
 }
 
 TEST_F(AdventureStageTest, PoisonReadsAsPlainDigitsOnMySideOnly) {
-  game().ReceiveDataHeader("45,True,3");
-  battlefieldadventure* battle = battlefieldadventure::instance;
+  battlefieldadventure* battle = StartToMyTurn();
   ASSERT_NE(battle, nullptr);
-  ASSERT_TRUE(run_until([&] { return battle->battlestate == adventure::battlefieldstate::myturn; }, 1200));
   battle->MyTeam().teambuff.poisondamage = 12345;
   battle->EnemyTeam().teambuff.poisondamage = 12345;
   step();

@@ -139,6 +139,42 @@ TEST_F(AdventureStageTest, PoisonReadsAsPlainDigitsOnMySideOnly) {
   EXPECT_FALSE(At(std::string(kScreen) + "/PC/Skill/DamageGreen2")->active_self());
 }
 
+TEST_F(AdventureStageTest, AWinIsReportedAtOnceUnlessItsStagesTutorialIsPending) {
+  struct Case {
+    const char* name;
+    int32_t stage;
+    char tutorial40;  // the step of stage 11's tutorial
+    std::vector<std::string> sent;
+    bool held;
+  };
+  const std::vector<Case> cases = {
+      {"a stage without a tutorial", 3, '0', {"1,3"}, false},
+      {"a stage whose tutorial is pending", 11, '0', {}, true},
+      {"a stage whose tutorial is done", 11, '1', {"1,11"}, false},
+  };
+  SettleRequests();
+  ProcessButtonAdventurePart& part = PartOf<ProcessButtonAdventurePart>(ui());
+  playerinfo& p = game().GetPlayerinfo();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    test_support::SeamObserver seams;
+    std::string steps(60, '1');
+    steps[40] = c.tutorial40;
+    p.Data_string[playerinfo::ST_characterdata_string::tutorialdata] = steps;
+    part.adventureIndex = 0;
+    const size_t before = RequestCount();
+    part.ProcessAdventureFinishTutorial(c.stage, "1");
+    EXPECT_EQ(SentData(46, before), c.sent);
+    EXPECT_EQ(part.adventureIndex, c.held ? c.stage : 0);
+    EXPECT_EQ(seams.Starting("ProcessButton::StartTutorial").size(), c.held ? 1u : 0u);
+    SettleRequests();
+  }
+  // A loss is never held.
+  const size_t before = RequestCount();
+  part.ProcessAdventureFinishTutorial(11, "0");
+  EXPECT_EQ(SentData(46, before), std::vector<std::string>{"0,11"});
+}
+
 TEST_F(AdventureStageTest, SweepRepliesGoToTheStageBook) {
   test_support::SeamObserver seams;
   game().ReceiveDataHeader("40,True,57,a#b");

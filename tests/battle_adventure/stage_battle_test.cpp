@@ -126,7 +126,7 @@ TEST_F(AdventureStageTest, AnItemBreakerShowsItsIconCountingDown) {
   EXPECT_EQ(LabelAt(icon + "/Label"), "5");
 }
 
-TEST_F(AdventureStageTest, PoisonReadsAsPlainDigitsOnMySideOnly) {
+TEST_F(AdventureStageTest, PoisonReadsAsPlainDigitsOnMySideOnlyAndTheFillFollowsTheHp) {
   battlefieldadventure* battle = StartToMyTurn();
   ASSERT_NE(battle, nullptr);
   battle->MyTeam().teambuff.poisondamage = 12345;
@@ -135,7 +135,12 @@ TEST_F(AdventureStageTest, PoisonReadsAsPlainDigitsOnMySideOnly) {
   EXPECT_EQ(LabelAt(std::string(kScreen) + "/PC/Skill/DamageGreen2"), "12345");
   EXPECT_EQ(LabelAt(std::string(kScreen) + "/Enemy/Skill/DamageGreen2"), "12,345");
   battle->MyTeam().teambuff.poisondamage = 0;
+  // The gauge's fill sprite follows the trailing HP: a quarter of the frame's width.
+  battle->MyTeam().CurHP = battle->MyTeam().CurHP2 = battle->MyTeam().MaxHP / 4;
   step();
+  eng::ui::Sprite* gra = At(std::string(kScreen) + "/PC/HP/Gra")->get<eng::ui::Sprite>();
+  const float width = At(std::string(kScreen) + "/PC/HP/Metal")->get<eng::ui::Sprite>()->width();
+  EXPECT_NEAR(gra->height(), width / 4, 1.0f);
   EXPECT_FALSE(At(std::string(kScreen) + "/PC/Skill/DamageGreen2")->active_self());
 }
 

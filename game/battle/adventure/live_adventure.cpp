@@ -204,6 +204,11 @@ void LiveAdventure::ShowGauges(const Team& mine, const Team& enemy) {
   SetBar(*screen, "PC/HP/Gage2", mine.CurHP2, mine.MaxHP);
   SetBar(*screen, "Enemy/Enemy/HP/Gage", enemy.CurHP, enemy.MaxHP);
   SetBar(*screen, "Enemy/Enemy/HP/Gage2", enemy.CurHP2, enemy.MaxHP);
+  auto* metal = screen->find<eng::ui::Sprite>("PC/HP/Metal");
+  if (auto* gra = screen->find<eng::ui::Sprite>("PC/HP/Gra"); gra != nullptr && metal != nullptr) {
+    gra->set_height(static_cast<float>(
+        teambattle::HpFillHeight(static_cast<int64_t>(metal->width()), mine.CurHP2, mine.MaxHP)));
+  }
   ui::SetLabelAt(screen, "PC/HP/Label", Num(mine.CurHP) + "/" + Num(mine.MaxHP));
   ui::SetLabelAt(screen, "Enemy/Enemy/HP/Label", Num(enemy.CurHP) + "/" + Num(enemy.MaxHP));
 }

@@ -104,6 +104,31 @@ TEST_F(BreakerTest, OtherKindsInTheTextStayAsTheyAre) {
   EXPECT_EQ(b.debufftimecheck.at(1), 3);
 }
 
+TEST_F(BreakerTest, AnAccessoryBreakerShowsOnlyOnItsGirlsTurnAndItsTimerRunsOn) {
+  battlefieldadventure& b = Start(Stage({{"1001", "100000"}}));
+  Team& my = b.MyTeam();
+  ASSERT_TRUE(RunUntil(S::myturn));
+  ASSERT_EQ(my.TurnIdex, 0);
+  // The second girl's accessory is broken for longer than her turn lasts.
+  my.girls[1].girlBuff.accbroken = 1;
+  my.girls[1].girlBuff.validtime_debuff = "2#12";
+  int32_t turnAtEnd = -1;
+  source.onRebuild = [&] { turnAtEnd = my.TurnIdex; };
+  host.log.clear();
+  RunWhile([&] { return my.TurnIdex == 0; });
+  EXPECT_EQ(std::count_if(host.log.begin(), host.log.end(), [](const std::string& l) { return l.rfind("accbroken", 0) == 0; }), 0);
+  RunWhile([&] { return my.TurnIdex == 1 && b.battlestate != S::enemyturn; });
+  EXPECT_TRUE(std::count(host.log.begin(), host.log.end(), "accbroken 12") > 0);
+  EXPECT_EQ(source.rebuilds, 0);
+  // Her turn ends first; the countdown goes on without her and ends on her next turn.
+  RunWhile([&] { return my.TurnIdex == 1; });
+  RunWhile([&] { return source.rebuilds == 0; });
+  EXPECT_EQ(source.rebuilds, 1);
+  EXPECT_EQ(turnAtEnd, 1);
+  EXPECT_EQ(my.girls[1].girlBuff.accbroken, 0);
+  EXPECT_TRUE(std::count(host.log.begin(), host.log.end(), "accbroken gone") > 0);
+}
+
 // The real formula: a monster whose item breaker always hits breaks my items on its first
 // hit and my team is rebuilt once the formula is done (run under the sanitizers).
 class LiveBreakerTest : public AdventureTest {};

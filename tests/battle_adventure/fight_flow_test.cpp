@@ -136,6 +136,28 @@ TEST_F(FightFlowTest, TheIntroLastsHalfAsLongAtSpeedTwo) {
   EXPECT_NEAR(real, 1.35f, 0.015f);
 }
 
+TEST_F(FightFlowTest, TheSpeedButtonTogglesAndAFightStartsAtTheStoredSpeed) {
+  host.stored = 2.0f;
+  battlefieldadventure& b = Start(Stage({{"1001", "100"}}));
+  ASSERT_TRUE(RunUntil(S::init));
+  EXPECT_EQ(b.timeScale, 1.0f);
+  Run(2.05f);
+  EXPECT_EQ(b.timeScale, 2.0f);
+  struct Step {
+    const char* cell;
+    float before, after;
+  };
+  for (const Step& s : {Step{"3", 2, 1}, Step{"3", 1, 3}, Step{"", 1, 1}, Step{"fast", 1, 1}}) {
+    SCOPED_TRACE(s.cell);
+    host.speedCell = s.cell;
+    b.timeScale = s.before;
+    host.stored.reset();
+    b.SetFightSpeed();
+    EXPECT_EQ(b.timeScale, s.after);
+    EXPECT_EQ(host.stored.has_value(), s.before != 1 || s.after != 1);
+  }
+}
+
 TEST_F(FightFlowTest, MyLossIsReportedWithTheStage) {
   model.fallback[false] = Dmg(100000);
   Start(Stage({{"1001", "100"}}));

@@ -9,6 +9,7 @@
 #include "game/net/game_manager.h"
 #include "game/battle/adventure/process_button_adventure_part.h"
 #include "game/ui/process_button.h"
+#include "game/ui/process_button_screens_part.h"
 #include "tests/support/game_stage_fixture.h"
 #include "tests/support/harness/observers.h"
 
@@ -20,6 +21,14 @@ class AdventureStageTest : public GameStageFixture {
     eng::Object* o = At(path);
     eng::ui::Label* l = o != nullptr ? o->get<eng::ui::Label>() : nullptr;
     return l != nullptr ? l->text() : "<none>";
+  }
+  // Stage 3's battle at its first turn, or null.
+  battlefieldadventure* StartToMyTurn() {
+    game().ReceiveDataHeader("45,True,3");
+    battlefieldadventure* battle = battlefieldadventure::instance;
+    if (battle == nullptr) return nullptr;
+    const bool reached = run_until([&] { return battle->battlestate == adventure::battlefieldstate::myturn; }, 1200);
+    return reached ? battle : nullptr;
   }
   static constexpr const char* kScreen = "UI Root/base/adventurePVP";
 };
@@ -96,11 +105,18 @@ TEST_F(AdventureStageTest, FinishRepliesFillTheResultPanel) {
   }
 }
 
-TEST_F(AdventureStageTest, AnItemBreakerShowsItsIconCountingDown) {
+TEST_F(AdventureStageTest, WithoutSlotGirlsTheStartOnlySaysSo) {
+  using Int = playerinfo::ST_characterdata_int;
+  playerinfo& p = game().GetPlayerinfo();
+  for (Int slot : {Int::girlslot1, Int::girlslot2, Int::girlslot3}) p.Data_int[slot] = 0;
   game().ReceiveDataHeader("45,True,3");
-  battlefieldadventure* battle = battlefieldadventure::instance;
+  EXPECT_EQ(At(kScreen), nullptr);
+  EXPECT_TRUE(PartOf<ProcessButtonScreensPart>(ui()).messageBoxpopup.alive());
+}
+
+TEST_F(AdventureStageTest, AnItemBreakerShowsItsIconCountingDown) {
+  battlefieldadventure* battle = StartToMyTurn();
   ASSERT_NE(battle, nullptr);
-  ASSERT_TRUE(run_until([&] { return battle->battlestate == adventure::battlefieldstate::myturn; }, 1200));
   battle->MyTeam().teambuff.itembroken = 1;
   battle->MyTeam().teambuff.validtime_debuff_team = "1#5";
   step();
@@ -108,6 +124,60 @@ TEST_F(AdventureStageTest, AnItemBreakerShowsItsIconCountingDown) {
   ASSERT_NE(At(icon), nullptr);
   EXPECT_EQ(At(icon)->get<eng::ui::Sprite>()->sprite_name(), "IconEquipDestroy");
   EXPECT_EQ(LabelAt(icon + "/Label"), "5");
+}
+
+TEST_F(AdventureStageTest, PoisonReadsAsPlainDigitsOnMySideOnlyAndTheFillFollowsTheHp) {
+  battlefieldadventure* battle = StartToMyTurn();
+  ASSERT_NE(battle, nullptr);
+  battle->MyTeam().teambuff.poisondamage = 12345;
+  battle->EnemyTeam().teambuff.poisondamage = 12345;
+  step();
+  EXPECT_EQ(LabelAt(std::string(kScreen) + "/PC/Skill/DamageGreen2"), "12345");
+  EXPECT_EQ(LabelAt(std::string(kScreen) + "/Enemy/Skill/DamageGreen2"), "12,345");
+  battle->MyTeam().teambuff.poisondamage = 0;
+  // The gauge's fill sprite follows the trailing HP: a quarter of the frame's width.
+  battle->MyTeam().CurHP = battle->MyTeam().CurHP2 = battle->MyTeam().MaxHP / 4;
+  step();
+  eng::ui::Sprite* gra = At(std::string(kScreen) + "/PC/HP/Gra")->get<eng::ui::Sprite>();
+  const float width = At(std::string(kScreen) + "/PC/HP/Metal")->get<eng::ui::Sprite>()->width();
+  EXPECT_NEAR(gra->height(), width / 4, 1.0f);
+  EXPECT_FALSE(At(std::string(kScreen) + "/PC/Skill/DamageGreen2")->active_self());
+}
+
+TEST_F(AdventureStageTest, AWinIsReportedAtOnceUnlessItsStagesTutorialIsPending) {
+  struct Case {
+    const char* name;
+    int32_t stage;
+    char tutorial40;  // the step of stage 11's tutorial
+    std::vector<std::string> sent;
+    bool held;
+  };
+  const std::vector<Case> cases = {
+      {"a stage without a tutorial", 3, '0', {"1,3"}, false},
+      {"a stage whose tutorial is pending", 11, '0', {}, true},
+      {"a stage whose tutorial is done", 11, '1', {"1,11"}, false},
+  };
+  SettleRequests();
+  ProcessButtonAdventurePart& part = PartOf<ProcessButtonAdventurePart>(ui());
+  playerinfo& p = game().GetPlayerinfo();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    test_support::SeamObserver seams;
+    std::string steps(60, '1');
+    steps[40] = c.tutorial40;
+    p.Data_string[playerinfo::ST_characterdata_string::tutorialdata] = steps;
+    part.adventureIndex = 0;
+    const size_t before = RequestCount();
+    part.ProcessAdventureFinishTutorial(c.stage, "1");
+    EXPECT_EQ(SentData(46, before), c.sent);
+    EXPECT_EQ(part.adventureIndex, c.held ? c.stage : 0);
+    EXPECT_EQ(seams.Starting("ProcessButton::StartTutorial").size(), c.held ? 1u : 0u);
+    SettleRequests();
+  }
+  // A loss is never held.
+  const size_t before = RequestCount();
+  part.ProcessAdventureFinishTutorial(11, "0");
+  EXPECT_EQ(SentData(46, before), std::vector<std::string>{"0,11"});
 }
 
 TEST_F(AdventureStageTest, SweepRepliesGoToTheStageBook) {

@@ -169,7 +169,10 @@ void battlefieldadventure::update(float deltatime) {
     StepGauge(false, deltatime);
     StepGauge(true, deltatime);
     Updatehp();
-    if (host_.ScreenAlive()) UpdateBreakers();
+    if (host_.ScreenAlive()) {
+      UpdateBreakers();
+      host_.ShowStatus(kernel_.MyTeam, kernel_.EnemyTeam);
+    }
   }
 }
 

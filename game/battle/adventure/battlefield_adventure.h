@@ -58,6 +58,8 @@ class AdventureHost {
   virtual void ShowEnemyCount(int32_t /*k*/, int32_t /*n*/) {}
   virtual void ShowGirlPanel(bool /*mine*/, const GirlObject& /*girl*/, const Team& /*team*/) {}
   virtual void ShowGauges(const Team& /*mine*/, const Team& /*enemy*/) {}
+  // Poison, bomb, bleeding and deadly poison of both sides, each frame of the fight.
+  virtual void ShowStatus(const Team& /*mine*/, const Team& /*enemy*/) {}
   virtual void SlideOut(bool /*mine*/) {}
   virtual void RestartFightBanner() {}
   virtual void ShowIntro(bool /*shown*/) {}

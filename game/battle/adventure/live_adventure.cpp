@@ -204,8 +204,42 @@ void LiveAdventure::ShowGauges(const Team& mine, const Team& enemy) {
   SetBar(*screen, "PC/HP/Gage2", mine.CurHP2, mine.MaxHP);
   SetBar(*screen, "Enemy/Enemy/HP/Gage", enemy.CurHP, enemy.MaxHP);
   SetBar(*screen, "Enemy/Enemy/HP/Gage2", enemy.CurHP2, enemy.MaxHP);
+  auto* metal = screen->find<eng::ui::Sprite>("PC/HP/Metal");
+  if (auto* gra = screen->find<eng::ui::Sprite>("PC/HP/Gra"); gra != nullptr && metal != nullptr) {
+    gra->set_height(static_cast<float>(
+        teambattle::HpFillHeight(static_cast<int64_t>(metal->width()), mine.CurHP2, mine.MaxHP)));
+  }
   ui::SetLabelAt(screen, "PC/HP/Label", Num(mine.CurHP) + "/" + Num(mine.MaxHP));
   ui::SetLabelAt(screen, "Enemy/Enemy/HP/Label", Num(enemy.CurHP) + "/" + Num(enemy.MaxHP));
+}
+
+void LiveAdventure::ShowStatus(const Team& mine, const Team& enemy) {
+  eng::Object* screen = PVPFieldObj.get();
+  if (screen == nullptr) return;
+  for (const bool isMine : {true, false}) {
+    const Team& t = isMine ? mine : enemy;
+    const std::string side = isMine ? "PC" : "Enemy";
+    const PlayerinfoCombat::Cteambuff& b = t.teambuff;
+    if (b.poisondamage >= 1) {
+      ui::ShowAt(screen, side + "/Skill/DamageGreen2", true);
+      // My poison reads as plain digits, the enemy's with separators.
+      ui::SetLabelAt(screen, side + "/Skill/DamageGreen2", isMine ? std::to_string(b.poisondamage) : Num(b.poisondamage));
+    } else {
+      ui::ShowAt(screen, side + "/Skill/2", false);
+      ui::ShowAt(screen, side + "/Skill/DamageGreen2", false);
+    }
+    if (b.bombdamage >= 1) {
+      ui::ShowAt(screen, side + "/Skill/DamageRed2", true);
+    } else {
+      ui::ShowAt(screen, side + "/Skill/1", false);
+      ui::ShowAt(screen, side + "/Skill/DamageRed2", false);
+    }
+    const int32_t bleeding = (isMine ? t.GetMyTurn() : t.girls[0]).girlBuff.bleeding_count;
+    ui::ShowAt(screen, side + "/Skill/Hemorrhage", bleeding >= 1);
+    ui::ShowAt(screen, side + "/HemorrhageSkill", bleeding >= 1);
+    if (bleeding >= 1) ui::SetLabelAt(screen, side + "/HemorrhageSkill/SkillCount", std::to_string(bleeding));
+    if (b.deadlypoisondamage > 0) ui::ShowAt(screen, side + "/DeadlyPoison", true);
+  }
 }
 
 void LiveAdventure::RestartFightBanner() {

@@ -38,6 +38,7 @@ class LiveAdventure final : public AdventureHost {
   void ShowEnemyCount(int32_t k, int32_t n) override;
   void ShowGirlPanel(bool mine, const GirlObject& girl, const Team& team) override;
   void ShowGauges(const Team& mine, const Team& enemy) override;
+  void ShowStatus(const Team& mine, const Team& enemy) override;
   void RestartFightBanner() override;
   void ShowIntro(bool shown) override;
   void ShowSkipButton(bool shown) override;

@@ -33,11 +33,6 @@ void ProcessButtonGirlsPart::onclickautodate() { seams::Seam("ProcessButton::onc
 void ProcessButtonGirlsPart::OnSendSummonMythGirl(std::string group, std::string data) {
   seams::Seam("ProcessButton::OnSendSummonMythGirl", seams::Quoted(group), seams::Quoted(data));
 }
-void ProcessButtonGirlsPart::ClickGirlDetail(int32_t girlId, int32_t costumeId, ProcessButtonCorePart::UI_STATE back,
-                                             std::string direction, std::string actionValue) {
-  seams::Seam("ProcessButton::ClickGirlDetail", girlId, costumeId, Idx(back), seams::Quoted(direction),
-              seams::Quoted(actionValue));
-}
 void ProcessButtonGirlsPart::InitDate() { seams::Seam("ProcessButton::InitDate"); }
 void ProcessButtonGirlsPart::facegramitemfilterclick(eng::ui::ObjectRef /*obj*/, int32_t filter) {
   seams::Seam("ProcessButton::facegramitemfilterclick", filter);

@@ -7,6 +7,7 @@
 #include "game/events/process_button_events_part.h"
 #include "game/girls/process_button_girl_state_part.h"
 #include "game/girls/process_button_girl_road_part.h"
+#include "game/girls/process_button_girl_detail_part.h"
 #include "game/girls/process_button_girls_part.h"
 #include "game/guild/process_button_guild_part.h"
 #include "game/items/process_button_accessory_part.h"
@@ -61,6 +62,7 @@ class ProcessButton : public eng::Behaviour,
                       public ProcessButtonGirlsPart,
                       public ProcessButtonGirlStatePart,
                       public ProcessButtonGirlRoadPart,
+                      public ProcessButtonGirlDetailPart,
                       public ProcessButtonItemsPart,
                       public ProcessButtonAccessoryPart,
                       public ProcessButtonInventoryPart,

@@ -10,10 +10,6 @@ void GameManagerGirlsHeaderPart::Header_PT_fireGirl(const ReplyHeader& header) {
   seams::Seam("GameManager::Header_PT_fireGirl", header.Describe());
 }
 
-void GameManagerGirlsHeaderPart::Header_PT_evolution(const ReplyHeader& header) {
-  seams::Seam("GameManager::Header_PT_evolution", header.Describe());
-}
-
 void GameManagerGirlsHeaderPart::Header_PT_SevenEvolution(const ReplyHeader& header) {
   seams::Seam("GameManager::Header_PT_SevenEvolution", header.Describe());
 }

@@ -12,16 +12,12 @@
 void ProcessButtonGirlsPart::opengirlstate(int32_t girlIndex, bool bSound) {
   seams::Seam("ProcessButton::opengirlstate", girlIndex, bSound);
 }
-void ProcessButtonGirlsPart::SendPacketUpgradeGirl() { seams::Seam("ProcessButton::SendPacketUpgradeGirl"); }
 void ProcessButtonGirlsPart::onclickautodateOnce() { seams::Seam("ProcessButton::onclickautodateOnce"); }
 void ProcessButtonGirlsPart::OpenSummonMythGirlHPDownWarningPopup(std::string param) {
   seams::Seam("ProcessButton::OpenSummonMythGirlHPDownWarningPopup", seams::Quoted(param));
 }
 void ProcessButtonGirlsPart::dategrade(int32_t grade, bool serverupdate, bool firstEnter) {
   seams::Seam("ProcessButton::dategrade", grade, serverupdate, firstEnter);
-}
-void ProcessButtonGirlsPart::UpdateGirlUpgrade(bool fromServer) {
-  seams::Seam("ProcessButton::UpdateGirlUpgrade", fromServer);
 }
 void GameManagerGirlsPart::showcallgirl(int32_t girlid, int32_t level, std::string title) {
   seams::Seam("GameManager::showcallgirl", girlid, level, seams::Quoted(title));

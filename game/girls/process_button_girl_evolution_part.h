@@ -39,6 +39,9 @@ class ProcessButtonGirlEvolutionPart {
   // team, not studying.
   static bool FreeGirl(int32_t girlIndex);
 
+  // Seam: the item evolution's result (the item screens own it).
+  void afterevolution(int32_t itemIndex);
+
   static void BindHandlers(eng::ui::Handlers<ProcessButton>& table);
 
   int32_t girlevolutionOrgIndex = 0;
@@ -51,5 +54,8 @@ class ProcessButtonGirlEvolutionPart {
 
  private:
   void RefreshAwakening();
+
+ public:
+  // A girl's portrait or full item: picture, stars, name and "+" level.
   void FillGirlItem(eng::Object* item, int32_t girlIndex, int32_t shownLevel);
 };

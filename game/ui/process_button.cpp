@@ -45,6 +45,7 @@ GC_PROCESS_BUTTON_PART(ProcessButtonGirlsPart)
 GC_PROCESS_BUTTON_PART(ProcessButtonGirlStatePart)
 GC_PROCESS_BUTTON_PART(ProcessButtonGirlRoadPart)
 GC_PROCESS_BUTTON_PART(ProcessButtonGirlDetailPart)
+GC_PROCESS_BUTTON_PART(ProcessButtonGirlEvolutionPart)
 GC_PROCESS_BUTTON_PART(ProcessButtonItemsPart)
 GC_PROCESS_BUTTON_PART(ProcessButtonAccessoryPart)
 GC_PROCESS_BUTTON_PART(ProcessButtonInventoryPart)
@@ -71,6 +72,7 @@ void ProcessButton::bind_handlers(eng::ui::Handlers<ProcessButton>& table) {
   ProcessButtonGirlStatePart::BindHandlers(table);
   ProcessButtonGirlRoadPart::BindHandlers(table);
   ProcessButtonGirlDetailPart::BindHandlers(table);
+  ProcessButtonGirlEvolutionPart::BindHandlers(table);
   ProcessButtonItemsPart::BindHandlers(table);
   ProcessButtonAccessoryPart::BindHandlers(table);
   ProcessButtonInventoryPart::BindHandlers(table);

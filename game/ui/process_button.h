@@ -8,6 +8,7 @@
 #include "game/girls/process_button_girl_state_part.h"
 #include "game/girls/process_button_girl_road_part.h"
 #include "game/girls/process_button_girl_detail_part.h"
+#include "game/girls/process_button_girl_evolution_part.h"
 #include "game/girls/process_button_girls_part.h"
 #include "game/guild/process_button_guild_part.h"
 #include "game/items/process_button_accessory_part.h"
@@ -63,6 +64,7 @@ class ProcessButton : public eng::Behaviour,
                       public ProcessButtonGirlStatePart,
                       public ProcessButtonGirlRoadPart,
                       public ProcessButtonGirlDetailPart,
+                      public ProcessButtonGirlEvolutionPart,
                       public ProcessButtonItemsPart,
                       public ProcessButtonAccessoryPart,
                       public ProcessButtonInventoryPart,

@@ -38,6 +38,7 @@ class ProcessButtonGirlsPart;
 class ProcessButtonGirlStatePart;
 class ProcessButtonGirlRoadPart;
 class ProcessButtonGirlDetailPart;
+class ProcessButtonGirlEvolutionPart;
 class ProcessButtonItemsPart;
 class ProcessButtonAccessoryPart;
 class ProcessButtonInventoryPart;
@@ -77,6 +78,7 @@ template <> inline constexpr bool kIsProcessButtonPart<ProcessButtonGirlsPart> =
 template <> inline constexpr bool kIsProcessButtonPart<ProcessButtonGirlStatePart> = true;
 template <> inline constexpr bool kIsProcessButtonPart<ProcessButtonGirlRoadPart> = true;
 template <> inline constexpr bool kIsProcessButtonPart<ProcessButtonGirlDetailPart> = true;
+template <> inline constexpr bool kIsProcessButtonPart<ProcessButtonGirlEvolutionPart> = true;
 template <> inline constexpr bool kIsProcessButtonPart<ProcessButtonItemsPart> = true;
 template <> inline constexpr bool kIsProcessButtonPart<ProcessButtonAccessoryPart> = true;
 template <> inline constexpr bool kIsProcessButtonPart<ProcessButtonInventoryPart> = true;

@@ -88,7 +88,7 @@ TEST_F(ConfirmActions, EveryKindsYes) {
       {Kind::enterguilddungeon, "3", {"packet 43 3"}},
       {Kind::enteradventure, "", {}},
       {Kind::guilddungeonopen, "2", {"send 18,2,,"}},
-      {Kind::upgradegirl, "", {"seam SendPacketUpgradeGirl()"}},
+      {Kind::upgradegirl, "", {"send 29,0,0,"}},
       {Kind::dailystore, "3,1", {"send 37,3,1,1,,"}},
       {Kind::dailystore, "3,2,5", {"send 326,3,2,5,,"}},
       {Kind::SpecialGirl, "1,2", {"send 40,1,2,"}, [&] { Data(Slot::guidemission_curid) = 5; }},

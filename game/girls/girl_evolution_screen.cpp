@@ -97,6 +97,13 @@ void BackToProperty(ProcessButton& ui) {
   if (eng::Object* close = property != nullptr ? property->try_find("Close") : nullptr) BackKeyManager::SetBackKeyAction(close);
 }
 
+// Both windows close through "GirlObjClose", the back key included.
+void BindWindowClose(ProcessButton& ui, eng::Object* window) {
+  eng::Object* close = window->find("Close");
+  PartOf<ProcessButtonClickPart>(ui).AddOnClickEvent(close, "GirlObjClose", eng::ui::ObjectRef(close));
+  BackKeyManager::SetBackKeyAction(close);
+}
+
 }  // namespace
 
 bool ProcessButtonGirlEvolutionPart::FreeGirl(int32_t girlIndex) {
@@ -130,9 +137,7 @@ void ProcessButtonGirlEvolutionPart::GirlEvolutionAskPopup(eng::ui::ObjectRef it
     eng::Object* window = girlevolutionobj.get();
     if (window == nullptr) return;
     auto& click = PartOf<ProcessButtonClickPart>(ui);
-    eng::Object* close = window->find("Close");
-    click.AddOnClickEvent(close, "GirlObjClose", eng::ui::ObjectRef(close));
-    BackKeyManager::SetBackKeyAction(close);
+    BindWindowClose(ui, window);
     FillGirlItem(window->find("Back (1)/ObjGirl"), girlIndex, Field(*girl, F::level));
     SetCharacter(window, "Back (1)/ObjGirl/Texture", Field(*girl, F::id), GDM::somegirlTemplate(Field(*girl, F::id), G::full_src));
     auto& list = PartOf<ProcessButtonGirlsPart>(ui).girlevolutionlistindex;
@@ -245,9 +250,7 @@ void ProcessButtonGirlEvolutionPart::OpenGirlUpgrade() {
   eng::Object* window = girlevolutionobj.get();
   if (window == nullptr) return;
   auto& click = PartOf<ProcessButtonClickPart>(ui);
-  eng::Object* close = window->find("Close");
-  click.AddOnClickEvent(close, "GirlObjClose", eng::ui::ObjectRef(close));
-  BackKeyManager::SetBackKeyAction(close);
+  BindWindowClose(ui, window);
   const int32_t id = Field(*base, F::id);
   FillGirlItem(window->find("Back (1)/ObjGirl"), girlevolutionOrgIndex, Field(*base, F::level));
   const int32_t costume = player->GetEquipCostume(girlevolutionOrgIndex);

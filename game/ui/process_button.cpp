@@ -46,6 +46,7 @@ GC_PROCESS_BUTTON_PART(ProcessButtonGirlStatePart)
 GC_PROCESS_BUTTON_PART(ProcessButtonGirlRoadPart)
 GC_PROCESS_BUTTON_PART(ProcessButtonGirlDetailPart)
 GC_PROCESS_BUTTON_PART(ProcessButtonGirlEvolutionPart)
+GC_PROCESS_BUTTON_PART(ProcessButtonGirlReturnPart)
 GC_PROCESS_BUTTON_PART(ProcessButtonItemsPart)
 GC_PROCESS_BUTTON_PART(ProcessButtonAccessoryPart)
 GC_PROCESS_BUTTON_PART(ProcessButtonInventoryPart)
@@ -73,6 +74,7 @@ void ProcessButton::bind_handlers(eng::ui::Handlers<ProcessButton>& table) {
   ProcessButtonGirlRoadPart::BindHandlers(table);
   ProcessButtonGirlDetailPart::BindHandlers(table);
   ProcessButtonGirlEvolutionPart::BindHandlers(table);
+  ProcessButtonGirlReturnPart::BindHandlers(table);
   ProcessButtonItemsPart::BindHandlers(table);
   ProcessButtonAccessoryPart::BindHandlers(table);
   ProcessButtonInventoryPart::BindHandlers(table);

@@ -9,6 +9,7 @@
 #include "game/girls/process_button_girl_road_part.h"
 #include "game/girls/process_button_girl_detail_part.h"
 #include "game/girls/process_button_girl_evolution_part.h"
+#include "game/girls/process_button_girl_return_part.h"
 #include "game/girls/process_button_girls_part.h"
 #include "game/guild/process_button_guild_part.h"
 #include "game/items/process_button_accessory_part.h"
@@ -65,6 +66,7 @@ class ProcessButton : public eng::Behaviour,
                       public ProcessButtonGirlRoadPart,
                       public ProcessButtonGirlDetailPart,
                       public ProcessButtonGirlEvolutionPart,
+                      public ProcessButtonGirlReturnPart,
                       public ProcessButtonItemsPart,
                       public ProcessButtonAccessoryPart,
                       public ProcessButtonInventoryPart,

@@ -39,6 +39,7 @@ class ProcessButtonGirlStatePart;
 class ProcessButtonGirlRoadPart;
 class ProcessButtonGirlDetailPart;
 class ProcessButtonGirlEvolutionPart;
+class ProcessButtonGirlReturnPart;
 class ProcessButtonItemsPart;
 class ProcessButtonAccessoryPart;
 class ProcessButtonInventoryPart;
@@ -79,6 +80,7 @@ template <> inline constexpr bool kIsProcessButtonPart<ProcessButtonGirlStatePar
 template <> inline constexpr bool kIsProcessButtonPart<ProcessButtonGirlRoadPart> = true;
 template <> inline constexpr bool kIsProcessButtonPart<ProcessButtonGirlDetailPart> = true;
 template <> inline constexpr bool kIsProcessButtonPart<ProcessButtonGirlEvolutionPart> = true;
+template <> inline constexpr bool kIsProcessButtonPart<ProcessButtonGirlReturnPart> = true;
 template <> inline constexpr bool kIsProcessButtonPart<ProcessButtonItemsPart> = true;
 template <> inline constexpr bool kIsProcessButtonPart<ProcessButtonAccessoryPart> = true;
 template <> inline constexpr bool kIsProcessButtonPart<ProcessButtonInventoryPart> = true;

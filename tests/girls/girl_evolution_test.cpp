@@ -234,3 +234,18 @@ TEST_F(GirlEvolution, TheResultNeedsTwoTapsEveryTime) {
 }
 
 }  // namespace
+
+namespace {
+
+// Against the local server: girl 1001 evolves after Yes, and the reply shows her result.
+TEST_F(GirlEvolution, AnEvolutionRunsThroughTheServer) {
+  Girl(1001, 4, 5);
+  SettleRequests();
+  ui().GirlEvolutionAskPopup(nullptr, 1001);
+  ASSERT_TRUE(run_until([&] { return ui().askpopupobj.alive(); }));
+  ui().askpopupobj.get()->find<eng::ui::Button>("Yes")->on_click().run();
+  ASSERT_TRUE(run_until([&] { return ui().SearchChoice_Girldetail.alive(); }));
+  EXPECT_FALSE(game().EnableBackKey);
+}
+
+}  // namespace

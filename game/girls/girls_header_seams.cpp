@@ -17,7 +17,3 @@ void GameManagerGirlsHeaderPart::Header_PT_SevenEvolution(const ReplyHeader& hea
 void GameManagerGirlsHeaderPart::Header_PT_dategetpointOnce(const ReplyHeader& header) {
   seams::Seam("GameManager::Header_PT_dategetpointOnce", header.Describe());
 }
-
-void GameManagerGirlsHeaderPart::Header_SummonMythGirl(const ReplyHeader& header) {
-  seams::Seam("GameManager::Header_SummonMythGirl", header.Describe());
-}

@@ -13,9 +13,6 @@ void ProcessButtonGirlsPart::opengirlstate(int32_t girlIndex, bool bSound) {
   seams::Seam("ProcessButton::opengirlstate", girlIndex, bSound);
 }
 void ProcessButtonGirlsPart::onclickautodateOnce() { seams::Seam("ProcessButton::onclickautodateOnce"); }
-void ProcessButtonGirlsPart::OpenSummonMythGirlHPDownWarningPopup(std::string param) {
-  seams::Seam("ProcessButton::OpenSummonMythGirlHPDownWarningPopup", seams::Quoted(param));
-}
 void ProcessButtonGirlsPart::dategrade(int32_t grade, bool serverupdate, bool firstEnter) {
   seams::Seam("ProcessButton::dategrade", grade, serverupdate, firstEnter);
 }
@@ -26,11 +23,7 @@ void ProcessButtonGirlsPart::click_relation_date(eng::ui::ObjectRef /*obj*/, int
   seams::Seam("ProcessButton::click_relation_date", index);
 }
 void ProcessButtonGirlsPart::onclickautodate() { seams::Seam("ProcessButton::onclickautodate"); }
-void ProcessButtonGirlsPart::OnSendSummonMythGirl(std::string group, std::string data) {
-  seams::Seam("ProcessButton::OnSendSummonMythGirl", seams::Quoted(group), seams::Quoted(data));
-}
 void ProcessButtonGirlsPart::InitDate() { seams::Seam("ProcessButton::InitDate"); }
 void ProcessButtonGirlsPart::facegramitemfilterclick(eng::ui::ObjectRef /*obj*/, int32_t filter) {
   seams::Seam("ProcessButton::facegramitemfilterclick", filter);
 }
-void ProcessButtonGirlsPart::ChoiceOpenGirlMyth() { seams::Seam("ProcessButton::ChoiceOpenGirlMyth"); }

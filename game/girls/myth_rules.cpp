@@ -150,12 +150,12 @@ SummonCheck CheckSummon(const playerinfo& player, int32_t row, const std::functi
 }
 
 int64_t PowerOfTotals(const std::array<double, 3>& totals, const std::array<double, 3>& rates,
-                      const std::array<int32_t, 3>& slots) {
+                      const std::array<int64_t, 3>& slots) {
   // Three terms held at this size still add up inside 64 bits.
   constexpr double kMax = 3.0e18;
   int64_t power = 0;
   for (size_t i = 0; i < 3; ++i) {
-    const double term = (rates[i] + 100) / 100 * (totals[i] + slots[i]);
+    const double term = (rates[i] + 100) / 100 * (totals[i] + static_cast<double>(slots[i]));
     const double held = std::isnan(term) ? 0 : std::clamp(term, -kMax, kMax);
     power += static_cast<int64_t>(std::trunc(held));
   }

@@ -43,6 +43,6 @@ SummonCheck CheckSummon(const playerinfo& player, int32_t row, const std::functi
 // stat slots: each term truncated toward zero on its own, a term past the 64-bit range held
 // at its end.
 int64_t PowerOfTotals(const std::array<double, 3>& totals, const std::array<double, 3>& rates,
-                      const std::array<int32_t, 3>& slots);
+                      const std::array<int64_t, 3>& slots);
 
 }  // namespace myth

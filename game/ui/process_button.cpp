@@ -47,6 +47,7 @@ GC_PROCESS_BUTTON_PART(ProcessButtonGirlRoadPart)
 GC_PROCESS_BUTTON_PART(ProcessButtonGirlDetailPart)
 GC_PROCESS_BUTTON_PART(ProcessButtonGirlEvolutionPart)
 GC_PROCESS_BUTTON_PART(ProcessButtonGirlReturnPart)
+GC_PROCESS_BUTTON_PART(ProcessButtonGirlMythPart)
 GC_PROCESS_BUTTON_PART(ProcessButtonItemsPart)
 GC_PROCESS_BUTTON_PART(ProcessButtonAccessoryPart)
 GC_PROCESS_BUTTON_PART(ProcessButtonInventoryPart)
@@ -75,6 +76,7 @@ void ProcessButton::bind_handlers(eng::ui::Handlers<ProcessButton>& table) {
   ProcessButtonGirlDetailPart::BindHandlers(table);
   ProcessButtonGirlEvolutionPart::BindHandlers(table);
   ProcessButtonGirlReturnPart::BindHandlers(table);
+  ProcessButtonGirlMythPart::BindHandlers(table);
   ProcessButtonItemsPart::BindHandlers(table);
   ProcessButtonAccessoryPart::BindHandlers(table);
   ProcessButtonInventoryPart::BindHandlers(table);

@@ -10,6 +10,7 @@
 #include "game/girls/process_button_girl_detail_part.h"
 #include "game/girls/process_button_girl_evolution_part.h"
 #include "game/girls/process_button_girl_return_part.h"
+#include "game/girls/process_button_girl_myth_part.h"
 #include "game/girls/process_button_girls_part.h"
 #include "game/guild/process_button_guild_part.h"
 #include "game/items/process_button_accessory_part.h"
@@ -67,6 +68,7 @@ class ProcessButton : public eng::Behaviour,
                       public ProcessButtonGirlDetailPart,
                       public ProcessButtonGirlEvolutionPart,
                       public ProcessButtonGirlReturnPart,
+                      public ProcessButtonGirlMythPart,
                       public ProcessButtonItemsPart,
                       public ProcessButtonAccessoryPart,
                       public ProcessButtonInventoryPart,

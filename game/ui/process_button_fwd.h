@@ -40,6 +40,7 @@ class ProcessButtonGirlRoadPart;
 class ProcessButtonGirlDetailPart;
 class ProcessButtonGirlEvolutionPart;
 class ProcessButtonGirlReturnPart;
+class ProcessButtonGirlMythPart;
 class ProcessButtonItemsPart;
 class ProcessButtonAccessoryPart;
 class ProcessButtonInventoryPart;
@@ -81,6 +82,7 @@ template <> inline constexpr bool kIsProcessButtonPart<ProcessButtonGirlRoadPart
 template <> inline constexpr bool kIsProcessButtonPart<ProcessButtonGirlDetailPart> = true;
 template <> inline constexpr bool kIsProcessButtonPart<ProcessButtonGirlEvolutionPart> = true;
 template <> inline constexpr bool kIsProcessButtonPart<ProcessButtonGirlReturnPart> = true;
+template <> inline constexpr bool kIsProcessButtonPart<ProcessButtonGirlMythPart> = true;
 template <> inline constexpr bool kIsProcessButtonPart<ProcessButtonItemsPart> = true;
 template <> inline constexpr bool kIsProcessButtonPart<ProcessButtonAccessoryPart> = true;
 template <> inline constexpr bool kIsProcessButtonPart<ProcessButtonInventoryPart> = true;

@@ -173,7 +173,7 @@ TEST_F(ConfirmActions, EveryKindsYes) {
       {Kind::AutoDateAll, "", {"seam onclickautodateOnce()"}},
       {Kind::sweepAdventure, "5", {"send 57,5,,"}},
       {Kind::speedStudyRemainLowMinutes, "1,2", {"send 238,2,,"}},
-      {Kind::RealCheckSummonMythGirl, "1$2", {"seam OpenSummonMythGirlHPDownWarningPopup(\"1$2\")"}},
+      {Kind::RealCheckSummonMythGirl, "1$2", {}},
       {Kind::moveGuildbyScout, "1,2,3", {"send 266,1,2,3"}},
       {Kind::sweepAdventureAll, "", {"seam OnClickSweepAllAdventure()"}},
       {Kind::GetPieceAllSelectAdventure, "", {"seam OnClickGetPieceAllSelectAdventure()"}},

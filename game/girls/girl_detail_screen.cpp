@@ -19,6 +19,7 @@
 #include "game/client/widgets/girl_picture.h"
 #include "game/data/combat/list_text.h"
 #include "game/data/game_data_manager.h"
+#include "game/girls/girl_screen_kit.h"
 #include "game/girls/owned_girl_lookup.h"
 #include "game/girls/process_button_girl_detail_part.h"
 #include "game/girls/process_button_girls_part.h"
@@ -34,6 +35,10 @@
 #include "game/ui/process_button_switch_part.h"
 
 namespace {
+
+using girl_screens::ClearClicks;
+using girl_screens::ClearGrid;
+using girl_screens::Reposition;
 
 using GDM = GameDataManager;
 using G = GDM::somegirlTemplate_;
@@ -72,9 +77,6 @@ T* On(eng::Object* root, std::string_view path) {
   return root != nullptr ? root->find<T>(path) : nullptr;
 }
 
-void ClearClicks(eng::Object* btn) {
-  if (auto* button = btn != nullptr ? btn->get<eng::ui::Button>() : nullptr) button->on_click().clear();
-}
 
 // The silhouette's colour tween aims at grey `level` (1: full colour).
 void AimSilhouette(eng::Object* screen, float level) {
@@ -471,7 +473,7 @@ void ProcessButtonGirlDetailPart::changegirldetailstatetab(int32_t tabIndex, int
   if (screen == nullptr) return;
   eng::Object* grid = screen->find("GirlSkillScrollView/Grid");
   if (grid == nullptr) return;
-  while (grid->child_count() > 0) grid->child(grid->child_count() - 1)->destroy();
+  ClearGrid(grid);
   for (int32_t n = 0; n < 30; ++n) {
     const std::string_view cell = GDM::somegirlTemplate(girlID, static_cast<G>(static_cast<int32_t>(G::skill1) + n));
     if (cell.empty() || cell == "0") continue;
@@ -485,7 +487,7 @@ void ProcessButtonGirlDetailPart::changegirldetailstatetab(int32_t tabIndex, int
     if (!value.empty()) ui::SetLabelAt(item, "Current/Value", value);
     ui::SetSpriteAt(item, "Icon1", std::string(GDM::girlskilltemplate(skill, K::icon)));
   }
-  if (auto* layout = grid->get<eng::ui::Grid>()) layout->reposition();
+  Reposition(grid);
 }
 
 void ProcessButtonGirlDetailPart::CloseGirlDetailPopUpSpecialGirlEvent() {

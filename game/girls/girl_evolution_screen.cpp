@@ -17,6 +17,7 @@
 #include "game/client/util.h"
 #include "game/data/combat/list_text.h"
 #include "game/data/game_data_manager.h"
+#include "game/girls/girl_screen_kit.h"
 #include "game/girls/owned_girl_lookup.h"
 #include "game/girls/process_button_girl_evolution_part.h"
 #include "game/girls/girls_header_seams.h"
@@ -35,6 +36,9 @@
 #include "game/ui/process_button_screens_part.h"
 
 namespace {
+
+using girl_screens::ClearGrid;
+using girl_screens::Reposition;
 
 using GDM = GameDataManager;
 using G = GDM::somegirlTemplate_;
@@ -75,13 +79,7 @@ void SetCharacter(eng::Object* root, std::string_view path, int32_t id, std::str
   texture->set_texture_name(asset != nullptr && asset->texture() != nullptr ? name : std::string());
 }
 
-void ClearGrid(eng::Object* grid) {
-  while (grid != nullptr && grid->child_count() > 0) grid->child(grid->child_count() - 1)->destroy();
-}
 
-void Reposition(eng::Object* grid) {
-  if (auto* layout = grid != nullptr ? grid->get<eng::ui::Grid>() : nullptr) layout->reposition();
-}
 
 void Box(ProcessButton& ui, const char* title, const char* text) {
   PartOf<ProcessButtonMessagePart>(ui).MessageBox_TextKey(false, "", title, text, "main");

@@ -16,6 +16,7 @@
 #include "game/data/combat/list_text.h"
 #include "game/data/game_data_manager.h"
 #include "game/girls/myth_rules.h"
+#include "game/girls/girl_screen_kit.h"
 #include "game/girls/owned_girl_lookup.h"
 #include "game/girls/process_button_girl_detail_part.h"
 #include "game/girls/process_button_girl_myth_part.h"
@@ -34,6 +35,10 @@
 
 namespace {
 
+using girl_screens::ClearClicks;
+using girl_screens::ClearGrid;
+using girl_screens::Reposition;
+
 using GDM = GameDataManager;
 using G = GDM::somegirlTemplate_;
 using M = GDM::GirlMythGroup_;
@@ -44,17 +49,8 @@ using combat_text::IntOr;
 using owned_girls::Player;
 using owned_girls::Text;
 
-void ClearGrid(eng::Object* grid) {
-  while (grid != nullptr && grid->child_count() > 0) grid->child(grid->child_count() - 1)->destroy();
-}
 
-void Reposition(eng::Object* grid) {
-  if (auto* layout = grid != nullptr ? grid->get<eng::ui::Grid>() : nullptr) layout->reposition();
-}
 
-void ClearClicks(eng::Object* btn) {
-  if (auto* button = btn != nullptr ? btn->get<eng::ui::Button>() : nullptr) button->on_click().clear();
-}
 
 std::string Formatted(std::string_view key, std::string arg) {
   const std::array<std::string, 1> args{std::move(arg)};

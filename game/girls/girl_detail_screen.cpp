@@ -87,6 +87,22 @@ void SetTextureAt(eng::Object* root, std::string_view path, std::string name) {
   if (auto* texture = On<eng::ui::Texture>(root, path)) texture->set_texture_name(std::move(name));
 }
 
+// The album tutorial's step on this screen: the guide mission at its second count, on the
+// tutorial's girl.
+bool TutorialTouch(int32_t id, int32_t tutorialGirl) {
+  const playerinfo* player = Player();
+  return player != nullptr && player->Data_int[Int::guidemission_curid] == 10 &&
+         player->Data_int[Int::guidemission_curcount] == 1 && id == tutorialGirl;
+}
+
+// Shows `path` of the screen after `seconds`, on the controller's routines.
+void ShowLater(ProcessButton& ui, eng::Object* screen, std::string_view path, float seconds) {
+  eng::Object* target = screen != nullptr ? screen->try_find(path) : nullptr;
+  if (target == nullptr) return;
+  auto& core = PartOf<ProcessButtonCorePart>(ui);
+  AsBehaviour(ui).start_routine(core.delayobjsetactive(seconds, eng::ui::ObjectRef(target), true, {}));
+}
+
 std::string GeneralNumber(double value) {
   char text[32];
   std::snprintf(text, sizeof text, "%.15g", value);
@@ -383,10 +399,15 @@ void ProcessButtonGirlDetailPart::ShowGirlDetailLocked() {
                                                              "main");
 }
 
-void ProcessButtonGirlDetailPart::ClickGirlPicture(int32_t /*id*/) {
-  eng::Object* screen = Detail(ControllerOf(*this));
+void ProcessButtonGirlDetailPart::ClickGirlPicture(int32_t id) {
+  ProcessButton& ui = ControllerOf(*this);
+  eng::Object* screen = Detail(ui);
   if (screen == nullptr) return;
   ui::ShowAt(screen, "tutorialeffect", false);
+  if (TutorialTouch(id, selectedTutorialFaceGramGirl) && !OneMoreEffectPicture) {
+    ShowLater(ui, screen, "tutorialeffect", 0.5f);
+    OneMoreEffectPicture = true;
+  }
   bool bothShown = true;
   for (const char* path : {"Girl_full/01", "Girl_full/02"}) {
     eng::Object* picture = screen->find(path);
@@ -407,7 +428,7 @@ void ProcessButtonGirlDetailPart::ClickGirlPicture(int32_t /*id*/) {
   SoundManager::Instance().Play(SoundType::ChothBreak01);
 }
 
-void ProcessButtonGirlDetailPart::ClickGirlReaction(int32_t /*id*/) {
+void ProcessButtonGirlDetailPart::ClickGirlReaction(int32_t id) {
   ProcessButton& ui = ControllerOf(*this);
   SoundManager::Instance().Play(SoundType::Button12);
   eng::Object* screen = Detail(ui);
@@ -432,6 +453,14 @@ void ProcessButtonGirlDetailPart::ClickGirlReaction(int32_t /*id*/) {
     scale->play_forward();
   }
   opened = !opened;
+  if (!TutorialTouch(id, selectedTutorialFaceGramGirl)) return;
+  if (!OneMoreEffectReaction) {
+    ShowLater(ui, screen, "ReAction/tutorialeffect", 0.5f);
+    OneMoreEffectReaction = true;
+  } else if (!girlTutorialeffectOpen) {
+    ui::ShowAt(screen, "tutorialeffect", true);
+    girlTutorialeffectOpen = true;
+  }
 }
 
 void ProcessButtonGirlDetailPart::updategirldetailstateskilltabonoff(int32_t girlID) {

@@ -255,6 +255,33 @@ TEST_F(GirlDetail, PictureAndReactionToggle) {
   EXPECT_FALSE(ui().GirlReactionCoverOpened);
 }
 
+TEST_F(GirlDetail, TheAlbumTutorialPointsAtEachTouchOnce) {
+  using Int = playerinfo::ST_characterdata_int;
+  Album({37});
+  ui().selectedTutorialFaceGramGirl = 37;
+  game().playerinfo.Data_int[Int::guidemission_curid] = 10;
+  game().playerinfo.Data_int[Int::guidemission_curcount] = 0;
+  const size_t before = RequestCount();
+  Open(37, UI::NormalGirlList);
+  EXPECT_TRUE(Shown("ReAction/tutorialeffect")) << "the step's first pointer";
+  EXPECT_EQ(SentTotalpackets(before), std::vector<std::string>{"127,228,,"});
+  game().playerinfo.Data_int[Int::guidemission_curcount] = 1;
+  ui().ClickGirlPicture(37);
+  EXPECT_FALSE(Shown("tutorialeffect"));
+  advance(0.6f);
+  EXPECT_TRUE(Shown("tutorialeffect")) << "shown half a second later";
+  ui().ClickGirlPicture(37);
+  advance(0.6f);
+  EXPECT_FALSE(Shown("tutorialeffect")) << "only the first touch points again";
+  ui().ClickGirlReaction(37);
+  advance(0.6f);
+  EXPECT_TRUE(Shown("ReAction/tutorialeffect"));
+  EXPECT_FALSE(Shown("tutorialeffect"));
+  ui().ClickGirlReaction(37);
+  EXPECT_TRUE(Shown("tutorialeffect")) << "the second reaction touch points on at once";
+  EXPECT_TRUE(ui().girlTutorialeffectOpen);
+}
+
 TEST_F(GirlDetail, SkillValueTexts) {
   struct Case {
     int32_t skill;

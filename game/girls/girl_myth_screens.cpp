@@ -1,5 +1,6 @@
 // The myth girls' screens: the entry popup with its unlock terms, the summon screen with its
 // group tabs and girl list, the summon panel and its skill and rule popups.
+#include <array>
 #include <string>
 #include <vector>
 

@@ -1,5 +1,7 @@
 // Return to stones: the spent-material warning, the plain and the choice popup and the
 // request; and the friendship return popup.
+#include <algorithm>
+#include <cstdint>
 #include <string>
 
 #include "engine/core/log.h"

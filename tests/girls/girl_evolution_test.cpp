@@ -215,6 +215,33 @@ TEST_F(GirlEvolution, UpgradeStopsAtTheTopLevelAndPricesEachMaterial) {
   EXPECT_EQ(ui().girlevolutionOrgIndex, 0);
 }
 
+TEST_F(GirlEvolution, EachReplyKindGoesWhereItBelongs) {
+  Girl(11, 6, 5);
+  struct Case {
+    std::string header;
+    bool result, rewards;
+    std::vector<std::string> seams;
+  } cases[] = {
+      {"27,True,5001,1", false, false, {"ProcessButton::afterevolution(5001)"}},  // an item's evolution
+      {"27,True,11,3", true, false, {}},
+      {"27,True,0,4,2_100&1_5", false, true, {}},
+      {"27,True,x,2", false, false, {}},  // no girl index: nothing opens
+      {"27,True,11,9", false, false, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.header);
+    test_support::SeamObserver seams;
+    game().ReceiveDataHeader(c.header);
+    EXPECT_EQ(ui().SearchChoice_Girldetail.alive(), c.result);
+    EXPECT_EQ(ui().TempPopupObj.alive(), c.rewards);
+    EXPECT_EQ(seams.Starting("ProcessButton::after"), c.seams);
+    for (auto* open : {ui().SearchChoice_Girldetail.get(), ui().TempPopupObj.get()}) {
+      if (open != nullptr) open->destroy();
+    }
+    step();
+  }
+}
+
 TEST_F(GirlEvolution, TheResultNeedsTwoTapsEveryTime) {
   Girl(11, 6, 5);
   for (int round = 0; round < 2; ++round) {

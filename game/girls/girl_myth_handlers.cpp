@@ -11,6 +11,7 @@ void ProcessButtonGirlMythPart::BindHandlers(eng::ui::Handlers<ProcessButton>& t
   t.add<&P::UpdateTypeGirlMyth>("UpdateTypeGirlMyth");
   t.add<&P::OpenSkillDetail>("OpenSkillDetail");
   t.add<&P::OpenMythRull>("OpenMythRull");
+  t.add<&P::OpenMythGirlInfoDesc>("OpenMythGirlInfoDesc");
   t.add<&P::CloseMythPopup>("CloseMythPopup");
   t.add<&P::MythGirlOwned>("MythGirlOwned");
   t.add<&P::MythGirlFailed>("MythGirlFailed");

@@ -376,6 +376,14 @@ void ProcessButtonGirlMythPart::OpenMythRull() {
   }
 }
 
+void ProcessButtonGirlMythPart::OpenMythGirlInfoDesc(std::string stdType, std::string /*stdMainIndex*/, std::string strBase,
+                                                     std::string strRat, std::string strTotal) {
+  const std::array<std::string, 3> args{std::move(strBase), std::move(strRat), std::move(strTotal)};
+  const std::string text =
+      Util::FormatText(Text(stdType == "1" ? "PB_TEXT_GIRLMYTH_FRIEND_DESC" : "PB_TEXT_GIRLMYTH_SKILL_DESC"), args);
+  PartOf<ProcessButtonMessagePart>(*this).MessageBox(false, "", Text("PB_TEXT_GIRLMYTH_FRIEND_TITLE"), text, "main");
+}
+
 void ProcessButtonGirlMythPart::CloseMythPopup() {
   SoundManager::Instance().Play(SoundType::SE_ButtonClick);
   if (eng::Object* popup = PartOf<ProcessButtonScreensPart>(*this).TempPopupObj.get()) popup->destroy();

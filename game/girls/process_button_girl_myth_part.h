@@ -18,6 +18,10 @@ class ProcessButtonGirlMythPart {
   void UpdateTypeGirlMyth(int32_t iMainindex);
   void OpenSkillDetail(std::string girlID);
   void OpenMythRull();
+  // The friendship ("1") or skill explanation of a myth girl's bonus, with its base, rate and
+  // total; no screen binds it, UI templates may.
+  void OpenMythGirlInfoDesc(std::string stdType, std::string stdMainIndex, std::string strBase, std::string strRat,
+                            std::string strTotal);
   void CloseMythPopup();
   void MythGirlOwned();
   void MythGirlFailed();

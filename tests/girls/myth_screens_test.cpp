@@ -153,4 +153,19 @@ TEST_F(MythScreens, TheSummonReplyRedrawsAndShowsTheNewGirl) {
   EXPECT_FALSE(ui().SearchChoice_Girldetail.alive()) << "a refusal shows nothing";
 }
 
+TEST_F(MythScreens, TheBonusExplanationPicksItsTextByKind) {
+  auto& texts = TextManager::Instance().stringTable;
+  texts["PB_TEXT_GIRLMYTH_FRIEND_DESC"] = {"f {0}+{1}={2}", "f {0}+{1}={2}", "f {0}+{1}={2}", "f {0}+{1}={2}"};
+  texts["PB_TEXT_GIRLMYTH_SKILL_DESC"] = {"s {0}+{1}={2}", "s {0}+{1}={2}", "s {0}+{1}={2}", "s {0}+{1}={2}"};
+  for (const auto& [kind, text] : {std::pair{"1", "f 10+5=15"}, std::pair{"2", "s 10+5=15"}}) {
+    SCOPED_TRACE(kind);
+    ui().OpenMythGirlInfoDesc(kind, "3", "10", "5", "15");
+    step();
+    ASSERT_NE(ui().messageBoxpopup.get(), nullptr);
+    EXPECT_EQ(ui().messageBoxpopup.get()->find<eng::ui::Label>("Message2")->text(), text);
+    ui().messageBoxpopup.get()->destroy();
+    step();
+  }
+}
+
 }  // namespace

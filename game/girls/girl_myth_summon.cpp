@@ -84,11 +84,20 @@ int64_t Power(playerinfo& player, const std::string& withoutSubGroup, int32_t ne
       skills += (skill.empty() ? std::string("0") : std::string(skill)) + "_0*";
     }
     const std::string_view grade = GDM::somegirlTemplate(newGirl, G::grade);
-    const int32_t addstatup = player.GetAddStatUp(GDM::somegirlTemplate(newGirl, G::group), grade, newGirl, 0, false);
+    const std::string_view group = GDM::somegirlTemplate(newGirl, G::group);
+    const int32_t addstatup = player.GetAddStatUp(group, grade, newGirl, 0, false);
+    // Her bonuses come from the player-wide tables as an owned girl's would.
+    const int32_t effect = player.girlSkillEffectUp.GetAddSkillEffectGirl(newGirl) +
+                           player.girlSkillEffectUp.GetAddSkillEffectGroup(newGirl);
+    const int32_t picnic = player.getPicnicSkillEffect(std::to_string(newGirl), group, nullptr);
+    const std::string illustrations = player.Getillustration(newGirl, "");
+    PlayerinfoCombat::ItemSetCounts sets;
+    player.getItemSetDictionary(sets);
+    const int32_t setRate = PlayerinfoCombat::getItemSetStatRate(group, sets);
     const G base[] = {G::rich, G::manner, G::sexy};
     for (size_t i = 0; i < 3; ++i) {
       totals[i] += Util::GetmultiplebyLevel_base(IntOr(GDM::somegirlTemplate(newGirl, base[i]), 0), 1, IntOr(grade, 0), 0,
-                                                 skills, addstatup, 0, 0, 0, "", 0, 0);
+                                                 skills, addstatup, 0, picnic, effect, illustrations, setRate, 0);
     }
   }
   AddItems(player, totals, rates);

@@ -36,7 +36,7 @@ using Variants = std::array<int32_t, 3>;
 // Girl 6 is of the fourth kind. Girl 37 carries skills 1 (tab 1) and 2 (tab 3).
 class GirlDetail : public GameStageFixture {
  protected:
-  struct Spec {
+  struct Cells {
     const char* type = "1";
     const char* main = "0";
     const char* isOpen = "0";
@@ -46,7 +46,7 @@ class GirlDetail : public GameStageFixture {
   void SetUp() override {
     GameStageFixture::SetUp();
     std::vector<std::string> girls;
-    for (int32_t id = 1; id <= 120; ++id) girls.push_back(GirlRow(id, SpecOf(id)));
+    for (int32_t id = 1; id <= 120; ++id) girls.push_back(GirlRow(id, CellsOf(id)));
     m_rows.Fill(GDM::somegirlTemplate, girls);
     std::vector<std::string> skills;
     const auto skill = [](int id, const char* tab, const char* addtype, const char* value, const char* add,
@@ -71,7 +71,7 @@ class GirlDetail : public GameStageFixture {
     Own({});
     RecordSounds();
   }
-  static Spec SpecOf(int32_t id) {
+  static Cells CellsOf(int32_t id) {
     switch (id) {
       case 37: return {"2", "0", "0", "1", "https://example.com/girl/37"};
       case 73: return {"3", "37", "2"};
@@ -82,7 +82,7 @@ class GirlDetail : public GameStageFixture {
       default: return {};
     }
   }
-  static std::string GirlRow(int32_t id, const Spec& s) {
+  static std::string GirlRow(int32_t id, const Cells& s) {
     std::vector<std::pair<G, std::string>> cells{
         {G::type, s.type}, {G::mainGirlID, s.main}, {G::isOpen, s.isOpen}, {G::GirlVoice, s.voice},
         {G::linkURL, s.link}, {G::grade, "5"}, {G::rich, std::to_string(id)}, {G::manner, "10"},

@@ -5,8 +5,9 @@
 #include "game/girls/process_button_girls_part.h"
 #include "game/ui/process_button_fwd.h"
 #include "game/ui/process_button_popup_part.h"
+#include "game/ui/process_button_screens_part.h"
 
 eng::Object* ProcessButtonGirlsPart::Build_GirlMyth(std::string /*actionvalue*/) {
   ChoiceOpenGirlMyth();
-  return nullptr;
+  return PartOf<ProcessButtonScreensPart>(ControllerOf(*this)).MythGirlTileObj.get();
 }

@@ -10,6 +10,6 @@ void ProcessButtonGirlsPart::BindHandlers(eng::ui::Handlers<ProcessButton>& t) {
   t.add<&ProcessButtonGirlsPart::sendsearchgirl>("sendsearchgirl");
   t.add<&ProcessButtonGirlsPart::OnClickGetAllHunting>("OnClickGetAllHunting");
   t.add<&ProcessButtonGirlsPart::facegramitemfilterclick>("facegramitemfilterclick");
-  // A seam that reward icons bind by name.
+  // Reward icons across the game bind it by name.
   t.add<&ProcessButtonGirlsPart::ClickGirlDetail>("ClickGirlDetail");
 }

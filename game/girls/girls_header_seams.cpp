@@ -2,14 +2,7 @@
 
 #include "game/seams.h"
 
-void GameManagerGirlsHeaderPart::Header_PT_evolution(const ReplyHeader& header) {
-  seams::Seam("GameManager::Header_PT_evolution", header.Describe());
-}
-
 void GameManagerGirlsHeaderPart::Header_PT_SevenEvolution(const ReplyHeader& header) {
   seams::Seam("GameManager::Header_PT_SevenEvolution", header.Describe());
 }
 
-void GameManagerGirlsHeaderPart::Header_SummonMythGirl(const ReplyHeader& header) {
-  seams::Seam("GameManager::Header_SummonMythGirl", header.Describe());
-}

@@ -12,22 +12,6 @@
 void ProcessButtonGirlsPart::opengirlstate(int32_t girlIndex, bool bSound) {
   seams::Seam("ProcessButton::opengirlstate", girlIndex, bSound);
 }
-void ProcessButtonGirlsPart::SendPacketUpgradeGirl() { seams::Seam("ProcessButton::SendPacketUpgradeGirl"); }
-void ProcessButtonGirlsPart::OpenSummonMythGirlHPDownWarningPopup(std::string param) {
-  seams::Seam("ProcessButton::OpenSummonMythGirlHPDownWarningPopup", seams::Quoted(param));
-}
-void ProcessButtonGirlsPart::UpdateGirlUpgrade(bool fromServer) {
-  seams::Seam("ProcessButton::UpdateGirlUpgrade", fromServer);
-}
-void ProcessButtonGirlsPart::OnSendSummonMythGirl(std::string group, std::string data) {
-  seams::Seam("ProcessButton::OnSendSummonMythGirl", seams::Quoted(group), seams::Quoted(data));
-}
-void ProcessButtonGirlsPart::ClickGirlDetail(int32_t girlId, int32_t costumeId, ProcessButtonCorePart::UI_STATE back,
-                                             std::string direction, std::string actionValue) {
-  seams::Seam("ProcessButton::ClickGirlDetail", girlId, costumeId, Idx(back), seams::Quoted(direction),
-              seams::Quoted(actionValue));
-}
 void ProcessButtonGirlsPart::facegramitemfilterclick(eng::ui::ObjectRef /*obj*/, int32_t filter) {
   seams::Seam("ProcessButton::facegramitemfilterclick", filter);
 }
-void ProcessButtonGirlsPart::ChoiceOpenGirlMyth() { seams::Seam("ProcessButton::ChoiceOpenGirlMyth"); }

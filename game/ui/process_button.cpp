@@ -45,6 +45,10 @@ GC_PROCESS_BUTTON_PART(ProcessButtonGirlsPart)
 GC_PROCESS_BUTTON_PART(ProcessButtonGirlStatePart)
 GC_PROCESS_BUTTON_PART(ProcessButtonGirlRoadPart)
 GC_PROCESS_BUTTON_PART(ProcessButtonGirlDatePart)
+GC_PROCESS_BUTTON_PART(ProcessButtonGirlDetailPart)
+GC_PROCESS_BUTTON_PART(ProcessButtonGirlEvolutionPart)
+GC_PROCESS_BUTTON_PART(ProcessButtonGirlReturnPart)
+GC_PROCESS_BUTTON_PART(ProcessButtonGirlMythPart)
 GC_PROCESS_BUTTON_PART(ProcessButtonItemsPart)
 GC_PROCESS_BUTTON_PART(ProcessButtonAccessoryPart)
 GC_PROCESS_BUTTON_PART(ProcessButtonInventoryPart)
@@ -75,6 +79,10 @@ void ProcessButton::bind_handlers(eng::ui::Handlers<ProcessButton>& table) {
   ProcessButtonGirlStatePart::BindHandlers(table);
   ProcessButtonGirlRoadPart::BindHandlers(table);
   ProcessButtonGirlDatePart::BindHandlers(table);
+  ProcessButtonGirlDetailPart::BindHandlers(table);
+  ProcessButtonGirlEvolutionPart::BindHandlers(table);
+  ProcessButtonGirlReturnPart::BindHandlers(table);
+  ProcessButtonGirlMythPart::BindHandlers(table);
   ProcessButtonItemsPart::BindHandlers(table);
   ProcessButtonAccessoryPart::BindHandlers(table);
   ProcessButtonInventoryPart::BindHandlers(table);

@@ -11,6 +11,10 @@
 #include "game/girls/process_button_girl_state_part.h"
 #include "game/girls/process_button_girl_date_part.h"
 #include "game/girls/process_button_girl_road_part.h"
+#include "game/girls/process_button_girl_detail_part.h"
+#include "game/girls/process_button_girl_evolution_part.h"
+#include "game/girls/process_button_girl_return_part.h"
+#include "game/girls/process_button_girl_myth_part.h"
 #include "game/girls/process_button_girls_part.h"
 #include "game/guild/process_button_guild_part.h"
 #include "game/items/process_button_accessory_part.h"
@@ -66,6 +70,10 @@ class ProcessButton : public eng::Behaviour,
                       public ProcessButtonGirlStatePart,
                       public ProcessButtonGirlRoadPart,
                       public ProcessButtonGirlDatePart,
+                      public ProcessButtonGirlDetailPart,
+                      public ProcessButtonGirlEvolutionPart,
+                      public ProcessButtonGirlReturnPart,
+                      public ProcessButtonGirlMythPart,
                       public ProcessButtonItemsPart,
                       public ProcessButtonAccessoryPart,
                       public ProcessButtonInventoryPart,

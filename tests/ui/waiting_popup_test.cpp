@@ -30,7 +30,7 @@ class WaitingPopup : public LoopsFixture {
     std::vector<std::string> out;
     if (PartOf<ProcessButtonCorePart>(ui()).curUIState != m_stateAtMark) out.push_back("screen " + std::to_string(Idx(PartOf<ProcessButtonCorePart>(ui()).curUIState)));
     for (const std::string& request : Requests()) out.push_back(request);
-    for (const char* seam : {"buyitem(", "SendTotalPacketType(", "OnSendSummonMythGirl("}) {
+    for (const char* seam : {"buyitem(", "SendTotalPacketType("}) {
       for (const std::string& line : Seams(seam)) out.push_back(line);
     }
     for (const std::string& request : GameRequests()) out.push_back(request);
@@ -80,7 +80,7 @@ TEST_F(WaitingPopup, EveryKindWaitsItsTimeThenEndsAsItShould) {
       {Kind::mysteryDungeonSearch, "", 0.5f, {"140,,,"}},
       {Kind::dirtyFightTotalGirlReselect, "6", 1, {"SendTotalPacketType(226, \"6\", \"\", \"\")"}},
       {Kind::dateOnce, "", 5, {}},
-      {Kind::summonmythgirl, "3$12_4", 1, {"OnSendSummonMythGirl(\"3\", \"12_4\")"}},
+      {Kind::summonmythgirl, "3$12_4", 1, {"260,3,12_4,"}},
       {Kind::accessorycompose, "", 2, {"288,30#31,9,"}},
       {Kind::Scout, "p,q,r", 1, {"265,p,q,r"}},
       {Kind::mysteryDungeonSummonActBoss, "41", 2, {"25,41,2,"}},

@@ -368,8 +368,8 @@ TEST_F(WorldMap, TheMythSummonAndTheGuidePointerFollowThePlayer) {
     int64_t level, guideId, guideCount;
     bool summons, pointer;
   } cases[] = {
-      {"at the level (empty table cell: 100)", 100, 10, 0, true, true},
-      {"one level below", 99, 10, 1, false, false},
+      {"at the level (the fixture table's 10)", 10, 10, 0, true, true},
+      {"one level below", 9, 10, 1, false, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -385,9 +385,10 @@ TEST_F(WorldMap, TheMythSummonAndTheGuidePointerFollowThePlayer) {
     step(3);
     SoundManager::Instance().onPlay = nullptr;
     if (c.summons) {
-      // The summon screen is not built yet: the map stays, with no refusal.
-      EXPECT_EQ(PartOf<ProcessButtonCorePart>(ui()).curUIState, UI::WorldMap);
-      EXPECT_EQ(PartOf<ProcessButtonScreensPart>(ui()).messageBoxpopup.get(), nullptr);
+      // The myth summon's entry opens, with no refusal.
+      EXPECT_EQ(ui().curUIState, UI::GirlMyth);
+      EXPECT_TRUE(ui().MythGirlTileObj.alive());
+      EXPECT_EQ(ui().messageBoxpopup.get(), nullptr);
     } else {
       EXPECT_EQ(PartOf<ProcessButtonCorePart>(ui()).curUIState, UI::WorldMap);
       EXPECT_EQ(sounds.sounds().front(), static_cast<int32_t>(SoundType::Button12));

@@ -6,10 +6,6 @@ void GameManagerBattleHeaderPart::Header_PT_finishbattlefield(const ReplyHeader&
   seams::Seam("GameManager::Header_PT_finishbattlefield", header.Describe());
 }
 
-void GameManagerBattleHeaderPart::Header_PT_startguilddungeon(const ReplyHeader& header) {
-  seams::Seam("GameManager::Header_PT_startguilddungeon", header.Describe());
-}
-
 void GameManagerBattleHeaderPart::Header_PT_startadventure(const ReplyHeader& header) {
   seams::Seam("GameManager::Header_PT_startadventure", header.Describe());
 }
@@ -32,10 +28,6 @@ void GameManagerBattleHeaderPart::Header_OnePunchStart(const ReplyHeader& header
 
 void GameManagerBattleHeaderPart::Header_DimentionCrackAttack(const ReplyHeader& header) {
   seams::Seam("GameManager::Header_DimentionCrackAttack", header.Describe());
-}
-
-void GameManagerBattleHeaderPart::Header_GuildDungeonAttack(const ReplyHeader& header) {
-  seams::Seam("GameManager::Header_GuildDungeonAttack", header.Describe());
 }
 
 void GameManagerBattleHeaderPart::Header_LegendDungeonAttack(const ReplyHeader& header) {

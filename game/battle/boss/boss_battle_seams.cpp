@@ -2,8 +2,6 @@
 
 #include "game/seams.h"
 
-void battlefield::UpdateGirlData() { seams::Seam("battlefield::UpdateGirlData"); }
-
 void BattleFieldDimentionCrack::UpdateGirlData() { seams::Seam("BattleFieldDimentionCrack::UpdateGirlData"); }
 void BattleFieldDimentionCrack::UpdateGirlData_PowerUpAll() {
   seams::Seam("BattleFieldDimentionCrack::UpdateGirlData_PowerUpAll");

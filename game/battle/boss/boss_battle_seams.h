@@ -3,25 +3,16 @@
 #include <cstdint>
 
 #include "engine/core/handle.h"
+#include "game/battle/boss/guild_dungeon_battle.h"
 
 namespace eng {
 class Object;
 }
 
-// FIXME: seams. The guild dungeon, dimension crack and one punch battles (the legend dungeon is in
-// battlefield_legend_dungeon.h) are
-// not built yet; these hold only what the reply records call on them. A battle counts as
+// FIXME: seams. The dimension crack and one punch battles (the guild dungeon is in
+// guild_dungeon_battle.h, the legend dungeon in battlefield_legend_dungeon.h) are not built yet; these hold only what the reply records call on them. A battle counts as
 // open while its instance is set and its battle screen exists. The operations only write a
 // debug line naming themselves.
-
-// The guild dungeon battle.
-class battlefield {
- public:
-  static inline battlefield* instance = nullptr;
-  eng::Handle<eng::Object> PVPFieldObj;
-  // Refreshes every girl of the team and the attack count label.
-  void UpdateGirlData();
-};
 
 class BattleFieldDimentionCrack {
  public:

@@ -1,0 +1,578 @@
+#include "game/battle/boss/guild_dungeon_battle.h"
+
+#include <array>
+#include <vector>
+
+#include "engine/core/log.h"
+#include "engine/core/object.h"
+#include "engine/core/world.h"
+#include "engine/ui/button.h"
+#include "engine/ui/widgets.h"
+#include "game/battle/boss/boss_hit.h"
+#include "game/battle/boss/boss_live_roster.h"
+#include "game/battle/team/pvp_roster.h"
+#include "game/client/back_key_manager.h"
+#include "game/client/sound/sound_manager.h"
+#include "game/client/util.h"
+#include "game/client/widgets/scroll_wrapper.h"
+#include "game/data/game_data_manager.h"
+#include "game/data/playerinfo.h"
+#include "game/data/random_source.h"
+#include "game/net/game_manager.h"
+#include "game/net/request_kinds.h"
+#include "game/net/text_fields.h"
+#include "game/ui/object_helpers.h"
+#include "game/ui/process_button_click_part.h"
+#include "game/ui/process_button_content_part.h"
+#include "game/ui/process_button_core_part.h"
+#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_helpers_part.h"
+#include "game/ui/process_button_message_part.h"
+#include "game/ui/process_button_request_part.h"
+#include "game/ui/process_button_screens_part.h"
+#include "game/ui/ui_text.h"
+
+namespace {
+
+using Str = playerinfo::ST_characterdata_string;
+using GDM = GameDataManager;
+using Col = GDM::somegirlTemplate_;
+
+constexpr std::string_view kList = "PC/ScrollView/WrapperGrid";
+
+playerinfo* Player() {
+  GameManager* game = GameManager::instance.get();
+  return game != nullptr ? &game->playerinfo : nullptr;
+}
+
+// Field `n` of the guild dungeon record ('#'-separated).
+std::string DungeonField(size_t n) {
+  const playerinfo* p = Player();
+  if (p == nullptr) return {};
+  const std::vector<std::string_view> f = net::SplitView(p->Data_string[Str::GuildDungeonData], '#');
+  return n < f.size() ? std::string(f[n]) : std::string();
+}
+
+// The chain count the server keeps for dungeon `index`: none for a missing or empty entry.
+std::optional<int32_t> StoredCriCount(int32_t index) {
+  const std::vector<std::string_view> e = net::SplitView(DungeonField(2), '*');
+  if (index < 0 || static_cast<size_t>(index) >= e.size() || e[static_cast<size_t>(index)].empty()) return std::nullopt;
+  return net::ReadInt32(e[static_cast<size_t>(index)]);
+}
+
+void SetLabel(eng::Object* obj, std::string text) {
+  if (obj == nullptr) return;
+  if (auto* label = obj->get<eng::ui::Label>()) label->set_text(std::move(text));
+}
+
+void SetFill(eng::Object* obj, float fill) {
+  if (obj == nullptr) return;
+  if (auto* sprite = obj->get<eng::ui::Sprite>()) sprite->set_fill_amount(fill);
+}
+
+void Tint(eng::Object* obj, eng::ui::Color c) {
+  if (obj == nullptr) return;
+  if (auto* w = obj->get<eng::ui::Widget>()) w->set_color(c);
+}
+
+// Hide then show, so the object's effects start over.
+void Restart(eng::Object* obj) {
+  if (obj == nullptr) return;
+  obj->set_active(false);
+  obj->set_active(true);
+}
+
+std::string Minus(int64_t n) { return "-" + ProcessButtonHelpersPart::GetOverNumString(n, 0, "N0"); }
+
+std::string Formatted(std::string_view key, std::vector<std::string> args) {
+  return Util::FormatText(ui::Text(key), args);
+}
+
+void Play(SoundType s) { SoundManager::Instance().Play(s); }
+
+}  // namespace
+
+battlefield* battlefield::Ensure() {
+  if (instance != nullptr) return instance;
+  ProcessButton* ui = LiveProcessButton();
+  if (ui == nullptr) return nullptr;
+  eng::Object& holder = AsBehaviour(*ui).world().create("battlefield");
+  holder.add<battlefield>();
+  return instance;
+}
+
+void battlefield::on_create() {
+  if (instance != nullptr && instance != this) {
+    object().destroy();
+    return;
+  }
+  instance = this;
+}
+
+void battlefield::on_destroy() {
+  if (instance == this) instance = nullptr;
+}
+
+RandomSource& battlefield::Random() { return random_ != nullptr ? *random_ : GameRandom(); }
+
+eng::Object* battlefield::Part(std::string_view path) {
+  eng::Object* field = PVPFieldObj.get();
+  return field != nullptr ? field->find(path) : nullptr;
+}
+
+void battlefield::bind_handlers(eng::ui::Handlers<battlefield>& t) {
+  t.add<&battlefield::OnClickAuto>("OnClickAuto");
+  t.add<&battlefield::OnClickExit>("OnClickExit");
+  t.add<&battlefield::OnClickGirlAttack>("OnClickGirlAttack");
+  t.add<&battlefield::OnClickChangeGirl>("OnClickChangeGirl");
+  t.add<&battlefield::OnClickRewardBack>("OnClickRewardBack");
+}
+
+void battlefield::BuildTeam(bool onScreen) {
+  playerinfo* p = Player();
+  MyTeam = Team{};
+  hasTeam = true;
+  if (p == nullptr) return;
+  bossbattle::RosterRequest req;
+  // The red-dot roster leaves the private-item set effects out of the stat sums.
+  if (onScreen) req.privateItemInfo = p->Data_string[Str::GirlPrivateItemInfo];
+  MyTeam.girlPrivateItemInfo = req.privateItemInfo;
+  const bossbattle::CollectedRoster roster = bossbattle::CollectRoster(*p, req);
+  bossbattle::SetGirlData(*p, MyTeam, roster.roster, DungeonField(1));
+  MyTeam.girlPrivateItemInfo = p->Data_string[Str::GirlPrivateItemInfo];
+  if (!onScreen) return;
+  MyTeam.setbestturn();
+  bossbattle::SetTeamHp(*p, MyTeam, roster.hpBonus);
+}
+
+void battlefield::Init(eng::Object* obj, std::string dungeonindex, std::string hp, std::string maxHP) {
+  if (PVPFieldObj.alive()) return;
+  const std::optional<int32_t> index = net::ReadInt32(dungeonindex);
+  const std::optional<int64_t> cur = net::ReadInt64(hp);
+  const std::optional<int64_t> max = net::ReadInt64(maxHP);
+  if (!index || !cur || !max) {
+    eng::log_warning("the guild dungeon start refused: dungeon '{}', HP '{}' of '{}'", dungeonindex, hp, maxHP);
+    return;
+  }
+  ProcessButton* ui = LiveProcessButton();
+  if (ui == nullptr) return;
+  PVPFieldObj = PartOf<ProcessButtonCorePart>(*ui).GetPrefabs("PvpContents/monsterPVP");
+  if (!PVPFieldObj.alive()) return;
+  PartOf<ProcessButtonCorePart>(*ui).OnMain(false);
+  monster = Monster{};
+  bAutoPlay = isAutoAttacking = false;
+  isGetWindow = false;
+  currentDungeonIndex = *index;
+  BuildTeam(true);
+  if (const playerinfo* p = Player()) SetLabel(Part("PC/Id"), p->Data_string[Str::nickname]);
+  MyTeam.teamCriCount = 0;
+  myattackcount = 0;
+  if (const std::optional<int32_t> stored = StoredCriCount(currentDungeonIndex)) MyTeam.teamCriCount = *stored;
+  isPlayAttack = isOnDamage = false;
+  isMonsterDead = *cur < 1;
+  monster.SetData(*cur, *max);
+
+  if (eng::Object* list = Part(kList)) {
+    if (auto* wrapper = list->get<ScrollWrapper>()) {
+      const int32_t size = static_cast<int32_t>(MyTeam.girlObjects.size());
+      if (wrapper->ItemSize() == 0) {
+        eng::Handle<battlefield> self = this;
+        wrapper->SetClickCallback([self](eng::Object& item, int32_t at) {
+          if (battlefield* b = self.get()) b->OnClickGirlPortrait(item, at);
+        });
+        wrapper->SetRefreshCallback([self](eng::Object& item, int32_t at) {
+          if (battlefield* b = self.get()) b->OnRefreshGirlPortrait(item, at);
+        });
+        wrapper->SpawnNewList(PartOf<ProcessButtonHelpersPart>(*ui).GetPrefab("gridItems/MonsterPvP_Item"), size, 0);
+      } else {
+        wrapper->Resize(size);
+        wrapper->RefreshAllItems();
+      }
+      wrapper->SetProgress(0, false);
+    }
+  }
+  parentObj = obj;
+  ui::SetActive(obj, false);
+  SetBattleField();
+  ui::SetActive(Part("Enemy/Enemy/HP"), true);
+  BackKeyManager::SetBackKeyAction(Part("PC/ButtonExit"));
+}
+
+void battlefield::SetBattleField() {
+  ProcessButton* ui = LiveProcessButton();
+  NextTurnWithVoice();
+  start_routine(pcHitReady(0, true));
+  if (GameManager* game = GameManager::instance.get()) game->EnableBackKey = true;
+  ui::SetActive(Part("Enemy/Girl/GirlBack/PcGirl"), true);
+  SetLabel(Part("Enemy/State/Name"), GDM::GetGuildDungeonTextData(currentDungeonIndex, Idx(GDM::guilddungeon_::monstername)));
+  ui::SetActive(Part("Enemy/State/Counter"), false);
+  for (const char* back : {"PcBack", "Enemy/EnemyBack"}) Tint(Part(back), Util::GetPVEBackColor());
+  if (eng::Object* back = Part("PcBack")) back->set_position(eng::Vec3{8, -350, 0});
+  if (eng::Object* back = Part("Enemy/EnemyBack")) back->set_position(eng::Vec3{18, -105, 0});
+  ui::SetActive(Part("Enemy/EnemyBack/PlaceName"), false);
+  ShowAttackButton(!MyTeam.IsEndTurn(DungeonField(1)));
+  if (ui != nullptr) {
+    auto& click = PartOf<ProcessButtonClickPart>(*ui);
+    click.AddOnClickEventMono(*this, Part("PC/ButtonAttack"), "OnClickGirlAttack");
+    click.AddOnClickEventMono(*this, Part("PC/ButtonExit"), "OnClickExit");
+    click.AddOnClickEventMono(*this, Part("PC/ButtonAuto"), "OnClickAuto");
+  }
+  ui::SetActive(Part("PC/ButtonExit"), true);
+  ui::SetActive(Part("PC/ButtonAuto"), true);
+  ui::SetActive(Part("PC/ButtonAuto/Cover"), false);
+  ui::SetActive(Part("PC/ButtonOneKill"), false);
+  SetAttackCount();
+  Updatehp();
+}
+
+void battlefield::SetAttackCount() {
+  SetLabel(Part("PC/AttackCount"),
+           Formatted("BTF_TEXT_0001", {std::to_string(bossbattle::AttackCount(DungeonField(1))),
+                                       std::to_string(bossbattle::kAttackLimit)}));
+}
+
+void battlefield::ShowAttackButton(bool shown) { ui::SetActive(Part("PC/ButtonAttack"), shown); }
+
+void battlefield::StopVoice() {
+  if (MyTeam.girlVoiceplaying != bossbattle::kNoVoice) {
+    SoundManager::Instance().StopGirlVoice(static_cast<SoundType>(MyTeam.girlVoiceplaying));
+  }
+}
+
+void battlefield::NextTurnWithVoice() {
+  MyTeam.SetNextTurn();
+  StopVoice();
+  if (MyTeam.TurnIdex >= 0 && static_cast<size_t>(MyTeam.TurnIdex) < MyTeam.girlObjects.size()) {
+    MyTeam.girlVoiceplaying = MyTeam.GetMyTurn().girlID + 1000;
+    SoundManager::Instance().PlayGirlVoice(static_cast<SoundType>(MyTeam.girlVoiceplaying));
+  }
+}
+
+void battlefield::SettingMyGirlInfo(bool bReady) {
+  if (!bReady) NextTurnWithVoice();
+  // Bounded: a roster without any girl of id 1 or more cannot spin here.
+  for (size_t n = 0; n < MyTeam.girlObjects.size() && MyTeam.GetMyTurn().girlID < 1; ++n) NextTurnWithVoice();
+  if (MyTeam.GetMyTurn().girlID < 1) return;
+  settingbase(MyTeam.GetMyTurn());
+}
+
+void battlefield::settingbase(const GirlObject& g) {
+  const std::array<std::pair<const char*, Col>, 3> stats{
+      {{"PC/State/State1/BonusStat1", Col::rich}, {"PC/State/State2/BonusStat1", Col::manner}, {"PC/State/State3/BonusStat1", Col::sexy}}};
+  for (const auto& [path, col] : stats) {
+    SetLabel(Part(path), "+" + ProcessButtonHelpersPart::GetOverNumString(net::Int64Or(GDM::somegirlTemplate(g.girlID, col)), 0, ""));
+  }
+  std::string name = Util::GetGirlName(std::to_string(g.girlID));
+  if (g.girlLevel > 1) name += " +" + std::to_string(g.girlLevel);
+  SetLabel(Part("PC/State/Label"), name);
+  ui::SetSpriteAt(PVPFieldObj.get(), "PC/State/Star", "Star" + std::string(GDM::somegirlTemplate(g.girlID, Col::grade)));
+  SetLabel(Part("PC/State/Power/Value"), teambattle::PowerLabel(g.damage, MyTeam.addDamage));
+}
+
+void battlefield::OnRefreshGirlPortrait(eng::Object& obj, int32_t Index) {
+  if (Index < 0 || static_cast<size_t>(Index) >= MyTeam.girlObjects.size()) return;
+  const GirlObject& g = MyTeam.girlObjects[static_cast<size_t>(Index)];
+  ui::SetSpriteAt(obj, "Girl/Star", "Star" + std::string(GDM::somegirlTemplate(g.girlID, Col::grade)));
+  ui::ShowAt(obj, "CheckMark", g.isAttackEnd);
+}
+
+void battlefield::OnClickGirlPortrait(eng::Object& /*obj*/, int32_t Index) {
+  if (Index < 0 || static_cast<size_t>(Index) >= MyTeam.girlObjects.size() || bAutoPlay) return;
+  OnClickChangeGirl(Index);
+}
+
+void battlefield::OnClickChangeGirl(int32_t index) {
+  if (isPlayAttack || index == MyTeam.lastAttackIndex || isMonsterDead) return;
+  Play(SoundType::Button12);
+  if (!MyTeam.GetGirlObject(index).isAttackAble()) return;
+  MyTeam.lastAttackIndex = MyTeam.TurnIdex = index;
+  start_routine(pcHitReady(0.5f, false));
+}
+
+void battlefield::OnClickAuto() {
+  if (MyTeam.IsEndTurn(DungeonField(1))) return;
+  bAutoPlay = !bAutoPlay;
+  SetLabel(Part("PC/ButtonAuto/Label"), ui::Text(bAutoPlay ? "BTF_TEXT_0002" : "BTF_TEXT_0003"));
+}
+
+void battlefield::OnClickExit() {
+  StopVoice();
+  isPlayAttack = isOnDamage = bAutoPlay = isAutoAttacking = false;
+  stop_all_routines();
+  if (eng::Object* field = PVPFieldObj.get()) field->destroy();
+  eng::Object* parent = parentObj.get();
+  ui::SetActive(parent, true);
+  // The guild's dungeon screen takes the key back when it is open.
+  eng::Object* close = parent != nullptr ? parent->try_find("MainNameTab/Close") : nullptr;
+  BackKeyManager::SetBackKeyAction(close);
+}
+
+void battlefield::OnClickGirlAttack() {
+  if (isPlayAttack) return;
+  isPlayAttack = true;
+  ShowAttackButton(false);
+  ExcuteAttack();
+}
+
+void battlefield::ExcuteAttack() {
+  bossbattle::LiveBossModel model;
+  const int32_t cri = bossbattle::CriticalStep(model, Random(), MyTeam);
+  start_routine(pcHitStart(0, cri));
+}
+
+eng::Routine battlefield::pcHitReady(float time, bool isReady) {
+  co_await eng::seconds(time);
+  SettingMyGirlInfo(isReady);
+  ShowAttackButton(!bAutoPlay && !MyTeam.IsEndTurn(DungeonField(1)));
+  isPlayAttack = isAutoAttacking = false;
+}
+
+eng::Routine battlefield::pcHitStart(float time, int32_t cricount) {
+  co_await eng::seconds(time);
+  const GirlObject& girl = MyTeam.GetMyTurn();
+  int32_t chain = 0;
+  for (combat::SkillKind kind : {combat::SkillKind::chainattack_2, combat::SkillKind::chainattack_2_once}) {
+    PlayerinfoCombat::GetTotalUseSkilldatasValue_ChainAttack(girl.skilldatas, chain, kind);
+    PlayerinfoCombat::GetTotalUseSkilldatasValue_ChainAttack(MyTeam.itemPassive, chain, kind);
+  }
+  float hitDelay = 1.3f;
+  if (cricount >= 1) {
+    for (const char* back : {"PcBack", "Enemy/EnemyBack"}) Tint(Part(back), Util::GetPVPCriticalBackColor(true));
+    ui::SetActive(Part("PC/Girl/AttackEffect"), true);
+    eng::Object* banner = Part("PC/critical");
+    Restart(banner);
+    const char* key = cricount == 1000 ? "BTF_TEXT_0035" : cricount == 1 ? "BTF_TEXT_0005" : "BTF_TEXT_0004";
+    SetLabel(banner != nullptr ? banner->find("Label") : nullptr, ui::Text(key));
+    hitDelay = 2.3f;
+  }
+  if (chain > 0 && (girl.girlBuff.chainAttack_2_count == -1 || girl.girlBuff.chainAttack_2_count > 0)) {
+    Restart(Part("PC/DoubleHit"));
+  }
+  Play(SoundType::Voice_GirlOnAttack);
+  co_await pcHitEnemy(hitDelay, cricount);
+}
+
+eng::Routine battlefield::pcHitEnemy(float time, int32_t cricount) {
+  ui::SetActive(Part("Enemy/Skill"), true);
+  for (const char* p : {"Enemy/Skill/DamageRed", "Enemy/Skill/DamageRed2", "Enemy/Skill/Damage", "Enemy/Skill/Hemorrhage",
+                        "Enemy/Skill/1"}) {
+    ui::SetActive(Part(p), false);
+  }
+  co_await eng::seconds(time);
+  GameManager* game = GameManager::instance.get();
+  if (game != nullptr) game->EnableBackKey = false;
+  bossbattle::LiveBossModel model;
+  const GirlObject& girl = MyTeam.GetMyTurn();
+  const bossbattle::BossHit hit =
+      bossbattle::PcHitEnemy(model, Random(), MyTeam, monster, myattackcount, cricount, girl.damage,
+                             bossbattle::BattleType::Guild, bossbattle::Reporting::guild);
+  isOnDamage = true;
+  eng::Object* number = Part(cricount < 1 ? "Enemy/Girl/Damage" : "Enemy/Girl/Damage2");
+  Restart(number);
+  SetLabel(number, Minus(hit.shown));
+  if (cricount > 1) start_routine(delaycriticaldamage(0.5f, Part("Enemy/Girl/Damage3"), hit.shown));
+  if (hit.poisonOut > 0) {
+    Restart(Part("Enemy/Skill/DamageGreen"));
+    SetLabel(Part("Enemy/Skill/DamageGreen"), Minus(hit.poisonOut));
+  }
+  if (hit.bombOut > 0) {
+    Restart(Part("Enemy/Skill/DamageRed"));
+    SetLabel(Part("Enemy/Skill/DamageRed"), Minus(hit.bombOut));
+  }
+  if (hit.deadlyPoison) ui::SetActive(Part("Enemy/DeadlyPoison"), true);
+  if (hit.poisonShown) {
+    ui::SetActive(Part("Enemy/Skill/2"), true);
+    SetLabel(Part("Enemy/Skill/DamageGreen2"), ProcessButtonHelpersPart::GetOverNumString(monster.teambuff.poisondamage, 0, "N0"));
+    ui::SetActive(Part("Enemy/Skill/DamageGreen2"), true);
+  }
+  if (hit.bombShown) {
+    ui::SetActive(Part("Enemy/Skill/1"), true);
+    ui::SetActive(Part("Enemy/Skill/DamageRed2"), true);
+  }
+  if (cricount < 1) {
+    Restart(Part("Enemy/Girl/P_Attack01"));
+  } else {
+    Restart(Part("Enemy/Girl/P_Attack01_S_Cri1"));
+    if (cricount != 1) {
+      start_routine(delaycriticaleffect(0.5f, Part("Enemy/Girl/P_Attack01_S_Cri2"), false));
+      start_routine(delaycriticaleffect(0.5f, Part("Enemy/Girl/P_Attack01_S_Cri2"), true));
+    }
+  }
+  Play(SoundType::SE_PVEMonster);
+  Play(SoundType::SE_HitSound);
+  for (const char* back : {"PcBack", "Enemy/EnemyBack"}) Tint(Part(back), Util::GetPVEBackColor());
+  ui::SetActive(Part("PC/Girl/AttackEffect"), false);
+  if (ProcessButton* ui = LiveProcessButton()) {
+    PartOf<ProcessButtonRequestPart>(*ui).sendtotalpacket3(
+        Totalpacket_type::GuildDungeonAttack,
+        bossbattle::AttackValue(currentDungeonIndex, hit.sent, MyTeam.GetMyTurn().girlUniqueID, cricount), "", "", true);
+  }
+  start_routine(delayEnableBackkey(1));
+}
+
+eng::Routine battlefield::delayEnableBackkey(float time) {
+  co_await eng::seconds(time);
+  if (GameManager* game = GameManager::instance.get()) game->EnableBackKey = true;
+  BackKeyManager::SetBackKeyAction(Part("PC/ButtonExit"));
+}
+
+eng::Routine battlefield::delaycriticaleffect(float time, eng::Handle<eng::Object> obj, bool flag) {
+  co_await eng::seconds(time);
+  ui::SetActive(obj.get(), flag);
+}
+
+eng::Routine battlefield::delaycriticaldamage(float time, eng::Handle<eng::Object> obj, int64_t damage) {
+  co_await eng::seconds(time);
+  Restart(obj.get());
+  SetLabel(obj.get(), Minus(damage));
+}
+
+void battlefield::on_update() {
+  if (!PVPFieldObj.alive()) return;
+  if (isOnDamage) {
+    isOnDamage = bossbattle::StepShadowBar(monster);
+    Updatehp();
+    updatestate();
+  }
+  AutoPlay();
+}
+
+void battlefield::Updatehp() {
+  SetFill(Part("Enemy/Enemy/HP/Gage"), bossbattle::BarFill(monster.CurHP, monster.MaxHP));
+  SetFill(Part("Enemy/Enemy/HP/Gage2"), bossbattle::BarFill(monster.CurHP2, monster.MaxHP));
+  SetLabel(Part("Enemy/Enemy/HP/Label"), bossbattle::HpPercentLabel(monster.CurHP, monster.MaxHP));
+}
+
+void battlefield::updatestate() {
+  const std::array<std::pair<const char*, const PlayerinfoCombat::Cteambuff*>, 2> sides{
+      {{"PC", &MyTeam.teambuff}, {"Enemy", &monster.teambuff}}};
+  for (const auto& [prefix, buff] : sides) {
+    const std::string p(prefix);
+    if (buff->poisondamage < 1) {
+      ui::SetActive(Part(p + "/Skill/2"), false);
+      ui::SetActive(Part(p + "/Skill/DamageGreen2"), false);
+    } else {
+      ui::SetActive(Part(p + "/Skill/DamageGreen2"), true);
+      SetLabel(Part(p + "/Skill/DamageGreen2"), ProcessButtonHelpersPart::GetOverNumString(buff->poisondamage, 0, "N0"));
+    }
+    if (buff->bombdamage < 1) {
+      ui::SetActive(Part(p + "/Skill/1"), false);
+      ui::SetActive(Part(p + "/Skill/DamageRed2"), false);
+    } else {
+      ui::SetActive(Part(p + "/Skill/DamageRed2"), true);
+    }
+  }
+  if (MyTeam.teambuff.deadlypoisondamage > 0) ui::SetActive(Part("PC/DeadlyPoison"), true);
+  if (monster.teambuff.deadlypoisondamage > 0) ui::SetActive(Part("Enemy/DeadlyPoison"), true);
+}
+
+void battlefield::AutoPlay() {
+  if (!bAutoPlay) return;
+  // Checked before the attack too: with no attack left there is nothing to send.
+  if (MyTeam.IsEndTurn(DungeonField(1))) {
+    bAutoPlay = false;
+    SetLabel(Part("PC/ButtonAuto/Label"), ui::Text("BTF_TEXT_0003"));
+    return;
+  }
+  if (!isPlayAttack && !isAutoAttacking) {
+    isAutoAttacking = true;
+    // Hiding the reward popup closes it for the kill's result panel too.
+    ui::SetActive(Part("GetWindow"), false);
+    isGetWindow = false;
+    OnClickGirlAttack();
+  }
+}
+
+void battlefield::OnSuccessAttack(std::string type) {
+  if (!PVPFieldObj.alive()) return;
+  if (type == "0") {
+    start_routine(pcHitReady(0.5f, false));
+  } else if (type == "1") {
+    isMonsterDead = true;
+  } else if (type == "2") {
+    Play(SoundType::SE_VictoryHunting);
+    killMonster();
+  }
+}
+
+void battlefield::killMonster() {
+  Play(SoundType::SE_VictoryHunting);
+  isMonsterDead = true;
+  if (isGetWindow) return;
+  ui::SetActive(Part("Result2/rewarditem/Item1"), true);
+  ui::SetSpriteAt(PVPFieldObj.get(), "Result2/rewarditem/Item1/Sprite",
+                  Util::GetGoodsIcon(Idx(playerinfo::goodsType::guildmypoint)));
+  SetLabel(Part("Result2/rewarditem/Item1/Sprite/Label"), "50");
+  ui::SetActive(Part("Result2"), true);
+  if (ProcessButton* ui = LiveProcessButton()) {
+    PartOf<ProcessButtonClickPart>(*ui).AddOnClickEventMono(*this, Part("Result2/ToLobby"), "OnClickExit");
+  }
+}
+
+void battlefield::OnFailAttack(std::string type) {
+  if (!PVPFieldObj.alive() || type != "0") return;
+  if (ProcessButton* ui = LiveProcessButton()) {
+    PartOf<ProcessButtonMessagePart>(*ui).MessageBox(false, "", ui::Text("GM_FAIL"), ui::Text("SVR_TEXT_0177"), "main");
+  }
+  ShowAttackButton(!MyTeam.IsEndTurn(DungeonField(1)));
+  isPlayAttack = false;
+}
+
+void battlefield::OnRefreshMonsterHP(std::string CurrentHP, std::string MaxHP) {
+  if (!PVPFieldObj.alive()) return;
+  const std::optional<int64_t> cur = net::ReadInt64(CurrentHP);
+  const std::optional<int64_t> max = net::ReadInt64(MaxHP);
+  if (!cur || !max) {
+    eng::log_warning("the guild dungeon boss HP '{}' of '{}' does not read", CurrentHP, MaxHP);
+    return;
+  }
+  monster.CurHP = monster.CurHP2 = *cur;
+  monster.MaxHP = monster.BaseHP = *max;
+  Updatehp();
+}
+
+void battlefield::UpdateGirlData() {
+  const std::string list = DungeonField(1);
+  for (GirlObject& g : MyTeam.girlObjects) {
+    if (g.girlUniqueID < 1 || list.empty()) continue;
+    g.isAttackEnd = bossbattle::Listed(list, g.girlUniqueID);
+  }
+  if (eng::Object* grid = Part(kList)) {
+    if (auto* wrapper = grid->get<ScrollWrapper>()) wrapper->RefreshAllItems();
+  }
+  MyTeam.CurHP = MyTeam.CurHP2 = MyTeam.girlObjects.empty() ? 0 : MyTeam.MaxHP;
+  if (const std::optional<int32_t> stored = StoredCriCount(currentDungeonIndex)) MyTeam.teamCriCount = *stored;
+  SetAttackCount();
+}
+
+void battlefield::ShowRewardPopup(int32_t rewardType, int32_t rewardValue) {
+  ProcessButton* ui = LiveProcessButton();
+  if (!PVPFieldObj.alive() || ui == nullptr) return;
+  isGetWindow = true;
+  ui::SetSpriteAt(PVPFieldObj.get(), "GetWindow/itemslot_items2",
+                  PartOf<ProcessButtonContentPart>(*ui).rewardtypename(std::to_string(rewardType)));
+  SetLabel(Part("GetWindow/itemslot_items2/desc"), std::to_string(rewardValue));
+  SetLabel(Part("GetWindow/addpoint"), Formatted("BTF_TEXT_0006", {std::to_string(rewardValue)}));
+  if (eng::Object* back = Part("GetWindow/Back")) {
+    if (auto* button = back->get<eng::ui::Button>()) button->on_click().clear();
+    PartOf<ProcessButtonClickPart>(*ui).AddOnClickEventMono(*this, back, "OnClickRewardBack");
+  }
+  start_routine(RoutineShowRewardPopup());
+}
+
+eng::Routine battlefield::RoutineShowRewardPopup() {
+  co_await eng::seconds(0.5f);
+  Play(SoundType::SE_RewardPopup);
+  ui::SetActive(Part("GetWindow"), true);
+}
+
+void battlefield::OnClickRewardBack() {
+  isGetWindow = false;
+  ui::SetActive(Part("GetWindow"), false);
+  if (isMonsterDead) killMonster();
+}
+
+bool battlefield::IsEndTurn() {
+  if (!hasTeam) BuildTeam(false);
+  return MyTeam.IsEndTurn(DungeonField(1));
+}

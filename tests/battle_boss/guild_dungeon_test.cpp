@@ -8,6 +8,7 @@
 #include "game/battle/boss/guild_dungeon_battle.h"
 #include "game/data/playerinfo.h"
 #include "game/net/game_manager.h"
+#include "game/net/network_manager.h"
 #include "localserver/reply_script.h"
 #include "support/game_stage_fixture.h"
 #include "tests/combat/combat_support.h"
@@ -245,6 +246,29 @@ TEST_F(GuildDungeonTest, OffScreenEndOfAttacksBuildsATeamOnceAndCountsThirty) {
   game().playerinfo.inventory_memory.clear();
   game().playerinfo.Data_string[Str::GuildDungeonData] = "0##";
   EXPECT_FALSE(b.IsEndTurn()) << "the kept team answers, not the inventory";
+}
+
+}  // namespace
+
+namespace {
+
+// The start request as the guild's confirmation sends it, answered from the local server's
+// fixtures: the start, then an attack that kills with a guild-point reward.
+TEST_F(GuildDungeonTest, TheLocalServerOpensTheBattleAndAKillEndsItAfterThePopup) {
+  NetworkManager::instance().SendPacket(PACKETTYPE::PT_startguilddungeon, 1);
+  ASSERT_TRUE(run_until([] { return battlefield::instance != nullptr && battlefield::instance->PVPFieldObj.alive(); }));
+  battlefield& b = *battlefield::instance;
+  b.SetRandom(&random_);
+  step(2);
+  click("UI Root/base/monsterPVP/PC/ButtonAttack");
+  ASSERT_TRUE(run_until([&] { return Shown("GetWindow"); }));
+  EXPECT_TRUE(b.isMonsterDead);
+  EXPECT_FALSE(Shown("Result2")) << "the result waits for the popup";
+  click("UI Root/base/monsterPVP/GetWindow/Back");
+  ASSERT_TRUE(Shown("Result2"));
+  click("UI Root/base/monsterPVP/Result2/ToLobby");
+  step();
+  EXPECT_FALSE(b.PVPFieldObj.alive());
 }
 
 }  // namespace

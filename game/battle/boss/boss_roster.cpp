@@ -12,6 +12,13 @@ namespace bossbattle {
 
 GirlObject& Team::GetMyTurn() { return GetGirlObject(TurnIdex); }
 
+const GirlObject& Team::GetMyTurn() const {
+  static const GirlObject kNone;
+  if (girlObjects.empty()) return kNone;
+  if (TurnIdex < 0 || static_cast<size_t>(TurnIdex) >= girlObjects.size()) return girlObjects.front();
+  return girlObjects[static_cast<size_t>(TurnIdex)];
+}
+
 GirlObject& Team::GetGirlObject(int32_t index) {
   if (girlObjects.empty()) {
     none_ = GirlObject{};

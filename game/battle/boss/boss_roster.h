@@ -55,6 +55,7 @@ struct Team {
   // The girl at `TurnIdex`; an empty girl (id 0) when the roster is empty or the index
   // is outside it, so callers never read past the list.
   GirlObject& GetMyTurn();
+  const GirlObject& GetMyTurn() const;
   // The girl at `index`; the first girl when `index` is past the end (the empty girl on
   // an empty roster).
   GirlObject& GetGirlObject(int32_t index);

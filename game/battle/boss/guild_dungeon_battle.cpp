@@ -10,6 +10,7 @@
 #include "engine/ui/widgets.h"
 #include "game/battle/boss/boss_hit.h"
 #include "game/battle/boss/boss_live_roster.h"
+#include "game/battle/boss/boss_screen_kit.h"
 #include "game/battle/team/pvp_roster.h"
 #include "game/client/back_key_manager.h"
 #include "game/client/sound/sound_manager.h"
@@ -34,6 +35,7 @@
 
 namespace {
 
+using namespace bossbattle::screen;
 using Str = playerinfo::ST_characterdata_string;
 using GDM = GameDataManager;
 using Col = GDM::somegirlTemplate_;
@@ -58,34 +60,6 @@ std::optional<int32_t> StoredCriCount(int32_t index) {
   const std::vector<std::string_view> e = net::SplitView(DungeonField(2), '*');
   if (index < 0 || static_cast<size_t>(index) >= e.size() || e[static_cast<size_t>(index)].empty()) return std::nullopt;
   return net::ReadInt32(e[static_cast<size_t>(index)]);
-}
-
-void SetLabel(eng::Object* obj, std::string text) {
-  if (obj == nullptr) return;
-  if (auto* label = obj->get<eng::ui::Label>()) label->set_text(std::move(text));
-}
-
-void SetFill(eng::Object* obj, float fill) {
-  if (obj == nullptr) return;
-  if (auto* sprite = obj->get<eng::ui::Sprite>()) sprite->set_fill_amount(fill);
-}
-
-void Tint(eng::Object* obj, eng::ui::Color c) {
-  if (obj == nullptr) return;
-  if (auto* w = obj->get<eng::ui::Widget>()) w->set_color(c);
-}
-
-// Hide then show, so the object's effects start over.
-void Restart(eng::Object* obj) {
-  if (obj == nullptr) return;
-  obj->set_active(false);
-  obj->set_active(true);
-}
-
-std::string Minus(int64_t n) { return "-" + ProcessButtonHelpersPart::GetOverNumString(n, 0, "N0"); }
-
-std::string Formatted(std::string_view key, std::vector<std::string> args) {
-  return Util::FormatText(ui::Text(key), args);
 }
 
 void Play(SoundType s) { SoundManager::Instance().Play(s); }
@@ -225,11 +199,7 @@ void battlefield::SetBattleField() {
   Updatehp();
 }
 
-void battlefield::SetAttackCount() {
-  SetLabel(Part("PC/AttackCount"),
-           Formatted("BTF_TEXT_0001", {std::to_string(bossbattle::AttackCount(DungeonField(1))),
-                                       std::to_string(bossbattle::kAttackLimit)}));
-}
+void battlefield::SetAttackCount() { DrawAttackCount(PVPFieldObj.get(), DungeonField(1)); }
 
 void battlefield::ShowAttackButton(bool shown) { ui::SetActive(Part("PC/ButtonAttack"), shown); }
 
@@ -329,35 +299,13 @@ eng::Routine battlefield::pcHitReady(float time, bool isReady) {
 
 eng::Routine battlefield::pcHitStart(float time, int32_t cricount) {
   co_await eng::seconds(time);
-  const GirlObject& girl = MyTeam.GetMyTurn();
-  int32_t chain = 0;
-  for (combat::SkillKind kind : {combat::SkillKind::chainattack_2, combat::SkillKind::chainattack_2_once}) {
-    PlayerinfoCombat::GetTotalUseSkilldatasValue_ChainAttack(girl.skilldatas, chain, kind);
-    PlayerinfoCombat::GetTotalUseSkilldatasValue_ChainAttack(MyTeam.itemPassive, chain, kind);
-  }
-  float hitDelay = 1.3f;
-  if (cricount >= 1) {
-    for (const char* back : {"PcBack", "Enemy/EnemyBack"}) Tint(Part(back), Util::GetPVPCriticalBackColor(true));
-    ui::SetActive(Part("PC/Girl/AttackEffect"), true);
-    eng::Object* banner = Part("PC/critical");
-    Restart(banner);
-    const char* key = cricount == 1000 ? "BTF_TEXT_0035" : cricount == 1 ? "BTF_TEXT_0005" : "BTF_TEXT_0004";
-    SetLabel(banner != nullptr ? banner->find("Label") : nullptr, ui::Text(key));
-    hitDelay = 2.3f;
-  }
-  if (chain > 0 && (girl.girlBuff.chainAttack_2_count == -1 || girl.girlBuff.chainAttack_2_count > 0)) {
-    Restart(Part("PC/DoubleHit"));
-  }
+  const float hitDelay = ShowAttackStart(PVPFieldObj.get(), MyTeam, cricount, true);
   Play(SoundType::Voice_GirlOnAttack);
   co_await pcHitEnemy(hitDelay, cricount);
 }
 
 eng::Routine battlefield::pcHitEnemy(float time, int32_t cricount) {
-  ui::SetActive(Part("Enemy/Skill"), true);
-  for (const char* p : {"Enemy/Skill/DamageRed", "Enemy/Skill/DamageRed2", "Enemy/Skill/Damage", "Enemy/Skill/Hemorrhage",
-                        "Enemy/Skill/1"}) {
-    ui::SetActive(Part(p), false);
-  }
+  PrepareHit(PVPFieldObj.get());
   co_await eng::seconds(time);
   GameManager* game = GameManager::instance.get();
   if (game != nullptr) game->EnableBackKey = false;
@@ -367,41 +315,10 @@ eng::Routine battlefield::pcHitEnemy(float time, int32_t cricount) {
       bossbattle::PcHitEnemy(model, Random(), MyTeam, monster, myattackcount, cricount, girl.damage,
                              bossbattle::BattleType::Guild, bossbattle::Reporting::guild);
   isOnDamage = true;
-  eng::Object* number = Part(cricount < 1 ? "Enemy/Girl/Damage" : "Enemy/Girl/Damage2");
-  Restart(number);
-  SetLabel(number, Minus(hit.shown));
-  if (cricount > 1) start_routine(delaycriticaldamage(0.5f, Part("Enemy/Girl/Damage3"), hit.shown));
-  if (hit.poisonOut > 0) {
-    Restart(Part("Enemy/Skill/DamageGreen"));
-    SetLabel(Part("Enemy/Skill/DamageGreen"), Minus(hit.poisonOut));
-  }
-  if (hit.bombOut > 0) {
-    Restart(Part("Enemy/Skill/DamageRed"));
-    SetLabel(Part("Enemy/Skill/DamageRed"), Minus(hit.bombOut));
-  }
-  if (hit.deadlyPoison) ui::SetActive(Part("Enemy/DeadlyPoison"), true);
-  if (hit.poisonShown) {
-    ui::SetActive(Part("Enemy/Skill/2"), true);
-    SetLabel(Part("Enemy/Skill/DamageGreen2"), ProcessButtonHelpersPart::GetOverNumString(monster.teambuff.poisondamage, 0, "N0"));
-    ui::SetActive(Part("Enemy/Skill/DamageGreen2"), true);
-  }
-  if (hit.bombShown) {
-    ui::SetActive(Part("Enemy/Skill/1"), true);
-    ui::SetActive(Part("Enemy/Skill/DamageRed2"), true);
-  }
-  if (cricount < 1) {
-    Restart(Part("Enemy/Girl/P_Attack01"));
-  } else {
-    Restart(Part("Enemy/Girl/P_Attack01_S_Cri1"));
-    if (cricount != 1) {
-      start_routine(delaycriticaleffect(0.5f, Part("Enemy/Girl/P_Attack01_S_Cri2"), false));
-      start_routine(delaycriticaleffect(0.5f, Part("Enemy/Girl/P_Attack01_S_Cri2"), true));
-    }
-  }
+  ShowHit(*this, PVPFieldObj.get(), hit, cricount, monster);
   Play(SoundType::SE_PVEMonster);
   Play(SoundType::SE_HitSound);
   for (const char* back : {"PcBack", "Enemy/EnemyBack"}) Tint(Part(back), Util::GetPVEBackColor());
-  ui::SetActive(Part("PC/Girl/AttackEffect"), false);
   if (ProcessButton* ui = LiveProcessButton()) {
     PartOf<ProcessButtonRequestPart>(*ui).sendtotalpacket3(
         Totalpacket_type::GuildDungeonAttack,
@@ -416,55 +333,15 @@ eng::Routine battlefield::delayEnableBackkey(float time) {
   BackKeyManager::SetBackKeyAction(Part("PC/ButtonExit"));
 }
 
-eng::Routine battlefield::delaycriticaleffect(float time, eng::Handle<eng::Object> obj, bool flag) {
-  co_await eng::seconds(time);
-  ui::SetActive(obj.get(), flag);
-}
-
-eng::Routine battlefield::delaycriticaldamage(float time, eng::Handle<eng::Object> obj, int64_t damage) {
-  co_await eng::seconds(time);
-  Restart(obj.get());
-  SetLabel(obj.get(), Minus(damage));
-}
-
 void battlefield::on_update() {
   if (!PVPFieldObj.alive()) return;
-  if (isOnDamage) {
-    isOnDamage = bossbattle::StepShadowBar(monster);
-    Updatehp();
-    updatestate();
-  }
+  if (isOnDamage) isOnDamage = StepHpBars(PVPFieldObj.get(), monster, MyTeam);
   AutoPlay();
 }
 
-void battlefield::Updatehp() {
-  SetFill(Part("Enemy/Enemy/HP/Gage"), bossbattle::BarFill(monster.CurHP, monster.MaxHP));
-  SetFill(Part("Enemy/Enemy/HP/Gage2"), bossbattle::BarFill(monster.CurHP2, monster.MaxHP));
-  SetLabel(Part("Enemy/Enemy/HP/Label"), bossbattle::HpPercentLabel(monster.CurHP, monster.MaxHP));
-}
+void battlefield::Updatehp() { DrawHpBars(PVPFieldObj.get(), monster); }
 
-void battlefield::updatestate() {
-  const std::array<std::pair<const char*, const PlayerinfoCombat::Cteambuff*>, 2> sides{
-      {{"PC", &MyTeam.teambuff}, {"Enemy", &monster.teambuff}}};
-  for (const auto& [prefix, buff] : sides) {
-    const std::string p(prefix);
-    if (buff->poisondamage < 1) {
-      ui::SetActive(Part(p + "/Skill/2"), false);
-      ui::SetActive(Part(p + "/Skill/DamageGreen2"), false);
-    } else {
-      ui::SetActive(Part(p + "/Skill/DamageGreen2"), true);
-      SetLabel(Part(p + "/Skill/DamageGreen2"), ProcessButtonHelpersPart::GetOverNumString(buff->poisondamage, 0, "N0"));
-    }
-    if (buff->bombdamage < 1) {
-      ui::SetActive(Part(p + "/Skill/1"), false);
-      ui::SetActive(Part(p + "/Skill/DamageRed2"), false);
-    } else {
-      ui::SetActive(Part(p + "/Skill/DamageRed2"), true);
-    }
-  }
-  if (MyTeam.teambuff.deadlypoisondamage > 0) ui::SetActive(Part("PC/DeadlyPoison"), true);
-  if (monster.teambuff.deadlypoisondamage > 0) ui::SetActive(Part("Enemy/DeadlyPoison"), true);
-}
+void battlefield::updatestate() { DrawStates(PVPFieldObj.get(), MyTeam, monster); }
 
 void battlefield::AutoPlay() {
   if (!bAutoPlay) return;

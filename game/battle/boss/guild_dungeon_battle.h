@@ -89,8 +89,6 @@ class battlefield : public eng::Behaviour {
   eng::Routine pcHitStart(float time, int32_t cricount);
   eng::Routine pcHitEnemy(float time, int32_t cricount);
   eng::Routine delayEnableBackkey(float time);
-  eng::Routine delaycriticaleffect(float time, eng::Handle<eng::Object> obj, bool flag);
-  eng::Routine delaycriticaldamage(float time, eng::Handle<eng::Object> obj, int64_t damage);
   eng::Routine RoutineShowRewardPopup();
   void ExcuteAttack();
   void BuildTeam(bool onScreen);

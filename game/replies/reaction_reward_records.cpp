@@ -272,6 +272,10 @@ RecordResult ReactBattleRewardPopup(const DataRecord& record, RewardFields& fiel
     }
   }
   if (!Require(record, open, "the battle")) return RecordResult::EndedEarly();
+  if (static_cast<RT>(*type) == RT::dimentioncrackpoint) {
+    BattleFieldDimentionCrack::Instance->ShowRewardPopup(gain->goods, static_cast<int32_t>(gain->amount));
+    return {};
+  }
   if (static_cast<RT>(*type) == RT::GuildDungeonPoint) {
     battlefield::instance->ShowRewardPopup(gain->goods, static_cast<int32_t>(gain->amount));
     return {};

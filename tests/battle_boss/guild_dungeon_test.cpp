@@ -9,38 +9,30 @@
 #include "game/data/playerinfo.h"
 #include "game/net/game_manager.h"
 #include "game/net/network_manager.h"
-#include "localserver/reply_script.h"
-#include "support/game_stage_fixture.h"
-#include "tests/combat/combat_support.h"
+#include "tests/battle_boss/boss_stage.h"
 
 namespace {
 
-using Mem = playerinfo::ST_Inventory_memory;
 using Str = playerinfo::ST_characterdata_string;
 
 constexpr int32_t kVictory = 36;
 
-class GuildDungeonTest : public GameStageFixture {
+class GuildDungeonTest : public boss_test::BossStageTest {
  protected:
   void SetUp() override {
-    GameStageFixture::SetUp();
-    SettleRequests();
-    playerinfo& p = game().playerinfo;
-    p.inventory_memory.clear();
-    // Girls 3, 2 and 1 at inventory indexes 31, 32 and 33.
-    for (int32_t i = 0; i < 3; ++i) Own(31 + i, 3 - i);
-    p.Data_string[Str::GuildDungeonData] = "0##";
-    random_.fallback = 9999;  // no criticals unless a case scripts one
+    BossStageTest::SetUp();
+    game().playerinfo.Data_string[Str::GuildDungeonData] = "0##";
     ClearRecords();
     RecordSounds();
   }
 
-  void Own(int32_t index, int32_t id) {
-    playerinfo::MemoryRecord r{};
-    r[Mem::id] = std::to_string(id);
-    r[Mem::index] = std::to_string(index);
-    r[Mem::level] = "1";
-    game().playerinfo.inventory_memory[index] = r;
+  eng::Object* Screen() override {
+    battlefield* b = battlefield::instance;
+    return b != nullptr ? b->PVPFieldObj.get() : nullptr;
+  }
+
+  void Reply(std::string header, std::vector<std::string> body = {}) {
+    BossStageTest::Reply(53, std::move(header), std::move(body));
   }
 
   battlefield& Start(std::string header = "43,True,1,5000,10000") {
@@ -50,31 +42,6 @@ class GuildDungeonTest : public GameStageFixture {
     b->SetRandom(&random_);
     step(2);
     return *b;
-  }
-
-  eng::Object* Field(const std::string& path) {
-    battlefield* b = battlefield::instance;
-    eng::Object* root = b != nullptr ? b->PVPFieldObj.get() : nullptr;
-    return root != nullptr ? root->try_find(path) : nullptr;
-  }
-  bool Shown(const std::string& path) {
-    eng::Object* o = Field(path);
-    return o != nullptr && o->active_self();
-  }
-  std::string LabelAt(const std::string& path) {
-    eng::Object* o = Field(path);
-    auto* l = o != nullptr ? o->get<eng::ui::Label>() : nullptr;
-    return l != nullptr ? l->text() : std::string("<none>");
-  }
-
-  // The local server's next answers to the attack request.
-  void Reply(std::string header, std::vector<std::string> body = {}) {
-    localserver::ReplyScript script;
-    script.kind = 40;
-    script.sub = 53;
-    script.header = std::move(header);
-    script.body = std::move(body);
-    peer().add_game_script(std::move(script));
   }
 
   // Taps attack and runs until the hit's request has gone out; `settle` lets its reply in.
@@ -93,7 +60,6 @@ class GuildDungeonTest : public GameStageFixture {
     return n;
   }
 
-  combat_test::ScriptedRandom random_;
 };
 
 TEST_F(GuildDungeonTest, StartShowsTheStrongestGirlTheBossHpAndIgnoresASecondStart) {

@@ -2,7 +2,6 @@
 
 #include "game/seams.h"
 
-void BattleFieldDimentionCrack::UpdateGirlData() { seams::Seam("BattleFieldDimentionCrack::UpdateGirlData"); }
 void BattleFieldDimentionCrack::UpdateGirlData_PowerUpAll() {
   seams::Seam("BattleFieldDimentionCrack::UpdateGirlData_PowerUpAll");
 }

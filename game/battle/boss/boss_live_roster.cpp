@@ -113,7 +113,7 @@ CollectedRoster CollectRoster(playerinfo& p, const RosterRequest& req) {
 }
 
 void GetGirlTotalDamage(playerinfo& p, GirlObject& g, const PlayerinfoCombat::Cteambuff* teambuff,
-                        std::string& illustrationOut) {
+                        std::string& illustrationOut, ScorePrecision precision) {
   if (g.girlID < 1) return;
   const playerinfo::MemoryRecord* rec = Record(p, g.girlUniqueID);
   playerinfo::ItemSetCounts sets;
@@ -135,14 +135,20 @@ void GetGirlTotalDamage(playerinfo& p, GirlObject& g, const PlayerinfoCombat::Ct
                                         combat::TruncInt(sexyRate)};
   std::array<int64_t, 3> score{};
   for (size_t s = 0; s < 3; ++s) {
-    const double percent = static_cast<double>(buff[s]) + equipped[s] + 100.0;
-    score[s] = combat::TruncLong(percent * static_cast<double>(st[s]) / 100.0);
+    if (precision == ScorePrecision::singlePrecision) {
+      const float percent = buff[s] + static_cast<float>(equipped[s]) + 100.0f;
+      score[s] = combat::TruncLong(static_cast<double>(percent * static_cast<float>(st[s]) / 100.0f));
+    } else {
+      const double percent = static_cast<double>(buff[s]) + equipped[s] + 100.0;
+      score[s] = combat::TruncLong(percent * static_cast<double>(st[s]) / 100.0);
+    }
   }
   g.girlRichScore = score[0];
   g.damage = teambattle::SatAdd(teambattle::SatAdd(score[0], score[1]), score[2]);
 }
 
-void SetGirlData(playerinfo& p, Team& team, const std::vector<Candidate>& roster, std::string_view attackList) {
+void SetGirlData(playerinfo& p, Team& team, const std::vector<Candidate>& roster, std::string_view attackList,
+                 ScorePrecision precision) {
   team.girlObjects.clear();
   std::vector<std::string> skills;
   const std::string privateInfo = p.Data_string[Str::GirlPrivateItemInfo];
@@ -168,7 +174,7 @@ void SetGirlData(playerinfo& p, Team& team, const std::vector<Candidate>& roster
   RefreshTables(p);
   for (GirlObject& g : team.girlObjects) {
     std::string illustration;
-    GetGirlTotalDamage(p, g, &team.teambuff, illustration);
+    GetGirlTotalDamage(p, g, &team.teambuff, illustration, precision);
     if (g.girlID >= 1) team.illustration = illustration;
   }
 }

@@ -12,6 +12,10 @@ class playerinfo;
 // The boss rosters built from the player's owned girls and bonus tables.
 namespace bossbattle {
 
+// How a battle rounds a stat's share of the attack: the guild in double precision, the
+// crack in single precision (large stats come out slightly apart; both are recorded).
+enum class ScorePrecision { doublePrecision, singlePrecision };
+
 struct RosterRequest {
   // The private-item text the stat sums use; the off-screen red-dot roster passes none.
   std::string privateItemInfo;
@@ -32,13 +36,14 @@ CollectedRoster CollectRoster(playerinfo& player, const RosterRequest& request);
 // `Team::SetGirlData`: the girls from their inventory records (attack marks from
 // `attackList`), the item passives, the team buff, the attack powers and the illustration
 // of the last girl.
-void SetGirlData(playerinfo& player, Team& team, const std::vector<Candidate>& roster, std::string_view attackList);
+void SetGirlData(playerinfo& player, Team& team, const std::vector<Candidate>& roster, std::string_view attackList,
+                 ScorePrecision precision = ScorePrecision::doublePrecision);
 
 // The team's HP with its bonuses and the added damage cap; 0 HP for an empty roster.
 void SetTeamHp(playerinfo& player, Team& team, int32_t hpBonus);
 
-// A girl's attack power as the guild computes it (double-precision stat shares).
+// A girl's attack power.
 void GetGirlTotalDamage(playerinfo& player, GirlObject& girl, const PlayerinfoCombat::Cteambuff* teambuff,
-                        std::string& illustrationOut);
+                        std::string& illustrationOut, ScorePrecision precision = ScorePrecision::doublePrecision);
 
 }  // namespace bossbattle

@@ -6,6 +6,8 @@
 #include <fmt/format.h>
 
 #include "game/battle/team/pvp_roster.h"
+#include "game/data/combat/truncation.h"
+#include "game/ui/process_button_helpers_part.h"
 #include "game/net/text_fields.h"
 
 namespace bossbattle {
@@ -126,6 +128,22 @@ int32_t TeamBuffKinds(std::string_view skilldatas) {
 
 bool AdmittedByCrack(int32_t walkThrough, int32_t girlType) {
   return walkThrough == 0 || girlType == 0 || girlType == walkThrough;
+}
+
+std::string CrackPowerLabel(int64_t damage, int64_t addDamage, int32_t girlPer, int32_t totalPer, bool hasMaterial) {
+  auto n0 = [](int64_t v) { return ProcessButtonHelpersPart::GetOverNumString(v, 0, "N0"); };
+  auto label = [&](const char* colour, int64_t shown) {
+    return fmt::format("[{}]{}[FFFFFF](+{})", colour, n0(shown), n0(std::min(shown, addDamage)));
+  };
+  if (hasMaterial) {
+    const int32_t t = (girlPer >= 1 ? girlPer : 0) + (totalPer >= 1 ? totalPer : 0);
+    if (t <= 0) return label("FFFFFF", damage);
+    const double share = static_cast<double>(t) / 100.0 * static_cast<double>(damage);
+    return label("FF0000", teambattle::SatAdd(damage, combat::TruncLong(share)));
+  }
+  if (totalPer < 1) return label("FFFFFF", damage);
+  const float powered = static_cast<float>(totalPer) / 100.0f * static_cast<float>(damage) + static_cast<float>(damage);
+  return label("FF0000", combat::TruncLong(static_cast<double>(powered)));
 }
 
 bool StepShadowBar(Monster& m) {

@@ -26,6 +26,9 @@ struct GirlObject {
   int64_t damage = 0;
   std::string skilldatas;
   bool isAttackEnd = false;
+  // The crack's power-ups in percent: the girl's own and the one every girl gets.
+  int32_t girlPowerUpPer = 0;
+  int32_t TotalgirlPowerUpPer = 0;
   int32_t costumeID = 0;
   int64_t girlRichScore = 0;
   PlayerinfoCombat::CBuff girlBuff;
@@ -119,6 +122,11 @@ int32_t TeamBuffKinds(std::string_view skilldatas);
 
 // Girl types a crack admits: `walkThrough` 0 admits all; otherwise type 0 and its own.
 bool AdmittedByCrack(int32_t walkThrough, int32_t girlType);
+
+// The crack's power label: "[FFFFFF]{damage}[FFFFFF](+{bonus})", red with the powered
+// damage once a power-up applies. `hasMaterial`: the girl's group has a power-up material.
+std::string CrackPowerLabel(int64_t damage, int64_t addDamage, int32_t girlPowerUpPer, int32_t totalPowerUpPer,
+                            bool hasMaterial);
 
 // One frame of the trailing HP bar while `isOnDamage`: after 30 frames of waiting it
 // closes 1/20 of the gap a frame (at least 1). Returns false once it has caught up

@@ -3,14 +3,51 @@
 #include <array>
 #include <utility>
 
+#include "engine/core/log.h"
 #include "engine/core/object.h"
 #include "engine/ui/widgets.h"
+#include "game/client/sound/sound_manager.h"
 #include "game/client/util.h"
+#include "game/client/widgets/scroll_wrapper.h"
+#include "game/data/game_data_manager.h"
+#include "game/net/game_manager.h"
+#include "game/net/text_fields.h"
 #include "game/ui/object_helpers.h"
+#include "game/ui/process_button_click_part.h"
+#include "game/ui/process_button_content_part.h"
+#include "game/ui/process_button_fwd.h"
 #include "game/ui/process_button_helpers_part.h"
+#include "game/ui/process_button_message_part.h"
 #include "game/ui/ui_text.h"
 
 namespace bossbattle::screen {
+
+playerinfo* Player() {
+  GameManager* game = GameManager::instance.get();
+  return game != nullptr ? &game->playerinfo : nullptr;
+}
+
+void Play(SoundType sound) { SoundManager::Instance().Play(sound); }
+
+void AllowBackKey(bool allowed) {
+  if (GameManager* game = GameManager::instance.get()) game->EnableBackKey = allowed;
+}
+
+eng::World* StageWorld() {
+  ProcessButton* ui = LiveProcessButton();
+  return ui != nullptr ? &AsBehaviour(*ui).world() : nullptr;
+}
+
+void ChangeTurnVoice(Team& team, bool play) {
+  StopTurnVoice(team);
+  if (!play || team.TurnIdex < 0 || static_cast<size_t>(team.TurnIdex) >= team.girlObjects.size()) return;
+  team.girlVoiceplaying = team.GetMyTurn().girlID + 1000;
+  SoundManager::Instance().PlayGirlVoice(static_cast<SoundType>(team.girlVoiceplaying));
+}
+
+void StopTurnVoice(const Team& team) {
+  if (team.girlVoiceplaying != kNoVoice) SoundManager::Instance().StopGirlVoice(static_cast<SoundType>(team.girlVoiceplaying));
+}
 
 eng::Object* At(eng::Object* root, std::string_view path) { return root != nullptr ? root->find(path) : nullptr; }
 
@@ -149,6 +186,77 @@ void ShowHit(eng::Component& owner, eng::Object* root, const BossHit& hit, int32
     }
   }
   ui::SetActive(At(root, "PC/Girl/AttackEffect"), false);
+}
+
+namespace {
+
+ScrollWrapper* GirlList(eng::Object* root) {
+  eng::Object* list = At(root, "PC/ScrollView/WrapperGrid");
+  return list != nullptr ? list->get<ScrollWrapper>() : nullptr;
+}
+
+}  // namespace
+
+void SetUpGirlList(eng::Object* root, int32_t size, ItemCall onClick, ItemCall onRefresh) {
+  ScrollWrapper* wrapper = GirlList(root);
+  ProcessButtonHelpersPart* helpers = LivePart<ProcessButtonHelpersPart>();
+  if (wrapper == nullptr || helpers == nullptr) return;
+  if (wrapper->ItemSize() == 0) {
+    wrapper->SetClickCallback(std::move(onClick));
+    wrapper->SetRefreshCallback(std::move(onRefresh));
+    wrapper->SpawnNewList(helpers->GetPrefab("gridItems/MonsterPvP_Item"), size, 0);
+  } else {
+    wrapper->Resize(size);
+    wrapper->RefreshAllItems();
+  }
+  wrapper->SetProgress(0, false);
+}
+
+void RefreshGirlList(eng::Object* root) {
+  if (ScrollWrapper* wrapper = GirlList(root)) wrapper->RefreshAllItems();
+}
+
+void DrawPortrait(eng::Object& item, const GirlObject& girl) {
+  using GDM = GameDataManager;
+  ui::SetSpriteAt(item, "Girl/Star", "Star" + std::string(GDM::somegirlTemplate(girl.girlID, GDM::somegirlTemplate_::grade)));
+  ui::ShowAt(item, "CheckMark", girl.isAttackEnd);
+}
+
+bool ReadBossHp(Monster& boss, std::string_view current, std::string_view max, std::string_view what) {
+  const std::optional<int64_t> cur = net::ReadInt64(current);
+  const std::optional<int64_t> m = net::ReadInt64(max);
+  if (!cur || !m) {
+    eng::log_warning("the {} boss HP '{}' of '{}' does not read", what, current, max);
+    return false;
+  }
+  boss.CurHP = boss.CurHP2 = *cur;
+  boss.MaxHP = boss.BaseHP = *m;
+  return true;
+}
+
+void ShowRefusedAttack() {
+  if (auto* box = LivePart<ProcessButtonMessagePart>()) {
+    box->MessageBox(false, "", ui::Text("GM_FAIL"), ui::Text("SVR_TEXT_0177"), "main");
+  }
+}
+
+void FillRewardWindow(eng::Object* root, int32_t rewardType, int32_t rewardValue, std::string_view textKey) {
+  if (auto* content = LivePart<ProcessButtonContentPart>()) {
+    ui::SetSpriteAt(root, "GetWindow/itemslot_items2", content->rewardtypename(std::to_string(rewardType)));
+  }
+  SetLabel(At(root, "GetWindow/itemslot_items2/desc"), std::to_string(rewardValue));
+  SetLabel(At(root, "GetWindow/addpoint"), Formatted(textKey, {std::to_string(rewardValue)}));
+}
+
+void ShowResultPanel(eng::Object* root, int32_t goodsType, std::string amount) {
+  ui::SetActive(At(root, "Result2/rewarditem/Item1"), true);
+  ui::SetSpriteAt(root, "Result2/rewarditem/Item1/Sprite", Util::GetGoodsIcon(goodsType));
+  SetLabel(At(root, "Result2/rewarditem/Item1/Sprite/Label"), std::move(amount));
+  ui::SetActive(At(root, "Result2"), true);
+}
+
+void BindToLobby(eng::Component& battle, const eng::ui::HandlerTable& table, eng::Object* root) {
+  ProcessButtonClickPart::Bind(battle, table, At(root, "Result2/ToLobby"), "OnClickExit", {});
 }
 
 eng::Routine DelayedActive(float time, eng::Handle<eng::Object> obj, bool active) {

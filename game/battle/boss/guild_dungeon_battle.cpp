@@ -40,13 +40,6 @@ using Str = playerinfo::ST_characterdata_string;
 using GDM = GameDataManager;
 using Col = GDM::somegirlTemplate_;
 
-constexpr std::string_view kList = "PC/ScrollView/WrapperGrid";
-
-playerinfo* Player() {
-  GameManager* game = GameManager::instance.get();
-  return game != nullptr ? &game->playerinfo : nullptr;
-}
-
 // Field `n` of the guild dungeon record ('#'-separated).
 std::string DungeonField(size_t n) {
   const playerinfo* p = Player();
@@ -62,30 +55,13 @@ std::optional<int32_t> StoredCriCount(int32_t index) {
   return net::ReadInt32(e[static_cast<size_t>(index)]);
 }
 
-void Play(SoundType s) { SoundManager::Instance().Play(s); }
-
 }  // namespace
 
-battlefield* battlefield::Ensure() {
-  if (instance != nullptr) return instance;
-  ProcessButton* ui = LiveProcessButton();
-  if (ui == nullptr) return nullptr;
-  eng::Object& holder = AsBehaviour(*ui).world().create("battlefield");
-  holder.add<battlefield>();
-  return instance;
-}
+battlefield* battlefield::Ensure() { return EnsureOnStage(instance, "battlefield"); }
 
-void battlefield::on_create() {
-  if (instance != nullptr && instance != this) {
-    object().destroy();
-    return;
-  }
-  instance = this;
-}
+void battlefield::on_create() { Claim(instance, *this); }
 
-void battlefield::on_destroy() {
-  if (instance == this) instance = nullptr;
-}
+void battlefield::on_destroy() { Release(instance, *this); }
 
 RandomSource& battlefield::Random() { return random_ != nullptr ? *random_ : GameRandom(); }
 
@@ -146,25 +122,7 @@ void battlefield::Init(eng::Object* obj, std::string dungeonindex, std::string h
   isMonsterDead = *cur < 1;
   monster.SetData(*cur, *max);
 
-  if (eng::Object* list = Part(kList)) {
-    if (auto* wrapper = list->get<ScrollWrapper>()) {
-      const int32_t size = static_cast<int32_t>(MyTeam.girlObjects.size());
-      if (wrapper->ItemSize() == 0) {
-        eng::Handle<battlefield> self = this;
-        wrapper->SetClickCallback([self](eng::Object& item, int32_t at) {
-          if (battlefield* b = self.get()) b->OnClickGirlPortrait(item, at);
-        });
-        wrapper->SetRefreshCallback([self](eng::Object& item, int32_t at) {
-          if (battlefield* b = self.get()) b->OnRefreshGirlPortrait(item, at);
-        });
-        wrapper->SpawnNewList(PartOf<ProcessButtonHelpersPart>(*ui).GetPrefab("gridItems/MonsterPvP_Item"), size, 0);
-      } else {
-        wrapper->Resize(size);
-        wrapper->RefreshAllItems();
-      }
-      wrapper->SetProgress(0, false);
-    }
-  }
+  SetUpGirlList(*this);
   parentObj = obj;
   ui::SetActive(obj, false);
   SetBattleField();
@@ -176,7 +134,7 @@ void battlefield::SetBattleField() {
   ProcessButton* ui = LiveProcessButton();
   NextTurnWithVoice();
   start_routine(pcHitReady(0, true));
-  if (GameManager* game = GameManager::instance.get()) game->EnableBackKey = true;
+  AllowBackKey(true);
   ui::SetActive(Part("Enemy/Girl/GirlBack/PcGirl"), true);
   SetLabel(Part("Enemy/State/Name"), GDM::GetGuildDungeonTextData(currentDungeonIndex, Idx(GDM::guilddungeon_::monstername)));
   ui::SetActive(Part("Enemy/State/Counter"), false);
@@ -203,19 +161,11 @@ void battlefield::SetAttackCount() { DrawAttackCount(PVPFieldObj.get(), DungeonF
 
 void battlefield::ShowAttackButton(bool shown) { ui::SetActive(Part("PC/ButtonAttack"), shown); }
 
-void battlefield::StopVoice() {
-  if (MyTeam.girlVoiceplaying != bossbattle::kNoVoice) {
-    SoundManager::Instance().StopGirlVoice(static_cast<SoundType>(MyTeam.girlVoiceplaying));
-  }
-}
+void battlefield::StopVoice() { StopTurnVoice(MyTeam); }
 
 void battlefield::NextTurnWithVoice() {
   MyTeam.SetNextTurn();
-  StopVoice();
-  if (MyTeam.TurnIdex >= 0 && static_cast<size_t>(MyTeam.TurnIdex) < MyTeam.girlObjects.size()) {
-    MyTeam.girlVoiceplaying = MyTeam.GetMyTurn().girlID + 1000;
-    SoundManager::Instance().PlayGirlVoice(static_cast<SoundType>(MyTeam.girlVoiceplaying));
-  }
+  ChangeTurnVoice(MyTeam, true);
 }
 
 void battlefield::SettingMyGirlInfo(bool bReady) {
@@ -241,9 +191,7 @@ void battlefield::settingbase(const GirlObject& g) {
 
 void battlefield::OnRefreshGirlPortrait(eng::Object& obj, int32_t Index) {
   if (Index < 0 || static_cast<size_t>(Index) >= MyTeam.girlObjects.size()) return;
-  const GirlObject& g = MyTeam.girlObjects[static_cast<size_t>(Index)];
-  ui::SetSpriteAt(obj, "Girl/Star", "Star" + std::string(GDM::somegirlTemplate(g.girlID, Col::grade)));
-  ui::ShowAt(obj, "CheckMark", g.isAttackEnd);
+  DrawPortrait(obj, MyTeam.girlObjects[static_cast<size_t>(Index)]);
 }
 
 void battlefield::OnClickGirlPortrait(eng::Object& /*obj*/, int32_t Index) {
@@ -307,8 +255,7 @@ eng::Routine battlefield::pcHitStart(float time, int32_t cricount) {
 eng::Routine battlefield::pcHitEnemy(float time, int32_t cricount) {
   PrepareHit(PVPFieldObj.get());
   co_await eng::seconds(time);
-  GameManager* game = GameManager::instance.get();
-  if (game != nullptr) game->EnableBackKey = false;
+  AllowBackKey(false);
   bossbattle::LiveBossModel model;
   const GirlObject& girl = MyTeam.GetMyTurn();
   const bossbattle::BossHit hit =
@@ -329,7 +276,7 @@ eng::Routine battlefield::pcHitEnemy(float time, int32_t cricount) {
 
 eng::Routine battlefield::delayEnableBackkey(float time) {
   co_await eng::seconds(time);
-  if (GameManager* game = GameManager::instance.get()) game->EnableBackKey = true;
+  AllowBackKey(true);
   BackKeyManager::SetBackKeyAction(Part("PC/ButtonExit"));
 }
 
@@ -376,36 +323,19 @@ void battlefield::killMonster() {
   Play(SoundType::SE_VictoryHunting);
   isMonsterDead = true;
   if (isGetWindow) return;
-  ui::SetActive(Part("Result2/rewarditem/Item1"), true);
-  ui::SetSpriteAt(PVPFieldObj.get(), "Result2/rewarditem/Item1/Sprite",
-                  Util::GetGoodsIcon(Idx(playerinfo::goodsType::guildmypoint)));
-  SetLabel(Part("Result2/rewarditem/Item1/Sprite/Label"), "50");
-  ui::SetActive(Part("Result2"), true);
-  if (ProcessButton* ui = LiveProcessButton()) {
-    PartOf<ProcessButtonClickPart>(*ui).AddOnClickEventMono(*this, Part("Result2/ToLobby"), "OnClickExit");
-  }
+  ShowResultPanel(*this, Idx(playerinfo::goodsType::guildmypoint), "50");
 }
 
 void battlefield::OnFailAttack(std::string type) {
   if (!PVPFieldObj.alive() || type != "0") return;
-  if (ProcessButton* ui = LiveProcessButton()) {
-    PartOf<ProcessButtonMessagePart>(*ui).MessageBox(false, "", ui::Text("GM_FAIL"), ui::Text("SVR_TEXT_0177"), "main");
-  }
+  ShowRefusedAttack();
   ShowAttackButton(!MyTeam.IsEndTurn(DungeonField(1)));
   isPlayAttack = false;
 }
 
 void battlefield::OnRefreshMonsterHP(std::string CurrentHP, std::string MaxHP) {
   if (!PVPFieldObj.alive()) return;
-  const std::optional<int64_t> cur = net::ReadInt64(CurrentHP);
-  const std::optional<int64_t> max = net::ReadInt64(MaxHP);
-  if (!cur || !max) {
-    eng::log_warning("the guild dungeon boss HP '{}' of '{}' does not read", CurrentHP, MaxHP);
-    return;
-  }
-  monster.CurHP = monster.CurHP2 = *cur;
-  monster.MaxHP = monster.BaseHP = *max;
-  Updatehp();
+  if (ReadBossHp(monster, CurrentHP, MaxHP, "guild dungeon")) Updatehp();
 }
 
 void battlefield::UpdateGirlData() {
@@ -414,9 +344,7 @@ void battlefield::UpdateGirlData() {
     if (g.girlUniqueID < 1 || list.empty()) continue;
     g.isAttackEnd = bossbattle::Listed(list, g.girlUniqueID);
   }
-  if (eng::Object* grid = Part(kList)) {
-    if (auto* wrapper = grid->get<ScrollWrapper>()) wrapper->RefreshAllItems();
-  }
+  RefreshGirlList(PVPFieldObj.get());
   MyTeam.CurHP = MyTeam.CurHP2 = MyTeam.girlObjects.empty() ? 0 : MyTeam.MaxHP;
   if (const std::optional<int32_t> stored = StoredCriCount(currentDungeonIndex)) MyTeam.teamCriCount = *stored;
   SetAttackCount();
@@ -426,10 +354,7 @@ void battlefield::ShowRewardPopup(int32_t rewardType, int32_t rewardValue) {
   ProcessButton* ui = LiveProcessButton();
   if (!PVPFieldObj.alive() || ui == nullptr) return;
   isGetWindow = true;
-  ui::SetSpriteAt(PVPFieldObj.get(), "GetWindow/itemslot_items2",
-                  PartOf<ProcessButtonContentPart>(*ui).rewardtypename(std::to_string(rewardType)));
-  SetLabel(Part("GetWindow/itemslot_items2/desc"), std::to_string(rewardValue));
-  SetLabel(Part("GetWindow/addpoint"), Formatted("BTF_TEXT_0006", {std::to_string(rewardValue)}));
+  FillRewardWindow(PVPFieldObj.get(), rewardType, rewardValue, "BTF_TEXT_0006");
   if (eng::Object* back = Part("GetWindow/Back")) {
     if (auto* button = back->get<eng::ui::Button>()) button->on_click().clear();
     PartOf<ProcessButtonClickPart>(*ui).AddOnClickEventMono(*this, back, "OnClickRewardBack");

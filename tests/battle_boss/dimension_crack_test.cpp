@@ -1,0 +1,172 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/object.h"
+#include "engine/services/scripted_http.h"
+#include "engine/ui/widgets.h"
+#include "game/battle/boss/dimension_crack_battle.h"
+#include "game/data/playerinfo.h"
+#include "game/net/game_manager.h"
+#include "game/ui/process_button_helpers_part.h"
+#include "tests/battle_boss/boss_stage.h"
+
+namespace {
+
+
+TEST(CrackPowerLabel, PowerUpsTurnTheLabelRedWithThePoweredDamage) {
+  struct Case {
+    const char* name;
+    int32_t own, total;
+    bool material;
+    const char* label;
+  } cases[] = {
+      {"10 % own and 5 % for all", 10, 5, true, "[FF0000]1,150[FFFFFF](+1,150)"},
+      {"no power-up", 0, 0, true, "[FFFFFF]1,000[FFFFFF](+1,000)"},
+      {"negative own percent is not counted", -5, 5, true, "[FF0000]1,050[FFFFFF](+1,050)"},
+      {"no material: the power-up of all alone", 10, 5, false, "[FF0000]1,050[FFFFFF](+1,050)"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(bossbattle::CrackPowerLabel(1000, 5000, c.own, c.total, c.material), c.label) << c.name;
+  }
+  EXPECT_EQ(bossbattle::CrackPowerLabel(1000, 200, 0, 0, false), "[FFFFFF]1,000[FFFFFF](+200)");
+}
+
+class DimensionCrackTest : public boss_test::BossStageTest {
+ protected:
+  void SetUp() override {
+    BossStageTest::SetUp();
+    game().playerinfo.Data_DimentionCrackUser = {"", "", "", "", ""};
+    ClearRecords();
+  }
+
+  eng::Object* Screen() override {
+    auto* c = BattleFieldDimentionCrack::Instance;
+    return c != nullptr ? c->PVPFieldObj.get() : nullptr;
+  }
+
+  BattleFieldDimentionCrack& Start() {
+    game().ReceiveDataHeader("50,True,1,5000,10000,1000000");
+    BattleFieldDimentionCrack* c = BattleFieldDimentionCrack::Instance;
+    EXPECT_NE(c, nullptr);
+    c->SetRandom(&random_);
+    step(2);
+    return *c;
+  }
+
+  // The next post to the game server gets no answer.
+  void NoAnswerToTheNextPost() {
+    eng::services::ScriptedHttpClient& transport = http();
+    eng::services::ScriptedReply never = eng::services::ScriptedReply::text("");
+    never.delay_polls = 1'000'000;
+    std::string url;
+    for (const auto& r : transport.requests()) {
+      if (r.url.find("/game/") != std::string::npos) url = r.url;
+    }
+    ASSERT_FALSE(url.empty());
+    transport.reply(url, never);
+  }
+
+  std::vector<std::string> Sent(int sub, size_t from) {
+    std::vector<std::string> out;
+    const std::string prefix = std::to_string(sub) + ",";
+    for (const std::string& d : SentTotalpackets(from)) {
+      if (d.rfind(prefix, 0) == 0) out.push_back(d);
+    }
+    return out;
+  }
+
+};
+
+TEST_F(DimensionCrackTest, StartShowsRankPointsAndAnEmptyListLeavesEveryAttackButton) {
+  BattleFieldDimentionCrack& c = Start();
+  ASSERT_TRUE(c.PVPFieldObj.alive());
+  EXPECT_TRUE(c.IsDragonMonster) << "the crack row admits every type";
+  EXPECT_EQ(LabelAt("Enemy/Enemy/TotalPoint/Label"), "1,000,000");
+  EXPECT_TRUE(Shown("Enemy/Enemy/TotalPoint"));
+  // An empty attack list is 0 attacks used: the attack, auto and one-kill buttons stay.
+  EXPECT_TRUE(Shown("PC/ButtonAttack"));
+  EXPECT_TRUE(Shown("PC/ButtonOneKill"));
+  EXPECT_FALSE(c.IsEndTurn());
+  c.OnClickAuto();
+  EXPECT_TRUE(c.bAutoPlay);
+}
+
+TEST_F(DimensionCrackTest, AChainCriticalSendsTwiceTheHalfAndRanksIt) {
+  game().playerinfo.Data_DimentionCrackUser[3] = "1";
+  BattleFieldDimentionCrack& c = Start();
+  ASSERT_EQ(c.MyTeam.teamCriCount, 1);
+  Reply(46, "40,True,46,0,4000,10000");
+  random_.script = {0};  // a critical: the chain count becomes 2
+  const size_t from = SentTotalpackets().size();
+  c.OnClickGirlAttack();
+  ASSERT_TRUE(run_until([&] { return !Sent(46, from).empty(); }));
+  const std::string sent = Sent(46, from).front();
+  // "46,1/{sent}/31/2,,"
+  const size_t a = sent.find('/') + 1;
+  const int64_t value = std::stoll(sent.substr(a, sent.find('/', a) - a));
+  EXPECT_NE(sent.find("/31/2,,"), std::string::npos) << sent;
+  EXPECT_EQ(value % 2, 0) << sent;
+  EXPECT_EQ(LabelAt("Enemy/Girl/Damage2"), "-" + ProcessButtonHelpersPart::GetOverNumString(value / 2, 0, "N0"));
+  EXPECT_EQ(c.rankPoint, 1000000 + value);
+  step(2);
+  EXPECT_EQ(LabelAt("Enemy/Enemy/TotalPoint/Label"), ProcessButtonHelpersPart::GetOverNumString(1000000 + value, 0, "N0"));
+}
+
+TEST_F(DimensionCrackTest, AKillShowsTwoHundredCoinsAtOnce) {
+  BattleFieldDimentionCrack& c = Start();
+  Reply(46, "40,True,46,2,0,10000");
+  c.OnClickGirlAttack();
+  ASSERT_TRUE(run_until([&] { return c.isMonsterDead; }));
+  EXPECT_TRUE(Shown("Result2"));
+  EXPECT_EQ(LabelAt("Result2/rewarditem/Item1/Sprite/Label"), "200");
+}
+
+TEST_F(DimensionCrackTest, OneKillSendsOneRequestAfterTheLastStep) {
+  BattleFieldDimentionCrack& c = Start();
+  Reply(240, "40,True,240");
+  const size_t from = SentTotalpackets().size();
+  c.OnClickAOnKill();
+  ASSERT_TRUE(c.isOneKilling);
+  EXPECT_FALSE(Shown("PC/ButtonAttack"));
+  advance(2.6f);  // steps at 2.3 and 2.52 s without an opening critical
+  EXPECT_TRUE(Sent(240, from).empty());
+  advance(0.3f);  // the third at 2.74 s
+  ASSERT_EQ(Sent(240, from).size(), 1u);
+  const std::string value = Sent(240, from).front();
+  EXPECT_NE(value.find("/31/0*1/"), std::string::npos) << value;
+  EXPECT_NE(value.find("/33/0*,,"), std::string::npos) << value;
+  EXPECT_EQ(Sent(46, from).size(), 0u);
+  ASSERT_TRUE(run_until([&] { return !c.isOneKilling; })) << "the reply ends the one-kill";
+  EXPECT_EQ(c.OnKillCount, 0);
+}
+
+TEST_F(DimensionCrackTest, WithoutAReplyTheOneKillGivesTheScreenBackAfterItsWait) {
+  BattleFieldDimentionCrack& c = Start();
+  c.OnClickAOnKill();
+  advance(2.6f);
+  NoAnswerToTheNextPost();
+  advance(0.3f);
+  ASSERT_TRUE(c.isOneKilling);
+  c.OnClickExit();
+  EXPECT_TRUE(c.PVPFieldObj.alive()) << "leaving is refused while the one-kill waits";
+  advance(BattleFieldDimentionCrack::kOneKillReplyWait);
+  EXPECT_FALSE(c.isOneKilling);
+  EXPECT_TRUE(logged(eng::LogLevel::warning, "one-kill had no reply"));
+  c.OnClickExit();
+  step();
+  EXPECT_FALSE(c.PVPFieldObj.alive());
+}
+
+TEST_F(DimensionCrackTest, ARefusedAttackLetsAutoPlayGoOn) {
+  BattleFieldDimentionCrack& c = Start();
+  Reply(46, "40,False,46,0,5000,10000");
+  c.isAutoAttacking = true;
+  c.OnClickGirlAttack();
+  ASSERT_TRUE(run_until([&] { return !c.isPlayAttack; }));
+  EXPECT_FALSE(c.isAutoAttacking);
+  EXPECT_TRUE(Shown("PC/ButtonAttack"));
+}
+
+}  // namespace

@@ -7,6 +7,7 @@
 #include "engine/services/scripted_http.h"
 #include "engine/ui/widgets.h"
 #include "game/battle/boss/dimension_crack_battle.h"
+#include "game/data/game_data_manager.h"
 #include "game/data/playerinfo.h"
 #include "game/net/game_manager.h"
 #include "game/ui/process_button_helpers_part.h"
@@ -167,6 +168,24 @@ TEST_F(DimensionCrackTest, ARefusedAttackLetsAutoPlayGoOn) {
   ASSERT_TRUE(run_until([&] { return !c.isPlayAttack; }));
   EXPECT_FALSE(c.isAutoAttacking);
   EXPECT_TRUE(Shown("PC/ButtonAttack"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DimensionCrackTest, AGirlsPowerUpRaisesHerLabelInRedAndTheAttackSheSends) {
+  GameDataManager::DungeonPowerUpMaterialData["103"] = {"103", "35"};
+  GameDataManager::DungeonPowerUpEffectData = {{"1", "1", "10", ""}};
+  game().playerinfo.Data_DimentionCrackUser[4] = "31_1";
+  BattleFieldDimentionCrack& c = Start();
+  const auto& girl = c.MyTeam.GetMyTurn();
+  ASSERT_EQ(girl.girlUniqueID, 31);
+  EXPECT_EQ(girl.girlPowerUpPer, 10);
+  const int64_t powered = girl.damage + girl.damage / 10;
+  EXPECT_EQ(LabelAt("PC/State/Power/Value").rfind("[FF0000]" + ProcessButtonHelpersPart::GetOverNumString(powered, 0, "N0"), 0),
+            0u)
+      << LabelAt("PC/State/Power/Value");
 }
 
 }  // namespace

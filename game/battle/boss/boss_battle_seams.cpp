@@ -2,8 +2,4 @@
 
 #include "game/seams.h"
 
-void BattleFieldDimentionCrack::UpdateGirlData_PowerUpAll() {
-  seams::Seam("BattleFieldDimentionCrack::UpdateGirlData_PowerUpAll");
-}
-
 void BattleFieldOnePunch::UpdateGirlData() { seams::Seam("BattleFieldOnePunch::UpdateGirlData"); }

@@ -26,7 +26,12 @@ struct GirlObject {
   int64_t damage = 0;
   std::string skilldatas;
   bool isAttackEnd = false;
-  // The crack's power-ups in percent: the girl's own and the one every girl gets.
+  // The power-ups: the stones she absorbed, the materials of the power-up of all, and the
+  // percents they give (her own and the one every girl gets).
+  int32_t girlPowerUpMaterialCount = 0;
+  int32_t girlPowerUpMaterialAwakenCount = 0;
+  int32_t girlPowerUpMaterialexAwakenCount = 0;
+  int32_t girlPowerUpMaterialPowerStoneCount = 0;
   int32_t girlPowerUpPer = 0;
   int32_t TotalgirlPowerUpPer = 0;
   int32_t costumeID = 0;

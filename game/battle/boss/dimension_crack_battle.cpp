@@ -9,6 +9,7 @@
 #include "game/battle/boss/boss_hit.h"
 #include "game/battle/boss/boss_live_roster.h"
 #include "game/battle/boss/boss_screen_kit.h"
+#include "game/battle/boss/power_ups.h"
 #include "game/client/back_key_manager.h"
 #include "game/client/sound/sound_manager.h"
 #include "game/client/util.h"
@@ -45,6 +46,27 @@ std::string CrackField(size_t n) {
 
 std::string_view CrackCell(int32_t row, Crack col) { return GDM::dimentionCrackTemplate(row, col); }
 
+int32_t Effect(int32_t n) { return GDM::GetDungeonPowerUpGirlEffectData(n); }
+
+// The power-up state of a girl from the crack record's field 4 and the power-up of all.
+void ApplyPowerUps(bossbattle::GirlObject& g) {
+  const playerinfo* p = Player();
+  if (p == nullptr) return;
+  bossbattle::ApplyGirlPowerUp(g, p->Data_DimentionCrackUser[4], '*', Effect);
+  using Row = GDM::systemdataid;
+  using Col = GDM::systemdataTemplate_;
+  const std::array<int32_t, 3> per{
+      net::Int32Or(GDM::systemdataTemplate(Row::dimentioncrackTotalPowerUp, Col::value1)),
+      net::Int32Or(GDM::systemdataTemplate(Row::dimentioncrackTotalPowerUp, Col::value2)),
+      net::Int32Or(GDM::systemdataTemplate(Row::dimentioncrackTotalPowerUp, Col::value3))};
+  bossbattle::ApplyTotalPowerUp(g, p->Data_DimentionCrackUserTotalPowerUp, per);
+}
+
+// The girl's group has a power-up material.
+bool HasMaterial(const bossbattle::GirlObject& g) {
+  return GDM::DungeonPowerUpMaterialData.count(std::string(GDM::somegirlTemplate(g.girlID, GDM::somegirlTemplate_::group))) > 0;
+}
+
 }  // namespace
 
 BattleFieldDimentionCrack* BattleFieldDimentionCrack::Ensure() {
@@ -79,6 +101,7 @@ void BattleFieldDimentionCrack::BuildTeam(Team& team, bool onScreen, bool applyL
   team.girlPrivateItemInfo = req.privateItemInfo;
   const bossbattle::CollectedRoster roster = bossbattle::CollectRoster(*p, req);
   bossbattle::SetGirlData(*p, team, roster.roster, CrackField(2), bossbattle::ScorePrecision::singlePrecision);
+  for (GirlObject& g : team.girlObjects) ApplyPowerUps(g);
   if (!onScreen) return;
   team.setbestturn();
   bossbattle::SetTeamHp(*p, team, roster.hpBonus);
@@ -170,9 +193,8 @@ void BattleFieldDimentionCrack::settingbase(const GirlObject& g) {
   std::string name = Util::GetGirlName(std::to_string(g.girlID));
   if (g.girlLevel > 1) name += " +" + std::to_string(g.girlLevel);
   SetLabel(Part("PC/State/Label"), name);
-  // FIXME: the power-up materials are not built yet, so no group has one here.
   SetLabel(Part("PC/State/Power/Value"),
-           bossbattle::CrackPowerLabel(g.damage, MyTeam.addDamage, g.girlPowerUpPer, g.TotalgirlPowerUpPer, false));
+           bossbattle::CrackPowerLabel(g.damage, MyTeam.addDamage, g.girlPowerUpPer, g.TotalgirlPowerUpPer, HasMaterial(g)));
 }
 
 void BattleFieldDimentionCrack::OnRefreshGirlPortrait(eng::Object& obj, int32_t index) {
@@ -413,6 +435,7 @@ void BattleFieldDimentionCrack::UpdateGirlData() {
   const std::string list = CrackField(2);
   for (GirlObject& g : MyTeam.girlObjects) {
     if (g.girlUniqueID >= 1 && !list.empty()) g.isAttackEnd = bossbattle::Listed(list, g.girlUniqueID);
+    ApplyPowerUps(g);
   }
   RefreshGirlList(PVPFieldObj.get());
   MyTeam.CurHP = MyTeam.CurHP2 = MyTeam.girlObjects.empty() ? 0 : MyTeam.MaxHP;
@@ -438,6 +461,11 @@ eng::Routine BattleFieldDimentionCrack::RoutineShowRewardPopup() {
   co_await eng::seconds(0.5f);
   Play(SoundType::SE_RewardPopup);
   ui::SetActive(Part("GetWindow"), true);
+}
+
+void BattleFieldDimentionCrack::UpdateGirlData_PowerUpAll() {
+  for (GirlObject& g : MyTeam.girlObjects) ApplyPowerUps(g);
+  if (PVPFieldObj.alive() && MyTeam.GetMyTurn().girlID >= 1) settingbase(MyTeam.GetMyTurn());
 }
 
 bool BattleFieldDimentionCrack::IsEndTurn() {

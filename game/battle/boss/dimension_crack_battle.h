@@ -75,7 +75,7 @@ class BattleFieldDimentionCrack : public eng::Behaviour {
   void OnekillResult();
   // After record 45: marks, list, HP, chain count, counter, the next girl without voice.
   void UpdateGirlData();
-  // FIXME: seam. The power-up of all is not built yet.
+  // After record 208: every girl's power-up of all, and the panel of the current girl.
   void UpdateGirlData_PowerUpAll();
   void ShowRewardPopup(int32_t rewardType, int32_t rewardValue);
   void UpdateRankPoint();

@@ -18,10 +18,6 @@ void GameManagerBattleHeaderPart::Header_OnePunchSelectGirl(const ReplyHeader& h
   seams::Seam("GameManager::Header_OnePunchSelectGirl", header.Describe());
 }
 
-void GameManagerBattleHeaderPart::Header_OnePunchStart(const ReplyHeader& header) {
-  seams::Seam("GameManager::Header_OnePunchStart", header.Describe());
-}
-
 void GameManagerBattleHeaderPart::Header_LegendDungeonAttack(const ReplyHeader& header) {
   seams::Seam("GameManager::Header_LegendDungeonAttack", header.Describe());
 }

@@ -189,3 +189,26 @@ TEST_F(DimensionCrackTest, AGirlsPowerUpRaisesHerLabelInRedAndTheAttackSheSends)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(DimensionCrackTest, TheCrackRecordMarksTheAttackerAndMovesTheTurnOnlyWhileTheScreenIsOpen) {
+  BattleFieldDimentionCrack& c = Start();
+  ASSERT_EQ(c.MyTeam.GetMyTurn().girlUniqueID, 31);
+  game().ReceiveDataST("45,,1#1#31*#3#0");
+  EXPECT_TRUE(c.MyTeam.girlObjects[0].isAttackEnd);
+  EXPECT_EQ(c.MyTeam.teamCriCount, 3);
+  EXPECT_EQ(c.MyTeam.GetMyTurn().girlUniqueID, 32) << "the next girl who can attack";
+
+  game().ReceiveDataST("119,18,0#65#7");
+  advance(0.6f);
+  EXPECT_TRUE(Shown("GetWindow"));
+  EXPECT_EQ(LabelAt("GetWindow/itemslot_items2/desc"), "7");
+
+  c.OnClickExit();
+  step();
+  game().ReceiveDataST("45,,1#1#31*32*#0#0");
+  EXPECT_FALSE(c.MyTeam.girlObjects[1].isAttackEnd) << "no screen, no refresh";
+}
+
+}  // namespace

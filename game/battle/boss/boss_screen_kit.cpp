@@ -41,7 +41,10 @@ eng::World* StageWorld() {
 void ChangeTurnVoice(Team& team, bool play) {
   StopTurnVoice(team);
   if (!play || team.TurnIdex < 0 || static_cast<size_t>(team.TurnIdex) >= team.girlObjects.size()) return;
-  team.girlVoiceplaying = team.GetMyTurn().girlID + 1000;
+  // An id from the server past the voice range has no voice (and must not overflow).
+  const int32_t id = team.GetMyTurn().girlID;
+  if (id > INT32_MAX - kNoVoice) return;
+  team.girlVoiceplaying = id + kNoVoice;
   SoundManager::Instance().PlayGirlVoice(static_cast<SoundType>(team.girlVoiceplaying));
 }
 

@@ -10,6 +10,7 @@
 #include "game/battle/boss/boss_live_roster.h"
 #include "game/battle/boss/boss_screen_kit.h"
 #include "game/battle/boss/power_ups.h"
+#include "game/battle/team/pvp_roster.h"
 #include "game/client/back_key_manager.h"
 #include "game/client/sound/sound_manager.h"
 #include "game/client/util.h"
@@ -274,7 +275,7 @@ bossbattle::BossHit BattleFieldDimentionCrack::Hit(int32_t cricount) {
       bossbattle::PoweredAttack(g.damage, g.girlPowerUpPer, g.TotalgirlPowerUpPer), bossbattle::BattleType::DimentionCrack,
       bossbattle::Reporting::doubledHalf);
   isOnDamage = true;
-  rankPoint = rankPoint + hit.sent;
+  rankPoint = teambattle::SatAdd(rankPoint, hit.sent);
   ShowHit(*this, PVPFieldObj.get(), hit, cricount, monster);
   return hit;
 }

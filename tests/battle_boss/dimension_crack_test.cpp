@@ -111,7 +111,9 @@ TEST_F(DimensionCrackTest, AChainCriticalSendsTwiceTheHalfAndRanksIt) {
   EXPECT_EQ(value % 2, 0) << sent;
   EXPECT_EQ(LabelAt("Enemy/Girl/Damage2"), "-" + ProcessButtonHelpersPart::GetOverNumString(value / 2, 0, "N0"));
   EXPECT_EQ(c.rankPoint, 1000000 + value);
-  step(2);
+  EXPECT_FALSE(Shown("Enemy/Girl/Damage3"));
+  advance(0.6f);
+  EXPECT_EQ(LabelAt("Enemy/Girl/Damage3"), LabelAt("Enemy/Girl/Damage2")) << "the half shows twice";
   EXPECT_EQ(LabelAt("Enemy/Enemy/TotalPoint/Label"), ProcessButtonHelpersPart::GetOverNumString(1000000 + value, 0, "N0"));
 }
 

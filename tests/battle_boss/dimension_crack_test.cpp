@@ -214,3 +214,42 @@ TEST_F(DimensionCrackTest, TheCrackRecordMarksTheAttackerAndMovesTheTurnOnlyWhil
 }
 
 }  // namespace
+
+namespace {
+
+class CrackPowerUpTest : public DimensionCrackTest {
+ protected:
+  void SetUp() override {
+    DimensionCrackTest::SetUp();
+    // Girl 3 (type "1") is of group 103, whose material is the stone of her type.
+    GameDataManager::DungeonPowerUpMaterialData["103"] = {"103", "35"};
+    GameDataManager::DungeonPowerUpEffectData = {{"1", "2", "3", ""}};
+    game().playerinfo.Data_DimentionCrackUser[4] = "31_10";
+  }
+};
+
+TEST_F(CrackPowerUpTest, TheButtonOpensThePopupAndAUseSendsOrAsksOrRefuses) {
+  BattleFieldDimentionCrack& c = Start();
+  ASSERT_TRUE(Shown("PC/PowerUP/BtnPowerUp"));
+  click("UI Root/base/monsterPVP/PC/PowerUP/BtnPowerUp");
+  ASSERT_TRUE(Shown("PC/PowerUP/PowerUpPopUP"));
+  EXPECT_EQ(LabelAt("PC/PowerUP/PowerUpPopUP/TotalPoweUp"), "+15%");
+  EXPECT_EQ(LabelAt("PC/PowerUP/PowerUpPopUP/BtnUse/UseScore"), "x2");
+
+  const size_t from = SentTotalpackets().size();
+  c.UsePowerUp(31, 8, 2, 4);  // 4 x the use: at once
+  EXPECT_EQ(Sent(192, from), (std::vector<std::string>{"192,31,0,0"}));
+  c.UsePowerUp(31, 10, 2, 4);  // 5 x the use: the quantity popup
+  EXPECT_TRUE(logged(eng::LogLevel::debug, "seam ProcessButton::ClickCountDimentionCrackPowerUp(4, 10, 31, \"0\", 2, 0, false)"));
+  c.UsePowerUp(31, 1, 2, 4);  // fewer than one use
+  step(2);
+  EXPECT_EQ(Sent(192, from).size(), 1u);
+
+  game().playerinfo.Data_DimentionCrackUser[4] = "31_14";
+  c.UpdateGirlData();
+  EXPECT_EQ(LabelAt("PC/PowerUP/PowerUpPopUP/PowerUPTextEffect"), "6% UP");
+  click("UI Root/base/monsterPVP/PC/PowerUP/PowerUpPopUP/BtnClose");
+  EXPECT_FALSE(Shown("PC/PowerUP/PowerUpPopUP"));
+}
+
+}  // namespace

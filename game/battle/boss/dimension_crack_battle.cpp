@@ -89,6 +89,9 @@ void BattleFieldDimentionCrack::bind_handlers(eng::ui::Handlers<BattleFieldDimen
   t.add<&BattleFieldDimentionCrack::OnClickAOnKill>("OnClickAOnKill");
   t.add<&BattleFieldDimentionCrack::OnClickChangeGirl>("OnClickChangeGirl");
   t.add<&BattleFieldDimentionCrack::OnClickRewardBack>("OnClickRewardBack");
+  t.add<&BattleFieldDimentionCrack::OpenPowerUpPopup>("OpenPowerUpPopup");
+  t.add<&BattleFieldDimentionCrack::UsePowerUp>("UsePowerUp");
+  t.add<&BattleFieldDimentionCrack::ClosePowerUpPopup>("ClosePowerUpPopup");
 }
 
 void BattleFieldDimentionCrack::BuildTeam(Team& team, bool onScreen, bool applyLimit) {
@@ -188,6 +191,7 @@ void BattleFieldDimentionCrack::SettingMyGirlInfo(bool bReady, bool playVoice) {
   for (size_t n = 0; n < MyTeam.girlObjects.size() && MyTeam.GetMyTurn().girlID < 1; ++n) NextTurn(true);
   if (MyTeam.GetMyTurn().girlID < 1) return;
   settingbase(MyTeam.GetMyTurn());
+  UpdateIncreaseGirlDamage();
 }
 
 void BattleFieldDimentionCrack::settingbase(const GirlObject& g) {
@@ -442,6 +446,8 @@ void BattleFieldDimentionCrack::UpdateGirlData() {
   MyTeam.CurHP = MyTeam.CurHP2 = MyTeam.girlObjects.empty() ? 0 : MyTeam.MaxHP;
   if (const std::optional<int32_t> stored = net::ReadInt32(CrackField(3))) MyTeam.teamCriCount = *stored;
   DrawAttackCount(PVPFieldObj.get(), list);
+  eng::Object* popup = Part("PC/PowerUP/PowerUpPopUP");
+  if (popup != nullptr && popup->active_self()) UpdatePowerUpPopup();
   SettingMyGirlInfo(false, false);
 }
 

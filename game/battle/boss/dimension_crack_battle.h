@@ -52,6 +52,9 @@ class BattleFieldDimentionCrack : public eng::Behaviour {
   bool isOneKilling = false;
   int32_t OnKillCount = 0;
   Team MyTempTeam;
+  int32_t beforePowerUp = 0;
+  std::string isPowerUpMaterialUseAll = "0";
+  int32_t PowerUpMaterialType = 0;
 
   void SetRandom(RandomSource* random) { random_ = random; }
 
@@ -82,6 +85,13 @@ class BattleFieldDimentionCrack : public eng::Behaviour {
   bool IsEndTurn();
   bool IsEndTurnReddot();
 
+  // The current girl's power-up button and its popup.
+  void UpdateIncreaseGirlDamage();
+  void OpenPowerUpPopup(int32_t useGoodsID, std::string isUseAll);
+  void UpdatePowerUpPopup();
+  void UsePowerUp(int32_t girlIndex, int32_t goodsCount, int32_t materialCount, int32_t goodstype);
+  void ClosePowerUpPopup();
+
   static void bind_handlers(eng::ui::Handlers<BattleFieldDimentionCrack>& t);
 
  protected:
@@ -106,6 +116,8 @@ class BattleFieldDimentionCrack : public eng::Behaviour {
   void ShowAttackButton(bool shown);
   void AutoPlay();
   eng::Object* Part(std::string_view path);
+  // Draws the popup's stone, counts and percents for the current girl; `stone` 0: none.
+  void DrawPowerUpPopup(int32_t stone);
   RandomSource& Random();
 
   RandomSource* random_ = nullptr;

@@ -1,0 +1,157 @@
+// The dimension crack's girl power-up: the button of the current girl and its popup.
+#include <algorithm>
+#include <string>
+
+#include "engine/core/object.h"
+#include "engine/ui/button.h"
+#include "game/battle/boss/boss_screen_kit.h"
+#include "game/battle/boss/dimension_crack_battle.h"
+#include "game/battle/boss/power_ups.h"
+#include "game/client/back_key_manager.h"
+#include "game/client/sound/sound_manager.h"
+#include "game/client/util.h"
+#include "game/data/game_data_manager.h"
+#include "game/data/playerinfo.h"
+#include "game/items/process_button_items_part.h"
+#include "game/net/request_kinds.h"
+#include "game/net/text_fields.h"
+#include "game/ui/object_helpers.h"
+#include "game/ui/process_button_click_part.h"
+#include "game/ui/process_button_content_part.h"
+#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_message_part.h"
+#include "game/ui/process_button_request_part.h"
+#include "game/ui/ui_text.h"
+
+namespace {
+
+using namespace bossbattle::screen;
+using GDM = GameDataManager;
+using Col = GDM::somegirlTemplate_;
+
+constexpr std::string_view kPopup = "PC/PowerUP/PowerUpPopUP";
+
+// The stone of the girl's group, or 0 when her group has no power-up material.
+int32_t StoneOf(const bossbattle::GirlObject& g) {
+  const auto it = GDM::DungeonPowerUpMaterialData.find(std::string(GDM::somegirlTemplate(g.girlID, Col::group)));
+  if (g.girlID < 1 || it == GDM::DungeonPowerUpMaterialData.end()) return 0;
+  return bossbattle::GetPowerUpStoneType(net::Int32Or(it->second[1]), GDM::somegirlTemplate(g.girlID, Col::type));
+}
+
+int32_t Owned(int32_t goods) {
+  const auto* content = LivePart<ProcessButtonContentPart>();
+  const int64_t n = content != nullptr ? content->getintdatacountbygoodstype(std::to_string(goods)) : 0;
+  return static_cast<int32_t>(std::clamp<int64_t>(n, 0, INT32_MAX));
+}
+
+std::string Percent(int32_t n) { return "+" + std::to_string(n) + "%"; }
+
+// A button's click list emptied, so the next binding is its only one.
+void ClearClicks(eng::Object* obj) {
+  if (auto* button = obj != nullptr ? obj->get<eng::ui::Button>() : nullptr) button->on_click().clear();
+}
+
+}  // namespace
+
+void BattleFieldDimentionCrack::UpdateIncreaseGirlDamage() {
+  eng::Object* popup = Part(kPopup);
+  if (popup != nullptr && popup->active_self()) return;
+  for (const char* p : {"PC/PowerUP", "PC/PowerUP/BtnPowerUp", "PC/PowerUP/BtnPowerUpAll", "PC/PowerUP/PowerUpPopUP"}) {
+    ui::SetActive(Part(p), false);
+  }
+  const int32_t stone = StoneOf(MyTeam.GetMyTurn());
+  if (stone == 0) return;
+  for (const char* p : {"PC/PowerUP", "PC/PowerUP/BtnPowerUp", "PC/PowerUP/BtnPowerUp/ItemGoods",
+                        "PC/PowerUP/BtnPowerUp/PowerUpBG", "PC/PowerUP/BtnPowerUp/PowerUpGoodsBG",
+                        "PC/PowerUP/BtnPowerUp/PowerUp"}) {
+    ui::SetActive(Part(p), true);
+  }
+  ui::SetSpriteAt(PVPFieldObj.get(), "PC/PowerUP/BtnPowerUp/ItemGoods", Util::GetGoodsIcon(stone));
+  eng::Object* button = Part("PC/PowerUP/BtnPowerUp");
+  ClearClicks(button);
+  if (ProcessButton* ui = LiveProcessButton()) {
+    PartOf<ProcessButtonClickPart>(*ui).AddOnClickEventMono(*this, button, "OpenPowerUpPopup", stone, std::string("0"));
+  }
+}
+
+void BattleFieldDimentionCrack::OpenPowerUpPopup(int32_t useGoodsID, std::string isUseAll) {
+  if (bAutoPlay || isPlayAttack) return;
+  ui::SetActive(Part(kPopup), false);
+  if (MyTeam.GetMyTurn().girlID < 1) return;
+  Play(SoundType::Button12);
+  isPowerUpMaterialUseAll = std::move(isUseAll);
+  ui::SetActive(Part(kPopup), true);
+  DrawPowerUpPopup(useGoodsID);
+  beforePowerUp = MyTeam.GetMyTurn().girlPowerUpMaterialCount;
+  PowerUpMaterialType = 0;
+  eng::Object* close = Part("PC/PowerUP/PowerUpPopUP/BtnClose");
+  ClearClicks(close);
+  if (ProcessButton* ui = LiveProcessButton()) {
+    PartOf<ProcessButtonClickPart>(*ui).AddOnClickEventMono(*this, close, "ClosePowerUpPopup");
+  }
+  BackKeyManager::SetBackKeyAction(close);
+}
+
+void BattleFieldDimentionCrack::DrawPowerUpPopup(int32_t stone) {
+  const GirlObject& g = MyTeam.GetMyTurn();
+  const int32_t n = g.girlPowerUpMaterialCount;
+  const int32_t owned = stone != 0 ? Owned(stone) : 0;
+  const int32_t need = GDM::GetDungeonPowerUpGirlMaterialNeedCount(n);
+  eng::Object* root = PVPFieldObj.get();
+  ui::SetSpriteAt(root, "PC/PowerUP/PowerUpPopUP/ItemGoods", Util::GetGoodsIcon(stone));
+  ui::SetSpriteAt(root, "PC/PowerUP/PowerUpPopUP/BtnUse/IconGoods", Util::GetGoodsIcon(stone));
+  SetLabel(Part("PC/PowerUP/PowerUpPopUP/ItemGoods/ItemGoodsNumb"), std::to_string(owned));
+  SetLabel(Part("PC/PowerUP/PowerUpPopUP/PowerUpCurent/PowerUpScore"),
+           Percent(GDM::GetDungeonPowerUpUseMaterialNextEffect(n)));
+  SetLabel(Part("PC/PowerUP/PowerUpPopUP/TotalPoweUp"), Percent(GDM::GetDungeonPowerUpGirlEffectData(n)));
+  SetLabel(Part("PC/PowerUP/PowerUpPopUP/BtnUse/UseScore"), "x" + std::to_string(need));
+  // The use button's one entry: her index, the stones owned, the stones a use needs, the stone.
+  eng::Object* use = Part("PC/PowerUP/PowerUpPopUP/BtnUse");
+  ClearClicks(use);
+  ProcessButtonClickPart::Bind(*this, eng::ui::handlers<BattleFieldDimentionCrack>(), use, "UsePowerUp",
+                               {eng::ui::Arg(g.girlUniqueID), eng::ui::Arg(owned), eng::ui::Arg(need), eng::ui::Arg(stone)});
+}
+
+void BattleFieldDimentionCrack::UpdatePowerUpPopup() {
+  // FIXME: the popup of the power-up of all is not built yet; its redraw waits for it.
+  if (isPowerUpMaterialUseAll == "1") return;
+  const GirlObject& g = MyTeam.GetMyTurn();
+  if (g.girlID < 1) return;
+  DrawPowerUpPopup(StoneOf(g));
+  const int32_t n = g.girlPowerUpMaterialCount;
+  eng::Object* gain = Part("PC/PowerUP/PowerUpPopUP/PowerUPTextEffect");
+  SetLabel(gain, bossbattle::GainLabel(beforePowerUp, n, GDM::GetDungeonPowerUpGirlEffectData));
+  beforePowerUp = n;
+  Restart(gain);
+}
+
+void BattleFieldDimentionCrack::UsePowerUp(int32_t girlIndex, int32_t goodsCount, int32_t materialCount, int32_t goodstype) {
+  Play(SoundType::Button12);
+  const playerinfo* player = Player();
+  const bool usedUp = MyTeam.IsEndTurn(player != nullptr ? player->Data_DimentionCrackUser[2] : std::string());
+  const bossbattle::PowerUpUse use = bossbattle::DecideUse(goodsCount, materialCount, true, usedUp);
+  ProcessButton* ui = LiveProcessButton();
+  if (ui == nullptr) return;
+  switch (use) {
+    case bossbattle::PowerUpUse::sendNow:
+      PartOf<ProcessButtonRequestPart>(*ui).sendtotalpacket3(Totalpacket_type::DimentionCrackGirlPowerUp,
+                                                             std::to_string(girlIndex),
+                                                             std::to_string(PowerUpMaterialType), isPowerUpMaterialUseAll, true);
+      return;
+    case bossbattle::PowerUpUse::askQuantity:
+      PartOf<ProcessButtonItemsPart>(*ui).ClickCountDimentionCrackPowerUp(goodstype, goodsCount, girlIndex,
+                                                                          isPowerUpMaterialUseAll, materialCount,
+                                                                          PowerUpMaterialType, false);
+      return;
+    default:
+      PartOf<ProcessButtonMessagePart>(*ui).MessageBox(false, "", ui::Text("PB_TEXT_FAILED"),
+                                                       ui::Text(bossbattle::RefusalKey(use)), "main");
+  }
+}
+
+void BattleFieldDimentionCrack::ClosePowerUpPopup() {
+  Play(SoundType::SE_ButtonClick);
+  ui::SetActive(Part(kPopup), false);
+  ui::SetActive(Part("PC/PowerUP/PowerUpAllPopUP"), false);
+  BackKeyManager::SetBackKeyAction(Part("PC/ButtonExit"));
+}

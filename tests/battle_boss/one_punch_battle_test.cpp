@@ -93,3 +93,35 @@ TEST_F(OnePunchBattleTest, EachBattleSendsItsOneHitAndTheScoreRunsOn) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(OnePunchBattleTest, ThePowerUpPopupOpensOnceSendsAUseAndGoesWithTheBattle) {
+  GameDataManager::DungeonPowerUpMaterialData["107"] = {"107", "35"};
+  GameDataManager::DungeonPowerUpEffectData = {{"1", "2", "3", ""}};
+  BattleFieldOnePunch& b = *BattleFieldOnePunch::Ensure();
+  b.SetRandom(&random_);
+  b.SetGirlList();
+  game().ReceiveDataHeader("40,True,246,0,100000");
+  step(2);
+  ASSERT_TRUE(Shown("PC/PowerUP/BtnPowerUp"));
+  click("UI Root/base/OnePunchPvp/PC/PowerUP/BtnPowerUp");
+  eng::Object* popup = b.powerUpPopUp.get();
+  ASSERT_NE(popup, nullptr);
+  click("UI Root/base/OnePunchPvp/PC/PowerUP/BtnPowerUp");
+  EXPECT_EQ(b.powerUpPopUp.get(), popup) << "a second tap opens no second popup";
+
+  const size_t from = SentTotalpackets().size();
+  b.UsePowerUp(41, 8, 2, 63);
+  std::vector<std::string> sent;
+  for (const std::string& d : SentTotalpackets(from)) {
+    if (d.rfind("248,", 0) == 0) sent.push_back(d);
+  }
+  EXPECT_EQ(sent, (std::vector<std::string>{"248,41,0,0"}));
+
+  click("UI Root/base/OnePunchPvp/PC/ButtonExit");
+  step();
+  EXPECT_FALSE(b.powerUpPopUp.alive()) << "leaving the battle closes the popup";
+}
+
+}  // namespace

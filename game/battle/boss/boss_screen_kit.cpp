@@ -1,9 +1,11 @@
 #include "game/battle/boss/boss_screen_kit.h"
 
+#include <algorithm>
 #include <array>
 #include <utility>
 
 #include "engine/core/log.h"
+#include "game/battle/boss/power_ups.h"
 #include "engine/core/object.h"
 #include "engine/ui/widgets.h"
 #include "game/client/sound/sound_manager.h"
@@ -223,6 +225,22 @@ void DrawPortrait(eng::Object& item, const GirlObject& girl) {
   using GDM = GameDataManager;
   ui::SetSpriteAt(item, "Girl/Star", "Star" + std::string(GDM::somegirlTemplate(girl.girlID, GDM::somegirlTemplate_::grade)));
   ui::ShowAt(item, "CheckMark", girl.isAttackEnd);
+}
+
+int32_t PowerUpStoneOf(const GirlObject& g) {
+  using GDM = GameDataManager;
+  using Col = GDM::somegirlTemplate_;
+  const auto it = GDM::DungeonPowerUpMaterialData.find(std::string(GDM::somegirlTemplate(g.girlID, Col::group)));
+  if (g.girlID < 1 || it == GDM::DungeonPowerUpMaterialData.end()) return 0;
+  return GetPowerUpStoneType(net::Int32Or(it->second[1]), GDM::somegirlTemplate(g.girlID, Col::type));
+}
+
+bool HasPowerUpMaterial(const GirlObject& g) { return PowerUpStoneOf(g) != 0; }
+
+int32_t OwnedGoods(int32_t goods) {
+  const auto* content = LivePart<ProcessButtonContentPart>();
+  const int64_t n = content != nullptr ? content->getintdatacountbygoodstype(std::to_string(goods)) : 0;
+  return static_cast<int32_t>(std::clamp<int64_t>(n, 0, INT32_MAX));
 }
 
 bool ReadBossHp(Monster& boss, std::string_view current, std::string_view max, std::string_view what) {

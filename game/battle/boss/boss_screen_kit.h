@@ -107,6 +107,12 @@ void RefreshGirlList(eng::Object* root);
 // A portrait item: the check mark of a girl who has attacked, her grade star.
 void DrawPortrait(eng::Object& item, const GirlObject& girl);
 
+// The power-up stone of the girl's group (0 when her group has no material), and the
+// number of a goods the player owns.
+int32_t PowerUpStoneOf(const GirlObject& girl);
+bool HasPowerUpMaterial(const GirlObject& girl);
+int32_t OwnedGoods(int32_t goods);
+
 // The boss HP of an attack reply; false (with a warning naming `what`) when it does not read.
 bool ReadBossHp(Monster& boss, std::string_view current, std::string_view max, std::string_view what);
 // A refused attack's message box.

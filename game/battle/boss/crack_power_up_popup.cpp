@@ -27,22 +27,8 @@ namespace {
 
 using namespace bossbattle::screen;
 using GDM = GameDataManager;
-using Col = GDM::somegirlTemplate_;
 
 constexpr std::string_view kPopup = "PC/PowerUP/PowerUpPopUP";
-
-// The stone of the girl's group, or 0 when her group has no power-up material.
-int32_t StoneOf(const bossbattle::GirlObject& g) {
-  const auto it = GDM::DungeonPowerUpMaterialData.find(std::string(GDM::somegirlTemplate(g.girlID, Col::group)));
-  if (g.girlID < 1 || it == GDM::DungeonPowerUpMaterialData.end()) return 0;
-  return bossbattle::GetPowerUpStoneType(net::Int32Or(it->second[1]), GDM::somegirlTemplate(g.girlID, Col::type));
-}
-
-int32_t Owned(int32_t goods) {
-  const auto* content = LivePart<ProcessButtonContentPart>();
-  const int64_t n = content != nullptr ? content->getintdatacountbygoodstype(std::to_string(goods)) : 0;
-  return static_cast<int32_t>(std::clamp<int64_t>(n, 0, INT32_MAX));
-}
 
 std::string Percent(int32_t n) { return "+" + std::to_string(n) + "%"; }
 
@@ -59,7 +45,7 @@ void BattleFieldDimentionCrack::UpdateIncreaseGirlDamage() {
   for (const char* p : {"PC/PowerUP", "PC/PowerUP/BtnPowerUp", "PC/PowerUP/BtnPowerUpAll", "PC/PowerUP/PowerUpPopUP"}) {
     ui::SetActive(Part(p), false);
   }
-  const int32_t stone = StoneOf(MyTeam.GetMyTurn());
+  const int32_t stone = PowerUpStoneOf(MyTeam.GetMyTurn());
   if (stone == 0) return;
   for (const char* p : {"PC/PowerUP", "PC/PowerUP/BtnPowerUp", "PC/PowerUP/BtnPowerUp/ItemGoods",
                         "PC/PowerUP/BtnPowerUp/PowerUpBG", "PC/PowerUP/BtnPowerUp/PowerUpGoodsBG",
@@ -95,7 +81,7 @@ void BattleFieldDimentionCrack::OpenPowerUpPopup(int32_t useGoodsID, std::string
 void BattleFieldDimentionCrack::DrawPowerUpPopup(int32_t stone) {
   const GirlObject& g = MyTeam.GetMyTurn();
   const int32_t n = g.girlPowerUpMaterialCount;
-  const int32_t owned = stone != 0 ? Owned(stone) : 0;
+  const int32_t owned = stone != 0 ? OwnedGoods(stone) : 0;
   const int32_t need = GDM::GetDungeonPowerUpGirlMaterialNeedCount(n);
   eng::Object* root = PVPFieldObj.get();
   ui::SetSpriteAt(root, "PC/PowerUP/PowerUpPopUP/ItemGoods", Util::GetGoodsIcon(stone));
@@ -117,7 +103,7 @@ void BattleFieldDimentionCrack::UpdatePowerUpPopup() {
   if (isPowerUpMaterialUseAll == "1") return;
   const GirlObject& g = MyTeam.GetMyTurn();
   if (g.girlID < 1) return;
-  DrawPowerUpPopup(StoneOf(g));
+  DrawPowerUpPopup(PowerUpStoneOf(g));
   const int32_t n = g.girlPowerUpMaterialCount;
   eng::Object* gain = Part("PC/PowerUP/PowerUpPopUP/PowerUPTextEffect");
   SetLabel(gain, bossbattle::GainLabel(beforePowerUp, n, GDM::GetDungeonPowerUpGirlEffectData));

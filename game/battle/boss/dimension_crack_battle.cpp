@@ -63,11 +63,6 @@ void ApplyPowerUps(bossbattle::GirlObject& g) {
   bossbattle::ApplyTotalPowerUp(g, p->Data_DimentionCrackUserTotalPowerUp, per);
 }
 
-// The girl's group has a power-up material.
-bool HasMaterial(const bossbattle::GirlObject& g) {
-  return GDM::DungeonPowerUpMaterialData.count(std::string(GDM::somegirlTemplate(g.girlID, GDM::somegirlTemplate_::group))) > 0;
-}
-
 }  // namespace
 
 BattleFieldDimentionCrack* BattleFieldDimentionCrack::Ensure() {
@@ -199,7 +194,7 @@ void BattleFieldDimentionCrack::settingbase(const GirlObject& g) {
   if (g.girlLevel > 1) name += " +" + std::to_string(g.girlLevel);
   SetLabel(Part("PC/State/Label"), name);
   SetLabel(Part("PC/State/Power/Value"),
-           bossbattle::CrackPowerLabel(g.damage, MyTeam.addDamage, g.girlPowerUpPer, g.TotalgirlPowerUpPer, HasMaterial(g)));
+           bossbattle::CrackPowerLabel(g.damage, MyTeam.addDamage, g.girlPowerUpPer, g.TotalgirlPowerUpPer, HasPowerUpMaterial(g)));
 }
 
 void BattleFieldDimentionCrack::OnRefreshGirlPortrait(eng::Object& obj, int32_t index) {

@@ -32,10 +32,6 @@ using Col = GDM::somegirlTemplate_;
 
 int32_t Effect(int32_t n) { return GDM::GetDungeonPowerUpGirlEffectData(n); }
 
-bool HasMaterial(const bossbattle::GirlObject& g) {
-  return GDM::DungeonPowerUpMaterialData.count(std::string(GDM::somegirlTemplate(g.girlID, Col::group))) > 0;
-}
-
 void ApplyPowerUps(bossbattle::GirlObject& g) {
   if (const playerinfo* p = Player()) bossbattle::ApplyGirlPowerUp(g, p->Data_OnePunchTotalPowerUp, '#', Effect);
 }
@@ -55,6 +51,9 @@ eng::Object* BattleFieldOnePunch::Part(std::string_view path) { return At(PVPFie
 void BattleFieldOnePunch::bind_handlers(eng::ui::Handlers<BattleFieldOnePunch>& t) {
   t.add<&BattleFieldOnePunch::OnClickGirlAttack>("OnClickGirlAttack");
   t.add<&BattleFieldOnePunch::OnClickExit>("OnClickExit");
+  t.add<&BattleFieldOnePunch::OpenPowerUpPopup>("OpenPowerUpPopup");
+  t.add<&BattleFieldOnePunch::UsePowerUp>("UsePowerUp");
+  t.add<&BattleFieldOnePunch::ClosePowerUpPopup>("ClosePowerUpPopup");
 }
 
 const std::vector<std::pair<int64_t, int32_t>>& BattleFieldOnePunch::SetGirlList() {
@@ -100,7 +99,7 @@ const std::vector<std::pair<int64_t, int32_t>>& BattleFieldOnePunch::SetGirlList
 
 std::string BattleFieldOnePunch::GetGirlPower(int32_t index) const {
   const bool material = index >= 0 && static_cast<size_t>(index) < MyTeam.girlObjects.size() &&
-                        HasMaterial(MyTeam.girlObjects[static_cast<size_t>(index)]);
+                        HasPowerUpMaterial(MyTeam.girlObjects[static_cast<size_t>(index)]);
   return bossbattle::GetGirlPower(MyTeam, index, material);
 }
 
@@ -154,7 +153,8 @@ void BattleFieldOnePunch::settingbase() {
   SetLabel(Part("PC/State/Label"), name);
   ui::SetSpriteAt(PVPFieldObj.get(), "PC/State/Star", "Star" + std::string(GDM::somegirlTemplate(g.girlID, Col::grade)));
   SetLabel(Part("PC/State/Power/Value"),
-           bossbattle::CrackPowerLabel(g.damage, MyTeam.addDamage, g.girlPowerUpPer, 0, HasMaterial(g)));
+           bossbattle::CrackPowerLabel(g.damage, MyTeam.addDamage, g.girlPowerUpPer, 0, HasPowerUpMaterial(g)));
+  UpdateIncreaseGirlDamage();
 }
 
 void BattleFieldOnePunch::OnClickGirlAttack() {
@@ -202,6 +202,8 @@ void BattleFieldOnePunch::on_update() {
 void BattleFieldOnePunch::OnClickExit() {
   if (isPlayAttack) return;
   isOnDamage = false;
+  // The popup sits beside the battle screen; it goes with the battle.
+  if (eng::Object* popup = powerUpPopUp.get()) popup->destroy();
   if (eng::Object* field = PVPFieldObj.get()) field->destroy();
   ui::SetActive(parentObj.get(), true);
   SoundManager::Instance().PlayBGM(SoundType::BGM_EventLobby);
@@ -210,5 +212,6 @@ void BattleFieldOnePunch::OnClickExit() {
 
 void BattleFieldOnePunch::UpdateGirlData() {
   for (bossbattle::GirlObject& g : MyTeam.girlObjects) ApplyPowerUps(g);
+  if (powerUpPopUp.alive()) UpdatePowerUpPopup();
   if (PVPFieldObj.alive()) settingbase();
 }

@@ -35,6 +35,9 @@ class BattleFieldOnePunch : public eng::Behaviour {
   bool isOnDamage = false;
   int32_t myattackcount = 0;
   int64_t rankPoint = 0;
+  // The power-up popup while it exists; it goes when the battle is left.
+  eng::Handle<eng::Object> powerUpPopUp;
+  int32_t beforePowerUp = 0;
   std::vector<std::pair<int64_t, int32_t>> onePunchFightGirlList;
   int32_t addHPStat_skill = 0;
 
@@ -47,8 +50,13 @@ class BattleFieldOnePunch : public eng::Behaviour {
   void Init(eng::Object* obj, std::string girlCurrentIndex, std::string maxHp);
   void OnClickGirlAttack();
   void OnClickExit();
-  // After record 213: the girls' power-ups and the panel.
+  // After record 213: the girls' power-ups, the popup and the panel.
   void UpdateGirlData();
+  void UpdateIncreaseGirlDamage();
+  void OpenPowerUpPopup(int32_t useGoodsID, std::string isUseAll);
+  void UpdatePowerUpPopup();
+  void UsePowerUp(int32_t girlIndex, int32_t goodsCount, int32_t materialCount, int32_t goodstype);
+  void ClosePowerUpPopup();
 
   static void bind_handlers(eng::ui::Handlers<BattleFieldOnePunch>& t);
 
@@ -61,6 +69,7 @@ class BattleFieldOnePunch : public eng::Behaviour {
   eng::Routine pcHitReady(float time);
   eng::Routine pcHitStart(float time, int32_t cricount);
   void settingbase();
+  void DrawPowerUpPopup();
   eng::Object* Part(std::string_view path);
   RandomSource& Random();
 

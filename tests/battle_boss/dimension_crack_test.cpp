@@ -253,3 +253,21 @@ TEST_F(CrackPowerUpTest, TheButtonOpensThePopupAndAUseSendsOrAsksOrRefuses) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(CrackPowerUpTest, ThePowerUpOfAllSendsItsMaterialType) {
+  BattleFieldDimentionCrack& c = Start();
+  ASSERT_TRUE(Shown("PC/PowerUP/BtnPowerUpAll"));
+  EXPECT_FALSE(Shown("PC/PowerUP/BtnPowerUpAll/Dot")) << "no material owned";
+  click("UI Root/base/monsterPVP/PC/PowerUP/BtnPowerUpAll");
+  ASSERT_TRUE(Shown("PC/PowerUP/PowerUpAllPopUP"));
+  EXPECT_EQ(c.isPowerUpMaterialUseAll, "1");
+  const size_t from = SentTotalpackets().size();
+  c.SelectPowerUpitemType(31, 30, 10, 1, 36);  // three uses' worth of awaken stones: at once
+  EXPECT_EQ(Sent(192, from), (std::vector<std::string>{"192,31,1,1"}));
+  click("UI Root/base/monsterPVP/PC/PowerUP/PowerUpAllPopUP/BtnClose");
+  EXPECT_FALSE(Shown("PC/PowerUP/PowerUpAllPopUP"));
+}
+
+}  // namespace

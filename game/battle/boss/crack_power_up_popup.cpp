@@ -7,6 +7,7 @@
 #include "game/battle/boss/boss_screen_kit.h"
 #include "game/battle/boss/dimension_crack_battle.h"
 #include "game/battle/boss/power_ups.h"
+#include "game/battle/team/pvp_roster.h"
 #include "game/client/back_key_manager.h"
 #include "game/client/sound/sound_manager.h"
 #include "game/client/util.h"
@@ -22,6 +23,7 @@
 #include "game/ui/process_button_message_part.h"
 #include "game/ui/process_button_request_part.h"
 #include "game/ui/ui_text.h"
+#include "game/worldmap/process_button_worldmap_part.h"
 
 namespace {
 
@@ -99,8 +101,10 @@ void BattleFieldDimentionCrack::DrawPowerUpPopup(int32_t stone) {
 }
 
 void BattleFieldDimentionCrack::UpdatePowerUpPopup() {
-  // FIXME: the popup of the power-up of all is not built yet; its redraw waits for it.
-  if (isPowerUpMaterialUseAll == "1") return;
+  if (isPowerUpMaterialUseAll == "1") {
+    UpdatePowerUpAllPopup();
+    return;
+  }
   const GirlObject& g = MyTeam.GetMyTurn();
   if (g.girlID < 1) return;
   DrawPowerUpPopup(PowerUpStoneOf(g));
@@ -140,4 +144,92 @@ void BattleFieldDimentionCrack::ClosePowerUpPopup() {
   ui::SetActive(Part(kPopup), false);
   ui::SetActive(Part("PC/PowerUP/PowerUpAllPopUP"), false);
   BackKeyManager::SetBackKeyAction(Part("PC/ButtonExit"));
+}
+
+namespace {
+
+// The rows of the power-up of all: goods, the number a use takes, the material type sent.
+struct AllRow {
+  const char* path;
+  int32_t goods;
+  int32_t perUse;
+  int32_t materialType;
+};
+constexpr AllRow kAllRows[] = {{"PC/PowerUP/PowerUpAllPopUP/BuffUp1", bossbattle::kAwakenStone, 10, 1},
+                               {"PC/PowerUP/PowerUpAllPopUP/BuffUp2", bossbattle::kExArousalPiece, 1, 2},
+                               {"PC/PowerUP/PowerUpAllPopUP/BuffUp3", bossbattle::kDimentionPowerStone, 1, 3}};
+
+}  // namespace
+
+void BattleFieldDimentionCrack::setBtnPowerAll() {
+  ui::SetActive(Part("PC/PowerUP"), true);
+  ui::SetActive(Part("PC/PowerUP/BtnPowerUpAll"), true);
+  ui::SetSpriteAt(PVPFieldObj.get(), "PC/PowerUP/BtnPowerUpAll/ItemGoods", Util::GetGoodsIcon(bossbattle::kDimentionPowerStone));
+  eng::Object* button = Part("PC/PowerUP/BtnPowerUpAll");
+  ClearClicks(button);
+  if (ProcessButton* ui = LiveProcessButton()) {
+    PartOf<ProcessButtonClickPart>(*ui).AddOnClickEventMono(*this, button, "OpenPowerUpAllPopup", std::string("1"));
+  }
+  const playerinfo* player = Player();
+  const bool usedUp = MyTeam.IsEndTurn(player != nullptr ? player->Data_DimentionCrackUser[2] : std::string());
+  ui::SetActive(Part("PC/PowerUP/BtnPowerUpAll/Dot"),
+                bossbattle::PowerUpAllDot(OwnedGoods(bossbattle::kDimentionPowerStone),
+                                          OwnedGoods(bossbattle::kExArousalPiece), OwnedGoods(bossbattle::kAwakenStone),
+                                          usedUp));
+}
+
+void BattleFieldDimentionCrack::OpenPowerUpAllPopup(std::string isUseAll) {
+  if (bAutoPlay || isPlayAttack) return;
+  ui::SetActive(Part("PC/PowerUP/PowerUpAllPopUP"), false);
+  if (MyTeam.GetMyTurn().girlID < 1) return;
+  Play(SoundType::Button12);
+  isPowerUpMaterialUseAll = std::move(isUseAll);
+  ui::SetActive(Part("PC/PowerUP/PowerUpAllPopUP"), true);
+  DrawPowerUpAllPopup();
+  eng::Object* close = Part("PC/PowerUP/PowerUpAllPopUP/BtnClose");
+  ClearClicks(close);
+  if (ProcessButton* ui = LiveProcessButton()) {
+    PartOf<ProcessButtonClickPart>(*ui).AddOnClickEventMono(*this, close, "ClosePowerUpPopup");
+  }
+  BackKeyManager::SetBackKeyAction(close);
+}
+
+void BattleFieldDimentionCrack::DrawPowerUpAllPopup() {
+  const GirlObject& g = MyTeam.GetMyTurn();
+  const std::array<int32_t, 3> per = bossbattle::CrackTotalPowerUpPercents();
+  eng::Object* root = PVPFieldObj.get();
+  for (size_t r = 0; r < 3; ++r) {
+    const AllRow& row = kAllRows[r];
+    const std::string path(row.path);
+    const int32_t owned = OwnedGoods(row.goods);
+    ui::SetSpriteAt(root, path + "/ItemGoods", Util::GetGoodsIcon(row.goods));
+    SetLabel(Part(path + "/ItemGoods/ItemGoodsNumb"), std::to_string(owned));
+    SetLabel(Part(path + "/PowerUpCurent/PowerUpScore"), Percent(per[r]));
+    eng::Object* use = Part(path + "/BtnUse");
+    ClearClicks(use);
+    ProcessButtonClickPart::Bind(*this, eng::ui::handlers<BattleFieldDimentionCrack>(), use, "SelectPowerUpitemType",
+                                 {eng::ui::Arg(g.girlUniqueID), eng::ui::Arg(owned), eng::ui::Arg(row.perUse),
+                                  eng::ui::Arg(row.materialType), eng::ui::Arg(row.goods)});
+  }
+  SetLabel(Part("PC/PowerUP/PowerUpAllPopUP/TotalPoweUp"), Percent(g.TotalgirlPowerUpPer));
+}
+
+void BattleFieldDimentionCrack::UpdatePowerUpAllPopup() {
+  if (MyTeam.GetMyTurn().girlID < 1) return;
+  DrawPowerUpAllPopup();
+  setBtnPowerAll();
+  const size_t r = PowerUpMaterialType == 1 ? 0 : PowerUpMaterialType == 2 ? 1 : 2;
+  auto* worldmap = LivePart<ProcessButtonWorldmapPart>();
+  const int64_t count = worldmap != nullptr ? net::Int64Or(worldmap->useDimentionCrackCount, 1) : 1;
+  eng::Object* gain = Part("PC/PowerUP/PowerUpAllPopUP/PowerUPTextEffect");
+  SetLabel(gain, std::to_string(teambattle::SatMul(count, bossbattle::CrackTotalPowerUpPercents()[r])) + "% UP");
+  Restart(gain);
+  if (worldmap != nullptr) worldmap->useDimentionCrackCount = "1";
+}
+
+void BattleFieldDimentionCrack::SelectPowerUpitemType(int32_t girlUniqueID, int32_t goodsCount, int32_t needCount,
+                                                      int32_t useGoodsID, int32_t goodstype) {
+  Play(SoundType::Button12);
+  PowerUpMaterialType = useGoodsID;
+  UsePowerUp(girlUniqueID, goodsCount, needCount, goodstype);
 }

@@ -54,13 +54,7 @@ void ApplyPowerUps(bossbattle::GirlObject& g) {
   const playerinfo* p = Player();
   if (p == nullptr) return;
   bossbattle::ApplyGirlPowerUp(g, p->Data_DimentionCrackUser[4], '*', Effect);
-  using Row = GDM::systemdataid;
-  using Col = GDM::systemdataTemplate_;
-  const std::array<int32_t, 3> per{
-      net::Int32Or(GDM::systemdataTemplate(Row::dimentioncrackTotalPowerUp, Col::value1)),
-      net::Int32Or(GDM::systemdataTemplate(Row::dimentioncrackTotalPowerUp, Col::value2)),
-      net::Int32Or(GDM::systemdataTemplate(Row::dimentioncrackTotalPowerUp, Col::value3))};
-  bossbattle::ApplyTotalPowerUp(g, p->Data_DimentionCrackUserTotalPowerUp, per);
+  bossbattle::ApplyTotalPowerUp(g, p->Data_DimentionCrackUserTotalPowerUp, bossbattle::CrackTotalPowerUpPercents());
 }
 
 }  // namespace
@@ -87,6 +81,8 @@ void BattleFieldDimentionCrack::bind_handlers(eng::ui::Handlers<BattleFieldDimen
   t.add<&BattleFieldDimentionCrack::OpenPowerUpPopup>("OpenPowerUpPopup");
   t.add<&BattleFieldDimentionCrack::UsePowerUp>("UsePowerUp");
   t.add<&BattleFieldDimentionCrack::ClosePowerUpPopup>("ClosePowerUpPopup");
+  t.add<&BattleFieldDimentionCrack::OpenPowerUpAllPopup>("OpenPowerUpAllPopup");
+  t.add<&BattleFieldDimentionCrack::SelectPowerUpitemType>("SelectPowerUpitemType");
 }
 
 void BattleFieldDimentionCrack::BuildTeam(Team& team, bool onScreen, bool applyLimit) {
@@ -187,6 +183,7 @@ void BattleFieldDimentionCrack::SettingMyGirlInfo(bool bReady, bool playVoice) {
   if (MyTeam.GetMyTurn().girlID < 1) return;
   settingbase(MyTeam.GetMyTurn());
   UpdateIncreaseGirlDamage();
+  setBtnPowerAll();
 }
 
 void BattleFieldDimentionCrack::settingbase(const GirlObject& g) {
@@ -468,6 +465,8 @@ eng::Routine BattleFieldDimentionCrack::RoutineShowRewardPopup() {
 void BattleFieldDimentionCrack::UpdateGirlData_PowerUpAll() {
   for (GirlObject& g : MyTeam.girlObjects) ApplyPowerUps(g);
   if (PVPFieldObj.alive() && MyTeam.GetMyTurn().girlID >= 1) settingbase(MyTeam.GetMyTurn());
+  eng::Object* popup = Part("PC/PowerUP/PowerUpAllPopUP");
+  if (popup != nullptr && popup->active_self()) UpdatePowerUpAllPopup();
 }
 
 bool BattleFieldDimentionCrack::IsEndTurn() {

@@ -91,6 +91,12 @@ class BattleFieldDimentionCrack : public eng::Behaviour {
   void UpdatePowerUpPopup();
   void UsePowerUp(int32_t girlIndex, int32_t goodsCount, int32_t materialCount, int32_t goodstype);
   void ClosePowerUpPopup();
+  // The power-up-of-all button (with its dot) and popup.
+  void setBtnPowerAll();
+  void OpenPowerUpAllPopup(std::string isUseAll);
+  void UpdatePowerUpAllPopup();
+  void SelectPowerUpitemType(int32_t girlUniqueID, int32_t goodsCount, int32_t needCount, int32_t useGoodsID,
+                             int32_t goodstype);
 
   static void bind_handlers(eng::ui::Handlers<BattleFieldDimentionCrack>& t);
 
@@ -118,6 +124,7 @@ class BattleFieldDimentionCrack : public eng::Behaviour {
   eng::Object* Part(std::string_view path);
   // Draws the popup's stone, counts and percents for the current girl; `stone` 0: none.
   void DrawPowerUpPopup(int32_t stone);
+  void DrawPowerUpAllPopup();
   RandomSource& Random();
 
   RandomSource* random_ = nullptr;

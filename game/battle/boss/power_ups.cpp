@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "game/battle/team/pvp_roster.h"
+#include "game/data/game_data_manager.h"
 #include "game/net/text_fields.h"
 
 namespace bossbattle {
@@ -39,6 +40,15 @@ void ApplyTotalPowerUp(GirlObject& g, const std::array<std::string, 3>& used, co
                           static_cast<int64_t>(perStep[1]) * g.girlPowerUpMaterialexAwakenCount +
                           static_cast<int64_t>(perStep[2]) * g.girlPowerUpMaterialPowerStoneCount;
   g.TotalgirlPowerUpPer = static_cast<int32_t>(std::clamp<int64_t>(percent, INT32_MIN, INT32_MAX));
+}
+
+std::array<int32_t, 3> CrackTotalPowerUpPercents() {
+  using GDM = GameDataManager;
+  using Row = GDM::systemdataid;
+  using Col = GDM::systemdataTemplate_;
+  return {net::Int32Or(GDM::systemdataTemplate(Row::dimentioncrackTotalPowerUp, Col::value1)),
+          net::Int32Or(GDM::systemdataTemplate(Row::dimentioncrackTotalPowerUp, Col::value2)),
+          net::Int32Or(GDM::systemdataTemplate(Row::dimentioncrackTotalPowerUp, Col::value3))};
 }
 
 PowerUpUse DecideUse(int32_t goodsCount, int32_t materialCount, bool checkAttacks, bool attacksUsedUp) {

@@ -32,6 +32,10 @@ void ApplyGirlPowerUp(GirlObject& girl, std::string_view list, char separator,
 // total leaves its count as it was. Sets `TotalgirlPowerUpPer`.
 void ApplyTotalPowerUp(GirlObject& girl, const std::array<std::string, 3>& used, const std::array<int32_t, 3>& perStep);
 
+// The percents a step of the power-up of all adds: per ten AwakenStone, per exArousalPiece,
+// per DimentionPowerStone (the system row `dimentioncrackTotalPowerUp`).
+std::array<int32_t, 3> CrackTotalPowerUpPercents();
+
 // What a tap on a material's use button does.
 enum class PowerUpUse { exhausted, tooFew, noAttacks, sendNow, askQuantity };
 // `checkAttacks`: the crack refuses once its attacks are used up (one punch does not).

@@ -2,36 +2,12 @@
 
 #include "game/seams.h"
 
-void GameManagerBattleHeaderPart::Header_PT_startguilddungeon(const ReplyHeader& header) {
-  seams::Seam("GameManager::Header_PT_startguilddungeon", header.Describe());
-}
-
-void GameManagerBattleHeaderPart::Header_PT_StartDimentionCrack(const ReplyHeader& header) {
-  seams::Seam("GameManager::Header_PT_StartDimentionCrack", header.Describe());
-}
-
 void GameManagerBattleHeaderPart::Header_OnePunchSelectGirl(const ReplyHeader& header) {
   seams::Seam("GameManager::Header_OnePunchSelectGirl", header.Describe());
 }
 
-void GameManagerBattleHeaderPart::Header_OnePunchStart(const ReplyHeader& header) {
-  seams::Seam("GameManager::Header_OnePunchStart", header.Describe());
-}
-
-void GameManagerBattleHeaderPart::Header_DimentionCrackAttack(const ReplyHeader& header) {
-  seams::Seam("GameManager::Header_DimentionCrackAttack", header.Describe());
-}
-
-void GameManagerBattleHeaderPart::Header_GuildDungeonAttack(const ReplyHeader& header) {
-  seams::Seam("GameManager::Header_GuildDungeonAttack", header.Describe());
-}
-
 void GameManagerBattleHeaderPart::Header_LegendDungeonAttack(const ReplyHeader& header) {
   seams::Seam("GameManager::Header_LegendDungeonAttack", header.Describe());
-}
-
-void GameManagerBattleHeaderPart::Header_DimentionCrackAttackOneKill(const ReplyHeader& header) {
-  seams::Seam("GameManager::Header_DimentionCrackAttackOneKill", header.Describe());
 }
 
 void GameManagerBattleHeaderPart::Header_LegendDungeonUseAllitem(const ReplyHeader& header) {

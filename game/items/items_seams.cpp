@@ -15,6 +15,12 @@ eng::Routine ProcessButtonItemsPart::delaySendingDissolveFlagChange() {
   co_return;
 }
 void ProcessButtonItemsPart::SendItemEvolutionAll() { seams::Seam("ProcessButton::SendItemEvolutionAll"); }
+void ProcessButtonItemsPart::ClickCountDimentionCrackPowerUp(int32_t goodstype, int32_t maxCount, int32_t girlIndex,
+                                                             std::string isUseAll, int32_t materialCount,
+                                                             int32_t materialType, bool isOnePunch) {
+  seams::Seam("ProcessButton::ClickCountDimentionCrackPowerUp", goodstype, maxCount, girlIndex, seams::Quoted(isUseAll),
+              materialCount, materialType, isOnePunch);
+}
 void ProcessButtonItemsPart::SendItemUpgradeEvolutionAll() {
   seams::Seam("ProcessButton::SendItemUpgradeEvolutionAll");
 }

@@ -256,7 +256,7 @@ RecordResult ReactDateRateReward(const DataRecord& record, RewardFields& fields)
 RecordResult ReactBattleRewardPopup(const DataRecord& record, RewardFields& fields) {
   const std::optional<int32_t> type = net::ReadInt32(record.ST);
   if (type == static_cast<int32_t>(RT::LegendDungeonPoint)) fields.Int(0);
-  ReadGain(fields);
+  const std::optional<Gain> gain = ReadGain(fields);
   if (fields.failed()) return fields.Failure();
   bool open = false;
   switch (static_cast<RT>(*type)) {
@@ -272,6 +272,14 @@ RecordResult ReactBattleRewardPopup(const DataRecord& record, RewardFields& fiel
     }
   }
   if (!Require(record, open, "the battle")) return RecordResult::EndedEarly();
+  if (static_cast<RT>(*type) == RT::dimentioncrackpoint) {
+    BattleFieldDimentionCrack::Instance->ShowRewardPopup(gain->goods, static_cast<int32_t>(gain->amount));
+    return {};
+  }
+  if (static_cast<RT>(*type) == RT::GuildDungeonPoint) {
+    battlefield::instance->ShowRewardPopup(gain->goods, static_cast<int32_t>(gain->amount));
+    return {};
+  }
   return ReactNotBuilt(record, fields);
 }
 

@@ -30,6 +30,8 @@ class GameStageFixture : public CleanStaticsFixture {
   test_support::LocalPeer& peer() { return m_stage->peer(); }
   eng::services::Services& services() { return m_stage->services(); }
   eng::services::Device& device() { return *m_stage->services().device; }
+  // The stage's transport: a reply queued for a URL answers the next post to it first.
+  eng::services::ScriptedHttpClient& http() { return m_stage->http(); }
 
   // Builds the stage and runs frames until the start of the game. Called by SetUp unless
   // m_startStage is false (then a test may change the fixtures first and call it itself).

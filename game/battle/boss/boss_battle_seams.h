@@ -1,41 +1,6 @@
 #pragma once
 
-#include <cstdint>
-
-#include "engine/core/handle.h"
-
-namespace eng {
-class Object;
-}
-
-// FIXME: seams. The guild dungeon, dimension crack and one punch battles (the legend dungeon is in
-// battlefield_legend_dungeon.h) are
-// not built yet; these hold only what the reply records call on them. A battle counts as
-// open while its instance is set and its battle screen exists. The operations only write a
-// debug line naming themselves.
-
-// The guild dungeon battle.
-class battlefield {
- public:
-  static inline battlefield* instance = nullptr;
-  eng::Handle<eng::Object> PVPFieldObj;
-  // Refreshes every girl of the team and the attack count label.
-  void UpdateGirlData();
-};
-
-class BattleFieldDimentionCrack {
- public:
-  static inline BattleFieldDimentionCrack* Instance = nullptr;
-  eng::Handle<eng::Object> PVPFieldObj;
-  // Refreshes the team after a change of the dimension crack user data.
-  void UpdateGirlData();
-  // Refreshes the team after a power-up of all.
-  void UpdateGirlData_PowerUpAll();
-};
-
-class BattleFieldOnePunch {
- public:
-  static inline BattleFieldOnePunch* Instance = nullptr;
-  eng::Handle<eng::Object> PVPFieldObj;
-  void UpdateGirlData();
-};
+// The boss battles that the reply records and the statics reset reach, in one include.
+#include "game/battle/boss/dimension_crack_battle.h"
+#include "game/battle/boss/guild_dungeon_battle.h"
+#include "game/battle/boss/one_punch_battle.h"

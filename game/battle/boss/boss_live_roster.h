@@ -1,0 +1,49 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "game/battle/boss/boss_roster.h"
+
+class playerinfo;
+
+// The boss rosters built from the player's owned girls and bonus tables.
+namespace bossbattle {
+
+// How a battle rounds a stat's share of the attack: the guild in double precision, the
+// crack in single precision (large stats come out slightly apart; both are recorded).
+enum class ScorePrecision { doublePrecision, singlePrecision };
+
+struct RosterRequest {
+  // The private-item text the stat sums use; the off-screen red-dot roster passes none.
+  std::string privateItemInfo;
+  // The crack's type filter (`WalkThroutgh`); 0 admits every girl.
+  int32_t walkThrough = 0;
+  bool applyTeamBuffLimit = true;
+};
+
+struct CollectedRoster {
+  std::vector<Candidate> roster;  // strongest first
+  int32_t hpBonus = 0;            // the maxHP_add totals of every girl with an id
+};
+
+// The candidates in inventory order with their stat sums, placed, ordered and limited.
+// Rebuilds the player's derived bonus tables first.
+CollectedRoster CollectRoster(playerinfo& player, const RosterRequest& request);
+
+// `Team::SetGirlData`: the girls from their inventory records (attack marks from
+// `attackList`), the item passives, the team buff, the attack powers and the illustration
+// of the last girl.
+void SetGirlData(playerinfo& player, Team& team, const std::vector<Candidate>& roster, std::string_view attackList,
+                 ScorePrecision precision = ScorePrecision::doublePrecision);
+
+// The team's HP with its bonuses and the added damage cap; 0 HP for an empty roster.
+void SetTeamHp(playerinfo& player, Team& team, int32_t hpBonus);
+
+// A girl's attack power.
+void GetGirlTotalDamage(playerinfo& player, GirlObject& girl, const PlayerinfoCombat::Cteambuff* teambuff,
+                        std::string& illustrationOut, ScorePrecision precision = ScorePrecision::doublePrecision);
+
+}  // namespace bossbattle

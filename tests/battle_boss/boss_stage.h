@@ -1,0 +1,65 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/core/object.h"
+#include "engine/ui/widgets.h"
+#include "game/data/playerinfo.h"
+#include "game/net/game_manager.h"
+#include "localserver/reply_script.h"
+#include "support/game_stage_fixture.h"
+#include "tests/combat/combat_support.h"
+
+namespace boss_test {
+
+// The game stage with three owned girls (ids 3, 2, 1 at inventory indexes 31, 32, 33), a
+// scripted battle random source (no critical unless a case scripts one) and helpers that
+// read the open battle screen, which `Screen()` names.
+class BossStageTest : public GameStageFixture {
+ protected:
+  void SetUp() override {
+    GameStageFixture::SetUp();
+    SettleRequests();
+    playerinfo& p = game().playerinfo;
+    p.inventory_memory.clear();
+    for (int32_t i = 0; i < 3; ++i) {
+      playerinfo::MemoryRecord r{};
+      r[playerinfo::ST_Inventory_memory::id] = std::to_string(3 - i);
+      r[playerinfo::ST_Inventory_memory::index] = std::to_string(31 + i);
+      r[playerinfo::ST_Inventory_memory::level] = "1";
+      p.inventory_memory[31 + i] = r;
+    }
+    random_.fallback = 9999;
+  }
+
+  virtual eng::Object* Screen() = 0;
+
+  eng::Object* Field(const std::string& path) {
+    eng::Object* root = Screen();
+    return root != nullptr ? root->try_find(path) : nullptr;
+  }
+  bool Shown(const std::string& path) {
+    eng::Object* o = Field(path);
+    return o != nullptr && o->active_self();
+  }
+  std::string LabelAt(const std::string& path) {
+    eng::Object* o = Field(path);
+    auto* l = o != nullptr ? o->get<eng::ui::Label>() : nullptr;
+    return l != nullptr ? l->text() : std::string("<none>");
+  }
+
+  // The local server's next answers to the `PT_Totalpacket` requests of sub-kind `sub`.
+  void Reply(int sub, std::string header, std::vector<std::string> body = {}) {
+    localserver::ReplyScript script;
+    script.kind = 40;
+    script.sub = sub;
+    script.header = std::move(header);
+    script.body = std::move(body);
+    peer().add_game_script(std::move(script));
+  }
+
+  combat_test::ScriptedRandom random_;
+};
+
+}  // namespace boss_test

@@ -1,0 +1,127 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "game/battle/boss/one_punch_battle.h"
+#include "game/ui/process_button_helpers_part.h"
+#include "tests/battle_boss/boss_stage.h"
+#include "tests/combat/table_writer.h"
+
+namespace {
+
+using Mem = playerinfo::ST_Inventory_memory;
+using Col = GameDataManager::somegirlTemplate_;
+
+class OnePunchBattleTest : public boss_test::BossStageTest {
+ protected:
+  void SetUp() override {
+    BossStageTest::SetUp();
+    // Girl 7 of grade 7 and girl 8 of grade 6, owned at indexes 41 and 42.
+    for (int32_t id : {7, 8}) {
+      auto& t = GameDataManager::somegirlTemplate;
+      tables_.Cell(t, id, Col::ID, std::to_string(id));
+      tables_.Cell(t, id, Col::type, "2");
+      tables_.Cell(t, id, Col::grade, id == 7 ? "7" : "6");
+      tables_.Cell(t, id, Col::group, "107");
+      for (Col c : {Col::rich, Col::manner, Col::sexy}) tables_.Cell(t, id, c, "500");
+    }
+    tables_.Apply();
+    playerinfo& p = game().playerinfo;
+    p.inventory_memory.clear();
+    for (int32_t id : {7, 8}) {
+      playerinfo::MemoryRecord r{};
+      r[Mem::id] = std::to_string(id);
+      r[Mem::index] = std::to_string(34 + id);
+      r[Mem::level] = "1";
+      p.inventory_memory[34 + id] = r;
+    }
+    ClearRecords();
+  }
+
+  eng::Object* Screen() override {
+    auto* b = BattleFieldOnePunch::Instance;
+    return b != nullptr ? b->PVPFieldObj.get() : nullptr;
+  }
+
+  // One battle: start, the one tap, its hit; returns the damage sent.
+  int64_t Fight(BattleFieldOnePunch& b) {
+    game().ReceiveDataHeader("40,True,246,0,100000");
+    EXPECT_TRUE(b.PVPFieldObj.alive());
+    step(2);
+    const size_t from = SentTotalpackets().size();
+    click("UI Root/base/OnePunchPvp/PC/ButtonAttack");
+    std::string sent;  // "247,41,{s},"
+    EXPECT_TRUE(run_until([&] {
+      for (const std::string& d : SentTotalpackets(from)) {
+        if (d.rfind("247,", 0) == 0) sent = d;
+      }
+      return !sent.empty();
+    }));
+    EXPECT_EQ(sent.rfind("247,41,", 0), 0u) << sent;
+    if (sent.size() < 8) return 0;
+    EXPECT_FALSE(Shown("PC/ButtonAttack")) << "one tap a battle";
+    EXPECT_TRUE(run_until([&] { return !b.isPlayAttack; }));
+    step();
+    return std::stoll(sent.substr(7, sent.size() - 8));
+  }
+
+  combat_test::TableWriter tables_;
+};
+
+TEST_F(OnePunchBattleTest, TheSelectionListsGradeSevenAndPastItsEndReadsZero) {
+  BattleFieldOnePunch* b = BattleFieldOnePunch::Ensure();
+  ASSERT_NE(b, nullptr);
+  const auto& list = b->SetGirlList();
+  ASSERT_EQ(list.size(), 1u);
+  EXPECT_EQ(list[0], (std::pair<int64_t, int32_t>{1500, 41}));
+  EXPECT_NE(b->GetGirlPower(0), "0");
+  EXPECT_EQ(b->GetGirlPower(1), "0");
+}
+
+TEST_F(OnePunchBattleTest, EachBattleSendsItsOneHitAndTheScoreRunsOn) {
+  BattleFieldOnePunch& b = *BattleFieldOnePunch::Ensure();
+  b.SetRandom(&random_);
+  b.SetGirlList();
+  const int64_t first = Fight(b);
+  EXPECT_EQ(b.rankPoint, first);
+  EXPECT_EQ(LabelAt("Enemy/Enemy/TotalPoint/Label"), ProcessButtonHelpersPart::GetOverNumString(first, 0, "N0"));
+  click("UI Root/base/OnePunchPvp/PC/ButtonExit");
+  step();
+  ASSERT_FALSE(b.PVPFieldObj.alive());
+  const int64_t second = Fight(b);
+  EXPECT_EQ(b.rankPoint, first + second);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(OnePunchBattleTest, ThePowerUpPopupOpensOnceSendsAUseAndGoesWithTheBattle) {
+  GameDataManager::DungeonPowerUpMaterialData["107"] = {"107", "35"};
+  GameDataManager::DungeonPowerUpEffectData = {{"1", "2", "3", ""}};
+  BattleFieldOnePunch& b = *BattleFieldOnePunch::Ensure();
+  b.SetRandom(&random_);
+  b.SetGirlList();
+  game().ReceiveDataHeader("40,True,246,0,100000");
+  step(2);
+  ASSERT_TRUE(Shown("PC/PowerUP/BtnPowerUp"));
+  click("UI Root/base/OnePunchPvp/PC/PowerUP/BtnPowerUp");
+  eng::Object* popup = b.powerUpPopUp.get();
+  ASSERT_NE(popup, nullptr);
+  click("UI Root/base/OnePunchPvp/PC/PowerUP/BtnPowerUp");
+  EXPECT_EQ(b.powerUpPopUp.get(), popup) << "a second tap opens no second popup";
+
+  const size_t from = SentTotalpackets().size();
+  b.UsePowerUp(41, 8, 2, 63);
+  std::vector<std::string> sent;
+  for (const std::string& d : SentTotalpackets(from)) {
+    if (d.rfind("248,", 0) == 0) sent.push_back(d);
+  }
+  EXPECT_EQ(sent, (std::vector<std::string>{"248,41,0,0"}));
+
+  click("UI Root/base/OnePunchPvp/PC/ButtonExit");
+  step();
+  EXPECT_FALSE(b.powerUpPopUp.alive()) << "leaving the battle closes the popup";
+}
+
+}  // namespace

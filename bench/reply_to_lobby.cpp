@@ -6,6 +6,7 @@
 // round starts on a fresh world whose tables were loaded before the clock runs.
 #include <benchmark/benchmark.h>
 
+#include <sys/resource.h>
 #include <time.h>
 
 #include <string>
@@ -24,6 +25,13 @@ double ThreadCpuSeconds() {
   timespec t{};
   clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
   return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+// Minor page faults of this thread so far: first touches of fresh memory.
+double ThreadPageFaults() {
+  rusage usage{};
+  getrusage(RUSAGE_THREAD, &usage);
+  return static_cast<double>(usage.ru_minflt);
 }
 
 const std::string& Tables() {
@@ -61,9 +69,11 @@ void ReplyToLobby(benchmark::State& state) {
         break;
       }
       const double objectsBefore = static_cast<double>(world.object_count());
+      const double faults0 = ThreadPageFaults();
       const double t0 = ThreadCpuSeconds();
       const bool started = test_support::RunFrames(world, test_support::GameStage::Started);
       const double t1 = ThreadCpuSeconds();
+      state.counters["page_faults"] = ThreadPageFaults() - faults0;
       if (!started) {
         state.SkipWithError("the game did not start");
         break;

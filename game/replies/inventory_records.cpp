@@ -8,6 +8,7 @@
 #include <string_view>
 #include <tuple>
 #include <type_traits>
+#include <vector>
 
 #include "engine/core/log.h"
 #include "game/items/process_button_accessory_part.h"
@@ -60,13 +61,45 @@ typename std::map<int32_t, Record>::iterator LowerBound(const DataRecord& record
   return map.lower_bound(key);
 }
 
+// Entries that deletes took out, kept for the adds that follow (an upgrade deletes its
+// materials and adds what it made; a reply often re-sends what it removed): an add takes one
+// over instead of allocating a node and its texts. An add writes every field of the entry it
+// gets, so nothing of the old entry shows. The spares stay at a bound, in every inventory of
+// the record's shape alike.
+constexpr std::size_t kSpareEntries = 1024;
+
+template <class Record>
+std::vector<typename std::map<int32_t, Record>::node_type>& SpareEntries() {
+  static std::vector<typename std::map<int32_t, Record>::node_type> spares;
+  return spares;
+}
+
+// Takes the entry at `at` out of the map; the entry after it.
+template <class Record>
+typename std::map<int32_t, Record>::iterator Remove(std::map<int32_t, Record>& map,
+                                                    typename std::map<int32_t, Record>::iterator at) {
+  const auto next = std::next(at);
+  auto node = map.extract(at);
+  auto& spares = SpareEntries<Record>();
+  if (spares.size() < kSpareEntries) spares.push_back(std::move(node));
+  return next;
+}
+
 // The entry an add or update of `key` writes: an update never adds (null when the key is
 // missing); an add under a key that is present replaces that entry, with a log line.
 template <class Record>
 Record* Entry(const DataRecord& record, std::map<int32_t, Record>& map, int32_t key, bool update) {
   using Map = std::map<int32_t, Record>;
   const auto add = [&](typename Map::iterator hint) {
-    const auto made = map.emplace_hint(hint, std::piecewise_construct, std::forward_as_tuple(key), std::forward_as_tuple());
+    auto& spares = SpareEntries<Record>();
+    typename Map::iterator made;
+    if (spares.empty()) {
+      made = map.emplace_hint(hint, std::piecewise_construct, std::forward_as_tuple(key), std::forward_as_tuple());
+    } else {
+      spares.back().key() = key;
+      made = map.insert(hint, std::move(spares.back()));
+      spares.pop_back();
+    }
     Leave(record, map, std::next(made));
     return &made->second;
   };
@@ -103,7 +136,7 @@ RecordResult SyncInventory(const DataRecord& record, std::map<int32_t, Record>& 
       int32_t key = 0;
       if (!codec::ParseInt32(record.Data, key)) return replies::NotANumber("the inventory key", record.Data);
       const auto at = LowerBound(record, map, key);
-      Leave(record, map, at != map.end() && at->first == key ? map.erase(at) : at);
+      Leave(record, map, at != map.end() && at->first == key ? Remove(map, at) : at);
       return {};
     }
     case InvenAction::add:

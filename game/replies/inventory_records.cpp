@@ -26,14 +26,16 @@ namespace {
 enum class InvenAction : int32_t { add = 1, update = 2, del = 3 };
 
 // Where the previous record of a body left an inventory: the entry after the one it
-// touched. The server sends a run of records of one inventory in key order, so the next
-// record's key is mostly found there without a search. Nothing but the record loop runs
-// between two records of a body, so the place stays valid while they follow each other.
+// touched, every entry before which has a key of at most `below`. The server sends a run of
+// records of one inventory in key order, so the next record's key is mostly found there
+// without a search. Nothing but the record loop runs between two records of a body, so the
+// place stays valid while they follow each other.
 template <class Record>
 struct RunCursor {
   const std::map<int32_t, Record>* map = nullptr;
   uint64_t body = 0;
   int32_t index = 0;
+  int32_t below = 0;
   typename std::map<int32_t, Record>::iterator next{};
 };
 
@@ -43,9 +45,11 @@ RunCursor<Record>& CursorOf() {
   return cursor;
 }
 
+// `next` follows every entry of a key up to `key` (the key the record touched or looked for).
 template <class Record>
-void Leave(const DataRecord& record, std::map<int32_t, Record>& map, typename std::map<int32_t, Record>::iterator next) {
-  CursorOf<Record>() = {&map, record.body, record.index, next};
+void Leave(const DataRecord& record, std::map<int32_t, Record>& map, int32_t key,
+           typename std::map<int32_t, Record>::iterator next) {
+  CursorOf<Record>() = {&map, record.body, record.index, key, next};
 }
 
 // The first entry at or after `key`: from the previous record's place when this record
@@ -56,7 +60,7 @@ typename std::map<int32_t, Record>::iterator LowerBound(const DataRecord& record
   const RunCursor<Record>& cursor = CursorOf<Record>();
   if (record.body != 0 && cursor.body == record.body && cursor.index + 1 == record.index && cursor.map == &map) {
     const auto at = cursor.next;
-    if ((at == map.end() || key <= at->first) && (at == map.begin() || std::prev(at)->first < key)) return at;
+    if (cursor.below < key && (at == map.end() || key <= at->first)) return at;
   }
   return map.lower_bound(key);
 }
@@ -100,13 +104,13 @@ Record* Entry(const DataRecord& record, std::map<int32_t, Record>& map, int32_t 
       made = map.insert(hint, std::move(spares.back()));
       spares.pop_back();
     }
-    Leave(record, map, std::next(made));
+    Leave(record, map, key, std::next(made));
     return &made->second;
   };
   // New entries mostly bring keys past every held one (fresh unique indices): those go on the
   // end without a search.
   if (map.empty() || std::prev(map.end())->first < key) {
-    Leave(record, map, map.end());
+    Leave(record, map, key, map.end());
     return update ? nullptr : add(map.end());
   }
   const auto at = LowerBound(record, map, key);
@@ -115,10 +119,10 @@ Record* Entry(const DataRecord& record, std::map<int32_t, Record>& map, int32_t 
       eng::log_info("reply record {} ({}): key {} is present already; the new record replaces it", record.index,
                     replies::NameOfKind(record.kind), key);
     }
-    Leave(record, map, std::next(at));
+    Leave(record, map, key, std::next(at));
     return &at->second;
   }
-  Leave(record, map, at);
+  Leave(record, map, key, at);
   return update ? nullptr : add(at);
 }
 
@@ -136,7 +140,7 @@ RecordResult SyncInventory(const DataRecord& record, std::map<int32_t, Record>& 
       int32_t key = 0;
       if (!codec::ParseInt32(record.Data, key)) return replies::NotANumber("the inventory key", record.Data);
       const auto at = LowerBound(record, map, key);
-      Leave(record, map, at != map.end() && at->first == key ? Remove(map, at) : at);
+      Leave(record, map, key, at != map.end() && at->first == key ? Remove(map, at) : at);
       return {};
     }
     case InvenAction::add:

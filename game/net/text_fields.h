@@ -38,6 +38,16 @@ std::vector<std::string> SplitCopy(std::string_view text, char sep);
 // Field `index` of `text` split at `sep`, or the empty text.
 std::string_view FieldAt(std::string_view text, size_t index, char sep);
 
+// Whether two texts are equal, compared in place: fields are a few bytes long, which a plain
+// loop compares faster than a library call for each.
+inline bool SameText(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i) {
+    if (a[i] != b[i]) return false;
+  }
+  return true;
+}
+
 namespace detail {
 // Up to nine digits after an optional '-' cannot overflow, so the bare numbers the server
 // sends, most of what the replies hold, are summed up inline; false (and `out` untouched) for

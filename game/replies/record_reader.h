@@ -9,6 +9,7 @@
 #include <type_traits>
 #include <utility>
 
+#include "game/net/text_fields.h"
 #include "game/net/util_codec.h"
 
 // The reader of the player's keyed '#'-records (girls, items, owned girls, illustrations,
@@ -32,16 +33,6 @@ inline std::size_t FindInField(std::string_view text, char sep, std::size_t from
     if (text[i] == sep) return i;
   }
   return std::string_view::npos;
-}
-
-// Whether two texts are equal, compared in place: fields are a few bytes long, which a plain
-// loop compares faster than a library call for each.
-inline bool SameText(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    if (a[i] != b[i]) return false;
-  }
-  return true;
 }
 
 template <class Record>
@@ -80,7 +71,7 @@ bool CutKeyedParts(std::string_view text, std::size_t keyField, std::array<std::
 template <class Record, std::size_t Width>
 void FillTextRecord(const std::array<std::string_view, Width>& parts, Record& record) {
   for (std::size_t i = 0; i < Width; ++i) {
-    if (!SameText(record[i], parts[i])) record[i].assign(parts[i]);
+    if (!net::SameText(record[i], parts[i])) record[i].assign(parts[i]);
   }
 }
 

@@ -194,8 +194,10 @@ void RebuildRecordList(std::string_view section, const CheckedList<Record>& chec
   each_record([&](int32_t key) -> Record& {
     while (at != live.end() && at->first < key) at = live.erase(at);  // not in the new list
     if (at == live.end() || at->first != key) {
-      at = live.emplace_hint(at, std::piecewise_construct, std::forward_as_tuple(key),
-                             std::forward_as_tuple());
+      // A new key goes just before `at`, which stays the place of the next one (no step from
+      // the last entry to the end, which climbs the tree).
+      return live.emplace_hint(at, std::piecewise_construct, std::forward_as_tuple(key),
+                               std::forward_as_tuple())->second;
     }
     return (at++)->second;
   });

@@ -104,7 +104,9 @@ Record* Entry(const DataRecord& record, std::map<int32_t, Record>& map, int32_t 
       made = map.insert(hint, std::move(spares.back()));
       spares.pop_back();
     }
-    Leave(record, map, key, std::next(made));
+    // The hint is right, so the new entry sits just before it: no step from a last entry
+    // to the end, which climbs the tree.
+    Leave(record, map, key, hint);
     return &made->second;
   };
   // New entries mostly bring keys past every held one (fresh unique indices): those go on the

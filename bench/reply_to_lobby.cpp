@@ -1,24 +1,23 @@
-// From the user-data reply to the lobby with the large table set loaded: the reply applied,
-// the text tables taken in and the start of the game, in CPU time of this thread. Every
+// From the user-data reply to the lobby on the real start-up path: the game stage as the
+// driver builds it, the content build's bundles and templates, the large table set as the
+// game-data reply and the user-data fixture from the in-process server. The clock runs in
+// this thread's CPU time over the frames from the user-data request to the start of the game
+// (the reply applied, the text tables taken in, the lobby built from its template). Every
 // round starts on a fresh world whose tables were loaded before the clock runs.
 #include <benchmark/benchmark.h>
 
+#include <sys/resource.h>
 #include <time.h>
 
-#include <cstdio>
-#include <cstdlib>
-#include <optional>
 #include <string>
-#include <vector>
 
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "game/data/game_data_manager.h"
 #include "game/game_statics.h"
-#include "game/net/game_manager.h"
-#include "game/ui/process_button.h"
+#include "game/net/network_manager.h"
 #include "localserver/gamedata/gamedata_fixture.h"
-#include "localserver/userdata_fixture.h"
+#include "support/harness/stage.h"
 
 namespace {
 
@@ -28,57 +27,73 @@ double ThreadCpuSeconds() {
   return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
 }
 
+// Minor page faults of this thread so far: first touches of fresh memory.
+double ThreadPageFaults() {
+  rusage usage{};
+  getrusage(RUSAGE_THREAD, &usage);
+  return static_cast<double>(usage.ru_minflt);
+}
+
 const std::string& Tables() {
   static const std::string reply = localserver::GenerateSyntheticGameData(1, 1.0);
   return reply;
 }
 
-const std::string& UserData() {
-  static const std::string reply = [] {
-    std::vector<std::string> errors;
-    localserver::UserDataFixture f =
-        localserver::LoadUserDataFixture(GC_SOURCE_DIR "/content/fixtures/userdata.txt", errors);
-    if (!errors.empty()) {
-      std::fprintf(stderr, "user data fixture: %s\n", errors.front().c_str());
-      std::abort();
+// The user-data request is out once the tables are in and nothing else is pending.
+bool UserDataAsked(const eng::services::ScriptedHttpClient& http) {
+  for (const auto& request : http.requests()) {
+    for (const auto& field : request.fields) {
+      if (field.name == "type" && field.value == "1") return true;
     }
-    return f.reply;
-  }();
-  return reply;
+  }
+  return false;
 }
 
-void BM_UserDataReplyToLobby(benchmark::State& state) {
+void ReplyToLobby(benchmark::State& state) {
   eng::set_log_level(eng::LogLevel::error);
   for (auto _ : state) {
+    ResetGameStatics();
     {
-      // Set again in every round: the reset of the statics forgets it.
-      GameDataManager::SetTextAssetSource([](std::string_view) { return std::optional<std::string>("word"); });
       eng::World world;
-      // Both controllers on inactive objects: neither runs its start-up chain.
-      eng::Object& uiHolder = world.create("ProcessButton");
-      uiHolder.set_active(false);
-      uiHolder.add<ProcessButton>();
-      eng::Object& gameHolder = world.create("GameManager");
-      gameHolder.set_active(false);
-      GameManager& game = gameHolder.add<GameManager>();
-      GameDataManager::LoadGameData(std::string(Tables()));
-      if (!GameDataManager::IsLoadData()) {
-        state.SkipWithError(("the tables did not load: " + std::string(GameDataManager::LoadError())).c_str());
+      test_support::GameStage stage(world);
+      // The first post to the game server is the game-data request: it gets the large set.
+      stage.http().reply(std::string(test_support::LocalPeer::kBase) + "/game/local1/Server.aspx",
+                         eng::services::ScriptedReply::text(Tables()));
+      stage.Build();
+      if (!test_support::RunFrames(world, [&] { return UserDataAsked(stage.http()); })) {
+        state.SkipWithError("the user data was never asked for");
         break;
       }
-
+      if (GameDataManager::stringTableUI.Rows() < 1000) {
+        state.SkipWithError("the large table set did not load");
+        break;
+      }
+      const double objectsBefore = static_cast<double>(world.object_count());
+      const double faults0 = ThreadPageFaults();
+      const double t0 = ThreadCpuSeconds();
+      const bool started = test_support::RunFrames(world, test_support::GameStage::Started);
+      const double t1 = ThreadCpuSeconds();
+      state.counters["page_faults"] = ThreadPageFaults() - faults0;
+      if (!started) {
+        state.SkipWithError("the game did not start");
+        break;
+      }
+      state.SetIterationTime(t1 - t0);
+      // The objects the start made: the lobby's template and what it opens.
+      state.counters["objects_made"] = static_cast<double>(world.object_count()) - objectsBefore;
       state.counters["text_rows"] = GameDataManager::stringTableDev.Rows() + GameDataManager::stringTableUI.Rows() +
                                     GameDataManager::stringTableSystem.Rows();
-      const double t0 = ThreadCpuSeconds();
-      if (!game.ReceiveUserData(UserData())) state.SkipWithError("the user data was refused");
-      game.StartGame();
-      const double t1 = ThreadCpuSeconds();
-      state.SetIterationTime(t1 - t0);
+      stage.Release();
     }
     ResetGameStatics();
   }
   state.counters["tables_MB"] = static_cast<double>(Tables().size()) / 1e6;
 }
+// The first round of the process, before anything has touched the grids or the caches:
+// registered first, one iteration only, since a second is no longer first.
+void BM_FirstReplyToLobby(benchmark::State& state) { ReplyToLobby(state); }
+void BM_UserDataReplyToLobby(benchmark::State& state) { ReplyToLobby(state); }
+BENCHMARK(BM_FirstReplyToLobby)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_UserDataReplyToLobby)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -166,7 +166,8 @@ std::string_view TextManager::Keep(std::string_view text, bool lineBreaks) {
   constexpr size_t kBlock = size_t{1} << 20;
   if (storeLeft_ < text.size()) {
     const size_t size = std::max(kBlock, text.size());
-    tableStore_.push_back(std::make_unique<char[]>(size));
+    // Not zeroed first: a block is written once, as far as it is used.
+    tableStore_.push_back(std::make_unique_for_overwrite<char[]>(size));
     storeAt_ = tableStore_.back().get();
     storeLeft_ = size;
   }

@@ -56,7 +56,7 @@ std::string_view FieldAt(std::string_view text, size_t index, char sep) {
   return text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
 }
 
-std::optional<int32_t> ReadInt32(std::string_view text) { return ReadWire<int32_t>(text); }
+std::optional<int32_t> detail::ReadWireInt32(std::string_view text) { return ReadWire<int32_t>(text); }
 std::optional<int64_t> ReadInt64(std::string_view text) { return ReadWire<int64_t>(text); }
 std::optional<float> ReadFloat(std::string_view text) { return ReadWire<float>(text); }
 std::optional<double> ReadDouble(std::string_view text) { return ReadWire<double>(text); }

@@ -38,7 +38,43 @@ std::vector<std::string> SplitCopy(std::string_view text, char sep);
 // Field `index` of `text` split at `sep`, or the empty text.
 std::string_view FieldAt(std::string_view text, size_t index, char sep);
 
-std::optional<int32_t> ReadInt32(std::string_view text);
+// Whether two texts are equal, compared in place: fields are a few bytes long, which a plain
+// loop compares faster than a library call for each.
+inline bool SameText(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i) {
+    if (a[i] != b[i]) return false;
+  }
+  return true;
+}
+
+namespace detail {
+// Up to nine digits after an optional '-' cannot overflow, so the bare numbers the server
+// sends, most of what the replies hold, are summed up inline; false (and `out` untouched) for
+// anything else, which the full reader then decides.
+inline bool ReadShortDigits(std::string_view text, int32_t& out) {
+  const char* p = text.data();
+  const char* const end = p + text.size();
+  const bool negative = p != end && *p == '-';
+  if (negative) ++p;
+  if (p == end || end - p > 9) return false;
+  int32_t value = 0;
+  for (; p != end; ++p) {
+    const unsigned digit = static_cast<unsigned char>(*p) - unsigned{'0'};
+    if (digit > 9) return false;
+    value = value * 10 + static_cast<int32_t>(digit);
+  }
+  out = negative ? -value : value;
+  return true;
+}
+std::optional<int32_t> ReadWireInt32(std::string_view text);
+}  // namespace detail
+
+inline std::optional<int32_t> ReadInt32(std::string_view text) {
+  int32_t value = 0;
+  if (detail::ReadShortDigits(text, value)) return value;
+  return detail::ReadWireInt32(text);
+}
 std::optional<int64_t> ReadInt64(std::string_view text);
 std::optional<int32_t> ReadBareInt32(std::string_view text);
 std::optional<int64_t> ReadBareInt64(std::string_view text);

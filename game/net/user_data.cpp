@@ -83,7 +83,7 @@ bool ReadFields(std::span<const std::string_view, kFieldsOf<Record>> fields, Rec
   if constexpr (std::is_same_v<FieldOf<Record>, std::string>) {
     // A re-read mostly brings the same texts; leaving those alone spares writing the records back.
     for (size_t i = 0; i < fields.size(); ++i) {
-      if (record[i] != fields[i]) record[i].assign(fields[i]);
+      if (!net::SameText(record[i], fields[i])) record[i].assign(fields[i]);
     }
   } else {
     for (size_t i = 0; i < fields.size(); ++i) {
@@ -198,8 +198,10 @@ void RebuildRecordList(std::string_view section, const CheckedList<Record>& chec
   each_record([&](int32_t key) -> Record& {
     while (at != live.end() && at->first < key) at = live.erase(at);  // not in the new list
     if (at == live.end() || at->first != key) {
-      at = live.emplace_hint(at, std::piecewise_construct, std::forward_as_tuple(key),
-                             std::forward_as_tuple());
+      // A new key goes just before `at`, which stays the place of the next one (no step from
+      // the last entry to the end, which climbs the tree).
+      return live.emplace_hint(at, std::piecewise_construct, std::forward_as_tuple(key),
+                               std::forward_as_tuple())->second;
     }
     return (at++)->second;
   });

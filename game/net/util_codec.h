@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "game/net/text_fields.h"
+
 // Number texts as they cross the wire: plain decimal, independent of any locale.
 // Blanks around the number and a leading '+' are accepted; anything else that is not
 // the number itself makes the parse fail, and the output is then left alone.
@@ -15,21 +17,7 @@ bool ParseInt32Slow(std::string_view text, int32_t& out);
 }  // namespace detail
 
 inline bool ParseInt32(std::string_view text, int32_t& out) {
-  // Up to nine digits cannot overflow, so the bare numbers the server sends, most of what
-  // the replies hold, are summed up here; anything else goes the full way.
-  const char* p = text.data();
-  const char* const end = p + text.size();
-  const bool negative = p != end && *p == '-';
-  if (negative) ++p;
-  if (p == end || end - p > 9) return detail::ParseInt32Slow(text, out);
-  int32_t value = 0;
-  for (; p != end; ++p) {
-    const unsigned digit = static_cast<unsigned char>(*p) - unsigned{'0'};
-    if (digit > 9) return detail::ParseInt32Slow(text, out);
-    value = value * 10 + static_cast<int32_t>(digit);
-  }
-  out = negative ? -value : value;
-  return true;
+  return net::detail::ReadShortDigits(text, out) || detail::ParseInt32Slow(text, out);
 }
 bool ParseInt64(std::string_view text, int64_t& out);
 bool ParseFloat(std::string_view text, float& out);

@@ -20,6 +20,9 @@ struct DataRecord {
   bool hasAction = false;
   // The record's place in its body (0 upwards), for log lines.
   int32_t index = 0;
+  // The serial number of the body the loop is applying (1 upwards; 0 for a record made
+  // outside the loop): with `index` it tells that a record follows the one before it.
+  uint64_t body = 0;
 };
 
 // What one record did: applied; ended its own work early (a screen it needs is missing: the

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <tuple>
 #include <type_traits>
+#include <vector>
 
 #include "engine/core/log.h"
 #include "game/items/process_button_accessory_part.h"
@@ -24,27 +25,107 @@ namespace {
 // `playerinfo::inven_actiontype`.
 enum class InvenAction : int32_t { add = 1, update = 2, del = 3 };
 
+// Where the previous record of a body left an inventory: the entry after the one it
+// touched, every entry before which has a key of at most `below`. The server sends a run of
+// records of one inventory in key order, so the next record's key is mostly found there
+// without a search. Nothing but the record loop runs between two records of a body, so the
+// place stays valid while they follow each other.
+template <class Record>
+struct RunCursor {
+  const std::map<int32_t, Record>* map = nullptr;
+  uint64_t body = 0;
+  int32_t index = 0;
+  int32_t below = 0;
+  typename std::map<int32_t, Record>::iterator next{};
+};
+
+template <class Record>
+RunCursor<Record>& CursorOf() {
+  static RunCursor<Record> cursor;
+  return cursor;
+}
+
+// `next` follows every entry of a key up to `key` (the key the record touched or looked for).
+template <class Record>
+void Leave(const DataRecord& record, std::map<int32_t, Record>& map, int32_t key,
+           typename std::map<int32_t, Record>::iterator next) {
+  CursorOf<Record>() = {&map, record.body, record.index, key, next};
+}
+
+// The first entry at or after `key`: from the previous record's place when this record
+// follows it on the same inventory and the key belongs there, else by a search.
+template <class Record>
+typename std::map<int32_t, Record>::iterator LowerBound(const DataRecord& record, std::map<int32_t, Record>& map,
+                                                        int32_t key) {
+  const RunCursor<Record>& cursor = CursorOf<Record>();
+  if (record.body != 0 && cursor.body == record.body && cursor.index + 1 == record.index && cursor.map == &map) {
+    const auto at = cursor.next;
+    if (cursor.below < key && (at == map.end() || key <= at->first)) return at;
+  }
+  return map.lower_bound(key);
+}
+
+// Entries that deletes took out, kept for the adds that follow (an upgrade deletes its
+// materials and adds what it made; a reply often re-sends what it removed): an add takes one
+// over instead of allocating a node and its texts. An add writes every field of the entry it
+// gets, so nothing of the old entry shows. The spares stay at a bound, in every inventory of
+// the record's shape alike.
+constexpr std::size_t kSpareEntries = 1024;
+
+template <class Record>
+std::vector<typename std::map<int32_t, Record>::node_type>& SpareEntries() {
+  static std::vector<typename std::map<int32_t, Record>::node_type> spares;
+  return spares;
+}
+
+// Takes the entry at `at` out of the map; the entry after it.
+template <class Record>
+typename std::map<int32_t, Record>::iterator Remove(std::map<int32_t, Record>& map,
+                                                    typename std::map<int32_t, Record>::iterator at) {
+  const auto next = std::next(at);
+  auto node = map.extract(at);
+  auto& spares = SpareEntries<Record>();
+  if (spares.size() < kSpareEntries) spares.push_back(std::move(node));
+  return next;
+}
+
 // The entry an add or update of `key` writes: an update never adds (null when the key is
 // missing); an add under a key that is present replaces that entry, with a log line.
 template <class Record>
 Record* Entry(const DataRecord& record, std::map<int32_t, Record>& map, int32_t key, bool update) {
+  using Map = std::map<int32_t, Record>;
+  const auto add = [&](typename Map::iterator hint) {
+    auto& spares = SpareEntries<Record>();
+    typename Map::iterator made;
+    if (spares.empty()) {
+      made = map.emplace_hint(hint, std::piecewise_construct, std::forward_as_tuple(key), std::forward_as_tuple());
+    } else {
+      spares.back().key() = key;
+      made = map.insert(hint, std::move(spares.back()));
+      spares.pop_back();
+    }
+    // The hint is right, so the new entry sits just before it: no step from a last entry
+    // to the end, which climbs the tree.
+    Leave(record, map, key, hint);
+    return &made->second;
+  };
   // New entries mostly bring keys past every held one (fresh unique indices): those go on the
   // end without a search.
   if (map.empty() || std::prev(map.end())->first < key) {
-    if (update) return nullptr;
-    return &map.emplace_hint(map.end(), std::piecewise_construct, std::forward_as_tuple(key), std::forward_as_tuple())
-                ->second;
+    Leave(record, map, key, map.end());
+    return update ? nullptr : add(map.end());
   }
-  const auto at = map.lower_bound(key);
+  const auto at = LowerBound(record, map, key);
   if (at != map.end() && at->first == key) {
     if (!update) {
       eng::log_info("reply record {} ({}): key {} is present already; the new record replaces it", record.index,
                     replies::NameOfKind(record.kind), key);
     }
+    Leave(record, map, key, std::next(at));
     return &at->second;
   }
-  if (update) return nullptr;
-  return &map.emplace_hint(at, std::piecewise_construct, std::forward_as_tuple(key), std::forward_as_tuple())->second;
+  Leave(record, map, key, at);
+  return update ? nullptr : add(at);
 }
 
 // Applies one add, update or delete to `map`. The map is touched only once the whole record
@@ -53,19 +134,21 @@ Record* Entry(const DataRecord& record, std::map<int32_t, Record>& map, int32_t 
 // never adds.
 template <class Record>
 RecordResult SyncInventory(const DataRecord& record, std::map<int32_t, Record>& map, std::size_t keyField) {
-  const std::optional<int32_t> action = net::ReadInt32(record.ST);
-  if (!action) return replies::NotANumber("the inventory action", record.ST);
-  switch (static_cast<InvenAction>(*action)) {
+  // Out-parameter readers: a returned optional costs a stall on every record.
+  int32_t action = 0;
+  if (!codec::ParseInt32(record.ST, action)) return replies::NotANumber("the inventory action", record.ST);
+  switch (static_cast<InvenAction>(action)) {
     case InvenAction::del: {
-      const std::optional<int32_t> key = net::ReadInt32(record.Data);
-      if (!key) return replies::NotANumber("the inventory key", record.Data);
-      map.erase(*key);
+      int32_t key = 0;
+      if (!codec::ParseInt32(record.Data, key)) return replies::NotANumber("the inventory key", record.Data);
+      const auto at = LowerBound(record, map, key);
+      Leave(record, map, key, at != map.end() && at->first == key ? Remove(map, at) : at);
       return {};
     }
     case InvenAction::add:
     case InvenAction::update: {
       std::string why;
-      const bool update = *action == static_cast<int32_t>(InvenAction::update);
+      const bool update = action == static_cast<int32_t>(InvenAction::update);
       if constexpr (std::is_same_v<typename Record::value_type, std::string>) {
         // A text record cannot fail once cut, so it is written straight into its entry.
         constexpr std::size_t kWidth = replies::RecordWidth(static_cast<const Record*>(nullptr));
@@ -115,7 +198,11 @@ RecordResult GameManagerRepliesPart::Record_characterdata_inventory_girlPrivateI
 
 RecordResult GameManagerRepliesPart::Record_characterdata_inventory_Accessory(const DataRecord& record) {
   RecordResult result = SyncInventory(record, Game().playerinfo.inventory_Accessory, 0);
-  if (auto* accessories = LivePart<ProcessButtonAccessoryPart>()) accessories->RedrawAccessoryLocks();
+  if (auto* accessories = LivePart<ProcessButtonAccessoryPart>()) {
+    accessories->RedrawAccessoryLocks();
+    // The redraw runs screen code: the next record searches afresh.
+    CursorOf<::playerinfo::AccessoryRecord>().body = 0;
+  }
   return result;
 }
 

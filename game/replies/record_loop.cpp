@@ -16,7 +16,9 @@ bool CutRecord(std::string_view text, std::string_view& kind, DataRecord& record
   std::size_t start = 0;
   std::size_t count = 0;
   while (count < 4) {
-    const std::size_t comma = replies::FindInField(text, ',', start);
+    // The kind and ST are a few bytes, which a plain loop reads fastest; Data is most of a
+    // record, and often runs to its end.
+    const std::size_t comma = count < 2 ? replies::FindInField(text, ',', start) : text.find(',', start);
     *out[count++] = text.substr(start, comma == std::string_view::npos ? std::string_view::npos : comma - start);
     if (comma == std::string_view::npos) break;
     start = comma + 1;
@@ -33,6 +35,8 @@ bool CutRecord(std::string_view text, std::string_view& kind, DataRecord& record
 ReplyBodyResult GameManager::ReceiveDataST(std::string_view body) {
   if (body.empty()) return ReplyBodyResult::completed;
   const auto& cases = replies::RecordCases();
+  static uint64_t bodies = 0;
+  const uint64_t serial = ++bodies;
   bool endedEarly = false;
   int32_t index = 0;
   std::size_t start = 0;
@@ -45,19 +49,21 @@ ReplyBodyResult GameManager::ReceiveDataST(std::string_view body) {
 
     DataRecord record;
     record.index = index;
+    record.body = serial;
     std::string_view kindText;
     if (!CutRecord(text, kindText, record)) continue;
-    const std::optional<int32_t> kind = net::ReadInt32(kindText);
-    if (!kind) {
+    // The out-parameter reader: a returned optional costs a stall here, once per record.
+    int32_t kind = 0;
+    if (!codec::ParseInt32(kindText, kind)) {
       eng::log_warning("GameManager::ReceiveDataST: record {} kind is not a number: \"{}\"; the reply is dropped",
                        index, kindText);
       return ReplyBodyResult::failed;
     }
     // Kinds outside the table (negative ones too, read as unsigned) are skipped.
-    if (static_cast<uint32_t>(*kind) >= static_cast<uint32_t>(replies::kRecordKinds)) continue;
-    record.kind = *kind;
+    if (static_cast<uint32_t>(kind) >= static_cast<uint32_t>(replies::kRecordKinds)) continue;
+    record.kind = kind;
 
-    const RecordResult result = (this->*(cases[static_cast<std::size_t>(*kind)].apply))(record);
+    const RecordResult result = (this->*(cases[static_cast<std::size_t>(kind)].apply))(record);
     switch (result.step()) {
       case RecordResult::Step::next:
         break;
@@ -66,7 +72,7 @@ ReplyBodyResult GameManager::ReceiveDataST(std::string_view body) {
         break;
       case RecordResult::Step::fail:
         eng::log_warning("GameManager::ReceiveDataST: record {} ({}) cannot be applied: {}; the reply is dropped",
-                         index, replies::NameOfKind(*kind), result.why());
+                         index, replies::NameOfKind(kind), result.why());
         return ReplyBodyResult::failed;
     }
   }

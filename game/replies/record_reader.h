@@ -9,6 +9,7 @@
 #include <type_traits>
 #include <utility>
 
+#include "game/net/text_fields.h"
 #include "game/net/util_codec.h"
 
 // The reader of the player's keyed '#'-records (girls, items, owned girls, illustrations,
@@ -70,7 +71,7 @@ bool CutKeyedParts(std::string_view text, std::size_t keyField, std::array<std::
 template <class Record, std::size_t Width>
 void FillTextRecord(const std::array<std::string_view, Width>& parts, Record& record) {
   for (std::size_t i = 0; i < Width; ++i) {
-    if (record[i] != parts[i]) record[i].assign(parts[i]);
+    if (!net::SameText(record[i], parts[i])) record[i].assign(parts[i]);
   }
 }
 

@@ -196,6 +196,10 @@ TEST_F(UserData, ReReadReplacesEveryInventory) {
       {"3#40#1#0#0#0,3#5#2#0#0#0", {{5, 2}, {40, 1}}},
       {"", {}},
       {"4#1#3#0#0#0", {{1, 3}}},
+      // Mostly kept keys: the new ones go after the last and then between held ones.
+      {"5#1#1#0#0#0,5#2#2#0#0#0,5#4#3#0#0#0,5#6#4#0#0#0", {{1, 1}, {2, 2}, {4, 3}, {6, 4}}},
+      {"6#1#1#0#0#0,6#2#2#0#0#0,6#3#3#0#0#0,6#4#4#0#0#0,6#5#5#0#0#0,6#6#6#0#0#0",
+       {{1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 5}, {6, 6}}},
   };
   for (const auto& c : cases) {
     ASSERT_TRUE(game->ReceiveUserData(UserDataReply({{3, c.items}, {2, "3#6#2#2#2#2#2"}}))) << c.items;

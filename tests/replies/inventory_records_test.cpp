@@ -2,6 +2,8 @@
 
 #include <functional>
 #include <map>
+#include <stdexcept>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -130,6 +132,71 @@ TEST_F(InventoryRecords, AddUpdateAndDeleteOverEveryInventory) {
     EXPECT_EQ(Apply(Record(inv, 3, "x")), R::failed);
   }
   EXPECT_TRUE(logged(eng::LogLevel::info, "key 12 is present already; the new record replaces it"));
+}
+
+// One body of many records must leave each inventory as the same records applied one body
+// each would: whatever the keys' order, with gaps, keys between held ones, deletes and
+// re-adds, and runs of one kind broken by another kind of the same record shape.
+TEST_F(InventoryRecords, ARunOfRecordsInOneBodyEndsAsTheRecordsOneByOne) {
+  struct Op {
+    int kind;
+    int action;
+    int key;
+  };
+  const std::vector<Inventory> inventories = Inventories();
+  const auto of = [&](int kind) -> const Inventory& {
+    for (const Inventory& inv : inventories) {
+      if (inv.kind == kind) return inv;
+    }
+    throw std::logic_error("no inventory of kind " + std::to_string(kind));
+  };
+  const std::vector<std::pair<const char*, std::vector<Op>>> cases = {
+      {"ascending adds, updates, deletes",
+       {{2, 1, 1}, {2, 1, 2}, {2, 1, 3}, {2, 2, 1}, {2, 2, 2}, {2, 2, 3}, {2, 3, 1}, {2, 3, 2}, {2, 3, 3}}},
+      {"descending",
+       {{5, 1, 9}, {5, 1, 7}, {5, 1, 5}, {5, 2, 9}, {5, 2, 7}, {5, 2, 5}, {5, 3, 9}, {5, 3, 5}}},
+      {"keys between held ones",
+       {{238, 1, 10}, {238, 1, 30}, {238, 1, 20}, {238, 1, 25}, {238, 1, 15}, {238, 2, 20}, {238, 2, 30}}},
+      {"gaps and missing keys",
+       {{2, 1, 10}, {2, 1, 20}, {2, 2, 15}, {2, 2, 20}, {2, 2, 5}, {2, 3, 12}, {2, 3, 10}, {2, 2, 10}, {2, 3, 99}}},
+      {"delete then add the same key",
+       {{2, 1, 4}, {2, 1, 6}, {2, 3, 4}, {2, 1, 4}, {2, 3, 6}, {2, 1, 5}, {2, 1, 6}, {2, 2, 4}}},
+      {"two item inventories interleaved",
+       {{3, 1, 1}, {4, 1, 2}, {3, 1, 3}, {4, 1, 1}, {3, 2, 1}, {4, 2, 2}, {3, 3, 1}, {4, 3, 1}, {3, 2, 3}}},
+      {"a run broken by another inventory",
+       {{2, 1, 1}, {2, 1, 3}, {5, 1, 2}, {2, 1, 2}, {2, 2, 3}, {5, 3, 2}, {2, 3, 2}, {2, 2, 2}}},
+  };
+  for (const auto& [name, ops] : cases) {
+    SCOPED_TRACE(name);
+    // What the records must leave, applied by hand one at a time.
+    std::map<int, std::map<int32_t, std::vector<std::string>>> expected;
+    std::string body;
+    for (std::size_t i = 0; i < ops.size(); ++i) {
+      const Inventory& inv = of(ops[i].kind);
+      // A delete names only its key.
+      const std::string data = ops[i].action == 3 ? std::to_string(ops[i].key)
+                                                  : Data(inv, inv.width, ops[i].key, static_cast<int>(i));
+      const std::string record = Record(inv, ops[i].action, data);
+      body += (i > 0 ? "$" : "") + record;
+      auto& map = expected[inv.kind];
+      std::vector<std::string> fields;
+      for (std::size_t f = 0; f < inv.width; ++f) {
+        fields.push_back(std::to_string(f == inv.keyField ? ops[i].key : 100 + static_cast<int>(f + i)));
+      }
+      if (ops[i].action == 1) map[ops[i].key] = fields;
+      if (ops[i].action == 2 && map.count(ops[i].key) != 0) map[ops[i].key] = fields;
+      if (ops[i].action == 3) map.erase(ops[i].key);
+    }
+    for (const auto& [kind, map] : expected) EXPECT_TRUE(of(kind).read(player()).empty()) << kind;
+    ASSERT_EQ(Apply(body), R::completed);
+    for (const auto& [kind, map] : expected) EXPECT_EQ(of(kind).read(player()), map) << kind;
+    // Emptied again for the next case, each delete its own body.
+    for (const auto& [kind, map] : expected) {
+      for (const auto& entry : of(kind).read(player())) {
+        ASSERT_EQ(Apply(Record(of(kind), 3, std::to_string(entry.first))), R::completed);
+      }
+    }
+  }
 }
 
 TEST_F(InventoryRecords, ItemKindsKeepToTheirOwnMapAndAccessoriesToTheirFirstField) {

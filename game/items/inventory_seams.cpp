@@ -6,11 +6,6 @@
 #include "game/items/process_button_inventory_part.h"
 #include "game/seams.h"
 
-void ProcessButtonInventoryPart::RegistItem(eng::ui::ObjectRef /*obj*/, ProcessButtonConfirmPart::eAskType asktype,
-                                            std::string param) {
-  seams::Seam("ProcessButton::RegistItem", static_cast<int32_t>(asktype), seams::Quoted(param));
-}
-void ProcessButtonInventoryPart::LockItem(int32_t uniqueIndex) { seams::Seam("ProcessButton::LockItem", uniqueIndex); }
 void ProcessButtonInventoryPart::OpenItemUpgradeWindow(int32_t uniqueIndex) {
   seams::Seam("ProcessButton::OpenItemUpgradeWindow", uniqueIndex);
 }

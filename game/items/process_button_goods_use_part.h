@@ -92,14 +92,15 @@ class ProcessButtonGoodsUsePart {
     EntryKind kind = EntryKind::item;
     int32_t value = 0;
     int32_t type = 0;
+    // The entry's number; 0 numbers it after the one before.
+    int32_t number = 0;
   };
   void GuildRename();
   void OpenRename(bool guild);
   void OpenCombine();
   // The first refusal of a girl that may not be exchanged, or empty.
   std::string GirlRefusal(int32_t girlId) const;
-  // Opens a box of the layout with entries numbered from 1; false when the template is
-  // missing.
+  // Opens a box of the layout with its entries; false when the template is missing.
   bool OpenBox(const std::string& layout, const std::vector<BoxEntry>& entries);
   void OpenThreeBox(EntryKind kind, int32_t value1, int32_t value2, int32_t value3, int32_t goodsID);
   // Restores the last goods or table choice when it names an entry of the open box.
@@ -109,12 +110,13 @@ class ProcessButtonGoodsUsePart {
   // The count popup after a box choice of `chosen`, drawn as reward kind `rewardKind`
   // (0: the chosen goods kind itself); `list` for the goods-list box.
   void OpenChoiceCount(int32_t chosen, int32_t rewardKind, bool list);
-  // Whether the open box has an entry of the chosen number.
+  // Whether the open box has an entry of the chosen number (numbers may skip: a three-entry
+  // box keeps each candidate's position).
   bool ChoiceInRange() const;
   // Fills count label and slider for maximum `max`; false (and the popup closed) below 1.
   bool SetUseCountRange(int64_t max);
 
-  // The goods kind of the choice popup and the entry count of the open box.
+  // The goods kind of the choice popup and the entry numbers of the open box.
   std::string choiceGoodsId;
-  int32_t boxEntryCount = 0;
+  std::vector<int32_t> boxNumbers;
 };

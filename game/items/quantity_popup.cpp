@@ -1,5 +1,7 @@
 // The quantity popup: one count popup at a time in `UseCountCheck`, its count rule and the
 // goods-use, display-only and after-a-choice variants.
+#include <algorithm>
+#include <climits>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -147,7 +149,7 @@ void ProcessButtonGoodsUsePart::ClickUseGoodsCountAll(eng::ui::ObjectRef obj) {
   eng::Object* popup = PartOf<ProcessButtonPvpPart>(ui).UseCountCheck.get();
   if (popup == nullptr) return;
   auto& click = PartOf<ProcessButtonClickPart>(ui);
-  click.AddOnClickEvent(popup->try_find("BtnUseAll"), "UseCountUseAll");
+  click.AddOnClickEvent(popup->find("BtnUseAll"), "UseCountUseAll");
   click.AddOnClickEvent(popup->find("BtnUse"), "UseCountUse");
 }
 
@@ -193,7 +195,7 @@ void ProcessButtonGoodsUsePart::ClickUseGoodsSelectCountAllList(std::string good
 void ProcessButtonGoodsUsePart::OpenChoiceCount(int32_t chosen, int32_t rewardKind, bool list) {
   ProcessButton& ui = ControllerOf(*this);
   // Nothing chosen, or a restored number past the box's entries, keeps the box open.
-  if (selectitem_selectindex < 1 || selectitem_selectindex > boxEntryCount || chosen == 0) {
+  if (!ChoiceInRange() || chosen == 0) {
     return PartOf<ProcessButtonMessagePart>(ui).MessageBox_TextKey(false, "", "PB_TEXT_FAILED", "SVR_TEXT_0056", "main");
   }
   Destroy(PartOf<ProcessButtonPvpPart>(ui).UseCountCheck);

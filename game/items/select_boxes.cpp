@@ -1,5 +1,6 @@
 // The choose-one boxes: three items, goods, girls or heroine variants, a row of the
 // `SelectItem` table, or a goods list; one box at a time in `select_item_dark`.
+#include <algorithm>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -94,7 +95,7 @@ bool ProcessButtonGoodsUsePart::OpenBox(const std::string& layout, const std::ve
   if (eng::Object* open = slot.get()) open->destroy();
   selectitem_selectindex = 0;
   selectitem_haveid = 0;
-  boxEntryCount = 0;
+  boxNumbers.clear();
   auto& core = PartOf<ProcessButtonCorePart>(ui);
   slot = core.GetPrefabs(layout);
   eng::Object* box = slot.get();
@@ -103,7 +104,8 @@ bool ProcessButtonGoodsUsePart::OpenBox(const std::string& layout, const std::ve
   auto& click = PartOf<ProcessButtonClickPart>(ui);
   const playerinfo* player = Player();
   for (const BoxEntry& e : entries) {
-    const int32_t n = ++boxEntryCount;
+    const int32_t n = e.number > 0 ? e.number : (boxNumbers.empty() ? 1 : boxNumbers.back() + 1);
+    boxNumbers.push_back(n);
     const bool heroine = e.kind == EntryKind::heroine;
     eng::Object* entry =
         core.GetPrefabsBase(heroine ? "SelectPopUp/GirlabilitySelectItem_Item" : "SelectPopUp/SelectItem_item", grid, false);
@@ -165,7 +167,7 @@ bool ProcessButtonGoodsUsePart::OpenBox(const std::string& layout, const std::ve
 
 void ProcessButtonGoodsUsePart::RestoreSavedChoice() {
   const int32_t saved = PartOf<ProcessButtonWorldmapPart>(ControllerOf(*this)).saveIndex;
-  if (saved < 1 || saved > boxEntryCount) return;
+  if (std::find(boxNumbers.begin(), boxNumbers.end(), saved) == boxNumbers.end()) return;
   selectitem_selectindex = saved;
   updateselectitemstate();
 }
@@ -178,9 +180,11 @@ void ProcessButtonGoodsUsePart::OpenThreeBox(EntryKind kind, int32_t value1, int
   std::string layout = "SelectPopUp/SelectItem1";
   if (type == "2" || (people && type != "4")) layout = "SelectPopUp/GirlabilitySelectItem";
   std::vector<BoxEntry> entries;
-  // A value of 0 adds no entry, and its number goes to the next one.
-  for (const int32_t value : {value1, value2, value3}) {
-    if (value > 0) entries.push_back({kind, value, 0});
+  // A value of 0 adds no entry; the others keep their position as their number, which is
+  // what the count popup reads the chosen value by.
+  const int32_t values[] = {value1, value2, value3};
+  for (int32_t i = 0; i < 3; ++i) {
+    if (values[i] > 0) entries.push_back({kind, values[i], 0, i + 1});
   }
   if (!OpenBox(layout, entries)) return;
   if (kind == EntryKind::goods) RestoreSavedChoice();
@@ -331,13 +335,15 @@ void ProcessButtonGoodsUsePart::updateselectitemstate() {
   eng::Object* box = PartOf<ProcessButtonItemsPart>(ControllerOf(*this)).select_item_dark.get();
   eng::Object* grid = box != nullptr ? box->try_find(kGrid) : nullptr;
   if (grid == nullptr) return;
+  const std::string chosen = std::to_string(selectitem_selectindex);
   for (std::size_t i = 0; i < grid->child_count(); ++i) {
-    ui::ShowAt(grid->child(i), "Select", static_cast<int32_t>(i) + 1 == selectitem_selectindex);
+    eng::Object* entry = grid->child(i);
+    ui::ShowAt(entry, "Select", entry->name() == chosen);
   }
 }
 
 bool ProcessButtonGoodsUsePart::ChoiceInRange() const {
-  return selectitem_selectindex >= 1 && selectitem_selectindex <= boxEntryCount &&
+  return std::find(boxNumbers.begin(), boxNumbers.end(), selectitem_selectindex) != boxNumbers.end() &&
          PartOf<ProcessButtonItemsPart>(ControllerOf(*this)).select_item_dark.alive();
 }
 

@@ -115,7 +115,7 @@ class GoodsUseStage : public NoScreenStage {
     std::vector<int32_t> out;
     eng::Object* grid = Box() != nullptr ? Box()->try_find("Message/Scroll/grid") : nullptr;
     for (size_t i = 0; grid != nullptr && i < grid->child_count(); ++i) {
-      if (Shown(grid->child(i), "Select")) out.push_back(static_cast<int32_t>(i) + 1);
+      if (Shown(grid->child(i), "Select")) out.push_back(std::stoi(grid->child(i)->name()));
     }
     return out;
   }

@@ -30,4 +30,7 @@ void ProcessButtonGoodsUsePart::BindHandlers(eng::ui::Handlers<ProcessButton>& t
   t.add<&ProcessButton::sendselectTotalgoods>("sendselectTotalgoods");
   t.add<&ProcessButton::sendselecttavirel>("sendselecttavirel");
   t.add<&ProcessButton::Closeselectitem>("Closeselectitem");
+  t.add<&ProcessButton::OnClickSelectSomeGirl>("OnClickSelectSomeGirl");
+  t.add<&ProcessButton::OnClickSelectSomeGirlBox>("OnClickSelectSomeGirlBox");
+  t.add<&ProcessButton::CloseSelectSomeGirlBoxPopup>("CloseSelectSomeGirlBoxPopup");
 }

@@ -2,14 +2,6 @@
 
 #include "game/seams.h"
 
-void GameManagerItemsHeaderPart::Header_usegoods(const ReplyHeader& header) {
-  seams::Seam("GameManager::Header_usegoods", header.Describe());
-}
-
-void GameManagerItemsHeaderPart::Header_getSelectSomeGirlBoxData(const ReplyHeader& header) {
-  seams::Seam("GameManager::Header_getSelectSomeGirlBoxData", header.Describe());
-}
-
 void GameManagerItemsHeaderPart::Header_itemDisassembleAll(const ReplyHeader& header) {
   seams::Seam("GameManager::Header_itemDisassembleAll", header.Describe());
 }

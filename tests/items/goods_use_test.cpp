@@ -244,3 +244,40 @@ TEST_F(GoodsUse, RegistrationAndLocks) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace goods_use_test;
+
+// The server's girl box opens on a successful reply only; its choice goes back by box type.
+TEST_F(GoodsUseStage, ServerGirlBox) {
+  game().ReceiveDataHeader("40,False,119,4,71_72_73");
+  EXPECT_FALSE(use().selectSomeGirl.alive());
+  game().ReceiveDataHeader("40,True,119,4,71_72_73");
+  eng::Object* box = use().selectSomeGirl.get();
+  ASSERT_NE(box, nullptr);
+  const std::string grid = "BgGirlList/girlListScrollView/girlListGrid/";
+  EXPECT_EQ(box->find(grid.substr(0, grid.size() - 1))->child_count(), 3u);
+  const size_t from = RequestCount();
+  Tap(box, "BtnGirlChoice");
+  EXPECT_TRUE(SentTotalpackets(from).empty()) << "nothing chosen";
+  Tap(box, grid + "2");
+  EXPECT_TRUE(Shown(box, grid + "2/SelectBoder"));
+  EXPECT_FALSE(Shown(box, grid + "1/SelectBoder"));
+  Tap(box, "BtnGirlChoice");
+  EXPECT_EQ(SentTotalpackets(from), std::vector<std::string>{"120,4,72,"});
+  step(1);
+  EXPECT_FALSE(use().selectSomeGirl.alive());
+}
+
+// The use reply closes the waiting popup of a use-all.
+TEST_F(GoodsUseStage, UseReplyClosesTheWait) {
+  Select(11, 3);
+  use().ClickUseTenInvenItem({});
+  ASSERT_TRUE(ui().waitingpopupobj.alive());
+  game().ReceiveDataHeader("40,True,25");
+  step(1);
+  EXPECT_FALSE(ui().waitingpopupobj.alive());
+}
+
+}  // namespace

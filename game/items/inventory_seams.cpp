@@ -6,9 +6,6 @@
 #include "game/items/process_button_inventory_part.h"
 #include "game/seams.h"
 
-void ProcessButtonInventoryPart::OpenItemUpgradeWindow(int32_t uniqueIndex) {
-  seams::Seam("ProcessButton::OpenItemUpgradeWindow", uniqueIndex);
-}
 void ProcessButtonInventoryPart::OpenItemTranscendence(int32_t uniqueIndex) {
   seams::Seam("ProcessButton::OpenItemTranscendence", uniqueIndex);
 }

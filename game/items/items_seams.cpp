@@ -9,7 +9,6 @@
 #include "game/ui/process_button_popup_part.h"
 #include "game/ui/ui_state_cases.h"
 
-void ProcessButtonItemsPart::ItemUpgradeSelect() { seams::Seam("ProcessButton::ItemUpgradeSelect"); }
 eng::Routine ProcessButtonItemsPart::delaySendingDissolveFlagChange() {
   seams::Seam("ProcessButton::delaySendingDissolveFlagChange");
   co_return;
@@ -21,7 +20,6 @@ void ProcessButtonItemsPart::SendItemUpgradeEvolutionAll() {
 void ProcessButtonItemsPart::GoToAccessoryDisassemble() {
   seams::Seam("ProcessButton::GoToAccessoryDisassemble");
 }
-void ProcessButtonItemsPart::afterupgradeitem() { seams::Seam("ProcessButton::afterupgradeitem"); }
 void ProcessButtonItemsPart::UpdateDressRoomPopup(int32_t girlIndex) {
   seams::Seam("ProcessButton::UpdateDressRoomPopup", girlIndex);
 }

@@ -48,6 +48,7 @@ GC_PROCESS_BUTTON_PART(ProcessButtonItemsPart)
 GC_PROCESS_BUTTON_PART(ProcessButtonAccessoryPart)
 GC_PROCESS_BUTTON_PART(ProcessButtonInventoryPart)
 GC_PROCESS_BUTTON_PART(ProcessButtonGoodsUsePart)
+GC_PROCESS_BUTTON_PART(ProcessButtonItemGrowthPart)
 GC_PROCESS_BUTTON_PART(ProcessButtonShopPart)
 GC_PROCESS_BUTTON_PART(ProcessButtonPvpPart)
 GC_PROCESS_BUTTON_PART(ProcessButtonWorldmapPart)
@@ -74,6 +75,7 @@ void ProcessButton::bind_handlers(eng::ui::Handlers<ProcessButton>& table) {
   ProcessButtonAccessoryPart::BindHandlers(table);
   ProcessButtonInventoryPart::BindHandlers(table);
   ProcessButtonGoodsUsePart::BindHandlers(table);
+  ProcessButtonItemGrowthPart::BindHandlers(table);
 }
 
 void ProcessButton::on_create() {

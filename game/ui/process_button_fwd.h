@@ -41,6 +41,7 @@ class ProcessButtonItemsPart;
 class ProcessButtonAccessoryPart;
 class ProcessButtonInventoryPart;
 class ProcessButtonGoodsUsePart;
+class ProcessButtonItemGrowthPart;
 class ProcessButtonShopPart;
 class ProcessButtonPvpPart;
 class ProcessButtonWorldmapPart;
@@ -80,6 +81,7 @@ template <> inline constexpr bool kIsProcessButtonPart<ProcessButtonItemsPart> =
 template <> inline constexpr bool kIsProcessButtonPart<ProcessButtonAccessoryPart> = true;
 template <> inline constexpr bool kIsProcessButtonPart<ProcessButtonInventoryPart> = true;
 template <> inline constexpr bool kIsProcessButtonPart<ProcessButtonGoodsUsePart> = true;
+template <> inline constexpr bool kIsProcessButtonPart<ProcessButtonItemGrowthPart> = true;
 template <> inline constexpr bool kIsProcessButtonPart<ProcessButtonShopPart> = true;
 template <> inline constexpr bool kIsProcessButtonPart<ProcessButtonPvpPart> = true;
 template <> inline constexpr bool kIsProcessButtonPart<ProcessButtonWorldmapPart> = true;

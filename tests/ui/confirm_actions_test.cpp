@@ -108,7 +108,17 @@ TEST_F(ConfirmActions, EveryKindsYes) {
       {Kind::girlStateLevelUp, "1,2,3", {"send 22,1,2,3"}},
       {Kind::LegendDungeonJoin, "3", {"dialog 152 57&3"}},
       {Kind::chargeStudySeat, "", {"seam ChargeStudyRoom()"}},
-      {Kind::item7Upgrade, "80", {"seam ItemUpgradeSelect()"}},
+      {Kind::item7Upgrade, "80", {"packet 28 901,1,902"},
+       [&] {
+         for (const int32_t unique : {901, 902}) {
+           playerinfo::ItemRecord record{};
+           record[playerinfo::ST_Inventory_items::id] = 80;
+           record[playerinfo::ST_Inventory_items::level] = 1;
+           Player().inventory_item[unique] = record;
+         }
+         ui().itemupgradeOrgItemIndex = 901;
+         ui().ItemUpgradeVictimList = {902};
+       }},
       {Kind::GarosugilRoadHunting, "10", {"packet 15 10", "seam waitingpopup(1, \"\")"}},
       {Kind::returnGirlSkillMaterial, "3,1,2#2", {"send 100,3,1,2#2,,"}},
       {Kind::dirtyFightChallenge, "x#1", {"seam OnClickDirtyFightChallenge(\"x#1\")"}},

@@ -1,0 +1,12 @@
+// The item upgrade window's handlers by name.
+#include "engine/ui/handlers.h"
+#include "game/items/process_button_item_growth_part.h"
+#include "game/ui/process_button.h"
+
+void ProcessButtonItemGrowthPart::BindHandlers(eng::ui::Handlers<ProcessButton>& t) {
+  t.add<&ProcessButton::OnClickUpgradeItem>("OnClickUpgradeItem");
+  t.add<&ProcessButton::ItemUpgradeAuto>("ItemUpgradeAuto");
+  t.add<&ProcessButton::itemupgradeclose>("itemupgradeclose");
+  t.add<&ProcessButton::SkipItemUpgrade>("SkipItemUpgrade");
+  t.add<&ProcessButton::closeitemupgradewindow>("closeitemupgradewindow");
+}

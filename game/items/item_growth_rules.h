@@ -1,0 +1,56 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class playerinfo;
+
+// The item upgrade's rules over the player state and the tables, kept apart from the window
+// so that they read (and test) without one.
+namespace item_growth {
+
+// Material keys: an item's unique index up to 100000000, then one key per unit of the two
+// awakening goods.
+inline constexpr int64_t kMaxItemKey = 100000000;
+inline constexpr int64_t kAwakenStoneBase = 100000036;
+inline constexpr int64_t kExArousalBase = 1000000197;
+inline constexpr int64_t kExArousalFrom = 1000000001;
+
+// The upgraded item as the rules read it; `found` is false when the inventory lacks it.
+struct Base {
+  bool found = false;
+  int32_t unique = 0, id = 0, level = 0;
+  std::string grade, bigtype;
+  // A grade-6 item at level 5: fed by exactly one level-5 twin.
+  bool special() const { return grade == "6" && level == 5; }
+};
+Base BaseOf(const playerinfo& player, int32_t unique);
+
+// Whether the item under `unique` is offered as material for `base`: unlocked, unworn, not
+// the base, of its grade and bigtype (and id for bigtypes "4" and "16"; none for "3" or 5 and
+// up other than "16"), at level 5 for the special upgrade and at most 1 otherwise.
+bool Offered(const playerinfo& player, const Base& base, int32_t unique);
+
+// The awakening goods of a grade-7 base (0: none): `exArousalPiece` for bigtypes 5 and up
+// other than "16", `AwakenStone` below 5 other than "4". One rule for the offered list and
+// for "choose all", so the window never adds goods it does not show.
+int32_t OfferedGoods(const Base& base);
+// The key base of goods kind 36 or 197; 0 for any other kind.
+int64_t GoodsKeyBase(int32_t goods);
+// The goods kind a key stands for, or 0 for an item key.
+int32_t GoodsOfKey(int64_t key);
+// How many units of that goods the player owns.
+int64_t OwnedGoods(const playerinfo& player, int32_t goods);
+
+// The offered keys: items in inventory order, then one key per owned unit of goods.
+std::vector<int64_t> OfferedMaterials(const playerinfo& player, const Base& base);
+
+// The cash one material costs for `base`; 0 for grades without a price.
+int64_t MaterialPrice(const Base& base);
+
+// The upgrade request's data: the base, the count, then every key in choice order.
+std::string UpgradeRequest(int32_t baseUnique, const std::vector<int64_t>& keys);
+
+}  // namespace item_growth

@@ -1,0 +1,273 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/object.h"
+#include "engine/ui/button.h"
+#include "engine/ui/controls.h"
+#include "engine/ui/widgets.h"
+#include "game/client/util.h"
+#include "game/data/game_data_manager.h"
+#include "game/items/item_growth_rules.h"
+#include "game/items/process_button_item_growth_part.h"
+#include "game/items/process_button_items_part.h"
+#include "game/net/game_manager.h"
+#include "game/ui/process_button.h"
+#include "items/item_records.h"
+#include "support/grid_rows.h"
+#include "support/no_screen_fixture.h"
+
+namespace {
+
+using GDM = GameDataManager;
+using I = GDM::itemTemplate_;
+using S = GDM::systemdataTemplate_;
+using Int = playerinfo::ST_characterdata_int;
+using test_support::GridRows;
+
+// Item id i has the grade and bigtype of row i below; grade-7 items stop at 10 (4 for
+// bigtype "4"); one material costs 100, 200, 300 or 1,000 by grade, 700 for the special
+// upgrade.
+class ItemUpgrade : public NoScreenStage {
+ protected:
+  void SetUp() override {
+    NoScreenStage::SetUp();
+    struct Kind {
+      const char* grade;
+      const char* bigtype;
+    };
+    const std::vector<Kind> kinds = {{"5", "1"}, {"5", "1"}, {"5", "2"}, {"4", "1"}, {"7", "4"},
+                                     {"7", "4"}, {"7", "3"}, {"6", "1"}, {"7", "1"}, {"7", "9"}};
+    std::vector<std::string> rows;
+    for (size_t i = 0; i < kinds.size(); ++i) {
+      rows.push_back(GridRows::Row(std::to_string(i + 1), I::max,
+                                   {{I::bigtype, kinds[i].bigtype}, {I::grade, kinds[i].grade},
+                                    {I::profile_src, "icon" + std::to_string(i + 1)}}));
+    }
+    m_rows.Fill(GDM::itemTemplate, rows);
+    std::vector<std::string> system(83, "");
+    system[40] = GridRows::Row("41", S::max, {{S::value1, "100"}, {S::value2, "200"}, {S::value3, "300"}, {S::value4, "1000"}});
+    system[60] = GridRows::Row("61", S::max, {{S::value3, "700"}});
+    system[82] = GridRows::Row("83", S::max, {{S::value1, "10"}, {S::value2, "4"}});
+    m_rows.Fill(GDM::systemdataTemplate, system);
+    player().inventory_item.clear();
+    player().Data_int[Int::AwakenStone] = 0;
+    player().Data_int[Int::exArousalPiece] = 0;
+  }
+  playerinfo& player() { return game().playerinfo; }
+  ProcessButtonItemGrowthPart& growth() { return PartOf<ProcessButtonItemGrowthPart>(ui()); }
+  ProcessButtonItemsPart& items() { return PartOf<ProcessButtonItemsPart>(ui()); }
+  void Add(int32_t unique, int32_t id, int32_t level, int32_t slot = 0, int32_t lock = 0) {
+    items_test::AddItem(player(), unique, id, level, slot, lock);
+  }
+  eng::Object* Window() { return ui().itemupgradeobj.get(); }
+  void Tap(eng::Object* root, const std::string& path) {
+    eng::Object* o = root != nullptr ? root->try_find(path) : nullptr;
+    ASSERT_NE(o, nullptr) << path;
+    o->get<eng::ui::Button>()->click();
+  }
+  // Chooses the offered key by tapping its row.
+  void ChooseKey(int64_t key) {
+    const auto& offered = items().upgradeItemGridList;
+    for (size_t i = 0; i < offered.size(); ++i) {
+      if (offered[i] == key) return Tap(Window(), "Scroll/Grid/" + std::to_string(i));
+    }
+    ADD_FAILURE() << "key " << key << " not offered";
+  }
+  std::string Label(const std::string& path) {
+    auto* label = Window() != nullptr ? Window()->try_find<eng::ui::Label>(path) : nullptr;
+    if (label == nullptr) return "(none)";
+    return label->key().empty() ? label->text() : label->key();
+  }
+
+  GridRows m_rows;
+};
+
+// Which items the window offers a base item, over grade, bigtype, level, lock, slot and id.
+TEST_F(ItemUpgrade, OfferedMaterials) {
+  struct Case {
+    const char* name;
+    int32_t baseId, baseLevel;
+    int32_t id, level, slot, lock;
+    bool offered;
+  } cases[] = {
+      {"a twin at level 1", 1, 2, 1, 1, 0, 0, true},
+      {"another id of the kind", 1, 2, 2, 0, 0, 0, true},
+      {"above level 1", 1, 2, 2, 2, 0, 0, false},
+      {"locked", 1, 2, 2, 1, 0, 1, false},
+      {"worn", 1, 2, 2, 1, 3, 0, false},
+      {"another grade", 1, 2, 4, 1, 0, 0, false},
+      {"another bigtype", 1, 2, 3, 1, 0, 0, false},
+      {"bigtype 4 needs the same id", 5, 1, 6, 1, 0, 0, false},
+      {"bigtype 4 with the same id", 5, 1, 5, 1, 0, 0, true},
+      {"bigtype 3 takes no items", 7, 1, 7, 1, 0, 0, false},
+      {"break tiers take no items", 10, 1, 10, 1, 0, 0, false},
+      {"special upgrade takes a level-5 twin", 8, 5, 8, 5, 0, 0, true},
+      {"special upgrade refuses level 1", 8, 5, 8, 1, 0, 0, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    player().inventory_item.clear();
+    Add(1, c.baseId, c.baseLevel);
+    Add(2, c.id, c.level, c.slot, c.lock);
+    const item_growth::Base base = item_growth::BaseOf(player(), 1);
+    EXPECT_EQ(item_growth::Offered(player(), base, 2), c.offered);
+    EXPECT_FALSE(item_growth::Offered(player(), base, 1)) << "never the base itself";
+  }
+}
+
+// Two twins and a stone go out in choice order; three keys at 1,000 with 2,999 cash show red.
+TEST_F(ItemUpgrade, ChoiceRequestAndPrice) {
+  Add(5123, 9, 1);
+  Add(5130, 9, 1);
+  Add(5131, 9, 1);
+  Add(5140, 9, 1, 0, 1);  // locked
+  player().Data_int[Int::AwakenStone] = 2;
+  player().Data_int[Int::cash] = 2999;
+  ui().OpenItemUpgradeWindow(5123);
+  ASSERT_NE(Window(), nullptr);
+  EXPECT_EQ(items().upgradeItemGridList, (std::vector<int64_t>{5130, 5131, 100000036, 100000037}));
+  EXPECT_EQ(Label("Price/PriceValue"), "1,000");
+  ChooseKey(5130);
+  ChooseKey(5131);
+  ChooseKey(100000036);
+  EXPECT_EQ(items().ItemUpgradeVictimList, (std::vector<int64_t>{5130, 5131, 100000036}));
+  EXPECT_EQ(Label("UpgradeItem/Value/Value"), "3000");
+  EXPECT_EQ(Window()->find<eng::ui::Label>("UpgradeItem/Value/Value")->color(), Util::GetPriceRed());
+  EXPECT_TRUE(Window()->find("Scroll/Grid/0/Cover")->active_self());
+  EXPECT_TRUE(Window()->find("choiceScroll/Grid/2")->active_self());
+  EXPECT_FALSE(Window()->find("choiceScroll/Grid/3")->active_self());
+  const size_t from = RequestCount();
+  Tap(Window(), "UpgradeItem");
+  step(2);
+  EXPECT_EQ(SentData(static_cast<int32_t>(PACKETTYPE::PT_upgradeitem), from),
+            std::vector<std::string>{"5123,3,5130,5131,100000036"});
+  // A second tap takes a choice back.
+  ChooseKey(5131);
+  EXPECT_EQ(items().ItemUpgradeVictimList, (std::vector<int64_t>{5130, 100000036}));
+  EXPECT_EQ(Label("AllAdd/Label"), "PB_TEXT_SELECTALL");
+  ChooseKey(5131);
+  player().Data_int[Int::cash] = 3000;
+  growth().UpdateUpgradeItem();
+  EXPECT_EQ(Window()->find<eng::ui::Label>("UpgradeItem/Value/Value")->color(), Util::GetPricewhite());
+}
+
+TEST_F(ItemUpgrade, NothingChosenOrAtTheCapSendsNothing) {
+  Add(5123, 9, 10);
+  player().Data_int[Int::AwakenStone] = 1;
+  ui().OpenItemUpgradeWindow(5123);
+  const size_t from = RequestCount();
+  Tap(Window(), "UpgradeItem");
+  step(2);
+  EXPECT_TRUE(ui().messageBoxpopup.alive());
+  items().ItemUpgradeVictimList = {100000036};
+  items().ItemUpgradeSelect();
+  step(2);
+  EXPECT_TRUE(SentData(static_cast<int32_t>(PACKETTYPE::PT_upgradeitem), from).empty());
+}
+
+// The level cap bounds the choice; the special upgrade takes exactly one material.
+TEST_F(ItemUpgrade, ChoiceLimits) {
+  struct Case {
+    const char* name;
+    int32_t baseId, baseLevel;
+    int32_t twins;
+    size_t chosen;  // after tapping every offered key
+  } cases[] = {
+      {"grade 5 at level 3 takes two", 1, 3, 4, 2},
+      {"grade 7 bigtype 4 stops at its own cap", 5, 2, 4, 2},
+      {"special upgrade takes one", 8, 5, 3, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    player().inventory_item.clear();
+    Add(100, c.baseId, c.baseLevel);
+    for (int32_t t = 0; t < c.twins; ++t) Add(200 + t, c.baseId, c.baseId == 8 ? 5 : 1);
+    ui().OpenItemUpgradeWindow(100);
+    ASSERT_NE(Window(), nullptr);
+    EXPECT_EQ(Window()->name(), c.baseId == 8 ? "SpecialItemUpgrade" : "ItemUpgrade");
+    const std::vector<int64_t> offered = items().upgradeItemGridList;
+    for (const int64_t key : offered) ChooseKey(key);
+    EXPECT_EQ(items().ItemUpgradeVictimList.size(), c.chosen);
+  }
+  EXPECT_EQ(Label("UpgradeItem/Value/Value"), "700");
+}
+
+// "AllAdd" fills up to the cap, items first, and clears a full choice.
+TEST_F(ItemUpgrade, ChooseAll) {
+  Add(1, 9, 1);
+  Add(2, 9, 1);
+  Add(3, 9, 1);
+  player().Data_int[Int::AwakenStone] = 30;
+  ui().OpenItemUpgradeWindow(1);
+  EXPECT_EQ(items().upgradeItemGridList.size(), 32u);
+  Tap(Window(), "AllAdd");
+  EXPECT_EQ(items().ItemUpgradeVictimList,
+            (std::vector<int64_t>{2, 3, 100000036, 100000037, 100000038, 100000039, 100000040, 100000041, 100000042}));
+  EXPECT_EQ(Label("AllAdd/Label"), "PB_TEXT_UNSELECT");
+  Tap(Window(), "AllAdd");
+  EXPECT_TRUE(items().ItemUpgradeVictimList.empty());
+  EXPECT_EQ(Label("AllAdd/Label"), "PB_TEXT_SELECTALL");
+}
+
+// The upgrade reply redraws the base at its new level; a base gone closes the window.
+TEST_F(ItemUpgrade, ReplyRedrawsOrCloses) {
+  Add(1, 1, 2);
+  Add(2, 1, 1);
+  ui().OpenItemUpgradeWindow(1);
+  ChooseKey(2);
+  player().inventory_item.erase(2);
+  player().inventory_item[1][playerinfo::ST_Inventory_items::level] = 3;
+  items().afterupgradeitem();
+  EXPECT_TRUE(items().ItemUpgradeVictimList.empty());
+  EXPECT_EQ(Label("BaseItem/level"), "+3");
+  EXPECT_TRUE(items().upgradeItemGridList.empty());
+  player().inventory_item.erase(1);
+  growth().UpdateUpgradeItem();
+  step(1);
+  EXPECT_EQ(Window(), nullptr);
+  EXPECT_EQ(items().itemupgradeOrgItemIndex, 0);
+  ui().OpenItemUpgradeWindow(1);
+  step(1);
+  EXPECT_EQ(Window(), nullptr) << "no window for an item the inventory lacks";
+}
+
+// The result panel shows after 4 s, or at once on skip; the window goes 0.2 s after close.
+TEST_F(ItemUpgrade, ResultRevealSkipAndClose) {
+  struct Case {
+    const char* name;
+    float skipAt;  // below 0: no skip
+  } cases[] = {{"revealed after 4 s", -1.f}, {"skipped at 1 s", 1.f}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    eng::Object& window = world().create("ItemUpgradeResult");
+    window.create_child("Container").set_active(false);
+    eng::Object& effect = window.create_child("P_Evolve_01");
+    effect.create_child("SkipButton");
+    for (const char* name : {"Gather_01", "Gather_02"}) effect.create_child(name).add<eng::ui::AnimationPlayer>();
+    growth().evolutionafterobj = &window;
+    growth().routineItemUpgrade = AsBehaviour(ui()).start_routine(growth().RoutineUpgradeItem());
+    if (c.skipAt >= 0) {
+      advance(c.skipAt);
+      EXPECT_FALSE(window.find("Container")->active_self());
+      growth().SkipItemUpgrade(false);
+      EXPECT_TRUE(window.find("Container")->active_self());
+      EXPECT_EQ(window.find<eng::ui::AnimationPlayer>("P_Evolve_01/Gather_01")->clip(), "Gather_Energy_02");
+    } else {
+      advance(3.9f);
+      EXPECT_FALSE(window.find("Container")->active_self());
+      advance(0.2f);
+      EXPECT_TRUE(window.find("Container")->active_self());
+    }
+    EXPECT_FALSE(window.find("P_Evolve_01/SkipButton")->active_self());
+    EXPECT_FALSE(growth().routineItemUpgrade.running());
+    growth().closeitemupgradewindow({});
+    advance(0.1f);
+    EXPECT_TRUE(growth().evolutionafterobj.alive());
+    advance(0.15f);
+    EXPECT_FALSE(growth().evolutionafterobj.alive());
+  }
+}
+
+}  // namespace

@@ -9,12 +9,6 @@
 void ProcessButtonInventoryPart::OpenItemTranscendence(int32_t uniqueIndex) {
   seams::Seam("ProcessButton::OpenItemTranscendence", uniqueIndex);
 }
-void ProcessButtonInventoryPart::SendItemDissolve(std::string uniqueIndex) {
-  seams::Seam("ProcessButton::SendItemDissolve", seams::Quoted(uniqueIndex));
-}
-void ProcessButtonInventoryPart::SendItemEvolution(std::string uniqueIndex) {
-  seams::Seam("ProcessButton::SendItemEvolution", seams::Quoted(uniqueIndex));
-}
 void ProcessButtonInventoryPart::OpenItemDetailPopup_Lv(std::string itemID, int32_t level) {
   seams::Seam("ProcessButton::OpenItemDetailPopup_Lv", seams::Quoted(itemID), level);
 }

@@ -9,4 +9,5 @@ void ProcessButtonItemGrowthPart::BindHandlers(eng::ui::Handlers<ProcessButton>&
   t.add<&ProcessButton::itemupgradeclose>("itemupgradeclose");
   t.add<&ProcessButton::SkipItemUpgrade>("SkipItemUpgrade");
   t.add<&ProcessButton::closeitemupgradewindow>("closeitemupgradewindow");
+  t.add<&ProcessButton::SendItemUpgradeAll>("SendItemUpgradeAll");
 }

@@ -1,5 +1,8 @@
 #include "game/items/item_growth_rules.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "game/data/game_data_manager.h"
 #include "game/data/playerinfo.h"
 #include "game/net/text_fields.h"
@@ -105,6 +108,95 @@ std::string UpgradeRequest(int32_t baseUnique, const std::vector<int64_t>& keys)
   std::string data = std::to_string(baseUnique) + "," + std::to_string(keys.size());
   for (const int64_t key : keys) data += "," + std::to_string(key);
   return data;
+}
+
+}  // namespace item_growth
+
+namespace item_growth {
+
+bool CanDissolve(const playerinfo& player, int32_t unique, std::string& refusal) {
+  const auto found = player.inventory_item.find(unique);
+  if (found == player.inventory_item.end()) {
+    refusal = "SVR_TEXT_0323";
+    return false;
+  }
+  const playerinfo::ItemRecord& item = found->second;
+  if (item[Rec::Lock] >= 1) {
+    refusal = "SVR_TEXT_ISLOCKITEM";
+    return false;
+  }
+  const int32_t id = item[Rec::id];
+  const std::string_view bigtype = GDM::itemTemplate(id, Item::bigtype);
+  const bool keptAwake = item[Rec::level] == 1 && GDM::itemTemplate(id, Item::grade) == "7" && (id < 160 || id > 162) &&
+                         net::Int32Or(bigtype, 0) >= 5;
+  // A worn item would leave its slot empty behind the player's back.
+  if (keptAwake || bigtype == "16" || item[Rec::invenslot] > 0) {
+    refusal = "SVR_TEXT_0323";
+    return false;
+  }
+  return true;
+}
+
+bool DissolveAsksTwice(const playerinfo& player, int32_t unique) {
+  const auto found = player.inventory_item.find(unique);
+  if (found == player.inventory_item.end()) return false;
+  const std::string_view bigtype = GDM::itemTemplate(found->second[Rec::id], Item::bigtype);
+  return (found->second[Rec::level] == 1 && net::Int32Or(bigtype, 0) > 2) || bigtype == "4";
+}
+
+std::string EvolveAllList(const playerinfo& player) {
+  std::string list;
+  int32_t taken = 0;
+  for (const auto& [unique, item] : player.inventory_item) {
+    if (taken == 10) break;
+    if (item[Rec::id] < 1 || item[Rec::level] != 5 || item[Rec::Lock] >= 1 || item[Rec::invenslot] > 0) continue;
+    const std::string_view grade = GDM::itemTemplate(item[Rec::id], Item::grade);
+    if (grade != "4" && grade != "5") continue;
+    list += std::to_string(unique) + "#";
+    ++taken;
+  }
+  return list;
+}
+
+std::string UpgradeAllGroups(const playerinfo& player) {
+  // (sort key, unique) of every candidate, highest key first.
+  std::vector<std::pair<int64_t, int32_t>> keyed;
+  for (const auto& [unique, item] : player.inventory_item) {
+    const int32_t id = item[Rec::id];
+    if (id < 1 || item[Rec::Lock] == 1 || item[Rec::level] == 5) continue;
+    const std::string_view grade = GDM::itemTemplate(id, Item::grade);
+    if (grade == "7") continue;
+    int64_t key = net::Int64Or(grade, 0) * 10000 + int64_t{item[Rec::level]} * 1000 + id +
+                  (item[Rec::invenslot] > 0 ? 100000 : 0);
+    while (std::any_of(keyed.begin(), keyed.end(), [&](const auto& k) { return k.first == key; })) ++key;
+    keyed.emplace_back(key, unique);
+  }
+  std::sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+  std::vector<int32_t> list;
+  for (const auto& [key, unique] : keyed) list.push_back(unique);
+
+  std::string groups;
+  int32_t made = 0;
+  for (size_t p = 0; p < list.size() && made < 10;) {
+    const Base base = BaseOf(player, list[p]);
+    const int32_t room = 5 - base.level;
+    std::vector<size_t> taken;
+    for (size_t m = p + 1; m < list.size() && static_cast<int32_t>(taken.size()) < room; ++m) {
+      const auto material = player.inventory_item.find(list[m]);
+      if (material->second[Rec::level] == 1 && Offered(player, base, list[m])) taken.push_back(m);
+    }
+    if (taken.empty()) {
+      ++p;
+      continue;
+    }
+    groups += std::to_string(list[p]) + "$";
+    for (const size_t m : taken) groups += std::to_string(list[m]) + "*";
+    groups += "#";
+    ++made;
+    for (auto it = taken.rbegin(); it != taken.rend(); ++it) list.erase(list.begin() + static_cast<std::ptrdiff_t>(*it));
+    list.erase(list.begin() + static_cast<std::ptrdiff_t>(p));
+  }
+  return groups;
 }
 
 }  // namespace item_growth

@@ -54,3 +54,24 @@ int64_t MaterialPrice(const Base& base);
 std::string UpgradeRequest(int32_t baseUnique, const std::vector<int64_t>& keys);
 
 }  // namespace item_growth
+
+namespace item_growth {
+
+// Whether the item may be dissolved: unlocked, unworn, and not a level-1 grade-7 item of
+// bigtype 5 and up (ids 160 to 162 excepted) nor of bigtype "16". `refusal` gets the text
+// key of the message when it may not.
+bool CanDissolve(const playerinfo& player, int32_t unique, std::string& refusal);
+// Whether the second question applies: level 1 and bigtype above 2, or bigtype "4".
+bool DissolveAsksTwice(const playerinfo& player, int32_t unique);
+
+// The bulk evolution's list: up to ten unworn, unlocked level-5 items of grade "4" or "5",
+// each index followed by '#'; empty when none.
+std::string EvolveAllList(const playerinfo& player);
+
+// The grouped upgrade-all request: up to ten groups "base$material*material*#", bases by
+// slot, grade, level and id from the highest; each takes the unworn, unlocked level-1
+// items after it that the single upgrade would offer, up to level 5. A base with no such
+// material forms no group. Empty when no group forms.
+std::string UpgradeAllGroups(const playerinfo& player);
+
+}  // namespace item_growth

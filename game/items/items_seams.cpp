@@ -9,14 +9,6 @@
 #include "game/ui/process_button_popup_part.h"
 #include "game/ui/ui_state_cases.h"
 
-eng::Routine ProcessButtonItemsPart::delaySendingDissolveFlagChange() {
-  seams::Seam("ProcessButton::delaySendingDissolveFlagChange");
-  co_return;
-}
-void ProcessButtonItemsPart::SendItemEvolutionAll() { seams::Seam("ProcessButton::SendItemEvolutionAll"); }
-void ProcessButtonItemsPart::SendItemUpgradeEvolutionAll() {
-  seams::Seam("ProcessButton::SendItemUpgradeEvolutionAll");
-}
 void ProcessButtonItemsPart::GoToAccessoryDisassemble() {
   seams::Seam("ProcessButton::GoToAccessoryDisassemble");
 }

@@ -32,6 +32,8 @@ class ProcessButtonItemGrowthPart {
   void ItemUpgradeAuto();
   void sendpacketupgradeitem();
   void itemupgradeclose();
+  // The grouped upgrade of many items in one request; a message when no group forms.
+  void SendItemUpgradeAll();
 
   // The result window: the panel shows 4 s after it opens, or at once on skip; the window
   // goes 0.2 s after its close button.

@@ -127,7 +127,7 @@ TEST_F(ConfirmActions, EveryKindsYes) {
       {Kind::useInfiniteTicket, "", {}},
       {Kind::guilddungeonopenFree, "2", {}},
       {Kind::mileageBoxUpgradeCrystal, "0,5", {"send 52,0,5,"}},
-      {Kind::ItemDissolveOnemore, "700", {"send 58,700,,", "seam delaySendingDissolveFlagChange()"},
+      {Kind::ItemDissolveOnemore, "700", {"send 58,700,,"},
        [&] { ui().sendingItemDissolve = false; }},
       {Kind::selectStudyGirl, "1,2", {"send 86,1,2,"}},
       {Kind::chaosSeal, "", {}},
@@ -138,8 +138,8 @@ TEST_F(ConfirmActions, EveryKindsYes) {
       {Kind::getamericanoPackageSReward, "0", {"send 132,0,,"}},
       {Kind::getamericanoPackageSReward, "7", {"seam SendBillingCheckInit(7)"}},
       {Kind::girlStateLevelUpAll, "1,2,3", {"send 133,1,2,3"}},
-      {Kind::ItemEvolutionAll, "", {"seam SendItemEvolutionAll()"}},
-      {Kind::ItemUpgradeAll, "", {"seam SendItemUpgradeEvolutionAll()"}},
+      {Kind::ItemEvolutionAll, "", {"box  / "}},  // nothing to evolve: the message (texts not loaded),
+      {Kind::ItemUpgradeAll, "", {"send 237,,,"}},
       {Kind::guildemblem, "4", {"send 153,4,,"}},
       {Kind::LegendDungeonEnterLater, "3", {"dialog 152 79&3"}},
       {Kind::gogopvpTotal, "", {"seam waitingpopup(14, \"\")"}},
@@ -403,7 +403,7 @@ TEST_F(ConfirmActions, DissolvingAnItemThatNeedsASecondLookAsksAgain) {
   EXPECT_EQ(Answer(Kind::ItemDissolve, true, "803"), (V{"dialog 68 803"}));
   EXPECT_EQ(Answer(Kind::ItemDissolve, true, "900"), V{}) << "not owned";
   ui().sendingItemDissolve = false;
-  EXPECT_EQ(Answer(Kind::ItemDissolve, true, "802"), (V{"send 58,802,,", "seam delaySendingDissolveFlagChange()"}));
+  EXPECT_EQ(Answer(Kind::ItemDissolve, true, "802"), (V{"send 58,802,,"}));
   // The guard is still up: the next dissolve is not sent.
   EXPECT_EQ(Answer(Kind::ItemDissolve, true, "804"), V{});
 }

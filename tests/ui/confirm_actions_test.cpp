@@ -138,7 +138,7 @@ TEST_F(ConfirmActions, EveryKindsYes) {
       {Kind::getamericanoPackageSReward, "0", {"send 132,0,,"}},
       {Kind::getamericanoPackageSReward, "7", {"seam SendBillingCheckInit(7)"}},
       {Kind::girlStateLevelUpAll, "1,2,3", {"send 133,1,2,3"}},
-      {Kind::ItemEvolutionAll, "", {"box  / "}},  // nothing to evolve: the message (texts not loaded),
+      {Kind::ItemEvolutionAll, "", {"box  / "}},  // nothing to evolve: the message box
       {Kind::ItemUpgradeAll, "", {"send 237,,,"}},
       {Kind::guildemblem, "4", {"send 153,4,,"}},
       {Kind::LegendDungeonEnterLater, "3", {"dialog 152 79&3"}},

@@ -6,9 +6,6 @@
 #include "game/items/process_button_inventory_part.h"
 #include "game/seams.h"
 
-void ProcessButtonInventoryPart::OpenItemTranscendence(int32_t uniqueIndex) {
-  seams::Seam("ProcessButton::OpenItemTranscendence", uniqueIndex);
-}
 void ProcessButtonInventoryPart::OpenItemDetailPopup_Lv(std::string itemID, int32_t level) {
   seams::Seam("ProcessButton::OpenItemDetailPopup_Lv", seams::Quoted(itemID), level);
 }

@@ -200,3 +200,29 @@ std::string UpgradeAllGroups(const playerinfo& player) {
 }
 
 }  // namespace item_growth
+
+namespace item_growth {
+
+int32_t TranscendenceRow(const playerinfo& player, int32_t unique) {
+  using T = GDM::ItemTranscendence_;
+  const Base base = BaseOf(player, unique);
+  if (!base.found) return 0;
+  const int32_t big = net::Int32Or(base.bigtype, 0);
+  if (base.level < 20 || big < 8 || big == 17) return 0;
+  const std::string id = std::to_string(base.id);
+  for (int32_t row = 1; row < GDM::ItemTranscendence.Rows(); ++row) {
+    if (GDM::ItemTranscendence(row, T::beforeItemID) == id) return row;
+  }
+  return 0;
+}
+
+int64_t StatAtLevel(int64_t stat, int32_t level) {
+  return stat * (10000 + 2000 * (int64_t{level} - 1)) / 10000;
+}
+
+float StatRateAtLevel(int64_t rate, int32_t level) {
+  if (level == 1) return static_cast<float>(rate);
+  return (2000.f * static_cast<float>(level - 1) + 10000.f) * static_cast<float>(rate) / 10000.f;
+}
+
+}  // namespace item_growth

@@ -75,3 +75,17 @@ std::string EvolveAllList(const playerinfo& player);
 std::string UpgradeAllGroups(const playerinfo& player);
 
 }  // namespace item_growth
+
+namespace item_growth {
+
+// The transcendence row of the item (the first whose `beforeItemID` is its id), or 0 when
+// the item does not qualify: a row, level 20 and up, bigtype 8 and up other than 17.
+int32_t TranscendenceRow(const playerinfo& player, int32_t unique);
+
+// An item stat at a level: stat × (10000 + 2000 × (level − 1)) / 10000, cut to a whole number.
+int64_t StatAtLevel(int64_t stat, int32_t level);
+// A stat rate at a level, (2000 × (level − 1) + 10000) × rate / 10000 in single precision.
+// The rate cell is read as the percent the screens print, not in 1/10,000.
+float StatRateAtLevel(int64_t rate, int32_t level);
+
+}  // namespace item_growth

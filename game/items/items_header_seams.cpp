@@ -10,10 +10,6 @@ void GameManagerItemsHeaderPart::Header_EquipGirlPrivateItem(const ReplyHeader& 
   seams::Seam("GameManager::Header_EquipGirlPrivateItem", header.Describe());
 }
 
-void GameManagerItemsHeaderPart::Header_ItemTranscendence(const ReplyHeader& header) {
-  seams::Seam("GameManager::Header_ItemTranscendence", header.Describe());
-}
-
 void GameManagerItemsHeaderPart::Header_AccessoryDecomposition(const ReplyHeader& header) {
   seams::Seam("GameManager::Header_AccessoryDecomposition", header.Describe());
 }

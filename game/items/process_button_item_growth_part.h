@@ -32,6 +32,8 @@ class ProcessButtonItemGrowthPart {
   void ItemUpgradeAuto();
   void sendpacketupgradeitem();
   void itemupgradeclose();
+  // The transcendence window of the item, or the refusal when it does not qualify.
+  void ItemTranscendence(int32_t itemIndex);
   // The grouped upgrade of many items in one request; a message when no group forms.
   void SendItemUpgradeAll();
 

@@ -9,9 +9,6 @@
 void ProcessButtonInventoryPart::OpenItemDetailPopup_Lv(std::string itemID, int32_t level) {
   seams::Seam("ProcessButton::OpenItemDetailPopup_Lv", seams::Quoted(itemID), level);
 }
-void ProcessButtonInventoryPart::ShowDisassembleAll(bool fromInventory) {
-  seams::Seam("ProcessButton::ShowDisassembleAll", fromInventory);
-}
 void ProcessButtonInventoryPart::ShowInvenItemFilter() { seams::Seam("ProcessButton::ShowInvenItemFilter"); }
 void GameManagerInventoryPart::BuildMemoryTab(bool changeUI) { seams::Seam("GameManager::BuildMemoryTab", changeUI); }
 void GameManagerInventoryPart::BuildTreasureTab() { seams::Seam("GameManager::BuildTreasureTab"); }

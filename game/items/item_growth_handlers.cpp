@@ -10,4 +10,10 @@ void ProcessButtonItemGrowthPart::BindHandlers(eng::ui::Handlers<ProcessButton>&
   t.add<&ProcessButton::SkipItemUpgrade>("SkipItemUpgrade");
   t.add<&ProcessButton::closeitemupgradewindow>("closeitemupgradewindow");
   t.add<&ProcessButton::SendItemUpgradeAll>("SendItemUpgradeAll");
+  t.add<&ProcessButton::OnclickItemDisassembleChangeType>("OnclickItemDisassembleChangeType");
+  t.add<&ProcessButton::OnclickItemDisassembleRule>("OnclickItemDisassembleRule");
+  t.add<&ProcessButton::OnclickBtnDisassembleAll>("OnclickBtnDisassembleAll");
+  t.add<&ProcessButton::SendDisassembly>("SendDisassembly");
+  t.add<&ProcessButton::OnclickBtnDisassembleSelectAll>("OnclickBtnDisassembleSelectAll");
+  t.add<&ProcessButton::OnClickDisassembleItem>("OnClickDisassembleItem");
 }

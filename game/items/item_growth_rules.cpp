@@ -226,3 +226,65 @@ float StatRateAtLevel(int64_t rate, int32_t level) {
 }
 
 }  // namespace item_growth
+
+namespace item_growth {
+
+namespace {
+
+bool KeptLevel(int32_t id) { return id == 65 || id == 68 || id == 75; }
+
+}  // namespace
+
+bool Disassemblable(const playerinfo& player, int32_t unique) {
+  const auto found = player.inventory_item.find(unique);
+  if (found == player.inventory_item.end()) return false;
+  const playerinfo::ItemRecord& item = found->second;
+  if (item[Rec::invenslot] != 0 || item[Rec::Lock] == 1) return false;
+  const int32_t id = item[Rec::id];
+  const std::string_view bigtype = GDM::itemTemplate(id, Item::bigtype);
+  if (GDM::itemTemplate(id, Item::grade) != "7" || bigtype == "4" || bigtype == "16") return false;
+  return !(item[Rec::level] == 1 && (net::Int32Or(bigtype, 0) > 4 || KeptLevel(id)));
+}
+
+bool OnDisassemblyTab(const playerinfo& player, int32_t unique, int32_t tab) {
+  if (!Disassemblable(player, unique)) return false;
+  const playerinfo::ItemRecord& item = player.inventory_item.at(unique);
+  const std::string_view bigtype = GDM::itemTemplate(item[Rec::id], Item::bigtype);
+  const bool second = bigtype == "3" && item[Rec::level] == 1;
+  if (tab == 1) return bigtype == "1";
+  if (tab == 2) return second;
+  return tab == 3 && !second;
+}
+
+int64_t DisassemblyCost(const playerinfo& player, int32_t unique, int32_t tab, int64_t price) {
+  const auto found = player.inventory_item.find(unique);
+  if (found == player.inventory_item.end()) return 0;
+  const int32_t id = found->second[Rec::id];
+  const int32_t a = tab == 3 && net::Int32Or(GDM::itemTemplate(id, Item::bigtype), 0) > 2 ? 1 : 0;
+  const int32_t b = KeptLevel(id) ? 1 : 0;
+  return price * (found->second[Rec::level] - a - b);
+}
+
+int64_t DisassemblyStones(const playerinfo& player, int32_t unique) {
+  const auto found = player.inventory_item.find(unique);
+  if (found == player.inventory_item.end()) return 0;
+  const int32_t level = found->second[Rec::level];
+  return KeptLevel(found->second[Rec::id]) && level > 1 ? level - 1 : level;
+}
+
+int32_t DisassemblyTab(const int32_t counts[3], int32_t tab, int32_t& swapCount) {
+  for (;;) {
+    if (tab == 1 && counts[0] == 0 && swapCount == 0) {
+      tab = 3;
+    } else if (tab == 3 && counts[2] == 0 && swapCount == 1) {
+      tab = 2;
+    } else if (tab == 2 && counts[1] == 0 && swapCount == 2) {
+      tab = 1;
+    } else {
+      return tab;
+    }
+    ++swapCount;
+  }
+}
+
+}  // namespace item_growth

@@ -89,3 +89,21 @@ int64_t StatAtLevel(int64_t stat, int32_t level);
 float StatRateAtLevel(int64_t rate, int32_t level);
 
 }  // namespace item_growth
+
+namespace item_growth {
+
+// Whether the item may go into the bulk disassembly: unworn, unlocked, grade "7", bigtype
+// neither "4" nor "16", and not at level 1 when its bigtype is above 4 or its id is 65, 68
+// or 75.
+bool Disassemblable(const playerinfo& player, int32_t unique);
+// Whether a disassemblable item belongs on tab 1 (bigtype "1"), 2 (bigtype "3" at level 1)
+// or 3 (every other).
+bool OnDisassemblyTab(const playerinfo& player, int32_t unique, int32_t tab);
+// What disassembling the item on `tab` costs at `price` a step, and the stones it yields.
+int64_t DisassemblyCost(const playerinfo& player, int32_t unique, int32_t tab, int64_t price);
+int64_t DisassemblyStones(const playerinfo& player, int32_t unique);
+// The tab a window opens on: `tab` unless it is empty, then the next of 1 -> 3 -> 2 -> 1
+// with items, each step taken once (`swapCount` counts them); an empty tab 1 at the end.
+int32_t DisassemblyTab(const int32_t counts[3], int32_t tab, int32_t& swapCount);
+
+}  // namespace item_growth

@@ -2,10 +2,6 @@
 
 #include "game/seams.h"
 
-void GameManagerItemsHeaderPart::Header_itemDisassembleAll(const ReplyHeader& header) {
-  seams::Seam("GameManager::Header_itemDisassembleAll", header.Describe());
-}
-
 void GameManagerItemsHeaderPart::Header_EquipGirlPrivateItem(const ReplyHeader& header) {
   seams::Seam("GameManager::Header_EquipGirlPrivateItem", header.Describe());
 }

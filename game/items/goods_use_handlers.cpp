@@ -22,6 +22,10 @@ void ProcessButtonGoodsUsePart::BindHandlers(eng::ui::Handlers<ProcessButton>& t
   t.add<&ProcessButton::UseCountUseAll>("UseCountUseAll");
   t.add<&ProcessButton::UseCountSelectUse>("UseCountSelectUse");
   t.add<&ProcessButton::OpenSelectBox>("OpenSelectBox");
+  t.add<&ProcessButton::UpdateUseCountAllforGuildScout>("UpdateUseCountAllforGuildScout");
+  t.add<&ProcessButton::ClickCountDimentionCrackPowerUp>("ClickCountDimentionCrackPowerUp");
+  t.add<&ProcessButton::StepPowerUpCount>("StepPowerUpCount");
+  t.add<&ProcessButton::PowerUpUse>("PowerUpUse");
   t.add<&ProcessButton::select_selectitem>("select_selectitem");
   t.add<&ProcessButton::select_selectitemGoodsSave>("select_selectitemGoodsSave");
   t.add<&ProcessButton::select_selectitemTotalSave>("select_selectitemTotalSave");

@@ -61,6 +61,21 @@ class ProcessButtonGoodsUsePart {
   void UseCountUseAll();
   void UseCountSelectUse();
 
+  // The stepped counts: the guild scout's transfer cost (multiples of 50 from `Min`) and the
+  // boss power-up (steps of the material count per use). Both return `Min` with no popup.
+  std::string GetUseCountAllforGuildScout(std::string Min);
+  void UpdateUseCountAllforGuildScout(std::string Min);
+  // Opens the power-up count; with materials counted in tens, fewer than ten opens nothing.
+  void ClickCountDimentionCrackPowerUp(std::string stdGoodsId, std::string stdMaxCount, std::string girlindex,
+                                       std::string isUseAll, std::string materialCount,
+                                       std::string PowerUpMaterialType, bool isOnePunch);
+  // Fills the power-up popup; false (and the popup closed) when no use fits the maximum.
+  bool UpdateInitforPowerUP(std::string stdgoodtypeid, std::string stdMaxCount, std::string Min, std::string stepBase);
+  std::string GetUseCountAllforPowerUP(std::string Min, std::string stepBase);
+  void UpdateUseCountAllforPowerUP(std::string Min, std::string stepBase);
+  void StepPowerUpCount(int32_t direction);
+  void PowerUpUse();
+
   // The boxes; the kind is the box goods' kind.
   void selectItem_3select(int32_t value1, int32_t value2, int32_t value3, int32_t goodsID);
   void selectitem_3select_goods(int32_t value1, int32_t value2, int32_t value3, int32_t goodsID);
@@ -126,6 +141,12 @@ class ProcessButtonGoodsUsePart {
   // Fills count label and slider for maximum `max`; false (and the popup closed) below 1.
   bool SetUseCountRange(int64_t max);
 
+  // The open power-up popup: its minimum, step, slider steps up and down, and request.
+  struct PowerUp {
+    std::string min = "1", step = "1", girl, materialType, useAll;
+    double up = 1, down = 1;
+    bool onePunch = false;
+  } powerUp;
   // The goods kind of the choice popup and the entry numbers of the open box.
   std::string choiceGoodsId;
   std::vector<int32_t> boxNumbers;

@@ -22,6 +22,8 @@ void ProcessButtonGoodsUsePart::BindHandlers(eng::ui::Handlers<ProcessButton>& t
   t.add<&ProcessButton::UseCountUseAll>("UseCountUseAll");
   t.add<&ProcessButton::UseCountSelectUse>("UseCountSelectUse");
   t.add<&ProcessButton::OpenSelectBox>("OpenSelectBox");
+  t.add<&ProcessButton::ClickUseInvenIlustration>("ClickUseInvenIlustration");
+  t.add<&ProcessButton::ChangeIlustration>("ChangeIlustration");
   t.add<&ProcessButton::UpdateUseCountAllforGuildScout>("UpdateUseCountAllforGuildScout");
   t.add<&ProcessButton::ClickCountDimentionCrackPowerUp>("ClickCountDimentionCrackPowerUp");
   t.add<&ProcessButton::StepPowerUpCount>("StepPowerUpCount");

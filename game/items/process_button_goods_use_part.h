@@ -76,6 +76,16 @@ class ProcessButtonGoodsUsePart {
   void StepPowerUpCount(int32_t direction);
   void PowerUpUse();
 
+  // The illustration tab's button: the pieces entry (id 190) is used, any card opens the card
+  // popup at the selected position. A position past the list does nothing.
+  void ClickUseInvenIlustration(eng::ui::ObjectRef obj);
+  void OpenIllustration();
+  void UpdatePopUpIllustration();
+  // Pages to the position, wrapping at both ends and never onto the pieces entry.
+  void ChangeIlustration(int32_t iSelectIndex);
+  // The bonus text of a card: its skill's value for the copies held, then its description.
+  static std::string IllustrationBonusText(int32_t illustrationId, int64_t count);
+
   // The boxes; the kind is the box goods' kind.
   void selectItem_3select(int32_t value1, int32_t value2, int32_t value3, int32_t goodsID);
   void selectitem_3select_goods(int32_t value1, int32_t value2, int32_t value3, int32_t goodsID);

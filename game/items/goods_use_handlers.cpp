@@ -13,6 +13,8 @@ void ProcessButtonGoodsUsePart::BindHandlers(eng::ui::Handlers<ProcessButton>& t
   t.add<&ProcessButton::UpdateUseCountAll>("UpdateUseCountAll");
   t.add<&ProcessButton::ClickUseGoodsCountAll>("ClickUseGoodsCountAll");
   t.add<&ProcessButton::ClickCountAll>("ClickCountAll");
+  t.add<&ProcessButton::ClickCountShopAll>("ClickCountShopAll");
+  t.add<&ProcessButton::ShopCountUse>("ShopCountUse");
   t.add<&ProcessButton::ClickUseGoodsSelectCountAll>("ClickUseGoodsSelectCountAll");
   t.add<&ProcessButton::ClickUseGoodsSelectCountAllList>("ClickUseGoodsSelectCountAllList");
   t.add<&ProcessButton::CloseUseCount>("CloseUseCount");

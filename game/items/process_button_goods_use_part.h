@@ -53,6 +53,10 @@ class ProcessButtonGoodsUsePart {
   // The count after a choice in a three-entry box, and in a goods-list box.
   void ClickUseGoodsSelectCountAll(int32_t Val1, int32_t Val2, int32_t Val3, int32_t iSelectGoodsType);
   void ClickUseGoodsSelectCountAllList(std::string goodsValues, std::string selectGoodsType);
+  // The store's count: most prices buy at Use; any other price type asks first (the
+  // confirmation kind `dailystore`, kept as the store has it).
+  void ClickCountShopAll(std::string goodsId, std::string maxCount, std::string index, std::string tab);
+  void ShopCountUse(std::string index, std::string tab);
   // The popup's own buttons.
   void CloseUseCount();
   void StepUseCount(int32_t direction);

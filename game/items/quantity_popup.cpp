@@ -23,6 +23,8 @@
 #include "game/ui/process_button_click_part.h"
 #include "game/ui/process_button_content_part.h"
 #include "game/ui/process_button_core_part.h"
+#include "game/client/text_manager.h"
+#include "game/ui/process_button_confirm_part.h"
 #include "game/ui/process_button_message_part.h"
 #include "game/ui/process_button_request_part.h"
 
@@ -176,6 +178,39 @@ void ProcessButtonGoodsUsePart::ClickCountAll(std::string goodsId, std::string m
   if (eng::Object* popup = PartOf<ProcessButtonPvpPart>(ui).UseCountCheck.get()) {
     PartOf<ProcessButtonClickPart>(ui).AddOnClickEvent(popup->find("BtnUse"), "CloseUseCount");
   }
+}
+
+void ProcessButtonGoodsUsePart::ClickCountShopAll(std::string goodsId, std::string maxCount, std::string index,
+                                                  std::string tab) {
+  ProcessButton& ui = ControllerOf(*this);
+  Destroy(PartOf<ProcessButtonPvpPart>(ui).UseCountCheck);
+  Click();
+  eng::Object* popup = CreateUseCount();
+  if (popup == nullptr) return;
+  const std::string title = TextManager::Instance().GetString("PB_TEXT_BUYIT");
+  ui::SetLabelAt(popup, "TitleText", title);
+  UpdateInit(std::move(goodsId), std::move(maxCount));
+  if ((popup = PartOf<ProcessButtonPvpPart>(ui).UseCountCheck.get()) == nullptr) return;
+  ui::SetLabelAt(popup, "TitleText", title);
+  PartOf<ProcessButtonClickPart>(ui).AddOnClickEvent(popup->find("BtnUse"), "ShopCountUse", index, tab);
+}
+
+void ProcessButtonGoodsUsePart::ShopCountUse(std::string index, std::string tab) {
+  ProcessButton& ui = ControllerOf(*this);
+  const int32_t row = net::Int32Or(index, 0);
+  const std::string_view price = tab == "1" ? GDM::dailyStoreNormal(row, GDM::dailyStoreNormal_::pricetype)
+                                            : GDM::dailyStoreEvent(row, GDM::dailyStoreEvent_::pricetype);
+  const int32_t type = net::Int32Or(price, 0);
+  const std::string count = GetUseCountAll();
+  // Money, cash, the three friendship items and dimension coins buy at once.
+  if (type == 1 || type == 2 || (type >= 29 && type <= 31) || type == 65) {
+    PartOf<ProcessButtonRequestPart>(ui).sendtotalpacket3(Totalpacket_type::dailystore, index, tab, count, false);
+  } else {
+    PartOf<ProcessButtonConfirmPart>(ui).askpopup({}, ProcessButtonConfirmPart::eAskType::dailystore,
+                                                  index + "," + tab + "," + count, false, 0.f);
+  }
+  Click();
+  Destroy(PartOf<ProcessButtonPvpPart>(ui).UseCountCheck);
 }
 
 void ProcessButtonGoodsUsePart::ClickUseGoodsSelectCountAll(int32_t Val1, int32_t Val2, int32_t Val3,

@@ -161,3 +161,41 @@ TEST_F(QuantityPopup, GoodsListWithOneOwnedSendsAtOnce) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace goods_use_test;
+
+// The store's count: cash buys at Use; a crystal price asks first and buys on Yes (the
+// confirmation sends "row,tab,count" as one value).
+TEST_F(GoodsUseStage, StoreCountBuysOrAsks) {
+  using Normal = GDM::dailyStoreNormal_;
+  m_rows.Fill(GDM::dailyStoreNormal,
+              {test_support::GridRows::Row("1", Normal::max, {{Normal::pricetype, "2"}}),
+               test_support::GridRows::Row("2", Normal::max, {{Normal::pricetype, "3"}})});
+  struct Case {
+    const char* name;
+    const char* row;
+    bool asks;
+    std::string sent;
+  } cases[] = {{"cash", "1", false, "37,1,1,3"}, {"crystal", "2", true, "37,2,1,3,,"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SettleRequests();
+    const size_t from = RequestCount();
+    use().ClickCountShopAll("46", "5", c.row, "1");
+    ASSERT_NE(CountPopup(), nullptr);
+    Tap(CountPopup(), "BtnUP");
+    Tap(CountPopup(), "BtnUP");
+    Tap(CountPopup(), "BtnUse");
+    step(1);
+    EXPECT_EQ(CountPopup(), nullptr);
+    if (c.asks) {
+      EXPECT_TRUE(SentTotalpackets(from).empty());
+      Answer("Yes");
+    }
+    EXPECT_EQ(SentTotalpackets(from), std::vector<std::string>{c.sent});
+  }
+}
+
+}  // namespace

@@ -79,12 +79,13 @@ TEST_F(ItemTranscendence, WindowAndRequest) {
   Tap(ui().askpopupobj.get(), "Yes");
   advance(0.3f);
   EXPECT_EQ(SentTotalpackets(from), std::vector<std::string>{"281,41,,"});
+  // The local server's success closes the window; a failure leaves it.
+  SettleRequests();
+  EXPECT_EQ(Window(), nullptr);
+  ui().OpenItemTranscendence(41);
   game().ReceiveDataHeader("40,False,281");
   step(1);
   EXPECT_NE(Window(), nullptr) << "a failed reply leaves the window";
-  game().ReceiveDataHeader("40,True,281");
-  step(1);
-  EXPECT_EQ(Window(), nullptr);
 }
 
 }  // namespace

@@ -71,6 +71,13 @@ TEST_F(ItemUpgrade, ChoiceRequestAndPrice) {
   step(2);
   EXPECT_EQ(SentData(static_cast<int32_t>(PACKETTYPE::PT_upgradeitem), from),
             std::vector<std::string>{"5123,3,5130,5131,100000036"});
+  // The local server's reply ends the choice; the window stays for the next upgrade.
+  SettleRequests();
+  EXPECT_TRUE(items().ItemUpgradeVictimList.empty());
+  ASSERT_NE(Window(), nullptr);
+  ChooseKey(5130);
+  ChooseKey(5131);
+  ChooseKey(100000036);
   // A second tap takes a choice back.
   ChooseKey(5131);
   EXPECT_EQ(items().ItemUpgradeVictimList, (std::vector<int64_t>{5130, 100000036}));

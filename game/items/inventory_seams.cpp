@@ -6,28 +6,8 @@
 #include "game/items/process_button_inventory_part.h"
 #include "game/seams.h"
 
-void ProcessButtonInventoryPart::RegistItem(eng::ui::ObjectRef /*obj*/, ProcessButtonConfirmPart::eAskType asktype,
-                                            std::string param) {
-  seams::Seam("ProcessButton::RegistItem", static_cast<int32_t>(asktype), seams::Quoted(param));
-}
-void ProcessButtonInventoryPart::LockItem(int32_t uniqueIndex) { seams::Seam("ProcessButton::LockItem", uniqueIndex); }
-void ProcessButtonInventoryPart::OpenItemUpgradeWindow(int32_t uniqueIndex) {
-  seams::Seam("ProcessButton::OpenItemUpgradeWindow", uniqueIndex);
-}
-void ProcessButtonInventoryPart::OpenItemTranscendence(int32_t uniqueIndex) {
-  seams::Seam("ProcessButton::OpenItemTranscendence", uniqueIndex);
-}
-void ProcessButtonInventoryPart::SendItemDissolve(std::string uniqueIndex) {
-  seams::Seam("ProcessButton::SendItemDissolve", seams::Quoted(uniqueIndex));
-}
-void ProcessButtonInventoryPart::SendItemEvolution(std::string uniqueIndex) {
-  seams::Seam("ProcessButton::SendItemEvolution", seams::Quoted(uniqueIndex));
-}
 void ProcessButtonInventoryPart::OpenItemDetailPopup_Lv(std::string itemID, int32_t level) {
   seams::Seam("ProcessButton::OpenItemDetailPopup_Lv", seams::Quoted(itemID), level);
-}
-void ProcessButtonInventoryPart::ShowDisassembleAll(bool fromInventory) {
-  seams::Seam("ProcessButton::ShowDisassembleAll", fromInventory);
 }
 void ProcessButtonInventoryPart::ShowInvenItemFilter() { seams::Seam("ProcessButton::ShowInvenItemFilter"); }
 void GameManagerInventoryPart::BuildMemoryTab(bool changeUI) { seams::Seam("GameManager::BuildMemoryTab", changeUI); }

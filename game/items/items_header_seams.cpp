@@ -2,24 +2,8 @@
 
 #include "game/seams.h"
 
-void GameManagerItemsHeaderPart::Header_usegoods(const ReplyHeader& header) {
-  seams::Seam("GameManager::Header_usegoods", header.Describe());
-}
-
-void GameManagerItemsHeaderPart::Header_getSelectSomeGirlBoxData(const ReplyHeader& header) {
-  seams::Seam("GameManager::Header_getSelectSomeGirlBoxData", header.Describe());
-}
-
-void GameManagerItemsHeaderPart::Header_itemDisassembleAll(const ReplyHeader& header) {
-  seams::Seam("GameManager::Header_itemDisassembleAll", header.Describe());
-}
-
 void GameManagerItemsHeaderPart::Header_EquipGirlPrivateItem(const ReplyHeader& header) {
   seams::Seam("GameManager::Header_EquipGirlPrivateItem", header.Describe());
-}
-
-void GameManagerItemsHeaderPart::Header_ItemTranscendence(const ReplyHeader& header) {
-  seams::Seam("GameManager::Header_ItemTranscendence", header.Describe());
 }
 
 void GameManagerItemsHeaderPart::Header_AccessoryDecomposition(const ReplyHeader& header) {

@@ -9,25 +9,15 @@
 #include "game/ui/process_button_popup_part.h"
 #include "game/ui/ui_state_cases.h"
 
-void ProcessButtonItemsPart::ItemUpgradeSelect() { seams::Seam("ProcessButton::ItemUpgradeSelect"); }
-eng::Routine ProcessButtonItemsPart::delaySendingDissolveFlagChange() {
-  seams::Seam("ProcessButton::delaySendingDissolveFlagChange");
-  co_return;
-}
-void ProcessButtonItemsPart::SendItemEvolutionAll() { seams::Seam("ProcessButton::SendItemEvolutionAll"); }
 void ProcessButtonItemsPart::ClickCountDimentionCrackPowerUp(int32_t goodstype, int32_t maxCount, int32_t girlIndex,
                                                              std::string isUseAll, int32_t materialCount,
                                                              int32_t materialType, bool isOnePunch) {
   seams::Seam("ProcessButton::ClickCountDimentionCrackPowerUp", goodstype, maxCount, girlIndex, seams::Quoted(isUseAll),
               materialCount, materialType, isOnePunch);
 }
-void ProcessButtonItemsPart::SendItemUpgradeEvolutionAll() {
-  seams::Seam("ProcessButton::SendItemUpgradeEvolutionAll");
-}
 void ProcessButtonItemsPart::GoToAccessoryDisassemble() {
   seams::Seam("ProcessButton::GoToAccessoryDisassemble");
 }
-void ProcessButtonItemsPart::afterupgradeitem() { seams::Seam("ProcessButton::afterupgradeitem"); }
 void ProcessButtonItemsPart::UpdateDressRoomPopup(int32_t girlIndex) {
   seams::Seam("ProcessButton::UpdateDressRoomPopup", girlIndex);
 }

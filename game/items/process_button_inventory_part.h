@@ -19,10 +19,12 @@ class ProcessButtonInventoryPart {
   void OpenItemRecipeRule();
   void CloseItemRecipeRule();
 
-  // Seams: the item operations the rows bind by name; their screens are not built yet.
+  // The item operations the rows bind by name: slot registration ("slot,item"), the lock
+  // (the server flips it) and the upgrade window (goods use and growth files).
   void RegistItem(eng::ui::ObjectRef obj, ProcessButtonConfirmPart::eAskType asktype, std::string param);
   void LockItem(int32_t uniqueIndex);
   void OpenItemUpgradeWindow(int32_t uniqueIndex);
+  // Seams: the item operations whose screens are not built yet.
   void OpenItemTranscendence(int32_t uniqueIndex);
   void SendItemDissolve(std::string uniqueIndex);
   void SendItemEvolution(std::string uniqueIndex);

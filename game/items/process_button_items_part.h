@@ -53,6 +53,8 @@ class ProcessButtonItemsPart {
   void GoToChaosChaosCube(int32_t recipe, int32_t kind);
   // The accessory's detail popup (a level below 1 shows level 1); bound by name.
   void OpenAccessoryDetailPopup(std::string accessoryID, int32_t level);
+  // The upgrade's last check: a grade-7 base at its cap is refused with a message; otherwise
+  // the request goes (the upgrade window's part).
   void ItemUpgradeSelect();
   // A routine, not yet started: clears `sendingItemDissolve` after 0.5 s.
   eng::Routine delaySendingDissolveFlagChange();
@@ -68,8 +70,9 @@ class ProcessButtonItemsPart {
   // The exclusive-item inventory and the choose-one box, empty when closed.
   eng::Handle<eng::Object> girlPrivateItemInven, select_item_dark;
 
-  // Seams.
+  // The upgrade reply: the choice is cleared and the window redrawn at the new level.
   void afterupgradeitem();
+  // Seams.
   void UpdateDressRoomPopup(int32_t girlIndex);
   void UpdateGirlPrivateItemInven();
   void SetDressRoomGirlUserInfo(int32_t selectCostumeID);

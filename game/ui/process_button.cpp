@@ -52,6 +52,8 @@ GC_PROCESS_BUTTON_PART(ProcessButtonGirlMythPart)
 GC_PROCESS_BUTTON_PART(ProcessButtonItemsPart)
 GC_PROCESS_BUTTON_PART(ProcessButtonAccessoryPart)
 GC_PROCESS_BUTTON_PART(ProcessButtonInventoryPart)
+GC_PROCESS_BUTTON_PART(ProcessButtonGoodsUsePart)
+GC_PROCESS_BUTTON_PART(ProcessButtonItemGrowthPart)
 GC_PROCESS_BUTTON_PART(ProcessButtonShopPart)
 GC_PROCESS_BUTTON_PART(ProcessButtonPvpPart)
 GC_PROCESS_BUTTON_PART(ProcessButtonWorldmapPart)
@@ -88,6 +90,8 @@ void ProcessButton::bind_handlers(eng::ui::Handlers<ProcessButton>& table) {
   ProcessButtonInventoryPart::BindHandlers(table);
   ProcessButtonAdventurePart::BindHandlers(table);
   ProcessButtonPvpBattlePart::BindHandlers(table);
+  ProcessButtonGoodsUsePart::BindHandlers(table);
+  ProcessButtonItemGrowthPart::BindHandlers(table);
 }
 
 void ProcessButton::on_create() {

@@ -18,7 +18,9 @@
 #include "game/girls/process_button_girls_part.h"
 #include "game/guild/process_button_guild_part.h"
 #include "game/items/process_button_accessory_part.h"
+#include "game/items/process_button_goods_use_part.h"
 #include "game/items/process_button_inventory_part.h"
+#include "game/items/process_button_item_growth_part.h"
 #include "game/items/process_button_items_part.h"
 #include "game/lobby/process_button_lobby_part.h"
 #include "game/lobby/process_button_supply_part.h"
@@ -77,6 +79,8 @@ class ProcessButton : public eng::Behaviour,
                       public ProcessButtonItemsPart,
                       public ProcessButtonAccessoryPart,
                       public ProcessButtonInventoryPart,
+                      public ProcessButtonGoodsUsePart,
+                      public ProcessButtonItemGrowthPart,
                       public ProcessButtonShopPart,
                       public ProcessButtonPvpPart,
                       public ProcessButtonWorldmapPart,

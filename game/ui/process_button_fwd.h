@@ -45,6 +45,8 @@ class ProcessButtonGirlMythPart;
 class ProcessButtonItemsPart;
 class ProcessButtonAccessoryPart;
 class ProcessButtonInventoryPart;
+class ProcessButtonGoodsUsePart;
+class ProcessButtonItemGrowthPart;
 class ProcessButtonShopPart;
 class ProcessButtonPvpPart;
 class ProcessButtonWorldmapPart;
@@ -91,6 +93,8 @@ template <> inline constexpr bool kIsProcessButtonPart<ProcessButtonGirlMythPart
 template <> inline constexpr bool kIsProcessButtonPart<ProcessButtonItemsPart> = true;
 template <> inline constexpr bool kIsProcessButtonPart<ProcessButtonAccessoryPart> = true;
 template <> inline constexpr bool kIsProcessButtonPart<ProcessButtonInventoryPart> = true;
+template <> inline constexpr bool kIsProcessButtonPart<ProcessButtonGoodsUsePart> = true;
+template <> inline constexpr bool kIsProcessButtonPart<ProcessButtonItemGrowthPart> = true;
 template <> inline constexpr bool kIsProcessButtonPart<ProcessButtonShopPart> = true;
 template <> inline constexpr bool kIsProcessButtonPart<ProcessButtonPvpPart> = true;
 template <> inline constexpr bool kIsProcessButtonPart<ProcessButtonWorldmapPart> = true;

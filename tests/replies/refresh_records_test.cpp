@@ -103,7 +103,10 @@ TEST_F(RefreshRecords, ScreensThatAreOpenGetTheirWork) {
   EXPECT_TRUE(logged(eng::LogLevel::info, "the upgraded item is missing"));
   EXPECT_TRUE(logged(eng::LogLevel::info, "the owned girl is missing"));
   player().inventory_item[77] = {};
-  CheckSeams({{"14,,", R::completed, {"ProcessButton::afterupgradeitem()"}}});
+  // The window redraws from the item's record; one without an item id closes it.
+  CheckSeams({{"14,,", R::completed, {}}});
+  step(1);
+  EXPECT_FALSE(ui().itemupgradeobj.alive());
 }
 
 TEST_F(RefreshRecords, NewMarksAreKeptOncePerIndexText) {

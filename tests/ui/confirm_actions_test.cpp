@@ -123,7 +123,17 @@ TEST_F(ConfirmActions, EveryKindsYes) {
       {Kind::girlStateLevelUp, "1,2,3", {"send 22,1,2,3"}},
       {Kind::LegendDungeonJoin, "3", {"dialog 152 57&3"}},
       {Kind::chargeStudySeat, "", {"seam ChargeStudyRoom()"}},
-      {Kind::item7Upgrade, "80", {"seam ItemUpgradeSelect()"}},
+      {Kind::item7Upgrade, "80", {"packet 28 901,1,902"},
+       [&] {
+         for (const int32_t unique : {901, 902}) {
+           playerinfo::ItemRecord record{};
+           record[playerinfo::ST_Inventory_items::id] = 80;
+           record[playerinfo::ST_Inventory_items::level] = 1;
+           Player().inventory_item[unique] = record;
+         }
+         ui().itemupgradeOrgItemIndex = 901;
+         ui().ItemUpgradeVictimList = {902};
+       }},
       {Kind::GarosugilRoadHunting, "10", {"packet 15 10", "seam waitingpopup(1, \"\")"}},
       {Kind::returnGirlSkillMaterial, "3,1,2#2", {"send 100,3,1,2#2,,"}},
       {Kind::dirtyFightChallenge, "x#1", {"seam OnClickDirtyFightChallenge(\"x#1\")"}},
@@ -132,8 +142,8 @@ TEST_F(ConfirmActions, EveryKindsYes) {
       {Kind::useInfiniteTicket, "", {}},
       {Kind::guilddungeonopenFree, "2", {}},
       {Kind::mileageBoxUpgradeCrystal, "0,5", {"send 52,0,5,"}},
-      {Kind::ItemDissolveOnemore, "700", {"send 58,700,,", "seam delaySendingDissolveFlagChange()"},
-       [&] { PartOf<ProcessButtonItemsPart>(ui()).sendingItemDissolve = false; }},
+      {Kind::ItemDissolveOnemore, "700", {"send 58,700,,"},
+       [&] { ui().sendingItemDissolve = false; }},
       {Kind::selectStudyGirl, "1,2", {"send 86,1,2,"}},
       {Kind::chaosSeal, "", {}},
       {Kind::chaosCheck, "1,x,x,3,2", {"seam waitingpopup(9, \"1,x,x,3,2\")"}},
@@ -143,8 +153,8 @@ TEST_F(ConfirmActions, EveryKindsYes) {
       {Kind::getamericanoPackageSReward, "0", {"send 132,0,,"}},
       {Kind::getamericanoPackageSReward, "7", {"seam SendBillingCheckInit(7)"}},
       {Kind::girlStateLevelUpAll, "1,2,3", {"send 133,1,2,3"}},
-      {Kind::ItemEvolutionAll, "", {"seam SendItemEvolutionAll()"}},
-      {Kind::ItemUpgradeAll, "", {"seam SendItemUpgradeEvolutionAll()"}},
+      {Kind::ItemEvolutionAll, "", {"box  / "}},  // nothing to evolve: the message box
+      {Kind::ItemUpgradeAll, "", {"send 237,,,"}},
       {Kind::guildemblem, "4", {"send 153,4,,"}},
       {Kind::LegendDungeonEnterLater, "3", {"dialog 152 79&3"}},
       {Kind::gogopvpTotal, "", {"seam waitingpopup(14, \"\")"}},
@@ -407,8 +417,8 @@ TEST_F(ConfirmActions, DissolvingAnItemThatNeedsASecondLookAsksAgain) {
   EXPECT_EQ(Answer(Kind::ItemDissolve, true, "801"), (V{"dialog 68 801"}));
   EXPECT_EQ(Answer(Kind::ItemDissolve, true, "803"), (V{"dialog 68 803"}));
   EXPECT_EQ(Answer(Kind::ItemDissolve, true, "900"), V{}) << "not owned";
-  PartOf<ProcessButtonItemsPart>(ui()).sendingItemDissolve = false;
-  EXPECT_EQ(Answer(Kind::ItemDissolve, true, "802"), (V{"send 58,802,,", "seam delaySendingDissolveFlagChange()"}));
+  ui().sendingItemDissolve = false;
+  EXPECT_EQ(Answer(Kind::ItemDissolve, true, "802"), (V{"send 58,802,,"}));
   // The guard is still up: the next dissolve is not sent.
   EXPECT_EQ(Answer(Kind::ItemDissolve, true, "804"), V{});
 }

@@ -174,11 +174,13 @@ TEST_F(ConfirmChecks, EachCheckRefusesActsOrAsks) {
        {"box PB_TEXT_FAILED / PB_TEXT_SELECTMATERIALITEM"}},
       {"a special item upgrade with plain material", Kind::item7Upgrade, "",
        [&] {
+         AddItem(10, 75);
          AddItem(11, 75);
          AddItem(12, 80);
-         PartOf<ProcessButtonItemsPart>(ui()).ItemUpgradeVictimList = {11, 100000012};
+         ui().itemupgradeOrgItemIndex = 10;
+         ui().ItemUpgradeVictimList = {11, 100000012};
        },
-       {"seam ItemUpgradeSelect()"}},
+       {"packet 28 10,2,11,100000012"}},
       {"a special item upgrade with special material", Kind::item7Upgrade, "",
        [&] { PartOf<ProcessButtonItemsPart>(ui()).ItemUpgradeVictimList = {11, 12}; }, {"dialog 59 80"}},
       {"a skill return without skills", Kind::returnGirlSkillMaterial, "3,1,2,0#2", nullptr,

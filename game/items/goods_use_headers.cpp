@@ -1,0 +1,19 @@
+// The reply headers of goods use and of the server's girl box.
+#include "game/items/items_header_seams.h"
+#include "game/items/process_button_goods_use_part.h"
+#include "game/net/game_manager.h"
+#include "game/ui/process_button_helpers_part.h"
+#include "game/ui/process_button_waiting_part.h"
+
+void GameManagerItemsHeaderPart::Header_usegoods(const ReplyHeader& /*header*/) {
+  if (auto* waiting = LivePart<ProcessButtonWaitingPart>()) waiting->DestroyWaitingPopupObj();
+  static_cast<GameManager&>(*this).checkpropertydot();
+  if (auto* helpers = LivePart<ProcessButtonHelpersPart>()) {
+    AsBehaviour(ControllerOf(*helpers)).start_routine(helpers->delayupdatetoturlaieffect());
+  }
+}
+
+void GameManagerItemsHeaderPart::Header_getSelectSomeGirlBoxData(const ReplyHeader& header) {
+  if (!header.success) return;
+  if (auto* use = LivePart<ProcessButtonGoodsUsePart>()) use->ShowPopupSelectBox_SomeGirl(header.field(3), header.field(4));
+}

@@ -1,0 +1,95 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "game/ui/process_button_screens_part.h"
+#include "items/goods_use_fixture.h"
+
+namespace {
+
+using namespace goods_use_test;
+using Ill = GDM::illustrationTemplate_;
+using Skill = GDM::girlskilltemplate_;
+
+// Cards 1 to 3 link skills 1 (a rate) and 2 (a plain value); card 3 links skill 35.
+class IllustrationPopup : public GoodsUseStage {
+ protected:
+  void SetUp() override {
+    GoodsUseStage::SetUp();
+    m_rows.Fill(GDM::illustrationTemplate,
+                {test_support::GridRows::Row("1", Ill::Max, {{Ill::link, "1"}, {Ill::full_src, "card1"}}),
+                 test_support::GridRows::Row("2", Ill::Max, {{Ill::link, "2"}}),
+                 test_support::GridRows::Row("3", Ill::Max, {{Ill::link, "35"}})});
+    std::vector<std::string> skills(35, "");
+    for (const char* id : {"1", "2"}) {
+      skills[static_cast<size_t>(std::stoi(id) - 1)] = test_support::GridRows::Row(
+          id, Skill::max, {{Skill::upgradevalue, "100"}, {Skill::upgradeaddvalue, "50"}, {Skill::addtype, id}});
+    }
+    m_rows.Fill(GDM::girlskilltemplate, skills);
+  }
+  eng::Object* Popup() { return ui().IllustrationObj.get(); }
+  void Show(const GameManagerItemsPart::KeyValueList& list, int32_t at) {
+    game().illustrationData = list;
+    PartOf<ProcessButtonItemsPart>(ui()).invengoodsclickgoodtype = at;
+  }
+  int32_t At() { return PartOf<ProcessButtonItemsPart>(ui()).invengoodsclickgoodtype; }
+};
+
+TEST_F(IllustrationPopup, BonusText) {
+  EXPECT_EQ(use().IllustrationBonusText(1, 3), "2.5");
+  EXPECT_EQ(use().IllustrationBonusText(2, 3), "250");
+  EXPECT_EQ(use().IllustrationBonusText(1, 0), "1.0");
+}
+
+TEST_F(IllustrationPopup, PiecesAreUsedCardsAreShown) {
+  Show({{"190", "4"}, {"1", "3"}, {"2", "1"}}, 0);
+  const size_t from = RequestCount();
+  use().ClickUseInvenIlustration({});
+  EXPECT_EQ(SentTotalpackets(from), std::vector<std::string>{"25,190,2,"});
+  EXPECT_EQ(Popup(), nullptr);
+  Show({{"190", "4"}, {"1", "3"}, {"2", "1"}}, 1);
+  use().ClickUseInvenIlustration({});
+  ASSERT_NE(Popup(), nullptr);
+  EXPECT_EQ(Popup()->find<eng::ui::Label>("BgBuffStat/BuffEffectText")->text(), "2.5");
+  EXPECT_EQ(Popup()->find<eng::ui::Texture>("ObjIllust/IllustTexture")->texture_name(), "Illustration/card1");
+  // A position past the list does nothing.
+  Show({{"1", "3"}}, 5);
+  use().ClickUseInvenIlustration({});
+  use().UpdatePopUpIllustration();
+  step(1);
+  EXPECT_EQ(Popup(), nullptr);
+}
+
+// Paging wraps at both ends and skips the pieces entry; one card has no arrows.
+TEST_F(IllustrationPopup, Paging) {
+  struct Case {
+    const char* name;
+    GameManagerItemsPart::KeyValueList list;
+    int32_t from;
+    const char* arrow;
+    int32_t to;
+  } cases[] = {
+      {"right on the last card", {{"190", "4"}, {"1", "3"}, {"2", "1"}}, 2, "BtnGotoRight", 1},
+      {"left on the first card", {{"190", "4"}, {"1", "3"}, {"2", "1"}}, 1, "BtnGotoLeft", 2},
+      {"right without pieces", {{"1", "3"}, {"2", "1"}}, 1, "BtnGotoRight", 0},
+      {"left without pieces", {{"1", "3"}, {"2", "1"}}, 0, "BtnGotoLeft", 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Show(c.list, c.from);
+    use().OpenIllustration();
+    Tap(Popup(), c.arrow);
+    EXPECT_EQ(At(), c.to);
+    ASSERT_NE(Popup(), nullptr);
+  }
+  for (const GameManagerItemsPart::KeyValueList& list :
+       {GameManagerItemsPart::KeyValueList{{"190", "4"}, {"1", "3"}}, GameManagerItemsPart::KeyValueList{{"1", "3"}}}) {
+    Show(list, static_cast<int32_t>(list.size()) - 1);
+    use().OpenIllustration();
+    EXPECT_FALSE(Shown(Popup(), "BtnGotoLeft"));
+    EXPECT_FALSE(Shown(Popup(), "BtnGotoRight"));
+  }
+}
+
+}  // namespace

@@ -256,7 +256,7 @@ void ProcessButtonGirlReturnPart::ConfirmReturnGirl(int32_t girlIndex, bool iRea
 void ProcessButtonGirlReturnPart::OpenReturnGirlFriendShip(std::string GirlIndex, std::string Index) {
   ProcessButton& ui = ControllerOf(*this);
   if (GirlIndex.empty() || GirlIndex == "0" || Index.empty()) return;
-  if (eng::Object* old = selectSomeGirl.get()) old->destroy();
+  if (eng::Object* old = PartOf<ProcessButtonScreensPart>(*this).selectSomeGirl.get()) old->destroy();
   const playerinfo* player = Player();
   const playerinfo::MemoryRecord* girl = Girl(IntOr(GirlIndex, 0));
   if (player == nullptr || girl == nullptr) {
@@ -269,8 +269,8 @@ void ProcessButtonGirlReturnPart::OpenReturnGirlFriendShip(std::string GirlIndex
     PartOf<ProcessButtonMessagePart>(ui).MessageBox_TextKey(false, "", "GM_FAIL", "PB_TEXT_NOTRETURNFRIENDSHIP", "main");
     return;
   }
-  selectSomeGirl = PartOf<ProcessButtonCorePart>(ui).GetPrefabs("Return/FriendlyReturnPopup");
-  eng::Object* popup = selectSomeGirl.get();
+  PartOf<ProcessButtonScreensPart>(*this).selectSomeGirl = PartOf<ProcessButtonCorePart>(ui).GetPrefabs("Return/FriendlyReturnPopup");
+  eng::Object* popup = PartOf<ProcessButtonScreensPart>(*this).selectSomeGirl.get();
   if (popup == nullptr) return;
   const int32_t id = IntOr((*girl)[F::id], 0);
   const std::string picture = PictureId(id);
@@ -317,5 +317,5 @@ void ProcessButtonGirlReturnPart::OpenReturnGirlFriendShip(std::string GirlIndex
 
 void ProcessButtonGirlReturnPart::SendReturnFriendShip(std::string girlId) {
   PartOf<ProcessButtonRequestPart>(*this).sendtotalpacket3(Totalpacket_type::ReturnFriendShip, std::move(girlId), "", "", false);
-  if (eng::Object* popup = selectSomeGirl.get()) popup->destroy();
+  if (eng::Object* popup = PartOf<ProcessButtonScreensPart>(*this).selectSomeGirl.get()) popup->destroy();
 }

@@ -40,6 +40,4 @@ class ProcessButtonGirlReturnPart {
   // The reward the popup has chosen (`returnGirlSelectedReward`, kept in the events part):
   // -1 nothing, 2 one copy, 3 all copies.
   int32_t& ChosenReturnReward();
-  // The open friendship return popup.
-  eng::Handle<eng::Object> selectSomeGirl;
 };

@@ -9,12 +9,6 @@
 #include "game/ui/process_button_popup_part.h"
 #include "game/ui/ui_state_cases.h"
 
-void ProcessButtonItemsPart::ClickCountDimentionCrackPowerUp(int32_t goodstype, int32_t maxCount, int32_t girlIndex,
-                                                             std::string isUseAll, int32_t materialCount,
-                                                             int32_t materialType, bool isOnePunch) {
-  seams::Seam("ProcessButton::ClickCountDimentionCrackPowerUp", goodstype, maxCount, girlIndex, seams::Quoted(isUseAll),
-              materialCount, materialType, isOnePunch);
-}
 void ProcessButtonItemsPart::GoToAccessoryDisassemble() {
   seams::Seam("ProcessButton::GoToAccessoryDisassemble");
 }

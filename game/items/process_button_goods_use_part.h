@@ -113,8 +113,8 @@ class ProcessButtonGoodsUsePart {
   bool checkgirlslot(int32_t girlId) const;
   bool checkgirlslotByIndex(int32_t cardIndex) const;
 
-  // The girl box the server fills: its popup, box type, chosen entry (from 1) and girl.
-  eng::Handle<eng::Object> selectSomeGirl;
+  // The girl box the server fills: its box type, chosen entry (from 1) and girl. Its popup is
+  // the screens part's `selectSomeGirl`.
   int32_t selectSomeGirlBoxType = 0, selectSomeGirlBox = 0, selectSomeGirlID = 0;
   // Opens the box with the girl ids joined by '_'; ids that are not numbers are left out.
   void ShowPopupSelectBox_SomeGirl(std::string boxType, std::string boxData);

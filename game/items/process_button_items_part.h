@@ -59,9 +59,6 @@ class ProcessButtonItemsPart {
   // A routine, not yet started: clears `sendingItemDissolve` after 0.5 s.
   eng::Routine delaySendingDissolveFlagChange();
   void SendItemEvolutionAll();
-  // The quantity popup of a boss girl power-up (the crack's, or one punch's with `isOnePunch`).
-  void ClickCountDimentionCrackPowerUp(int32_t goodstype, int32_t maxCount, int32_t girlIndex, std::string isUseAll,
-                                       int32_t materialCount, int32_t materialType, bool isOnePunch);
   void SendItemUpgradeEvolutionAll();
   void GoToAccessoryDisassemble();
   void GoToAccessory();

@@ -16,6 +16,7 @@
 #include "game/ui/process_button_click_part.h"
 #include "game/ui/process_button_core_part.h"
 #include "game/ui/process_button_request_part.h"
+#include "game/ui/process_button_screens_part.h"
 
 namespace {
 
@@ -28,10 +29,10 @@ constexpr const char* kGirlGrid = "BgGirlList/girlListScrollView/girlListGrid";
 
 void ProcessButtonGoodsUsePart::ShowPopupSelectBox_SomeGirl(std::string boxType, std::string boxData) {
   ProcessButton& ui = ControllerOf(*this);
-  if (eng::Object* open = selectSomeGirl.get()) open->destroy();
+  if (eng::Object* open = PartOf<ProcessButtonScreensPart>(*this).selectSomeGirl.get()) open->destroy();
   auto& core = PartOf<ProcessButtonCorePart>(ui);
-  selectSomeGirl = core.GetPrefabs("SelectPopUp/GirlSelectPopup");
-  eng::Object* popup = selectSomeGirl.get();
+  PartOf<ProcessButtonScreensPart>(*this).selectSomeGirl = core.GetPrefabs("SelectPopUp/GirlSelectPopup");
+  eng::Object* popup = PartOf<ProcessButtonScreensPart>(*this).selectSomeGirl.get();
   if (popup == nullptr) return;
   selectSomeGirlBoxType = net::Int32Or(boxType, 0);
   selectSomeGirlBox = 0;
@@ -68,7 +69,7 @@ void ProcessButtonGoodsUsePart::OnClickSelectSomeGirl(int32_t n, int32_t girlId)
 }
 
 void ProcessButtonGoodsUsePart::UpdateSelectSomeGirlBoxGirlsState() {
-  eng::Object* popup = selectSomeGirl.get();
+  eng::Object* popup = PartOf<ProcessButtonScreensPart>(*this).selectSomeGirl.get();
   eng::Object* grid = popup != nullptr ? popup->try_find(kGirlGrid) : nullptr;
   if (grid == nullptr) return;
   for (std::size_t i = 0; i < grid->child_count(); ++i) {
@@ -77,15 +78,15 @@ void ProcessButtonGoodsUsePart::UpdateSelectSomeGirlBoxGirlsState() {
 }
 
 void ProcessButtonGoodsUsePart::OnClickSelectSomeGirlBox() {
-  if (selectSomeGirlID == 0 || !selectSomeGirl.alive()) return;
+  if (selectSomeGirlID == 0 || !PartOf<ProcessButtonScreensPart>(*this).selectSomeGirl.alive()) return;
   PartOf<ProcessButtonRequestPart>(ControllerOf(*this))
       .sendtotalpacket(Totalpacket_type::useSelectSomeGirlBox, std::to_string(selectSomeGirlBoxType),
                        std::to_string(selectSomeGirlID), false);
-  selectSomeGirl.get()->destroy();
+  PartOf<ProcessButtonScreensPart>(*this).selectSomeGirl.get()->destroy();
 }
 
 void ProcessButtonGoodsUsePart::CloseSelectSomeGirlBoxPopup() {
-  eng::Object* popup = selectSomeGirl.get();
+  eng::Object* popup = PartOf<ProcessButtonScreensPart>(*this).selectSomeGirl.get();
   if (popup == nullptr) return;
   SoundManager::Instance().Play(SoundType::SE_ButtonClick);
   popup->destroy();

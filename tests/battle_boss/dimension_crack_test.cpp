@@ -10,6 +10,8 @@
 #include "game/data/game_data_manager.h"
 #include "game/data/playerinfo.h"
 #include "game/net/game_manager.h"
+#include "game/pvp/process_button_pvp_part.h"
+#include "game/ui/process_button_fwd.h"
 #include "game/ui/process_button_helpers_part.h"
 #include "tests/battle_boss/boss_stage.h"
 
@@ -240,7 +242,9 @@ TEST_F(CrackPowerUpTest, TheButtonOpensThePopupAndAUseSendsOrAsksOrRefuses) {
   c.UsePowerUp(31, 8, 2, 4);  // 4 x the use: at once
   EXPECT_EQ(Sent(192, from), (std::vector<std::string>{"192,31,0,0"}));
   c.UsePowerUp(31, 10, 2, 4);  // 5 x the use: the quantity popup
-  EXPECT_TRUE(logged(eng::LogLevel::debug, "seam ProcessButton::ClickCountDimentionCrackPowerUp(4, 10, 31, \"0\", 2, 0, false)"));
+  eng::Object* quantity = PartOf<ProcessButtonPvpPart>(ui()).UseCountCheck.get();
+  ASSERT_NE(quantity, nullptr);
+  quantity->destroy();
   c.UsePowerUp(31, 1, 2, 4);  // fewer than one use
   step(2);
   EXPECT_EQ(Sent(192, from).size(), 1u);

@@ -6,6 +6,7 @@
 #include "game/data/guild/guild_manager.h"
 #include "game/net/file_manager.h"
 #include "items/goods_use_fixture.h"
+#include "game/ui/process_button_screens_part.h"
 
 namespace {
 
@@ -252,9 +253,9 @@ using namespace goods_use_test;
 // The server's girl box opens on a successful reply only; its choice goes back by box type.
 TEST_F(GoodsUseStage, ServerGirlBox) {
   game().ReceiveDataHeader("40,False,119,4,71_72_73");
-  EXPECT_FALSE(use().selectSomeGirl.alive());
+  EXPECT_FALSE(PartOf<ProcessButtonScreensPart>(ui()).selectSomeGirl.alive());
   game().ReceiveDataHeader("40,True,119,4,71_72_73");
-  eng::Object* box = use().selectSomeGirl.get();
+  eng::Object* box = PartOf<ProcessButtonScreensPart>(ui()).selectSomeGirl.get();
   ASSERT_NE(box, nullptr);
   const std::string grid = "BgGirlList/girlListScrollView/girlListGrid/";
   EXPECT_EQ(box->find(grid.substr(0, grid.size() - 1))->child_count(), 3u);
@@ -267,7 +268,7 @@ TEST_F(GoodsUseStage, ServerGirlBox) {
   Tap(box, "BtnGirlChoice");
   EXPECT_EQ(SentTotalpackets(from), std::vector<std::string>{"120,4,72,"});
   step(1);
-  EXPECT_FALSE(use().selectSomeGirl.alive());
+  EXPECT_FALSE(PartOf<ProcessButtonScreensPart>(ui()).selectSomeGirl.alive());
 }
 
 // The use reply closes the waiting popup of a use-all.

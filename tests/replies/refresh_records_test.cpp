@@ -21,6 +21,7 @@
 #include "game/ui/process_button_screens_part.h"
 #include "game/worldmap/process_button_worldmap_part.h"
 #include "replies/replies_fixture.h"
+#include "game/ui/process_button.h"
 
 namespace {
 

@@ -26,6 +26,7 @@
 #include "game/ui/process_button_screens_part.h"
 #include "game/worldmap/process_button_worldmap_part.h"
 #include "ui/confirm_fixture.h"
+#include "game/ui/process_button.h"
 
 namespace confirm_test {
 namespace {

@@ -27,6 +27,7 @@
 #include "game/ui/process_button_fwd.h"
 #include "game/ui/process_button_screens_part.h"
 #include "ui/confirm_fixture.h"
+#include "game/ui/process_button.h"
 
 namespace confirm_test {
 namespace {

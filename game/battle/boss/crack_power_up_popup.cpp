@@ -13,7 +13,7 @@
 #include "game/client/util.h"
 #include "game/data/game_data_manager.h"
 #include "game/data/playerinfo.h"
-#include "game/items/process_button_items_part.h"
+#include "game/items/process_button_goods_use_part.h"
 #include "game/net/request_kinds.h"
 #include "game/net/text_fields.h"
 #include "game/ui/object_helpers.h"
@@ -129,9 +129,9 @@ void BattleFieldDimentionCrack::UsePowerUp(int32_t girlIndex, int32_t goodsCount
                                                              std::to_string(PowerUpMaterialType), isPowerUpMaterialUseAll, true);
       return;
     case bossbattle::PowerUpUse::askQuantity:
-      PartOf<ProcessButtonItemsPart>(*ui).ClickCountDimentionCrackPowerUp(goodstype, goodsCount, girlIndex,
-                                                                          isPowerUpMaterialUseAll, materialCount,
-                                                                          PowerUpMaterialType, false);
+      PartOf<ProcessButtonGoodsUsePart>(*ui).ClickCountDimentionCrackPowerUp(
+          std::to_string(goodstype), std::to_string(goodsCount), std::to_string(girlIndex), isPowerUpMaterialUseAll,
+          std::to_string(materialCount), std::to_string(PowerUpMaterialType), false);
       return;
     default:
       PartOf<ProcessButtonMessagePart>(*ui).MessageBox(false, "", ui::Text("PB_TEXT_FAILED"),

@@ -10,7 +10,7 @@
 #include "game/battle/boss/power_ups.h"
 #include "game/client/util.h"
 #include "game/data/game_data_manager.h"
-#include "game/items/process_button_items_part.h"
+#include "game/items/process_button_goods_use_part.h"
 #include "game/net/request_kinds.h"
 #include "game/net/text_fields.h"
 #include "game/ui/object_helpers.h"
@@ -104,8 +104,9 @@ void BattleFieldOnePunch::UsePowerUp(int32_t girlIndex, int32_t goodsCount, int3
                                                              "0", "0", true);
       return;
     case bossbattle::PowerUpUse::askQuantity:
-      PartOf<ProcessButtonItemsPart>(*ui).ClickCountDimentionCrackPowerUp(goodstype, goodsCount, girlIndex, "0",
-                                                                          materialCount, 0, true);
+      PartOf<ProcessButtonGoodsUsePart>(*ui).ClickCountDimentionCrackPowerUp(
+          std::to_string(goodstype), std::to_string(goodsCount), std::to_string(girlIndex), "0",
+          std::to_string(materialCount), "0", true);
       return;
     default:
       PartOf<ProcessButtonMessagePart>(*ui).MessageBox(false, "", ui::Text("PB_TEXT_FAILED"),

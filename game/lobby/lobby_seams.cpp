@@ -7,7 +7,6 @@
 #include "game/ui/process_button_popup_part.h"
 #include "game/ui/ui_state_cases.h"
 
-void ProcessButtonLobbyPart::initMenu() { seams::Seam("ProcessButton::initMenu"); }
 void ProcessButtonLobbyPart::UpdateSetup() { seams::Seam("ProcessButton::UpdateSetup"); }
 void ProcessButtonLobbyPart::SetupLogout() { seams::Seam("ProcessButton::SetupLogout"); }
 void ProcessButtonLobbyPart::setupmode(int32_t i) { seams::Seam("ProcessButton::setupmode", i); }
@@ -74,9 +73,6 @@ void ProcessButtonLobbyPart::OnClickToStudyComplateAll() {
 void ProcessButtonLobbyPart::maingirlmentrefresh() { seams::Seam("ProcessButton::maingirlmentrefresh"); }
 void ProcessButtonLobbyPart::ClickMainGirlPresent() { seams::Seam("ProcessButton::ClickMainGirlPresent"); }
 void ProcessButtonLobbyPart::updateAchieve() { seams::Seam("ProcessButton::updateAchieve"); }
-void ProcessButtonLobbyPart::clicklobbymenu(std::string type, std::string desc) {
-  seams::Seam("ProcessButton::clicklobbymenu", seams::Quoted(type), seams::Quoted(desc));
-}
 void ProcessButtonLobbyPart::OnClickScenarioBtn() { seams::Seam("ProcessButton::OnClickScenarioBtn"); }
 void ProcessButtonLobbyPart::setLocalPush() { seams::Seam("ProcessButton::setLocalPush"); }
 void ProcessButtonLobbyPart::SetupCoupon() { seams::Seam("ProcessButton::SetupCoupon"); }

@@ -34,7 +34,6 @@ class ProcessButtonLobbyPart {
   int32_t lastdailymissionpoint = 0;
 
   // Seams.
-  void initMenu();
   void UpdateSetup();
   void OpenMyPower(bool open);
   void SetupLogout();
@@ -76,7 +75,6 @@ class ProcessButtonLobbyPart {
   // Seams: the achievement tab's content (its close button and back key too), the options
   // screen's buttons, the supply rules.
   void updateAchieve();
-  void clicklobbymenu(std::string type, std::string desc);
   void OnClickScenarioBtn();
   void setLocalPush();
   void SetupCoupon();

@@ -34,6 +34,7 @@ class ProcessButtonConfirmPart;
 class ProcessButtonDetailPart;
 class ProcessButtonLobbyPart;
 class ProcessButtonSupplyPart;
+class ProcessButtonLobbyMenuPart;
 class ProcessButtonGirlsPart;
 class ProcessButtonGirlStatePart;
 class ProcessButtonGirlRoadPart;
@@ -72,6 +73,7 @@ template <> inline constexpr bool kIsProcessButtonPart<ProcessButtonConfirmPart>
 template <> inline constexpr bool kIsProcessButtonPart<ProcessButtonDetailPart> = true;
 template <> inline constexpr bool kIsProcessButtonPart<ProcessButtonLobbyPart> = true;
 template <> inline constexpr bool kIsProcessButtonPart<ProcessButtonSupplyPart> = true;
+template <> inline constexpr bool kIsProcessButtonPart<ProcessButtonLobbyMenuPart> = true;
 template <> inline constexpr bool kIsProcessButtonPart<ProcessButtonGirlsPart> = true;
 template <> inline constexpr bool kIsProcessButtonPart<ProcessButtonGirlStatePart> = true;
 template <> inline constexpr bool kIsProcessButtonPart<ProcessButtonGirlRoadPart> = true;

@@ -46,7 +46,7 @@ TEST_F(RefreshRecords, FieldsChooseTheOperation) {
       {"226,,", R::completed, {"ProcessButton::UpdateMiniPantiUpdate(true, 151)"}},
       {"170,,9#100#50#1", R::completed, {"ProcessButton::ShowVipRewardPopup(\"9\", \"100\", \"50\", \"1\")"}},
       {"170,,9#100#50", R::failed, {}},
-      {"47,,", R::completed, {"ProcessButton::initMenu()"}},
+      {"47,,", R::completed, {}},
       {"21,,", R::completed, {"ProcessButton::UpdatePostboxList()"}},
       {"24,,$261,,", R::completed, {"ProcessButton::updatemission(false)", "ProcessButton::updatemission_new(false)"}},
       {"21,soon,", R::failed, {}},

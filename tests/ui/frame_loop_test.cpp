@@ -309,6 +309,9 @@ TEST_F(FrameLoop, FlyInsPurchaseShinesBalloonsDuelsAndBattles) {
   // Each purchase icon with an effect starts its shine once.
   eng::Object* grid = ui().LobbymenuObj[static_cast<size_t>(ProcessButtonCorePart::eLobbyMenu::LobbyPurchaseItemGrid)].get();
   ASSERT_NE(grid, nullptr);
+  // The start-up's menu icons and their shines go first.
+  while (grid->child_count() > 0) grid->child(0)->destroy();
+  ui().playFlag_purchaseFX.clear();
   MakeWidget<eng::ui::AnimationPlayer>(*grid, "Icon0/FX/Reflection/Reflection");
   MakePath(*grid, "Icon1");
   MakePath(*grid, "Icon2/FX").set_active(false);

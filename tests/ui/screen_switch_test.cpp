@@ -79,6 +79,7 @@ class ScreenSwitch : public GameStageFixture {
  protected:
   void SetUp() override {
     GameStageFixture::SetUp();
+    SettleRequests();  // the start's lobby menu asks for its red dots once its reply is in
     peer().clear_requests();
     SoundManager::Instance().onPlay = [this](SoundType s) { sounds.push_back(static_cast<int32_t>(s)); };
     m_logStart = log_lines().size();

@@ -6,9 +6,6 @@ void GameManagerLobbyHeaderPart::Header_PT_GET_SET_NICK_UNIQUE(const ReplyHeader
   seams::Seam("GameManager::Header_PT_GET_SET_NICK_UNIQUE", header.Describe());
 }
 
-void GameManagerLobbyHeaderPart::Header_PT_dailyreward_reward(const ReplyHeader& header) {
-  seams::Seam("GameManager::Header_PT_dailyreward_reward", header.Describe());
-}
 
 void GameManagerLobbyHeaderPart::Header_PT_GET_SET_NICK_UNIQUE_AUTO(const ReplyHeader& header) {
   seams::Seam("GameManager::Header_PT_GET_SET_NICK_UNIQUE_AUTO", header.Describe());

@@ -73,11 +73,6 @@ Offer JudgeOffer(const std::string& mine, std::string_view admin, size_t first, 
   return here ? Offer::show : Offer::hide;
 }
 
-std::string Fill(std::string_view key, std::string value) {
-  const std::string args[] = {std::move(value)};
-  return Util::FormatText(ui::Text(key), args);
-}
-
 // "yyyy-MM-dd HH:mm:ss" of a moment.
 std::string DateTimeText(int64_t moment) {
   const int64_t inDay = moment - timetext::StartOfDay(moment);
@@ -188,7 +183,7 @@ void ProcessButtonLobbyMenuPart::UpdateSpecialPricePackageRemainTimeInLobby() {
   if (!remaining) return;
   const int64_t left = *remaining;
   ui::SetLabelAt(core.LobbySpecialPricePackage.get(), "Time",
-                 Fill("PB_TEXT_SPECIALPACKAGEREMAINTIMEINLOBBY", std::to_string(left / 3600) + ":" +
+                 lobby::TextWith("PB_TEXT_SPECIALPACKAGEREMAINTIMEINLOBBY", std::to_string(left / 3600) + ":" +
                                                                      std::to_string(left / 60 % 60)));
 }
 
@@ -200,7 +195,7 @@ void ProcessButtonLobbyMenuPart::UpdateVipBounsRemainTimeInLobby() {
   const int64_t left = *remaining;
   const std::string value = left < kDay ? timetext::Format(left, timetext::Form::plain)
                                         : std::to_string(timetext::WholeDays(left)) + ui::Text("PB_TEXT_DAY");
-  ui::SetLabelAt(core.LobbyVipBounsTime.get(), "Time", Fill("PB_TEXT_VIPBOUNSREMAINTIMEINLOBBY", value));
+  ui::SetLabelAt(core.LobbyVipBounsTime.get(), "Time", lobby::TextWith("PB_TEXT_VIPBOUNSREMAINTIMEINLOBBY", value));
 }
 
 void ProcessButtonLobbyMenuPart::clicklobbymenu(std::string type, std::string desc) {

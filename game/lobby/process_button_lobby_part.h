@@ -72,9 +72,9 @@ class ProcessButtonLobbyPart {
   void dailymissionboxOnOff(int32_t box, std::string name);
   void openDailymissionboxreward(int32_t box);
 
-  // Seams: the achievement tab's content (its close button and back key too), the options
-  // screen's buttons, the supply rules.
+  // The achievement tab's rows, its close button and back key.
   void updateAchieve();
+  // Seams: the options screen's buttons, the supply rules.
   void OnClickScenarioBtn();
   void setLocalPush();
   void SetupCoupon();

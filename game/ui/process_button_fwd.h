@@ -35,6 +35,8 @@ class ProcessButtonDetailPart;
 class ProcessButtonLobbyPart;
 class ProcessButtonSupplyPart;
 class ProcessButtonLobbyMenuPart;
+class ProcessButtonDailyRewardPart;
+class ProcessButtonAchievementPart;
 class ProcessButtonGirlsPart;
 class ProcessButtonGirlStatePart;
 class ProcessButtonGirlRoadPart;
@@ -74,6 +76,8 @@ template <> inline constexpr bool kIsProcessButtonPart<ProcessButtonDetailPart> 
 template <> inline constexpr bool kIsProcessButtonPart<ProcessButtonLobbyPart> = true;
 template <> inline constexpr bool kIsProcessButtonPart<ProcessButtonSupplyPart> = true;
 template <> inline constexpr bool kIsProcessButtonPart<ProcessButtonLobbyMenuPart> = true;
+template <> inline constexpr bool kIsProcessButtonPart<ProcessButtonDailyRewardPart> = true;
+template <> inline constexpr bool kIsProcessButtonPart<ProcessButtonAchievementPart> = true;
 template <> inline constexpr bool kIsProcessButtonPart<ProcessButtonGirlsPart> = true;
 template <> inline constexpr bool kIsProcessButtonPart<ProcessButtonGirlStatePart> = true;
 template <> inline constexpr bool kIsProcessButtonPart<ProcessButtonGirlRoadPart> = true;

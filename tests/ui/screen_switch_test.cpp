@@ -272,9 +272,11 @@ TEST_F(ScreenSwitch, TheDelayedFormsSwitchOnALaterFrame) {
   }
   EXPECT_EQ(Said("seam ProcessButton::OpenPurchaseEventSelect(2, \"\")"), 2);
 
-  ui.changeMenu(ProcessButton::eMenuTap::dailyReward);
+  // Only the board's own tab builds the board.
   ui.changeMenu(ProcessButton::eMenuTap::store);
-  EXPECT_EQ(Said("seam GameManager::UpdateDailyReward(0, \"0\")"), 1);
+  EXPECT_FALSE(ui.menuTapObj[static_cast<size_t>(ProcessButton::eMenuTap::dailyReward)].alive());
+  ui.changeMenu(ProcessButton::eMenuTap::dailyReward);
+  EXPECT_TRUE(ui.menuTapObj[static_cast<size_t>(ProcessButton::eMenuTap::dailyReward)].alive());
 }
 
 }  // namespace

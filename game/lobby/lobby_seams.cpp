@@ -57,13 +57,11 @@ void ProcessButtonLobbyPart::OnCheckCoffeeHouseReward(std::string data) {
 void GameManagerLobbyPart::ChangeBackground(int32_t iSelect) {
   seams::Seam("GameManager::ChangeBackground", iSelect);
 }
-void ProcessButtonLobbyPart::UpdateTalkballon() { seams::Seam("ProcessButton::UpdateTalkballon"); }
 eng::Routine ProcessButtonLobbyPart::delayplayFX(float delay, int32_t position, eng::ui::ObjectRef /*fx*/,
                                                  std::string grid) {
   seams::Seam("ProcessButton::delayplayFX", delay, position, seams::Quoted(grid));
   co_return;
 }
-void ProcessButtonLobbyPart::SetEventName() { seams::Seam("ProcessButton::SetEventName"); }
 void ProcessButtonLobbyPart::OnClickToStudyComplate(int32_t chair, int32_t girlIndex) {
   seams::Seam("ProcessButton::OnClickToStudyComplate", chair, girlIndex);
 }

@@ -15,10 +15,14 @@ class ProcessButtonLobbyMenuPart {
  public:
   // Items of the latest build; a row not placed again leaves a destroyed item behind.
   eng::Handle<eng::Object> postBoxObj, GachaObj, LobbyattendenceObj, specialGirlSummonLobbyObj;
+  // The hint balloons over the lobby, made once per lobby root.
+  eng::Handle<eng::Object> lobbytalkballonobj;
   // The event icon's dot as the server last sent it.
   bool LobbyEventIconReddot = false;
   // The player's best power score, as the power record gives it.
   int64_t myMaxpoint = 0;
+  // The lobby notice the server last sent ('#' fields: 4 its id, 10 its revision).
+  std::string showLobbyNoticeMessage;
   // End texts the lobby's two count-downs run to; empty while they do not run.
   std::string SpecialPricePackageRemainTimeInLobby, VipremainTimeInLobby;
 
@@ -51,6 +55,11 @@ class ProcessButtonLobbyMenuPart {
   // itself when the lobby is gone.
   void UpdateSpecialPricePackageRemainTimeInLobby();
   void UpdateVipBounsRemainTimeInLobby();
+
+  // Opens the lobby notice unless its revision was seen already.
+  void ShowLobbyNoticePopup();
+  // Seam: the notice's detail popup.
+  void OpenNoticeMessageDetatil(std::string notice, std::string number, bool lobby);
 
   static void BindHandlers(eng::ui::Handlers<ProcessButton>& table);
 

@@ -66,7 +66,8 @@ class ProcessButtonLobbyPart {
   void ClickMainGirlPresent();
   void UpdateLobbyGirlTime();
   void GoToSupply();
-  // Shows the lobby's talk balloons that are due.
+  // Shows the lobby's hint balloons that are due: found girls waiting, items to use, or the
+  // search when no girl waits.
   void UpdateTalkballon();
   // Draws daily-mission box `box` ("Box1" to "Box5") as open, ready or taken; opens its rewards.
   void dailymissionboxOnOff(int32_t box, std::string name);

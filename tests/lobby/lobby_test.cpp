@@ -281,7 +281,7 @@ TEST_F(Lobby, TutorialsAndTheFirstEntrysPopups) {
       {"the opening tutorial: it starts and the music stops",
        [&] { pending({Tutorial::intro_basestat}); },
        {"seam ProcessButton::StartTutorial(1, false)", "seam ProcessButton::updatemission(true)"},
-       {"seam ProcessButton::UpdateTalkballon()"},
+       {},
        59},
       {"back from the first search",
        [&] { pending({Tutorial::afterhuntingtolobby}); },
@@ -299,15 +299,14 @@ TEST_F(Lobby, TutorialsAndTheFirstEntrysPopups) {
          ui().bFirstLobby = true;
          Player().Data_int[Int::guidemission_curid] = 13;
        },
-       {"seam ProcessButton::DelayOpenAttendanceReward(0, \"0\")", "seam ProcessButton::UpdateTalkballon()",
-        "seam ProcessButton::GetDailyChargeContinuity()", "seam ProcessButton::GetPostboxRedPoint()"},
+       {"seam ProcessButton::DelayOpenAttendanceReward(0, \"0\")", "seam ProcessButton::GetDailyChargeContinuity()", "seam ProcessButton::GetPostboxRedPoint()"},
        {"seam ProcessButton::OpenPurchaseEvent()"}},
       {"first entry before guide 13: no attendance",
        [&] {
          ui().bFirstLobby = true;
          Player().Data_int[Int::guidemission_curid] = 12;
        },
-       {"seam ProcessButton::UpdateTalkballon()"},
+       {"seam ProcessButton::GetPostboxRedPoint()"},
        {"seam ProcessButton::DelayOpenAttendanceReward"}},
       {"first entry with yesterday's attendance: again",
        [&] {
@@ -338,7 +337,7 @@ TEST_F(Lobby, TutorialsAndTheFirstEntrysPopups) {
          Player().Data_int[Int::guidemission_curid] = 60;
        },
        {"seam ProcessButton::OpenPurchaseEvent()", "seam ProcessButton::updatemission(true)"},
-       {"seam ProcessButton::UpdateTalkballon()"}},
+       {"seam ProcessButton::GetPostboxRedPoint()"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -331,7 +331,7 @@ TEST_F(FrameLoop, FlyInsPurchaseShinesBalloonsDuelsAndBattles) {
   EXPECT_FALSE(ui().talkballon2);
   advance(60.1f);
   EXPECT_TRUE(ui().talkballon2);
-  EXPECT_EQ(Seams("UpdateTalkballon").size(), 2u);
+  EXPECT_TRUE(ui().lobbytalkballonobj.alive()) << "the checks built the hint balloons";
 
   // The total duel screen refreshes its history once a second unless told not to.
   ui().DirtyFightTotalObj = &world().create("DirtyFightTotal");

@@ -626,6 +626,7 @@ void ProcessButtonLobbyMenuPart::initMenu() {
       click.AddOnClickEvent(list->find("Mission/Back/Sprite"), "click_lobbyetc", int32_t{1});
     }
   }
+  lobbyPart.updatedailymission();
   PlaceSpecialPricePackage();
   PlaceVipBonusTimer();
   PartOf<ProcessButtonRedPointPart>(ui).updateredpoint();

@@ -72,6 +72,11 @@ class ProcessButtonLobbyPart {
   // Draws daily-mission box `box` ("Box1" to "Box5") as open, ready or taken; opens its rewards.
   void dailymissionboxOnOff(int32_t box, std::string name);
   void openDailymissionboxreward(int32_t box);
+  // The daily mission window again, while the lobby's mission icon shows.
+  void updatedailymission();
+  // Seams: the day's mission rows of a group, and the daily-mission package offer.
+  void dailymissionitemadd(int32_t group);
+  void updatedailymissionpackage();
 
   // The achievement tab's rows, its close button and back key.
   void updateAchieve();

@@ -2,10 +2,6 @@
 
 #include "game/seams.h"
 
-void GameManagerGuildHeaderPart::Header_PT_getpostbox(const ReplyHeader& header) {
-  seams::Seam("GameManager::Header_PT_getpostbox", header.Describe());
-}
-
 void GameManagerGuildHeaderPart::Header_updatechatting(const ReplyHeader& header) {
   seams::Seam("GameManager::Header_updatechatting", header.Describe());
 }

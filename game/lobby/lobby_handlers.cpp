@@ -13,7 +13,6 @@ void ProcessButtonLobbyPart::BindHandlers(eng::ui::Handlers<ProcessButton>& t) {
   t.add<&ProcessButtonLobbyPart::ClickMainGirlPresent>("ClickMainGirlPresent");
   t.add<&ProcessButtonLobbyPart::GoToSupply>("GoToSupply");
   t.add<&ProcessButtonLobbyPart::setupmode>("setupmode");
-  t.add<&ProcessButtonLobbyPart::clicklobbymenu>("clicklobbymenu");
   t.add<&ProcessButtonLobbyPart::OnClickScenarioBtn>("OnClickScenarioBtn");
   t.add<&ProcessButtonLobbyPart::setLocalPush>("setLocalPush");
   t.add<&ProcessButtonLobbyPart::SetupCoupon>("SetupCoupon");

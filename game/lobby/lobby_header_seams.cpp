@@ -14,10 +14,6 @@ void GameManagerLobbyHeaderPart::Header_studyComplateAll(const ReplyHeader& head
   seams::Seam("GameManager::Header_studyComplateAll", header.Describe());
 }
 
-void GameManagerLobbyHeaderPart::Header_ShowLobbyNotice(const ReplyHeader& header) {
-  seams::Seam("GameManager::Header_ShowLobbyNotice", header.Describe());
-}
-
 void GameManagerLobbyHeaderPart::Header_SetCoffeeHouseScore(const ReplyHeader& header) {
   seams::Seam("GameManager::Header_SetCoffeeHouseScore", header.Describe());
 }

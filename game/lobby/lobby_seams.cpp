@@ -7,7 +7,6 @@
 #include "game/ui/process_button_popup_part.h"
 #include "game/ui/ui_state_cases.h"
 
-void ProcessButtonLobbyPart::initMenu() { seams::Seam("ProcessButton::initMenu"); }
 void ProcessButtonLobbyPart::UpdateSetup() { seams::Seam("ProcessButton::UpdateSetup"); }
 void ProcessButtonLobbyPart::SetupLogout() { seams::Seam("ProcessButton::SetupLogout"); }
 void ProcessButtonLobbyPart::setupmode(int32_t i) { seams::Seam("ProcessButton::setupmode", i); }
@@ -58,13 +57,11 @@ void ProcessButtonLobbyPart::OnCheckCoffeeHouseReward(std::string data) {
 void GameManagerLobbyPart::ChangeBackground(int32_t iSelect) {
   seams::Seam("GameManager::ChangeBackground", iSelect);
 }
-void ProcessButtonLobbyPart::UpdateTalkballon() { seams::Seam("ProcessButton::UpdateTalkballon"); }
 eng::Routine ProcessButtonLobbyPart::delayplayFX(float delay, int32_t position, eng::ui::ObjectRef /*fx*/,
                                                  std::string grid) {
   seams::Seam("ProcessButton::delayplayFX", delay, position, seams::Quoted(grid));
   co_return;
 }
-void ProcessButtonLobbyPart::SetEventName() { seams::Seam("ProcessButton::SetEventName"); }
 void ProcessButtonLobbyPart::OnClickToStudyComplate(int32_t chair, int32_t girlIndex) {
   seams::Seam("ProcessButton::OnClickToStudyComplate", chair, girlIndex);
 }
@@ -73,10 +70,6 @@ void ProcessButtonLobbyPart::OnClickToStudyComplateAll() {
 }
 void ProcessButtonLobbyPart::maingirlmentrefresh() { seams::Seam("ProcessButton::maingirlmentrefresh"); }
 void ProcessButtonLobbyPart::ClickMainGirlPresent() { seams::Seam("ProcessButton::ClickMainGirlPresent"); }
-void ProcessButtonLobbyPart::updateAchieve() { seams::Seam("ProcessButton::updateAchieve"); }
-void ProcessButtonLobbyPart::clicklobbymenu(std::string type, std::string desc) {
-  seams::Seam("ProcessButton::clicklobbymenu", seams::Quoted(type), seams::Quoted(desc));
-}
 void ProcessButtonLobbyPart::OnClickScenarioBtn() { seams::Seam("ProcessButton::OnClickScenarioBtn"); }
 void ProcessButtonLobbyPart::setLocalPush() { seams::Seam("ProcessButton::setLocalPush"); }
 void ProcessButtonLobbyPart::SetupCoupon() { seams::Seam("ProcessButton::SetupCoupon"); }

@@ -2,7 +2,9 @@
 
 #include <limits>
 
+#include "game/client/util.h"
 #include "game/net/text_fields.h"
+#include "game/ui/ui_text.h"
 #include "game/ui/time_text.h"
 
 namespace lobby {
@@ -54,6 +56,11 @@ GameDataManager::systemdataTemplate_ GradeColumn(std::string_view grade) {
   if (grade == "6") return Col::value3;
   if (grade == "7") return Col::value4;
   return Col::value1;
+}
+
+std::string TextWith(std::string_view key, std::string value) {
+  const std::string args[] = {std::move(value)};
+  return Util::FormatText(ui::Text(key), args);
 }
 
 std::string SafeKeyPart(std::string_view text, size_t maxLength) {

@@ -42,6 +42,9 @@ bool DailyWindowOpen(const DailyWindow& window, int64_t now, WindowEnds ends);
 // "7" value4, anything else value1.
 GameDataManager::systemdataTemplate_ GradeColumn(std::string_view grade);
 
+// The text of a key in the current language with its "{0}" filled by `value`.
+std::string TextWith(std::string_view key, std::string value);
+
 // Server text made safe for a settings key: letters, digits, '-', '_' and '.' kept, anything
 // else dropped, and at most `maxLength` characters.
 std::string SafeKeyPart(std::string_view text, size_t maxLength = 64);

@@ -34,7 +34,6 @@ class ProcessButtonLobbyPart {
   int32_t lastdailymissionpoint = 0;
 
   // Seams.
-  void initMenu();
   void UpdateSetup();
   void OpenMyPower(bool open);
   void SetupLogout();
@@ -67,16 +66,21 @@ class ProcessButtonLobbyPart {
   void ClickMainGirlPresent();
   void UpdateLobbyGirlTime();
   void GoToSupply();
-  // Shows the lobby's talk balloons that are due.
+  // Shows the lobby's hint balloons that are due: found girls waiting, items to use, or the
+  // search when no girl waits.
   void UpdateTalkballon();
   // Draws daily-mission box `box` ("Box1" to "Box5") as open, ready or taken; opens its rewards.
   void dailymissionboxOnOff(int32_t box, std::string name);
   void openDailymissionboxreward(int32_t box);
+  // The daily mission window again, while the lobby's mission icon shows.
+  void updatedailymission();
+  // Seams: the day's mission rows of a group, and the daily-mission package offer.
+  void dailymissionitemadd(int32_t group);
+  void updatedailymissionpackage();
 
-  // Seams: the achievement tab's content (its close button and back key too), the options
-  // screen's buttons, the supply rules.
+  // The achievement tab's rows, its close button and back key.
   void updateAchieve();
-  void clicklobbymenu(std::string type, std::string desc);
+  // Seams: the options screen's buttons, the supply rules.
   void OnClickScenarioBtn();
   void setLocalPush();
   void SetupCoupon();

@@ -41,6 +41,9 @@ GC_PROCESS_BUTTON_PART(ProcessButtonConfirmPart)
 GC_PROCESS_BUTTON_PART(ProcessButtonDetailPart)
 GC_PROCESS_BUTTON_PART(ProcessButtonLobbyPart)
 GC_PROCESS_BUTTON_PART(ProcessButtonSupplyPart)
+GC_PROCESS_BUTTON_PART(ProcessButtonLobbyMenuPart)
+GC_PROCESS_BUTTON_PART(ProcessButtonDailyRewardPart)
+GC_PROCESS_BUTTON_PART(ProcessButtonAchievementPart)
 GC_PROCESS_BUTTON_PART(ProcessButtonGirlsPart)
 GC_PROCESS_BUTTON_PART(ProcessButtonGirlStatePart)
 GC_PROCESS_BUTTON_PART(ProcessButtonGirlRoadPart)
@@ -71,6 +74,9 @@ void ProcessButton::bind_handlers(eng::ui::Handlers<ProcessButton>& table) {
   ProcessButtonCorePart::BindHandlers(table);
   ProcessButtonLobbyPart::BindHandlers(table);
   ProcessButtonSupplyPart::BindHandlers(table);
+  ProcessButtonLobbyMenuPart::BindHandlers(table);
+  ProcessButtonDailyRewardPart::BindHandlers(table);
+  ProcessButtonAchievementPart::BindHandlers(table);
   ProcessButtonShopPart::BindHandlers(table);
   ProcessButtonEventsPart::BindHandlers(table);
   ProcessButtonTutorialPart::BindHandlers(table);

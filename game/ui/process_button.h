@@ -24,6 +24,9 @@
 #include "game/items/process_button_items_part.h"
 #include "game/lobby/process_button_lobby_part.h"
 #include "game/lobby/process_button_supply_part.h"
+#include "game/lobby/process_button_lobby_menu_part.h"
+#include "game/lobby/process_button_daily_reward_part.h"
+#include "game/lobby/process_button_achievement_part.h"
 #include "game/pvp/process_button_pvp_part.h"
 #include "game/shop/process_button_shop_part.h"
 #include "game/ui/process_button_click_part.h"
@@ -68,6 +71,9 @@ class ProcessButton : public eng::Behaviour,
                       public ProcessButtonDetailPart,
                       public ProcessButtonLobbyPart,
                       public ProcessButtonSupplyPart,
+                      public ProcessButtonLobbyMenuPart,
+                      public ProcessButtonDailyRewardPart,
+                      public ProcessButtonAchievementPart,
                       public ProcessButtonGirlsPart,
                       public ProcessButtonGirlStatePart,
                       public ProcessButtonGirlRoadPart,

@@ -32,9 +32,10 @@ class HeaderDispatch : public CleanStaticsFixture {
     m_game->ReceiveDataHeader(header);
     return cases.Calls();
   }
+  // The idle controller has no lobby: each menu build says so and stops.
   int InitMenuCalls() const {
     int n = 0;
-    for (const auto& line : log_lines()) n += line.text == "seam ProcessButton::initMenu()";
+    for (const auto& line : log_lines()) n += line.text == "ProcessButton::initMenu: no lobby to build the menu in";
     return n;
   }
 

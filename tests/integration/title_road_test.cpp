@@ -166,9 +166,11 @@ TEST_F(TitleRoad, MainRoadFromTheTouchThroughTheContentPatchToTheStartOfTheGame)
 
   // The lobby's requests reached the game server and were answered from the fixtures. They
   // travel side by side, so the server may take them in any order (the client's order is
-  // the loopback test's and the lobby tests').
-  const std::vector<std::string> lobby = {"11,0,-2,lobby", "235,,,", "256,0,,", "261,0,1,", "316,1,,",
-                                          "319,1,,", "33,1,Lobby,1", "84,ForRedPoint,,"};
+  // the loopback test's and the lobby tests'). The lobby-menu reply builds the menu, which
+  // asks for the red dots.
+  const std::vector<std::string> lobby = {"101,,,", "11,0,-2,lobby", "156,,,", "235,,,", "242,,,", "256,0,,",
+                                          "261,0,1,", "312,,,", "316,1,,", "319,1,,", "33,1,Lobby,1",
+                                          "84,ForRedPoint,,"};
   std::vector<std::string> sent;
   ASSERT_TRUE(WaitFor([&] {
     sent.clear();

@@ -14,6 +14,7 @@
 #include "game/ui/process_button_screens_part.h"
 #include "support/harness/countdown_scene.h"
 #include "support/game_stage_fixture.h"
+#include "support/harness/observers.h"
 #include "support/ui_recorder.h"
 
 namespace {
@@ -153,6 +154,43 @@ TEST_F(DailyMissionBoxes, TheRewardPopupListsThePairsItHas) {
   popup->find<eng::ui::Button>("backbutton")->click();
   step(1);
   EXPECT_FALSE(PartOf<ProcessButtonScreensPart>(ui()).dailymissionboxreawwrdobj.alive());
+}
+
+}  // namespace
+
+namespace {
+
+// The window the lobby menu builds, over the real stage.
+class DailyMissionWindow : public GameStageFixture {
+ protected:
+  void SetUp() override {
+    GameStageFixture::SetUp();
+    SettleRequests();
+  }
+};
+
+TEST_F(DailyMissionWindow, TheMenuBuildBindsTheBoxesAndTheClaimAll) {
+  eng::Object* list = ui().Menu_DailyMissionList.get();
+  ASSERT_NE(list, nullptr) << "the lobby menu made the window";
+  EXPECT_FALSE(list->active_self()) << "hidden on every build";
+  for (int box = 1; box <= 5; ++box) {
+    EXPECT_EQ(test_support::ClickBindings(list->find("boxGrid/Box" + std::to_string(box))),
+              "sendtotalpacket(enum Totalpacket_type 20, text \"" + std::to_string(box) + "\", text \"\", bool false)");
+  }
+  // Hidden behind its icon, the window is not built again.
+  test_support::SeamObserver seams;
+  ui().Menu_DailyMission.get()->set_active(false);
+  ui().updatedailymission();
+  EXPECT_TRUE(seams.Starting("ProcessButton::dailymissionitemadd").empty());
+  ui().Menu_DailyMission.get()->set_active(true);
+  ui().updatedailymission();
+  EXPECT_EQ(seams.Starting("ProcessButton::dailymissionitemadd").size(), 3u) << "the three mission groups";
+  peer().clear_requests();
+  list->set_active(true);
+  list->find<eng::ui::Button>("GetAll/Sprite")->click();
+  step(2);
+  ASSERT_EQ(peer().requests().size(), 1u);
+  EXPECT_EQ(peer().requests()[0].kind, 62);
 }
 
 }  // namespace

@@ -87,11 +87,17 @@ class Lobby : public GameStageFixture {
   test_support::GridRows m_rows;
 };
 
+// An entry's requests followed by the red-dot requests of the menu its lobby-menu reply builds.
+Log WithMenuDots(Log log) {
+  log.insert(log.end(), {"312,,,", "101,,,", "242,,,", "156,,,"});
+  return log;
+}
+
 // What the fixture player's lobby sends, entry by entry.
-const Log kFirstEntry = {"256,0,,", "316,1,,", "261,0,1,", "11,0,-2,lobby", "235,,,",
-                         "319,1,,", "84,ForRedPoint,,", "33,1,Lobby,1"};
-const Log kLaterEntry = {"256,0,,", "316,1,,", "261,0,0,", "11,0,-2,lobby", "235,,,", "84,ForRedPoint,,",
-                         "33,1,Lobby,1"};
+const Log kFirstEntry = WithMenuDots({"256,0,,", "316,1,,", "261,0,1,", "11,0,-2,lobby", "235,,,",
+                                      "319,1,,", "84,ForRedPoint,,", "33,1,Lobby,1"});
+const Log kLaterEntry = WithMenuDots({"256,0,,", "316,1,,", "261,0,0,", "11,0,-2,lobby", "235,,,", "84,ForRedPoint,,",
+                                      "33,1,Lobby,1"});
 
 TEST_F(Lobby, GoldenRequestLogsOfTheFirstAndLaterEntries) {
   step(2);
@@ -102,12 +108,12 @@ TEST_F(Lobby, GoldenRequestLogsOfTheFirstAndLaterEntries) {
   // The sub-event schedule asks for the lobby menu's sub-event part again on the next entry.
   PartOf<ProcessButtonSwitchPart>(ui()).ChangeUI(UI::getSubRankingEvent, "");
   EXPECT_EQ(Sent(), Log{"295,,,"});
-  EXPECT_EQ(EnterLobby(), (Log{"256,0,,", "316,1,,", "261,0,1,", "11,0,-2,lobby", "235,,,", "84,ForRedPoint,,",
-                               "33,1,Lobby,1"}));
+  EXPECT_EQ(EnterLobby(), WithMenuDots({"256,0,,", "316,1,,", "261,0,1,", "11,0,-2,lobby", "235,,,", "84,ForRedPoint,,",
+                                        "33,1,Lobby,1"}));
   // The main-event lobby asks for the sub-event red dots again.
-  PartOf<ProcessButtonSwitchPart>(ui()).ChangeUI(UI::rankingevent, "");
-  EXPECT_EQ(EnterLobby(), (Log{"256,0,,", "316,1,,", "261,0,0,", "11,0,-2,lobby", "235,,,", "319,1,,",
-                               "84,ForRedPoint,,", "33,1,Lobby,1"}));
+  ui().ChangeUI(UI::rankingevent, "");
+  EXPECT_EQ(EnterLobby(), WithMenuDots({"256,0,,", "316,1,,", "261,0,0,", "11,0,-2,lobby", "235,,,", "319,1,,",
+                                        "84,ForRedPoint,,", "33,1,Lobby,1"}));
   EXPECT_EQ(EnterLobby(), kLaterEntry);
 }
 
@@ -122,10 +128,12 @@ TEST_F(Lobby, RequestsThatDependOnTheEntry) {
          PartOf<ProcessButtonCorePart>(ui()).needRefreshMainEventReddot = true;
          PartOf<ProcessButtonEventsPart>(ui()).rankingeventindex = "7";
        },
-       {"256,0,,", "316,1,,", "189,7,,1", "261,0,0,", "11,0,-2,lobby", "235,,,", "84,ForRedPoint,,", "33,7,Lobby,1"}},
+       WithMenuDots({"256,0,,", "316,1,,", "189,7,,1", "261,0,0,", "11,0,-2,lobby", "235,,,", "84,ForRedPoint,,",
+                     "33,7,Lobby,1"})},
       {"from guide mission 22 the lobby notice",
        [&] { Player().Data_int[Int::guidemission_curid] = 22; },
-       {"256,0,,", "316,1,,", "261,0,0,", "11,0,-2,lobby", "235,,,", "84,ForRedPoint,,", "33,1,Lobby,1", "241,,,"}},
+       WithMenuDots({"256,0,,", "316,1,,", "261,0,0,", "11,0,-2,lobby", "235,,,", "84,ForRedPoint,,", "33,1,Lobby,1",
+                     "241,,,"})},
       {"no nickname yet: the name popup instead of the lobby",
        [&] { Player().Data_string[Str::nickname].clear(); },
        {"256,0,,", "316,1,,"}},
@@ -136,6 +144,7 @@ TEST_F(Lobby, RequestsThatDependOnTheEntry) {
     PartOf<ProcessButtonEventsPart>(ui()).rankingeventindex.clear();
     Player().Data_int[Int::guidemission_curid] = 0;
     Player().Data_string[Str::nickname] = "Hana";
+    Sent();  // the replies to the last entry's red-dot requests set the event row
     c.set();
     EXPECT_EQ(EnterLobby(), c.sent);
   }
@@ -280,7 +289,7 @@ TEST_F(Lobby, TutorialsAndTheFirstEntrysPopups) {
       {"the opening tutorial: it starts and the music stops",
        [&] { pending({Tutorial::intro_basestat}); },
        {"seam ProcessButton::StartTutorial(1, false)", "seam ProcessButton::updatemission(true)"},
-       {"seam ProcessButton::UpdateTalkballon()"},
+       {},
        59},
       {"back from the first search",
        [&] { pending({Tutorial::afterhuntingtolobby}); },
@@ -298,15 +307,14 @@ TEST_F(Lobby, TutorialsAndTheFirstEntrysPopups) {
          PartOf<ProcessButtonCorePart>(ui()).bFirstLobby = true;
          Player().Data_int[Int::guidemission_curid] = 13;
        },
-       {"seam ProcessButton::DelayOpenAttendanceReward(0, \"0\")", "seam ProcessButton::UpdateTalkballon()",
-        "seam ProcessButton::GetDailyChargeContinuity()", "seam ProcessButton::GetPostboxRedPoint()"},
+       {"seam ProcessButton::DelayOpenAttendanceReward(0, \"0\")", "seam ProcessButton::GetDailyChargeContinuity()", "seam ProcessButton::GetPostboxRedPoint()"},
        {"seam ProcessButton::OpenPurchaseEvent()"}},
       {"first entry before guide 13: no attendance",
        [&] {
          PartOf<ProcessButtonCorePart>(ui()).bFirstLobby = true;
          Player().Data_int[Int::guidemission_curid] = 12;
        },
-       {"seam ProcessButton::UpdateTalkballon()"},
+       {"seam ProcessButton::GetPostboxRedPoint()"},
        {"seam ProcessButton::DelayOpenAttendanceReward"}},
       {"first entry with yesterday's attendance: again",
        [&] {
@@ -337,7 +345,7 @@ TEST_F(Lobby, TutorialsAndTheFirstEntrysPopups) {
          Player().Data_int[Int::guidemission_curid] = 60;
        },
        {"seam ProcessButton::OpenPurchaseEvent()", "seam ProcessButton::updatemission(true)"},
-       {"seam ProcessButton::UpdateTalkballon()"}},
+       {"seam ProcessButton::GetPostboxRedPoint()"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

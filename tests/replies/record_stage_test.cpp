@@ -130,10 +130,12 @@ TEST_F(RecordStage, GuildJoinListAndChatPreview) {
 }
 
 TEST_F(RecordStage, LastEventRewardAndAMailboxRefreshLater) {
+  const eng::Handle<eng::Object> builtBefore = ui().Menu_DailyMission;
   Send("10,records-shop");
-  EXPECT_EQ(PartOf<ProcessButtonEventsPart>(ui()).showrewardlastevent, "last-event");
-  EXPECT_TRUE(Seam("ProcessButton::initMenu()"));
-  EXPECT_EQ(PartOf<ProcessButtonGuildPart>(ui()).getpostFinishedCnt, 1);
+  EXPECT_EQ(ui().showrewardlastevent, "last-event");
+  EXPECT_FALSE(builtBefore.alive()) << "the lobby menu is built again";
+  EXPECT_TRUE(ui().Menu_DailyMission.alive());
+  EXPECT_EQ(ui().getpostFinishedCnt, 1);
   advance(0.6f);
   EXPECT_EQ(PartOf<ProcessButtonGuildPart>(ui()).getpostFinishedCnt, 0);
 }

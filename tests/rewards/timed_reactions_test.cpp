@@ -82,6 +82,10 @@ TEST_F(TimedReactions, BoxAndPackageRewardsFollowTheirColumns) {
               {GridRows::Row("1", P::max, {}),
                GridRows::Row("2", P::max, {{P::rewardtype2, "3"}, {P::rewardval2, "4"}, {P::rewardtype5, "1"},
                                            {P::rewardval5, "9"}})});
+  // The start's lobby menu build would hide the list, and its mission icon would run the
+  // list's gauge.
+  SettleRequests();
+  ui().Menu_DailyMission = nullptr;
   eng::Object& list = Screen("DailyMissions", {"boxGrid/Box3", "PayReward/PayReward2"});
   ui().Menu_DailyMissionList = list.handle();
   ASSERT_EQ(Apply("119,6,3$119,50,1"), R::completed);

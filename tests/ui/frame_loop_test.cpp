@@ -312,6 +312,9 @@ TEST_F(FrameLoop, FlyInsPurchaseShinesBalloonsDuelsAndBattles) {
   // Each purchase icon with an effect starts its shine once.
   eng::Object* grid = ui().LobbymenuObj[static_cast<size_t>(ProcessButtonCorePart::eLobbyMenu::LobbyPurchaseItemGrid)].get();
   ASSERT_NE(grid, nullptr);
+  // The start-up's menu icons and their shines go first.
+  while (grid->child_count() > 0) grid->child(0)->destroy();
+  ui().playFlag_purchaseFX.clear();
   MakeWidget<eng::ui::AnimationPlayer>(*grid, "Icon0/FX/Reflection/Reflection");
   MakePath(*grid, "Icon1");
   MakePath(*grid, "Icon2/FX").set_active(false);
@@ -331,7 +334,7 @@ TEST_F(FrameLoop, FlyInsPurchaseShinesBalloonsDuelsAndBattles) {
   EXPECT_FALSE(ui().talkballon2);
   advance(60.1f);
   EXPECT_TRUE(ui().talkballon2);
-  EXPECT_EQ(Seams("UpdateTalkballon").size(), 2u);
+  EXPECT_TRUE(ui().lobbytalkballonobj.alive()) << "the checks built the hint balloons";
 
   // The total duel screen refreshes its history once a second unless told not to.
   ui().DirtyFightTotalObj = &world().create("DirtyFightTotal");

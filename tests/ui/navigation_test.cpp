@@ -33,7 +33,9 @@ using test_support::GridRows;
 using Log = std::vector<std::string>;
 
 // What a later lobby entry sends.
-const Log kLobby = {"256,0,,", "316,1,,", "261,0,0,", "11,0,-2,lobby", "235,,,", "84,ForRedPoint,,", "33,1,Lobby,1"};
+// The lobby's requests, then the red dots of the menu that the lobby-menu reply builds.
+const Log kLobby = {"256,0,,", "316,1,,", "261,0,0,", "11,0,-2,lobby", "235,,,", "84,ForRedPoint,,", "33,1,Lobby,1",
+                    "312,,,", "101,,,", "242,,,", "156,,,"};
 // What a world-map entry sends.
 const Log kWorldMap = {"235,,,"};
 
@@ -261,7 +263,7 @@ TEST_F(Navigation, TheSupplyClosesToTheLobbyOnceUnlessTheGuideMissionWaitsForIt)
   EXPECT_FALSE(PartOf<ProcessButtonScreensPart>(ui).supplyobj.get()->active_self());
   advance(1);
   EXPECT_EQ(Said("ProcessButton::ChangeUI(10"), 1);
-  EXPECT_EQ(Sent().size(), 7u);  // one lobby entry's requests
+  EXPECT_EQ(Sent().size(), kLobby.size());  // one lobby entry's requests
 
   // The tutorial close runs once per controller.
   Reset();

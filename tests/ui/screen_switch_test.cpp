@@ -83,6 +83,7 @@ class ScreenSwitch : public GameStageFixture {
  protected:
   void SetUp() override {
     GameStageFixture::SetUp();
+    SettleRequests();  // the start's lobby menu asks for its red dots once its reply is in
     peer().clear_requests();
     SoundManager::Instance().onPlay = [this](SoundType s) { sounds.push_back(static_cast<int32_t>(s)); };
     m_logStart = log_lines().size();
@@ -275,9 +276,11 @@ TEST_F(ScreenSwitch, TheDelayedFormsSwitchOnALaterFrame) {
   }
   EXPECT_EQ(Said("seam ProcessButton::OpenPurchaseEventSelect(2, \"\")"), 2);
 
-  PartOf<ProcessButtonSwitchPart>(ui).changeMenu(ProcessButtonCorePart::eMenuTap::dailyReward);
-  PartOf<ProcessButtonSwitchPart>(ui).changeMenu(ProcessButtonCorePart::eMenuTap::store);
-  EXPECT_EQ(Said("seam GameManager::UpdateDailyReward(0, \"0\")"), 1);
+  // Only the board's own tab builds the board.
+  ui.changeMenu(ProcessButton::eMenuTap::store);
+  EXPECT_FALSE(ui.menuTapObj[static_cast<size_t>(ProcessButton::eMenuTap::dailyReward)].alive());
+  ui.changeMenu(ProcessButton::eMenuTap::dailyReward);
+  EXPECT_TRUE(ui.menuTapObj[static_cast<size_t>(ProcessButton::eMenuTap::dailyReward)].alive());
 }
 
 }  // namespace

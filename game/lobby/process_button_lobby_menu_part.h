@@ -1,0 +1,69 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "engine/core/handle.h"
+#include "engine/ui/object_ref.h"
+
+#include "game/ui/process_button_fwd.h"
+
+// The lobby's four icon grids, rebuilt from the menu table on every entry to the lobby,
+// with the package windows the server switches on and the two count-downs placed beside
+// them.
+class ProcessButtonLobbyMenuPart {
+ public:
+  // Items of the latest build; a row not placed again leaves a destroyed item behind.
+  eng::Handle<eng::Object> postBoxObj, GachaObj, LobbyattendenceObj, specialGirlSummonLobbyObj;
+  // The hint balloons over the lobby, made once per lobby root.
+  eng::Handle<eng::Object> lobbytalkballonobj;
+  // The event icon's dot as the server last sent it.
+  bool LobbyEventIconReddot = false;
+  // The player's best power score, as the power record gives it.
+  int64_t myMaxpoint = 0;
+  // The lobby notice the server last sent ('#' fields: 4 its id, 10 its revision).
+  std::string showLobbyNoticeMessage;
+  // End texts the lobby's two count-downs run to; empty while they do not run.
+  std::string SpecialPricePackageRemainTimeInLobby, VipremainTimeInLobby;
+
+  // Tears the four grids down and builds them again from the menu table, the player and
+  // the server's settings; does nothing without a lobby root.
+  void initMenu();
+
+  void clicklobbymenu(std::string type, std::string desc);
+  void click_lobbyetc(int32_t type);
+  void clickmenu_item(eng::ui::ObjectRef obj, bool flag);
+  void clickmenu_girlinfo(eng::ui::ObjectRef obj, bool flag);
+  void OpenDailyPackage(std::string index, std::string actionvalue);
+
+  // The server's package windows ('#' entries of `admin_realpantipackage`, the cube
+  // discounts). Empty or malformed settings read as closed; none of them throws.
+  bool isAdminRealPantiPackage(int32_t entry) const;
+  bool isAdminMiniPackage(int32_t entry) const;
+  bool isAdminLobbyTotalPackage(int32_t row) const;
+  std::string AdminLobbyTotalPackage(int32_t row) const;
+  // The open discount entry, its icon name in `iconName`; empty text when none is open.
+  std::string AdminCubeDiscount(std::string& iconName) const;
+
+  // Seams: what the player owns of a package's limited goods, and the always-on offer's
+  // switch.
+  bool IsHavePantiCheck(int32_t type);
+  bool isAdminLobbyTotalItemCheck(int32_t row);
+  bool getPurchaseEventCloseByData_AlwaysPackage();
+
+  // Once-a-second count-downs of the special-price package and the VIP bonus; each stops
+  // itself when the lobby is gone.
+  void UpdateSpecialPricePackageRemainTimeInLobby();
+  void UpdateVipBounsRemainTimeInLobby();
+
+  // Opens the lobby notice unless its revision was seen already.
+  void ShowLobbyNoticePopup();
+  // Seam: the notice's detail popup.
+  void OpenNoticeMessageDetatil(std::string notice, std::string number, bool lobby);
+
+  static void BindHandlers(eng::ui::Handlers<ProcessButton>& table);
+
+ private:
+  void PlaceSpecialPricePackage();
+  void PlaceVipBonusTimer();
+};

@@ -1,0 +1,103 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/core/object.h"
+#include "engine/ui/widgets.h"
+#include "game/data/game_data_manager.h"
+#include "game/net/game_manager.h"
+#include "game/ui/process_button.h"
+#include "support/game_stage_fixture.h"
+#include "support/harness/observers.h"
+
+namespace {
+
+using Int = playerinfo::ST_characterdata_int;
+
+// The fixture player has found girls waiting and items in the bag.
+class LobbyHints : public GameStageFixture {
+ protected:
+  void SetUp() override {
+    GameStageFixture::SetUp();
+    SettleRequests();
+    game().playerinfo.Data_int[Int::guidemission_curid] = 22;
+  }
+  // The shown boxes, "box1" to "box4" joined.
+  std::string Shown() {
+    eng::Object* hints = ui().lobbytalkballonobj.get();
+    if (hints == nullptr) return "(none)";
+    std::string out;
+    for (const char* box : {"box1", "box2", "box3", "box4"}) {
+      if (hints->find(box)->active_self()) out += box;
+    }
+    return out;
+  }
+};
+
+TEST_F(LobbyHints, FromGuideMission22AndThirtyMinutesAfterAScreenWasVisited) {
+  ASSERT_FALSE(game().playerinfo.inventory_girl.empty());
+  ASSERT_FALSE(game().playerinfo.inventory_item.empty());
+  game().playerinfo.Data_int[Int::guidemission_curid] = 21;
+  ui().UpdateTalkballon();
+  EXPECT_EQ(Shown(), "");
+  game().playerinfo.Data_int[Int::guidemission_curid] = 22;
+  ui().UpdateTalkballon();
+  EXPECT_EQ(Shown(), "box1box2");
+
+  // Visiting the bag takes its balloon down; the minute checks bring it back only once 30
+  // minutes have passed since it last showed.
+  ui().talkballon2 = false;
+  ui().UpdateTalkballon();
+  EXPECT_EQ(Shown(), "box1");
+  set_frame_length(60 * eng::k_micros_per_second);
+  step(29);
+  EXPECT_EQ(Shown(), "box1");
+  step(2);
+  EXPECT_EQ(Shown(), "box1box2");
+
+  // No found girl: the search balloon instead.
+  game().playerinfo.inventory_girl.clear();
+  ui().UpdateTalkballon();
+  EXPECT_EQ(Shown(), "box2box4");
+}
+
+}  // namespace
+
+namespace {
+
+// A lobby notice of id `id` at revision `revision` ('#' fields 4 and 10).
+std::string Notice(const std::string& id, const std::string& revision) {
+  return "t#body#x#y#" + id + "#5#title#7#8#9#" + revision;
+}
+
+class LobbyNotice : public GameStageFixture {
+ protected:
+  void SetUp() override {
+    GameStageFixture::SetUp();
+    SettleRequests();
+  }
+  int Opened(const std::string& notice) {
+    test_support::SeamObserver seams;
+    game().ReceiveDataHeader("40,True,241," + notice);
+    return static_cast<int>(seams.Starting("ProcessButton::OpenNoticeMessageDetatil").size());
+  }
+};
+
+TEST_F(LobbyNotice, OpensOncePerRevisionUnderASafeKey) {
+  ASSERT_TRUE(services().settings->set_text("NoticeSeeab.c", "3").ok());
+  struct Case {
+    const char* name;
+    std::string notice;
+    int opened;
+  } const cases[] = {
+      {"never seen: the stored default is 0", Notice("12", "1"), 1},
+      {"revision 0 counts as seen", Notice("12", "0"), 0},
+      {"the seen revision", Notice("ab.c", "3"), 0},
+      {"a new revision", Notice("ab.c", "4"), 1},
+      {"the server's id keeps only its safe characters", Notice("a/b .c", "3"), 0},
+      {"an empty notice shows nothing", "", 0},
+  };
+  for (const Case& c : cases) EXPECT_EQ(Opened(c.notice), c.opened) << c.name;
+}
+
+}  // namespace

@@ -38,6 +38,3 @@ void GameManagerLobbyHeaderPart::Header_PT_GET_SET_NICK_UNIQUE_AUTO(const ReplyH
   }
 }
 
-void GameManagerLobbyHeaderPart::Header_PT_dailyreward_reward(const ReplyHeader& header) {
-  if (GameManager* game = GameManager::instance.get()) game->UpdateDailyReward(0, header.field(3));
-}

@@ -45,6 +45,8 @@ class GirlDetail : public GameStageFixture {
   };
   void SetUp() override {
     GameStageFixture::SetUp();
+    // The start's lobby menu sends its red-dot requests once its reply is in.
+    SettleRequests();
     std::vector<std::string> girls;
     for (int32_t id = 1; id <= 120; ++id) girls.push_back(GirlRow(id, CellsOf(id)));
     m_rows.Fill(GDM::somegirlTemplate, girls);

@@ -36,6 +36,8 @@ class GirlReturn : public GameStageFixture {
  protected:
   void SetUp() override {
     GameStageFixture::SetUp();
+    // The start's lobby menu sends its red-dot requests once its reply is in.
+    SettleRequests();
     m_rows.Fill(GDM::somegirlTemplate,
                 {GridRows::Row("1", G::max, {{G::girlClass, "1"}, {G::grade, "5"}, {G::sameTextureGirlID, "0"}}),
                  GridRows::Row("2", G::max, {{G::girlClass, "2"}, {G::grade, "5"}, {G::sameTextureGirlID, "0"}})});

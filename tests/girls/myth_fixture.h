@@ -26,6 +26,8 @@ class MythFixture : public GameStageFixture {
  protected:
   void SetUp() override {
     GameStageFixture::SetUp();
+    // The start's lobby menu sends its red-dot requests once its reply is in.
+    SettleRequests();
     std::vector<std::string> girls;
     for (int id = 1; id <= 60; ++id) {
       girls.push_back(GridRows::Row(std::to_string(id), G::max, {{G::group, id >= 50 ? "7" : "1"}, {G::grade, "5"}}));

@@ -166,7 +166,9 @@ TEST_F(AccountGirlMissionHeaders, EveryCaseWritesItsStateOrCallsItsScreen) {
       // The first won hunt starts its tutorial once.
       {"30,True,1", tutorialPending, {"ProcessButton::StartTutorial(8, false)"}, false, {}, nullptr},
       {"30,True,0", tutorialPending, {}, false, {}, nullptr},
-      {"39,True,0,1", nullptr, {"GameManager::UpdateDailyReward(0, \"1\")"}, false, {}, nullptr},
+      // The daily board opens with the review question its "1" asks.
+      {"39,True,0,1", nullptr, {}, false, {38},
+       [this] { EXPECT_TRUE(ui().menuTapObj[static_cast<size_t>(ProcessButton::eMenuTap::dailyReward)].alive()); }},
       // The store purchase's steps.
       {"41,True,3", nullptr, {"InAppManager::BuyProduct(\"3\")"}, false, {}, nullptr},
       {"41,False,3", nullptr, {}, false, {}, nullptr},

@@ -11,7 +11,7 @@
 #include "game/net/game_manager.h"
 #include "game/ui/process_button.h"
 #include "held_clock_stage.h"
-#include "support/countdown_scene.h"
+#include "support/harness/countdown_scene.h"
 #include "support/ui_recorder.h"
 
 namespace {

@@ -16,6 +16,7 @@
 #include "support/game_stage_fixture.h"
 #include "support/harness/observers.h"
 #include "support/ui_recorder.h"
+#include "game/ui/process_button.h"
 
 namespace {
 

@@ -20,6 +20,7 @@
 #include "support/game_stage_fixture.h"
 #include "support/grid_rows.h"
 #include "support/ui_recorder.h"
+#include "game/ui/process_button.h"
 
 namespace {
 

@@ -21,6 +21,7 @@
 #include "game/ui/process_button_message_part.h"
 #include "game/ui/process_button_screens_part.h"
 #include "support/game_stage_fixture.h"
+#include "game/ui/process_button.h"
 
 namespace {
 

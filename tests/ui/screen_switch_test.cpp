@@ -20,6 +20,7 @@
 #include "game/ui/ui_state_cases.h"
 #include "support/game_stage_fixture.h"
 #include "support/ui_recorder.h"
+#include "game/ui/process_button.h"
 
 namespace {
 

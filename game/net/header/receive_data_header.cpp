@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "game/data/player/slot_array.h"
+#include "game/lobby/process_button_lobby_menu_part.h"
 #include "game/lobby/process_button_lobby_part.h"
 #include "game/net/game_manager.h"
 #include "game/net/header/header_cases.h"
@@ -33,7 +34,7 @@ void ApplyLobbyMenu(GameManager& game, const std::vector<std::string>& fields) {
     if (!joined.empty()) game.admin_realpantipackage = joined;
   }
   if (ui != nullptr) {
-    PartOf<ProcessButtonLobbyPart>(*ui).initMenu();
+    PartOf<ProcessButtonLobbyMenuPart>(*ui).initMenu();
   } else {
     eng::log_warning("GameManager::ReceiveDataHeader: no UI controller for the lobby menu");
   }

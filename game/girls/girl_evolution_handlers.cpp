@@ -1,7 +1,9 @@
 #include "engine/ui/click_list.h"
 #include "engine/ui/handlers.h"
 #include "game/girls/process_button_girl_evolution_part.h"
-#include "game/ui/process_button.h"
+#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_helpers_part.h"
+#include "game/ui/process_button_popup_part.h"
 
 void ProcessButtonGirlEvolutionPart::BindHandlers(eng::ui::Handlers<ProcessButton>& t) {
   using P = ProcessButtonGirlEvolutionPart;

@@ -2,7 +2,9 @@
 #include "engine/ui/handlers.h"
 #include "game/girls/process_button_girl_myth_part.h"
 #include "game/girls/process_button_girls_part.h"
-#include "game/ui/process_button.h"
+#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_helpers_part.h"
+#include "game/ui/process_button_popup_part.h"
 
 void ProcessButtonGirlMythPart::BindHandlers(eng::ui::Handlers<ProcessButton>& t) {
   using P = ProcessButtonGirlMythPart;

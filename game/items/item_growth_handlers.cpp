@@ -1,19 +1,21 @@
 // The item upgrade window's handlers by name.
+#include "engine/ui/click_list.h"
 #include "engine/ui/handlers.h"
 #include "game/items/process_button_item_growth_part.h"
-#include "game/ui/process_button.h"
+#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_popup_part.h"
 
 void ProcessButtonItemGrowthPart::BindHandlers(eng::ui::Handlers<ProcessButton>& t) {
-  t.add<&ProcessButton::OnClickUpgradeItem>("OnClickUpgradeItem");
-  t.add<&ProcessButton::ItemUpgradeAuto>("ItemUpgradeAuto");
-  t.add<&ProcessButton::itemupgradeclose>("itemupgradeclose");
-  t.add<&ProcessButton::SkipItemUpgrade>("SkipItemUpgrade");
-  t.add<&ProcessButton::closeitemupgradewindow>("closeitemupgradewindow");
-  t.add<&ProcessButton::SendItemUpgradeAll>("SendItemUpgradeAll");
-  t.add<&ProcessButton::OnclickItemDisassembleChangeType>("OnclickItemDisassembleChangeType");
-  t.add<&ProcessButton::OnclickItemDisassembleRule>("OnclickItemDisassembleRule");
-  t.add<&ProcessButton::OnclickBtnDisassembleAll>("OnclickBtnDisassembleAll");
-  t.add<&ProcessButton::SendDisassembly>("SendDisassembly");
-  t.add<&ProcessButton::OnclickBtnDisassembleSelectAll>("OnclickBtnDisassembleSelectAll");
-  t.add<&ProcessButton::OnClickDisassembleItem>("OnClickDisassembleItem");
+  t.add<&ProcessButtonItemGrowthPart::OnClickUpgradeItem>("OnClickUpgradeItem");
+  t.add<&ProcessButtonItemGrowthPart::ItemUpgradeAuto>("ItemUpgradeAuto");
+  t.add<&ProcessButtonItemGrowthPart::itemupgradeclose>("itemupgradeclose");
+  t.add<&ProcessButtonItemGrowthPart::SkipItemUpgrade>("SkipItemUpgrade");
+  t.add<&ProcessButtonItemGrowthPart::closeitemupgradewindow>("closeitemupgradewindow");
+  t.add<&ProcessButtonItemGrowthPart::SendItemUpgradeAll>("SendItemUpgradeAll");
+  t.add<&ProcessButtonItemGrowthPart::OnclickItemDisassembleChangeType>("OnclickItemDisassembleChangeType");
+  t.add<&ProcessButtonItemGrowthPart::OnclickItemDisassembleRule>("OnclickItemDisassembleRule");
+  t.add<&ProcessButtonItemGrowthPart::OnclickBtnDisassembleAll>("OnclickBtnDisassembleAll");
+  t.add<&ProcessButtonItemGrowthPart::SendDisassembly>("SendDisassembly");
+  t.add<&ProcessButtonItemGrowthPart::OnclickBtnDisassembleSelectAll>("OnclickBtnDisassembleSelectAll");
+  t.add<&ProcessButtonItemGrowthPart::OnClickDisassembleItem>("OnClickDisassembleItem");
 }

@@ -4,11 +4,12 @@
 #include <string>
 
 #include "engine/core/object.h"
+#include "engine/ui/click_list.h"
 #include "engine/ui/widgets.h"
 #include "game/battle/adventure/battlefield_adventure.h"
-#include "game/net/game_manager.h"
 #include "game/battle/adventure/process_button_adventure_part.h"
-#include "game/ui/process_button.h"
+#include "game/net/game_manager.h"
+#include "game/ui/process_button_fwd.h"
 #include "game/ui/process_button_screens_part.h"
 #include "tests/support/game_stage_fixture.h"
 #include "tests/support/harness/observers.h"

@@ -12,14 +12,16 @@
 #include "game/battle/team/battlefield_pvp.h"
 #include "game/battle/team/pvp_battle_parts.h"
 #include "game/battle/team/pvp_fight_clock.h"
-#include "game/client/sound/sound_type.h"
-#include "game/data/random_source.h"
-#include "game/ui/process_button_helpers_part.h"
 #include "game/battle/team/pvp_instant_series.h"
 #include "game/battle/team/team_battle_kernel.h"
+#include "game/client/sound/sound_type.h"
+#include "game/data/random_source.h"
 #include "game/net/game_manager.h"
 #include "game/net/request_kinds.h"
-#include "game/ui/process_button.h"
+#include "game/ui/process_button_core_part.h"
+#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_helpers_part.h"
+#include "game/ui/process_button_switch_part.h"
 #include "support/game_stage_fixture.h"
 #include "support/harness/observers.h"
 
@@ -230,8 +232,8 @@ TEST_F(PvpBattleTest, SkipSendsOneResultAndTheReplyOpensItsPanel) {
 }
 
 TEST_F(PvpBattleTest, ResultRepliesFillThePanelTheSoundAndTheTabsCounter) {
-  ui().ChangeUI(ProcessButton::UI_STATE::pvplobby, "");
-  eng::Object* tab = ui().menuTapObj[static_cast<size_t>(ProcessButton::eMenuTap::pvp)].get();
+  PartOf<ProcessButtonSwitchPart>(ui()).ChangeUI(ProcessButtonCorePart::UI_STATE::pvplobby, "");
+  eng::Object* tab = PartOf<ProcessButtonCorePart>(ui()).menuTapObj[static_cast<size_t>(ProcessButtonCorePart::eMenuTap::pvp)].get();
   ASSERT_NE(tab, nullptr);
   Start(37);
   EXPECT_FALSE(tab->active_self()) << "the tab goes while the fight is on";
@@ -374,8 +376,8 @@ TEST_F(PvpBattleTest, SeriesRunsItsRequestChainToTheEnd) {
 }
 
 TEST_F(PvpBattleTest, SeriesRowsBannerAndCloseOnThePvpTab) {
-  ui().ChangeUI(ProcessButton::UI_STATE::pvplobby, "");
-  eng::Object* tab = ui().menuTapObj[static_cast<size_t>(ProcessButton::eMenuTap::pvp)].get();
+  PartOf<ProcessButtonSwitchPart>(ui()).ChangeUI(ProcessButtonCorePart::UI_STATE::pvplobby, "");
+  eng::Object* tab = PartOf<ProcessButtonCorePart>(ui()).menuTapObj[static_cast<size_t>(ProcessButtonCorePart::eMenuTap::pvp)].get();
   ASSERT_NE(tab, nullptr);
   const auto shown = [&](const std::string& path) {
     eng::Object* o = tab->find(path);

@@ -3,16 +3,20 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/object.h"
-#include "engine/services/settings_store.h"
-#include "engine/ui/widgets.h"
 #include "engine/core/input.h"
+#include "engine/core/object.h"
 #include "engine/core/world.h"
+#include "engine/services/settings_store.h"
+#include "engine/ui/click_list.h"
+#include "engine/ui/widgets.h"
 #include "game/client/text_manager.h"
 #include "game/data/game_data_manager.h"
+#include "game/girls/process_button_girl_date_part.h"
+#include "game/girls/process_button_girls_part.h"
 #include "game/net/file_manager.h"
 #include "game/net/game_manager.h"
-#include "game/ui/process_button.h"
+#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_screens_part.h"
 #include "support/game_stage_fixture.h"
 #include "support/grid_rows.h"
 #include "support/ui_recorder.h"
@@ -71,7 +75,7 @@ class AutoDatePopup : public GameStageFixture {
     rows[136] = GridRows::Row("137", S::max, {{S::value1, "T_SALE_START"}, {S::value2, percent}, {S::value3, "T_SALE_END"}});
     m_rows.Fill(GDM::systemdataTemplate, rows);
   }
-  eng::Object* Popup() { return ui().AutoDatePopup.get(); }
+  eng::Object* Popup() { return PartOf<ProcessButtonScreensPart>(ui()).AutoDatePopup.get(); }
   eng::Object* Item(size_t i) { return Popup()->find("AutoDatePopupScrollView/Grid")->child(i); }
   std::string Label(eng::Object* root, const std::string& path) {
     auto* label = root->find<eng::ui::Label>(path);
@@ -82,8 +86,8 @@ class AutoDatePopup : public GameStageFixture {
     return at != nullptr && at->active_self();
   }
   void OpenTab(int32_t tab) {
-    ui().AutoDateSelectTab = tab;
-    ui().onclickautodatePopUp();
+    PartOf<ProcessButtonGirlsPart>(ui()).AutoDateSelectTab = tab;
+    PartOf<ProcessButtonGirlDatePart>(ui()).onclickautodatePopUp();
     ASSERT_NE(Popup(), nullptr);
   }
   eng::services::MemorySettingsStore m_settings;
@@ -99,7 +103,7 @@ TEST_F(AutoDatePopup, SalePercentOfTheUnits) {
   } cases[] = {{7, 10, 30}, {95, 100, 10}, {33, 100, 60}, {10, 10, 10}, {5, 0, 0}};
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.units) + " of " + std::to_string(c.usual));
-    EXPECT_EQ(ProcessButton::AutoSalePercent(c.units, c.usual), c.percent);
+    EXPECT_EQ(ProcessButtonGirlDatePart::AutoSalePercent(c.units, c.usual), c.percent);
   }
 }
 
@@ -128,8 +132,8 @@ TEST_F(AutoDatePopup, EventTextAndPricesFollowTheFirstCourse) {
       EXPECT_EQ(Label(Item(0), "EventText"), c.eventText);
     }
     EXPECT_EQ(Label(Item(0), "UseCashText"), c.firstCost);
-    EXPECT_EQ(ui().salePercent, c.salePercent);
-    EXPECT_EQ(ui().loadLastdategrade, c.tab);
+    EXPECT_EQ(PartOf<ProcessButtonGirlDatePart>(ui()).salePercent, c.salePercent);
+    EXPECT_EQ(PartOf<ProcessButtonGirlsPart>(ui()).loadLastdategrade, c.tab);
   }
   OpenTab(1);
   EXPECT_EQ(Popup()->find("AutoDatePopupScrollView/Grid")->child_count(), 4u);
@@ -141,19 +145,19 @@ TEST_F(AutoDatePopup, EventTextAndPricesFollowTheFirstCourse) {
 // empty; a saved list is merged into the one in memory when the popup is drawn.
 TEST_F(AutoDatePopup, ChecksPersistAndMerge) {
   OpenTab(1);
-  ui().OnClickCheckItemNormal(Item(2), 3);
-  ui().OnClickCheckItemNormal(Item(0), 1);
+  PartOf<ProcessButtonGirlDatePart>(ui()).OnClickCheckItemNormal(Item(2), 3);
+  PartOf<ProcessButtonGirlDatePart>(ui()).OnClickCheckItemNormal(Item(0), 1);
   EXPECT_EQ(m_settings.get_text("s1_7_AutoDateListNormal"), "3#1#");
   EXPECT_TRUE(Shown(Item(2), "CheckBG/CheckOn"));
-  ui().OnClickCheckItemNormal(Item(2), 3);
-  ui().OnClickCheckItemNormal(Item(0), 1);
+  PartOf<ProcessButtonGirlDatePart>(ui()).OnClickCheckItemNormal(Item(2), 3);
+  PartOf<ProcessButtonGirlDatePart>(ui()).OnClickCheckItemNormal(Item(0), 1);
   EXPECT_EQ(m_settings.get_text("s1_7_AutoDateListNormal"), "");
-  EXPECT_TRUE(ui().AutoDateListNormal.empty());
+  EXPECT_TRUE(PartOf<ProcessButtonGirlsPart>(ui()).AutoDateListNormal.empty());
 
-  ui().AutoDateList = {"6"};
+  PartOf<ProcessButtonGirlsPart>(ui()).AutoDateList = {"6"};
   ASSERT_TRUE(m_settings.set_text("s1_7_AutoDateList", "8##6#").ok());
   OpenTab(2);
-  EXPECT_EQ(ui().AutoDateList, (std::vector<std::string>{"6", "8"}));
+  EXPECT_EQ(PartOf<ProcessButtonGirlsPart>(ui()).AutoDateList, (std::vector<std::string>{"6", "8"}));
   EXPECT_TRUE(Shown(Item(1), "CheckBG/CheckOn"));
   EXPECT_TRUE(Shown(Item(3), "CheckBG/CheckOn"));
   EXPECT_FALSE(Shown(Item(0), "CheckBG/CheckOn"));
@@ -166,14 +170,14 @@ TEST_F(AutoDatePopup, SpecialTabOpensTheChanceRewardList) {
   texts["PB_TEXT_GETRATE"] = {"{0}%", "{0}%", "{0}%", "{0}%"};
   OpenTab(1);
   EXPECT_FALSE(Shown(Popup(), "BtnList"));
-  ui().onclickDatePopUpTab(2);
-  EXPECT_EQ(ui().AutoDateSelectTab, 2);
+  PartOf<ProcessButtonGirlDatePart>(ui()).onclickDatePopUpTab(2);
+  EXPECT_EQ(PartOf<ProcessButtonGirlsPart>(ui()).AutoDateSelectTab, 2);
   EXPECT_TRUE(Shown(Popup(), "BtnList"));
   EXPECT_EQ(Popup()->find("AutoDatePopupScrollView/Grid")->child_count(), 7u);
-  ui().onclickDatePopUpTab(3);
-  EXPECT_EQ(ui().AutoDateSelectTab, 2) << "only two tabs";
-  ui().OpenDateRewardList();
-  eng::Object* list = ui().DateListPopUp.get();
+  PartOf<ProcessButtonGirlDatePart>(ui()).onclickDatePopUpTab(3);
+  EXPECT_EQ(PartOf<ProcessButtonGirlsPart>(ui()).AutoDateSelectTab, 2) << "only two tabs";
+  PartOf<ProcessButtonGirlDatePart>(ui()).OpenDateRewardList();
+  eng::Object* list = PartOf<ProcessButtonScreensPart>(ui()).DateListPopUp.get();
   ASSERT_NE(list, nullptr);
   eng::Object* grid = list->find("DateListScrollView/Grid");
   ASSERT_EQ(grid->child_count(), 7u);
@@ -205,17 +209,17 @@ TEST_F(AutoDatePopup, BatchDateSendsTheCheckedCoursesOrNothing) {
     game().playerinfo.inventory_girl.clear();
     if (c.girls) game().playerinfo.inventory_girl[4] = {};
     OpenTab(1);
-    ui().AutoDateListNormal = c.courses;
+    PartOf<ProcessButtonGirlsPart>(ui()).AutoDateListNormal = c.courses;
     const size_t from = RequestCount();
-    ui().onclickautodateOnce();
+    PartOf<ProcessButtonGirlsPart>(ui()).onclickautodateOnce();
     EXPECT_EQ(SentData(kDateOnce, from), c.sent);
     EXPECT_EQ(Popup() != nullptr, c.popupStays);
-    EXPECT_EQ(ui().waitingpopupobj.alive(), !c.sent.empty());
+    EXPECT_EQ(PartOf<ProcessButtonScreensPart>(ui()).waitingpopupobj.alive(), !c.sent.empty());
     if (!c.sent.empty()) {
       game().ReceiveDataHeader("65,False");
-      EXPECT_FALSE(ui().waitingpopupobj.alive()) << "a failed reply still closes the wait";
+      EXPECT_FALSE(PartOf<ProcessButtonScreensPart>(ui()).waitingpopupobj.alive()) << "a failed reply still closes the wait";
     }
-    if (eng::Object* box = ui().messageBoxpopup.get()) box->destroy();
+    if (eng::Object* box = PartOf<ProcessButtonScreensPart>(ui()).messageBoxpopup.get()) box->destroy();
     step();
   }
 }
@@ -223,25 +227,25 @@ TEST_F(AutoDatePopup, BatchDateSendsTheCheckedCoursesOrNothing) {
 // The running automatic date starts only with a checked course and a free girl slot, shows
 // its stop overlay, and stops by the overlay or by the back key.
 TEST_F(AutoDatePopup, SwitchStartsWithACourseAndStopsByTheBackKey) {
-  ui().AutoDateSelectTab = 1;
-  ui().AutoDateListNormal.clear();
-  ui().onclickautodate();
-  EXPECT_FALSE(ui().autodate) << "no course checked";
-  ui().AutoDateListNormal = {"1"};
-  ui().onclickautodate();
-  EXPECT_TRUE(ui().autodate);
-  EXPECT_TRUE(ui().autodateServerReceiveFlag);
-  ASSERT_TRUE(ui().offautodate.alive());
-  ui().onclickautodate();
-  EXPECT_FALSE(ui().autodate);
-  EXPECT_FALSE(ui().offautodate.alive());
+  PartOf<ProcessButtonGirlsPart>(ui()).AutoDateSelectTab = 1;
+  PartOf<ProcessButtonGirlsPart>(ui()).AutoDateListNormal.clear();
+  PartOf<ProcessButtonGirlsPart>(ui()).onclickautodate();
+  EXPECT_FALSE(PartOf<ProcessButtonGirlsPart>(ui()).autodate) << "no course checked";
+  PartOf<ProcessButtonGirlsPart>(ui()).AutoDateListNormal = {"1"};
+  PartOf<ProcessButtonGirlsPart>(ui()).onclickautodate();
+  EXPECT_TRUE(PartOf<ProcessButtonGirlsPart>(ui()).autodate);
+  EXPECT_TRUE(PartOf<ProcessButtonGirlsPart>(ui()).autodateServerReceiveFlag);
+  ASSERT_TRUE(PartOf<ProcessButtonGirlDatePart>(ui()).offautodate.alive());
+  PartOf<ProcessButtonGirlsPart>(ui()).onclickautodate();
+  EXPECT_FALSE(PartOf<ProcessButtonGirlsPart>(ui()).autodate);
+  EXPECT_FALSE(PartOf<ProcessButtonGirlDatePart>(ui()).offautodate.alive());
 
-  ui().onclickautodate();
-  ASSERT_TRUE(ui().autodate);
+  PartOf<ProcessButtonGirlsPart>(ui()).onclickautodate();
+  ASSERT_TRUE(PartOf<ProcessButtonGirlsPart>(ui()).autodate);
   OpenTab(1);
   world().input().back_key();
   step(2);
-  EXPECT_FALSE(ui().autodate) << "the back key stops them even while a popup takes the key";
+  EXPECT_FALSE(PartOf<ProcessButtonGirlsPart>(ui()).autodate) << "the back key stops them even while a popup takes the key";
 }
 
 }  // namespace

@@ -6,8 +6,11 @@
 #include "engine/core/log.h"
 #include "engine/core/object.h"
 #include "engine/core/world.h"
+#include "game/girls/process_button_girls_part.h"
 #include "game/net/game_manager.h"
-#include "game/ui/process_button.h"
+#include "game/ui/process_button_core_part.h"
+#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_screens_part.h"
 #include "support/game_stage_fixture.h"
 
 namespace {
@@ -27,18 +30,18 @@ class AutoDate : public GameStageFixture {
     eng::Object& list = date.create_child("scrollview").create_child("Cources");
     for (int i = 0; i < 3; ++i) list.create_child("Course" + std::to_string(i)).create_child("PressEffect");
     m_date = &date;
-    ui().date = &date;
-    ui().autodate = true;
-    ui().dategirldbindex = 5;
-    ui().AutoDateSelectTab = 1;
+    PartOf<ProcessButtonScreensPart>(ui()).date = &date;
+    PartOf<ProcessButtonGirlsPart>(ui()).autodate = true;
+    PartOf<ProcessButtonGirlsPart>(ui()).dategirldbindex = 5;
+    PartOf<ProcessButtonGirlsPart>(ui()).AutoDateSelectTab = 1;
     game().playerinfo.Data_int[Int::money] = 50'000;
     game().playerinfo.Data_int[Int::invenitemslot] = 10;
     ClearRecords();
   }
   std::vector<std::string> Tick() {
     const size_t from = RequestCount();
-    ui().dategogotime = 0;
-    ui().TickAutoDate();
+    PartOf<ProcessButtonCorePart>(ui()).dategogotime = 0;
+    PartOf<ProcessButtonGirlsPart>(ui()).TickAutoDate();
     return SentData(kDateGetPoint, from);
   }
   eng::Handle<eng::Object> m_date;
@@ -57,11 +60,11 @@ TEST_F(AutoDate, FindsTheCourseRowThroughTheListShown) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    ui().dateids = c.dateids;
-    ui().AutoDateListNormal = {"3"};
-    ui().autodateturn = 0;
-    ui().AutoDateCounter = 0;
-    ui().autodateServerReceiveFlag = true;
+    PartOf<ProcessButtonGirlsPart>(ui()).dateids = c.dateids;
+    PartOf<ProcessButtonGirlsPart>(ui()).AutoDateListNormal = {"3"};
+    PartOf<ProcessButtonGirlsPart>(ui()).autodateturn = 0;
+    PartOf<ProcessButtonGirlsPart>(ui()).AutoDateCounter = 0;
+    PartOf<ProcessButtonGirlsPart>(ui()).autodateServerReceiveFlag = true;
     const size_t lines = log_lines().size();
     EXPECT_EQ(Tick(), std::vector<std::string>{"5,3,True"});
     bool warned = false;
@@ -86,18 +89,18 @@ TEST_F(AutoDate, StopsAtLowMoneyOrAFullItemInventory) {
       {"one item slot left", 50'000, 9, true},
       {"items at the limit", 50'000, 10, false},
   };
-  eng::Object* relation = ui().MainUIObj[static_cast<size_t>(ProcessButtonCorePart::eMainUI::relation)].get();
+  eng::Object* relation = PartOf<ProcessButtonCorePart>(ui()).MainUIObj[static_cast<size_t>(ProcessButtonCorePart::eMainUI::relation)].get();
   ASSERT_NE(relation, nullptr);
   relation->set_active(false);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    ui().autodate = true;
-    ui().autodateServerReceiveFlag = false;
+    PartOf<ProcessButtonGirlsPart>(ui()).autodate = true;
+    PartOf<ProcessButtonGirlsPart>(ui()).autodateServerReceiveFlag = false;
     game().playerinfo.Data_int[Int::money] = c.money;
     game().playerinfo.inventory_item.clear();
     for (size_t i = 0; i < c.items; ++i) game().playerinfo.inventory_item[static_cast<int32_t>(i + 1)] = {};
     Tick();
-    EXPECT_EQ(ui().autodate, c.stays);
+    EXPECT_EQ(PartOf<ProcessButtonGirlsPart>(ui()).autodate, c.stays);
   }
 }
 

@@ -9,14 +9,21 @@
 #include "engine/ui/button.h"
 #include "engine/ui/widgets.h"
 #include "game/data/game_data_manager.h"
+#include "game/girls/process_button_girl_date_part.h"
+#include "game/girls/process_button_girls_part.h"
 #include "game/net/game_manager.h"
-#include "game/ui/process_button.h"
+#include "game/ui/process_button_confirm_part.h"
+#include "game/ui/process_button_core_part.h"
+#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_helpers_part.h"
+#include "game/ui/process_button_screens_part.h"
+#include "game/ui/process_button_switch_part.h"
 #include "support/game_stage_fixture.h"
 #include "support/grid_rows.h"
 
 namespace {
 
-using UI = ProcessButton::UI_STATE;
+using UI = ProcessButtonCorePart::UI_STATE;
 using Int = playerinfo::ST_characterdata_int;
 using Rec = playerinfo::ST_Inventory_girl;
 using GDM = GameDataManager;
@@ -67,12 +74,12 @@ class DateScreen : public GameStageFixture {
     game().playerinfo.inventory_girl[key] = record;
   }
   void Open(int32_t tab = 1) {
-    ui().loadLastdategrade = tab;
-    ui().click_relation_date(nullptr, 7);
+    PartOf<ProcessButtonGirlsPart>(ui()).loadLastdategrade = tab;
+    PartOf<ProcessButtonGirlsPart>(ui()).click_relation_date(nullptr, 7);
     step(30);
     ASSERT_NE(Screen(), nullptr);
   }
-  eng::Object* Screen() { return ui().date.get(); }
+  eng::Object* Screen() { return PartOf<ProcessButtonScreensPart>(ui()).date.get(); }
   std::vector<eng::Object*> Courses() {
     std::vector<eng::Object*> rows;
     eng::Object* list = Screen()->find("scrollview/Cources");
@@ -114,7 +121,7 @@ TEST_F(DateScreen, CourseListFollowsGradeTabAndDiscount) {
     SCOPED_TRACE(c.name);
     game().admin_eventcontent = c.eventcontent;
     Open(c.tab);
-    EXPECT_EQ(ui().dateids, c.ids);
+    EXPECT_EQ(PartOf<ProcessButtonGirlsPart>(ui()).dateids, c.ids);
     const std::vector<eng::Object*> rows = Courses();
     ASSERT_EQ(rows.size(), c.ids.size());
     EXPECT_EQ(Label(rows[0], "CostAmount"), c.firstPrice);
@@ -124,7 +131,7 @@ TEST_F(DateScreen, CourseListFollowsGradeTabAndDiscount) {
       EXPECT_NE(Label(rows[0], "LimitNumber").find('4'), std::string::npos);
       EXPECT_FALSE(Shown(rows[1], "LimitNumber"));
     }
-    ui().ChangeUI(UI::relation, "");
+    PartOf<ProcessButtonSwitchPart>(ui()).ChangeUI(UI::relation, "");
     step(5);
   }
 }
@@ -147,7 +154,7 @@ TEST_F(DateScreen, GirlPanelShowsGaugeAndPivotsOfHerStage) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     FoundGirl(7, c.stage, c.cur, c.max, c.pivots);
-    ui().LoaddataGirlData(7);
+    PartOf<ProcessButtonGirlDatePart>(ui()).LoaddataGirlData(7);
     eng::Object* screen = Screen();
     EXPECT_EQ(Label(screen, "Tab/GageBack/Label"), c.cur + " / " + c.max);
     EXPECT_FLOAT_EQ(screen->find<eng::ui::Sprite>("Tab/GageBack/CurrentGage")->width(), c.gauge);
@@ -160,7 +167,7 @@ TEST_F(DateScreen, GirlPanelShowsGaugeAndPivotsOfHerStage) {
       EXPECT_EQ(grey.r < 1, c.secondGrey);
     }
   }
-  EXPECT_EQ(ui().dategirlgrade, 2);
+  EXPECT_EQ(PartOf<ProcessButtonGirlDatePart>(ui()).dategirlgrade, 2);
 }
 
 // A course click disables the list and sends the date 0.4 s later; a second date within
@@ -169,14 +176,14 @@ TEST_F(DateScreen, CourseClickSendsOnceAndTheGuardBringsTheListBack) {
   Open();
   const size_t from = RequestCount();
   const auto click = [this] {
-    ui().onClickDateItem(Courses()[0]->find("PressEffect"), ProcessButton::eAskType::dategogo, "7,1,Course1");
+    PartOf<ProcessButtonGirlDatePart>(ui()).onClickDateItem(Courses()[0]->find("PressEffect"), ProcessButtonConfirmPart::eAskType::dategogo, "7,1,Course1");
   };
   click();
   EXPECT_FALSE(AnyEnabled());
   advance(0.5f);
   EXPECT_EQ(SentData(kDateGetPoint, from), std::vector<std::string>{"7,1,False"});
   EXPECT_FALSE(AnyEnabled()) << "the list waits for the reply";
-  ui().dategogotime = 0;
+  PartOf<ProcessButtonCorePart>(ui()).dategogotime = 0;
   click();
   advance(0.05f);
   click();
@@ -205,16 +212,16 @@ TEST_F(DateScreen, DateHeaderStartsTheGaugeOrGivesTheListBack) {
   Open();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    ui().isdategage = false;
-    ui().dategagepointfrom = ui().dategagepointTo = ui().datepointMax = 0;
-    ui().onClickDateItemSoundOnce = true;
+    PartOf<ProcessButtonGirlsPart>(ui()).isdategage = false;
+    PartOf<ProcessButtonGirlsPart>(ui()).dategagepointfrom = PartOf<ProcessButtonGirlsPart>(ui()).dategagepointTo = PartOf<ProcessButtonGirlsPart>(ui()).datepointMax = 0;
+    PartOf<ProcessButtonGirlDatePart>(ui()).onClickDateItemSoundOnce = true;
     for (eng::Object* row : Courses()) row->find<eng::ui::Button>("Button")->set_enabled(false);
     game().ReceiveDataHeader(c.header);
-    EXPECT_FALSE(ui().onClickDateItemSoundOnce);
-    EXPECT_EQ(ui().isdategage, c.gauge);
-    EXPECT_EQ(ui().dategagepointfrom, c.from);
-    EXPECT_EQ(ui().dategagepointTo, c.to);
-    EXPECT_EQ(ui().datepointMax, c.max);
+    EXPECT_FALSE(PartOf<ProcessButtonGirlDatePart>(ui()).onClickDateItemSoundOnce);
+    EXPECT_EQ(PartOf<ProcessButtonGirlsPart>(ui()).isdategage, c.gauge);
+    EXPECT_EQ(PartOf<ProcessButtonGirlsPart>(ui()).dategagepointfrom, c.from);
+    EXPECT_EQ(PartOf<ProcessButtonGirlsPart>(ui()).dategagepointTo, c.to);
+    EXPECT_EQ(PartOf<ProcessButtonGirlsPart>(ui()).datepointMax, c.max);
     EXPECT_EQ(AnyEnabled(), std::string(c.name) == "failure");
   }
 }
@@ -228,21 +235,21 @@ TEST_F(DateScreen, ReactionClosesEarlyFinishesTheGaugeAndAnnouncesOneReward) {
   ASSERT_EQ(game().daterewardQueue.size(), 2u);
   game().ReceiveDataHeader("10,True,7,20,60,0");
   game().ReceiveDataST("104,0,2#3#1#5");
-  eng::Object* reaction = ui().reactionobject_date.get();
+  eng::Object* reaction = PartOf<ProcessButtonScreensPart>(ui()).reactionobject_date.get();
   ASSERT_NE(reaction, nullptr);
   EXPECT_TRUE(Shown(reaction, "Layer/Perfect"));
   EXPECT_FALSE(Shown(reaction, "Layer/Good"));
   game().ReceiveDataST("104,0,2#1#1#5");
-  EXPECT_EQ(ui().reactionobject_date.get(), reaction) << "a second reaction is dropped";
+  EXPECT_EQ(PartOf<ProcessButtonScreensPart>(ui()).reactionobject_date.get(), reaction) << "a second reaction is dropped";
   // The reply's records bring her new points before the reaction closes.
   FoundGirl(7, "1", "60", "100", "12");
-  ui().deleteuichangeui(2);
-  EXPECT_FALSE(ui().isdategage);
+  PartOf<ProcessButtonGirlDatePart>(ui()).deleteuichangeui(2);
+  EXPECT_FALSE(PartOf<ProcessButtonGirlsPart>(ui()).isdategage);
   EXPECT_FLOAT_EQ(Screen()->find<eng::ui::Sprite>("Tab/GageBack/CurrentGage")->width(), 360);
   step();
-  EXPECT_FALSE(ui().reactionobject_date.alive());
+  EXPECT_FALSE(PartOf<ProcessButtonScreensPart>(ui()).reactionobject_date.alive());
   EXPECT_EQ(game().daterewardQueue.size(), 1u);
-  EXPECT_TRUE(ui().messageBoxpopup.alive());
+  EXPECT_TRUE(PartOf<ProcessButtonScreensPart>(ui()).messageBoxpopup.alive());
 }
 
 // The date reaction ends by itself after 2 s; the girlfriend reaction after 4 s, and then
@@ -250,36 +257,36 @@ TEST_F(DateScreen, ReactionClosesEarlyFinishesTheGaugeAndAnnouncesOneReward) {
 TEST_F(DateScreen, ReactionsEndByThemselves) {
   Open();
   game().ReceiveDataST("104,0,2#1#0#3");
-  ASSERT_TRUE(ui().reactionobject_date.alive());
+  ASSERT_TRUE(PartOf<ProcessButtonScreensPart>(ui()).reactionobject_date.alive());
   advance(2.1f);
   step();
-  EXPECT_FALSE(ui().reactionobject_date.alive());
-  EXPECT_EQ(ui().curUIState, UI::date);
+  EXPECT_FALSE(PartOf<ProcessButtonScreensPart>(ui()).reactionobject_date.alive());
+  EXPECT_EQ(PartOf<ProcessButtonCorePart>(ui()).curUIState, UI::date);
   game().ReceiveDataST("104,6,2");
-  eng::Object* girlfriend = ui().reactionobject_date.get();
+  eng::Object* girlfriend = PartOf<ProcessButtonScreensPart>(ui()).reactionobject_date.get();
   ASSERT_NE(girlfriend, nullptr);
   EXPECT_EQ(Label(girlfriend, "Layer/Mask/TalkBox/Good"), "Hi");
   advance(4.1f);
   step(30);
-  EXPECT_FALSE(ui().reactionobject_date.alive());
-  EXPECT_EQ(ui().curUIState, UI::relation);
+  EXPECT_FALSE(PartOf<ProcessButtonScreensPart>(ui()).reactionobject_date.alive());
+  EXPECT_EQ(PartOf<ProcessButtonCorePart>(ui()).curUIState, UI::relation);
 }
 
 // The date screen needs a free girlfriend slot; the third tab is not open yet.
 TEST_F(DateScreen, RefusalsOpenAMessageInstead) {
   const int32_t slots = game().playerinfo.GetMaxGirlInvenSlot();
   for (int32_t key = 1; key <= slots; ++key) game().playerinfo.inventory_memory[key] = {};
-  ui().click_relation_date(nullptr, 7);
+  PartOf<ProcessButtonGirlsPart>(ui()).click_relation_date(nullptr, 7);
   step(30);
-  EXPECT_FALSE(ui().date.alive());
-  EXPECT_TRUE(ui().messageBoxpopup.alive());
+  EXPECT_FALSE(PartOf<ProcessButtonScreensPart>(ui()).date.alive());
+  EXPECT_TRUE(PartOf<ProcessButtonScreensPart>(ui()).messageBoxpopup.alive());
   game().playerinfo.inventory_memory.clear();
-  ui().messageBoxpopup.get()->destroy();
+  PartOf<ProcessButtonScreensPart>(ui()).messageBoxpopup.get()->destroy();
   step();
   Open();
-  ui().dategrade(3, false, false);
-  EXPECT_EQ(ui().loadLastdategrade, 1);
-  EXPECT_TRUE(ui().messageBoxpopup.alive());
+  PartOf<ProcessButtonGirlsPart>(ui()).dategrade(3, false, false);
+  EXPECT_EQ(PartOf<ProcessButtonGirlsPart>(ui()).loadLastdategrade, 1);
+  EXPECT_TRUE(PartOf<ProcessButtonScreensPart>(ui()).messageBoxpopup.alive());
 }
 
 }  // namespace

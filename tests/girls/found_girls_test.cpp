@@ -22,12 +22,13 @@
 #include "game/net/text_fields.h"
 #include "game/ui/process_button_confirm_part.h"
 #include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_helpers_part.h"
+#include "game/ui/process_button_popup_part.h"
 #include "game/ui/process_button_screens_part.h"
 #include "game/ui/process_button_switch_part.h"
 #include "support/game_stage_fixture.h"
 #include "support/grid_rows.h"
 #include "support/ui_recorder.h"
-#include "game/ui/process_button.h"
 
 namespace {
 
@@ -234,9 +235,9 @@ TEST_F(FoundGirls, GirlReceivedShowsHerPopup) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.body);
-    if (eng::Object* open = ui().SearchChoice_Girldetail.get()) open->destroy();
+    if (eng::Object* open = PartOf<ProcessButtonScreensPart>(ui()).SearchChoice_Girldetail.get()) open->destroy();
     game().ReceiveDataST(c.body);
-    eng::Object* popup = ui().SearchChoice_Girldetail.get();
+    eng::Object* popup = PartOf<ProcessButtonScreensPart>(ui()).SearchChoice_Girldetail.get();
     ASSERT_EQ(popup != nullptr, c.opens);
     if (popup == nullptr) continue;
     const std::string name = popup->find<eng::ui::Label>("GirlName")->text();

@@ -14,8 +14,13 @@
 #include "game/client/text_manager.h"
 #include "game/client/web_links.h"
 #include "game/data/game_data_manager.h"
+#include "game/girls/process_button_girl_detail_part.h"
+#include "game/girls/process_button_girls_part.h"
 #include "game/net/game_manager.h"
-#include "game/ui/process_button.h"
+#include "game/ui/process_button_core_part.h"
+#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_helpers_part.h"
+#include "game/ui/process_button_screens_part.h"
 #include "support/game_stage_fixture.h"
 #include "support/grid_rows.h"
 #include "support/ui_recorder.h"
@@ -25,7 +30,7 @@ namespace {
 using GDM = GameDataManager;
 using G = GDM::somegirlTemplate_;
 using K = GDM::girlskilltemplate_;
-using UI = ProcessButton::UI_STATE;
+using UI = ProcessButtonCorePart::UI_STATE;
 using Str = PlayerSlotKinds::ST_characterdata_string;
 using test_support::ClickBindings;
 using test_support::GridRows;
@@ -115,12 +120,12 @@ class GirlDetail : public GameStageFixture {
       owned[index++] = r;
     }
   }
-  eng::Object* Screen() { return ui().girldetail.get(); }
+  eng::Object* Screen() { return PartOf<ProcessButtonScreensPart>(ui()).girldetail.get(); }
   std::string Label(const std::string& path) { return Screen()->find<eng::ui::Label>(path)->text(); }
   bool Shown(const std::string& path) { return Screen()->find(path)->active_self(); }
   std::string Bindings(const std::string& path) { return ClickBindings(Screen()->find(path)); }
   void Open(int32_t id, UI back, const std::string& from = "") {
-    ui().ClickGirlDetail(id, 0, back, from, "");
+    PartOf<ProcessButtonGirlsPart>(ui()).ClickGirlDetail(id, 0, back, from, "");
     step();
     ASSERT_NE(Screen(), nullptr);
   }
@@ -144,10 +149,10 @@ TEST_F(GirlDetail, VariantsAndArrowsFollowRichMannerSexy) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.girl);
     const std::string id = std::to_string(c.girl);
-    EXPECT_EQ(ProcessButton::LoadtargethaveGirl(id, std::string(GDM::somegirlTemplate(c.girl, G::type)),
+    EXPECT_EQ(ProcessButtonGirlDetailPart::LoadtargethaveGirl(id, std::string(GDM::somegirlTemplate(c.girl, G::type)),
                                                 std::string(GDM::somegirlTemplate(c.girl, G::mainGirlID))),
               c.variants);
-    const auto n = ProcessButton::LoadtargetGirl(c.girl);
+    const auto n = ProcessButtonGirlDetailPart::LoadtargetGirl(c.girl);
     EXPECT_EQ(n.left, c.left);
     EXPECT_EQ(n.right, c.right);
     Open(c.girl, UI::NormalGirlList);
@@ -208,7 +213,7 @@ TEST_F(GirlDetail, AlbumStateDecidesPictureAndReaction) {
   Open(37, UI::NormalGirlList);
   Screen()->find<eng::ui::Button>("ReAction")->on_click().run();
   step();
-  ASSERT_TRUE(ui().messageBoxpopup.alive());
+  ASSERT_TRUE(PartOf<ProcessButtonScreensPart>(ui()).messageBoxpopup.alive());
 }
 
 TEST_F(GirlDetail, TheRevealPlaysOnceInEachViewThenEveryStateClears) {
@@ -233,34 +238,34 @@ TEST_F(GirlDetail, PictureAndReactionToggle) {
   Open(37, UI::NormalGirlList);
   EXPECT_FALSE(Shown("Girl_full/01"));
   ClearSounds();
-  ui().ClickGirlPicture(37);
+  PartOf<ProcessButtonGirlDetailPart>(ui()).ClickGirlPicture(37);
   EXPECT_TRUE(Shown("Girl_full/01"));
   EXPECT_TRUE(Shown("Girl_full/02"));
   EXPECT_EQ(Sounds(), std::vector<int32_t>{120});
-  ui().ClickGirlPicture(37);
+  PartOf<ProcessButtonGirlDetailPart>(ui()).ClickGirlPicture(37);
   EXPECT_FALSE(Shown("Girl_full/01"));
   EXPECT_FALSE(Shown("Girl_full/02"));
-  EXPECT_FALSE(ui().GirlReactionCoverOpened);
-  ui().ClickGirlReaction(37);
-  EXPECT_TRUE(ui().GirlReactionCoverOpened);
-  ui().ClickGirlReaction(37);
-  EXPECT_FALSE(ui().GirlReactionCoverOpened);
+  EXPECT_FALSE(PartOf<ProcessButtonGirlsPart>(ui()).GirlReactionCoverOpened);
+  PartOf<ProcessButtonGirlDetailPart>(ui()).ClickGirlReaction(37);
+  EXPECT_TRUE(PartOf<ProcessButtonGirlsPart>(ui()).GirlReactionCoverOpened);
+  PartOf<ProcessButtonGirlDetailPart>(ui()).ClickGirlReaction(37);
+  EXPECT_FALSE(PartOf<ProcessButtonGirlsPart>(ui()).GirlReactionCoverOpened);
   // An arrow resets the cover; the close does too.
-  ui().ClickGirlReaction(37);
+  PartOf<ProcessButtonGirlDetailPart>(ui()).ClickGirlReaction(37);
   Open(73, UI::NormalGirlList, "Right");
-  EXPECT_FALSE(ui().GirlReactionCoverOpened);
+  EXPECT_FALSE(PartOf<ProcessButtonGirlsPart>(ui()).GirlReactionCoverOpened);
   // Without a screen both do nothing.
   Screen()->destroy();
   step();
-  ui().ClickGirlPicture(37);
-  ui().ClickGirlReaction(37);
-  EXPECT_FALSE(ui().GirlReactionCoverOpened);
+  PartOf<ProcessButtonGirlDetailPart>(ui()).ClickGirlPicture(37);
+  PartOf<ProcessButtonGirlDetailPart>(ui()).ClickGirlReaction(37);
+  EXPECT_FALSE(PartOf<ProcessButtonGirlsPart>(ui()).GirlReactionCoverOpened);
 }
 
 TEST_F(GirlDetail, TheAlbumTutorialPointsAtEachTouchOnce) {
   using Int = playerinfo::ST_characterdata_int;
   Album({37});
-  ui().selectedTutorialFaceGramGirl = 37;
+  PartOf<ProcessButtonGirlDetailPart>(ui()).selectedTutorialFaceGramGirl = 37;
   game().playerinfo.Data_int[Int::guidemission_curid] = 10;
   game().playerinfo.Data_int[Int::guidemission_curcount] = 0;
   const size_t before = RequestCount();
@@ -268,20 +273,20 @@ TEST_F(GirlDetail, TheAlbumTutorialPointsAtEachTouchOnce) {
   EXPECT_TRUE(Shown("ReAction/tutorialeffect")) << "the step's first pointer";
   EXPECT_EQ(SentTotalpackets(before), std::vector<std::string>{"127,228,,"});
   game().playerinfo.Data_int[Int::guidemission_curcount] = 1;
-  ui().ClickGirlPicture(37);
+  PartOf<ProcessButtonGirlDetailPart>(ui()).ClickGirlPicture(37);
   EXPECT_FALSE(Shown("tutorialeffect"));
   advance(0.6f);
   EXPECT_TRUE(Shown("tutorialeffect")) << "shown half a second later";
-  ui().ClickGirlPicture(37);
+  PartOf<ProcessButtonGirlDetailPart>(ui()).ClickGirlPicture(37);
   advance(0.6f);
   EXPECT_FALSE(Shown("tutorialeffect")) << "only the first touch points again";
-  ui().ClickGirlReaction(37);
+  PartOf<ProcessButtonGirlDetailPart>(ui()).ClickGirlReaction(37);
   advance(0.6f);
   EXPECT_TRUE(Shown("ReAction/tutorialeffect"));
   EXPECT_FALSE(Shown("tutorialeffect"));
-  ui().ClickGirlReaction(37);
+  PartOf<ProcessButtonGirlDetailPart>(ui()).ClickGirlReaction(37);
   EXPECT_TRUE(Shown("tutorialeffect")) << "the second reaction touch points on at once";
-  EXPECT_TRUE(ui().girlTutorialeffectOpen);
+  EXPECT_TRUE(PartOf<ProcessButtonGirlDetailPart>(ui()).girlTutorialeffectOpen);
 }
 
 TEST_F(GirlDetail, SkillValueTexts) {
@@ -298,7 +303,7 @@ TEST_F(GirlDetail, SkillValueTexts) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.skill);
-    EXPECT_EQ(ProcessButton::GirlDetailSkillValue(c.skill), c.text);
+    EXPECT_EQ(ProcessButtonGirlDetailPart::GirlDetailSkillValue(c.skill), c.text);
   }
   Open(37, UI::NormalGirlList);
   EXPECT_TRUE(Shown("SkillTab/SkillTab1"));
@@ -309,7 +314,7 @@ TEST_F(GirlDetail, SkillValueTexts) {
   EXPECT_EQ(grid->child(0)->find<eng::ui::Label>("SkillName/Label")->text(), "1");
   EXPECT_EQ(grid->child(1)->find<eng::ui::Label>("SkillName/Label")->text(), "0");
   EXPECT_EQ(grid->child(1)->find<eng::ui::Label>("Current/Value")->text(), "2.5X up");
-  ui().changegirldetailstatetab(3, 37);
+  PartOf<ProcessButtonGirlDetailPart>(ui()).changegirldetailstatetab(3, 37);
   ASSERT_EQ(grid->child_count(), 1u);
   EXPECT_EQ(grid->child(0)->find<eng::ui::Sprite>("Icon1")->sprite_name(), "icon2");
 }
@@ -318,7 +323,7 @@ TEST_F(GirlDetail, OnlyAGirlWithAVoicePlaysOne) {
   Open(5, UI::NormalGirlList);
   for (const int32_t sound : Sounds()) EXPECT_LT(sound, 1000);
   Open(37, UI::NormalGirlList);
-  EXPECT_EQ(static_cast<int32_t>(ui().playingFaceGramGirlVoice), 1037);
+  EXPECT_EQ(static_cast<int32_t>(PartOf<ProcessButtonGirlsPart>(ui()).playingFaceGramGirlVoice), 1037);
   EXPECT_EQ(Sounds().back(), 1037);
 }
 
@@ -353,7 +358,7 @@ TEST_F(GirlDetail, CloseGoesBackWhereTheScreenCameFrom) {
     EXPECT_EQ(Bindings("Close"), c.close);
   }
   // Over the gacha the detail is a popup: its close takes it away without a switch.
-  ui().CloseGirlDetailPopUpGacha();
+  PartOf<ProcessButtonGirlDetailPart>(ui()).CloseGirlDetailPopUpGacha();
   step();
   EXPECT_EQ(Screen(), nullptr);
 }

@@ -11,8 +11,12 @@
 #include "engine/ui/widgets.h"
 #include "game/client/text_manager.h"
 #include "game/data/game_data_manager.h"
+#include "game/girls/process_button_girl_evolution_part.h"
+#include "game/girls/process_button_girls_part.h"
 #include "game/net/game_manager.h"
-#include "game/ui/process_button.h"
+#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_helpers_part.h"
+#include "game/ui/process_button_screens_part.h"
 #include "support/game_stage_fixture.h"
 #include "support/grid_rows.h"
 #include "support/ui_recorder.h"
@@ -77,24 +81,24 @@ class GirlEvolution : public GameStageFixture {
     Player().SetStudyRoomData();
   }
   std::string BoxText() {
-    eng::Object* box = ui().messageBoxpopup.get();
+    eng::Object* box = PartOf<ProcessButtonScreensPart>(ui()).messageBoxpopup.get();
     if (box == nullptr) return "";
     auto* label = box->try_find<eng::ui::Label>("Message2");
     return label != nullptr ? label->text() : "?";
   }
   void CloseBox() {
-    if (eng::Object* box = ui().messageBoxpopup.get()) box->destroy();
-    if (eng::Object* ask = ui().askpopupobj.get()) ask->destroy();
+    if (eng::Object* box = PartOf<ProcessButtonScreensPart>(ui()).messageBoxpopup.get()) box->destroy();
+    if (eng::Object* ask = PartOf<ProcessButtonScreensPart>(ui()).askpopupobj.get()) ask->destroy();
     step();
   }
   // An inventory row with its "Upgrade" button.
   eng::Object* Row() {
-    eng::Object& row = ui().object().create_child("Row");
+    eng::Object& row = AsBehaviour(ui()).object().create_child("Row");
     row.create_child("Upgrade").add<eng::ui::Button>();
     return &row;
   }
   static bool Enabled(eng::Object* row) { return row->find<eng::ui::Button>("Upgrade")->enabled(); }
-  eng::Object* Window() { return ui().girlevolutionobj.get(); }
+  eng::Object* Window() { return PartOf<ProcessButtonGirlEvolutionPart>(ui()).girlevolutionobj.get(); }
   std::vector<std::string> Candidates() {
     std::vector<std::string> out;
     eng::Object* grid = Window()->find("Scroll/Grid");
@@ -127,7 +131,7 @@ TEST_F(GirlEvolution, ChecksRunInOrderLevelTeamStudyGrade) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     CloseBox();
-    ui().initgirlevolution();
+    PartOf<ProcessButtonGirlEvolutionPart>(ui()).initgirlevolution();
     Girl(11, c.id, c.level);
     Player().Data_int[Int::girlslot2] = c.team ? 11 : 0;
     if (c.studying) {
@@ -136,11 +140,11 @@ TEST_F(GirlEvolution, ChecksRunInOrderLevelTeamStudyGrade) {
       Player().Data_studyRoom.clear();
     }
     eng::Object* row = Row();
-    ui().GirlEvolutionAskPopup(row, 11);
+    PartOf<ProcessButtonGirlEvolutionPart>(ui()).GirlEvolutionAskPopup(row, 11);
     advance(0.3f);
     EXPECT_EQ(BoxText(), c.box);
-    EXPECT_EQ(ui().girlevolutionobj.alive(), c.window);
-    EXPECT_EQ(ui().askpopupobj.alive(), c.asks);
+    EXPECT_EQ(PartOf<ProcessButtonGirlEvolutionPart>(ui()).girlevolutionobj.alive(), c.window);
+    EXPECT_EQ(PartOf<ProcessButtonScreensPart>(ui()).askpopupobj.alive(), c.asks);
     EXPECT_EQ(Enabled(row), !c.asks) << "only the question disables the row's button";
     row->destroy();
   }
@@ -149,7 +153,7 @@ TEST_F(GirlEvolution, ChecksRunInOrderLevelTeamStudyGrade) {
 TEST_F(GirlEvolution, AFailedEvolutionGivesTheRowItsButtonBack) {
   Girl(11, 5, 5);
   eng::Object* row = Row();
-  ui().GirlEvolutionAskPopup(row, 11);
+  PartOf<ProcessButtonGirlEvolutionPart>(ui()).GirlEvolutionAskPopup(row, 11);
   ASSERT_FALSE(Enabled(row));
   game().ReceiveDataHeader("27,False,11,2");
   EXPECT_TRUE(Enabled(row));
@@ -165,22 +169,22 @@ TEST_F(GirlEvolution, AwakeningOffersOnlyFreeGirlsOfTheSameGradeAndLevel) {
   Girl(17, 5, 5);  // another grade
   Player().Data_int[Int::girlslot1] = 14;
   Studying(15);
-  ui().GirlEvolutionAskPopup(nullptr, 11);
+  PartOf<ProcessButtonGirlEvolutionPart>(ui()).GirlEvolutionAskPopup(nullptr, 11);
   ASSERT_NE(Window(), nullptr);
   EXPECT_EQ(Candidates(), std::vector<std::string>{"girlevolutionchoice(int32 12)"});
   EXPECT_EQ(WindowLabel("UpgradeItem/Value/Value"), "0");
   const size_t before = RequestCount();
-  ui().CheckGirlEvolution();
+  PartOf<ProcessButtonGirlEvolutionPart>(ui()).CheckGirlEvolution();
   step();
   EXPECT_EQ(BoxText(), "PB_TEXT_SELECTGIRLAWAKEN");
   CloseBox();
-  ui().girlevolutionchoice(12);
+  PartOf<ProcessButtonGirlEvolutionPart>(ui()).girlevolutionchoice(12);
   EXPECT_EQ(Candidates(), std::vector<std::string>{"girlevolutionchoice(int32 12) chosen"});
   EXPECT_EQ(WindowLabel("UpgradeItem/Value/Value"), "900");
-  ui().girlevolutionchoice(12);
+  PartOf<ProcessButtonGirlEvolutionPart>(ui()).girlevolutionchoice(12);
   EXPECT_EQ(WindowLabel("UpgradeItem/Value/Value"), "0") << "a second tap unchooses";
-  ui().girlevolutionchoice(12);
-  ui().CheckGirlEvolution();
+  PartOf<ProcessButtonGirlEvolutionPart>(ui()).girlevolutionchoice(12);
+  PartOf<ProcessButtonGirlEvolutionPart>(ui()).CheckGirlEvolution();
   EXPECT_EQ(SentData(kEvolution, before), std::vector<std::string>{"3,11,12"});
 }
 
@@ -190,29 +194,29 @@ TEST_F(GirlEvolution, UpgradeStopsAtTheTopLevelAndPricesEachMaterial) {
   Girl(26, 5, 1, "1");  // locked
   Girl(27, 5, 2);  // not at level 1
   Girl(28, 4, 1);  // another girl
-  ui().GirlUpgradePopup(nullptr, 20);
+  PartOf<ProcessButtonGirlEvolutionPart>(ui()).GirlUpgradePopup(nullptr, 20);
   ASSERT_NE(Window(), nullptr);
   EXPECT_EQ(Candidates().size(), 5u);
-  for (int32_t index = 21; index <= 24; ++index) ui().GirlUpgradeChoice(index);
-  EXPECT_EQ(ui().girlUpgradeList, (std::vector<int32_t>{21, 22, 23})) << "the fourth choice passes level 5";
+  for (int32_t index = 21; index <= 24; ++index) PartOf<ProcessButtonGirlEvolutionPart>(ui()).GirlUpgradeChoice(index);
+  EXPECT_EQ(PartOf<ProcessButtonGirlsPart>(ui()).girlUpgradeList, (std::vector<int32_t>{21, 22, 23})) << "the fourth choice passes level 5";
   EXPECT_EQ(WindowLabel("UpgradeItem/Value/Value"), "6,000");
   eng::Object* preview = Window()->find("choiceScroll/Grid")->child(0);
   EXPECT_EQ(preview->find<eng::ui::Label>("Name/Class")->text(), "+5");
-  ui().GirlUpgradeChoice(22);
-  EXPECT_EQ(ui().girlUpgradeList, (std::vector<int32_t>{21, 23}));
+  PartOf<ProcessButtonGirlEvolutionPart>(ui()).GirlUpgradeChoice(22);
+  EXPECT_EQ(PartOf<ProcessButtonGirlsPart>(ui()).girlUpgradeList, (std::vector<int32_t>{21, 23}));
   EXPECT_EQ(WindowLabel("UpgradeItem/Value/Value"), "4,000");
   const size_t before = RequestCount();
-  ui().SendPacketUpgradeGirl();
+  PartOf<ProcessButtonGirlsPart>(ui()).SendPacketUpgradeGirl();
   EXPECT_EQ(SentTotalpackets(before), std::vector<std::string>{"29,20,2,21#23#"});
-  EXPECT_TRUE(ui().girlUpgradeList.empty());
+  EXPECT_TRUE(PartOf<ProcessButtonGirlsPart>(ui()).girlUpgradeList.empty());
   // Replies rebuild the window until the base reaches level 5.
   Girl(20, 5, 4);
-  ui().UpdateGirlUpgrade(true);
-  EXPECT_TRUE(ui().girlevolutionobj.alive());
+  PartOf<ProcessButtonGirlsPart>(ui()).UpdateGirlUpgrade(true);
+  EXPECT_TRUE(PartOf<ProcessButtonGirlEvolutionPart>(ui()).girlevolutionobj.alive());
   Girl(20, 5, 5);
-  ui().UpdateGirlUpgrade(true);
-  EXPECT_FALSE(ui().girlevolutionobj.alive());
-  EXPECT_EQ(ui().girlevolutionOrgIndex, 0);
+  PartOf<ProcessButtonGirlsPart>(ui()).UpdateGirlUpgrade(true);
+  EXPECT_FALSE(PartOf<ProcessButtonGirlEvolutionPart>(ui()).girlevolutionobj.alive());
+  EXPECT_EQ(PartOf<ProcessButtonGirlEvolutionPart>(ui()).girlevolutionOrgIndex, 0);
 }
 
 TEST_F(GirlEvolution, EachReplyKindGoesWhereItBelongs) {
@@ -232,10 +236,10 @@ TEST_F(GirlEvolution, EachReplyKindGoesWhereItBelongs) {
     SCOPED_TRACE(c.header);
     test_support::SeamObserver seams;
     game().ReceiveDataHeader(c.header);
-    EXPECT_EQ(ui().SearchChoice_Girldetail.alive(), c.result);
-    EXPECT_EQ(ui().TempPopupObj.alive(), c.rewards);
+    EXPECT_EQ(PartOf<ProcessButtonScreensPart>(ui()).SearchChoice_Girldetail.alive(), c.result);
+    EXPECT_EQ(PartOf<ProcessButtonScreensPart>(ui()).TempPopupObj.alive(), c.rewards);
     EXPECT_EQ(seams.Starting("ProcessButton::after"), c.seams);
-    for (auto* open : {ui().SearchChoice_Girldetail.get(), ui().TempPopupObj.get()}) {
+    for (auto* open : {PartOf<ProcessButtonScreensPart>(ui()).SearchChoice_Girldetail.get(), PartOf<ProcessButtonScreensPart>(ui()).TempPopupObj.get()}) {
       if (open != nullptr) open->destroy();
     }
     step();
@@ -247,14 +251,14 @@ TEST_F(GirlEvolution, TheResultNeedsTwoTapsEveryTime) {
   for (int round = 0; round < 2; ++round) {
     SCOPED_TRACE(round);
     game().ReceiveDataHeader("27,True,11,2");
-    eng::Object* result = ui().SearchChoice_Girldetail.get();
+    eng::Object* result = PartOf<ProcessButtonScreensPart>(ui()).SearchChoice_Girldetail.get();
     ASSERT_NE(result, nullptr);
     EXPECT_FALSE(game().EnableBackKey);
-    ui().CloseGirlEvolveResult();
-    EXPECT_TRUE(ui().SearchChoice_Girldetail.alive()) << "the first tap only skips";
+    PartOf<ProcessButtonGirlEvolutionPart>(ui()).CloseGirlEvolveResult();
+    EXPECT_TRUE(PartOf<ProcessButtonScreensPart>(ui()).SearchChoice_Girldetail.alive()) << "the first tap only skips";
     EXPECT_FALSE(result->find("Glow")->active_self());
-    ui().CloseGirlEvolveResult();
-    EXPECT_FALSE(ui().SearchChoice_Girldetail.alive());
+    PartOf<ProcessButtonGirlEvolutionPart>(ui()).CloseGirlEvolveResult();
+    EXPECT_FALSE(PartOf<ProcessButtonScreensPart>(ui()).SearchChoice_Girldetail.alive());
     EXPECT_TRUE(game().EnableBackKey);
     step();
   }
@@ -268,10 +272,10 @@ namespace {
 TEST_F(GirlEvolution, AnEvolutionRunsThroughTheServer) {
   Girl(1001, 4, 5);
   SettleRequests();
-  ui().GirlEvolutionAskPopup(nullptr, 1001);
-  ASSERT_TRUE(run_until([&] { return ui().askpopupobj.alive(); }));
-  ui().askpopupobj.get()->find<eng::ui::Button>("Yes")->on_click().run();
-  ASSERT_TRUE(run_until([&] { return ui().SearchChoice_Girldetail.alive(); }));
+  PartOf<ProcessButtonGirlEvolutionPart>(ui()).GirlEvolutionAskPopup(nullptr, 1001);
+  ASSERT_TRUE(run_until([&] { return PartOf<ProcessButtonScreensPart>(ui()).askpopupobj.alive(); }));
+  PartOf<ProcessButtonScreensPart>(ui()).askpopupobj.get()->find<eng::ui::Button>("Yes")->on_click().run();
+  ASSERT_TRUE(run_until([&] { return PartOf<ProcessButtonScreensPart>(ui()).SearchChoice_Girldetail.alive(); }));
   EXPECT_FALSE(game().EnableBackKey);
 }
 

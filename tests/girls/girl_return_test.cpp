@@ -13,8 +13,12 @@
 #include "game/client/text_manager.h"
 #include "game/data/game_data_manager.h"
 #include "game/data/player/device_time.h"
+#include "game/girls/process_button_girl_return_part.h"
 #include "game/net/game_manager.h"
-#include "game/ui/process_button.h"
+#include "game/ui/process_button_core_part.h"
+#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_helpers_part.h"
+#include "game/ui/process_button_screens_part.h"
 #include "support/game_stage_fixture.h"
 #include "support/grid_rows.h"
 
@@ -27,7 +31,7 @@ using F = playerinfo::ST_Inventory_memory;
 using Int = playerinfo::ST_characterdata_int;
 using Str = playerinfo::ST_characterdata_string;
 using test_support::GridRows;
-using Spent = ProcessButton::SpentMaterials;
+using Spent = ProcessButtonGirlReturnPart::SpentMaterials;
 
 // Girl 1 is of class C (counts 1..1 per copy, all copies by the upper count), girl 2 of
 // class B (2..4 per copy, all copies as a range). Skills 1 and 3 cost dark stones (slot 89),
@@ -84,7 +88,7 @@ class GirlReturn : public GameStageFixture {
     r[F::skillfriendship] = friendship;
     Player().inventory_memory[index] = r;
   }
-  eng::Object* Popup() { return ui().messageBoxpopup.get(); }
+  eng::Object* Popup() { return PartOf<ProcessButtonScreensPart>(ui()).messageBoxpopup.get(); }
   void Press(eng::Object* root, const char* path) {
     root->find<eng::ui::Button>(path)->on_click().run();
     step();
@@ -100,19 +104,19 @@ TEST_F(GirlReturn, FriendshipReturnsByItsBands) {
                                                 {250, 271},    {350, 471},     {4000, 19571},  {4700, 42671},
                                                 {4701, 43671}};
   for (const auto& [friendship, amount] : cases) {
-    EXPECT_EQ(ProcessButton::FriendshipReturnAmount(friendship), amount) << friendship;
+    EXPECT_EQ(ProcessButtonGirlReturnPart::FriendshipReturnAmount(friendship), amount) << friendship;
   }
 }
 
 TEST_F(GirlReturn, SpentMaterialsAddUpByGoodsKindInFirstSeenOrder) {
-  EXPECT_EQ(ProcessButton::ReturnGirlMaterials("2_3*1_2*3_1*0_5*4_2*5_4*1_0*bad"),
+  EXPECT_EQ(ProcessButtonGirlReturnPart::ReturnGirlMaterials("2_3*1_2*3_1*0_5*4_2*5_4*1_0*bad"),
             (Spent{{62, 6}, {4, 11}}));
-  EXPECT_TRUE(ProcessButton::ReturnGirlMaterials("").empty());
+  EXPECT_TRUE(ProcessButtonGirlReturnPart::ReturnGirlMaterials("").empty());
 }
 
 TEST_F(GirlReturn, TheRoadFromWarningToChoiceGivesTheBackKeyBackOnEveryWayOut) {
   Girl(21, 2, 5);
-  ui().GirlReturnToStone(nullptr, 21, "1_2", 5);
+  PartOf<ProcessButtonGirlReturnPart>(ui()).GirlReturnToStone(nullptr, 21, "1_2", 5);
   step();
   ASSERT_NE(Popup(), nullptr);
   EXPECT_EQ(Popup()->name(), "ReturnWarningPopup");
@@ -138,7 +142,7 @@ TEST_F(GirlReturn, TheRoadFromWarningToChoiceGivesTheBackKeyBackOnEveryWayOut) {
   Popup()->destroy();
   step();
 
-  ui().ShowReturnGirlPopup(21, true);
+  PartOf<ProcessButtonGirlReturnPart>(ui()).ShowReturnGirlPopup(21, true);
   step();
   Press(Popup(), "ReturnItem1");
   Press(Popup(), "ReturnItem2");
@@ -149,7 +153,7 @@ TEST_F(GirlReturn, TheRoadFromWarningToChoiceGivesTheBackKeyBackOnEveryWayOut) {
   EXPECT_TRUE(game().EnableBackKey) << "the confirm path gives the key back";
   EXPECT_EQ(Popup(), nullptr);
 
-  ui().ShowReturnGirlPopup(21, false);
+  PartOf<ProcessButtonGirlReturnPart>(ui()).ShowReturnGirlPopup(21, false);
   step();
   Press(Popup(), "BtnReturnStone");
   EXPECT_TRUE(game().EnableBackKey);
@@ -158,7 +162,7 @@ TEST_F(GirlReturn, TheRoadFromWarningToChoiceGivesTheBackKeyBackOnEveryWayOut) {
 
 TEST_F(GirlReturn, ALevelOneGirlReturnsOneCopyAtOnce) {
   Girl(11, 1, 1);
-  ui().GirlReturnToStone(nullptr, 11, "1_2", 1);
+  PartOf<ProcessButtonGirlReturnPart>(ui()).GirlReturnToStone(nullptr, 11, "1_2", 1);
   step();
   ASSERT_EQ(Popup()->name(), "ReturnPopup") << "the warning is for level 5 only";
   EXPECT_TRUE(Shown(Popup(), "WarningText4"));
@@ -169,7 +173,7 @@ TEST_F(GirlReturn, ALevelOneGirlReturnsOneCopyAtOnce) {
   EXPECT_TRUE(game().EnableBackKey);
   // Class C at level 3: value1 equals value2, so all copies is one number.
   Girl(13, 1, 3);
-  ui().ShowReturnGirlPopup(13, true);
+  PartOf<ProcessButtonGirlReturnPart>(ui()).ShowReturnGirlPopup(13, true);
   step();
   EXPECT_EQ(Label(Popup(), "ReturnItem1/ReturnObjNumb"), "3 pcs");
 }
@@ -187,7 +191,7 @@ TEST_F(GirlReturn, StudyingAndTeamGirlsAreRefused) {
     Player().Data_studyRoom.clear();
     Player().Data_string[Str::StudyRoomData] = c.studying ? "1*11" : "";
     Player().SetStudyRoomData();
-    ui().GirlReturnToStone(nullptr, 11, "", 1);
+    PartOf<ProcessButtonGirlReturnPart>(ui()).GirlReturnToStone(nullptr, 11, "", 1);
     step();
     ASSERT_NE(Popup(), nullptr);
     EXPECT_EQ(Popup()->find<eng::ui::Label>("Message2")->text(), c.text);
@@ -213,11 +217,11 @@ TEST_F(GirlReturn, TheFreeFriendshipReturnReadsTheServersClock) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    ui().ServerTimeGap = (device - devicetime::FromCivil(static_cast<int>(c.serverYear), 6, 1)) * 1'000'000;
+    PartOf<ProcessButtonCorePart>(ui()).ServerTimeGap = (device - devicetime::FromCivil(static_cast<int>(c.serverYear), 6, 1)) * 1'000'000;
     Player().Data_string[Str::ReturnFriendShip] = c.returned;
     Girl(31, c.girl, 1, "250");
-    ui().OpenReturnGirlFriendShip("31", "1");
-    eng::Object* popup = ui().selectSomeGirl.get();
+    PartOf<ProcessButtonGirlReturnPart>(ui()).OpenReturnGirlFriendShip("31", "1");
+    eng::Object* popup = PartOf<ProcessButtonScreensPart>(ui()).selectSomeGirl.get();
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(Shown(popup, "BtnReturnPoint/FreeReturnPoint"), c.free);
     EXPECT_EQ(Shown(popup, "BtnReturnPoint/DiaNumb"), !c.free);
@@ -226,15 +230,15 @@ TEST_F(GirlReturn, TheFreeFriendshipReturnReadsTheServersClock) {
     }
   }
   const size_t before = RequestCount();
-  Press(ui().selectSomeGirl.get(), "BtnReturnPoint");
+  Press(PartOf<ProcessButtonScreensPart>(ui()).selectSomeGirl.get(), "BtnReturnPoint");
   EXPECT_EQ(SentTotalpackets(before), std::vector<std::string>{"230,1,,"});
-  EXPECT_FALSE(ui().selectSomeGirl.alive());
+  EXPECT_FALSE(PartOf<ProcessButtonScreensPart>(ui()).selectSomeGirl.alive());
   // No friendship: a refusal, no popup.
   Girl(32, 1, 1, "0");
-  ui().OpenReturnGirlFriendShip("32", "1");
+  PartOf<ProcessButtonGirlReturnPart>(ui()).OpenReturnGirlFriendShip("32", "1");
   step();
-  EXPECT_FALSE(ui().selectSomeGirl.alive());
-  EXPECT_TRUE(ui().messageBoxpopup.alive());
+  EXPECT_FALSE(PartOf<ProcessButtonScreensPart>(ui()).selectSomeGirl.alive());
+  EXPECT_TRUE(PartOf<ProcessButtonScreensPart>(ui()).messageBoxpopup.alive());
 }
 
 }  // namespace

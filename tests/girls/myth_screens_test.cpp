@@ -11,13 +11,23 @@
 #include "engine/ui/click_list.h"
 #include "engine/ui/widgets.h"
 #include "game/client/text_manager.h"
-#include "game/ui/process_button.h"
+#include "game/data/player/player_slots.h"
+#include "game/data/player/slot_array.h"
+#include "game/data/playerinfo.h"
+#include "game/girls/process_button_girl_myth_part.h"
+#include "game/girls/process_button_girls_part.h"
+#include "game/ui/process_button_core_part.h"
+#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_helpers_part.h"
+#include "game/ui/process_button_screens_part.h"
+#include "game/ui/process_button_switch_part.h"
+#include "game/ui/ui_state.h"
 #include "girls/myth_fixture.h"
 #include "support/ui_recorder.h"
 
 namespace {
 
-using UI = ProcessButton::UI_STATE;
+using UI = ProcessButtonCorePart::UI_STATE;
 using Int = playerinfo::ST_characterdata_int;
 using test_support::ClickBindings;
 
@@ -34,7 +44,7 @@ class MythScreens : public myth_test::MythFixture {
     texts["PB_TEXT_MYTH_LIMIT_OK"] = {"ok", "ok", "ok", "ok"};
     Player().Data_int[Int::cash] = 100;
   }
-  eng::Object* Screen() { return ui().MythGirlObj.get(); }
+  eng::Object* Screen() { return PartOf<ProcessButtonScreensPart>(ui()).MythGirlObj.get(); }
   std::string Label(eng::Object* root, const std::string& path) { return root->find<eng::ui::Label>(path)->text(); }
   static void Press(eng::Object* root, const std::string& path) {
     root->find<eng::ui::Button>(path)->on_click().run();
@@ -46,8 +56,8 @@ TEST_F(MythScreens, TheEntryOpensGroupOneAtEighteen) {
     SCOPED_TRACE(owned);
     Player().inventory_memory.clear();
     for (int32_t id = 1; id <= owned; ++id) Own(100 + id, id);
-    ui().ChoiceOpenGirlMyth();
-    eng::Object* entry = ui().MythGirlTileObj.get();
+    PartOf<ProcessButtonGirlsPart>(ui()).ChoiceOpenGirlMyth();
+    eng::Object* entry = PartOf<ProcessButtonScreensPart>(ui()).MythGirlTileObj.get();
     ASSERT_NE(entry, nullptr);
     const std::string first = ClickBindings(entry->find("Texture/Container/type1"));
     EXPECT_EQ(first, owned >= 18 ? "OpenGirlMyth(int32 1)" : "MythGroupOneLocked(object)");
@@ -57,10 +67,10 @@ TEST_F(MythScreens, TheEntryOpensGroupOneAtEighteen) {
 
 TEST_F(MythScreens, GroupsAfterTheFirstShareOneScreenWithATabEach) {
   Own(200, 53);  // the myth girl of row 4
-  ui().OpenGirlMyth(3);
+  PartOf<ProcessButtonGirlMythPart>(ui()).OpenGirlMyth(3);
   ASSERT_NE(Screen(), nullptr);
-  EXPECT_FALSE(ui().MythGirlTileObj.alive());
-  EXPECT_EQ(ui().iSelectMythGroup, 3);
+  EXPECT_FALSE(PartOf<ProcessButtonScreensPart>(ui()).MythGirlTileObj.alive());
+  EXPECT_EQ(PartOf<ProcessButtonGirlsPart>(ui()).iSelectMythGroup, 3);
   eng::Object* tabs = Screen()->find("TabScroll/TabGrid");
   ASSERT_EQ(tabs->child_count(), 2u);
   EXPECT_EQ(ClickBindings(tabs->child(0)), "OpenGirlMyth(int32 2)");
@@ -70,12 +80,12 @@ TEST_F(MythScreens, GroupsAfterTheFirstShareOneScreenWithATabEach) {
   EXPECT_TRUE(list->child(0)->find("Cover")->active_self()) << "an owned myth girl is covered";
   EXPECT_EQ(ClickBindings(list->child(1)), "UpdateTypeGirlMyth(int32 5)");
   EXPECT_TRUE(list->child(0)->find("On")->active_self()) << "the first entry's panel opens";
-  ui().UpdateTypeGirlMyth(5);
+  PartOf<ProcessButtonGirlMythPart>(ui()).UpdateTypeGirlMyth(5);
   EXPECT_FALSE(list->child(0)->find("On")->active_self());
   EXPECT_TRUE(list->child(1)->find("On")->active_self());
   // Its close brings the entry back over it.
   Press(Screen(), "Close");
-  EXPECT_TRUE(ui().MythGirlTileObj.alive());
+  EXPECT_TRUE(PartOf<ProcessButtonScreensPart>(ui()).MythGirlTileObj.alive());
 }
 
 TEST_F(MythScreens, ThePanelListsShortfallsAndGuardsTheSummon) {
@@ -96,8 +106,8 @@ TEST_F(MythScreens, ThePanelListsShortfallsAndGuardsTheSummon) {
     Player().inventory_memory.clear();
     Player().Data_int[Int::cash] = c.cash;
     c.own(*this);
-    ui().OpenGirlMyth(3);
-    ui().UpdateTypeGirlMyth(5);
+    PartOf<ProcessButtonGirlMythPart>(ui()).OpenGirlMyth(3);
+    PartOf<ProcessButtonGirlMythPart>(ui()).UpdateTypeGirlMyth(5);
     EXPECT_EQ(Label(Screen(), "TermsText"), c.terms);
     EXPECT_EQ(ClickBindings(Screen()->find("BtnSummon")), c.summon);
     EXPECT_EQ(Screen()->find("LegendGirlListScrollView/Grid")->child_count(), 2u);
@@ -108,32 +118,32 @@ TEST_F(MythScreens, ThePowerPopupLeadsToTheRequest) {
   Own(12, 10);
   Own(40, 11);
   // An equipped slot whose item has no record adds nothing and breaks nothing.
-  const int64_t power = ui().CalcMyHP();
+  const int64_t power = PartOf<ProcessButtonGirlMythPart>(ui()).CalcMyHP();
   Player().Data_int[Int::itemslot_1] = 999;
-  EXPECT_EQ(ui().CalcMyHP(), power);
+  EXPECT_EQ(PartOf<ProcessButtonGirlMythPart>(ui()).CalcMyHP(), power);
   // With no required girl no sub-group is left out: only the new girl is added.
-  ui().OpenSummonMythGirlHPDownWarningPopup("5$");
-  eng::Object* popup = ui().TempPopupObj.get();
+  PartOf<ProcessButtonGirlsPart>(ui()).OpenSummonMythGirlHPDownWarningPopup("5$");
+  eng::Object* popup = PartOf<ProcessButtonScreensPart>(ui()).TempPopupObj.get();
   ASSERT_NE(popup, nullptr);
   EXPECT_EQ(Label(popup, "PowerDown/PowerDownText/PoweBeforeNumb"), std::to_string(power));
   EXPECT_EQ(Label(popup, "PowerDown/PowerDownText/PoweAfterNumb"),
-            std::to_string(ui().CalcMyHPWithoutGirlSubGroup("", "54")));
+            std::to_string(PartOf<ProcessButtonGirlMythPart>(ui()).CalcMyHPWithoutGirlSubGroup("", "54")));
   // No destroys it and sends nothing.
   size_t before = RequestCount();
   Press(popup, "BtnNo");
   step();
-  EXPECT_FALSE(ui().TempPopupObj.alive());
+  EXPECT_FALSE(PartOf<ProcessButtonScreensPart>(ui()).TempPopupObj.alive());
   EXPECT_TRUE(SentTotalpackets(before).empty());
   // A screen switch closes it too.
-  ui().OpenSummonMythGirlHPDownWarningPopup("5$12#40");
-  ASSERT_TRUE(ui().TempPopupObj.alive());
-  ui().ChangeUI(UI::lobby, "");
+  PartOf<ProcessButtonGirlsPart>(ui()).OpenSummonMythGirlHPDownWarningPopup("5$12#40");
+  ASSERT_TRUE(PartOf<ProcessButtonScreensPart>(ui()).TempPopupObj.alive());
+  PartOf<ProcessButtonSwitchPart>(ui()).ChangeUI(UI::lobby, "");
   step();
-  EXPECT_FALSE(ui().TempPopupObj.alive());
+  EXPECT_FALSE(PartOf<ProcessButtonScreensPart>(ui()).TempPopupObj.alive());
   // Yes: the waiting popup, then the request with the row and the index list.
-  ui().OpenSummonMythGirlHPDownWarningPopup("5$12#40");
+  PartOf<ProcessButtonGirlsPart>(ui()).OpenSummonMythGirlHPDownWarningPopup("5$12#40");
   before = RequestCount();
-  Press(ui().TempPopupObj.get(), "BtnYes");
+  Press(PartOf<ProcessButtonScreensPart>(ui()).TempPopupObj.get(), "BtnYes");
   ASSERT_TRUE(run_until([&] { return !SentTotalpackets(before).empty(); }));
   EXPECT_EQ(SentTotalpackets(before), std::vector<std::string>{"260,5,12#40,"});
 }
@@ -141,16 +151,16 @@ TEST_F(MythScreens, ThePowerPopupLeadsToTheRequest) {
 TEST_F(MythScreens, TheSummonReplyRedrawsAndShowsTheNewGirl) {
   Own(12, 10);
   Own(40, 11);
-  ui().OpenGirlMyth(3);
+  PartOf<ProcessButtonGirlMythPart>(ui()).OpenGirlMyth(3);
   Own(41, 54);
   game().ReceiveDataHeader("40,True,260,5,3,41");
   EXPECT_EQ(ClickBindings(Screen()->find("BtnSummon")), "MythGirlOwned()");
   EXPECT_TRUE(Screen()->find("MakelListScrollView/Grid")->child(1)->find("Cover")->active_self());
-  EXPECT_TRUE(ui().SearchChoice_Girldetail.alive());
-  ui().SearchChoice_Girldetail.get()->destroy();
+  EXPECT_TRUE(PartOf<ProcessButtonScreensPart>(ui()).SearchChoice_Girldetail.alive());
+  PartOf<ProcessButtonScreensPart>(ui()).SearchChoice_Girldetail.get()->destroy();
   step();
   game().ReceiveDataHeader("40,False,260");
-  EXPECT_FALSE(ui().SearchChoice_Girldetail.alive()) << "a refusal shows nothing";
+  EXPECT_FALSE(PartOf<ProcessButtonScreensPart>(ui()).SearchChoice_Girldetail.alive()) << "a refusal shows nothing";
 }
 
 TEST_F(MythScreens, TheBonusExplanationPicksItsTextByKind) {
@@ -159,11 +169,11 @@ TEST_F(MythScreens, TheBonusExplanationPicksItsTextByKind) {
   texts["PB_TEXT_GIRLMYTH_SKILL_DESC"] = {"s {0}+{1}={2}", "s {0}+{1}={2}", "s {0}+{1}={2}", "s {0}+{1}={2}"};
   for (const auto& [kind, text] : {std::pair{"1", "f 10+5=15"}, std::pair{"2", "s 10+5=15"}}) {
     SCOPED_TRACE(kind);
-    ui().OpenMythGirlInfoDesc(kind, "3", "10", "5", "15");
+    PartOf<ProcessButtonGirlMythPart>(ui()).OpenMythGirlInfoDesc(kind, "3", "10", "5", "15");
     step();
-    ASSERT_NE(ui().messageBoxpopup.get(), nullptr);
-    EXPECT_EQ(ui().messageBoxpopup.get()->find<eng::ui::Label>("Message2")->text(), text);
-    ui().messageBoxpopup.get()->destroy();
+    ASSERT_NE(PartOf<ProcessButtonScreensPart>(ui()).messageBoxpopup.get(), nullptr);
+    EXPECT_EQ(PartOf<ProcessButtonScreensPart>(ui()).messageBoxpopup.get()->find<eng::ui::Label>("Message2")->text(), text);
+    PartOf<ProcessButtonScreensPart>(ui()).messageBoxpopup.get()->destroy();
     step();
   }
 }

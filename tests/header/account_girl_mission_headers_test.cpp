@@ -12,16 +12,22 @@
 #include "engine/ui/controls.h"
 #include "engine/ui/widgets.h"
 #include "game/client/text_manager.h"
+#include "game/girls/process_button_girls_part.h"
 #include "game/net/game_manager.h"
-#include "game/ui/process_button.h"
+#include "game/ui/process_button_core_part.h"
+#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_helpers_part.h"
+#include "game/ui/process_button_redpoint_part.h"
+#include "game/ui/process_button_screens_part.h"
+#include "game/ui/process_button_switch_part.h"
 #include "support/game_stage_fixture.h"
 #include "support/harness/observers.h"
 
 namespace {
 
-using UI = ProcessButton::UI_STATE;
+using UI = ProcessButtonCorePart::UI_STATE;
 using Int = playerinfo::ST_characterdata_int;
-using Dot = ProcessButton::redpointtype_;
+using Dot = ProcessButtonRedPointPart::redpointtype_;
 
 constexpr int32_t kGachaItemSound = 41;
 
@@ -78,7 +84,7 @@ TEST_F(AccountGirlMissionHeaders, EveryCaseWritesItsStateOrCallsItsScreen) {
     eng::Object& popup = world().create("Nickname");
     Make<eng::ui::Label>(popup, "Input/title");
     popup.find("Input")->add<eng::ui::InputField>();
-    ui().changenicknameobj = &popup;
+    PartOf<ProcessButtonScreensPart>(ui()).changenicknameobj = &popup;
     m_standIn = &popup;
   };
   const auto guide = [this](int64_t mission, int64_t count) {
@@ -91,31 +97,31 @@ TEST_F(AccountGirlMissionHeaders, EveryCaseWritesItsStateOrCallsItsScreen) {
     eng::Object& tab = world().create("Achieve");
     Make(tab, "Scroll/Grid/Row1/stampposition");
     Make(tab, "Scroll/Grid/Row2/stampposition");
-    ui().menuTapObj[static_cast<size_t>(ProcessButton::eMenuTap::achieve)] = &tab;
+    PartOf<ProcessButtonCorePart>(ui()).menuTapObj[static_cast<size_t>(ProcessButtonCorePart::eMenuTap::achieve)] = &tab;
     m_standIn = &tab;
   };
   const auto ranking = [this] {
     eng::Object& screen = world().create("Ranking");
     Make<eng::ui::Label>(screen, "Class/Fillter/Label (2)").get<eng::ui::Label>()->set_text("1/8");
-    ui().rankingobj = &screen;
+    PartOf<ProcessButtonScreensPart>(ui()).rankingobj = &screen;
     m_standIn = &screen;
   };
   const auto foundGirl = [this](bool any) {
     return [this, any] {
-      ui().redpointinfo = std::array<bool, 53>{};
+      PartOf<ProcessButtonRedPointPart>(ui()).redpointinfo = std::array<bool, 53>{};
       Player().inventory_girl.clear();
       if (any) Player().inventory_girl[7][playerinfo::ST_Inventory_girl::somepointmax] = "100";
     };
   };
   const auto tutorialPending = [this] { Player().Data_string[playerinfo::ST_characterdata_string::tutorialdata] = "0000000000000000"; };
   const auto inLobby = [this] {
-    ui().ChangeUI(UI::lobby, "");
+    PartOf<ProcessButtonSwitchPart>(ui()).ChangeUI(UI::lobby, "");
     step(2);
   };
-  const auto noLobby = [this] { EXPECT_NE(ui().curUIState, UI::lobby); };
+  const auto noLobby = [this] { EXPECT_NE(PartOf<ProcessButtonCorePart>(ui()).curUIState, UI::lobby); };
   const Case cases[] = {
       // Nickname: taken names turn the popup's title red; a free one goes to the lobby.
-      {"3,True", nickname, {}, true, {}, [this] { EXPECT_FALSE(ui().changenicknameobj.alive()); }},
+      {"3,True", nickname, {}, true, {}, [this] { EXPECT_FALSE(PartOf<ProcessButtonScreensPart>(ui()).changenicknameobj.alive()); }},
       {"3,False", nickname, {}, false, {},
        [this] { EXPECT_EQ(Label(m_standIn.get(), "Input/title"), "[FF0000]taken"); }},
       {"63,False,Hanako", nickname, {}, false, {},
@@ -129,9 +135,9 @@ TEST_F(AccountGirlMissionHeaders, EveryCaseWritesItsStateOrCallsItsScreen) {
       // Dates: the gauge from the points before to the points after.
       {"10,True,7,20,40,0", foundGirl(true), {}, false, {},
        [this] {
-         EXPECT_TRUE(ui().isdategage);
-         EXPECT_EQ(ui().dategagepointTo, 40);
-         EXPECT_EQ(ui().datepointMax, 100);
+         EXPECT_TRUE(PartOf<ProcessButtonGirlsPart>(ui()).isdategage);
+         EXPECT_EQ(PartOf<ProcessButtonGirlsPart>(ui()).dategagepointTo, 40);
+         EXPECT_EQ(PartOf<ProcessButtonGirlsPart>(ui()).datepointMax, 100);
        }},
       {"65,True", nullptr, {"GameManager::UpdateInvenGirl(1)"}, false, {}, nullptr},
       {"65,False", nullptr, {}, false, {}, nullptr},
@@ -145,8 +151,8 @@ TEST_F(AccountGirlMissionHeaders, EveryCaseWritesItsStateOrCallsItsScreen) {
       {"17,True", nullptr, {"ProcessButton::UpdateTutorialEffect_new(1)"}, false, {}, nullptr},
       {"17,False", nullptr, {}, false, {}, nullptr},
       // A girlfriend made: the relation dot follows the found girls left.
-      {"18,True", foundGirl(true), {}, false, {}, [this] { EXPECT_TRUE(ui().GetRedPointInfo(Dot::relation)); }},
-      {"18,False", foundGirl(false), {}, false, {}, [this] { EXPECT_FALSE(ui().GetRedPointInfo(Dot::relation)); }},
+      {"18,True", foundGirl(true), {}, false, {}, [this] { EXPECT_TRUE(PartOf<ProcessButtonRedPointPart>(ui()).GetRedPointInfo(Dot::relation)); }},
+      {"18,False", foundGirl(false), {}, false, {}, [this] { EXPECT_FALSE(PartOf<ProcessButtonRedPointPart>(ui()).GetRedPointInfo(Dot::relation)); }},
       // Missions: the guide mission 8 at count 0 stays on its screen.
       {"24,True,1,0", guide(8, 0), {}, false, {}, noLobby},
       {"24,True,1,0", guide(8, 1), {}, true, {}, nullptr},
@@ -159,7 +165,7 @@ TEST_F(AccountGirlMissionHeaders, EveryCaseWritesItsStateOrCallsItsScreen) {
        }},
       {"24,True,3,9", achievements, {}, false, {}, nullptr},
       {"24,False,4,0", nullptr, {}, false, {}, noLobby},
-      {"62,True,2,1_100", nullptr, {}, false, {}, [this] { EXPECT_TRUE(ui().TempPopupObj.alive()); }},
+      {"62,True,2,1_100", nullptr, {}, false, {}, [this] { EXPECT_TRUE(PartOf<ProcessButtonScreensPart>(ui()).TempPopupObj.alive()); }},
       // The ranking page label, left as it is without a page.
       {"26,True,3", ranking, {}, false, {}, [this] { EXPECT_EQ(Label(m_standIn.get(), "Class/Fillter/Label (2)"), "3/8"); }},
       {"26,True,", ranking, {}, false, {}, [this] { EXPECT_EQ(Label(m_standIn.get(), "Class/Fillter/Label (2)"), "1/8"); }},
@@ -168,7 +174,7 @@ TEST_F(AccountGirlMissionHeaders, EveryCaseWritesItsStateOrCallsItsScreen) {
       {"30,True,0", tutorialPending, {}, false, {}, nullptr},
       // The daily board opens with the review question its "1" asks.
       {"39,True,0,1", nullptr, {}, false, {38},
-       [this] { EXPECT_TRUE(ui().menuTapObj[static_cast<size_t>(ProcessButton::eMenuTap::dailyReward)].alive()); }},
+       [this] { EXPECT_TRUE(PartOf<ProcessButtonCorePart>(ui()).menuTapObj[static_cast<size_t>(ProcessButtonCorePart::eMenuTap::dailyReward)].alive()); }},
       // The store purchase's steps.
       {"41,True,3", nullptr, {"InAppManager::BuyProduct(\"3\")"}, false, {}, nullptr},
       {"41,False,3", nullptr, {}, false, {}, nullptr},
@@ -178,7 +184,7 @@ TEST_F(AccountGirlMissionHeaders, EveryCaseWritesItsStateOrCallsItsScreen) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.header);
-    ui().ChangeUI(UI::relation, "");
+    PartOf<ProcessButtonSwitchPart>(ui()).ChangeUI(UI::relation, "");
     step(2);
     guide(12, 0)();
     if (c.before) c.before();

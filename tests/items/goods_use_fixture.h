@@ -7,16 +7,21 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/handle.h"
 #include "engine/core/object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/widgets.h"
+#include "game/client/singleton.h"
 #include "game/client/text_manager.h"
 #include "game/data/game_data_manager.h"
 #include "game/items/process_button_goods_use_part.h"
 #include "game/items/process_button_items_part.h"
 #include "game/net/game_manager.h"
-#include "game/ui/process_button.h"
+#include "game/pvp/process_button_pvp_part.h"
+#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_helpers_part.h"
+#include "game/ui/process_button_screens_part.h"
 #include "support/grid_rows.h"
 #include "support/no_screen_fixture.h"
 #include "support/ui_recorder.h"
@@ -100,7 +105,7 @@ class GoodsUseStage : public NoScreenStage {
     player().Data_int[CountSlot(kind)] = owned;
   }
   eng::Object* Box() { return PartOf<ProcessButtonItemsPart>(ui()).select_item_dark.get(); }
-  eng::Object* CountPopup() { return ui().UseCountCheck.get(); }
+  eng::Object* CountPopup() { return PartOf<ProcessButtonPvpPart>(ui()).UseCountCheck.get(); }
   // The click bindings of the box's entries, in order.
   std::vector<std::string> Entries() {
     std::vector<std::string> out;
@@ -122,7 +127,7 @@ class GoodsUseStage : public NoScreenStage {
   void Answer(const char* button) {
     step(2);
     advance(0.3f);
-    Tap(ui().askpopupobj.get(), button);
+    Tap(PartOf<ProcessButtonScreensPart>(ui()).askpopupobj.get(), button);
     advance(0.3f);
   }
   // The keys shown as their own texts, so a box's text names its key.

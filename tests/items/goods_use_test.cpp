@@ -4,9 +4,14 @@
 #include <vector>
 
 #include "game/data/guild/guild_manager.h"
+#include "game/items/process_button_inventory_part.h"
 #include "game/net/file_manager.h"
-#include "items/goods_use_fixture.h"
+#include "game/net/request_kinds.h"
+#include "game/pvp/process_button_pvp_part.h"
+#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_helpers_part.h"
 #include "game/ui/process_button_screens_part.h"
+#include "items/goods_use_fixture.h"
 
 namespace {
 
@@ -16,15 +21,15 @@ class GoodsUse : public GoodsUseStage {
  protected:
   // Closes what a case may have opened.
   void CloseAll() {
-    for (auto* slot : {&PartOf<ProcessButtonItemsPart>(ui()).select_item_dark, &ui().UseCountCheck,
-                       &ui().messageBoxpopup, &ui().changenicknameobj, &ui().waitingpopupobj}) {
+    for (auto* slot : {&PartOf<ProcessButtonItemsPart>(ui()).select_item_dark, &PartOf<ProcessButtonPvpPart>(ui()).UseCountCheck,
+                       &PartOf<ProcessButtonScreensPart>(ui()).messageBoxpopup, &PartOf<ProcessButtonScreensPart>(ui()).changenicknameobj, &PartOf<ProcessButtonScreensPart>(ui()).waitingpopupobj}) {
       if (eng::Object* open = slot->get()) open->destroy();
     }
     step(2);
   }
   std::string BoxName() { return Box() != nullptr ? Box()->name() : ""; }
   std::string MessageText() {
-    eng::Object* box = ui().messageBoxpopup.get();
+    eng::Object* box = PartOf<ProcessButtonScreensPart>(ui()).messageBoxpopup.get();
     return box != nullptr ? LabelText(box, "Message2") : "";
   }
 };
@@ -93,7 +98,7 @@ TEST_F(GoodsUse, UseActsByKind) {
 TEST_F(GoodsUse, PopupsOfTheUseButton) {
   Select(45, 1);
   use().ClickUseInvenItem({});
-  eng::Object* rename = ui().changenicknameobj.get();
+  eng::Object* rename = PartOf<ProcessButtonScreensPart>(ui()).changenicknameobj.get();
   ASSERT_NE(rename, nullptr);
   EXPECT_EQ(LabelText(rename, "Input/title"), "PB_TEXT_CHANGENICKNAME");
   EXPECT_EQ(test_support::ClickBindings(rename->find("Input/button (1)")),
@@ -104,7 +109,7 @@ TEST_F(GoodsUse, PopupsOfTheUseButton) {
   EXPECT_FALSE(rename->alive());
   use().Closechangenickname();
   step(1);
-  EXPECT_FALSE(ui().changenicknameobj.alive());
+  EXPECT_FALSE(PartOf<ProcessButtonScreensPart>(ui()).changenicknameobj.alive());
 
   // The combine popup leads to its confirmation; Yes uses the goods.
   Select(316, 1);
@@ -120,7 +125,7 @@ TEST_F(GoodsUse, PopupsOfTheUseButton) {
   Select(366, 1);
   const size_t waitFrom = RequestCount();
   use().ClickUseInvenItem({});
-  EXPECT_TRUE(ui().waitingpopupobj.alive());
+  EXPECT_TRUE(PartOf<ProcessButtonScreensPart>(ui()).waitingpopupobj.alive());
   EXPECT_TRUE(SentTotalpackets(waitFrom).empty());
   advance(2.2f);
   EXPECT_EQ(SentTotalpackets(waitFrom), std::vector<std::string>{"25,366,2,"});
@@ -169,13 +174,13 @@ TEST_F(GoodsUse, GuildRenameChecks) {
     MarkLog();
     use().ClickUseInvenItem({});
     EXPECT_EQ(Seams(), c.seams);
-    EXPECT_EQ(ui().messageBoxpopup.alive(), !c.message.empty());
+    EXPECT_EQ(PartOf<ProcessButtonScreensPart>(ui()).messageBoxpopup.alive(), !c.message.empty());
     if (!c.message.empty()) {
-      EXPECT_TRUE(AnyLabelHas(ui().messageBoxpopup.get(), c.message));
+      EXPECT_TRUE(AnyLabelHas(PartOf<ProcessButtonScreensPart>(ui()).messageBoxpopup.get(), c.message));
     }
-    EXPECT_EQ(ui().changenicknameobj.alive(), c.message.empty());
+    EXPECT_EQ(PartOf<ProcessButtonScreensPart>(ui()).changenicknameobj.alive(), c.message.empty());
     if (c.message.empty()) {
-      EXPECT_EQ(LabelText(ui().changenicknameobj.get(), "Input/title"), "PB_TEXT_CHANGEGUILDNAME");
+      EXPECT_EQ(LabelText(PartOf<ProcessButtonScreensPart>(ui()).changenicknameobj.get(), "Input/title"), "PB_TEXT_CHANGEGUILDNAME");
     }
   }
 }
@@ -213,10 +218,10 @@ TEST_F(GoodsUse, UseAllActsByKind) {
     player().Data_int[Int::invenitemslot] = c.full ? 0 : 50;
     const size_t from = RequestCount();
     use().ClickUseTenInvenItem({});
-    EXPECT_EQ(ui().waitingpopupobj.alive(), c.waits);
-    EXPECT_EQ(ui().messageBoxpopup.alive(), c.outcome == refused);
+    EXPECT_EQ(PartOf<ProcessButtonScreensPart>(ui()).waitingpopupobj.alive(), c.waits);
+    EXPECT_EQ(PartOf<ProcessButtonScreensPart>(ui()).messageBoxpopup.alive(), c.outcome == refused);
     if (c.outcome == refused) {
-      EXPECT_TRUE(AnyLabelHas(ui().messageBoxpopup.get(), c.text));
+      EXPECT_TRUE(AnyLabelHas(PartOf<ProcessButtonScreensPart>(ui()).messageBoxpopup.get(), c.text));
     }
     if (c.outcome == asked) {
       EXPECT_TRUE(SentTotalpackets(from).empty());
@@ -237,10 +242,10 @@ TEST_F(GoodsUse, RegistrationAndLocks) {
   EXPECT_FALSE(button.get<eng::ui::Button>()->enabled());
   EXPECT_EQ(use().clickedTransform.get(), &button);
   EXPECT_EQ(SentData(static_cast<int32_t>(PACKETTYPE::PT_registgirlslot), from), std::vector<std::string>{"2,31"});
-  ui().RegistItem({}, ProcessButtonConfirmPart::eAskType::registitem, "1,7");
+  PartOf<ProcessButtonInventoryPart>(ui()).RegistItem({}, ProcessButtonConfirmPart::eAskType::registitem, "1,7");
   EXPECT_EQ(SentData(static_cast<int32_t>(PACKETTYPE::PT_registitemslot), from), std::vector<std::string>{"1,7"});
   use().LockGirl(31);
-  ui().LockItem(7);
+  PartOf<ProcessButtonInventoryPart>(ui()).LockItem(7);
   EXPECT_EQ(SentTotalpackets(from), (std::vector<std::string>{"329,31,,", "330,7,,"}));
 }
 
@@ -275,10 +280,10 @@ TEST_F(GoodsUseStage, ServerGirlBox) {
 TEST_F(GoodsUseStage, UseReplyClosesTheWait) {
   Select(11, 3);
   use().ClickUseTenInvenItem({});
-  ASSERT_TRUE(ui().waitingpopupobj.alive());
+  ASSERT_TRUE(PartOf<ProcessButtonScreensPart>(ui()).waitingpopupobj.alive());
   game().ReceiveDataHeader("40,True,25");
   step(1);
-  EXPECT_FALSE(ui().waitingpopupobj.alive());
+  EXPECT_FALSE(PartOf<ProcessButtonScreensPart>(ui()).waitingpopupobj.alive());
 }
 
 }  // namespace

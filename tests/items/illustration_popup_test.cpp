@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_helpers_part.h"
 #include "game/ui/process_button_screens_part.h"
 #include "items/goods_use_fixture.h"
 
@@ -28,7 +30,7 @@ class IllustrationPopup : public GoodsUseStage {
     }
     m_rows.Fill(GDM::girlskilltemplate, skills);
   }
-  eng::Object* Popup() { return ui().IllustrationObj.get(); }
+  eng::Object* Popup() { return PartOf<ProcessButtonScreensPart>(ui()).IllustrationObj.get(); }
   void Show(const GameManagerItemsPart::KeyValueList& list, int32_t at) {
     game().illustrationData = list;
     PartOf<ProcessButtonItemsPart>(ui()).invengoodsclickgoodtype = at;

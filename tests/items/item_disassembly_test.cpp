@@ -6,6 +6,9 @@
 #include "game/client/text_manager.h"
 #include "game/items/item_growth_rules.h"
 #include "game/items/process_button_inventory_part.h"
+#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_helpers_part.h"
+#include "game/ui/process_button_screens_part.h"
 #include "items/item_growth_fixture.h"
 
 namespace {
@@ -36,7 +39,7 @@ class ItemDisassembly : public ItemUpgrade {
       TextManager::Instance().stringTable[key] = {key, key, key, key};
     }
   }
-  eng::Object* Disassembly() { return ui().itemdisassembleobj.get(); }
+  eng::Object* Disassembly() { return PartOf<ProcessButtonScreensPart>(ui()).itemdisassembleobj.get(); }
   std::string Text(const std::string& path) {
     auto* label = Disassembly() != nullptr ? Disassembly()->try_find<eng::ui::Label>(path) : nullptr;
     if (label == nullptr) return "(none)";
@@ -109,7 +112,7 @@ TEST_F(ItemDisassembly, ChooseSelectAllAndSend) {
   Add(41, 1, 3);
   Add(42, 1, 2);
   Add(43, 2, 1);
-  ui().ShowDisassembleAll(true);
+  PartOf<ProcessButtonInventoryPart>(ui()).ShowDisassembleAll(true);
   ASSERT_NE(Disassembly(), nullptr);
   EXPECT_EQ(items().iDissassembleType, 1);
   EXPECT_EQ(items().ItemDissassembleList, (std::vector<int32_t>{41, 42}));
@@ -126,13 +129,13 @@ TEST_F(ItemDisassembly, ChooseSelectAllAndSend) {
   EXPECT_EQ(Text("Price/PriceValue"), "100");
   Tap(Disassembly(), "BtnDisassemble");
   step(2);
-  EXPECT_TRUE(ui().messageBoxpopup.alive()) << "nothing chosen";
-  if (eng::Object* box = ui().messageBoxpopup.get()) box->destroy();
+  EXPECT_TRUE(PartOf<ProcessButtonScreensPart>(ui()).messageBoxpopup.alive()) << "nothing chosen";
+  if (eng::Object* box = PartOf<ProcessButtonScreensPart>(ui()).messageBoxpopup.get()) box->destroy();
   step(1);
 
   const size_t from = RequestCount();
   Tap(Disassembly(), "BtnDisassembleAll");
-  eng::Object* warning = ui().TempPopupObj.get();
+  eng::Object* warning = PartOf<ProcessButtonScreensPart>(ui()).TempPopupObj.get();
   ASSERT_NE(warning, nullptr);
   EXPECT_EQ(warning->find("ItemScroll/Grid")->child_count(), 2u);
   EXPECT_EQ(warning->find<eng::ui::Label>("ItemReward/Count")->text(), "5");
@@ -147,22 +150,22 @@ TEST_F(ItemDisassembly, ChooseSelectAllAndSend) {
   Tap(Disassembly(), "BtnDisassembleAll");
   step(2);
   advance(0.3f);
-  EXPECT_FALSE(ui().TempPopupObj.alive());
-  Tap(ui().askpopupobj.get(), "Yes");
+  EXPECT_FALSE(PartOf<ProcessButtonScreensPart>(ui()).TempPopupObj.alive());
+  Tap(PartOf<ProcessButtonScreensPart>(ui()).askpopupobj.get(), "Yes");
   advance(0.3f);
   EXPECT_EQ(SentTotalpackets(third), std::vector<std::string>{"187,41#42#,3,"});
 }
 
 TEST_F(ItemDisassembly, AllOfAnEmptyTabIsRefused) {
-  ui().ShowDisassembleAll(true);
+  PartOf<ProcessButtonInventoryPart>(ui()).ShowDisassembleAll(true);
   ASSERT_NE(Disassembly(), nullptr);
   EXPECT_EQ(items().iDissassembleType, 1) << "no items anywhere: tab 1";
   EXPECT_EQ(Text("Price/BtnDisassemble1/ItemNumb"), "0");
   const size_t from = RequestCount();
   Tap(Disassembly(), "BtnDisassembleAll");
   step(2);
-  EXPECT_TRUE(ui().messageBoxpopup.alive());
-  EXPECT_FALSE(ui().TempPopupObj.alive());
+  EXPECT_TRUE(PartOf<ProcessButtonScreensPart>(ui()).messageBoxpopup.alive());
+  EXPECT_FALSE(PartOf<ProcessButtonScreensPart>(ui()).TempPopupObj.alive());
   EXPECT_TRUE(SentTotalpackets(from).empty());
 }
 
@@ -180,15 +183,15 @@ TEST_F(ItemDisassembly, ResultMessages) {
       {"a failed reply", "40,False,187,2,3,5,1", ""},
   };
   Add(41, 2, 1);
-  ui().ShowDisassembleAll(true);
+  PartOf<ProcessButtonInventoryPart>(ui()).ShowDisassembleAll(true);
   EXPECT_EQ(items().iDissassembleType, 2);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    if (eng::Object* box = ui().messageBoxpopup.get()) box->destroy();
+    if (eng::Object* box = PartOf<ProcessButtonScreensPart>(ui()).messageBoxpopup.get()) box->destroy();
     step(1);
     game().ReceiveDataHeader(c.header);
     step(1);
-    eng::Object* box = ui().messageBoxpopup.get();
+    eng::Object* box = PartOf<ProcessButtonScreensPart>(ui()).messageBoxpopup.get();
     EXPECT_EQ(box != nullptr, !c.text.empty());
     if (box != nullptr) {
       std::vector<eng::ui::Label*> labels;

@@ -6,6 +6,10 @@
 #include "game/client/text_manager.h"
 #include "game/items/item_growth_rules.h"
 #include "game/items/process_button_inventory_part.h"
+#include "game/net/request_kinds.h"
+#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_helpers_part.h"
+#include "game/ui/process_button_screens_part.h"
 #include "items/item_growth_fixture.h"
 
 namespace {
@@ -21,12 +25,12 @@ class ItemEvolution : public ItemUpgrade {
     }
   }
   std::string BoxText() {
-    eng::Object* box = ui().messageBoxpopup.get();
+    eng::Object* box = PartOf<ProcessButtonScreensPart>(ui()).messageBoxpopup.get();
     auto* label = box != nullptr ? box->try_find<eng::ui::Label>("Message2") : nullptr;
     return label != nullptr ? label->text() : "";
   }
   void CloseBoxes() {
-    for (auto* slot : {&ui().messageBoxpopup, &ui().askpopupobj}) {
+    for (auto* slot : {&PartOf<ProcessButtonScreensPart>(ui()).messageBoxpopup, &PartOf<ProcessButtonScreensPart>(ui()).askpopupobj}) {
       if (eng::Object* open = slot->get()) open->destroy();
     }
     step(2);
@@ -36,10 +40,10 @@ class ItemEvolution : public ItemUpgrade {
     step(2);
     advance(0.3f);
     // The second dissolve question uses the disassembly layout in a slot of its own.
-    if (eng::Object* second = ui().askitemdisassemblepopupobj.get()) {
+    if (eng::Object* second = PartOf<ProcessButtonScreensPart>(ui()).askitemdisassemblepopupobj.get()) {
       Tap(second, "BtnReturnYES");
     } else {
-      Tap(ui().askpopupobj.get(), "Yes");
+      Tap(PartOf<ProcessButtonScreensPart>(ui()).askpopupobj.get(), "Yes");
     }
     advance(0.3f);
   }
@@ -70,9 +74,9 @@ TEST_F(ItemEvolution, DissolveChecks) {
     player().inventory_item.clear();
     Add(41, c.id, c.level, c.slot, c.lock);
     const size_t from = RequestCount();
-    ui().SendItemDissolve("41");
+    PartOf<ProcessButtonInventoryPart>(ui()).SendItemDissolve("41");
     step(2);
-    EXPECT_EQ(ui().messageBoxpopup.alive(), c.outcome == refused);
+    EXPECT_EQ(PartOf<ProcessButtonScreensPart>(ui()).messageBoxpopup.alive(), c.outcome == refused);
     if (c.outcome == refused) {
       EXPECT_EQ(BoxText(), c.refusal);
       continue;
@@ -91,30 +95,30 @@ TEST_F(ItemEvolution, OneDissolveEveryHalfSecond) {
   Add(41, 9, 1);
   Add(42, 9, 1);
   const size_t from = RequestCount();
-  ui().SendItemDissolve("41");
+  PartOf<ProcessButtonInventoryPart>(ui()).SendItemDissolve("41");
   step(2);
   advance(0.3f);
-  Tap(ui().askpopupobj.get(), "Yes");
+  Tap(PartOf<ProcessButtonScreensPart>(ui()).askpopupobj.get(), "Yes");
   advance(0.25f);
   ASSERT_EQ(SentTotalpackets(from), std::vector<std::string>{"58,41,,"});
   // A dialog already open answers Yes within the half second: its send is dropped.
-  ui().askpopup({}, ProcessButtonConfirmPart::eAskType::ItemDissolve, "42", false, 0.f);
+  PartOf<ProcessButtonConfirmPart>(ui()).askpopup({}, ProcessButtonConfirmPart::eAskType::ItemDissolve, "42", false, 0.f);
   step(2);
-  Tap(ui().askpopupobj.get(), "Yes");
+  Tap(PartOf<ProcessButtonScreensPart>(ui()).askpopupobj.get(), "Yes");
   advance(0.22f);
   EXPECT_EQ(SentTotalpackets(from), std::vector<std::string>{"58,41,,"});
-  ui().SendItemDissolve("42");
+  PartOf<ProcessButtonInventoryPart>(ui()).SendItemDissolve("42");
   step(2);
-  EXPECT_FALSE(ui().askpopupobj.alive()) << "no dialog while a dissolve is under way";
+  EXPECT_FALSE(PartOf<ProcessButtonScreensPart>(ui()).askpopupobj.alive()) << "no dialog while a dissolve is under way";
   advance(0.2f);
-  ui().SendItemDissolve("42");
+  PartOf<ProcessButtonInventoryPart>(ui()).SendItemDissolve("42");
   YesOfDialog();
   EXPECT_EQ(SentTotalpackets(from), (std::vector<std::string>{"58,41,,", "58,42,,"}));
 }
 
 TEST_F(ItemEvolution, EvolveOneAndAll) {
   const size_t from = RequestCount();
-  ui().SendItemEvolution("41");
+  PartOf<ProcessButtonInventoryPart>(ui()).SendItemEvolution("41");
   EXPECT_EQ(SentData(static_cast<int32_t>(PACKETTYPE::PT_evolution), from), std::vector<std::string>{"1,41"});
 
   items().SendItemEvolutionAll();

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/handle.h"
 #include "engine/core/object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/widgets.h"
@@ -12,7 +13,9 @@
 #include "game/items/process_button_item_growth_part.h"
 #include "game/items/process_button_items_part.h"
 #include "game/net/game_manager.h"
-#include "game/ui/process_button.h"
+#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_helpers_part.h"
+#include "game/ui/process_button_screens_part.h"
 #include "items/item_records.h"
 #include "support/grid_rows.h"
 #include "support/no_screen_fixture.h"
@@ -60,7 +63,7 @@ class ItemUpgrade : public NoScreenStage {
   void Add(int32_t unique, int32_t id, int32_t level, int32_t slot = 0, int32_t lock = 0) {
     items_test::AddItem(player(), unique, id, level, slot, lock);
   }
-  eng::Object* Window() { return ui().itemupgradeobj.get(); }
+  eng::Object* Window() { return PartOf<ProcessButtonScreensPart>(ui()).itemupgradeobj.get(); }
   void Tap(eng::Object* root, const std::string& path) {
     eng::Object* o = root != nullptr ? root->try_find(path) : nullptr;
     ASSERT_NE(o, nullptr) << path;

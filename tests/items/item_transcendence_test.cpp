@@ -5,6 +5,10 @@
 
 #include "game/items/item_growth_rules.h"
 #include "game/items/process_button_inventory_part.h"
+#include "game/ui/process_button_content_part.h"
+#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_helpers_part.h"
+#include "game/ui/process_button_screens_part.h"
 #include "items/item_growth_fixture.h"
 
 namespace {
@@ -45,22 +49,22 @@ TEST_F(ItemTranscendence, Qualification) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    if (eng::Object* open = ui().messageBoxpopup.get()) open->destroy();
+    if (eng::Object* open = PartOf<ProcessButtonScreensPart>(ui()).messageBoxpopup.get()) open->destroy();
     step(1);
     player().inventory_item.clear();
     Add(41, c.id, c.level);
     EXPECT_EQ(item_growth::TranscendenceRow(player(), 41) != 0, c.qualifies);
-    ui().OpenItemTranscendence(41);
+    PartOf<ProcessButtonInventoryPart>(ui()).OpenItemTranscendence(41);
     step(1);
     EXPECT_EQ(Window() != nullptr, c.qualifies);
-    EXPECT_EQ(ui().messageBoxpopup.alive(), !c.qualifies);
+    EXPECT_EQ(PartOf<ProcessButtonScreensPart>(ui()).messageBoxpopup.alive(), !c.qualifies);
   }
 }
 
 // The window shows one line per material with both cells, asks, and sends the item.
 TEST_F(ItemTranscendence, WindowAndRequest) {
   Add(41, 1, 20);
-  ui().OpenItemTranscendence(41);
+  PartOf<ProcessButtonInventoryPart>(ui()).OpenItemTranscendence(41);
   ASSERT_NE(Window(), nullptr);
   EXPECT_EQ(Label("ItemBefore/itemsprite/level"), "+20");
   EXPECT_EQ(Window()->find<eng::ui::Sprite>("ItemBefore/BreakStar")->sprite_name(), "11star1_Star0");
@@ -69,20 +73,20 @@ TEST_F(ItemTranscendence, WindowAndRequest) {
   EXPECT_EQ(Label("ItemBefore/State1/BonusStat2"), "+24%");
   eng::Object* grid = Window()->find("choiceScroll/Grid");
   ASSERT_EQ(grid->child_count(), 1u) << "a material needs both its cells";
-  const std::string owned = std::to_string(ui().getintdatacountbygoodstype("197"));
+  const std::string owned = std::to_string(PartOf<ProcessButtonContentPart>(ui()).getintdatacountbygoodstype("197"));
   EXPECT_EQ(grid->child(0)->find<eng::ui::Label>("ItemNumb")->text(), owned + " / 30");
 
   const size_t from = RequestCount();
   Tap(Window(), "UpgradeItem");
   step(2);
   advance(0.3f);
-  Tap(ui().askpopupobj.get(), "Yes");
+  Tap(PartOf<ProcessButtonScreensPart>(ui()).askpopupobj.get(), "Yes");
   advance(0.3f);
   EXPECT_EQ(SentTotalpackets(from), std::vector<std::string>{"281,41,,"});
   // The local server's success closes the window; a failure leaves it.
   SettleRequests();
   EXPECT_EQ(Window(), nullptr);
-  ui().OpenItemTranscendence(41);
+  PartOf<ProcessButtonInventoryPart>(ui()).OpenItemTranscendence(41);
   game().ReceiveDataHeader("40,False,281");
   step(1);
   EXPECT_NE(Window(), nullptr) << "a failed reply leaves the window";

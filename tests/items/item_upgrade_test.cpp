@@ -6,6 +6,11 @@
 #include "engine/ui/controls.h"
 #include "game/client/util.h"
 #include "game/items/item_growth_rules.h"
+#include "game/items/process_button_inventory_part.h"
+#include "game/net/request_kinds.h"
+#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_helpers_part.h"
+#include "game/ui/process_button_screens_part.h"
 #include "items/item_growth_fixture.h"
 
 namespace {
@@ -53,7 +58,7 @@ TEST_F(ItemUpgrade, ChoiceRequestAndPrice) {
   Add(5140, 9, 1, 0, 1);  // locked
   player().Data_int[Int::AwakenStone] = 2;
   player().Data_int[Int::cash] = 2999;
-  ui().OpenItemUpgradeWindow(5123);
+  PartOf<ProcessButtonInventoryPart>(ui()).OpenItemUpgradeWindow(5123);
   ASSERT_NE(Window(), nullptr);
   EXPECT_EQ(items().upgradeItemGridList, (std::vector<int64_t>{5130, 5131, 100000036, 100000037}));
   EXPECT_EQ(Label("Price/PriceValue"), "1,000");
@@ -91,11 +96,11 @@ TEST_F(ItemUpgrade, ChoiceRequestAndPrice) {
 TEST_F(ItemUpgrade, NothingChosenOrAtTheCapSendsNothing) {
   Add(5123, 9, 10);
   player().Data_int[Int::AwakenStone] = 1;
-  ui().OpenItemUpgradeWindow(5123);
+  PartOf<ProcessButtonInventoryPart>(ui()).OpenItemUpgradeWindow(5123);
   const size_t from = RequestCount();
   Tap(Window(), "UpgradeItem");
   step(2);
-  EXPECT_TRUE(ui().messageBoxpopup.alive());
+  EXPECT_TRUE(PartOf<ProcessButtonScreensPart>(ui()).messageBoxpopup.alive());
   items().ItemUpgradeVictimList = {100000036};
   items().ItemUpgradeSelect();
   step(2);
@@ -119,7 +124,7 @@ TEST_F(ItemUpgrade, ChoiceLimits) {
     player().inventory_item.clear();
     Add(100, c.baseId, c.baseLevel);
     for (int32_t t = 0; t < c.twins; ++t) Add(200 + t, c.baseId, c.baseId == 8 ? 5 : 1);
-    ui().OpenItemUpgradeWindow(100);
+    PartOf<ProcessButtonInventoryPart>(ui()).OpenItemUpgradeWindow(100);
     ASSERT_NE(Window(), nullptr);
     EXPECT_EQ(Window()->name(), c.baseId == 8 ? "SpecialItemUpgrade" : "ItemUpgrade");
     const std::vector<int64_t> offered = items().upgradeItemGridList;
@@ -135,7 +140,7 @@ TEST_F(ItemUpgrade, ChooseAll) {
   Add(2, 9, 1);
   Add(3, 9, 1);
   player().Data_int[Int::AwakenStone] = 30;
-  ui().OpenItemUpgradeWindow(1);
+  PartOf<ProcessButtonInventoryPart>(ui()).OpenItemUpgradeWindow(1);
   EXPECT_EQ(items().upgradeItemGridList.size(), 32u);
   Tap(Window(), "AllAdd");
   EXPECT_EQ(items().ItemUpgradeVictimList,
@@ -150,7 +155,7 @@ TEST_F(ItemUpgrade, ChooseAll) {
 TEST_F(ItemUpgrade, ReplyRedrawsOrCloses) {
   Add(1, 1, 2);
   Add(2, 1, 1);
-  ui().OpenItemUpgradeWindow(1);
+  PartOf<ProcessButtonInventoryPart>(ui()).OpenItemUpgradeWindow(1);
   ChooseKey(2);
   player().inventory_item.erase(2);
   player().inventory_item[1][playerinfo::ST_Inventory_items::level] = 3;
@@ -163,7 +168,7 @@ TEST_F(ItemUpgrade, ReplyRedrawsOrCloses) {
   step(1);
   EXPECT_EQ(Window(), nullptr);
   EXPECT_EQ(items().itemupgradeOrgItemIndex, 0);
-  ui().OpenItemUpgradeWindow(1);
+  PartOf<ProcessButtonInventoryPart>(ui()).OpenItemUpgradeWindow(1);
   step(1);
   EXPECT_EQ(Window(), nullptr) << "no window for an item the inventory lacks";
 }

@@ -3,6 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_helpers_part.h"
+#include "game/ui/process_button_screens_part.h"
 #include "items/goods_use_fixture.h"
 
 namespace {
@@ -125,7 +128,7 @@ TEST_F(QuantityPopup, CountAfterABoxChoice) {
   EXPECT_EQ(test_support::ClickBindings(Box()->find("Button")),
             "ClickUseGoodsSelectCountAll(int32 76, int32 77, int32 78, int32 21)");
   Tap(Box(), "Button");
-  EXPECT_TRUE(AnyLabelHas(ui().messageBoxpopup.get(), "SVR_TEXT_0056")) << "nothing chosen";
+  EXPECT_TRUE(AnyLabelHas(PartOf<ProcessButtonScreensPart>(ui()).messageBoxpopup.get(), "SVR_TEXT_0056")) << "nothing chosen";
   EXPECT_NE(Box(), nullptr) << "the box stays open";
   EXPECT_EQ(CountPopup(), nullptr);
 

@@ -3,6 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_helpers_part.h"
+#include "game/ui/process_button_screens_part.h"
 #include "game/worldmap/process_button_worldmap_part.h"
 #include "items/goods_use_fixture.h"
 
@@ -108,7 +111,7 @@ TEST_F(SelectBoxes, HeroineRefusals) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    if (eng::Object* open = ui().messageBoxpopup.get()) open->destroy();
+    if (eng::Object* open = PartOf<ProcessButtonScreensPart>(ui()).messageBoxpopup.get()) open->destroy();
     if (eng::Object* open = Box()) open->destroy();
     step(1);
     Card(11, 85);
@@ -120,9 +123,9 @@ TEST_F(SelectBoxes, HeroineRefusals) {
     Select(195, 1);
     use().selectitem_3select_tavirel(85, 86, 38, 195);
     EXPECT_EQ(Box() != nullptr, c.refusal.empty());
-    EXPECT_EQ(ui().messageBoxpopup.alive(), !c.refusal.empty());
+    EXPECT_EQ(PartOf<ProcessButtonScreensPart>(ui()).messageBoxpopup.alive(), !c.refusal.empty());
     if (!c.refusal.empty()) {
-      EXPECT_TRUE(AnyLabelHas(ui().messageBoxpopup.get(), c.refusal));
+      EXPECT_TRUE(AnyLabelHas(PartOf<ProcessButtonScreensPart>(ui()).messageBoxpopup.get(), c.refusal));
     }
   }
 }
@@ -195,7 +198,7 @@ TEST_F(SelectBoxes, TableBoxGirlRefusal) {
   Select(46, 1);
   use().OpenSelectBox("46", "7");
   EXPECT_EQ(Box(), nullptr);
-  EXPECT_TRUE(AnyLabelHas(ui().messageBoxpopup.get(), "PB_TEXT_GIRLEQUIPPED"));
+  EXPECT_TRUE(AnyLabelHas(PartOf<ProcessButtonScreensPart>(ui()).messageBoxpopup.get(), "PB_TEXT_GIRLEQUIPPED"));
 }
 
 // Close destroys the box.

@@ -8,8 +8,11 @@
 #include "engine/ui/widgets.h"
 #include "game/client/text_manager.h"
 #include "game/data/game_data_manager.h"
+#include "game/lobby/process_button_lobby_part.h"
 #include "game/net/game_manager.h"
-#include "game/ui/process_button.h"
+#include "game/ui/process_button_core_part.h"
+#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_switch_part.h"
 #include "held_clock_stage.h"
 #include "support/harness/countdown_scene.h"
 #include "support/ui_recorder.h"
@@ -20,7 +23,7 @@ using GDM = GameDataManager;
 using Int = playerinfo::ST_characterdata_int;
 using Ach = GDM::AchievemissionTemplate_;
 using Sys = GDM::systemdataTemplate_;
-using UI = ProcessButton::UI_STATE;
+using UI = ProcessButtonCorePart::UI_STATE;
 using test_support::SceneRow;
 
 std::string Row(int id, int type, int step, int need, const std::string& title) {
@@ -56,7 +59,7 @@ class AchievementList : public HeldClockStage {
     Player().Data_int[Int::achieve2Typeindex] = 1;
     Player().Data_int[Int::achieve2count] = 4;
     Player().Data_int[Int::achieve3Typeindex] = 2;
-    ui().ChangeUI(UI::achieve, "");
+    PartOf<ProcessButtonSwitchPart>(ui()).ChangeUI(UI::achieve, "");
     step(2);
   }
   void TearDown() override {
@@ -65,7 +68,7 @@ class AchievementList : public HeldClockStage {
     GameStageFixture::TearDown();
   }
   playerinfo& Player() { return game().playerinfo; }
-  eng::Object& List() { return *ui().menuTapObj[static_cast<size_t>(ProcessButton::eMenuTap::achieve)].get(); }
+  eng::Object& List() { return *PartOf<ProcessButtonCorePart>(ui()).menuTapObj[static_cast<size_t>(ProcessButtonCorePart::eMenuTap::achieve)].get(); }
   eng::Object& Item(size_t i) { return *List().find("Scroll/Grid")->child(i); }
   std::string Label(eng::Object& root, const std::string& path) { return root.find<eng::ui::Label>(path)->text(); }
 
@@ -91,7 +94,7 @@ TEST_F(AchievementList, EachTypeAtItsStep) {
 
 TEST_F(AchievementList, ACompleteStepClaimsAMomentAfterItsPress) {
   Player().Data_int[Int::achieve2count] = 5;
-  ui().updateAchieve();
+  PartOf<ProcessButtonLobbyPart>(ui()).updateAchieve();
   step(1);
   eng::Object& dates = Item(1);
   ASSERT_TRUE(dates.find("GetReward")->active_self());

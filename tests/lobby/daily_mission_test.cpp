@@ -11,12 +11,13 @@
 #include "game/lobby/process_button_lobby_part.h"
 #include "game/net/game_manager.h"
 #include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_helpers_part.h"
+#include "game/ui/process_button_popup_part.h"
 #include "game/ui/process_button_screens_part.h"
-#include "support/harness/countdown_scene.h"
 #include "support/game_stage_fixture.h"
+#include "support/harness/countdown_scene.h"
 #include "support/harness/observers.h"
 #include "support/ui_recorder.h"
-#include "game/ui/process_button.h"
 
 namespace {
 
@@ -171,7 +172,7 @@ class DailyMissionWindow : public GameStageFixture {
 };
 
 TEST_F(DailyMissionWindow, TheMenuBuildBindsTheBoxesAndTheClaimAll) {
-  eng::Object* list = ui().Menu_DailyMissionList.get();
+  eng::Object* list = PartOf<ProcessButtonLobbyPart>(ui()).Menu_DailyMissionList.get();
   ASSERT_NE(list, nullptr) << "the lobby menu made the window";
   EXPECT_FALSE(list->active_self()) << "hidden on every build";
   for (int box = 1; box <= 5; ++box) {
@@ -180,11 +181,11 @@ TEST_F(DailyMissionWindow, TheMenuBuildBindsTheBoxesAndTheClaimAll) {
   }
   // Hidden behind its icon, the window is not built again.
   test_support::SeamObserver seams;
-  ui().Menu_DailyMission.get()->set_active(false);
-  ui().updatedailymission();
+  PartOf<ProcessButtonLobbyPart>(ui()).Menu_DailyMission.get()->set_active(false);
+  PartOf<ProcessButtonLobbyPart>(ui()).updatedailymission();
   EXPECT_TRUE(seams.Starting("ProcessButton::dailymissionitemadd").empty());
-  ui().Menu_DailyMission.get()->set_active(true);
-  ui().updatedailymission();
+  PartOf<ProcessButtonLobbyPart>(ui()).Menu_DailyMission.get()->set_active(true);
+  PartOf<ProcessButtonLobbyPart>(ui()).updatedailymission();
   EXPECT_EQ(seams.Starting("ProcessButton::dailymissionitemadd").size(), 3u) << "the three mission groups";
   peer().clear_requests();
   list->set_active(true);

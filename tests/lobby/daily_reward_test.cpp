@@ -9,7 +9,8 @@
 #include "game/data/game_data_manager.h"
 #include "game/data/player/device_time.h"
 #include "game/net/game_manager.h"
-#include "game/ui/process_button.h"
+#include "game/ui/process_button_core_part.h"
+#include "game/ui/process_button_fwd.h"
 #include "held_clock_stage.h"
 #include "support/harness/countdown_scene.h"
 #include "support/ui_recorder.h"
@@ -21,7 +22,7 @@ using Int = playerinfo::ST_characterdata_int;
 using Str = playerinfo::ST_characterdata_string;
 using Day = GDM::dailyRewardThirtyTemplate_;
 using Sys = GDM::systemdataTemplate_;
-using UI = ProcessButton::UI_STATE;
+using UI = ProcessButtonCorePart::UI_STATE;
 using test_support::SceneRow;
 
 // The board over the real stage: 30 days of gold, day 7 special, the bar filled in 30 days.
@@ -50,7 +51,7 @@ class DailyReward : public HeldClockStage {
     GameStageFixture::TearDown();
   }
   playerinfo& Player() { return game().playerinfo; }
-  eng::Object* Board() { return ui().menuTapObj[static_cast<size_t>(ProcessButton::eMenuTap::dailyReward)].get(); }
+  eng::Object* Board() { return PartOf<ProcessButtonCorePart>(ui()).menuTapObj[static_cast<size_t>(ProcessButtonCorePart::eMenuTap::dailyReward)].get(); }
   eng::Object& Item(int day) { return *Board()->find("SelectScrollView/Grid")->child(static_cast<size_t>(day - 1)); }
   bool Shown(eng::Object& root, const std::string& path) { return root.find(path)->active_self(); }
   std::string Sprite(const std::string& path) { return Board()->find<eng::ui::Sprite>(path)->sprite_name(); }
@@ -122,7 +123,7 @@ TEST_F(DailyReward, MileageClassesAndTheBar) {
   for (const Case& c : cases) {
     Player().Data_int[Int::dailyrewardpoint] = c.points;
     Player().Data_string[Str::binary_dailyreward] = c.claimed;
-    ui().menuTapObj[static_cast<size_t>(ProcessButton::eMenuTap::dailyReward)] = nullptr;
+    PartOf<ProcessButtonCorePart>(ui()).menuTapObj[static_cast<size_t>(ProcessButtonCorePart::eMenuTap::dailyReward)] = nullptr;
     game().UpdateDailyReward(0, "0");
     ASSERT_NE(Board(), nullptr) << c.name;
     for (int k = 1; k <= 3; ++k) {
@@ -146,7 +147,7 @@ TEST_F(DailyReward, CyclesThatAreNotThreeNumbersLeaveForTheWorldMap) {
     Player().Data_string[Str::dailyRewardSpecial] = special;
     game().UpdateDailyReward(0, "0");
     step(2);
-    EXPECT_EQ(ui().curUIState, UI::WorldMap) << special;
+    EXPECT_EQ(PartOf<ProcessButtonCorePart>(ui()).curUIState, UI::WorldMap) << special;
     EXPECT_EQ(Board(), nullptr) << special << ": no board is built";
   }
 }

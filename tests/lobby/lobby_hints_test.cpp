@@ -5,8 +5,10 @@
 #include "engine/core/object.h"
 #include "engine/ui/widgets.h"
 #include "game/data/game_data_manager.h"
+#include "game/lobby/process_button_lobby_menu_part.h"
+#include "game/lobby/process_button_lobby_part.h"
 #include "game/net/game_manager.h"
-#include "game/ui/process_button.h"
+#include "game/ui/process_button_fwd.h"
 #include "support/game_stage_fixture.h"
 #include "support/harness/observers.h"
 
@@ -24,7 +26,7 @@ class LobbyHints : public GameStageFixture {
   }
   // The shown boxes, "box1" to "box4" joined.
   std::string Shown() {
-    eng::Object* hints = ui().lobbytalkballonobj.get();
+    eng::Object* hints = PartOf<ProcessButtonLobbyMenuPart>(ui()).lobbytalkballonobj.get();
     if (hints == nullptr) return "(none)";
     std::string out;
     for (const char* box : {"box1", "box2", "box3", "box4"}) {
@@ -38,16 +40,16 @@ TEST_F(LobbyHints, FromGuideMission22AndThirtyMinutesAfterAScreenWasVisited) {
   ASSERT_FALSE(game().playerinfo.inventory_girl.empty());
   ASSERT_FALSE(game().playerinfo.inventory_item.empty());
   game().playerinfo.Data_int[Int::guidemission_curid] = 21;
-  ui().UpdateTalkballon();
+  PartOf<ProcessButtonLobbyPart>(ui()).UpdateTalkballon();
   EXPECT_EQ(Shown(), "");
   game().playerinfo.Data_int[Int::guidemission_curid] = 22;
-  ui().UpdateTalkballon();
+  PartOf<ProcessButtonLobbyPart>(ui()).UpdateTalkballon();
   EXPECT_EQ(Shown(), "box1box2");
 
   // Visiting the bag takes its balloon down; the minute checks bring it back only once 30
   // minutes have passed since it last showed.
-  ui().talkballon2 = false;
-  ui().UpdateTalkballon();
+  PartOf<ProcessButtonLobbyPart>(ui()).talkballon2 = false;
+  PartOf<ProcessButtonLobbyPart>(ui()).UpdateTalkballon();
   EXPECT_EQ(Shown(), "box1");
   set_frame_length(60 * eng::k_micros_per_second);
   step(29);
@@ -57,7 +59,7 @@ TEST_F(LobbyHints, FromGuideMission22AndThirtyMinutesAfterAScreenWasVisited) {
 
   // No found girl: the search balloon instead.
   game().playerinfo.inventory_girl.clear();
-  ui().UpdateTalkballon();
+  PartOf<ProcessButtonLobbyPart>(ui()).UpdateTalkballon();
   EXPECT_EQ(Shown(), "box2box4");
 }
 

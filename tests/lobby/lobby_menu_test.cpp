@@ -10,9 +10,11 @@
 #include "engine/ui/widgets.h"
 #include "game/data/game_data_manager.h"
 #include "game/data/player/device_time.h"
+#include "game/lobby/process_button_lobby_menu_part.h"
 #include "game/net/file_manager.h"
 #include "game/net/game_manager.h"
-#include "game/ui/process_button.h"
+#include "game/ui/process_button_core_part.h"
+#include "game/ui/process_button_fwd.h"
 #include "held_clock_stage.h"
 #include "support/harness/countdown_scene.h"
 #include "support/ui_recorder.h"
@@ -85,7 +87,7 @@ class LobbyMenu : public HeldClockStage {
     }
     Player().userRankPoint.clear();
   }
-  eng::Object& Lobby() { return *ui().MainUIObj[0].get(); }
+  eng::Object& Lobby() { return *PartOf<ProcessButtonCorePart>(ui()).MainUIObj[0].get(); }
 
   // Fills the menu table: the listed rows, and rows that never show in the gaps below the
   // last, so the table runs on to it.
@@ -182,8 +184,8 @@ TEST_F(LobbyMenu, PlacesTheRowsTheRulesAllow) {
     return [=](LobbyMenu& t) {
       t.System(GDM::systemdataid::ServerOpenEventData, {{Sys::value1, "14"}, {Sys::value2, "OpenEventIcon"}, {Sys::value5, "1"}});
       t.game().admin_serverStartDate = Date(kNow - daysAgo * kDay);
-      t.ui().LobbyEventIconReddot = serverDot;
-      t.ui().LobbyEventReddotOnce = once;
+      PartOf<ProcessButtonLobbyMenuPart>(t.ui()).LobbyEventIconReddot = serverDot;
+      PartOf<ProcessButtonCorePart>(t.ui()).LobbyEventReddotOnce = once;
     };
   };
 
@@ -309,7 +311,7 @@ TEST_F(LobbyMenu, PlacesTheRowsTheRulesAllow) {
          t.game().admin_specialPricePackageData = "########1,9";
          t.System(GDM::systemdataid::powerMonthPackage, {{Sys::value1, "100"}, {Sys::value2, "200"}, {Sys::value3, "300"}});
          t.Player().Data_string[Str::powerMonthCharge1] = "1";
-         t.ui().myMaxpoint = 200;
+         PartOf<ProcessButtonLobbyMenuPart>(t.ui()).myMaxpoint = 200;
        },
        {"purchase LobbyIconPowerPackage delayChangeUI(none, enum ProcessButton::UI_STATE 125, text \"\")"}},
       {"a request row and a link row",
@@ -322,13 +324,13 @@ TEST_F(LobbyMenu, PlacesTheRowsTheRulesAllow) {
     SCOPED_TRACE(c.name);
     devicetime::SetSource([] { return kNow; });
     systemRows.clear();
-    ui().LobbyEventReddotOnce = false;
-    ui().LobbyEventIconReddot = false;
+    PartOf<ProcessButtonCorePart>(ui()).LobbyEventReddotOnce = false;
+    PartOf<ProcessButtonLobbyMenuPart>(ui()).LobbyEventIconReddot = false;
     const std::string lobbymenu = game().admin_lobbymenu, realpanti = game().admin_realpantipackage;
     if (c.arrange) c.arrange(*this);
     ASSERT_TRUE(tables.Fill(GDM::systemdataTemplate, systemRows));
     FillMenu(c.rows);
-    ui().initMenu();
+    PartOf<ProcessButtonLobbyMenuPart>(ui()).initMenu();
     step(1);
     EXPECT_EQ(Placed(), c.placed);
     RestorePlayer();
@@ -336,7 +338,7 @@ TEST_F(LobbyMenu, PlacesTheRowsTheRulesAllow) {
     game().admin_realpantipackage = realpanti;
     game().admin_serverStartDate.clear();
     game().admin_specialPricePackageData.clear();
-    ui().myMaxpoint = 0;
+    PartOf<ProcessButtonLobbyMenuPart>(ui()).myMaxpoint = 0;
     for (GameGridBase* grid : {static_cast<GameGridBase*>(&GDM::billingTemplate), static_cast<GameGridBase*>(&GDM::attendanceReward),
                                static_cast<GameGridBase*>(&GDM::rotationPackage), static_cast<GameGridBase*>(&GDM::GrowthPowerPackage)}) {
       grid->Reset();

@@ -18,12 +18,12 @@
 #include "game/net/game_manager.h"
 #include "game/ui/process_button_fwd.h"
 #include "game/ui/process_button_helpers_part.h"
+#include "game/ui/process_button_popup_part.h"
 #include "game/ui/process_button_screens_part.h"
 #include "game/ui/process_button_switch_part.h"
 #include "support/game_stage_fixture.h"
 #include "support/grid_rows.h"
 #include "support/ui_recorder.h"
-#include "game/ui/process_button.h"
 
 namespace {
 
@@ -111,7 +111,7 @@ TEST_F(Lobby, GoldenRequestLogsOfTheFirstAndLaterEntries) {
   EXPECT_EQ(EnterLobby(), WithMenuDots({"256,0,,", "316,1,,", "261,0,1,", "11,0,-2,lobby", "235,,,", "84,ForRedPoint,,",
                                         "33,1,Lobby,1"}));
   // The main-event lobby asks for the sub-event red dots again.
-  ui().ChangeUI(UI::rankingevent, "");
+  PartOf<ProcessButtonSwitchPart>(ui()).ChangeUI(UI::rankingevent, "");
   EXPECT_EQ(EnterLobby(), WithMenuDots({"256,0,,", "316,1,,", "261,0,0,", "11,0,-2,lobby", "235,,,", "319,1,,",
                                         "84,ForRedPoint,,", "33,1,Lobby,1"}));
   EXPECT_EQ(EnterLobby(), kLaterEntry);
@@ -249,12 +249,12 @@ TEST_F(Lobby, OnePendingPopupPerEntryTheVipLevelUpFirst) {
   EXPECT_EQ(ClickBindings(vip->find("Close")), "");
   advance(1.6f);
   EXPECT_EQ(ClickBindings(vip->find("Close")), "closevipgrade_openvipgetgirl(int32 3, int32 4)");
-  EXPECT_FALSE(ui().SearchChoice_Girldetail.alive());
+  EXPECT_FALSE(PartOf<ProcessButtonScreensPart>(ui()).SearchChoice_Girldetail.alive());
   EXPECT_EQ(game().callgirlQueue.size(), 1u);
 
   EnterLobby();
-  ASSERT_TRUE(ui().SearchChoice_Girldetail.alive());
-  EXPECT_EQ(ClickBindings(ui().SearchChoice_Girldetail.get()->find("Success/ToLobby")),
+  ASSERT_TRUE(PartOf<ProcessButtonScreensPart>(ui()).SearchChoice_Girldetail.alive());
+  EXPECT_EQ(ClickBindings(PartOf<ProcessButtonScreensPart>(ui()).SearchChoice_Girldetail.get()->find("Success/ToLobby")),
             "deletepopupobj(object); ChangeUIClick(enum ProcessButton::UI_STATE 10)");
   EXPECT_TRUE(game().callgirlQueue.empty());
   EnterLobby();

@@ -7,7 +7,8 @@
 #include "engine/ui/button.h"
 #include "engine/ui/widgets.h"
 #include "game/net/game_manager.h"
-#include "game/ui/process_button.h"
+#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_helpers_part.h"
 #include "support/game_stage_fixture.h"
 
 namespace {

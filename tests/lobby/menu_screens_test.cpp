@@ -15,12 +15,13 @@
 #include "game/net/game_manager.h"
 #include "game/ui/process_button_content_part.h"
 #include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_helpers_part.h"
+#include "game/ui/process_button_popup_part.h"
 #include "game/ui/process_button_screens_part.h"
 #include "game/ui/process_button_switch_part.h"
 #include "support/game_stage_fixture.h"
 #include "support/grid_rows.h"
 #include "support/ui_recorder.h"
-#include "game/ui/process_button.h"
 
 namespace {
 
@@ -134,7 +135,7 @@ TEST_F(MenuScreens, EveryStateShowsItsScreenBindsItsCloseAndSendsItsRequests) {
       {"Fedex", UI::Fedex, UI::lobby, "", none, "", "", "", "", false, {40, 202}, {"kind 13"}},
       {"searchchoice", UI::searchchoice, UI::searching, "", field(PartOf<ProcessButtonScreensPart>(ui).searchChoice), "Search_Choice", "", "Tab/Close",
        "ChangeUIClick(enum ProcessButton::UI_STATE 7)", true, {48}, {}},
-      {"tutorial", UI::tutorial, UI::lobby, "", field(ui.Tutorialobj), "Guide", "", "", "", false, {}, {}},
+      {"tutorial", UI::tutorial, UI::lobby, "", field(PartOf<ProcessButtonScreensPart>(ui).Tutorialobj), "Guide", "", "", "", false, {}, {}},
       {"dailyreward", UI::dailyreward, UI::lobby, "", tab(Tab::dailyReward), "DailyReward", "", "Close",
        "ChangeUIClick(enum ProcessButton::UI_STATE 60)", true, {}, {}},
       {"achieve", UI::achieve, UI::lobby, "", tab(Tab::achieve), "Achievements", "", "Tab/Close",

@@ -18,10 +18,11 @@
 #include "game/pvp/process_button_pvp_part.h"
 #include "game/ui/process_button_core_part.h"
 #include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_helpers_part.h"
+#include "game/ui/process_button_popup_part.h"
 #include "game/ui/process_button_screens_part.h"
 #include "game/worldmap/process_button_worldmap_part.h"
 #include "replies/replies_fixture.h"
-#include "game/ui/process_button.h"
 
 namespace {
 
@@ -107,7 +108,7 @@ TEST_F(RefreshRecords, ScreensThatAreOpenGetTheirWork) {
   // The window redraws from the item's record; one without an item id closes it.
   CheckSeams({{"14,,", R::completed, {}}});
   step(1);
-  EXPECT_FALSE(ui().itemupgradeobj.alive());
+  EXPECT_FALSE(PartOf<ProcessButtonScreensPart>(ui()).itemupgradeobj.alive());
 }
 
 TEST_F(RefreshRecords, NewMarksAreKeptOncePerIndexText) {

@@ -12,15 +12,20 @@
 #include "engine/ui/button.h"
 #include "engine/ui/widgets.h"
 #include "game/client/sound/sound_type.h"
+#include "game/lobby/process_button_lobby_part.h"
 #include "game/net/game_manager.h"
-#include "game/ui/process_button.h"
+#include "game/pvp/process_button_pvp_part.h"
+#include "game/ui/process_button_core_part.h"
+#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_helpers_part.h"
+#include "game/ui/process_button_screens_part.h"
 #include "rewards/rewards_fixture.h"
 
 namespace {
 
 using R = ReplyBodyResult;
 using Lines = std::vector<std::string>;
-using Tap = ProcessButton::eMenuTap;
+using Tap = ProcessButtonCorePart::eMenuTap;
 using GDM = GameDataManager;
 using test_support::GridRows;
 
@@ -30,7 +35,7 @@ class TimedReactions : public RewardsFixture {
   // PvP entry again (whose reply switches screens) while a timeline runs.
   void SetUp() override {
     RewardsFixture::SetUp();
-    ui().pvptime = 3600;
+    PartOf<ProcessButtonPvpPart>(ui()).pvptime = 3600;
   }
   // Runs the clock for `seconds` in small steps and writes each fly-in as it appears on a
   // target: "0.6 Box3 icon_ticket + 2" (the time to a tenth of a second).
@@ -85,9 +90,9 @@ TEST_F(TimedReactions, BoxAndPackageRewardsFollowTheirColumns) {
   // The start's lobby menu build would hide the list, and its mission icon would run the
   // list's gauge.
   SettleRequests();
-  ui().Menu_DailyMission = nullptr;
+  PartOf<ProcessButtonLobbyPart>(ui()).Menu_DailyMission = nullptr;
   eng::Object& list = Screen("DailyMissions", {"boxGrid/Box3", "PayReward/PayReward2"});
-  ui().Menu_DailyMissionList = list.handle();
+  PartOf<ProcessButtonLobbyPart>(ui()).Menu_DailyMissionList = list.handle();
   ASSERT_EQ(Apply("119,6,3$119,50,1"), R::completed);
   EXPECT_EQ(Timeline({{"Box3", &At(list, "boxGrid/Box3")}, {"Pay2", &At(list, "PayReward/PayReward2")}}, 2.6f),
             (Lines{"0.0 Box3 icon_gold + 10", "0.6 Box3 icon_ticket + 2", "0.6 Pay2 icon_ticket + 4",
@@ -97,14 +102,14 @@ TEST_F(TimedReactions, BoxAndPackageRewardsFollowTheirColumns) {
 // One delayed fly-in, 0.3 seconds a place in the order.
 TEST_F(TimedReactions, SingleFlyInsWaitForTheirPlace) {
   eng::Object& reward = Screen("RankingReward", {"Button"});
-  ui().rankingeventrewardobj = reward.handle();
+  PartOf<ProcessButtonScreensPart>(ui()).rankingeventrewardobj = reward.handle();
   // The tab's own once-a-second labels are there too.
   eng::Object& pvp = Screen("Pvp", {"MyInfo/GetReward", "MyInfo/Time", "BtnReady/base/Fillter/Number/label"});
   At(pvp, "MyInfo/Time").add<eng::ui::Label>();
   At(pvp, "BtnReady/base/Fillter/Number/label").add<eng::ui::Label>();
-  ui().menuTapObj[static_cast<std::size_t>(Tap::pvp)] = pvp.handle();
+  PartOf<ProcessButtonCorePart>(ui()).menuTapObj[static_cast<std::size_t>(Tap::pvp)] = pvp.handle();
   // As a built lobby does, so its count-down does not ask for the lobby again.
-  ui().pvptime = 3600;
+  PartOf<ProcessButtonPvpPart>(ui()).pvptime = 3600;
   ASSERT_EQ(Apply("119,13,0#1#5#0$119,13,0#3#6#5$119,14,2#5#1"), R::completed);
   EXPECT_EQ(Timeline({{"Button", &At(reward, "Button")}, {"GetReward", &At(pvp, "MyInfo/GetReward")}}, 2.0f),
             (Lines{"0.0 Button icon_gold + 5", "0.6 GetReward icon_dia + 1", "1.5 Button icon_ticket + 6"}));
@@ -133,7 +138,7 @@ TEST_F(TimedReactions, ScheduleRowReceived) {
     eng::Object& button = At(rowObject, "BtnReward");
     button.add<eng::ui::Button>();
     button.add<eng::ui::Sprite>();
-    ui().DailyScheduleObj = schedule.handle();
+    PartOf<ProcessButtonScreensPart>(ui()).DailyScheduleObj = schedule.handle();
     const std::size_t from = m_seams.seams().size();
     ASSERT_EQ(Apply(std::string("119,37,") + row.data), R::completed);
     EXPECT_FALSE(button.get<eng::ui::Button>()->enabled());
@@ -153,7 +158,7 @@ TEST_F(TimedReactions, ScheduleRowReceived) {
 TEST_F(TimedReactions, GuideMissionIconsAllShowTheGain) {
   eng::Object& popup = Screen("Guide", {"Window/reward", "Window/Grid/a/Item", "Window/Grid/b/Item", "Window/Grid/c/Item"});
   At(popup, "Window/reward").add<eng::ui::Button>();
-  ui().MainMissionObj = popup.handle();
+  PartOf<ProcessButtonScreensPart>(ui()).MainMissionObj = popup.handle();
   ASSERT_EQ(Apply("119,45,0#3#4"), R::completed);
   EXPECT_FALSE(At(popup, "Window/reward").get<eng::ui::Button>()->enabled());
   for (const char* icon : {"Window/Grid/a/Item", "Window/Grid/b/Item", "Window/Grid/c/Item"}) {
@@ -176,7 +181,7 @@ TEST_F(TimedReactions, GrowthPackageRewardsUpToTheFirstEmptyOne) {
   for (const char* slot : {"itemslot_items1", "itemslot_items2", "itemslot_items3", "itemslot_items4"}) {
     At(row, slot).set_active(false);
   }
-  ui().GrowthPowerPackageObj = screen.handle();
+  PartOf<ProcessButtonScreensPart>(ui()).GrowthPowerPackageObj = screen.handle();
   ASSERT_EQ(Apply("119,49,0#1"), R::completed);
   EXPECT_EQ(Timeline({{"1", &At(row, "itemslot_items1/GoodsIcon")}, {"2", &At(row, "itemslot_items2/GoodsIcon")},
                       {"4", &At(row, "itemslot_items4/GoodsIcon")}},
@@ -190,7 +195,7 @@ TEST_F(TimedReactions, GrowthPackageRewardsUpToTheFirstEmptyOne) {
 // The achievement row's fly-in; the sound plays also when the row is not in the list.
 TEST_F(TimedReactions, AchievementRowAndItsSound) {
   eng::Object& tab = Screen("Achieve", {"Scroll/Grid/a/Border/MissionContent (1)/Slot"});
-  ui().menuTapObj[static_cast<std::size_t>(Tap::achieve)] = tab.handle();
+  PartOf<ProcessButtonCorePart>(ui()).menuTapObj[static_cast<std::size_t>(Tap::achieve)] = tab.handle();
   RecordSounds();
   ASSERT_EQ(Apply("119,0,1#1#8$119,0,4#1#8"), R::completed);
   EXPECT_EQ(FlyIns(At(tab, "Scroll/Grid/a/Border/MissionContent (1)/Slot")), Lines{"icon_gold + 8"});
@@ -209,7 +214,7 @@ TEST_F(TimedReactions, GuildMissionTextsThenTheRebuild) {
                                   GridRows::Row("2", G::max, {{G::rewarddesc1, "DESC_1"}, {G::rewarddesc2, "DESC_2"},
                                                               {G::rewarddesc4, "DESC_4"}})});
   eng::Object& missions = Screen("GuildMissions", {"Scroll/Grid/a/Back", "Scroll/Grid/b/Back"});
-  ui().guildmissionobj = missions.handle();
+  PartOf<ProcessButtonScreensPart>(ui()).guildmissionobj = missions.handle();
   const std::size_t from = m_seams.seams().size();
   ASSERT_EQ(Apply("119,5,2"), R::completed);
   EXPECT_EQ(m_seams.Starting("ProcessButton::delayreactionrefreshGuildMission", from),
@@ -237,7 +242,7 @@ TEST_F(TimedReactions, DailyMissionReceivedMatchesNameAndTarget) {
     At(r, "Button").add<eng::ui::Button>();
     At(r, "Button").add<eng::ui::Sprite>();
   }
-  ui().Menu_DailyMissionList = list.handle();
+  PartOf<ProcessButtonLobbyPart>(ui()).Menu_DailyMissionList = list.handle();
   const std::size_t from = m_seams.seams().size();
   ASSERT_EQ(Apply("119,44,Win#1#5#7"), R::completed);
   eng::Object& hit = At(list, "Scroll/Grid/b");

@@ -23,10 +23,10 @@
 #include "game/ui/process_button_confirm_part.h"
 #include "game/ui/process_button_core_part.h"
 #include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_popup_part.h"
 #include "game/ui/process_button_screens_part.h"
 #include "game/worldmap/process_button_worldmap_part.h"
 #include "ui/confirm_fixture.h"
-#include "game/ui/process_button.h"
 
 namespace confirm_test {
 namespace {
@@ -132,8 +132,8 @@ TEST_F(ConfirmActions, EveryKindsYes) {
            record[playerinfo::ST_Inventory_items::level] = 1;
            Player().inventory_item[unique] = record;
          }
-         ui().itemupgradeOrgItemIndex = 901;
-         ui().ItemUpgradeVictimList = {902};
+         PartOf<ProcessButtonItemsPart>(ui()).itemupgradeOrgItemIndex = 901;
+         PartOf<ProcessButtonItemsPart>(ui()).ItemUpgradeVictimList = {902};
        }},
       {Kind::GarosugilRoadHunting, "10", {"packet 15 10", "seam waitingpopup(1, \"\")"}},
       {Kind::returnGirlSkillMaterial, "3,1,2#2", {"send 100,3,1,2#2,,"}},
@@ -144,7 +144,7 @@ TEST_F(ConfirmActions, EveryKindsYes) {
       {Kind::guilddungeonopenFree, "2", {}},
       {Kind::mileageBoxUpgradeCrystal, "0,5", {"send 52,0,5,"}},
       {Kind::ItemDissolveOnemore, "700", {"send 58,700,,"},
-       [&] { ui().sendingItemDissolve = false; }},
+       [&] { PartOf<ProcessButtonItemsPart>(ui()).sendingItemDissolve = false; }},
       {Kind::selectStudyGirl, "1,2", {"send 86,1,2,"}},
       {Kind::chaosSeal, "", {}},
       {Kind::chaosCheck, "1,x,x,3,2", {"seam waitingpopup(9, \"1,x,x,3,2\")"}},
@@ -418,7 +418,7 @@ TEST_F(ConfirmActions, DissolvingAnItemThatNeedsASecondLookAsksAgain) {
   EXPECT_EQ(Answer(Kind::ItemDissolve, true, "801"), (V{"dialog 68 801"}));
   EXPECT_EQ(Answer(Kind::ItemDissolve, true, "803"), (V{"dialog 68 803"}));
   EXPECT_EQ(Answer(Kind::ItemDissolve, true, "900"), V{}) << "not owned";
-  ui().sendingItemDissolve = false;
+  PartOf<ProcessButtonItemsPart>(ui()).sendingItemDissolve = false;
   EXPECT_EQ(Answer(Kind::ItemDissolve, true, "802"), (V{"send 58,802,,"}));
   // The guard is still up: the next dissolve is not sent.
   EXPECT_EQ(Answer(Kind::ItemDissolve, true, "804"), V{});

@@ -25,9 +25,9 @@
 #include "game/ui/process_button_content_part.h"
 #include "game/ui/process_button_core_part.h"
 #include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_popup_part.h"
 #include "game/ui/process_button_screens_part.h"
 #include "ui/confirm_fixture.h"
-#include "game/ui/process_button.h"
 
 namespace confirm_test {
 namespace {
@@ -178,8 +178,8 @@ TEST_F(ConfirmChecks, EachCheckRefusesActsOrAsks) {
          AddItem(10, 75);
          AddItem(11, 75);
          AddItem(12, 80);
-         ui().itemupgradeOrgItemIndex = 10;
-         ui().ItemUpgradeVictimList = {11, 100000012};
+         PartOf<ProcessButtonItemsPart>(ui()).itemupgradeOrgItemIndex = 10;
+         PartOf<ProcessButtonItemsPart>(ui()).ItemUpgradeVictimList = {11, 100000012};
        },
        {"packet 28 10,2,11,100000012"}},
       {"a special item upgrade with special material", Kind::item7Upgrade, "",

@@ -8,17 +8,29 @@
 #include "engine/ui/controls.h"
 #include "engine/ui/widgets.h"
 #include "game/battle/adventure/battlefield_adventure.h"
-#include "game/data/random_source.h"
-#include "tests/support/adventure_fakes.h"
+#include "game/battle/process_button_battle_part.h"
 #include "game/battle/team/battlefield_pvp.h"
 #include "game/battle/team/pvp_fight_clock.h"
 #include "game/client/text_manager.h"
 #include "game/data/game_data_manager.h"
+#include "game/data/random_source.h"
+#include "game/events/process_button_events_part.h"
+#include "game/events/process_button_tutorial_part.h"
+#include "game/girls/process_button_girls_part.h"
+#include "game/guild/process_button_guild_part.h"
+#include "game/lobby/process_button_lobby_menu_part.h"
+#include "game/lobby/process_button_lobby_part.h"
 #include "game/net/game_manager.h"
-#include "game/ui/frame_sections.h"
 #include "game/net/network_manager.h"
-#include "game/ui/process_button.h"
+#include "game/pvp/process_button_pvp_part.h"
+#include "game/shop/process_button_shop_part.h"
+#include "game/ui/frame_sections.h"
+#include "game/ui/process_button_core_part.h"
+#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_helpers_part.h"
+#include "game/ui/process_button_screens_part.h"
 #include "loops_fixture.h"
+#include "tests/support/adventure_fakes.h"
 
 namespace {
 
@@ -39,11 +51,11 @@ TEST_F(FrameLoop, TheDateGaugeRunsToItsTargetInOneSecondAndClearsItself) {
   auto& target = MakeWidget<Sprite>(date, "Tab/GageBack/CurrentGage2");
   eng::Object& girl = MakePath(date, "Girl");
   girl.set_position({0, 12, 3});
-  ui().date = &date;
-  ui().isdategage = true;
-  ui().dategagepointfrom = 40;
-  ui().dategagepointTo = 70;
-  ui().datepointMax = 100;
+  PartOf<ProcessButtonScreensPart>(ui()).date = &date;
+  PartOf<ProcessButtonGirlsPart>(ui()).isdategage = true;
+  PartOf<ProcessButtonGirlsPart>(ui()).dategagepointfrom = 40;
+  PartOf<ProcessButtonGirlsPart>(ui()).dategagepointTo = 70;
+  PartOf<ProcessButtonGirlsPart>(ui()).datepointMax = 100;
 
   step();
   EXPECT_EQ(LabelAt(date, "Tab/GageBack/Label"), "40 / 100");
@@ -55,36 +67,36 @@ TEST_F(FrameLoop, TheDateGaugeRunsToItsTargetInOneSecondAndClearsItself) {
   EXPECT_EQ(LabelAt(date, "Tab/GageBack/Label"), "70 / 100");
   EXPECT_FLOAT_EQ(gauge.width(), 350) << "never past the target";
   EXPECT_EQ(girl.position(), (eng::Vec3{72, 12, 3}));
-  EXPECT_FALSE(ui().isdategage);
-  EXPECT_EQ(ui().dategagepointTo, 0);
+  EXPECT_FALSE(PartOf<ProcessButtonGirlsPart>(ui()).isdategage);
+  EXPECT_EQ(PartOf<ProcessButtonGirlsPart>(ui()).dategagepointTo, 0);
 
   // Closing the date screen clears a running gauge.
-  ui().isdategage = true;
-  ui().dategagepointTo = 70;
+  PartOf<ProcessButtonGirlsPart>(ui()).isdategage = true;
+  PartOf<ProcessButtonGirlsPart>(ui()).dategagepointTo = 70;
   date.destroy();
   step();
-  EXPECT_FALSE(ui().isdategage);
+  EXPECT_FALSE(PartOf<ProcessButtonGirlsPart>(ui()).isdategage);
 }
 
 TEST_F(FrameLoop, TheTypewriterShowsOneCharacterAStep) {
   set_frame_length(25'000);  // one step a frame
   eng::Object& popup = world().create("Tutorial");
   MakeWidget<Label>(popup, "Contents");
-  ui().Tutorialobj = &popup;
-  ui().tutorialtextfull = "a\\bc\xE6\x97\xA5";  // a, \b, c and one three-byte character
+  PartOf<ProcessButtonScreensPart>(ui()).Tutorialobj = &popup;
+  PartOf<ProcessButtonTutorialPart>(ui()).tutorialtextfull = "a\\bc\xE6\x97\xA5";  // a, \b, c and one three-byte character
   std::vector<std::string> shown;
   for (int i = 0; i < 5; ++i) {
     step();
     shown.push_back(LabelAt(popup, "Contents"));
   }
   EXPECT_EQ(shown, (std::vector<std::string>{"a", "a\\b", "a\\bc", "a\\bc\xE6\x97\xA5", "a\\bc\xE6\x97\xA5"}));
-  EXPECT_EQ(ui().soundOverCount, 1);
+  EXPECT_EQ(PartOf<ProcessButtonEventsPart>(ui()).soundOverCount, 1);
   step(5);
-  EXPECT_EQ(ui().soundOverCount, 0) << "past 5 it starts again";
+  EXPECT_EQ(PartOf<ProcessButtonEventsPart>(ui()).soundOverCount, 0) << "past 5 it starts again";
   popup.destroy();
-  ui().soundOverCount = 3;
+  PartOf<ProcessButtonEventsPart>(ui()).soundOverCount = 3;
   step();
-  EXPECT_EQ(ui().soundOverCount, 0);
+  EXPECT_EQ(PartOf<ProcessButtonEventsPart>(ui()).soundOverCount, 0);
 }
 
 TEST_F(FrameLoop, ChatPollsItsChannelThenTheLobbyOnceItCloses) {
@@ -92,13 +104,13 @@ TEST_F(FrameLoop, ChatPollsItsChannelThenTheLobbyOnceItCloses) {
   auto& input = MakeWidget<eng::ui::InputField>(chat, "Input/Input");
   auto& typed = MakeWidget<Label>(chat, "Input/Input/Label");
   MakeWidget<Label>(chat, "Input/Input/length");
-  ui().ChatObj = &chat;
+  PartOf<ProcessButtonScreensPart>(ui()).ChatObj = &chat;
   game().playerinfo.Data_int[Int::guildindex] = 7;
-  ui().lastchattingindex = 12;
-  ui().lastchattingindexguild = 30;
-  ui().lastchattingindexservertotal = 44;
-  ui().curUIState = ProcessButtonCorePart::UI_STATE::lobby;
-  ui().chattingupdatetime = 0;  // the poll is due
+  PartOf<ProcessButtonGuildPart>(ui()).lastchattingindex = 12;
+  PartOf<ProcessButtonGuildPart>(ui()).lastchattingindexguild = 30;
+  PartOf<ProcessButtonGuildPart>(ui()).lastchattingindexservertotal = 44;
+  PartOf<ProcessButtonCorePart>(ui()).curUIState = ProcessButtonCorePart::UI_STATE::lobby;
+  PartOf<ProcessButtonCorePart>(ui()).chattingupdatetime = 0;  // the poll is due
 
   std::string long_text;
   for (int i = 0; i < 85; ++i) long_text += "\xE3\x81\x82";  // 85 characters of three bytes
@@ -112,18 +124,18 @@ TEST_F(FrameLoop, ChatPollsItsChannelThenTheLobbyOnceItCloses) {
 
   advance(4.9f);
   EXPECT_EQ(Requests().size(), 1u) << "five seconds apart";
-  ui().chatmode = 3;
+  PartOf<ProcessButtonGuildPart>(ui()).chatmode = 3;
   advance(0.2f);
-  ui().chatmode = -1;
+  PartOf<ProcessButtonGuildPart>(ui()).chatmode = -1;
   advance(5.0f);
-  ui().chatmode = 3;
+  PartOf<ProcessButtonGuildPart>(ui()).chatmode = 3;
   game().playerinfo.Data_int[Int::guildindex] = 0;
   advance(5.0f);
   EXPECT_EQ(Requests(), (std::vector<std::string>{"4,12,0,", "4,30,7,", "4,44,-1,"})) << "no guild, no guild poll";
 
   chat.destroy();
   game().playerinfo.Data_int[Int::guildindex] = 7;
-  ui().TotalChatFlag = "1";
+  PartOf<ProcessButtonGuildPart>(ui()).TotalChatFlag = "1";
   Mark();
   advance(4.0f);
   EXPECT_EQ(Requests(), std::vector<std::string>{});
@@ -135,22 +147,22 @@ TEST_F(FrameLoop, ThePvpEntryCountsDownAndAsksAgainEachSecondItStaysOut) {
   eng::Object& tab = world().create("PvpTab");
   auto& label = MakeWidget<Label>(tab, "BtnReady/base/Fillter/Number/label");
   MakeWidget<Label>(tab, "MyInfo/Time");
-  ui().menuTapObj[static_cast<size_t>(ProcessButtonCorePart::eMenuTap::pvp)] = &tab;
+  PartOf<ProcessButtonCorePart>(ui()).menuTapObj[static_cast<size_t>(ProcessButtonCorePart::eMenuTap::pvp)] = &tab;
   game().playerinfo.Data_int[Int::pvpcount] = 4;
-  ui().pvppageindex = 2;
+  PartOf<ProcessButtonPvpPart>(ui()).pvppageindex = 2;
   // One pass of the once-a-second count-down, and frames for the reply to what it sent.
   const auto second = [this] {
-    ui().pvpchecktime = 0;
+    PartOf<ProcessButtonCorePart>(ui()).pvpchecktime = 0;
     step(3);
   };
-  ui().pvptime = 65;
+  PartOf<ProcessButtonPvpPart>(ui()).pvptime = 65;
   second();
   EXPECT_EQ(label.text(), "1:5") << "no leading zero";
-  EXPECT_EQ(ui().pvptime, 64);
+  EXPECT_EQ(PartOf<ProcessButtonPvpPart>(ui()).pvptime, 64);
   step(3);
-  EXPECT_EQ(ui().pvptime, 64) << "once a second, not once a frame";
+  EXPECT_EQ(PartOf<ProcessButtonPvpPart>(ui()).pvptime, 64) << "once a second, not once a frame";
 
-  ui().pvptime = 2;
+  PartOf<ProcessButtonPvpPart>(ui()).pvptime = 2;
   Mark();
   second();
   EXPECT_EQ(label.text(), "0:2");
@@ -168,7 +180,7 @@ TEST_F(FrameLoop, ThePvpEntryCountsDownAndAsksAgainEachSecondItStaysOut) {
   second();
   EXPECT_EQ(Requests().size(), 4u);
 
-  ui().pvptime = 2;  // the PvP lobby build answered
+  PartOf<ProcessButtonPvpPart>(ui()).pvptime = 2;  // the PvP lobby build answered
   second();
   EXPECT_EQ(Requests().size(), 4u) << "the count-down runs again";
 
@@ -183,21 +195,21 @@ TEST_F(FrameLoop, TheVipMileageClimbsInOneSecondOrShowsMax) {
   auto& gauge2 = MakeWidget<Sprite>(store, "UserInfo/Gage2");
   MakeWidget<Label>(store, "UserInfo/Label");
   MakePath(store, "ProductScrollview/ProductList");
-  ui().vipstoreobj = &store;
-  ui().vipmileageCurvalue = 900;
-  ui().vipmileageMax = 1000;
-  ui().vipmileagegrade = 2;
+  PartOf<ProcessButtonScreensPart>(ui()).vipstoreobj = &store;
+  PartOf<ProcessButtonShopPart>(ui()).vipmileageCurvalue = 900;
+  PartOf<ProcessButtonShopPart>(ui()).vipmileageMax = 1000;
+  PartOf<ProcessButtonShopPart>(ui()).vipmileagegrade = 2;
   step();
   EXPECT_EQ(LabelAt(store, "UserInfo/Label"), "0/1000");
   advance(1.1f);
-  EXPECT_EQ(ui().vipmileageLastvalue, 900);
+  EXPECT_EQ(PartOf<ProcessButtonShopPart>(ui()).vipmileageLastvalue, 900);
   EXPECT_EQ(LabelAt(store, "UserInfo/Label"), "900/1000");
   EXPECT_FLOAT_EQ(gauge.fill_amount(), 1);
   EXPECT_FLOAT_EQ(gauge2.fill_amount(), 0.9f);
-  EXPECT_FLOAT_EQ(ui().vipTime, 0);
+  EXPECT_FLOAT_EQ(PartOf<ProcessButtonShopPart>(ui()).vipTime, 0);
 
-  ui().vipmileageLastvalue = 0;
-  ui().vipmileagegrade = 5;
+  PartOf<ProcessButtonShopPart>(ui()).vipmileageLastvalue = 0;
+  PartOf<ProcessButtonShopPart>(ui()).vipmileagegrade = 5;
   step();
   EXPECT_EQ(LabelAt(store, "UserInfo/Label"), "Max");
   EXPECT_FLOAT_EQ(gauge.width(), 0);
@@ -212,7 +224,7 @@ TEST_F(FrameLoop, TheVipStoreWeekCountsToMondayMidnight) {
   auto& shown = MakeWidget<Label>(store, "ProductScrollview/ProductList/A/timecover/cover");
   auto& hidden = MakeWidget<Label>(store, "ProductScrollview/ProductList/B/timecover/cover");
   hidden.object().parent()->set_active(false);
-  ui().vipstoreobj = &store;
+  PartOf<ProcessButtonScreensPart>(ui()).vipstoreobj = &store;
   SetDeviceTime(devicetime::FromCivil(2026, 3, 18, 12, 0));  // Wednesday noon
   step();
   EXPECT_EQ(shown.text(), "left 4 days");
@@ -228,11 +240,11 @@ TEST_F(FrameLoop, ThePictureTutorialTurnsWrapsAndClosesItself) {
               {{1, "1,page_a"}, {2, "2,page_b"}, {3, "3,page_c"}, {4, "4,"}, {5, "5,page_e"}});
   tables.Fill(GameDataManager::systemdataTemplate,
               {{Idx(GameDataManager::systemdataid::imagetutorial), test_support::SceneRow(System::max, {{System::value1, "20"}})}});
-  ui().StartImageTutorial();
-  eng::Object* tutorial = ui().imagetutorial.get();
+  PartOf<ProcessButtonHelpersPart>(ui()).StartImageTutorial();
+  eng::Object* tutorial = PartOf<ProcessButtonTutorialPart>(ui()).imagetutorial.get();
   ASSERT_NE(tutorial, nullptr);
-  EXPECT_EQ(ui().imagetutorialmaxcount, 3) << "up to the first empty page";
-  EXPECT_FLOAT_EQ(ui().imagetutorialmaxtime, 20);
+  EXPECT_EQ(PartOf<ProcessButtonTutorialPart>(ui()).imagetutorialmaxcount, 3) << "up to the first empty page";
+  EXPECT_FLOAT_EQ(PartOf<ProcessButtonTutorialPart>(ui()).imagetutorialmaxtime, 20);
   EXPECT_EQ(LabelAt(*tutorial, "page"), "1/3");
   click("UI Root/base/imagetutorial/buttonR");
   EXPECT_EQ(LabelAt(*tutorial, "page"), "2/3");
@@ -244,12 +256,12 @@ TEST_F(FrameLoop, ThePictureTutorialTurnsWrapsAndClosesItself) {
   advance(7.1f);
   EXPECT_EQ(LabelAt(*tutorial, "page"), "2/3") << "a page every 7 s";
   EXPECT_EQ(LabelAt(*tutorial, "gage/Label"), "35%");
-  ui().StartImageTutorial();
-  EXPECT_EQ(ui().imagetutorial.get(), tutorial) << "one at a time";
+  PartOf<ProcessButtonHelpersPart>(ui()).StartImageTutorial();
+  EXPECT_EQ(PartOf<ProcessButtonTutorialPart>(ui()).imagetutorial.get(), tutorial) << "one at a time";
   advance(13.0f);
-  EXPECT_EQ(ui().imagetutorial.get(), nullptr);
-  EXPECT_EQ(ui().imagetutorialindex, 1);
-  EXPECT_EQ(ui().imagetutorialmaxcount, 0);
+  EXPECT_EQ(PartOf<ProcessButtonTutorialPart>(ui()).imagetutorial.get(), nullptr);
+  EXPECT_EQ(PartOf<ProcessButtonTutorialPart>(ui()).imagetutorialindex, 1);
+  EXPECT_EQ(PartOf<ProcessButtonTutorialPart>(ui()).imagetutorialmaxcount, 0);
 }
 
 TEST_F(FrameLoop, SearchPricesCountDownToTheirTargets) {
@@ -257,41 +269,41 @@ TEST_F(FrameLoop, SearchPricesCountDownToTheirTargets) {
   auto& amount = MakeWidget<Label>(choice, "ButtonSpe/Icon/Amount");
   eng::Object& failback = MakePath(choice, "Result/failback");
   failback.set_active(false);
-  ui().searchchoiceItem[1] = &choice;
-  ui().searchitempricevalue_from[1] = 10;
-  ui().searchitempricevalue_to[1] = 7;
+  PartOf<ProcessButtonGirlsPart>(ui()).searchchoiceItem[1] = &choice;
+  PartOf<ProcessButtonGirlsPart>(ui()).searchitempricevalue_from[1] = 10;
+  PartOf<ProcessButtonGirlsPart>(ui()).searchitempricevalue_to[1] = 7;
   set_frame_length(25'000);
   step();
   EXPECT_EQ(amount.text(), "9");
   step(5);
   EXPECT_EQ(amount.text(), "7");
-  EXPECT_EQ(ui().searchitempricevalue_from[1], 7);
+  EXPECT_EQ(PartOf<ProcessButtonGirlsPart>(ui()).searchitempricevalue_from[1], 7);
   failback.set_active(true);
-  ui().searchitempricevalue_from[1] = 9;
+  PartOf<ProcessButtonGirlsPart>(ui()).searchitempricevalue_from[1] = 9;
   step();
-  EXPECT_EQ(ui().searchitempricevalue_from[1], 8);
+  EXPECT_EQ(PartOf<ProcessButtonGirlsPart>(ui()).searchitempricevalue_from[1], 8);
   EXPECT_EQ(amount.text(), "7") << "the failed choice keeps its label";
 }
 
 TEST_F(FrameLoop, TheDailyMissionGaugeClimbsAPointAStep) {
   using Reward = GameDataManager::dailymissionreward_;
   tables.Fill(GameDataManager::dailymissionreward, {{5, test_support::SceneRow(Reward::max, {{Reward::getpoint, "100"}})}});
-  ui().Menu_DailyMission = &world().create("DailyMission");
+  PartOf<ProcessButtonLobbyPart>(ui()).Menu_DailyMission = &world().create("DailyMission");
   eng::Object& list = world().create("DailyMissionList");
   auto& bar = MakeWidget<eng::ui::ProgressBar>(list, "GageBorder/Gage");
   test_support::AddDailyMissionBoxes(list);
-  ui().Menu_DailyMissionList = &list;
+  PartOf<ProcessButtonLobbyPart>(ui()).Menu_DailyMissionList = &list;
   game().playerinfo.Data_int[Int::dailymissionpoint] = 3;
   set_frame_length(25'000);
   Mark();
   step(3);
-  EXPECT_EQ(ui().lastdailymissionpoint, 3);
+  EXPECT_EQ(PartOf<ProcessButtonLobbyPart>(ui()).lastdailymissionpoint, 3);
   EXPECT_FLOAT_EQ(bar.value(), 0.02f);
   EXPECT_EQ(LabelAt(list, "BoxContainer/Box5/Label").rfind("100", 0), 0u) << "refreshed when one point was left";
   list.set_active(false);
   game().playerinfo.Data_int[Int::dailymissionpoint] = 9;
   step(3);
-  EXPECT_EQ(ui().lastdailymissionpoint, 3) << "a hidden list does not climb";
+  EXPECT_EQ(PartOf<ProcessButtonLobbyPart>(ui()).lastdailymissionpoint, 3) << "a hidden list does not climb";
 }
 
 TEST_F(FrameLoop, FlyInsPurchaseShinesBalloonsDuelsAndBattles) {
@@ -299,22 +311,22 @@ TEST_F(FrameLoop, FlyInsPurchaseShinesBalloonsDuelsAndBattles) {
   const eng::Handle<eng::Object> a = &world().create("FlyA");
   const eng::Handle<eng::Object> b = &world().create("FlyB");
   const eng::Micros now = world().wall_clock().now_unix();
-  ui().reaction_reward_list[a] = now;
-  ui().reaction_reward_list[b] = now;
+  PartOf<ProcessButtonCorePart>(ui()).reaction_reward_list[a] = now;
+  PartOf<ProcessButtonCorePart>(ui()).reaction_reward_list[b] = now;
   advance(0.45f);
   EXPECT_TRUE(a.alive() && b.alive());
   for (int i = 0; i < 10 && a.alive() && b.alive(); ++i) step();
   EXPECT_NE(a.alive(), b.alive()) << "one a frame";
   step();
   EXPECT_FALSE(a.alive() || b.alive());
-  EXPECT_TRUE(ui().reaction_reward_list.empty());
+  EXPECT_TRUE(PartOf<ProcessButtonCorePart>(ui()).reaction_reward_list.empty());
 
   // Each purchase icon with an effect starts its shine once.
-  eng::Object* grid = ui().LobbymenuObj[static_cast<size_t>(ProcessButtonCorePart::eLobbyMenu::LobbyPurchaseItemGrid)].get();
+  eng::Object* grid = PartOf<ProcessButtonCorePart>(ui()).LobbymenuObj[static_cast<size_t>(ProcessButtonCorePart::eLobbyMenu::LobbyPurchaseItemGrid)].get();
   ASSERT_NE(grid, nullptr);
   // The start-up's menu icons and their shines go first.
   while (grid->child_count() > 0) grid->child(0)->destroy();
-  ui().playFlag_purchaseFX.clear();
+  PartOf<ProcessButtonShopPart>(ui()).playFlag_purchaseFX.clear();
   MakeWidget<eng::ui::AnimationPlayer>(*grid, "Icon0/FX/Reflection/Reflection");
   MakePath(*grid, "Icon1");
   MakePath(*grid, "Icon2/FX").set_active(false);
@@ -323,25 +335,25 @@ TEST_F(FrameLoop, FlyInsPurchaseShinesBalloonsDuelsAndBattles) {
   EXPECT_EQ(Seams("delayplayFX"), (std::vector<std::string>{"delayplayFX(3, 0, \"purchase\")",
                                                             "delayplayFX(3, 2, \"purchase\")"}));
   EXPECT_TRUE(grid->find("Icon2/FX")->active_self());
-  EXPECT_EQ(ui().playFlag_purchaseFX.size(), 3u);
+  EXPECT_EQ(PartOf<ProcessButtonShopPart>(ui()).playFlag_purchaseFX.size(), 3u);
 
   // Talk balloons come back once their time passed, checked once a minute.
-  ui().talkballon2 = false;
-  ui().talkballon2time = world().wall_clock().now_unix() + 30 * eng::k_micros_per_second;
-  ui().talkballonchecktime = 0;
+  PartOf<ProcessButtonLobbyPart>(ui()).talkballon2 = false;
+  PartOf<ProcessButtonCorePart>(ui()).talkballon2time = world().wall_clock().now_unix() + 30 * eng::k_micros_per_second;
+  PartOf<ProcessButtonCorePart>(ui()).talkballonchecktime = 0;
   Mark();
   step();
-  EXPECT_FALSE(ui().talkballon2);
+  EXPECT_FALSE(PartOf<ProcessButtonLobbyPart>(ui()).talkballon2);
   advance(60.1f);
-  EXPECT_TRUE(ui().talkballon2);
-  EXPECT_TRUE(ui().lobbytalkballonobj.alive()) << "the checks built the hint balloons";
+  EXPECT_TRUE(PartOf<ProcessButtonLobbyPart>(ui()).talkballon2);
+  EXPECT_TRUE(PartOf<ProcessButtonLobbyMenuPart>(ui()).lobbytalkballonobj.alive()) << "the checks built the hint balloons";
 
   // The total duel screen refreshes its history once a second unless told not to.
-  ui().DirtyFightTotalObj = &world().create("DirtyFightTotal");
+  PartOf<ProcessButtonScreensPart>(ui()).DirtyFightTotalObj = &world().create("DirtyFightTotal");
   Mark();
   advance(2.0f);
   EXPECT_EQ(Requests(), (std::vector<std::string>{"307,,,", "307,,,"}));
-  ui().DirtyFightHistoryAutoUpdate = "0";
+  PartOf<ProcessButtonBattlePart>(ui()).DirtyFightHistoryAutoUpdate = "0";
   Mark();
   advance(2.0f);
   EXPECT_EQ(Requests(), std::vector<std::string>{});
@@ -349,18 +361,18 @@ TEST_F(FrameLoop, FlyInsPurchaseShinesBalloonsDuelsAndBattles) {
   // Battles advance every frame; the adventure battle waits while a tutorial is open.
   battlefieldPVP pvp;
   adventure_test::FakeHost host;
-  host.guideOpen = [this] { return ui().Tutorialobj.alive(); };
+  host.guideOpen = [this] { return PartOf<ProcessButtonScreensPart>(ui()).Tutorialobj.alive(); };
   adventure_test::FakeSource source;
   SeededRandomSource random(1);
   battlefieldadventure adventure(host, source, random);
   battlefieldPVP::instance = &pvp;
   battlefieldadventure::instance = &adventure;
-  ui().Tutorialobj = &world().create("Tutorial");
-  MakeWidget<Label>(*ui().Tutorialobj.get(), "Contents");
+  PartOf<ProcessButtonScreensPart>(ui()).Tutorialobj = &world().create("Tutorial");
+  MakeWidget<Label>(*PartOf<ProcessButtonScreensPart>(ui()).Tutorialobj.get(), "Contents");
   step();
   EXPECT_GT(pvp.clock().time, 0.0f);
   EXPECT_EQ(adventure.time, 0.0f);
-  ui().Tutorialobj.get()->destroy();
+  PartOf<ProcessButtonScreensPart>(ui()).Tutorialobj.get()->destroy();
   step();
   EXPECT_GT(adventure.time, 0.0f);
 }

@@ -15,12 +15,12 @@
 #include "game/net/request_kinds.h"
 #include "game/ui/process_button_fwd.h"
 #include "game/ui/process_button_helpers_part.h"
+#include "game/ui/process_button_popup_part.h"
 #include "game/ui/process_button_screens_part.h"
 #include "game/ui/process_button_switch_part.h"
 #include "game/ui/ui_state_cases.h"
 #include "support/game_stage_fixture.h"
 #include "support/ui_recorder.h"
-#include "game/ui/process_button.h"
 
 namespace {
 
@@ -278,10 +278,10 @@ TEST_F(ScreenSwitch, TheDelayedFormsSwitchOnALaterFrame) {
   EXPECT_EQ(Said("seam ProcessButton::OpenPurchaseEventSelect(2, \"\")"), 2);
 
   // Only the board's own tab builds the board.
-  ui.changeMenu(ProcessButton::eMenuTap::store);
-  EXPECT_FALSE(ui.menuTapObj[static_cast<size_t>(ProcessButton::eMenuTap::dailyReward)].alive());
-  ui.changeMenu(ProcessButton::eMenuTap::dailyReward);
-  EXPECT_TRUE(ui.menuTapObj[static_cast<size_t>(ProcessButton::eMenuTap::dailyReward)].alive());
+  PartOf<ProcessButtonSwitchPart>(ui).changeMenu(ProcessButtonCorePart::eMenuTap::store);
+  EXPECT_FALSE(PartOf<ProcessButtonCorePart>(ui).menuTapObj[static_cast<size_t>(ProcessButtonCorePart::eMenuTap::dailyReward)].alive());
+  PartOf<ProcessButtonSwitchPart>(ui).changeMenu(ProcessButtonCorePart::eMenuTap::dailyReward);
+  EXPECT_TRUE(PartOf<ProcessButtonCorePart>(ui).menuTapObj[static_cast<size_t>(ProcessButtonCorePart::eMenuTap::dailyReward)].alive());
 }
 
 }  // namespace

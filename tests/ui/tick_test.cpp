@@ -9,10 +9,16 @@
 #include "game/client/text_manager.h"
 #include "game/data/game_data_manager.h"
 #include "game/data/player/device_time.h"
+#include "game/events/process_button_events_part.h"
+#include "game/girls/process_button_girls_part.h"
 #include "game/net/file_manager.h"
 #include "game/net/game_manager.h"
-#include "game/ui/process_button.h"
+#include "game/net/request_kinds.h"
+#include "game/pvp/process_button_pvp_part.h"
+#include "game/ui/process_button_core_part.h"
+#include "game/ui/process_button_frame_part.h"
 #include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_screens_part.h"
 #include "loops_fixture.h"
 #include "support/ui_recorder.h"
 
@@ -76,12 +82,12 @@ TEST_F(Tick, TheIcePieceResetIsAskedForOncePerExpiry) {
   eng::Object& adventure = world().create("Adventure");
   auto& iceLabel = MakeWidget<Label>(adventure, "IcePiece/Time");
   MakeWidget<Label>(adventure, "MyInfo/totalkey/LabelTime");
-  ui().adventureobj = &adventure;
+  PartOf<ProcessButtonScreensPart>(ui()).adventureobj = &adventure;
   player().Data_string[Str::binary_adventurebox] = "111111";
   player().Data_int[Int::adventurekey] = 99;  // keys full
   player().Data_int[Int::IcePieceTime] = DeviceTime() + kYear1ToUnix - 95;
   Mark();
-  ui().secondcheck = 0;
+  PartOf<ProcessButtonCorePart>(ui()).secondcheck = 0;
   step();
   EXPECT_EQ(iceLabel.text(), "Reset in 0:0:5");
   advance(7.0f);
@@ -93,23 +99,23 @@ TEST_F(Tick, TheIcePieceResetIsAskedForOncePerExpiry) {
   // The daily schedule shows the same reset and does not ask again.
   eng::Object& schedule = world().create("DailySchedule");
   MakeWidget<Label>(schedule, "DailyScheduleScrollView/Grid/AdventureBox/BtnStat");
-  ui().DailyScheduleObj = &schedule;
+  PartOf<ProcessButtonScreensPart>(ui()).DailyScheduleObj = &schedule;
   advance(2.0f);
   EXPECT_EQ(Requests().size(), 1u);
 
   // The reply moved the reset time; the next expiry asks again.
   player().Data_int[Int::IcePieceTime] = DeviceTime() + kYear1ToUnix;
-  ui().updateforsec();
+  PartOf<ProcessButtonFramePart>(ui()).updateforsec();
   EXPECT_EQ(iceLabel.text(), "Reset in 0:1:40");
   EXPECT_EQ(LabelAt(schedule, "DailyScheduleScrollView/Grid/AdventureBox/BtnStat"), "00:01:40");
   player().Data_int[Int::IcePieceTime] = DeviceTime() + kYear1ToUnix - 200;
-  ui().updateforsec();
+  PartOf<ProcessButtonFramePart>(ui()).updateforsec();
   EXPECT_EQ(Requests(), (std::vector<std::string>{"135,,,", "135,,,"}));
 
   // A box still to take (the sixth flag is missing): no count-down and nothing asked.
   player().Data_string[Str::binary_adventurebox] = "11111";
   player().Data_int[Int::IcePieceTime] = DeviceTime() + kYear1ToUnix - 400;
-  ui().updateforsec();
+  PartOf<ProcessButtonFramePart>(ui()).updateforsec();
   EXPECT_EQ(iceLabel.text(), "Reset in -");
   EXPECT_EQ(Requests().size(), 2u) << ::testing::PrintToString(Requests());
 }
@@ -122,8 +128,8 @@ TEST_F(Tick, AdventureKeysShowTheirHoursAndADashWhenFull) {
   auto& keys = MakeWidget<Label>(adventure, "MyInfo/totalkey/LabelTime");
   eng::Object& stage = world().create("Stage");
   auto& stageKeys = MakeWidget<Label>(stage, "MyInfo/totalkey/LabelTime");
-  ui().adventureobj = &adventure;
-  ui().adventureStageobj = &stage;
+  PartOf<ProcessButtonScreensPart>(ui()).adventureobj = &adventure;
+  PartOf<ProcessButtonScreensPart>(ui()).adventureStageobj = &stage;
   player().Data_int[Int::vipTotalcrystallastgrade] = 1;
   player().Data_string[Str::adventurekeyregentime] = DateTimeText(DeviceTime() - 60);
   struct Case {
@@ -140,7 +146,7 @@ TEST_F(Tick, AdventureKeysShowTheirHoursAndADashWhenFull) {
   for (const Case& c : cases) {
     SystemRows({{GDM::systemdataid::AdventureKeyRegenTime, {{System::value1, "0"}, {System::value2, c.minutes}}}});
     player().Data_int[Int::adventurekey] = c.keys;
-    ui().updateforsec();
+    PartOf<ProcessButtonFramePart>(ui()).updateforsec();
     EXPECT_EQ(keys.text(), c.shown) << c.name;
     EXPECT_EQ(stageKeys.text(), c.shown) << c.name;
   }
@@ -161,7 +167,7 @@ TEST_F(Tick, AnExpiredGuildSkillRefreshesOnceAndLongSkillsKeepTheirDays) {
   Label& longSkill = row(1, DateTimeText(now + 2 * kDay + kHour), true);
   Label& expired = row(2, DateTimeText(now - 10), true);
   Label& after = row(3, DateTimeText(now + kHour), true);
-  ui().guildobj = &guild;
+  PartOf<ProcessButtonScreensPart>(ui()).guildobj = &guild;
   // The guild skill requests; the open guild screen's chat poll runs beside them.
   const auto SkillRequests = [this] {
     std::vector<std::string> out;
@@ -172,24 +178,24 @@ TEST_F(Tick, AnExpiredGuildSkillRefreshesOnceAndLongSkillsKeepTheirDays) {
   };
 
   Mark();
-  ui().updateforsec();
+  PartOf<ProcessButtonFramePart>(ui()).updateforsec();
   EXPECT_EQ(hidden.text(), "") << "rows without a shown label are skipped";
   EXPECT_EQ(longSkill.text(), "Lasts 49:00:00");
   EXPECT_EQ(after.text(), "") << "the pass stops at the expired row";
   EXPECT_EQ(SkillRequests(), std::vector<std::string>{"30,,,"});
   EXPECT_EQ(Seams("openguildmenu"), std::vector<std::string>{"openguildmenu(6, true)"});
-  ui().updateforsec();
+  PartOf<ProcessButtonFramePart>(ui()).updateforsec();
   EXPECT_EQ(SkillRequests().size(), 1u) << "once for this end";
   EXPECT_EQ(Seams("openguildmenu").size(), 1u);
 
   // The reply brought the skill's new end; when that one passes, it asks again.
   SettleRequests();
   MakeWidget<Label>(guild, "GuildLobby/Skill/Scroll/Grid/Row2/hidelabel").set_text(DateTimeText(now + 30));
-  ui().updateforsec();
+  PartOf<ProcessButtonFramePart>(ui()).updateforsec();
   EXPECT_EQ(expired.text(), "Lasts 00:00:30");
   EXPECT_EQ(after.text(), "Lasts 01:00:00");
   MakeWidget<Label>(guild, "GuildLobby/Skill/Scroll/Grid/Row2/hidelabel").set_text(DateTimeText(now - 1));
-  ui().updateforsec();
+  PartOf<ProcessButtonFramePart>(ui()).updateforsec();
   EXPECT_EQ(SkillRequests().size(), 2u);
 
   // The gift list: its own rows, and the gift list rebuilt instead of the menu.
@@ -199,7 +205,7 @@ TEST_F(Tick, AnExpiredGuildSkillRefreshesOnceAndLongSkillsKeepTheirDays) {
   auto& giftTime = MakeWidget<Label>(guild, gift + "A/Time");
   MakeWidget<Label>(guild, gift + "B/hidelabel");  // a passive skill: no end
   MakeWidget<Label>(guild, gift + "C/hidelabel").set_text(DateTimeText(now - 3));
-  ui().updateforsec();
+  PartOf<ProcessButtonFramePart>(ui()).updateforsec();
   EXPECT_EQ(giftTime.text(), "72:00:00");
   EXPECT_EQ(Seams("updateguildbuff").size(), 1u);
   EXPECT_EQ(SkillRequests().size(), 3u);
@@ -212,17 +218,17 @@ TEST_F(Tick, TheRankingEventBannerWaitsRunsAndEnds) {
                                                             {Event::endtime, "22"}})}});
   GDM::rankingeventschedule.Set(1, Idx(Schedule::index), "1");
   GDM::rankingeventschedule.Set(1, Idx(Schedule::enddate), "2026-03-20");
-  eng::Object* lobby = ui().MainUIObj[static_cast<size_t>(ProcessButtonCorePart::eMainUI::lobby)].get();
+  eng::Object* lobby = PartOf<ProcessButtonCorePart>(ui()).MainUIObj[static_cast<size_t>(ProcessButtonCorePart::eMainUI::lobby)].get();
   ASSERT_NE(lobby, nullptr);
   lobby->set_active(true);
-  eng::Object& banner = *ui().LobbyrankingeventBanner.get();
+  eng::Object& banner = *PartOf<ProcessButtonCorePart>(ui()).LobbyrankingeventBanner.get();
   eng::Object& ranking = world().create("RankingEvent");
   MakeWidget<Label>(ranking, "time");
-  ui().rankingeventobj = &ranking;
-  ui().isMainEvent = true;
-  ui().rankingeventschduleindex = "1";
+  PartOf<ProcessButtonScreensPart>(ui()).rankingeventobj = &ranking;
+  PartOf<ProcessButtonCorePart>(ui()).isMainEvent = true;
+  PartOf<ProcessButtonEventsPart>(ui()).rankingeventschduleindex = "1";
   // The server runs an hour behind the device.
-  ui().ServerTimeGap = kHour * eng::k_micros_per_second;
+  PartOf<ProcessButtonCorePart>(ui()).ServerTimeGap = kHour * eng::k_micros_per_second;
   struct Case {
     const char* name;
     int64_t server;
@@ -235,16 +241,16 @@ TEST_F(Tick, TheRankingEventBannerWaitsRunsAndEnds) {
       {"the same day a month before", FromCivil(2026, 2, 20, 23, 30), "Waiting", "Left 10:30:00", "Event ends in 10:30:00",
        false},
   };
-  ui().rankingeventindex = "1";
+  PartOf<ProcessButtonEventsPart>(ui()).rankingeventindex = "1";
   for (const Case& c : cases) {
     SetDeviceTime(c.server + kHour);
-    ui().needRefreshMainEventReddot = !c.reddot;
-    ui().updateforsec();
+    PartOf<ProcessButtonCorePart>(ui()).needRefreshMainEventReddot = !c.reddot;
+    PartOf<ProcessButtonFramePart>(ui()).updateforsec();
     EXPECT_EQ(LabelAt(banner, "Hunting/NormalTime/EventJoinText"), c.join) << c.name;
     EXPECT_EQ(LabelAt(banner, "Hunting/NormalTime/EventRemainingTime "), c.remain) << c.name;
     EXPECT_EQ(LabelAt(banner, "Hunting/HotTime/HotTimeRemainingTime "), c.remain) << c.name;
     EXPECT_EQ(LabelAt(ranking, "time"), c.rankingTime) << c.name;
-    EXPECT_EQ(ui().needRefreshMainEventReddot, c.reddot) << c.name;
+    EXPECT_EQ(PartOf<ProcessButtonCorePart>(ui()).needRefreshMainEventReddot, c.reddot) << c.name;
     EXPECT_TRUE(banner.find("Hunting/NormalTime")->active_self()) << c.name;
   }
 
@@ -253,18 +259,18 @@ TEST_F(Tick, TheRankingEventBannerWaitsRunsAndEnds) {
   game().admin_RankingeventBuff = "1#2026-03-19 11:00:00#2026-03-19 13:00:00#20#1,5";
   MakeWidget<Label>(ranking, "HotTime/HotTimeRemaningTime");
   SetDeviceTime(FromCivil(2026, 3, 19, 12) + kHour);
-  ui().updateforsec();
+  PartOf<ProcessButtonFramePart>(ui()).updateforsec();
   EXPECT_FALSE(banner.find("Hunting/NormalTime")->active_self());
   EXPECT_TRUE(banner.find("Hunting/HotTime")->active_self());
   EXPECT_EQ(LabelAt(banner, "Hunting/HotTime/HotTimeText"), "Bonus on");
   EXPECT_EQ(LabelAt(ranking, "HotTime/HotTimeRemaningTime"), "ends in 01:00:00");
   FileManager::ServerID = "local9";
-  ui().updateforsec();
+  PartOf<ProcessButtonFramePart>(ui()).updateforsec();
   EXPECT_EQ(LabelAt(ranking, "HotTime/HotTimeRemaningTime"), "No bonus");
   FileManager::ServerID = "local1";
 
-  ui().rankingeventindex.clear();
-  ui().updateforsec();
+  PartOf<ProcessButtonEventsPart>(ui()).rankingeventindex.clear();
+  PartOf<ProcessButtonFramePart>(ui()).updateforsec();
   EXPECT_EQ(LabelAt(banner, "Hunting/NormalTime/EventJoinText"), "Rewards");
   EXPECT_EQ(LabelAt(banner, "Hunting/HotTime/HotTimeRemainingTime "), "Reward time");
 }
@@ -275,8 +281,8 @@ TEST_F(Tick, PvpTabsCountDownToTheirRewardDay) {
   MakeWidget<Label>(pvp, "BtnReady/base/Fillter/Number/label");
   eng::Object& total = world().create("PvpTotalTab");
   MakeWidget<Label>(total, "MyInfo/Time");
-  ui().menuTapObj[static_cast<size_t>(Tab::pvp)] = &pvp;
-  ui().menuTapObj[static_cast<size_t>(Tab::pvpTotal)] = &total;
+  PartOf<ProcessButtonCorePart>(ui()).menuTapObj[static_cast<size_t>(Tab::pvp)] = &pvp;
+  PartOf<ProcessButtonCorePart>(ui()).menuTapObj[static_cast<size_t>(Tab::pvpTotal)] = &total;
   struct Case {
     const char* name;
     int64_t now;
@@ -290,8 +296,8 @@ TEST_F(Tick, PvpTabsCountDownToTheirRewardDay) {
   };
   for (const Case& c : cases) {
     SetDeviceTime(c.now);
-    ui().pvpRewardDay = c.rewardDay;
-    ui().updateforsec();
+    PartOf<ProcessButtonPvpPart>(ui()).pvpRewardDay = c.rewardDay;
+    PartOf<ProcessButtonFramePart>(ui()).updateforsec();
     EXPECT_EQ(LabelAt(pvp, "MyInfo/Time"), c.pvpText) << c.name;
     EXPECT_EQ(LabelAt(total, "MyInfo/Time"), c.totalText) << c.name;
   }
@@ -311,9 +317,9 @@ TEST_F(Tick, TheStudyRoomRebindsItsAllDoneButtonOnlyWhenAChairFinishes) {
   }
   auto& all = MakeWidget<eng::ui::Button>(room, "AllClear");
   auto& allLabel = MakeWidget<Label>(room, "AllClear/Label");
-  ui().StudyRoomObj = &room;
+  PartOf<ProcessButtonScreensPart>(ui()).StudyRoomObj = &room;
 
-  ui().updateforsec();
+  PartOf<ProcessButtonFramePart>(ui()).updateforsec();
   EXPECT_FALSE(room.find("GirlList/Grid/Study_item1/Girl/Time")->active_self());
   EXPECT_TRUE(room.find("GirlList/Grid/Study_item1/Girl/Finish")->active_self());
   EXPECT_EQ(ClickBindings(room.find("GirlList/Grid/Study_item1/Girl/Finish")),
@@ -323,10 +329,10 @@ TEST_F(Tick, TheStudyRoomRebindsItsAllDoneButtonOnlyWhenAChairFinishes) {
   EXPECT_EQ(ClickBindings(&all.object()), "OnClickToStudyComplateAll()");
 
   all.on_click().clear();
-  ui().updateforsec();
+  PartOf<ProcessButtonFramePart>(ui()).updateforsec();
   EXPECT_EQ(ClickBindings(&all.object()), "") << "no chair finished in this pass";
   player().Data_studyRoom[2][2] = DateTimeText(now - 1);
-  ui().updateforsec();
+  PartOf<ProcessButtonFramePart>(ui()).updateforsec();
   EXPECT_TRUE(room.find("GirlList/Grid/Study_item2/Girl/Finish")->active_self());
   EXPECT_EQ(ClickBindings(&all.object()), "") << "the label says so already";
 }
@@ -334,69 +340,69 @@ TEST_F(Tick, TheStudyRoomRebindsItsAllDoneButtonOnlyWhenAChairFinishes) {
 TEST_F(Tick, AutomaticDatesAskForTheNextCourseAndStopThemselves) {
   eng::Object& date = world().create("Date");
   for (int i = 0; i < 8; ++i) MakePath(date, "scrollview/Cources/Course" + std::to_string(i) + "/PressEffect");
-  ui().date = &date;
-  ui().autodate = true;
-  ui().dategirldbindex = 5;
-  ui().AutoDateSelectTab = 1;
-  ui().AutoDateListNormal = {"2", "3"};
-  ui().autodateturn = 0;
-  ui().AutoDateCounter = 0;
+  PartOf<ProcessButtonScreensPart>(ui()).date = &date;
+  PartOf<ProcessButtonGirlsPart>(ui()).autodate = true;
+  PartOf<ProcessButtonGirlsPart>(ui()).dategirldbindex = 5;
+  PartOf<ProcessButtonGirlsPart>(ui()).AutoDateSelectTab = 1;
+  PartOf<ProcessButtonGirlsPart>(ui()).AutoDateListNormal = {"2", "3"};
+  PartOf<ProcessButtonGirlsPart>(ui()).autodateturn = 0;
+  PartOf<ProcessButtonGirlsPart>(ui()).AutoDateCounter = 0;
   player().Data_int[Int::money] = 50'000;
   player().Data_int[Int::invenitemslot] = 10;
   // A pass of the tick a second after the last: a date is asked for at most every half second.
   const auto second = [this] {
     SetDeviceTime(DeviceTime() + 1);
-    ui().updateforsec();
+    PartOf<ProcessButtonFramePart>(ui()).updateforsec();
   };
   Mark();
   second();
   EXPECT_EQ(Dates(), std::vector<std::string>{"5,2,True"});
-  EXPECT_FALSE(ui().autodateServerReceiveFlag);
-  EXPECT_EQ(ui().autodateturn, 3);
+  EXPECT_FALSE(PartOf<ProcessButtonGirlsPart>(ui()).autodateServerReceiveFlag);
+  EXPECT_EQ(PartOf<ProcessButtonGirlsPart>(ui()).autodateturn, 3);
   second();
   EXPECT_EQ(Dates().size(), 1u) << "waits for the date's reply";
-  ui().autodateServerReceiveFlag = true;
+  PartOf<ProcessButtonGirlsPart>(ui()).autodateServerReceiveFlag = true;
   second();
   ASSERT_EQ(Dates().size(), 2u);
   EXPECT_EQ(Dates().back(), "5,3,True");
-  EXPECT_EQ(ui().AutoDateCounter, 0) << "wraps past the last course";
-  EXPECT_EQ(ui().autodateturn, 2);
+  EXPECT_EQ(PartOf<ProcessButtonGirlsPart>(ui()).AutoDateCounter, 0) << "wraps past the last course";
+  EXPECT_EQ(PartOf<ProcessButtonGirlsPart>(ui()).autodateturn, 2);
 
   // The other tab counts its courses from 5.
-  ui().AutoDateSelectTab = 2;
-  ui().AutoDateList = {"6"};
-  ui().autodateServerReceiveFlag = true;
+  PartOf<ProcessButtonGirlsPart>(ui()).AutoDateSelectTab = 2;
+  PartOf<ProcessButtonGirlsPart>(ui()).AutoDateList = {"6"};
+  PartOf<ProcessButtonGirlsPart>(ui()).autodateServerReceiveFlag = true;
   second();
   ASSERT_EQ(Dates().size(), 3u);
   EXPECT_EQ(Dates().back(), "5,6,True");
 
   // No course to date: the dates switch themselves off instead.
-  ui().AutoDateList.clear();
-  ui().autodateServerReceiveFlag = true;
+  PartOf<ProcessButtonGirlsPart>(ui()).AutoDateList.clear();
+  PartOf<ProcessButtonGirlsPart>(ui()).autodateServerReceiveFlag = true;
   Mark();
   second();
   EXPECT_EQ(Dates(), std::vector<std::string>{});
-  EXPECT_FALSE(ui().autodate);
+  EXPECT_FALSE(PartOf<ProcessButtonGirlsPart>(ui()).autodate);
 
   // Back on the girl list: the first found girl is dated; too little money stops it.
-  eng::Object* relation = ui().MainUIObj[static_cast<size_t>(ProcessButtonCorePart::eMainUI::relation)].get();
+  eng::Object* relation = PartOf<ProcessButtonCorePart>(ui()).MainUIObj[static_cast<size_t>(ProcessButtonCorePart::eMainUI::relation)].get();
   ASSERT_NE(relation, nullptr);
   relation->set_active(true);
   MakePath(*relation, "scrollview/MyRealation/Girl1");
   player().inventory_girl.clear();
   player().inventory_item.clear();
   player().inventory_girl[3][playerinfo::ST_Inventory_girl::index] = "44";
-  ui().autodateServerReceiveFlag = false;
-  ui().autodate = true;
+  PartOf<ProcessButtonGirlsPart>(ui()).autodateServerReceiveFlag = false;
+  PartOf<ProcessButtonGirlsPart>(ui()).autodate = true;
   player().Data_int[Int::money] = 1999;
   second();
-  EXPECT_EQ(ui().dategirldbindex, 44) << "the first found girl is dated";
-  EXPECT_FALSE(ui().autodate);
+  EXPECT_EQ(PartOf<ProcessButtonGirlsPart>(ui()).dategirldbindex, 44) << "the first found girl is dated";
+  EXPECT_FALSE(PartOf<ProcessButtonGirlsPart>(ui()).autodate);
   relation->find("scrollview/MyRealation/Girl1")->destroy();
   date.destroy();
-  ui().autodate = true;
+  PartOf<ProcessButtonGirlsPart>(ui()).autodate = true;
   second();
-  EXPECT_FALSE(ui().autodate) << "an empty girl list stops them too";
+  EXPECT_FALSE(PartOf<ProcessButtonGirlsPart>(ui()).autodate) << "an empty girl list stops them too";
 }
 
 TEST_F(Tick, MailPackagesPeriodEventAndTentRowsCountDown) {
@@ -412,19 +418,19 @@ TEST_F(Tick, MailPackagesPeriodEventAndTentRowsCountDown) {
   MakeWidget<Label>(mail, list + "B/residual/Time");
   MakeWidget<Label>(mail, list + "C/residual/residual");
   MakeWidget<Label>(mail, list + "C/residual/Time").set_text("kept");
-  ui().menuTapObj[static_cast<size_t>(Tab::Fedex)] = &mail;
+  PartOf<ProcessButtonCorePart>(ui()).menuTapObj[static_cast<size_t>(Tab::Fedex)] = &mail;
 
   eng::Object& daily = world().create("DailyPackage");
   MakeWidget<Label>(daily, "NormalScroll/Grid/Row/remaintime/Label");
-  ui().dailypackageobj = &daily;
+  PartOf<ProcessButtonScreensPart>(ui()).dailypackageobj = &daily;
   eng::Object& dia = world().create("DiaPackage");
   MakeWidget<Label>(dia, "NormalScroll/Grid2/Row/remaintime/Label");
-  ui().diapackageobj = &dia;
+  PartOf<ProcessButtonScreensPart>(ui()).diapackageobj = &dia;
 
   eng::Object& period = world().create("PeriodEvent");
   MakeWidget<Label>(period, "Contents/Scroll View/ItemGrid/Row/EventTermsContents");
-  ui().PeriodEventObj = &period;
-  ui().periodeventindex = "2";
+  PartOf<ProcessButtonScreensPart>(ui()).PeriodEventObj = &period;
+  PartOf<ProcessButtonEventsPart>(ui()).periodeventindex = "2";
   GDM::rankingeventschedule.Set(2, Idx(Schedule::index), "2");
   GDM::rankingeventschedule.Set(2, Idx(Schedule::enddate), "2026-03-22");
 
@@ -433,9 +439,9 @@ TEST_F(Tick, MailPackagesPeriodEventAndTentRowsCountDown) {
   MakeWidget<Label>(schedule, "DailyScheduleScrollView/Grid/TentBox/TimeText").set_text(DateTimeText(now + 90));
   MakeWidget<Label>(schedule, "DailyScheduleScrollView/Grid/TentBox/ScheduleText");
   MakeWidget<Label>(schedule, "DailyScheduleScrollView/Grid/TentBox/BtnStat");
-  ui().DailyScheduleObj = &schedule;
+  PartOf<ProcessButtonScreensPart>(ui()).DailyScheduleObj = &schedule;
 
-  ui().updateforsec();
+  PartOf<ProcessButtonFramePart>(ui()).updateforsec();
   EXPECT_EQ(LabelAt(mail, list + "A/residual/Time"), "3 d 02:00:00");
   EXPECT_EQ(LabelAt(mail, list + "B/residual/Time"), "05:00:00");
   EXPECT_EQ(LabelAt(mail, list + "C/residual/Time"), "kept") << "rows without an end are left";
@@ -451,11 +457,11 @@ TEST_F(Tick, EveryCountDownRunsTogetherWithoutErrors) {
   test_support::RestartCountdownGauges(ui());
   Mark();
   advance(2.5f);
-  EXPECT_NE(LabelAt(*ui().adventureobj.get(), "IcePiece/Time"), "");
-  EXPECT_NE(LabelAt(*ui().guildobj.get(), "GuildLobby/Skill/Scroll/Grid/Row0/Label"), "");
-  EXPECT_NE(LabelAt(*ui().StudyRoomObj.get(), "GirlList/Grid/Study_item1/Girl/Time"), "");
-  EXPECT_NE(LabelAt(*ui().LobbyrankingeventBanner.get(), "Hunting/NormalTime/EventRemainingTime "), "");
-  EXPECT_FALSE(ui().isdategage) << "the date gauge ran to its end";
+  EXPECT_NE(LabelAt(*PartOf<ProcessButtonScreensPart>(ui()).adventureobj.get(), "IcePiece/Time"), "");
+  EXPECT_NE(LabelAt(*PartOf<ProcessButtonScreensPart>(ui()).guildobj.get(), "GuildLobby/Skill/Scroll/Grid/Row0/Label"), "");
+  EXPECT_NE(LabelAt(*PartOf<ProcessButtonScreensPart>(ui()).StudyRoomObj.get(), "GirlList/Grid/Study_item1/Girl/Time"), "");
+  EXPECT_NE(LabelAt(*PartOf<ProcessButtonCorePart>(ui()).LobbyrankingeventBanner.get(), "Hunting/NormalTime/EventRemainingTime "), "");
+  EXPECT_FALSE(PartOf<ProcessButtonGirlsPart>(ui()).isdategage) << "the date gauge ran to its end";
   for (const std::string& request : Requests()) {
     EXPECT_TRUE(request.rfind("4,", 0) == 0 || request == "307,,,") << "nothing expired: " << request;
   }

@@ -23,13 +23,13 @@
 #include "game/ui/process_button_fwd.h"
 #include "game/ui/process_button_helpers_part.h"
 #include "game/ui/process_button_navigation_part.h"
+#include "game/ui/process_button_popup_part.h"
 #include "game/ui/process_button_screens_part.h"
 #include "game/ui/process_button_switch_part.h"
 #include "game/worldmap/process_button_worldmap_part.h"
 #include "support/game_stage_fixture.h"
 #include "support/grid_rows.h"
 #include "support/ui_recorder.h"
-#include "game/ui/process_button.h"
 
 namespace {
 
@@ -387,9 +387,9 @@ TEST_F(WorldMap, TheMythSummonAndTheGuidePointerFollowThePlayer) {
     SoundManager::Instance().onPlay = nullptr;
     if (c.summons) {
       // The myth summon's entry opens, with no refusal.
-      EXPECT_EQ(ui().curUIState, UI::GirlMyth);
-      EXPECT_TRUE(ui().MythGirlTileObj.alive());
-      EXPECT_EQ(ui().messageBoxpopup.get(), nullptr);
+      EXPECT_EQ(PartOf<ProcessButtonCorePart>(ui()).curUIState, UI::GirlMyth);
+      EXPECT_TRUE(PartOf<ProcessButtonScreensPart>(ui()).MythGirlTileObj.alive());
+      EXPECT_EQ(PartOf<ProcessButtonScreensPart>(ui()).messageBoxpopup.get(), nullptr);
     } else {
       EXPECT_EQ(PartOf<ProcessButtonCorePart>(ui()).curUIState, UI::WorldMap);
       EXPECT_EQ(sounds.sounds().front(), static_cast<int32_t>(SoundType::Button12));

@@ -14,8 +14,7 @@ using S = battlefieldstate;
 }  // namespace
 
 void PvpFightClock::Begin(bool crossServer) {
-  routines_.clear();
-  ++generation_;
+  routines_.StopAll();
   passmyturn = passEnemyturn = isSkip = false;
   isBattleStateEnd = true;
   time = 0;
@@ -66,25 +65,11 @@ void PvpFightClock::update(float deltatime) {
     case S::max:
       break;
   }
-  RunDueRoutines();
+  // A routine may start others or stop them all; the due ones run in start order.
+  routines_.RunDue(time);
   if (battlestate >= S::myturn && battlestate <= S::lose) {
     StepGauge(kernel_.EnemyTeam);
     StepGauge(kernel_.MyTeam);
-  }
-}
-
-void PvpFightClock::RunDueRoutines() {
-  // A routine may start others or stop them all; run the due ones in start order.
-  const uint64_t gen = generation_;
-  for (size_t i = 0; i < routines_.size();) {
-    if (routines_[i].due <= time) {
-      std::function<void()> run = std::move(routines_[i].run);
-      routines_.erase(routines_.begin() + static_cast<std::ptrdiff_t>(i));
-      run();
-      if (gen != generation_) return;
-    } else {
-      ++i;
-    }
   }
 }
 
@@ -180,18 +165,9 @@ void PvpFightClock::EndHalfTurn(bool mine) {
 
 void PvpFightClock::SetFightSpeed() {
   if (battlestate == S::end) return;
-  if (timeScale != 1.0f) {
-    timeScale = 1;
-  } else {
-    const std::string cell = host_.BattleSpeedCell();
-    if (cell.empty()) return;
-    const std::optional<float> speed = net::ReadFloat(cell);
-    if (!speed || !(*speed > 0.0f) || *speed > 100.0f) {
-      eng::log_warning("battle speed cell is not a usable speed: '{}'", cell);
-      return;
-    }
-    timeScale = *speed;
-  }
+  const std::optional<float> speed = ToggledSpeed(timeScale, timeScale != 1.0f ? "" : host_.BattleSpeedCell());
+  if (!speed) return;
+  timeScale = *speed;
   host_.StoreSpeed(timeScale);
   host_.ShowSpeedLabel(timeScale);
 }
@@ -205,8 +181,7 @@ void PvpFightClock::SetSkip() {
 
 void PvpFightClock::SetFightSkip() {
   if (battlestate == S::win || battlestate == S::lose || battlestate == S::end) return;
-  routines_.clear();
-  ++generation_;
+  routines_.StopAll();
   Team& my = kernel_.MyTeam;
   Team& enemy = kernel_.EnemyTeam;
   bool meFirst = true;

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "game/battle/team/battle_routines.h"
 #include "game/battle/team/team_battle_kernel.h"
 
 // The animated PvP fight as a state machine stepped by frames: the intro, the half-turns
@@ -74,12 +75,7 @@ class PvpFightClock {
   void Later(float wait, std::function<void()> run) { After(wait, std::move(run)); }
 
  private:
-  struct Routine {
-    float due;
-    std::function<void()> run;
-  };
-  void After(float wait, std::function<void()> run) { routines_.push_back({time + wait, std::move(run)}); }
-  void RunDueRoutines();
+  void After(float wait, std::function<void()> run) { routines_.After(time, wait, std::move(run)); }
   void StartHalfTurn(bool mine);
   void SettingGirlAttack(bool mine);
   void EndHalfTurn(bool mine);
@@ -88,8 +84,7 @@ class PvpFightClock {
 
   TeamBattleKernel& kernel_;
   FightHost& host_;
-  std::vector<Routine> routines_;
-  uint64_t generation_ = 0;  // bumped when every routine is stopped
+  BattleRoutines routines_;
 };
 
 }  // namespace teambattle

@@ -166,6 +166,9 @@ TEST_F(AccountGirlMissionHeaders, EveryCaseWritesItsStateOrCallsItsScreen) {
       {"24,True,3,9", achievements, {}, false, {}, nullptr},
       {"24,False,4,0", nullptr, {}, false, {}, noLobby},
       {"62,True,2,1_100", nullptr, {}, false, {}, [this] { EXPECT_TRUE(PartOf<ProcessButtonScreensPart>(ui()).TempPopupObj.alive()); }},
+      // Every grade-7 item evolved: the rewards in one popup, only on success.
+      {"64,True,1_100", nullptr, {}, false, {}, [this] { EXPECT_TRUE(PartOf<ProcessButtonScreensPart>(ui()).TempPopupObj.alive()); }},
+      {"64,False,1_100", nullptr, {}, false, {}, [this] { EXPECT_FALSE(PartOf<ProcessButtonScreensPart>(ui()).TempPopupObj.alive()); }},
       // The ranking page label, left as it is without a page.
       {"26,True,3", ranking, {}, false, {}, [this] { EXPECT_EQ(Label(m_standIn.get(), "Class/Fillter/Label (2)"), "3/8"); }},
       {"26,True,", ranking, {}, false, {}, [this] { EXPECT_EQ(Label(m_standIn.get(), "Class/Fillter/Label (2)"), "1/8"); }},

@@ -9,6 +9,8 @@
 #include "game/ui/process_button_popup_part.h"
 #include "game/ui/ui_state_cases.h"
 
+void ProcessButtonItemsPart::ChaosCubeMake(int32_t itemIndex) { seams::Seam("ProcessButton::ChaosCubeMake", itemIndex); }
+
 void ProcessButtonItemsPart::GoToAccessoryDisassemble() {
   seams::Seam("ProcessButton::GoToAccessoryDisassemble");
 }

@@ -51,6 +51,8 @@ class ProcessButtonItemsPart {
   // Seams.
   // Closes the detail popup and opens the chaos cube on a recipe; bound by name.
   void GoToChaosChaosCube(int32_t recipe, int32_t kind);
+  // The chaos cube's craft result: closes the upgrade window and shows the crafted item.
+  void ChaosCubeMake(int32_t itemIndex);
   // The accessory's detail popup (a level below 1 shows level 1); bound by name.
   void OpenAccessoryDetailPopup(std::string accessoryID, int32_t level);
   // The upgrade's last check: a grade-7 base at its cap is refused with a message; otherwise

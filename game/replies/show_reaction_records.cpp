@@ -20,6 +20,8 @@
 #include "game/ui/object_helpers.h"
 #include "game/ui/process_button_click_part.h"
 #include "game/ui/process_button_core_part.h"
+#include "game/girls/process_button_girl_evolution_part.h"
+#include "game/items/process_button_items_part.h"
 #include "game/ui/process_button_fwd.h"
 #include "game/ui/process_button_screens_part.h"
 
@@ -107,6 +109,20 @@ RecordResult ShowCardGradeUp(const DataRecord& record, RewardFields&) {
   return {};
 }
 
+// Values 5 and 10: an item evolution or a chaos-cube craft ended; the item screens close
+// the upgrade window and show the item at inventory index [0].
+template <auto Show>
+RecordResult ShowItemResult(const DataRecord& record, RewardFields& fields) {
+  const std::optional<int32_t> item = fields.Int(0);
+  if (!item) return fields.Failure();
+  ProcessButton* ui = Controller(record);
+  if (ui == nullptr) return RecordResult::EndedEarly();
+  Show(*ui, *item);
+  return {};
+}
+void AfterEvolution(ProcessButton& ui, int32_t item) { PartOf<ProcessButtonGirlEvolutionPart>(ui).afterevolution(item); }
+void ChaosMake(ProcessButton& ui, int32_t item) { PartOf<ProcessButtonItemsPart>(ui).ChaosCubeMake(item); }
+
 RecordResult ShowSound(const DataRecord& record, RewardFields& fields) {
   const std::optional<int32_t> sound = fields.Int(0);
   if (!sound) return fields.Failure();
@@ -126,12 +142,12 @@ constexpr Step kShowSteps[] = {
     &ShowLevelUp,      // levelup
     &ShowClassUp,      // lvgradeup
     &ShowNotBuilt,     // killingtimecontent_search
-    &ShowNotBuilt,     // afterevolution
+    &ShowItemResult<&AfterEvolution>,  // afterevolution
     &ShowGirlfriend,   // gogirlfriend
     &ShowVipLevelUp,   // viplevelup
     &ShowCardGradeUp,  // cardgradeup
     &ShowSound,        // sound
-    &ShowNotBuilt,     // ChaosMake
+    &ShowItemResult<&ChaosMake>,       // ChaosMake
 };
 static_assert(std::size(kShowSteps) == static_cast<std::size_t>(RT::max), "one step a reaction");
 

@@ -35,9 +35,10 @@ TEST_F(ShowReactions, EveryReactionReachesItsStep) {
   const Row rows[] = {
       // The date reactions (0 and 6) are the girls' to test.
       {"104,0,2#3#1#50", false, R::completed}, {"104,1,", false, R::completed},
-      {"104,4,", true, R::completed},         {"104,5,7", true, R::completed},
+      {"104,4,", true, R::completed},         {"104,5,7", false, R::completed},
       {"104,6,2", false, R::completed},       {"104,8,", false, R::completed},
-      {"104,10,7", true, R::completed},       {"104,11,", false, R::completed},
+      {"104,10,7", false, R::completed},      {"104,11,", false, R::completed},
+      {"104,5,x", false, R::failed},          {"104,10,", false, R::failed},
       {"104,-1,", false, R::completed},       {"104,x,", false, R::failed},
       {"104,7,1#2", false, R::failed},        {"104,9,", false, R::failed},
       {"104,0,2#x", false, R::failed},        {"104,6,", false, R::failed},
@@ -48,6 +49,9 @@ TEST_F(ShowReactions, EveryReactionReachesItsStep) {
     EXPECT_EQ(m_seams.Starting("GameManager::Record_showReaction", from).size(), row.seam ? 1u : 0u) << row.body;
   }
   EXPECT_TRUE(PartOf<ProcessButtonCorePart>(ui()).showReactionDic[ProcessButtonCorePart::ReactionType::cardgradeup]);
+  // The item results hand the inventory index on to the item screens.
+  EXPECT_TRUE(m_seams.Starting("ProcessButton::afterevolution(7)", 0).size() == 1u);
+  EXPECT_TRUE(m_seams.Starting("ProcessButton::ChaosCubeMake(7)", 0).size() == 1u);
 }
 
 // The class grade comes from the level row the player's level falls in; the popup can be

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 
+#include "game/battle/team/pvp_roster.h"
 #include "game/data/combat/truncation.h"
 #include "game/data/random_source.h"
 #include "game/net/text_fields.h"
@@ -14,10 +15,7 @@ int64_t HpBonus(int32_t percent, int64_t base) {
   return combat::TruncLong(static_cast<double>(v));
 }
 
-int64_t HpExtra(int32_t total, int64_t base) {
-  const float v = static_cast<float>(total) / 10000.0f * static_cast<float>(base);
-  return combat::TruncLong(static_cast<double>(v));
-}
+int64_t HpExtra(int32_t total, int64_t base) { return teambattle::SatSub(teambattle::HpWithBonus(base, total), base); }
 
 FighterHp MyFighterHp(int64_t startHp, int64_t currentHp, int64_t baseHp, int32_t bonusPercent, int32_t extraTotal) {
   FighterHp hp;

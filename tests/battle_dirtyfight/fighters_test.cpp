@@ -68,3 +68,29 @@ TEST_F(EnemyFighterTest, BothLeaguesGiveHpWithTheSkillExtraAndNoBonusDamage) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(EnemyFighterTest, MyFighterFromMyGirlInfoAndHerRecord) {
+  Memory(7, {.id = 15, .level = 1, .friendship = 351, .skills = "7_0"});
+  std::string error;
+  const std::optional<MyGirlInfo> info =
+      ReadMyGirlInfo("7#15#800#700#600#12345#1000#3#5#10#2#4", [](int64_t) { return true; }, error);
+  ASSERT_TRUE(info) << error;
+  const std::optional<Team> t = MyFighter(player_, *info, "0#0#0#", "", "me", error);
+  ASSERT_TRUE(t) << error;
+  EXPECT_EQ(t->BaseHP, 800);
+  EXPECT_EQ(t->MaxHP, 1149);  // 1000 + 99 + the skill extra 50
+  EXPECT_EQ(t->CurHP, 650);
+  EXPECT_EQ(t->girls[0].damage, 6000);
+  EXPECT_EQ(t->girls[0].friendship, 351);
+  EXPECT_EQ(t->userid, "me");
+  EXPECT_TRUE(t->isFirstAttack);
+
+  MyGirlInfo stranger = *info;
+  stranger.girlIndex = 8;
+  EXPECT_FALSE(MyFighter(player_, stranger, "0#0#0#", "", "me", error));
+  EXPECT_NE(error.find("8"), std::string::npos);
+}
+
+}  // namespace

@@ -51,6 +51,16 @@ teambattle::TeamList EnemyTeamList(const EnemyGirlEntry& e, const EnemySide& sid
 
 namespace {
 
+using Kind = combat::SkillKind;
+
+// The `maxHP_add` total of a fighter: her skills, the item passive and the private items.
+int32_t MaxHpAddTotal(std::string_view skills, std::string_view itemPassive, std::string_view privateItems) {
+  const int64_t total = static_cast<int64_t>(PlayerinfoCombat::GetTotalUseSkilldatasValue(skills, Kind::maxHP_add, 0)) +
+                        PlayerinfoCombat::GetItemPassive(itemPassive, Kind::maxHP_add) +
+                        PlayerinfoCombat::GetGirlPrivateItemSetSkillEffectValue(privateItems, Kind::maxHP_add);
+  return static_cast<int32_t>(std::clamp<int64_t>(total, INT32_MIN, INT32_MAX));
+}
+
 Team Build(playerinfo& player, const teambattle::TeamList& list) {
   // No bonus damage cap in a duel.
   return teambattle::BuildTeam(list, teambattle::OpponentPowerInputs(player, list), 0.0, 0.0);
@@ -58,17 +68,64 @@ Team Build(playerinfo& player, const teambattle::TeamList& list) {
 
 }  // namespace
 
+std::optional<Team> MyFighter(playerinfo& p, const MyGirlInfo& girl, std::string_view myItemInfo,
+                              std::string_view mySetItemInfo, std::string_view userId, std::string& error) {
+  using F = playerinfo::ST_Inventory_memory;
+  const auto it = girl.girlIndex < INT32_MIN || girl.girlIndex > INT32_MAX
+                      ? p.inventory_memory.end()
+                      : p.inventory_memory.find(static_cast<int32_t>(girl.girlIndex));
+  if (it == p.inventory_memory.end()) {
+    error = "my girl info: no owned girl " + std::to_string(girl.girlIndex);
+    return std::nullopt;
+  }
+  const playerinfo::MemoryRecord& rec = it->second;
+  const std::vector<std::string_view> items = net::SplitView(myItemInfo, '#');
+  auto item = [&](size_t i) { return i < items.size() ? items[i] : std::string_view(); };
+
+  Team t;
+  t.girlPrivateItemInfo = p.Data_string[playerinfo::ST_characterdata_string::GirlPrivateItemInfo];
+  teambattle::GirlObject& g = t.girls[0];
+  g.girlID = net::Int32Or(rec[F::id]);
+  g.girlLevel = net::Int32Or(rec[F::level]);
+  g.friendship = net::Int32Or(rec[F::skillfriendship]);
+  g.fooddatas = rec[F::fooddatas];
+  std::string skills = rec[F::skilldatas];
+  p.GetEmblemEffectSkillDatas(skills);
+  skills = p.AddonAccessorySkillDatas(it->first, skills, false);
+  PlayerinfoCombat::GetGirlPrivateItemAddSetSkillEffectValue(t.girlPrivateItemInfo, g.girlID, skills);
+  g.skilldatas = std::move(skills);
+  g.NudeStep = 1;
+  t.itemPassive = std::string(item(3));
+  g.girlBuff.SetBuff(g.skilldatas, t.itemPassive, "");
+  PlayerinfoCombat::Cteambuff none;
+  t.teambuff = PlayerinfoCombat::setteambuff(g.skilldatas, "", "", p.GetEquipItemPassive(), none, "");
+  t.illustration = p.GetillustrationAll();
+
+  teambattle::TeamList list;
+  list.girlIds[0] = g.girlID;
+  list.setItemData = std::string(mySetItemInfo);
+  const teambattle::PowerInputs inputs = teambattle::MyPowerInputs(p, list)[0];
+  const teambattle::SideRates rates{net::Int32Or(item(0)), net::Int32Or(item(1)), net::Int32Or(item(2))};
+  teambattle::GetGirlTotalDamage(g, rates, &t.teambuff, inputs, rec[F::mythStatup]);
+  t.setbestturn();
+  t.userid = std::string(userId);
+
+  const FighterHp hp = MyFighterHp(girl.startHp, girl.currentHp, girl.baseHp, girl.hpBonus,
+                                   MaxHpAddTotal(g.skilldatas, t.itemPassive, t.girlPrivateItemInfo));
+  t.BaseHP = hp.BaseHP;
+  t.MaxHP = hp.MaxHP;
+  t.CurHP = t.CurHP2 = hp.CurHP;
+  t.isFirstAttack = true;
+  return t;
+}
+
 Team EnemyFighter(playerinfo& player, const EnemyGirlEntry& entry, const EnemySide& side, League league) {
   const bool crossServer = league == League::crossServer;
   Team t = Build(player, EnemyTeamList(entry, side, crossServer));
   if (!crossServer) {
     // Her skills stay as sent, but her private items still add their HP.
     t.girlPrivateItemInfo = entry.privateItemInfo;
-    const int64_t total =
-        static_cast<int64_t>(PlayerinfoCombat::GetTotalUseSkilldatasValue(t.girls[0].skilldatas, combat::SkillKind::maxHP_add, 0)) +
-        PlayerinfoCombat::GetItemPassive(t.itemPassive, combat::SkillKind::maxHP_add) +
-        PlayerinfoCombat::GetGirlPrivateItemSetSkillEffectValue(t.girlPrivateItemInfo, combat::SkillKind::maxHP_add);
-    const FighterHp hp = EnemyFighterHp(entry.hp, static_cast<int32_t>(std::clamp<int64_t>(total, INT32_MIN, INT32_MAX)));
+    const FighterHp hp = EnemyFighterHp(entry.hp, MaxHpAddTotal(t.girls[0].skilldatas, t.itemPassive, t.girlPrivateItemInfo));
     t.BaseHP = hp.BaseHP;
     t.MaxHP = t.CurHP = t.CurHP2 = hp.MaxHP;
   }

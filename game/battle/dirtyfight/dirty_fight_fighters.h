@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -10,9 +11,14 @@
 
 class playerinfo;
 
-// The enemy fighter of a duel from her entry and the enemy's records, built the way a
-// PvP opponent's roster is, with one girl.
+// The two fighters of a duel: mine from my girl info, her inventory record and my items;
+// the enemy's from her entry and the enemy's records, built the way a PvP opponent's
+// roster is, with one girl.
 namespace dirtyfight {
+
+// My fighter; nullopt (with the reason) when the girl is not in the inventory.
+std::optional<Team> MyFighter(playerinfo& player, const MyGirlInfo& girl, std::string_view myItemInfo,
+                              std::string_view mySetItemInfo, std::string_view userId, std::string& error);
 
 // What the enemy's records give every one of her girls.
 struct EnemySide {

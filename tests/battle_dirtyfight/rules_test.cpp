@@ -170,3 +170,19 @@ TEST(AllClearTest, CountsBeatenGirls) {
 }
 
 }  // namespace
+
+namespace {
+
+// A source that always answers 0 still orders the list.
+class StuckSource final : public RandomSource {
+ public:
+  int32_t Range(int32_t lo, int32_t) override { return lo; }
+};
+
+TEST(EnemyOrderTest, AStuckSourceStillEnds) {
+  const std::vector<int64_t> powers = {9, 3, 6, 1};
+  StuckSource rng;
+  EXPECT_EQ(SortEnemies(Entries(powers), [&](size_t i) { return powers[i]; }, rng).size(), 4u);
+}
+
+}  // namespace

@@ -90,6 +90,10 @@ ChallengeLists ClassifyChallenges(std::string_view data) {
   return out;
 }
 
+namespace {
+constexpr int32_t kMaxRedraws = 64;
+}  // namespace
+
 std::vector<std::string> SortEnemies(const std::vector<std::string>& list, const std::function<int64_t(size_t)>& power,
                                      RandomSource& rng) {
   auto key = [](const std::string& entry) {
@@ -105,9 +109,14 @@ std::vector<std::string> SortEnemies(const std::vector<std::string>& list, const
   for (size_t a = 0; a < n; ++a) {
     const size_t picks = std::min<size_t>(n - a, 3);
     std::vector<size_t> drawn;
-    while (drawn.size() < picks) {
-      const auto pos = static_cast<size_t>(rng.Range(0, static_cast<int32_t>(remaining.size())));
-      if (std::find(drawn.begin(), drawn.end(), pos) == drawn.end()) drawn.push_back(pos);
+    auto fresh = [&](size_t pos) { return std::find(drawn.begin(), drawn.end(), pos) == drawn.end(); };
+    for (int32_t redraws = 0; drawn.size() < picks;) {
+      auto pos = static_cast<size_t>(rng.Range(0, static_cast<int32_t>(remaining.size())));
+      // A source stuck on one value must not hang the run: past a bound, the next free one.
+      if (!fresh(pos) && ++redraws > kMaxRedraws) {
+        while (!fresh(pos)) pos = (pos + 1) % remaining.size();
+      }
+      if (fresh(pos)) drawn.push_back(pos);
     }
     size_t best = drawn[0];
     for (size_t pos : drawn) {

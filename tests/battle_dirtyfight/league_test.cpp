@@ -6,6 +6,7 @@
 
 #include "game/battle/dirtyfight/dirty_fight_league.h"
 #include "game/data/random_source.h"
+#include "result_log.h"
 
 namespace {
 
@@ -32,22 +33,12 @@ class FixedDraw final : public RandomSource {
   int32_t Range(int32_t lo, int32_t hi) override { return hi - lo > value ? lo + value : lo; }
 };
 
-class Host final : public LeagueHost {
+class Host final : public dirtyfight_test::ResultLog<LeagueHost> {
  public:
-  std::vector<std::string> calls;
   std::vector<int32_t> enemiesBuilt;
   std::map<int32_t, int64_t> enemyHp;  // by girl id; my girl hits for 100
   std::map<int32_t, int64_t> powers;
 
-  void ShowLossMessage(std::string_view n, std::string_view g, std::string_view c) override {
-    calls.push_back("loss " + std::string(n) + "/" + std::string(g) + "/" + std::string(c));
-  }
-  void OpenWinPopup(std::string_view key, std::string_view v0, std::string_view v1, std::string_view v2) override {
-    calls.push_back("popup " + std::string(key) + " " + std::string(v0) + "/" + std::string(v1) + "/" + std::string(v2));
-  }
-  void CloseWinPopup() override { calls.push_back("close"); }
-  void SendResult(std::string_view kind, std::string value) override { calls.push_back("send " + std::string(kind) + " " + value); }
-  void EnableTiles() override { calls.push_back("tiles"); }
   void ShowFailure(std::string_view key) override { calls.push_back("fail " + std::string(key)); }
   void LogWarning(std::string_view) override {}
   std::string GirlName(int32_t id) override { return "girl" + std::to_string(id); }

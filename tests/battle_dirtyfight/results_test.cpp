@@ -4,25 +4,13 @@
 #include <vector>
 
 #include "game/battle/dirtyfight/dirty_fight_results.h"
+#include "result_log.h"
 
 namespace {
 
 using namespace dirtyfight;
 
-// Every host call as one line, in order.
-class ResultLog final : public ResultHost {
- public:
-  std::vector<std::string> calls;
-  void ShowLossMessage(std::string_view nickname, std::string_view girlName, std::string_view count) override {
-    calls.push_back("loss " + std::string(nickname) + "/" + std::string(girlName) + "/" + std::string(count));
-  }
-  void OpenWinPopup(std::string_view key, std::string_view v0, std::string_view v1, std::string_view v2) override {
-    calls.push_back("popup " + std::string(key) + " " + std::string(v0) + "/" + std::string(v1) + "/" + std::string(v2));
-  }
-  void CloseWinPopup() override { calls.push_back("close"); }
-  void SendResult(std::string_view kind, std::string value) override { calls.push_back("send " + std::string(kind) + " " + value); }
-  void EnableTiles() override { calls.push_back("tiles"); }
-};
+using ResultLog = dirtyfight_test::ResultLog<ResultHost>;
 
 DuelReport Report(bool won, int64_t hp = 320) {
   DuelReport r;

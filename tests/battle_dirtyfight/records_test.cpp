@@ -60,7 +60,7 @@ TEST(DuelEntryRecordTest, MainScreenClearsDoubleScoreButNeverThePenalty) {
   EXPECT_EQ(r.challenges.usedDoubleScore, std::vector<std::string>{"12"});
 }
 
-TEST(DuelEntryRecordTest, EnemyListNeverTakesTheLastPiece) {
+TEST(DuelEntryRecordTest, EnemyListNeverTakesTheLastElement) {
   const std::pair<const char*, std::vector<std::string>> cases[] = {
       {"a&b&", {"a", "b"}}, {"a&b", {"a"}}, {"a", {}}, {"", {}}, {"&", {""}},
   };

@@ -28,9 +28,9 @@ bool Field(const std::vector<std::string_view>& f, size_t i, T& out, std::string
 }  // namespace
 
 std::vector<std::string> EnemyListOf(std::string_view data) {
-  std::vector<std::string> pieces = net::SplitCopy(data, '&');
-  if (!pieces.empty()) pieces.pop_back();
-  return pieces;
+  std::vector<std::string> parts = net::SplitCopy(data, '&');
+  if (!parts.empty()) parts.pop_back();
+  return parts;
 }
 
 EntryFollowUp ApplyDuelEntry(LeagueRecords& r, std::string_view subKind, std::string_view data) {

@@ -34,7 +34,7 @@ enum class EntryFollowUp {
 
 // A duel entry record (kinds 62 and 194) by sub-kind. Unknown sub-kinds do nothing.
 EntryFollowUp ApplyDuelEntry(LeagueRecords& records, std::string_view subKind, std::string_view data);
-// A '&'-joined list whose last piece is never an entry (the all-clear records too).
+// A '&'-joined list whose last element is never an entry (the all-clear records too).
 std::vector<std::string> EnemyListOf(std::string_view data);
 // The main screen's records (kinds 140 and 191) that reach the duel data.
 void ApplyMainScreenRecord(LeagueRecords& records, std::string_view subKind, std::string_view data);

@@ -146,3 +146,26 @@ TEST(DuelRecordCheckTest, MyGirlInfoNeedsItsFieldsAndAnOwnedGirl) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(EnemyTileTest, TwoEntriesShowTwoTilesAndHideTheThird) {
+  std::string withCostume = EnemyEntry(23);  // costume 4
+  const std::vector<std::string> list = {withCostume, EnemyEntry(21)};
+  auto picture = [](int32_t id, int32_t costume) {
+    return costume >= 1 ? "costume" + std::to_string(costume) : "profile" + std::to_string(id);
+  };
+  auto type = [](int32_t) { return 2; };
+  const TileView first = TileOf(1, list, picture, type);
+  ASSERT_TRUE(first.shown);
+  EXPECT_EQ(first.touchArgs[0], "1");
+  EXPECT_EQ(first.touchArgs[1], "9001");
+  EXPECT_EQ(first.picture, "Girl_15/Pcostume4");
+  EXPECT_EQ(first.grade, 4);  // friendship 351
+  EXPECT_EQ(first.iconType, "IconWealthy");
+  EXPECT_EQ(TileOf(2, list, picture, type).picture, "Girl_15/Pprofile15");
+  EXPECT_FALSE(TileOf(3, list, picture, type).shown);
+  EXPECT_FALSE(TileOf(1, {"0#15"}, picture, type).shown);  // a bad entry shows nothing
+}
+
+}  // namespace

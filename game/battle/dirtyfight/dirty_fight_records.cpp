@@ -107,3 +107,24 @@ std::optional<EnemyGirlEntry> ReadEnemyGirlEntry(std::string_view text, std::str
 }
 
 }  // namespace dirtyfight
+
+namespace dirtyfight {
+
+TileView TileOf(size_t n, const std::vector<std::string>& enemyList,
+                const std::function<std::string(int32_t, int32_t)>& pictureSource,
+                const std::function<int32_t(int32_t)>& girlType) {
+  TileView v;
+  if (n < 1 || n > enemyList.size()) return v;
+  std::string error;
+  const std::optional<EnemyGirlEntry> e = ReadEnemyGirlEntry(enemyList[n - 1], error);
+  if (!e) return v;
+  v.shown = true;
+  v.touchArgs[0] = std::to_string(n);
+  v.touchArgs[1] = std::to_string(e->uniqueIndex);
+  v.picture = "Girl_" + std::to_string(e->girlId) + "/P" + pictureSource(e->girlId, e->costumeId);
+  v.grade = FriendshipGrade(e->friendship);
+  v.iconType = std::string(TypeIcon(girlType(e->girlId)));
+  return v;
+}
+
+}  // namespace dirtyfight

@@ -66,3 +66,21 @@ struct EnemyGirlEntry {
 std::optional<EnemyGirlEntry> ReadEnemyGirlEntry(std::string_view text, std::string& error);
 
 }  // namespace dirtyfight
+
+namespace dirtyfight {
+
+// What enemy tile n (1 to 3) shows; `shown` false hides it.
+struct TileView {
+  bool shown = false;
+  std::string touchArgs[2];  // n, and the entry's unique index written back in decimal
+  std::string picture;       // "Girl_{id}/P{src}"
+  int32_t grade = 0;         // 0 leaves the tile's colours
+  std::string iconType;      // empty leaves the icon
+};
+// The costume's `full_src` when her costume id is 1 or more, else her `profile_src`; the
+// girl's `type` column picks the icon. A bad entry hides the tile.
+TileView TileOf(size_t n, const std::vector<std::string>& enemyList,
+                const std::function<std::string(int32_t girlId, int32_t costumeId)>& pictureSource,
+                const std::function<int32_t(int32_t girlId)>& girlType);
+
+}  // namespace dirtyfight

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "game/battle/dirtyfight/dirty_fight_duel.h"
+#include "game/battle/dirtyfight/dirty_fight_records.h"
+#include "game/battle/dirtyfight/dirty_fight_results.h"
+
+// One league's duels from its records: a tile tap checks the records, sets up both
+// fighters, fights and hands the outcome to the results; the all-clear run fights every
+// enemy girl in turn. The stage supplies the fighters, the screen and the tables.
+namespace dirtyfight {
+
+class LeagueHost : public ResultHost {
+ public:
+  // "GM_FAIL" with `textKey`, kind "main".
+  virtual void ShowFailure(std::string_view textKey) = 0;
+  virtual void LogWarning(std::string_view what) = 0;
+  virtual std::string GirlName(int32_t girlId) = 0;
+  // The server's double-points period and the values of the hyper stabbing row.
+  virtual bool ServerDoublePeriod() = 0;
+  virtual int32_t HyperValue1() = 0;
+  virtual int32_t HyperValue2() = 0;
+  virtual bool OwnsGirl(int64_t girlIndex) = 0;
+  // The fighters; nullopt with a reason when a set-up fails.
+  virtual std::optional<Team> MyFighter(const MyGirlInfo& girl, std::string& error) = 0;
+  virtual std::optional<Team> EnemyFighter(const EnemyGirlEntry& entry, std::string& error) = 0;
+  virtual int64_t EnemyPower(const EnemyGirlEntry& entry) = 0;
+};
+
+class DirtyFightLeague {
+ public:
+  DirtyFightLeague(League league, LeagueHost& host, teambattle::TeamBattleModel& model, RandomSource& battleRandom,
+                   RandomSource& drawRandom)
+      : league_(league), host_(host), duel_(model, battleRandom, league), draws_(drawRandom), results_(league, host) {}
+
+  LeagueRecords records;
+
+  // A tap on tile `uiIndex` ("0" to "2"). False when refused: the failure is shown, the
+  // tiles take taps again and nothing is sent.
+  bool RunDirtyFight(std::string_view uiIndex, std::string_view enemyGirlIndex);
+  // The all-clear run over the enemy list (reordered first from VIP grade 6).
+  void RunAllClear(int32_t vipGrade);
+  // The result popup's "back".
+  void PopupBack() { results_.PopupBack(); }
+
+  const Duel& LastDuel() const { return duel_; }
+  const DuelResults& Results() const { return results_; }
+
+ private:
+  std::optional<MyGirlInfo> CheckedMyGirl();
+  std::optional<EnemyGirlEntry> CheckedEnemy(size_t index);
+  bool SetUp(const MyGirlInfo& mine, const EnemyGirlEntry& enemy);
+  WinPoints Points();
+  std::string EnemyInfoField(size_t i) const;
+  void Refuse(std::string_view textKey, std::string_view why);
+
+  League league_;
+  LeagueHost& host_;
+  Duel duel_;
+  RandomSource& draws_;  // first attackers and the all-clear order
+  DuelResults results_;
+};
+
+}  // namespace dirtyfight

@@ -392,7 +392,7 @@ constexpr std::array<Branch, kReactionRewardTypes> kBranches{{
     {RT::SilverPantiBonusReward, &ReactRow<RT::SilverPantiBonusReward>},
     {RT::MiniPantiBonusReward, &ReactRow<RT::MiniPantiBonusReward>},
     {RT::CopperPantiBonusReward, &ReactRow<RT::CopperPantiBonusReward>},
-    {RT::PostBoxMultiReceiveReward, &ReactNotBuilt},
+    {RT::PostBoxMultiReceiveReward, &ReactPostBoxMultiReceive},
     {RT::AttendanceReward, &ReactRow<RT::AttendanceReward>},
     {RT::HuntingTicketReceiveReward, &ReactHuntingTicket},
     {RT::DailyMissionReceiveReward, &ReactDailyMissionReceive},

@@ -35,6 +35,7 @@ RecordResult ReactRewardWindowItem(const DataRecord& record, RewardFields& field
 RecordResult ReactLegendRewardItem(const DataRecord& record, RewardFields& fields);  // 23
 RecordResult ReactItemAllItem(const DataRecord& record, RewardFields& fields);       // 31
 RecordResult ReactUseGoodsItem(const DataRecord& record, RewardFields& fields);      // 33
+RecordResult ReactPostBoxMultiReceive(const DataRecord& record, RewardFields& fields);  // 41
 
 // The item index of daily store row `row` inside the list of its tab.
 int32_t DailyStoreItem(int32_t row);

@@ -4,8 +4,10 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/object.h"
+#include "engine/core/routine.h"
 #include "engine/ui/grid.h"
 #include "engine/ui/widgets.h"
 #include "game/client/sound/sound_manager.h"
@@ -23,6 +25,7 @@
 #include "game/ui/process_button_content_part.h"
 #include "game/ui/process_button_core_part.h"
 #include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_popup_part.h"
 #include "game/ui/process_button_screens_part.h"
 #include "game/ui/ui_text.h"
 
@@ -141,6 +144,38 @@ void ItemSlot(eng::Object* slot, int32_t id) {
   ui::ShowAt(slot, "BorderGrade", true);
   if (auto* border = slot->find<eng::ui::Sprite>("BorderGrade")) {
     border->set_color(Util::Getitemcolorbygrade(net::Int32Or(GDM::itemTemplate(id, GDM::itemTemplate_::grade))));
+  }
+}
+
+// Value 41's play-out: each row becomes its own fly-in, then the popup closes a second later.
+eng::Routine PlayOutMultiReceive(eng::Handle<eng::Object> popup, std::vector<eng::Handle<eng::Object>> rows) {
+  if (eng::Object* open = popup.get()) {
+    ui::TryShowAt(open, "close", false);
+    ui::TryShowAt(open, "Button", false);
+  }
+  for (const eng::Handle<eng::Object>& handle : rows) {
+    eng::Object* row = handle.get();
+    if (row == nullptr) continue;
+    for (const char* part : {"Icon", "Border", "name", "needlevel"}) ui::TryShowAt(row, part, false);
+    for (const char* part : {"reaction_reward", "reaction_reward/Sprite", "reaction_reward/Label"}) {
+      ui::TryShowAt(row, part, true);
+    }
+    const auto* icon = row->try_find<eng::ui::Sprite>("Icon");
+    if (auto* sprite = row->try_find<eng::ui::Sprite>("reaction_reward/Sprite"); sprite != nullptr && icon != nullptr) {
+      sprite->set_atlas(icon->atlas());
+      sprite->set_sprite_name(icon->sprite_name());
+    }
+    const auto* amount = row->try_find<eng::ui::Label>("needlevel");
+    const auto* name = row->try_find<eng::ui::Label>("name");
+    const std::string shown = amount != nullptr && !amount->text().empty() ? amount->text()
+                              : name != nullptr                            ? name->text()
+                                                                           : std::string();
+    ui::TrySetLabelAt(row, "reaction_reward/Label", "+ " + shown);
+  }
+  SoundManager::Instance().Play(SoundType::SE_RewardPopup);
+  co_await eng::seconds(1.0f);
+  if (ProcessButton* ui = LiveProcessButton(); ui != nullptr && popup.alive()) {
+    PartOf<ProcessButtonPopupPart>(*ui).deletepopupobj(popup.get());
   }
 }
 
@@ -340,6 +375,22 @@ RecordResult ReactUseGoodsItem(const DataRecord& record, RewardFields& fields) {
   }
   Click(*ui, slot, "opengoodsdetailpopup", std::to_string(*k));
   Settle(slot);
+  return {};
+}
+
+// Value 41: the mail's multi-receive popup plays its rows out as fly-ins and closes.
+RecordResult ReactPostBoxMultiReceive(const DataRecord& record, RewardFields&) {
+  ProcessButton* ui = Controller(record);
+  if (ui == nullptr) return RecordResult::EndedEarly();
+  eng::Object* popup = PartOf<ProcessButtonScreensPart>(*ui).PostBoxMultiPopup.get();
+  if (!Require(record, popup != nullptr, "the multi-receive mail popup")) return RecordResult::EndedEarly();
+  eng::Object* grid = popup->try_find("RewardScrollView/Grid");
+  if (grid == nullptr || grid->child_count() == 0) return {};
+  std::vector<eng::Handle<eng::Object>> rows;
+  for (std::size_t i = 0; i < grid->child_count(); ++i) rows.push_back(grid->child(i)->handle());
+  GameManager* game = GameManager::instance.get();
+  if (!Require(record, game != nullptr, "the game controller")) return RecordResult::EndedEarly();
+  game->start_routine(PlayOutMultiReceive(popup->handle(), std::move(rows)));
   return {};
 }
 

@@ -55,6 +55,8 @@ class ProcessButtonScreensPart {
       StudySelectGirlObj, adventureStageobj, guildmissionobj, guildstoreobj, girlinfo, popupMessage,
       reactionobject_date, reactionobject_levelup, reactionobject_lvgradeup,
       reactionobject_killingtime, reactionobject_vipgradeup, reactionobject_vipgradeup_girl;
+  // The mail's multi-receive popup (the mail screen opens it; its reward record plays it out).
+  eng::Handle<eng::Object> PostBoxMultiPopup;
   // The one girl-choice popup: the server-filled girl box or the friendship return popup;
   // opening either closes the other.
   eng::Handle<eng::Object> selectSomeGirl;

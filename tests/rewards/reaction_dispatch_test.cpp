@@ -25,8 +25,8 @@ TEST_F(ReactionDispatch, EveryValueHasItsOwnBranch) {
   EXPECT_EQ(replies::NameOfReactionReward(reactionrewardtype::DailyMissionPackage), "DailyMissionPackage");
 }
 
-// The values whose mail screen comes later write the record's seam line and nothing else;
-// the built ones write none.
+// Built values write no seam line (only the legend dungeon's 21 does, once its battle is
+// open); each gives its own result: a closed screen ends the record early, bad Data fails it.
 TEST_F(ReactionDispatch, LaterValuesWriteTheRecordSeam) {
   struct Row {
     const char* body;
@@ -36,7 +36,7 @@ TEST_F(ReactionDispatch, LaterValuesWriteTheRecordSeam) {
   // The battles are closed here: their reward popups end the record early.
   const Row rows[] = {
       {"119,1,1#2", false, R::failed},         {"119,4,1#2", false, R::endedEarly},
-      {"119,41,", true, R::completed},         {"119,25,anything", false, R::completed},
+      {"119,41,", false, R::endedEarly},       {"119,25,anything", false, R::completed},
       {"119,15,0#3", false, R::completed},     {"119,43,0#3#1", false, R::completed},
       {"119,18,0#3#1", false, R::endedEarly},  {"119,21,7#3#1", false, R::endedEarly},
       {"119,21,x#3#1", false, R::failed},

@@ -181,3 +181,61 @@ TEST_F(RewardWindows, SlotsWithoutAWindow) {
 }
 
 }  // namespace
+
+namespace {
+
+// The multi-receive mail popup: its rows turn into fly-ins of their icon and amount (the
+// name when there is no amount), the close buttons hide and the popup goes a second later.
+TEST_F(RewardWindows, MultiReceiveMailPopupPlaysItsRowsOut) {
+  const std::vector<std::string> row = {"Icon", "Border", "name", "needlevel", "reaction_reward/Sprite",
+                                        "reaction_reward/Label"};
+  std::vector<std::string> paths = {"close", "Button"};
+  for (const char* r : {"a", "b"}) {
+    for (const std::string& part : row) paths.push_back(std::string("RewardScrollView/Grid/") + r + "/" + part);
+  }
+  eng::Object& popup = Screen("PostBoxMulti", paths);
+  for (const char* r : {"a", "b"}) {
+    const std::string at = std::string("RewardScrollView/Grid/") + r + "/";
+    auto& icon = At(popup, at + "Icon").add<eng::ui::Sprite>();
+    icon.set_atlas(std::string("atlas_") + r);
+    icon.set_sprite_name(std::string("icon_") + r);
+    At(popup, at + "reaction_reward/Sprite").add<eng::ui::Sprite>();
+    At(popup, at + "reaction_reward/Label").add<eng::ui::Label>();
+    At(popup, at + "reaction_reward").set_active(false);
+    At(popup, at + "name").add<eng::ui::Label>().set_text(std::string("Name ") + r);
+    At(popup, at + "needlevel").add<eng::ui::Label>().set_text(*r == 'a' ? "5" : "");
+  }
+  auto& screens = PartOf<ProcessButtonScreensPart>(ui());
+  EXPECT_EQ(Apply("119,41,"), R::endedEarly) << "no popup open";
+  screens.PostBoxMultiPopup = popup.handle();
+  RecordSounds();
+  ASSERT_EQ(Apply("119,41,"), R::completed);
+  EXPECT_FALSE(At(popup, "close").active_self());
+  EXPECT_FALSE(At(popup, "Button").active_self());
+  for (const char* r : {"a", "b"}) {
+    const std::string at = std::string("RewardScrollView/Grid/") + r + "/";
+    EXPECT_FALSE(At(popup, at + "Icon").active_self()) << r;
+    EXPECT_FALSE(At(popup, at + "needlevel").active_self()) << r;
+    EXPECT_TRUE(At(popup, at + "reaction_reward").active_self()) << r;
+    const auto* sprite = popup.find<eng::ui::Sprite>(at + "reaction_reward/Sprite");
+    EXPECT_EQ(sprite->atlas() + " " + sprite->sprite_name(), std::string("atlas_") + r + " icon_" + r);
+  }
+  EXPECT_EQ(popup.find<eng::ui::Label>("RewardScrollView/Grid/a/reaction_reward/Label")->text(), "+ 5");
+  EXPECT_EQ(popup.find<eng::ui::Label>("RewardScrollView/Grid/b/reaction_reward/Label")->text(), "+ Name b");
+  EXPECT_EQ(Sounds(), std::vector<int32_t>{static_cast<int32_t>(SoundType::SE_RewardPopup)});
+  const eng::Handle<eng::Object> open = popup.handle();
+  advance(0.9f);
+  EXPECT_TRUE(open.alive());
+  advance(0.2f);
+  EXPECT_FALSE(open.alive());
+
+  // An empty list plays nothing and leaves the popup open.
+  eng::Object& empty = Screen("PostBoxMultiEmpty", {"RewardScrollView/Grid", "close"});
+  screens.PostBoxMultiPopup = empty.handle();
+  EXPECT_EQ(Apply("119,41,"), R::completed);
+  advance(1.5f);
+  EXPECT_TRUE(empty.handle().alive());
+  EXPECT_TRUE(At(empty, "close").active_self());
+}
+
+}  // namespace

@@ -8,14 +8,16 @@
 #include "engine/core/object.h"
 #include "engine/core/routine.h"
 #include "engine/ui/widgets.h"
+#include "engine/core/component.h"
+#include "game/client/resources/resource_loader.h"
 #include "game/client/sound/sound_manager.h"
+#include "game/client/util_helpers.h"
 #include "game/data/game_data_manager.h"
 #include "game/girls/date_reactions.h"
 #include "game/net/game_manager.h"
 #include "game/net/text_fields.h"
 #include "game/replies/reaction_reward_fields.h"
 #include "game/replies/record_screens.h"
-#include "game/seams.h"
 #include "game/shop/game_manager_shop_part.h"
 #include "game/ui/object_helpers.h"
 #include "game/ui/process_button_click_part.h"
@@ -48,9 +50,34 @@ using Step = RecordResult (*)(const DataRecord& record, RewardFields& fields);
 
 RecordResult ShowNothing(const DataRecord&, RewardFields&) { return {}; }
 
-// The reactions whose screens are not built yet write the record's seam line.
-RecordResult ShowNotBuilt(const DataRecord& record, RewardFields&) {
-  seams::Seam("GameManager::Record_showReaction", Describe(record));
+// How long the killing-time search effect plays.
+constexpr float kKillingTimeSeconds = 2.0f;
+
+// Each search ends its own effect: a second search within the two seconds takes the
+// reference, and the first effect must not stay on the screen.
+eng::Routine EndKillingTimeEffectLater(eng::Handle<eng::Object> effect, float seconds) {
+  co_await eng::seconds(seconds);
+  if (eng::Object* shown = effect.get()) shown->destroy();
+}
+
+// Value 4: the killing-time content's search effect on its gauge.
+RecordResult ShowKillingTimeSearch(const DataRecord& record, RewardFields&) {
+  ProcessButton* ui = Controller(record);
+  if (ui == nullptr) return RecordResult::EndedEarly();
+  auto& screens = PartOf<ProcessButtonScreensPart>(*ui);
+  eng::Object* screen = screens.KillingTimeContentObj.get();
+  if (!Require(record, screen != nullptr, "the killing-time content")) return RecordResult::EndedEarly();
+  eng::Object* gage = screen->try_find("Gage");
+  if (!Require(record, gage != nullptr, "the killing-time gauge")) return RecordResult::EndedEarly();
+  const AssetRef asset = ResourceLoader::Load_FX("DateEffect");
+  const auto effectTemplate = asset != nullptr ? asset->parsedTemplate() : nullptr;
+  if (!Require(record, effectTemplate != nullptr, "the effect DateEffect")) return RecordResult::EndedEarly();
+  eng::Object& effect = effectTemplate->instantiate(gage);
+  UtilHelpers::ShaderReLink(effect, true);
+  effect.set_position({0, 0, 0});
+  effect.set_scale({-0.01f, -0.01f, -0.01f});
+  screens.reactionobject_killingtime = effect.handle();
+  AsBehaviour(*ui).start_routine(EndKillingTimeEffectLater(effect.handle(), kKillingTimeSeconds));
   return {};
 }
 
@@ -141,7 +168,7 @@ constexpr Step kShowSteps[] = {
     &ShowNothing,      // dateonenight
     &ShowLevelUp,      // levelup
     &ShowClassUp,      // lvgradeup
-    &ShowNotBuilt,     // killingtimecontent_search
+    &ShowKillingTimeSearch,  // killingtimecontent_search
     &ShowItemResult<&AfterEvolution>,  // afterevolution
     &ShowGirlfriend,   // gogirlfriend
     &ShowVipLevelUp,   // viplevelup

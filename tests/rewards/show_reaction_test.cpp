@@ -24,8 +24,8 @@ using test_support::GridRows;
 
 class ShowReactions : public RewardsFixture {};
 
-// Each reaction reaches its own step: the ones whose screens come later write the record's
-// seam line, the others none; values past the list are skipped.
+// Each reaction reaches its own step and none writes the record's seam line; a closed
+// screen ends the record early, values past the list are skipped.
 TEST_F(ShowReactions, EveryReactionReachesItsStep) {
   struct Row {
     const char* body;
@@ -35,7 +35,7 @@ TEST_F(ShowReactions, EveryReactionReachesItsStep) {
   const Row rows[] = {
       // The date reactions (0 and 6) are the girls' to test.
       {"104,0,2#3#1#50", false, R::completed}, {"104,1,", false, R::completed},
-      {"104,4,", true, R::completed},         {"104,5,7", false, R::completed},
+      {"104,4,", false, R::endedEarly},       {"104,5,7", false, R::completed},
       {"104,6,2", false, R::completed},       {"104,8,", false, R::completed},
       {"104,10,7", false, R::completed},      {"104,11,", false, R::completed},
       {"104,5,x", false, R::failed},          {"104,10,", false, R::failed},
@@ -112,6 +112,26 @@ TEST_F(ShowReactions, LevelUpBanner) {
   advance(2.1f);
   EXPECT_FALSE(banner.alive());
   EXPECT_EQ(PartOf<ProcessButtonScreensPart>(ui()).reactionobject_levelup.get(), nullptr);
+}
+
+// The killing-time search puts its effect on the content's gauge for two seconds; a second
+// search within them does not leave the first effect behind.
+TEST_F(ShowReactions, KillingTimeSearchEffect) {
+  eng::Object& content = Screen("KillingTime", {"Gage"});
+  PartOf<ProcessButtonScreensPart>(ui()).KillingTimeContentObj = content.handle();
+  eng::Object& gage = At(content, "Gage");
+  ASSERT_EQ(Apply("104,4,"), R::completed);
+  ASSERT_EQ(gage.child_count(), 1u);
+  const eng::Object* first = gage.child(0);
+  EXPECT_EQ(first->scale().x, -0.01f);
+  EXPECT_EQ(PartOf<ProcessButtonScreensPart>(ui()).reactionobject_killingtime.get(), first);
+  advance(1.0f);
+  ASSERT_EQ(Apply("104,4,"), R::completed);
+  EXPECT_EQ(gage.child_count(), 2u);
+  advance(1.1f);
+  EXPECT_EQ(gage.child_count(), 1u) << "the first search's effect ends after its own two seconds";
+  advance(1.0f);
+  EXPECT_EQ(gage.child_count(), 0u);
 }
 
 }  // namespace

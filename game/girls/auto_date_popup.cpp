@@ -147,7 +147,9 @@ void ProcessButtonGirlDatePart::UpdateDateAutoPopup() {
   // The saved checks join those in memory, which keep their order.
   std::vector<std::string>& list = TabList(girls, tab);
   if (const eng::services::SettingsStore* settings = GamePlatform::settings) {
-    for (std::string_view id : net::SplitView(settings->get_text(AutoDateKey(tab)), '#')) {
+    // Held here: the views of the split point into it.
+    const std::string saved = settings->get_text(AutoDateKey(tab));
+    for (std::string_view id : net::SplitView(saved, '#')) {
       if (!id.empty() && !Holds(list, std::string(id))) list.emplace_back(id);
     }
   }

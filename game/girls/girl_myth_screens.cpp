@@ -228,7 +228,9 @@ void ProcessButtonGirlMythPart::UpdateTypeGirlMyth(int32_t r) {
   std::string lastIcon, lastSkill, lastFriendship;
   const std::vector<std::string> chosen = [&] {
     std::vector<std::string> out;
-    for (auto p : combat_text::Split(Util::getdataparse(check.param, 1, '$'), '#')) out.emplace_back(p);
+    // Held here: the views of the split point into it.
+    const std::string girls = Util::getdataparse(check.param, 1, '$');
+    for (auto p : combat_text::Split(girls, '#')) out.emplace_back(p);
     return out;
   }();
   size_t owned = 0;

@@ -103,10 +103,11 @@ TEST_F(GoodsUse, PopupsOfTheUseButton) {
   EXPECT_EQ(LabelText(rename, "Input/title"), "PB_TEXT_CHANGENICKNAME");
   EXPECT_EQ(test_support::ClickBindings(rename->find("Input/button (1)")),
             "askpopupcheck(none, enum ProcessButton::eAskType 41, text \"\")");
-  // A second use replaces the popup.
+  // A second use replaces the popup (held by a handle: the first one's memory goes).
+  const eng::Handle<eng::Object> first = rename->handle();
   use().ClickUseInvenItem({});
   step(1);
-  EXPECT_FALSE(rename->alive());
+  EXPECT_FALSE(first.alive());
   use().Closechangenickname();
   step(1);
   EXPECT_FALSE(PartOf<ProcessButtonScreensPart>(ui()).changenicknameobj.alive());

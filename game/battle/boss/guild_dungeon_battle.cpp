@@ -50,7 +50,9 @@ std::string DungeonField(size_t n) {
 
 // The chain count the server keeps for dungeon `index`: none for a missing or empty entry.
 std::optional<int32_t> StoredCriCount(int32_t index) {
-  const std::vector<std::string_view> e = net::SplitView(DungeonField(2), '*');
+  // Held here: the views of the split point into it.
+  const std::string counts = DungeonField(2);
+  const std::vector<std::string_view> e = net::SplitView(counts, '*');
   if (index < 0 || static_cast<size_t>(index) >= e.size() || e[static_cast<size_t>(index)].empty()) return std::nullopt;
   return net::ReadInt32(e[static_cast<size_t>(index)]);
 }

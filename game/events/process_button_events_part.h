@@ -90,6 +90,11 @@ class ProcessButtonEventsPart {
   // build, empty (no page opens) by default.
   static inline std::string dimentionReportURL;
 
+  // The event play screen's hit: the press effect on `obj` (and the theme's shot on `obj2`)
+  // plays, and `type` goes with the three values `time` seconds later.
+  void delaysendtotalpacketobj(float time, eng::ui::ObjectRef obj, eng::ui::ObjectRef obj2, Totalpacket_type type,
+                               std::string value, std::string value2, std::string value4);
+
   // Seams.
   std::string GetAdmin_NoticeMessage(int32_t index, int32_t position) const;
   void updaterankingeventstore();

@@ -17,6 +17,10 @@ void ProcessButtonGoodsUsePart::BindHandlers(eng::ui::Handlers<ProcessButton>& t
   t.add<&ProcessButtonGoodsUsePart::ClickCountAll>("ClickCountAll");
   t.add<&ProcessButtonGoodsUsePart::ClickCountShopAll>("ClickCountShopAll");
   t.add<&ProcessButtonGoodsUsePart::ShopCountUse>("ShopCountUse");
+  t.add<&ProcessButtonGoodsUsePart::ClickEventCountAll>("ClickEventCountAll");
+  t.add<&ProcessButtonGoodsUsePart::EventCountUse>("EventCountUse");
+  t.add<&ProcessButtonGoodsUsePart::EventCountUseAll>("EventCountUseAll");
+  t.add<&ProcessButtonGoodsUsePart::CloseEventCount>("CloseEventCount");
   t.add<&ProcessButtonGoodsUsePart::ClickUseGoodsSelectCountAll>("ClickUseGoodsSelectCountAll");
   t.add<&ProcessButtonGoodsUsePart::ClickUseGoodsSelectCountAllList>("ClickUseGoodsSelectCountAllList");
   t.add<&ProcessButtonGoodsUsePart::CloseUseCount>("CloseUseCount");

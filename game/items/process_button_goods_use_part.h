@@ -57,6 +57,12 @@ class ProcessButtonGoodsUsePart {
   // confirmation kind `dailystore`, kept as the store has it).
   void ClickCountShopAll(std::string goodsId, std::string maxCount, std::string index, std::string tab);
   void ShopCountUse(std::string index, std::string tab);
+  // The ranking event's count: the first owned event item, used n times or all four at once.
+  void ClickEventCountAll();
+  void EventCountUse();
+  void EventCountUseAll();
+  // The event count's Back: closes without a sound.
+  void CloseEventCount();
   // The popup's own buttons.
   void CloseUseCount();
   void StepUseCount(int32_t direction);

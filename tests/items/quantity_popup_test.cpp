@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "game/events/process_button_events_part.h"
 #include "game/ui/process_button_fwd.h"
 #include "game/ui/process_button_helpers_part.h"
 #include "game/ui/process_button_screens_part.h"
@@ -201,4 +202,45 @@ TEST_F(GoodsUseStage, StoreCountBuysOrAsks) {
   }
 }
 
+// The ranking event's count uses the first event item held, the chosen number of times,
+// or all four items at once; each sends after the hit's 1.2 seconds. With no event item
+// the popup does not stay.
+TEST_F(GoodsUseStage, EventCountUsesTheFirstHeldItem) {
+  using Event = playerinfo::ST_rankingeventproduct;
+  PartOf<ProcessButtonEventsPart>(ui()).rankingeventindex = "4";
+  auto& record = player().Data_rankingevent;
+  struct Case {
+    const char* name;
+    const char* button;
+    std::string sent;
+  } cases[] = {{"use two of item 2", "BtnUse", "199,NotAll4|4,0#2#0#0,1"},
+               {"use all four items", "BtnUseAll", "199,NotAll4|4,0#3#5#0,1"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    record[Event::item1count] = "0";
+    record[Event::item2count] = "3";
+    record[Event::item3count] = "5";
+    record[Event::item4count] = "0";
+    SettleRequests();
+    const size_t from = RequestCount();
+    use().ClickEventCountAll();
+    ASSERT_NE(CountPopup(), nullptr);
+    EXPECT_TRUE(Shown(CountPopup(), "EventItem"));
+    EXPECT_FALSE(Shown(CountPopup(), "treasureslot_items"));
+    EXPECT_EQ(LabelText(CountPopup(), "GoodsNumber"), "1 / 3");
+    Tap(CountPopup(), "BtnUP");
+    Tap(CountPopup(), c.button);
+    step(1);
+    EXPECT_EQ(CountPopup(), nullptr);
+    EXPECT_TRUE(SentTotalpackets(from).empty()) << "not before the hit's animation";
+    advance(1.3f);
+    EXPECT_EQ(SentTotalpackets(from), std::vector<std::string>{c.sent});
+  }
+  for (Event e : {Event::item1count, Event::item2count, Event::item3count, Event::item4count}) record[e] = "0";
+  use().ClickEventCountAll();
+  step(1);
+  EXPECT_EQ(CountPopup(), nullptr);
+}
+
 }  // namespace
+

@@ -35,7 +35,7 @@ class DirtyFightLeague {
  public:
   DirtyFightLeague(League league, LeagueHost& host, teambattle::TeamBattleModel& model, RandomSource& battleRandom,
                    RandomSource& drawRandom)
-      : league_(league), host_(host), duel_(model, battleRandom, league), draws_(drawRandom), results_(league, host) {}
+      : host_(host), duel_(model, battleRandom, league), draws_(drawRandom), results_(league, host) {}
 
   LeagueRecords records;
 
@@ -58,7 +58,6 @@ class DirtyFightLeague {
   std::string EnemyInfoField(size_t i) const;
   void Refuse(std::string_view textKey, std::string_view why);
 
-  League league_;
   LeagueHost& host_;
   Duel duel_;
   RandomSource& draws_;  // first attackers and the all-clear order

@@ -123,7 +123,7 @@ void ResetGameState() {
   // Not from a literal: g++ 12 under the sanitizers at -O2 warns falsely about its copy.
   ProcessButtonWorldmapPart::adventureModType.assign(1, '1');
   ProcessButtonWorldmapPart::adventureRecentState.clear();
-  ProcessButtonEventsPart::dimentionReportURL.clear();
+  ProcessButtonEventDataPart::dimentionReportURL.clear();
 }
 
 // What tests and tools watch the game through.

@@ -9,10 +9,11 @@
 #include "game/client/util.h"
 #include "game/data/game_data_manager.h"
 #include "game/data/player/device_time.h"
+#include "game/events/event_windows.h"
+#include "game/events/process_button_event_data_part.h"
 #include "game/events/process_button_events_part.h"
 #include "game/lobby/process_button_lobby_part.h"
 #include "game/net/game_manager.h"
-#include "game/events/event_windows.h"
 #include "game/ui/loop_support.h"
 #include "game/ui/process_button_content_part.h"
 #include "game/ui/process_button_frame_part.h"
@@ -93,8 +94,9 @@ struct CurrentEvent {
 };
 std::optional<CurrentEvent> Current(const ProcessButton& self) {
   CurrentEvent event;
-  if (!codec::ParseInt32(PartOf<ProcessButtonEventsPart>(self).rankingeventindex, event.row) || event.row <= 0) return std::nullopt;
-  codec::ParseInt32(PartOf<ProcessButtonEventsPart>(self).rankingeventschduleindex, event.schedule);
+  if (!codec::ParseInt32(PartOf<ProcessButtonEventDataPart>(self).rankingeventindex, event.row) || event.row <= 0)
+    return std::nullopt;
+  codec::ParseInt32(PartOf<ProcessButtonEventDataPart>(self).rankingeventschduleindex, event.schedule);
   return event;
 }
 
@@ -109,9 +111,9 @@ eventwindows::BonusWindow Bonus(int64_t serverNow) {
 void ProcessButtonEventsPart::TickRankingEvent(int64_t serverNow) {
   ProcessButton& self = ControllerOf(*this);
   eng::Object* screen = PartOf<ProcessButtonScreensPart>(self).rankingeventobj.get();
-  if (screen == nullptr || PartOf<ProcessButtonEventsPart>(self).rankingeventindex.empty()) return;
+  if (screen == nullptr || PartOf<ProcessButtonEventDataPart>(self).rankingeventindex.empty()) return;
   int32_t row = 0;
-  codec::ParseInt32(PartOf<ProcessButtonEventsPart>(self).rankingeventindex, row);
+  codec::ParseInt32(PartOf<ProcessButtonEventDataPart>(self).rankingeventindex, row);
   if (eng::Object* banner = PartOf<ProcessButtonCorePart>(self).LobbyrankingeventBanner.get()) {
     SetText(bannerParts.Get<Label>(*banner, "Hunting/EventName"),
             GameDataManager::GetRankEventData(row, Idx(GameDataManager::rankingevent_::title)));
@@ -149,7 +151,7 @@ void ProcessButtonEventsPart::TickPeriodEvent(int64_t serverNow) {
   ProcessButton& self = ControllerOf(*this);
   eng::Object* screen = PartOf<ProcessButtonScreensPart>(self).PeriodEventObj.get();
   int32_t row = 0;
-  if (screen == nullptr || !codec::ParseInt32(PartOf<ProcessButtonEventsPart>(self).periodeventindex, row)) return;
+  if (screen == nullptr || !codec::ParseInt32(PartOf<ProcessButtonEventDataPart>(self).periodeventindex, row)) return;
   const auto last =
       devicetime::Parse(GameDataManager::rankingeventschedule(row, GameDataManager::rankingeventschdule_::enddate));
   if (!last) return;
@@ -179,7 +181,7 @@ void ProcessButtonEventsPart::TickLobbyBanner(int64_t serverNow) {
   // Both names end with a blank.
   auto* remainText = bannerParts.Get<Label>(*banner, "Hunting/NormalTime/EventRemainingTime ");
   auto* hotRemainText = bannerParts.Get<Label>(*banner, "Hunting/HotTime/HotTimeRemainingTime ");
-  if (PartOf<ProcessButtonEventsPart>(self).rankingeventindex.empty()) {
+  if (PartOf<ProcessButtonEventDataPart>(self).rankingeventindex.empty()) {
     SetText(joinText, Text("PB_TEXT_EVENTREWARD"));
     SetText(hotText, Text("PB_TEXT_EVENTREWARD"));
     SetText(remainText, Text("PB_TEXT_EVENTREWARDTIME"));

@@ -6,6 +6,7 @@
 #include "game/data/columns/event_columns.h"
 #include "game/data/game_data_manager.h"
 #include "game/data/player/slot_array.h"
+#include "game/events/process_button_event_data_part.h"
 #include "game/events/process_button_events_part.h"
 #include "game/events/process_button_tutorial_part.h"
 #include "game/seams.h"
@@ -14,7 +15,7 @@
 #include "game/ui/process_button_popup_part.h"
 #include "game/ui/ui_state_cases.h"
 
-std::string ProcessButtonEventsPart::GetAdmin_NoticeMessage(int32_t index, int32_t position) const {
+std::string ProcessButtonEventDataPart::GetAdmin_NoticeMessage(int32_t index, int32_t position) const {
   seams::Seam("ProcessButton::GetAdmin_NoticeMessage", index, position);
   return {};
 }

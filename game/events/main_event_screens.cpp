@@ -1,9 +1,9 @@
 // The main ranking event's lobby (state 29) and play screen (state 30).
+#include <fmt/format.h>
+
 #include <array>
 #include <optional>
 #include <string>
-
-#include <fmt/format.h>
 
 #include "engine/core/log.h"
 #include "engine/core/object.h"
@@ -18,6 +18,8 @@
 #include "game/data/player/device_time.h"
 #include "game/data/player/slot_array.h"
 #include "game/events/event_windows.h"
+#include "game/events/process_button_event_data_part.h"
+#include "game/events/process_button_events_part.h"
 #include "game/events/ranking_event_screens.h"
 #include "game/events/ranking_event_table.h"
 #include "game/net/game_manager.h"
@@ -66,21 +68,28 @@ std::string ApplyMainSchedule(ProcessButton& ui, int64_t now) {
   const auto row = ScanSchedule(grid, now);
   if (!row) return {};
   const auto cell = [&](Col col) { return std::string(grid(*row, col)); };
-  PartOf<ProcessButtonEventsPart>(ui).rankingeventschduleindex = std::to_string(*row);
-  PartOf<ProcessButtonEventsPart>(ui).rankingeventindex = cell(Col::templateindex);
-  PartOf<ProcessButtonEventsPart>(ui).dailyCharge = cell(Col::dailyCharge);
-  const std::string& index = PartOf<ProcessButtonEventsPart>(ui).rankingeventindex;
-  if (!PartOf<ProcessButtonEventsPart>(ui).setDailyPackageDataAtAdmin) PartOf<ProcessButtonEventsPart>(ui).dailyPackage = ProcessButtonEventsPart::CheckCurrentRewardIndex(cell(Col::dailyPackage), index);
-  PartOf<ProcessButtonEventsPart>(ui).rankingEventReward = ProcessButtonEventsPart::CheckCurrentRewardIndex(cell(Col::rankingEventReward), index);
-  PartOf<ProcessButtonEventsPart>(ui).rankingEventRewardGuild = ProcessButtonEventsPart::CheckCurrentRewardIndex(cell(Col::rankingEventRewardGuild), index);
-  PartOf<ProcessButtonEventsPart>(ui).dailyStore = ProcessButtonEventsPart::CheckCurrentRewardIndex(cell(Col::dailyStore), index);
-  PartOf<ProcessButtonEventsPart>(ui).rankingEventServerOpenFlag = cell(Col::rankingEventServerOpenFlag);
-  PartOf<ProcessButtonEventsPart>(ui).rankingEventRewardServer = cell(Col::rankingEventRewardServer);
+  PartOf<ProcessButtonEventDataPart>(ui).rankingeventschduleindex = std::to_string(*row);
+  PartOf<ProcessButtonEventDataPart>(ui).rankingeventindex = cell(Col::templateindex);
+  PartOf<ProcessButtonEventDataPart>(ui).dailyCharge = cell(Col::dailyCharge);
+  const std::string& index = PartOf<ProcessButtonEventDataPart>(ui).rankingeventindex;
+  if (!PartOf<ProcessButtonEventDataPart>(ui).setDailyPackageDataAtAdmin)
+    PartOf<ProcessButtonEventDataPart>(ui).dailyPackage =
+        ProcessButtonEventDataPart::CheckCurrentRewardIndex(cell(Col::dailyPackage), index);
+  PartOf<ProcessButtonEventDataPart>(ui).rankingEventReward =
+      ProcessButtonEventDataPart::CheckCurrentRewardIndex(cell(Col::rankingEventReward), index);
+  PartOf<ProcessButtonEventDataPart>(ui).rankingEventRewardGuild =
+      ProcessButtonEventDataPart::CheckCurrentRewardIndex(cell(Col::rankingEventRewardGuild), index);
+  PartOf<ProcessButtonEventDataPart>(ui).dailyStore =
+      ProcessButtonEventDataPart::CheckCurrentRewardIndex(cell(Col::dailyStore), index);
+  PartOf<ProcessButtonEventDataPart>(ui).rankingEventServerOpenFlag = cell(Col::rankingEventServerOpenFlag);
+  PartOf<ProcessButtonEventDataPart>(ui).rankingEventRewardServer = cell(Col::rankingEventRewardServer);
   return PeriodText(grid, *row);
 }
 
 bool AllServerTermPassed(const ProcessButton& ui, int64_t now) {
-  if (PartOf<ProcessButtonEventsPart>(ui).rankingEventServerOpenFlag.empty() || PartOf<ProcessButtonEventsPart>(ui).rankingEventServerOpenFlag == "0") return false;
+  if (PartOf<ProcessButtonEventDataPart>(ui).rankingEventServerOpenFlag.empty() ||
+      PartOf<ProcessButtonEventDataPart>(ui).rankingEventServerOpenFlag == "0")
+    return false;
   const GameManager* game = GameManager::instance.get();
   if (game == nullptr) return false;
   const auto start = devicetime::Parse(game->admin_serverStartDate);
@@ -106,37 +115,41 @@ std::string EventCell(const std::string& index, GameDataManager::rankingevent_ c
 
 }  // namespace rankingevents
 
-
-void ProcessButtonEventsPart::SetRankingEvent1() { rankingevents::ApplyMainSchedule(ControllerOf(*this), RankingEventServerNow()); }
+void ProcessButtonEventDataPart::SetRankingEvent1() {
+  rankingevents::ApplyMainSchedule(ControllerOf(*this), RankingEventServerNow());
+}
 
 eng::Object* ProcessButtonEventsPart::Build_rankingevent(std::string /*actionvalue*/) {
+  auto& eventData = PartOf<ProcessButtonEventDataPart>(*this);
   ProcessButton& self = ControllerOf(*this);
   PartOf<ProcessButtonCorePart>(self).bRankingeventLobbyReddotCheck = false;
-  MainEventtween = true;
-  rankingeventplaytab = "1";
+  eventData.MainEventtween = true;
+  eventData.rankingeventplaytab = "1";
   // A build needs a server time; a flag without one asks again rather than building on nothing.
-  if (rankingEventServerTime.empty()) {
-    rankingEventTimeFlag = 0;
+  if (eventData.rankingEventServerTime.empty()) {
+    eventData.rankingEventTimeFlag = 0;
     SendRankingEventTimeCheck(1);
     return nullptr;
   }
-  const std::optional<int64_t> clock = TakeRankingEventServerClock();
+  const std::optional<int64_t> clock = eventData.TakeRankingEventServerClock();
   if (!clock) return nullptr;
   const std::string period = rankingevents::ApplyMainSchedule(self, *clock);
 
   PartOf<ProcessButtonCorePart>(self).isMainEvent = true;
   PartOf<ProcessButtonCorePart>(self).rankingeventschedule_Temp.Clear();
   rankingevents::CopySchedule(GameDataManager::rankingeventschedule, PartOf<ProcessButtonCorePart>(self).rankingeventschedule_Temp);
-  PartOf<ProcessButtonCorePart>(self).rankingeventschduleindex_temp = rankingeventschduleindex;
-  PartOf<ProcessButtonCorePart>(self).rankingeventindex_Temp = rankingeventindex;
+  PartOf<ProcessButtonCorePart>(self).rankingeventschduleindex_temp = eventData.rankingeventschduleindex;
+  PartOf<ProcessButtonCorePart>(self).rankingeventindex_Temp = eventData.rankingeventindex;
   PartOf<ProcessButtonCorePart>(self).rankingeventNum = "1";
 
   std::string prefab;
-  eng::Object* screen = rankingevents::OpenLobbyTemplate(self, rankingeventindex, &prefab);
+  eng::Object* screen = rankingevents::OpenLobbyTemplate(self, eventData.rankingeventindex, &prefab);
   PartOf<ProcessButtonScreensPart>(self).rankingeventobj = screen;
   if (screen == nullptr) return nullptr;
-  const std::string timeText = rankingeventindex.empty() ? std::string() : EventCell(rankingeventindex, Event::timedesc);
-  const std::string title = rankingeventindex.empty() ? std::string() : EventCell(rankingeventindex, Event::title);
+  const std::string timeText =
+      eventData.rankingeventindex.empty() ? std::string() : EventCell(eventData.rankingeventindex, Event::timedesc);
+  const std::string title =
+      eventData.rankingeventindex.empty() ? std::string() : EventCell(eventData.rankingeventindex, Event::title);
   if (prefab == "EventContents2") {
     eng::Object* onOff = screen->find("OnOff");
     PartOf<ProcessButtonClickPart>(self).AddOnClickEvent(screen->find("Button"), "objsetactive", eng::ui::ObjectRef(onOff), true);
@@ -152,7 +165,8 @@ eng::Object* ProcessButtonEventsPart::Build_rankingevent(std::string /*actionval
 
   // The play window on the event server clock; an empty end hour is a closed window.
   bool playOpen = false;
-  const std::string endHour = rankingeventindex.empty() ? std::string() : EventCell(rankingeventindex, Event::endtime);
+  const std::string endHour =
+      eventData.rankingeventindex.empty() ? std::string() : EventCell(eventData.rankingeventindex, Event::endtime);
   int64_t end = 0;
   if (!endHour.empty() && codec::ParseInt64(endHour, end)) playOpen = HourOf(*clock) < end;
   ui::ShowAt(*screen, "Ready/Reddot", false);
@@ -167,7 +181,7 @@ eng::Object* ProcessButtonEventsPart::Build_rankingevent(std::string /*actionval
   // The screen's special mark follows the row's flag; the lobby banner's mark is the tick's.
   int32_t scheduleRow = 0;
   std::string_view special;
-  if (codec::ParseInt32(rankingeventschduleindex, scheduleRow)) {
+  if (codec::ParseInt32(eventData.rankingeventschduleindex, scheduleRow)) {
     special = GameDataManager::rankingeventschedule(scheduleRow, Col::Specialflag);
   }
   ui::ShowAt(*screen, "RankReward/SpecialEvent", !special.empty() && special != "0");
@@ -176,19 +190,24 @@ eng::Object* ProcessButtonEventsPart::Build_rankingevent(std::string /*actionval
   const bool allServers = rankingevents::AllServerTermPassed(self, *clock);
   if (total != nullptr) total->set_active(allServers);
   if (allServers) {
-    PartOf<ProcessButtonClickPart>(self).AddOnClickEvent(total, "sendtotalpacketobj3", eng::ui::ObjectRef(), T::getrankingeventrank,
-                         rankingeventindex, std::string("3"), std::string("1"));
+    PartOf<ProcessButtonClickPart>(self).AddOnClickEvent(total, "sendtotalpacketobj3", eng::ui::ObjectRef(),
+                                                         T::getrankingeventrank, eventData.rankingeventindex,
+                                                         std::string("3"), std::string("1"));
   }
-  PartOf<ProcessButtonClickPart>(self).AddOnClickEvent(screen->find("Ready/base"), "updaterankingeventstoreEnter", T::rankingeventplayinfo,
-                       rankingeventindex, std::string(), std::string("1"), std::string("1"));
-  PartOf<ProcessButtonClickPart>(self).AddOnClickEvent(screen->find("PCRanking"), "sendtotalpacketobj3", eng::ui::ObjectRef(), T::getrankingeventrank,
-                       rankingeventindex, std::string("1"), std::string("1"));
-  PartOf<ProcessButtonClickPart>(self).AddOnClickEvent(screen->find("ServerRanking"), "sendtotalpacketobj3", eng::ui::ObjectRef(),
-                       T::getrankingeventrank, rankingeventindex, std::string("2"), std::string("1"));
+  PartOf<ProcessButtonClickPart>(self).AddOnClickEvent(screen->find("Ready/base"), "updaterankingeventstoreEnter",
+                                                       T::rankingeventplayinfo, eventData.rankingeventindex,
+                                                       std::string(), std::string("1"), std::string("1"));
+  PartOf<ProcessButtonClickPart>(self).AddOnClickEvent(screen->find("PCRanking"), "sendtotalpacketobj3",
+                                                       eng::ui::ObjectRef(), T::getrankingeventrank,
+                                                       eventData.rankingeventindex, std::string("1"), std::string("1"));
+  PartOf<ProcessButtonClickPart>(self).AddOnClickEvent(screen->find("ServerRanking"), "sendtotalpacketobj3",
+                                                       eng::ui::ObjectRef(), T::getrankingeventrank,
+                                                       eventData.rankingeventindex, std::string("2"), std::string("1"));
   PartOf<ProcessButtonClickPart>(self).AddOnClickEvent(screen->find("RankReward"), "ChangeUIWithSound", S::rankingeventreward, SoundType::Button13);
   PartOf<ProcessButtonClickPart>(self).AddOnClickEvent(screen->find("HotTime/BtnExplain"), "OpenEventHotTimePopUp");
 
-  PartOf<ProcessButtonRequestPart>(self).sendtotalpacket3(T::getrankingeventrank, rankingeventindex, "", "1", false);
+  PartOf<ProcessButtonRequestPart>(self).sendtotalpacket3(T::getrankingeventrank, eventData.rankingeventindex, "", "1",
+                                                          false);
   eng::Object* close = screen->find("Close");
   PartOf<ProcessButtonClickPart>(self).AddOnClickEvent(close, "delayChangeUI", eng::ui::ObjectRef(), S::lobby);
   BackKeyManager::SetBackKeyAction(close);
@@ -197,6 +216,7 @@ eng::Object* ProcessButtonEventsPart::Build_rankingevent(std::string /*actionval
 }
 
 eng::Object* ProcessButtonEventsPart::Build_rankingeventplay(std::string /*actionvalue*/) {
+  auto& eventData = PartOf<ProcessButtonEventDataPart>(*this);
   ProcessButton& self = ControllerOf(*this);
   const int64_t guide = PartOf<ProcessButtonContentPart>(self).userintdata(Int::guidemission_curid);
   if (guide <= 10) {
@@ -205,23 +225,23 @@ eng::Object* ProcessButtonEventsPart::Build_rankingeventplay(std::string /*actio
     return nullptr;
   }
   const bool tutorial = guide == 11 && PartOf<ProcessButtonContentPart>(self).userintdata(Int::guidemission_curcount) == 0;
-  if (rankingeventindex.empty()) {
+  if (eventData.rankingeventindex.empty()) {
     PartOf<ProcessButtonMessagePart>(self).MessageBox_TextKey(false, "", "PB_TEXT_FAILED", "PB_TEXT_EVENTREWARDPERIOD", "main");
     PartOf<ProcessButtonSwitchPart>(self).ChangeUI(S::rankingevent, "");
     return nullptr;
   }
   // The time check comes before the screen, so a reply that never comes leaves no half-built screen.
-  if (rankingEventServerTime.empty()) {
-    rankingEventTimeFlag = 0;
+  if (eventData.rankingEventServerTime.empty()) {
+    eventData.rankingEventTimeFlag = 0;
     SendRankingEventTimeCheck(2);
     return nullptr;
   }
-  const std::optional<int64_t> clock = TakeRankingEventServerClock();
+  const std::optional<int64_t> clock = eventData.TakeRankingEventServerClock();
   if (!clock) return nullptr;
 
   int64_t start = 0, end = 0;
-  const bool hours = codec::ParseInt64(EventCell(rankingeventindex, Event::starttime), start) &&
-                     codec::ParseInt64(EventCell(rankingeventindex, Event::endtime), end);
+  const bool hours = codec::ParseInt64(EventCell(eventData.rankingeventindex, Event::starttime), start) &&
+                     codec::ParseInt64(EventCell(eventData.rankingeventindex, Event::endtime), end);
   const int64_t hour = HourOf(*clock);
   const bool windowOpen = hours && start < end && start <= hour && hour < end;
   if (guide >= 12 && !windowOpen) {
@@ -233,13 +253,14 @@ eng::Object* ProcessButtonEventsPart::Build_rankingeventplay(std::string /*actio
   eng::Object* screen = PartOf<ProcessButtonCorePart>(self).GetPrefabs("MainEvent/MainEvent");
   PartOf<ProcessButtonScreensPart>(self).rankingeventplayobj = screen;
   if (screen == nullptr) return nullptr;
-  if (auto* tween = screen->get<eng::ui::TweenScale>()) tween->set_enabled(MainEventtween);
-  std::string play = tutorial ? std::string("EventTutorial") : EventCell(rankingeventindex, Event::prefab_play);
+  if (auto* tween = screen->get<eng::ui::TweenScale>()) tween->set_enabled(eventData.MainEventtween);
+  std::string play =
+      tutorial ? std::string("EventTutorial") : EventCell(eventData.rankingeventindex, Event::prefab_play);
   if (!ui::IsContentKey(play, "ranking-event play screen")) play.clear();
   if (!play.empty()) ui::ShowAt(*screen, "EventMain/" + play, true);
 
-  ui::SetLabelAt(*screen, "Topbg/TitleName", EventCell(rankingeventindex, Event::title));
-  ui::SetLabelAt(*screen, "EventTitle/EventContentsExplain", EventCell(rankingeventindex, Event::datedesc));
+  ui::SetLabelAt(*screen, "Topbg/TitleName", EventCell(eventData.rankingeventindex, Event::title));
+  ui::SetLabelAt(*screen, "EventTitle/EventContentsExplain", EventCell(eventData.rankingeventindex, Event::datedesc));
 
   ui::ShowAt(*screen, "HotTime", false);
   const GameManager* game = GameManager::instance.get();
@@ -278,11 +299,12 @@ eng::Object* ProcessButtonEventsPart::Build_rankingeventplay(std::string /*actio
   PartOf<ProcessButtonClickPart>(self).AddOnClickEvent(screen->find("StoreButton"), "OnClickRankingEventStore");
   PartOf<ProcessButtonClickPart>(self).AddOnClickEvent(screen->find("EventStore/Close"), "OnClickRankingEventStore");
   PartOf<ProcessButtonClickPart>(self).AddOnClickEvent(screen->find("Point/BtnExplain"), "OnClickRankingEventCoinExplain");
-  PartOf<ProcessButtonClickPart>(self).AddOnClickEvent(screen->find("MyRank"), "updaterankingeventplayinfo",
-                       eng::ui::ObjectRef(screen->find("MyRank/PressEffect")), T::rankingeventplayinfo,
-                       rankingeventindex, std::string("1"), std::string("1"));
+  PartOf<ProcessButtonClickPart>(self).AddOnClickEvent(
+      screen->find("MyRank"), "updaterankingeventplayinfo", eng::ui::ObjectRef(screen->find("MyRank/PressEffect")),
+      T::rankingeventplayinfo, eventData.rankingeventindex, std::string("1"), std::string("1"));
   PartOf<ProcessButtonClickPart>(self).AddOnClickEvent(screen->find("GuildRank"), "updaterankingeventplayinfo",
-                       eng::ui::ObjectRef(screen->find("GuildRank/PressEffect")), T::rankingeventplayinfo,
-                       rankingeventindex, std::string("2"), std::string("1"));
+                                                       eng::ui::ObjectRef(screen->find("GuildRank/PressEffect")),
+                                                       T::rankingeventplayinfo, eventData.rankingeventindex,
+                                                       std::string("2"), std::string("1"));
   return screen;
 }

@@ -14,6 +14,8 @@
 #include "game/client/util.h"
 #include "game/data/player/device_time.h"
 #include "game/data/player/slot_array.h"
+#include "game/events/process_button_event_data_part.h"
+#include "game/events/process_button_events_part.h"
 #include "game/events/ranking_event_screens.h"
 #include "game/events/ranking_event_table.h"
 #include "game/net/game_manager.h"
@@ -35,7 +37,7 @@ using Col = GameDataManager::rankingeventschdule_;
 using Product = playerinfo::ST_rankingeventproduct;
 
 eng::Routine RetryTimeCheck(ProcessButton& ui, int32_t marker) {
-  co_await eng::seconds(ProcessButtonEventsPart::kTimeCheckRetryDelay);
+  co_await eng::seconds(ProcessButtonEventDataPart::kTimeCheckRetryDelay);
   PartOf<ProcessButtonRequestPart>(ui).sendtotalpacket(T::rankingeventChecktimeEnter, std::to_string(marker), "", false);
 }
 
@@ -68,28 +70,30 @@ bool AnyStoreBuyCount() {
 }  // namespace rankingevents
 
 void ProcessButtonEventsPart::SendRankingEventTimeCheck(int32_t marker) {
-  rankingEventTimeRetries = 0;
+  auto& eventData = PartOf<ProcessButtonEventDataPart>(*this);
+  eventData.rankingEventTimeRetries = 0;
   PartOf<ProcessButtonRequestPart>(*this).sendtotalpacket(T::rankingeventChecktimeEnter, std::to_string(marker), "", false);
 }
 
 void ProcessButtonEventsPart::rankingeventChecktime(int32_t marker, std::string serverTime) {
+  auto& eventData = PartOf<ProcessButtonEventDataPart>(*this);
   ProcessButton& self = ControllerOf(*this);
   if (serverTime.empty()) {
     // An empty answer is asked again after a pause, never at once, and not for ever.
-    if (rankingEventTimeRetries >= kMaxTimeCheckRetries) {
+    if (eventData.rankingEventTimeRetries >= eventData.kMaxTimeCheckRetries) {
       eng::log_warning("ProcessButton: the event clock gave no time {} times; marker {} given up",
-                       rankingEventTimeRetries, marker);
-      rankingEventTimeRetries = 0;
+                       eventData.rankingEventTimeRetries, marker);
+      eventData.rankingEventTimeRetries = 0;
       PartOf<ProcessButtonMessagePart>(self).MessageBox_TextKey(false, "", "PB_TEXT_FAILED", "PB_TEXT_WRONGCALL", "main");
       return;
     }
-    ++rankingEventTimeRetries;
+    ++eventData.rankingEventTimeRetries;
     AsBehaviour(self).start_routine(RetryTimeCheck(self, marker));
     return;
   }
-  rankingEventTimeRetries = 0;
-  rankingEventServerTime = std::move(serverTime);
-  rankingEventTimeFlag = 1;
+  eventData.rankingEventTimeRetries = 0;
+  eventData.rankingEventServerTime = std::move(serverTime);
+  eventData.rankingEventTimeFlag = 1;
   switch (marker) {
     case 1:
       PartOf<ProcessButtonSwitchPart>(self).ChangeUI(S::rankingevent, "");
@@ -108,7 +112,7 @@ void ProcessButtonEventsPart::rankingeventChecktime(int32_t marker, std::string 
   }
 }
 
-std::optional<int64_t> ProcessButtonEventsPart::TakeRankingEventServerClock() {
+std::optional<int64_t> ProcessButtonEventDataPart::TakeRankingEventServerClock() {
   if (rankingEventServerTime.empty() && rankingEventTimeFlag == 0) return std::nullopt;
   const auto server = devicetime::Parse(rankingEventServerTime);
   const eng::Micros elapsed = eng::world().wall_clock().now_unix() - PartOf<ProcessButtonCorePart>(*this).rankingEventTimeCheck;
@@ -121,17 +125,17 @@ std::optional<int64_t> ProcessButtonEventsPart::TakeRankingEventServerClock() {
   return *server + elapsed / eng::k_micros_per_second;
 }
 
-int64_t ProcessButtonEventsPart::RankingEventServerNow() const {
+int64_t ProcessButtonEventDataPart::RankingEventServerNow() const {
   return devicetime::Now() - PartOf<ProcessButtonCorePart>(*this).ServerTimeGap / eng::k_micros_per_second;
 }
 
-std::string ProcessButtonEventsPart::CheckCurrentRewardIndex(std::string rewardIndex, std::string defaultIndex) {
+std::string ProcessButtonEventDataPart::CheckCurrentRewardIndex(std::string rewardIndex, std::string defaultIndex) {
   return rewardIndex.empty() || rewardIndex == "0" ? defaultIndex : rewardIndex;
 }
 
-void ProcessButtonEventsPart::SetRankingEvent(std::string& scheduleRow, std::string& eventIndex,
-                                              std::string& rewardIndex, const GameDataManager::ScheduleGrid& grid,
-                                              std::string eventNumber) {
+void ProcessButtonEventDataPart::SetRankingEvent(std::string& scheduleRow, std::string& eventIndex,
+                                                 std::string& rewardIndex, const GameDataManager::ScheduleGrid& grid,
+                                                 std::string eventNumber) {
   ProcessButton& self = ControllerOf(*this);
   scheduleRow.clear();
   eventIndex.clear();
@@ -159,33 +163,37 @@ void ProcessButtonEventsPart::SetRankingEvent(std::string& scheduleRow, std::str
 void ProcessButtonEventsPart::updaterankingeventstoreEnter(Totalpacket_type /*type*/, std::string value,
                                                            std::string /*value2*/, std::string /*value3*/,
                                                            std::string last) {
+  auto& eventData = PartOf<ProcessButtonEventDataPart>(*this);
   ProcessButton& self = ControllerOf(*this);
   if (last == "1") {
     SoundManager::Instance().Play(SoundType::Button14);
-    rankingeventindex_temp = std::move(value);
+    eventData.rankingeventindex_temp = std::move(value);
     SendRankingEventTimeCheck(4);
   } else if (last == "2") {
-    PartOf<ProcessButtonRequestPart>(self).sendtotalpacket3(T::rankingeventplayinfo, rankingeventindex_temp, "", "1", false);
+    PartOf<ProcessButtonRequestPart>(self).sendtotalpacket3(T::rankingeventplayinfo, eventData.rankingeventindex_temp,
+                                                            "", "1", false);
   }
 }
 
 void ProcessButtonEventsPart::updaterankingeventplayinfo(eng::ui::ObjectRef obj, Totalpacket_type /*type*/,
                                                          std::string index, std::string tab, std::string /*value3*/) {
+  auto& eventData = PartOf<ProcessButtonEventDataPart>(*this);
   ProcessButton& self = ControllerOf(*this);
-  MainEventtween = false;
+  eventData.MainEventtween = false;
   if (obj) {
     rankingeventPlayInfoEffect = obj.get();
-    rankingeventPlayInfoIndex = std::move(index);
-    rankingeventPlayInfoTab = std::move(tab);
+    eventData.rankingeventPlayInfoIndex = std::move(index);
+    eventData.rankingeventPlayInfoTab = std::move(tab);
     SendRankingEventTimeCheck(3);
     return;
   }
   if (eng::Object* effect = rankingeventPlayInfoEffect.get()) {
     Util::PlayParticle(*effect);
   }
-  rankingeventplaytab = rankingeventPlayInfoTab;
+  eventData.rankingeventplaytab = eventData.rankingeventPlayInfoTab;
   SoundManager::Instance().Play(SoundType::SE_ButtonClick);
-  PartOf<ProcessButtonRequestPart>(self).sendtotalpacket3(T::rankingeventplayinfo, rankingeventPlayInfoIndex, rankingeventPlayInfoTab, "1", false);
+  PartOf<ProcessButtonRequestPart>(self).sendtotalpacket3(T::rankingeventplayinfo, eventData.rankingeventPlayInfoIndex,
+                                                          eventData.rankingeventPlayInfoTab, "1", false);
 }
 
 void ProcessButtonEventsPart::OnClickRankingEventStore() {
@@ -227,19 +235,20 @@ void ProcessButtonEventsPart::OnClickRankingEventCoinExplainOff() {
 
 void ProcessButtonEventsPart::switchupdaterankingeventreward(std::string tab, std::string eventNumber,
                                                              bool firstEntry) {
+  auto& eventData = PartOf<ProcessButtonEventDataPart>(*this);
   ProcessButton& self = ControllerOf(*this);
-  rankingeventrewardtab = tab;
+  eventData.rankingeventrewardtab = tab;
   if (!firstEntry) SoundManager::Instance().Play(SoundType::paper02);
   int32_t number = 0;
   codec::ParseInt32(eventNumber, number);
   std::string reward;
   if (tab == "1") {
     const rankingevents::RankingEventEntry* event = rankingevents::FindRankingEvent(number);
-    reward = event != nullptr ? this->*(event->rewardIndex) : "1";
+    reward = event != nullptr ? eventData.*(event->rewardIndex) : "1";
   } else if (tab == "2") {
-    reward = eventNumber == "6" ? rankingEventGuildReward6 : rankingEventRewardGuild;
+    reward = eventNumber == "6" ? eventData.rankingEventGuildReward6 : eventData.rankingEventRewardGuild;
   } else if (tab == "3") {
-    reward = rankingEventRewardServer;
+    reward = eventData.rankingEventRewardServer;
   }
   eng::Object* screen = PartOf<ProcessButtonScreensPart>(self).rankingeventrewardobj.get();
   if (screen != nullptr) {

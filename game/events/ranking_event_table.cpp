@@ -12,7 +12,7 @@ namespace rankingevents {
 
 namespace {
 
-using P = ProcessButtonEventsPart;
+using P = ProcessButtonEventDataPart;
 using S = ProcessButtonCorePart::UI_STATE;
 using G = GameDataManager;
 using Col = GameDataManager::rankingeventschdule_;

@@ -5,6 +5,8 @@
 #include "engine/core/object.h"
 #include "game/client/back_key_manager.h"
 #include "game/client/sound/sound_manager.h"
+#include "game/events/process_button_event_data_part.h"
+#include "game/events/process_button_events_part.h"
 #include "game/events/ranking_event_screens.h"
 #include "game/events/ranking_event_table.h"
 #include "game/ui/object_helpers.h"
@@ -33,8 +35,10 @@ eng::Object* BuildSubReward(ProcessButton& self, int32_t number) {
   ui::ShowAt(*screen, "EventServer", false);
   ui::ShowAt(*screen, "EventAll", false);
   BackKeyManager::SetBackKeyAction(screen->find("MainNameTab/Close"));
-  std::string& reward = PartOf<ProcessButtonEventsPart>(self).*(event.rewardIndex);
-  PartOf<ProcessButtonEventsPart>(self).SetRankingEvent(PartOf<ProcessButtonEventsPart>(self).*(event.scheduleRow), PartOf<ProcessButtonEventsPart>(self).*(event.templateIndex), reward, *event.grid, "0");
+  std::string& reward = PartOf<ProcessButtonEventDataPart>(self).*(event.rewardIndex);
+  PartOf<ProcessButtonEventDataPart>(self).SetRankingEvent(
+      PartOf<ProcessButtonEventDataPart>(self).*(event.scheduleRow),
+      PartOf<ProcessButtonEventDataPart>(self).*(event.templateIndex), reward, *event.grid, "0");
   const std::string text = std::to_string(number);
   if (number == 6) {
     PartOf<ProcessButtonEventsPart>(self).updaterankingeventreward("", text, reward, "");
@@ -49,15 +53,16 @@ eng::Object* BuildSubReward(ProcessButton& self, int32_t number) {
 }  // namespace
 
 eng::Object* ProcessButtonEventsPart::Build_rankingeventreward(std::string /*actionvalue*/) {
+  auto& eventData = PartOf<ProcessButtonEventDataPart>(*this);
   ProcessButton& self = ControllerOf(*this);
-  SetRankingEvent1();
+  eventData.SetRankingEvent1();
   eng::Object* screen = OpenRewardFrame(self, *rankingevents::FindRankingEvent(1));
   if (screen == nullptr) return nullptr;
-  const bool flag = !rankingEventServerOpenFlag.empty() && rankingEventServerOpenFlag != "0";
-  const bool allServers = rankingevents::AllServerTermPassed(self, RankingEventServerNow());
+  const bool flag = !eventData.rankingEventServerOpenFlag.empty() && eventData.rankingEventServerOpenFlag != "0";
+  const bool allServers = rankingevents::AllServerTermPassed(self, eventData.RankingEventServerNow());
   // Assigned from a string, not a literal: g++ 12 at -O2 warns falsely about the literal's copy.
-  if (flag && !allServers && rankingeventplaytab == "3") rankingeventplaytab = std::string(1, '1');
-  isCurrentRankingEventTotal = allServers;
+  if (flag && !allServers && eventData.rankingeventplaytab == "3") eventData.rankingeventplaytab = std::string(1, '1');
+  eventData.isCurrentRankingEventTotal = allServers;
   ui::ShowAt(*screen, "EventServer", !allServers);
   ui::ShowAt(*screen, "EventAll", allServers);
   const char* set = allServers ? "EventAll/" : "EventServer/";
@@ -70,8 +75,9 @@ eng::Object* ProcessButtonEventsPart::Build_rankingeventreward(std::string /*act
                          std::string("1"));
   }
   BackKeyManager::SetBackKeyAction(screen->find("MainNameTab/Close"));
-  updaterankingeventreward(rankingEventReward, "1", rankingEventRewardGuild, rankingEventRewardServer);
-  switchupdaterankingeventreward(rankingeventplaytab, "1", true);
+  updaterankingeventreward(eventData.rankingEventReward, "1", eventData.rankingEventRewardGuild,
+                           eventData.rankingEventRewardServer);
+  switchupdaterankingeventreward(eventData.rankingeventplaytab, "1", true);
   return screen;
 }
 

@@ -6,6 +6,7 @@
 #include "game/data/game_data_manager.h"
 #include "game/data/lookups/row_scan.h"
 #include "game/data/player/device_time.h"
+#include "game/events/process_button_event_data_part.h"
 #include "game/events/process_button_events_part.h"
 #include "game/ui/process_button_fwd.h"
 
@@ -19,9 +20,10 @@ bool GameDataLookups::IsOpenSubEventRotationPackage() {
   const auto& schedule = GDM::rankingeventschedule2;
   ProcessButton* ui = LiveProcessButton();
   // Today's entry as the controller last saw it; a scan that finds none leaves it.
-  std::string row_text = ui != nullptr ? PartOf<ProcessButtonEventsPart>(*ui).rankingeventschduleindex2 : std::string();
-  std::string index = ui != nullptr ? PartOf<ProcessButtonEventsPart>(*ui).rankingeventindex2 : std::string();
-  std::string package = ui != nullptr ? PartOf<ProcessButtonEventsPart>(*ui).rankingeventPackage2 : std::string();
+  std::string row_text =
+      ui != nullptr ? PartOf<ProcessButtonEventDataPart>(*ui).rankingeventschduleindex2 : std::string();
+  std::string index = ui != nullptr ? PartOf<ProcessButtonEventDataPart>(*ui).rankingeventindex2 : std::string();
+  std::string package = ui != nullptr ? PartOf<ProcessButtonEventDataPart>(*ui).rankingeventPackage2 : std::string();
   const int64_t now = devicetime::Now();
   RowsUntilEmpty(schedule, C::index, [&](int32_t row) {
     auto start = devicetime::Parse(schedule(row, C::startdate));
@@ -33,9 +35,9 @@ bool GameDataLookups::IsOpenSubEventRotationPackage() {
     return true;
   });
   if (ui != nullptr) {
-    PartOf<ProcessButtonEventsPart>(*ui).rankingeventschduleindex2 = row_text;
-    PartOf<ProcessButtonEventsPart>(*ui).rankingeventindex2 = index;
-    PartOf<ProcessButtonEventsPart>(*ui).rankingeventPackage2 = package;
+    PartOf<ProcessButtonEventDataPart>(*ui).rankingeventschduleindex2 = row_text;
+    PartOf<ProcessButtonEventDataPart>(*ui).rankingeventindex2 = index;
+    PartOf<ProcessButtonEventDataPart>(*ui).rankingeventPackage2 = package;
   }
   if (package != "1") return false;
   bool offered = false;
@@ -49,7 +51,7 @@ std::string GameDataLookups::GetSubEventRotationPackageStartBillingIndex() {
   using C = GDM::SubEventRotationPackage_;
   const ProcessButton* ui = LiveProcessButton();
   if (ui == nullptr) return {};
-  const std::string& current = PartOf<ProcessButtonEventsPart>(*ui).rankingeventindex2;
+  const std::string& current = PartOf<ProcessButtonEventDataPart>(*ui).rankingeventindex2;
   std::string found;
   EveryRow(GDM::subEventRotationPackage, [&](int32_t row) {
     if (!CellIs(GDM::subEventRotationPackage(row, C::Type), current)) return false;

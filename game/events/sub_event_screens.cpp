@@ -17,6 +17,8 @@
 #include "game/data/game_data_manager.h"
 #include "game/data/player/device_time.h"
 #include "game/data/player/slot_array.h"
+#include "game/events/process_button_event_data_part.h"
+#include "game/events/process_button_events_part.h"
 #include "game/events/ranking_event_screens.h"
 #include "game/events/ranking_event_table.h"
 #include "game/net/file_manager.h"
@@ -60,15 +62,18 @@ std::string MonthDayText(std::string_view key, int64_t start, int64_t end) {
 // Whether a lobby of events 8 to 10 is built here; otherwise the dispatch has moved on to the
 // lobby of the event that runs today, or to the world map.
 bool DispatchDimensionEvent(ProcessButton& self, int32_t number) {
-  const std::optional<int32_t> today = rankingevents::DimensionEventOfDay(PartOf<ProcessButtonEventsPart>(self).RankingEventServerNow());
+  const std::optional<int32_t> today =
+      rankingevents::DimensionEventOfDay(PartOf<ProcessButtonEventDataPart>(self).RankingEventServerNow());
   if (today == number) return true;
   if (!today) {
     PartOf<ProcessButtonSwitchPart>(self).ChangeUI(S::WorldMap, "");
     return false;
   }
   const rankingevents::RankingEventEntry* event = rankingevents::FindRankingEvent(*today);
-  PartOf<ProcessButtonEventsPart>(self).SetRankingEvent(PartOf<ProcessButtonEventsPart>(self).*(event->scheduleRow), PartOf<ProcessButtonEventsPart>(self).*(event->templateIndex), PartOf<ProcessButtonEventsPart>(self).*(event->rewardIndex),
-                       *event->grid, "0");
+  PartOf<ProcessButtonEventDataPart>(self).SetRankingEvent(
+      PartOf<ProcessButtonEventDataPart>(self).*(event->scheduleRow),
+      PartOf<ProcessButtonEventDataPart>(self).*(event->templateIndex),
+      PartOf<ProcessButtonEventDataPart>(self).*(event->rewardIndex), *event->grid, "0");
   PartOf<ProcessButtonSwitchPart>(self).ChangeUI(event->lobby, "");
   return false;
 }
@@ -77,13 +82,15 @@ eng::Object* BuildSubLobby(ProcessButton& self, int32_t number) {
   const rankingevents::RankingEventEntry& event = *rankingevents::FindRankingEvent(number);
   const bool dimension = number >= 8;
   if (dimension && !DispatchDimensionEvent(self, number)) return nullptr;
-  if (number == 2 || number == 4 || number == 5 || number == 7) PartOf<ProcessButtonEventsPart>(self).isEventContents2 = false;
+  if (number == 2 || number == 4 || number == 5 || number == 7)
+    PartOf<ProcessButtonEventDataPart>(self).isEventContents2 = false;
 
-  std::string& scheduleRow = PartOf<ProcessButtonEventsPart>(self).*(event.scheduleRow);
-  std::string& eventIndex = PartOf<ProcessButtonEventsPart>(self).*(event.templateIndex);
+  std::string& scheduleRow = PartOf<ProcessButtonEventDataPart>(self).*(event.scheduleRow);
+  std::string& eventIndex = PartOf<ProcessButtonEventDataPart>(self).*(event.templateIndex);
   const GameDataManager::ScheduleGrid& grid = *event.grid;
   int32_t stoppedAt = 0;
-  const std::optional<int32_t> row = rankingevents::ScanSchedule(grid, PartOf<ProcessButtonEventsPart>(self).RankingEventServerNow(), &stoppedAt);
+  const std::optional<int32_t> row =
+      rankingevents::ScanSchedule(grid, PartOf<ProcessButtonEventDataPart>(self).RankingEventServerNow(), &stoppedAt);
   std::string period;
   if (row) {
     scheduleRow = std::to_string(*row);
@@ -101,7 +108,8 @@ eng::Object* BuildSubLobby(ProcessButton& self, int32_t number) {
   std::string prefab;
   eng::Object* screen = rankingevents::OpenLobbyTemplate(self, eventIndex, &prefab);
   PartOf<ProcessButtonScreensPart>(self).rankingeventobj = screen;
-  if (number == 2 || number == 4) PartOf<ProcessButtonEventsPart>(self).isEventContents2 = prefab == "EventContents2";
+  if (number == 2 || number == 4)
+    PartOf<ProcessButtonEventDataPart>(self).isEventContents2 = prefab == "EventContents2";
   if (screen == nullptr) return nullptr;
 
   ui::ShowAt(*screen, "WinerBanner/Back/eventdesc", false);
@@ -116,7 +124,7 @@ eng::Object* BuildSubLobby(ProcessButton& self, int32_t number) {
   }
 
   SoundManager::Instance().PlayBGM(SoundType::BGM_EventLobby);
-  PartOf<ProcessButtonEventsPart>(self).rankingeventplaytab = number == 6 ? "2" : "1";
+  PartOf<ProcessButtonEventDataPart>(self).rankingeventplaytab = number == 6 ? "2" : "1";
   ui::SetLabelAt(*screen, "1", period);
   ui::SetLabelAt(*screen, "2", timeText);
   ui::SetLabelAt(*screen, "TabName", title);
@@ -129,7 +137,7 @@ eng::Object* BuildSubLobby(ProcessButton& self, int32_t number) {
       news->set_active(true);
       button->on_click().append(eng::ui::callback_entry(&AsBehaviour(*(&self)), [&self] {
         SoundManager::Instance().Play(SoundType::Button12);
-        PartOf<ProcessButtonCorePart>(self).webLinkURL(ProcessButtonEventsPart::dimentionReportURL);
+        PartOf<ProcessButtonCorePart>(self).webLinkURL(ProcessButtonEventDataPart::dimentionReportURL);
       }));
     }
     ui::ShowAt(*screen, "BtnTitleDefense", true);
@@ -178,6 +186,7 @@ eng::Object* ProcessButtonEventsPart::Build_rankingevent10(std::string) { return
 void ProcessButtonEventsPart::SetSubRankingEvent(const GameDataManager::ScheduleGrid& grid, std::string scheduleRow,
                                                  ProcessButtonCorePart::UI_STATE lobby, std::string eventIndex,
                                                  std::string eventNumber) {
+  auto& eventData = PartOf<ProcessButtonEventDataPart>(*this);
   ProcessButton& self = ControllerOf(*this);
   int32_t row = 0;
   eng::Object* list = PartOf<ProcessButtonScreensPart>(self).subRankingobj.get();
@@ -195,10 +204,11 @@ void ProcessButtonEventsPart::SetSubRankingEvent(const GameDataManager::Schedule
   ui::SetLabelAt(*item, "EventTextSub", EventCell(eventIndex, Event::datedesc));
   int64_t special = 0;
   ui::ShowAt(*item, "SpecialEvent", codec::ParseInt64(grid(row, Col::rankingEventReward), special) && special > 0);
-  sendDotCheckEventIndex += eventNumber + "#";
+  eventData.sendDotCheckEventIndex += eventNumber + "#";
 }
 
 void ProcessButtonEventsPart::SetSubRankingEventAllList() {
+  auto& eventData = PartOf<ProcessButtonEventDataPart>(*this);
   ProcessButton& self = ControllerOf(*this);
   eng::Object* list = PartOf<ProcessButtonScreensPart>(self).subRankingobj.get();
   if (list == nullptr) return;
@@ -207,8 +217,9 @@ void ProcessButtonEventsPart::SetSubRankingEventAllList() {
   const auto& all = GameDataManager::rankingEventAllList;
   for (int32_t row = 1; row < all.Rows() && !all(row, AllList::index).empty(); ++row) {
     const std::string eventIndex(all(row, AllList::rankingEventIndex));
-    if (currentRankingEventList && std::find(currentRankingEventList->begin(), currentRankingEventList->end(),
-                                             eventIndex) != currentRankingEventList->end()) {
+    if (eventData.currentRankingEventList &&
+        std::find(eventData.currentRankingEventList->begin(), eventData.currentRankingEventList->end(), eventIndex) !=
+            eventData.currentRankingEventList->end()) {
       continue;
     }
     int64_t first = 0, last = 0;
@@ -229,6 +240,7 @@ void ProcessButtonEventsPart::SetSubRankingEventAllList() {
 }
 
 eng::Object* ProcessButtonEventsPart::Build_subRankingEvent(std::string /*actionvalue*/) {
+  auto& eventData = PartOf<ProcessButtonEventDataPart>(*this);
   ProcessButton& self = ControllerOf(*this);
   eng::Object* screen = PartOf<ProcessButtonCorePart>(self).GetPrefabs("EventMenu/EventList");
   PartOf<ProcessButtonScreensPart>(self).subRankingobj = screen;
@@ -241,18 +253,19 @@ eng::Object* ProcessButtonEventsPart::Build_subRankingEvent(std::string /*action
                                         std::to_string(net::Int32Or(today.substr(8, 2)))};
   ui::SetLabelAt(*screen, "ContentsTextBG/ContentsText",
                  Util::FormatText(TextManager::Instance().GetString("PB_TEXT_EVENTINPROGRESSTODAY"), args));
-  sendDotCheckEventIndex.clear();
-  currentRankingEventList.emplace();
+  eventData.sendDotCheckEventIndex.clear();
+  eventData.currentRankingEventList.emplace();
   subEventListDict.clear();
-  sendRedPointInfo = false;
+  eventData.sendRedPointInfo = false;
   for (int32_t number = 2; number <= 7; ++number) {
     const rankingevents::RankingEventEntry& event = *rankingevents::FindRankingEvent(number);
-    SetRankingEvent(this->*(event.scheduleRow), this->*(event.templateIndex), this->*(event.rewardIndex),
-                    *event.grid, "0");
-    SetSubRankingEvent(*event.grid, this->*(event.scheduleRow), event.lobby, this->*(event.templateIndex),
+    eventData.SetRankingEvent(eventData.*(event.scheduleRow), eventData.*(event.templateIndex),
+                              eventData.*(event.rewardIndex), *event.grid, "0");
+    SetSubRankingEvent(*event.grid, eventData.*(event.scheduleRow), event.lobby, eventData.*(event.templateIndex),
                        std::to_string(number));
   }
-  PartOf<ProcessButtonRequestPart>(self).sendtotalpacket(T::getSubEventReddot, sendDotCheckEventIndex, "", false);
+  PartOf<ProcessButtonRequestPart>(self).sendtotalpacket(T::getSubEventReddot, eventData.sendDotCheckEventIndex, "",
+                                                         false);
   SetSubRankingEventAllList();
   return screen;
 }

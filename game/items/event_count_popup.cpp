@@ -10,6 +10,7 @@
 #include "game/client/sound/sound_manager.h"
 #include "game/data/game_data_manager.h"
 #include "game/data/player/slot_array.h"
+#include "game/events/process_button_event_data_part.h"
 #include "game/events/process_button_events_part.h"
 #include "game/items/process_button_goods_use_part.h"
 #include "game/net/game_manager.h"
@@ -65,7 +66,7 @@ void ProcessButtonGoodsUsePart::ClickEventCountAll() {
   const std::array<std::string, 4> counts = Counts();
   const std::optional<size_t> first = FirstOwned(counts);
   const int64_t max = first ? net::Int64Or(counts[*first], 0) : 0;
-  const int32_t event = net::Int32Or(PartOf<ProcessButtonEventsPart>(ui).rankingeventindex, 0);
+  const int32_t event = net::Int32Or(PartOf<ProcessButtonEventDataPart>(ui).rankingeventindex, 0);
   const int32_t column = first ? kIconColumns[*first] : kThemeColumn;
   eng::Object* popup = CreateUseCount();
   if (popup == nullptr) return;
@@ -92,7 +93,8 @@ void ProcessButtonGoodsUsePart::EventCountUseAll() {
   auto& events = PartOf<ProcessButtonEventsPart>(ui);
   eng::Object* play = PartOf<ProcessButtonScreensPart>(ui).rankingeventplayobj.get();
   events.delaysendtotalpacketobj(kHitSeconds, play != nullptr ? play->try_find("Button/PressFX") : nullptr, nullptr,
-                                 Totalpacket_type::rankingeventplayAll, "NotAll4|" + events.rankingeventindex,
+                                 Totalpacket_type::rankingeventplayAll,
+                                 "NotAll4|" + PartOf<ProcessButtonEventDataPart>(ui).rankingeventindex,
                                  Joined(Counts()), "1");
   CloseEventCount();
   Click();
@@ -109,7 +111,7 @@ void ProcessButtonGoodsUsePart::EventCountUse() {
     values[*first] = n;
     shot = kShots[*first];
   }
-  const int32_t event = net::Int32Or(events.rankingeventindex, 0);
+  const int32_t event = net::Int32Or(PartOf<ProcessButtonEventDataPart>(ui).rankingeventindex, 0);
   std::string theme = GDM::GetRankEventData(event, kThemeColumn);
   const GameManager* game = GameManager::instance.get();
   if (game != nullptr && game->playerinfo.Data_int[playerinfo::ST_characterdata_int::guidemission_curid] == 11) {
@@ -124,7 +126,8 @@ void ProcessButtonGoodsUsePart::EventCountUse() {
   }
   Click();
   events.delaysendtotalpacketobj(kHitSeconds, play != nullptr ? play->try_find("Button/PressFX") : nullptr, themed,
-                                 Totalpacket_type::rankingeventplayAll, "NotAll4|" + events.rankingeventindex,
-                                 Joined(values), "1");
+                                 Totalpacket_type::rankingeventplayAll,
+                                 "NotAll4|" + PartOf<ProcessButtonEventDataPart>(ui).rankingeventindex, Joined(values),
+                                 "1");
   CloseEventCount();
 }

@@ -6,6 +6,7 @@
 #include "engine/ui/widgets.h"
 #include "game/data/game_data_manager.h"
 #include "game/data/player/player_slots.h"
+#include "game/events/process_button_event_data_part.h"
 #include "game/events/process_button_events_part.h"
 #include "game/lobby/process_button_lobby_menu_part.h"
 #include "game/lobby/process_button_lobby_part.h"
@@ -62,7 +63,7 @@ void ProcessButtonLobbyPart::UpdateTalkballon() {
 void ProcessButtonLobbyPart::SetEventName() {
   ProcessButton& ui = ControllerOf(*this);
   eng::Object* banner = PartOf<ProcessButtonCorePart>(ui).LobbyrankingeventBanner.get();
-  const std::optional<int32_t> row = net::ReadInt32(PartOf<ProcessButtonEventsPart>(ui).rankingeventindex);
+  const std::optional<int32_t> row = net::ReadInt32(PartOf<ProcessButtonEventDataPart>(ui).rankingeventindex);
   if (banner == nullptr || !row) return;
   ui::SetLabelAt(banner, "Hunting/EventName",
                  GameDataManager::GetRankEventData(*row, Idx(GameDataManager::rankingevent_::title)));

@@ -14,6 +14,7 @@
 #include "game/data/game_data_manager.h"
 #include "game/data/player/device_time.h"
 #include "game/data/player/player_slots.h"
+#include "game/events/process_button_event_data_part.h"
 #include "game/events/process_button_events_part.h"
 #include "game/lobby/lobby_windows.h"
 #include "game/lobby/process_button_lobby_menu_part.h"
@@ -233,8 +234,8 @@ bool MenuBuild::Skipped(int32_t row, Placed& p) {
   if (row == 36 && SwitchIs(Switch::cubepackage, "0")) return true;
   if (row == 37) {
     if (SwitchIs(Switch::noticemessage, "0")) return true;
-    PartOf<ProcessButtonRequestPart>(m_ui).sendtotalpacket(Totalpacket_type::noticemessagereddot, "1",
-                                                           PartOf<ProcessButtonEventsPart>(m_ui).NoticeMessageSee, false);
+    PartOf<ProcessButtonRequestPart>(m_ui).sendtotalpacket(
+        Totalpacket_type::noticemessagereddot, "1", PartOf<ProcessButtonEventDataPart>(m_ui).NoticeMessageSee, false);
   }
   if (row == 44 && !MarketOpen()) return true;
   if (row == 56) {
@@ -390,7 +391,7 @@ bool MenuBuild::PurchaseRow(Placed& p) {
 
 bool MenuBuild::PackageRow(Placed& p) {
   if (p.row == 13) {
-    if (PartOf<ProcessButtonEventsPart>(m_ui).showrewardlastevent == "0") return false;
+    if (PartOf<ProcessButtonEventDataPart>(m_ui).showrewardlastevent == "0") return false;
     p.icon = "EventRewardIcon";
     p.dot = true;
     return true;
@@ -536,7 +537,7 @@ void Place(ProcessButton& ui, eng::Object& lobby, const Placed& p) {
   if (p.row == 35) ui::ShowAt(item, "IconLobby", true);
   if (p.row == 21) {
     menu.specialGirlSummonLobbyObj = item->handle();
-    ui::ShowAt(item, "Dot", !PartOf<ProcessButtonEventsPart>(ui).specialGirlSummonDotDict.empty());
+    ui::ShowAt(item, "Dot", !PartOf<ProcessButtonEventDataPart>(ui).specialGirlSummonDotDict.empty());
   }
   if (p.row == 9 || p.row == 13 || p.actiontype == "5" || p.actiontype == "7" || AnyOf(p.row, {19, 42, 47, 55, 56})) {
     ui::ShowAt(item, "Dot", p.dot);

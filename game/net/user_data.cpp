@@ -16,6 +16,7 @@
 #include "game/client/text_manager.h"
 #include "game/client/util.h"
 #include "game/data/separator_scan.h"
+#include "game/events/process_button_event_data_part.h"
 #include "game/events/process_button_events_part.h"
 #include "game/net/game_manager.h"
 #include "game/net/reply_text.h"
@@ -348,7 +349,7 @@ bool GameManager::ReceiveUserData(std::string_view GetData) {
   // The first two grids are refilled (emptied) even when their parts are missing.
   for (; filled < 2; ++filled) grids[filled]->Clear();
 
-  if (ui != nullptr) PartOf<ProcessButtonEventsPart>(*ui).showrewardlastevent.assign(s[8]);
+  if (ui != nullptr) PartOf<ProcessButtonEventDataPart>(*ui).showrewardlastevent.assign(s[8]);
   serverauthkey.assign(s[9]);
   std::string* const texts[] = {
       &admin_lobbymenu, &admin_eventcontent, &admin_bannerpopup, &admin_realpantipackage,
@@ -370,8 +371,8 @@ bool GameManager::ReceiveUserData(std::string_view GetData) {
                                &admin_packageStoreSpecialPackage};
   for (size_t i = 0; i < std::size(tail); ++i) tail[i]->assign(s[31 + i]);
   if (ui != nullptr)
-    PartOf<ProcessButtonEventsPart>(*ui).NoticeMessageSee =
-        PartOf<ProcessButtonEventsPart>(*ui).GetAdmin_NoticeMessage(0, 3);
+    PartOf<ProcessButtonEventDataPart>(*ui).NoticeMessageSee =
+        PartOf<ProcessButtonEventDataPart>(*ui).GetAdmin_NoticeMessage(0, 3);
   return true;
 }
 

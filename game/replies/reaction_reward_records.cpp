@@ -7,8 +7,14 @@
 #include <string_view>
 
 #include "engine/core/object.h"
+#include "engine/ui/widgets.h"
+#include "game/battle/boss/battlefield_legend_dungeon.h"
+#include "game/battle/boss/boss_battle_seams.h"
 #include "game/client/sound/sound_manager.h"
+#include "game/client/widgets/scroll_wrapper.h"
 #include "game/data/game_data_manager.h"
+#include "game/events/process_button_event_data_part.h"
+#include "game/events/process_button_events_part.h"
 #include "game/girls/game_manager_girls_part.h"
 #include "game/net/game_manager.h"
 #include "game/net/text_fields.h"
@@ -21,11 +27,6 @@
 #include "game/ui/process_button_content_part.h"
 #include "game/ui/process_button_core_part.h"
 #include "game/ui/process_button_detail_part.h"
-#include "game/battle/boss/battlefield_legend_dungeon.h"
-#include "game/battle/boss/boss_battle_seams.h"
-#include "game/client/widgets/scroll_wrapper.h"
-#include "engine/ui/widgets.h"
-#include "game/events/process_button_events_part.h"
 #include "game/ui/process_button_fwd.h"
 #include "game/ui/process_button_screens_part.h"
 
@@ -199,7 +200,7 @@ RecordResult ReactRankingEventProduct(const DataRecord& record, RewardFields& fi
   ProcessButton* ui = Controller(record);
   if (ui == nullptr) return RecordResult::EndedEarly();
   eng::Object* screen = PartOf<ProcessButtonScreensPart>(*ui).rankingeventplayobj.get();
-  const std::string& event = PartOf<ProcessButtonEventsPart>(*ui).rankingeventindex;
+  const std::string& event = PartOf<ProcessButtonEventDataPart>(*ui).rankingeventindex;
   if (!Require(record, screen != nullptr && !event.empty(), "the ranking event store")) return RecordResult::EndedEarly();
   const std::optional<int32_t> eventRow = net::ReadInt32(event);
   if (!eventRow) return NotANumber("the ranking event", event);

@@ -20,6 +20,7 @@
 #include "game/data/game_data_manager.h"
 #include "game/data/player/device_time.h"
 #include "game/data/player/slot_array.h"
+#include "game/events/process_button_event_data_part.h"
 #include "game/events/process_button_events_part.h"
 #include "game/items/process_button_items_part.h"
 #include "game/net/file_manager.h"
@@ -266,7 +267,7 @@ eng::Object* ProcessButtonShopPart::Build_dailypackage(std::string actionvalue) 
                                      devicetime::DateText(devicetime::Now()));
   }
   PartOf<ProcessButtonScreensPart>(self).dailypackageobj = PartOf<ProcessButtonCorePart>(self).GetPrefabs("Reward/ChargeReward");
-  PartOf<ProcessButtonEventsPart>(self).SetRankingEvent1();
+  PartOf<ProcessButtonEventDataPart>(self).SetRankingEvent1();
   UpdateDailyCharge();
   switchdailypackage("2", 1);
   switchdailypackage(dailyPackageIndex, 1);

@@ -4,6 +4,7 @@
 #include "game/client/util.h"
 #include "game/data/game_data_manager.h"
 #include "game/data/player/device_time.h"
+#include "game/events/process_button_event_data_part.h"
 #include "game/events/process_button_events_part.h"
 #include "game/net/file_manager.h"
 #include "game/net/game_manager.h"
@@ -119,7 +120,7 @@ std::string ProcessButtonContentPart::getrankingeventicon(std::string_view type,
   outtitle.clear();
   outdesc.clear();
   int32_t row = 0;
-  if (!codec::ParseInt32(PartOf<ProcessButtonEventsPart>(ControllerOf(*this)).rankingeventindex, row)) return {};
+  if (!codec::ParseInt32(PartOf<ProcessButtonEventDataPart>(ControllerOf(*this)).rankingeventindex, row)) return {};
   int32_t kind = 0;
   const bool third = codec::ParseInt32(type, kind) && kind == kRankingEventItem3;
   outtitle = GameDataManager::GetRankEventData(row, Idx(third ? Event::item3title : Event::item4title));

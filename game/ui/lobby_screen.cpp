@@ -19,6 +19,7 @@
 #include "game/data/game_data_manager.h"
 #include "game/data/player/device_time.h"
 #include "game/data/player/slot_array.h"
+#include "game/events/process_button_event_data_part.h"
 #include "game/events/process_button_events_part.h"
 #include "game/events/process_button_tutorial_part.h"
 #include "game/guild/process_button_guild_part.h"
@@ -99,7 +100,8 @@ eng::Object* ProcessButtonSwitchPart::Build_lobby(std::string /*actionvalue*/) {
 
   PartOf<ProcessButtonCorePart>(self).curUIState = UI_STATE::lobby;
   if (PartOf<ProcessButtonCorePart>(self).needRefreshMainEventReddot) {
-    PartOf<ProcessButtonRequestPart>(self).sendtotalpacket3(T::getUserMainEventDataForReddot, PartOf<ProcessButtonEventsPart>(self).rankingeventindex, "", "1", false);
+    PartOf<ProcessButtonRequestPart>(self).sendtotalpacket3(
+        T::getUserMainEventDataForReddot, PartOf<ProcessButtonEventDataPart>(self).rankingeventindex, "", "1", false);
   }
   if (GameManager* game = GameManager::instance.get()) ForgetShownNewMarks(game->CheckNewGirl);
   BuildLobby();
@@ -203,7 +205,8 @@ void ProcessButtonSwitchPart::BuildLobby() {
 
   if (lobby != nullptr) SetActive(lobby->find("LobbyMenu_worldmap/tutorialeffect"), false);
   PartOf<ProcessButtonWorldmapPart>(self).updategirldateprice();
-  if (PartOf<ProcessButtonEventsPart>(self).rankingeventindex.empty()) PartOf<ProcessButtonEventsPart>(self).SetRankingEvent1();
+  if (PartOf<ProcessButtonEventDataPart>(self).rankingeventindex.empty())
+    PartOf<ProcessButtonEventDataPart>(self).SetRankingEvent1();
   game->UpdateMySlotGirlInfo();
 
   SendLobbyRequests(guideId);
@@ -389,7 +392,8 @@ void ProcessButtonSwitchPart::SendLobbyRequests(int64_t guideId) {
   }
   PartOf<ProcessButtonRequestPart>(self).sendtotalpacket(T::GetAllLegendDungeonUserData, "ForRedPoint", "", false);
   PartOf<ProcessButtonWorldmapPart>(self).updateWorldMapRedPoint();
-  PartOf<ProcessButtonRequestPart>(self).sendtotalpacket3(T::getrankingeventrank, PartOf<ProcessButtonEventsPart>(self).rankingeventindex, "Lobby", "1", false);
+  PartOf<ProcessButtonRequestPart>(self).sendtotalpacket3(
+      T::getrankingeventrank, PartOf<ProcessButtonEventDataPart>(self).rankingeventindex, "Lobby", "1", false);
 
   if (eng::Object* lobby = PartOf<ProcessButtonCorePart>(self).MainUIObj[static_cast<std::size_t>(ProcessButtonCorePart::eMainUI::lobby)].get()) {
     PartOf<ProcessButtonClickPart>(self).AddOnClickEvent(lobby->find("DailyScheduleTab/BtnDailyScheduleTab"), "SendDailyScheduleInfo");

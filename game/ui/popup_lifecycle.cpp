@@ -10,6 +10,7 @@
 #include "game/client/back_key_manager.h"
 #include "game/client/sound/sound_manager.h"
 #include "game/data/game_data_manager.h"
+#include "game/events/process_button_event_data_part.h"
 #include "game/events/process_button_events_part.h"
 #include "game/events/process_button_tutorial_part.h"
 #include "game/girls/process_button_girls_part.h"
@@ -234,7 +235,7 @@ void ProcessButtonPopupPart::deletepopupobj(eng::ui::ObjectRef obj) {
   const int64_t guideId = Slot(Slot_::guidemission_curid);
 
   if (obj == PartOf<ProcessButtonScreensPart>(self).Tutorialobj) {
-    PartOf<ProcessButtonEventsPart>(self).soundOverCount = 0;
+    PartOf<ProcessButtonEventDataPart>(self).soundOverCount = 0;
     sound.StopSE(PartOf<ProcessButtonTutorialPart>(self).playingSESound_tutorial);
   }
   if (obj == PartOf<ProcessButtonScreensPart>(self).SearchChoice_Girldetail) {

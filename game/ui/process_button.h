@@ -6,15 +6,16 @@
 #include "game/battle/process_button_battle_part.h"
 #include "game/battle/team/process_button_pvp_battle_part.h"
 #include "game/data/combat/process_button_combat_part.h"
+#include "game/events/process_button_event_data_part.h"
 #include "game/events/process_button_events_part.h"
 #include "game/events/process_button_tutorial_part.h"
-#include "game/girls/process_button_girl_state_part.h"
 #include "game/girls/process_button_girl_date_part.h"
-#include "game/girls/process_button_girl_road_part.h"
 #include "game/girls/process_button_girl_detail_part.h"
 #include "game/girls/process_button_girl_evolution_part.h"
-#include "game/girls/process_button_girl_return_part.h"
 #include "game/girls/process_button_girl_myth_part.h"
+#include "game/girls/process_button_girl_return_part.h"
+#include "game/girls/process_button_girl_road_part.h"
+#include "game/girls/process_button_girl_state_part.h"
 #include "game/girls/process_button_girls_part.h"
 #include "game/guild/process_button_guild_part.h"
 #include "game/items/process_button_accessory_part.h"
@@ -22,11 +23,11 @@
 #include "game/items/process_button_inventory_part.h"
 #include "game/items/process_button_item_growth_part.h"
 #include "game/items/process_button_items_part.h"
+#include "game/lobby/process_button_achievement_part.h"
+#include "game/lobby/process_button_daily_reward_part.h"
+#include "game/lobby/process_button_lobby_menu_part.h"
 #include "game/lobby/process_button_lobby_part.h"
 #include "game/lobby/process_button_supply_part.h"
-#include "game/lobby/process_button_lobby_menu_part.h"
-#include "game/lobby/process_button_daily_reward_part.h"
-#include "game/lobby/process_button_achievement_part.h"
 #include "game/pvp/process_button_pvp_part.h"
 #include "game/shop/process_button_shop_part.h"
 #include "game/ui/process_button_click_part.h"
@@ -35,19 +36,18 @@
 #include "game/ui/process_button_core_part.h"
 #include "game/ui/process_button_detail_part.h"
 #include "game/ui/process_button_frame_part.h"
+#include "game/ui/process_button_fwd.h"
 #include "game/ui/process_button_helpers_part.h"
 #include "game/ui/process_button_message_part.h"
 #include "game/ui/process_button_navigation_part.h"
 #include "game/ui/process_button_popup_part.h"
 #include "game/ui/process_button_redpoint_part.h"
-#include "game/ui/process_button_reward_reactions_part.h"
 #include "game/ui/process_button_request_part.h"
+#include "game/ui/process_button_reward_reactions_part.h"
 #include "game/ui/process_button_screens_part.h"
 #include "game/ui/process_button_switch_part.h"
 #include "game/ui/process_button_waiting_part.h"
 #include "game/worldmap/process_button_worldmap_part.h"
-
-#include "game/ui/process_button_fwd.h"
 
 // The one UI controller of the game stage, a behaviour on the stage's "ProcessButton"
 // object. It is assembled from one part per feature (each in its feature's folder); a
@@ -91,6 +91,7 @@ class ProcessButton : public eng::Behaviour,
                       public ProcessButtonPvpPart,
                       public ProcessButtonWorldmapPart,
                       public ProcessButtonEventsPart,
+                      public ProcessButtonEventDataPart,
                       public ProcessButtonTutorialPart,
                       public ProcessButtonGuildPart,
                       public ProcessButtonBattlePart,

@@ -54,6 +54,7 @@ class ProcessButtonShopPart;
 class ProcessButtonPvpPart;
 class ProcessButtonWorldmapPart;
 class ProcessButtonEventsPart;
+class ProcessButtonEventDataPart;
 class ProcessButtonTutorialPart;
 class ProcessButtonGuildPart;
 class ProcessButtonBattlePart;
@@ -105,6 +106,8 @@ template <> inline constexpr bool kIsProcessButtonPart<ProcessButtonShopPart> = 
 template <> inline constexpr bool kIsProcessButtonPart<ProcessButtonPvpPart> = true;
 template <> inline constexpr bool kIsProcessButtonPart<ProcessButtonWorldmapPart> = true;
 template <> inline constexpr bool kIsProcessButtonPart<ProcessButtonEventsPart> = true;
+template <>
+inline constexpr bool kIsProcessButtonPart<ProcessButtonEventDataPart> = true;
 template <> inline constexpr bool kIsProcessButtonPart<ProcessButtonTutorialPart> = true;
 template <> inline constexpr bool kIsProcessButtonPart<ProcessButtonGuildPart> = true;
 template <> inline constexpr bool kIsProcessButtonPart<ProcessButtonBattlePart> = true;

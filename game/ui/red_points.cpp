@@ -1,5 +1,3 @@
-#include "game/ui/process_button_redpoint_part.h"
-
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -15,6 +13,7 @@
 #include "game/data/game_data_manager.h"
 #include "game/data/player/device_time.h"
 #include "game/data/player/slot_array.h"
+#include "game/events/process_button_event_data_part.h"
 #include "game/events/process_button_events_part.h"
 #include "game/lobby/process_button_lobby_part.h"
 #include "game/net/file_manager.h"
@@ -28,6 +27,7 @@
 #include "game/ui/process_button_content_part.h"
 #include "game/ui/process_button_fwd.h"
 #include "game/ui/process_button_popup_part.h"
+#include "game/ui/process_button_redpoint_part.h"
 #include "game/ui/process_button_request_part.h"
 #include "game/ui/process_button_screens_part.h"
 #include "game/ui/ui_text.h"
@@ -201,14 +201,14 @@ bool DailyMissionReady(const playerinfo& p) {
 }
 
 bool DailyChargeReady(ProcessButton& ui, const playerinfo& p) {
-  PartOf<ProcessButtonEventsPart>(ui).SetRankingEvent1();
+  PartOf<ProcessButtonEventDataPart>(ui).SetRankingEvent1();
   bool ready = false;
-  if (!PartOf<ProcessButtonEventsPart>(ui).rankingeventindex.empty()) {
+  if (!PartOf<ProcessButtonEventDataPart>(ui).rankingeventindex.empty()) {
     using Col = GameDataManager::dailypackage_;
     const auto& table = GameDataManager::dailypackage;
     // The controller's field, not the schedule cell: it falls back to the template index and
     // keeps what the admin set.
-    const std::string& type = PartOf<ProcessButtonEventsPart>(ui).dailyPackage;
+    const std::string& type = PartOf<ProcessButtonEventDataPart>(ui).dailyPackage;
     const std::string& taken = p.Data_string[Str::dailycharge];
     for (int32_t row = 1; row < table.Rows() && !ready; ++row) {
       if (table(row, Col::index).empty()) break;
@@ -227,11 +227,12 @@ bool DailyChargeReady(ProcessButton& ui, const playerinfo& p) {
 }
 
 bool DiaShopReady(const ProcessButton& ui, const playerinfo& p) {
-  if (PartOf<ProcessButtonEventsPart>(ui).rankingeventschduleindex.empty()) return false;
+  if (PartOf<ProcessButtonEventDataPart>(ui).rankingeventschduleindex.empty()) return false;
   using Col = GameDataManager::dailyStoreEvent_;
   const auto& table = GameDataManager::dailyStoreEvent;
-  const std::string type(GameDataManager::rankingeventschedule(Int64Or(PartOf<ProcessButtonEventsPart>(ui).rankingeventschduleindex),
-                                                               GameDataManager::rankingeventschdule_::dailyStore));
+  const std::string type(
+      GameDataManager::rankingeventschedule(Int64Or(PartOf<ProcessButtonEventDataPart>(ui).rankingeventschduleindex),
+                                            GameDataManager::rankingeventschdule_::dailyStore));
   const std::vector<std::string> counts = net::SplitCopy(p.Data_string[Str::dailyStoreEvent], '#');
   for (int32_t row = 1; row < table.Rows(); ++row) {
     if (table(row, Col::index).empty()) break;
@@ -323,7 +324,7 @@ void ProcessButtonRedPointPart::updateredpoint() {
 
   const bool panti = RealPantiReddot(*game);
   for (RP kind : {RP::realPanti, RP::purePanti, RP::GoldPanti, RP::CopperPanti}) SetRedPointInfo(kind, panti);
-  SetRedPointInfo(RP::PrivateItem, !PartOf<ProcessButtonEventsPart>(ui).specialGirlSummonDotDict.empty());
+  SetRedPointInfo(RP::PrivateItem, !PartOf<ProcessButtonEventDataPart>(ui).specialGirlSummonDotDict.empty());
 }
 
 void ProcessButtonRedPointPart::OnOffRedPoint() {
@@ -400,7 +401,7 @@ bool ProcessButtonRedPointPart::setMainEventReddot() const {
   return false;
 }
 
-void ProcessButtonEventsPart::setMainEventReddotMainLobby() {
+void ProcessButtonEventDataPart::setMainEventReddotMainLobby() {
   ProcessButton& ui = ControllerOf(*this);
   eng::Object* banner = PartOf<ProcessButtonCorePart>(ui).LobbyrankingeventBanner.get();
   eng::Object* dot = banner != nullptr ? banner->try_find("Hunting/Reddot") : nullptr;
@@ -415,7 +416,7 @@ void ProcessButtonEventsPart::setMainEventReddotMainLobby() {
 
 void ProcessButtonRedPointPart::specialGirlSummonDotCheck() {
   ProcessButton& ui = ControllerOf(*this);
-  auto& dots = PartOf<ProcessButtonEventsPart>(ui).specialGirlSummonDotDict;
+  auto& dots = PartOf<ProcessButtonEventDataPart>(ui).specialGirlSummonDotDict;
   dots.clear();
   const GameManager* game = GameManager::instance.get();
   if (game == nullptr) return;

@@ -12,6 +12,7 @@
 #include "game/client/util.h"
 #include "game/data/game_data_manager.h"
 #include "game/data/player/slot_array.h"
+#include "game/events/process_button_event_data_part.h"
 #include "game/events/process_button_events_part.h"
 #include "game/events/process_button_tutorial_part.h"
 #include "game/lobby/process_button_lobby_part.h"
@@ -150,11 +151,12 @@ void ProcessButtonRequestPart::sendtotalpacket3(Totalpacket_type type, std::stri
     case T::rankingeventplayinfo:
     case T::getrankingeventrank:
     case T::rankingeventreward:
-      if (type == T::rankingeventplayinfo && PartOf<ProcessButtonEventsPart>(self).rankingeventplaytab == "3") PartOf<ProcessButtonEventsPart>(self).rankingeventplaytab = "1";
+      if (type == T::rankingeventplayinfo && PartOf<ProcessButtonEventDataPart>(self).rankingeventplaytab == "3")
+        PartOf<ProcessButtonEventDataPart>(self).rankingeventplaytab = "1";
       if (value2.empty()) {
-        value2 = PartOf<ProcessButtonEventsPart>(self).rankingeventplaytab;
+        value2 = PartOf<ProcessButtonEventDataPart>(self).rankingeventplaytab;
       } else {
-        PartOf<ProcessButtonEventsPart>(self).rankingeventplaytab = value2;
+        PartOf<ProcessButtonEventDataPart>(self).rankingeventplaytab = value2;
       }
       break;
     case T::rankingeventgetreward:
@@ -183,7 +185,7 @@ void ProcessButtonRequestPart::sendtotalpacketobj3(eng::ui::ObjectRef obj, Total
                                                    std::string value2, std::string value3) {
   if (eng::Object* button = obj.get()) Util::PlayParticle(*button);
   if (type == T::getrankingeventrank || type == T::rankingeventplayinfo) {
-    PartOf<ProcessButtonEventsPart>(*this).rankingeventplaytab = value2 == "Lobby" ? "1" : value2;
+    PartOf<ProcessButtonEventDataPart>(*this).rankingeventplaytab = value2 == "Lobby" ? "1" : value2;
   }
   SoundManager::Instance().Play(SoundType::SE_ButtonClick);
   Send(type, std::move(value), std::move(value2), std::move(value3));

@@ -18,6 +18,7 @@
 #include "game/data/game_data_manager.h"
 #include "game/data/player/device_time.h"
 #include "game/data/player/slot_array.h"
+#include "game/events/process_button_event_data_part.h"
 #include "game/events/process_button_events_part.h"
 #include "game/net/file_manager.h"
 #include "game/net/game_manager.h"
@@ -34,9 +35,9 @@
 #include "game/ui/process_button_screens_part.h"
 #include "game/ui/process_button_waiting_part.h"
 #include "game/ui/time_text.h"
+#include "game/ui/ui_text.h"
 #include "game/worldmap/process_button_worldmap_part.h"
 #include "game/worldmap/world_map_time.h"
-#include "game/ui/ui_text.h"
 
 namespace {
 
@@ -337,13 +338,13 @@ eng::Object* ProcessButtonWorldmapPart::Build_WorldMap(std::string /*actionvalue
     } else {
       ui::SetLabelAt(map, "TopIconPanel/ServerDimention/OpenDay", Text("PB_TEXT_MON") + " ~ " + Text("PB_TEXT_SAT"));
       struct Event {
-        std::string ProcessButtonEventsPart::*row;
-        std::string ProcessButtonEventsPart::*index;
-        std::string ProcessButtonEventsPart::*reward;
+        std::string ProcessButtonEventDataPart::*row;
+        std::string ProcessButtonEventDataPart::*index;
+        std::string ProcessButtonEventDataPart::*reward;
         const GameDataManager::ScheduleGrid* grid;
         UI screen;
       };
-      using E = ProcessButtonEventsPart;
+      using E = ProcessButtonEventDataPart;
       const Event events[] = {
           {&E::rankingeventschduleindex8, &E::rankingeventindex8, &E::rankingEventReward8,
            &GameDataManager::rankingeventschedule8, UI::rankingevent8},
@@ -353,8 +354,9 @@ eng::Object* ProcessButtonWorldmapPart::Build_WorldMap(std::string /*actionvalue
            &GameDataManager::rankingeventschedule10, UI::rankingevent10},
       };
       const auto eventDay = [&](const Event& e, std::string number) {
-        E& ev = PartOf<ProcessButtonEventsPart>(self);
-        PartOf<ProcessButtonEventsPart>(self).SetRankingEvent(ev.*(e.row), ev.*(e.index), ev.*(e.reward), *e.grid, std::move(number));
+        E& ev = PartOf<ProcessButtonEventDataPart>(self);
+        PartOf<ProcessButtonEventDataPart>(self).SetRankingEvent(ev.*(e.row), ev.*(e.index), ev.*(e.reward), *e.grid,
+                                                                 std::move(number));
         dimention->set_active(true);
         PartOf<ProcessButtonClickPart>(self).AddOnClickEvent(dimention, "ChangeUIWithWorldMapPosition", e.screen);
       };

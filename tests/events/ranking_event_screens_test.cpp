@@ -20,6 +20,7 @@
 #include "game/events/process_button_events_part.h"
 #include "game/net/file_manager.h"
 #include "game/net/game_manager.h"
+#include "game/events/process_button_event_data_part.h"
 #include "game/ui/process_button_fwd.h"
 #include "game/ui/process_button_helpers_part.h"
 #include "game/ui/process_button_screens_part.h"
@@ -64,8 +65,8 @@ class RankingEventScreens : public GameStageFixture {
   // No server time waits and nothing is recorded.
   void Idle() {
     step(2);
-    PartOf<ProcessButtonEventsPart>(ui()).rankingEventServerTime.clear();
-    PartOf<ProcessButtonEventsPart>(ui()).rankingEventTimeFlag = 0;
+    PartOf<ProcessButtonEventDataPart>(ui()).rankingEventServerTime.clear();
+    PartOf<ProcessButtonEventDataPart>(ui()).rankingEventTimeFlag = 0;
     peer().clear_requests();
     sounds.clear();
   }
@@ -138,11 +139,11 @@ TEST_F(RankingEventScreens, TheMainLobbyAsksTheTimeBuildsOnTheReplyAndAsksAgainO
   EXPECT_EQ(built.front(), "256,1,,");
   EXPECT_TRUE(Has(built, "33,1,1,1")) << ::testing::PrintToString(built);
   EXPECT_TRUE(Has(built, "319,1,,")) << ::testing::PrintToString(built);
-  EXPECT_EQ(PartOf<ProcessButtonEventsPart>(ui()).rankingeventschduleindex, "1");
+  EXPECT_EQ(PartOf<ProcessButtonEventDataPart>(ui()).rankingeventschduleindex, "1");
   EXPECT_EQ(PartOf<ProcessButtonCorePart>(ui()).rankingeventNum, "1");
   EXPECT_TRUE(PartOf<ProcessButtonCorePart>(ui()).isMainEvent);
-  EXPECT_TRUE(PartOf<ProcessButtonEventsPart>(ui()).rankingEventServerTime.empty());
-  EXPECT_EQ(PartOf<ProcessButtonEventsPart>(ui()).rankingEventTimeFlag, 0);
+  EXPECT_TRUE(PartOf<ProcessButtonEventDataPart>(ui()).rankingEventServerTime.empty());
+  EXPECT_EQ(PartOf<ProcessButtonEventDataPart>(ui()).rankingEventTimeFlag, 0);
   EXPECT_EQ(PartOf<ProcessButtonScreensPart>(ui()).rankingeventobj.get()->name(), "EventContents");
   // A third entry asks again, and the lobby built before is gone.
   PartOf<ProcessButtonSwitchPart>(ui()).ChangeUI(UI::rankingevent, "");
@@ -160,10 +161,10 @@ TEST_F(RankingEventScreens, AnEmptyTimeIsAskedAgainAfterAPauseAndGivenUpAfterThr
   EXPECT_EQ(Sent(), Log{});
   for (int retry = 1; retry <= 3; ++retry) {
     SCOPED_TRACE(retry);
-    advance(ProcessButtonEventsPart::kTimeCheckRetryDelay);
+    advance(ProcessButtonEventDataPart::kTimeCheckRetryDelay);
     EXPECT_EQ(Sent(), Log{"256,1,,"});
   }
-  advance(ProcessButtonEventsPart::kTimeCheckRetryDelay * 3);
+  advance(ProcessButtonEventDataPart::kTimeCheckRetryDelay * 3);
   EXPECT_EQ(Sent(), Log{});
   EXPECT_TRUE(BoxSays("PB_TEXT_WRONGCALL"));
   EXPECT_EQ(PartOf<ProcessButtonScreensPart>(ui()).rankingeventobj.get(), nullptr);
@@ -192,7 +193,7 @@ TEST_F(RankingEventScreens, ThePlayScreenGates) {
     SCOPED_TRACE(c.name);
     MainEvent(c.windowOpen ? "0" : "5", c.windowOpen ? "24" : "5");
     if (!c.event) GDM::rankingeventschedule.Clear();
-    PartOf<ProcessButtonEventsPart>(ui()).rankingeventindex = c.event ? "1" : "";
+    PartOf<ProcessButtonEventDataPart>(ui()).rankingeventindex = c.event ? "1" : "";
     Player().Data_int[Int::guidemission_curid] = c.guide;
     Player().Data_int[Int::guidemission_curcount] = c.count;
     Idle();
@@ -222,7 +223,7 @@ TEST_F(RankingEventScreens, ThePlayScreenGates) {
 
 TEST_F(RankingEventScreens, ThePlayScreenIsNotBuiltWhenItsTimeCheckGetsNoAnswer) {
   MainEvent("0", "24");
-  PartOf<ProcessButtonEventsPart>(ui()).rankingeventindex = "1";
+  PartOf<ProcessButtonEventDataPart>(ui()).rankingeventindex = "1";
   Player().Data_int[Int::guidemission_curid] = 12;
   TimeCheckReply("256,2,", "40,False,256");
   PartOf<ProcessButtonSwitchPart>(ui()).ChangeUI(UI::rankingeventplay, "");
@@ -314,15 +315,15 @@ TEST_F(RankingEventScreens, TheMainRewardScreensTabSet) {
     grid.Set(1, Idx(Col::rankingEventRewardServer), "131");
     game().admin_serverStartDate = devicetime::DateText(Now() - 10 * kDay) + " 00:00:00";
     game().admin_contentsOpenTerms = c.termPassed ? "0#0#0#5" : "0#0#0#30";
-    PartOf<ProcessButtonEventsPart>(ui()).rankingeventplaytab = c.tab;
+    PartOf<ProcessButtonEventDataPart>(ui()).rankingeventplaytab = c.tab;
     Idle();
     PartOf<ProcessButtonSwitchPart>(ui()).ChangeUI(UI::rankingeventreward, "");
     eng::Object* screen = PartOf<ProcessButtonScreensPart>(ui()).rankingeventrewardobj.get();
     ASSERT_NE(screen, nullptr);
     EXPECT_EQ(screen->find("EventAll")->active_self(), c.all);
     EXPECT_EQ(screen->find("EventServer")->active_self(), !c.all);
-    EXPECT_EQ(PartOf<ProcessButtonEventsPart>(ui()).isCurrentRankingEventTotal, c.all);
-    EXPECT_EQ(PartOf<ProcessButtonEventsPart>(ui()).rankingeventplaytab, c.tabAfter);
+    EXPECT_EQ(PartOf<ProcessButtonEventDataPart>(ui()).isCurrentRankingEventTotal, c.all);
+    EXPECT_EQ(PartOf<ProcessButtonEventDataPart>(ui()).rankingeventplaytab, c.tabAfter);
     EXPECT_EQ(Sent(), Log{c.request});
     EXPECT_TRUE(sounds.empty()) << "the first tab plays no tab sound";
     const auto& claim = screen->find<eng::ui::Button>("Button")->on_click().entries();
@@ -345,7 +346,7 @@ TEST_F(RankingEventScreens, SubEventRewardScreensKeepTheLobbysEventAndOpenOnThei
   const Log lobby = Sent();
   EXPECT_TRUE(Has(lobby, "11,0,-2,")) << ::testing::PrintToString(lobby);
   EXPECT_TRUE(Has(lobby, "33,,2,6")) << ::testing::PrintToString(lobby);
-  EXPECT_EQ(PartOf<ProcessButtonEventsPart>(ui()).rankingeventplaytab, "2");
+  EXPECT_EQ(PartOf<ProcessButtonEventDataPart>(ui()).rankingeventplaytab, "2");
   sounds.clear();
   PartOf<ProcessButtonSwitchPart>(ui()).ChangeUI(UI::rankingeventreward6, "");
   EXPECT_EQ(PartOf<ProcessButtonCorePart>(ui()).rankingeventNum, "6");
@@ -403,7 +404,7 @@ TEST_F(RankingEventScreens, TheEventListShowsTheRunningSubEventsAndAsksForTheirD
   eng::Object* item = list->find("SelectScrollView/Grid")->child(0);
   EXPECT_TRUE(item->find("SpecialEvent")->active_self());
   EXPECT_EQ(PartOf<ProcessButtonEventsPart>(ui()).subEventListDict.at(3).get(), item);
-  EXPECT_EQ(PartOf<ProcessButtonEventsPart>(ui()).rankingeventindex3, "2");
+  EXPECT_EQ(PartOf<ProcessButtonEventDataPart>(ui()).rankingeventindex3, "2");
   // Its item opens event 3's lobby.
   item->get<eng::ui::Button>()->click();
   step();

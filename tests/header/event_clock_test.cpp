@@ -7,6 +7,7 @@
 #include "game/data/player/device_time.h"
 #include "game/events/process_button_events_part.h"
 #include "game/net/game_manager.h"
+#include "game/events/process_button_event_data_part.h"
 #include "game/ui/process_button_fwd.h"
 #include "support/clean_statics_fixture.h"
 #include "support/game_stage_fixture.h"
@@ -23,7 +24,7 @@ class EventClock : public CleanStaticsFixture {
   eng::Micros Now() { return world().wall_clock().now_unix(); }
   // Whether the controller got an answer: a time that waits for a build, or an empty one
   // that is asked again.
-  bool Answered() { return PartOf<ProcessButtonEventsPart>(*m_ui).rankingEventTimeFlag == 1 || PartOf<ProcessButtonEventsPart>(*m_ui).rankingEventTimeRetries > 0; }
+  bool Answered() { return PartOf<ProcessButtonEventDataPart>(*m_ui).rankingEventTimeFlag == 1 || PartOf<ProcessButtonEventDataPart>(*m_ui).rankingEventTimeRetries > 0; }
 
   ProcessButton* m_ui = nullptr;
   GameManager* m_game = nullptr;
@@ -35,8 +36,8 @@ TEST_F(EventClock, TheServersTimeSetsTheGapAndAnswersTheScreenThatAsked) {
   m_game->ReceiveDataHeader("40,True,256,9,2025-12-31 22:30:00");
   EXPECT_EQ(PartOf<ProcessButtonCorePart>(*m_ui).ServerTimeGap, 5400 * eng::k_micros_per_second);
   EXPECT_EQ(PartOf<ProcessButtonCorePart>(*m_ui).rankingEventTimeCheck, Now());
-  EXPECT_EQ(PartOf<ProcessButtonEventsPart>(*m_ui).rankingEventServerTime, "2025-12-31 22:30:00");
-  EXPECT_EQ(PartOf<ProcessButtonEventsPart>(*m_ui).rankingEventTimeFlag, 1);
+  EXPECT_EQ(PartOf<ProcessButtonEventDataPart>(*m_ui).rankingEventServerTime, "2025-12-31 22:30:00");
+  EXPECT_EQ(PartOf<ProcessButtonEventDataPart>(*m_ui).rankingEventTimeFlag, 1);
   // The server clock of the count-downs: the device clock minus the gap.
   EXPECT_EQ((Now() - PartOf<ProcessButtonCorePart>(*m_ui).ServerTimeGap) / eng::k_micros_per_second, devicetime::FromCivil(2025, 12, 31, 22, 30));
 }
@@ -47,8 +48,8 @@ TEST_F(EventClock, WithoutATimeOnlyTheCheckTimeMovesAndAMalformedHeaderChangesNo
   m_game->ReceiveDataHeader("40,True,256,3,");
   EXPECT_EQ(PartOf<ProcessButtonCorePart>(*m_ui).ServerTimeGap, 7);
   EXPECT_EQ(PartOf<ProcessButtonCorePart>(*m_ui).rankingEventTimeCheck, Now());
-  EXPECT_EQ(PartOf<ProcessButtonEventsPart>(*m_ui).rankingEventTimeRetries, 1);
-  EXPECT_EQ(PartOf<ProcessButtonEventsPart>(*m_ui).rankingEventTimeFlag, 0);
+  EXPECT_EQ(PartOf<ProcessButtonEventDataPart>(*m_ui).rankingEventTimeRetries, 1);
+  EXPECT_EQ(PartOf<ProcessButtonEventDataPart>(*m_ui).rankingEventTimeFlag, 0);
 
   struct Case {
     const char* header;
@@ -61,7 +62,7 @@ TEST_F(EventClock, WithoutATimeOnlyTheCheckTimeMovesAndAMalformedHeaderChangesNo
     SCOPED_TRACE(c.header);
     PartOf<ProcessButtonCorePart>(*m_ui).ServerTimeGap = 7;
     PartOf<ProcessButtonCorePart>(*m_ui).rankingEventTimeCheck = 9;
-    PartOf<ProcessButtonEventsPart>(*m_ui).rankingEventTimeRetries = 0;
+    PartOf<ProcessButtonEventDataPart>(*m_ui).rankingEventTimeRetries = 0;
     const size_t lines = log_lines().size();
     m_game->ReceiveDataHeader(c.header);
     EXPECT_EQ(PartOf<ProcessButtonCorePart>(*m_ui).ServerTimeGap, 7);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "game/events/process_button_events_part.h"
+#include "game/events/process_button_event_data_part.h"
 #include "game/ui/process_button_fwd.h"
 #include "game/ui/process_button_helpers_part.h"
 #include "game/ui/process_button_screens_part.h"
@@ -207,7 +208,7 @@ TEST_F(GoodsUseStage, StoreCountBuysOrAsks) {
 // the popup does not stay.
 TEST_F(GoodsUseStage, EventCountUsesTheFirstHeldItem) {
   using Event = playerinfo::ST_rankingeventproduct;
-  PartOf<ProcessButtonEventsPart>(ui()).rankingeventindex = "4";
+  PartOf<ProcessButtonEventDataPart>(ui()).rankingeventindex = "4";
   auto& record = player().Data_rankingevent;
   struct Case {
     const char* name;

@@ -16,6 +16,7 @@
 #include "game/guild/process_button_guild_part.h"
 #include "game/net/file_manager.h"
 #include "game/net/game_manager.h"
+#include "game/events/process_button_event_data_part.h"
 #include "game/ui/process_button_fwd.h"
 #include "game/ui/process_button_helpers_part.h"
 #include "game/ui/process_button_popup_part.h"
@@ -126,7 +127,7 @@ TEST_F(Lobby, RequestsThatDependOnTheEntry) {
       {"a main-event red dot to refresh",
        [&] {
          PartOf<ProcessButtonCorePart>(ui()).needRefreshMainEventReddot = true;
-         PartOf<ProcessButtonEventsPart>(ui()).rankingeventindex = "7";
+         PartOf<ProcessButtonEventDataPart>(ui()).rankingeventindex = "7";
        },
        WithMenuDots({"256,0,,", "316,1,,", "189,7,,1", "261,0,0,", "11,0,-2,lobby", "235,,,", "84,ForRedPoint,,",
                      "33,7,Lobby,1"})},
@@ -141,7 +142,7 @@ TEST_F(Lobby, RequestsThatDependOnTheEntry) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     PartOf<ProcessButtonCorePart>(ui()).needRefreshMainEventReddot = false;
-    PartOf<ProcessButtonEventsPart>(ui()).rankingeventindex.clear();
+    PartOf<ProcessButtonEventDataPart>(ui()).rankingeventindex.clear();
     Player().Data_int[Int::guidemission_curid] = 0;
     Player().Data_string[Str::nickname] = "Hana";
     Sent();  // the replies to the last entry's red-dot requests set the event row

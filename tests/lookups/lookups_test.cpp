@@ -9,6 +9,7 @@
 #include "game/data/player/slot_array.h"
 #include "game/events/process_button_events_part.h"
 #include "game/events/process_button_tutorial_part.h"
+#include "game/events/process_button_event_data_part.h"
 #include "game/ui/process_button_fwd.h"
 #include "game/ui/process_button_redpoint_part.h"
 #include "tests/lookups/tables_fixture.h"
@@ -267,9 +268,9 @@ TEST_F(SubEvent, EntryCountsUntilADayAfterItsEnd) {
   for (const auto& c : cases) {
     FixedDeviceTime clock{c.now};
     EXPECT_EQ(GDM::IsOpenSubEventRotationPackage(), c.open) << c.row;
-    EXPECT_EQ(PartOf<ProcessButtonEventsPart>(ui).rankingeventschduleindex2, c.row);
+    EXPECT_EQ(PartOf<ProcessButtonEventDataPart>(ui).rankingeventschduleindex2, c.row);
   }
-  PartOf<ProcessButtonEventsPart>(ui).rankingeventindex2 = "40";
+  PartOf<ProcessButtonEventDataPart>(ui).rankingeventindex2 = "40";
   EXPECT_EQ(GDM::GetSubEventRotationPackageStartBillingIndex(), "77");
 }
 
@@ -278,7 +279,7 @@ TEST_F(SubEvent, NoEntryTodayKeepsTheLastOne) {
   EXPECT_TRUE(GDM::IsOpenSubEventRotationPackage());
   clock.Set(devicetime::FromCivil(2026, 4, 1));
   EXPECT_TRUE(GDM::IsOpenSubEventRotationPackage());
-  EXPECT_EQ(PartOf<ProcessButtonEventsPart>(ui).rankingeventindex2, "40");
+  EXPECT_EQ(PartOf<ProcessButtonEventDataPart>(ui).rankingeventindex2, "40");
 }
 
 class Talk : public TablesFixture {

@@ -18,6 +18,7 @@
 #include "game/net/game_manager.h"
 #include "game/net/network_manager.h"
 #include "game/pvp/process_button_pvp_part.h"
+#include "game/events/process_button_event_data_part.h"
 #include "game/ui/process_button_fwd.h"
 #include "game/ui/process_button_helpers_part.h"
 #include "game/ui/process_button_message_part.h"
@@ -135,7 +136,7 @@ TEST_F(RecordStage, GuildJoinListAndChatPreview) {
 TEST_F(RecordStage, LastEventRewardAndAMailboxRefreshLater) {
   const eng::Handle<eng::Object> builtBefore = PartOf<ProcessButtonLobbyPart>(ui()).Menu_DailyMission;
   Send("10,records-shop");
-  EXPECT_EQ(PartOf<ProcessButtonEventsPart>(ui()).showrewardlastevent, "last-event");
+  EXPECT_EQ(PartOf<ProcessButtonEventDataPart>(ui()).showrewardlastevent, "last-event");
   EXPECT_FALSE(builtBefore.alive()) << "the lobby menu is built again";
   EXPECT_TRUE(PartOf<ProcessButtonLobbyPart>(ui()).Menu_DailyMission.alive());
   EXPECT_EQ(PartOf<ProcessButtonGuildPart>(ui()).getpostFinishedCnt, 1);

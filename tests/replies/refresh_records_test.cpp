@@ -17,6 +17,7 @@
 #include "game/items/process_button_items_part.h"
 #include "game/pvp/process_button_pvp_part.h"
 #include "game/ui/process_button_core_part.h"
+#include "game/events/process_button_event_data_part.h"
 #include "game/ui/process_button_fwd.h"
 #include "game/ui/process_button_helpers_part.h"
 #include "game/ui/process_button_popup_part.h"
@@ -66,7 +67,7 @@ TEST_F(RefreshRecords, FieldsChooseTheOperation) {
       {"21,soon,", R::failed, {}},
   });
   EXPECT_TRUE(PartOf<ProcessButtonGirlsPart>(ui()).ChangeGirlFriendShip);
-  EXPECT_EQ(PartOf<ProcessButtonEventsPart>(ui()).showrewardlastevent, "");
+  EXPECT_EQ(PartOf<ProcessButtonEventDataPart>(ui()).showrewardlastevent, "");
 }
 
 TEST_F(RefreshRecords, ScreensThatAreOpenGetTheirWork) {

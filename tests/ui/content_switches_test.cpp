@@ -14,6 +14,7 @@
 #include "game/net/file_manager.h"
 #include "game/net/game_manager.h"
 #include "game/ui/process_button_content_part.h"
+#include "game/events/process_button_event_data_part.h"
 #include "game/ui/process_button_fwd.h"
 #include "game/ui/process_button_helpers_part.h"
 #include "support/clean_statics_fixture.h"
@@ -189,7 +190,7 @@ TEST_F(ContentSwitches, RankingEventItemsTakeTheRunningEventsIcons) {
   rows.Fill(GDM::rankingevent, {GridRows::Row("1", Event::max, {{Event::item3icon, "ticket3"}, {Event::item3title, "ITEM3_T"},
                                                             {Event::item3desc, "ITEM3_D"}, {Event::item4icon, "coin4"}})});
   EXPECT_EQ(PartOf<ProcessButtonContentPart>(ui()).rewardtypenametexture("50"), "") << "no event running";
-  PartOf<ProcessButtonEventsPart>(ui()).rankingeventindex = "1";
+  PartOf<ProcessButtonEventDataPart>(ui()).rankingeventindex = "1";
   EXPECT_EQ(PartOf<ProcessButtonContentPart>(ui()).rewardtypenametexture("50"), "ticket3");
   EXPECT_EQ(PartOf<ProcessButtonContentPart>(ui()).rewardtypenametexture("51"), "coin4");
   std::string title = "old", desc = "old";

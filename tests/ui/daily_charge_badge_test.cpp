@@ -10,6 +10,7 @@
 #include "game/events/process_button_events_part.h"
 #include "game/lobby/process_button_lobby_part.h"
 #include "game/net/game_manager.h"
+#include "game/events/process_button_event_data_part.h"
 #include "game/ui/process_button_fwd.h"
 #include "game/ui/process_button_redpoint_part.h"
 #include "support/game_stage_fixture.h"
@@ -72,8 +73,8 @@ TEST_F(DailyChargeBadge, MatchesThePackageTheScheduleScanChose) {
     rows.Fill(GDM::dailypackage, {GridRows::Row("1", Pack::max, {{Pack::todayindex, "0"},
                                                                  {Pack::type, c.packageType},
                                                                  {Pack::needdia, "10"}})});
-    PartOf<ProcessButtonEventsPart>(ui()).setDailyPackageDataAtAdmin = c.admin != nullptr;
-    PartOf<ProcessButtonEventsPart>(ui()).dailyPackage = c.admin != nullptr ? c.admin : "";
+    PartOf<ProcessButtonEventDataPart>(ui()).setDailyPackageDataAtAdmin = c.admin != nullptr;
+    PartOf<ProcessButtonEventDataPart>(ui()).dailyPackage = c.admin != nullptr ? c.admin : "";
     PartOf<ProcessButtonLobbyPart>(ui()).Menu_ChargeReward = nullptr;
     game().playerinfo.Data_int[Int::dailychargecrystal] = 10;
     game().playerinfo.Data_string[Str::dailycharge] = "0";

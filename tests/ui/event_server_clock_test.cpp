@@ -13,6 +13,7 @@
 #include "game/data/player/device_time.h"
 #include "game/events/process_button_events_part.h"
 #include "game/net/game_manager.h"
+#include "game/events/process_button_event_data_part.h"
 #include "game/ui/process_button_fwd.h"
 #include "game/ui/process_button_screens_part.h"
 #include "support/game_stage_fixture.h"
@@ -65,10 +66,10 @@ TEST_F(EventServerClock, TheScheduleAndThePlayWindowReadTheServerClockTheHotTime
   grid.Set(1, Idx(Col::startdate), "2026-12-10");
   grid.Set(1, Idx(Col::enddate), "2026-12-15");
   grid.Set(1, Idx(Col::templateindex), "1");
-  PartOf<ProcessButtonEventsPart>(ui()).rankingeventindex.clear();
-  PartOf<ProcessButtonEventsPart>(ui()).SetRankingEvent1();
-  EXPECT_EQ(PartOf<ProcessButtonEventsPart>(ui()).rankingeventindex, "1") << "the schedule reads the server clock";
-  EXPECT_EQ(PartOf<ProcessButtonEventsPart>(ui()).rankingeventschduleindex, "1");
+  PartOf<ProcessButtonEventDataPart>(ui()).rankingeventindex.clear();
+  PartOf<ProcessButtonEventDataPart>(ui()).SetRankingEvent1();
+  EXPECT_EQ(PartOf<ProcessButtonEventDataPart>(ui()).rankingeventindex, "1") << "the schedule reads the server clock";
+  EXPECT_EQ(PartOf<ProcessButtonEventDataPart>(ui()).rankingeventschduleindex, "1");
 
   // The hot time from 02:00 to 04:00 of the 16th: on for the device, off for the server.
   game().admin_RankingeventBuff = "1#2026-12-16 02:00:00#2026-12-16 04:00:00#150%#0,99999";

@@ -26,6 +26,7 @@
 #include "game/shop/process_button_shop_part.h"
 #include "game/ui/frame_sections.h"
 #include "game/ui/process_button_core_part.h"
+#include "game/events/process_button_event_data_part.h"
 #include "game/ui/process_button_fwd.h"
 #include "game/ui/process_button_helpers_part.h"
 #include "game/ui/process_button_screens_part.h"
@@ -90,13 +91,13 @@ TEST_F(FrameLoop, TheTypewriterShowsOneCharacterAStep) {
     shown.push_back(LabelAt(popup, "Contents"));
   }
   EXPECT_EQ(shown, (std::vector<std::string>{"a", "a\\b", "a\\bc", "a\\bc\xE6\x97\xA5", "a\\bc\xE6\x97\xA5"}));
-  EXPECT_EQ(PartOf<ProcessButtonEventsPart>(ui()).soundOverCount, 1);
+  EXPECT_EQ(PartOf<ProcessButtonEventDataPart>(ui()).soundOverCount, 1);
   step(5);
-  EXPECT_EQ(PartOf<ProcessButtonEventsPart>(ui()).soundOverCount, 0) << "past 5 it starts again";
+  EXPECT_EQ(PartOf<ProcessButtonEventDataPart>(ui()).soundOverCount, 0) << "past 5 it starts again";
   popup.destroy();
-  PartOf<ProcessButtonEventsPart>(ui()).soundOverCount = 3;
+  PartOf<ProcessButtonEventDataPart>(ui()).soundOverCount = 3;
   step();
-  EXPECT_EQ(PartOf<ProcessButtonEventsPart>(ui()).soundOverCount, 0);
+  EXPECT_EQ(PartOf<ProcessButtonEventDataPart>(ui()).soundOverCount, 0);
 }
 
 TEST_F(FrameLoop, ChatPollsItsChannelThenTheLobbyOnceItCloses) {

@@ -18,6 +18,7 @@
 #include "game/net/file_manager.h"
 #include "game/net/game_manager.h"
 #include "game/shop/process_button_shop_part.h"
+#include "game/events/process_button_event_data_part.h"
 #include "game/ui/process_button_fwd.h"
 #include "game/ui/process_button_redpoint_part.h"
 #include "game/ui/process_button_screens_part.h"
@@ -352,7 +353,7 @@ TEST_F(RedDots, TheEventBannerBadgeOnlyComesOnBefore22ServerTime) {
     PartOf<ProcessButtonRedPointPart>(ui()).SetRedPointInfo(RP::rankingEventReward_guild, c.reward);
     Player().Data_rankingevent[0] = c.itemCount ? "3" : "0";
     dot->set_active(c.before);
-    PartOf<ProcessButtonEventsPart>(ui()).setMainEventReddotMainLobby();
+    PartOf<ProcessButtonEventDataPart>(ui()).setMainEventReddotMainLobby();
     EXPECT_EQ(dot->active_self(), c.after) << c.name;
   }
 }
@@ -417,8 +418,8 @@ TEST_F(RedDots, SpecialGirlSummonStepsThePlayerCanPay) {
                               {Col::pricevalue2, "100"}, {Col::rewardgirlid3, "5"}, {Col::pricetype3, "1"},
                               {Col::pricevalue3, "999999999"}})});
   PartOf<ProcessButtonRedPointPart>(ui()).specialGirlSummonDotCheck();
-  ASSERT_EQ(PartOf<ProcessButtonEventsPart>(ui()).specialGirlSummonDotDict.count(1), 1u);
-  EXPECT_EQ(PartOf<ProcessButtonEventsPart>(ui()).specialGirlSummonDotDict[1], (std::vector<std::string>{"2"}));
+  ASSERT_EQ(PartOf<ProcessButtonEventDataPart>(ui()).specialGirlSummonDotDict.count(1), 1u);
+  EXPECT_EQ(PartOf<ProcessButtonEventDataPart>(ui()).specialGirlSummonDotDict[1], (std::vector<std::string>{"2"}));
   PartOf<ProcessButtonRedPointPart>(ui()).updateredpoint();
   EXPECT_TRUE(PartOf<ProcessButtonRedPointPart>(ui()).GetRedPointInfo(RP::PrivateItem));
 }
@@ -426,7 +427,7 @@ TEST_F(RedDots, SpecialGirlSummonStepsThePlayerCanPay) {
 TEST_F(RedDots, TheChargeRewardBadgeWaitsADayAfterTheLastVisit) {
   // No ranking event runs, so only the visit decides.
   GDM::rankingeventschedule.Clear();
-  PartOf<ProcessButtonEventsPart>(ui()).rankingeventindex.clear();
+  PartOf<ProcessButtonEventDataPart>(ui()).rankingeventindex.clear();
   eng::Object& charge = Screen("ChargeReward", {"Dot"});
   PartOf<ProcessButtonLobbyPart>(ui()).Menu_ChargeReward = &charge;
   struct Case {

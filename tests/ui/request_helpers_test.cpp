@@ -16,6 +16,7 @@
 #include "game/events/process_button_tutorial_part.h"
 #include "game/net/game_manager.h"
 #include "game/net/request_kinds.h"
+#include "game/events/process_button_event_data_part.h"
 #include "game/ui/process_button_fwd.h"
 #include "game/ui/process_button_helpers_part.h"
 #include "game/ui/process_button_popup_part.h"
@@ -194,7 +195,7 @@ TEST_F(RequestHelpers, TheOtherChecksBySubKind) {
        {"seam ProcessButton::loadstore(4)"}},
       {"the ranking tab is remembered and given back",
        [&] {
-         PartOf<ProcessButtonEventsPart>(ui).rankingeventplaytab = "3";
+         PartOf<ProcessButtonEventDataPart>(ui).rankingeventplaytab = "3";
          PartOf<ProcessButtonRequestPart>(ui).sendtotalpacket3(T::rankingeventplayinfo, "42", "", "1", false);
          PartOf<ProcessButtonRequestPart>(ui).sendtotalpacket3(T::getrankingeventrank, "42", "2", "1", false);
          PartOf<ProcessButtonRequestPart>(ui).sendtotalpacket3(T::rankingeventreward, "9", "", "1", false);
@@ -250,9 +251,9 @@ TEST_F(RequestHelpers, TheButtonFormSendsUncheckedWithTheClick) {
   eng::Object& button = world().create("Button");
   auto& particle = button.create_child("FX").add<eng::ui::ParticlePlayer>();
   PartOf<ProcessButtonRequestPart>(ui).sendtotalpacketobj(&button, T::getrankingeventrank, "42", "Lobby");
-  EXPECT_EQ(PartOf<ProcessButtonEventsPart>(ui).rankingeventplaytab, "1");
+  EXPECT_EQ(PartOf<ProcessButtonEventDataPart>(ui).rankingeventplaytab, "1");
   PartOf<ProcessButtonRequestPart>(ui).sendtotalpacketobj3({}, T::rankingeventplayinfo, "42", "2", "1");
-  EXPECT_EQ(PartOf<ProcessButtonEventsPart>(ui).rankingeventplaytab, "2");
+  EXPECT_EQ(PartOf<ProcessButtonEventDataPart>(ui).rankingeventplaytab, "2");
   PartOf<ProcessButtonRequestPart>(ui).sendtotalpacketobj({}, T::enterpvp, "", "");
   EXPECT_EQ(Sent(), (Log{"33,42,Lobby,", "35,42,2,1", "3,,,"}));
   EXPECT_TRUE(particle.playing());

@@ -17,6 +17,7 @@
 #include "game/pvp/process_button_pvp_part.h"
 #include "game/ui/process_button_core_part.h"
 #include "game/ui/process_button_frame_part.h"
+#include "game/events/process_button_event_data_part.h"
 #include "game/ui/process_button_fwd.h"
 #include "game/ui/process_button_screens_part.h"
 #include "loops_fixture.h"
@@ -226,7 +227,7 @@ TEST_F(Tick, TheRankingEventBannerWaitsRunsAndEnds) {
   MakeWidget<Label>(ranking, "time");
   PartOf<ProcessButtonScreensPart>(ui()).rankingeventobj = &ranking;
   PartOf<ProcessButtonCorePart>(ui()).isMainEvent = true;
-  PartOf<ProcessButtonEventsPart>(ui()).rankingeventschduleindex = "1";
+  PartOf<ProcessButtonEventDataPart>(ui()).rankingeventschduleindex = "1";
   // The server runs an hour behind the device.
   PartOf<ProcessButtonCorePart>(ui()).ServerTimeGap = kHour * eng::k_micros_per_second;
   struct Case {
@@ -241,7 +242,7 @@ TEST_F(Tick, TheRankingEventBannerWaitsRunsAndEnds) {
       {"the same day a month before", FromCivil(2026, 2, 20, 23, 30), "Waiting", "Left 10:30:00", "Event ends in 10:30:00",
        false},
   };
-  PartOf<ProcessButtonEventsPart>(ui()).rankingeventindex = "1";
+  PartOf<ProcessButtonEventDataPart>(ui()).rankingeventindex = "1";
   for (const Case& c : cases) {
     SetDeviceTime(c.server + kHour);
     PartOf<ProcessButtonCorePart>(ui()).needRefreshMainEventReddot = !c.reddot;
@@ -269,7 +270,7 @@ TEST_F(Tick, TheRankingEventBannerWaitsRunsAndEnds) {
   EXPECT_EQ(LabelAt(ranking, "HotTime/HotTimeRemaningTime"), "No bonus");
   FileManager::ServerID = "local1";
 
-  PartOf<ProcessButtonEventsPart>(ui()).rankingeventindex.clear();
+  PartOf<ProcessButtonEventDataPart>(ui()).rankingeventindex.clear();
   PartOf<ProcessButtonFramePart>(ui()).updateforsec();
   EXPECT_EQ(LabelAt(banner, "Hunting/NormalTime/EventJoinText"), "Rewards");
   EXPECT_EQ(LabelAt(banner, "Hunting/HotTime/HotTimeRemainingTime "), "Reward time");
@@ -430,7 +431,7 @@ TEST_F(Tick, MailPackagesPeriodEventAndTentRowsCountDown) {
   eng::Object& period = world().create("PeriodEvent");
   MakeWidget<Label>(period, "Contents/Scroll View/ItemGrid/Row/EventTermsContents");
   PartOf<ProcessButtonScreensPart>(ui()).PeriodEventObj = &period;
-  PartOf<ProcessButtonEventsPart>(ui()).periodeventindex = "2";
+  PartOf<ProcessButtonEventDataPart>(ui()).periodeventindex = "2";
   GDM::rankingeventschedule.Set(2, Idx(Schedule::index), "2");
   GDM::rankingeventschedule.Set(2, Idx(Schedule::enddate), "2026-03-22");
 

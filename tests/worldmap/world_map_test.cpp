@@ -20,6 +20,7 @@
 #include "game/events/process_button_events_part.h"
 #include "game/net/file_manager.h"
 #include "game/net/game_manager.h"
+#include "game/events/process_button_event_data_part.h"
 #include "game/ui/process_button_fwd.h"
 #include "game/ui/process_button_helpers_part.h"
 #include "game/ui/process_button_navigation_part.h"
@@ -235,14 +236,14 @@ struct RankingEventAsk {
   std::string event, number;
 };
 void MarkRankingEventFields(ProcessButton& ui) {
-  PartOf<ProcessButtonEventsPart>(ui).rankingeventschduleindex8 = PartOf<ProcessButtonEventsPart>(ui).rankingeventschduleindex9 = PartOf<ProcessButtonEventsPart>(ui).rankingeventschduleindex10 = "x";
+  PartOf<ProcessButtonEventDataPart>(ui).rankingeventschduleindex8 = PartOf<ProcessButtonEventDataPart>(ui).rankingeventschduleindex9 = PartOf<ProcessButtonEventDataPart>(ui).rankingeventschduleindex10 = "x";
   PartOf<ProcessButtonCorePart>(ui).rankingeventNum = "unset";
 }
 RankingEventAsk AskedRankingEvent(const ProcessButton& ui) {
   RankingEventAsk asked;
-  if (PartOf<ProcessButtonEventsPart>(ui).rankingeventschduleindex8.empty()) asked.event += "8";
-  if (PartOf<ProcessButtonEventsPart>(ui).rankingeventschduleindex9.empty()) asked.event += "9";
-  if (PartOf<ProcessButtonEventsPart>(ui).rankingeventschduleindex10.empty()) asked.event += "10";
+  if (PartOf<ProcessButtonEventDataPart>(ui).rankingeventschduleindex8.empty()) asked.event += "8";
+  if (PartOf<ProcessButtonEventDataPart>(ui).rankingeventschduleindex9.empty()) asked.event += "9";
+  if (PartOf<ProcessButtonEventDataPart>(ui).rankingeventschduleindex10.empty()) asked.event += "10";
   if (PartOf<ProcessButtonCorePart>(ui).rankingeventNum != "unset") asked.number = PartOf<ProcessButtonCorePart>(ui).rankingeventNum;
   return asked;
 }

@@ -1,5 +1,6 @@
 #include "support/harness/countdown_scene.h"
 
+#include "game/events/process_button_event_data_part.h"
 #include "game/events/process_button_events_part.h"
 #include "game/events/process_button_tutorial_part.h"
 #include "game/girls/process_button_girls_part.h"
@@ -50,9 +51,9 @@ void OpenCountdownScene(ProcessButton& ui, GameManager& game, SceneTables& table
   for (int chair = 1; chair <= 2; ++chair) player.Data_studyRoom[chair] = {std::to_string(chair), "11", later};
   game.admin_RankingeventBuff = "1#" + DateTimeText(now - 60) + "#" + later + "#10#1,9";
 
-  PartOf<ProcessButtonEventsPart>(ui).rankingeventindex = "1";
-  PartOf<ProcessButtonEventsPart>(ui).rankingeventschduleindex = "1";
-  PartOf<ProcessButtonEventsPart>(ui).periodeventindex = "1";
+  PartOf<ProcessButtonEventDataPart>(ui).rankingeventindex = "1";
+  PartOf<ProcessButtonEventDataPart>(ui).rankingeventschduleindex = "1";
+  PartOf<ProcessButtonEventDataPart>(ui).periodeventindex = "1";
   PartOf<ProcessButtonCorePart>(ui).isMainEvent = true;
   PartOf<ProcessButtonPvpPart>(ui).pvptime = 3000;
   PartOf<ProcessButtonCorePart>(ui).curUIState = ProcessButtonCorePart::UI_STATE::lobby;

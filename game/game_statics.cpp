@@ -1,12 +1,11 @@
-#include "game/seams.h"
 #include "game/game_statics.h"
 
 #include <string>
 
+#include "game/battle/adventure/battlefield_adventure.h"
 #include "game/battle/boss/battlefield_legend_dungeon.h"
 #include "game/battle/boss/battlefield_mystery_dungeon.h"
 #include "game/battle/boss/boss_battle_seams.h"
-#include "game/battle/adventure/battlefield_adventure.h"
 #include "game/battle/team/battlefield_dirty_fight_pvp.h"
 #include "game/battle/team/battlefield_pvp.h"
 #include "game/client/back_key_manager.h"
@@ -32,7 +31,6 @@
 #include "game/data/guild/guild_manager.h"
 #include "game/data/player/device_time.h"
 #include "game/data/random_source.h"
-#include "game/events/process_button_events_part.h"
 #include "game/girls/process_button_girls_part.h"
 #include "game/net/app_paths.h"
 #include "game/net/file_manager.h"
@@ -41,6 +39,7 @@
 #include "game/net/local_log.h"
 #include "game/net/network_manager.h"
 #include "game/net/request_hand_over.h"
+#include "game/seams.h"
 #include "game/ui/process_button.h"
 #include "game/ui/screen_switch_hook.h"
 #include "game/worldmap/process_button_worldmap_part.h"

@@ -1,9 +1,8 @@
 // The reply header of a finished hunting battle: the first win's tutorial.
 #include "game/battle/battle_header_seams.h"
 #include "game/data/game_data_manager.h"
-#include "game/events/process_button_events_part.h"
-#include "game/net/game_manager.h"
 #include "game/events/process_button_tutorial_part.h"
+#include "game/net/game_manager.h"
 #include "game/ui/process_button_fwd.h"
 
 void GameManagerBattleHeaderPart::Header_PT_finishbattlefield(const ReplyHeader& header) {

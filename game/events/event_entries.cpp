@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/object.h"
+#include "game/events/process_button_event_data_part.h"
 #include "game/events/process_button_events_part.h"
 #include "game/net/request_kinds.h"
 #include "game/ui/process_button_fwd.h"
@@ -25,7 +26,8 @@ eng::Object* ProcessButtonEventsPart::Build_FAQ(std::string /*actionvalue*/) {
 }
 
 eng::Object* ProcessButtonEventsPart::Build_AttendanceReward(std::string /*actionvalue*/) {
-  DelayOpenAttendanceReward(0, "0");
+  auto& eventData = PartOf<ProcessButtonEventDataPart>(*this);
+  eventData.DelayOpenAttendanceReward(0, "0");
   return nullptr;
 }
 

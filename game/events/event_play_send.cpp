@@ -6,7 +6,7 @@
 #include "engine/core/object.h"
 #include "engine/core/routine.h"
 #include "game/client/util_helpers.h"
-#include "game/events/process_button_events_part.h"
+#include "game/events/process_button_event_data_part.h"
 #include "game/ui/process_button_fwd.h"
 #include "game/ui/process_button_request_part.h"
 
@@ -21,9 +21,9 @@ eng::Routine SendAfter(float time, Totalpacket_type type, std::string value, std
 
 }  // namespace
 
-void ProcessButtonEventsPart::delaysendtotalpacketobj(float time, eng::ui::ObjectRef obj, eng::ui::ObjectRef obj2,
-                                                      Totalpacket_type type, std::string value, std::string value2,
-                                                      std::string value4) {
+void ProcessButtonEventDataPart::delaysendtotalpacketobj(float time, eng::ui::ObjectRef obj, eng::ui::ObjectRef obj2,
+                                                         Totalpacket_type type, std::string value, std::string value2,
+                                                         std::string value4) {
   for (eng::Object* shown : {obj.get(), obj2.get()}) {
     if (shown == nullptr) continue;
     shown->set_active(true);

@@ -12,7 +12,6 @@
 #include "game/client/sound/sound_manager.h"
 #include "game/data/game_data_manager.h"
 #include "game/events/process_button_event_data_part.h"
-#include "game/events/process_button_events_part.h"
 #include "game/events/process_button_tutorial_part.h"
 #include "game/ui/loop_support.h"
 #include "game/ui/process_button_core_part.h"

@@ -41,14 +41,14 @@ void ProcessButtonTutorialPart::UpdateTutorialEffect_new(ProcessButtonCorePart::
 void ProcessButtonTutorialPart::DelayStartTutorial(GameDataManager::TutorialType_ type, float delay, bool test) {
   seams::Seam("ProcessButton::DelayStartTutorial", Idx(type), delay, test);
 }
-void ProcessButtonEventsPart::DelayOpenAttendanceReward(float delay, std::string reviewEvent) {
+void ProcessButtonEventDataPart::DelayOpenAttendanceReward(float delay, std::string reviewEvent) {
   seams::Seam("ProcessButton::DelayOpenAttendanceReward", delay, seams::Quoted(reviewEvent));
 }
 void ProcessButtonTutorialPart::updategamestartchoicegirl() { seams::Seam("ProcessButton::updategamestartchoicegirl"); }
 void ProcessButtonTutorialPart::ClickMission(eng::ui::ObjectRef obj, bool trigger, bool keep, float delay) {
   seams::Seam("ProcessButton::ClickMission", obj ? obj.get()->name() : "none", trigger, keep, delay);
 }
-void ProcessButtonEventsPart::UpdateNoticeMessage() { seams::Seam("ProcessButton::UpdateNoticeMessage"); }
+void ProcessButtonEventDataPart::UpdateNoticeMessage() { seams::Seam("ProcessButton::UpdateNoticeMessage"); }
 void ProcessButtonEventsPart::updaterankingeventreward(std::string reward, std::string eventNumber,
                                                        std::string guildReward, std::string serverReward) {
   seams::Seam("ProcessButton::updaterankingeventreward", seams::Quoted(reward), seams::Quoted(eventNumber),

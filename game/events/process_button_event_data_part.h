@@ -6,12 +6,14 @@
 #include <string>
 #include <vector>
 
+#include "engine/ui/object_ref.h"
 #include "game/data/game_data_manager.h"
+#include "game/net/request_kinds.h"
 #include "game/ui/process_button_fwd.h"
 
 // The event-data part of the UI controller: which ranking, period and sub-events run now and
-// their indices, the event time check, and the look-ups that the lobby, world map, store and
-// red dots make of them. The event screens are the events part.
+// their indices, the event time check, and the look-ups and calls that the lobby, world map,
+// store, red dots and item popups make of them. The event screens are the events part.
 class ProcessButtonEventDataPart {
  public:
   int32_t soundOverCount = 0;
@@ -103,4 +105,13 @@ class ProcessButtonEventDataPart {
   void setMainEventReddotMainLobby();
   // Seam: the admin notice text at `index`, field `position`.
   std::string GetAdmin_NoticeMessage(int32_t index, int32_t position) const;
+
+  // What the lobby, the notice list and the count popup ask of the events.
+  // Seams: the attendance reward after `delay`; closing the open notice and refreshing the list.
+  void DelayOpenAttendanceReward(float delay, std::string reviewEvent);
+  void UpdateNoticeMessage();
+  // The event play screen's hit: the press effect on `obj` (and the theme's shot on `obj2`)
+  // plays, and `type` goes with the three values `time` seconds later.
+  void delaysendtotalpacketobj(float time, eng::ui::ObjectRef obj, eng::ui::ObjectRef obj2, Totalpacket_type type,
+                               std::string value, std::string value2, std::string value4);
 };

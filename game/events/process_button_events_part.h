@@ -26,19 +26,11 @@ class ProcessButtonEventsPart {
   // The pressed effect the play-info button remembers across its time check.
   eng::Handle<eng::Object> rankingeventPlayInfoEffect;
 
-  // The event play screen's hit: the press effect on `obj` (and the theme's shot on `obj2`)
-  // plays, and `type` goes with the three values `time` seconds later.
-  void delaysendtotalpacketobj(float time, eng::ui::ObjectRef obj, eng::ui::ObjectRef obj2, Totalpacket_type type,
-                               std::string value, std::string value2, std::string value4);
-
   // Seams.
   void updaterankingeventstore();
   // Returns from the store to the ranking-event play screen; bound by name.
   void ChangeUIClcik_mainEventPlay();
 
-  void DelayOpenAttendanceReward(float delay, std::string reviewEvent);
-  // Closes the open notice and refreshes the notice list.
-  void UpdateNoticeMessage();
   // The answer to a ranking-event time check: `marker` says which screen asked (1 main
   // lobby, 2 play screen, 3 play info, 4 store entry). A non-empty time waits for one build
   // and the asking screen goes on; an empty one is asked again after

@@ -7,7 +7,6 @@
 #include "game/data/lookups/row_scan.h"
 #include "game/data/player/device_time.h"
 #include "game/events/process_button_event_data_part.h"
-#include "game/events/process_button_events_part.h"
 #include "game/ui/process_button_fwd.h"
 
 using GDM = GameDataManager;

@@ -1,5 +1,7 @@
 // The date reactions: the date result popup and the girlfriend popup of a date reply, their
 // timed and early closes, and the chance rewards announced one per close.
+#include "game/girls/date_reactions.h"
+
 #include <string>
 
 #include "engine/core/log.h"
@@ -8,9 +10,8 @@
 #include "engine/ui/widgets.h"
 #include "game/client/sound/sound_manager.h"
 #include "game/data/game_data_manager.h"
-#include "game/events/process_button_events_part.h"
+#include "game/events/process_button_tutorial_part.h"
 #include "game/girls/date_courses.h"
-#include "game/girls/date_reactions.h"
 #include "game/girls/process_button_girl_date_part.h"
 #include "game/girls/process_button_girls_part.h"
 #include "game/net/game_manager.h"
@@ -20,7 +21,6 @@
 #include "game/ui/process_button_click_part.h"
 #include "game/ui/process_button_core_part.h"
 #include "game/ui/process_button_frame_part.h"
-#include "game/events/process_button_tutorial_part.h"
 #include "game/ui/process_button_fwd.h"
 #include "game/ui/process_button_message_part.h"
 #include "game/ui/process_button_screens_part.h"

@@ -1,9 +1,9 @@
 // The date screen: the found girl's panel with her stage gauge and pivot rewards, the two
 // course tabs, and a course's click that sends the date.
+#include <fmt/format.h>
+
 #include <optional>
 #include <string>
-
-#include <fmt/format.h>
 
 #include "engine/core/log.h"
 #include "engine/core/object.h"
@@ -14,7 +14,6 @@
 #include "game/client/sound/sound_manager.h"
 #include "game/client/util.h"
 #include "game/data/game_data_manager.h"
-#include "game/events/process_button_events_part.h"
 #include "game/girls/date_courses.h"
 #include "game/girls/process_button_girl_date_part.h"
 #include "game/girls/process_button_girls_part.h"

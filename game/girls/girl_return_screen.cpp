@@ -16,7 +16,6 @@
 #include "game/data/game_data_manager.h"
 #include "game/data/player/device_time.h"
 #include "game/events/process_button_event_data_part.h"
-#include "game/events/process_button_events_part.h"
 #include "game/girls/owned_girl_lookup.h"
 #include "game/girls/process_button_girl_return_part.h"
 #include "game/net/game_manager.h"

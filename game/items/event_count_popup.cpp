@@ -11,7 +11,6 @@
 #include "game/data/game_data_manager.h"
 #include "game/data/player/slot_array.h"
 #include "game/events/process_button_event_data_part.h"
-#include "game/events/process_button_events_part.h"
 #include "game/items/process_button_goods_use_part.h"
 #include "game/net/game_manager.h"
 #include "game/net/request_kinds.h"
@@ -90,7 +89,7 @@ void ProcessButtonGoodsUsePart::CloseEventCount() {
 
 void ProcessButtonGoodsUsePart::EventCountUseAll() {
   ProcessButton& ui = ControllerOf(*this);
-  auto& events = PartOf<ProcessButtonEventsPart>(ui);
+  auto& events = PartOf<ProcessButtonEventDataPart>(ui);
   eng::Object* play = PartOf<ProcessButtonScreensPart>(ui).rankingeventplayobj.get();
   events.delaysendtotalpacketobj(kHitSeconds, play != nullptr ? play->try_find("Button/PressFX") : nullptr, nullptr,
                                  Totalpacket_type::rankingeventplayAll,
@@ -102,7 +101,7 @@ void ProcessButtonGoodsUsePart::EventCountUseAll() {
 
 void ProcessButtonGoodsUsePart::EventCountUse() {
   ProcessButton& ui = ControllerOf(*this);
-  auto& events = PartOf<ProcessButtonEventsPart>(ui);
+  auto& events = PartOf<ProcessButtonEventDataPart>(ui);
   std::array<std::string, 4> values = Counts();
   std::string shot = kShots[0];
   if (const std::optional<size_t> first = FirstOwned(values)) {

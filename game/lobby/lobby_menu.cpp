@@ -15,7 +15,6 @@
 #include "game/data/player/device_time.h"
 #include "game/data/player/player_slots.h"
 #include "game/events/process_button_event_data_part.h"
-#include "game/events/process_button_events_part.h"
 #include "game/lobby/lobby_windows.h"
 #include "game/lobby/process_button_lobby_menu_part.h"
 #include "game/lobby/process_button_lobby_part.h"

@@ -17,10 +17,10 @@
 #include "game/client/util.h"
 #include "game/data/separator_scan.h"
 #include "game/events/process_button_event_data_part.h"
-#include "game/events/process_button_events_part.h"
 #include "game/net/game_manager.h"
 #include "game/net/reply_text.h"
 #include "game/pvp/process_button_pvp_part.h"
+#include "game/ui/process_button_core_part.h"
 #include "game/ui/process_button_fwd.h"
 #include "game/ui/process_button_popup_part.h"
 

@@ -14,7 +14,6 @@
 #include "game/client/widgets/scroll_wrapper.h"
 #include "game/data/game_data_manager.h"
 #include "game/events/process_button_event_data_part.h"
-#include "game/events/process_button_events_part.h"
 #include "game/girls/game_manager_girls_part.h"
 #include "game/net/game_manager.h"
 #include "game/net/text_fields.h"

@@ -20,7 +20,6 @@
 #include "game/data/player/device_time.h"
 #include "game/data/player/slot_array.h"
 #include "game/events/process_button_event_data_part.h"
-#include "game/events/process_button_events_part.h"
 #include "game/events/process_button_tutorial_part.h"
 #include "game/guild/process_button_guild_part.h"
 #include "game/lobby/process_button_lobby_part.h"
@@ -363,7 +362,7 @@ bool ProcessButtonSwitchPart::LobbyTutorials(int64_t guideId, int64_t guideCount
     } else {
       eng::log_warning("ProcessButton: the stored attendance date \"{}\" is not a date", last);
     }
-    if (attendance) PartOf<ProcessButtonEventsPart>(self).DelayOpenAttendanceReward(0, "0");
+    if (attendance) PartOf<ProcessButtonEventDataPart>(self).DelayOpenAttendanceReward(0, "0");
     PartOf<ProcessButtonLobbyPart>(self).UpdateTalkballon();
     PartOf<ProcessButtonTutorialPart>(self).updatemission(true);
     PartOf<ProcessButtonShopPart>(self).GetDailyChargeContinuity();

@@ -12,7 +12,7 @@
 #include "game/client/util.h"
 #include "game/data/game_data_manager.h"
 #include "game/data/player/slot_array.h"
-#include "game/events/process_button_events_part.h"
+#include "game/events/process_button_event_data_part.h"
 #include "game/girls/process_button_girls_part.h"
 #include "game/guild/process_button_guild_part.h"
 #include "game/items/process_button_items_part.h"
@@ -110,7 +110,7 @@ void ProcessButtonNavigationPart::CloseRankingEventPlay() {
 
 void ProcessButtonNavigationPart::CloseNoticeMessage() {
   Play(SoundType::SE_ButtonClick);
-  PartOf<ProcessButtonEventsPart>(*this).UpdateNoticeMessage();
+  PartOf<ProcessButtonEventDataPart>(*this).UpdateNoticeMessage();
 }
 
 void ProcessButtonNavigationPart::CloseGirlDetail(eng::ui::ObjectRef /*obj*/, UI_STATE type, std::string actionvalue) {

@@ -11,7 +11,6 @@
 #include "game/client/sound/sound_manager.h"
 #include "game/data/game_data_manager.h"
 #include "game/events/process_button_event_data_part.h"
-#include "game/events/process_button_events_part.h"
 #include "game/events/process_button_tutorial_part.h"
 #include "game/girls/process_button_girls_part.h"
 #include "game/items/process_button_items_part.h"

@@ -13,7 +13,6 @@
 #include "game/data/game_data_manager.h"
 #include "game/data/player/slot_array.h"
 #include "game/events/process_button_event_data_part.h"
-#include "game/events/process_button_events_part.h"
 #include "game/events/process_button_tutorial_part.h"
 #include "game/lobby/process_button_lobby_part.h"
 #include "game/net/game_manager.h"

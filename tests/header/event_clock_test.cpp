@@ -5,7 +5,7 @@
 #include "engine/core/clock.h"
 #include "engine/core/world.h"
 #include "game/data/player/device_time.h"
-#include "game/events/process_button_events_part.h"
+#include "game/ui/process_button_core_part.h"
 #include "game/net/game_manager.h"
 #include "game/events/process_button_event_data_part.h"
 #include "game/ui/process_button_fwd.h"

@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "game/events/process_button_events_part.h"
 #include "game/events/process_button_event_data_part.h"
 #include "game/ui/process_button_fwd.h"
 #include "game/ui/process_button_helpers_part.h"

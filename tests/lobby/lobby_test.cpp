@@ -12,7 +12,6 @@
 #include "game/client/util.h"
 #include "game/client/widgets/widget_sources.h"
 #include "game/data/game_data_manager.h"
-#include "game/events/process_button_events_part.h"
 #include "game/guild/process_button_guild_part.h"
 #include "game/net/file_manager.h"
 #include "game/net/game_manager.h"

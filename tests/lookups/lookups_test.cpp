@@ -7,7 +7,6 @@
 #include "game/data/game_grid.h"
 #include "game/data/lookups/gamedata_lookups.h"
 #include "game/data/player/slot_array.h"
-#include "game/events/process_button_events_part.h"
 #include "game/events/process_button_tutorial_part.h"
 #include "game/events/process_button_event_data_part.h"
 #include "game/ui/process_button_fwd.h"

@@ -10,7 +10,6 @@
 #include "game/battle/team/battlefield_dirty_fight_pvp.h"
 #include "game/battle/team/battlefield_pvp.h"
 #include "game/events/process_button_event_data_part.h"
-#include "game/events/process_button_events_part.h"
 #include "game/game_statics.h"
 #include "game/girls/process_button_girls_part.h"
 #include "game/net/file_manager.h"

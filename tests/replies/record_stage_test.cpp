@@ -12,7 +12,7 @@
 #include "engine/ui/grid.h"
 #include "engine/ui/widgets.h"
 #include "game/client/text_manager.h"
-#include "game/events/process_button_events_part.h"
+#include "game/ui/process_button_core_part.h"
 #include "game/guild/process_button_guild_part.h"
 #include "game/lobby/process_button_lobby_part.h"
 #include "game/net/game_manager.h"

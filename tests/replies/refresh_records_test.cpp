@@ -11,7 +11,6 @@
 #include "game/data/player/player_slots.h"
 #include "game/data/player/slot_array.h"
 #include "game/data/playerinfo.h"
-#include "game/events/process_button_events_part.h"
 #include "game/girls/process_button_girls_part.h"
 #include "game/guild/process_button_guild_part.h"
 #include "game/items/process_button_items_part.h"

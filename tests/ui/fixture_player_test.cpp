@@ -8,7 +8,6 @@
 #include "engine/core/object.h"
 #include "engine/ui/button.h"
 #include "game/data/player/device_time.h"
-#include "game/events/process_button_events_part.h"
 #include "game/ui/process_button_core_part.h"
 #include "game/events/process_button_event_data_part.h"
 #include "game/ui/process_button_fwd.h"

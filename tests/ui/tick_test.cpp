@@ -9,7 +9,6 @@
 #include "game/client/text_manager.h"
 #include "game/data/game_data_manager.h"
 #include "game/data/player/device_time.h"
-#include "game/events/process_button_events_part.h"
 #include "game/girls/process_button_girls_part.h"
 #include "game/net/file_manager.h"
 #include "game/net/game_manager.h"

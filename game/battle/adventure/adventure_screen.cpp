@@ -16,7 +16,7 @@
 #include "game/client/util.h"
 #include "game/data/game_data_manager.h"
 #include "game/data/playerinfo.h"
-#include "game/events/process_button_events_part.h"
+#include "game/events/process_button_tutorial_part.h"
 #include "game/lobby/menu_screen_kit.h"
 #include "game/net/file_manager.h"
 #include "game/net/game_manager.h"
@@ -27,7 +27,6 @@
 #include "game/ui/process_button_click_part.h"
 #include "game/ui/process_button_content_part.h"
 #include "game/ui/process_button_core_part.h"
-#include "game/events/process_button_tutorial_part.h"
 #include "game/ui/process_button_fwd.h"
 #include "game/ui/ui_text.h"
 

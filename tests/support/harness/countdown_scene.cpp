@@ -1,7 +1,6 @@
 #include "support/harness/countdown_scene.h"
 
 #include "game/events/process_button_event_data_part.h"
-#include "game/events/process_button_events_part.h"
 #include "game/events/process_button_tutorial_part.h"
 #include "game/girls/process_button_girls_part.h"
 #include "game/lobby/process_button_lobby_part.h"

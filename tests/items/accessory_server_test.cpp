@@ -62,5 +62,27 @@ TEST_F(AccessoryServer, ARefusedUnequipLeavesTheScreen) {
   EXPECT_EQ(WornList(), "7001*0*0");
 }
 
+
+TEST_F(AccessoryServer, DisassemblyTakesTheUnwornOneAndReopensTheTab) {
+  game().playerinfo.Data_int[playerinfo::ST_characterdata_int::cash] = 1000;
+  part().OpenGirlAccessoryInven(1001, false);
+  Tap(Screen(), "BtnDisassemble");
+  eng::Object* popup = PartOf<ProcessButtonScreensPart>(ui()).AccessoryDisassembleObj.get();
+  ASSERT_NE(popup, nullptr);
+  eng::Object* listed = popup->try_find("SelectScroll/Grid");
+  ASSERT_EQ(listed->child_count(), 2u) << "her own 7001 first, then 7002";
+  EXPECT_TRUE(Shown(listed->child(0), "Equip"));
+  Tap(listed->child(1), "");
+  Tap(popup, "BtnDisassemble");
+  advance(0.5f);
+  Yes();
+  SettleRequests();
+  EXPECT_FALSE(game().playerinfo.inventory_Accessory.contains(7002));
+  popup = PartOf<ProcessButtonScreensPart>(ui()).AccessoryDisassembleObj.get();
+  ASSERT_NE(popup, nullptr);
+  EXPECT_EQ(popup->try_find("SelectScroll/Grid")->child_count(), 1u);
+  EXPECT_TRUE(items().SeletedDisassembleAccessory.empty());
+}
+
 }  // namespace
 }  // namespace accessory_test

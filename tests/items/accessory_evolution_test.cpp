@@ -180,3 +180,55 @@ TEST_F(AccessoryElement, OneGradeListsNothingAndShortAmountsOfferTheStore) {
 
 }  // namespace
 }  // namespace accessory_test
+
+namespace accessory_test {
+namespace {
+
+// The guarded entry opens whichever view has work: two unworn at the maximum, else a
+// material with an exchange's worth, else it closes with a message.
+class AccessoryEvolutionEntry : public AccessoryGrowthStage {
+ protected:
+  void SetUp() override {
+    AccessoryGrowthStage::SetUp();
+    Kinds({{.id = 1, .grade = 4, .next = "2", .goods = "324"}, {.id = 2, .grade = 5, .next = "3", .goods = "325"},
+           {.id = 3, .grade = 6}});
+    Girl(kGirl, "0");
+    SetText("PB_TEXT_ACCESSORY_EVOLUTION_NOT");
+  }
+};
+
+TEST_F(AccessoryEvolutionEntry, OpensTheViewThatHasWork) {
+  enum View { accessories, element, none };
+  struct Case {
+    const char* name;
+    int32_t wornBy;
+    int64_t material;
+    View view;
+  } cases[] = {
+      {"two ready", 0, 0, accessories},
+      {"one of them worn, enough material", kGirl, 100, element},
+      {"one of them worn, too little material", kGirl, 99, none},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Accessory(10, 1, 5);
+    Accessory(11, 1, 5, c.wornBy);
+    Own(playerinfo::ST_characterdata_int::AccessoryEvolutionStone1, c.material);
+    part().OpenGirlAccessoryInven(kGirl, false);
+    Tap(Screen(), "BtnEvolution");
+    part().CheckOpenEvolutionAccessory();
+    Settle();
+    EXPECT_EQ(Element() != nullptr, c.view == element);
+    EXPECT_EQ(Enchant() != nullptr, c.view != none);
+    EXPECT_EQ(AnyLabelHas(Box(), "PB_TEXT_ACCESSORY_EVOLUTION_NOT"), c.view == none);
+    if (c.view == element) {
+      // Its close now shuts both popups.
+      Tap(Element(), "Close");
+      EXPECT_EQ(Enchant(), nullptr);
+    }
+    CloseMessages();
+  }
+}
+
+}  // namespace
+}  // namespace accessory_test

@@ -23,9 +23,24 @@ void ProcessButtonAccessoryPart::BindHandlers(eng::ui::Handlers<ProcessButton>& 
   t.add<&ProcessButtonAccessoryPart::SelectEnchantAccessory>("SelectEnchantAccessory");
   t.add<&ProcessButtonAccessoryPart::OnClickAccessoryEnchant>("OnClickAccessoryEnchant");
   t.add<&ProcessButtonAccessoryPart::DestroydisassembleAccessory>("DestroydisassembleAccessory");
-  // Seams the slot screen binds by name.
   t.add<&ProcessButtonAccessoryPart::OpenEvolutionAccessoryAll>("OpenEvolutionAccessoryAll");
+  t.add<&ProcessButtonAccessoryPart::ChangeEvolutionAccessory>("ChangeEvolutionAccessory");
+  t.add<&ProcessButtonAccessoryPart::SelectEvolutionAccessory>("SelectEvolutionAccessory");
+  t.add<&ProcessButtonAccessoryPart::OnClickAccessoryEvolution>("OnClickAccessoryEvolution");
+  t.add<&ProcessButtonAccessoryPart::CheckOpenEvolutionAccessory>("CheckOpenEvolutionAccessory");
+  t.add<&ProcessButtonAccessoryPart::ChangeEvolutionElement>("ChangeEvolutionElement");
+  t.add<&ProcessButtonAccessoryPart::SelectEvolutionElement>("SelectEvolutionElement");
+  t.add<&ProcessButtonAccessoryPart::DefaultEvolutionElement>("DefaultEvolutionElement");
+  t.add<&ProcessButtonAccessoryPart::OnClickEvolutionElement>("OnClickEvolutionElement");
   t.add<&ProcessButtonAccessoryPart::OpenAccessoryCompose>("OpenAccessoryCompose");
+  t.add<&ProcessButtonAccessoryPart::ChangeAccessoryFilter>("ChangeAccessoryFilter");
+  t.add<&ProcessButtonAccessoryPart::UpdateComposeAcceesory>("UpdateComposeAcceesory");
+  t.add<&ProcessButtonAccessoryPart::OnClickComposeAcceesory>("OnClickComposeAcceesory");
+  t.add<&ProcessButtonAccessoryPart::OnClickSendComposeAccessory>("OnClickSendComposeAccessory");
   t.add<&ProcessButtonAccessoryPart::disassembleAccessory>("disassembleAccessory");
+  t.add<&ProcessButtonAccessoryPart::UpdateDisassembleAccessory>("UpdateDisassembleAccessory");
+  t.add<&ProcessButtonAccessoryPart::OnClickSelectAccessoryToDisassemble>("OnClickSelectAccessoryToDisassemble");
+  t.add<&ProcessButtonAccessoryPart::SelectAllAccessory>("SelectAllAccessory");
+  t.add<&ProcessButtonAccessoryPart::SendSelectAccessoryDisassemble>("SendSelectAccessoryDisassemble");
   t.add<&ProcessButtonShopPart::gotoVipStore_Accessory>("gotoVipStore_Accessory");
 }

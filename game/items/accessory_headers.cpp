@@ -8,6 +8,7 @@
 #include "game/client/util.h"
 #include "game/items/items_header_seams.h"
 #include "game/items/process_button_accessory_part.h"
+#include "game/items/process_button_items_part.h"
 #include "game/net/text_fields.h"
 #include "game/ui/process_button_confirm_part.h"
 #include "game/ui/process_button_fwd.h"
@@ -85,4 +86,86 @@ void GameManagerItemsHeaderPart::Header_AccessoryEnchant(const ReplyHeader& head
     LivePart<ProcessButtonMessagePart>()->MessageBox(false, "", texts.GetString("PB_TEXT_ACCESSORY_ENCHANT_TITLE"),
                                                      texts.GetString(text), "main");
   }
+}
+
+namespace {
+
+// The refusal of an evolution, exchange or composition: a code in field 4 names one of the
+// answers; an empty text or code, or a code not listed, shows nothing.
+enum class Refusal { none, box, store, charge };
+void Refuse(Refusal answer, const std::string& title, const std::string& text) {
+  using Ask = ProcessButtonConfirmPart::eAskType;
+  auto* confirm = LivePart<ProcessButtonConfirmPart>();
+  if (text.empty() || confirm == nullptr) return;
+  switch (answer) {
+    case Refusal::none:
+      return;
+    case Refusal::box: {
+      auto& texts = TextManager::Instance();
+      return LivePart<ProcessButtonMessagePart>()->MessageBox(false, "", texts.GetString(title), texts.GetString(text),
+                                                              "main");
+    }
+    case Refusal::store:
+      return confirm->askpopup(nullptr, Ask::goToGachaStore, text, false, 0.0f);
+    case Refusal::charge:
+      return confirm->askpopup(nullptr, Ask::gocharge, "2," + title + "," + text, false, 0.0f);
+  }
+}
+
+}  // namespace
+
+void GameManagerItemsHeaderPart::Header_AccessoryDecomposition(const ReplyHeader& header) {
+  auto* part = LivePart<ProcessButtonAccessoryPart>();
+  if (!header.success || part == nullptr) return;
+  part->disassembleAccessory(LivePart<ProcessButtonItemsPart>()->LastGradeType, true);
+}
+
+void GameManagerItemsHeaderPart::Header_AccessoryEvolution(const ReplyHeader& header) {
+  if (header.success) {
+    auto* screens = LivePart<ProcessButtonScreensPart>();
+    if (screens != nullptr && screens->AccessoryEnchantObj.get()) {
+      LivePart<ProcessButtonAccessoryPart>()->ChangeEvolutionAccessory();
+    }
+    return;
+  }
+  if (header.field(4).empty()) return;
+  const std::string& code = header.field(4);
+  const Refusal answer = code == "1" || code == "3" || code == "4" ? Refusal::box
+                         : code == "2"                            ? Refusal::store
+                         : code == "5"                            ? Refusal::charge
+                                                                  : Refusal::none;
+  Refuse(answer, "PB_TEXT_ACCESSORY_EVOLUTION_TITLE", header.field(3));
+}
+
+void GameManagerItemsHeaderPart::Header_AccessoryElementEvolution(const ReplyHeader& header) {
+  auto* screens = LivePart<ProcessButtonScreensPart>();
+  if (header.success) {
+    if (screens != nullptr && screens->AccessoryElementObj.get()) {
+      LivePart<ProcessButtonAccessoryPart>()->ChangeEvolutionElement();
+    }
+    return;
+  }
+  const std::string& code = header.field(4);
+  const Refusal answer = code.empty() ? Refusal::store
+                         : code == "1" ? Refusal::charge
+                         : code == "2" ? Refusal::box
+                                       : Refusal::none;
+  Refuse(answer, "PB_TEXT_ACCESSORY_ELEMENT_TITLE", header.field(3));
+}
+
+void GameManagerItemsHeaderPart::Header_AccessoryCompose(const ReplyHeader& header) {
+  auto* screens = LivePart<ProcessButtonScreensPart>();
+  if (header.success) {
+    if (screens != nullptr && screens->AccessoryEnchantObj.get()) {
+      LivePart<ProcessButtonAccessoryPart>()->OpenAccessoryCompose(true);
+    }
+    return;
+  }
+  if (header.field(4).empty()) return;
+  const std::string& code = header.field(4);
+  const Refusal answer = code == "1"   ? Refusal::store
+                         : code == "2" ? Refusal::charge
+                         : code == "3" ? Refusal::box
+                                       : Refusal::none;
+  Refuse(answer, "PB_TEXT_ACCESSORY_COMPOSE_TITLE", header.field(3));
 }

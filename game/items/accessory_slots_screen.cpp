@@ -16,6 +16,7 @@
 #include "game/client/sound/sound_manager.h"
 #include "game/client/text_manager.h"
 #include "game/client/util.h"
+#include "game/client/widgets/girl_picture.h"
 #include "game/data/game_data_manager.h"
 #include "game/girls/process_button_girls_part.h"
 #include "game/items/accessory_common.h"
@@ -135,10 +136,10 @@ void ProcessButtonAccessoryPart::OpenGirlAccessoryInven(int32_t girlIndex, bool 
   auto& click = PartOf<ProcessButtonClickPart>(*this);
   click.AddOnClickEvent(FindAt(screen, "Close"), "CloseAccessorySlot");
   BackKeyManager::SetBackKeyAction(FindAt(screen, "Close"));
-  click.AddOnClickEvent(FindAt(screen, "BtnCompose"), "OpenAccessoryCompose");
+  click.AddOnClickEvent(FindAt(screen, "BtnCompose"), "OpenAccessoryCompose", false);
   click.AddOnClickEvent(FindAt(screen, "BtnEnhance"), "OpenEnchantAccessory", girlIndex, 0, 0, false);
   click.AddOnClickEvent(FindAt(screen, "BtnEvolution"), "OpenEvolutionAccessoryAll");
-  click.AddOnClickEvent(FindAt(screen, "BtnDisassemble"), "disassembleAccessory");
+  click.AddOnClickEvent(FindAt(screen, "BtnDisassemble"), "disassembleAccessory", std::string("0"), false);
   click.AddOnClickEvent(FindAt(screen, "BtnAccessory"), "UpdateAccessoryInventory", girlIndex);
   click.AddOnClickEvent(FindAt(screen, "BtnMaterial"), "UpdateElementInventory");
   click.AddOnClickEvent(FindAt(screen, "BtnGotoShop"), "gotoVipStore_Accessory");
@@ -179,6 +180,11 @@ void ProcessButtonAccessoryPart::UpdateGirlStatusAccessory(int32_t girlIndex) {
   std::string picture = CommonFunction::GetSameTextureGirlID(girlID);
   if (picture == "0" || picture.empty()) picture = girlID;
   SetLabelAt(screen, "CharacterName/CharacterName", Util::GetGirlName(girlID));
+  if (eng::Object* portrait = FindAt(screen, "Character")) {
+    if (auto* texture = portrait->get<SetGirlTexture>()) {
+      texture->SetTexture(net::Int32Or(picture), player.GetEquipCostume(girlIndex), true);
+    }
+  }
   const int32_t friendship = net::Int32Or(girl[Mem::skillfriendship]);
   SetLabelAt(screen, "Character/FriendlyScore", std::to_string(friendship));
 

@@ -244,7 +244,11 @@ constexpr KindRule kKinds[] = {
      .body = "PB_TEXT_ACCESSORY_SLOT_OPEN_DESC",
      .args = AccessorySlotPrice},
     {.kind = Kind::AccessoryDisassemble, .title = "PB_TEXT_ACCESSORY_DISASSEMBLE_TITLE", .look = Look::price,
-     .own = [](Ask& a) { a.Pay(G::cash, PartOf<ProcessButtonItemsPart>(a.ui()).AccessoryDisassembleTotalPrice); }},
+     .own = [](Ask& a) {
+       const auto& items = PartOf<ProcessButtonItemsPart>(a.ui());
+       a.Body("PB_TEXT_ACCESSORY_DISASSEMBLE_ASK", {std::to_string(items.SeletedDisassembleAccessory.size())});
+       a.Pay(G::cash, items.AccessoryDisassembleTotalPrice);
+     }},
     {.kind = Kind::AccessoryDisassembleEnchant, .title = "PB_TEXT_ACCESSORY_DISASSEMBLE_TITLE",
      .own = DisassembleWarning},
     {.kind = Kind::AccessoryEnchant, .title = "PB_TEXT_ACCESSORY_ENCHANT_TITLE", .look = Look::price,

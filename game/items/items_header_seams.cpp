@@ -5,20 +5,3 @@
 void GameManagerItemsHeaderPart::Header_EquipGirlPrivateItem(const ReplyHeader& header) {
   seams::Seam("GameManager::Header_EquipGirlPrivateItem", header.Describe());
 }
-
-void GameManagerItemsHeaderPart::Header_AccessoryDecomposition(const ReplyHeader& header) {
-  seams::Seam("GameManager::Header_AccessoryDecomposition", header.Describe());
-}
-
-void GameManagerItemsHeaderPart::Header_AccessoryEvolution(const ReplyHeader& header) {
-  seams::Seam("GameManager::Header_AccessoryEvolution", header.Describe());
-}
-
-void GameManagerItemsHeaderPart::Header_AccessoryElementEvolution(const ReplyHeader& header) {
-  seams::Seam("GameManager::Header_AccessoryElementEvolution", header.Describe());
-}
-
-void GameManagerItemsHeaderPart::Header_AccessoryCompose(const ReplyHeader& header) {
-  seams::Seam("GameManager::Header_AccessoryCompose", header.Describe());
-}
-

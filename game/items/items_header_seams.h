@@ -6,6 +6,8 @@
 // Seams: each body only writes a debug line naming itself until this feature is built.
 class GameManagerItemsHeaderPart {
  public:
+  // `PACKETTYPE::PT_registgirlslot` 33: a refusal enables the slot button the request disabled.
+  void Header_PT_registgirlslot(const ReplyHeader& header);
   void Header_usegoods(const ReplyHeader& header);  // `Totalpacket_type::usegoods` 25
   void Header_getSelectSomeGirlBoxData(const ReplyHeader& header);  // `Totalpacket_type::getSelectSomeGirlBoxData` 119
   void Header_itemDisassembleAll(const ReplyHeader& header);  // `Totalpacket_type::itemDisassembleAll` 187

@@ -11,9 +11,6 @@
 
 void ProcessButtonItemsPart::ChaosCubeMake(int32_t itemIndex) { seams::Seam("ProcessButton::ChaosCubeMake", itemIndex); }
 
-void ProcessButtonItemsPart::GoToAccessoryDisassemble() {
-  seams::Seam("ProcessButton::GoToAccessoryDisassemble");
-}
 void ProcessButtonItemsPart::UpdateDressRoomPopup(int32_t girlIndex) {
   seams::Seam("ProcessButton::UpdateDressRoomPopup", girlIndex);
 }

@@ -1,10 +1,13 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
+#include "engine/ui/object_ref.h"
 #include "game/data/playerinfo.h"
 #include "game/ui/process_button_fwd.h"
 
@@ -84,10 +87,44 @@ class ProcessButtonAccessoryPart {
   // What the chosen accessories give when disassembled.
   int64_t AccessoryDisassembleTotalValue = 0;
 
-  // Seams: the accessory popups not built yet.
+  // Evolution (the accessory view). Its own fields, rebuilt at every drawing: per accessory
+  // id the count toward an evolution, the level shown and the counted indexes.
+  std::map<int32_t, int32_t> evolutionCount, evolutionLevel;
+  std::map<int32_t, std::vector<int32_t>> evolutionIndexes;
   void OpenEvolutionAccessoryAll();
-  void OpenAccessoryCompose();
-  void disassembleAccessory();
+  void ChangeEvolutionAccessory();
+  void SelectEvolutionAccessory(int32_t iAccessoryID, int32_t iSelectCount);
+  void OnClickAccessoryEvolution(int32_t iAccessoryID, int32_t iSelectCount);
+  // Opens whichever evolution view has something to do, over an open evolution popup.
+  void CheckOpenEvolutionAccessory();
+  // The element-material view: the materials by grade in table order (first row of a
+  // grade wins); a material's successor is the next one of this list.
+  std::vector<std::pair<int32_t, int32_t>> elementGoods;
+  void ChangeEvolutionElement();
+  void SelectEvolutionElement(int32_t iGoodsID, int32_t iSelectCount);
+  void DefaultEvolutionElement();
+  void OnClickEvolutionElement(int32_t iGoodsID, int32_t iSelectCount);
+  // The material after iGoodsID in `elementGoods`; 0 when it is the last or not listed.
+  int32_t ElementSuccessor(int32_t iGoodsID) const;
+
+  // Composition: the grade's candidates into three slots (the slots are `mapFindEvolution`
+  // of the items part, keys 1 to 3, which the waiting popup sends).
+  void OpenAccessoryCompose(bool bUpdate);
+  void ChangeAccessoryFilter(int32_t iFilter);
+  void UpdateComposeAcceesory();
+  void OnClickComposeAcceesory(int32_t iSelectIndex, bool bInset);
+  void OnClickSendComposeAccessory();
+
+  // Disassembly.
+  void disassembleAccessory(std::string gradeTab, bool clear);
+  void UpdateDisassembleAccessory(eng::ui::ObjectRef Obj, std::string GradeType, bool clear);
+  // The accessories of a tab in display order (not worn, or worn by the shown girl).
+  std::vector<playerinfo::AccessoryRecord> GetAccessorySortDict(const std::string& grade) const;
+  void OnClickSelectAccessoryToDisassemble(int32_t AccessoryIndex, int32_t iSelectIndex);
+  void SelectAllAccessory();
+  void UpdateDisassembleAccessorySelectList(std::string JustOneIndex, bool removeflag);
+  void SendSelectAccessoryDisassemble();
+  bool SelectAllFlag = false;
 
   static void BindHandlers(eng::ui::Handlers<ProcessButton>& table);
 

@@ -489,7 +489,6 @@ void ProcessButtonConfirmPart::RunAskAction(bool bYes, eAskType asktype, const s
       bool highGrade = false, enchanted = false;
       for (const auto& [key, record] : player.inventory_Accessory) {
         using Acc = playerinfo::ST_Inventory_Accessory;
-        if (combat_text::IntOr(record[Acc::girlindex], 0) > 0) continue;  // worn
         const int32_t index = combat_text::IntOr(record[Acc::index], -1);
         const auto& chosen = PartOf<ProcessButtonItemsPart>(ui).SeletedDisassembleAccessory;
         if (std::find(chosen.begin(), chosen.end(), index) == chosen.end()) continue;

@@ -103,7 +103,7 @@ TEST_F(HeaderDispatch, RoutesRawHeadersToTheirCases) {
 
 // Every entry of both tables reaches the case named after its kind or sub-kind.
 TEST_F(HeaderDispatch, EveryTableEntryReachesTheCaseOfItsName) {
-  EXPECT_EQ(net::header::RequestKindCases().size(), 34u);
+  EXPECT_EQ(net::header::RequestKindCases().size(), 35u);
   EXPECT_EQ(net::header::TotalpacketCases().size(), 89u);
   auto nameOf = [](const auto& names, int32_t value) {
     for (const auto& entry : names)

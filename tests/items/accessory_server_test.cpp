@@ -3,6 +3,7 @@
 #include <string>
 
 #include "accessory_fixture.h"
+#include "game/girls/process_button_girl_state_part.h"
 #include "game/ui/process_button_fwd.h"
 #include "game/ui/process_button_screens_part.h"
 
@@ -60,6 +61,52 @@ TEST_F(AccessoryServer, ARefusedUnequipLeavesTheScreen) {
   SettleRequests();
   EXPECT_EQ(Screen(), before);
   EXPECT_EQ(WornList(), "7001*0*0");
+}
+
+
+TEST_F(AccessoryServer, DisassemblyTakesTheUnwornOneAndReopensTheTab) {
+  game().playerinfo.Data_int[playerinfo::ST_characterdata_int::cash] = 1000;
+  part().OpenGirlAccessoryInven(1001, false);
+  Tap(Screen(), "BtnDisassemble");
+  eng::Object* popup = PartOf<ProcessButtonScreensPart>(ui()).AccessoryDisassembleObj.get();
+  ASSERT_NE(popup, nullptr);
+  eng::Object* listed = popup->try_find("SelectScroll/Grid");
+  ASSERT_EQ(listed->child_count(), 2u) << "her own 7001 first, then 7002";
+  EXPECT_TRUE(Shown(listed->child(0), "Equip"));
+  Tap(listed->child(1), "");
+  Tap(popup, "BtnDisassemble");
+  advance(0.5f);
+  Yes();
+  SettleRequests();
+  EXPECT_FALSE(game().playerinfo.inventory_Accessory.contains(7002));
+  popup = PartOf<ProcessButtonScreensPart>(ui()).AccessoryDisassembleObj.get();
+  ASSERT_NE(popup, nullptr);
+  EXPECT_EQ(popup->try_find("SelectScroll/Grid")->child_count(), 1u);
+  EXPECT_TRUE(items().SeletedDisassembleAccessory.empty());
+}
+
+
+// The girl state screen's accessory button leads to her slots, where 7002 is enhanced.
+TEST_F(AccessoryServer, TheGirlStateButtonLeadsToSlotsThatEnhance) {
+  PartOf<ProcessButtonGirlStatePart>(ui()).opengirlstate(1001, false);
+  eng::Object* state = PartOf<ProcessButtonScreensPart>(ui()).girlstateobj.get();
+  ASSERT_NE(state, nullptr);
+  Tap(state, "GirlProfile/ButtonGrid/BtnAccessory");
+  ASSERT_NE(Screen(), nullptr);
+  Tap(Screen(), "BtnEnhance");
+  eng::Object* popup = PartOf<ProcessButtonScreensPart>(ui()).AccessoryEnchantObj.get();
+  ASSERT_NE(popup, nullptr);
+  eng::Object* grid = popup->try_find("InventoryScrollView/Grid");
+  ASSERT_EQ(grid->child_count(), 2u) << "her 7001, then 7002";
+  Tap(grid->child(1), "");
+  Tap(popup, "BtnEnhance");
+  advance(0.5f);
+  Yes();
+  SettleRequests();
+  EXPECT_EQ(game().playerinfo.inventory_Accessory.at(7002)[Acc::enchant], "2");
+  popup = PartOf<ProcessButtonScreensPart>(ui()).AccessoryEnchantObj.get();
+  ASSERT_NE(popup, nullptr) << "redrawn in place";
+  EXPECT_TRUE(Shown(popup->try_find("InventoryScrollView/Grid")->child(1), "Select"));
 }
 
 }  // namespace

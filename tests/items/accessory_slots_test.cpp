@@ -186,6 +186,51 @@ TEST_F(AccessorySlots, RequestsCountSlotsFromOneOnScreenAndFromZeroWhenWorn) {
          Tap(Screen(), "Lock/BtnLock");
        },
        {"334,30,,"}},
+      // The growth popups, from here on with enhancement up to level 5.
+      {"enhance her first accessory", "12*13",
+       [&] {
+         Fill(GDM::systemdataTemplate, {{static_cast<int32_t>(Sys::EquipAccessoryCount), "143,EquipAccessoryCount,6,5,2,100,0"}});
+         Tap(Screen(), "BtnEnhance");
+         Tap(PartOf<ProcessButtonScreensPart>(ui()).AccessoryEnchantObj.get(), "BtnEnhance");
+         advance(0.5f);
+         Answer("Yes");
+       },
+       {"284,7,12,0"}},
+      {"disassemble the unworn one", "12*13",
+       [&] {
+         Tap(Screen(), "BtnDisassemble");
+         eng::Object* popup = PartOf<ProcessButtonScreensPart>(ui()).AccessoryDisassembleObj.get();
+         Tap(popup->try_find("SelectScroll/Grid")->child(2), "");
+         Tap(popup, "BtnDisassemble");
+         advance(0.5f);
+         Answer("Yes");
+       },
+       {"285,30#,7,"}},
+      // The list order (13 has the higher subgrade) fills the slots in turn.
+      {"compose three of grade 5 in slot order", "12*13",
+       [&] {
+         Accessory(12, 12, 5, kGirl);
+         Accessory(13, 13, 5, kGirl);
+         Accessory(30, 13, 5);
+         Tap(Screen(), "BtnCompose");
+         eng::Object* popup = PartOf<ProcessButtonScreensPart>(ui()).AccessoryEnchantObj.get();
+         Tap(popup, "BtnStar5");
+         for (int i = 0; i < 3; ++i) Tap(popup->try_find("InventoryScrollView/Grid")->child(0), "");
+         Tap(popup, "BtnEnhance");
+         advance(0.5f);
+         Answer("Yes");
+         advance(2.1f);
+       },
+       {"288,13#12#30,7,"}},
+      // No kind can evolve: the button offers the summon store, whose Yes resets its sale.
+      {"evolve with nothing to evolve", "12*13",
+       [&] {
+         Tap(Screen(), "BtnEvolution");
+         Tap(PartOf<ProcessButtonScreensPart>(ui()).AccessoryEnchantObj.get(), "BtnEvolutionAccessory");
+         advance(0.5f);
+         Answer("Yes");
+       },
+       {"327,,,"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

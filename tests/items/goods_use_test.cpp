@@ -250,6 +250,18 @@ TEST_F(GoodsUse, RegistrationAndLocks) {
   EXPECT_EQ(SentTotalpackets(from), (std::vector<std::string>{"329,31,,", "330,7,,"}));
 }
 
+// A refused registration gives the button back; an accepted one leaves it to the rebuild.
+TEST_F(GoodsUse, ARefusedRegistrationEnablesItsButtonAgain) {
+  eng::Object& button = world().create("RegistButton");
+  button.add<eng::ui::Button>();
+  use().RegistGirl(eng::ui::ObjectRef(&button), ProcessButtonConfirmPart::eAskType::none, "2,31");
+  game().ReceiveDataHeader("33,True");
+  EXPECT_FALSE(button.get<eng::ui::Button>()->enabled());
+  game().ReceiveDataHeader("33,False,SVR_TEXT_FAIL");
+  EXPECT_TRUE(button.get<eng::ui::Button>()->enabled());
+  EXPECT_EQ(use().clickedTransform.get(), nullptr);
+}
+
 }  // namespace
 
 namespace {

@@ -236,7 +236,8 @@ TEST_F(ConfirmActions, EveryKindsYes) {
       {Kind::AccessoryUnEquip, "4", {"send 294,4,1,"}},
       {Kind::mysteryDungeonAttackOtherStageCheck, "7#2,1", {"send 143,7,1,"}},
       {Kind::mysteryDungeonAttackOtherStage, "", {}},
-      {Kind::goToAccessoryDisassemble, "", {"seam GoToAccessoryDisassemble()"}},
+      // Built: the disassembly popup opens over no screen, with nothing to send.
+      {Kind::goToAccessoryDisassemble, "", {}},
       {Kind::goToGachaStore, "",
        {"send 327,,,", "screen 14", "seam ShowVipStore(\"\")", "seam entergacha10_Accessory()"}},
       // Built: the summon store's way to the inventory; with no owned girl listed nothing more opens.
@@ -461,7 +462,7 @@ TEST_F(ConfirmActions, AccessoryDisassemblyWarnsAboutHighGradesAndEnchants) {
   add(1, "1", "1", "0");  // plain
   add(2, "2", "1", "0");  // high grade
   add(3, "1", "2", "0");  // enchanted
-  add(4, "2", "3", "5");  // both, but worn
+  add(4, "2", "3", "5");  // both, and worn: the warning counts it too
   PartOf<ProcessButtonItemsPart>(ui()).g_iSelectGirlIndex = 7;
   struct Case {
     std::vector<int32_t> chosen;
@@ -471,7 +472,7 @@ TEST_F(ConfirmActions, AccessoryDisassemblyWarnsAboutHighGradesAndEnchants) {
       {{1, 2}, {"dialog 123 1"}},
       {{3}, {"dialog 123 2"}},
       {{2, 3}, {"dialog 123 0"}},
-      {{1, 4}, {"send 285,1#4#,7,"}},
+      {{1, 4}, {"dialog 123 0"}},
   };
   for (const Case& c : cases) {
     PartOf<ProcessButtonItemsPart>(ui()).SeletedDisassembleAccessory = c.chosen;

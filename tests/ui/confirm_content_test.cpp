@@ -46,6 +46,7 @@ std::string T(std::string_view key) { return "<" + std::string(key) + ">"; }
 // Texts with placeholders; every other key of `kPlainKeys` reads "<KEY>".
 const std::map<std::string, std::string> kFormats = {
     {"PB_TEXT_SELLATNDIA", "<PB_TEXT_SELLATNDIA {0}>"},
+    {"PB_TEXT_ACCESSORY_DISASSEMBLE_ASK", "<PB_TEXT_ACCESSORY_DISASSEMBLE_ASK {0}>"},
     {"PB_TEXT_EXPIRESCOUTON", "<PB_TEXT_EXPIRESCOUTON {0} {1}>"},
     {"PB_TEXT_OPENDUNGEONGUILDPROPERTY", "<PB_TEXT_OPENDUNGEONGUILDPROPERTY {0}>"},
     {"PB_TEXT_OPENDUNGEONDIA", "<PB_TEXT_OPENDUNGEONDIA {0}>"},
@@ -354,6 +355,7 @@ class ConfirmContent : public ConfirmRoad {
     PartOf<ProcessButtonGirlsPart>(u).AutoDateSelectTab = 1;
     PartOf<ProcessButtonItemsPart>(u).iSelectSlotAccessory = 1;
     PartOf<ProcessButtonItemsPart>(u).AccessoryDisassembleTotalPrice = 0;
+    PartOf<ProcessButtonItemsPart>(u).SeletedDisassembleAccessory.clear();
     PartOf<ProcessButtonItemsPart>(u).mapFindEvolution.clear();
     PartOf<ProcessButtonTutorialPart>(u).tutorialsubindex = 0;
     game().filterType = 0;
@@ -841,8 +843,14 @@ TEST_F(ConfirmContent, EveryKindShowsItsTitleBodyLayoutPriceAndOption) {
        .body = "<PB_TEXT_ACCESSORY_EQUIP_DESC Ana Belt>"},
       {.kind = Kind::OpenAccessorySlot, .param = "x,3", .title = T("PB_TEXT_ACCESSORY_SLOT_OPEN_TITLE"),
        .body = "<PB_TEXT_ACCESSORY_SLOT_OPEN_DESC 3 1441>"},
-      {.kind = Kind::AccessoryDisassemble, .setup = [this] { PartOf<ProcessButtonItemsPart>(ui()).AccessoryDisassembleTotalPrice = 4321; },
-       .title = T("PB_TEXT_ACCESSORY_DISASSEMBLE_TITLE"), .layout = L::Type2, .goods = 2, .cost = 4321},
+      {.kind = Kind::AccessoryDisassemble,
+       .setup =
+           [this] {
+             PartOf<ProcessButtonItemsPart>(ui()).AccessoryDisassembleTotalPrice = 4321;
+             PartOf<ProcessButtonItemsPart>(ui()).SeletedDisassembleAccessory = {12, 7};
+           },
+       .title = T("PB_TEXT_ACCESSORY_DISASSEMBLE_TITLE"), .body = "<PB_TEXT_ACCESSORY_DISASSEMBLE_ASK 2>",
+       .layout = L::Type2, .goods = 2, .cost = 4321},
       {.kind = Kind::AccessoryDisassembleEnchant, .param = "1", .title = T("PB_TEXT_ACCESSORY_DISASSEMBLE_TITLE"),
        .body = T("PB_TEXT_ACCESSORY_DISASSEMBLE_ASK_RARE")},
       {.kind = Kind::AccessoryDisassembleEnchant, .param = "3", .title = T("PB_TEXT_ACCESSORY_DISASSEMBLE_TITLE")},

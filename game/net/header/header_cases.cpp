@@ -23,6 +23,7 @@ const HeaderCaseTable& RequestKindCases() {
       {Idx(PACKETTYPE::PT_getranking), {&GameManager::Header_PT_getranking, "Header_PT_getranking"}},
       {Idx(PACKETTYPE::PT_evolution), {&GameManager::Header_PT_evolution, "Header_PT_evolution"}},
       {Idx(PACKETTYPE::PT_finishbattlefield), {&GameManager::Header_PT_finishbattlefield, "Header_PT_finishbattlefield"}},
+      {Idx(PACKETTYPE::PT_registgirlslot), {&GameManager::Header_PT_registgirlslot, "Header_PT_registgirlslot"}},
       {Idx(PACKETTYPE::PT_StartPVP), {&GameManager::Header_PT_StartPVP, "Header_PT_StartPVP"}},
       {Idx(PACKETTYPE::PT_FinishPVP), {&GameManager::Header_PT_FinishPVP, "Header_PT_FinishPVP"}},
       {Idx(PACKETTYPE::PT_dailyreward_reward), {&GameManager::Header_PT_dailyreward_reward, "Header_PT_dailyreward_reward"}},

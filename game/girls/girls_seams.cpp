@@ -9,9 +9,6 @@
 #include "game/ui/process_button_popup_part.h"
 #include "game/ui/ui_state_cases.h"
 
-void ProcessButtonGirlsPart::opengirlstate(int32_t girlIndex, bool bSound) {
-  seams::Seam("ProcessButton::opengirlstate", girlIndex, bSound);
-}
 void ProcessButtonGirlsPart::facegramitemfilterclick(eng::ui::ObjectRef /*obj*/, int32_t filter) {
   seams::Seam("ProcessButton::facegramitemfilterclick", filter);
 }

@@ -47,8 +47,6 @@ class ProcessButtonGirlsPart {
   std::string evolutionAllGirlList;
 
   // Seams.
-  // The girl state screen of an owned girl.
-  void opengirlstate(int32_t girlIndex, bool bSound);
   // Opens the girl detail screen for a girl (and costume), returning to `back`; bound by name.
   void ClickGirlDetail(int32_t girlId, int32_t costumeId, ProcessButtonCorePart::UI_STATE back, std::string direction,
                        std::string actionValue);

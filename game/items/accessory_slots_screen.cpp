@@ -18,7 +18,7 @@
 #include "game/client/util.h"
 #include "game/client/widgets/girl_picture.h"
 #include "game/data/game_data_manager.h"
-#include "game/girls/process_button_girls_part.h"
+#include "game/girls/process_button_girl_state_part.h"
 #include "game/items/accessory_common.h"
 #include "game/items/process_button_accessory_part.h"
 #include "game/items/process_button_items_part.h"
@@ -148,7 +148,7 @@ void ProcessButtonAccessoryPart::OpenGirlAccessoryInven(int32_t girlIndex, bool 
 
   UpdateGirlStatusAccessory(girlIndex);
   UpdateAccessoryInventory(girlIndex);
-  PartOf<ProcessButtonGirlsPart>(*this).opengirlstate(girlIndex, false);
+  PartOf<ProcessButtonGirlStatePart>(*this).opengirlstate(girlIndex, false);
 }
 
 void ProcessButtonAccessoryPart::OpenAccessoryRule() {
@@ -411,6 +411,6 @@ void ProcessButtonItemsPart::GoToAccessory() {
   }
   accessories.gotoLast_Accessory = false;
   if (girl == 0) return;
-  PartOf<ProcessButtonGirlsPart>(*this).opengirlstate(girl, false);
+  PartOf<ProcessButtonGirlStatePart>(*this).opengirlstate(girl, false);
   accessories.OpenGirlAccessoryInven(girl, false);
 }

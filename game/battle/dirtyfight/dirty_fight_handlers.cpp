@@ -1,0 +1,89 @@
+// The duel screens' buttons.
+#include "engine/core/object.h"
+#include "engine/ui/handlers.h"
+#include "game/battle/dirtyfight/dirty_fight_duel_screen.h"
+#include "game/battle/dirtyfight/dirty_fight_league.h"
+#include "game/battle/dirtyfight/dirty_fight_stage_host.h"
+#include "game/battle/dirtyfight/process_button_dirty_fight_part.h"
+#include "game/battle/team/battlefield_dirty_fight_pvp.h"
+#include "game/net/request_kinds.h"
+#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_popup_part.h"
+#include "game/ui/process_button_request_part.h"
+#include "game/ui/process_button_screens_part.h"
+
+void ProcessButtonDirtyFightPart::BindHandlers(eng::ui::Handlers<ProcessButton>& t) {
+  using P = ProcessButtonDirtyFightPart;
+  t.add<&P::OnClickDirtyFightPvPAttackGirl>("OnClickDirtyFightPvPAttackGirl");
+  t.add<&P::OnClickDirtyFightTotalPvPAttackGirl>("OnClickDirtyFightTotalPvPAttackGirl");
+  t.add<&P::OnClickDirtyFightPvPAllClear>("OnClickDirtyFightPvPAllClear");
+  t.add<&P::OnClickDirtyFightTotalPvPAllClear>("OnClickDirtyFightTotalPvPAllClear");
+  t.add<&P::CloseDirtyFightBattleEnd>("CloseDirtyFightBattleEnd");
+  t.add<&P::CloseDirtyFightTotalBattleEnd>("CloseDirtyFightTotalBattleEnd");
+  t.add<&P::OnClickStabbingTicketSelectClose>("OnClickStabbingTicketSelectClose");
+}
+
+namespace {
+
+dirtyfight::League LeagueOf(bool total) { return total ? dirtyfight::League::crossServer : dirtyfight::League::server; }
+
+}  // namespace
+
+void ProcessButtonDirtyFightPart::AttackGirl(bool total, std::string uiIndex, std::string girlIndex) {
+  using T = Totalpacket_type;
+  dirtyfight::SetTilesEnabled(LeagueOf(total), false);
+  eng::Object* screen = dirtyfight::DuelScreen(LeagueOf(total));
+  if (screen == nullptr) return;
+  ProcessButton& ui = ControllerOf(*this);
+  ProcessButtonRequestPart& request = PartOf<ProcessButtonRequestPart>(ui);
+  const std::string tab = "Tab/" + uiIndex;
+  eng::Object* hit = screen->find(tab + "/HitFx");
+  eng::Object* mine = screen->find("PC/Girl/GirlBack/PcGirl");
+  eng::Object* hers = screen->find(tab + "/Girl");
+  constexpr float kAttackSeconds = 0.8f;
+  AsBehaviour(ui).start_routine(
+      total ? request._delayDirtyFightTotalSendTotalPacketAfterAttack(kAttackSeconds, hit, mine, hers,
+                                                                      T::attackdirtyTotalpvp, std::move(uiIndex),
+                                                                      std::move(girlIndex))
+            : request._delayDirtyFightSendTotalPacketAfterAttack(kAttackSeconds, hit, mine, hers, T::attackdirtypvp,
+                                                                 std::move(uiIndex), std::move(girlIndex)));
+}
+
+void ProcessButtonDirtyFightPart::OnClickDirtyFightPvPAttackGirl(std::string uiIndex, std::string girlIndex) {
+  AttackGirl(false, std::move(uiIndex), std::move(girlIndex));
+}
+
+void ProcessButtonDirtyFightPart::OnClickDirtyFightTotalPvPAttackGirl(std::string uiIndex, std::string girlIndex) {
+  AttackGirl(true, std::move(uiIndex), std::move(girlIndex));
+}
+
+void ProcessButtonDirtyFightPart::OnClickDirtyFightPvPAllClear() {
+  PartOf<ProcessButtonRequestPart>(*this).sendtotalpacket(Totalpacket_type::dirtyFightAllClearGetEnemyGirlsInfo, "", "",
+                                                           true);
+}
+
+void ProcessButtonDirtyFightPart::OnClickDirtyFightTotalPvPAllClear() {
+  PartOf<ProcessButtonRequestPart>(*this).sendtotalpacket(Totalpacket_type::dirtyFightTotalAllClearGetEnemyGirlsInfo,
+                                                           "", "", true);
+}
+
+void ProcessButtonDirtyFightPart::PopupBack(bool total) {
+  if (battlefieldDirtyFightPvP* battle = battlefieldDirtyFightPvP::instance) battle->League(total).PopupBack();
+}
+
+void ProcessButtonDirtyFightPart::CloseDirtyFightBattleEnd() { PopupBack(false); }
+
+void ProcessButtonDirtyFightPart::CloseDirtyFightTotalBattleEnd() { PopupBack(true); }
+
+void ProcessButtonDirtyFightPart::OnClickStabbingTicketSelectClose() {
+  PartOf<ProcessButtonPopupPart>(*this).DestroyGameObject(PartOf<ProcessButtonScreensPart>(*this).StabbingTicketSelectObj.get(),
+                                                          true);
+}
+
+eng::Routine ProcessButtonDirtyFightPart::delayedDisplayEnemy(float waitTime) {
+  return dirtyfight::DisplayEnemyLater(dirtyfight::League::server, waitTime);
+}
+
+eng::Routine ProcessButtonDirtyFightPart::delayedDisplayEnemyTotal(float waitTime) {
+  return dirtyfight::DisplayEnemyLater(dirtyfight::League::crossServer, waitTime);
+}

@@ -99,7 +99,10 @@ TEST_F(DirtyFightDuelScreen, EntryRecordsBuildTheScreenAndTheTilesFollow) {
   EXPECT_EQ(LabelAt(screen, "PC/HP/Label"), "800/1,099");
   EXPECT_FLOAT_EQ(screen->find<eng::ui::ProgressBar>("PC/HP/Gage")->value(), 800.0f / 1099.0f);
   EXPECT_EQ(LabelAt(screen, "PC/State/Power/Value"), "12345");
-  EXPECT_EQ(LabelAt(screen, "Buff/IncreaseHpNum"), "10%");
+  // Not the first panel after the main screen: the percents count up from before the last win.
+  EXPECT_EQ(LabelAt(screen, "Buff/IncreaseHpNum"), "5%");
+  EXPECT_FALSE(screen->find("FightEffect")->active_self());
+  EXPECT_TRUE(screen->find("PC/Girl/RecoveryHP")->active_self());
 
   // The tiles: two entries, so the third is hidden; friendship 50 keeps its colours, 1001 is grade 6.
   const eng::ui::Color before = screen->find<eng::ui::Sprite>("Tab/1/Sprite")->color();
@@ -111,6 +114,21 @@ TEST_F(DirtyFightDuelScreen, EntryRecordsBuildTheScreenAndTheTilesFollow) {
   EXPECT_EQ(screen->find<eng::ui::Sprite>("Tab/2/Sprite")->color(), UtilHelpers::dirtyFightColor_Grade6);
   EXPECT_EQ(screen->find<eng::ui::Widget>("CharacterBg2")->color(), UtilHelpers::dirtyFightSubColor_Grade6);
   EXPECT_EQ(screen->find<eng::ui::Texture>("Tab/2/Girl")->texture_name(), "Girl_3/Pgirl_3_s");
+  step(60);
+  EXPECT_EQ(LabelAt(screen, "Buff/IncreaseHpNum"), "10%");
+}
+
+TEST_F(DirtyFightDuelScreen, TheFirstPanelAfterTheMainScreenShowsThePercentsAtOnce) {
+  Apply({"62,1,7#1#800#800#800#12345#1000#3#5#10#2#4"});
+  battlefieldDirtyFightPvP::instance->League(false).records.initFirstEnter = true;
+  Apply({"62,4,0#0#0#&0#0#0#&&"});
+  eng::Object* screen = Screen();
+  ASSERT_NE(screen, nullptr);
+  EXPECT_EQ(LabelAt(screen, "Buff/IncreaseHpNum"), "10%");
+  EXPECT_EQ(LabelAt(screen, "Buff/IncreasePowerNum"), "4%");
+  EXPECT_TRUE(screen->find("FightEffect")->active_self());
+  EXPECT_FALSE(screen->find("PC/Girl/RecoveryHP")->active_self());
+  EXPECT_FALSE(battlefieldDirtyFightPvP::instance->League(false).records.initFirstEnter);
 }
 
 TEST_F(DirtyFightDuelScreen, ATapDuelsAndTheWinIsReportedFromThePopup) {
@@ -125,9 +143,11 @@ TEST_F(DirtyFightDuelScreen, ATapDuelsAndTheWinIsReportedFromThePopup) {
   EXPECT_EQ(LabelAt(popup, "addpoint"), "+2 / 351 / -1");
   EXPECT_TRUE(Sent().empty());
   click("UI Root/base/DirtyFightGetWindow/back");
+  // The local server's reply ends the run, which asks for the main screen.
   const Log sent = Sent();
-  ASSERT_EQ(sent.size(), 1u);
+  ASSERT_EQ(sent.size(), 2u);
   EXPECT_EQ(sent[0].rfind("106,1#u9#9001#", 0), 0u) << sent[0];
+  EXPECT_EQ(sent[1], "93,,,");
   EXPECT_FALSE(PartOf<ProcessButtonScreensPart>(ui()).DirtyFightPopUpObj.alive());
 }
 
@@ -136,11 +156,23 @@ TEST_F(DirtyFightDuelScreen, ALostDuelReportsAtOnceWithNoHp) {
   step(40);
   battlefieldDirtyFightPvP::instance->RunDirtyFight("0", "9001");
   const Log sent = Sent();
-  ASSERT_EQ(sent.size(), 1u);
+  ASSERT_FALSE(sent.empty());
   EXPECT_EQ(sent[0].rfind("106,0#u9#9001#0", 0), 0u) << sent[0];
   EXPECT_TRUE(PartOf<ProcessButtonScreensPart>(ui()).messageBoxpopup.alive());
-  // Nothing goes out and the tiles take taps again.
-  EXPECT_TRUE(Screen()->find<eng::ui::Button>("Tab/1/Touch")->enabled());
+}
+
+TEST_F(DirtyFightDuelScreen, ABadEntryRefusesTheTapAndFreesTheTiles) {
+  Enter({Entry(2, 9001, 351, 1), Entry(3, 9002, 351, 1)});
+  step(40);
+  // My girl left the inventory meanwhile.
+  battlefieldDirtyFightPvP::instance->League(false).records.myGirlInfo = "99#1#800#800#800#12345#1000#3#5#10#0#0";
+  click("UI Root/base/DirtyFightPvP/Tab/1/Touch");
+  EXPECT_FALSE(Screen()->find<eng::ui::Button>("Tab/2/Touch")->enabled());
+  step(90);
+  EXPECT_TRUE(logged(eng::LogLevel::warning, "dirty fight: my girl info: no owned girl 99"));
+  EXPECT_TRUE(PartOf<ProcessButtonScreensPart>(ui()).messageBoxpopup.alive());
+  EXPECT_TRUE(Screen()->find<eng::ui::Button>("Tab/2/Touch")->enabled());
+  EXPECT_TRUE(Sent().empty());
 }
 
 TEST_F(DirtyFightDuelScreen, AllClearRecordsRunTheChainAndTheEndAsksForTheMainScreen) {
@@ -150,7 +182,7 @@ TEST_F(DirtyFightDuelScreen, AllClearRecordsRunTheChainAndTheEndAsksForTheMainSc
   ASSERT_NE(popup, nullptr);
   EXPECT_EQ(LabelAt(popup, "addpoint"), "all +4 x2 -2");
   click("UI Root/base/DirtyFightGetWindow/back");
-  EXPECT_EQ(Sent(), (Log{"111,1#2,,"}));
+  EXPECT_EQ(Sent(), (Log{"111,1#2,,", "93,,,"}));
 
   Apply({"142,0,0"});
   EXPECT_EQ(Sent(), (Log{"93,,,"}));

@@ -7,10 +7,12 @@
 #include "engine/core/log.h"
 #include "engine/core/object.h"
 #include "engine/ui/controls.h"
+#include "engine/ui/tween.h"
 #include "engine/ui/widgets.h"
 #include "game/battle/dirtyfight/dirty_fight_rules.h"
 #include "game/battle/dirtyfight/dirty_fight_league.h"
 #include "game/battle/dirtyfight/dirty_fight_stage_host.h"
+#include "game/battle/dirtyfight/process_button_dirty_fight_part.h"
 #include "game/battle/team/battlefield_dirty_fight_pvp.h"
 #include "game/battle/team/team_battle_kernel.h"
 #include "game/client/back_key_manager.h"
@@ -113,8 +115,14 @@ void ShowEnemyUser(League league, const LeagueRecords& r) {
   if (screen == nullptr) return;
   const std::vector<std::string_view> f = net::SplitView(r.enemyInfo, '#');
   const std::vector<std::string_view> emblem = net::SplitView(Field(f, 7), '&');
-  // The emblem's layers come with the guild screens; the mark shows only for a full one.
   ui::ShowAt(screen, "GuildMark", emblem.size() >= 2);
+  if (emblem.size() >= 2) {
+    static constexpr std::string_view kLayers[] = {"EmblemBG", "EmblemFrame", "EmblemSymbol", "EmblemBorder"};
+    for (size_t i = 0; i < emblem.size() && i < std::size(kLayers); ++i) {
+      const std::string image(GDM::Guildemblem(net::Int32Or(emblem[i]), GDM::GuildEmblem_::image));
+      ui::SetSpriteAt(screen, "GuildMark/" + std::string(kLayers[i]), image);
+    }
+  }
   const std::vector<std::string_view> mine = net::SplitView(r.myGirlInfo, '#');
   const int64_t beaten = net::Int64Or(Field(mine, 7));
   ui::SetLabelAt(screen, "Tab/IdScore",
@@ -185,13 +193,25 @@ void ShowMyGirlPanel(League league, LeagueRecords& r) {
   ui::SetLabelAt(screen, "Buff/Label",
                  Format("GM_TEXT_DIRTYFIGHTBUFFLABEL",
                         {std::string(GDM::systemdataTemplate(buffRow, Total(league) ? SysCol::value4 : SysCol::value2))}));
-  // The count-up from the percents before the last win is not built: the labels show the
-  // percents now, and the fight effect marks the first panel after the main screen.
-  ui::SetLabelAt(screen, "Buff/IncreaseHpNum", std::to_string(g->hpBonus) + "%");
-  ui::SetLabelAt(screen, "Buff/IncreasePowerNum", std::to_string(g->powerBonus) + "%");
-  if (r.initFirstEnter) {
-    r.initFirstEnter = false;
+  ProcessButton* controller = LiveProcessButton();
+  // The first panel after the main screen shows the percents now; later ones count up
+  // from the percents before the last win.
+  const bool first = r.initFirstEnter;
+  r.initFirstEnter = false;
+  ui::SetLabelAt(screen, "Buff/IncreaseHpNum", std::to_string(first ? g->hpBonus : g->hpBonusBefore) + "%");
+  ui::SetLabelAt(screen, "Buff/IncreasePowerNum", std::to_string(first ? g->powerBonus : g->powerBonusBefore) + "%");
+  if (first) {
     ui::ShowAt(screen, "FightEffect", true);
+  } else if (controller != nullptr) {
+    constexpr float kStep = 0.18f, kRecovery = 1.0f;
+    ProcessButtonDirtyFightPart& part = PartOf<ProcessButtonDirtyFightPart>(*controller);
+    eng::Behaviour& self = AsBehaviour(*controller);
+    const bool total = Total(league);
+    self.start_routine(total ? part.delayedIncereaseHP_total(kStep, g->hpBonusBefore, g->hpBonus)
+                             : part.delayedIncereaseHP(kStep, g->hpBonusBefore, g->hpBonus));
+    self.start_routine(total ? part.delayedIncereasePower_total(kStep, g->powerBonusBefore, g->powerBonus)
+                             : part.delayedIncereasePower(kStep, g->powerBonusBefore, g->powerBonus));
+    self.start_routine(total ? part.delayedRecoveryHp_total(kRecovery) : part.delayedRecoveryHp(kRecovery));
   }
   ui::SetLabelAt(screen, "Label", Format("GM_DIRTYPASSWIN", {std::to_string(g->winCount)}));
 
@@ -209,7 +229,7 @@ void ShowMyGirlPanel(League league, LeagueRecords& r) {
   ui::SetLabelAt(screen, "PC/State/Power/Value", Number(g->power, Total(league) ? "N0" : ""));
   ShowDefence(*screen, league, *p, girl, passive);
 
-  if (ProcessButton* controller = LiveProcessButton()) {
+  if (controller != nullptr) {
     constexpr float kTilesAfter = 0.5f;
     AsBehaviour(*controller).start_routine(DisplayEnemyLater(league, kTilesAfter));
   }
@@ -263,6 +283,42 @@ void DisplayEnemyGirls(League league, const LeagueRecords& r) {
     }
   }
   SetTilesEnabled(league, true);
+}
+
+namespace {
+
+// Plays the tween of type `Tw` on `obj` again from its start.
+template <class Tw>
+void Replay(eng::Object* obj) {
+  if (auto* tween = obj == nullptr ? nullptr : obj->get<Tw>()) {
+    tween->play_forward();
+    tween->reset_to_beginning();
+  }
+}
+
+}  // namespace
+
+eng::Routine CountUpLater(League league, std::string path, float waitTime, int32_t before, int32_t after) {
+  if (DuelScreen(league) == nullptr) co_return;
+  constexpr float kFirstStepAfter = 0.3f;
+  co_await eng::seconds(kFirstStepAfter);
+  for (int32_t k = 1; k <= after - before; ++k) {
+    eng::Object* screen = DuelScreen(league);
+    if (screen == nullptr) co_return;
+    Replay<eng::ui::TweenScale>(screen->find(path));
+    ui::SetLabelAt(screen, path, std::to_string(before + k) + "%");
+    co_await eng::seconds(waitTime);
+  }
+}
+
+eng::Routine RecoveryHpLater(League league, float waitTime) {
+  eng::Object* screen = DuelScreen(league);
+  if (screen == nullptr) co_return;
+  eng::Object* effect = screen->find("PC/Girl/RecoveryHP");
+  ui::SetActive(effect, true);
+  Replay<eng::ui::TweenPosition>(effect);
+  Replay<eng::ui::TweenAlpha>(effect);
+  co_await eng::seconds(waitTime);
 }
 
 eng::Routine DisplayEnemyLater(League league, float waitTime) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "engine/core/routine.h"
@@ -27,6 +29,10 @@ void ShowMyGirlPanel(League league, LeagueRecords& records);
 // The tiles' fireworks, then (after `waitTime`) their girls, colours and buttons.
 eng::Routine DisplayEnemyLater(League league, float waitTime);
 void DisplayEnemyGirlsParticle(League league, const LeagueRecords& records);
+// The label at `path` counts up from `before` to `after` percent, one step each `waitTime`.
+eng::Routine CountUpLater(League league, std::string path, float waitTime, int32_t before, int32_t after);
+// The HP recovery effect "PC/Girl/RecoveryHP" plays, then `waitTime` passes.
+eng::Routine RecoveryHpLater(League league, float waitTime);
 void DisplayEnemyGirls(League league, const LeagueRecords& records);
 
 // My girl's HP gauge from my girl info fields 4, 6 and 9 with the `maxHP_add` totals of

@@ -87,3 +87,31 @@ eng::Routine ProcessButtonDirtyFightPart::delayedDisplayEnemy(float waitTime) {
 eng::Routine ProcessButtonDirtyFightPart::delayedDisplayEnemyTotal(float waitTime) {
   return dirtyfight::DisplayEnemyLater(dirtyfight::League::crossServer, waitTime);
 }
+
+eng::Routine ProcessButtonDirtyFightPart::delayedIncereaseHP(float waitTime, int32_t beforeHP, int32_t afterHP) {
+  return dirtyfight::CountUpLater(dirtyfight::League::server, "Buff/IncreaseHpNum", waitTime, beforeHP, afterHP);
+}
+
+eng::Routine ProcessButtonDirtyFightPart::delayedIncereaseHP_total(float waitTime, int32_t beforeHP, int32_t afterHP) {
+  return dirtyfight::CountUpLater(dirtyfight::League::crossServer, "Buff/IncreaseHpNum", waitTime, beforeHP, afterHP);
+}
+
+eng::Routine ProcessButtonDirtyFightPart::delayedIncereasePower(float waitTime, int32_t beforePower,
+                                                                int32_t afterPower) {
+  return dirtyfight::CountUpLater(dirtyfight::League::server, "Buff/IncreasePowerNum", waitTime, beforePower,
+                                  afterPower);
+}
+
+eng::Routine ProcessButtonDirtyFightPart::delayedIncereasePower_total(float waitTime, int32_t beforePower,
+                                                                      int32_t afterPower) {
+  return dirtyfight::CountUpLater(dirtyfight::League::crossServer, "Buff/IncreasePowerNum", waitTime, beforePower,
+                                  afterPower);
+}
+
+eng::Routine ProcessButtonDirtyFightPart::delayedRecoveryHp(float waitTime) {
+  return dirtyfight::RecoveryHpLater(dirtyfight::League::server, waitTime);
+}
+
+eng::Routine ProcessButtonDirtyFightPart::delayedRecoveryHp_total(float waitTime) {
+  return dirtyfight::RecoveryHpLater(dirtyfight::League::crossServer, waitTime);
+}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "engine/core/routine.h"
@@ -28,6 +29,14 @@ class ProcessButtonDirtyFightPart {
   // each step only while the duel screen is open.
   eng::Routine delayedDisplayEnemy(float waitTime);
   eng::Routine delayedDisplayEnemyTotal(float waitTime);
+  // My girl's buff labels count up one percent a step from `before` to `after`, waiting
+  // `waitTime` after each; the HP recovery effect plays. Each ends once its screen is gone.
+  eng::Routine delayedIncereaseHP(float waitTime, int32_t beforeHP, int32_t afterHP);
+  eng::Routine delayedIncereaseHP_total(float waitTime, int32_t beforeHP, int32_t afterHP);
+  eng::Routine delayedIncereasePower(float waitTime, int32_t beforePower, int32_t afterPower);
+  eng::Routine delayedIncereasePower_total(float waitTime, int32_t beforePower, int32_t afterPower);
+  eng::Routine delayedRecoveryHp(float waitTime);
+  eng::Routine delayedRecoveryHp_total(float waitTime);
 
  private:
   void AttackGirl(bool total, std::string uiIndex, std::string girlIndex);

@@ -118,6 +118,24 @@ TEST_F(DirtyFightDuelScreen, EntryRecordsBuildTheScreenAndTheTilesFollow) {
   EXPECT_EQ(LabelAt(screen, "Buff/IncreaseHpNum"), "10%");
 }
 
+TEST_F(DirtyFightDuelScreen, TheCrossServerRecordsBuildTheirOwnScreen) {
+  game().playerinfo.Data_int[playerinfo::ST_characterdata_int::vipTotalcrystallastgrade] = 6;
+  Apply({"194,1,7#1#800#800#800#123456#1000#3#10#10#0#0", "194,2,u9#Rival#5#0#120#0#0#a", "194,3," + Entry(2, 9001, 351, 1) + "&",
+         "194,4,0#0#0#&0#0#0#&&"});
+  EXPECT_EQ(Screen(), nullptr);
+  eng::Object* screen = PartOf<ProcessButtonScreensPart>(ui()).DirtyFightTotalPvPObj.get();
+  ASSERT_NE(screen, nullptr);
+  // VIP grade 6: the plain all-clear button; a one-part emblem hides the mark.
+  EXPECT_TRUE(screen->find("AllClear")->active_self());
+  EXPECT_FALSE(screen->find("VIPAllClear")->active_self());
+  EXPECT_TRUE(screen->find("AllClear/Cover")->active_self());
+  EXPECT_FALSE(screen->find("GuildMark")->active_self());
+  EXPECT_EQ(LabelAt(screen, "Girl"), "GM_GIRLCOUNT 2 / 5");
+  EXPECT_EQ(LabelAt(screen, "PC/State/Power/Value"), "123,456");
+  EXPECT_EQ(battlefieldDirtyFightPvP::instance->League(true).records.enemyList.size(), 1u);
+  EXPECT_TRUE(battlefieldDirtyFightPvP::instance->League(false).records.enemyList.empty());
+}
+
 TEST_F(DirtyFightDuelScreen, TheFirstPanelAfterTheMainScreenShowsThePercentsAtOnce) {
   Apply({"62,1,7#1#800#800#800#12345#1000#3#5#10#2#4"});
   battlefieldDirtyFightPvP::instance->League(false).records.initFirstEnter = true;

@@ -118,6 +118,18 @@ TEST_F(DirtyFightDuelScreen, EntryRecordsBuildTheScreenAndTheTilesFollow) {
   EXPECT_EQ(LabelAt(screen, "Buff/IncreaseHpNum"), "10%");
 }
 
+TEST_F(DirtyFightDuelScreen, TheRuleButtonOpensTheLeaguesRuleAndItsBackClosesIt) {
+  Enter({Entry(2, 9001, 351, 1)});
+  RecordSounds();
+  click("UI Root/base/DirtyFightPvP/Rule");
+  EXPECT_EQ(Sounds(), (std::vector<int32_t>{108}));
+  ASSERT_TRUE(PartOf<ProcessButtonScreensPart>(ui()).DirtyFightRuleObj.alive());
+  click("UI Root/base/DirtyFightRule/Back");
+  step();
+  EXPECT_FALSE(PartOf<ProcessButtonScreensPart>(ui()).DirtyFightRuleObj.alive());
+  EXPECT_NE(Screen(), nullptr);
+}
+
 TEST_F(DirtyFightDuelScreen, TheCrossServerRecordsBuildTheirOwnScreen) {
   game().playerinfo.Data_int[playerinfo::ST_characterdata_int::vipTotalcrystallastgrade] = 6;
   Apply({"194,1,7#1#800#800#800#123456#1000#3#10#10#0#0", "194,2,u9#Rival#5#0#120#0#0#a", "194,3," + Entry(2, 9001, 351, 1) + "&",

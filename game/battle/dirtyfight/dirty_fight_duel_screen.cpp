@@ -100,6 +100,7 @@ eng::Object* OpenDuelScreen(League league) {
   eng::Object* close = ui::FindAt(screen, "Close");
   click->AddOnClickEvent(close, total ? "OnClickToDirtyFightTotal" : "OnClickToDirtyFight");
   BackKeyManager::SetBackKeyAction(close);
+  click->AddOnClickEvent(ui::FindAt(screen, "Rule"), total ? "OnClickDirtyFightTotalRule" : "OnClickDirtyFightRule");
   if (!total) ui::ShowAt(screen, "AllClear/Cover", false);
   const playerinfo* p = menus::Player("the duel screen");
   const bool vip = p != nullptr && p->Data_int[playerinfo::ST_characterdata_int::vipTotalcrystallastgrade] >= 7;

@@ -6,7 +6,12 @@
 #include "game/battle/dirtyfight/dirty_fight_stage_host.h"
 #include "game/battle/dirtyfight/process_button_dirty_fight_part.h"
 #include "game/battle/team/battlefield_dirty_fight_pvp.h"
+#include "game/client/back_key_manager.h"
+#include "game/client/sound/sound_manager.h"
 #include "game/net/request_kinds.h"
+#include "game/ui/object_helpers.h"
+#include "game/ui/process_button_click_part.h"
+#include "game/ui/process_button_core_part.h"
 #include "game/ui/process_button_fwd.h"
 #include "game/ui/process_button_popup_part.h"
 #include "game/ui/process_button_request_part.h"
@@ -21,6 +26,8 @@ void ProcessButtonDirtyFightPart::BindHandlers(eng::ui::Handlers<ProcessButton>&
   t.add<&P::CloseDirtyFightBattleEnd>("CloseDirtyFightBattleEnd");
   t.add<&P::CloseDirtyFightTotalBattleEnd>("CloseDirtyFightTotalBattleEnd");
   t.add<&P::OnClickStabbingTicketSelectClose>("OnClickStabbingTicketSelectClose");
+  t.add<&P::OnClickDirtyFightRule>("OnClickDirtyFightRule");
+  t.add<&P::OnClickDirtyFightTotalRule>("OnClickDirtyFightTotalRule");
 }
 
 namespace {
@@ -74,6 +81,25 @@ void ProcessButtonDirtyFightPart::PopupBack(bool total) {
 void ProcessButtonDirtyFightPart::CloseDirtyFightBattleEnd() { PopupBack(false); }
 
 void ProcessButtonDirtyFightPart::CloseDirtyFightTotalBattleEnd() { PopupBack(true); }
+
+void ProcessButtonDirtyFightPart::OpenLeagueRule(bool total) {
+  ProcessButton& ui = ControllerOf(*this);
+  SoundManager::Instance().Play(SoundType::Button12);
+  ProcessButtonScreensPart& screens = PartOf<ProcessButtonScreensPart>(ui);
+  eng::Handle<eng::Object>& slot = total ? screens.DirtyFightTotalRuleObj : screens.DirtyFightRuleObj;
+  if (eng::Object* old = slot.get()) old->destroy();
+  eng::Object* popup =
+      PartOf<ProcessButtonCorePart>(ui).GetPrefabs(total ? "DirtyFight/DirtyFightTotalRule" : "DirtyFight/DirtyFightRule");
+  slot = popup;
+  if (popup == nullptr) return;
+  eng::Object* back = ui::FindAt(popup, "Back");
+  PartOf<ProcessButtonClickPart>(ui).AddOnClickEvent(back, "DestroyGameObject", eng::ui::ObjectRef(popup), true);
+  BackKeyManager::SetBackKeyAction(back);
+}
+
+void ProcessButtonDirtyFightPart::OnClickDirtyFightRule() { OpenLeagueRule(false); }
+
+void ProcessButtonDirtyFightPart::OnClickDirtyFightTotalRule() { OpenLeagueRule(true); }
 
 void ProcessButtonDirtyFightPart::OnClickStabbingTicketSelectClose() {
   PartOf<ProcessButtonPopupPart>(*this).DestroyGameObject(PartOf<ProcessButtonScreensPart>(*this).StabbingTicketSelectObj.get(),

@@ -22,6 +22,9 @@ class ProcessButtonDirtyFightPart {
   // The result popup's "back": the league's waiting report goes out.
   void CloseDirtyFightBattleEnd();
   void CloseDirtyFightTotalBattleEnd();
+  // The league's rule popup; its "Back" closes it and takes the back key.
+  void OnClickDirtyFightRule();
+  void OnClickDirtyFightTotalRule();
   // The stabbing-ticket choice of a challenge closes.
   void OnClickStabbingTicketSelectClose();
 
@@ -41,4 +44,5 @@ class ProcessButtonDirtyFightPart {
  private:
   void AttackGirl(bool total, std::string uiIndex, std::string girlIndex);
   void PopupBack(bool total);
+  void OpenLeagueRule(bool total);
 };

@@ -13,11 +13,6 @@ RecordResult GameManagerPvpPart::Record_UpdateLegendDungeonGuildRank(const DataR
   return {};
 }
 
-RecordResult GameManagerPvpPart::Record_updatedirtypvpenemyinfo(const DataRecord& record) {
-  seams::Seam("GameManager::Record_updatedirtypvpenemyinfo", replies::Describe(record));
-  return {};
-}
-
 RecordResult GameManagerPvpPart::Record_rankingdata(const DataRecord& record) {
   seams::Seam("GameManager::Record_rankingdata", replies::Describe(record));
   return {};
@@ -58,11 +53,6 @@ RecordResult GameManagerPvpPart::Record_DirtyFightSearchUser(const DataRecord& r
   return {};
 }
 
-RecordResult GameManagerPvpPart::Record_DirtyFightFinish(const DataRecord& record) {
-  seams::Seam("GameManager::Record_DirtyFightFinish", replies::Describe(record));
-  return {};
-}
-
 RecordResult GameManagerPvpPart::Record_DirtyFightNewsInfo(const DataRecord& record) {
   seams::Seam("GameManager::Record_DirtyFightNewsInfo", replies::Describe(record));
   return {};
@@ -70,16 +60,6 @@ RecordResult GameManagerPvpPart::Record_DirtyFightNewsInfo(const DataRecord& rec
 
 RecordResult GameManagerPvpPart::Record_DirtyFightRankingInfo(const DataRecord& record) {
   seams::Seam("GameManager::Record_DirtyFightRankingInfo", replies::Describe(record));
-  return {};
-}
-
-RecordResult GameManagerPvpPart::Record_DirtyFightAllClearEnemyGirlsInfo(const DataRecord& record) {
-  seams::Seam("GameManager::Record_DirtyFightAllClearEnemyGirlsInfo", replies::Describe(record));
-  return {};
-}
-
-RecordResult GameManagerPvpPart::Record_checkDirtyFightChallengeState(const DataRecord& record) {
-  seams::Seam("GameManager::Record_checkDirtyFightChallengeState", replies::Describe(record));
   return {};
 }
 
@@ -115,21 +95,6 @@ RecordResult GameManagerPvpPart::Record_DirtyFightTotalMainInfo(const DataRecord
 
 RecordResult GameManagerPvpPart::Record_DirtyFightTotalRankingInfo(const DataRecord& record) {
   seams::Seam("GameManager::Record_DirtyFightTotalRankingInfo", replies::Describe(record));
-  return {};
-}
-
-RecordResult GameManagerPvpPart::Record_DirtyFightTotalFinish(const DataRecord& record) {
-  seams::Seam("GameManager::Record_DirtyFightTotalFinish", replies::Describe(record));
-  return {};
-}
-
-RecordResult GameManagerPvpPart::Record_updatedirtypvpTotalenemyinfo(const DataRecord& record) {
-  seams::Seam("GameManager::Record_updatedirtypvpTotalenemyinfo", replies::Describe(record));
-  return {};
-}
-
-RecordResult GameManagerPvpPart::Record_DirtyFightTotalAllClearEnemyGirlsInfo(const DataRecord& record) {
-  seams::Seam("GameManager::Record_DirtyFightTotalAllClearEnemyGirlsInfo", replies::Describe(record));
   return {};
 }
 

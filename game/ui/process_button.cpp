@@ -69,6 +69,7 @@ GC_PROCESS_BUTTON_PART(ProcessButtonAdventurePart)
 GC_PROCESS_BUTTON_PART(ProcessButtonPvpBattlePart)
 GC_PROCESS_BUTTON_PART(ProcessButtonCombatPart)
 GC_PROCESS_BUTTON_PART(ProcessButtonRewardReactionsPart)
+GC_PROCESS_BUTTON_PART(ProcessButtonDirtyFightPart)
 #undef GC_PROCESS_BUTTON_PART
 
 void ProcessButton::bind_handlers(eng::ui::Handlers<ProcessButton>& table) {
@@ -97,6 +98,7 @@ void ProcessButton::bind_handlers(eng::ui::Handlers<ProcessButton>& table) {
   ProcessButtonInventoryPart::BindHandlers(table);
   ProcessButtonAdventurePart::BindHandlers(table);
   ProcessButtonPvpBattlePart::BindHandlers(table);
+  ProcessButtonDirtyFightPart::BindHandlers(table);
   ProcessButtonGoodsUsePart::BindHandlers(table);
   ProcessButtonItemGrowthPart::BindHandlers(table);
 }

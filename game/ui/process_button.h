@@ -4,6 +4,7 @@
 #include "engine/core/handle.h"
 #include "game/battle/adventure/process_button_adventure_part.h"
 #include "game/battle/process_button_battle_part.h"
+#include "game/battle/dirtyfight/process_button_dirty_fight_part.h"
 #include "game/battle/team/process_button_pvp_battle_part.h"
 #include "game/data/combat/process_button_combat_part.h"
 #include "game/events/process_button_event_data_part.h"
@@ -98,7 +99,8 @@ class ProcessButton : public eng::Behaviour,
                       public ProcessButtonAdventurePart,
                       public ProcessButtonPvpBattlePart,
                       public ProcessButtonCombatPart,
-                      public ProcessButtonRewardReactionsPart {
+                      public ProcessButtonRewardReactionsPart,
+                      public ProcessButtonDirtyFightPart {
  public:
   using UI_STATE = ProcessButtonCorePart::UI_STATE;
 

@@ -62,6 +62,7 @@ class ProcessButtonAdventurePart;
 class ProcessButtonPvpBattlePart;
 class ProcessButtonCombatPart;
 class ProcessButtonRewardReactionsPart;
+class ProcessButtonDirtyFightPart;
 
 // True for the controller's part classes; a new part adds itself here and to the
 // instantiations in process_button.cpp.
@@ -115,6 +116,7 @@ template <> inline constexpr bool kIsProcessButtonPart<ProcessButtonAdventurePar
 template <> inline constexpr bool kIsProcessButtonPart<ProcessButtonPvpBattlePart> = true;
 template <> inline constexpr bool kIsProcessButtonPart<ProcessButtonCombatPart> = true;
 template <> inline constexpr bool kIsProcessButtonPart<ProcessButtonRewardReactionsPart> = true;
+template <> inline constexpr bool kIsProcessButtonPart<ProcessButtonDirtyFightPart> = true;
 
 // One part of the controller.
 template <ProcessButtonPart Part>

@@ -85,7 +85,8 @@ TEST_F(Navigation, TheHandlersPlayTheirSoundAndGoToTheirScreen) {
        {"seam ProcessButton::GetWorldMapForRedPoint()"}},
       {"CloseDirtyFight", [&] { PartOf<ProcessButtonNavigationPart>(ui).CloseDirtyFight(); }, {108, 21}, UI::WorldMap, kWorldMap},
       {"CloseStudyRoom", [&] { PartOf<ProcessButtonNavigationPart>(ui).CloseStudyRoom(); }, {108, 21}, UI::WorldMap, kWorldMap},
-      {"OnClickToDirtyFight", [&] { PartOf<ProcessButtonNavigationPart>(ui).OnClickToDirtyFight(); }, {108}, UI::DirtyFight, {"93,,,"}},
+      // The local server's reply carries the four duel entry records, each with the duel music.
+      {"OnClickToDirtyFight", [&] { PartOf<ProcessButtonNavigationPart>(ui).OnClickToDirtyFight(); }, {108, 12, 12, 12, 12}, UI::DirtyFight, {"93,,,"}},
       {"OnClickToDirtyFightTotal", [&] { PartOf<ProcessButtonNavigationPart>(ui).OnClickToDirtyFightTotal(); }, {108}, UI::DirtyFightTotal, {"209,,,"}},
       {"CloseCookieMarket", [&] { PartOf<ProcessButtonNavigationPart>(ui).CloseCookieMarket(); }, {108, 21}, UI::WorldMap, {"101,,,", "242,,,", "235,,,"}},
       // The lobby's event clock left a server time waiting, so the event lobby builds at once.

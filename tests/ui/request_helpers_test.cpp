@@ -8,6 +8,7 @@
 #include "engine/ui/controls.h"
 #include "engine/ui/tween.h"
 #include "engine/ui/widgets.h"
+#include "game/battle/dirtyfight/dirty_fight_league.h"
 #include "game/battle/team/battlefield_dirty_fight_pvp.h"
 #include "game/client/sound/sound_manager.h"
 #include "game/client/text_manager.h"
@@ -302,12 +303,23 @@ TEST_F(RequestHelpers, TheDuelAttackHandsOverToTheBattleWhileItsScreenLives) {
   ProcessButton& ui = this->ui();
   battlefieldDirtyFightPvP battle;
   battlefieldDirtyFightPvP::instance = &battle;
+  // My girl is there and the enemy list is empty, so the duel names the tile it was given
+  // when it refuses.
+  Player().inventory_memory[7] = {};
+  for (bool total : {false, true}) battle.League(total).records.myGirlInfo = "7#15#800#800#500#12345#1000#3#0#0#0#0";
+  const auto handedOver = [&](size_t from, const std::string& what) {
+    for (size_t i = from; i < log_lines().size(); ++i) {
+      if (log_lines()[i].text.find("dirty fight: " + what) != std::string::npos) return true;
+    }
+    return false;
+  };
   eng::Object& enemy = world().create("Enemy");
   auto& scale = enemy.add<eng::ui::TweenScale>();
   for (bool total : {false, true}) {
     SCOPED_TRACE(total);
     (total ? PartOf<ProcessButtonScreensPart>(ui).DirtyFightTotalPvPObj : PartOf<ProcessButtonScreensPart>(ui).DirtyFightPvPObj) = &world().create("Duel");
     ClearSounds();
+    const size_t lines = log_lines().size();
     AsBehaviour(ui).start_routine(total ? PartOf<ProcessButtonRequestPart>(ui)._delayDirtyFightTotalSendTotalPacketAfterAttack(0.8f, {}, {}, &enemy,
                                                                                 T::attackdirtyTotalpvp, "2", "77")
                            : PartOf<ProcessButtonRequestPart>(ui)._delayDirtyFightSendTotalPacketAfterAttack(0.8f, {}, {}, &enemy, T::attackdirtypvp,
@@ -315,9 +327,9 @@ TEST_F(RequestHelpers, TheDuelAttackHandsOverToTheBattleWhileItsScreenLives) {
     advance(0.45f);
     EXPECT_EQ(Sounds(), (std::vector<int32_t>{209, 44}));
     EXPECT_TRUE(scale.enabled());
+    EXPECT_EQ(log_lines().size(), lines);
     advance(0.85f);
-    EXPECT_TRUE(logged(eng::LogLevel::debug, std::string("seam battlefieldDirtyFightPvP::") +
-                                                 (total ? "RunDirtyFightTotal" : "RunDirtyFight") + "(\"1\", \"77\")"));
+    EXPECT_TRUE(handedOver(lines, "enemy girl entry 1 is missing"));
   }
   // The screen closes during the attack: nothing is handed over.
   PartOf<ProcessButtonScreensPart>(ui).DirtyFightPvPObj = &world().create("Duel");
@@ -326,13 +338,14 @@ TEST_F(RequestHelpers, TheDuelAttackHandsOverToTheBattleWhileItsScreenLives) {
   advance(0.2f);
   PartOf<ProcessButtonScreensPart>(ui).DirtyFightPvPObj.get()->destroy();
   advance(2);
-  for (size_t i = lines; i < log_lines().size(); ++i) EXPECT_EQ(log_lines()[i].text.find("RunDirtyFight"), std::string::npos);
+  for (size_t i = lines; i < log_lines().size(); ++i) EXPECT_EQ(log_lines()[i].text.find("dirty fight:"), std::string::npos);
 
   // A screen that opens just after the attack starts is waited for, one frame.
   AsBehaviour(ui).start_routine(PartOf<ProcessButtonRequestPart>(ui)._delayDirtyFightSendTotalPacketAfterAttack(0.8f, {}, {}, {}, T::attackdirtypvp, "4", "6"));
   PartOf<ProcessButtonScreensPart>(ui).DirtyFightPvPObj = &world().create("Duel");
   advance(1.5f);
-  EXPECT_TRUE(logged(eng::LogLevel::debug, "seam battlefieldDirtyFightPvP::RunDirtyFight(\"3\", \"6\")"));
+  EXPECT_TRUE(handedOver(lines, "tile position 3"));
+  battlefieldDirtyFightPvP::instance = nullptr;
 }
 
 TEST_F(RequestHelpers, TheTentResultThenTheTentsRefresh) {

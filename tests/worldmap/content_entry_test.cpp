@@ -53,7 +53,8 @@ TEST_F(ContentEntry, EachStateOpensItsContentOrSendsItsRequest) {
   } cases[] = {
       {UI::DimentionCrack, {}, {"ProcessButton::OpenDimentionCrack()"}, {9}},
       {UI::rewardlastevent, {"50,,,"}, {}},
-      {UI::DirtyFight, {"93,,,"}, {}},
+      // The local server answers with the four duel entry records, each with the duel music.
+      {UI::DirtyFight, {"93,,,"}, {}, {12, 12, 12, 12}},
       {UI::noticemessage, {"128,,,"}, {}},
       {UI::DirtyFightTotal, {"209,,,"}, {}},
       {UI::DirtyFightTotalEnter, {"215,,,"}, {}, {22}},

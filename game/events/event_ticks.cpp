@@ -10,7 +10,7 @@
 #include "game/data/game_data_manager.h"
 #include "game/data/player/device_time.h"
 #include "game/events/process_button_events_part.h"
-#include "game/lobby/process_button_lobby_part.h"
+#include "game/lobby/process_button_lobby_menu_part.h"
 #include "game/net/game_manager.h"
 #include "game/events/event_windows.h"
 #include "game/ui/loop_support.h"
@@ -188,7 +188,7 @@ void ProcessButtonEventsPart::TickLobbyBanner(int64_t serverNow) {
   }
   const auto event = Current(self);
   if (!event) return;
-  PartOf<ProcessButtonLobbyPart>(self).SetEventName();
+  PartOf<ProcessButtonLobbyMenuPart>(self).SetEventName();
   const auto window = eventwindows::RankingEvent(event->row, event->schedule, serverNow);
   if (auto* picture = bannerParts.Get<eng::ui::Texture>(*banner, "Hunting/Texture")) {
     const std::string path = "Event/" + GameDataManager::GetRankEventData(event->row, Idx(Event::icon));

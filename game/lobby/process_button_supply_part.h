@@ -13,6 +13,9 @@ class ProcessButtonSupplyPart {
   // while the screen's count labels show none ready.
   void getstatfortime(int32_t type);
   void btnGetAllClick();
+  // The lobby girl's supply box opens the supply screen; the power panel opens or closes.
+  void GoToSupply();
+  void OpenMyPower(bool open);
 
   static void BindHandlers(eng::ui::Handlers<ProcessButton>& t);
 

@@ -23,6 +23,9 @@
 #include "game/items/process_button_item_growth_part.h"
 #include "game/items/process_button_items_part.h"
 #include "game/lobby/process_button_lobby_part.h"
+#include "game/lobby/process_button_talk_balloon_part.h"
+#include "game/lobby/process_button_main_girl_part.h"
+#include "game/lobby/process_button_daily_mission_part.h"
 #include "game/lobby/process_button_supply_part.h"
 #include "game/lobby/process_button_lobby_menu_part.h"
 #include "game/lobby/process_button_daily_reward_part.h"
@@ -70,6 +73,9 @@ class ProcessButton : public eng::Behaviour,
                       public ProcessButtonConfirmPart,
                       public ProcessButtonDetailPart,
                       public ProcessButtonLobbyPart,
+                      public ProcessButtonTalkBalloonPart,
+                      public ProcessButtonMainGirlPart,
+                      public ProcessButtonDailyMissionPart,
                       public ProcessButtonSupplyPart,
                       public ProcessButtonLobbyMenuPart,
                       public ProcessButtonDailyRewardPart,

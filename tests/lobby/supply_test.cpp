@@ -11,7 +11,7 @@
 #include "game/client/text_manager.h"
 #include "game/data/game_data_manager.h"
 #include "game/data/player/device_time.h"
-#include "game/lobby/process_button_lobby_part.h"
+#include "game/lobby/process_button_supply_part.h"
 #include "game/lobby/supply_stock.h"
 #include "game/net/game_manager.h"
 #include "game/net/request_kinds.h"
@@ -307,10 +307,10 @@ TEST_F(Supply, ThePowerPanelOpensAndClosesItsDetails) {
   details.set_active(false);
   ClearSounds();
   // The panel's buttons carry these calls (bound at the controller's start).
-  PartOf<ProcessButtonLobbyPart>(ui()).OpenMyPower(true);
+  PartOf<ProcessButtonSupplyPart>(ui()).OpenMyPower(true);
   EXPECT_TRUE(details.active_self());
   EXPECT_EQ(BackKeyManager::CurrentBackKeyAction(), panel.find("OnOff/Sprite"));
-  PartOf<ProcessButtonLobbyPart>(ui()).OpenMyPower(false);
+  PartOf<ProcessButtonSupplyPart>(ui()).OpenMyPower(false);
   EXPECT_FALSE(details.active_self());
   EXPECT_EQ(Sounds(), (std::vector<int32_t>{static_cast<int32_t>(SoundType::Button12),
                                             static_cast<int32_t>(SoundType::Button12)}));

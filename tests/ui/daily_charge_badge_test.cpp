@@ -8,7 +8,7 @@
 #include "game/data/game_data_manager.h"
 #include "game/data/player/device_time.h"
 #include "game/events/process_button_events_part.h"
-#include "game/lobby/process_button_lobby_part.h"
+#include "game/lobby/process_button_lobby_menu_part.h"
 #include "game/net/game_manager.h"
 #include "game/ui/process_button_fwd.h"
 #include "game/ui/process_button_redpoint_part.h"
@@ -74,7 +74,7 @@ TEST_F(DailyChargeBadge, MatchesThePackageTheScheduleScanChose) {
                                                                  {Pack::needdia, "10"}})});
     PartOf<ProcessButtonEventsPart>(ui()).setDailyPackageDataAtAdmin = c.admin != nullptr;
     PartOf<ProcessButtonEventsPart>(ui()).dailyPackage = c.admin != nullptr ? c.admin : "";
-    PartOf<ProcessButtonLobbyPart>(ui()).Menu_ChargeReward = nullptr;
+    PartOf<ProcessButtonLobbyMenuPart>(ui()).Menu_ChargeReward = nullptr;
     game().playerinfo.Data_int[Int::dailychargecrystal] = 10;
     game().playerinfo.Data_string[Str::dailycharge] = "0";
     PartOf<ProcessButtonRedPointPart>(ui()).updateredpoint();

@@ -19,4 +19,5 @@ void ProcessButtonLobbyPart::BindHandlers(eng::ui::Handlers<ProcessButton>& t) {
 void ProcessButtonMainGirlPart::BindHandlers(eng::ui::Handlers<ProcessButton>& t) {
   t.add<&ProcessButtonMainGirlPart::maingirlmentrefresh>("maingirlmentrefresh");
   t.add<&ProcessButtonMainGirlPart::ClickMainGirlPresent>("ClickMainGirlPresent");
+  t.add<&ProcessButtonMainGirlPart::click_relation_choiemaingirl>("click_relation_choiemaingirl");
 }

@@ -255,5 +255,6 @@ void ProcessButtonLobbyMenuPart::BindHandlers(eng::ui::Handlers<ProcessButton>& 
   t.add<&ProcessButtonLobbyMenuPart::clickmenu_item>("clickmenu_item");
   t.add<&ProcessButtonLobbyMenuPart::clickmenu_girlinfo>("clickmenu_girlinfo");
   t.add<&ProcessButtonLobbyMenuPart::OpenDailyPackage>("OpenDailyPackage");
+  t.add<&ProcessButtonLobbyMenuPart::OpenEventHotTimePopUp>("OpenEventHotTimePopUp");
   t.add<&ProcessButtonShopPart::OpenPurchaseEventSelect>("OpenPurchaseEventSelect");
 }

@@ -1,8 +1,6 @@
 // The lobby's operations that are not built yet: each only writes a debug line naming itself.
 #include "engine/ui/click_list.h"
 #include "game/lobby/process_button_lobby_part.h"
-#include "game/lobby/process_button_main_girl_part.h"
-#include "game/lobby/process_button_lobby_menu_part.h"
 #include "game/net/game_manager.h"
 #include "game/seams.h"
 #include "game/ui/process_button_fwd.h"
@@ -59,19 +57,12 @@ void ProcessButtonLobbyPart::OnCheckCoffeeHouseReward(std::string data) {
 void GameManagerLobbyPart::ChangeBackground(int32_t iSelect) {
   seams::Seam("GameManager::ChangeBackground", iSelect);
 }
-eng::Routine ProcessButtonLobbyMenuPart::delayplayFX(float delay, int32_t position, eng::ui::ObjectRef /*fx*/,
-                                                 std::string grid) {
-  seams::Seam("ProcessButton::delayplayFX", delay, position, seams::Quoted(grid));
-  co_return;
-}
 void ProcessButtonLobbyPart::OnClickToStudyComplate(int32_t chair, int32_t girlIndex) {
   seams::Seam("ProcessButton::OnClickToStudyComplate", chair, girlIndex);
 }
 void ProcessButtonLobbyPart::OnClickToStudyComplateAll() {
   seams::Seam("ProcessButton::OnClickToStudyComplateAll");
 }
-void ProcessButtonMainGirlPart::maingirlmentrefresh() { seams::Seam("ProcessButton::maingirlmentrefresh"); }
-void ProcessButtonMainGirlPart::ClickMainGirlPresent() { seams::Seam("ProcessButton::ClickMainGirlPresent"); }
 void ProcessButtonLobbyPart::OnClickScenarioBtn() { seams::Seam("ProcessButton::OnClickScenarioBtn"); }
 void ProcessButtonLobbyPart::setLocalPush() { seams::Seam("ProcessButton::setLocalPush"); }
 void ProcessButtonLobbyPart::SetupCoupon() { seams::Seam("ProcessButton::SetupCoupon"); }

@@ -70,6 +70,14 @@ class ProcessButtonLobbyMenuPart {
   void ShowLobbyNoticePopup();
   // Seam: the notice's detail popup.
   void OpenNoticeMessageDetatil(std::string notice, std::string number, bool lobby);
+  // Seams: the notice list with its seen marks, and the notices' badge.
+  void OpenNoticeMessage(std::string notices, std::string seen);
+  void NoticeMessageRedDot();
+  // Set by the attendance reward's reply: the attendance popup keeps its day.
+  bool NoChnageDayIndex = false;
+
+  // The event's bonus-time explanation, from `admin_RankingeventBuff`.
+  void OpenEventHotTimePopUp();
 
   // The event banner's title from the running ranking event's row.
   void SetEventName();

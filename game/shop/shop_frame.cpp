@@ -102,7 +102,7 @@ void ProcessButtonShopPart::UpdatePurchaseIcons() {
     fx->set_active(true);
     const auto* shine = fx->try_find<eng::ui::AnimationPlayer>("Reflection/Reflection");
     if ((shine == nullptr || !shine->playing()) && !started) {
-      AsBehaviour(self).start_routine(PartOf<ProcessButtonLobbyMenuPart>(self).delayplayFX(3, static_cast<int32_t>(i), icon, "purchase"));
+      AsBehaviour(self).start_routine(PartOf<ProcessButtonLobbyMenuPart>(self).delayplayFX(3, static_cast<int32_t>(i), fx->try_find("Reflection/Reflection"), "purchase"));
       started = true;
     }
   }

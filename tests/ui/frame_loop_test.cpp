@@ -331,12 +331,16 @@ TEST_F(FrameLoop, FlyInsPurchaseShinesBalloonsDuelsAndBattles) {
   MakeWidget<eng::ui::AnimationPlayer>(*grid, "Icon0/FX/Reflection/Reflection");
   MakePath(*grid, "Icon1");
   MakePath(*grid, "Icon2/FX").set_active(false);
-  Mark();
   step(3);
-  EXPECT_EQ(Seams("delayplayFX"), (std::vector<std::string>{"delayplayFX(3, 0, \"purchase\")",
-                                                            "delayplayFX(3, 2, \"purchase\")"}));
+  auto& flags = PartOf<ProcessButtonShopPart>(ui()).playFlag_purchaseFX;
   EXPECT_TRUE(grid->find("Icon2/FX")->active_self());
-  EXPECT_EQ(PartOf<ProcessButtonShopPart>(ui()).playFlag_purchaseFX.size(), 3u);
+  EXPECT_EQ(flags.size(), 3u);
+  EXPECT_TRUE(flags[0] && !flags[1] && flags[2]) << "started for the icons with an effect";
+  auto* shine = grid->find<eng::ui::AnimationPlayer>("Icon0/FX/Reflection/Reflection");
+  EXPECT_FALSE(shine->playing());
+  advance(3.1f);
+  EXPECT_TRUE(shine->playing()) << "3 s after the icon was placed";
+  EXPECT_FALSE(flags[0]) << "free to start again once this shine is over";
 
   // Talk balloons come back once their time passed, checked once a minute.
   PartOf<ProcessButtonTalkBalloonPart>(ui()).talkballon2 = false;

@@ -374,7 +374,13 @@ bool MenuBuild::PurchaseRow(Placed& p) {
       const std::optional<int64_t> start = DateOf(fields[0]);
       if (!start) return false;
       p.coverRotation = *start > m_now;
-      const std::string_view packageRow = p.coverRotation ? (fields.size() > 3 ? fields[3] : "") : fields[2];
+      // A rotation that has not started shows the package of field 3; without one there is
+      // nothing to cover.
+      if (p.coverRotation && fields.size() <= 3) {
+        eng::log_warning("ProcessButton::initMenu: rotation package {} starts later but names no package", rotation);
+        return false;
+      }
+      const std::string_view packageRow = p.coverRotation ? fields[3] : fields[2];
       using R = GameDataManager::rotationPackage_;
       const int64_t pkg = Int64Or(packageRow);
       if (*start + Int64Or(GameDataManager::rotationPackage(pkg, R::time)) * kDay < m_now) return false;

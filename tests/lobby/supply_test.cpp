@@ -5,6 +5,7 @@
 
 #include "engine/core/object.h"
 #include "engine/ui/button.h"
+#include "engine/ui/controls.h"
 #include "engine/ui/widgets.h"
 #include "game/client/back_key_manager.h"
 #include "game/client/sound/sound_manager.h"
@@ -290,6 +291,34 @@ TEST_F(SupplyReply, TheCollectAllJackpotSequence) {
     }
     advance(5.0f);
   }
+}
+
+TEST_F(SupplyReply, CollectionsPlayTheirGetEffects) {
+  // The playing effects of a block's get effect, as "Money_0 Money_3".
+  const auto playing = [this](const std::string& effect) {
+    std::string out;
+    for (int i = 0; i < 7; ++i) {
+      const auto* p = Screen().try_find<eng::ui::ParticlePlayer>(effect + "/Money_" + std::to_string(i));
+      if (p != nullptr && p->playing()) out += (out.empty() ? "" : " ") + std::string("Money_") + std::to_string(i);
+    }
+    return out;
+  };
+  // One collection plays the first idle effect; the next one the next.
+  Reply("4,True,1,100,25,,False");
+  EXPECT_EQ(playing("Money/MoneyGetEffect"), "Money_0");
+  Reply("4,True,1,125,25,,False");
+  EXPECT_EQ(playing("Money/MoneyGetEffect"), "Money_0 Money_1");
+  // A jackpot plays none.
+  Reply("4,True,2,7,3,,True");
+  EXPECT_EQ(playing("Ticket/TicketGetEffect"), "");
+  // Collect-all plays every idle one of the five of each flagged block; the stat block has
+  // seven, two of which only single collections reach.
+  Reply("4,True,4,0#1#1,0,3,False");
+  EXPECT_EQ(playing("Ticket/TicketGetEffect"), "Money_0 Money_1 Money_2 Money_3 Money_4");
+  EXPECT_EQ(playing("Ability/AbilityGetEffect"), "Money_0 Money_1 Money_2 Money_3 Money_4");
+  Reply("4,True,3,40,2,1,False");
+  EXPECT_EQ(playing("Ability/AbilityGetEffect"), "Money_0 Money_1 Money_2 Money_3 Money_4 Money_5");
+  EXPECT_EQ(playing("Money/MoneyGetEffect"), "Money_0 Money_1") << "an unflagged block plays nothing";
 }
 
 TEST_F(SupplyReply, TheMoneyJackpotLabelsCarryTheCount) {

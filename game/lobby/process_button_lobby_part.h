@@ -59,7 +59,6 @@ class ProcessButtonLobbyPart {
   eng::Object* Build_market(std::string actionvalue);
   eng::Object* Build_BackGround(std::string actionvalue);
   eng::Object* Build_Supply(std::string actionvalue);
-  eng::Object* Build_MyInfo(std::string actionvalue);
 
   // Seams: the study room and the market's screens.
   void OpenStudy();

@@ -12,7 +12,7 @@
 #include "game/events/event_windows.h"
 #include "game/events/process_button_event_data_part.h"
 #include "game/events/process_button_events_part.h"
-#include "game/lobby/process_button_lobby_part.h"
+#include "game/lobby/process_button_lobby_menu_part.h"
 #include "game/net/game_manager.h"
 #include "game/ui/loop_support.h"
 #include "game/ui/process_button_content_part.h"
@@ -190,7 +190,7 @@ void ProcessButtonEventsPart::TickLobbyBanner(int64_t serverNow) {
   }
   const auto event = Current(self);
   if (!event) return;
-  PartOf<ProcessButtonLobbyPart>(self).SetEventName();
+  PartOf<ProcessButtonLobbyMenuPart>(self).SetEventName();
   const auto window = eventwindows::RankingEvent(event->row, event->schedule, serverNow);
   if (auto* picture = bannerParts.Get<eng::ui::Texture>(*banner, "Hunting/Texture")) {
     const std::string path = "Event/" + GameDataManager::GetRankEventData(event->row, Idx(Event::icon));

@@ -12,7 +12,6 @@ void ProcessButtonEventsPart::BindHandlers(eng::ui::Handlers<ProcessButton>& t) 
   t.add<&ProcessButtonEventsPart::OnClickRankingEventCoinExplain>("OnClickRankingEventCoinExplain");
   t.add<&ProcessButtonEventsPart::OnClickRankingEventCoinExplainOff>("OnClickRankingEventCoinExplainOff");
   t.add<&ProcessButtonEventsPart::switchupdaterankingeventreward>("switchupdaterankingeventreward");
-  t.add<&ProcessButtonEventsPart::OpenEventHotTimePopUp>("OpenEventHotTimePopUp");
   t.add<&ProcessButtonEventsPart::OpenRankingEventRewardPreview>("OpenRankingEventRewardPreview");
   t.add<&ProcessButtonEventsPart::ChangeUIClcik_mainEventPlay>("ChangeUIClcik_mainEventPlay");
   t.add<&ProcessButtonEventsPart::SendHallofFameRespectRank>("SendHallofFameRespectRank");

@@ -26,14 +26,6 @@ void GameManagerEventsHeaderPart::Header_tutorialClear(const ReplyHeader& header
   seams::Seam("GameManager::Header_tutorialClear", header.Describe());
 }
 
-void GameManagerEventsHeaderPart::Header_noticemessage(const ReplyHeader& header) {
-  seams::Seam("GameManager::Header_noticemessage", header.Describe());
-}
-
-void GameManagerEventsHeaderPart::Header_noticemessagereddot(const ReplyHeader& header) {
-  seams::Seam("GameManager::Header_noticemessagereddot", header.Describe());
-}
-
 void GameManagerEventsHeaderPart::Header_PeriodEventRewardAll(const ReplyHeader& header) {
   seams::Seam("GameManager::Header_PeriodEventRewardAll", header.Describe());
 }
@@ -48,12 +40,4 @@ void GameManagerEventsHeaderPart::Header_rankingeventplayAll(const ReplyHeader& 
 
 void GameManagerEventsHeaderPart::Header_getSubRankingEvent(const ReplyHeader& header) {
   seams::Seam("GameManager::Header_getSubRankingEvent", header.Describe());
-}
-
-void GameManagerEventsHeaderPart::Header_AttendanceReward(const ReplyHeader& header) {
-  seams::Seam("GameManager::Header_AttendanceReward", header.Describe());
-}
-
-void GameManagerEventsHeaderPart::Header_DailyMissionPackageReward(const ReplyHeader& header) {
-  seams::Seam("GameManager::Header_DailyMissionPackageReward", header.Describe());
 }

@@ -17,8 +17,6 @@ class GameManagerEventsHeaderPart {
   void Header_startchoicegirl(const ReplyHeader& header);  // `Totalpacket_type::startchoicegirl` 43
   void Header_PeriodEventReward(const ReplyHeader& header);  // `Totalpacket_type::PeriodEventReward` 102
   void Header_tutorialClear(const ReplyHeader& header);  // `Totalpacket_type::tutorialClear` 127
-  void Header_noticemessage(const ReplyHeader& header);  // `Totalpacket_type::noticemessage` 128
-  void Header_noticemessagereddot(const ReplyHeader& header);  // `Totalpacket_type::noticemessagereddot` 129
   void Header_PeriodEventRewardAll(const ReplyHeader& header);  // `Totalpacket_type::PeriodEventRewardAll` 188
   void Header_getUserMainEventDataForReddot(const ReplyHeader& header);  // `Totalpacket_type::getUserMainEventDataForReddot` 189
   void Header_rankingeventplayAll(const ReplyHeader& header);  // `Totalpacket_type::rankingeventplayAll` 199
@@ -29,6 +27,4 @@ class GameManagerEventsHeaderPart {
   void Header_rankingeventChecktimeEnter(const ReplyHeader& header);  // `Totalpacket_type::rankingeventChecktimeEnter` 256
   void Header_getSubRankingEvent(const ReplyHeader& header);  // `Totalpacket_type::getSubRankingEvent` 295
   void Header_FAQ_Reddot(const ReplyHeader& header);  // `Totalpacket_type::FAQ_Reddot` 312
-  void Header_AttendanceReward(const ReplyHeader& header);  // `Totalpacket_type::AttendanceReward` 317
-  void Header_DailyMissionPackageReward(const ReplyHeader& header);  // `Totalpacket_type::DailyMissionPackageReward` 335
 };

@@ -54,7 +54,6 @@ void ProcessButtonEventsPart::updaterankingeventreward(std::string reward, std::
   seams::Seam("ProcessButton::updaterankingeventreward", seams::Quoted(reward), seams::Quoted(eventNumber),
               seams::Quoted(guildReward), seams::Quoted(serverReward));
 }
-void ProcessButtonEventsPart::OpenEventHotTimePopUp() { seams::Seam("ProcessButton::OpenEventHotTimePopUp"); }
 void ProcessButtonEventsPart::OpenRankingEventRewardPreview(std::string rewardIndex) {
   seams::Seam("ProcessButton::OpenRankingEventRewardPreview", seams::Quoted(rewardIndex));
 }

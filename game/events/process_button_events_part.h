@@ -65,8 +65,6 @@ class ProcessButtonEventsPart {
   // Fills the open reward screen's lists from the reward tables.
   void updaterankingeventreward(std::string reward, std::string eventNumber, std::string guildReward,
                                 std::string serverReward);
-  // The hot-time help popup.
-  void OpenEventHotTimePopUp();
   // The reward preview of an event that is not running.
   void OpenRankingEventRewardPreview(std::string rewardIndex);
 

@@ -16,7 +16,7 @@
 #include "game/events/process_button_tutorial_part.h"
 #include "game/girls/process_button_girls_part.h"
 #include "game/lobby/menu_screen_kit.h"
-#include "game/lobby/process_button_lobby_part.h"
+#include "game/lobby/process_button_talk_balloon_part.h"
 #include "game/net/game_manager.h"
 #include "game/net/util_codec.h"
 #include "game/ui/object_helpers.h"
@@ -93,8 +93,8 @@ eng::Object* ProcessButtonGirlsPart::Build_searching(std::string actionvalue) {
   eng::Object* screen = PartOf<ProcessButtonScreensPart>(self).searchobj.get();
   PartOf<ProcessButtonTutorialPart>(self).ProcessTutorial(0, false);
   PartOf<ProcessButtonPopupPart>(self).ChangeLayerUI(ProcessButtonPopupPart::UI_LAYER_STATE::none, ProcessButtonWaitingPart::eWaitingType::none, "");
-  PartOf<ProcessButtonLobbyPart>(self).talkballon4 = false;
-  PartOf<ProcessButtonLobbyPart>(self).UpdateTalkballon();
+  PartOf<ProcessButtonTalkBalloonPart>(self).talkballon4 = false;
+  PartOf<ProcessButtonTalkBalloonPart>(self).UpdateTalkballon();
   const playerinfo* player = menus::Player("the girl search");
   const int64_t level = player != nullptr ? player->Data_int[Int::lv] : 0;
   const Col areaLevels[] = {Col::value1, Col::value2, Col::value3};

@@ -8,7 +8,7 @@
 #include "game/events/process_button_tutorial_part.h"
 #include "game/items/process_button_items_part.h"
 #include "game/lobby/menu_screen_kit.h"
-#include "game/lobby/process_button_lobby_part.h"
+#include "game/lobby/process_button_talk_balloon_part.h"
 #include "game/net/game_manager.h"
 #include "game/ui/process_button_click_part.h"
 #include "game/ui/process_button_frame_part.h"
@@ -42,8 +42,8 @@ eng::Object* ProcessButtonItemsPart::Build_relation(std::string /*actionvalue*/)
   if (relation != nullptr) relation->set_active(true);
   if (GameManager* game = GameManager::instance.get()) game->UpdateInvenGirl(1);
   PartOf<ProcessButtonTutorialPart>(self).delayUpdateTutorialEffect(UI::relation, 0);
-  PartOf<ProcessButtonLobbyPart>(self).talkballon1 = false;
-  PartOf<ProcessButtonLobbyPart>(self).UpdateTalkballon();
+  PartOf<ProcessButtonTalkBalloonPart>(self).talkballon1 = false;
+  PartOf<ProcessButtonTalkBalloonPart>(self).UpdateTalkballon();
   if (relation != nullptr) {
     PartOf<ProcessButtonClickPart>(self).AddOnClickEvent(relation->find("NoItemMessage/Search"), "ChangeUI", UI::searching, std::string());
     // "Top/Close" already goes to the lobby, with its click sound, since the controller
@@ -64,8 +64,8 @@ eng::Object* ProcessButtonItemsPart::Build_item(std::string /*actionvalue*/) {
   ProcessButton& self = ControllerOf(*this);
   eng::Object* property = ShowInventory(self, 1, 1);
   PartOf<ProcessButtonFramePart>(self).UpdateTutorialEffect(UI::item);
-  PartOf<ProcessButtonLobbyPart>(self).talkballon2 = false;
-  PartOf<ProcessButtonLobbyPart>(self).UpdateTalkballon();
+  PartOf<ProcessButtonTalkBalloonPart>(self).talkballon2 = false;
+  PartOf<ProcessButtonTalkBalloonPart>(self).UpdateTalkballon();
   if (property != nullptr) BackKeyManager::SetBackKeyAction(property->find("Close"));
   if (!IsInventoryTab(PartOf<ProcessButtonCorePart>(self).LastUIState)) {
     SoundManager::Instance().Play(SoundType::Voice_Item);

@@ -18,7 +18,6 @@
 #include "game/data/player/player_slots.h"
 #include "game/lobby/lobby_windows.h"
 #include "game/lobby/process_button_achievement_part.h"
-#include "game/lobby/process_button_lobby_part.h"
 #include "game/net/game_manager.h"
 #include "game/net/network_manager.h"
 #include "game/net/text_fields.h"
@@ -81,7 +80,7 @@ int32_t ProcessButtonAchievementPart::GetAchieveIDByTypeValue(const std::string&
   return 0;
 }
 
-void ProcessButtonLobbyPart::updateAchieve() {
+void ProcessButtonAchievementPart::updateAchieve() {
   ProcessButton& ui = ControllerOf(*this);
   auto& core = PartOf<ProcessButtonCorePart>(ui);
   eng::Object* list = core.menuTapObj[static_cast<size_t>(Tab::achieve)].get();

@@ -6,7 +6,7 @@
 #include "engine/ui/widgets.h"
 #include "game/data/game_data_manager.h"
 #include "game/data/player/player_slots.h"
-#include "game/lobby/process_button_lobby_part.h"
+#include "game/lobby/process_button_daily_mission_part.h"
 #include "game/net/text_fields.h"
 #include "game/ui/loop_support.h"
 #include "game/ui/object_helpers.h"
@@ -26,7 +26,7 @@ constexpr eng::ui::Color kClaimed{0.5f, 0.5f, 0.5f, 1.0f};
 
 }  // namespace
 
-void ProcessButtonLobbyPart::dailymissionboxOnOff(int32_t box, std::string name) {
+void ProcessButtonDailyMissionPart::dailymissionboxOnOff(int32_t box, std::string name) {
   eng::Object* list = Menu_DailyMissionList.get();
   if (list == nullptr || box < 1 || box > 5) return;
   const auto& content = PartOf<ProcessButtonContentPart>(*this);
@@ -46,7 +46,7 @@ void ProcessButtonLobbyPart::dailymissionboxOnOff(int32_t box, std::string name)
   if (auto* button = sprite->get<eng::ui::Button>()) button->set_tween_target(nullptr);
 }
 
-void ProcessButtonLobbyPart::openDailymissionboxreward(int32_t box) {
+void ProcessButtonDailyMissionPart::openDailymissionboxreward(int32_t box) {
   using Reward = GameDataManager::dailymissionreward_;
   auto& screens = PartOf<ProcessButtonScreensPart>(*this);
   if (eng::Object* open = screens.dailymissionboxreawwrdobj.get()) open->destroy();

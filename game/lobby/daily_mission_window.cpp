@@ -7,7 +7,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/click_list.h"
 #include "engine/ui/grid.h"
-#include "game/lobby/process_button_lobby_part.h"
+#include "game/lobby/process_button_daily_mission_part.h"
 #include "game/net/network_manager.h"
 #include "game/net/request_kinds.h"
 #include "game/ui/object_helpers.h"
@@ -15,7 +15,7 @@
 #include "game/ui/process_button_fwd.h"
 #include "game/seams.h"
 
-void ProcessButtonLobbyPart::updatedailymission() {
+void ProcessButtonDailyMissionPart::updatedailymission() {
   ProcessButton& ui = ControllerOf(*this);
   const eng::Object* icon = Menu_DailyMission.get();
   eng::Object* list = Menu_DailyMissionList.get();
@@ -43,5 +43,5 @@ void ProcessButtonLobbyPart::updatedailymission() {
   }
 }
 
-void ProcessButtonLobbyPart::dailymissionitemadd(int32_t group) { seams::Seam("ProcessButton::dailymissionitemadd", group); }
-void ProcessButtonLobbyPart::updatedailymissionpackage() { seams::Seam("ProcessButton::updatedailymissionpackage"); }
+void ProcessButtonDailyMissionPart::dailymissionitemadd(int32_t group) { seams::Seam("ProcessButton::dailymissionitemadd", group); }
+void ProcessButtonDailyMissionPart::updatedailymissionpackage() { seams::Seam("ProcessButton::updatedailymissionpackage"); }

@@ -4,7 +4,7 @@
 #include "engine/core/object.h"
 #include "game/data/game_data_manager.h"
 #include "game/data/player/device_time.h"
-#include "game/lobby/process_button_lobby_part.h"
+#include "game/lobby/process_button_main_girl_part.h"
 #include "game/net/game_manager.h"
 #include "game/net/text_fields.h"
 #include "game/ui/object_helpers.h"
@@ -41,7 +41,7 @@ int64_t RipeningHours(const std::string& grade) {
 
 }  // namespace
 
-void ProcessButtonLobbyPart::UpdateLobbyGirlTime() {
+void ProcessButtonMainGirlPart::UpdateLobbyGirlTime() {
   ProcessButton& self = ControllerOf(*this);
   if (PartOf<ProcessButtonCorePart>(self).curUIState != ProcessButtonCorePart::UI_STATE::lobby) {
     AsBehaviour(self).cancel_invoke("UpdateLobbyGirlTime");

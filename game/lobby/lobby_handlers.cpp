@@ -1,20 +1,23 @@
 #include "engine/ui/click_list.h"
 #include "engine/ui/handlers.h"
 #include "game/lobby/process_button_lobby_part.h"
+#include "game/lobby/process_button_main_girl_part.h"
 #include "game/ui/process_button_fwd.h"
 #include "game/ui/process_button_popup_part.h"
 
 void ProcessButtonLobbyPart::BindHandlers(eng::ui::Handlers<ProcessButton>& t) {
-  t.add<&ProcessButtonLobbyPart::OpenMyPower>("OpenMyPower");
   t.add<&ProcessButtonLobbyPart::SetupLogout>("SetupLogout");
   t.add<&ProcessButtonLobbyPart::OnClickToStudyComplate>("OnClickToStudyComplate");
   t.add<&ProcessButtonLobbyPart::OnClickToStudyComplateAll>("OnClickToStudyComplateAll");
-  t.add<&ProcessButtonLobbyPart::maingirlmentrefresh>("maingirlmentrefresh");
-  t.add<&ProcessButtonLobbyPart::ClickMainGirlPresent>("ClickMainGirlPresent");
-  t.add<&ProcessButtonLobbyPart::GoToSupply>("GoToSupply");
   t.add<&ProcessButtonLobbyPart::setupmode>("setupmode");
   t.add<&ProcessButtonLobbyPart::OnClickScenarioBtn>("OnClickScenarioBtn");
   t.add<&ProcessButtonLobbyPart::setLocalPush>("setLocalPush");
   t.add<&ProcessButtonLobbyPart::SetupCoupon>("SetupCoupon");
   t.add<&ProcessButtonLobbyPart::OpenSupplyRule>("OpenSupplyRule");
+}
+
+void ProcessButtonMainGirlPart::BindHandlers(eng::ui::Handlers<ProcessButton>& t) {
+  t.add<&ProcessButtonMainGirlPart::maingirlmentrefresh>("maingirlmentrefresh");
+  t.add<&ProcessButtonMainGirlPart::ClickMainGirlPresent>("ClickMainGirlPresent");
+  t.add<&ProcessButtonMainGirlPart::click_relation_choiemaingirl>("click_relation_choiemaingirl");
 }

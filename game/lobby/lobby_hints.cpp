@@ -8,7 +8,7 @@
 #include "game/data/player/player_slots.h"
 #include "game/events/process_button_event_data_part.h"
 #include "game/lobby/process_button_lobby_menu_part.h"
-#include "game/lobby/process_button_lobby_part.h"
+#include "game/lobby/process_button_talk_balloon_part.h"
 #include "game/net/game_manager.h"
 #include "game/net/text_fields.h"
 #include "game/ui/object_helpers.h"
@@ -26,7 +26,7 @@ constexpr int64_t kHintsFromGuide = 22;
 
 }  // namespace
 
-void ProcessButtonLobbyPart::UpdateTalkballon() {
+void ProcessButtonTalkBalloonPart::UpdateTalkballon() {
   ProcessButton& ui = ControllerOf(*this);
   const GameManager* game = GameManager::instance.get();
   auto& core = PartOf<ProcessButtonCorePart>(ui);
@@ -59,7 +59,7 @@ void ProcessButtonLobbyPart::UpdateTalkballon() {
   }
 }
 
-void ProcessButtonLobbyPart::SetEventName() {
+void ProcessButtonLobbyMenuPart::SetEventName() {
   ProcessButton& ui = ControllerOf(*this);
   eng::Object* banner = PartOf<ProcessButtonCorePart>(ui).LobbyrankingeventBanner.get();
   const std::optional<int32_t> row = net::ReadInt32(PartOf<ProcessButtonEventDataPart>(ui).rankingeventindex);

@@ -17,7 +17,7 @@
 #include "game/events/process_button_event_data_part.h"
 #include "game/lobby/lobby_windows.h"
 #include "game/lobby/process_button_lobby_menu_part.h"
-#include "game/lobby/process_button_lobby_part.h"
+#include "game/lobby/process_button_daily_mission_part.h"
 #include "game/net/file_manager.h"
 #include "game/net/game_manager.h"
 #include "game/net/request_kinds.h"
@@ -260,7 +260,7 @@ bool MenuBuild::Skipped(int32_t row, Placed& p) {
     p.icon = icon;
     p.dot = true;
   }
-  if (p.icon == "LobbyContestIcon" && PartOf<ProcessButtonLobbyPart>(m_ui).ContestOn.empty()) return true;
+  if (p.icon == "LobbyContestIcon" && PartOf<ProcessButtonLobbyMenuPart>(m_ui).ContestOn.empty()) return true;
   return p.actiontype == "6";
 }
 
@@ -374,7 +374,13 @@ bool MenuBuild::PurchaseRow(Placed& p) {
       const std::optional<int64_t> start = DateOf(fields[0]);
       if (!start) return false;
       p.coverRotation = *start > m_now;
-      const std::string_view packageRow = p.coverRotation ? (fields.size() > 3 ? fields[3] : "") : fields[2];
+      // A rotation that has not started shows the package of field 3; without one there is
+      // nothing to cover.
+      if (p.coverRotation && fields.size() <= 3) {
+        eng::log_warning("ProcessButton::initMenu: rotation package {} starts later but names no package", rotation);
+        return false;
+      }
+      const std::string_view packageRow = p.coverRotation ? fields[3] : fields[2];
       using R = GameDataManager::rotationPackage_;
       const int64_t pkg = Int64Or(packageRow);
       if (*start + Int64Or(GameDataManager::rotationPackage(pkg, R::time)) * kDay < m_now) return false;
@@ -529,7 +535,7 @@ void Place(ProcessButton& ui, eng::Object& lobby, const Placed& p) {
     auto& list = PartOf<ProcessButtonShopPart>(ui).LobbypackageList;
     if (std::find(list.begin(), list.end(), p.icon) == list.end()) list.push_back(p.icon);
   }
-  if (p.icon == "LobbyContestIcon") ui::ShowAt(item, "Dot", PartOf<ProcessButtonLobbyPart>(ui).contestReddot);
+  if (p.icon == "LobbyContestIcon") ui::ShowAt(item, "Dot", PartOf<ProcessButtonLobbyMenuPart>(ui).contestReddot);
   if (p.icon == "LobbyMail") menu.postBoxObj = item->handle();
   if (p.icon == "LobbyGachaStore") menu.GachaObj = item->handle();
   if (p.isAttendance) menu.LobbyattendenceObj = item->handle();
@@ -562,7 +568,6 @@ void ClearGrids(eng::Object& lobby) {
 void ProcessButtonLobbyMenuPart::initMenu() {
   ProcessButton& ui = ControllerOf(*this);
   auto& core = PartOf<ProcessButtonCorePart>(ui);
-  auto& lobbyPart = PartOf<ProcessButtonLobbyPart>(ui);
   GameManager* game = GameManager::instance.get();
   eng::Object* lobby = core.MainUIObj[static_cast<size_t>(ProcessButtonCorePart::eMainUI::lobby)].get();
   if (game == nullptr || lobby == nullptr) {
@@ -576,23 +581,23 @@ void ProcessButtonLobbyMenuPart::initMenu() {
   auto& click = PartOf<ProcessButtonClickPart>(ui);
 
   if (eng::Object* mission = NewItem(ui, *lobby, Grid::normal)) {
-    lobbyPart.Menu_DailyMission = mission->handle();
+    PartOf<ProcessButtonDailyMissionPart>(ui).Menu_DailyMission = mission->handle();
     ui::SetSpriteAt(mission, "IconLobby", "LobbyDailyMission");
   }
-  if (!lobbyPart.Menu_DailyMissionList.alive()) {
+  if (!PartOf<ProcessButtonDailyMissionPart>(ui).Menu_DailyMissionList.alive()) {
     if (eng::Object* list = core.GetPrefabsBase("LobbyMenu/DailyMission", lobby, false)) {
-      lobbyPart.Menu_DailyMissionList = list->handle();
+      PartOf<ProcessButtonDailyMissionPart>(ui).Menu_DailyMissionList = list->handle();
     }
   }
-  SetActive(lobbyPart.Menu_DailyMissionList.get(), false);
+  SetActive(PartOf<ProcessButtonDailyMissionPart>(ui).Menu_DailyMissionList.get(), false);
   if (eng::Object* charge = NewItem(ui, *lobby, Grid::purchase)) {
-    lobbyPart.Menu_ChargeReward = charge->handle();
+    PartOf<ProcessButtonLobbyMenuPart>(ui).Menu_ChargeReward = charge->handle();
     ui::SetSpriteAt(charge, "IconLobby", "LobbyIconChargeReward");
     for (const char* part : {"GradeTab", "FXSpecial", "FXPower"}) ui::ShowAt(charge, part, false);
     click.AddOnClickEvent(charge, "OpenDailyPackage", std::string("1"), std::string());
   }
   if (eng::Object* hunting = NewItem(ui, *lobby, Grid::special)) {
-    lobbyPart.LobbyBanner = hunting->handle();
+    PartOf<ProcessButtonLobbyMenuPart>(ui).LobbyBanner = hunting->handle();
     hunting->set_name("LobbyHuntingBanner");
     ui::SetSpriteAt(hunting, "IconLobby", "LobbyHunting");
     const int64_t killing = player.Data_int[Int::killing_search];
@@ -610,7 +615,7 @@ void ProcessButtonLobbyMenuPart::initMenu() {
     if (std::optional<Placed> placed = build.Judge(row)) Place(ui, *lobby, *placed);
   }
 
-  if (eng::Object* special = lobbyPart.Menu_SpecialPackage.get()) {
+  if (eng::Object* special = PartOf<ProcessButtonLobbyMenuPart>(ui).Menu_SpecialPackage.get()) {
     ui::TryShowAt(special, "Dot", PartOf<ProcessButtonRedPointPart>(ui).CheckPremiumPackageReddot());
   }
   for (const char* name : kGridNames) {
@@ -618,15 +623,15 @@ void ProcessButtonLobbyMenuPart::initMenu() {
     if (auto* layout = grid != nullptr ? grid->get<eng::ui::Grid>() : nullptr) layout->reposition();
   }
   SetActive(core.LobbyrankingeventBanner.get(), true);
-  if (eng::Object* mission = lobbyPart.Menu_DailyMission.get()) {
+  if (eng::Object* mission = PartOf<ProcessButtonDailyMissionPart>(ui).Menu_DailyMission.get()) {
     if (auto* icon = mission->find<eng::ui::Widget>("IconLobby")) icon->set_color({});
     ui::ShowAt(mission, "Dot", PartOf<ProcessButtonRedPointPart>(ui).GetRedPointInfo(RP::dailymission));
     click.AddOnClickEvent(mission, "click_lobbyetc", int32_t{1});
-    if (eng::Object* list = lobbyPart.Menu_DailyMissionList.get()) {
+    if (eng::Object* list = PartOf<ProcessButtonDailyMissionPart>(ui).Menu_DailyMissionList.get()) {
       click.AddOnClickEvent(list->find("Mission/Back/Sprite"), "click_lobbyetc", int32_t{1});
     }
   }
-  lobbyPart.updatedailymission();
+  PartOf<ProcessButtonDailyMissionPart>(ui).updatedailymission();
   PlaceSpecialPricePackage();
   PlaceVipBonusTimer();
   PartOf<ProcessButtonRedPointPart>(ui).updateredpoint();

@@ -19,7 +19,7 @@
 #include "game/data/player/player_slots.h"
 #include "game/lobby/lobby_windows.h"
 #include "game/lobby/process_button_lobby_menu_part.h"
-#include "game/lobby/process_button_lobby_part.h"
+#include "game/lobby/process_button_daily_mission_part.h"
 #include "game/net/file_manager.h"
 #include "game/net/game_manager.h"
 #include "game/net/request_kinds.h"
@@ -214,7 +214,7 @@ void ProcessButtonLobbyMenuPart::click_lobbyetc(int32_t type) {
   ProcessButton& ui = ControllerOf(*this);
   SoundManager::Instance().Play(SoundType::SE_ButtonClick);
   if (type != 1) return;
-  eng::Object* list = PartOf<ProcessButtonLobbyPart>(ui).Menu_DailyMissionList.get();
+  eng::Object* list = PartOf<ProcessButtonDailyMissionPart>(ui).Menu_DailyMissionList.get();
   if (list == nullptr) return;
   list->set_active(!list->active_self());
   if (list->active_self()) {
@@ -233,13 +233,13 @@ void ProcessButtonLobbyMenuPart::click_lobbyetc(int32_t type) {
 void ProcessButtonLobbyMenuPart::clickmenu_item(eng::ui::ObjectRef /*obj*/, bool /*flag*/) {
   ProcessButton& ui = ControllerOf(*this);
   SoundManager::Instance().Play(SoundType::SE_ButtonClick);
-  AsBehaviour(ui).start_routine(InvertLater(PartOf<ProcessButtonLobbyPart>(ui).menu_lobby_item));
+  AsBehaviour(ui).start_routine(InvertLater(PartOf<ProcessButtonLobbyMenuPart>(ui).menu_lobby_item));
 }
 
 void ProcessButtonLobbyMenuPart::clickmenu_girlinfo(eng::ui::ObjectRef /*obj*/, bool /*flag*/) {
   ProcessButton& ui = ControllerOf(*this);
   SoundManager::Instance().Play(SoundType::SE_ButtonClick);
-  AsBehaviour(ui).start_routine(InvertLater(PartOf<ProcessButtonLobbyPart>(ui).menu_lobby_girlinfo));
+  AsBehaviour(ui).start_routine(InvertLater(PartOf<ProcessButtonLobbyMenuPart>(ui).menu_lobby_girlinfo));
 }
 
 void ProcessButtonLobbyMenuPart::OpenDailyPackage(std::string index, std::string actionvalue) {
@@ -255,5 +255,6 @@ void ProcessButtonLobbyMenuPart::BindHandlers(eng::ui::Handlers<ProcessButton>& 
   t.add<&ProcessButtonLobbyMenuPart::clickmenu_item>("clickmenu_item");
   t.add<&ProcessButtonLobbyMenuPart::clickmenu_girlinfo>("clickmenu_girlinfo");
   t.add<&ProcessButtonLobbyMenuPart::OpenDailyPackage>("OpenDailyPackage");
+  t.add<&ProcessButtonLobbyMenuPart::OpenEventHotTimePopUp>("OpenEventHotTimePopUp");
   t.add<&ProcessButtonShopPart::OpenPurchaseEventSelect>("OpenPurchaseEventSelect");
 }

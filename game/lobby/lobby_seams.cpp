@@ -57,19 +57,12 @@ void ProcessButtonLobbyPart::OnCheckCoffeeHouseReward(std::string data) {
 void GameManagerLobbyPart::ChangeBackground(int32_t iSelect) {
   seams::Seam("GameManager::ChangeBackground", iSelect);
 }
-eng::Routine ProcessButtonLobbyPart::delayplayFX(float delay, int32_t position, eng::ui::ObjectRef /*fx*/,
-                                                 std::string grid) {
-  seams::Seam("ProcessButton::delayplayFX", delay, position, seams::Quoted(grid));
-  co_return;
-}
 void ProcessButtonLobbyPart::OnClickToStudyComplate(int32_t chair, int32_t girlIndex) {
   seams::Seam("ProcessButton::OnClickToStudyComplate", chair, girlIndex);
 }
 void ProcessButtonLobbyPart::OnClickToStudyComplateAll() {
   seams::Seam("ProcessButton::OnClickToStudyComplateAll");
 }
-void ProcessButtonLobbyPart::maingirlmentrefresh() { seams::Seam("ProcessButton::maingirlmentrefresh"); }
-void ProcessButtonLobbyPart::ClickMainGirlPresent() { seams::Seam("ProcessButton::ClickMainGirlPresent"); }
 void ProcessButtonLobbyPart::OnClickScenarioBtn() { seams::Seam("ProcessButton::OnClickScenarioBtn"); }
 void ProcessButtonLobbyPart::setLocalPush() { seams::Seam("ProcessButton::setLocalPush"); }
 void ProcessButtonLobbyPart::SetupCoupon() { seams::Seam("ProcessButton::SetupCoupon"); }

@@ -8,6 +8,7 @@
 #include "game/client/back_key_manager.h"
 #include "game/events/process_button_tutorial_part.h"
 #include "game/lobby/menu_screen_kit.h"
+#include "game/lobby/process_button_achievement_part.h"
 #include "game/lobby/process_button_lobby_part.h"
 #include "game/net/game_manager.h"
 #include "game/ui/object_helpers.h"
@@ -92,7 +93,7 @@ eng::Object* ProcessButtonLobbyPart::Build_dailyreward(std::string /*actionvalue
 eng::Object* ProcessButtonLobbyPart::Build_achieve(std::string /*actionvalue*/) {
   ProcessButton& self = ControllerOf(*this);
   PartOf<ProcessButtonCorePart>(self).menuTapObj[static_cast<std::size_t>(Tab::achieve)] = PartOf<ProcessButtonCorePart>(self).GetPrefabs("Achievement/Achievements");
-  updateAchieve();
+  PartOf<ProcessButtonAchievementPart>(*this).updateAchieve();
   return PartOf<ProcessButtonCorePart>(self).menuTapObj[static_cast<std::size_t>(Tab::achieve)].get();
 }
 

@@ -19,7 +19,7 @@
 #include "game/data/game_data_manager.h"
 #include "game/data/lookups/gamedata_lookups.h"
 #include "game/lobby/menu_screen_kit.h"
-#include "game/lobby/process_button_lobby_part.h"
+#include "game/lobby/process_button_supply_part.h"
 #include "game/net/game_manager.h"
 #include "game/net/text_fields.h"
 #include "game/net/topbar/supply_stat_sums.h"
@@ -257,7 +257,7 @@ void DrawEmblemList(ProcessButton& ui, eng::Object& screen, const playerinfo& pl
 
 }  // namespace
 
-eng::Object* ProcessButtonLobbyPart::Build_MyInfo(std::string /*actionvalue*/) {
+eng::Object* ProcessButtonSupplyPart::Build_MyInfo(std::string /*actionvalue*/) {
   ProcessButton& self = ControllerOf(*this);
   if (eng::Object* old = PartOf<ProcessButtonScreensPart>(self).myinfoobj.get()) old->destroy();
   PartOf<ProcessButtonScreensPart>(self).myinfoobj = PartOf<ProcessButtonCorePart>(self).GetPrefabs("mainUI/MyInformation");

@@ -16,6 +16,8 @@ class ProcessButtonAchievementPart {
   void missionreward(eng::ui::ObjectRef effect, int32_t kind, int32_t type);
   void missiconclearAll();
   void AchievementsAlertPopUp();
+  // The achievement tab's rows, its close button and back key.
+  void updateAchieve();
 
   // The `id` of the first achievement row of that type and step; 0 when none.
   static int32_t GetAchieveIDByTypeValue(const std::string& type, int64_t step);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/handle.h"
+#include "engine/core/routine.h"
 #include "engine/ui/object_ref.h"
 
 #include "game/ui/process_button_fwd.h"
@@ -13,6 +14,15 @@
 // them.
 class ProcessButtonLobbyMenuPart {
  public:
+  // The lobby menu's entries.
+  eng::Handle<eng::Object> Menu_ItemLobby, Menu_Lobby, Menu_Postbox, Menu_Achievement, Menu_Monthpack,
+      Menu_FirstCharge, Menu_Store, Menu_ChargeReward, Menu_Package, Menu_SpecialPackage, Menu_BackGround,
+      LobbyBanner;
+  bool menu_lobby_item = true;
+  bool menu_lobby_girlinfo = true;
+  // The contest entry of the lobby menu, as the lobby-menu reply gives it.
+  std::string ContestOn;
+  bool contestReddot = false;
   // Items of the latest build; a row not placed again leaves a destroyed item behind.
   eng::Handle<eng::Object> postBoxObj, GachaObj, LobbyattendenceObj, specialGirlSummonLobbyObj;
   // The hint balloons over the lobby, made once per lobby root.
@@ -60,6 +70,19 @@ class ProcessButtonLobbyMenuPart {
   void ShowLobbyNoticePopup();
   // Seam: the notice's detail popup.
   void OpenNoticeMessageDetatil(std::string notice, std::string number, bool lobby);
+  // Seams: the notice list with its seen marks, and the notices' badge.
+  void OpenNoticeMessage(std::string notices, std::string seen);
+  void NoticeMessageRedDot();
+  // Set by the attendance reward's reply: the attendance popup keeps its day.
+  bool NoChnageDayIndex = false;
+
+  // The event's bonus-time explanation, from `admin_RankingeventBuff`.
+  void OpenEventHotTimePopUp();
+
+  // The event banner's title from the running ranking event's row.
+  void SetEventName();
+  // The purchase icon's shine, started `delay` seconds on.
+  eng::Routine delayplayFX(float delay, int32_t position, eng::ui::ObjectRef fx, std::string grid);
 
   static void BindHandlers(eng::ui::Handlers<ProcessButton>& table);
 

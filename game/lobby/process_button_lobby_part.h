@@ -4,38 +4,20 @@
 #include <map>
 #include <string>
 
-#include "engine/core/clock.h"
-#include "engine/core/handle.h"
-#include "engine/core/routine.h"
-#include "engine/ui/object_ref.h"
-#include "game/ui/screen_parts.h"
 
 #include "game/ui/process_button_fwd.h"
 
-// The lobby part of the UI controller: the lobby menu's entries and switches, the study
-// room's and mini games' working data, and the operations the shared screens call.
+// The lobby part of the UI controller: the study room's and mini games' working data, the
+// lobby's screen builds, and the operations the shared screens call.
 class ProcessButtonLobbyPart {
  public:
-  // The lobby menu's entries.
-  eng::Handle<eng::Object> Menu_ItemLobby, Menu_Lobby, Menu_Postbox, Menu_Achievement, Menu_Monthpack,
-      Menu_FirstCharge, Menu_DailyMission, Menu_DailyMissionList, Menu_Store, Menu_ChargeReward, Menu_Package,
-      Menu_SpecialPackage, Menu_BackGround, LobbyBanner;
-  bool menu_lobby_item = true;
-  bool menu_lobby_girlinfo = true;
-  bool talkballon1 = true, talkballon2 = true, talkballon4 = true;
-  // The contest entry of the lobby menu, as the lobby-menu reply gives it.
-  std::string ContestOn;
-  bool contestReddot = false;
   std::string CoffeeHouseRewardTypeIndex = "0";
   std::string marketPlayed = "0";
   std::map<std::string, std::string> complateStudyChair;
   std::map<int32_t, int32_t> selectStudyGirls;
-  // Where the daily-mission gauge has climbed to.
-  int32_t lastdailymissionpoint = 0;
 
   // Seams.
   void UpdateSetup();
-  void OpenMyPower(bool open);
   void SetupLogout();
   // Flips option i (counted from 0) of `binary_setup` through the server.
   void setupmode(int32_t i);
@@ -57,29 +39,8 @@ class ProcessButtonLobbyPart {
   void ReactionCoffeeHouseReward(std::string data);
   void PlayCoffeeHouseCookieEffect(std::string data);
   void OnCheckCoffeeHouseReward(std::string data);
-  eng::Routine delayplayFX(float delay, int32_t position, eng::ui::ObjectRef fx, std::string grid);
-  void SetEventName();
   void OnClickToStudyComplate(int32_t chair, int32_t girlIndex);
   void OnClickToStudyComplateAll();
-  // The lobby girl's line; her present; her friendship timer (a repeating timer); the supply.
-  void maingirlmentrefresh();
-  void ClickMainGirlPresent();
-  void UpdateLobbyGirlTime();
-  void GoToSupply();
-  // Shows the lobby's hint balloons that are due: found girls waiting, items to use, or the
-  // search when no girl waits.
-  void UpdateTalkballon();
-  // Draws daily-mission box `box` ("Box1" to "Box5") as open, ready or taken; opens its rewards.
-  void dailymissionboxOnOff(int32_t box, std::string name);
-  void openDailymissionboxreward(int32_t box);
-  // The daily mission window again, while the lobby's mission icon shows.
-  void updatedailymission();
-  // Seams: the day's mission rows of a group, and the daily-mission package offer.
-  void dailymissionitemadd(int32_t group);
-  void updatedailymissionpackage();
-
-  // The achievement tab's rows, its close button and back key.
-  void updateAchieve();
   // Seams: the options screen's buttons, the supply rules.
   void OnClickScenarioBtn();
   void setLocalPush();
@@ -98,7 +59,6 @@ class ProcessButtonLobbyPart {
   eng::Object* Build_market(std::string actionvalue);
   eng::Object* Build_BackGround(std::string actionvalue);
   eng::Object* Build_Supply(std::string actionvalue);
-  eng::Object* Build_MyInfo(std::string actionvalue);
 
   // Seams: the study room and the market's screens.
   void OpenStudy();
@@ -107,9 +67,6 @@ class ProcessButtonLobbyPart {
   static void BindHandlers(eng::ui::Handlers<ProcessButton>& table);
 
   // Frame and once-a-second sections (game/ui/frame_sections.cpp runs them in order).
-  void UpdateTalkBalloons(eng::Micros now);
-  void UpdateDailyMissionGauge(eng::Micros now);
   void TickStudyRoom(int64_t now);
   void TickMailbox(int64_t now);
-  ScreenParts dailyMissionParts;
 };

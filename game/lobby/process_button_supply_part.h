@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "engine/core/routine.h"
 #include "game/ui/process_button_fwd.h"
@@ -13,6 +14,11 @@ class ProcessButtonSupplyPart {
   // while the screen's count labels show none ready.
   void getstatfortime(int32_t type);
   void btnGetAllClick();
+  // The lobby girl's supply box opens the supply screen; the power panel opens or closes.
+  void GoToSupply();
+  void OpenMyPower(bool open);
+  // The player's information screen, opened from the power panel.
+  eng::Object* Build_MyInfo(std::string actionvalue);
 
   static void BindHandlers(eng::ui::Handlers<ProcessButton>& t);
 

@@ -1,8 +1,12 @@
 #include <array>
 #include <string>
 
+#include <fmt/format.h>
+
 #include "engine/core/object.h"
 #include "engine/core/routine.h"
+#include "engine/ui/controls.h"
+#include "engine/ui/tween.h"
 #include "game/client/sound/sound_manager.h"
 #include "game/lobby/lobby_header_seams.h"
 #include "game/net/game_manager.h"
@@ -23,6 +27,40 @@ constexpr std::array<const char*, 5> kFlyUps{"Goods/Money/GetReAction", "Goods/T
                                             "Power/Money/GetReAction", "Power/Ticket/GetReAction",
                                             "Power/Ganzi/GetReAction"};
 constexpr std::array<Int, 3> kStatSlots{Int::stat_rich, Int::stat_manner, Int::stat_sexy};
+constexpr std::array<const char*, 3> kGetEffects{"Money/MoneyGetEffect", "Ticket/TicketGetEffect",
+                                                "Ability/AbilityGetEffect"};
+
+eng::ui::ParticlePlayer* Particle(eng::Object& screen, size_t block, size_t index) {
+  eng::Object* effect = screen.try_find(kGetEffects[block]);
+  return effect != nullptr ? effect->try_find<eng::ui::ParticlePlayer>(fmt::format("Money_{}", index)) : nullptr;
+}
+
+// Collect-all: every idle one of the block's five effects.
+void PlayIdleParticles(eng::Object& screen, size_t block) {
+  for (size_t i = 0; i < 5; ++i) {
+    if (auto* p = Particle(screen, block, i); p != nullptr && !p->playing()) p->play();
+  }
+}
+
+// One collection: the first idle of seven tries; money and tickets have five effects.
+void PlayOneParticle(eng::Object& screen, size_t block) {
+  for (size_t i = 0; i < 7; ++i) {
+    if (auto* p = Particle(screen, block, block == 2 ? i : i % 5); p != nullptr && !p->playing()) {
+      p->play();
+      return;
+    }
+  }
+}
+
+// The block's flash, its scale tween from the start.
+void Flash(eng::Object& screen, size_t block) {
+  ui::ShowAt(screen, kImageOn[block], true);
+  eng::Object* image = screen.try_find(kImageOn[block]);
+  if (auto* tween = image != nullptr ? image->get<eng::ui::TweenScale>() : nullptr) {
+    tween->reset_to_beginning();
+    tween->play_forward();
+  }
+}
 
 eng::Object* SupplyScreen() {
   auto* screens = LivePart<ProcessButtonScreensPart>();
@@ -88,19 +126,23 @@ void CollectAll(GameManager& game, eng::Object& screen, const ReplyHeader& heade
   SoundManager::Instance().Play(SoundType::SE_MainCashUp);
   const std::vector<std::string> flags = net::SplitCopy(header.field(3), '#');
   for (size_t i = 0; i < kImageOn.size() && i < flags.size(); ++i) {
-    if (flags[i] == "1") ui::ShowAt(screen, kImageOn[i], true);
+    if (flags[i] != "1") continue;
+    PlayIdleParticles(screen, i);
+    Flash(screen, i);
   }
 }
 
 void CollectOne(GameManager& game, eng::Object& screen, const ReplyHeader& header, int32_t type) {
   const size_t block = static_cast<size_t>(type - 1);
   SoundManager::Instance().Play(SoundType::SE_MainCashUp);
-  ui::ShowAt(screen, kImageOn[block], true);
+  Flash(screen, block);
   if (IsTrue(header.field(6))) {
     StopJackpots(game);
     ui::ShowAt(screen, kJackpots[block], true);
     SetJackpotLabels(screen, kJackpots[block], loops::Text("GM_MAIN_BOUNS"));
     StopJackpotsLater(game, 4.5f);
+  } else {
+    PlayOneParticle(screen, block);
   }
   // An empty or unknown stat kind raises the first stat, as the server's kind 0 does.
   const int32_t kind = net::Int32Or(header.field(5));

@@ -8,7 +8,6 @@
 #include "game/client/back_key_manager.h"
 #include "game/client/sound/sound_manager.h"
 #include "game/events/process_button_tutorial_part.h"
-#include "game/lobby/process_button_lobby_part.h"
 #include "game/lobby/process_button_supply_part.h"
 #include "game/lobby/supply_stock.h"
 #include "game/net/network_manager.h"
@@ -47,8 +46,8 @@ void ProcessButtonSupplyPart::getstatfortime(int32_t type) {
   AsBehaviour(ControllerOf(*this)).start_routine(DelayGuideAfterCollect());
 }
 
-// Declared with the lobby, whose talk box and supply button lead here.
-void ProcessButtonLobbyPart::GoToSupply() {
+// The lobby girl's talk box and supply button lead here.
+void ProcessButtonSupplyPart::GoToSupply() {
   SoundManager::Instance().Play(SoundType::Button10);
   PartOf<ProcessButtonSwitchPart>(*this).ChangeUI(ProcessButtonCorePart::UI_STATE::Supply, "");
 }
@@ -67,10 +66,12 @@ eng::Routine ProcessButtonSupplyPart::DelayGuideAfterCollect() {
 void ProcessButtonSupplyPart::BindHandlers(eng::ui::Handlers<ProcessButton>& t) {
   t.add<&ProcessButtonSupplyPart::getstatfortime>("getstatfortime");
   t.add<&ProcessButtonSupplyPart::btnGetAllClick>("btnGetAllClick");
+  t.add<&ProcessButtonSupplyPart::GoToSupply>("GoToSupply");
+  t.add<&ProcessButtonSupplyPart::OpenMyPower>("OpenMyPower");
 }
 
 // The lobby's power panel opens and closes its details view.
-void ProcessButtonLobbyPart::OpenMyPower(bool open) {
+void ProcessButtonSupplyPart::OpenMyPower(bool open) {
   eng::Object* panel = PartOf<ProcessButtonCorePart>(*this).LobbyPower.get();
   if (panel == nullptr) return;
   SoundManager::Instance().Play(SoundType::Button12);

@@ -15,7 +15,7 @@
 #include "game/client/text_manager.h"
 #include "game/data/game_data_manager.h"
 #include "game/events/process_button_tutorial_part.h"
-#include "game/lobby/process_button_lobby_part.h"
+#include "game/lobby/process_button_daily_mission_part.h"
 #include "game/net/game_manager.h"
 #include "game/net/text_fields.h"
 #include "game/replies/reaction_reward_steps.h"
@@ -141,7 +141,7 @@ RecordResult ReactDailyMissionBox(const DataRecord& record, RewardFields& fields
   if (fields.failed()) return fields.Failure();
   ProcessButton* ui = Controller(record);
   if (ui == nullptr) return RecordResult::EndedEarly();
-  eng::Object* list = Open(record, PartOf<ProcessButtonLobbyPart>(*ui).Menu_DailyMissionList, "the daily missions");
+  eng::Object* list = Open(record, PartOf<ProcessButtonDailyMissionPart>(*ui).Menu_DailyMissionList, "the daily missions");
   if (list == nullptr) return RecordResult::EndedEarly();
   RewardTarget target(record, list);
   target.Path("boxGrid/Box" + std::string(*box));
@@ -156,7 +156,7 @@ RecordResult ReactDailyMissionPackage(const DataRecord& record, RewardFields& fi
   if (!day) return fields.Failure();
   ProcessButton* ui = Controller(record);
   if (ui == nullptr) return RecordResult::EndedEarly();
-  eng::Object* list = Open(record, PartOf<ProcessButtonLobbyPart>(*ui).Menu_DailyMissionList, "the daily missions");
+  eng::Object* list = Open(record, PartOf<ProcessButtonDailyMissionPart>(*ui).Menu_DailyMissionList, "the daily missions");
   if (list == nullptr) return RecordResult::EndedEarly();
   RewardTarget target(record, list);
   target.Path("PayReward/PayReward" + std::to_string(int64_t{*day} + 1));
@@ -261,7 +261,7 @@ RecordResult ReactDailyMissionReceive(const DataRecord& record, RewardFields& fi
   if (fields.failed()) return fields.Failure();
   ProcessButton* ui = Controller(record);
   if (ui == nullptr) return RecordResult::EndedEarly();
-  eng::Object* list = PartOf<ProcessButtonLobbyPart>(*ui).Menu_DailyMissionList.get();
+  eng::Object* list = PartOf<ProcessButtonDailyMissionPart>(*ui).Menu_DailyMissionList.get();
   if (!Require(record, list != nullptr && list->active_in_hierarchy(), "the daily missions")) {
     return RecordResult::EndedEarly();
   }

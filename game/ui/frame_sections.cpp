@@ -8,6 +8,8 @@
 #include "game/girls/process_button_girls_part.h"
 #include "game/guild/process_button_guild_part.h"
 #include "game/lobby/process_button_lobby_part.h"
+#include "game/lobby/process_button_talk_balloon_part.h"
+#include "game/lobby/process_button_daily_mission_part.h"
 #include "game/pvp/process_button_pvp_part.h"
 #include "game/shop/process_button_shop_part.h"
 #include "game/ui/process_button_frame_part.h"
@@ -26,13 +28,13 @@ constexpr std::array kFrameSections{
     FrameSection{"UpdateDateGauge", [](P& p, const F& s) { PartOf<ProcessButtonGirlsPart>(p).UpdateDateGauge(s.dt); }},
     FrameSection{"UpdateVipMileage", [](P& p, const F& s) { PartOf<ProcessButtonShopPart>(p).UpdateVipMileage(s.dt); }},
     FrameSection{"UpdateImageTutorial", [](P& p, const F& s) { PartOf<ProcessButtonTutorialPart>(p).UpdateImageTutorial(s.dt); }},
-    FrameSection{"UpdateTalkBalloons", [](P& p, const F& s) { PartOf<ProcessButtonLobbyPart>(p).UpdateTalkBalloons(s.now); }},
+    FrameSection{"UpdateTalkBalloons", [](P& p, const F& s) { PartOf<ProcessButtonTalkBalloonPart>(p).UpdateTalkBalloons(s.now); }},
     FrameSection{"UpdateTypewriter", [](P& p, const F& s) { PartOf<ProcessButtonTutorialPart>(p).UpdateTypewriter(s.now); }},
     FrameSection{"UpdateSearchPrices", [](P& p, const F& s) { PartOf<ProcessButtonGirlsPart>(p).UpdateSearchPrices(s.now); }},
     FrameSection{"UpdateVipStoreWeek", [](P& p, const F& s) { PartOf<ProcessButtonShopPart>(p).UpdateVipStoreWeek(s.now); }},
     FrameSection{"UpdatePvpEntry", [](P& p, const F& s) { PartOf<ProcessButtonPvpPart>(p).UpdatePvpEntry(s.now); }},
     FrameSection{"UpdateChat", [](P& p, const F& s) { PartOf<ProcessButtonGuildPart>(p).UpdateChat(s.now); }},
-    FrameSection{"UpdateDailyMissionGauge", [](P& p, const F& s) { PartOf<ProcessButtonLobbyPart>(p).UpdateDailyMissionGauge(s.now); }},
+    FrameSection{"UpdateDailyMissionGauge", [](P& p, const F& s) { PartOf<ProcessButtonDailyMissionPart>(p).UpdateDailyMissionGauge(s.now); }},
     FrameSection{"UpdateDuelHistory", [](P& p, const F& s) { PartOf<ProcessButtonPvpPart>(p).UpdateDuelHistory(s.now); }},
     FrameSection{"UpdateRewardFlyIns", [](P& p, const F& s) { PartOf<ProcessButtonFramePart>(p).UpdateRewardFlyIns(s.now); }},
     FrameSection{"UpdatePurchaseIcons", [](P& p, const F&) { PartOf<ProcessButtonShopPart>(p).UpdatePurchaseIcons(); }},

@@ -22,7 +22,9 @@
 #include "game/events/process_button_event_data_part.h"
 #include "game/events/process_button_tutorial_part.h"
 #include "game/guild/process_button_guild_part.h"
-#include "game/lobby/process_button_lobby_part.h"
+#include "game/lobby/process_button_lobby_menu_part.h"
+#include "game/lobby/process_button_talk_balloon_part.h"
+#include "game/lobby/process_button_main_girl_part.h"
 #include "game/net/file_manager.h"
 #include "game/net/game_manager.h"
 #include "game/net/network_manager.h"
@@ -117,7 +119,7 @@ void ProcessButtonSwitchPart::BuildLobby() {
   playerinfo& player = game->playerinfo;
   ForgetShownNewMarks(game->CheckNewItem);
 
-  if (eng::Object* special = PartOf<ProcessButtonLobbyPart>(self).Menu_SpecialPackage.get()) {
+  if (eng::Object* special = PartOf<ProcessButtonLobbyMenuPart>(self).Menu_SpecialPackage.get()) {
     SetActive(special->find("Dot"), PartOf<ProcessButtonRedPointPart>(self).CheckPremiumPackageReddot());
   }
 
@@ -178,7 +180,7 @@ void ProcessButtonSwitchPart::BuildLobby() {
     }
     // One timer however often the lobby is entered: a second one would run the refresh twice a second.
     AsBehaviour(self).cancel_invoke("UpdateLobbyGirlTime");
-    AsBehaviour(self).invoke_repeating("UpdateLobbyGirlTime", 0, 1, [&self] { PartOf<ProcessButtonLobbyPart>(self).UpdateLobbyGirlTime(); });
+    AsBehaviour(self).invoke_repeating("UpdateLobbyGirlTime", 0, 1, [&self] { PartOf<ProcessButtonMainGirlPart>(self).UpdateLobbyGirlTime(); });
     PartOf<ProcessButtonClickPart>(self).AddOnClickEvent(lobby->find("Girl/supply"), "GoToSupply");
     if (auto* picture = lobby->find<eng::ui::Button>("Girl/Girl")) {
       PartOf<ProcessButtonClickPart>(self).AddOnClickEvent(&picture->object(), "maingirlmentrefresh");
@@ -363,7 +365,7 @@ bool ProcessButtonSwitchPart::LobbyTutorials(int64_t guideId, int64_t guideCount
       eng::log_warning("ProcessButton: the stored attendance date \"{}\" is not a date", last);
     }
     if (attendance) PartOf<ProcessButtonEventDataPart>(self).DelayOpenAttendanceReward(0, "0");
-    PartOf<ProcessButtonLobbyPart>(self).UpdateTalkballon();
+    PartOf<ProcessButtonTalkBalloonPart>(self).UpdateTalkballon();
     PartOf<ProcessButtonTutorialPart>(self).updatemission(true);
     PartOf<ProcessButtonShopPart>(self).GetDailyChargeContinuity();
     PartOf<ProcessButtonWorldmapPart>(self).GetPostboxRedPoint();

@@ -40,6 +40,9 @@ GC_PROCESS_BUTTON_PART(ProcessButtonWaitingPart)
 GC_PROCESS_BUTTON_PART(ProcessButtonConfirmPart)
 GC_PROCESS_BUTTON_PART(ProcessButtonDetailPart)
 GC_PROCESS_BUTTON_PART(ProcessButtonLobbyPart)
+GC_PROCESS_BUTTON_PART(ProcessButtonTalkBalloonPart)
+GC_PROCESS_BUTTON_PART(ProcessButtonMainGirlPart)
+GC_PROCESS_BUTTON_PART(ProcessButtonDailyMissionPart)
 GC_PROCESS_BUTTON_PART(ProcessButtonSupplyPart)
 GC_PROCESS_BUTTON_PART(ProcessButtonLobbyMenuPart)
 GC_PROCESS_BUTTON_PART(ProcessButtonDailyRewardPart)
@@ -75,6 +78,7 @@ GC_PROCESS_BUTTON_PART(ProcessButtonDirtyFightPart)
 void ProcessButton::bind_handlers(eng::ui::Handlers<ProcessButton>& table) {
   ProcessButtonCorePart::BindHandlers(table);
   ProcessButtonLobbyPart::BindHandlers(table);
+  ProcessButtonMainGirlPart::BindHandlers(table);
   ProcessButtonSupplyPart::BindHandlers(table);
   ProcessButtonLobbyMenuPart::BindHandlers(table);
   ProcessButtonDailyRewardPart::BindHandlers(table);

@@ -28,6 +28,9 @@
 #include "game/lobby/process_button_daily_reward_part.h"
 #include "game/lobby/process_button_lobby_menu_part.h"
 #include "game/lobby/process_button_lobby_part.h"
+#include "game/lobby/process_button_talk_balloon_part.h"
+#include "game/lobby/process_button_main_girl_part.h"
+#include "game/lobby/process_button_daily_mission_part.h"
 #include "game/lobby/process_button_supply_part.h"
 #include "game/pvp/process_button_pvp_part.h"
 #include "game/shop/process_button_shop_part.h"
@@ -71,6 +74,9 @@ class ProcessButton : public eng::Behaviour,
                       public ProcessButtonConfirmPart,
                       public ProcessButtonDetailPart,
                       public ProcessButtonLobbyPart,
+                      public ProcessButtonTalkBalloonPart,
+                      public ProcessButtonMainGirlPart,
+                      public ProcessButtonDailyMissionPart,
                       public ProcessButtonSupplyPart,
                       public ProcessButtonLobbyMenuPart,
                       public ProcessButtonDailyRewardPart,

@@ -15,6 +15,8 @@
 #include "game/data/player/slot_array.h"
 #include "game/events/process_button_event_data_part.h"
 #include "game/lobby/process_button_lobby_part.h"
+#include "game/events/process_button_events_part.h"
+#include "game/lobby/process_button_lobby_menu_part.h"
 #include "game/net/file_manager.h"
 #include "game/net/game_manager.h"
 #include "game/net/request_kinds.h"
@@ -118,9 +120,9 @@ eng::Object* FindInGrid(eng::Object* grid, std::string_view child, std::string_v
 // shop, none for the store, else the lobby grids' element named as the `lobbymenu` row.
 eng::Object* LobbyMenuElement(ProcessButton& ui, Menu type) {
   switch (type) {
-    case Menu::charge: return PartOf<ProcessButtonLobbyPart>(ui).Menu_ChargeReward.get();
-    case Menu::search: return PartOf<ProcessButtonLobbyPart>(ui).LobbyBanner.get();
-    case Menu::DiaShop: return PartOf<ProcessButtonLobbyPart>(ui).Menu_Package.get();
+    case Menu::charge: return PartOf<ProcessButtonLobbyMenuPart>(ui).Menu_ChargeReward.get();
+    case Menu::search: return PartOf<ProcessButtonLobbyMenuPart>(ui).LobbyBanner.get();
+    case Menu::DiaShop: return PartOf<ProcessButtonLobbyMenuPart>(ui).Menu_Package.get();
     case Menu::store: return nullptr;
     default: break;
   }
@@ -218,7 +220,7 @@ bool DailyChargeReady(ProcessButton& ui, const playerinfo& p) {
       ready = at < 0 || static_cast<size_t>(at) >= taken.size() || taken[static_cast<size_t>(at)] != '1';
     }
   }
-  if (PartOf<ProcessButtonLobbyPart>(ui).Menu_ChargeReward.alive()) {
+  if (PartOf<ProcessButtonLobbyMenuPart>(ui).Menu_ChargeReward.alive()) {
     const std::string visited = Setting("DailyChargeReward");
     const auto when = devicetime::Parse(visited);
     if (visited.empty() || (when && *when + kDay <= devicetime::Now())) ready = true;

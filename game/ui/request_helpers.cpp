@@ -14,7 +14,7 @@
 #include "game/data/player/slot_array.h"
 #include "game/events/process_button_event_data_part.h"
 #include "game/events/process_button_tutorial_part.h"
-#include "game/lobby/process_button_lobby_part.h"
+#include "game/lobby/process_button_daily_mission_part.h"
 #include "game/net/game_manager.h"
 #include "game/net/network_manager.h"
 #include "game/net/text_fields.h"
@@ -102,7 +102,7 @@ void ProcessButtonRequestPart::sendtotalpacket3(Totalpacket_type type, std::stri
       break;
     case T::dailymissionbox: {
       SoundManager::Instance().Play(SoundType::Button12);
-      for (int32_t box = 1; box <= 5; ++box) PartOf<ProcessButtonLobbyPart>(self).dailymissionboxOnOff(box, "Box" + std::to_string(box));
+      for (int32_t box = 1; box <= 5; ++box) PartOf<ProcessButtonDailyMissionPart>(self).dailymissionboxOnOff(box, "Box" + std::to_string(box));
       int32_t box = 0;
       if (!codec::ParseInt32(value, box)) {
         eng::log_warning("ProcessButton::sendtotalpacket3: daily-mission box \"{}\" is not a number", value);
@@ -111,7 +111,7 @@ void ProcessButtonRequestPart::sendtotalpacket3(Totalpacket_type type, std::stri
       const int64_t need = net::Int64Or(GameDataManager::dailymissionreward(box, GameDataManager::dailymissionreward_::getpoint));
       const bool taken = PlayerFlag(Str::binary_dailymissionbox, box - 1) == '1';
       if (PartOf<ProcessButtonContentPart>(self).userintdata(Int::dailymissionpoint) < need || taken) {
-        PartOf<ProcessButtonLobbyPart>(self).openDailymissionboxreward(box);
+        PartOf<ProcessButtonDailyMissionPart>(self).openDailymissionboxreward(box);
         return;
       }
       break;

@@ -12,6 +12,7 @@
 #include "game/guild/process_button_guild_part.h"
 #include "game/items/process_button_items_part.h"
 #include "game/lobby/process_button_lobby_part.h"
+#include "game/lobby/process_button_supply_part.h"
 #include "game/pvp/process_button_pvp_part.h"
 #include "game/shop/process_button_shop_part.h"
 #include "game/ui/process_button_fwd.h"
@@ -167,7 +168,7 @@ const std::array<UIStateCase, ProcessButtonCorePart::kLastUIState> kCases{
     Case(S::Contest, &Run<&ProcessButtonPvpPart::Build_Contest>, {}, T::ContestRewardReddot),
     Case(S::FAQ, &Run<&ProcessButtonEventsPart::Build_FAQ>),
     Case(S::Supply, &Run<&ProcessButtonLobbyPart::Build_Supply>),
-    Case(S::MyInfo, &Run<&ProcessButtonLobbyPart::Build_MyInfo>),
+    Case(S::MyInfo, &Run<&ProcessButtonSupplyPart::Build_MyInfo>),
     Case(S::AttendanceReward, &Run<&ProcessButtonEventsPart::Build_AttendanceReward>),
     Case(S::CopperPantiPackage, &Run<&ProcessButtonShopPart::Build_CopperPantiPackage>, "Name/Close"),
     Case(S::MysteryDungeonSummonActBossPopUp, nullptr),

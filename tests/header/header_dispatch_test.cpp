@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "game/lobby/process_button_lobby_part.h"
+#include "game/lobby/process_button_lobby_menu_part.h"
 #include "game/net/game_manager.h"
 #include "game/net/header/header_cases.h"
 #include "game/net/header/reply_header.h"
@@ -151,14 +151,14 @@ TEST_F(HeaderDispatch, LobbyMenuHeaderIgnoresTheFlag) {
   for (const Row& row : rows) {
     m_game->admin_lobbymenu = "old";
     m_game->admin_realpantipackage = "old";
-    PartOf<ProcessButtonLobbyPart>(*m_ui).ContestOn = "old";
-    PartOf<ProcessButtonLobbyPart>(*m_ui).contestReddot = true;
+    PartOf<ProcessButtonLobbyMenuPart>(*m_ui).ContestOn = "old";
+    PartOf<ProcessButtonLobbyMenuPart>(*m_ui).contestReddot = true;
     const int before = InitMenuCalls();
     EXPECT_TRUE(Cases(row.header).empty()) << row.header;
     EXPECT_EQ(InitMenuCalls() - before, row.applied ? 1 : 0) << row.header;
     EXPECT_EQ(m_game->admin_lobbymenu, row.lobbymenu) << row.header;
-    EXPECT_EQ(PartOf<ProcessButtonLobbyPart>(*m_ui).ContestOn, row.contestOn) << row.header;
-    EXPECT_EQ(PartOf<ProcessButtonLobbyPart>(*m_ui).contestReddot, row.reddot) << row.header;
+    EXPECT_EQ(PartOf<ProcessButtonLobbyMenuPart>(*m_ui).ContestOn, row.contestOn) << row.header;
+    EXPECT_EQ(PartOf<ProcessButtonLobbyMenuPart>(*m_ui).contestReddot, row.reddot) << row.header;
     EXPECT_EQ(m_game->admin_realpantipackage, row.realpanti) << row.header;
   }
 }

@@ -8,7 +8,7 @@
 #include "engine/ui/widgets.h"
 #include "game/client/text_manager.h"
 #include "game/data/game_data_manager.h"
-#include "game/lobby/process_button_lobby_part.h"
+#include "game/lobby/process_button_achievement_part.h"
 #include "game/net/game_manager.h"
 #include "game/ui/process_button_core_part.h"
 #include "game/ui/process_button_fwd.h"
@@ -94,7 +94,7 @@ TEST_F(AchievementList, EachTypeAtItsStep) {
 
 TEST_F(AchievementList, ACompleteStepClaimsAMomentAfterItsPress) {
   Player().Data_int[Int::achieve2count] = 5;
-  PartOf<ProcessButtonLobbyPart>(ui()).updateAchieve();
+  PartOf<ProcessButtonAchievementPart>(ui()).updateAchieve();
   step(1);
   eng::Object& dates = Item(1);
   ASSERT_TRUE(dates.find("GetReward")->active_self());

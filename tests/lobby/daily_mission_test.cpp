@@ -8,7 +8,7 @@
 #include "engine/ui/controls.h"
 #include "engine/ui/widgets.h"
 #include "game/data/game_data_manager.h"
-#include "game/lobby/process_button_lobby_part.h"
+#include "game/lobby/process_button_daily_mission_part.h"
 #include "game/net/game_manager.h"
 #include "game/ui/process_button_fwd.h"
 #include "game/ui/process_button_helpers_part.h"
@@ -32,11 +32,11 @@ class DailyMissionBoxes : public GameStageFixture {
     GameStageFixture::SetUp();
     step(2);
     SetThresholds({"20", "40", "60", "80", "100"});
-    PartOf<ProcessButtonLobbyPart>(ui()).Menu_DailyMission = &world().create("DailyMission");
+    PartOf<ProcessButtonDailyMissionPart>(ui()).Menu_DailyMission = &world().create("DailyMission");
     eng::Object& list = world().create("DailyMissionList");
     test_support::MakeWidget<eng::ui::ProgressBar>(list, "GageBorder/Gage");
     test_support::AddDailyMissionBoxes(list);
-    PartOf<ProcessButtonLobbyPart>(ui()).Menu_DailyMissionList = &list;
+    PartOf<ProcessButtonDailyMissionPart>(ui()).Menu_DailyMissionList = &list;
   }
   void TearDown() override {
     GameDataManager::dailymissionreward.Reset();
@@ -51,10 +51,10 @@ class DailyMissionBoxes : public GameStageFixture {
     GameDataManager::dailymissionreward.Blank(m_text);
     ASSERT_TRUE(GameDataManager::SetData(m_text, GameDataManager::dailymissionreward));
   }
-  eng::Object& List() { return *PartOf<ProcessButtonLobbyPart>(ui()).Menu_DailyMissionList.get(); }
+  eng::Object& List() { return *PartOf<ProcessButtonDailyMissionPart>(ui()).Menu_DailyMissionList.get(); }
   bool Ready(int box) { return List().find("boxGrid/Box" + std::to_string(box) + "/On")->active_self(); }
   void RefreshAll() {
-    for (int box = 1; box <= 5; ++box) PartOf<ProcessButtonLobbyPart>(ui()).dailymissionboxOnOff(box, "Box" + std::to_string(box));
+    for (int box = 1; box <= 5; ++box) PartOf<ProcessButtonDailyMissionPart>(ui()).dailymissionboxOnOff(box, "Box" + std::to_string(box));
   }
   std::string m_text;
 };
@@ -103,15 +103,15 @@ TEST_F(DailyMissionBoxes, ABoxWithoutAThresholdNeverOpens) {
 
 TEST_F(DailyMissionBoxes, TheGaugeClimbsFrom10To57InOneStepAFrameOf20Ms) {
   game().playerinfo.Data_int[Int::dailymissionpoint] = 57;
-  PartOf<ProcessButtonLobbyPart>(ui()).lastdailymissionpoint = 10;
+  PartOf<ProcessButtonDailyMissionPart>(ui()).lastdailymissionpoint = 10;
   set_frame_length(20'001);
   const auto& bar = *List().find<eng::ui::ProgressBar>("GageBorder/Gage");
   int steps = 0;
   float barAtRefresh = -1;
-  for (int frame = 0; frame < 100 && PartOf<ProcessButtonLobbyPart>(ui()).lastdailymissionpoint < 57; ++frame) {
-    const int32_t before = PartOf<ProcessButtonLobbyPart>(ui()).lastdailymissionpoint;
+  for (int frame = 0; frame < 100 && PartOf<ProcessButtonDailyMissionPart>(ui()).lastdailymissionpoint < 57; ++frame) {
+    const int32_t before = PartOf<ProcessButtonDailyMissionPart>(ui()).lastdailymissionpoint;
     step(1);
-    if (PartOf<ProcessButtonLobbyPart>(ui()).lastdailymissionpoint != before) ++steps;
+    if (PartOf<ProcessButtonDailyMissionPart>(ui()).lastdailymissionpoint != before) ++steps;
     // A refresh writes the box labels, empty until then.
     if (barAtRefresh < 0 && !test_support::LabelAt(List(), "BoxContainer/Box1/Label").empty()) {
       barAtRefresh = bar.value();
@@ -124,10 +124,10 @@ TEST_F(DailyMissionBoxes, TheGaugeClimbsFrom10To57InOneStepAFrameOf20Ms) {
 }
 
 TEST_F(DailyMissionBoxes, AResetEmptiesTheGaugeAtOnceAndAZeroScaleNeverDivides) {
-  PartOf<ProcessButtonLobbyPart>(ui()).lastdailymissionpoint = 30;
+  PartOf<ProcessButtonDailyMissionPart>(ui()).lastdailymissionpoint = 30;
   game().playerinfo.Data_int[Int::dailymissionpoint] = 0;
   step(3);
-  EXPECT_EQ(PartOf<ProcessButtonLobbyPart>(ui()).lastdailymissionpoint, 0);
+  EXPECT_EQ(PartOf<ProcessButtonDailyMissionPart>(ui()).lastdailymissionpoint, 0);
   SetThresholds({"20", "40", "60", "80", "0"});
   game().playerinfo.Data_int[Int::dailymissionpoint] = 5;
   step(3);
@@ -139,9 +139,9 @@ TEST_F(DailyMissionBoxes, TheRewardPopupListsThePairsItHas) {
   m_text = "&1,20" + std::string(20, ',') + "&2,40,1,500,,,3,2" + std::string(14, ',');
   GameDataManager::dailymissionreward.Blank(m_text);
   ASSERT_TRUE(GameDataManager::SetData(m_text, GameDataManager::dailymissionreward));
-  PartOf<ProcessButtonLobbyPart>(ui()).openDailymissionboxreward(1);
+  PartOf<ProcessButtonDailyMissionPart>(ui()).openDailymissionboxreward(1);
   const eng::Handle<eng::Object> first = PartOf<ProcessButtonScreensPart>(ui()).dailymissionboxreawwrdobj;
-  PartOf<ProcessButtonLobbyPart>(ui()).openDailymissionboxreward(2);
+  PartOf<ProcessButtonDailyMissionPart>(ui()).openDailymissionboxreward(2);
   step(1);
   EXPECT_FALSE(first.alive()) << "one popup at a time";
   eng::Object* popup = PartOf<ProcessButtonScreensPart>(ui()).dailymissionboxreawwrdobj.get();
@@ -172,7 +172,7 @@ class DailyMissionWindow : public GameStageFixture {
 };
 
 TEST_F(DailyMissionWindow, TheMenuBuildBindsTheBoxesAndTheClaimAll) {
-  eng::Object* list = PartOf<ProcessButtonLobbyPart>(ui()).Menu_DailyMissionList.get();
+  eng::Object* list = PartOf<ProcessButtonDailyMissionPart>(ui()).Menu_DailyMissionList.get();
   ASSERT_NE(list, nullptr) << "the lobby menu made the window";
   EXPECT_FALSE(list->active_self()) << "hidden on every build";
   for (int box = 1; box <= 5; ++box) {
@@ -181,11 +181,11 @@ TEST_F(DailyMissionWindow, TheMenuBuildBindsTheBoxesAndTheClaimAll) {
   }
   // Hidden behind its icon, the window is not built again.
   test_support::SeamObserver seams;
-  PartOf<ProcessButtonLobbyPart>(ui()).Menu_DailyMission.get()->set_active(false);
-  PartOf<ProcessButtonLobbyPart>(ui()).updatedailymission();
+  PartOf<ProcessButtonDailyMissionPart>(ui()).Menu_DailyMission.get()->set_active(false);
+  PartOf<ProcessButtonDailyMissionPart>(ui()).updatedailymission();
   EXPECT_TRUE(seams.Starting("ProcessButton::dailymissionitemadd").empty());
-  PartOf<ProcessButtonLobbyPart>(ui()).Menu_DailyMission.get()->set_active(true);
-  PartOf<ProcessButtonLobbyPart>(ui()).updatedailymission();
+  PartOf<ProcessButtonDailyMissionPart>(ui()).Menu_DailyMission.get()->set_active(true);
+  PartOf<ProcessButtonDailyMissionPart>(ui()).updatedailymission();
   EXPECT_EQ(seams.Starting("ProcessButton::dailymissionitemadd").size(), 3u) << "the three mission groups";
   peer().clear_requests();
   list->set_active(true);

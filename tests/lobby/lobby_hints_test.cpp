@@ -6,7 +6,7 @@
 #include "engine/ui/widgets.h"
 #include "game/data/game_data_manager.h"
 #include "game/lobby/process_button_lobby_menu_part.h"
-#include "game/lobby/process_button_lobby_part.h"
+#include "game/lobby/process_button_talk_balloon_part.h"
 #include "game/net/game_manager.h"
 #include "game/ui/process_button_fwd.h"
 #include "support/game_stage_fixture.h"
@@ -40,16 +40,16 @@ TEST_F(LobbyHints, FromGuideMission22AndThirtyMinutesAfterAScreenWasVisited) {
   ASSERT_FALSE(game().playerinfo.inventory_girl.empty());
   ASSERT_FALSE(game().playerinfo.inventory_item.empty());
   game().playerinfo.Data_int[Int::guidemission_curid] = 21;
-  PartOf<ProcessButtonLobbyPart>(ui()).UpdateTalkballon();
+  PartOf<ProcessButtonTalkBalloonPart>(ui()).UpdateTalkballon();
   EXPECT_EQ(Shown(), "");
   game().playerinfo.Data_int[Int::guidemission_curid] = 22;
-  PartOf<ProcessButtonLobbyPart>(ui()).UpdateTalkballon();
+  PartOf<ProcessButtonTalkBalloonPart>(ui()).UpdateTalkballon();
   EXPECT_EQ(Shown(), "box1box2");
 
   // Visiting the bag takes its balloon down; the minute checks bring it back only once 30
   // minutes have passed since it last showed.
-  PartOf<ProcessButtonLobbyPart>(ui()).talkballon2 = false;
-  PartOf<ProcessButtonLobbyPart>(ui()).UpdateTalkballon();
+  PartOf<ProcessButtonTalkBalloonPart>(ui()).talkballon2 = false;
+  PartOf<ProcessButtonTalkBalloonPart>(ui()).UpdateTalkballon();
   EXPECT_EQ(Shown(), "box1");
   set_frame_length(60 * eng::k_micros_per_second);
   step(29);
@@ -59,7 +59,7 @@ TEST_F(LobbyHints, FromGuideMission22AndThirtyMinutesAfterAScreenWasVisited) {
 
   // No found girl: the search balloon instead.
   game().playerinfo.inventory_girl.clear();
-  PartOf<ProcessButtonLobbyPart>(ui()).UpdateTalkballon();
+  PartOf<ProcessButtonTalkBalloonPart>(ui()).UpdateTalkballon();
   EXPECT_EQ(Shown(), "box2box4");
 }
 

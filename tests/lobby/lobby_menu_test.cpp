@@ -266,6 +266,19 @@ TEST_F(LobbyMenu, PlacesTheRowsTheRulesAllow) {
        },
        {"purchase RotationGold delayChangeUI(none, enum ProcessButton::UI_STATE 124, text \"\")"}},
       {"no rotation data, no rotation icon", {{67, MenuRow("1", "124", "LobbyRotation")}}, nullptr, {}},
+      {"a rotation not started yet shows field 3's package",
+       {{67, MenuRow("1", "124", "LobbyRotation")}},
+       [](LobbyMenu& t) {
+         using R = GDM::rotationPackage_;
+         ASSERT_TRUE(t.tables.Fill(GDM::rotationPackage,
+                                   {{3, SceneRow(R::Max, {{R::index, "3"}, {R::grade, "1"}, {R::icon, "RotationNext"}, {R::time, "7"}})}}));
+         t.Player().Data_string[Str::rotationPackage] = Date(kNow + kDay) + "#x#2#3";
+       },
+       {"purchase RotationNext delayChangeUI(none, enum ProcessButton::UI_STATE 124, text \"\")"}},
+      {"a rotation not started yet with three fields has no package to cover",
+       {{67, MenuRow("1", "124", "LobbyRotation")}},
+       [](LobbyMenu& t) { t.Player().Data_string[Str::rotationPackage] = Date(kNow + kDay) + "#x#2"; },
+       {}},
       {"the growth package at a power above a row of its type", {{75, MenuRow("1", "128", "")}}, growth(""),
        {"package LobbyIconDefault delayChangeUI(none, enum ProcessButton::UI_STATE 128, text \"\")"}},
       {"the growth package of the next type once every step of the first is claimed", {{75, MenuRow("1", "128", "")}},

@@ -9,7 +9,7 @@
 #include "engine/ui/widgets.h"
 #include "game/data/game_data_manager.h"
 #include "game/data/player/device_time.h"
-#include "game/lobby/process_button_lobby_part.h"
+#include "game/lobby/process_button_main_girl_part.h"
 #include "game/net/game_manager.h"
 #include "game/ui/process_button_core_part.h"
 #include "game/ui/process_button_fwd.h"
@@ -72,7 +72,7 @@ TEST_F(LobbyPresent, RipeningShowsTotalHoursThenTheGift) {
   };
   for (const Case& c : cases) {
     Started(c.left);
-    PartOf<ProcessButtonLobbyPart>(ui()).UpdateLobbyGirlTime();
+    PartOf<ProcessButtonMainGirlPart>(ui()).UpdateLobbyGirlTime();
     EXPECT_EQ(Shown("3Ing"), !c.ripe) << c.name;
     EXPECT_EQ(Shown("4Get"), c.ripe) << c.name;
     EXPECT_FALSE(Shown("1GirlFriend")) << c.name;
@@ -86,18 +86,18 @@ TEST_F(LobbyPresent, RipeningShowsTotalHoursThenTheGift) {
 
 TEST_F(LobbyPresent, NoPresentHidesTheStagesAndKeepsTheTimer) {
   Started(100);
-  PartOf<ProcessButtonLobbyPart>(ui()).UpdateLobbyGirlTime();
+  PartOf<ProcessButtonMainGirlPart>(ui()).UpdateLobbyGirlTime();
   game().playerinfo.Data_string[Str::LobbyGirlData] = "1#";
-  PartOf<ProcessButtonLobbyPart>(ui()).UpdateLobbyGirlTime();
+  PartOf<ProcessButtonMainGirlPart>(ui()).UpdateLobbyGirlTime();
   for (const char* stage : {"1GirlFriend", "2SomeGirl", "3Ing", "4Get"}) EXPECT_FALSE(Shown(stage)) << stage;
   EXPECT_TRUE(AsBehaviour(ui()).is_invoking("UpdateLobbyGirlTime"));
 }
 
 TEST_F(LobbyPresent, AMissingOrBadStartStopsTheTimer) {
   for (const char* data : {"2#", "2#not a date"}) {
-    AsBehaviour(ui()).invoke_repeating("UpdateLobbyGirlTime", 1, 1, [this] { PartOf<ProcessButtonLobbyPart>(ui()).UpdateLobbyGirlTime(); });
+    AsBehaviour(ui()).invoke_repeating("UpdateLobbyGirlTime", 1, 1, [this] { PartOf<ProcessButtonMainGirlPart>(ui()).UpdateLobbyGirlTime(); });
     game().playerinfo.Data_string[Str::LobbyGirlData] = data;
-    PartOf<ProcessButtonLobbyPart>(ui()).UpdateLobbyGirlTime();
+    PartOf<ProcessButtonMainGirlPart>(ui()).UpdateLobbyGirlTime();
     EXPECT_FALSE(Shown("3Ing")) << data;
     EXPECT_FALSE(AsBehaviour(ui()).is_invoking("UpdateLobbyGirlTime")) << data;
   }
@@ -106,7 +106,7 @@ TEST_F(LobbyPresent, AMissingOrBadStartStopsTheTimer) {
 
 TEST_F(LobbyPresent, AwayFromTheLobbyTheTimerStops) {
   PartOf<ProcessButtonCorePart>(ui()).curUIState = ProcessButtonCorePart::UI_STATE::Supply;
-  PartOf<ProcessButtonLobbyPart>(ui()).UpdateLobbyGirlTime();
+  PartOf<ProcessButtonMainGirlPart>(ui()).UpdateLobbyGirlTime();
   EXPECT_FALSE(AsBehaviour(ui()).is_invoking("UpdateLobbyGirlTime"));
 }
 

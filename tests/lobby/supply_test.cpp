@@ -5,13 +5,14 @@
 
 #include "engine/core/object.h"
 #include "engine/ui/button.h"
+#include "engine/ui/controls.h"
 #include "engine/ui/widgets.h"
 #include "game/client/back_key_manager.h"
 #include "game/client/sound/sound_manager.h"
 #include "game/client/text_manager.h"
 #include "game/data/game_data_manager.h"
 #include "game/data/player/device_time.h"
-#include "game/lobby/process_button_lobby_part.h"
+#include "game/lobby/process_button_supply_part.h"
 #include "game/lobby/supply_stock.h"
 #include "game/net/game_manager.h"
 #include "game/net/request_kinds.h"
@@ -292,6 +293,34 @@ TEST_F(SupplyReply, TheCollectAllJackpotSequence) {
   }
 }
 
+TEST_F(SupplyReply, CollectionsPlayTheirGetEffects) {
+  // The playing effects of a block's get effect, as "Money_0 Money_3".
+  const auto playing = [this](const std::string& effect) {
+    std::string out;
+    for (int i = 0; i < 7; ++i) {
+      const auto* p = Screen().try_find<eng::ui::ParticlePlayer>(effect + "/Money_" + std::to_string(i));
+      if (p != nullptr && p->playing()) out += (out.empty() ? "" : " ") + std::string("Money_") + std::to_string(i);
+    }
+    return out;
+  };
+  // One collection plays the first idle effect; the next one the next.
+  Reply("4,True,1,100,25,,False");
+  EXPECT_EQ(playing("Money/MoneyGetEffect"), "Money_0");
+  Reply("4,True,1,125,25,,False");
+  EXPECT_EQ(playing("Money/MoneyGetEffect"), "Money_0 Money_1");
+  // A jackpot plays none.
+  Reply("4,True,2,7,3,,True");
+  EXPECT_EQ(playing("Ticket/TicketGetEffect"), "");
+  // Collect-all plays every idle one of the five of each flagged block; the stat block has
+  // seven, two of which only single collections reach.
+  Reply("4,True,4,0#1#1,0,3,False");
+  EXPECT_EQ(playing("Ticket/TicketGetEffect"), "Money_0 Money_1 Money_2 Money_3 Money_4");
+  EXPECT_EQ(playing("Ability/AbilityGetEffect"), "Money_0 Money_1 Money_2 Money_3 Money_4");
+  Reply("4,True,3,40,2,1,False");
+  EXPECT_EQ(playing("Ability/AbilityGetEffect"), "Money_0 Money_1 Money_2 Money_3 Money_4 Money_5");
+  EXPECT_EQ(playing("Money/MoneyGetEffect"), "Money_0 Money_1") << "an unflagged block plays nothing";
+}
+
 TEST_F(SupplyReply, TheMoneyJackpotLabelsCarryTheCount) {
   Reply("4,True,4,1#0#0,3,0,True");
   advance(0.05f);
@@ -307,10 +336,10 @@ TEST_F(Supply, ThePowerPanelOpensAndClosesItsDetails) {
   details.set_active(false);
   ClearSounds();
   // The panel's buttons carry these calls (bound at the controller's start).
-  PartOf<ProcessButtonLobbyPart>(ui()).OpenMyPower(true);
+  PartOf<ProcessButtonSupplyPart>(ui()).OpenMyPower(true);
   EXPECT_TRUE(details.active_self());
   EXPECT_EQ(BackKeyManager::CurrentBackKeyAction(), panel.find("OnOff/Sprite"));
-  PartOf<ProcessButtonLobbyPart>(ui()).OpenMyPower(false);
+  PartOf<ProcessButtonSupplyPart>(ui()).OpenMyPower(false);
   EXPECT_FALSE(details.active_self());
   EXPECT_EQ(Sounds(), (std::vector<int32_t>{static_cast<int32_t>(SoundType::Button12),
                                             static_cast<int32_t>(SoundType::Button12)}));

@@ -9,6 +9,8 @@
 #include "game/data/player/device_time.h"
 #include "game/ui/process_button_core_part.h"
 #include "game/lobby/process_button_lobby_part.h"
+#include "game/events/process_button_events_part.h"
+#include "game/lobby/process_button_lobby_menu_part.h"
 #include "game/net/game_manager.h"
 #include "game/events/process_button_event_data_part.h"
 #include "game/ui/process_button_fwd.h"
@@ -75,7 +77,7 @@ TEST_F(DailyChargeBadge, MatchesThePackageTheScheduleScanChose) {
                                                                  {Pack::needdia, "10"}})});
     PartOf<ProcessButtonEventDataPart>(ui()).setDailyPackageDataAtAdmin = c.admin != nullptr;
     PartOf<ProcessButtonEventDataPart>(ui()).dailyPackage = c.admin != nullptr ? c.admin : "";
-    PartOf<ProcessButtonLobbyPart>(ui()).Menu_ChargeReward = nullptr;
+    PartOf<ProcessButtonLobbyMenuPart>(ui()).Menu_ChargeReward = nullptr;
     game().playerinfo.Data_int[Int::dailychargecrystal] = 10;
     game().playerinfo.Data_string[Str::dailycharge] = "0";
     PartOf<ProcessButtonRedPointPart>(ui()).updateredpoint();

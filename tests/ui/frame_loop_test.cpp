@@ -18,7 +18,8 @@
 #include "game/girls/process_button_girls_part.h"
 #include "game/guild/process_button_guild_part.h"
 #include "game/lobby/process_button_lobby_menu_part.h"
-#include "game/lobby/process_button_lobby_part.h"
+#include "game/lobby/process_button_talk_balloon_part.h"
+#include "game/lobby/process_button_daily_mission_part.h"
 #include "game/net/game_manager.h"
 #include "game/net/network_manager.h"
 #include "game/pvp/process_button_pvp_part.h"
@@ -288,22 +289,22 @@ TEST_F(FrameLoop, SearchPricesCountDownToTheirTargets) {
 TEST_F(FrameLoop, TheDailyMissionGaugeClimbsAPointAStep) {
   using Reward = GameDataManager::dailymissionreward_;
   tables.Fill(GameDataManager::dailymissionreward, {{5, test_support::SceneRow(Reward::max, {{Reward::getpoint, "100"}})}});
-  PartOf<ProcessButtonLobbyPart>(ui()).Menu_DailyMission = &world().create("DailyMission");
+  PartOf<ProcessButtonDailyMissionPart>(ui()).Menu_DailyMission = &world().create("DailyMission");
   eng::Object& list = world().create("DailyMissionList");
   auto& bar = MakeWidget<eng::ui::ProgressBar>(list, "GageBorder/Gage");
   test_support::AddDailyMissionBoxes(list);
-  PartOf<ProcessButtonLobbyPart>(ui()).Menu_DailyMissionList = &list;
+  PartOf<ProcessButtonDailyMissionPart>(ui()).Menu_DailyMissionList = &list;
   game().playerinfo.Data_int[Int::dailymissionpoint] = 3;
   set_frame_length(25'000);
   Mark();
   step(3);
-  EXPECT_EQ(PartOf<ProcessButtonLobbyPart>(ui()).lastdailymissionpoint, 3);
+  EXPECT_EQ(PartOf<ProcessButtonDailyMissionPart>(ui()).lastdailymissionpoint, 3);
   EXPECT_FLOAT_EQ(bar.value(), 0.02f);
   EXPECT_EQ(LabelAt(list, "BoxContainer/Box5/Label").rfind("100", 0), 0u) << "refreshed when one point was left";
   list.set_active(false);
   game().playerinfo.Data_int[Int::dailymissionpoint] = 9;
   step(3);
-  EXPECT_EQ(PartOf<ProcessButtonLobbyPart>(ui()).lastdailymissionpoint, 3) << "a hidden list does not climb";
+  EXPECT_EQ(PartOf<ProcessButtonDailyMissionPart>(ui()).lastdailymissionpoint, 3) << "a hidden list does not climb";
 }
 
 TEST_F(FrameLoop, FlyInsPurchaseShinesBalloonsDuelsAndBattles) {
@@ -330,22 +331,26 @@ TEST_F(FrameLoop, FlyInsPurchaseShinesBalloonsDuelsAndBattles) {
   MakeWidget<eng::ui::AnimationPlayer>(*grid, "Icon0/FX/Reflection/Reflection");
   MakePath(*grid, "Icon1");
   MakePath(*grid, "Icon2/FX").set_active(false);
-  Mark();
   step(3);
-  EXPECT_EQ(Seams("delayplayFX"), (std::vector<std::string>{"delayplayFX(3, 0, \"purchase\")",
-                                                            "delayplayFX(3, 2, \"purchase\")"}));
+  auto& flags = PartOf<ProcessButtonShopPart>(ui()).playFlag_purchaseFX;
   EXPECT_TRUE(grid->find("Icon2/FX")->active_self());
-  EXPECT_EQ(PartOf<ProcessButtonShopPart>(ui()).playFlag_purchaseFX.size(), 3u);
+  EXPECT_EQ(flags.size(), 3u);
+  EXPECT_TRUE(flags[0] && !flags[1] && flags[2]) << "started for the icons with an effect";
+  auto* shine = grid->find<eng::ui::AnimationPlayer>("Icon0/FX/Reflection/Reflection");
+  EXPECT_FALSE(shine->playing());
+  advance(3.1f);
+  EXPECT_TRUE(shine->playing()) << "3 s after the icon was placed";
+  EXPECT_FALSE(flags[0]) << "free to start again once this shine is over";
 
   // Talk balloons come back once their time passed, checked once a minute.
-  PartOf<ProcessButtonLobbyPart>(ui()).talkballon2 = false;
+  PartOf<ProcessButtonTalkBalloonPart>(ui()).talkballon2 = false;
   PartOf<ProcessButtonCorePart>(ui()).talkballon2time = world().wall_clock().now_unix() + 30 * eng::k_micros_per_second;
   PartOf<ProcessButtonCorePart>(ui()).talkballonchecktime = 0;
   Mark();
   step();
-  EXPECT_FALSE(PartOf<ProcessButtonLobbyPart>(ui()).talkballon2);
+  EXPECT_FALSE(PartOf<ProcessButtonTalkBalloonPart>(ui()).talkballon2);
   advance(60.1f);
-  EXPECT_TRUE(PartOf<ProcessButtonLobbyPart>(ui()).talkballon2);
+  EXPECT_TRUE(PartOf<ProcessButtonTalkBalloonPart>(ui()).talkballon2);
   EXPECT_TRUE(PartOf<ProcessButtonLobbyMenuPart>(ui()).lobbytalkballonobj.alive()) << "the checks built the hint balloons";
 
   // The total duel screen refreshes its history once a second unless told not to.

@@ -14,6 +14,7 @@
 #include "game/data/game_data_manager.h"
 #include "game/data/player/device_time.h"
 #include "game/lobby/process_button_lobby_part.h"
+#include "game/lobby/process_button_lobby_menu_part.h"
 #include "game/net/file_manager.h"
 #include "game/net/game_manager.h"
 #include "game/shop/process_button_shop_part.h"
@@ -206,7 +207,7 @@ TEST_F(RedDots, EachFlagShowsItsBadges) {
   PartOf<ProcessButtonScreensPart>(ui()).WorldMapMainObj = &map;
   PartOf<ProcessButtonScreensPart>(ui()).combatSelectObj = &combat;
   PartOf<ProcessButtonScreensPart>(ui()).dailypackageobj = &daily;
-  PartOf<ProcessButtonLobbyPart>(ui()).Menu_ChargeReward = &charge;
+  PartOf<ProcessButtonLobbyMenuPart>(ui()).Menu_ChargeReward = &charge;
   // The server-wide PvP is open, so its badges show.
   game().admin_serverStartDate = "2026-01-01 00:00:00";
   game().admin_contentsOpenTerms = "0#0";
@@ -428,7 +429,7 @@ TEST_F(RedDots, TheChargeRewardBadgeWaitsADayAfterTheLastVisit) {
   GDM::rankingeventschedule.Clear();
   PartOf<ProcessButtonEventDataPart>(ui()).rankingeventindex.clear();
   eng::Object& charge = Screen("ChargeReward", {"Dot"});
-  PartOf<ProcessButtonLobbyPart>(ui()).Menu_ChargeReward = &charge;
+  PartOf<ProcessButtonLobbyMenuPart>(ui()).Menu_ChargeReward = &charge;
   struct Case {
     const char* visited;
     bool on;

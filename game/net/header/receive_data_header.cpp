@@ -3,7 +3,6 @@
 #include "engine/core/log.h"
 #include "game/data/player/slot_array.h"
 #include "game/lobby/process_button_lobby_menu_part.h"
-#include "game/lobby/process_button_lobby_part.h"
 #include "game/net/game_manager.h"
 #include "game/net/header/header_cases.h"
 #include "game/net/header/reply_header.h"
@@ -25,8 +24,8 @@ void ApplyLobbyMenu(GameManager& game, const std::vector<std::string>& fields) {
   if (!fields[3].empty()) game.admin_lobbymenu = fields[3];
   ProcessButton* ui = LiveProcessButton();
   if (ui != nullptr) {
-    PartOf<ProcessButtonLobbyPart>(*ui).ContestOn = fields[4];
-    PartOf<ProcessButtonLobbyPart>(*ui).contestReddot = fields[5] != "0";
+    PartOf<ProcessButtonLobbyMenuPart>(*ui).ContestOn = fields[4];
+    PartOf<ProcessButtonLobbyMenuPart>(*ui).contestReddot = fields[5] != "0";
   }
   if (fields.size() >= 8) {
     std::string joined;

@@ -3,7 +3,7 @@
 #include "game/events/process_button_event_data_part.h"
 #include "game/events/process_button_tutorial_part.h"
 #include "game/girls/process_button_girls_part.h"
-#include "game/lobby/process_button_lobby_part.h"
+#include "game/lobby/process_button_daily_mission_part.h"
 #include "game/pvp/process_button_pvp_part.h"
 #include "game/shop/process_button_shop_part.h"
 #include "game/ui/process_button_helpers_part.h"
@@ -165,11 +165,11 @@ void OpenCountdownScene(ProcessButton& ui, GameManager& game, SceneTables& table
     MakePath(choice, "Result/failback").set_active(false);
     PartOf<ProcessButtonGirlsPart>(ui).searchchoiceItem[i] = &choice;
   }
-  PartOf<ProcessButtonLobbyPart>(ui).Menu_DailyMission = &screen("DailyMission");
+  PartOf<ProcessButtonDailyMissionPart>(ui).Menu_DailyMission = &screen("DailyMission");
   eng::Object& missions = screen("DailyMissionList");
   MakeWidget<eng::ui::ProgressBar>(missions, "GageBorder/Gage");
   AddDailyMissionBoxes(missions);
-  PartOf<ProcessButtonLobbyPart>(ui).Menu_DailyMissionList = &missions;
+  PartOf<ProcessButtonDailyMissionPart>(ui).Menu_DailyMissionList = &missions;
   PartOf<ProcessButtonScreensPart>(ui).DirtyFightTotalObj = &screen("DirtyFightTotal");
 }
 
@@ -190,7 +190,7 @@ void RestartCountdownGauges(ProcessButton& ui) {
     PartOf<ProcessButtonGirlsPart>(ui).searchitempricevalue_from[i] = 1000;
     PartOf<ProcessButtonGirlsPart>(ui).searchitempricevalue_to[i] = 500;
   }
-  PartOf<ProcessButtonLobbyPart>(ui).lastdailymissionpoint = 0;
+  PartOf<ProcessButtonDailyMissionPart>(ui).lastdailymissionpoint = 0;
 }
 
 }  // namespace test_support

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "engine/core/clock.h"
+#include "engine/core/handle.h"
+#include "game/ui/screen_parts.h"
+
+#include "game/ui/process_button_fwd.h"
+
+// The lobby's daily missions: the icon, its window, the five boxes and the gauge that
+// climbs to the day's points.
+class ProcessButtonDailyMissionPart {
+ public:
+  eng::Handle<eng::Object> Menu_DailyMission, Menu_DailyMissionList;
+  // Where the daily-mission gauge has climbed to.
+  int32_t lastdailymissionpoint = 0;
+
+  // Draws daily-mission box `box` ("Box1" to "Box5") as open, ready or taken; opens its rewards.
+  void dailymissionboxOnOff(int32_t box, std::string name);
+  void openDailymissionboxreward(int32_t box);
+  // The daily mission window again, while the lobby's mission icon shows.
+  void updatedailymission();
+  // Seams: the day's mission rows of a group, and the daily-mission package offer.
+  void dailymissionitemadd(int32_t group);
+  void updatedailymissionpackage();
+
+  // Frame section: one gauge step every 20 ms while the window shows.
+  void UpdateDailyMissionGauge(eng::Micros now);
+  ScreenParts dailyMissionParts;
+};

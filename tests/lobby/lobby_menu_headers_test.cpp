@@ -1,0 +1,98 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/object.h"
+#include "engine/ui/click_list.h"
+#include "engine/ui/widgets.h"
+#include "game/client/text_manager.h"
+#include "game/lobby/process_button_lobby_menu_part.h"
+#include "game/net/game_manager.h"
+#include "game/ui/process_button_fwd.h"
+#include "support/game_stage_fixture.h"
+#include "support/ui_recorder.h"
+#include "support/harness/observers.h"
+
+namespace {
+
+class LobbyMenuHeaders : public GameStageFixture {
+ protected:
+  void SetUp() override {
+    GameStageFixture::SetUp();
+    SettleRequests();
+  }
+  std::vector<std::string> SeamsOf(const std::string& header, const std::string& prefix) {
+    test_support::SeamObserver seams;
+    game().ReceiveDataHeader(header);
+    return seams.Starting(prefix);
+  }
+};
+
+TEST_F(LobbyMenuHeaders, NoticesRunWhateverTheFlagSays) {
+  for (const char* flag : {"True", "False"}) {
+    EXPECT_EQ(SeamsOf(std::string("40,") + flag + ",128,n1#n2,1#0", "ProcessButton::OpenNoticeMessage"),
+              (std::vector<std::string>{"ProcessButton::OpenNoticeMessage(\"n1#n2\", \"1#0\")"}))
+        << flag;
+  }
+  EXPECT_EQ(SeamsOf("40,False,129,a$b$c", "ProcessButton::NoticeMessageRedDot"),
+            (std::vector<std::string>{"ProcessButton::NoticeMessageRedDot()"}));
+  EXPECT_EQ(game().admin_noticemessage, "a,b,c") << "'$' stands for the ',' the header cannot hold";
+}
+
+TEST_F(LobbyMenuHeaders, AttendanceAndMissionPackageNeedSuccess) {
+  auto& menu = PartOf<ProcessButtonLobbyMenuPart>(ui());
+  EXPECT_TRUE(SeamsOf("40,False,317,1", "ProcessButton::DelayOpenAttendanceReward").empty());
+  EXPECT_FALSE(menu.NoChnageDayIndex);
+  EXPECT_EQ(SeamsOf("40,True,317,1", "ProcessButton::DelayOpenAttendanceReward"),
+            (std::vector<std::string>{"ProcessButton::DelayOpenAttendanceReward(1.2, \"1\")"}));
+  EXPECT_TRUE(menu.NoChnageDayIndex);
+
+  EXPECT_TRUE(SeamsOf("40,False,335", "ProcessButton::updatedailymissionpackage").empty());
+  EXPECT_EQ(SeamsOf("40,True,335", "ProcessButton::updatedailymissionpackage").size(), 1u);
+}
+
+// The bonus-time explanation fills its lines from the server's bonus setting.
+class HotTimePopup : public GameStageFixture {
+ protected:
+  void SetUp() override {
+    GameStageFixture::SetUp();
+    SettleRequests();
+    Text("PB_TEXT_EVENTINBONUSTIME_POPUPMSG1", "from {0} to {1}");
+    Text("PB_TEXT_EVENTINBONUSTIME_POPUPMSG3", "x{0}");
+    Text("PB_TEXT_EVENTINBONUSTIME_POPUPMSG8", "eight");
+  }
+  void TearDown() override {
+    for (const char* key : {"PB_TEXT_EVENTINBONUSTIME_POPUPMSG1", "PB_TEXT_EVENTINBONUSTIME_POPUPMSG3",
+                            "PB_TEXT_EVENTINBONUSTIME_POPUPMSG8"}) {
+      TextManager::Instance().stringTable.erase(key);
+    }
+    GameStageFixture::TearDown();
+  }
+  static void Text(const std::string& key, const std::string& text) {
+    TextManager::Instance().stringTable[key] = {text, text, text, text};
+  }
+  eng::Object* Open(const std::string& buff) {
+    game().admin_RankingeventBuff = buff;
+    PartOf<ProcessButtonLobbyMenuPart>(ui()).OpenEventHotTimePopUp();
+    return At("EventHotTimePopUp");
+  }
+  static std::string Line(eng::Object& popup, const std::string& path) { return popup.find<eng::ui::Label>(path)->text(); }
+};
+
+TEST_F(HotTimePopup, ShowsTheWindowAndTheValueOnlyWhenConfigured) {
+  eng::Object* popup = Open("1#2026-12-27 20:00:00#2026-12-27 22:30:00#50#1,10");
+  ASSERT_NE(popup, nullptr);
+  EXPECT_EQ(Line(*popup, "Message1"), "from 20:00 to 22:30");
+  EXPECT_EQ(Line(*popup, "Message3"), "x50");
+  EXPECT_EQ(Line(*popup, "Message8"), "eight");
+  EXPECT_NE(test_support::ClickBindings(popup->find("Back (1)")).find("OnClickDestroyObj"), std::string::npos);
+  popup->destroy();
+
+  popup = Open("0#2026-12-27 20:00:00#2026-12-27 22:30:00#50#1,10");
+  ASSERT_NE(popup, nullptr);
+  EXPECT_EQ(Line(*popup, "Message1"), "from  to ") << "not configured: empty times";
+  EXPECT_EQ(Line(*popup, "Message3"), "x");
+}
+
+}  // namespace

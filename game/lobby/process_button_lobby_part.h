@@ -26,8 +26,6 @@ class ProcessButtonLobbyPart {
   // The contest entry of the lobby menu, as the lobby-menu reply gives it.
   std::string ContestOn;
   bool contestReddot = false;
-  std::string CoffeeHouseRewardTypeIndex = "0";
-  std::string marketPlayed = "0";
   std::map<std::string, std::string> complateStudyChair;
   std::map<int32_t, int32_t> selectStudyGirls;
   // Where the daily-mission gauge has climbed to.
@@ -42,21 +40,6 @@ class ProcessButtonLobbyPart {
   // Buys a study-room chair.
   void ChargeStudyRoom();
   void OnRecieveStudyData(std::string status, std::string Data);
-  // The market and the coffee house (they share their screen).
-  void OpenMarketMainPage(std::string mainData);
-  void StartMarketGame(std::string data);
-  void OnUseMarketItem(std::string data);
-  void BlockMarketButton();
-  void ReactionMarketReward(std::string data);
-  void PlayMarketCookieEffect(std::string data);
-  void OnCheckMarketReward(std::string data);
-  void StartCoffeeHouse(std::string data);
-  void OpenCoffeeHouseMainPage(std::string mainData);
-  void OnUseCoffeeHouseItem(std::string data);
-  void BlockCoffeeHouseButton();
-  void ReactionCoffeeHouseReward(std::string data);
-  void PlayCoffeeHouseCookieEffect(std::string data);
-  void OnCheckCoffeeHouseReward(std::string data);
   eng::Routine delayplayFX(float delay, int32_t position, eng::ui::ObjectRef fx, std::string grid);
   void SetEventName();
   void OnClickToStudyComplate(int32_t chair, int32_t girlIndex);
@@ -95,14 +78,12 @@ class ProcessButtonLobbyPart {
   eng::Object* Build_achieve(std::string actionvalue);
   eng::Object* Build_setup(std::string actionvalue);
   eng::Object* Build_StudyRoom(std::string actionvalue);
-  eng::Object* Build_market(std::string actionvalue);
   eng::Object* Build_BackGround(std::string actionvalue);
   eng::Object* Build_Supply(std::string actionvalue);
   eng::Object* Build_MyInfo(std::string actionvalue);
 
-  // Seams: the study room and the market's screens.
+  // Seam: the study room's screen.
   void OpenStudy();
-  void OpenMarket();
 
   static void BindHandlers(eng::ui::Handlers<ProcessButton>& table);
 

@@ -42,6 +42,7 @@ GC_PROCESS_BUTTON_PART(ProcessButtonDetailPart)
 GC_PROCESS_BUTTON_PART(ProcessButtonLobbyPart)
 GC_PROCESS_BUTTON_PART(ProcessButtonSupplyPart)
 GC_PROCESS_BUTTON_PART(ProcessButtonLobbyMenuPart)
+GC_PROCESS_BUTTON_PART(ProcessButtonMiniGamePart)
 GC_PROCESS_BUTTON_PART(ProcessButtonDailyRewardPart)
 GC_PROCESS_BUTTON_PART(ProcessButtonAchievementPart)
 GC_PROCESS_BUTTON_PART(ProcessButtonGirlsPart)
@@ -75,6 +76,7 @@ void ProcessButton::bind_handlers(eng::ui::Handlers<ProcessButton>& table) {
   ProcessButtonLobbyPart::BindHandlers(table);
   ProcessButtonSupplyPart::BindHandlers(table);
   ProcessButtonLobbyMenuPart::BindHandlers(table);
+  ProcessButtonMiniGamePart::BindHandlers(table);
   ProcessButtonDailyRewardPart::BindHandlers(table);
   ProcessButtonAchievementPart::BindHandlers(table);
   ProcessButtonShopPart::BindHandlers(table);

@@ -25,6 +25,7 @@
 #include "game/lobby/process_button_lobby_part.h"
 #include "game/lobby/process_button_supply_part.h"
 #include "game/lobby/process_button_lobby_menu_part.h"
+#include "game/lobby/process_button_minigame_part.h"
 #include "game/lobby/process_button_daily_reward_part.h"
 #include "game/lobby/process_button_achievement_part.h"
 #include "game/pvp/process_button_pvp_part.h"
@@ -72,6 +73,7 @@ class ProcessButton : public eng::Behaviour,
                       public ProcessButtonLobbyPart,
                       public ProcessButtonSupplyPart,
                       public ProcessButtonLobbyMenuPart,
+                      public ProcessButtonMiniGamePart,
                       public ProcessButtonDailyRewardPart,
                       public ProcessButtonAchievementPart,
                       public ProcessButtonGirlsPart,

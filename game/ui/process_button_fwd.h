@@ -35,6 +35,7 @@ class ProcessButtonDetailPart;
 class ProcessButtonLobbyPart;
 class ProcessButtonSupplyPart;
 class ProcessButtonLobbyMenuPart;
+class ProcessButtonMiniGamePart;
 class ProcessButtonDailyRewardPart;
 class ProcessButtonAchievementPart;
 class ProcessButtonGirlsPart;
@@ -86,6 +87,7 @@ template <> inline constexpr bool kIsProcessButtonPart<ProcessButtonDetailPart> 
 template <> inline constexpr bool kIsProcessButtonPart<ProcessButtonLobbyPart> = true;
 template <> inline constexpr bool kIsProcessButtonPart<ProcessButtonSupplyPart> = true;
 template <> inline constexpr bool kIsProcessButtonPart<ProcessButtonLobbyMenuPart> = true;
+template <> inline constexpr bool kIsProcessButtonPart<ProcessButtonMiniGamePart> = true;
 template <> inline constexpr bool kIsProcessButtonPart<ProcessButtonDailyRewardPart> = true;
 template <> inline constexpr bool kIsProcessButtonPart<ProcessButtonAchievementPart> = true;
 template <> inline constexpr bool kIsProcessButtonPart<ProcessButtonGirlsPart> = true;

@@ -98,7 +98,7 @@ void ProcessButtonMiniGamePart::OnCheckCoffeeHouseReward(std::string data) {
   PartOf<ProcessButtonRequestPart>(*this).sendtotalpacket(Totalpacket_type::SetCoffeeHouseScore, "", "", false);
 }
 
-void ProcessButtonMiniGamePart::OnClickCoffeehouseRule() { OpenRule(minigame::CoffeeHouse()); }
+void ProcessButtonMiniGamePart::OnClickCoffeehouseRule() { OpenGameRule(minigame::CoffeeHouse()); }
 
 void ProcessButtonMiniGamePart::getCoffeeHouseRankingReward() {
   SoundManager::Instance().Play(SoundType::Button12);

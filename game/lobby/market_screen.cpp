@@ -25,10 +25,6 @@
 
 namespace {
 
-// Mondays from 22:00 for two hours when the server sets nothing; a window that passes
-// midnight stays open after it.
-const minigame::WindowRule kMarketWindow{22, 7200, "2", true, lobby::WindowEnds::both, false};
-
 void SetButton(eng::Object* page, std::string_view path, bool enabled) {
   eng::Object* obj = ui::FindAt(page, path);
   if (auto* b = obj != nullptr ? obj->get<eng::ui::Button>() : nullptr) b->set_enabled(enabled);
@@ -49,7 +45,7 @@ eng::Object* ProcessButtonMiniGamePart::Build_market(std::string /*actionvalue*/
 void ProcessButtonMiniGamePart::OpenMarket() {
   const std::string setting =
       PartOf<ProcessButtonContentPart>(*this).GetContentsOnOffData(playerinfo::ContentsOnOffCategories::Market);
-  if (minigame::WindowOpen(setting, devicetime::Now(), kMarketWindow)) {
+  if (minigame::WindowOpen(setting, devicetime::Now(), minigame::MarketWindow())) {
     PartOf<ProcessButtonRequestPart>(*this).sendtotalpacket(Totalpacket_type::getMarketInfo, "", "", false);
     return;
   }
@@ -100,4 +96,4 @@ void ProcessButtonMiniGamePart::PlayMarketCookieEffect(std::string /*data*/) {
   AsBehaviour(ControllerOf(*this)).start_routine(AnimationCookie(false));
 }
 void ProcessButtonMiniGamePart::OnCheckMarketReward(std::string data) { CheckReward(std::move(data), minigame::Market()); }
-void ProcessButtonMiniGamePart::OnClickMarketRule() { OpenRule(minigame::Market()); }
+void ProcessButtonMiniGamePart::OnClickMarketRule() { OpenGameRule(minigame::Market()); }

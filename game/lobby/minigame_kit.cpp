@@ -390,7 +390,7 @@ void ProcessButtonMiniGamePart::CheckReward(std::string data, const GameKind& ki
   RestartCounter(kind, std::move(data));
 }
 
-void ProcessButtonMiniGamePart::OpenRule(const GameKind& kind) {
+void ProcessButtonMiniGamePart::OpenGameRule(const GameKind& kind) {
   SoundManager::Instance().Play(SoundType::Button12);
   auto& screens = PartOf<ProcessButtonScreensPart>(*this);
   screens.MarketRuleObj = PartOf<ProcessButtonCorePart>(*this).GetPrefabs(kind.rulePopup);

@@ -45,6 +45,10 @@ bool WindowOpen(std::string_view setting, int64_t now, const WindowRule& rule) {
   return (!rule.checkWeekdays || ListsDay(yesterday.weekdays, now - kDay)) && Holds(yesterday, now, rule.ends);
 }
 
+WindowRule MarketWindow() {
+  return WindowRule{22, 7200, std::to_string(kMarketMonday), true, lobby::WindowEnds::both, false};
+}
+
 std::string HourMinute(int64_t seconds) {
   const int64_t inDay = seconds - timetext::StartOfDay(seconds);
   char text[8];

@@ -34,6 +34,11 @@ Window WindowOn(std::string_view setting, int64_t now, const WindowRule& rule);
 // checked against the weekday it started on.
 bool WindowOpen(std::string_view setting, int64_t now, const WindowRule& rule);
 
+// The market's window: Mondays from 22:00 for two hours when the server sets nothing; a
+// window that passes midnight stays open after it. Its entry and its world-map spot share it.
+inline constexpr int32_t kMarketMonday = 2;
+WindowRule MarketWindow();
+
 // "HH:mm" of a moment.
 std::string HourMinute(int64_t seconds);
 

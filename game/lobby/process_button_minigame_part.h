@@ -77,7 +77,7 @@ class ProcessButtonMiniGamePart {
   void BlockDeals();
   void ReactDeal(std::string data);
   void CheckReward(std::string data, const minigame::GameKind& kind);
-  void OpenRule(const minigame::GameKind& kind);
+  void OpenGameRule(const minigame::GameKind& kind);
   // Stops the stored counter and starts one on the timed record.
   void RestartCounter(const minigame::GameKind& kind, std::string timed);
 

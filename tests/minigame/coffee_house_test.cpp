@@ -14,18 +14,12 @@
 #include "game/data/player/device_time.h"
 #include "game/ui/process_button_switch_part.h"
 #include "game/ui/ui_state.h"
-#include "support/game_stage_fixture.h"
+#include "tests/minigame/minigame_stage.h"
 
 namespace {
 
-class CoffeeHouseTest : public GameStageFixture {
+class CoffeeHouseTest : public MiniGameStage {
  protected:
-  void SetUp() override {
-    GameStageFixture::SetUp();
-    SettleRequests();
-  }
-  ProcessButtonMiniGamePart& part() { return PartOf<ProcessButtonMiniGamePart>(ui()); }
-  eng::Object* page() { return PartOf<ProcessButtonScreensPart>(ui()).MarketObj.get(); }
   static std::string Timed() {
     const int64_t now = minigame::ClientMillis();
     return "0#0#0#0#0#0#0#" + std::to_string(now) + "&" + std::to_string(now);

@@ -15,20 +15,12 @@
 #include "game/ui/process_button_screens_part.h"
 #include "game/ui/process_button_switch_part.h"
 #include "game/ui/ui_state.h"
-#include "support/game_stage_fixture.h"
+#include "tests/minigame/minigame_stage.h"
 
 namespace {
 
-// The fixture's rows: a game of 20 s, one basket each 5 s ("/50"); deal 1 adds 2.5 s, the
-// others 1 s; every cool-down is 3 s.
-class MarketTest : public GameStageFixture {
+class MarketTest : public MiniGameStage {
  protected:
-  void SetUp() override {
-    GameStageFixture::SetUp();
-    SettleRequests();
-  }
-  ProcessButtonMiniGamePart& part() { return PartOf<ProcessButtonMiniGamePart>(ui()); }
-  eng::Object* page() { return PartOf<ProcessButtonScreensPart>(ui()).MarketObj.get(); }
   std::string Label(const char* path) { return page()->find<eng::ui::Label>(path)->text(); }
   size_t ClickCount(const char* path) { return page()->find<eng::ui::Button>(path)->on_click().entries().size(); }
   // A record of a game that started now on the server's clock (which runs with the client's).

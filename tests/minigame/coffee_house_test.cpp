@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "engine/core/object.h"
 #include "engine/ui/button.h"
@@ -110,16 +112,21 @@ TEST_F(CoffeeHouseTest, TheRankingPageTakesRowsWhileOpenAndTheSwitchClosesIt) {
   step();
   EXPECT_EQ(page(), nullptr);  // the ranking page replaces the main page
   ASSERT_NE(part().CoffeeHouseRanking.get(), nullptr);
-  EXPECT_EQ(SentTotalpackets(from).back(), "279,1,,");
+  const std::vector<std::string> sent = SentTotalpackets(from);
+  EXPECT_NE(std::find(sent.begin(), sent.end(), "279,1,,"), sent.end());
+  // The local server answers with two rows and the player's line
+  // (fixtures/game/minigame.txt); a score with a fraction is cut to its whole part.
+  eng::Object* ranking = part().CoffeeHouseRanking.get();
+  eng::Object* grid = ranking->find("ItemScrollview/Grid");
+  ASSERT_TRUE(run_until([&] { return grid->child_count() == 2 && ranking->find("MyInfo")->active_self(); }));
+  EXPECT_EQ(grid->child(0)->find<eng::ui::Label>("Score/Label")->text(), "25,000");
+  EXPECT_EQ(grid->child(0)->find<eng::ui::Label>("Number/VIP")->text(), "VIP 3");
+  EXPECT_FALSE(grid->child(0)->find("GuildEmblem")->active_self());
+  EXPECT_TRUE(grid->child(1)->find("GuildEmblem")->active_self());
+  EXPECT_EQ(ranking->find<eng::ui::Label>("MyInfo/Score/Label")->text(), "1,500");
   game().ReceiveDataST("234,2,Aya#3#1234567.9#0");
-  game().ReceiveDataST("234,3,Me#1#10#41#");
-  eng::Object* grid = part().CoffeeHouseRanking.get()->find("ItemScrollview/Grid");
-  ASSERT_EQ(grid->child_count(), 1u);
-  eng::Object* row = grid->child(0);
-  EXPECT_EQ(row->find<eng::ui::Label>("Score/Label")->text(), "1,234,567");
-  EXPECT_EQ(row->find<eng::ui::Label>("Number/VIP")->text(), "VIP 3");
-  EXPECT_TRUE(part().CoffeeHouseRanking.get()->find("MyInfo")->active_self());
-  EXPECT_EQ(part().CoffeeHouseRanking.get()->find<eng::ui::Label>("MyInfo/nickname")->text(), "Me");
+  ASSERT_EQ(grid->child_count(), 3u);
+  EXPECT_EQ(grid->child(2)->find<eng::ui::Label>("Score/Label")->text(), "1,234,567");
   PartOf<ProcessButtonSwitchPart>(ui()).ChangeUI(UI_STATE::lobby, "");
   step();
   EXPECT_EQ(part().CoffeeHouseRanking.get(), nullptr);

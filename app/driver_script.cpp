@@ -4,6 +4,8 @@
 #include <charconv>
 #include <cmath>
 
+#include "game/data/player/device_time.h"
+
 namespace driver {
 namespace {
 
@@ -118,6 +120,16 @@ std::optional<Command> ParseCommand(std::string_view text, int line, ParseError*
     }
     cmd.kind = Command::Kind::Wait;
     cmd.seconds = seconds;
+    return cmd;
+  }
+  if (word == "clock") {
+    const std::optional<int64_t> when = devicetime::Parse(Trim(arg));
+    if (!when) {
+      Fail(error, line, "clock needs a local date and time, as in: clock 2026-12-28 22:30:00");
+      return std::nullopt;
+    }
+    cmd.kind = Command::Kind::Clock;
+    cmd.clock = *when;
     return cmd;
   }
   struct Plain {

@@ -1,5 +1,6 @@
 #include "app/driver_session.h"
 
+#include <memory>
 #include <ostream>
 
 #include "app/object_address.h"
@@ -125,6 +126,12 @@ Session::Step Session::Execute(const Command& cmd) {
       return Find(cmd);
     case Command::Kind::ExpectFound:
       return ExpectFound(cmd);
+    case Command::Kind::Clock:
+      // A manual wall clock from that moment on, moving with the frames, so a script can
+      // reach a content's opening hours whatever the day.
+      m_world.set_wall_clock(std::make_unique<eng::ManualWallClock>(cmd.clock * eng::k_micros_per_second));
+      m_frames.frame();
+      return Step::ok;
     case Command::Kind::Log:
       for (const std::string& line : m_log.lines()) m_out << line << "\n";
       m_out << std::flush;

@@ -13,10 +13,6 @@ RecordResult GameManagerEventsPart::Record_UpdateCurrentEmblem(const DataRecord&
   return {};
 }
 
-RecordResult GameManagerEventsPart::Record_SetCoffeeHouserewardflag(const DataRecord& record) {
-  seams::Seam("GameManager::Record_SetCoffeeHouserewardflag", replies::Describe(record));
-  return {};
-}
 
 RecordResult GameManagerEventsPart::Record_FAQList(const DataRecord& record) {
   seams::Seam("GameManager::Record_FAQList", replies::Describe(record));

@@ -1,5 +1,5 @@
-// The states that enter the lobby's side contents: the study room, the market and the
-// background choice, each through its own screen.
+// The states that enter the lobby's side contents: the study room and the background
+// choice, each through its own screen.
 #include <string>
 
 #include "game/lobby/process_button_lobby_part.h"
@@ -9,11 +9,6 @@
 
 eng::Object* ProcessButtonLobbyPart::Build_StudyRoom(std::string /*actionvalue*/) {
   OpenStudy();
-  return nullptr;
-}
-
-eng::Object* ProcessButtonLobbyPart::Build_market(std::string /*actionvalue*/) {
-  OpenMarket();
   return nullptr;
 }
 

@@ -13,7 +13,3 @@ void GameManagerLobbyHeaderPart::Header_studyComplate(const ReplyHeader& header)
 void GameManagerLobbyHeaderPart::Header_studyComplateAll(const ReplyHeader& header) {
   seams::Seam("GameManager::Header_studyComplateAll", header.Describe());
 }
-
-void GameManagerLobbyHeaderPart::Header_SetCoffeeHouseScore(const ReplyHeader& header) {
-  seams::Seam("GameManager::Header_SetCoffeeHouseScore", header.Describe());
-}

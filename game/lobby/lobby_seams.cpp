@@ -14,46 +14,6 @@ void ProcessButtonLobbyPart::ChargeStudyRoom() { seams::Seam("ProcessButton::Cha
 void ProcessButtonLobbyPart::OnRecieveStudyData(std::string status, std::string Data) {
   seams::Seam("ProcessButton::OnRecieveStudyData", seams::Quoted(status), seams::Quoted(Data));
 }
-void ProcessButtonLobbyPart::OpenMarketMainPage(std::string mainData) {
-  seams::Seam("ProcessButton::OpenMarketMainPage", seams::Quoted(mainData));
-}
-void ProcessButtonLobbyPart::StartMarketGame(std::string data) {
-  seams::Seam("ProcessButton::StartMarketGame", seams::Quoted(data));
-}
-void ProcessButtonLobbyPart::OnUseMarketItem(std::string data) {
-  seams::Seam("ProcessButton::OnUseMarketItem", seams::Quoted(data));
-}
-void ProcessButtonLobbyPart::BlockMarketButton() { seams::Seam("ProcessButton::BlockMarketButton"); }
-void ProcessButtonLobbyPart::ReactionMarketReward(std::string data) {
-  seams::Seam("ProcessButton::ReactionMarketReward", seams::Quoted(data));
-}
-void ProcessButtonLobbyPart::PlayMarketCookieEffect(std::string data) {
-  seams::Seam("ProcessButton::PlayMarketCookieEffect", seams::Quoted(data));
-}
-void ProcessButtonLobbyPart::OnCheckMarketReward(std::string data) {
-  seams::Seam("ProcessButton::OnCheckMarketReward", seams::Quoted(data));
-}
-void ProcessButtonLobbyPart::StartCoffeeHouse(std::string data) {
-  seams::Seam("ProcessButton::StartCoffeeHouse", seams::Quoted(data));
-}
-void ProcessButtonLobbyPart::OpenCoffeeHouseMainPage(std::string mainData) {
-  seams::Seam("ProcessButton::OpenCoffeeHouseMainPage", seams::Quoted(mainData));
-}
-void ProcessButtonLobbyPart::OnUseCoffeeHouseItem(std::string data) {
-  seams::Seam("ProcessButton::OnUseCoffeeHouseItem", seams::Quoted(data));
-}
-void ProcessButtonLobbyPart::BlockCoffeeHouseButton() {
-  seams::Seam("ProcessButton::BlockCoffeeHouseButton");
-}
-void ProcessButtonLobbyPart::ReactionCoffeeHouseReward(std::string data) {
-  seams::Seam("ProcessButton::ReactionCoffeeHouseReward", seams::Quoted(data));
-}
-void ProcessButtonLobbyPart::PlayCoffeeHouseCookieEffect(std::string data) {
-  seams::Seam("ProcessButton::PlayCoffeeHouseCookieEffect", seams::Quoted(data));
-}
-void ProcessButtonLobbyPart::OnCheckCoffeeHouseReward(std::string data) {
-  seams::Seam("ProcessButton::OnCheckCoffeeHouseReward", seams::Quoted(data));
-}
 void GameManagerLobbyPart::ChangeBackground(int32_t iSelect) {
   seams::Seam("GameManager::ChangeBackground", iSelect);
 }
@@ -69,5 +29,4 @@ void ProcessButtonLobbyPart::SetupCoupon() { seams::Seam("ProcessButton::SetupCo
 void ProcessButtonLobbyPart::OpenSupplyRule() { seams::Seam("ProcessButton::OpenSupplyRule"); }
 void GameManagerLobbyPart::UpdateFacegram() { seams::Seam("GameManager::UpdateFacegram"); }
 void ProcessButtonLobbyPart::OpenStudy() { seams::Seam("ProcessButton::OpenStudy"); }
-void ProcessButtonLobbyPart::OpenMarket() { seams::Seam("ProcessButton::OpenMarket"); }
 void GameManagerLobbyPart::OpenBackGround() { seams::Seam("GameManager::OpenBackGround"); }

@@ -4,15 +4,12 @@
 #include <map>
 #include <string>
 
-
 #include "game/ui/process_button_fwd.h"
 
-// The lobby part of the UI controller: the study room's and mini games' working data, the
-// lobby's screen builds, and the operations the shared screens call.
+// The lobby part of the UI controller: the study room's working data, the lobby's screen
+// builds, and the operations the shared screens call.
 class ProcessButtonLobbyPart {
  public:
-  std::string CoffeeHouseRewardTypeIndex = "0";
-  std::string marketPlayed = "0";
   std::map<std::string, std::string> complateStudyChair;
   std::map<int32_t, int32_t> selectStudyGirls;
 
@@ -24,21 +21,6 @@ class ProcessButtonLobbyPart {
   // Buys a study-room chair.
   void ChargeStudyRoom();
   void OnRecieveStudyData(std::string status, std::string Data);
-  // The market and the coffee house (they share their screen).
-  void OpenMarketMainPage(std::string mainData);
-  void StartMarketGame(std::string data);
-  void OnUseMarketItem(std::string data);
-  void BlockMarketButton();
-  void ReactionMarketReward(std::string data);
-  void PlayMarketCookieEffect(std::string data);
-  void OnCheckMarketReward(std::string data);
-  void StartCoffeeHouse(std::string data);
-  void OpenCoffeeHouseMainPage(std::string mainData);
-  void OnUseCoffeeHouseItem(std::string data);
-  void BlockCoffeeHouseButton();
-  void ReactionCoffeeHouseReward(std::string data);
-  void PlayCoffeeHouseCookieEffect(std::string data);
-  void OnCheckCoffeeHouseReward(std::string data);
   void OnClickToStudyComplate(int32_t chair, int32_t girlIndex);
   void OnClickToStudyComplateAll();
   // Seams: the options screen's buttons, the supply rules.
@@ -56,13 +38,11 @@ class ProcessButtonLobbyPart {
   eng::Object* Build_achieve(std::string actionvalue);
   eng::Object* Build_setup(std::string actionvalue);
   eng::Object* Build_StudyRoom(std::string actionvalue);
-  eng::Object* Build_market(std::string actionvalue);
   eng::Object* Build_BackGround(std::string actionvalue);
   eng::Object* Build_Supply(std::string actionvalue);
 
-  // Seams: the study room and the market's screens.
+  // Seam: the study room's screen.
   void OpenStudy();
-  void OpenMarket();
 
   static void BindHandlers(eng::ui::Handlers<ProcessButton>& table);
 

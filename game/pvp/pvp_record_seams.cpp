@@ -138,15 +138,7 @@ RecordResult GameManagerPvpPart::Record_UpdateDirtyFightTotalEnter(const DataRec
   return {};
 }
 
-RecordResult GameManagerPvpPart::Record_CoffeeHouserankingdata(const DataRecord& record) {
-  seams::Seam("GameManager::Record_CoffeeHouserankingdata", replies::Describe(record));
-  return {};
-}
 
-RecordResult GameManagerPvpPart::Record_SetCoffeeHousePlayScore(const DataRecord& record) {
-  seams::Seam("GameManager::Record_SetCoffeeHousePlayScore", replies::Describe(record));
-  return {};
-}
 
 RecordResult GameManagerPvpPart::Record_maxRankPoint(const DataRecord& record) {
   seams::Seam("GameManager::Record_maxRankPoint", replies::Describe(record));

@@ -20,6 +20,7 @@
 #include "game/ui/process_button_frame_part.h"
 #include "game/ui/process_button_fwd.h"
 #include "game/ui/process_button_popup_part.h"
+#include "game/lobby/process_button_minigame_part.h"
 #include "game/ui/process_button_screens_part.h"
 #include "game/ui/process_button_switch_part.h"
 #include "game/ui/process_button_waiting_part.h"
@@ -191,6 +192,7 @@ void ProcessButtonPopupPart::DestroyObjects() {
       }
     }
   }
+  Destroy(PartOf<ProcessButtonMiniGamePart>(self).CoffeeHouseRanking);
 }
 
 void ProcessButtonPopupPart::inititemupgrade() {

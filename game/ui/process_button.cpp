@@ -45,6 +45,7 @@ GC_PROCESS_BUTTON_PART(ProcessButtonMainGirlPart)
 GC_PROCESS_BUTTON_PART(ProcessButtonDailyMissionPart)
 GC_PROCESS_BUTTON_PART(ProcessButtonSupplyPart)
 GC_PROCESS_BUTTON_PART(ProcessButtonLobbyMenuPart)
+GC_PROCESS_BUTTON_PART(ProcessButtonMiniGamePart)
 GC_PROCESS_BUTTON_PART(ProcessButtonDailyRewardPart)
 GC_PROCESS_BUTTON_PART(ProcessButtonAchievementPart)
 GC_PROCESS_BUTTON_PART(ProcessButtonGirlsPart)
@@ -81,6 +82,7 @@ void ProcessButton::bind_handlers(eng::ui::Handlers<ProcessButton>& table) {
   ProcessButtonMainGirlPart::BindHandlers(table);
   ProcessButtonSupplyPart::BindHandlers(table);
   ProcessButtonLobbyMenuPart::BindHandlers(table);
+  ProcessButtonMiniGamePart::BindHandlers(table);
   ProcessButtonDailyRewardPart::BindHandlers(table);
   ProcessButtonAchievementPart::BindHandlers(table);
   ProcessButtonShopPart::BindHandlers(table);

@@ -24,14 +24,15 @@
 #include "game/items/process_button_inventory_part.h"
 #include "game/items/process_button_item_growth_part.h"
 #include "game/items/process_button_items_part.h"
-#include "game/lobby/process_button_achievement_part.h"
-#include "game/lobby/process_button_daily_reward_part.h"
-#include "game/lobby/process_button_lobby_menu_part.h"
 #include "game/lobby/process_button_lobby_part.h"
+#include "game/lobby/process_button_supply_part.h"
+#include "game/lobby/process_button_lobby_menu_part.h"
+#include "game/lobby/process_button_minigame_part.h"
+#include "game/lobby/process_button_daily_reward_part.h"
+#include "game/lobby/process_button_achievement_part.h"
 #include "game/lobby/process_button_talk_balloon_part.h"
 #include "game/lobby/process_button_main_girl_part.h"
 #include "game/lobby/process_button_daily_mission_part.h"
-#include "game/lobby/process_button_supply_part.h"
 #include "game/pvp/process_button_pvp_part.h"
 #include "game/shop/process_button_shop_part.h"
 #include "game/ui/process_button_click_part.h"
@@ -79,6 +80,7 @@ class ProcessButton : public eng::Behaviour,
                       public ProcessButtonDailyMissionPart,
                       public ProcessButtonSupplyPart,
                       public ProcessButtonLobbyMenuPart,
+                      public ProcessButtonMiniGamePart,
                       public ProcessButtonDailyRewardPart,
                       public ProcessButtonAchievementPart,
                       public ProcessButtonGirlsPart,

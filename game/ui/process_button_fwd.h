@@ -38,6 +38,7 @@ class ProcessButtonMainGirlPart;
 class ProcessButtonDailyMissionPart;
 class ProcessButtonSupplyPart;
 class ProcessButtonLobbyMenuPart;
+class ProcessButtonMiniGamePart;
 class ProcessButtonDailyRewardPart;
 class ProcessButtonAchievementPart;
 class ProcessButtonGirlsPart;
@@ -94,6 +95,7 @@ template <> inline constexpr bool kIsProcessButtonPart<ProcessButtonMainGirlPart
 template <> inline constexpr bool kIsProcessButtonPart<ProcessButtonDailyMissionPart> = true;
 template <> inline constexpr bool kIsProcessButtonPart<ProcessButtonSupplyPart> = true;
 template <> inline constexpr bool kIsProcessButtonPart<ProcessButtonLobbyMenuPart> = true;
+template <> inline constexpr bool kIsProcessButtonPart<ProcessButtonMiniGamePart> = true;
 template <> inline constexpr bool kIsProcessButtonPart<ProcessButtonDailyRewardPart> = true;
 template <> inline constexpr bool kIsProcessButtonPart<ProcessButtonAchievementPart> = true;
 template <> inline constexpr bool kIsProcessButtonPart<ProcessButtonGirlsPart> = true;

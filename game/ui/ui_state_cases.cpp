@@ -13,6 +13,7 @@
 #include "game/items/process_button_items_part.h"
 #include "game/lobby/process_button_lobby_part.h"
 #include "game/lobby/process_button_supply_part.h"
+#include "game/lobby/process_button_minigame_part.h"
 #include "game/pvp/process_button_pvp_part.h"
 #include "game/shop/process_button_shop_part.h"
 #include "game/ui/process_button_fwd.h"
@@ -133,7 +134,7 @@ const std::array<UIStateCase, ProcessButtonCorePart::kLastUIState> kCases{
     Case(S::Title, &Run<&ProcessButtonItemsPart::Build_Title>),
     Case(S::AdminPackage, &Run<&ProcessButtonShopPart::Build_AdminPackage>),
     Case(S::PurePantiPackage, &Run<&ProcessButtonShopPart::Build_PurePantiPackage>, "Name/Close"),
-    Case(S::market, &Run<&ProcessButtonLobbyPart::Build_market>),
+    Case(S::market, &Run<&ProcessButtonMiniGamePart::Build_market>),
     Case(S::rankingevent7, &Run<&ProcessButtonEventsPart::Build_rankingevent7>),
     Case(S::rankingeventreward7, &Run<&ProcessButtonEventsPart::Build_rankingeventreward7>),
     Case(S::pvpTotalLobby, &Run<&ProcessButtonPvpPart::Build_pvpTotalLobby>),
@@ -186,7 +187,7 @@ const std::array<UIStateCase, ProcessButtonCorePart::kLastUIState> kCases{
 // screen and show nothing, so the switch leaves it. Building a screen deletes its line.
 constexpr S kScreensNotBuilt[] = {
     S::Guild, S::BackGround, S::ranking, S::HanRiverPicnicMain, S::StudyRoom, S::PeriodEventDetail,
-    S::DirtyFightPvP, S::vipGradeStore, S::AmericanoCoupon, S::mysteryDungeon, S::market,
+    S::DirtyFightPvP, S::vipGradeStore, S::AmericanoCoupon, S::mysteryDungeon,
     S::CubeDiscount, S::costumeStore, S::FAQ, S::AttendanceReward, S::SubEventRotationPackage, S::PackageStore,
     S::ServerOpenEvent, S::ZeroPackageDia, S::ZeroPackageCash,
 };

@@ -19,6 +19,8 @@
 #include "game/data/player/device_time.h"
 #include "game/data/player/slot_array.h"
 #include "game/events/process_button_event_data_part.h"
+#include "game/events/process_button_events_part.h"
+#include "game/lobby/minigame_window.h"
 #include "game/net/file_manager.h"
 #include "game/net/game_manager.h"
 #include "game/net/request_kinds.h"
@@ -403,9 +405,8 @@ eng::Object* ProcessButtonWorldmapPart::Build_WorldMap(std::string /*actionvalue
 
   // Sweet store: open on its days, from its start second to its end second inclusive.
   {
-    const DailyWindow w = WindowOf(PartOf<ProcessButtonContentPart>(self).GetContentsOnOffData(OnOff::Market), now, 22, 7'200, "2");
-    const std::vector<std::string> days = net::SplitCopy(w.extra, '&');
-    const bool open = w.start <= now && now <= w.end && HasDay(days, today);
+    const bool open = minigame::WindowOpen(PartOf<ProcessButtonContentPart>(self).GetContentsOnOffData(OnOff::Market), now,
+                                           minigame::MarketWindow());
     eng::Object* store = map->find("Scroll/Texture/Sweetstore");
     eng::Object* ready = map->find("Scroll/Texture/SweetstoreReady");
     if (open) {

@@ -49,6 +49,9 @@ TEST_F(RecordDispatch, TheTableHoldsEveryKindOnceInKindOrder) {
 TEST_F(RecordDispatch, EveryKindReachesItsOwnCaseOnce) {
   // Kind 150 switches to the world map, whose screen needs the game stage's UI root.
   expect_error_log("UI template \"WorldMap/WorldMap\": no UI root");
+  // Kinds 177 and 230 build the mini games' main pages, which need it too.
+  expect_error_log("UI template \"Market/MarketFruit\": no UI root");
+  expect_error_log("UI template \"Bakery/BakeryMain\": no UI root");
   const auto& cases = replies::RecordCases();
   int seamKinds = 0;
   for (int32_t k = 0; k < 274; ++k) {

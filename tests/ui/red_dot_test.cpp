@@ -15,6 +15,7 @@
 #include "game/data/player/device_time.h"
 #include "game/lobby/process_button_lobby_part.h"
 #include "game/lobby/process_button_lobby_menu_part.h"
+#include "game/lobby/process_button_minigame_part.h"
 #include "game/net/file_manager.h"
 #include "game/net/game_manager.h"
 #include "game/shop/process_button_shop_part.h"
@@ -463,9 +464,9 @@ TEST_F(RedDots, TheRedDotRepliesStoreWhatTheServerSays) {
 
   // The market's answer is taken whatever the flag says.
   game().ReceiveDataHeader("40,False,242,1");
-  EXPECT_EQ(PartOf<ProcessButtonLobbyPart>(ui()).marketPlayed, "1");
+  EXPECT_EQ(PartOf<ProcessButtonMiniGamePart>(ui()).marketPlayed, "1");
   game().ReceiveDataHeader("40,True,242,0");
-  EXPECT_EQ(PartOf<ProcessButtonLobbyPart>(ui()).marketPlayed, "0");
+  EXPECT_EQ(PartOf<ProcessButtonMiniGamePart>(ui()).marketPlayed, "0");
 
   Player().LegendEventData = {"old"};
   game().ReceiveDataHeader("40,False,101,a$b");
@@ -482,7 +483,7 @@ TEST_F(RedDots, TheLobbyEntryLightsTheFixturesBadges) {
   const size_t from = RequestCount();
   PartOf<ProcessButtonRedPointPart>(ui()).updateredpoint();
   PartOf<ProcessButtonRedPointPart>(ui()).OnOffRedPoint();
-  ASSERT_TRUE(run_until([&] { return PartOf<ProcessButtonLobbyPart>(ui()).marketPlayed == "1" && PartOf<ProcessButtonRedPointPart>(ui()).FAQReddot; }, 300));
+  ASSERT_TRUE(run_until([&] { return PartOf<ProcessButtonMiniGamePart>(ui()).marketPlayed == "1" && PartOf<ProcessButtonRedPointPart>(ui()).FAQReddot; }, 300));
   step(3);
   const std::vector<std::string> sent = SentTotalpackets(from);
   for (const char* request : {"312,,,", "101,,,", "242,,,", "156,,,"}) {

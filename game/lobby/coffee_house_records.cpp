@@ -1,0 +1,106 @@
+// The coffee house's records and the score report's header: the ranking score on the main
+// page, the reward flag with the buttons and the world-map marker it lights, the ranking rows.
+#include <string>
+
+#include "engine/core/object.h"
+#include "engine/ui/widgets.h"
+#include "game/client/util.h"
+#include "game/data/player/device_time.h"
+#include "game/events/game_manager_events_part.h"
+#include "game/data/playerinfo.h"
+#include "game/lobby/lobby_header_seams.h"
+#include "game/lobby/minigame_window.h"
+#include "game/lobby/process_button_minigame_part.h"
+#include "game/net/header/reply_header.h"
+#include "game/net/text_fields.h"
+#include "game/pvp/game_manager_pvp_part.h"
+#include "game/replies/record_screens.h"
+#include "game/seams.h"
+#include "game/ui/object_helpers.h"
+#include "game/ui/process_button_content_part.h"
+#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_redpoint_part.h"
+#include "game/ui/process_button_screens_part.h"
+#include "game/ui/ui_text.h"
+
+namespace {
+
+// The world-map marker's window: 22:00 to 23:55 by default, every day, its end excluded;
+// it runs on past midnight.
+const minigame::WindowRule kMarkerWindow{22, 6900, "", false, lobby::WindowEnds::startOnly, false};
+
+// The open coffee-house main page (the market's page has no ranking score).
+eng::Object* CoffeePage(ProcessButton& ui) {
+  eng::Object* page = PartOf<ProcessButtonScreensPart>(ui).MarketObj.get();
+  return page != nullptr && page->try_find("MyRank/MyRankScore") != nullptr ? page : nullptr;
+}
+
+}  // namespace
+
+RecordResult GameManagerPvpPart::Record_SetCoffeeHousePlayScore(const DataRecord& record) {
+  ProcessButton* ui = replies::Controller(record);
+  if (ui == nullptr) return {};
+  eng::Object* page = CoffeePage(*ui);
+  if (!replies::Require(record, page != nullptr, "the coffee-house page")) return {};
+  if (record.Data.empty()) {
+    ui::ShowAt(page, "MyRank/MyRankScore", false);
+    return {};
+  }
+  if (!net::ReadInt64(record.Data)) return replies::NotANumber("the score", record.Data);
+  ui::ShowAt(page, "MyRank/MyRankScore", true);
+  ui::SetLabelAt(page, "MyRank/MyRankScore", std::string(record.Data));
+  return {};
+}
+
+RecordResult GameManagerEventsPart::Record_SetCoffeeHouserewardflag(const DataRecord& record) {
+  ProcessButton* ui = replies::Controller(record);
+  if (ui == nullptr) return {};
+  auto& part = PartOf<ProcessButtonMiniGamePart>(*ui);
+  if (!record.ST.empty()) part.CoffeeRewardFlag = record.ST == "True" || record.ST == "true" || record.ST == "1";
+  const bool flag = part.CoffeeRewardFlag;
+  auto& screens = PartOf<ProcessButtonScreensPart>(*ui);
+  auto& dots = PartOf<ProcessButtonRedPointPart>(*ui);
+  if (eng::Object* reward = screens.rankingeventrewardobj.get()) {
+    ui::TrySetSpriteAt(reward, "Button", flag ? "btn_yellow" : "btn_green");
+    ui::TrySetLabelAt(reward, "Button/Label", ui::Text(flag ? "PB_TEXT_RECEIVE" : "PB_TEXT_FINISHED1"));
+  }
+  if (eng::Object* page = CoffeePage(*ui)) {
+    ui::ShowAt(page, "BtnReward", flag);
+    if (flag) dots.SetRedPointInfo(ProcessButtonRedPointPart::redpointtype_::worldMap, true);
+  }
+  if (eng::Object* map = screens.WorldMapMainObj.get()) {
+    const auto& content = PartOf<ProcessButtonContentPart>(*ui);
+    const bool open =
+        minigame::WindowOpen(content.GetContentsOnOffData(playerinfo::ContentsOnOffCategories::CoffeeShop),
+                             devicetime::Now(), kMarkerWindow) &&
+        content.userintdata(playerinfo::ST_characterdata_int::CoffeeHouseTicket) >= 1;
+    ui::TryShowAt(map, "Scroll/Texture/Bakery/Sprite", flag || open);
+    if (flag || open) dots.SetRedPointInfo(ProcessButtonRedPointPart::redpointtype_::worldMap, true);
+  }
+  part.CoffeeHouseRewardTypeIndex = record.Data.empty() || record.Data == "0" ? "190" : std::string(record.Data);
+  return {};
+}
+
+RecordResult GameManagerPvpPart::Record_CoffeeHouserankingdata(const DataRecord& record) {
+  if (record.ST != "2" && record.ST != "3") {
+    // The ranking event's pages read the other kinds of rows.
+    seams::Seam("GameManager::RankingEventRankingRow", replies::Describe(record));
+    return {};
+  }
+  ProcessButton* ui = replies::Controller(record);
+  if (ui == nullptr) return {};
+  auto& part = PartOf<ProcessButtonMiniGamePart>(*ui);
+  if (replies::OpenScreen(record, part.CoffeeHouseRanking, "the coffee-house ranking")) {
+    part.AddCoffeeHouseRankingRow(record.ST == "3", std::string(record.Data));
+  }
+  return {};
+}
+
+void GameManagerLobbyHeaderPart::Header_SetCoffeeHouseScore(const ReplyHeader& header) {
+  ProcessButton* ui = LiveProcessButton();
+  eng::Object* page = ui != nullptr ? CoffeePage(*ui) : nullptr;
+  if (!header.success || page == nullptr) return;
+  const std::string& score = header.field(3);
+  ui::ShowAt(page, "MyRank/MyRankScore", !score.empty());
+  if (!score.empty()) ui::SetLabelAt(page, "MyRank/MyRankScore", Util::ToPrice(std::string_view(score)));
+}

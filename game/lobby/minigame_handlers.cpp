@@ -1,0 +1,17 @@
+#include "engine/ui/handlers.h"
+#include "game/lobby/process_button_minigame_part.h"
+#include "game/ui/process_button_fwd.h"
+
+void ProcessButtonMiniGamePart::BindHandlers(eng::ui::Handlers<ProcessButton>& t) {
+  t.add<&ProcessButtonMiniGamePart::OnClickMarketGameStart>("OnClickMarketGameStart");
+  t.add<&ProcessButtonMiniGamePart::OnClickMarketRule>("OnClickMarketRule");
+  t.add<&ProcessButtonMiniGamePart::OnClickMarketItem>("OnClickMarketItem");
+  t.add<&ProcessButtonMiniGamePart::OnClickCoffeeHouseGameStart>("OnClickCoffeeHouseGameStart");
+  t.add<&ProcessButtonMiniGamePart::OnClickCoffeehouseRule>("OnClickCoffeehouseRule");
+  t.add<&ProcessButtonMiniGamePart::OnClickCoffeeHouseItem>("OnClickCoffeeHouseItem");
+  t.add<&ProcessButtonMiniGamePart::OpenCoffeeHouseRankingPage>("OpenCoffeeHouseRankingPage");
+  t.add<&ProcessButtonMiniGamePart::CloseCoffeeHouseRankingPage>("CloseCoffeeHouseRankingPage");
+  t.add<&ProcessButtonMiniGamePart::OpenCoffeeHouseRankingReward>("OpenCoffeeHouseRankingReward");
+  t.add<&ProcessButtonMiniGamePart::CloseCoffeeHouseRankingReward>("CloseCoffeeHouseRankingReward");
+  t.add<&ProcessButtonMiniGamePart::getCoffeeHouseRankingReward>("getCoffeeHouseRankingReward");
+}

@@ -51,8 +51,19 @@ class ProcessButtonWorldmapPart {
   void OnClickMysteryDungeonEventStore(bool sound, bool warpBuy);
   // Seams.
   void UpdateDarkGirl();
-  void updateadventure(std::string stageNum, std::string difficulty);
+  // The adventure lobby's chapter cards of difficulty `type` ("1" to "3") and the stage
+  // book of chapter `stageNum`, its paging and its ice boxes (adventure_stage_book.cpp).
   void updateadventureLobby(std::string type);
+  void enteradventureStageLobby(std::string page, std::string type);
+  void adventureupdatePage(int32_t setpage, std::string stageNum, std::string type);
+  void adventureupdatePageR(std::string value, std::string stageNum, std::string type);
+  void adventureupdatePageL(std::string value, std::string stageNum, std::string type);
+  void updateadventure(std::string stageNum, std::string difficulty);
+  void SendAdventureBox(std::string index);
+  // Reset the book's scroll at its next build; the bulk selection, stage indexes each
+  // followed by '#'.
+  bool isChageAdventurePage = false;
+  std::string AllClearAdventure;
   // Seams: the adventure rules; the album's tabs.
   void OpenAdventureRule();
   void ClickFacegramTab(int32_t tab);

@@ -120,8 +120,15 @@ class ProcessButtonWorldmapPart {
   void UpdateServerDimentionOpenTime();
   void UpdateServerDimentionOpenTime_WillOpen();
 
-  // Seams: the world-map contents' own screens.
+  // The dimension crack's lobby (dimension_crack_lobby.cpp): its build and refresh, the
+  // start of the running crack's battle and the way back to the world map. The crack id
+  // shown, and whether that crack runs now (else today's row is only previewed).
   void OpenDimentionCrack();
+  void StartBattleDimentionCrack();
+  void CloseDimentionCrack();
+  int32_t currentDimentionCrackEventIndex = 0;
+  bool IsCollectDimentionCrackTime = false;
+  // Seams: the world-map contents' own screens.
   void OpenLegendGirlDungeonMenu();
   // Shows the special girl event's girl `index` (1 to 5; nothing below 1).
   void OpenEventGirl(int32_t index);

@@ -15,4 +15,6 @@ void ProcessButtonWorldmapPart::BindHandlers(eng::ui::Handlers<ProcessButton>& t
   t.add<&ProcessButtonWorldmapPart::adventureupdatePageR>("adventureupdatePageR");
   t.add<&ProcessButtonWorldmapPart::adventureupdatePageL>("adventureupdatePageL");
   t.add<&ProcessButtonWorldmapPart::SendAdventureBox>("SendAdventureBox");
+  t.add<&ProcessButtonWorldmapPart::StartBattleDimentionCrack>("StartBattleDimentionCrack");
+  t.add<&ProcessButtonWorldmapPart::CloseDimentionCrack>("CloseDimentionCrack");
 }

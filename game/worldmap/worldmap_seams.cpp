@@ -58,7 +58,6 @@ void ProcessButtonWorldmapPart::OpenAdventureRule() { seams::Seam("ProcessButton
 void ProcessButtonWorldmapPart::ClickFacegramTab(int32_t tab) {
   seams::Seam("ProcessButton::ClickFacegramTab", tab);
 }
-void ProcessButtonWorldmapPart::OpenDimentionCrack() { seams::Seam("ProcessButton::OpenDimentionCrack"); }
 void ProcessButtonWorldmapPart::OpenLegendGirlDungeonMenu() {
   seams::Seam("ProcessButton::OpenLegendGirlDungeonMenu");
 }

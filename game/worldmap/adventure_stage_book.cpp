@@ -11,6 +11,7 @@
 #include "engine/ui/click_list.h"
 #include "engine/ui/widgets.h"
 #include "game/client/back_key_manager.h"
+#include "game/client/common_function.h"
 #include "game/client/sound/sound_manager.h"
 #include "game/client/util.h"
 #include "game/data/game_data_manager.h"
@@ -42,6 +43,7 @@ using GDM = GameDataManager;
 using C = GameDataManager::adventure_;
 using Int = playerinfo::ST_characterdata_int;
 using Str = playerinfo::ST_characterdata_string;
+using Mem = playerinfo::ST_Inventory_memory;
 using Ask = ProcessButtonConfirmPart::eAskType;
 using Color = eng::ui::Color;
 constexpr int32_t kRows = 300;
@@ -110,6 +112,10 @@ void DrawIcePanel(ProcessButton& self, eng::Object* screen, const playerinfo& pl
   }
   ui::SetLabelAt(screen, "MyInfo/Number",
                  ProcessButtonHelpersPart::GetOverNumString(PartOf<ProcessButtonPvpPart>(self).mytotalpoint, 0, ""));
+  ProcessButtonWorldmapPart& world = PartOf<ProcessButtonWorldmapPart>(self);
+  for (auto [slot, portrait] : {std::pair{Int::girlslot1, "1"}, std::pair{Int::girlslot2, "2"}, std::pair{Int::girlslot3, "3"}}) {
+    world.adventureportrait(menus::Int32Or(player.Data_int[slot], 0), portrait);
+  }
 }
 
 void ShowStars(eng::Object* card, char state) {
@@ -336,6 +342,40 @@ void ProcessButtonWorldmapPart::updateadventure(std::string stageNum, std::strin
   click.AddOnClickEvent(close, "updateadventureLobby", adventureModType);
   BackKeyManager::SetBackKeyAction(close);
   PartOf<ProcessButtonFramePart>(self).UpdateTutorialEffect(ProcessButtonCorePart::UI_STATE::adventure);
+}
+
+void ProcessButtonWorldmapPart::adventureportrait(int32_t girlindex, std::string portrait) {
+  ProcessButton& self = ControllerOf(*this);
+  ProcessButtonScreensPart& screens = PartOf<ProcessButtonScreensPart>(self);
+  eng::Object* root = screens.adventureobj.get();
+  if (root == nullptr || !root->active_self()) root = screens.adventureStageobj.get();
+  const playerinfo* player = menus::Player("the adventure portraits");
+  if (root == nullptr || !root->active_self() || player == nullptr) return;
+  const std::string path = "MyInfo/Portrait/" + portrait;
+  const auto it = player->inventory_memory.find(girlindex);
+  ui::ShowAt(root, path, it != player->inventory_memory.end());
+  if (it == player->inventory_memory.end()) return;
+  const std::string id = it->second[Mem::id];
+  const int32_t friendship = net::Int32Or(it->second[Mem::skillfriendship]);
+  ui::ShowAt(root, path + "/FriendlyBorder/Friendly4000", friendship > 4000);
+  ui::ShowAt(root, path + "/FriendlyBorder/Friendly3000", friendship <= 4000 && friendship > 3000);
+  std::string icon = CommonFunction::GetSameTextureGirlID(id);
+  icon = "Girl" + (icon.empty() || icon == "0" ? id : icon);
+  if (const int32_t costume = player->GetEquipCostume(girlindex); costume > 0) icon = GDM::GirlCostume(costume, GDM::GirlCostume_::icon);
+  ui::SetSpriteAt(root, path + "/GirlIcon", icon);
+  TintAt(root, path + "/ClassBorder", Util::Getitemcolorbygrade(net::Int32Or(GDM::somegirlTemplate(net::Int32Or(id), GDM::somegirlTemplate_::grade))));
+  const int32_t level = net::Int32Or(it->second[Mem::level]);
+  ui::ShowAt(root, path + "/Girl/level", level > 1);
+  if (level > 1) ui::SetLabelAt(root, path + "/Girl/level", "+" + std::to_string(level));
+}
+
+void ProcessButtonWorldmapPart::OpenAdventureRule() {
+  ProcessButton& self = ControllerOf(*this);
+  SoundManager::Instance().Play(SoundType::SE_ButtonClick);
+  eng::Object* rule = PartOf<ProcessButtonCorePart>(self).GetPrefabs("Rule/AdventureRule");
+  if (rule == nullptr) return;
+  PartOf<ProcessButtonClickPart>(self).AddOnClickEvent(ui::FindAt(rule, "Back"), "OnClickDestroyObj", eng::ui::ObjectRef(rule),
+                                                       eng::ui::ObjectRef(), true);
 }
 
 void ProcessButtonWorldmapPart::SendAdventureBox(std::string index) {

@@ -60,12 +60,16 @@ class ProcessButtonWorldmapPart {
   void adventureupdatePageL(std::string value, std::string stageNum, std::string type);
   void updateadventure(std::string stageNum, std::string difficulty);
   void SendAdventureBox(std::string index);
+  // The team girl `girlindex` (an owned girl's key) on portrait "1" to "3" of the open
+  // adventure screen; a slot without an owned girl hides its portrait.
+  void adventureportrait(int32_t girlindex, std::string portrait);
   // Reset the book's scroll at its next build; the bulk selection, stage indexes each
   // followed by '#'.
   bool isChageAdventurePage = false;
   std::string AllClearAdventure;
-  // Seams: the adventure rules; the album's tabs.
+  // The adventure rule popup, closed by its "Back".
   void OpenAdventureRule();
+  // Seam: the album's tabs.
   void ClickFacegramTab(int32_t tab);
   void UpdateDailySchedule();
   void updatekillingtimecontent(eng::ui::ObjectRef obj, int32_t type);

@@ -88,9 +88,20 @@ TEST_F(AdventureBookTest, TheLobbyCardOpensTheBookAndItsCloseBringsTheLobbyBack)
   EXPECT_TRUE(Shown(card + "/Select"));
   EXPECT_TRUE(Shown(std::string(kLobby) + "/Difficult/BtnEasy/Select"));
 
+  // The team: girls 1001 (level 20) and 1002 in slots 1 and 2, slot 3 empty.
+  EXPECT_EQ(LabelAt(std::string(kLobby) + "/MyInfo/Portrait/1/Girl/level"), "+20");
+  EXPECT_TRUE(Shown(std::string(kLobby) + "/MyInfo/Portrait/2"));
+  EXPECT_FALSE(Shown(std::string(kLobby) + "/MyInfo/Portrait/3"));
+  click(std::string(kLobby) + "/BtnRule");
+  ASSERT_NE(At("UI Root/base/AdventureRule"), nullptr);
+  click("UI Root/base/AdventureRule/Back");
+  step();
+  EXPECT_EQ(At("UI Root/base/AdventureRule"), nullptr);
+
   click(card);
   step();
   ASSERT_NE(At(kBook), nullptr);
+  EXPECT_EQ(LabelAt(std::string(kBook) + "/MyInfo/Portrait/1/Girl/level"), "+20");
   EXPECT_FALSE(lobby->active_self());
   EXPECT_EQ(LabelAt(std::string(kBook) + "/PageNumber"), "1 / 1");
   eng::Object* grid = At(std::string(kBook) + "/Scroll/Grid");

@@ -60,7 +60,8 @@ TEST_F(ContentEntry, EachStateOpensItsContentOrSendsItsRequest) {
       {UI::DirtyFightTotalEnter, {"215,,,"}, {}, {22}},
       {UI::coffeehouse, {"275,,,"}, {}},
       {UI::PeriodEvent, {"103,,,"}, {}},
-      {UI::OnePunchRanking, {"243,,,"}, {}},
+      // The reply's ranking record opens the ranking screen with its music.
+      {UI::OnePunchRanking, {"243,,,"}, {}, {9}},
       {UI::OnePunchRankingReward, {"257,,,"}, {"ProcessButton::LoadOnePunchRanktemplate()"}},
       {UI::OnePunchSelectGirl, {"245,,,"}, {}, {7}},
       {UI::illustration, {}, {"GameManager::BuildIllustrationTab()"}},

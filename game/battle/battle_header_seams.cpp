@@ -2,10 +2,6 @@
 
 #include "game/seams.h"
 
-void GameManagerBattleHeaderPart::Header_OnePunchSelectGirl(const ReplyHeader& header) {
-  seams::Seam("GameManager::Header_OnePunchSelectGirl", header.Describe());
-}
-
 void GameManagerBattleHeaderPart::Header_LegendDungeonAttack(const ReplyHeader& header) {
   seams::Seam("GameManager::Header_LegendDungeonAttack", header.Describe());
 }

@@ -128,11 +128,6 @@ RecordResult GameManagerPvpPart::Record_HallofFameData(const DataRecord& record)
   return {};
 }
 
-RecordResult GameManagerPvpPart::Record_OnePunchRankingData(const DataRecord& record) {
-  seams::Seam("GameManager::Record_OnePunchRankingData", replies::Describe(record));
-  return {};
-}
-
 RecordResult GameManagerPvpPart::Record_UpdateDirtyFightTotalEnter(const DataRecord& record) {
   seams::Seam("GameManager::Record_UpdateDirtyFightTotalEnter", replies::Describe(record));
   return {};

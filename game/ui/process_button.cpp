@@ -70,6 +70,7 @@ GC_PROCESS_BUTTON_PART(ProcessButtonTutorialPart)
 GC_PROCESS_BUTTON_PART(ProcessButtonGuildPart)
 GC_PROCESS_BUTTON_PART(ProcessButtonBattlePart)
 GC_PROCESS_BUTTON_PART(ProcessButtonAdventurePart)
+GC_PROCESS_BUTTON_PART(ProcessButtonOnePunchPart)
 GC_PROCESS_BUTTON_PART(ProcessButtonPvpBattlePart)
 GC_PROCESS_BUTTON_PART(ProcessButtonCombatPart)
 GC_PROCESS_BUTTON_PART(ProcessButtonRewardReactionsPart)
@@ -103,6 +104,7 @@ void ProcessButton::bind_handlers(eng::ui::Handlers<ProcessButton>& table) {
   ProcessButtonAccessoryPart::BindHandlers(table);
   ProcessButtonInventoryPart::BindHandlers(table);
   ProcessButtonAdventurePart::BindHandlers(table);
+  ProcessButtonOnePunchPart::BindHandlers(table);
   ProcessButtonPvpBattlePart::BindHandlers(table);
   ProcessButtonDirtyFightPart::BindHandlers(table);
   ProcessButtonGoodsUsePart::BindHandlers(table);

@@ -63,6 +63,7 @@ class ProcessButtonTutorialPart;
 class ProcessButtonGuildPart;
 class ProcessButtonBattlePart;
 class ProcessButtonAdventurePart;
+class ProcessButtonOnePunchPart;
 class ProcessButtonPvpBattlePart;
 class ProcessButtonCombatPart;
 class ProcessButtonRewardReactionsPart;
@@ -121,6 +122,7 @@ template <> inline constexpr bool kIsProcessButtonPart<ProcessButtonTutorialPart
 template <> inline constexpr bool kIsProcessButtonPart<ProcessButtonGuildPart> = true;
 template <> inline constexpr bool kIsProcessButtonPart<ProcessButtonBattlePart> = true;
 template <> inline constexpr bool kIsProcessButtonPart<ProcessButtonAdventurePart> = true;
+template <> inline constexpr bool kIsProcessButtonPart<ProcessButtonOnePunchPart> = true;
 template <> inline constexpr bool kIsProcessButtonPart<ProcessButtonPvpBattlePart> = true;
 template <> inline constexpr bool kIsProcessButtonPart<ProcessButtonCombatPart> = true;
 template <> inline constexpr bool kIsProcessButtonPart<ProcessButtonRewardReactionsPart> = true;

@@ -51,10 +51,25 @@ class ProcessButtonWorldmapPart {
   void OnClickMysteryDungeonEventStore(bool sound, bool warpBuy);
   // Seams.
   void UpdateDarkGirl();
-  void updateadventure(std::string stageNum, std::string difficulty);
+  // The adventure lobby's chapter cards of difficulty `type` ("1" to "3") and the stage
+  // book of chapter `stageNum`, its paging and its ice boxes (adventure_stage_book.cpp).
   void updateadventureLobby(std::string type);
-  // Seams: the adventure rules; the album's tabs.
+  void enteradventureStageLobby(std::string page, std::string type);
+  void adventureupdatePage(int32_t setpage, std::string stageNum, std::string type);
+  void adventureupdatePageR(std::string value, std::string stageNum, std::string type);
+  void adventureupdatePageL(std::string value, std::string stageNum, std::string type);
+  void updateadventure(std::string stageNum, std::string difficulty);
+  void SendAdventureBox(std::string index);
+  // The team girl `girlindex` (an owned girl's key) on portrait "1" to "3" of the open
+  // adventure screen; a slot without an owned girl hides its portrait.
+  void adventureportrait(int32_t girlindex, std::string portrait);
+  // Reset the book's scroll at its next build; the bulk selection, stage indexes each
+  // followed by '#'.
+  bool isChageAdventurePage = false;
+  std::string AllClearAdventure;
+  // The adventure rule popup, closed by its "Back".
   void OpenAdventureRule();
+  // Seam: the album's tabs.
   void ClickFacegramTab(int32_t tab);
   void UpdateDailySchedule();
   void updatekillingtimecontent(eng::ui::ObjectRef obj, int32_t type);
@@ -109,8 +124,15 @@ class ProcessButtonWorldmapPart {
   void UpdateServerDimentionOpenTime();
   void UpdateServerDimentionOpenTime_WillOpen();
 
-  // Seams: the world-map contents' own screens.
+  // The dimension crack's lobby (dimension_crack_lobby.cpp): its build and refresh, the
+  // start of the running crack's battle and the way back to the world map. The crack id
+  // shown, and whether that crack runs now (else today's row is only previewed).
   void OpenDimentionCrack();
+  void StartBattleDimentionCrack();
+  void CloseDimentionCrack();
+  int32_t currentDimentionCrackEventIndex = 0;
+  bool IsCollectDimentionCrackTime = false;
+  // Seams: the world-map contents' own screens.
   void OpenLegendGirlDungeonMenu();
   // Shows the special girl event's girl `index` (1 to 5; nothing below 1).
   void OpenEventGirl(int32_t index);

@@ -10,4 +10,11 @@ void ProcessButtonWorldmapPart::BindHandlers(eng::ui::Handlers<ProcessButton>& t
   t.add<&ProcessButtonWorldmapPart::ClickFacegramTab>("ClickFacegramTab");
   t.add<&ProcessButtonWorldmapPart::updatekillingtimecontent>("updatekillingtimecontent");
   t.add<&ProcessButtonWorldmapPart::CloseWorldMap>("CloseWorldMap");
+  t.add<&ProcessButtonWorldmapPart::updateadventureLobby>("updateadventureLobby");
+  t.add<&ProcessButtonWorldmapPart::enteradventureStageLobby>("enteradventureStageLobby");
+  t.add<&ProcessButtonWorldmapPart::adventureupdatePageR>("adventureupdatePageR");
+  t.add<&ProcessButtonWorldmapPart::adventureupdatePageL>("adventureupdatePageL");
+  t.add<&ProcessButtonWorldmapPart::SendAdventureBox>("SendAdventureBox");
+  t.add<&ProcessButtonWorldmapPart::StartBattleDimentionCrack>("StartBattleDimentionCrack");
+  t.add<&ProcessButtonWorldmapPart::CloseDimentionCrack>("CloseDimentionCrack");
 }

@@ -42,12 +42,6 @@ void ProcessButtonWorldmapPart::SendTotalPacketType(Totalpacket_type type, std::
               seams::Quoted(value3));
 }
 void ProcessButtonWorldmapPart::UpdateDarkGirl() { seams::Seam("ProcessButton::UpdateDarkGirl"); }
-void ProcessButtonWorldmapPart::updateadventure(std::string stageNum, std::string difficulty) {
-  seams::Seam("ProcessButton::updateadventure", seams::Quoted(stageNum), seams::Quoted(difficulty));
-}
-void ProcessButtonWorldmapPart::updateadventureLobby(std::string type) {
-  seams::Seam("ProcessButton::updateadventureLobby", seams::Quoted(type));
-}
 void ProcessButtonWorldmapPart::UpdateDailySchedule() { seams::Seam("ProcessButton::UpdateDailySchedule"); }
 void ProcessButtonWorldmapPart::updatekillingtimecontent(eng::ui::ObjectRef /*obj*/, int32_t type) {
   seams::Seam("ProcessButton::updatekillingtimecontent", type);
@@ -60,11 +54,9 @@ void ProcessButtonWorldmapPart::GetWorldMapForRedPoint() { seams::Seam("ProcessB
 void ProcessButtonWorldmapPart::GetPostboxRedPoint() { seams::Seam("ProcessButton::GetPostboxRedPoint"); }
 void ProcessButtonWorldmapPart::updategirldateprice() { seams::Seam("ProcessButton::updategirldateprice"); }
 void ProcessButtonWorldmapPart::SendDailyScheduleInfo() { seams::Seam("ProcessButton::SendDailyScheduleInfo"); }
-void ProcessButtonWorldmapPart::OpenAdventureRule() { seams::Seam("ProcessButton::OpenAdventureRule"); }
 void ProcessButtonWorldmapPart::ClickFacegramTab(int32_t tab) {
   seams::Seam("ProcessButton::ClickFacegramTab", tab);
 }
-void ProcessButtonWorldmapPart::OpenDimentionCrack() { seams::Seam("ProcessButton::OpenDimentionCrack"); }
 void ProcessButtonWorldmapPart::OpenLegendGirlDungeonMenu() {
   seams::Seam("ProcessButton::OpenLegendGirlDungeonMenu");
 }

@@ -10,6 +10,7 @@
 #include "localserver/reply_script.h"
 #include "support/game_stage_fixture.h"
 #include "tests/combat/combat_support.h"
+#include "tests/combat/table_writer.h"
 
 namespace boss_test {
 
@@ -57,6 +58,24 @@ class BossStageTest : public GameStageFixture {
     script.header = std::move(header);
     script.body = std::move(body);
     peer().add_game_script(std::move(script));
+  }
+
+  // One-punch girl `id` (type 2, group 107, each stat `stat`) of `grade`, owned at index
+  // 34 + id at `level`; the table cells go to `tables`, applied by the caller.
+  void AddPunchGirl(combat_test::TableWriter& tables, int32_t id, const char* grade, const char* stat,
+                    const char* level = "1") {
+    using Col = GameDataManager::somegirlTemplate_;
+    auto& t = GameDataManager::somegirlTemplate;
+    tables.Cell(t, id, Col::ID, std::to_string(id));
+    tables.Cell(t, id, Col::type, "2");
+    tables.Cell(t, id, Col::grade, grade);
+    tables.Cell(t, id, Col::group, "107");
+    for (Col c : {Col::rich, Col::manner, Col::sexy}) tables.Cell(t, id, c, stat);
+    playerinfo::MemoryRecord r{};
+    r[playerinfo::ST_Inventory_memory::id] = std::to_string(id);
+    r[playerinfo::ST_Inventory_memory::index] = std::to_string(34 + id);
+    r[playerinfo::ST_Inventory_memory::level] = level;
+    game().playerinfo.inventory_memory[34 + id] = r;
   }
 
   combat_test::ScriptedRandom random_;

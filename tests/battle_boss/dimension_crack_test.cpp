@@ -143,6 +143,21 @@ TEST_F(DimensionCrackTest, OneKillSendsOneRequestAfterTheLastStep) {
   EXPECT_NE(value.find("/31/0*1/"), std::string::npos) << value;
   EXPECT_NE(value.find("/33/0*,,"), std::string::npos) << value;
   EXPECT_EQ(Sent(46, from).size(), 0u);
+  // Each step drew its numbers on its own copy under the boss, none on the screen's label.
+  eng::Object* girl = Field("Enemy/Girl");
+  ASSERT_NE(girl, nullptr);
+  size_t copies = 0;
+  for (size_t i = 0; i < girl->child_count(); ++i) {
+    eng::Object* copy = girl->child(i);
+    if (copy->name() != "GirlDamageAll") continue;
+    ++copies;
+    auto* number = copy->try_find<eng::ui::Label>("Damage");
+    ASSERT_NE(number, nullptr);
+    EXPECT_TRUE(number->object().active_self());
+    EXPECT_EQ(number->text().rfind("-", 0), 0u) << number->text();
+  }
+  EXPECT_EQ(copies, 3u);
+  EXPECT_FALSE(Shown("Enemy/Girl/Damage"));
   ASSERT_TRUE(run_until([&] { return !c.isOneKilling; })) << "the reply ends the one-kill";
   EXPECT_EQ(c.OnKillCount, 0);
 }
@@ -270,6 +285,16 @@ TEST_F(CrackPowerUpTest, ThePowerUpOfAllSendsItsMaterialType) {
   const size_t from = SentTotalpackets().size();
   c.SelectPowerUpitemType(31, 30, 10, 1, 36);  // three uses' worth of awaken stones: at once
   EXPECT_EQ(Sent(192, from), (std::vector<std::string>{"192,31,1,1"}));
+  // The totals' reply redraws the popup: the used row's effect and the sparkle on the total.
+  eng::Object* total = Field("PC/PowerUP/PowerUpAllPopUP/TotalPoweUp");
+  ASSERT_NE(total, nullptr);
+  const size_t tags = total->child_count();
+  c.UpdatePowerUpAllPopup();
+  EXPECT_TRUE(Shown("PC/PowerUP/PowerUpAllPopUP/BuffUp1/BtnUse/UseEffect"));
+  ASSERT_EQ(total->child_count(), tags + 1);
+  eng::Object* flow = total->child(tags)->try_find("Energyflow/Reward");
+  ASSERT_NE(flow, nullptr);
+  EXPECT_TRUE(flow->active_self());
   click("UI Root/base/monsterPVP/PC/PowerUP/PowerUpAllPopUP/BtnClose");
   EXPECT_FALSE(Shown("PC/PowerUP/PowerUpAllPopUP"));
 }

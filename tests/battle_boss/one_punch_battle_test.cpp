@@ -9,32 +9,15 @@
 
 namespace {
 
-using Mem = playerinfo::ST_Inventory_memory;
-using Col = GameDataManager::somegirlTemplate_;
-
 class OnePunchBattleTest : public boss_test::BossStageTest {
  protected:
   void SetUp() override {
     BossStageTest::SetUp();
     // Girl 7 of grade 7 and girl 8 of grade 6, owned at indexes 41 and 42.
-    for (int32_t id : {7, 8}) {
-      auto& t = GameDataManager::somegirlTemplate;
-      tables_.Cell(t, id, Col::ID, std::to_string(id));
-      tables_.Cell(t, id, Col::type, "2");
-      tables_.Cell(t, id, Col::grade, id == 7 ? "7" : "6");
-      tables_.Cell(t, id, Col::group, "107");
-      for (Col c : {Col::rich, Col::manner, Col::sexy}) tables_.Cell(t, id, c, "500");
-    }
+    game().playerinfo.inventory_memory.clear();
+    AddPunchGirl(tables_, 7, "7", "500");
+    AddPunchGirl(tables_, 8, "6", "500");
     tables_.Apply();
-    playerinfo& p = game().playerinfo;
-    p.inventory_memory.clear();
-    for (int32_t id : {7, 8}) {
-      playerinfo::MemoryRecord r{};
-      r[Mem::id] = std::to_string(id);
-      r[Mem::index] = std::to_string(34 + id);
-      r[Mem::level] = "1";
-      p.inventory_memory[34 + id] = r;
-    }
     ClearRecords();
   }
 

@@ -58,8 +58,8 @@ TEST_F(HeaderDispatch, RoutesRawHeadersToTheirCases) {
       {"63,false,Name", "Header_PT_GET_SET_NICK_UNIQUE_AUTO(False|Name)"},
       {"40,True,3,2,a#b#c,1", "Header_enterpvp(True|3|2|a#b#c|1)"},
       {"40,FALSE,333,me,en,it", "Header_loadPvpList(False|333|me|en|it)"},
-      {"40,tRuE,245", "Header_OnePunchSelectGirl(True|245)"},
-      {"40,True,311", "Header_ContestRewardReddot(True|311)"},
+      {"40,FaLsE,245", "Header_OnePunchSelectGirl(False|245)"},
+      {"40,tRuE,311", "Header_ContestRewardReddot(True|311)"},
       {"40,True,4,1,2,3,4,5,6,7,8", "Header_updatechatting(True|4|1|2|3|4|5|6|7|8)"},
       // Malformed: the kind is not a whole number.
       {"x,True,3", std::nullopt},

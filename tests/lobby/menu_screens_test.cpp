@@ -19,6 +19,7 @@
 #include "game/ui/process_button_popup_part.h"
 #include "game/ui/process_button_screens_part.h"
 #include "game/ui/process_button_switch_part.h"
+#include "game/worldmap/process_button_worldmap_part.h"
 #include "support/game_stage_fixture.h"
 #include "support/grid_rows.h"
 #include "support/ui_recorder.h"
@@ -342,23 +343,24 @@ TEST_F(MenuScreens, TheAlbumSurvivesAGirlDetailOpenedFromIt) {
 }
 
 // The stage book's mode comes from the record before the player's stage limit; an empty
-// mode draws type "1".
+// mode draws type "1". Each mode has one one-stage chapter, so the mode drawn is the one kept.
 TEST_F(MenuScreens, TheStageBookDrawsTheModeOfTheLastStageOrTypeOne) {
   using A = GDM::adventure_;
-  m_rows.Fill(GDM::adventure, {GridRows::Row("1", A::max, {{A::modtype, "3"}}), GridRows::Row("2", A::max, {})});
+  const auto chapter = [](const char* row, const char* mode) {
+    return GridRows::Row(row, A::max, {{A::modtype, mode}, {A::page, "1"}, {A::stagemaingirl, "5"}, {A::name, "n"}});
+  };
+  m_rows.Fill(GDM::adventure, {chapter("1", "3"), GridRows::Row("2", A::max, {}), chapter("3", "1")});
   Player().Data_int[Int::guidemission_curid] = 7;
   struct Case {
     int64_t limit;
     std::string drawn;
-  } cases[] = {{2, "seam ProcessButton::updateadventureLobby(\"3\")"}, {3, "seam ProcessButton::updateadventureLobby(\"1\")"}};
+  } cases[] = {{2, "3"}, {3, "1"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.limit);
     Player().Data_int[Int::adventurelimitstage] = c.limit;
-    const size_t from = log_lines().size();
+    ProcessButtonWorldmapPart::adventureModType.clear();
     Enter(UI::adventure, UI::lobby);
-    int n = 0;
-    for (size_t i = from; i < log_lines().size(); ++i) n += log_lines()[i].text == c.drawn;
-    EXPECT_EQ(n, 1);
+    EXPECT_EQ(ProcessButtonWorldmapPart::adventureModType, c.drawn);
   }
 }
 

@@ -14,6 +14,7 @@
 #include "game/net/file_manager.h"
 #include "game/net/game_manager.h"
 #include "game/pvp/process_button_pvp_part.h"
+#include "game/ui/process_button_content_part.h"
 #include "game/ui/process_button_fwd.h"
 #include "game/ui/process_button_helpers_part.h"
 #include "game/ui/process_button_screens_part.h"
@@ -51,7 +52,7 @@ TEST_F(ContentEntry, EachStateOpensItsContentOrSendsItsRequest) {
     Log seams;
     std::vector<int32_t> sounds = {};
   } cases[] = {
-      {UI::DimentionCrack, {}, {"ProcessButton::OpenDimentionCrack()"}, {9}},
+      {UI::DimentionCrack, {"44," + PartOf<ProcessButtonContentPart>(ui()).GetCurrentDimentionCrack() + ",1,"}, {}, {9}},
       {UI::rewardlastevent, {"50,,,"}, {}},
       // The local server answers with the four duel entry records, each with the duel music.
       {UI::DirtyFight, {"93,,,"}, {}, {12, 12, 12, 12}},
@@ -60,7 +61,8 @@ TEST_F(ContentEntry, EachStateOpensItsContentOrSendsItsRequest) {
       {UI::DirtyFightTotalEnter, {"215,,,"}, {}, {22}},
       {UI::coffeehouse, {"275,,,"}, {}},
       {UI::PeriodEvent, {"103,,,"}, {}},
-      {UI::OnePunchRanking, {"243,,,"}, {}},
+      // The reply's ranking record opens the ranking screen with its music.
+      {UI::OnePunchRanking, {"243,,,"}, {}, {9}},
       {UI::OnePunchRankingReward, {"257,,,"}, {"ProcessButton::LoadOnePunchRanktemplate()"}},
       {UI::OnePunchSelectGirl, {"245,,,"}, {}, {7}},
       {UI::illustration, {}, {"GameManager::BuildIllustrationTab()"}},

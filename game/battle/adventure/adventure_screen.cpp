@@ -28,6 +28,7 @@
 #include "game/ui/process_button_content_part.h"
 #include "game/ui/process_button_core_part.h"
 #include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_message_part.h"
 #include "game/ui/ui_text.h"
 
 namespace {
@@ -180,6 +181,13 @@ void ProcessButtonAdventurePart::OnClickEnterAdventure(std::string stage) {
   const std::optional<int32_t> id = net::ReadInt32(stage);
   if (!id || *id < 1) {
     eng::log_error("adventure stage to enter is not a stage id: '{}'", stage);
+    return;
+  }
+  // Keys are the server's to check; only the stage order is refused here.
+  const playerinfo* player = menus::Player("the adventure stage to enter");
+  if (player == nullptr) return;
+  if (*id > player->Data_int[playerinfo::ST_characterdata_int::adventurelimitstage]) {
+    PartOf<ProcessButtonMessagePart>(ControllerOf(*this)).MessageBox_TextKey(false, "", "PB_TEXT_FAILED", "PB_TEXT_PREVIOUSSTAGEFIRST", "main");
     return;
   }
   NetworkManager::instance().SendPacket(PACKETTYPE::PT_startadventure, *id);

@@ -158,11 +158,13 @@ void PrepareHit(eng::Object* root) {
   }
 }
 
-void ShowHit(eng::Component& owner, eng::Object* root, const BossHit& hit, int32_t cricount, const Monster& boss) {
-  eng::Object* number = At(root, cricount < 1 ? "Enemy/Girl/Damage" : "Enemy/Girl/Damage2");
+void ShowHit(eng::Component& owner, eng::Object* root, const BossHit& hit, int32_t cricount, const Monster& boss,
+             eng::Object* numbers) {
+  if (numbers == nullptr) numbers = At(root, "Enemy/Girl");
+  eng::Object* number = At(numbers, cricount < 1 ? "Damage" : "Damage2");
   Restart(number);
   SetLabel(number, Minus(hit.shown));
-  if (cricount > 1) owner.start_routine(DelayedNumber(0.5f, At(root, "Enemy/Girl/Damage3"), hit.shown));
+  if (cricount > 1) owner.start_routine(DelayedNumber(0.5f, At(numbers, "Damage3"), hit.shown));
   if (hit.poisonOut > 0) {
     Restart(At(root, "Enemy/Skill/DamageGreen"));
     SetLabel(At(root, "Enemy/Skill/DamageGreen"), Minus(hit.poisonOut));

@@ -83,8 +83,11 @@ bool StepHpBars(eng::Object* root, Monster& boss, const Team& team);
 float ShowAttackStart(eng::Object* root, const Team& team, int32_t cricount, bool onceChainCounts);
 // What a hit shows before its wait.
 void PrepareHit(eng::Object* root);
-// The hit's numbers and effects; the delayed second number and effect run on `owner`.
-void ShowHit(eng::Component& owner, eng::Object* root, const BossHit& hit, int32_t cricount, const Monster& boss);
+// The hit's numbers and effects; the delayed second number and effect run on `owner`. The
+// numbers go to the labels under `numbers` ("Damage", "Damage2", "Damage3"), by default
+// the screen's own under "Enemy/Girl".
+void ShowHit(eng::Component& owner, eng::Object* root, const BossHit& hit, int32_t cricount, const Monster& boss,
+             eng::Object* numbers = nullptr);
 
 // The girl list under "PC/ScrollView/WrapperGrid": spawned from its item template the first
 // time, resized and redrawn after that, scrolled to the start.

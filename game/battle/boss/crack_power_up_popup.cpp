@@ -19,6 +19,7 @@
 #include "game/ui/object_helpers.h"
 #include "game/ui/process_button_click_part.h"
 #include "game/ui/process_button_content_part.h"
+#include "game/ui/process_button_detail_part.h"
 #include "game/ui/process_button_fwd.h"
 #include "game/ui/process_button_message_part.h"
 #include "game/ui/process_button_request_part.h"
@@ -112,6 +113,7 @@ void BattleFieldDimentionCrack::UpdatePowerUpPopup() {
   eng::Object* gain = Part("PC/PowerUP/PowerUpPopUP/PowerUPTextEffect");
   SetLabel(gain, bossbattle::GainLabel(beforePowerUp, n, GDM::GetDungeonPowerUpGirlEffectData));
   beforePowerUp = n;
+  Restart(Part("PC/PowerUP/PowerUpPopUP/BtnUse/UseEffect"));
   Restart(gain);
 }
 
@@ -219,6 +221,8 @@ void BattleFieldDimentionCrack::UpdatePowerUpAllPopup() {
   DrawPowerUpAllPopup();
   setBtnPowerAll();
   const size_t r = PowerUpMaterialType == 1 ? 0 : PowerUpMaterialType == 2 ? 1 : 2;
+  Restart(Part("PC/PowerUP/PowerUpAllPopUP/BuffUp" + std::to_string(r + 1) + "/BtnUse/UseEffect"));
+  if (auto* detail = LivePart<ProcessButtonDetailPart>()) detail->reactionreward_noitem(Part("PC/PowerUP/PowerUpAllPopUP/TotalPoweUp"), true);
   auto* worldmap = LivePart<ProcessButtonWorldmapPart>();
   const int64_t count = worldmap != nullptr ? net::Int64Or(worldmap->useDimentionCrackCount, 1) : 1;
   eng::Object* gain = Part("PC/PowerUP/PowerUpAllPopUP/PowerUPTextEffect");

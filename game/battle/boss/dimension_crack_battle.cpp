@@ -263,7 +263,7 @@ eng::Routine BattleFieldDimentionCrack::pcHitStart(float time, int32_t cricount)
   co_await pcHitEnemy(hitDelay, cricount);
 }
 
-bossbattle::BossHit BattleFieldDimentionCrack::Hit(int32_t cricount) {
+bossbattle::BossHit BattleFieldDimentionCrack::Hit(int32_t cricount, eng::Object* numbers) {
   bossbattle::LiveBossModel model;
   const GirlObject& g = MyTeam.GetMyTurn();
   const bossbattle::BossHit hit = bossbattle::PcHitEnemy(
@@ -272,7 +272,7 @@ bossbattle::BossHit BattleFieldDimentionCrack::Hit(int32_t cricount) {
       bossbattle::Reporting::doubledHalf);
   isOnDamage = true;
   rankPoint = teambattle::SatAdd(rankPoint, hit.sent);
-  ShowHit(*this, PVPFieldObj.get(), hit, cricount, monster);
+  ShowHit(*this, PVPFieldObj.get(), hit, cricount, monster, numbers);
   return hit;
 }
 
@@ -345,7 +345,14 @@ eng::Routine BattleFieldDimentionCrack::pcHitEnemyOneKill(float time, bool first
   const int32_t c = MyTeam.teamCriCount;
   const std::optional<std::string> request =
       oneKill.Step(MyTeam, CurrentEventIndex, [&](GirlObject&) {
-        const bossbattle::BossHit hit = Hit(c);
+        // Each step's numbers get their own copy, so steps close together never share a label;
+        // the copies go with the screen.
+        eng::Object* numbers = nullptr;
+        if (ProcessButton* ui = LiveProcessButton()) {
+          numbers = PartOf<ProcessButtonCorePart>(*ui).GetPrefabsBase("PvpContents/GirlDamageAll", Part("Enemy/Girl"), false);
+        }
+        ui::SetActive(numbers, true);
+        const bossbattle::BossHit hit = Hit(c, numbers);
         HitLook();
         return bossbattle::OneKill::Hit{hit.sent, c};
       });

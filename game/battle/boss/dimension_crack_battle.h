@@ -113,7 +113,8 @@ class BattleFieldDimentionCrack : public eng::Behaviour {
   eng::Routine delayEnableBackkey(float time);
   eng::Routine OneKillReplyWatch(uint64_t send);
   eng::Routine RoutineShowRewardPopup();
-  bossbattle::BossHit Hit(int32_t cricount);
+  // `numbers`: where the hit's numbers show (a one-kill step's own copy), else the screen's.
+  bossbattle::BossHit Hit(int32_t cricount, eng::Object* numbers = nullptr);
   void HitLook();
   void EnableBack();
   void BuildTeam(Team& team, bool onScreen, bool applyLimit);

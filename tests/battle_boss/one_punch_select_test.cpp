@@ -1,0 +1,141 @@
+// The one-punch selection screen the 245 reply builds: the cool-down tiles, the girl tiles
+// in list order, the choice of a girl and the start request it sends.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/object.h"
+#include "engine/core/world.h"
+#include "game/battle/boss/one_punch_battle.h"
+#include "game/client/util.h"
+#include "game/pvp/process_button_pvp_part.h"
+#include "game/ui/process_button_screens_part.h"
+#include "game/ui/ui_text.h"
+#include "tests/battle_boss/boss_stage.h"
+#include "tests/combat/table_writer.h"
+
+namespace {
+
+class OnePunchSelectTest : public boss_test::BossStageTest {
+ protected:
+  void SetUp() override {
+    BossStageTest::SetUp();
+    // Girls 7 (grade 7, power 1500), 8 (grade 6) and 9 (grade 7, power 1800), owned at
+    // indexes 41, 42 and 43; girl 7 at level 5.
+    game().playerinfo.inventory_memory.clear();
+    AddPunchGirl(tables_, 7, "7", "500", "5");
+    AddPunchGirl(tables_, 8, "6", "500");
+    AddPunchGirl(tables_, 9, "7", "600");
+    tables_.Apply();
+    ClearRecords();
+  }
+
+  eng::Object* Screen() override { return PartOf<ProcessButtonScreensPart>(ui()).OnePunchSelectGirl.get(); }
+  eng::Object* Tile(const char* grid, size_t i) {
+    eng::Object* g = Field(grid);
+    return g != nullptr && i < g->child_count() ? g->child(i) : nullptr;
+  }
+  std::string TileLabel(eng::Object* tile, const char* path) {
+    auto* l = tile != nullptr ? tile->try_find<eng::ui::Label>(path) : nullptr;
+    return l != nullptr ? l->text() : "<none>";
+  }
+  bool TileShows(eng::Object* tile, const char* path) {
+    eng::Object* o = tile != nullptr ? tile->try_find(path) : nullptr;
+    return o != nullptr && o->active_self();
+  }
+  void Touch(eng::Object* o) {
+    ASSERT_NE(o, nullptr);
+    world().input().touch(o->handle());
+    step();
+  }
+  std::string BoxMessage() {
+    eng::Object* box = PartOf<ProcessButtonScreensPart>(ui()).messageBoxpopup.get();
+    auto* l = box != nullptr ? box->try_find<eng::ui::Label>("Message2") : nullptr;
+    return l != nullptr ? l->text() : "";
+  }
+
+  // The start requests among the lobby's own.
+  std::vector<std::string> Starts(size_t from) {
+    std::vector<std::string> out;
+    for (const std::string& d : SentTotalpackets(from)) {
+      if (d.starts_with("246,")) out.push_back(d);
+    }
+    return out;
+  }
+
+  static constexpr const char* kGirls = "GirlListScrollView/Grid";
+  static constexpr const char* kCooling = "CoolTimeListScrollView/Grid";
+  combat_test::TableWriter tables_;
+};
+
+TEST_F(OnePunchSelectTest, TheReplyListsTheCoolingGirlsAndTheStrongestFirst) {
+  game().ReceiveDataHeader("40,True,245,43*0*1*0#");
+  ASSERT_NE(Screen(), nullptr);
+  EXPECT_EQ(LabelAt("GirlPortrait/CharacterName"), ui::Text("GM_TEXT_NO_SELECTGIRL"));
+  EXPECT_EQ(LabelAt("GirlPortrait/BuffScore"), ui::Text("GM_TEXT_ZERO_PERCENT"));
+  EXPECT_EQ(LabelAt("GirlPortrait/PowerScore"), "0");
+  EXPECT_FALSE(Shown("GirlPortrait/Texture"));
+
+  ASSERT_EQ(Field(kCooling)->child_count(), 1u);
+  eng::Object* cool = Tile(kCooling, 0);
+  EXPECT_EQ(TileLabel(cool, "IllustName"), Util::GetGirlName("9"));
+  // Flags "0" show their type: positions 1 and 3 are Type3 and Type2.
+  EXPECT_TRUE(TileShows(cool, "Type/Type3"));
+  EXPECT_FALSE(TileShows(cool, "Type/Type1"));
+  EXPECT_TRUE(TileShows(cool, "Type/Type2"));
+
+  // Grade 6 is not listed; girl 9 is strongest but cooling down, so her tile takes no tap.
+  ASSERT_EQ(Field(kGirls)->child_count(), 2u);
+  eng::Object* first = Tile(kGirls, 0);
+  eng::Object* second = Tile(kGirls, 1);
+  EXPECT_TRUE(TileShows(first, "CoolTime"));
+  EXPECT_FALSE(TileShows(first, "SpwanFX"));
+  EXPECT_FALSE(TileShows(first, "Inchant"));
+  EXPECT_EQ(TileLabel(second, "Inchant"), "+5");
+  Touch(first);
+  EXPECT_EQ(PartOf<ProcessButtonPvpPart>(ui()).onePunchGirlCurrentIndex, -1);
+
+  // A second reply replaces the screen: one screen, one set of tiles.
+  eng::Object* before = Screen();
+  game().ReceiveDataHeader("40,True,245,");
+  step();
+  ASSERT_NE(Screen(), nullptr);
+  EXPECT_NE(Screen(), before);
+  EXPECT_EQ(Field(kCooling)->child_count(), 0u);
+  EXPECT_EQ(Field(kGirls)->child_count(), 2u);
+  EXPECT_FALSE(TileShows(Tile(kGirls, 0), "CoolTime"));
+}
+
+TEST_F(OnePunchSelectTest, AChosenGirlStartsAndNoChoiceSaysSo) {
+  game().ReceiveDataHeader("40,True,245,43*0*0*0");
+  ASSERT_NE(Screen(), nullptr);
+  const size_t from = SentTotalpackets().size();
+  click("UI Root/base/OnePunchMain/BtnGoToBattle");
+  EXPECT_EQ(BoxMessage(), ui::Text("GM_TEXT_NO_SELECTGIRL"));
+  EXPECT_TRUE(Starts(from).empty());
+
+  Touch(Tile(kGirls, 1));
+  EXPECT_EQ(LabelAt("GirlPortrait/CharacterName"), Util::GetGirlName("7"));
+  EXPECT_TRUE(Shown("GirlPortrait/Star"));
+  ASSERT_NE(BattleFieldOnePunch::Instance, nullptr);
+  EXPECT_EQ(LabelAt("GirlPortrait/PowerScore"), BattleFieldOnePunch::Instance->GetGirlPower(1));
+  EXPECT_TRUE(TileShows(Tile(kGirls, 1), "Select"));
+  EXPECT_FALSE(TileShows(Tile(kGirls, 0), "Select"));
+  click("UI Root/base/OnePunchMain/BtnGoToBattle");
+  EXPECT_EQ(Starts(from), std::vector<std::string>{"246,41,1,"});
+}
+
+TEST_F(OnePunchSelectTest, AFailedReplyBuildsNothingAndTheRuleOpensAndCloses) {
+  game().ReceiveDataHeader("40,False,245,");
+  EXPECT_EQ(Screen(), nullptr);
+  game().ReceiveDataHeader("40,True,245,");
+  ASSERT_NE(Screen(), nullptr);
+  click("UI Root/base/OnePunchMain/Rule");
+  ASSERT_NE(At("UI Root/base/OnePunchRule"), nullptr);
+  click("UI Root/base/OnePunchRule/Back");
+  step();
+  EXPECT_EQ(At("UI Root/base/OnePunchRule"), nullptr);
+}
+
+}  // namespace

@@ -12,6 +12,3 @@
 void ProcessButtonGirlsPart::opengirlstate(int32_t girlIndex, bool bSound) {
   seams::Seam("ProcessButton::opengirlstate", girlIndex, bSound);
 }
-void ProcessButtonGirlsPart::facegramitemfilterclick(eng::ui::ObjectRef /*obj*/, int32_t filter) {
-  seams::Seam("ProcessButton::facegramitemfilterclick", filter);
-}

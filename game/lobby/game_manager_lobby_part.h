@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 // The lobby part of the game stage's controller.
 class GameManagerLobbyPart {
@@ -12,8 +13,10 @@ class GameManagerLobbyPart {
 
   // Seam: applies a lobby background and redraws the background list.
   void ChangeBackground(int32_t iSelect);
-  // Seam: fills the collection album tab.
+  // Rebuilds the album's active tab, when the album is open.
   void UpdateFacegram();
+  // A skill's effect text at an enchant level: the value, then the skill's text.
+  static std::string GetSkillDesc(int32_t iSkillID, int32_t iEnchant);
   // Seam: opens the lobby background choice.
   void OpenBackGround();
 };

@@ -1,4 +1,4 @@
-// The states that enter the lobby's side contents: the study room, the market and the
+// The states that enter the lobby's side contents: the market and the
 // background choice, each through its own screen.
 #include <string>
 
@@ -6,11 +6,6 @@
 #include "game/net/game_manager.h"
 #include "game/ui/process_button_fwd.h"
 #include "game/ui/process_button_popup_part.h"
-
-eng::Object* ProcessButtonLobbyPart::Build_StudyRoom(std::string /*actionvalue*/) {
-  OpenStudy();
-  return nullptr;
-}
 
 eng::Object* ProcessButtonLobbyPart::Build_market(std::string /*actionvalue*/) {
   OpenMarket();

@@ -7,8 +7,6 @@
 void ProcessButtonLobbyPart::BindHandlers(eng::ui::Handlers<ProcessButton>& t) {
   t.add<&ProcessButtonLobbyPart::OpenMyPower>("OpenMyPower");
   t.add<&ProcessButtonLobbyPart::SetupLogout>("SetupLogout");
-  t.add<&ProcessButtonLobbyPart::OnClickToStudyComplate>("OnClickToStudyComplate");
-  t.add<&ProcessButtonLobbyPart::OnClickToStudyComplateAll>("OnClickToStudyComplateAll");
   t.add<&ProcessButtonLobbyPart::maingirlmentrefresh>("maingirlmentrefresh");
   t.add<&ProcessButtonLobbyPart::ClickMainGirlPresent>("ClickMainGirlPresent");
   t.add<&ProcessButtonLobbyPart::GoToSupply>("GoToSupply");

@@ -10,10 +10,6 @@
 void ProcessButtonLobbyPart::UpdateSetup() { seams::Seam("ProcessButton::UpdateSetup"); }
 void ProcessButtonLobbyPart::SetupLogout() { seams::Seam("ProcessButton::SetupLogout"); }
 void ProcessButtonLobbyPart::setupmode(int32_t i) { seams::Seam("ProcessButton::setupmode", i); }
-void ProcessButtonLobbyPart::ChargeStudyRoom() { seams::Seam("ProcessButton::ChargeStudyRoom"); }
-void ProcessButtonLobbyPart::OnRecieveStudyData(std::string status, std::string Data) {
-  seams::Seam("ProcessButton::OnRecieveStudyData", seams::Quoted(status), seams::Quoted(Data));
-}
 void ProcessButtonLobbyPart::OpenMarketMainPage(std::string mainData) {
   seams::Seam("ProcessButton::OpenMarketMainPage", seams::Quoted(mainData));
 }
@@ -62,19 +58,11 @@ eng::Routine ProcessButtonLobbyPart::delayplayFX(float delay, int32_t position, 
   seams::Seam("ProcessButton::delayplayFX", delay, position, seams::Quoted(grid));
   co_return;
 }
-void ProcessButtonLobbyPart::OnClickToStudyComplate(int32_t chair, int32_t girlIndex) {
-  seams::Seam("ProcessButton::OnClickToStudyComplate", chair, girlIndex);
-}
-void ProcessButtonLobbyPart::OnClickToStudyComplateAll() {
-  seams::Seam("ProcessButton::OnClickToStudyComplateAll");
-}
 void ProcessButtonLobbyPart::maingirlmentrefresh() { seams::Seam("ProcessButton::maingirlmentrefresh"); }
 void ProcessButtonLobbyPart::ClickMainGirlPresent() { seams::Seam("ProcessButton::ClickMainGirlPresent"); }
 void ProcessButtonLobbyPart::OnClickScenarioBtn() { seams::Seam("ProcessButton::OnClickScenarioBtn"); }
 void ProcessButtonLobbyPart::setLocalPush() { seams::Seam("ProcessButton::setLocalPush"); }
 void ProcessButtonLobbyPart::SetupCoupon() { seams::Seam("ProcessButton::SetupCoupon"); }
 void ProcessButtonLobbyPart::OpenSupplyRule() { seams::Seam("ProcessButton::OpenSupplyRule"); }
-void GameManagerLobbyPart::UpdateFacegram() { seams::Seam("GameManager::UpdateFacegram"); }
-void ProcessButtonLobbyPart::OpenStudy() { seams::Seam("ProcessButton::OpenStudy"); }
 void ProcessButtonLobbyPart::OpenMarket() { seams::Seam("ProcessButton::OpenMarket"); }
 void GameManagerLobbyPart::OpenBackGround() { seams::Seam("GameManager::OpenBackGround"); }

@@ -1,4 +1,4 @@
-// The lobby menus' own screens: the album and its girl lists, the introduction, the daily
+// The lobby menus' own screens: the girl lists, the introduction, the daily
 // reward board, the achievements, the options and the supply.
 #include <string>
 
@@ -26,11 +26,6 @@ using Tab = ProcessButtonCorePart::eMenuTap;
 using Tutorial = GameDataManager::TutorialType_;
 using Int = playerinfo::ST_characterdata_int;
 
-// The album's list parts that a girl detail opened from it hides.
-constexpr const char* kAlbumList[] = {"NormalGirlList", "Banner", "FaceGramName/Sprite"};
-// `updatekillingtimecontent`'s content kinds.
-constexpr int32_t kKillingTimeFacegram = 2;
-
 }  // namespace
 
 eng::Object* ProcessButtonLobbyPart::Build_introduction(std::string /*actionvalue*/) {
@@ -50,36 +45,6 @@ eng::Object* ProcessButtonLobbyPart::Build_SpecialGirlList(std::string /*actionv
   PartOf<ProcessButtonCorePart>(self).UpdateUI("SpecialGirlList", true);
   PartOf<ProcessButtonCorePart>(self).UpdateUI("FaceGram", true);
   return nullptr;
-}
-
-eng::Object* ProcessButtonLobbyPart::Build_facegram(std::string /*actionvalue*/) {
-  ProcessButton& self = ControllerOf(*this);
-  GameManager* game = GameManager::instance.get();
-  auto& album = PartOf<ProcessButtonCorePart>(self).menuTapObj[static_cast<std::size_t>(Tab::FaceGram)];
-  const bool kept = game != nullptr && game->NomalGirlLoad && album.alive();
-  if (kept) {
-    for (const char* path : kAlbumList) ui::ShowAt(album.get(), path, true);
-  } else {
-    album = PartOf<ProcessButtonCorePart>(self).GetPrefabs("MenuTap/FaceGram");
-    if (game != nullptr) game->UpdateFacegram();
-  }
-  eng::Object* screen = album.get();
-  if (game != nullptr) game->NomalGirlLoad = false;
-  if (screen == nullptr) return nullptr;
-  for (int32_t filter = 1; filter <= 3; ++filter) {
-    eng::Object* button = screen->find("ListTab/Tab (3)/Border/Fillter_" + std::to_string(filter));
-    PartOf<ProcessButtonClickPart>(self).AddOnClickEvent(button, "facegramitemfilterclick", eng::ui::ObjectRef(button), filter);
-  }
-  for (int32_t tab = 1; tab <= 3; ++tab) {
-    PartOf<ProcessButtonClickPart>(self).AddOnClickEvent(screen->find("ListTab/Tab (" + std::to_string(tab) + ")"), "ClickFacegramTab", tab);
-  }
-  PartOf<ProcessButtonFramePart>(self).UpdateTutorialEffect(UI::facegram);
-  eng::Object* close = screen->find("FaceGramName/Sprite");
-  PartOf<ProcessButtonClickPart>(self).AddOnClickEvent(close, "ChangeUIClick", UI::WorldMap);
-  eng::Object* upload = screen->find("Upload");
-  PartOf<ProcessButtonClickPart>(self).AddOnClickEvent(upload, "updatekillingtimecontent", eng::ui::ObjectRef(upload), kKillingTimeFacegram);
-  BackKeyManager::SetBackKeyAction(close);
-  return screen;
 }
 
 eng::Object* ProcessButtonLobbyPart::Build_dailyreward(std::string /*actionvalue*/) {

@@ -12,8 +12,8 @@
 
 #include "game/ui/process_button_fwd.h"
 
-// The lobby part of the UI controller: the lobby menu's entries and switches, the study
-// room's and mini games' working data, and the operations the shared screens call.
+// The lobby part of the UI controller: the lobby menu's entries and switches, the mini
+// games' working data, and the operations the shared screens call.
 class ProcessButtonLobbyPart {
  public:
   // The lobby menu's entries.
@@ -28,8 +28,6 @@ class ProcessButtonLobbyPart {
   bool contestReddot = false;
   std::string CoffeeHouseRewardTypeIndex = "0";
   std::string marketPlayed = "0";
-  std::map<std::string, std::string> complateStudyChair;
-  std::map<int32_t, int32_t> selectStudyGirls;
   // Where the daily-mission gauge has climbed to.
   int32_t lastdailymissionpoint = 0;
 
@@ -39,9 +37,6 @@ class ProcessButtonLobbyPart {
   void SetupLogout();
   // Flips option i (counted from 0) of `binary_setup` through the server.
   void setupmode(int32_t i);
-  // Buys a study-room chair.
-  void ChargeStudyRoom();
-  void OnRecieveStudyData(std::string status, std::string Data);
   // The market and the coffee house (they share their screen).
   void OpenMarketMainPage(std::string mainData);
   void StartMarketGame(std::string data);
@@ -59,8 +54,6 @@ class ProcessButtonLobbyPart {
   void OnCheckCoffeeHouseReward(std::string data);
   eng::Routine delayplayFX(float delay, int32_t position, eng::ui::ObjectRef fx, std::string grid);
   void SetEventName();
-  void OnClickToStudyComplate(int32_t chair, int32_t girlIndex);
-  void OnClickToStudyComplateAll();
   // The lobby girl's line; her present; her friendship timer (a repeating timer); the supply.
   void maingirlmentrefresh();
   void ClickMainGirlPresent();
@@ -88,20 +81,17 @@ class ProcessButtonLobbyPart {
 
   // The builds of the lobby's screens (the screen switch calls them by state).
   eng::Object* Build_introduction(std::string actionvalue);
-  eng::Object* Build_facegram(std::string actionvalue);
   eng::Object* Build_NormalGirlList(std::string actionvalue);
   eng::Object* Build_SpecialGirlList(std::string actionvalue);
   eng::Object* Build_dailyreward(std::string actionvalue);
   eng::Object* Build_achieve(std::string actionvalue);
   eng::Object* Build_setup(std::string actionvalue);
-  eng::Object* Build_StudyRoom(std::string actionvalue);
   eng::Object* Build_market(std::string actionvalue);
   eng::Object* Build_BackGround(std::string actionvalue);
   eng::Object* Build_Supply(std::string actionvalue);
   eng::Object* Build_MyInfo(std::string actionvalue);
 
-  // Seams: the study room and the market's screens.
-  void OpenStudy();
+  // Seam: the market's screen.
   void OpenMarket();
 
   static void BindHandlers(eng::ui::Handlers<ProcessButton>& table);
@@ -109,7 +99,6 @@ class ProcessButtonLobbyPart {
   // Frame and once-a-second sections (game/ui/frame_sections.cpp runs them in order).
   void UpdateTalkBalloons(eng::Micros now);
   void UpdateDailyMissionGauge(eng::Micros now);
-  void TickStudyRoom(int64_t now);
   void TickMailbox(int64_t now);
   ScreenParts dailyMissionParts;
 };

@@ -44,6 +44,8 @@ GC_PROCESS_BUTTON_PART(ProcessButtonSupplyPart)
 GC_PROCESS_BUTTON_PART(ProcessButtonLobbyMenuPart)
 GC_PROCESS_BUTTON_PART(ProcessButtonDailyRewardPart)
 GC_PROCESS_BUTTON_PART(ProcessButtonAchievementPart)
+GC_PROCESS_BUTTON_PART(ProcessButtonAlbumPart)
+GC_PROCESS_BUTTON_PART(ProcessButtonStudyRoomPart)
 GC_PROCESS_BUTTON_PART(ProcessButtonGirlsPart)
 GC_PROCESS_BUTTON_PART(ProcessButtonGirlStatePart)
 GC_PROCESS_BUTTON_PART(ProcessButtonGirlRoadPart)
@@ -77,6 +79,8 @@ void ProcessButton::bind_handlers(eng::ui::Handlers<ProcessButton>& table) {
   ProcessButtonLobbyMenuPart::BindHandlers(table);
   ProcessButtonDailyRewardPart::BindHandlers(table);
   ProcessButtonAchievementPart::BindHandlers(table);
+  ProcessButtonAlbumPart::BindHandlers(table);
+  ProcessButtonStudyRoomPart::BindHandlers(table);
   ProcessButtonShopPart::BindHandlers(table);
   ProcessButtonEventsPart::BindHandlers(table);
   ProcessButtonTutorialPart::BindHandlers(table);

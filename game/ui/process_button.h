@@ -27,6 +27,8 @@
 #include "game/lobby/process_button_lobby_menu_part.h"
 #include "game/lobby/process_button_daily_reward_part.h"
 #include "game/lobby/process_button_achievement_part.h"
+#include "game/lobby/process_button_album_part.h"
+#include "game/lobby/process_button_study_room_part.h"
 #include "game/pvp/process_button_pvp_part.h"
 #include "game/shop/process_button_shop_part.h"
 #include "game/ui/process_button_click_part.h"
@@ -74,6 +76,8 @@ class ProcessButton : public eng::Behaviour,
                       public ProcessButtonLobbyMenuPart,
                       public ProcessButtonDailyRewardPart,
                       public ProcessButtonAchievementPart,
+                      public ProcessButtonAlbumPart,
+                      public ProcessButtonStudyRoomPart,
                       public ProcessButtonGirlsPart,
                       public ProcessButtonGirlStatePart,
                       public ProcessButtonGirlRoadPart,

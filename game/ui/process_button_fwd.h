@@ -37,6 +37,8 @@ class ProcessButtonSupplyPart;
 class ProcessButtonLobbyMenuPart;
 class ProcessButtonDailyRewardPart;
 class ProcessButtonAchievementPart;
+class ProcessButtonAlbumPart;
+class ProcessButtonStudyRoomPart;
 class ProcessButtonGirlsPart;
 class ProcessButtonGirlStatePart;
 class ProcessButtonGirlRoadPart;
@@ -88,6 +90,8 @@ template <> inline constexpr bool kIsProcessButtonPart<ProcessButtonSupplyPart> 
 template <> inline constexpr bool kIsProcessButtonPart<ProcessButtonLobbyMenuPart> = true;
 template <> inline constexpr bool kIsProcessButtonPart<ProcessButtonDailyRewardPart> = true;
 template <> inline constexpr bool kIsProcessButtonPart<ProcessButtonAchievementPart> = true;
+template <> inline constexpr bool kIsProcessButtonPart<ProcessButtonAlbumPart> = true;
+template <> inline constexpr bool kIsProcessButtonPart<ProcessButtonStudyRoomPart> = true;
 template <> inline constexpr bool kIsProcessButtonPart<ProcessButtonGirlsPart> = true;
 template <> inline constexpr bool kIsProcessButtonPart<ProcessButtonGirlStatePart> = true;
 template <> inline constexpr bool kIsProcessButtonPart<ProcessButtonGirlRoadPart> = true;

@@ -11,7 +11,9 @@
 #include "game/girls/process_button_girls_part.h"
 #include "game/guild/process_button_guild_part.h"
 #include "game/items/process_button_items_part.h"
+#include "game/lobby/process_button_album_part.h"
 #include "game/lobby/process_button_lobby_part.h"
+#include "game/lobby/process_button_study_room_part.h"
 #include "game/pvp/process_button_pvp_part.h"
 #include "game/shop/process_button_shop_part.h"
 #include "game/ui/process_button_fwd.h"
@@ -52,7 +54,7 @@ const std::array<UIStateCase, ProcessButtonCorePart::kLastUIState> kCases{
     Case(S::store, &Run<&ProcessButtonShopPart::Build_store>),
     Case(S::searching, &Run<&ProcessButtonGirlsPart::Build_searching>),
     Case(S::introduction, &Run<&ProcessButtonLobbyPart::Build_introduction>),
-    Case(S::facegram, &Run<&ProcessButtonLobbyPart::Build_facegram>),
+    Case(S::facegram, &Run<&ProcessButtonAlbumPart::Build_facegram>),
     Case(S::lobby, &Run<&ProcessButtonSwitchPart::Build_lobby>),
     Case(S::NormalGirlList, &Run<&ProcessButtonLobbyPart::Build_NormalGirlList>),
     Case(S::SpecialGirlList, &Run<&ProcessButtonLobbyPart::Build_SpecialGirlList>),
@@ -105,7 +107,7 @@ const std::array<UIStateCase, ProcessButtonCorePart::kLastUIState> kCases{
     Case(S::HanRiverPicnicMain, &Run<&ProcessButtonWorldmapPart::Build_HanRiverPicnicMain>),
     Case(S::UdonPackage, &Run<&ProcessButtonShopPart::Build_UdonPackage>, "Close"),
     Case(S::WorldMap, &Run<&ProcessButtonWorldmapPart::Build_WorldMap>),
-    Case(S::StudyRoom, &Run<&ProcessButtonLobbyPart::Build_StudyRoom>),
+    Case(S::StudyRoom, &Run<&ProcessButtonStudyRoomPart::Build_StudyRoom>),
     Case(S::PeriodEvent, &Run<&ProcessButtonEventsPart::Build_PeriodEvent>),
     Case(S::PeriodEventDetail, &Run<&ProcessButtonEventsPart::Build_PeriodEventDetail>),
     Case(S::DirtyFight, nullptr, {}, T::DirtyFightMainInfo),

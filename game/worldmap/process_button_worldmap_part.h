@@ -55,7 +55,6 @@ class ProcessButtonWorldmapPart {
   void updateadventureLobby(std::string type);
   // Seams: the adventure rules; the album's tabs.
   void OpenAdventureRule();
-  void ClickFacegramTab(int32_t tab);
   void UpdateDailySchedule();
   void updatekillingtimecontent(eng::ui::ObjectRef obj, int32_t type);
   // Seams.

@@ -61,9 +61,6 @@ void ProcessButtonWorldmapPart::GetPostboxRedPoint() { seams::Seam("ProcessButto
 void ProcessButtonWorldmapPart::updategirldateprice() { seams::Seam("ProcessButton::updategirldateprice"); }
 void ProcessButtonWorldmapPart::SendDailyScheduleInfo() { seams::Seam("ProcessButton::SendDailyScheduleInfo"); }
 void ProcessButtonWorldmapPart::OpenAdventureRule() { seams::Seam("ProcessButton::OpenAdventureRule"); }
-void ProcessButtonWorldmapPart::ClickFacegramTab(int32_t tab) {
-  seams::Seam("ProcessButton::ClickFacegramTab", tab);
-}
 void ProcessButtonWorldmapPart::OpenDimentionCrack() { seams::Seam("ProcessButton::OpenDimentionCrack"); }
 void ProcessButtonWorldmapPart::OpenLegendGirlDungeonMenu() {
   seams::Seam("ProcessButton::OpenLegendGirlDungeonMenu");

@@ -123,7 +123,7 @@ TEST_F(ConfirmActions, EveryKindsYes) {
       {Kind::invenItemSlotAdd, "120", {"send 80,120,,"}},
       {Kind::girlStateLevelUp, "1,2,3", {"send 22,1,2,3"}},
       {Kind::LegendDungeonJoin, "3", {"dialog 152 57&3"}},
-      {Kind::chargeStudySeat, "", {"seam ChargeStudyRoom()"}},
+      {Kind::chargeStudySeat, "", {"send 87,,,"}},
       {Kind::item7Upgrade, "80", {"packet 28 901,1,902"},
        [&] {
          for (const int32_t unique : {901, 902}) {

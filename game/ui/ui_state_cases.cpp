@@ -186,7 +186,7 @@ const std::array<UIStateCase, ProcessButtonCorePart::kLastUIState> kCases{
 // The states whose screen only reaches a seam: switching to one would hide the shown
 // screen and show nothing, so the switch leaves it. Building a screen deletes its line.
 constexpr S kScreensNotBuilt[] = {
-    S::Guild, S::BackGround, S::ranking, S::HanRiverPicnicMain, S::StudyRoom, S::PeriodEventDetail,
+    S::Guild, S::BackGround, S::ranking, S::HanRiverPicnicMain, S::PeriodEventDetail,
     S::DirtyFightPvP, S::vipGradeStore, S::AmericanoCoupon, S::mysteryDungeon, S::market,
     S::CubeDiscount, S::costumeStore, S::FAQ, S::AttendanceReward, S::SubEventRotationPackage, S::PackageStore,
     S::ServerOpenEvent, S::ZeroPackageDia, S::ZeroPackageCash,

@@ -6,13 +6,8 @@
 
 void ProcessButtonLobbyPart::BindHandlers(eng::ui::Handlers<ProcessButton>& t) {
   t.add<&ProcessButtonLobbyPart::OpenMyPower>("OpenMyPower");
-  t.add<&ProcessButtonLobbyPart::SetupLogout>("SetupLogout");
   t.add<&ProcessButtonLobbyPart::maingirlmentrefresh>("maingirlmentrefresh");
   t.add<&ProcessButtonLobbyPart::ClickMainGirlPresent>("ClickMainGirlPresent");
   t.add<&ProcessButtonLobbyPart::GoToSupply>("GoToSupply");
-  t.add<&ProcessButtonLobbyPart::setupmode>("setupmode");
-  t.add<&ProcessButtonLobbyPart::OnClickScenarioBtn>("OnClickScenarioBtn");
-  t.add<&ProcessButtonLobbyPart::setLocalPush>("setLocalPush");
-  t.add<&ProcessButtonLobbyPart::SetupCoupon>("SetupCoupon");
   t.add<&ProcessButtonLobbyPart::OpenSupplyRule>("OpenSupplyRule");
 }

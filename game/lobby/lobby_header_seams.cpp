@@ -2,10 +2,6 @@
 
 #include "game/seams.h"
 
-void GameManagerLobbyHeaderPart::Header_changesetup(const ReplyHeader& header) {
-  seams::Seam("GameManager::Header_changesetup", header.Describe());
-}
-
 void GameManagerLobbyHeaderPart::Header_SetCoffeeHouseScore(const ReplyHeader& header) {
   seams::Seam("GameManager::Header_SetCoffeeHouseScore", header.Describe());
 }

@@ -7,9 +7,6 @@
 #include "game/ui/process_button_popup_part.h"
 #include "game/ui/ui_state_cases.h"
 
-void ProcessButtonLobbyPart::UpdateSetup() { seams::Seam("ProcessButton::UpdateSetup"); }
-void ProcessButtonLobbyPart::SetupLogout() { seams::Seam("ProcessButton::SetupLogout"); }
-void ProcessButtonLobbyPart::setupmode(int32_t i) { seams::Seam("ProcessButton::setupmode", i); }
 void ProcessButtonLobbyPart::OpenMarketMainPage(std::string mainData) {
   seams::Seam("ProcessButton::OpenMarketMainPage", seams::Quoted(mainData));
 }
@@ -60,9 +57,6 @@ eng::Routine ProcessButtonLobbyPart::delayplayFX(float delay, int32_t position, 
 }
 void ProcessButtonLobbyPart::maingirlmentrefresh() { seams::Seam("ProcessButton::maingirlmentrefresh"); }
 void ProcessButtonLobbyPart::ClickMainGirlPresent() { seams::Seam("ProcessButton::ClickMainGirlPresent"); }
-void ProcessButtonLobbyPart::OnClickScenarioBtn() { seams::Seam("ProcessButton::OnClickScenarioBtn"); }
-void ProcessButtonLobbyPart::setLocalPush() { seams::Seam("ProcessButton::setLocalPush"); }
-void ProcessButtonLobbyPart::SetupCoupon() { seams::Seam("ProcessButton::SetupCoupon"); }
 void ProcessButtonLobbyPart::OpenSupplyRule() { seams::Seam("ProcessButton::OpenSupplyRule"); }
 void ProcessButtonLobbyPart::OpenMarket() { seams::Seam("ProcessButton::OpenMarket"); }
 void GameManagerLobbyPart::OpenBackGround() { seams::Seam("GameManager::OpenBackGround"); }

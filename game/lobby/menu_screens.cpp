@@ -1,5 +1,5 @@
 // The lobby menus' own screens: the girl lists, the introduction, the daily
-// reward board, the achievements, the options and the supply.
+// reward board, the achievements and the supply.
 #include <string>
 
 #include "engine/core/object.h"
@@ -59,27 +59,6 @@ eng::Object* ProcessButtonLobbyPart::Build_achieve(std::string /*actionvalue*/) 
   PartOf<ProcessButtonCorePart>(self).menuTapObj[static_cast<std::size_t>(Tab::achieve)] = PartOf<ProcessButtonCorePart>(self).GetPrefabs("Achievement/Achievements");
   updateAchieve();
   return PartOf<ProcessButtonCorePart>(self).menuTapObj[static_cast<std::size_t>(Tab::achieve)].get();
-}
-
-eng::Object* ProcessButtonLobbyPart::Build_setup(std::string /*actionvalue*/) {
-  ProcessButton& self = ControllerOf(*this);
-  PartOf<ProcessButtonScreensPart>(self).setupobj = PartOf<ProcessButtonCorePart>(self).GetPrefabs("Option/Setup");
-  eng::Object* screen = PartOf<ProcessButtonScreensPart>(self).setupobj.get();
-  UpdateSetup();
-  if (screen == nullptr) return nullptr;
-  eng::Object* close = screen->find("Setup/Close");
-  PartOf<ProcessButtonClickPart>(self).AddOnClickEvent(close, "ChangeUIClick", UI::WorldMap);
-  BackKeyManager::SetBackKeyAction(close);
-  const char* switches[] = {"Setup/Grid/sound/Box", "Setup/Grid/se/Box", "Setup/Grid/subway/Box", "Setup/Grid/push/Box"};
-  for (int32_t i = 0; i < 4; ++i) PartOf<ProcessButtonClickPart>(self).AddOnClickEvent(screen->find(switches[i]), "setupmode", i);
-  PartOf<ProcessButtonClickPart>(self).AddOnClickEvent(screen->find("Setup/BtnCheck"), "askpopup", eng::ui::Arg{}, ProcessButtonConfirmPart::eAskType::CheckNoToAsk,
-                       std::string("4"));
-  PartOf<ProcessButtonClickPart>(self).AddOnClickEvent(screen->find("Setup/BtnFAQ"), "clicklobbymenu", std::string("3"), std::string("1"));
-  PartOf<ProcessButtonClickPart>(self).AddOnClickEvent(screen->find("Setup/BtnScenario"), "OnClickScenarioBtn");
-  PartOf<ProcessButtonClickPart>(self).AddOnClickEvent(screen->find("Setup/Grid/PushAgree/Box"), "setLocalPush");
-  PartOf<ProcessButtonClickPart>(self).AddOnClickEvent(screen->find("Setup/Coupon"), "SetupCoupon");
-  PartOf<ProcessButtonClickPart>(self).AddOnClickEvent(screen->find("Setup/Logout"), "SetupLogout");
-  return screen;
 }
 
 // The supply screen lives from the controller's start to its end: the screen switch hides

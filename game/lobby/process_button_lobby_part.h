@@ -32,11 +32,7 @@ class ProcessButtonLobbyPart {
   int32_t lastdailymissionpoint = 0;
 
   // Seams.
-  void UpdateSetup();
   void OpenMyPower(bool open);
-  void SetupLogout();
-  // Flips option i (counted from 0) of `binary_setup` through the server.
-  void setupmode(int32_t i);
   // The market and the coffee house (they share their screen).
   void OpenMarketMainPage(std::string mainData);
   void StartMarketGame(std::string data);
@@ -73,10 +69,7 @@ class ProcessButtonLobbyPart {
 
   // The achievement tab's rows, its close button and back key.
   void updateAchieve();
-  // Seams: the options screen's buttons, the supply rules.
-  void OnClickScenarioBtn();
-  void setLocalPush();
-  void SetupCoupon();
+  // Seam: the supply rules.
   void OpenSupplyRule();
 
   // The builds of the lobby's screens (the screen switch calls them by state).
@@ -85,7 +78,6 @@ class ProcessButtonLobbyPart {
   eng::Object* Build_SpecialGirlList(std::string actionvalue);
   eng::Object* Build_dailyreward(std::string actionvalue);
   eng::Object* Build_achieve(std::string actionvalue);
-  eng::Object* Build_setup(std::string actionvalue);
   eng::Object* Build_market(std::string actionvalue);
   eng::Object* Build_BackGround(std::string actionvalue);
   eng::Object* Build_Supply(std::string actionvalue);

@@ -46,6 +46,7 @@ GC_PROCESS_BUTTON_PART(ProcessButtonDailyRewardPart)
 GC_PROCESS_BUTTON_PART(ProcessButtonAchievementPart)
 GC_PROCESS_BUTTON_PART(ProcessButtonAlbumPart)
 GC_PROCESS_BUTTON_PART(ProcessButtonStudyRoomPart)
+GC_PROCESS_BUTTON_PART(ProcessButtonSetupPart)
 GC_PROCESS_BUTTON_PART(ProcessButtonGirlsPart)
 GC_PROCESS_BUTTON_PART(ProcessButtonGirlStatePart)
 GC_PROCESS_BUTTON_PART(ProcessButtonGirlRoadPart)
@@ -81,6 +82,7 @@ void ProcessButton::bind_handlers(eng::ui::Handlers<ProcessButton>& table) {
   ProcessButtonAchievementPart::BindHandlers(table);
   ProcessButtonAlbumPart::BindHandlers(table);
   ProcessButtonStudyRoomPart::BindHandlers(table);
+  ProcessButtonSetupPart::BindHandlers(table);
   ProcessButtonShopPart::BindHandlers(table);
   ProcessButtonEventsPart::BindHandlers(table);
   ProcessButtonTutorialPart::BindHandlers(table);

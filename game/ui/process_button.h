@@ -28,6 +28,7 @@
 #include "game/lobby/process_button_daily_reward_part.h"
 #include "game/lobby/process_button_achievement_part.h"
 #include "game/lobby/process_button_album_part.h"
+#include "game/lobby/process_button_setup_part.h"
 #include "game/lobby/process_button_study_room_part.h"
 #include "game/pvp/process_button_pvp_part.h"
 #include "game/shop/process_button_shop_part.h"
@@ -78,6 +79,7 @@ class ProcessButton : public eng::Behaviour,
                       public ProcessButtonAchievementPart,
                       public ProcessButtonAlbumPart,
                       public ProcessButtonStudyRoomPart,
+                      public ProcessButtonSetupPart,
                       public ProcessButtonGirlsPart,
                       public ProcessButtonGirlStatePart,
                       public ProcessButtonGirlRoadPart,

@@ -39,6 +39,7 @@ class ProcessButtonDailyRewardPart;
 class ProcessButtonAchievementPart;
 class ProcessButtonAlbumPart;
 class ProcessButtonStudyRoomPart;
+class ProcessButtonSetupPart;
 class ProcessButtonGirlsPart;
 class ProcessButtonGirlStatePart;
 class ProcessButtonGirlRoadPart;
@@ -92,6 +93,7 @@ template <> inline constexpr bool kIsProcessButtonPart<ProcessButtonDailyRewardP
 template <> inline constexpr bool kIsProcessButtonPart<ProcessButtonAchievementPart> = true;
 template <> inline constexpr bool kIsProcessButtonPart<ProcessButtonAlbumPart> = true;
 template <> inline constexpr bool kIsProcessButtonPart<ProcessButtonStudyRoomPart> = true;
+template <> inline constexpr bool kIsProcessButtonPart<ProcessButtonSetupPart> = true;
 template <> inline constexpr bool kIsProcessButtonPart<ProcessButtonGirlsPart> = true;
 template <> inline constexpr bool kIsProcessButtonPart<ProcessButtonGirlStatePart> = true;
 template <> inline constexpr bool kIsProcessButtonPart<ProcessButtonGirlRoadPart> = true;

@@ -13,6 +13,7 @@
 #include "game/items/process_button_items_part.h"
 #include "game/lobby/process_button_album_part.h"
 #include "game/lobby/process_button_lobby_part.h"
+#include "game/lobby/process_button_setup_part.h"
 #include "game/lobby/process_button_study_room_part.h"
 #include "game/pvp/process_button_pvp_part.h"
 #include "game/shop/process_button_shop_part.h"
@@ -71,7 +72,7 @@ const std::array<UIStateCase, ProcessButtonCorePart::kLastUIState> kCases{
     Case(S::pvplobby, &Run<&ProcessButtonPvpPart::Build_pvplobby>),
     Case(S::pvpfight, nullptr),
     Case(S::darkstonestore, &Run<&ProcessButtonShopPart::Build_darkstonestore>),
-    Case(S::setup, &Run<&ProcessButtonLobbyPart::Build_setup>),
+    Case(S::setup, &Run<&ProcessButtonSetupPart::Build_setup>),
     Case(S::worldboss, nullptr),
     Case(S::dailypackage, &Run<&ProcessButtonShopPart::Build_dailypackage>, "MainNameTab/Close"),
     Case(S::rankingevent, &Run<&ProcessButtonEventsPart::Build_rankingevent>, {}, T::None,

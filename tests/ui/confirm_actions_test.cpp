@@ -191,7 +191,7 @@ TEST_F(ConfirmActions, EveryKindsYes) {
       {Kind::useBreakEgg, "1,2", {"box GM_FAIL / SVR_TEXT_0072"}},
       {Kind::SevenevolutionGirlAll, "9", {"packet 27 4,9,"}},
       {Kind::SevenItemEvolutionAll, "9", {"packet 64 9"}},
-      {Kind::CheckNoToAsk, "17", {"seam setupmode(17)"}},
+      {Kind::CheckNoToAsk, "17", {"send 1,18,1,"}},
       {Kind::LegendDungeonBuyAllitem, "", {}},
       {Kind::useItemRandomBoxAll, "3,4", {"send 25,3,4,"}},
       {Kind::useGirlRandomBoxAll, "3,4", {"send 25,3,4,"}},

@@ -1,5 +1,4 @@
-// The states that enter the lobby's side contents: the market and the
-// background choice, each through its own screen.
+// The state that enters the lobby's market, through its own screen.
 #include <string>
 
 #include "game/lobby/process_button_lobby_part.h"
@@ -12,7 +11,3 @@ eng::Object* ProcessButtonLobbyPart::Build_market(std::string /*actionvalue*/) {
   return nullptr;
 }
 
-eng::Object* ProcessButtonLobbyPart::Build_BackGround(std::string /*actionvalue*/) {
-  if (GameManager* game = GameManager::instance.get()) game->OpenBackGround();
-  return nullptr;
-}

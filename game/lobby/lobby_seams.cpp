@@ -47,9 +47,6 @@ void ProcessButtonLobbyPart::PlayCoffeeHouseCookieEffect(std::string data) {
 void ProcessButtonLobbyPart::OnCheckCoffeeHouseReward(std::string data) {
   seams::Seam("ProcessButton::OnCheckCoffeeHouseReward", seams::Quoted(data));
 }
-void GameManagerLobbyPart::ChangeBackground(int32_t iSelect) {
-  seams::Seam("GameManager::ChangeBackground", iSelect);
-}
 eng::Routine ProcessButtonLobbyPart::delayplayFX(float delay, int32_t position, eng::ui::ObjectRef /*fx*/,
                                                  std::string grid) {
   seams::Seam("ProcessButton::delayplayFX", delay, position, seams::Quoted(grid));
@@ -59,4 +56,3 @@ void ProcessButtonLobbyPart::maingirlmentrefresh() { seams::Seam("ProcessButton:
 void ProcessButtonLobbyPart::ClickMainGirlPresent() { seams::Seam("ProcessButton::ClickMainGirlPresent"); }
 void ProcessButtonLobbyPart::OpenSupplyRule() { seams::Seam("ProcessButton::OpenSupplyRule"); }
 void ProcessButtonLobbyPart::OpenMarket() { seams::Seam("ProcessButton::OpenMarket"); }
-void GameManagerLobbyPart::OpenBackGround() { seams::Seam("GameManager::OpenBackGround"); }

@@ -79,7 +79,6 @@ class ProcessButtonLobbyPart {
   eng::Object* Build_dailyreward(std::string actionvalue);
   eng::Object* Build_achieve(std::string actionvalue);
   eng::Object* Build_market(std::string actionvalue);
-  eng::Object* Build_BackGround(std::string actionvalue);
   eng::Object* Build_Supply(std::string actionvalue);
   eng::Object* Build_MyInfo(std::string actionvalue);
 

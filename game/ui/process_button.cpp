@@ -47,6 +47,7 @@ GC_PROCESS_BUTTON_PART(ProcessButtonAchievementPart)
 GC_PROCESS_BUTTON_PART(ProcessButtonAlbumPart)
 GC_PROCESS_BUTTON_PART(ProcessButtonStudyRoomPart)
 GC_PROCESS_BUTTON_PART(ProcessButtonSetupPart)
+GC_PROCESS_BUTTON_PART(ProcessButtonBackgroundPart)
 GC_PROCESS_BUTTON_PART(ProcessButtonGirlsPart)
 GC_PROCESS_BUTTON_PART(ProcessButtonGirlStatePart)
 GC_PROCESS_BUTTON_PART(ProcessButtonGirlRoadPart)
@@ -83,6 +84,7 @@ void ProcessButton::bind_handlers(eng::ui::Handlers<ProcessButton>& table) {
   ProcessButtonAlbumPart::BindHandlers(table);
   ProcessButtonStudyRoomPart::BindHandlers(table);
   ProcessButtonSetupPart::BindHandlers(table);
+  ProcessButtonBackgroundPart::BindHandlers(table);
   ProcessButtonShopPart::BindHandlers(table);
   ProcessButtonEventsPart::BindHandlers(table);
   ProcessButtonTutorialPart::BindHandlers(table);

@@ -28,6 +28,7 @@
 #include "game/lobby/process_button_daily_reward_part.h"
 #include "game/lobby/process_button_achievement_part.h"
 #include "game/lobby/process_button_album_part.h"
+#include "game/lobby/process_button_background_part.h"
 #include "game/lobby/process_button_setup_part.h"
 #include "game/lobby/process_button_study_room_part.h"
 #include "game/pvp/process_button_pvp_part.h"
@@ -80,6 +81,7 @@ class ProcessButton : public eng::Behaviour,
                       public ProcessButtonAlbumPart,
                       public ProcessButtonStudyRoomPart,
                       public ProcessButtonSetupPart,
+                      public ProcessButtonBackgroundPart,
                       public ProcessButtonGirlsPart,
                       public ProcessButtonGirlStatePart,
                       public ProcessButtonGirlRoadPart,

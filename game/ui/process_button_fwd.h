@@ -40,6 +40,7 @@ class ProcessButtonAchievementPart;
 class ProcessButtonAlbumPart;
 class ProcessButtonStudyRoomPart;
 class ProcessButtonSetupPart;
+class ProcessButtonBackgroundPart;
 class ProcessButtonGirlsPart;
 class ProcessButtonGirlStatePart;
 class ProcessButtonGirlRoadPart;
@@ -94,6 +95,7 @@ template <> inline constexpr bool kIsProcessButtonPart<ProcessButtonAchievementP
 template <> inline constexpr bool kIsProcessButtonPart<ProcessButtonAlbumPart> = true;
 template <> inline constexpr bool kIsProcessButtonPart<ProcessButtonStudyRoomPart> = true;
 template <> inline constexpr bool kIsProcessButtonPart<ProcessButtonSetupPart> = true;
+template <> inline constexpr bool kIsProcessButtonPart<ProcessButtonBackgroundPart> = true;
 template <> inline constexpr bool kIsProcessButtonPart<ProcessButtonGirlsPart> = true;
 template <> inline constexpr bool kIsProcessButtonPart<ProcessButtonGirlStatePart> = true;
 template <> inline constexpr bool kIsProcessButtonPart<ProcessButtonGirlRoadPart> = true;

@@ -12,6 +12,7 @@
 #include "game/guild/process_button_guild_part.h"
 #include "game/items/process_button_items_part.h"
 #include "game/lobby/process_button_album_part.h"
+#include "game/lobby/process_button_background_part.h"
 #include "game/lobby/process_button_lobby_part.h"
 #include "game/lobby/process_button_setup_part.h"
 #include "game/lobby/process_button_study_room_part.h"
@@ -139,7 +140,7 @@ const std::array<UIStateCase, ProcessButtonCorePart::kLastUIState> kCases{
     Case(S::rankingevent7, &Run<&ProcessButtonEventsPart::Build_rankingevent7>),
     Case(S::rankingeventreward7, &Run<&ProcessButtonEventsPart::Build_rankingeventreward7>),
     Case(S::pvpTotalLobby, &Run<&ProcessButtonPvpPart::Build_pvpTotalLobby>),
-    Case(S::BackGround, &Run<&ProcessButtonLobbyPart::Build_BackGround>),
+    Case(S::BackGround, &Run<&ProcessButtonBackgroundPart::Build_BackGround>),
     Case(S::pointStore, &Run<&ProcessButtonShopPart::Build_pointStore>, {}, T::pointStoreList),
     Case(S::rankingevent8, &Run<&ProcessButtonEventsPart::Build_rankingevent8>),
     Case(S::rankingeventreward8, &Run<&ProcessButtonEventsPart::Build_rankingeventreward8>),
@@ -187,7 +188,7 @@ const std::array<UIStateCase, ProcessButtonCorePart::kLastUIState> kCases{
 // The states whose screen only reaches a seam: switching to one would hide the shown
 // screen and show nothing, so the switch leaves it. Building a screen deletes its line.
 constexpr S kScreensNotBuilt[] = {
-    S::Guild, S::BackGround, S::ranking, S::HanRiverPicnicMain, S::PeriodEventDetail,
+    S::Guild, S::ranking, S::HanRiverPicnicMain, S::PeriodEventDetail,
     S::DirtyFightPvP, S::vipGradeStore, S::AmericanoCoupon, S::mysteryDungeon, S::market,
     S::CubeDiscount, S::costumeStore, S::FAQ, S::AttendanceReward, S::SubEventRotationPackage, S::PackageStore,
     S::ServerOpenEvent, S::ZeroPackageDia, S::ZeroPackageCash,

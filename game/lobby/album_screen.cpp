@@ -24,6 +24,7 @@
 #include "game/girls/process_button_girls_part.h"
 #include "game/lobby/game_manager_lobby_part.h"
 #include "game/lobby/process_button_album_part.h"
+#include "game/lobby/side_screen_kit.h"
 #include "game/net/game_manager.h"
 #include "game/net/text_fields.h"
 #include "game/net/topbar/number_text.h"
@@ -53,12 +54,7 @@ constexpr float kFilterDelay = 0.2f;
 constexpr eng::ui::Color kWhite{1, 1, 1, 1};
 constexpr int32_t kPlainSkill = 35;
 
-// Character `index` of a player text; past its end it reads '0'.
-char CharAt(const std::string& text, int64_t index) {
-  return index >= 0 && static_cast<size_t>(index) < text.size() ? text[static_cast<size_t>(index)] : '0';
-}
-
-bool Collected(const playerinfo& player, int32_t id) { return CharAt(player.Data_string[Str::facegrambinary], id) == '1'; }
+bool Collected(const playerinfo& player, int32_t id) { return side_screens::FlagAt(player.Data_string[Str::facegrambinary], id) == '1'; }
 
 // The album's tutorial step: the guide mission at the album, not yet counted.
 bool AlbumGuide(const playerinfo& player) {
@@ -68,14 +64,6 @@ bool AlbumGuide(const playerinfo& player) {
 
 eng::Object* Album(ProcessButton& ui) {
   return PartOf<ProcessButtonCorePart>(ui).menuTapObj[static_cast<size_t>(Tab::FaceGram)].get();
-}
-
-void ClearGrid(eng::Object* grid) {
-  while (grid != nullptr && grid->child_count() > 0) grid->child(grid->child_count() - 1)->destroy();
-}
-
-void Reposition(eng::Object* album, std::string_view path) {
-  if (auto* grid = album->find<eng::ui::Grid>(path)) grid->reposition();
 }
 
 void ScrollToStart(eng::Object* album, std::string_view path) {
@@ -169,8 +157,8 @@ void ProcessButtonAlbumPart::FillAlbum() {
   GameManager* game = GameManager::instance.get();
   if (album == nullptr || game == nullptr) return;
   if (!game->NomalGirlLoad) {
-    ClearGrid(album->find("NormalGirlList/Grid"));
-    ClearGrid(album->find("itemList/Grid"));
+    side_screens::ClearGrid(album->find("NormalGirlList/Grid"));
+    side_screens::ClearGrid(album->find("itemList/Grid"));
   }
   const playerinfo& player = game->playerinfo;
   const int32_t tab = game->facegramtab;
@@ -189,8 +177,8 @@ void ProcessButtonAlbumPart::FillAlbum() {
     ScrollToStart(album, "NormalGirlList");
   }
   ui::ShowAt(album, "Upload/On", static_cast<int32_t>(player.Data_int[Int::killing_facegram]) != -1);
-  Reposition(album, "NormalGirlList/Grid");
-  Reposition(album, "itemList/Grid");
+  side_screens::Reposition(album->find("NormalGirlList/Grid"));
+  side_screens::Reposition(album->find("itemList/Grid"));
 }
 
 void ProcessButtonAlbumPart::FillGirls(eng::Object& album, bool highGrade) {
@@ -215,7 +203,7 @@ void ProcessButtonAlbumPart::FillGirls(eng::Object& album, bool highGrade) {
   const bool guide = !highGrade && AlbumGuide(player);
   bool marked = false;
   const eng::ui::Color silhouette = Util::SetupSilhouette(player, false);
-  const bool subway = CharAt(player.Data_string[Str::binary_setup], 2) == '1';
+  const bool subway = side_screens::FlagAt(player.Data_string[Str::binary_setup], 2) == '1';
   for (const auto& [sort, row] : rows) {
     const std::string key(GDM::somegirlTemplate(row, G::ID));
     const int32_t id = net::Int32Or(key);

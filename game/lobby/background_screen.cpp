@@ -20,6 +20,7 @@
 #include "game/data/lookups/gamedata_lookups.h"
 #include "game/lobby/game_manager_lobby_part.h"
 #include "game/lobby/process_button_background_part.h"
+#include "game/lobby/side_screen_kit.h"
 #include "game/net/game_manager.h"
 #include "game/net/text_fields.h"
 #include "game/ui/object_helpers.h"
@@ -112,7 +113,7 @@ void ProcessButtonBackgroundPart::ShowBackground(int32_t iSelect) {
     texture->set_texture_name("LobbyBackground/" + std::string(GDM::Expirebackground(iSelect, B::fullfile)));
   }
   eng::Object* grid = popup->find("BackgroundListScrollView/Grid");
-  while (grid != nullptr && grid->child_count() > 0) grid->child(grid->child_count() - 1)->destroy();
+  side_screens::ClearGrid(grid);
   for (const auto& [id, expiry] : owned) {
     eng::Object* item = core.GetPrefabsBase("BackGround/BackgroundList_Item", grid, false);
     if (item == nullptr) break;
@@ -141,7 +142,7 @@ void ProcessButtonBackgroundPart::ShowBackground(int32_t iSelect) {
     const int32_t costume = index >= 1 && index <= INT32_MAX ? player.GetEquipCostume(static_cast<int32_t>(index)) : 0;
     if (auto* girl = popup->find<SetGirlTexture>("ObjBackground/Mycharacter")) girl->SetTexture(PreviewGirl(main), costume, true);
   }
-  if (auto* layout = grid != nullptr ? grid->get<eng::ui::Grid>() : nullptr) layout->reposition();
+  side_screens::Reposition(grid);
   click.AddOnClickEvent(popup->find("BtnSelect"), "SelectBackground");
   const bool arrows = game->iShowSelect > 1;
   ui::ShowAt(popup, "BtnGotoLeft", arrows);

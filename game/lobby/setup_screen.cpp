@@ -26,6 +26,7 @@
 #include "game/events/process_button_tutorial_part.h"
 #include "game/lobby/lobby_header_seams.h"
 #include "game/lobby/process_button_setup_part.h"
+#include "game/lobby/side_screen_kit.h"
 #include "game/net/client_version.h"
 #include "game/net/game_manager.h"
 #include "game/net/text_fields.h"
@@ -44,6 +45,10 @@ namespace {
 using UI = ProcessButtonCorePart::UI_STATE;
 using Str = playerinfo::ST_characterdata_string;
 using TP = Totalpacket_type;
+using side_screens::ClearClicks;
+using side_screens::ClearGrid;
+using side_screens::FlagAt;
+using side_screens::Reposition;
 using Sc = GameDataManager::ScenarioTemplate_;
 
 constexpr const char* kSwitches[] = {"Setup/Grid/sound/Box", "Setup/Grid/se/Box", "Setup/Grid/subway/Box",
@@ -54,9 +59,6 @@ constexpr std::string_view kEventPushKey = "LocalEventPush";
 constexpr int32_t kEventPushId = 4;
 constexpr int32_t kEventPushIcon = 6;
 constexpr int64_t kEventPushAt = 21 * 3600 + 50 * 60;
-
-// Character `index` of a player text; past its end it reads '0'.
-char CharAt(const std::string& text, size_t index) { return index < text.size() ? text[index] : '0'; }
 
 eng::services::SettingsStore* Settings() { return GamePlatform::settings; }
 
@@ -76,18 +78,6 @@ std::tm LocalNow() {
   return local;
 }
 
-void ClearClicks(eng::Object* target) {
-  if (auto* button = target != nullptr ? target->get<eng::ui::Button>() : nullptr) button->on_click().clear();
-}
-
-void ClearGrid(eng::Object* grid) {
-  while (grid != nullptr && grid->child_count() > 0) grid->child(grid->child_count() - 1)->destroy();
-}
-
-void Reposition(eng::Object* grid) {
-  if (auto* layout = grid != nullptr ? grid->get<eng::ui::Grid>() : nullptr) layout->reposition();
-}
-
 }  // namespace
 
 bool ProcessButtonSetupPart::CouponText(const std::string& text) {
@@ -100,7 +90,7 @@ bool ProcessButtonSetupPart::CouponText(const std::string& text) {
 
 std::string ProcessButtonSetupPart::FlipValue(const std::string& flags, int32_t i) {
   if (i < 0) return "1";
-  return CharAt(flags, static_cast<size_t>(i)) == '0' ? "1" : "0";
+  return FlagAt(flags, i) == '0' ? "1" : "0";
 }
 
 eng::Object* ProcessButtonSetupPart::Build_setup(std::string /*actionvalue*/) {
@@ -132,15 +122,15 @@ void ProcessButtonSetupPart::UpdateSetup() {
   if (game == nullptr) return;
   const std::string& flags = game->playerinfo.Data_string[Str::binary_setup];
   if (eng::Object* screen = PartOf<ProcessButtonScreensPart>(self).setupobj.get()) {
-    for (size_t i = 0; i < 4; ++i) ui::ShowAt(screen, std::string(kSwitches[i]) + "/OnOff", CharAt(flags, i) == '1');
+    for (size_t i = 0; i < 4; ++i) ui::ShowAt(screen, std::string(kSwitches[i]) + "/OnOff", FlagAt(flags, i) == '1');
     ui::ShowAt(screen, "Setup/Grid/PushAgree/Box/OnOff", Setting(kPushKey, "1") == "1");
     const std::array<std::string, 2> args{std::string(ClientVersion::PackageVersion), "G"};
     ui::TrySetLabelAt(screen, "Setup/Ver", Util::FormatText(ui::Text("PB_TEXT_GAMEVERSION"), args));
   }
-  const bool music = CharAt(flags, 0) != '0';
+  const bool music = FlagAt(flags, 0) != '0';
   if (eng::services::SettingsStore* settings = Settings()) SoundManager::StoreLocalBgm(*settings, music);
   SoundManager::Instance().SetSoundOnOff(music, 0);
-  SoundManager::Instance().SetSoundOnOff(CharAt(flags, 1) != '0', 1);
+  SoundManager::Instance().SetSoundOnOff(FlagAt(flags, 1) != '0', 1);
 }
 
 void ProcessButtonSetupPart::setupmode(int32_t i) {
@@ -318,7 +308,7 @@ void GameManagerLobbyHeaderPart::Header_changesetup(const ReplyHeader& header) {
   if (option > 5) {
     eng::Object* dialog = PartOf<ProcessButtonScreensPart>(*ui).askpopupobj.get();
     const std::string& flags = game->playerinfo.Data_string[Str::binary_setup];
-    if (dialog != nullptr) ui::TryShowAt(dialog, "Check/CheckOn", CharAt(flags, static_cast<size_t>(option - 1)) == '1');
+    if (dialog != nullptr) ui::TryShowAt(dialog, "Check/CheckOn", FlagAt(flags, option - 1) == '1');
     return;
   }
   PartOf<ProcessButtonSetupPart>(*ui).UpdateSetup();

@@ -26,6 +26,7 @@
 #include "game/data/playerinfo.h"
 #include "game/lobby/lobby_header_seams.h"
 #include "game/lobby/process_button_study_room_part.h"
+#include "game/lobby/side_screen_kit.h"
 #include "game/net/game_manager.h"
 #include "game/net/text_fields.h"
 #include "game/ui/object_helpers.h"
@@ -49,6 +50,7 @@ using Room = GDM::StudyRoomData_;
 using Mem = playerinfo::ST_Inventory_memory;
 using Int = playerinfo::ST_characterdata_int;
 using TP = Totalpacket_type;
+using side_screens::ClearClicks;
 using Ask = ProcessButtonConfirmPart::eAskType;
 
 // A record of status 2 or more waits this long before the room shows it.
@@ -102,11 +104,6 @@ int64_t FriendshipCap(std::string_view grade) {
 
 eng::ui::Button* ButtonOf(eng::Object* obj) { return obj != nullptr ? obj->get<eng::ui::Button>() : nullptr; }
 
-// Empties a button's click list, so the next binding is its only one.
-void ClearClicks(eng::Object* target) {
-  if (auto* button = ButtonOf(target)) button->on_click().clear();
-}
-
 // Reads a study text into the model, chair number -> fields.
 void FillModel(playerinfo& player, const std::string& data) {
   player.Data_studyRoom.clear();
@@ -115,9 +112,9 @@ void FillModel(playerinfo& player, const std::string& data) {
   }
 }
 
-void ClearGrid(eng::Object* grid) {
-  while (grid != nullptr && grid->child_count() > 0) grid->child(grid->child_count() - 1)->destroy();
-  if (auto* layout = grid != nullptr ? grid->get<eng::ui::Grid>() : nullptr) layout->reposition();
+void EmptyGrid(eng::Object* grid) {
+  side_screens::ClearGrid(grid);
+  side_screens::Reposition(grid);
 }
 
 std::string ChairName(int32_t chair) { return "Study_item" + std::to_string(chair); }
@@ -148,7 +145,7 @@ void ProcessButtonStudyRoomPart::OpenStudy() {
   click.AddOnClickEvent(room->find("Charge"), "askpopup", eng::ui::Arg{}, Ask::chargeStudySeat, NextChairCost(*player),
                         true, 0.2f);
   click.AddOnClickEvent(room->find("Rule"), "StudyRuleOnOff", true);
-  ClearGrid(room->find("GirlList/Grid"));
+  EmptyGrid(room->find("GirlList/Grid"));
   SoundManager::Instance().PlayBGM(SoundType::BGM_StudyRoom);
   PartOf<ProcessButtonRequestPart>(self).sendtotalpacket(TP::getStudyRoomMain, "", "", false);
 }
@@ -224,7 +221,7 @@ void ProcessButtonStudyRoomPart::DrawRoom(const std::string& status, const std::
   }
   auto& click = PartOf<ProcessButtonClickPart>(self);
   eng::Object* grid = room->find("GirlList/Grid");
-  if (status == "1") ClearGrid(grid);
+  if (status == "1") EmptyGrid(grid);
   eng::Object* charge = room->find("Charge");
   ClearClicks(charge);
   click.AddOnClickEvent(charge, "ChargeStudyRoomChair", NextChairCost(*player));
@@ -278,7 +275,7 @@ void ProcessButtonStudyRoomPart::DrawRoom(const std::string& status, const std::
       ui::SetLabelAt(seat, "Girl/Time", RemainText(left));
     }
   }
-  if (auto* layout = grid != nullptr ? grid->get<eng::ui::Grid>() : nullptr) layout->reposition();
+  side_screens::Reposition(grid);
   const int32_t chairs = static_cast<int32_t>(player->Data_int[Int::studyChairCount]);
   eng::Object* all = room->find("AllClear");
   ui::SetLabelAt(room, "AllClear/Label", ui::Text("PB_TEXT_SELECTALL"));
@@ -391,7 +388,7 @@ eng::Object* ProcessButtonStudyRoomPart::BuildSelection(bool multiple, int32_t c
     }
   }
   for (const auto& [item, index] : picks) OnClickSelectStudyGirls(eng::ui::ObjectRef(item), index);
-  if (auto* layout = grid != nullptr ? grid->get<eng::ui::Grid>() : nullptr) layout->reposition();
+  side_screens::Reposition(grid);
   return popup;
 }
 

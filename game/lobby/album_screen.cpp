@@ -220,9 +220,13 @@ void ProcessButtonAlbumPart::FillGirls(eng::Object& album, bool highGrade) {
       const auto variants = ProcessButtonGirlDetailPart::LoadtargethaveGirl(key, type, mainGirl);
       if (variants[0] != 0) {
         bool any = false;
-        for (const int32_t v : variants) any = (game.CheckotherTypeGirl[v] = Collected(player, v)) || any;
+        for (const int32_t v : variants) {
+          if (v != 0) any = (game.CheckotherTypeGirl[v] = Collected(player, v)) || any;
+        }
         if (any) {
-          for (const int32_t v : variants) game.CheckotherTypeGirl[v] = true;
+          for (const int32_t v : variants) {
+            if (v != 0) game.CheckotherTypeGirl[v] = true;
+          }
         }
       }
       ui::ShowAt(card, "Girl", false);

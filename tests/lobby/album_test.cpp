@@ -163,6 +163,14 @@ TEST_F(Album, AVariantCollectedRevealsHerWholeFamily) {
   EXPECT_TRUE(game().CheckotherTypeGirl[37]);
 }
 
+TEST_F(Album, ACollectionTextShorterThanTheIdReadsNotCollected) {
+  game().playerinfo.Data_string[Str::facegrambinary] = "01";
+  Open();
+  EXPECT_TRUE(Card(1)->find("Girl")->active_self());
+  EXPECT_FALSE(Card(37)->find("Girl")->active_self());
+  EXPECT_TRUE(Card(37)->find("GirlNo")->active_self());
+}
+
 TEST_F(Album, ClassBadgesAndTheSubwayTint) {
   Collect({37, 73, 60, 1});
   game().playerinfo.Data_string[Str::binary_setup] = "001";

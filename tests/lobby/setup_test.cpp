@@ -9,6 +9,8 @@
 
 #include "engine/core/clock.h"
 #include "engine/core/object.h"
+#include "engine/core/stage.h"
+#include "engine/core/world.h"
 #include "engine/services/notifications.h"
 #include "engine/services/settings_store.h"
 #include "engine/ui/button.h"
@@ -46,6 +48,7 @@ class Setup : public GameStageFixture {
     SettleRequests();
     GamePlatform::settings = &settings;
     GamePlatform::notifications = &notifications;
+    world().stages().add("Title", [](eng::World& w) { w.create("TitleStage"); });
     Flags("1011");
     PartOf<ProcessButtonSwitchPart>(ui()).ChangeUI(UI::setup, "");
     step(2);
@@ -55,6 +58,11 @@ class Setup : public GameStageFixture {
   eng::Object* Screen() { return PartOf<ProcessButtonScreensPart>(ui()).setupobj.get(); }
   bool Shown(const std::string& path) { return Screen()->find(path)->active_self(); }
   ProcessButtonSetupPart& Part() { return PartOf<ProcessButtonSetupPart>(ui()); }
+  // Runs frames until a stand-in title stage is built; true once it is.
+  bool TitleLoaded() {
+    for (int i = 0; i < 30 && At("TitleStage") == nullptr; ++i) step();
+    return At("TitleStage") != nullptr;
+  }
 
   eng::services::MemorySettingsStore settings;
   eng::services::RecordedNotifications notifications;
@@ -153,6 +161,16 @@ TEST_F(Setup, ACouponSendsOnlyLettersAndDigits) {
     if (eng::Object* box = PartOf<ProcessButtonScreensPart>(ui()).messageBoxpopup.get()) box->destroy();
     step();
   }
+}
+
+TEST_F(Setup, LogoutLoadsTheTitleStage) {
+  Part().SetupLogout();
+  EXPECT_TRUE(TitleLoaded());
+}
+
+TEST_F(Setup, AnotherLanguageReloadsTheTitleStage) {
+  Part().SetLanguage("english");
+  EXPECT_TRUE(TitleLoaded());
 }
 
 }  // namespace

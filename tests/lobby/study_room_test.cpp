@@ -212,6 +212,22 @@ TEST_F(StudyRoom, FewerThanSixChairsRefuseTheWholeRoomActions) {
   EXPECT_TRUE(Takes(Room(), "AllClear"));
 }
 
+TEST_F(StudyRoom, AChairIsBoughtThroughTheDialogUntilTheMost) {
+  Chairs(6);
+  Study().ChargeStudyRoomChair("300");
+  advance(0.3f);
+  EXPECT_TRUE(PartOf<ProcessButtonScreensPart>(ui()).messageBoxpopup.alive()) << "six is the most";
+  EXPECT_FALSE(PartOf<ProcessButtonScreensPart>(ui()).askpopupobj.alive());
+  PartOf<ProcessButtonScreensPart>(ui()).messageBoxpopup.get()->destroy();
+  Chairs(5);
+  Study().ChargeStudyRoomChair("300");
+  advance(0.3f);
+  EXPECT_TRUE(PartOf<ProcessButtonScreensPart>(ui()).askpopupobj.alive());
+  const size_t before = RequestCount();
+  Study().ChargeStudyRoom();
+  EXPECT_EQ(SentTotalpackets(before), (std::vector<std::string>{"87,,,"}));
+}
+
 TEST_F(StudyRoom, ASpeedUpAsksFirstForAStudyUnderFiveMinutes) {
   Study().OnClickSpeedStudy();
   eng::Object* popup = PartOf<ProcessButtonScreensPart>(ui()).StudySpeedUp.get();

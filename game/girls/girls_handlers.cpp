@@ -9,7 +9,6 @@ void ProcessButtonGirlsPart::BindHandlers(eng::ui::Handlers<ProcessButton>& t) {
   t.add<&ProcessButtonGirlsPart::OnClickSearchCountReward>("OnClickSearchCountReward");
   t.add<&ProcessButtonGirlsPart::sendsearchgirl>("sendsearchgirl");
   t.add<&ProcessButtonGirlsPart::OnClickGetAllHunting>("OnClickGetAllHunting");
-  t.add<&ProcessButtonGirlsPart::facegramitemfilterclick>("facegramitemfilterclick");
   // Reward icons across the game bind it by name.
   t.add<&ProcessButtonGirlsPart::ClickGirlDetail>("ClickGirlDetail");
 }

@@ -9,6 +9,5 @@
 #include "game/ui/process_button_popup_part.h"
 #include "game/ui/ui_state_cases.h"
 
-void ProcessButtonGirlsPart::facegramitemfilterclick(eng::ui::ObjectRef /*obj*/, int32_t filter) {
-  seams::Seam("ProcessButton::facegramitemfilterclick", filter);
+
 }

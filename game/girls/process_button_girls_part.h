@@ -106,7 +106,6 @@ class ProcessButtonGirlsPart {
   void OnClickSearchCountReward();
   void sendsearchgirl(eng::ui::ObjectRef obj, std::string area, bool research);
   void OnClickGetAllHunting();
-  void facegramitemfilterclick(eng::ui::ObjectRef obj, int32_t filter);
 
   // The builds of the girl screens (the screen switch calls them by state).
   eng::Object* Build_searching(std::string actionvalue);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 // The lobby part of the game stage's controller.
 class GameManagerLobbyPart {
@@ -10,10 +11,12 @@ class GameManagerLobbyPart {
   // The next background popup plays its opening tween.
   bool backgroundTween = true;
 
-  // Seam: applies a lobby background and redraws the background list.
+  // Builds the background popup again, previewing background `iSelect`.
   void ChangeBackground(int32_t iSelect);
-  // Seam: fills the collection album tab.
+  // Rebuilds the album's active tab, when the album is open.
   void UpdateFacegram();
-  // Seam: opens the lobby background choice.
+  // A skill's effect text at an enchant level: the value, then the skill's text.
+  static std::string GetSkillDesc(int32_t iSkillID, int32_t iEnchant);
+  // Opens the background popup at the chosen background.
   void OpenBackGround();
 };

@@ -41,11 +41,6 @@ using timetext::Form;
 
 constexpr eng::Micros kTalkBalloonCheck = 60 * loops::kSecond;
 
-void RebindOnly(ProcessButton& self, eng::Object* target, std::string_view method) {
-  if (auto* button = target != nullptr ? target->get<eng::ui::Button>() : nullptr) button->on_click().clear();
-  PartOf<ProcessButtonClickPart>(self).AddOnClickEvent(target, std::string(method));
-}
-
 }  // namespace
 
 void ProcessButtonTalkBalloonPart::UpdateTalkBalloons(eng::Micros now) {
@@ -76,38 +71,6 @@ void ProcessButtonDailyMissionPart::UpdateDailyMissionGauge(eng::Micros now) {
     for (int32_t box = 1; box <= 5; ++box) PartOf<ProcessButtonDailyMissionPart>(self).dailymissionboxOnOff(box, "Box" + std::to_string(box));
   }
   if (PartOf<ProcessButtonDailyMissionPart>(self).lastdailymissionpoint < points) ++PartOf<ProcessButtonDailyMissionPart>(self).lastdailymissionpoint;
-}
-
-void ProcessButtonLobbyPart::TickStudyRoom(int64_t now) {
-  ProcessButton& self = ControllerOf(*this);
-  eng::Object* room = PartOf<ProcessButtonScreensPart>(self).StudyRoomObj.get();
-  const GameManager* game = GameManager::instance.get();
-  if (room == nullptr || game == nullptr) return;
-  bool finished = false;
-  for (const auto& [chair, record] : game->playerinfo.Data_studyRoom) {
-    eng::Object* seat = room->try_find(fmt::format("GirlList/Grid/Study_item{}", chair));
-    if (seat == nullptr || record.size() <= 1 || record[1].empty()) continue;
-    const auto end = devicetime::Parse(record.size() > 2 ? record[2] : std::string());
-    int32_t girl = 0;
-    if (!end || !codec::ParseInt32(record[1], girl)) continue;
-    eng::Object* time = seat->find("Girl/Time");
-    if (*end - now <= 0 && time != nullptr && time->active_self()) {
-      time->set_active(false);
-      eng::Object* done = seat->find("Girl/Finish");
-      SetActive(done, true);
-      if (auto* button = done != nullptr ? done->get<eng::ui::Button>() : nullptr) button->on_click().clear();
-      PartOf<ProcessButtonClickPart>(self).AddOnClickEvent(done, "OnClickToStudyComplate", chair, girl);
-      finished = true;
-    } else if (*end - now > 0 && time != nullptr) {
-      SetText(time->get<Label>(), Text("PB_TEXT_REMAINTIME") + timetext::Format(*end - now, Form::clock));
-    }
-  }
-  if (!finished) return;
-  auto* allLabel = room->find<Label>("AllClear/Label");
-  const std::string allDone = Text("PB_TEXT_FINISHALL");
-  if (allLabel == nullptr || allLabel->text() == allDone) return;
-  allLabel->set_text(allDone);
-  RebindOnly(self, room->find("AllClear"), "OnClickToStudyComplateAll");
 }
 
 void ProcessButtonLobbyPart::TickMailbox(int64_t now) {

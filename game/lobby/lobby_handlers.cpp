@@ -6,13 +6,7 @@
 #include "game/ui/process_button_popup_part.h"
 
 void ProcessButtonLobbyPart::BindHandlers(eng::ui::Handlers<ProcessButton>& t) {
-  t.add<&ProcessButtonLobbyPart::SetupLogout>("SetupLogout");
-  t.add<&ProcessButtonLobbyPart::OnClickToStudyComplate>("OnClickToStudyComplate");
-  t.add<&ProcessButtonLobbyPart::OnClickToStudyComplateAll>("OnClickToStudyComplateAll");
-  t.add<&ProcessButtonLobbyPart::setupmode>("setupmode");
-  t.add<&ProcessButtonLobbyPart::OnClickScenarioBtn>("OnClickScenarioBtn");
-  t.add<&ProcessButtonLobbyPart::setLocalPush>("setLocalPush");
-  t.add<&ProcessButtonLobbyPart::SetupCoupon>("SetupCoupon");
+
   t.add<&ProcessButtonLobbyPart::OpenSupplyRule>("OpenSupplyRule");
 }
 

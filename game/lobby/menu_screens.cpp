@@ -1,5 +1,5 @@
-// The lobby menus' own screens: the album and its girl lists, the introduction, the daily
-// reward board, the achievements, the options and the supply.
+// The lobby menus' own screens: the girl lists, the introduction, the daily
+// reward board, the achievements and the supply.
 #include <string>
 
 #include "engine/core/object.h"
@@ -27,11 +27,6 @@ using Tab = ProcessButtonCorePart::eMenuTap;
 using Tutorial = GameDataManager::TutorialType_;
 using Int = playerinfo::ST_characterdata_int;
 
-// The album's list parts that a girl detail opened from it hides.
-constexpr const char* kAlbumList[] = {"NormalGirlList", "Banner", "FaceGramName/Sprite"};
-// `updatekillingtimecontent`'s content kinds.
-constexpr int32_t kKillingTimeFacegram = 2;
-
 }  // namespace
 
 eng::Object* ProcessButtonLobbyPart::Build_introduction(std::string /*actionvalue*/) {
@@ -53,36 +48,6 @@ eng::Object* ProcessButtonLobbyPart::Build_SpecialGirlList(std::string /*actionv
   return nullptr;
 }
 
-eng::Object* ProcessButtonLobbyPart::Build_facegram(std::string /*actionvalue*/) {
-  ProcessButton& self = ControllerOf(*this);
-  GameManager* game = GameManager::instance.get();
-  auto& album = PartOf<ProcessButtonCorePart>(self).menuTapObj[static_cast<std::size_t>(Tab::FaceGram)];
-  const bool kept = game != nullptr && game->NomalGirlLoad && album.alive();
-  if (kept) {
-    for (const char* path : kAlbumList) ui::ShowAt(album.get(), path, true);
-  } else {
-    album = PartOf<ProcessButtonCorePart>(self).GetPrefabs("MenuTap/FaceGram");
-    if (game != nullptr) game->UpdateFacegram();
-  }
-  eng::Object* screen = album.get();
-  if (game != nullptr) game->NomalGirlLoad = false;
-  if (screen == nullptr) return nullptr;
-  for (int32_t filter = 1; filter <= 3; ++filter) {
-    eng::Object* button = screen->find("ListTab/Tab (3)/Border/Fillter_" + std::to_string(filter));
-    PartOf<ProcessButtonClickPart>(self).AddOnClickEvent(button, "facegramitemfilterclick", eng::ui::ObjectRef(button), filter);
-  }
-  for (int32_t tab = 1; tab <= 3; ++tab) {
-    PartOf<ProcessButtonClickPart>(self).AddOnClickEvent(screen->find("ListTab/Tab (" + std::to_string(tab) + ")"), "ClickFacegramTab", tab);
-  }
-  PartOf<ProcessButtonFramePart>(self).UpdateTutorialEffect(UI::facegram);
-  eng::Object* close = screen->find("FaceGramName/Sprite");
-  PartOf<ProcessButtonClickPart>(self).AddOnClickEvent(close, "ChangeUIClick", UI::WorldMap);
-  eng::Object* upload = screen->find("Upload");
-  PartOf<ProcessButtonClickPart>(self).AddOnClickEvent(upload, "updatekillingtimecontent", eng::ui::ObjectRef(upload), kKillingTimeFacegram);
-  BackKeyManager::SetBackKeyAction(close);
-  return screen;
-}
-
 eng::Object* ProcessButtonLobbyPart::Build_dailyreward(std::string /*actionvalue*/) {
   ProcessButton& self = ControllerOf(*this);
   PartOf<ProcessButtonSwitchPart>(self).changeMenu(Tab::dailyReward);
@@ -95,27 +60,6 @@ eng::Object* ProcessButtonLobbyPart::Build_achieve(std::string /*actionvalue*/) 
   PartOf<ProcessButtonCorePart>(self).menuTapObj[static_cast<std::size_t>(Tab::achieve)] = PartOf<ProcessButtonCorePart>(self).GetPrefabs("Achievement/Achievements");
   PartOf<ProcessButtonAchievementPart>(*this).updateAchieve();
   return PartOf<ProcessButtonCorePart>(self).menuTapObj[static_cast<std::size_t>(Tab::achieve)].get();
-}
-
-eng::Object* ProcessButtonLobbyPart::Build_setup(std::string /*actionvalue*/) {
-  ProcessButton& self = ControllerOf(*this);
-  PartOf<ProcessButtonScreensPart>(self).setupobj = PartOf<ProcessButtonCorePart>(self).GetPrefabs("Option/Setup");
-  eng::Object* screen = PartOf<ProcessButtonScreensPart>(self).setupobj.get();
-  UpdateSetup();
-  if (screen == nullptr) return nullptr;
-  eng::Object* close = screen->find("Setup/Close");
-  PartOf<ProcessButtonClickPart>(self).AddOnClickEvent(close, "ChangeUIClick", UI::WorldMap);
-  BackKeyManager::SetBackKeyAction(close);
-  const char* switches[] = {"Setup/Grid/sound/Box", "Setup/Grid/se/Box", "Setup/Grid/subway/Box", "Setup/Grid/push/Box"};
-  for (int32_t i = 0; i < 4; ++i) PartOf<ProcessButtonClickPart>(self).AddOnClickEvent(screen->find(switches[i]), "setupmode", i);
-  PartOf<ProcessButtonClickPart>(self).AddOnClickEvent(screen->find("Setup/BtnCheck"), "askpopup", eng::ui::Arg{}, ProcessButtonConfirmPart::eAskType::CheckNoToAsk,
-                       std::string("4"));
-  PartOf<ProcessButtonClickPart>(self).AddOnClickEvent(screen->find("Setup/BtnFAQ"), "clicklobbymenu", std::string("3"), std::string("1"));
-  PartOf<ProcessButtonClickPart>(self).AddOnClickEvent(screen->find("Setup/BtnScenario"), "OnClickScenarioBtn");
-  PartOf<ProcessButtonClickPart>(self).AddOnClickEvent(screen->find("Setup/Grid/PushAgree/Box"), "setLocalPush");
-  PartOf<ProcessButtonClickPart>(self).AddOnClickEvent(screen->find("Setup/Coupon"), "SetupCoupon");
-  PartOf<ProcessButtonClickPart>(self).AddOnClickEvent(screen->find("Setup/Logout"), "SetupLogout");
-  return screen;
 }
 
 // The supply screen lives from the controller's start to its end: the screen switch hides

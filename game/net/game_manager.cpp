@@ -8,7 +8,7 @@
 #include "game/client/stage_instance.h"
 #include "game/client/text_manager.h"
 #include "game/client/ui_manager.h"
-#include "game/lobby/process_button_lobby_part.h"
+#include "game/lobby/process_button_setup_part.h"
 #include "game/net/client_version.h"
 #include "game/net/file_manager.h"
 #include "game/net/network_manager.h"
@@ -64,7 +64,7 @@ void GameManager::StartGame() {
   if (ProcessButton* ui = LiveProcessButton()) {
     PartOf<ProcessButtonShopPart>(*ui).UpdateVipTotalCrystal();
     PartOf<ProcessButtonSwitchPart>(*ui).ChangeUI(ProcessButtonCorePart::UI_STATE::lobby, "");
-    PartOf<ProcessButtonLobbyPart>(*ui).UpdateSetup();
+    PartOf<ProcessButtonSetupPart>(*ui).UpdateSetup();
   } else {
     eng::log_warning("GameManager::StartGame: no UI controller to show the lobby");
   }

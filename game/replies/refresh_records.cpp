@@ -12,7 +12,7 @@
 #include "game/events/process_button_tutorial_part.h"
 #include "game/girls/process_button_girls_part.h"
 #include "game/items/process_button_items_part.h"
-#include "game/lobby/process_button_lobby_part.h"
+#include "game/lobby/process_button_study_room_part.h"
 #include "game/net/game_manager.h"
 #include "game/net/reply_text.h"
 #include "game/replies/record_screens.h"
@@ -238,7 +238,7 @@ RecordResult GameManagerRepliesPart::Record_UpdateAutodateFlag(const DataRecord&
 }
 
 RecordResult GameManagerRepliesPart::Record_getStudyRoomInfo(const DataRecord& record) {
-  return replies::Call(record, &ProcessButtonLobbyPart::OnRecieveStudyData, std::string(record.ST),
+  return replies::Call(record, &ProcessButtonStudyRoomPart::OnRecieveStudyData, std::string(record.ST),
                        std::string(record.Data));
 }
 

@@ -18,7 +18,8 @@
 #include "game/girls/process_button_girls_part.h"
 #include "game/guild/process_button_guild_part.h"
 #include "game/items/process_button_items_part.h"
-#include "game/lobby/process_button_lobby_part.h"
+#include "game/lobby/process_button_setup_part.h"
+#include "game/lobby/process_button_study_room_part.h"
 #include "game/net/game_manager.h"
 #include "game/net/network_manager.h"
 #include "game/pvp/process_button_pvp_part.h"
@@ -377,7 +378,7 @@ void ProcessButtonConfirmPart::RunAskAction(bool bYes, eAskType asktype, const s
     case eAskType::LegendDungeonEnterLater:
       return ask(eAskType::LegendDungeonOnlyOneJoinCheck, "79&" + param);
     case eAskType::chargeStudySeat:
-      return PartOf<ProcessButtonLobbyPart>(ui).ChargeStudyRoom();
+      return PartOf<ProcessButtonStudyRoomPart>(ui).ChargeStudyRoom();
     case eAskType::item7Upgrade:
       return PartOf<ProcessButtonItemsPart>(ui).ItemUpgradeSelect();
     case eAskType::returnGirlSkillMaterial:
@@ -451,7 +452,7 @@ void ProcessButtonConfirmPart::RunAskAction(bool bYes, eAskType asktype, const s
     case eAskType::SevenevolutionGirlAll:
       return Net().SendPacket(PT::PT_evolution, "4", param, "");
     case eAskType::CheckNoToAsk:
-      return PartOf<ProcessButtonLobbyPart>(ui).setupmode(combat_text::IntOr(field(0), 0));
+      return PartOf<ProcessButtonSetupPart>(ui).setupmode(combat_text::IntOr(field(0), 0));
     case eAskType::LegendDungeonBuyAllitem:
       if (BattleFieldLegendDungeon* dungeon = BattleFieldLegendDungeon::Instance.get()) dungeon->OnClickBuyAllitemOK();
       return;

@@ -15,7 +15,7 @@
 #include "game/client/util.h"
 #include "game/data/combat/list_text.h"
 #include "game/data/game_data_manager.h"
-#include "game/lobby/process_button_lobby_part.h"
+#include "game/lobby/process_button_setup_part.h"
 #include "game/net/game_manager.h"
 #include "game/net/text_fields.h"
 #include "game/ui/confirm_content.h"
@@ -354,7 +354,7 @@ eng::Routine ProcessButtonConfirmPart::delayaskpopup(float time, eAskType asktyp
     if (auto* check = created->find<eng::ui::Button>("Check")) {
       ProcessButton* owner = &ui;
       check->on_click().append(eng::ui::callback_entry(
-          &AsBehaviour(*owner), [owner, iNoAskType] { PartOf<ProcessButtonLobbyPart>(*owner).setupmode(iNoAskType); }));
+          &AsBehaviour(*owner), [owner, iNoAskType] { PartOf<ProcessButtonSetupPart>(*owner).setupmode(iNoAskType); }));
     }
   }
   if (content.disassemblyPopup) {

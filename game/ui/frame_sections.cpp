@@ -10,6 +10,7 @@
 #include "game/lobby/process_button_lobby_part.h"
 #include "game/lobby/process_button_talk_balloon_part.h"
 #include "game/lobby/process_button_daily_mission_part.h"
+#include "game/lobby/process_button_study_room_part.h"
 #include "game/pvp/process_button_pvp_part.h"
 #include "game/shop/process_button_shop_part.h"
 #include "game/ui/process_button_frame_part.h"
@@ -52,7 +53,7 @@ constexpr std::array kSecondSections{
     SecondSection{"TickAutoDate", [](P& p, const S&) { PartOf<ProcessButtonGirlsPart>(p).TickAutoDate(); }},
     SecondSection{"TickPvpTabs", [](P& p, const S& s) { PartOf<ProcessButtonPvpPart>(p).TickPvpTabs(s.now); }},
     SecondSection{"TickDiaPackages", [](P& p, const S& s) { PartOf<ProcessButtonShopPart>(p).TickDiaPackages(s.now); }},
-    SecondSection{"TickStudyRoom", [](P& p, const S& s) { PartOf<ProcessButtonLobbyPart>(p).TickStudyRoom(s.now); }},
+    SecondSection{"TickStudyRoom", [](P& p, const S& s) { PartOf<ProcessButtonStudyRoomPart>(p).TickStudyRoom(s.now); }},
     SecondSection{"TickMailbox", [](P& p, const S& s) { PartOf<ProcessButtonLobbyPart>(p).TickMailbox(s.now); }},
 };
 

@@ -48,6 +48,10 @@ GC_PROCESS_BUTTON_PART(ProcessButtonLobbyMenuPart)
 GC_PROCESS_BUTTON_PART(ProcessButtonMiniGamePart)
 GC_PROCESS_BUTTON_PART(ProcessButtonDailyRewardPart)
 GC_PROCESS_BUTTON_PART(ProcessButtonAchievementPart)
+GC_PROCESS_BUTTON_PART(ProcessButtonAlbumPart)
+GC_PROCESS_BUTTON_PART(ProcessButtonStudyRoomPart)
+GC_PROCESS_BUTTON_PART(ProcessButtonSetupPart)
+GC_PROCESS_BUTTON_PART(ProcessButtonBackgroundPart)
 GC_PROCESS_BUTTON_PART(ProcessButtonGirlsPart)
 GC_PROCESS_BUTTON_PART(ProcessButtonGirlStatePart)
 GC_PROCESS_BUTTON_PART(ProcessButtonGirlRoadPart)
@@ -86,6 +90,10 @@ void ProcessButton::bind_handlers(eng::ui::Handlers<ProcessButton>& table) {
   ProcessButtonMiniGamePart::BindHandlers(table);
   ProcessButtonDailyRewardPart::BindHandlers(table);
   ProcessButtonAchievementPart::BindHandlers(table);
+  ProcessButtonAlbumPart::BindHandlers(table);
+  ProcessButtonStudyRoomPart::BindHandlers(table);
+  ProcessButtonSetupPart::BindHandlers(table);
+  ProcessButtonBackgroundPart::BindHandlers(table);
   ProcessButtonShopPart::BindHandlers(table);
   ProcessButtonEventsPart::BindHandlers(table);
   ProcessButtonTutorialPart::BindHandlers(table);

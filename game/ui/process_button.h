@@ -34,6 +34,10 @@
 #include "game/lobby/process_button_talk_balloon_part.h"
 #include "game/lobby/process_button_main_girl_part.h"
 #include "game/lobby/process_button_daily_mission_part.h"
+#include "game/lobby/process_button_album_part.h"
+#include "game/lobby/process_button_background_part.h"
+#include "game/lobby/process_button_setup_part.h"
+#include "game/lobby/process_button_study_room_part.h"
 #include "game/pvp/process_button_pvp_part.h"
 #include "game/shop/process_button_shop_part.h"
 #include "game/ui/process_button_click_part.h"
@@ -84,6 +88,10 @@ class ProcessButton : public eng::Behaviour,
                       public ProcessButtonMiniGamePart,
                       public ProcessButtonDailyRewardPart,
                       public ProcessButtonAchievementPart,
+                      public ProcessButtonAlbumPart,
+                      public ProcessButtonStudyRoomPart,
+                      public ProcessButtonSetupPart,
+                      public ProcessButtonBackgroundPart,
                       public ProcessButtonGirlsPart,
                       public ProcessButtonGirlStatePart,
                       public ProcessButtonGirlRoadPart,

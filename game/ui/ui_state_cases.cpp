@@ -11,9 +11,13 @@
 #include "game/girls/process_button_girls_part.h"
 #include "game/guild/process_button_guild_part.h"
 #include "game/items/process_button_items_part.h"
+#include "game/lobby/process_button_album_part.h"
+#include "game/lobby/process_button_background_part.h"
 #include "game/lobby/process_button_lobby_part.h"
 #include "game/lobby/process_button_supply_part.h"
 #include "game/lobby/process_button_minigame_part.h"
+#include "game/lobby/process_button_setup_part.h"
+#include "game/lobby/process_button_study_room_part.h"
 #include "game/pvp/process_button_pvp_part.h"
 #include "game/shop/process_button_shop_part.h"
 #include "game/ui/process_button_fwd.h"
@@ -54,7 +58,7 @@ const std::array<UIStateCase, ProcessButtonCorePart::kLastUIState> kCases{
     Case(S::store, &Run<&ProcessButtonShopPart::Build_store>),
     Case(S::searching, &Run<&ProcessButtonGirlsPart::Build_searching>),
     Case(S::introduction, &Run<&ProcessButtonLobbyPart::Build_introduction>),
-    Case(S::facegram, &Run<&ProcessButtonLobbyPart::Build_facegram>),
+    Case(S::facegram, &Run<&ProcessButtonAlbumPart::Build_facegram>),
     Case(S::lobby, &Run<&ProcessButtonSwitchPart::Build_lobby>),
     Case(S::NormalGirlList, &Run<&ProcessButtonLobbyPart::Build_NormalGirlList>),
     Case(S::SpecialGirlList, &Run<&ProcessButtonLobbyPart::Build_SpecialGirlList>),
@@ -71,7 +75,7 @@ const std::array<UIStateCase, ProcessButtonCorePart::kLastUIState> kCases{
     Case(S::pvplobby, &Run<&ProcessButtonPvpPart::Build_pvplobby>),
     Case(S::pvpfight, nullptr),
     Case(S::darkstonestore, &Run<&ProcessButtonShopPart::Build_darkstonestore>),
-    Case(S::setup, &Run<&ProcessButtonLobbyPart::Build_setup>),
+    Case(S::setup, &Run<&ProcessButtonSetupPart::Build_setup>),
     Case(S::worldboss, nullptr),
     Case(S::dailypackage, &Run<&ProcessButtonShopPart::Build_dailypackage>, "MainNameTab/Close"),
     Case(S::rankingevent, &Run<&ProcessButtonEventsPart::Build_rankingevent>, {}, T::None,
@@ -107,7 +111,7 @@ const std::array<UIStateCase, ProcessButtonCorePart::kLastUIState> kCases{
     Case(S::HanRiverPicnicMain, &Run<&ProcessButtonWorldmapPart::Build_HanRiverPicnicMain>),
     Case(S::UdonPackage, &Run<&ProcessButtonShopPart::Build_UdonPackage>, "Close"),
     Case(S::WorldMap, &Run<&ProcessButtonWorldmapPart::Build_WorldMap>),
-    Case(S::StudyRoom, &Run<&ProcessButtonLobbyPart::Build_StudyRoom>),
+    Case(S::StudyRoom, &Run<&ProcessButtonStudyRoomPart::Build_StudyRoom>),
     Case(S::PeriodEvent, &Run<&ProcessButtonEventsPart::Build_PeriodEvent>),
     Case(S::PeriodEventDetail, &Run<&ProcessButtonEventsPart::Build_PeriodEventDetail>),
     Case(S::DirtyFight, nullptr, {}, T::DirtyFightMainInfo),
@@ -138,7 +142,7 @@ const std::array<UIStateCase, ProcessButtonCorePart::kLastUIState> kCases{
     Case(S::rankingevent7, &Run<&ProcessButtonEventsPart::Build_rankingevent7>),
     Case(S::rankingeventreward7, &Run<&ProcessButtonEventsPart::Build_rankingeventreward7>),
     Case(S::pvpTotalLobby, &Run<&ProcessButtonPvpPart::Build_pvpTotalLobby>),
-    Case(S::BackGround, &Run<&ProcessButtonLobbyPart::Build_BackGround>),
+    Case(S::BackGround, &Run<&ProcessButtonBackgroundPart::Build_BackGround>),
     Case(S::pointStore, &Run<&ProcessButtonShopPart::Build_pointStore>, {}, T::pointStoreList),
     Case(S::rankingevent8, &Run<&ProcessButtonEventsPart::Build_rankingevent8>),
     Case(S::rankingeventreward8, &Run<&ProcessButtonEventsPart::Build_rankingeventreward8>),
@@ -186,7 +190,7 @@ const std::array<UIStateCase, ProcessButtonCorePart::kLastUIState> kCases{
 // The states whose screen only reaches a seam: switching to one would hide the shown
 // screen and show nothing, so the switch leaves it. Building a screen deletes its line.
 constexpr S kScreensNotBuilt[] = {
-    S::Guild, S::BackGround, S::ranking, S::HanRiverPicnicMain, S::StudyRoom, S::PeriodEventDetail,
+    S::Guild, S::ranking, S::HanRiverPicnicMain, S::PeriodEventDetail,
     S::DirtyFightPvP, S::vipGradeStore, S::AmericanoCoupon, S::mysteryDungeon,
     S::CubeDiscount, S::costumeStore, S::FAQ, S::AttendanceReward, S::SubEventRotationPackage, S::PackageStore,
     S::ServerOpenEvent, S::ZeroPackageDia, S::ZeroPackageCash,

@@ -69,8 +69,7 @@ class ProcessButtonWorldmapPart {
   std::string AllClearAdventure;
   // The adventure rule popup, closed by its "Back".
   void OpenAdventureRule();
-  // Seam: the album's tabs.
-  void ClickFacegramTab(int32_t tab);
+
   void UpdateDailySchedule();
   void updatekillingtimecontent(eng::ui::ObjectRef obj, int32_t type);
   // Seams.

@@ -7,7 +7,6 @@
 void ProcessButtonWorldmapPart::BindHandlers(eng::ui::Handlers<ProcessButton>& t) {
   t.add<&ProcessButtonWorldmapPart::SendDailyScheduleInfo>("SendDailyScheduleInfo");
   t.add<&ProcessButtonWorldmapPart::OpenAdventureRule>("OpenAdventureRule");
-  t.add<&ProcessButtonWorldmapPart::ClickFacegramTab>("ClickFacegramTab");
   t.add<&ProcessButtonWorldmapPart::updatekillingtimecontent>("updatekillingtimecontent");
   t.add<&ProcessButtonWorldmapPart::CloseWorldMap>("CloseWorldMap");
   t.add<&ProcessButtonWorldmapPart::updateadventureLobby>("updateadventureLobby");

@@ -54,9 +54,7 @@ void ProcessButtonWorldmapPart::GetWorldMapForRedPoint() { seams::Seam("ProcessB
 void ProcessButtonWorldmapPart::GetPostboxRedPoint() { seams::Seam("ProcessButton::GetPostboxRedPoint"); }
 void ProcessButtonWorldmapPart::updategirldateprice() { seams::Seam("ProcessButton::updategirldateprice"); }
 void ProcessButtonWorldmapPart::SendDailyScheduleInfo() { seams::Seam("ProcessButton::SendDailyScheduleInfo"); }
-void ProcessButtonWorldmapPart::ClickFacegramTab(int32_t tab) {
-  seams::Seam("ProcessButton::ClickFacegramTab", tab);
-}
+
 void ProcessButtonWorldmapPart::OpenLegendGirlDungeonMenu() {
   seams::Seam("ProcessButton::OpenLegendGirlDungeonMenu");
 }

@@ -75,7 +75,6 @@ TEST_F(RefreshRecords, ScreensThatAreOpenGetTheirWork) {
   player().Data_int[PlayerSlotKinds::ST_characterdata_int::skillexp] = 1234567;
   CheckSeams({{"209,,", R::completed, {}}});
   PartOf<ProcessButtonScreensPart>(ui()).StudySpeedUp = &popup;
-  PartOf<ProcessButtonScreensPart>(ui()).Background = &Screen("Background", {});
   PartOf<ProcessButtonScreensPart>(ui()).itemupgradeobj = &Screen("ItemUpgrade", {});
   PartOf<ProcessButtonItemsPart>(ui()).itemupgradeOrgItemIndex = 77;
   const std::vector<std::string> foodLabels = {"Container/curstat/Wealth/Label",  "Container/curstat/sense/Label",
@@ -92,8 +91,6 @@ TEST_F(RefreshRecords, ScreensThatAreOpenGetTheirWork) {
   PartOf<ProcessButtonItemsPart>(ui()).sendCostumeID = 9;
   CheckSeams({
       {"209,,", R::completed, {}},
-      {"189,12,", R::completed, {"GameManager::ChangeBackground(12)"}},
-      {"189,x,", R::failed, {}},
       {"14,,", R::completed, {}},
       {"127,12,$127,13,", R::completed, {}},
       {"228,,$228,,", R::completed,

@@ -123,7 +123,7 @@ TEST_F(ConfirmActions, EveryKindsYes) {
       {Kind::invenItemSlotAdd, "120", {"send 80,120,,"}},
       {Kind::girlStateLevelUp, "1,2,3", {"send 22,1,2,3"}},
       {Kind::LegendDungeonJoin, "3", {"dialog 152 57&3"}},
-      {Kind::chargeStudySeat, "", {"seam ChargeStudyRoom()"}},
+      {Kind::chargeStudySeat, "", {"send 87,,,"}},
       {Kind::item7Upgrade, "80", {"packet 28 901,1,902"},
        [&] {
          for (const int32_t unique : {901, 902}) {
@@ -191,7 +191,7 @@ TEST_F(ConfirmActions, EveryKindsYes) {
       {Kind::useBreakEgg, "1,2", {"box GM_FAIL / SVR_TEXT_0072"}},
       {Kind::SevenevolutionGirlAll, "9", {"packet 27 4,9,"}},
       {Kind::SevenItemEvolutionAll, "9", {"packet 64 9"}},
-      {Kind::CheckNoToAsk, "17", {"seam setupmode(17)"}},
+      {Kind::CheckNoToAsk, "17", {"send 1,18,1,"}},
       {Kind::LegendDungeonBuyAllitem, "", {}},
       {Kind::useItemRandomBoxAll, "3,4", {"send 25,3,4,"}},
       {Kind::useGirlRandomBoxAll, "3,4", {"send 25,3,4,"}},

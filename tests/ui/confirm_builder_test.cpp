@@ -161,7 +161,7 @@ TEST_F(ConfirmBuilder, TheOptionToggleShowsItsStateAndAsksTheServerToFlipIt) {
   EXPECT_TRUE(Active(Dialog(), "Check"));
   EXPECT_FALSE(Active(Dialog(), "Check/CheckOn"));
   Dialog()->find<eng::ui::Button>("Check")->click();
-  EXPECT_EQ(Seams("setupmode"), (std::vector<std::string>{"setupmode(17)"}));
+  EXPECT_EQ(Sent(), (std::vector<std::string>{"1,18,1,"})) << "option 18 turns on";
   Click("No");
 
   // The PvP entry keeps its toggle hidden.

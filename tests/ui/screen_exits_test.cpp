@@ -41,7 +41,7 @@ TEST_F(ScreenExits, AButtonToAScreenNotBuiltYetKeepsTheLobby) {
   ASSERT_EQ(PartOf<ProcessButtonCorePart>(ui()).curUIState, UI::lobby);
   eng::Object* lobby = MainRoot(Root::lobby);
   ASSERT_NE(lobby, nullptr);
-  for (const char* button : {"BtnAlbum", "BtnGuild", "Rank"}) {
+  for (const char* button : {"BtnGuild", "Rank"}) {
     SCOPED_TRACE(button);
     eng::Object* backKey = BackKeyManager::CurrentBackKeyAction();
     world().input().touch(lobby->find(button)->handle());

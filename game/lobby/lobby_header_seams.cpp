@@ -1,8 +1,0 @@
-#include "game/lobby/lobby_header_seams.h"
-
-#include "game/seams.h"
-
-
-
-
-}

@@ -57,6 +57,7 @@ GC_PROCESS_BUTTON_PART(ProcessButtonAccessoryPart)
 GC_PROCESS_BUTTON_PART(ProcessButtonInventoryPart)
 GC_PROCESS_BUTTON_PART(ProcessButtonGoodsUsePart)
 GC_PROCESS_BUTTON_PART(ProcessButtonItemGrowthPart)
+GC_PROCESS_BUTTON_PART(ProcessButtonChaosCubePart)
 GC_PROCESS_BUTTON_PART(ProcessButtonShopPart)
 GC_PROCESS_BUTTON_PART(ProcessButtonPvpPart)
 GC_PROCESS_BUTTON_PART(ProcessButtonWorldmapPart)
@@ -98,6 +99,7 @@ void ProcessButton::bind_handlers(eng::ui::Handlers<ProcessButton>& table) {
   ProcessButtonPvpBattlePart::BindHandlers(table);
   ProcessButtonGoodsUsePart::BindHandlers(table);
   ProcessButtonItemGrowthPart::BindHandlers(table);
+  ProcessButtonChaosCubePart::BindHandlers(table);
 }
 
 void ProcessButton::on_create() {

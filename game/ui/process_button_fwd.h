@@ -50,6 +50,7 @@ class ProcessButtonAccessoryPart;
 class ProcessButtonInventoryPart;
 class ProcessButtonGoodsUsePart;
 class ProcessButtonItemGrowthPart;
+class ProcessButtonChaosCubePart;
 class ProcessButtonShopPart;
 class ProcessButtonPvpPart;
 class ProcessButtonWorldmapPart;
@@ -101,6 +102,7 @@ template <> inline constexpr bool kIsProcessButtonPart<ProcessButtonAccessoryPar
 template <> inline constexpr bool kIsProcessButtonPart<ProcessButtonInventoryPart> = true;
 template <> inline constexpr bool kIsProcessButtonPart<ProcessButtonGoodsUsePart> = true;
 template <> inline constexpr bool kIsProcessButtonPart<ProcessButtonItemGrowthPart> = true;
+template <> inline constexpr bool kIsProcessButtonPart<ProcessButtonChaosCubePart> = true;
 template <> inline constexpr bool kIsProcessButtonPart<ProcessButtonShopPart> = true;
 template <> inline constexpr bool kIsProcessButtonPart<ProcessButtonPvpPart> = true;
 template <> inline constexpr bool kIsProcessButtonPart<ProcessButtonWorldmapPart> = true;

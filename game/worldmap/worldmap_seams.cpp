@@ -36,11 +36,6 @@ void ProcessButtonWorldmapPart::OnClickGetPieceAllSelectAdventure() {
 void ProcessButtonWorldmapPart::OnClickMysteryDungeonEventStore(bool sound, bool warpBuy) {
   seams::Seam("ProcessButton::OnClickMysteryDungeonEventStore", sound, warpBuy);
 }
-void ProcessButtonWorldmapPart::SendTotalPacketType(Totalpacket_type type, std::string value, std::string value2,
-                                                    std::string value3) {
-  seams::Seam("ProcessButton::SendTotalPacketType", Idx(type), seams::Quoted(value), seams::Quoted(value2),
-              seams::Quoted(value3));
-}
 void ProcessButtonWorldmapPart::UpdateDarkGirl() { seams::Seam("ProcessButton::UpdateDarkGirl"); }
 void ProcessButtonWorldmapPart::updateadventure(std::string stageNum, std::string difficulty) {
   seams::Seam("ProcessButton::updateadventure", seams::Quoted(stageNum), seams::Quoted(difficulty));

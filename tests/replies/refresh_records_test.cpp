@@ -48,8 +48,7 @@ TEST_F(RefreshRecords, FieldsChooseTheOperation) {
       {"109,3,$109,2,", R::completed, {}},
       {"189,,12", R::completed, {}},
       {"189,12,", R::completed, {}},
-      {"269,a#b#c#d,", R::completed,
-       {"ProcessButton::UpdateMainChaosCube(\"\", \"\", \"\", false, \"a\", \"b\", \"c\", \"\")"}},
+      {"269,a#b#c#d,", R::completed, {}},  // the chaos cube is closed: nothing to redraw
       {"269,a#b,", R::failed, {}},
       {"22,1,", R::completed, {}},
       {"33,12,", R::completed, {}},  // the girl state screen is closed: only the flag is set

@@ -2,10 +2,6 @@
 
 #include "game/seams.h"
 
-void GameManagerItemsHeaderPart::Header_EquipGirlPrivateItem(const ReplyHeader& header) {
-  seams::Seam("GameManager::Header_EquipGirlPrivateItem", header.Describe());
-}
-
 void GameManagerItemsHeaderPart::Header_AccessoryDecomposition(const ReplyHeader& header) {
   seams::Seam("GameManager::Header_AccessoryDecomposition", header.Describe());
 }

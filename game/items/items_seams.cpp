@@ -12,18 +12,6 @@
 void ProcessButtonItemsPart::GoToAccessoryDisassemble() {
   seams::Seam("ProcessButton::GoToAccessoryDisassemble");
 }
-void ProcessButtonItemsPart::UpdateDressRoomPopup(int32_t girlIndex) {
-  seams::Seam("ProcessButton::UpdateDressRoomPopup", girlIndex);
-}
-void ProcessButtonItemsPart::UpdateGirlPrivateItemInven() {
-  seams::Seam("ProcessButton::UpdateGirlPrivateItemInven");
-}
-void ProcessButtonItemsPart::SetDressRoomGirlUserInfo(int32_t selectCostumeID) {
-  seams::Seam("ProcessButton::SetDressRoomGirlUserInfo", selectCostumeID);
-}
-void ProcessButtonItemsPart::SetDressRoomShopSaleInfo() {
-  seams::Seam("ProcessButton::SetDressRoomShopSaleInfo");
-}
 void GameManagerItemsPart::AddMemoryGirlSlotCount() { seams::Seam("GameManager::AddMemoryGirlSlotCount"); }
 void GameManagerItemsPart::UpdateMySlotGirlInfo() { seams::Seam("GameManager::UpdateMySlotGirlInfo"); }
 void ProcessButtonItemsPart::ShowInvenGirlFilter() { seams::Seam("ProcessButton::ShowInvenGirlFilter"); }

@@ -51,6 +51,8 @@ class ProcessButtonInventoryPart;
 class ProcessButtonGoodsUsePart;
 class ProcessButtonItemGrowthPart;
 class ProcessButtonChaosCubePart;
+class ProcessButtonPrivateItemPart;
+class ProcessButtonDressRoomPart;
 class ProcessButtonShopPart;
 class ProcessButtonPvpPart;
 class ProcessButtonWorldmapPart;
@@ -103,6 +105,8 @@ template <> inline constexpr bool kIsProcessButtonPart<ProcessButtonInventoryPar
 template <> inline constexpr bool kIsProcessButtonPart<ProcessButtonGoodsUsePart> = true;
 template <> inline constexpr bool kIsProcessButtonPart<ProcessButtonItemGrowthPart> = true;
 template <> inline constexpr bool kIsProcessButtonPart<ProcessButtonChaosCubePart> = true;
+template <> inline constexpr bool kIsProcessButtonPart<ProcessButtonPrivateItemPart> = true;
+template <> inline constexpr bool kIsProcessButtonPart<ProcessButtonDressRoomPart> = true;
 template <> inline constexpr bool kIsProcessButtonPart<ProcessButtonShopPart> = true;
 template <> inline constexpr bool kIsProcessButtonPart<ProcessButtonPvpPart> = true;
 template <> inline constexpr bool kIsProcessButtonPart<ProcessButtonWorldmapPart> = true;

@@ -187,7 +187,7 @@ const std::array<UIStateCase, ProcessButtonCorePart::kLastUIState> kCases{
 constexpr S kScreensNotBuilt[] = {
     S::Guild, S::BackGround, S::ranking, S::HanRiverPicnicMain, S::StudyRoom, S::PeriodEventDetail,
     S::DirtyFightPvP, S::vipGradeStore, S::AmericanoCoupon, S::mysteryDungeon, S::market,
-    S::costumeStore, S::FAQ, S::AttendanceReward, S::SubEventRotationPackage, S::PackageStore,
+    S::FAQ, S::AttendanceReward, S::SubEventRotationPackage, S::PackageStore,
     S::ServerOpenEvent, S::ZeroPackageDia, S::ZeroPackageCash,
 };
 

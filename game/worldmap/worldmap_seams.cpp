@@ -71,6 +71,3 @@ void ProcessButtonWorldmapPart::OpenDirtyFightPvP() { seams::Seam("ProcessButton
 void ProcessButtonWorldmapPart::OpenMysteryDungeonLobby() {
   seams::Seam("ProcessButton::OpenMysteryDungeonLobby");
 }
-void ProcessButtonWorldmapPart::OpenDressRoomShopPopup() {
-  seams::Seam("ProcessButton::OpenDressRoomShopPopup");
-}

@@ -154,7 +154,8 @@ std::optional<Discount> ActiveDiscount(std::string_view all, std::string_view ty
                                        int64_t now, int64_t server) {
   for (std::string_view entry : net::SplitView(all, '$')) {
     const std::vector<std::string_view> f = net::SplitView(entry, '_');
-    if (f.empty() || f[0].empty()) continue;
+    // An empty start, or a bare value such as the server's "0" for none, is no entry.
+    if (f.size() < 2 || f[0].empty()) continue;
     if (f.size() < 8) {
       eng::log_warning("cube discount \"{}\": {} fields, 8 needed; skipped", entry, f.size());
       continue;

@@ -143,6 +143,7 @@ TEST(CubeDiscount, EntriesAreReadDefensively) {
       {"outside the window", "2026-07-01 00:00:00_2026-08-01 00:00:00_1_5_icon_12:20_80_30", 15, false},
       {"an empty start is skipped, the next entry read", "_x_1_5_icon_12:20_80_30$" + good, 15, true},
       {"missing fields", "2026-05-01 00:00:00_2026-07-01 00:00:00_1_5", 15, false},
+      {"the server's 0 for none", "0", 15, false},
       {"a bad date", "someday_2026-07-01 00:00:00_1_5_icon_12:20_80_30", 15, false},
       {"a reversed range", "2026-05-01 00:00:00_2026-07-01 00:00:00_1_5_icon_20:12_80_30", 15, false},
       {"a price that is no number", "2026-05-01 00:00:00_2026-07-01 00:00:00_1_5_icon_12:20_x_30", 15, false},

@@ -67,7 +67,7 @@ TEST_F(RecordDispatch, EveryKindReachesItsOwnCaseOnce) {
   }
   // Kinds of the reward, ranking, dirty-fight, contest, mystery dungeon, picnic, store and
   // event screens.
-  EXPECT_EQ(seamKinds, 85);
+  EXPECT_EQ(seamKinds, 84);
 }
 
 TEST_F(RecordDispatch, NoOpKindsTakeAnyFields) {

@@ -11,4 +11,5 @@ void ProcessButtonChaosCubePart::BindHandlers(eng::ui::Handlers<ProcessButton>& 
   t.add<&ProcessButtonChaosCubePart::OnClickSelectChaosCube>("OnClickSelectChaosCube");
   t.add<&ProcessButtonChaosCubePart::OnClickChaosCubePreview>("OnClickChaosCubePreview");
   t.add<&ProcessButtonChaosCubePart::SendChaosCubeRateList>("SendChaosCubeRateList");
+  t.add<&ProcessButtonChaosCubePart::CloseGachList>("CloseGachList");
 }

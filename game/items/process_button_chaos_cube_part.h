@@ -51,8 +51,12 @@ class ProcessButtonChaosCubePart {
                               std::string stdNumber, std::string stdItemName);
   // The result preview's detail: an item, goods, an emblem, an accessory or a girl.
   void OnClickChaosCubePreview(std::string type, std::string makelink);
-  // The random-result list request of the recipe's rate box.
+  // The random-result list request of the recipe's rate box, and its answer ('&' between
+  // entries of a goods kind and an id or amount joined by '#').
   void SendChaosCubeRateList(std::string rateBox);
+  void OpenGachList(std::string rateList);
+  // Hides the random-result list; bound to its "TouchBack".
+  void CloseGachList();
   // The craft's result: a window for the made item (none for grade 5).
   void ChaosCubeMake(int32_t itemindex);
 

@@ -10,10 +10,6 @@ void GameManagerShopHeaderPart::Header_GetGachGirlLIst(const ReplyHeader& header
   seams::Seam("GameManager::Header_GetGachGirlLIst", header.Describe());
 }
 
-void GameManagerShopHeaderPart::Header_GetRateBoxList(const ReplyHeader& header) {
-  seams::Seam("GameManager::Header_GetRateBoxList", header.Describe());
-}
-
 void GameManagerShopHeaderPart::Header_pointStoreList(const ReplyHeader& header) {
   seams::Seam("GameManager::Header_pointStoreList", header.Describe());
 }

@@ -35,7 +35,7 @@ using test_support::GridRows;
 struct Recipe {
   int32_t row;
   std::string type, page, link, makelink;
-  std::string useval = "100", canMakeDot = "1", nextcount = "", usetype = "1", rat = "5000";
+  std::string useval = "100", canMakeDot = "1", nextcount = "", usetype = "1", rat = "5000", rateBox = "";
 };
 struct Material {
   int32_t row;
@@ -90,7 +90,7 @@ class ChaosCubeStage : public NoScreenStage {
           std::to_string(r.row), G::Max,
           {{G::type, r.type}, {G::bigtype, r.page}, {G::name_key, "Recipe " + std::to_string(r.row)}, {G::link, r.link},
            {G::makelink, r.makelink}, {G::usetype, r.usetype}, {G::useval, r.useval}, {G::rat, r.rat},
-           {G::nextcount, r.nextcount}, {G::canMakeDot, r.canMakeDot}});
+           {G::nextcount, r.nextcount}, {G::canMakeDot, r.canMakeDot}, {G::rateBox, r.rateBox}});
     }
     m_rows.Fill(GDM::ChaosGroupTemplate, rows);
     std::vector<std::string> subs;

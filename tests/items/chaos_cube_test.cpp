@@ -8,6 +8,8 @@
 #include "game/items/chaos_cube_rules.h"
 #include "game/items/process_button_item_growth_part.h"
 #include "game/replies/data_record.h"
+#include "game/net/header/reply_header.h"
+#include "game/shop/shop_header_seams.h"
 #include "game/ui/process_button_core_part.h"
 #include "game/ui/process_button_switch_part.h"
 #include "items/chaos_cube_fixture.h"
@@ -299,6 +301,42 @@ TEST_F(CubeRecipe, AMakeResultReplacesTheOpenWindowAndChecksTheItem) {
   EXPECT_FALSE(Shown(growth.evolutionafterobj.get(), "ItemUpgrade/Item/level"));
   advance(4.5f);
   EXPECT_TRUE(Shown(growth.evolutionafterobj.get(), "Container"));
+}
+
+}  // namespace
+}  // namespace chaos_cube_test
+
+namespace chaos_cube_test {
+namespace {
+
+TEST_F(CubeRecipe, TheRateListShowsWhatTheBoxGivesAndHidesWithOneAction) {
+  Recipes({{1, "1", "1", "90", "5", "100", "1", "", "1", "5000", "7"}}, {{1, "90", "3", "1", "1", "1"}});
+  PartOf<ProcessButtonSwitchPart>(ui()).ChangeUI(UI::ChaosCube, "");
+  ASSERT_NE(Screen(), nullptr);
+  // A random recipe: its list button asks the server for the box.
+  const size_t from = RequestCount();
+  Tap(Screen(), "MakeItem/MakeItemlLIst");
+  EXPECT_EQ(SentTotalpackets(from), std::vector<std::string>{"157,7,,"});
+  ReplyHeader failed;
+  failed.fields = {"40", "False", "157", "21#3", "", "", "", "", "", ""};
+  game().Header_GetRateBoxList(failed);
+  EXPECT_FALSE(Shown(Screen(), "MakeItem/MakeItemlLIst/Info")) << "a failed answer draws nothing";
+  ReplyHeader ok = failed;
+  ok.success = true;
+  ok.fields[3] = "23#1&21#3&2#50000";
+  game().Header_GetRateBoxList(ok);
+  game().Header_GetRateBoxList(ok);
+  eng::Object* info = Screen()->find("MakeItem/MakeItemlLIst/Info");
+  ASSERT_TRUE(Shown(Screen(), "MakeItem/MakeItemlLIst/Info"));
+  eng::Object* grid = info->find("ItemListScrollView/ItemListGrid");
+  ASSERT_EQ(grid->child_count(), 3u) << "each answer rebuilds the rows";
+  EXPECT_TRUE(Shown(grid->child(0), "MakeItemlList_girl"));
+  EXPECT_TRUE(Shown(grid->child(1), "MakeItemlList_Item"));
+  EXPECT_TRUE(Shown(grid->child(2), "MakeItemlList_goods"));
+  EXPECT_NE(LabelText(grid->child(2), "MakeItemText").find(" 50000"), std::string::npos);
+  EXPECT_EQ(info->find("TouchBack")->get<eng::ui::Button>()->on_click().entries().size(), 1u) << "replaced, not added to";
+  Tap(info, "TouchBack");
+  EXPECT_FALSE(Shown(Screen(), "MakeItem/MakeItemlLIst/Info"));
 }
 
 }  // namespace

@@ -12,4 +12,7 @@ void ProcessButtonChaosCubePart::BindHandlers(eng::ui::Handlers<ProcessButton>& 
   t.add<&ProcessButtonChaosCubePart::OnClickChaosCubePreview>("OnClickChaosCubePreview");
   t.add<&ProcessButtonChaosCubePart::SendChaosCubeRateList>("SendChaosCubeRateList");
   t.add<&ProcessButtonChaosCubePart::CloseGachList>("CloseGachList");
+  t.add<&ProcessButtonChaosCubePart::OpenChaosCubeItemUpgradePopup>("OpenChaosCubeItemUpgradePopup");
+  t.add<&ProcessButtonChaosCubePart::OpenChaosCubeItemUnregisterPopup>("OpenChaosCubeItemUnregisterPopup");
+  t.add<&ProcessButtonChaosCubePart::OpenChaosCubeAccessoryUpgradePopup>("OpenChaosCubeAccessoryUpgradePopup");
 }

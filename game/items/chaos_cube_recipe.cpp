@@ -98,12 +98,10 @@ bool DrawSlot(ProcessButton& ui, eng::Object& obj, const chaos_cube::Slot& s, co
     ui::ShowAt(obj, "Cover", true);
     ui::ShowAt(obj, "Cover/Reinforce", !equip);
     ui::ShowAt(obj, "Cover/Equip", equip);
-    // The fix goes through the confirmation road, whose checks refuse a fix without material.
-    const Ask kind = s.offer == Offer::upgrade     ? Ask::chaosCubeItemUpgrade
-                     : s.offer == Offer::unregister ? Ask::chaosCubeItemUnregister
-                                                    : Ask::chaosCubeAccessoryUpgrade;
-    eng::Object* button = equip ? clear : reinforce;
-    click.AddOnClickEvent(button, "askpopupcheck", eng::ui::ObjectRef(button), kind, s.offerIndex);
+    const char* opener = s.offer == Offer::upgrade     ? "OpenChaosCubeItemUpgradePopup"
+                         : s.offer == Offer::unregister ? "OpenChaosCubeItemUnregisterPopup"
+                                                        : "OpenChaosCubeAccessoryUpgradePopup";
+    click.AddOnClickEvent(equip ? clear : reinforce, opener, s.offerIndex);
     return false;
   }
   Tint(count, Util::GetPricewhite());

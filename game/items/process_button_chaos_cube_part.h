@@ -57,6 +57,11 @@ class ProcessButtonChaosCubePart {
   void OpenGachList(std::string rateList);
   // Hides the random-result list; bound to its "TouchBack".
   void CloseGachList();
+  // The material fixes of a short slot (a copy's unique index or an accessory's index): the
+  // step's popup, or a message when its material is missing; Yes asks the server.
+  void OpenChaosCubeItemUpgradePopup(std::string param);
+  void OpenChaosCubeItemUnregisterPopup(std::string param);
+  void OpenChaosCubeAccessoryUpgradePopup(std::string param);
   // The craft's result: a window for the made item (none for grade 5).
   void ChaosCubeMake(int32_t itemindex);
 

@@ -341,3 +341,80 @@ TEST_F(CubeRecipe, TheRateListShowsWhatTheBoxGivesAndHidesWithOneAction) {
 
 }  // namespace
 }  // namespace chaos_cube_test
+
+namespace chaos_cube_test {
+namespace {
+
+// Items 1 to 5: grade 7 of bigtype 8, grade 7 of bigtype 4, grade 5 of bigtype 2, grade 7 of
+// bigtype 3, grade 4 of bigtype 4.
+class CubeFixes : public ChaosCubeStage {
+ protected:
+  void SetUp() override {
+    ChaosCubeStage::SetUp();
+    const auto item = [](const char* id, const char* grade, const char* bigtype) {
+      return GridRows::Row(id, Item::max, {{Item::grade, grade}, {Item::bigtype, bigtype}, {Item::profile_src, "icon"}});
+    };
+    m_rows.Fill(GDM::itemTemplate, {item("1", "7", "8"), item("2", "7", "4"), item("3", "5", "2"), item("4", "7", "3"),
+                                    item("5", "4", "4")});
+    player().Data_int[Int::exArousalPiece] = 3;
+    player().Data_int[Int::AwakenStone] = 0;
+  }
+  eng::Object* Ask() { return PartOf<ProcessButtonScreensPart>(ui()).askpopupobj.get(); }
+  bool Boxed() {
+    eng::Object* box = PartOf<ProcessButtonScreensPart>(ui()).messageBoxpopup.get();
+    if (box != nullptr) box->destroy();
+    return box != nullptr;
+  }
+};
+
+TEST_F(CubeFixes, TheUpgradeTakesTheMaterialOfItsKind) {
+  AddItem(10, 1, 14);  // exArousalPiece: 20 - 14 = 6 to the cap
+  AddItem(11, 2, 1);   // copies of itself: none free
+  AddItem(12, 3, 1);   // no material at all
+  AddItem(13, 4, 2);   // AwakenStone, none owned
+  AddItem(14, 5, 3);
+  AddItem(15, 5, 1);   // a free copy of item 5
+  auto& cube = this->cube();
+  cube.OpenChaosCubeItemUpgradePopup("10");
+  ASSERT_NE(Ask(), nullptr);
+  EXPECT_EQ(LabelText(Ask(), "ItemAfter/ItemCount"), "6");
+  EXPECT_EQ(LabelText(Ask(), "ItemBefore/Frame/Label"), "+14");
+  for (const char* refused : {"11", "12", "13"}) {
+    if (eng::Object* open = Ask()) open->destroy();
+    cube.OpenChaosCubeItemUpgradePopup(refused);
+    EXPECT_EQ(Ask(), nullptr) << refused;
+    EXPECT_TRUE(Boxed()) << refused;
+  }
+  cube.OpenChaosCubeItemUpgradePopup("14");
+  ASSERT_NE(Ask(), nullptr);
+  EXPECT_FALSE(Shown(Ask(), "ItemAfter/ItemCount")) << "copies show the item itself";
+  // Yes asks the server for the step; No sends nothing.
+  const size_t from = RequestCount();
+  Tap(Ask(), "BtnYES");
+  advance(0.3f);
+  EXPECT_EQ(SentTotalpackets(from), std::vector<std::string>{"320,14,,"});
+}
+
+TEST_F(CubeFixes, TheUnregisterAndTheAccessoryStep) {
+  AddItem(20, 3, 4, 1);
+  cube().OpenChaosCubeItemUnregisterPopup("20");
+  ASSERT_NE(Ask(), nullptr);
+  EXPECT_EQ(LabelText(Ask(), "ItemSolo/ItemEquip_Item/ItemLevel"), "+4");
+  Tap(Ask(), "BtnNo");
+  advance(0.3f);
+  EXPECT_EQ(Ask(), nullptr);
+  m_rows.Fill(GDM::AccessoryTemplate,
+              {GridRows::Row("1", GDM::AccessoryTemplate_::Max, {{GDM::AccessoryTemplate_::enchantval, "30"}})});
+  AddAccessory(40, "1", "3");
+  player().Data_int[Int::AccessoryEnchantStone] = 29;
+  cube().OpenChaosCubeAccessoryUpgradePopup("40");
+  EXPECT_EQ(Ask(), nullptr);
+  EXPECT_TRUE(Boxed());
+  player().Data_int[Int::AccessoryEnchantStone] = 30;  // one step is enough, whatever is shown
+  cube().OpenChaosCubeAccessoryUpgradePopup("40");
+  ASSERT_NE(Ask(), nullptr);
+  EXPECT_EQ(LabelText(Ask(), "ItemAfter/ItemCount"), "2");
+}
+
+}  // namespace
+}  // namespace chaos_cube_test

@@ -10,4 +10,6 @@ void ProcessButtonPrivateItemPart::BindHandlers(eng::ui::Handlers<ProcessButton>
   t.add<&ProcessButtonPrivateItemPart::SelectGirlPrivateItemInvenSlot>("SelectGirlPrivateItemInvenSlot");
   t.add<&ProcessButtonPrivateItemPart::EquipGirlPrivateItemInvenSlot>("EquipGirlPrivateItemInvenSlot");
   t.add<&ProcessButtonPrivateItemPart::CloseGirlPrivateItemInven>("CloseGirlPrivateItemInven");
+  t.add<&ProcessButtonPrivateItemPart::OnClickGirlPrivateItemInfo>("OnClickGirlPrivateItemInfo");
+  t.add<&ProcessButtonPrivateItemPart::OnClickPrivateItemGuideBtnOkay>("OnClickPrivateItemGuideBtnOkay");
 }

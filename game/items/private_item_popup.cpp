@@ -30,6 +30,7 @@
 #include "game/ui/process_button_fwd.h"
 #include "game/ui/process_button_message_part.h"
 #include "game/ui/process_button_request_part.h"
+#include "game/ui/process_button_screens_part.h"
 
 namespace {
 
@@ -305,6 +306,43 @@ void ProcessButtonPrivateItemPart::CloseGirlPrivateItemInven() {
   items.selectGirlPrivateItemInvenSlotIndex = -1;
   selectGirlPrivateItemInvenGirlIndex = 0;
   if (eng::Object* popup = items.girlPrivateItemInven.get()) popup->destroy();
+}
+
+void ProcessButtonPrivateItemPart::OnClickGirlPrivateItemInfo(std::string group) {
+  ProcessButton& ui = ControllerOf(*this);
+  if (eng::Object* open = girlPrivateItemGuideObj.get()) open->destroy();
+  eng::Object* guide = PartOf<ProcessButtonCorePart>(ui).GetPrefabs("SpecialGirlItem/LegendGirlOrderPopUp");
+  girlPrivateItemGuideObj = guide != nullptr ? guide->handle() : eng::Handle<eng::Object>();
+  if (guide == nullptr) return;
+  eng::Object* grid = ui::FindAt(guide, "OrderScrollView/Grid");
+  EmptyGrid(grid);
+  int32_t number = 0;
+  ForEachRow([&](int32_t row) {
+    if (group.empty() || Cell(row, Row::group) != group) return;
+    eng::Object* entry = PartOf<ProcessButtonCorePart>(ui).GetPrefabsBase("SpecialGirlItem/LegendGirlOrder_Item", grid, false);
+    if (entry == nullptr) return;
+    const std::string link = Cell(row, Row::linkitemid);
+    const int32_t id = net::Int32Or(link, 0);
+    ui::SetLabelAt(entry, "NumbBg/Numb", std::to_string(++number));
+    ui::SetLabelAt(entry, "ItemName", GDM::GetItemTemplateTextData(id, Idx(GDM::itemTemplate_::name)));
+    if (auto* sprite = entry->get<eng::ui::Sprite>()) {
+      sprite->set_sprite_name(std::string(GDM::itemTemplate(id, GDM::itemTemplate_::profile_src)));
+    }
+    PartOf<ProcessButtonClickPart>(ui).AddOnClickEvent(entry, "OnClickChaosCubePreview", std::string("1"), link);
+  });
+  Layout(grid);
+  PartOf<ProcessButtonClickPart>(ui).AddOnClickEvent(ui::FindAt(guide, "BtnOkay"), "OnClickPrivateItemGuideBtnOkay");
+}
+
+void ProcessButtonPrivateItemPart::OnClickPrivateItemGuideBtnOkay() {
+  ProcessButton& ui = ControllerOf(*this);
+  if (eng::Object* guide = girlPrivateItemGuideObj.get()) guide->destroy();
+  eng::Object* event = PartOf<ProcessButtonScreensPart>(ui).SpecialGirlEventObj.get();
+  eng::Object* close = event != nullptr ? event->try_find("Container/Close") : nullptr;
+  if (close == nullptr) return;
+  ClearClicks(close);
+  PartOf<ProcessButtonClickPart>(ui).AddOnClickEvent(close, "CloseEventGirl");
+  BackKeyManager::SetBackKeyAction(close);
 }
 
 std::string ProcessButtonPrivateItemPart::GetSkillDesc(int32_t skill, int32_t level) {

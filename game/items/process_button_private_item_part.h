@@ -3,7 +3,12 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/core/handle.h"
 #include "game/ui/process_button_fwd.h"
+
+namespace eng {
+class Object;
+}
 
 // The exclusive-item popup (the items part's `girlPrivateItemInven`, with the item-list
 // selection `selectGirlPrivateItemInvenSlotIndex`): a group's girls, the shown girl's six
@@ -25,6 +30,10 @@ class ProcessButtonPrivateItemPart {
   // Sends the equip request, unless no card is shown or the slot below an empty one is empty.
   void EquipGirlPrivateItemInvenSlot(int32_t itemIndex);
   void CloseGirlPrivateItemInven();
+  // The guide of a group's items in order, and its "BtnOkay".
+  void OnClickGirlPrivateItemInfo(std::string group);
+  void OnClickPrivateItemGuideBtnOkay();
+  eng::Handle<eng::Object> girlPrivateItemGuideObj;
 
   // Seam: a skill's description text.
   std::string GetSkillDesc(int32_t skill, int32_t level);

@@ -164,5 +164,18 @@ TEST_F(PrivateItems, TheEquipReplyPlaysTheSlotsEffectAndTheRecordRedraws) {
   EXPECT_EQ(Popup(), nullptr);
 }
 
+TEST_F(PrivateItems, TheGuideListsTheGroupsItemsInOrder) {
+  part().OnClickGirlPrivateItemInfo("7");
+  eng::Object* guide = part().girlPrivateItemGuideObj.get();
+  ASSERT_NE(guide, nullptr);
+  eng::Object* grid = guide->find("OrderScrollView/Grid");
+  ASSERT_EQ(grid->child_count(), 6u);
+  EXPECT_EQ(LabelText(grid->child(0), "NumbBg/Numb"), "1");
+  EXPECT_EQ(LabelText(grid->child(5), "NumbBg/Numb"), "6");
+  EXPECT_EQ(grid->child(2)->get<eng::ui::Sprite>()->sprite_name(), "item3");
+  Tap(guide, "BtnOkay");
+  EXPECT_FALSE(part().girlPrivateItemGuideObj.alive());
+}
+
 }  // namespace
 }  // namespace chaos_cube_test

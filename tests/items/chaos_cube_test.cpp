@@ -418,3 +418,40 @@ TEST_F(CubeFixes, TheUnregisterAndTheAccessoryStep) {
 
 }  // namespace
 }  // namespace chaos_cube_test
+
+namespace chaos_cube_test {
+namespace {
+
+// The other tab lists goods (3) and emblems (4) together; item page 6 locks page 7.
+class CubeGoTo : public ChaosCubeStage {
+ protected:
+  void SetUp() override {
+    ChaosCubeStage::SetUp();
+    Recipes({{1, "3", "1", "9", "1"}, {2, "4", "1", "9", "2"}, {3, "3", "1", "9", "3"}, {4, "1", "6", "9", "1", "100", "1", "3"},
+             {5, "1", "7", "9", "2"}},
+            {{1, "9", "3", "1", "1", "1"}});
+  }
+};
+
+TEST_F(CubeGoTo, TheMarkCountsTheRowsThePageListsAndTheLockStillHolds) {
+  cube().GoToChaosChaosCube(3, 3);
+  ASSERT_NE(Screen(), nullptr);
+  EXPECT_EQ(cube().LastiType, 3);
+  ASSERT_EQ(Rows(), 3u);
+  EXPECT_TRUE(Shown(Row(2), "CubeMakeOff")) << "the emblem row before it counts too";
+  EXPECT_EQ(Setting("selectIndex"), "2");
+  // Page 7 needs three of page 6's items.
+  PartOf<ProcessButtonSwitchPart>(ui()).ChangeUI(UI::none, "");
+  cube().GoToChaosChaosCube(5, 1);
+  EXPECT_EQ(Screen(), nullptr);
+  EXPECT_TRUE(PartOf<ProcessButtonScreensPart>(ui()).messageBoxpopup.alive());
+  // A discount entry opens its recipe and is kept for the price.
+  const std::string entry = "2000-01-01 00:00:00_2100-01-01 00:00:00_3_3_icon_1:99_50_10";
+  PartOf<ProcessButtonSwitchPart>(ui()).ChangeUI(UI::CubeDiscount, entry);
+  ASSERT_NE(Screen(), nullptr);
+  EXPECT_EQ(cube().adminCubeDiscountData, "");  // the recipe view looks the entry up from the server's list
+  EXPECT_TRUE(Shown(Row(2), "CubeMakeOff"));
+}
+
+}  // namespace
+}  // namespace chaos_cube_test

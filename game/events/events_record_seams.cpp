@@ -34,7 +34,3 @@ RecordResult GameManagerEventsPart::Record_NowSubRankingeventReddot(const DataRe
   return {};
 }
 
-RecordResult GameManagerEventsPart::Record_UpdateSubChaosCube(const DataRecord& record) {
-  seams::Seam("GameManager::Record_UpdateSubChaosCube", replies::Describe(record));
-  return {};
-}

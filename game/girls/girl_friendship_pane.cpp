@@ -474,6 +474,3 @@ void ProcessButtonGirlStatePart::CloseTranscendence() {
 
 // ---- Seams --------------------------------------------------------------------------
 
-void ProcessButtonGirlStatePart::OpenDressRoomPopup(int32_t girlindex) {
-  seams::Seam("ProcessButton::OpenDressRoomPopup", girlindex);
-}

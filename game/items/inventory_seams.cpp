@@ -6,9 +6,6 @@
 #include "game/items/process_button_inventory_part.h"
 #include "game/seams.h"
 
-void ProcessButtonInventoryPart::OpenItemDetailPopup_Lv(std::string itemID, int32_t level) {
-  seams::Seam("ProcessButton::OpenItemDetailPopup_Lv", seams::Quoted(itemID), level);
-}
 void ProcessButtonInventoryPart::ShowInvenItemFilter() { seams::Seam("ProcessButton::ShowInvenItemFilter"); }
 void GameManagerInventoryPart::BuildMemoryTab(bool changeUI) { seams::Seam("GameManager::BuildMemoryTab", changeUI); }
 void GameManagerInventoryPart::BuildTreasureTab() { seams::Seam("GameManager::BuildTreasureTab"); }

@@ -1,5 +1,5 @@
 // The states that enter the item contents: the illustration and title inventories over the
-// lobby's bottom bar, and the chaos cube at the recipe the player last looked at.
+// lobby's bottom bar.
 #include <string>
 
 #include "engine/core/object.h"
@@ -31,11 +31,6 @@ void OpenInventoryOverLobby(ProcessButton& self, int32_t kind) {
   if (GameManager* game = GameManager::instance.get()) game->UpdateInvenitem(kind, 0);
 }
 
-std::string CubeKey(std::string_view name, std::string_view fallback) {
-  if (GamePlatform::settings == nullptr) return std::string(fallback);
-  return GamePlatform::settings->get_text("chaoscube_" + std::string(name) + FileManager::ServerID, fallback);
-}
-
 }  // namespace
 
 eng::Object* ProcessButtonItemsPart::Build_illustration(std::string /*actionvalue*/) {
@@ -45,14 +40,5 @@ eng::Object* ProcessButtonItemsPart::Build_illustration(std::string /*actionvalu
 
 eng::Object* ProcessButtonItemsPart::Build_Title(std::string /*actionvalue*/) {
   OpenInventoryOverLobby(ControllerOf(*this), 5);
-  return nullptr;
-}
-
-eng::Object* ProcessButtonItemsPart::Build_ChaosCube(std::string actionvalue) {
-  const std::string recipe = CubeKey("strindex", "-1");
-  const std::string mainDate = CubeKey("mainDate", "-1");
-  const std::string selected = CubeKey("selectIndex", "-1");
-  OpenChaosCube(net::Int32Or(CubeKey("bigtype", "1"), 1), net::Int32Or(CubeKey("subtype", "1"), 1), 0, std::move(actionvalue));
-  if (recipe != "-1") UpdateSubChaosCube(recipe, mainDate, selected, "1", "", 0);
   return nullptr;
 }

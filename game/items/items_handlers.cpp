@@ -9,5 +9,4 @@ void ProcessButtonItemsPart::BindHandlers(eng::ui::Handlers<ProcessButton>& t) {
   t.add<&ProcessButtonItemsPart::ShowInvenGirlFilter>("ShowInvenGirlFilter");
   // Seams that reward icons bind by name.
   t.add<&ProcessButtonItemsPart::OpenAccessoryDetailPopup>("OpenAccessoryDetailPopup");
-  t.add<&ProcessButtonItemsPart::GoToChaosChaosCube>("GoToChaosChaosCube");
 }

@@ -2,6 +2,5 @@
 
 #include "game/seams.h"
 
-void GameManagerItemsHeaderPart::Header_EquipGirlPrivateItem(const ReplyHeader& header) {
-  seams::Seam("GameManager::Header_EquipGirlPrivateItem", header.Describe());
 }
+

@@ -70,10 +70,6 @@ class ProcessButtonItemGrowthPart {
 
   static void BindHandlers(eng::ui::Handlers<ProcessButton>& table);
 
-  // The chaos cube's list of what a box can give ("kind#value" entries joined by "&"),
-  // drawn into the open cube screen's list panel; nothing while the cube screen is closed.
-  void OpenGachList(std::string rateList);
-
  private:
   void RedrawDisassembly();
   // Draws one key (an item or a unit of goods) on a list entry or a chosen slot.

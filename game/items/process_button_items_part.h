@@ -24,8 +24,6 @@ class ProcessButtonItemsPart {
   // The item-upgrade selection: the items chosen as material and the item upgraded.
   std::vector<int64_t> ItemUpgradeVictimList, upgradeItemGridList;
   int32_t itemupgradeOrgItemIndex = 0;
-  std::map<std::string, std::string> CubeDotDict;
-  std::vector<int32_t> LastCubeTabData;
   std::vector<std::string> myGirlCostumeList;
   int32_t selectGirlPrivateItemInvenSlotIndex = -1;
   bool accessoryTween = true;
@@ -49,10 +47,6 @@ class ProcessButtonItemsPart {
   // 4 title emblem); 0 when none or for link 0.
   int32_t FindChaosChaosCube(int32_t kind, int32_t link) const;
   // Seams.
-  // Closes the detail popup and opens the chaos cube on a recipe; bound by name.
-  void GoToChaosChaosCube(int32_t recipe, int32_t kind);
-  // The chaos cube's craft result: closes the upgrade window and shows the crafted item.
-  void ChaosCubeMake(int32_t itemIndex);
   // The accessory's detail popup (a level below 1 shows level 1); bound by name.
   void OpenAccessoryDetailPopup(std::string accessoryID, int32_t level);
   // The upgrade's last check: a grade-7 base at its cap is refused with a message; otherwise
@@ -76,8 +70,6 @@ class ProcessButtonItemsPart {
   void UpdateGirlPrivateItemInven();
   void SetDressRoomGirlUserInfo(int32_t selectCostumeID);
   void SetDressRoomShopSaleInfo();
-  void UpdateMainChaosCube(std::string stdBigType, std::string stdType, std::string stdUpdate, bool onButtonClick,
-                           std::string value2, std::string value3, std::string value4, std::string value5);
   // The girl whose accessories are composed.
   int32_t g_iSelectGirlIndex = 0;
   // The found-girl list's grade filter: "1" all, "4" to "7" one grade.
@@ -90,13 +82,8 @@ class ProcessButtonItemsPart {
   eng::Object* Build_item(std::string actionvalue);
   eng::Object* Build_item2(std::string actionvalue);
   eng::Object* Build_memorypieces(std::string actionvalue);
-  // Seams: the chaos cube at a kind and sub-kind, and one of its recipes.
-  void OpenChaosCube(int32_t bigtype, int32_t subtype, int32_t page, std::string actionvalue);
-  void UpdateSubChaosCube(std::string recipeIndex, std::string mainDate, std::string selectIndex, std::string open,
-                          std::string data, int32_t page);
-  // The builds of the illustration, chaos cube and title screens.
+  // The builds of the illustration and title screens.
   eng::Object* Build_illustration(std::string actionvalue);
-  eng::Object* Build_ChaosCube(std::string actionvalue);
   eng::Object* Build_Title(std::string actionvalue);
 
   // Seam: opens the girl list's star filter.

@@ -11,6 +11,7 @@
 #include "engine/ui/widgets.h"
 #include "game/events/process_button_tutorial_part.h"
 #include "game/girls/process_button_girls_part.h"
+#include "game/items/process_button_chaos_cube_part.h"
 #include "game/items/process_button_items_part.h"
 #include "game/lobby/process_button_study_room_part.h"
 #include "game/net/game_manager.h"
@@ -312,6 +313,6 @@ RecordResult GameManagerRepliesPart::Record_updatetutorialEffect(const DataRecor
 RecordResult GameManagerRepliesPart::Record_updateCubereddot(const DataRecord& record) {
   const std::vector<std::string_view> parts = net::SplitView(record.ST, '#');
   if (parts.size() < 3) return replies::TooFewParts("ST", parts.size(), 3);
-  return replies::Call(record, &ProcessButtonItemsPart::UpdateMainChaosCube, "", "", "", false, std::string(parts[0]),
+  return replies::Call(record, &ProcessButtonChaosCubePart::UpdateMainChaosCube, "", "", "", false, std::string(parts[0]),
                        std::string(parts[1]), std::string(parts[2]), "");
 }

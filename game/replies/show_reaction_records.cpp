@@ -23,6 +23,7 @@
 #include "game/ui/process_button_click_part.h"
 #include "game/ui/process_button_core_part.h"
 #include "game/girls/process_button_girl_evolution_part.h"
+#include "game/items/process_button_chaos_cube_part.h"
 #include "game/items/process_button_items_part.h"
 #include "game/ui/process_button_fwd.h"
 #include "game/ui/process_button_screens_part.h"
@@ -148,7 +149,7 @@ RecordResult ShowItemResult(const DataRecord& record, RewardFields& fields) {
   return {};
 }
 void AfterEvolution(ProcessButton& ui, int32_t item) { PartOf<ProcessButtonGirlEvolutionPart>(ui).afterevolution(item); }
-void ChaosMake(ProcessButton& ui, int32_t item) { PartOf<ProcessButtonItemsPart>(ui).ChaosCubeMake(item); }
+void ChaosMake(ProcessButton& ui, int32_t item) { PartOf<ProcessButtonChaosCubePart>(ui).ChaosCubeMake(item); }
 
 RecordResult ShowSound(const DataRecord& record, RewardFields& fields) {
   const std::optional<int32_t> sound = fields.Int(0);

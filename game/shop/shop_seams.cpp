@@ -85,9 +85,6 @@ void ProcessButtonShopPart::OpenPowerMonthPackage(int32_t index) {
   seams::Seam("ProcessButton::OpenPowerMonthPackage", index);
 }
 void ProcessButtonShopPart::OpenAdminPackage() { seams::Seam("ProcessButton::OpenAdminPackage"); }
-void ProcessButtonShopPart::UpdateCubeDiscount(std::string data) {
-  seams::Seam("ProcessButton::UpdateCubeDiscount", seams::Quoted(data));
-}
 void ProcessButtonShopPart::SetRotationPackageData() { seams::Seam("ProcessButton::SetRotationPackageData"); }
 void ProcessButtonShopPart::OpenSubEventRotationPackage(std::string originIndex) {
   seams::Seam("ProcessButton::OpenSubEventRotationPackage", seams::Quoted(originIndex));

@@ -1,5 +1,6 @@
 #include <cmath>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -16,6 +17,7 @@
 #include "game/data/game_data_manager.h"
 #include "game/data/player/slot_array.h"
 #include "game/data/playerinfo.h"
+#include "game/items/process_button_inventory_part.h"
 #include "game/items/process_button_items_part.h"
 #include "game/net/game_manager.h"
 #include "game/net/text_fields.h"
@@ -102,12 +104,19 @@ void ChaosShortcut(ProcessButton& ui, eng::Object* popup, ChaosKind kind, int32_
   if (recipe != 0) PartOf<ProcessButtonClickPart>(ui).AddOnClickEvent(button, "GoToChaosChaosCube", recipe, Idx(kind));
 }
 
-// The three stat lines of an item: "RICH 10    ( 5% )".
-std::string ItemStats(int32_t id) {
+// The three stat lines of an item: "RICH 10    ( 5% )"; at a level, the stats grown to it
+// (the rates by steps of 10,000 for bigtype "4", of 2,000 otherwise).
+std::string ItemStats(int32_t id, std::optional<int32_t> level = std::nullopt) {
   using C = GDM::itemTemplate_;
-  auto line = [id](std::string_view key, C value, C rate) {
-    return Text(key) + std::string(GDM::itemTemplate(id, value)) + "    ( " + std::string(GDM::itemTemplate(id, rate)) +
-           "%" + " )";
+  const int32_t step = GDM::itemTemplate(id, C::bigtype) == "4" ? 10000 : 2000;
+  auto line = [id, level, step](std::string_view key, C value, C rate) {
+    std::string v(GDM::itemTemplate(id, value)), r = std::string(GDM::itemTemplate(id, rate));
+    if (level) {
+      const double grown = Util::GetmultiplebyLevel_base(net::Int64Or(v), *level, 0, 0, "", 0, 0, 0, 0, "", 0, 0);
+      v = std::to_string(static_cast<int64_t>(grown));
+      r = N0(Util::GetItemStatRate(net::Int32Or(r), *level, step));
+    }
+    return Text(key) + v + "    ( " + r + "%" + " )";
   };
   return line("PB_TEXT_RICH", C::rich, C::richrate) + "\n" + line("PB_TEXT_MANNER", C::manner, C::mannerrate) +
          "\n" + line("PB_TEXT_SEXY", C::sexy, C::sexyrate);
@@ -130,6 +139,8 @@ std::string ItemPassives(int32_t id) {
   }
   return text;
 }
+
+void OpenItemDetail(ProcessButton& ui, const std::string& itemID, std::optional<int32_t> level);
 
 }  // namespace
 
@@ -173,11 +184,28 @@ void ProcessButtonDetailPart::OpenItemDetailPopup(std::string itemID) {
   ProcessButton& ui = ControllerOf(*this);
   if (PartOf<ProcessButtonScreensPart>(ui).dailypackageitempopupobj.alive()) return;
   SoundManager::Instance().Play(SoundType::Button12);
+  OpenItemDetail(ui, itemID, std::nullopt);
+}
+
+// The inventory's item at its level: stats grown to it and its level mark.
+void ProcessButtonInventoryPart::OpenItemDetailPopup_Lv(std::string itemID, int32_t level) {
+  ProcessButton& ui = ControllerOf(*this);
+  if (PartOf<ProcessButtonScreensPart>(ui).dailypackageitempopupobj.alive()) return;
+  OpenItemDetail(ui, itemID, level);
+}
+
+namespace {
+
+void OpenItemDetail(ProcessButton& ui, const std::string& itemID, std::optional<int32_t> level) {
   eng::Object* popup = OpenDetail(ui, "PopUP/ChargePopup");
   if (popup == nullptr) return;
   using C = GDM::itemTemplate_;
   const int32_t id = net::Int32Or(itemID);
-  ui::SetLabelAt(popup, "Container/Label", Text("UI_ItemInfo_Title"));
+  ui::SetLabelAt(popup, "Container/Label", Text(level ? "SVR_TEXT_ItemInfo_Now" : "UI_ItemInfo_Title"));
+  if (level) {
+    ui::ShowAt(popup, "Container/itemslot_item/level", *level > 1);
+    ui::SetLabelAt(popup, "Container/itemslot_item/level", "+" + std::to_string(*level));
+  }
   for (const char* path : {"Container/itemslot", "Container/Texture", "Container/Label (3)", "Container/desc2"}) {
     ui::ShowAt(popup, path, false);
   }
@@ -185,7 +213,7 @@ void ProcessButtonDetailPart::OpenItemDetailPopup(std::string itemID) {
   ui::ShowAt(popup, "Container/Passive", true);
   ui::SetLabelAt(popup, "Container/Passive", ItemPassives(id));
   ui::SetLabelAt(popup, "Container/desc/Label", ui::EscapeMarkup(GDM::GetItemTemplateTextData(id, Idx(C::name))));
-  ui::SetLabelAt(popup, "Container/desc1", ItemStats(id));
+  ui::SetLabelAt(popup, "Container/desc1", ItemStats(id, level));
   const int32_t bigtype = net::Int32Or(GDM::itemTemplate(id, C::bigtype));
   if (bigtype >= 8 && bigtype <= 16) {
     SetSprite(popup, "Container/itemslot_item/BreakStar", "11star1_Star" + std::to_string(bigtype - 8));
@@ -195,6 +223,8 @@ void ProcessButtonDetailPart::OpenItemDetailPopup(std::string itemID) {
   BindClose(ui, popup, "Container/BackClose");
   ChaosShortcut(ui, popup, ChaosKind::item, id);
 }
+
+}  // namespace
 
 void ProcessButtonDetailPart::openGirlDetailpopup(std::string GirlID) {
   ProcessButton& ui = ControllerOf(*this);

@@ -65,6 +65,9 @@ GC_PROCESS_BUTTON_PART(ProcessButtonAccessoryPart)
 GC_PROCESS_BUTTON_PART(ProcessButtonInventoryPart)
 GC_PROCESS_BUTTON_PART(ProcessButtonGoodsUsePart)
 GC_PROCESS_BUTTON_PART(ProcessButtonItemGrowthPart)
+GC_PROCESS_BUTTON_PART(ProcessButtonChaosCubePart)
+GC_PROCESS_BUTTON_PART(ProcessButtonPrivateItemPart)
+GC_PROCESS_BUTTON_PART(ProcessButtonDressRoomPart)
 GC_PROCESS_BUTTON_PART(ProcessButtonShopPart)
 GC_PROCESS_BUTTON_PART(ProcessButtonPvpPart)
 GC_PROCESS_BUTTON_PART(ProcessButtonWorldmapPart)
@@ -117,6 +120,9 @@ void ProcessButton::bind_handlers(eng::ui::Handlers<ProcessButton>& table) {
   ProcessButtonDirtyFightPart::BindHandlers(table);
   ProcessButtonGoodsUsePart::BindHandlers(table);
   ProcessButtonItemGrowthPart::BindHandlers(table);
+  ProcessButtonChaosCubePart::BindHandlers(table);
+  ProcessButtonPrivateItemPart::BindHandlers(table);
+  ProcessButtonDressRoomPart::BindHandlers(table);
 }
 
 void ProcessButton::on_create() {

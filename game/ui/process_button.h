@@ -24,6 +24,9 @@
 #include "game/items/process_button_goods_use_part.h"
 #include "game/items/process_button_inventory_part.h"
 #include "game/items/process_button_item_growth_part.h"
+#include "game/items/process_button_chaos_cube_part.h"
+#include "game/items/process_button_private_item_part.h"
+#include "game/items/process_button_dress_room_part.h"
 #include "game/items/process_button_items_part.h"
 #include "game/lobby/process_button_lobby_part.h"
 #include "game/lobby/process_button_supply_part.h"
@@ -105,6 +108,9 @@ class ProcessButton : public eng::Behaviour,
                       public ProcessButtonInventoryPart,
                       public ProcessButtonGoodsUsePart,
                       public ProcessButtonItemGrowthPart,
+                      public ProcessButtonChaosCubePart,
+                      public ProcessButtonPrivateItemPart,
+                      public ProcessButtonDressRoomPart,
                       public ProcessButtonShopPart,
                       public ProcessButtonPvpPart,
                       public ProcessButtonWorldmapPart,

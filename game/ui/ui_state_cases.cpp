@@ -10,6 +10,7 @@
 #include "game/events/process_button_tutorial_part.h"
 #include "game/girls/process_button_girls_part.h"
 #include "game/guild/process_button_guild_part.h"
+#include "game/items/process_button_chaos_cube_part.h"
 #include "game/items/process_button_items_part.h"
 #include "game/lobby/process_button_album_part.h"
 #include "game/lobby/process_button_background_part.h"
@@ -121,7 +122,7 @@ const std::array<UIStateCase, ProcessButtonCorePart::kLastUIState> kCases{
     Case(S::freeFightSpecialPackage, nullptr),
     Case(S::illustration, &Run<&ProcessButtonItemsPart::Build_illustration>),
     Case(S::ThanksgivingPackage, &Run<&ProcessButtonShopPart::Build_ThanksgivingPackage>),
-    Case(S::ChaosCube, &Run<&ProcessButtonItemsPart::Build_ChaosCube>),
+    Case(S::ChaosCube, &Run<&ProcessButtonChaosCubePart::Build_ChaosCube>),
     Case(S::rankingevent4, &Run<&ProcessButtonEventsPart::Build_rankingevent4>),
     Case(S::rankingevent5, &Run<&ProcessButtonEventsPart::Build_rankingevent5>),
     Case(S::rankingevent6, &Run<&ProcessButtonEventsPart::Build_rankingevent6>),
@@ -192,7 +193,7 @@ const std::array<UIStateCase, ProcessButtonCorePart::kLastUIState> kCases{
 constexpr S kScreensNotBuilt[] = {
     S::Guild, S::ranking, S::HanRiverPicnicMain, S::PeriodEventDetail,
     S::DirtyFightPvP, S::vipGradeStore, S::AmericanoCoupon, S::mysteryDungeon,
-    S::CubeDiscount, S::costumeStore, S::FAQ, S::AttendanceReward, S::SubEventRotationPackage, S::PackageStore,
+    S::FAQ, S::AttendanceReward, S::SubEventRotationPackage, S::PackageStore,
     S::ServerOpenEvent, S::ZeroPackageDia, S::ZeroPackageCash,
 };
 

@@ -36,11 +36,6 @@ void ProcessButtonWorldmapPart::OnClickGetPieceAllSelectAdventure() {
 void ProcessButtonWorldmapPart::OnClickMysteryDungeonEventStore(bool sound, bool warpBuy) {
   seams::Seam("ProcessButton::OnClickMysteryDungeonEventStore", sound, warpBuy);
 }
-void ProcessButtonWorldmapPart::SendTotalPacketType(Totalpacket_type type, std::string value, std::string value2,
-                                                    std::string value3) {
-  seams::Seam("ProcessButton::SendTotalPacketType", Idx(type), seams::Quoted(value), seams::Quoted(value2),
-              seams::Quoted(value3));
-}
 void ProcessButtonWorldmapPart::UpdateDarkGirl() { seams::Seam("ProcessButton::UpdateDarkGirl"); }
 void ProcessButtonWorldmapPart::UpdateDailySchedule() { seams::Seam("ProcessButton::UpdateDailySchedule"); }
 void ProcessButtonWorldmapPart::updatekillingtimecontent(eng::ui::ObjectRef /*obj*/, int32_t type) {
@@ -65,7 +60,4 @@ void ProcessButtonWorldmapPart::OpenPicnicUI() { seams::Seam("ProcessButton::Ope
 void ProcessButtonWorldmapPart::OpenDirtyFightPvP() { seams::Seam("ProcessButton::OpenDirtyFightPvP"); }
 void ProcessButtonWorldmapPart::OpenMysteryDungeonLobby() {
   seams::Seam("ProcessButton::OpenMysteryDungeonLobby");
-}
-void ProcessButtonWorldmapPart::OpenDressRoomShopPopup() {
-  seams::Seam("ProcessButton::OpenDressRoomShopPopup");
 }

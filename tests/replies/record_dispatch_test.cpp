@@ -70,7 +70,7 @@ TEST_F(RecordDispatch, EveryKindReachesItsOwnCaseOnce) {
   }
   // Kinds of the reward, ranking, dirty-fight, contest, mystery dungeon, picnic, store and
   // event screens.
-  EXPECT_EQ(seamKinds, 74);
+  EXPECT_EQ(seamKinds, 73);
 }
 
 TEST_F(RecordDispatch, NoOpKindsTakeAnyFields) {

@@ -48,8 +48,7 @@ TEST_F(RefreshRecords, FieldsChooseTheOperation) {
       {"109,3,$109,2,", R::completed, {}},
       {"189,,12", R::completed, {}},
       {"189,12,", R::completed, {}},
-      {"269,a#b#c#d,", R::completed,
-       {"ProcessButton::UpdateMainChaosCube(\"\", \"\", \"\", false, \"a\", \"b\", \"c\", \"\")"}},
+      {"269,a#b#c#d,", R::completed, {}},  // the chaos cube is closed: nothing to redraw
       {"269,a#b,", R::failed, {}},
       {"22,1,", R::completed, {}},
       {"33,12,", R::completed, {}},  // the girl state screen is closed: only the flag is set
@@ -93,10 +92,9 @@ TEST_F(RefreshRecords, ScreensThatAreOpenGetTheirWork) {
       {"209,,", R::completed, {}},
       {"14,,", R::completed, {}},
       {"127,12,$127,13,", R::completed, {}},
-      {"228,,$228,,", R::completed,
-       {"ProcessButton::SetDressRoomGirlUserInfo(9)", "ProcessButton::SetDressRoomShopSaleInfo()",
-        "ProcessButton::SetDressRoomGirlUserInfo(0)", "ProcessButton::SetDressRoomShopSaleInfo()"}},
+      {"228,,$228,,", R::completed, {}},  // no shop open: nothing to redraw
   });
+  EXPECT_EQ(PartOf<ProcessButtonItemsPart>(ui()).sendCostumeID, 0) << "cleared by the refresh, open shop or not";
   EXPECT_EQ(popup.find<eng::ui::Label>("Label (1)")->text(), "1234567");
   EXPECT_EQ(food.find<eng::ui::Label>("Container/nextstat/Wealth/Label")->text(), "0");  // the food window was filled
   EXPECT_TRUE(logged(eng::LogLevel::info, "the upgraded item is missing"));

@@ -51,7 +51,6 @@ TEST_F(ShowReactions, EveryReactionReachesItsStep) {
   EXPECT_TRUE(PartOf<ProcessButtonCorePart>(ui()).showReactionDic[ProcessButtonCorePart::ReactionType::cardgradeup]);
   // The item results hand the inventory index on to the item screens.
   EXPECT_TRUE(m_seams.Starting("ProcessButton::afterevolution(7)", 0).size() == 1u);
-  EXPECT_TRUE(m_seams.Starting("ProcessButton::ChaosCubeMake(7)", 0).size() == 1u);
 }
 
 // The class grade comes from the level row the player's level falls in; the popup can be

@@ -11,6 +11,7 @@
 #include "game/client/sound/sound_manager.h"
 #include "game/data/player/slot_array.h"
 #include "game/girls/process_button_girls_part.h"
+#include "game/items/process_button_chaos_cube_part.h"
 #include "game/net/file_manager.h"
 #include "game/net/game_manager.h"
 #include "game/pvp/process_button_pvp_part.h"
@@ -179,17 +180,15 @@ TEST_F(ContentEntry, TheInventoriesShowOnlyTheLobbyBottomBar) {
   EXPECT_TRUE(PartOf<ProcessButtonCorePart>(ui()).MainUIObj[2].get()->active_self());
 }
 
-TEST_F(ContentEntry, TheChaosCubeReopensTheStoredRecipe) {
+TEST_F(ContentEntry, TheChaosCubeReopensTheStoredPage) {
   struct Case {
     const char* name;
     std::vector<std::pair<std::string, std::string>> stored;
-    Log seams;
+    int32_t page, tab;
   } cases[] = {
-      {"nothing stored: kind 1, sub-kind 1, the main view", {}, {"ProcessButton::OpenChaosCube(1, 1, 0, \"back\")"}},
-      {"a stored recipe",
-       {{"strindex", "12"}, {"mainDate", "2026-01-01"}, {"selectIndex", "3"}, {"bigtype", "2"}, {"subtype", "4"}},
-       {"ProcessButton::OpenChaosCube(2, 4, 0, \"back\")",
-        "ProcessButton::UpdateSubChaosCube(\"12\", \"2026-01-01\", \"3\", \"1\", \"\", 0)"}},
+      {"nothing stored: page 1 of the item tab", {}, 1, 1},
+      {"a stored page and an unknown recipe",
+       {{"strindex", "12"}, {"mainDate", "2026-01-01"}, {"selectIndex", "3"}, {"bigtype", "2"}, {"subtype", "3"}}, 2, 3},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -198,11 +197,10 @@ TEST_F(ContentEntry, TheChaosCubeReopensTheStoredRecipe) {
     }
     Mark();
     PartOf<ProcessButtonSwitchPart>(ui()).ChangeUI(UI::ChaosCube, "back");
-    Log seen;
-    for (const auto& s : Seams()) {
-      if (s.find("ChaosCube") != std::string::npos) seen.push_back(s);
-    }
-    EXPECT_EQ(seen, c.seams);
+    for (const auto& s : Seams()) EXPECT_EQ(s.find("ChaosCube"), std::string::npos) << s;
+    EXPECT_TRUE(PartOf<ProcessButtonScreensPart>(ui()).ChaosCube.alive());
+    EXPECT_EQ(PartOf<ProcessButtonChaosCubePart>(ui()).LastBigType, c.page);
+    EXPECT_EQ(PartOf<ProcessButtonChaosCubePart>(ui()).LastiType, c.tab);
   }
 }
 

@@ -1,0 +1,18 @@
+// The chaos cube's handlers by name.
+#include "engine/ui/handlers.h"
+#include "game/items/process_button_chaos_cube_part.h"
+#include "game/ui/process_button_fwd.h"
+
+void ProcessButtonChaosCubePart::BindHandlers(eng::ui::Handlers<ProcessButton>& t) {
+  t.add<&ProcessButtonChaosCubePart::CloseChaosCube>("CloseChaosCube");
+  t.add<&ProcessButtonChaosCubePart::UpdateMainChaosCube>("UpdateMainChaosCube");
+  t.add<&ProcessButtonChaosCubePart::GoToChaosChaosCube>("GoToChaosChaosCube");
+  t.add<&ProcessButtonChaosCubePart::OnClickChaosCubeRecipe>("OnClickChaosCubeRecipe");
+  t.add<&ProcessButtonChaosCubePart::OnClickSelectChaosCube>("OnClickSelectChaosCube");
+  t.add<&ProcessButtonChaosCubePart::OnClickChaosCubePreview>("OnClickChaosCubePreview");
+  t.add<&ProcessButtonChaosCubePart::SendChaosCubeRateList>("SendChaosCubeRateList");
+  t.add<&ProcessButtonChaosCubePart::CloseGachList>("CloseGachList");
+  t.add<&ProcessButtonChaosCubePart::OpenChaosCubeItemUpgradePopup>("OpenChaosCubeItemUpgradePopup");
+  t.add<&ProcessButtonChaosCubePart::OpenChaosCubeItemUnregisterPopup>("OpenChaosCubeItemUnregisterPopup");
+  t.add<&ProcessButtonChaosCubePart::OpenChaosCubeAccessoryUpgradePopup>("OpenChaosCubeAccessoryUpgradePopup");
+}

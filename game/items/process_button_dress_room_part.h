@@ -1,0 +1,26 @@
+#pragma once
+
+#include <cstdint>
+
+#include "game/ui/process_button_fwd.h"
+
+// The girl's dress room and the costume shop (in the screens part's `dressRoomPopup`, with
+// the items part's `myGirlCostumeList` and `sendCostumeID`): the lists, the preview, and
+// the equip, unequip and buy requests.
+class ProcessButtonDressRoomPart {
+ public:
+  // The card whose dress room is open; 0 for the shop.
+  int32_t dressRoomGirlIndex = 0;
+
+  void SetDressRoomGirlData(int32_t girlIndex, int32_t girlCostumeID);
+  // The dress room's button: a worn costume (or the base look's worn one) comes off, from
+  // the card that wears it; another goes on the open card.
+  void EquipCostume(int32_t girlIndex, int32_t costumeID);
+  void SetDressRoomShopGirlData(int32_t girlID, int32_t girlCostumeID, bool isEquip, bool onButtonClick);
+  void SetDressRoomShopGirlData_sale(int32_t girlID, int32_t girlCostumeID);
+  void EquipCostumeAtDressRoomStore(int32_t costumeID);
+  // Refused with a message for a costume the player owns already.
+  void BuyCoustom(int32_t girlCostumeID);
+
+  static void BindHandlers(eng::ui::Handlers<ProcessButton>& table);
+};

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "engine/core/handle.h"
+#include "game/ui/process_button_fwd.h"
+
+namespace eng {
+class Object;
+}
+
+// The exclusive-item popup (the items part's `girlPrivateItemInven`, with the item-list
+// selection `selectGirlPrivateItemInvenSlotIndex`): a group's girls, the shown girl's six
+// slots with their total, the group's items the player holds, and the set effects.
+class ProcessButtonPrivateItemPart {
+ public:
+  // The owned card of the shown girl; 0 when the player owns none.
+  int32_t selectGirlPrivateItemInvenGirlIndex = 0;
+
+  void ShowGirlPrivateItemInven(int32_t girlID);
+  // The girls of girlID's group; a group without rows shows the table's first row's group
+  // once, then an empty list.
+  void SetPrivateItemInvenGroup(int32_t girlID);
+  void SetGirlPrivateItemInven(int32_t girlID, int32_t index, bool bUpdata);
+  void SetGirlPrivateItemInvenSlot(int32_t girlID);
+  void SetGirlPrivateItemInvenSetInfo(int32_t girlID);
+  // A first click marks the entry, a second on the same entry equips it.
+  void SelectGirlPrivateItemInvenSlot(int32_t slotIndex, int32_t itemUniqueIndex);
+  // Sends the equip request, unless no card is shown or the slot below an empty one is empty.
+  void EquipGirlPrivateItemInvenSlot(int32_t itemIndex);
+  void CloseGirlPrivateItemInven();
+  // The guide of a group's items in order, and its "BtnOkay".
+  void OnClickGirlPrivateItemInfo(std::string group);
+  void OnClickPrivateItemGuideBtnOkay();
+  eng::Handle<eng::Object> girlPrivateItemGuideObj;
+
+  // Seam: a skill's description text.
+  std::string GetSkillDesc(int32_t skill, int32_t level);
+
+  static void BindHandlers(eng::ui::Handlers<ProcessButton>& table);
+
+ private:
+  void ShowGroup(int32_t girlID, bool fallBack);
+};

@@ -1,0 +1,457 @@
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "game/data/player/device_time.h"
+#include "game/items/chaos_cube_rules.h"
+#include "game/items/process_button_item_growth_part.h"
+#include "game/replies/data_record.h"
+#include "game/net/header/reply_header.h"
+#include "game/shop/shop_header_seams.h"
+#include "game/ui/process_button_core_part.h"
+#include "game/ui/process_button_switch_part.h"
+#include "items/chaos_cube_fixture.h"
+
+namespace chaos_cube_test {
+namespace {
+
+using Dots = std::map<std::string, std::string>;
+using UI = ProcessButtonCorePart::UI_STATE;
+
+// Recipe 1 (item tab) asks one item 1 at level 1; recipe 2 (girl tab) two girls 1; recipe 3
+// (other tab) five stones; recipe 4 an item nobody owns.
+class CubeDots : public ChaosCubeStage {
+ protected:
+  void SetUp() override {
+    ChaosCubeStage::SetUp();
+    Recipes({{1, "1", "1", "10", "5", "100", "0"}, {2, "2", "1", "20", "1"}, {3, "4", "1", "30", "1"}, {4, "1", "1", "40", "6"}},
+            {{1, "10", "1", "1", "1", "1"}, {2, "20", "2", "1", "2", "1"}, {3, "30", "3", "4", "5", "1"}, {4, "40", "1", "3", "1", "1"}});
+    AddItem(100, 1, 1);
+    AddGirl(200, "1", "1", "5");
+    player().Data_int[static_cast<Int>(20)] = 0;
+  }
+  void View(const std::string& list) { services().settings->set_text("chaoscube_clicked_List2" + FileManager::ServerID + FileManager::id, list); }
+};
+
+TEST_F(CubeDots, RecipesGetTheirDotsFromTheMaterialsAndTheViewedList) {
+  struct Case {
+    const char* name;
+    int64_t money, stones;
+    std::string viewed;
+    Dots dots;
+  } cases[] = {
+      {"all present: made now; partly owned: not viewed yet", 1000, 0, "", {{"1", "2"}, {"2", "1"}}},
+      {"the stones present but short", 1000, 2, "", {{"1", "2"}, {"2", "1"}, {"3", "1"}}},
+      {"viewed: a canMakeDot 0 recipe stays quiet, a partly owned one too", 1000, 0, "1,2,", {}},
+      {"the price goods at 0 give no dot at all", 0, 5, "", {}},
+      {"too little money: partly owned", 50, 0, "", {{"1", "1"}, {"2", "1"}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    player().Data_int[Int::money] = c.money;
+    player().Data_int[static_cast<Int>(20)] = c.stones;
+    View(c.viewed);
+    cube().ChaosCubeMaterialDotCheck(false);
+    EXPECT_EQ(cube().CubeDotDict, c.dots);
+  }
+  // The world map only asks whether there is any dot: it stops at the first.
+  player().Data_int[Int::money] = 1000;
+  View("");
+  cube().ChaosCubeMaterialDotCheck(true);
+  EXPECT_EQ(cube().CubeDotDict, (Dots{{"1", "2"}}));
+}
+
+TEST_F(CubeDots, ViewingARecipeDropsItsDotAndMarksTheTabs) {
+  PartOf<ProcessButtonSwitchPart>(ui()).ChangeUI(UI::ChaosCube, "");
+  ASSERT_NE(Screen(), nullptr);
+  EXPECT_TRUE(Shown(Screen(), "BgTab/TabItem/On"));
+  EXPECT_TRUE(Shown(Screen(), "BgTab/TabGirl/On"));
+  EXPECT_FALSE(Shown(Screen(), "BgTab/TabETC/On"));
+  ASSERT_EQ(Rows(), 2u);  // recipes 1 and 4 on page 1 of the item tab
+  EXPECT_TRUE(Shown(Row(0), "On"));
+  Tap(Row(0), "");
+  EXPECT_FALSE(Shown(Row(0), "On")) << "canMakeDot 0: viewing removes the dot";
+  EXPECT_TRUE(Shown(Row(0), "CubeMakeOff"));
+  EXPECT_EQ(services().settings->get_text("chaoscube_clicked_List2" + FileManager::ServerID + FileManager::id, ""), "1,");
+  EXPECT_FALSE(Shown(Screen(), "BgTab/TabItem/On"));
+  Tap(Row(1), "");  // no dot: not added to the viewed list
+  EXPECT_EQ(services().settings->get_text("chaoscube_clicked_List2" + FileManager::ServerID + FileManager::id, ""), "1,");
+}
+
+// Item pages 1 to 7; page 6 makes items 1 and 2 and needs three of them to open page 7.
+class CubePages : public ChaosCubeStage {
+ protected:
+  void SetUp() override {
+    ChaosCubeStage::SetUp();
+    std::vector<Recipe> recipes;
+    for (int32_t p = 1; p <= 5; ++p) recipes.push_back({p, "1", std::to_string(p), "9", "9"});
+    recipes.push_back({6, "1", "6", "9", "1", "100", "1", "3"});
+    recipes.push_back({7, "1", "6", "9", "2", "100", "1", "3"});
+    recipes.push_back({8, "1", "7", "9", "3"});
+    recipes.push_back({9, "2", "1", "9", "1"});
+    Recipes(recipes, {{1, "9", "3", "1", "1", "1"}});
+    PartOf<ProcessButtonSwitchPart>(ui()).ChangeUI(UI::ChaosCube, "");
+  }
+  void Next() { Tap(Screen(), "CubeItemList/Arrow_R"); }
+};
+
+TEST_F(CubePages, TheLockNeedsThePagesItemsAndGoingBackIsNeverLocked) {
+  cube().UpdateMainChaosCube("6", "1", "0", false, "", "", "", "");
+  EXPECT_EQ(cube().LastCubeTabData, (std::vector<int32_t>{1, 2}));
+  EXPECT_EQ(cube().NextOpenCount, 3);
+  AddItem(100, 1, 1);
+  AddItem(101, 2, 1);
+  Next();
+  EXPECT_EQ(cube().LastBigType, 6) << "two of three: the page stays";
+  EXPECT_TRUE(PartOf<ProcessButtonScreensPart>(ui()).messageBoxpopup.alive());
+  AddItem(102, 1, 4);  // a second record of item 1 counts too
+  Next();
+  EXPECT_EQ(cube().LastBigType, 7);
+  EXPECT_EQ(Setting("bigtype"), "7");
+  // The last page: the sealed arrow instead of the next one.
+  EXPECT_FALSE(Shown(Screen(), "CubeItemList/Arrow_R"));
+  EXPECT_TRUE(Shown(Screen(), "CubeItemList/Arrow_RSub"));
+  player().inventory_item.clear();
+  Tap(Screen(), "CubeItemList/Arrow_L");
+  EXPECT_EQ(cube().LastBigType, 6);
+  EXPECT_EQ(Rows(), 2u);
+}
+
+TEST_F(CubePages, TabsStartOnPageOneAndTheSealedArrowOnlyRefuses) {
+  cube().UpdateMainChaosCube("3", "1", "0", false, "", "", "", "");
+  Tap(Screen(), "BgTab/TabGirl");
+  EXPECT_EQ(cube().LastiType, 2);
+  EXPECT_EQ(cube().LastBigType, 1);
+  EXPECT_FALSE(Shown(Screen(), "CubeItemList/Arrow_L"));
+  EXPECT_TRUE(Shown(Screen(), "CubeItemList/Arrow_RSub"));
+  Tap(Screen(), "CubeItemList/Arrow_RSub");
+  EXPECT_EQ(cube().LastBigType, 1);
+  EXPECT_TRUE(PartOf<ProcessButtonScreensPart>(ui()).messageBoxpopup.alive());
+}
+
+TEST(CubeDiscount, EntriesAreReadDefensively) {
+  const int64_t now = devicetime::FromCivil(2026, 6, 1, 12);
+  const std::string good = "2026-05-01 00:00:00_2026-07-01 00:00:00_1_5_icon_12:20_80_30";
+  struct Case {
+    const char* name;
+    std::string all;
+    int64_t server;
+    bool found;
+  } cases[] = {
+      {"inside the window and the range", good, 15, true},
+      {"outside the server range", good, 21, false},
+      {"outside the window", "2026-07-01 00:00:00_2026-08-01 00:00:00_1_5_icon_12:20_80_30", 15, false},
+      {"an empty start is skipped, the next entry read", "_x_1_5_icon_12:20_80_30$" + good, 15, true},
+      {"missing fields", "2026-05-01 00:00:00_2026-07-01 00:00:00_1_5", 15, false},
+      {"the server's 0 for none", "0", 15, false},
+      {"a bad date", "someday_2026-07-01 00:00:00_1_5_icon_12:20_80_30", 15, false},
+      {"a reversed range", "2026-05-01 00:00:00_2026-07-01 00:00:00_1_5_icon_20:12_80_30", 15, false},
+      {"a price that is no number", "2026-05-01 00:00:00_2026-07-01 00:00:00_1_5_icon_12:20_x_30", 15, false},
+      {"another recipe", "2026-05-01 00:00:00_2026-07-01 00:00:00_1_6_icon_12:20_80_30", 15, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto d = chaos_cube::ActiveDiscount(c.all, "1", "5", now, c.server);
+    ASSERT_EQ(d.has_value(), c.found);
+    if (d) {
+      EXPECT_EQ(d->entry, good);
+      EXPECT_EQ(d->percent, 80);
+      EXPECT_EQ(d->rate, 30);
+    }
+  }
+  EXPECT_EQ(chaos_cube::DiscountedPrice(1000, 80), 800);
+  EXPECT_EQ(chaos_cube::DiscountedPrice(999, 50), 499);
+}
+
+class CubeRecipe : public ChaosCubeStage {};
+
+TEST_F(CubeRecipe, ADiscountChangesPriceRateAndLabel) {
+  Recipes({{1, "1", "1", "10", "5", "1000"}}, {{1, "10", "3", "1", "10", "1"}});
+  game().admin_cubeDicount = "2000-01-01 00:00:00_2100-01-01 00:00:00_1_5_icon_12:20_80_30";
+  PartOf<ProcessButtonSwitchPart>(ui()).ChangeUI(UI::ChaosCube, "");
+  ASSERT_NE(Screen(), nullptr);
+  EXPECT_EQ(LabelText(Screen(), "BgCubeRun/BtnRunCube/BraveryMarkCount"), "800");
+  EXPECT_TRUE(Shown(Screen(), "BgCubeRun/CubeEvent"));
+  EXPECT_EQ(LabelText(Screen(), "BgCubeRun/CubeEvent/EventPercent").substr(0, 2), "20");
+  EXPECT_NE(LabelText(Screen(), "probabilityText").find("30 %"), std::string::npos);
+  EXPECT_EQ(cube().adminCubeDiscountData, game().admin_cubeDicount);
+  // Goods kinds 1 to 3 show the need alone.
+  EXPECT_EQ(LabelText(Slot(0), "MaterialCount"), "10");
+  game().admin_cubeDicount.clear();
+  cube().UpdateMainChaosCube("", "", "1", false, "", "", "", "");
+  EXPECT_EQ(LabelText(Screen(), "BgCubeRun/BtnRunCube/BraveryMarkCount"), "1000");
+  EXPECT_NE(LabelText(Screen(), "probabilityText").find("50 %"), std::string::npos);
+}
+
+TEST_F(CubeRecipe, ItemSlotsTakeTheFreeCopyThenOfferTheUpgrade) {
+  Recipes({{1, "1", "1", "50", "6"}}, {{7, "50", "1", "5", "3", "5"}});
+  AddItem(101, 5, 5);
+  AddItem(102, 5, 5, 1);  // in an equipment slot
+  AddItem(103, 5, 3);
+  AddItem(104, 5, 7);  // above the level: neither used nor offered
+  const auto slots = chaos_cube::ResolveSlots(player(), "50", 6, {}, devicetime::Now(), [](std::string_view) { return 0; });
+  ASSERT_EQ(slots.size(), 3u);
+  EXPECT_EQ(slots[0].chosen, "101");
+  EXPECT_EQ(slots[1].offer, chaos_cube::Slot::Offer::upgrade);
+  EXPECT_EQ(slots[1].offerIndex, "103");
+  EXPECT_EQ(slots[2].offer, chaos_cube::Slot::Offer::none);
+  EXPECT_EQ(chaos_cube::MaterialList(slots), "7*101&7*0&7*0");
+  // On screen: the upgrade cover on slot 2, none on slot 3, and the make button refuses.
+  PartOf<ProcessButtonSwitchPart>(ui()).ChangeUI(UI::ChaosCube, "");
+  ASSERT_NE(Screen(), nullptr);
+  EXPECT_EQ(LabelText(Slot(0), "MaterialCount"), "1 / 1");
+  EXPECT_TRUE(Shown(Slot(1), "Cover/Reinforce"));
+  EXPECT_FALSE(Shown(Slot(1), "Cover/Equip"));
+  EXPECT_FALSE(Shown(Slot(2), "Cover"));
+  EXPECT_EQ(LabelText(Slot(1), "reinforceCount"), "+5");
+  const size_t from = RequestCount();
+  Tap(Screen(), "BgCubeRun/BtnRunCube");
+  EXPECT_TRUE(PartOf<ProcessButtonScreensPart>(ui()).messageBoxpopup.alive());
+  EXPECT_TRUE(SentTotalpackets(from).empty());
+}
+
+TEST_F(CubeRecipe, MaterialPickingSparesWhatThePlayerStillUses) {
+  Recipes({{1, "2", "1", "60", "1"}}, {{1, "60", "2", "1", "2", "1"}, {2, "60", "5", "77", "1", "2"}});
+  AddGirl(201, "1", "1", "50");
+  AddGirl(202, "1", "1", "10");
+  AddGirl(203, "1", "1", "20", "0*905");  // wears an accessory
+  AddGirl(204, "1", "1", "1");            // the lobby's main girl
+  AddGirl(205, "2", "1", "1");            // another girl
+  player().Data_int[Int::maingirlindex] = 100000000 + 204;
+  AddAccessory(301, "77", "2", true);  // locked
+  AddAccessory(302, "77", "2");
+  const auto owned = [](std::string_view) { return int64_t{0}; };
+  chaos_cube::GirlGuards guards;
+  guards.mainGirlIndex = 204;
+  auto slots = chaos_cube::ResolveSlots(player(), "60", 6, guards, devicetime::Now(), owned);
+  ASSERT_EQ(slots.size(), 3u);
+  EXPECT_EQ(slots[0].chosen, "202") << "the lowest friendship among those wearing nothing";
+  EXPECT_EQ(slots[1].chosen, "201");
+  EXPECT_EQ(slots[2].chosen, "302") << "never the locked accessory";
+  guards.contentJoinIds = {"1"};
+  slots = chaos_cube::ResolveSlots(player(), "60", 6, guards, devicetime::Now(), owned);
+  EXPECT_EQ(slots[0].chosen, "0") << "a girl taking part in a content is not given up";
+}
+
+TEST_F(CubeRecipe, TheGirlRecipeAsksTwiceAndTheRequestCarriesItsThreeFields) {
+  Recipes({{1, "2", "1", "70", "1", "100"}}, {{3, "70", "3", "1", "10", "1"}});
+  PartOf<ProcessButtonSwitchPart>(ui()).ChangeUI(UI::ChaosCube, "");
+  ASSERT_NE(Screen(), nullptr);
+  Tap(Screen(), "BgTab/TabGirl");
+  EXPECT_EQ(Setting("strindex"), "70");
+  EXPECT_EQ(Setting("mainDate"), "1");
+  EXPECT_EQ(Setting("selectIndex"), "0");
+  const size_t from = RequestCount();
+  Tap(Screen(), "BgCubeRun/BtnRunCube");
+  advance(0.3f);
+  ASSERT_TRUE(PartOf<ProcessButtonScreensPart>(ui()).askpopupobj.alive());
+  Tap(PartOf<ProcessButtonScreensPart>(ui()).askpopupobj.get(), "Yes");
+  advance(0.5f);
+  ASSERT_TRUE(PartOf<ProcessButtonScreensPart>(ui()).askpopupobj.alive()) << "the girl question";
+  EXPECT_TRUE(SentTotalpackets(from).empty());
+  Tap(PartOf<ProcessButtonScreensPart>(ui()).askpopupobj.get(), "Yes");
+  advance(0.5f);
+  EXPECT_TRUE(SentTotalpackets(from).empty()) << "the wait runs 1 s";
+  advance(1.f);
+  EXPECT_EQ(SentTotalpackets(from), std::vector<std::string>{"122,1,3*0,0"});
+}
+
+TEST_F(CubeRecipe, TheRememberedRecipeReopensAndARecordRedrawsIt) {
+  Recipes({{1, "1", "1", "80", "5"}, {2, "1", "1", "81", "6"}}, {{1, "80", "1", "4", "1", "2"}, {2, "81", "1", "5", "1", "1"}});
+  PartOf<ProcessButtonSwitchPart>(ui()).ChangeUI(UI::ChaosCube, "");
+  Tap(Row(1), "");
+  EXPECT_EQ(Setting("strindex"), "81");
+  EXPECT_EQ(Setting("selectIndex"), "1");
+  PartOf<ProcessButtonSwitchPart>(ui()).ChangeUI(UI::none, "");
+  PartOf<ProcessButtonSwitchPart>(ui()).ChangeUI(UI::ChaosCube, "");
+  ASSERT_NE(Screen(), nullptr);
+  EXPECT_TRUE(Shown(Row(1), "CubeMakeOff"));
+  EXPECT_FALSE(Shown(Row(0), "CubeMakeOff"));
+  // A fix came back (kind 260, the fixed copy as Data): the remembered recipe is redrawn and
+  // the copy highlighted.
+  AddItem(150, 5, 1);
+  DataRecord record{};
+  record.index = 260;
+  record.Data = "150";
+  game().Record_UpdateSubChaosCube(record);
+  EXPECT_TRUE(Shown(Slot(0), "OnEffect"));
+  EXPECT_EQ(LabelText(Slot(0), "MaterialCount"), "1 / 1");
+}
+
+TEST_F(CubeRecipe, AMakeResultReplacesTheOpenWindowAndChecksTheItem) {
+  auto& growth = PartOf<ProcessButtonItemGrowthPart>(ui());
+  cube().ChaosCubeMake(999);
+  EXPECT_FALSE(growth.evolutionafterobj.alive()) << "no such item: no window";
+  AddItem(10, 8, 1);  // grade 5
+  cube().ChaosCubeMake(10);
+  EXPECT_FALSE(growth.evolutionafterobj.alive());
+  AddItem(11, 7, 3);  // grade 7
+  cube().ChaosCubeMake(11);
+  eng::Object* first = growth.evolutionafterobj.get();
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(LabelText(first, "ItemUpgrade/Item/level"), "+3");
+  EXPECT_EQ(LabelText(first, "Container/State1/BonusStat2"), "+5%");
+  const eng::Handle<eng::Object> old = growth.evolutionafterobj;
+  AddItem(12, 1, 1);
+  cube().ChaosCubeMake(12);
+  EXPECT_FALSE(old.alive()) << "the older window is gone";
+  ASSERT_NE(growth.evolutionafterobj.get(), nullptr);
+  EXPECT_FALSE(Shown(growth.evolutionafterobj.get(), "ItemUpgrade/Item/level"));
+  advance(4.5f);
+  EXPECT_TRUE(Shown(growth.evolutionafterobj.get(), "Container"));
+}
+
+}  // namespace
+}  // namespace chaos_cube_test
+
+namespace chaos_cube_test {
+namespace {
+
+TEST_F(CubeRecipe, TheRateListShowsWhatTheBoxGivesAndHidesWithOneAction) {
+  Recipes({{1, "1", "1", "90", "5", "100", "1", "", "1", "5000", "7"}}, {{1, "90", "3", "1", "1", "1"}});
+  PartOf<ProcessButtonSwitchPart>(ui()).ChangeUI(UI::ChaosCube, "");
+  ASSERT_NE(Screen(), nullptr);
+  // A random recipe: its list button asks the server for the box.
+  const size_t from = RequestCount();
+  Tap(Screen(), "MakeItem/MakeItemlLIst");
+  EXPECT_EQ(SentTotalpackets(from), std::vector<std::string>{"157,7,,"});
+  ReplyHeader failed;
+  failed.fields = {"40", "False", "157", "21#3", "", "", "", "", "", ""};
+  game().Header_GetRateBoxList(failed);
+  EXPECT_FALSE(Shown(Screen(), "MakeItem/MakeItemlLIst/Info")) << "a failed answer draws nothing";
+  ReplyHeader ok = failed;
+  ok.success = true;
+  ok.fields[3] = "23#1&21#3&2#50000";
+  game().Header_GetRateBoxList(ok);
+  game().Header_GetRateBoxList(ok);
+  eng::Object* info = Screen()->find("MakeItem/MakeItemlLIst/Info");
+  ASSERT_TRUE(Shown(Screen(), "MakeItem/MakeItemlLIst/Info"));
+  eng::Object* grid = info->find("ItemListScrollView/ItemListGrid");
+  ASSERT_EQ(grid->child_count(), 3u) << "each answer rebuilds the rows";
+  EXPECT_TRUE(Shown(grid->child(0), "MakeItemlList_girl"));
+  EXPECT_TRUE(Shown(grid->child(1), "MakeItemlList_Item"));
+  EXPECT_TRUE(Shown(grid->child(2), "MakeItemlList_goods"));
+  EXPECT_NE(LabelText(grid->child(2), "MakeItemText").find(" 50000"), std::string::npos);
+  EXPECT_EQ(info->find("TouchBack")->get<eng::ui::Button>()->on_click().entries().size(), 1u) << "replaced, not added to";
+  Tap(info, "TouchBack");
+  EXPECT_FALSE(Shown(Screen(), "MakeItem/MakeItemlLIst/Info"));
+}
+
+}  // namespace
+}  // namespace chaos_cube_test
+
+namespace chaos_cube_test {
+namespace {
+
+// Items 1 to 5: grade 7 of bigtype 8, grade 7 of bigtype 4, grade 5 of bigtype 2, grade 7 of
+// bigtype 3, grade 4 of bigtype 4.
+class CubeFixes : public ChaosCubeStage {
+ protected:
+  void SetUp() override {
+    ChaosCubeStage::SetUp();
+    const auto item = [](const char* id, const char* grade, const char* bigtype) {
+      return GridRows::Row(id, Item::max, {{Item::grade, grade}, {Item::bigtype, bigtype}, {Item::profile_src, "icon"}});
+    };
+    m_rows.Fill(GDM::itemTemplate, {item("1", "7", "8"), item("2", "7", "4"), item("3", "5", "2"), item("4", "7", "3"),
+                                    item("5", "4", "4")});
+    player().Data_int[Int::exArousalPiece] = 3;
+    player().Data_int[Int::AwakenStone] = 0;
+  }
+  eng::Object* Ask() { return PartOf<ProcessButtonScreensPart>(ui()).askpopupobj.get(); }
+  bool Boxed() {
+    eng::Object* box = PartOf<ProcessButtonScreensPart>(ui()).messageBoxpopup.get();
+    if (box != nullptr) box->destroy();
+    return box != nullptr;
+  }
+};
+
+TEST_F(CubeFixes, TheUpgradeTakesTheMaterialOfItsKind) {
+  AddItem(10, 1, 14);  // exArousalPiece: 20 - 14 = 6 to the cap
+  AddItem(11, 2, 1);   // copies of itself: none free
+  AddItem(12, 3, 1);   // no material at all
+  AddItem(13, 4, 2);   // AwakenStone, none owned
+  AddItem(14, 5, 3);
+  AddItem(15, 5, 1);   // a free copy of item 5
+  auto& cube = this->cube();
+  cube.OpenChaosCubeItemUpgradePopup("10");
+  ASSERT_NE(Ask(), nullptr);
+  EXPECT_EQ(LabelText(Ask(), "ItemAfter/ItemCount"), "6");
+  EXPECT_EQ(LabelText(Ask(), "ItemBefore/Frame/Label"), "+14");
+  for (const char* refused : {"11", "12", "13"}) {
+    if (eng::Object* open = Ask()) open->destroy();
+    cube.OpenChaosCubeItemUpgradePopup(refused);
+    EXPECT_EQ(Ask(), nullptr) << refused;
+    EXPECT_TRUE(Boxed()) << refused;
+  }
+  cube.OpenChaosCubeItemUpgradePopup("14");
+  ASSERT_NE(Ask(), nullptr);
+  EXPECT_FALSE(Shown(Ask(), "ItemAfter/ItemCount")) << "copies show the item itself";
+  // Yes asks the server for the step; No sends nothing.
+  const size_t from = RequestCount();
+  Tap(Ask(), "BtnYES");
+  advance(0.3f);
+  EXPECT_EQ(SentTotalpackets(from), std::vector<std::string>{"320,14,,"});
+}
+
+TEST_F(CubeFixes, TheUnregisterAndTheAccessoryStep) {
+  AddItem(20, 3, 4, 1);
+  cube().OpenChaosCubeItemUnregisterPopup("20");
+  ASSERT_NE(Ask(), nullptr);
+  EXPECT_EQ(LabelText(Ask(), "ItemSolo/ItemEquip_Item/ItemLevel"), "+4");
+  Tap(Ask(), "BtnNo");
+  advance(0.3f);
+  EXPECT_EQ(Ask(), nullptr);
+  m_rows.Fill(GDM::AccessoryTemplate,
+              {GridRows::Row("1", GDM::AccessoryTemplate_::Max, {{GDM::AccessoryTemplate_::enchantval, "30"}})});
+  AddAccessory(40, "1", "3");
+  player().Data_int[Int::AccessoryEnchantStone] = 29;
+  cube().OpenChaosCubeAccessoryUpgradePopup("40");
+  EXPECT_EQ(Ask(), nullptr);
+  EXPECT_TRUE(Boxed());
+  player().Data_int[Int::AccessoryEnchantStone] = 30;  // one step is enough, whatever is shown
+  cube().OpenChaosCubeAccessoryUpgradePopup("40");
+  ASSERT_NE(Ask(), nullptr);
+  EXPECT_EQ(LabelText(Ask(), "ItemAfter/ItemCount"), "2");
+}
+
+}  // namespace
+}  // namespace chaos_cube_test
+
+namespace chaos_cube_test {
+namespace {
+
+// The other tab lists goods (3) and emblems (4) together; item page 6 locks page 7.
+class CubeGoTo : public ChaosCubeStage {
+ protected:
+  void SetUp() override {
+    ChaosCubeStage::SetUp();
+    Recipes({{1, "3", "1", "9", "1"}, {2, "4", "1", "9", "2"}, {3, "3", "1", "9", "3"}, {4, "1", "6", "9", "1", "100", "1", "3"},
+             {5, "1", "7", "9", "2"}},
+            {{1, "9", "3", "1", "1", "1"}});
+  }
+};
+
+TEST_F(CubeGoTo, TheMarkCountsTheRowsThePageListsAndTheLockStillHolds) {
+  cube().GoToChaosChaosCube(3, 3);
+  ASSERT_NE(Screen(), nullptr);
+  EXPECT_EQ(cube().LastiType, 3);
+  ASSERT_EQ(Rows(), 3u);
+  EXPECT_TRUE(Shown(Row(2), "CubeMakeOff")) << "the emblem row before it counts too";
+  EXPECT_EQ(Setting("selectIndex"), "2");
+  // Page 7 needs three of page 6's items.
+  PartOf<ProcessButtonSwitchPart>(ui()).ChangeUI(UI::none, "");
+  cube().GoToChaosChaosCube(5, 1);
+  EXPECT_EQ(Screen(), nullptr);
+  EXPECT_TRUE(PartOf<ProcessButtonScreensPart>(ui()).messageBoxpopup.alive());
+  // A discount entry opens its recipe and is kept for the price.
+  const std::string entry = "2000-01-01 00:00:00_2100-01-01 00:00:00_3_3_icon_1:99_50_10";
+  PartOf<ProcessButtonSwitchPart>(ui()).ChangeUI(UI::CubeDiscount, entry);
+  ASSERT_NE(Screen(), nullptr);
+  EXPECT_EQ(cube().adminCubeDiscountData, "");  // the recipe view looks the entry up from the server's list
+  EXPECT_TRUE(Shown(Row(2), "CubeMakeOff"));
+}
+
+}  // namespace
+}  // namespace chaos_cube_test

@@ -1,0 +1,102 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "game/girls/process_button_girl_state_part.h"
+#include "game/items/process_button_dress_room_part.h"
+#include "game/items/process_button_items_part.h"
+#include "game/ui/process_button_core_part.h"
+#include "game/ui/process_button_switch_part.h"
+#include "items/chaos_cube_fixture.h"
+
+namespace chaos_cube_test {
+namespace {
+
+using Costume = GDM::GirlCostume_;
+
+// Costumes 1 to 3 and 5 are girl 1's, 4 girl 2's, 6 girl 3's (no card); 4 and 5 are on sale.
+// Cards 50 and 52 are girl 1, card 51 girl 2. Card 50 wears 1, card 52 wears 2.
+class DressRoom : public ChaosCubeStage {
+ protected:
+  void SetUp() override {
+    ChaosCubeStage::SetUp();
+    const auto row = [](const char* id, const char* girl, const char* open, const char* sort) {
+      return GridRows::Row(id, Costume::Max,
+                           {{Costume::girlID, girl}, {Costume::icon, std::string("costume") + id}, {Costume::isopen, open},
+                            {Costume::sort, sort}, {Costume::rewardtype, "2"}, {Costume::rewardvalue, "300"}});
+    };
+    m_rows.Fill(GDM::GirlCostume, {row("1", "1", "0", "0"), row("2", "1", "0", "0"), row("3", "1", "0", "0"),
+                                   row("4", "2", "1", "2"), row("5", "1", "1", "1"), row("6", "3", "0", "0")});
+    AddGirl(50, "1", "1", "0");
+    AddGirl(51, "2", "1", "0");
+    AddGirl(52, "1", "1", "0");
+    player().Data_string[playerinfo::ST_characterdata_string::CostumeData] = "1*50#2*52#3*0#6*0";
+  }
+  eng::Object* Popup() { return PartOf<ProcessButtonScreensPart>(ui()).dressRoomPopup.get(); }
+  ProcessButtonDressRoomPart& room() { return PartOf<ProcessButtonDressRoomPart>(ui()); }
+};
+
+TEST_F(DressRoom, EquipAndUnequipNameTheCardThatWearsTheCostume) {
+  struct Case {
+    const char* name;
+    bool shop;
+    int32_t costume;
+    std::vector<std::string> sent;
+  } cases[] = {
+      {"dress room: worn by this card", false, 1, {"207,1,50,"}},
+      {"dress room: worn by another card", false, 2, {"207,2,52,"}},
+      {"dress room: not worn", false, 3, {"206,3,50,"}},
+      {"dress room: the base look takes off the worn one", false, 0, {"207,1,50,"}},
+      {"shop: worn by this card", true, 1, {"273,1,50,"}},
+      {"shop: worn by another card", true, 2, {"273,2,52,"}},
+      {"shop: not worn goes on the girl's first card", true, 3, {"272,3,50,"}},
+      {"shop: a girl without a card", true, 6, {}},
+  };
+  PartOf<ProcessButtonGirlStatePart>(ui()).OpenDressRoomPopup(50);
+  ASSERT_NE(Popup(), nullptr);
+  EXPECT_EQ(Popup()->find("CostumeListScrollView/Grid")->child_count(), 4u) << "the base look and the owned 1, 2, 3";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (c.shop && Popup()->try_find("CostumeMyListScrollView") == nullptr) {
+      PartOf<ProcessButtonSwitchPart>(ui()).ChangeUI(ProcessButtonCorePart::UI_STATE::costumeStore, "");
+      ASSERT_NE(Popup(), nullptr);
+    }
+    if (c.shop) {
+      room().SetDressRoomShopGirlData(1, c.costume, false, false);
+    } else {
+      room().SetDressRoomGirlData(50, c.costume);
+    }
+    SettleRequests();  // one request of a kind at a time goes out
+    const size_t from = RequestCount();
+    Tap(Popup(), "BtnSelect");
+    EXPECT_EQ(SentTotalpackets(from), c.sent);
+  }
+  EXPECT_TRUE(PartOf<ProcessButtonScreensPart>(ui()).messageBoxpopup.alive()) << "no card of girl 3";
+}
+
+TEST_F(DressRoom, TheShopListsOwnedThenOnSaleAndRefusesToSellWhatIsOwned) {
+  PartOf<ProcessButtonSwitchPart>(ui()).ChangeUI(ProcessButtonCorePart::UI_STATE::costumeStore, "");
+  ASSERT_NE(Popup(), nullptr);
+  EXPECT_EQ(PartOf<ProcessButtonItemsPart>(ui()).myGirlCostumeList, (std::vector<std::string>{"1", "2", "3", "6"}));
+  eng::Object* mine = Popup()->find("CostumeMyListScrollView/Grid");
+  ASSERT_EQ(mine->child_count(), 4u);
+  EXPECT_TRUE(Shown(mine->child(0), "Equip"));
+  EXPECT_FALSE(Shown(mine->child(2), "Equip"));
+  eng::Object* sale = Popup()->find("CostumeSellListScrollView/Grid");
+  ASSERT_EQ(sale->child_count(), 2u);
+  EXPECT_EQ(sale->child(0)->get<eng::ui::Sprite>()->sprite_name(), "costume5") << "by sort";
+  EXPECT_EQ(LabelText(sale->child(0), "CostumePrice"), "300");
+  EXPECT_FALSE(Shown(Popup(), "NoItem"));
+  room().BuyCoustom(1);
+  EXPECT_TRUE(PartOf<ProcessButtonScreensPart>(ui()).messageBoxpopup.alive());
+  advance(0.3f);
+  EXPECT_FALSE(PartOf<ProcessButtonScreensPart>(ui()).askpopupobj.alive());
+  Tap(sale->child(0), "");
+  Tap(Popup(), "BtnSelect");
+  advance(0.3f);
+  EXPECT_TRUE(PartOf<ProcessButtonScreensPart>(ui()).askpopupobj.alive()) << "a costume on sale asks";
+}
+
+}  // namespace
+}  // namespace chaos_cube_test

@@ -2,7 +2,6 @@
 #include <string>
 #include <utility>
 
-#include "game/events/process_button_events_part.h"
 #include "game/lobby/lobby_header_seams.h"
 #include "game/lobby/process_button_daily_mission_part.h"
 #include "game/lobby/process_button_lobby_menu_part.h"

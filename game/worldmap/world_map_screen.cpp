@@ -19,7 +19,6 @@
 #include "game/data/player/device_time.h"
 #include "game/data/player/slot_array.h"
 #include "game/events/process_button_event_data_part.h"
-#include "game/events/process_button_events_part.h"
 #include "game/lobby/minigame_window.h"
 #include "game/net/file_manager.h"
 #include "game/net/game_manager.h"

@@ -8,8 +8,6 @@
 #include "game/data/game_data_manager.h"
 #include "game/data/player/device_time.h"
 #include "game/ui/process_button_core_part.h"
-#include "game/lobby/process_button_lobby_part.h"
-#include "game/events/process_button_events_part.h"
 #include "game/lobby/process_button_lobby_menu_part.h"
 #include "game/net/game_manager.h"
 #include "game/events/process_button_event_data_part.h"

@@ -13,7 +13,6 @@
 #include "game/client/text_manager.h"
 #include "game/data/game_data_manager.h"
 #include "game/data/player/device_time.h"
-#include "game/lobby/process_button_lobby_part.h"
 #include "game/lobby/process_button_lobby_menu_part.h"
 #include "game/lobby/process_button_minigame_part.h"
 #include "game/net/file_manager.h"

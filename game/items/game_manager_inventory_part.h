@@ -18,10 +18,15 @@ class GameManagerInventoryPart {
   // the inventory does not hold.
   bool checkenchanitemredpoint(int32_t uniqueIndex);
 
-  // Seam: the friendship badge of one owned girl; false until the memory rows are built.
+  // Redraws the memory-tab row at `index` of `MemoryData`; a row whose girl is gone is left
+  // as it was.
+  void OnRefreshMemory(eng::Object& row, int32_t index);
+  // Whether a friendship item can be used on the owned girl `index` now.
   bool checkfriendshipmemoryredpoint(int32_t index);
-  // Seams: the bodies of the memory and goods tabs, not built yet.
+  // Rebuilds the owned-girl list, the team portraits and the totals; without a controller
+  // only the list and the border tiers.
   void BuildMemoryTab(bool changeUI);
+  // Seams: the bodies of the goods tabs, not built yet.
   void BuildTreasureTab();
   void BuildIllustrationTab();
   void BuildTitleTab();
@@ -31,6 +36,9 @@ class GameManagerInventoryPart {
   // The six equipment slots of the items tab; a slot whose item changed since the last
   // build plays its effect once.
   void DrawEquipmentStrip(ProcessButton& ui, eng::Object& root);
+  // The three team-slot portraits under `root` (null: only the tiers) and their border
+  // tiers; a portrait whose girl changed since the last build plays its effect once.
+  void DrawTeamPortraits(eng::Object* root);
 
  private:
   bool explainBound = false;

@@ -9,12 +9,9 @@
 void ProcessButtonInventoryPart::OpenItemDetailPopup_Lv(std::string itemID, int32_t level) {
   seams::Seam("ProcessButton::OpenItemDetailPopup_Lv", seams::Quoted(itemID), level);
 }
-void ProcessButtonInventoryPart::ShowInvenItemFilter() { seams::Seam("ProcessButton::ShowInvenItemFilter"); }
-void GameManagerInventoryPart::BuildMemoryTab(bool changeUI) { seams::Seam("GameManager::BuildMemoryTab", changeUI); }
 void GameManagerInventoryPart::BuildTreasureTab() { seams::Seam("GameManager::BuildTreasureTab"); }
 void GameManagerInventoryPart::BuildIllustrationTab() { seams::Seam("GameManager::BuildIllustrationTab"); }
 void GameManagerInventoryPart::BuildTitleTab() { seams::Seam("GameManager::BuildTitleTab"); }
-bool GameManagerInventoryPart::checkfriendshipmemoryredpoint(int32_t index) {
-  seams::Seam("GameManager::checkfriendshipmemoryredpoint", index);
-  return false;
+void ProcessButtonInventoryPart::click_relation_choiemaingirl(eng::ui::ObjectRef obj, int32_t index, int32_t type) {
+  seams::Seam("ProcessButton::click_relation_choiemaingirl", obj.get() != nullptr, index, type);
 }

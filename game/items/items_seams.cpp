@@ -33,8 +33,6 @@ void ProcessButtonItemsPart::UpdateMainChaosCube(std::string stdBigType, std::st
               seams::Quoted(stdUpdate), onButtonClick, seams::Quoted(value2), seams::Quoted(value3),
               seams::Quoted(value4), seams::Quoted(value5));
 }
-void GameManagerItemsPart::AddMemoryGirlSlotCount() { seams::Seam("GameManager::AddMemoryGirlSlotCount"); }
-void GameManagerItemsPart::UpdateMySlotGirlInfo() { seams::Seam("GameManager::UpdateMySlotGirlInfo"); }
 void ProcessButtonItemsPart::GoToChaosChaosCube(int32_t recipe, int32_t kind) {
   seams::Seam("ProcessButton::GoToChaosChaosCube", recipe, kind);
 }

@@ -26,10 +26,19 @@ class GameManagerInventoryPart {
   // Rebuilds the owned-girl list, the team portraits and the totals; without a controller
   // only the list and the border tiers.
   void BuildMemoryTab(bool changeUI);
-  // Seams: the bodies of the goods tabs, not built yet.
+  // The goods tabs: each rebuilds its list and selection panel; without a controller only
+  // the list.
   void BuildTreasureTab();
   void BuildIllustrationTab();
   void BuildTitleTab();
+  // Their slots: a refresh draws the slot at `index` of the tab's list, a click selects it
+  // and fills the panel; an index outside the list leaves the slot as it was.
+  void OnRefreshTreasure(eng::Object& row, int32_t index);
+  void OnClickTreasureItem(eng::Object& row, int32_t index);
+  void OnRefreshillustration(eng::Object& row, int32_t index);
+  void OnClickillustration(eng::Object& row, int32_t index);
+  void OnRefreshEmblem(eng::Object& row, int32_t index);
+  void OnClickEmblemItem(eng::Object& row, int32_t index);
 
  protected:
   void BuildItemsTab(ProcessButton& ui, eng::Object& root, bool changeUI);
@@ -42,4 +51,5 @@ class GameManagerInventoryPart {
 
  private:
   bool explainBound = false;
+  bool illustrationUseBound = false;
 };

@@ -1,4 +1,4 @@
-// The item operations the inventory binds and the tabs not built yet: each only writes a
+// The item operations the inventory binds whose screens are not built yet: each only writes a
 // debug line naming itself.
 #include <string>
 
@@ -9,9 +9,6 @@
 void ProcessButtonInventoryPart::OpenItemDetailPopup_Lv(std::string itemID, int32_t level) {
   seams::Seam("ProcessButton::OpenItemDetailPopup_Lv", seams::Quoted(itemID), level);
 }
-void GameManagerInventoryPart::BuildTreasureTab() { seams::Seam("GameManager::BuildTreasureTab"); }
-void GameManagerInventoryPart::BuildIllustrationTab() { seams::Seam("GameManager::BuildIllustrationTab"); }
-void GameManagerInventoryPart::BuildTitleTab() { seams::Seam("GameManager::BuildTitleTab"); }
 void ProcessButtonInventoryPart::click_relation_choiemaingirl(eng::ui::ObjectRef obj, int32_t index, int32_t type) {
   seams::Seam("ProcessButton::click_relation_choiemaingirl", obj.get() != nullptr, index, type);
 }

@@ -19,7 +19,6 @@
 #include "game/ui/process_button_core_part.h"
 #include "game/ui/process_button_fwd.h"
 #include "game/ui/process_button_helpers_part.h"
-#include "game/ui/ui_text.h"
 
 namespace {
 
@@ -37,6 +36,11 @@ void Tint(eng::Object* obj, eng::ui::Color color) {
 
 void SetCaption(eng::Object* button, std::string text) {
   if (auto* label = button != nullptr ? button->find<eng::ui::Label>("Label") : nullptr) label->set_text(std::move(text));
+}
+
+// The caption as a text key, so a language change redraws it.
+void SetCaptionKey(eng::Object* button, std::string key) {
+  if (auto* label = button != nullptr ? button->find<eng::ui::Label>("Label") : nullptr) label->set_key(std::move(key));
 }
 
 std::string Number(double value) { return ProcessButtonHelpersPart::GetOverNumString(0, value, "N0"); }
@@ -130,18 +134,18 @@ void GameManagerInventoryPart::OnRefreshMemory(eng::Object& row, int32_t at) {
   ShowAt(row, "Info", !inSlot);
   if (inSlot) {
     eng::Object* unequip = Cleared(row, "UnEquip");
-    SetCaption(unequip, ui::Text("GM_UNSELCT"));
+    SetCaptionKey(unequip, "GM_UNSELCT");
     click.AddOnClickEvent(unequip, "RegistGirl", eng::ui::ObjectRef(unequip), Ask::unregistgirlslot, "2," + indexText);
   } else {
     eng::Object* info = Cleared(row, "Info");
-    SetCaption(info, ui::Text("GM_SELCT"));
+    SetCaptionKey(info, "GM_SELCT");
     click.AddOnClickEvent(info, "RegistGirl", eng::ui::ObjectRef(info), Ask::registgirlslot, "1," + indexText);
   }
   ShowAt(row, "Info/tutorialeffect", false);
   ShowAt(row, "Info2/tutorialeffect", false);
   const int64_t mainGirl = player.Data_int[Int::maingirlindex];
-  SetCaption(FindAt(&row, "tolobby"),
-             ui::Text(mainGirl > 100000000 && mainGirl == int64_t{index} + 100000000 ? "GM_ROBBY" : "GM_ROBBY1"));
+  SetCaptionKey(FindAt(&row, "tolobby"),
+                mainGirl > 100000000 && mainGirl == int64_t{index} + 100000000 ? "GM_ROBBY" : "GM_ROBBY1");
 
   eng::Object* upgrade = Cleared(row, "Upgrade");
   ShowAt(row, "Upgrade/Dot", false);
@@ -150,11 +154,11 @@ void GameManagerInventoryPart::OnRefreshMemory(eng::Object& row, int32_t at) {
     SetCaption(upgrade, "MAX");
     Tint(FindAt(&row, "Upgrade/Back"), Util::GetItemYellowStateColor());
   } else if (girlClass == "0" || girlClass == "6") {
-    SetCaption(upgrade, ui::Text(grade == "6" ? "SVR_TEXT_Revolution" : "GM_EVOLUTION2"));
+    SetCaptionKey(upgrade, grade == "6" ? "SVR_TEXT_Revolution" : "GM_EVOLUTION2");
     click.AddOnClickEvent(upgrade, "GirlEvolutionAskPopup", eng::ui::ObjectRef(&row), index);
     if (level == 5) Tint(FindAt(&row, "Upgrade/Back"), Util::Getevolutionbutton());
   } else {
-    SetCaption(upgrade, ui::Text("GM_RETURN"));
+    SetCaptionKey(upgrade, "GM_RETURN");
     if (locked) {
       click.AddOnClickEvent(upgrade, "ShowLockedGirlReturn");
     } else {

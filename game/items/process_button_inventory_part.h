@@ -17,6 +17,8 @@ class ProcessButtonInventoryPart {
   // The memory tab binds its slot purchase and filter buttons once.
   bool memoryAddSlotBound = false;
   bool memoryFilterBound = false;
+  // The title index of the selected title-tab entry (0 for the piece entry).
+  int32_t invengoodsclickemblemindex = 0;
 
   // The items tab's rule popup, in `TempPopupObj`, and its close button.
   void OpenItemRecipeRule();

@@ -237,6 +237,11 @@ TEST_F(MemoryTab, RowsBindTheirClassesButtonsAndFriendshipLooks) {
     EXPECT_FALSE(Shown(Row(), "UnEquip"));
   }
   EXPECT_EQ(Row()->find<eng::ui::Label>("Item_Name/Class")->text(), "[FFF49B]+5[-]");
+  EXPECT_EQ(Row()->find<eng::ui::Label>("tolobby/Label")->key(), "GM_ROBBY1");
+  Player().Data_int[Int::maingirlindex] = 100000050;
+  game().OnRefreshMemory(*Row(), 0);
+  EXPECT_EQ(Row()->find<eng::ui::Label>("tolobby/Label")->key(), "GM_ROBBY");
+  EXPECT_EQ(ClickBindings(Row()->find("tolobby")), "click_relation_choiemaingirl(none, int32 50, int32 2)");
   Girl(51, 6, 1, 0, "1", 2);
   game().MemoryData = {{"1", "51"}};
   game().lastevolutiongirlindex = 51;

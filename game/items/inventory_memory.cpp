@@ -3,7 +3,8 @@
 
 #include <algorithm>
 #include <array>
-#include <set>
+#include <unordered_map>
+#include <utility>
 
 #include "game/data/game_data_manager.h"
 #include "game/data/playerinfo.h"
@@ -73,12 +74,22 @@ Rows BuildMemoryList(playerinfo& player, int32_t filter, const std::map<std::str
     int32_t index;
   };
   std::vector<Entry> main, fresh;
-  std::set<int64_t> powers;
+  // A taken power points on to a higher candidate; following the chain (shortened as it is
+  // walked) finds the first free power at or above, as stepping by 1 would, without walking
+  // every copy of a common power again.
+  std::unordered_map<int64_t, int64_t> next;
+  const auto firstFree = [&next](int64_t power) {
+    int64_t free = power;
+    for (auto it = next.find(free); it != next.end(); it = next.find(free)) free = it->second;
+    for (auto it = next.find(power); it != next.end() && it->second != free; it = next.find(power)) {
+      power = std::exchange(it->second, free);
+    }
+    return free;
+  };
   for (const auto& [index, girl] : player.inventory_memory) {
     if (Num(girl[F::id]) < 1 || !Keeps(filter, girl)) continue;
-    int64_t power = player.GetOwnedGirlStats(index, false).attack;
-    while (powers.count(power) != 0) ++power;
-    powers.insert(power);
+    const int64_t power = firstFree(player.GetOwnedGirlStats(index, false).attack);
+    next[power] = power + 1;
     const Entry entry{RankGrade(girl), power, index};
     if (filter == 5 && newGirls.count(std::to_string(index)) != 0) {
       fresh.push_back(entry);

@@ -134,6 +134,17 @@ TEST_F(MemoryTab, ListRanksByGradeThenPowerAndFiltersByTypeLevelAndNewness) {
   EXPECT_EQ(Indexes(5), (std::vector<std::string>{"14", "11", "15", "13", "12", "10"}));
 }
 
+TEST_F(MemoryTab, EqualPowersStepUpPastEveryTakenOne) {
+  for (int32_t index = 90; index < 94; ++index) Girl(index, 1, 1);
+  const auto rows = inventory::BuildMemoryList(Player(), 0, {});
+  ASSERT_EQ(rows.size(), 4u);
+  const int64_t base = std::stoll(rows.back().first);
+  for (size_t i = 0; i < rows.size(); ++i) {
+    EXPECT_EQ(std::stoll(rows[i].first), base + 3 - static_cast<int64_t>(i));
+    EXPECT_EQ(rows[i].second, std::to_string(93 - i));
+  }
+}
+
 TEST_F(MemoryTab, BulkListsLeaveOutTeamMainContentAndLockedGirls) {
   Girl(20, 1, 5);                  // listed
   Girl(21, 1, 5, 0, "1");          // locked

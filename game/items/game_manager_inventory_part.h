@@ -40,6 +40,14 @@ class GameManagerInventoryPart {
   void OnRefreshEmblem(eng::Object& row, int32_t index);
   void OnClickEmblemItem(eng::Object& row, int32_t index);
 
+  // The relation screen's found-girl rows: the row at `index` of `InventoryGirlList`; the
+  // empty-filter message.
+  void OnRefreshInvenGirl(eng::Object& row, int32_t index);
+  void CheckFilterRelation();
+  // The last found-girl index seen before the current list build: rows above it are new.
+  int32_t foundGirlSeenIndex = 0;
+  bool foundGirlButtonsBound = false;
+
  protected:
   void BuildItemsTab(ProcessButton& ui, eng::Object& root, bool changeUI);
   // The six equipment slots of the items tab; a slot whose item changed since the last

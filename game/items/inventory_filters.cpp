@@ -67,3 +67,19 @@ void ProcessButtonInventoryPart::SwitchMemoryFilter(int32_t filterType) {
   if (filterType >= 0 && filterType <= 5) PartOf<ProcessButtonItemsPart>(ControllerOf(*this)).invenMemoryFilterType = filterType;
   Rebuild(2);
 }
+
+void ProcessButtonItemsPart::ShowInvenGirlFilter() {
+  ProcessButton& ui = ControllerOf(*this);
+  SoundManager::Instance().Play(SoundType::Button12);
+  // The found-girl list's filter opens on every press; a choice closes it.
+  eng::Object* root = PartOf<ProcessButtonCorePart>(ui).MainUIObj[static_cast<size_t>(ProcessButtonCorePart::eMainUI::relation)].get();
+  eng::Object* list = ui::FindAt(root, "ListPanel/Filter/List");
+  ui::SetActive(list, true);
+  if (list == nullptr) return;
+  auto& click = PartOf<ProcessButtonClickPart>(ui);
+  for (const auto& [name, value] : std::array<Choice, 5>{{{"7star", 7}, {"6star", 6}, {"5star", 5}, {"4star", 4}, {"All", 1}}}) {
+    eng::Object* button = ui::FindAt(list, name);
+    if (auto* b = button != nullptr ? button->get<eng::ui::Button>() : nullptr) b->on_click().clear();
+    click.AddOnClickEvent(button, "SwitchInvenGirlFilter", value);
+  }
+}

@@ -36,7 +36,6 @@ void ProcessButtonItemsPart::UpdateMainChaosCube(std::string stdBigType, std::st
 void ProcessButtonItemsPart::GoToChaosChaosCube(int32_t recipe, int32_t kind) {
   seams::Seam("ProcessButton::GoToChaosChaosCube", recipe, kind);
 }
-void ProcessButtonItemsPart::ShowInvenGirlFilter() { seams::Seam("ProcessButton::ShowInvenGirlFilter"); }
 void ProcessButtonItemsPart::OpenChaosCube(int32_t bigtype, int32_t subtype, int32_t page, std::string actionvalue) {
   seams::Seam("ProcessButton::OpenChaosCube", bigtype, subtype, page, seams::Quoted(actionvalue));
 }

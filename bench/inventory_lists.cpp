@@ -1,14 +1,18 @@
 // Building the items tab's list from the player state: N items over 80 item kinds of
 // grades 4 to 7, half of them copies of one item at one level, so that most keys are raised
-// past each other. The cost must stay near-linear (one sort per build on top).
+// past each other. The memory tab's list: N owned girls over 60 girl kinds, half of them
+// copies of one girl at one level, so that most powers are raised past each other. The cost
+// must stay near-linear (one sort per build on top).
 #include <benchmark/benchmark.h>
 
+#include <map>
 #include <string>
 
 #include "engine/core/log.h"
 #include "game/data/game_data_manager.h"
 #include "game/data/playerinfo.h"
 #include "game/items/inventory_items.h"
+#include "game/items/inventory_memory.h"
 
 namespace {
 
@@ -51,6 +55,48 @@ void BM_BuildItemList(benchmark::State& state) {
   state.SetComplexityN(state.range(0));
 }
 BENCHMARK(BM_BuildItemList)->RangeMultiplier(2)->Range(250, 4000)->Complexity(benchmark::oNLogN);
+
+// The girl table's text: 60 rows of 66 cells, type, grade, group and the three stats set.
+const std::string& GirlTable() {
+  static const std::string text = [] {
+    std::string out;
+    for (int id = 1; id <= 60; ++id) {
+      out += "&" + std::to_string(id) + "," + std::to_string(id % 4) + "," + std::to_string(id % 4 + 4) + "," +
+             std::to_string(id % 6 + 1) + ",,,,,,," + std::to_string(100 + id) + "," + std::to_string(90 + id) + "," +
+             std::to_string(80 + id);
+      for (int c = 13; c < 66; ++c) out += ",";
+    }
+    return out;
+  }();
+  return text;
+}
+
+void BM_BuildMemoryList(benchmark::State& state) {
+  eng::set_log_level(eng::LogLevel::error);
+  GDM::somegirlTemplate.Blank(GirlTable());
+  if (!GDM::SetData(GirlTable(), GDM::somegirlTemplate)) {
+    state.SkipWithError("girl table refused");
+    return;
+  }
+  using F = playerinfo::ST_Inventory_memory;
+  playerinfo player;
+  const auto n = static_cast<int32_t>(state.range(0));
+  for (int32_t index = 1; index <= n; ++index) {
+    playerinfo::MemoryRecord r{};
+    r[F::id] = std::to_string(index % 2 == 0 ? 10 : index % 60 + 1);
+    r[F::index] = std::to_string(index);
+    r[F::level] = std::to_string(index % 2 == 0 ? 3 : index % 5 + 1);
+    r[F::skillfriendship] = "0";
+    player.inventory_memory[index] = r;
+  }
+  const std::map<std::string, bool> none;
+  for (auto _ : state) {
+    auto rows = inventory::BuildMemoryList(player, 0, none);
+    benchmark::DoNotOptimize(rows.data());
+  }
+  state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_BuildMemoryList)->RangeMultiplier(2)->Range(125, 2000)->Complexity(benchmark::oNLogN);
 
 }  // namespace
 

@@ -85,6 +85,7 @@ void ProcessButtonGirlStatePart::opengirlstate(int32_t girlindex, bool isMoveCon
   if (eng::Object* accessory = screen->try_find("GirlProfile/ButtonGrid/BtnAccessory")) {
     click.AddOnClickEvent(accessory, "OpenGirlAccessoryInven", girlindex);
   }
+  if (eng::Object* food = screen->try_find("FriendlyTap/BtnFood")) click.AddOnClickEvent(food, "OpenGirlStatFood", girlindex);
   ProcessButtonGirlsPart::girlstateIndex = girlindex;
   const std::vector<int32_t> order = BrowseOrder();
   eng::Object* left = screen->find("GirlProfile/BtnLeft");

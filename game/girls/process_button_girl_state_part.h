@@ -40,6 +40,12 @@ class ProcessButtonGirlStatePart {
   void OpenInchantInfo(bool show);
   void ClickGirlFriendShipItem(eng::ui::ObjectRef row, int32_t position);
   void ClickFoodItem(eng::ui::ObjectRef row, int32_t position);
+  // The stat food window, offered from the girl state screen's friendship pane: opens on
+  // the food pane; ClickEatFood and ClickGirlFriendship switch its panes.
+  void OpenGirlStatFood(int32_t girlindex);
+  void CloseGirlStatFood();
+  void ClickEatFood(int32_t girlindex);
+  void ClickGirlFriendship(int32_t girlindex);
   void ClickEatFoodUpgradeTimes(int32_t choice, int32_t girlindex);
   void ClickEatFoodItem(std::string girlIndex);
   void UpdateEnchantCount();

@@ -18,20 +18,46 @@ class GameManagerInventoryPart {
   // the inventory does not hold.
   bool checkenchanitemredpoint(int32_t uniqueIndex);
 
-  // Seam: the friendship badge of one owned girl; false until the memory rows are built.
+  // Redraws the memory-tab row at `index` of `MemoryData`; a row whose girl is gone is left
+  // as it was.
+  void OnRefreshMemory(eng::Object& row, int32_t index);
+  // Whether a friendship item can be used on the owned girl `index` now.
   bool checkfriendshipmemoryredpoint(int32_t index);
-  // Seams: the bodies of the memory and goods tabs, not built yet.
+  // Rebuilds the owned-girl list, the team portraits and the totals; without a controller
+  // only the list and the border tiers.
   void BuildMemoryTab(bool changeUI);
+  // The goods tabs: each rebuilds its list and selection panel; without a controller only
+  // the list.
   void BuildTreasureTab();
   void BuildIllustrationTab();
   void BuildTitleTab();
+  // Their slots: a refresh draws the slot at `index` of the tab's list, a click selects it
+  // and fills the panel; an index outside the list leaves the slot as it was.
+  void OnRefreshTreasure(eng::Object& row, int32_t index);
+  void OnClickTreasureItem(eng::Object& row, int32_t index);
+  void OnRefreshillustration(eng::Object& row, int32_t index);
+  void OnClickillustration(eng::Object& row, int32_t index);
+  void OnRefreshEmblem(eng::Object& row, int32_t index);
+  void OnClickEmblemItem(eng::Object& row, int32_t index);
+
+  // The relation screen's found-girl rows: the row at `index` of `InventoryGirlList`; the
+  // empty-filter message.
+  void OnRefreshInvenGirl(eng::Object& row, int32_t index);
+  void CheckFilterRelation();
+  // The last found-girl index seen before the current list build: rows above it are new.
+  int32_t foundGirlSeenIndex = 0;
+  bool foundGirlButtonsBound = false;
 
  protected:
   void BuildItemsTab(ProcessButton& ui, eng::Object& root, bool changeUI);
   // The six equipment slots of the items tab; a slot whose item changed since the last
   // build plays its effect once.
   void DrawEquipmentStrip(ProcessButton& ui, eng::Object& root);
+  // The three team-slot portraits under `root` (null: only the tiers) and their border
+  // tiers; a portrait whose girl changed since the last build plays its effect once.
+  void DrawTeamPortraits(eng::Object* root);
 
  private:
   bool explainBound = false;
+  bool illustrationUseBound = false;
 };

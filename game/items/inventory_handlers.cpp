@@ -22,6 +22,12 @@ void ProcessButtonInventoryPart::BindHandlers(eng::ui::Handlers<ProcessButton>& 
   t.add<&ProcessButtonInventoryPart::OpenItemDetailPopup_Lv>("OpenItemDetailPopup_Lv");
   t.add<&ProcessButtonInventoryPart::ShowDisassembleAll>("ShowDisassembleAll");
   t.add<&ProcessButtonInventoryPart::ShowInvenItemFilter>("ShowInvenItemFilter");
+  t.add<&ProcessButtonInventoryPart::ShowInvenMemoryFilter>("ShowInvenMemoryFilter");
+  t.add<&ProcessButtonInventoryPart::SwitchItemFilter>("SwitchItemFilter");
+  t.add<&ProcessButtonInventoryPart::SwitchMemoryFilter>("SwitchMemoryFilter");
+  t.add<&ProcessButtonInventoryPart::MemoryEvolutionAll>("MemoryEvolutionAll");
+  t.add<&ProcessButtonInventoryPart::MemorySevenEvolutionAll>("MemorySevenEvolutionAll");
+  t.add<&ProcessButtonInventoryPart::ShowLockedGirlReturn>("ShowLockedGirlReturn");
 }
 
 void ProcessButtonInventoryPart::OpenItemRecipeRule() {

@@ -9,6 +9,3 @@
 #include "game/ui/process_button_popup_part.h"
 #include "game/ui/ui_state_cases.h"
 
-void GameManagerItemsPart::AddMemoryGirlSlotCount() { seams::Seam("GameManager::AddMemoryGirlSlotCount"); }
-void GameManagerItemsPart::UpdateMySlotGirlInfo() { seams::Seam("GameManager::UpdateMySlotGirlInfo"); }
-void ProcessButtonItemsPart::ShowInvenGirlFilter() { seams::Seam("ProcessButton::ShowInvenGirlFilter"); }

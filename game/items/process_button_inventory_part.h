@@ -14,6 +14,11 @@ class ProcessButtonInventoryPart {
   // Whether the filter choice list of the items or the memory tab is open.
   bool isInvenItemFilter = false;
   bool isInvenMemoryFilter = false;
+  // The memory tab binds its slot purchase and filter buttons once.
+  bool memoryAddSlotBound = false;
+  bool memoryFilterBound = false;
+  // The title index of the selected title-tab entry (0 for the piece entry).
+  int32_t invengoodsclickemblemindex = 0;
 
   // The items tab's rule popup, in `TempPopupObj`, and its close button.
   void OpenItemRecipeRule();
@@ -30,7 +35,19 @@ class ProcessButtonInventoryPart {
   void SendItemEvolution(std::string uniqueIndex);
   void OpenItemDetailPopup_Lv(std::string itemID, int32_t level);
   void ShowDisassembleAll(bool fromInventory);
+  // The filter lists: each Filter press opens or closes its list; a choice stores the
+  // filter (values outside the list's range are ignored) and rebuilds the tab.
   void ShowInvenItemFilter();
+  void ShowInvenMemoryFilter();
+  void SwitchItemFilter(int32_t filterType);
+  void SwitchMemoryFilter(int32_t filterType);
+
+  // The memory tab's bulk evolutions: the listed level-5 girls of grade 5 or less, and the
+  // grade-6 girls of the build that bound the button ('#'-joined).
+  void MemoryEvolutionAll();
+  void MemorySevenEvolutionAll(std::string list);
+  // A locked girl of a returnable class: the message instead of the return.
+  void ShowLockedGirlReturn();
 
   static void BindHandlers(eng::ui::Handlers<ProcessButton>& table);
 };

@@ -139,7 +139,7 @@ TEST_F(AccountGirlMissionHeaders, EveryCaseWritesItsStateOrCallsItsScreen) {
          EXPECT_EQ(PartOf<ProcessButtonGirlsPart>(ui()).dategagepointTo, 40);
          EXPECT_EQ(PartOf<ProcessButtonGirlsPart>(ui()).datepointMax, 100);
        }},
-      {"65,True", nullptr, {"GameManager::UpdateInvenGirl(1)"}, false, {}, nullptr},
+      {"65,True", nullptr, {}, false, {}, nullptr},
       {"65,False", nullptr, {}, false, {}, nullptr},
       // The search: a failure still marks the found girls finished.
       {"15,False,,1", nullptr, {}, false, {},

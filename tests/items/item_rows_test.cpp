@@ -227,7 +227,8 @@ TEST_F(ItemsTab, ATabBuildElsewhereDropsTheGoodsSelection) {
   PartOf<ProcessButtonItemsPart>(ui()).invengoodsclickgoodtype = 5;
   game().IncludeGoodsId = {1, 2};
   game().UpdateInvenitem(4, 0);
-  EXPECT_EQ(PartOf<ProcessButtonItemsPart>(ui()).invengoodsclickgoodtype, 5);
+  // The illustration tab's first build starts without a selection of its own.
+  EXPECT_EQ(PartOf<ProcessButtonItemsPart>(ui()).invengoodsclickgoodtype, 0);
   EXPECT_TRUE(game().IncludeGoodsId.empty());
   game().UpdateInvenitem(0, 0);
   EXPECT_EQ(PartOf<ProcessButtonItemsPart>(ui()).invengoodsclickgoodtype, 0);

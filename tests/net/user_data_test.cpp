@@ -45,7 +45,7 @@ TEST_F(UserData, FixturePlayerFillsSlotsInventoriesAndSettings) {
   EXPECT_EQ(p.inventory_item.size(), 2u);
   EXPECT_EQ(p.inventory_item.at(5002)[4], 1);
   EXPECT_TRUE(p.inventory_item2.empty());
-  EXPECT_EQ(p.inventory_memory.size(), 2u);
+  EXPECT_EQ(p.inventory_memory.size(), 4u);
   EXPECT_EQ(p.inventory_illustration.count(6001), 1u);
   EXPECT_EQ(p.inventory_girlPrivateItem.at(9001)[2], 1001);
   // Accessories are keyed by field 0.

@@ -103,7 +103,7 @@ TEST_F(Navigation, TheHandlersPlayTheirSoundAndGoToTheirScreen) {
       {"BT_rebirth", [&] { PartOf<ProcessButtonNavigationPart>(ui).BT_rebirth("1"); }, {}, UI::facegram, {"19,ForRedPoint,,"},
        {"seam ProcessButton::UpdateGuildDailyDonateRedPoint()"}},
       {"BT_Lobby", [&] { PartOf<ProcessButtonNavigationPart>(ui).BT_Lobby(); }, {38, 2}, UI::lobby, kLobby},
-      {"BT_relation", [&] { PartOf<ProcessButtonNavigationPart>(ui).BT_relation(); }, {108, 38, 201, 3}, UI::relation, {}, {"seam GameManager::UpdateInvenGirl(0)"}},
+      {"BT_relation", [&] { PartOf<ProcessButtonNavigationPart>(ui).BT_relation(); }, {108, 38, 201, 3}, UI::relation, {}},
       {"BT_item", [&] { PartOf<ProcessButtonNavigationPart>(ui).BT_item(); }, {38, 204, 2}, UI::item},
       {"BT_item on guide mission 6",
        [&] {
@@ -156,7 +156,6 @@ TEST_F(Navigation, TheGirlListFilterKeepsAnUnknownChoice) {
     EXPECT_EQ(game().filterType, std::stoi(c.kept));
     EXPECT_FALSE(list->active_self());
     EXPECT_EQ(Sounds(), std::vector<int32_t>{108});
-    EXPECT_EQ(Said("seam GameManager::UpdateInvenGirl(0)"), 1);
   }
 }
 

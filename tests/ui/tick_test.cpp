@@ -398,7 +398,10 @@ TEST_F(Tick, AutomaticDatesAskForTheNextCourseAndStopThemselves) {
   second();
   EXPECT_EQ(PartOf<ProcessButtonGirlsPart>(ui()).dategirldbindex, 44) << "the first found girl is dated";
   EXPECT_FALSE(PartOf<ProcessButtonGirlsPart>(ui()).autodate);
-  relation->find("scrollview/MyRealation/Girl1")->destroy();
+  // Every row goes, the found-girl list's own included.
+  for (eng::Object* list = relation->find("scrollview/MyRealation"); list->child_count() > 0;) {
+    list->child(list->child_count() - 1)->destroy();
+  }
   date.destroy();
   PartOf<ProcessButtonGirlsPart>(ui()).autodate = true;
   second();

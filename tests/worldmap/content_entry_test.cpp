@@ -66,8 +66,8 @@ TEST_F(ContentEntry, EachStateOpensItsContentOrSendsItsRequest) {
       {UI::OnePunchRanking, {"243,,,"}, {}, {9}},
       {UI::OnePunchRankingReward, {"257,,,"}, {"ProcessButton::LoadOnePunchRanktemplate()"}},
       {UI::OnePunchSelectGirl, {"245,,,"}, {}, {7}},
-      {UI::illustration, {}, {"GameManager::BuildIllustrationTab()"}},
-      {UI::Title, {}, {"GameManager::BuildTitleTab()"}},
+      {UI::illustration, {}, {}},
+      {UI::Title, {}, {}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(static_cast<int32_t>(c.state));

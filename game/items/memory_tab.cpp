@@ -1,0 +1,232 @@
+// The memory tab of the inventory window: the owned-girl list, the team portraits with
+// their friendship tiers, the stat totals and the two bulk evolutions.
+#include <string>
+
+#include <fmt/format.h>
+
+#include "engine/core/object.h"
+#include "engine/ui/button.h"
+#include "engine/ui/scroll_view.h"
+#include "engine/ui/widgets.h"
+#include "game/client/sound/sound_manager.h"
+#include "game/client/util.h"
+#include "game/client/widgets/scroll_wrapper.h"
+#include "game/data/game_data_manager.h"
+#include "game/girls/process_button_girl_evolution_part.h"
+#include "game/girls/process_button_girls_part.h"
+#include "game/items/inventory_memory.h"
+#include "game/items/memory_kit.h"
+#include "game/items/process_button_goods_use_part.h"
+#include "game/items/process_button_inventory_part.h"
+#include "game/items/process_button_items_part.h"
+#include "game/net/game_manager.h"
+#include "game/net/text_fields.h"
+#include "game/ui/object_helpers.h"
+#include "game/ui/process_button_click_part.h"
+#include "game/ui/process_button_confirm_part.h"
+#include "game/ui/process_button_core_part.h"
+#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_helpers_part.h"
+#include "game/ui/process_button_message_part.h"
+#include "game/ui/ui_text.h"
+
+namespace {
+
+using namespace memory_kit;
+using ui::FindAt;
+using ui::SetActive;
+using ui::ShowAt;
+
+constexpr const char* kSelect = "memory/MemoryWindow/Select";
+
+eng::Object* PropertyRoot(ProcessButton& ui) {
+  return PartOf<ProcessButtonCorePart>(ui).MainUIObj[static_cast<size_t>(ProcessButtonCorePart::eMainUI::property)].get();
+}
+
+void Enable(eng::Object* obj, bool on) {
+  if (auto* button = obj != nullptr ? obj->get<eng::ui::Button>() : nullptr) button->set_enabled(on);
+}
+
+std::string SlotText(size_t listed, const playerinfo& player) {
+  return fmt::format("{} / {}", listed, player.GetMaxGirlInvenSlot());
+}
+
+}  // namespace
+
+void GameManagerInventoryPart::BuildMemoryTab(bool changeUI) {
+  auto& self = static_cast<GameManager&>(*this);
+  playerinfo& player = self.playerinfo;
+  ProcessButton* ui = LiveProcessButton();
+  ProcessButtonItemsPart* items = ui != nullptr ? &PartOf<ProcessButtonItemsPart>(*ui) : nullptr;
+  const int32_t filter = items != nullptr ? items->invenMemoryFilterType : 0;
+  self.MemoryData = inventory::BuildMemoryList(player, filter, self.CheckNewGirl);
+  if (items != nullptr) items->invenItemFilterType = 0;
+  DrawTeamPortraits(ui != nullptr ? PropertyRoot(*ui) : nullptr);
+  inventory::MemoryTotals totals = inventory::SumMemoryList(player, self.MemoryData, self.ContentJoinGirlList);
+  eng::Object* root = ui != nullptr ? PropertyRoot(*ui) : nullptr;
+  if (ui == nullptr || root == nullptr) return;
+  auto& click = PartOf<ProcessButtonClickPart>(*ui);
+  auto& inventoryUi = PartOf<ProcessButtonInventoryPart>(*ui);
+  const std::string select = kSelect;
+
+  eng::Object* listObj = FindAt(root, "memory/MemoryWindow/MemoryScrollview/MemoryList");
+  eng::Object* view = FindAt(root, "memory/MemoryWindow/MemoryScrollview");
+  auto* wrapper = listObj != nullptr ? listObj->get<ScrollWrapper>() : nullptr;
+  const bool any = !self.MemoryData.empty();
+  ShowAt(*root, select + "/NoGirlMessage", !any);
+  if (wrapper != nullptr && view != nullptr) {
+    wrapper->ScrollView(view->get<eng::ui::ScrollView>());
+    view->set_active(any);
+    if (any) {
+      // A button disabled while its request was out comes back with the rebuild.
+      auto& goods = PartOf<ProcessButtonGoodsUsePart>(*ui);
+      Enable(goods.clickedTransform.get(), true);
+      goods.clickedTransform = {};
+      auto& evolution = PartOf<ProcessButtonGirlEvolutionPart>(*ui);
+      if (eng::Object* row = evolution.evolutionItem.get()) Enable(row->try_find("Upgrade"), true);
+      evolution.evolutionItem = {};
+      const auto count = static_cast<int32_t>(self.MemoryData.size());
+      if (wrapper->ItemSize() == 0) {
+        eng::Handle<GameManager> owner = &self;
+        wrapper->SetRefreshCallback([owner](eng::Object& row, int32_t at) {
+          if (GameManager* game = owner.get()) game->OnRefreshMemory(row, at);
+        });
+        wrapper->SpawnNewList(PartOf<ProcessButtonHelpersPart>(*ui).GetPrefab("mainUI/property_Memory_items"), count, 0);
+      } else {
+        wrapper->Resize(count);
+        wrapper->RefreshAllItems();
+      }
+      if (changeUI) wrapper->SetProgress(0, false);
+    }
+  }
+
+  using Helpers = ProcessButtonHelpersPart;
+  ui::SetLabelAt(root, select + "/StateFromMemory/List/Wealth/Point", Helpers::GetOverNumString(0, totals.rich, "N0"));
+  ui::SetLabelAt(root, select + "/StateFromMemory/List/Manner/Point", Helpers::GetOverNumString(0, totals.manner, "N0"));
+  ui::SetLabelAt(root, select + "/StateFromMemory/List/Sexy/Point", Helpers::GetOverNumString(0, totals.sexy, "N0"));
+  ui::SetLabelAt(root, select + "/Total/Point",
+                 Helpers::GetOverNumString(0, totals.rich + totals.manner + totals.sexy, "N0"));
+  ui::SetLabelAt(root, select + "/CurrentSlot/Label", SlotText(self.MemoryData.size(), player));
+  if (!inventoryUi.memoryAddSlotBound) {
+    inventoryUi.memoryAddSlotBound = true;
+    click.AddOnClickEvent(FindAt(root, select + "/AddSlot"), "askpopupcheck", eng::ui::Arg{}, Ask::memoryGirlSlotAdd,
+                          std::string());
+  }
+  std::string bulk;
+  for (const std::string& index : totals.bulk) bulk += (bulk.empty() ? "" : "#") + index;
+  PartOf<ProcessButtonGirlsPart>(*ui).evolutionAllGirlList = bulk;
+  eng::Object* upgradeAll = Cleared(FindAt(root, select + "/UpgradeAll"));
+  Enable(upgradeAll, true);
+  click.AddOnClickEvent(upgradeAll, "MemoryEvolutionAll");
+  ShowAt(*root, select + "/UpgradeAll/Cover", false);
+  ShowAt(*root, select + "/UpgradeAll/Dot", player.IsPossibleGirlAllRevolution(self.ContentJoinGirlList));
+  std::string grade6;
+  for (const std::string& index : totals.grade6) grade6 += (grade6.empty() ? "" : "#") + index;
+  eng::Object* evolutionAll = Cleared(FindAt(root, select + "/EvolutionAll"));
+  SetActive(evolutionAll, totals.grade6.size() >= 2);
+  click.AddOnClickEvent(evolutionAll, "MemorySevenEvolutionAll", totals.grade6.size() >= 2 ? grade6 : std::string());
+  inventoryUi.isInvenMemoryFilter = false;
+  ShowAt(*root, select + "/StateFromMemory/ListPanel/Filter/List", false);
+  if (!inventoryUi.memoryFilterBound) {
+    inventoryUi.memoryFilterBound = true;
+    click.AddOnClickEvent(FindAt(root, select + "/StateFromMemory/ListPanel/Filter"), "ShowInvenMemoryFilter");
+  }
+}
+
+void GameManagerInventoryPart::DrawTeamPortraits(eng::Object* root) {
+  auto& self = static_cast<GameManager&>(*this);
+  const playerinfo& player = self.playerinfo;
+  const bool first = self.oldGirlSlot.empty();
+  if (first) self.oldGirlSlot.assign(3, 0);
+  ProcessButton* ui = LiveProcessButton();
+  for (int32_t n = 1; n <= 3; ++n) {
+    const auto key = static_cast<int32_t>(player.Data_int[static_cast<Int>(static_cast<int32_t>(Int::girlslot1) + n - 1)]);
+    const bool changed = !first && key != self.oldGirlSlot[static_cast<size_t>(n - 1)];
+    self.oldGirlSlot[static_cast<size_t>(n - 1)] = key;
+    eng::Object* slot = FindAt(root, fmt::format("{}/Portrait{}", kSelect, n));
+    if (slot != nullptr) {
+      ShowAt(*slot, "FriendlyBorder/Friendly4000", false);
+      ShowAt(*slot, "FriendlyBorder/Friendly3000", false);
+    }
+    const auto found = key > 0 ? player.inventory_memory.find(key) : player.inventory_memory.end();
+    if (key <= 0 || found == player.inventory_memory.end()) {
+      // A slot naming a girl the inventory lacks shows as empty.
+      if (slot != nullptr) {
+        ShowAt(*slot, "level", false);
+        ShowAt(*slot, "Girl/Sprite", true);
+      }
+    } else {
+      const playerinfo::MemoryRecord& girl = found->second;
+      const int32_t id = Num(girl[F::id]);
+      const int32_t friendship = Num(girl[F::skillfriendship]);
+      const std::string tier = inventory::FriendshipTier(friendship, girl[F::skilldatas]);
+      self.MySlotGirlBorderInfo[Num(girl[F::invenslot])] = tier;
+      if (slot != nullptr) {
+        ui::SetSpriteAt(slot, "Girl", inventory::GirlCardSprite(player, id, key));
+        if (auto* sprite = slot->find<eng::ui::Sprite>("Girl")) sprite->set_color(Util::SetupSilhouette(player, false));
+        ui::SetSpriteAt(slot, "Girl/Star", "Star" + std::string(GDM::somegirlTemplate(id, G::grade)));
+        ShowAt(*slot, "FriendlyBorder/Friendly4000", tier == "4000");
+        ShowAt(*slot, "FriendlyBorder/Friendly3000", tier == "3000" || tier == "3000&Skillmax");
+        const int32_t level = Num(girl[F::level]);
+        ShowAt(*slot, "level", level >= 2);
+        if (level >= 2) ui::SetLabelAt(slot, "level", "+" + std::to_string(level));
+        ShowAt(*slot, "Girl/Sprite", false);
+        if (changed) {
+          if (eng::Object* effect = FindAt(slot, "OnEffect")) Util::PlayParticle(*effect);
+        }
+      }
+    }
+    if (slot != nullptr && ui != nullptr) {
+      eng::Object* button = Cleared(FindAt(slot, "UnRegistButton"));
+      PartOf<ProcessButtonClickPart>(*ui).AddOnClickEvent(button, "RegistGirl", eng::ui::Arg(button), Ask::unregistgirlslot,
+                                                          "3," + std::to_string(n));
+    }
+  }
+}
+
+void GameManagerItemsPart::UpdateMySlotGirlInfo() {
+  auto& self = static_cast<GameManager&>(*this);
+  for (int32_t n = 1; n <= 3; ++n) {
+    const int64_t key = self.playerinfo.Data_int[static_cast<Int>(static_cast<int32_t>(Int::girlslot1) + n - 1)];
+    if (key <= 0) continue;
+    const auto found = self.playerinfo.inventory_memory.find(static_cast<int32_t>(key));
+    if (found == self.playerinfo.inventory_memory.end()) continue;
+    const playerinfo::MemoryRecord& girl = found->second;
+    self.MySlotGirlBorderInfo[Num(girl[F::invenslot])] =
+        inventory::FriendshipTier(Num(girl[F::skillfriendship]), girl[F::skilldatas]);
+  }
+}
+
+void GameManagerItemsPart::AddMemoryGirlSlotCount() {
+  auto& self = static_cast<GameManager&>(*this);
+  ProcessButton* ui = LiveProcessButton();
+  if (ui == nullptr) return;
+  ui::SetLabelAt(PropertyRoot(*ui), std::string(kSelect) + "/CurrentSlot/Label",
+                 SlotText(self.playerinfo.inventory_memory.size(), self.playerinfo));
+}
+
+void ProcessButtonInventoryPart::MemoryEvolutionAll() {
+  ProcessButton& self = ControllerOf(*this);
+  SoundManager::Instance().Play(SoundType::Button12);
+  const std::string& list = PartOf<ProcessButtonGirlsPart>(self).evolutionAllGirlList;
+  if (list.empty()) {
+    PartOf<ProcessButtonMessagePart>(self).MessageBox_TextKey(false, "", "SVR_TEXT_0519", "SVR_TEXT_0519", "");
+    return;
+  }
+  Enable(FindAt(PropertyRoot(self), std::string(kSelect) + "/UpgradeAll"), false);
+  PartOf<ProcessButtonConfirmPart>(self).askpopup(nullptr, Ask::evolutionGirlAll, list, true, 0.2f);
+}
+
+void ProcessButtonInventoryPart::MemorySevenEvolutionAll(std::string list) {
+  ProcessButton& self = ControllerOf(*this);
+  if (list.find('#') == std::string::npos) {
+    PartOf<ProcessButtonMessagePart>(self).MessageBox_TextKey(false, "", "SVR_TEXT_0519", "GM_TEXT_EVOLUTIONGIRLNOT", "");
+    return;
+  }
+  PartOf<ProcessButtonConfirmPart>(self).askpopup(nullptr, Ask::SevenevolutionGirlAll, list, true, 0.2f);
+}
+
+void ProcessButtonInventoryPart::ShowLockedGirlReturn() {
+  PartOf<ProcessButtonMessagePart>(ControllerOf(*this))
+      .MessageBox(false, "", ui::Text("PB_TEXT_RETURNTOSTONE"), ui::Text("SVR_TEXT_ISLOCKGIRL"), "");
+}

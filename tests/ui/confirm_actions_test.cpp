@@ -241,9 +241,9 @@ TEST_F(ConfirmActions, EveryKindsYes) {
       {Kind::goToGachaStore, "",
        {"send 327,,,", "screen 14", "seam ShowVipStore(\"\")", "seam entergacha10_Accessory()"}},
       // Built: the summon store's way to the inventory; with no owned girl listed nothing more opens.
-      // The memory tab ranks the fixture's girl 1003 first (the highest grade).
-      {Kind::goToAccessory, "", {"send 327,,,", "screen 13", "seam delayUpdateTutorialEffect(13, 0)",
-                                 "seam opengirlstate(1003, false)", "seam opengirlstate(1003, false)"}},
+      // The memory tab ranks the fixture's girl 1003 first (the highest grade); her state screen
+      // is built, so no seam follows.
+      {Kind::goToAccessory, "", {"send 327,,,", "screen 13", "seam delayUpdateTutorialEffect(13, 0)"}},
       {Kind::AccessoryEquipEvolution, "1,2,3", {"dialog 125 1,2"}},
       {Kind::FAQFinish, "5", {"send 305,5,,"}},
       {Kind::GameCenterLink, "", {"packet 69 user-1,"}},

@@ -31,6 +31,10 @@ void ProcessButtonGirlStatePart::BindHandlers(eng::ui::Handlers<ProcessButton>& 
   t.add<&P::ClickFoodItem>("ClickFoodItem");
   t.add<&P::ClickEatFoodUpgradeTimes>("ClickEatFoodUpgradeTimes");
   t.add<&P::ClickEatFoodItem>("ClickEatFoodItem");
+  t.add<&P::OpenGirlStatFood>("OpenGirlStatFood");
+  t.add<&P::CloseGirlStatFood>("CloseGirlStatFood");
+  t.add<&P::ClickEatFood>("ClickEatFood");
+  t.add<&P::ClickGirlFriendship>("ClickGirlFriendship");
   t.add<&P::ClickTranscendenceAll>("ClickTranscendenceAll");
   t.add<&P::UpdateTranscendenceAll>("UpdateTranscendenceAll");
   t.add<&P::ClickTranscendenceStep>("ClickTranscendenceStep");

@@ -204,6 +204,7 @@ void ProcessButtonGirlStatePart::CloseGirlSkillWindow(eng::ui::ObjectRef obj) {
   eng::Object* target = obj.get();
   if (target != nullptr && target == screens.girlstateobj.get()) {
     if (eng::Object* books = screens.girlstateskillbookobj.get()) books->destroy();
+    if (eng::Object* food = screens.girlstatelevelupobj.get()) food->destroy();
   }
   if (target != nullptr) target->destroy();
   eng::Object* inventory = PartOf<ProcessButtonCorePart>(ui).MainUIObj[static_cast<size_t>(ProcessButtonCorePart::eMainUI::property)].get();

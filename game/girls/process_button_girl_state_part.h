@@ -31,6 +31,9 @@ class ProcessButtonGirlStatePart {
   void ReturnGirlSkill(std::string text);
   void SetReturnSkillMax(eng::ui::ObjectRef popup, std::string count, std::string dialogValue, std::string unit);
   void OnReturnCountChanged();
+  // The return popup's input: typing copies the text to the count label and applies it.
+  void BindReturnCountInput();
+  void OnReturnInputChanged();
   void girlstateskillbook(int32_t unused);
   void ClickSkillBook(eng::ui::ObjectRef effect, std::string goodsKind);
 
@@ -42,6 +45,12 @@ class ProcessButtonGirlStatePart {
   void ClickFoodItem(eng::ui::ObjectRef row, int32_t position);
   void ClickEatFoodUpgradeTimes(int32_t choice, int32_t girlindex);
   void ClickEatFoodItem(std::string girlIndex);
+  // The stat food window over the state screen, opened by "FriendlyTap/BtnEatFood"; it
+  // opens on the food pane.
+  void OpenGirlStatFood(int32_t girlindex);
+  void CloseGirlStatFood();
+  void ClickEatFood(int32_t girlindex);
+  void ClickGirlFriendship(int32_t girlindex);
   void UpdateEnchantCount();
   void SendEnchantAll();
 

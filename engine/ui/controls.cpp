@@ -49,12 +49,14 @@ std::size_t utf8_prefix(const std::string& s, int limit) {
 
 void InputField::set_value(std::string v) {
     if (m_limit > 0) v.resize(utf8_prefix(v, m_limit));
+    if (v == m_value) return;
     m_value = std::move(v);
+    m_on_change.run();
 }
 
 void InputField::set_character_limit(int limit) {
     m_limit = limit < 0 ? 0 : limit;
-    set_value(std::move(m_value));
+    set_value(m_value);  // a copy: the change check compares against the present value
 }
 
 void InputField::dump_fields(DumpFields& out) const { out.text("input", m_value); }

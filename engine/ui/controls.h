@@ -48,11 +48,13 @@ private:
 class InputField : public Component {
 public:
     const std::string& value() const { return m_value; }
-    // Cut to the character limit (counted in UTF-8 characters, never splitting one).
+    // Cut to the character limit (counted in UTF-8 characters, never splitting one);
+    // on_change runs when the value changed.
     void set_value(std::string v);
     // 0 means no limit; setting a limit cuts the present value.
     int character_limit() const { return m_limit; }
     void set_character_limit(int limit);
+    ClickList& on_change() { return m_on_change; }
 
 protected:
     void dump_fields(DumpFields& out) const override;
@@ -60,6 +62,7 @@ protected:
 private:
     std::string m_value;
     int m_limit = 0;
+    ClickList m_on_change;
 };
 
 // A toggle of a group above 0 turns the other toggles of that group under the same root

@@ -139,6 +139,7 @@ void ProcessButtonGirlStatePart::opengirllevelup(int32_t girlindex) {
   click.AddOnClickEvent(screen->find("FriendlyTap/InchantInfo/Sprite"), "OpenInchantInfo", true);
   click.AddOnClickEvent(screen->find("FriendlyTap/InchantInfo/OnOff/Sprite"), "OpenInchantInfo", false);
   click.AddOnClickEvent(screen->find("FriendlyTap/ButtonBreak"), "ClickTranscendenceAll", index);
+  click.AddOnClickEvent(screen->find("FriendlyTap/BtnEatFood"), "OpenGirlStatFood", girlindex);
   PartOf<ProcessButtonGirlsPart>(ui).Updategirllevelup(girlindex);
   PartOf<ProcessButtonFramePart>(ui).UpdateTutorialEffect(UI::none);
 }

@@ -18,6 +18,7 @@
 #include "game/data/combat/list_text.h"
 #include "game/data/game_data_manager.h"
 #include "game/girls/girl_growth_rules.h"
+#include "game/girls/girl_skill_effect_text.h"
 #include "game/girls/owned_girl_lookup.h"
 #include "game/girls/process_button_girl_state_part.h"
 #include "game/girls/process_button_girls_part.h"
@@ -133,6 +134,10 @@ void ProcessButtonGirlStatePart::changegirlstatetabindex(int32_t tab, int32_t gi
     ui::SetLabelAt(row, "SkillName/Label", look.levelMax ? "LV : MAX" : "LV : " + std::to_string(level));
     ui::SetSpriteAt(row, "Icon1", std::string(GDM::girlskilltemplate(skill, Skill::icon)));
     ui::SetLabelAt(row, "price/Price", std::to_string(look.price));
+    if (const auto effect = girl_growth::SkillEffectTextsAt(skill, level)) {
+      ui::SetLabelAt(row, "Current/Value", effect->current);
+      ui::SetLabelAt(row, "Next/Value", effect->next);
+    }
     const bool maxLook = look.maxButtons;
     ui::SetLabelAt(row, "button/Label (1)", maxLook || look.maxOneButton ? "MAX" : Text("PB_TEXT_PROMOTE"));
     ui::SetLabelAt(row, "buttonAll/Label (1)", maxLook ? "MAX" : Text("PB_TEXT_PROMOTEALL"));
@@ -226,6 +231,7 @@ void ProcessButtonGirlStatePart::ReturnGirlSkill(std::string text) {
   ui::SetLabelAt(popup, "Input/Input/Label", "1");
   click.AddOnClickEvent(popup->find("BtnMax"), "SetReturnSkillMax", eng::ui::ObjectRef(popup), std::to_string(level),
                         text + "#" + std::to_string(level), std::to_string(returnUnit));
+  BindReturnCountInput();
 }
 
 void ProcessButtonGirlStatePart::OnReturnCountChanged() {
@@ -261,6 +267,7 @@ void ProcessButtonGirlStatePart::SetReturnSkillMax(eng::ui::ObjectRef popupRef, 
   ui::SetLabelAt(popup, "Input/Input/Label", count);
   const int64_t total = combat_text::ParseLong(count).value_or(0) * combat_text::ParseLong(unit).value_or(0);
   ui::SetLabelAt(popup, "treasureslot_items/needlevel", std::to_string(total));
+  if (auto* input = popup->try_find<eng::ui::InputField>("Input/Input")) input->set_value(count);
   eng::Object* use = popup->find("BtnUse");
   if (auto* button = use != nullptr ? use->get<eng::ui::Button>() : nullptr) button->on_click().clear();
   PartOf<ProcessButtonClickPart>(ControllerOf(*this))

@@ -1,10 +1,11 @@
-// The stat food window: the feeding pane with its multiples and feed button, and the
-// friendship pane, over the girl state screen.
+// The stat food window: opened from the girl state screen's enchantment pane, it shows the
+// food list of the girl's type with the stats now and after feeding.
 #include <string>
 
 #include "engine/core/object.h"
+#include "engine/ui/arg.h"
+#include "game/client/back_key_manager.h"
 #include "game/client/sound/sound_manager.h"
-#include "game/girls/girl_screen_kit.h"
 #include "game/girls/process_button_girl_state_part.h"
 #include "game/girls/process_button_girls_part.h"
 #include "game/ui/object_helpers.h"
@@ -13,44 +14,61 @@
 #include "game/ui/process_button_fwd.h"
 #include "game/ui/process_button_screens_part.h"
 
-using girl_screens::ClearGrid;
+namespace {
+
+void ClearList(eng::Object* window) {
+  eng::Object* grid = ui::FindAt(window, "Scroll/Grid");
+  while (grid != nullptr && grid->child_count() > 0) grid->child(0)->destroy();
+}
+
+// Shows the food pane (`food`) or the friendship pane of the window.
+void ShowPane(eng::Object* window, bool food) {
+  ui::ShowAt(window, "EatFood", food);
+  ui::ShowAt(window, "Container/curstat/desc", !food);
+  ui::ShowAt(window, "Container/nextstat/desc", !food);
+  ClearList(window);
+}
+
+}  // namespace
 
 void ProcessButtonGirlStatePart::OpenGirlStatFood(int32_t girlindex) {
   ProcessButton& ui = ControllerOf(*this);
-  SoundManager::Instance().Play(SoundType::SE_ButtonClick);
   auto& screens = PartOf<ProcessButtonScreensPart>(ui);
+  SoundManager::Instance().Play(SoundType::SE_ButtonClick);
   if (eng::Object* old = screens.girlstatelevelupobj.get()) old->destroy();
   screens.girlstatelevelupobj = PartOf<ProcessButtonCorePart>(ui).GetPrefabs("GirlInfomation/GirlStatFood");
   eng::Object* window = screens.girlstatelevelupobj.get();
   if (window == nullptr) return;
   auto& click = PartOf<ProcessButtonClickPart>(ui);
-  click.AddOnClickEvent(window->find("Close"), "CloseGirlStatFood");
+  eng::Object* close = window->find("Close");
+  click.AddOnClickEvent(close, "CloseGirlStatFood");
+  BackKeyManager::SetBackKeyAction(close);
   click.AddOnClickEvent(window->find("BtnTab/BtnFood"), "ClickEatFood", girlindex);
   click.AddOnClickEvent(window->find("BtnTab/BtnFriendly"), "ClickGirlFriendship", girlindex);
-  for (int32_t i = 1; i <= 4; ++i) {
-    click.AddOnClickEvent(window->find("EatFood/" + std::to_string(i)), "ClickEatFoodUpgradeTimes", i, girlindex);
+  for (int32_t choice = 1; choice <= 4; ++choice) {
+    click.AddOnClickEvent(window->find("EatFood/" + std::to_string(choice)), "ClickEatFoodUpgradeTimes", choice,
+                          girlindex);
   }
   click.AddOnClickEvent(window->find("EatFood/Button"), "ClickEatFoodItem", std::to_string(girlindex));
-  // A new window starts with nothing chosen.
-  foodChoiceId = 0;
-  foodLastChoiceIndex = 0;
-  selectedFoodItem = 0;
   ClickEatFood(girlindex);
 }
 
 void ProcessButtonGirlStatePart::CloseGirlStatFood() {
+  ProcessButton& ui = ControllerOf(*this);
+  auto& screens = PartOf<ProcessButtonScreensPart>(ui);
   SoundManager::Instance().Play(SoundType::SE_ButtonClick);
-  if (eng::Object* window = PartOf<ProcessButtonScreensPart>(ControllerOf(*this)).girlstatelevelupobj.get()) window->destroy();
+  if (eng::Object* window = screens.girlstatelevelupobj.get()) window->destroy();
+  // The back key returns to the state screen under the window.
+  if (eng::Object* screen = screens.girlstateobj.get()) {
+    if (eng::Object* close = screen->try_find("Close")) BackKeyManager::SetBackKeyAction(close);
+  }
 }
 
 void ProcessButtonGirlStatePart::ClickEatFood(int32_t girlindex) {
   ProcessButton& ui = ControllerOf(*this);
   eng::Object* window = PartOf<ProcessButtonScreensPart>(ui).girlstatelevelupobj.get();
   if (window == nullptr) return;
-  ui::ShowAt(window, "EatFood", true);
-  ui::ShowAt(window, "Container/curstat/desc", false);
-  ui::ShowAt(window, "Container/nextstat/desc", false);
-  ClearGrid(ui::FindAt(window, "Scroll/Grid"));
+  ShowPane(window, true);
   PartOf<ProcessButtonGirlsPart>(ui).UpdateFoodItemList(girlindex);
 }
 
@@ -58,9 +76,6 @@ void ProcessButtonGirlStatePart::ClickGirlFriendship(int32_t girlindex) {
   ProcessButton& ui = ControllerOf(*this);
   eng::Object* window = PartOf<ProcessButtonScreensPart>(ui).girlstatelevelupobj.get();
   if (window == nullptr) return;
-  ui::ShowAt(window, "EatFood", false);
-  ui::ShowAt(window, "Container/curstat/desc", true);
-  ui::ShowAt(window, "Container/nextstat/desc", true);
-  ClearGrid(ui::FindAt(window, "Scroll/Grid"));
+  ShowPane(window, false);
   PartOf<ProcessButtonGirlsPart>(ui).Updategirllevelup(girlindex);
 }

@@ -85,7 +85,6 @@ void ProcessButtonGirlStatePart::opengirlstate(int32_t girlindex, bool isMoveCon
   if (eng::Object* accessory = screen->try_find("GirlProfile/ButtonGrid/BtnAccessory")) {
     click.AddOnClickEvent(accessory, "OpenGirlAccessoryInven", girlindex);
   }
-  if (eng::Object* food = screen->try_find("FriendlyTap/BtnFood")) click.AddOnClickEvent(food, "OpenGirlStatFood", girlindex);
   ProcessButtonGirlsPart::girlstateIndex = girlindex;
   const std::vector<int32_t> order = BrowseOrder();
   eng::Object* left = screen->find("GirlProfile/BtnLeft");
@@ -205,6 +204,7 @@ void ProcessButtonGirlStatePart::CloseGirlSkillWindow(eng::ui::ObjectRef obj) {
   eng::Object* target = obj.get();
   if (target != nullptr && target == screens.girlstateobj.get()) {
     if (eng::Object* books = screens.girlstateskillbookobj.get()) books->destroy();
+    if (eng::Object* food = screens.girlstatelevelupobj.get()) food->destroy();
   }
   if (target != nullptr) target->destroy();
   eng::Object* inventory = PartOf<ProcessButtonCorePart>(ui).MainUIObj[static_cast<size_t>(ProcessButtonCorePart::eMainUI::property)].get();

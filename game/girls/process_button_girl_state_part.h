@@ -31,6 +31,9 @@ class ProcessButtonGirlStatePart {
   void ReturnGirlSkill(std::string text);
   void SetReturnSkillMax(eng::ui::ObjectRef popup, std::string count, std::string dialogValue, std::string unit);
   void OnReturnCountChanged();
+  // The return popup's input: typing copies the text to the count label and applies it.
+  void BindReturnCountInput();
+  void OnReturnInputChanged();
   void girlstateskillbook(int32_t unused);
   void ClickSkillBook(eng::ui::ObjectRef effect, std::string goodsKind);
 
@@ -40,8 +43,8 @@ class ProcessButtonGirlStatePart {
   void OpenInchantInfo(bool show);
   void ClickGirlFriendShipItem(eng::ui::ObjectRef row, int32_t position);
   void ClickFoodItem(eng::ui::ObjectRef row, int32_t position);
-  // The stat food window, offered from the girl state screen's friendship pane: opens on
-  // the food pane; ClickEatFood and ClickGirlFriendship switch its panes.
+  // The stat food window over the state screen, opened by "FriendlyTap/BtnEatFood": it opens
+  // on the food pane; ClickEatFood and ClickGirlFriendship switch its panes.
   void OpenGirlStatFood(int32_t girlindex);
   void CloseGirlStatFood();
   void ClickEatFood(int32_t girlindex);

@@ -20,6 +20,7 @@
 #include "support/game_stage_fixture.h"
 #include "support/grid_rows.h"
 #include "support/ui_recorder.h"
+#include "tests/girls/girl_state_support.h"
 
 namespace {
 
@@ -28,6 +29,9 @@ using F = playerinfo::ST_Inventory_memory;
 using Int = playerinfo::ST_characterdata_int;
 using test_support::ClickBindings;
 using test_support::GridRows;
+using girl_state_test::Label;
+using girl_state_test::Press;
+using girl_state_test::Shown;
 
 class GirlStateScreen : public GameStageFixture {
  protected:
@@ -51,17 +55,10 @@ class GirlStateScreen : public GameStageFixture {
                                       {K::upgradeTicketMultiple, "0"}, {K::title_key, "SKILL"}}));
     }
     m_rows.Fill(GDM::girlskilltemplate, skills);
-    using S = GDM::systemdataTemplate_;
-    std::vector<std::string> system;
-    for (int row = 1; row <= 140; ++row) system.push_back(GridRows::Row(std::to_string(row), S::max, {}));
-    const auto set = [&](GDM::systemdataid id, const char* v1, const char* v2) {
-      system[static_cast<size_t>(id) - 1] = GridRows::Row(std::to_string(static_cast<int>(id)), S::max,
-                                                         {{S::value1, v1}, {S::value2, v2}});
-    };
-    set(GDM::systemdataid::skillfriendshipmax, "1000", "2000");
-    set(GDM::systemdataid::girlTranscendence, "2500", "");
-    set(GDM::systemdataid::returnGirlSkillMaterialPrice, "3", "");
-    m_rows.Fill(GDM::systemdataTemplate, system);
+    m_rows.Fill(GDM::systemdataTemplate,
+                girl_state_test::SystemRows({{GDM::systemdataid::skillfriendshipmax, "1000", "2000"},
+                                             {GDM::systemdataid::girlTranscendence, "2500", ""},
+                                             {GDM::systemdataid::returnGirlSkillMaterialPrice, "3", ""}}));
     using B = GDM::GirlFriendshipTemplate_;
     m_rows.Fill(GDM::GirlFriendshipTemplate,
                 {GridRows::Row("1", B::Max, {{B::FriendshipValue, "0"}, {B::girlGrade, "5"},
@@ -95,13 +92,6 @@ class GirlStateScreen : public GameStageFixture {
   }
   ProcessButtonGirlStatePart& part() { return PartOf<ProcessButtonGirlStatePart>(ui()); }
   eng::Object* Screen() { return PartOf<ProcessButtonScreensPart>(ui()).girlstateobj.get(); }
-  static std::string Label(eng::Object* root, const std::string& path) {
-    return root->find<eng::ui::Label>(path)->text();
-  }
-  static bool Shown(eng::Object* root, const std::string& path) { return root->find(path)->active_self(); }
-  static void Press(eng::Object* root, const std::string& path) {
-    root->find<eng::ui::Button>(path)->on_click().run();
-  }
 
   GridRows m_rows;
 };
@@ -186,13 +176,24 @@ TEST_F(GirlStateScreen, ReturnPopupCountsTheTypedDigits) {
       {"99", "20", "100", "askpopupcheck(none, enum ProcessButton::eAskType 61, text \"16,11,0,20#20\")"},
       {"0", "0", "0", ""},
   };
+  // Typed into the field: the field and the label keep the count the rules leave.
+  auto* input = popup->find<eng::ui::InputField>("Input/Input");
+  ASSERT_NE(input, nullptr);
   for (const Case& c : cases) {
-    popup->find<eng::ui::Label>("Input/Input/Label")->set_text(c.typed);
-    part().OnReturnCountChanged();
+    input->set_value(c.typed);
+    EXPECT_EQ(input->value(), c.label) << c.typed;
     EXPECT_EQ(Label(popup, "Input/Input/Label"), c.label) << c.typed;
     EXPECT_EQ(Label(popup, "treasureslot_items/needlevel"), c.need) << c.typed;
     EXPECT_EQ(ClickBindings(popup->find("BtnUse")), c.bound) << c.typed;
   }
+  input->set_value("");  // an empty field changes nothing but the label
+  EXPECT_EQ(Label(popup, "Input/Input/Label"), "");
+  EXPECT_EQ(Label(popup, "treasureslot_items/needlevel"), "0");
+  // Max puts the level into the field too, so the next key counts from there.
+  Press(popup, "BtnMax");
+  EXPECT_EQ(input->value(), "20");
+  EXPECT_EQ(ClickBindings(popup->find("BtnUse")),
+            "askpopupcheck(none, enum ProcessButton::eAskType 61, text \"16,11,0,20#20\")");
   // Level 0 asks at once and is refused without a popup.
   part().ReturnGirlSkill("16,11,0,0");
   EXPECT_EQ(part().returnPopup.get(), popup);

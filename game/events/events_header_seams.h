@@ -16,7 +16,7 @@ class GameManagerEventsHeaderPart {
   void Header_rankingeventgetreward(const ReplyHeader& header);  // `Totalpacket_type::rankingeventgetreward` 42
   void Header_startchoicegirl(const ReplyHeader& header);  // `Totalpacket_type::startchoicegirl` 43
   void Header_PeriodEventReward(const ReplyHeader& header);  // `Totalpacket_type::PeriodEventReward` 102
-  void Header_tutorialClear(const ReplyHeader& header);  // `Totalpacket_type::tutorialClear` 127
+  void Header_tutorialClear(const ReplyHeader& header);      // `Totalpacket_type::tutorialClear` 127
   void Header_PeriodEventRewardAll(const ReplyHeader& header);  // `Totalpacket_type::PeriodEventRewardAll` 188
   void Header_getUserMainEventDataForReddot(const ReplyHeader& header);  // `Totalpacket_type::getUserMainEventDataForReddot` 189
   void Header_rankingeventplayAll(const ReplyHeader& header);  // `Totalpacket_type::rankingeventplayAll` 199
@@ -26,5 +26,5 @@ class GameManagerEventsHeaderPart {
   // a number, is logged and changes nothing.
   void Header_rankingeventChecktimeEnter(const ReplyHeader& header);  // `Totalpacket_type::rankingeventChecktimeEnter` 256
   void Header_getSubRankingEvent(const ReplyHeader& header);  // `Totalpacket_type::getSubRankingEvent` 295
-  void Header_FAQ_Reddot(const ReplyHeader& header);  // `Totalpacket_type::FAQ_Reddot` 312
+  void Header_FAQ_Reddot(const ReplyHeader& header);          // `Totalpacket_type::FAQ_Reddot` 312
 };

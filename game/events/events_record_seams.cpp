@@ -13,7 +13,6 @@ RecordResult GameManagerEventsPart::Record_UpdateCurrentEmblem(const DataRecord&
   return {};
 }
 
-
 RecordResult GameManagerEventsPart::Record_FAQList(const DataRecord& record) {
   seams::Seam("GameManager::Record_FAQList", replies::Describe(record));
   return {};
@@ -33,4 +32,3 @@ RecordResult GameManagerEventsPart::Record_NowSubRankingeventReddot(const DataRe
   seams::Seam("GameManager::Record_NowSubRankingeventReddot", replies::Describe(record));
   return {};
 }
-

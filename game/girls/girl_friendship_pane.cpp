@@ -474,4 +474,3 @@ void ProcessButtonGirlStatePart::CloseTranscendence() {
 }
 
 // ---- Seams --------------------------------------------------------------------------
-

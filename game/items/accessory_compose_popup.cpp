@@ -1,8 +1,8 @@
 // The accessory composition popup: one grade's accessories at the maximum level, three
 // material slots filled in order 1, 2, 3, and the request after the waiting popup.
-#include <string>
-
 #include <fmt/format.h>
+
+#include <string>
 
 #include "engine/core/object.h"
 #include "engine/ui/button.h"
@@ -96,11 +96,13 @@ void ProcessButtonAccessoryPart::UpdateComposeAcceesory() {
     const int32_t id = FieldInt(e.record, Acc::id);
     const int32_t index = FieldInt(e.record, Acc::index);
     const int32_t level = FieldInt(e.record, Acc::enchant);
-    if (FieldInt(e.record, Acc::Lock) == 1 || net::Int32Or(GDM::AccessoryTemplate(id, Tmpl::isnotaction)) >= 1) continue;
+    if (FieldInt(e.record, Acc::Lock) == 1 || net::Int32Or(GDM::AccessoryTemplate(id, Tmpl::isnotaction)) >= 1)
+      continue;
     if (net::Int32Or(GDM::AccessoryTemplate(id, Tmpl::grade)) != items.iGradFilter || slotted(index) || level < max) {
       continue;
     }
-    eng::Object* entry = PartOf<ProcessButtonCorePart>(*this).GetPrefabsBase("Accessory/AccessoryMaterial_Item", grid, false);
+    eng::Object* entry =
+        PartOf<ProcessButtonCorePart>(*this).GetPrefabsBase("Accessory/AccessoryMaterial_Item", grid, false);
     if (entry == nullptr) break;
     DrawAccessoryEntry(entry, e.record);
     ShowAt(entry, "Equip", FieldInt(e.record, Acc::girlindex) == items.g_iSelectGirlIndex);

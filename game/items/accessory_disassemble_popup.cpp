@@ -1,13 +1,13 @@
 // The accessory disassembly popup: four tabs of accessories, picking one by one or all, the
 // picked list with its stone and price totals, and the request for all of them.
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <array>
 #include <string>
 #include <tuple>
 #include <utility>
 #include <vector>
-
-#include <fmt/format.h>
 
 #include "engine/core/object.h"
 #include "engine/ui/grid.h"
@@ -33,9 +33,9 @@ using Ask = ProcessButtonConfirmPart::eAskType;
 
 // Tab objects and their codes: grade 4, grade 5, every grade, the kinds marked not to act.
 constexpr std::array<std::pair<const char*, const char*>, 4> kTabs = {{{"Price/BtnDisassemble1", "4"},
-                                                                      {"Price/BtnDisassemble2", "5"},
-                                                                      {"Price/BtnDisassemble3", "0"},
-                                                                      {"Price/BtnDisassemble4", "3"}}};
+                                                                       {"Price/BtnDisassemble2", "5"},
+                                                                       {"Price/BtnDisassemble3", "0"},
+                                                                       {"Price/BtnDisassemble4", "3"}}};
 // Kinds above this subgrade are never offered.
 constexpr int32_t kMaxSubgrade = 6;
 
@@ -56,9 +56,9 @@ bool OnTab(int32_t id, const std::string& code) {
 
 void DrawEntry(eng::Object* entry, const playerinfo::AccessoryRecord& a) {
   SetLabelAt(entry, "ItemLevel", "+" + std::to_string(FieldInt(a, Acc::enchant)));
-  GameManager::instance.get()->SetSpriteAndNameForReactionReward(AccessoryGoods(), a[Acc::id], FindAt(entry, "ItemIcon"),
-                                                                 FindAt(entry, "ItemName"), nullptr, false,
-                                                                 ProcessButtonCorePart::UI_STATE::none);
+  GameManager::instance.get()->SetSpriteAndNameForReactionReward(AccessoryGoods(), a[Acc::id],
+                                                                 FindAt(entry, "ItemIcon"), FindAt(entry, "ItemName"),
+                                                                 nullptr, false, ProcessButtonCorePart::UI_STATE::none);
 }
 
 void Reposition(eng::Object* grid) {
@@ -108,7 +108,8 @@ void ProcessButtonAccessoryPart::disassembleAccessory(std::string gradeTab, bool
   UpdateDisassembleAccessory(eng::ui::ObjectRef(FindAt(popup, TabOf(gradeTab))), gradeTab, clear);
 }
 
-std::vector<playerinfo::AccessoryRecord> ProcessButtonAccessoryPart::GetAccessorySortDict(const std::string& grade) const {
+std::vector<playerinfo::AccessoryRecord> ProcessButtonAccessoryPart::GetAccessorySortDict(
+    const std::string& grade) const {
   const int32_t girl = PartOf<ProcessButtonItemsPart>(*this).g_iSelectGirlIndex;
   // The shown girl's first, then grade, level (from 2), subgrade and index, largest first;
   // a tuple, so no field spills into the next one's weight.
@@ -160,7 +161,8 @@ void ProcessButtonAccessoryPart::UpdateDisassembleAccessory(eng::ui::ObjectRef O
         !OnTab(id, GradeType)) {
       continue;
     }
-    eng::Object* entry = PartOf<ProcessButtonCorePart>(*this).GetPrefabsBase("Accessory/AccessorySlot_Item", grid, false);
+    eng::Object* entry =
+        PartOf<ProcessButtonCorePart>(*this).GetPrefabsBase("Accessory/AccessorySlot_Item", grid, false);
     if (entry == nullptr) break;
     const int32_t index = FieldInt(a, Acc::index);
     DrawEntry(entry, a);
@@ -289,14 +291,14 @@ void ProcessButtonAccessoryPart::UpdateDisassembleAccessorySelectList(std::strin
 void ProcessButtonAccessoryPart::SendSelectAccessoryDisassemble() {
   auto& items = PartOf<ProcessButtonItemsPart>(*this);
   if (items.SeletedDisassembleAccessory.empty()) {
-    return PartOf<ProcessButtonMessagePart>(*this).MessageBox_TextKey(
-        false, "", "PB_TEXT_ACCESSORY_DISASSEMBLE_TITLE", "PB_TEXT_ACCESSORY_DISASSEMBLE_NOSELETE", "main");
+    return PartOf<ProcessButtonMessagePart>(*this).MessageBox_TextKey(false, "", "PB_TEXT_ACCESSORY_DISASSEMBLE_TITLE",
+                                                                      "PB_TEXT_ACCESSORY_DISASSEMBLE_NOSELETE", "main");
   }
   auto& confirm = PartOf<ProcessButtonConfirmPart>(*this);
   const int64_t cash = PartOf<ProcessButtonContentPart>(*this).userintdata(playerinfo::ST_characterdata_int::cash);
   if (cash < items.AccessoryDisassembleTotalPrice) {
-    return confirm.askpopup(nullptr, Ask::gocharge, "2,PB_TEXT_ACCESSORY_DISASSEMBLE_TITLE,SVR_TEXT_GOTOCASHCHARGE", true,
-                            0.2f);
+    return confirm.askpopup(nullptr, Ask::gocharge, "2,PB_TEXT_ACCESSORY_DISASSEMBLE_TITLE,SVR_TEXT_GOTOCASHCHARGE",
+                            true, 0.2f);
   }
   confirm.askpopup(nullptr, Ask::AccessoryDisassemble, "", true, 0.2f);
 }

@@ -54,7 +54,8 @@ void ClearClicks(eng::Object* o) {
 // Shows "Select" on the entry at the position only.
 void MarkSelected(eng::Object* grid, int32_t position) {
   if (grid == nullptr) return;
-  for (size_t i = 0; i < grid->child_count(); ++i) ShowAt(grid->child(i), "Select", static_cast<int32_t>(i) == position);
+  for (size_t i = 0; i < grid->child_count(); ++i)
+    ShowAt(grid->child(i), "Select", static_cast<int32_t>(i) == position);
 }
 std::string Red(const std::string& text) { return "[FF0000]" + text + "[-]"; }
 
@@ -118,11 +119,12 @@ void ProcessButtonAccessoryPart::ChangeEvolutionAccessory() {
   const int32_t need = NeededCount();
   int32_t position = 0;
   for (const int32_t id : metOrder) {
-    eng::Object* entry = PartOf<ProcessButtonCorePart>(*this).GetPrefabsBase("Accessory/AccessoryMaterial_Item", grid, false);
+    eng::Object* entry =
+        PartOf<ProcessButtonCorePart>(*this).GetPrefabsBase("Accessory/AccessoryMaterial_Item", grid, false);
     if (entry == nullptr) break;
-    GameManager::instance.get()->SetSpriteAndNameForReactionReward(AccessoryGoods(), std::to_string(id),
-                                                                   FindAt(entry, "ItemIcon"), FindAt(entry, "ItemName"),
-                                                                   nullptr, false, ProcessButtonCorePart::UI_STATE::none);
+    GameManager::instance.get()->SetSpriteAndNameForReactionReward(
+        AccessoryGoods(), std::to_string(id), FindAt(entry, "ItemIcon"), FindAt(entry, "ItemName"), nullptr, false,
+        ProcessButtonCorePart::UI_STATE::none);
     const std::string level = "+" + std::to_string(evolutionLevel[id]);
     SetLabelAt(entry, "ItemLevel", evolutionLevel[id] < max ? Red(level) : level);
     ShowAt(entry, "ItemCount", true);
@@ -139,7 +141,8 @@ void ProcessButtonAccessoryPart::ChangeEvolutionAccessory() {
   const int32_t selected = metOrder.empty() ? 0 : metOrder.front();
   if (selected != 0) {
     DrawGoods(net::Int32Or(GDM::AccessoryTemplate(selected, Tmpl::evolutiongoodsid)),
-              FindAt(popup, "AccessoryEvolution/IconMaterial"), FindAt(popup, "AccessoryEvolution/IconMaterial/IconNumb"));
+              FindAt(popup, "AccessoryEvolution/IconMaterial"),
+              FindAt(popup, "AccessoryEvolution/IconMaterial/IconNumb"));
   }
   SelectEvolutionAccessory(selected, 0);
 }
@@ -174,8 +177,8 @@ void ProcessButtonAccessoryPart::SelectEvolutionAccessory(int32_t iAccessoryID, 
     ShowAt(popup, "AccessoryEvolution/ItemBefore/NoCover", count < need || short_);
     if (auto* button = (count < need || short_) && noCover != nullptr ? noCover->get<eng::ui::Button>() : nullptr) {
       button->on_click().append(eng::ui::callback_entry(&AsBehaviour(ControllerOf(*this)), [this] {
-        PartOf<ProcessButtonMessagePart>(*this).MessageBox_TextKey(false, "", kTitle, "PB_TEXT_ACCESSORY_EVOLUTION_CAUSE",
-                                                                   "main");
+        PartOf<ProcessButtonMessagePart>(*this).MessageBox_TextKey(false, "", kTitle,
+                                                                   "PB_TEXT_ACCESSORY_EVOLUTION_CAUSE", "main");
       }));
     }
     eng::Object* material = FindAt(popup, "AccessoryEvolution/IconMaterial");
@@ -245,8 +248,8 @@ void ProcessButtonAccessoryPart::CheckOpenEvolutionAccessory() {
                         });
   if (!possible) {
     DestroydisassembleAccessory();
-    return PartOf<ProcessButtonMessagePart>(*this).MessageBox_TextKey(false, "", kTitle, "PB_TEXT_ACCESSORY_EVOLUTION_NOT",
-                                                                      "main");
+    return PartOf<ProcessButtonMessagePart>(*this).MessageBox_TextKey(false, "", kTitle,
+                                                                      "PB_TEXT_ACCESSORY_EVOLUTION_NOT", "main");
   }
   ChangeEvolutionElement();
   auto& screens = PartOf<ProcessButtonScreensPart>(*this);
@@ -303,7 +306,8 @@ void ProcessButtonAccessoryPart::ChangeEvolutionElement() {
   int32_t position = 0, first = 0;
   for (const auto& [grade, goods] : elementGoods) {
     if (grade == highest) continue;
-    eng::Object* entry = PartOf<ProcessButtonCorePart>(*this).GetPrefabsBase("Accessory/AccessoryMaterial_Item", grid, false);
+    eng::Object* entry =
+        PartOf<ProcessButtonCorePart>(*this).GetPrefabsBase("Accessory/AccessoryMaterial_Item", grid, false);
     if (entry == nullptr) break;
     DrawGoods(goods, FindAt(entry, "ItemIcon"), FindAt(entry, "ItemName"));
     SetLabelAt(entry, "ItemLevel", "");
@@ -329,16 +333,17 @@ void ProcessButtonAccessoryPart::SelectEvolutionElement(int32_t iGoodsID, int32_
   eng::Object* enhance = FindAt(popup, "BtnEnhance");
   ClearClicks(enhance);
   if (next == 0 || next == static_cast<int32_t>(playerinfo::goodsType::AccessoryEvolutionStone1)) return;
-  DrawGoods(iGoodsID, FindAt(popup, "MaterialEvolution/IconBefore"), FindAt(popup, "MaterialEvolution/IconBefore/IconNumb"));
+  DrawGoods(iGoodsID, FindAt(popup, "MaterialEvolution/IconBefore"),
+            FindAt(popup, "MaterialEvolution/IconBefore/IconNumb"));
   DrawGoods(next, FindAt(popup, "MaterialEvolution/IconAfter"), FindAt(popup, "MaterialEvolution/IconAfter/IconNumb"));
   PartOf<ProcessButtonClickPart>(*this).AddOnClickEvent(enhance, "OnClickEvolutionElement", iGoodsID, iSelectCount);
 }
 
 void ProcessButtonAccessoryPart::DefaultEvolutionElement() {
   eng::Object* popup = PartOf<ProcessButtonScreensPart>(*this).AccessoryElementObj.get();
-  for (const char* path : {"MaterialEvolution/IconBefore", "MaterialEvolution/IconAfter",
-                           "MaterialEvolution/IconBefore/IconNumb", "MaterialEvolution/IconAfter/IconNumb",
-                           "MaterialEvolution/IconBefore/MaterialCount"}) {
+  for (const char* path :
+       {"MaterialEvolution/IconBefore", "MaterialEvolution/IconAfter", "MaterialEvolution/IconBefore/IconNumb",
+        "MaterialEvolution/IconAfter/IconNumb", "MaterialEvolution/IconBefore/MaterialCount"}) {
     ShowAt(popup, path, false);
   }
 }

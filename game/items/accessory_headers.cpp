@@ -131,9 +131,9 @@ void GameManagerItemsHeaderPart::Header_AccessoryEvolution(const ReplyHeader& he
   if (header.field(4).empty()) return;
   const std::string& code = header.field(4);
   const Refusal answer = code == "1" || code == "3" || code == "4" ? Refusal::box
-                         : code == "2"                            ? Refusal::store
-                         : code == "5"                            ? Refusal::charge
-                                                                  : Refusal::none;
+                         : code == "2"                             ? Refusal::store
+                         : code == "5"                             ? Refusal::charge
+                                                                   : Refusal::none;
   Refuse(answer, "PB_TEXT_ACCESSORY_EVOLUTION_TITLE", header.field(3));
 }
 
@@ -146,7 +146,7 @@ void GameManagerItemsHeaderPart::Header_AccessoryElementEvolution(const ReplyHea
     return;
   }
   const std::string& code = header.field(4);
-  const Refusal answer = code.empty() ? Refusal::store
+  const Refusal answer = code.empty()  ? Refusal::store
                          : code == "1" ? Refusal::charge
                          : code == "2" ? Refusal::box
                                        : Refusal::none;

@@ -33,8 +33,8 @@
 #include "game/ui/process_button_fwd.h"
 #include "game/ui/process_button_message_part.h"
 #include "game/ui/process_button_request_part.h"
-#include "game/ui/process_button_switch_part.h"
 #include "game/ui/process_button_screens_part.h"
+#include "game/ui/process_button_switch_part.h"
 
 namespace {
 

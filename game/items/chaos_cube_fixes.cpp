@@ -44,8 +44,10 @@ Material MaterialOf(const playerinfo& player, int32_t unique) {
   int64_t copies = 0;
   for (const auto& [key, other] : player.inventory_item) {
     const int32_t otherId = other[Rec::id];
-    if (key == unique || otherId != id || other[Rec::Lock] == 1 || other[Rec::level] > 1 || other[Rec::invenslot] > 0) continue;
-    if (GDM::itemTemplate(otherId, Item::grade) == grade && GDM::itemTemplate(otherId, Item::bigtype) == bigtype) ++copies;
+    if (key == unique || otherId != id || other[Rec::Lock] == 1 || other[Rec::level] > 1 || other[Rec::invenslot] > 0)
+      continue;
+    if (GDM::itemTemplate(otherId, Item::grade) == grade && GDM::itemTemplate(otherId, Item::bigtype) == bigtype)
+      ++copies;
   }
   return {0, copies, 5};
 }
@@ -54,7 +56,8 @@ void BindAnswers(ProcessButton& ui, eng::Object& popup, Ask kind, const std::str
   auto& click = PartOf<ProcessButtonClickPart>(ui);
   for (const bool yes : {true, false}) {
     eng::Object* button = ui::FindAt(&popup, yes ? "BtnYES" : "BtnNo");
-    if (button != nullptr) click.AddOnClickEvent(button, "searchaskYesNo", eng::ui::ObjectRef(button), yes, kind, param, true);
+    if (button != nullptr)
+      click.AddOnClickEvent(button, "searchaskYesNo", eng::ui::ObjectRef(button), yes, kind, param, true);
   }
 }
 
@@ -72,7 +75,7 @@ void DrawGoodsAfter(ProcessButton& ui, eng::Object& popup, int32_t goods, int64_
   ui::SetLabelAt(popup, "ItemAfter/ItemName", GDM::GetGoodsTypeTextData(goods, 6));
   ui::SetLabelAt(popup, "ItemAfter/ItemCount", std::to_string(count));
   PartOf<ProcessButtonClickPart>(ui).AddOnClickEvent(ui::FindAt(&popup, "ItemAfter"), "OnClickChaosCubePreview",
-                                                      std::string("3"), std::to_string(goods));
+                                                     std::string("3"), std::to_string(goods));
 }
 
 // A reward slot of the popup: icon, name and its detail click.
@@ -101,7 +104,8 @@ void ProcessButtonChaosCubePart::OpenChaosCubeItemUpgradePopup(std::string param
   const Material m = MaterialOf(*player, unique);
   if (m.owned < 1) {
     const std::string icon = m.goods != 0 ? Util::GetGoodsIcon(m.goods) : m.cap != 0 ? id : "";
-    return PartOf<ProcessButtonMessagePart>(ui).MessageBox_TextKey(false, icon, "PB_TEXT_UPGRADEITEM", "SVR_TEXT_CHAOSCUBENONMATERIAL",
+    return PartOf<ProcessButtonMessagePart>(ui).MessageBox_TextKey(false, icon, "PB_TEXT_UPGRADEITEM",
+                                                                   "SVR_TEXT_CHAOSCUBENONMATERIAL",
                                                                    m.goods == 0 && m.cap != 0 ? "item" : "main");
   }
   eng::Object* popup = OpenFix(ui, "Return/ItemReinforcePopup");
@@ -143,7 +147,8 @@ void ProcessButtonChaosCubePart::OpenChaosCubeAccessoryUpgradePopup(std::string 
   const auto& acc = player->inventory_Accessory.at(index);
   const std::string id(acc[playerinfo::ST_Inventory_Accessory::id]);
   const int32_t enchant = net::Int32Or(acc[playerinfo::ST_Inventory_Accessory::enchant], 0);
-  const int64_t price = net::Int64Or(GDM::AccessoryTemplate(net::Int32Or(id, 0), GDM::AccessoryTemplate_::enchantval), 0);
+  const int64_t price =
+      net::Int64Or(GDM::AccessoryTemplate(net::Int32Or(id, 0), GDM::AccessoryTemplate_::enchantval), 0);
   if (player->Data_int[Slot::AccessoryEnchantStone] < price) {
     return PartOf<ProcessButtonMessagePart>(ui).MessageBox_TextKey(false, Util::GetGoodsIcon(kEnchantStone),
                                                                    "PB_TEXT_ACCESSORY_ENCHANT_TITLE",

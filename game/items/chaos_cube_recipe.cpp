@@ -15,12 +15,12 @@
 #include "game/data/game_data_manager.h"
 #include "game/data/player/device_time.h"
 #include "game/events/game_manager_events_part.h"
+#include "game/girls/process_button_girls_part.h"
 #include "game/items/chaos_cube_rules.h"
 #include "game/items/chaos_cube_view.h"
 #include "game/items/process_button_chaos_cube_part.h"
 #include "game/items/process_button_item_growth_part.h"
 #include "game/items/process_button_items_part.h"
-#include "game/girls/process_button_girls_part.h"
 #include "game/net/game_manager.h"
 #include "game/net/request_kinds.h"
 #include "game/net/text_fields.h"
@@ -43,7 +43,8 @@ using Group = GDM::ChaosGroup_;
 using Offer = chaos_cube::Slot::Offer;
 using Ask = ProcessButtonConfirmPart::eAskType;
 
-constexpr const char* kSlots = "CubeFrame/CubeItemMaterialListFrame/CubeItemListBG/CubeItemMaterialScroll/CubeItemMaterialList";
+constexpr const char* kSlots =
+    "CubeFrame/CubeItemMaterialListFrame/CubeItemListBG/CubeItemMaterialScroll/CubeItemMaterialList";
 
 std::string Cell(int32_t row, Group c) { return std::string(GDM::ChaosGroupTemplate(row, c)); }
 
@@ -98,7 +99,7 @@ bool DrawSlot(ProcessButton& ui, eng::Object& obj, const chaos_cube::Slot& s, co
     ui::ShowAt(obj, "Cover", true);
     ui::ShowAt(obj, "Cover/Reinforce", !equip);
     ui::ShowAt(obj, "Cover/Equip", equip);
-    const char* opener = s.offer == Offer::upgrade     ? "OpenChaosCubeItemUpgradePopup"
+    const char* opener = s.offer == Offer::upgrade      ? "OpenChaosCubeItemUpgradePopup"
                          : s.offer == Offer::unregister ? "OpenChaosCubeItemUnregisterPopup"
                                                         : "OpenChaosCubeAccessoryUpgradePopup";
     click.AddOnClickEvent(equip ? clear : reinforce, opener, s.offerIndex);
@@ -178,7 +179,8 @@ void DrawPreview(ProcessButton& ui, eng::Object& cube, int32_t row) {
 }  // namespace
 
 void ProcessButtonChaosCubePart::UpdateSubChaosCube(std::string strIndex, std::string mainDate, std::string selectIndex,
-                                                    std::string stdUpdate, std::string particleIndex, bool onButtonClick) {
+                                                    std::string stdUpdate, std::string particleIndex,
+                                                    bool onButtonClick) {
   ProcessButton& ui = ControllerOf(*this);
   eng::Object* cube = PartOf<ProcessButtonScreensPart>(ui).ChaosCube.get();
   const GameManager* game = GameManager::instance.get();
@@ -201,7 +203,8 @@ void ProcessButtonChaosCubePart::UpdateSubChaosCube(std::string strIndex, std::s
   const size_t n = parent->child_count();
   if (stdUpdate == "0") {
     chaos_cube::EmptyChildren(parent);
-    for (size_t k = 0; k < n; ++k) PartOf<ProcessButtonCorePart>(ui).GetPrefabsBase("Cube/CubeMaterial_Item", parent, false);
+    for (size_t k = 0; k < n; ++k)
+      PartOf<ProcessButtonCorePart>(ui).GetPrefabsBase("Cube/CubeMaterial_Item", parent, false);
   }
   const std::vector<chaos_cube::Slot> slots =
       chaos_cube::ResolveSlots(game->playerinfo, strIndex, n, Guards(*game), devicetime::Now(), &chaos_cube::Owned);
@@ -219,7 +222,8 @@ void ProcessButtonChaosCubePart::UpdateSubChaosCube(std::string strIndex, std::s
 
   // Price and rate, with the discount entry in force.
   const std::string usetype = Cell(recipe, Group::usetype);
-  ui::SetSpriteAt(cube, "BgCubeRun/BtnRunCube/iconBraveryMark", PartOf<ProcessButtonContentPart>(ui).rewardtypename(usetype));
+  ui::SetSpriteAt(cube, "BgCubeRun/BtnRunCube/iconBraveryMark",
+                  PartOf<ProcessButtonContentPart>(ui).rewardtypename(usetype));
   ui::ShowAt(cube, "BgCubeRun", true);
   const int64_t owned = chaos_cube::Owned(usetype);
   const std::optional<chaos_cube::Discount> discount =
@@ -235,9 +239,11 @@ void ProcessButtonChaosCubePart::UpdateSubChaosCube(std::string strIndex, std::s
     price = chaos_cube::DiscountedPrice(price, discount->percent);
     rate = discount->rate;
   }
-  Tint(ui::FindAt(cube, "BgCubeRun/BtnRunCube/BraveryMarkCount"), price > owned ? Util::GetPriceRed() : Util::GetPricewhite());
-  ui::SetLabelAt(cube, "BgCubeRun/BtnRunCube/BraveryMarkCount",
-                 net::Int32Or(usetype, 0) > 3 ? std::to_string(owned) + " / " + std::to_string(price) : std::to_string(price));
+  Tint(ui::FindAt(cube, "BgCubeRun/BtnRunCube/BraveryMarkCount"),
+       price > owned ? Util::GetPriceRed() : Util::GetPricewhite());
+  ui::SetLabelAt(
+      cube, "BgCubeRun/BtnRunCube/BraveryMarkCount",
+      net::Int32Or(usetype, 0) > 3 ? std::to_string(owned) + " / " + std::to_string(price) : std::to_string(price));
   ui::SetLabelAt(cube, "probabilityText",
                  TextManager::Instance().GetString("PB_CUBE_SUCCESS_RATE") + std::to_string(rate) + " %");
   chaos_cube::StoreSetting("strindex", strIndex);
@@ -270,13 +276,13 @@ void ProcessButtonChaosCubePart::OnClickChaosCubePreview(std::string type, std::
   if (type == "3") return detail.opengoodsdetailpopup(makelink);
   if (type == "4") return detail.openemblemdetailpopup(makelink);
   if (type == "5") return PartOf<ProcessButtonItemsPart>(ui).OpenAccessoryDetailPopup(makelink, 0);
-  PartOf<ProcessButtonGirlsPart>(ui).ClickGirlDetail(net::Int32Or(GDM::somegirlTemplate(id, GDM::somegirlTemplate_::ID), id), 0,
-                                                     UI_STATE::ChaosCube, "", "");
+  PartOf<ProcessButtonGirlsPart>(ui).ClickGirlDetail(
+      net::Int32Or(GDM::somegirlTemplate(id, GDM::somegirlTemplate_::ID), id), 0, UI_STATE::ChaosCube, "", "");
 }
 
 void ProcessButtonChaosCubePart::SendChaosCubeRateList(std::string rateBox) {
-  PartOf<ProcessButtonRequestPart>(ControllerOf(*this)).sendtotalpacket3(Totalpacket_type::GetRateBoxList, rateBox, "", "",
-                                                                        true);
+  PartOf<ProcessButtonRequestPart>(ControllerOf(*this))
+      .sendtotalpacket3(Totalpacket_type::GetRateBoxList, rateBox, "", "", true);
 }
 
 void ProcessButtonChaosCubePart::ChaosCubeMake(int32_t itemindex) {
@@ -285,7 +291,8 @@ void ProcessButtonChaosCubePart::ChaosCubeMake(int32_t itemindex) {
   if (eng::Object* open = PartOf<ProcessButtonScreensPart>(ui).itemupgradeobj.get()) open->destroy();
   PartOf<ProcessButtonFramePart>(ui).UpdateTutorialEffect(UI_STATE::none);
   const GameManager* game = GameManager::instance.get();
-  const auto found = game != nullptr ? game->playerinfo.inventory_item.find(itemindex) : decltype(game->playerinfo.inventory_item)::const_iterator{};
+  const auto found = game != nullptr ? game->playerinfo.inventory_item.find(itemindex)
+                                     : decltype(game->playerinfo.inventory_item)::const_iterator{};
   if (game == nullptr || found == game->playerinfo.inventory_item.end()) {
     return eng::log_warning("chaos cube: the made item {} is not in the inventory", itemindex);
   }
@@ -293,7 +300,8 @@ void ProcessButtonChaosCubePart::ChaosCubeMake(int32_t itemindex) {
   const int32_t id = found->second[playerinfo::ST_Inventory_items::id];
   const int32_t level = found->second[playerinfo::ST_Inventory_items::level];
   const std::string grade(GDM::itemTemplate(id, Item::grade));
-  if (GDM::itemTemplate(id, Item::ID).empty()) return eng::log_warning("chaos cube: no item row {} for the made item", id);
+  if (GDM::itemTemplate(id, Item::ID).empty())
+    return eng::log_warning("chaos cube: no item row {} for the made item", id);
   if (grade == "5") return;
   // A new result ends the window still open from the last one.
   if (growth.routineItemUpgrade.running()) AsBehaviour(ui).stop_routine(growth.routineItemUpgrade);
@@ -304,7 +312,8 @@ void ProcessButtonChaosCubePart::ChaosCubeMake(int32_t itemindex) {
   if (window == nullptr) return;
   growth.evolutionafterobj = window->handle();
   const auto cell = [id](Item c) { return std::string(GDM::itemTemplate(id, c)); };
-  const std::pair<Item, Item> stats[] = {{Item::rich, Item::richrate}, {Item::manner, Item::mannerrate}, {Item::sexy, Item::sexyrate}};
+  const std::pair<Item, Item> stats[] = {
+      {Item::rich, Item::richrate}, {Item::manner, Item::mannerrate}, {Item::sexy, Item::sexyrate}};
   for (int i = 0; i < 3; ++i) {
     const std::string state = "Container/State" + std::to_string(i + 1) + "/";
     ui::SetLabelAt(window, state + "BonusStat1", "+" + cell(stats[i].first));
@@ -317,7 +326,8 @@ void ProcessButtonChaosCubePart::ChaosCubeMake(int32_t itemindex) {
   Tint(ui::FindAt(window, "ItemUpgrade/Item/Border"), Util::Getitemcolorbygrade(net::Int32Or(grade, 0)));
   ui::ShowAt(window, "Container", false);
   auto& click = PartOf<ProcessButtonClickPart>(ui);
-  click.AddOnClickEvent(ui::FindAt(window, "Container/Close/base"), "closeitemupgradewindow", eng::ui::ObjectRef(window));
+  click.AddOnClickEvent(ui::FindAt(window, "Container/Close/base"), "closeitemupgradewindow",
+                        eng::ui::ObjectRef(window));
   ui::ShowAt(window, "P_Evolve_01/SkipButton", true);
   click.AddOnClickEvent(ui::FindAt(window, "P_Evolve_01/SkipButton"), "SkipItemUpgrade", grade == "7");
   growth.routineItemUpgrade = AsBehaviour(ui).start_routine(growth.RoutineUpgradeItem());

@@ -48,7 +48,8 @@ Seen SeenItems(const playerinfo& player, std::string_view id, int64_t level, int
 Seen SeenGirls(const playerinfo& player, std::string_view id, int64_t level, int64_t count) {
   Seen s;
   for (const auto& [index, girl] : player.inventory_memory) {
-    if (girl[Mem::id].empty() || girl[Mem::id] != id || girl[Mem::invenslot] != "0" || Num(girl[Mem::Lock]) > 0) continue;
+    if (girl[Mem::id].empty() || girl[Mem::id] != id || girl[Mem::invenslot] != "0" || Num(girl[Mem::Lock]) > 0)
+      continue;
     ++s.seen;
     if (Num(girl[Mem::level]) >= level) ++s.good;
     if (s.good >= count) break;
@@ -191,8 +192,8 @@ struct Taken {
 };
 
 void ResolveItem(const playerinfo& player, Slot& slot, int64_t level, Taken& taken) {
-  const int32_t target = net::Int32Or(GDM::itemTemplate(net::Int32Or(slot.id, 0), GDM::itemTemplate_::ID),
-                                      net::Int32Or(slot.id, 0));
+  const int32_t target =
+      net::Int32Or(GDM::itemTemplate(net::Int32Or(slot.id, 0), GDM::itemTemplate_::ID), net::Int32Or(slot.id, 0));
   const playerinfo::ItemRecord* candidate = nullptr;
   const playerinfo::ItemRecord* equipped = nullptr;
   for (const auto& [unique, item] : player.inventory_item) {
@@ -267,7 +268,8 @@ void ResolveGirl(const playerinfo& player, Slot& slot, int64_t level, const Girl
   std::vector<Copy> copies;
   for (const auto& [index, girl] : player.inventory_memory) {
     if (girl[Mem::Lock] == "1" || Num(girl[Mem::invenslot]) >= 1 || girl[Mem::id] != target) continue;
-    if (Num(girl[Mem::level]) != level || index == guards.mainGirlIndex || player.IsStudyGirlInStudyRoom(index)) continue;
+    if (Num(girl[Mem::level]) != level || index == guards.mainGirlIndex || player.IsStudyGirlInStudyRoom(index))
+      continue;
     const auto& join = guards.contentJoinIds;
     if (std::find(join.begin(), join.end(), girl[Mem::id]) != join.end()) continue;
     copies.push_back({Wears(girl), Num(girl[Mem::skillfriendship]), std::to_string(index)});

@@ -61,9 +61,9 @@ int64_t DiscountedPrice(int64_t price, int64_t percent);
 // One material slot of a recipe view.
 struct Slot {
   enum class Offer { none, upgrade, unregister, accessory };
-  int32_t row = 0;           // the material row
-  std::string goodsKind;     // "21" item, "23" girl, "237" emblem, "322" accessory, or the goods kind
-  std::string id;            // `itemlink`
+  int32_t row = 0;        // the material row
+  std::string goodsKind;  // "21" item, "23" girl, "237" emblem, "322" accessory, or the goods kind
+  std::string id;         // `itemlink`
   int64_t have = 0, need = 0;
   std::string chosen = "0";  // the unique index, girl index, accessory index or player slot
   std::string level = "1";   // shown with "+" unless "1"
@@ -74,8 +74,8 @@ struct Slot {
 
 // Who may not be given up as a girl material.
 struct GirlGuards {
-  int32_t mainGirlIndex = 0;                 // the lobby's main girl
-  std::vector<std::string> contentJoinIds;   // girl ids that take part in a content
+  int32_t mainGirlIndex = 0;                // the lobby's main girl
+  std::vector<std::string> contentJoinIds;  // girl ids that take part in a content
 };
 
 // The slots of the recipe `link`, at most `slotCount` of them, with the copies chosen.

@@ -17,11 +17,11 @@
 #include "game/items/chaos_cube_rules.h"
 #include "game/items/chaos_cube_view.h"
 #include "game/items/process_button_chaos_cube_part.h"
+#include "game/items/process_button_items_part.h"
 #include "game/lobby/lobby_windows.h"
 #include "game/net/file_manager.h"
 #include "game/net/game_manager.h"
 #include "game/net/text_fields.h"
-#include "game/items/process_button_items_part.h"
 #include "game/shop/process_button_shop_part.h"
 #include "game/ui/object_helpers.h"
 #include "game/ui/process_button_click_part.h"
@@ -55,8 +55,8 @@ std::vector<std::string> ViewedList() {
 
 void PageLockMessage(ProcessButton& ui, int32_t need) {
   const std::string title = TextManager::Instance().GetString("PB_TEXT_CHAOSCUBE");
-  PartOf<ProcessButtonMessagePart>(ui).MessageBox(false, "", title, lobby::TextWith("PB_TEXT_CHAOSCUBE", std::to_string(need)),
-                                                  "main");
+  PartOf<ProcessButtonMessagePart>(ui).MessageBox(false, "", title,
+                                                  lobby::TextWith("PB_TEXT_CHAOSCUBE", std::to_string(need)), "main");
 }
 
 void ClearClicks(eng::Object* btn) {
@@ -68,7 +68,8 @@ void ClearClicks(eng::Object* btn) {
 template <class... A>
 void Rebind(ProcessButton& ui, eng::Object* btn, std::string name, A&&... args) {
   ClearClicks(btn);
-  if (btn != nullptr) PartOf<ProcessButtonClickPart>(ui).AddOnClickEvent(btn, std::move(name), std::forward<A>(args)...);
+  if (btn != nullptr)
+    PartOf<ProcessButtonClickPart>(ui).AddOnClickEvent(btn, std::move(name), std::forward<A>(args)...);
 }
 
 void Reposition(eng::Object* grid) {
@@ -103,7 +104,8 @@ void EmptyChildren(eng::Object* parent) {
 std::optional<Discount> DiscountFor(std::string_view type, std::string_view makelink) {
   const GameManager* game = GameManager::instance.get();
   if (game == nullptr || game->admin_cubeDicount.empty()) return std::nullopt;
-  return ActiveDiscount(game->admin_cubeDicount, type, makelink, devicetime::Now(), lobby::ServerNumber(FileManager::ServerID));
+  return ActiveDiscount(game->admin_cubeDicount, type, makelink, devicetime::Now(),
+                        lobby::ServerNumber(FileManager::ServerID));
 }
 
 }  // namespace chaos_cube
@@ -134,7 +136,8 @@ void ProcessButtonChaosCubePart::OpenChaosCube(std::string stdBigType, std::stri
   if (actionValue.empty() || !back) {
     click.AddOnClickEvent(close, "CloseChaosCube", UI_STATE::WorldMap);
   } else {
-    click.AddOnClickEvent(close, "delayChangeUI", eng::ui::ObjectRef(close), static_cast<UI_STATE>(*back), std::string());
+    click.AddOnClickEvent(close, "delayChangeUI", eng::ui::ObjectRef(close), static_cast<UI_STATE>(*back),
+                          std::string());
   }
   BackKeyManager::SetBackKeyAction(close);
   const char* tabs[] = {"BgTab/TabItem", "BgTab/TabGirl", "BgTab/TabETC"};
@@ -212,7 +215,8 @@ void ProcessButtonChaosCubePart::UpdateMainChaosCube(std::string stdBigType, std
   for (const char* path : {"MakeItem/BtnNextRSub", "CubeItemList/Arrow_RSub"}) {
     eng::Object* sealed = ui::FindAt(cube, path);
     ui::SetActive(sealed, !next);
-    Rebind(ui, sealed, "askpopupcheck", eng::ui::ObjectRef(sealed), ProcessButtonConfirmPart::eAskType::chaosSeal, std::to_string(P + 1));
+    Rebind(ui, sealed, "askpopupcheck", eng::ui::ObjectRef(sealed), ProcessButtonConfirmPart::eAskType::chaosSeal,
+           std::to_string(P + 1));
   }
   if (page.rows.empty()) return;
   if (value2.empty()) {
@@ -274,7 +278,8 @@ void ProcessButtonShopPart::UpdateCubeDiscount(std::string data) {
   if (data.empty()) return;
   ProcessButton& ui = ControllerOf(*this);
   const int32_t type = net::Int32Or(net::FieldAt(data, 2, '_'), 0);
-  const int32_t row = PartOf<ProcessButtonItemsPart>(ui).FindChaosChaosCube(type, net::Int32Or(net::FieldAt(data, 3, '_'), 0));
+  const int32_t row =
+      PartOf<ProcessButtonItemsPart>(ui).FindChaosChaosCube(type, net::Int32Or(net::FieldAt(data, 3, '_'), 0));
   if (row == 0) return;
   auto& cube = PartOf<ProcessButtonChaosCubePart>(ui);
   cube.adminCubeDiscountData = data;
@@ -307,7 +312,8 @@ void ProcessButtonChaosCubePart::GoToChaosChaosCube(int32_t iIndex, int32_t /*iT
   chaos_cube::ForEachRecipe([&](int32_t row) {
     const std::string pageText = Cell(row, Group::bigtype);
     const int32_t p = net::Int32Or(pageText, 0);
-    if (!pageText.empty() && p == page && row <= target && chaos_cube::TabOf(Cell(row, Group::type)) == chaos_cube::TabOf(type)) {
+    if (!pageText.empty() && p == page && row <= target &&
+        chaos_cube::TabOf(Cell(row, Group::type)) == chaos_cube::TabOf(type)) {
       ++onPage;
     }
     if (Cell(row, Group::type) != type || p != page - 1) return false;

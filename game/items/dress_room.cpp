@@ -24,7 +24,6 @@
 #include "game/net/request_kinds.h"
 #include "game/net/text_fields.h"
 #include "game/ui/object_helpers.h"
-#include "game/ui/ui_text.h"
 #include "game/ui/process_button_click_part.h"
 #include "game/ui/process_button_confirm_part.h"
 #include "game/ui/process_button_content_part.h"
@@ -33,6 +32,7 @@
 #include "game/ui/process_button_message_part.h"
 #include "game/ui/process_button_request_part.h"
 #include "game/ui/process_button_screens_part.h"
+#include "game/ui/ui_text.h"
 #include "game/worldmap/process_button_worldmap_part.h"
 
 namespace {
@@ -55,7 +55,8 @@ struct Owned {
 // The entries at their positions, empty ones included (they keep their place).
 std::vector<Owned> CostumeData(const playerinfo& player) {
   std::vector<Owned> out;
-  for (std::string_view entry : net::SplitView(player.Data_string[playerinfo::ST_characterdata_string::CostumeData], '#')) {
+  for (std::string_view entry :
+       net::SplitView(player.Data_string[playerinfo::ST_characterdata_string::CostumeData], '#')) {
     std::string wearer(net::FieldAt(entry, 1, '*'));
     out.push_back({std::string(net::FieldAt(entry, 0, '*')), wearer.empty() ? "0" : wearer});
   }
@@ -85,8 +86,10 @@ void Rebind(ProcessButton& ui, eng::Object* btn, const char* name, int32_t value
 // The preview of a look (0 the base look) of a girl, its button cleared for the caller.
 void Preview(ProcessButton& ui, eng::Object& popup, int32_t girlID, int32_t costume) {
   const bool base = costume == 0;
-  const std::string title = base ? Util::GetGirlName(std::to_string(girlID)) : GDM::GetGirlCostumeTextData(costume, Idx(C::name));
-  const std::string picture = base ? std::string(GDM::somegirlTemplate(girlID, GDM::somegirlTemplate_::full_src)) : Cell(costume, C::full_src);
+  const std::string title =
+      base ? Util::GetGirlName(std::to_string(girlID)) : GDM::GetGirlCostumeTextData(costume, Idx(C::name));
+  const std::string picture =
+      base ? std::string(GDM::somegirlTemplate(girlID, GDM::somegirlTemplate_::full_src)) : Cell(costume, C::full_src);
   const int32_t skill = base ? 0 : net::Int32Or(Cell(costume, C::effectSkillID), 0);
   ui::ShowAt(popup, "ObjCostume/BgBuffStat", skill >= 1);
   ui::SetLabelAt(popup, "ObjCostume/BgBuffStat/BuffEffectText",
@@ -149,7 +152,8 @@ void ProcessButtonItemsPart::UpdateDressRoomPopup(int32_t girlIndex) {
   ProcessButton& ui = ControllerOf(*this);
   eng::Object* popup = PartOf<ProcessButtonScreensPart>(ui).dressRoomPopup.get();
   // Only the girl's dress room has this list; the shop redraws through its own record.
-  if (popup != nullptr && popup->try_find("CostumeListScrollView/Grid") != nullptr) DressRoomList(ui, *popup, girlIndex);
+  if (popup != nullptr && popup->try_find("CostumeListScrollView/Grid") != nullptr)
+    DressRoomList(ui, *popup, girlIndex);
 }
 
 void ProcessButtonDressRoomPart::SetDressRoomGirlData(int32_t girlIndex, int32_t girlCostumeID) {
@@ -189,7 +193,7 @@ void ProcessButtonWorldmapPart::OpenDressRoomShopPopup() {
   PartOf<ProcessButtonDressRoomPart>(ui).dressRoomGirlIndex = 0;
   eng::Object* close = ui::FindAt(popup, "close");
   PartOf<ProcessButtonClickPart>(ui).AddOnClickEvent(close, "delayChangeUI", eng::ui::ObjectRef(close), State::WorldMap,
-                                                      std::string());
+                                                     std::string());
   BackKeyManager::SetBackKeyAction(close);
   auto& items = PartOf<ProcessButtonItemsPart>(ui);
   items.SetDressRoomGirlUserInfo(0);
@@ -217,13 +221,14 @@ void ProcessButtonItemsPart::SetDressRoomGirlUserInfo(int32_t selectCostumeID) {
     if (auto* s = entry->get<eng::ui::Sprite>()) s->set_sprite_name(Cell(c, C::icon));
     ui::SetLabelAt(entry, "costumeListName", ui::EscapeMarkup(GDM::GetGirlCostumeTextData(c, Idx(C::name))));
     ui::ShowAt(entry, "Equip", o.wearer != "0");
-    PartOf<ProcessButtonClickPart>(ui).AddOnClickEvent(entry, "SetDressRoomShopGirlData", net::Int32Or(Cell(c, C::girlID), 0),
-                                                        c, o.wearer != "0", true);
+    PartOf<ProcessButtonClickPart>(ui).AddOnClickEvent(entry, "SetDressRoomShopGirlData",
+                                                       net::Int32Or(Cell(c, C::girlID), 0), c, o.wearer != "0", true);
   }
   Layout(grid);
   if (shown == nullptr) return;
   const int32_t c = net::Int32Or(shown->costume, 0), girl = net::Int32Or(Cell(c, C::girlID), 0);
-  if (c >= 1 && girl >= 1) PartOf<ProcessButtonDressRoomPart>(ui).SetDressRoomShopGirlData(girl, c, shown->wearer != "0", false);
+  if (c >= 1 && girl >= 1)
+    PartOf<ProcessButtonDressRoomPart>(ui).SetDressRoomShopGirlData(girl, c, shown->wearer != "0", false);
 }
 
 void ProcessButtonItemsPart::SetDressRoomShopSaleInfo() {
@@ -235,14 +240,16 @@ void ProcessButtonItemsPart::SetDressRoomShopSaleInfo() {
   std::vector<std::pair<int32_t, int32_t>> sale;  // sort, costume
   for (int32_t row = 1; row < GDM::GirlCostume.Rows() && !Cell(row, C::index).empty(); ++row) {
     const std::string id = Cell(row, C::index);
-    if (Cell(row, C::isopen) != "1" || std::find(myGirlCostumeList.begin(), myGirlCostumeList.end(), id) != myGirlCostumeList.end()) {
+    if (Cell(row, C::isopen) != "1" ||
+        std::find(myGirlCostumeList.begin(), myGirlCostumeList.end(), id) != myGirlCostumeList.end()) {
       continue;
     }
     sale.emplace_back(net::Int32Or(Cell(row, C::sort), 0), row);
   }
   std::stable_sort(sale.begin(), sale.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
   for (const auto& [sort, c] : sale) {
-    eng::Object* entry = PartOf<ProcessButtonCorePart>(ui).GetPrefabsBase("DressRoom/CostumeSellList_Item", grid, false);
+    eng::Object* entry =
+        PartOf<ProcessButtonCorePart>(ui).GetPrefabsBase("DressRoom/CostumeSellList_Item", grid, false);
     if (entry == nullptr) continue;
     if (auto* s = entry->get<eng::ui::Sprite>()) s->set_sprite_name(Cell(c, C::icon));
     ui::SetLabelAt(entry, "costumeListName", ui::EscapeMarkup(GDM::GetGirlCostumeTextData(c, Idx(C::name))));
@@ -250,7 +257,7 @@ void ProcessButtonItemsPart::SetDressRoomShopSaleInfo() {
     ui::SetSpriteAt(entry, "IconDia", PartOf<ProcessButtonContentPart>(ui).rewardtypename(Cell(c, C::rewardtype)));
     ui::SetLabelAt(entry, "CostumePrice", Cell(c, C::rewardvalue));
     PartOf<ProcessButtonClickPart>(ui).AddOnClickEvent(entry, "SetDressRoomShopGirlData_sale",
-                                                        net::Int32Or(Cell(c, C::girlID), 0), c);
+                                                       net::Int32Or(Cell(c, C::girlID), 0), c);
   }
   Layout(grid);
   ui::ShowAt(popup, "NoItem", sale.empty());
@@ -292,7 +299,8 @@ void ProcessButtonDressRoomPart::EquipCostumeAtDressRoomStore(int32_t costumeID)
   const std::string girl = Cell(costumeID, C::girlID);
   for (const auto& [index, card] : player->inventory_memory) {
     if (CommonFunction::GetSameTextureGirlID(card[playerinfo::ST_Inventory_memory::id]) != girl) continue;
-    return request.sendtotalpacket3(Totalpacket_type::EquipCostumeAtStore, owned->costume, std::to_string(index), "", false);
+    return request.sendtotalpacket3(Totalpacket_type::EquipCostumeAtStore, owned->costume, std::to_string(index), "",
+                                    false);
   }
   PartOf<ProcessButtonMessagePart>(ui).MessageBox_TextKey(false, "", "PB_TEXT_NOGIRLCOSTUMEEQUIP",
                                                           "PB_TEXT_NOGIRLCOSTUMEEQUIPDESC", "main");
@@ -302,8 +310,9 @@ void ProcessButtonDressRoomPart::BuyCoustom(int32_t girlCostumeID) {
   ProcessButton& ui = ControllerOf(*this);
   const auto& owned = PartOf<ProcessButtonItemsPart>(ui).myGirlCostumeList;
   if (std::find(owned.begin(), owned.end(), std::to_string(girlCostumeID)) != owned.end()) {
-    return PartOf<ProcessButtonMessagePart>(ui).MessageBox_TextKey(false, "", "GM_SHOP_COSTUME_BUY", "SVR_TEXT_0022", "main");
+    return PartOf<ProcessButtonMessagePart>(ui).MessageBox_TextKey(false, "", "GM_SHOP_COSTUME_BUY", "SVR_TEXT_0022",
+                                                                   "main");
   }
   PartOf<ProcessButtonConfirmPart>(ui).askpopup({}, ProcessButtonConfirmPart::eAskType::buyCoustom,
-                                                 std::to_string(girlCostumeID), true, 0.2f);
+                                                std::to_string(girlCostumeID), true, 0.2f);
 }

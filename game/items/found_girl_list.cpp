@@ -1,10 +1,10 @@
 // The relation screen's list of found girls: counters, the grade filter, the rows with their
 // relation gauge and buttons.
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <string>
 #include <vector>
-
-#include <fmt/format.h>
 
 #include "engine/core/object.h"
 #include "engine/ui/button.h"
@@ -37,13 +37,16 @@ using ui::FindAt;
 using ui::ShowAt;
 
 eng::Object* RelationRoot(ProcessButton& ui) {
-  return PartOf<ProcessButtonCorePart>(ui).MainUIObj[static_cast<size_t>(ProcessButtonCorePart::eMainUI::relation)].get();
+  return PartOf<ProcessButtonCorePart>(ui)
+      .MainUIObj[static_cast<size_t>(ProcessButtonCorePart::eMainUI::relation)]
+      .get();
 }
 
 void SetTexture(eng::Object* root, std::string_view path, std::string name) {
   // Names made of table cells only reach the content when they are well-formed keys.
   if (!ui::IsContentKey(name, "found girl picture")) return;
-  if (auto* texture = root != nullptr ? root->try_find<eng::ui::Texture>(path) : nullptr) texture->set_texture_name(std::move(name));
+  if (auto* texture = root != nullptr ? root->try_find<eng::ui::Texture>(path) : nullptr)
+    texture->set_texture_name(std::move(name));
 }
 
 }  // namespace
@@ -54,8 +57,8 @@ void GameManager::UpdateInvenGirl(int32_t index) {
   if (root == nullptr) return;
   ShowAt(*root, "NoItemMessage", false);
   filterTypegirlcount = 0;
-  const int64_t capacity =
-      playerinfo.Data_int[Int::invengirlslot] + playerinfo.GetUserVipAddSlot(playerinfo::vipAddSlotType::AddSlotInvenGirl);
+  const int64_t capacity = playerinfo.Data_int[Int::invengirlslot] +
+                           playerinfo.GetUserVipAddSlot(playerinfo::vipAddSlotType::AddSlotInvenGirl);
   ui::SetLabelAt(root, "Backobj/CurrentSlot/Label", fmt::format("{}/{}", playerinfo.inventory_girl.size(), capacity));
   InventoryGirlList.clear();
   const bool all = filterType == 0 || filterType == 1;
@@ -131,11 +134,13 @@ void GameManagerInventoryPart::OnRefreshInvenGirl(eng::Object& row, int32_t at) 
   ShowAt(row, "Girl/New", self.foundGirlSeenIndex >= 1 && index > self.foundGirlSeenIndex);
   const std::string idText = std::to_string(id);
   SetTexture(&row, "Girl", fmt::format("Girl_{}/{}", id, GDM::somegirlTemplate(id, G::profile_src)));
-  if (auto* picture = row.try_find<eng::ui::Texture>("Girl")) picture->set_color(Util::SetupSilhouette(self.playerinfo, false));
+  if (auto* picture = row.try_find<eng::ui::Texture>("Girl"))
+    picture->set_color(Util::SetupSilhouette(self.playerinfo, false));
   ui::SetLabelAt(&row, "name", Util::GetGirlName(idText));
   ui::SetSpriteAt(&row, "name/star", "Star" + std::string(GDM::somegirlTemplate(id, G::grade)));
   ui::SetLabelAt(&row, "Back/Sprite/Label", ui::Text(GDM::somegirlTemplate(id, G::datement)));
-  SetTexture(&row, "Back", "Image/RealationPortraitBack (" + std::string(GDM::somegirlTemplate(id, G::spawnarea)) + ")");
+  SetTexture(&row, "Back",
+             "Image/RealationPortraitBack (" + std::string(GDM::somegirlTemplate(id, G::spawnarea)) + ")");
   SetTexture(&row, "Girl/Change", "Image/ToLobby");
   ui::SetSpriteAt(&row, "Relation/Lv/Goodbye/Cash/Icon", "Currency");
   const int64_t cur = net::Int64Or(girl[R::somepointcur]);
@@ -151,8 +156,9 @@ void GameManagerInventoryPart::OnRefreshInvenGirl(eng::Object& row, int32_t at) 
                  ui::Text(level >= 1 && level <= 4
                               ? GDM::systemdataTemplate(GDM::systemdataid::somegirlgrade, kLevelKeys[level - 1])
                               : std::string_view("GM_MASTER_LEVER")));
-  ui::SetLabelAt(&row, "Relation/Lv/Date",
-                 ui::Text(GDM::systemdataTemplate(GDM::systemdataid::datebuttondesc, level == 1 ? Sys::value2 : Sys::value1)));
+  ui::SetLabelAt(
+      &row, "Relation/Lv/Date",
+      ui::Text(GDM::systemdataTemplate(GDM::systemdataid::datebuttondesc, level == 1 ? Sys::value2 : Sys::value1)));
   ShowAt(row, "Relation/Lv/Date/tutorialeffect", false);
   ShowAt(row, "Girl/tutorialeffect", false);
   ShowAt(row, "Relation/Lv/Goodbye", level != 4);

@@ -48,7 +48,8 @@ GoodsList BuildTreasureList(const playerinfo& player, std::vector<int32_t>& incl
       continue;
     }
     if (GDM::goodstype(row, Goods::type) == "5") continue;
-    entries.push_back({net::Int32Or(GDM::goodstype(row, Goods::sortOrder), 0), std::string(kind), std::to_string(*held)});
+    entries.push_back(
+        {net::Int32Or(GDM::goodstype(row, Goods::sortOrder), 0), std::string(kind), std::to_string(*held)});
   }
   std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) { return a.sort < b.sort; });
   GoodsList out;

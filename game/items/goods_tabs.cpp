@@ -1,10 +1,10 @@
 // The treasure, illustration and title tabs of the inventory window and their slots: the
 // lists, the selection panels and the use buttons.
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <string>
 #include <vector>
-
-#include <fmt/format.h>
 
 #include "engine/core/object.h"
 #include "engine/ui/button.h"
@@ -49,7 +49,9 @@ constexpr int32_t kEmblemGoods = 237;
 constexpr int32_t kLoosePieces = 190;
 
 eng::Object* PropertyRoot(ProcessButton& ui) {
-  return PartOf<ProcessButtonCorePart>(ui).MainUIObj[static_cast<size_t>(ProcessButtonCorePart::eMainUI::property)].get();
+  return PartOf<ProcessButtonCorePart>(ui)
+      .MainUIObj[static_cast<size_t>(ProcessButtonCorePart::eMainUI::property)]
+      .get();
 }
 
 ScrollWrapper* ListOf(eng::Object* root, const std::string& window, const char* view) {
@@ -277,7 +279,8 @@ void GameManagerInventoryPart::BuildIllustrationTab() {
   if (!illustrationUseBound) {
     illustrationUseBound = true;
     eng::Object* use = FindAt(root, window + "/Select/button");
-    PartOf<ProcessButtonClickPart>(*ui).AddOnClickEvent(use, "ClickUseInvenIlustration", eng::ui::Arg(FindAt(use, "PressEffect")));
+    PartOf<ProcessButtonClickPart>(*ui).AddOnClickEvent(use, "ClickUseInvenIlustration",
+                                                        eng::ui::Arg(FindAt(use, "PressEffect")));
   }
 }
 
@@ -290,7 +293,8 @@ void GameManagerInventoryPart::OnRefreshillustration(eng::Object& row, int32_t i
   ShowAt(row, "Select", false);
   ui::SetLabelAt(&row, "PieceCount", id == kLoosePieces || net::Int64Or(count, 0) >= 2 ? count : "");
   ui::SetSpriteAt(&row, "IconIllustration", std::string(GDM::illustrationTemplate(id, I::profile_src)));
-  ui::SetLabelAt(&row, "BgNameBack/IllustName", GDM::GetIllustrationTemplateTextData(id, static_cast<int32_t>(I::name)));
+  ui::SetLabelAt(&row, "BgNameBack/IllustName",
+                 GDM::GetIllustrationTemplateTextData(id, static_cast<int32_t>(I::name)));
 }
 
 void GameManagerInventoryPart::OnClickillustration(eng::Object& row, int32_t index) {
@@ -304,7 +308,8 @@ void GameManagerInventoryPart::OnClickillustration(eng::Object& row, int32_t ind
   ShowAt(row, "Select", true);
   PartOf<ProcessButtonItemsPart>(*ui).invengoodsclickgoodtype = index;
   const int32_t id = Num(self.illustrationData[static_cast<size_t>(index)].first);
-  ui::SetLabelAt(root, window + "/Select/Label", GDM::GetIllustrationTemplateTextData(id, static_cast<int32_t>(I::desc)));
+  ui::SetLabelAt(root, window + "/Select/Label",
+                 GDM::GetIllustrationTemplateTextData(id, static_cast<int32_t>(I::desc)));
   ShowAt(*root, window + "/Select/button", true);
   ShowAt(*root, window + "/Select/button2", false);
   SetButtonCaptionKey(root, window + "/Select/button/Label (1)", id == kLoosePieces ? "GM_USE" : "GM_READING");
@@ -350,7 +355,8 @@ std::pair<std::string, std::string> TitleLook(int32_t position, int32_t title) {
     return {std::string(GDM::goodstype(kEmblemPieceRow, Goods::icon)),
             GDM::GetGoodsTypeTextData(kEmblemPieceRow, static_cast<int32_t>(Goods::name))};
   }
-  return {std::string(GDM::emblemexpire(title, E::icon)), GDM::GetExpireEmblemTextData(title, static_cast<int32_t>(E::name))};
+  return {std::string(GDM::emblemexpire(title, E::icon)),
+          GDM::GetExpireEmblemTextData(title, static_cast<int32_t>(E::name))};
 }
 
 }  // namespace
@@ -396,7 +402,8 @@ void GameManagerInventoryPart::OnClickEmblemItem(eng::Object& row, int32_t index
   PartOf<ProcessButtonItemsPart>(*ui).invengoodsclickgoodtype = kind;
   PartOf<ProcessButtonInventoryPart>(*ui).invengoodsclickemblemindex = title;
   ShowAt(row, "UseEffect", true);
-  ShowAt(*root, window + "/Select/button", GDM::goodstype(GDM::getgoodstypeindex(std::to_string(kind)), Goods::isuse) == "1");
+  ShowAt(*root, window + "/Select/button",
+         GDM::goodstype(GDM::getgoodstypeindex(std::to_string(kind)), Goods::isuse) == "1");
   ShowAt(*root, window + "/Select/button2", false);
   ShowAt(*root, window + "/Select/button/Dot", net::Int64Or(count, 0) >= 1);
   const auto [icon, name] = TitleLook(index, title);

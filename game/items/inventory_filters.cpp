@@ -28,7 +28,8 @@ void ToggleList(ProcessButton& ui, bool& open, const char* path, const std::arra
                 const char* handler) {
   SoundManager::Instance().Play(SoundType::Button12);
   open = !open;
-  eng::Object* root = PartOf<ProcessButtonCorePart>(ui).MainUIObj[static_cast<size_t>(ProcessButtonCorePart::eMainUI::property)].get();
+  eng::Object* root =
+      PartOf<ProcessButtonCorePart>(ui).MainUIObj[static_cast<size_t>(ProcessButtonCorePart::eMainUI::property)].get();
   eng::Object* list = ui::FindAt(root, path);
   ui::SetActive(list, open);
   if (list == nullptr) return;
@@ -52,19 +53,21 @@ void ProcessButtonInventoryPart::ShowInvenItemFilter() {
 }
 
 void ProcessButtonInventoryPart::ShowInvenMemoryFilter() {
-  ToggleList(ControllerOf(*this), isInvenMemoryFilter, "memory/MemoryWindow/Select/StateFromMemory/ListPanel/Filter/List",
-             kMemoryChoices, "SwitchMemoryFilter");
+  ToggleList(ControllerOf(*this), isInvenMemoryFilter,
+             "memory/MemoryWindow/Select/StateFromMemory/ListPanel/Filter/List", kMemoryChoices, "SwitchMemoryFilter");
 }
 
 void ProcessButtonInventoryPart::SwitchItemFilter(int32_t filterType) {
   SoundManager::Instance().Play(SoundType::Button12);
-  if (filterType >= 0 && filterType <= 7) PartOf<ProcessButtonItemsPart>(ControllerOf(*this)).invenItemFilterType = filterType;
+  if (filterType >= 0 && filterType <= 7)
+    PartOf<ProcessButtonItemsPart>(ControllerOf(*this)).invenItemFilterType = filterType;
   Rebuild(1);
 }
 
 void ProcessButtonInventoryPart::SwitchMemoryFilter(int32_t filterType) {
   SoundManager::Instance().Play(SoundType::Button12);
-  if (filterType >= 0 && filterType <= 5) PartOf<ProcessButtonItemsPart>(ControllerOf(*this)).invenMemoryFilterType = filterType;
+  if (filterType >= 0 && filterType <= 5)
+    PartOf<ProcessButtonItemsPart>(ControllerOf(*this)).invenMemoryFilterType = filterType;
   Rebuild(2);
 }
 
@@ -72,12 +75,14 @@ void ProcessButtonItemsPart::ShowInvenGirlFilter() {
   ProcessButton& ui = ControllerOf(*this);
   SoundManager::Instance().Play(SoundType::Button12);
   // The found-girl list's filter opens on every press; a choice closes it.
-  eng::Object* root = PartOf<ProcessButtonCorePart>(ui).MainUIObj[static_cast<size_t>(ProcessButtonCorePart::eMainUI::relation)].get();
+  eng::Object* root =
+      PartOf<ProcessButtonCorePart>(ui).MainUIObj[static_cast<size_t>(ProcessButtonCorePart::eMainUI::relation)].get();
   eng::Object* list = ui::FindAt(root, "ListPanel/Filter/List");
   ui::SetActive(list, true);
   if (list == nullptr) return;
   auto& click = PartOf<ProcessButtonClickPart>(ui);
-  for (const auto& [name, value] : std::array<Choice, 5>{{{"7star", 7}, {"6star", 6}, {"5star", 5}, {"4star", 4}, {"All", 1}}}) {
+  for (const auto& [name, value] :
+       std::array<Choice, 5>{{{"7star", 7}, {"6star", 6}, {"5star", 5}, {"4star", 4}, {"All", 1}}}) {
     eng::Object* button = ui::FindAt(list, name);
     if (auto* b = button != nullptr ? button->get<eng::ui::Button>() : nullptr) b->on_click().clear();
     click.AddOnClickEvent(button, "SwitchInvenGirlFilter", value);

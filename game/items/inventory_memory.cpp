@@ -50,9 +50,12 @@ bool Keeps(int32_t filter, const playerinfo::MemoryRecord& girl) {
   switch (filter) {
     case 1:
     case 2:
-    case 3: return type == "0" || type == std::to_string(filter);
-    case 4: return Num(girl[F::level]) == 5 && (grade == "4" || grade == "5" || grade == "6");
-    default: return true;
+    case 3:
+      return type == "0" || type == std::to_string(filter);
+    case 4:
+      return Num(girl[F::level]) == 5 && (grade == "4" || grade == "5" || grade == "6");
+    default:
+      return true;
   }
 }
 
@@ -106,7 +109,8 @@ Rows BuildMemoryList(playerinfo& player, int32_t filter, const std::map<std::str
   }
   Rows rows;
   rows.reserve(main.size() + fresh.size());
-  for (auto it = fresh.rbegin(); it != fresh.rend(); ++it) rows.emplace_back(std::to_string(it->power), std::to_string(it->index));
+  for (auto it = fresh.rbegin(); it != fresh.rend(); ++it)
+    rows.emplace_back(std::to_string(it->power), std::to_string(it->index));
   for (const Entry& e : main) rows.emplace_back(std::to_string(e.power), std::to_string(e.index));
   return rows;
 }
@@ -124,7 +128,8 @@ MemoryTotals SumMemoryList(playerinfo& player, const Rows& rows, const std::vect
     if (base[0] >= 1) out.rich += stats.rich;
     if (base[1] >= 1) out.manner += stats.manner;
     if (base[2] >= 1) out.sexy += stats.sexy;
-    const bool joined = std::find(contentJoinGirlList.begin(), contentJoinGirlList.end(), indexText) != contentJoinGirlList.end();
+    const bool joined =
+        std::find(contentJoinGirlList.begin(), contentJoinGirlList.end(), indexText) != contentJoinGirlList.end();
     // Locked girls stay out of the bulk lists as well: a bulk evolution would consume them.
     if (Num(girl[F::invenslot]) > 0 || Num(girl[F::level]) != 5 || int64_t{index} + 100000000 == mainGirl || joined ||
         girl[F::Lock] == "1") {
@@ -148,7 +153,8 @@ std::string FriendshipTier(int32_t friendship, std::string_view skilldatas) {
     if (id == "0") return;
     const int32_t row = Num(id);
     if (GDM::girlskilltemplate(row, S::skilltype) != "3") return;
-    if (GDM::girlskilltemplate(row, S::conditiontype) == "23" && GDM::girlskilltemplate(row, S::upgradetype) == "0") return;
+    if (GDM::girlskilltemplate(row, S::conditiontype) == "23" && GDM::girlskilltemplate(row, S::upgradetype) == "0")
+      return;
     const std::string_view passive = GDM::girlskilltemplate(row, S::ispassive);
     const bool top = (passive == "1" && level == "0") || (passive == "0" && level == "120");
     allTop = allTop && top;
@@ -185,7 +191,10 @@ bool CanRaiseFriendship(const playerinfo& player, int32_t girlIndex) {
   if (it == player.inventory_memory.end()) return false;
   const playerinfo::MemoryRecord& girl = it->second;
   const std::string_view grade = GDM::somegirlTemplate(Num(girl[F::id]), G::grade);
-  const Sys capColumn = grade == "5" ? Sys::value2 : grade == "6" ? Sys::value3 : grade == "7" ? Sys::value4 : Sys::value1;
+  const Sys capColumn = grade == "5"   ? Sys::value2
+                        : grade == "6" ? Sys::value3
+                        : grade == "7" ? Sys::value4
+                                       : Sys::value1;
   const int64_t friendship = net::Int64Or(girl[F::skillfriendship]);
   const int64_t cap = net::Int64Or(girl[F::transcendence]) +
                       net::Int64Or(GDM::systemdataTemplate(GDM::systemdataid::skillfriendshipmax, capColumn));
@@ -199,7 +208,8 @@ bool CanRaiseFriendship(const playerinfo& player, int32_t girlIndex) {
     double rate = 0;
     int64_t price = 0;
     if (row != 0) {
-      rate = net::ReadDouble(table(row, static_cast<Band>(static_cast<int32_t>(Band::rateFriendshipitem4) + n))).value_or(0);
+      rate = net::ReadDouble(table(row, static_cast<Band>(static_cast<int32_t>(Band::rateFriendshipitem4) + n)))
+                 .value_or(0);
       price = net::Int64Or(table(row, Band::moneyPrice)) * (n + 1);
     }
     const std::optional<int32_t> slot = net::ReadInt32(GDM::goodstype(goodsRow, Goods::linkintdata));

@@ -5,4 +5,3 @@
 #include "game/items/game_manager_inventory_part.h"
 #include "game/items/process_button_inventory_part.h"
 #include "game/seams.h"
-

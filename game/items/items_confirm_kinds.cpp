@@ -202,80 +202,131 @@ Args ChaosCubeUpgrade(Ask& a) {
 }
 
 constexpr KindRule kKinds[] = {
-    {.kind = Kind::evolutionitem, .title = "PB_TEXT_WILLYOUSURELYEVOLVE", .look = Look::priceItem,
-     .own = ItemEvolutionPrice, .tutorial = true},
+    {.kind = Kind::evolutionitem,
+     .title = "PB_TEXT_WILLYOUSURELYEVOLVE",
+     .look = Look::priceItem,
+     .own = ItemEvolutionPrice,
+     .tutorial = true},
     {.kind = Kind::sellitem, .title = "PB_TEXT_WILLYOUSURELYSELL", .look = Look::item, .own = SellPrice},
-    {.kind = Kind::registitem, .title = "PB_TEXT_WILLYOUPLACEINSLOT", .body = "PB_TEXT_PLACEINSLOT", .look = Look::item,
-     .own = PlaceItem, .tutorial = true},
-    {.kind = Kind::unregistitem, .title = "PB_TEXT_WILLYOUDISPLACEFROMSLOT", .body = "PB_TEXT_DISPLACEFROMSLOT",
-     .look = Look::item, .own = TakeItemOut},
-    {.kind = Kind::ItemDissolve, .title = "PB_TEXT_ITEMDISASSEMBLE", .look = Look::priceItem,
+    {.kind = Kind::registitem,
+     .title = "PB_TEXT_WILLYOUPLACEINSLOT",
+     .body = "PB_TEXT_PLACEINSLOT",
+     .look = Look::item,
+     .own = PlaceItem,
+     .tutorial = true},
+    {.kind = Kind::unregistitem,
+     .title = "PB_TEXT_WILLYOUDISPLACEFROMSLOT",
+     .body = "PB_TEXT_DISPLACEFROMSLOT",
+     .look = Look::item,
+     .own = TakeItemOut},
+    {.kind = Kind::ItemDissolve,
+     .title = "PB_TEXT_ITEMDISASSEMBLE",
+     .look = Look::priceItem,
      .price = PayRow(SysId::AwakenItemDissolve),
-     .own = [](Ask& a) {
-       const playerinfo::ItemRecord* record = a.NeedItem(a.Param());
-       a.Item(record != nullptr ? (*record)[ItemField::id] : 0);
-     }},
-    {.kind = Kind::invenItemSlotAdd, .title = "PB_TEXT_ADDITEMSLOT", .body = "PB_TEXT_EXPAND10SLOTWITHDIA",
+     .own =
+         [](Ask& a) {
+           const playerinfo::ItemRecord* record = a.NeedItem(a.Param());
+           a.Item(record != nullptr ? (*record)[ItemField::id] : 0);
+         }},
+    {.kind = Kind::invenItemSlotAdd,
+     .title = "PB_TEXT_ADDITEMSLOT",
+     .body = "PB_TEXT_EXPAND10SLOTWITHDIA",
      .args = [](Ask& a) -> Args { return {a.Param()}; }},
-    {.kind = Kind::item7Upgrade, .title = "PB_TEXT_UPGRADEITEM", .body = "PB_TEXT_SPECIALITEMUPGRADECAUTION",
-     .own = [](Ask& a) {
-       if (a.FieldCount() != 1 || a.Field(0).empty()) return;
-       a.Show(Look::item);
-       a.Item(static_cast<int32_t>(a.FieldNumber(0)));
-     }},
+    {.kind = Kind::item7Upgrade,
+     .title = "PB_TEXT_UPGRADEITEM",
+     .body = "PB_TEXT_SPECIALITEMUPGRADECAUTION",
+     .own =
+         [](Ask& a) {
+           if (a.FieldCount() != 1 || a.Field(0).empty()) return;
+           a.Show(Look::item);
+           a.Item(static_cast<int32_t>(a.FieldNumber(0)));
+         }},
     {.kind = Kind::ItemDissolveOnemore, .look = Look::disassembly},
-    {.kind = Kind::chaosCheck, .title = "PB_TEXT_CHAOSCUBE", .look = Look::priceIcon, .priceSprite = true,
+    {.kind = Kind::chaosCheck,
+     .title = "PB_TEXT_CHAOSCUBE",
+     .look = Look::priceIcon,
+     .priceSprite = true,
      .own = [](Ask& a) { a.Pay(static_cast<int32_t>(a.FieldNumber(4)), a.FieldNumber(3)); }},
     {.kind = Kind::ItemEvolutionAll, .title = "PB_TEXT_ITEMEVOLVEALL", .body = "PB_TEXT_ITEMEVOLVEALLCHECK"},
     {.kind = Kind::ItemUpgradeAll, .title = "PB_TEXT_ITEMUPGRADEALL", .body = "PB_TEXT_ITEMUPGRADEALLCHECK"},
     {.kind = Kind::BtnDisassembleAll, .title = "PB_TEXT_ITEMDISASSEMBLE", .own = DisassembleAllCount},
-    {.kind = Kind::buyGirlPrivateItem, .title = "PB_TEXT_BUYGIRLPRIVATEITEM", .look = Look::priceItem,
-     .own = PrivateItemPrice, .sound = true},
-    {.kind = Kind::useBreakEgg, .title = "PB_TEXT_ASK_USE_BREAKEGGTOOL_TITLE", .look = Look::priceIcon,
-     .icon = "breakTentEggTool", .price = Pay(G::breakTentEggTool)},
-    {.kind = Kind::SevenItemEvolutionAll, .title = "PB_TEXT_SEVEN_ITEMEVOLVEALL",
+    {.kind = Kind::buyGirlPrivateItem,
+     .title = "PB_TEXT_BUYGIRLPRIVATEITEM",
+     .look = Look::priceItem,
+     .own = PrivateItemPrice,
+     .sound = true},
+    {.kind = Kind::useBreakEgg,
+     .title = "PB_TEXT_ASK_USE_BREAKEGGTOOL_TITLE",
+     .look = Look::priceIcon,
+     .icon = "breakTentEggTool",
+     .price = Pay(G::breakTentEggTool)},
+    {.kind = Kind::SevenItemEvolutionAll,
+     .title = "PB_TEXT_SEVEN_ITEMEVOLVEALL",
      .body = "PB_TEXT_SEVEN_ITEMEVOLVEALLCHECK"},
-    {.kind = Kind::useItemRandomBoxAll, .title = "PB_TEXT_USEITEMRANDOMALL_TITLE",
+    {.kind = Kind::useItemRandomBoxAll,
+     .title = "PB_TEXT_USEITEMRANDOMALL_TITLE",
      .body = "PB_TEXT_USEITEMRANDOMALL_DESC",
      .args = BoxesToOpen},
     {.kind = Kind::itemTranscendence, .title = "PB_TEXT_TRANSCENDENCE", .body = "PB_TEXT_DESC_TRANSCENDENCE"},
     {.kind = Kind::OpenAccessoryEquip, .title = "PB_TEXT_ACCESSORY_EQUIP_TITLE", .own = EquipAccessory},
-    {.kind = Kind::OpenAccessorySlot, .title = "PB_TEXT_ACCESSORY_SLOT_OPEN_TITLE",
+    {.kind = Kind::OpenAccessorySlot,
+     .title = "PB_TEXT_ACCESSORY_SLOT_OPEN_TITLE",
      .body = "PB_TEXT_ACCESSORY_SLOT_OPEN_DESC",
      .args = AccessorySlotPrice},
-    {.kind = Kind::AccessoryDisassemble, .title = "PB_TEXT_ACCESSORY_DISASSEMBLE_TITLE", .look = Look::price,
-     .own = [](Ask& a) {
-       const auto& items = PartOf<ProcessButtonItemsPart>(a.ui());
-       a.Body("PB_TEXT_ACCESSORY_DISASSEMBLE_ASK", {std::to_string(items.SeletedDisassembleAccessory.size())});
-       a.Pay(G::cash, items.AccessoryDisassembleTotalPrice);
-     }},
-    {.kind = Kind::AccessoryDisassembleEnchant, .title = "PB_TEXT_ACCESSORY_DISASSEMBLE_TITLE",
+    {.kind = Kind::AccessoryDisassemble,
+     .title = "PB_TEXT_ACCESSORY_DISASSEMBLE_TITLE",
+     .look = Look::price,
+     .own =
+         [](Ask& a) {
+           const auto& items = PartOf<ProcessButtonItemsPart>(a.ui());
+           a.Body("PB_TEXT_ACCESSORY_DISASSEMBLE_ASK", {std::to_string(items.SeletedDisassembleAccessory.size())});
+           a.Pay(G::cash, items.AccessoryDisassembleTotalPrice);
+         }},
+    {.kind = Kind::AccessoryDisassembleEnchant,
+     .title = "PB_TEXT_ACCESSORY_DISASSEMBLE_TITLE",
      .own = DisassembleWarning},
-    {.kind = Kind::AccessoryEnchant, .title = "PB_TEXT_ACCESSORY_ENCHANT_TITLE", .look = Look::price,
+    {.kind = Kind::AccessoryEnchant,
+     .title = "PB_TEXT_ACCESSORY_ENCHANT_TITLE",
+     .look = Look::price,
      .own = EnchantPrice},
-    {.kind = Kind::AccessoryEvolution, .title = "PB_TEXT_ACCESSORY_EVOLUTION_TITLE", .look = Look::price,
-     .own = [](Ask& a) {
-       a.Pay(G::cash, a.Number(GDM::AccessoryTemplate, a.FieldNumber(0), AccessoryCol::decompositionprice));
-     }},
-    {.kind = Kind::AccessoryEvolutionElement, .title = "PB_TEXT_ACCESSORY_ELEMENT_TITLE", .look = Look::price,
+    {.kind = Kind::AccessoryEvolution,
+     .title = "PB_TEXT_ACCESSORY_EVOLUTION_TITLE",
+     .look = Look::price,
+     .own =
+         [](Ask& a) {
+           a.Pay(G::cash, a.Number(GDM::AccessoryTemplate, a.FieldNumber(0), AccessoryCol::decompositionprice));
+         }},
+    {.kind = Kind::AccessoryEvolutionElement,
+     .title = "PB_TEXT_ACCESSORY_ELEMENT_TITLE",
+     .look = Look::price,
      .own = [](Ask& a) { a.Pay(G::cash, a.Number(GDM::goodstype, a.FieldNumber(0), GDM::goodstype_::value)); }},
-    {.kind = Kind::AccessoryCompose, .title = "PB_TEXT_ACCESSORY_COMPOSE_TITLE", .look = Look::price,
+    {.kind = Kind::AccessoryCompose,
+     .title = "PB_TEXT_ACCESSORY_COMPOSE_TITLE",
+     .look = Look::price,
      .own = ComposePrice},
     {.kind = Kind::chaosCheckGirl, .title = "PB_TEXT_CHAOSCUBEGIRLALERTTITLE", .body = "PB_TEXT_CHAOSCUBEGIRLALERT"},
     {.kind = Kind::AccessoryUnEquip, .title = "PB_TEXT_ACCESSORY_UNEQUIP_TITLE", .own = UnequipPrice},
-    {.kind = Kind::goToAccessoryDisassemble, .title = "PB_TEXT_ACCESSORY_ENCHANT_TITLE",
+    {.kind = Kind::goToAccessoryDisassemble,
+     .title = "PB_TEXT_ACCESSORY_ENCHANT_TITLE",
      .own = [](Ask& a) { a.Body(a.Text(a.Field(0))); }},
     {.kind = Kind::goToAccessory, .title = "PB_TEXT_ACCESSORY_MOVE", .body = "PB_TEXT_GOTOACCESSORY", .sound = true},
-    {.kind = Kind::AccessoryEquipEvolution, .title = "PB_TEXT_ACCESSORY_EVOLUTION_TITLE",
-     .body = "PB_TEXT_ACCESSORY_EQUIP_EVOLUTION", .args = [](Ask&) -> Args { return {}; }},
-    {.kind = Kind::chaosCubeItemUpgrade, .title = "PB_TEXT_UPGRADEITEM", .body = "PB_TEXT_UPGRADEITEMCHAOSCUBE",
+    {.kind = Kind::AccessoryEquipEvolution,
+     .title = "PB_TEXT_ACCESSORY_EVOLUTION_TITLE",
+     .body = "PB_TEXT_ACCESSORY_EQUIP_EVOLUTION",
+     .args = [](Ask&) -> Args { return {}; }},
+    {.kind = Kind::chaosCubeItemUpgrade,
+     .title = "PB_TEXT_UPGRADEITEM",
+     .body = "PB_TEXT_UPGRADEITEMCHAOSCUBE",
      .args = ChaosCubeUpgrade},
-    {.kind = Kind::chaosCubeItemUnregister, .title = "PB_TEXT_UPGRADEITEM", .body = "PB_TEXT_UNREGISTERITEMCHAOSCUBE",
+    {.kind = Kind::chaosCubeItemUnregister,
+     .title = "PB_TEXT_UPGRADEITEM",
+     .body = "PB_TEXT_UNREGISTERITEMCHAOSCUBE",
      .args = [](Ask& a) -> Args {
        const playerinfo::ItemRecord* item = a.NeedItem(a.Param());
        return {item != nullptr ? a.ItemName((*item)[ItemField::id]) : ""};
      }},
-    {.kind = Kind::chaosCubeAccessoryUpgrade, .title = "PB_TEXT_ACCESSORY_ENCHANT_TITLE",
+    {.kind = Kind::chaosCubeAccessoryUpgrade,
+     .title = "PB_TEXT_ACCESSORY_ENCHANT_TITLE",
      .body = "PB_TEXT_UPGRADEACCESSORYCHAOSCUBE",
      .args = [](Ask& a) -> Args {
        const playerinfo::AccessoryRecord* accessory = a.NeedAccessory(a.Param());

@@ -8,4 +8,3 @@
 #include "game/ui/process_button_fwd.h"
 #include "game/ui/process_button_popup_part.h"
 #include "game/ui/ui_state_cases.h"
-

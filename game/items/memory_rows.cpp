@@ -1,7 +1,7 @@
 // The memory tab's rows: one owned girl card each, and the friendship badge they show.
-#include <string>
-
 #include <fmt/format.h>
+
+#include <string>
 
 #include "engine/core/object.h"
 #include "engine/ui/button.h"
@@ -35,7 +35,8 @@ void Tint(eng::Object* obj, eng::ui::Color color) {
 }
 
 void SetCaption(eng::Object* button, std::string text) {
-  if (auto* label = button != nullptr ? button->find<eng::ui::Label>("Label") : nullptr) label->set_text(std::move(text));
+  if (auto* label = button != nullptr ? button->find<eng::ui::Label>("Label") : nullptr)
+    label->set_text(std::move(text));
 }
 
 // The caption as a text key, so a language change redraws it.
@@ -120,7 +121,8 @@ void GameManagerInventoryPart::OnRefreshMemory(eng::Object& row, int32_t at) {
   ShowAt(row, "FriendlyBorder/Friendly4000", friendship > 4000);
   ShowAt(row, "FriendlyBorder/Friendly3000", friendship > 3000 && friendship <= 4000);
   ui::SetLabelAt(&row, "friendshipvalue", fmt::format("[FFFFFFFF]{}[-]", friendship));
-  Tint(FindAt(&row, "friendshipvalue"), friendship > 3000 ? Util::GetFriendshipColorbyStat() : Util::GetFriendshipDefaultColor());
+  Tint(FindAt(&row, "friendshipvalue"),
+       friendship > 3000 ? Util::GetFriendshipColorbyStat() : Util::GetFriendshipDefaultColor());
 
   ui::SetLabelAt(&row, "AttackValue", "+" + Number(static_cast<double>(stats.attack)));
   Tint(FindAt(&row, "AttackValue"), Util::GetItemcolorbyplusStat());

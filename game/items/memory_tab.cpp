@@ -1,8 +1,8 @@
 // The memory tab of the inventory window: the owned-girl list, the team portraits with
 // their friendship tiers, the stat totals and the two bulk evolutions.
-#include <string>
-
 #include <fmt/format.h>
+
+#include <string>
 
 #include "engine/core/object.h"
 #include "engine/ui/button.h"
@@ -40,7 +40,9 @@ using ui::ShowAt;
 constexpr const char* kSelect = "memory/MemoryWindow/Select";
 
 eng::Object* PropertyRoot(ProcessButton& ui) {
-  return PartOf<ProcessButtonCorePart>(ui).MainUIObj[static_cast<size_t>(ProcessButtonCorePart::eMainUI::property)].get();
+  return PartOf<ProcessButtonCorePart>(ui)
+      .MainUIObj[static_cast<size_t>(ProcessButtonCorePart::eMainUI::property)]
+      .get();
 }
 
 void Enable(eng::Object* obj, bool on) {
@@ -91,7 +93,8 @@ void GameManagerInventoryPart::BuildMemoryTab(bool changeUI) {
         wrapper->SetRefreshCallback([owner](eng::Object& row, int32_t at) {
           if (GameManager* game = owner.get()) game->OnRefreshMemory(row, at);
         });
-        wrapper->SpawnNewList(PartOf<ProcessButtonHelpersPart>(*ui).GetPrefab("mainUI/property_Memory_items"), count, 0);
+        wrapper->SpawnNewList(PartOf<ProcessButtonHelpersPart>(*ui).GetPrefab("mainUI/property_Memory_items"), count,
+                              0);
       } else {
         wrapper->Resize(count);
         wrapper->RefreshAllItems();
@@ -102,7 +105,8 @@ void GameManagerInventoryPart::BuildMemoryTab(bool changeUI) {
 
   using Helpers = ProcessButtonHelpersPart;
   ui::SetLabelAt(root, select + "/StateFromMemory/List/Wealth/Point", Helpers::GetOverNumString(0, totals.rich, "N0"));
-  ui::SetLabelAt(root, select + "/StateFromMemory/List/Manner/Point", Helpers::GetOverNumString(0, totals.manner, "N0"));
+  ui::SetLabelAt(root, select + "/StateFromMemory/List/Manner/Point",
+                 Helpers::GetOverNumString(0, totals.manner, "N0"));
   ui::SetLabelAt(root, select + "/StateFromMemory/List/Sexy/Point", Helpers::GetOverNumString(0, totals.sexy, "N0"));
   ui::SetLabelAt(root, select + "/Total/Point",
                  Helpers::GetOverNumString(0, totals.rich + totals.manner + totals.sexy, "N0"));
@@ -140,7 +144,8 @@ void GameManagerInventoryPart::DrawTeamPortraits(eng::Object* root) {
   if (first) self.oldGirlSlot.assign(3, 0);
   ProcessButton* ui = LiveProcessButton();
   for (int32_t n = 1; n <= 3; ++n) {
-    const auto key = static_cast<int32_t>(player.Data_int[static_cast<Int>(static_cast<int32_t>(Int::girlslot1) + n - 1)]);
+    const auto key =
+        static_cast<int32_t>(player.Data_int[static_cast<Int>(static_cast<int32_t>(Int::girlslot1) + n - 1)]);
     const bool changed = !first && key != self.oldGirlSlot[static_cast<size_t>(n - 1)];
     self.oldGirlSlot[static_cast<size_t>(n - 1)] = key;
     eng::Object* slot = FindAt(root, fmt::format("{}/Portrait{}", kSelect, n));
@@ -178,8 +183,8 @@ void GameManagerInventoryPart::DrawTeamPortraits(eng::Object* root) {
     }
     if (slot != nullptr && ui != nullptr) {
       eng::Object* button = Cleared(FindAt(slot, "UnRegistButton"));
-      PartOf<ProcessButtonClickPart>(*ui).AddOnClickEvent(button, "RegistGirl", eng::ui::Arg(button), Ask::unregistgirlslot,
-                                                          "3," + std::to_string(n));
+      PartOf<ProcessButtonClickPart>(*ui).AddOnClickEvent(button, "RegistGirl", eng::ui::Arg(button),
+                                                          Ask::unregistgirlslot, "3," + std::to_string(n));
     }
   }
 }
@@ -220,7 +225,8 @@ void ProcessButtonInventoryPart::MemoryEvolutionAll() {
 void ProcessButtonInventoryPart::MemorySevenEvolutionAll(std::string list) {
   ProcessButton& self = ControllerOf(*this);
   if (list.find('#') == std::string::npos) {
-    PartOf<ProcessButtonMessagePart>(self).MessageBox_TextKey(false, "", "SVR_TEXT_0519", "GM_TEXT_EVOLUTIONGIRLNOT", "");
+    PartOf<ProcessButtonMessagePart>(self).MessageBox_TextKey(false, "", "SVR_TEXT_0519", "GM_TEXT_EVOLUTIONGIRLNOT",
+                                                              "");
     return;
   }
   PartOf<ProcessButtonConfirmPart>(self).askpopup(nullptr, Ask::SevenevolutionGirlAll, list, true, 0.2f);

@@ -52,7 +52,9 @@ void ForEachRow(Fn&& fn) {
   for (int32_t row = 1; row < GDM::GirlPrivateItem.Rows(); ++row) fn(row);
 }
 
-std::string GroupOf(int32_t girlID) { return std::string(GDM::somegirlTemplate(girlID, GDM::somegirlTemplate_::group)); }
+std::string GroupOf(int32_t girlID) {
+  return std::string(GDM::somegirlTemplate(girlID, GDM::somegirlTemplate_::group));
+}
 
 std::string MappedGirl(int32_t girlID) { return CommonFunction::GetSameTextureGirlID(girlID); }
 
@@ -119,7 +121,8 @@ void ProcessButtonPrivateItemPart::ShowGroup(int32_t girlID, bool fallBack) {
   ForEachRow([&](int32_t row) {
     if (group.empty() || Cell(row, Row::group) != group) return;
     const int32_t girl = net::Int32Or(Cell(row, Row::girlid), 0);
-    eng::Object* entry = PartOf<ProcessButtonCorePart>(ui).GetPrefabsBase("SpecialGirlItem/LegendGirlList_Item", grid, false);
+    eng::Object* entry =
+        PartOf<ProcessButtonCorePart>(ui).GetPrefabsBase("SpecialGirlItem/LegendGirlList_Item", grid, false);
     if (entry == nullptr) return;
     if (auto* sprite = entry->get<eng::ui::Sprite>()) sprite->set_sprite_name("Girl" + MappedGirl(girl));
     PartOf<ProcessButtonClickPart>(ui).AddOnClickEvent(entry, "SetGirlPrivateItemInven", girl, position, false);
@@ -184,7 +187,8 @@ void ProcessButtonPrivateItemPart::SetGirlPrivateItemInven(int32_t girlID, int32
     PartOf<ProcessButtonClickPart>(ui).AddOnClickEvent(icon, "EquipGirlPrivateItemInvenSlot", worn);
     ++filled;
   });
-  const float total = filled == 0 ? 0.f : static_cast<float>(GDM::GetGirlPrivateItemEquipItemTotalEffect(group, filled)) / 100.f;
+  const float total =
+      filled == 0 ? 0.f : static_cast<float>(GDM::GetGirlPrivateItemEquipItemTotalEffect(group, filled)) / 100.f;
   ui::SetLabelAt(popup, "Ability/AbilityText", "+ " + Util::ToPrice(static_cast<int64_t>(std::lround(total))) + "%");
   SetGirlPrivateItemInvenSlot(girlID);
   SetGirlPrivateItemInvenSetInfo(girlID);
@@ -211,7 +215,8 @@ void ProcessButtonPrivateItemPart::SetGirlPrivateItemInvenSlot(int32_t girlID) {
   }
   for (size_t p = 0; p < listed.size(); ++p) {
     const auto& item = *listed[p];
-    eng::Object* entry = PartOf<ProcessButtonCorePart>(ui).GetPrefabsBase("SpecialGirlItem/LegendGirl_Item", grid, false);
+    eng::Object* entry =
+        PartOf<ProcessButtonCorePart>(ui).GetPrefabsBase("SpecialGirlItem/LegendGirl_Item", grid, false);
     if (entry == nullptr) continue;
     const int32_t link = net::Int32Or(GDM::GirlPrivateItem(item[Rec::id], Row::linkitemid), 0);
     if (auto* sprite = entry->get<eng::ui::Sprite>()) {
@@ -220,7 +225,7 @@ void ProcessButtonPrivateItemPart::SetGirlPrivateItemInvenSlot(int32_t girlID) {
     ui::ShowAt(entry, "Equip", card > 0 && item[Rec::equipGirlIndex] == card);
     ui::ShowAt(entry, "Select", false);
     PartOf<ProcessButtonClickPart>(ui).AddOnClickEvent(entry, "SelectGirlPrivateItemInvenSlot", static_cast<int32_t>(p),
-                                                        item[Rec::UniqueIndex]);
+                                                       item[Rec::UniqueIndex]);
   }
   Layout(grid);
 }
@@ -232,7 +237,8 @@ void ProcessButtonPrivateItemPart::SetGirlPrivateItemInvenSetInfo(int32_t girlID
   if (popup == nullptr || player == nullptr) return;
   const std::string group = GroupOf(girlID);
   int32_t count = 0;
-  for (std::string_view entry : net::SplitView(player->Data_string[playerinfo::ST_characterdata_string::GirlPrivateItemInfo], '*')) {
+  for (std::string_view entry :
+       net::SplitView(player->Data_string[playerinfo::ST_characterdata_string::GirlPrivateItemInfo], '*')) {
     if (!entry.empty() && net::FieldAt(entry, 0, '_') == group) count = net::Int32Or(net::FieldAt(entry, 2, '_'), 0);
   }
   eng::Object* grid = ui::FindAt(popup, "SetEffect/SetEffectScrollView/Grid");
@@ -243,7 +249,8 @@ void ProcessButtonPrivateItemPart::SetGirlPrivateItemInvenSetInfo(int32_t girlID
     if (entry == nullptr) return;
     ui::SetLabelAt(entry, "SET", title);
     ui::SetLabelAt(entry, "SETEffect", skill >= 1 ? GetSkillDesc(skill, 1) : "");
-    if (auto* label = entry->find<eng::ui::Label>("SETEffect")) label->set_color(on ? Util::Getgreen() : Util::Getgray());
+    if (auto* label = entry->find<eng::ui::Label>("SETEffect"))
+      label->set_color(on ? Util::Getgreen() : Util::Getgray());
   };
   for (int32_t row = 1; row < GDM::GirlPrivateItemSetInfo.Rows(); ++row) {
     const std::string_view rowGroup = GDM::GirlPrivateItemSetInfo(row, Set::group);
@@ -286,8 +293,8 @@ void ProcessButtonPrivateItemPart::EquipGirlPrivateItemInvenSlot(int32_t itemInd
   if (grade >= 2 && Worn(*player, card, grade) <= 0 && Worn(*player, card, grade - 1) <= 0) {
     return Refuse(ui, "PB_TEXT_FAILEDEQUIP");
   }
-  PartOf<ProcessButtonRequestPart>(ui).sendtotalpacket3(Totalpacket_type::EquipGirlPrivateItem, std::to_string(itemIndex),
-                                                        std::to_string(card), "", false);
+  PartOf<ProcessButtonRequestPart>(ui).sendtotalpacket3(Totalpacket_type::EquipGirlPrivateItem,
+                                                        std::to_string(itemIndex), std::to_string(card), "", false);
 }
 
 void ProcessButtonItemsPart::UpdateGirlPrivateItemInven() {
@@ -319,7 +326,8 @@ void ProcessButtonPrivateItemPart::OnClickGirlPrivateItemInfo(std::string group)
   int32_t number = 0;
   ForEachRow([&](int32_t row) {
     if (group.empty() || Cell(row, Row::group) != group) return;
-    eng::Object* entry = PartOf<ProcessButtonCorePart>(ui).GetPrefabsBase("SpecialGirlItem/LegendGirlOrder_Item", grid, false);
+    eng::Object* entry =
+        PartOf<ProcessButtonCorePart>(ui).GetPrefabsBase("SpecialGirlItem/LegendGirlOrder_Item", grid, false);
     if (entry == nullptr) return;
     const std::string link = Cell(row, Row::linkitemid);
     const int32_t id = net::Int32Or(link, 0);

@@ -54,7 +54,9 @@ constexpr float kFilterDelay = 0.2f;
 constexpr eng::ui::Color kWhite{1, 1, 1, 1};
 constexpr int32_t kPlainSkill = 35;
 
-bool Collected(const playerinfo& player, int32_t id) { return side_screens::FlagAt(player.Data_string[Str::facegrambinary], id) == '1'; }
+bool Collected(const playerinfo& player, int32_t id) {
+  return side_screens::FlagAt(player.Data_string[Str::facegrambinary], id) == '1';
+}
 
 // The album's tutorial step: the guide mission at the album, not yet counted.
 bool AlbumGuide(const playerinfo& player) {
@@ -298,7 +300,8 @@ void ProcessButtonAlbumPart::FillItems(eng::Object& album) {
   for (const auto& [sort, row] : rows) {
     eng::Object* card = core.GetPrefabsBase("Facegram_item_List", grid, true);
     if (card == nullptr) return;
-    if (auto* sprite = card->get<eng::ui::Sprite>()) sprite->set_sprite_name(std::string(GDM::itemTemplate(row, I::profile_src)));
+    if (auto* sprite = card->get<eng::ui::Sprite>())
+      sprite->set_sprite_name(std::string(GDM::itemTemplate(row, I::profile_src)));
     ui::SetLabelAt(card, "Item_Name", GDM::GetItemTemplateTextData(row, static_cast<int32_t>(I::name)));
     int64_t total = 0;
     for (const Stat& s : kStats) total += net::Int64Or(GDM::itemTemplate(row, s.value));

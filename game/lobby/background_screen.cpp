@@ -117,7 +117,8 @@ void ProcessButtonBackgroundPart::ShowBackground(int32_t iSelect) {
   for (const auto& [id, expiry] : owned) {
     eng::Object* item = core.GetPrefabsBase("BackGround/BackgroundList_Item", grid, false);
     if (item == nullptr) break;
-    if (auto* sprite = item->get<eng::ui::Sprite>()) sprite->set_sprite_name(std::string(GDM::Expirebackground(id, B::icon)));
+    if (auto* sprite = item->get<eng::ui::Sprite>())
+      sprite->set_sprite_name(std::string(GDM::Expirebackground(id, B::icon)));
     ui::SetLabelAt(item, "BackgroundListName", BackgroundName(id));
     click.AddOnClickEvent(item, "ClickBackground", id);
     const bool chosen = id == iSelect;
@@ -136,11 +137,13 @@ void ProcessButtonBackgroundPart::ShowBackground(int32_t iSelect) {
     }
     const int32_t effect = net::Int32Or(GDM::Expirebackground(iSelect, B::Effect));
     ui::ShowAt(popup, "ObjBackground/BgBuffStat/BuffEffectText", effect >= 1);
-    if (effect >= 1) ui::SetLabelAt(popup, "ObjBackground/BgBuffStat/BuffEffectText", GameManager::GetSkillDesc(effect, 1));
+    if (effect >= 1)
+      ui::SetLabelAt(popup, "ObjBackground/BgBuffStat/BuffEffectText", GameManager::GetSkillDesc(effect, 1));
     const int64_t main = player.Data_int[Int::maingirlindex];
     const int64_t index = main > kSecondGirlBase ? main - kSecondGirlBase : main;
     const int32_t costume = index >= 1 && index <= INT32_MAX ? player.GetEquipCostume(static_cast<int32_t>(index)) : 0;
-    if (auto* girl = popup->find<SetGirlTexture>("ObjBackground/Mycharacter")) girl->SetTexture(PreviewGirl(main), costume, true);
+    if (auto* girl = popup->find<SetGirlTexture>("ObjBackground/Mycharacter"))
+      girl->SetTexture(PreviewGirl(main), costume, true);
   }
   side_screens::Reposition(grid);
   click.AddOnClickEvent(popup->find("BtnSelect"), "SelectBackground");

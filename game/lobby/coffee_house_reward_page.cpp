@@ -66,12 +66,14 @@ void ProcessButtonMiniGamePart::OpenCoffeeHouseRankingReward() {
     if (GDM::rankingeventreward(r, R::type) != group) continue;
     eng::Object* row = core.GetPrefabsBase("EventMenu/EventReward_item", grid, false);
     if (row == nullptr) continue;
-    ui::SetLabelAt(row, "st", RankText(GDM::rankingeventreward(r, R::startrank), GDM::rankingeventreward(r, R::endrank)));
+    ui::SetLabelAt(row, "st",
+                   RankText(GDM::rankingeventreward(r, R::startrank), GDM::rankingeventreward(r, R::endrank)));
     eng::Object* icons = ui::FindAt(row, "Grid");
     for (int32_t i = 0; i < 10; ++i) {
       const auto kindCol = static_cast<R>(static_cast<int32_t>(R::rewardtype1) + 2 * i);
       const std::optional<int32_t> k = net::ReadInt32(GDM::rankingeventreward(r, kindCol));
-      const std::optional<int64_t> v = net::ReadInt64(GDM::rankingeventreward(r, static_cast<R>(static_cast<int32_t>(kindCol) + 1)));
+      const std::optional<int64_t> v =
+          net::ReadInt64(GDM::rankingeventreward(r, static_cast<R>(static_cast<int32_t>(kindCol) + 1)));
       if (!k || !v) continue;
       eng::Object* icon = core.GetPrefabsBase("itemslot_items_dailypackage", icons, true);
       if (icon == nullptr) continue;

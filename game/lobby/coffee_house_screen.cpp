@@ -41,9 +41,9 @@ void ProcessButtonMiniGamePart::OpenCoffeeHouseMainPage(std::string mainData) {
   ui::ShowAt(page, "MyRank/MyRankScore", score);
   if (score) ui::SetLabelAt(page, "MyRank/MyRankScore", std::string(fields[8]));
   auto& click = PartOf<ProcessButtonClickPart>(*this);
-  for (auto [path, handler] : {std::pair{"GameStart", "OnClickCoffeeHouseGameStart"},
-                               std::pair{"BtnReplay", "OpenCoffeeHouseRankingPage"},
-                               std::pair{"BtnReward", "getCoffeeHouseRankingReward"}}) {
+  for (auto [path, handler] :
+       {std::pair{"GameStart", "OnClickCoffeeHouseGameStart"}, std::pair{"BtnReplay", "OpenCoffeeHouseRankingPage"},
+        std::pair{"BtnReward", "getCoffeeHouseRankingReward"}}) {
     eng::Object* btn = ui::FindAt(page, path);
     if (auto* b = btn != nullptr ? btn->get<eng::ui::Button>() : nullptr) b->on_click().clear();
     click.AddOnClickEvent(btn, handler);
@@ -68,11 +68,13 @@ void ProcessButtonMiniGamePart::OnClickCoffeeHouseGameStart() {
   }
   const std::string ticket = std::to_string(static_cast<int32_t>(playerinfo::goodsType::CoffeeHouseTicket));
   if (PartOf<ProcessButtonContentPart>(*this).getintdatacountbygoodstype(ticket) < 1) {
-    message.MessageBox_TextKey(false, Util::GetGoodsData(ticket, static_cast<int32_t>(GameDataManager::goodstype_::icon)),
+    message.MessageBox_TextKey(false,
+                               Util::GetGoodsData(ticket, static_cast<int32_t>(GameDataManager::goodstype_::icon)),
                                "SVR_TEXT_COFFEEHOUSE", "SVR_TEXT_COFFEEHOUSETICKETNO", "main");
     return;
   }
-  PartOf<ProcessButtonConfirmPart>(*this).askpopup({}, ProcessButtonConfirmPart::eAskType::startCoffeeHouse, "", true, 0.2f);
+  PartOf<ProcessButtonConfirmPart>(*this).askpopup({}, ProcessButtonConfirmPart::eAskType::startCoffeeHouse, "", true,
+                                                   0.2f);
 }
 
 void ProcessButtonMiniGamePart::StartCoffeeHouse(std::string data) {
@@ -84,7 +86,9 @@ void ProcessButtonMiniGamePart::StartCoffeeHouse(std::string data) {
 }
 
 void ProcessButtonMiniGamePart::OnClickCoffeeHouseItem(int32_t n) { ClickDeal(minigame::CoffeeHouse(), n); }
-void ProcessButtonMiniGamePart::OnUseCoffeeHouseItem(std::string data) { UseDeal(minigame::CoffeeHouse(), std::move(data)); }
+void ProcessButtonMiniGamePart::OnUseCoffeeHouseItem(std::string data) {
+  UseDeal(minigame::CoffeeHouse(), std::move(data));
+}
 void ProcessButtonMiniGamePart::BlockCoffeeHouseButton() { BlockDeals(); }
 void ProcessButtonMiniGamePart::ReactionCoffeeHouseReward(std::string data) { ReactDeal(std::move(data)); }
 void ProcessButtonMiniGamePart::PlayCoffeeHouseCookieEffect(std::string /*data*/) {

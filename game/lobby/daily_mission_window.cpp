@@ -10,10 +10,10 @@
 #include "game/lobby/process_button_daily_mission_part.h"
 #include "game/net/network_manager.h"
 #include "game/net/request_kinds.h"
+#include "game/seams.h"
 #include "game/ui/object_helpers.h"
 #include "game/ui/process_button_click_part.h"
 #include "game/ui/process_button_fwd.h"
-#include "game/seams.h"
 
 void ProcessButtonDailyMissionPart::updatedailymission() {
   ProcessButton& ui = ControllerOf(*this);
@@ -43,5 +43,9 @@ void ProcessButtonDailyMissionPart::updatedailymission() {
   }
 }
 
-void ProcessButtonDailyMissionPart::dailymissionitemadd(int32_t group) { seams::Seam("ProcessButton::dailymissionitemadd", group); }
-void ProcessButtonDailyMissionPart::updatedailymissionpackage() { seams::Seam("ProcessButton::updatedailymissionpackage"); }
+void ProcessButtonDailyMissionPart::dailymissionitemadd(int32_t group) {
+  seams::Seam("ProcessButton::dailymissionitemadd", group);
+}
+void ProcessButtonDailyMissionPart::updatedailymissionpackage() {
+  seams::Seam("ProcessButton::updatedailymissionpackage");
+}

@@ -1,9 +1,9 @@
 // The ranking event's bonus-time explanation.
+#include <fmt/format.h>
+
 #include <array>
 #include <string>
 #include <vector>
-
-#include <fmt/format.h>
 
 #include "engine/core/object.h"
 #include "engine/ui/arg.h"
@@ -54,7 +54,8 @@ void ProcessButtonLobbyMenuPart::OpenEventHotTimePopUp() {
   ui::SetLabelAt(popup, "Message2", loops::Text("PB_TEXT_EVENTINBONUSTIME_POPUPMSG2"));
   ui::SetLabelAt(popup, "Message3", Formatted("PB_TEXT_EVENTINBONUSTIME_POPUPMSG3", {value}));
   for (int i = 4; i <= 6; ++i) {
-    ui::SetLabelAt(popup, fmt::format("Message{}", i), loops::Text(fmt::format("PB_TEXT_EVENTINBONUSTIME_POPUPMSG{}", i)));
+    ui::SetLabelAt(popup, fmt::format("Message{}", i),
+                   loops::Text(fmt::format("PB_TEXT_EVENTINBONUSTIME_POPUPMSG{}", i)));
   }
   ui::SetLabelAt(popup, "Message7", Formatted("PB_TEXT_EVENTINBONUSTIME_POPUPMSG7", {value}));
   ui::SetLabelAt(popup, "Message8", loops::Text("PB_TEXT_EVENTINBONUSTIME_POPUPMSG8"));

@@ -1,8 +1,8 @@
 // The lobby's share of the controller's frame and tick: the talk balloons, the daily
 // mission gauge, the study room and the mailbox count-downs.
-#include <string>
-
 #include <fmt/format.h>
+
+#include <string>
 
 #include "engine/core/object.h"
 #include "engine/ui/button.h"
@@ -13,9 +13,9 @@
 #include "game/client/widgets/scroll_wrapper.h"
 #include "game/data/game_data_manager.h"
 #include "game/data/player/device_time.h"
+#include "game/lobby/process_button_daily_mission_part.h"
 #include "game/lobby/process_button_lobby_part.h"
 #include "game/lobby/process_button_talk_balloon_part.h"
-#include "game/lobby/process_button_daily_mission_part.h"
 #include "game/net/game_manager.h"
 #include "game/ui/loop_support.h"
 #include "game/ui/process_button_click_part.h"
@@ -46,9 +46,15 @@ constexpr eng::Micros kTalkBalloonCheck = 60 * loops::kSecond;
 void ProcessButtonTalkBalloonPart::UpdateTalkBalloons(eng::Micros now) {
   ProcessButton& self = ControllerOf(*this);
   if (PartOf<ProcessButtonCorePart>(self).talkballonchecktime >= now) return;
-  if (!PartOf<ProcessButtonTalkBalloonPart>(self).talkballon1 && PartOf<ProcessButtonCorePart>(self).talkballon1time < now) PartOf<ProcessButtonTalkBalloonPart>(self).talkballon1 = true;
-  if (!PartOf<ProcessButtonTalkBalloonPart>(self).talkballon2 && PartOf<ProcessButtonCorePart>(self).talkballon2time < now) PartOf<ProcessButtonTalkBalloonPart>(self).talkballon2 = true;
-  if (!PartOf<ProcessButtonTalkBalloonPart>(self).talkballon4 && PartOf<ProcessButtonCorePart>(self).talkballon4time < now) PartOf<ProcessButtonTalkBalloonPart>(self).talkballon4 = true;
+  if (!PartOf<ProcessButtonTalkBalloonPart>(self).talkballon1 &&
+      PartOf<ProcessButtonCorePart>(self).talkballon1time < now)
+    PartOf<ProcessButtonTalkBalloonPart>(self).talkballon1 = true;
+  if (!PartOf<ProcessButtonTalkBalloonPart>(self).talkballon2 &&
+      PartOf<ProcessButtonCorePart>(self).talkballon2time < now)
+    PartOf<ProcessButtonTalkBalloonPart>(self).talkballon2 = true;
+  if (!PartOf<ProcessButtonTalkBalloonPart>(self).talkballon4 &&
+      PartOf<ProcessButtonCorePart>(self).talkballon4time < now)
+    PartOf<ProcessButtonTalkBalloonPart>(self).talkballon4 = true;
   PartOf<ProcessButtonTalkBalloonPart>(self).UpdateTalkballon();
   PartOf<ProcessButtonCorePart>(self).talkballonchecktime = now + kTalkBalloonCheck;
 }
@@ -57,7 +63,9 @@ void ProcessButtonDailyMissionPart::UpdateDailyMissionGauge(eng::Micros now) {
   ProcessButton& self = ControllerOf(*this);
   eng::Object* list = PartOf<ProcessButtonDailyMissionPart>(self).Menu_DailyMissionList.get();
   const GameManager* game = GameManager::instance.get();
-  if (!PartOf<ProcessButtonDailyMissionPart>(self).Menu_DailyMission.alive() || !Shown(list) || (game != nullptr && game->popup.alive())) return;
+  if (!PartOf<ProcessButtonDailyMissionPart>(self).Menu_DailyMission.alive() || !Shown(list) ||
+      (game != nullptr && game->popup.alive()))
+    return;
   if (PartOf<ProcessButtonCorePart>(self).dailymissionboxtime >= now) return;
   PartOf<ProcessButtonCorePart>(self).dailymissionboxtime = now + loops::kStep;
   const int64_t points = PartOf<ProcessButtonContentPart>(self).userintdata(Slot::dailymissionpoint);
@@ -65,12 +73,16 @@ void ProcessButtonDailyMissionPart::UpdateDailyMissionGauge(eng::Micros now) {
   int32_t full = 0;
   codec::ParseInt32(GameDataManager::dailymissionreward(5, GameDataManager::dailymissionreward_::getpoint), full);
   if (auto* bar = dailyMissionParts.Get<eng::ui::ProgressBar>(*list, "GageBorder/Gage")) {
-    bar->set_value(full > 0 ? static_cast<float>(PartOf<ProcessButtonDailyMissionPart>(self).lastdailymissionpoint) / static_cast<float>(full) : 0);
+    bar->set_value(full > 0 ? static_cast<float>(PartOf<ProcessButtonDailyMissionPart>(self).lastdailymissionpoint) /
+                                  static_cast<float>(full)
+                            : 0);
   }
   if (points == PartOf<ProcessButtonDailyMissionPart>(self).lastdailymissionpoint + 1) {
-    for (int32_t box = 1; box <= 5; ++box) PartOf<ProcessButtonDailyMissionPart>(self).dailymissionboxOnOff(box, "Box" + std::to_string(box));
+    for (int32_t box = 1; box <= 5; ++box)
+      PartOf<ProcessButtonDailyMissionPart>(self).dailymissionboxOnOff(box, "Box" + std::to_string(box));
   }
-  if (PartOf<ProcessButtonDailyMissionPart>(self).lastdailymissionpoint < points) ++PartOf<ProcessButtonDailyMissionPart>(self).lastdailymissionpoint;
+  if (PartOf<ProcessButtonDailyMissionPart>(self).lastdailymissionpoint < points)
+    ++PartOf<ProcessButtonDailyMissionPart>(self).lastdailymissionpoint;
 }
 
 void ProcessButtonLobbyPart::TickMailbox(int64_t now) {

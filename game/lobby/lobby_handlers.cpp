@@ -6,7 +6,6 @@
 #include "game/ui/process_button_popup_part.h"
 
 void ProcessButtonLobbyPart::BindHandlers(eng::ui::Handlers<ProcessButton>& t) {
-
   t.add<&ProcessButtonLobbyPart::OpenSupplyRule>("OpenSupplyRule");
 }
 

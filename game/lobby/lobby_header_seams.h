@@ -18,11 +18,12 @@ class GameManagerLobbyHeaderPart {
   void Header_studyComplateAll(const ReplyHeader& header);  // `Totalpacket_type::studyComplateAll` 125
   void Header_ShowLobbyNotice(const ReplyHeader& header);  // `Totalpacket_type::ShowLobbyNotice` 241
   // Notices and their badge (lobby_menu_headers.cpp): run whatever the success flag says.
-  void Header_noticemessage(const ReplyHeader& header);  // `Totalpacket_type::noticemessage` 128
+  void Header_noticemessage(const ReplyHeader& header);        // `Totalpacket_type::noticemessage` 128
   void Header_noticemessagereddot(const ReplyHeader& header);  // `Totalpacket_type::noticemessagereddot` 129
   // The attendance reward opens after a moment; the daily-mission package refreshes.
   void Header_AttendanceReward(const ReplyHeader& header);  // `Totalpacket_type::AttendanceReward` 317
-  void Header_DailyMissionPackageReward(const ReplyHeader& header);  // `Totalpacket_type::DailyMissionPackageReward` 335
+  void Header_DailyMissionPackageReward(
+      const ReplyHeader& header);  // `Totalpacket_type::DailyMissionPackageReward` 335
   void Header_UpdateCookieMarketRedPoint(const ReplyHeader& header);  // `Totalpacket_type::UpdateCookieMarketRedPoint` 242
   void Header_SetCoffeeHouseScore(const ReplyHeader& header);  // `Totalpacket_type::SetCoffeeHouseScore` 280
 };

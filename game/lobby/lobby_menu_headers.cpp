@@ -2,6 +2,7 @@
 #include <string>
 #include <utility>
 
+#include "game/events/process_button_event_data_part.h"
 #include "game/lobby/lobby_header_seams.h"
 #include "game/lobby/process_button_daily_mission_part.h"
 #include "game/lobby/process_button_lobby_menu_part.h"
@@ -10,7 +11,6 @@
 #include "game/seams.h"
 #include "game/ui/process_button_core_part.h"
 #include "game/ui/process_button_frame_part.h"
-#include "game/events/process_button_event_data_part.h"
 #include "game/ui/process_button_fwd.h"
 
 namespace {

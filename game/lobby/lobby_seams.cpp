@@ -8,4 +8,3 @@
 #include "game/ui/ui_state_cases.h"
 
 void ProcessButtonLobbyPart::OpenSupplyRule() { seams::Seam("ProcessButton::OpenSupplyRule"); }
-

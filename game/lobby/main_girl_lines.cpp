@@ -71,7 +71,8 @@ void ProcessButtonMainGirlPart::click_relation_choiemaingirl(eng::ui::ObjectRef 
   const GameManager* game = GameManager::instance.get();
   if (game != nullptr && game->playerinfo.Data_int[Int::guidemission_curid] == kChooseGirlGuide) {
     eng::Object* inventory = Root(ui, MainUI::property);
-    eng::Object* list = inventory != nullptr ? inventory->try_find("memory/MemoryWindow/MemoryScrollview/MemoryList") : nullptr;
+    eng::Object* list =
+        inventory != nullptr ? inventory->try_find("memory/MemoryWindow/MemoryScrollview/MemoryList") : nullptr;
     if (list != nullptr && list->child_count() > 1) {
       for (size_t i = 0; i < list->child_count(); ++i) ui::TryShowAt(list->child(i), "tolobby/TutorialEffect", false);
     }

@@ -3,9 +3,9 @@
 #include <string>
 
 #include "engine/core/object.h"
+#include "engine/ui/button.h"
 #include "engine/ui/handlers.h"
 #include "engine/ui/widgets.h"
-#include "engine/ui/button.h"
 #include "game/client/sound/sound_manager.h"
 #include "game/data/player/device_time.h"
 #include "game/lobby/minigame_kind.h"
@@ -32,7 +32,8 @@ void SetButton(eng::Object* page, std::string_view path, bool enabled) {
 
 void Colour(eng::Object* page, std::string_view path, int r, int g, int b) {
   eng::Object* obj = ui::FindAt(page, path);
-  if (auto* s = obj != nullptr ? obj->get<eng::ui::Sprite>() : nullptr) s->set_color({r / 255.f, g / 255.f, b / 255.f, 1.f});
+  if (auto* s = obj != nullptr ? obj->get<eng::ui::Sprite>() : nullptr)
+    s->set_color({r / 255.f, g / 255.f, b / 255.f, 1.f});
 }
 
 }  // namespace
@@ -49,7 +50,8 @@ void ProcessButtonMiniGamePart::OpenMarket() {
     PartOf<ProcessButtonRequestPart>(*this).sendtotalpacket(Totalpacket_type::getMarketInfo, "", "", false);
     return;
   }
-  PartOf<ProcessButtonMessagePart>(*this).MessageBox_TextKey(false, "", "PB_TEXT_FAILED", "PB_TEXT_INTERIORMARKET", "main");
+  PartOf<ProcessButtonMessagePart>(*this).MessageBox_TextKey(false, "", "PB_TEXT_FAILED", "PB_TEXT_INTERIORMARKET",
+                                                             "main");
   PartOf<ProcessButtonSwitchPart>(*this).ChangeUI(UI_STATE::WorldMap, "");
 }
 
@@ -95,5 +97,7 @@ void ProcessButtonMiniGamePart::ReactionMarketReward(std::string data) { ReactDe
 void ProcessButtonMiniGamePart::PlayMarketCookieEffect(std::string /*data*/) {
   AsBehaviour(ControllerOf(*this)).start_routine(AnimationCookie(false));
 }
-void ProcessButtonMiniGamePart::OnCheckMarketReward(std::string data) { CheckReward(std::move(data), minigame::Market()); }
+void ProcessButtonMiniGamePart::OnCheckMarketReward(std::string data) {
+  CheckReward(std::move(data), minigame::Market());
+}
 void ProcessButtonMiniGamePart::OnClickMarketRule() { OpenGameRule(minigame::Market()); }

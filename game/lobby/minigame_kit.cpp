@@ -19,8 +19,8 @@
 #include "game/data/game_data_manager.h"
 #include "game/data/lookups/gamedata_lookups.h"
 #include "game/data/random_source.h"
-#include "game/lobby/minigame_counter.h"
 #include "game/lobby/lobby_windows.h"
+#include "game/lobby/minigame_counter.h"
 #include "game/lobby/minigame_kind.h"
 #include "game/lobby/process_button_minigame_part.h"
 #include "game/net/text_fields.h"
@@ -38,19 +38,33 @@ namespace minigame {
 
 const GameKind& Market() {
   using T = Totalpacket_type;
-  static const GameKind kind{false, "Market/MarketFruit", "Market/MarketRule",
-                             GameDataManager::systemdataid::marketTotalPlayTime, 1, T::getMarketInfo,
-                             T::startMarketGame, T::useMarketItem, T::checkMarketReward, "OnClickMarketItem",
+  static const GameKind kind{false,
+                             "Market/MarketFruit",
+                             "Market/MarketRule",
+                             GameDataManager::systemdataid::marketTotalPlayTime,
+                             1,
+                             T::getMarketInfo,
+                             T::startMarketGame,
+                             T::useMarketItem,
+                             T::checkMarketReward,
+                             "OnClickMarketItem",
                              playerinfo::ContentsOnOffCategories::Market};
   return kind;
 }
 
 const GameKind& CoffeeHouse() {
   using T = Totalpacket_type;
-  static const GameKind kind{true, "Bakery/BakeryMain", "Bakery/BakeryRule",
-                             GameDataManager::systemdataid::CoffeHousePlayTime, 5, T::getCoffeeHouseInfo,
-                             T::startCoffeeHouseGame, T::useCoffeeHousetItem, T::checkCoffeeHouseReward,
-                             "OnClickCoffeeHouseItem", playerinfo::ContentsOnOffCategories::CoffeeShop};
+  static const GameKind kind{true,
+                             "Bakery/BakeryMain",
+                             "Bakery/BakeryRule",
+                             GameDataManager::systemdataid::CoffeHousePlayTime,
+                             5,
+                             T::getCoffeeHouseInfo,
+                             T::startCoffeeHouseGame,
+                             T::useCoffeeHousetItem,
+                             T::checkCoffeeHouseReward,
+                             "OnClickCoffeeHouseItem",
+                             playerinfo::ContentsOnOffCategories::CoffeeShop};
   return kind;
 }
 
@@ -131,13 +145,15 @@ void ProcessButtonMiniGamePart::OpenMainPage(const GameKind& kind, std::string_v
   BackKeyManager::SetBackKeyAction(ui::FindAt(page, "Close"));
   for (int32_t n = 1; n <= 4; ++n) {
     ui::SetLabelAt(page, DealPath(n, "Price/Label"), std::string(Deal(kind, n, MT::rewardValue)));
-    ui::SetLabelAt(page, DealPath(n, "DealText"), "+" + std::to_string(net::Int32Or(Deal(kind, n, MT::decreaseTime)) / 100));
+    ui::SetLabelAt(page, DealPath(n, "DealText"),
+                   "+" + std::to_string(net::Int32Or(Deal(kind, n, MT::decreaseTime)) / 100));
     EnableAt(page, DealPath(n), false);
     ui::ShowAt(page, DealPath(n, "CoolTimeBG"), false);
   }
   ui::SetLabelAt(page, "TalkBox/TalkBoxText", ui::Text("PB_TEXT_WELCOME"));
   const auto& content = PartOf<ProcessButtonContentPart>(*this);
-  ui::SetLabelAt(page, "Diacount/DiacountScore", std::to_string(content.userintdata(playerinfo::ST_characterdata_int::crystal)));
+  ui::SetLabelAt(page, "Diacount/DiacountScore",
+                 std::to_string(content.userintdata(playerinfo::ST_characterdata_int::crystal)));
   ui::SetLabelAt(page, "BasketScore/BasketScoreNumb", std::string(net::FieldAt(record, 5, '#')));
 }
 
@@ -305,7 +321,8 @@ void ProcessButtonMiniGamePart::UseDeal(const GameKind& kind, std::string data) 
   EnableAt(page, DealPath(*n), false);
   ui::ShowAt(page, DealPath(*n, "CoolTimeBG"), true);
   const std::string timed = data.substr(amp + 1);
-  ui::SetLabelAt(page, "BasketScore/BasketScoreNumb", std::string(net::FieldAt(timed.substr(0, timed.find('&')), 5, '#')));
+  ui::SetLabelAt(page, "BasketScore/BasketScoreNumb",
+                 std::string(net::FieldAt(timed.substr(0, timed.find('&')), 5, '#')));
   ui::SetLabelAt(page, "Diacount/DiacountScore", std::string(net::FieldAt(head, 1, '#')));
   const float cool = static_cast<float>(net::Int32Or(Deal(kind, *n, MT::coolTime))) / 1000.f;
   AsBehaviour(ControllerOf(*this)).start_routine(AnimationCoolTime(*n, cool));
@@ -348,8 +365,10 @@ void ProcessButtonMiniGamePart::ReactDeal(std::string data) {
   const std::string kindText(net::FieldAt(data, 1, '#'));
   const std::string reaction = DealPath(*n, "reaction_reward");
   ui::ShowAt(page, reaction, true);
-  ui::SetSpriteAt(page, reaction + "/Sprite", Util::GetGoodsData(kindText, static_cast<int32_t>(GDM::goodstype_::icon)));
-  ui::SetLabelAt(page, reaction + "/Label", Util::GetGoodsName(kindText) + "+" + std::string(net::FieldAt(data, 2, '#')));
+  ui::SetSpriteAt(page, reaction + "/Sprite",
+                  Util::GetGoodsData(kindText, static_cast<int32_t>(GDM::goodstype_::icon)));
+  ui::SetLabelAt(page, reaction + "/Label",
+                 Util::GetGoodsName(kindText) + "+" + std::string(net::FieldAt(data, 2, '#')));
   ReplayTweens(ui::FindAt(page, reaction));
   EnableAt(page, DealPath(*n), false);
   AsBehaviour(ControllerOf(*this)).start_routine(AnimationItemUseReward(*n));
@@ -386,7 +405,8 @@ eng::Routine ProcessButtonMiniGamePart::AnimationCookie(bool coffee) {
 
 void ProcessButtonMiniGamePart::CheckReward(std::string data, const GameKind& kind) {
   eng::Object* page = PartOf<ProcessButtonScreensPart>(*this).MarketObj.get();
-  ui::SetLabelAt(page, "BasketScore/BasketScoreNumb", std::string(net::FieldAt(data.substr(0, data.find('&')), 5, '#')));
+  ui::SetLabelAt(page, "BasketScore/BasketScoreNumb",
+                 std::string(net::FieldAt(data.substr(0, data.find('&')), 5, '#')));
   RestartCounter(kind, std::move(data));
 }
 

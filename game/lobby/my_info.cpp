@@ -1,10 +1,10 @@
 // The player's information screen: portrait, profile, equipment slots, stat totals and the
 // title emblems, all drawn from the player state when the screen opens.
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <string>
 #include <vector>
-
-#include <fmt/format.h>
 
 #include "engine/core/log.h"
 #include "engine/core/object.h"

@@ -5,7 +5,6 @@
 
 #include "engine/core/routine.h"
 #include "engine/ui/object_ref.h"
-
 #include "game/ui/process_button_fwd.h"
 
 // The girl album: its two girl tabs and its item tab, the cards and their reveal, and the

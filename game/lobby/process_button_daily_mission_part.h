@@ -5,9 +5,8 @@
 
 #include "engine/core/clock.h"
 #include "engine/core/handle.h"
-#include "game/ui/screen_parts.h"
-
 #include "game/ui/process_button_fwd.h"
+#include "game/ui/screen_parts.h"
 
 // The lobby's daily missions: the icon, its window, the five boxes and the gauge that
 // climbs to the day's points.

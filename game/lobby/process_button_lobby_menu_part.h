@@ -6,7 +6,6 @@
 #include "engine/core/handle.h"
 #include "engine/core/routine.h"
 #include "engine/ui/object_ref.h"
-
 #include "game/ui/process_button_fwd.h"
 
 // The lobby's four icon grids, rebuilt from the menu table on every entry to the lobby,
@@ -15,9 +14,8 @@
 class ProcessButtonLobbyMenuPart {
  public:
   // The lobby menu's entries.
-  eng::Handle<eng::Object> Menu_ItemLobby, Menu_Lobby, Menu_Postbox, Menu_Achievement, Menu_Monthpack,
-      Menu_FirstCharge, Menu_Store, Menu_ChargeReward, Menu_Package, Menu_SpecialPackage, Menu_BackGround,
-      LobbyBanner;
+  eng::Handle<eng::Object> Menu_ItemLobby, Menu_Lobby, Menu_Postbox, Menu_Achievement, Menu_Monthpack, Menu_FirstCharge,
+      Menu_Store, Menu_ChargeReward, Menu_Package, Menu_SpecialPackage, Menu_BackGround, LobbyBanner;
   bool menu_lobby_item = true;
   bool menu_lobby_girlinfo = true;
   // The contest entry of the lobby menu, as the lobby-menu reply gives it.

@@ -12,7 +12,7 @@ namespace minigame {
 struct GameKind;
 // The ranking page's period: the Monday-to-Sunday week that holds `now` (local seconds).
 std::string WeekLabel(int64_t now);
-}
+}  // namespace minigame
 
 // The market and the coffee house: two timed tapping games on one kit (the page held in
 // the screens part's `MarketObj`), with the coffee house's weekly ranking and rewards.

@@ -5,7 +5,6 @@
 
 #include "engine/core/handle.h"
 #include "engine/core/routine.h"
-
 #include "game/ui/process_button_fwd.h"
 
 // The options screen: the account's switches through the server, the sound channels, the

@@ -7,7 +7,6 @@
 
 #include "engine/core/routine.h"
 #include "engine/ui/object_ref.h"
-
 #include "game/ui/process_button_fwd.h"
 
 class playerinfo;

@@ -7,7 +7,8 @@
 #include "game/shop/process_button_shop_part.h"
 #include "game/ui/process_button_fwd.h"
 
-eng::Routine ProcessButtonLobbyMenuPart::delayplayFX(float delay, int32_t position, eng::ui::ObjectRef fx, std::string grid) {
+eng::Routine ProcessButtonLobbyMenuPart::delayplayFX(float delay, int32_t position, eng::ui::ObjectRef fx,
+                                                     std::string grid) {
   co_await eng::seconds(delay);
   if (auto* shine = fx.get() != nullptr ? fx.get()->get<eng::ui::AnimationPlayer>() : nullptr) shine->play();
   auto& shop = PartOf<ProcessButtonShopPart>(*this);

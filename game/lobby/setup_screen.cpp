@@ -107,7 +107,8 @@ eng::Object* ProcessButtonSetupPart::Build_setup(std::string /*actionvalue*/) {
   for (int32_t i = 0; i < 4; ++i) click.AddOnClickEvent(screen->find(kSwitches[i]), "setupmode", i);
   eng::Object* check = screen->find("Setup/BtnCheck");
   ClearClicks(check);
-  click.AddOnClickEvent(check, "askpopup", eng::ui::Arg{}, ProcessButtonConfirmPart::eAskType::CheckNoToAsk, std::string("4"));
+  click.AddOnClickEvent(check, "askpopup", eng::ui::Arg{}, ProcessButtonConfirmPart::eAskType::CheckNoToAsk,
+                        std::string("4"));
   click.AddOnClickEvent(screen->find("Setup/BtnFAQ"), "clicklobbymenu", std::string("3"), std::string("1"));
   click.AddOnClickEvent(screen->find("Setup/BtnScenario"), "OnClickScenarioBtn");
   click.AddOnClickEvent(screen->find("Setup/Grid/PushAgree/Box"), "setLocalPush");
@@ -138,7 +139,8 @@ void ProcessButtonSetupPart::setupmode(int32_t i) {
   const GameManager* game = GameManager::instance.get();
   if (game == nullptr || i < 0) return;
   const std::string value = FlipValue(game->playerinfo.Data_string[Str::binary_setup], i);
-  PartOf<ProcessButtonRequestPart>(ControllerOf(*this)).sendtotalpacket(TP::changesetup, std::to_string(i + 1), value, false);
+  PartOf<ProcessButtonRequestPart>(ControllerOf(*this))
+      .sendtotalpacket(TP::changesetup, std::to_string(i + 1), value, false);
 }
 
 void ProcessButtonSetupPart::setLocalPush() {
@@ -158,8 +160,9 @@ void ProcessButtonSetupPart::SetupCoupon() {
   eng::Object* screen = PartOf<ProcessButtonScreensPart>(self).setupobj.get();
   if (!SetupCouponObj.alive()) {
     // Under the options screen, so the screen's tear-down takes it too.
-    SetupCouponObj = screen != nullptr ? PartOf<ProcessButtonCorePart>(self).GetPrefabsBase("Option/Coupon", screen, false)
-                                       : PartOf<ProcessButtonCorePart>(self).GetPrefabs("Option/Coupon");
+    SetupCouponObj = screen != nullptr
+                         ? PartOf<ProcessButtonCorePart>(self).GetPrefabsBase("Option/Coupon", screen, false)
+                         : PartOf<ProcessButtonCorePart>(self).GetPrefabs("Option/Coupon");
   }
   SoundManager::Instance().Play(SoundType::SE_ButtonClick);
   eng::Object* popup = SetupCouponObj.get();
@@ -189,8 +192,8 @@ void ProcessButtonSetupPart::SendCoupon() {
   auto* input = popup->find<eng::ui::InputField>("Coupon");
   const std::string text = input != nullptr ? input->value() : std::string();
   if (!CouponText(text)) {
-    PartOf<ProcessButtonMessagePart>(self).MessageBox(false, "", ui::Text("PB_TEXT_COUPON"), ui::Text("PB_TEXT_NOSYMBOLANDKOR"),
-                                                      "main");
+    PartOf<ProcessButtonMessagePart>(self).MessageBox(false, "", ui::Text("PB_TEXT_COUPON"),
+                                                      ui::Text("PB_TEXT_NOSYMBOLANDKOR"), "main");
     return;
   }
   PartOf<ProcessButtonRequestPart>(self).sendtotalpacket(TP::registcoupon, text, "", false);
@@ -260,8 +263,8 @@ void ProcessButtonSetupPart::ScenarioLocked(std::string name) {
   SoundManager::Instance().Play(SoundType::Button12);
   const std::array<std::string, 1> args{std::move(name)};
   PartOf<ProcessButtonMessagePart>(ControllerOf(*this))
-      .MessageBox(false, "", ui::Text("PB_TEXT_SCENARIO_TITLE"), Util::FormatText(ui::Text("PB_TEXT_SCENARIO_REPLAY_FAIL"), args),
-                  "main");
+      .MessageBox(false, "", ui::Text("PB_TEXT_SCENARIO_TITLE"),
+                  Util::FormatText(ui::Text("PB_TEXT_SCENARIO_REPLAY_FAIL"), args), "main");
 }
 
 void ProcessButtonSetupPart::SetupLogout() { AsBehaviour(ControllerOf(*this)).start_routine(ReloadTitle()); }
@@ -291,8 +294,8 @@ void ProcessButtonSetupPart::setupOnDayEventPush() {
     // Only a time still ahead today; a past one would fire at once.
     const int64_t left = kEventPushAt - (now.tm_hour * 3600 + now.tm_min * 60 + now.tm_sec);
     if (game != nullptr && left > 0) {
-      game->SendLocalNotifications(static_cast<double>(left), ui::Text("PB_TEXT_GLIMMERTON"), ui::Text("PB_TEXT_EVENTENDCLOSE"),
-                                   kEventPushId, kEventPushIcon);
+      game->SendLocalNotifications(static_cast<double>(left), ui::Text("PB_TEXT_GLIMMERTON"),
+                                   ui::Text("PB_TEXT_EVENTENDCLOSE"), kEventPushId, kEventPushIcon);
     }
   } else {
     Store(kEventPushKey, today + "&0");

@@ -167,10 +167,12 @@ void ProcessButtonStudyRoomPart::ChargeStudyRoomChair(std::string nextCost) {
   if (player == nullptr) return;
   const int64_t most = net::Int64Or(GDM::systemdataTemplate(SysId::maxStudyChiarCount, Sys::value1));
   if (player->Data_int[Int::studyChairCount] == most) {
-    PartOf<ProcessButtonMessagePart>(self).MessageBox(false, "", ui::Text("PB_ROOMCHAIR_TITLE"), ui::Text("SVR_TEXT_0218"), "main");
+    PartOf<ProcessButtonMessagePart>(self).MessageBox(false, "", ui::Text("PB_ROOMCHAIR_TITLE"),
+                                                      ui::Text("SVR_TEXT_0218"), "main");
     return;
   }
-  PartOf<ProcessButtonConfirmPart>(self).askpopup(eng::ui::ObjectRef{}, Ask::chargeStudySeat, std::move(nextCost), true, 0.2f);
+  PartOf<ProcessButtonConfirmPart>(self).askpopup(eng::ui::ObjectRef{}, Ask::chargeStudySeat, std::move(nextCost), true,
+                                                  0.2f);
 }
 
 void ProcessButtonStudyRoomPart::ChargeStudyRoom() {
@@ -206,7 +208,8 @@ void ProcessButtonStudyRoomPart::SetComplateStudyChair(const std::string& Data) 
     const auto number = net::ReadInt32(chair[0]);
     if (!number || Seated(chair)) continue;
     const auto before = player->Data_studyRoom.find(*number);
-    if (before != player->Data_studyRoom.end() && Seated(before->second)) complateStudyChair[chair[0]] = before->second[1];
+    if (before != player->Data_studyRoom.end() && Seated(before->second))
+      complateStudyChair[chair[0]] = before->second[1];
   }
 }
 
@@ -367,7 +370,8 @@ eng::Object* ProcessButtonStudyRoomPart::BuildSelection(bool multiple, int32_t c
     std::string picture = "Girl_" + std::to_string(id) + "/" + std::string(GDM::somegirlTemplate(id, G::profile_src));
     const int32_t costume = multiple ? 0 : player->GetEquipCostume(index);
     if (costume >= 1) {
-      picture = "Girl_" + std::to_string(id) + "/P" + std::string(GDM::GirlCostume(costume, GDM::GirlCostume_::full_src));
+      picture =
+          "Girl_" + std::to_string(id) + "/P" + std::string(GDM::GirlCostume(costume, GDM::GirlCostume_::full_src));
     }
     if (auto* texture = item->find<eng::ui::Texture>("Girl/Girl")) texture->set_texture_name(picture);
     ui::SetLabelAt(item, "Girl/Name", GirlLabel(girl));
@@ -403,8 +407,8 @@ void ProcessButtonStudyRoomPart::OnClickToStudy(int32_t chairIndex, bool /*bAll*
 
 void ProcessButtonStudyRoomPart::OnClickSelectStudyGirl(int32_t chairIndex, int32_t girlIndex) {
   PartOf<ProcessButtonConfirmPart>(ControllerOf(*this))
-      .askpopup(eng::ui::ObjectRef{}, Ask::selectStudyGirl, std::to_string(chairIndex) + "," + std::to_string(girlIndex), true,
-                0.2f);
+      .askpopup(eng::ui::ObjectRef{}, Ask::selectStudyGirl,
+                std::to_string(chairIndex) + "," + std::to_string(girlIndex), true, 0.2f);
 }
 
 void ProcessButtonStudyRoomPart::OnClickToStudyAll(int32_t /*currentStudyGirlCount*/, int32_t currentUserChairCount) {
@@ -412,7 +416,8 @@ void ProcessButtonStudyRoomPart::OnClickToStudyAll(int32_t /*currentStudyGirlCou
   if (eng::Object* old = PartOf<ProcessButtonScreensPart>(self).StudySelectGirlObj.get()) old->destroy();
   SoundManager::Instance().Play(SoundType::Button12);
   if (currentUserChairCount < kMultiSeatChairs) {
-    PartOf<ProcessButtonMessagePart>(self).MessageBox(false, "", ui::Text("PB_TEXT_SELECTALL"), ui::Text("PB_ROOMCHAIR_NEED6"), "main");
+    PartOf<ProcessButtonMessagePart>(self).MessageBox(false, "", ui::Text("PB_TEXT_SELECTALL"),
+                                                      ui::Text("PB_ROOMCHAIR_NEED6"), "main");
     return;
   }
   eng::Object* popup = BuildSelection(true, 0);
@@ -480,7 +485,8 @@ void ProcessButtonStudyRoomPart::OnClickToStudyComplateAll() {
   const playerinfo* player = Player();
   if (player == nullptr) return;
   if (player->Data_int[Int::studyChairCount] < kMultiSeatChairs) {
-    PartOf<ProcessButtonMessagePart>(self).MessageBox(false, "", ui::Text("PB_TEXT_SELECTALL"), ui::Text("PB_ROOMCHAIR_NEED6"), "main");
+    PartOf<ProcessButtonMessagePart>(self).MessageBox(false, "", ui::Text("PB_TEXT_SELECTALL"),
+                                                      ui::Text("PB_ROOMCHAIR_NEED6"), "main");
     return;
   }
   PartOf<ProcessButtonRequestPart>(self).sendtotalpacket(TP::studyComplateAll, "", "", false);
@@ -493,7 +499,8 @@ void ProcessButtonStudyRoomPart::SetStudyComplateBtnEnable(bool bEnable) {
   if (room == nullptr || player == nullptr) return;
   if (auto* all = ButtonOf(room->find("AllClear"))) all->set_enabled(bEnable);
   for (const auto& [chair, record] : player->Data_studyRoom) {
-    if (auto* finish = ButtonOf(room->try_find("GirlList/Grid/" + ChairName(chair) + "/Girl/Finish"))) finish->set_enabled(bEnable);
+    if (auto* finish = ButtonOf(room->try_find("GirlList/Grid/" + ChairName(chair) + "/Girl/Finish")))
+      finish->set_enabled(bEnable);
   }
 }
 
@@ -514,7 +521,8 @@ void ProcessButtonStudyRoomPart::OnClickSpeedStudy() {
     const SysId row = kRows[n - 1];
     ui::SetLabelAt(popup, item + "/TimeLess/SpeedUpScore",
                    std::to_string(-net::Int64Or(GDM::systemdataTemplate(row, Sys::value1)) / 60) + "분");
-    ui::SetLabelAt(popup, item + "/PointPrice", std::to_string(-net::Int64Or(GDM::systemdataTemplate(row, Sys::value2))));
+    ui::SetLabelAt(popup, item + "/PointPrice",
+                   std::to_string(-net::Int64Or(GDM::systemdataTemplate(row, Sys::value2))));
     eng::Object* use = popup->find(item + "/BtnUse");
     click.AddOnClickEvent(use, "OnClickSpeedStudyItemUse", std::to_string(n),
                           eng::ui::ObjectRef(popup->find(item + "/BtnUse/UseEffect/Fireworks_03 (3)")));
@@ -546,7 +554,8 @@ void ProcessButtonStudyRoomPart::OnClickSpeedStudyItemUse(std::string item, eng:
     }
   }
   if (!names.empty()) {
-    PartOf<ProcessButtonConfirmPart>(self).askpopup(eng::ui::ObjectRef{}, Ask::speedStudyRemainLowMinutes, names + "," + item, true, 0.2f);
+    PartOf<ProcessButtonConfirmPart>(self).askpopup(eng::ui::ObjectRef{}, Ask::speedStudyRemainLowMinutes,
+                                                    names + "," + item, true, 0.2f);
     return;
   }
   PartOf<ProcessButtonRequestPart>(self).sendtotalpacket(TP::studyRoomSpeedUp, item, "", false);

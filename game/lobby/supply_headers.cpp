@@ -1,7 +1,7 @@
+#include <fmt/format.h>
+
 #include <array>
 #include <string>
-
-#include <fmt/format.h>
 
 #include "engine/core/object.h"
 #include "engine/core/routine.h"
@@ -28,7 +28,7 @@ constexpr std::array<const char*, 5> kFlyUps{"Goods/Money/GetReAction", "Goods/T
                                             "Power/Ganzi/GetReAction"};
 constexpr std::array<Int, 3> kStatSlots{Int::stat_rich, Int::stat_manner, Int::stat_sexy};
 constexpr std::array<const char*, 3> kGetEffects{"Money/MoneyGetEffect", "Ticket/TicketGetEffect",
-                                                "Ability/AbilityGetEffect"};
+                                                 "Ability/AbilityGetEffect"};
 
 eng::ui::ParticlePlayer* Particle(eng::Object& screen, size_t block, size_t index) {
   eng::Object* effect = screen.try_find(kGetEffects[block]);

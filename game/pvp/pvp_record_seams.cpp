@@ -133,8 +133,6 @@ RecordResult GameManagerPvpPart::Record_UpdateDirtyFightTotalEnter(const DataRec
   return {};
 }
 
-
-
 RecordResult GameManagerPvpPart::Record_maxRankPoint(const DataRecord& record) {
   seams::Seam("GameManager::Record_maxRankPoint", replies::Describe(record));
   return {};

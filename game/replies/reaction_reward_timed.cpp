@@ -25,8 +25,8 @@
 #include "game/ui/process_button_fwd.h"
 #include "game/ui/process_button_reward_reactions_part.h"
 #include "game/ui/process_button_screens_part.h"
-#include "game/worldmap/process_button_worldmap_part.h"
 #include "game/ui/ui_text.h"
+#include "game/worldmap/process_button_worldmap_part.h"
 
 namespace replies {
 namespace {
@@ -141,7 +141,8 @@ RecordResult ReactDailyMissionBox(const DataRecord& record, RewardFields& fields
   if (fields.failed()) return fields.Failure();
   ProcessButton* ui = Controller(record);
   if (ui == nullptr) return RecordResult::EndedEarly();
-  eng::Object* list = Open(record, PartOf<ProcessButtonDailyMissionPart>(*ui).Menu_DailyMissionList, "the daily missions");
+  eng::Object* list =
+      Open(record, PartOf<ProcessButtonDailyMissionPart>(*ui).Menu_DailyMissionList, "the daily missions");
   if (list == nullptr) return RecordResult::EndedEarly();
   RewardTarget target(record, list);
   target.Path("boxGrid/Box" + std::string(*box));
@@ -156,7 +157,8 @@ RecordResult ReactDailyMissionPackage(const DataRecord& record, RewardFields& fi
   if (!day) return fields.Failure();
   ProcessButton* ui = Controller(record);
   if (ui == nullptr) return RecordResult::EndedEarly();
-  eng::Object* list = Open(record, PartOf<ProcessButtonDailyMissionPart>(*ui).Menu_DailyMissionList, "the daily missions");
+  eng::Object* list =
+      Open(record, PartOf<ProcessButtonDailyMissionPart>(*ui).Menu_DailyMissionList, "the daily missions");
   if (list == nullptr) return RecordResult::EndedEarly();
   RewardTarget target(record, list);
   target.Path("PayReward/PayReward" + std::to_string(int64_t{*day} + 1));

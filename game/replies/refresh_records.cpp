@@ -313,6 +313,6 @@ RecordResult GameManagerRepliesPart::Record_updatetutorialEffect(const DataRecor
 RecordResult GameManagerRepliesPart::Record_updateCubereddot(const DataRecord& record) {
   const std::vector<std::string_view> parts = net::SplitView(record.ST, '#');
   if (parts.size() < 3) return replies::TooFewParts("ST", parts.size(), 3);
-  return replies::Call(record, &ProcessButtonChaosCubePart::UpdateMainChaosCube, "", "", "", false, std::string(parts[0]),
-                       std::string(parts[1]), std::string(parts[2]), "");
+  return replies::Call(record, &ProcessButtonChaosCubePart::UpdateMainChaosCube, "", "", "", false,
+                       std::string(parts[0]), std::string(parts[1]), std::string(parts[2]), "");
 }

@@ -4,16 +4,19 @@
 #include <optional>
 #include <string>
 
+#include "engine/core/component.h"
 #include "engine/core/log.h"
 #include "engine/core/object.h"
 #include "engine/core/routine.h"
 #include "engine/ui/widgets.h"
-#include "engine/core/component.h"
 #include "game/client/resources/resource_loader.h"
 #include "game/client/sound/sound_manager.h"
 #include "game/client/util_helpers.h"
 #include "game/data/game_data_manager.h"
 #include "game/girls/date_reactions.h"
+#include "game/girls/process_button_girl_evolution_part.h"
+#include "game/items/process_button_chaos_cube_part.h"
+#include "game/items/process_button_items_part.h"
 #include "game/net/game_manager.h"
 #include "game/net/text_fields.h"
 #include "game/replies/reaction_reward_fields.h"
@@ -22,9 +25,6 @@
 #include "game/ui/object_helpers.h"
 #include "game/ui/process_button_click_part.h"
 #include "game/ui/process_button_core_part.h"
-#include "game/girls/process_button_girl_evolution_part.h"
-#include "game/items/process_button_chaos_cube_part.h"
-#include "game/items/process_button_items_part.h"
 #include "game/ui/process_button_fwd.h"
 #include "game/ui/process_button_screens_part.h"
 

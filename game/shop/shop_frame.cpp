@@ -1,8 +1,8 @@
 // The shop's share of the controller's frame and tick: the VIP mileage gauge, the VIP
 // store's week count-down, the purchase icons' shine and the package rows' day count-down.
-#include <string>
-
 #include <fmt/format.h>
+
+#include <string>
 
 #include "engine/core/object.h"
 #include "engine/ui/controls.h"
@@ -102,7 +102,8 @@ void ProcessButtonShopPart::UpdatePurchaseIcons() {
     fx->set_active(true);
     const auto* shine = fx->try_find<eng::ui::AnimationPlayer>("Reflection/Reflection");
     if ((shine == nullptr || !shine->playing()) && !started) {
-      AsBehaviour(self).start_routine(PartOf<ProcessButtonLobbyMenuPart>(self).delayplayFX(3, static_cast<int32_t>(i), fx->try_find("Reflection/Reflection"), "purchase"));
+      AsBehaviour(self).start_routine(PartOf<ProcessButtonLobbyMenuPart>(self).delayplayFX(
+          3, static_cast<int32_t>(i), fx->try_find("Reflection/Reflection"), "purchase"));
       started = true;
     }
   }

@@ -23,8 +23,8 @@
 #include "game/events/process_button_tutorial_part.h"
 #include "game/guild/process_button_guild_part.h"
 #include "game/lobby/process_button_lobby_menu_part.h"
-#include "game/lobby/process_button_talk_balloon_part.h"
 #include "game/lobby/process_button_main_girl_part.h"
+#include "game/lobby/process_button_talk_balloon_part.h"
 #include "game/net/file_manager.h"
 #include "game/net/game_manager.h"
 #include "game/net/network_manager.h"
@@ -180,7 +180,8 @@ void ProcessButtonSwitchPart::BuildLobby() {
     }
     // One timer however often the lobby is entered: a second one would run the refresh twice a second.
     AsBehaviour(self).cancel_invoke("UpdateLobbyGirlTime");
-    AsBehaviour(self).invoke_repeating("UpdateLobbyGirlTime", 0, 1, [&self] { PartOf<ProcessButtonMainGirlPart>(self).UpdateLobbyGirlTime(); });
+    AsBehaviour(self).invoke_repeating("UpdateLobbyGirlTime", 0, 1,
+                                       [&self] { PartOf<ProcessButtonMainGirlPart>(self).UpdateLobbyGirlTime(); });
     PartOf<ProcessButtonClickPart>(self).AddOnClickEvent(lobby->find("Girl/supply"), "GoToSupply");
     if (auto* picture = lobby->find<eng::ui::Button>("Girl/Girl")) {
       PartOf<ProcessButtonClickPart>(self).AddOnClickEvent(&picture->object(), "maingirlmentrefresh");

@@ -98,18 +98,26 @@ template <> inline constexpr bool kIsProcessButtonPart<ProcessButtonWaitingPart>
 template <> inline constexpr bool kIsProcessButtonPart<ProcessButtonConfirmPart> = true;
 template <> inline constexpr bool kIsProcessButtonPart<ProcessButtonDetailPart> = true;
 template <> inline constexpr bool kIsProcessButtonPart<ProcessButtonLobbyPart> = true;
-template <> inline constexpr bool kIsProcessButtonPart<ProcessButtonTalkBalloonPart> = true;
-template <> inline constexpr bool kIsProcessButtonPart<ProcessButtonMainGirlPart> = true;
-template <> inline constexpr bool kIsProcessButtonPart<ProcessButtonDailyMissionPart> = true;
+template <>
+inline constexpr bool kIsProcessButtonPart<ProcessButtonTalkBalloonPart> = true;
+template <>
+inline constexpr bool kIsProcessButtonPart<ProcessButtonMainGirlPart> = true;
+template <>
+inline constexpr bool kIsProcessButtonPart<ProcessButtonDailyMissionPart> = true;
 template <> inline constexpr bool kIsProcessButtonPart<ProcessButtonSupplyPart> = true;
 template <> inline constexpr bool kIsProcessButtonPart<ProcessButtonLobbyMenuPart> = true;
-template <> inline constexpr bool kIsProcessButtonPart<ProcessButtonMiniGamePart> = true;
+template <>
+inline constexpr bool kIsProcessButtonPart<ProcessButtonMiniGamePart> = true;
 template <> inline constexpr bool kIsProcessButtonPart<ProcessButtonDailyRewardPart> = true;
 template <> inline constexpr bool kIsProcessButtonPart<ProcessButtonAchievementPart> = true;
-template <> inline constexpr bool kIsProcessButtonPart<ProcessButtonAlbumPart> = true;
-template <> inline constexpr bool kIsProcessButtonPart<ProcessButtonStudyRoomPart> = true;
-template <> inline constexpr bool kIsProcessButtonPart<ProcessButtonSetupPart> = true;
-template <> inline constexpr bool kIsProcessButtonPart<ProcessButtonBackgroundPart> = true;
+template <>
+inline constexpr bool kIsProcessButtonPart<ProcessButtonAlbumPart> = true;
+template <>
+inline constexpr bool kIsProcessButtonPart<ProcessButtonStudyRoomPart> = true;
+template <>
+inline constexpr bool kIsProcessButtonPart<ProcessButtonSetupPart> = true;
+template <>
+inline constexpr bool kIsProcessButtonPart<ProcessButtonBackgroundPart> = true;
 template <> inline constexpr bool kIsProcessButtonPart<ProcessButtonGirlsPart> = true;
 template <> inline constexpr bool kIsProcessButtonPart<ProcessButtonGirlStatePart> = true;
 template <> inline constexpr bool kIsProcessButtonPart<ProcessButtonGirlRoadPart> = true;
@@ -123,9 +131,12 @@ template <> inline constexpr bool kIsProcessButtonPart<ProcessButtonAccessoryPar
 template <> inline constexpr bool kIsProcessButtonPart<ProcessButtonInventoryPart> = true;
 template <> inline constexpr bool kIsProcessButtonPart<ProcessButtonGoodsUsePart> = true;
 template <> inline constexpr bool kIsProcessButtonPart<ProcessButtonItemGrowthPart> = true;
-template <> inline constexpr bool kIsProcessButtonPart<ProcessButtonChaosCubePart> = true;
-template <> inline constexpr bool kIsProcessButtonPart<ProcessButtonPrivateItemPart> = true;
-template <> inline constexpr bool kIsProcessButtonPart<ProcessButtonDressRoomPart> = true;
+template <>
+inline constexpr bool kIsProcessButtonPart<ProcessButtonChaosCubePart> = true;
+template <>
+inline constexpr bool kIsProcessButtonPart<ProcessButtonPrivateItemPart> = true;
+template <>
+inline constexpr bool kIsProcessButtonPart<ProcessButtonDressRoomPart> = true;
 template <> inline constexpr bool kIsProcessButtonPart<ProcessButtonShopPart> = true;
 template <> inline constexpr bool kIsProcessButtonPart<ProcessButtonPvpPart> = true;
 template <> inline constexpr bool kIsProcessButtonPart<ProcessButtonWorldmapPart> = true;
@@ -136,11 +147,13 @@ template <> inline constexpr bool kIsProcessButtonPart<ProcessButtonTutorialPart
 template <> inline constexpr bool kIsProcessButtonPart<ProcessButtonGuildPart> = true;
 template <> inline constexpr bool kIsProcessButtonPart<ProcessButtonBattlePart> = true;
 template <> inline constexpr bool kIsProcessButtonPart<ProcessButtonAdventurePart> = true;
-template <> inline constexpr bool kIsProcessButtonPart<ProcessButtonOnePunchPart> = true;
+template <>
+inline constexpr bool kIsProcessButtonPart<ProcessButtonOnePunchPart> = true;
 template <> inline constexpr bool kIsProcessButtonPart<ProcessButtonPvpBattlePart> = true;
 template <> inline constexpr bool kIsProcessButtonPart<ProcessButtonCombatPart> = true;
 template <> inline constexpr bool kIsProcessButtonPart<ProcessButtonRewardReactionsPart> = true;
-template <> inline constexpr bool kIsProcessButtonPart<ProcessButtonDirtyFightPart> = true;
+template <>
+inline constexpr bool kIsProcessButtonPart<ProcessButtonDirtyFightPart> = true;
 
 // One part of the controller.
 template <ProcessButtonPart Part>

@@ -118,9 +118,12 @@ eng::Object* FindInGrid(eng::Object* grid, std::string_view child, std::string_v
 // shop, none for the store, else the lobby grids' element named as the `lobbymenu` row.
 eng::Object* LobbyMenuElement(ProcessButton& ui, Menu type) {
   switch (type) {
-    case Menu::charge: return PartOf<ProcessButtonLobbyMenuPart>(ui).Menu_ChargeReward.get();
-    case Menu::search: return PartOf<ProcessButtonLobbyMenuPart>(ui).LobbyBanner.get();
-    case Menu::DiaShop: return PartOf<ProcessButtonLobbyMenuPart>(ui).Menu_Package.get();
+    case Menu::charge:
+      return PartOf<ProcessButtonLobbyMenuPart>(ui).Menu_ChargeReward.get();
+    case Menu::search:
+      return PartOf<ProcessButtonLobbyMenuPart>(ui).LobbyBanner.get();
+    case Menu::DiaShop:
+      return PartOf<ProcessButtonLobbyMenuPart>(ui).Menu_Package.get();
     case Menu::store: return nullptr;
     default: break;
   }

@@ -102,7 +102,8 @@ void ProcessButtonRequestPart::sendtotalpacket3(Totalpacket_type type, std::stri
       break;
     case T::dailymissionbox: {
       SoundManager::Instance().Play(SoundType::Button12);
-      for (int32_t box = 1; box <= 5; ++box) PartOf<ProcessButtonDailyMissionPart>(self).dailymissionboxOnOff(box, "Box" + std::to_string(box));
+      for (int32_t box = 1; box <= 5; ++box)
+        PartOf<ProcessButtonDailyMissionPart>(self).dailymissionboxOnOff(box, "Box" + std::to_string(box));
       int32_t box = 0;
       if (!codec::ParseInt32(value, box)) {
         eng::log_warning("ProcessButton::sendtotalpacket3: daily-mission box \"{}\" is not a number", value);

@@ -15,10 +15,10 @@
 #include "game/lobby/process_button_album_part.h"
 #include "game/lobby/process_button_background_part.h"
 #include "game/lobby/process_button_lobby_part.h"
-#include "game/lobby/process_button_supply_part.h"
 #include "game/lobby/process_button_minigame_part.h"
 #include "game/lobby/process_button_setup_part.h"
 #include "game/lobby/process_button_study_room_part.h"
+#include "game/lobby/process_button_supply_part.h"
 #include "game/pvp/process_button_pvp_part.h"
 #include "game/shop/process_button_shop_part.h"
 #include "game/ui/process_button_fwd.h"
@@ -191,10 +191,21 @@ const std::array<UIStateCase, ProcessButtonCorePart::kLastUIState> kCases{
 // The states whose screen only reaches a seam: switching to one would hide the shown
 // screen and show nothing, so the switch leaves it. Building a screen deletes its line.
 constexpr S kScreensNotBuilt[] = {
-    S::Guild, S::ranking, S::HanRiverPicnicMain, S::PeriodEventDetail,
-    S::DirtyFightPvP, S::vipGradeStore, S::AmericanoCoupon, S::mysteryDungeon,
-    S::FAQ, S::AttendanceReward, S::SubEventRotationPackage, S::PackageStore,
-    S::ServerOpenEvent, S::ZeroPackageDia, S::ZeroPackageCash,
+    S::Guild,
+    S::ranking,
+    S::HanRiverPicnicMain,
+    S::PeriodEventDetail,
+    S::DirtyFightPvP,
+    S::vipGradeStore,
+    S::AmericanoCoupon,
+    S::mysteryDungeon,
+    S::FAQ,
+    S::AttendanceReward,
+    S::SubEventRotationPackage,
+    S::PackageStore,
+    S::ServerOpenEvent,
+    S::ZeroPackageDia,
+    S::ZeroPackageCash,
 };
 
 }  // namespace

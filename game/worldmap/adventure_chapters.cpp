@@ -22,7 +22,8 @@ bool HasMainGirl(int32_t row) {
 
 std::string_view EntryAt(std::string_view list, int32_t index) {
   const std::vector<std::string_view> cells = net::SplitView(list, '#');
-  return index >= 0 && static_cast<size_t>(index) < cells.size() ? cells[static_cast<size_t>(index)] : std::string_view{};
+  return index >= 0 && static_cast<size_t>(index) < cells.size() ? cells[static_cast<size_t>(index)]
+                                                                 : std::string_view{};
 }
 
 }  // namespace

@@ -53,7 +53,9 @@ constexpr Color kGrey{135 / 255.0f, 135 / 255.0f, 135 / 255.0f, 1};
 constexpr Color kRedMap{152 / 255.0f, 16 / 255.0f, 16 / 255.0f, 1};
 constexpr Color kGreen{0, 1, 0, 1};
 
-std::string Key(std::string_view name) { return FileManager::ServerID + "_" + FileManager::id + "_" + std::string(name); }
+std::string Key(std::string_view name) {
+  return FileManager::ServerID + "_" + FileManager::id + "_" + std::string(name);
+}
 
 void TintAt(eng::Object* root, std::string_view path, Color color) {
   eng::Object* o = ui::FindAt(root, path);
@@ -61,7 +63,8 @@ void TintAt(eng::Object* root, std::string_view path, Color color) {
 }
 
 std::string_view EntryAt(const std::vector<std::string_view>& cells, int32_t index) {
-  return index >= 0 && static_cast<size_t>(index) < cells.size() ? cells[static_cast<size_t>(index)] : std::string_view{};
+  return index >= 0 && static_cast<size_t>(index) < cells.size() ? cells[static_cast<size_t>(index)]
+                                                                 : std::string_view{};
 }
 
 // The box price and colour of the lobby form by the box level.
@@ -105,7 +108,8 @@ void DrawIcePanel(ProcessButton& self, eng::Object* screen, const playerinfo& pl
   const bool covered = player.Data_int[Int::vipTotalcrystallastgrade] < 5;
   ui::ShowAt(screen, "BtnClearAll/Cover", covered);
   ui::ShowAt(screen, "BtnGetAll/Cover", covered);
-  for (auto [path, kind] : {std::pair{"BtnClearAll", Ask::sweepAdventureAll}, std::pair{"BtnGetAll", Ask::GetPieceAllSelectAdventure}}) {
+  for (auto [path, kind] :
+       {std::pair{"BtnClearAll", Ask::sweepAdventureAll}, std::pair{"BtnGetAll", Ask::GetPieceAllSelectAdventure}}) {
     eng::Object* btn = ui::FindAt(screen, path);
     girl_screens::ClearClicks(btn);
     click.AddOnClickEvent(btn, "askpopup", eng::ui::Arg{}, kind, std::string(), true);
@@ -113,18 +117,20 @@ void DrawIcePanel(ProcessButton& self, eng::Object* screen, const playerinfo& pl
   ui::SetLabelAt(screen, "MyInfo/Number",
                  ProcessButtonHelpersPart::GetOverNumString(PartOf<ProcessButtonPvpPart>(self).mytotalpoint, 0, ""));
   ProcessButtonWorldmapPart& world = PartOf<ProcessButtonWorldmapPart>(self);
-  for (auto [slot, portrait] : {std::pair{Int::girlslot1, "1"}, std::pair{Int::girlslot2, "2"}, std::pair{Int::girlslot3, "3"}}) {
+  for (auto [slot, portrait] :
+       {std::pair{Int::girlslot1, "1"}, std::pair{Int::girlslot2, "2"}, std::pair{Int::girlslot3, "3"}}) {
     world.adventureportrait(menus::Int32Or(player.Data_int[slot], 0), portrait);
   }
 }
 
 void ShowStars(eng::Object* card, char state) {
-  for (const char* star : {"Difficulty/Star1Clear", "Difficulty/Star2Clear", "Difficulty/Star3Clear", "Difficulty/Star1On",
-                           "Difficulty/Star2On", "Difficulty/Star3On", "Cover"}) {
+  for (const char* star : {"Difficulty/Star1Clear", "Difficulty/Star2Clear", "Difficulty/Star3Clear",
+                           "Difficulty/Star1On", "Difficulty/Star2On", "Difficulty/Star3On", "Cover"}) {
     ui::ShowAt(card, star, false);
   }
   if (state == '4') {
-    for (const char* star : {"Difficulty/Star1Clear", "Difficulty/Star2Clear", "Difficulty/Star3Clear"}) ui::ShowAt(card, star, true);
+    for (const char* star : {"Difficulty/Star1Clear", "Difficulty/Star2Clear", "Difficulty/Star3Clear"})
+      ui::ShowAt(card, star, true);
   }
   const int on = state == '3' ? 3 : state == '2' ? 2 : state == '1' ? 1 : 0;
   for (int i = 1; i <= on; ++i) ui::ShowAt(card, "Difficulty/Star" + std::to_string(i) + "On", true);
@@ -190,13 +196,15 @@ void ProcessButtonWorldmapPart::updateadventureLobby(std::string type) {
 void ProcessButtonWorldmapPart::enteradventureStageLobby(std::string page, std::string type) {
   ProcessButton& self = ControllerOf(*this);
   ProcessButtonScreensPart& screens = PartOf<ProcessButtonScreensPart>(self);
-  if (!screens.adventureStageobj) screens.adventureStageobj = PartOf<ProcessButtonCorePart>(self).GetPrefabs("Adventure/adventure");
+  if (!screens.adventureStageobj)
+    screens.adventureStageobj = PartOf<ProcessButtonCorePart>(self).GetPrefabs("Adventure/adventure");
   adventurepage = -1;
   adventureupdatePage(-1, page, type);
   eng::Object* book = screens.adventureStageobj.get();
   if (book == nullptr) return;
   ProcessButtonClickPart& click = PartOf<ProcessButtonClickPart>(self);
-  for (auto [path, handler] : {std::pair{"Arrow R", "adventureupdatePageR"}, std::pair{"Arrow L", "adventureupdatePageL"}}) {
+  for (auto [path, handler] :
+       {std::pair{"Arrow R", "adventureupdatePageR"}, std::pair{"Arrow L", "adventureupdatePageL"}}) {
     eng::Object* arrow = ui::FindAt(book, path);
     girl_screens::ClearClicks(arrow);
     click.AddOnClickEvent(arrow, handler, std::string(), std::string(), std::string());
@@ -207,7 +215,8 @@ void ProcessButtonWorldmapPart::enteradventureStageLobby(std::string page, std::
 void ProcessButtonWorldmapPart::adventureupdatePage(int32_t setpage, std::string stageNum, std::string type) {
   adventurepage = setpage;
   if (adventurepage == -1) {
-    adventurepage = GamePlatform::settings != nullptr ? GamePlatform::settings->get_int(Key("LastEnterAdventurePage"), 1) : 1;
+    adventurepage =
+        GamePlatform::settings != nullptr ? GamePlatform::settings->get_int(Key("LastEnterAdventurePage"), 1) : 1;
     isChageAdventurePage = true;
   }
   if (!stageNum.empty()) adventureRecentState = stageNum;
@@ -225,7 +234,8 @@ void ProcessButtonWorldmapPart::adventureupdatePage(int32_t setpage, std::string
                  adventureRecentState + " / " + std::to_string(pages));
   if (isFirstUpdateadventure) {
     const playerinfo* player = menus::Player("the adventure book");
-    if (player != nullptr && player->Data_int[Int::guidemission_curid] == 7 && player->Data_int[Int::guidemission_curcount] <= 0) {
+    if (player != nullptr && player->Data_int[Int::guidemission_curid] == 7 &&
+        player->Data_int[Int::guidemission_curcount] <= 0) {
       adventurepage = 1;
     }
     isFirstUpdateadventure = false;
@@ -267,7 +277,8 @@ void ProcessButtonWorldmapPart::updateadventure(std::string stageNum, std::strin
   eng::Object* rule = ui::FindAt(book, "BtnRule");
   girl_screens::ClearClicks(rule);
   click.AddOnClickEvent(rule, "OpenAdventureRule");
-  AllClearAdventure = GamePlatform::settings != nullptr ? GamePlatform::settings->get_text(Key("AllClearAdventure")) : "";
+  AllClearAdventure =
+      GamePlatform::settings != nullptr ? GamePlatform::settings->get_text(Key("AllClearAdventure")) : "";
   std::vector<std::string_view> selection = net::SplitView(AllClearAdventure, '#');
   if (!selection.empty()) selection.pop_back();
 
@@ -294,7 +305,8 @@ void ProcessButtonWorldmapPart::updateadventure(std::string stageNum, std::strin
                                                            : content.rewardtypegoods(type);
     ui::SetLabelAt(item, "piecename", owner + ui::Text("PB_TEXT_SUMMONTICKET1"));
     ui::SetLabelAt(item, "GetGirl/Sprite/Label", std::string(GDM::adventure(row, C::pricekey)));
-    for (const char* hidden : {"FitstClear", "GetGirl2/Cover", "GetGirl/tutorialeffect", "state/Sprite"}) ui::ShowAt(item, hidden, false);
+    for (const char* hidden : {"FitstClear", "GetGirl2/Cover", "GetGirl/tutorialeffect", "state/Sprite"})
+      ui::ShowAt(item, hidden, false);
     const bool ready = net::Int32Or(have) >= net::Int32Or(need);
     ui::ShowAt(item, "piecebutton/Ready", ready);
     ui::ShowAt(item, "piecebutton/Label", ready);
@@ -328,7 +340,8 @@ void ProcessButtonWorldmapPart::updateadventure(std::string stageNum, std::strin
     ui::SetLabelAt(item, "CheckBox/Label", ticked ? std::to_string(place + 1) : "");
     eng::Object* piece = ui::FindAt(item, "piecebutton");
     girl_screens::ClearClicks(piece);
-    click.AddOnClickEvent(piece, "sendtotalpacket", Totalpacket_type::adventuregetgirl, std::string(index), std::string(), true);
+    click.AddOnClickEvent(piece, "sendtotalpacket", Totalpacket_type::adventuregetgirl, std::string(index),
+                          std::string(), true);
     eng::Object* enter = ui::FindAt(item, "GetGirl");
     girl_screens::ClearClicks(enter);
     click.AddOnClickEvent(enter, "OnClickEnterAdventure", std::string(index));
@@ -361,9 +374,12 @@ void ProcessButtonWorldmapPart::adventureportrait(int32_t girlindex, std::string
   ui::ShowAt(root, path + "/FriendlyBorder/Friendly3000", friendship <= 4000 && friendship > 3000);
   std::string icon = CommonFunction::GetSameTextureGirlID(id);
   icon = "Girl" + (icon.empty() || icon == "0" ? id : icon);
-  if (const int32_t costume = player->GetEquipCostume(girlindex); costume > 0) icon = GDM::GirlCostume(costume, GDM::GirlCostume_::icon);
+  if (const int32_t costume = player->GetEquipCostume(girlindex); costume > 0)
+    icon = GDM::GirlCostume(costume, GDM::GirlCostume_::icon);
   ui::SetSpriteAt(root, path + "/GirlIcon", icon);
-  TintAt(root, path + "/ClassBorder", Util::Getitemcolorbygrade(net::Int32Or(GDM::somegirlTemplate(net::Int32Or(id), GDM::somegirlTemplate_::grade))));
+  TintAt(
+      root, path + "/ClassBorder",
+      Util::Getitemcolorbygrade(net::Int32Or(GDM::somegirlTemplate(net::Int32Or(id), GDM::somegirlTemplate_::grade))));
   const int32_t level = net::Int32Or(it->second[Mem::level]);
   ui::ShowAt(root, path + "/Girl/level", level > 1);
   if (level > 1) ui::SetLabelAt(root, path + "/Girl/level", "+" + std::to_string(level));
@@ -374,11 +390,12 @@ void ProcessButtonWorldmapPart::OpenAdventureRule() {
   SoundManager::Instance().Play(SoundType::SE_ButtonClick);
   eng::Object* rule = PartOf<ProcessButtonCorePart>(self).GetPrefabs("Rule/AdventureRule");
   if (rule == nullptr) return;
-  PartOf<ProcessButtonClickPart>(self).AddOnClickEvent(ui::FindAt(rule, "Back"), "OnClickDestroyObj", eng::ui::ObjectRef(rule),
-                                                       eng::ui::ObjectRef(), true);
+  PartOf<ProcessButtonClickPart>(self).AddOnClickEvent(ui::FindAt(rule, "Back"), "OnClickDestroyObj",
+                                                       eng::ui::ObjectRef(rule), eng::ui::ObjectRef(), true);
 }
 
 void ProcessButtonWorldmapPart::SendAdventureBox(std::string index) {
   SoundManager::Instance().Play(SoundType::Button12);
-  PartOf<ProcessButtonRequestPart>(ControllerOf(*this)).sendtotalpacket(Totalpacket_type::adventurebox, std::move(index), "", false);
+  PartOf<ProcessButtonRequestPart>(ControllerOf(*this))
+      .sendtotalpacket(Totalpacket_type::adventurebox, std::move(index), "", false);
 }

@@ -74,7 +74,8 @@ std::string Translated(int32_t row, Crack column) {
 void ProcessButtonWorldmapPart::OpenDimentionCrack() {
   ProcessButton& self = ControllerOf(*this);
   ProcessButtonScreensPart& screens = PartOf<ProcessButtonScreensPart>(self);
-  if (!screens.dimentionCrackObj) screens.dimentionCrackObj = PartOf<ProcessButtonCorePart>(self).GetPrefabs("PvpContents/MonsterContents");
+  if (!screens.dimentionCrackObj)
+    screens.dimentionCrackObj = PartOf<ProcessButtonCorePart>(self).GetPrefabs("PvpContents/MonsterContents");
   eng::Object* lobby = screens.dimentionCrackObj.get();
   const playerinfo* player = menus::Player("the dimension crack lobby");
   if (lobby == nullptr || player == nullptr) return;
@@ -91,7 +92,8 @@ void ProcessButtonWorldmapPart::OpenDimentionCrack() {
   }
   ProcessButtonClickPart& click = PartOf<ProcessButtonClickPart>(self);
   eng::Object* close = ui::FindAt(lobby, "Close");
-  for (eng::Object* b : {ui::FindAt(lobby, "Ready/base"), close, ui::FindAt(lobby, "Button"), ui::FindAt(lobby, "OnOff/Close")}) {
+  for (eng::Object* b :
+       {ui::FindAt(lobby, "Ready/base"), close, ui::FindAt(lobby, "Button"), ui::FindAt(lobby, "OnOff/Close")}) {
     girl_screens::ClearClicks(b);
   }
   click.AddOnClickEvent(ui::FindAt(lobby, "Ready/base"), "StartBattleDimentionCrack");
@@ -143,8 +145,8 @@ void ProcessButtonWorldmapPart::StartBattleDimentionCrack() {
   }
   const std::string type = ui::Text(weak == 1 ? "PB_TEXT_SEXY3" : weak == 2 ? "PB_TEXT_RICH3" : "PB_TEXT_MANNER3");
   const std::array<std::string, 1> args{type};
-  message.MessageBox(false, "", ui::Text("PB_TEXT_FAILED"), Util::FormatText(ui::Text("PB_TEXT_ATLEASTONEGIRLFORTYPE"), args),
-                     "main");
+  message.MessageBox(false, "", ui::Text("PB_TEXT_FAILED"),
+                     Util::FormatText(ui::Text("PB_TEXT_ATLEASTONEGIRLFORTYPE"), args), "main");
 }
 
 void ProcessButtonWorldmapPart::CloseDimentionCrack() {

@@ -404,8 +404,8 @@ eng::Object* ProcessButtonWorldmapPart::Build_WorldMap(std::string /*actionvalue
 
   // Sweet store: open on its days, from its start second to its end second inclusive.
   {
-    const bool open = minigame::WindowOpen(PartOf<ProcessButtonContentPart>(self).GetContentsOnOffData(OnOff::Market), now,
-                                           minigame::MarketWindow());
+    const bool open = minigame::WindowOpen(PartOf<ProcessButtonContentPart>(self).GetContentsOnOffData(OnOff::Market),
+                                           now, minigame::MarketWindow());
     eng::Object* store = map->find("Scroll/Texture/Sweetstore");
     eng::Object* ready = map->find("Scroll/Texture/SweetstoreReady");
     if (open) {

@@ -58,6 +58,4 @@ void ProcessButtonWorldmapPart::OpenEventGirl(int32_t index) {
 }
 void ProcessButtonWorldmapPart::OpenPicnicUI() { seams::Seam("ProcessButton::OpenPicnicUI"); }
 void ProcessButtonWorldmapPart::OpenDirtyFightPvP() { seams::Seam("ProcessButton::OpenDirtyFightPvP"); }
-void ProcessButtonWorldmapPart::OpenMysteryDungeonLobby() {
-  seams::Seam("ProcessButton::OpenMysteryDungeonLobby");
-}
+void ProcessButtonWorldmapPart::OpenMysteryDungeonLobby() { seams::Seam("ProcessButton::OpenMysteryDungeonLobby"); }

@@ -187,7 +187,8 @@ void ProcessButtonAdventurePart::OnClickEnterAdventure(std::string stage) {
   const playerinfo* player = menus::Player("the adventure stage to enter");
   if (player == nullptr) return;
   if (*id > player->Data_int[playerinfo::ST_characterdata_int::adventurelimitstage]) {
-    PartOf<ProcessButtonMessagePart>(ControllerOf(*this)).MessageBox_TextKey(false, "", "PB_TEXT_FAILED", "PB_TEXT_PREVIOUSSTAGEFIRST", "main");
+    PartOf<ProcessButtonMessagePart>(ControllerOf(*this))
+        .MessageBox_TextKey(false, "", "PB_TEXT_FAILED", "PB_TEXT_PREVIOUSSTAGEFIRST", "main");
     return;
   }
   NetworkManager::instance().SendPacket(PACKETTYPE::PT_startadventure, *id);

@@ -222,7 +222,8 @@ void BattleFieldDimentionCrack::UpdatePowerUpAllPopup() {
   setBtnPowerAll();
   const size_t r = PowerUpMaterialType == 1 ? 0 : PowerUpMaterialType == 2 ? 1 : 2;
   Restart(Part("PC/PowerUP/PowerUpAllPopUP/BuffUp" + std::to_string(r + 1) + "/BtnUse/UseEffect"));
-  if (auto* detail = LivePart<ProcessButtonDetailPart>()) detail->reactionreward_noitem(Part("PC/PowerUP/PowerUpAllPopUP/TotalPoweUp"), true);
+  if (auto* detail = LivePart<ProcessButtonDetailPart>())
+    detail->reactionreward_noitem(Part("PC/PowerUP/PowerUpAllPopUP/TotalPoweUp"), true);
   auto* worldmap = LivePart<ProcessButtonWorldmapPart>();
   const int64_t count = worldmap != nullptr ? net::Int64Or(worldmap->useDimentionCrackCount, 1) : 1;
   eng::Object* gain = Part("PC/PowerUP/PowerUpAllPopUP/PowerUPTextEffect");

@@ -343,19 +343,19 @@ eng::Routine BattleFieldDimentionCrack::pcHitEnemyOneKill(float time, bool first
     bossbattle::CriticalStep(model, Random(), MyTeam);
   }
   const int32_t c = MyTeam.teamCriCount;
-  const std::optional<std::string> request =
-      oneKill.Step(MyTeam, CurrentEventIndex, [&](GirlObject&) {
-        // Each step's numbers get their own copy, so steps close together never share a label;
-        // the copies go with the screen.
-        eng::Object* numbers = nullptr;
-        if (ProcessButton* ui = LiveProcessButton()) {
-          numbers = PartOf<ProcessButtonCorePart>(*ui).GetPrefabsBase("PvpContents/GirlDamageAll", Part("Enemy/Girl"), false);
-        }
-        ui::SetActive(numbers, true);
-        const bossbattle::BossHit hit = Hit(c, numbers);
-        HitLook();
-        return bossbattle::OneKill::Hit{hit.sent, c};
-      });
+  const std::optional<std::string> request = oneKill.Step(MyTeam, CurrentEventIndex, [&](GirlObject&) {
+    // Each step's numbers get their own copy, so steps close together never share a label;
+    // the copies go with the screen.
+    eng::Object* numbers = nullptr;
+    if (ProcessButton* ui = LiveProcessButton()) {
+      numbers =
+          PartOf<ProcessButtonCorePart>(*ui).GetPrefabsBase("PvpContents/GirlDamageAll", Part("Enemy/Girl"), false);
+    }
+    ui::SetActive(numbers, true);
+    const bossbattle::BossHit hit = Hit(c, numbers);
+    HitLook();
+    return bossbattle::OneKill::Hit{hit.sent, c};
+  });
   if (request) {
     if (ProcessButton* ui = LiveProcessButton()) {
       PartOf<ProcessButtonRequestPart>(*ui).sendtotalpacket3(Totalpacket_type::DimentionCrackAttackOneKill, *request, "",

@@ -66,7 +66,8 @@ void FillBanner(eng::Object* screen, std::string_view data) {
     if (entry.empty()) continue;
     const std::vector<std::string_view> f = net::SplitView(entry, '#');
     const std::string name(f.size() > 2 ? f[2] : std::string_view{});
-    const std::string text = n == 1 ? ui::Text("GM_RANKING3") + name : std::to_string(n) + ui::Text("GM_RANKING2") + name;
+    const std::string text =
+        n == 1 ? ui::Text("GM_RANKING3") + name : std::to_string(n) + ui::Text("GM_RANKING2") + name;
     ui::TrySetLabelAt(screen, "WinerBanner/Back/RankerImg/" + std::to_string(n) + "st/ID", text);
     ++n;
   }
@@ -88,15 +89,17 @@ void AddRow(ProcessButton& self, eng::Object* screen, std::string_view data) {
   std::string icon = CommonFunction::GetSameTextureGirlID(girl);
   if (icon == "0") icon = girl;
   const int32_t costume = net::Int32Or(f[3]);
-  ui::SetSpriteAt(row, "IconGirl", costume > 0 ? std::string(GDM::GirlCostume(costume, GDM::GirlCostume_::icon)) : "Girl" + icon);
+  ui::SetSpriteAt(row, "IconGirl",
+                  costume > 0 ? std::string(GDM::GirlCostume(costume, GDM::GirlCostume_::icon)) : "Girl" + icon);
   const int32_t stones = net::Int32Or(f[5]);
-  const auto material = GDM::DungeonPowerUpMaterialData.find(std::string(GDM::somegirlTemplate(net::Int32Or(girl), GDM::somegirlTemplate_::group)));
+  const auto material = GDM::DungeonPowerUpMaterialData.find(
+      std::string(GDM::somegirlTemplate(net::Int32Or(girl), GDM::somegirlTemplate_::group)));
   const bool shown = stones > 0 && material != GDM::DungeonPowerUpMaterialData.end();
   ui::ShowAt(row, "IconStone", shown);
   ui::ShowAt(row, "IconStoneText", shown);
   if (shown) {
-    const int32_t stone = bossbattle::GetPowerUpStoneType(net::Int32Or(material->second[1]),
-                                              GDM::somegirlTemplate(net::Int32Or(girl), GDM::somegirlTemplate_::type));
+    const int32_t stone = bossbattle::GetPowerUpStoneType(
+        net::Int32Or(material->second[1]), GDM::somegirlTemplate(net::Int32Or(girl), GDM::somegirlTemplate_::type));
     ui::SetSpriteAt(row, "IconStone", Util::GetGoodsIcon(stone));
     ui::SetLabelAt(row, "IconStoneText", "x" + std::string(f[5]));
   }

@@ -146,7 +146,8 @@ void ProcessButtonOnePunchPart::SelectedOnePunchGirl(eng::ui::ObjectRef grid, in
   if (screen == nullptr || player == nullptr) return;
   SoundManager::Instance().Play(SoundType::SE_ButtonClick);
   if (eng::Object* g = grid.get()) {
-    for (size_t i = 0; i < g->child_count(); ++i) ui::TryShowAt(g->child(i), "Select", static_cast<int32_t>(i) == index);
+    for (size_t i = 0; i < g->child_count(); ++i)
+      ui::TryShowAt(g->child(i), "Select", static_cast<int32_t>(i) == index);
   }
   ProcessButtonPvpPart& pvp = PartOf<ProcessButtonPvpPart>(self);
   pvp.onePunchGirlCurrentIndex = index;
@@ -164,10 +165,12 @@ void ProcessButtonOnePunchPart::StartOnePunch() {
   ProcessButton& self = ControllerOf(*this);
   const ProcessButtonPvpPart& pvp = PartOf<ProcessButtonPvpPart>(self);
   if (pvp.onePunchGirlCurrentIndex < 0 || pvp.onePunchGirlIndex == 0) {
-    PartOf<ProcessButtonMessagePart>(self).MessageBox_TextKey(false, "", "SVR_TEXT_0375", "GM_TEXT_NO_SELECTGIRL", "main");
+    PartOf<ProcessButtonMessagePart>(self).MessageBox_TextKey(false, "", "SVR_TEXT_0375", "GM_TEXT_NO_SELECTGIRL",
+                                                              "main");
     return;
   }
-  PartOf<ProcessButtonRequestPart>(self).sendtotalpacket(Totalpacket_type::OnePunchStart, std::to_string(pvp.onePunchGirlIndex),
+  PartOf<ProcessButtonRequestPart>(self).sendtotalpacket(Totalpacket_type::OnePunchStart,
+                                                         std::to_string(pvp.onePunchGirlIndex),
                                                          std::to_string(pvp.onePunchGirlCurrentIndex), false);
 }
 
@@ -177,7 +180,7 @@ void ProcessButtonOnePunchPart::OnClickOnePunchRule() {
   eng::Object* rule = PartOf<ProcessButtonCorePart>(self).GetPrefabs("OnePunch/OnePunchRule");
   if (rule == nullptr) return;
   eng::Object* back = ui::FindAt(rule, "Back");
-  PartOf<ProcessButtonClickPart>(self).AddOnClickEvent(back, "OnClickDestroyObj", eng::ui::ObjectRef(rule), eng::ui::ObjectRef(),
-                                                       true);
+  PartOf<ProcessButtonClickPart>(self).AddOnClickEvent(back, "OnClickDestroyObj", eng::ui::ObjectRef(rule),
+                                                       eng::ui::ObjectRef(), true);
   BackKeyManager::SetBackKeyAction(back);
 }

@@ -9,8 +9,8 @@
 #include "engine/ui/controls.h"
 #include "engine/ui/tween.h"
 #include "engine/ui/widgets.h"
-#include "game/battle/dirtyfight/dirty_fight_rules.h"
 #include "game/battle/dirtyfight/dirty_fight_league.h"
+#include "game/battle/dirtyfight/dirty_fight_rules.h"
 #include "game/battle/dirtyfight/dirty_fight_stage_host.h"
 #include "game/battle/dirtyfight/process_button_dirty_fight_part.h"
 #include "game/battle/team/battlefield_dirty_fight_pvp.h"
@@ -52,7 +52,9 @@ std::string Format(std::string_view key, std::vector<std::string> args) {
   return UtilHelpers::FormatText(ui::Text(key), args);
 }
 
-std::string Number(int64_t n, std::string_view format) { return ProcessButtonHelpersPart::GetOverNumString(n, 0, format); }
+std::string Number(int64_t n, std::string_view format) {
+  return ProcessButtonHelpersPart::GetOverNumString(n, 0, format);
+}
 
 const eng::ui::Color* GradeColour(int32_t grade, bool sub) {
   using U = UtilHelpers;
@@ -86,8 +88,9 @@ eng::Object* OpenDuelScreen(League league) {
   if (s == nullptr || core == nullptr || click == nullptr) return nullptr;
   const bool total = Total(league);
   std::vector<eng::Handle<eng::Object>*> closed =
-      total ? std::vector{&s->DirtyFightTotalNewsObj, &s->StabbingTicketSelectTotalObj, &s->DirtyFightTotalSelectGirlObj,
-                          &s->DirtyFightTotalRankingObj, &s->DirtyFightTotalPvPObj, &s->DirtyFightTotalObj}
+      total ? std::vector{&s->DirtyFightTotalNewsObj,       &s->StabbingTicketSelectTotalObj,
+                          &s->DirtyFightTotalSelectGirlObj, &s->DirtyFightTotalRankingObj,
+                          &s->DirtyFightTotalPvPObj,        &s->DirtyFightTotalObj}
             : std::vector{&s->DirtyFightNewsObj, &s->StabbingTicketSelectObj, &s->DirtyFightSelectGirlObj,
                           &s->DirtyFightPvPObj, &s->DirtyFightObj};
   for (eng::Handle<eng::Object>* h : closed) {
@@ -129,9 +132,9 @@ void ShowEnemyUser(League league, const LeagueRecords& r) {
   ui::SetLabelAt(screen, "Tab/IdScore",
                  std::string(Field(f, 1)) + " (" + ui::Text("GM_POINT") + " : " + std::string(Field(f, 4)) + ")");
   const std::string_view count = Field(f, 2);
-  ui::SetLabelAt(screen, Total(league) ? "Girl" : "Tab/Girl",
-                 ui::Text("GM_GIRLCOUNT") + " " + std::to_string(net::Int64Or(count) - beaten) + " / " +
-                     std::string(count));
+  ui::SetLabelAt(
+      screen, Total(league) ? "Girl" : "Tab/Girl",
+      ui::Text("GM_GIRLCOUNT") + " " + std::to_string(net::Int64Or(count) - beaten) + " / " + std::string(count));
 }
 
 PanelHp PanelHpOf(League league, int64_t currentHp, int64_t baseHp, int32_t bonusPercent, int32_t skills,
@@ -153,16 +156,17 @@ void ShowDefence(eng::Object& screen, League league, playerinfo& p, const player
   const int32_t id = net::Int32Or(girl[F::id]);
   std::string skills = girl[F::skilldatas];
   p.GetEmblemEffectSkillDatas(skills);
-  const int64_t base = PlayerinfoCombat::getGirlDefense(net::Int32Or(girl[F::skillfriendship]),
-                                                        GDM::somegirlTemplate(id, G::grade));
+  const int64_t base =
+      PlayerinfoCombat::getGirlDefense(net::Int32Or(girl[F::skillfriendship]), GDM::somegirlTemplate(id, G::grade));
   if (!Total(league)) {
     const int64_t value = p.getDefence(base, skills, itemPassive, p.Getillustration(id, ""), false);
     ui::SetLabelAt(screen, "PC/State/Defense/Value", std::to_string(value));
     return;
   }
-  const int64_t total = static_cast<int64_t>(PlayerinfoCombat::GetTotalUseSkilldatasValue(skills, Kind::girloriginDefence, 0)) +
-                        PlayerinfoCombat::GetItemPassive(itemPassive, Kind::girloriginDefence) +
-                        playerinfo::getillustrationvalue(p.GetillustrationAll(), Kind::girloriginDefence);
+  const int64_t total =
+      static_cast<int64_t>(PlayerinfoCombat::GetTotalUseSkilldatasValue(skills, Kind::girloriginDefence, 0)) +
+      PlayerinfoCombat::GetItemPassive(itemPassive, Kind::girloriginDefence) +
+      playerinfo::getillustrationvalue(p.GetillustrationAll(), Kind::girloriginDefence);
   // The single-precision 0.0001 widened, as the cross-server screen computes it.
   const double percent = std::nearbyint(static_cast<double>(total) * static_cast<double>(0.0001f) * 100.0);
   const int64_t shown = base + static_cast<int32_t>(percent / 100.0 * static_cast<double>(base));
@@ -178,7 +182,10 @@ void ShowMyGirlPanel(League league, LeagueRecords& r) {
   if (screen == nullptr || p == nullptr) return;
   std::string error;
   const std::optional<MyGirlInfo> g = ReadMyGirlInfo(
-      r.myGirlInfo, [p](int64_t i) { return i >= INT32_MIN && i <= INT32_MAX && p->inventory_memory.count(static_cast<int32_t>(i)) > 0; },
+      r.myGirlInfo,
+      [p](int64_t i) {
+        return i >= INT32_MIN && i <= INT32_MAX && p->inventory_memory.count(static_cast<int32_t>(i)) > 0;
+      },
       error);
   if (!g) {
     eng::log_warning("dirty fight: the duel screen's girl panel stays empty: {}", error);
@@ -191,9 +198,10 @@ void ShowMyGirlPanel(League league, LeagueRecords& r) {
   const int32_t items = PlayerinfoCombat::GetItemPassive(passive, Kind::maxHP_add);
 
   const Row buffRow = Row::dirtyfightaddtionalpower;
-  ui::SetLabelAt(screen, "Buff/Label",
-                 Format("GM_TEXT_DIRTYFIGHTBUFFLABEL",
-                        {std::string(GDM::systemdataTemplate(buffRow, Total(league) ? SysCol::value4 : SysCol::value2))}));
+  ui::SetLabelAt(
+      screen, "Buff/Label",
+      Format("GM_TEXT_DIRTYFIGHTBUFFLABEL",
+             {std::string(GDM::systemdataTemplate(buffRow, Total(league) ? SysCol::value4 : SysCol::value2))}));
   ProcessButton* controller = LiveProcessButton();
   // The first panel after the main screen shows the percents now; later ones count up
   // from the percents before the last win.
@@ -217,7 +225,8 @@ void ShowMyGirlPanel(League league, LeagueRecords& r) {
   ui::SetLabelAt(screen, "Label", Format("GM_DIRTYPASSWIN", {std::to_string(g->winCount)}));
 
   const PanelHp hp = PanelHpOf(league, g->currentHp, g->baseHp, g->hpBonus, skills, items);
-  const float fill = hp.maximum > 0 ? static_cast<float>(static_cast<double>(hp.current) / static_cast<double>(hp.maximum)) : 0.0f;
+  const float fill =
+      hp.maximum > 0 ? static_cast<float>(static_cast<double>(hp.current) / static_cast<double>(hp.maximum)) : 0.0f;
   for (const char* gauge : {"PC/HP/Gage", "PC/HP/Gage2"}) {
     if (auto* bar = screen->find<eng::ui::ProgressBar>(gauge)) bar->set_value(fill);
   }

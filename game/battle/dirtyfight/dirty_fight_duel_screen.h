@@ -41,6 +41,7 @@ void DisplayEnemyGirls(League league, const LeagueRecords& records);
 struct PanelHp {
   int64_t current = 0, maximum = 0;
 };
-PanelHp PanelHpOf(League league, int64_t currentHp, int64_t baseHp, int32_t bonusPercent, int32_t skills, int32_t items);
+PanelHp PanelHpOf(League league, int64_t currentHp, int64_t baseHp, int32_t bonusPercent, int32_t skills,
+                  int32_t items);
 
 }  // namespace dirtyfight

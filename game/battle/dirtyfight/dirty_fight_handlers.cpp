@@ -49,9 +49,8 @@ void ProcessButtonDirtyFightPart::AttackGirl(bool total, std::string uiIndex, st
   eng::Object* hers = screen->find(tab + "/Girl");
   constexpr float kAttackSeconds = 0.8f;
   AsBehaviour(ui).start_routine(
-      total ? request._delayDirtyFightTotalSendTotalPacketAfterAttack(kAttackSeconds, hit, mine, hers,
-                                                                      T::attackdirtyTotalpvp, std::move(uiIndex),
-                                                                      std::move(girlIndex))
+      total ? request._delayDirtyFightTotalSendTotalPacketAfterAttack(
+                  kAttackSeconds, hit, mine, hers, T::attackdirtyTotalpvp, std::move(uiIndex), std::move(girlIndex))
             : request._delayDirtyFightSendTotalPacketAfterAttack(kAttackSeconds, hit, mine, hers, T::attackdirtypvp,
                                                                  std::move(uiIndex), std::move(girlIndex)));
 }
@@ -66,12 +65,12 @@ void ProcessButtonDirtyFightPart::OnClickDirtyFightTotalPvPAttackGirl(std::strin
 
 void ProcessButtonDirtyFightPart::OnClickDirtyFightPvPAllClear() {
   PartOf<ProcessButtonRequestPart>(*this).sendtotalpacket(Totalpacket_type::dirtyFightAllClearGetEnemyGirlsInfo, "", "",
-                                                           true);
+                                                          true);
 }
 
 void ProcessButtonDirtyFightPart::OnClickDirtyFightTotalPvPAllClear() {
   PartOf<ProcessButtonRequestPart>(*this).sendtotalpacket(Totalpacket_type::dirtyFightTotalAllClearGetEnemyGirlsInfo,
-                                                           "", "", true);
+                                                          "", "", true);
 }
 
 void ProcessButtonDirtyFightPart::PopupBack(bool total) {
@@ -88,8 +87,8 @@ void ProcessButtonDirtyFightPart::OpenLeagueRule(bool total) {
   ProcessButtonScreensPart& screens = PartOf<ProcessButtonScreensPart>(ui);
   eng::Handle<eng::Object>& slot = total ? screens.DirtyFightTotalRuleObj : screens.DirtyFightRuleObj;
   if (eng::Object* old = slot.get()) old->destroy();
-  eng::Object* popup =
-      PartOf<ProcessButtonCorePart>(ui).GetPrefabs(total ? "DirtyFight/DirtyFightTotalRule" : "DirtyFight/DirtyFightRule");
+  eng::Object* popup = PartOf<ProcessButtonCorePart>(ui).GetPrefabs(total ? "DirtyFight/DirtyFightTotalRule"
+                                                                          : "DirtyFight/DirtyFightRule");
   slot = popup;
   if (popup == nullptr) return;
   eng::Object* back = ui::FindAt(popup, "Back");
@@ -102,8 +101,8 @@ void ProcessButtonDirtyFightPart::OnClickDirtyFightRule() { OpenLeagueRule(false
 void ProcessButtonDirtyFightPart::OnClickDirtyFightTotalRule() { OpenLeagueRule(true); }
 
 void ProcessButtonDirtyFightPart::OnClickStabbingTicketSelectClose() {
-  PartOf<ProcessButtonPopupPart>(*this).DestroyGameObject(PartOf<ProcessButtonScreensPart>(*this).StabbingTicketSelectObj.get(),
-                                                          true);
+  PartOf<ProcessButtonPopupPart>(*this).DestroyGameObject(
+      PartOf<ProcessButtonScreensPart>(*this).StabbingTicketSelectObj.get(), true);
 }
 
 eng::Routine ProcessButtonDirtyFightPart::delayedDisplayEnemy(float waitTime) {

@@ -117,8 +117,8 @@ void StageLeagueHost::ShowLossMessage(std::string_view nickname, std::string_vie
   ProcessButtonMessagePart* box = LivePart<ProcessButtonMessagePart>();
   if (box == nullptr) return;
   const std::array<std::string, 3> args{std::string(nickname), std::string(girlName), std::string(count)};
-  box->MessageBox(false, "", ui::Text("GM_BELL"), UtilHelpers::FormatText(ui::Text("BF_TEXT_DIRTYFIGHT_MESSAGE_01"), args),
-                  "main");
+  box->MessageBox(false, "", ui::Text("GM_BELL"),
+                  UtilHelpers::FormatText(ui::Text("BF_TEXT_DIRTYFIGHT_MESSAGE_01"), args), "main");
 }
 
 void StageLeagueHost::OpenWinPopup(std::string_view textKey, std::string_view v0, std::string_view v1,

@@ -80,7 +80,8 @@ namespace {
 
 int32_t VipGrade() {
   const playerinfo* p = menus::Player("the all-clear run");
-  return p == nullptr ? 0 : static_cast<int32_t>(p->Data_int[playerinfo::ST_characterdata_int::vipTotalcrystallastgrade]);
+  return p == nullptr ? 0
+                      : static_cast<int32_t>(p->Data_int[playerinfo::ST_characterdata_int::vipTotalcrystallastgrade]);
 }
 
 }  // namespace

@@ -115,7 +115,7 @@ void ProcessButtonEventsPart::TickRankingEvent(int64_t serverNow) {
   int32_t row = 0;
   codec::ParseInt32(PartOf<ProcessButtonEventDataPart>(self).rankingeventindex, row);
   if (eng::Object* banner = PartOf<ProcessButtonCorePart>(self).LobbyrankingeventBanner.get()) {
-    SetText(bannerParts.Get<Label>(*banner, "Hunting/EventName"),
+    SetText(PartOf<ProcessButtonEventDataPart>(self).bannerParts.Get<Label>(*banner, "Hunting/EventName"),
             GameDataManager::GetRankEventData(row, Idx(GameDataManager::rankingevent_::title)));
   }
   if (const auto event = Current(self)) {
@@ -165,7 +165,7 @@ void ProcessButtonEventsPart::TickPeriodEvent(int64_t serverNow) {
   }
 }
 
-void ProcessButtonEventsPart::TickLobbyBanner(int64_t serverNow) {
+void ProcessButtonEventDataPart::TickLobbyBanner(int64_t serverNow) {
   using Event = GameDataManager::rankingevent_;
   ProcessButton& self = ControllerOf(*this);
   eng::Object* banner = PartOf<ProcessButtonCorePart>(self).LobbyrankingeventBanner.get();

@@ -9,6 +9,7 @@
 #include "engine/ui/object_ref.h"
 #include "game/data/game_data_manager.h"
 #include "game/net/request_kinds.h"
+#include "game/ui/screen_parts.h"
 #include "game/ui/process_button_fwd.h"
 
 // The event-data part of the UI controller: which ranking, period and sub-events run now and
@@ -114,4 +115,9 @@ class ProcessButtonEventDataPart {
   // plays, and `type` goes with the three values `time` seconds later.
   void delaysendtotalpacketobj(float time, eng::ui::ObjectRef obj, eng::ui::ObjectRef obj2, Totalpacket_type type,
                                std::string value, std::string value2, std::string value4);
+
+  // Once-a-second section (game/ui/frame_sections.cpp): the lobby's event banner, on the
+  // server clock.
+  void TickLobbyBanner(int64_t serverNow);
+  ScreenParts bannerParts;
 };

@@ -112,6 +112,5 @@ class ProcessButtonEventsPart {
   void TickRankingEvent(int64_t serverNow);
   void TickRankingEventPlay(int64_t serverNow);
   void TickPeriodEvent(int64_t serverNow);
-  void TickLobbyBanner(int64_t serverNow);
-  ScreenParts rankingParts, rankingPlayParts, bannerParts;
+  ScreenParts rankingParts, rankingPlayParts;
 };

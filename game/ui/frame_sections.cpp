@@ -3,6 +3,7 @@
 #include <array>
 
 #include "game/battle/process_button_battle_part.h"
+#include "game/events/process_button_event_data_part.h"
 #include "game/events/process_button_events_part.h"
 #include "game/events/process_button_tutorial_part.h"
 #include "game/girls/process_button_girls_part.h"
@@ -63,7 +64,7 @@ constexpr std::array kSecondSections{
     SecondSection{"TickPeriodEvent",
                   [](P& p, const S& s) { PartOf<ProcessButtonEventsPart>(p).TickPeriodEvent(s.serverNow); }},
     SecondSection{"TickLobbyBanner",
-                  [](P& p, const S& s) { PartOf<ProcessButtonEventsPart>(p).TickLobbyBanner(s.serverNow); }},
+                  [](P& p, const S& s) { PartOf<ProcessButtonEventDataPart>(p).TickLobbyBanner(s.serverNow); }},
     SecondSection{"TickAutoDate", [](P& p, const S&) { PartOf<ProcessButtonGirlsPart>(p).TickAutoDate(); }},
     SecondSection{"TickPvpTabs", [](P& p, const S& s) { PartOf<ProcessButtonPvpPart>(p).TickPvpTabs(s.now); }},
     SecondSection{"TickDiaPackages", [](P& p, const S& s) { PartOf<ProcessButtonShopPart>(p).TickDiaPackages(s.now); }},

@@ -7,7 +7,6 @@
 #include "game/data/game_data_manager.h"
 #include "game/data/player/device_time.h"
 #include "game/data/player/slot_array.h"
-#include "game/events/process_button_events_part.h"
 #include "game/ui/process_button_core_part.h"
 #include "game/events/process_button_event_data_part.h"
 #include "game/ui/process_button_fwd.h"
@@ -65,7 +64,7 @@ TEST_F(LobbyBanner, CountsTotalHoursWithAsManyDigitsAsTheyNeed) {
   eng::Object& banner = *PartOf<ProcessButtonCorePart>(ui()).LobbyrankingeventBanner.get();
   for (const Case& c : cases) {
     GDM::rankingeventschedule.Set(1, Idx(GDM::rankingeventschdule_::enddate), c.lastDay);
-    PartOf<ProcessButtonEventsPart>(ui()).TickLobbyBanner(c.server);
+    PartOf<ProcessButtonEventDataPart>(ui()).TickLobbyBanner(c.server);
     EXPECT_EQ(LabelAt(banner, "Hunting/NormalTime/EventJoinText"), c.join) << c.name;
     EXPECT_EQ(LabelAt(banner, "Hunting/NormalTime/EventRemainingTime "), c.remain) << c.name;
     EXPECT_EQ(LabelAt(banner, "Hunting/HotTime/HotTimeRemainingTime "), c.remain) << c.name;

@@ -53,7 +53,9 @@ TEST_F(CoffeeHouseTest, TheScoreIsReportedOncePerGame) {
   const size_t from = RequestCount();
   game().ReceiveDataST("229,," + Timed());
   advance(3.2f + 20.5f);
-  EXPECT_TRUE(part().isCoffeeHouseEnd);
+  // The local server answers the end's check, and that answer reports the score.
+  ASSERT_TRUE(run_until([&] { return Reports(from) == 1; }));
+  EXPECT_FALSE(part().isCoffeeHouseEnd);
   game().ReceiveDataST("233,," + Timed());
   game().ReceiveDataST("233,," + Timed());
   step();

@@ -15,6 +15,7 @@
 #include "game/lobby/minigame_window.h"
 #include "game/lobby/process_button_minigame_part.h"
 #include "game/net/text_fields.h"
+#include "game/ui/game_manager_reward_part.h"
 #include "game/ui/object_helpers.h"
 #include "game/ui/process_button_click_part.h"
 #include "game/ui/process_button_content_part.h"
@@ -115,7 +116,8 @@ void ProcessButtonMiniGamePart::AddCoffeeHouseRankingRow(bool own, std::string d
   ui::SetLabelAt(row, "Number/VIP", "VIP " + std::string(f[1]));
   ui::SetLabelAt(row, "Score/Label", Util::ToPrice(static_cast<int64_t>(*score)));
   ui::SetLabelAt(row, "nickname", std::string(f[0]));
-  ui::ShowAt(row, "GuildEmblem", f.size() >= 5 && !f[4].empty());
+  GameManagerRewardPart::SetGuildEmlbem(f.size() >= 5 ? std::string(f[4]) : std::string(),
+                                        ui::FindAt(row, "GuildEmblem"));
   if (grid != nullptr) {
     if (auto* g = grid->get<eng::ui::Grid>()) g->reposition();
   }

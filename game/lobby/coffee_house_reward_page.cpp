@@ -10,6 +10,7 @@
 #include "game/client/sound/sound_manager.h"
 #include "game/data/game_data_manager.h"
 #include "game/lobby/process_button_minigame_part.h"
+#include "game/net/game_manager.h"
 #include "game/net/text_fields.h"
 #include "game/replies/reward_slot_look.h"
 #include "game/ui/object_helpers.h"
@@ -93,6 +94,18 @@ void ProcessButtonMiniGamePart::OpenCoffeeHouseRankingReward() {
 void ProcessButtonMiniGamePart::DrawCoffeeRewardIcon(eng::Object* icon, int32_t kind, int64_t value) {
   ProcessButton& self = ControllerOf(*this);
   const std::string goodsIcon(GDM::goodstype(kind, GDM::goodstype_::icon));
+  if (goodsIcon.empty() && kind == static_cast<int32_t>(playerinfo::goodsType::AccessoryGoods)) {
+    // Accessories take their picture and detail click from the shared reward drawer.
+    eng::Object* title = ui::FindAt(icon, "EmblemTitle");
+    if (GameManager* game = GameManager::instance.get(); game != nullptr && title != nullptr) {
+      game->GetTypeReward(std::to_string(kind), std::to_string(value), title, nullptr, icon, nullptr,
+                          ProcessButtonCorePart::UI_STATE::none, "", nullptr, true, false);
+    }
+    ui::ShowAt(icon, "Sprite2", false);
+    ui::ShowAt(icon, "Sprite3", false);
+    ui::SetLabelAt(icon, "needlevel", "");
+    return;
+  }
   const replies::SlotLook look = replies::LookOf(self, kind, value, goodsIcon);
   Picture(ui::FindAt(icon, look.picture), look.atlas, look.sprite);
   if (look.hideSprites || !goodsIcon.empty()) {

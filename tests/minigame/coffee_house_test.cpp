@@ -53,7 +53,9 @@ TEST_F(CoffeeHouseTest, TheScoreIsReportedOncePerGame) {
   const size_t from = RequestCount();
   game().ReceiveDataST("229,," + Timed());
   advance(3.2f + 20.5f);
-  EXPECT_TRUE(part().isCoffeeHouseEnd);
+  // The local server answers the end's check, and that answer reports the score.
+  ASSERT_TRUE(run_until([&] { return Reports(from) == 1; }));
+  EXPECT_FALSE(part().isCoffeeHouseEnd);
   game().ReceiveDataST("233,," + Timed());
   game().ReceiveDataST("233,," + Timed());
   step();
@@ -123,6 +125,9 @@ TEST_F(CoffeeHouseTest, TheRankingPageTakesRowsWhileOpenAndTheSwitchClosesIt) {
   EXPECT_EQ(grid->child(0)->find<eng::ui::Label>("Number/VIP")->text(), "VIP 3");
   EXPECT_FALSE(grid->child(0)->find("GuildEmblem")->active_self());
   EXPECT_TRUE(grid->child(1)->find("GuildEmblem")->active_self());
+  // The emblem's layers are drawn from its part list.
+  EXPECT_EQ(grid->child(1)->find<eng::ui::Sprite>("GuildEmblem/EmblemBG")->sprite_name(), "image_1");
+  EXPECT_EQ(grid->child(1)->find<eng::ui::Sprite>("GuildEmblem/EmblemFrame")->sprite_name(), "image_2");
   EXPECT_EQ(ranking->find<eng::ui::Label>("MyInfo/Score/Label")->text(), "1,500");
   game().ReceiveDataST("234,2,Aya#3#1234567.9#0");
   ASSERT_EQ(grid->child_count(), 3u);
@@ -147,6 +152,7 @@ TEST_F(CoffeeHouseTest, RewardIconsAreDrawnAndBoundByKindWithTheEmblemsValue) {
       {"an emblem passes its value", 237, 2, "EmblemTitle", "openemblemdetailpopup", "text \"2\"", ""},
       {"an item", 21, 3, "ItemIcon", "OpenItemDetailPopup", "text \"3\"", nullptr},
       {"a guild emblem", 220, 1, "EmblemIcon", "OpenGuildEmblemDetailPopup", "text \"1\"", ""},
+      {"an accessory", 322, 2, "EmblemTitle", "OpenAccessoryDetailPopup", "text \"2\"", ""},
   };
   for (const Case& c : cases) {
     eng::Object* icon = PartOf<ProcessButtonCorePart>(ui()).GetPrefabsBase("itemslot_items_dailypackage", true);
@@ -157,6 +163,10 @@ TEST_F(CoffeeHouseTest, RewardIconsAreDrawnAndBoundByKindWithTheEmblemsValue) {
     ASSERT_EQ(entries.size(), 1u) << c.name;
     EXPECT_EQ(entries[0].method, c.handler) << c.name;
     EXPECT_EQ(entries[0].args.at(0).describe(), c.argument) << c.name;
+    if (c.kind == 322) {
+      EXPECT_EQ(icon->find<eng::ui::Sprite>("EmblemTitle")->sprite_name(), "icon_2");
+      EXPECT_FALSE(icon->find("Sprite3")->active_self());
+    }
     if (c.needlevel != nullptr) {
       EXPECT_EQ(icon->find<eng::ui::Label>("needlevel")->text(), c.needlevel) << c.name;
     }

@@ -205,7 +205,12 @@ TEST_F(ConfirmActions, EveryKindsYes) {
       {Kind::GetPieceAllSelectAdventure, "", {"seam OnClickGetPieceAllSelectAdventure()"}},
       {Kind::buyCoustom, "7", {"send 271,7,,"}},
       {Kind::startCoffeeHouse, "", {}},
-      {Kind::startCoffeeHouse, "", {"send 274,,,"}, [&] { PartOf<ProcessButtonScreensPart>(ui()).MarketObj = Popup("Market"); }},
+      // The real page: the local server's start reply begins a game on it.
+      {Kind::startCoffeeHouse, "", {"send 274,,,"},
+       [&] {
+         PartOf<ProcessButtonScreensPart>(ui()).MarketObj =
+             PartOf<ProcessButtonCorePart>(ui()).GetPrefabs("Bakery/BakeryMain");
+       }},
       {Kind::itemTranscendence, "5", {"send 281,5,,"}},
       {Kind::mysteryDungeonOpenStage, "3", {"send 150,3,,MysteryDungeonMain"}},
       {Kind::mysteryDungeonOpenStage, "3", {"send 150,3,,"},

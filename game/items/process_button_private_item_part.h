@@ -44,9 +44,6 @@ class ProcessButtonPrivateItemPart {
   // girlIndex takes the group from girlGroup ("1" 3, "2" 1, "3" 2, any other none).
   bool isLegendGirlgetAll(std::string_view girlGroup, int32_t girlIndex) const;
 
-  // Seam: a skill's description text.
-  std::string GetSkillDesc(int32_t skill, int32_t level);
-
   static void BindHandlers(eng::ui::Handlers<ProcessButton>& table);
 
  private:

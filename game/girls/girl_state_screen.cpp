@@ -16,6 +16,7 @@
 #include "game/girls/process_button_girl_state_part.h"
 #include "game/girls/process_button_girls_part.h"
 #include "game/items/game_manager_items_part.h"
+#include "game/items/process_button_private_item_part.h"
 #include "game/net/game_manager.h"
 #include "game/ui/object_helpers.h"
 #include "game/ui/process_button_click_part.h"
@@ -80,8 +81,10 @@ void ProcessButtonGirlStatePart::opengirlstate(int32_t girlindex, bool isMoveCon
   const bool hasCostume = GDM::CostumeList.contains(pictureId);
   ui::SetActive(dress, hasCostume);
   if (hasCostume) click.AddOnClickEvent(dress, "OpenDressRoomPopup", girlindex);
-  // The exclusive items open with subsystem 10's screens; until then the button stays hidden.
-  ui::ShowAt(screen, "GirlProfile/ButtonGrid/BtnSpecialItem", false);
+  eng::Object* special = screen->find("GirlProfile/ButtonGrid/BtnSpecialItem");
+  const bool hasSpecial = PartOf<ProcessButtonPrivateItemPart>(ui).ShowsGirlStateButton(pictureId);
+  ui::SetActive(special, hasSpecial);
+  if (hasSpecial) click.AddOnClickEvent(special, "ShowGirlPrivateItemInven", pictureId);
   if (eng::Object* accessory = screen->try_find("GirlProfile/ButtonGrid/BtnAccessory")) {
     click.AddOnClickEvent(accessory, "OpenGirlAccessoryInven", girlindex);
   }

@@ -19,7 +19,7 @@
 #include "game/girls/process_button_girl_state_part.h"
 #include "game/items/process_button_dress_room_part.h"
 #include "game/items/process_button_items_part.h"
-#include "game/items/process_button_private_item_part.h"
+#include "game/lobby/game_manager_lobby_part.h"
 #include "game/net/game_manager.h"
 #include "game/net/request_kinds.h"
 #include "game/net/text_fields.h"
@@ -84,7 +84,7 @@ void Rebind(ProcessButton& ui, eng::Object* btn, const char* name, int32_t value
 }
 
 // The preview of a look (0 the base look) of a girl, its button cleared for the caller.
-void Preview(ProcessButton& ui, eng::Object& popup, int32_t girlID, int32_t costume) {
+void Preview(eng::Object& popup, int32_t girlID, int32_t costume) {
   const bool base = costume == 0;
   const std::string title =
       base ? Util::GetGirlName(std::to_string(girlID)) : GDM::GetGirlCostumeTextData(costume, Idx(C::name));
@@ -93,7 +93,7 @@ void Preview(ProcessButton& ui, eng::Object& popup, int32_t girlID, int32_t cost
   const int32_t skill = base ? 0 : net::Int32Or(Cell(costume, C::effectSkillID), 0);
   ui::ShowAt(popup, "ObjCostume/BgBuffStat", skill >= 1);
   ui::SetLabelAt(popup, "ObjCostume/BgBuffStat/BuffEffectText",
-                 skill >= 1 ? PartOf<ProcessButtonPrivateItemPart>(ui).GetSkillDesc(skill, 1) : "");
+                 skill >= 1 ? GameManagerLobbyPart::GetSkillDesc(skill, 1) : "");
   ui::SetLabelAt(popup, "ObjCostumeTitle/CostumeName", ui::EscapeMarkup(title));
   if (auto* texture = popup.find<eng::ui::Texture>("ObjCostume/CostumeTexture")) {
     texture->set_texture_name(ResourceLoader::CharacterPath("Girl_" + std::to_string(girlID) + "/" + picture));
@@ -161,7 +161,7 @@ void ProcessButtonDressRoomPart::SetDressRoomGirlData(int32_t girlIndex, int32_t
   eng::Object* popup = PartOf<ProcessButtonScreensPart>(ui).dressRoomPopup.get();
   const playerinfo* player = Player();
   if (popup == nullptr || player == nullptr) return;
-  Preview(ui, *popup, player->GetmemoryGirlID(girlIndex), girlCostumeID);
+  Preview(*popup, player->GetmemoryGirlID(girlIndex), girlCostumeID);
   eng::Object* select = ui::FindAt(popup, "BtnSelect");
   if (select == nullptr) return;
   if (auto* button = select->get<eng::ui::Button>()) button->on_click().clear();
@@ -269,7 +269,7 @@ void ProcessButtonDressRoomPart::SetDressRoomShopGirlData(int32_t girlID, int32_
   if (onButtonClick) SoundManager::Instance().Play(SoundType::Button12);
   eng::Object* popup = PartOf<ProcessButtonScreensPart>(ui).dressRoomPopup.get();
   if (popup == nullptr) return;
-  Preview(ui, *popup, girlID, girlCostumeID);
+  Preview(*popup, girlID, girlCostumeID);
   ui::SetLabelAt(popup, "BtnSelect/TextSelect", TextManager::Instance().GetString(isEquip ? "GM_UNEQUIP" : "GM_EQUIP"));
   Rebind(ui, ui::FindAt(popup, "BtnSelect"), "EquipCostumeAtDressRoomStore", girlCostumeID);
 }
@@ -278,7 +278,7 @@ void ProcessButtonDressRoomPart::SetDressRoomShopGirlData_sale(int32_t girlID, i
   ProcessButton& ui = ControllerOf(*this);
   eng::Object* popup = PartOf<ProcessButtonScreensPart>(ui).dressRoomPopup.get();
   if (popup == nullptr) return;
-  Preview(ui, *popup, girlID, girlCostumeID);
+  Preview(*popup, girlID, girlCostumeID);
   ui::SetLabelAt(popup, "BtnSelect/TextSelect", TextManager::Instance().GetString("GM_SHOP_COSTUME_BUY"));
   Rebind(ui, ui::FindAt(popup, "BtnSelect"), "BuyCoustom", girlCostumeID);
 }

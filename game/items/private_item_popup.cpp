@@ -19,11 +19,11 @@
 #include "game/items/items_header_seams.h"
 #include "game/items/process_button_items_part.h"
 #include "game/items/process_button_private_item_part.h"
+#include "game/lobby/game_manager_lobby_part.h"
 #include "game/net/game_manager.h"
 #include "game/net/header/reply_header.h"
 #include "game/net/request_kinds.h"
 #include "game/net/text_fields.h"
-#include "game/seams.h"
 #include "game/ui/object_helpers.h"
 #include "game/ui/process_button_click_part.h"
 #include "game/ui/process_button_core_part.h"
@@ -248,7 +248,7 @@ void ProcessButtonPrivateItemPart::SetGirlPrivateItemInvenSetInfo(int32_t girlID
         PartOf<ProcessButtonCorePart>(ui).GetPrefabsBase("SpecialGirlItem/LegendGirlItemSlotSET_Item", grid, false);
     if (entry == nullptr) return;
     ui::SetLabelAt(entry, "SET", title);
-    ui::SetLabelAt(entry, "SETEffect", skill >= 1 ? GetSkillDesc(skill, 1) : "");
+    ui::SetLabelAt(entry, "SETEffect", skill >= 1 ? GameManagerLobbyPart::GetSkillDesc(skill, 1) : "");
     if (auto* label = entry->find<eng::ui::Label>("SETEffect"))
       label->set_color(on ? Util::Getgreen() : Util::Getgray());
   };
@@ -351,11 +351,6 @@ void ProcessButtonPrivateItemPart::OnClickPrivateItemGuideBtnOkay() {
   ClearClicks(close);
   PartOf<ProcessButtonClickPart>(ui).AddOnClickEvent(close, "CloseEventGirl");
   BackKeyManager::SetBackKeyAction(close);
-}
-
-std::string ProcessButtonPrivateItemPart::GetSkillDesc(int32_t skill, int32_t level) {
-  seams::Seam("GameManager::GetSkillDesc", skill, level);
-  return "";
 }
 
 // The equip reply: the slot of the grade in field 3 plays its effect.

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "engine/core/handle.h"
 #include "game/ui/process_button_fwd.h"
@@ -35,8 +36,13 @@ class ProcessButtonPrivateItemPart {
   void OnClickPrivateItemGuideBtnOkay();
   eng::Handle<eng::Object> girlPrivateItemGuideObj;
 
-  // Seam: a skill's description text.
-  std::string GetSkillDesc(int32_t skill, int32_t level);
+  // Whether the girl state screen offers the popup for the picture girl: a legendary girl of
+  // grade 7 at most whose group has items, once the content's term has passed, on an early
+  // server, or when the player owns the whole special-girl line.
+  bool ShowsGirlStateButton(int32_t pictureGirlId) const;
+  // Whether the player owns every revealed girl of a special-girl event group; below 1
+  // girlIndex takes the group from girlGroup ("1" 3, "2" 1, "3" 2, any other none).
+  bool isLegendGirlgetAll(std::string_view girlGroup, int32_t girlIndex) const;
 
   static void BindHandlers(eng::ui::Handlers<ProcessButton>& table);
 

@@ -9,8 +9,8 @@
 #include "engine/ui/object_ref.h"
 #include "game/data/game_data_manager.h"
 #include "game/net/request_kinds.h"
-#include "game/ui/screen_parts.h"
 #include "game/ui/process_button_fwd.h"
+#include "game/ui/screen_parts.h"
 
 // The event-data part of the UI controller: which ranking, period and sub-events run now and
 // their indices, the event time check, and the look-ups and calls that the lobby, world map,

@@ -29,12 +29,18 @@ constexpr int64_t kFirstLateServer = 84;
 // The `admin_lobbymenu` field that says how many girls an event group reveals.
 std::optional<Lobbymenu> RevealField(int32_t group) {
   switch (group) {
-    case 1: return Lobbymenu::DimensionGirl;
-    case 2: return Lobbymenu::DarkGirl;
-    case 3: return Lobbymenu::CelestialGirl;
-    case 4: return Lobbymenu::Quor;
-    case 5: return Lobbymenu::DevilGirl;
-    default: return std::nullopt;
+    case 1:
+      return Lobbymenu::DimensionGirl;
+    case 2:
+      return Lobbymenu::DarkGirl;
+    case 3:
+      return Lobbymenu::CelestialGirl;
+    case 4:
+      return Lobbymenu::Quor;
+    case 5:
+      return Lobbymenu::DevilGirl;
+    default:
+      return std::nullopt;
   }
 }
 

@@ -68,28 +68,25 @@ std::string ApplyMainSchedule(ProcessButton& ui, int64_t now) {
   const auto row = ScanSchedule(grid, now);
   if (!row) return {};
   const auto cell = [&](Col col) { return std::string(grid(*row, col)); };
-  PartOf<ProcessButtonEventDataPart>(ui).rankingeventschduleindex = std::to_string(*row);
-  PartOf<ProcessButtonEventDataPart>(ui).rankingeventindex = cell(Col::templateindex);
-  PartOf<ProcessButtonEventDataPart>(ui).dailyCharge = cell(Col::dailyCharge);
-  const std::string& index = PartOf<ProcessButtonEventDataPart>(ui).rankingeventindex;
-  if (!PartOf<ProcessButtonEventDataPart>(ui).setDailyPackageDataAtAdmin)
-    PartOf<ProcessButtonEventDataPart>(ui).dailyPackage =
-        ProcessButtonEventDataPart::CheckCurrentRewardIndex(cell(Col::dailyPackage), index);
-  PartOf<ProcessButtonEventDataPart>(ui).rankingEventReward =
-      ProcessButtonEventDataPart::CheckCurrentRewardIndex(cell(Col::rankingEventReward), index);
-  PartOf<ProcessButtonEventDataPart>(ui).rankingEventRewardGuild =
+  auto& data = PartOf<ProcessButtonEventDataPart>(ui);
+  data.rankingeventschduleindex = std::to_string(*row);
+  data.rankingeventindex = cell(Col::templateindex);
+  data.dailyCharge = cell(Col::dailyCharge);
+  const std::string& index = data.rankingeventindex;
+  if (!data.setDailyPackageDataAtAdmin)
+    data.dailyPackage = ProcessButtonEventDataPart::CheckCurrentRewardIndex(cell(Col::dailyPackage), index);
+  data.rankingEventReward = ProcessButtonEventDataPart::CheckCurrentRewardIndex(cell(Col::rankingEventReward), index);
+  data.rankingEventRewardGuild =
       ProcessButtonEventDataPart::CheckCurrentRewardIndex(cell(Col::rankingEventRewardGuild), index);
-  PartOf<ProcessButtonEventDataPart>(ui).dailyStore =
-      ProcessButtonEventDataPart::CheckCurrentRewardIndex(cell(Col::dailyStore), index);
-  PartOf<ProcessButtonEventDataPart>(ui).rankingEventServerOpenFlag = cell(Col::rankingEventServerOpenFlag);
-  PartOf<ProcessButtonEventDataPart>(ui).rankingEventRewardServer = cell(Col::rankingEventRewardServer);
+  data.dailyStore = ProcessButtonEventDataPart::CheckCurrentRewardIndex(cell(Col::dailyStore), index);
+  data.rankingEventServerOpenFlag = cell(Col::rankingEventServerOpenFlag);
+  data.rankingEventRewardServer = cell(Col::rankingEventRewardServer);
   return PeriodText(grid, *row);
 }
 
 bool AllServerTermPassed(const ProcessButton& ui, int64_t now) {
-  if (PartOf<ProcessButtonEventDataPart>(ui).rankingEventServerOpenFlag.empty() ||
-      PartOf<ProcessButtonEventDataPart>(ui).rankingEventServerOpenFlag == "0")
-    return false;
+  const std::string& openFlag = PartOf<ProcessButtonEventDataPart>(ui).rankingEventServerOpenFlag;
+  if (openFlag.empty() || openFlag == "0") return false;
   const GameManager* game = GameManager::instance.get();
   if (game == nullptr) return false;
   const auto start = devicetime::Parse(game->admin_serverStartDate);

@@ -70,10 +70,9 @@ bool DispatchDimensionEvent(ProcessButton& self, int32_t number) {
     return false;
   }
   const rankingevents::RankingEventEntry* event = rankingevents::FindRankingEvent(*today);
-  PartOf<ProcessButtonEventDataPart>(self).SetRankingEvent(
-      PartOf<ProcessButtonEventDataPart>(self).*(event->scheduleRow),
-      PartOf<ProcessButtonEventDataPart>(self).*(event->templateIndex),
-      PartOf<ProcessButtonEventDataPart>(self).*(event->rewardIndex), *event->grid, "0");
+  auto& data = PartOf<ProcessButtonEventDataPart>(self);
+  data.SetRankingEvent(data.*(event->scheduleRow), data.*(event->templateIndex), data.*(event->rewardIndex),
+                       *event->grid, "0");
   PartOf<ProcessButtonSwitchPart>(self).ChangeUI(event->lobby, "");
   return false;
 }

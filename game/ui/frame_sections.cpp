@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "game/battle/boss/process_button_crack_lobby_part.h"
 #include "game/battle/process_button_battle_part.h"
 #include "game/events/process_button_event_data_part.h"
 #include "game/events/process_button_events_part.h"
@@ -71,6 +72,8 @@ constexpr std::array kSecondSections{
     SecondSection{"TickStudyRoom",
                   [](P& p, const S& s) { PartOf<ProcessButtonStudyRoomPart>(p).TickStudyRoom(s.now); }},
     SecondSection{"TickMailbox", [](P& p, const S& s) { PartOf<ProcessButtonLobbyPart>(p).TickMailbox(s.now); }},
+    SecondSection{"UpdateDimentionCrackTime",
+                  [](P& p, const S& s) { PartOf<ProcessButtonCrackLobbyPart>(p).UpdateDimentionCrackTime(s.now); }},
 };
 
 }  // namespace

@@ -78,6 +78,7 @@ GC_PROCESS_BUTTON_PART(ProcessButtonGuildPart)
 GC_PROCESS_BUTTON_PART(ProcessButtonBattlePart)
 GC_PROCESS_BUTTON_PART(ProcessButtonAdventurePart)
 GC_PROCESS_BUTTON_PART(ProcessButtonOnePunchPart)
+GC_PROCESS_BUTTON_PART(ProcessButtonCrackLobbyPart)
 GC_PROCESS_BUTTON_PART(ProcessButtonPvpBattlePart)
 GC_PROCESS_BUTTON_PART(ProcessButtonCombatPart)
 GC_PROCESS_BUTTON_PART(ProcessButtonRewardReactionsPart)
@@ -116,6 +117,7 @@ void ProcessButton::bind_handlers(eng::ui::Handlers<ProcessButton>& table) {
   ProcessButtonInventoryPart::BindHandlers(table);
   ProcessButtonAdventurePart::BindHandlers(table);
   ProcessButtonOnePunchPart::BindHandlers(table);
+  ProcessButtonCrackLobbyPart::BindHandlers(table);
   ProcessButtonPvpBattlePart::BindHandlers(table);
   ProcessButtonDirtyFightPart::BindHandlers(table);
   ProcessButtonGoodsUsePart::BindHandlers(table);

@@ -3,6 +3,7 @@
 #include "engine/core/component.h"
 #include "engine/core/handle.h"
 #include "game/battle/adventure/process_button_adventure_part.h"
+#include "game/battle/boss/process_button_crack_lobby_part.h"
 #include "game/battle/boss/process_button_one_punch_part.h"
 #include "game/battle/dirtyfight/process_button_dirty_fight_part.h"
 #include "game/battle/process_button_battle_part.h"
@@ -121,6 +122,7 @@ class ProcessButton : public eng::Behaviour,
                       public ProcessButtonBattlePart,
                       public ProcessButtonAdventurePart,
                       public ProcessButtonOnePunchPart,
+                      public ProcessButtonCrackLobbyPart,
                       public ProcessButtonPvpBattlePart,
                       public ProcessButtonCombatPart,
                       public ProcessButtonRewardReactionsPart,

@@ -71,6 +71,7 @@ class ProcessButtonGuildPart;
 class ProcessButtonBattlePart;
 class ProcessButtonAdventurePart;
 class ProcessButtonOnePunchPart;
+class ProcessButtonCrackLobbyPart;
 class ProcessButtonPvpBattlePart;
 class ProcessButtonCombatPart;
 class ProcessButtonRewardReactionsPart;
@@ -149,6 +150,7 @@ template <> inline constexpr bool kIsProcessButtonPart<ProcessButtonBattlePart> 
 template <> inline constexpr bool kIsProcessButtonPart<ProcessButtonAdventurePart> = true;
 template <>
 inline constexpr bool kIsProcessButtonPart<ProcessButtonOnePunchPart> = true;
+template <> inline constexpr bool kIsProcessButtonPart<ProcessButtonCrackLobbyPart> = true;
 template <> inline constexpr bool kIsProcessButtonPart<ProcessButtonPvpBattlePart> = true;
 template <> inline constexpr bool kIsProcessButtonPart<ProcessButtonCombatPart> = true;
 template <> inline constexpr bool kIsProcessButtonPart<ProcessButtonRewardReactionsPart> = true;

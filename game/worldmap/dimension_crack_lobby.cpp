@@ -9,7 +9,9 @@
 #include "engine/services/settings_store.h"
 #include "engine/ui/arg.h"
 #include "engine/ui/click_list.h"
+#include "game/battle/boss/boss_live_roster.h"
 #include "game/battle/boss/dimension_crack_battle.h"
+#include "game/battle/boss/process_button_crack_lobby_part.h"
 #include "game/client/back_key_manager.h"
 #include "game/client/sound/sound_manager.h"
 #include "game/client/util.h"
@@ -45,17 +47,6 @@ using Mem = playerinfo::ST_Inventory_memory;
 using Tutorial = GameDataManager::TutorialType_;
 
 std::string_view CrackCell(int32_t row, Crack column) { return GDM::dimentionCrackTemplate(row, column); }
-
-// Today's weekday row, whether or not its crack runs now.
-std::string TodayCrack() {
-  const std::string today = std::to_string(timetext::Weekday(devicetime::Now()));
-  for (int32_t row = 1; row < GDM::dimentionCrackTemplate.Rows(); ++row) {
-    const std::string_view index = CrackCell(row, Crack::Index);
-    if (index.empty()) break;
-    if (CrackCell(row, Crack::DayOfWeek) == today) return std::string(index);
-  }
-  return {};
-}
 
 // "0" all types, "1" sexy, "2" rich, anything else manner.
 std::string WeakTypeText(std::string_view walkThrough) {
@@ -93,11 +84,13 @@ void ProcessButtonWorldmapPart::OpenDimentionCrack() {
   ProcessButtonClickPart& click = PartOf<ProcessButtonClickPart>(self);
   eng::Object* close = ui::FindAt(lobby, "Close");
   for (eng::Object* b :
-       {ui::FindAt(lobby, "Ready/base"), close, ui::FindAt(lobby, "Button"), ui::FindAt(lobby, "OnOff/Close")}) {
+       {ui::FindAt(lobby, "Ready/base"), ui::FindAt(lobby, "RankReward"), close, ui::FindAt(lobby, "Button"),
+        ui::FindAt(lobby, "OnOff/Close")}) {
     girl_screens::ClearClicks(b);
   }
   click.AddOnClickEvent(ui::FindAt(lobby, "Ready/base"), "StartBattleDimentionCrack");
   click.AddOnClickEvent(close, "CloseDimentionCrack");
+  click.AddOnClickEvent(ui::FindAt(lobby, "RankReward"), "OpenDimentionCrackRankingReward");
   eng::Object* info = ui::FindAt(lobby, "OnOff");
   click.AddOnClickEvent(ui::FindAt(lobby, "Button"), "objsetactive", eng::ui::ObjectRef(info), true, true);
   click.AddOnClickEvent(ui::FindAt(lobby, "OnOff/Close"), "objsetactive", eng::ui::ObjectRef(info), false, true);
@@ -105,10 +98,8 @@ void ProcessButtonWorldmapPart::OpenDimentionCrack() {
   ui::ShowAt(lobby, "Ready/base/Dot", crack != nullptr && !crack->IsEndTurn());
   BackKeyManager::SetBackKeyAction(close);
 
-  std::string id = PartOf<ProcessButtonContentPart>(self).GetCurrentDimentionCrack();
-  IsCollectDimentionCrackTime = !id.empty();
-  if (id.empty()) id = TodayCrack();
-  currentDimentionCrackEventIndex = net::Int32Or(id);
+  auto& display = PartOf<ProcessButtonCrackLobbyPart>(self);
+  const std::string id = display.FollowDimentionCrackRotation();
   const int32_t row = currentDimentionCrackEventIndex;
   const std::array<std::string, 1> place{Translated(row, Crack::SubArea) + Translated(row, Crack::HauntedArea)};
   ui::SetLabelAt(lobby, "Map/Stage/Place", Util::FormatText(ui::Text("PB_TEXT_HAUNTAREA"), place));
@@ -117,6 +108,7 @@ void ProcessButtonWorldmapPart::OpenDimentionCrack() {
   for (int mark = 1; mark <= 4; ++mark) ui::ShowAt(lobby, "Map/Stage/Map/BossMark" + std::to_string(mark), false);
   const std::string_view mark = CrackCell(row, Crack::BossMark);
   if (!mark.empty()) ui::TryShowAt(lobby, "Map/Stage/Map/" + std::string(mark), true);
+  display.ShowDimentionCrackLobbyTerm(lobby, row, devicetime::Now());
   ui::ShowAt(lobby, "MyInfo", IsCollectDimentionCrackTime);
   PartOf<ProcessButtonRequestPart>(self).sendtotalpacket(Totalpacket_type::DimentionCrackRanking, id, "1", false);
 }
@@ -130,9 +122,11 @@ void ProcessButtonWorldmapPart::StartBattleDimentionCrack() {
     message.MessageBox_TextKey(false, "", "PB_TEXT_FAILED", "PB_TEXT_NOEVENTTIME", "main");
     return;
   }
-  const playerinfo* player = menus::Player("the dimension crack start");
+  playerinfo* player = menus::Player("the dimension crack start");
   if (player == nullptr) return;
   const int32_t weak = net::Int32Or(CrackCell(net::Int32Or(id), Crack::WalkThroutgh));
+  // The battle's power formula reads these caches.
+  bossbattle::RefreshDerivedTables(*player);
   int32_t eligible = 0;
   for (const auto& [key, girl] : player->inventory_memory) {
     const int32_t girlId = net::Int32Or(girl[Mem::id]);

@@ -5,6 +5,7 @@
 
 #include "engine/core/object.h"
 #include "engine/ui/widgets.h"
+#include "game/battle/boss/dimension_crack_battle.h"
 #include "game/data/playerinfo.h"
 #include "game/net/game_manager.h"
 #include "localserver/reply_script.h"
@@ -79,6 +80,29 @@ class BossStageTest : public GameStageFixture {
   }
 
   combat_test::ScriptedRandom random_;
+};
+
+// The dimension crack's battle screen, opened by a start reply for crack 1 (every type
+// admitted) with the scripted random source.
+class CrackStageTest : public BossStageTest {
+ protected:
+  void SetUp() override {
+    BossStageTest::SetUp();
+    game().playerinfo.Data_DimentionCrackUser = {"", "", "", "", ""};
+    ClearRecords();
+  }
+  eng::Object* Screen() override {
+    auto* c = BattleFieldDimentionCrack::Instance;
+    return c != nullptr ? c->PVPFieldObj.get() : nullptr;
+  }
+  BattleFieldDimentionCrack& Start() {
+    game().ReceiveDataHeader("50,True,1,5000,10000,1000000");
+    BattleFieldDimentionCrack* c = BattleFieldDimentionCrack::Instance;
+    EXPECT_NE(c, nullptr);
+    c->SetRandom(&random_);
+    step(2);
+    return *c;
+  }
 };
 
 }  // namespace boss_test

@@ -36,28 +36,8 @@ TEST(CrackPowerLabel, PowerUpsTurnTheLabelRedWithThePoweredDamage) {
   EXPECT_EQ(bossbattle::CrackPowerLabel(1000, 200, 0, 0, false), "[FFFFFF]1,000[FFFFFF](+200)");
 }
 
-class DimensionCrackTest : public boss_test::BossStageTest {
+class DimensionCrackTest : public boss_test::CrackStageTest {
  protected:
-  void SetUp() override {
-    BossStageTest::SetUp();
-    game().playerinfo.Data_DimentionCrackUser = {"", "", "", "", ""};
-    ClearRecords();
-  }
-
-  eng::Object* Screen() override {
-    auto* c = BattleFieldDimentionCrack::Instance;
-    return c != nullptr ? c->PVPFieldObj.get() : nullptr;
-  }
-
-  BattleFieldDimentionCrack& Start() {
-    game().ReceiveDataHeader("50,True,1,5000,10000,1000000");
-    BattleFieldDimentionCrack* c = BattleFieldDimentionCrack::Instance;
-    EXPECT_NE(c, nullptr);
-    c->SetRandom(&random_);
-    step(2);
-    return *c;
-  }
-
   // The next post to the game server gets no answer.
   void NoAnswerToTheNextPost() {
     eng::services::ScriptedHttpClient& transport = http();

@@ -405,7 +405,7 @@ TEST(FrameSectionTables, RunTheirSectionsInTheFramesOrder) {
             (std::vector<std::string>{"TickAdventure", "TickDailySchedule", "TickDailyPackages", "TickGuild",
                                       "TickRankingEvent", "TickRankingEventPlay", "TickPeriodEvent",
                                       "TickLobbyBanner", "TickAutoDate", "TickPvpTabs", "TickDiaPackages",
-                                      "TickStudyRoom", "TickMailbox"}));
+                                      "TickStudyRoom", "TickMailbox", "UpdateDimentionCrackTime"}));
 }
 
 }  // namespace

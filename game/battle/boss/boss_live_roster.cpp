@@ -21,12 +21,6 @@ using Str = playerinfo::ST_characterdata_string;
 using Kind = combat::SkillKind;
 using Stat = PlayerContentKinds::girlStatType;
 
-void RefreshTables(playerinfo& p) {
-  p.groupstatup.calculatedata(false);
-  p.girlSkillEffectUp.calculatedata(false);
-  p.initPicnicSkillEffect(true, 0);
-}
-
 // What the stat formula takes of a girl besides her stat, level and skills.
 struct StatInputs {
   int32_t grade = 0;
@@ -79,8 +73,14 @@ const playerinfo::MemoryRecord* Record(const playerinfo& p, int32_t index) {
 
 }  // namespace
 
+void RefreshDerivedTables(playerinfo& p) {
+  p.groupstatup.calculatedata(false);
+  p.girlSkillEffectUp.calculatedata(false);
+  p.initPicnicSkillEffect(true, 0);
+}
+
 CollectedRoster CollectRoster(playerinfo& p, const RosterRequest& req) {
-  RefreshTables(p);
+  RefreshDerivedTables(p);
   playerinfo::ItemSetCounts sets;
   p.getItemSetDictionary(sets);
   CollectedRoster out;
@@ -95,6 +95,10 @@ CollectedRoster CollectRoster(playerinfo& p, const RosterRequest& req) {
     out.hpBonus = static_cast<int32_t>(static_cast<uint32_t>(out.hpBonus) +
                                        static_cast<uint32_t>(PlayerinfoCombat::GetTotalUseSkilldatasValue(skills, Kind::maxHP_add, 0)));
     if (!AdmittedByCrack(req.walkThrough, net::Int32Or(GDM::somegirlTemplate(id, Col::type)))) continue;
+    if (req.keyByInventoryOrder) {
+      Place(placed, Candidate{static_cast<int64_t>(placed.size()), index, id, TeamBuffKinds(rec[Mem::skilldatas])});
+      continue;
+    }
     const StatInputs in = InputsFor(p, id, index, sets);
     const teambattle::Stats st = EffectiveStats(id, net::Int32Or(rec[Mem::level]), net::Int32Or(rec[Mem::skillfriendship]),
                                                 skills, rec[Mem::fooddatas], rec[Mem::mythStatup], in);
@@ -171,7 +175,7 @@ void SetGirlData(playerinfo& p, Team& team, const std::vector<Candidate>& roster
   }
   team.itemPassive = p.GetEquipItemPassive();
   team.teambuff = PlayerinfoCombat::setteambuff(skills, team.itemPassive);
-  RefreshTables(p);
+  RefreshDerivedTables(p);
   for (GirlObject& g : team.girlObjects) {
     std::string illustration;
     GetGirlTotalDamage(p, g, &team.teambuff, illustration, precision);

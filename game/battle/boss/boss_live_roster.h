@@ -22,12 +22,19 @@ struct RosterRequest {
   // The crack's type filter (`WalkThroutgh`); 0 admits every girl.
   int32_t walkThrough = 0;
   bool applyTeamBuffLimit = true;
+  // Keys 0, 1, 2 ... in inventory order instead of the stat sums (the crack's off-screen
+  // roster of an every-type crack, which only counts who may still attack).
+  bool keyByInventoryOrder = false;
 };
 
 struct CollectedRoster {
   std::vector<Candidate> roster;  // strongest first
   int32_t hpBonus = 0;            // the maxHP_add totals of every girl with an id
 };
+
+// The player's derived bonus tables the attack powers read: group stat-ups, girl skill
+// effects and picnic effects.
+void RefreshDerivedTables(playerinfo& player);
 
 // The candidates in inventory order with their stat sums, placed, ordered and limited.
 // Rebuilds the player's derived bonus tables first.

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/core/log.h"
+#include "game/battle/boss/boss_pictures.h"
 #include "game/battle/boss/power_ups.h"
 #include "engine/core/object.h"
 #include "engine/ui/widgets.h"
@@ -124,7 +125,7 @@ bool StepHpBars(eng::Object* root, Monster& boss, const Team& team) {
   return moving;
 }
 
-float ShowAttackStart(eng::Object* root, const Team& team, int32_t cricount, bool onceChainCounts) {
+void ShowDoubleHit(eng::Object* root, const Team& team, bool onceChainCounts) {
   const GirlObject& girl = team.GetMyTurn();
   int32_t chain = 0;
   std::vector<combat::SkillKind> kinds{combat::SkillKind::chainattack_2};
@@ -133,20 +134,30 @@ float ShowAttackStart(eng::Object* root, const Team& team, int32_t cricount, boo
     PlayerinfoCombat::GetTotalUseSkilldatasValue_ChainAttack(girl.skilldatas, chain, kind);
     PlayerinfoCombat::GetTotalUseSkilldatasValue_ChainAttack(team.itemPassive, chain, kind);
   }
+  // The guild needs a double hit left on the girl; the crack counts the chain alone.
+  const bool doubleHit = onceChainCounts ? girl.girlBuff.chainAttack_2_count == -1 || girl.girlBuff.chainAttack_2_count > 0
+                                         : true;
+  if (chain > 0 && doubleHit) {
+    Restart(At(root, "PC/DoubleHit"));
+    pictures::RestartTweens(At(root, "PC/DoubleHit"));
+  }
+}
+
+float ShowAttackStart(eng::Object* root, const Team& team, int32_t cricount, bool onceChainCounts) {
   float hitDelay = 1.3f;
   if (cricount >= 1) {
     for (const char* back : {"PcBack", "Enemy/EnemyBack"}) Tint(At(root, back), Util::GetPVPCriticalBackColor(true));
     ui::SetActive(At(root, "PC/Girl/AttackEffect"), true);
     eng::Object* banner = At(root, "PC/critical");
     Restart(banner);
+    pictures::RestartTweens(banner);
     const char* key = cricount == 1000 ? "BTF_TEXT_0035" : cricount == 1 ? "BTF_TEXT_0005" : "BTF_TEXT_0004";
     SetLabel(At(banner, "Label"), ui::Text(key));
     hitDelay = 2.3f;
   }
-  // The guild needs a double hit left on the girl; the crack counts the chain alone.
-  const bool doubleHit = onceChainCounts ? girl.girlBuff.chainAttack_2_count == -1 || girl.girlBuff.chainAttack_2_count > 0
-                                         : true;
-  if (chain > 0 && doubleHit) Restart(At(root, "PC/DoubleHit"));
+  const bool critical = cricount >= 1;
+  pictures::PlayAttacker(At(root, "PC/Girl/GirlBack/PcGirl"), critical ? 1.5f : 0.5f, critical ? 2.0f : 1.0f);
+  ShowDoubleHit(root, team, onceChainCounts);
   return hitDelay;
 }
 
@@ -164,16 +175,22 @@ void ShowHit(eng::Component& owner, eng::Object* root, const BossHit& hit, int32
   eng::Object* number = At(numbers, cricount < 1 ? "Damage" : "Damage2");
   Restart(number);
   SetLabel(number, Minus(hit.shown));
+  pictures::RestartTweens(number);
   if (cricount > 1) owner.start_routine(DelayedNumber(0.5f, At(numbers, "Damage3"), hit.shown));
   if (hit.poisonOut > 0) {
     Restart(At(root, "Enemy/Skill/DamageGreen"));
     SetLabel(At(root, "Enemy/Skill/DamageGreen"), Minus(hit.poisonOut));
+    pictures::RestartTweens(At(root, "Enemy/Skill/DamageGreen"));
   }
   if (hit.bombOut > 0) {
     Restart(At(root, "Enemy/Skill/DamageRed"));
     SetLabel(At(root, "Enemy/Skill/DamageRed"), Minus(hit.bombOut));
   }
-  if (hit.deadlyPoison) ui::SetActive(At(root, "Enemy/DeadlyPoison"), true);
+  if (hit.deadlyPoison) {
+    ui::SetActive(At(root, "Enemy/DeadlyPoison"), true);
+    pictures::RestartTweens(At(root, "Enemy/DeadlyPoison"));
+  }
+  pictures::PlayBossHit(root);
   if (hit.poisonShown) {
     ui::SetActive(At(root, "Enemy/Skill/2"), true);
     SetLabel(At(root, "Enemy/Skill/DamageGreen2"), ProcessButtonHelpersPart::GetOverNumString(boss.teambuff.poisondamage, 0, "N0"));
@@ -227,6 +244,7 @@ void DrawPortrait(eng::Object& item, const GirlObject& girl) {
   using GDM = GameDataManager;
   ui::SetSpriteAt(item, "Girl/Star", "Star" + std::string(GDM::somegirlTemplate(girl.girlID, GDM::somegirlTemplate_::grade)));
   ui::ShowAt(item, "CheckMark", girl.isAttackEnd);
+  pictures::DrawPortraitPicture(item, girl);
 }
 
 int32_t PowerUpStoneOf(const GirlObject& g) {
@@ -291,6 +309,7 @@ eng::Routine DelayedNumber(float time, eng::Handle<eng::Object> obj, int64_t dam
   co_await eng::seconds(time);
   Restart(obj.get());
   SetLabel(obj.get(), Minus(damage));
+  pictures::RestartTweens(obj.get());
 }
 
 }  // namespace bossbattle::screen

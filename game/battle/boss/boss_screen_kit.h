@@ -81,6 +81,9 @@ bool StepHpBars(eng::Object* root, Monster& boss, const Team& team);
 // The attack's opening look: the banner text key by chain count, the black backgrounds
 // on a critical, the double hit. Returns the wait before the hit (1.3 s, 2.3 s).
 float ShowAttackStart(eng::Object* root, const Team& team, int32_t cricount, bool onceChainCounts);
+// "PC/DoubleHit" when the current girl's chain attack counts (`onceChainCounts`: the
+// once-only kind too, and only while she has a double hit left).
+void ShowDoubleHit(eng::Object* root, const Team& team, bool onceChainCounts);
 // What a hit shows before its wait.
 void PrepareHit(eng::Object* root);
 // The hit's numbers and effects; the delayed second number and effect run on `owner`. The

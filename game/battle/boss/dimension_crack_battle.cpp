@@ -8,6 +8,7 @@
 #include "engine/ui/button.h"
 #include "game/battle/boss/boss_hit.h"
 #include "game/battle/boss/boss_live_roster.h"
+#include "game/battle/boss/boss_pictures.h"
 #include "game/battle/boss/boss_screen_kit.h"
 #include "game/battle/boss/power_ups.h"
 #include "game/battle/team/pvp_roster.h"
@@ -85,14 +86,15 @@ void BattleFieldDimentionCrack::bind_handlers(eng::ui::Handlers<BattleFieldDimen
   t.add<&BattleFieldDimentionCrack::SelectPowerUpitemType>("SelectPowerUpitemType");
 }
 
-void BattleFieldDimentionCrack::BuildTeam(Team& team, bool onScreen, bool applyLimit) {
+void BattleFieldDimentionCrack::BuildTeam(Team& team, int32_t row, bool onScreen, bool applyLimit) {
   playerinfo* p = Player();
   team = Team{};
   if (p == nullptr) return;
   bossbattle::RosterRequest req;
   req.privateItemInfo = p->Data_string[Str::GirlPrivateItemInfo];
-  req.walkThrough = net::Int32Or(CrackCell(CurrentEventIndex, Crack::WalkThroutgh));
+  req.walkThrough = net::Int32Or(CrackCell(row, Crack::WalkThroutgh));
   req.applyTeamBuffLimit = applyLimit;
+  req.keyByInventoryOrder = !onScreen && req.walkThrough == 0;
   team.girlPrivateItemInfo = req.privateItemInfo;
   const bossbattle::CollectedRoster roster = bossbattle::CollectRoster(*p, req);
   bossbattle::SetGirlData(*p, team, roster.roster, CrackField(2), bossbattle::ScorePrecision::singlePrecision);
@@ -126,7 +128,7 @@ void BattleFieldDimentionCrack::Init(eng::Object* obj, std::string eventIndex, s
   BackKeyManager::SetBackKeyAction(Part("PC/ButtonExit"));
   CurrentEventIndex = *index;
   IsDragonMonster = net::Int32Or(CrackCell(CurrentEventIndex, Crack::WalkThroutgh)) == 0;
-  BuildTeam(MyTeam, true, true);
+  BuildTeam(MyTeam, CurrentEventIndex, true, true);
   hasTeam = true;
   if (const playerinfo* p = Player()) SetLabel(Part("PC/Id"), p->Data_string[Str::nickname]);
   MyTeam.teamCriCount = 0;
@@ -148,11 +150,18 @@ void BattleFieldDimentionCrack::Init(eng::Object* obj, std::string eventIndex, s
 void BattleFieldDimentionCrack::SetBattleField() {
   NextTurn(true);
   start_routine(pcHitReady(0, true));
+  bossbattle::pictures::SetMonsterPicture(Part("Enemy/Girl/GirlBack/PcGirl"),
+                                         bossbattle::pictures::CrackBossPicture(CurrentEventIndex));
   ui::SetActive(Part("Enemy/Girl/GirlBack/PcGirl"), true);
   SetLabel(Part("Enemy/State/Name"), GDM::GetDimentionCrackTemplateTextData(CurrentEventIndex, Idx(Crack::MonsterName)));
   const std::string_view walk = CrackCell(CurrentEventIndex, Crack::WalkThroutgh);
   const char* typeKey = walk == "1" ? "BTF_TEXT_0012" : walk == "2" ? "BTF_TEXT_0013" : walk == "3" ? "BTF_TEXT_0014" : "BTF_TEXT_0015";
   SetLabel(Part("Enemy/State/Counter"), Formatted("BTF_TEXT_0016", {ui::Text(typeKey)}));
+  if (const std::string_view background = CrackCell(CurrentEventIndex, Crack::BackGround); !background.empty()) {
+    for (const char* back : {"Enemy/EnemyBack", "PcBack"}) {
+      bossbattle::pictures::SetBackground(Part(back), "PvpResource/" + std::string(background));
+    }
+  }
   ui::SetActive(Part("Enemy/Enemy/TotalPoint"), true);
   ShowAttackButton(!MyTeam.IsEndTurn(CrackField(2)));
   if (ProcessButton* ui = LiveProcessButton()) {
@@ -187,6 +196,9 @@ void BattleFieldDimentionCrack::SettingMyGirlInfo(bool bReady, bool playVoice) {
 }
 
 void BattleFieldDimentionCrack::settingbase(const GirlObject& g) {
+  bossbattle::pictures::ShowCurrentGirl(PVPFieldObj.get(), g);
+  ui::SetSpriteAt(PVPFieldObj.get(), "PC/State/Star",
+                  "Star" + std::string(GDM::somegirlTemplate(g.girlID, GDM::somegirlTemplate_::grade)));
   std::string name = Util::GetGirlName(std::to_string(g.girlID));
   if (g.girlLevel > 1) name += " +" + std::to_string(g.girlLevel);
   SetLabel(Part("PC/State/Label"), name);
@@ -215,6 +227,7 @@ void BattleFieldDimentionCrack::OnClickChangeGirl(int32_t index) {
   Play(SoundType::Button12);
   if (!MyTeam.GetGirlObject(index).isAttackAble()) return;
   MyTeam.lastAttackIndex = MyTeam.TurnIdex = index;
+  bossbattle::pictures::PlayPosition(Part("PC/Girl/GirlBack"), true);
   start_routine(pcHitReady(0.5f, false));
 }
 
@@ -330,7 +343,12 @@ void BattleFieldDimentionCrack::OnClickAOnKill() {
   }
   Restart(Part("PC/critical"));
   SetLabel(Part("PC/critical/Label"), ui::Text("BTF_TEXT_ALLATTACKDIMENTIONCRACK"));
+  bossbattle::pictures::RestartTweens(Part("PC/critical"));
+  // The one-kill's opening counts the once-only chain too, as the guild's attack does.
+  ShowDoubleHit(PVPFieldObj.get(), MyTeam, true);
   Play(SoundType::Voice_GirlOnAttack);
+  // Without a critical the steps start later (2.3 s), and the attacker's motion with them.
+  bossbattle::pictures::PlayAttacker(Part("PC/Girl/GirlBack/PcGirl"), c >= 1 ? 0.5f : 1.5f, c >= 1 ? 1.0f : 2.0f);
   const std::vector<float> schedule = bossbattle::OneKillSchedule(start, size, c >= 1);
   for (size_t k = 0; k < schedule.size(); ++k) start_routine(pcHitEnemyOneKill(schedule[k], k == 0));
 }
@@ -413,6 +431,7 @@ void BattleFieldDimentionCrack::UpdateRankPoint() {
 void BattleFieldDimentionCrack::OnSuccessAttack(std::string type) {
   if (!PVPFieldObj.alive()) return;
   if (type == "0") {
+    bossbattle::pictures::PlayPosition(Part("PC/Girl/GirlBack"), true);
     start_routine(pcHitReady(0.5f, false));
   } else if (type == "1") {
     isMonsterDead = true;
@@ -467,6 +486,7 @@ eng::Routine BattleFieldDimentionCrack::RoutineShowRewardPopup() {
   co_await eng::seconds(0.5f);
   Play(SoundType::SE_RewardPopup);
   ui::SetActive(Part("GetWindow"), true);
+  bossbattle::pictures::RestartTweens(Part("GetWindow"));
 }
 
 void BattleFieldDimentionCrack::UpdateGirlData_PowerUpAll() {
@@ -476,16 +496,26 @@ void BattleFieldDimentionCrack::UpdateGirlData_PowerUpAll() {
   if (popup != nullptr && popup->active_self()) UpdatePowerUpAllPopup();
 }
 
+std::optional<int32_t> BattleFieldDimentionCrack::RunningCrackRow() {
+  const auto* content = LivePart<ProcessButtonContentPart>();
+  return content != nullptr ? net::ReadInt32(content->GetCurrentDimentionCrack()) : std::nullopt;
+}
+
 bool BattleFieldDimentionCrack::IsEndTurn() {
   if (!hasTeam) {
-    BuildTeam(MyTeam, false, false);
+    // With no crack running there is nothing to attack.
+    const std::optional<int32_t> row = RunningCrackRow();
+    if (!row) return true;
+    BuildTeam(MyTeam, *row, false, false);
     hasTeam = true;
   }
   return MyTeam.IsEndTurn(CrackField(2));
 }
 
 bool BattleFieldDimentionCrack::IsEndTurnReddot() {
-  BuildTeam(MyTempTeam, false, false);
+  const std::optional<int32_t> row = RunningCrackRow();
+  if (!row) return true;
+  BuildTeam(MyTempTeam, *row, false, false);
   const std::string list = CrackField(2);
   for (GirlObject& g : MyTempTeam.girlObjects) {
     if (bossbattle::Listed(list, g.girlUniqueID)) g.isAttackEnd = true;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "engine/core/component.h"
@@ -117,7 +118,11 @@ class BattleFieldDimentionCrack : public eng::Behaviour {
   bossbattle::BossHit Hit(int32_t cricount, eng::Object* numbers = nullptr);
   void HitLook();
   void EnableBack();
-  void BuildTeam(Team& team, bool onScreen, bool applyLimit);
+  // The roster of crack row `row`; off screen (the dots) without the team-buff limit, HP
+  // or best girl.
+  void BuildTeam(Team& team, int32_t row, bool onScreen, bool applyLimit);
+  // The running crack's row for the off-screen rosters; none when no crack runs.
+  static std::optional<int32_t> RunningCrackRow();
   void NextTurn(bool playVoice);
   void settingbase(const GirlObject& girl);
   void ShowAttackButton(bool shown);

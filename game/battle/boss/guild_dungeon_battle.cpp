@@ -10,6 +10,7 @@
 #include "engine/ui/widgets.h"
 #include "game/battle/boss/boss_hit.h"
 #include "game/battle/boss/boss_live_roster.h"
+#include "game/battle/boss/boss_pictures.h"
 #include "game/battle/boss/boss_screen_kit.h"
 #include "game/battle/team/pvp_roster.h"
 #include "game/client/back_key_manager.h"
@@ -137,10 +138,15 @@ void battlefield::SetBattleField() {
   NextTurnWithVoice();
   start_routine(pcHitReady(0, true));
   AllowBackKey(true);
+  bossbattle::pictures::SetMonsterPicture(Part("Enemy/Girl/GirlBack/PcGirl"),
+                                         bossbattle::pictures::GuildBossPicture(currentDungeonIndex));
   ui::SetActive(Part("Enemy/Girl/GirlBack/PcGirl"), true);
   SetLabel(Part("Enemy/State/Name"), GDM::GetGuildDungeonTextData(currentDungeonIndex, Idx(GDM::guilddungeon_::monstername)));
   ui::SetActive(Part("Enemy/State/Counter"), false);
-  for (const char* back : {"PcBack", "Enemy/EnemyBack"}) Tint(Part(back), Util::GetPVEBackColor());
+  for (const char* back : {"PcBack", "Enemy/EnemyBack"}) {
+    bossbattle::pictures::SetBackground(Part(back), "Image/back");
+    Tint(Part(back), Util::GetPVEBackColor());
+  }
   if (eng::Object* back = Part("PcBack")) back->set_position(eng::Vec3{8, -350, 0});
   if (eng::Object* back = Part("Enemy/EnemyBack")) back->set_position(eng::Vec3{18, -105, 0});
   ui::SetActive(Part("Enemy/EnemyBack/PlaceName"), false);
@@ -179,6 +185,7 @@ void battlefield::SettingMyGirlInfo(bool bReady) {
 }
 
 void battlefield::settingbase(const GirlObject& g) {
+  bossbattle::pictures::ShowCurrentGirl(PVPFieldObj.get(), g);
   const std::array<std::pair<const char*, Col>, 3> stats{
       {{"PC/State/State1/BonusStat1", Col::rich}, {"PC/State/State2/BonusStat1", Col::manner}, {"PC/State/State3/BonusStat1", Col::sexy}}};
   for (const auto& [path, col] : stats) {
@@ -206,6 +213,7 @@ void battlefield::OnClickChangeGirl(int32_t index) {
   Play(SoundType::Button12);
   if (!MyTeam.GetGirlObject(index).isAttackAble()) return;
   MyTeam.lastAttackIndex = MyTeam.TurnIdex = index;
+  bossbattle::pictures::PlayPosition(Part("PC/Girl/GirlBack"), true);
   start_routine(pcHitReady(0.5f, false));
 }
 
@@ -312,6 +320,7 @@ void battlefield::AutoPlay() {
 void battlefield::OnSuccessAttack(std::string type) {
   if (!PVPFieldObj.alive()) return;
   if (type == "0") {
+    bossbattle::pictures::PlayPosition(Part("PC/Girl/GirlBack"), true);
     start_routine(pcHitReady(0.5f, false));
   } else if (type == "1") {
     isMonsterDead = true;
@@ -368,6 +377,7 @@ eng::Routine battlefield::RoutineShowRewardPopup() {
   co_await eng::seconds(0.5f);
   Play(SoundType::SE_RewardPopup);
   ui::SetActive(Part("GetWindow"), true);
+  bossbattle::pictures::RestartTweens(Part("GetWindow"));
 }
 
 void battlefield::OnClickRewardBack() {

@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 #include "game/battle/boss/boss_hit.h"
 #include "game/battle/boss/boss_live_roster.h"
+#include "game/battle/boss/boss_pictures.h"
 #include "game/battle/boss/boss_screen_kit.h"
 #include "game/battle/boss/one_punch.h"
 #include "game/battle/boss/power_ups.h"
@@ -148,6 +149,7 @@ eng::Routine BattleFieldOnePunch::pcHitReady(float time) {
 void BattleFieldOnePunch::settingbase() {
   const bossbattle::GirlObject& g = MyTeam.GetMyTurn();
   if (g.girlID < 1) return;
+  bossbattle::pictures::ShowCurrentGirl(PVPFieldObj.get(), g);
   std::string name = Util::GetGirlName(std::to_string(g.girlID));
   if (g.girlLevel > 1) name += " +" + std::to_string(g.girlLevel);
   SetLabel(Part("PC/State/Label"), name);

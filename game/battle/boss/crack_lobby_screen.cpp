@@ -6,10 +6,8 @@
 
 #include "engine/core/log.h"
 #include "engine/core/object.h"
-#include "engine/ui/button.h"
 #include "engine/ui/grid.h"
 #include "engine/ui/handlers.h"
-#include "engine/ui/widgets.h"
 #include "game/battle/boss/boss_pictures.h"
 #include "game/battle/boss/crack_lobby_texts.h"
 #include "game/battle/boss/process_button_crack_lobby_part.h"

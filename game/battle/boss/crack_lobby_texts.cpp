@@ -19,7 +19,8 @@ bool TwoDayStart(int32_t weekday) { return weekday == 1 || weekday == 3 || weekd
 // "MM" and "dd" of a moment.
 std::array<std::string, 2> MonthDay(int64_t seconds) {
   const std::string date = devicetime::DateText(seconds);  // yyyy-MM-dd
-  return {date.substr(5, 2), date.substr(8, 2)};
+  if (date.size() < 10) return {};
+  return {date.substr(date.size() - 5, 2), date.substr(date.size() - 2, 2)};
 }
 
 }  // namespace

@@ -146,7 +146,9 @@ TEST_F(CrackLobbyDisplayTest, TheRankRewardButtonListsTheBandsAndAsksForTheRanki
   // Goods 1 has an icon in the fixture goods table.
   band(1, "1", "1", {"1", "1"});
   band(2, "4", "10", {"1", "2", "23", "2", "1", ""});
-  tables_.Cell(bands, 3, Reward::Index, "");
+  // An item, an emblem and a kind the goods table gives no icon.
+  band(3, "11", "20", {"21", "3", "237", "5", "999", "5"});
+  tables_.Cell(bands, 4, Reward::Index, "");
   tables_.Apply();
   Open();
   const size_t from = SentTotalpackets().size();
@@ -161,7 +163,7 @@ TEST_F(CrackLobbyDisplayTest, TheRankRewardButtonListsTheBandsAndAsksForTheRanki
             std::vector<std::string>{"44," + PartOf<ProcessButtonContentPart>(ui()).GetCurrentDimentionCrack() + ",2,"});
 
   eng::Object* grid = popup->find("NormalScroll/Grid");
-  ASSERT_EQ(grid->child_count(), 2u);
+  ASSERT_EQ(grid->child_count(), 3u);
   struct Slot {
     std::string needlevel;
     std::string shownPicture;
@@ -191,6 +193,14 @@ TEST_F(CrackLobbyDisplayTest, TheRankRewardButtonListsTheBandsAndAsksForTheRanki
   EXPECT_EQ(second[0].needlevel, "2");
   EXPECT_EQ(second[1].shownPicture, "GirlIcon");
   EXPECT_EQ(second[1].needlevel, Util::GetGirlName("2"));
+  const std::vector<Slot> third = slots(grid->child(2));
+  ASSERT_EQ(third.size(), 3u);
+  EXPECT_EQ(third[0].shownPicture, "ItemIcon");
+  EXPECT_EQ(third[0].needlevel, GameDataManager::GetItemTemplateTextData(3, 4));
+  EXPECT_EQ(third[1].shownPicture, "EmblemTitle");
+  EXPECT_EQ(third[1].needlevel, "");
+  EXPECT_EQ(third[2].shownPicture, "EventIcon");
+  EXPECT_EQ(third[2].needlevel, "5") << "a goods without an icon still counts";
   EXPECT_FALSE(popup->find("Button")->active_self());
 
   click("UI Root/base/EventReward/MainNameTab/Close");

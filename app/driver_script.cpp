@@ -73,8 +73,9 @@ bool ParseScroll(std::string_view arg, Command* cmd, ParseError* error) {
   const auto [ptr, ec] = std::from_chars(num.data(), num.data() + num.size(), amount);
   if (ec != std::errc{} || ptr != num.data() + num.size() || !std::isfinite(amount) || std::fabs(amount) > 100000.0)
     return Fail(error, cmd->line, "scroll: the amount is a number from -100000 to 100000; " + std::string(kUsage));
-  const std::string_view path = trimmed.substr(0, blank);
-  if (Trim(path).empty()) return Fail(error, cmd->line, kUsage);
+  // Blanks before the amount part it from the path; a path ending in blanks is quoted.
+  const std::string_view path = Trim(trimmed.substr(0, blank));
+  if (path.empty()) return Fail(error, cmd->line, kUsage);
   if (!PathArg(path, &cmd->path)) {
     return Fail(error, cmd->line,
                 "scroll: a quoted path needs its end quote and valid escapes, as in: scroll \"UI Root/base/List \" 300");

@@ -77,6 +77,7 @@ TEST(DriverScript, ScrollTakesAPathAndAnAmountAsItsLastWord) {
       {"scroll UI Root/base/Back (1)/View -250.5", true, "UI Root/base/Back (1)/View", -250.5},
       {"scroll  \"Goods/List \"  40 ", true, "Goods/List ", 40},
       {"scroll Goods/List 0", true, "Goods/List", 0},
+      {"scroll Goods/List   -40", true, "Goods/List", -40},
       {"scroll", false, "", 0},
       {"scroll Goods/List", false, "", 0},  // the path alone: "List" is no amount
       {"scroll 600", false, "", 0},

@@ -61,6 +61,30 @@ bool PathArg(std::string_view arg, std::string* out) {
   return true;
 }
 
+// "scroll PATH AMOUNT": the amount is the last word, the path (bare or quoted) all before it.
+bool ParseScroll(std::string_view arg, Command* cmd, ParseError* error) {
+  constexpr const char* kUsage = "scroll needs the path of a scroll view and an amount, as in: scroll "
+                                 "UI Root/base/Property/ItemList/ItemWindow/ItemScrollview 600";
+  const std::string_view trimmed = Trim(arg);
+  const size_t blank = trimmed.find_last_of(" \t");
+  if (blank == std::string_view::npos) return Fail(error, cmd->line, kUsage);
+  const std::string_view num = trimmed.substr(blank + 1);
+  double amount = 0.0;
+  const auto [ptr, ec] = std::from_chars(num.data(), num.data() + num.size(), amount);
+  if (ec != std::errc{} || ptr != num.data() + num.size() || !std::isfinite(amount) || std::fabs(amount) > 100000.0)
+    return Fail(error, cmd->line, "scroll: the amount is a number from -100000 to 100000; " + std::string(kUsage));
+  // Blanks before the amount part it from the path; a path ending in blanks is quoted.
+  const std::string_view path = Trim(trimmed.substr(0, blank));
+  if (path.empty()) return Fail(error, cmd->line, kUsage);
+  if (!PathArg(path, &cmd->path)) {
+    return Fail(error, cmd->line,
+                "scroll: a quoted path needs its end quote and valid escapes, as in: scroll \"UI Root/base/List \" 300");
+  }
+  cmd->kind = Command::Kind::Scroll;
+  cmd->amount = amount;
+  return true;
+}
+
 }  // namespace
 
 std::optional<Command> ParseCommand(std::string_view text, int line, ParseError* error) {
@@ -122,6 +146,7 @@ std::optional<Command> ParseCommand(std::string_view text, int line, ParseError*
     cmd.seconds = seconds;
     return cmd;
   }
+  if (word == "scroll") return ParseScroll(arg, &cmd, error) ? std::optional<Command>(std::move(cmd)) : std::nullopt;
   if (word == "clock") {
     const std::optional<int64_t> when = devicetime::Parse(Trim(arg));
     if (!when) {

@@ -13,12 +13,13 @@ namespace driver {
 // rest of the line as written (inner and trailing blanks count), or a text in double
 // quotes as the dump prints addresses ('\"', '\\', '\n' and '\xNN' escapes).
 struct Command {
-  enum class Kind { Touch, Back, Wait, Expect, ExpectGone, ExpectGame, Dump, Find, ExpectFound, Log, Clock, Quit };
+  enum class Kind { Touch, Back, Wait, Expect, ExpectGone, ExpectGame, Dump, Find, ExpectFound, Log, Clock, Quit, Scroll };
   Kind kind = Kind::Quit;
   std::string path;      // Touch, Expect, ExpectGone, Dump (empty: every root): an address;
                          // Find, ExpectFound: a name
   double seconds = 0.0;  // Wait: how long, in game seconds
   int64_t clock = 0;     // Clock: the device's local time, seconds counted like Unix time
+  double amount = 0.0;   // Scroll: how far to drag, towards the end of the list when positive
   int line = 0;          // 1-based line in the script, for messages
 };
 
@@ -30,7 +31,7 @@ struct ParseError {
 // The command list, for usage texts and error messages.
 inline constexpr std::string_view kCommandList =
     "touch PATH, back, wait SECONDS, expect PATH, expect-gone PATH, expect-game, dump [PATH], find NAME, "
-    "expect-found NAME, log, clock yyyy-MM-dd HH:mm:ss, quit";
+    "expect-found NAME, log, clock yyyy-MM-dd HH:mm:ss, scroll PATH AMOUNT, quit";
 
 // Parses one line. Empty lines and lines starting with '#' give no command and no
 // error. Never throws.

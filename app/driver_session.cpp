@@ -1,5 +1,6 @@
 #include "app/driver_session.h"
 
+#include <cmath>
 #include <memory>
 #include <ostream>
 
@@ -8,6 +9,7 @@
 #include "engine/core/world.h"
 #include "engine/ui/button.h"
 #include "engine/ui/controls.h"
+#include "engine/ui/scroll_view.h"
 #include "game/client/patch/patch_manager.h"
 #include "game/client/title/title_manager.h"
 #include "game/net/file_manager.h"
@@ -138,6 +140,8 @@ Session::Step Session::Execute(const Command& cmd) {
       return Step::ok;
     case Command::Kind::Quit:
       return Step::quit;
+    case Command::Kind::Scroll:
+      return Scroll(cmd);
   }
   return Step::ok;
 }
@@ -272,6 +276,48 @@ Session::Step Session::ExpectFound(const Command& cmd) {
   if (!near.empty()) Err() << "; names containing it: " << Quoted(*near.front()) << (near.size() > 1 ? ", ..." : "");
   Err() << LastProblem() << std::endl;
   return Step::failed;
+}
+
+Session::Step Session::Scroll(const Command& cmd) {
+  Miss miss;
+  eng::Object* o = Resolve(m_world, cmd.path, &miss);
+  if (o == nullptr) {
+    Err() << "scroll: missed: " << DescribeMiss(m_world, cmd.path, miss) << std::endl;
+    return Step::failed;
+  }
+  if (!o->active_in_hierarchy()) {
+    Err() << "scroll: " << Quoted(*o) << " is not shown: " << WhyHidden(*o) << std::endl;
+    return Step::failed;
+  }
+  auto* view = o->get<eng::ui::ScrollView>();
+  if (view == nullptr) {
+    Err() << "scroll: " << Quoted(*o) << " is not a scroll view" << std::endl;
+    return Step::failed;
+  }
+  // The content follows the finger: up to bring later rows in, left for a horizontal list.
+  const auto amount = static_cast<float>(cmd.amount);
+  const bool across = view->movement() == eng::ui::Movement::horizontal;
+  const std::string address = AddressOf(*o);
+  const eng::Handle<eng::Object> target = o->handle();
+  const eng::Handle<eng::ui::ScrollView> watched = view;
+  m_world.input().drag(target, eng::DragPhase::begin);
+  m_world.input().drag(target, eng::DragPhase::move, across ? -amount : 0.0f, across ? 0.0f : amount);
+  m_world.input().drag(target, eng::DragPhase::end);
+  m_frames.frame();
+  // Dragged past an end, the view springs back within its bounds.
+  const auto settled = [&] {
+    const eng::ui::ScrollView* v = watched.get();
+    return v == nullptr || !v->springing();
+  };
+  const auto outcome = m_frames.run_until(settled, m_limit, [this] { return ServerFailed(); });
+  if (outcome != FrameRunner::Outcome::done) {
+    Err() << "scroll: " << eng::dump_quoted(cmd.path) << " did not settle" << OverLimit() << std::endl;
+    return Step::failed;
+  }
+  const eng::ui::ScrollView* v = watched.get();
+  m_out << "scroll: " << address << " at " << static_cast<int>(std::lround((v != nullptr ? v->progress() : 0.0f) * 100))
+        << "%" << std::endl;
+  return Step::ok;
 }
 
 bool Session::PlayTitleRoad() {

@@ -47,6 +47,9 @@ class Session {
   Step ExpectGame();
   Step Find(const Command& command);
   Step ExpectFound(const Command& command);
+  // Drags the shown scroll view at the path by the amount along its axis (towards the
+  // list's end when positive), as a finger would, then waits for it to settle.
+  Step Scroll(const Command& command);
   // " (not built yet: A::B, C::D)" for the seams logged since line `logged`; else empty.
   std::string SeamsReachedSince(size_t logged) const;
   Step Dump(const Command& command);

@@ -32,6 +32,7 @@ using R = playerinfo::ST_Inventory_girl;
 using Int = playerinfo::ST_characterdata_int;
 using Sys = GDM::systemdataTemplate_;
 using memory_kit::Cleared;
+using memory_kit::ClearPressTint;
 using memory_kit::Num;
 using ui::FindAt;
 using ui::ShowAt;
@@ -167,6 +168,7 @@ void GameManagerInventoryPart::OnRefreshInvenGirl(eng::Object& row, int32_t at) 
   const std::vector<std::string> args = {std::to_string(free)};
   ui::SetLabelAt(&row, "Relation/Lv/Goodbye/Label",
                  free < 1 ? ui::Text("GM_GIRL_GET") : Util::FormatText(ui::Text("GM_GIRL_FREE"), args));
+  ClearPressTint(FindAt(&row, "Girl"));
   auto& click = PartOf<ProcessButtonClickPart>(*ui);
   eng::Object* change = Cleared(FindAt(&row, "Girl/Change"));
   click.AddOnClickEvent(change, "click_relation_choiemaingirl", eng::ui::Arg(change), index, int32_t{1});

@@ -35,6 +35,7 @@ using GDM = GameDataManager;
 using Goods = GDM::goodstype_;
 using Str = playerinfo::ST_characterdata_string;
 using memory_kit::Cleared;
+using memory_kit::ClearPressTint;
 using memory_kit::Num;
 using ui::FindAt;
 using ui::SetActive;
@@ -61,6 +62,27 @@ ScrollWrapper* ListOf(eng::Object* root, const std::string& window, const char* 
   if (wrapper != nullptr && scroll != nullptr) wrapper->ScrollView(scroll->get<eng::ui::ScrollView>());
   return wrapper;
 }
+
+// A drag on a slot stops moving its list while the slot redraws and moves it again after,
+// whatever it did before; the slot's press tint goes.
+class SlotRedraw {
+ public:
+  explicit SlotRedraw(eng::Object& slot) {
+    if (auto* drag = slot.get<eng::ui::DragScrollView>()) {
+      m_drag = drag;
+      drag->set_enabled(false);
+    }
+    ClearPressTint(&slot);
+  }
+  ~SlotRedraw() {
+    if (eng::ui::DragScrollView* drag = m_drag.get()) drag->set_enabled(true);
+  }
+  SlotRedraw(const SlotRedraw&) = delete;
+  SlotRedraw& operator=(const SlotRedraw&) = delete;
+
+ private:
+  eng::Handle<eng::ui::DragScrollView> m_drag;
+};
 
 // Spawns the slots on the first build, redraws them after; the callbacks reach the game
 // manager through a handle, so a slot outliving it draws nothing.
@@ -198,6 +220,7 @@ void GameManagerInventoryPart::OnRefreshTreasure(eng::Object& row, int32_t index
   auto& self = static_cast<GameManager&>(*this);
   ProcessButton* ui = LiveProcessButton();
   if (ui == nullptr || index < 0 || static_cast<size_t>(index) >= self.TreasureData.size()) return;
+  const SlotRedraw redraw(row);
   const auto& [kind, count] = self.TreasureData[static_cast<size_t>(index)];
   const int32_t goodsRow = GDM::getgoodstypeindex(kind);
   const int32_t selected = PartOf<ProcessButtonItemsPart>(*ui).invengoodsclickgoodtype;
@@ -365,6 +388,7 @@ void GameManagerInventoryPart::OnRefreshEmblem(eng::Object& row, int32_t index) 
   auto& self = static_cast<GameManager&>(*this);
   ProcessButton* ui = LiveProcessButton();
   if (ui == nullptr || index < 0 || static_cast<size_t>(index) >= self.EmblemData.size()) return;
+  const SlotRedraw redraw(row);
   const auto& [titleText, count] = self.EmblemData[static_cast<size_t>(index)];
   const int32_t title = Num(titleText);
   const auto [icon, name] = TitleLook(index, title);

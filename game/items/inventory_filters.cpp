@@ -7,9 +7,11 @@
 #include "engine/core/object.h"
 #include "engine/ui/button.h"
 #include "game/client/sound/sound_manager.h"
+#include "game/data/game_data_manager.h"
 #include "game/items/process_button_inventory_part.h"
 #include "game/items/process_button_items_part.h"
 #include "game/net/game_manager.h"
+#include "game/net/text_fields.h"
 #include "game/ui/object_helpers.h"
 #include "game/ui/process_button_click_part.h"
 #include "game/ui/process_button_core_part.h"
@@ -87,4 +89,16 @@ void ProcessButtonItemsPart::ShowInvenGirlFilter() {
     if (auto* b = button != nullptr ? button->get<eng::ui::Button>() : nullptr) b->on_click().clear();
     click.AddOnClickEvent(button, "SwitchInvenGirlFilter", value);
   }
+}
+
+bool ProcessButtonInventoryPart::IsInventoryGirlSameGrade(int32_t checkGrade) const {
+  const GameManager* game = GameManager::instance.get();
+  if (game == nullptr) return true;
+  const std::string grade = std::to_string(checkGrade);
+  using G = GameDataManager::somegirlTemplate_;
+  for (const auto& [index, record] : game->playerinfo.inventory_girl) {
+    const int32_t id = net::Int32Or(record[playerinfo::ST_Inventory_girl::id], 0);
+    if (GameDataManager::somegirlTemplate(id, G::grade) != grade) return false;
+  }
+  return true;
 }

@@ -27,4 +27,10 @@ inline eng::Object* Cleared(eng::Object* obj) {
   return obj;
 }
 
+// Pressing the slot no longer tints anything: a recycled slot must not tint the picture of
+// the record it showed before.
+inline void ClearPressTint(eng::Object* obj) {
+  if (auto* button = obj != nullptr ? obj->get<eng::ui::Button>() : nullptr) button->set_tween_target(nullptr);
+}
+
 }  // namespace memory_kit

@@ -41,6 +41,8 @@ class ProcessButtonInventoryPart {
   void ShowInvenMemoryFilter();
   void SwitchItemFilter(int32_t filterType);
   void SwitchMemoryFilter(int32_t filterType);
+  // Whether every found girl has the grade `checkGrade` (true when there is none).
+  bool IsInventoryGirlSameGrade(int32_t checkGrade) const;
 
   // The memory tab's bulk evolutions: the listed level-5 girls of grade 5 or less, and the
   // grade-6 girls of the build that bound the button ('#'-joined).

@@ -66,6 +66,43 @@ TEST(DriverScript, ParsesEachCommandAndRejectsBadOnes) {
   }
 }
 
+TEST(DriverScript, ScrollTakesAPathAndAnAmountAsItsLastWord) {
+  struct ScrollCase {
+    const char* text;
+    bool ok;
+    const char* path;
+    double amount;
+  } cases[] = {
+      {"scroll UI Root/base/List 600", true, "UI Root/base/List", 600},
+      {"scroll UI Root/base/Back (1)/View -250.5", true, "UI Root/base/Back (1)/View", -250.5},
+      {"scroll  \"Goods/List \"  40 ", true, "Goods/List ", 40},
+      {"scroll Goods/List 0", true, "Goods/List", 0},
+      {"scroll Goods/List   -40", true, "Goods/List", -40},
+      {"scroll", false, "", 0},
+      {"scroll Goods/List", false, "", 0},  // the path alone: "List" is no amount
+      {"scroll 600", false, "", 0},
+      {"scroll Goods/List far", false, "", 0},
+      {"scroll Goods/List 10px", false, "", 0},
+      {"scroll Goods/List nan", false, "", 0},
+      {"scroll Goods/List 1e9", false, "", 0},
+      {"scroll \"Goods/List 40", false, "", 0},
+  };
+  for (const ScrollCase& c : cases) {
+    SCOPED_TRACE(c.text);
+    driver::ParseError err;
+    auto cmd = driver::ParseCommand(c.text, 3, &err);
+    ASSERT_EQ(cmd.has_value(), c.ok);
+    if (!c.ok) {
+      EXPECT_EQ(err.line, 3);
+      EXPECT_NE(err.message.find("scroll"), std::string::npos);
+      continue;
+    }
+    EXPECT_EQ(cmd->kind, Command::Kind::Scroll);
+    EXPECT_EQ(cmd->path, c.path);
+    EXPECT_DOUBLE_EQ(cmd->amount, c.amount);
+  }
+}
+
 TEST(DriverScript, ScriptSkipsCommentsAndReportsEveryBadLine) {
   std::vector<Command> cmds;
   std::vector<driver::ParseError> errors;

@@ -8,6 +8,7 @@
 
 #include "engine/core/log.h"
 #include "engine/ui/button.h"
+#include "engine/ui/scroll_view.h"
 #include "engine/ui/widgets.h"
 #include "support/clean_statics_fixture.h"
 
@@ -162,6 +163,53 @@ TEST_F(Session, FindAndDumpListAddressesAndFailOnNothing) {
             "\"UI Root/base/YesOrNoPopup#2/Yes\" click=\"(callback)\"\n");
   EXPECT_EQ(Run(Command::Kind::Dump, "UI Root/none"), Step::failed);
   EXPECT_EQ(Run(Command::Kind::Quit), Step::quit);
+}
+
+// A 100-tall view over 1000 of content has 900 to scroll.
+TEST_F(Session, ScrollDragsTheViewAlongItsAxisAndSettlesWithinItsBounds) {
+  eng::Object& base = *world().find_path("UI Root/base");
+  auto& view = base.create_child("List").add<eng::ui::ScrollView>();
+  view.set_view_size({100, 100});
+  view.set_content_size({1000, 1000});
+  int moves = 0;
+  view.on_clipping_moved().append(eng::ui::callback_entry(nullptr, [&moves] { ++moves; }));
+  auto scroll = [&](const std::string& path, double amount) {
+    Command cmd;
+    cmd.kind = Command::Kind::Scroll;
+    cmd.path = path;
+    cmd.amount = amount;
+    return session->Execute(cmd);
+  };
+  struct Case {
+    eng::ui::Movement movement;
+    double amount;
+    float progress;  // after the scroll, from the start of the list
+  } cases[] = {
+      {eng::ui::Movement::vertical, 450, 0.5f},
+      {eng::ui::Movement::vertical, -90, 0.4f},
+      {eng::ui::Movement::vertical, 1500, 1.0f},  // past the end: springs back to it
+      {eng::ui::Movement::vertical, -2000, 0.0f},
+      {eng::ui::Movement::horizontal, 225, 0.25f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.amount);
+    view.set_movement(c.movement);
+    const int before = moves;
+    EXPECT_EQ(scroll("UI Root/base/List", c.amount), Step::ok) << err.str();
+    EXPECT_NEAR(view.progress(), c.progress, 0.01f);
+    EXPECT_GT(moves, before);  // the listeners of the view (a recycled list) heard it
+    EXPECT_FALSE(view.springing());
+  }
+  EXPECT_NE(out.str().find("scroll: UI Root/base/List at 25%"), std::string::npos) << out.str();
+
+  err.str("");
+  EXPECT_EQ(scroll("UI Root/base/Label", 10), Step::failed);
+  EXPECT_NE(err.str().find("is not a scroll view"), std::string::npos) << err.str();
+  EXPECT_EQ(scroll("UI Root/base/Nowhere", 10), Step::failed);
+  EXPECT_NE(err.str().find("scroll: missed"), std::string::npos) << err.str();
+  view.object().set_active(false);
+  EXPECT_EQ(scroll("UI Root/base/List", 10), Step::failed);
+  EXPECT_NE(err.str().find("is not shown"), std::string::npos) << err.str();
 }
 
 }  // namespace

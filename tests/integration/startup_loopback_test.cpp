@@ -123,7 +123,7 @@ TEST_F(Loopback, StartUpHappyPath) {
   EXPECT_EQ(requests[1].field("data"), "0,2");
   EXPECT_EQ(requests[1].field("authkey"), "");
   EXPECT_EQ(CountLines("ProcessButton::ChangeUI(10"), 1);
-  EXPECT_EQ(game.playerinfo.inventory_memory.size(), 4u);
+  EXPECT_EQ(game.playerinfo.inventory_memory.size(), 9u);
 
   // The lobby's requests follow the user data, in the lobby's order, and the server answers
   // each from the fixtures (they travel side by side, so it may take them in another order).
@@ -155,7 +155,7 @@ TEST_F(Loopback, StartUpHappyPath) {
   game.playerinfo.inventory_memory.clear();
   NetworkManager::instance().SendGetUserData();
   ASSERT_TRUE(WaitFor([&] { return game.playerinfo.Data_int[0] == 125000; }));
-  EXPECT_EQ(game.playerinfo.inventory_memory.size(), 4u);
+  EXPECT_EQ(game.playerinfo.inventory_memory.size(), 9u);
   EXPECT_EQ(CountLines("ProcessButton::ChangeUI(10"), 1);
   EXPECT_EQ(CountLines("seam InAppManager::Init()"), 1);
 

@@ -6,9 +6,11 @@
 #include <vector>
 
 #include "engine/core/object.h"
+#include "engine/ui/button.h"
 #include "engine/ui/widgets.h"
 #include "game/client/text_manager.h"
 #include "game/data/game_data_manager.h"
+#include "game/items/process_button_inventory_part.h"
 #include "game/items/process_button_items_part.h"
 #include "game/net/game_manager.h"
 #include "game/ui/process_button_core_part.h"
@@ -108,6 +110,7 @@ TEST_F(FoundGirlList, NewMarksShowAboveTheIndexSeenBeforeTheBuildWhateverTheDraw
 
 TEST_F(FoundGirlList, RowsBindTheirButtonsAndBuildCheckedPictureNames) {
   Found(21, 2, 4);
+  ASSERT_EQ(Row()->find<eng::ui::Button>("Girl")->tween_target(), Row()->find("Girl"));
   game().UpdateInvenGirl(0);
   game().OnRefreshInvenGirl(*Row(), 0);
   EXPECT_EQ(Row()->find<eng::ui::Texture>("Girl")->texture_name(), "Girl_2/face");
@@ -115,6 +118,7 @@ TEST_F(FoundGirlList, RowsBindTheirButtonsAndBuildCheckedPictureNames) {
   EXPECT_FALSE(Row()->find("Relation/Lv/Goodbye")->active_self());
   EXPECT_TRUE(Row()->find("Relation/Lv/tomemory")->active_self());
   EXPECT_EQ(Row()->find<eng::ui::Sprite>("Relation/Lv/SpoonGageBar/Gage")->width(), 0.f);
+  EXPECT_EQ(Row()->find<eng::ui::Button>("Girl")->tween_target(), nullptr);  // the template tints the picture
   EXPECT_EQ(ClickBindings(Row()->find("Girl")),
             "ClickGirlDetail(int32 2, int32 0, enum ProcessButton::UI_STATE 1, text \"\", text \"\")");
   EXPECT_EQ(ClickBindings(Row()->find("Relation/Lv/Goodbye")),
@@ -124,6 +128,28 @@ TEST_F(FoundGirlList, RowsBindTheirButtonsAndBuildCheckedPictureNames) {
                                       GridRows::Row("2", G::max, {{G::grade, "5"}, {G::profile_src, "../x"}})});
   game().OnRefreshInvenGirl(*Row(), 0);
   EXPECT_EQ(Row()->find<eng::ui::Texture>("Girl")->texture_name(), "Girl_2/face");
+}
+
+TEST_F(FoundGirlList, SameGradeHoldsWhenEveryFoundGirlHasTheGrade) {
+  struct Case {
+    std::vector<int32_t> ids;  // found girls' ids, by index
+    int32_t grade;
+    bool same;
+  } cases[] = {
+      {{}, 4, true},
+      {{1}, 4, true},
+      {{1, 1}, 4, true},
+      {{1, 1}, 5, false},
+      {{1, 2}, 4, false},  // the second girl is of grade 5
+      {{2, 1}, 5, false},
+      {{3}, 6, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(c.ids) + " grade " + std::to_string(c.grade));
+    game().playerinfo.inventory_girl.clear();
+    for (size_t n = 0; n < c.ids.size(); ++n) Found(static_cast<int32_t>(n + 1), c.ids[n]);
+    EXPECT_EQ(PartOf<ProcessButtonInventoryPart>(ui()).IsInventoryGirlSameGrade(c.grade), c.same);
+  }
 }
 
 }  // namespace

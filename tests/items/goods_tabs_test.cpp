@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "engine/core/object.h"
+#include "engine/ui/button.h"
+#include "engine/ui/scroll_view.h"
 #include "engine/ui/widgets.h"
 #include "game/client/text_manager.h"
 #include "game/data/game_data_manager.h"
@@ -173,6 +175,42 @@ TEST_F(GoodsTabs, TitleListPutsThePieceRowFirstAndListsOwnedTitlesOfAnyInvenFlag
   game().OnRefreshEmblem(*slot, 2);
   EXPECT_TRUE(Shown(slot, "Cover"));
   EXPECT_FALSE(Shown(slot, "On"));
+}
+
+// A slot whose drag was left off by an interrupted redraw scrolls again once redrawn, and
+// pressing it tints nothing; an index past the list leaves the slot as it was.
+TEST_F(GoodsTabs, TreasureAndTitleRedrawsLeaveTheSlotDraggableWithoutPressTint) {
+  Hold(1, 2);
+  game().UpdateInvenitem(3, 0);
+  game().UpdateInvenitem(5, 0);
+  ASSERT_FALSE(game().TreasureData.empty());
+  ASSERT_FALSE(game().EmblemData.empty());
+  struct Case {
+    const char* prefab;
+    void (GameManager::*refresh)(eng::Object&, int32_t);
+    int32_t index;
+    bool redrawn;
+  } cases[] = {
+      {"gridItems/treasureslot_items", &GameManager::OnRefreshTreasure, 0, true},
+      {"gridItems/treasureslot_items", &GameManager::OnRefreshTreasure, 99, false},
+      {"PicnicEvent/TitleEmblemslot_items", &GameManager::OnRefreshEmblem, 0, true},
+      {"PicnicEvent/TitleEmblemslot_items", &GameManager::OnRefreshEmblem, 99, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.prefab) + " " + std::to_string(c.index));
+    eng::Object* slot = Slot(c.prefab);
+    auto* drag = slot->get<eng::ui::DragScrollView>();
+    auto* button = slot->get<eng::ui::Button>();
+    ASSERT_NE(drag, nullptr);
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->tween_target(), slot);  // as the template sets it
+    drag->set_enabled(false);
+    (game().*c.refresh)(*slot, c.index);
+    EXPECT_EQ(drag->enabled(), c.redrawn);
+    EXPECT_EQ(button->tween_target(), c.redrawn ? nullptr : slot);
+    drag->set_enabled(true);
+    button->set_tween_target(slot);
+  }
 }
 
 TEST_F(GoodsTabs, IllustrationListStartsWithLoosePiecesOnlyWhenHeld) {

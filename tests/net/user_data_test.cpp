@@ -42,10 +42,10 @@ TEST_F(UserData, FixturePlayerFillsSlotsInventoriesAndSettings) {
   EXPECT_EQ(p.Data_int[19], 0);  // an empty field keeps the cleared value
   EXPECT_EQ(p.Data_string[0], "ローカル花子");
   EXPECT_EQ(p.inventory_girl.count(3001), 1u);
-  EXPECT_EQ(p.inventory_item.size(), 3u);
+  EXPECT_EQ(p.inventory_item.size(), 20u);
   EXPECT_EQ(p.inventory_item.at(5002)[4], 1);
   EXPECT_TRUE(p.inventory_item2.empty());
-  EXPECT_EQ(p.inventory_memory.size(), 4u);
+  EXPECT_EQ(p.inventory_memory.size(), 9u);
   EXPECT_EQ(p.inventory_illustration.count(6001), 1u);
   EXPECT_EQ(p.inventory_girlPrivateItem.at(9001)[2], 1001);
   // Accessories are keyed by field 0.

@@ -349,6 +349,7 @@ TEST_F(Tick, AutomaticDatesAskForTheNextCourseAndStopThemselves) {
   PartOf<ProcessButtonGirlsPart>(ui()).AutoDateCounter = 0;
   player().Data_int[Int::money] = 50'000;
   player().Data_int[Int::invenitemslot] = 10;
+  player().inventory_item.clear();  // all ten slots free, whatever the fixture player holds
   // A pass of the tick a second after the last: a date is asked for at most every half second.
   const auto second = [this] {
     SetDeviceTime(DeviceTime() + 1);

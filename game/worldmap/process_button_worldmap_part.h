@@ -80,6 +80,8 @@ class ProcessButtonWorldmapPart {
   // Seams.
   // Asks for the red points the world map shows; the guild-dungeon one and all of them.
   void GetWorldMapForRedPoint();
+  // Recomputes the world map's flags in the red-point part (made when absent), asks for the
+  // guild dungeon's, shows the map's own dots while it is open and redraws every badge.
   void updateWorldMapRedPoint();
   // Recomputes the combat choice's red points and redraws the badges.
   void updatePvpRedPoint();

@@ -93,7 +93,7 @@ void ProcessButtonWorldmapPart::updateWorldMapRedPoint() {
       set({RP::DailySchedule, RP::facegram, RP::killing_facegram, RP::worldMap});
     }
 
-    // The legend dungeons' flag (20) is left as it is: their schedule fields are not read here yet.
+    CheckLegendDungeonRedPoint();
 
     const std::string& played = PartOf<ProcessButtonMiniGamePart>(ui).marketPlayed;
     if (!MarketOpen(content.GetContentsOnOffData(OnOff::Market), now)) {

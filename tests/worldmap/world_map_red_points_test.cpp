@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <list>
 #include <map>
 #include <memory>
 #include <string>
@@ -43,10 +44,16 @@ class WorldMapRedPoints : public GameStageFixture {
     auto clock = std::make_unique<eng::ManualWallClock>(devicetime::FromCivil(2026, 1, 4, 12) * eng::k_micros_per_second);
     world().set_wall_clock(std::move(clock));
     using Goods = GDM::goodstype_;
-    m_rows.Fill(GDM::goodstype, {GridRows::Row("1", Goods::max, {{Goods::goodsid, "1"}, {Goods::linkintdata, "0"}}),
-                                 GridRows::Row("2", Goods::max, {{Goods::goodsid, "2"}}),
-                                 GridRows::Row("3", Goods::max, {{Goods::goodsid, "3"}}),
-                                 GridRows::Row("4", Goods::max, {{Goods::goodsid, "4"}, {Goods::linkintdata, "20"}})});
+    // Goods 147 and 148, the dimension and dark dungeon tickets, are kept in slots 30 and 31.
+    const std::map<int32_t, std::string> slots = {{1, "0"}, {4, "20"}, {147, "30"}, {148, "31"}};
+    std::vector<std::string> goods;
+    for (int32_t id = 1; id <= 150; ++id) {
+      const auto slot = slots.find(id);
+      goods.push_back(GridRows::Row(std::to_string(id), Goods::max,
+                                    {{Goods::goodsid, std::to_string(id)},
+                                     {Goods::linkintdata, slot != slots.end() ? slot->second : ""}}));
+    }
+    m_rows.Fill(GDM::goodstype, goods);
     using G = GDM::ChaosGroup_;
     m_rows.Fill(GDM::ChaosGroupTemplate,
                 {GridRows::Row("1", G::Max, {{G::type, "4"}, {G::bigtype, "1"}, {G::link, "30"}, {G::makelink, "1"},
@@ -138,6 +145,44 @@ TEST_F(WorldMapRedPoints, ContentFlagsFollowThePlayerState) {
     EXPECT_EQ(dots().GetRedPointInfo(c.flag), c.on);
   }
   EXPECT_EQ(PartOf<ProcessButtonPvpPart>(ui()).dirtyfightPlayable, "1") << "an unknown state reads as playable";
+}
+
+TEST_F(WorldMapRedPoints, TheLegendDotAsksTheFirstOpenDungeonForItsTicket) {
+  using Kind = GDM::LegendlDungeonType;
+  const std::string open = "1*2026-01-04*10:00*14:00*2026-01-05*10:00*22:00*1";
+  const std::string joined = "0#0#0#0#0#0#1", notJoined = "0#0#0#0#0#0#0";
+  struct Case {
+    const char* name;
+    std::list<std::string> events;
+    std::map<Kind, std::string> users;
+    int64_t dimensionTickets, darkTickets;
+    bool dot;
+    bool firstSeenOpen;
+  } cases[] = {
+      {"open, not joined, a ticket", {"", open}, {{Kind::Diemntion, notJoined}}, 1, 0, true, true},
+      {"open, not joined, no ticket", {"", open}, {{Kind::Diemntion, notJoined}}, 0, 1, false, true},
+      {"joined: the next open dungeon decides", {"", open, open}, {{Kind::Diemntion, joined}}, 0, 1, true, true},
+      {"its twin train joined", {"", open, "", "", "", "", "", ""}, {{Kind::DimensionTrain, joined}}, 1, 1, false, true},
+      {"before the registration window", {"", "1*2026-01-04*13:00*14:00"}, {{Kind::Diemntion, notJoined}}, 1, 1, false, false},
+      {"the window closes at its end", {"", "1*2026-01-04*10:00*12:00"}, {{Kind::Diemntion, notJoined}}, 1, 1, false, false},
+      {"switched off", {"", "0*2026-01-04*10:00*14:00"}, {{Kind::Diemntion, notJoined}}, 1, 1, false, false},
+      {"no player records", {"", open}, {}, 1, 1, false, false},
+      {"no schedule", {}, {{Kind::Diemntion, notJoined}}, 1, 1, false, false},
+  };
+  auto& map = PartOf<ProcessButtonWorldmapPart>(ui());
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    player().LegendEventData = c.events;
+    player().LegendAllUserData = c.users;
+    player().Data_int[static_cast<Int>(30)] = c.dimensionTickets;
+    player().Data_int[static_cast<Int>(31)] = c.darkTickets;
+    map.legendDungeonState.reset();
+    dots().SetRedPointInfo(RP::LegendlDungeon, !c.dot);
+    Refresh();
+    EXPECT_EQ(dots().GetRedPointInfo(RP::LegendlDungeon), c.dot);
+    ASSERT_TRUE(map.legendDungeonState.has_value());
+    EXPECT_EQ((*map.legendDungeonState)[0], c.firstSeenOpen ? 1 : 0);
+  }
 }
 
 TEST_F(WorldMapRedPoints, TheOpenMapShowsTheMysteryDungeonAndInquiryDots) {

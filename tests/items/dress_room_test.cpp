@@ -10,6 +10,7 @@
 #include "game/girls/process_button_girl_state_part.h"
 #include "game/items/process_button_dress_room_part.h"
 #include "game/items/process_button_items_part.h"
+#include "game/ui/process_button_click_part.h"
 #include "game/ui/process_button_core_part.h"
 #include "game/ui/process_button_switch_part.h"
 #include "game/ui/ui_text.h"
@@ -108,7 +109,12 @@ TEST_F(DressRoom, AShopOfferPreviewShowsItsCostumeAndClosesToTheWorldMap) {
   PartOf<ProcessButtonGirlStatePart>(ui()).OpenDressRoomPopup(50);
   ASSERT_NE(Popup(), nullptr);
   const eng::Handle<eng::Object> before = Popup()->handle();
-  room().OpenDressRoomPopupForShopInfo("4", "Summer <b>", "ignored", "2");
+  // A template's offer binds it by name.
+  eng::Object& offer = world().create("Offer");
+  offer.add<eng::ui::Button>();
+  PartOf<ProcessButtonClickPart>(ui()).AddOnClickEvent(&offer, "OpenDressRoomPopupForShopInfo", std::string("4"),
+                                                       std::string("Summer <b>"), std::string("ignored"), std::string("2"));
+  offer.get<eng::ui::Button>()->click();
   ASSERT_NE(Popup(), nullptr);
   EXPECT_FALSE(before.alive()) << "the popup held before is replaced";
   EXPECT_EQ(Popup()->try_find("BtnSelect"), nullptr) << "the preview template, not the dress room";

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/log.h"
 #include "game/battle/boss/dimension_crack_battle.h"
 #include "game/data/player/device_time.h"
 #include "game/items/chaos_cube_rules.h"
@@ -367,6 +368,19 @@ class CubeFixes : public ChaosCubeStage {
     return box != nullptr;
   }
 };
+
+TEST_F(CubeFixes, AFixForARecordThePlayerLacksOpensNothing) {
+  AddItem(10, 1, 3);
+  for (const char* param : {"99", "", "ten"}) {
+    SCOPED_TRACE(param);
+    cube().OpenChaosCubeItemUpgradePopup(param);
+    cube().OpenChaosCubeItemUnregisterPopup(param);
+    cube().OpenChaosCubeAccessoryUpgradePopup(param);
+    EXPECT_EQ(Ask(), nullptr);
+    EXPECT_FALSE(Boxed());
+    EXPECT_TRUE(logged(eng::LogLevel::warning, "no record \"" + std::string(param) + "\" to fix"));
+  }
+}
 
 TEST_F(CubeFixes, TheUpgradeTakesTheMaterialOfItsKind) {
   AddItem(10, 1, 14);  // exArousalPiece: 20 - 14 = 6 to the cap

@@ -2,9 +2,11 @@
 // taken out of its equipment slot, or its accessory raised an enchant level, on Yes.
 #include <string>
 
+#include "engine/core/log.h"
 #include "engine/core/object.h"
 #include "game/client/util.h"
 #include "game/data/game_data_manager.h"
+#include "game/items/item_screen_kit.h"
 #include "game/items/process_button_chaos_cube_part.h"
 #include "game/net/game_manager.h"
 #include "game/net/text_fields.h"
@@ -62,11 +64,7 @@ void BindAnswers(ProcessButton& ui, eng::Object& popup, Ask kind, const std::str
 }
 
 eng::Object* OpenFix(ProcessButton& ui, const char* path) {
-  auto& slot = PartOf<ProcessButtonScreensPart>(ui).askpopupobj;
-  if (eng::Object* open = slot.get()) open->destroy();
-  eng::Object* popup = PartOf<ProcessButtonCorePart>(ui).GetPrefabs(path);
-  slot = popup != nullptr ? popup->handle() : eng::Handle<eng::Object>();
-  return popup;
+  return item_screens::OpenInto(ui, PartOf<ProcessButtonScreensPart>(ui).askpopupobj, path);
 }
 
 // The goods a step costs, on "ItemAfter": its icon, name and the amount left to the cap.
@@ -85,23 +83,31 @@ void Reward(GameManager& game, eng::Object& popup, const char* kind, const std::
                      ProcessButtonCorePart::UI_STATE::ChaosCube, "", nullptr, false, false);
 }
 
-const playerinfo* Player() {
-  const GameManager* game = GameManager::instance.get();
-  return game != nullptr ? &game->playerinfo : nullptr;
+// The record a fix is about, among the live player's items or accessories (`records` picks
+// them); none, with a warning, without a game or a record of that key.
+template <class Records>
+const typename Records::mapped_type* FixRecord(GameManager*& game, Records playerinfo::*records,
+                                               const std::string& param) {
+  game = GameManager::instance.get();
+  if (game == nullptr) return nullptr;
+  const Records& all = game->playerinfo.*records;
+  const auto found = all.find(net::Int32Or(param, 0));
+  if (found != all.end()) return &found->second;
+  eng::log_warning("chaos cube: no record \"{}\" to fix", param);
+  return nullptr;
 }
 
 }  // namespace
 
 void ProcessButtonChaosCubePart::OpenChaosCubeItemUpgradePopup(std::string param) {
   ProcessButton& ui = ControllerOf(*this);
-  GameManager* game = GameManager::instance.get();
-  const playerinfo* player = Player();
-  const int32_t unique = net::Int32Or(param, 0);
-  if (game == nullptr || player == nullptr || !player->inventory_item.contains(unique)) return;
-  const auto& item = player->inventory_item.at(unique);
+  GameManager* game = nullptr;
+  const auto* record = FixRecord(game, &playerinfo::inventory_item, param);
+  if (record == nullptr) return;
+  const auto& item = *record;
   const std::string id = std::to_string(item[Rec::id]);
   const int32_t level = item[Rec::level];
-  const Material m = MaterialOf(*player, unique);
+  const Material m = MaterialOf(game->playerinfo, net::Int32Or(param, 0));
   if (m.owned < 1) {
     const std::string icon = m.goods != 0 ? Util::GetGoodsIcon(m.goods) : m.cap != 0 ? id : "";
     return PartOf<ProcessButtonMessagePart>(ui).MessageBox_TextKey(false, icon, "PB_TEXT_UPGRADEITEM",
@@ -124,11 +130,10 @@ void ProcessButtonChaosCubePart::OpenChaosCubeItemUpgradePopup(std::string param
 
 void ProcessButtonChaosCubePart::OpenChaosCubeItemUnregisterPopup(std::string param) {
   ProcessButton& ui = ControllerOf(*this);
-  GameManager* game = GameManager::instance.get();
-  const playerinfo* player = Player();
-  const int32_t unique = net::Int32Or(param, 0);
-  if (game == nullptr || player == nullptr || !player->inventory_item.contains(unique)) return;
-  const auto& item = player->inventory_item.at(unique);
+  GameManager* game = nullptr;
+  const auto* record = FixRecord(game, &playerinfo::inventory_item, param);
+  if (record == nullptr) return;
+  const auto& item = *record;
   eng::Object* popup = OpenFix(ui, "Return/ItemEquipPopup");
   if (popup == nullptr) return;
   const std::string root = "ItemSolo/ItemEquip_Item";
@@ -140,16 +145,15 @@ void ProcessButtonChaosCubePart::OpenChaosCubeItemUnregisterPopup(std::string pa
 
 void ProcessButtonChaosCubePart::OpenChaosCubeAccessoryUpgradePopup(std::string param) {
   ProcessButton& ui = ControllerOf(*this);
-  GameManager* game = GameManager::instance.get();
-  const playerinfo* player = Player();
-  const int32_t index = net::Int32Or(param, 0);
-  if (game == nullptr || player == nullptr || !player->inventory_Accessory.contains(index)) return;
-  const auto& acc = player->inventory_Accessory.at(index);
+  GameManager* game = nullptr;
+  const auto* record = FixRecord(game, &playerinfo::inventory_Accessory, param);
+  if (record == nullptr) return;
+  const auto& acc = *record;
   const std::string id(acc[playerinfo::ST_Inventory_Accessory::id]);
   const int32_t enchant = net::Int32Or(acc[playerinfo::ST_Inventory_Accessory::enchant], 0);
   const int64_t price =
       net::Int64Or(GDM::AccessoryTemplate(net::Int32Or(id, 0), GDM::AccessoryTemplate_::enchantval), 0);
-  if (player->Data_int[Slot::AccessoryEnchantStone] < price) {
+  if (game->playerinfo.Data_int[Slot::AccessoryEnchantStone] < price) {
     return PartOf<ProcessButtonMessagePart>(ui).MessageBox_TextKey(false, Util::GetGoodsIcon(kEnchantStone),
                                                                    "PB_TEXT_ACCESSORY_ENCHANT_TITLE",
                                                                    "PB_TEXT_UPGRADEACCESSORYNONMATERIAL", "main");

@@ -9,6 +9,7 @@
 #include "game/client/util.h"
 #include "game/data/game_data_manager.h"
 #include "game/items/chaos_cube_view.h"
+#include "game/items/item_screen_kit.h"
 #include "game/items/process_button_chaos_cube_part.h"
 #include "game/net/header/reply_header.h"
 #include "game/net/text_fields.h"
@@ -37,11 +38,11 @@ void ProcessButtonChaosCubePart::OpenGachList(std::string rateList) {
   panel->set_active(true);
   // One hide action however many answers came: the click list is replaced.
   if (eng::Object* back = ui::FindAt(panel, "TouchBack")) {
-    if (auto* button = back->get<eng::ui::Button>()) button->on_click().clear();
+    item_screens::ClearClicks(back);
     PartOf<ProcessButtonClickPart>(ui).AddOnClickEvent(back, "CloseGachList");
   }
   eng::Object* grid = ui::FindAt(panel, "ItemListScrollView/ItemListGrid");
-  chaos_cube::EmptyChildren(grid);
+  item_screens::ClearGrid(grid);
   auto& click = PartOf<ProcessButtonClickPart>(ui);
   for (std::string_view entry : net::SplitView(rateList, '&')) {
     if (entry.empty()) continue;
@@ -76,9 +77,7 @@ void ProcessButtonChaosCubePart::OpenGachList(std::string rateList) {
     ui::SetSpriteAt(row, shown, sprite);
     ui::SetLabelAt(row, "MakeItemText", text);
   }
-  if (grid != nullptr) {
-    if (auto* g = grid->get<eng::ui::Grid>()) g->reposition();
-  }
+  item_screens::Reposition(grid);
 }
 
 void ProcessButtonChaosCubePart::CloseGachList() { ui::SetActive(Panel(ControllerOf(*this)), false); }

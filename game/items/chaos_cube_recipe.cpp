@@ -18,6 +18,7 @@
 #include "game/girls/process_button_girls_part.h"
 #include "game/items/chaos_cube_rules.h"
 #include "game/items/chaos_cube_view.h"
+#include "game/items/item_screen_kit.h"
 #include "game/items/process_button_chaos_cube_part.h"
 #include "game/items/process_button_item_growth_part.h"
 #include "game/items/process_button_items_part.h"
@@ -48,10 +49,8 @@ constexpr const char* kSlots =
 
 std::string Cell(int32_t row, Group c) { return std::string(GDM::ChaosGroupTemplate(row, c)); }
 
-void ClearClicks(eng::Object* btn) {
-  if (btn == nullptr) return;
-  if (auto* button = btn->get<eng::ui::Button>()) button->on_click().clear();
-}
+using item_screens::ClearClicks;
+using item_screens::Reposition;
 
 void Tint(eng::Object* obj, eng::ui::Color color) {
   if (obj == nullptr) return;
@@ -192,7 +191,7 @@ void ProcessButtonChaosCubePart::UpdateSubChaosCube(std::string strIndex, std::s
   const std::optional<int32_t> selected = net::ReadInt32(selectIndex);
   if (!selected || *selected < 0 || static_cast<size_t>(*selected) >= rows) return;
   ui::ShowAt(grid->child(static_cast<size_t>(*selected)), "CubeMakeOff", true);
-  if (auto* g = grid->get<eng::ui::Grid>()) g->reposition();
+  Reposition(grid);
   const int32_t recipe = net::Int32Or(mainDate, 0);
   if (recipe < 1 || Cell(recipe, Group::index).empty()) {
     return eng::log_warning("chaos cube: no recipe \"{}\" to draw", mainDate);
@@ -202,7 +201,7 @@ void ProcessButtonChaosCubePart::UpdateSubChaosCube(std::string strIndex, std::s
   if (parent == nullptr) return;
   const size_t n = parent->child_count();
   if (stdUpdate == "0") {
-    chaos_cube::EmptyChildren(parent);
+    item_screens::ClearGrid(parent);
     for (size_t k = 0; k < n; ++k)
       PartOf<ProcessButtonCorePart>(ui).GetPrefabsBase("Cube/CubeMaterial_Item", parent, false);
   }
@@ -217,7 +216,7 @@ void ProcessButtonChaosCubePart::UpdateSubChaosCube(std::string strIndex, std::s
     ClearClicks(obj);
     if (k < slots.size()) canMake = DrawSlot(ui, *obj, slots[k], particleIndex) && canMake;
   }
-  if (auto* g = parent->get<eng::ui::Grid>()) g->reposition();
+  Reposition(parent);
   DrawPreview(ui, *cube, recipe);
 
   // Price and rate, with the discount entry in force.

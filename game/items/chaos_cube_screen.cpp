@@ -8,6 +8,7 @@
 #include "engine/core/object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/grid.h"
+#include "game/battle/boss/dimension_crack_battle.h"
 #include "game/client/back_key_manager.h"
 #include "game/client/sound/sound_manager.h"
 #include "game/client/text_manager.h"
@@ -16,6 +17,7 @@
 #include "game/data/player/device_time.h"
 #include "game/items/chaos_cube_rules.h"
 #include "game/items/chaos_cube_view.h"
+#include "game/items/item_screen_kit.h"
 #include "game/items/process_button_chaos_cube_part.h"
 #include "game/items/process_button_items_part.h"
 #include "game/lobby/lobby_windows.h"
@@ -59,10 +61,8 @@ void PageLockMessage(ProcessButton& ui, int32_t need) {
                                                   lobby::TextWith("PB_TEXT_CHAOSCUBE", std::to_string(need)), "main");
 }
 
-void ClearClicks(eng::Object* btn) {
-  if (btn == nullptr) return;
-  if (auto* button = btn->get<eng::ui::Button>()) button->on_click().clear();
-}
+using item_screens::ClearClicks;
+using item_screens::Reposition;
 
 // The arrows keep one binding each: a rebuild replaces its arguments.
 template <class... A>
@@ -70,11 +70,6 @@ void Rebind(ProcessButton& ui, eng::Object* btn, std::string name, A&&... args) 
   ClearClicks(btn);
   if (btn != nullptr)
     PartOf<ProcessButtonClickPart>(ui).AddOnClickEvent(btn, std::move(name), std::forward<A>(args)...);
-}
-
-void Reposition(eng::Object* grid) {
-  if (grid == nullptr) return;
-  if (auto* g = grid->get<eng::ui::Grid>()) g->reposition();
 }
 
 }  // namespace
@@ -95,10 +90,6 @@ void StoreSetting(std::string_view name, std::string_view value) {
 int64_t Owned(std::string_view goodsKind) {
   const ProcessButton* ui = LiveProcessButton();
   return ui != nullptr ? PartOf<ProcessButtonContentPart>(*ui).getintdatacountbygoodstype(goodsKind) : 0;
-}
-
-void EmptyChildren(eng::Object* parent) {
-  while (parent != nullptr && parent->child_count() > 0) parent->child(0)->destroy();
 }
 
 std::optional<Discount> DiscountFor(std::string_view type, std::string_view makelink) {
@@ -124,10 +115,7 @@ void ProcessButtonChaosCubePart::OpenChaosCube(std::string stdBigType, std::stri
                                                std::string actionValue) {
   ProcessButton& ui = ControllerOf(*this);
   if (onButtonClick) SoundManager::Instance().Play(SoundType::Button12);
-  auto& slot = PartOf<ProcessButtonScreensPart>(ui).ChaosCube;
-  if (eng::Object* open = slot.get()) open->destroy();
-  eng::Object* cube = PartOf<ProcessButtonCorePart>(ui).GetPrefabs("Cube/CubeMain");
-  slot = cube != nullptr ? cube->handle() : eng::Handle<eng::Object>();
+  eng::Object* cube = item_screens::OpenInto(ui, PartOf<ProcessButtonScreensPart>(ui).ChaosCube, "Cube/CubeMain");
   if (cube == nullptr) return;
   SoundManager::Instance().PlayBGM(SoundType::BGM_EventLobby);
   auto& click = PartOf<ProcessButtonClickPart>(ui);
@@ -184,7 +172,7 @@ void ProcessButtonChaosCubePart::UpdateMainChaosCube(std::string stdBigType, std
   auto& core = PartOf<ProcessButtonCorePart>(ui);
   auto& click = PartOf<ProcessButtonClickPart>(ui);
   eng::Object* grid = ui::FindAt(cube, "CubeItemList/Scroll View/Grid");
-  chaos_cube::EmptyChildren(grid);
+  item_screens::ClearGrid(grid);
   for (size_t i = 0; i < page.rows.size(); ++i) {
     const int32_t row = page.rows[i];
     eng::Object* entry = core.GetPrefabsBase("Cube/CubeMake_Item", grid, false);
@@ -291,6 +279,10 @@ void ProcessButtonChaosCubePart::GoToChaosChaosCube(int32_t iIndex, int32_t /*iT
   const GameManager* game = GameManager::instance.get();
   if (game == nullptr) return;
   auto& screens = PartOf<ProcessButtonScreensPart>(ui);
+  // A detail popup opened inside the crack's battle: its field is left behind for good.
+  if (BattleFieldDimentionCrack* crack = BattleFieldDimentionCrack::Instance) {
+    if (eng::Object* field = crack->PVPFieldObj.get()) field->destroy();
+  }
   if (eng::Object* ask = screens.askitemdisassemblepopupobj.get()) ask->destroy();
   if (eng::Object* detail = screens.dailypackageitempopupobj.get()) {
     PartOf<ProcessButtonPopupPart>(ui).deletepopupobj(eng::ui::ObjectRef(detail));

@@ -7,10 +7,6 @@
 
 #include "game/items/chaos_cube_rules.h"
 
-namespace eng {
-class Object;
-}
-
 // What the chaos cube's screen and recipe view share.
 namespace chaos_cube {
 
@@ -19,7 +15,6 @@ std::string Setting(std::string_view name, std::string_view fallback);
 void StoreSetting(std::string_view name, std::string_view value);
 // The goods the live player owns of a kind, crystal counting paid and free.
 int64_t Owned(std::string_view goodsKind);
-void EmptyChildren(eng::Object* parent);
 // The discount entry in force now on this server for a recipe's type and result.
 std::optional<Discount> DiscountFor(std::string_view type, std::string_view makelink);
 

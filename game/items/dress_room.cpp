@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/log.h"
 #include "engine/core/object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/grid.h"
@@ -19,6 +20,7 @@
 #include "game/girls/process_button_girl_state_part.h"
 #include "game/items/process_button_dress_room_part.h"
 #include "game/items/process_button_items_part.h"
+#include "game/items/item_screen_kit.h"
 #include "game/lobby/game_manager_lobby_part.h"
 #include "game/net/game_manager.h"
 #include "game/net/request_kinds.h"
@@ -70,16 +72,12 @@ const Owned* FindOwned(const std::vector<Owned>& data, int32_t costume) {
   return nullptr;
 }
 
-void EmptyGrid(eng::Object* grid) {
-  while (grid != nullptr && grid->child_count() > 0) grid->child(0)->destroy();
-}
-void Layout(eng::Object* grid) {
-  if (grid == nullptr) return;
-  if (auto* g = grid->get<eng::ui::Grid>()) g->reposition();
-}
+using item_screens::ClearGrid;
+using item_screens::Reposition;
+
 void Rebind(ProcessButton& ui, eng::Object* btn, const char* name, int32_t value) {
   if (btn == nullptr) return;
-  if (auto* button = btn->get<eng::ui::Button>()) button->on_click().clear();
+  item_screens::ClearClicks(btn);
   PartOf<ProcessButtonClickPart>(ui).AddOnClickEvent(btn, name, value);
 }
 
@@ -107,7 +105,7 @@ void DressRoomList(ProcessButton& ui, eng::Object& popup, int32_t girlIndex) {
   const int32_t girl = net::Int32Or(CommonFunction::GetSameTextureGirlID(player->GetmemoryGirlID(girlIndex)), 0);
   const int32_t worn = player->GetEquipCostume(girlIndex);
   eng::Object* grid = ui::FindAt(&popup, "CostumeListScrollView/Grid");
-  EmptyGrid(grid);
+  ClearGrid(grid);
   auto& core = PartOf<ProcessButtonCorePart>(ui);
   const auto add = [&](int32_t costume, std::string sprite, std::string name, bool equipped) {
     eng::Object* entry = core.GetPrefabsBase("DressRoom/CostumeList_Item", grid, false);
@@ -122,15 +120,11 @@ void DressRoomList(ProcessButton& ui, eng::Object& popup, int32_t girlIndex) {
     const int32_t c = net::Int32Or(id, 0);
     add(c, Cell(c, C::icon), GDM::GetGirlCostumeTextData(c, Idx(C::name)), player->IsEquipCostume(girlIndex, c));
   }
-  Layout(grid);
+  Reposition(grid);
 }
 
 eng::Object* Open(ProcessButton& ui, const char* path) {
-  auto& slot = PartOf<ProcessButtonScreensPart>(ui).dressRoomPopup;
-  if (eng::Object* open = slot.get()) open->destroy();
-  eng::Object* popup = PartOf<ProcessButtonCorePart>(ui).GetPrefabs(path);
-  slot = popup != nullptr ? popup->handle() : eng::Handle<eng::Object>();
-  return popup;
+  return item_screens::OpenInto(ui, PartOf<ProcessButtonScreensPart>(ui).dressRoomPopup, path);
 }
 
 }  // namespace
@@ -164,7 +158,7 @@ void ProcessButtonDressRoomPart::SetDressRoomGirlData(int32_t girlIndex, int32_t
   Preview(*popup, player->GetmemoryGirlID(girlIndex), girlCostumeID);
   eng::Object* select = ui::FindAt(popup, "BtnSelect");
   if (select == nullptr) return;
-  if (auto* button = select->get<eng::ui::Button>()) button->on_click().clear();
+  item_screens::ClearClicks(select);
   PartOf<ProcessButtonClickPart>(ui).AddOnClickEvent(select, "EquipCostume", girlIndex, girlCostumeID);
 }
 
@@ -200,13 +194,36 @@ void ProcessButtonWorldmapPart::OpenDressRoomShopPopup() {
   items.SetDressRoomShopSaleInfo();
 }
 
+void ProcessButtonDressRoomPart::OpenDressRoomPopupForShopInfo(std::string girlIndex, std::string name,
+                                                               std::string /*icon*/, std::string girlID) {
+  ProcessButton& ui = ControllerOf(*this);
+  eng::Object* popup = Open(ui, "DressRoom/DressRoomRewardPopUp");
+  if (popup == nullptr) return;
+  dressRoomGirlIndex = 0;
+  eng::Object* close = ui::FindAt(popup, "close");
+  PartOf<ProcessButtonClickPart>(ui).AddOnClickEvent(close, "delayChangeUI", eng::ui::ObjectRef(close), State::WorldMap,
+                                                     std::string());
+  BackKeyManager::SetBackKeyAction(close);
+  ui::SetLabelAt(popup, "ObjCostumeTitle/CostumeName", ui::EscapeMarkup(name));
+  ui::ShowAt(popup, "ObjCostume/BgBuffStat", false);
+  const int32_t costume = net::Int32Or(girlIndex, 0);
+  const std::string picture = costume >= 1 ? Cell(costume, C::full_src) : std::string();
+  // An offer naming no costume row still opens, with its title and without a picture.
+  if (picture.empty()) {
+    return eng::log_warning("dress room: the shop offer names costume \"{}\", which has no picture", girlIndex);
+  }
+  if (auto* texture = popup->find<eng::ui::Texture>("ObjCostume/CostumeTexture")) {
+    texture->set_texture_name(ResourceLoader::CharacterPath("Girl_" + girlID + "/" + picture));
+  }
+}
+
 void ProcessButtonItemsPart::SetDressRoomGirlUserInfo(int32_t selectCostumeID) {
   ProcessButton& ui = ControllerOf(*this);
   eng::Object* popup = PartOf<ProcessButtonScreensPart>(ui).dressRoomPopup.get();
   const playerinfo* player = Player();
   if (popup == nullptr || player == nullptr || popup->try_find("CostumeMyListScrollView/Grid") == nullptr) return;
   eng::Object* grid = popup->find("CostumeMyListScrollView/Grid");
-  EmptyGrid(grid);
+  ClearGrid(grid);
   myGirlCostumeList.clear();
   const std::vector<Owned> data = CostumeData(*player);
   const Owned* shown = nullptr;
@@ -224,7 +241,7 @@ void ProcessButtonItemsPart::SetDressRoomGirlUserInfo(int32_t selectCostumeID) {
     PartOf<ProcessButtonClickPart>(ui).AddOnClickEvent(entry, "SetDressRoomShopGirlData",
                                                        net::Int32Or(Cell(c, C::girlID), 0), c, o.wearer != "0", true);
   }
-  Layout(grid);
+  Reposition(grid);
   if (shown == nullptr) return;
   const int32_t c = net::Int32Or(shown->costume, 0), girl = net::Int32Or(Cell(c, C::girlID), 0);
   if (c >= 1 && girl >= 1)
@@ -236,7 +253,7 @@ void ProcessButtonItemsPart::SetDressRoomShopSaleInfo() {
   eng::Object* popup = PartOf<ProcessButtonScreensPart>(ui).dressRoomPopup.get();
   if (popup == nullptr || popup->try_find("CostumeSellListScrollView/Grid") == nullptr) return;
   eng::Object* grid = popup->find("CostumeSellListScrollView/Grid");
-  EmptyGrid(grid);
+  ClearGrid(grid);
   std::vector<std::pair<int32_t, int32_t>> sale;  // sort, costume
   for (int32_t row = 1; row < GDM::GirlCostume.Rows() && !Cell(row, C::index).empty(); ++row) {
     const std::string id = Cell(row, C::index);
@@ -259,7 +276,7 @@ void ProcessButtonItemsPart::SetDressRoomShopSaleInfo() {
     PartOf<ProcessButtonClickPart>(ui).AddOnClickEvent(entry, "SetDressRoomShopGirlData_sale",
                                                        net::Int32Or(Cell(c, C::girlID), 0), c);
   }
-  Layout(grid);
+  Reposition(grid);
   ui::ShowAt(popup, "NoItem", sale.empty());
 }
 

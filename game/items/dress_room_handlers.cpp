@@ -10,4 +10,5 @@ void ProcessButtonDressRoomPart::BindHandlers(eng::ui::Handlers<ProcessButton>& 
   t.add<&ProcessButtonDressRoomPart::SetDressRoomShopGirlData_sale>("SetDressRoomShopGirlData_sale");
   t.add<&ProcessButtonDressRoomPart::EquipCostumeAtDressRoomStore>("EquipCostumeAtDressRoomStore");
   t.add<&ProcessButtonDressRoomPart::BuyCoustom>("BuyCoustom");
+  t.add<&ProcessButtonDressRoomPart::OpenDressRoomPopupForShopInfo>("OpenDressRoomPopupForShopInfo");
 }

@@ -18,6 +18,7 @@
 #include "game/data/game_data_manager.h"
 #include "game/items/items_header_seams.h"
 #include "game/items/process_button_items_part.h"
+#include "game/items/item_screen_kit.h"
 #include "game/items/process_button_private_item_part.h"
 #include "game/lobby/game_manager_lobby_part.h"
 #include "game/net/game_manager.h"
@@ -58,17 +59,9 @@ std::string GroupOf(int32_t girlID) {
 
 std::string MappedGirl(int32_t girlID) { return CommonFunction::GetSameTextureGirlID(girlID); }
 
-void EmptyGrid(eng::Object* grid) {
-  while (grid != nullptr && grid->child_count() > 0) grid->child(0)->destroy();
-}
-void Layout(eng::Object* grid) {
-  if (grid == nullptr) return;
-  if (auto* g = grid->get<eng::ui::Grid>()) g->reposition();
-}
-void ClearClicks(eng::Object* btn) {
-  if (btn == nullptr) return;
-  if (auto* button = btn->get<eng::ui::Button>()) button->on_click().clear();
-}
+using item_screens::ClearClicks;
+using item_screens::ClearGrid;
+using item_screens::Reposition;
 
 const playerinfo* Player() {
   const GameManager* game = GameManager::instance.get();
@@ -90,11 +83,9 @@ void Refuse(ProcessButton& ui, const char* textKey) {
 
 void ProcessButtonPrivateItemPart::ShowGirlPrivateItemInven(int32_t girlID) {
   ProcessButton& ui = ControllerOf(*this);
-  auto& slot = PartOf<ProcessButtonItemsPart>(ui).girlPrivateItemInven;
-  if (eng::Object* open = slot.get()) open->destroy();
   SoundManager::Instance().Play(SoundType::Button12);
-  eng::Object* popup = PartOf<ProcessButtonCorePart>(ui).GetPrefabs("SpecialGirlItem/LegendGirlItemSlot");
-  slot = popup != nullptr ? popup->handle() : eng::Handle<eng::Object>();
+  eng::Object* popup =
+      item_screens::OpenInto(ui, PartOf<ProcessButtonItemsPart>(ui).girlPrivateItemInven, "SpecialGirlItem/LegendGirlItemSlot");
   if (popup == nullptr) return;
   auto& click = PartOf<ProcessButtonClickPart>(ui);
   eng::Object* close = ui::FindAt(popup, "Close");
@@ -115,7 +106,7 @@ void ProcessButtonPrivateItemPart::ShowGroup(int32_t girlID, bool fallBack) {
   eng::Object* popup = PartOf<ProcessButtonItemsPart>(ui).girlPrivateItemInven.get();
   if (popup == nullptr) return;
   eng::Object* grid = ui::FindAt(popup, "LegendGirlListScrollView/Grid");
-  EmptyGrid(grid);
+  ClearGrid(grid);
   const std::string group = GroupOf(girlID);
   int32_t position = 0, marked = 0, gradeOne = 0;
   ForEachRow([&](int32_t row) {
@@ -130,7 +121,7 @@ void ProcessButtonPrivateItemPart::ShowGroup(int32_t girlID, bool fallBack) {
     if (girl == girlID) marked = position;
     ++position;
   });
-  Layout(grid);
+  Reposition(grid);
   if (position == 0) {
     // Once to the table's first group; a first row without girls leaves the list empty.
     if (fallBack) ShowGroup(net::Int32Or(Cell(1, Row::girlid), 0), false);
@@ -200,7 +191,7 @@ void ProcessButtonPrivateItemPart::SetGirlPrivateItemInvenSlot(int32_t girlID) {
   const playerinfo* player = Player();
   if (popup == nullptr || player == nullptr) return;
   eng::Object* grid = ui::FindAt(popup, "ItemInventoryScrollView/Grid");
-  EmptyGrid(grid);
+  ClearGrid(grid);
   if (girlID == 0) return;
   const int32_t group = net::Int32Or(GroupOf(girlID), -1);
   const int32_t card = selectGirlPrivateItemInvenGirlIndex;
@@ -227,7 +218,7 @@ void ProcessButtonPrivateItemPart::SetGirlPrivateItemInvenSlot(int32_t girlID) {
     PartOf<ProcessButtonClickPart>(ui).AddOnClickEvent(entry, "SelectGirlPrivateItemInvenSlot", static_cast<int32_t>(p),
                                                        item[Rec::UniqueIndex]);
   }
-  Layout(grid);
+  Reposition(grid);
 }
 
 void ProcessButtonPrivateItemPart::SetGirlPrivateItemInvenSetInfo(int32_t girlID) {
@@ -242,7 +233,7 @@ void ProcessButtonPrivateItemPart::SetGirlPrivateItemInvenSetInfo(int32_t girlID
     if (!entry.empty() && net::FieldAt(entry, 0, '_') == group) count = net::Int32Or(net::FieldAt(entry, 2, '_'), 0);
   }
   eng::Object* grid = ui::FindAt(popup, "SetEffect/SetEffectScrollView/Grid");
-  EmptyGrid(grid);
+  ClearGrid(grid);
   const auto add = [&](const std::string& title, int32_t skill, bool on) {
     eng::Object* entry =
         PartOf<ProcessButtonCorePart>(ui).GetPrefabsBase("SpecialGirlItem/LegendGirlItemSlotSET_Item", grid, false);
@@ -263,7 +254,7 @@ void ProcessButtonPrivateItemPart::SetGirlPrivateItemInvenSetInfo(int32_t girlID
     const int32_t second = net::Int32Or(GDM::GirlPrivateItemSetInfo(row, Set::seteffectskill2), 0);
     if (second >= 1) add(TextManager::Instance().GetString("PB_TEXT_ADDSKILL" + group), second, on);
   }
-  Layout(grid);
+  Reposition(grid);
 }
 
 void ProcessButtonPrivateItemPart::SelectGirlPrivateItemInvenSlot(int32_t slotIndex, int32_t itemUniqueIndex) {
@@ -317,12 +308,10 @@ void ProcessButtonPrivateItemPart::CloseGirlPrivateItemInven() {
 
 void ProcessButtonPrivateItemPart::OnClickGirlPrivateItemInfo(std::string group) {
   ProcessButton& ui = ControllerOf(*this);
-  if (eng::Object* open = girlPrivateItemGuideObj.get()) open->destroy();
-  eng::Object* guide = PartOf<ProcessButtonCorePart>(ui).GetPrefabs("SpecialGirlItem/LegendGirlOrderPopUp");
-  girlPrivateItemGuideObj = guide != nullptr ? guide->handle() : eng::Handle<eng::Object>();
+  eng::Object* guide = item_screens::OpenInto(ui, girlPrivateItemGuideObj, "SpecialGirlItem/LegendGirlOrderPopUp");
   if (guide == nullptr) return;
   eng::Object* grid = ui::FindAt(guide, "OrderScrollView/Grid");
-  EmptyGrid(grid);
+  ClearGrid(grid);
   int32_t number = 0;
   ForEachRow([&](int32_t row) {
     if (group.empty() || Cell(row, Row::group) != group) return;
@@ -338,7 +327,7 @@ void ProcessButtonPrivateItemPart::OnClickGirlPrivateItemInfo(std::string group)
     }
     PartOf<ProcessButtonClickPart>(ui).AddOnClickEvent(entry, "OnClickChaosCubePreview", std::string("1"), link);
   });
-  Layout(grid);
+  Reposition(grid);
   PartOf<ProcessButtonClickPart>(ui).AddOnClickEvent(ui::FindAt(guide, "BtnOkay"), "OnClickPrivateItemGuideBtnOkay");
 }
 

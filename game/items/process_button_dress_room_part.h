@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "game/ui/process_button_fwd.h"
 
@@ -21,6 +22,9 @@ class ProcessButtonDressRoomPart {
   void EquipCostumeAtDressRoomStore(int32_t costumeID);
   // Refused with a message for a costume the player owns already.
   void BuyCoustom(int32_t girlCostumeID);
+  // The preview of a costume a shop offers: `girlIndex` holds the costume id, `girlID` the
+  // girl whose picture folder holds it; `icon` is not drawn. Its close goes to the world map.
+  void OpenDressRoomPopupForShopInfo(std::string girlIndex, std::string name, std::string icon, std::string girlID);
 
   static void BindHandlers(eng::ui::Handlers<ProcessButton>& table);
 };

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -80,7 +81,16 @@ class ProcessButtonWorldmapPart {
   // Seams.
   // Asks for the red points the world map shows; the guild-dungeon one and all of them.
   void GetWorldMapForRedPoint();
+  // Recomputes the world map's flags in the red-point part (made when absent), asks for the
+  // guild dungeon's, shows the map's own dots while it is open and redraws every badge.
   void updateWorldMapRedPoint();
+  // The legend dungeons' part of it (flag 20): a dungeon whose registration window is open,
+  // that the player has not joined, nor its twin, and whose ticket the player holds.
+  void CheckLegendDungeonRedPoint();
+  // Makes `legendDungeonState` (all 0) when it does not exist yet.
+  void CheckLegendDungeonState();
+  // Per legend dungeon kind 1 to 9: 1 once its registration window was seen open.
+  std::optional<std::array<int32_t, 9>> legendDungeonState;
   // Recomputes the combat choice's red points and redraws the badges.
   void updatePvpRedPoint();
   // Sends the mail red-point request.

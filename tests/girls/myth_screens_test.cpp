@@ -140,6 +140,7 @@ TEST_F(MythScreens, ThePowerPopupLeadsToTheRequest) {
   PartOf<ProcessButtonSwitchPart>(ui()).ChangeUI(UI::lobby, "");
   step();
   EXPECT_FALSE(PartOf<ProcessButtonScreensPart>(ui()).TempPopupObj.alive());
+  SettleRequests();  // the lobby's own requests go out first
   // Yes: the waiting popup, then the request with the row and the index list.
   PartOf<ProcessButtonGirlsPart>(ui()).OpenSummonMythGirlHPDownWarningPopup("5$12#40");
   before = RequestCount();

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/log.h"
+#include "game/battle/boss/dimension_crack_battle.h"
 #include "game/data/player/device_time.h"
 #include "game/items/chaos_cube_rules.h"
 #include "game/items/process_button_item_growth_part.h"
@@ -367,6 +369,19 @@ class CubeFixes : public ChaosCubeStage {
   }
 };
 
+TEST_F(CubeFixes, AFixForARecordThePlayerLacksOpensNothing) {
+  AddItem(10, 1, 3);
+  for (const char* param : {"99", "", "ten"}) {
+    SCOPED_TRACE(param);
+    cube().OpenChaosCubeItemUpgradePopup(param);
+    cube().OpenChaosCubeItemUnregisterPopup(param);
+    cube().OpenChaosCubeAccessoryUpgradePopup(param);
+    EXPECT_EQ(Ask(), nullptr);
+    EXPECT_FALSE(Boxed());
+    EXPECT_TRUE(logged(eng::LogLevel::warning, "no record \"" + std::string(param) + "\" to fix"));
+  }
+}
+
 TEST_F(CubeFixes, TheUpgradeTakesTheMaterialOfItsKind) {
   AddItem(10, 1, 14);  // exArousalPiece: 20 - 14 = 6 to the cap
   AddItem(11, 2, 1);   // copies of itself: none free
@@ -451,6 +466,22 @@ TEST_F(CubeGoTo, TheMarkCountsTheRowsThePageListsAndTheLockStillHolds) {
   ASSERT_NE(Screen(), nullptr);
   EXPECT_EQ(cube().adminCubeDiscountData, "");  // the recipe view looks the entry up from the server's list
   EXPECT_TRUE(Shown(Row(2), "CubeMakeOff"));
+}
+
+TEST_F(CubeGoTo, GoingToTheCubeFromInsideTheCrackLeavesNoCrackField) {
+  // Whether the cube opens or its page lock refuses, the crack's field is gone.
+  for (const int32_t recipe : {3, 5}) {
+    SCOPED_TRACE(recipe);
+    PartOf<ProcessButtonSwitchPart>(ui()).ChangeUI(UI::none, "");
+    BattleFieldDimentionCrack* crack = BattleFieldDimentionCrack::Ensure();
+    ASSERT_NE(crack, nullptr);
+    eng::Object* field = PartOf<ProcessButtonCorePart>(ui()).GetPrefabs("PvpContents/monsterPVP");
+    ASSERT_NE(field, nullptr);
+    crack->PVPFieldObj = field->handle();
+    cube().GoToChaosChaosCube(recipe, recipe == 3 ? 3 : 1);
+    EXPECT_FALSE(crack->PVPFieldObj.alive());
+    EXPECT_EQ(Screen() != nullptr, recipe == 3);
+  }
 }
 
 }  // namespace

@@ -3,11 +3,17 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/log.h"
+#include "engine/ui/widgets.h"
+#include "game/client/back_key_manager.h"
+#include "game/client/resources/resource_loader.h"
 #include "game/girls/process_button_girl_state_part.h"
 #include "game/items/process_button_dress_room_part.h"
 #include "game/items/process_button_items_part.h"
+#include "game/ui/process_button_click_part.h"
 #include "game/ui/process_button_core_part.h"
 #include "game/ui/process_button_switch_part.h"
+#include "game/ui/ui_text.h"
 #include "items/chaos_cube_fixture.h"
 
 namespace chaos_cube_test {
@@ -24,7 +30,8 @@ class DressRoom : public ChaosCubeStage {
     const auto row = [](const char* id, const char* girl, const char* open, const char* sort) {
       return GridRows::Row(id, Costume::Max,
                            {{Costume::girlID, girl}, {Costume::icon, std::string("costume") + id}, {Costume::isopen, open},
-                            {Costume::sort, sort}, {Costume::rewardtype, "2"}, {Costume::rewardvalue, "300"}});
+                            {Costume::sort, sort}, {Costume::rewardtype, "2"}, {Costume::rewardvalue, "300"},
+                            {Costume::full_src, std::string("full") + id}});
     };
     m_rows.Fill(GDM::GirlCostume, {row("1", "1", "0", "0"), row("2", "1", "0", "0"), row("3", "1", "0", "0"),
                                    row("4", "2", "1", "2"), row("5", "1", "1", "1"), row("6", "3", "0", "0")});
@@ -96,6 +103,42 @@ TEST_F(DressRoom, TheShopListsOwnedThenOnSaleAndRefusesToSellWhatIsOwned) {
   Tap(Popup(), "BtnSelect");
   advance(0.3f);
   EXPECT_TRUE(PartOf<ProcessButtonScreensPart>(ui()).askpopupobj.alive()) << "a costume on sale asks";
+}
+
+TEST_F(DressRoom, AShopOfferPreviewShowsItsCostumeAndClosesToTheWorldMap) {
+  PartOf<ProcessButtonGirlStatePart>(ui()).OpenDressRoomPopup(50);
+  ASSERT_NE(Popup(), nullptr);
+  const eng::Handle<eng::Object> before = Popup()->handle();
+  // A template's offer binds it by name.
+  eng::Object& offer = world().create("Offer");
+  offer.add<eng::ui::Button>();
+  PartOf<ProcessButtonClickPart>(ui()).AddOnClickEvent(&offer, "OpenDressRoomPopupForShopInfo", std::string("4"),
+                                                       std::string("Summer <b>"), std::string("ignored"), std::string("2"));
+  offer.get<eng::ui::Button>()->click();
+  ASSERT_NE(Popup(), nullptr);
+  EXPECT_FALSE(before.alive()) << "the popup held before is replaced";
+  EXPECT_EQ(Popup()->try_find("BtnSelect"), nullptr) << "the preview template, not the dress room";
+  EXPECT_EQ(LabelText(Popup(), "ObjCostumeTitle/CostumeName"), ui::EscapeMarkup("Summer <b>"));
+  EXPECT_FALSE(Shown(Popup(), "ObjCostume/BgBuffStat"));
+  EXPECT_EQ(Popup()->find<eng::ui::Texture>("ObjCostume/CostumeTexture")->texture_name(),
+            ResourceLoader::CharacterPath("Girl_2/full4"));
+  eng::Object* close = Popup()->find("close");
+  EXPECT_EQ(BackKeyManager::CurrentBackKeyAction(), close);
+  Tap(Popup(), "close");
+  advance(1.0f);
+  EXPECT_EQ(PartOf<ProcessButtonCorePart>(ui()).curUIState, ProcessButtonCorePart::UI_STATE::WorldMap);
+  EXPECT_EQ(Popup(), nullptr) << "the switch's tear-down takes the preview";
+}
+
+TEST_F(DressRoom, AShopOfferWithoutACostumeRowOpensWithoutAPicture) {
+  for (const char* costume : {"99", "", "four"}) {
+    SCOPED_TRACE(costume);
+    room().OpenDressRoomPopupForShopInfo(costume, "Nameless", "", "2");
+    ASSERT_NE(Popup(), nullptr);
+    EXPECT_EQ(LabelText(Popup(), "ObjCostumeTitle/CostumeName"), "Nameless");
+    EXPECT_EQ(Popup()->find<eng::ui::Texture>("ObjCostume/CostumeTexture")->texture_name(), "");
+    EXPECT_TRUE(logged(eng::LogLevel::warning, "shop offer names costume \"" + std::string(costume) + "\""));
+  }
 }
 
 }  // namespace

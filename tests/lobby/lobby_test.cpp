@@ -87,17 +87,18 @@ class Lobby : public GameStageFixture {
   test_support::GridRows m_rows;
 };
 
-// An entry's requests followed by the red-dot requests of the menu its lobby-menu reply builds.
+// An entry's requests followed by the red-dot requests of the menu its lobby-menu reply builds;
+// the world map's red-point reply then asks for the guild dungeon's badge once more.
 Log WithMenuDots(Log log) {
-  log.insert(log.end(), {"312,,,", "101,,,", "242,,,", "156,,,"});
+  log.insert(log.end(), {"312,,,", "101,,,", "242,,,", "156,,,", "19,ForRedPoint,,"});
   return log;
 }
 
 // What the fixture player's lobby sends, entry by entry.
 const Log kFirstEntry = WithMenuDots({"256,0,,", "316,1,,", "261,0,1,", "11,0,-2,lobby", "235,,,",
-                                      "319,1,,", "84,ForRedPoint,,", "33,1,Lobby,1"});
+                                      "319,1,,", "84,ForRedPoint,,", "19,ForRedPoint,,", "33,1,Lobby,1"});
 const Log kLaterEntry = WithMenuDots({"256,0,,", "316,1,,", "261,0,0,", "11,0,-2,lobby", "235,,,", "84,ForRedPoint,,",
-                                      "33,1,Lobby,1"});
+                                      "19,ForRedPoint,,", "33,1,Lobby,1"});
 
 TEST_F(Lobby, GoldenRequestLogsOfTheFirstAndLaterEntries) {
   step(2);
@@ -109,11 +110,11 @@ TEST_F(Lobby, GoldenRequestLogsOfTheFirstAndLaterEntries) {
   PartOf<ProcessButtonSwitchPart>(ui()).ChangeUI(UI::getSubRankingEvent, "");
   EXPECT_EQ(Sent(), Log{"295,,,"});
   EXPECT_EQ(EnterLobby(), WithMenuDots({"256,0,,", "316,1,,", "261,0,1,", "11,0,-2,lobby", "235,,,", "84,ForRedPoint,,",
-                                        "33,1,Lobby,1"}));
+                                        "19,ForRedPoint,,", "33,1,Lobby,1"}));
   // The main-event lobby asks for the sub-event red dots again.
   PartOf<ProcessButtonSwitchPart>(ui()).ChangeUI(UI::rankingevent, "");
   EXPECT_EQ(EnterLobby(), WithMenuDots({"256,0,,", "316,1,,", "261,0,0,", "11,0,-2,lobby", "235,,,", "319,1,,",
-                                        "84,ForRedPoint,,", "33,1,Lobby,1"}));
+                                        "84,ForRedPoint,,", "19,ForRedPoint,,", "33,1,Lobby,1"}));
   EXPECT_EQ(EnterLobby(), kLaterEntry);
 }
 
@@ -129,11 +130,11 @@ TEST_F(Lobby, RequestsThatDependOnTheEntry) {
          PartOf<ProcessButtonEventDataPart>(ui()).rankingeventindex = "7";
        },
        WithMenuDots({"256,0,,", "316,1,,", "189,7,,1", "261,0,0,", "11,0,-2,lobby", "235,,,", "84,ForRedPoint,,",
-                     "33,7,Lobby,1"})},
+                     "19,ForRedPoint,,", "33,7,Lobby,1"})},
       {"from guide mission 22 the lobby notice",
        [&] { Player().Data_int[Int::guidemission_curid] = 22; },
-       WithMenuDots({"256,0,,", "316,1,,", "261,0,0,", "11,0,-2,lobby", "235,,,", "84,ForRedPoint,,", "33,1,Lobby,1",
-                     "241,,,"})},
+       WithMenuDots({"256,0,,", "316,1,,", "261,0,0,", "11,0,-2,lobby", "235,,,", "84,ForRedPoint,,", "19,ForRedPoint,,",
+                     "33,1,Lobby,1", "241,,,"})},
       {"no nickname yet: the name popup instead of the lobby",
        [&] { Player().Data_string[Str::nickname].clear(); },
        {"256,0,,", "316,1,,"}},

@@ -75,7 +75,7 @@ TEST_F(StartUp, GameDataThenUserDataThenTheLobbyOnce) {
   // The game data, the user data, then the requests of the first lobby entry.
   EXPECT_EQ(Posts(), (std::vector<std::string>{"2:2", "1:0,2", "40:256,0,,", "40:316,1,,", "40:261,0,1,",
                                                "40:11,0,-2,lobby", "40:235,,,", "40:319,1,,", "40:84,ForRedPoint,,",
-                                               "40:33,1,Lobby,1"}));
+                                               "40:19,ForRedPoint,,", "40:33,1,Lobby,1"}));
   EXPECT_TRUE(GameDataManager::IsLoadData());
   EXPECT_EQ(game.serverauthkey, "LOCALKEY-3f9c2a71");
   EXPECT_EQ(game.playerinfo.Data_int[0], 125000);

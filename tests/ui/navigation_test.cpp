@@ -34,10 +34,10 @@ using Log = std::vector<std::string>;
 
 // What a later lobby entry sends.
 // The lobby's requests, then the red dots of the menu that the lobby-menu reply builds.
-const Log kLobby = {"256,0,,", "316,1,,", "261,0,0,", "11,0,-2,lobby", "235,,,", "84,ForRedPoint,,", "33,1,Lobby,1",
-                    "312,,,", "101,,,", "242,,,", "156,,,"};
+const Log kLobby = {"256,0,,", "316,1,,", "261,0,0,", "11,0,-2,lobby", "235,,,", "84,ForRedPoint,,", "19,ForRedPoint,,",
+                    "33,1,Lobby,1", "312,,,", "101,,,", "242,,,", "156,,,", "19,ForRedPoint,,"};
 // What a world-map entry sends.
-const Log kWorldMap = {"235,,,"};
+const Log kWorldMap = {"235,,,", "19,ForRedPoint,,"};
 
 class Navigation : public GameStageFixture {
  protected:
@@ -88,7 +88,8 @@ TEST_F(Navigation, TheHandlersPlayTheirSoundAndGoToTheirScreen) {
       // The local server's reply carries the four duel entry records, each with the duel music.
       {"OnClickToDirtyFight", [&] { PartOf<ProcessButtonNavigationPart>(ui).OnClickToDirtyFight(); }, {108, 12, 12, 12, 12}, UI::DirtyFight, {"93,,,"}},
       {"OnClickToDirtyFightTotal", [&] { PartOf<ProcessButtonNavigationPart>(ui).OnClickToDirtyFightTotal(); }, {108}, UI::DirtyFightTotal, {"209,,,"}},
-      {"CloseCookieMarket", [&] { PartOf<ProcessButtonNavigationPart>(ui).CloseCookieMarket(); }, {108, 21}, UI::WorldMap, {"101,,,", "242,,,", "235,,,"}},
+      {"CloseCookieMarket", [&] { PartOf<ProcessButtonNavigationPart>(ui).CloseCookieMarket(); }, {108, 21}, UI::WorldMap,
+       {"101,,,", "242,,,", "235,,,", "19,ForRedPoint,,", "19,ForRedPoint,,"}},
       // The lobby's event clock left a server time waiting, so the event lobby builds at once.
       {"CloseRankingEventPlay", [&] { PartOf<ProcessButtonNavigationPart>(ui).CloseRankingEventPlay(); }, {38}, UI::rankingevent, {"33,1,1,1", "319,1,,"}},
       {"CloseNoticeMessage stays", [&] { PartOf<ProcessButtonNavigationPart>(ui).CloseNoticeMessage(); }, {38}, UI::facegram, {},

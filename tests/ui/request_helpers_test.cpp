@@ -40,7 +40,7 @@ class RequestHelpers : public GameStageFixture {
  protected:
   void SetUp() override {
     GameStageFixture::SetUp();
-    step(2);
+    SettleRequests();
     peer().clear_requests();
     RecordSounds();
     // Each message key shows itself, so a box names the keys it was opened with.

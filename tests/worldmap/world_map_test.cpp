@@ -343,9 +343,9 @@ TEST_F(WorldMap, SpotsGoByTheServerClock) {
 TEST_F(WorldMap, TheBuildSendsTheDirtyFightBadgeRequestAndWiresTheSideButtons) {
   eng::Object& map = Open(FromCivil(2026, 1, 5, 10));
   step(3);
-  // Monday: besides its own request the map names event 8 the working event, which asks
-  // for that event's red dots.
-  EXPECT_EQ(SentTotalpackets(m_from), (std::vector<std::string>{"235,,,", "319,8,,"}));
+  // Monday: besides its own request and the guild dungeon's red point, the map names event 8
+  // the working event, which asks for that event's red dots.
+  EXPECT_EQ(SentTotalpackets(m_from), (std::vector<std::string>{"235,,,", "19,ForRedPoint,,", "319,8,,"}));
   EXPECT_EQ(BackKeyManager::CurrentBackKeyAction(), map.find("TopIconPanel/Close"));
   struct Case {
     const char* path;

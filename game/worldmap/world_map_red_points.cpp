@@ -1,0 +1,184 @@
+// The world map's red dots: each content's flag from the player state and the server's
+// settings, then every badge redrawn. Flag 19 (the map's own badge) collects the contents';
+// 41 (the daily schedule) is only ever raised here.
+#include <initializer_list>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/core/object.h"
+#include "game/battle/boss/dimension_crack_battle.h"
+#include "game/data/game_data_manager.h"
+#include "game/data/player/device_time.h"
+#include "game/data/player/slot_array.h"
+#include "game/guild/process_button_guild_part.h"
+#include "game/items/process_button_chaos_cube_part.h"
+#include "game/lobby/minigame_window.h"
+#include "game/lobby/process_button_minigame_part.h"
+#include "game/net/game_manager.h"
+#include "game/net/request_kinds.h"
+#include "game/net/text_fields.h"
+#include "game/pvp/process_button_pvp_part.h"
+#include "game/ui/object_helpers.h"
+#include "game/ui/process_button_content_part.h"
+#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_redpoint_part.h"
+#include "game/ui/process_button_request_part.h"
+#include "game/ui/process_button_screens_part.h"
+#include "game/ui/time_text.h"
+#include "game/worldmap/process_button_worldmap_part.h"
+#include "game/worldmap/world_map_time.h"
+
+namespace {
+
+using RP = ProcessButtonRedPointPart::redpointtype_;
+using Int = playerinfo::ST_characterdata_int;
+using Str = playerinfo::ST_characterdata_string;
+using OnOff = PlayerContentKinds::ContentsOnOffCategories;
+using Terms = PlayerContentKinds::ContentsOpenTermCategories;
+using GDM = GameDataManager;
+
+constexpr int64_t kDay = 86'400;
+
+bool ListsWeekday(std::string_view days, char separator, int64_t now) {
+  const std::string today = std::to_string(timetext::Weekday(now) + 1);
+  for (std::string_view d : net::SplitView(days, separator)) {
+    if (d == today) return true;
+  }
+  return false;
+}
+
+// The market's window of today: start hour, duration and '&'-list of weekdays from its
+// setting, else 22:00 for two hours on Mondays; both ends count, no cut at midnight.
+bool MarketOpen(std::string_view setting, int64_t now) {
+  const minigame::Window w = minigame::WindowOn(setting, now, {22, 7200, "2"});
+  return w.start <= now && now <= w.end && ListsWeekday(w.weekdays, '&', now);
+}
+
+}  // namespace
+
+void ProcessButtonWorldmapPart::updateWorldMapRedPoint() {
+  ProcessButton& ui = ControllerOf(*this);
+  auto& dots = PartOf<ProcessButtonRedPointPart>(ui);
+  if (!dots.redpointinfo) dots.redpointinfo.emplace();
+  const auto set = [&dots](std::initializer_list<RP> kinds) {
+    for (RP kind : kinds) dots.SetRedPointInfo(kind, true);
+  };
+  const auto clear = [&dots](RP kind) { dots.SetRedPointInfo(kind, false); };
+  clear(RP::worldMap);
+  clear(RP::guild);
+
+  PartOf<ProcessButtonRequestPart>(ui).sendtotalpacket(Totalpacket_type::getguilddungeoninfo, "ForRedPoint", "", false);
+  auto& guild = PartOf<ProcessButtonGuildPart>(ui);
+  guild.UpdateGuildDailyDonateRedPoint();
+  if (guild.guildChargeReddot) set({RP::worldMap, RP::guild});
+
+  eng::Object* map = PartOf<ProcessButtonScreensPart>(ui).WorldMapMainObj.get();
+  GameManager* game = GameManager::instance.get();
+  if (game != nullptr) {
+    playerinfo& player = game->playerinfo;
+    const int64_t now = worldmap::ServerNow();
+    auto& content = PartOf<ProcessButtonContentPart>(ui);
+
+    if (player.Data_string[Str::lastdailyrewardtime] != devicetime::DateText(devicetime::Now())) {
+      set({RP::dailyreward, RP::worldMap});
+    } else {
+      clear(RP::dailyreward);
+    }
+
+    if (player.Data_int[Int::killing_facegram] == -1) {
+      clear(RP::facegram);
+      clear(RP::killing_facegram);
+    } else {
+      set({RP::DailySchedule, RP::facegram, RP::killing_facegram, RP::worldMap});
+    }
+
+    CheckLegendDungeonRedPoint();
+
+    const std::string& played = PartOf<ProcessButtonMiniGamePart>(ui).marketPlayed;
+    if (!MarketOpen(content.GetContentsOnOffData(OnOff::Market), now)) {
+      clear(RP::cookiemarket);
+    } else if (played == "0" || (played == "1" && player.Data_int[Int::marketReplayTicket] >= 1)) {
+      set({RP::worldMap, RP::cookiemarket, RP::DailySchedule});
+    } else if (played == "1") {
+      clear(RP::cookiemarket);
+    }
+
+    if (player.Data_int[Int::tentCumulativeExperience] != 0) {
+      set({RP::DailySchedule, RP::picnic, RP::worldMap});
+    } else {
+      clear(RP::picnic);
+    }
+    using Skill = GDM::PicnicSkillTemplate_;
+    const int64_t next = player.Data_int[Int::currentPicnicSkillIndex] + 1;
+    if (!GDM::picnicSkillTemplate(next, Skill::index).empty() &&
+        player.Data_int[Int::picnicExperience] >= net::Int64Or(GDM::picnicSkillTemplate(next, Skill::exp), INT64_MAX)) {
+      set({RP::picnic, RP::worldMap, RP::DailySchedule});
+    }
+
+    if (BattleFieldDimentionCrack* crack = BattleFieldDimentionCrack::Ensure()) {
+      if (crack->IsEndTurnReddot()) {
+        clear(RP::dimentionCrack);
+      } else {
+        set({RP::dimentionCrack, RP::worldMap, RP::DailySchedule});
+      }
+    }
+
+    if (player.IsOneStudyComplate() || player.IsStudyCharirEmpty()) {
+      set({RP::studyRoom, RP::worldMap, RP::DailySchedule});
+    } else {
+      clear(RP::studyRoom);
+    }
+
+    clear(RP::dirtyfight);
+    std::string& playable = PartOf<ProcessButtonPvpPart>(ui).dirtyfightPlayable;
+    if (playable != "girlcount" && playable != "playcount" && playable != "cooldown") playable = "1";
+    if (player.IsDirtyfightReWardOn() || playable == "1") set({RP::dirtyfight, RP::worldMap, RP::DailySchedule});
+
+    clear(RP::hallOfFame);
+    if (const std::string& fame = player.Data_string[Str::hallofFame]; !fame.empty()) {
+      if (net::FieldAt(fame, 1, '#') == "0" || net::FieldAt(fame, 2, '#') == "0") set({RP::hallOfFame, RP::worldMap});
+    }
+
+    // A content's open term: the server's start date plus its days; unreadable counts as closed.
+    const auto opened = [&](Terms category) {
+      const std::optional<int64_t> start = devicetime::Parse(game->admin_serverStartDate);
+      const std::optional<int64_t> days = net::ReadInt64(GetContentsOpenTerms(category));
+      return start && days && *start + *days * kDay <= now;
+    };
+    clear(RP::dirtyfightTotal);
+    if (opened(Terms::dirtyFightTotal)) {
+      if (player.IsDirtyfightTotalNotEnter() &&
+          ListsWeekday(net::FieldAt(game->dirtyFightServerSchedule, 1, '*'), ',', now)) {
+        set({RP::dirtyfightTotal, RP::worldMap});
+      }
+      if (player.IsDirtyfightTotalReWardOn()) set({RP::dirtyfightTotal, RP::worldMap});
+    }
+    if (opened(Terms::OnePunch)) {
+      clear(RP::onePunchTotal);
+      if (player.IsOnePunchTotalReWardOn()) set({RP::onePunchTotal, RP::worldMap});
+    }
+
+    // The mystery dungeon's setting: start hour, duration and its on flag; both ends excluded.
+    const minigame::Window mystery = minigame::WindowOn(content.GetContentsOnOffData(OnOff::MysteryDungeon), now, {5, 68'400, "0"});
+    if (!(mystery.start < now && now < mystery.end) || mystery.weekdays != "1") {
+      mysteryDungeonWorldMapReddot = false;
+    } else if (mysteryDungeonWorldMapReddot) {
+      set({RP::worldMap});
+    }
+  }
+  if (map != nullptr) ui::ShowAt(map, "Scroll/Texture/MysteryDungeon/Dot", mysteryDungeonWorldMapReddot);
+
+  if (dots.FAQReddot) {
+    if (map != nullptr) ui::ShowAt(map, "TopIconPanel/SideIcon/FAQ/On", true);
+    set({RP::worldMap});
+  }
+
+  auto& cube = PartOf<ProcessButtonChaosCubePart>(ui);
+  if (!PartOf<ProcessButtonScreensPart>(ui).ChaosCube.alive()) cube.ChaosCubeMaterialDotCheck(true);
+  const bool cubeDot = !cube.CubeDotDict.empty();
+  if (map != nullptr) ui::ShowAt(map, "ChaosCube/On", cubeDot);
+  if (cubeDot) set({RP::worldMap});
+
+  dots.OnOffRedPoint();
+}

@@ -53,7 +53,8 @@ TEST_F(DriverCall, CallsTheHandlerWithItsArgumentsAndRefusesWhatDoesNotFit) {
   } refused[] = {
       {"call NoSuchHandler 1", "call: the controller has no handler named \"NoSuchHandler\""},
       {"call askpopup none enterguilddungeon 1", "argument 2 \"enterguilddungeon\" is not the enum's value"},
-      {"call askpopup \"UI Root/base/Nowhere\" 34", "argument 1 \"UI Root/base/Nowhere\" is not \"none\" or an object's path"},
+      {"call askpopup \"UI Root/base/Nowhere\" 34",
+       "argument 1 \"UI Root/base/Nowhere\" is not \"none\" or an object's path"},
       {"call askpopup none 34 1 true 0 extra", "takes 5 argument(s), not 6"},
   };
   for (const Case& c : refused) {

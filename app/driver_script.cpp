@@ -1,8 +1,10 @@
 #include "app/driver_script.h"
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <cmath>
+#include <iterator>
 
 #include "game/data/player/device_time.h"
 
@@ -27,9 +29,9 @@ int HexDigit(char c) {
   return -1;
 }
 
-// A quoted text as the dump writes it; false on a missing end quote, a bad escape or
-// anything but blanks after the end quote.
-bool Unquote(std::string_view text, std::string* out) {
+// Reads the quoted text at the start of `text` as the dump writes it; the place after its
+// end quote, or npos on a missing end quote or a bad escape.
+size_t ReadQuoted(std::string_view text, std::string* out) {
   out->clear();
   size_t i = 1;
   for (; i < text.size() && text[i] != '"'; ++i) {
@@ -37,7 +39,7 @@ bool Unquote(std::string_view text, std::string* out) {
       *out += text[i];
       continue;
     }
-    if (++i >= text.size()) return false;
+    if (++i >= text.size()) return std::string_view::npos;
     const char e = text[i];
     if (e == '"' || e == '\\') {
       *out += e;
@@ -47,10 +49,36 @@ bool Unquote(std::string_view text, std::string* out) {
       *out += static_cast<char>(HexDigit(text[i + 1]) * 16 + HexDigit(text[i + 2]));
       i += 2;
     } else {
-      return false;
+      return std::string_view::npos;
     }
   }
-  return i < text.size() && Trim(text.substr(i + 1)).empty();
+  return i < text.size() ? i + 1 : std::string_view::npos;
+}
+
+// A quoted text and nothing but blanks after it.
+bool Unquote(std::string_view text, std::string* out) {
+  const size_t end = ReadQuoted(text, out);
+  return end != std::string_view::npos && Trim(text.substr(end)).empty();
+}
+
+// The words of `call`: blank-separated, a quoted one taken whole. False on a bad quote or a
+// quote run into the next word.
+bool SplitWords(std::string_view text, std::vector<std::string>* out) {
+  for (text = Trim(text); !text.empty(); text = Trim(text)) {
+    std::string word;
+    if (text.front() == '"') {
+      const size_t end = ReadQuoted(text, &word);
+      if (end == std::string_view::npos) return false;
+      if (end < text.size() && !std::isspace(static_cast<unsigned char>(text[end]))) return false;
+      text.remove_prefix(end);
+    } else {
+      const size_t end = std::min(text.find_first_of(" \t"), text.size());
+      word = std::string(text.substr(0, end));
+      text.remove_prefix(end);
+    }
+    out->push_back(std::move(word));
+  }
+  return true;
 }
 
 // The PATH or NAME argument: quoted, or the rest of the line as written.
@@ -155,6 +183,22 @@ std::optional<Command> ParseCommand(std::string_view text, int line, ParseError*
     }
     cmd.kind = Command::Kind::Clock;
     cmd.clock = *when;
+    return cmd;
+  }
+  if (word == "call") {
+    std::vector<std::string> words;
+    if (!SplitWords(arg, &words)) {
+      Fail(error, line, "call: a quoted argument needs its end quote, valid escapes and a blank after it, as in: "
+                        "call sendtotalpacketString 260 \"a b\" \"\" \"\"");
+      return std::nullopt;
+    }
+    if (words.empty() || words.front().empty()) {
+      Fail(error, line, "call needs a handler name, as in: call askpopup none 34 1 true 0");
+      return std::nullopt;
+    }
+    cmd.kind = Command::Kind::Call;
+    cmd.path = std::move(words.front());
+    cmd.args.assign(std::make_move_iterator(words.begin() + 1), std::make_move_iterator(words.end()));
     return cmd;
   }
   struct Plain {

@@ -4,12 +4,14 @@
 #include <memory>
 #include <ostream>
 
+#include "app/handler_call.h"
 #include "app/object_address.h"
 #include "engine/core/dump.h"
 #include "engine/core/world.h"
 #include "engine/ui/button.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/scroll_view.h"
+#include "engine/ui/handlers.h"
 #include "game/client/patch/patch_manager.h"
 #include "game/client/title/title_manager.h"
 #include "game/net/file_manager.h"
@@ -138,6 +140,8 @@ Session::Step Session::Execute(const Command& cmd) {
       for (const std::string& line : m_log.lines()) m_out << line << "\n";
       m_out << std::flush;
       return Step::ok;
+    case Command::Kind::Call:
+      return Call(cmd);
     case Command::Kind::Quit:
       return Step::quit;
     case Command::Kind::Scroll:
@@ -317,6 +321,38 @@ Session::Step Session::Scroll(const Command& cmd) {
   const eng::ui::ScrollView* v = watched.get();
   m_out << "scroll: " << address << " at " << static_cast<int>(std::lround((v != nullptr ? v->progress() : 0.0f) * 100))
         << "%" << std::endl;
+  return Step::ok;
+}
+
+Session::Step Session::Call(const Command& cmd) {
+  const eng::ui::HandlerTable* table = eng::ui::HandlerTable::by_name("ProcessButton");
+  eng::Object* owner = m_world.find_global("ProcessButton");
+  eng::Component* controller = table != nullptr && owner != nullptr ? table->find_on(*owner) : nullptr;
+  if (controller == nullptr) {
+    Err() << "call: no UI controller on the stage" << std::endl;
+    return Step::failed;
+  }
+  const eng::ui::HandlerInfo* handler = table->find(cmd.path);
+  if (handler == nullptr) {
+    Err() << "call: the controller has no handler named " << eng::dump_quoted(cmd.path) << std::endl;
+    return Step::failed;
+  }
+  const ObjectLookup lookup = [this](std::string_view path, std::string* why) {
+    Miss miss;
+    eng::Object* o = Resolve(m_world, path, &miss);
+    if (o == nullptr) *why = DescribeMiss(m_world, path, miss);
+    return o;
+  };
+  std::string error;
+  const std::optional<std::vector<eng::ui::Arg>> args = HandlerArgs(*handler, cmd.args, lookup, &error);
+  if (!args) {
+    Err() << "call: " << error << std::endl;
+    return Step::failed;
+  }
+  const size_t logged = m_log.lines().size();
+  table->invoke(*controller, cmd.path, *args);
+  m_frames.frame();
+  m_out << "call: " << cmd.path << SeamsReachedSince(logged) << std::endl;
   return Step::ok;
 }
 

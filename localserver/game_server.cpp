@@ -71,6 +71,7 @@ Reply GameServer::scripted(const CheckedPost& post, const std::string& user) {
   const ReplyScript* script = FindReplyScript(m_added, post.kind, post.data);
   if (!script) script = FindReplyScript(m_scripts, post.kind, post.data);
   if (!script) return {};
+  ++script->used;
   if (script->issue) m_issued = m_keys[user] = *script->issue;
   return {200, script->ReplyText()};
 }

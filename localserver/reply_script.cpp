@@ -146,6 +146,10 @@ ScriptParseResult ParseReplyScripts(std::string_view text, const std::string& or
       cur->header = std::string(value);
     } else if (key == "body") {
       cur->body.emplace_back(value);
+    } else if (key == "times") {
+      const auto times = ParseWholeNumber(value);
+      if (!times || *times < 1) out.errors.push_back(where + ": times is not a number from 1");
+      else cur->times = static_cast<int>(std::min(*times, 1'000'000LL));
     } else if (key == "issue") {
       cur->issue = std::string(value);
     } else {
@@ -184,6 +188,7 @@ const ReplyScript* FindReplyScript(const std::vector<ReplyScript>& scripts, int 
     if (s.kind != kind) continue;
     if (s.sub && (!first_value || *first_value != *s.sub)) continue;
     if (s.prefix && !data.starts_with(*s.prefix)) continue;
+    if (s.times > 0 && s.used >= s.times) continue;
     if (!best || s.Specificity() > best->Specificity()) best = &s;
   }
   return best;

@@ -19,6 +19,8 @@ struct ReplyScript {
   std::string header;                // reply header, ','-fields
   std::vector<std::string> body;     // reply body records, joined by '$'
   std::optional<std::string> issue;  // auth key the game server expects after this reply
+  int times = 0;                     // answers it gives before it is passed over; 0: no end
+  mutable int used = 0;              // answers given so far, counted by the server under its lock
   std::string origin;                // "file:line", for log lines
 
   // The reply as sent: header, then '|' and the body records joined by '$' when there are
@@ -54,7 +56,8 @@ ScriptParseResult ParseReplyScripts(std::string_view text, const std::string& or
 // Reads every "*.txt" file of a folder, in file-name order. A missing folder gives none.
 ScriptParseResult LoadReplyScripts(const std::filesystem::path& folder);
 
-// The most specific script that answers the request; on a tie the first one.
+// The most specific script that answers the request, passing over those whose `times` are
+// used up; on a tie the first one.
 const ReplyScript* FindReplyScript(const std::vector<ReplyScript>& scripts, int kind,
                                    std::string_view data);
 

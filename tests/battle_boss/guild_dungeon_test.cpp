@@ -219,13 +219,19 @@ TEST_F(GuildDungeonTest, OffScreenEndOfAttacksBuildsATeamOnceAndCountsThirty) {
 namespace {
 
 // The start request as the guild's confirmation sends it, answered from the local server's
-// fixtures: the start, then an attack that kills with a guild-point reward.
+// fixtures: the start, a first attack that counts ("0"), the next girl's that kills with a
+// guild-point reward.
 TEST_F(GuildDungeonTest, TheLocalServerOpensTheBattleAndAKillEndsItAfterThePopup) {
   NetworkManager::instance().SendPacket(PACKETTYPE::PT_startguilddungeon, 1);
   ASSERT_TRUE(run_until([] { return battlefield::instance != nullptr && battlefield::instance->PVPFieldObj.alive(); }));
   battlefield& b = *battlefield::instance;
   b.SetRandom(&random_);
   step(2);
+  click("UI Root/base/monsterPVP/PC/ButtonAttack");
+  ASSERT_TRUE(run_until([&] { return Shown("PC/ButtonAttack"); })) << "the hit counted: a girl is ready again";
+  EXPECT_FALSE(b.isMonsterDead);
+  EXPECT_EQ(b.monster.CurHP, 2500);
+  EXPECT_FALSE(Shown("Result2"));
   click("UI Root/base/monsterPVP/PC/ButtonAttack");
   ASSERT_TRUE(run_until([&] { return Shown("GetWindow"); }));
   EXPECT_TRUE(b.isMonsterDead);

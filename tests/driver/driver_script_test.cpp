@@ -121,3 +121,41 @@ TEST(DriverScript, ScriptSkipsCommentsAndReportsEveryBadLine) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(DriverScript, CallTakesAHandlerNameAndItsWords) {
+  struct Case {
+    const char* text;
+    bool ok;
+    const char* name;
+    std::vector<std::string> args;
+  } cases[] = {
+      {"call askpopupcheck none 34 1", true, "askpopupcheck", {"none", "34", "1"}},
+      {"call  OpenRule\t", true, "OpenRule", {}},
+      {"call sendtotalpacketString 260 \"a b\" \"\" x", true, "sendtotalpacketString", {"260", "a b", "", "x"}},
+      {"call objsetactive \"UI Root/base/Back (1)\" true", true, "objsetactive", {"UI Root/base/Back (1)", "true"}},
+      {"call", false, "", {}},
+      {"call   ", false, "", {}},
+      {"call \"\" 1", false, "", {}},
+      {"call f \"open", false, "", {}},
+      {"call f \"a\"b", false, "", {}},
+      {"call f \"bad \\q\"", false, "", {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    driver::ParseError err;
+    auto cmd = driver::ParseCommand(c.text, 3, &err);
+    ASSERT_EQ(cmd.has_value(), c.ok);
+    if (!c.ok) {
+      EXPECT_EQ(err.line, 3);
+      EXPECT_NE(err.message.find("call"), std::string::npos) << err.message;
+      continue;
+    }
+    EXPECT_EQ(cmd->kind, Command::Kind::Call);
+    EXPECT_EQ(cmd->path, c.name);
+    EXPECT_EQ(cmd->args, c.args);
+  }
+}
+
+}  // namespace

@@ -79,13 +79,15 @@ TEST(UserDataFixture, ReportsMalformedLines) {
 
 TEST(ReplyScripts, ParsesEntriesAndReportsMistakes) {
   const auto good = ParseReplyScripts(
-      "; comment\r\nkind 40\nsub 7\nprefix 7,a b,\nheader 40,True,7\nbody 0,1,2\nbody 1,3,x y\nissue K\n\nkind 34\nheader 34,True\n",
+      "; comment\r\nkind 40\nsub 7\nprefix 7,a b,\nheader 40,True,7\nbody 0,1,2\nbody 1,3,x y\nissue K\ntimes 2\n\nkind 34\nheader 34,True\n",
       "f");
   ASSERT_TRUE(good.errors.empty()) << good.errors.front();
   ASSERT_EQ(good.scripts.size(), 2u);
   EXPECT_EQ(good.scripts[0].prefix, "7,a b,");
   EXPECT_EQ(good.scripts[0].ReplyText(), "40,True,7|0,1,2$1,3,x y");
   EXPECT_EQ(good.scripts[0].issue, "K");
+  EXPECT_EQ(good.scripts[0].times, 2);
+  EXPECT_EQ(good.scripts[1].times, 0) << "no end by default";
   EXPECT_EQ(good.scripts[1].ReplyText(), "34,True");
 
   struct Case {
@@ -96,6 +98,8 @@ TEST(ReplyScripts, ParsesEntriesAndReportsMistakes) {
       {"kind 1\nsub y\nheader 1,True\n", "f:2: sub is not a number"},
       {"kind 1\nheadr 1,True\n", "f:2: unknown key 'headr'"},
       {"kind 1\nbody 0,0,0\n", "f:1: entry has no header"},
+      {"kind 1\ntimes 0\nheader 1,True\n", "f:2: times is not a number from 1"},
+      {"kind 1\ntimes once\nheader 1,True\n", "f:2: times is not a number from 1"},
   };
   for (const auto& c : cases) {
     const auto r = ParseReplyScripts(c.text, "f");

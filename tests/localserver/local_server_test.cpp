@@ -215,6 +215,23 @@ TEST_F(LocalServerTest, AddedScriptsAnswerFirstAndCanReplaceTheAuthKey) {
   EXPECT_EQ(game(GameForm(40, "241,0,0,0", "KEY-2")), "40,True,241|105,0,again");
 }
 
+TEST_F(LocalServerTest, AnEntryWithTimesIsPassedOverOnceUsedUp) {
+  localserver::ReplyScript kill;
+  kill.kind = 40;
+  kill.sub = 53;
+  kill.header = "40,True,53,2,0,10000";
+  server->add_game_script(kill);
+  localserver::ReplyScript hit = kill;
+  hit.header = "40,True,53,0,2500,10000";
+  hit.times = 1;
+  server->add_game_script(hit);
+  game(GameForm(1, "0,2"));
+  const std::string key = "LOCALKEY-3f9c2a71";
+  EXPECT_EQ(game(GameForm(40, "53,1/100/31/0", key)), "40,True,53,0,2500,10000");
+  EXPECT_EQ(game(GameForm(40, "53,1/100/32/0", key)), "40,True,53,2,0,10000");
+  EXPECT_EQ(game(GameForm(40, "53,1/100/33/0", key)), "40,True,53,2,0,10000");
+}
+
 TEST_F(LocalServerTest, MalformedPostsGetAnErrorReplyAndTheServerGoesOn) {
   auto without = [](FormFields f, const std::string& name) {
     f.erase(std::remove_if(f.begin(), f.end(), [&](const auto& x) { return x.name == name; }), f.end());

@@ -1,6 +1,5 @@
 #include "game/items/item_screen_kit.h"
 
-
 #include "game/ui/process_button_core_part.h"
 
 namespace item_screens {

@@ -16,9 +16,9 @@
 #include "game/client/util.h"
 #include "game/client/widgets/girl_picture.h"
 #include "game/data/game_data_manager.h"
+#include "game/items/item_screen_kit.h"
 #include "game/items/items_header_seams.h"
 #include "game/items/process_button_items_part.h"
-#include "game/items/item_screen_kit.h"
 #include "game/items/process_button_private_item_part.h"
 #include "game/lobby/game_manager_lobby_part.h"
 #include "game/net/game_manager.h"
@@ -84,8 +84,8 @@ void Refuse(ProcessButton& ui, const char* textKey) {
 void ProcessButtonPrivateItemPart::ShowGirlPrivateItemInven(int32_t girlID) {
   ProcessButton& ui = ControllerOf(*this);
   SoundManager::Instance().Play(SoundType::Button12);
-  eng::Object* popup =
-      item_screens::OpenInto(ui, PartOf<ProcessButtonItemsPart>(ui).girlPrivateItemInven, "SpecialGirlItem/LegendGirlItemSlot");
+  eng::Object* popup = item_screens::OpenInto(ui, PartOf<ProcessButtonItemsPart>(ui).girlPrivateItemInven,
+                                              "SpecialGirlItem/LegendGirlItemSlot");
   if (popup == nullptr) return;
   auto& click = PartOf<ProcessButtonClickPart>(ui);
   eng::Object* close = ui::FindAt(popup, "Close");

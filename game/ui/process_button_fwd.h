@@ -150,7 +150,8 @@ template <> inline constexpr bool kIsProcessButtonPart<ProcessButtonBattlePart> 
 template <> inline constexpr bool kIsProcessButtonPart<ProcessButtonAdventurePart> = true;
 template <>
 inline constexpr bool kIsProcessButtonPart<ProcessButtonOnePunchPart> = true;
-template <> inline constexpr bool kIsProcessButtonPart<ProcessButtonCrackLobbyPart> = true;
+template <>
+inline constexpr bool kIsProcessButtonPart<ProcessButtonCrackLobbyPart> = true;
 template <> inline constexpr bool kIsProcessButtonPart<ProcessButtonPvpBattlePart> = true;
 template <> inline constexpr bool kIsProcessButtonPart<ProcessButtonCombatPart> = true;
 template <> inline constexpr bool kIsProcessButtonPart<ProcessButtonRewardReactionsPart> = true;

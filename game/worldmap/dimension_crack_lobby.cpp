@@ -83,9 +83,8 @@ void ProcessButtonWorldmapPart::OpenDimentionCrack() {
   }
   ProcessButtonClickPart& click = PartOf<ProcessButtonClickPart>(self);
   eng::Object* close = ui::FindAt(lobby, "Close");
-  for (eng::Object* b :
-       {ui::FindAt(lobby, "Ready/base"), ui::FindAt(lobby, "RankReward"), close, ui::FindAt(lobby, "Button"),
-        ui::FindAt(lobby, "OnOff/Close")}) {
+  for (eng::Object* b : {ui::FindAt(lobby, "Ready/base"), ui::FindAt(lobby, "RankReward"), close,
+                         ui::FindAt(lobby, "Button"), ui::FindAt(lobby, "OnOff/Close")}) {
     girl_screens::ClearClicks(b);
   }
   click.AddOnClickEvent(ui::FindAt(lobby, "Ready/base"), "StartBattleDimentionCrack");

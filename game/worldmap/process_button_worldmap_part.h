@@ -12,11 +12,9 @@
 #include "engine/ui/object_ref.h"
 #include "game/data/player/content_kinds.h"
 #include "game/net/request_kinds.h"
-#include "game/ui/screen_parts.h"
-
-#include "game/data/player/content_kinds.h"
 #include "game/ui/expiry_request.h"
 #include "game/ui/process_button_fwd.h"
+#include "game/ui/screen_parts.h"
 
 // The world map part of the UI controller: adventure, picnic tents and dungeon working data.
 class ProcessButtonWorldmapPart {

@@ -160,7 +160,8 @@ void ProcessButtonWorldmapPart::updateWorldMapRedPoint() {
     }
 
     // The mystery dungeon's setting: start hour, duration and its on flag; both ends excluded.
-    const minigame::Window mystery = minigame::WindowOn(content.GetContentsOnOffData(OnOff::MysteryDungeon), now, {5, 68'400, "0"});
+    const minigame::Window mystery =
+        minigame::WindowOn(content.GetContentsOnOffData(OnOff::MysteryDungeon), now, {5, 68'400, "0"});
     if (!(mystery.start < now && now < mystery.end) || mystery.weekdays != "1") {
       mysteryDungeonWorldMapReddot = false;
     } else if (mysteryDungeonWorldMapReddot) {

@@ -103,7 +103,8 @@ void DrawPortraitPicture(eng::Object& item, const GirlObject& girl) {
   const std::string file = PortraitPicture(girl.girlID, WornCostume(girl.girlUniqueID));
   const std::string name = fmt::format("Girl_{}/{}", girl.girlID, file);
   if (eng::ui::Texture* texture = TextureOf(item.find("Girl"))) {
-    texture->set_texture_name(!file.empty() && ui::IsContentKey(name, "the boss battle portrait") ? name : std::string());
+    texture->set_texture_name(!file.empty() && ui::IsContentKey(name, "the boss battle portrait") ? name
+                                                                                                  : std::string());
     if (const playerinfo* p = screen::Player()) texture->set_color(UtilHelpers::SetupSilhouette(*p, false));
   }
   if (auto* border = item.find<eng::ui::Sprite>("ClassBorder")) {

@@ -5,10 +5,10 @@
 #include <utility>
 
 #include "engine/core/log.h"
-#include "game/battle/boss/boss_pictures.h"
-#include "game/battle/boss/power_ups.h"
 #include "engine/core/object.h"
 #include "engine/ui/widgets.h"
+#include "game/battle/boss/boss_pictures.h"
+#include "game/battle/boss/power_ups.h"
 #include "game/client/sound/sound_manager.h"
 #include "game/client/util.h"
 #include "game/client/widgets/scroll_wrapper.h"
@@ -135,8 +135,8 @@ void ShowDoubleHit(eng::Object* root, const Team& team, bool onceChainCounts) {
     PlayerinfoCombat::GetTotalUseSkilldatasValue_ChainAttack(team.itemPassive, chain, kind);
   }
   // The guild needs a double hit left on the girl; the crack counts the chain alone.
-  const bool doubleHit = onceChainCounts ? girl.girlBuff.chainAttack_2_count == -1 || girl.girlBuff.chainAttack_2_count > 0
-                                         : true;
+  const bool doubleHit =
+      onceChainCounts ? girl.girlBuff.chainAttack_2_count == -1 || girl.girlBuff.chainAttack_2_count > 0 : true;
   if (chain > 0 && doubleHit) {
     Restart(At(root, "PC/DoubleHit"));
     pictures::RestartTweens(At(root, "PC/DoubleHit"));

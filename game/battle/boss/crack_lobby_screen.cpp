@@ -89,8 +89,8 @@ void DrawRewardSlot(ProcessButton& self, eng::Object* slot, int32_t kind, std::s
     eng::Object* title = ui::FindAt(slot, "EmblemTitle");
     ui::SetActive(title, true);
     if (GameManager* game = GameManager::instance.get(); game != nullptr && title != nullptr) {
-      game->GetTypeReward(kindText, std::string(count), title, nullptr, slot, nullptr, ProcessButtonCorePart::UI_STATE::none,
-                          "", nullptr, true, false);
+      game->GetTypeReward(kindText, std::string(count), title, nullptr, slot, nullptr,
+                          ProcessButtonCorePart::UI_STATE::none, "", nullptr, true, false);
     }
   } else {
     for (const char* hidden : {"Texture", "Sprite2", "Sprite3"}) ui::ShowAt(slot, hidden, false);
@@ -190,7 +190,8 @@ void ProcessButtonCrackLobbyPart::UpdateDimentionCrackReward() {
   ui::SetLabelAt(popup, "MainNameTab/EventDesc", ui::Text("PB_TEXT_EVENTENDREWARDGET"));
   for (const char* hidden : {"EventServer", "EventAll"}) ui::ShowAt(popup, hidden, false);
   ui::ShowAt(popup, "NormalScroll/Grid", true);
-  for (const char* hidden : {"NormalScroll/Grid2", "NormalScroll/Grid3", "NormalScroll/Grid4", "AllServerScroll/Grid4"}) {
+  for (const char* hidden :
+       {"NormalScroll/Grid2", "NormalScroll/Grid3", "NormalScroll/Grid4", "AllServerScroll/Grid4"}) {
     ui::ShowAt(popup, hidden, false);
   }
   if (auto* g = grid != nullptr ? grid->get<eng::ui::Grid>() : nullptr) g->reposition();

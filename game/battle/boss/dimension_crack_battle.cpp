@@ -151,7 +151,7 @@ void BattleFieldDimentionCrack::SetBattleField() {
   NextTurn(true);
   start_routine(pcHitReady(0, true));
   bossbattle::pictures::SetMonsterPicture(Part("Enemy/Girl/GirlBack/PcGirl"),
-                                         bossbattle::pictures::CrackBossPicture(CurrentEventIndex));
+                                          bossbattle::pictures::CrackBossPicture(CurrentEventIndex));
   ui::SetActive(Part("Enemy/Girl/GirlBack/PcGirl"), true);
   SetLabel(Part("Enemy/State/Name"), GDM::GetDimentionCrackTemplateTextData(CurrentEventIndex, Idx(Crack::MonsterName)));
   const std::string_view walk = CrackCell(CurrentEventIndex, Crack::WalkThroutgh);

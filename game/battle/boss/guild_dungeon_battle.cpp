@@ -139,7 +139,7 @@ void battlefield::SetBattleField() {
   start_routine(pcHitReady(0, true));
   AllowBackKey(true);
   bossbattle::pictures::SetMonsterPicture(Part("Enemy/Girl/GirlBack/PcGirl"),
-                                         bossbattle::pictures::GuildBossPicture(currentDungeonIndex));
+                                          bossbattle::pictures::GuildBossPicture(currentDungeonIndex));
   ui::SetActive(Part("Enemy/Girl/GirlBack/PcGirl"), true);
   SetLabel(Part("Enemy/State/Name"), GDM::GetGuildDungeonTextData(currentDungeonIndex, Idx(GDM::guilddungeon_::monstername)));
   ui::SetActive(Part("Enemy/State/Counter"), false);

@@ -132,7 +132,7 @@ void ProcessButtonWorldmapPart::updateWorldMapRedPoint() {
 
     clear(RP::dirtyfight);
     std::string& playable = PartOf<ProcessButtonPvpPart>(ui).dirtyfightPlayable;
-    if (playable != "girlcount" && playable != "playcount" && playable != "cooldown") playable = "1";
+    if (playable != "girlcount" && playable != "playcount" && playable != "cooldown") playable.assign(1, '1');
     if (player.IsDirtyfightReWardOn() || playable == "1") set({RP::dirtyfight, RP::worldMap, RP::DailySchedule});
 
     clear(RP::hallOfFame);

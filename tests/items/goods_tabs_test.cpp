@@ -122,6 +122,8 @@ TEST_F(GoodsTabs, TreasureSlotsAndTheirPanel) {
       {3, 10, "10", "ClickUseInvenItem(object)", true},
       {4, 1, "1", "ClickUseInvenItem(object)", false},
       {4, 5, "5", "ClickUseGoodsCountAll(object)", true},
+      {3, 4'000'000'000, "4000000000", "ClickUseInvenItem(object)", true},  // past 32 bits
+      {4, 4'000'000'000, "4000000000", "ClickUseGoodsCountAll(object)", true},
   };
   const std::string panel = "treasure/treasureWindow/Select/";
   for (const Case& c : cases) {

@@ -39,7 +39,7 @@ class ItemsTab : public GameStageFixture {
     GameStageFixture::SetUp();
     step(2);
     const std::vector<Kind> kinds = {{"4", "1"}, {"5", "1"}, {"6", "1"},  {"7", "1"}, {"7", "4"},
-                                     {"7", "9"}, {"7", "14"}, {"7", "15"}, {"7", "16"}, {"7", "17"}, {"6", "6"}};
+                                     {"7", "9"}, {"7", "14"}, {"7", "15"}, {"7", "16"}, {"7", "17"}, {"6", "6"},  {"7", "8"},  {"7", "7"}};
     std::vector<std::string> rows;
     for (size_t i = 0; i < kinds.size(); ++i) {
       rows.push_back(GridRows::Row(std::to_string(i + 1), I::max,
@@ -90,6 +90,9 @@ TEST_F(ItemsTab, RowsBindWhatTheirGradeLevelAndCapAllow) {
       {"grade 7 bigtype 9 at the cap breaks", 6, 20, 0, 0, "", "", "OpenItemTranscendence(int32 7)", "SendItemDissolve(text \"7\")", true},
       {"grade 7 bigtype 14 at the cap breaks", 7, 20, 0, 0, "", "", "OpenItemTranscendence(int32 7)", "SendItemDissolve(text \"7\")", true},
       {"grade 7 bigtype 15 at the cap", 8, 20, 0, 0, "MAX", "", "", "SendItemDissolve(text \"7\")", true},
+      {"grade 7 bigtype 8 at the cap breaks", 12, 20, 0, 0, "", "", "OpenItemTranscendence(int32 7)", "SendItemDissolve(text \"7\")", true},
+      {"grade 7 bigtype 7 at the cap", 13, 20, 0, 0, "MAX", "", "", "SendItemDissolve(text \"7\")", true},
+      {"grade 7 bigtype 9 below the cap upgrades", 6, 19, 0, 0, "GM_ENCHANT1", "OpenItemUpgradeWindow(int32 7)", "", "SendItemDissolve(text \"7\")", true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

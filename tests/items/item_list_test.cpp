@@ -131,6 +131,9 @@ TEST_F(ItemRules, UpgradeBadgeNeedsRoomBelowTheCapAndAFittingMaterial) {
       {"the material worn", {{1, 5, 3, 0, 0}, {2, 6, 1, 1, 0}}, 0, 0, false},
       {"the material locked", {{1, 5, 3, 0, 0}, {2, 6, 1, 0, 1}}, 0, 0, false},
       {"the material at level 2", {{1, 5, 3, 0, 0}, {2, 6, 2, 0, 0}}, 0, 0, false},
+      {"a lone level-1 item is no material for itself", {{1, 5, 1, 0, 0}}, 0, 0, false},
+      {"two level-1 items feed each other", {{1, 5, 1, 0, 0}, {2, 6, 1, 0, 0}}, 0, 0, true},
+      {"a lone level-1 bigtype-4 item", {{1, 71, 1, 0, 0}}, 0, 0, false},
       {"another grade is no material", {{1, 5, 3, 0, 0}, {2, 1, 1, 0, 0}}, 0, 0, false},
       {"grade 5 at its cap of 5", {{1, 5, 5, 0, 0}, {2, 6, 1, 0, 0}}, 0, 0, false},
       {"grade 7 bigtype 1 with a stone", {{1, 70, 3, 0, 0}}, 1, 0, true},
@@ -155,6 +158,10 @@ TEST_F(ItemRules, UpgradeBadgeNeedsRoomBelowTheCapAndAFittingMaterial) {
     player.Data_int[Int::AwakenStone] = c.stones;
     player.Data_int[Int::exArousalPiece] = c.pieces;
     EXPECT_EQ(inventory::CanUpgradeNow(player, 1), c.dot);
+    // The tab's dot holds when some item's badge does.
+    bool any = false;
+    for (const auto& i : c.items) any = any || inventory::CanUpgradeNow(player, i[0]);
+    EXPECT_EQ(inventory::AnyUpgradeNow(player), any);
   }
   EXPECT_FALSE(inventory::CanUpgradeNow(player, 99));
 }

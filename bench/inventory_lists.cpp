@@ -94,15 +94,16 @@ const std::string& GirlTable() {
   return text;
 }
 
-void BM_BuildMemoryList(benchmark::State& state) {
+// Loads the girl table and gives `player` girls 1 to N; false (the run skipped) when the
+// table is refused.
+bool GirlsOf(benchmark::State& state, playerinfo& player) {
   eng::set_log_level(eng::LogLevel::error);
   GDM::somegirlTemplate.Blank(GirlTable());
   if (!GDM::SetData(GirlTable(), GDM::somegirlTemplate)) {
     state.SkipWithError("girl table refused");
-    return;
+    return false;
   }
   using F = playerinfo::ST_Inventory_memory;
-  playerinfo player;
   const auto n = static_cast<int32_t>(state.range(0));
   for (int32_t index = 1; index <= n; ++index) {
     playerinfo::MemoryRecord r{};
@@ -112,6 +113,12 @@ void BM_BuildMemoryList(benchmark::State& state) {
     r[F::skillfriendship] = "0";
     player.inventory_memory[index] = r;
   }
+  return true;
+}
+
+void BM_BuildMemoryList(benchmark::State& state) {
+  playerinfo player;
+  if (!GirlsOf(state, player)) return;
   const std::map<std::string, bool> none;
   for (auto _ : state) {
     auto rows = inventory::BuildMemoryList(player, 0, none);
@@ -120,6 +127,19 @@ void BM_BuildMemoryList(benchmark::State& state) {
   state.SetComplexityN(state.range(0));
 }
 BENCHMARK(BM_BuildMemoryList)->RangeMultiplier(2)->Range(125, 2000)->Complexity(benchmark::oNLogN);
+
+// The rest of the memory tab's build over the listed girls: the stat totals and bulk lists.
+void BM_MemoryTotals(benchmark::State& state) {
+  playerinfo player;
+  if (!GirlsOf(state, player)) return;
+  const auto rows = inventory::BuildMemoryList(player, 0, {});
+  for (auto _ : state) {
+    inventory::MemoryTotals totals = inventory::SumMemoryList(player, rows, {});
+    benchmark::DoNotOptimize(totals.bulk.data());
+  }
+  state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_MemoryTotals)->RangeMultiplier(2)->Range(125, 2000)->Complexity(benchmark::oN);
 
 }  // namespace
 

@@ -7,6 +7,7 @@
 
 #include <map>
 #include <string>
+#include <utility>
 
 #include "engine/core/log.h"
 #include "game/data/game_data_manager.h"
@@ -32,22 +33,31 @@ const std::string& ItemTable() {
   return text;
 }
 
-void BM_BuildItemList(benchmark::State& state) {
+// Loads the item table and gives `player` items 1 to N with the ids and levels `kind` picks;
+// false (the run skipped) when the table is refused.
+template <class Kind>
+bool ItemsOf(benchmark::State& state, playerinfo& player, Kind kind) {
   eng::set_log_level(eng::LogLevel::error);
   GDM::itemTemplate.Blank(ItemTable());
   if (!GDM::SetData(ItemTable(), GDM::itemTemplate)) {
     state.SkipWithError("item table refused");
-    return;
+    return false;
   }
-  playerinfo player;
   const auto n = static_cast<int32_t>(state.range(0));
   for (int32_t unique = 1; unique <= n; ++unique) {
     playerinfo::ItemRecord r{};
-    r[Rec::id] = unique % 2 == 0 ? 10 : unique % 80 + 1;
+    const auto [id, level] = kind(unique);
+    r[Rec::id] = id;
     r[Rec::UniqueIndex] = unique;
-    r[Rec::level] = unique % 5 + 1;
+    r[Rec::level] = level;
     player.inventory_item[unique] = r;
   }
+  return true;
+}
+
+void BM_BuildItemList(benchmark::State& state) {
+  playerinfo player;
+  if (!ItemsOf(state, player, [](int32_t u) { return std::pair{u % 2 == 0 ? 10 : u % 80 + 1, u % 5 + 1}; })) return;
   for (auto _ : state) {
     inventory::ItemList list = inventory::BuildItemList(player, 0);
     benchmark::DoNotOptimize(list.rows.data());
@@ -55,6 +65,19 @@ void BM_BuildItemList(benchmark::State& state) {
   state.SetComplexityN(state.range(0));
 }
 BENCHMARK(BM_BuildItemList)->RangeMultiplier(2)->Range(250, 4000)->Complexity(benchmark::oNLogN);
+
+// The items tab's red dot, as every inventory build asks it: N items below their cap and no
+// level-1 item to spend, so no item stops the walk early.
+void BM_ItemDot(benchmark::State& state) {
+  playerinfo player;
+  if (!ItemsOf(state, player, [](int32_t u) { return std::pair{u % 80 + 1, u % 3 + 2}; })) return;
+  for (auto _ : state) {
+    bool dot = inventory::AnyUpgradeNow(player);
+    benchmark::DoNotOptimize(dot);
+  }
+  state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_ItemDot)->RangeMultiplier(2)->Range(250, 4000)->Complexity(benchmark::oN);
 
 // The girl table's text: 60 rows of 66 cells, type, grade, group and the three stats set.
 const std::string& GirlTable() {
@@ -71,15 +94,16 @@ const std::string& GirlTable() {
   return text;
 }
 
-void BM_BuildMemoryList(benchmark::State& state) {
+// Loads the girl table and gives `player` girls 1 to N; false (the run skipped) when the
+// table is refused.
+bool GirlsOf(benchmark::State& state, playerinfo& player) {
   eng::set_log_level(eng::LogLevel::error);
   GDM::somegirlTemplate.Blank(GirlTable());
   if (!GDM::SetData(GirlTable(), GDM::somegirlTemplate)) {
     state.SkipWithError("girl table refused");
-    return;
+    return false;
   }
   using F = playerinfo::ST_Inventory_memory;
-  playerinfo player;
   const auto n = static_cast<int32_t>(state.range(0));
   for (int32_t index = 1; index <= n; ++index) {
     playerinfo::MemoryRecord r{};
@@ -89,6 +113,12 @@ void BM_BuildMemoryList(benchmark::State& state) {
     r[F::skillfriendship] = "0";
     player.inventory_memory[index] = r;
   }
+  return true;
+}
+
+void BM_BuildMemoryList(benchmark::State& state) {
+  playerinfo player;
+  if (!GirlsOf(state, player)) return;
   const std::map<std::string, bool> none;
   for (auto _ : state) {
     auto rows = inventory::BuildMemoryList(player, 0, none);
@@ -97,6 +127,19 @@ void BM_BuildMemoryList(benchmark::State& state) {
   state.SetComplexityN(state.range(0));
 }
 BENCHMARK(BM_BuildMemoryList)->RangeMultiplier(2)->Range(125, 2000)->Complexity(benchmark::oNLogN);
+
+// The rest of the memory tab's build over the listed girls: the stat totals and bulk lists.
+void BM_MemoryTotals(benchmark::State& state) {
+  playerinfo player;
+  if (!GirlsOf(state, player)) return;
+  const auto rows = inventory::BuildMemoryList(player, 0, {});
+  for (auto _ : state) {
+    inventory::MemoryTotals totals = inventory::SumMemoryList(player, rows, {});
+    benchmark::DoNotOptimize(totals.bulk.data());
+  }
+  state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_MemoryTotals)->RangeMultiplier(2)->Range(125, 2000)->Complexity(benchmark::oN);
 
 }  // namespace
 

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <string>
+#include <utility>
 
 #include "engine/core/object.h"
 #include "engine/ui/widgets.h"
@@ -21,6 +22,7 @@
 #include "game/ui/process_button_core_part.h"
 #include "game/ui/process_button_request_part.h"
 #include "game/ui/process_button_screens_part.h"
+#include "game/ui/ui_text.h"
 
 namespace {
 
@@ -106,7 +108,9 @@ void ProcessButtonGoodsUsePart::UpdatePopUpIllustration() {
     click.AddOnClickEvent(popup->find("BtnGotoRight"), "ChangeIlustration", at + 1);
   }
   if (auto* picture = popup->find<eng::ui::Texture>("ObjIllust/IllustTexture")) {
-    picture->set_texture_name("Illustration/" + std::string(GDM::illustrationTemplate(id, Ill::full_src)));
+    // A cell that makes no content name shows no card, not the one paged away from.
+    std::string name = "Illustration/" + std::string(GDM::illustrationTemplate(id, Ill::full_src));
+    picture->set_texture_name(ui::IsContentKey(name, "illustration picture") ? std::move(name) : std::string());
   }
   ui::ShowAt(popup, "ObjIllust/cover", false);
 }

@@ -1,6 +1,7 @@
 #include "game/items/inventory_items.h"
 
 #include <algorithm>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -32,10 +33,14 @@ bool FilterKeeps(int32_t filter, int32_t id, std::string_view type, std::string_
   }
 }
 
+bool Spendable(const playerinfo::ItemRecord& candidate) {
+  return candidate[Rec::level] == 1 && candidate[Rec::Lock] != 1 && candidate[Rec::invenslot] <= 0;
+}
+
 // Whether `candidate` may be spent on upgrading an item of `grade` / `bigtype` / `id`.
 bool IsMaterialFor(const playerinfo::ItemRecord& candidate, std::string_view grade, std::string_view bigtype,
                    int32_t id) {
-  if (candidate[Rec::level] != 1 || candidate[Rec::Lock] == 1 || candidate[Rec::invenslot] > 0) return false;
+  if (!Spendable(candidate)) return false;
   const int32_t cid = candidate[Rec::id];
   const std::string_view cgrade = Cell(cid, Item::grade);
   const std::string_view cbig = Cell(cid, Item::bigtype);
@@ -44,6 +49,23 @@ bool IsMaterialFor(const playerinfo::ItemRecord& candidate, std::string_view gra
   if (bigtype == "1") return cgrade == "7" && cbig == "1";
   if (bigtype == "4" || bigtype == "16") return cbig == bigtype && cid == id;
   return false;
+}
+
+// The badge's answer from the cap and the awakening materials alone: false at the cap, true
+// with a material held, empty when only a material item can decide.
+std::optional<bool> WithoutMaterialItems(const playerinfo& player, const playerinfo::ItemRecord& item,
+                                         std::string_view grade, std::string_view bigtype) {
+  if (item[Rec::level] >= ItemMaxLevel(grade, bigtype)) return false;
+  if (grade == "7") {
+    const int64_t stones = player.Data_int[Int::AwakenStone];
+    const int64_t pieces = player.Data_int[Int::exArousalPiece];
+    if (bigtype == "1" || bigtype == "3") {
+      if (stones >= 1) return true;
+    } else if (bigtype != "4" && bigtype != "16") {
+      if (pieces >= 1) return true;
+    }
+  }
+  return std::nullopt;
 }
 
 // Takes the first free key at or above `key`. `up` maps every taken key to a key above it
@@ -103,19 +125,51 @@ bool CanUpgradeNow(const playerinfo& player, int32_t uniqueIndex) {
   const int32_t id = item[Rec::id];
   const std::string_view grade = Cell(id, Item::grade);
   const std::string_view bigtype = Cell(id, Item::bigtype);
-  if (item[Rec::level] >= ItemMaxLevel(grade, bigtype)) return false;
-  if (grade == "7") {
-    const int64_t stones = player.Data_int[Int::AwakenStone];
-    const int64_t pieces = player.Data_int[Int::exArousalPiece];
-    if (bigtype == "1" || bigtype == "3") {
-      if (stones >= 1) return true;
-    } else if (bigtype != "4" && bigtype != "16") {
-      if (pieces >= 1) return true;
-    }
-  }
+  if (const std::optional<bool> answer = WithoutMaterialItems(player, item, grade, bigtype)) return *answer;
   for (const auto& [unique, candidate] : player.inventory_item) {
     if (unique == uniqueIndex) continue;
     if (IsMaterialFor(candidate, grade, bigtype, id)) return true;
+  }
+  return false;
+}
+
+bool AnyUpgradeNow(const playerinfo& player) {
+  // The spendable items counted once by what a material is matched on: its grade, grade 7
+  // with bigtype "1", and its id.
+  std::unordered_map<std::string_view, int32_t> byGrade;
+  std::unordered_map<int32_t, int32_t> byId;
+  int32_t grade7Bigtype1 = 0;
+  for (const auto& [unique, candidate] : player.inventory_item) {
+    if (!Spendable(candidate)) continue;
+    const int32_t id = candidate[Rec::id];
+    const std::string_view grade = Cell(id, Item::grade);
+    ++byGrade[grade];
+    ++byId[id];
+    if (grade == "7" && Cell(id, Item::bigtype) == "1") ++grade7Bigtype1;
+  }
+  const auto count = [](const auto& counts, const auto& key) {
+    const auto it = counts.find(key);
+    return it == counts.end() ? 0 : it->second;
+  };
+  for (const auto& [unique, item] : player.inventory_item) {
+    const int32_t id = item[Rec::id];
+    const std::string_view grade = Cell(id, Item::grade);
+    const std::string_view bigtype = Cell(id, Item::bigtype);
+    if (const std::optional<bool> answer = WithoutMaterialItems(player, item, grade, bigtype)) {
+      if (*answer) return true;
+      continue;
+    }
+    int32_t offered = 0;
+    if (grade == "4" || grade == "5" || grade == "6") {
+      offered = count(byGrade, grade);
+    } else if (grade == "7" && bigtype == "1") {
+      offered = grade7Bigtype1;
+    } else if (grade == "7" && (bigtype == "4" || bigtype == "16")) {
+      offered = count(byId, id);
+    }
+    // An item is never its own material.
+    if (IsMaterialFor(item, grade, bigtype, id)) --offered;
+    if (offered > 0) return true;
   }
   return false;
 }

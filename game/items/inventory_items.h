@@ -31,4 +31,8 @@ ItemList BuildItemList(const playerinfo& player, int32_t filter);
 // that fits. False for an index the inventory lacks.
 bool CanUpgradeNow(const playerinfo& player, int32_t uniqueIndex);
 
+// Whether `CanUpgradeNow` holds for some item: the items tab's red dot. Linear in the
+// inventory, where asking every item in turn is quadratic.
+bool AnyUpgradeNow(const playerinfo& player);
+
 }  // namespace inventory

@@ -8,6 +8,7 @@
 #include "engine/core/object.h"
 #include "game/data/game_data_manager.h"
 #include "game/data/player/device_time.h"
+#include "game/items/inventory_items.h"
 #include "game/items/inventory_red_dots.h"
 #include "game/net/file_manager.h"
 #include "game/net/game_manager.h"
@@ -134,13 +135,7 @@ bool TreasureDot(const playerinfo& player) {
 }  // namespace inventory
 
 void GameManager::checkpropertydot() {
-  bool itemDot = false;
-  for (const auto& [unique, record] : playerinfo.inventory_item) {
-    if (checkenchanitemredpoint(unique)) {
-      itemDot = true;
-      break;
-    }
-  }
+  const bool itemDot = inventory::AnyUpgradeNow(playerinfo);
   bool memoryDot = false;
   for (const auto& [index, record] : playerinfo.inventory_memory) {
     const int32_t girl = net::Int32Or(record[playerinfo::ST_Inventory_memory::index], 0);

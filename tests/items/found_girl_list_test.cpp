@@ -125,9 +125,11 @@ TEST_F(FoundGirlList, RowsBindTheirButtonsAndBuildCheckedPictureNames) {
             "OnClickFireGirl(object, enum ProcessButton::eAskType 6, text \"21\")");
   // A table cell that would climb out of the content keeps the old picture.
   m_rows.Fill(GDM::somegirlTemplate, {GridRows::Row("1", G::max, {{G::grade, "4"}, {G::spawnarea, "2"}}),
-                                      GridRows::Row("2", G::max, {{G::grade, "5"}, {G::profile_src, "../x"}})});
+                                      GridRows::Row("2", G::max, {{G::grade, "5"}, {G::profile_src, "../x"},
+                                                                  {G::spawnarea, "/../x"}})});
   game().OnRefreshInvenGirl(*Row(), 0);
   EXPECT_EQ(Row()->find<eng::ui::Texture>("Girl")->texture_name(), "Girl_2/face");
+  EXPECT_EQ(Row()->find<eng::ui::Texture>("Back")->texture_name(), "Image/RealationPortraitBack (2)");
 }
 
 TEST_F(FoundGirlList, SameGradeHoldsWhenEveryFoundGirlHasTheGrade) {

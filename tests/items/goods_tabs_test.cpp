@@ -42,7 +42,7 @@ struct GoodsRow {
   const char* isalluse;
 };
 
-// Goods rows 1 to 90 with goodsid = row; those listed below are in the inventory.
+// Goods rows 1 to 175 with goodsid = row; those listed below are in the inventory.
 class GoodsTabs : public GameStageFixture {
  protected:
   void SetUp() override {
@@ -53,7 +53,7 @@ class GoodsTabs : public GameStageFixture {
         {60, "", "40", "0", "0"}, {82, "", "50", "1", "0"},
     };
     std::vector<std::string> rows;
-    for (int32_t r = 1; r <= 90; ++r) {
+    for (int32_t r = 1; r <= 175; ++r) {
       std::vector<std::pair<Goods, std::string>> cells = {{Goods::goodsid, std::to_string(r)}, {Goods::ininven, "0"},
                                                           {Goods::linkintdata, std::to_string(kSlotBase + r)},
                                                           {Goods::desc, "DESC_" + std::to_string(r)}};
@@ -74,7 +74,7 @@ class GoodsTabs : public GameStageFixture {
                 {GridRows::Row("1", E::Max, {{E::sort, "3"}, {E::icon, "EmblemGoods1"}, {E::ininven, "1"}}),
                  GridRows::Row("2", E::Max, {{E::sort, "1"}, {E::icon, "EmblemGoods2"}, {E::ininven, "0"}}),
                  GridRows::Row("3", E::Max, {{E::sort, "2"}, {E::icon, "EmblemGoods3"}, {E::ininven, "0"}})});
-    for (int32_t r = 1; r <= 90; ++r) Player().Data_int[static_cast<Int>(kSlotBase + r)] = 0;
+    for (int32_t r = 1; r <= 175; ++r) Player().Data_int[static_cast<Int>(kSlotBase + r)] = 0;
     Player().Data_string[Str::EmblemInventory_StartDate] = "";
     game().IncludeGoodsId.clear();
     TextManager::Instance().stringTable["GM_ENDTIMEDAY"] = {"{0} until {1}", "{0} until {1}", "{0} until {1}", "{0} until {1}"};
@@ -122,6 +122,8 @@ TEST_F(GoodsTabs, TreasureSlotsAndTheirPanel) {
       {3, 10, "10", "ClickUseInvenItem(object)", true},
       {4, 1, "1", "ClickUseInvenItem(object)", false},
       {4, 5, "5", "ClickUseGoodsCountAll(object)", true},
+      {3, 4'000'000'000, "4000000000", "ClickUseInvenItem(object)", true},  // past 32 bits
+      {4, 4'000'000'000, "4000000000", "ClickUseGoodsCountAll(object)", true},
   };
   const std::string panel = "treasure/treasureWindow/Select/";
   for (const Case& c : cases) {
@@ -153,6 +155,18 @@ TEST_F(GoodsTabs, AnExpiringTitleGoodsShowsItsDateThroughTheTextKey) {
   Player().Data_string[Str::EmblemInventory_StartDate] = "";
   game().OnClickTreasureItem(*Slot("gridItems/treasureslot_items"), 0);
   EXPECT_EQ(Label(Property(), "treasure/treasureWindow/Select/Label").substr(0, 14), "DESC_82 until ");
+
+  // Rows 80-89 stand for titles 11-20 and rows 155-174 for titles 21-40; the rows next to
+  // them are no expiring titles, although their titles have dates here.
+  Player().Data_string[Str::EmblemInventory_StartDate] = "10*d10#11*d11#20*d20#21*d21#40*d40#41*d41#21*x";
+  for (const auto& [row, text] : std::vector<std::pair<int32_t, std::string>>{
+           {79, "DESC_79"}, {80, "DESC_80 until d11"}, {89, "DESC_89 until d20"}, {90, "DESC_90"},
+           {154, "DESC_154"}, {155, "DESC_155 until x"}, {174, "DESC_174 until d40"}, {175, "DESC_175"}}) {
+    SCOPED_TRACE(row);
+    game().TreasureData = {{std::to_string(row), "1"}};
+    game().OnClickTreasureItem(*Slot("gridItems/treasureslot_items"), 0);
+    EXPECT_EQ(Label(Property(), "treasure/treasureWindow/Select/Label"), text);
+  }
 }
 
 TEST_F(GoodsTabs, TitleListPutsThePieceRowFirstAndListsOwnedTitlesOfAnyInvenFlag) {

@@ -94,4 +94,25 @@ TEST_F(IllustrationPopup, Paging) {
   }
 }
 
+// Paging to a card whose picture cell makes no content name shows no picture, not the last card.
+TEST_F(IllustrationPopup, PagingShowsOnlyPicturesWithContentNames) {
+  struct Case {
+    const char* cell;
+    std::string picture;
+  } cases[] = {{"card2", "Illustration/card2"}, {"sub/card2", "Illustration/sub/card2"}, {"../card2", ""},
+               {"/card2", ""}, {"", ""}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.cell);
+    m_rows.Fill(GDM::illustrationTemplate,
+                {test_support::GridRows::Row("1", Ill::Max, {{Ill::link, "1"}, {Ill::full_src, "card1"}}),
+                 test_support::GridRows::Row("2", Ill::Max, {{Ill::link, "2"}, {Ill::full_src, c.cell}})});
+    Show({{"1", "3"}, {"2", "1"}}, 0);
+    use().OpenIllustration();
+    ASSERT_NE(Popup(), nullptr);
+    ASSERT_EQ(Popup()->find<eng::ui::Texture>("ObjIllust/IllustTexture")->texture_name(), "Illustration/card1");
+    Tap(Popup(), "BtnGotoRight");
+    EXPECT_EQ(Popup()->find<eng::ui::Texture>("ObjIllust/IllustTexture")->texture_name(), c.picture);
+  }
+}
+
 }  // namespace

@@ -4,10 +4,17 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/object.h"
 #include "game/data/game_data_manager.h"
 #include "game/data/playerinfo.h"
 #include "game/items/inventory_red_dots.h"
+#include "game/net/game_manager.h"
+#include "game/pvp/process_button_pvp_part.h"
+#include "game/ui/process_button_core_part.h"
+#include "game/ui/process_button_fwd.h"
+#include "items/item_records.h"
 #include "support/clean_statics_fixture.h"
+#include "support/game_stage_fixture.h"
 #include "support/grid_rows.h"
 
 namespace {
@@ -117,6 +124,83 @@ TEST_F(TreasureDot, UsableHeldGoodsLightItWithTheirKindsThreshold) {
     playerinfo player;
     player.Data_int[Int::AwakenStone] = c.held;
     EXPECT_EQ(inventory::TreasureDot(player), c.dot);
+  }
+}
+
+// The player holds nothing that lights a dot but what a case gives her: one goods kind of
+// Piece10 (counted in `AwakenStone`), grade-5 items, illustration pieces and titles.
+class PropertyDots : public GameStageFixture {
+ protected:
+  using Int = playerinfo::ST_characterdata_int;
+  void SetUp() override {
+    GameStageFixture::SetUp();
+    step(2);
+    using I = GDM::itemTemplate_;
+    using G = GDM::goodstype_;
+    m_rows.Fill(GDM::itemTemplate, {GridRows::Row("1", I::max, {{I::type, "1"}, {I::bigtype, "1"}, {I::grade, "5"}})});
+    m_rows.Fill(GDM::goodstype, {GridRows::Row("1", G::max, {{G::goodsid, "36"}, {G::type, "8"}, {G::ininven, "1"},
+                                                            {G::isuse, "1"},
+                                                            {G::linkintdata, std::to_string(static_cast<int32_t>(Int::AwakenStone))}})});
+    playerinfo& player = game().playerinfo;
+    player.inventory_item.clear();
+    player.inventory_memory.clear();
+    player.Data_string[Str::EmblemInventory_StartDate] = "";
+    PartOf<ProcessButtonPvpPart>(ui()).hallofFameList.clear();
+    PartOf<ProcessButtonPvpPart>(ui()).hallofFameLegendList.clear();
+  }
+  // The dots shown, property root paths as they stand, the lobby's prefixed "lobby:".
+  std::vector<std::string> Lit() {
+    const auto& roots = PartOf<ProcessButtonCorePart>(ui()).MainUIObj;
+    eng::Object* property = roots[static_cast<size_t>(ProcessButtonCorePart::eMainUI::property)].get();
+    eng::Object* lobby = roots[static_cast<size_t>(ProcessButtonCorePart::eMainUI::lobby)].get();
+    std::vector<std::string> lit;
+    for (const char* path : {"ItemList/Dot", "memory/Dot", "treasure/Dot", "illustration/Dot",
+                             "illustration/illustrationWindow/illustrationScrollview/Dot", "Title/Dot"}) {
+      eng::Object* dot = property->try_find(path);
+      EXPECT_NE(dot, nullptr) << path;
+      if (dot != nullptr && dot->active_self()) lit.push_back(path);
+    }
+    for (const char* path : {"LobbyBottom/BtnItem/On", "LobbyBottom/BtnGirlFriend/On"}) {
+      eng::Object* dot = lobby->try_find(path);
+      EXPECT_NE(dot, nullptr) << path;
+      if (dot != nullptr && dot->active_self()) lit.push_back(std::string("lobby:") + path);
+    }
+    return lit;
+  }
+  GridRows m_rows;
+};
+
+TEST_F(PropertyDots, EachKindLightsItsTabAndTheLobbyItemButtonLeavesTheTreasureOut) {
+  struct Case {
+    const char* name;
+    bool upgradable;  // a grade-5 item with a free grade-5 material
+    int64_t stones, pieces;
+    const char* titles;
+    std::vector<std::string> lit;
+  } cases[] = {
+      {"nothing", false, 0, 0, "", {}},
+      {"an upgradable item", true, 0, 0, "", {"ItemList/Dot", "lobby:LobbyBottom/BtnItem/On"}},
+      {"a Piece10 goods held 9 times", false, 9, 0, "", {}},
+      {"a Piece10 goods held 10 times", false, 10, 0, "", {"treasure/Dot"}},
+      {"nine illustration pieces", false, 0, 9, "", {}},
+      {"ten illustration pieces", false, 0, 10, "",
+       {"illustration/Dot", "illustration/illustrationWindow/illustrationScrollview/Dot", "lobby:LobbyBottom/BtnItem/On"}},
+      {"a legend title with no legend list", false, 0, 0, "6*2026-03-01#", {"Title/Dot", "lobby:LobbyBottom/BtnItem/On"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    playerinfo& player = game().playerinfo;
+    player.inventory_item.clear();
+    if (c.upgradable) {
+      items_test::AddItem(player, 1, 1, 3);
+      items_test::AddItem(player, 2, 1, 1);
+    }
+    player.Data_int[Int::AwakenStone] = c.stones;
+    player.Data_int[Int::illustrationpices] = c.pieces;
+    player.Data_string[Str::EmblemInventory_StartDate] = c.titles;
+    game().checkpropertydot();
+    EXPECT_EQ(Lit(), c.lit);
+    EXPECT_EQ(game().redDotEmblem.empty(), std::string(c.titles).empty());
   }
 }
 

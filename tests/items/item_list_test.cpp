@@ -120,7 +120,7 @@ TEST_F(ItemRules, OneCapForEveryGradeAndBigtype) {
 
 TEST_F(ItemRules, UpgradeBadgeNeedsRoomBelowTheCapAndAFittingMaterial) {
   Table({{5, "1", "1", "5"}, {6, "1", "1", "5"}, {70, "1", "1", "7"}, {71, "1", "4", "7"}, {72, "1", "5", "7"},
-         {73, "1", "3", "7"}, {74, "1", "1", "2"}});
+         {73, "1", "3", "7"}, {74, "1", "1", "2"}, {75, "1", "4", "7"}, {78, "1", "16", "7"}});
   struct Case {
     const char* name;
     std::vector<std::vector<int32_t>> items;  // unique, id, level, slot, lock; the first is tested
@@ -131,6 +131,9 @@ TEST_F(ItemRules, UpgradeBadgeNeedsRoomBelowTheCapAndAFittingMaterial) {
       {"the material worn", {{1, 5, 3, 0, 0}, {2, 6, 1, 1, 0}}, 0, 0, false},
       {"the material locked", {{1, 5, 3, 0, 0}, {2, 6, 1, 0, 1}}, 0, 0, false},
       {"the material at level 2", {{1, 5, 3, 0, 0}, {2, 6, 2, 0, 0}}, 0, 0, false},
+      {"a lone level-1 item is no material for itself", {{1, 5, 1, 0, 0}}, 0, 0, false},
+      {"two level-1 items feed each other", {{1, 5, 1, 0, 0}, {2, 6, 1, 0, 0}}, 0, 0, true},
+      {"a lone level-1 bigtype-4 item", {{1, 71, 1, 0, 0}}, 0, 0, false},
       {"another grade is no material", {{1, 5, 3, 0, 0}, {2, 1, 1, 0, 0}}, 0, 0, false},
       {"grade 5 at its cap of 5", {{1, 5, 5, 0, 0}, {2, 6, 1, 0, 0}}, 0, 0, false},
       {"grade 7 bigtype 1 with a stone", {{1, 70, 3, 0, 0}}, 1, 0, true},
@@ -139,6 +142,10 @@ TEST_F(ItemRules, UpgradeBadgeNeedsRoomBelowTheCapAndAFittingMaterial) {
       {"bigtype 4: stones do not count", {{1, 71, 3, 0, 0}}, 5, 5, false},
       {"bigtype 4: a copy of the same id", {{1, 71, 3, 0, 0}, {2, 71, 1, 0, 0}}, 0, 0, true},
       {"bigtype 4: capped at value2", {{1, 71, 10, 0, 0}, {2, 71, 1, 0, 0}}, 0, 0, false},
+      {"bigtype 4: another bigtype-4 id is no material", {{1, 71, 3, 0, 0}, {2, 75, 1, 0, 0}}, 0, 0, false},
+      {"bigtype 16: a copy of the same id", {{1, 78, 3, 0, 0}, {2, 78, 1, 0, 0}}, 0, 0, true},
+      {"bigtype 16: stones and pieces do not count", {{1, 78, 3, 0, 0}}, 5, 5, false},
+      {"bigtype 16: capped at value1", {{1, 78, 20, 0, 0}, {2, 78, 1, 0, 0}}, 0, 0, false},
       {"bigtype 5 takes pieces", {{1, 72, 3, 0, 0}}, 0, 1, true},
       {"bigtype 5 ignores stones", {{1, 72, 3, 0, 0}}, 1, 0, false},
       {"bigtype 3 takes stones, no items", {{1, 73, 3, 0, 0}, {2, 73, 1, 0, 0}}, 0, 0, false},
@@ -151,6 +158,10 @@ TEST_F(ItemRules, UpgradeBadgeNeedsRoomBelowTheCapAndAFittingMaterial) {
     player.Data_int[Int::AwakenStone] = c.stones;
     player.Data_int[Int::exArousalPiece] = c.pieces;
     EXPECT_EQ(inventory::CanUpgradeNow(player, 1), c.dot);
+    // The tab's dot holds when some item's badge does.
+    bool any = false;
+    for (const auto& i : c.items) any = any || inventory::CanUpgradeNow(player, i[0]);
+    EXPECT_EQ(inventory::AnyUpgradeNow(player), any);
   }
   EXPECT_FALSE(inventory::CanUpgradeNow(player, 99));
 }

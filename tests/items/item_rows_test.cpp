@@ -39,7 +39,7 @@ class ItemsTab : public GameStageFixture {
     GameStageFixture::SetUp();
     step(2);
     const std::vector<Kind> kinds = {{"4", "1"}, {"5", "1"}, {"6", "1"},  {"7", "1"}, {"7", "4"},
-                                     {"7", "9"}, {"7", "14"}, {"7", "15"}, {"7", "16"}, {"7", "17"}, {"6", "6"}};
+                                     {"7", "9"}, {"7", "14"}, {"7", "15"}, {"7", "16"}, {"7", "17"}, {"6", "6"},  {"7", "8"},  {"7", "7"}};
     std::vector<std::string> rows;
     for (size_t i = 0; i < kinds.size(); ++i) {
       rows.push_back(GridRows::Row(std::to_string(i + 1), I::max,
@@ -90,6 +90,9 @@ TEST_F(ItemsTab, RowsBindWhatTheirGradeLevelAndCapAllow) {
       {"grade 7 bigtype 9 at the cap breaks", 6, 20, 0, 0, "", "", "OpenItemTranscendence(int32 7)", "SendItemDissolve(text \"7\")", true},
       {"grade 7 bigtype 14 at the cap breaks", 7, 20, 0, 0, "", "", "OpenItemTranscendence(int32 7)", "SendItemDissolve(text \"7\")", true},
       {"grade 7 bigtype 15 at the cap", 8, 20, 0, 0, "MAX", "", "", "SendItemDissolve(text \"7\")", true},
+      {"grade 7 bigtype 8 at the cap breaks", 12, 20, 0, 0, "", "", "OpenItemTranscendence(int32 7)", "SendItemDissolve(text \"7\")", true},
+      {"grade 7 bigtype 7 at the cap", 13, 20, 0, 0, "MAX", "", "", "SendItemDissolve(text \"7\")", true},
+      {"grade 7 bigtype 9 below the cap upgrades", 6, 19, 0, 0, "GM_ENCHANT1", "OpenItemUpgradeWindow(int32 7)", "", "SendItemDissolve(text \"7\")", true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -234,6 +237,44 @@ TEST_F(ItemsTab, ATabBuildElsewhereDropsTheGoodsSelection) {
   EXPECT_EQ(PartOf<ProcessButtonItemsPart>(ui()).invengoodsclickgoodtype, 0);
   EXPECT_FALSE(Shown(Property(), "Explain"));
   EXPECT_FALSE(Shown(Property(), "Punish/On"));
+}
+
+// A reply record rebuilds its tab from the player state whichever tab is shown, and that tab
+// becomes the shown window; the item-slot record rewrites the slot label alone.
+TEST_F(ItemsTab, ReplyRecordsRebuildTheirTabWhicheverIsShown) {
+  using List = GameManagerItemsPart::KeyValueList GameManagerItemsPart::*;
+  const char* windows[] = {"ItemList/ItemWindow", "memory/MemoryWindow", "treasure/treasureWindow",
+                           "illustration/illustrationWindow", "Title/TitleWindow"};
+  struct Case {
+    const char* body;
+    int32_t shownBefore;  // the tab built first
+    int32_t shownAfter;
+    List rebuilt;
+  } cases[] = {
+      {"13,,", 3, 1, &GameManagerItemsPart::ItemData},        {"15,,", 1, 2, &GameManagerItemsPart::MemoryData},
+      {"16,,", 5, 3, &GameManagerItemsPart::TreasureData},    {"153,4,", 1, 4, &GameManagerItemsPart::illustrationData},
+      {"153,2,", 4, 2, &GameManagerItemsPart::MemoryData},    {"171,,", 2, 5, &GameManagerItemsPart::EmblemData},
+      {"15,29,", 3, 3, nullptr},
+  };
+  Add(1, 1, 1);
+  const GameManagerItemsPart::KeyValueList stale = {{"-1", "-1"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.body);
+    game().UpdateInvenitem(c.shownBefore, 0);
+    for (List list : {&GameManagerItemsPart::ItemData, &GameManagerItemsPart::MemoryData, &GameManagerItemsPart::TreasureData,
+                      &GameManagerItemsPart::illustrationData, &GameManagerItemsPart::EmblemData}) {
+      game().*list = stale;
+    }
+    Property()->find<eng::ui::Label>("ItemList/ItemWindow/Select/Label")->set_text("");
+    EXPECT_EQ(game().ReceiveDataST(c.body), ReplyBodyResult::completed);
+    for (int32_t tab = 1; tab <= 5; ++tab) EXPECT_EQ(Shown(Property(), windows[tab - 1]), tab == c.shownAfter) << tab;
+    if (c.rebuilt != nullptr) {
+      EXPECT_NE(game().*c.rebuilt, stale);
+    } else {
+      EXPECT_EQ(game().ItemData, stale);
+      EXPECT_EQ(Property()->find<eng::ui::Label>("ItemList/ItemWindow/Select/Label")->text().substr(0, 2), "1/");
+    }
+  }
 }
 
 }  // namespace

@@ -292,6 +292,8 @@ TEST_F(MemoryTab, TheFriendshipBadgeReadsTheCurrentTier) {
   Girl(60, 1, 1, 2500);
   EXPECT_EQ(inventory::FriendshipTierRow("4", 2500), 2);
   EXPECT_EQ(inventory::FriendshipTierRow("4", 1500), 3);
+  EXPECT_EQ(inventory::FriendshipTierRow("4", 500), 1);
+  EXPECT_EQ(inventory::FriendshipTierRow("4", -1), 0);
   EXPECT_EQ(inventory::FriendshipTierRow("5", 1500), 0);
   EXPECT_TRUE(game().checkfriendshipmemoryredpoint(60));
   Player().Data_int[Int::money] = 99;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 #include <map>
 #include <string>
 #include <vector>
@@ -187,6 +188,11 @@ TEST(CubeDiscount, EntriesAreReadDefensively) {
   }
   EXPECT_EQ(chaos_cube::DiscountedPrice(1000, 80), 800);
   EXPECT_EQ(chaos_cube::DiscountedPrice(999, 50), 499);
+  // A server's outsized percentage must not wrap the price round to a negative one, which
+  // the make button would take as affordable.
+  constexpr int64_t most = std::numeric_limits<int64_t>::max();
+  EXPECT_EQ(chaos_cube::DiscountedPrice(most, 200), most);
+  EXPECT_EQ(chaos_cube::DiscountedPrice(most / 2, 999999999), most);
 }
 
 class CubeRecipe : public ChaosCubeStage {};

@@ -712,6 +712,28 @@ TEST_F(CubeMake, ALookUpOfAMissingRecipeWarnsAndLeavesTheViewAsItWas) {
   EXPECT_EQ(Make(1), std::vector<std::string>{"122,1,1*0,0"}) << "the make button still carries the drawn recipe";
 }
 
+TEST_F(CubePages, ADamagedRememberedPageOpensAnEmptyPageWithoutWrappingRound) {
+  struct Case {
+    const char* page;
+    bool previous, next;
+  } cases[] = {
+      {"2147483647", true, false},
+      {"-2147483648", false, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.page);
+    PartOf<ProcessButtonSwitchPart>(ui()).ChangeUI(UI::none, "");
+    services().settings->set_text("chaoscube_bigtype" + FileManager::ServerID, c.page);
+    PartOf<ProcessButtonSwitchPart>(ui()).ChangeUI(UI::ChaosCube, "");
+    ASSERT_NE(Screen(), nullptr);
+    EXPECT_EQ(Rows(), 0u);
+    EXPECT_EQ(std::to_string(cube().LastBigType), c.page);
+    EXPECT_EQ(Shown(Screen(), "CubeItemList/Arrow_L"), c.previous);
+    EXPECT_EQ(Shown(Screen(), "CubeItemList/Arrow_R"), c.next);
+    EXPECT_EQ(Shown(Screen(), "CubeItemList/Arrow_RSub"), !c.next);
+  }
+}
+
 TEST_F(CubePages, TheLockCountsEachItemRecordOnceAndOnlyOnItemPagesFromSix) {
   struct Case {
     const char* name;

@@ -172,8 +172,8 @@ std::optional<Discount> ActiveDiscount(std::string_view all, std::string_view ty
       eng::log_warning("cube discount \"{}\": unreadable dates; skipped", entry);
     } else if (!low || !high || *low > *high) {
       eng::log_warning("cube discount \"{}\": server range \"{}\" is not from:to; skipped", entry, f[5]);
-    } else if (!percent || !rate) {
-      eng::log_warning("cube discount \"{}\": price or rate is not a number; skipped", entry);
+    } else if (!percent || !rate || *percent < 0) {
+      eng::log_warning("cube discount \"{}\": price or rate is not a number (a percentage from 0); skipped", entry);
     } else if (*from <= now && now < *to && *low <= server && server <= *high) {
       return Discount{std::string(entry), *percent, *rate};
     }

@@ -162,6 +162,8 @@ TEST(CubeDiscount, EntriesAreReadDefensively) {
       {"a range of words", window + "a:b_80_30", 15, false, "is not from:to"},
       {"a rate that is no number, then a good entry", window + "12:20_80_x$" + good, 15, true, "not a number"},
       {"missing fields, then a good entry", "2026-05-01 00:00:00_x_1$" + good, 15, true, "8 needed"},
+      {"a negative price percentage, then a good entry", window + "12:20_-9223372036854775808_30$" + good, 15, true,
+       "not a number"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <set>
 #include <utility>
 
@@ -171,8 +172,8 @@ std::optional<Discount> ActiveDiscount(std::string_view all, std::string_view ty
       eng::log_warning("cube discount \"{}\": unreadable dates; skipped", entry);
     } else if (!low || !high || *low > *high) {
       eng::log_warning("cube discount \"{}\": server range \"{}\" is not from:to; skipped", entry, f[5]);
-    } else if (!percent || !rate) {
-      eng::log_warning("cube discount \"{}\": price or rate is not a number; skipped", entry);
+    } else if (!percent || !rate || *percent < 0) {
+      eng::log_warning("cube discount \"{}\": price or rate is not a number (a percentage from 0); skipped", entry);
     } else if (*from <= now && now < *to && *low <= server && server <= *high) {
       return Discount{std::string(entry), *percent, *rate};
     }
@@ -181,7 +182,12 @@ std::optional<Discount> ActiveDiscount(std::string_view all, std::string_view ty
 }
 
 int64_t DiscountedPrice(int64_t price, int64_t percent) {
-  return static_cast<int64_t>(std::trunc(static_cast<double>(percent) * static_cast<double>(price) / 100.0));
+  const double p = std::trunc(static_cast<double>(percent) * static_cast<double>(price) / 100.0);
+  // An outsized percentage saturates: a cast out of range would wrap to a negative price.
+  constexpr double limit = 9223372036854775808.0;  // 2^63
+  if (p >= limit) return std::numeric_limits<int64_t>::max();
+  if (p < -limit) return std::numeric_limits<int64_t>::min();
+  return static_cast<int64_t>(p);
 }
 
 namespace {

@@ -53,7 +53,8 @@ struct Discount {
 };
 // The first entry for the recipe of `type` and `makelink` that is active at `now` on server
 // `server`. An entry with an empty start is skipped; one with missing fields, bad dates, a
-// reversed or unreadable server range or non-numbers is skipped with a warning.
+// reversed or unreadable server range, non-numbers or a negative percentage is skipped with a
+// warning.
 std::optional<Discount> ActiveDiscount(std::string_view all, std::string_view type, std::string_view makelink,
                                        int64_t now, int64_t server);
 int64_t DiscountedPrice(int64_t price, int64_t percent);

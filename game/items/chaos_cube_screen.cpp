@@ -186,25 +186,27 @@ void ProcessButtonChaosCubePart::UpdateMainChaosCube(std::string stdBigType, std
   }
   Reposition(grid);
 
-  const bool previous = P - 1 >= page.smallest;
-  const bool next = P + 1 <= page.largest;
+  // Wide, so that a damaged remembered page at the end of the range does not wrap round.
+  const int64_t before = int64_t{P} - 1, after = int64_t{P} + 1;
+  const bool previous = before >= page.smallest;
+  const bool next = after <= page.largest;
   for (const char* path : {"MakeItem/BtnNextL", "CubeItemList/Arrow_L"}) {
     eng::Object* arrow = ui::FindAt(cube, path);
     ui::SetActive(arrow, previous);
-    Rebind(ui, arrow, "UpdateMainChaosCube", std::to_string(P - 1), stdType, std::string("1"), true, std::string(),
+    Rebind(ui, arrow, "UpdateMainChaosCube", std::to_string(before), stdType, std::string("1"), true, std::string(),
            std::string(), std::string(), std::string());
   }
   for (const char* path : {"MakeItem/BtnNextR", "CubeItemList/Arrow_R"}) {
     eng::Object* arrow = ui::FindAt(cube, path);
     ui::SetActive(arrow, next);
-    Rebind(ui, arrow, "UpdateMainChaosCube", std::to_string(P + 1), stdType, std::string("1"), true, std::string(),
+    Rebind(ui, arrow, "UpdateMainChaosCube", std::to_string(after), stdType, std::string("1"), true, std::string(),
            std::string(), std::string(), std::string());
   }
   for (const char* path : {"MakeItem/BtnNextRSub", "CubeItemList/Arrow_RSub"}) {
     eng::Object* sealed = ui::FindAt(cube, path);
     ui::SetActive(sealed, !next);
     Rebind(ui, sealed, "askpopupcheck", eng::ui::ObjectRef(sealed), ProcessButtonConfirmPart::eAskType::chaosSeal,
-           std::to_string(P + 1));
+           std::to_string(after));
   }
   if (page.rows.empty()) return;
   if (value2.empty()) {
@@ -308,7 +310,7 @@ void ProcessButtonChaosCubePart::GoToChaosChaosCube(int32_t iIndex, int32_t /*iT
         chaos_cube::TabOf(Cell(row, Group::type)) == chaos_cube::TabOf(type)) {
       ++onPage;
     }
-    if (Cell(row, Group::type) != type || p != page - 1) return false;
+    if (Cell(row, Group::type) != type || p != int64_t{page} - 1) return false;
     if (!Cell(row, Group::makelink).empty()) ids.push_back(net::Int32Or(Cell(row, Group::makelink), 0));
     const std::string next = Cell(row, Group::nextcount);
     if (!next.empty() && next != "0") need = net::Int32Or(next, 0);

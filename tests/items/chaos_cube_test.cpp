@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <limits>
 #include <map>
 #include <string>
 #include <vector>
@@ -136,35 +138,63 @@ TEST_F(CubePages, TabsStartOnPageOneAndTheSealedArrowOnlyRefuses) {
 TEST(CubeDiscount, EntriesAreReadDefensively) {
   const int64_t now = devicetime::FromCivil(2026, 6, 1, 12);
   const std::string good = "2026-05-01 00:00:00_2026-07-01 00:00:00_1_5_icon_12:20_80_30";
+  const std::string window = "2026-05-01 00:00:00_2026-07-01 00:00:00_1_5_icon_";
   struct Case {
     const char* name;
     std::string all;
     int64_t server;
     bool found;
+    const char* warning = nullptr;  // a skipped entry says why
   } cases[] = {
       {"inside the window and the range", good, 15, true},
       {"outside the server range", good, 21, false},
       {"outside the window", "2026-07-01 00:00:00_2026-08-01 00:00:00_1_5_icon_12:20_80_30", 15, false},
       {"an empty start is skipped, the next entry read", "_x_1_5_icon_12:20_80_30$" + good, 15, true},
-      {"missing fields", "2026-05-01 00:00:00_2026-07-01 00:00:00_1_5", 15, false},
+      {"missing fields", "2026-05-01 00:00:00_2026-07-01 00:00:00_1_5", 15, false, "8 needed"},
       {"the server's 0 for none", "0", 15, false},
-      {"a bad date", "someday_2026-07-01 00:00:00_1_5_icon_12:20_80_30", 15, false},
-      {"a reversed range", "2026-05-01 00:00:00_2026-07-01 00:00:00_1_5_icon_20:12_80_30", 15, false},
-      {"a price that is no number", "2026-05-01 00:00:00_2026-07-01 00:00:00_1_5_icon_12:20_x_30", 15, false},
+      {"a bad date", "someday_2026-07-01 00:00:00_1_5_icon_12:20_80_30", 15, false, "unreadable dates"},
+      {"a reversed range", window + "20:12_80_30", 15, false, "is not from:to"},
+      {"a price that is no number", window + "12:20_x_30", 15, false, "not a number"},
       {"another recipe", "2026-05-01 00:00:00_2026-07-01 00:00:00_1_6_icon_12:20_80_30", 15, false},
+      {"a bad end date, then a good entry", "2026-05-01 00:00:00_soon_1_5_icon_12:20_80_30$" + good, 15, true,
+       "unreadable dates"},
+      {"a range without its end, then a good entry", window + "12_80_30$" + good, 15, true, "is not from:to"},
+      {"a range of words", window + "a:b_80_30", 15, false, "is not from:to"},
+      {"a rate that is no number, then a good entry", window + "12:20_80_x$" + good, 15, true, "not a number"},
+      {"missing fields, then a good entry", "2026-05-01 00:00:00_x_1$" + good, 15, true, "8 needed"},
+      {"a negative price percentage, then a good entry", window + "12:20_-9223372036854775808_30$" + good, 15, true,
+       "not a number"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    const auto d = chaos_cube::ActiveDiscount(c.all, "1", "5", now, c.server);
+    std::vector<std::string> warnings;
+    std::optional<chaos_cube::Discount> d;
+    {
+      eng::ScopedLogSink sink([&](const eng::LogRecord& r) {
+        if (r.level >= eng::LogLevel::warning) warnings.push_back(r.text);
+      });
+      d = chaos_cube::ActiveDiscount(c.all, "1", "5", now, c.server);
+    }
     ASSERT_EQ(d.has_value(), c.found);
     if (d) {
       EXPECT_EQ(d->entry, good);
       EXPECT_EQ(d->percent, 80);
       EXPECT_EQ(d->rate, 30);
     }
+    if (c.warning == nullptr) {
+      EXPECT_TRUE(warnings.empty()) << warnings.front();
+    } else {
+      ASSERT_EQ(warnings.size(), 1u);
+      EXPECT_NE(warnings[0].find(c.warning), std::string::npos) << warnings[0];
+    }
   }
   EXPECT_EQ(chaos_cube::DiscountedPrice(1000, 80), 800);
   EXPECT_EQ(chaos_cube::DiscountedPrice(999, 50), 499);
+  // A server's outsized percentage must not wrap the price round to a negative one, which
+  // the make button would take as affordable.
+  constexpr int64_t most = std::numeric_limits<int64_t>::max();
+  EXPECT_EQ(chaos_cube::DiscountedPrice(most, 200), most);
+  EXPECT_EQ(chaos_cube::DiscountedPrice(most / 2, 999999999), most);
 }
 
 class CubeRecipe : public ChaosCubeStage {};
@@ -481,6 +511,259 @@ TEST_F(CubeGoTo, GoingToTheCubeFromInsideTheCrackLeavesNoCrackField) {
     cube().GoToChaosChaosCube(recipe, recipe == 3 ? 3 : 1);
     EXPECT_FALSE(crack->PVPFieldObj.alive());
     EXPECT_EQ(Screen() != nullptr, recipe == 3);
+  }
+}
+
+}  // namespace
+}  // namespace chaos_cube_test
+
+namespace chaos_cube_test {
+namespace {
+
+// The make button's way to the request: every question answered Yes, then the 1 s wait.
+class CubeMake : public ChaosCubeStage {
+ protected:
+  eng::Object* Ask() { return PartOf<ProcessButtonScreensPart>(ui()).askpopupobj.get(); }
+  // Taps the make button and answers Yes to up to `questions` questions; returns what was
+  // sent once the wait is over.
+  std::vector<std::string> Make(int questions) {
+    SettleRequests();  // one request of a kind at a time goes out
+    const size_t from = RequestCount();
+    Tap(Screen(), "BgCubeRun/BtnRunCube");
+    for (int q = 0; q < questions; ++q) {
+      advance(0.5f);
+      if (Ask() == nullptr) break;
+      Tap(Ask(), "Yes");
+    }
+    advance(1.5f);
+    return SentTotalpackets(from);
+  }
+  // Whether the make button refused with its message; the message is closed.
+  bool Refused() {
+    eng::Object* box = PartOf<ProcessButtonScreensPart>(ui()).messageBoxpopup.get();
+    if (box != nullptr) box->destroy();
+    return box != nullptr;
+  }
+  // The local server's answer to a make (a new item and its result window) is let in and
+  // its window closed, so the next case starts from its own state.
+  void Done() {
+    SettleRequests();
+    if (eng::Object* open = PartOf<ProcessButtonItemGrowthPart>(ui()).evolutionafterobj.get()) open->destroy();
+  }
+};
+
+TEST_F(CubeMake, TheScreenSparesTheGirlsThePlayerStillUses) {
+  // An item recipe: one question. One unit of girl 1 at level 1; card 201 has the lowest
+  // friendship, card 202 is the other copy.
+  Recipes({{1, "1", "1", "60", "1"}}, {{4, "60", "2", "1", "1", "1"}});
+  AddGirl(201, "1", "1", "1");
+  AddGirl(202, "1", "1", "5");
+  struct Case {
+    const char* name;
+    std::function<void()> guard;
+    std::vector<std::string> sent;
+  } cases[] = {
+      {"nothing guarded: the lowest friendship", [] {}, {"122,1,4*201,0"}},
+      {"the lobby's main girl", [this] { player().Data_int[Int::maingirlindex] = 100000000 + 201; }, {"122,1,4*202,0"}},
+      {"a girl in the study room", [this] { player().Data_studyRoom[1] = {"1", "201", "2026-01-01 00:00:00"}; },
+       {"122,1,4*202,0"}},
+      {"a girl wearing an exclusive item", [this] { player().inventory_memory[201][Mem::privateItem] = "0*0*905*0*0*0"; },
+       {"122,1,4*202,0"}},
+      {"a girl wearing an accessory", [this] { player().inventory_memory[201][Mem::Accessory] = "905"; },
+       {"122,1,4*202,0"}},
+      {"a girl of a running content", [this] { game().ContentJoinGirlList = {"1"}; }, {}},
+  };
+  PartOf<ProcessButtonSwitchPart>(ui()).ChangeUI(UI::ChaosCube, "");
+  ASSERT_NE(Screen(), nullptr);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    player().Data_int[Int::maingirlindex] = 0;
+    player().Data_studyRoom.clear();
+    player().inventory_memory[201][Mem::privateItem] = "0";
+    player().inventory_memory[201][Mem::Accessory] = "0";
+    game().ContentJoinGirlList.clear();
+    c.guard();
+    cube().UpdateMainChaosCube("1", "1", "0", false, "", "", "", "");
+    EXPECT_EQ(Make(1), c.sent);
+    EXPECT_EQ(Refused(), c.sent.empty()) << "no copy left: the button says so";
+    Done();
+  }
+  game().ContentJoinGirlList.clear();
+}
+
+TEST_F(CubeMake, AWornCopyServesWhenNoOtherIsLeft) {
+  Recipes({{1, "1", "1", "61", "1"}}, {{5, "61", "2", "1", "2", "1"}});
+  AddGirl(201, "1", "1", "1", "905");  // wears an accessory
+  AddGirl(202, "1", "1", "5");
+  PartOf<ProcessButtonSwitchPart>(ui()).ChangeUI(UI::ChaosCube, "");
+  EXPECT_EQ(Make(1), std::vector<std::string>{"122,1,5*202&5*201,0"});
+}
+
+TEST_F(CubeMake, CrystalCountsPaidAndFreeForTheDotTheMaterialAndThePrice) {
+  // Price 100 crystal (goods 3, slot crystal), and 50 crystal as a material.
+  Recipes({{1, "1", "1", "62", "1", "100", "1", "", "3"}}, {{6, "62", "3", "3", "50", "1"}});
+  player().Data_int[Int::money] = 0;
+  struct Case {
+    const char* name;
+    int64_t paid, free;
+    Dots dots;
+    bool makes;
+  } cases[] = {
+      {"paid and free together cover it", 60, 60, {{"1", "2"}}, true},
+      {"free alone covers it", 0, 120, {{"1", "2"}}, true},
+      {"together short of the price", 60, 30, {{"1", "1"}}, false},
+  };
+  PartOf<ProcessButtonSwitchPart>(ui()).ChangeUI(UI::ChaosCube, "");
+  ASSERT_NE(Screen(), nullptr);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    player().Data_int[Int::crystal] = c.paid;
+    player().Data_int[Int::freeCrystal] = c.free;
+    cube().ChaosCubeMaterialDotCheck(false);
+    EXPECT_EQ(cube().CubeDotDict, c.dots);
+    cube().UpdateMainChaosCube("1", "1", "0", false, "", "", "", "");
+    EXPECT_EQ(Make(1), c.makes ? std::vector<std::string>{"122,1,6*2,0"} : std::vector<std::string>{});
+    EXPECT_EQ(Refused(), !c.makes);
+    Done();
+  }
+}
+
+TEST_F(CubeMake, GoodsSlotsShowTheNeedAloneOnlyForMoneyCashAndCrystal) {
+  struct Case {
+    const char* goods;
+    Int slot;
+    std::string shown;
+  } cases[] = {
+      {"1", Int::money, "5"},
+      {"2", Int::cash, "5"},
+      {"3", Int::crystal, "5"},
+      {"4", static_cast<Int>(20), "7 / 5"},
+  };
+  PartOf<ProcessButtonSwitchPart>(ui()).ChangeUI(UI::ChaosCube, "");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.goods);
+    Recipes({{1, "1", "1", "63", "1", "1"}}, {{1, "63", "3", c.goods, "5", "1"}});
+    player().Data_int[Int::money] = 1000;
+    player().Data_int[c.slot] = 7;
+    cube().UpdateMainChaosCube("1", "1", "0", false, "", "", "", "");
+    EXPECT_EQ(LabelText(Slot(0), "MaterialCount"), c.shown);
+  }
+}
+
+TEST_F(CubeMake, ThePageTabAndRecipeAreRememberedPerServer) {
+  Recipes({{1, "1", "1", "64", "1"}, {2, "2", "1", "65", "2"}, {3, "2", "1", "66", "3"}},
+          {{1, "64", "3", "1", "1", "1"}, {2, "65", "3", "1", "1", "1"}, {3, "66", "3", "1", "1", "1"}});
+  PartOf<ProcessButtonSwitchPart>(ui()).ChangeUI(UI::ChaosCube, "");
+  Tap(Screen(), "BgTab/TabGirl");
+  Tap(Row(1), "");
+  EXPECT_EQ(Setting("subtype"), "2");
+  EXPECT_EQ(Setting("bigtype"), "1");
+  EXPECT_EQ(Setting("strindex"), "66");
+  EXPECT_EQ(Setting("mainDate"), "3");
+  EXPECT_EQ(Setting("selectIndex"), "1");
+  // Written under the exact keys, so an older install's saved state is read back.
+  EXPECT_EQ(services().settings->get_text("chaoscube_subtypes15", ""), "2");
+  EXPECT_EQ(services().settings->get_text("chaoscube_strindexs15", ""), "66");
+  PartOf<ProcessButtonSwitchPart>(ui()).ChangeUI(UI::none, "");
+  cube().LastiType = 1;
+  PartOf<ProcessButtonSwitchPart>(ui()).ChangeUI(UI::ChaosCube, "");
+  ASSERT_NE(Screen(), nullptr);
+  EXPECT_EQ(cube().LastiType, 2);
+  EXPECT_TRUE(Shown(Row(1), "CubeMakeOff"));
+  EXPECT_EQ(Make(2), std::vector<std::string>{"122,3,3*0,1"}) << "the remembered girl recipe is the one armed";
+  Done();
+  // Another server remembers nothing yet: the item tab's first recipe.
+  PartOf<ProcessButtonSwitchPart>(ui()).ChangeUI(UI::none, "");
+  FileManager::ServerID = "s16";
+  PartOf<ProcessButtonSwitchPart>(ui()).ChangeUI(UI::ChaosCube, "");
+  ASSERT_NE(Screen(), nullptr);
+  EXPECT_EQ(cube().LastiType, 1);
+  EXPECT_TRUE(Shown(Row(0), "CubeMakeOff"));
+}
+
+TEST_F(CubeMake, ALookUpOfAMissingRecipeWarnsAndLeavesTheViewAsItWas) {
+  Recipes({{1, "1", "1", "67", "1", "300"}}, {{1, "67", "3", "1", "1", "1"}});
+  PartOf<ProcessButtonSwitchPart>(ui()).ChangeUI(UI::ChaosCube, "");
+  ASSERT_NE(Screen(), nullptr);
+  struct Case {
+    const char* name;
+    std::function<void()> call;
+    const char* warning;
+  } cases[] = {
+      {"the recipe view", [this] { cube().UpdateSubChaosCube("67", "9", "0", "1", "", false); }, "no recipe \"9\""},
+      {"the recipe view, no number", [this] { cube().UpdateSubChaosCube("67", "x", "0", "1", "", false); },
+       "no recipe \"x\""},
+      {"a fix record with nothing remembered", [this] {
+         services().settings->set_text("chaoscube_strindexs15", "-1");
+         services().settings->set_text("chaoscube_mainDates15", "-1");
+         DataRecord record{};
+         record.index = 260;
+         record.Data = "5";
+         game().Record_UpdateSubChaosCube(record);
+       },
+       "no recipe \"-1\""},
+      {"go to cube", [this] { cube().GoToChaosChaosCube(9, 1); }, "no recipe 9"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    c.call();
+    ASSERT_NE(Screen(), nullptr);
+    EXPECT_EQ(LabelText(Screen(), "BgCubeRun/BtnRunCube/BraveryMarkCount"), "300");
+    EXPECT_TRUE(logged(eng::LogLevel::warning, c.warning));
+  }
+  EXPECT_EQ(Make(1), std::vector<std::string>{"122,1,1*0,0"}) << "the make button still carries the drawn recipe";
+}
+
+TEST_F(CubePages, ADamagedRememberedPageOpensAnEmptyPageWithoutWrappingRound) {
+  struct Case {
+    const char* page;
+    bool previous, next;
+  } cases[] = {
+      {"2147483647", true, false},
+      {"-2147483648", false, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.page);
+    PartOf<ProcessButtonSwitchPart>(ui()).ChangeUI(UI::none, "");
+    services().settings->set_text("chaoscube_bigtype" + FileManager::ServerID, c.page);
+    PartOf<ProcessButtonSwitchPart>(ui()).ChangeUI(UI::ChaosCube, "");
+    ASSERT_NE(Screen(), nullptr);
+    EXPECT_EQ(Rows(), 0u);
+    EXPECT_EQ(std::to_string(cube().LastBigType), c.page);
+    EXPECT_EQ(Shown(Screen(), "CubeItemList/Arrow_L"), c.previous);
+    EXPECT_EQ(Shown(Screen(), "CubeItemList/Arrow_R"), c.next);
+    EXPECT_EQ(Shown(Screen(), "CubeItemList/Arrow_RSub"), !c.next);
+  }
+}
+
+TEST_F(CubePages, TheLockCountsEachItemRecordOnceAndOnlyOnItemPagesFromSix) {
+  struct Case {
+    const char* name;
+    std::string type, page;
+    std::vector<int32_t> owned;  // item ids, one record each
+    bool passes;
+  } cases[] = {
+      {"two recipes of one item, one record", "1", "6", {1}, false},
+      {"two recipes of one item, two records", "1", "6", {1, 1}, true},
+      {"an item of another page does not count", "1", "6", {3}, false},
+      {"page 5 never locks", "1", "5", {}, true},
+      {"the girl tab never locks", "2", "6", {}, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string next = std::to_string(std::stoi(c.page) + 1);
+    Recipes({{1, c.type, c.page, "9", "1", "100", "1", "2"}, {2, c.type, c.page, "9", "1", "100", "1", "2"},
+             {3, c.type, next, "9", "3"}},
+            {{1, "9", "3", "1", "1", "1"}});
+    player().inventory_item.clear();
+    int32_t unique = 100;
+    for (const int32_t id : c.owned) AddItem(unique++, id, 1);
+    cube().UpdateMainChaosCube(c.page, c.type, "0", false, "", "", "", "");
+    Next();
+    EXPECT_EQ(cube().LastBigType, std::stoi(c.passes ? next : c.page));
+    eng::Object* box = PartOf<ProcessButtonScreensPart>(ui()).messageBoxpopup.get();
+    EXPECT_EQ(box != nullptr, !c.passes);
+    if (box != nullptr) box->destroy();
   }
 }
 

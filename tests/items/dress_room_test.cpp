@@ -59,6 +59,8 @@ TEST_F(DressRoom, EquipAndUnequipNameTheCardThatWearsTheCostume) {
       {"shop: worn by another card", true, 2, {"273,2,52,"}},
       {"shop: not worn goes on the girl's first card", true, 3, {"272,3,50,"}},
       {"shop: a girl without a card", true, 6, {}},
+      {"shop: no costume", true, 0, {}},
+      {"shop: a costume the player does not own", true, 4, {}},
   };
   PartOf<ProcessButtonGirlStatePart>(ui()).OpenDressRoomPopup(50);
   ASSERT_NE(Popup(), nullptr);

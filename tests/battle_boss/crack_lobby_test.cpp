@@ -9,6 +9,7 @@
 #include "game/battle/boss/dimension_crack_battle.h"
 #include "game/net/game_manager.h"
 #include "game/ui/process_button_content_part.h"
+#include "game/ui/process_button_redpoint_part.h"
 #include "game/ui/process_button_screens_part.h"
 #include "game/ui/process_button_switch_part.h"
 #include "game/ui/ui_text.h"
@@ -82,6 +83,31 @@ TEST_F(CrackLobbyTest, TheLobbyShowsTheRunningCrackAndAsksForItsRanking) {
   step(2);
   EXPECT_EQ(world.currentDimentionCrackEventIndex, 0);
   EXPECT_EQ(ScreenSwitches(0).back(), "screen 60");
+}
+
+// The world map's crack dot reads the attack record off-screen: an empty record is no
+// attack used yet, not every attack used up.
+TEST_F(CrackLobbyTest, TheWorldMapDotStaysWhileAnAttackIsLeft) {
+  ASSERT_FALSE(crack_.empty());
+  std::string thirty;
+  for (int32_t i = 0; i < 30; ++i) thirty += std::to_string(900 + i) + "*";
+  struct Case {
+    const char* name;
+    std::string attacks;
+    bool dot;
+  } cases[] = {
+      {"no attack used", "", true},
+      {"one girl attacked", "31*", true},
+      {"every girl attacked", "31*32*33*", false},
+      {"thirty attacks used", thirty, false},
+  };
+  auto& dots = PartOf<ProcessButtonRedPointPart>(ui());
+  using RP = ProcessButtonRedPointPart::redpointtype_;
+  for (const Case& c : cases) {
+    game().playerinfo.Data_DimentionCrackUser[2] = c.attacks;
+    PartOf<ProcessButtonWorldmapPart>(ui()).updateWorldMapRedPoint();
+    EXPECT_EQ(dots.GetRedPointInfo(RP::dimentionCrack), c.dot) << c.name;
+  }
 }
 
 TEST_F(CrackLobbyTest, TheStartNeedsAGirlOfTheWeakType) {

@@ -38,17 +38,21 @@ TEST(CrackPowerLabel, PowerUpsTurnTheLabelRedWithThePoweredDamage) {
 
 class DimensionCrackTest : public boss_test::CrackStageTest {
  protected:
-  // The next post to the game server gets no answer.
-  void NoAnswerToTheNextPost() {
+  // The next post to the game server gets `answer` instead of the local server's reply.
+  void AnswerTheNextPost(const eng::services::ScriptedReply& answer) {
     eng::services::ScriptedHttpClient& transport = http();
-    eng::services::ScriptedReply never = eng::services::ScriptedReply::text("");
-    never.delay_polls = 1'000'000;
     std::string url;
     for (const auto& r : transport.requests()) {
       if (r.url.find("/game/") != std::string::npos) url = r.url;
     }
     ASSERT_FALSE(url.empty());
-    transport.reply(url, never);
+    transport.reply(url, answer);
+  }
+
+  static eng::services::ScriptedReply Never() {
+    eng::services::ScriptedReply never = eng::services::ScriptedReply::text("");
+    never.delay_polls = 1'000'000;
+    return never;
   }
 
   std::vector<std::string> Sent(int sub, size_t from) {
@@ -137,26 +141,45 @@ TEST_F(DimensionCrackTest, OneKillSendsOneRequestAfterTheLastStep) {
     EXPECT_EQ(number->text().rfind("-", 0), 0u) << number->text();
   }
   EXPECT_EQ(copies, 3u);
+  EXPECT_EQ(random_.draws, 3) << "one critical roll per hit, the opening's included";
   EXPECT_FALSE(Shown("Enemy/Girl/Damage"));
   ASSERT_TRUE(run_until([&] { return !c.isOneKilling; })) << "the reply ends the one-kill";
   EXPECT_EQ(c.OnKillCount, 0);
 }
 
 TEST_F(DimensionCrackTest, WithoutAReplyTheOneKillGivesTheScreenBackAfterItsWait) {
-  BattleFieldDimentionCrack& c = Start();
-  c.OnClickAOnKill();
-  advance(2.6f);
-  NoAnswerToTheNextPost();
-  advance(0.3f);
-  ASSERT_TRUE(c.isOneKilling);
-  c.OnClickExit();
-  EXPECT_TRUE(c.PVPFieldObj.alive()) << "leaving is refused while the one-kill waits";
-  advance(BattleFieldDimentionCrack::kOneKillReplyWait);
-  EXPECT_FALSE(c.isOneKilling);
-  EXPECT_TRUE(logged(eng::LogLevel::warning, "one-kill had no reply"));
-  c.OnClickExit();
-  step();
-  EXPECT_FALSE(c.PVPFieldObj.alive());
+  using eng::services::ErrorKind;
+  using eng::services::ScriptedReply;
+  struct Case {
+    const char* name;
+    ScriptedReply answer;
+    bool leaveByBackKey;
+  } cases[] = {
+      {"no answer, the exit button", Never(), false},
+      {"no answer, the back key", Never(), true},
+      {"a failed link, the exit button", ScriptedReply::failure(ErrorKind::Connect, "connection refused"), false},
+  };
+  for (const Case& c : cases) {
+    BattleFieldDimentionCrack& crack = Start();
+    crack.OnClickAOnKill();
+    advance(2.6f);
+    AnswerTheNextPost(c.answer);
+    advance(0.3f);
+    ASSERT_TRUE(crack.isOneKilling) << c.name;
+    crack.OnClickExit();
+    EXPECT_TRUE(crack.PVPFieldObj.alive()) << c.name << ": leaving is refused while the one-kill waits";
+    advance(BattleFieldDimentionCrack::kOneKillReplyWait);
+    EXPECT_FALSE(crack.isOneKilling) << c.name;
+    EXPECT_TRUE(logged(eng::LogLevel::warning, "one-kill had no reply")) << c.name;
+    EXPECT_TRUE(game().BackKeyEnabled()) << c.name;
+    if (c.leaveByBackKey) {
+      world().input().back_key();
+    } else {
+      crack.OnClickExit();
+    }
+    step(2);
+    EXPECT_FALSE(crack.PVPFieldObj.alive()) << c.name;
+  }
 }
 
 TEST_F(DimensionCrackTest, ARefusedAttackLetsAutoPlayGoOn) {

@@ -83,11 +83,20 @@ TEST_F(GuildDungeonTest, BossHpLabelAtFullAndAtZero) {
     const char* header;
     const char* label;
     bool dead;
-  } cases[] = {{"43,True,1,10000,10000", "100.00%", false}, {"43,True,1,0,10000", "0.00%", true}};
+    float fill;
+  } cases[] = {{"43,True,1,10000,10000", "100.00%", false, 1.0f},
+               {"43,True,1,0,10000", "0.00%", true, 0.0f},
+               {"43,True,1,0,0", "100.00%", true, 0.0f}};
   for (const Case& c : cases) {
     battlefield& b = Start(c.header);
     EXPECT_EQ(LabelAt("Enemy/Enemy/HP/Label"), c.label) << c.header;
     EXPECT_EQ(b.isMonsterDead, c.dead) << c.header;
+    for (const char* bar : {"Enemy/Enemy/HP/Gage", "Enemy/Enemy/HP/Gage2"}) {
+      eng::Object* o = Field(bar);
+      auto* sprite = o != nullptr ? o->get<eng::ui::Sprite>() : nullptr;
+      ASSERT_NE(sprite, nullptr) << bar;
+      EXPECT_FLOAT_EQ(sprite->fill_amount(), c.fill) << c.header << " " << bar;
+    }
     b.OnClickExit();
     step();
   }
@@ -124,17 +133,36 @@ TEST_F(GuildDungeonTest, AKillShowsTheResultAtOnceOrAfterTheRewardPopup) {
   struct Case {
     const char* name;
     bool reward;
-  } cases[] = {{"no reward popup", false}, {"reward popup first", true}};
+    bool autoPlay;
+  } cases[] = {{"no reward popup", false, false},
+               {"reward popup first", true, false},
+               {"auto play, no reward popup", false, true},
+               {"auto play, reward popup first", true, true}};
   for (const Case& c : cases) {
     battlefield& b = Start();
     Reply("40,True,53,2,0,10000", c.reward ? std::vector<std::string>{"119,19,0#42#30"} : std::vector<std::string>{});
     ClearSounds();
-    Attack(b);
+    if (c.autoPlay) {
+      const size_t from = RequestCount();
+      auto hits = [&] {
+        size_t n = 0;
+        for (const std::string& d : SentTotalpackets(from)) n += d.starts_with("53,") ? 1 : 0;
+        return n;
+      };
+      b.OnClickAuto();
+      ASSERT_TRUE(b.bAutoPlay) << c.name;
+      ASSERT_TRUE(run_until([&] { return hits() > 0; })) << c.name;
+      SettleRequests();
+      step(2);
+      EXPECT_EQ(hits(), 1u) << c.name << ": no attack after the kill";
+    } else {
+      Attack(b);
+    }
     EXPECT_EQ(Count(kVictory), 2) << c.name << ": the reply and the kill each play it";
     EXPECT_EQ(Shown("Result2"), !c.reward) << c.name;
     if (c.reward) {
       advance(0.6f);
-      ASSERT_TRUE(Shown("GetWindow")) << c.name;
+      ASSERT_TRUE(Shown("GetWindow")) << c.name << ": the popup stays until its Back";
       b.OnClickRewardBack();
       EXPECT_FALSE(Shown("GetWindow")) << c.name;
       EXPECT_TRUE(Shown("Result2")) << c.name;

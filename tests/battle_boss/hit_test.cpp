@@ -66,6 +66,7 @@ TEST(BossHit, ChainCriticalIsHalvedForTheGuildAndTwiceTheHalfForTheCrack) {
       {"crack single critical", 1, Reporting::doubledHalf, 1001, 1001},
       {"crack chain", 2, Reporting::doubledHalf, 500, 1000},
       {"one punch finish", 1001, Reporting::doubledHalf, 500, 1000},
+      {"a finish on a fresh count", 1000, Reporting::doubledHalf, 500, 1000},
   };
   for (const auto& c : cases) {
     ScriptedBossModel model;

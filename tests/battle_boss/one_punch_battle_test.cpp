@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "game/battle/boss/one_punch_battle.h"
@@ -26,11 +27,13 @@ class OnePunchBattleTest : public boss_test::BossStageTest {
     return b != nullptr ? b->PVPFieldObj.get() : nullptr;
   }
 
-  // One battle: start, the one tap, its hit; returns the damage sent.
-  int64_t Fight(BattleFieldOnePunch& b) {
+  // One battle: start, the one tap, its hit; returns the damage sent. `beforeTap` sets
+  // the battle up between the start and the tap.
+  int64_t Fight(BattleFieldOnePunch& b, const std::function<void()>& beforeTap = {}) {
     game().ReceiveDataHeader("40,True,246,0,100000");
     EXPECT_TRUE(b.PVPFieldObj.alive());
     step(2);
+    if (beforeTap) beforeTap();
     const size_t from = SentTotalpackets().size();
     click("UI Root/base/OnePunchPvp/PC/ButtonAttack");
     std::string sent;  // "247,41,{s},"
@@ -73,6 +76,25 @@ TEST_F(OnePunchBattleTest, EachBattleSendsItsOneHitAndTheScoreRunsOn) {
   ASSERT_FALSE(b.PVPFieldObj.alive());
   const int64_t second = Fight(b);
   EXPECT_EQ(b.rankPoint, first + second);
+}
+
+// A critical after a finish (count 1001) shows half the hit twice and sends both halves.
+TEST_F(OnePunchBattleTest, ACriticalAfterAFinishShowsTheHalfTwiceAndSendsBoth) {
+  BattleFieldOnePunch& b = *BattleFieldOnePunch::Ensure();
+  b.SetRandom(&random_);
+  b.SetGirlList();
+  const int64_t sent = Fight(b, [&] {
+    b.MyTeam.teamCriCount = 1000;
+    random_.script = {0};
+  });
+  EXPECT_EQ(b.MyTeam.teamCriCount, 1001);
+  ASSERT_GT(sent, 0);
+  EXPECT_EQ(sent % 2, 0) << sent;
+  const std::string half = "-" + ProcessButtonHelpersPart::GetOverNumString(sent / 2, 0, "N0");
+  EXPECT_EQ(LabelAt("Enemy/Girl/Damage2"), half);
+  advance(0.6f);
+  EXPECT_EQ(LabelAt("Enemy/Girl/Damage3"), half) << "the half shows twice";
+  EXPECT_EQ(b.rankPoint, sent);
 }
 
 }  // namespace

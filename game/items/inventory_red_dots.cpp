@@ -1,5 +1,7 @@
 // The inventory's red dots: one per tab of the property screen and the lobby's two buttons
 // that lead there.
+#include "game/items/inventory_red_dots.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
@@ -9,7 +11,6 @@
 #include "game/data/game_data_manager.h"
 #include "game/data/player/device_time.h"
 #include "game/items/inventory_items.h"
-#include "game/items/inventory_red_dots.h"
 #include "game/net/file_manager.h"
 #include "game/net/game_manager.h"
 #include "game/net/text_fields.h"

@@ -201,14 +201,14 @@ TEST_F(GoodsTabs, TreasureAndTitleRedrawsLeaveTheSlotDraggableWithoutPressTint) 
   ASSERT_FALSE(game().EmblemData.empty());
   struct Case {
     const char* prefab;
-    void (GameManager::*refresh)(eng::Object&, int32_t);
+    bool treasure;
     int32_t index;
     bool redrawn;
   } cases[] = {
-      {"gridItems/treasureslot_items", &GameManager::OnRefreshTreasure, 0, true},
-      {"gridItems/treasureslot_items", &GameManager::OnRefreshTreasure, 99, false},
-      {"PicnicEvent/TitleEmblemslot_items", &GameManager::OnRefreshEmblem, 0, true},
-      {"PicnicEvent/TitleEmblemslot_items", &GameManager::OnRefreshEmblem, 99, false},
+      {"gridItems/treasureslot_items", true, 0, true},
+      {"gridItems/treasureslot_items", true, 99, false},
+      {"PicnicEvent/TitleEmblemslot_items", false, 0, true},
+      {"PicnicEvent/TitleEmblemslot_items", false, 99, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.prefab) + " " + std::to_string(c.index));
@@ -219,7 +219,11 @@ TEST_F(GoodsTabs, TreasureAndTitleRedrawsLeaveTheSlotDraggableWithoutPressTint) 
     ASSERT_NE(button, nullptr);
     EXPECT_EQ(button->tween_target(), slot);  // as the template sets it
     drag->set_enabled(false);
-    (game().*c.refresh)(*slot, c.index);
+    if (c.treasure) {
+      game().OnRefreshTreasure(*slot, c.index);
+    } else {
+      game().OnRefreshEmblem(*slot, c.index);
+    }
     EXPECT_EQ(drag->enabled(), c.redrawn);
     EXPECT_EQ(button->tween_target(), c.redrawn ? nullptr : slot);
     drag->set_enabled(true);

@@ -1,24 +1,16 @@
 #include "app/handler_call.h"
 
-#include <charconv>
 #include <cmath>
 #include <cstdint>
 
 #include "engine/core/object.h"
+#include "game/net/text_fields.h"
 
 namespace driver {
 namespace {
 
 using eng::ui::Arg;
 using eng::ui::ArgKind;
-
-template <class T>
-std::optional<T> Number(std::string_view text) {
-  T value{};
-  const auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (text.empty() || ec != std::errc{} || ptr != text.data() + text.size()) return std::nullopt;
-  return value;
-}
 
 // One text as a parameter of kind `param`; nothing, with what it needs in `need`.
 std::optional<Arg> Read(const eng::ui::ParamKind& param, const std::string& text, const ObjectLookup& lookup,
@@ -29,21 +21,21 @@ std::optional<Arg> Read(const eng::ui::ParamKind& param, const std::string& text
       *need = "true or false";
       return std::nullopt;
     case ArgKind::Int32:
-      if (const auto v = Number<int32_t>(text)) return Arg(*v);
+      if (const auto v = net::ReadBareInt32(text)) return Arg(*v);
       *need = "a whole number in the int32 range";
       return std::nullopt;
     case ArgKind::Int64:
-      if (const auto v = Number<int64_t>(text)) return Arg(*v);
+      if (const auto v = net::ReadBareInt64(text)) return Arg(*v);
       *need = "a whole number in the int64 range";
       return std::nullopt;
     case ArgKind::Float:
-      if (const auto v = Number<float>(text); v && std::isfinite(*v)) return Arg(*v);
+      if (const auto v = net::ReadFloat(text); v && std::isfinite(*v)) return Arg(*v);
       *need = "a decimal number";
       return std::nullopt;
     case ArgKind::Text:
       return Arg(text);
     case ArgKind::Enum:
-      if (const auto v = Number<int64_t>(text)) return Arg(eng::ui::EnumArg{std::string(param.enum_type), *v});
+      if (const auto v = net::ReadBareInt64(text)) return Arg(eng::ui::EnumArg{std::string(param.enum_type), *v});
       *need = "the enum's value as a whole number";
       return std::nullopt;
     case ArgKind::Object: {

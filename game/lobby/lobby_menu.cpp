@@ -279,10 +279,7 @@ bool MenuBuild::RankingPeriodRewardOpen() const {
 }
 
 bool MenuBuild::MarketOpen() const {
-  std::optional<lobby::DailyWindow> window =
-      lobby::ReadDailyWindow(m_content.GetContentsOnOffData(playerinfo::ContentsOnOffCategories::Market));
-  if (!window) window = lobby::DailyWindow{22, 7200, "2"};
-  return lobby::DailyWindowOpen(*window, m_now, lobby::WindowEnds::both);
+  return lobby::MarketOpenToday(m_content.GetContentsOnOffData(playerinfo::ContentsOnOffCategories::Market), m_now);
 }
 
 // Lit while the package's seen mark is missing or has passed.

@@ -50,6 +50,12 @@ bool DailyWindowOpen(const DailyWindow& window, int64_t now, WindowEnds ends) {
   return start <= now && (ends == WindowEnds::both ? now <= end : now < end);
 }
 
+bool MarketOpenToday(std::string_view setting, int64_t now) {
+  std::optional<DailyWindow> window = ReadDailyWindow(setting);
+  if (!window) window = DailyWindow{22, 7200, "2"};
+  return DailyWindowOpen(*window, now, WindowEnds::both);
+}
+
 GameDataManager::systemdataTemplate_ GradeColumn(std::string_view grade) {
   using Col = GameDataManager::systemdataTemplate_;
   if (grade == "5") return Col::value2;

@@ -38,6 +38,10 @@ enum class WindowEnds { both, startOnly };
 // never runs past midnight: its end is cut at the start of the next day.
 bool DailyWindowOpen(const DailyWindow& window, int64_t now, WindowEnds ends);
 
+// Whether today's market window holds `now`, both ends included: the contents setting's
+// window, else Mondays from 22:00 for two hours. The lobby menu and the world map's dots share it.
+bool MarketOpenToday(std::string_view setting, int64_t now);
+
 // The system-table column of a girl grade (star count): "4" value1, "5" value2, "6" value3,
 // "7" value4, anything else value1.
 GameDataManager::systemdataTemplate_ GradeColumn(std::string_view grade);

@@ -13,6 +13,7 @@
 #include "game/data/player/slot_array.h"
 #include "game/guild/process_button_guild_part.h"
 #include "game/items/process_button_chaos_cube_part.h"
+#include "game/lobby/lobby_windows.h"
 #include "game/lobby/minigame_window.h"
 #include "game/lobby/process_button_minigame_part.h"
 #include "game/net/game_manager.h"
@@ -46,13 +47,6 @@ bool ListsWeekday(std::string_view days, char separator, int64_t now) {
     if (d == today) return true;
   }
   return false;
-}
-
-// The market's window of today: start hour, duration and '&'-list of weekdays from its
-// setting, else 22:00 for two hours on Mondays; both ends count, no cut at midnight.
-bool MarketOpen(std::string_view setting, int64_t now) {
-  const minigame::Window w = minigame::WindowOn(setting, now, {22, 7200, "2"});
-  return w.start <= now && now <= w.end && ListsWeekday(w.weekdays, '&', now);
 }
 
 }  // namespace
@@ -96,7 +90,7 @@ void ProcessButtonWorldmapPart::updateWorldMapRedPoint() {
     CheckLegendDungeonRedPoint();
 
     const std::string& played = PartOf<ProcessButtonMiniGamePart>(ui).marketPlayed;
-    if (!MarketOpen(content.GetContentsOnOffData(OnOff::Market), now)) {
+    if (!lobby::MarketOpenToday(content.GetContentsOnOffData(OnOff::Market), now)) {
       clear(RP::cookiemarket);
     } else if (played == "0" || (played == "1" && player.Data_int[Int::marketReplayTicket] >= 1)) {
       set({RP::worldMap, RP::cookiemarket, RP::DailySchedule});

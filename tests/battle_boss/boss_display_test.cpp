@@ -10,6 +10,7 @@
 #include "engine/ui/tween.h"
 #include "engine/ui/widgets.h"
 #include "game/battle/boss/boss_pictures.h"
+#include "game/client/widgets/girl_picture.h"
 #include "game/battle/boss/dimension_crack_battle.h"
 #include "game/data/game_data_manager.h"
 #include "game/data/playerinfo.h"
@@ -35,8 +36,8 @@ TEST_F(BossPictureNames, EachBattleNamesItsBossAndEachGirlHerPicture) {
   tables_.Apply();
   EXPECT_EQ(pictures::GuildBossPicture(3), "mop_07");
   EXPECT_EQ(pictures::CrackBossPicture(2), "crack_boss_2");
-  EXPECT_EQ(pictures::PortraitPicture(5, 0), "girl_5_s");
-  EXPECT_EQ(pictures::PortraitPicture(5, 4), "Pcostume_4_f") << "a worn costume's full picture, marked P";
+  EXPECT_EQ(GirlPortraitFile(5, 0), "girl_5_s");
+  EXPECT_EQ(GirlPortraitFile(5, 4), "Pcostume_4_f") << "a worn costume's full picture, marked P";
 }
 
 class BossDisplayTest : public boss_test::CrackStageTest {

@@ -66,11 +66,6 @@ std::string CrackBossPicture(int32_t row) {
   return std::string(GDM::dimentionCrackTemplate(row, GDM::DimentionCrackTemplate_::MonsterImage));
 }
 
-std::string PortraitPicture(int32_t girlID, int32_t costumeID) {
-  if (costumeID > 0) return "P" + std::string(GDM::GirlCostume(costumeID, GDM::GirlCostume_::full_src));
-  return std::string(GDM::somegirlTemplate(girlID, Col::profile_src));
-}
-
 int32_t WornCostume(int32_t uniqueID) {
   const playerinfo* p = screen::Player();
   return p != nullptr ? p->GetEquipCostume(uniqueID) : 0;
@@ -100,7 +95,7 @@ void ShowCurrentGirl(eng::Object* root, const GirlObject& girl) {
 }
 
 void DrawPortraitPicture(eng::Object& item, const GirlObject& girl) {
-  const std::string file = PortraitPicture(girl.girlID, WornCostume(girl.girlUniqueID));
+  const std::string file = GirlPortraitFile(girl.girlID, WornCostume(girl.girlUniqueID));
   const std::string name = fmt::format("Girl_{}/{}", girl.girlID, file);
   if (eng::ui::Texture* texture = TextureOf(item.find("Girl"))) {
     texture->set_texture_name(!file.empty() && ui::IsContentKey(name, "the boss battle portrait") ? name

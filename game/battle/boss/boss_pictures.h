@@ -17,9 +17,6 @@ namespace bossbattle::pictures {
 std::string GuildBossPicture(int32_t row);
 // The crack boss of crack row `row`: its `MonsterImage`.
 std::string CrackBossPicture(int32_t row);
-// A list portrait's picture in the girl's folder: "P" and the costume's full picture when
-// she wears one (`costumeID` above 0), else her profile picture.
-std::string PortraitPicture(int32_t girlID, int32_t costumeID);
 
 // The costume the girl of inventory index `uniqueID` wears (0: none).
 int32_t WornCostume(int32_t uniqueID);

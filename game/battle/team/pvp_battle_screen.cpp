@@ -79,9 +79,7 @@ void SetPortrait(eng::Object& screen, std::string_view side, const Team& team, c
     ui::ShowAt(screen, grid, g.filled());
     if (!g.filled()) continue;
     const std::string grade(GDM::somegirlTemplate(g.girlID, Col::grade));
-    const std::string file =
-        g.costumeID >= 1 ? "P" + std::string(GDM::GirlCostume(g.costumeID, GDM::GirlCostume_::full_src))
-                         : std::string(GDM::somegirlTemplate(g.girlID, Col::profile_src));
+    const std::string file = GirlPortraitFile(g.girlID, g.costumeID);
     const std::optional<eng::ui::Color> tint = PortraitTint(false);
     SetCharacterPicture(screen.find(portrait + "/Girl"), g.girlID, file, tint ? &*tint : nullptr);
     const eng::ui::Color gradeColour = UtilHelpers::Getitemcolorbygrade(net::Int32Or(grade));

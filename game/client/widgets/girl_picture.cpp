@@ -26,6 +26,12 @@ constexpr int kEffectAttempts = 5;
 
 }  // namespace
 
+std::string GirlPortraitFile(int32_t girlID, int32_t costumeID) {
+  using GDM = GameDataManager;
+  if (costumeID >= 1) return "P" + std::string(GDM::GirlCostume(costumeID, GDM::GirlCostume_::full_src));
+  return std::string(GDM::somegirlTemplate(girlID, GDM::somegirlTemplate_::profile_src));
+}
+
 std::string SetGirlTexture::SetTexture(int32_t girlID, int32_t costumeID, bool bShowEffect) {
   const std::string fileName(costumeID >= 1
                                  ? GameDataManager::GirlCostume(costumeID, GameDataManager::GirlCostume_::full_src)

@@ -15,6 +15,10 @@ class SetGirlTexture : public eng::Behaviour {
   std::string SetTexture(int32_t girlID, int32_t costumeID, bool bShowEffect);
 };
 
+// A list portrait's file in the girl's folder: "P" and the costume's full picture when she
+// wears one (`costumeID` 1 or more), else her profile picture.
+std::string GirlPortraitFile(int32_t girlID, int32_t costumeID);
+
 // Tints the portrait on its object's texture widget for the silhouette setting.
 class CharacterSilhouette : public eng::Behaviour {
  public:

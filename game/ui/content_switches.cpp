@@ -61,13 +61,17 @@ std::string ProcessButtonContentPart::GetContentsOnOffData(
 }
 
 std::string ProcessButtonContentPart::GetCurrentDimentionCrack() const {
-  using Crack = GameDataManager::DimentionCrackTemplate_;
   const int64_t now = devicetime::Now();
   int64_t day = now;
   const int32_t weekday = timetext::Weekday(now);
   // From then on the areas of Monday, Wednesday and Friday are open on the day after too.
   if (now > devicetime::FromCivil(2019, 12, 22) && (weekday == 2 || weekday == 4 || weekday == 6)) day -= 86400;
-  const std::string wanted = std::to_string(timetext::Weekday(day));
+  return DimentionCrackOfWeekday(timetext::Weekday(day));
+}
+
+std::string ProcessButtonContentPart::DimentionCrackOfWeekday(int32_t weekday) {
+  using Crack = GameDataManager::DimentionCrackTemplate_;
+  const std::string wanted = std::to_string(weekday);
   const auto& table = GameDataManager::dimentionCrackTemplate;
   for (int32_t row = 1; row < table.Rows(); ++row) {
     const std::string_view index = table(row, Crack::Index);

@@ -38,6 +38,8 @@ class ProcessButtonContentPart {
   // Today's dimension-crack row id, or empty when no row is set for today's weekday. From
   // 2019-12-22 on the areas of Monday, Wednesday and Friday stay open a second day.
   std::string GetCurrentDimentionCrack() const;
+  // The dimension-crack row id set for `weekday` (0 Sunday .. 6 Saturday), or empty.
+  static std::string DimentionCrackOfWeekday(int32_t weekday);
   // Today's weekday on the device clock: 1 Sunday to 7 Saturday.
   static int32_t GetCurrentDay();
   // The game server's number: the digits of `FileManager::ServerID`; none without digits

@@ -38,18 +38,6 @@ using Crack = GDM::DimentionCrackTemplate_;
 using Reward = GDM::DimentionCrackReward_;
 using Goods = playerinfo::goodsType;
 
-// Today's weekday row, whether or not its crack runs now.
-std::string TodayCrack() {
-  const std::string today = std::to_string(timetext::Weekday(devicetime::Now()));
-  const auto& table = GDM::dimentionCrackTemplate;
-  for (int32_t row = 1; row < table.Rows(); ++row) {
-    const std::string_view index = table(row, Crack::Index);
-    if (index.empty()) break;
-    if (table(row, Crack::DayOfWeek) == today) return std::string(index);
-  }
-  return {};
-}
-
 // One reward of a band in its slot: a goods icon, or the picture of the girl, item, emblem
 // or accessory it gives.
 void DrawRewardSlot(ProcessButton& self, eng::Object* slot, int32_t kind, std::string_view count) {
@@ -118,7 +106,8 @@ std::string ProcessButtonCrackLobbyPart::FollowDimentionCrackRotation() {
   auto& world = PartOf<ProcessButtonWorldmapPart>(self);
   std::string id = PartOf<ProcessButtonContentPart>(self).GetCurrentDimentionCrack();
   world.IsCollectDimentionCrackTime = !id.empty();
-  if (id.empty()) id = TodayCrack();
+  // Outside its open days the lobby still shows today's weekday row.
+  if (id.empty()) id = ProcessButtonContentPart::DimentionCrackOfWeekday(timetext::Weekday(devicetime::Now()));
   world.currentDimentionCrackEventIndex = net::Int32Or(id);
   return id;
 }

@@ -10,8 +10,9 @@
 #include "engine/core/world.h"
 #include "engine/ui/button.h"
 #include "engine/ui/controls.h"
-#include "engine/ui/scroll_view.h"
 #include "engine/ui/handlers.h"
+#include "engine/ui/scroll_view.h"
+#include "engine/ui/widgets.h"
 #include "game/client/patch/patch_manager.h"
 #include "game/client/title/title_manager.h"
 #include "game/net/file_manager.h"
@@ -63,7 +64,7 @@ Tappable TappableOn(const eng::Object& o) {
 }
 
 bool InGame() {
-  GameManager* game = GameManager::instance.get();
+  GameManagerCorePart* game = LivePart<GameManagerCorePart>();
   return game != nullptr && game->isInit;
 }
 

@@ -95,7 +95,7 @@ void Milestones::after_frame() {
     m_out << "stage: " << m_stage << std::endl;
   }
   patch();
-  GameManager* game = GameManager::instance.get();
+  GameManagerCorePart* game = LivePart<GameManagerCorePart>();
   const bool started = game != nullptr && game->isInit;
   if (started && !m_started) m_out << "game: started" << std::endl;
   m_started = started;

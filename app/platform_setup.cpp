@@ -19,9 +19,9 @@
 #include "game/data/game_data_manager.h"
 #include "game/game_statics.h"
 #include "game/net/app_paths.h"
-#include "game/net/game_manager.h"
-#include "game/net/game_stage.h"
+#include "game/net/game_platform.h"
 #include "game/net/network_manager.h"
+#include "game/stage/game_stage.h"
 
 namespace driver {
 namespace {

@@ -10,7 +10,8 @@
 #include "engine/ui/controls.h"
 #include "game/data/game_data_manager.h"
 #include "game/data/player/device_time.h"
-#include "game/net/game_manager.h"
+#include "game/net/game_manager_fwd.h"
+#include "game/stage/game_stage.h"
 #include "game/ui/process_button.h"
 #include "game/ui/process_button_frame_part.h"
 #include "game/ui/process_button_fwd.h"
@@ -33,7 +34,7 @@ void BM_ControllerFrame(benchmark::State& state) {
     eng::World world;
     eng::Object& gameHolder = world.create("GameManager");
     gameHolder.set_active(false);
-    GameManager& game = gameHolder.add<GameManager>();
+    GameManager& game = AddGameManager(gameHolder);
     eng::Object& uiHolder = world.create("ProcessButton");
     uiHolder.set_active(false);
     ProcessButton& ui = uiHolder.add<ProcessButton>();

@@ -2,7 +2,8 @@
 
 #include "engine/core/object.h"
 #include "engine/core/world.h"
-#include "game/net/game_manager.h"
+#include "game/net/game_manager_fwd.h"
+#include "game/stage/game_stage.h"
 #include "game/ui/process_button.h"
 
 namespace bench {
@@ -19,7 +20,7 @@ struct IdleStage {
     ui = &uiHolder.add<ProcessButton>();
     eng::Object& gameHolder = world.create("GameManager");
     gameHolder.set_active(false);
-    game = &gameHolder.add<GameManager>();
+    game = &AddGameManager(gameHolder);
   }
 };
 

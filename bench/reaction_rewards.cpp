@@ -8,7 +8,9 @@
 #include "bench/idle_stage.h"
 #include "bench/memchr_pass.h"
 #include "engine/core/log.h"
+#include "game/girls/game_manager_girls_part.h"
 #include "game/ui/process_button_fwd.h"
+#include "support/harness/reply_entry.h"
 
 namespace {
 
@@ -33,10 +35,10 @@ void BM_ReactionRewardsVsMemchr(benchmark::State& state) {
   bench::VersusMemchr(
       state, '#',
       [&] {
-        stage.game->daterewardQueue.clear();
+        PartOf<GameManagerGirlsPart>(*stage.game).daterewardQueue.clear();
         return std::string_view(body);
       },
-      [&] { ok = stage.game->ReceiveDataST(body) != ReplyBodyResult::failed && ok; });
+      [&] { ok = test_support::ReceiveDataST(*stage.game, body) != ReplyBodyResult::failed && ok; });
   if (!ok) state.SkipWithError("the body failed");
   state.counters["ns/record"] = state.counters["project_ms"] * 1e6 / static_cast<double>(state.range(0));
 }

@@ -12,6 +12,7 @@
 #include "engine/core/log.h"
 #include "game/guild/process_button_guild_part.h"
 #include "game/ui/process_button_fwd.h"
+#include "support/harness/reply_entry.h"
 
 namespace {
 
@@ -67,7 +68,7 @@ void BM_ReceiveDataST(benchmark::State& state) {
   Stage stage;
   const std::string& body = TheBody(static_cast<int>(state.range(0)));
   for (auto _ : state) {
-    if (stage.game->ReceiveDataST(body) != ReplyBodyResult::completed) state.SkipWithError("the body failed");
+    if (test_support::ReceiveDataST(*stage.game, body) != ReplyBodyResult::completed) state.SkipWithError("the body failed");
     PartOf<ProcessButtonGuildPart>(*stage.ui).dicChatting.clear();
   }
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * body.size()));
@@ -86,7 +87,7 @@ void BM_ApplyVsMemchr(benchmark::State& state) {
         PartOf<ProcessButtonGuildPart>(*stage.ui).dicChatting.clear();
         return std::string_view(body);
       },
-      [&] { ok = stage.game->ReceiveDataST(body) == ReplyBodyResult::completed && ok; });
+      [&] { ok = test_support::ReceiveDataST(*stage.game, body) == ReplyBodyResult::completed && ok; });
   if (!ok) state.SkipWithError("the body failed");
   state.counters["ns/record"] = state.counters["project_ms"] * 1e6 / static_cast<double>(state.range(0));
 }

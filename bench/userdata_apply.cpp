@@ -9,6 +9,8 @@
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "game/net/game_manager.h"
+#include "game/stage/game_stage.h"
+#include "support/harness/reply_entry.h"
 
 namespace {
 
@@ -61,14 +63,14 @@ void BM_MemchrPass(benchmark::State& state) {
 void BM_ReceiveUserData(benchmark::State& state) {
   eng::set_log_level(eng::LogLevel::warning);
   eng::World world;
-  GameManager& game = world.create("GameManager").add<GameManager>();
+  GameManager& game = AddGameManager(world.create("GameManager"));
   const std::string& reply = TheReply();
   for (auto _ : state) {
-    if (!game.ReceiveUserData(reply)) state.SkipWithError("the synthetic reply was refused");
+    if (!test_support::ReceiveUserData(game, reply)) state.SkipWithError("the synthetic reply was refused");
   }
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * reply.size()));
-  state.counters["records"] = static_cast<double>(game.playerinfo.inventory_girl.size() +
-                                                  game.playerinfo.inventory_memory.size());
+  state.counters["records"] = static_cast<double>(Player(game).inventory_girl.size() +
+                                                  Player(game).inventory_memory.size());
 }
 
 // How the state stands before each apply.
@@ -82,18 +84,18 @@ enum class Before {
 void ApplyVsMemchr(benchmark::State& state, Before before) {
   eng::set_log_level(eng::LogLevel::warning);
   eng::World world;
-  GameManager& game = world.create("GameManager").add<GameManager>();
+  GameManager& game = AddGameManager(world.create("GameManager"));
   // The state holds the reply of one shift; the apply brings that of `shift`.
   int shift = before == Before::same ? 0 : 1;
-  bool ok = game.ReceiveUserData(TheReply(shift));
+  bool ok = test_support::ReceiveUserData(game, TheReply(shift));
   bench::VersusMemchr(
       state, '#',
       [&]() -> std::string_view {
-        if (before == Before::empty) game.inituserinfo();
+        if (before == Before::empty) PartOf<GameManagerCorePart>(game).inituserinfo();
         if (before == Before::otherKeys) shift = 1 - shift;
         return TheReply(shift);
       },
-      [&] { ok = game.ReceiveUserData(TheReply(shift)) && ok; });
+      [&] { ok = test_support::ReceiveUserData(game, TheReply(shift)) && ok; });
   if (!ok) state.SkipWithError("the synthetic reply was refused");
 }
 

@@ -9,7 +9,8 @@
 
 #include "engine/core/log.h"
 #include "engine/core/world.h"
-#include "game/net/game_manager.h"
+#include "game/net/game_manager_fwd.h"
+#include "game/stage/game_stage.h"
 #include "game/ui/process_button.h"
 
 namespace fuzz_support {
@@ -40,7 +41,7 @@ inline GameManager& game_stage() {
     return &holder.add<ProcessButton>();
   }();
   (void)ui;
-  static GameManager* game = &world->create("GameManager").add<GameManager>();
+  static GameManager* game = &AddGameManager(world->create("GameManager"));
   return *game;
 }
 

@@ -7,6 +7,9 @@
 
 #include "engine/services/settings_store.h"
 #include "fuzz/fuzz_support.h"
+#include "game/net/game_manager.h"
+#include "game/net/game_manager_settings_part.h"
+#include "game/net/game_platform.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   fuzz_support::quiet_log();
@@ -22,14 +25,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string text = in.ConsumeRemainingBytesAsString();
   GameManager& game = fuzz_support::game_stage();
   switch (pick % 4) {
-    case 0: game.getpostboxlist(text); break;
-    case 1: game.UpdatePostboxRedPoint(text); break;
-    case 2: game.SetEventContent(text); break;
+    case 0: PartOf<GameManagerCorePart>(game).getpostboxlist(text); break;
+    case 1: PartOf<GameManagerCorePart>(game).UpdatePostboxRedPoint(text); break;
+    case 2: PartOf<GameManagerCorePart>(game).SetEventContent(text); break;
     default:
       // The lobby notices come with the user data; their red dot and the seen marks.
-      game.admin_noticemessage = text;
-      (void)game.GetNoticeMessageRedDot();
-      game.ResetNoticeMessagePlayerPrefabs();
+      PartOf<GameManagerSettingsPart>(game).admin_noticemessage = text;
+      (void)PartOf<GameManagerCorePart>(game).GetNoticeMessageRedDot();
+      PartOf<GameManagerCorePart>(game).ResetNoticeMessagePlayerPrefabs();
       break;
   }
   return 0;

@@ -12,7 +12,7 @@
 #include "engine/core/world.h"
 #include "game/data/guild/guild_manager.h"
 #include "game/net/app_paths.h"
-#include "game/net/game_manager.h"
+#include "game/net/game_manager_fwd.h"
 #include "game/ui/process_button.h"
 #include "localserver/userdata_fixture.h"
 

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "fuzz/fuzz_support.h"
+#include "game/net/game_manager.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   fuzz_support::quiet_log();
@@ -15,8 +16,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string_view reply = fuzz_support::text_of(data, size);
   GameManager& game = fuzz_support::game_stage();
-  game.ReceiveSereverData(reply);
+  PartOf<GameManagerCorePart>(game).ReceiveSereverData(reply);
   // The header alone as well, also when the reply holds no '|'.
-  game.ReceiveDataHeader(reply.substr(0, reply.find('|')));
+  PartOf<GameManagerCorePart>(game).ReceiveDataHeader(reply.substr(0, reply.find('|')));
   return 0;
 }

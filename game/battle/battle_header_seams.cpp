@@ -1,4 +1,4 @@
-#include "game/battle/battle_header_seams.h"
+#include "game/battle/game_manager_battle_header_part.h"
 
 #include "game/seams.h"
 

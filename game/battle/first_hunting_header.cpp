@@ -1,15 +1,16 @@
 // The reply header of a finished hunting battle: the first win's tutorial.
-#include "game/battle/battle_header_seams.h"
+#include "game/battle/game_manager_battle_header_part.h"
 #include "game/data/game_data_manager.h"
+#include "game/data/playerinfo.h"
 #include "game/events/process_button_tutorial_part.h"
-#include "game/net/game_manager.h"
+#include "game/net/game_manager_fwd.h"
 #include "game/ui/process_button_fwd.h"
 
 void GameManagerBattleHeaderPart::Header_PT_finishbattlefield(const ReplyHeader& header) {
   using Tutorial = GameDataManager::TutorialType_;
   ProcessButton* ui = LiveProcessButton();
-  const GameManager* game = GameManager::instance.get();
+  const playerinfo* game = Player();
   if (!header.success || ui == nullptr || game == nullptr || header.field(2) != "1") return;
-  if (!game->playerinfo.CheckTutorial(static_cast<int32_t>(Tutorial::firstendhunting))) return;
+  if (!game->CheckTutorial(static_cast<int32_t>(Tutorial::firstendhunting))) return;
   PartOf<ProcessButtonTutorialPart>(*ui).StartTutorial(Tutorial::firstendhunting, false);
 }

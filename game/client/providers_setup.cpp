@@ -4,14 +4,10 @@
 #include "game/client/resources/resource_loader.h"
 #include "game/client/util.h"
 #include "game/client/widgets/widget_sources.h"
-#include "game/net/game_manager.h"
+#include "game/data/playerinfo.h"
+#include "game/net/game_manager_fwd.h"
 
 namespace {
-
-const playerinfo* LivePlayer() {
-  GameManager* game = GameManager::instance.get();
-  return game != nullptr ? &game->playerinfo : nullptr;
-}
 
 }  // namespace
 
@@ -22,11 +18,11 @@ void InstallGameProviders() {
   widgets::Sources s = widgets::Content();
   s.getSameTextureGirlID = [](int32_t girlID) { return CommonFunction::GetSameTextureGirlID(girlID); };
   s.setupSilhouette = [] {
-    const playerinfo* player = LivePlayer();
+    const playerinfo* player = Player();
     return player != nullptr ? Util::SetupSilhouette(*player, false) : eng::ui::Color{};
   };
   s.contentTutorialFlags = [] {
-    const playerinfo* player = LivePlayer();
+    const playerinfo* player = Player();
     return player != nullptr ? player->Data_string[playerinfo::ST_characterdata_string::contentTutorial]
                              : std::string();
   };

@@ -9,11 +9,13 @@
 #include "game/client/util.h"
 #include "game/data/game_data_manager.h"
 #include "game/data/player/device_time.h"
+#include "game/data/player/slot_array.h"
 #include "game/events/event_windows.h"
 #include "game/events/process_button_event_data_part.h"
 #include "game/events/process_button_events_part.h"
 #include "game/lobby/process_button_lobby_menu_part.h"
-#include "game/net/game_manager.h"
+#include "game/net/game_manager_fwd.h"
+#include "game/net/game_manager_settings_part.h"
 #include "game/ui/loop_support.h"
 #include "game/ui/process_button_content_part.h"
 #include "game/ui/process_button_frame_part.h"
@@ -101,7 +103,7 @@ std::optional<CurrentEvent> Current(const ProcessButton& self) {
 }
 
 eventwindows::BonusWindow Bonus(int64_t serverNow) {
-  const GameManager* game = GameManager::instance.get();
+  const GameManagerSettingsPart* game = LivePart<GameManagerSettingsPart>();
   if (game == nullptr) return {};
   return eventwindows::RankingEventBonus(game->admin_RankingeventBuff, serverNow, ProcessButtonContentPart::ServerNumber());
 }

@@ -3,7 +3,8 @@
 #include <string>
 #include <string_view>
 
-#include "game/net/game_manager.h"
+#include "game/events/game_manager_events_part.h"
+#include "game/net/game_manager_fwd.h"
 #include "game/ui/confirm_kind_rules.h"
 #include "game/ui/process_button_fwd.h"
 
@@ -15,7 +16,7 @@ constexpr KindRule kKinds[] = {
     {.kind = Kind::FAQFinish, .title = "PB_TEXT_FAQ", .body = "PB_TEXT_FAQFINISH"},
     {.kind = Kind::reviewEvent, .title = "PB_TEXT_REVIEWEVENT_TITLE", .body = "PB_TEXT_REVIEWEVENT_DESC",
      .args = [](Ask&) -> Args {
-       const GameManager* game = GameManager::instance.get();
+       const GameManagerEventsPart* game = LivePart<GameManagerEventsPart>();
        return {game != nullptr ? game->reviewEventRewardValue : ""};
      }},
 };

@@ -1,4 +1,4 @@
-#include "game/events/events_header_seams.h"
+#include "game/events/game_manager_events_header_part.h"
 
 #include "game/seams.h"
 

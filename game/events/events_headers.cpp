@@ -5,7 +5,7 @@
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "game/data/player/device_time.h"
-#include "game/events/events_header_seams.h"
+#include "game/events/game_manager_events_header_part.h"
 #include "game/events/process_button_events_part.h"
 #include "game/net/text_fields.h"
 #include "game/ui/process_button_core_part.h"

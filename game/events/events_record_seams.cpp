@@ -1,6 +1,6 @@
 // The reply records of the event reward flags, red dots, the profile emblem and the inquiry
 // lists that are not built yet: each only writes a debug line naming itself.
-#include "game/net/game_manager.h"
+#include "game/events/game_manager_events_part.h"
 #include "game/seams.h"
 
 RecordResult GameManagerEventsPart::Record_updaterankingeventrewardui(const DataRecord& record) {

@@ -1,6 +1,5 @@
 #include "engine/core/object.h"
-#include "game/events/events_header_seams.h"
-#include "game/net/game_manager.h"
+#include "game/events/game_manager_events_header_part.h"
 #include "game/ui/process_button_fwd.h"
 #include "game/ui/process_button_popup_part.h"
 #include "game/ui/process_button_redpoint_part.h"

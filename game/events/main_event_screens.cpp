@@ -17,12 +17,14 @@
 #include "game/data/game_data_manager.h"
 #include "game/data/player/device_time.h"
 #include "game/data/player/slot_array.h"
+#include "game/data/playerinfo.h"
 #include "game/events/event_windows.h"
 #include "game/events/process_button_event_data_part.h"
 #include "game/events/process_button_events_part.h"
 #include "game/events/ranking_event_screens.h"
 #include "game/events/ranking_event_table.h"
-#include "game/net/game_manager.h"
+#include "game/net/game_manager_fwd.h"
+#include "game/net/game_manager_settings_part.h"
 #include "game/net/util_codec.h"
 #include "game/ui/object_helpers.h"
 #include "game/ui/process_button_click_part.h"
@@ -87,7 +89,7 @@ std::string ApplyMainSchedule(ProcessButton& ui, int64_t now) {
 bool AllServerTermPassed(const ProcessButton& ui, int64_t now) {
   const std::string& openFlag = PartOf<ProcessButtonEventDataPart>(ui).rankingEventServerOpenFlag;
   if (openFlag.empty() || openFlag == "0") return false;
-  const GameManager* game = GameManager::instance.get();
+  const GameManagerSettingsPart* game = LivePart<GameManagerSettingsPart>();
   if (game == nullptr) return false;
   const auto start = devicetime::Parse(game->admin_serverStartDate);
   int64_t days = 0;
@@ -167,9 +169,9 @@ eng::Object* ProcessButtonEventsPart::Build_rankingevent(std::string /*actionval
   int64_t end = 0;
   if (!endHour.empty() && codec::ParseInt64(endHour, end)) playOpen = HourOf(*clock) < end;
   ui::ShowAt(*screen, "Ready/Reddot", false);
-  const GameManager* game = GameManager::instance.get();
+  const playerinfo* game = Player();
   if (PartOf<ProcessButtonCorePart>(self).needRefreshMainEventReddot && game != nullptr) {
-    const playerinfo& player = game->playerinfo;
+    const playerinfo& player = *game;
     const bool items = Holds(player, Product::item1count) || Holds(player, Product::item2count) ||
                        Holds(player, Product::item3count) || Holds(player, Product::item4count);
     ui::ShowAt(*screen, "Ready/Reddot", playOpen && (items || rankingevents::AnyStoreBuyCount()));
@@ -260,7 +262,7 @@ eng::Object* ProcessButtonEventsPart::Build_rankingeventplay(std::string /*actio
   ui::SetLabelAt(*screen, "EventTitle/EventContentsExplain", EventCell(eventData.rankingeventindex, Event::datedesc));
 
   ui::ShowAt(*screen, "HotTime", false);
-  const GameManager* game = GameManager::instance.get();
+  const GameManagerSettingsPart* game = LivePart<GameManagerSettingsPart>();
   if (game != nullptr) {
     const std::string& setting = game->admin_RankingeventBuff;
     // The hot-time window is written in the device's time, unlike the play window above.

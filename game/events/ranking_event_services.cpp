@@ -14,11 +14,12 @@
 #include "game/client/util.h"
 #include "game/data/player/device_time.h"
 #include "game/data/player/slot_array.h"
+#include "game/data/playerinfo.h"
 #include "game/events/process_button_event_data_part.h"
 #include "game/events/process_button_events_part.h"
 #include "game/events/ranking_event_screens.h"
 #include "game/events/ranking_event_table.h"
-#include "game/net/game_manager.h"
+#include "game/net/game_manager_fwd.h"
 #include "game/net/util_codec.h"
 #include "game/ui/process_button_click_part.h"
 #include "game/ui/process_button_fwd.h"
@@ -60,9 +61,9 @@ void CopySchedule(const GameDataManager::ScheduleGrid& from, GameDataManager::Sc
 }
 
 bool AnyStoreBuyCount() {
-  const GameManager* game = GameManager::instance.get();
+  const playerinfo* game = Player();
   if (game == nullptr) return false;
-  const playerinfo& player = game->playerinfo;
+  const playerinfo& player = *game;
   return Bought(player, Product::item1buycount) || Bought(player, Product::item2buycount) ||
          Bought(player, Product::item3buycount);
 }

@@ -17,12 +17,14 @@
 #include "game/data/game_data_manager.h"
 #include "game/data/player/device_time.h"
 #include "game/data/player/slot_array.h"
+#include "game/data/playerinfo.h"
 #include "game/events/process_button_event_data_part.h"
 #include "game/events/process_button_events_part.h"
 #include "game/events/ranking_event_screens.h"
 #include "game/events/ranking_event_table.h"
 #include "game/net/file_manager.h"
-#include "game/net/game_manager.h"
+#include "game/net/game_manager_fwd.h"
+#include "game/net/game_platform.h"
 #include "game/net/text_fields.h"
 #include "game/net/util_codec.h"
 #include "game/ui/object_helpers.h"
@@ -151,8 +153,8 @@ eng::Object* BuildSubLobby(ProcessButton& self, int32_t number) {
   }
 
   if (number == 6) {
-    const GameManager* game = GameManager::instance.get();
-    const int64_t guild = game != nullptr ? game->playerinfo.Data_int[PlayerSlotKinds::ST_characterdata_int::guildindex] : 0;
+    const playerinfo* game = Player();
+    const int64_t guild = game != nullptr ? game->Data_int[PlayerSlotKinds::ST_characterdata_int::guildindex] : 0;
     const std::string contribution = totalFlag == "1" ? "0#" + std::to_string(guild) : "0";
     // The three-value binding replaces what the button did before.
     eng::Object* contribute = screen->find("Contribute");

@@ -3,9 +3,10 @@
 
 #include "engine/core/log.h"
 #include "engine/core/object.h"
-#include "game/events/events_header_seams.h"
+#include "game/data/playerinfo.h"
+#include "game/events/game_manager_events_header_part.h"
 #include "game/events/process_button_tutorial_part.h"
-#include "game/net/game_manager.h"
+#include "game/net/game_manager_fwd.h"
 #include "game/net/text_fields.h"
 #include "game/ui/process_button_core_part.h"
 #include "game/ui/process_button_frame_part.h"
@@ -38,12 +39,12 @@ void GameManagerEventsHeaderPart::Header_PT_processtutorial(const ReplyHeader& h
 
 void GameManagerEventsHeaderPart::Header_PT_missionclear(const ReplyHeader& header) {
   ProcessButton* ui = LiveProcessButton();
-  const GameManager* game = GameManager::instance.get();
+  const playerinfo* game = Player();
   if (!header.success || ui == nullptr || game == nullptr) return;
   const int32_t kind = net::Int32Or(header.field(2));
   const auto toLobby = [ui] { PartOf<ProcessButtonSwitchPart>(*ui).ChangeUI(UI::lobby, ""); };
   if (kind == kGuide) {
-    const auto& slots = game->playerinfo.Data_int;
+    const auto& slots = game->Data_int;
     if (slots[Int::guidemission_curid] != kGuideMissionStayOnScreen || slots[Int::guidemission_curcount] > 0) toLobby();
   } else if (kind == kMain) {
     toLobby();

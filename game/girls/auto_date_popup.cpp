@@ -13,15 +13,19 @@
 #include "engine/services/settings_store.h"
 #include "engine/ui/button.h"
 #include "engine/ui/grid.h"
+#include "engine/ui/widgets.h"
 #include "game/client/back_key_manager.h"
 #include "game/client/sound/sound_manager.h"
 #include "game/client/util.h"
 #include "game/data/game_data_manager.h"
+#include "game/data/playerinfo.h"
 #include "game/girls/date_courses.h"
 #include "game/girls/process_button_girl_date_part.h"
 #include "game/girls/process_button_girls_part.h"
+#include "game/items/game_manager_items_part.h"
 #include "game/net/file_manager.h"
-#include "game/net/game_manager.h"
+#include "game/net/game_manager_fwd.h"
+#include "game/net/game_platform.h"
 #include "game/net/network_manager.h"
 #include "game/net/text_fields.h"
 #include "game/ui/object_helpers.h"
@@ -67,9 +71,9 @@ void DestroyOpen(eng::Handle<eng::Object>& popup) {
 }
 
 bool GirlSlotsFull(ProcessButton& ui) {
-  const GameManager* game = GameManager::instance.get();
+  const playerinfo* game = Player();
   if (game == nullptr) return true;
-  if (static_cast<int64_t>(game->playerinfo.inventory_memory.size()) < game->playerinfo.GetMaxGirlInvenSlot()) {
+  if (static_cast<int64_t>(game->inventory_memory.size()) < game->GetMaxGirlInvenSlot()) {
     return false;
   }
   PartOf<ProcessButtonMessagePart>(ui).MessageBox_TextKey(false, "", "PB_TEXT_FAILED", "PB_TEXT_NOTENOUGHGIRLSLOT",
@@ -155,7 +159,7 @@ void ProcessButtonGirlDatePart::UpdateDateAutoPopup() {
   }
   const int32_t first = tab == 1 ? kFirstNormal : kFirstSpecial;
   const int32_t last = tab == 1 ? kLastNormal : kLastSpecial;
-  const GameManager* game = GameManager::instance.get();
+  const playerinfo* game = Player();
   for (int32_t course = first; course <= last; ++course) {
     eng::Object* item = PartOf<ProcessButtonCorePart>(self).GetPrefabsBase("Date/AutoDate_Item", grid, false);
     if (item == nullptr) return;
@@ -163,7 +167,7 @@ void ProcessButtonGirlDatePart::UpdateDateAutoPopup() {
     ui::SetLabelAt(item, "GetPointText", std::string(GDM::dateTemplate(course, Col::getpoint)));
     const auto counter = dates::CourseCounter(course);
     ui::SetLabelAt(item, "CountText",
-                   counter && game != nullptr ? std::to_string(game->playerinfo.Data_int[*counter])
+                   counter && game != nullptr ? std::to_string(game->Data_int[*counter])
                                               : ui::Text("PB_TEXT_NOLIMIT"));
     const int64_t units = net::Int64Or(GDM::dateTemplate(course, Col::auto_));
     if (course == first) {
@@ -265,8 +269,8 @@ void ProcessButtonGirlsPart::onclickautodateOnce() {
   if (courses.empty() || GirlSlotsFull(self)) return;
   DestroyOpen(PartOf<ProcessButtonScreensPart>(self).AutoDatePopup);
   DestroyOpen(PartOf<ProcessButtonScreensPart>(self).DateListPopUp);
-  const GameManager* game = GameManager::instance.get();
-  if (game == nullptr || game->playerinfo.inventory_girl.empty()) return;
+  const GameManagerItemsPart* game = LivePart<GameManagerItemsPart>();
+  if (game == nullptr || Player(ControllerOf(*game)).inventory_girl.empty()) return;
   NetworkManager::instance().SendPacket(PACKETTYPE::PT_dategetpointOnce, "3", courses,
                                         std::to_string(game->filterType));
   PartOf<ProcessButtonWaitingPart>(self).waitingpopup(ProcessButtonWaitingPart::eWaitingType::dateOnce, "");

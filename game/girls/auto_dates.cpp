@@ -7,8 +7,10 @@
 #include "engine/core/log.h"
 #include "engine/core/object.h"
 #include "game/client/util.h"
+#include "game/data/playerinfo.h"
 #include "game/girls/process_button_girls_part.h"
-#include "game/net/game_manager.h"
+#include "game/net/game_manager_back_key_part.h"
+#include "game/net/game_manager_fwd.h"
 #include "game/ui/loop_support.h"
 #include "game/ui/process_button_confirm_part.h"
 #include "game/ui/process_button_content_part.h"
@@ -39,7 +41,7 @@ int32_t Course(const std::vector<std::string>& courses, size_t at) {
 void ProcessButtonGirlsPart::TickAutoDate() {
   ProcessButton& self = ControllerOf(*this);
   if (!PartOf<ProcessButtonGirlsPart>(self).autodate) return;
-  const GameManager* game = GameManager::instance.get();
+  const GameManagerBackKeyPart* game = LivePart<GameManagerBackKeyPart>();
   eng::Object* date = PartOf<ProcessButtonScreensPart>(self).date.get();
   const bool free = date != nullptr && !PartOf<ProcessButtonScreensPart>(self).reactionobject_date.alive() && !PartOf<ProcessButtonScreensPart>(self).askpopupobj.alive() &&
                     !PartOf<ProcessButtonScreensPart>(self).reactionobject_lvgradeup.alive() && !(game != nullptr && game->popup.alive());
@@ -77,8 +79,8 @@ void ProcessButtonGirlsPart::TickAutoDate() {
   eng::Object* relation = PartOf<ProcessButtonCorePart>(self).MainUIObj[static_cast<size_t>(ProcessButtonCorePart::eMainUI::relation)].get();
   if (loops::Shown(relation)) {
     eng::Object* girls = relation->find("scrollview/MyRealation");
-    if (girls != nullptr && girls->child_count() > 0 && game != nullptr && !game->playerinfo.inventory_girl.empty()) {
-      const auto& first = game->playerinfo.inventory_girl.begin()->second;
+    if (girls != nullptr && girls->child_count() > 0 && game != nullptr && !Player(ControllerOf(*game)).inventory_girl.empty()) {
+      const auto& first = Player(ControllerOf(*game)).inventory_girl.begin()->second;
       int32_t index = 0;
       codec::ParseInt32(first[playerinfo::ST_Inventory_girl::index], index);
       PartOf<ProcessButtonGirlsPart>(self).click_relation_date(nullptr, index);
@@ -93,6 +95,6 @@ void ProcessButtonGirlsPart::TickAutoDate() {
   }
   if (PartOf<ProcessButtonContentPart>(self).userintdata(Int::money) <= kDateMoneyFloor) SwitchOff(self);
   const int64_t room = PartOf<ProcessButtonContentPart>(self).userintdata(Int::invenitemslot) +
-                       game->playerinfo.GetUserVipAddSlot(playerinfo::vipAddSlotType::AddSlotInvenItem);
-  if (static_cast<int64_t>(game->playerinfo.inventory_item.size()) >= room) SwitchOff(self);
+                       Player(ControllerOf(*game)).GetUserVipAddSlot(playerinfo::vipAddSlotType::AddSlotInvenItem);
+  if (static_cast<int64_t>(Player(ControllerOf(*game)).inventory_item.size()) >= room) SwitchOff(self);
 }

@@ -3,11 +3,13 @@
 #include <string>
 
 #include "engine/core/log.h"
+#include "game/data/playerinfo.h"
 #include "game/girls/date_courses.h"
-#include "game/girls/girls_header_seams.h"
+#include "game/girls/game_manager_girls_header_part.h"
 #include "game/girls/process_button_girl_date_part.h"
 #include "game/girls/process_button_girls_part.h"
-#include "game/net/game_manager.h"
+#include "game/items/game_manager_inventory_part.h"
+#include "game/net/game_manager_fwd.h"
 #include "game/net/text_fields.h"
 #include "game/ui/process_button_fwd.h"
 #include "game/ui/process_button_redpoint_part.h"
@@ -30,11 +32,11 @@ void GameManagerGirlsHeaderPart::Header_PT_dategetpoint(const ReplyHeader& heade
     return;
   }
   if (header.field(5) == "1") return;
-  const GameManager* game = GameManager::instance.get();
+  const playerinfo* game = Player();
   const playerinfo::GirlRecord* record = nullptr;
   if (game != nullptr) {
-    const auto found = game->playerinfo.inventory_girl.find(*girl);
-    if (found != game->playerinfo.inventory_girl.end()) record = &found->second;
+    const auto found = game->inventory_girl.find(*girl);
+    if (found != game->inventory_girl.end()) record = &found->second;
   }
   int32_t max = 0;
   if (record != nullptr) {
@@ -58,16 +60,16 @@ void GameManagerGirlsHeaderPart::Header_PT_dategetpointOnce(const ReplyHeader& h
   ProcessButton* ui = LiveProcessButton();
   if (ui != nullptr) PartOf<ProcessButtonGirlDatePart>(*ui).autodateOnceResult();
   if (!header.success) return;
-  if (GameManager* game = GameManager::instance.get()) game->UpdateInvenGirl(1);
+  if (GameManagerInventoryPart* game = LivePart<GameManagerInventoryPart>()) game->UpdateInvenGirl(1);
 }
 
 void GameManagerGirlsHeaderPart::Header_PT_fireGirl(const ReplyHeader& /*header*/) {
   ProcessButton* ui = LiveProcessButton();
-  const GameManager* game = GameManager::instance.get();
+  const playerinfo* game = Player();
   if (ui == nullptr || game == nullptr) return;
   auto& dots = PartOf<ProcessButtonRedPointPart>(*ui);
   using Dot = ProcessButtonRedPointPart::redpointtype_;
   dots.SetRedPointInfo(Dot::relation, false);
-  if (!game->playerinfo.inventory_girl.empty()) dots.SetRedPointInfo(Dot::relation, true);
+  if (!game->inventory_girl.empty()) dots.SetRedPointInfo(Dot::relation, true);
   dots.OnOffRedPoint();
 }

@@ -10,11 +10,13 @@
 #include "engine/ui/widgets.h"
 #include "game/client/sound/sound_manager.h"
 #include "game/data/game_data_manager.h"
+#include "game/data/playerinfo.h"
 #include "game/events/process_button_tutorial_part.h"
 #include "game/girls/date_courses.h"
+#include "game/girls/game_manager_girls_part.h"
 #include "game/girls/process_button_girl_date_part.h"
 #include "game/girls/process_button_girls_part.h"
-#include "game/net/game_manager.h"
+#include "game/net/game_manager_fwd.h"
 #include "game/net/text_fields.h"
 #include "game/replies/record_screens.h"
 #include "game/ui/object_helpers.h"
@@ -108,7 +110,7 @@ void ProcessButtonGirlDatePart::deleteuichangeui(int32_t type) {
 }
 
 void ProcessButtonGirlDatePart::showdatereawrd() {
-  GameManager* game = GameManager::instance.get();
+  GameManagerGirlsPart* game = LivePart<GameManagerGirlsPart>();
   if (game == nullptr || game->daterewardQueue.empty()) return;
   const int32_t goods = game->daterewardQueue.front();
   game->daterewardQueue.pop_front();
@@ -153,9 +155,9 @@ void ProcessButtonGirlDatePart::ShowGirlfriendReaction(std::string_view data) {
   dates::ShowGirlPicture(popup, "Layer/Mask/Girl", girlId);
   ui::SetLabelAt(popup, "Layer/Mask/TalkBox/Good", std::string(GDM::somegirlTemplate(girlId, GDM::somegirlTemplate_::madement)));
   ui::ShowAt(popup, "Layer/GirlBody", false);
-  const GameManager* game = GameManager::instance.get();
+  const playerinfo* game = Player();
   const bool guided = game != nullptr &&
-                      game->playerinfo.Data_int[playerinfo::ST_characterdata_int::guidemission_curid] == kGuideMissionGirlfriend;
+                      game->Data_int[playerinfo::ST_characterdata_int::guidemission_curid] == kGuideMissionGirlfriend;
   if (!guided) PartOf<ProcessButtonClickPart>(self).AddOnClickEvent(popup->find("button"), "deleteuichangeui", int32_t{1});
   DateReactionRoutine = AsBehaviour(self).start_routine(Reaction(RT::gogirlfriend, kGirlfriendSeconds, ""));
   SoundManager::Instance().Play(SoundType::SE_Date);

@@ -14,10 +14,11 @@
 #include "game/client/sound/sound_manager.h"
 #include "game/client/util.h"
 #include "game/data/game_data_manager.h"
+#include "game/data/playerinfo.h"
 #include "game/girls/date_courses.h"
 #include "game/girls/process_button_girl_date_part.h"
 #include "game/girls/process_button_girls_part.h"
-#include "game/net/game_manager.h"
+#include "game/net/game_manager_fwd.h"
 #include "game/net/text_fields.h"
 #include "game/net/util_codec.h"
 #include "game/ui/object_helpers.h"
@@ -47,10 +48,10 @@ constexpr float kGirlOffset = 278;
 constexpr int64_t kGuideMissionFirstDate = 8;
 
 const playerinfo::GirlRecord* FoundGirl(int32_t index) {
-  const GameManager* game = GameManager::instance.get();
+  const playerinfo* game = Player();
   if (game == nullptr) return nullptr;
-  const auto found = game->playerinfo.inventory_girl.find(index);
-  return found != game->playerinfo.inventory_girl.end() ? &found->second : nullptr;
+  const auto found = game->inventory_girl.find(index);
+  return found != game->inventory_girl.end() ? &found->second : nullptr;
 }
 
 void GirlPicture(eng::Object* root, std::string_view path, int32_t girlId) {
@@ -58,8 +59,8 @@ void GirlPicture(eng::Object* root, std::string_view path, int32_t girlId) {
   if (texture == nullptr) return;
   texture->set_texture_name(
       fmt::format("Girl_{}/{}", girlId, GDM::somegirlTemplate(girlId, GirlCol::profile_src)));
-  if (const GameManager* game = GameManager::instance.get()) {
-    texture->set_color(Util::SetupSilhouette(game->playerinfo, false));
+  if (const playerinfo* game = Player()) {
+    texture->set_color(Util::SetupSilhouette(*game, false));
   }
 }
 
@@ -102,9 +103,9 @@ void EnableCourses(ProcessButton& ui, bool enabled) {
 
 void ProcessButtonGirlsPart::click_relation_date(eng::ui::ObjectRef obj, int32_t index) {
   ProcessButton& self = ControllerOf(*this);
-  const GameManager* game = GameManager::instance.get();
+  const playerinfo* game = Player();
   if (game == nullptr) return;
-  const playerinfo& player = game->playerinfo;
+  const playerinfo& player = *game;
   if (static_cast<int64_t>(player.inventory_memory.size()) >= player.GetMaxGirlInvenSlot()) {
     return PartOf<ProcessButtonMessagePart>(self).MessageBox_TextKey(false, "", "PB_TEXT_FAILED",
                                                                      "PB_TEXT_NOTENOUGHGIRLSLOT", "main");
@@ -130,9 +131,9 @@ void ProcessButtonGirlsPart::InitDate() {
   click.AddOnClickEvent(screen->find("OnOff/Close"), "SetActiveObject", panel, false);
   // The panel's switch starts the automatic date.
   click.AddOnClickEvent(screen->find("OnOff/Auto"), "onclickautodate");
-  const GameManager* game = GameManager::instance.get();
+  const playerinfo* game = Player();
   const bool guided =
-      game != nullptr && game->playerinfo.Data_int[Int::guidemission_curid] == kGuideMissionFirstDate;
+      game != nullptr && game->Data_int[Int::guidemission_curid] == kGuideMissionFirstDate;
   if (auto* scroll = screen->find<eng::ui::ScrollView>("scrollview")) scroll->set_drag_moves_content(!guided);
 }
 
@@ -221,7 +222,7 @@ void ProcessButtonGirlDatePart::SetDateData(eng::ui::ObjectRef /*tran*/, int32_t
   for (size_t i = list->child_count(); i-- > 0;) list->child(i)->destroy();
   const bool discount = PartOf<ProcessButtonContentPart>(self).isAdminEventcontent(
       ProcessButtonContentPart::GachaEvent::date_discount);
-  const GameManager* game = GameManager::instance.get();
+  const playerinfo* game = Player();
   auto& core = PartOf<ProcessButtonCorePart>(self);
   for (const auto& [position, course] : girls.dateids) {
     eng::Object* item = core.GetPrefabsBase("Date/date_course_items", list, false);
@@ -240,7 +241,7 @@ void ProcessButtonGirlDatePart::SetDateData(eng::ui::ObjectRef /*tran*/, int32_t
     ui::ShowAt(item, "LimitNumber", counter.has_value());
     if (counter && game != nullptr) {
       ui::SetLabelAt(item, "LimitNumber",
-                     ui::Text("PB_TEXT_REMAINCOUNT") + std::to_string(game->playerinfo.Data_int[*counter]));
+                     ui::Text("PB_TEXT_REMAINCOUNT") + std::to_string(game->Data_int[*counter]));
     }
     const std::string param =
         Util::MakeParam(std::to_string(girls.dategirldbindex), std::to_string(course),

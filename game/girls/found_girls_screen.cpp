@@ -14,12 +14,16 @@
 #include "game/client/util.h"
 #include "game/client/widgets/girl_picture.h"
 #include "game/data/game_data_manager.h"
-#include "game/girls/found_girls.h"
-#include "game/girls/process_button_girl_road_part.h"
+#include "game/data/playerinfo.h"
+#include "game/events/game_manager_events_part.h"
 #include "game/events/process_button_tutorial_part.h"
+#include "game/girls/found_girls.h"
+#include "game/girls/game_manager_girls_part.h"
+#include "game/girls/process_button_girl_road_part.h"
 #include "game/girls/process_button_girls_part.h"
+#include "game/items/game_manager_items_part.h"
 #include "game/items/process_button_items_part.h"
-#include "game/net/game_manager.h"
+#include "game/net/game_manager_fwd.h"
 #include "game/net/network_manager.h"
 #include "game/net/text_fields.h"
 #include "game/ui/object_helpers.h"
@@ -62,8 +66,8 @@ void ShowPicture(eng::Object& root, std::string_view path, int32_t girlId) {
 // The call popup's common look: the girl's picture, tint, name and stars.
 void FillCallPopup(eng::Object& popup, int32_t girlId, const std::string& name) {
   ShowPicture(popup, "Girl", girlId);
-  if (GameManager* game = GameManager::instance.get()) {
-    if (auto* tint = popup.try_find<eng::ui::TweenColor>("Girl")) tint->set_to(Util::SetupSilhouette(game->playerinfo, false));
+  if (playerinfo* game = Player()) {
+    if (auto* tint = popup.try_find<eng::ui::TweenColor>("Girl")) tint->set_to(Util::SetupSilhouette(*game, false));
   }
   ui::SetLabelAt(popup, "GirlName", name);
   ui::SetSpriteAt(popup, "GirlName/Star", "Star" + GirlCell(girlId, GirlCol::grade));
@@ -81,7 +85,7 @@ void ProcessButtonGirlsPart::LoadSearchChoice(int32_t index) {
   ProcessButton& self = ControllerOf(*this);
   if (index < 1 || index > 4) return;
   const auto slot = static_cast<size_t>(index - 1);
-  GameManager* game = GameManager::instance.get();
+  GameManagerEventsPart* game = LivePart<GameManagerEventsPart>();
   eng::Object* screen = PartOf<ProcessButtonScreensPart>(self).searchChoice.get();
   eng::Object* grid = screen != nullptr ? screen->find("scrollview/NumberOfCace") : nullptr;
   if (game == nullptr || grid == nullptr) return;
@@ -104,7 +108,7 @@ void ProcessButtonGirlsPart::LoadSearchChoice(int32_t index) {
   if (auto* place = item->find<eng::ui::Texture>("Result/Place")) {
     place->set_texture_name("PlaceTexture/B_Place_0" + GirlCell(girl, GirlCol::spawnarea));
   }
-  const int64_t tries = game->playerinfo.Data_int[foundgirls::TriesSlot(slot)];
+  const int64_t tries = Player(ControllerOf(*game)).Data_int[foundgirls::TriesSlot(slot)];
   auto& content = PartOf<ProcessButtonContentPart>(self);
   ui::SetLabelAt(item, "ButtonNor/normalcount", std::to_string(tries) + "/3");
   const std::string normalSprite = content.rewardtypename(GirlCell(girl, GirlCol::getnormalType));
@@ -133,7 +137,7 @@ void ProcessButtonGirlRoadPart::showCallgirl(std::string success, int32_t girlid
   ProcessButton& self = ControllerOf(*this);
   auto& screens = PartOf<ProcessButtonScreensPart>(self);
   auto& core = PartOf<ProcessButtonCorePart>(self);
-  GameManager* game = GameManager::instance.get();
+  GameManager* game = LiveGameManager();
   if (game == nullptr) return;
   if (eng::Object* old = screens.SearchChoice_Girldetail.get()) old->destroy();
   screens.SearchChoice_Girldetail = core.GetPrefabs("GirlInfomation/CallGirl");
@@ -146,7 +150,7 @@ void ProcessButtonGirlRoadPart::showCallgirl(std::string success, int32_t girlid
   if (!slotOk) eng::log_warning("the try result names found girl {}; no item is marked", choiceindex);
   const auto slot = static_cast<size_t>(slotOk ? choiceindex - 1 : 0);
   const bool won = success == "1";
-  if (slotOk) game->choicegirllistIDs[slot] = won;
+  if (slotOk) PartOf<GameManagerEventsPart>(*game).choicegirllistIDs[slot] = won;
   ui::ShowAt(popup, "Success", won);
   ui::ShowAt(popup, "Fail", !won);
   const char* toLobby = won ? "Success/ToLobby" : "Fail/ToLobby";
@@ -162,7 +166,7 @@ void ProcessButtonGirlRoadPart::showCallgirl(std::string success, int32_t girlid
     SoundManager::Instance().Play(SoundType::SE_VictoryHunting);
     if (const std::optional<SoundType> voice = GirlVoiceOf(girlid)) {
       SoundManager::Instance().PlayGirlVoice(*voice);
-      game->showCallGirlVoice = *voice;
+      PartOf<GameManagerGirlsPart>(*game).showCallGirlVoice = *voice;
     }
   } else {
     SoundManager::Instance().Play(SoundType::SE_LoseHunting);
@@ -196,7 +200,7 @@ void GameManagerGirlsPart::showcallgirl(int32_t girlid, int32_t level, std::stri
 
 void ProcessButtonGirlRoadPart::click_callgirl_tolobby() {
   ProcessButton& self = ControllerOf(*this);
-  if (GameManager* game = GameManager::instance.get()) SoundManager::Instance().StopGirlVoice(game->showCallGirlVoice);
+  if (GameManagerGirlsPart* game = LivePart<GameManagerGirlsPart>()) SoundManager::Instance().StopGirlVoice(game->showCallGirlVoice);
   SoundManager::Instance().Play(SoundType::SE_ButtonClick);
   After("click_callgirl_tolobby", 0.2f, [&self] {
     auto& screens = PartOf<ProcessButtonScreensPart>(self);
@@ -217,9 +221,9 @@ void ProcessButtonGirlsPart::OnClickGetAllHunting() {
 void ProcessButtonGirlRoadPart::OnClickGetAllInventoryGirl() {
   ProcessButton& self = ControllerOf(*this);
   SoundManager::Instance().Play(SoundType::SE_ButtonClick);
-  const GameManager* game = GameManager::instance.get();
+  const playerinfo* game = Player();
   if (game == nullptr) return;
-  const playerinfo& player = game->playerinfo;
+  const playerinfo& player = *game;
   auto& box = PartOf<ProcessButtonMessagePart>(self);
   if (static_cast<int64_t>(player.inventory_memory.size()) >= player.GetMaxGirlInvenSlot()) {
     return box.MessageBox_TextKey(false, "", "PB_TEXT_FAILED", "PB_TEXT_NOTENOUGHGIRLSLOT", "main");
@@ -231,12 +235,12 @@ void ProcessButtonGirlRoadPart::OnClickGetAllInventoryGirl() {
 }
 
 void ProcessButtonGirlsPart::SendGetAllInventoryGirl(std::string grade) {
-  const GameManager* game = GameManager::instance.get();
+  const GameManagerItemsPart* game = LivePart<GameManagerItemsPart>();
   if (game == nullptr) return;
   const Totalpacket_type kind =
       grade == "1" ? Totalpacket_type::getallinventorygirl456 : Totalpacket_type::getallinventorygirl7;
   if (grade != "1" && grade != "2") return;
-  const foundgirls::TakeAll all = foundgirls::TakeAllGirls(game->playerinfo, grade, game->filterType);
+  const foundgirls::TakeAll all = foundgirls::TakeAllGirls(Player(ControllerOf(*game)), grade, game->filterType);
   PartOf<ProcessButtonRequestPart>(ControllerOf(*this))
       .sendtotalpacket3(kind, std::to_string(all.total), std::to_string(all.count), all.list, false);
 }
@@ -245,9 +249,9 @@ void ProcessButtonGirlRoadPart::OnClickFireGirl(eng::ui::ObjectRef obj, ProcessB
                                                 std::string param) {
   ProcessButton& self = ControllerOf(*this);
   SoundManager::Instance().Play(SoundType::SE_ButtonClick);
-  const GameManager* game = GameManager::instance.get();
+  const playerinfo* game = Player();
   if (game == nullptr) return;
-  const playerinfo& player = game->playerinfo;
+  const playerinfo& player = *game;
   if (static_cast<int64_t>(player.inventory_memory.size()) >= player.GetMaxGirlInvenSlot()) {
     return PartOf<ProcessButtonMessagePart>(self).MessageBox_TextKey(false, "", "PB_TEXT_FAILED",
                                                                      "PB_TEXT_NOTENOUGHGIRLSLOT", "main");

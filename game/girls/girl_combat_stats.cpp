@@ -1,11 +1,12 @@
 // The combat part's stats of the girl that the controller's girl screen shows: they read
 // the controller, so they live with the girls rather than with the formulas.
 #include "game/data/combat/game_manager_combat_part.h"
+#include "game/data/playerinfo.h"
 #include "game/girls/process_button_girls_part.h"
-#include "game/net/game_manager.h"
+#include "game/net/game_manager_fwd.h"
 #include "game/ui/process_button_fwd.h"
 
-GameManager& GameManagerCombatPart::self() { return static_cast<GameManager&>(*this); }
+GameManager& GameManagerCombatPart::self() { return ControllerOf(*this); }
 
 void GameManagerCombatPart::CalculateGirlStat(int32_t minusSkillFriendship, double& baseRich, double& baseManner,
                                               double& baseSexy, int64_t& defence, int64_t& totalDamage) {
@@ -13,6 +14,6 @@ void GameManagerCombatPart::CalculateGirlStat(int32_t minusSkillFriendship, doub
   defence = totalDamage = 0;
   const ProcessButton* ui = LiveProcessButton();
   if (ui == nullptr) return;
-  self().playerinfo.CalculateGirlStat(PartOf<ProcessButtonGirlsPart>(*ui).lastgirlstateindex, minusSkillFriendship,
+  Player(self()).CalculateGirlStat(PartOf<ProcessButtonGirlsPart>(*ui).lastgirlstateindex, minusSkillFriendship,
                                       baseRich, baseManner, baseSexy, defence, totalDamage);
 }

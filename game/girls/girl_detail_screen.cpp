@@ -24,7 +24,7 @@
 #include "game/girls/process_button_girl_detail_part.h"
 #include "game/girls/process_button_girls_part.h"
 #include "game/items/game_manager_items_part.h"
-#include "game/net/game_manager.h"
+#include "game/net/game_manager_fwd.h"
 #include "game/ui/object_helpers.h"
 #include "game/ui/process_button_click_part.h"
 #include "game/ui/process_button_core_part.h"
@@ -47,7 +47,6 @@ using UI = ProcessButtonCorePart::UI_STATE;
 using Str = PlayerSlotKinds::ST_characterdata_string;
 using Int = playerinfo::ST_characterdata_int;
 using combat_text::IntOr;
-using owned_girls::Player;
 using owned_girls::Text;
 
 constexpr eng::ui::Color kNormal{1, 1, 1, 1};
@@ -185,7 +184,7 @@ void ProcessButtonGirlDetailPart::LoaddataGirlDetail(int32_t id, int32_t /*costu
   if (Detail(ui) == nullptr) screens.girldetail = PartOf<ProcessButtonCorePart>(ui).GetPrefabs("GirlInfomation/GirlDetail");
   eng::Object* screen = Detail(ui);
   playerinfo* player = Player();
-  GameManager* game = GameManager::instance.get();
+  GameManagerItemsPart* game = LivePart<GameManagerItemsPart>();
   if (screen == nullptr || player == nullptr || game == nullptr) return;
   const std::string key = std::to_string(id);
   const bool own = Collected(player, id);

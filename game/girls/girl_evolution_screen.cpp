@@ -6,8 +6,8 @@
 #include "engine/core/log.h"
 #include "engine/core/object.h"
 #include "engine/ui/button.h"
-#include "engine/ui/controls.h"
 #include "engine/ui/click_list.h"
+#include "engine/ui/controls.h"
 #include "engine/ui/grid.h"
 #include "engine/ui/tween.h"
 #include "engine/ui/widgets.h"
@@ -17,12 +17,13 @@
 #include "game/client/util.h"
 #include "game/data/combat/list_text.h"
 #include "game/data/game_data_manager.h"
+#include "game/girls/game_manager_girls_header_part.h"
 #include "game/girls/girl_screen_kit.h"
 #include "game/girls/owned_girl_lookup.h"
 #include "game/girls/process_button_girl_evolution_part.h"
-#include "game/girls/girls_header_seams.h"
 #include "game/girls/process_button_girls_part.h"
-#include "game/net/game_manager.h"
+#include "game/net/game_manager_back_key_part.h"
+#include "game/net/game_manager_fwd.h"
 #include "game/net/header/reply_header.h"
 #include "game/net/network_manager.h"
 #include "game/ui/object_helpers.h"
@@ -48,7 +49,6 @@ using Col = GDM::systemdataTemplate_;
 using Ask = ProcessButtonConfirmPart::eAskType;
 using combat_text::IntOr;
 using owned_girls::Girl;
-using owned_girls::Player;
 using owned_girls::Text;
 
 constexpr int32_t kTopLevel = 5;
@@ -342,7 +342,7 @@ void ProcessButtonGirlEvolutionPart::OnClickEvolutionGirlAll() {
 
 void ProcessButtonGirlEvolutionPart::ShowGirlEvolveResult(int32_t girlIndex) {
   ProcessButton& ui = ControllerOf(*this);
-  GameManager* game = GameManager::instance.get();
+  GameManagerBackKeyPart* game = LivePart<GameManagerBackKeyPart>();
   const playerinfo::MemoryRecord* girl = Girl(girlIndex);
   if (game == nullptr || girl == nullptr) {
     eng::log_warning("girl evolution result: no owned girl {}", girlIndex);
@@ -358,7 +358,7 @@ void ProcessButtonGirlEvolutionPart::ShowGirlEvolveResult(int32_t girlIndex) {
   const int32_t id = Field(*girl, F::id);
   SetCharacter(result, "Girl", id, GDM::somegirlTemplate(id, G::full_src));
   if (auto* picture = result->find<eng::ui::Texture>("Girl")) {
-    eng::ui::Color tint = Util::SetupSilhouette(game->playerinfo, false);
+    eng::ui::Color tint = Util::SetupSilhouette(Player(ControllerOf(*game)), false);
     tint.a = 0;
     picture->set_color(tint);
   }
@@ -393,7 +393,7 @@ void ProcessButtonGirlEvolutionPart::CloseGirlEvolveResult() {
   skip = true;
   SoundManager::Instance().Play(SoundType::SE_ButtonClick);
   if (result != nullptr) result->destroy();
-  if (GameManager* game = GameManager::instance.get()) game->EnableBackKey = true;
+  if (GameManagerBackKeyPart* game = LivePart<GameManagerBackKeyPart>()) game->EnableBackKey = true;
   BackToProperty(ui);
 }
 

@@ -23,9 +23,10 @@
 #include "game/girls/owned_girl_lookup.h"
 #include "game/girls/process_button_girl_state_part.h"
 #include "game/girls/process_button_girls_part.h"
-#include "game/net/game_manager.h"
+#include "game/net/game_manager_fwd.h"
 #include "game/net/request_kinds.h"
 #include "game/pvp/process_button_pvp_part.h"
+#include "game/seams.h"
 #include "game/ui/object_helpers.h"
 #include "game/ui/process_button_click_part.h"
 #include "game/ui/process_button_core_part.h"
@@ -36,7 +37,6 @@
 #include "game/ui/process_button_request_part.h"
 #include "game/ui/process_button_screens_part.h"
 #include "game/ui/process_button_waiting_part.h"
-#include "game/seams.h"
 
 namespace {
 
@@ -47,7 +47,6 @@ using Int = playerinfo::ST_characterdata_int;
 using UI = ProcessButtonCorePart::UI_STATE;
 using combat_text::IntOr;
 using owned_girls::Girl;
-using owned_girls::Player;
 using owned_girls::SetOwnSprite;
 using owned_girls::Text;
 

@@ -16,13 +16,14 @@
 #include "game/client/widgets/girl_picture.h"
 #include "game/data/combat/list_text.h"
 #include "game/data/game_data_manager.h"
-#include "game/girls/myth_rules.h"
 #include "game/girls/girl_screen_kit.h"
+#include "game/girls/myth_rules.h"
 #include "game/girls/owned_girl_lookup.h"
 #include "game/girls/process_button_girl_detail_part.h"
 #include "game/girls/process_button_girl_myth_part.h"
 #include "game/girls/process_button_girls_part.h"
-#include "game/net/game_manager.h"
+#include "game/net/game_manager_fwd.h"
+#include "game/ui/game_manager_reward_part.h"
 #include "game/ui/object_helpers.h"
 #include "game/ui/process_button_click_part.h"
 #include "game/ui/process_button_confirm_part.h"
@@ -47,7 +48,6 @@ using Sub = GDM::GirlMythSubGroup_;
 using K = GDM::girlskilltemplate_;
 using UI = ProcessButtonCorePart::UI_STATE;
 using combat_text::IntOr;
-using owned_girls::Player;
 using owned_girls::Text;
 
 
@@ -148,7 +148,7 @@ void ProcessButtonGirlMythPart::UpdateSubTypeGirlMyth(int32_t iMainGroup) {
   ProcessButton& ui = ControllerOf(*this);
   eng::Object* screen = PartOf<ProcessButtonScreensPart>(ui).MythGirlObj.get();
   const playerinfo* player = Player();
-  GameManager* game = GameManager::instance.get();
+  GameManagerRewardPart* game = LivePart<GameManagerRewardPart>();
   if (screen == nullptr || player == nullptr || game == nullptr) return;
   const std::vector<int32_t> rows = myth::GroupRows(iMainGroup);
   SoundManager::Instance().Play(SoundType::SE_MythGirClick, 2.4f);
@@ -172,7 +172,7 @@ void ProcessButtonGirlMythPart::UpdateTypeGirlMyth(int32_t r) {
   ProcessButton& ui = ControllerOf(*this);
   eng::Object* screen = PartOf<ProcessButtonScreensPart>(ui).MythGirlObj.get();
   playerinfo* player = Player();
-  GameManager* game = GameManager::instance.get();
+  GameManagerRewardPart* game = LivePart<GameManagerRewardPart>();
   SoundManager::Instance().Play(SoundType::SE_ButtonClick);
   if (screen == nullptr || player == nullptr || game == nullptr) return;
   auto& core = PartOf<ProcessButtonCorePart>(ui);

@@ -9,13 +9,13 @@
 #include "game/client/util.h"
 #include "game/data/combat/list_text.h"
 #include "game/data/game_data_manager.h"
-#include "game/girls/girls_header_seams.h"
+#include "game/girls/game_manager_girls_header_part.h"
 #include "game/girls/myth_rules.h"
 #include "game/girls/owned_girl_lookup.h"
 #include "game/girls/process_button_girl_evolution_part.h"
 #include "game/girls/process_button_girl_myth_part.h"
 #include "game/girls/process_button_girls_part.h"
-#include "game/net/game_manager.h"
+#include "game/net/game_manager_fwd.h"
 #include "game/net/header/reply_header.h"
 #include "game/ui/object_helpers.h"
 #include "game/ui/process_button_click_part.h"
@@ -35,7 +35,6 @@ using F = playerinfo::ST_Inventory_memory;
 using Int = playerinfo::ST_characterdata_int;
 using Str = playerinfo::ST_characterdata_string;
 using combat_text::IntOr;
-using owned_girls::Player;
 
 using Totals = std::array<double, 3>;
 

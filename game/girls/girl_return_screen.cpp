@@ -18,7 +18,8 @@
 #include "game/events/process_button_event_data_part.h"
 #include "game/girls/owned_girl_lookup.h"
 #include "game/girls/process_button_girl_return_part.h"
-#include "game/net/game_manager.h"
+#include "game/net/game_manager_back_key_part.h"
+#include "game/net/game_manager_fwd.h"
 #include "game/ui/object_helpers.h"
 #include "game/ui/process_button_click_part.h"
 #include "game/ui/process_button_core_part.h"
@@ -38,7 +39,6 @@ using Col = GDM::systemdataTemplate_;
 using Str = PlayerSlotKinds::ST_characterdata_string;
 using combat_text::IntOr;
 using owned_girls::Girl;
-using owned_girls::Player;
 using owned_girls::Text;
 
 constexpr int32_t kMemoryPiece = 242;
@@ -79,7 +79,7 @@ void ShowPieces(eng::Object* popup, const std::string& item, std::string count) 
 }
 
 void BackKey(bool enabled) {
-  if (GameManager* game = GameManager::instance.get()) game->EnableBackKey = enabled;
+  if (GameManagerBackKeyPart* game = LivePart<GameManagerBackKeyPart>()) game->EnableBackKey = enabled;
 }
 
 }  // namespace

@@ -8,10 +8,11 @@
 #include "game/client/back_key_manager.h"
 #include "game/client/text_manager.h"
 #include "game/client/ui_manager.h"
-#include "game/girls/girls_header_seams.h"
+#include "game/events/game_manager_events_part.h"
+#include "game/girls/game_manager_girls_header_part.h"
 #include "game/girls/process_button_girl_road_part.h"
 #include "game/girls/process_button_girls_part.h"
-#include "game/net/game_manager.h"
+#include "game/net/game_manager_fwd.h"
 #include "game/net/text_fields.h"
 #include "game/ui/object_helpers.h"
 #include "game/ui/process_button_fwd.h"
@@ -19,7 +20,7 @@
 #include "game/ui/process_button_waiting_part.h"
 
 void GameManagerGirlsHeaderPart::Header_PT_choicegirl_fromArea(const ReplyHeader& header) {
-  GameManager* game = GameManager::instance.get();
+  GameManagerEventsPart* game = LivePart<GameManagerEventsPart>();
   ProcessButton* ui = LiveProcessButton();
   if (game == nullptr) return;
   if (header.success) {

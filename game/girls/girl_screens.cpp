@@ -8,16 +8,19 @@
 #include "engine/ui/arg.h"
 #include "engine/ui/click_list.h"
 #include "engine/ui/grid.h"
+#include "engine/ui/widgets.h"
 #include "game/client/back_key_manager.h"
 #include "game/client/sound/sound_manager.h"
 #include "game/client/text_manager.h"
 #include "game/client/util.h"
 #include "game/data/game_data_manager.h"
+#include "game/data/playerinfo.h"
 #include "game/events/process_button_tutorial_part.h"
 #include "game/girls/process_button_girls_part.h"
+#include "game/items/game_manager_items_part.h"
 #include "game/lobby/menu_screen_kit.h"
 #include "game/lobby/process_button_talk_balloon_part.h"
-#include "game/net/game_manager.h"
+#include "game/net/game_manager_fwd.h"
 #include "game/net/util_codec.h"
 #include "game/ui/object_helpers.h"
 #include "game/ui/process_button_click_part.h"
@@ -65,8 +68,8 @@ void RepositionGrid(eng::Object* screen, std::string_view path) {
 
 ProcessButtonGirlsPart::SearchPrice ProcessButtonGirlsPart::SearchAgainPrice(int32_t area) const {
   const ProcessButton& self = ControllerOf(*this);
-  const GameManager* game = GameManager::instance.get();
-  const auto slot = [&](Int index) { return game != nullptr ? game->playerinfo.Data_int[index] : 0; };
+  const playerinfo* game = Player();
+  const auto slot = [&](Int index) { return game != nullptr ? game->Data_int[index] : 0; };
   Sys row{};
   int64_t freeUses = 0;
   switch (area) {
@@ -156,7 +159,7 @@ eng::Object* ProcessButtonGirlsPart::Build_girldetail(std::string /*actionvalue*
   ProcessButton& self = ControllerOf(*this);
   if (eng::Object* old = PartOf<ProcessButtonScreensPart>(self).girldetail.get()) old->destroy();
   PartOf<ProcessButtonScreensPart>(self).girldetail = PartOf<ProcessButtonCorePart>(self).GetPrefabs("GirlInfomation/GirlDetail");
-  const GameManager* game = GameManager::instance.get();
+  const GameManagerItemsPart* game = LivePart<GameManagerItemsPart>();
   if (game != nullptr && game->NomalGirlLoad) {
     eng::Object* album = PartOf<ProcessButtonCorePart>(self).menuTapObj[static_cast<std::size_t>(ProcessButtonCorePart::eMenuTap::FaceGram)].get();
     for (const char* path : {"NormalGirlList", "Banner", "FaceGramName/Sprite"}) ui::ShowAt(album, path, false);

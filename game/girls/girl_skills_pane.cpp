@@ -22,7 +22,7 @@
 #include "game/girls/owned_girl_lookup.h"
 #include "game/girls/process_button_girl_state_part.h"
 #include "game/girls/process_button_girls_part.h"
-#include "game/net/game_manager.h"
+#include "game/net/game_manager_fwd.h"
 #include "game/net/request_kinds.h"
 #include "game/ui/object_helpers.h"
 #include "game/ui/process_button_click_part.h"
@@ -84,7 +84,7 @@ void ProcessButtonGirlStatePart::changegirlstatetabindex(int32_t tab, int32_t gi
   ProcessButton& ui = ControllerOf(*this);
   auto& screens = PartOf<ProcessButtonScreensPart>(ui);
   eng::Object* screen = screens.girlstateobj.get();
-  GameManager* game = GameManager::instance.get();
+  playerinfo* game = Player();
   if (screen == nullptr || game == nullptr) return;
   if (clicked) {
     if (eng::Object* books = screens.girlstateskillbookobj.get()) books->destroy();
@@ -92,7 +92,7 @@ void ProcessButtonGirlStatePart::changegirlstatetabindex(int32_t tab, int32_t gi
   for (int32_t t = 1; t <= 3; ++t) ui::ShowAt(screen, "SkillTap/SkillTab" + std::to_string(t) + "/SkillTab1off", t != tab);
   PartOf<ProcessButtonGirlsPart>(ui).girlstatetabindex = tab;
   lastselectTab = tab;
-  const playerinfo& p = game->playerinfo;
+  const playerinfo& p = *game;
   const auto it = p.inventory_memory.find(girlindex);
   if (it == p.inventory_memory.end()) return;
   const playerinfo::MemoryRecord& girl = it->second;
@@ -297,7 +297,7 @@ void ProcessButtonGirlStatePart::girlstateskillbook(int32_t /*unused*/) {
 void ProcessButtonGirlsPart::updateskillbook() {
   ProcessButton& ui = ControllerOf(*this);
   eng::Object* window = PartOf<ProcessButtonScreensPart>(ui).girlstateskillbookobj.get();
-  GameManager* game = GameManager::instance.get();
+  playerinfo* game = Player();
   if (window == nullptr || game == nullptr) return;
   eng::Object* gridObj = ui::FindAt(window, "Scroll/Grid");
   if (gridObj == nullptr) return;
@@ -314,7 +314,7 @@ void ProcessButtonGirlsPart::updateskillbook() {
   for (int i = 0; i < 4 && static_cast<size_t>(i) < gridObj->child_count(); ++i) {
     eng::Object* slot = gridObj->child(static_cast<size_t>(i));
     const int32_t goods = 8 + i;
-    const int64_t count = game->playerinfo.Data_int[kBooks[i]];
+    const int64_t count = game->Data_int[kBooks[i]];
     SetOwnSprite(slot, std::string(GDM::goodstype(goods, GDM::goodstype_::icon)));
     ui::SetLabelAt(slot, "count", std::to_string(count));
     ui::SetLabelAt(slot, "desc", Text(GDM::goodstype(goods, GDM::goodstype_::name_key)));

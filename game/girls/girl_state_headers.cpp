@@ -1,5 +1,5 @@
 // The reply headers of the owned-girl screens.
-#include "game/girls/girls_header_seams.h"
+#include "game/girls/game_manager_girls_header_part.h"
 #include "game/ui/process_button_fwd.h"
 #include "game/ui/process_button_waiting_part.h"
 

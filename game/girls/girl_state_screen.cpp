@@ -17,7 +17,7 @@
 #include "game/girls/process_button_girls_part.h"
 #include "game/items/game_manager_items_part.h"
 #include "game/items/process_button_private_item_part.h"
-#include "game/net/game_manager.h"
+#include "game/net/game_manager_fwd.h"
 #include "game/ui/object_helpers.h"
 #include "game/ui/process_button_click_part.h"
 #include "game/ui/process_button_core_part.h"
@@ -36,7 +36,6 @@ using Int = playerinfo::ST_characterdata_int;
 using UI = ProcessButtonCorePart::UI_STATE;
 using combat_text::IntOr;
 using owned_girls::Girl;
-using owned_girls::Player;
 
 
 std::string ClassSprite(std::string_view girlClass) {
@@ -48,7 +47,7 @@ std::string ClassSprite(std::string_view girlClass) {
 // The memory indexes in the inventory's memory-tab order.
 std::vector<int32_t> BrowseOrder() {
   std::vector<int32_t> order;
-  const GameManager* game = GameManager::instance.get();
+  const GameManagerItemsPart* game = LivePart<GameManagerItemsPart>();
   if (game == nullptr) return order;
   for (const auto& [key, value] : game->MemoryData) {
     if (const auto index = combat_text::ParseInt(key)) order.push_back(*index);

@@ -13,8 +13,9 @@
 #include "game/events/process_button_tutorial_part.h"
 #include "game/girls/found_girls.h"
 #include "game/girls/process_button_girls_part.h"
+#include "game/items/game_manager_items_part.h"
 #include "game/items/process_button_items_part.h"
-#include "game/net/game_manager.h"
+#include "game/net/game_manager_fwd.h"
 #include "game/net/network_manager.h"
 #include "game/ui/confirm_kind_rules.h"
 #include "game/ui/process_button_content_part.h"
@@ -88,7 +89,7 @@ void SearchOffer(Ask& a) {
 // ("2"); the price shown is that of the very list the Yes sends.
 void AllToMemory(Ask& a) {
   const playerinfo* player = a.Player();
-  const GameManager* game = GameManager::instance.get();
+  const GameManagerItemsPart* game = LivePart<GameManagerItemsPart>();
   const ProcessButton& ui = a.ui();
   const int32_t filter = game != nullptr ? game->filterType : 0;
   const std::string type =

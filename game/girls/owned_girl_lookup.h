@@ -9,15 +9,10 @@
 #include "engine/ui/widgets.h"
 #include "game/client/text_manager.h"
 #include "game/data/playerinfo.h"
-#include "game/net/game_manager.h"
+#include "game/net/game_manager_fwd.h"
 #include "game/ui/ui_text.h"
 
 namespace owned_girls {
-
-inline playerinfo* Player() {
-  GameManager* game = GameManager::instance.get();
-  return game != nullptr ? &game->playerinfo : nullptr;
-}
 
 // The owned girl with memory index `index`, or null.
 inline const playerinfo::MemoryRecord* Girl(int32_t index) {

@@ -14,10 +14,12 @@
 #include "game/client/util.h"
 #include "game/data/game_data_manager.h"
 #include "game/data/player/device_time.h"
+#include "game/data/playerinfo.h"
+#include "game/events/game_manager_events_part.h"
 #include "game/girls/found_girls.h"
 #include "game/girls/process_button_girl_road_part.h"
 #include "game/girls/process_button_girls_part.h"
-#include "game/net/game_manager.h"
+#include "game/net/game_manager_fwd.h"
 #include "game/net/network_manager.h"
 #include "game/net/text_fields.h"
 #include "game/ui/object_helpers.h"
@@ -51,8 +53,8 @@ std::string Format(std::string_view format, std::initializer_list<int64_t> value
 }
 
 int64_t Slot(Int index) {
-  const GameManager* game = GameManager::instance.get();
-  return game != nullptr ? game->playerinfo.Data_int[index] : 0;
+  const playerinfo* game = Player();
+  return game != nullptr ? game->Data_int[index] : 0;
 }
 
 // The look of areas 2 and 3: title text, description, colours, price row and free hunts.
@@ -170,10 +172,10 @@ void ProcessButtonGirlRoadPart::UpdateHuntingPointRegenTime() {
     StopRegenClock();
     return;
   }
-  const GameManager* game = GameManager::instance.get();
+  const playerinfo* game = Player();
   if (game == nullptr) return;
   const HuntCount count = GangnamHunts();
-  const std::optional<int64_t> from = devicetime::Parse(game->playerinfo.Data_string[Str::HuntingPointRegenTime]);
+  const std::optional<int64_t> from = devicetime::Parse(game->Data_string[Str::HuntingPointRegenTime]);
   const int64_t left = from ? *from + SystemInt(Sys::HuntingPointRegenTime, Col::value1) * 3600 - devicetime::Now() : 0;
   ui::SetLabelAt(screen, "scrollview/NumberOfCace/SearchItem_1/Search",
                  Format(Text("PB_TEXT_DOHUNTING"), {count.cur, count.max}));
@@ -207,7 +209,7 @@ void ProcessButtonGirlsPart::UpdateSearchCount(int32_t fromserver) {
   ProcessButton& self = ControllerOf(*this);
   const auto& screens = PartOf<ProcessButtonScreensPart>(self);
   if (screens.searchChoice.alive()) {
-    const GameManager* game = GameManager::instance.get();
+    const GameManagerEventsPart* game = LivePart<GameManagerEventsPart>();
     for (size_t i = 0; i < searchchoiceItem.size(); ++i) {
       const int32_t girl = game != nullptr ? game->choicegirlids[i] : 0;
       const int64_t price = foundgirls::SpecialTryPrice(girl, Slot(foundgirls::TriesSlot(i)));

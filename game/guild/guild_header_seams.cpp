@@ -1,4 +1,4 @@
-#include "game/guild/guild_header_seams.h"
+#include "game/guild/game_manager_guild_header_part.h"
 
 #include "game/seams.h"
 

@@ -10,7 +10,8 @@
 
 #include "game/client/text_manager.h"
 #include "game/data/game_data_manager.h"
-#include "game/net/game_manager.h"
+#include "game/data/playerinfo.h"
+#include "game/net/game_manager_fwd.h"
 #include "game/net/text_fields.h"
 #include "game/ui/object_helpers.h"
 #include "game/ui/ui_text.h"
@@ -38,7 +39,7 @@ inline int32_t FieldInt(const playerinfo::AccessoryRecord& record, Acc field) { 
 
 // The player's accessory of that index, or null.
 inline const playerinfo::AccessoryRecord* FindAccessory(int32_t index) {
-  const auto& inventory = GameManager::instance.get()->playerinfo.inventory_Accessory;
+  const auto& inventory = Player()->inventory_Accessory;
   const auto it = inventory.find(index);
   return it == inventory.end() ? nullptr : &it->second;
 }

@@ -18,6 +18,8 @@
 #include "game/items/accessory_common.h"
 #include "game/items/process_button_accessory_part.h"
 #include "game/items/process_button_items_part.h"
+#include "game/net/game_manager_fwd.h"
+#include "game/ui/game_manager_reward_part.h"
 #include "game/ui/process_button_click_part.h"
 #include "game/ui/process_button_confirm_part.h"
 #include "game/ui/process_button_content_part.h"
@@ -56,7 +58,7 @@ bool OnTab(int32_t id, const std::string& code) {
 
 void DrawEntry(eng::Object* entry, const playerinfo::AccessoryRecord& a) {
   SetLabelAt(entry, "ItemLevel", "+" + std::to_string(FieldInt(a, Acc::enchant)));
-  GameManager::instance.get()->SetSpriteAndNameForReactionReward(AccessoryGoods(), a[Acc::id],
+  LivePart<GameManagerRewardPart>()->SetSpriteAndNameForReactionReward(AccessoryGoods(), a[Acc::id],
                                                                  FindAt(entry, "ItemIcon"), FindAt(entry, "ItemName"),
                                                                  nullptr, false, ProcessButtonCorePart::UI_STATE::none);
 }
@@ -115,7 +117,7 @@ std::vector<playerinfo::AccessoryRecord> ProcessButtonAccessoryPart::GetAccessor
   // a tuple, so no field spills into the next one's weight.
   using Key = std::tuple<bool, int32_t, int32_t, int32_t, int32_t>;
   std::vector<std::pair<Key, playerinfo::AccessoryRecord>> keyed;
-  for (const auto& [index, record] : GameManager::instance.get()->playerinfo.inventory_Accessory) {
+  for (const auto& [index, record] : Player()->inventory_Accessory) {
     const int32_t wearer = FieldInt(record, Acc::girlindex);
     if (wearer > 0 && wearer != girl) continue;
     const int32_t id = FieldInt(record, Acc::id);

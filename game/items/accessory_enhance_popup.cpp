@@ -17,6 +17,8 @@
 #include "game/items/accessory_common.h"
 #include "game/items/process_button_accessory_part.h"
 #include "game/items/process_button_items_part.h"
+#include "game/net/game_manager_fwd.h"
+#include "game/ui/game_manager_reward_part.h"
 #include "game/ui/process_button_click_part.h"
 #include "game/ui/process_button_confirm_part.h"
 #include "game/ui/process_button_content_part.h"
@@ -142,7 +144,7 @@ void ProcessButtonAccessoryPart::SelectEnchantAccessory(int32_t iGirlID, int32_t
       PartOf<ProcessButtonContentPart>(*this).userintdata(static_cast<playerinfo::ST_characterdata_int>(slot));
   const std::string haveText = have < need ? "[FF0000]" + std::to_string(have) + "[-]" : std::to_string(have);
   SetLabelAt(popup, "MaterialCount", haveText + "/" + std::to_string(need));
-  GameManager::instance.get()->SetSpriteAndNameForReactionReward(stone, "1", FindAt(popup, "IconMaterial"),
+  LivePart<GameManagerRewardPart>()->SetSpriteAndNameForReactionReward(stone, "1", FindAt(popup, "IconMaterial"),
                                                                  FindAt(popup, "IconMaterial/IconNumb"), nullptr,
                                                                  true, ProcessButtonCorePart::UI_STATE::none);
   const double rate = net::ReadDouble(GDM::AccessoryTemplate(id, Tmpl::enchantrate)).value_or(0.0) / 100.0;
@@ -163,7 +165,7 @@ void ProcessButtonAccessoryPart::SetAccessoryEnchantInfo(eng::Object* obj, int32
                                                          bool bNext, bool bEvolution) {
   if (obj == nullptr) return;
   const int32_t max = AccessoryMaxLevel();
-  GameManager::instance.get()->SetSpriteAndNameForReactionReward(AccessoryGoods(), std::to_string(iAccessoryID),
+  LivePart<GameManagerRewardPart>()->SetSpriteAndNameForReactionReward(AccessoryGoods(), std::to_string(iAccessoryID),
                                                                  FindAt(obj, "itemsprite"), FindAt(obj, "ItemName"),
                                                                  nullptr, false, ProcessButtonCorePart::UI_STATE::none);
   const int32_t level = std::min(iEnchantLevel, max);

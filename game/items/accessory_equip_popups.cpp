@@ -8,6 +8,7 @@
 #include "engine/core/log.h"
 #include "engine/core/object.h"
 #include "engine/ui/button.h"
+#include "engine/ui/widgets.h"
 #include "game/client/back_key_manager.h"
 #include "game/client/sound/sound_manager.h"
 #include "game/client/text_manager.h"
@@ -16,9 +17,10 @@
 #include "game/items/accessory_common.h"
 #include "game/items/process_button_accessory_part.h"
 #include "game/items/process_button_items_part.h"
-#include "game/net/game_manager.h"
+#include "game/net/game_manager_fwd.h"
 #include "game/net/request_kinds.h"
 #include "game/net/text_fields.h"
+#include "game/ui/game_manager_reward_part.h"
 #include "game/ui/object_helpers.h"
 #include "game/ui/process_button_click_part.h"
 #include "game/ui/process_button_confirm_part.h"
@@ -70,7 +72,7 @@ eng::Object* BuildInfoPopup(ProcessButton& ui, int32_t id, int32_t level) {
   ShowAt(popup, "Container/itemslot", false);
   ShowAt(popup, "Container/itemslot_item", true);
   ShowAt(popup, "Container/Passive", true);
-  GameManager::instance.get()->SetSpriteAndNameForReactionReward(AccessoryGoods(), std::to_string(id),
+  LivePart<GameManagerRewardPart>()->SetSpriteAndNameForReactionReward(AccessoryGoods(), std::to_string(id),
                                                            FindAt(popup, "Container/itemslot_item"),
                                                            FindAt(popup, "Container/desc/Label"), nullptr, false,
                                                            ProcessButtonCorePart::UI_STATE::none);

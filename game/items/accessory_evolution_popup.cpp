@@ -14,6 +14,8 @@
 #include "game/items/accessory_common.h"
 #include "game/items/process_button_accessory_part.h"
 #include "game/items/process_button_items_part.h"
+#include "game/net/game_manager_fwd.h"
+#include "game/ui/game_manager_reward_part.h"
 #include "game/ui/process_button_click_part.h"
 #include "game/ui/process_button_confirm_part.h"
 #include "game/ui/process_button_content_part.h"
@@ -60,7 +62,7 @@ void MarkSelected(eng::Object* grid, int32_t position) {
 std::string Red(const std::string& text) { return "[FF0000]" + text + "[-]"; }
 
 void DrawGoods(int32_t goods, eng::Object* icon, eng::Object* name) {
-  GameManager::instance.get()->SetSpriteAndNameForReactionReward(std::to_string(goods), "1", icon, name, nullptr, true,
+  LivePart<GameManagerRewardPart>()->SetSpriteAndNameForReactionReward(std::to_string(goods), "1", icon, name, nullptr, true,
                                                                  ProcessButtonCorePart::UI_STATE::none);
 }
 
@@ -122,7 +124,7 @@ void ProcessButtonAccessoryPart::ChangeEvolutionAccessory() {
     eng::Object* entry =
         PartOf<ProcessButtonCorePart>(*this).GetPrefabsBase("Accessory/AccessoryMaterial_Item", grid, false);
     if (entry == nullptr) break;
-    GameManager::instance.get()->SetSpriteAndNameForReactionReward(
+    LivePart<GameManagerRewardPart>()->SetSpriteAndNameForReactionReward(
         AccessoryGoods(), std::to_string(id), FindAt(entry, "ItemIcon"), FindAt(entry, "ItemName"), nullptr, false,
         ProcessButtonCorePart::UI_STATE::none);
     const std::string level = "+" + std::to_string(evolutionLevel[id]);
@@ -220,7 +222,7 @@ void ProcessButtonAccessoryPart::OnClickAccessoryEvolution(int32_t iAccessoryID,
 void ProcessButtonAccessoryPart::CheckOpenEvolutionAccessory() {
   const int32_t max = AccessoryMaxLevel();
   std::map<int32_t, int32_t> ready;
-  for (const auto& [index, record] : GameManager::instance.get()->playerinfo.inventory_Accessory) {
+  for (const auto& [index, record] : Player()->inventory_Accessory) {
     const int32_t id = FieldInt(record, Acc::id);
     if (FieldInt(record, Acc::girlindex) > 0 || FieldInt(record, Acc::enchant) < max) continue;
     if (GDM::AccessoryTemplate(id, Tmpl::nextaccessoryid).empty()) continue;

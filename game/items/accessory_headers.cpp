@@ -6,7 +6,7 @@
 #include "engine/core/object.h"
 #include "game/client/text_manager.h"
 #include "game/client/util.h"
-#include "game/items/items_header_seams.h"
+#include "game/items/game_manager_items_header_part.h"
 #include "game/items/process_button_accessory_part.h"
 #include "game/items/process_button_items_part.h"
 #include "game/net/text_fields.h"

@@ -20,11 +20,13 @@
 #include "game/data/game_data_manager.h"
 #include "game/girls/process_button_girl_state_part.h"
 #include "game/items/accessory_common.h"
+#include "game/items/game_manager_items_part.h"
 #include "game/items/process_button_accessory_part.h"
 #include "game/items/process_button_items_part.h"
-#include "game/net/game_manager.h"
+#include "game/net/game_manager_fwd.h"
 #include "game/net/request_kinds.h"
 #include "game/net/text_fields.h"
+#include "game/ui/game_manager_reward_part.h"
 #include "game/ui/object_helpers.h"
 #include "game/ui/process_button_click_part.h"
 #include "game/ui/process_button_confirm_part.h"
@@ -88,7 +90,7 @@ std::vector<AccessorySortEntry> ProcessButtonAccessoryPart::GetAccessorySortList
                                                                                  int32_t PriorityType) const {
   const int32_t selected = PartOf<ProcessButtonItemsPart>(*this).g_iSelectGirlIndex;
   std::vector<AccessorySortEntry> out;
-  for (const auto& [index, record] : GameManager::instance.get()->playerinfo.inventory_Accessory) {
+  for (const auto& [index, record] : Player()->inventory_Accessory) {
     const int32_t girl = FieldInt(record, Acc::girlindex);
     if (girl >= 1 && girl != selected) continue;
     if (grade != "0" && GDM::AccessoryTemplate(FieldInt(record, Acc::id), Tmpl::grade) != grade) continue;
@@ -101,7 +103,7 @@ std::vector<AccessorySortEntry> ProcessButtonAccessoryPart::GetAccessorySortList
 }
 
 std::vector<std::string> ProcessButtonAccessoryPart::GirlAccessoryList(int32_t girlIndex) const {
-  const auto& memory = GameManager::instance.get()->playerinfo.inventory_memory;
+  const auto& memory = Player()->inventory_memory;
   const auto it = memory.find(girlIndex);
   if (it == memory.end()) return {};
   return net::SplitCopy(it->second[Mem::Accessory], '*');
@@ -111,7 +113,7 @@ void ProcessButtonAccessoryPart::DrawAccessoryEntry(eng::Object* entry, const pl
   if (entry == nullptr) return;
   const int32_t enchant = FieldInt(record, Acc::enchant);
   SetLabelAt(entry, "ItemLevel", enchant < 2 ? "" : "+" + std::to_string(enchant));
-  GameManager::instance.get()->SetSpriteAndNameForReactionReward(
+  LivePart<GameManagerRewardPart>()->SetSpriteAndNameForReactionReward(
       AccessoryGoods(), record[Acc::id], FindAt(entry, "ItemIcon"),
       FindAt(entry, "ItemName"), nullptr, false, ProcessButtonCorePart::UI_STATE::none);
 }
@@ -171,7 +173,7 @@ void ProcessButtonAccessoryPart::UpdateGirlStatusAccessory(int32_t girlIndex) {
   eng::Object* screen = PartOf<ProcessButtonScreensPart>(*this).girlAccessoryMainObj.get();
   if (screen == nullptr) return;
   auto& items = PartOf<ProcessButtonItemsPart>(*this);
-  playerinfo& player = GameManager::instance.get()->playerinfo;
+  playerinfo& player = (*Player());
   const auto girlIt = player.inventory_memory.find(girlIndex);
   if (girlIt == player.inventory_memory.end()) return;
   const playerinfo::MemoryRecord& girl = girlIt->second;
@@ -280,11 +282,11 @@ void ProcessButtonAccessoryPart::UpdateGirlStatusAccessory(int32_t girlIndex) {
   double defenceRate = 0;
   playerinfo::GetSkillConditionTypeRate(skills, defenceRate, combat::SkillKind::girloriginDefence);
   SetLabelAt(screen, "Status/Defense/DefensePercent",
-             "+" + GameManager::ChangeNumUIVIew(Util::FormatN0(defenceRate), 1) + "%");
+             "+" + GameManagerRewardPart::ChangeNumUIVIew(Util::FormatN0(defenceRate), 1) + "%");
 
   // Previous and next girl of the owned-girl list; a girl missing from it goes back to
   // the last one and has no next.
-  const auto& order = GameManager::instance.get()->MemoryData;
+  const auto& order = LivePart<GameManagerItemsPart>()->MemoryData;
   const std::string me = std::to_string(girlIndex);
   const auto at = std::find_if(order.begin(), order.end(), [&](const auto& e) { return e.second == me; });
   int32_t prev = girlIndex, next = 0;
@@ -389,7 +391,7 @@ void ProcessButtonAccessoryPart::UpdateElementInventory() {
     const int32_t slot = net::Int32Or(GDM::goodstype(GDM::getgoodstypeindex(std::to_string(goods)), GDM::goodstype_::linkintdata));
     eng::Object* row = core.GetPrefabsBase("Accessory/AccessoryMaterial_Item", grid, false);
     if (row == nullptr) break;
-    GameManager::instance.get()->SetSpriteAndNameForReactionReward(std::to_string(goods), "1", FindAt(row, "ItemIcon"),
+    LivePart<GameManagerRewardPart>()->SetSpriteAndNameForReactionReward(std::to_string(goods), "1", FindAt(row, "ItemIcon"),
                                                              FindAt(row, "ItemName"), nullptr, true,
                                                              ProcessButtonCorePart::UI_STATE::none);
     SetLabelAt(row, "ItemLevel", "");
@@ -406,7 +408,7 @@ void ProcessButtonItemsPart::GoToAccessory() {
   int32_t girl = g_iSelectGirlIndex;
   if (girl == 0 || !accessories.gotoLast_Accessory) {
     // With no owned girl there is nobody to show.
-    const auto& order = GameManager::instance.get()->MemoryData;
+    const auto& order = LivePart<GameManagerItemsPart>()->MemoryData;
     girl = order.empty() ? 0 : net::Int32Or(order.front().second);
   }
   accessories.gotoLast_Accessory = false;

@@ -6,10 +6,12 @@
 #include "engine/core/object.h"
 #include "game/client/util.h"
 #include "game/data/game_data_manager.h"
+#include "game/data/playerinfo.h"
 #include "game/items/item_screen_kit.h"
 #include "game/items/process_button_chaos_cube_part.h"
-#include "game/net/game_manager.h"
+#include "game/net/game_manager_fwd.h"
 #include "game/net/text_fields.h"
+#include "game/ui/game_manager_reward_part.h"
 #include "game/ui/object_helpers.h"
 #include "game/ui/process_button_click_part.h"
 #include "game/ui/process_button_confirm_part.h"
@@ -79,7 +81,7 @@ void DrawGoodsAfter(ProcessButton& ui, eng::Object& popup, int32_t goods, int64_
 // A reward slot of the popup: icon, name and its detail click.
 void Reward(GameManager& game, eng::Object& popup, const char* kind, const std::string& id, const std::string& icon,
             const std::string& name, const std::string& button) {
-  game.GetTypeReward(kind, id, ui::FindAt(&popup, icon), ui::FindAt(&popup, name), ui::FindAt(&popup, button), nullptr,
+  PartOf<GameManagerRewardPart>(game).GetTypeReward(kind, id, ui::FindAt(&popup, icon), ui::FindAt(&popup, name), ui::FindAt(&popup, button), nullptr,
                      ProcessButtonCorePart::UI_STATE::ChaosCube, "", nullptr, false, false);
 }
 
@@ -88,9 +90,9 @@ void Reward(GameManager& game, eng::Object& popup, const char* kind, const std::
 template <class Records>
 const typename Records::mapped_type* FixRecord(GameManager*& game, Records playerinfo::*records,
                                                const std::string& param) {
-  game = GameManager::instance.get();
+  game = LiveGameManager();
   if (game == nullptr) return nullptr;
-  const Records& all = game->playerinfo.*records;
+  const Records& all = Player(*game).*records;
   const auto found = all.find(net::Int32Or(param, 0));
   if (found != all.end()) return &found->second;
   eng::log_warning("chaos cube: no record \"{}\" to fix", param);
@@ -107,7 +109,7 @@ void ProcessButtonChaosCubePart::OpenChaosCubeItemUpgradePopup(std::string param
   const auto& item = *record;
   const std::string id = std::to_string(item[Rec::id]);
   const int32_t level = item[Rec::level];
-  const Material m = MaterialOf(game->playerinfo, net::Int32Or(param, 0));
+  const Material m = MaterialOf(Player(*game), net::Int32Or(param, 0));
   if (m.owned < 1) {
     const std::string icon = m.goods != 0 ? Util::GetGoodsIcon(m.goods) : m.cap != 0 ? id : "";
     return PartOf<ProcessButtonMessagePart>(ui).MessageBox_TextKey(false, icon, "PB_TEXT_UPGRADEITEM",
@@ -153,7 +155,7 @@ void ProcessButtonChaosCubePart::OpenChaosCubeAccessoryUpgradePopup(std::string 
   const int32_t enchant = net::Int32Or(acc[playerinfo::ST_Inventory_Accessory::enchant], 0);
   const int64_t price =
       net::Int64Or(GDM::AccessoryTemplate(net::Int32Or(id, 0), GDM::AccessoryTemplate_::enchantval), 0);
-  if (game->playerinfo.Data_int[Slot::AccessoryEnchantStone] < price) {
+  if (Player(*game).Data_int[Slot::AccessoryEnchantStone] < price) {
     return PartOf<ProcessButtonMessagePart>(ui).MessageBox_TextKey(false, Util::GetGoodsIcon(kEnchantStone),
                                                                    "PB_TEXT_ACCESSORY_ENCHANT_TITLE",
                                                                    "PB_TEXT_UPGRADEACCESSORYNONMATERIAL", "main");

@@ -22,10 +22,11 @@
 #include "game/items/process_button_chaos_cube_part.h"
 #include "game/items/process_button_item_growth_part.h"
 #include "game/items/process_button_items_part.h"
-#include "game/net/game_manager.h"
+#include "game/net/game_manager_fwd.h"
 #include "game/net/request_kinds.h"
 #include "game/net/text_fields.h"
 #include "game/replies/record_screens.h"
+#include "game/ui/game_manager_reward_part.h"
 #include "game/ui/object_helpers.h"
 #include "game/ui/process_button_click_part.h"
 #include "game/ui/process_button_confirm_part.h"
@@ -36,6 +37,7 @@
 #include "game/ui/process_button_fwd.h"
 #include "game/ui/process_button_request_part.h"
 #include "game/ui/process_button_screens_part.h"
+#include "game/worldmap/game_manager_worldmap_part.h"
 
 namespace {
 
@@ -63,16 +65,16 @@ void Fade(eng::Object* obj, float alpha) {
 
 chaos_cube::GirlGuards Guards(const GameManager& game) {
   chaos_cube::GirlGuards g;
-  const int64_t main = game.playerinfo.Data_int[playerinfo::ST_characterdata_int::maingirlindex] - 100000000;
+  const int64_t main = Player(game).Data_int[playerinfo::ST_characterdata_int::maingirlindex] - 100000000;
   g.mainGirlIndex = main > 0 ? static_cast<int32_t>(main) : 0;
-  g.contentJoinIds = game.ContentJoinGirlList;
+  g.contentJoinIds = PartOf<GameManagerWorldmapPart>(game).ContentJoinGirlList;
   return g;
 }
 
 // One slot object drawn from its resolved material; returns whether it is satisfied.
 bool DrawSlot(ProcessButton& ui, eng::Object& obj, const chaos_cube::Slot& s, const std::string& particleIndex) {
   for (const char* path : {"MaterialCount", "reinforceCount", "IconGirl"}) ui::ShowAt(obj, path, true);
-  GameManager* game = GameManager::instance.get();
+  GameManagerRewardPart* game = LivePart<GameManagerRewardPart>();
   if (game != nullptr) {
     game->SetSpriteAndNameForReactionReward(s.goodsKind, s.id, obj.find("IconGirl"), nullptr, &obj, false,
                                             UI_STATE::ChaosCube);
@@ -167,7 +169,7 @@ void DrawPreview(ProcessButton& ui, eng::Object& cube, int32_t row) {
       if (!iconName.empty()) sprite->set_sprite_name(iconName);
     }
   }
-  if (GameManager* game = GameManager::instance.get()) {
+  if (GameManagerRewardPart* game = LivePart<GameManagerRewardPart>()) {
     game->SetSpriteAndNameForReactionReward(kind, m, iconObj, nullptr, nullptr, false, UI_STATE::none);
   }
   ui::SetLabelAt(cube, "MakeItem/MakeItemTitleBG/MakeItemName", name);
@@ -182,7 +184,7 @@ void ProcessButtonChaosCubePart::UpdateSubChaosCube(std::string strIndex, std::s
                                                     bool onButtonClick) {
   ProcessButton& ui = ControllerOf(*this);
   eng::Object* cube = PartOf<ProcessButtonScreensPart>(ui).ChaosCube.get();
-  const GameManager* game = GameManager::instance.get();
+  const GameManager* game = LiveGameManager();
   if (onButtonClick) SoundManager::Instance().Play(SoundType::paper01);
   if (cube == nullptr || game == nullptr) return;
   eng::Object* grid = ui::FindAt(cube, "CubeItemList/Scroll View/Grid");
@@ -206,7 +208,7 @@ void ProcessButtonChaosCubePart::UpdateSubChaosCube(std::string strIndex, std::s
       PartOf<ProcessButtonCorePart>(ui).GetPrefabsBase("Cube/CubeMaterial_Item", parent, false);
   }
   const std::vector<chaos_cube::Slot> slots =
-      chaos_cube::ResolveSlots(game->playerinfo, strIndex, n, Guards(*game), devicetime::Now(), &chaos_cube::Owned);
+      chaos_cube::ResolveSlots(Player(*game), strIndex, n, Guards(*game), devicetime::Now(), &chaos_cube::Owned);
   bool canMake = true;
   for (size_t k = 0; k < parent->child_count(); ++k) {
     eng::Object* obj = parent->child(k);
@@ -289,10 +291,10 @@ void ProcessButtonChaosCubePart::ChaosCubeMake(int32_t itemindex) {
   auto& growth = PartOf<ProcessButtonItemGrowthPart>(ui);
   if (eng::Object* open = PartOf<ProcessButtonScreensPart>(ui).itemupgradeobj.get()) open->destroy();
   PartOf<ProcessButtonFramePart>(ui).UpdateTutorialEffect(UI_STATE::none);
-  const GameManager* game = GameManager::instance.get();
-  const auto found = game != nullptr ? game->playerinfo.inventory_item.find(itemindex)
-                                     : decltype(game->playerinfo.inventory_item)::const_iterator{};
-  if (game == nullptr || found == game->playerinfo.inventory_item.end()) {
+  const playerinfo* game = Player();
+  const auto found = game != nullptr ? game->inventory_item.find(itemindex)
+                                     : decltype(game->inventory_item)::const_iterator{};
+  if (game == nullptr || found == game->inventory_item.end()) {
     return eng::log_warning("chaos cube: the made item {} is not in the inventory", itemindex);
   }
   using Item = GDM::itemTemplate_;

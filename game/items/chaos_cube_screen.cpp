@@ -22,7 +22,9 @@
 #include "game/items/process_button_items_part.h"
 #include "game/lobby/lobby_windows.h"
 #include "game/net/file_manager.h"
-#include "game/net/game_manager.h"
+#include "game/net/game_manager_fwd.h"
+#include "game/net/game_manager_settings_part.h"
+#include "game/net/game_platform.h"
 #include "game/net/text_fields.h"
 #include "game/shop/process_button_shop_part.h"
 #include "game/ui/object_helpers.h"
@@ -93,7 +95,7 @@ int64_t Owned(std::string_view goodsKind) {
 }
 
 std::optional<Discount> DiscountFor(std::string_view type, std::string_view makelink) {
-  const GameManager* game = GameManager::instance.get();
+  const GameManagerSettingsPart* game = LivePart<GameManagerSettingsPart>();
   if (game == nullptr || game->admin_cubeDicount.empty()) return std::nullopt;
   return ActiveDiscount(game->admin_cubeDicount, type, makelink, devicetime::Now(),
                         lobby::ServerNumber(FileManager::ServerID));
@@ -147,7 +149,7 @@ void ProcessButtonChaosCubePart::UpdateMainChaosCube(std::string stdBigType, std
                                                      std::string value4, std::string value5) {
   ProcessButton& ui = ControllerOf(*this);
   eng::Object* cube = PartOf<ProcessButtonScreensPart>(ui).ChaosCube.get();
-  const GameManager* game = GameManager::instance.get();
+  const playerinfo* game = Player();
   if (cube == nullptr || game == nullptr) return;
   ChaosCubeMaterialDotCheck(false);
   CheckCubeTabDotCheck();
@@ -156,7 +158,7 @@ void ProcessButtonChaosCubePart::UpdateMainChaosCube(std::string stdBigType, std
   if (onButtonClick) SoundManager::Instance().Play(SoundType::paper01);
   const int32_t P = net::Int32Or(stdBigType, 1), T = net::Int32Or(stdType, 1);
   if (!LastCubeTabData.empty() && T == LastiType && P > LastBigType && NextOpenCount >= 1) {
-    if (chaos_cube::OwnedAmong(game->playerinfo, LastCubeTabData) < NextOpenCount) {
+    if (chaos_cube::OwnedAmong(*game, LastCubeTabData) < NextOpenCount) {
       return PageLockMessage(ui, NextOpenCount);
     }
   }
@@ -254,9 +256,9 @@ void ProcessButtonChaosCubePart::CheckCubeTabDotCheck() {
 
 void ProcessButtonChaosCubePart::ChaosCubeMaterialDotCheck(bool isWorldMapCall) {
   CubeDotDict.clear();
-  const GameManager* game = GameManager::instance.get();
+  const playerinfo* game = Player();
   if (game == nullptr) return;
-  CubeDotDict = chaos_cube::MaterialDots(game->playerinfo, ViewedList(), isWorldMapCall, &chaos_cube::Owned);
+  CubeDotDict = chaos_cube::MaterialDots(*game, ViewedList(), isWorldMapCall, &chaos_cube::Owned);
 }
 
 std::string ProcessButtonChaosCubePart::IsAdminCubeDiscount(std::string cubeType, std::string makeValue) const {
@@ -278,7 +280,7 @@ void ProcessButtonShopPart::UpdateCubeDiscount(std::string data) {
 
 void ProcessButtonChaosCubePart::GoToChaosChaosCube(int32_t iIndex, int32_t /*iType*/) {
   ProcessButton& ui = ControllerOf(*this);
-  const GameManager* game = GameManager::instance.get();
+  const playerinfo* game = Player();
   if (game == nullptr) return;
   auto& screens = PartOf<ProcessButtonScreensPart>(ui);
   // A detail popup opened inside the crack's battle: its field is left behind for good.
@@ -316,7 +318,7 @@ void ProcessButtonChaosCubePart::GoToChaosChaosCube(int32_t iIndex, int32_t /*iT
     if (!next.empty() && next != "0") need = net::Int32Or(next, 0);
     return false;
   });
-  if (need >= 1 && !ids.empty() && chaos_cube::OwnedAmong(game->playerinfo, ids) < need) {
+  if (need >= 1 && !ids.empty() && chaos_cube::OwnedAmong(*game, ids) < need) {
     return PageLockMessage(ui, need);
   }
   auto& change = PartOf<ProcessButtonSwitchPart>(ui);

@@ -17,12 +17,14 @@
 #include "game/client/text_manager.h"
 #include "game/client/util.h"
 #include "game/data/game_data_manager.h"
+#include "game/data/player/slot_array.h"
+#include "game/data/playerinfo.h"
 #include "game/girls/process_button_girl_state_part.h"
 #include "game/items/item_screen_kit.h"
 #include "game/items/process_button_dress_room_part.h"
 #include "game/items/process_button_items_part.h"
 #include "game/lobby/game_manager_lobby_part.h"
-#include "game/net/game_manager.h"
+#include "game/net/game_manager_fwd.h"
 #include "game/net/request_kinds.h"
 #include "game/net/text_fields.h"
 #include "game/ui/object_helpers.h"
@@ -44,11 +46,6 @@ using C = GDM::GirlCostume_;
 using State = ProcessButtonCorePart::UI_STATE;
 
 std::string Cell(int32_t costume, C c) { return std::string(GDM::GirlCostume(costume, c)); }
-
-const playerinfo* Player() {
-  const GameManager* game = GameManager::instance.get();
-  return game != nullptr ? &game->playerinfo : nullptr;
-}
 
 // One entry of `CostumeData`: the costume and the card wearing it ("0" nobody).
 struct Owned {

@@ -10,9 +10,10 @@
 #include "game/client/sound/sound_manager.h"
 #include "game/data/game_data_manager.h"
 #include "game/data/player/slot_array.h"
+#include "game/data/playerinfo.h"
 #include "game/events/process_button_event_data_part.h"
 #include "game/items/process_button_goods_use_part.h"
-#include "game/net/game_manager.h"
+#include "game/net/game_manager_fwd.h"
 #include "game/net/request_kinds.h"
 #include "game/net/text_fields.h"
 #include "game/pvp/process_button_pvp_part.h"
@@ -37,8 +38,8 @@ void Click() { SoundManager::Instance().Play(SoundType::SE_ButtonClick); }
 // The four item counts of the event record, as sent.
 std::array<std::string, 4> Counts() {
   std::array<std::string, 4> out{"0", "0", "0", "0"};
-  if (const GameManager* game = GameManager::instance.get()) {
-    for (size_t i = 0; i < out.size(); ++i) out[i] = game->playerinfo.Data_rankingevent[kCountFields[i]];
+  if (const playerinfo* game = Player()) {
+    for (size_t i = 0; i < out.size(); ++i) out[i] = game->Data_rankingevent[kCountFields[i]];
   }
   return out;
 }
@@ -112,8 +113,8 @@ void ProcessButtonGoodsUsePart::EventCountUse() {
   }
   const int32_t event = net::Int32Or(PartOf<ProcessButtonEventDataPart>(ui).rankingeventindex, 0);
   std::string theme = GDM::GetRankEventData(event, kThemeColumn);
-  const GameManager* game = GameManager::instance.get();
-  if (game != nullptr && game->playerinfo.Data_int[playerinfo::ST_characterdata_int::guidemission_curid] == 11) {
+  const playerinfo* game = Player();
+  if (game != nullptr && game->Data_int[playerinfo::ST_characterdata_int::guidemission_curid] == 11) {
     theme = "EventTutorial";
   }
   eng::Object* play = PartOf<ProcessButtonScreensPart>(ui).rankingeventplayobj.get();

@@ -14,8 +14,10 @@
 #include "game/client/widgets/scroll_wrapper.h"
 #include "game/data/game_data_manager.h"
 #include "game/girls/process_button_girl_date_part.h"
+#include "game/items/game_manager_inventory_part.h"
+#include "game/items/game_manager_items_part.h"
 #include "game/items/memory_kit.h"
-#include "game/net/game_manager.h"
+#include "game/net/game_manager_fwd.h"
 #include "game/ui/object_helpers.h"
 #include "game/ui/process_button_click_part.h"
 #include "game/ui/process_button_confirm_part.h"
@@ -52,47 +54,49 @@ void SetTexture(eng::Object* root, std::string_view path, std::string name) {
 
 }  // namespace
 
-void GameManager::UpdateInvenGirl(int32_t index) {
+void GameManagerInventoryPart::UpdateInvenGirl(int32_t index) {
+  ::playerinfo& playerinfo = Player(ControllerOf(*this));
+  GameManagerItemsPart& items = PartOf<GameManagerItemsPart>(*this);
   ProcessButton* ui = LiveProcessButton();
   eng::Object* root = ui != nullptr ? RelationRoot(*ui) : nullptr;
   if (root == nullptr) return;
   ShowAt(*root, "NoItemMessage", false);
-  filterTypegirlcount = 0;
+  items.filterTypegirlcount = 0;
   const int64_t capacity = playerinfo.Data_int[Int::invengirlslot] +
                            playerinfo.GetUserVipAddSlot(playerinfo::vipAddSlotType::AddSlotInvenGirl);
   ui::SetLabelAt(root, "Backobj/CurrentSlot/Label", fmt::format("{}/{}", playerinfo.inventory_girl.size(), capacity));
-  InventoryGirlList.clear();
-  const bool all = filterType == 0 || filterType == 1;
-  if (playerinfo.inventory_girl.empty() && filterType == 1) {
+  items.InventoryGirlList.clear();
+  const bool all = items.filterType == 0 || items.filterType == 1;
+  if (playerinfo.inventory_girl.empty() && items.filterType == 1) {
     ui::SetLabelAt(root, "NoItemMessage", ui::Text("PB_TEXT_NOSOMEGIRL"));
     ShowAt(*root, "NoItemMessage", true);
     ShowAt(*root, "NoItemMessage/Search", true);
   } else {
     for (const auto& [girl, record] : playerinfo.inventory_girl) {
-      if (all || GDM::somegirlTemplate(Num(record[R::id]), G::grade) == std::to_string(filterType)) {
-        InventoryGirlList.push_back(girl);
+      if (all || GDM::somegirlTemplate(Num(record[R::id]), G::grade) == std::to_string(items.filterType)) {
+        items.InventoryGirlList.push_back(girl);
       }
     }
     if (!all) {
-      filterTypegirlcount = static_cast<int32_t>(InventoryGirlList.size());
-      if (InventoryGirlList.empty()) CheckFilterRelation();
-      ui::SetLabelAt(root, "Backobj/CurrentSlot/Label", fmt::format("{}/{}", InventoryGirlList.size(), capacity));
+      items.filterTypegirlcount = static_cast<int32_t>(items.InventoryGirlList.size());
+      if (items.InventoryGirlList.empty()) CheckFilterRelation();
+      ui::SetLabelAt(root, "Backobj/CurrentSlot/Label", fmt::format("{}/{}", items.InventoryGirlList.size(), capacity));
     }
   }
   // The "New" marks of this build compare with the last index seen before it, so a row's
   // mark does not depend on the order the rows happen to be drawn in.
-  foundGirlSeenIndex = updateinvengirllastindex;
-  for (const int32_t girl : InventoryGirlList) updateinvengirllastindex = std::max(updateinvengirllastindex, girl);
+  foundGirlSeenIndex = items.updateinvengirllastindex;
+  for (const int32_t girl : items.InventoryGirlList) items.updateinvengirllastindex = std::max(items.updateinvengirllastindex, girl);
   eng::Object* view = FindAt(root, "scrollview");
   eng::Object* list = FindAt(root, "scrollview/MyRealation");
   auto* wrapper = list != nullptr ? list->get<ScrollWrapper>() : nullptr;
   if (wrapper != nullptr) {
     if (view != nullptr) wrapper->ScrollView(view->get<eng::ui::ScrollView>());
-    const auto count = static_cast<int32_t>(InventoryGirlList.size());
+    const auto count = static_cast<int32_t>(items.InventoryGirlList.size());
     if (wrapper->ItemSize() == 0) {
-      eng::Handle<GameManager> owner = this;
+      const eng::Handle<GameManager> owner = HandleOf(ControllerOf(*this));
       wrapper->SetRefreshCallback([owner](eng::Object& row, int32_t at) {
-        if (GameManager* game = owner.get()) game->OnRefreshInvenGirl(row, at);
+        if (auto* inventory = PartOf<GameManagerInventoryPart>(owner)) inventory->OnRefreshInvenGirl(row, at);
       });
       wrapper->SpawnNewList(PartOf<ProcessButtonHelpersPart>(*ui).GetPrefab("Date/relation_items"), count, 0);
     } else {
@@ -110,7 +114,7 @@ void GameManager::UpdateInvenGirl(int32_t index) {
 }
 
 void GameManagerInventoryPart::CheckFilterRelation() {
-  auto& self = static_cast<GameManager&>(*this);
+  GameManagerItemsPart& self = PartOf<GameManagerItemsPart>(*this);
   ProcessButton* ui = LiveProcessButton();
   eng::Object* root = ui != nullptr ? RelationRoot(*ui) : nullptr;
   if (root == nullptr) return;
@@ -123,20 +127,20 @@ void GameManagerInventoryPart::CheckFilterRelation() {
 }
 
 void GameManagerInventoryPart::OnRefreshInvenGirl(eng::Object& row, int32_t at) {
-  auto& self = static_cast<GameManager&>(*this);
+  GameManagerItemsPart& self = PartOf<GameManagerItemsPart>(*this);
   ProcessButton* ui = LiveProcessButton();
   if (ui == nullptr || at < 0 || static_cast<size_t>(at) >= self.InventoryGirlList.size()) return;
   const int32_t index = self.InventoryGirlList[static_cast<size_t>(at)];
-  const auto found = self.playerinfo.inventory_girl.find(index);
-  if (found == self.playerinfo.inventory_girl.end()) return;
+  const auto found = Player(ControllerOf(*this)).inventory_girl.find(index);
+  if (found == Player(ControllerOf(*this)).inventory_girl.end()) return;
   const playerinfo::GirlRecord& girl = found->second;
   const int32_t id = Num(girl[R::id]);
   if (id < 1) return;
-  ShowAt(row, "Girl/New", self.foundGirlSeenIndex >= 1 && index > self.foundGirlSeenIndex);
+  ShowAt(row, "Girl/New", foundGirlSeenIndex >= 1 && index > foundGirlSeenIndex);
   const std::string idText = std::to_string(id);
   SetTexture(&row, "Girl", fmt::format("Girl_{}/{}", id, GDM::somegirlTemplate(id, G::profile_src)));
   if (auto* picture = row.try_find<eng::ui::Texture>("Girl"))
-    picture->set_color(Util::SetupSilhouette(self.playerinfo, false));
+    picture->set_color(Util::SetupSilhouette(Player(ControllerOf(*this)), false));
   ui::SetLabelAt(&row, "name", Util::GetGirlName(idText));
   ui::SetSpriteAt(&row, "name/star", "Star" + std::string(GDM::somegirlTemplate(id, G::grade)));
   ui::SetLabelAt(&row, "Back/Sprite/Label", ui::Text(GDM::somegirlTemplate(id, G::datement)));
@@ -164,7 +168,7 @@ void GameManagerInventoryPart::OnRefreshInvenGirl(eng::Object& row, int32_t at) 
   ShowAt(row, "Girl/tutorialeffect", false);
   ShowAt(row, "Relation/Lv/Goodbye", level != 4);
   ShowAt(row, "Relation/Lv/tomemory", level == 4);
-  const int64_t free = self.playerinfo.Data_int[Int::dailyfreemakegirlcount];
+  const int64_t free = Player(ControllerOf(*this)).Data_int[Int::dailyfreemakegirlcount];
   const std::vector<std::string> args = {std::to_string(free)};
   ui::SetLabelAt(&row, "Relation/Lv/Goodbye/Label",
                  free < 1 ? ui::Text("GM_GIRL_GET") : Util::FormatText(ui::Text("GM_GIRL_FREE"), args));

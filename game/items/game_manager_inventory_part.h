@@ -11,6 +11,15 @@ class Object;
 // refresh of the items tab and the upgrade badge of one item.
 class GameManagerInventoryPart {
  public:
+  // Rebuilds the relation screen's found-girl list; `index` not 0 scrolls it back to the start.
+  void UpdateInvenGirl(int32_t index);
+  // Rebuilds tab `type` of the inventory window (1 items, 2 girls, 3 treasures, 4 illustrations,
+  // 5 titles) and its red dots; `index` not 0 when the tab opens anew. Without a UI
+  // controller only the lists are rebuilt.
+  void UpdateInvenitem(int32_t type, int32_t index);
+  // The inventory's red dots: items to upgrade, girls, treasures, illustrations and titles.
+  void checkpropertydot();
+
   // Redraws the items-tab row at `index` of `ItemData`; a row whose item is gone (or whose
   // id is below 1) is left as it was.
   void OnRefreshItem(eng::Object& row, int32_t index);

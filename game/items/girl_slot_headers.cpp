@@ -2,7 +2,7 @@
 // screen is rebuilt; a refusal rebuilds nothing, so the button is enabled again here.
 #include "engine/core/object.h"
 #include "engine/ui/button.h"
-#include "game/items/items_header_seams.h"
+#include "game/items/game_manager_items_header_part.h"
 #include "game/items/process_button_goods_use_part.h"
 #include "game/ui/process_button_fwd.h"
 

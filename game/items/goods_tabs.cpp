@@ -16,11 +16,13 @@
 #include "game/client/widgets/scroll_wrapper.h"
 #include "game/data/game_data_manager.h"
 #include "game/data/player/device_time.h"
+#include "game/items/game_manager_inventory_part.h"
+#include "game/items/game_manager_items_part.h"
 #include "game/items/goods_lists.h"
 #include "game/items/memory_kit.h"
 #include "game/items/process_button_inventory_part.h"
 #include "game/items/process_button_items_part.h"
-#include "game/net/game_manager.h"
+#include "game/net/game_manager_fwd.h"
 #include "game/ui/object_helpers.h"
 #include "game/ui/process_button_click_part.h"
 #include "game/ui/process_button_content_part.h"
@@ -90,12 +92,12 @@ void ShowList(ProcessButton& ui, GameManager& game, ScrollWrapper& wrapper, cons
               Callback refresh, Callback click) {
   const auto count = static_cast<int32_t>(size);
   if (wrapper.ItemSize() == 0) {
-    eng::Handle<GameManager> owner = &game;
+    const eng::Handle<GameManager> owner = HandleOf(game);
     wrapper.SetRefreshCallback([owner, refresh](eng::Object& row, int32_t at) {
-      if (GameManager* g = owner.get()) (g->*refresh)(row, at);
+      if (auto* inventory = PartOf<GameManagerInventoryPart>(owner)) (inventory->*refresh)(row, at);
     });
     wrapper.SetClickCallback([owner, click](eng::Object& row, int32_t at) {
-      if (GameManager* g = owner.get()) (g->*click)(row, at);
+      if (auto* inventory = PartOf<GameManagerInventoryPart>(owner)) (inventory->*click)(row, at);
     });
     wrapper.SpawnNewList(PartOf<ProcessButtonHelpersPart>(ui).GetPrefab(prefab), count, 0);
   } else {
@@ -163,8 +165,8 @@ std::string NowText() {
 }  // namespace
 
 void GameManagerInventoryPart::BuildTreasureTab() {
-  auto& self = static_cast<GameManager&>(*this);
-  self.TreasureData = inventory::BuildTreasureList(self.playerinfo, self.IncludeGoodsId);
+  GameManager& self = ControllerOf(*this);
+  PartOf<GameManagerItemsPart>(self).TreasureData = inventory::BuildTreasureList(Player(self), PartOf<GameManagerItemsPart>(self).IncludeGoodsId);
   ProcessButton* ui = LiveProcessButton();
   eng::Object* root = ui != nullptr ? PropertyRoot(*ui) : nullptr;
   if (root == nullptr) return;
@@ -172,25 +174,25 @@ void GameManagerInventoryPart::BuildTreasureTab() {
   auto& click = PartOf<ProcessButtonClickPart>(*ui);
   const std::string window = kTreasure;
   int32_t& selected = items.invengoodsclickgoodtype;
-  if (selected != 0 && std::none_of(self.TreasureData.begin(), self.TreasureData.end(),
+  if (selected != 0 && std::none_of(PartOf<GameManagerItemsPart>(self).TreasureData.begin(), PartOf<GameManagerItemsPart>(self).TreasureData.end(),
                                     [&](const auto& p) { return Num(p.first) == selected; })) {
     selected = 0;
   }
   items.invenItemFilterType = 0;
   items.invenMemoryFilterType = 0;
-  ShowAt(*root, window + "/NoItemMessage", self.TreasureData.empty());
+  ShowAt(*root, window + "/NoItemMessage", PartOf<GameManagerItemsPart>(self).TreasureData.empty());
   if (ScrollWrapper* wrapper = ListOf(root, window, "treasureScrollview")) {
-    ShowList(*ui, self, *wrapper, "gridItems/treasureslot_items", self.TreasureData.size(),
+    ShowList(*ui, self, *wrapper, "gridItems/treasureslot_items", PartOf<GameManagerItemsPart>(self).TreasureData.size(),
              &GameManagerInventoryPart::OnRefreshTreasure, &GameManagerInventoryPart::OnClickTreasureItem);
-    if (!self.TreasureData.empty()) {
-      if (self.resetScroll) {
+    if (!PartOf<GameManagerItemsPart>(self).TreasureData.empty()) {
+      if (PartOf<GameManagerItemsPart>(self).resetScroll) {
         wrapper->SetProgress(0, false);
       } else {
-        self.resetScroll = true;
+        PartOf<GameManagerItemsPart>(self).resetScroll = true;
       }
     }
   }
-  if (self.TreasureData.empty()) selected = 0;
+  if (PartOf<GameManagerItemsPart>(self).TreasureData.empty()) selected = 0;
   eng::Object* use = Cleared(FindAt(root, window + "/Select/button"));
   eng::Object* useTen = Cleared(FindAt(root, window + "/Select/button2"));
   eng::ui::Arg useEffect(FindAt(use, "PressEffect"));
@@ -217,7 +219,7 @@ void GameManagerInventoryPart::BuildTreasureTab() {
 }
 
 void GameManagerInventoryPart::OnRefreshTreasure(eng::Object& row, int32_t index) {
-  auto& self = static_cast<GameManager&>(*this);
+  GameManagerItemsPart& self = PartOf<GameManagerItemsPart>(*this);
   ProcessButton* ui = LiveProcessButton();
   if (ui == nullptr || index < 0 || static_cast<size_t>(index) >= self.TreasureData.size()) return;
   const SlotRedraw redraw(row);
@@ -240,7 +242,7 @@ void GameManagerInventoryPart::OnRefreshTreasure(eng::Object& row, int32_t index
 }
 
 void GameManagerInventoryPart::OnClickTreasureItem(eng::Object& row, int32_t index) {
-  auto& self = static_cast<GameManager&>(*this);
+  GameManagerItemsPart& self = PartOf<GameManagerItemsPart>(*this);
   ProcessButton* ui = LiveProcessButton();
   if (ui == nullptr || index < 0 || static_cast<size_t>(index) >= self.TreasureData.size()) return;
   SoundManager::Instance().Play(SoundType::Button12);
@@ -251,7 +253,7 @@ void GameManagerInventoryPart::OnClickTreasureItem(eng::Object& row, int32_t ind
   const int64_t held = Held(*ui, goodsRow);
   std::string desc = GDM::GetGoodsTypeTextData(goodsRow, static_cast<int32_t>(Goods::desc));
   if (const int32_t title = ExpiringTitle(goodsRow)) {
-    std::string date = TitleDate(self.playerinfo, title);
+    std::string date = TitleDate(Player(ControllerOf(*this)), title);
     desc = WithEndDate(std::move(desc), date.empty() ? NowText() : std::move(date));
   }
   ui::SetLabelAt(root, window + "/Select/Label", desc);
@@ -275,26 +277,26 @@ void GameManagerInventoryPart::OnClickTreasureItem(eng::Object& row, int32_t ind
 }
 
 void GameManagerInventoryPart::BuildIllustrationTab() {
-  auto& self = static_cast<GameManager&>(*this);
-  self.illustrationData = inventory::BuildIllustrationList(self.playerinfo);
+  GameManager& self = ControllerOf(*this);
+  PartOf<GameManagerItemsPart>(self).illustrationData = inventory::BuildIllustrationList(Player(self));
   ProcessButton* ui = LiveProcessButton();
   eng::Object* root = ui != nullptr ? PropertyRoot(*ui) : nullptr;
   if (root == nullptr) return;
   auto& items = PartOf<ProcessButtonItemsPart>(*ui);
   const std::string window = kIllustration;
   int32_t& selected = items.invengoodsclickgoodtype;
-  ShowAt(*root, window + "/NoItemMessage", self.illustrationData.empty());
+  ShowAt(*root, window + "/NoItemMessage", PartOf<GameManagerItemsPart>(self).illustrationData.empty());
   ScrollWrapper* wrapper = ListOf(root, window, "illustrationScrollview");
   if (wrapper != nullptr) {
     if (wrapper->ItemSize() == 0) selected = 0;
-    ShowList(*ui, self, *wrapper, "Illust/Illustration_Item", self.illustrationData.size(),
+    ShowList(*ui, self, *wrapper, "Illust/Illustration_Item", PartOf<GameManagerItemsPart>(self).illustrationData.size(),
              &GameManagerInventoryPart::OnRefreshillustration, &GameManagerInventoryPart::OnClickillustration);
-    if (!self.illustrationData.empty()) {
+    if (!PartOf<GameManagerItemsPart>(self).illustrationData.empty()) {
       wrapper->ClickSpecifiedItem(selected);
       wrapper->SetProgress(0, false);
     }
   }
-  if (self.illustrationData.empty()) selected = 0;
+  if (PartOf<GameManagerItemsPart>(self).illustrationData.empty()) selected = 0;
   if (selected == 0) {
     ShowAt(*root, window + "/Select/button2", false);
     if (wrapper == nullptr || wrapper->ItemSize() == 0) ShowAt(*root, window + "/Select/button", false);
@@ -308,7 +310,7 @@ void GameManagerInventoryPart::BuildIllustrationTab() {
 }
 
 void GameManagerInventoryPart::OnRefreshillustration(eng::Object& row, int32_t index) {
-  auto& self = static_cast<GameManager&>(*this);
+  GameManagerItemsPart& self = PartOf<GameManagerItemsPart>(*this);
   if (index < 0 || static_cast<size_t>(index) >= self.illustrationData.size()) return;
   using I = GDM::illustrationTemplate_;
   const auto& [idText, count] = self.illustrationData[static_cast<size_t>(index)];
@@ -321,7 +323,7 @@ void GameManagerInventoryPart::OnRefreshillustration(eng::Object& row, int32_t i
 }
 
 void GameManagerInventoryPart::OnClickillustration(eng::Object& row, int32_t index) {
-  auto& self = static_cast<GameManager&>(*this);
+  GameManagerItemsPart& self = PartOf<GameManagerItemsPart>(*this);
   ProcessButton* ui = LiveProcessButton();
   if (ui == nullptr || index < 0 || static_cast<size_t>(index) >= self.illustrationData.size()) return;
   using I = GDM::illustrationTemplate_;
@@ -337,12 +339,12 @@ void GameManagerInventoryPart::OnClickillustration(eng::Object& row, int32_t ind
   ShowAt(*root, window + "/Select/button2", false);
   SetButtonCaptionKey(root, window + "/Select/button/Label (1)", id == kLoosePieces ? "GM_USE" : "GM_READING");
   ShowAt(*root, window + "/Select/button/Dot",
-         id == kLoosePieces && self.playerinfo.Data_int[playerinfo::ST_characterdata_int::illustrationpices] >= 10);
+         id == kLoosePieces && Player(ControllerOf(*this)).Data_int[playerinfo::ST_characterdata_int::illustrationpices] >= 10);
 }
 
 void GameManagerInventoryPart::BuildTitleTab() {
-  auto& self = static_cast<GameManager&>(*this);
-  self.EmblemData = inventory::BuildTitleList(self.playerinfo);
+  GameManager& self = ControllerOf(*this);
+  PartOf<GameManagerItemsPart>(self).EmblemData = inventory::BuildTitleList(Player(self));
   ProcessButton* ui = LiveProcessButton();
   eng::Object* root = ui != nullptr ? PropertyRoot(*ui) : nullptr;
   if (root == nullptr) return;
@@ -354,7 +356,7 @@ void GameManagerInventoryPart::BuildTitleTab() {
   ScrollWrapper* wrapper = ListOf(root, window, "TitleScrollview");
   if (wrapper != nullptr) {
     const bool fresh = wrapper->ItemSize() == 0;
-    ShowList(*ui, self, *wrapper, "PicnicEvent/TitleEmblemslot_items", self.EmblemData.size(),
+    ShowList(*ui, self, *wrapper, "PicnicEvent/TitleEmblemslot_items", PartOf<GameManagerItemsPart>(self).EmblemData.size(),
              &GameManagerInventoryPart::OnRefreshEmblem, &GameManagerInventoryPart::OnClickEmblemItem);
     if (fresh) wrapper->RefreshAllItems();
   }
@@ -385,7 +387,7 @@ std::pair<std::string, std::string> TitleLook(int32_t position, int32_t title) {
 }  // namespace
 
 void GameManagerInventoryPart::OnRefreshEmblem(eng::Object& row, int32_t index) {
-  auto& self = static_cast<GameManager&>(*this);
+  GameManagerItemsPart& self = PartOf<GameManagerItemsPart>(*this);
   ProcessButton* ui = LiveProcessButton();
   if (ui == nullptr || index < 0 || static_cast<size_t>(index) >= self.EmblemData.size()) return;
   const SlotRedraw redraw(row);
@@ -402,13 +404,13 @@ void GameManagerInventoryPart::OnRefreshEmblem(eng::Object& row, int32_t index) 
   ShowAt(row, "tutorialeffect", false);
   if (auto* sprite = row.get<eng::ui::Sprite>()) sprite->set_sprite_name(icon);
   ui::SetLabelAt(&row, "name", name);
-  ShowAt(row, "Equip", index > 0 && self.playerinfo.CurrentEquipEmblemStringCompare(icon));
+  ShowAt(row, "Equip", index > 0 && Player(ControllerOf(*this)).CurrentEquipEmblemStringCompare(icon));
   ShowAt(row, "needlevel", title == 0);
   ui::SetLabelAt(&row, "needlevel", title == 0 ? count + "/5" : net::Int64Or(count, 0) < 1 ? "0" : count);
 }
 
 void GameManagerInventoryPart::OnClickEmblemItem(eng::Object& row, int32_t index) {
-  auto& self = static_cast<GameManager&>(*this);
+  GameManagerItemsPart& self = PartOf<GameManagerItemsPart>(*this);
   ProcessButton* ui = LiveProcessButton();
   if (ui == nullptr || index < 0 || static_cast<size_t>(index) >= self.EmblemData.size()) return;
   using E = GDM::ExpireEmblem_;
@@ -417,7 +419,7 @@ void GameManagerInventoryPart::OnClickEmblemItem(eng::Object& row, int32_t index
   const int32_t kind = title == 0 ? kEmblemPieceRow : kEmblemGoods;
   std::string desc = title == 0 ? GDM::GetGoodsTypeTextData(kEmblemPieceRow, static_cast<int32_t>(Goods::desc))
                                 : GDM::GetExpireEmblemTextData(title, static_cast<int32_t>(E::desc));
-  std::string date = TitleDate(self.playerinfo, title);
+  std::string date = TitleDate(Player(ControllerOf(*this)), title);
   if (!date.empty()) desc = WithEndDate(std::move(desc), std::move(date));
   eng::Object* root = PropertyRoot(*ui);
   const std::string window = kTitle;
@@ -432,5 +434,5 @@ void GameManagerInventoryPart::OnClickEmblemItem(eng::Object& row, int32_t index
   ShowAt(*root, window + "/Select/button/Dot", net::Int64Or(count, 0) >= 1);
   const auto [icon, name] = TitleLook(index, title);
   SetButtonCaptionKey(root, window + "/Select/button/Label (1)",
-                      self.playerinfo.CurrentEquipEmblemStringCompare(icon) ? "GM_UNEQUIP" : "GM_USE");
+                      Player(ControllerOf(*this)).CurrentEquipEmblemStringCompare(icon) ? "GM_UNEQUIP" : "GM_USE");
 }

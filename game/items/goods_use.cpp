@@ -14,12 +14,14 @@
 #include "game/client/util.h"
 #include "game/data/game_data_manager.h"
 #include "game/data/guild/guild_manager.h"
+#include "game/data/playerinfo.h"
+#include "game/guild/process_button_guild_part.h"
 #include "game/items/game_manager_items_part.h"
 #include "game/items/process_button_goods_use_part.h"
 #include "game/items/process_button_inventory_part.h"
 #include "game/items/process_button_items_part.h"
 #include "game/net/file_manager.h"
-#include "game/net/game_manager.h"
+#include "game/net/game_manager_fwd.h"
 #include "game/net/network_manager.h"
 #include "game/net/text_fields.h"
 #include "game/ui/object_helpers.h"
@@ -30,7 +32,6 @@
 #include "game/ui/process_button_request_part.h"
 #include "game/ui/process_button_screens_part.h"
 #include "game/ui/process_button_waiting_part.h"
-#include "game/guild/process_button_guild_part.h"
 
 namespace {
 
@@ -126,7 +127,7 @@ void PlayPressEffect(const eng::ui::ObjectRef& obj) {
 
 void ProcessButtonGoodsUsePart::ClickUseInvenItem(eng::ui::ObjectRef obj) {
   ProcessButton& ui = ControllerOf(*this);
-  if (GameManager* game = GameManager::instance.get()) game->resetScroll = false;
+  if (GameManagerItemsPart* game = LivePart<GameManagerItemsPart>()) game->resetScroll = false;
   Click();
   const std::string id = std::to_string(PartOf<ProcessButtonItemsPart>(ui).invengoodsclickgoodtype);
   const int32_t kind = GDM::getgoodstypeindex(id);
@@ -152,8 +153,8 @@ void ProcessButtonGoodsUsePart::ClickUseInvenItem(eng::ui::ObjectRef obj) {
       case UseAction::guildRename: return GuildRename();
       case UseAction::emblem: {
         const int32_t emblem = invengoodsclickemblemindex;
-        const GameManager* game = GameManager::instance.get();
-        if (game == nullptr || !game->playerinfo.IsExistEmblem(emblem)) return;
+        const playerinfo* game = Player();
+        if (game == nullptr || !game->IsExistEmblem(emblem)) return;
         return request.sendtotalpacket(TP::usegoods, id, std::to_string(emblem), false);
       }
       case UseAction::combine: return OpenCombine();
@@ -174,24 +175,24 @@ void ProcessButtonGoodsUsePart::ClickUseInvenItem(eng::ui::ObjectRef obj) {
 void ProcessButtonGoodsUsePart::ClickUseTenInvenItem(eng::ui::ObjectRef obj) {
   ProcessButton& ui = ControllerOf(*this);
   Click();
-  if (GameManager* game = GameManager::instance.get()) game->resetScroll = false;
+  if (GameManagerItemsPart* game = LivePart<GameManagerItemsPart>()) game->resetScroll = false;
   const std::string id = std::to_string(PartOf<ProcessButtonItemsPart>(ui).invengoodsclickgoodtype);
   const int32_t kind = GDM::getgoodstypeindex(id);
   if (PartOf<ProcessButtonContentPart>(ui).getintdatacountbygoodstype(id) == 0) return;
   if (GDM::goodstype(kind, Goods::isalluse) != "1") return;
   PlayPressEffect(obj);
 
-  GameManager* game = GameManager::instance.get();
+  playerinfo* game = Player();
   auto& message = PartOf<ProcessButtonMessagePart>(ui);
   auto& confirm = PartOf<ProcessButtonConfirmPart>(ui);
   switch (AllGroupOf(kind)) {
     case AllGroup::girlBox:
-      if (game != nullptr && game->playerinfo.IsCurrentInventoryGirlFull()) {
+      if (game != nullptr && game->IsCurrentInventoryGirlFull()) {
         return message.MessageBox_TextKey(false, "", "SVR_TEXT_0446", "SVR_TEXT_0057", "main");
       }
       return confirm.askpopup({}, Ask::useGirlRandomBoxAll, id + ",3", true, 0.f);
     case AllGroup::itemBox:
-      if (game != nullptr && game->playerinfo.IsCurrentInventoryItemFull()) {
+      if (game != nullptr && game->IsCurrentInventoryItemFull()) {
         return message.MessageBox_TextKey(false, "", "SVR_TEXT_0446", "SVR_TEXT_0045", "main");
       }
       return confirm.askpopup({}, Ask::useItemRandomBoxAll, id + ",3", true, 0.f);
@@ -208,8 +209,8 @@ void ProcessButtonGoodsUsePart::ClickUseTenInvenItem(eng::ui::ObjectRef obj) {
 void ProcessButtonGoodsUsePart::GuildRename() {
   ProcessButton& ui = ControllerOf(*this);
   auto& message = PartOf<ProcessButtonMessagePart>(ui);
-  const GameManager* game = GameManager::instance.get();
-  const int64_t guild = game != nullptr ? game->playerinfo.Data_int[playerinfo::ST_characterdata_int::guildindex] : 0;
+  const playerinfo* game = Player();
+  const int64_t guild = game != nullptr ? game->Data_int[playerinfo::ST_characterdata_int::guildindex] : 0;
   if (guild < 1) return message.MessageBox_TextKey(false, "", "PB_TEXT_FAILED", "PB_TEXT_NOGUILD", "main");
   const GuildManager* guildManager = GuildManager::instance.get();
   const std::string master =

@@ -1,13 +1,14 @@
 // The reply headers of goods use and of the server's girl box.
-#include "game/items/items_header_seams.h"
+#include "game/items/game_manager_inventory_part.h"
+#include "game/items/game_manager_items_header_part.h"
 #include "game/items/process_button_goods_use_part.h"
-#include "game/net/game_manager.h"
+#include "game/net/game_manager_fwd.h"
 #include "game/ui/process_button_helpers_part.h"
 #include "game/ui/process_button_waiting_part.h"
 
 void GameManagerItemsHeaderPart::Header_usegoods(const ReplyHeader& /*header*/) {
   if (auto* waiting = LivePart<ProcessButtonWaitingPart>()) waiting->DestroyWaitingPopupObj();
-  static_cast<GameManager&>(*this).checkpropertydot();
+  PartOf<GameManagerInventoryPart>(*this).checkpropertydot();
   if (auto* helpers = LivePart<ProcessButtonHelpersPart>()) {
     AsBehaviour(ControllerOf(*helpers)).start_routine(helpers->delayupdatetoturlaieffect());
   }

@@ -15,7 +15,7 @@
 #include "game/items/game_manager_items_part.h"
 #include "game/items/process_button_goods_use_part.h"
 #include "game/items/process_button_items_part.h"
-#include "game/net/game_manager.h"
+#include "game/net/game_manager_fwd.h"
 #include "game/net/text_fields.h"
 #include "game/ui/object_helpers.h"
 #include "game/ui/process_button_click_part.h"
@@ -33,7 +33,7 @@ using Skill = GDM::girlskilltemplate_;
 constexpr const char* kPieces = "190";
 
 const GameManagerItemsPart::KeyValueList* List() {
-  const GameManager* game = GameManager::instance.get();
+  const GameManagerItemsPart* game = LivePart<GameManagerItemsPart>();
   return game != nullptr ? &game->illustrationData : nullptr;
 }
 

@@ -6,11 +6,14 @@
 
 #include "engine/core/object.h"
 #include "engine/ui/button.h"
+#include "engine/ui/widgets.h"
 #include "game/client/sound/sound_manager.h"
 #include "game/data/game_data_manager.h"
+#include "game/data/playerinfo.h"
+#include "game/items/game_manager_inventory_part.h"
 #include "game/items/process_button_inventory_part.h"
 #include "game/items/process_button_items_part.h"
-#include "game/net/game_manager.h"
+#include "game/net/game_manager_fwd.h"
 #include "game/net/text_fields.h"
 #include "game/ui/object_helpers.h"
 #include "game/ui/process_button_click_part.h"
@@ -44,7 +47,7 @@ void ToggleList(ProcessButton& ui, bool& open, const char* path, const std::arra
 }
 
 void Rebuild(int32_t state) {
-  if (GameManager* game = GameManager::instance.get()) game->UpdateInvenitem(state, 0);
+  if (GameManagerInventoryPart* game = LivePart<GameManagerInventoryPart>()) game->UpdateInvenitem(state, 0);
 }
 
 }  // namespace
@@ -92,11 +95,11 @@ void ProcessButtonItemsPart::ShowInvenGirlFilter() {
 }
 
 bool ProcessButtonInventoryPart::IsInventoryGirlSameGrade(int32_t checkGrade) const {
-  const GameManager* game = GameManager::instance.get();
+  const playerinfo* game = Player();
   if (game == nullptr) return true;
   const std::string grade = std::to_string(checkGrade);
   using G = GameDataManager::somegirlTemplate_;
-  for (const auto& [index, record] : game->playerinfo.inventory_girl) {
+  for (const auto& [index, record] : game->inventory_girl) {
     const int32_t id = net::Int32Or(record[playerinfo::ST_Inventory_girl::id], 0);
     if (GameDataManager::somegirlTemplate(id, G::grade) != grade) return false;
   }

@@ -10,9 +10,11 @@
 #include "engine/core/object.h"
 #include "game/data/game_data_manager.h"
 #include "game/data/player/device_time.h"
+#include "game/data/playerinfo.h"
+#include "game/items/game_manager_inventory_part.h"
+#include "game/items/game_manager_items_part.h"
 #include "game/items/inventory_items.h"
 #include "game/net/file_manager.h"
-#include "game/net/game_manager.h"
 #include "game/net/text_fields.h"
 #include "game/pvp/process_button_pvp_part.h"
 #include "game/ui/object_helpers.h"
@@ -135,7 +137,9 @@ bool TreasureDot(const playerinfo& player) {
 
 }  // namespace inventory
 
-void GameManager::checkpropertydot() {
+void GameManagerInventoryPart::checkpropertydot() {
+  ::playerinfo& playerinfo = Player(ControllerOf(*this));
+  GameManagerItemsPart& items = PartOf<GameManagerItemsPart>(*this);
   const bool itemDot = inventory::AnyUpgradeNow(playerinfo);
   bool memoryDot = false;
   for (const auto& [index, record] : playerinfo.inventory_memory) {
@@ -154,8 +158,8 @@ void GameManager::checkpropertydot() {
     fame.holders = PartOf<ProcessButtonPvpPart>(*ui).hallofFameList;
     fame.legends = PartOf<ProcessButtonPvpPart>(*ui).hallofFameLegendList;
   }
-  redDotEmblem = inventory::TitleDots(playerinfo, fame);
-  const bool titleDot = !redDotEmblem.empty();
+  items.redDotEmblem = inventory::TitleDots(playerinfo, fame);
+  const bool titleDot = !items.redDotEmblem.empty();
   if (ui == nullptr) return;
   const auto& roots = PartOf<ProcessButtonCorePart>(*ui).MainUIObj;
   eng::Object* property = roots[static_cast<size_t>(ProcessButtonCorePart::eMainUI::property)].get();

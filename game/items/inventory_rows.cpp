@@ -6,8 +6,11 @@
 #include "engine/ui/widgets.h"
 #include "game/client/util.h"
 #include "game/data/game_data_manager.h"
+#include "game/data/playerinfo.h"
+#include "game/items/game_manager_inventory_part.h"
+#include "game/items/game_manager_items_part.h"
 #include "game/items/inventory_items.h"
-#include "game/net/game_manager.h"
+#include "game/net/game_manager_fwd.h"
 #include "game/net/text_fields.h"
 #include "game/ui/object_helpers.h"
 #include "game/ui/process_button_click_part.h"
@@ -48,17 +51,17 @@ void SetTint(eng::Object* obj, eng::ui::Color color) {
 }  // namespace
 
 bool GameManagerInventoryPart::checkenchanitemredpoint(int32_t uniqueIndex) {
-  return inventory::CanUpgradeNow(static_cast<GameManager&>(*this).playerinfo, uniqueIndex);
+  return inventory::CanUpgradeNow(Player(ControllerOf(*this)), uniqueIndex);
 }
 
 void GameManagerInventoryPart::OnRefreshItem(eng::Object& row, int32_t index) {
-  auto& self = static_cast<GameManager&>(*this);
+  GameManagerItemsPart& self = PartOf<GameManagerItemsPart>(*this);
   ProcessButton* ui = LiveProcessButton();
   if (ui == nullptr || index < 0 || static_cast<size_t>(index) >= self.ItemData.size()) return;
   const auto unique = net::ReadInt32(self.ItemData[static_cast<size_t>(index)].second);
   if (!unique) return;
-  const auto found = self.playerinfo.inventory_item.find(*unique);
-  if (found == self.playerinfo.inventory_item.end() || found->second[Rec::id] < 1) return;
+  const auto found = Player(ControllerOf(*this)).inventory_item.find(*unique);
+  if (found == Player(ControllerOf(*this)).inventory_item.end() || found->second[Rec::id] < 1) return;
   const playerinfo::ItemRecord& item = found->second;
   auto& click = PartOf<ProcessButtonClickPart>(*ui);
   const int32_t id = item[Rec::id];

@@ -13,10 +13,13 @@
 #include "game/client/util.h"
 #include "game/client/widgets/scroll_wrapper.h"
 #include "game/data/game_data_manager.h"
+#include "game/data/playerinfo.h"
+#include "game/items/game_manager_inventory_part.h"
+#include "game/items/game_manager_items_part.h"
 #include "game/items/inventory_items.h"
 #include "game/items/process_button_inventory_part.h"
 #include "game/items/process_button_items_part.h"
-#include "game/net/game_manager.h"
+#include "game/net/game_manager_fwd.h"
 #include "game/ui/object_helpers.h"
 #include "game/ui/process_button_click_part.h"
 #include "game/ui/process_button_core_part.h"
@@ -105,7 +108,9 @@ void DrawLevel(eng::Object* label, int32_t level, std::string_view bigtype) {
 
 }  // namespace inventory
 
-void GameManager::UpdateInvenitem(int32_t type, int32_t index) {
+void GameManagerInventoryPart::UpdateInvenitem(int32_t type, int32_t index) {
+  ::playerinfo& playerinfo = Player(ControllerOf(*this));
+  GameManagerItemsPart& lists = PartOf<GameManagerItemsPart>(*this);
   checkpropertydot();
   // Without a controller (a stage still starting) the lists are rebuilt all the same; only
   // the window is left alone.
@@ -113,7 +118,7 @@ void GameManager::UpdateInvenitem(int32_t type, int32_t index) {
   ProcessButtonItemsPart* items = ui != nullptr ? &PartOf<ProcessButtonItemsPart>(*ui) : nullptr;
   eng::Object* root = ui != nullptr ? PropertyRoot(*ui) : nullptr;
   if (items != nullptr && type != 3 && type != 4) items->invengoodsclickgoodtype = 0;
-  if (type != 3) IncludeGoodsId.clear();
+  if (type != 3) lists.IncludeGoodsId.clear();
   ui::SetActive(ui::FindAt(root, "Explain"), type == 1);
   if (type >= 1 && type <= 5 && root != nullptr) ShowWindow(*root, type);
   if (items != nullptr && (type == 2 || type == 3 || type == 5)) items->invenItemFilterType = 0;
@@ -123,7 +128,7 @@ void GameManager::UpdateInvenitem(int32_t type, int32_t index) {
       if (ui != nullptr && root != nullptr) {
         BuildItemsTab(*ui, *root, index != 0);
       } else {
-        ItemData = inventory::BuildItemList(playerinfo, 0).rows;
+        lists.ItemData = inventory::BuildItemList(playerinfo, 0).rows;
       }
       break;
     case 2: BuildMemoryTab(index != 0); break;
@@ -136,18 +141,18 @@ void GameManager::UpdateInvenitem(int32_t type, int32_t index) {
 }
 
 void GameManagerInventoryPart::BuildItemsTab(ProcessButton& ui, eng::Object& root, bool changeUI) {
-  auto& self = static_cast<GameManager&>(*this);
+  GameManager& self = ControllerOf(*this);
   auto& items = PartOf<ProcessButtonItemsPart>(ui);
   auto& inventoryUi = PartOf<ProcessButtonInventoryPart>(ui);
   auto& click = PartOf<ProcessButtonClickPart>(ui);
-  const playerinfo& player = self.playerinfo;
+  const playerinfo& player = Player(self);
 
   if (!explainBound) {
     explainBound = true;
     click.AddOnClickEvent(FindAt(&root, "Explain"), "OpenItemRecipeRule");
   }
   inventory::ItemList list = inventory::BuildItemList(player, items.invenItemFilterType);
-  self.ItemData = std::move(list.rows);
+  PartOf<GameManagerItemsPart>(self).ItemData = std::move(list.rows);
   items.invenMemoryFilterType = 0;
   ShowWindow(root, 1);
 
@@ -186,11 +191,11 @@ void GameManagerInventoryPart::BuildItemsTab(ProcessButton& ui, eng::Object& roo
     ShowAt(root, select + "/NoItemMessage", !any);
     view->set_active(any);
     if (any) {
-      const int32_t count = static_cast<int32_t>(self.ItemData.size());
+      const int32_t count = static_cast<int32_t>(PartOf<GameManagerItemsPart>(self).ItemData.size());
       if (wrapper->ItemSize() == 0) {
-        eng::Handle<GameManager> owner = &self;
+        const eng::Handle<GameManager> owner = HandleOf(self);
         wrapper->SetRefreshCallback([owner](eng::Object& row, int32_t at) {
-          if (GameManager* game = owner.get()) game->OnRefreshItem(row, at);
+          if (auto* inventory = PartOf<GameManagerInventoryPart>(owner)) inventory->OnRefreshItem(row, at);
         });
         wrapper->SpawnNewList(PartOf<ProcessButtonHelpersPart>(ui).GetPrefab("mainUI/property_item_items"), count, 0);
       } else {
@@ -204,16 +209,16 @@ void GameManagerInventoryPart::BuildItemsTab(ProcessButton& ui, eng::Object& roo
 }
 
 void GameManagerItemsPart::AddInvenItemSlotCount() {
-  auto& self = static_cast<GameManager&>(*this);
+  playerinfo& self = Player(ControllerOf(*this));
   ProcessButton* ui = LiveProcessButton();
   if (ui == nullptr) return;
-  ui::SetLabelAt(PropertyRoot(*ui), std::string(kItemSelect) + "/Label", ItemSlotText(self.playerinfo));
+  ui::SetLabelAt(PropertyRoot(*ui), std::string(kItemSelect) + "/Label", ItemSlotText(self));
 }
 
 void GameManagerInventoryPart::DrawEquipmentStrip(ProcessButton& ui, eng::Object& root) {
-  auto& self = static_cast<GameManager&>(*this);
+  GameManagerItemsPart& self = PartOf<GameManagerItemsPart>(*this);
   auto& click = PartOf<ProcessButtonClickPart>(ui);
-  const playerinfo& player = self.playerinfo;
+  const playerinfo& player = Player(ControllerOf(*this));
   const bool first = self.oldItemSlot.empty();
   if (first) self.oldItemSlot.assign(6, 0);
   const std::string_view open = player.Data_string[Str::binary_slotopen];

@@ -14,12 +14,13 @@
 #include "game/client/text_manager.h"
 #include "game/client/util.h"
 #include "game/data/game_data_manager.h"
+#include "game/data/playerinfo.h"
+#include "game/items/game_manager_items_header_part.h"
 #include "game/items/item_growth_rules.h"
-#include "game/items/items_header_seams.h"
 #include "game/items/process_button_inventory_part.h"
 #include "game/items/process_button_item_growth_part.h"
 #include "game/items/process_button_items_part.h"
-#include "game/net/game_manager.h"
+#include "game/net/game_manager_fwd.h"
 #include "game/net/text_fields.h"
 #include "game/ui/game_manager_reward_part.h"
 #include "game/ui/object_helpers.h"
@@ -39,11 +40,6 @@ using Rec = playerinfo::ST_Inventory_items;
 constexpr const char* kRow = "Upgrade/UpgradeItem_item";
 
 void Play12() { SoundManager::Instance().Play(SoundType::Button12); }
-
-const playerinfo* Player() {
-  const GameManager* game = GameManager::instance.get();
-  return game != nullptr ? &game->playerinfo : nullptr;
-}
 
 int64_t StepPrice() {
   return net::Int64Or(GDM::systemdataTemplate(GDM::systemdataid::AwakenItemDissolve, GDM::systemdataTemplate_::value2), 0);
@@ -264,7 +260,7 @@ void ProcessButtonItemGrowthPart::itemDisassembleYesOrNo(std::string choice) {
   ProcessButton& ui = ControllerOf(*this);
   auto& items = PartOf<ProcessButtonItemsPart>(ui);
   auto& slot = PartOf<ProcessButtonScreensPart>(ui).TempPopupObj;
-  GameManager* game = GameManager::instance.get();
+  GameManagerRewardPart* game = LivePart<GameManagerRewardPart>();
   if (game == nullptr) return;
   if (eng::Object* open = slot.get()) open->destroy();
   auto& core = PartOf<ProcessButtonCorePart>(ui);
@@ -274,9 +270,9 @@ void ProcessButtonItemGrowthPart::itemDisassembleYesOrNo(std::string choice) {
   eng::Object* grid = popup->find("ItemScroll/Grid");
   int64_t stones = 0;
   for (const int32_t unique : choice == "0" ? items.ItemDissassembleList : items.ItemDissassembleChoiceList) {
-    const auto found = game->playerinfo.inventory_item.find(unique);
-    if (found == game->playerinfo.inventory_item.end()) continue;
-    stones += item_growth::DisassemblyStones(game->playerinfo, unique);
+    const auto found = Player(ControllerOf(*game)).inventory_item.find(unique);
+    if (found == Player(ControllerOf(*game)).inventory_item.end()) continue;
+    stones += item_growth::DisassemblyStones(Player(ControllerOf(*game)), unique);
     eng::Object* entry = grid != nullptr ? core.GetPrefabsBase("UpGrade/UpgradeItem_item", grid, false) : nullptr;
     if (entry == nullptr) continue;
     game->SetSpriteAndNameForReactionReward("21", std::to_string(found->second[Rec::id]), entry->find("Item"),

@@ -3,9 +3,10 @@
 #include <string>
 
 #include "engine/core/object.h"
+#include "game/items/game_manager_inventory_part.h"
 #include "game/items/process_button_items_part.h"
 #include "game/net/file_manager.h"
-#include "game/net/game_manager.h"
+#include "game/net/game_manager_fwd.h"
 #include "game/net/text_fields.h"
 #include "game/ui/object_helpers.h"
 #include "game/ui/process_button_core_part.h"
@@ -28,7 +29,7 @@ void OpenInventoryOverLobby(ProcessButton& self, int32_t kind) {
   }
   SetActive(PartOf<ProcessButtonCorePart>(self).LobbyrankingeventBanner.get(), false);
   SetActive(PartOf<ProcessButtonCorePart>(self).MainUIObj[static_cast<std::size_t>(Root::property)].get(), true);
-  if (GameManager* game = GameManager::instance.get()) game->UpdateInvenitem(kind, 0);
+  if (GameManagerInventoryPart* game = LivePart<GameManagerInventoryPart>()) game->UpdateInvenitem(kind, 0);
 }
 
 }  // namespace

@@ -2,11 +2,12 @@
 #include <string>
 
 #include "game/client/sound/sound_manager.h"
+#include "game/data/playerinfo.h"
 #include "game/items/item_growth_rules.h"
 #include "game/items/process_button_inventory_part.h"
 #include "game/items/process_button_item_growth_part.h"
 #include "game/items/process_button_items_part.h"
-#include "game/net/game_manager.h"
+#include "game/net/game_manager_fwd.h"
 #include "game/net/network_manager.h"
 #include "game/net/text_fields.h"
 #include "game/ui/process_button_confirm_part.h"
@@ -19,11 +20,6 @@ using TP = Totalpacket_type;
 using Ask = ProcessButtonConfirmPart::eAskType;
 
 void Click() { SoundManager::Instance().Play(SoundType::SE_ButtonClick); }
-
-const playerinfo* Player() {
-  const GameManager* game = GameManager::instance.get();
-  return game != nullptr ? &game->playerinfo : nullptr;
-}
 
 }  // namespace
 

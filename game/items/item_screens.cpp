@@ -6,10 +6,11 @@
 #include "game/client/back_key_manager.h"
 #include "game/client/sound/sound_manager.h"
 #include "game/events/process_button_tutorial_part.h"
+#include "game/items/game_manager_inventory_part.h"
 #include "game/items/process_button_items_part.h"
 #include "game/lobby/menu_screen_kit.h"
 #include "game/lobby/process_button_talk_balloon_part.h"
-#include "game/net/game_manager.h"
+#include "game/net/game_manager_fwd.h"
 #include "game/ui/process_button_click_part.h"
 #include "game/ui/process_button_frame_part.h"
 #include "game/ui/process_button_fwd.h"
@@ -28,7 +29,7 @@ eng::Object* ShowInventory(ProcessButton& ui, int32_t type, int32_t index) {
   menus::ShowBottomBarOnly(ui);
   eng::Object* property = menus::MainRoot(ui, Root::property);
   if (property != nullptr) property->set_active(true);
-  if (GameManager* game = GameManager::instance.get()) game->UpdateInvenitem(type, index);
+  if (GameManagerInventoryPart* game = LivePart<GameManagerInventoryPart>()) game->UpdateInvenitem(type, index);
   return property;
 }
 
@@ -40,7 +41,7 @@ eng::Object* ProcessButtonItemsPart::Build_relation(std::string /*actionvalue*/)
   PartOf<ProcessButtonTutorialPart>(self).ProcessTutorial(0, false);
   eng::Object* relation = menus::MainRoot(self, Root::relation);
   if (relation != nullptr) relation->set_active(true);
-  if (GameManager* game = GameManager::instance.get()) game->UpdateInvenGirl(1);
+  if (GameManagerInventoryPart* game = LivePart<GameManagerInventoryPart>()) game->UpdateInvenGirl(1);
   PartOf<ProcessButtonTutorialPart>(self).delayUpdateTutorialEffect(UI::relation, 0);
   PartOf<ProcessButtonTalkBalloonPart>(self).talkballon1 = false;
   PartOf<ProcessButtonTalkBalloonPart>(self).UpdateTalkballon();

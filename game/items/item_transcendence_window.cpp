@@ -13,11 +13,12 @@
 #include "game/client/util.h"
 #include "game/data/combat/playerinfo_combat.h"
 #include "game/data/game_data_manager.h"
+#include "game/data/playerinfo.h"
+#include "game/items/game_manager_items_header_part.h"
 #include "game/items/item_growth_rules.h"
-#include "game/items/items_header_seams.h"
 #include "game/items/process_button_inventory_part.h"
 #include "game/items/process_button_item_growth_part.h"
-#include "game/net/game_manager.h"
+#include "game/net/game_manager_fwd.h"
 #include "game/net/text_fields.h"
 #include "game/ui/object_helpers.h"
 #include "game/ui/process_button_click_part.h"
@@ -94,9 +95,9 @@ void ProcessButtonInventoryPart::OpenItemTranscendence(int32_t uniqueIndex) {
 
 void ProcessButtonItemGrowthPart::ItemTranscendence(int32_t itemIndex) {
   ProcessButton& ui = ControllerOf(*this);
-  const GameManager* game = GameManager::instance.get();
+  const playerinfo* game = Player();
   if (game == nullptr) return;
-  const playerinfo& player = game->playerinfo;
+  const playerinfo& player = *game;
   auto& slot = PartOf<ProcessButtonScreensPart>(ui).itemupgradeobj;
   if (eng::Object* open = slot.get()) open->destroy();
   const int32_t row = item_growth::TranscendenceRow(player, itemIndex);

@@ -14,12 +14,14 @@
 #include "game/client/text_manager.h"
 #include "game/client/util.h"
 #include "game/data/game_data_manager.h"
+#include "game/data/playerinfo.h"
 #include "game/items/inventory_items.h"
 #include "game/items/item_growth_rules.h"
 #include "game/items/process_button_inventory_part.h"
 #include "game/items/process_button_item_growth_part.h"
 #include "game/items/process_button_items_part.h"
-#include "game/net/game_manager.h"
+#include "game/net/game_manager_back_key_part.h"
+#include "game/net/game_manager_fwd.h"
 #include "game/net/network_manager.h"
 #include "game/ui/object_helpers.h"
 #include "game/ui/process_button_click_part.h"
@@ -48,11 +50,6 @@ constexpr int32_t kChosenSlots = 19;
 constexpr const char* kEntry = "Upgrade/UpgradeItem_item";
 
 void Click() { SoundManager::Instance().Play(SoundType::SE_ButtonClick); }
-
-const playerinfo* Player() {
-  const GameManager* game = GameManager::instance.get();
-  return game != nullptr ? &game->playerinfo : nullptr;
-}
 
 std::string LevelText(int32_t level) { return level > 1 ? "+" + std::to_string(level) : ""; }
 
@@ -382,7 +379,7 @@ void ProcessButtonItemGrowthPart::SkipItemUpgrade(bool isSpecial) {
 void ProcessButtonItemGrowthPart::closeitemupgradewindow(eng::ui::ObjectRef /*obj*/) {
   ProcessButton& ui = ControllerOf(*this);
   Click();
-  if (GameManager* game = GameManager::instance.get()) game->EnableBackKey = true;
+  if (GameManagerBackKeyPart* game = LivePart<GameManagerBackKeyPart>()) game->EnableBackKey = true;
   BackToProperty(ui);
   AsBehaviour(ui).start_routine(delaycloseitemupgradewindow());
 }

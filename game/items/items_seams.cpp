@@ -3,7 +3,6 @@
 #include <string>
 
 #include "game/items/process_button_items_part.h"
-#include "game/net/game_manager.h"
 #include "game/seams.h"
 #include "game/ui/process_button_fwd.h"
 #include "game/ui/process_button_popup_part.h"

@@ -9,9 +9,11 @@
 #include "game/client/common_function.h"
 #include "game/client/util.h"
 #include "game/data/game_data_manager.h"
+#include "game/items/game_manager_inventory_part.h"
+#include "game/items/game_manager_items_part.h"
 #include "game/items/inventory_memory.h"
 #include "game/items/memory_kit.h"
-#include "game/net/game_manager.h"
+#include "game/net/game_manager_fwd.h"
 #include "game/net/text_fields.h"
 #include "game/ui/object_helpers.h"
 #include "game/ui/process_button_click_part.h"
@@ -60,16 +62,16 @@ std::string GirlCardSprite(const playerinfo& player, int32_t girlId, int32_t gir
 }  // namespace inventory
 
 bool GameManagerInventoryPart::checkfriendshipmemoryredpoint(int32_t index) {
-  return inventory::CanRaiseFriendship(static_cast<GameManager&>(*this).playerinfo, index);
+  return inventory::CanRaiseFriendship(Player(ControllerOf(*this)), index);
 }
 
 void GameManagerInventoryPart::OnRefreshMemory(eng::Object& row, int32_t at) {
-  auto& self = static_cast<GameManager&>(*this);
+  GameManagerItemsPart& self = PartOf<GameManagerItemsPart>(*this);
   ProcessButton* ui = LiveProcessButton();
   if (ui == nullptr || at < 0 || static_cast<size_t>(at) >= self.MemoryData.size()) return;
   const std::string& indexText = self.MemoryData[static_cast<size_t>(at)].second;
   const int32_t index = Num(indexText);
-  playerinfo& player = self.playerinfo;
+  playerinfo& player = Player(ControllerOf(*this));
   const auto found = player.inventory_memory.find(index);
   if (found == player.inventory_memory.end()) return;
   const playerinfo::MemoryRecord girl = found->second;

@@ -8,18 +8,21 @@
 #include "engine/ui/button.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/widgets.h"
+#include "game/battle/game_manager_battle_part.h"
 #include "game/client/sound/sound_manager.h"
 #include "game/client/util.h"
 #include "game/client/widgets/scroll_wrapper.h"
 #include "game/data/game_data_manager.h"
 #include "game/girls/process_button_girl_evolution_part.h"
 #include "game/girls/process_button_girls_part.h"
+#include "game/items/game_manager_inventory_part.h"
+#include "game/items/game_manager_items_part.h"
 #include "game/items/inventory_memory.h"
 #include "game/items/memory_kit.h"
 #include "game/items/process_button_goods_use_part.h"
 #include "game/items/process_button_inventory_part.h"
 #include "game/items/process_button_items_part.h"
-#include "game/net/game_manager.h"
+#include "game/net/game_manager_fwd.h"
 #include "game/net/text_fields.h"
 #include "game/ui/object_helpers.h"
 #include "game/ui/process_button_click_part.h"
@@ -29,6 +32,7 @@
 #include "game/ui/process_button_helpers_part.h"
 #include "game/ui/process_button_message_part.h"
 #include "game/ui/ui_text.h"
+#include "game/worldmap/game_manager_worldmap_part.h"
 
 namespace {
 
@@ -56,15 +60,15 @@ std::string SlotText(size_t listed, const playerinfo& player) {
 }  // namespace
 
 void GameManagerInventoryPart::BuildMemoryTab(bool changeUI) {
-  auto& self = static_cast<GameManager&>(*this);
-  playerinfo& player = self.playerinfo;
+  GameManager& self = ControllerOf(*this);
+  playerinfo& player = Player(self);
   ProcessButton* ui = LiveProcessButton();
   ProcessButtonItemsPart* items = ui != nullptr ? &PartOf<ProcessButtonItemsPart>(*ui) : nullptr;
   const int32_t filter = items != nullptr ? items->invenMemoryFilterType : 0;
-  self.MemoryData = inventory::BuildMemoryList(player, filter, self.CheckNewGirl);
+  PartOf<GameManagerItemsPart>(self).MemoryData = inventory::BuildMemoryList(player, filter, PartOf<GameManagerItemsPart>(self).CheckNewGirl);
   if (items != nullptr) items->invenItemFilterType = 0;
   DrawTeamPortraits(ui != nullptr ? PropertyRoot(*ui) : nullptr);
-  inventory::MemoryTotals totals = inventory::SumMemoryList(player, self.MemoryData, self.ContentJoinGirlList);
+  inventory::MemoryTotals totals = inventory::SumMemoryList(player, PartOf<GameManagerItemsPart>(self).MemoryData, PartOf<GameManagerWorldmapPart>(self).ContentJoinGirlList);
   eng::Object* root = ui != nullptr ? PropertyRoot(*ui) : nullptr;
   if (ui == nullptr || root == nullptr) return;
   auto& click = PartOf<ProcessButtonClickPart>(*ui);
@@ -74,7 +78,7 @@ void GameManagerInventoryPart::BuildMemoryTab(bool changeUI) {
   eng::Object* listObj = FindAt(root, "memory/MemoryWindow/MemoryScrollview/MemoryList");
   eng::Object* view = FindAt(root, "memory/MemoryWindow/MemoryScrollview");
   auto* wrapper = listObj != nullptr ? listObj->get<ScrollWrapper>() : nullptr;
-  const bool any = !self.MemoryData.empty();
+  const bool any = !PartOf<GameManagerItemsPart>(self).MemoryData.empty();
   ShowAt(*root, select + "/NoGirlMessage", !any);
   if (wrapper != nullptr && view != nullptr) {
     wrapper->ScrollView(view->get<eng::ui::ScrollView>());
@@ -87,11 +91,11 @@ void GameManagerInventoryPart::BuildMemoryTab(bool changeUI) {
       auto& evolution = PartOf<ProcessButtonGirlEvolutionPart>(*ui);
       if (eng::Object* row = evolution.evolutionItem.get()) Enable(row->try_find("Upgrade"), true);
       evolution.evolutionItem = {};
-      const auto count = static_cast<int32_t>(self.MemoryData.size());
+      const auto count = static_cast<int32_t>(PartOf<GameManagerItemsPart>(self).MemoryData.size());
       if (wrapper->ItemSize() == 0) {
-        eng::Handle<GameManager> owner = &self;
+        const eng::Handle<GameManager> owner = HandleOf(self);
         wrapper->SetRefreshCallback([owner](eng::Object& row, int32_t at) {
-          if (GameManager* game = owner.get()) game->OnRefreshMemory(row, at);
+          if (auto* inventory = PartOf<GameManagerInventoryPart>(owner)) inventory->OnRefreshMemory(row, at);
         });
         wrapper->SpawnNewList(PartOf<ProcessButtonHelpersPart>(*ui).GetPrefab("mainUI/property_Memory_items"), count,
                               0);
@@ -110,7 +114,7 @@ void GameManagerInventoryPart::BuildMemoryTab(bool changeUI) {
   ui::SetLabelAt(root, select + "/StateFromMemory/List/Sexy/Point", Helpers::GetOverNumString(0, totals.sexy, "N0"));
   ui::SetLabelAt(root, select + "/Total/Point",
                  Helpers::GetOverNumString(0, totals.rich + totals.manner + totals.sexy, "N0"));
-  ui::SetLabelAt(root, select + "/CurrentSlot/Label", SlotText(self.MemoryData.size(), player));
+  ui::SetLabelAt(root, select + "/CurrentSlot/Label", SlotText(PartOf<GameManagerItemsPart>(self).MemoryData.size(), player));
   if (!inventoryUi.memoryAddSlotBound) {
     inventoryUi.memoryAddSlotBound = true;
     click.AddOnClickEvent(FindAt(root, select + "/AddSlot"), "askpopupcheck", eng::ui::Arg{}, Ask::memoryGirlSlotAdd,
@@ -123,7 +127,7 @@ void GameManagerInventoryPart::BuildMemoryTab(bool changeUI) {
   Enable(upgradeAll, true);
   click.AddOnClickEvent(upgradeAll, "MemoryEvolutionAll");
   ShowAt(*root, select + "/UpgradeAll/Cover", false);
-  ShowAt(*root, select + "/UpgradeAll/Dot", player.IsPossibleGirlAllRevolution(self.ContentJoinGirlList));
+  ShowAt(*root, select + "/UpgradeAll/Dot", player.IsPossibleGirlAllRevolution(PartOf<GameManagerWorldmapPart>(self).ContentJoinGirlList));
   std::string grade6;
   for (const std::string& index : totals.grade6) grade6 += (grade6.empty() ? "" : "#") + index;
   eng::Object* evolutionAll = Cleared(FindAt(root, select + "/EvolutionAll"));
@@ -138,16 +142,16 @@ void GameManagerInventoryPart::BuildMemoryTab(bool changeUI) {
 }
 
 void GameManagerInventoryPart::DrawTeamPortraits(eng::Object* root) {
-  auto& self = static_cast<GameManager&>(*this);
-  const playerinfo& player = self.playerinfo;
-  const bool first = self.oldGirlSlot.empty();
-  if (first) self.oldGirlSlot.assign(3, 0);
+  GameManager& self = ControllerOf(*this);
+  const playerinfo& player = Player(self);
+  const bool first = PartOf<GameManagerItemsPart>(self).oldGirlSlot.empty();
+  if (first) PartOf<GameManagerItemsPart>(self).oldGirlSlot.assign(3, 0);
   ProcessButton* ui = LiveProcessButton();
   for (int32_t n = 1; n <= 3; ++n) {
     const auto key =
         static_cast<int32_t>(player.Data_int[static_cast<Int>(static_cast<int32_t>(Int::girlslot1) + n - 1)]);
-    const bool changed = !first && key != self.oldGirlSlot[static_cast<size_t>(n - 1)];
-    self.oldGirlSlot[static_cast<size_t>(n - 1)] = key;
+    const bool changed = !first && key != PartOf<GameManagerItemsPart>(self).oldGirlSlot[static_cast<size_t>(n - 1)];
+    PartOf<GameManagerItemsPart>(self).oldGirlSlot[static_cast<size_t>(n - 1)] = key;
     eng::Object* slot = FindAt(root, fmt::format("{}/Portrait{}", kSelect, n));
     if (slot != nullptr) {
       ShowAt(*slot, "FriendlyBorder/Friendly4000", false);
@@ -165,7 +169,7 @@ void GameManagerInventoryPart::DrawTeamPortraits(eng::Object* root) {
       const int32_t id = Num(girl[F::id]);
       const int32_t friendship = Num(girl[F::skillfriendship]);
       const std::string tier = inventory::FriendshipTier(friendship, girl[F::skilldatas]);
-      self.MySlotGirlBorderInfo[Num(girl[F::invenslot])] = tier;
+      PartOf<GameManagerBattlePart>(self).MySlotGirlBorderInfo[Num(girl[F::invenslot])] = tier;
       if (slot != nullptr) {
         ui::SetSpriteAt(slot, "Girl", inventory::GirlCardSprite(player, id, key));
         if (auto* sprite = slot->find<eng::ui::Sprite>("Girl")) sprite->set_color(Util::SetupSilhouette(player, false));
@@ -190,12 +194,12 @@ void GameManagerInventoryPart::DrawTeamPortraits(eng::Object* root) {
 }
 
 void GameManagerItemsPart::UpdateMySlotGirlInfo() {
-  auto& self = static_cast<GameManager&>(*this);
+  GameManagerBattlePart& self = PartOf<GameManagerBattlePart>(*this);
   for (int32_t n = 1; n <= 3; ++n) {
-    const int64_t key = self.playerinfo.Data_int[static_cast<Int>(static_cast<int32_t>(Int::girlslot1) + n - 1)];
+    const int64_t key = Player(ControllerOf(*this)).Data_int[static_cast<Int>(static_cast<int32_t>(Int::girlslot1) + n - 1)];
     if (key <= 0) continue;
-    const auto found = self.playerinfo.inventory_memory.find(static_cast<int32_t>(key));
-    if (found == self.playerinfo.inventory_memory.end()) continue;
+    const auto found = Player(ControllerOf(*this)).inventory_memory.find(static_cast<int32_t>(key));
+    if (found == Player(ControllerOf(*this)).inventory_memory.end()) continue;
     const playerinfo::MemoryRecord& girl = found->second;
     self.MySlotGirlBorderInfo[Num(girl[F::invenslot])] =
         inventory::FriendshipTier(Num(girl[F::skillfriendship]), girl[F::skilldatas]);
@@ -203,11 +207,11 @@ void GameManagerItemsPart::UpdateMySlotGirlInfo() {
 }
 
 void GameManagerItemsPart::AddMemoryGirlSlotCount() {
-  auto& self = static_cast<GameManager&>(*this);
+  playerinfo& self = Player(ControllerOf(*this));
   ProcessButton* ui = LiveProcessButton();
   if (ui == nullptr) return;
   ui::SetLabelAt(PropertyRoot(*ui), std::string(kSelect) + "/CurrentSlot/Label",
-                 SlotText(self.playerinfo.inventory_memory.size(), self.playerinfo));
+                 SlotText(self.inventory_memory.size(), self));
 }
 
 void ProcessButtonInventoryPart::MemoryEvolutionAll() {

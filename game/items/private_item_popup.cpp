@@ -16,12 +16,14 @@
 #include "game/client/util.h"
 #include "game/client/widgets/girl_picture.h"
 #include "game/data/game_data_manager.h"
+#include "game/data/player/slot_array.h"
+#include "game/data/playerinfo.h"
+#include "game/items/game_manager_items_header_part.h"
 #include "game/items/item_screen_kit.h"
-#include "game/items/items_header_seams.h"
 #include "game/items/process_button_items_part.h"
 #include "game/items/process_button_private_item_part.h"
 #include "game/lobby/game_manager_lobby_part.h"
-#include "game/net/game_manager.h"
+#include "game/net/game_manager_fwd.h"
 #include "game/net/header/reply_header.h"
 #include "game/net/request_kinds.h"
 #include "game/net/text_fields.h"
@@ -62,11 +64,6 @@ std::string MappedGirl(int32_t girlID) { return CommonFunction::GetSameTextureGi
 using item_screens::ClearClicks;
 using item_screens::ClearGrid;
 using item_screens::Reposition;
-
-const playerinfo* Player() {
-  const GameManager* game = GameManager::instance.get();
-  return game != nullptr ? &game->playerinfo : nullptr;
-}
 
 // Entry g (from 1) of a card's slots: the unique index worn there, 0 for an empty slot.
 int32_t Worn(const playerinfo& player, int32_t girlIndex, int32_t grade) {

@@ -8,8 +8,10 @@
 #include "engine/core/log.h"
 #include "game/data/game_data_manager.h"
 #include "game/data/player/device_time.h"
+#include "game/data/playerinfo.h"
 #include "game/items/process_button_private_item_part.h"
-#include "game/net/game_manager.h"
+#include "game/net/game_manager_fwd.h"
+#include "game/net/game_manager_settings_part.h"
 #include "game/net/text_fields.h"
 #include "game/ui/process_button_content_part.h"
 #include "game/ui/process_button_fwd.h"
@@ -56,7 +58,7 @@ int32_t EventGroupOf(std::string_view girlGroup) {
 bool ProcessButtonPrivateItemPart::isLegendGirlgetAll(std::string_view girlGroup, int32_t girlIndex) const {
   const int32_t group = girlIndex < 1 ? EventGroupOf(girlGroup) : girlIndex;
   const std::optional<Lobbymenu> field = RevealField(group);
-  const GameManager* game = GameManager::instance.get();
+  const playerinfo* game = Player();
   if (!field || game == nullptr) return false;
   // An empty field or one below 2 reveals all six slots.
   const int64_t revealed = net::ReadInt64(PartOf<ProcessButtonContentPart>(*this).AdminLobbymenu(*field)).value_or(0);
@@ -64,7 +66,7 @@ bool ProcessButtonPrivateItemPart::isLegendGirlgetAll(std::string_view girlGroup
   for (int32_t slot = 0; slot < slots; ++slot) {
     const auto column = static_cast<int32_t>(D::rewardgirlid) + slot * 3;
     const int64_t girl = net::ReadInt64(GDM::GetDarkGirlTemplateTextData(group, column)).value_or(0);
-    if (girl > 0 && !game->playerinfo.HaveGirl(static_cast<int32_t>(girl))) return false;
+    if (girl > 0 && !game->HaveGirl(static_cast<int32_t>(girl))) return false;
   }
   return true;
 }
@@ -75,7 +77,7 @@ bool ProcessButtonPrivateItemPart::ShowsGirlStateButton(int32_t pictureGirlId) c
   if (GDM::somegirlTemplate(pictureGirlId, G::legendary) != "1" || !GDM::IsExistGirlPrivateItem(group) || grade > 7) {
     return false;
   }
-  const GameManager* game = GameManager::instance.get();
+  const GameManagerSettingsPart* game = LivePart<GameManagerSettingsPart>();
   if (game != nullptr) {
     const std::optional<int64_t> start = devicetime::Parse(game->admin_serverStartDate);
     const std::optional<int64_t> days = net::ReadInt64(PartOf<ProcessButtonWorldmapPart>(*this).GetContentsOpenTerms(

@@ -9,22 +9,23 @@
 
 #include "engine/core/object.h"
 #include "engine/ui/controls.h"
+#include "engine/ui/widgets.h"
 #include "game/client/back_key_manager.h"
 #include "game/client/sound/sound_manager.h"
+#include "game/client/text_manager.h"
 #include "game/client/util.h"
 #include "game/data/game_data_manager.h"
 #include "game/items/process_button_goods_use_part.h"
 #include "game/items/process_button_items_part.h"
-#include "game/net/game_manager.h"
+#include "game/net/game_manager_fwd.h"
 #include "game/net/text_fields.h"
 #include "game/pvp/process_button_pvp_part.h"
 #include "game/ui/game_manager_reward_part.h"
 #include "game/ui/object_helpers.h"
 #include "game/ui/process_button_click_part.h"
+#include "game/ui/process_button_confirm_part.h"
 #include "game/ui/process_button_content_part.h"
 #include "game/ui/process_button_core_part.h"
-#include "game/client/text_manager.h"
-#include "game/ui/process_button_confirm_part.h"
 #include "game/ui/process_button_message_part.h"
 #include "game/ui/process_button_request_part.h"
 
@@ -248,7 +249,7 @@ void ProcessButtonGoodsUsePart::OpenChoiceCount(int32_t chosen, int32_t rewardKi
   eng::Object* popup = CreateUseCount();
   if (popup == nullptr) return;
   const bool byKind = rewardKind == 0;
-  if (GameManager* game = GameManager::instance.get()) {
+  if (GameManagerRewardPart* game = LivePart<GameManagerRewardPart>()) {
     game->SetSpriteAndNameForReactionReward(std::to_string(byKind ? chosen : rewardKind),
                                             std::to_string(byKind ? 1 : chosen), popup->find("treasureslot_items"),
                                             popup->find("treasureslot_items/name"), nullptr, list,

@@ -14,9 +14,10 @@
 #include "game/client/sound/sound_manager.h"
 #include "game/client/util.h"
 #include "game/data/game_data_manager.h"
+#include "game/data/playerinfo.h"
 #include "game/items/process_button_goods_use_part.h"
 #include "game/items/process_button_items_part.h"
-#include "game/net/game_manager.h"
+#include "game/net/game_manager_fwd.h"
 #include "game/net/text_fields.h"
 #include "game/ui/game_manager_reward_part.h"
 #include "game/ui/object_helpers.h"
@@ -39,11 +40,6 @@ using TP = Totalpacket_type;
 constexpr const char* kGrid = "Message/Scroll/grid";
 constexpr int32_t kGirlReward = 24;
 constexpr int32_t kAccessoryReward = 322;
-
-const playerinfo* Player() {
-  const GameManager* game = GameManager::instance.get();
-  return game != nullptr ? &game->playerinfo : nullptr;
-}
 
 // The girl id of the lobby's main girl, 0 without one.
 int32_t MainGirlId(const playerinfo& player) {
@@ -142,7 +138,7 @@ bool ProcessButtonGoodsUsePart::OpenBox(const std::string& layout, const std::ve
         break;
       }
       case EntryKind::table:
-        if (GameManager* game = GameManager::instance.get()) {
+        if (GameManagerRewardPart* game = LivePart<GameManagerRewardPart>()) {
           game->SetSpriteAndNameForReactionReward(std::to_string(e.type), std::to_string(e.value), entry->find("Icon2"),
                                                   entry->find("Name"), nullptr, false,
                                                   ProcessButtonCorePart::UI_STATE::none);

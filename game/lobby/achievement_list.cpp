@@ -10,15 +10,19 @@
 #include "engine/ui/button.h"
 #include "engine/ui/grid.h"
 #include "engine/ui/handlers.h"
+#include "engine/ui/widgets.h"
 #include "game/client/back_key_manager.h"
 #include "game/client/sound/sound_manager.h"
 #include "game/client/util.h"
 #include "game/data/game_data_manager.h"
 #include "game/data/player/device_time.h"
 #include "game/data/player/player_slots.h"
+#include "game/data/player/slot_array.h"
+#include "game/data/playerinfo.h"
 #include "game/lobby/lobby_windows.h"
 #include "game/lobby/process_button_achievement_part.h"
-#include "game/net/game_manager.h"
+#include "game/net/game_manager_fwd.h"
+#include "game/net/game_manager_settings_part.h"
 #include "game/net/network_manager.h"
 #include "game/net/text_fields.h"
 #include "game/ui/object_helpers.h"
@@ -57,7 +61,7 @@ std::string TextOf(int32_t id, int32_t type, Ach column) {
 
 // Seconds left of type 1's double pay after the server opened; none once it has passed.
 std::optional<int64_t> DoublePayLeft(const GameManager& game) {
-  const std::optional<int64_t> opened = devicetime::Parse(game.admin_serverStartDate);
+  const std::optional<int64_t> opened = devicetime::Parse(PartOf<GameManagerSettingsPart>(game).admin_serverStartDate);
   if (!opened) return std::nullopt;
   const std::string_view cell = GameDataManager::systemdataTemplate(GameDataManager::systemdataid::achieveLevelUpCountDouble,
                                                                    GameDataManager::systemdataTemplate_::value1);
@@ -84,7 +88,7 @@ void ProcessButtonAchievementPart::updateAchieve() {
   ProcessButton& ui = ControllerOf(*this);
   auto& core = PartOf<ProcessButtonCorePart>(ui);
   eng::Object* list = core.menuTapObj[static_cast<size_t>(Tab::achieve)].get();
-  const GameManager* game = GameManager::instance.get();
+  const GameManager* game = LiveGameManager();
   if (list == nullptr || game == nullptr) return;
   auto& click = PartOf<ProcessButtonClickPart>(ui);
   const auto& content = PartOf<ProcessButtonContentPart>(ui);
@@ -98,7 +102,7 @@ void ProcessButtonAchievementPart::updateAchieve() {
   for (const auto& item : old) {
     if (eng::Object* o = item.get()) o->destroy();
   }
-  const playerinfo& player = game->playerinfo;
+  const playerinfo& player = Player(*game);
   bool anyReady = false;
   for (int32_t k = 1; k <= 20; ++k) {
     const auto [stepSlot, countSlot] = Slots(k);

@@ -20,19 +20,21 @@
 #include "game/data/combat/playerinfo_combat.h"
 #include "game/data/game_data_manager.h"
 #include "game/data/lookups/gamedata_lookups.h"
+#include "game/data/playerinfo.h"
 #include "game/girls/process_button_girl_detail_part.h"
 #include "game/girls/process_button_girls_part.h"
+#include "game/items/game_manager_items_part.h"
 #include "game/lobby/game_manager_lobby_part.h"
 #include "game/lobby/process_button_album_part.h"
 #include "game/lobby/side_screen_kit.h"
-#include "game/net/game_manager.h"
+#include "game/net/game_manager_fwd.h"
 #include "game/net/text_fields.h"
-#include "game/net/topbar/number_text.h"
 #include "game/ui/object_helpers.h"
 #include "game/ui/process_button_click_part.h"
 #include "game/ui/process_button_core_part.h"
 #include "game/ui/process_button_frame_part.h"
 #include "game/ui/process_button_fwd.h"
+#include "game/ui/topbar/number_text.h"
 #include "game/ui/ui_text.h"
 
 namespace {
@@ -120,17 +122,17 @@ bool StepReveal(std::map<std::string, std::string>& reveal, const std::string& k
 
 eng::Object* ProcessButtonAlbumPart::Build_facegram(std::string /*actionvalue*/) {
   ProcessButton& self = ControllerOf(*this);
-  GameManager* game = GameManager::instance.get();
+  GameManager* game = LiveGameManager();
   auto& album = PartOf<ProcessButtonCorePart>(self).menuTapObj[static_cast<std::size_t>(Tab::FaceGram)];
-  const bool kept = game != nullptr && game->NomalGirlLoad && album.alive();
+  const bool kept = game != nullptr && PartOf<GameManagerItemsPart>(*game).NomalGirlLoad && album.alive();
   if (kept) {
     for (const char* path : kAlbumList) ui::ShowAt(album.get(), path, true);
   } else {
     album = PartOf<ProcessButtonCorePart>(self).GetPrefabs("MenuTap/FaceGram");
-    if (game != nullptr) game->UpdateFacegram();
+    if (game != nullptr) PartOf<GameManagerLobbyPart>(*game).UpdateFacegram();
   }
   eng::Object* screen = album.get();
-  if (game != nullptr) game->NomalGirlLoad = false;
+  if (game != nullptr) PartOf<GameManagerItemsPart>(*game).NomalGirlLoad = false;
   if (screen == nullptr) return nullptr;
   auto& click = PartOf<ProcessButtonClickPart>(self);
   for (int32_t filter = 1; filter <= 3; ++filter) {
@@ -156,13 +158,13 @@ void GameManagerLobbyPart::UpdateFacegram() {
 void ProcessButtonAlbumPart::FillAlbum() {
   ProcessButton& self = ControllerOf(*this);
   eng::Object* album = Album(self);
-  GameManager* game = GameManager::instance.get();
+  GameManagerItemsPart* game = LivePart<GameManagerItemsPart>();
   if (album == nullptr || game == nullptr) return;
   if (!game->NomalGirlLoad) {
     side_screens::ClearGrid(album->find("NormalGirlList/Grid"));
     side_screens::ClearGrid(album->find("itemList/Grid"));
   }
-  const playerinfo& player = game->playerinfo;
+  const playerinfo& player = Player(ControllerOf(*game));
   const int32_t tab = game->facegramtab;
   ui::ShowAt(album, "ListTab/Tab (1)/tutorialeffect", tab != 1 && AlbumGuide(player));
   if (tab == 3) {
@@ -185,8 +187,8 @@ void ProcessButtonAlbumPart::FillAlbum() {
 
 void ProcessButtonAlbumPart::FillGirls(eng::Object& album, bool highGrade) {
   ProcessButton& self = ControllerOf(*this);
-  GameManager& game = *GameManager::instance.get();
-  const playerinfo& player = game.playerinfo;
+  GameManagerItemsPart& game = *LivePart<GameManagerItemsPart>();
+  const playerinfo& player = Player(ControllerOf(game));
   auto& reveal = game.CheckNewGirlFirsttime;
   for (const auto& [girl, state] : reveal) {
     if (state == "checkdone") {
@@ -280,7 +282,7 @@ void ProcessButtonAlbumPart::FillGirls(eng::Object& album, bool highGrade) {
 
 void ProcessButtonAlbumPart::FillItems(eng::Object& album) {
   ProcessButton& self = ControllerOf(*this);
-  const GameManager& game = *GameManager::instance.get();
+  const GameManagerItemsPart& game = *LivePart<GameManagerItemsPart>();
   const std::string filter = std::to_string(game.facegramitemfilter);
   const auto rows = SortedRows(GDM::itemTemplate, I::ID, I::sort, [&filter](int32_t row) {
     return GDM::itemTemplate(row, I::isOpen) != "0" && GDM::itemTemplate(row, I::type) == filter;
@@ -350,10 +352,10 @@ std::string GameManagerLobbyPart::GetSkillDesc(int32_t iSkillID, int32_t iEnchan
 
 void ProcessButtonAlbumPart::ClickFacegramTab(int32_t tab) {
   SoundManager::Instance().Play(SoundType::SE_ButtonClick);
-  GameManager* game = GameManager::instance.get();
+  GameManager* game = LiveGameManager();
   if (game == nullptr) return;
-  game->facegramtab = tab;
-  game->UpdateFacegram();
+  PartOf<GameManagerItemsPart>(*game).facegramtab = tab;
+  PartOf<GameManagerLobbyPart>(*game).UpdateFacegram();
   eng::Object* album = Album(ControllerOf(*this));
   ui::ShowAt(album, "ListTab/GirlScrollbar", tab == 1 || tab == 2);
   ui::ShowAt(album, "ListTab/ItemScrollbar", tab != 1 && tab != 2);
@@ -366,15 +368,15 @@ void ProcessButtonAlbumPart::facegramitemfilterclick(eng::ui::ObjectRef /*obj*/,
 
 eng::Routine ProcessButtonAlbumPart::delayfacegramitemfilterclick(int32_t filter) {
   co_await eng::seconds(kFilterDelay);
-  GameManager* game = GameManager::instance.get();
+  GameManager* game = LiveGameManager();
   if (game == nullptr) co_return;
-  game->facegramitemfilter = filter;
-  game->UpdateFacegram();
+  PartOf<GameManagerItemsPart>(*game).facegramitemfilter = filter;
+  PartOf<GameManagerLobbyPart>(*game).UpdateFacegram();
 }
 
 void ProcessButtonAlbumPart::facegramdetail(eng::ui::ObjectRef /*card*/, int32_t girlId) {
   ProcessButton& self = ControllerOf(*this);
-  if (GameManager* game = GameManager::instance.get()) game->NomalGirlLoad = true;
+  if (GameManagerItemsPart* game = LivePart<GameManagerItemsPart>()) game->NomalGirlLoad = true;
   PartOf<ProcessButtonGirlsPart>(self).ClickGirlDetail(girlId, 0, UI::facegram, "", "");
 }
 

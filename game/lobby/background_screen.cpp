@@ -18,10 +18,12 @@
 #include "game/client/widgets/girl_picture.h"
 #include "game/data/game_data_manager.h"
 #include "game/data/lookups/gamedata_lookups.h"
+#include "game/data/playerinfo.h"
+#include "game/items/game_manager_items_part.h"
 #include "game/lobby/game_manager_lobby_part.h"
 #include "game/lobby/process_button_background_part.h"
 #include "game/lobby/side_screen_kit.h"
-#include "game/net/game_manager.h"
+#include "game/net/game_manager_fwd.h"
 #include "game/net/text_fields.h"
 #include "game/ui/object_helpers.h"
 #include "game/ui/process_button_click_part.h"
@@ -60,26 +62,26 @@ std::map<int32_t, std::string> OwnedBackgrounds(const playerinfo& player) {
 }  // namespace
 
 int32_t ProcessButtonBackgroundPart::PreviewGirl(int64_t maingirlindex) {
-  const GameManager* game = GameManager::instance.get();
+  const playerinfo* game = Player();
   if (game == nullptr) return kDefaultGirl;
   int64_t index = 0;
   if (maingirlindex >= 1 && maingirlindex <= 99'999'999) index = maingirlindex;
   if (maingirlindex > kSecondGirlBase) index = maingirlindex - kSecondGirlBase;
   if (index < 1 || index > INT32_MAX) return kDefaultGirl;
-  const std::string id = game->playerinfo.GetGirlinfo(static_cast<int32_t>(index), G::ID);
+  const std::string id = game->GetGirlinfo(static_cast<int32_t>(index), G::ID);
   const int32_t girl = net::Int32Or(id);
   return girl >= 1 ? girl : kDefaultGirl;
 }
 
 eng::Object* ProcessButtonBackgroundPart::Build_BackGround(std::string /*actionvalue*/) {
-  if (GameManager* game = GameManager::instance.get()) game->OpenBackGround();
+  if (GameManagerLobbyPart* game = LivePart<GameManagerLobbyPart>()) game->OpenBackGround();
   return PartOf<ProcessButtonScreensPart>(ControllerOf(*this)).Background.get();
 }
 
 void GameManagerLobbyPart::OpenBackGround() {
-  const GameManager* game = GameManager::instance.get();
+  const playerinfo* game = Player();
   if (game == nullptr) return;
-  const int64_t chosen = game->playerinfo.Data_int[Int::selectBackGround];
+  const int64_t chosen = game->Data_int[Int::selectBackGround];
   ChangeBackground(chosen == 0 ? 1 : static_cast<int32_t>(chosen));
 }
 
@@ -89,24 +91,24 @@ void GameManagerLobbyPart::ChangeBackground(int32_t iSelect) {
 
 void ProcessButtonBackgroundPart::ShowBackground(int32_t iSelect) {
   ProcessButton& self = ControllerOf(*this);
-  GameManager* game = GameManager::instance.get();
+  GameManager* game = LiveGameManager();
   if (game == nullptr) return;
   auto& core = PartOf<ProcessButtonCorePart>(self);
   auto& click = PartOf<ProcessButtonClickPart>(self);
   auto& popupRef = PartOf<ProcessButtonScreensPart>(self).Background;
-  game->ShowMap.clear();
-  game->iShowSelect = 0;
-  game->iSelectCheck = -1;
+  PartOf<GameManagerItemsPart>(*game).ShowMap.clear();
+  PartOf<GameManagerItemsPart>(*game).iShowSelect = 0;
+  PartOf<GameManagerItemsPart>(*game).iSelectCheck = -1;
   previewed = iSelect;
   if (eng::Object* old = popupRef.get()) old->destroy();
   popupRef = core.GetPrefabs("BackGround/BackGroundPopUp");
   eng::Object* popup = popupRef.get();
   if (popup == nullptr) return;
-  if (!game->backgroundTween) {
+  if (!PartOf<GameManagerLobbyPart>(*game).backgroundTween) {
     if (auto* tween = popup->get<eng::ui::TweenScale>()) tween->set_enabled(false);
   }
-  game->backgroundTween = false;
-  const playerinfo& player = game->playerinfo;
+  PartOf<GameManagerLobbyPart>(*game).backgroundTween = false;
+  const playerinfo& player = Player(*game);
   const auto owned = OwnedBackgrounds(player);
   ui::SetLabelAt(popup, "ObjBackgroundTitle/BackgroundName", BackgroundName(iSelect));
   if (auto* texture = popup->find<eng::ui::Texture>("ObjBackground/BackgroundTexture")) {
@@ -122,10 +124,10 @@ void ProcessButtonBackgroundPart::ShowBackground(int32_t iSelect) {
     ui::SetLabelAt(item, "BackgroundListName", BackgroundName(id));
     click.AddOnClickEvent(item, "ClickBackground", id);
     const bool chosen = id == iSelect;
-    if (chosen) game->iSelectCheck = game->iShowSelect;
+    if (chosen) PartOf<GameManagerItemsPart>(*game).iSelectCheck = PartOf<GameManagerItemsPart>(*game).iShowSelect;
     ui::ShowAt(item, "Select", chosen);
-    game->ShowMap[game->iShowSelect] = std::to_string(id);
-    ++game->iShowSelect;
+    PartOf<GameManagerItemsPart>(*game).ShowMap[PartOf<GameManagerItemsPart>(*game).iShowSelect] = std::to_string(id);
+    ++PartOf<GameManagerItemsPart>(*game).iShowSelect;
   }
   const auto mine = owned.find(iSelect);
   if (mine != owned.end()) {
@@ -138,7 +140,7 @@ void ProcessButtonBackgroundPart::ShowBackground(int32_t iSelect) {
     const int32_t effect = net::Int32Or(GDM::Expirebackground(iSelect, B::Effect));
     ui::ShowAt(popup, "ObjBackground/BgBuffStat/BuffEffectText", effect >= 1);
     if (effect >= 1)
-      ui::SetLabelAt(popup, "ObjBackground/BgBuffStat/BuffEffectText", GameManager::GetSkillDesc(effect, 1));
+      ui::SetLabelAt(popup, "ObjBackground/BgBuffStat/BuffEffectText", GameManagerLobbyPart::GetSkillDesc(effect, 1));
     const int64_t main = player.Data_int[Int::maingirlindex];
     const int64_t index = main > kSecondGirlBase ? main - kSecondGirlBase : main;
     const int32_t costume = index >= 1 && index <= INT32_MAX ? player.GetEquipCostume(static_cast<int32_t>(index)) : 0;
@@ -147,7 +149,7 @@ void ProcessButtonBackgroundPart::ShowBackground(int32_t iSelect) {
   }
   side_screens::Reposition(grid);
   click.AddOnClickEvent(popup->find("BtnSelect"), "SelectBackground");
-  const bool arrows = game->iShowSelect > 1;
+  const bool arrows = PartOf<GameManagerItemsPart>(*game).iShowSelect > 1;
   ui::ShowAt(popup, "BtnGotoLeft", arrows);
   ui::ShowAt(popup, "BtnGotoRight", arrows);
   if (arrows) {
@@ -160,7 +162,7 @@ void ProcessButtonBackgroundPart::ShowBackground(int32_t iSelect) {
 }
 
 void ProcessButtonBackgroundPart::ClickBackground(int32_t id) {
-  if (GameManager* game = GameManager::instance.get()) game->ChangeBackground(id);
+  if (GameManagerLobbyPart* game = LivePart<GameManagerLobbyPart>()) game->ChangeBackground(id);
 }
 
 void ProcessButtonBackgroundPart::SelectBackground() {
@@ -170,14 +172,14 @@ void ProcessButtonBackgroundPart::SelectBackground() {
 }
 
 void ProcessButtonBackgroundPart::Step(int32_t by) {
-  GameManager* game = GameManager::instance.get();
-  if (game == nullptr || game->iShowSelect < 1) return;
+  GameManager* game = LiveGameManager();
+  if (game == nullptr || PartOf<GameManagerItemsPart>(*game).iShowSelect < 1) return;
   // A preview outside the list sits at -1: left reaches the last entry, right the first.
-  int32_t position = game->iSelectCheck + by;
-  if (position < 0) position = game->iShowSelect - 1;
-  if (position >= game->iShowSelect) position = 0;
-  const auto it = game->ShowMap.find(position);
-  if (it != game->ShowMap.end()) game->ChangeBackground(net::Int32Or(it->second));
+  int32_t position = PartOf<GameManagerItemsPart>(*game).iSelectCheck + by;
+  if (position < 0) position = PartOf<GameManagerItemsPart>(*game).iShowSelect - 1;
+  if (position >= PartOf<GameManagerItemsPart>(*game).iShowSelect) position = 0;
+  const auto it = PartOf<GameManagerItemsPart>(*game).ShowMap.find(position);
+  if (it != PartOf<GameManagerItemsPart>(*game).ShowMap.end()) PartOf<GameManagerLobbyPart>(*game).ChangeBackground(net::Int32Or(it->second));
 }
 
 void ProcessButtonBackgroundPart::BackgroundLeft() { Step(-1); }

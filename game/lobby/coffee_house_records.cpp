@@ -8,7 +8,7 @@
 #include "game/data/player/device_time.h"
 #include "game/data/playerinfo.h"
 #include "game/events/game_manager_events_part.h"
-#include "game/lobby/lobby_header_seams.h"
+#include "game/lobby/game_manager_lobby_header_part.h"
 #include "game/lobby/minigame_window.h"
 #include "game/lobby/process_button_minigame_part.h"
 #include "game/net/header/reply_header.h"

@@ -9,10 +9,12 @@
 #include "game/client/back_key_manager.h"
 #include "game/client/sound/sound_manager.h"
 #include "game/data/game_data_manager.h"
+#include "game/data/playerinfo.h"
 #include "game/lobby/process_button_minigame_part.h"
-#include "game/net/game_manager.h"
+#include "game/net/game_manager_fwd.h"
 #include "game/net/text_fields.h"
 #include "game/replies/reward_slot_look.h"
+#include "game/ui/game_manager_reward_part.h"
 #include "game/ui/object_helpers.h"
 #include "game/ui/process_button_click_part.h"
 #include "game/ui/process_button_core_part.h"
@@ -97,7 +99,7 @@ void ProcessButtonMiniGamePart::DrawCoffeeRewardIcon(eng::Object* icon, int32_t 
   if (goodsIcon.empty() && kind == static_cast<int32_t>(playerinfo::goodsType::AccessoryGoods)) {
     // Accessories take their picture and detail click from the shared reward drawer.
     eng::Object* title = ui::FindAt(icon, "EmblemTitle");
-    if (GameManager* game = GameManager::instance.get(); game != nullptr && title != nullptr) {
+    if (GameManagerRewardPart* game = LivePart<GameManagerRewardPart>(); game != nullptr && title != nullptr) {
       game->GetTypeReward(std::to_string(kind), std::to_string(value), title, nullptr, icon, nullptr,
                           ProcessButtonCorePart::UI_STATE::none, "", nullptr, true, false);
     }

@@ -20,10 +20,12 @@
 #include "game/data/game_data_manager.h"
 #include "game/data/player/device_time.h"
 #include "game/data/player/player_slots.h"
-#include "game/lobby/lobby_header_seams.h"
+#include "game/data/playerinfo.h"
+#include "game/lobby/game_manager_lobby_header_part.h"
+#include "game/lobby/game_manager_lobby_part.h"
 #include "game/lobby/lobby_windows.h"
 #include "game/lobby/process_button_daily_reward_part.h"
-#include "game/net/game_manager.h"
+#include "game/net/game_manager_fwd.h"
 #include "game/net/header/reply_header.h"
 #include "game/net/network_manager.h"
 #include "game/net/text_fields.h"
@@ -129,7 +131,8 @@ void BindBoard(ProcessButton& ui, eng::Object& board) {
 
 }  // namespace
 
-void GameManager::UpdateDailyReward(int32_t type, std::string_view data) {
+void GameManagerLobbyPart::UpdateDailyReward(int32_t type, std::string_view data) {
+  ::playerinfo& playerinfo = Player(ControllerOf(*this));
   ProcessButton* ui = LiveProcessButton();
   // A controller that never started has no screens to build into.
   if (ui == nullptr || !PartOf<ProcessButtonCorePart>(*ui).MainUIObj[0].alive()) return;
@@ -172,7 +175,7 @@ void GameManager::UpdateDailyReward(int32_t type, std::string_view data) {
 }
 
 void GameManagerLobbyHeaderPart::Header_PT_dailyreward_reward(const ReplyHeader& header) {
-  static_cast<GameManager&>(*this).UpdateDailyReward(0, header.field(3));
+  PartOf<GameManagerLobbyPart>(*this).UpdateDailyReward(0, header.field(3));
 }
 
 eng::Routine ProcessButtonDailyRewardPart::SendDayLater(int32_t day) {

@@ -11,7 +11,8 @@
 #include "game/client/util.h"
 #include "game/data/player/device_time.h"
 #include "game/lobby/process_button_lobby_menu_part.h"
-#include "game/net/game_manager.h"
+#include "game/net/game_manager_fwd.h"
+#include "game/net/game_manager_settings_part.h"
 #include "game/net/text_fields.h"
 #include "game/ui/loop_support.h"
 #include "game/ui/object_helpers.h"
@@ -41,7 +42,7 @@ void ProcessButtonLobbyMenuPart::OpenEventHotTimePopUp() {
   SoundManager::Instance().Play(SoundType::Button12);
   eng::Object* popup = PartOf<ProcessButtonCorePart>(*this).GetPrefabs("EventMenu/EventHotTimePopUp");
   if (popup == nullptr) return;
-  const GameManager* game = GameManager::instance.get();
+  const GameManagerSettingsPart* game = LivePart<GameManagerSettingsPart>();
   const std::vector<std::string_view> buff =
       net::SplitView(game != nullptr ? std::string_view(game->admin_RankingeventBuff) : std::string_view(), '#');
   std::string start, end, value;

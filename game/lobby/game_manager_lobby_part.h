@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 // The lobby part of the game stage's controller.
 class GameManagerLobbyPart {
@@ -19,4 +20,8 @@ class GameManagerLobbyPart {
   static std::string GetSkillDesc(int32_t iSkillID, int32_t iEnchant);
   // Opens the background popup at the chosen background.
   void OpenBackGround();
+  // Builds the daily reward board of the menu tab; nothing before the UI controller started.
+  void UpdateDailyReward(int32_t type, std::string_view data);
+  // Once a second from the start of the game: the supply times and their labels.
+  void UpdateTime();
 };

@@ -16,7 +16,8 @@
 #include "game/lobby/process_button_daily_mission_part.h"
 #include "game/lobby/process_button_lobby_part.h"
 #include "game/lobby/process_button_talk_balloon_part.h"
-#include "game/net/game_manager.h"
+#include "game/net/game_manager_back_key_part.h"
+#include "game/net/game_manager_fwd.h"
 #include "game/ui/loop_support.h"
 #include "game/ui/process_button_click_part.h"
 #include "game/ui/process_button_content_part.h"
@@ -62,7 +63,7 @@ void ProcessButtonTalkBalloonPart::UpdateTalkBalloons(eng::Micros now) {
 void ProcessButtonDailyMissionPart::UpdateDailyMissionGauge(eng::Micros now) {
   ProcessButton& self = ControllerOf(*this);
   eng::Object* list = PartOf<ProcessButtonDailyMissionPart>(self).Menu_DailyMissionList.get();
-  const GameManager* game = GameManager::instance.get();
+  const GameManagerBackKeyPart* game = LivePart<GameManagerBackKeyPart>();
   if (!PartOf<ProcessButtonDailyMissionPart>(self).Menu_DailyMission.alive() || !Shown(list) ||
       (game != nullptr && game->popup.alive()))
     return;

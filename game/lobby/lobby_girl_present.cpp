@@ -4,8 +4,9 @@
 #include "engine/core/object.h"
 #include "game/data/game_data_manager.h"
 #include "game/data/player/device_time.h"
+#include "game/data/playerinfo.h"
 #include "game/lobby/process_button_main_girl_part.h"
-#include "game/net/game_manager.h"
+#include "game/net/game_manager_fwd.h"
 #include "game/net/text_fields.h"
 #include "game/ui/object_helpers.h"
 #include "game/ui/process_button_core_part.h"
@@ -47,10 +48,10 @@ void ProcessButtonMainGirlPart::UpdateLobbyGirlTime() {
     AsBehaviour(self).cancel_invoke("UpdateLobbyGirlTime");
     return;
   }
-  const GameManager* game = GameManager::instance.get();
+  const playerinfo* game = Player();
   eng::Object* lobby = PartOf<ProcessButtonCorePart>(self).MainUIObj[0].get();
   if (game == nullptr || lobby == nullptr) return;
-  const playerinfo& player = game->playerinfo;
+  const playerinfo& player = *game;
   const std::string& data = player.Data_string[Str::LobbyGirlData];
   if (net::FieldAt(data, 0, '#') != "2") {
     HideStages(lobby);

@@ -6,10 +6,12 @@
 #include "engine/ui/widgets.h"
 #include "game/data/game_data_manager.h"
 #include "game/data/player/player_slots.h"
+#include "game/data/player/slot_array.h"
+#include "game/data/playerinfo.h"
 #include "game/events/process_button_event_data_part.h"
 #include "game/lobby/process_button_lobby_menu_part.h"
 #include "game/lobby/process_button_talk_balloon_part.h"
-#include "game/net/game_manager.h"
+#include "game/net/game_manager_fwd.h"
 #include "game/net/text_fields.h"
 #include "game/ui/object_helpers.h"
 #include "game/ui/process_button_core_part.h"
@@ -28,7 +30,7 @@ constexpr int64_t kHintsFromGuide = 22;
 
 void ProcessButtonTalkBalloonPart::UpdateTalkballon() {
   ProcessButton& ui = ControllerOf(*this);
-  const GameManager* game = GameManager::instance.get();
+  const playerinfo* game = Player();
   auto& core = PartOf<ProcessButtonCorePart>(ui);
   eng::Object* lobby = core.MainUIObj[static_cast<size_t>(ProcessButtonCorePart::eMainUI::lobby)].get();
   if (game == nullptr || lobby == nullptr) return;
@@ -40,7 +42,7 @@ void ProcessButtonTalkBalloonPart::UpdateTalkballon() {
   }
   eng::Object* balloons = hints.get();
   for (const char* box : {"box1", "box2", "box3", "box4"}) ui::ShowAt(balloons, box, false);
-  const playerinfo& player = game->playerinfo;
+  const playerinfo& player = *game;
   const size_t found = player.inventory_girl.size();
   const size_t items = player.inventory_item.size();
   if (player.Data_int[Int::guidemission_curid] < kHintsFromGuide) return;

@@ -14,12 +14,16 @@
 #include "game/data/game_data_manager.h"
 #include "game/data/player/device_time.h"
 #include "game/data/player/player_slots.h"
+#include "game/data/player/slot_array.h"
+#include "game/data/playerinfo.h"
 #include "game/events/process_button_event_data_part.h"
 #include "game/lobby/lobby_windows.h"
 #include "game/lobby/process_button_daily_mission_part.h"
 #include "game/lobby/process_button_lobby_menu_part.h"
 #include "game/net/file_manager.h"
-#include "game/net/game_manager.h"
+#include "game/net/game_manager_fwd.h"
+#include "game/net/game_manager_settings_part.h"
+#include "game/net/game_platform.h"
 #include "game/net/request_kinds.h"
 #include "game/net/text_fields.h"
 #include "game/shop/process_button_shop_part.h"
@@ -129,8 +133,8 @@ class MenuBuild {
  public:
   explicit MenuBuild(ProcessButton& ui)
       : m_ui(ui),
-        m_game(*GameManager::instance.get()),
-        m_player(m_game.playerinfo),
+        m_game(*LiveGameManager()),
+        m_player(Player(m_game)),
         m_content(PartOf<ProcessButtonContentPart>(ui)),
         m_menu(PartOf<ProcessButtonLobbyMenuPart>(ui)),
         m_now(devicetime::Now()),
@@ -147,7 +151,7 @@ class MenuBuild {
       m_powerBought[i] = !m_player.Data_string[power[i]].empty();
       m_powerThreshold[i] = Int64Or(System(SysRow::powerMonthPackage, thresholds[i]));
     }
-    m_powerOffered = lobby::ServerRangeHolds(FieldAt(m_game.admin_specialPricePackageData, 8, '#'), m_serverNumber);
+    m_powerOffered = lobby::ServerRangeHolds(FieldAt(PartOf<GameManagerSettingsPart>(m_game).admin_specialPricePackageData, 8, '#'), m_serverNumber);
     const bool allMonthly = std::all_of(std::begin(m_monthBought), std::end(m_monthBought), [](bool b) { return b; });
     const bool allPower = std::all_of(std::begin(m_powerBought), std::end(m_powerBought), [](bool b) { return b; });
     m_monthlyHidden = allMonthly && (!m_powerOffered || allPower);
@@ -242,8 +246,8 @@ bool MenuBuild::Skipped(int32_t row, Placed& p) {
     p.dot = true;
     if (m_menu.IsHavePantiCheck(1)) return true;
   }
-  if (row == 59 && (m_game.admin_EventFlag.empty() ||
-                    !lobby::ServerRangeHolds(FieldAt(m_game.admin_EventFlag, 4, '#'), m_serverNumber))) {
+  if (row == 59 && (PartOf<GameManagerSettingsPart>(m_game).admin_EventFlag.empty() ||
+                    !lobby::ServerRangeHolds(FieldAt(PartOf<GameManagerSettingsPart>(m_game).admin_EventFlag, 4, '#'), m_serverNumber))) {
     return true;
   }
   if (row == 61 && m_menu.getPurchaseEventCloseByData_AlwaysPackage()) return true;
@@ -347,7 +351,7 @@ bool MenuBuild::PurchaseRow(Placed& p) {
       return p.powerPack != 0 || !allMonthly;
     }
     case 9: {
-      const std::optional<int64_t> opened = DateOf(m_game.admin_serverStartDate);
+      const std::optional<int64_t> opened = DateOf(PartOf<GameManagerSettingsPart>(m_game).admin_serverStartDate);
       const int64_t days = Int64Or(System(SysRow::ServerOpenEventData, Sys::value1));
       if (opened && *opened + days * kDay >= m_serverNow &&
           m_serverNumber >= Int64Or(System(SysRow::ServerOpenEventData, Sys::value5))) {
@@ -413,7 +417,7 @@ bool MenuBuild::PackageRow(Placed& p) {
 // Whether a growth package of the first type the player has not finished is offered at
 // the player's power.
 bool MenuBuild::GrowthPowerShows() {
-  if (m_game.admin_realpantipackage.empty()) return false;
+  if (PartOf<GameManagerSettingsPart>(m_game).admin_realpantipackage.empty()) return false;
   std::vector<std::string> types;
   const auto& billing = GameDataManager::billingTemplate;
   for (int32_t r = 1; r < billing.Rows(); ++r) {
@@ -565,13 +569,13 @@ void ClearGrids(eng::Object& lobby) {
 void ProcessButtonLobbyMenuPart::initMenu() {
   ProcessButton& ui = ControllerOf(*this);
   auto& core = PartOf<ProcessButtonCorePart>(ui);
-  GameManager* game = GameManager::instance.get();
+  playerinfo* game = Player();
   eng::Object* lobby = core.MainUIObj[static_cast<size_t>(ProcessButtonCorePart::eMainUI::lobby)].get();
   if (game == nullptr || lobby == nullptr) {
     eng::log_warning("ProcessButton::initMenu: no lobby to build the menu in");
     return;
   }
-  const playerinfo& player = game->playerinfo;
+  const playerinfo& player = *game;
   PartOf<ProcessButtonShopPart>(ui).LobbypackageList.clear();
   PartOf<ProcessButtonRedPointPart>(ui).specialGirlSummonDotCheck();
   ClearGrids(*lobby);

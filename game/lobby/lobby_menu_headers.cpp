@@ -3,10 +3,11 @@
 #include <utility>
 
 #include "game/events/process_button_event_data_part.h"
-#include "game/lobby/lobby_header_seams.h"
+#include "game/lobby/game_manager_lobby_header_part.h"
 #include "game/lobby/process_button_daily_mission_part.h"
 #include "game/lobby/process_button_lobby_menu_part.h"
-#include "game/net/game_manager.h"
+#include "game/net/game_manager_fwd.h"
+#include "game/net/game_manager_settings_part.h"
 #include "game/net/header/reply_header.h"
 #include "game/seams.h"
 #include "game/ui/process_button_core_part.h"
@@ -30,7 +31,7 @@ void GameManagerLobbyHeaderPart::Header_noticemessagereddot(const ReplyHeader& h
   for (char& c : notices) {
     if (c == '$') c = ',';
   }
-  static_cast<GameManager&>(*this).admin_noticemessage = std::move(notices);
+  PartOf<GameManagerSettingsPart>(*this).admin_noticemessage = std::move(notices);
   if (auto* menu = LivePart<ProcessButtonLobbyMenuPart>()) menu->NoticeMessageRedDot();
 }
 

@@ -17,11 +17,13 @@
 #include "game/data/game_data_manager.h"
 #include "game/data/player/device_time.h"
 #include "game/data/player/player_slots.h"
+#include "game/data/playerinfo.h"
 #include "game/lobby/lobby_windows.h"
 #include "game/lobby/process_button_daily_mission_part.h"
 #include "game/lobby/process_button_lobby_menu_part.h"
 #include "game/net/file_manager.h"
-#include "game/net/game_manager.h"
+#include "game/net/game_manager_fwd.h"
+#include "game/net/game_manager_settings_part.h"
 #include "game/net/request_kinds.h"
 #include "game/net/text_fields.h"
 #include "game/shop/process_button_shop_part.h"
@@ -90,9 +92,9 @@ eng::Routine InvertLater(bool& flag) {
 void ProcessButtonLobbyMenuPart::PlaceSpecialPricePackage() {
   ProcessButton& ui = ControllerOf(*this);
   eng::Object* box = PartOf<ProcessButtonCorePart>(ui).LobbySpecialPricePackage.get();
-  const GameManager* game = GameManager::instance.get();
+  const GameManagerSettingsPart* game = LivePart<GameManagerSettingsPart>();
   if (box == nullptr || game == nullptr) return;
-  const playerinfo& player = game->playerinfo;
+  const playerinfo& player = Player(ControllerOf(*game));
   const int64_t now = devicetime::Now();
   struct Kind {
     Str slot;
@@ -130,11 +132,11 @@ void ProcessButtonLobbyMenuPart::PlaceVipBonusTimer() {
   ProcessButton& ui = ControllerOf(*this);
   auto& core = PartOf<ProcessButtonCorePart>(ui);
   eng::Object* timer = core.LobbyVipBounsTime.get();
-  const GameManager* game = GameManager::instance.get();
+  const playerinfo* game = Player();
   if (timer == nullptr || game == nullptr) return;
   const eng::Object* special = core.LobbySpecialPricePackage.get();
   if (special != nullptr && special->active_self()) return;
-  const playerinfo& player = game->playerinfo;
+  const playerinfo& player = *game;
   const int64_t guide = player.Data_int[Int::guidemission_curid];
   const bool guided =
       guide >= 21 || (guide == 13 && player.Data_int[Int::guidemission_curcount] >=

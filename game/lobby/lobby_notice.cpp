@@ -2,10 +2,10 @@
 #include <string>
 #include <vector>
 
-#include "game/lobby/lobby_header_seams.h"
+#include "game/lobby/game_manager_lobby_header_part.h"
 #include "game/lobby/lobby_windows.h"
 #include "game/lobby/process_button_lobby_menu_part.h"
-#include "game/net/game_manager.h"
+#include "game/net/game_platform.h"
 #include "game/net/header/reply_header.h"
 #include "game/net/text_fields.h"
 #include "game/seams.h"

@@ -12,8 +12,10 @@
 #include "game/client/util.h"
 #include "game/data/game_data_manager.h"
 #include "game/data/player/goods_kinds.h"
-#include "game/guild/guild_header_seams.h"
-#include "game/net/game_manager.h"
+#include "game/data/player/slot_array.h"
+#include "game/guild/game_manager_guild_header_part.h"
+#include "game/net/game_manager_back_key_part.h"
+#include "game/net/game_manager_fwd.h"
 #include "game/net/header/reply_header.h"
 #include "game/net/text_fields.h"
 #include "game/ui/object_helpers.h"
@@ -106,15 +108,15 @@ void ShowItems(ProcessButton& ui, eng::Object& popup, std::string_view pairs) {
 }  // namespace
 
 void GameManagerGuildHeaderPart::Header_PT_getpostbox(const ReplyHeader& header) {
-  auto& game = static_cast<GameManager&>(*this);
+  GameManager& game = ControllerOf(*this);
   const std::string& kind = header.field(2);
-  if (!header.success || (kind != "-1" && kind != "-2") || game.popup.alive() || header.field(4) == "0") return;
+  if (!header.success || (kind != "-1" && kind != "-2") || PartOf<GameManagerBackKeyPart>(game).popup.alive() || header.field(4) == "0") return;
   ProcessButton* ui = LiveProcessButton();
   // A controller that never started has no UI to put the popup in.
   if (ui == nullptr || !PartOf<ProcessButtonCorePart>(*ui).MainUIObj[0].alive()) return;
   eng::Object* popup = PartOf<ProcessButtonCorePart>(*ui).GetPrefabs("PopUP/IntroMessage");
   if (popup == nullptr) return;
-  game.EnableBackKey = false;
+  PartOf<GameManagerBackKeyPart>(game).EnableBackKey = false;
   for (const char* part : {"Message", "Message2", "single"}) ui::ShowAt(popup, part, false);
   ui::ShowAt(popup, "ResultMessage", true);
   if (kind == "-1") {
@@ -124,7 +126,7 @@ void GameManagerGuildHeaderPart::Header_PT_getpostbox(const ReplyHeader& header)
   }
   // The game manager has no handler table: its close is bound as a call.
   if (auto* close = popup->find<eng::ui::Button>("Back (1)")) {
-    close->on_click().append(eng::ui::callback_entry(&game, [&game] { game.Onclick_close(); }));
+    close->on_click().append(eng::ui::callback_entry(&AsBehaviour(game), [&game] { PartOf<GameManagerBackKeyPart>(game).Onclick_close(); }));
   }
-  game.popup = popup->handle();
+  PartOf<GameManagerBackKeyPart>(game).popup = popup->handle();
 }

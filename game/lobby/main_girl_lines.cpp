@@ -7,9 +7,10 @@
 #include "game/client/sound/sound_manager.h"
 #include "game/data/game_data_manager.h"
 #include "game/data/player/player_slots.h"
+#include "game/data/playerinfo.h"
 #include "game/events/process_button_tutorial_part.h"
 #include "game/lobby/process_button_main_girl_part.h"
-#include "game/net/game_manager.h"
+#include "game/net/game_manager_fwd.h"
 #include "game/net/network_manager.h"
 #include "game/net/request_kinds.h"
 #include "game/ui/object_helpers.h"
@@ -68,8 +69,8 @@ void ProcessButtonMainGirlPart::ClickMainGirlPresent() {
 
 void ProcessButtonMainGirlPart::click_relation_choiemaingirl(eng::ui::ObjectRef /*obj*/, int32_t index, int32_t type) {
   ProcessButton& ui = ControllerOf(*this);
-  const GameManager* game = GameManager::instance.get();
-  if (game != nullptr && game->playerinfo.Data_int[Int::guidemission_curid] == kChooseGirlGuide) {
+  const playerinfo* game = Player();
+  if (game != nullptr && game->Data_int[Int::guidemission_curid] == kChooseGirlGuide) {
     eng::Object* inventory = Root(ui, MainUI::property);
     eng::Object* list =
         inventory != nullptr ? inventory->try_find("memory/MemoryWindow/MemoryScrollview/MemoryList") : nullptr;

@@ -1,5 +1,5 @@
 #include "engine/core/handle.h"
-#include "game/lobby/lobby_header_seams.h"
+#include "game/lobby/game_manager_lobby_header_part.h"
 #include "game/lobby/process_button_minigame_part.h"
 #include "game/ui/process_button_fwd.h"
 

@@ -6,7 +6,8 @@
 #include "engine/core/object.h"
 #include "engine/ui/tween.h"
 #include "engine/ui/widgets.h"
-#include "game/net/game_manager.h"
+#include "game/data/playerinfo.h"
+#include "game/net/game_manager_fwd.h"
 #include "game/net/util_codec.h"
 #include "game/ui/object_helpers.h"
 #include "game/ui/process_button_fwd.h"
@@ -49,12 +50,12 @@ ProcessButtonCorePart::UI_STATE ReturnState(const std::string& actionvalue, Proc
 }
 
 playerinfo* Player(std::string_view what) {
-  GameManager* game = GameManager::instance.get();
+  playerinfo* game = ::Player();
   if (game == nullptr) {
     eng::log_warning("ProcessButton: no game controller; {} is not drawn", what);
     return nullptr;
   }
-  return &game->playerinfo;
+  return game;
 }
 
 int32_t Int32Or(int64_t value, int32_t fallback) {

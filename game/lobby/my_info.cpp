@@ -18,11 +18,11 @@
 #include "game/client/widgets/girl_picture.h"
 #include "game/data/game_data_manager.h"
 #include "game/data/lookups/gamedata_lookups.h"
+#include "game/data/playerinfo.h"
 #include "game/lobby/menu_screen_kit.h"
 #include "game/lobby/process_button_supply_part.h"
-#include "game/net/game_manager.h"
+#include "game/net/game_manager_fwd.h"
 #include "game/net/text_fields.h"
-#include "game/net/topbar/supply_stat_sums.h"
 #include "game/net/util_codec.h"
 #include "game/ui/object_helpers.h"
 #include "game/ui/process_button_click_part.h"
@@ -31,6 +31,7 @@
 #include "game/ui/process_button_helpers_part.h"
 #include "game/ui/process_button_popup_part.h"
 #include "game/ui/process_button_screens_part.h"
+#include "game/ui/topbar/supply_stat_sums.h"
 
 namespace {
 

@@ -6,7 +6,8 @@
 #include "game/lobby/lobby_windows.h"
 #include "game/lobby/process_button_lobby_menu_part.h"
 #include "game/net/file_manager.h"
-#include "game/net/game_manager.h"
+#include "game/net/game_manager_fwd.h"
+#include "game/net/game_manager_settings_part.h"
 #include "game/net/text_fields.h"
 #include "game/seams.h"
 
@@ -14,7 +15,7 @@ namespace {
 
 const std::string& RealPanti() {
   static const std::string none;
-  const GameManager* game = GameManager::instance.get();
+  const GameManagerSettingsPart* game = LivePart<GameManagerSettingsPart>();
   return game != nullptr ? game->admin_realpantipackage : none;
 }
 
@@ -74,7 +75,7 @@ std::string ProcessButtonLobbyMenuPart::AdminLobbyTotalPackage(int32_t row) cons
 
 std::string ProcessButtonLobbyMenuPart::AdminCubeDiscount(std::string& iconName) const {
   iconName.clear();
-  const GameManager* game = GameManager::instance.get();
+  const GameManagerSettingsPart* game = LivePart<GameManagerSettingsPart>();
   if (game == nullptr || game->admin_cubeDicount.empty()) return {};
   const int64_t now = devicetime::Now();
   for (std::string_view entry : net::SplitView(game->admin_cubeDicount, '$')) {

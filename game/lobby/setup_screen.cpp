@@ -24,11 +24,12 @@
 #include "game/data/game_data_manager.h"
 #include "game/data/lookups/gamedata_lookups.h"
 #include "game/events/process_button_tutorial_part.h"
-#include "game/lobby/lobby_header_seams.h"
+#include "game/lobby/game_manager_lobby_header_part.h"
 #include "game/lobby/process_button_setup_part.h"
 #include "game/lobby/side_screen_kit.h"
 #include "game/net/client_version.h"
 #include "game/net/game_manager.h"
+#include "game/net/game_platform.h"
 #include "game/net/text_fields.h"
 #include "game/ui/object_helpers.h"
 #include "game/ui/process_button_click_part.h"
@@ -119,9 +120,9 @@ eng::Object* ProcessButtonSetupPart::Build_setup(std::string /*actionvalue*/) {
 
 void ProcessButtonSetupPart::UpdateSetup() {
   ProcessButton& self = ControllerOf(*this);
-  const GameManager* game = GameManager::instance.get();
+  const playerinfo* game = Player();
   if (game == nullptr) return;
-  const std::string& flags = game->playerinfo.Data_string[Str::binary_setup];
+  const std::string& flags = game->Data_string[Str::binary_setup];
   if (eng::Object* screen = PartOf<ProcessButtonScreensPart>(self).setupobj.get()) {
     for (size_t i = 0; i < 4; ++i) ui::ShowAt(screen, std::string(kSwitches[i]) + "/OnOff", FlagAt(flags, i) == '1');
     ui::ShowAt(screen, "Setup/Grid/PushAgree/Box/OnOff", Setting(kPushKey, "1") == "1");
@@ -136,9 +137,9 @@ void ProcessButtonSetupPart::UpdateSetup() {
 
 void ProcessButtonSetupPart::setupmode(int32_t i) {
   SoundManager::Instance().Play(SoundType::Button12);
-  const GameManager* game = GameManager::instance.get();
+  const playerinfo* game = Player();
   if (game == nullptr || i < 0) return;
-  const std::string value = FlipValue(game->playerinfo.Data_string[Str::binary_setup], i);
+  const std::string value = FlipValue(game->Data_string[Str::binary_setup], i);
   PartOf<ProcessButtonRequestPart>(ControllerOf(*this))
       .sendtotalpacket(TP::changesetup, std::to_string(i + 1), value, false);
 }
@@ -149,7 +150,7 @@ void ProcessButtonSetupPart::setLocalPush() {
     Store(kPushKey, "1");
   } else {
     Store(kPushKey, "0");
-    if (GameManager* game = GameManager::instance.get()) game->CancelLocalNotifications(-1, true);
+    if (GameManagerCorePart* game = LivePart<GameManagerCorePart>()) game->CancelLocalNotifications(-1, true);
   }
   UpdateSetup();
 }
@@ -288,7 +289,7 @@ void ProcessButtonSetupPart::setupOnDayEventPush() {
   const std::string today = std::to_string(now.tm_mday);
   const std::string stored = Setting(kEventPushKey, today + "&1");
   const std::string flag(net::FieldAt(stored, 1, '&'));
-  GameManager* game = GameManager::instance.get();
+  GameManagerCorePart* game = LivePart<GameManagerCorePart>();
   if (flag == "0") {
     Store(kEventPushKey, today + "&1");
     // Only a time still ahead today; a past one would fire at once.
@@ -305,12 +306,12 @@ void ProcessButtonSetupPart::setupOnDayEventPush() {
 
 void GameManagerLobbyHeaderPart::Header_changesetup(const ReplyHeader& header) {
   ProcessButton* ui = LiveProcessButton();
-  const GameManager* game = GameManager::instance.get();
+  const playerinfo* game = Player();
   if (ui == nullptr || game == nullptr) return;
   const int32_t option = net::Int32Or(header.field(3));
   if (option > 5) {
     eng::Object* dialog = PartOf<ProcessButtonScreensPart>(*ui).askpopupobj.get();
-    const std::string& flags = game->playerinfo.Data_string[Str::binary_setup];
+    const std::string& flags = game->Data_string[Str::binary_setup];
     if (dialog != nullptr) ui::TryShowAt(dialog, "Check/CheckOn", FlagAt(flags, option - 1) == '1');
     return;
   }

@@ -24,10 +24,10 @@
 #include "game/data/game_data_manager.h"
 #include "game/data/player/device_time.h"
 #include "game/data/playerinfo.h"
-#include "game/lobby/lobby_header_seams.h"
+#include "game/lobby/game_manager_lobby_header_part.h"
 #include "game/lobby/process_button_study_room_part.h"
 #include "game/lobby/side_screen_kit.h"
-#include "game/net/game_manager.h"
+#include "game/net/game_manager_fwd.h"
 #include "game/net/text_fields.h"
 #include "game/ui/object_helpers.h"
 #include "game/ui/process_button_click_part.h"
@@ -58,11 +58,6 @@ constexpr float kRecordPause = 1.5f;
 // A running study closer to its end than this asks before a speed-up.
 constexpr int64_t kLowSeconds = 300;
 constexpr int32_t kMultiSeatChairs = 6;
-
-playerinfo* Player() {
-  GameManager* game = GameManager::instance.get();
-  return game != nullptr ? &game->playerinfo : nullptr;
-}
 
 // A study text's chairs, each its '*' fields; empty entries are skipped.
 std::vector<std::vector<std::string>> Chairs(const std::string& data) {

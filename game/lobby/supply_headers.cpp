@@ -8,14 +8,17 @@
 #include "engine/ui/controls.h"
 #include "engine/ui/tween.h"
 #include "game/client/sound/sound_manager.h"
-#include "game/lobby/lobby_header_seams.h"
-#include "game/net/game_manager.h"
+#include "game/data/playerinfo.h"
+#include "game/lobby/game_manager_lobby_header_part.h"
+#include "game/lobby/game_manager_lobby_part.h"
+#include "game/net/game_manager_fwd.h"
 #include "game/net/header/reply_header.h"
 #include "game/net/text_fields.h"
 #include "game/ui/loop_support.h"
 #include "game/ui/object_helpers.h"
 #include "game/ui/process_button_fwd.h"
 #include "game/ui/process_button_screens_part.h"
+#include "game/ui/topbar/game_manager_topbar_part.h"
 
 namespace {
 
@@ -77,15 +80,15 @@ void SetJackpotLabels(eng::Object& screen, const std::string& jackpot, const std
 }
 
 void StopJackpots(GameManager& game) {
-  game.cancel_invoke("StopJackpotAnimation");
+  AsBehaviour(game).cancel_invoke("StopJackpotAnimation");
   if (eng::Object* screen = SupplyScreen()) {
     for (const char* path : kJackpots) ui::ShowAt(screen, path, false);
   }
 }
 
 void StopJackpotsLater(GameManager& game, float delay) {
-  game.cancel_invoke("StopJackpotAnimation");
-  game.invoke("StopJackpotAnimation", delay, [&game] { StopJackpots(game); });
+  AsBehaviour(game).cancel_invoke("StopJackpotAnimation");
+  AsBehaviour(game).invoke("StopJackpotAnimation", delay, [&game] { StopJackpots(game); });
 }
 
 // Money (0) or tickets (1) hit the jackpot: the block's jackpot shows with the count.
@@ -121,7 +124,7 @@ void CollectAll(GameManager& game, eng::Object& screen, const ReplyHeader& heade
   if (IsTrue(header.field(6))) {
     const int64_t money = net::Int64Or(header.field(4));
     const int64_t ticket = net::Int64Or(header.field(5));
-    game.start_routine(JackpotSequence(game, (ticket > 0 ? 1 : 0) + (money > 0 ? 1 : 0), money, ticket));
+    AsBehaviour(game).start_routine(JackpotSequence(game, (ticket > 0 ? 1 : 0) + (money > 0 ? 1 : 0), money, ticket));
   }
   SoundManager::Instance().Play(SoundType::SE_MainCashUp);
   const std::vector<std::string> flags = net::SplitCopy(header.field(3), '#');
@@ -151,23 +154,23 @@ void CollectOne(GameManager& game, eng::Object& screen, const ReplyHeader& heade
   const std::optional<int64_t> plus = net::ReadInt64(header.field(4));
   if (before && plus) {
     const Int slot = type == 1 ? Int::money : type == 2 ? Int::cash : kStatSlots[stat];
-    game.playerinfo.Data_int[slot] = *before + *plus;
+    Player(game).Data_int[slot] = *before + *plus;
   }
   const char* flyUp = kFlyUps[type == 3 ? 2 + stat : block];
   ui::ShowAt(screen, flyUp, true);
   ui::SetLabelAt(screen, std::string(flyUp) + "/Label", "+" + header.field(4));
-  game.bmainmoneyup = type;
-  game.maingoodsbefore = before.value_or(0);
-  game.maingoodsplus = static_cast<int32_t>(plus.value_or(0));
-  if (!header.field(5).empty()) game.maingoodsstattype = static_cast<int32_t>(stat);
+  PartOf<GameManagerTopBarPart>(game).bmainmoneyup = type;
+  PartOf<GameManagerTopBarPart>(game).maingoodsbefore = before.value_or(0);
+  PartOf<GameManagerTopBarPart>(game).maingoodsplus = static_cast<int32_t>(plus.value_or(0));
+  if (!header.field(5).empty()) PartOf<GameManagerTopBarPart>(game).maingoodsstattype = static_cast<int32_t>(stat);
 }
 
 }  // namespace
 
 void GameManagerLobbyHeaderPart::Header_PT_GetStatforTime(const ReplyHeader& header) {
-  auto& game = static_cast<GameManager&>(*this);
+  GameManager& game = ControllerOf(*this);
   // The body records set the new stamps; the screen shows them at once.
-  game.UpdateTime();
+  PartOf<GameManagerLobbyPart>(game).UpdateTime();
   eng::Object* screen = SupplyScreen();
   const int32_t type = net::Int32Or(header.field(2));
   if (header.success && screen != nullptr) {
@@ -177,9 +180,9 @@ void GameManagerLobbyHeaderPart::Header_PT_GetStatforTime(const ReplyHeader& hea
       CollectOne(game, *screen, header, type);
     }
   }
-  game.cancel_invoke("StopImageOn");
-  game.invoke("StopImageOn", 0.8f, [&game] {
-    game.cancel_invoke("StopImageOn");
+  AsBehaviour(game).cancel_invoke("StopImageOn");
+  AsBehaviour(game).invoke("StopImageOn", 0.8f, [&game] {
+    AsBehaviour(game).cancel_invoke("StopImageOn");
     eng::Object* shown = SupplyScreen();
     if (shown == nullptr) return;
     for (const char* path : kFlyUps) ui::ShowAt(shown, path, false);

@@ -5,12 +5,12 @@
 #include "engine/ui/button.h"
 #include "engine/ui/widgets.h"
 #include "game/client/ui_manager.h"
-#include "game/data/player/device_time.h"
 #include "game/data/game_data_manager.h"
+#include "game/data/player/device_time.h"
+#include "game/data/playerinfo.h"
+#include "game/lobby/game_manager_lobby_part.h"
 #include "game/lobby/supply_stock.h"
-#include "game/net/game_manager.h"
 #include "game/net/text_fields.h"
-#include "game/net/topbar/number_text.h"
 #include "game/ui/loop_support.h"
 #include "game/ui/object_helpers.h"
 #include "game/ui/process_button_click_part.h"
@@ -19,6 +19,7 @@
 #include "game/ui/process_button_fwd.h"
 #include "game/ui/process_button_helpers_part.h"
 #include "game/ui/process_button_screens_part.h"
+#include "game/ui/topbar/number_text.h"
 
 namespace {
 
@@ -99,7 +100,8 @@ void GuideHighlights(eng::Object* screen, const playerinfo& player) {
 
 }  // namespace
 
-void GameManager::UpdateTime() {
+void GameManagerLobbyPart::UpdateTime() {
+  ::playerinfo& playerinfo = Player(ControllerOf(*this));
   const ::playerinfo& player = playerinfo;
   const int64_t level = player.Data_int[Int::lv];
   for (const Block& block : kBlocks) {

@@ -4,16 +4,12 @@
 
 #include "engine/core/log.h"
 #include "engine/core/world.h"
-#include "game/guild/process_button_guild_part.h"
+#include "game/net/controller_hooks.h"
 #include "game/net/game_manager.h"
+#include "game/net/game_platform.h"
 #include "game/net/network_manager.h"
 #include "game/net/reply_text.h"
 #include "game/net/util_codec.h"
-#include "game/shop/process_button_shop_part.h"
-#include "game/ui/process_button_core_part.h"
-#include "game/ui/process_button_fwd.h"
-#include "game/ui/process_button_popup_part.h"
-#include "game/ui/process_button_redpoint_part.h"
 
 namespace {
 
@@ -27,12 +23,11 @@ std::string SeenCount(std::string_view id) {
 
 }  // namespace
 
-void GameManager::getpostboxlist(std::string_view GetData) {
+void GameManagerCorePart::getpostboxlist(std::string_view GetData) {
   const std::vector<std::string_view> parts = net::SplitView(GetData, '|');
   std::string price = "100";
   if (parts.size() >= 3 && !parts[2].empty() && parts[2] != "0") price = std::string(parts[2]);
-  ProcessButton* ui = LiveProcessButton();
-  if (ui != nullptr) PartOf<ProcessButtonGuildPart>(*ui).NotePrice = price;
+  hooks.SetNotePrice(price);
 
   playerinfo.postbox.clear();
   const std::string_view list = parts.size() > 1 ? parts[1] : std::string_view();
@@ -52,34 +47,31 @@ void GameManager::getpostboxlist(std::string_view GetData) {
       playerinfo.postbox[id] = std::move(record);
     }
   }
-  if (ui != nullptr) PartOf<ProcessButtonGuildPart>(*ui).UpdatePostboxList();
+  hooks.UpdatePostboxList();
 }
 
-void GameManager::UpdatePostboxRedPoint(std::string_view GetData) {
+void GameManagerCorePart::UpdatePostboxRedPoint(std::string_view GetData) {
   if (GetData.empty()) return;
   const std::string_view head = net::FieldAt(GetData, 0, '|');
   const std::string_view list = net::FieldAt(GetData, 1, '|');
   if (head.empty() || list.empty()) return;
   for (std::string_view entry : net::SplitView(list, ',')) {
     if (net::FieldAt(entry, 0, '#').empty()) continue;
-    if (ProcessButton* ui = LiveProcessButton()) {
-      PartOf<ProcessButtonRedPointPart>(*ui).SetRedPointInfo(ProcessButtonRedPointPart::redpointtype_::postbox, true);
-      PartOf<ProcessButtonRedPointPart>(*ui).updateredpoint();
-    }
+    hooks.ShowPostboxRedPoint();
     return;
   }
 }
 
-void GameManager::SetEventContent(std::string_view GetData) {
+void GameManagerCorePart::SetEventContent(std::string_view GetData) {
   if (GetData.empty()) return;
   const std::vector<std::string_view> parts = net::SplitView(GetData, '|');
   if (parts[0].empty() || parts.size() < 2 || parts[1].empty()) return;
   admin_eventcontent = std::string(parts[1]);
   if (parts.size() > 2) admin_AccessoryGacha = std::string(parts[2]);
-  if (ProcessButton* ui = LiveProcessButton()) PartOf<ProcessButtonShopPart>(*ui).SetEventContent();
+  hooks.UpdateEventContent();
 }
 
-bool GameManager::GetNoticeMessageRedDot() const {
+bool GameManagerCorePart::GetNoticeMessageRedDot() const {
   if (admin_noticemessage.empty()) return false;
   // By notice id; a later record replaces an earlier one but keeps its place.
   std::vector<std::string_view> order;
@@ -99,7 +91,7 @@ bool GameManager::GetNoticeMessageRedDot() const {
   return false;
 }
 
-void GameManager::ResetNoticeMessagePlayerPrefabs() {
+void GameManagerCorePart::ResetNoticeMessagePlayerPrefabs() {
   for (std::string_view record : net::SplitView(admin_noticemessage, '&')) {
     const std::vector<std::string_view> fields = net::SplitView(record, '#');
     if (fields.size() <= 13 || fields[13] != "1") continue;
@@ -112,7 +104,7 @@ void GameManager::ResetNoticeMessagePlayerPrefabs() {
   }
 }
 
-void GameManager::SendLocalNotifications(double dTime, std::string_view Title, std::string_view Desc, int32_t iID,
+void GameManagerCorePart::SendLocalNotifications(double dTime, std::string_view Title, std::string_view Desc, int32_t iID,
                                          int32_t iIcon) {
   // The switch is on by default, also on a device without a settings store.
   eng::services::SettingsStore* settings = GamePlatform::settings;
@@ -131,7 +123,7 @@ void GameManager::SendLocalNotifications(double dTime, std::string_view Title, s
   GamePlatform::notifications->schedule(std::move(n));
 }
 
-void GameManager::CancelLocalNotifications(int32_t iID, bool bAll) {
+void GameManagerCorePart::CancelLocalNotifications(int32_t iID, bool bAll) {
   if (GamePlatform::notifications == nullptr) return;
   if (bAll) {
     GamePlatform::notifications->cancel_all();
@@ -140,7 +132,7 @@ void GameManager::CancelLocalNotifications(int32_t iID, bool bAll) {
   }
 }
 
-void GameManager::CheckPassDay() {
+void GameManagerCorePart::CheckPassDay() {
   const std::time_t now = static_cast<std::time_t>(world().wall_clock().now_unix() / eng::k_micros_per_second);
   std::tm local{};
   localtime_r(&now, &local);
@@ -149,19 +141,16 @@ void GameManager::CheckPassDay() {
   invoke("OnPassDay", delay, [this] { OnPassDay(); });
 }
 
-void GameManager::OnPassDay() {
-  if (ProcessButton* ui = LiveProcessButton()) {
-    PartOf<ProcessButtonCorePart>(*ui).bRankingeventLobbyReddotCheck = false;
-    PartOf<ProcessButtonCorePart>(*ui).bSubRankingeventLobbyReddotCheck = false;
-  }
+void GameManagerCorePart::OnPassDay() {
+  hooks.RecheckRankingEventRedDots();
   NetworkManager& network = NetworkManager::instance();
   network.SetOnReceivePacket(PACKETTYPE::PT_GET_USERDATA, [this] { UpdatePassDay(); });
   network.SendGetUserData();
 }
 
-void GameManager::UpdatePassDay() {
+void GameManagerCorePart::UpdatePassDay() {
   isPassDay = true;
   ResetNoticeMessagePlayerPrefabs();
   CheckPassDay();
-  RefreshAfterUserData();
+  hooks.RefreshAfterUserData(ControllerOf(*this));
 }

@@ -170,7 +170,8 @@ eng::Routine NetworkManager::SendServer(PACKETTYPE pt, std::string param1) {
   const std::string address = GameServerAddress();
   std::vector<FormField> form = LeadingFields(param1, pt);
   form.push_back({"clientVersion", std::string(ClientVersion::PackageVersion)});
-  form.push_back({"authkey", GameManager::instance ? GameManager::instance.get()->serverauthkey : std::string()});
+  const GameManagerCorePart* game = LivePart<GameManagerCorePart>();
+  form.push_back({"authkey", game != nullptr ? game->serverauthkey : std::string()});
   form.push_back({"sequence", Decimal(sequenceNumber)});
 
   brecievedpacket = pt;
@@ -221,7 +222,7 @@ eng::Routine NetworkManager::SendServer(PACKETTYPE pt, std::string param1) {
 }
 
 void NetworkManager::HandleGameReply(PACKETTYPE pt, std::string reply) {
-  GameManager* game = GameManager::instance.get();
+  GameManagerCorePart* game = LivePart<GameManagerCorePart>();
   if (pt == PACKETTYPE::PT_GET_GAMEDATA || pt == PACKETTYPE::PT_GET_USERDATA) {
     // A refusal holds no tables and no player state: what the client has stays, and the
     // log says what the server refused rather than how short the reply was.
@@ -357,7 +358,7 @@ void NetworkManager::ShowVersionError() {
 }
 
 std::function<void()> NetworkManager::ErrorAction() {
-  GameManager* game = GameManager::instance.get();
+  GameManagerCorePart* game = LivePart<GameManagerCorePart>();
   if (game != nullptr && !game->isInit) return [this] { BackToTitle(); };
   return [this] { Clear(); };
 }
@@ -422,7 +423,7 @@ void NetworkManager::Clear() {
 
 void NetworkManager::GoToStore() {
   Clear();
-  GameManager* game = GameManager::instance.get();
+  GameManagerCorePart* game = LivePart<GameManagerCorePart>();
   if (TitleManager* title = TitleManager::instance.get()) {
     title->ShowLogo();
   } else if (game != nullptr && !game->isInit) {

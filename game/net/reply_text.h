@@ -8,6 +8,11 @@
 
 #include "game/net/text_fields.h"
 
+// How a whole body went: every record applied; every record applied but one or more ended
+// their own work early; or failed at a record (the records before it stay applied; neither
+// the rest, nor the header, nor the one-shot hook of that reply are applied).
+enum class ReplyBodyResult { completed, endedEarly, failed };
+
 // Pure readers of the reply texts the transport and the game stage receive. They never
 // throw and never read past the text; a missing part or field reads as empty.
 namespace net {

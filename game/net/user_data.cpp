@@ -16,13 +16,9 @@
 #include "game/client/text_manager.h"
 #include "game/client/util.h"
 #include "game/data/separator_scan.h"
-#include "game/events/process_button_event_data_part.h"
+#include "game/net/controller_hooks.h"
 #include "game/net/game_manager.h"
 #include "game/net/reply_text.h"
-#include "game/pvp/process_button_pvp_part.h"
-#include "game/ui/process_button_core_part.h"
-#include "game/ui/process_button_fwd.h"
-#include "game/ui/process_button_popup_part.h"
 
 namespace {
 
@@ -290,11 +286,11 @@ struct UserDataCheck {
 
 }  // namespace
 
-void GameManager::inituserinfo() {
+void GameManagerCorePart::inituserinfo() {
   playerinfo.ClearForUserData();
 }
 
-bool GameManager::ReceiveUserData(std::string_view GetData) {
+bool GameManagerCorePart::ReceiveUserData(std::string_view GetData) {
   std::array<std::string_view, kSectionCount + 1> parts;
   size_t count = 0;
   ForEachPiece(GetData, '|', [&](std::string_view part) {
@@ -319,21 +315,7 @@ bool GameManager::ReceiveUserData(std::string_view GetData) {
   const int64_t points = check.points;
   const std::string_view pointText = check.rankPoint;
 
-  ProcessButton* ui = LiveProcessButton();
-  if (ui != nullptr) {
-    PartOf<ProcessButtonPvpPart>(*ui).mytotalpoint = points;
-    if (eng::Object* power = PartOf<ProcessButtonCorePart>(*ui).LobbyPower.get()) {
-      if (auto* label = power->find<eng::ui::Label>("Power/Hp")) label->set_text(std::string(pointText));
-    }
-    if (!PartOf<ProcessButtonCorePart>(*ui).MainUIObj.empty()) {
-      if (eng::Object* lobby = PartOf<ProcessButtonCorePart>(*ui).MainUIObj.front().get()) {
-        if (auto* label = lobby->find<eng::ui::Label>("Rank/MyRankValue")) {
-          label->set_text(points < 5000 ? std::string("--")
-                                        : std::to_string(rank + 1) + TextManager::Instance().GetString("GM_RANKING4"));
-        }
-      }
-    }
-  }
+  hooks.ShowRankPoints(points, pointText, rank);
 
   // A re-read must not keep rows of an earlier schedule, so every grid it refills starts empty.
   GameDataManager::ScheduleGrid* const grids[] = {
@@ -349,7 +331,7 @@ bool GameManager::ReceiveUserData(std::string_view GetData) {
   // The first two grids are refilled (emptied) even when their parts are missing.
   for (; filled < 2; ++filled) grids[filled]->Clear();
 
-  if (ui != nullptr) PartOf<ProcessButtonEventDataPart>(*ui).showrewardlastevent.assign(s[8]);
+  hooks.SetLastEventReward(s[8]);
   serverauthkey.assign(s[9]);
   std::string* const texts[] = {
       &admin_lobbymenu, &admin_eventcontent, &admin_bannerpopup, &admin_realpantipackage,
@@ -370,13 +352,11 @@ bool GameManager::ReceiveUserData(std::string_view GetData) {
                                &admin_specialPricePackageData, &pvpTotalOpenDay,
                                &admin_packageStoreSpecialPackage};
   for (size_t i = 0; i < std::size(tail); ++i) tail[i]->assign(s[31 + i]);
-  if (ui != nullptr)
-    PartOf<ProcessButtonEventDataPart>(*ui).NoticeMessageSee =
-        PartOf<ProcessButtonEventDataPart>(*ui).GetAdmin_NoticeMessage(0, 3);
+  hooks.UpdateNoticeMessageSee();
   return true;
 }
 
-void GameManager::SetRankingEventSchduleData(GameDataManager::ScheduleGrid& grid, std::string_view text,
+void GameManagerCorePart::SetRankingEventSchduleData(GameDataManager::ScheduleGrid& grid, std::string_view text,
                                              char separator) {
   if (text.empty()) return;
   ForEachPiece(text, '#', [&](std::string_view row) {

@@ -10,9 +10,12 @@
 #include "game/client/util.h"
 #include "game/data/game_data_manager.h"
 #include "game/data/player/device_time.h"
+#include "game/data/playerinfo.h"
 #include "game/lobby/menu_screen_kit.h"
 #include "game/net/file_manager.h"
-#include "game/net/game_manager.h"
+#include "game/net/game_manager_fwd.h"
+#include "game/net/game_manager_settings_part.h"
+#include "game/net/game_platform.h"
 #include "game/net/network_manager.h"
 #include "game/net/util_codec.h"
 #include "game/pvp/process_button_pvp_part.h"
@@ -87,7 +90,7 @@ eng::Object* OpenLobbyTab(ProcessButton& ui, Tab tab, std::string_view path, boo
 
 bool ProcessButtonPvpPart::IsPvPTotalOpen() {
   ProcessButton& self = ControllerOf(*this);
-  const GameManager* game = GameManager::instance.get();
+  const GameManagerSettingsPart* game = LivePart<GameManagerSettingsPart>();
   if (game == nullptr) return false;
   const std::optional<int64_t> start = devicetime::Parse(game->admin_serverStartDate);
   if (!start) {

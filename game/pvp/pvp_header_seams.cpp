@@ -1,4 +1,4 @@
-#include "game/pvp/pvp_header_seams.h"
+#include "game/pvp/game_manager_pvp_header_part.h"
 
 #include "game/seams.h"
 

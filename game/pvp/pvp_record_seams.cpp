@@ -1,6 +1,6 @@
 // The reply records of the ranking, dirty-fight and contest screens that are not built
 // yet: each only writes a debug line naming itself.
-#include "game/net/game_manager.h"
+#include "game/pvp/game_manager_pvp_part.h"
 #include "game/seams.h"
 
 RecordResult GameManagerPvpPart::Record_UpdateLegendDungeonUserRank(const DataRecord& record) {

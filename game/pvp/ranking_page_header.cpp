@@ -2,7 +2,7 @@
 #include <string>
 
 #include "engine/core/object.h"
-#include "game/pvp/pvp_header_seams.h"
+#include "game/pvp/game_manager_pvp_header_part.h"
 #include "game/ui/object_helpers.h"
 #include "game/ui/process_button_fwd.h"
 #include "game/ui/process_button_screens_part.h"

@@ -8,10 +8,12 @@
 #include "engine/core/world.h"
 #include "game/battle/boss/battlefield_legend_dungeon.h"
 #include "game/battle/boss/boss_battle_seams.h"
+#include "game/items/game_manager_inventory_part.h"
 #include "game/items/process_button_items_part.h"
 #include "game/net/game_manager.h"
 #include "game/net/reply_text.h"
 #include "game/pvp/process_button_pvp_part.h"
+#include "game/replies/game_manager_replies_part.h"
 #include "game/replies/record_screens.h"
 #include "game/ui/process_button_fwd.h"
 #include "game/ui/process_button_navigation_part.h"
@@ -64,7 +66,7 @@ RecordResult GameManagerRepliesPart::Record_updateadventure(const DataRecord& re
 }
 
 RecordResult GameManagerRepliesPart::Record_UpdateDimentionCrackUserData(const DataRecord& record) {
-  Game().playerinfo.SetDimentionCrackUserData(record.Data);
+  Player(Game()).SetDimentionCrackUserData(record.Data);
   if (BattleFieldDimentionCrack* crack = OpenDimentionCrack(record)) crack->UpdateGirlData();
   return {};
 }
@@ -79,7 +81,7 @@ RecordResult GameManagerRepliesPart::Record_UpdateGuildDungeonUserData(const Dat
 }
 
 RecordResult GameManagerRepliesPart::Record_UpdateLegendDungeonUserData(const DataRecord& record) {
-  Game().playerinfo.LegendDungeonUserDatas.assign(record.Data);
+  Player(Game()).LegendDungeonUserDatas.assign(record.Data);
   // The entry is kept under the dungeon type the controller shows, so it needs the controller.
   BattleFieldLegendDungeon* legend = BattleFieldLegendDungeon::Instance.get();
   if (!replies::Require(record, legend != nullptr, "the legend dungeon controller")) return {};
@@ -91,7 +93,7 @@ RecordResult GameManagerRepliesPart::Record_UpdateLegendDungeonUserData(const Da
 }
 
 RecordResult GameManagerRepliesPart::Record_UpdateLegendDungeonData(const DataRecord& record) {
-  Game().playerinfo.LegendDungeonData.assign(record.Data);
+  Player(Game()).LegendDungeonData.assign(record.Data);
   if (BattleFieldLegendDungeon* legend = OpenLegendDungeon(record)) legend->UpdateDungeonData();
   return {};
 }
@@ -108,14 +110,14 @@ RecordResult GameManagerRepliesPart::Record_UpdateLegendDungeonStore(const DataR
 RecordResult GameManagerRepliesPart::Record_UpdateLegendDungeonRedPoint(const DataRecord& record) {
   const std::optional<int32_t> type = net::ReadInt32(record.ST);
   if (!type) return replies::NotANumber("the dungeon type", record.ST);
-  Game().playerinfo.LegendDungeonRewardRedDot[static_cast<LegendType>(*type)] = record.Data == "1";
+  Player(Game()).LegendDungeonRewardRedDot[static_cast<LegendType>(*type)] = record.Data == "1";
   return {};
 }
 
 RecordResult GameManagerRepliesPart::Record_UpdateAllLegendDungeonUserData(const DataRecord& record) {
   const std::optional<int32_t> type = net::ReadInt32(record.ST);
   if (!type) return replies::NotANumber("the dungeon type", record.ST);
-  Game().playerinfo.LegendAllUserData[static_cast<LegendType>(*type)] = std::string(record.Data);
+  Player(Game()).LegendAllUserData[static_cast<LegendType>(*type)] = std::string(record.Data);
   return {};
 }
 
@@ -173,7 +175,7 @@ RecordResult GameManagerRepliesPart::Record_PvpRemainCount(const DataRecord& rec
   const std::optional<int32_t> tickets = net::ReadInt32(parts[2]);
   if (!tickets) return replies::NotANumber("the ticket count", parts[2]);
 
-  ::playerinfo::DataIntSlots& slots = Game().playerinfo.Data_int;
+  ::playerinfo::DataIntSlots& slots = Player(Game()).Data_int;
   if (total) slots[PlayerSlotKinds::ST_characterdata_int::pvpTotalCount] = *total;
   if (count) slots[PlayerSlotKinds::ST_characterdata_int::pvpcount] = *count;
   if (ProcessButton* ui = replies::Controller(record)) {
@@ -192,7 +194,7 @@ RecordResult GameManagerRepliesPart::Record_UpdateDirtyFightRedPoint(const DataR
 }
 
 RecordResult GameManagerRepliesPart::Record_UpdateDimentionCrackUserTotalPowerUp(const DataRecord& record) {
-  Game().playerinfo.SetDimentionCrackUserTotalPowerUpData(record.Data);
+  Player(Game()).SetDimentionCrackUserTotalPowerUpData(record.Data);
   if (BattleFieldDimentionCrack* crack = OpenDimentionCrack(record)) crack->UpdateGirlData_PowerUpAll();
   return {};
 }
@@ -207,7 +209,7 @@ RecordResult GameManagerRepliesPart::Record_UpdateDailySchedule(const DataRecord
 }
 
 RecordResult GameManagerRepliesPart::Record_UpdateOnePunchTotalPowerUp(const DataRecord& record) {
-  Game().playerinfo.SetOnePunchTotalPowerUpData(record.Data);
+  Player(Game()).SetOnePunchTotalPowerUpData(record.Data);
   BattleFieldOnePunch* punch = BattleFieldOnePunch::Instance;
   if (Open(record, punch, punch != nullptr ? punch->PVPFieldObj : eng::Handle<eng::Object>(),
            "the one punch battle")) {
@@ -218,24 +220,24 @@ RecordResult GameManagerRepliesPart::Record_UpdateOnePunchTotalPowerUp(const Dat
 
 RecordResult GameManagerRepliesPart::Record_UpdateHallofFameList(const DataRecord& record) {
   GameManager& game = Game();
-  game.UpdateHallOfFameList(record.Data);
-  game.checkpropertydot();
+  PartOf<GameManagerCorePart>(game).UpdateHallOfFameList(record.Data);
+  PartOf<GameManagerInventoryPart>(game).checkpropertydot();
   return {};
 }
 
 RecordResult GameManagerRepliesPart::Record_OnePunchTotalRewardOn(const DataRecord& record) {
-  Game().playerinfo.SetOnePunchTotalRewardOnData(record.Data);
+  Player(Game()).SetOnePunchTotalRewardOnData(record.Data);
   return {};
 }
 
 RecordResult GameManagerRepliesPart::Record_UpdateLegendDungeonUserDataTotal(const DataRecord& record) {
-  Game().playerinfo.LegendDungeonUserDatas.assign(record.Data);
+  Player(Game()).LegendDungeonUserDatas.assign(record.Data);
   if (BattleFieldLegendDungeon* legend = OpenLegendDungeon(record)) legend->UpdateUserDataTotal();
   return {};
 }
 
 RecordResult GameManagerRepliesPart::Record_UpdateLegendDungeonDataTotal(const DataRecord& record) {
-  Game().playerinfo.LegendDungeonData.assign(record.Data);
+  Player(Game()).LegendDungeonData.assign(record.Data);
   if (BattleFieldLegendDungeon* legend = OpenLegendDungeon(record)) legend->UpdateDungeonDataTotal();
   return {};
 }

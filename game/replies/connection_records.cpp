@@ -7,9 +7,12 @@
 
 #include "engine/core/log.h"
 #include "game/client/patch/patch_manager.h"
+#include "game/items/game_manager_inventory_part.h"
 #include "game/net/game_manager.h"
+#include "game/net/game_manager_settings_part.h"
 #include "game/net/network_manager.h"
 #include "game/net/reply_text.h"
+#include "game/replies/game_manager_replies_part.h"
 #include "game/replies/record_screens.h"
 #include "game/replies/secret_records.h"
 #include "game/ui/process_button_core_part.h"
@@ -17,8 +20,9 @@
 #include "game/ui/process_button_redpoint_part.h"
 #include "game/ui/process_button_request_part.h"
 #include "game/ui/process_button_screens_part.h"
+#include "game/ui/topbar/game_manager_topbar_part.h"
 
-GameManager& GameManagerRepliesPart::Game() { return static_cast<GameManager&>(*this); }
+GameManager& GameManagerRepliesPart::Game() { return ControllerOf(*this); }
 
 RecordResult GameManagerRepliesPart::Record_Nothing(const DataRecord& /*record*/) { return {}; }
 
@@ -29,7 +33,7 @@ RecordResult GameManagerRepliesPart::Record_characterdata_int(const DataRecord& 
   if (!value) return replies::NotANumber("the slot value", record.Data);
   if (*slot < 0) return RecordResult::Fail("the slot index is negative: " + std::to_string(*slot));
   // An index past the slots is a slot this client does not know yet: ignored.
-  if (::playerinfo::DataIntSlots::Has(*slot)) Game().playerinfo.Data_int[static_cast<std::size_t>(*slot)] = *value;
+  if (::playerinfo::DataIntSlots::Has(*slot)) Player(Game()).Data_int[static_cast<std::size_t>(*slot)] = *value;
   return {};
 }
 
@@ -38,7 +42,7 @@ RecordResult GameManagerRepliesPart::Record_characterdata_string(const DataRecor
   if (!slot) return replies::NotANumber("the slot index", record.ST);
   if (*slot < 0) return RecordResult::Fail("the slot index is negative: " + std::to_string(*slot));
   if (::playerinfo::DataStringSlots::Has(*slot)) {
-    Game().playerinfo.Data_string[static_cast<std::size_t>(*slot)].assign(record.Data);
+    Player(Game()).Data_string[static_cast<std::size_t>(*slot)].assign(record.Data);
   }
   return {};
 }
@@ -63,7 +67,7 @@ RecordResult GameManagerRepliesPart::Record_updateuserdata(const DataRecord& /*r
   NetworkManager& network = NetworkManager::instance();
   // Armed before the request leaves; it replaces any hook armed before.
   network.SetOnReceivePacket(PACKETTYPE::PT_GET_USERDATA, [] {
-    if (GameManager* game = GameManager::instance.get()) game->AfterReloadUserData();
+    if (GameManagerRepliesPart* game = LivePart<GameManagerRepliesPart>()) game->AfterReloadUserData();
   });
   network.SendGetUserData();
   return {};
@@ -78,12 +82,12 @@ RecordResult GameManagerRepliesPart::Record_UpdateLocalPush(const DataRecord& re
   const std::optional<int32_t> id = net::ReadInt32(parts[1]);
   if (!id) return replies::NotANumber("the notification id", parts[1]);
   constexpr int32_t kSmallIcon = 6;
-  Game().SendLocalNotifications(*delay, record.Data, record.action, *id, kSmallIcon);
+  PartOf<GameManagerCorePart>(Game()).SendLocalNotifications(*delay, record.Data, record.action, *id, kSmallIcon);
   return {};
 }
 
 RecordResult GameManagerRepliesPart::Record_updateAdminRealTimeCDNVersion(const DataRecord& record) {
-  GameManager& game = Game();
+  GameManagerSettingsPart& game = PartOf<GameManagerSettingsPart>(*this);
   if (record.ST == game.admin_realTimeCDNVersion) return {};
   game.admin_realTimeCDNVersion.assign(record.ST);
   PatchManager::instance().CheckPatchRealTime();
@@ -92,7 +96,7 @@ RecordResult GameManagerRepliesPart::Record_updateAdminRealTimeCDNVersion(const 
 
 RecordResult GameManagerRepliesPart::Record_updateNewAuthKey(const DataRecord& record) {
   // Kept in memory only; never logged.
-  Game().serverauthkey.assign(record.Data);
+  PartOf<GameManagerCorePart>(Game()).serverauthkey.assign(record.Data);
   return {};
 }
 
@@ -103,14 +107,14 @@ RecordResult GameManagerRepliesPart::Record_GameCenterLink(const DataRecord& rec
 
 void GameManagerRepliesPart::AfterReloadUserData() {
   GameManager& game = Game();
-  game.ResetNoticeMessagePlayerPrefabs();
-  game.UpdateUserInfo();
-  game.UpdateStat();
+  PartOf<GameManagerCorePart>(game).ResetNoticeMessagePlayerPrefabs();
+  PartOf<GameManagerTopBarPart>(game).UpdateUserInfo();
+  PartOf<GameManagerTopBarPart>(game).UpdateStat();
   RefreshAfterUserData();
 }
 
 void GameManagerRepliesPart::RefreshAfterUserData() {
-  Game().checkpropertydot();
+  PartOf<GameManagerInventoryPart>(Game()).checkpropertydot();
   ProcessButton* ui = LiveProcessButton();
   if (ui == nullptr) return;
   PartOf<ProcessButtonRedPointPart>(*ui).updateredpoint();

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <utility>
 
+#include "game/net/reply_text.h"
 #include "game/net/text_fields.h"
 
 // One record of a reply body: the kind (field 0), ST (1), Data (2) and the action value (3,
@@ -47,11 +48,6 @@ class RecordResult {
   Step m_step = Step::next;
   std::string m_why;
 };
-
-// How a whole body went: every record applied; every record applied but one or more ended
-// their own work early; or failed at a record (the records before it stay applied; neither
-// the rest, nor the header, nor the one-shot hook of that reply are applied).
-enum class ReplyBodyResult { completed, endedEarly, failed };
 
 namespace replies {
 

@@ -16,9 +16,11 @@
 #include "game/client/sound/sound_manager.h"
 #include "game/client/util_helpers.h"
 #include "game/client/widgets/scroll_wrapper.h"
+#include "game/data/combat/game_manager_combat_part.h"
 #include "game/data/combat/truncation.h"
 #include "game/data/game_data_manager.h"
-#include "game/net/game_manager.h"
+#include "game/girls/game_manager_girls_part.h"
+#include "game/net/game_manager_fwd.h"
 #include "game/net/text_fields.h"
 #include "game/replies/reaction_reward_steps.h"
 #include "game/replies/record_screens.h"
@@ -80,7 +82,7 @@ eng::Object* MainRoot(ProcessButton& ui, MainUI root) {
 
 GirlStatSnapshot StatsWithFriendshipLowered(int32_t by) {
   GirlStatSnapshot s;
-  if (GameManager* game = GameManager::instance.get()) {
+  if (GameManagerCombatPart* game = LivePart<GameManagerCombatPart>()) {
     game->CalculateGirlStat(by, s.rich, s.manner, s.sexy, s.defence, s.totalDamage);
   }
   return s;

@@ -13,10 +13,14 @@
 #include "engine/ui/widgets.h"
 #include "game/client/text_manager.h"
 #include "game/data/guild/guild_manager.h"
+#include "game/data/player/slot_array.h"
+#include "game/data/playerinfo.h"
 #include "game/guild/process_button_guild_part.h"
 #include "game/net/file_manager.h"
-#include "game/net/game_manager.h"
+#include "game/net/game_manager_fwd.h"
+#include "game/net/game_platform.h"
 #include "game/net/reply_text.h"
+#include "game/replies/game_manager_replies_part.h"
 #include "game/replies/player_text.h"
 #include "game/replies/record_cases.h"
 #include "game/replies/record_screens.h"
@@ -186,7 +190,7 @@ RecordResult GameManagerRepliesPart::Record_guildinfos(const DataRecord& record)
   const std::string_view join = part(G::jointype);
   ui::SetLabelAt(*row, "jointype",
                  texts.GetString(join == "1" ? "GM_GUILD_FREE" : join == "2" ? "GM_GUILD_APPROVAL" : "GM_GUILD_NO"));
-  const int64_t waiting = Game().playerinfo.Data_int[PlayerSlotKinds::ST_characterdata_int::guildwaitingindex];
+  const int64_t waiting = Player(Game()).Data_int[PlayerSlotKinds::ST_characterdata_int::guildwaitingindex];
   const bool applied = waiting >= 1 && std::to_string(waiting) == part(G::id);
   ui::SetLabelAt(*row, "button", texts.GetString(applied ? "GM_GUILD_APPROVAL" : "GM_JOIN"));
   if (auto* sprite = row->find<eng::ui::Sprite>("button/Sprite")) {

@@ -15,7 +15,7 @@
 #include "game/data/game_data_manager.h"
 #include "game/events/process_button_event_data_part.h"
 #include "game/girls/game_manager_girls_part.h"
-#include "game/net/game_manager.h"
+#include "game/net/game_manager_fwd.h"
 #include "game/net/text_fields.h"
 #include "game/replies/reaction_reward_fields.h"
 #include "game/replies/reaction_reward_kinds.h"
@@ -23,6 +23,7 @@
 #include "game/replies/record_screens.h"
 #include "game/seams.h"
 #include "game/shop/purchase_event.h"
+#include "game/ui/game_manager_ui_part.h"
 #include "game/ui/process_button_content_part.h"
 #include "game/ui/process_button_core_part.h"
 #include "game/ui/process_button_detail_part.h"
@@ -246,7 +247,7 @@ RecordResult ReactDailyStoreEvent(const DataRecord& record, RewardFields& fields
 RecordResult ReactDateRateReward(const DataRecord& record, RewardFields& fields) {
   const std::optional<int32_t> goods = fields.Int(1);
   if (!goods) return fields.Failure();
-  GameManager* game = GameManager::instance.get();
+  GameManagerGirlsPart* game = LivePart<GameManagerGirlsPart>();
   if (!Require(record, game != nullptr, "the game controller")) return RecordResult::EndedEarly();
   game->daterewardQueue.push_back(*goods);
   return {};

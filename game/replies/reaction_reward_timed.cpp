@@ -16,7 +16,7 @@
 #include "game/data/game_data_manager.h"
 #include "game/events/process_button_tutorial_part.h"
 #include "game/lobby/process_button_daily_mission_part.h"
-#include "game/net/game_manager.h"
+#include "game/net/game_manager_fwd.h"
 #include "game/net/text_fields.h"
 #include "game/replies/reaction_reward_steps.h"
 #include "game/replies/record_screens.h"
@@ -248,8 +248,8 @@ RecordResult ReactDailySchedule(const DataRecord& record, RewardFields& fields) 
     DelayedFlyIn(*ui, kScheduleStep * static_cast<float>(j), reward, entries[j].goods, entries[j].amount);
   }
   if (*goodsOrState == 2) {
-    if (GameManager* game = GameManager::instance.get()) {
-      game->start_routine(RedrawScheduleLater(kScheduleStep * static_cast<float>(entries.size()) + kRewardStep));
+    if (GameManager* game = LiveGameManager()) {
+      AsBehaviour(*game).start_routine(RedrawScheduleLater(kScheduleStep * static_cast<float>(entries.size()) + kRewardStep));
     }
   }
   return {};

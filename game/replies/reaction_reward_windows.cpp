@@ -14,7 +14,7 @@
 #include "game/client/text_manager.h"
 #include "game/client/util.h"
 #include "game/data/game_data_manager.h"
-#include "game/net/game_manager.h"
+#include "game/net/game_manager_fwd.h"
 #include "game/net/text_fields.h"
 #include "game/replies/reaction_reward_kinds.h"
 #include "game/replies/reaction_reward_steps.h"
@@ -28,6 +28,7 @@
 #include "game/ui/process_button_fwd.h"
 #include "game/ui/process_button_popup_part.h"
 #include "game/ui/process_button_screens_part.h"
+#include "game/ui/topbar/game_manager_topbar_part.h"
 #include "game/ui/ui_text.h"
 
 namespace replies {
@@ -83,7 +84,7 @@ void Settle(eng::Object* slot) {
   if (eng::Object* grid = slot->parent()) {
     if (auto* layout = grid->get<eng::ui::Grid>()) layout->reposition();
   }
-  if (GameManager* game = GameManager::instance.get()) game->UpdateUserInfo();
+  if (GameManagerTopBarPart* game = LivePart<GameManagerTopBarPart>()) game->UpdateUserInfo();
 }
 
 void Click(ProcessButton& ui, eng::Object* slot, const char* handler, std::string argument) {
@@ -346,9 +347,9 @@ RecordResult ReactPostBoxMultiReceive(const DataRecord& record, RewardFields&) {
   if (grid == nullptr || grid->child_count() == 0) return {};
   std::vector<eng::Handle<eng::Object>> rows;
   for (std::size_t i = 0; i < grid->child_count(); ++i) rows.push_back(grid->child(i)->handle());
-  GameManager* game = GameManager::instance.get();
+  GameManager* game = LiveGameManager();
   if (!Require(record, game != nullptr, "the game controller")) return RecordResult::EndedEarly();
-  game->start_routine(PlayOutMultiReceive(popup->handle(), std::move(rows)));
+  AsBehaviour(*game).start_routine(PlayOutMultiReceive(popup->handle(), std::move(rows)));
   return {};
 }
 

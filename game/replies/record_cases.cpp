@@ -3,7 +3,7 @@
 #include <string>
 
 #include "game/data/player/slot_array.h"
-#include "game/net/game_manager.h"
+#include "game/stage/game_manager_class.h"
 
 namespace replies {
 namespace {

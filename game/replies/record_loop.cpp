@@ -32,7 +32,7 @@ bool CutRecord(std::string_view text, std::string_view& kind, DataRecord& record
 
 }  // namespace
 
-ReplyBodyResult GameManager::ReceiveDataST(std::string_view body) {
+ReplyBodyResult GameManagerCorePart::ReceiveDataST(std::string_view body) {
   if (body.empty()) return ReplyBodyResult::completed;
   const auto& cases = replies::RecordCases();
   static uint64_t bodies = 0;
@@ -63,7 +63,7 @@ ReplyBodyResult GameManager::ReceiveDataST(std::string_view body) {
     if (static_cast<uint32_t>(kind) >= static_cast<uint32_t>(replies::kRecordKinds)) continue;
     record.kind = kind;
 
-    const RecordResult result = (this->*(cases[static_cast<std::size_t>(kind)].apply))(record);
+    const RecordResult result = (ControllerOf(*this).*(cases[static_cast<std::size_t>(kind)].apply))(record);
     switch (result.step()) {
       case RecordResult::Step::next:
         break;

@@ -9,13 +9,19 @@
 #include "engine/core/world.h"
 #include "engine/ui/click_list.h"
 #include "engine/ui/widgets.h"
+#include "game/data/player/slot_array.h"
+#include "game/data/playerinfo.h"
 #include "game/events/process_button_tutorial_part.h"
 #include "game/girls/process_button_girls_part.h"
+#include "game/items/game_manager_inventory_part.h"
+#include "game/items/game_manager_items_part.h"
 #include "game/items/process_button_chaos_cube_part.h"
 #include "game/items/process_button_items_part.h"
+#include "game/lobby/game_manager_lobby_part.h"
 #include "game/lobby/process_button_study_room_part.h"
-#include "game/net/game_manager.h"
+#include "game/net/game_manager_fwd.h"
 #include "game/net/reply_text.h"
+#include "game/replies/game_manager_replies_part.h"
 #include "game/replies/record_screens.h"
 #include "game/replies/ui_states.h"
 #include "game/shop/process_button_shop_part.h"
@@ -24,6 +30,7 @@
 #include "game/ui/process_button_popup_part.h"
 #include "game/ui/process_button_redpoint_part.h"
 #include "game/ui/process_button_screens_part.h"
+#include "game/ui/topbar/game_manager_topbar_part.h"
 #include "game/worldmap/process_button_worldmap_part.h"
 
 namespace {
@@ -40,22 +47,22 @@ enum class NewMark : int32_t { firstTimeGirl = 2, evolvedGirl = 3, item = 4 };
 }  // namespace
 
 RecordResult GameManagerRepliesPart::Record_updateuserinfo(const DataRecord& /*record*/) {
-  Game().UpdateUserInfo();
+  PartOf<GameManagerTopBarPart>(Game()).UpdateUserInfo();
   return {};
 }
 
 RecordResult GameManagerRepliesPart::Record_updatestat(const DataRecord& /*record*/) {
-  Game().UpdateStat();
+  PartOf<GameManagerTopBarPart>(Game()).UpdateStat();
   return {};
 }
 
 RecordResult GameManagerRepliesPart::Record_updateinvengirl(const DataRecord& /*record*/) {
-  Game().UpdateInvenGirl(0);  // no screen change
+  PartOf<GameManagerInventoryPart>(Game()).UpdateInvenGirl(0);  // no screen change
   return {};
 }
 
 RecordResult GameManagerRepliesPart::Record_updateinvenitem(const DataRecord& /*record*/) {
-  Game().UpdateInvenitem(kInvenItems, 0);
+  PartOf<GameManagerInventoryPart>(Game()).UpdateInvenitem(kInvenItems, 0);
   return {};
 }
 
@@ -66,7 +73,7 @@ RecordResult GameManagerRepliesPart::Record_updateupgradeitem(const DataRecord& 
     return {};
   if (!replies::Require(
           record,
-          Game().playerinfo.inventory_item.contains(PartOf<ProcessButtonItemsPart>(*ui).itemupgradeOrgItemIndex),
+          Player(Game()).inventory_item.contains(PartOf<ProcessButtonItemsPart>(*ui).itemupgradeOrgItemIndex),
           "the upgraded item")) {
     return {};
   }
@@ -77,26 +84,26 @@ RecordResult GameManagerRepliesPart::Record_updateupgradeitem(const DataRecord& 
 RecordResult GameManagerRepliesPart::Record_updateinvenmemory(const DataRecord& record) {
   GameManager& game = Game();
   if (record.ST.empty()) {
-    game.UpdateInvenitem(kInvenMemory, 0);
+    PartOf<GameManagerInventoryPart>(game).UpdateInvenitem(kInvenMemory, 0);
     return {};
   }
   const std::optional<int32_t> slot = net::ReadInt32(record.ST);
   if (!slot) return replies::NotANumber("the slot index", record.ST);
   if (*slot == Idx(PlayerSlotKinds::ST_characterdata_int::memoryGirlSlotAdd)) {
-    game.AddMemoryGirlSlotCount();
+    PartOf<GameManagerItemsPart>(game).AddMemoryGirlSlotCount();
   } else if (*slot == Idx(PlayerSlotKinds::ST_characterdata_int::invenitemslot)) {
-    game.AddInvenItemSlotCount();
+    PartOf<GameManagerItemsPart>(game).AddInvenItemSlotCount();
   }
   return {};
 }
 
 RecordResult GameManagerRepliesPart::Record_updateinvengoods(const DataRecord& /*record*/) {
-  Game().UpdateInvenitem(kInvenGoods, 0);
+  PartOf<GameManagerInventoryPart>(Game()).UpdateInvenitem(kInvenGoods, 0);
   return {};
 }
 
 RecordResult GameManagerRepliesPart::Record_updatedailyreward(const DataRecord& record) {
-  Game().UpdateDailyReward(1, record.ST == "1" ? "1" : "0");
+  PartOf<GameManagerLobbyPart>(Game()).UpdateDailyReward(1, record.ST == "1" ? "1" : "0");
   return {};
 }
 
@@ -156,7 +163,7 @@ RecordResult GameManagerRepliesPart::Record_updateskillbook(const DataRecord& re
 }
 
 RecordResult GameManagerRepliesPart::Record_updatepropertyreddot(const DataRecord& /*record*/) {
-  Game().checkpropertydot();
+  PartOf<GameManagerInventoryPart>(Game()).checkpropertydot();
   return {};
 }
 
@@ -174,7 +181,7 @@ RecordResult GameManagerRepliesPart::Record_setinvennew(const DataRecord& record
   if (!mark) return replies::NotANumber("the mark kind", record.ST);
   const std::optional<int32_t> index = net::ReadInt32(record.Data);
   if (!index) return replies::NotANumber("the inventory index", record.Data);
-  GameManager& game = Game();
+  GameManagerItemsPart& game = PartOf<GameManagerItemsPart>(*this);
   // Keyed by the text as received: "012" and "12" are two entries.
   const std::string key(record.Data);
   switch (static_cast<NewMark>(*mark)) {
@@ -227,7 +234,7 @@ RecordResult GameManagerRepliesPart::Record_UpdateGirlFoodItem(const DataRecord&
                                            "the girl level-up screen") == nullptr) {
     return {};
   }
-  if (!replies::Require(record, Game().playerinfo.inventory_memory.contains(*girl), "the owned girl")) return {};
+  if (!replies::Require(record, Player(Game()).inventory_memory.contains(*girl), "the owned girl")) return {};
   PartOf<ProcessButtonGirlsPart>(*ui).UpdateFoodItemList(*girl);
   return {};
 }
@@ -246,12 +253,12 @@ RecordResult GameManagerRepliesPart::Record_getStudyRoomInfo(const DataRecord& r
 RecordResult GameManagerRepliesPart::Record_updateinven(const DataRecord& record) {
   const std::optional<int32_t> state = net::ReadInt32(record.ST);
   if (!state) return replies::NotANumber("the inventory state", record.ST);
-  Game().UpdateInvenitem(*state, 0);
+  PartOf<GameManagerInventoryPart>(Game()).UpdateInvenitem(*state, 0);
   return {};
 }
 
 RecordResult GameManagerRepliesPart::Record_updateinventitle(const DataRecord& /*record*/) {
-  Game().UpdateInvenitem(kInvenTitles, 0);
+  PartOf<GameManagerInventoryPart>(Game()).UpdateInvenitem(kInvenTitles, 0);
   return {};
 }
 
@@ -264,7 +271,7 @@ RecordResult GameManagerRepliesPart::Record_UpdateBackGround(const DataRecord& r
     return {};
   const std::optional<int32_t> background = net::ReadInt32(record.ST);
   if (!background) return replies::NotANumber("the background id", record.ST);
-  Game().ChangeBackground(*background);
+  PartOf<GameManagerLobbyPart>(Game()).ChangeBackground(*background);
   return {};
 }
 
@@ -290,7 +297,7 @@ RecordResult GameManagerRepliesPart::Record_UpdateSpeedStudy(const DataRecord& r
                                      : nullptr;
   if (popup == nullptr) return {};
   if (auto* label = popup->find<eng::ui::Label>("Label (1)")) {
-    label->set_text(std::to_string(Game().playerinfo.Data_int[PlayerSlotKinds::ST_characterdata_int::skillexp]));
+    label->set_text(std::to_string(Player(Game()).Data_int[PlayerSlotKinds::ST_characterdata_int::skillexp]));
   }
   return {};
 }

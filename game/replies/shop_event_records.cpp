@@ -4,8 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "game/net/game_manager.h"
+#include "game/net/game_manager_fwd.h"
 #include "game/net/reply_text.h"
+#include "game/replies/game_manager_replies_part.h"
 #include "game/replies/record_screens.h"
 #include "game/shop/process_button_shop_part.h"
 #include "game/ui/process_button.h"
@@ -85,7 +86,7 @@ RecordResult GameManagerRepliesPart::Record_updatedailypackage(const DataRecord&
 }
 
 RecordResult GameManagerRepliesPart::Record_updaterankingeventdata(const DataRecord& record) {
-  Game().playerinfo.setrankingeventdataa(record.Data);
+  Player(Game()).setrankingeventdataa(record.Data);
   return replies::Call(record, &ProcessButton::setMainEventReddotMainLobby);
 }
 

@@ -13,15 +13,17 @@
 #include "game/client/sound/sound_manager.h"
 #include "game/client/util_helpers.h"
 #include "game/data/game_data_manager.h"
+#include "game/data/playerinfo.h"
 #include "game/girls/date_reactions.h"
 #include "game/girls/process_button_girl_evolution_part.h"
 #include "game/items/process_button_chaos_cube_part.h"
 #include "game/items/process_button_items_part.h"
-#include "game/net/game_manager.h"
+#include "game/net/game_manager_fwd.h"
 #include "game/net/text_fields.h"
 #include "game/replies/reaction_reward_fields.h"
 #include "game/replies/record_screens.h"
 #include "game/shop/game_manager_shop_part.h"
+#include "game/ui/game_manager_ui_part.h"
 #include "game/ui/object_helpers.h"
 #include "game/ui/process_button_click_part.h"
 #include "game/ui/process_button_core_part.h"
@@ -90,7 +92,7 @@ RecordResult ShowLevelUp(const DataRecord& record, RewardFields&) {
   eng::Object* made = PartOf<ProcessButtonCorePart>(*ui).GetPrefabs("LobbyMenu/Lvup");
   if (made == nullptr) return RecordResult::EndedEarly();
   banner = made->handle();
-  if (GameManager* game = GameManager::instance.get()) game->start_routine(EndLevelUpLater(kLevelUpSeconds));
+  if (GameManager* game = LiveGameManager()) AsBehaviour(*game).start_routine(EndLevelUpLater(kLevelUpSeconds));
   return {};
 }
 
@@ -103,8 +105,8 @@ RecordResult ShowClassUp(const DataRecord& record, RewardFields&) {
   eng::Object* made = PartOf<ProcessButtonCorePart>(*ui).GetPrefabs("PurchaseEvent/CLassUp");
   if (made == nullptr) return RecordResult::EndedEarly();
   popup = made->handle();
-  GameManager* game = GameManager::instance.get();
-  const int64_t level = game != nullptr ? game->playerinfo.Data_int[playerinfo::ST_characterdata_int::lv] : 0;
+  playerinfo* game = Player();
+  const int64_t level = game != nullptr ? game->Data_int[playerinfo::ST_characterdata_int::lv] : 0;
   using C = GDM::LVgradetable_;
   for (int32_t row = 1; row <= 9; ++row) {
     const std::optional<int64_t> min = net::ReadInt64(GDM::LVgradetable(row, C::minlevel));
@@ -124,7 +126,7 @@ RecordResult ShowVipLevelUp(const DataRecord& record, RewardFields& fields) {
   const std::optional<int32_t> after = fields.Int(1);
   const std::optional<int32_t> girl = fields.Int(2);
   if (fields.failed()) return fields.Failure();
-  GameManager* game = GameManager::instance.get();
+  GameManagerShopPart* game = LivePart<GameManagerShopPart>();
   if (!Require(record, game != nullptr, "the game controller")) return RecordResult::EndedEarly();
   game->vipLevelUpQueue.push_back({*before, *after, *girl});
   return {};

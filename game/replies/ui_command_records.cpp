@@ -5,8 +5,11 @@
 #include <vector>
 
 #include "game/client/text_manager.h"
-#include "game/net/game_manager.h"
+#include "game/girls/game_manager_girls_part.h"
+#include "game/net/game_manager_back_key_part.h"
+#include "game/net/game_manager_fwd.h"
 #include "game/net/reply_text.h"
+#include "game/replies/game_manager_replies_part.h"
 #include "game/replies/record_screens.h"
 #include "game/replies/ui_command_rules.h"
 #include "game/replies/ui_states.h"
@@ -54,7 +57,7 @@ RecordResult GameManagerRepliesPart::Record_messagebox(const DataRecord& record)
   if (parts.size() < 4) return replies::TooFewParts("Data", parts.size(), 4);
   const std::optional<bool> success = replies::ToTruth(parts[0]);
   if (!success) return RecordResult::Fail("the success flag is not True or False");
-  Game().EnableBackKey = false;
+  PartOf<GameManagerBackKeyPart>(Game()).EnableBackKey = false;
   if (ProcessButton* ui = replies::Controller(record)) {
     PartOf<ProcessButtonMessagePart>(*ui).MessageBox(*success, std::string(parts[2]), std::string(record.ST),
                                                      std::string(parts[3]), std::string(parts[1]));
@@ -80,7 +83,7 @@ RecordResult GameManagerRepliesPart::Record_showcallgirl(const DataRecord& recor
   if (!girl) return replies::NotANumber("the girl id", record.ST);
   const std::optional<int32_t> level = net::ReadInt32(parts[0]);
   if (!level) return replies::NotANumber("the level", parts[0]);
-  Game().showcallgirl(*girl, *level, std::move(title));
+  PartOf<GameManagerGirlsPart>(Game()).showcallgirl(*girl, *level, std::move(title));
   return {};
 }
 
@@ -89,7 +92,7 @@ RecordResult GameManagerRepliesPart::KeyedMessageRecord(const DataRecord& record
   if (parts.size() < 5) return replies::TooFewParts("Data", parts.size(), 5);
   const std::optional<bool> success = replies::ToTruth(parts[0]);
   if (!success) return RecordResult::Fail("the success flag is not True or False");
-  Game().EnableBackKey = false;
+  PartOf<GameManagerBackKeyPart>(Game()).EnableBackKey = false;
   ProcessButton* ui = replies::Controller(record);
   if (ui == nullptr) return {};
   std::string title = TextManager::Instance().GetString(record.ST);

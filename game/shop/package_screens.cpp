@@ -20,10 +20,13 @@
 #include "game/data/game_data_manager.h"
 #include "game/data/player/device_time.h"
 #include "game/data/player/slot_array.h"
+#include "game/data/playerinfo.h"
 #include "game/events/process_button_event_data_part.h"
 #include "game/items/process_button_items_part.h"
 #include "game/net/file_manager.h"
-#include "game/net/game_manager.h"
+#include "game/net/game_manager_fwd.h"
+#include "game/net/game_manager_settings_part.h"
+#include "game/net/game_platform.h"
 #include "game/net/text_fields.h"
 #include "game/net/util_codec.h"
 #include "game/shop/process_button_shop_part.h"
@@ -197,9 +200,9 @@ eng::Object* ProcessButtonShopPart::Build_chaoscubepackage(std::string /*actionv
 
 eng::Object* ProcessButtonShopPart::Build_monthevent(std::string /*actionvalue*/) {
   ProcessButton& self = ControllerOf(*this);
-  const GameManager* game = GameManager::instance.get();
+  const GameManagerSettingsPart* game = LivePart<GameManagerSettingsPart>();
   if (game == nullptr) return nullptr;
-  const auto& slots = game->playerinfo.Data_string;
+  const auto& slots = Player(ControllerOf(*game)).Data_string;
   const bool allPasses = !slots[Str::newMonthCharge].empty() && !slots[Str::newMonthChargeDeluxe].empty() &&
                          !slots[Str::newMonthChargeSuperior].empty() && !slots[Str::newMonthChargePrestige].empty() &&
                          !slots[Str::newMonthChargeNobless].empty();
@@ -250,7 +253,7 @@ eng::Object* ProcessButtonShopPart::Build_montheventS(std::string actionvalue) {
 }
 
 eng::Object* ProcessButtonShopPart::Build_PowerMonthPackage(std::string /*actionvalue*/) {
-  const GameManager* game = GameManager::instance.get();
+  const GameManagerSettingsPart* game = LivePart<GameManagerSettingsPart>();
   if (game == nullptr || !PowerMonthServerAdmitted(game->admin_specialPricePackageData, false)) {
     PartOf<ProcessButtonSwitchPart>(*this).ChangeUI(UI::lobby, "");
     return nullptr;
@@ -309,8 +312,8 @@ eng::Object* ProcessButtonShopPart::Build_GrowthPowerPackage(std::string actionv
     if (type.empty()) break;
     if (type == "8") candidates.emplace_back(table(row, Col::subtype));
   }
-  const GameManager* game = GameManager::instance.get();
-  const std::string claimed = game != nullptr ? game->playerinfo.Data_string[Str::GrowthPowerPackage] : "";
+  const playerinfo* game = Player();
+  const std::string claimed = game != nullptr ? game->Data_string[Str::GrowthPowerPackage] : "";
   const int32_t tab = GrowthPackageTab(claimed, std::move(candidates));
   if (tab != 0) OpenGrowthPowerPackage(tab, actionvalue);
   return nullptr;

@@ -5,7 +5,7 @@
 #include "game/net/seams/standalone_seams.h"
 #include "game/net/text_fields.h"
 #include "game/shop/process_button_shop_part.h"
-#include "game/shop/shop_header_seams.h"
+#include "game/shop/game_manager_shop_header_part.h"
 #include "game/ui/process_button_fwd.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "game/shop/shop_header_seams.h"
+#include "game/shop/game_manager_shop_header_part.h"
 
 #include "game/seams.h"
 

@@ -1,7 +1,7 @@
 // The reply records of the store and package redraws that are not built yet: each only
 // writes a debug line naming itself.
-#include "game/net/game_manager.h"
 #include "game/seams.h"
+#include "game/shop/game_manager_shop_part.h"
 
 RecordResult GameManagerShopPart::Record_UpdateStore(const DataRecord& record) {
   seams::Seam("GameManager::Record_UpdateStore", replies::Describe(record));

@@ -7,7 +7,8 @@
 #include "game/client/back_key_manager.h"
 #include "game/client/sound/sound_manager.h"
 #include "game/data/player/slot_array.h"
-#include "game/net/game_manager.h"
+#include "game/data/playerinfo.h"
+#include "game/net/game_manager_fwd.h"
 #include "game/shop/process_button_shop_part.h"
 #include "game/ui/process_button_click_part.h"
 #include "game/ui/process_button_core_part.h"
@@ -41,9 +42,9 @@ eng::Object* ProcessButtonShopPart::Build_pointStore(std::string /*actionvalue*/
   eng::Object* close = store->find("BtnClose");
   PartOf<ProcessButtonClickPart>(self).AddOnClickEvent(close, "ChangeUIClick", UI::WorldMap);
   BackKeyManager::SetBackKeyAction(close);
-  const GameManager* game = GameManager::instance.get();
-  const int64_t coin = game != nullptr ? game->playerinfo.Data_int[Int::pointCoin] : 0;
-  const int64_t mileage = game != nullptr ? game->playerinfo.Data_int[Int::Coinmileage] : 0;
+  const playerinfo* game = Player();
+  const int64_t coin = game != nullptr ? game->Data_int[Int::pointCoin] : 0;
+  const int64_t mileage = game != nullptr ? game->Data_int[Int::Coinmileage] : 0;
   if (auto* label = store->find<eng::ui::Label>("IconCoinbg/CurrentCoin")) label->set_text(std::to_string(coin));
   if (auto* label = store->find<eng::ui::Label>("IconMileageCoinbg/Currentmileage")) {
     label->set_text(std::to_string(mileage));

@@ -8,6 +8,7 @@
 #include "engine/core/log.h"
 #include "engine/core/object.h"
 #include "engine/ui/button.h"
+#include "engine/ui/widgets.h"
 #include "game/battle/boss/battlefield_legend_dungeon.h"
 #include "game/battle/team/battlefield_pvp.h"
 #include "game/client/sound/sound_manager.h"
@@ -21,6 +22,7 @@
 #include "game/lobby/process_button_setup_part.h"
 #include "game/lobby/process_button_study_room_part.h"
 #include "game/net/game_manager.h"
+#include "game/net/game_manager_back_key_part.h"
 #include "game/net/network_manager.h"
 #include "game/pvp/process_button_pvp_part.h"
 #include "game/shop/process_button_shop_part.h"
@@ -212,19 +214,19 @@ eng::Routine ProcessButtonConfirmPart::delaysearchaskYesNo(bool bYes, eAskType a
   Destroy(PartOf<ProcessButtonScreensPart>(ui).askpopupobj);
   Destroy(PartOf<ProcessButtonScreensPart>(ui).askitemdisassemblepopupobj);
   co_await eng::seconds(0.2f);
-  if (GameManager* game = GameManager::instance.get()) game->EnableBackKey = true;
+  if (GameManagerBackKeyPart* game = LivePart<GameManagerBackKeyPart>()) game->EnableBackKey = true;
   RunAskAction(bYes, asktype, param);
   if (!bYes) AsBehaviour(ui).start_routine(PartOf<ProcessButtonHelpersPart>(ui).delayupdatetoturlaieffect());
 }
 
 void ProcessButtonConfirmPart::RunAskAction(bool bYes, eAskType asktype, const std::string& param) {
   ProcessButton& ui = ControllerOf(*this);
-  GameManager* game = GameManager::instance.get();
+  GameManagerCorePart* game = LivePart<GameManagerCorePart>();
   if (game == nullptr) {
     eng::log_warning("confirmation {} answered without a game stage controller", AskTypeNameOf(asktype));
     return;
   }
-  playerinfo& player = game->playerinfo;
+  playerinfo& player = Player(ControllerOf(*game));
   const std::vector<std::string_view> pieces = combat_text::Split(param, ',');
   auto field = [&pieces](size_t i) { return i < pieces.size() ? std::string(pieces[i]) : std::string(); };
   auto ask = [&](eAskType kind, std::string p, bool sound = true, float delay = 0.2f) {

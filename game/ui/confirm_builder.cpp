@@ -15,8 +15,11 @@
 #include "game/client/util.h"
 #include "game/data/combat/list_text.h"
 #include "game/data/game_data_manager.h"
+#include "game/data/player/slot_array.h"
+#include "game/data/playerinfo.h"
 #include "game/lobby/process_button_setup_part.h"
-#include "game/net/game_manager.h"
+#include "game/net/game_manager_back_key_part.h"
+#include "game/net/game_manager_fwd.h"
 #include "game/net/text_fields.h"
 #include "game/ui/confirm_content.h"
 #include "game/ui/modal_hold.h"
@@ -106,7 +109,7 @@ bool IsMysteryKind(Kind kind) {
 }
 
 void SetBackKeyFlag(bool on) {
-  if (GameManager* game = GameManager::instance.get()) game->EnableBackKey = on;
+  if (GameManagerBackKeyPart* game = LivePart<GameManagerBackKeyPart>()) game->EnableBackKey = on;
 }
 
 // Instantiates a window of the road into its slot; it holds the back key while it lives.
@@ -222,12 +225,12 @@ Returned DisassemblyReturn(int32_t itemId, int32_t level) {
 
 void BuildDisassemblyPopup(ProcessButton& ui, Kind kind, const std::string& param) {
   if (eng::Object* dialog = PartOf<ProcessButtonScreensPart>(ui).askpopupobj.get()) dialog->destroy();
-  const GameManager* game = GameManager::instance.get();
+  const playerinfo* game = Player();
   const std::optional<int32_t> key = combat_text::ParseInt(param);
   const playerinfo::ItemRecord* record = nullptr;
   if (game != nullptr && key) {
-    const auto found = game->playerinfo.inventory_item.find(*key);
-    if (found != game->playerinfo.inventory_item.end()) record = &found->second;
+    const auto found = game->inventory_item.find(*key);
+    if (found != game->inventory_item.end()) record = &found->second;
   }
   if (record == nullptr) {
     eng::log_warning("item-disassembly question: no item \"{}\" in the inventory", param);
@@ -286,16 +289,16 @@ int32_t NoAskIndexOf(ProcessButtonConfirmPart::eAskType kind) {
 }
 
 int64_t AskPlayerSlot(PlayerSlotKinds::ST_characterdata_int slot) {
-  const GameManager* game = GameManager::instance.get();
+  const playerinfo* game = Player();
   if (game == nullptr) return 0;
-  if (slot == PlayerSlotKinds::ST_characterdata_int::crystal) return game->playerinfo.GetTotalCrystalCount();
-  return game->playerinfo.Data_int[slot];
+  if (slot == PlayerSlotKinds::ST_characterdata_int::crystal) return game->GetTotalCrystalCount();
+  return game->Data_int[slot];
 }
 
 bool NoAskIsSet(int32_t index) {
-  const GameManager* game = GameManager::instance.get();
+  const playerinfo* game = Player();
   if (game == nullptr || index < 0) return false;
-  const std::string& setup = game->playerinfo.Data_string[playerinfo::ST_characterdata_string::binary_setup];
+  const std::string& setup = game->Data_string[playerinfo::ST_characterdata_string::binary_setup];
   return static_cast<size_t>(index) < setup.size() && setup[static_cast<size_t>(index)] == '1';
 }
 

@@ -12,7 +12,7 @@
 #include "game/client/text_manager.h"
 #include "game/client/util.h"
 #include "game/data/combat/list_text.h"
-#include "game/net/game_manager.h"
+#include "game/net/game_manager_fwd.h"
 #include "game/ui/confirm_kind_rules.h"
 #include "game/ui/process_button_content_part.h"
 #include "game/ui/process_button_frame_part.h"
@@ -137,10 +137,7 @@ void Ask::MissingCell(const char* table, int32_t row, int32_t col) {
   Missing(std::string(table) + " " + std::to_string(row) + " column " + std::to_string(col));
 }
 
-const playerinfo* Ask::Player() const {
-  const GameManager* game = GameManager::instance.get();
-  return game != nullptr ? &game->playerinfo : nullptr;
-}
+const playerinfo* Ask::Player() const { return ::Player(); }
 
 std::string Ask::GoodsSprite(int64_t goods) { return PartOf<ProcessButtonContentPart>(ui()).rewardtypename(std::to_string(goods)); }
 

@@ -12,19 +12,22 @@
 #include "engine/core/world.h"
 #include "engine/ui/button.h"
 #include "engine/ui/controls.h"
+#include "engine/ui/widgets.h"
 #include "game/battle/team/battlefield_pvp.h"
 #include "game/client/sound/sound_manager.h"
 #include "game/client/text_manager.h"
 #include "game/client/util.h"
 #include "game/data/combat/list_text.h"
 #include "game/data/game_data_manager.h"
-#include "game/girls/girl_growth_rules.h"
 #include "game/data/guild/guild_manager.h"
 #include "game/data/player/device_time.h"
+#include "game/girls/girl_growth_rules.h"
 #include "game/girls/process_button_girls_part.h"
+#include "game/items/game_manager_items_part.h"
 #include "game/items/process_button_items_part.h"
 #include "game/net/file_manager.h"
-#include "game/net/game_manager.h"
+#include "game/net/game_manager_fwd.h"
+#include "game/net/game_manager_settings_part.h"
 #include "game/net/network_manager.h"
 #include "game/net/text_fields.h"
 #include "game/pvp/process_button_pvp_part.h"
@@ -221,12 +224,12 @@ void ProcessButtonConfirmPart::AskRefused(std::string_view titleKey, std::string
 
 void ProcessButtonConfirmPart::askpopupcheck(eng::ui::ObjectRef obj, eAskType asktype, std::string param) {
   ProcessButton& ui = ControllerOf(*this);
-  GameManager* game = GameManager::instance.get();
+  GameManager* game = LiveGameManager();
   if (game == nullptr) {
     eng::log_warning("askpopupcheck {}: no game stage controller", AskTypeNameOf(asktype));
     return;
   }
-  playerinfo& player = game->playerinfo;
+  playerinfo& player = Player(*game);
   const std::vector<std::string> fields = net::SplitCopy(param, ',');
   static const std::string kNoField;
   auto field = [&fields](size_t i) -> const std::string& { return i < fields.size() ? fields[i] : kNoField; };
@@ -245,7 +248,7 @@ void ProcessButtonConfirmPart::askpopupcheck(eng::ui::ObjectRef obj, eAskType as
       return openAtOnce(asktype, param);
     case Kind::tomemory:
       if (player.inventory_girl.empty()) return;
-      if (game->filterTypegirlcount == 0 && game->filterType != 1) return;
+      if (PartOf<GameManagerItemsPart>(*game).filterTypegirlcount == 0 && PartOf<GameManagerItemsPart>(*game).filterType != 1) return;
       return open(asktype, param, false);
     case Kind::evolutionitem:
     case Kind::sellitem:
@@ -429,11 +432,11 @@ void ProcessButtonConfirmPart::askpopupcheck(eng::ui::ObjectRef obj, eAskType as
       return open(asktype, param);
     case Kind::gogopvpTotal: {
       const LocalTime local = DeviceLocalTime();
-      if (!game->pvpTotalOpenDay.empty()) {
+      if (!PartOf<GameManagerSettingsPart>(*game).pvpTotalOpenDay.empty()) {
         static constexpr const char* kDayKeys[] = {"PB_TEXT_SUN", "PB_TEXT_MON", "PB_TEXT_THES", "PB_TEXT_WED",
                                                    "PB_TEXT_THURS", "PB_TEXT_FRI", "PB_TEXT_SAT"};
         std::vector<std::string_view> entries;
-        for (std::string_view entry : combat_text::Split(game->pvpTotalOpenDay, ',')) {
+        for (std::string_view entry : combat_text::Split(PartOf<GameManagerSettingsPart>(*game).pvpTotalOpenDay, ',')) {
           if (!entry.empty()) entries.push_back(entry);
         }
         std::string display;
@@ -480,7 +483,7 @@ void ProcessButtonConfirmPart::askpopupcheck(eng::ui::ObjectRef obj, eAskType as
       return open(asktype, param);
     }
     case Kind::dirtyFightEnter: {
-      const DirtyFightEntry entry = DirtyFightEntryOf(game->dirtyFightServerSchedule, std::to_string(ProcessButtonContentPart::GetCurrentDay()));
+      const DirtyFightEntry entry = DirtyFightEntryOf(PartOf<GameManagerSettingsPart>(*game).dirtyFightServerSchedule, std::to_string(ProcessButtonContentPart::GetCurrentDay()));
       switch (entry.kind) {
         case DirtyFightEntry::Kind::refused:
           return AskRefused("SVR_TEXT_0375", "SVR_TEXT_0518");

@@ -4,9 +4,12 @@
 #include "game/client/util.h"
 #include "game/data/game_data_manager.h"
 #include "game/data/player/device_time.h"
+#include "game/data/player/slot_array.h"
+#include "game/data/playerinfo.h"
 #include "game/events/process_button_event_data_part.h"
 #include "game/net/file_manager.h"
-#include "game/net/game_manager.h"
+#include "game/net/game_manager_fwd.h"
+#include "game/net/game_manager_settings_part.h"
 #include "game/ui/process_button_content_part.h"
 #include "game/ui/process_button_fwd.h"
 #include "game/ui/time_text.h"
@@ -16,7 +19,7 @@ namespace {
 using Slot = PlayerSlotKinds::ST_characterdata_int;
 using Goods = GameDataManager::goodstype_;
 
-const GameManager* Game() { return GameManager::instance.get(); }
+const GameManager* Game() { return LiveGameManager(); }
 
 // Ranking-event item kinds whose pictures come from the running event's row.
 constexpr int32_t kRankingEventItem3 = 50;
@@ -26,8 +29,8 @@ constexpr int32_t kRankingEventItem4 = 51;
 
 bool ProcessButtonContentPart::isAdminEventcontent(GachaEvent contenttype) const {
   const GameManager* game = Game();
-  if (game == nullptr || game->admin_eventcontent.empty()) return false;
-  const std::string& setting = game->admin_eventcontent;
+  if (game == nullptr || PartOf<GameManagerSettingsPart>(*game).admin_eventcontent.empty()) return false;
+  const std::string& setting = PartOf<GameManagerSettingsPart>(*game).admin_eventcontent;
   const std::string entry = Util::getdataparse(setting, Idx(contenttype), '#');
   const size_t comma = entry.find(',');
   if (comma == std::string::npos) return false;
@@ -45,15 +48,15 @@ bool ProcessButtonContentPart::isAdminEventcontent(GachaEvent contenttype) const
 
 std::string ProcessButtonContentPart::AdminLobbymenu(admin_Lobbymenu contenttype) const {
   const GameManager* game = Game();
-  if (game == nullptr || game->admin_lobbymenu.empty()) return {};
-  return Util::getdataparse(game->admin_lobbymenu, Idx(contenttype), '#');
+  if (game == nullptr || PartOf<GameManagerSettingsPart>(*game).admin_lobbymenu.empty()) return {};
+  return Util::getdataparse(PartOf<GameManagerSettingsPart>(*game).admin_lobbymenu, Idx(contenttype), '#');
 }
 
 std::string ProcessButtonContentPart::GetContentsOnOffData(
     PlayerContentKinds::ContentsOnOffCategories category) const {
   const GameManager* game = Game();
   if (game == nullptr) return {};
-  const std::string& setting = game->admin_contentsOnOff;
+  const std::string& setting = PartOf<GameManagerSettingsPart>(*game).admin_contentsOnOff;
   if (setting.empty()) return setting;
   const int first = 3 * Idx(category);
   return Util::getdataparse(setting, first, '#') + "#" + Util::getdataparse(setting, first + 1, '#') + "#" +
@@ -96,14 +99,14 @@ std::optional<int64_t> ProcessButtonContentPart::ServerNumber() {
 int64_t ProcessButtonContentPart::userintdata(PlayerSlotKinds::ST_characterdata_int index) const {
   const GameManager* game = Game();
   if (game == nullptr || !playerinfo::DataIntSlots::Has(Idx(index))) return 0;
-  if (index == Slot::crystal) return game->playerinfo.GetTotalCrystalCount();
-  return game->playerinfo.Data_int[index];
+  if (index == Slot::crystal) return Player(*game).GetTotalCrystalCount();
+  return Player(*game).Data_int[index];
 }
 
 std::string ProcessButtonContentPart::userintdata(PlayerSlotKinds::ST_characterdata_string index) const {
   const GameManager* game = Game();
   if (game == nullptr || !playerinfo::DataStringSlots::Has(Idx(index))) return {};
-  return game->playerinfo.Data_string[index];
+  return Player(*game).Data_string[index];
 }
 
 std::string ProcessButtonContentPart::rewardtypename(std::string_view type) const { return Util::GetGoodsIcon(type); }

@@ -19,8 +19,9 @@
 #include "game/data/playerinfo.h"
 #include "game/items/process_button_inventory_part.h"
 #include "game/items/process_button_items_part.h"
-#include "game/net/game_manager.h"
+#include "game/net/game_manager_fwd.h"
 #include "game/net/text_fields.h"
+#include "game/ui/game_manager_reward_part.h"
 #include "game/ui/object_helpers.h"
 #include "game/ui/process_button_click_part.h"
 #include "game/ui/process_button_content_part.h"
@@ -245,7 +246,7 @@ void ProcessButtonDetailPart::openGirlDetailpopup(std::string GirlID) {
     ui::ShowAt(popup, path, false);
   }
   ui::ShowAt(popup, "Container/itemslotGirl", true);
-  if (GameManager* game = GameManager::instance.get()) {
+  if (GameManagerRewardPart* game = LivePart<GameManagerRewardPart>()) {
     game->SetSpriteAndNameForReactionReward(std::to_string(Idx(playerinfo::goodsType::somegirl)), GirlID,
                                             popup->find("Container/itemslotGirl"), popup->find("Container/desc/Label"),
                                             nullptr, false, UI::none);

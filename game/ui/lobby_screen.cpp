@@ -19,16 +19,22 @@
 #include "game/data/game_data_manager.h"
 #include "game/data/player/device_time.h"
 #include "game/data/player/slot_array.h"
+#include "game/data/playerinfo.h"
 #include "game/events/process_button_event_data_part.h"
 #include "game/events/process_button_tutorial_part.h"
+#include "game/girls/game_manager_girls_part.h"
 #include "game/guild/process_button_guild_part.h"
+#include "game/items/game_manager_items_part.h"
+#include "game/lobby/game_manager_lobby_part.h"
 #include "game/lobby/process_button_lobby_menu_part.h"
 #include "game/lobby/process_button_main_girl_part.h"
 #include "game/lobby/process_button_talk_balloon_part.h"
 #include "game/net/file_manager.h"
-#include "game/net/game_manager.h"
+#include "game/net/game_manager_fwd.h"
+#include "game/net/game_platform.h"
 #include "game/net/network_manager.h"
 #include "game/pvp/process_button_pvp_part.h"
+#include "game/shop/game_manager_shop_part.h"
 #include "game/shop/process_button_shop_part.h"
 #include "game/ui/object_helpers.h"
 #include "game/ui/process_button_click_part.h"
@@ -90,7 +96,7 @@ using ui::SetActive;
 
 eng::Object* ProcessButtonSwitchPart::Build_lobby(std::string /*actionvalue*/) {
   ProcessButton& self = ControllerOf(*this);
-  if (GameManager* game = GameManager::instance.get()) game->backgroundTween = true;
+  if (GameManagerLobbyPart* game = LivePart<GameManagerLobbyPart>()) game->backgroundTween = true;
   PartOf<ProcessButtonPvpPart>(self).firstPVPTotalLobby = true;
   PartOf<ProcessButtonPvpPart>(self).firstPVPLobby = true;
   PartOf<ProcessButtonWorldmapPart>(self).isFirstUpdateadventure = true;
@@ -104,19 +110,19 @@ eng::Object* ProcessButtonSwitchPart::Build_lobby(std::string /*actionvalue*/) {
     PartOf<ProcessButtonRequestPart>(self).sendtotalpacket3(
         T::getUserMainEventDataForReddot, PartOf<ProcessButtonEventDataPart>(self).rankingeventindex, "", "1", false);
   }
-  if (GameManager* game = GameManager::instance.get()) ForgetShownNewMarks(game->CheckNewGirl);
+  if (GameManagerItemsPart* game = LivePart<GameManagerItemsPart>()) ForgetShownNewMarks(game->CheckNewGirl);
   BuildLobby();
   return PartOf<ProcessButtonCorePart>(self).MainUIObj[static_cast<std::size_t>(ProcessButtonCorePart::eMainUI::lobby)].get();
 }
 
 void ProcessButtonSwitchPart::BuildLobby() {
   ProcessButton& self = ControllerOf(*this);
-  GameManager* game = GameManager::instance.get();
+  GameManagerItemsPart* game = LivePart<GameManagerItemsPart>();
   if (game == nullptr) {
     eng::log_warning("ProcessButton: no game controller; the lobby is not built");
     return;
   }
-  playerinfo& player = game->playerinfo;
+  playerinfo& player = Player(ControllerOf(*game));
   ForgetShownNewMarks(game->CheckNewItem);
 
   if (eng::Object* special = PartOf<ProcessButtonLobbyMenuPart>(self).Menu_SpecialPackage.get()) {
@@ -216,11 +222,11 @@ void ProcessButtonSwitchPart::BuildLobby() {
 
 void ProcessButtonSwitchPart::OpenLobbyPopup() {
   ProcessButton& self = ControllerOf(*this);
-  GameManager& game = *GameManager::instance.get();
-  if (!game.vipLevelUpQueue.empty()) {
+  GameManager& game = *LiveGameManager();
+  if (!PartOf<GameManagerShopPart>(game).vipLevelUpQueue.empty()) {
     SoundManager::Instance().Play(SoundType::SE_VIPLevelUp);
-    const GameManager::VIPLevelUp levelUp = game.vipLevelUpQueue.front();
-    game.vipLevelUpQueue.pop_front();
+    const GameManagerShopPart::VIPLevelUp levelUp = PartOf<GameManagerShopPart>(game).vipLevelUpQueue.front();
+    PartOf<GameManagerShopPart>(game).vipLevelUpQueue.pop_front();
     if (!PartOf<ProcessButtonScreensPart>(self).reactionobject_vipgradeup.alive()) {
       PartOf<ProcessButtonScreensPart>(self).reactionobject_vipgradeup = PartOf<ProcessButtonCorePart>(self).GetPrefabs("PurchaseEvent/VipClassUp");
     }
@@ -238,10 +244,10 @@ void ProcessButtonSwitchPart::OpenLobbyPopup() {
     NetworkManager::instance().SendPacket(PACKETTYPE::PT_UpdatePostboxRedPoint);
     return;
   }
-  if (!game.callgirlQueue.empty()) {
-    const int32_t girl = game.callgirlQueue.front().girlid;
-    game.callgirlQueue.pop_front();
-    game.showcallgirl(girl, 1, TextManager::Instance().GetString("PB_TEXT_GOTGIRLFRIEND"));
+  if (!PartOf<GameManagerGirlsPart>(game).callgirlQueue.empty()) {
+    const int32_t girl = PartOf<GameManagerGirlsPart>(game).callgirlQueue.front().girlid;
+    PartOf<GameManagerGirlsPart>(game).callgirlQueue.pop_front();
+    PartOf<GameManagerGirlsPart>(game).showcallgirl(girl, 1, TextManager::Instance().GetString("PB_TEXT_GOTGIRLFRIEND"));
     if (eng::Object* detail = PartOf<ProcessButtonScreensPart>(self).SearchChoice_Girldetail.get()) {
       eng::Object* toLobby = detail->find("Success/ToLobby");
       PartOf<ProcessButtonClickPart>(self).AddOnClickEvent(toLobby, "ChangeUIClick", UI_STATE::lobby);
@@ -260,7 +266,7 @@ void ProcessButtonSwitchPart::OpenLobbyPopup() {
 }
 
 void ProcessButtonSwitchPart::SetLobbyGirl(eng::Object& lobby) {
-  const playerinfo& player = GameManager::instance.get()->playerinfo;
+  const playerinfo& player = (*Player());
   eng::Object* picture = lobby.find("Girl/Girl");
   if (picture == nullptr) return;
   const int64_t stored = player.Data_int[Int::maingirlindex];
@@ -304,7 +310,7 @@ void ProcessButtonSwitchPart::SetLobbyGirl(eng::Object& lobby) {
 }
 
 void ProcessButtonSwitchPart::SetLobbyBackground() {
-  const playerinfo& player = GameManager::instance.get()->playerinfo;
+  const playerinfo& player = (*Player());
   UIManager* root = UIManager::instance.get();
   eng::Object* holder = root != nullptr ? root->object().try_find("Background") : nullptr;
   auto* background = holder != nullptr ? holder->get<eng::ui::Texture>() : nullptr;
@@ -328,7 +334,7 @@ void ProcessButtonSwitchPart::SetLobbyBackground() {
 
 bool ProcessButtonSwitchPart::LobbyTutorials(int64_t guideId, int64_t guideCount) {
   ProcessButton& self = ControllerOf(*this);
-  const playerinfo& player = GameManager::instance.get()->playerinfo;
+  const playerinfo& player = (*Player());
   const auto pending = [&](Tutorial type) { return player.CheckTutorial(Idx(type)); };
   if (pending(Tutorial::intro_basestat)) {
     BackKeyManager::SetBackKeyAction(nullptr);
@@ -385,7 +391,7 @@ bool ProcessButtonSwitchPart::LobbyTutorials(int64_t guideId, int64_t guideCount
 
 void ProcessButtonSwitchPart::SendLobbyRequests(int64_t guideId) {
   ProcessButton& self = ControllerOf(*this);
-  const playerinfo& player = GameManager::instance.get()->playerinfo;
+  const playerinfo& player = (*Player());
   PartOf<ProcessButtonRequestPart>(self).sendtotalpacket3(T::getguildmembers, "0", "-2", "lobby", false);
   PartOf<ProcessButtonRequestPart>(self).sendtotalpacket(T::UpdateDirtyFightRedPoint, "", "", false);
   if (!PartOf<ProcessButtonCorePart>(self).bRankingeventLobbyReddotCheck) {

@@ -12,7 +12,9 @@
 #include "game/client/util.h"
 #include "game/data/combat/list_text.h"
 #include "game/data/game_data_manager.h"
-#include "game/net/game_manager.h"
+#include "game/data/player/slot_array.h"
+#include "game/net/game_manager_fwd.h"
+#include "game/ui/game_manager_reward_part.h"
 #include "game/ui/modal_hold.h"
 #include "game/ui/object_helpers.h"
 #include "game/ui/process_button_core_part.h"
@@ -174,7 +176,7 @@ void ProcessButtonMessagePart::FillIcon(eng::Object& popup, const std::string& i
     if (icon == nullptr) return;
     icon->set_active(true);
     const char* goods = icontype == "illustrationGoods" ? "213" : "322";
-    if (GameManager* game = GameManager::instance.get()) {
+    if (GameManagerRewardPart* game = LivePart<GameManagerRewardPart>()) {
       game->SetSpriteAndNameForReactionReward(goods, iconname, icon, nullptr, nullptr, false,
                                               ProcessButtonCorePart::UI_STATE::none);
     }

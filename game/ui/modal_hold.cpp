@@ -1,7 +1,8 @@
 #include "game/ui/modal_hold.h"
 
 #include "engine/core/object.h"
-#include "game/net/game_manager.h"
+#include "game/net/game_manager_back_key_part.h"
+#include "game/net/game_manager_fwd.h"
 
 void ModalHold::On(eng::Object& popup) {
   if (popup.get<ModalHold>() == nullptr) popup.add<ModalHold>();
@@ -15,12 +16,12 @@ void ModalHold::Release(eng::Object& popup) {
 }
 
 void ModalHold::on_create() {
-  GameManager* game = GameManager::instance.get();
+  GameManager* game = LiveGameManager();
   if (game == nullptr) return;
-  m_game = game;
-  ++game->backKeyHolds;
+  m_game = HandleOf(*game);
+  ++PartOf<GameManagerBackKeyPart>(*game).backKeyHolds;
 }
 
 void ModalHold::on_destroy() {
-  if (GameManager* game = m_game.get(); game != nullptr && game->backKeyHolds > 0) --game->backKeyHolds;
+  if (auto* keys = PartOf<GameManagerBackKeyPart>(m_game); keys != nullptr && keys->backKeyHolds > 0) --keys->backKeyHolds;
 }

@@ -12,15 +12,20 @@
 #include "game/client/util.h"
 #include "game/data/game_data_manager.h"
 #include "game/data/player/slot_array.h"
+#include "game/data/playerinfo.h"
 #include "game/events/process_button_event_data_part.h"
 #include "game/girls/process_button_girls_part.h"
 #include "game/guild/process_button_guild_part.h"
+#include "game/items/game_manager_inventory_part.h"
+#include "game/items/game_manager_items_part.h"
 #include "game/items/process_button_items_part.h"
 #include "game/net/file_manager.h"
-#include "game/net/game_manager.h"
+#include "game/net/game_manager_fwd.h"
+#include "game/net/game_platform.h"
 #include "game/net/network_manager.h"
 #include "game/net/text_fields.h"
 #include "game/shop/process_button_shop_part.h"
+#include "game/ui/game_manager_reward_part.h"
 #include "game/ui/process_button_click_part.h"
 #include "game/ui/process_button_fwd.h"
 #include "game/ui/process_button_helpers_part.h"
@@ -42,8 +47,8 @@ using T = Totalpacket_type;
 void Play(SoundType sound) { SoundManager::Instance().Play(sound); }
 
 int64_t PlayerInt(Int slot) {
-  const GameManager* game = GameManager::instance.get();
-  return game != nullptr ? game->playerinfo.Data_int[slot] : 0;
+  const playerinfo* game = Player();
+  return game != nullptr ? game->Data_int[slot] : 0;
 }
 
 }  // namespace
@@ -220,7 +225,7 @@ void ProcessButtonNavigationPart::OnClickTitleDefenseReward() {
     old->set_parent(nullptr);
   }
   const auto& table = GameDataManager::TitleDefenseReward;
-  GameManager* game = GameManager::instance.get();
+  GameManagerRewardPart* game = LivePart<GameManagerRewardPart>();
   for (int32_t row = 0; row < table.Rows(); ++row) {
     if (table(row, Col::index).empty()) continue;
     eng::Object* item = PartOf<ProcessButtonCorePart>(self).GetPrefabsBase("Reward/TitleDefense_item", grid, false);
@@ -294,9 +299,9 @@ void ProcessButtonNavigationPart::SwitchInvenGirlFilter(int32_t filterType) {
   if (eng::Object* relation = PartOf<ProcessButtonCorePart>(self).MainUIObj[static_cast<std::size_t>(ProcessButtonCorePart::eMainUI::relation)].get()) {
     if (eng::Object* list = relation->find("ListPanel/Filter/List")) list->set_active(false);
   }
-  if (GameManager* game = GameManager::instance.get()) {
-    codec::ParseInt32(PartOf<ProcessButtonItemsPart>(self).invenGirlFilterType, game->filterType);
-    game->UpdateInvenGirl(0);
+  if (GameManager* game = LiveGameManager()) {
+    codec::ParseInt32(PartOf<ProcessButtonItemsPart>(self).invenGirlFilterType, PartOf<GameManagerItemsPart>(*game).filterType);
+    PartOf<GameManagerInventoryPart>(*game).UpdateInvenGirl(0);
   }
 }
 

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "game/client/text_manager.h"
-#include "game/net/topbar/number_text.h"
+#include "game/ui/topbar/number_text.h"
 
 namespace {
 

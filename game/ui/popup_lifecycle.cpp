@@ -10,12 +10,15 @@
 #include "game/client/back_key_manager.h"
 #include "game/client/sound/sound_manager.h"
 #include "game/data/game_data_manager.h"
+#include "game/data/player/slot_array.h"
+#include "game/data/playerinfo.h"
 #include "game/events/process_button_event_data_part.h"
 #include "game/events/process_button_tutorial_part.h"
 #include "game/girls/process_button_girls_part.h"
 #include "game/items/process_button_items_part.h"
 #include "game/lobby/process_button_minigame_part.h"
-#include "game/net/game_manager.h"
+#include "game/net/game_manager_back_key_part.h"
+#include "game/net/game_manager_fwd.h"
 #include "game/shop/process_button_shop_part.h"
 #include "game/ui/process_button_click_part.h"
 #include "game/ui/process_button_frame_part.h"
@@ -173,8 +176,8 @@ void Destroy(const eng::Handle<eng::Object>& ref) {
 }
 
 int64_t Slot(playerinfo::ST_characterdata_int slot) {
-  GameManager* game = GameManager::instance.get();
-  return game != nullptr ? game->playerinfo.Data_int[slot] : 0;
+  playerinfo* game = Player();
+  return game != nullptr ? game->Data_int[slot] : 0;
 }
 
 }  // namespace
@@ -260,9 +263,9 @@ void ProcessButtonPopupPart::deletepopupobj(eng::ui::ObjectRef obj) {
       PartOf<ProcessButtonShopPart>(self).loadstore(4);
     }
   } else if (obj == PartOf<ProcessButtonScreensPart>(self).SearchChoice_Girldetail) {
-    GameManager* game = GameManager::instance.get();
+    playerinfo* game = Player();
     if (guideId == 4 && game != nullptr &&
-        game->playerinfo.CheckTutorial(Idx(GameDataManager::TutorialType_::getstat1))) {
+        game->CheckTutorial(Idx(GameDataManager::TutorialType_::getstat1))) {
       PartOf<ProcessButtonTutorialPart>(self).StartTutorial(GameDataManager::TutorialType_::getstat1, false);
     }
   } else if (obj == PartOf<ProcessButtonScreensPart>(self).girlstateobj) {
@@ -303,7 +306,7 @@ void ProcessButtonPopupPart::Onclick_close() {
   ProcessButton& self = ControllerOf(*this);
   SoundManager::Instance().Play(SoundType::SE_ButtonClick);
   Destroy(PartOf<ProcessButtonScreensPart>(self).messageBoxpopup);
-  if (GameManager* game = GameManager::instance.get()) game->EnableBackKey = true;
+  if (GameManagerBackKeyPart* game = LivePart<GameManagerBackKeyPart>()) game->EnableBackKey = true;
 }
 
 bool ProcessButtonPopupPart::IsShowPopup() const { return PartOf<ProcessButtonScreensPart>(*this).messageBoxpopup.alive(); }

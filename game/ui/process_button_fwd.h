@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/net/game_manager_fwd.h"
+
 // What a source needs to name the UI controller and reach its parts without the whole
 // controller: the controller and its parts, UI objects, the handler table that each part
 // fills, and the part accessors. The accessors are defined once, in process_button.cpp,

@@ -13,10 +13,13 @@
 #include "game/data/game_data_manager.h"
 #include "game/data/player/device_time.h"
 #include "game/data/player/slot_array.h"
+#include "game/data/playerinfo.h"
 #include "game/events/process_button_event_data_part.h"
 #include "game/lobby/process_button_lobby_menu_part.h"
 #include "game/net/file_manager.h"
-#include "game/net/game_manager.h"
+#include "game/net/game_manager_fwd.h"
+#include "game/net/game_manager_settings_part.h"
+#include "game/net/game_platform.h"
 #include "game/net/request_kinds.h"
 #include "game/net/text_fields.h"
 #include "game/net/util_codec.h"
@@ -261,8 +264,8 @@ bool PeriodEventReady(const playerinfo& p) {
 
 // The package offers' badge switch: field 3 of the setting begins with the number 1.
 bool RealPantiReddot(const GameManager& game) {
-  if (game.admin_realpantipackage.empty()) return false;
-  const std::string field = Util::getdataparse(game.admin_realpantipackage, 3, '#');
+  if (PartOf<GameManagerSettingsPart>(game).admin_realpantipackage.empty()) return false;
+  const std::string field = Util::getdataparse(PartOf<GameManagerSettingsPart>(game).admin_realpantipackage, 3, '#');
   return Int64Or(Util::getdataparse(field, 0, ',')) == 1;
 }
 
@@ -280,7 +283,7 @@ bool ProcessButtonRedPointPart::GetRedPointInfo(redpointtype_ type) const {
 
 void ProcessButtonRedPointPart::updateredpoint() {
   ProcessButton& ui = ControllerOf(*this);
-  GameManager* game = GameManager::instance.get();
+  GameManager* game = LiveGameManager();
   if (!redpointinfo) redpointinfo.emplace();
   SetRedPointInfo(RP::DailySchedule, false);
   PartOf<ProcessButtonRequestPart>(ui).sendtotalpacket(T::FAQ_Reddot, "", "", false);
@@ -291,7 +294,7 @@ void ProcessButtonRedPointPart::updateredpoint() {
     eng::log_warning("ProcessButton: no game controller; red dots keep their flags");
     return;
   }
-  const playerinfo& p = game->playerinfo;
+  const playerinfo& p = Player(*game);
 
   const int64_t searchMax = Int64Or(GameDataManager::systemdataTemplate(GameDataManager::systemdataid::searchrewardmax,
                                                                        GameDataManager::systemdataTemplate_::value1));
@@ -333,7 +336,7 @@ void ProcessButtonRedPointPart::updateredpoint() {
 void ProcessButtonRedPointPart::OnOffRedPoint() {
   ProcessButton& ui = ControllerOf(*this);
   if (!redpointinfo) return;
-  const GameManager* game = GameManager::instance.get();
+  const playerinfo* game = Player();
   eng::Object* lobby = PartOf<ProcessButtonCorePart>(ui).MainUIObj[0].get();
   auto on = [this](RP kind) { return GetRedPointInfo(kind); };
   SetRedPointInfo(RP::lobby_menu, false);
@@ -377,7 +380,7 @@ void ProcessButtonRedPointPart::OnOffRedPoint() {
   WorldMapDot(ui, Spot::hallOfFame, on(RP::hallOfFame));
   SetMenuReddot(Menu::DarkGirl, on(RP::PrivateItem));
   if (lobby != nullptr && game != nullptr) {
-    const playerinfo& p = game->playerinfo;
+    const playerinfo& p = *game;
     const bool hidden = p.Data_int[Int::vipTotalcrystallastgrade] <= 6 && p.Data_int[Int::lv] < 80;
     ui::TryShowAt(lobby, "DailyScheduleTab/Dot", on(RP::DailySchedule) && !hidden);
   }
@@ -394,9 +397,9 @@ void ProcessButtonRedPointPart::SetMenuReddot(menulobbytype type, bool flag) {
 }
 
 bool ProcessButtonRedPointPart::setMainEventReddot() const {
-  const GameManager* game = GameManager::instance.get();
+  const playerinfo* game = Player();
   if (game == nullptr) return false;
-  const auto& record = game->playerinfo.Data_rankingevent;
+  const auto& record = game->Data_rankingevent;
   for (size_t i = 0; i < 8; i += 2) {
     if (!record[i].empty() && record[i] != "0") return true;
     if (Int64Or(record[i + 1]) > 0) return true;
@@ -421,9 +424,9 @@ void ProcessButtonRedPointPart::specialGirlSummonDotCheck() {
   ProcessButton& ui = ControllerOf(*this);
   auto& dots = PartOf<ProcessButtonEventDataPart>(ui).specialGirlSummonDotDict;
   dots.clear();
-  const GameManager* game = GameManager::instance.get();
+  const playerinfo* game = Player();
   if (game == nullptr) return;
-  const playerinfo& p = game->playerinfo;
+  const playerinfo& p = *game;
   using Col = GameDataManager::darkgirltemplate_;
   using Switch = ProcessButtonContentPart::admin_Lobbymenu;
   const Switch switches[] = {Switch::DimensionGirl, Switch::DarkGirl, Switch::CelestialGirl, Switch::Quor,
@@ -477,7 +480,7 @@ void ProcessButtonRedPointPart::specialGirlSummonDotCheck() {
 
 bool ProcessButtonRedPointPart::CheckPremiumPackageReddot() {
   ProcessButton& ui = ControllerOf(*this);
-  GameManager* game = GameManager::instance.get();
+  GameManagerSettingsPart* game = LivePart<GameManagerSettingsPart>();
   if (game == nullptr) return false;
   int64_t slots[8] = {15, 8, 15, 15, 20, 20, 20, 25};
   const std::vector<std::string> fields = net::SplitCopy(game->admin_premiumShopInfo, '#');

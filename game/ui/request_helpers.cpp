@@ -12,10 +12,11 @@
 #include "game/client/util.h"
 #include "game/data/game_data_manager.h"
 #include "game/data/player/slot_array.h"
+#include "game/data/playerinfo.h"
 #include "game/events/process_button_event_data_part.h"
 #include "game/events/process_button_tutorial_part.h"
 #include "game/lobby/process_button_daily_mission_part.h"
-#include "game/net/game_manager.h"
+#include "game/net/game_manager_fwd.h"
 #include "game/net/network_manager.h"
 #include "game/net/text_fields.h"
 #include "game/shop/process_button_shop_part.h"
@@ -39,9 +40,9 @@ using Str = playerinfo::ST_characterdata_string;
 // A player flag text's character at `pos` (ProcessButton::FlagAt: '0', not taken yet, past
 // its end); '\0' for a negative position or when there is no player.
 char PlayerFlag(Str slot, int64_t pos) {
-  const GameManager* game = GameManager::instance.get();
+  const playerinfo* game = Player();
   if (game == nullptr || pos < 0) return '\0';
-  return ProcessButtonHelpersPart::FlagAt(game->playerinfo.Data_string[slot], static_cast<std::size_t>(pos));
+  return ProcessButtonHelpersPart::FlagAt(game->Data_string[slot], static_cast<std::size_t>(pos));
 }
 
 // To restart a tween: play it forward, then rewind it, so that it runs from its start.

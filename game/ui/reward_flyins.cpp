@@ -17,13 +17,15 @@
 #include "game/data/game_data_manager.h"
 #include "game/data/player/slot_array.h"
 #include "game/data/playerinfo.h"
-#include "game/net/game_manager.h"
+#include "game/net/game_manager_back_key_part.h"
+#include "game/net/game_manager_fwd.h"
 #include "game/net/text_fields.h"
 #include "game/net/util_codec.h"
+#include "game/ui/game_manager_reward_part.h"
 #include "game/ui/object_helpers.h"
 #include "game/ui/process_button_content_part.h"
-#include "game/ui/process_button_detail_part.h"
 #include "game/ui/process_button_core_part.h"
+#include "game/ui/process_button_detail_part.h"
 #include "game/ui/process_button_fwd.h"
 #include "game/ui/process_button_helpers_part.h"
 #include "game/ui/process_button_popup_part.h"
@@ -111,7 +113,7 @@ void ProcessButtonDetailPart::reactionrewarditem(eng::Object* targettran, std::s
   ui::ShowAt(tag, "Label", false);
   ui::ShowAt(tag, "item", true);
   ui::ShowAt(tag, "BigLabel", true);
-  if (GameManager* game = GameManager::instance.get()) {
+  if (GameManagerRewardPart* game = LivePart<GameManagerRewardPart>()) {
     game->SetSpriteAndNameForReactionReward(goodstype, goodsvalue, tag->find("item"), tag->find("BigLabel"), nullptr,
                                             false, ProcessButtonCorePart::UI_STATE::none);
   }
@@ -211,7 +213,7 @@ void ProcessButtonPopupPart::OpenPopupRewardAll(std::string stdAll, std::string 
   // The title comes with the reply and may carry a player's name.
   if (!Title.empty()) ui::SetLabelAt(window, "Desc", ui::EscapeMarkup(Title));
   eng::Object* grid = window->find("RewardScrollView/Grid");
-  GameManager* game = GameManager::instance.get();
+  GameManagerRewardPart* game = LivePart<GameManagerRewardPart>();
   for (const std::string& entry : entries) {
     if (grid == nullptr || game == nullptr) break;
     eng::Object* slot = PartOf<ProcessButtonCorePart>(ui).GetPrefabsBase("itemslot_items_dailypackage", grid, true);
@@ -231,6 +233,6 @@ void ProcessButtonPopupPart::OpenPopupRewardAll(std::string stdAll, std::string 
   button->on_click().append(eng::ui::callback_entry(&AsBehaviour(*(&ui)), [&ui] {
     SoundManager::Instance().Play(SoundType::SE_ButtonClick);
     if (eng::Object* open = PartOf<ProcessButtonScreensPart>(ui).TempPopupObj.get()) open->destroy();
-    if (GameManager* owner = GameManager::instance.get()) owner->EnableBackKey = true;
+    if (GameManagerBackKeyPart* owner = LivePart<GameManagerBackKeyPart>()) owner->EnableBackKey = true;
   }));
 }

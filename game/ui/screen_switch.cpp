@@ -4,10 +4,13 @@
 #include "engine/core/log.h"
 #include "engine/core/object.h"
 #include "engine/ui/button.h"
+#include "engine/ui/widgets.h"
 #include "game/client/back_key_manager.h"
 #include "game/client/sound/sound_manager.h"
 #include "game/data/player/slot_array.h"
-#include "game/net/game_manager.h"
+#include "game/items/game_manager_items_part.h"
+#include "game/lobby/game_manager_lobby_part.h"
+#include "game/net/game_manager_fwd.h"
 #include "game/net/request_kinds.h"
 #include "game/shop/process_button_shop_part.h"
 #include "game/shop/purchase_event.h"
@@ -75,7 +78,7 @@ void ProcessButtonSwitchPart::SwitchUI(UI_STATE state, const UIStateCase* entry,
   // The UI root's panels of the introduction and the girl lists go with the screen that
   // showed them; nothing else hides them.
   for (const char* panel : ui::kStagePanels) PartOf<ProcessButtonCorePart>(self).UpdateUI(panel, false);
-  const GameManager* game = GameManager::instance.get();
+  const GameManagerItemsPart* game = LivePart<GameManagerItemsPart>();
   const bool keepAlbum = game != nullptr && game->NomalGirlLoad;
   for (std::size_t tab = 0; tab < PartOf<ProcessButtonCorePart>(self).menuTapObj.size(); ++tab) {
     if (tab == static_cast<std::size_t>(ProcessButtonCorePart::eMenuTap::FaceGram) && keepAlbum) continue;
@@ -142,5 +145,5 @@ void ProcessButtonSwitchPart::delayChangeUI(eng::ui::ObjectRef /*clicked*/, UI_S
 
 void ProcessButtonSwitchPart::changeMenu(ProcessButtonCorePart::eMenuTap tab) {
   if (tab != ProcessButtonCorePart::eMenuTap::dailyReward) return;
-  if (GameManager* game = GameManager::instance.get()) game->UpdateDailyReward(0, "0");
+  if (GameManagerLobbyPart* game = LivePart<GameManagerLobbyPart>()) game->UpdateDailyReward(0, "0");
 }

@@ -9,15 +9,17 @@
 #include "engine/core/world.h"
 #include "engine/ui/grid.h"
 #include "engine/ui/scroll_view.h"
+#include "engine/ui/widgets.h"
 #include "game/client/resources/resource_loader.h"
 #include "game/client/signin/guest_credential.h"
 #include "game/client/signin/signin_providers.h"
 #include "game/client/sound/sound_manager.h"
 #include "game/client/util.h"
 #include "game/data/game_data_manager.h"
+#include "game/data/playerinfo.h"
 #include "game/events/process_button_tutorial_part.h"
 #include "game/net/file_manager.h"
-#include "game/net/game_manager.h"
+#include "game/net/game_manager_fwd.h"
 #include "game/net/network_manager.h"
 #include "game/ui/process_button_click_part.h"
 #include "game/ui/process_button_content_part.h"
@@ -59,10 +61,10 @@ void SpringAlong(eng::ui::ScrollView& scroll, bool vertical, float offset, float
 }
 
 int32_t CountOwnedGirls(Girl column, std::string_view wanted) {
-  const GameManager* game = GameManager::instance.get();
+  const playerinfo* game = Player();
   if (game == nullptr) return 0;
   int32_t count = 0;
-  for (const auto& [index, record] : game->playerinfo.inventory_memory) {
+  for (const auto& [index, record] : game->inventory_memory) {
     int32_t id = 0;
     if (!codec::ParseInt32(record[playerinfo::ST_Inventory_memory::id], id) || id < 1) continue;
     if (GameDataManager::somegirlTemplate(id, column) == wanted) ++count;

@@ -4,7 +4,8 @@
 #include <string_view>
 
 #include "game/client/back_key_manager.h"
-#include "game/net/game_manager.h"
+#include "game/net/game_manager_back_key_part.h"
+#include "game/net/game_manager_fwd.h"
 #include "game/ui/confirm_kind_rules.h"
 #include "game/ui/modal_hold.h"
 #include "game/ui/process_button_fwd.h"
@@ -15,7 +16,7 @@ namespace {
 
 // 39: while the quit question is open, the back key answers it No.
 void QuitWithBackKey(Ask& a) {
-  if (GameManager* game = GameManager::instance.get()) game->EnableBackKey = true;
+  if (GameManagerBackKeyPart* game = LivePart<GameManagerBackKeyPart>()) game->EnableBackKey = true;
   ModalHold::Release(a.dialog());
   BackKeyManager::SetBackKeyAction(a.dialog().find("No"));
 }

@@ -12,10 +12,13 @@
 #include "game/client/util.h"
 #include "game/client/widgets/girl_picture.h"
 #include "game/data/game_data_manager.h"
+#include "game/data/player/slot_array.h"
+#include "game/data/playerinfo.h"
 #include "game/data/random_source.h"
 #include "game/girls/process_button_girls_part.h"
 #include "game/items/process_button_items_part.h"
-#include "game/net/game_manager.h"
+#include "game/net/game_manager_back_key_part.h"
+#include "game/net/game_manager_fwd.h"
 #include "game/net/network_manager.h"
 #include "game/shop/process_button_shop_part.h"
 #include "game/ui/loop_support.h"
@@ -78,10 +81,10 @@ const WaitKind* Find(Kind kind) {
 // The upgrade text, or the evolve text for a level-5 item of grade 6.
 std::string ItemUpgradeText(const std::string& uniqueIndex) {
   using Item = playerinfo::ST_Inventory_items;
-  const GameManager* game = GameManager::instance.get();
+  const playerinfo* game = Player();
   int32_t wanted = 0;
   if (game != nullptr && codec::ParseInt32(uniqueIndex, wanted)) {
-    for (const auto& [key, item] : game->playerinfo.inventory_item) {
+    for (const auto& [key, item] : game->inventory_item) {
       if (item[Item::UniqueIndex] != wanted) continue;
       if (item[Item::level] == 5 && GameDataManager::itemTemplate(item[Item::id], GameDataManager::itemTemplate_::grade) == "6") {
         return loops::Text("PB_TEXT_DOINGITEMEVOLVE");
@@ -95,7 +98,7 @@ std::string ItemUpgradeText(const std::string& uniqueIndex) {
 std::string Field(const std::string& param, int index) { return Util::getdataparse(param, index, ','); }
 
 void SetBackKey(bool on) {
-  if (GameManager* game = GameManager::instance.get()) game->EnableBackKey = on;
+  if (GameManagerBackKeyPart* game = LivePart<GameManagerBackKeyPart>()) game->EnableBackKey = on;
 }
 
 void PlayTween(eng::Object* obj, bool forward) {
@@ -115,8 +118,8 @@ float ProcessButtonWaitingPart::WaitingDuration(eWaitingType type) const {
   const WaitKind* kind = Find(type);
   if (kind == nullptr) return 0;
   if (type != Kind::dateOnce) return kind->seconds;
-  const GameManager* game = GameManager::instance.get();
-  const float girls = game != nullptr ? static_cast<float>(game->playerinfo.inventory_girl.size()) : 0;
+  const playerinfo* game = Player();
+  const float girls = game != nullptr ? static_cast<float>(game->inventory_girl.size()) : 0;
   // A fifth of a second per found girl once that is longer, never shorter than the base.
   return std::max(kind->seconds, girls / 5);
 }

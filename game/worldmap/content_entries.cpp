@@ -9,9 +9,11 @@
 #include "game/client/back_key_manager.h"
 #include "game/client/sound/sound_manager.h"
 #include "game/data/game_data_manager.h"
+#include "game/data/player/slot_array.h"
+#include "game/data/playerinfo.h"
 #include "game/events/process_button_tutorial_part.h"
 #include "game/girls/process_button_girls_part.h"
-#include "game/net/game_manager.h"
+#include "game/net/game_manager_fwd.h"
 #include "game/net/util_codec.h"
 #include "game/ui/process_button_click_part.h"
 #include "game/ui/process_button_fwd.h"
@@ -36,8 +38,8 @@ eng::Object* ProcessButtonWorldmapPart::Build_DimentionCrack(std::string /*actio
 
 eng::Object* ProcessButtonWorldmapPart::Build_LegendGirlDungeonMenu(std::string /*actionvalue*/) {
   ProcessButton& self = ControllerOf(*this);
-  const GameManager* game = GameManager::instance.get();
-  if (game != nullptr && game->playerinfo.CheckTutorial(Idx(Tutorial::legendDungeonContentTutorial))) {
+  const playerinfo* game = Player();
+  if (game != nullptr && game->CheckTutorial(Idx(Tutorial::legendDungeonContentTutorial))) {
     PartOf<ProcessButtonTutorialPart>(self).StartTutorial(Tutorial::legendDungeonContentTutorial, false);
   }
   OpenLegendGirlDungeonMenu();

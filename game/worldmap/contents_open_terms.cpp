@@ -2,12 +2,14 @@
 
 #include "game/client/util.h"
 #include "game/data/game_data_manager.h"
-#include "game/net/game_manager.h"
+#include "game/data/player/slot_array.h"
+#include "game/net/game_manager_fwd.h"
+#include "game/net/game_manager_settings_part.h"
 #include "game/ui/process_button_fwd.h"
 #include "game/worldmap/process_button_worldmap_part.h"
 
 std::string ProcessButtonWorldmapPart::GetContentsOpenTerms(PlayerContentKinds::ContentsOpenTermCategories category) const {
-  const GameManager* game = GameManager::instance.get();
+  const GameManagerSettingsPart* game = LivePart<GameManagerSettingsPart>();
   const std::string setting = game != nullptr ? game->admin_contentsOpenTerms : std::string();
   if (setting.empty()) {
     return std::string(GameDataManager::systemdataTemplate(GameDataManager::systemdataid::minContentsOpenTerm,

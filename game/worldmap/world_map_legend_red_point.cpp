@@ -9,7 +9,9 @@
 #include "engine/core/log.h"
 #include "game/data/game_data_manager.h"
 #include "game/data/player/device_time.h"
-#include "game/net/game_manager.h"
+#include "game/data/player/slot_array.h"
+#include "game/data/playerinfo.h"
+#include "game/net/game_manager_fwd.h"
 #include "game/net/text_fields.h"
 #include "game/ui/process_button_content_part.h"
 #include "game/ui/process_button_fwd.h"
@@ -51,9 +53,9 @@ void ProcessButtonWorldmapPart::CheckLegendDungeonRedPoint() {
   ProcessButton& ui = ControllerOf(*this);
   auto& dots = PartOf<ProcessButtonRedPointPart>(ui);
   CheckLegendDungeonState();
-  const GameManager* game = GameManager::instance.get();
+  const playerinfo* game = Player();
   if (game == nullptr) return;
-  const playerinfo& player = game->playerinfo;
+  const playerinfo& player = *game;
   if (player.LegendEventData.empty()) return dots.SetRedPointInfo(RP::LegendlDungeon, false);
   const int64_t now = worldmap::ServerNow();
   bool ticket = false;

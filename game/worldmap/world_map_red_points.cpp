@@ -11,12 +11,14 @@
 #include "game/data/game_data_manager.h"
 #include "game/data/player/device_time.h"
 #include "game/data/player/slot_array.h"
+#include "game/data/playerinfo.h"
 #include "game/guild/process_button_guild_part.h"
 #include "game/items/process_button_chaos_cube_part.h"
 #include "game/lobby/lobby_windows.h"
 #include "game/lobby/minigame_window.h"
 #include "game/lobby/process_button_minigame_part.h"
-#include "game/net/game_manager.h"
+#include "game/net/game_manager_fwd.h"
+#include "game/net/game_manager_settings_part.h"
 #include "game/net/request_kinds.h"
 #include "game/net/text_fields.h"
 #include "game/pvp/process_button_pvp_part.h"
@@ -68,9 +70,9 @@ void ProcessButtonWorldmapPart::updateWorldMapRedPoint() {
   if (guild.guildChargeReddot) set({RP::worldMap, RP::guild});
 
   eng::Object* map = PartOf<ProcessButtonScreensPart>(ui).WorldMapMainObj.get();
-  GameManager* game = GameManager::instance.get();
+  GameManagerSettingsPart* game = LivePart<GameManagerSettingsPart>();
   if (game != nullptr) {
-    playerinfo& player = game->playerinfo;
+    playerinfo& player = Player(ControllerOf(*game));
     const int64_t now = worldmap::ServerNow();
     auto& content = PartOf<ProcessButtonContentPart>(ui);
 

@@ -18,10 +18,13 @@
 #include "game/data/game_data_manager.h"
 #include "game/data/player/device_time.h"
 #include "game/data/player/slot_array.h"
+#include "game/data/playerinfo.h"
 #include "game/events/process_button_event_data_part.h"
 #include "game/lobby/minigame_window.h"
 #include "game/net/file_manager.h"
-#include "game/net/game_manager.h"
+#include "game/net/game_manager_fwd.h"
+#include "game/net/game_manager_settings_part.h"
+#include "game/net/game_platform.h"
 #include "game/net/request_kinds.h"
 #include "game/net/text_fields.h"
 #include "game/ui/object_helpers.h"
@@ -132,12 +135,12 @@ eng::Object* ProcessButtonWorldmapPart::Build_WorldMap(std::string /*actionvalue
   PartOf<ProcessButtonScreensPart>(self).WorldMapMainObj = PartOf<ProcessButtonCorePart>(self).GetPrefabs("WorldMap/WorldMap");
   eng::Object* map = PartOf<ProcessButtonScreensPart>(self).WorldMapMainObj.get();
   if (map == nullptr) return nullptr;
-  GameManager* game = GameManager::instance.get();
+  GameManagerSettingsPart* game = LivePart<GameManagerSettingsPart>();
   if (game == nullptr) {
     eng::log_warning("ProcessButton: no game controller; the world map shows no spots");
     return map;
   }
-  const playerinfo& player = game->playerinfo;
+  const playerinfo& player = Player(ControllerOf(*game));
   const int64_t now = worldmap::ServerNow();
   const int32_t today = timetext::Weekday(now) + 1;
   const auto dayFromToday = [now](int64_t days) { return devicetime::DateText(now + days * kDay); };

@@ -1,4 +1,4 @@
-#include "game/worldmap/worldmap_header_seams.h"
+#include "game/worldmap/game_manager_worldmap_header_part.h"
 
 #include "game/seams.h"
 

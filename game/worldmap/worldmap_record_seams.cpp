@@ -1,7 +1,7 @@
 // The reply records of the mystery dungeon and picnic screens that are not built yet: each
 // only writes a debug line naming itself.
-#include "game/net/game_manager.h"
 #include "game/seams.h"
+#include "game/worldmap/game_manager_worldmap_part.h"
 
 RecordResult GameManagerWorldmapPart::Record_getPicnicTentPageInfo(const DataRecord& record) {
   seams::Seam("GameManager::Record_getPicnicTentPageInfo", replies::Describe(record));

@@ -8,9 +8,12 @@
 #include "engine/ui/widgets.h"
 #include "game/battle/adventure/battlefield_adventure.h"
 #include "game/battle/adventure/process_button_adventure_part.h"
-#include "game/net/game_manager.h"
+#include "game/data/playerinfo.h"
+#include "game/net/game_manager_back_key_part.h"
+#include "game/net/game_manager_fwd.h"
 #include "game/ui/process_button_fwd.h"
 #include "game/ui/process_button_screens_part.h"
+#include "support/harness/reply_entry.h"
 #include "tests/support/game_stage_fixture.h"
 #include "tests/support/harness/observers.h"
 
@@ -25,7 +28,7 @@ class AdventureStageTest : public GameStageFixture {
   }
   // Stage 3's battle at its first turn, or null.
   battlefieldadventure* StartToMyTurn() {
-    game().ReceiveDataHeader("45,True,3");
+    test_support::ReceiveDataHeader(game(), "45,True,3");
     battlefieldadventure* battle = battlefieldadventure::instance;
     if (battle == nullptr) return nullptr;
     const bool reached = run_until([&] { return battle->battlestate == adventure::battlefieldstate::myturn; }, 1200);
@@ -62,12 +65,12 @@ TEST_F(AdventureStageTest, AStartedStageFightsToItsResultPanel) {
 }
 
 TEST_F(AdventureStageTest, AFailedStartOrAStartDuringABattleBuildsNothingNew) {
-  game().ReceiveDataHeader("45,False,3");
+  test_support::ReceiveDataHeader(game(), "45,False,3");
   EXPECT_EQ(At(kScreen), nullptr);
-  game().ReceiveDataHeader("45,True,3");
+  test_support::ReceiveDataHeader(game(), "45,True,3");
   eng::Object* first = At(kScreen);
   ASSERT_NE(first, nullptr);
-  game().ReceiveDataHeader("45,True,3");
+  test_support::ReceiveDataHeader(game(), "45,True,3");
   step();
   EXPECT_EQ(At(kScreen), first);
 }
@@ -88,29 +91,29 @@ TEST_F(AdventureStageTest, FinishRepliesFillTheResultPanel) {
   RecordSounds();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.header);
-    game().ReceiveDataHeader("45,True,3");
+    test_support::ReceiveDataHeader(game(), "45,True,3");
     ASSERT_NE(At(kScreen), nullptr);
     ClearSounds();
-    game().ReceiveDataHeader(c.header);
+    test_support::ReceiveDataHeader(game(), c.header);
     const std::string result = std::string(kScreen) + "/Result2";
     EXPECT_TRUE(At(result)->active_self());
     EXPECT_EQ(At(result + "/Win")->active_self(), c.win);
     EXPECT_EQ(At(result + "/Lose")->active_self(), !c.win);
     EXPECT_EQ(At(result + "/Get/Grid")->child_count(), c.rows);
     EXPECT_EQ(Sounds(), c.sounds);
-    EXPECT_FALSE(game().EnableBackKey);
+    EXPECT_FALSE(PartOf<GameManagerBackKeyPart>(game()).EnableBackKey);
     click(result + "/Exit");
     step(2);
     EXPECT_EQ(At(kScreen), nullptr);
-    EXPECT_TRUE(game().EnableBackKey);
+    EXPECT_TRUE(PartOf<GameManagerBackKeyPart>(game()).EnableBackKey);
   }
 }
 
 TEST_F(AdventureStageTest, WithoutSlotGirlsTheStartOnlySaysSo) {
   using Int = playerinfo::ST_characterdata_int;
-  playerinfo& p = game().GetPlayerinfo();
+  playerinfo& p = Player(game());
   for (Int slot : {Int::girlslot1, Int::girlslot2, Int::girlslot3}) p.Data_int[slot] = 0;
-  game().ReceiveDataHeader("45,True,3");
+  test_support::ReceiveDataHeader(game(), "45,True,3");
   EXPECT_EQ(At(kScreen), nullptr);
   EXPECT_TRUE(PartOf<ProcessButtonScreensPart>(ui()).messageBoxpopup.alive());
 }
@@ -160,7 +163,7 @@ TEST_F(AdventureStageTest, AWinIsReportedAtOnceUnlessItsStagesTutorialIsPending)
   };
   SettleRequests();
   ProcessButtonAdventurePart& part = PartOf<ProcessButtonAdventurePart>(ui());
-  playerinfo& p = game().GetPlayerinfo();
+  playerinfo& p = Player(game());
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     test_support::SeamObserver seams;
@@ -183,9 +186,9 @@ TEST_F(AdventureStageTest, AWinIsReportedAtOnceUnlessItsStagesTutorialIsPending)
 
 TEST_F(AdventureStageTest, SweepRepliesGoToTheStageBook) {
   test_support::SeamObserver seams;
-  game().ReceiveDataHeader("40,True,57,a#b");
-  game().ReceiveDataHeader("40,True,173,c");
-  game().ReceiveDataHeader("40,True,175,d");
+  test_support::ReceiveDataHeader(game(), "40,True,57,a#b");
+  test_support::ReceiveDataHeader(game(), "40,True,173,c");
+  test_support::ReceiveDataHeader(game(), "40,True,175,d");
   EXPECT_EQ(seams.Starting("ProcessButton::ShowAdventure"),
             (std::vector<std::string>{"ProcessButton::ShowAdventureSweepResult(\"a#b\")",
                                       "ProcessButton::ShowAdventureAllSweepResult(\"c\")",

@@ -7,13 +7,14 @@
 #include "engine/core/object.h"
 #include "engine/ui/widgets.h"
 #include "game/data/playerinfo.h"
-#include "game/net/game_manager.h"
+#include "game/net/game_manager_fwd.h"
 #include "game/ui/process_button_fwd.h"
 #include "game/ui/process_button_screens_part.h"
 #include "game/ui/process_button_switch_part.h"
 #include "game/ui/ui_text.h"
 #include "game/worldmap/adventure_chapters.h"
 #include "game/worldmap/process_button_worldmap_part.h"
+#include "support/harness/reply_entry.h"
 #include "tests/support/game_stage_fixture.h"
 
 namespace {
@@ -25,7 +26,7 @@ class AdventureBookTest : public GameStageFixture {
   static constexpr const char* kLobby = "UI Root/base/adventureLobby";
   static constexpr const char* kBook = "UI Root/base/adventure";
 
-  playerinfo& player() { return game().playerinfo; }
+  playerinfo& player() { return Player(game()); }
   std::string LabelAt(const std::string& path) {
     eng::Object* o = At(path);
     eng::ui::Label* l = o != nullptr ? o->get<eng::ui::Label>() : nullptr;
@@ -113,7 +114,7 @@ TEST_F(AdventureBookTest, TheLobbyCardOpensTheBookAndItsCloseBringsTheLobbyBack)
   EXPECT_TRUE(Shown(Item() + "/GetGirl2/Cover"));
 
   // A refresh record rebuilds the book in place, not a second list.
-  game().ReceiveDataST("26,");
+  test_support::ReceiveDataST(game(), "26,");
   step();
   EXPECT_EQ(At(std::string(kBook) + "/Scroll/Grid")->child_count(), 1u);
 

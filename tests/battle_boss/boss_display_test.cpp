@@ -10,11 +10,11 @@
 #include "engine/ui/tween.h"
 #include "engine/ui/widgets.h"
 #include "game/battle/boss/boss_pictures.h"
-#include "game/client/widgets/girl_picture.h"
 #include "game/battle/boss/dimension_crack_battle.h"
+#include "game/client/widgets/girl_picture.h"
 #include "game/data/game_data_manager.h"
 #include "game/data/playerinfo.h"
-#include "game/net/game_manager.h"
+#include "game/net/game_manager_fwd.h"
 #include "tests/battle_boss/boss_stage.h"
 
 namespace {
@@ -52,7 +52,7 @@ class BossDisplayTest : public boss_test::CrackStageTest {
 
 TEST_F(BossDisplayTest, TheGirlListShowsEachGirlInTheCostumeSheWears) {
   // Inventory index 32 (girl 2) wears costume 1.
-  game().playerinfo.Data_string[playerinfo::ST_characterdata_string::CostumeData] = "1*32#";
+  Player(game()).Data_string[playerinfo::ST_characterdata_string::CostumeData] = "1*32#";
   Start();
   eng::Object* list = Field("PC/ScrollView/WrapperGrid");
   ASSERT_NE(list, nullptr);

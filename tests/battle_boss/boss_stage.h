@@ -7,9 +7,10 @@
 #include "engine/ui/widgets.h"
 #include "game/battle/boss/dimension_crack_battle.h"
 #include "game/data/playerinfo.h"
-#include "game/net/game_manager.h"
+#include "game/net/game_manager_fwd.h"
 #include "localserver/reply_script.h"
 #include "support/game_stage_fixture.h"
+#include "support/harness/reply_entry.h"
 #include "tests/combat/combat_support.h"
 #include "tests/combat/table_writer.h"
 
@@ -23,7 +24,7 @@ class BossStageTest : public GameStageFixture {
   void SetUp() override {
     GameStageFixture::SetUp();
     SettleRequests();
-    playerinfo& p = game().playerinfo;
+    playerinfo& p = Player(game());
     p.inventory_memory.clear();
     for (int32_t i = 0; i < 3; ++i) {
       playerinfo::MemoryRecord r{};
@@ -76,7 +77,7 @@ class BossStageTest : public GameStageFixture {
     r[playerinfo::ST_Inventory_memory::id] = std::to_string(id);
     r[playerinfo::ST_Inventory_memory::index] = std::to_string(34 + id);
     r[playerinfo::ST_Inventory_memory::level] = level;
-    game().playerinfo.inventory_memory[34 + id] = r;
+    Player(game()).inventory_memory[34 + id] = r;
   }
 
   combat_test::ScriptedRandom random_;
@@ -88,7 +89,7 @@ class CrackStageTest : public BossStageTest {
  protected:
   void SetUp() override {
     BossStageTest::SetUp();
-    game().playerinfo.Data_DimentionCrackUser = {"", "", "", "", ""};
+    Player(game()).Data_DimentionCrackUser = {"", "", "", "", ""};
     ClearRecords();
   }
   eng::Object* Screen() override {
@@ -96,7 +97,7 @@ class CrackStageTest : public BossStageTest {
     return c != nullptr ? c->PVPFieldObj.get() : nullptr;
   }
   BattleFieldDimentionCrack& Start() {
-    game().ReceiveDataHeader("50,True,1,5000,10000,1000000");
+    test_support::ReceiveDataHeader(game(), "50,True,1,5000,10000,1000000");
     BattleFieldDimentionCrack* c = BattleFieldDimentionCrack::Instance;
     EXPECT_NE(c, nullptr);
     c->SetRandom(&random_);

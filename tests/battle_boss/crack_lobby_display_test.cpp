@@ -13,7 +13,7 @@
 #include "game/client/util.h"
 #include "game/data/game_data_manager.h"
 #include "game/data/player/device_time.h"
-#include "game/net/game_manager.h"
+#include "game/net/game_manager_fwd.h"
 #include "game/ui/process_button_content_part.h"
 #include "game/ui/process_button_screens_part.h"
 #include "game/ui/process_button_switch_part.h"
@@ -95,7 +95,7 @@ class CrackLobbyDisplayTest : public boss_test::BossStageTest {
     BossStageTest::SetUp();
     SetLobbyTexts();
     devicetime::SetSource([] { return Civil(2026, 12, 28, 10); });  // a Monday
-    game().playerinfo.Data_DimentionCrackUser = {"", "", "", "", ""};
+    Player(game()).Data_DimentionCrackUser = {"", "", "", "", ""};
     ClearRecords();
   }
   void TearDown() override {
@@ -210,7 +210,7 @@ TEST_F(CrackLobbyDisplayTest, TheRankRewardButtonListsTheBandsAndAsksForTheRanki
 
 TEST_F(CrackLobbyDisplayTest, TheStartRefreshesTheCachesThePowerFormulaReads) {
   Open();
-  playerinfo& p = game().playerinfo;
+  playerinfo& p = Player(game());
   p.groupstatup.group6girl_statup = 777;  // left over from an older inventory
   PartOf<ProcessButtonWorldmapPart>(ui()).StartBattleDimentionCrack();
   EXPECT_EQ(p.groupstatup.group6girl_statup, 0);

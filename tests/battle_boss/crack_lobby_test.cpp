@@ -7,7 +7,8 @@
 
 #include "engine/services/settings_store.h"
 #include "game/battle/boss/dimension_crack_battle.h"
-#include "game/net/game_manager.h"
+#include "game/net/game_manager_fwd.h"
+#include "game/net/game_platform.h"
 #include "game/ui/process_button_content_part.h"
 #include "game/ui/process_button_redpoint_part.h"
 #include "game/ui/process_button_screens_part.h"
@@ -25,7 +26,7 @@ class CrackLobbyTest : public boss_test::BossStageTest {
  protected:
   void SetUp() override {
     BossStageTest::SetUp();
-    game().playerinfo.Data_DimentionCrackUser = {"", "", "", "", ""};
+    Player(game()).Data_DimentionCrackUser = {"", "", "", "", ""};
     crack_ = PartOf<ProcessButtonContentPart>(ui()).GetCurrentDimentionCrack();
     ClearRecords();
   }
@@ -104,7 +105,7 @@ TEST_F(CrackLobbyTest, TheWorldMapDotStaysWhileAnAttackIsLeft) {
   auto& dots = PartOf<ProcessButtonRedPointPart>(ui());
   using RP = ProcessButtonRedPointPart::redpointtype_;
   for (const Case& c : cases) {
-    game().playerinfo.Data_DimentionCrackUser[2] = c.attacks;
+    Player(game()).Data_DimentionCrackUser[2] = c.attacks;
     PartOf<ProcessButtonWorldmapPart>(ui()).updateWorldMapRedPoint();
     EXPECT_EQ(dots.GetRedPointInfo(RP::dimentionCrack), c.dot) << c.name;
   }

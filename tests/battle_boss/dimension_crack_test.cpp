@@ -9,10 +9,12 @@
 #include "game/battle/boss/dimension_crack_battle.h"
 #include "game/data/game_data_manager.h"
 #include "game/data/playerinfo.h"
-#include "game/net/game_manager.h"
+#include "game/net/game_manager_back_key_part.h"
+#include "game/net/game_manager_fwd.h"
 #include "game/pvp/process_button_pvp_part.h"
 #include "game/ui/process_button_fwd.h"
 #include "game/ui/process_button_helpers_part.h"
+#include "support/harness/reply_entry.h"
 #include "tests/battle_boss/boss_stage.h"
 
 namespace {
@@ -81,7 +83,7 @@ TEST_F(DimensionCrackTest, StartShowsRankPointsAndAnEmptyListLeavesEveryAttackBu
 }
 
 TEST_F(DimensionCrackTest, AChainCriticalSendsTwiceTheHalfAndRanksIt) {
-  game().playerinfo.Data_DimentionCrackUser[3] = "1";
+  Player(game()).Data_DimentionCrackUser[3] = "1";
   BattleFieldDimentionCrack& c = Start();
   ASSERT_EQ(c.MyTeam.teamCriCount, 1);
   Reply(46, "40,True,46,0,4000,10000");
@@ -171,7 +173,7 @@ TEST_F(DimensionCrackTest, WithoutAReplyTheOneKillGivesTheScreenBackAfterItsWait
     advance(BattleFieldDimentionCrack::kOneKillReplyWait);
     EXPECT_FALSE(crack.isOneKilling) << c.name;
     EXPECT_TRUE(logged(eng::LogLevel::warning, "one-kill had no reply")) << c.name;
-    EXPECT_TRUE(game().BackKeyEnabled()) << c.name;
+    EXPECT_TRUE(PartOf<GameManagerBackKeyPart>(game()).BackKeyEnabled()) << c.name;
     if (c.leaveByBackKey) {
       world().input().back_key();
     } else {
@@ -199,7 +201,7 @@ namespace {
 TEST_F(DimensionCrackTest, AGirlsPowerUpRaisesHerLabelInRedAndTheAttackSheSends) {
   GameDataManager::DungeonPowerUpMaterialData["103"] = {"103", "35"};
   GameDataManager::DungeonPowerUpEffectData = {{"1", "1", "10", ""}};
-  game().playerinfo.Data_DimentionCrackUser[4] = "31_1";
+  Player(game()).Data_DimentionCrackUser[4] = "31_1";
   BattleFieldDimentionCrack& c = Start();
   const auto& girl = c.MyTeam.GetMyTurn();
   ASSERT_EQ(girl.girlUniqueID, 31);
@@ -217,19 +219,19 @@ namespace {
 TEST_F(DimensionCrackTest, TheCrackRecordMarksTheAttackerAndMovesTheTurnOnlyWhileTheScreenIsOpen) {
   BattleFieldDimentionCrack& c = Start();
   ASSERT_EQ(c.MyTeam.GetMyTurn().girlUniqueID, 31);
-  game().ReceiveDataST("45,,1#1#31*#3#0");
+  test_support::ReceiveDataST(game(), "45,,1#1#31*#3#0");
   EXPECT_TRUE(c.MyTeam.girlObjects[0].isAttackEnd);
   EXPECT_EQ(c.MyTeam.teamCriCount, 3);
   EXPECT_EQ(c.MyTeam.GetMyTurn().girlUniqueID, 32) << "the next girl who can attack";
 
-  game().ReceiveDataST("119,18,0#65#7");
+  test_support::ReceiveDataST(game(), "119,18,0#65#7");
   advance(0.6f);
   EXPECT_TRUE(Shown("GetWindow"));
   EXPECT_EQ(LabelAt("GetWindow/itemslot_items2/desc"), "7");
 
   c.OnClickExit();
   step();
-  game().ReceiveDataST("45,,1#1#31*32*#0#0");
+  test_support::ReceiveDataST(game(), "45,,1#1#31*32*#0#0");
   EXPECT_FALSE(c.MyTeam.girlObjects[1].isAttackEnd) << "no screen, no refresh";
 }
 
@@ -244,7 +246,7 @@ class CrackPowerUpTest : public DimensionCrackTest {
     // Girl 3 (type "1") is of group 103, whose material is the stone of her type.
     GameDataManager::DungeonPowerUpMaterialData["103"] = {"103", "35"};
     GameDataManager::DungeonPowerUpEffectData = {{"1", "2", "3", ""}};
-    game().playerinfo.Data_DimentionCrackUser[4] = "31_10";
+    Player(game()).Data_DimentionCrackUser[4] = "31_10";
   }
 };
 
@@ -267,7 +269,7 @@ TEST_F(CrackPowerUpTest, TheButtonOpensThePopupAndAUseSendsOrAsksOrRefuses) {
   step(2);
   EXPECT_EQ(Sent(192, from).size(), 1u);
 
-  game().playerinfo.Data_DimentionCrackUser[4] = "31_14";
+  Player(game()).Data_DimentionCrackUser[4] = "31_14";
   c.UpdateGirlData();
   EXPECT_EQ(LabelAt("PC/PowerUP/PowerUpPopUP/PowerUPTextEffect"), "6% UP");
   click("UI Root/base/monsterPVP/PC/PowerUP/PowerUpPopUP/BtnClose");

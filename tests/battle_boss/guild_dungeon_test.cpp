@@ -7,8 +7,9 @@
 #include "engine/ui/widgets.h"
 #include "game/battle/boss/guild_dungeon_battle.h"
 #include "game/data/playerinfo.h"
-#include "game/net/game_manager.h"
+#include "game/net/game_manager_fwd.h"
 #include "game/net/network_manager.h"
+#include "support/harness/reply_entry.h"
 #include "tests/battle_boss/boss_stage.h"
 
 namespace {
@@ -21,7 +22,7 @@ class GuildDungeonTest : public boss_test::BossStageTest {
  protected:
   void SetUp() override {
     BossStageTest::SetUp();
-    game().playerinfo.Data_string[Str::GuildDungeonData] = "0##";
+    Player(game()).Data_string[Str::GuildDungeonData] = "0##";
     ClearRecords();
     RecordSounds();
   }
@@ -36,7 +37,7 @@ class GuildDungeonTest : public boss_test::BossStageTest {
   }
 
   battlefield& Start(std::string header = "43,True,1,5000,10000") {
-    game().ReceiveDataHeader(header);
+    test_support::ReceiveDataHeader(game(), header);
     battlefield* b = battlefield::instance;
     EXPECT_NE(b, nullptr);
     b->SetRandom(&random_);
@@ -73,7 +74,7 @@ TEST_F(GuildDungeonTest, StartShowsTheStrongestGirlTheBossHpAndIgnoresASecondSta
   EXPECT_FALSE(Shown("PC/ButtonOneKill"));
 
   eng::Object* first = b.PVPFieldObj.get();
-  game().ReceiveDataHeader("43,True,2,1,1");
+  test_support::ReceiveDataHeader(game(), "43,True,2,1,1");
   EXPECT_EQ(b.PVPFieldObj.get(), first);
   EXPECT_EQ(b.currentDungeonIndex, 1);
 }
@@ -103,7 +104,7 @@ TEST_F(GuildDungeonTest, BossHpLabelAtFullAndAtZero) {
 }
 
 TEST_F(GuildDungeonTest, UnreadableStartOpensNothing) {
-  game().ReceiveDataHeader("43,True,1,lots,10000");
+  test_support::ReceiveDataHeader(game(), "43,True,1,lots,10000");
   EXPECT_TRUE(logged(eng::LogLevel::warning, "the guild dungeon start refused"));
   ASSERT_NE(battlefield::instance, nullptr);
   EXPECT_FALSE(battlefield::instance->PVPFieldObj.alive());
@@ -119,7 +120,7 @@ TEST_F(GuildDungeonTest, ATapSendsTheHitAndASuccessBringsTheNextGirl) {
   EXPECT_FALSE(Shown("PC/ButtonAttack"));
 
   // The server's record of the attack comes with the reply.
-  game().playerinfo.Data_string[Str::GuildDungeonData] = "0#31*#";
+  Player(game()).Data_string[Str::GuildDungeonData] = "0#31*#";
   SettleRequests();
   EXPECT_TRUE(b.MyTeam.girlObjects[0].isAttackEnd);
   advance(0.6f);
@@ -233,12 +234,12 @@ TEST_F(GuildDungeonTest, OffScreenEndOfAttacksBuildsATeamOnceAndCountsThirty) {
       {"thirty listed", thirty + "#", true},
   };
   for (const Case& c : cases) {
-    game().playerinfo.Data_string[Str::GuildDungeonData] = c.record;
+    Player(game()).Data_string[Str::GuildDungeonData] = c.record;
     EXPECT_EQ(b.IsEndTurn(), c.end) << c.name;
   }
   EXPECT_EQ(b.MyTeam.girlObjects.size(), 3u);
-  game().playerinfo.inventory_memory.clear();
-  game().playerinfo.Data_string[Str::GuildDungeonData] = "0##";
+  Player(game()).inventory_memory.clear();
+  Player(game()).Data_string[Str::GuildDungeonData] = "0##";
   EXPECT_FALSE(b.IsEndTurn()) << "the kept team answers, not the inventory";
 }
 

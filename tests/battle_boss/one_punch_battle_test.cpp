@@ -4,7 +4,9 @@
 #include <string>
 
 #include "game/battle/boss/one_punch_battle.h"
+#include "game/net/game_manager_fwd.h"
 #include "game/ui/process_button_helpers_part.h"
+#include "support/harness/reply_entry.h"
 #include "tests/battle_boss/boss_stage.h"
 #include "tests/combat/table_writer.h"
 
@@ -15,7 +17,7 @@ class OnePunchBattleTest : public boss_test::BossStageTest {
   void SetUp() override {
     BossStageTest::SetUp();
     // Girl 7 of grade 7 and girl 8 of grade 6, owned at indexes 41 and 42.
-    game().playerinfo.inventory_memory.clear();
+    Player(game()).inventory_memory.clear();
     AddPunchGirl(tables_, 7, "7", "500");
     AddPunchGirl(tables_, 8, "6", "500");
     tables_.Apply();
@@ -30,7 +32,7 @@ class OnePunchBattleTest : public boss_test::BossStageTest {
   // One battle: start, the one tap, its hit; returns the damage sent. `beforeTap` sets
   // the battle up between the start and the tap.
   int64_t Fight(BattleFieldOnePunch& b, const std::function<void()>& beforeTap = {}) {
-    game().ReceiveDataHeader("40,True,246,0,100000");
+    test_support::ReceiveDataHeader(game(), "40,True,246,0,100000");
     EXPECT_TRUE(b.PVPFieldObj.alive());
     step(2);
     if (beforeTap) beforeTap();
@@ -107,7 +109,7 @@ TEST_F(OnePunchBattleTest, ThePowerUpPopupOpensOnceSendsAUseAndGoesWithTheBattle
   BattleFieldOnePunch& b = *BattleFieldOnePunch::Ensure();
   b.SetRandom(&random_);
   b.SetGirlList();
-  game().ReceiveDataHeader("40,True,246,0,100000");
+  test_support::ReceiveDataHeader(game(), "40,True,246,0,100000");
   step(2);
   ASSERT_TRUE(Shown("PC/PowerUP/BtnPowerUp"));
   click("UI Root/base/OnePunchPvp/PC/PowerUP/BtnPowerUp");

@@ -6,10 +6,10 @@
 
 #include "engine/core/object.h"
 #include "engine/ui/widgets.h"
-#include "game/net/game_manager.h"
 #include "game/ui/process_button_fwd.h"
 #include "game/ui/process_button_screens_part.h"
 #include "game/ui/ui_text.h"
+#include "support/harness/reply_entry.h"
 #include "tests/support/game_stage_fixture.h"
 
 namespace {
@@ -27,10 +27,10 @@ class OnePunchRankingTest : public GameStageFixture {
 TEST_F(OnePunchRankingTest, TheRecordOpensTheScreenAndFillsItsRowsAndOwnPlace) {
   SettleRequests();
   // Rows before the screen exists are dropped.
-  game().ReceiveDataST("211,2,0#1500#1#0#Top#0");
+  test_support::ReceiveDataST(game(), "211,2,0#1500#1#0#Top#0");
   EXPECT_EQ(Screen(), nullptr);
 
-  game().ReceiveDataST("211,0,$211,2,0#1500.7#1#0#Top#0$211,2,1#900#2#0#Short$211,3,4#900#me#3");
+  test_support::ReceiveDataST(game(), "211,0,$211,2,0#1500.7#1#0#Top#0$211,2,1#900#2#0#Short$211,3,4#900#me#3");
   ASSERT_NE(Screen(), nullptr);
   ASSERT_EQ(Grid()->child_count(), 1u) << "a row of five fields is no row";
   eng::Object* row = Grid()->child(0);
@@ -46,7 +46,7 @@ TEST_F(OnePunchRankingTest, TheRecordOpensTheScreenAndFillsItsRowsAndOwnPlace) {
 
   // A second "0" replaces the screen and its rows.
   eng::Object* first = Screen();
-  game().ReceiveDataST("211,0,");
+  test_support::ReceiveDataST(game(), "211,0,");
   step();
   ASSERT_NE(Screen(), nullptr);
   EXPECT_NE(Screen(), first);

@@ -9,9 +9,11 @@
 #include "engine/core/world.h"
 #include "game/battle/boss/one_punch_battle.h"
 #include "game/client/util.h"
+#include "game/net/game_manager_fwd.h"
 #include "game/pvp/process_button_pvp_part.h"
 #include "game/ui/process_button_screens_part.h"
 #include "game/ui/ui_text.h"
+#include "support/harness/reply_entry.h"
 #include "tests/battle_boss/boss_stage.h"
 #include "tests/combat/table_writer.h"
 
@@ -23,7 +25,7 @@ class OnePunchSelectTest : public boss_test::BossStageTest {
     BossStageTest::SetUp();
     // Girls 7 (grade 7, power 1500), 8 (grade 6) and 9 (grade 7, power 1800), owned at
     // indexes 41, 42 and 43; girl 7 at level 5.
-    game().playerinfo.inventory_memory.clear();
+    Player(game()).inventory_memory.clear();
     AddPunchGirl(tables_, 7, "7", "500", "5");
     AddPunchGirl(tables_, 8, "6", "500");
     AddPunchGirl(tables_, 9, "7", "600");
@@ -70,7 +72,7 @@ class OnePunchSelectTest : public boss_test::BossStageTest {
 };
 
 TEST_F(OnePunchSelectTest, TheReplyListsTheCoolingGirlsAndTheStrongestFirst) {
-  game().ReceiveDataHeader("40,True,245,43*0*1*0#");
+  test_support::ReceiveDataHeader(game(), "40,True,245,43*0*1*0#");
   ASSERT_NE(Screen(), nullptr);
   EXPECT_EQ(LabelAt("GirlPortrait/CharacterName"), ui::Text("GM_TEXT_NO_SELECTGIRL"));
   EXPECT_EQ(LabelAt("GirlPortrait/BuffScore"), ui::Text("GM_TEXT_ZERO_PERCENT"));
@@ -98,7 +100,7 @@ TEST_F(OnePunchSelectTest, TheReplyListsTheCoolingGirlsAndTheStrongestFirst) {
 
   // A second reply replaces the screen: one screen, one set of tiles.
   eng::Object* before = Screen();
-  game().ReceiveDataHeader("40,True,245,");
+  test_support::ReceiveDataHeader(game(), "40,True,245,");
   step();
   ASSERT_NE(Screen(), nullptr);
   EXPECT_NE(Screen(), before);
@@ -108,7 +110,7 @@ TEST_F(OnePunchSelectTest, TheReplyListsTheCoolingGirlsAndTheStrongestFirst) {
 }
 
 TEST_F(OnePunchSelectTest, AChosenGirlStartsAndNoChoiceSaysSo) {
-  game().ReceiveDataHeader("40,True,245,43*0*0*0");
+  test_support::ReceiveDataHeader(game(), "40,True,245,43*0*0*0");
   ASSERT_NE(Screen(), nullptr);
   const size_t from = SentTotalpackets().size();
   click("UI Root/base/OnePunchMain/BtnGoToBattle");
@@ -127,9 +129,9 @@ TEST_F(OnePunchSelectTest, AChosenGirlStartsAndNoChoiceSaysSo) {
 }
 
 TEST_F(OnePunchSelectTest, AFailedReplyBuildsNothingAndTheRuleOpensAndCloses) {
-  game().ReceiveDataHeader("40,False,245,");
+  test_support::ReceiveDataHeader(game(), "40,False,245,");
   EXPECT_EQ(Screen(), nullptr);
-  game().ReceiveDataHeader("40,True,245,");
+  test_support::ReceiveDataHeader(game(), "40,True,245,");
   ASSERT_NE(Screen(), nullptr);
   click("UI Root/base/OnePunchMain/Rule");
   ASSERT_NE(At("UI Root/base/OnePunchRule"), nullptr);

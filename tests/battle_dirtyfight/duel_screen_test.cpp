@@ -13,10 +13,11 @@
 #include "game/client/text_manager.h"
 #include "game/client/util_helpers.h"
 #include "game/data/playerinfo.h"
-#include "game/net/game_manager.h"
+#include "game/net/game_manager_fwd.h"
 #include "game/ui/process_button_fwd.h"
 #include "game/ui/process_button_screens_part.h"
 #include "support/game_stage_fixture.h"
+#include "support/harness/reply_entry.h"
 
 namespace {
 
@@ -53,8 +54,8 @@ class DirtyFightDuelScreen : public GameStageFixture {
     girl[playerinfo::ST_Inventory_memory::index] = "7";
     girl[playerinfo::ST_Inventory_memory::level] = "30";
     girl[playerinfo::ST_Inventory_memory::skillfriendship] = "351";
-    game().playerinfo.inventory_memory[7] = girl;
-    game().playerinfo.Data_int[playerinfo::ST_characterdata_int::vipTotalcrystallastgrade] = 7;
+    Player(game()).inventory_memory[7] = girl;
+    Player(game()).Data_int[playerinfo::ST_characterdata_int::vipTotalcrystallastgrade] = 7;
     peer().clear_requests();
   }
 
@@ -62,7 +63,7 @@ class DirtyFightDuelScreen : public GameStageFixture {
   void Apply(const std::vector<std::string>& records) {
     std::string body;
     for (const std::string& r : records) body += (body.empty() ? "" : "$") + r;
-    EXPECT_NE(game().ReceiveDataST(body), ReplyBodyResult::failed) << body;
+    EXPECT_NE(test_support::ReceiveDataST(game(), body), ReplyBodyResult::failed) << body;
   }
   // Enters a duel: my girl with 800 of 1,000 HP, the enemy user and her girls.
   void Enter(const std::vector<std::string>& enemies) {
@@ -131,7 +132,7 @@ TEST_F(DirtyFightDuelScreen, TheRuleButtonOpensTheLeaguesRuleAndItsBackClosesIt)
 }
 
 TEST_F(DirtyFightDuelScreen, TheCrossServerRecordsBuildTheirOwnScreen) {
-  game().playerinfo.Data_int[playerinfo::ST_characterdata_int::vipTotalcrystallastgrade] = 6;
+  Player(game()).Data_int[playerinfo::ST_characterdata_int::vipTotalcrystallastgrade] = 6;
   Apply({"194,1,7#1#800#800#800#123456#1000#3#10#10#0#0", "194,2,u9#Rival#5#0#120#0#0#a", "194,3," + Entry(2, 9001, 351, 1) + "&",
          "194,4,0#0#0#&0#0#0#&&"});
   EXPECT_EQ(Screen(), nullptr);
@@ -227,7 +228,7 @@ TEST_F(DirtyFightDuelScreen, TheChallengeStateOpensTheTicketChoiceOrTheDialog) {
 
   Apply({"146,9001#1,0"});
   EXPECT_FALSE(PartOf<ProcessButtonScreensPart>(ui()).StabbingTicketSelectObj.alive());
-  EXPECT_EQ(game().ReceiveDataST("146,9001,0"), ReplyBodyResult::failed);
+  EXPECT_EQ(test_support::ReceiveDataST(game(), "146,9001,0"), ReplyBodyResult::failed);
 }
 
 TEST(DirtyFightPanelHp, TheLeaguesTruncateTheBonusRatesApart) {

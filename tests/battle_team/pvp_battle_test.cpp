@@ -9,14 +9,17 @@
 #include "engine/core/object.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/widgets.h"
+#include "game/battle/game_manager_battle_part.h"
 #include "game/battle/team/battlefield_pvp.h"
 #include "game/battle/team/pvp_battle_parts.h"
 #include "game/battle/team/pvp_fight_clock.h"
 #include "game/battle/team/pvp_instant_series.h"
 #include "game/battle/team/team_battle_kernel.h"
 #include "game/client/sound/sound_type.h"
+#include "game/data/playerinfo.h"
 #include "game/data/random_source.h"
-#include "game/net/game_manager.h"
+#include "game/net/game_manager_back_key_part.h"
+#include "game/net/game_manager_fwd.h"
 #include "game/net/request_kinds.h"
 #include "game/ui/process_button_core_part.h"
 #include "game/ui/process_button_fwd.h"
@@ -24,6 +27,7 @@
 #include "game/ui/process_button_switch_part.h"
 #include "support/game_stage_fixture.h"
 #include "support/harness/observers.h"
+#include "support/harness/reply_entry.h"
 
 namespace {
 
@@ -65,7 +69,7 @@ class PvpBattleTest : public GameStageFixture {
   }
 
   void Start(int32_t kind, const Side& mine = kMine, const Side& enemy = kRival, size_t fields = 37) {
-    game().ReceiveDataHeader(std::to_string(kind) + ",True," + List(mine, fields) + "," + List(enemy, fields));
+    test_support::ReceiveDataHeader(game(), std::to_string(kind) + ",True," + List(mine, fields) + "," + List(enemy, fields));
   }
   battlefieldPVP& Pvp() { return *battlefieldPVP::instance; }
   eng::Object* Screen() { return Pvp().PVPFieldObj.get(); }
@@ -104,8 +108,8 @@ TEST_F(PvpBattleTest, StartReplyBuildsTheFightScreen) {
   EXPECT_TRUE(Shown("Enemy/Portrait2/FriendlyBorder/Friendly4000"));
   EXPECT_TRUE(Shown("PC/Portrait2/FriendlyBorder/Friendly3000"));
   EXPECT_FALSE(Shown("PC/Portrait1/FriendlyBorder/Friendly3000"));
-  EXPECT_EQ(game().MySlotGirlBorderInfo.at(1), "1800");
-  EXPECT_EQ(game().EnemySlotGirlBorderInfo.at(3), "1800");
+  EXPECT_EQ(PartOf<GameManagerBattlePart>(game()).MySlotGirlBorderInfo.at(1), "1800");
+  EXPECT_EQ(PartOf<GameManagerBattlePart>(game()).EnemySlotGirlBorderInfo.at(3), "1800");
   EXPECT_EQ(LabelAt("PC/Turn/TurnText"), "X30");
   eng::ui::Texture* portrait = Screen()->find<eng::ui::Texture>("Enemy/Portrait1/Girl");
   ASSERT_NE(portrait, nullptr);
@@ -186,9 +190,9 @@ TEST_F(PvpBattleTest, RefusedStartRepliesBuildNoScreen) {
 // A refused cross-server start carries the wait until entry; without one nothing opens.
 TEST_F(PvpBattleTest, RefusedCrossServerStartOpensTheWaitPopup) {
   test_support::SeamObserver seams;
-  game().ReceiveDataHeader("58,False");
+  test_support::ReceiveDataHeader(game(), "58,False");
   EXPECT_TRUE(seams.Starting("ProcessButton::OpenPVPTotalDelayPopup").empty());
-  game().ReceiveDataHeader("58,False,02:10");
+  test_support::ReceiveDataHeader(game(), "58,False,02:10");
   EXPECT_EQ(seams.Starting("ProcessButton::OpenPVPTotalDelayPopup").size(), 1u);
   if (battlefieldPVP::instance != nullptr) {
     EXPECT_EQ(Screen(), nullptr);
@@ -216,7 +220,7 @@ TEST_F(PvpBattleTest, SkipSendsOneResultAndTheReplyOpensItsPanel) {
     EXPECT_EQ(LabelAt("Result/Value"), "1185(-15)");
     EXPECT_EQ(LabelAt("Result/Lose/LosePoint").rfind("-15", 0), 0u);
   }
-  EXPECT_FALSE(game().EnableBackKey);
+  EXPECT_FALSE(PartOf<GameManagerBackKeyPart>(game()).EnableBackKey);
   // No tier of the fixture's class table holds these points: no bare "ClassIcon/" is asked for.
   eng::ui::Sprite* icon = Screen()->find<eng::ui::Sprite>("Result/Class");
   ASSERT_NE(icon, nullptr);
@@ -228,7 +232,7 @@ TEST_F(PvpBattleTest, SkipSendsOneResultAndTheReplyOpensItsPanel) {
   click(ScreenPath(won ? "Result/Win/ToLobby" : "Result/Lose/ToLobby"));
   step();
   EXPECT_EQ(Pvp().PVPFieldObj.get(), nullptr);
-  EXPECT_TRUE(game().EnableBackKey);
+  EXPECT_TRUE(PartOf<GameManagerBackKeyPart>(game()).EnableBackKey);
 }
 
 TEST_F(PvpBattleTest, ResultRepliesFillThePanelTheSoundAndTheTabsCounter) {
@@ -252,8 +256,8 @@ TEST_F(PvpBattleTest, ResultRepliesFillThePanelTheSoundAndTheTabsCounter) {
   };
   for (const Case& c : cases) {
     ClearSounds();
-    game().playerinfo.Data_int[playerinfo::ST_characterdata_int::pvpcount] = c.fightsLeft;
-    game().ReceiveDataHeader(c.header);
+    Player(game()).Data_int[playerinfo::ST_characterdata_int::pvpcount] = c.fightsLeft;
+    test_support::ReceiveDataHeader(game(), c.header);
     EXPECT_EQ(Shown("Result/Win"), c.win) << c.header;
     EXPECT_EQ(LabelAt("Result/Value"), c.value) << c.header;
     EXPECT_EQ(Screen()->find("Result/Grid")->child_count(), c.bonusItems) << c.header;
@@ -283,7 +287,7 @@ TEST_F(PvpBattleTest, CrossServerFightHidesSkipAndShowsTheRankChange) {
       {"59,False,1200,1200,0,,0,0", "ResultServer/Lose/RankUP", "RankupText/NoChange", "1200(0)"},
   };
   for (const Case& c : cases) {
-    game().ReceiveDataHeader(c.header);
+    test_support::ReceiveDataHeader(game(), c.header);
     EXPECT_TRUE(Shown(c.box + std::string("/") + c.shown)) << c.header;
     EXPECT_EQ(LabelAt("ResultServer/Value"), c.value) << c.header;
     EXPECT_FALSE(Shown("ResultServer/ReTry")) << c.header;
@@ -400,7 +404,7 @@ TEST_F(PvpBattleTest, SeriesRowsBannerAndCloseOnThePvpTab) {
       {"57,True,1200,1210,1,,,,Rival,", 2, "10", true, false, false},
   };
   for (const Case& c : cases) {
-    game().ReceiveDataHeader(c.header);
+    test_support::ReceiveDataHeader(game(), c.header);
     const std::string row = "ResultPVP10/RankBack/List/ResultItemPVP10_" + std::to_string(c.row);
     EXPECT_TRUE(shown("ResultPVP10")) << c.header;
     EXPECT_TRUE(shown(row)) << c.header;
@@ -416,7 +420,7 @@ TEST_F(PvpBattleTest, SeriesRowsBannerAndCloseOnThePvpTab) {
   test_support::RequestObserver seen;
   Pvp().series().pvp10Count = teambattle::PvpInstantSeries::kPvp10Fights;
   Pvp().isPVP10 = true;
-  game().ReceiveDataHeader("57,True,1200,1210,1,,,,Rival,3");
+  test_support::ReceiveDataHeader(game(), "57,True,1200,1210,1,,,,Rival,3");
   advance(0.5f);
   EXPECT_TRUE(seen.DataOf(PACKETTYPE::PT_StartPVP10).empty());
   EXPECT_FALSE(Pvp().isPVP10);

@@ -3,10 +3,12 @@
 #include <functional>
 
 #include "engine/core/world.h"
+#include "game/data/combat/game_manager_combat_part.h"
 #include "game/data/combat/process_button_combat_part.h"
 #include "game/data/combat/stat_formula.h"
 #include "game/girls/process_button_girls_part.h"
-#include "game/net/game_manager.h"
+#include "game/net/game_manager_fwd.h"
+#include "game/stage/game_stage.h"
 #include "game/ui/process_button_fwd.h"
 #include "support/game_stage_fixture.h"
 #include "tests/combat/tables_support.h"
@@ -266,15 +268,15 @@ TEST_F(GirlStatsTest, ControllersForwardTheGirlStateStatsAndTheDefence) {
   Memory(7, {.id = 11, .friendship = 30});
   Apply();
   eng::World world;
-  GameManager& game = world.create("GameManager").add<GameManager>();
-  game.playerinfo.inventory_memory = player_.inventory_memory;
+  GameManager& game = AddGameManager(world.create("GameManager"));
+  Player(game).inventory_memory = player_.inventory_memory;
   double rich, manner, sexy;
   int64_t defence, damage;
-  game.CalculateGirlStat(10, rich, manner, sexy, defence, damage);
+  PartOf<GameManagerCombatPart>(game).CalculateGirlStat(10, rich, manner, sexy, defence, damage);
   EXPECT_EQ(defence, 0) << "no UI controller: nothing is shown";
   ProcessButton& ui = test_support::AddIdleController(world);
   PartOf<ProcessButtonGirlsPart>(ui).lastgirlstateindex = 7;
-  game.CalculateGirlStat(10, rich, manner, sexy, defence, damage);
+  PartOf<GameManagerCombatPart>(game).CalculateGirlStat(10, rich, manner, sexy, defence, damage);
   AsBehaviour(ui).object().destroy();
   EXPECT_EQ(Num(rich) + " " + Num(manner) + " " + Num(sexy), "1,000.0 1,000.0 1,000.0");
   EXPECT_EQ(defence, 60);  // 3 x (30 - 10)

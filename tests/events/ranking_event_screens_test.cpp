@@ -17,10 +17,13 @@
 #include "game/data/game_data_manager.h"
 #include "game/data/player/device_time.h"
 #include "game/data/player/slot_array.h"
+#include "game/data/playerinfo.h"
+#include "game/events/process_button_event_data_part.h"
 #include "game/events/process_button_events_part.h"
 #include "game/net/file_manager.h"
-#include "game/net/game_manager.h"
-#include "game/events/process_button_event_data_part.h"
+#include "game/net/game_manager_fwd.h"
+#include "game/net/game_manager_settings_part.h"
+#include "game/net/game_platform.h"
 #include "game/ui/process_button_fwd.h"
 #include "game/ui/process_button_helpers_part.h"
 #include "game/ui/process_button_screens_part.h"
@@ -101,7 +104,7 @@ class RankingEventScreens : public GameStageFixture {
     script.header = header;
     peer().add_game_script(script);
   }
-  playerinfo& Player() { return game().playerinfo; }
+  playerinfo& Player() { return ::Player(game()); }
 
   // Event row 1 with its daily play window, and main schedule row 1 running today.
   void MainEvent(const char* startHour, const char* endHour) {
@@ -313,8 +316,8 @@ TEST_F(RankingEventScreens, TheMainRewardScreensTabSet) {
     grid.Set(1, Idx(Col::rankingEventRewardGuild), "81");
     grid.Set(1, Idx(Col::rankingEventServerOpenFlag), c.flag);
     grid.Set(1, Idx(Col::rankingEventRewardServer), "131");
-    game().admin_serverStartDate = devicetime::DateText(Now() - 10 * kDay) + " 00:00:00";
-    game().admin_contentsOpenTerms = c.termPassed ? "0#0#0#5" : "0#0#0#30";
+    PartOf<GameManagerSettingsPart>(game()).admin_serverStartDate = devicetime::DateText(Now() - 10 * kDay) + " 00:00:00";
+    PartOf<GameManagerSettingsPart>(game()).admin_contentsOpenTerms = c.termPassed ? "0#0#0#5" : "0#0#0#30";
     PartOf<ProcessButtonEventDataPart>(ui()).rankingeventplaytab = c.tab;
     Idle();
     PartOf<ProcessButtonSwitchPart>(ui()).ChangeUI(UI::rankingeventreward, "");
@@ -438,8 +441,8 @@ TEST_F(RankingEventScreens, FromTheLobbyIntoTheMainEventAndBack) {
   // (The request helper sends the ranking tab in place of the empty second value.)
   EXPECT_EQ(Sent(), (Log{"256,4,,", "35,1,1,1"}));
   // The play-info reply opens the play screen; today is a hot time of this server.
-  game().admin_RankingeventBuff = devicetime::DateText(Now() - kDay) + " 00:00:00";
-  game().admin_RankingeventBuff = "1#" + game().admin_RankingeventBuff + "#" + devicetime::DateText(Now() + kDay) +
+  PartOf<GameManagerSettingsPart>(game()).admin_RankingeventBuff = devicetime::DateText(Now() - kDay) + " 00:00:00";
+  PartOf<GameManagerSettingsPart>(game()).admin_RankingeventBuff = "1#" + PartOf<GameManagerSettingsPart>(game()).admin_RankingeventBuff + "#" + devicetime::DateText(Now() + kDay) +
                                   " 18:30:00#150%#0,99999";
   TextManager::Instance().stringTable["PB_TEXT_EVENTINBONUSTIMEBUFFRATE"] = {"{0} {1}", "{0} {1}", "{0} {1}", "{0} {1}"};
   PartOf<ProcessButtonSwitchPart>(ui()).ChangeUI(UI::rankingeventplay, "");

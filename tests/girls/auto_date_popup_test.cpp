@@ -11,14 +11,17 @@
 #include "engine/ui/widgets.h"
 #include "game/client/text_manager.h"
 #include "game/data/game_data_manager.h"
+#include "game/data/playerinfo.h"
 #include "game/girls/process_button_girl_date_part.h"
 #include "game/girls/process_button_girls_part.h"
 #include "game/net/file_manager.h"
-#include "game/net/game_manager.h"
+#include "game/net/game_manager_fwd.h"
+#include "game/net/game_platform.h"
 #include "game/ui/process_button_fwd.h"
 #include "game/ui/process_button_screens_part.h"
 #include "support/game_stage_fixture.h"
 #include "support/grid_rows.h"
+#include "support/harness/reply_entry.h"
 #include "support/ui_recorder.h"
 
 namespace {
@@ -49,8 +52,8 @@ class AutoDatePopup : public GameStageFixture {
     texts["T_SALE_END"] = {"% off", "% off", "% off", "% off"};
     texts["PB_TEXT_NOLIMIT"] = {"free", "free", "free", "free"};
     Sale("20");
-    game().playerinfo.Data_int[Int::memoryGirlSlotAdd] = 10;
-    game().playerinfo.Data_int[Int::DateCount1] = 3;
+    Player(game()).Data_int[Int::memoryGirlSlotAdd] = 10;
+    Player(game()).Data_int[Int::DateCount1] = 3;
     ClearRecords();
   }
   void TearDown() override {
@@ -202,12 +205,12 @@ TEST_F(AutoDatePopup, BatchDateSendsTheCheckedCoursesOrNothing) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    game().playerinfo.inventory_memory.clear();
+    Player(game()).inventory_memory.clear();
     if (c.slotsFull) {
-      for (int32_t key = 1; key <= game().playerinfo.GetMaxGirlInvenSlot(); ++key) game().playerinfo.inventory_memory[key] = {};
+      for (int32_t key = 1; key <= Player(game()).GetMaxGirlInvenSlot(); ++key) Player(game()).inventory_memory[key] = {};
     }
-    game().playerinfo.inventory_girl.clear();
-    if (c.girls) game().playerinfo.inventory_girl[4] = {};
+    Player(game()).inventory_girl.clear();
+    if (c.girls) Player(game()).inventory_girl[4] = {};
     OpenTab(1);
     PartOf<ProcessButtonGirlsPart>(ui()).AutoDateListNormal = c.courses;
     const size_t from = RequestCount();
@@ -216,7 +219,7 @@ TEST_F(AutoDatePopup, BatchDateSendsTheCheckedCoursesOrNothing) {
     EXPECT_EQ(Popup() != nullptr, c.popupStays);
     EXPECT_EQ(PartOf<ProcessButtonScreensPart>(ui()).waitingpopupobj.alive(), !c.sent.empty());
     if (!c.sent.empty()) {
-      game().ReceiveDataHeader("65,False");
+      test_support::ReceiveDataHeader(game(), "65,False");
       EXPECT_FALSE(PartOf<ProcessButtonScreensPart>(ui()).waitingpopupobj.alive()) << "a failed reply still closes the wait";
     }
     if (eng::Object* box = PartOf<ProcessButtonScreensPart>(ui()).messageBoxpopup.get()) box->destroy();

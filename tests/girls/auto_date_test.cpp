@@ -6,8 +6,9 @@
 #include "engine/core/log.h"
 #include "engine/core/object.h"
 #include "engine/core/world.h"
+#include "game/data/playerinfo.h"
 #include "game/girls/process_button_girls_part.h"
-#include "game/net/game_manager.h"
+#include "game/net/game_manager_fwd.h"
 #include "game/ui/process_button_core_part.h"
 #include "game/ui/process_button_fwd.h"
 #include "game/ui/process_button_screens_part.h"
@@ -34,8 +35,8 @@ class AutoDate : public GameStageFixture {
     PartOf<ProcessButtonGirlsPart>(ui()).autodate = true;
     PartOf<ProcessButtonGirlsPart>(ui()).dategirldbindex = 5;
     PartOf<ProcessButtonGirlsPart>(ui()).AutoDateSelectTab = 1;
-    game().playerinfo.Data_int[Int::money] = 50'000;
-    game().playerinfo.Data_int[Int::invenitemslot] = 10;
+    Player(game()).Data_int[Int::money] = 50'000;
+    Player(game()).Data_int[Int::invenitemslot] = 10;
     ClearRecords();
   }
   std::vector<std::string> Tick() {
@@ -96,9 +97,9 @@ TEST_F(AutoDate, StopsAtLowMoneyOrAFullItemInventory) {
     SCOPED_TRACE(c.name);
     PartOf<ProcessButtonGirlsPart>(ui()).autodate = true;
     PartOf<ProcessButtonGirlsPart>(ui()).autodateServerReceiveFlag = false;
-    game().playerinfo.Data_int[Int::money] = c.money;
-    game().playerinfo.inventory_item.clear();
-    for (size_t i = 0; i < c.items; ++i) game().playerinfo.inventory_item[static_cast<int32_t>(i + 1)] = {};
+    Player(game()).Data_int[Int::money] = c.money;
+    Player(game()).inventory_item.clear();
+    for (size_t i = 0; i < c.items; ++i) Player(game()).inventory_item[static_cast<int32_t>(i + 1)] = {};
     Tick();
     EXPECT_EQ(PartOf<ProcessButtonGirlsPart>(ui()).autodate, c.stays);
   }

@@ -9,9 +9,12 @@
 #include "engine/ui/button.h"
 #include "engine/ui/widgets.h"
 #include "game/data/game_data_manager.h"
+#include "game/data/playerinfo.h"
+#include "game/girls/game_manager_girls_part.h"
 #include "game/girls/process_button_girl_date_part.h"
 #include "game/girls/process_button_girls_part.h"
-#include "game/net/game_manager.h"
+#include "game/net/game_manager_fwd.h"
+#include "game/net/game_manager_settings_part.h"
 #include "game/ui/process_button_confirm_part.h"
 #include "game/ui/process_button_core_part.h"
 #include "game/ui/process_button_fwd.h"
@@ -20,6 +23,7 @@
 #include "game/ui/process_button_switch_part.h"
 #include "support/game_stage_fixture.h"
 #include "support/grid_rows.h"
+#include "support/harness/reply_entry.h"
 
 namespace {
 
@@ -58,8 +62,8 @@ class DateScreen : public GameStageFixture {
     m_rows.Fill(GDM::goodstype, {GridRows::Row("1", Gd::max, {{Gd::icon, "Gold"}}),
                                  GridRows::Row("2", Gd::max, {{Gd::icon, "Ruby"}}),
                                  GridRows::Row("3", Gd::max, {{Gd::icon, "Ticket"}})});
-    game().playerinfo.Data_int[Int::memoryGirlSlotAdd] = 10;
-    game().playerinfo.Data_int[Int::DateCount1] = 4;
+    Player(game()).Data_int[Int::memoryGirlSlotAdd] = 10;
+    Player(game()).Data_int[Int::DateCount1] = 4;
     FoundGirl(7, "1", "25", "100", "12");
     ClearRecords();
   }
@@ -71,7 +75,7 @@ class DateScreen : public GameStageFixture {
     record[Rec::somepointcur] = std::move(cur);
     record[Rec::somepointmax] = std::move(max);
     record[Rec::rewardcrystalstate] = std::move(pivots);
-    game().playerinfo.inventory_girl[key] = record;
+    Player(game()).inventory_girl[key] = record;
   }
   void Open(int32_t tab = 1) {
     PartOf<ProcessButtonGirlsPart>(ui()).loadLastdategrade = tab;
@@ -119,7 +123,7 @@ TEST_F(DateScreen, CourseListFollowsGradeTabAndDiscount) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    game().admin_eventcontent = c.eventcontent;
+    PartOf<GameManagerSettingsPart>(game()).admin_eventcontent = c.eventcontent;
     Open(c.tab);
     EXPECT_EQ(PartOf<ProcessButtonGirlsPart>(ui()).dateids, c.ids);
     const std::vector<eng::Object*> rows = Courses();
@@ -216,7 +220,7 @@ TEST_F(DateScreen, DateHeaderStartsTheGaugeOrGivesTheListBack) {
     PartOf<ProcessButtonGirlsPart>(ui()).dategagepointfrom = PartOf<ProcessButtonGirlsPart>(ui()).dategagepointTo = PartOf<ProcessButtonGirlsPart>(ui()).datepointMax = 0;
     PartOf<ProcessButtonGirlDatePart>(ui()).onClickDateItemSoundOnce = true;
     for (eng::Object* row : Courses()) row->find<eng::ui::Button>("Button")->set_enabled(false);
-    game().ReceiveDataHeader(c.header);
+    test_support::ReceiveDataHeader(game(), c.header);
     EXPECT_FALSE(PartOf<ProcessButtonGirlDatePart>(ui()).onClickDateItemSoundOnce);
     EXPECT_EQ(PartOf<ProcessButtonGirlsPart>(ui()).isdategage, c.gauge);
     EXPECT_EQ(PartOf<ProcessButtonGirlsPart>(ui()).dategagepointfrom, c.from);
@@ -230,16 +234,16 @@ TEST_F(DateScreen, DateHeaderStartsTheGaugeOrGivesTheListBack) {
 // one queued chance reward per close.
 TEST_F(DateScreen, ReactionClosesEarlyFinishesTheGaugeAndAnnouncesOneReward) {
   Open();
-  game().ReceiveDataST("119,15,1#2");
-  game().ReceiveDataST("119,15,1#3");
-  ASSERT_EQ(game().daterewardQueue.size(), 2u);
-  game().ReceiveDataHeader("10,True,7,20,60,0");
-  game().ReceiveDataST("104,0,2#3#1#5");
+  test_support::ReceiveDataST(game(), "119,15,1#2");
+  test_support::ReceiveDataST(game(), "119,15,1#3");
+  ASSERT_EQ(PartOf<GameManagerGirlsPart>(game()).daterewardQueue.size(), 2u);
+  test_support::ReceiveDataHeader(game(), "10,True,7,20,60,0");
+  test_support::ReceiveDataST(game(), "104,0,2#3#1#5");
   eng::Object* reaction = PartOf<ProcessButtonScreensPart>(ui()).reactionobject_date.get();
   ASSERT_NE(reaction, nullptr);
   EXPECT_TRUE(Shown(reaction, "Layer/Perfect"));
   EXPECT_FALSE(Shown(reaction, "Layer/Good"));
-  game().ReceiveDataST("104,0,2#1#1#5");
+  test_support::ReceiveDataST(game(), "104,0,2#1#1#5");
   EXPECT_EQ(PartOf<ProcessButtonScreensPart>(ui()).reactionobject_date.get(), reaction) << "a second reaction is dropped";
   // The reply's records bring her new points before the reaction closes.
   FoundGirl(7, "1", "60", "100", "12");
@@ -248,7 +252,7 @@ TEST_F(DateScreen, ReactionClosesEarlyFinishesTheGaugeAndAnnouncesOneReward) {
   EXPECT_FLOAT_EQ(Screen()->find<eng::ui::Sprite>("Tab/GageBack/CurrentGage")->width(), 360);
   step();
   EXPECT_FALSE(PartOf<ProcessButtonScreensPart>(ui()).reactionobject_date.alive());
-  EXPECT_EQ(game().daterewardQueue.size(), 1u);
+  EXPECT_EQ(PartOf<GameManagerGirlsPart>(game()).daterewardQueue.size(), 1u);
   EXPECT_TRUE(PartOf<ProcessButtonScreensPart>(ui()).messageBoxpopup.alive());
 }
 
@@ -256,13 +260,13 @@ TEST_F(DateScreen, ReactionClosesEarlyFinishesTheGaugeAndAnnouncesOneReward) {
 // the relation screen opens.
 TEST_F(DateScreen, ReactionsEndByThemselves) {
   Open();
-  game().ReceiveDataST("104,0,2#1#0#3");
+  test_support::ReceiveDataST(game(), "104,0,2#1#0#3");
   ASSERT_TRUE(PartOf<ProcessButtonScreensPart>(ui()).reactionobject_date.alive());
   advance(2.1f);
   step();
   EXPECT_FALSE(PartOf<ProcessButtonScreensPart>(ui()).reactionobject_date.alive());
   EXPECT_EQ(PartOf<ProcessButtonCorePart>(ui()).curUIState, UI::date);
-  game().ReceiveDataST("104,6,2");
+  test_support::ReceiveDataST(game(), "104,6,2");
   eng::Object* girlfriend = PartOf<ProcessButtonScreensPart>(ui()).reactionobject_date.get();
   ASSERT_NE(girlfriend, nullptr);
   EXPECT_EQ(Label(girlfriend, "Layer/Mask/TalkBox/Good"), "Hi");
@@ -274,13 +278,13 @@ TEST_F(DateScreen, ReactionsEndByThemselves) {
 
 // The date screen needs a free girlfriend slot; the third tab is not open yet.
 TEST_F(DateScreen, RefusalsOpenAMessageInstead) {
-  const int32_t slots = game().playerinfo.GetMaxGirlInvenSlot();
-  for (int32_t key = 1; key <= slots; ++key) game().playerinfo.inventory_memory[key] = {};
+  const int32_t slots = Player(game()).GetMaxGirlInvenSlot();
+  for (int32_t key = 1; key <= slots; ++key) Player(game()).inventory_memory[key] = {};
   PartOf<ProcessButtonGirlsPart>(ui()).click_relation_date(nullptr, 7);
   step(30);
   EXPECT_FALSE(PartOf<ProcessButtonScreensPart>(ui()).date.alive());
   EXPECT_TRUE(PartOf<ProcessButtonScreensPart>(ui()).messageBoxpopup.alive());
-  game().playerinfo.inventory_memory.clear();
+  Player(game()).inventory_memory.clear();
   PartOf<ProcessButtonScreensPart>(ui()).messageBoxpopup.get()->destroy();
   step();
   Open();

@@ -8,7 +8,6 @@
 #include "engine/ui/click_list.h"
 #include "engine/ui/widgets.h"
 #include "game/girls/process_button_girls_part.h"
-#include "game/net/game_manager.h"
 #include "game/ui/process_button_core_part.h"
 #include "game/ui/process_button_fwd.h"
 #include "game/ui/process_button_screens_part.h"

@@ -14,11 +14,14 @@
 #include "engine/ui/widgets.h"
 #include "game/client/text_manager.h"
 #include "game/data/game_data_manager.h"
+#include "game/data/playerinfo.h"
+#include "game/events/game_manager_events_part.h"
 #include "game/girls/found_girls.h"
 #include "game/girls/process_button_girl_road_part.h"
 #include "game/girls/process_button_girls_part.h"
+#include "game/items/game_manager_items_part.h"
 #include "game/items/process_button_items_part.h"
-#include "game/net/game_manager.h"
+#include "game/net/game_manager_fwd.h"
 #include "game/net/text_fields.h"
 #include "game/ui/process_button_confirm_part.h"
 #include "game/ui/process_button_fwd.h"
@@ -28,6 +31,7 @@
 #include "game/ui/process_button_switch_part.h"
 #include "support/game_stage_fixture.h"
 #include "support/grid_rows.h"
+#include "support/harness/reply_entry.h"
 #include "support/ui_recorder.h"
 
 namespace {
@@ -68,7 +72,7 @@ class FoundGirls : public GameStageFixture {
     m_rows.Fill(GDM::systemdataTemplate, rows);
     ClearRecords();
   }
-  playerinfo& Player() { return game().playerinfo; }
+  playerinfo& Player() { return ::Player(game()); }
   // Found girls in the inventory: `count` girls of template `girl` from key `first` on.
   void Inventory(int32_t first, int32_t count, int32_t girl) {
     for (int32_t key = first; key < first + count; ++key) {
@@ -79,8 +83,8 @@ class FoundGirls : public GameStageFixture {
     }
   }
   void OpenChoice(std::array<int32_t, 4> girls, std::array<int64_t, 4> tries) {
-    game().choicegirlids = girls;
-    game().choicegirllistIDs.fill(false);
+    PartOf<GameManagerEventsPart>(game()).choicegirlids = girls;
+    PartOf<GameManagerEventsPart>(game()).choicegirllistIDs.fill(false);
     for (size_t i = 0; i < 4; ++i) Player().Data_int[foundgirls::TriesSlot(i)] = tries[i];
     PartOf<ProcessButtonSwitchPart>(ui()).ChangeUI(UI::searchchoice, "");
     step();
@@ -118,7 +122,7 @@ TEST_F(FoundGirls, SpecialPriceCountsDownEvery20msAndPausesForThePopup) {
   set_frame_length(20'000);
   OpenChoice({1, 2, 3, 1}, {3, 3, 3, 3});
   EXPECT_EQ(Amount(0), "100");
-  game().choicegirllistIDs[3] = true;
+  PartOf<GameManagerEventsPart>(game()).choicegirllistIDs[3] = true;
   PartOf<ProcessButtonGirlsPart>(ui()).searchchoiceItem[3].get()->find("Result/failback")->set_active(true);
   // A lost normal try on girls 1 and 2 and 4: the targets move to 90, 10 and 90.
   Player().Data_int[Int::searchcount1] = 2;
@@ -186,13 +190,13 @@ TEST_F(FoundGirls, TryResultShowsThePopupAndMarksTheGirl) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.header);
     OpenChoice({1, 2, 3, 4}, {3, 3, 3, 3});
-    game().ReceiveDataHeader(c.header);
+    test_support::ReceiveDataHeader(game(), c.header);
     eng::Object* popup = PartOf<ProcessButtonScreensPart>(ui()).SearchChoice_Girldetail.get();
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(popup->find("Success")->active_self(), c.won);
     EXPECT_EQ(popup->find("Fail")->active_self(), !c.won);
     const size_t slot = c.won ? 2 : 1;
-    EXPECT_EQ(game().choicegirllistIDs[slot], c.won);
+    EXPECT_EQ(PartOf<GameManagerEventsPart>(game()).choicegirllistIDs[slot], c.won);
     EXPECT_EQ(Finished(slot), c.won);
     EXPECT_FALSE(PartOf<ProcessButtonScreensPart>(ui()).searchChoice.get()->active_self());
     PartOf<ProcessButtonGirlRoadPart>(ui()).click_callgirl_tolobby();
@@ -201,7 +205,7 @@ TEST_F(FoundGirls, TryResultShowsThePopupAndMarksTheGirl) {
     EXPECT_TRUE(PartOf<ProcessButtonScreensPart>(ui()).searchChoice.get()->active_self());
   }
   // A failed header shows nothing.
-  game().ReceiveDataHeader("16,False");
+  test_support::ReceiveDataHeader(game(), "16,False");
   EXPECT_FALSE(PartOf<ProcessButtonScreensPart>(ui()).SearchChoice_Girldetail.alive());
 }
 
@@ -211,11 +215,11 @@ TEST_F(FoundGirls, TakeAllOfTheSearchMarksTheGirlsTaken) {
   const size_t from = RequestCount();
   PartOf<ProcessButtonGirlsPart>(ui()).OnClickGetAllHunting();
   EXPECT_EQ(SentData(kTotalpacket, from), std::vector<std::string>{"54,,,"});
-  game().ReceiveDataHeader("40,True,54,1*0*1*0");
+  test_support::ReceiveDataHeader(game(), "40,True,54,1*0*1*0");
   EXPECT_EQ((std::array<bool, 4>{Finished(0), Finished(1), Finished(2), Finished(3)}),
             (std::array<bool, 4>{true, false, true, false}));
   // Fewer than four marks is not a reply to trust: nothing more is marked.
-  game().ReceiveDataHeader("40,True,54,0*1*1");
+  test_support::ReceiveDataHeader(game(), "40,True,54,0*1*1");
   EXPECT_FALSE(Finished(1));
 }
 
@@ -236,7 +240,7 @@ TEST_F(FoundGirls, GirlReceivedShowsHerPopup) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.body);
     if (eng::Object* open = PartOf<ProcessButtonScreensPart>(ui()).SearchChoice_Girldetail.get()) open->destroy();
-    game().ReceiveDataST(c.body);
+    test_support::ReceiveDataST(game(), c.body);
     eng::Object* popup = PartOf<ProcessButtonScreensPart>(ui()).SearchChoice_Girldetail.get();
     ASSERT_EQ(popup != nullptr, c.opens);
     if (popup == nullptr) continue;
@@ -278,8 +282,8 @@ TEST_F(FoundGirls, TakeAllOfTheInventoryShowsAndSendsTheSameList) {
     Player().inventory_memory.clear();
     Player().Data_int[Int::dailyfreemakegirlcount] = 0;
     c.setup();
-    game().filterType = c.filter;
-    game().filterTypegirlcount = 1;
+    PartOf<GameManagerItemsPart>(game()).filterType = c.filter;
+    PartOf<GameManagerItemsPart>(game()).filterTypegirlcount = 1;
     PartOf<ProcessButtonItemsPart>(ui()).invenGirlFilterType = c.invenFilter;
     if (eng::Object* ask = PartOf<ProcessButtonScreensPart>(ui()).askpopupobj.get()) ask->destroy();
     step();

@@ -14,9 +14,11 @@
 #include "game/client/text_manager.h"
 #include "game/client/web_links.h"
 #include "game/data/game_data_manager.h"
+#include "game/data/playerinfo.h"
 #include "game/girls/process_button_girl_detail_part.h"
 #include "game/girls/process_button_girls_part.h"
-#include "game/net/game_manager.h"
+#include "game/items/game_manager_items_part.h"
+#include "game/net/game_manager_fwd.h"
 #include "game/ui/process_button_core_part.h"
 #include "game/ui/process_button_fwd.h"
 #include "game/ui/process_button_helpers_part.h"
@@ -73,8 +75,8 @@ class GirlDetail : public GameStageFixture {
     m_rows.Fill(GDM::girlskilltemplate, skills);
     TextManager::Instance().stringTable["SKILL_DESC"] = {"X up", "X up", "X up", "X up"};
     Album("");
-    game().CheckNewGirlFirsttime.clear();
-    game().getmemoryfirsttime = 0;
+    PartOf<GameManagerItemsPart>(game()).CheckNewGirlFirsttime.clear();
+    PartOf<GameManagerItemsPart>(game()).getmemoryfirsttime = 0;
     Own({});
     RecordSounds();
   }
@@ -106,11 +108,11 @@ class GirlDetail : public GameStageFixture {
   void Album(const std::vector<int32_t>& ids) {
     std::string album(121, '0');
     for (const int32_t id : ids) album[static_cast<size_t>(id)] = '1';
-    game().playerinfo.Data_string[Str::facegrambinary] = album;
+    Player(game()).Data_string[Str::facegrambinary] = album;
   }
-  void Album(const char* text) { game().playerinfo.Data_string[Str::facegrambinary] = text; }
+  void Album(const char* text) { Player(game()).Data_string[Str::facegrambinary] = text; }
   void Own(const std::vector<int32_t>& ids) {
-    auto& owned = game().playerinfo.inventory_memory;
+    auto& owned = Player(game()).inventory_memory;
     owned.clear();
     int32_t index = 100;
     for (const int32_t id : ids) {
@@ -218,8 +220,8 @@ TEST_F(GirlDetail, AlbumStateDecidesPictureAndReaction) {
 
 TEST_F(GirlDetail, TheRevealPlaysOnceInEachViewThenEveryStateClears) {
   Album({37, 73});
-  game().getmemoryfirsttime = 37;
-  auto& reveal = game().CheckNewGirlFirsttime;
+  PartOf<GameManagerItemsPart>(game()).getmemoryfirsttime = 37;
+  auto& reveal = PartOf<GameManagerItemsPart>(game()).CheckNewGirlFirsttime;
   reveal = {{"37", "new"}, {"73", "listonly"}};
   Open(37, UI::NormalGirlList);
   EXPECT_EQ(reveal.at("37"), "detailonly");
@@ -266,13 +268,13 @@ TEST_F(GirlDetail, TheAlbumTutorialPointsAtEachTouchOnce) {
   using Int = playerinfo::ST_characterdata_int;
   Album({37});
   PartOf<ProcessButtonGirlDetailPart>(ui()).selectedTutorialFaceGramGirl = 37;
-  game().playerinfo.Data_int[Int::guidemission_curid] = 10;
-  game().playerinfo.Data_int[Int::guidemission_curcount] = 0;
+  Player(game()).Data_int[Int::guidemission_curid] = 10;
+  Player(game()).Data_int[Int::guidemission_curcount] = 0;
   const size_t before = RequestCount();
   Open(37, UI::NormalGirlList);
   EXPECT_TRUE(Shown("ReAction/tutorialeffect")) << "the step's first pointer";
   EXPECT_EQ(SentTotalpackets(before), std::vector<std::string>{"127,228,,"});
-  game().playerinfo.Data_int[Int::guidemission_curcount] = 1;
+  Player(game()).Data_int[Int::guidemission_curcount] = 1;
   PartOf<ProcessButtonGirlDetailPart>(ui()).ClickGirlPicture(37);
   EXPECT_FALSE(Shown("tutorialeffect"));
   advance(0.6f);

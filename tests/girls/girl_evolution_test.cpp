@@ -11,14 +11,17 @@
 #include "engine/ui/widgets.h"
 #include "game/client/text_manager.h"
 #include "game/data/game_data_manager.h"
+#include "game/data/playerinfo.h"
 #include "game/girls/process_button_girl_evolution_part.h"
 #include "game/girls/process_button_girls_part.h"
-#include "game/net/game_manager.h"
+#include "game/net/game_manager_back_key_part.h"
+#include "game/net/game_manager_fwd.h"
 #include "game/ui/process_button_fwd.h"
 #include "game/ui/process_button_helpers_part.h"
 #include "game/ui/process_button_screens_part.h"
 #include "support/game_stage_fixture.h"
 #include "support/grid_rows.h"
+#include "support/harness/reply_entry.h"
 #include "support/ui_recorder.h"
 
 namespace {
@@ -65,7 +68,7 @@ class GirlEvolution : public GameStageFixture {
     Player().Data_string[Str::StudyRoomData] = "";
     Player().Data_int[Int::girlslot1] = Player().Data_int[Int::girlslot2] = Player().Data_int[Int::girlslot3] = 0;
   }
-  playerinfo& Player() { return game().playerinfo; }
+  playerinfo& Player() { return ::Player(game()); }
   void Girl(int32_t index, int32_t id, int32_t level, const char* lock = "0") {
     playerinfo::MemoryRecord r{};
     r[F::id] = std::to_string(id);
@@ -155,7 +158,7 @@ TEST_F(GirlEvolution, AFailedEvolutionGivesTheRowItsButtonBack) {
   eng::Object* row = Row();
   PartOf<ProcessButtonGirlEvolutionPart>(ui()).GirlEvolutionAskPopup(row, 11);
   ASSERT_FALSE(Enabled(row));
-  game().ReceiveDataHeader("27,False,11,2");
+  test_support::ReceiveDataHeader(game(), "27,False,11,2");
   EXPECT_TRUE(Enabled(row));
 }
 
@@ -235,7 +238,7 @@ TEST_F(GirlEvolution, EachReplyKindGoesWhereItBelongs) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.header);
     test_support::SeamObserver seams;
-    game().ReceiveDataHeader(c.header);
+    test_support::ReceiveDataHeader(game(), c.header);
     EXPECT_EQ(PartOf<ProcessButtonScreensPart>(ui()).SearchChoice_Girldetail.alive(), c.result);
     EXPECT_EQ(PartOf<ProcessButtonScreensPart>(ui()).TempPopupObj.alive(), c.rewards);
     EXPECT_EQ(seams.Starting("ProcessButton::after"), c.seams);
@@ -250,16 +253,16 @@ TEST_F(GirlEvolution, TheResultNeedsTwoTapsEveryTime) {
   Girl(11, 6, 5);
   for (int round = 0; round < 2; ++round) {
     SCOPED_TRACE(round);
-    game().ReceiveDataHeader("27,True,11,2");
+    test_support::ReceiveDataHeader(game(), "27,True,11,2");
     eng::Object* result = PartOf<ProcessButtonScreensPart>(ui()).SearchChoice_Girldetail.get();
     ASSERT_NE(result, nullptr);
-    EXPECT_FALSE(game().EnableBackKey);
+    EXPECT_FALSE(PartOf<GameManagerBackKeyPart>(game()).EnableBackKey);
     PartOf<ProcessButtonGirlEvolutionPart>(ui()).CloseGirlEvolveResult();
     EXPECT_TRUE(PartOf<ProcessButtonScreensPart>(ui()).SearchChoice_Girldetail.alive()) << "the first tap only skips";
     EXPECT_FALSE(result->find("Glow")->active_self());
     PartOf<ProcessButtonGirlEvolutionPart>(ui()).CloseGirlEvolveResult();
     EXPECT_FALSE(PartOf<ProcessButtonScreensPart>(ui()).SearchChoice_Girldetail.alive());
-    EXPECT_TRUE(game().EnableBackKey);
+    EXPECT_TRUE(PartOf<GameManagerBackKeyPart>(game()).EnableBackKey);
     step();
   }
 }
@@ -276,7 +279,7 @@ TEST_F(GirlEvolution, AnEvolutionRunsThroughTheServer) {
   ASSERT_TRUE(run_until([&] { return PartOf<ProcessButtonScreensPart>(ui()).askpopupobj.alive(); }));
   PartOf<ProcessButtonScreensPart>(ui()).askpopupobj.get()->find<eng::ui::Button>("Yes")->on_click().run();
   ASSERT_TRUE(run_until([&] { return PartOf<ProcessButtonScreensPart>(ui()).SearchChoice_Girldetail.alive(); }));
-  EXPECT_FALSE(game().EnableBackKey);
+  EXPECT_FALSE(PartOf<GameManagerBackKeyPart>(game()).EnableBackKey);
 }
 
 }  // namespace

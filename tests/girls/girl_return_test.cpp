@@ -13,8 +13,10 @@
 #include "game/client/text_manager.h"
 #include "game/data/game_data_manager.h"
 #include "game/data/player/device_time.h"
+#include "game/data/playerinfo.h"
 #include "game/girls/process_button_girl_return_part.h"
-#include "game/net/game_manager.h"
+#include "game/net/game_manager_back_key_part.h"
+#include "game/net/game_manager_fwd.h"
 #include "game/ui/process_button_core_part.h"
 #include "game/ui/process_button_fwd.h"
 #include "game/ui/process_button_helpers_part.h"
@@ -79,7 +81,7 @@ class GirlReturn : public GameStageFixture {
     devicetime::SetSource({});
     GameStageFixture::TearDown();
   }
-  playerinfo& Player() { return game().playerinfo; }
+  playerinfo& Player() { return ::Player(game()); }
   void Girl(int32_t index, int32_t id, int32_t level, const char* friendship = "0") {
     playerinfo::MemoryRecord r{};
     r[F::id] = std::to_string(id);
@@ -120,7 +122,7 @@ TEST_F(GirlReturn, TheRoadFromWarningToChoiceGivesTheBackKeyBackOnEveryWayOut) {
   step();
   ASSERT_NE(Popup(), nullptr);
   EXPECT_EQ(Popup()->name(), "ReturnWarningPopup");
-  EXPECT_FALSE(game().EnableBackKey);
+  EXPECT_FALSE(PartOf<GameManagerBackKeyPart>(game()).EnableBackKey);
   eng::Object* grid = Popup()->find("ReturnItemGrid");
   ASSERT_EQ(grid->child_count(), 1u);
   EXPECT_EQ(Label(grid->child(0), "ReturnObjNumb"), "10 pcs");
@@ -130,13 +132,13 @@ TEST_F(GirlReturn, TheRoadFromWarningToChoiceGivesTheBackKeyBackOnEveryWayOut) {
   EXPECT_FALSE(Shown(Popup(), "WarningText4")) << "only a level-1 girl";
   Press(Popup(), "BtnReturnPoint");
   ASSERT_NE(Popup(), nullptr) << "above level 1 the choice follows";
-  EXPECT_FALSE(game().EnableBackKey);
+  EXPECT_FALSE(PartOf<GameManagerBackKeyPart>(game()).EnableBackKey);
   EXPECT_EQ(Label(Popup(), "ReturnItem1/ReturnObjNumb"), "10 ~ 20 pcs") << "level 5, value1 differs from value2";
   EXPECT_EQ(Label(Popup(), "ReturnItem2/ReturnObjNumb"), "2 ~ 4 pcs");
   size_t before = RequestCount();
   Press(Popup(), "BtnReturnPoint");
   EXPECT_TRUE(SentTotalpackets(before).empty()) << "nothing chosen";
-  EXPECT_TRUE(game().EnableBackKey);
+  EXPECT_TRUE(PartOf<GameManagerBackKeyPart>(game()).EnableBackKey);
   ASSERT_NE(Popup(), nullptr);
   EXPECT_EQ(Popup()->find<eng::ui::Label>("Message2")->text(), "PB_TEXT_SELECTITEM");
   Popup()->destroy();
@@ -150,13 +152,13 @@ TEST_F(GirlReturn, TheRoadFromWarningToChoiceGivesTheBackKeyBackOnEveryWayOut) {
   before = RequestCount();
   Press(Popup(), "BtnReturnPoint");
   EXPECT_EQ(SentTotalpackets(before), std::vector<std::string>{"74,3,21,"});
-  EXPECT_TRUE(game().EnableBackKey) << "the confirm path gives the key back";
+  EXPECT_TRUE(PartOf<GameManagerBackKeyPart>(game()).EnableBackKey) << "the confirm path gives the key back";
   EXPECT_EQ(Popup(), nullptr);
 
   PartOf<ProcessButtonGirlReturnPart>(ui()).ShowReturnGirlPopup(21, false);
   step();
   Press(Popup(), "BtnReturnStone");
-  EXPECT_TRUE(game().EnableBackKey);
+  EXPECT_TRUE(PartOf<GameManagerBackKeyPart>(game()).EnableBackKey);
   EXPECT_EQ(Popup(), nullptr);
 }
 
@@ -170,7 +172,7 @@ TEST_F(GirlReturn, ALevelOneGirlReturnsOneCopyAtOnce) {
   const size_t before = RequestCount();
   Press(Popup(), "BtnReturnPoint");
   EXPECT_EQ(SentTotalpackets(before), std::vector<std::string>{"74,2,11,"});
-  EXPECT_TRUE(game().EnableBackKey);
+  EXPECT_TRUE(PartOf<GameManagerBackKeyPart>(game()).EnableBackKey);
   // Class C at level 3: value1 equals value2, so all copies is one number.
   Girl(13, 1, 3);
   PartOf<ProcessButtonGirlReturnPart>(ui()).ShowReturnGirlPopup(13, true);

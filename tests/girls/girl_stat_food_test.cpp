@@ -12,8 +12,10 @@
 #include "engine/ui/widgets.h"
 #include "game/client/text_manager.h"
 #include "game/data/game_data_manager.h"
+#include "game/data/playerinfo.h"
 #include "game/girls/process_button_girl_state_part.h"
-#include "game/net/game_manager.h"
+#include "game/items/game_manager_items_part.h"
+#include "game/net/game_manager_fwd.h"
 #include "game/ui/process_button_fwd.h"
 #include "game/ui/process_button_screens_part.h"
 #include "support/game_stage_fixture.h"
@@ -66,7 +68,7 @@ class GirlStatFood : public GameStageFixture {
     for (int i = 0; i < 4; ++i) add(29 + i, static_cast<Int>(static_cast<int>(Int::friendshipitem4) + i));
     for (int i = 0; i < 4; ++i) add(120 + i, static_cast<Int>(static_cast<int>(Int::FoodSexyItem1) + i));
     m_rows.Fill(GDM::goodstype, goods);
-    playerinfo& p = game().playerinfo;
+    playerinfo& p = Player(game());
     p.inventory_memory.clear();
     playerinfo::MemoryRecord r{};
     r[F::id] = "1";
@@ -75,7 +77,7 @@ class GirlStatFood : public GameStageFixture {
     r[F::skillfriendship] = "0";
     r[F::skilldatas] = "1_2*2_0*3_1";
     p.inventory_memory[21] = r;
-    game().MemoryData = {{"21", ""}};
+    PartOf<GameManagerItemsPart>(game()).MemoryData = {{"21", ""}};
     p.Data_int[Int::cash] = 1000;
     p.Data_int[Int::FoodSexyItem1] = 7;
     p.Data_int[static_cast<Int>(static_cast<int>(Int::FoodSexyItem1) + 1)] = 3;

@@ -7,11 +7,14 @@
 
 #include "engine/core/object.h"
 #include "game/data/game_data_manager.h"
+#include "game/data/playerinfo.h"
 #include "game/girls/process_button_girl_state_part.h"
+#include "game/items/game_manager_items_part.h"
 #include "game/items/process_button_items_part.h"
 #include "game/items/process_button_private_item_part.h"
 #include "game/net/file_manager.h"
-#include "game/net/game_manager.h"
+#include "game/net/game_manager_fwd.h"
+#include "game/net/game_manager_settings_part.h"
 #include "game/ui/process_button_fwd.h"
 #include "game/ui/process_button_screens_part.h"
 #include "support/game_stage_fixture.h"
@@ -49,12 +52,12 @@ class GirlStatePrivateItem : public GameStageFixture {
                 {GridRows::Row("1", D::max, {}), GridRows::Row("2", D::max, {}),
                  GridRows::Row("3", D::max, {{D::rewardgirlid, "1"}, {D::rewardgirlid2, "2"}, {D::rewardgirlid3, "3"}})});
     Own(11, 1);
-    game().MemoryData = {{"11", ""}};
+    PartOf<GameManagerItemsPart>(game()).MemoryData = {{"11", ""}};
     m_serverId = FileManager::ServerID;
     FileManager::ServerID = "s90";
-    game().admin_serverStartDate = kFarAhead;
-    game().admin_contentsOpenTerms = "0#0#0#0#0#0#0#0#0";
-    game().admin_lobbymenu = "";
+    PartOf<GameManagerSettingsPart>(game()).admin_serverStartDate = kFarAhead;
+    PartOf<GameManagerSettingsPart>(game()).admin_contentsOpenTerms = "0#0#0#0#0#0#0#0#0";
+    PartOf<GameManagerSettingsPart>(game()).admin_lobbymenu = "";
   }
   void TearDown() override {
     FileManager::ServerID = m_serverId;
@@ -76,7 +79,7 @@ class GirlStatePrivateItem : public GameStageFixture {
     r[F::index] = std::to_string(index);
     r[F::level] = "1";
     r[F::skillfriendship] = "1";
-    game().playerinfo.inventory_memory[index] = r;
+    Player(game()).inventory_memory[index] = r;
   }
   bool ButtonShown(int32_t card) {
     PartOf<ProcessButtonGirlStatePart>(ui()).opengirlstate(card, false);
@@ -117,14 +120,14 @@ TEST_F(GirlStatePrivateItem, TheButtonShowsForALegendaryGirlOnceAnyOpeningHolds)
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Girls(c.legendary, c.group, c.grade, "0");
-    game().admin_serverStartDate = c.start;
+    PartOf<GameManagerSettingsPart>(game()).admin_serverStartDate = c.start;
     FileManager::ServerID = c.server;
-    game().admin_lobbymenu = c.reveal;
+    PartOf<GameManagerSettingsPart>(game()).admin_lobbymenu = c.reveal;
     for (int32_t id = 2; id <= 3; ++id) {
       if (id <= c.owned) {
         Own(10 + id, id);
       } else {
-        game().playerinfo.inventory_memory.erase(10 + id);
+        Player(game()).inventory_memory.erase(10 + id);
       }
     }
     EXPECT_EQ(ButtonShown(11), c.shown);
@@ -132,7 +135,7 @@ TEST_F(GirlStatePrivateItem, TheButtonShowsForALegendaryGirlOnceAnyOpeningHolds)
 }
 
 TEST_F(GirlStatePrivateItem, TheButtonOpensThePopupOfThePictureGirl) {
-  game().admin_serverStartDate = kLongAgo;
+  PartOf<GameManagerSettingsPart>(game()).admin_serverStartDate = kLongAgo;
   // Girl 4 has no exclusive items of her own: her picture girl 1 decides. The table's first
   // row is another group's, where a popup for a group without rows would fall back to.
   m_rows.Fill(GDM::GirlPrivateItem,
@@ -143,7 +146,7 @@ TEST_F(GirlStatePrivateItem, TheButtonOpensThePopupOfThePictureGirl) {
                GridRows::Row("2", G::max, {}), GridRows::Row("3", G::max, {}),
                GridRows::Row("4", G::max, {{G::group, "9"}, {G::grade, "5"}, {G::sameTextureGirlID, "1"}})});
   Own(14, 4);
-  game().MemoryData = {{"11", ""}, {"14", ""}};
+  PartOf<GameManagerItemsPart>(game()).MemoryData = {{"11", ""}, {"14", ""}};
   ASSERT_TRUE(ButtonShown(14));
   Press(PartOf<ProcessButtonScreensPart>(ui()).girlstateobj.get(), kButton);
   eng::Object* popup = PartOf<ProcessButtonItemsPart>(ui()).girlPrivateItemInven.get();

@@ -11,14 +11,17 @@
 #include "engine/ui/controls.h"
 #include "engine/ui/widgets.h"
 #include "game/data/game_data_manager.h"
+#include "game/data/playerinfo.h"
 #include "game/girls/process_button_girl_state_part.h"
 #include "game/girls/process_button_girls_part.h"
-#include "game/net/game_manager.h"
+#include "game/items/game_manager_items_part.h"
+#include "game/net/game_manager_fwd.h"
 #include "game/pvp/process_button_pvp_part.h"
 #include "game/ui/process_button_fwd.h"
 #include "game/ui/process_button_screens_part.h"
 #include "support/game_stage_fixture.h"
 #include "support/grid_rows.h"
+#include "support/harness/reply_entry.h"
 #include "support/ui_recorder.h"
 #include "tests/girls/girl_state_support.h"
 
@@ -71,12 +74,12 @@ class GirlStateScreen : public GameStageFixture {
                                      {Gd::linkintdata, std::to_string(141 + row)}, {Gd::icon, "f" + std::to_string(row)}}));
     }
     m_rows.Fill(GDM::goodstype, goods);
-    playerinfo& p = game().playerinfo;
+    playerinfo& p = Player(game());
     p.inventory_memory.clear();
     Girl(11, 1, "16_0*10_120*3_1", "0");
     Girl(12, 2, "", "600");
     Girl(13, 3, "", "2497");
-    game().MemoryData = {{"11", ""}, {"12", ""}, {"13", ""}};
+    PartOf<GameManagerItemsPart>(game()).MemoryData = {{"11", ""}, {"12", ""}, {"13", ""}};
     p.Data_int[Int::cash] = 1000;
     p.Data_int[Int::crystal] = 0;
   }
@@ -88,7 +91,7 @@ class GirlStateScreen : public GameStageFixture {
     r[F::skillfriendship] = "7";
     r[F::skilldatas] = skills;
     r[F::transcendence] = transcendence;
-    game().playerinfo.inventory_memory[index] = r;
+    Player(game()).inventory_memory[index] = r;
   }
   ProcessButtonGirlStatePart& part() { return PartOf<ProcessButtonGirlStatePart>(ui()); }
   eng::Object* Screen() { return PartOf<ProcessButtonScreensPart>(ui()).girlstateobj.get(); }
@@ -200,7 +203,7 @@ TEST_F(GirlStateScreen, ReturnPopupCountsTheTypedDigits) {
 }
 
 TEST_F(GirlStateScreen, TenStoneTranscendenceSendsTheCountItShows) {
-  playerinfo& p = game().playerinfo;
+  playerinfo& p = Player(game());
   p.Data_int[Int::FriendlyStone] = 100;
   ClearRecords();
   const size_t before = RequestCount();
@@ -220,7 +223,7 @@ TEST_F(GirlStateScreen, TenStoneTranscendenceSendsTheCountItShows) {
 }
 
 TEST_F(GirlStateScreen, TranscendenceRefusalsOpenNoPopup) {
-  playerinfo& p = game().playerinfo;
+  playerinfo& p = Player(game());
   struct Case {
     const char* name;
     int64_t stones;
@@ -238,7 +241,7 @@ TEST_F(GirlStateScreen, TranscendenceRefusalsOpenNoPopup) {
 }
 
 TEST_F(GirlStateScreen, EnchantmentChecksTheItemsHeldAndSendsTheChosenRow) {
-  playerinfo& p = game().playerinfo;
+  playerinfo& p = Player(game());
   p.Data_int[Int::friendshipitem4] = 4;
   p.Data_int[Int::friendshipitem5] = 0;
   part().opengirlstate(12, false);
@@ -266,7 +269,7 @@ TEST_F(GirlStateScreen, EnchantmentChecksTheItemsHeldAndSendsTheChosenRow) {
   Press(popup, "BtnUse");
   EXPECT_EQ(SentTotalpackets(before).back(), "134,1,12,4");
   EXPECT_NE(PartOf<ProcessButtonScreensPart>(ui()).waitingpopupobj.get(), nullptr);
-  game().ReceiveDataHeader("40,True,134");
+  test_support::ReceiveDataHeader(game(), "40,True,134");
   EXPECT_EQ(PartOf<ProcessButtonScreensPart>(ui()).waitingpopupobj.get(), nullptr);
 
   // A second item with none held is refused by all three buttons.

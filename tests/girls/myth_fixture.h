@@ -6,8 +6,9 @@
 #include <vector>
 
 #include "game/data/game_data_manager.h"
+#include "game/data/playerinfo.h"
 #include "game/girls/myth_rules.h"
-#include "game/net/game_manager.h"
+#include "game/net/game_manager_fwd.h"
 #include "support/game_stage_fixture.h"
 #include "support/grid_rows.h"
 
@@ -60,7 +61,7 @@ class MythFixture : public GameStageFixture {
     Player().inventory_memory.clear();
     Player().inventory_girl.clear();
   }
-  playerinfo& Player() { return game().playerinfo; }
+  playerinfo& Player() { return ::Player(game()); }
 
  public:
   // Cases set their owned girls through it.

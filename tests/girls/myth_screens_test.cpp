@@ -16,6 +16,7 @@
 #include "game/data/playerinfo.h"
 #include "game/girls/process_button_girl_myth_part.h"
 #include "game/girls/process_button_girls_part.h"
+#include "game/net/game_manager_fwd.h"
 #include "game/ui/process_button_core_part.h"
 #include "game/ui/process_button_fwd.h"
 #include "game/ui/process_button_helpers_part.h"
@@ -23,6 +24,7 @@
 #include "game/ui/process_button_switch_part.h"
 #include "game/ui/ui_state.h"
 #include "girls/myth_fixture.h"
+#include "support/harness/reply_entry.h"
 #include "support/ui_recorder.h"
 
 namespace {
@@ -154,13 +156,13 @@ TEST_F(MythScreens, TheSummonReplyRedrawsAndShowsTheNewGirl) {
   Own(40, 11);
   PartOf<ProcessButtonGirlMythPart>(ui()).OpenGirlMyth(3);
   Own(41, 54);
-  game().ReceiveDataHeader("40,True,260,5,3,41");
+  test_support::ReceiveDataHeader(game(), "40,True,260,5,3,41");
   EXPECT_EQ(ClickBindings(Screen()->find("BtnSummon")), "MythGirlOwned()");
   EXPECT_TRUE(Screen()->find("MakelListScrollView/Grid")->child(1)->find("Cover")->active_self());
   EXPECT_TRUE(PartOf<ProcessButtonScreensPart>(ui()).SearchChoice_Girldetail.alive());
   PartOf<ProcessButtonScreensPart>(ui()).SearchChoice_Girldetail.get()->destroy();
   step();
-  game().ReceiveDataHeader("40,False,260");
+  test_support::ReceiveDataHeader(game(), "40,False,260");
   EXPECT_FALSE(PartOf<ProcessButtonScreensPart>(ui()).SearchChoice_Girldetail.alive()) << "a refusal shows nothing";
 }
 

@@ -13,15 +13,18 @@
 #include "game/client/text_manager.h"
 #include "game/data/game_data_manager.h"
 #include "game/data/player/device_time.h"
+#include "game/data/playerinfo.h"
+#include "game/events/game_manager_events_part.h"
 #include "game/girls/process_button_girl_road_part.h"
 #include "game/girls/process_button_girls_part.h"
-#include "game/net/game_manager.h"
+#include "game/net/game_manager_fwd.h"
 #include "game/ui/process_button_fwd.h"
 #include "game/ui/process_button_helpers_part.h"
 #include "game/ui/process_button_screens_part.h"
 #include "game/ui/process_button_switch_part.h"
 #include "support/game_stage_fixture.h"
 #include "support/grid_rows.h"
+#include "support/harness/reply_entry.h"
 #include "support/ui_recorder.h"
 
 namespace {
@@ -75,7 +78,7 @@ class SearchScreen : public GameStageFixture {
     Player().Data_int[Int::vipTotalcrystallastgrade] = 2;
     ClearRecords();
   }
-  playerinfo& Player() { return game().playerinfo; }
+  playerinfo& Player() { return ::Player(game()); }
   void Open() {
     PartOf<ProcessButtonSwitchPart>(ui()).ChangeUI(UI::searching, "");
     step();
@@ -284,11 +287,11 @@ TEST_F(SearchScreen, SearchReplyStoresGirlsAndMarksFinished) {
     SCOPED_TRACE(c.header);
     PartOf<ProcessButtonSwitchPart>(ui()).ChangeUI(UI::searching, "");
     step();
-    game().choicegirlids.fill(5);
-    game().choicegirllistIDs.fill(!c.finished);
-    game().ReceiveDataHeader(c.header);
-    EXPECT_EQ(game().choicegirlids, c.ids);
-    for (const bool mark : game().choicegirllistIDs) EXPECT_EQ(mark, c.finished);
+    PartOf<GameManagerEventsPart>(game()).choicegirlids.fill(5);
+    PartOf<GameManagerEventsPart>(game()).choicegirllistIDs.fill(!c.finished);
+    test_support::ReceiveDataHeader(game(), c.header);
+    EXPECT_EQ(PartOf<GameManagerEventsPart>(game()).choicegirlids, c.ids);
+    for (const bool mark : PartOf<GameManagerEventsPart>(game()).choicegirllistIDs) EXPECT_EQ(mark, c.finished);
     advance(0.8f);
     EXPECT_EQ(PartOf<ProcessButtonCorePart>(ui()).curUIState == UI::searchchoice, c.opens);
   }

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <functional>
-#include <type_traits>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "engine/core/object.h"
@@ -12,8 +12,10 @@
 #include "engine/ui/controls.h"
 #include "engine/ui/widgets.h"
 #include "game/client/text_manager.h"
+#include "game/data/playerinfo.h"
+#include "game/events/game_manager_events_part.h"
 #include "game/girls/process_button_girls_part.h"
-#include "game/net/game_manager.h"
+#include "game/net/game_manager_fwd.h"
 #include "game/ui/process_button_core_part.h"
 #include "game/ui/process_button_fwd.h"
 #include "game/ui/process_button_helpers_part.h"
@@ -22,6 +24,7 @@
 #include "game/ui/process_button_switch_part.h"
 #include "support/game_stage_fixture.h"
 #include "support/harness/observers.h"
+#include "support/harness/reply_entry.h"
 
 namespace {
 
@@ -64,7 +67,7 @@ class AccountGirlMissionHeaders : public GameStageFixture {
     auto* label = root != nullptr ? root->find<eng::ui::Label>(path) : nullptr;
     return label != nullptr ? label->text() : "(none)";
   }
-  playerinfo& Player() { return game().playerinfo; }
+  playerinfo& Player() { return ::Player(game()); }
   eng::Handle<eng::Object> m_standIn;
 };
 
@@ -143,7 +146,7 @@ TEST_F(AccountGirlMissionHeaders, EveryCaseWritesItsStateOrCallsItsScreen) {
       {"65,False", nullptr, {}, false, {}, nullptr},
       // The search: a failure still marks the found girls finished.
       {"15,False,,1", nullptr, {}, false, {},
-       [this] { EXPECT_EQ(game().choicegirllistIDs, (std::array<bool, 4>{true, true, true, true})); }},
+       [this] { EXPECT_EQ(PartOf<GameManagerEventsPart>(game()).choicegirllistIDs, (std::array<bool, 4>{true, true, true, true})); }},
       {"16,False,1,1,1,x", nullptr, {}, false, {}, nullptr},
       {"60,False", nullptr, {}, false, {}, nullptr},
       // Tutorial step: in the lobby the missions refresh first.
@@ -194,7 +197,7 @@ TEST_F(AccountGirlMissionHeaders, EveryCaseWritesItsStateOrCallsItsScreen) {
     ClearSounds();
     test_support::SeamObserver seams;
     const size_t switches = screens().switches().size();
-    game().ReceiveDataHeader(c.header);
+    test_support::ReceiveDataHeader(game(), c.header);
     const std::vector<std::string> called = seams.Starting("");
     for (const std::string& seam : c.seams) {
       EXPECT_NE(std::find(called.begin(), called.end(), seam), called.end()) << seam;

@@ -5,12 +5,14 @@
 #include "engine/core/clock.h"
 #include "engine/core/world.h"
 #include "game/data/player/device_time.h"
-#include "game/ui/process_button_core_part.h"
-#include "game/net/game_manager.h"
 #include "game/events/process_button_event_data_part.h"
+#include "game/net/game_manager_fwd.h"
+#include "game/stage/game_stage.h"
+#include "game/ui/process_button_core_part.h"
 #include "game/ui/process_button_fwd.h"
 #include "support/clean_statics_fixture.h"
 #include "support/game_stage_fixture.h"
+#include "support/harness/reply_entry.h"
 
 namespace {
 
@@ -19,7 +21,7 @@ class EventClock : public CleanStaticsFixture {
   void SetUp() override {
     CleanStaticsFixture::SetUp();
     m_ui = &test_support::AddIdleController(world());
-    m_game = &world().create("GameManager").add<GameManager>();
+    m_game = &AddGameManager(world().create("GameManager"));
   }
   eng::Micros Now() { return world().wall_clock().now_unix(); }
   // Whether the controller got an answer: a time that waits for a build, or an empty one
@@ -33,7 +35,7 @@ class EventClock : public CleanStaticsFixture {
 TEST_F(EventClock, TheServersTimeSetsTheGapAndAnswersTheScreenThatAsked) {
   // The device clock reads 2026-01-01 00:00:00; the server is an hour and a half behind.
   // (A marker of no screen: the time only waits for the next build.)
-  m_game->ReceiveDataHeader("40,True,256,9,2025-12-31 22:30:00");
+  test_support::ReceiveDataHeader(*m_game, "40,True,256,9,2025-12-31 22:30:00");
   EXPECT_EQ(PartOf<ProcessButtonCorePart>(*m_ui).ServerTimeGap, 5400 * eng::k_micros_per_second);
   EXPECT_EQ(PartOf<ProcessButtonCorePart>(*m_ui).rankingEventTimeCheck, Now());
   EXPECT_EQ(PartOf<ProcessButtonEventDataPart>(*m_ui).rankingEventServerTime, "2025-12-31 22:30:00");
@@ -45,7 +47,7 @@ TEST_F(EventClock, TheServersTimeSetsTheGapAndAnswersTheScreenThatAsked) {
 TEST_F(EventClock, WithoutATimeOnlyTheCheckTimeMovesAndAMalformedHeaderChangesNothing) {
   PartOf<ProcessButtonCorePart>(*m_ui).ServerTimeGap = 7;
   PartOf<ProcessButtonCorePart>(*m_ui).rankingEventTimeCheck = 9;
-  m_game->ReceiveDataHeader("40,True,256,3,");
+  test_support::ReceiveDataHeader(*m_game, "40,True,256,3,");
   EXPECT_EQ(PartOf<ProcessButtonCorePart>(*m_ui).ServerTimeGap, 7);
   EXPECT_EQ(PartOf<ProcessButtonCorePart>(*m_ui).rankingEventTimeCheck, Now());
   EXPECT_EQ(PartOf<ProcessButtonEventDataPart>(*m_ui).rankingEventTimeRetries, 1);
@@ -64,7 +66,7 @@ TEST_F(EventClock, WithoutATimeOnlyTheCheckTimeMovesAndAMalformedHeaderChangesNo
     PartOf<ProcessButtonCorePart>(*m_ui).rankingEventTimeCheck = 9;
     PartOf<ProcessButtonEventDataPart>(*m_ui).rankingEventTimeRetries = 0;
     const size_t lines = log_lines().size();
-    m_game->ReceiveDataHeader(c.header);
+    test_support::ReceiveDataHeader(*m_game, c.header);
     EXPECT_EQ(PartOf<ProcessButtonCorePart>(*m_ui).ServerTimeGap, 7);
     EXPECT_EQ(PartOf<ProcessButtonCorePart>(*m_ui).rankingEventTimeCheck, 9);
     bool warned = false;

@@ -4,16 +4,20 @@
 #include <string>
 #include <vector>
 
+#include "game/data/player/slot_array.h"
 #include "game/lobby/process_button_lobby_menu_part.h"
-#include "game/net/game_manager.h"
+#include "game/net/game_manager_fwd.h"
+#include "game/net/game_manager_settings_part.h"
 #include "game/net/header/header_cases.h"
 #include "game/net/header/reply_header.h"
 #include "game/net/request_kinds.h"
 #include "game/net/text_fields.h"
+#include "game/stage/game_stage.h"
 #include "game/ui/process_button_fwd.h"
 #include "support/clean_statics_fixture.h"
 #include "support/game_stage_fixture.h"
 #include "support/harness/observers.h"
+#include "support/harness/reply_entry.h"
 
 namespace {
 
@@ -23,13 +27,13 @@ class HeaderDispatch : public CleanStaticsFixture {
     CleanStaticsFixture::SetUp();
     m_ui = &test_support::AddIdleController(world());
     // No frame runs, so the controller's start-up chain never sends anything.
-    m_game = &world().create("GameManager").add<GameManager>();
+    m_game = &AddGameManager(world().create("GameManager"));
   }
 
   // The cases that the header entered, as "Name(header)".
   std::vector<std::string> Cases(std::string_view header) {
     test_support::HeaderCaseObserver cases;
-    m_game->ReceiveDataHeader(header);
+    test_support::ReceiveDataHeader(*m_game, header);
     return cases.Calls();
   }
   // The idle controller has no lobby: each menu build says so and stops.
@@ -149,17 +153,17 @@ TEST_F(HeaderDispatch, LobbyMenuHeaderIgnoresTheFlag) {
       {"40x,True,261,a,b,c", false, "old", "old", true, "old"},
   };
   for (const Row& row : rows) {
-    m_game->admin_lobbymenu = "old";
-    m_game->admin_realpantipackage = "old";
+    PartOf<GameManagerSettingsPart>(*m_game).admin_lobbymenu = "old";
+    PartOf<GameManagerSettingsPart>(*m_game).admin_realpantipackage = "old";
     PartOf<ProcessButtonLobbyMenuPart>(*m_ui).ContestOn = "old";
     PartOf<ProcessButtonLobbyMenuPart>(*m_ui).contestReddot = true;
     const int before = InitMenuCalls();
     EXPECT_TRUE(Cases(row.header).empty()) << row.header;
     EXPECT_EQ(InitMenuCalls() - before, row.applied ? 1 : 0) << row.header;
-    EXPECT_EQ(m_game->admin_lobbymenu, row.lobbymenu) << row.header;
+    EXPECT_EQ(PartOf<GameManagerSettingsPart>(*m_game).admin_lobbymenu, row.lobbymenu) << row.header;
     EXPECT_EQ(PartOf<ProcessButtonLobbyMenuPart>(*m_ui).ContestOn, row.contestOn) << row.header;
     EXPECT_EQ(PartOf<ProcessButtonLobbyMenuPart>(*m_ui).contestReddot, row.reddot) << row.header;
-    EXPECT_EQ(m_game->admin_realpantipackage, row.realpanti) << row.header;
+    EXPECT_EQ(PartOf<GameManagerSettingsPart>(*m_game).admin_realpantipackage, row.realpanti) << row.header;
   }
 }
 

@@ -1,5 +1,7 @@
 #include "integration/patch_fixture.h"
 
+#include "engine/ui/widgets.h"
+#include "game/net/game_platform.h"
 #include "title/title_env.h"
 
 #include <algorithm>
@@ -15,7 +17,6 @@
 #include "game/client/title/title_manager.h"
 #include "game/client/title/title_sign_in.h"
 #include "game/net/file_manager.h"
-#include "game/net/game_manager.h"
 #include "game/net/network_manager.h"
 
 namespace fs = std::filesystem;

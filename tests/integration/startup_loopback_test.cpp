@@ -10,6 +10,7 @@
 #include "game/net/file_manager.h"
 #include "game/net/network_manager.h"
 #include "game/net/seams/standalone_seams.h"
+#include "game/stage/game_manager_class.h"
 #include "game/ui/process_button_fwd.h"
 #include "localserver/local_server.h"
 #include "net/net_fixture.h"
@@ -94,7 +95,7 @@ class Loopback : public NetFixture {
     ADD_FAILURE() << "condition not met within " << seconds << " s";
     return false;
   }
-  bool Started() const { return GameManager::instance && GameManager::instance.get()->isInit; }
+  bool Started() const { return LiveGameManager() != nullptr && LivePart<GameManagerCorePart>()->isInit; }
   std::vector<RecordedRequest> GameRequests(int kind = -1) const {
     std::vector<RecordedRequest> out;
     for (auto& r : m_server->requests()) {
@@ -123,7 +124,7 @@ TEST_F(Loopback, StartUpHappyPath) {
   EXPECT_EQ(requests[1].field("data"), "0,2");
   EXPECT_EQ(requests[1].field("authkey"), "");
   EXPECT_EQ(CountLines("ProcessButton::ChangeUI(10"), 1);
-  EXPECT_EQ(game.playerinfo.inventory_memory.size(), 9u);
+  EXPECT_EQ(Player(game).inventory_memory.size(), 9u);
 
   // The lobby's requests follow the user data, in the lobby's order, and the server answers
   // each from the fixtures (they travel side by side, so it may take them in another order).
@@ -152,16 +153,16 @@ TEST_F(Loopback, StartUpHappyPath) {
   EXPECT_EQ(check.reply, "34,True");
 
   // A second user-data reply refreshes the state without starting the game again.
-  game.playerinfo.Data_int[0] = 1;
-  game.playerinfo.inventory_memory.clear();
+  Player(game).Data_int[0] = 1;
+  Player(game).inventory_memory.clear();
   NetworkManager::instance().SendGetUserData();
-  ASSERT_TRUE(WaitFor([&] { return game.playerinfo.Data_int[0] == 125000; }));
-  EXPECT_EQ(game.playerinfo.inventory_memory.size(), 9u);
+  ASSERT_TRUE(WaitFor([&] { return Player(game).Data_int[0] == 125000; }));
+  EXPECT_EQ(Player(game).inventory_memory.size(), 9u);
   EXPECT_EQ(CountLines("ProcessButton::ChangeUI(10"), 1);
   EXPECT_EQ(CountLines("seam InAppManager::Init()"), 1);
 
   // The auth key reaches neither a log line nor the settings store.
-  const std::string key = game.serverauthkey;
+  const std::string key = PartOf<GameManagerCorePart>(game).serverauthkey;
   ASSERT_FALSE(key.empty());
   for (const eng::LogRecord& line : log_lines()) EXPECT_EQ(line.text.find(key), std::string::npos) << line.text;
   for (const auto& [name, value] : m_settings.values()) {

@@ -14,8 +14,8 @@
 #include "game/data/player/device_time.h"
 #include "game/net/file_manager.h"
 #include "game/net/game_manager.h"
-#include "game/net/game_stage.h"
 #include "game/net/network_manager.h"
+#include "game/stage/game_stage.h"
 #include "game/ui/process_button_core_part.h"
 #include "game/ui/process_button_fwd.h"
 #include "game/ui/process_button_helpers_part.h"
@@ -145,7 +145,7 @@ TEST_F(TitleRoad, MainRoadFromTheTouchThroughTheContentPatchToTheStartOfTheGame)
   Tap("base/SelectServer/CurrentServer/ButtonEnterServer");
   ASSERT_TRUE(WaitFor([&] { return PatcherPopup() != nullptr; }));
   ASSERT_TRUE(ClickPatcherPopup("Yes"));
-  ASSERT_TRUE(WaitFor([&] { return GameManager::instance && GameManager::instance.get()->isInit; }));
+  ASSERT_TRUE(WaitFor([&] { return LiveGameManager() != nullptr && LivePart<GameManagerCorePart>()->isInit; }));
   // The game server of the chosen label answered the game data and the user data.
   std::vector<int> kinds;
   for (const auto& r : m_server->requests()) {

@@ -6,6 +6,7 @@
 
 #include "accessory_growth_fixture.h"
 #include "game/ui/process_button_fwd.h"
+#include "support/harness/reply_entry.h"
 
 namespace accessory_test {
 namespace {
@@ -87,7 +88,7 @@ TEST_F(AccessoryCompose, AGradeChangeEmptiesTheSlotsAndTheSameStarKeepsThem) {
 
 TEST_F(AccessoryCompose, ASuccessEmptiesTheSlotsAndKeepsTheGrade) {
   Put(7);
-  game().ReceiveDataHeader("40,True,288,7");
+  test_support::ReceiveDataHeader(game(), "40,True,288,7");
   EXPECT_EQ(Slots()[1], 0) << "a success empties the slots";
   EXPECT_EQ(items().iGradFilter, 4);
 }

@@ -4,7 +4,9 @@
 #include <vector>
 
 #include "accessory_growth_fixture.h"
+#include "game/net/game_manager_fwd.h"
 #include "game/ui/process_button_fwd.h"
+#include "support/harness/reply_entry.h"
 
 namespace accessory_test {
 namespace {
@@ -66,7 +68,7 @@ TEST_F(AccessoryDisassemble, TabsListTheirKindsAndHerOwnFirst) {
   }
   // Grade 6 holds nothing: the empty tab's text, and with both lists empty the button reads
   // "unselect".
-  game().playerinfo.inventory_Accessory.erase(32);
+  Player(game()).inventory_Accessory.erase(32);
   part().UpdateDisassembleAccessory(eng::ui::ObjectRef(Disassemble()->try_find("Price/BtnDisassemble4")), "3", false);
   EXPECT_EQ(Listed()->child_count(), 0u);
   EXPECT_EQ(LabelText(Disassemble(), "SelectScroll/NoItem"), "nothing Special to take apart");
@@ -141,13 +143,13 @@ TEST_F(AccessoryDisassemble, SendingChecksThenWarnsForRareOrEnhancedWornOnesIncl
 TEST_F(AccessoryDisassemble, ASuccessReopensTheSameTabUnpicked) {
   Tap(Disassemble(), "Price/BtnDisassemble1/CheckBG");
   Pick(0);
-  game().playerinfo.inventory_Accessory.erase(30);
-  game().ReceiveDataHeader("40,True,285");
+  Player(game()).inventory_Accessory.erase(30);
+  test_support::ReceiveDataHeader(game(), "40,True,285");
   ASSERT_NE(Disassemble(), nullptr);
   EXPECT_EQ(items().LastGradeType, "4");
   EXPECT_TRUE(items().SeletedDisassembleAccessory.empty());
   EXPECT_EQ(Listed()->child_count(), 2u);
-  game().ReceiveDataHeader("40,False,285");
+  test_support::ReceiveDataHeader(game(), "40,False,285");
   EXPECT_EQ(Listed()->child_count(), 2u);
   Tap(Disassemble(), "Close");
   EXPECT_EQ(Disassemble(), nullptr);

@@ -6,6 +6,7 @@
 #include "accessory_fixture.h"
 #include "game/ui/process_button_fwd.h"
 #include "game/ui/process_button_screens_part.h"
+#include "support/harness/reply_entry.h"
 
 namespace accessory_test {
 namespace {
@@ -58,7 +59,7 @@ TEST_F(AccessoryEnhance, ListsWhatCanGrowAndSendsTheChosenOne) {
 TEST_F(AccessoryEnhance, ARedrawKeepsPositionsEvenAtTheMaximum) {
   Tap(Screen(), "BtnEnhance");
   Accessory(30, 13, 5);
-  game().ReceiveDataHeader("40,True,284,7,30,1");
+  test_support::ReceiveDataHeader(game(), "40,True,284,7,30,1");
   ASSERT_NE(Popup(), nullptr);
   EXPECT_EQ(items().listAccessoryEnchant, (std::vector<int32_t>{12, 30}));
   EXPECT_TRUE(Shown(Popup(), "InventoryScrollView/Grid/AccessoryMaterial_Item1/Select"));
@@ -76,7 +77,7 @@ TEST_F(AccessoryEnhance, RefusalsAnswerByTheirCode) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.header);
-    game().ReceiveDataHeader(c.header);
+    test_support::ReceiveDataHeader(game(), c.header);
     advance(0.5f);
     EXPECT_EQ(PartOf<ProcessButtonScreensPart>(ui()).askpopupobj.alive(), c.dialog);
     EXPECT_EQ(PartOf<ProcessButtonScreensPart>(ui()).messageBoxpopup.alive(), c.box);

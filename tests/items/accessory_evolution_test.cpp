@@ -4,7 +4,9 @@
 #include <vector>
 
 #include "accessory_growth_fixture.h"
+#include "game/net/game_manager_fwd.h"
 #include "game/ui/process_button_fwd.h"
+#include "support/harness/reply_entry.h"
 
 namespace accessory_test {
 namespace {
@@ -95,7 +97,7 @@ TEST_F(AccessoryEvolution, TheButtonRefusesWithoutKindOrMaterial) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    game().playerinfo.inventory_Accessory.clear();
+    Player(game()).inventory_Accessory.clear();
     if (c.anyKind) {
       Accessory(50, 20, 5);
       Accessory(52, 20, 5);
@@ -116,10 +118,10 @@ TEST_F(AccessoryEvolution, ASuccessDrawsTheListAgain) {
   Accessory(50, 20, 5);
   Open();
   EXPECT_EQ(Grid()->child_count(), 1u);
-  game().playerinfo.inventory_Accessory.erase(50);
+  Player(game()).inventory_Accessory.erase(50);
   Accessory(70, 21, 1);
   Accessory(71, 22, 5);
-  game().ReceiveDataHeader("40,True,286,7");
+  test_support::ReceiveDataHeader(game(), "40,True,286,7");
   step(1);
   EXPECT_EQ(Labels(Grid(), "ItemCount"), std::vector<std::string>{"1/2"}) << "the list is drawn again";
   EXPECT_TRUE(Shown(Grid()->child(0), "Select"));

@@ -11,9 +11,10 @@
 #include "engine/ui/widgets.h"
 #include "game/client/text_manager.h"
 #include "game/data/game_data_manager.h"
+#include "game/items/game_manager_items_part.h"
 #include "game/items/process_button_accessory_part.h"
 #include "game/items/process_button_items_part.h"
-#include "game/net/game_manager.h"
+#include "game/net/game_manager_fwd.h"
 #include "game/ui/process_button_fwd.h"
 #include "game/ui/process_button_helpers_part.h"
 #include "game/ui/process_button_screens_part.h"
@@ -69,11 +70,11 @@ class AccessoryStage : public NoScreenStage {
                                    {static_cast<int32_t>(Sys::AccessorySlotMax), "146,AccessorySlotMax,200,0,0,0,0"}});
     Templates({{5, "5", 4, 1}, {11, "11", 3, 2}, {12, "12", 5, 1}, {13, "13", 5, 3}, {201, "501", 5, 2}});
     for (const char* key : {"PB_TEXT_ACCESSORY_SLOT_OPEN_DESC|slot {0} for {1}"}) SetText(key);
-    game().playerinfo.inventory_memory.clear();
-    game().playerinfo.inventory_Accessory.clear();
+    Player(game()).inventory_memory.clear();
+    Player(game()).inventory_Accessory.clear();
     Girl(kGirl, "0");
     Girl(kOtherGirl, "0");
-    game().MemoryData = {{"2", std::to_string(kGirl)}, {"1", std::to_string(kOtherGirl)}};
+    PartOf<GameManagerItemsPart>(game()).MemoryData = {{"2", std::to_string(kGirl)}, {"1", std::to_string(kOtherGirl)}};
     PartOf<ProcessButtonItemsPart>(ui()).g_iSelectGirlIndex = 0;
   }
 
@@ -110,7 +111,7 @@ class AccessoryStage : public NoScreenStage {
     girl[Mem::index] = std::to_string(index);
     girl[Mem::skillfriendship] = friendship;
     girl[Mem::Accessory] = accessories;
-    game().playerinfo.inventory_memory[index] = girl;
+    Player(game()).inventory_memory[index] = girl;
   }
   void Accessory(int32_t index, int32_t kind, int32_t enchant, int32_t wearer = 0, bool locked = false) {
     playerinfo::AccessoryRecord a{};
@@ -119,7 +120,7 @@ class AccessoryStage : public NoScreenStage {
     a[Acc::enchant] = std::to_string(enchant);
     a[Acc::girlindex] = std::to_string(wearer);
     a[Acc::Lock] = locked ? "1" : "0";
-    game().playerinfo.inventory_Accessory[index] = a;
+    Player(game()).inventory_Accessory[index] = a;
   }
 
   ProcessButtonAccessoryPart& part() { return PartOf<ProcessButtonAccessoryPart>(ui()); }

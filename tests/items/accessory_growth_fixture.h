@@ -7,6 +7,7 @@
 #include "accessory_fixture.h"
 #include "game/data/player/goods_kinds.h"
 #include "game/data/player/player_slots.h"
+#include "game/net/game_manager_fwd.h"
 #include "game/ui/process_button_fwd.h"
 #include "game/ui/process_button_screens_part.h"
 
@@ -58,7 +59,7 @@ class AccessoryGrowthStage : public AccessoryStage {
     }
     Fill(GDM::AccessoryTemplate, rows);
   }
-  void Own(playerinfo::ST_characterdata_int slot, int64_t amount) { game().playerinfo.Data_int[slot] = amount; }
+  void Own(playerinfo::ST_characterdata_int slot, int64_t amount) { Player(game()).Data_int[slot] = amount; }
   eng::Object* Enchant() { return PartOf<ProcessButtonScreensPart>(ui()).AccessoryEnchantObj.get(); }
   eng::Object* Element() { return PartOf<ProcessButtonScreensPart>(ui()).AccessoryElementObj.get(); }
   eng::Object* Disassemble() { return PartOf<ProcessButtonScreensPart>(ui()).AccessoryDisassembleObj.get(); }

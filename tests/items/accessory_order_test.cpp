@@ -4,7 +4,9 @@
 #include <vector>
 
 #include "accessory_fixture.h"
+#include "game/net/game_manager_fwd.h"
 #include "game/ui/process_button_fwd.h"
+#include "support/harness/reply_entry.h"
 
 namespace accessory_test {
 namespace {
@@ -39,7 +41,7 @@ TEST_F(AccessoryOrder, KeysSplitTheSummedFigureIntoItsWeights) {
     SCOPED_TRACE(c.name);
     Accessory(1234, 201, 3, c.wearer);
     items().g_iSelectGirlIndex = c.shown;
-    EXPECT_EQ(part().AccessorySortKeyOf(game().playerinfo.inventory_Accessory[1234], c.priority), c.key);
+    EXPECT_EQ(part().AccessorySortKeyOf(Player(game()).inventory_Accessory[1234], c.priority), c.key);
   }
 }
 
@@ -86,7 +88,7 @@ TEST_F(AccessoryOrder, TheAccessoryTabListsOnlyUnwornOnesAndTheLockMarks) {
   EXPECT_EQ(LabelText(rows->child(1), "ItemLevel"), "");
   EXPECT_FALSE(Shown(rows->child(1), "Lock"));
   EXPECT_EQ(LabelText(Screen(), "InventoryNumber/InventoryNumb"),
-            std::to_string(game().playerinfo.Data_int[playerinfo::ST_characterdata_int::AccessorySlotView]) + "/200");
+            std::to_string(Player(game()).Data_int[playerinfo::ST_characterdata_int::AccessorySlotView]) + "/200");
 }
 
 // The lock button only asks; the marks follow the record the reply brings, so they always
@@ -100,10 +102,10 @@ TEST_F(AccessoryOrder, LockMarksFollowTheRecordNotThePress) {
   EXPECT_EQ(SentTotalpackets(from), (std::vector<std::string>{"334,30,,"}));
   EXPECT_FALSE(Shown(Rows()->child(0), "Lock"));
   EXPECT_FALSE(Shown(Screen(), "Lock/BtnLock/Checkon"));
-  game().ReceiveDataST("238,2,30#13#0#0#0#0#1");
+  test_support::ReceiveDataST(game(), "238,2,30#13#0#0#0#0#1");
   EXPECT_TRUE(Shown(Rows()->child(0), "Lock"));
   EXPECT_TRUE(Shown(Screen(), "Lock/BtnLock/Checkon"));
-  game().ReceiveDataST("238,2,30#13#0#0#0#0#0");
+  test_support::ReceiveDataST(game(), "238,2,30#13#0#0#0#0#0");
   EXPECT_FALSE(Shown(Rows()->child(0), "Lock"));
   EXPECT_FALSE(Shown(Screen(), "Lock/BtnLock/Checkon"));
 }

@@ -2,6 +2,7 @@
 
 #include "accessory_growth_fixture.h"
 #include "game/ui/process_button_fwd.h"
+#include "support/harness/reply_entry.h"
 
 namespace accessory_test {
 namespace {
@@ -28,7 +29,7 @@ TEST_F(AccessoryRefusals, EachCodeGivesItsAnswer) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.header);
-    game().ReceiveDataHeader(c.header);
+    test_support::ReceiveDataHeader(game(), c.header);
     Settle();
     EXPECT_EQ(Dialog() != nullptr, c.dialog);
     EXPECT_EQ(Box() != nullptr, c.box);

@@ -4,6 +4,7 @@
 
 #include "accessory_fixture.h"
 #include "game/girls/process_button_girl_state_part.h"
+#include "game/net/game_manager_fwd.h"
 #include "game/ui/process_button_fwd.h"
 #include "game/ui/process_button_screens_part.h"
 
@@ -22,7 +23,7 @@ class AccessoryServer : public NoScreenStage {
     Tap(PartOf<ProcessButtonScreensPart>(ui()).askpopupobj.get(), "Yes");
     advance(0.25f);
   }
-  const std::string& WornList() { return game().playerinfo.inventory_memory.at(1001)[Mem::Accessory]; }
+  const std::string& WornList() { return Player(game()).inventory_memory.at(1001)[Mem::Accessory]; }
 };
 
 TEST_F(AccessoryServer, EquipThenUnequipRebuildTheSlotsFromTheReplies) {
@@ -65,7 +66,7 @@ TEST_F(AccessoryServer, ARefusedUnequipLeavesTheScreen) {
 
 
 TEST_F(AccessoryServer, DisassemblyTakesTheUnwornOneAndReopensTheTab) {
-  game().playerinfo.Data_int[playerinfo::ST_characterdata_int::cash] = 1000;
+  Player(game()).Data_int[playerinfo::ST_characterdata_int::cash] = 1000;
   part().OpenGirlAccessoryInven(1001, false);
   Tap(Screen(), "BtnDisassemble");
   eng::Object* popup = PartOf<ProcessButtonScreensPart>(ui()).AccessoryDisassembleObj.get();
@@ -78,7 +79,7 @@ TEST_F(AccessoryServer, DisassemblyTakesTheUnwornOneAndReopensTheTab) {
   advance(0.5f);
   Yes();
   SettleRequests();
-  EXPECT_FALSE(game().playerinfo.inventory_Accessory.contains(7002));
+  EXPECT_FALSE(Player(game()).inventory_Accessory.contains(7002));
   popup = PartOf<ProcessButtonScreensPart>(ui()).AccessoryDisassembleObj.get();
   ASSERT_NE(popup, nullptr);
   EXPECT_EQ(popup->try_find("SelectScroll/Grid")->child_count(), 1u);
@@ -103,7 +104,7 @@ TEST_F(AccessoryServer, TheGirlStateButtonLeadsToSlotsThatEnhance) {
   advance(0.5f);
   Yes();
   SettleRequests();
-  EXPECT_EQ(game().playerinfo.inventory_Accessory.at(7002)[Acc::enchant], "2");
+  EXPECT_EQ(Player(game()).inventory_Accessory.at(7002)[Acc::enchant], "2");
   popup = PartOf<ProcessButtonScreensPart>(ui()).AccessoryEnchantObj.get();
   ASSERT_NE(popup, nullptr) << "redrawn in place";
   EXPECT_TRUE(Shown(popup->try_find("InventoryScrollView/Grid")->child(1), "Select"));

@@ -6,10 +6,12 @@
 
 #include "accessory_fixture.h"
 #include "engine/ui/controls.h"
+#include "game/net/game_manager_fwd.h"
 #include "game/ui/process_button_confirm_part.h"
 #include "game/ui/process_button_fwd.h"
 #include "game/ui/process_button_navigation_part.h"
 #include "game/ui/process_button_screens_part.h"
+#include "support/harness/reply_entry.h"
 
 namespace accessory_test {
 namespace {
@@ -281,7 +283,7 @@ TEST_F(AccessorySlots, RepliesRebuildOnlyAnOpenScreen) {
       PartOf<ProcessButtonNavigationPart>(ui()).CloseAccessorySlot();
       step();
     }
-    game().ReceiveDataHeader(c.header);
+    test_support::ReceiveDataHeader(game(), c.header);
     EXPECT_EQ(Screen() != nullptr && Screen() != before, c.rebuilt);
     if (c.rebuilt) {
       EXPECT_EQ(items().iSelectSlotAccessory, 2);
@@ -294,7 +296,7 @@ TEST_F(AccessorySlots, RepliesRebuildOnlyAnOpenScreen) {
 TEST_F(AccessorySlots, ASuccessfulEquipPlaysTheEffectOfTheSlotItNames) {
   Girl(kGirl, "12*0");
   part().OpenGirlAccessoryInven(kGirl, false);
-  game().ReceiveDataHeader("40,True,283,7,1");
+  test_support::ReceiveDataHeader(game(), "40,True,283,7,1");
   auto* effect = Slot(2)->try_find("OnEffect")->get<eng::ui::ParticlePlayer>();
   ASSERT_NE(effect, nullptr);
   EXPECT_TRUE(effect->playing());
@@ -310,7 +312,7 @@ TEST_F(AccessorySlots, GoingToAccessoriesPicksTheGirlToShow) {
     int32_t opened;
   } cases[] = {{kOtherGirl, true, kOtherGirl}, {kOtherGirl, false, kGirl}, {0, true, kGirl}};
   // The memory tab the switch builds ranks the first girl first by her level.
-  game().playerinfo.inventory_memory[kGirl][Mem::level] = "2";
+  Player(game()).inventory_memory[kGirl][Mem::level] = "2";
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.shown) + (c.last ? " from the shop button" : ""));
     items().g_iSelectGirlIndex = c.shown;

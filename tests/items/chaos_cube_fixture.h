@@ -12,7 +12,8 @@
 #include "game/data/game_data_manager.h"
 #include "game/items/process_button_chaos_cube_part.h"
 #include "game/net/file_manager.h"
-#include "game/net/game_manager.h"
+#include "game/net/game_manager_fwd.h"
+#include "game/net/game_manager_settings_part.h"
 #include "game/ui/process_button_fwd.h"
 #include "game/ui/process_button_screens_part.h"
 #include "items/goods_use_fixture.h"
@@ -72,13 +73,13 @@ class ChaosCubeStage : public NoScreenStage {
     player().inventory_memory.clear();
     player().inventory_Accessory.clear();
     player().Data_int[Int::money] = 1000;
-    game().admin_cubeDicount.clear();
+    PartOf<GameManagerSettingsPart>(game()).admin_cubeDicount.clear();
   }
   void TearDown() override {
     FileManager::ServerID.clear();
     NoScreenStage::TearDown();
   }
-  playerinfo& player() { return game().playerinfo; }
+  playerinfo& player() { return Player(game()); }
   ProcessButtonChaosCubePart& cube() { return PartOf<ProcessButtonChaosCubePart>(ui()); }
   eng::Object* Screen() { return PartOf<ProcessButtonScreensPart>(ui()).ChaosCube.get(); }
 

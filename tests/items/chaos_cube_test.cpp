@@ -9,13 +9,17 @@
 #include "engine/core/log.h"
 #include "game/battle/boss/dimension_crack_battle.h"
 #include "game/data/player/device_time.h"
+#include "game/events/game_manager_events_part.h"
 #include "game/items/chaos_cube_rules.h"
 #include "game/items/process_button_item_growth_part.h"
-#include "game/replies/data_record.h"
+#include "game/net/game_manager_fwd.h"
+#include "game/net/game_manager_settings_part.h"
 #include "game/net/header/reply_header.h"
-#include "game/shop/shop_header_seams.h"
+#include "game/replies/data_record.h"
+#include "game/shop/game_manager_shop_header_part.h"
 #include "game/ui/process_button_core_part.h"
 #include "game/ui/process_button_switch_part.h"
+#include "game/worldmap/game_manager_worldmap_part.h"
 #include "items/chaos_cube_fixture.h"
 
 namespace chaos_cube_test {
@@ -201,17 +205,17 @@ class CubeRecipe : public ChaosCubeStage {};
 
 TEST_F(CubeRecipe, ADiscountChangesPriceRateAndLabel) {
   Recipes({{1, "1", "1", "10", "5", "1000"}}, {{1, "10", "3", "1", "10", "1"}});
-  game().admin_cubeDicount = "2000-01-01 00:00:00_2100-01-01 00:00:00_1_5_icon_12:20_80_30";
+  PartOf<GameManagerSettingsPart>(game()).admin_cubeDicount = "2000-01-01 00:00:00_2100-01-01 00:00:00_1_5_icon_12:20_80_30";
   PartOf<ProcessButtonSwitchPart>(ui()).ChangeUI(UI::ChaosCube, "");
   ASSERT_NE(Screen(), nullptr);
   EXPECT_EQ(LabelText(Screen(), "BgCubeRun/BtnRunCube/BraveryMarkCount"), "800");
   EXPECT_TRUE(Shown(Screen(), "BgCubeRun/CubeEvent"));
   EXPECT_EQ(LabelText(Screen(), "BgCubeRun/CubeEvent/EventPercent").substr(0, 2), "20");
   EXPECT_NE(LabelText(Screen(), "probabilityText").find("30 %"), std::string::npos);
-  EXPECT_EQ(cube().adminCubeDiscountData, game().admin_cubeDicount);
+  EXPECT_EQ(cube().adminCubeDiscountData, PartOf<GameManagerSettingsPart>(game()).admin_cubeDicount);
   // Goods kinds 1 to 3 show the need alone.
   EXPECT_EQ(LabelText(Slot(0), "MaterialCount"), "10");
-  game().admin_cubeDicount.clear();
+  PartOf<GameManagerSettingsPart>(game()).admin_cubeDicount.clear();
   cube().UpdateMainChaosCube("", "", "1", false, "", "", "", "");
   EXPECT_EQ(LabelText(Screen(), "BgCubeRun/BtnRunCube/BraveryMarkCount"), "1000");
   EXPECT_NE(LabelText(Screen(), "probabilityText").find("50 %"), std::string::npos);
@@ -307,7 +311,7 @@ TEST_F(CubeRecipe, TheRememberedRecipeReopensAndARecordRedrawsIt) {
   DataRecord record{};
   record.index = 260;
   record.Data = "150";
-  game().Record_UpdateSubChaosCube(record);
+  PartOf<GameManagerEventsPart>(game()).Record_UpdateSubChaosCube(record);
   EXPECT_TRUE(Shown(Slot(0), "OnEffect"));
   EXPECT_EQ(LabelText(Slot(0), "MaterialCount"), "1 / 1");
 }
@@ -351,13 +355,13 @@ TEST_F(CubeRecipe, TheRateListShowsWhatTheBoxGivesAndHidesWithOneAction) {
   EXPECT_EQ(SentTotalpackets(from), std::vector<std::string>{"157,7,,"});
   ReplyHeader failed;
   failed.fields = {"40", "False", "157", "21#3", "", "", "", "", "", ""};
-  game().Header_GetRateBoxList(failed);
+  PartOf<GameManagerShopHeaderPart>(game()).Header_GetRateBoxList(failed);
   EXPECT_FALSE(Shown(Screen(), "MakeItem/MakeItemlLIst/Info")) << "a failed answer draws nothing";
   ReplyHeader ok = failed;
   ok.success = true;
   ok.fields[3] = "23#1&21#3&2#50000";
-  game().Header_GetRateBoxList(ok);
-  game().Header_GetRateBoxList(ok);
+  PartOf<GameManagerShopHeaderPart>(game()).Header_GetRateBoxList(ok);
+  PartOf<GameManagerShopHeaderPart>(game()).Header_GetRateBoxList(ok);
   eng::Object* info = Screen()->find("MakeItem/MakeItemlLIst/Info");
   ASSERT_TRUE(Shown(Screen(), "MakeItem/MakeItemlLIst/Info"));
   eng::Object* grid = info->find("ItemListScrollView/ItemListGrid");
@@ -571,7 +575,7 @@ TEST_F(CubeMake, TheScreenSparesTheGirlsThePlayerStillUses) {
        {"122,1,4*202,0"}},
       {"a girl wearing an accessory", [this] { player().inventory_memory[201][Mem::Accessory] = "905"; },
        {"122,1,4*202,0"}},
-      {"a girl of a running content", [this] { game().ContentJoinGirlList = {"1"}; }, {}},
+      {"a girl of a running content", [this] { PartOf<GameManagerWorldmapPart>(game()).ContentJoinGirlList = {"1"}; }, {}},
   };
   PartOf<ProcessButtonSwitchPart>(ui()).ChangeUI(UI::ChaosCube, "");
   ASSERT_NE(Screen(), nullptr);
@@ -581,14 +585,14 @@ TEST_F(CubeMake, TheScreenSparesTheGirlsThePlayerStillUses) {
     player().Data_studyRoom.clear();
     player().inventory_memory[201][Mem::privateItem] = "0";
     player().inventory_memory[201][Mem::Accessory] = "0";
-    game().ContentJoinGirlList.clear();
+    PartOf<GameManagerWorldmapPart>(game()).ContentJoinGirlList.clear();
     c.guard();
     cube().UpdateMainChaosCube("1", "1", "0", false, "", "", "", "");
     EXPECT_EQ(Make(1), c.sent);
     EXPECT_EQ(Refused(), c.sent.empty()) << "no copy left: the button says so";
     Done();
   }
-  game().ContentJoinGirlList.clear();
+  PartOf<GameManagerWorldmapPart>(game()).ContentJoinGirlList.clear();
 }
 
 TEST_F(CubeMake, AWornCopyServesWhenNoOtherIsLeft) {
@@ -699,7 +703,7 @@ TEST_F(CubeMake, ALookUpOfAMissingRecipeWarnsAndLeavesTheViewAsItWas) {
          DataRecord record{};
          record.index = 260;
          record.Data = "5";
-         game().Record_UpdateSubChaosCube(record);
+         PartOf<GameManagerEventsPart>(game()).Record_UpdateSubChaosCube(record);
        },
        "no recipe \"-1\""},
       {"go to cube", [this] { cube().GoToChaosChaosCube(9, 1); }, "no recipe 9"},

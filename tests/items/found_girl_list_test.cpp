@@ -10,9 +10,12 @@
 #include "engine/ui/widgets.h"
 #include "game/client/text_manager.h"
 #include "game/data/game_data_manager.h"
+#include "game/data/playerinfo.h"
+#include "game/items/game_manager_inventory_part.h"
+#include "game/items/game_manager_items_part.h"
 #include "game/items/process_button_inventory_part.h"
 #include "game/items/process_button_items_part.h"
-#include "game/net/game_manager.h"
+#include "game/net/game_manager_fwd.h"
 #include "game/ui/process_button_core_part.h"
 #include "game/ui/process_button_fwd.h"
 #include "game/ui/process_button_helpers_part.h"
@@ -41,10 +44,10 @@ class FoundGirlList : public GameStageFixture {
                                     {{G::grade, std::to_string(id + 3)}, {G::profile_src, "face"}, {G::spawnarea, "2"}}));
     }
     m_rows.Fill(GDM::somegirlTemplate, girls);
-    game().playerinfo.inventory_girl.clear();
-    game().playerinfo.Data_int[Int::invengirlslot] = 30;
-    game().updateinvengirllastindex = 0;
-    game().filterType = 1;
+    Player(game()).inventory_girl.clear();
+    Player(game()).Data_int[Int::invengirlslot] = 30;
+    PartOf<GameManagerItemsPart>(game()).updateinvengirllastindex = 0;
+    PartOf<GameManagerItemsPart>(game()).filterType = 1;
     TextManager::Instance().stringTable["GM_TEXT_NOGRADEGIRLFRIEND"] = {"none of {0}", "none of {0}", "none of {0}", "none of {0}"};
   }
   void Found(int32_t index, int32_t id, int32_t level = 1) {
@@ -54,7 +57,7 @@ class FoundGirlList : public GameStageFixture {
     r[R::somegrade] = std::to_string(level);
     r[R::somepointcur] = "3";
     r[R::somepointmax] = "0";
-    game().playerinfo.inventory_girl[index] = r;
+    Player(game()).inventory_girl[index] = r;
   }
   eng::Object* Relation() {
     return PartOf<ProcessButtonCorePart>(ui()).MainUIObj[static_cast<size_t>(ProcessButtonCorePart::eMainUI::relation)].get();
@@ -72,16 +75,16 @@ class FoundGirlList : public GameStageFixture {
 TEST_F(FoundGirlList, TheCounterFollowsTheGradeFilterAndAnEmptyFilterSaysSo) {
   Found(11, 1);
   Found(12, 2);
-  game().UpdateInvenGirl(0);
+  PartOf<GameManagerInventoryPart>(game()).UpdateInvenGirl(0);
   EXPECT_EQ(Label("Backobj/CurrentSlot/Label"), "2/30");
-  EXPECT_EQ(game().InventoryGirlList, (std::vector<int32_t>{11, 12}));
-  game().filterType = 5;
-  game().UpdateInvenGirl(0);
-  EXPECT_EQ(game().InventoryGirlList, (std::vector<int32_t>{12}));
-  EXPECT_EQ(game().filterTypegirlcount, 1);
+  EXPECT_EQ(PartOf<GameManagerItemsPart>(game()).InventoryGirlList, (std::vector<int32_t>{11, 12}));
+  PartOf<GameManagerItemsPart>(game()).filterType = 5;
+  PartOf<GameManagerInventoryPart>(game()).UpdateInvenGirl(0);
+  EXPECT_EQ(PartOf<GameManagerItemsPart>(game()).InventoryGirlList, (std::vector<int32_t>{12}));
+  EXPECT_EQ(PartOf<GameManagerItemsPart>(game()).filterTypegirlcount, 1);
   EXPECT_EQ(Label("Backobj/CurrentSlot/Label"), "1/30");
-  game().filterType = 6;
-  game().UpdateInvenGirl(0);
+  PartOf<GameManagerItemsPart>(game()).filterType = 6;
+  PartOf<GameManagerInventoryPart>(game()).UpdateInvenGirl(0);
   EXPECT_EQ(Label("Backobj/CurrentSlot/Label"), "0/30");
   EXPECT_EQ(Label("NoItemMessage"), "none of 6");
   EXPECT_TRUE(Relation()->find("NoItemMessage")->active_self());
@@ -94,25 +97,25 @@ TEST_F(FoundGirlList, TheCounterFollowsTheGradeFilterAndAnEmptyFilterSaysSo) {
 
 TEST_F(FoundGirlList, NewMarksShowAboveTheIndexSeenBeforeTheBuildWhateverTheDrawOrder) {
   Found(11, 1);
-  game().UpdateInvenGirl(0);  // the first build marks nothing and remembers 11
+  PartOf<GameManagerInventoryPart>(game()).UpdateInvenGirl(0);  // the first build marks nothing and remembers 11
   Found(13, 2);
   Found(12, 3);
-  game().UpdateInvenGirl(0);
+  PartOf<GameManagerInventoryPart>(game()).UpdateInvenGirl(0);
   // Drawn last first: 13 would have raised the seen index above 12 in a drawing-order rule.
   for (const auto& [at, shown] : std::vector<std::pair<int32_t, bool>>{{2, true}, {1, true}, {0, false}}) {
-    game().OnRefreshInvenGirl(*Row(), at);
+    PartOf<GameManagerInventoryPart>(game()).OnRefreshInvenGirl(*Row(), at);
     EXPECT_EQ(Row()->find("Girl/New")->active_self(), shown) << at;
   }
-  game().UpdateInvenGirl(0);
-  game().OnRefreshInvenGirl(*Row(), 2);
+  PartOf<GameManagerInventoryPart>(game()).UpdateInvenGirl(0);
+  PartOf<GameManagerInventoryPart>(game()).OnRefreshInvenGirl(*Row(), 2);
   EXPECT_FALSE(Row()->find("Girl/New")->active_self());
 }
 
 TEST_F(FoundGirlList, RowsBindTheirButtonsAndBuildCheckedPictureNames) {
   Found(21, 2, 4);
   ASSERT_EQ(Row()->find<eng::ui::Button>("Girl")->tween_target(), Row()->find("Girl"));
-  game().UpdateInvenGirl(0);
-  game().OnRefreshInvenGirl(*Row(), 0);
+  PartOf<GameManagerInventoryPart>(game()).UpdateInvenGirl(0);
+  PartOf<GameManagerInventoryPart>(game()).OnRefreshInvenGirl(*Row(), 0);
   EXPECT_EQ(Row()->find<eng::ui::Texture>("Girl")->texture_name(), "Girl_2/face");
   EXPECT_EQ(Row()->find<eng::ui::Texture>("Back")->texture_name(), "Image/RealationPortraitBack (2)");
   EXPECT_FALSE(Row()->find("Relation/Lv/Goodbye")->active_self());
@@ -127,7 +130,7 @@ TEST_F(FoundGirlList, RowsBindTheirButtonsAndBuildCheckedPictureNames) {
   m_rows.Fill(GDM::somegirlTemplate, {GridRows::Row("1", G::max, {{G::grade, "4"}, {G::spawnarea, "2"}}),
                                       GridRows::Row("2", G::max, {{G::grade, "5"}, {G::profile_src, "../x"},
                                                                   {G::spawnarea, "/../x"}})});
-  game().OnRefreshInvenGirl(*Row(), 0);
+  PartOf<GameManagerInventoryPart>(game()).OnRefreshInvenGirl(*Row(), 0);
   EXPECT_EQ(Row()->find<eng::ui::Texture>("Girl")->texture_name(), "Girl_2/face");
   EXPECT_EQ(Row()->find<eng::ui::Texture>("Back")->texture_name(), "Image/RealationPortraitBack (2)");
 }
@@ -148,7 +151,7 @@ TEST_F(FoundGirlList, SameGradeHoldsWhenEveryFoundGirlHasTheGrade) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::PrintToString(c.ids) + " grade " + std::to_string(c.grade));
-    game().playerinfo.inventory_girl.clear();
+    Player(game()).inventory_girl.clear();
     for (size_t n = 0; n < c.ids.size(); ++n) Found(static_cast<int32_t>(n + 1), c.ids[n]);
     EXPECT_EQ(PartOf<ProcessButtonInventoryPart>(ui()).IsInventoryGirlSameGrade(c.grade), c.same);
   }

@@ -12,9 +12,12 @@
 #include "engine/ui/widgets.h"
 #include "game/client/text_manager.h"
 #include "game/data/game_data_manager.h"
+#include "game/data/playerinfo.h"
+#include "game/items/game_manager_inventory_part.h"
+#include "game/items/game_manager_items_part.h"
 #include "game/items/goods_lists.h"
 #include "game/items/process_button_items_part.h"
-#include "game/net/game_manager.h"
+#include "game/net/game_manager_fwd.h"
 #include "game/ui/process_button_core_part.h"
 #include "game/ui/process_button_fwd.h"
 #include "game/ui/process_button_helpers_part.h"
@@ -76,10 +79,10 @@ class GoodsTabs : public GameStageFixture {
                  GridRows::Row("3", E::Max, {{E::sort, "2"}, {E::icon, "EmblemGoods3"}, {E::ininven, "0"}})});
     for (int32_t r = 1; r <= 175; ++r) Player().Data_int[static_cast<Int>(kSlotBase + r)] = 0;
     Player().Data_string[Str::EmblemInventory_StartDate] = "";
-    game().IncludeGoodsId.clear();
+    PartOf<GameManagerItemsPart>(game()).IncludeGoodsId.clear();
     TextManager::Instance().stringTable["GM_ENDTIMEDAY"] = {"{0} until {1}", "{0} until {1}", "{0} until {1}", "{0} until {1}"};
   }
-  playerinfo& Player() { return game().playerinfo; }
+  playerinfo& Player() { return ::Player(game()); }
   void Hold(int32_t row, int64_t amount) { Player().Data_int[static_cast<Int>(kSlotBase + row)] = amount; }
   eng::Object* Property() {
     return PartOf<ProcessButtonCorePart>(ui()).MainUIObj[static_cast<size_t>(ProcessButtonCorePart::eMainUI::property)].get();
@@ -100,13 +103,13 @@ TEST_F(GoodsTabs, TreasureListKeepsAUsedUpRowUntilAnotherTabAndNeverListsType5) 
   Hold(1, 3);
   Hold(2, 9);  // type 5
   Hold(3, 4'000'000'000);
-  EXPECT_EQ(inventory::BuildTreasureList(Player(), game().IncludeGoodsId), (List{{"3", "4000000000"}, {"1", "3"}}));
+  EXPECT_EQ(inventory::BuildTreasureList(Player(), PartOf<GameManagerItemsPart>(game()).IncludeGoodsId), (List{{"3", "4000000000"}, {"1", "3"}}));
   Hold(1, 0);
-  game().UpdateInvenitem(3, 0);
-  EXPECT_EQ(game().TreasureData, (List{{"3", "4000000000"}, {"1", "0"}}));
-  game().UpdateInvenitem(1, 0);
-  game().UpdateInvenitem(3, 0);
-  EXPECT_EQ(game().TreasureData, (List{{"3", "4000000000"}}));
+  PartOf<GameManagerInventoryPart>(game()).UpdateInvenitem(3, 0);
+  EXPECT_EQ(PartOf<GameManagerItemsPart>(game()).TreasureData, (List{{"3", "4000000000"}, {"1", "0"}}));
+  PartOf<GameManagerInventoryPart>(game()).UpdateInvenitem(1, 0);
+  PartOf<GameManagerInventoryPart>(game()).UpdateInvenitem(3, 0);
+  EXPECT_EQ(PartOf<GameManagerItemsPart>(game()).TreasureData, (List{{"3", "4000000000"}}));
 }
 
 TEST_F(GoodsTabs, TreasureSlotsAndTheirPanel) {
@@ -129,11 +132,11 @@ TEST_F(GoodsTabs, TreasureSlotsAndTheirPanel) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.row * 1000 + c.held);
     Hold(c.row, c.held);
-    game().TreasureData = {{std::to_string(c.row), std::to_string(c.held)}};
+    PartOf<GameManagerItemsPart>(game()).TreasureData = {{std::to_string(c.row), std::to_string(c.held)}};
     eng::Object* slot = Slot("gridItems/treasureslot_items");
-    game().OnRefreshTreasure(*slot, 0);
+    PartOf<GameManagerInventoryPart>(game()).OnRefreshTreasure(*slot, 0);
     EXPECT_EQ(Label(slot, "needlevel"), c.count);
-    game().OnClickTreasureItem(*slot, 0);
+    PartOf<GameManagerInventoryPart>(game()).OnClickTreasureItem(*slot, 0);
     EXPECT_EQ(Label(Property(), panel + "Label"), "DESC_" + std::to_string(c.row));
     EXPECT_EQ(Shown(Property(), panel + "button"), !c.binding.empty());
     EXPECT_EQ(ClickBindings(Property()->find(panel + "button")), c.binding);
@@ -141,19 +144,19 @@ TEST_F(GoodsTabs, TreasureSlotsAndTheirPanel) {
     EXPECT_EQ(PartOf<ProcessButtonItemsPart>(ui()).invengoodsclickgoodtype, c.row);
     Hold(c.row, 0);
   }
-  game().TreasureData = {{"5", "0"}};
-  game().OnRefreshTreasure(*Slot("gridItems/treasureslot_items"), 0);
+  PartOf<GameManagerItemsPart>(game()).TreasureData = {{"5", "0"}};
+  PartOf<GameManagerInventoryPart>(game()).OnRefreshTreasure(*Slot("gridItems/treasureslot_items"), 0);
   EXPECT_EQ(Label(Slot("gridItems/treasureslot_items"), "needlevel"), "0");
 }
 
 TEST_F(GoodsTabs, AnExpiringTitleGoodsShowsItsDateThroughTheTextKey) {
   Hold(82, 1);
   Player().Data_string[Str::EmblemInventory_StartDate] = "13*2027-01-01 00:00:00#13*2027-02-01 00:00:00#12*x";
-  game().TreasureData = {{"82", "1"}};
-  game().OnClickTreasureItem(*Slot("gridItems/treasureslot_items"), 0);
+  PartOf<GameManagerItemsPart>(game()).TreasureData = {{"82", "1"}};
+  PartOf<GameManagerInventoryPart>(game()).OnClickTreasureItem(*Slot("gridItems/treasureslot_items"), 0);
   EXPECT_EQ(Label(Property(), "treasure/treasureWindow/Select/Label"), "DESC_82 until 2027-02-01 00:00:00");
   Player().Data_string[Str::EmblemInventory_StartDate] = "";
-  game().OnClickTreasureItem(*Slot("gridItems/treasureslot_items"), 0);
+  PartOf<GameManagerInventoryPart>(game()).OnClickTreasureItem(*Slot("gridItems/treasureslot_items"), 0);
   EXPECT_EQ(Label(Property(), "treasure/treasureWindow/Select/Label").substr(0, 14), "DESC_82 until ");
 
   // Rows 80-89 stand for titles 11-20 and rows 155-174 for titles 21-40; the rows next to
@@ -163,8 +166,8 @@ TEST_F(GoodsTabs, AnExpiringTitleGoodsShowsItsDateThroughTheTextKey) {
            {79, "DESC_79"}, {80, "DESC_80 until d11"}, {89, "DESC_89 until d20"}, {90, "DESC_90"},
            {154, "DESC_154"}, {155, "DESC_155 until x"}, {174, "DESC_174 until d40"}, {175, "DESC_175"}}) {
     SCOPED_TRACE(row);
-    game().TreasureData = {{std::to_string(row), "1"}};
-    game().OnClickTreasureItem(*Slot("gridItems/treasureslot_items"), 0);
+    PartOf<GameManagerItemsPart>(game()).TreasureData = {{std::to_string(row), "1"}};
+    PartOf<GameManagerInventoryPart>(game()).OnClickTreasureItem(*Slot("gridItems/treasureslot_items"), 0);
     EXPECT_EQ(Label(Property(), "treasure/treasureWindow/Select/Label"), text);
   }
 }
@@ -174,19 +177,19 @@ TEST_F(GoodsTabs, TitleListPutsThePieceRowFirstAndListsOwnedTitlesOfAnyInvenFlag
   Player().Data_string[Str::EmblemInventory_StartDate] = "3*2027-01-01";
   EXPECT_EQ(inventory::BuildTitleList(Player()), (List{{"0", "3"}, {"3", "1"}, {"1", "0"}}));
   Player().Data_int[Int::currentEmblem] = 3;
-  game().UpdateInvenitem(5, 0);
+  PartOf<GameManagerInventoryPart>(game()).UpdateInvenitem(5, 0);
   eng::Object* slot = Slot("PicnicEvent/TitleEmblemslot_items");
-  game().OnRefreshEmblem(*slot, 0);
+  PartOf<GameManagerInventoryPart>(game()).OnRefreshEmblem(*slot, 0);
   EXPECT_EQ(Label(slot, "needlevel"), "3/5");
   EXPECT_FALSE(Shown(slot, "Equip"));
-  game().OnRefreshEmblem(*slot, 1);
+  PartOf<GameManagerInventoryPart>(game()).OnRefreshEmblem(*slot, 1);
   EXPECT_TRUE(Shown(slot, "Equip"));
   EXPECT_FALSE(Shown(slot, "needlevel"));
   EXPECT_FALSE(Shown(slot, "Cover"));
-  game().OnClickEmblemItem(*slot, 1);
+  PartOf<GameManagerInventoryPart>(game()).OnClickEmblemItem(*slot, 1);
   EXPECT_EQ(Label(Property(), "Title/TitleWindow/Select/Label"), " until 2027-01-01");
   EXPECT_EQ(Property()->find<eng::ui::Label>("Title/TitleWindow/Select/button/Label (1)")->key(), "GM_UNEQUIP");
-  game().OnRefreshEmblem(*slot, 2);
+  PartOf<GameManagerInventoryPart>(game()).OnRefreshEmblem(*slot, 2);
   EXPECT_TRUE(Shown(slot, "Cover"));
   EXPECT_FALSE(Shown(slot, "On"));
 }
@@ -195,10 +198,10 @@ TEST_F(GoodsTabs, TitleListPutsThePieceRowFirstAndListsOwnedTitlesOfAnyInvenFlag
 // pressing it tints nothing; an index past the list leaves the slot as it was.
 TEST_F(GoodsTabs, TreasureAndTitleRedrawsLeaveTheSlotDraggableWithoutPressTint) {
   Hold(1, 2);
-  game().UpdateInvenitem(3, 0);
-  game().UpdateInvenitem(5, 0);
-  ASSERT_FALSE(game().TreasureData.empty());
-  ASSERT_FALSE(game().EmblemData.empty());
+  PartOf<GameManagerInventoryPart>(game()).UpdateInvenitem(3, 0);
+  PartOf<GameManagerInventoryPart>(game()).UpdateInvenitem(5, 0);
+  ASSERT_FALSE(PartOf<GameManagerItemsPart>(game()).TreasureData.empty());
+  ASSERT_FALSE(PartOf<GameManagerItemsPart>(game()).EmblemData.empty());
   struct Case {
     const char* prefab;
     bool treasure;
@@ -220,9 +223,9 @@ TEST_F(GoodsTabs, TreasureAndTitleRedrawsLeaveTheSlotDraggableWithoutPressTint) 
     EXPECT_EQ(button->tween_target(), slot);  // as the template sets it
     drag->set_enabled(false);
     if (c.treasure) {
-      game().OnRefreshTreasure(*slot, c.index);
+      PartOf<GameManagerInventoryPart>(game()).OnRefreshTreasure(*slot, c.index);
     } else {
-      game().OnRefreshEmblem(*slot, c.index);
+      PartOf<GameManagerInventoryPart>(game()).OnRefreshEmblem(*slot, c.index);
     }
     EXPECT_EQ(drag->enabled(), c.redrawn);
     EXPECT_EQ(button->tween_target(), c.redrawn ? nullptr : slot);
@@ -244,16 +247,16 @@ TEST_F(GoodsTabs, IllustrationListStartsWithLoosePiecesOnlyWhenHeld) {
   Player().Data_int[Int::illustrationpices] = 0;
   EXPECT_EQ(inventory::BuildIllustrationList(Player()), (List{{"7", "1"}, {"4", "3"}}));
   Player().Data_int[Int::illustrationpices] = 1;
-  game().UpdateInvenitem(4, 0);
-  EXPECT_EQ(game().illustrationData, (List{{"190", "1"}, {"7", "1"}, {"4", "3"}}));
+  PartOf<GameManagerInventoryPart>(game()).UpdateInvenitem(4, 0);
+  EXPECT_EQ(PartOf<GameManagerItemsPart>(game()).illustrationData, (List{{"190", "1"}, {"7", "1"}, {"4", "3"}}));
   eng::Object* slot = Slot("Illust/Illustration_Item");
-  game().OnRefreshillustration(*slot, 0);
+  PartOf<GameManagerInventoryPart>(game()).OnRefreshillustration(*slot, 0);
   EXPECT_EQ(Label(slot, "PieceCount"), "1");
-  game().OnRefreshillustration(*slot, 1);
+  PartOf<GameManagerInventoryPart>(game()).OnRefreshillustration(*slot, 1);
   EXPECT_EQ(Label(slot, "PieceCount"), "");
-  game().OnRefreshillustration(*slot, 2);
+  PartOf<GameManagerInventoryPart>(game()).OnRefreshillustration(*slot, 2);
   EXPECT_EQ(Label(slot, "PieceCount"), "3");
-  game().OnClickillustration(*slot, 2);
+  PartOf<GameManagerInventoryPart>(game()).OnClickillustration(*slot, 2);
   EXPECT_EQ(PartOf<ProcessButtonItemsPart>(ui()).invengoodsclickgoodtype, 2);
   EXPECT_EQ(Property()->find<eng::ui::Label>("illustration/illustrationWindow/Select/button/Label (1)")->key(), "GM_READING");
 }

@@ -15,9 +15,10 @@
 #include "game/client/singleton.h"
 #include "game/client/text_manager.h"
 #include "game/data/game_data_manager.h"
+#include "game/data/playerinfo.h"
 #include "game/items/process_button_goods_use_part.h"
 #include "game/items/process_button_items_part.h"
-#include "game/net/game_manager.h"
+#include "game/net/game_manager_fwd.h"
 #include "game/pvp/process_button_pvp_part.h"
 #include "game/ui/process_button_fwd.h"
 #include "game/ui/process_button_helpers_part.h"
@@ -97,7 +98,7 @@ class GoodsUseStage : public NoScreenStage {
     }
     m_rows.Fill(GDM::goodstype, rows);
   }
-  playerinfo& player() { return game().playerinfo; }
+  playerinfo& player() { return Player(game()); }
   ProcessButtonGoodsUsePart& use() { return PartOf<ProcessButtonGoodsUsePart>(ui()); }
   // Selects goods kind k, owned `owned` times.
   void Select(int32_t kind, int64_t owned) {

@@ -12,6 +12,7 @@
 #include "game/ui/process_button_helpers_part.h"
 #include "game/ui/process_button_screens_part.h"
 #include "items/goods_use_fixture.h"
+#include "support/harness/reply_entry.h"
 
 namespace {
 
@@ -255,9 +256,9 @@ TEST_F(GoodsUse, ARefusedRegistrationEnablesItsButtonAgain) {
   eng::Object& button = world().create("RegistButton");
   button.add<eng::ui::Button>();
   use().RegistGirl(eng::ui::ObjectRef(&button), ProcessButtonConfirmPart::eAskType::none, "2,31");
-  game().ReceiveDataHeader("33,True");
+  test_support::ReceiveDataHeader(game(), "33,True");
   EXPECT_FALSE(button.get<eng::ui::Button>()->enabled());
-  game().ReceiveDataHeader("33,False,SVR_TEXT_FAIL");
+  test_support::ReceiveDataHeader(game(), "33,False,SVR_TEXT_FAIL");
   EXPECT_TRUE(button.get<eng::ui::Button>()->enabled());
   EXPECT_EQ(use().clickedTransform.get(), nullptr);
 }
@@ -270,9 +271,9 @@ using namespace goods_use_test;
 
 // The server's girl box opens on a successful reply only; its choice goes back by box type.
 TEST_F(GoodsUseStage, ServerGirlBox) {
-  game().ReceiveDataHeader("40,False,119,4,71_72_73");
+  test_support::ReceiveDataHeader(game(), "40,False,119,4,71_72_73");
   EXPECT_FALSE(PartOf<ProcessButtonScreensPart>(ui()).selectSomeGirl.alive());
-  game().ReceiveDataHeader("40,True,119,4,71_72_73");
+  test_support::ReceiveDataHeader(game(), "40,True,119,4,71_72_73");
   eng::Object* box = PartOf<ProcessButtonScreensPart>(ui()).selectSomeGirl.get();
   ASSERT_NE(box, nullptr);
   const std::string grid = "BgGirlList/girlListScrollView/girlListGrid/";
@@ -294,7 +295,7 @@ TEST_F(GoodsUseStage, UseReplyClosesTheWait) {
   Select(11, 3);
   use().ClickUseTenInvenItem({});
   ASSERT_TRUE(PartOf<ProcessButtonScreensPart>(ui()).waitingpopupobj.alive());
-  game().ReceiveDataHeader("40,True,25");
+  test_support::ReceiveDataHeader(game(), "40,True,25");
   step(1);
   EXPECT_FALSE(PartOf<ProcessButtonScreensPart>(ui()).waitingpopupobj.alive());
 }

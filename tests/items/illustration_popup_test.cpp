@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "game/items/game_manager_items_part.h"
+#include "game/net/game_manager_fwd.h"
 #include "game/ui/process_button_fwd.h"
 #include "game/ui/process_button_helpers_part.h"
 #include "game/ui/process_button_screens_part.h"
@@ -32,7 +34,7 @@ class IllustrationPopup : public GoodsUseStage {
   }
   eng::Object* Popup() { return PartOf<ProcessButtonScreensPart>(ui()).IllustrationObj.get(); }
   void Show(const GameManagerItemsPart::KeyValueList& list, int32_t at) {
-    game().illustrationData = list;
+    PartOf<GameManagerItemsPart>(game()).illustrationData = list;
     PartOf<ProcessButtonItemsPart>(ui()).invengoodsclickgoodtype = at;
   }
   int32_t At() { return PartOf<ProcessButtonItemsPart>(ui()).invengoodsclickgoodtype; }

@@ -7,8 +7,10 @@
 #include "engine/core/object.h"
 #include "game/data/game_data_manager.h"
 #include "game/data/playerinfo.h"
+#include "game/items/game_manager_inventory_part.h"
+#include "game/items/game_manager_items_part.h"
 #include "game/items/inventory_red_dots.h"
-#include "game/net/game_manager.h"
+#include "game/net/game_manager_fwd.h"
 #include "game/pvp/process_button_pvp_part.h"
 #include "game/ui/process_button_core_part.h"
 #include "game/ui/process_button_fwd.h"
@@ -141,7 +143,7 @@ class PropertyDots : public GameStageFixture {
     m_rows.Fill(GDM::goodstype, {GridRows::Row("1", G::max, {{G::goodsid, "36"}, {G::type, "8"}, {G::ininven, "1"},
                                                             {G::isuse, "1"},
                                                             {G::linkintdata, std::to_string(static_cast<int32_t>(Int::AwakenStone))}})});
-    playerinfo& player = game().playerinfo;
+    playerinfo& player = Player(game());
     player.inventory_item.clear();
     player.inventory_memory.clear();
     player.Data_string[Str::EmblemInventory_StartDate] = "";
@@ -189,7 +191,7 @@ TEST_F(PropertyDots, EachKindLightsItsTabAndTheLobbyItemButtonLeavesTheTreasureO
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    playerinfo& player = game().playerinfo;
+    playerinfo& player = Player(game());
     player.inventory_item.clear();
     if (c.upgradable) {
       items_test::AddItem(player, 1, 1, 3);
@@ -198,9 +200,9 @@ TEST_F(PropertyDots, EachKindLightsItsTabAndTheLobbyItemButtonLeavesTheTreasureO
     player.Data_int[Int::AwakenStone] = c.stones;
     player.Data_int[Int::illustrationpices] = c.pieces;
     player.Data_string[Str::EmblemInventory_StartDate] = c.titles;
-    game().checkpropertydot();
+    PartOf<GameManagerInventoryPart>(game()).checkpropertydot();
     EXPECT_EQ(Lit(), c.lit);
-    EXPECT_EQ(game().redDotEmblem.empty(), std::string(c.titles).empty());
+    EXPECT_EQ(PartOf<GameManagerItemsPart>(game()).redDotEmblem.empty(), std::string(c.titles).empty());
   }
 }
 

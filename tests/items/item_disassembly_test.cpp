@@ -10,6 +10,7 @@
 #include "game/ui/process_button_helpers_part.h"
 #include "game/ui/process_button_screens_part.h"
 #include "items/item_growth_fixture.h"
+#include "support/harness/reply_entry.h"
 
 namespace {
 
@@ -189,7 +190,7 @@ TEST_F(ItemDisassembly, ResultMessages) {
     SCOPED_TRACE(c.name);
     if (eng::Object* box = PartOf<ProcessButtonScreensPart>(ui()).messageBoxpopup.get()) box->destroy();
     step(1);
-    game().ReceiveDataHeader(c.header);
+    test_support::ReceiveDataHeader(game(), c.header);
     step(1);
     eng::Object* box = PartOf<ProcessButtonScreensPart>(ui()).messageBoxpopup.get();
     EXPECT_EQ(box != nullptr, !c.text.empty());

@@ -12,7 +12,7 @@
 #include "game/data/game_data_manager.h"
 #include "game/items/process_button_item_growth_part.h"
 #include "game/items/process_button_items_part.h"
-#include "game/net/game_manager.h"
+#include "game/net/game_manager_fwd.h"
 #include "game/ui/process_button_fwd.h"
 #include "game/ui/process_button_helpers_part.h"
 #include "game/ui/process_button_screens_part.h"
@@ -57,7 +57,7 @@ class ItemUpgrade : public NoScreenStage {
     player().Data_int[Int::AwakenStone] = 0;
     player().Data_int[Int::exArousalPiece] = 0;
   }
-  playerinfo& player() { return game().playerinfo; }
+  playerinfo& player() { return Player(game()); }
   ProcessButtonItemGrowthPart& growth() { return PartOf<ProcessButtonItemGrowthPart>(ui()); }
   ProcessButtonItemsPart& items() { return PartOf<ProcessButtonItemsPart>(ui()); }
   void Add(int32_t unique, int32_t id, int32_t level, int32_t slot = 0, int32_t lock = 0) {

@@ -8,15 +8,18 @@
 #include "engine/ui/widgets.h"
 #include "game/client/widgets/scroll_wrapper.h"
 #include "game/data/game_data_manager.h"
-#include "game/net/game_manager.h"
+#include "game/items/game_manager_inventory_part.h"
+#include "game/items/game_manager_items_part.h"
+#include "game/items/process_button_items_part.h"
+#include "game/net/game_manager_fwd.h"
 #include "game/ui/process_button_core_part.h"
 #include "game/ui/process_button_fwd.h"
-#include "game/items/process_button_items_part.h"
 #include "game/ui/process_button_helpers_part.h"
-#include "support/game_stage_fixture.h"
 #include "items/item_records.h"
+#include "support/game_stage_fixture.h"
 #include "support/grid_rows.h"
 #include "support/harness/observers.h"
+#include "support/harness/reply_entry.h"
 #include "support/ui_recorder.h"
 
 namespace {
@@ -56,7 +59,7 @@ class ItemsTab : public GameStageFixture {
     for (int i = 0; i < 6; ++i) player().Data_int[static_cast<Int>(static_cast<int32_t>(Int::itemslot_1) + i)] = 0;
     player().Data_string[Str::binary_slotopen] = "111000";
   }
-  playerinfo& player() { return game().playerinfo; }
+  playerinfo& player() { return Player(game()); }
   void Add(int32_t unique, int32_t id, int32_t level, int32_t slot = 0, int32_t lock = 0) {
     items_test::AddItem(player(), unique, id, level, slot, lock);
   }
@@ -98,8 +101,8 @@ TEST_F(ItemsTab, RowsBindWhatTheirGradeLevelAndCapAllow) {
     SCOPED_TRACE(c.name);
     player().inventory_item.clear();
     Add(7, c.id, c.level, c.slot, c.lock);
-    game().ItemData = {{"1", "7"}};
-    game().OnRefreshItem(*row, 0);
+    PartOf<GameManagerItemsPart>(game()).ItemData = {{"1", "7"}};
+    PartOf<GameManagerInventoryPart>(game()).OnRefreshItem(*row, 0);
     if (!c.upgrade.empty()) {
       EXPECT_EQ(Caption(row, "Upgrade"), c.upgrade);
     }
@@ -124,10 +127,10 @@ TEST_F(ItemsTab, RowMarksFollowBigtypeLevelWearAndNewness) {
   eng::Object* row = PartOf<ProcessButtonHelpersPart>(ui()).GetPrefabsBaseWithPath("mainUI/property_item_items", Property());
   ASSERT_NE(row, nullptr);
   Add(7, 9, 2, 3);  // bigtype 16, worn
-  game().ItemData = {{"1", "7"}};
-  game().CheckNewItem["7"] = true;
-  game().updateinvenitemlastindex = 7;
-  game().OnRefreshItem(*row, 0);
+  PartOf<GameManagerItemsPart>(game()).ItemData = {{"1", "7"}};
+  PartOf<GameManagerItemsPart>(game()).CheckNewItem["7"] = true;
+  PartOf<GameManagerItemsPart>(game()).updateinvenitemlastindex = 7;
+  PartOf<GameManagerInventoryPart>(game()).OnRefreshItem(*row, 0);
   EXPECT_TRUE(Shown(row, "BreakStar"));
   EXPECT_EQ(row->find<eng::ui::Sprite>("BreakStar")->sprite_name(), "11star1_Star8");
   EXPECT_EQ(row->find<eng::ui::Label>("itemsprite/level")->text(), "+2");
@@ -135,19 +138,19 @@ TEST_F(ItemsTab, RowMarksFollowBigtypeLevelWearAndNewness) {
   EXPECT_FALSE(Shown(row, "EquipState"));
   EXPECT_EQ(ClickBindings(row->find("UnEquipState")), "RegistItem(none, enum ProcessButton::eAskType 14, text \"2,7\")");
   // The new mark stays for later refreshes while the last-new index is set.
-  game().OnRefreshItem(*row, 0);
+  PartOf<GameManagerInventoryPart>(game()).OnRefreshItem(*row, 0);
   EXPECT_TRUE(Shown(row, "New"));
 
   player().inventory_item.clear();
   Add(7, 10, 1);  // bigtype 17: no star, the tier-8 border
-  game().OnRefreshItem(*row, 0);
+  PartOf<GameManagerInventoryPart>(game()).OnRefreshItem(*row, 0);
   EXPECT_FALSE(Shown(row, "BreakStar"));
   EXPECT_TRUE(Shown(row, "ItemBorder/Tier8"));
   EXPECT_FALSE(Shown(row, "itemsprite/level"));
 
   // A record gone since the list was built leaves the row as it was.
   player().inventory_item.clear();
-  game().OnRefreshItem(*row, 0);
+  PartOf<GameManagerInventoryPart>(game()).OnRefreshItem(*row, 0);
   EXPECT_TRUE(Shown(row, "ItemBorder/Tier8"));
 }
 
@@ -157,7 +160,7 @@ TEST_F(ItemsTab, TheTabListsCountsAndBindsItsBulkButtons) {
   Add(3, 11, 5, 1);  // grade 6 level 5, worn: not for the bulk evolution
   player().Data_int[Int::invenitemslot] = 100;
   player().Data_int[Int::itemslot_1] = 3;
-  game().UpdateInvenitem(1, 1);
+  PartOf<GameManagerInventoryPart>(game()).UpdateInvenitem(1, 1);
   step(1);
   eng::Object* root = Property();
   EXPECT_TRUE(Shown(root, "ItemList/ItemWindow"));
@@ -189,13 +192,13 @@ TEST_F(ItemsTab, TheTabListsCountsAndBindsItsBulkButtons) {
 
   // The slot record rewrites the label alone; the list waits for its own record.
   Add(4, 1, 1);
-  game().AddInvenItemSlotCount();
+  PartOf<GameManagerItemsPart>(game()).AddInvenItemSlotCount();
   EXPECT_EQ(root->find<eng::ui::Label>(select + "Label")->text().substr(0, 2), "4/");
   EXPECT_EQ(wrapper->DataSize(), 3);
 
   // A filter that leaves nothing shows an empty list, not the no-item message.
   PartOf<ProcessButtonItemsPart>(ui()).invenItemFilterType = 6;
-  game().UpdateInvenitem(1, 0);
+  PartOf<GameManagerInventoryPart>(game()).UpdateInvenitem(1, 0);
   EXPECT_EQ(wrapper->DataSize(), 0);
   EXPECT_FALSE(Shown(root, select + "NoItemMessage"));
   EXPECT_TRUE(Shown(root, select + "EvolutionAll"));
@@ -212,28 +215,28 @@ TEST_F(ItemsTab, OnlyAChangedFilledSlotPlaysItsEffect) {
   Add(2, 2, 1);
   player().Data_int[Int::itemslot_1] = 1;
   player().Data_int[Int::itemslot_2] = 2;
-  game().UpdateInvenitem(1, 0);
+  PartOf<GameManagerInventoryPart>(game()).UpdateInvenitem(1, 0);
   EXPECT_EQ(plays(1), 1);
   EXPECT_EQ(plays(2), 1);
   EXPECT_EQ(plays(3), 0);
   Add(3, 3, 1);
   player().Data_int[Int::itemslot_1] = 3;
   player().Data_int[Int::itemslot_2] = 0;
-  game().UpdateInvenitem(1, 0);
+  PartOf<GameManagerInventoryPart>(game()).UpdateInvenitem(1, 0);
   EXPECT_EQ(plays(1), 2);
   EXPECT_EQ(plays(2), 1);  // emptied: nothing plays
-  game().UpdateInvenitem(1, 0);
+  PartOf<GameManagerInventoryPart>(game()).UpdateInvenitem(1, 0);
   EXPECT_EQ(plays(1), 2);  // unchanged
 }
 
 TEST_F(ItemsTab, ATabBuildElsewhereDropsTheGoodsSelection) {
   PartOf<ProcessButtonItemsPart>(ui()).invengoodsclickgoodtype = 5;
-  game().IncludeGoodsId = {1, 2};
-  game().UpdateInvenitem(4, 0);
+  PartOf<GameManagerItemsPart>(game()).IncludeGoodsId = {1, 2};
+  PartOf<GameManagerInventoryPart>(game()).UpdateInvenitem(4, 0);
   // The illustration tab's first build starts without a selection of its own.
   EXPECT_EQ(PartOf<ProcessButtonItemsPart>(ui()).invengoodsclickgoodtype, 0);
-  EXPECT_TRUE(game().IncludeGoodsId.empty());
-  game().UpdateInvenitem(0, 0);
+  EXPECT_TRUE(PartOf<GameManagerItemsPart>(game()).IncludeGoodsId.empty());
+  PartOf<GameManagerInventoryPart>(game()).UpdateInvenitem(0, 0);
   EXPECT_EQ(PartOf<ProcessButtonItemsPart>(ui()).invengoodsclickgoodtype, 0);
   EXPECT_FALSE(Shown(Property(), "Explain"));
   EXPECT_FALSE(Shown(Property(), "Punish/On"));
@@ -260,18 +263,18 @@ TEST_F(ItemsTab, ReplyRecordsRebuildTheirTabWhicheverIsShown) {
   const GameManagerItemsPart::KeyValueList stale = {{"-1", "-1"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.body);
-    game().UpdateInvenitem(c.shownBefore, 0);
+    PartOf<GameManagerInventoryPart>(game()).UpdateInvenitem(c.shownBefore, 0);
     for (List list : {&GameManagerItemsPart::ItemData, &GameManagerItemsPart::MemoryData, &GameManagerItemsPart::TreasureData,
                       &GameManagerItemsPart::illustrationData, &GameManagerItemsPart::EmblemData}) {
-      game().*list = stale;
+      PartOf<GameManagerItemsPart>(game()).*list = stale;
     }
     Property()->find<eng::ui::Label>("ItemList/ItemWindow/Select/Label")->set_text("");
-    EXPECT_EQ(game().ReceiveDataST(c.body), ReplyBodyResult::completed);
+    EXPECT_EQ(test_support::ReceiveDataST(game(), c.body), ReplyBodyResult::completed);
     for (int32_t tab = 1; tab <= 5; ++tab) EXPECT_EQ(Shown(Property(), windows[tab - 1]), tab == c.shownAfter) << tab;
     if (c.rebuilt != nullptr) {
-      EXPECT_NE(game().*c.rebuilt, stale);
+      EXPECT_NE(PartOf<GameManagerItemsPart>(game()).*c.rebuilt, stale);
     } else {
-      EXPECT_EQ(game().ItemData, stale);
+      EXPECT_EQ(PartOf<GameManagerItemsPart>(game()).ItemData, stale);
       EXPECT_EQ(Property()->find<eng::ui::Label>("ItemList/ItemWindow/Select/Label")->text().substr(0, 2), "1/");
     }
   }

@@ -10,6 +10,7 @@
 #include "game/ui/process_button_helpers_part.h"
 #include "game/ui/process_button_screens_part.h"
 #include "items/item_growth_fixture.h"
+#include "support/harness/reply_entry.h"
 
 namespace {
 
@@ -87,7 +88,7 @@ TEST_F(ItemTranscendence, WindowAndRequest) {
   SettleRequests();
   EXPECT_EQ(Window(), nullptr);
   PartOf<ProcessButtonInventoryPart>(ui()).OpenItemTranscendence(41);
-  game().ReceiveDataHeader("40,False,281");
+  test_support::ReceiveDataHeader(game(), "40,False,281");
   step(1);
   EXPECT_NE(Window(), nullptr) << "a failed reply leaves the window";
 }

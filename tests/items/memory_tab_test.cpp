@@ -9,15 +9,20 @@
 #include "engine/core/object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/widgets.h"
+#include "game/battle/game_manager_battle_part.h"
 #include "game/data/game_data_manager.h"
+#include "game/data/playerinfo.h"
 #include "game/girls/process_button_girls_part.h"
+#include "game/items/game_manager_inventory_part.h"
+#include "game/items/game_manager_items_part.h"
 #include "game/items/inventory_memory.h"
 #include "game/items/process_button_inventory_part.h"
 #include "game/items/process_button_items_part.h"
-#include "game/net/game_manager.h"
+#include "game/net/game_manager_fwd.h"
 #include "game/ui/process_button_core_part.h"
 #include "game/ui/process_button_fwd.h"
 #include "game/ui/process_button_helpers_part.h"
+#include "game/worldmap/game_manager_worldmap_part.h"
 #include "support/game_stage_fixture.h"
 #include "support/grid_rows.h"
 #include "support/ui_recorder.h"
@@ -75,11 +80,11 @@ class MemoryTab : public GameStageFixture {
     Player().inventory_memory.clear();
     for (Int slot : {Int::girlslot1, Int::girlslot2, Int::girlslot3}) Player().Data_int[slot] = 0;
     Player().Data_int[Int::maingirlindex] = 0;
-    game().CheckNewGirl.clear();
-    game().ContentJoinGirlList.clear();
-    game().oldGirlSlot.clear();
+    PartOf<GameManagerItemsPart>(game()).CheckNewGirl.clear();
+    PartOf<GameManagerWorldmapPart>(game()).ContentJoinGirlList.clear();
+    PartOf<GameManagerItemsPart>(game()).oldGirlSlot.clear();
   }
-  playerinfo& Player() { return game().playerinfo; }
+  playerinfo& Player() { return ::Player(game()); }
   void Girl(int32_t index, int32_t id, int32_t level, int32_t friendship = 0, const char* lock = "0",
             int32_t slot = 0, std::string skills = "") {
     playerinfo::MemoryRecord r{};
@@ -94,7 +99,7 @@ class MemoryTab : public GameStageFixture {
   }
   std::vector<std::string> Indexes(int32_t filter) {
     std::vector<std::string> out;
-    for (const auto& [power, index] : inventory::BuildMemoryList(Player(), filter, game().CheckNewGirl)) out.push_back(index);
+    for (const auto& [power, index] : inventory::BuildMemoryList(Player(), filter, PartOf<GameManagerItemsPart>(game()).CheckNewGirl)) out.push_back(index);
     return out;
   }
   eng::Object* Property() {
@@ -117,7 +122,7 @@ TEST_F(MemoryTab, ListRanksByGradeThenPowerAndFiltersByTypeLevelAndNewness) {
   Girl(13, 6, 9);  // grade 7, higher level
   Girl(14, 4, 5);  // grade 6, any type
   Girl(15, 3, 5);  // grade 5 manner
-  const auto rows = inventory::BuildMemoryList(Player(), 0, game().CheckNewGirl);
+  const auto rows = inventory::BuildMemoryList(Player(), 0, PartOf<GameManagerItemsPart>(game()).CheckNewGirl);
   ASSERT_EQ(rows.size(), 6u);
   std::vector<std::string> order;
   for (const auto& row : rows) order.push_back(row.second);
@@ -129,8 +134,8 @@ TEST_F(MemoryTab, ListRanksByGradeThenPowerAndFiltersByTypeLevelAndNewness) {
   EXPECT_EQ(Indexes(4), (std::vector<std::string>{"14", "15"}));
   EXPECT_EQ(Indexes(9), order);
   // New girls first, the last met first, then the rest by descending index.
-  game().CheckNewGirl["11"] = true;
-  game().CheckNewGirl["14"] = true;
+  PartOf<GameManagerItemsPart>(game()).CheckNewGirl["11"] = true;
+  PartOf<GameManagerItemsPart>(game()).CheckNewGirl["14"] = true;
   EXPECT_EQ(Indexes(5), (std::vector<std::string>{"14", "11", "15", "13", "12", "10"}));
 }
 
@@ -155,9 +160,9 @@ TEST_F(MemoryTab, BulkListsLeaveOutTeamMainContentAndLockedGirls) {
   Girl(26, 4, 5);                  // grade 6
   Girl(27, 4, 5);
   Player().Data_int[Int::maingirlindex] = 100000023;
-  game().ContentJoinGirlList = {"24"};
+  PartOf<GameManagerWorldmapPart>(game()).ContentJoinGirlList = {"24"};
   const inventory::MemoryTotals totals =
-      inventory::SumMemoryList(Player(), inventory::BuildMemoryList(Player(), 0, {}), game().ContentJoinGirlList);
+      inventory::SumMemoryList(Player(), inventory::BuildMemoryList(Player(), 0, {}), PartOf<GameManagerWorldmapPart>(game()).ContentJoinGirlList);
   EXPECT_EQ(totals.bulk, (std::vector<std::string>{"20"}));
   EXPECT_EQ(totals.grade6.size(), 2u);
 }
@@ -200,12 +205,12 @@ TEST_F(MemoryTab, FriendshipTiersInThePortraitsAndTheSlotInfo) {
     SCOPED_TRACE(c.friendship);
     EXPECT_EQ(inventory::FriendshipTier(c.friendship, c.skills), c.tier);
     Girl(40, 1, 3, c.friendship, "0", 1, c.skills);
-    game().MySlotGirlBorderInfo.clear();
-    game().UpdateMySlotGirlInfo();
-    EXPECT_EQ(game().MySlotGirlBorderInfo[1], c.tier);
-    game().MySlotGirlBorderInfo.clear();
-    game().UpdateInvenitem(2, 0);
-    EXPECT_EQ(game().MySlotGirlBorderInfo[1], c.tier);
+    PartOf<GameManagerBattlePart>(game()).MySlotGirlBorderInfo.clear();
+    PartOf<GameManagerItemsPart>(game()).UpdateMySlotGirlInfo();
+    EXPECT_EQ(PartOf<GameManagerBattlePart>(game()).MySlotGirlBorderInfo[1], c.tier);
+    PartOf<GameManagerBattlePart>(game()).MySlotGirlBorderInfo.clear();
+    PartOf<GameManagerInventoryPart>(game()).UpdateInvenitem(2, 0);
+    EXPECT_EQ(PartOf<GameManagerBattlePart>(game()).MySlotGirlBorderInfo[1], c.tier);
     eng::Object* portrait = Property()->find("memory/MemoryWindow/Select/Portrait1");
     EXPECT_EQ(Shown(portrait, "FriendlyBorder/Friendly3000"), c.border3000);
     EXPECT_EQ(Shown(portrait, "FriendlyBorder/Friendly4000"), c.border4000);
@@ -232,8 +237,8 @@ TEST_F(MemoryTab, RowsBindTheirClassesButtonsAndFriendshipLooks) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Girl(50, c.id, 5, c.friendship, c.lock);
-    game().MemoryData = {{"1", "50"}};
-    game().OnRefreshMemory(*Row(), 0);
+    PartOf<GameManagerItemsPart>(game()).MemoryData = {{"1", "50"}};
+    PartOf<GameManagerInventoryPart>(game()).OnRefreshMemory(*Row(), 0);
     EXPECT_EQ(ClickBindings(Row()->find("Upgrade")), c.upgrade);
     if (c.upgrade.empty()) {
       EXPECT_EQ(Row()->find<eng::ui::Label>("Upgrade/Label")->text(), "MAX");
@@ -250,16 +255,16 @@ TEST_F(MemoryTab, RowsBindTheirClassesButtonsAndFriendshipLooks) {
   EXPECT_EQ(Row()->find<eng::ui::Label>("Item_Name/Class")->text(), "[FFF49B]+5[-]");
   EXPECT_EQ(Row()->find<eng::ui::Label>("tolobby/Label")->key(), "GM_ROBBY1");
   Player().Data_int[Int::maingirlindex] = 100000050;
-  game().OnRefreshMemory(*Row(), 0);
+  PartOf<GameManagerInventoryPart>(game()).OnRefreshMemory(*Row(), 0);
   EXPECT_EQ(Row()->find<eng::ui::Label>("tolobby/Label")->key(), "GM_ROBBY");
   EXPECT_EQ(ClickBindings(Row()->find("tolobby")), "click_relation_choiemaingirl(none, int32 50, int32 2)");
   Girl(51, 6, 1, 0, "1", 2);
-  game().MemoryData = {{"1", "51"}};
-  game().lastevolutiongirlindex = 51;
-  game().CheckNewGirl["51"] = true;
-  game().OnRefreshMemory(*Row(), 0);
+  PartOf<GameManagerItemsPart>(game()).MemoryData = {{"1", "51"}};
+  PartOf<GameManagerItemsPart>(game()).lastevolutiongirlindex = 51;
+  PartOf<GameManagerItemsPart>(game()).CheckNewGirl["51"] = true;
+  PartOf<GameManagerInventoryPart>(game()).OnRefreshMemory(*Row(), 0);
   EXPECT_TRUE(Shown(Row(), "New"));
-  EXPECT_FALSE(game().CheckNewGirl["51"]);
+  EXPECT_FALSE(PartOf<GameManagerItemsPart>(game()).CheckNewGirl["51"]);
   EXPECT_EQ(Row()->find<eng::ui::Label>("Item_Name/Class")->text(), "[FFF49B][-]");
   EXPECT_TRUE(Shown(Row(), "BtnLock"));
   EXPECT_TRUE(Shown(Row(), "BtnLock/LockOn"));
@@ -295,16 +300,16 @@ TEST_F(MemoryTab, TheFriendshipBadgeReadsTheCurrentTier) {
   EXPECT_EQ(inventory::FriendshipTierRow("4", 500), 1);
   EXPECT_EQ(inventory::FriendshipTierRow("4", -1), 0);
   EXPECT_EQ(inventory::FriendshipTierRow("5", 1500), 0);
-  EXPECT_TRUE(game().checkfriendshipmemoryredpoint(60));
+  EXPECT_TRUE(PartOf<GameManagerInventoryPart>(game()).checkfriendshipmemoryredpoint(60));
   Player().Data_int[Int::money] = 99;
-  EXPECT_FALSE(game().checkfriendshipmemoryredpoint(60));
+  EXPECT_FALSE(PartOf<GameManagerInventoryPart>(game()).checkfriendshipmemoryredpoint(60));
   Player().Data_int[Int::money] = 100;
   Player().inventory_memory[60][F::skillfriendship] = "3000";  // at the cap
-  EXPECT_FALSE(game().checkfriendshipmemoryredpoint(60));
+  EXPECT_FALSE(PartOf<GameManagerInventoryPart>(game()).checkfriendshipmemoryredpoint(60));
   Player().inventory_memory[60][F::transcendence] = "1";
-  EXPECT_TRUE(game().checkfriendshipmemoryredpoint(60));
+  EXPECT_TRUE(PartOf<GameManagerInventoryPart>(game()).checkfriendshipmemoryredpoint(60));
   Player().Data_int[static_cast<Int>(150)] = 0;
-  EXPECT_FALSE(game().checkfriendshipmemoryredpoint(60));
+  EXPECT_FALSE(PartOf<GameManagerInventoryPart>(game()).checkfriendshipmemoryredpoint(60));
 }
 
 TEST_F(MemoryTab, FiltersOpenCloseStoreAndRebuild) {
@@ -312,7 +317,7 @@ TEST_F(MemoryTab, FiltersOpenCloseStoreAndRebuild) {
   Girl(71, 2, 1);
   auto& inventoryUi = PartOf<ProcessButtonInventoryPart>(ui());
   auto& items = PartOf<ProcessButtonItemsPart>(ui());
-  game().UpdateInvenitem(2, 0);
+  PartOf<GameManagerInventoryPart>(game()).UpdateInvenitem(2, 0);
   eng::Object* list = Property()->find("memory/MemoryWindow/Select/StateFromMemory/ListPanel/Filter/List");
   inventoryUi.ShowInvenMemoryFilter();
   EXPECT_TRUE(list->active_self());
@@ -324,7 +329,7 @@ TEST_F(MemoryTab, FiltersOpenCloseStoreAndRebuild) {
   EXPECT_EQ(items.invenMemoryFilterType, 2);
   EXPECT_FALSE(list->active_self());
   EXPECT_FALSE(inventoryUi.isInvenMemoryFilter);
-  EXPECT_EQ(game().MemoryData, (GameManager::KeyValueList{{game().MemoryData[0].first, "71"}}));
+  EXPECT_EQ(PartOf<GameManagerItemsPart>(game()).MemoryData, (GameManagerItemsPart::KeyValueList{{PartOf<GameManagerItemsPart>(game()).MemoryData[0].first, "71"}}));
   EXPECT_EQ(Property()->find<eng::ui::Label>("memory/MemoryWindow/Select/CurrentSlot/Label")->text().substr(0, 4), "1 / ");
   inventoryUi.SwitchMemoryFilter(6);  // out of range: kept, still rebuilt
   EXPECT_EQ(items.invenMemoryFilterType, 2);
@@ -338,7 +343,7 @@ TEST_F(MemoryTab, FiltersOpenCloseStoreAndRebuild) {
 TEST_F(MemoryTab, BulkEvolutionAsksWithTheListOrSaysThereIsNone) {
   Girl(80, 1, 5);
   Girl(81, 1, 5);
-  game().UpdateInvenitem(2, 0);
+  PartOf<GameManagerInventoryPart>(game()).UpdateInvenitem(2, 0);
   EXPECT_EQ(PartOf<ProcessButtonGirlsPart>(ui()).evolutionAllGirlList, "81#80");  // list order: equal powers, the later first
   EXPECT_EQ(ClickBindings(Property()->find("memory/MemoryWindow/Select/UpgradeAll")), "MemoryEvolutionAll()");
   EXPECT_FALSE(Shown(Property(), "memory/MemoryWindow/Select/EvolutionAll"));
@@ -346,7 +351,7 @@ TEST_F(MemoryTab, BulkEvolutionAsksWithTheListOrSaysThereIsNone) {
             "MemorySevenEvolutionAll(text \"\")");
   Girl(82, 4, 5);
   Girl(83, 4, 5);
-  game().UpdateInvenitem(2, 0);
+  PartOf<GameManagerInventoryPart>(game()).UpdateInvenitem(2, 0);
   EXPECT_TRUE(Shown(Property(), "memory/MemoryWindow/Select/EvolutionAll"));
   EXPECT_EQ(ClickBindings(Property()->find("memory/MemoryWindow/Select/EvolutionAll")),
             "MemorySevenEvolutionAll(text \"83#82\")");

@@ -5,9 +5,10 @@
 
 #include "engine/ui/widgets.h"
 #include "game/client/util.h"
-#include "game/items/items_header_seams.h"
+#include "game/items/game_manager_items_header_part.h"
 #include "game/items/process_button_items_part.h"
 #include "game/items/process_button_private_item_part.h"
+#include "game/net/game_manager_fwd.h"
 #include "game/net/header/reply_header.h"
 #include "items/chaos_cube_fixture.h"
 
@@ -153,7 +154,7 @@ TEST_F(PrivateItems, TheEquipReplyPlaysTheSlotsEffectAndTheRecordRedraws) {
   ReplyHeader header;
   header.success = true;
   header.fields = {"40", "True", "229", "3", "", "", "", "", "", ""};
-  game().Header_EquipGirlPrivateItem(header);
+  PartOf<GameManagerItemsHeaderPart>(game()).Header_EquipGirlPrivateItem(header);
   EXPECT_TRUE(Shown(Popup(), "ItemSlot/ItemShoes/OnEffect"));
   Own(901, 1, 50);
   Wears(50, "901*0*0*0*0*0");

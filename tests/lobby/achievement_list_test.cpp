@@ -9,7 +9,8 @@
 #include "game/client/text_manager.h"
 #include "game/data/game_data_manager.h"
 #include "game/lobby/process_button_achievement_part.h"
-#include "game/net/game_manager.h"
+#include "game/net/game_manager_fwd.h"
+#include "game/net/game_manager_settings_part.h"
 #include "game/ui/process_button_core_part.h"
 #include "game/ui/process_button_fwd.h"
 #include "game/ui/process_button_switch_part.h"
@@ -53,7 +54,7 @@ class AchievementList : public HeldClockStage {
                              std::pair{"ACH_TITLE_1", "Level up"}, std::pair{"ACH_TITLE_3", "Dates"}}) {
       TextManager::Instance().stringTable[key] = {text, text, text, text};
     }
-    game().admin_serverStartDate = test_support::DateTimeText(kNow - 10 * 86'400 - 5 * 3600);
+    PartOf<GameManagerSettingsPart>(game()).admin_serverStartDate = test_support::DateTimeText(kNow - 10 * 86'400 - 5 * 3600);
     Player().Data_int[Int::achieve1Typeindex] = 2;
     Player().Data_int[Int::achieve1count] = 12;
     Player().Data_int[Int::achieve2Typeindex] = 1;
@@ -67,7 +68,7 @@ class AchievementList : public HeldClockStage {
     GDM::systemdataTemplate.Reset();
     GameStageFixture::TearDown();
   }
-  playerinfo& Player() { return game().playerinfo; }
+  playerinfo& Player() { return ::Player(game()); }
   eng::Object& List() { return *PartOf<ProcessButtonCorePart>(ui()).menuTapObj[static_cast<size_t>(ProcessButtonCorePart::eMenuTap::achieve)].get(); }
   eng::Object& Item(size_t i) { return *List().find("Scroll/Grid")->child(i); }
   std::string Label(eng::Object& root, const std::string& path) { return root.find<eng::ui::Label>(path)->text(); }

@@ -13,9 +13,11 @@
 #include "game/client/sound/sound_type.h"
 #include "game/client/text_manager.h"
 #include "game/data/game_data_manager.h"
+#include "game/data/playerinfo.h"
+#include "game/items/game_manager_items_part.h"
 #include "game/lobby/game_manager_lobby_part.h"
 #include "game/lobby/process_button_album_part.h"
-#include "game/net/game_manager.h"
+#include "game/net/game_manager_fwd.h"
 #include "game/ui/process_button_core_part.h"
 #include "game/ui/process_button_fwd.h"
 #include "game/ui/process_button_screens_part.h"
@@ -94,18 +96,18 @@ class Album : public GameStageFixture {
                              std::pair{"GM_STATE_SENSE", "Sense"}, std::pair{"GM_STATE_SWAG", "Swag"}}) {
       TextManager::Instance().stringTable[key] = {text, text, text, text};
     }
-    game().facegramtab = 1;
-    game().facegramitemfilter = 1;
-    game().CheckNewGirlFirsttime.clear();
-    game().CheckotherTypeGirl.clear();
-    game().getmemoryfirsttime = 0;
+    PartOf<GameManagerItemsPart>(game()).facegramtab = 1;
+    PartOf<GameManagerItemsPart>(game()).facegramitemfilter = 1;
+    PartOf<GameManagerItemsPart>(game()).CheckNewGirlFirsttime.clear();
+    PartOf<GameManagerItemsPart>(game()).CheckotherTypeGirl.clear();
+    PartOf<GameManagerItemsPart>(game()).getmemoryfirsttime = 0;
     Collect({});
   }
 
   void Collect(const std::vector<int32_t>& ids) {
     std::string text(100, '0');
     for (const int32_t id : ids) text[static_cast<size_t>(id)] = '1';
-    game().playerinfo.Data_string[Str::facegrambinary] = text;
+    Player(game()).Data_string[Str::facegrambinary] = text;
   }
   void Open() {
     PartOf<ProcessButtonSwitchPart>(ui()).ChangeUI(UI::facegram, "");
@@ -147,7 +149,7 @@ TEST_F(Album, EachTabListsItsRowsBySort) {
   EXPECT_TRUE(Screen()->find("ListTab/Tab (2)/Border")->active_self());
   EXPECT_FALSE(Screen()->find("ListTab/Tab (1)/Border")->active_self());
   EXPECT_TRUE(Screen()->find("ListTab/GirlScrollbar")->active_self());
-  EXPECT_EQ(game().facegramtab, 2);
+  EXPECT_EQ(PartOf<GameManagerItemsPart>(game()).facegramtab, 2);
 }
 
 TEST_F(Album, AVariantCollectedRevealsHerWholeFamily) {
@@ -160,11 +162,11 @@ TEST_F(Album, AVariantCollectedRevealsHerWholeFamily) {
   }
   EXPECT_FALSE(Card(60)->find("Girl")->active_self()) << "no variant of hers is collected";
   EXPECT_TRUE(Card(60)->find("GirlNo")->active_self());
-  EXPECT_TRUE(game().CheckotherTypeGirl[37]);
+  EXPECT_TRUE(PartOf<GameManagerItemsPart>(game()).CheckotherTypeGirl[37]);
 }
 
 TEST_F(Album, ACollectionTextShorterThanTheIdReadsNotCollected) {
-  game().playerinfo.Data_string[Str::facegrambinary] = "01";
+  Player(game()).Data_string[Str::facegrambinary] = "01";
   Open();
   EXPECT_TRUE(Card(1)->find("Girl")->active_self());
   EXPECT_FALSE(Card(37)->find("Girl")->active_self());
@@ -173,7 +175,7 @@ TEST_F(Album, ACollectionTextShorterThanTheIdReadsNotCollected) {
 
 TEST_F(Album, ClassBadgesAndTheSubwayTint) {
   Collect({37, 73, 60, 1});
-  game().playerinfo.Data_string[Str::binary_setup] = "001";
+  Player(game()).Data_string[Str::binary_setup] = "001";
   Open();
   EXPECT_FALSE(Card(37)->find("Grade")->active_self()) << "class 0";
   EXPECT_TRUE(Card(73)->find("Grade")->active_self());
@@ -183,31 +185,31 @@ TEST_F(Album, ClassBadgesAndTheSubwayTint) {
   EXPECT_EQ(Label(Card(1), "name"), "Mia");
   EXPECT_EQ(Card(1)->find<eng::ui::Sprite>("name/star")->sprite_name(), "Star5");
   EXPECT_NEAR(Card(1)->find<eng::ui::Texture>("Girl")->color().r, 16.0f / 255, 1e-4);
-  game().playerinfo.Data_string[Str::binary_setup] = "00";
-  game().UpdateFacegram();
+  Player(game()).Data_string[Str::binary_setup] = "00";
+  PartOf<GameManagerLobbyPart>(game()).UpdateFacegram();
   EXPECT_EQ(Card(1)->find<eng::ui::Texture>("Girl")->color().r, 1.0f) << "a short setting text reads '0'";
 }
 
 TEST_F(Album, AFirstTimeGirlRevealsOnceInEachPlace) {
   Collect({1, 2});
-  game().getmemoryfirsttime = 1;
-  game().CheckNewGirlFirsttime = {{"1", "new"}, {"2", "detailonly"}};
+  PartOf<GameManagerItemsPart>(game()).getmemoryfirsttime = 1;
+  PartOf<GameManagerItemsPart>(game()).CheckNewGirlFirsttime = {{"1", "new"}, {"2", "detailonly"}};
   Open();
   EXPECT_TRUE(Card(1)->find("GirlNo")->active_self()) << "the reveal plays on the silhouette";
   EXPECT_TRUE(Card(1)->find<eng::ui::TweenColor>("GirlNo")->enabled());
-  EXPECT_EQ(game().CheckNewGirlFirsttime["1"], "listonly");
-  EXPECT_EQ(game().CheckNewGirlFirsttime["2"], "checkdone");
+  EXPECT_EQ(PartOf<GameManagerItemsPart>(game()).CheckNewGirlFirsttime["1"], "listonly");
+  EXPECT_EQ(PartOf<GameManagerItemsPart>(game()).CheckNewGirlFirsttime["2"], "checkdone");
   EXPECT_TRUE(Card(2)->find("GirlNo")->active_self());
-  game().UpdateFacegram();
-  EXPECT_TRUE(game().CheckNewGirlFirsttime.empty()) << "a finished reveal clears them all";
+  PartOf<GameManagerLobbyPart>(game()).UpdateFacegram();
+  EXPECT_TRUE(PartOf<GameManagerItemsPart>(game()).CheckNewGirlFirsttime.empty()) << "a finished reveal clears them all";
   EXPECT_FALSE(Card(1)->find("GirlNo")->active_self());
   EXPECT_TRUE(Card(1)->find("Girl")->active_self());
 }
 
 TEST_F(Album, TheGuideMarksTheFirstRevealedCard) {
   Collect({1, 2});
-  game().playerinfo.Data_int[Int::guidemission_curid] = 10;
-  game().playerinfo.Data_int[Int::guidemission_curcount] = 0;
+  Player(game()).Data_int[Int::guidemission_curid] = 10;
+  Player(game()).Data_int[Int::guidemission_curcount] = 0;
   Open();
   EXPECT_TRUE(Card(2)->find("tutorialeffect")->active_self());
   EXPECT_FALSE(Card(1)->find("tutorialeffect")->active_self());
@@ -215,7 +217,7 @@ TEST_F(Album, TheGuideMarksTheFirstRevealedCard) {
 }
 
 TEST_F(Album, ItemCardsShowTheirBonusesAfterTheFilterWaits) {
-  game().facegramtab = 3;
+  PartOf<GameManagerItemsPart>(game()).facegramtab = 3;
   Open();
   eng::Object* grid = Grid("itemList/Grid");
   ASSERT_EQ(grid->child_count(), 3u) << "type 1 only";
@@ -240,7 +242,7 @@ TEST_F(Album, ItemCardsShowTheirBonusesAfterTheFilterWaits) {
 
   Screen()->find<eng::ui::Button>("ListTab/Tab (3)/Border/Fillter_2")->click();
   step();
-  EXPECT_EQ(game().facegramitemfilter, 1) << "the filter waits 0.2 s";
+  EXPECT_EQ(PartOf<GameManagerItemsPart>(game()).facegramitemfilter, 1) << "the filter waits 0.2 s";
   advance(0.25f);
   grid = Grid("itemList/Grid");
   ASSERT_EQ(grid->child_count(), 1u);
@@ -278,7 +280,7 @@ TEST_F(Album, ACardOpensTheDetailsAndTheAlbumWaitsBehindThem) {
   step(2);
   EXPECT_TRUE(Screen()->find("NormalGirlList")->active_self());
   EXPECT_EQ(Grid()->child(0), first) << "shown as it was, not rebuilt";
-  EXPECT_FALSE(game().NomalGirlLoad);
+  EXPECT_FALSE(PartOf<GameManagerItemsPart>(game()).NomalGirlLoad);
 }
 
 }  // namespace

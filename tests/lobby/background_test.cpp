@@ -12,13 +12,14 @@
 #include "game/client/text_manager.h"
 #include "game/data/game_data_manager.h"
 #include "game/lobby/process_button_background_part.h"
-#include "game/net/game_manager.h"
+#include "game/net/game_manager_fwd.h"
 #include "game/ui/process_button_core_part.h"
 #include "game/ui/process_button_fwd.h"
 #include "game/ui/process_button_screens_part.h"
 #include "game/ui/process_button_switch_part.h"
 #include "support/game_stage_fixture.h"
 #include "support/harness/countdown_scene.h"
+#include "support/harness/reply_entry.h"
 
 namespace {
 
@@ -56,7 +57,7 @@ class Background : public GameStageFixture {
     GDM::girlskilltemplate.Reset();
     GameStageFixture::TearDown();
   }
-  playerinfo& Player() { return game().playerinfo; }
+  playerinfo& Player() { return ::Player(game()); }
   void Owned(const std::string& data) { Player().Data_string[Str::BackgroundData] = data; }
   void Open() {
     PartOf<ProcessButtonSwitchPart>(ui()).ChangeUI(UI::BackGround, "");
@@ -114,9 +115,9 @@ TEST_F(Background, AnUnownedPreviewStepsToTheFirstOrTheLast) {
 
 TEST_F(Background, TheServersAnswerRebuildsTheOpenPopup) {
   Open();
-  EXPECT_EQ(game().ReceiveDataST("189,12,"), ReplyBodyResult::completed);
+  EXPECT_EQ(test_support::ReceiveDataST(game(), "189,12,"), ReplyBodyResult::completed);
   EXPECT_EQ(Previewed(), "Bg12");
-  EXPECT_EQ(game().ReceiveDataST("189,x,"), ReplyBodyResult::failed);
+  EXPECT_EQ(test_support::ReceiveDataST(game(), "189,x,"), ReplyBodyResult::failed);
   EXPECT_EQ(Previewed(), "Bg12");
 }
 

@@ -9,7 +9,7 @@
 #include "engine/ui/widgets.h"
 #include "game/data/game_data_manager.h"
 #include "game/lobby/process_button_daily_mission_part.h"
-#include "game/net/game_manager.h"
+#include "game/net/game_manager_fwd.h"
 #include "game/ui/process_button_fwd.h"
 #include "game/ui/process_button_helpers_part.h"
 #include "game/ui/process_button_popup_part.h"
@@ -76,8 +76,8 @@ TEST_F(DailyMissionBoxes, ReadyAndClaimedBoxes) {
       {"exactly at a threshold", 40, "00000", {true, true, false, false, false}, {false, false, false, false, false}},
   };
   for (const Case& c : cases) {
-    game().playerinfo.Data_int[Int::dailymissionpoint] = c.points;
-    game().playerinfo.Data_string[Str::binary_dailymissionbox] = c.flags;
+    Player(game()).Data_int[Int::dailymissionpoint] = c.points;
+    Player(game()).Data_string[Str::binary_dailymissionbox] = c.flags;
     RefreshAll();
     for (int box = 1; box <= 5; ++box) {
       const size_t i = static_cast<size_t>(box - 1);
@@ -95,14 +95,14 @@ TEST_F(DailyMissionBoxes, TheLabelShowsTheThreshold) {
 
 TEST_F(DailyMissionBoxes, ABoxWithoutAThresholdNeverOpens) {
   SetThresholds({"20", "", "60", "80", "100"});
-  game().playerinfo.Data_int[Int::dailymissionpoint] = 100;
+  Player(game()).Data_int[Int::dailymissionpoint] = 100;
   RefreshAll();
   EXPECT_FALSE(Ready(2));
   EXPECT_TRUE(Ready(3));
 }
 
 TEST_F(DailyMissionBoxes, TheGaugeClimbsFrom10To57InOneStepAFrameOf20Ms) {
-  game().playerinfo.Data_int[Int::dailymissionpoint] = 57;
+  Player(game()).Data_int[Int::dailymissionpoint] = 57;
   PartOf<ProcessButtonDailyMissionPart>(ui()).lastdailymissionpoint = 10;
   set_frame_length(20'001);
   const auto& bar = *List().find<eng::ui::ProgressBar>("GageBorder/Gage");
@@ -125,11 +125,11 @@ TEST_F(DailyMissionBoxes, TheGaugeClimbsFrom10To57InOneStepAFrameOf20Ms) {
 
 TEST_F(DailyMissionBoxes, AResetEmptiesTheGaugeAtOnceAndAZeroScaleNeverDivides) {
   PartOf<ProcessButtonDailyMissionPart>(ui()).lastdailymissionpoint = 30;
-  game().playerinfo.Data_int[Int::dailymissionpoint] = 0;
+  Player(game()).Data_int[Int::dailymissionpoint] = 0;
   step(3);
   EXPECT_EQ(PartOf<ProcessButtonDailyMissionPart>(ui()).lastdailymissionpoint, 0);
   SetThresholds({"20", "40", "60", "80", "0"});
-  game().playerinfo.Data_int[Int::dailymissionpoint] = 5;
+  Player(game()).Data_int[Int::dailymissionpoint] = 5;
   step(3);
   EXPECT_FLOAT_EQ(List().find<eng::ui::ProgressBar>("GageBorder/Gage")->value(), 0.0f);
 }

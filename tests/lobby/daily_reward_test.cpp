@@ -8,7 +8,8 @@
 #include "engine/ui/widgets.h"
 #include "game/data/game_data_manager.h"
 #include "game/data/player/device_time.h"
-#include "game/net/game_manager.h"
+#include "game/lobby/game_manager_lobby_part.h"
+#include "game/net/game_manager_fwd.h"
 #include "game/ui/process_button_core_part.h"
 #include "game/ui/process_button_fwd.h"
 #include "held_clock_stage.h"
@@ -50,7 +51,7 @@ class DailyReward : public HeldClockStage {
     GDM::systemdataTemplate.Reset();
     GameStageFixture::TearDown();
   }
-  playerinfo& Player() { return game().playerinfo; }
+  playerinfo& Player() { return ::Player(game()); }
   eng::Object* Board() { return PartOf<ProcessButtonCorePart>(ui()).menuTapObj[static_cast<size_t>(ProcessButtonCorePart::eMenuTap::dailyReward)].get(); }
   eng::Object& Item(int day) { return *Board()->find("SelectScrollView/Grid")->child(static_cast<size_t>(day - 1)); }
   bool Shown(eng::Object& root, const std::string& path) { return root.find(path)->active_self(); }
@@ -68,7 +69,7 @@ class DailyReward : public HeldClockStage {
 };
 
 TEST_F(DailyReward, TheNextDayClaimsOnceADay) {
-  game().UpdateDailyReward(0, "0");
+  PartOf<GameManagerLobbyPart>(game()).UpdateDailyReward(0, "0");
   ASSERT_NE(Board(), nullptr);
   EXPECT_EQ(Board()->find("SelectScrollView/Grid")->child_count(), 30u);
   EXPECT_EQ(Claimable(), std::vector<std::string>{"13 senddailyreward(int32 13)"});
@@ -90,7 +91,7 @@ TEST_F(DailyReward, TheNextDayClaimsOnceADay) {
   for (const Case& c : cases) {
     Player().Data_string[Str::lastdailyrewardtime] = c.last;
     Player().Data_int[Int::dailyrewardpoint] = c.points;
-    game().UpdateDailyReward(0, "0");
+    PartOf<GameManagerLobbyPart>(game()).UpdateDailyReward(0, "0");
     step(1);
     EXPECT_EQ(Claimable(), c.claimable) << c.name;
     EXPECT_EQ(Board()->find("SelectScrollView/Grid")->child_count(), 30u) << c.name << ": the grid starts empty";
@@ -124,7 +125,7 @@ TEST_F(DailyReward, MileageClassesAndTheBar) {
     Player().Data_int[Int::dailyrewardpoint] = c.points;
     Player().Data_string[Str::binary_dailyreward] = c.claimed;
     PartOf<ProcessButtonCorePart>(ui()).menuTapObj[static_cast<size_t>(ProcessButtonCorePart::eMenuTap::dailyReward)] = nullptr;
-    game().UpdateDailyReward(0, "0");
+    PartOf<GameManagerLobbyPart>(game()).UpdateDailyReward(0, "0");
     ASSERT_NE(Board(), nullptr) << c.name;
     for (int k = 1; k <= 3; ++k) {
       const std::string n = std::to_string(7 * k);
@@ -145,7 +146,7 @@ TEST_F(DailyReward, MileageClassesAndTheBar) {
 TEST_F(DailyReward, CyclesThatAreNotThreeNumbersLeaveForTheWorldMap) {
   for (const char* special : {"2#0", "2#0#1#4", ""}) {
     Player().Data_string[Str::dailyRewardSpecial] = special;
-    game().UpdateDailyReward(0, "0");
+    PartOf<GameManagerLobbyPart>(game()).UpdateDailyReward(0, "0");
     step(2);
     EXPECT_EQ(PartOf<ProcessButtonCorePart>(ui()).curUIState, UI::WorldMap) << special;
     EXPECT_EQ(Board(), nullptr) << special << ": no board is built";
@@ -153,7 +154,7 @@ TEST_F(DailyReward, CyclesThatAreNotThreeNumbersLeaveForTheWorldMap) {
 }
 
 TEST_F(DailyReward, TheMileageDetailShowsAndHidesInPlace) {
-  game().UpdateDailyReward(0, "0");
+  PartOf<GameManagerLobbyPart>(game()).UpdateDailyReward(0, "0");
   eng::Object* board = Board();
   ASSERT_NE(board, nullptr);
   const eng::Handle<eng::Object> kept = board->handle();
@@ -169,7 +170,7 @@ TEST_F(DailyReward, TheMileageDetailShowsAndHidesInPlace) {
 }
 
 TEST_F(DailyReward, ClaimsGoOutAsTheirRequests) {
-  game().UpdateDailyReward(0, "0");
+  PartOf<GameManagerLobbyPart>(game()).UpdateDailyReward(0, "0");
   step(2);
   peer().clear_requests();
   Item(13).find<eng::ui::Button>("ItemGoods")->click();

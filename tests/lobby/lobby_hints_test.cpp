@@ -5,12 +5,14 @@
 #include "engine/core/object.h"
 #include "engine/ui/widgets.h"
 #include "game/data/game_data_manager.h"
+#include "game/data/playerinfo.h"
 #include "game/lobby/process_button_lobby_menu_part.h"
 #include "game/lobby/process_button_talk_balloon_part.h"
-#include "game/net/game_manager.h"
+#include "game/net/game_manager_fwd.h"
 #include "game/ui/process_button_fwd.h"
 #include "support/game_stage_fixture.h"
 #include "support/harness/observers.h"
+#include "support/harness/reply_entry.h"
 
 namespace {
 
@@ -22,7 +24,7 @@ class LobbyHints : public GameStageFixture {
   void SetUp() override {
     GameStageFixture::SetUp();
     SettleRequests();
-    game().playerinfo.Data_int[Int::guidemission_curid] = 22;
+    Player(game()).Data_int[Int::guidemission_curid] = 22;
   }
   // The shown boxes, "box1" to "box4" joined.
   std::string Shown() {
@@ -37,12 +39,12 @@ class LobbyHints : public GameStageFixture {
 };
 
 TEST_F(LobbyHints, FromGuideMission22AndThirtyMinutesAfterAScreenWasVisited) {
-  ASSERT_FALSE(game().playerinfo.inventory_girl.empty());
-  ASSERT_FALSE(game().playerinfo.inventory_item.empty());
-  game().playerinfo.Data_int[Int::guidemission_curid] = 21;
+  ASSERT_FALSE(Player(game()).inventory_girl.empty());
+  ASSERT_FALSE(Player(game()).inventory_item.empty());
+  Player(game()).Data_int[Int::guidemission_curid] = 21;
   PartOf<ProcessButtonTalkBalloonPart>(ui()).UpdateTalkballon();
   EXPECT_EQ(Shown(), "");
-  game().playerinfo.Data_int[Int::guidemission_curid] = 22;
+  Player(game()).Data_int[Int::guidemission_curid] = 22;
   PartOf<ProcessButtonTalkBalloonPart>(ui()).UpdateTalkballon();
   EXPECT_EQ(Shown(), "box1box2");
 
@@ -58,7 +60,7 @@ TEST_F(LobbyHints, FromGuideMission22AndThirtyMinutesAfterAScreenWasVisited) {
   EXPECT_EQ(Shown(), "box1box2");
 
   // No found girl: the search balloon instead.
-  game().playerinfo.inventory_girl.clear();
+  Player(game()).inventory_girl.clear();
   PartOf<ProcessButtonTalkBalloonPart>(ui()).UpdateTalkballon();
   EXPECT_EQ(Shown(), "box2box4");
 }
@@ -80,7 +82,7 @@ class LobbyNotice : public GameStageFixture {
   }
   int Opened(const std::string& notice) {
     test_support::SeamObserver seams;
-    game().ReceiveDataHeader("40,True,241," + notice);
+    test_support::ReceiveDataHeader(game(), "40,True,241," + notice);
     return static_cast<int>(seams.Starting("ProcessButton::OpenNoticeMessageDetatil").size());
   }
 };

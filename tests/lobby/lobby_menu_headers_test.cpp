@@ -8,11 +8,13 @@
 #include "engine/ui/widgets.h"
 #include "game/client/text_manager.h"
 #include "game/lobby/process_button_lobby_menu_part.h"
-#include "game/net/game_manager.h"
+#include "game/net/game_manager_fwd.h"
+#include "game/net/game_manager_settings_part.h"
 #include "game/ui/process_button_fwd.h"
 #include "support/game_stage_fixture.h"
-#include "support/ui_recorder.h"
 #include "support/harness/observers.h"
+#include "support/harness/reply_entry.h"
+#include "support/ui_recorder.h"
 
 namespace {
 
@@ -24,7 +26,7 @@ class LobbyMenuHeaders : public GameStageFixture {
   }
   std::vector<std::string> SeamsOf(const std::string& header, const std::string& prefix) {
     test_support::SeamObserver seams;
-    game().ReceiveDataHeader(header);
+    test_support::ReceiveDataHeader(game(), header);
     return seams.Starting(prefix);
   }
 };
@@ -37,7 +39,7 @@ TEST_F(LobbyMenuHeaders, NoticesRunWhateverTheFlagSays) {
   }
   EXPECT_EQ(SeamsOf("40,False,129,a$b$c", "ProcessButton::NoticeMessageRedDot"),
             (std::vector<std::string>{"ProcessButton::NoticeMessageRedDot()"}));
-  EXPECT_EQ(game().admin_noticemessage, "a,b,c") << "'$' stands for the ',' the header cannot hold";
+  EXPECT_EQ(PartOf<GameManagerSettingsPart>(game()).admin_noticemessage, "a,b,c") << "'$' stands for the ',' the header cannot hold";
 }
 
 TEST_F(LobbyMenuHeaders, AttendanceAndMissionPackageNeedSuccess) {
@@ -73,7 +75,7 @@ class HotTimePopup : public GameStageFixture {
     TextManager::Instance().stringTable[key] = {text, text, text, text};
   }
   eng::Object* Open(const std::string& buff) {
-    game().admin_RankingeventBuff = buff;
+    PartOf<GameManagerSettingsPart>(game()).admin_RankingeventBuff = buff;
     PartOf<ProcessButtonLobbyMenuPart>(ui()).OpenEventHotTimePopUp();
     return At("EventHotTimePopUp");
   }

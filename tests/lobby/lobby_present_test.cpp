@@ -9,8 +9,9 @@
 #include "engine/ui/widgets.h"
 #include "game/data/game_data_manager.h"
 #include "game/data/player/device_time.h"
+#include "game/data/playerinfo.h"
 #include "game/lobby/process_button_main_girl_part.h"
-#include "game/net/game_manager.h"
+#include "game/net/game_manager_fwd.h"
 #include "game/ui/process_button_core_part.h"
 #include "game/ui/process_button_fwd.h"
 #include "held_clock_stage.h"
@@ -28,22 +29,22 @@ class LobbyPresent : public HeldClockStage {
  protected:
   void SetUp() override {
     HeldClockStage::SetUp();
-    ASSERT_FALSE(game().playerinfo.inventory_memory.empty());
-    m_card = game().playerinfo.inventory_memory.begin()->first;
-    game().playerinfo.Data_int[Int::maingirlindex] = 100'000'000 + m_card;
+    ASSERT_FALSE(Player(game()).inventory_memory.empty());
+    m_card = Player(game()).inventory_memory.begin()->first;
+    Player(game()).Data_int[Int::maingirlindex] = 100'000'000 + m_card;
   }
   // The ripening hours of the fixture's main girl, from her grade's column of row 34.
   int64_t Hours() const {
-    const std::string grade = game_const().playerinfo.GetmemoryGirlinfo(m_card, Girl::grade);
+    const std::string grade = Player(game_const()).GetmemoryGirlinfo(m_card, Girl::grade);
     const Col col = grade == "5" ? Col::value2 : grade == "6" ? Col::value3 : grade == "7" ? Col::value4 : Col::value1;
     if (grade != "4" && grade != "5" && grade != "6" && grade != "7") return 3;
     return std::stoll(std::string(
         GameDataManager::systemdataTemplate(GameDataManager::systemdataid::LobbyGirlFriendShipTime, col)));
   }
-  const GameManager& game_const() const { return *GameManager::instance.get(); }
+  const GameManager& game_const() const { return *LiveGameManager(); }
   void Started(int64_t secondsLeft) {
     const int64_t start = kNow + secondsLeft - Hours() * 3600;
-    game().playerinfo.Data_string[Str::LobbyGirlData] = "2#" + devicetime::DateText(start) + " " + Clock(start);
+    Player(game()).Data_string[Str::LobbyGirlData] = "2#" + devicetime::DateText(start) + " " + Clock(start);
   }
   static std::string Clock(int64_t t) {
     const int64_t s = ((t % 86400) + 86400) % 86400;
@@ -79,7 +80,7 @@ TEST_F(LobbyPresent, RipeningShowsTotalHoursThenTheGift) {
     if (!c.ripe) {
       EXPECT_EQ(Label("Girl/FriendShip/3Ing/Time"), c.time) << c.name;
     } else {
-      EXPECT_EQ(Label("Girl/FriendShip/4Get/Name"), game().playerinfo.GetmemoryGirlinfo(m_card, Girl::name)) << c.name;
+      EXPECT_EQ(Label("Girl/FriendShip/4Get/Name"), Player(game()).GetmemoryGirlinfo(m_card, Girl::name)) << c.name;
     }
   }
 }
@@ -87,7 +88,7 @@ TEST_F(LobbyPresent, RipeningShowsTotalHoursThenTheGift) {
 TEST_F(LobbyPresent, NoPresentHidesTheStagesAndKeepsTheTimer) {
   Started(100);
   PartOf<ProcessButtonMainGirlPart>(ui()).UpdateLobbyGirlTime();
-  game().playerinfo.Data_string[Str::LobbyGirlData] = "1#";
+  Player(game()).Data_string[Str::LobbyGirlData] = "1#";
   PartOf<ProcessButtonMainGirlPart>(ui()).UpdateLobbyGirlTime();
   for (const char* stage : {"1GirlFriend", "2SomeGirl", "3Ing", "4Get"}) EXPECT_FALSE(Shown(stage)) << stage;
   EXPECT_TRUE(AsBehaviour(ui()).is_invoking("UpdateLobbyGirlTime"));
@@ -96,7 +97,7 @@ TEST_F(LobbyPresent, NoPresentHidesTheStagesAndKeepsTheTimer) {
 TEST_F(LobbyPresent, AMissingOrBadStartStopsTheTimer) {
   for (const char* data : {"2#", "2#not a date"}) {
     AsBehaviour(ui()).invoke_repeating("UpdateLobbyGirlTime", 1, 1, [this] { PartOf<ProcessButtonMainGirlPart>(ui()).UpdateLobbyGirlTime(); });
-    game().playerinfo.Data_string[Str::LobbyGirlData] = data;
+    Player(game()).Data_string[Str::LobbyGirlData] = data;
     PartOf<ProcessButtonMainGirlPart>(ui()).UpdateLobbyGirlTime();
     EXPECT_FALSE(Shown("3Ing")) << data;
     EXPECT_FALSE(AsBehaviour(ui()).is_invoking("UpdateLobbyGirlTime")) << data;

@@ -12,10 +12,14 @@
 #include "game/client/util.h"
 #include "game/client/widgets/widget_sources.h"
 #include "game/data/game_data_manager.h"
-#include "game/guild/process_button_guild_part.h"
-#include "game/net/file_manager.h"
-#include "game/net/game_manager.h"
+#include "game/data/playerinfo.h"
 #include "game/events/process_button_event_data_part.h"
+#include "game/girls/game_manager_girls_part.h"
+#include "game/guild/process_button_guild_part.h"
+#include "game/items/game_manager_items_part.h"
+#include "game/net/file_manager.h"
+#include "game/net/game_manager_fwd.h"
+#include "game/shop/game_manager_shop_part.h"
 #include "game/ui/process_button_fwd.h"
 #include "game/ui/process_button_helpers_part.h"
 #include "game/ui/process_button_popup_part.h"
@@ -77,7 +81,7 @@ class Lobby : public GameStageFixture {
     for (size_t i = m_logStart; i < log_lines().size(); ++i) n += log_lines()[i].text.find(text) != std::string::npos;
     return n;
   }
-  playerinfo& Player() { return game().playerinfo; }
+  playerinfo& Player() { return ::Player(game()); }
   eng::Object* Root() { return PartOf<ProcessButtonCorePart>(ui()).MainUIObj[0].get(); }
   eng::Object* Part(const std::string& path) { return Root()->try_find(path); }
 
@@ -238,8 +242,8 @@ TEST_F(Lobby, TheMainGirlByItsIndex) {
 }
 
 TEST_F(Lobby, OnePendingPopupPerEntryTheVipLevelUpFirst) {
-  game().vipLevelUpQueue.push_back({2, 3, 4});
-  game().callgirlQueue.push_back({6});
+  PartOf<GameManagerShopPart>(game()).vipLevelUpQueue.push_back({2, 3, 4});
+  PartOf<GameManagerGirlsPart>(game()).callgirlQueue.push_back({6});
   sounds.clear();
   EXPECT_EQ(EnterCounting(52), 1);  // the mail red point
   eng::Object* vip = PartOf<ProcessButtonScreensPart>(ui()).reactionobject_vipgradeup.get();
@@ -251,13 +255,13 @@ TEST_F(Lobby, OnePendingPopupPerEntryTheVipLevelUpFirst) {
   advance(1.6f);
   EXPECT_EQ(ClickBindings(vip->find("Close")), "closevipgrade_openvipgetgirl(int32 3, int32 4)");
   EXPECT_FALSE(PartOf<ProcessButtonScreensPart>(ui()).SearchChoice_Girldetail.alive());
-  EXPECT_EQ(game().callgirlQueue.size(), 1u);
+  EXPECT_EQ(PartOf<GameManagerGirlsPart>(game()).callgirlQueue.size(), 1u);
 
   EnterLobby();
   ASSERT_TRUE(PartOf<ProcessButtonScreensPart>(ui()).SearchChoice_Girldetail.alive());
   EXPECT_EQ(ClickBindings(PartOf<ProcessButtonScreensPart>(ui()).SearchChoice_Girldetail.get()->find("Success/ToLobby")),
             "deletepopupobj(object); ChangeUIClick(enum ProcessButton::UI_STATE 10)");
-  EXPECT_TRUE(game().callgirlQueue.empty());
+  EXPECT_TRUE(PartOf<GameManagerGirlsPart>(game()).callgirlQueue.empty());
   EnterLobby();
   EXPECT_EQ(ClickBindings(Part("ExitButton")), "askpopup(none, enum ProcessButton::eAskType 39, text \"\")");
 }
@@ -371,14 +375,14 @@ TEST_F(Lobby, TutorialsAndTheFirstEntrysPopups) {
 TEST_F(Lobby, ChatOptionsNewMarksAndTheBackground) {
   ProcessButton& ui = this->ui();
   ASSERT_TRUE(services().settings->set_text("local1_user-1_ChatOption", "0#1#1").ok());
-  game().CheckNewGirl = {{"1", true}, {"2", false}};
-  game().CheckNewItem = {{"3", true}};
+  PartOf<GameManagerItemsPart>(game()).CheckNewGirl = {{"1", true}, {"2", false}};
+  PartOf<GameManagerItemsPart>(game()).CheckNewItem = {{"3", true}};
   EnterLobby();
   EXPECT_EQ(PartOf<ProcessButtonGuildPart>(ui).ServerChatFlag, "0");
   EXPECT_EQ(PartOf<ProcessButtonGuildPart>(ui).GuildChatFlag, "1");
   EXPECT_EQ(PartOf<ProcessButtonGuildPart>(ui).TotalChatFlag, "1");
-  EXPECT_TRUE(game().CheckNewGirl.empty());
-  EXPECT_EQ(game().CheckNewItem.size(), 1u);
+  EXPECT_TRUE(PartOf<GameManagerItemsPart>(game()).CheckNewGirl.empty());
+  EXPECT_EQ(PartOf<GameManagerItemsPart>(game()).CheckNewItem.size(), 1u);
 
   using Bg = GameDataManager::Expirebackground_;
   m_rows.Fill(GameDataManager::Expirebackground,

@@ -6,10 +6,12 @@
 #include "engine/core/object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/widgets.h"
-#include "game/net/game_manager.h"
+#include "game/net/game_manager_back_key_part.h"
+#include "game/net/game_manager_fwd.h"
 #include "game/ui/process_button_fwd.h"
 #include "game/ui/process_button_helpers_part.h"
 #include "support/game_stage_fixture.h"
+#include "support/harness/reply_entry.h"
 
 namespace {
 
@@ -20,7 +22,7 @@ class MailReceipt : public GameStageFixture {
     GameStageFixture::SetUp();
     SettleRequests();
   }
-  eng::Object* Popup() { return game().popup.get(); }
+  eng::Object* Popup() { return PartOf<GameManagerBackKeyPart>(game()).popup.get(); }
   // The receipt's entries: each item's label (currencies) or main label (items).
   std::vector<std::string> Entries(const std::string& grid, const std::string& label) {
     std::vector<std::string> out;
@@ -33,24 +35,24 @@ class MailReceipt : public GameStageFixture {
 };
 
 TEST_F(MailReceipt, CurrenciesAboveZeroOrTheNothingMessage) {
-  game().ReceiveDataHeader("14,True,-1,1500#0#20#7,1");
+  test_support::ReceiveDataHeader(game(), "14,True,-1,1500#0#20#7,1");
   ASSERT_NE(Popup(), nullptr);
   EXPECT_EQ(Entries("ResultMessage/double", "Label"), (std::vector<std::string>{"1,500", "20", "7"}));
-  EXPECT_FALSE(game().EnableBackKey);
+  EXPECT_FALSE(PartOf<GameManagerBackKeyPart>(game()).EnableBackKey);
   EXPECT_FALSE(Popup()->find("single")->active_self());
   Popup()->find<eng::ui::Button>("Back (1)")->click();
   step(1);
   EXPECT_EQ(Popup(), nullptr);
-  EXPECT_TRUE(game().EnableBackKey);
+  EXPECT_TRUE(PartOf<GameManagerBackKeyPart>(game()).EnableBackKey);
 
-  game().ReceiveDataHeader("14,True,-1,0#0#0#0,1");
+  test_support::ReceiveDataHeader(game(), "14,True,-1,0#0#0#0,1");
   ASSERT_NE(Popup(), nullptr);
   EXPECT_TRUE(Popup()->find("Message2")->active_self());
   EXPECT_TRUE(Entries("ResultMessage/double", "Label").empty());
 }
 
 TEST_F(MailReceipt, ItemsOneEntryAPair) {
-  game().ReceiveDataHeader("14,True,-2,1#2500#3#40,2");
+  test_support::ReceiveDataHeader(game(), "14,True,-2,1#2500#3#40,2");
   ASSERT_NE(Popup(), nullptr);
   EXPECT_TRUE(Popup()->find("ResultMessage/itembox")->active_self());
   EXPECT_EQ(Entries("ResultMessage/itembox/GetItem1", "icon/main/Label"), (std::vector<std::string>{"2,500", "40"}));
@@ -58,13 +60,13 @@ TEST_F(MailReceipt, ItemsOneEntryAPair) {
 
 TEST_F(MailReceipt, NothingIsBuiltUnlessEveryConditionHolds) {
   for (const char* header : {"14,False,-1,1#0#0#0,1", "14,True,-3,1#0#0#0,1", "14,True,-1,1#0#0#0,0"}) {
-    game().ReceiveDataHeader(header);
+    test_support::ReceiveDataHeader(game(), header);
     EXPECT_EQ(Popup(), nullptr) << header;
   }
-  game().ReceiveDataHeader("14,True,-1,1#0#0#0,1");
+  test_support::ReceiveDataHeader(game(), "14,True,-1,1#0#0#0,1");
   eng::Object* first = Popup();
   ASSERT_NE(first, nullptr);
-  game().ReceiveDataHeader("14,True,-2,1#5,1");
+  test_support::ReceiveDataHeader(game(), "14,True,-2,1#5,1");
   EXPECT_EQ(Popup(), first) << "one receipt at a time";
 }
 

@@ -8,7 +8,6 @@
 #include "game/client/sound/sound_type.h"
 #include "game/client/text_manager.h"
 #include "game/lobby/process_button_main_girl_part.h"
-#include "game/net/game_manager.h"
 #include "game/net/request_kinds.h"
 #include "game/ui/process_button_core_part.h"
 #include "game/ui/process_button_fwd.h"

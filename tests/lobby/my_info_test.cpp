@@ -11,7 +11,8 @@
 #include "game/client/back_key_manager.h"
 #include "game/client/util.h"
 #include "game/data/game_data_manager.h"
-#include "game/net/game_manager.h"
+#include "game/data/playerinfo.h"
+#include "game/net/game_manager_fwd.h"
 #include "game/ui/process_button_fwd.h"
 #include "game/ui/process_button_helpers_part.h"
 #include "game/ui/process_button_screens_part.h"
@@ -35,7 +36,7 @@ class MyInfo : public GameStageFixture {
   void SetUp() override {
     GameStageFixture::SetUp();
     step(2);
-    playerinfo& p = game().playerinfo;
+    playerinfo& p = Player(game());
     using G = GDM::somegirlTemplate_;
     m_rows.Fill(GDM::somegirlTemplate,
                 {GridRows::Row("1", G::max, {{G::type, "4"}, {G::grade, "1"}, {G::group, "1"}, {G::rich, "0"},
@@ -81,7 +82,7 @@ class MyInfo : public GameStageFixture {
     r[F::level] = "1";
     r[F::skillfriendship] = "0";
     r[F::mythStatup] = std::to_string(myth);
-    game().playerinfo.inventory_memory[index] = r;
+    Player(game()).inventory_memory[index] = r;
   }
   eng::Object* Open() {
     PartOf<ProcessButtonSwitchPart>(ui()).ChangeUI(UI::MyInfo, "");
@@ -152,8 +153,8 @@ TEST_F(MyInfo, StatTotalsSumGirlsItemsAndTheirRates) {
   EXPECT_EQ(LabelText(screen, "Mystatus/PowerScore"), ProcessButtonHelpersPart::GetOverNumString(0, wealth + sense + ganzi, "N0"));
 
   // With no girls and no items the scores are the player's own stats.
-  game().playerinfo.inventory_memory.clear();
-  game().playerinfo.Data_int[Int::itemslot_1] = 0;
+  Player(game()).inventory_memory.clear();
+  Player(game()).Data_int[Int::itemslot_1] = 0;
   screen = Open();
   EXPECT_EQ(LabelText(screen, "Mystatus/Ability/Wealth/WealthScore"), "7");
   EXPECT_EQ(LabelText(screen, "Mystatus/Ability/Ganzi/GanziScore"), "9");
@@ -186,7 +187,7 @@ TEST_F(MyInfo, OwnedEmblemsComeFirstAndHiddenOnesStayOut) {
 }
 
 TEST_F(MyInfo, ProfileLevelAndTitleEmblem) {
-  playerinfo& p = game().playerinfo;
+  playerinfo& p = Player(game());
   using L = GDM::LVgradetable_;
   m_rows.Fill(GDM::LVgradetable, {GridRows::Row("1", L::max, {{L::minlevel, "1"}, {L::maxlevel, "100"}, {L::grade, "2"}}),
                                   GridRows::Row("2", L::max, {{L::minlevel, "100"}, {L::maxlevel, "201"}, {L::grade, "3"}})});

@@ -15,14 +15,18 @@
 #include "engine/services/settings_store.h"
 #include "engine/ui/button.h"
 #include "engine/ui/controls.h"
+#include "engine/ui/widgets.h"
 #include "game/client/sound/sound_manager.h"
+#include "game/data/playerinfo.h"
 #include "game/lobby/process_button_setup_part.h"
-#include "game/net/game_manager.h"
+#include "game/net/game_manager_fwd.h"
+#include "game/net/game_platform.h"
 #include "game/ui/process_button_core_part.h"
 #include "game/ui/process_button_fwd.h"
 #include "game/ui/process_button_screens_part.h"
 #include "game/ui/process_button_switch_part.h"
 #include "support/game_stage_fixture.h"
+#include "support/harness/reply_entry.h"
 
 namespace {
 
@@ -54,7 +58,7 @@ class Setup : public GameStageFixture {
     step(2);
     ASSERT_NE(Screen(), nullptr);
   }
-  void Flags(const std::string& flags) { game().playerinfo.Data_string[Str::binary_setup] = flags; }
+  void Flags(const std::string& flags) { Player(game()).Data_string[Str::binary_setup] = flags; }
   eng::Object* Screen() { return PartOf<ProcessButtonScreensPart>(ui()).setupobj.get(); }
   bool Shown(const std::string& path) { return Screen()->find(path)->active_self(); }
   ProcessButtonSetupPart& Part() { return PartOf<ProcessButtonSetupPart>(ui()); }
@@ -79,7 +83,7 @@ TEST_F(Setup, TheFlagsShowTheSwitchesAndSetTheSoundChannels) {
   EXPECT_EQ(settings.get_text("local_bgm"), "1");
 
   Flags("0");  // too short for the effects: they read '0' as well
-  game().ReceiveDataHeader("40,True,1,1");
+  test_support::ReceiveDataHeader(game(), "40,True,1,1");
   EXPECT_TRUE(SoundManager::Instance().BGM.mute());
   EXPECT_TRUE(SoundManager::Instance().ClickSound.mute());
   EXPECT_EQ(settings.get_text("local_bgm"), "0");
@@ -105,9 +109,9 @@ TEST_F(Setup, AFlipSendsTheOptionNumberAndTheNewValue) {
     SettleRequests();
     advance(1.0f);  // past the guard against a second send
   }
-  const std::string flags = game().playerinfo.Data_string[Str::binary_setup];
+  const std::string flags = Player(game()).Data_string[Str::binary_setup];
   Screen()->find<eng::ui::Button>("Setup/Grid/subway/Box")->click();
-  EXPECT_EQ(game().playerinfo.Data_string[Str::binary_setup], flags) << "the flags change only by the reply";
+  EXPECT_EQ(Player(game()).Data_string[Str::binary_setup], flags) << "the flags change only by the reply";
 }
 
 TEST_F(Setup, TheConsentTapStoresOffAndCancelsEveryNotification) {

@@ -13,12 +13,13 @@
 #include "game/client/text_manager.h"
 #include "game/data/game_data_manager.h"
 #include "game/lobby/process_button_study_room_part.h"
-#include "game/net/game_manager.h"
+#include "game/net/game_manager_fwd.h"
 #include "game/ui/process_button_core_part.h"
 #include "game/ui/process_button_fwd.h"
 #include "game/ui/process_button_screens_part.h"
 #include "held_clock_stage.h"
 #include "support/harness/countdown_scene.h"
+#include "support/harness/reply_entry.h"
 #include "support/ui_recorder.h"
 
 namespace {
@@ -70,7 +71,7 @@ class StudyRoom : public HeldClockStage {
     GDM::systemdataTemplate.Reset();
     GameStageFixture::TearDown();
   }
-  playerinfo& Player() { return game().playerinfo; }
+  playerinfo& Player() { return ::Player(game()); }
   void Chairs(int n) { Player().Data_int[Int::studyChairCount] = n; }
   void Own(const std::vector<Owned>& girls) {
     Player().inventory_memory.clear();
@@ -86,7 +87,7 @@ class StudyRoom : public HeldClockStage {
     }
   }
   static std::string Ends(int64_t seconds) { return DateTimeText(kNow + seconds); }
-  void Record(const std::string& status, const std::string& data) { game().ReceiveDataST("138," + status + "," + data); }
+  void Record(const std::string& status, const std::string& data) { test_support::ReceiveDataST(game(), "138," + status + "," + data); }
   eng::Object* Room() { return PartOf<ProcessButtonScreensPart>(ui()).StudyRoomObj.get(); }
   eng::Object* Seat(int chair) { return Room()->find("GirlList/Grid/Study_item" + std::to_string(chair)); }
   bool Shown(eng::Object* root, const std::string& path) { return root->find(path)->active_self(); }
@@ -154,7 +155,7 @@ TEST_F(StudyRoom, AnyReplyToAFinishGivesTheButtonsBack) {
   EXPECT_EQ(SentTotalpackets(before), (std::vector<std::string>{"124,1,11,"}));
   EXPECT_FALSE(Takes(Seat(1), "Girl/Finish"));
   EXPECT_TRUE(Shown(Seat(1), "Girl/Finish")) << "disabled, still shown";
-  game().ReceiveDataHeader("40,True,124");
+  test_support::ReceiveDataHeader(game(), "40,True,124");
   EXPECT_TRUE(Takes(Seat(1), "Girl/Finish")) << "a success too";
   EXPECT_TRUE(Takes(Room(), "AllClear"));
 }

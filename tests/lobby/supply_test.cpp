@@ -12,18 +12,22 @@
 #include "game/client/text_manager.h"
 #include "game/data/game_data_manager.h"
 #include "game/data/player/device_time.h"
+#include "game/data/playerinfo.h"
+#include "game/lobby/game_manager_lobby_part.h"
 #include "game/lobby/process_button_supply_part.h"
 #include "game/lobby/supply_stock.h"
-#include "game/net/game_manager.h"
+#include "game/net/game_manager_fwd.h"
 #include "game/net/request_kinds.h"
 #include "game/net/text_fields.h"
 #include "game/ui/process_button_fwd.h"
 #include "game/ui/process_button_helpers_part.h"
 #include "game/ui/process_button_screens_part.h"
 #include "game/ui/process_button_switch_part.h"
+#include "game/ui/topbar/game_manager_topbar_part.h"
 #include "held_clock_stage.h"
 #include "support/game_stage_fixture.h"
 #include "support/grid_rows.h"
+#include "support/harness/reply_entry.h"
 #include "support/ui_recorder.h"
 
 namespace {
@@ -102,7 +106,7 @@ class Supply : public HeldClockStage {
     GameDataManager::mainPointTable.Reset();
     GameStageFixture::TearDown();
   }
-  ::playerinfo& Player() { return game().playerinfo; }
+  ::playerinfo& Player() { return ::Player(game()); }
   // Seconds each stock has been filling.
   void SetStamps(int64_t money, int64_t ticket, int64_t stat) {
     const int64_t now = kNow + supply::kYear1ToUnix;
@@ -121,7 +125,7 @@ class Supply : public HeldClockStage {
 };
 
 TEST_F(Supply, TheTickShowsEachStock) {
-  game().UpdateTime();
+  PartOf<GameManagerLobbyPart>(game()).UpdateTime();
   struct Case {
     const char* path;
     const char* text;
@@ -136,7 +140,7 @@ TEST_F(Supply, TheTickShowsEachStock) {
 }
 
 TEST_F(Supply, TheTalkBoxLeadsToTheSupply) {
-  game().UpdateTime();
+  PartOf<GameManagerLobbyPart>(game()).UpdateTime();
   PartOf<ProcessButtonSwitchPart>(ui()).ChangeUI(ProcessButtonCorePart::UI_STATE::lobby, "");
   step(2);
   ClearRecords();
@@ -148,28 +152,28 @@ TEST_F(Supply, TheTalkBoxLeadsToTheSupply) {
 }
 
 TEST_F(Supply, NothingReadyHidesTheTalkBoxAndItsClick) {
-  game().UpdateTime();
+  PartOf<GameManagerLobbyPart>(game()).UpdateTime();
   SetStamps(10, 10, 10);
-  game().UpdateTime();
+  PartOf<GameManagerLobbyPart>(game()).UpdateTime();
   EXPECT_FALSE(TalkBox().active_self());
   EXPECT_EQ(test_support::ClickBindings(&TalkBox()), "");
 }
 
 TEST_F(Supply, ANegativeStampOrLevelSuspendsTheTick) {
-  game().UpdateTime();
+  PartOf<GameManagerLobbyPart>(game()).UpdateTime();
   for (Int slot : {Int::lv, Int::moneytime, Int::cashtime, Int::stattime}) {
     // Stamps that would empty the money stock, with one slot below zero.
     SetStamps(0, 0, 0);
     const int64_t kept = Player().Data_int[slot];
     Player().Data_int[slot] = -1;
-    game().UpdateTime();
+    PartOf<GameManagerLobbyPart>(game()).UpdateTime();
     EXPECT_EQ(LabelAt("Money/AbilityMoney"), "2/12") << static_cast<int>(slot);
     Player().Data_int[slot] = kept;
   }
 }
 
 TEST_F(Supply, CollectButtonsAskOnlyForReadyStocks) {
-  game().UpdateTime();
+  PartOf<GameManagerLobbyPart>(game()).UpdateTime();
   const int32_t kind = static_cast<int32_t>(PACKETTYPE::PT_GetStatforTime);
   Tap("Ticket/BtnTicket");
   Tap("Ability/BtnAbility");
@@ -181,7 +185,7 @@ TEST_F(Supply, CollectButtonsAskOnlyForReadyStocks) {
 
 TEST_F(Supply, CollectAllWithNothingReadyOnlyPlaysItsSound) {
   SetStamps(0, 0, 0);
-  game().UpdateTime();
+  PartOf<GameManagerLobbyPart>(game()).UpdateTime();
   Tap("BtnGetAll");
   EXPECT_TRUE(SentData(static_cast<int32_t>(PACKETTYPE::PT_GetStatforTime)).empty());
   EXPECT_EQ(Sounds(), std::vector<int32_t>{static_cast<int32_t>(SoundType::Button12)});
@@ -191,7 +195,7 @@ TEST_F(Supply, CollectAllWithNothingReadyOnlyPlaysItsSound) {
 class SupplyReply : public Supply {
  protected:
   bool Shown(const std::string& path) { return Screen().find(path)->active_self(); }
-  void Reply(const std::string& header) { game().ReceiveDataHeader(header); }
+  void Reply(const std::string& header) { test_support::ReceiveDataHeader(game(), header); }
   static int32_t Sound(SoundType s) { return static_cast<int32_t>(s); }
 };
 
@@ -211,19 +215,19 @@ TEST_F(SupplyReply, ASingleCollectionRaisesItsSlotAndCountsUp) {
       {"the third stat", "4,True,3,40,5,2,False", Int::stat_sexy, 45, "Power/Ganzi/GetReAction", 2},
   };
   for (const Case& c : cases) {
-    game().maingoodsstattype = -1;
+    PartOf<GameManagerTopBarPart>(game()).maingoodsstattype = -1;
     ClearSounds();
     Reply(c.header);
     EXPECT_EQ(Player().Data_int[c.slot], c.value) << c.name;
     EXPECT_TRUE(Shown(c.flyUp)) << c.name;
     const std::vector<std::string> fields = net::SplitCopy(c.header, ',');
     EXPECT_EQ(Screen().find<eng::ui::Label>(std::string(c.flyUp) + "/Label")->text(), "+" + fields[4]) << c.name;
-    EXPECT_EQ(game().bmainmoneyup, std::stoi(fields[2])) << c.name;
-    EXPECT_EQ(game().maingoodsbefore, std::stoll(fields[3])) << c.name;
-    EXPECT_EQ(game().maingoodsplus, std::stoi(fields[4])) << c.name;
-    EXPECT_EQ(game().maingoodsstattype, c.statKind) << c.name;
+    EXPECT_EQ(PartOf<GameManagerTopBarPart>(game()).bmainmoneyup, std::stoi(fields[2])) << c.name;
+    EXPECT_EQ(PartOf<GameManagerTopBarPart>(game()).maingoodsbefore, std::stoll(fields[3])) << c.name;
+    EXPECT_EQ(PartOf<GameManagerTopBarPart>(game()).maingoodsplus, std::stoi(fields[4])) << c.name;
+    EXPECT_EQ(PartOf<GameManagerTopBarPart>(game()).maingoodsstattype, c.statKind) << c.name;
     EXPECT_EQ(Sounds(), std::vector<int32_t>{Sound(SoundType::SE_MainCashUp)}) << c.name;
-    game().bmainmoneyup = 0;
+    PartOf<GameManagerTopBarPart>(game()).bmainmoneyup = 0;
     advance(1.0f);
   }
 }

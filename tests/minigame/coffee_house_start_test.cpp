@@ -7,13 +7,16 @@
 #include "engine/ui/widgets.h"
 #include "game/client/text_manager.h"
 #include "game/data/player/device_time.h"
+#include "game/data/playerinfo.h"
 #include "game/lobby/process_button_minigame_part.h"
-#include "game/net/game_manager.h"
+#include "game/net/game_manager_fwd.h"
+#include "game/net/game_manager_settings_part.h"
 #include "game/ui/process_button_fwd.h"
 #include "game/ui/process_button_redpoint_part.h"
 #include "game/ui/process_button_screens_part.h"
 #include "game/ui/process_button_switch_part.h"
 #include "game/ui/ui_state.h"
+#include "support/harness/reply_entry.h"
 #include "tests/minigame/minigame_stage.h"
 
 namespace {
@@ -43,7 +46,7 @@ class CoffeeHouseStart : public MiniGameStage {
   void At(int64_t moment) {
     devicetime::SetSource([moment] { return moment; });
   }
-  void Tickets(int32_t n) { game().playerinfo.Data_int[playerinfo::ST_characterdata_int::CoffeeHouseTicket] = n; }
+  void Tickets(int32_t n) { Player(game()).Data_int[playerinfo::ST_characterdata_int::CoffeeHouseTicket] = n; }
   eng::Object *Box() { return PartOf<ProcessButtonScreensPart>(ui()).messageBoxpopup.get(); }
   // "title | text" of the open message box, or empty.
   std::string BoxText() {
@@ -82,12 +85,12 @@ TEST_F(CoffeeHouseStart, TheStartButtonChecksTheSettingTheHoursAndTheTicket) {
       {"after yesterday's window", "23#7200#1", FromCivil(2026, 3, 3, 1, 0, 1), 1,
        "SVR_TEXT_0446 | open 23:00 to 01:00"},
   };
-  game().ReceiveDataST("230,,0#0#0#0#0#0#0#0#");
+  test_support::ReceiveDataST(game(), "230,,0#0#0#0#0#0#0#0#");
   step();
   ASSERT_NE(page(), nullptr);
   for (const Case &c : cases) {
     SCOPED_TRACE(c.name);
-    game().admin_contentsOnOff = c.setting != nullptr ? CoffeeSetting(c.setting) : "";
+    PartOf<GameManagerSettingsPart>(game()).admin_contentsOnOff = c.setting != nullptr ? CoffeeSetting(c.setting) : "";
     At(c.at);
     Tickets(c.tickets);
     const size_t from = RequestCount();
@@ -132,12 +135,12 @@ TEST_F(CoffeeHouseStart, TheRewardFlagOrTheOpenWindowWithATicketLightTheWorldMap
   auto &dots = PartOf<ProcessButtonRedPointPart>(ui());
   for (const Case &c : cases) {
     SCOPED_TRACE(c.name);
-    game().admin_contentsOnOff = c.setting != nullptr ? CoffeeSetting(c.setting) : "";
+    PartOf<GameManagerSettingsPart>(game()).admin_contentsOnOff = c.setting != nullptr ? CoffeeSetting(c.setting) : "";
     At(c.at);
     Tickets(c.tickets);
     dots.SetRedPointInfo(RP::worldMap, false);
     marker->set_active(!c.shown);
-    game().ReceiveDataST(std::string("235,") + c.flag + ",0");
+    test_support::ReceiveDataST(game(), std::string("235,") + c.flag + ",0");
     EXPECT_EQ(marker->active_self(), c.shown);
     EXPECT_EQ(dots.GetRedPointInfo(RP::worldMap), c.shown);
   }

@@ -7,15 +7,15 @@
 #include "engine/core/object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/widgets.h"
+#include "game/data/player/device_time.h"
 #include "game/lobby/minigame_counter.h"
 #include "game/lobby/process_button_minigame_part.h"
-#include "game/net/game_manager.h"
-#include "game/ui/process_button_fwd.h"
 #include "game/ui/process_button_core_part.h"
+#include "game/ui/process_button_fwd.h"
 #include "game/ui/process_button_screens_part.h"
-#include "game/data/player/device_time.h"
 #include "game/ui/process_button_switch_part.h"
 #include "game/ui/ui_state.h"
+#include "support/harness/reply_entry.h"
 #include "tests/minigame/minigame_stage.h"
 
 namespace {
@@ -39,7 +39,7 @@ TEST_F(CoffeeHouseTest, TheRankingScoreShowsOnlyWithANinthField) {
     bool shown;
   } const cases[] = {{"0#0#0#0#0#2#0#0#1500", true}, {"0#0#0#0#0#2#0#0#", false}, {"0#0#0#0#0#2#0#0", false}};
   for (const Case& c : cases) {
-    game().ReceiveDataST(std::string("230,,") + c.record);
+    test_support::ReceiveDataST(game(), std::string("230,,") + c.record);
     step();
     ASSERT_NE(page(), nullptr);
     EXPECT_EQ(page()->find("MyRank/MyRankScore")->active_self(), c.shown) << c.record;
@@ -48,66 +48,66 @@ TEST_F(CoffeeHouseTest, TheRankingScoreShowsOnlyWithANinthField) {
 }
 
 TEST_F(CoffeeHouseTest, TheScoreIsReportedOncePerGame) {
-  game().ReceiveDataST("230,,0#0#0#0#0#0#0#0#");
+  test_support::ReceiveDataST(game(), "230,,0#0#0#0#0#0#0#0#");
   step();
   const size_t from = RequestCount();
-  game().ReceiveDataST("229,," + Timed());
+  test_support::ReceiveDataST(game(), "229,," + Timed());
   advance(3.2f + 20.5f);
   // The local server answers the end's check, and that answer reports the score.
   ASSERT_TRUE(run_until([&] { return Reports(from) == 1; }));
   EXPECT_FALSE(part().isCoffeeHouseEnd);
-  game().ReceiveDataST("233,," + Timed());
-  game().ReceiveDataST("233,," + Timed());
+  test_support::ReceiveDataST(game(), "233,," + Timed());
+  test_support::ReceiveDataST(game(), "233,," + Timed());
   step();
   EXPECT_EQ(Reports(from), 1u);
 }
 
 TEST_F(CoffeeHouseTest, ALostFinalCheckDoesNotReportInsideTheNextGame) {
-  game().ReceiveDataST("230,,0#0#0#0#0#0#0#0#");
+  test_support::ReceiveDataST(game(), "230,,0#0#0#0#0#0#0#0#");
   step();
   part().isCoffeeHouseEnd = true;  // the last game's final check never came back
   const size_t from = RequestCount();
-  game().ReceiveDataST("229,," + Timed());
+  test_support::ReceiveDataST(game(), "229,," + Timed());
   advance(3.2f);
-  game().ReceiveDataST("233,," + Timed());
+  test_support::ReceiveDataST(game(), "233,," + Timed());
   step();
   EXPECT_EQ(Reports(from), 0u);
 }
 
 TEST_F(CoffeeHouseTest, ScoreRecordAndHeaderOnAnOpenAndAClosedPage) {
-  game().ReceiveDataST("237,,1200");  // no page: skipped
-  game().ReceiveDataHeader("40,True,280,5000");
-  game().ReceiveDataST("230,,0#0#0#0#0#0#0#0#");
+  test_support::ReceiveDataST(game(), "237,,1200");  // no page: skipped
+  test_support::ReceiveDataHeader(game(), "40,True,280,5000");
+  test_support::ReceiveDataST(game(), "230,,0#0#0#0#0#0#0#0#");
   step();
-  game().ReceiveDataST("237,,1200");
+  test_support::ReceiveDataST(game(), "237,,1200");
   EXPECT_EQ(page()->find<eng::ui::Label>("MyRank/MyRankScore")->text(), "1200");
-  game().ReceiveDataHeader("40,True,280,1234567");
+  test_support::ReceiveDataHeader(game(), "40,True,280,1234567");
   EXPECT_EQ(page()->find<eng::ui::Label>("MyRank/MyRankScore")->text(), "1,234,567");
-  game().ReceiveDataHeader("40,True,280,");
+  test_support::ReceiveDataHeader(game(), "40,True,280,");
   EXPECT_FALSE(page()->find("MyRank/MyRankScore")->active_self());
-  game().ReceiveDataST("237,,");
+  test_support::ReceiveDataST(game(), "237,,");
   EXPECT_FALSE(page()->find("MyRank/MyRankScore")->active_self());
 }
 
 TEST_F(CoffeeHouseTest, TheRewardFlagSetsTheButtonAndTheGroupFallsBackTo190) {
   EXPECT_EQ(part().CoffeeHouseRewardTypeIndex, "0");  // read as 190 until a flag arrives
-  game().ReceiveDataST("235,True,0");
+  test_support::ReceiveDataST(game(), "235,True,0");
   EXPECT_TRUE(part().CoffeeRewardFlag);
   EXPECT_EQ(part().CoffeeHouseRewardTypeIndex, "190");
-  game().ReceiveDataST("230,,0#0#0#0#0#0#0#0#");
+  test_support::ReceiveDataST(game(), "230,,0#0#0#0#0#0#0#0#");
   step();
   EXPECT_TRUE(page()->find("BtnReward")->active_self());
-  game().ReceiveDataST("235,False,205");
+  test_support::ReceiveDataST(game(), "235,False,205");
   EXPECT_FALSE(page()->find("BtnReward")->active_self());
   EXPECT_EQ(part().CoffeeHouseRewardTypeIndex, "205");
-  game().ReceiveDataST("235,,");
+  test_support::ReceiveDataST(game(), "235,,");
   EXPECT_FALSE(part().CoffeeRewardFlag);
   EXPECT_EQ(part().CoffeeHouseRewardTypeIndex, "190");
 }
 
 TEST_F(CoffeeHouseTest, TheRankingPageTakesRowsWhileOpenAndTheSwitchClosesIt) {
-  game().ReceiveDataST("234,2,Aya#3#1500.7#0");  // no page: dropped
-  game().ReceiveDataST("230,,0#0#0#0#0#0#0#0#");
+  test_support::ReceiveDataST(game(), "234,2,Aya#3#1500.7#0");  // no page: dropped
+  test_support::ReceiveDataST(game(), "230,,0#0#0#0#0#0#0#0#");
   step();
   const size_t from = RequestCount();
   part().OpenCoffeeHouseRankingPage();
@@ -129,7 +129,7 @@ TEST_F(CoffeeHouseTest, TheRankingPageTakesRowsWhileOpenAndTheSwitchClosesIt) {
   EXPECT_EQ(grid->child(1)->find<eng::ui::Sprite>("GuildEmblem/EmblemBG")->sprite_name(), "image_1");
   EXPECT_EQ(grid->child(1)->find<eng::ui::Sprite>("GuildEmblem/EmblemFrame")->sprite_name(), "image_2");
   EXPECT_EQ(ranking->find<eng::ui::Label>("MyInfo/Score/Label")->text(), "1,500");
-  game().ReceiveDataST("234,2,Aya#3#1234567.9#0");
+  test_support::ReceiveDataST(game(), "234,2,Aya#3#1234567.9#0");
   ASSERT_EQ(grid->child_count(), 3u);
   EXPECT_EQ(grid->child(2)->find<eng::ui::Label>("Score/Label")->text(), "1,234,567");
   PartOf<ProcessButtonSwitchPart>(ui()).ChangeUI(UI_STATE::lobby, "");

@@ -10,11 +10,13 @@
 #include "game/data/player/device_time.h"
 #include "game/lobby/minigame_counter.h"
 #include "game/lobby/process_button_minigame_part.h"
-#include "game/net/game_manager.h"
+#include "game/net/game_manager_fwd.h"
+#include "game/net/game_manager_settings_part.h"
 #include "game/ui/process_button_fwd.h"
 #include "game/ui/process_button_screens_part.h"
 #include "game/ui/process_button_switch_part.h"
 #include "game/ui/ui_state.h"
+#include "support/harness/reply_entry.h"
 #include "tests/minigame/minigame_stage.h"
 
 namespace {
@@ -30,7 +32,7 @@ class MarketTest : public MiniGameStage {
            "&" + std::to_string(now);
   }
   void OpenPage(const char* played = "0") {
-    game().ReceiveDataST(std::string("177,,") + played + "#0#0#0#0#3#0#0");
+    test_support::ReceiveDataST(game(), std::string("177,,") + played + "#0#0#0#0#3#0#0");
     step();
   }
   // The market's own requests (sub-kinds 180 to 184) from the `from`-th request on.
@@ -79,8 +81,8 @@ TEST_F(MarketTest, AGameCountsBasketsChecksAndEndsAfterItsPlayTime) {
   ASSERT_TRUE(run_until([&] { return Label("BasketScore/BasketScoreNumb") == "1"; }));
   // Two check replies: the second stops the first one's counter, so one check follows.
   const size_t again = RequestCount();
-  game().ReceiveDataST("181,," + Timed(0, 1));
-  game().ReceiveDataST("181,," + Timed(0, 1));
+  test_support::ReceiveDataST(game(), "181,," + Timed(0, 1));
+  test_support::ReceiveDataST(game(), "181,," + Timed(0, 1));
   advance(9.8f);
   EXPECT_EQ(Checks(again), 0u);
   advance(0.4f);
@@ -110,11 +112,11 @@ TEST_F(MarketTest, ADealStopsTheCounterCoolsDownAndCanBeBlocked) {
   advance(3.2f);
   EXPECT_TRUE(page()->find<eng::ui::Button>("BtnGroup/BtnDeal1")->enabled());
   EXPECT_FALSE(page()->find("BtnGroup/BtnDeal1/CoolTimeBG")->active_self());
-  game().ReceiveDataST("179,1,");
+  test_support::ReceiveDataST(game(), "179,1,");
   for (const char* deal : {"BtnGroup/BtnDeal1", "BtnGroup/BtnDeal4"}) {
     EXPECT_FALSE(page()->find<eng::ui::Button>(deal)->enabled()) << deal;
   }
-  game().ReceiveDataST("179,2,2#2#30");
+  test_support::ReceiveDataST(game(), "179,2,2#2#30");
   EXPECT_TRUE(page()->find("BtnGroup/BtnDeal2/reaction_reward")->active_self());
   advance(1.1f);
   EXPECT_FALSE(page()->find("BtnGroup/BtnDeal2/reaction_reward")->active_self());
@@ -123,21 +125,21 @@ TEST_F(MarketTest, ADealStopsTheCounterCoolsDownAndCanBeBlocked) {
 TEST_F(MarketTest, ARecordWithoutTheServersTimeStartsNoCounter) {
   OpenPage();
   expect_error_log("the basket counter does not run");
-  game().ReceiveDataST("181,,0#0#0#0#0#1#0#1000");
+  test_support::ReceiveDataST(game(), "181,,0#0#0#0#0#1#0#1000");
   step(3);
 }
 
 TEST_F(MarketTest, RecordsOnAClosedScreenDoNothing) {
   for (const char* body : {"178,,0#0#0#0#0#0#0#0&0", "179,0,1#5&0#0#0#0#0#0#0#0&0", "181,,0#0#0#0#0#0#0#0&0",
                            "180,,", "179,2,1#3#10"}) {
-    game().ReceiveDataST(body);
+    test_support::ReceiveDataST(game(), body);
     step();
     EXPECT_EQ(page(), nullptr) << body;
   }
 }
 
 TEST_F(MarketTest, EntryOutsideItsWindowGoesBackToTheWorldMap) {
-  game().admin_contentsOnOff = "20#3600#1&2&3&4&5&6&7";
+  PartOf<GameManagerSettingsPart>(game()).admin_contentsOnOff = "20#3600#1&2&3&4&5&6&7";
   devicetime::SetSource([] { return devicetime::FromCivil(2026, 3, 2, 21, 0, 1); });
   const size_t from = RequestCount();
   PartOf<ProcessButtonSwitchPart>(ui()).ChangeUI(UI_STATE::market, "");

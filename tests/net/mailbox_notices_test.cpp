@@ -9,6 +9,9 @@
 #include "game/data/player/slot_array.h"
 #include "game/data/playerinfo.h"
 #include "game/guild/process_button_guild_part.h"
+#include "game/net/game_manager.h"
+#include "game/net/game_manager_settings_part.h"
+#include "game/net/game_platform.h"
 #include "game/ui/process_button_core_part.h"
 #include "game/ui/process_button_fwd.h"
 #include "game/ui/process_button_redpoint_part.h"
@@ -55,14 +58,14 @@ TEST_F(Mailbox, ListAndNotePrice) {
       {"13,True|" + Mail("7", 10) + "," + Mail("9", 10) + "|300", {7, 9}, "300"},
   };
   for (const Case& c : cases) {
-    game->playerinfo.postbox[99] = {};
-    game->getpostboxlist(c.reply);
+    Player(*game).postbox[99] = {};
+    PartOf<GameManagerCorePart>(*game).getpostboxlist(c.reply);
     std::vector<int32_t> ids;
-    for (const auto& [id, record] : game->playerinfo.postbox) ids.push_back(id);
+    for (const auto& [id, record] : Player(*game).postbox) ids.push_back(id);
     EXPECT_EQ(ids, c.ids) << c.reply;
     EXPECT_EQ(PartOf<ProcessButtonGuildPart>(*m_ui).NotePrice, c.price) << c.reply;
   }
-  EXPECT_EQ(game->playerinfo.postbox.at(9)[9], "f9");
+  EXPECT_EQ(Player(*game).postbox.at(9)[9], "f9");
   EXPECT_TRUE(Seam("ProcessButton::UpdatePostboxList()"));
 }
 
@@ -73,21 +76,21 @@ TEST_F(Mailbox, RedDotOnlyForANonEmptyEntry) {
   } cases[] = {{"", false}, {"|1#a", false}, {"52,True|", false}, {"52,True|,#x,", false}, {"52,True|,5#a", true}};
   for (const Case& c : cases) {
     PartOf<ProcessButtonRedPointPart>(*m_ui).redpointinfo.emplace();
-    game->UpdatePostboxRedPoint(c.reply);
+    PartOf<GameManagerCorePart>(*game).UpdatePostboxRedPoint(c.reply);
     EXPECT_EQ(PartOf<ProcessButtonRedPointPart>(*m_ui).GetRedPointInfo(ProcessButtonRedPointPart::redpointtype_::postbox), c.on) << c.reply;
   }
 }
 
 TEST_F(Mailbox, EventContentStoresItsParts) {
-  game->admin_AccessoryGacha = "old";
-  game->SetEventContent("55,True|content");
-  EXPECT_EQ(game->admin_eventcontent, "content");
-  EXPECT_EQ(game->admin_AccessoryGacha, "old");
-  game->SetEventContent("55,True|c2|gacha");
-  EXPECT_EQ(game->admin_AccessoryGacha, "gacha");
+  PartOf<GameManagerSettingsPart>(*game).admin_AccessoryGacha = "old";
+  PartOf<GameManagerCorePart>(*game).SetEventContent("55,True|content");
+  EXPECT_EQ(PartOf<GameManagerSettingsPart>(*game).admin_eventcontent, "content");
+  EXPECT_EQ(PartOf<GameManagerSettingsPart>(*game).admin_AccessoryGacha, "old");
+  PartOf<GameManagerCorePart>(*game).SetEventContent("55,True|c2|gacha");
+  EXPECT_EQ(PartOf<GameManagerSettingsPart>(*game).admin_AccessoryGacha, "gacha");
   for (const char* ignored : {"", "|x", "55,True|"}) {
-    game->SetEventContent(ignored);
-    EXPECT_EQ(game->admin_eventcontent, "c2") << ignored;
+    PartOf<GameManagerCorePart>(*game).SetEventContent(ignored);
+    EXPECT_EQ(PartOf<GameManagerSettingsPart>(*game).admin_eventcontent, "c2") << ignored;
   }
 }
 
@@ -108,25 +111,25 @@ TEST_F(Mailbox, NoticeRedDotComparesSeenCounters) {
   for (const Case& c : cases) {
     ASSERT_TRUE(m_settings.remove_all().ok());
     for (const auto& [id, count] : c.seen) ASSERT_TRUE(m_settings.set_text("NoticeSee" + id, count).ok());
-    game->admin_noticemessage = c.notices;
-    EXPECT_EQ(game->GetNoticeMessageRedDot(), c.dot) << c.notices;
+    PartOf<GameManagerSettingsPart>(*game).admin_noticemessage = c.notices;
+    EXPECT_EQ(PartOf<GameManagerCorePart>(*game).GetNoticeMessageRedDot(), c.dot) << c.notices;
   }
 }
 
 TEST_F(Mailbox, ResetMarksOnlyTheFirstFlaggedNoticeUnseen) {
-  game->admin_noticemessage = Notice("1", "3") + "&" + Notice("2", "5", "1") + "&" + Notice("3", "8", "1");
+  PartOf<GameManagerSettingsPart>(*game).admin_noticemessage = Notice("1", "3") + "&" + Notice("2", "5", "1") + "&" + Notice("3", "8", "1");
   ASSERT_TRUE(m_settings.set_text("NoticeSee2", "5").ok());
   ASSERT_TRUE(m_settings.set_text("NoticeSee3", "8").ok());
   ASSERT_TRUE(m_settings.set_text("NoticeSee1", "3").ok());
-  EXPECT_FALSE(game->GetNoticeMessageRedDot());
-  game->ResetNoticeMessagePlayerPrefabs();
+  EXPECT_FALSE(PartOf<GameManagerCorePart>(*game).GetNoticeMessageRedDot());
+  PartOf<GameManagerCorePart>(*game).ResetNoticeMessagePlayerPrefabs();
   EXPECT_EQ(m_settings.get_text("NoticeSee2"), "6");
   EXPECT_EQ(m_settings.get_text("NoticeSee3"), "8");
-  EXPECT_TRUE(game->GetNoticeMessageRedDot());
+  EXPECT_TRUE(PartOf<GameManagerCorePart>(*game).GetNoticeMessageRedDot());
 }
 
 TEST_F(Mailbox, NotificationsFollowTheSwitch) {
-  game->SendLocalNotifications(90.5, "Title", "Text", 4, 6);
+  PartOf<GameManagerCorePart>(*game).SendLocalNotifications(90.5, "Title", "Text", 4, 6);
   ASSERT_EQ(m_notifications.scheduled().size(), 1u);
   const auto n = m_notifications.scheduled()[0];
   EXPECT_EQ(n.id, 4);
@@ -138,20 +141,20 @@ TEST_F(Mailbox, NotificationsFollowTheSwitch) {
   EXPECT_EQ(n.small_icon, 6);
   EXPECT_EQ(n.small_icon_color, (std::array<float, 3>{1.0f, 0.3f, 0.15f}));
   EXPECT_EQ(n.large_icon, "app_icon");
-  game->SendLocalNotifications(10, "T2", "D2", 5, 6);
-  game->CancelLocalNotifications(4, false);
+  PartOf<GameManagerCorePart>(*game).SendLocalNotifications(10, "T2", "D2", 5, 6);
+  PartOf<GameManagerCorePart>(*game).CancelLocalNotifications(4, false);
   ASSERT_EQ(m_notifications.scheduled().size(), 1u);
   EXPECT_EQ(m_notifications.scheduled()[0].id, 5);
-  game->CancelLocalNotifications(0, true);
+  PartOf<GameManagerCorePart>(*game).CancelLocalNotifications(0, true);
   EXPECT_TRUE(m_notifications.scheduled().empty());
 
   ASSERT_TRUE(m_settings.set_text("LocalAndroidPush", "0").ok());
-  game->SendLocalNotifications(10, "T", "D", 1, 6);
+  PartOf<GameManagerCorePart>(*game).SendLocalNotifications(10, "T", "D", 1, 6);
   EXPECT_TRUE(m_notifications.scheduled().empty());
 
   // Without a settings store the switch keeps its default, on.
   GamePlatform::settings = nullptr;
-  game->SendLocalNotifications(10, "T", "D", 1, 6);
+  PartOf<GameManagerCorePart>(*game).SendLocalNotifications(10, "T", "D", 1, 6);
   EXPECT_EQ(m_notifications.scheduled().size(), 1u);
 }
 
@@ -165,12 +168,12 @@ TEST_F(Mailbox, DayChangeRereadsTheUserDataAndAsksForTheLobbyNotice) {
   PartOf<ProcessButtonCorePart>(*m_ui).curUIState = ProcessButtonCorePart::UI_STATE::lobby;
   PartOf<ProcessButtonCorePart>(*m_ui).bRankingeventLobbyReddotCheck = true;
   step(3);              // the start-up chain's own requests are answered first
-  game->isInit = true;  // as if it had run
-  game->OnPassDay();
+  PartOf<GameManagerCorePart>(*game).isInit = true;  // as if it had run
+  PartOf<GameManagerCorePart>(*game).OnPassDay();
   EXPECT_FALSE(PartOf<ProcessButtonCorePart>(*m_ui).bRankingeventLobbyReddotCheck);
-  ASSERT_TRUE(run_until([&] { return game->isPassDay; }, 10));
+  ASSERT_TRUE(run_until([&] { return PartOf<GameManagerCorePart>(*game).isPassDay; }, 10));
   EXPECT_EQ(m_settings.get_text("NoticeSee2"), "6");
-  EXPECT_TRUE(game->is_invoking("OnPassDay"));
+  EXPECT_TRUE(AsBehaviour(*game).is_invoking("OnPassDay"));
   ASSERT_TRUE(run_until([&] {
     for (const auto& r : http->requests()) {
       if (r.fields.size() > 1 && r.fields[0].value == "241,,," && r.fields[1].value == "40") return true;
@@ -188,7 +191,7 @@ TEST_F(Mailbox, DayChangeIsScheduledFiveSecondsAfterMidnight) {
   auto clock = std::make_unique<eng::ManualWallClock>(eng::k_default_wall_start + eng::seconds_to_micros(86'340));
   world().set_wall_clock(std::move(clock));  // 23:59:00
   http->clear_requests();
-  game->CheckPassDay();
+  PartOf<GameManagerCorePart>(*game).CheckPassDay();
   advance(64.9f);
   EXPECT_TRUE(http->requests().empty());
   advance(0.2f);

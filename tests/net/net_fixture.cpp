@@ -13,6 +13,9 @@
 #include "game/data/game_data_manager.h"
 #include "game/net/app_paths.h"
 #include "game/net/file_manager.h"
+#include "game/net/game_manager_fwd.h"
+#include "game/net/game_platform.h"
+#include "game/stage/game_stage.h"
 #include "game/ui/process_button_fwd.h"
 
 namespace {
@@ -109,7 +112,7 @@ void NetFixture::UseHttp(std::shared_ptr<eng::services::HttpClient> client) {
 }
 
 GameManager& NetFixture::CreateGameManager() {
-  return world().create("GameManager").add<GameManager>();
+  return AddGameManager(world().create("GameManager"));
 }
 
 std::string NetFixture::PopupTitle() const {

@@ -10,7 +10,7 @@
 #include "engine/services/notifications.h"
 #include "engine/services/secure_store.h"
 #include "engine/services/settings_store.h"
-#include "game/net/game_manager.h"
+#include "game/net/game_manager_fwd.h"
 #include "game/net/network_manager.h"
 #include "game/ui/process_button_fwd.h"
 #include "support/clean_statics_fixture.h"

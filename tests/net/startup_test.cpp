@@ -9,11 +9,14 @@
 #include "game/client/ui_manager.h"
 #include "game/data/game_data_manager.h"
 #include "game/data/playerinfo.h"
+#include "game/net/game_manager.h"
+#include "game/net/game_manager_back_key_part.h"
 #include "game/net/network_manager.h"
 #include "game/ui/process_button_core_part.h"
 #include "game/ui/process_button_fwd.h"
 #include "localserver/userdata_fixture.h"
 #include "net/net_fixture.h"
+#include "support/harness/reply_entry.h"
 
 namespace {
 
@@ -61,7 +64,7 @@ class StartUp : public NetFixture {
     }
     return out;
   }
-  bool Started() { return GameManager::instance && GameManager::instance.get()->isInit; }
+  bool Started() { return LiveGameManager() != nullptr && LivePart<GameManagerCorePart>()->isInit; }
 
   std::shared_ptr<ScriptedHttpClient> m_scripted = std::make_shared<ScriptedHttpClient>();
   std::map<std::string, ScriptedReply> replies;
@@ -77,8 +80,8 @@ TEST_F(StartUp, GameDataThenUserDataThenTheLobbyOnce) {
                                                "40:11,0,-2,lobby", "40:235,,,", "40:319,1,,", "40:84,ForRedPoint,,",
                                                "40:19,ForRedPoint,,", "40:33,1,Lobby,1"}));
   EXPECT_TRUE(GameDataManager::IsLoadData());
-  EXPECT_EQ(game.serverauthkey, "LOCALKEY-3f9c2a71");
-  EXPECT_EQ(game.playerinfo.Data_int[0], 125000);
+  EXPECT_EQ(PartOf<GameManagerCorePart>(game).serverauthkey, "LOCALKEY-3f9c2a71");
+  EXPECT_EQ(Player(game).Data_int[0], 125000);
   EXPECT_EQ(CountLines("ProcessButton::ChangeUI(10"), 1);
   EXPECT_EQ(PartOf<ProcessButtonCorePart>(*m_ui).curUIState, ProcessButtonCorePart::UI_STATE::lobby);
   EXPECT_TRUE(Seam("InAppManager::Init()"));
@@ -87,9 +90,9 @@ TEST_F(StartUp, GameDataThenUserDataThenTheLobbyOnce) {
   // A later user-data reply refreshes the state and does not start the game again.
   replies["1"] = ScriptedReply::text(UserDataReply({{0, "777"}, {9, "KEY2"}}));
   NetworkManager::instance().SendGetUserData();
-  ASSERT_TRUE(run_until([&] { return game.serverauthkey == "KEY2"; }, 10));
-  EXPECT_EQ(game.playerinfo.Data_int[0], 777);
-  EXPECT_EQ(game.playerinfo.inventory_memory.size(), 0u);
+  ASSERT_TRUE(run_until([&] { return PartOf<GameManagerCorePart>(game).serverauthkey == "KEY2"; }, 10));
+  EXPECT_EQ(Player(game).Data_int[0], 777);
+  EXPECT_EQ(Player(game).inventory_memory.size(), 0u);
   EXPECT_EQ(CountLines("ProcessButton::ChangeUI(10"), 1);
   EXPECT_EQ(CountLines("seam InAppManager::Init()"), 1);
 }
@@ -105,7 +108,7 @@ TEST_F(StartUp, GameDataThatDoesNotLoadStopsTheChain) {
   ClickPopupButton();
   step(2);
   EXPECT_EQ(world().stages().current(), "Title");
-  EXPECT_FALSE(GameManager::instance);
+  EXPECT_EQ(LiveGameManager(), nullptr);
 }
 
 // Each row breaks the chain at one request; the popup's button leads back to the title.
@@ -202,7 +205,7 @@ TEST_F(StartUp, RefusedGameAndUserDataAreReportedAsRefusals) {
     step();
   }
   EXPECT_TRUE(GameDataManager::IsLoadData());
-  EXPECT_EQ(game.playerinfo.Data_int[0], 125000);
+  EXPECT_EQ(Player(game).Data_int[0], 125000);
   EXPECT_EQ(titleLoads, 0);
 }
 
@@ -211,7 +214,7 @@ TEST_F(StartUp, StartResetsDoubleSpeedAndTheLobbyStateShowsMain) {
   GameManager& game = CreateGameManager();
   ASSERT_TRUE(run_until([&] { return Started(); }, 20));
   EXPECT_EQ(world().clock().time_scale(), 1.0);
-  EXPECT_TRUE(game.is_invoking("UpdateTime"));
+  EXPECT_TRUE(AsBehaviour(game).is_invoking("UpdateTime"));
 
   eng::Object& uiRoot = *world().find_path("UI Root");
   uiRoot.create_child("Title");
@@ -219,31 +222,31 @@ TEST_F(StartUp, StartResetsDoubleSpeedAndTheLobbyStateShowsMain) {
   eng::Object& lobby = world().create("Lobby");
   lobby.set_active(false);
   PartOf<ProcessButtonCorePart>(*m_ui).MainUIObj = {&lobby};
-  game.UpdateUIState(GameManager::UIState::lobby);
+  PartOf<GameManagerCorePart>(game).UpdateUIState(GameManagerCorePart::UIState::lobby);
   EXPECT_FALSE(uiRoot.find("Title")->active_self());
   EXPECT_TRUE(uiRoot.find("Main")->active_self());
   EXPECT_TRUE(lobby.active_self());
-  EXPECT_EQ(game.curuistate, GameManager::UIState::lobby);
+  EXPECT_EQ(PartOf<GameManagerCorePart>(game).curuistate, GameManagerCorePart::UIState::lobby);
 
-  game.popup = &world().create("HeaderPopup");
-  game.EnableBackKey = false;
-  game.Onclick_close();
-  EXPECT_FALSE(game.popup);
-  EXPECT_TRUE(game.EnableBackKey);
+  PartOf<GameManagerBackKeyPart>(game).popup = &world().create("HeaderPopup");
+  PartOf<GameManagerBackKeyPart>(game).EnableBackKey = false;
+  PartOf<GameManagerBackKeyPart>(game).Onclick_close();
+  EXPECT_FALSE(PartOf<GameManagerBackKeyPart>(game).popup);
+  EXPECT_TRUE(PartOf<GameManagerBackKeyPart>(game).EnableBackKey);
 }
 
 TEST_F(StartUp, ASecondControllerRemovesItself) {
   GameManager& first = CreateGameManager();
   GameManager& second = CreateGameManager();
-  EXPECT_FALSE(second.alive());
-  EXPECT_EQ(GameManager::instance.get(), &first);
+  EXPECT_FALSE(AsBehaviour(second).alive());
+  EXPECT_EQ(LiveGameManager(), &first);
   ASSERT_TRUE(run_until([&] { return Started(); }, 20));
   EXPECT_EQ(Posts("2").size(), 1u);
 }
 
 TEST_F(StartUp, ReplyBodyIsAppliedBeforeTheHeader) {
   GameManager& game = CreateGameManager();
-  game.ReceiveSereverData("40,True,3|107,1,x");
+  test_support::ReceiveSereverData(game, "40,True,3|107,1,x");
   int body = -1, header = -1;
   for (size_t i = 0; i < log_lines().size(); ++i) {
     if (log_lines()[i].text == "seam GameManager::Record_rankingdata(107|1|x|)") body = static_cast<int>(i);
@@ -252,7 +255,7 @@ TEST_F(StartUp, ReplyBodyIsAppliedBeforeTheHeader) {
   ASSERT_GE(body, 0);
   EXPECT_GT(header, body);
   const size_t before = log_lines().size();
-  game.ReceiveSereverData("");
+  test_support::ReceiveSereverData(game, "");
   EXPECT_EQ(log_lines().size(), before);
 }
 

@@ -3,17 +3,17 @@
 #include <functional>
 #include <string>
 
+#include "game/battle/adventure/battlefield_adventure.h"
 #include "game/battle/boss/battlefield_legend_dungeon.h"
 #include "game/battle/boss/battlefield_mystery_dungeon.h"
 #include "game/battle/boss/boss_battle_seams.h"
-#include "game/battle/adventure/battlefield_adventure.h"
 #include "game/battle/team/battlefield_dirty_fight_pvp.h"
 #include "game/battle/team/battlefield_pvp.h"
 #include "game/events/process_button_event_data_part.h"
 #include "game/game_statics.h"
 #include "game/girls/process_button_girls_part.h"
 #include "game/net/file_manager.h"
-#include "game/net/game_manager.h"
+#include "game/net/game_platform.h"
 #include "game/net/header/header_cases.h"
 #include "game/net/request_hand_over.h"
 #include "game/ui/screen_switch_hook.h"

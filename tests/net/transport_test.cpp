@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/services/scripted_http.h"
+#include "game/data/game_data_manager.h"
 #include "game/data/player/slot_array.h"
 #include "game/net/file_manager.h"
 #include "game/net/network_manager.h"

@@ -7,12 +7,15 @@
 #include "game/data/game_grid.h"
 #include "game/data/player/slot_array.h"
 #include "game/data/playerinfo.h"
+#include "game/net/game_manager.h"
+#include "game/net/game_manager_settings_part.h"
 #include "game/net/reply_text.h"
 #include "game/pvp/process_button_pvp_part.h"
 #include "game/ui/process_button_core_part.h"
 #include "game/ui/process_button_fwd.h"
 #include "localserver/userdata_fixture.h"
 #include "net/net_fixture.h"
+#include "support/harness/reply_entry.h"
 
 namespace {
 
@@ -36,8 +39,8 @@ class UserData : public NetFixture {
 };
 
 TEST_F(UserData, FixturePlayerFillsSlotsInventoriesAndSettings) {
-  ASSERT_TRUE(game->ReceiveUserData(Fixture()));
-  const auto& p = game->playerinfo;
+  ASSERT_TRUE(test_support::ReceiveUserData(*game, Fixture()));
+  const auto& p = Player(*game);
   EXPECT_EQ(p.Data_int[0], 125000);
   EXPECT_EQ(p.Data_int[19], 0);  // an empty field keeps the cleared value
   EXPECT_EQ(p.Data_string[0], "ローカル花子");
@@ -53,16 +56,16 @@ TEST_F(UserData, FixturePlayerFillsSlotsInventoriesAndSettings) {
   EXPECT_EQ(p.inventory_Accessory.count(801), 0u);
   EXPECT_EQ(p.userRankPoint, "12800");
   EXPECT_EQ(PartOf<ProcessButtonPvpPart>(*m_ui).mytotalpoint, 12800);
-  EXPECT_EQ(game->serverauthkey, "LOCALKEY-3f9c2a71");
-  EXPECT_EQ(game->admin_serverStartDate, "2026-12-01 00:00:00");
-  EXPECT_EQ(game->admin_realTimeCDNVersion, "1");
-  EXPECT_EQ(game->dirtyFightDoubleFlag, "0");
+  EXPECT_EQ(PartOf<GameManagerCorePart>(*game).serverauthkey, "LOCALKEY-3f9c2a71");
+  EXPECT_EQ(PartOf<GameManagerSettingsPart>(*game).admin_serverStartDate, "2026-12-01 00:00:00");
+  EXPECT_EQ(PartOf<GameManagerSettingsPart>(*game).admin_realTimeCDNVersion, "1");
+  EXPECT_EQ(PartOf<GameManagerSettingsPart>(*game).dirtyFightDoubleFlag, "0");
   EXPECT_TRUE(Seam("ProcessButton::GetAdmin_NoticeMessage(0, 3)"));
 }
 
 TEST_F(UserData, SectionEdgeCases) {
-  ASSERT_TRUE(game->ReceiveUserData(UserDataReply({{0, "5,,7"}, {2, "1#3001#2#0#9#0#5#extra#more"}, {3, ""}})));
-  const auto& p = game->playerinfo;
+  ASSERT_TRUE(test_support::ReceiveUserData(*game, UserDataReply({{0, "5,,7"}, {2, "1#3001#2#0#9#0#5#extra#more"}, {3, ""}})));
+  const auto& p = Player(*game);
   EXPECT_EQ(p.Data_int[0], 5);
   EXPECT_EQ(p.Data_int[1], 0);
   EXPECT_EQ(p.Data_int[2], 7);
@@ -82,7 +85,7 @@ TEST_F(UserData, RankShowsDashesBelow5000) {
     std::string record, rankText;
   } cases[] = {{"0,3,4999", "--"}, {"0,0,5000", "1th"}, {"0,41,12800", "42th"}, {"", "--"}};
   for (const Case& c : cases) {
-    ASSERT_TRUE(game->ReceiveUserData(UserDataReply({{6, c.record}}))) << c.record;
+    ASSERT_TRUE(test_support::ReceiveUserData(*game, UserDataReply({{6, c.record}}))) << c.record;
     EXPECT_EQ(lobby.find<eng::ui::Label>("Rank/MyRankValue")->text(), c.rankText) << c.record;
     EXPECT_EQ(power.find<eng::ui::Label>("Power/Hp")->text(), net::FieldAt(c.record, 2, ',')) << c.record;
   }
@@ -92,7 +95,7 @@ TEST_F(UserData, SchedulesFillTheirGridsAndAReReadForgetsOldRows) {
   auto& g = GameDataManager::rankingeventschedule;
   auto& g2 = GameDataManager::rankingeventschedule2;
   auto& g8 = GameDataManager::rankingeventschedule8;
-  ASSERT_TRUE(game->ReceiveUserData(UserDataReply({{7, "1,a,b#2,c$5,d$8,e$9,f$10,g"}})));
+  ASSERT_TRUE(test_support::ReceiveUserData(*game, UserDataReply({{7, "1,a,b#2,c$5,d$8,e$9,f$10,g"}})));
   EXPECT_EQ(g.Cell(1, 2), "b");
   EXPECT_EQ(g.Cell(2, 1), "c");
   EXPECT_EQ(g2.Cell(5, 1), "d");
@@ -100,7 +103,7 @@ TEST_F(UserData, SchedulesFillTheirGridsAndAReReadForgetsOldRows) {
   EXPECT_EQ(GameDataManager::rankingeventschedule10.Cell(10, 1), "g");
 
   // Two parts: the first two grids are refilled from scratch, 8 to 10 stay as they were.
-  ASSERT_TRUE(game->ReceiveUserData(UserDataReply({{7, "3,x$"}})));
+  ASSERT_TRUE(test_support::ReceiveUserData(*game, UserDataReply({{7, "3,x$"}})));
   EXPECT_TRUE(g.IsAbsent(1, 0));
   EXPECT_EQ(g.Cell(3, 1), "x");
   EXPECT_TRUE(g2.IsAbsent(5, 0));
@@ -108,37 +111,37 @@ TEST_F(UserData, SchedulesFillTheirGridsAndAReReadForgetsOldRows) {
 }
 
 TEST_F(UserData, ReReadRebuildsTheStudyRoom) {
-  ASSERT_TRUE(game->ReceiveUserData(UserDataReply({{1, TextSlot(56, "1*3001*2027-01-01 00:00:00#2*0")}})));
-  EXPECT_EQ(game->playerinfo.Data_studyRoom.size(), 2u);
-  ASSERT_TRUE(game->ReceiveUserData(UserDataReply({{1, TextSlot(56, "3*0")}})));
-  EXPECT_EQ(game->playerinfo.Data_studyRoom.size(), 1u);
-  EXPECT_EQ(game->playerinfo.Data_studyRoom.count(3), 1u);
+  ASSERT_TRUE(test_support::ReceiveUserData(*game, UserDataReply({{1, TextSlot(56, "1*3001*2027-01-01 00:00:00#2*0")}})));
+  EXPECT_EQ(Player(*game).Data_studyRoom.size(), 2u);
+  ASSERT_TRUE(test_support::ReceiveUserData(*game, UserDataReply({{1, TextSlot(56, "3*0")}})));
+  EXPECT_EQ(Player(*game).Data_studyRoom.size(), 1u);
+  EXPECT_EQ(Player(*game).Data_studyRoom.count(3), 1u);
 }
 
 TEST_F(UserData, ReadingTwiceGivesTheSameState) {
-  ASSERT_TRUE(game->ReceiveUserData(Fixture()));
-  const auto once = game->playerinfo;
-  const std::string key = game->serverauthkey;
-  ASSERT_TRUE(game->ReceiveUserData(Fixture()));
-  EXPECT_EQ(game->playerinfo.Data_int, once.Data_int);
-  EXPECT_EQ(game->playerinfo.Data_string, once.Data_string);
-  EXPECT_EQ(game->playerinfo.inventory_memory, once.inventory_memory);
-  EXPECT_EQ(game->playerinfo.inventory_item, once.inventory_item);
-  EXPECT_EQ(game->playerinfo.LegendEventData, once.LegendEventData);
-  EXPECT_EQ(game->serverauthkey, key);
+  ASSERT_TRUE(test_support::ReceiveUserData(*game, Fixture()));
+  const auto once = Player(*game);
+  const std::string key = PartOf<GameManagerCorePart>(*game).serverauthkey;
+  ASSERT_TRUE(test_support::ReceiveUserData(*game, Fixture()));
+  EXPECT_EQ(Player(*game).Data_int, once.Data_int);
+  EXPECT_EQ(Player(*game).Data_string, once.Data_string);
+  EXPECT_EQ(Player(*game).inventory_memory, once.inventory_memory);
+  EXPECT_EQ(Player(*game).inventory_item, once.inventory_item);
+  EXPECT_EQ(Player(*game).LegendEventData, once.LegendEventData);
+  EXPECT_EQ(PartOf<GameManagerCorePart>(*game).serverauthkey, key);
 }
 
 // One fault anywhere refuses the whole reply: nothing of the player state it would replace
 // changes, not even the lists read before the fault.
 TEST_F(UserData, MalformedRepliesAreRefusedAndKeepTheOldState) {
   const std::string memory = "11#1001#20#1#1#3500#a#b#0#0#0#0#0#0#0#0#0#0#0";
-  ASSERT_TRUE(game->ReceiveUserData(UserDataReply(
+  ASSERT_TRUE(test_support::ReceiveUserData(*game, UserDataReply(
       {{0, "1,2,3"}, {1, "old," + TextSlot(55, "1*3001")}, {2, "2101#3001#4#2#10#0#5"},
        {3, "301#5001#1#3#0#0"}, {4, "302#5002#0#1#1#0"}, {5, memory}, {6, "0,41,12800"},
        {7, "1,a,b"}, {9, "OLD"}, {17, "x$y"}, {19, "601#6001#1#2#0#0#0"},
        {22, "9101#9001#1001#1#0#0"}, {30, "7001#801#2#1001#0#0#0"}})));
-  game->playerinfo.postbox[1] = {};  // mail comes by its own request, and a load clears it
-  const ::playerinfo before = game->playerinfo;
+  Player(*game).postbox[1] = {};  // mail comes by its own request, and a load clears it
+  const ::playerinfo before = Player(*game);
 
   // Every section that a good reply would change, then the case's fault on top.
   const Sections fresh = {{0, "7,8,9"}, {1, "new"}, {2, "2102#3002#1#1#1#1#1"},
@@ -163,9 +166,9 @@ TEST_F(UserData, MalformedRepliesAreRefusedAndKeepTheOldState) {
     Sections sections = fresh;
     sections.insert(sections.end(), c.fault.begin(), c.fault.end());
     const std::string reply = c.fault.empty() ? std::string("1|2|3") : UserDataReply(sections);
-    EXPECT_FALSE(game->ReceiveUserData(reply)) << c.what;
-    const auto& p = game->playerinfo;
-    EXPECT_EQ(game->serverauthkey, "OLD") << c.what;
+    EXPECT_FALSE(test_support::ReceiveUserData(*game, reply)) << c.what;
+    const auto& p = Player(*game);
+    EXPECT_EQ(PartOf<GameManagerCorePart>(*game).serverauthkey, "OLD") << c.what;
     EXPECT_EQ(p.Data_int, before.Data_int) << c.what;
     EXPECT_EQ(p.Data_string, before.Data_string) << c.what;
     EXPECT_EQ(p.inventory_girl, before.inventory_girl) << c.what;
@@ -186,7 +189,7 @@ TEST_F(UserData, MalformedRepliesAreRefusedAndKeepTheOldState) {
 // A re-read merges into the records already held: kept keys are overwritten, missing ones
 // dropped, new ones added, whatever order the keys come in.
 TEST_F(UserData, ReReadReplacesEveryInventory) {
-  ASSERT_TRUE(game->ReceiveUserData(UserDataReply(
+  ASSERT_TRUE(test_support::ReceiveUserData(*game, UserDataReply(
       {{3, "1#10#0#0#0#0,1#20#0#0#0#0,1#30#0#0#0#0"}, {2, "1#5#1#1#1#1#1,2#6#1#1#1#1#1"}})));
   const struct {
     const char* items;
@@ -202,15 +205,15 @@ TEST_F(UserData, ReReadReplacesEveryInventory) {
        {{1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 5}, {6, 6}}},
   };
   for (const auto& c : cases) {
-    ASSERT_TRUE(game->ReceiveUserData(UserDataReply({{3, c.items}, {2, "3#6#2#2#2#2#2"}}))) << c.items;
+    ASSERT_TRUE(test_support::ReceiveUserData(*game, UserDataReply({{3, c.items}, {2, "3#6#2#2#2#2#2"}}))) << c.items;
     std::vector<std::pair<int32_t, int32_t>> got;
-    for (const auto& [key, record] : game->playerinfo.inventory_item) {
+    for (const auto& [key, record] : Player(*game).inventory_item) {
       EXPECT_EQ(record[1], key) << c.items;
       got.emplace_back(key, record[2]);
     }
     EXPECT_EQ(got, c.keyAndSlot) << c.items;
-    ASSERT_EQ(game->playerinfo.inventory_girl.size(), 1u);
-    EXPECT_EQ(game->playerinfo.inventory_girl.at(6)[0], "3");
+    ASSERT_EQ(Player(*game).inventory_girl.size(), 1u);
+    EXPECT_EQ(Player(*game).inventory_girl.at(6)[0], "3");
   }
 }
 
@@ -227,9 +230,9 @@ TEST_F(UserData, ReReadOfNewKeysWritesEveryTextField) {
       {"4#3#k#l#m#n#o", "3:4|3|k|l|m|n|o "},
   };
   for (const auto& c : cases) {
-    ASSERT_TRUE(game->ReceiveUserData(UserDataReply({{2, c.girls}}))) << c.girls;
+    ASSERT_TRUE(test_support::ReceiveUserData(*game, UserDataReply({{2, c.girls}}))) << c.girls;
     std::string held;
-    for (const auto& [key, record] : game->playerinfo.inventory_girl) {
+    for (const auto& [key, record] : Player(*game).inventory_girl) {
       held += std::to_string(key) + ':';
       for (size_t i = 0; i < record.size(); ++i) held += (i > 0 ? "|" : "") + record[i];
       held += ' ';

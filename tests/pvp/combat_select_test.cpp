@@ -9,7 +9,9 @@
 #include "engine/ui/widgets.h"
 #include "game/data/game_data_manager.h"
 #include "game/data/player/device_time.h"
-#include "game/net/game_manager.h"
+#include "game/data/playerinfo.h"
+#include "game/net/game_manager_fwd.h"
+#include "game/net/game_manager_settings_part.h"
 #include "game/pvp/process_button_pvp_part.h"
 #include "game/ui/process_button_fwd.h"
 #include "game/ui/process_button_helpers_part.h"
@@ -49,7 +51,7 @@ class CombatSelect : public GameStageFixture {
   }
   // The server opened `days` days ago (negative: it opens later).
   void ServerOpenedDaysAgo(int64_t days) {
-    game().admin_serverStartDate = devicetime::DateText(devicetime::Now() - days * 86'400) + " 00:00:00";
+    PartOf<GameManagerSettingsPart>(game()).admin_serverStartDate = devicetime::DateText(devicetime::Now() - days * 86'400) + " 00:00:00";
   }
   eng::Object* Open() {
     PartOf<ProcessButtonSwitchPart>(ui()).ChangeUI(UI::CombatSelect, "");
@@ -63,7 +65,7 @@ class CombatSelect : public GameStageFixture {
     step(2);
     return peer().totalpackets();
   }
-  playerinfo& Player() { return game().playerinfo; }
+  playerinfo& Player() { return ::Player(game()); }
   int32_t StoredChoice() { return services().settings->get_int(kChoiceKey, 0); }
 };
 
@@ -97,7 +99,7 @@ TEST_F(CombatSelect, TheChoiceFollowsTheOpeningDayAndTheStoredKind) {
       services().settings->remove(kChoiceKey);
     }
     ServerOpenedDaysAgo(c.openedDaysAgo);
-    if (!c.startDate.empty()) game().admin_serverStartDate = c.startDate;
+    if (!c.startDate.empty()) PartOf<GameManagerSettingsPart>(game()).admin_serverStartDate = c.startDate;
     eng::Object* screen = Open();
     ASSERT_NE(screen, nullptr);
     EXPECT_EQ(Shown(screen, "Pvp/Panel/SeverPVP"), c.offered);

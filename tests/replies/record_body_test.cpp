@@ -5,8 +5,11 @@
 
 #include "game/client/patch/patch_manager.h"
 #include "game/client/signin/guest_credential.h"
+#include "game/net/game_manager.h"
+#include "game/net/game_manager_settings_part.h"
 #include "game/ui/process_button_fwd.h"
 #include "replies/replies_fixture.h"
+#include "support/harness/reply_entry.h"
 
 namespace {
 
@@ -77,10 +80,10 @@ TEST_F(RecordBody, RequestsAndTheRealTimeVersion) {
   EXPECT_EQ(Apply("44,x,7"), R::failed);
   PatchManager& patcher = PatchManager::instance();
   const auto before = patcher.RealTime.generation;
-  game().admin_realTimeCDNVersion = "v1";
+  PartOf<GameManagerSettingsPart>(game()).admin_realTimeCDNVersion = "v1";
   EXPECT_EQ(Apply("210,v2,$210,v2,$210,v1,"), R::completed);
   EXPECT_EQ(patcher.RealTime.generation, before + 2);
-  EXPECT_EQ(game().admin_realTimeCDNVersion, "v1");
+  EXPECT_EQ(PartOf<GameManagerSettingsPart>(game()).admin_realTimeCDNVersion, "v1");
 }
 
 TEST_F(RecordBody, LocalPushSchedulesItsNotificationAheadByTheDelay) {
@@ -110,7 +113,7 @@ TEST_F(RecordBody, TheHeaderFollowsABodyThatDidNotFail) {
   };
   for (const Row& row : rows) {
     const std::size_t from = log_lines().size();
-    EXPECT_EQ(game().ReceiveSereverData(row.reply), row.result) << row.reply;
+    EXPECT_EQ(test_support::ReceiveSereverData(game(), row.reply), row.result) << row.reply;
     const std::vector<std::string> seams = SeamsSince(from);
     const bool header = std::find(seams.begin(), seams.end(), "GameManager::Header_enterpvp(True|3)") != seams.end();
     EXPECT_EQ(header, row.header) << row.reply;
@@ -120,7 +123,7 @@ TEST_F(RecordBody, TheHeaderFollowsABodyThatDidNotFail) {
 TEST_F(RecordBody, SecretsStayOutOfTheLogAndTheSettings) {
   const std::size_t from = log_lines().size();
   EXPECT_EQ(Apply("215,,AUTH-KEY-1,x,y$255,,GUEST-ID-7"), R::completed);
-  EXPECT_EQ(game().serverauthkey, "AUTH-KEY-1");
+  EXPECT_EQ(PartOf<GameManagerCorePart>(game()).serverauthkey, "AUTH-KEY-1");
   EXPECT_EQ(m_secrets.get("guest_id"), "GUEST-ID-7");
   EXPECT_FALSE(m_settings.has("guest_id"));
   // A failing body with a secret in it names no field of it either.

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "game/replies/record_cases.h"
+#include "game/stage/game_manager_class.h"
 #include "game/ui/process_button_fwd.h"
 #include "replies/replies_fixture.h"
 

@@ -12,19 +12,21 @@
 #include "engine/ui/grid.h"
 #include "engine/ui/widgets.h"
 #include "game/client/text_manager.h"
-#include "game/ui/process_button_core_part.h"
+#include "game/events/process_button_event_data_part.h"
 #include "game/guild/process_button_guild_part.h"
 #include "game/lobby/process_button_daily_mission_part.h"
 #include "game/net/game_manager.h"
+#include "game/net/game_manager_back_key_part.h"
 #include "game/net/network_manager.h"
 #include "game/pvp/process_button_pvp_part.h"
-#include "game/events/process_button_event_data_part.h"
+#include "game/ui/process_button_core_part.h"
 #include "game/ui/process_button_fwd.h"
 #include "game/ui/process_button_helpers_part.h"
 #include "game/ui/process_button_message_part.h"
 #include "game/ui/process_button_popup_part.h"
 #include "game/ui/process_button_screens_part.h"
 #include "support/game_stage_fixture.h"
+#include "support/harness/reply_entry.h"
 
 namespace {
 
@@ -58,10 +60,10 @@ class RecordStage : public GameStageFixture {
 
 TEST_F(RecordStage, SlotsTheTopBarAndANewAuthKey) {
   Send("10,records-slots");
-  EXPECT_EQ(game().playerinfo.Data_int[PlayerSlotKinds::ST_characterdata_int::money], 99999);
+  EXPECT_EQ(Player(game()).Data_int[PlayerSlotKinds::ST_characterdata_int::money], 99999);
   ASSERT_NE(PartOf<ProcessButtonCorePart>(ui()).MainUIObj[0].get(), nullptr);
   EXPECT_EQ(LabelText(*PartOf<ProcessButtonCorePart>(ui()).MainUIObj[0].get(), "Goods/Currency/CurrencyCount"), "99,999");
-  EXPECT_EQ(game().serverauthkey, "LOCALKEY-2b7e");
+  EXPECT_EQ(PartOf<GameManagerCorePart>(game()).serverauthkey, "LOCALKEY-2b7e");
   EXPECT_TRUE(Seam("GameManager::Header_getguildinfo(True|10)"));
   // The server now expects the new key, and the next request carries it.
   Send("10,records-battle");
@@ -71,11 +73,11 @@ TEST_F(RecordStage, SlotsTheTopBarAndANewAuthKey) {
 }
 
 TEST_F(RecordStage, InventorySync) {
-  ASSERT_EQ(game().playerinfo.inventory_item.count(5002), 1u);
+  ASSERT_EQ(Player(game()).inventory_item.count(5002), 1u);
   Send("10,records-inventory");
-  EXPECT_EQ(game().playerinfo.inventory_girl.at(3002)[0], "2102");
-  EXPECT_EQ(game().playerinfo.inventory_item.count(5002), 0u);
-  EXPECT_EQ(game().playerinfo.inventory_item.count(5001), 1u);
+  EXPECT_EQ(Player(game()).inventory_girl.at(3002)[0], "2102");
+  EXPECT_EQ(Player(game()).inventory_item.count(5002), 0u);
+  EXPECT_EQ(Player(game()).inventory_item.count(5001), 1u);
 }
 
 TEST_F(RecordStage, MessageBoxAndDelayedScreenChange) {
@@ -85,7 +87,7 @@ TEST_F(RecordStage, MessageBoxAndDelayedScreenChange) {
   ASSERT_NE(box, nullptr);
   EXPECT_EQ(LabelText(*box, "ResultMessage"), "Notice");
   EXPECT_EQ(LabelText(*box, "Message2"), "The text as it is");
-  EXPECT_FALSE(game().BackKeyEnabled());
+  EXPECT_FALSE(PartOf<GameManagerBackKeyPart>(game()).BackKeyEnabled());
   EXPECT_EQ(ScreenSwitches(from), std::vector<std::string>{}) << "the switch waits its two seconds";
   advance(2.1f);
   EXPECT_EQ(ScreenSwitches(from), std::vector<std::string>{"screen 60 \"stage#3\""});
@@ -98,15 +100,15 @@ TEST_F(RecordStage, KeyedMessageBoxes) {
   TextManager& texts = TextManager::Instance();
   texts.stringTable["RECORD_TITLE"] = {"", "", "Reward", ""};
   texts.stringTable["RECORD_TEXT"] = {"", "", "{0} of {1} left", ""};
-  EXPECT_EQ(game().ReceiveDataST("201,RECORD_TITLE, TRUE #main##RECORD_TEXT#3$105,Second,False#main##x"),
+  EXPECT_EQ(test_support::ReceiveDataST(game(), "201,RECORD_TITLE, TRUE #main##RECORD_TEXT#3$105,Second,False#main##x"),
             ReplyBodyResult::completed);
   eng::Object* box = PartOf<ProcessButtonScreensPart>(ui()).messageBoxpopup.get();
   ASSERT_NE(box, nullptr);
   EXPECT_EQ(LabelText(*box, "ResultMessage"), "Reward");
   EXPECT_EQ(LabelText(*box, "Message2"), "3 of {1} left");
   EXPECT_EQ(PartOf<ProcessButtonMessagePart>(ui()).QueuedMessageBoxes(), 1u);
-  EXPECT_EQ(game().ReceiveDataST("201,RECORD_TITLE,yes#main##RECORD_TEXT#3"), ReplyBodyResult::failed);
-  EXPECT_EQ(game().ReceiveDataST("201,RECORD_TITLE,True#main##RECORD_TEXT"), ReplyBodyResult::failed);
+  EXPECT_EQ(test_support::ReceiveDataST(game(), "201,RECORD_TITLE,yes#main##RECORD_TEXT#3"), ReplyBodyResult::failed);
+  EXPECT_EQ(test_support::ReceiveDataST(game(), "201,RECORD_TITLE,True#main##RECORD_TEXT"), ReplyBodyResult::failed);
 }
 
 TEST_F(RecordStage, GuildJoinListAndChatPreview) {
@@ -149,7 +151,7 @@ TEST_F(RecordStage, PvpRewardsAndCounts) {
   EXPECT_EQ(PartOf<ProcessButtonPvpPart>(ui()).pvpReward, "1");
   EXPECT_EQ(PartOf<ProcessButtonPvpPart>(ui()).pvpRewardDay, "2");
   EXPECT_TRUE(PartOf<ProcessButtonPvpPart>(ui()).isOpenPvPTotal);
-  EXPECT_EQ(game().playerinfo.Data_int[PlayerSlotKinds::ST_characterdata_int::pvpcount], 4);
+  EXPECT_EQ(Player(game()).Data_int[PlayerSlotKinds::ST_characterdata_int::pvpcount], 4);
   EXPECT_EQ(PartOf<ProcessButtonPvpPart>(ui()).pvpserverTicketCount_temp, 5);
 }
 
@@ -160,8 +162,8 @@ TEST_F(RecordStage, AFailedBodyDropsItsHeaderAndDisarmsTheHook) {
   int hooks = 0;
   NetworkManager::instance().SetOnReceivePacket(PACKETTYPE::PT_Totalpacket, [&hooks] { ++hooks; });
   Send("10,records-broken");
-  EXPECT_EQ(game().playerinfo.Data_int[Slot::money], 1);
-  EXPECT_NE(game().playerinfo.Data_int[Slot::cash], 7);
+  EXPECT_EQ(Player(game()).Data_int[Slot::money], 1);
+  EXPECT_NE(Player(game()).Data_int[Slot::cash], 7);
   EXPECT_FALSE(Seam("GameManager::Header_getguildinfo(True|10)"));
   EXPECT_TRUE(logged(eng::LogLevel::warning, "record 1 (characterdata_int) cannot be applied"));
   Send("10,records-battle");
@@ -173,14 +175,14 @@ TEST_F(RecordStage, AFailedBodyDropsItsHeaderAndDisarmsTheHook) {
 // lobby without its notice popup, asks for the lobby notice.
 TEST_F(RecordStage, UserDataReloadRunsTheAfterReloadStep) {
   PartOf<ProcessButtonCorePart>(ui()).curUIState = ProcessButtonCorePart::UI_STATE::lobby;
-  game().playerinfo.Data_int[PlayerSlotKinds::ST_characterdata_int::money] = 5;
+  Player(game()).Data_int[PlayerSlotKinds::ST_characterdata_int::money] = 5;
   const std::size_t mark = RequestCount();
   Send("10,records-reload");
   // The reload went out; its reply and what the step after it sends are answered.
   ASSERT_TRUE(run_until([&] { return !SentData(Idx(PACKETTYPE::PT_GET_USERDATA), mark).empty(); }));
   SettleRequests();
   step(2);
-  EXPECT_EQ(game().playerinfo.Data_int[PlayerSlotKinds::ST_characterdata_int::money], 125000);
+  EXPECT_EQ(Player(game()).Data_int[PlayerSlotKinds::ST_characterdata_int::money], 125000);
   EXPECT_EQ(LabelText(*PartOf<ProcessButtonCorePart>(ui()).MainUIObj[0].get(), "Goods/Currency/CurrencyCount"), "125,000");
   const std::vector<std::string> sent = SentTotalpackets(mark);
   EXPECT_EQ(std::count(sent.begin(), sent.end(), "241,,,"), 1) << "the lobby notice, once";

@@ -11,12 +11,14 @@
 #include "game/data/player/player_slots.h"
 #include "game/data/player/slot_array.h"
 #include "game/data/playerinfo.h"
+#include "game/events/process_button_event_data_part.h"
 #include "game/girls/process_button_girls_part.h"
 #include "game/guild/process_button_guild_part.h"
+#include "game/items/game_manager_items_part.h"
 #include "game/items/process_button_items_part.h"
+#include "game/net/game_manager_fwd.h"
 #include "game/pvp/process_button_pvp_part.h"
 #include "game/ui/process_button_core_part.h"
-#include "game/events/process_button_event_data_part.h"
 #include "game/ui/process_button_fwd.h"
 #include "game/ui/process_button_helpers_part.h"
 #include "game/ui/process_button_popup_part.h"
@@ -109,17 +111,17 @@ TEST_F(RefreshRecords, ScreensThatAreOpenGetTheirWork) {
 
 TEST_F(RefreshRecords, NewMarksAreKeptOncePerIndexText) {
   EXPECT_EQ(Apply("101,3,12$101,3,12$101,3,012"), R::completed);
-  EXPECT_EQ(game().CheckNewGirl.size(), 2u);
-  EXPECT_EQ(game().lastevolutiongirlindex, 12);
+  EXPECT_EQ(PartOf<GameManagerItemsPart>(game()).CheckNewGirl.size(), 2u);
+  EXPECT_EQ(PartOf<GameManagerItemsPart>(game()).lastevolutiongirlindex, 12);
   EXPECT_EQ(Apply("101,2,8$101,4,30"), R::completed);
-  EXPECT_EQ(game().CheckNewGirlFirsttime.at("8"), "new");
-  EXPECT_EQ(game().getmemoryfirsttime, 8);
-  EXPECT_TRUE(game().CheckNewItem.at("30"));
-  EXPECT_EQ(game().updateinvenitemlastindex, 30);
+  EXPECT_EQ(PartOf<GameManagerItemsPart>(game()).CheckNewGirlFirsttime.at("8"), "new");
+  EXPECT_EQ(PartOf<GameManagerItemsPart>(game()).getmemoryfirsttime, 8);
+  EXPECT_TRUE(PartOf<GameManagerItemsPart>(game()).CheckNewItem.at("30"));
+  EXPECT_EQ(PartOf<GameManagerItemsPart>(game()).updateinvenitemlastindex, 30);
   // Another mark kind stores nothing, but its index must still be a number.
   EXPECT_EQ(Apply("101,7,5"), R::completed);
   EXPECT_EQ(Apply("101,7,x"), R::failed);
-  EXPECT_EQ(game().CheckNewItem.size() + game().CheckNewGirl.size() + game().CheckNewGirlFirsttime.size(), 4u);
+  EXPECT_EQ(PartOf<GameManagerItemsPart>(game()).CheckNewItem.size() + PartOf<GameManagerItemsPart>(game()).CheckNewGirl.size() + PartOf<GameManagerItemsPart>(game()).CheckNewGirlFirsttime.size(), 4u);
 }
 
 TEST_F(RefreshRecords, PvpRewardAndCountRecords) {

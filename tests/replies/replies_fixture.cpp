@@ -7,7 +7,9 @@
 #include "game/client/text_manager.h"
 #include "game/net/app_paths.h"
 #include "game/net/file_manager.h"
+#include "game/net/game_platform.h"
 #include "game/net/network_manager.h"
+#include "game/stage/game_stage.h"
 #include "game/ui/process_button_fwd.h"
 #include "support/game_stage_fixture.h"
 #include "support/harness/observers.h"
@@ -18,7 +20,7 @@ void RepliesFixture::SetUp() {
   m_ui = &test_support::AddIdleController(world());
   eng::Object& holder = world().create("GameManager");
   holder.set_active(false);
-  m_game = &holder.add<GameManager>();
+  m_game = &AddGameManager(holder);
   GamePlatform::settings = &m_settings;
   GamePlatform::notifications = &m_notifications;
   GuestCredential::SetStore(&m_secrets);

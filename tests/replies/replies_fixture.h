@@ -11,10 +11,12 @@
 #include "engine/services/scripted_http.h"
 #include "engine/services/secure_store.h"
 #include "engine/services/settings_store.h"
-#include "game/net/game_manager.h"
+#include "game/data/playerinfo.h"
+#include "game/net/game_manager_fwd.h"
 #include "game/replies/data_record.h"
 #include "game/ui/process_button_fwd.h"
 #include "support/clean_statics_fixture.h"
+#include "support/harness/reply_entry.h"
 #include "support/harness/services_fixtures.h"
 
 // A game controller and a UI controller that never start (no start-up chain, no request),
@@ -26,10 +28,10 @@ class RepliesFixture : public CleanStaticsFixture {
 
   GameManager& game() { return *m_game; }
   ProcessButton& ui() { return *m_ui; }
-  ::playerinfo& player() { return m_game->playerinfo; }
+  ::playerinfo& player() { return Player(*m_game); }
   int64_t Slot(int index) { return player().Data_int[static_cast<std::size_t>(index)]; }
 
-  ReplyBodyResult Apply(std::string_view body) { return m_game->ReceiveDataST(body); }
+  ReplyBodyResult Apply(std::string_view body) { return test_support::ReceiveDataST(*m_game, body); }
   // A body, how it must go, and the seam lines it must write, in order.
   struct SeamRow {
     const char* body;

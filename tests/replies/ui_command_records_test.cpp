@@ -5,7 +5,7 @@
 
 #include "engine/core/object.h"
 #include "engine/ui/controls.h"
-#include "game/net/game_manager.h"
+#include "engine/ui/widgets.h"
 #include "game/replies/ui_command_rules.h"
 #include "game/ui/confirm_content.h"
 #include "game/ui/process_button_fwd.h"
@@ -14,6 +14,7 @@
 #include "game/ui/process_button_switch_part.h"
 #include "replies/replies_fixture.h"
 #include "support/game_stage_fixture.h"
+#include "support/harness/reply_entry.h"
 
 namespace {
 
@@ -86,7 +87,7 @@ TEST_F(ScreenChangeRecords, SwitchAtOnceOrAfterTheDelay) {
   for (const Row& row : rows) {
     SCOPED_TRACE(row.body);
     const size_t from = log_lines().size();
-    EXPECT_EQ(game().ReceiveDataST(row.body), row.result);
+    EXPECT_EQ(test_support::ReceiveDataST(game(), row.body), row.result);
     if (row.delay > 0) {
       EXPECT_EQ(ScreenSwitches(from), Lines{}) << "not before the delay";
       advance(row.delay - 0.05f);
@@ -112,7 +113,7 @@ class RewardListRecords : public GameStageFixture {
 };
 
 TEST_F(RewardListRecords, OpenTheRewardWindowWithASlotPerReward) {
-  EXPECT_EQ(game().ReceiveDataST("227,1_50&2_10,TITLE"), R::completed);
+  EXPECT_EQ(test_support::ReceiveDataST(game(), "227,1_50&2_10,TITLE"), R::completed);
   eng::Object* window = PartOf<ProcessButtonScreensPart>(ui()).TempPopupObj.get();
   ASSERT_NE(window, nullptr);
   eng::Object* grid = window->find("RewardScrollView/Grid");
@@ -144,7 +145,7 @@ TEST_F(DialogRecords, AskTheirQuestionAfterTheDelay) {
   for (const Row& row : rows) {
     SCOPED_TRACE(row.body);
     asked.clear();
-    EXPECT_EQ(game().ReceiveDataST(row.body), R::completed);
+    EXPECT_EQ(test_support::ReceiveDataST(game(), row.body), R::completed);
     advance(0.3f);
     EXPECT_EQ(asked, row.asked != nullptr ? Lines{row.asked} : Lines{});
     EXPECT_EQ(PartOf<ProcessButtonScreensPart>(ui()).askpopupobj.alive(), row.asked != nullptr);

@@ -3,8 +3,8 @@
 #include "engine/core/world.h"
 #include "engine/ui/widgets.h"
 #include "game/client/text_manager.h"
-#include "game/net/game_manager.h"
 #include "game/net/text_fields.h"
+#include "support/harness/reply_entry.h"
 
 using GDM = GameDataManager;
 
@@ -19,7 +19,7 @@ void RewardsFixture::SetUp() {
                                GridRows::Row("5", G::max, {{G::goodsid, "5"}, {G::icon, "icon_dia"}})});
 }
 
-ReplyBodyResult RewardsFixture::Apply(std::string_view body) { return game().ReceiveDataST(body); }
+ReplyBodyResult RewardsFixture::Apply(std::string_view body) { return test_support::ReceiveDataST(game(), body); }
 
 eng::Object& RewardsFixture::Screen(const std::string& name, const std::vector<std::string>& paths) {
   eng::Object& root = world().create(name);

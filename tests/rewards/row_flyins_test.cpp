@@ -5,11 +5,11 @@
 #include <vector>
 
 #include "engine/core/object.h"
+#include "engine/ui/widgets.h"
 #include "game/client/sound/sound_type.h"
-#include "game/net/game_manager.h"
+#include "game/net/game_manager_fwd.h"
 #include "game/replies/reaction_reward_steps.h"
 #include "game/shop/purchase_event.h"
-#include "engine/ui/widgets.h"
 #include "game/ui/process_button.h"
 #include "rewards/rewards_fixture.h"
 
@@ -126,10 +126,10 @@ TEST_F(RowFlyIns, MixedBodiesApplyWhole) {
   eng::Object& screen = Screen("Chat", {"Input/Sprite"});
   ui().ChatObj = screen.handle();
   EXPECT_EQ(Apply("119,28,0#3#2$0,62,777$119,28,0#1#4"), R::completed);
-  EXPECT_EQ(game().playerinfo.Data_int[62], 777);
+  EXPECT_EQ(Player(game()).Data_int[62], 777);
   EXPECT_EQ(FlyIns(At(screen, "Input/Sprite")), (Lines{"icon_ticket + 2 big", "icon_gold + 4 big"}));
   EXPECT_EQ(Apply("119,28,0#3$0,62,5"), R::failed);
-  EXPECT_EQ(game().playerinfo.Data_int[62], 777);
+  EXPECT_EQ(Player(game()).Data_int[62], 777);
 }
 
 // The daily store's item index: rows of the other tab with the same type, counted back to

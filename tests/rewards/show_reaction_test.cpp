@@ -7,7 +7,8 @@
 #include "engine/ui/click_list.h"
 #include "engine/ui/widgets.h"
 #include "game/client/sound/sound_type.h"
-#include "game/net/game_manager.h"
+#include "game/net/game_manager_fwd.h"
+#include "game/shop/game_manager_shop_part.h"
 #include "game/ui/process_button_core_part.h"
 #include "game/ui/process_button_fwd.h"
 #include "game/ui/process_button_popup_part.h"
@@ -81,15 +82,15 @@ TEST_F(ShowReactions, ClassUpPopup) {
 }
 
 TEST_F(ShowReactions, VipLevelUpsQueueInOrder) {
-  game().vipLevelUpQueue.clear();
+  PartOf<GameManagerShopPart>(game()).vipLevelUpQueue.clear();
   ASSERT_EQ(Apply("104,7,1#2#30$104,7,2#4#31"), R::completed);
-  ASSERT_EQ(game().vipLevelUpQueue.size(), 2u);
-  EXPECT_EQ(game().vipLevelUpQueue[0].beforeLevel, 1);
-  EXPECT_EQ(game().vipLevelUpQueue[0].afterLevel, 2);
-  EXPECT_EQ(game().vipLevelUpQueue[0].girlLevel, 30);
-  EXPECT_EQ(game().vipLevelUpQueue[1].beforeLevel, 2);
-  EXPECT_EQ(game().vipLevelUpQueue[1].afterLevel, 4);
-  EXPECT_EQ(game().vipLevelUpQueue[1].girlLevel, 31);
+  ASSERT_EQ(PartOf<GameManagerShopPart>(game()).vipLevelUpQueue.size(), 2u);
+  EXPECT_EQ(PartOf<GameManagerShopPart>(game()).vipLevelUpQueue[0].beforeLevel, 1);
+  EXPECT_EQ(PartOf<GameManagerShopPart>(game()).vipLevelUpQueue[0].afterLevel, 2);
+  EXPECT_EQ(PartOf<GameManagerShopPart>(game()).vipLevelUpQueue[0].girlLevel, 30);
+  EXPECT_EQ(PartOf<GameManagerShopPart>(game()).vipLevelUpQueue[1].beforeLevel, 2);
+  EXPECT_EQ(PartOf<GameManagerShopPart>(game()).vipLevelUpQueue[1].afterLevel, 4);
+  EXPECT_EQ(PartOf<GameManagerShopPart>(game()).vipLevelUpQueue[1].girlLevel, 31);
 }
 
 // A sound the build does not name plays nothing and the body goes on.

@@ -13,7 +13,6 @@
 #include "engine/ui/widgets.h"
 #include "game/client/sound/sound_type.h"
 #include "game/lobby/process_button_daily_mission_part.h"
-#include "game/net/game_manager.h"
 #include "game/pvp/process_button_pvp_part.h"
 #include "game/ui/process_button_core_part.h"
 #include "game/ui/process_button_fwd.h"

@@ -6,13 +6,16 @@
 
 #include "engine/core/object.h"
 #include "engine/ui/button.h"
+#include "engine/ui/widgets.h"
 #include "game/client/back_key_manager.h"
 #include "game/data/game_data_manager.h"
 #include "game/data/player/device_time.h"
 #include "game/data/player/slot_array.h"
+#include "game/data/playerinfo.h"
 #include "game/items/process_button_items_part.h"
 #include "game/net/file_manager.h"
-#include "game/net/game_manager.h"
+#include "game/net/game_manager_fwd.h"
+#include "game/net/game_manager_settings_part.h"
 #include "game/shop/process_button_shop_part.h"
 #include "game/shop/purchase_event.h"
 #include "game/ui/process_button_fwd.h"
@@ -44,7 +47,7 @@ class PackageScreens : public NoScreenStage {
   void Passes(int held) {
     const Str slots[] = {Str::newMonthCharge, Str::newMonthChargeDeluxe, Str::newMonthChargeSuperior,
                          Str::newMonthChargePrestige, Str::newMonthChargeNobless};
-    for (int i = 0; i < 5; ++i) game().playerinfo.Data_string[slots[i]] = i < held ? "2026-02-01" : "";
+    for (int i = 0; i < 5; ++i) Player(game()).Data_string[slots[i]] = i < held ? "2026-02-01" : "";
   }
 };
 
@@ -161,7 +164,7 @@ TEST_F(PackageScreens, ThePowerMonthOffersFollowTheServerRange) {
     FileManager::ServerID = c.server;
     EXPECT_EQ(ProcessButtonShopPart::PowerMonthServerAdmitted(c.data, true), c.monthPackAdmits);
     EXPECT_EQ(ProcessButtonShopPart::PowerMonthServerAdmitted(c.data, false), c.powerAdmits);
-    game().admin_specialPricePackageData = c.data;
+    PartOf<GameManagerSettingsPart>(game()).admin_specialPricePackageData = c.data;
     PartOf<ProcessButtonSwitchPart>(ui()).ChangeUI(UI::none, "");
     Mark();
     PartOf<ProcessButtonSwitchPart>(ui()).ChangeUI(UI::PowerMonthPackage, "");
@@ -199,7 +202,7 @@ TEST_F(PackageScreens, TheGrowthPackageOpensTheFirstUnfinishedTab) {
             {test_support::GridRows::Row("1", Col::max, {{Col::type, "8"}, {Col::subtype, "1"}}),
              test_support::GridRows::Row("2", Col::max, {{Col::type, "3"}, {Col::subtype, "2"}}),
              test_support::GridRows::Row("3", Col::max, {{Col::type, "8"}, {Col::subtype, "4"}})});
-  game().playerinfo.Data_string[Str::GrowthPowerPackage] = "1#1*1&2#1*1";
+  Player(game()).Data_string[Str::GrowthPowerPackage] = "1#1*1&2#1*1";
   Mark();
   PartOf<ProcessButtonSwitchPart>(ui()).ChangeUI(UI::GrowthPowerPackage, "from lobby");
   EXPECT_EQ(Said("ProcessButton::OpenGrowthPowerPackage(4, \"from lobby\")"), 1);

@@ -17,7 +17,7 @@
 #include "game/client/signin/local_signin_providers.h"
 #include "game/client/signin/twitter_manager.h"
 #include "game/net/file_manager.h"
-#include "game/net/game_manager.h"
+#include "game/net/game_platform.h"
 #include "support/clean_statics_fixture.h"
 
 namespace {

@@ -6,9 +6,9 @@
 #include "game/client/text_manager.h"
 #include "game/data/game_data_manager.h"
 #include "game/net/file_manager.h"
-#include "game/net/game_manager.h"
-#include "game/net/game_stage.h"
+#include "game/net/game_manager_fwd.h"
 #include "game/net/network_manager.h"
+#include "game/stage/game_stage.h"
 #include "game/ui/process_button_fwd.h"
 #include "localserver/reply_script.h"
 #include "support/harness/built_content.h"
@@ -45,7 +45,7 @@ ProcessButton& GameStageFixture::ui() {
 }
 
 GameManager& GameStageFixture::game() {
-  GameManager* game = GameManager::instance.get();
+  GameManager* game = LiveGameManager();
   EXPECT_NE(game, nullptr);
   return *game;
 }

@@ -1,5 +1,7 @@
 #include "title/title_fixture.h"
 
+#include "engine/ui/widgets.h"
+#include "game/net/game_platform.h"
 #include "title/title_env.h"
 
 #include "engine/ui/button.h"
@@ -11,7 +13,6 @@
 #include "game/client/text_manager.h"
 #include "game/data/game_data_manager.h"
 #include "game/net/file_manager.h"
-#include "game/net/game_manager.h"
 #include "game/net/network_manager.h"
 
 void TitleFixture::SetUp() {

@@ -3,7 +3,9 @@
 #include <string>
 
 #include "engine/ui/click_list.h"
+#include "game/net/game_manager.h"
 #include "game/ui/process_button_fwd.h"
+#include "game/ui/topbar/game_manager_topbar_part.h"
 #include "topbar/topbar_fixture.h"
 
 namespace {
@@ -18,22 +20,22 @@ class CountUp : public TopBarFixture {
   }
   // One second of frames and at most two more, which must end the count-up.
   void FramesToTheEnd() {
-    for (int i = 0; i < 62 && m_game->bmainmoneyup != 0; ++i) Frames(1);
-    EXPECT_EQ(m_game->bmainmoneyup, 0);
-    EXPECT_EQ(m_game->goodsTime, 0);
+    for (int i = 0; i < 62 && PartOf<GameManagerTopBarPart>(*m_game).bmainmoneyup != 0; ++i) Frames(1);
+    EXPECT_EQ(PartOf<GameManagerTopBarPart>(*m_game).bmainmoneyup, 0);
+    EXPECT_EQ(PartOf<GameManagerTopBarPart>(*m_game).goodsTime, 0);
   }
 };
 
 TEST_F(CountUp, MoneyRunsFromTheOldAmountToTheNewOneInOneSecond) {
   Slots(Slot::money) = 1'005'000;
-  m_game->StartGoodsCountUp(1, 1'000'000, 5'000, std::nullopt);
+  PartOf<GameManagerTopBarPart>(*m_game).StartGoodsCountUp(1, 1'000'000, 5'000, std::nullopt);
   Frames(1);
   EXPECT_EQ(Lobby("Goods/Currency/CurrencyCount"), "1,000,000");
   Frames(29);
   EXPECT_GT(ShownMoney(), 1'000'000);
   EXPECT_LT(ShownMoney(), 1'005'000);
   Frames(29);
-  EXPECT_EQ(m_game->bmainmoneyup, 1);
+  EXPECT_EQ(PartOf<GameManagerTopBarPart>(*m_game).bmainmoneyup, 1);
   EXPECT_LT(ShownMoney(), 1'005'000);
   FramesToTheEnd();
   EXPECT_EQ(Lobby("Goods/Currency/CurrencyCount"), "1,005,000");
@@ -45,15 +47,15 @@ TEST_F(CountUp, MoneyRunsFromTheOldAmountToTheNewOneInOneSecond) {
 
 TEST_F(CountUp, GainOfZeroEndsInItsFirstFrame) {
   Slots(Slot::money) = 1'000'000;
-  m_game->StartGoodsCountUp(1, 1'000'000, 0, std::nullopt);
+  PartOf<GameManagerTopBarPart>(*m_game).StartGoodsCountUp(1, 1'000'000, 0, std::nullopt);
   Frames(1);
-  EXPECT_EQ(m_game->bmainmoneyup, 0);
+  EXPECT_EQ(PartOf<GameManagerTopBarPart>(*m_game).bmainmoneyup, 0);
   EXPECT_EQ(Lobby("Goods/Currency/CurrencyCount"), "1,000,000");
 }
 
 TEST_F(CountUp, PaperCountsOnItsOwnLabel) {
   Slots(Slot::cash) = 2'500;
-  m_game->StartGoodsCountUp(2, 2'000, 500, std::nullopt);
+  PartOf<GameManagerTopBarPart>(*m_game).StartGoodsCountUp(2, 2'000, 500, std::nullopt);
   Frames(1);
   EXPECT_EQ(Lobby("Goods/Paper/IconPaperCount"), "2,000");
   EXPECT_EQ(Lobby("Goods/Currency/CurrencyCount"), "old");
@@ -63,12 +65,12 @@ TEST_F(CountUp, PaperCountsOnItsOwnLabel) {
 
 // A second gain while the first still counts carries on from what is shown, never jumping.
 TEST_F(CountUp, SecondGainMidWayDoesNotJump) {
-  m_game->StartGoodsCountUp(1, 1'000'000, 5'000, std::nullopt);
+  PartOf<GameManagerTopBarPart>(*m_game).StartGoodsCountUp(1, 1'000'000, 5'000, std::nullopt);
   Frames(30);
   const int64_t shown = ShownMoney();
   ASSERT_GT(shown, 1'000'000);
   Slots(Slot::money) = 1'010'000;
-  m_game->StartGoodsCountUp(1, 1'005'000, 5'000, std::nullopt);
+  PartOf<GameManagerTopBarPart>(*m_game).StartGoodsCountUp(1, 1'005'000, 5'000, std::nullopt);
   int64_t last = shown;
   for (int frame = 0; frame < 60; ++frame) {
     Frames(1);
@@ -78,7 +80,7 @@ TEST_F(CountUp, SecondGainMidWayDoesNotJump) {
     EXPECT_GE(ShownMoney(), last) << "frame " << frame;
     EXPECT_LE(ShownMoney() - last, 200) << "frame " << frame;  // about 150 a frame
     last = ShownMoney();
-    if (m_game->bmainmoneyup == 0) break;
+    if (PartOf<GameManagerTopBarPart>(*m_game).bmainmoneyup == 0) break;
   }
   FramesToTheEnd();
   EXPECT_EQ(Lobby("Goods/Currency/CurrencyCount"), "1,010,000");
@@ -87,7 +89,7 @@ TEST_F(CountUp, SecondGainMidWayDoesNotJump) {
 // Amounts past the precision of a float still end, on the exact amount.
 TEST_F(CountUp, LargeAmountsEndExactly) {
   Slots(Slot::cash) = 30'000'000;
-  m_game->StartGoodsCountUp(2, 29'999'999, 1, std::nullopt);
+  PartOf<GameManagerTopBarPart>(*m_game).StartGoodsCountUp(2, 29'999'999, 1, std::nullopt);
   FramesToTheEnd();
   EXPECT_EQ(Lobby("Goods/Paper/IconPaperCount"), "30,000,000");
 }
@@ -95,7 +97,7 @@ TEST_F(CountUp, LargeAmountsEndExactly) {
 TEST_F(CountUp, SupplyPowerCountsWithoutGroupSeparators) {
   eng::Object& supply = OpenSupply();
   Slots(Slot::stat_sexy) = 1'520;
-  m_game->StartGoodsCountUp(3, 1'500, 20, 2);
+  PartOf<GameManagerTopBarPart>(*m_game).StartGoodsCountUp(3, 1'500, 20, 2);
   Frames(1);
   EXPECT_EQ(Text(supply, "Power/Ganzi/GanziCount"), "1500");
   EXPECT_EQ(Text(supply, "Power/Money/CurrencyCount"), "old");
@@ -107,7 +109,7 @@ TEST_F(CountUp, SupplyPowerCountsWithoutGroupSeparators) {
 TEST_F(CountUp, UnknownSupplyNumberShowsNothingUntilTheRefresh) {
   eng::Object& supply = OpenSupply();
   Slots(Slot::stat_rich) = 7;
-  m_game->StartGoodsCountUp(3, 100, 50, 5);
+  PartOf<GameManagerTopBarPart>(*m_game).StartGoodsCountUp(3, 100, 50, 5);
   Frames(30);
   for (const char* path : {"Power/Money/CurrencyCount", "Power/Ticket/IconPaperCount", "Power/Ganzi/GanziCount"}) {
     EXPECT_EQ(Text(supply, path), "old") << path;
@@ -119,12 +121,12 @@ TEST_F(CountUp, UnknownSupplyNumberShowsNothingUntilTheRefresh) {
 
 // A gain for another number starts on its own, from its own amount.
 TEST_F(CountUp, GainOfAnotherNumberStartsFromItsOwnAmount) {
-  m_game->StartGoodsCountUp(1, 1'000, 1'000, std::nullopt);
+  PartOf<GameManagerTopBarPart>(*m_game).StartGoodsCountUp(1, 1'000, 1'000, std::nullopt);
   Frames(30);
-  m_game->StartGoodsCountUp(2, 50, 10, std::nullopt);
+  PartOf<GameManagerTopBarPart>(*m_game).StartGoodsCountUp(2, 50, 10, std::nullopt);
   Frames(1);
   EXPECT_EQ(Lobby("Goods/Paper/IconPaperCount"), "50");
-  EXPECT_EQ(m_game->maingoodsbefore, 50);
+  EXPECT_EQ(PartOf<GameManagerTopBarPart>(*m_game).maingoodsbefore, 50);
 }
 
 }  // namespace
@@ -133,13 +135,13 @@ namespace {
 
 // The controller's frame runs the count-up after its periodic checks, on game time.
 TEST_F(CountUp, RunsInTheControllersFrame) {
-  m_game->isInit = true;
+  PartOf<GameManagerCorePart>(*m_game).isInit = true;
   Slots(Slot::money) = 1'005'000;
-  m_game->StartGoodsCountUp(1, 1'000'000, 5'000, std::nullopt);
+  PartOf<GameManagerTopBarPart>(*m_game).StartGoodsCountUp(1, 1'000'000, 5'000, std::nullopt);
   step(1);
   EXPECT_EQ(Lobby("Goods/Currency/CurrencyCount"), "1,000,000");
   advance(1.1f);
-  EXPECT_EQ(m_game->bmainmoneyup, 0);
+  EXPECT_EQ(PartOf<GameManagerTopBarPart>(*m_game).bmainmoneyup, 0);
   EXPECT_EQ(Lobby("Goods/Currency/CurrencyCount"), "1,005,000");
 }
 

@@ -10,10 +10,12 @@
 #include "game/data/player/slot_array.h"
 #include "game/data/playerinfo.h"
 #include "game/net/file_manager.h"
+#include "game/net/game_manager_fwd.h"
 #include "game/ui/process_button_core_part.h"
 #include "game/ui/process_button_fwd.h"
 #include "game/ui/process_button_helpers_part.h"
 #include "game/ui/process_button_screens_part.h"
+#include "game/ui/topbar/game_manager_topbar_part.h"
 #include "topbar/topbar_fixture.h"
 
 namespace {
@@ -24,7 +26,7 @@ TEST_F(TopBar, UserInfoShowsTheGoodsAndVipGrade) {
   Slots(Slot::money) = 1'234'567;
   Slots(Slot::cash) = 12'345'678'901;
   Slots(Slot::vipTotalcrystallastgrade) = 7;
-  m_game->UpdateUserInfo();
+  PartOf<GameManagerTopBarPart>(*m_game).UpdateUserInfo();
   EXPECT_EQ(Lobby("Goods/Currency/CurrencyCount"), "1,234,567");
   EXPECT_EQ(Lobby("Goods/Paper/IconPaperCount"), "123H");
   EXPECT_EQ(Sprite(*m_main, "Profile/VipGradeSprite"), "LabelVip7");
@@ -42,7 +44,7 @@ TEST_F(TopBar, GuildGoodsOnlyOnOpenGuildPanels) {
   std::vector<std::string> record(19);
   record[6] = "45000";
   guild.guildmembers["me"] = record;
-  m_game->UpdateUserInfo();
+  PartOf<GameManagerTopBarPart>(*m_game).UpdateUserInfo();
   eng::Object& mission = *PartOf<ProcessButtonScreensPart>(*m_ui).guildmissionobj.get();
   EXPECT_EQ(Text(mission, "GuildGoods/BasicDonation/GuildMoney"), "1,000");
   EXPECT_EQ(Text(mission, "GuildGoods/MiddleDonation/GuildMoney"), "20");
@@ -52,7 +54,7 @@ TEST_F(TopBar, GuildGoodsOnlyOnOpenGuildPanels) {
   // Panels of a closed guild screen stay as they are.
   PartOf<ProcessButtonScreensPart>(*m_ui).guildobj.get()->destroy();
   Slots(Slot::guildgivecard1) = 5;
-  m_game->UpdateUserInfo();
+  PartOf<GameManagerTopBarPart>(*m_game).UpdateUserInfo();
   EXPECT_EQ(Text(mission, "GuildGoods/BasicDonation/GuildMoney"), "1,000");
 }
 
@@ -73,7 +75,7 @@ TEST_F(TopBar, TitleEmblemPrefersTheEmblemThenTheLevelGrade) {
     Slots(Slot::currentEmblem) = row.emblem;
     Slots(Slot::currentExpireEmblem) = row.expireEmblem;
     Slots(Slot::lv) = row.level;
-    m_game->UpdateStat();
+    PartOf<GameManagerTopBarPart>(*m_game).UpdateStat();
     EXPECT_EQ(Sprite(*m_main, "Profile/TitleEmblem"), row.sprite) << row.level;
     EXPECT_EQ(Lobby("Profile/Level"), "LV" + std::to_string(row.level));
   }
@@ -83,13 +85,13 @@ TEST_F(TopBar, StatShowsThePowerOnlyWhileTheSupplyIsOpen) {
   Slots(Slot::stat_rich) = 100;
   Slots(Slot::stat_manner) = 2'000;
   Slots(Slot::stat_sexy) = 30;
-  m_game->playerinfo.Data_string[playerinfo::ST_characterdata_string::nickname] = "[ff0000]Me";
-  m_game->UpdateStat();
+  Player(*m_game).Data_string[playerinfo::ST_characterdata_string::nickname] = "[ff0000]Me";
+  PartOf<GameManagerTopBarPart>(*m_game).UpdateStat();
   EXPECT_EQ(Lobby("Profile/ID"), "[[]ff0000]Me");
   EXPECT_EQ(Bindings(*m_main, "Profile/ID"), "ChangeUIClick(enum ProcessButton::UI_STATE 120)");
 
   eng::Object& supply = OpenSupply();
-  m_game->UpdateStat();
+  PartOf<GameManagerTopBarPart>(*m_game).UpdateStat();
   EXPECT_EQ(Text(supply, "Power/Money/CurrencyCount"), "100");
   EXPECT_EQ(Text(supply, "Power/Ticket/IconPaperCount"), "2,000");
   EXPECT_EQ(Text(supply, "Power/Ganzi/GanziCount"), "30");
@@ -99,8 +101,8 @@ TEST_F(TopBar, StatShowsThePowerOnlyWhileTheSupplyIsOpen) {
 TEST_F(TopBar, NothingWithoutTheLobbyRoot) {
   PartOf<ProcessButtonCorePart>(*m_ui).MainUIObj = {};
   OpenSupply();
-  m_game->UpdateUserInfo();
-  m_game->UpdateStat();
+  PartOf<GameManagerTopBarPart>(*m_game).UpdateUserInfo();
+  PartOf<GameManagerTopBarPart>(*m_game).UpdateStat();
   EXPECT_EQ(Bindings(*m_main, "Goods/Dia"), "");
   EXPECT_EQ(Bindings(*m_main, "Profile/ID"), "");
 }
@@ -153,7 +155,7 @@ TEST_F(TopBar, SupplyPowerAddsTheEquippedItems) {
                                    "&" + TableRow<C>(3, {{C::bigtype, "1"}, {C::rich, "50"}, {C::richrate, "10"}});
   GameDataManager::itemTemplate.Blank(table);
   ASSERT_TRUE(GameDataManager::SetData(table, GameDataManager::itemTemplate));
-  auto& items = m_game->playerinfo.inventory_item;
+  auto& items = Player(*m_game).inventory_item;
   playerinfo::ItemRecord held{};
   held[playerinfo::ST_Inventory_items::id] = 3;
   held[playerinfo::ST_Inventory_items::level] = 2;
@@ -164,11 +166,11 @@ TEST_F(TopBar, SupplyPowerAddsTheEquippedItems) {
   Slots(Slot::itemslot_2) = 8;
   Slots(Slot::stat_rich) = 100;
   eng::Object& supply = OpenSupply();
-  m_game->UpdateStat();
+  PartOf<GameManagerTopBarPart>(*m_game).UpdateStat();
   EXPECT_EQ(Text(supply, "Power/Money/CurrencyCount"), "100");
 
   Slots(Slot::itemslot_3) = 7;
-  m_game->UpdateStat();
+  PartOf<GameManagerTopBarPart>(*m_game).UpdateStat();
   const double flat = UtilStatFormula::GetmultiplebyLevel_base(50, 2, 0, 0, "", 0, 0, 0, 0, "", 0, 0);
   const double rate = UtilStatFormula::GetmultiplebyLevelItem_base(10, 2, 1);
   ASSERT_GT(flat, 0);

@@ -5,10 +5,13 @@
 #include "engine/ui/button.h"
 #include "game/client/text_manager.h"
 #include "game/data/game_data_manager.h"
+#include "game/net/game_manager.h"
+#include "game/stage/game_stage.h"
 #include "game/ui/process_button_core_part.h"
 #include "game/ui/process_button_fwd.h"
 #include "game/ui/process_button_helpers_part.h"
 #include "game/ui/process_button_screens_part.h"
+#include "game/ui/topbar/game_manager_topbar_part.h"
 #include "support/game_stage_fixture.h"
 #include "support/ui_recorder.h"
 
@@ -40,11 +43,11 @@ void TopBarFixture::SetUp() {
   texts.stringTable["PB_TEXT_TRILLION"] = {"", "", "T", ""};
   texts.stringTable["PB_TEXT_HUNDREDMILLION"] = {"", "", "H", ""};
   m_ui = &test_support::AddIdleController(world());
-  m_game = &world().create("GameManager").add<GameManager>();
+  m_game = &AddGameManager(world().create("GameManager"));
   // The periodic time and patch checks are not under test here; push them out of reach.
   // (The time check re-sends at once when its due time lies over 20 s ahead.)
-  m_game->lastchecktime = world().wall_clock().now_unix() + 20 * eng::k_micros_per_second;
-  m_game->lastPathcChecktime = std::numeric_limits<eng::Micros>::max() / 2;
+  PartOf<GameManagerCorePart>(*m_game).lastchecktime = world().wall_clock().now_unix() + 20 * eng::k_micros_per_second;
+  PartOf<GameManagerCorePart>(*m_game).lastPathcChecktime = std::numeric_limits<eng::Micros>::max() / 2;
   m_main = &world().create("Main");
   Labels(*m_main, {"Goods/Currency/CurrencyCount", "Goods/Paper/IconPaperCount", "Goods/Dia/DiaCount",
                    "Profile/Level", "Profile/ID"});
@@ -84,5 +87,5 @@ std::string TopBarFixture::Bindings(eng::Object& root, std::string_view path) {
 }
 
 void TopBarFixture::Frames(int count) {
-  for (int i = 0; i < count; ++i) m_game->UpdateGoodsCountUp(1.0f / 60);
+  for (int i = 0; i < count; ++i) PartOf<GameManagerTopBarPart>(*m_game).UpdateGoodsCountUp(1.0f / 60);
 }

@@ -5,7 +5,8 @@
 #include "engine/core/object.h"
 #include "engine/ui/click_list.h"
 #include "engine/ui/widgets.h"
-#include "game/net/game_manager.h"
+#include "game/data/playerinfo.h"
+#include "game/net/game_manager_fwd.h"
 #include "game/ui/process_button_fwd.h"
 #include "support/clean_statics_fixture.h"
 
@@ -26,7 +27,7 @@ class TopBarFixture : public CleanStaticsFixture {
     return root.find<eng::ui::Sprite>(path)->sprite_name();
   }
   std::string Lobby(std::string_view path) { return Text(*m_main, path); }
-  int64_t& Slots(Slot slot) { return m_game->playerinfo.Data_int[slot]; }
+  int64_t& Slots(Slot slot) { return Player(*m_game).Data_int[slot]; }
   // Runs count-up frames of one sixtieth of a second.
   void Frames(int count);
   // The click list of the button at the path, as "method(args); ...".

@@ -4,7 +4,8 @@
 
 #include "engine/core/object.h"
 #include "game/data/player/device_time.h"
-#include "game/net/game_manager.h"
+#include "game/net/game_manager_fwd.h"
+#include "game/net/game_manager_settings_part.h"
 #include "game/ui/process_button_fwd.h"
 #include "game/ui/process_button_redpoint_part.h"
 #include "game/ui/process_button_screens_part.h"
@@ -38,8 +39,8 @@ TEST_F(CombatSelectDots, TheDotsAndTheChoiceAgreeOnTheOpenTerm) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    game().admin_serverStartDate = devicetime::DateText(devicetime::Now() - 10 * 86'400) + " 00:00:00";
-    game().admin_contentsOpenTerms = c.terms;
+    PartOf<GameManagerSettingsPart>(game()).admin_serverStartDate = devicetime::DateText(devicetime::Now() - 10 * 86'400) + " 00:00:00";
+    PartOf<GameManagerSettingsPart>(game()).admin_contentsOpenTerms = c.terms;
     PartOf<ProcessButtonSwitchPart>(ui()).ChangeUI(UI::CombatSelect, "");
     step(2);
     eng::Object* screen = PartOf<ProcessButtonScreensPart>(ui()).combatSelectObj.get();

@@ -15,6 +15,8 @@
 #include "game/data/player/slot_array.h"
 #include "game/data/playerinfo.h"
 #include "game/items/process_button_items_part.h"
+#include "game/net/game_manager_back_key_part.h"
+#include "game/net/game_manager_fwd.h"
 #include "game/ui/process_button_confirm_part.h"
 #include "game/ui/process_button_core_part.h"
 #include "game/ui/process_button_fwd.h"
@@ -88,17 +90,17 @@ TEST_F(ConfirmBuilder, KindZeroAsksPlainlyAndHoldsTheBackKeyUntilAnswered) {
     EXPECT_EQ(Text(dialog, "JustLabel"), "");
     EXPECT_FALSE(Active(dialog, "Type1/Slot"));
     for (const char* hidden : {"Check", "Type2", "Type3", "Type4", "Warnning"}) EXPECT_FALSE(Active(dialog, hidden)) << hidden;
-    EXPECT_FALSE(game().EnableBackKey);
-    EXPECT_FALSE(game().BackKeyEnabled());
+    EXPECT_FALSE(PartOf<GameManagerBackKeyPart>(game()).EnableBackKey);
+    EXPECT_FALSE(PartOf<GameManagerBackKeyPart>(game()).BackKeyEnabled());
 
     SoundManager::Instance().ClickSound.stop();
     dialog->find<eng::ui::Button>(answer)->click();
     EXPECT_TRUE(SoundManager::Instance().ClickSound.is_playing()) << "a player's answer clicks";
     EXPECT_EQ(Dialog(), nullptr) << "closed at once";
-    EXPECT_FALSE(game().EnableBackKey) << "until the pause is over";
+    EXPECT_FALSE(PartOf<GameManagerBackKeyPart>(game()).EnableBackKey) << "until the pause is over";
     advance(0.25f);
-    EXPECT_TRUE(game().EnableBackKey);
-    EXPECT_TRUE(game().BackKeyEnabled());
+    EXPECT_TRUE(PartOf<GameManagerBackKeyPart>(game()).EnableBackKey);
+    EXPECT_TRUE(PartOf<GameManagerBackKeyPart>(game()).BackKeyEnabled());
     EXPECT_TRUE(Sent().empty());
     EXPECT_TRUE(Packets().empty());
     // Only a No refreshes the tutorial pointer.
@@ -124,9 +126,9 @@ TEST_F(ConfirmBuilder, TwoRequestsInOneFrameOpenOneDialogAndTheDroppedOneLetsGo)
   EXPECT_FALSE(pvp.readyPVPContinuity);
   EXPECT_TRUE(upgradeAll->enabled());
   // The open dialog still holds the back key; answering gives it back once.
-  EXPECT_FALSE(game().BackKeyEnabled());
+  EXPECT_FALSE(PartOf<GameManagerBackKeyPart>(game()).BackKeyEnabled());
   Click("No");
-  EXPECT_TRUE(game().BackKeyEnabled());
+  EXPECT_TRUE(PartOf<GameManagerBackKeyPart>(game()).BackKeyEnabled());
 }
 
 TEST_F(ConfirmBuilder, AnAnsweredOptionSaysYesAtOnceWithoutTheClickSound) {
@@ -150,7 +152,7 @@ TEST_F(ConfirmBuilder, AnAnsweredOptionSaysYesAtOnceWithoutTheClickSound) {
   advance(0.25f);
   step();
   EXPECT_EQ(Packets(), (std::vector<std::string>{"18 77"}));
-  EXPECT_TRUE(game().BackKeyEnabled());
+  EXPECT_TRUE(PartOf<GameManagerBackKeyPart>(game()).BackKeyEnabled());
   EXPECT_TRUE(Seams("delayupdatetoturlaieffect").empty());
 }
 
@@ -311,17 +313,17 @@ TEST_F(ConfirmBuilder, ARuleThatCancelsGivesTheBackKeyBackAndEndsTheBuild) {
     }
     Ask(kind, "1,2,3");
     EXPECT_EQ(Dialog(), nullptr);
-    EXPECT_TRUE(game().EnableBackKey);
+    EXPECT_TRUE(PartOf<GameManagerBackKeyPart>(game()).EnableBackKey);
     advance(0.3f);
     EXPECT_TRUE(Sent().empty());
     EXPECT_TRUE(Packets().empty());
     EXPECT_TRUE(Seams("delayupdatetoturlaieffect").empty());
     if (kind == Kind::picnicSkillUp) {
       EXPECT_EQ(BoxText(), "PB_TEXT_FAILED / PB_TEXT_SELECTMATERIALITEM");
-      EXPECT_FALSE(game().BackKeyEnabled()) << "the message box holds it";
+      EXPECT_FALSE(PartOf<GameManagerBackKeyPart>(game()).BackKeyEnabled()) << "the message box holds it";
       CloseBox();
     }
-    EXPECT_TRUE(game().BackKeyEnabled());
+    EXPECT_TRUE(PartOf<GameManagerBackKeyPart>(game()).BackKeyEnabled());
   }
 }
 
@@ -372,10 +374,10 @@ TEST_F(ConfirmBuilder, TheDisassemblyQuestionShowsWhatComesBack) {
     EXPECT_EQ(Text(popup, "WarningText2"), "PB_TEXT_DISASSEMBLEDITEMNEVERRESTORE");
     EXPECT_EQ(test_support::ClickBindings(popup->find("ItemAfter")),
               std::string("opengoodsdetailpopup(text \"") + c.goods + "\")");
-    EXPECT_FALSE(game().BackKeyEnabled());
+    EXPECT_FALSE(PartOf<GameManagerBackKeyPart>(game()).BackKeyEnabled());
     Click("BtnReturnNo", popup);
     EXPECT_EQ(PartOf<ProcessButtonScreensPart>(ui()).askitemdisassemblepopupobj.get(), nullptr);
-    EXPECT_TRUE(game().BackKeyEnabled());
+    EXPECT_TRUE(PartOf<GameManagerBackKeyPart>(game()).BackKeyEnabled());
   }
 }
 
@@ -403,13 +405,13 @@ TEST_F(ConfirmBuilder, TheBeastWarningIsPlainAndAnswersWithoutAClick) {
   EXPECT_EQ(dialog->name(), "SpecailItemwarningPopUp");
   EXPECT_EQ(Text(dialog, "Name"), "SVR_TEXT_TITLE_CALLOFBEAST");
   EXPECT_TRUE(Active(dialog, "JustLabel"));
-  EXPECT_FALSE(game().BackKeyEnabled());
+  EXPECT_FALSE(PartOf<GameManagerBackKeyPart>(game()).BackKeyEnabled());
   PartOf<ProcessButtonItemsPart>(ui()).invengoodsclickgoodtype = 316;
   SoundManager::Instance().ClickSound.stop();
   Click("BtnYes");
   EXPECT_FALSE(SoundManager::Instance().ClickSound.is_playing());
   EXPECT_EQ(Sent(), (std::vector<std::string>{"25,316,2,"}));
-  EXPECT_TRUE(game().BackKeyEnabled());
+  EXPECT_TRUE(PartOf<GameManagerBackKeyPart>(game()).BackKeyEnabled());
 }
 
 }  // namespace

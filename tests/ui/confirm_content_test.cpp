@@ -19,10 +19,15 @@
 #include "game/data/player/record_layouts.h"
 #include "game/data/player/slot_array.h"
 #include "game/data/playerinfo.h"
+#include "game/events/game_manager_events_part.h"
 #include "game/events/process_button_tutorial_part.h"
 #include "game/girls/process_button_girls_part.h"
 #include "game/guild/process_button_guild_part.h"
+#include "game/items/game_manager_items_part.h"
 #include "game/items/process_button_items_part.h"
+#include "game/net/game_manager_back_key_part.h"
+#include "game/net/game_manager_fwd.h"
+#include "game/net/game_manager_settings_part.h"
 #include "game/ui/process_button_confirm_part.h"
 #include "game/ui/process_button_content_part.h"
 #include "game/ui/process_button_fwd.h"
@@ -358,10 +363,10 @@ class ConfirmContent : public ConfirmRoad {
     PartOf<ProcessButtonItemsPart>(u).SeletedDisassembleAccessory.clear();
     PartOf<ProcessButtonItemsPart>(u).mapFindEvolution.clear();
     PartOf<ProcessButtonTutorialPart>(u).tutorialsubindex = 0;
-    game().filterType = 0;
-    game().reviewEventRewardValue = "100";
+    PartOf<GameManagerItemsPart>(game()).filterType = 0;
+    PartOf<GameManagerEventsPart>(game()).reviewEventRewardValue = "100";
     // The date discount's window is open.
-    game().admin_eventcontent = "#,#2000-01-01 00:00:00,2100-01-01 00:00:00";
+    PartOf<GameManagerSettingsPart>(game()).admin_eventcontent = "#,#2000-01-01 00:00:00,2100-01-01 00:00:00";
   }
   bool DiscountOn() { return PartOf<ProcessButtonContentPart>(ui()).isAdminEventcontent(ProcessButtonContentPart::GachaEvent::date_discount); }
 
@@ -477,7 +482,7 @@ TEST_F(ConfirmContent, EveryKindShowsItsTitleBodyLayoutPriceAndOption) {
        .setup = [this] {
          FoundGirls(1, 20, "2");
          FoundGirls(21, 11, "4");
-         game().filterType = 7;
+         PartOf<GameManagerItemsPart>(game()).filterType = 7;
        },
        // Filtered to grade 7 no girl of 4 to 6 goes: the grade-7 question with the 11 it sends.
        .title = T("PB_TEXT_MAKEALLGF7"), .layout = L::Type2, .goods = 1, .cost = 440, .ask = 18, .toggle = true,
@@ -510,7 +515,7 @@ TEST_F(ConfirmContent, EveryKindShowsItsTitleBodyLayoutPriceAndOption) {
        .cost = discount ? 10 : 15,
        .after =
            [this] { EXPECT_EQ(Seams("ProcessTutorial"), (std::vector<std::string>{"ProcessTutorial(0, false)"})); }},
-      {.kind = Kind::dategogo, .param = "0,3", .setup = [this] { game().admin_eventcontent.clear(); },
+      {.kind = Kind::dategogo, .param = "0,3", .setup = [this] { PartOf<GameManagerSettingsPart>(game()).admin_eventcontent.clear(); },
        .title = T("PB_TEXT_WILLYOUDODATE"), .layout = L::Type2, .goods = 1, .cost = 15},
       {.kind = Kind::registitem, .param = "1,701", .title = T("PB_TEXT_WILLYOUPLACEINSLOT"),
        .body = "Sword" + T("PB_TEXT_PLACEINSLOT"), .icon = "sword_s"},
@@ -608,7 +613,7 @@ TEST_F(ConfirmContent, EveryKindShowsItsTitleBodyLayoutPriceAndOption) {
        .after =
            [this] {
              // The back key answers No while the question is open.
-             EXPECT_TRUE(game().BackKeyEnabled());
+             EXPECT_TRUE(PartOf<GameManagerBackKeyPart>(game()).BackKeyEnabled());
              world().input().back_key();
              step(2);
              EXPECT_EQ(Dialog(), nullptr);

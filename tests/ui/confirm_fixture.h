@@ -20,7 +20,8 @@
 #include "game/client/sound/sound_manager.h"
 #include "game/client/text_manager.h"
 #include "game/data/game_data_manager.h"
-#include "game/net/game_manager.h"
+#include "game/data/playerinfo.h"
+#include "game/net/game_manager_fwd.h"
 #include "game/net/network_manager.h"
 #include "game/ui/confirm_content.h"
 #include "game/ui/process_button_fwd.h"
@@ -76,7 +77,7 @@ class ConfirmRoad : public GameStageFixture {
     Mark();
   }
 
-  playerinfo& Player() { return game().playerinfo; }
+  playerinfo& Player() { return ::Player(game()); }
   int64_t& Data(Slot slot) { return Player().Data_int[slot]; }
   std::string& SetupFlags() { return Player().Data_string[playerinfo::ST_characterdata_string::binary_setup]; }
   // The don't-ask-again character `index` set, the others '0'.

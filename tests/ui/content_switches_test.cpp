@@ -7,13 +7,17 @@
 #include "engine/core/world.h"
 #include "engine/ui/grid.h"
 #include "engine/ui/scroll_view.h"
+#include "engine/ui/widgets.h"
 #include "game/client/text_manager.h"
 #include "game/data/game_data_manager.h"
 #include "game/data/player/device_time.h"
-#include "game/net/file_manager.h"
-#include "game/net/game_manager.h"
-#include "game/ui/process_button_content_part.h"
+#include "game/data/playerinfo.h"
 #include "game/events/process_button_event_data_part.h"
+#include "game/net/file_manager.h"
+#include "game/net/game_manager_fwd.h"
+#include "game/net/game_manager_settings_part.h"
+#include "game/stage/game_stage.h"
+#include "game/ui/process_button_content_part.h"
 #include "game/ui/process_button_fwd.h"
 #include "game/ui/process_button_helpers_part.h"
 #include "support/clean_statics_fixture.h"
@@ -39,7 +43,7 @@ class ContentSwitches : public CleanStaticsFixture {
     CleanStaticsFixture::SetUp();
     eng::Object& holder = world().create("GameManager");
     holder.set_active(false);
-    m_game = &holder.add<GameManager>();
+    m_game = &AddGameManager(holder);
     m_ui = &test_support::AddIdleController(world());
     SetNow(FromCivil(2026, 3, 18, 12, 0));  // a Wednesday
   }
@@ -83,7 +87,7 @@ TEST_F(ContentSwitches, EventContentWindowsAroundTheirBoundaries) {
       {"empty setting", "", FromCivil(2026, 3, 18, 12, 0), false},
   };
   for (const Case& c : cases) {
-    game().admin_eventcontent = c.setting;
+    PartOf<GameManagerSettingsPart>(game()).admin_eventcontent = c.setting;
     SetNow(c.now);
     EXPECT_EQ(PartOf<ProcessButtonContentPart>(ui()).isAdminEventcontent(GachaEvent::date_discount), c.open) << c.name;
   }
@@ -92,18 +96,18 @@ TEST_F(ContentSwitches, EventContentWindowsAroundTheirBoundaries) {
 TEST_F(ContentSwitches, LobbyMenuAndContentsOnOffFieldsByPosition) {
   std::string twenty;
   for (int i = 0; i < 20; ++i) twenty += (i == 0 ? "" : "#") + std::to_string(i);
-  game().admin_lobbymenu = twenty;
+  PartOf<GameManagerSettingsPart>(game()).admin_lobbymenu = twenty;
   EXPECT_EQ(PartOf<ProcessButtonContentPart>(ui()).AdminLobbymenu(Lobbymenu::DarkGirl), "0");
   EXPECT_EQ(PartOf<ProcessButtonContentPart>(ui()).AdminLobbymenu(Lobbymenu::SilverPanti), "19");
   EXPECT_EQ(PartOf<ProcessButtonContentPart>(ui()).AdminLobbymenu(Lobbymenu::CopperPanti), "");
-  game().admin_lobbymenu.clear();
+  PartOf<GameManagerSettingsPart>(game()).admin_lobbymenu.clear();
   EXPECT_EQ(PartOf<ProcessButtonContentPart>(ui()).AdminLobbymenu(Lobbymenu::DarkGirl), "");
 
   EXPECT_EQ(PartOf<ProcessButtonContentPart>(ui()).GetContentsOnOffData(OnOff::Market), "");
-  game().admin_contentsOnOff = "10#3600#1&7#12#7200#2#14#60#3&4#18#600#5";
+  PartOf<GameManagerSettingsPart>(game()).admin_contentsOnOff = "10#3600#1&7#12#7200#2#14#60#3&4#18#600#5";
   EXPECT_EQ(PartOf<ProcessButtonContentPart>(ui()).GetContentsOnOffData(OnOff::Market), "10#3600#1&7");
   EXPECT_EQ(PartOf<ProcessButtonContentPart>(ui()).GetContentsOnOffData(OnOff::CoffeeShop), "18#600#5");
-  game().admin_contentsOnOff = "10#3600#1&7#12";
+  PartOf<GameManagerSettingsPart>(game()).admin_contentsOnOff = "10#3600#1&7#12";
   EXPECT_EQ(PartOf<ProcessButtonContentPart>(ui()).GetContentsOnOffData(OnOff::PvPTotal), "12##");
 }
 
@@ -162,7 +166,7 @@ TEST_F(ContentSwitches, PlayerNumbersAndGoodsByKindText) {
                                                          {Goods::name_key, "GOODS_CASH"}, {Goods::linkintdata, "2"},
                                                          {Goods::desc, "GOODS_CASH_DESC"}}),
                              GridRows::Row("3", Goods::max, {{Goods::goodsid, "50"}, {Goods::icon, "icon_event"}})});
-  playerinfo& player = game().playerinfo;
+  playerinfo& player = Player(game());
   player.Data_int[Int::crystal] = 100;
   player.Data_int[Int::freeCrystal] = 30;
   player.Data_int[Int::money] = 5000;
@@ -215,7 +219,7 @@ TEST_F(ContentSwitches, GirlCountsByClassAndGroup) {
   rows.Fill(GDM::somegirlTemplate, {GridRows::Row("1", Girl::max, {{Girl::group, "3"}, {Girl::girlClass, "6"}}),
                                     GridRows::Row("2", Girl::max, {{Girl::group, "3"}, {Girl::girlClass, "5"}}),
                                     GridRows::Row("3", Girl::max, {{Girl::group, "4"}, {Girl::girlClass, "6"}})});
-  auto& owned = game().playerinfo.inventory_memory;
+  auto& owned = Player(game()).inventory_memory;
   for (auto [index, id] : {std::pair{10, "1"}, {11, "2"}, {12, "3"}, {13, "1"}, {14, "0"}, {15, "x"}}) {
     owned[index][playerinfo::ST_Inventory_memory::id] = id;
   }

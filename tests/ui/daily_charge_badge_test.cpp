@@ -7,10 +7,12 @@
 #include "engine/core/world.h"
 #include "game/data/game_data_manager.h"
 #include "game/data/player/device_time.h"
-#include "game/ui/process_button_core_part.h"
-#include "game/lobby/process_button_lobby_menu_part.h"
-#include "game/net/game_manager.h"
+#include "game/data/player/slot_array.h"
+#include "game/data/playerinfo.h"
 #include "game/events/process_button_event_data_part.h"
+#include "game/lobby/process_button_lobby_menu_part.h"
+#include "game/net/game_manager_fwd.h"
+#include "game/ui/process_button_core_part.h"
 #include "game/ui/process_button_fwd.h"
 #include "game/ui/process_button_redpoint_part.h"
 #include "support/game_stage_fixture.h"
@@ -76,8 +78,8 @@ TEST_F(DailyChargeBadge, MatchesThePackageTheScheduleScanChose) {
     PartOf<ProcessButtonEventDataPart>(ui()).setDailyPackageDataAtAdmin = c.admin != nullptr;
     PartOf<ProcessButtonEventDataPart>(ui()).dailyPackage = c.admin != nullptr ? c.admin : "";
     PartOf<ProcessButtonLobbyMenuPart>(ui()).Menu_ChargeReward = nullptr;
-    game().playerinfo.Data_int[Int::dailychargecrystal] = 10;
-    game().playerinfo.Data_string[Str::dailycharge] = "0";
+    Player(game()).Data_int[Int::dailychargecrystal] = 10;
+    Player(game()).Data_string[Str::dailycharge] = "0";
     PartOf<ProcessButtonRedPointPart>(ui()).updateredpoint();
     EXPECT_EQ(PartOf<ProcessButtonRedPointPart>(ui()).GetRedPointInfo(RP::dailycharge), c.on);
   }

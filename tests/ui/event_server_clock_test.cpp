@@ -11,9 +11,12 @@
 #include "game/client/text_manager.h"
 #include "game/data/game_data_manager.h"
 #include "game/data/player/device_time.h"
-#include "game/events/process_button_events_part.h"
-#include "game/net/game_manager.h"
+#include "game/data/player/slot_array.h"
+#include "game/data/playerinfo.h"
 #include "game/events/process_button_event_data_part.h"
+#include "game/events/process_button_events_part.h"
+#include "game/net/game_manager_fwd.h"
+#include "game/net/game_manager_settings_part.h"
 #include "game/ui/process_button_fwd.h"
 #include "game/ui/process_button_screens_part.h"
 #include "support/game_stage_fixture.h"
@@ -72,8 +75,8 @@ TEST_F(EventServerClock, TheScheduleAndThePlayWindowReadTheServerClockTheHotTime
   EXPECT_EQ(PartOf<ProcessButtonEventDataPart>(ui()).rankingeventschduleindex, "1");
 
   // The hot time from 02:00 to 04:00 of the 16th: on for the device, off for the server.
-  game().admin_RankingeventBuff = "1#2026-12-16 02:00:00#2026-12-16 04:00:00#150%#0,99999";
-  game().playerinfo.Data_int[Int::guidemission_curid] = 12;
+  PartOf<GameManagerSettingsPart>(game()).admin_RankingeventBuff = "1#2026-12-16 02:00:00#2026-12-16 04:00:00#150%#0,99999";
+  Player(game()).Data_int[Int::guidemission_curid] = 12;
   PartOf<ProcessButtonCorePart>(ui()).rankingEventTimeCheck = world().wall_clock().now_unix();
   PartOf<ProcessButtonEventsPart>(ui()).rankingeventChecktime(2, "2026-12-15 21:00:00");
   eng::Object* play = PartOf<ProcessButtonScreensPart>(ui()).rankingeventplayobj.get();

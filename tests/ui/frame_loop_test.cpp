@@ -14,19 +14,19 @@
 #include "game/client/text_manager.h"
 #include "game/data/game_data_manager.h"
 #include "game/data/random_source.h"
+#include "game/events/process_button_event_data_part.h"
 #include "game/events/process_button_tutorial_part.h"
 #include "game/girls/process_button_girls_part.h"
 #include "game/guild/process_button_guild_part.h"
+#include "game/lobby/process_button_daily_mission_part.h"
 #include "game/lobby/process_button_lobby_menu_part.h"
 #include "game/lobby/process_button_talk_balloon_part.h"
-#include "game/lobby/process_button_daily_mission_part.h"
-#include "game/net/game_manager.h"
+#include "game/net/game_manager_fwd.h"
 #include "game/net/network_manager.h"
 #include "game/pvp/process_button_pvp_part.h"
 #include "game/shop/process_button_shop_part.h"
 #include "game/ui/frame_sections.h"
 #include "game/ui/process_button_core_part.h"
-#include "game/events/process_button_event_data_part.h"
 #include "game/ui/process_button_fwd.h"
 #include "game/ui/process_button_helpers_part.h"
 #include "game/ui/process_button_screens_part.h"
@@ -106,7 +106,7 @@ TEST_F(FrameLoop, ChatPollsItsChannelThenTheLobbyOnceItCloses) {
   auto& typed = MakeWidget<Label>(chat, "Input/Input/Label");
   MakeWidget<Label>(chat, "Input/Input/length");
   PartOf<ProcessButtonScreensPart>(ui()).ChatObj = &chat;
-  game().playerinfo.Data_int[Int::guildindex] = 7;
+  Player(game()).Data_int[Int::guildindex] = 7;
   PartOf<ProcessButtonGuildPart>(ui()).lastchattingindex = 12;
   PartOf<ProcessButtonGuildPart>(ui()).lastchattingindexguild = 30;
   PartOf<ProcessButtonGuildPart>(ui()).lastchattingindexservertotal = 44;
@@ -130,12 +130,12 @@ TEST_F(FrameLoop, ChatPollsItsChannelThenTheLobbyOnceItCloses) {
   PartOf<ProcessButtonGuildPart>(ui()).chatmode = -1;
   advance(5.0f);
   PartOf<ProcessButtonGuildPart>(ui()).chatmode = 3;
-  game().playerinfo.Data_int[Int::guildindex] = 0;
+  Player(game()).Data_int[Int::guildindex] = 0;
   advance(5.0f);
   EXPECT_EQ(Requests(), (std::vector<std::string>{"4,12,0,", "4,30,7,", "4,44,-1,"})) << "no guild, no guild poll";
 
   chat.destroy();
-  game().playerinfo.Data_int[Int::guildindex] = 7;
+  Player(game()).Data_int[Int::guildindex] = 7;
   PartOf<ProcessButtonGuildPart>(ui()).TotalChatFlag = "1";
   Mark();
   advance(4.0f);
@@ -149,7 +149,7 @@ TEST_F(FrameLoop, ThePvpEntryCountsDownAndAsksAgainEachSecondItStaysOut) {
   auto& label = MakeWidget<Label>(tab, "BtnReady/base/Fillter/Number/label");
   MakeWidget<Label>(tab, "MyInfo/Time");
   PartOf<ProcessButtonCorePart>(ui()).menuTapObj[static_cast<size_t>(ProcessButtonCorePart::eMenuTap::pvp)] = &tab;
-  game().playerinfo.Data_int[Int::pvpcount] = 4;
+  Player(game()).Data_int[Int::pvpcount] = 4;
   PartOf<ProcessButtonPvpPart>(ui()).pvppageindex = 2;
   // One pass of the once-a-second count-down, and frames for the reply to what it sent.
   const auto second = [this] {
@@ -185,7 +185,7 @@ TEST_F(FrameLoop, ThePvpEntryCountsDownAndAsksAgainEachSecondItStaysOut) {
   second();
   EXPECT_EQ(Requests().size(), 4u) << "the count-down runs again";
 
-  game().playerinfo.Data_int[Int::pvpcount] = 5;
+  Player(game()).Data_int[Int::pvpcount] = 5;
   second();
   EXPECT_EQ(label.text(), "-");
 }
@@ -294,7 +294,7 @@ TEST_F(FrameLoop, TheDailyMissionGaugeClimbsAPointAStep) {
   auto& bar = MakeWidget<eng::ui::ProgressBar>(list, "GageBorder/Gage");
   test_support::AddDailyMissionBoxes(list);
   PartOf<ProcessButtonDailyMissionPart>(ui()).Menu_DailyMissionList = &list;
-  game().playerinfo.Data_int[Int::dailymissionpoint] = 3;
+  Player(game()).Data_int[Int::dailymissionpoint] = 3;
   set_frame_length(25'000);
   Mark();
   step(3);
@@ -302,7 +302,7 @@ TEST_F(FrameLoop, TheDailyMissionGaugeClimbsAPointAStep) {
   EXPECT_FLOAT_EQ(bar.value(), 0.02f);
   EXPECT_EQ(LabelAt(list, "BoxContainer/Box5/Label").rfind("100", 0), 0u) << "refreshed when one point was left";
   list.set_active(false);
-  game().playerinfo.Data_int[Int::dailymissionpoint] = 9;
+  Player(game()).Data_int[Int::dailymissionpoint] = 9;
   step(3);
   EXPECT_EQ(PartOf<ProcessButtonDailyMissionPart>(ui()).lastdailymissionpoint, 3) << "a hidden list does not climb";
 }

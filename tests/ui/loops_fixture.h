@@ -9,13 +9,12 @@
 #include "engine/core/world.h"
 #include "game/data/player/device_time.h"
 #include "game/data/player/slot_array.h"
-#include "game/net/game_manager.h"
 #include "game/net/request_kinds.h"
 #include "game/ui/process_button_core_part.h"
 #include "game/ui/process_button_fwd.h"
 #include "game/ui/process_button_switch_part.h"
-#include "support/harness/countdown_scene.h"
 #include "support/game_stage_fixture.h"
+#include "support/harness/countdown_scene.h"
 
 // The live game stage for the controller's loops: its frame runs with every step, so the
 // tests open screens, step the manual clock and read what the frame and the tick wrote.

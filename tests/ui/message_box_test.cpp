@@ -8,7 +8,8 @@
 #include "game/client/back_key_manager.h"
 #include "game/client/util.h"
 #include "game/data/game_data_manager.h"
-#include "game/net/game_manager.h"
+#include "game/net/game_manager_back_key_part.h"
+#include "game/net/game_manager_fwd.h"
 #include "game/ui/modal_hold.h"
 #include "game/ui/process_button_fwd.h"
 #include "game/ui/process_button_helpers_part.h"
@@ -120,25 +121,25 @@ TEST_F(MessageBoxes, TheIconKindPicksOneIconChild) {
 }
 
 TEST_F(MessageBoxes, ASecondBoxWaitsForTheFirstAndTheBackKeyFollowsTheOpenBox) {
-  ASSERT_TRUE(game().BackKeyEnabled());
+  ASSERT_TRUE(PartOf<GameManagerBackKeyPart>(game()).BackKeyEnabled());
   PartOf<ProcessButtonMessagePart>(ui()).MessageBox(false, "", "First", "one", "");
   eng::Object* first = Box();
-  EXPECT_FALSE(game().BackKeyEnabled());
+  EXPECT_FALSE(PartOf<GameManagerBackKeyPart>(game()).BackKeyEnabled());
   PartOf<ProcessButtonMessagePart>(ui()).MessageBox(false, "", "Second", "two", "");
   EXPECT_EQ(Box(), first);
   EXPECT_EQ(PartOf<ProcessButtonMessagePart>(ui()).QueuedMessageBoxes(), 1u);
-  EXPECT_FALSE(game().BackKeyEnabled());
+  EXPECT_FALSE(PartOf<GameManagerBackKeyPart>(game()).BackKeyEnabled());
 
   Close();  // the default close; the next box opens in the frame after
   step();
   ASSERT_NE(Box(), nullptr);
   EXPECT_NE(Box(), first);
   EXPECT_EQ(Text("ResultMessage"), "Second");
-  EXPECT_FALSE(game().BackKeyEnabled());
+  EXPECT_FALSE(PartOf<GameManagerBackKeyPart>(game()).BackKeyEnabled());
   Close();
   step();
   EXPECT_FALSE(PartOf<ProcessButtonPopupPart>(ui()).IsShowPopup());
-  EXPECT_TRUE(game().BackKeyEnabled());
+  EXPECT_TRUE(PartOf<GameManagerBackKeyPart>(game()).BackKeyEnabled());
   // Then a box opens at once again.
   PartOf<ProcessButtonMessagePart>(ui()).MessageBox(false, "", "Third", "three", "");
   EXPECT_EQ(Text("ResultMessage"), "Third");
@@ -149,7 +150,7 @@ TEST_F(MessageBoxes, ABoxThatCannotOpenLeavesTheBackKeyAsItWas) {
   eng::Object& vipReward = world().create("VipReward");
   PartOf<ProcessButtonScreensPart>(ui()).messageBoxpopup = &vipReward;
   PartOf<ProcessButtonMessagePart>(ui()).MessageBox(false, "", "Same", "text", "");
-  EXPECT_TRUE(game().BackKeyEnabled());
+  EXPECT_TRUE(PartOf<GameManagerBackKeyPart>(game()).BackKeyEnabled());
   PartOf<ProcessButtonMessagePart>(ui()).MessageBox(false, "", "Same", "text", "");  // the same text twice waits once
   EXPECT_EQ(PartOf<ProcessButtonMessagePart>(ui()).QueuedMessageBoxes(), 1u);
   for (size_t i = 0; i < ProcessButtonMessagePart::kMaxQueuedBoxes + 2; ++i) {
@@ -157,12 +158,12 @@ TEST_F(MessageBoxes, ABoxThatCannotOpenLeavesTheBackKeyAsItWas) {
   }
   EXPECT_EQ(PartOf<ProcessButtonMessagePart>(ui()).QueuedMessageBoxes(), ProcessButtonMessagePart::kMaxQueuedBoxes);
   EXPECT_TRUE(logged(eng::LogLevel::warning, "dropped"));
-  EXPECT_TRUE(game().BackKeyEnabled());
+  EXPECT_TRUE(PartOf<GameManagerBackKeyPart>(game()).BackKeyEnabled());
 
   vipReward.destroy();
   step();
   EXPECT_EQ(Text("ResultMessage"), "Same");
-  EXPECT_FALSE(game().BackKeyEnabled());
+  EXPECT_FALSE(PartOf<GameManagerBackKeyPart>(game()).BackKeyEnabled());
 }
 
 TEST_F(MessageBoxes, OverlappingModalsGiveTheBackKeyBackWhenTheLastCloses) {
@@ -170,9 +171,9 @@ TEST_F(MessageBoxes, OverlappingModalsGiveTheBackKeyBackWhenTheLastCloses) {
   ModalHold::On(dialog);
   PartOf<ProcessButtonMessagePart>(ui()).MessageBox(false, "", "Box", "text", "");
   Close();
-  EXPECT_FALSE(game().BackKeyEnabled()) << "the dialog is still open";
+  EXPECT_FALSE(PartOf<GameManagerBackKeyPart>(game()).BackKeyEnabled()) << "the dialog is still open";
   dialog.destroy();
-  EXPECT_TRUE(game().BackKeyEnabled());
+  EXPECT_TRUE(PartOf<GameManagerBackKeyPart>(game()).BackKeyEnabled());
 }
 
 TEST_F(MessageBoxes, TheTitleAndTextLayoutsAndTheCallersAction) {
@@ -202,7 +203,7 @@ TEST_F(MessageBoxes, TheUpdateNoticeCannotBeDismissed) {
   EXPECT_EQ(entries[0].method, "SetupLogout");
   Box()->try_find<eng::ui::Button>("Back (1)")->click();
   EXPECT_TRUE(PartOf<ProcessButtonPopupPart>(ui()).IsShowPopup());
-  EXPECT_FALSE(game().BackKeyEnabled());
+  EXPECT_FALSE(PartOf<GameManagerBackKeyPart>(game()).BackKeyEnabled());
 }
 
 }  // namespace

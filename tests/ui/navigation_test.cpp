@@ -13,8 +13,10 @@
 #include "game/client/sound/sound_manager.h"
 #include "game/client/text_manager.h"
 #include "game/data/game_data_manager.h"
+#include "game/data/playerinfo.h"
+#include "game/items/game_manager_items_part.h"
 #include "game/items/process_button_items_part.h"
-#include "game/net/game_manager.h"
+#include "game/net/game_manager_fwd.h"
 #include "game/ui/process_button_fwd.h"
 #include "game/ui/process_button_helpers_part.h"
 #include "game/ui/process_button_navigation_part.h"
@@ -60,7 +62,7 @@ class Navigation : public GameStageFixture {
     for (size_t i = m_logStart; i < log_lines().size(); ++i) n += log_lines()[i].text.find(text) != std::string::npos;
     return n;
   }
-  playerinfo& Player() { return game().playerinfo; }
+  playerinfo& Player() { return ::Player(game()); }
 
   size_t m_logStart = 0;
   GridRows m_rows;
@@ -154,7 +156,7 @@ TEST_F(Navigation, TheGirlListFilterKeepsAnUnknownChoice) {
     Reset();
     PartOf<ProcessButtonNavigationPart>(ui).SwitchInvenGirlFilter(c.choice);
     EXPECT_EQ(PartOf<ProcessButtonItemsPart>(ui).invenGirlFilterType, c.kept);
-    EXPECT_EQ(game().filterType, std::stoi(c.kept));
+    EXPECT_EQ(PartOf<GameManagerItemsPart>(game()).filterType, std::stoi(c.kept));
     EXPECT_FALSE(list->active_self());
     EXPECT_EQ(Sounds(), std::vector<int32_t>{108});
   }

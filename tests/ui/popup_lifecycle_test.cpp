@@ -1,16 +1,18 @@
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <algorithm>
-#include <vector>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/core/object.h"
 #include "engine/ui/button.h"
+#include "engine/ui/widgets.h"
 #include "game/battle/boss/battlefield_mystery_dungeon.h"
 #include "game/client/back_key_manager.h"
 #include "game/data/playerinfo.h"
-#include "game/net/game_manager.h"
+#include "game/net/game_manager_back_key_part.h"
+#include "game/net/game_manager_fwd.h"
 #include "game/ui/process_button.h"
 #include "support/game_stage_fixture.h"
 
@@ -97,7 +99,7 @@ TEST_F(PopupLifecycle, NumberedCloseClosesOnePopup) {
 
 TEST_F(PopupLifecycle, TheGeneralCloseRunsTheFollowUpOfThePopupClosed) {
   ProcessButton& ui = this->ui();
-  auto& slots = game().playerinfo.Data_int;
+  auto& slots = Player(game()).Data_int;
   struct Case {
     const char* name;
     std::function<eng::Handle<eng::Object>()> open;  // the popup closed
@@ -127,7 +129,7 @@ TEST_F(PopupLifecycle, TheGeneralCloseRunsTheFollowUpOfThePopupClosed) {
       {"chosen girl, guide 4 with the stat tutorial pending: it starts",
        [&] {
          slots[Slot::guidemission_curid] = 4;
-         auto& flags = game().playerinfo.Data_string[playerinfo::ST_characterdata_string::tutorialdata];
+         auto& flags = Player(game()).Data_string[playerinfo::ST_characterdata_string::tutorialdata];
          flags = std::string(40, '1');
          flags[static_cast<size_t>(GameDataManager::TutorialType_::getstat1)] = '0';
          return ui.SearchChoice_Girldetail = Popup("girl");
@@ -216,7 +218,7 @@ TEST_F(PopupLifecycle, TheDefaultCloseOfTheBoxAndThePlainClose) {
   ASSERT_TRUE(ui.IsShowPopup());
   ui.Onclick_close();
   EXPECT_FALSE(ui.IsShowPopup());
-  EXPECT_TRUE(game().BackKeyEnabled());
+  EXPECT_TRUE(PartOf<GameManagerBackKeyPart>(game()).BackKeyEnabled());
   eng::Handle<eng::Object> p = Popup("plain");
   ui.DestroyGameObject(p, true);
   EXPECT_FALSE(p.alive());

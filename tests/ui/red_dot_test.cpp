@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,18 +14,23 @@
 #include "game/client/text_manager.h"
 #include "game/data/game_data_manager.h"
 #include "game/data/player/device_time.h"
+#include "game/data/player/slot_array.h"
+#include "game/data/playerinfo.h"
+#include "game/events/process_button_event_data_part.h"
 #include "game/lobby/process_button_lobby_menu_part.h"
 #include "game/lobby/process_button_minigame_part.h"
 #include "game/net/file_manager.h"
-#include "game/net/game_manager.h"
+#include "game/net/game_manager_fwd.h"
+#include "game/net/game_manager_settings_part.h"
+#include "game/net/game_platform.h"
 #include "game/shop/process_button_shop_part.h"
-#include "game/events/process_button_event_data_part.h"
 #include "game/ui/process_button_fwd.h"
 #include "game/ui/process_button_redpoint_part.h"
 #include "game/ui/process_button_screens_part.h"
 #include "game/ui/process_button_switch_part.h"
 #include "support/game_stage_fixture.h"
 #include "support/grid_rows.h"
+#include "support/harness/reply_entry.h"
 
 namespace {
 
@@ -45,7 +51,7 @@ class RedDots : public GameStageFixture {
   void SetNow(int64_t seconds) {
     world().set_wall_clock(std::make_unique<eng::ManualWallClock>(seconds * eng::k_micros_per_second, false));
   }
-  playerinfo& Player() { return game().playerinfo; }
+  playerinfo& Player() { return ::Player(game()); }
   // The player as the user data left it.
   void RestorePlayer() {
     Player().Data_int = m_saved->Data_int;
@@ -156,9 +162,9 @@ TEST_F(RedDots, ThePlayerStateDecidesTheComputedFlags) {
        [](playerinfo& p, GameManager&) { p.Data_string[Str::PeriodEventReward] = "0#1&#1*1&3#0*2"; },
        {{RP::PeriodEvent, false}}},
       {"the package offers' badge switch",
-       [](playerinfo&, GameManager& g) { g.admin_realpantipackage = "a#b#c#1,0"; },
+       [](playerinfo&, GameManager& g) { PartOf<GameManagerSettingsPart>(g).admin_realpantipackage = "a#b#c#1,0"; },
        {{RP::realPanti, true}, {RP::purePanti, true}, {RP::GoldPanti, true}, {RP::CopperPanti, true}}},
-      {"the package offers without a switch", [](playerinfo&, GameManager& g) { g.admin_realpantipackage = ""; },
+      {"the package offers without a switch", [](playerinfo&, GameManager& g) { PartOf<GameManagerSettingsPart>(g).admin_realpantipackage = ""; },
        {{RP::realPanti, false}, {RP::CopperPanti, false}}},
       {"the search reward is past the guide mission",
        [](playerinfo& p, GameManager&) {
@@ -209,8 +215,8 @@ TEST_F(RedDots, EachFlagShowsItsBadges) {
   PartOf<ProcessButtonScreensPart>(ui()).dailypackageobj = &daily;
   PartOf<ProcessButtonLobbyMenuPart>(ui()).Menu_ChargeReward = &charge;
   // The server-wide PvP is open, so its badges show.
-  game().admin_serverStartDate = "2026-01-01 00:00:00";
-  game().admin_contentsOpenTerms = "0#0";
+  PartOf<GameManagerSettingsPart>(game()).admin_serverStartDate = "2026-01-01 00:00:00";
+  PartOf<GameManagerSettingsPart>(game()).admin_contentsOpenTerms = "0#0";
   struct Where {
     eng::Object* root;
     const char* path;
@@ -385,25 +391,25 @@ TEST_F(RedDots, ThePremiumPackageBadge) {
   };
   for (const Case& c : cases) {
     SetNow(devicetime::FromCivil(2026, 12, 16, 10, 0));
-    game().admin_serverStartDate = devicetime::DateText(devicetime::Now() - c.days * 86400) + " 10:00:00";
-    game().admin_premiumShopInfo = c.info;
-    game().admin_PremiumShopRedDotReset = c.reset;
+    PartOf<GameManagerSettingsPart>(game()).admin_serverStartDate = devicetime::DateText(devicetime::Now() - c.days * 86400) + " 10:00:00";
+    PartOf<GameManagerSettingsPart>(game()).admin_premiumShopInfo = c.info;
+    PartOf<GameManagerSettingsPart>(game()).admin_PremiumShopRedDotReset = c.reset;
     PartOf<ProcessButtonShopPart>(ui()).LobbypackageList.clear();
     Store("PremiumStore", c.visit);
     for (const std::string& page : pages) Store("PremiumStore_" + page, c.stored);
     EXPECT_EQ(PartOf<ProcessButtonRedPointPart>(ui()).CheckPremiumPackageReddot(), c.badge) << c.name;
     EXPECT_EQ(Stored("PremiumStore_eventPackage"), c.eventAfter) << c.name;
-    EXPECT_EQ(game().admin_PremiumShopRedDotReset, "0") << c.name;
+    EXPECT_EQ(PartOf<GameManagerSettingsPart>(game()).admin_PremiumShopRedDotReset, "0") << c.name;
   }
   // A page the lobby already offers as a package carries no badge here.
-  game().admin_serverStartDate = "2026-11-01 00:00:00";
-  game().admin_premiumShopInfo = "15#8#-1#-1#-1#-1#20#-1";
+  PartOf<GameManagerSettingsPart>(game()).admin_serverStartDate = "2026-11-01 00:00:00";
+  PartOf<GameManagerSettingsPart>(game()).admin_premiumShopInfo = "15#8#-1#-1#-1#-1#20#-1";
   PartOf<ProcessButtonShopPart>(ui()).LobbypackageList = {"EventPackage", "DiamondPackage"};
   for (const std::string& page : pages) Store("PremiumStore_" + page, "");
   EXPECT_FALSE(PartOf<ProcessButtonRedPointPart>(ui()).CheckPremiumPackageReddot());
   // An opening date that is no date gives no badge.
   PartOf<ProcessButtonShopPart>(ui()).LobbypackageList.clear();
-  game().admin_serverStartDate = "soon";
+  PartOf<GameManagerSettingsPart>(game()).admin_serverStartDate = "soon";
   EXPECT_FALSE(PartOf<ProcessButtonRedPointPart>(ui()).CheckPremiumPackageReddot());
 }
 
@@ -450,27 +456,27 @@ TEST_F(RedDots, TheChargeRewardBadgeWaitsADayAfterTheLastVisit) {
 TEST_F(RedDots, TheRedDotRepliesStoreWhatTheServerSays) {
   eng::Object& faq = Screen("FAQ", {"ButtonGrid/Response/Dot"});
   PartOf<ProcessButtonScreensPart>(ui()).FAQMainObj = &faq;
-  game().ReceiveDataHeader("40,False,312");
+  test_support::ReceiveDataHeader(game(), "40,False,312");
   EXPECT_FALSE(PartOf<ProcessButtonRedPointPart>(ui()).FAQReddot);
   EXPECT_FALSE(Shown(&faq, "ButtonGrid/Response/Dot"));
-  game().ReceiveDataHeader("40,True,312");
+  test_support::ReceiveDataHeader(game(), "40,True,312");
   EXPECT_TRUE(PartOf<ProcessButtonRedPointPart>(ui()).FAQReddot);
   EXPECT_TRUE(Shown(&faq, "ButtonGrid/Response/Dot"));
   // "False" clears the flag and leaves the dot as it is.
-  game().ReceiveDataHeader("40,False,312");
+  test_support::ReceiveDataHeader(game(), "40,False,312");
   EXPECT_FALSE(PartOf<ProcessButtonRedPointPart>(ui()).FAQReddot);
   EXPECT_TRUE(Shown(&faq, "ButtonGrid/Response/Dot"));
 
   // The market's answer is taken whatever the flag says.
-  game().ReceiveDataHeader("40,False,242,1");
+  test_support::ReceiveDataHeader(game(), "40,False,242,1");
   EXPECT_EQ(PartOf<ProcessButtonMiniGamePart>(ui()).marketPlayed, "1");
-  game().ReceiveDataHeader("40,True,242,0");
+  test_support::ReceiveDataHeader(game(), "40,True,242,0");
   EXPECT_EQ(PartOf<ProcessButtonMiniGamePart>(ui()).marketPlayed, "0");
 
   Player().LegendEventData = {"old"};
-  game().ReceiveDataHeader("40,False,101,a$b");
+  test_support::ReceiveDataHeader(game(), "40,False,101,a$b");
   EXPECT_EQ(Player().LegendEventData, (std::list<std::string>{"old"}));
-  game().ReceiveDataHeader("40,True,101,a$$b");
+  test_support::ReceiveDataHeader(game(), "40,True,101,a$$b");
   EXPECT_EQ(Player().LegendEventData, (std::list<std::string>{"a", "", "b"}));
 }
 

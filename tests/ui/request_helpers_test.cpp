@@ -13,10 +13,11 @@
 #include "game/client/sound/sound_manager.h"
 #include "game/client/text_manager.h"
 #include "game/data/game_data_manager.h"
-#include "game/events/process_button_tutorial_part.h"
-#include "game/net/game_manager.h"
-#include "game/net/request_kinds.h"
+#include "game/data/playerinfo.h"
 #include "game/events/process_button_event_data_part.h"
+#include "game/events/process_button_tutorial_part.h"
+#include "game/net/game_manager_fwd.h"
+#include "game/net/request_kinds.h"
 #include "game/ui/process_button_fwd.h"
 #include "game/ui/process_button_helpers_part.h"
 #include "game/ui/process_button_popup_part.h"
@@ -68,7 +69,7 @@ class RequestHelpers : public GameStageFixture {
     step();
     return text;
   }
-  playerinfo& Player() { return game().playerinfo; }
+  playerinfo& Player() { return ::Player(game()); }
 
   GridRows m_rows;
 };

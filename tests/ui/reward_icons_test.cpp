@@ -11,9 +11,11 @@
 #include "game/client/text_manager.h"
 #include "game/data/game_data_manager.h"
 #include "game/data/player/device_time.h"
-#include "game/net/game_manager.h"
-#include "game/ui/process_button_detail_part.h"
+#include "game/net/game_manager_back_key_part.h"
+#include "game/net/game_manager_fwd.h"
+#include "game/ui/game_manager_reward_part.h"
 #include "game/ui/process_button_core_part.h"
+#include "game/ui/process_button_detail_part.h"
 #include "game/ui/process_button_fwd.h"
 #include "game/ui/process_button_helpers_part.h"
 #include "game/ui/process_button_popup_part.h"
@@ -129,7 +131,7 @@ TEST_F(RewardIcons, EachKindDrawsItsIconNameAmountAndClick) {
   };
   for (const Case& c : cases) {
     const Slot s = NewSlot();
-    game().GetTypeReward(c.kind, c.value, s.icon, s.name, s.icon, s.label, c.state, "pkg", s.slot, c.nameAdd,
+    PartOf<GameManagerRewardPart>(game()).GetTypeReward(c.kind, c.value, s.icon, s.name, s.icon, s.label, c.state, "pkg", s.slot, c.nameAdd,
                          c.labelAdd);
     const std::string what = std::string(c.kind) + "_" + c.value;
     EXPECT_EQ(SpriteOf(s.icon).atlas(), c.atlas) << what;
@@ -143,23 +145,23 @@ TEST_F(RewardIcons, EachKindDrawsItsIconNameAmountAndClick) {
 
 TEST_F(RewardIcons, WithoutANameObjectTheLabelCarriesTheName) {
   const Slot s = NewSlot();
-  game().GetTypeReward("21", "3", s.icon, nullptr, nullptr, s.label, UI::none, "", nullptr, false, false);
+  PartOf<GameManagerRewardPart>(game()).GetTypeReward("21", "3", s.icon, nullptr, nullptr, s.label, UI::none, "", nullptr, false, false);
   EXPECT_TRUE(s.label->active_self());
   EXPECT_EQ(LabelOf(s.label), "Sword");
   // A kind that is not a number draws nothing.
   const Slot bad = NewSlot();
-  game().GetTypeReward("x1", "3", bad.icon, bad.name, nullptr, nullptr, UI::none, "", nullptr, false, false);
+  PartOf<GameManagerRewardPart>(game()).GetTypeReward("x1", "3", bad.icon, bad.name, nullptr, nullptr, UI::none, "", nullptr, false, false);
   EXPECT_EQ(SpriteOf(bad.icon).atlas(), "old");
 }
 
 TEST_F(RewardIcons, OnlyGoodsNameKeepsTheGoodsAtlas) {
   const Slot s = NewSlot();
-  game().GetTypeRewardOnlyGoodsName("1", "700", s.icon, s.name, s.icon, s.label);
+  PartOf<GameManagerRewardPart>(game()).GetTypeRewardOnlyGoodsName("1", "700", s.icon, s.name, s.icon, s.label);
   EXPECT_EQ(SpriteOf(s.icon).atlas(), "old");
   EXPECT_EQ(SpriteOf(s.icon).sprite_name(), "goods_1");
   EXPECT_EQ(LabelOf(s.label), "700");
   const Slot girl = NewSlot();
-  game().GetTypeRewardOnlyGoodsName("23", "2", girl.icon, girl.name, girl.icon, girl.label);
+  PartOf<GameManagerRewardPart>(game()).GetTypeRewardOnlyGoodsName("23", "2", girl.icon, girl.name, girl.icon, girl.label);
   EXPECT_EQ(ClickBindings(girl.icon), "openGirlDetailpopup(text \"2\")");
   EXPECT_EQ(LabelOf(girl.label), "x");
 }
@@ -184,7 +186,7 @@ TEST_F(RewardIcons, ReactionRewardNamesGoodsByTheirAmount) {
   };
   for (const Case& c : cases) {
     const Slot s = NewSlot();
-    game().SetSpriteAndNameForReactionReward(c.kind, c.value, s.icon, s.name, s.icon, c.goodsName, c.state);
+    PartOf<GameManagerRewardPart>(game()).SetSpriteAndNameForReactionReward(c.kind, c.value, s.icon, s.name, s.icon, c.goodsName, c.state);
     EXPECT_EQ(SpriteOf(s.icon).sprite_name(), c.sprite) << c.kind;
     EXPECT_EQ(LabelOf(s.name), c.name) << c.kind;
     EXPECT_EQ(ClickBindings(s.icon), c.click) << c.kind;
@@ -199,7 +201,7 @@ TEST_F(RewardIcons, ChangeNumUIViewRoundsTenThousands) {
   } cases[] = {{"10000", 1, "10000"}, {"24000", 1, "2K"},    {"25000", 1, "3K"}, {"12345678", 1, "1,235K"},
                {"25000", 0, "2.5K"},  {"25000", 2, "25000"}, {"abc", 1, "abc"},  {"9999.5", 0, "9999.5"}};
   for (const Case& c : cases) {
-    EXPECT_EQ(GameManager::ChangeNumUIVIew(c.number, c.option), c.shown) << c.number << " " << c.option;
+    EXPECT_EQ(GameManagerRewardPart::ChangeNumUIVIew(c.number, c.option), c.shown) << c.number << " " << c.option;
   }
 }
 
@@ -208,9 +210,9 @@ TEST_F(RewardIcons, GuildEmblemLayers) {
   for (const char* layer : {"EmblemBG", "EmblemFrame", "EmblemSymbol"}) {
     emblem.create_child(layer).add<eng::ui::Sprite>().set_sprite_name("none");
   }
-  GameManager::SetGuildEmlbem("1", &emblem);
+  GameManagerRewardPart::SetGuildEmlbem("1", &emblem);
   EXPECT_FALSE(emblem.active_self());
-  GameManager::SetGuildEmlbem("1&2", &emblem);
+  GameManagerRewardPart::SetGuildEmlbem("1&2", &emblem);
   EXPECT_TRUE(emblem.active_self());
   EXPECT_EQ(SpriteOf(emblem.find("EmblemBG")).sprite_name(), "guild_bg");
   EXPECT_EQ(SpriteOf(emblem.find("EmblemFrame")).sprite_name(), "guild_frame");
@@ -290,12 +292,12 @@ TEST_F(RewardIcons, TheRewardListShowsEachRewardAndClosesWithItsButton) {
   window = PartOf<ProcessButtonScreensPart>(ui()).TempPopupObj.get();
   ASSERT_NE(window, nullptr);
   EXPECT_EQ(LabelOf(window->find("Desc")), ui::EscapeMarkup("[ff0000]Bob"));
-  game().EnableBackKey = false;
+  PartOf<GameManagerBackKeyPart>(game()).EnableBackKey = false;
   const eng::Handle<eng::Object> second = window->handle();
   window->find<eng::ui::Button>("Button")->click();
   step();
   EXPECT_FALSE(second.alive());
-  EXPECT_TRUE(game().EnableBackKey);
+  EXPECT_TRUE(PartOf<GameManagerBackKeyPart>(game()).EnableBackKey);
 }
 
 class DetailPopups : public RewardIcons {};

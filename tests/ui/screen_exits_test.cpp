@@ -8,7 +8,8 @@
 #include "engine/core/object.h"
 #include "engine/core/world.h"
 #include "game/client/back_key_manager.h"
-#include "game/net/game_manager.h"
+#include "game/net/game_manager_back_key_part.h"
+#include "game/net/game_manager_fwd.h"
 #include "game/ui/process_button_fwd.h"
 #include "game/ui/process_button_switch_part.h"
 #include "game/ui/ui_state_cases.h"
@@ -81,7 +82,7 @@ TEST_F(ScreenExits, TheBackKeyLeavesTheRelationScreenAsItsClose) {
   ASSERT_TRUE(relation->active_self());
   EXPECT_EQ(test_support::ClickBindings(relation->find("NoItemMessage/Search")),
             "ChangeUI(enum ProcessButton::UI_STATE 7, text \"\")");
-  game().EnableBackKey = true;
+  PartOf<GameManagerBackKeyPart>(game()).EnableBackKey = true;
   world().input().back_key();
   step(3);
   EXPECT_EQ(PartOf<ProcessButtonCorePart>(ui()).curUIState, UI::lobby);

@@ -9,14 +9,15 @@
 #include "game/client/text_manager.h"
 #include "game/data/game_data_manager.h"
 #include "game/data/player/device_time.h"
+#include "game/events/process_button_event_data_part.h"
 #include "game/girls/process_button_girls_part.h"
 #include "game/net/file_manager.h"
-#include "game/net/game_manager.h"
+#include "game/net/game_manager_fwd.h"
+#include "game/net/game_manager_settings_part.h"
 #include "game/net/request_kinds.h"
 #include "game/pvp/process_button_pvp_part.h"
 #include "game/ui/process_button_core_part.h"
 #include "game/ui/process_button_frame_part.h"
-#include "game/events/process_button_event_data_part.h"
 #include "game/ui/process_button_fwd.h"
 #include "game/ui/process_button_screens_part.h"
 #include "loops_fixture.h"
@@ -64,7 +65,7 @@ class Tick : public LoopsFixture {
     for (const auto& [id, cells] : rows) filled.emplace_back(Idx(id), SceneRow(System::max, cells));
     tables.Fill(GDM::systemdataTemplate, filled);
   }
-  playerinfo& player() { return game().playerinfo; }
+  playerinfo& player() { return Player(game()); }
   // The dates asked for since the last Mark(), as the data of their `PT_dategetpoint`
   // requests ("girl,course,automatic").
   std::vector<std::string> Dates() const { return SentData(Idx(PACKETTYPE::PT_dategetpoint), m_dateMark); }
@@ -256,7 +257,7 @@ TEST_F(Tick, TheRankingEventBannerWaitsRunsAndEnds) {
 
   // A bonus hour for this server shows the hot-time half.
   FileManager::ServerID = "local3";
-  game().admin_RankingeventBuff = "1#2026-03-19 11:00:00#2026-03-19 13:00:00#20#1,5";
+  PartOf<GameManagerSettingsPart>(game()).admin_RankingeventBuff = "1#2026-03-19 11:00:00#2026-03-19 13:00:00#20#1,5";
   MakeWidget<Label>(ranking, "HotTime/HotTimeRemaningTime");
   SetDeviceTime(FromCivil(2026, 3, 19, 12) + kHour);
   PartOf<ProcessButtonFramePart>(ui()).updateforsec();

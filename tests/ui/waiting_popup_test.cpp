@@ -10,7 +10,8 @@
 #include "game/client/text_manager.h"
 #include "game/girls/process_button_girls_part.h"
 #include "game/items/process_button_items_part.h"
-#include "game/net/game_manager.h"
+#include "game/net/game_manager_back_key_part.h"
+#include "game/net/game_manager_fwd.h"
 #include "game/ui/process_button_fwd.h"
 #include "game/ui/process_button_screens_part.h"
 #include "game/ui/process_button_waiting_part.h"
@@ -41,7 +42,7 @@ class WaitingPopup : public LoopsFixture {
     m_stateAtMark = PartOf<ProcessButtonCorePart>(ui()).curUIState;
   }
   void SetFoundGirls(int count) {
-    auto& girls = game().playerinfo.inventory_girl;
+    auto& girls = Player(game()).inventory_girl;
     girls.clear();
     for (int i = 0; i < count; ++i) girls[i + 1][playerinfo::ST_Inventory_girl::index] = std::to_string(i + 1);
   }
@@ -91,7 +92,7 @@ TEST_F(WaitingPopup, EveryKindWaitsItsTimeThenEndsAsItShould) {
     Mark();
     PartOf<ProcessButtonWaitingPart>(ui()).waitingpopup(c.kind, c.param);
     ASSERT_NE(Popup(), nullptr);
-    EXPECT_FALSE(game().BackKeyEnabled());
+    EXPECT_FALSE(PartOf<GameManagerBackKeyPart>(game()).BackKeyEnabled());
     EXPECT_FLOAT_EQ(PartOf<ProcessButtonWaitingPart>(ui()).waitingTime, c.seconds);
     EXPECT_EQ(PartOf<ProcessButtonWaitingPart>(ui()).waitType, c.kind);
     if (c.seconds > 0) {
@@ -102,7 +103,7 @@ TEST_F(WaitingPopup, EveryKindWaitsItsTimeThenEndsAsItShould) {
     advance(0.1f);
     EXPECT_EQ(Popup(), nullptr);
     EXPECT_EQ(Ends(), c.ends);
-    EXPECT_TRUE(game().BackKeyEnabled());
+    EXPECT_TRUE(PartOf<GameManagerBackKeyPart>(game()).BackKeyEnabled());
   }
 }
 
@@ -150,10 +151,10 @@ TEST_F(WaitingPopup, ASecondWaitIsDroppedAndAnEarlyCloseStillEnds) {
   PartOf<ProcessButtonWaitingPart>(ui()).DestroyWaitingPopupObj();  // the reply came first
   step();
   EXPECT_EQ(Popup(), nullptr);
-  EXPECT_FALSE(game().BackKeyEnabled()) << "the wait is still under way";
+  EXPECT_FALSE(PartOf<GameManagerBackKeyPart>(game()).BackKeyEnabled()) << "the wait is still under way";
   advance(1.0f);
   EXPECT_EQ(Requests(), std::vector<std::string>{"333,,,"}) << "only the first wait's request";
-  EXPECT_TRUE(game().BackKeyEnabled());
+  EXPECT_TRUE(PartOf<GameManagerBackKeyPart>(game()).BackKeyEnabled());
 }
 
 TEST_F(WaitingPopup, TheOneDateWaitNeverShrinksBelowFiveSeconds) {
@@ -176,7 +177,7 @@ TEST_F(WaitingPopup, TheItemWaitSaysEvolveForAGradeSixItemAtLevelFive) {
   texts.stringTable["PB_TEXT_DOINGITEMUPGRADE"] = {"", "", "Upgrading", ""};
   using Slot = playerinfo::ST_Inventory_items;
   const auto item = [this](int32_t key, int32_t id, int32_t unique, int32_t level) {
-    auto& record = game().playerinfo.inventory_item[key];
+    auto& record = Player(game()).inventory_item[key];
     record[Slot::id] = id;
     record[Slot::UniqueIndex] = unique;
     record[Slot::level] = level;
@@ -196,7 +197,7 @@ TEST_F(WaitingPopup, TheLoadingPopupOpensOnceAndClosesAfterItsGauge) {
   PartOf<ProcessButtonWaitingPart>(ui()).Loading();
   eng::Object* loading = PartOf<ProcessButtonScreensPart>(ui()).Loadingobj.get();
   ASSERT_NE(loading, nullptr);
-  EXPECT_FALSE(game().BackKeyEnabled());
+  EXPECT_FALSE(PartOf<GameManagerBackKeyPart>(game()).BackKeyEnabled());
   advance(1.0f);
   PartOf<ProcessButtonWaitingPart>(ui()).Loading();
   EXPECT_EQ(PartOf<ProcessButtonScreensPart>(ui()).Loadingobj.get(), loading) << "one at a time";
@@ -205,7 +206,7 @@ TEST_F(WaitingPopup, TheLoadingPopupOpensOnceAndClosesAfterItsGauge) {
   EXPECT_FLOAT_EQ(gauge->duration(), 2.5f);
   advance(1.6f);
   EXPECT_EQ(PartOf<ProcessButtonScreensPart>(ui()).Loadingobj.get(), nullptr);
-  EXPECT_TRUE(game().BackKeyEnabled());
+  EXPECT_TRUE(PartOf<GameManagerBackKeyPart>(game()).BackKeyEnabled());
 }
 
 }  // namespace

@@ -7,14 +7,15 @@
 
 #include "app/platform_setup.h"
 #include "engine/services/scripted_http.h"
+#include "game/client/providers_setup.h"
 #include "game/client/resources/resource_loader.h"
 #include "game/client/widgets/widget_sources.h"
 #include "game/data/game_data_manager.h"
-#include "game/client/providers_setup.h"
-#include "game/net/game_manager.h"
-#include "game/net/game_stage.h"
-#include "support/harness/services_fixtures.h"
+#include "game/data/playerinfo.h"
+#include "game/net/game_manager_fwd.h"
+#include "game/stage/game_stage.h"
 #include "support/clean_statics_fixture.h"
+#include "support/harness/services_fixtures.h"
 
 namespace {
 
@@ -49,9 +50,9 @@ TEST_F(GameProviders, TheGameStageWiresTheGirlTableAndTheLivePlayer) {
   EXPECT_EQ(widgets::Content().getSameTextureGirlID(31), "0");
   EXPECT_EQ(ResourceLoader::Content().getSameTextureGirlID("30"), "12");
 
-  GameManager& game = *GameManager::instance.get();
-  game.playerinfo.Data_string[Slot::binary_setup] = "001";
-  game.playerinfo.Data_string[Slot::contentTutorial] = "0110";
+  playerinfo& game = Player(*LiveGameManager());
+  game.Data_string[Slot::binary_setup] = "001";
+  game.Data_string[Slot::contentTutorial] = "0110";
   EXPECT_EQ(widgets::Content().setupSilhouette(), (eng::ui::Color{16 / 255.0f, 16 / 255.0f, 16 / 255.0f, 1}));
   EXPECT_EQ(widgets::Content().contentTutorialFlags(), "0110");
 }

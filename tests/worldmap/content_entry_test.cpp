@@ -10,10 +10,11 @@
 #include "game/client/back_key_manager.h"
 #include "game/client/sound/sound_manager.h"
 #include "game/data/player/slot_array.h"
+#include "game/data/playerinfo.h"
 #include "game/girls/process_button_girls_part.h"
 #include "game/items/process_button_chaos_cube_part.h"
 #include "game/net/file_manager.h"
-#include "game/net/game_manager.h"
+#include "game/net/game_manager_fwd.h"
 #include "game/pvp/process_button_pvp_part.h"
 #include "game/ui/process_button_content_part.h"
 #include "game/ui/process_button_fwd.h"
@@ -83,7 +84,7 @@ TEST_F(ContentEntry, EachStateOpensItsContentOrSendsItsRequest) {
 }
 
 TEST_F(ContentEntry, TheLegendDungeonStartsItsTutorialOnlyOnTheFirstEntry) {
-  playerinfo& player = game().playerinfo;
+  playerinfo& player = Player(game());
   for (bool first : {true, false}) {
     SCOPED_TRACE(first ? "first entry" : "later entry");
     std::string& steps = player.Data_string[playerinfo::ST_characterdata_string::tutorialdata];
@@ -127,8 +128,8 @@ TEST_F(ContentEntry, TheSpecialGirlEventClosesToItsReturnState) {
 }
 
 TEST_F(ContentEntry, ThePointStoreShowsTheCoinsAndReturnsToTheWorldMap) {
-  game().playerinfo.Data_int[Int::pointCoin] = 1250;
-  game().playerinfo.Data_int[Int::Coinmileage] = 37;
+  Player(game()).Data_int[Int::pointCoin] = 1250;
+  Player(game()).Data_int[Int::Coinmileage] = 37;
   Mark();
   PartOf<ProcessButtonSwitchPart>(ui()).ChangeUI(UI::pointStore, "");
   step(3);

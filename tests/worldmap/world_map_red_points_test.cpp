@@ -11,8 +11,11 @@
 #include "engine/core/object.h"
 #include "game/data/game_data_manager.h"
 #include "game/data/player/device_time.h"
+#include "game/data/player/slot_array.h"
+#include "game/data/playerinfo.h"
 #include "game/items/process_button_chaos_cube_part.h"
-#include "game/net/game_manager.h"
+#include "game/net/game_manager_fwd.h"
+#include "game/net/game_manager_settings_part.h"
 #include "game/pvp/process_button_pvp_part.h"
 #include "game/ui/process_button_fwd.h"
 #include "game/ui/process_button_redpoint_part.h"
@@ -64,7 +67,7 @@ class WorldMapRedPoints : public GameStageFixture {
     player().inventory_item.clear();
     player().inventory_memory.clear();
   }
-  playerinfo& player() { return game().playerinfo; }
+  playerinfo& player() { return Player(game()); }
   ProcessButtonRedPointPart& dots() { return PartOf<ProcessButtonRedPointPart>(ui()); }
   ProcessButtonChaosCubePart& cube() { return PartOf<ProcessButtonChaosCubePart>(ui()); }
   void Refresh() { PartOf<ProcessButtonWorldmapPart>(ui()).updateWorldMapRedPoint(); }
@@ -202,7 +205,7 @@ TEST_F(WorldMapRedPoints, TheOpenMapShowsTheMysteryDungeonAndInquiryDots) {
   dots().FAQReddot = true;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    game().admin_contentsOnOff = c.onOff;
+    PartOf<GameManagerSettingsPart>(game()).admin_contentsOnOff = c.onOff;
     map.mysteryDungeonWorldMapReddot = true;  // the server's word; the window may take it back
     Refresh();
     EXPECT_EQ(MapShows("Scroll/Texture/MysteryDungeon/Dot"), c.dot);

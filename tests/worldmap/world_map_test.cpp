@@ -17,9 +17,12 @@
 #include "game/client/text_manager.h"
 #include "game/data/game_data_manager.h"
 #include "game/data/player/device_time.h"
-#include "game/net/file_manager.h"
-#include "game/net/game_manager.h"
+#include "game/data/player/slot_array.h"
+#include "game/data/playerinfo.h"
 #include "game/events/process_button_event_data_part.h"
+#include "game/net/file_manager.h"
+#include "game/net/game_manager_fwd.h"
+#include "game/net/game_manager_settings_part.h"
 #include "game/ui/process_button_fwd.h"
 #include "game/ui/process_button_helpers_part.h"
 #include "game/ui/process_button_navigation_part.h"
@@ -81,11 +84,11 @@ class WorldMap : public GameStageFixture {
     m_clock = clock.get();
     world().set_wall_clock(std::move(clock));
     GameManager& g = game();
-    g.admin_serverStartDate = s.start;
-    g.admin_contentsOpenTerms = s.terms;
-    g.onePunchServerSchedule = s.onePunch;
-    g.dirtyFightServerSchedule = s.dirtyFight;
-    g.admin_contentsOnOff = s.onOff;
+    PartOf<GameManagerSettingsPart>(g).admin_serverStartDate = s.start;
+    PartOf<GameManagerSettingsPart>(g).admin_contentsOpenTerms = s.terms;
+    PartOf<GameManagerSettingsPart>(g).onePunchServerSchedule = s.onePunch;
+    PartOf<GameManagerSettingsPart>(g).dirtyFightServerSchedule = s.dirtyFight;
+    PartOf<GameManagerSettingsPart>(g).admin_contentsOnOff = s.onOff;
     m_from = RequestCount();
     PartOf<ProcessButtonSwitchPart>(ui()).ChangeUI(UI::WorldMap, "");
     eng::Object* map = PartOf<ProcessButtonScreensPart>(ui()).WorldMapMainObj.get();
@@ -375,7 +378,7 @@ TEST_F(WorldMap, TheMythSummonAndTheGuidePointerFollowThePlayer) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     PartOf<ProcessButtonSwitchPart>(ui()).ChangeUI(UI::none, "");
-    playerinfo& p = game().playerinfo;
+    playerinfo& p = Player(game());
     p.Data_int[Int::lv] = c.level;
     p.Data_int[Int::guidemission_curid] = c.guideId;
     p.Data_int[Int::guidemission_curcount] = c.guideCount;

@@ -9,6 +9,7 @@
 #include "engine/core/object.h"
 #include "engine/services/settings_store.h"
 #include "engine/ui/grid.h"
+#include "engine/ui/widgets.h"
 #include "game/battle/adventure/adventure_panel.h"
 #include "game/battle/adventure/live_adventure.h"
 #include "game/battle/adventure/process_button_adventure_part.h"
@@ -19,7 +20,8 @@
 #include "game/events/process_button_tutorial_part.h"
 #include "game/lobby/menu_screen_kit.h"
 #include "game/net/file_manager.h"
-#include "game/net/game_manager.h"
+#include "game/net/game_manager_back_key_part.h"
+#include "game/net/game_manager_fwd.h"
 #include "game/net/network_manager.h"
 #include "game/net/text_fields.h"
 #include "game/seams.h"
@@ -138,7 +140,7 @@ void ProcessButtonAdventurePart::finishbattlefield(int32_t Result, int64_t addpi
     ui::ShowAt(screen, "Result2/rewarditem", false);
     ui::ShowAt(screen, "Result2/NextStage", false);
   }
-  if (GameManager* game = GameManager::instance.get()) game->EnableBackKey = false;
+  if (GameManagerBackKeyPart* game = LivePart<GameManagerBackKeyPart>()) game->EnableBackKey = false;
   ProcessButtonClickPart& click = PartOf<ProcessButtonClickPart>(self);
   click.AddOnClickEvent(screen->find("Result2/NextStage"), "OnClickNextStageAdventure", std::to_string(stage + 1));
   click.AddOnClickEvent(screen->find("Result2/ReTry"), "OnClickRetryAdventure", std::to_string(stage));
@@ -164,7 +166,7 @@ void ProcessButtonAdventurePart::OnClickAdventureFightSkip() {
 void ProcessButtonAdventurePart::endadventure(int32_t) {
   SoundManager::Instance().Play(SoundType::SE_ButtonClick);
   live_->Close();
-  if (GameManager* game = GameManager::instance.get()) game->EnableBackKey = true;
+  if (GameManagerBackKeyPart* game = LivePart<GameManagerBackKeyPart>()) game->EnableBackKey = true;
 }
 
 void ProcessButtonAdventurePart::OnClickNextStageAdventure(std::string stage) {

@@ -10,12 +10,13 @@
 #include "engine/ui/widgets.h"
 #include "game/battle/adventure/adventure_panel.h"
 #include "game/battle/adventure/process_button_adventure_part.h"
+#include "game/battle/game_manager_battle_part.h"
 #include "game/battle/team/pvp_stage_host.h"
 #include "game/client/sound/sound_manager.h"
 #include "game/data/game_data_manager.h"
 #include "game/data/playerinfo.h"
 #include "game/lobby/menu_screen_kit.h"
-#include "game/net/game_manager.h"
+#include "game/net/game_manager_fwd.h"
 #include "game/net/network_manager.h"
 #include "game/net/text_fields.h"
 #include "game/pvp/process_button_pvp_part.h"
@@ -58,7 +59,7 @@ LiveAdventure::LiveAdventure() : random_(static_cast<uint64_t>(GameRandom().Rang
 LiveAdventure::~LiveAdventure() = default;
 
 void LiveAdventure::DrawPortraits(eng::Object& screen) {
-  const GameManager* game = GameManager::instance.get();
+  const GameManagerBattlePart* game = LivePart<GameManagerBattlePart>();
   const auto& e = battle_->Enemies();
   for (int32_t k = 1; k <= 3; ++k) {
     const GirlObject& mine = battle_->MyTeam().girls[static_cast<size_t>(k - 1)];

@@ -14,6 +14,7 @@
 #include "game/data/combat/playerinfo_combat.h"
 #include "game/data/game_data_manager.h"
 #include "game/data/playerinfo.h"
+#include "game/net/game_manager_fwd.h"
 #include "game/net/text_fields.h"
 #include "game/ui/ui_text.h"
 
@@ -67,7 +68,7 @@ std::string CrackBossPicture(int32_t row) {
 }
 
 int32_t WornCostume(int32_t uniqueID) {
-  const playerinfo* p = screen::Player();
+  const playerinfo* p = Player();
   return p != nullptr ? p->GetEquipCostume(uniqueID) : 0;
 }
 
@@ -100,7 +101,7 @@ void DrawPortraitPicture(eng::Object& item, const GirlObject& girl) {
   if (eng::ui::Texture* texture = TextureOf(item.find("Girl"))) {
     texture->set_texture_name(!file.empty() && ui::IsContentKey(name, "the boss battle portrait") ? name
                                                                                                   : std::string());
-    if (const playerinfo* p = screen::Player()) texture->set_color(UtilHelpers::SetupSilhouette(*p, false));
+    if (const playerinfo* p = Player()) texture->set_color(UtilHelpers::SetupSilhouette(*p, false));
   }
   if (auto* border = item.find<eng::ui::Sprite>("ClassBorder")) {
     border->set_color(UtilHelpers::Getitemcolorbygrade(net::Int32Or(GDM::somegirlTemplate(girl.girlID, Col::grade))));
@@ -133,7 +134,7 @@ void PlayAttacker(eng::Object* picture, float scaleDelay, float positionDelay) {
 void PlayBossHit(eng::Object* root) {
   Restart(TweenOf<eng::ui::TweenPosition>(screen::At(root, "Enemy/Girl")));
   auto* colour = TweenOf<eng::ui::TweenColor>(screen::At(root, "Enemy/Girl/GirlBack/PcGirl"));
-  const playerinfo* p = screen::Player();
+  const playerinfo* p = Player();
   if (colour == nullptr || p == nullptr) return;
   colour->set_from(UtilHelpers::SetupSilhouette(*p, false));
   colour->set_to(UtilHelpers::SetupSilhouette(*p, true));

@@ -13,7 +13,9 @@
 #include "game/client/util.h"
 #include "game/client/widgets/scroll_wrapper.h"
 #include "game/data/game_data_manager.h"
-#include "game/net/game_manager.h"
+#include "game/data/playerinfo.h"
+#include "game/net/game_manager_back_key_part.h"
+#include "game/net/game_manager_fwd.h"
 #include "game/net/text_fields.h"
 #include "game/ui/object_helpers.h"
 #include "game/ui/process_button_click_part.h"
@@ -25,15 +27,10 @@
 
 namespace bossbattle::screen {
 
-playerinfo* Player() {
-  GameManager* game = GameManager::instance.get();
-  return game != nullptr ? &game->playerinfo : nullptr;
-}
-
 void Play(SoundType sound) { SoundManager::Instance().Play(sound); }
 
 void AllowBackKey(bool allowed) {
-  if (GameManager* game = GameManager::instance.get()) game->EnableBackKey = allowed;
+  if (GameManagerBackKeyPart* game = LivePart<GameManagerBackKeyPart>()) game->EnableBackKey = allowed;
 }
 
 eng::World* StageWorld() {

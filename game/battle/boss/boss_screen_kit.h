@@ -26,8 +26,6 @@ enum class SoundType : int32_t;
 
 namespace bossbattle::screen {
 
-// The stage's player, or null before the game manager runs.
-playerinfo* Player();
 void Play(SoundType sound);
 // `GameManager::EnableBackKey`.
 void AllowBackKey(bool allowed);

@@ -8,6 +8,7 @@
 #include "engine/core/object.h"
 #include "engine/ui/grid.h"
 #include "engine/ui/handlers.h"
+#include "engine/ui/widgets.h"
 #include "game/battle/boss/boss_pictures.h"
 #include "game/battle/boss/crack_lobby_texts.h"
 #include "game/battle/boss/process_button_crack_lobby_part.h"
@@ -17,9 +18,10 @@
 #include "game/data/game_data_manager.h"
 #include "game/data/player/device_time.h"
 #include "game/data/playerinfo.h"
-#include "game/net/game_manager.h"
+#include "game/net/game_manager_fwd.h"
 #include "game/net/request_kinds.h"
 #include "game/net/text_fields.h"
+#include "game/ui/game_manager_reward_part.h"
 #include "game/ui/object_helpers.h"
 #include "game/ui/process_button_click_part.h"
 #include "game/ui/process_button_content_part.h"
@@ -76,7 +78,7 @@ void DrawRewardSlot(ProcessButton& self, eng::Object* slot, int32_t kind, std::s
     for (const char* hidden : {"Sprite2", "Sprite3"}) ui::ShowAt(slot, hidden, false);
     eng::Object* title = ui::FindAt(slot, "EmblemTitle");
     ui::SetActive(title, true);
-    if (GameManager* game = GameManager::instance.get(); game != nullptr && title != nullptr) {
+    if (GameManagerRewardPart* game = LivePart<GameManagerRewardPart>(); game != nullptr && title != nullptr) {
       game->GetTypeReward(kindText, std::string(count), title, nullptr, slot, nullptr,
                           ProcessButtonCorePart::UI_STATE::none, "", nullptr, true, false);
     }

@@ -19,7 +19,7 @@
 #include "game/data/game_data_manager.h"
 #include "game/data/playerinfo.h"
 #include "game/data/random_source.h"
-#include "game/net/game_manager.h"
+#include "game/net/game_manager_fwd.h"
 #include "game/net/request_kinds.h"
 #include "game/net/text_fields.h"
 #include "game/ui/object_helpers.h"

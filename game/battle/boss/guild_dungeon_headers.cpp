@@ -1,4 +1,4 @@
-#include "game/battle/battle_header_seams.h"
+#include "game/battle/game_manager_battle_header_part.h"
 #include "game/battle/boss/guild_dungeon_battle.h"
 #include "game/ui/process_button_fwd.h"
 #include "game/ui/process_button_screens_part.h"

@@ -13,8 +13,9 @@
 #include "game/client/sound/sound_manager.h"
 #include "game/client/util.h"
 #include "game/data/game_data_manager.h"
+#include "game/data/playerinfo.h"
 #include "game/girls/girl_screen_kit.h"
-#include "game/net/game_manager.h"
+#include "game/net/game_manager_fwd.h"
 #include "game/net/text_fields.h"
 #include "game/pvp/game_manager_pvp_part.h"
 #include "game/replies/data_record.h"
@@ -110,14 +111,14 @@ void AddRow(ProcessButton& self, eng::Object* screen, std::string_view data) {
 
 RecordResult GameManagerPvpPart::Record_OnePunchRankingData(const DataRecord& record) {
   ProcessButton* self = LiveProcessButton();
-  GameManager* game = GameManager::instance.get();
+  playerinfo* game = Player();
   if (self == nullptr || game == nullptr) return {};
   ProcessButtonScreensPart& screens = PartOf<ProcessButtonScreensPart>(*self);
   eng::Object* ranking = screens.OnePunchRanking.get();
   eng::Object* reward = screens.OnePunchReward.get();
   const std::vector<std::string_view> f = net::SplitView(record.Data, '#');
   if (record.ST == "0") {
-    OpenRanking(*self, game->playerinfo);
+    OpenRanking(*self, *game);
   } else if (record.ST == "1" && ranking != nullptr) {
     FillBanner(ranking, record.Data);
   } else if (record.ST == "2" && ranking != nullptr) {

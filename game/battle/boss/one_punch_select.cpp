@@ -12,7 +12,7 @@
 #include "engine/ui/click_list.h"
 #include "engine/ui/grid.h"
 #include "engine/ui/handlers.h"
-#include "game/battle/battle_header_seams.h"
+#include "game/battle/game_manager_battle_header_part.h"
 #include "game/battle/boss/one_punch_battle.h"
 #include "game/battle/boss/process_button_one_punch_part.h"
 #include "game/client/back_key_manager.h"

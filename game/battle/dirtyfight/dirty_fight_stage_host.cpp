@@ -6,13 +6,15 @@
 #include "engine/core/log.h"
 #include "engine/core/object.h"
 #include "engine/ui/button.h"
+#include "engine/ui/widgets.h"
 #include "game/battle/dirtyfight/dirty_fight_fighters.h"
 #include "game/client/util_helpers.h"
 #include "game/data/game_data_manager.h"
 #include "game/data/playerinfo.h"
 #include "game/lobby/menu_screen_kit.h"
 #include "game/net/file_manager.h"
-#include "game/net/game_manager.h"
+#include "game/net/game_manager_fwd.h"
+#include "game/net/game_manager_settings_part.h"
 #include "game/net/request_kinds.h"
 #include "game/net/text_fields.h"
 #include "game/ui/object_helpers.h"
@@ -69,7 +71,7 @@ void StageLeagueHost::LogWarning(std::string_view what) { eng::log_warning("dirt
 std::string StageLeagueHost::GirlName(int32_t girlId) { return UtilHelpers::GetGirlName(std::to_string(girlId)); }
 
 bool StageLeagueHost::ServerDoublePeriod() {
-  const GameManager* game = GameManager::instance.get();
+  const GameManagerSettingsPart* game = LivePart<GameManagerSettingsPart>();
   return game != nullptr && game->dirtyFightDoubleFlag == "1";
 }
 

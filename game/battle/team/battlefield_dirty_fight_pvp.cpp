@@ -4,13 +4,14 @@
 
 #include "engine/core/component.h"
 #include "engine/core/log.h"
+#include "engine/core/object.h"
 #include "game/battle/dirtyfight/dirty_fight_fighters.h"
 #include "game/battle/dirtyfight/dirty_fight_league.h"
 #include "game/battle/dirtyfight/dirty_fight_stage_host.h"
 #include "game/data/playerinfo.h"
 #include "game/data/random_source.h"
 #include "game/lobby/menu_screen_kit.h"
-#include "game/net/game_manager.h"
+#include "game/net/game_manager_fwd.h"
 
 namespace {
 
@@ -59,7 +60,7 @@ battlefieldDirtyFightPvP::~battlefieldDirtyFightPvP() = default;
 
 battlefieldDirtyFightPvP* battlefieldDirtyFightPvP::Live() {
   if (instance != nullptr) return instance;
-  if (GameManager* game = GameManager::instance.get()) game->object().add<DuelBattleBehaviour>();
+  if (GameManager* game = LiveGameManager()) AsBehaviour(*game).object().add<DuelBattleBehaviour>();
   if (instance == nullptr) eng::log_warning("the dirty fight has no duel battle");
   return instance;
 }

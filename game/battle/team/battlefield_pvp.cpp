@@ -5,12 +5,14 @@
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
+#include "engine/ui/tween.h"
+#include "game/battle/game_manager_battle_part.h"
 #include "game/battle/team/pvp_battle_parts.h"
 #include "game/battle/team/pvp_fight_setup.h"
-#include "game/lobby/menu_screen_kit.h"
-#include "game/net/game_manager.h"
-#include "engine/ui/tween.h"
 #include "game/client/back_key_manager.h"
+#include "game/data/playerinfo.h"
+#include "game/lobby/menu_screen_kit.h"
+#include "game/net/game_manager_fwd.h"
 #include "game/ui/process_button_click_part.h"
 #include "game/ui/process_button_core_part.h"
 #include "game/ui/process_button_fwd.h"
@@ -44,7 +46,7 @@ void battlefieldPVP::update(float dt) {
 }
 
 bool battlefieldPVP::Init(const teambattle::TeamList& mine, const teambattle::TeamList& enemy, bool isTotal) {
-  if (GameManager* game = GameManager::instance.get()) {
+  if (GameManagerBattlePart* game = LivePart<GameManagerBattlePart>()) {
     teambattle::SetBorders(game->MySlotGirlBorderInfo, mine);
     teambattle::SetBorders(game->EnemySlotGirlBorderInfo, enemy);
   }

@@ -4,7 +4,8 @@
 #include "game/battle/team/battlefield_pvp.h"
 #include "game/battle/team/process_button_pvp_battle_part.h"
 #include "game/client/sound/sound_manager.h"
-#include "game/net/game_manager.h"
+#include "game/net/game_manager_back_key_part.h"
+#include "game/net/game_manager_fwd.h"
 #include "game/ui/object_helpers.h"
 #include "game/ui/process_button_confirm_part.h"
 #include "game/ui/process_button_core_part.h"
@@ -30,7 +31,7 @@ void LeaveResult(ProcessButtonPvpBattlePart& part, Tab tab) {
     pvp->PVPFieldObj = {};
   }
   sound.Play(SoundType::BGM_Lobby);
-  if (GameManager* game = GameManager::instance.get()) game->EnableBackKey = true;
+  if (GameManagerBackKeyPart* game = LivePart<GameManagerBackKeyPart>()) game->EnableBackKey = true;
 }
 
 }  // namespace

@@ -17,7 +17,7 @@
 #include "game/client/widgets/girl_picture.h"
 #include "game/data/playerinfo.h"
 #include "game/lobby/menu_screen_kit.h"
-#include "game/net/game_manager.h"
+#include "game/net/game_manager_fwd.h"
 #include "game/net/text_fields.h"
 #include "game/pvp/process_button_pvp_part.h"
 #include "game/ui/object_helpers.h"
@@ -49,7 +49,7 @@ class PvpBattleBehaviour final : public eng::Behaviour {
 
 battlefieldPVP* Battle() {
   if (battlefieldPVP::instance != nullptr) return battlefieldPVP::instance;
-  if (GameManager* game = GameManager::instance.get()) game->object().add<PvpBattleBehaviour>();
+  if (GameManager* game = LiveGameManager()) AsBehaviour(*game).object().add<PvpBattleBehaviour>();
   if (battlefieldPVP::instance == nullptr) eng::log_warning("the PvP reply has no battle to go to");
   return battlefieldPVP::instance;
 }

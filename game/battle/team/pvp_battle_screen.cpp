@@ -10,6 +10,7 @@
 
 #include "engine/core/log.h"
 #include "engine/ui/tween.h"
+#include "game/battle/game_manager_battle_part.h"
 #include "game/battle/team/process_button_pvp_battle_part.h"
 #include "game/battle/team/pvp_battle_parts.h"
 #include "game/battle/team/pvp_fight_setup.h"
@@ -17,11 +18,11 @@
 #include "game/client/util.h"
 #include "game/client/util_helpers.h"
 #include "game/client/widgets/girl_picture.h"
-#include "game/data/playerinfo.h"
 #include "game/data/game_data_manager.h"
 #include "game/data/lookups/gamedata_lookups.h"
+#include "game/data/playerinfo.h"
 #include "game/lobby/menu_screen_kit.h"
-#include "game/net/game_manager.h"
+#include "game/net/game_manager_fwd.h"
 #include "game/net/text_fields.h"
 #include "game/ui/object_helpers.h"
 #include "game/ui/process_button_click_part.h"
@@ -254,7 +255,7 @@ eng::Object* BuildFightScreen() {
 FightGauges DressFightScreen(eng::Object& screen, TeamBattleKernel& k, const FightLists& lists, bool isTotal,
                              int64_t myHp, int64_t enemyHp) {
   static const std::map<int32_t, std::string> kNone;
-  const GameManager* game = GameManager::instance.get();
+  const GameManagerBattlePart* game = LivePart<GameManagerBattlePart>();
   SetPortrait(screen, "PC", k.MyTeam, lists.mine, myHp, game != nullptr ? game->MySlotGirlBorderInfo : kNone, isTotal);
   SetPortrait(screen, "Enemy", k.EnemyTeam, lists.enemy, enemyHp,
               game != nullptr ? game->EnemySlotGirlBorderInfo : kNone, isTotal);

@@ -7,7 +7,8 @@
 #include "game/battle/team/pvp_result_labels.h"
 #include "game/data/playerinfo.h"
 #include "game/lobby/menu_screen_kit.h"
-#include "game/net/game_manager.h"
+#include "game/net/game_manager_back_key_part.h"
+#include "game/net/game_manager_fwd.h"
 #include "game/net/text_fields.h"
 #include "game/ui/object_helpers.h"
 #include "game/ui/process_button_click_part.h"
@@ -19,7 +20,7 @@
 namespace {
 
 void DisableBackKey() {
-  if (GameManager* game = GameManager::instance.get()) game->EnableBackKey = false;
+  if (GameManagerBackKeyPart* game = LivePart<GameManagerBackKeyPart>()) game->EnableBackKey = false;
 }
 
 // The win or loss half of a panel and its point change.

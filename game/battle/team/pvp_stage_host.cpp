@@ -5,11 +5,11 @@
 #include "engine/core/log.h"
 #include "engine/services/settings_store.h"
 #include "game/battle/team/battlefield_pvp.h"
-#include "game/net/game_manager.h"
 #include "game/data/game_data_manager.h"
 #include "game/data/playerinfo.h"
 #include "game/lobby/menu_screen_kit.h"
 #include "game/net/file_manager.h"
+#include "game/net/game_platform.h"
 #include "game/net/network_manager.h"
 #include "game/net/text_fields.h"
 

@@ -16,7 +16,7 @@
 #include "game/client/util_helpers.h"
 #include "game/data/random_source.h"
 #include "game/net/file_manager.h"
-#include "game/net/game_manager.h"
+#include "game/net/game_platform.h"
 #include "game/net/network_manager.h"
 #include "game/ui/process_button_fwd.h"
 #include "game/ui/process_button_message_part.h"

@@ -3,7 +3,7 @@
 #include "engine/core/log.h"
 #include "engine/services/secure_store.h"
 #include "engine/services/settings_store.h"
-#include "game/net/game_manager.h"
+#include "game/net/game_platform.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "game/client/title/funnel_report.h"
 
 #include "engine/core/log.h"
-#include "game/net/game_manager.h"
+#include "game/net/game_platform.h"
 #include "game/net/network_manager.h"
 
 namespace funnel {

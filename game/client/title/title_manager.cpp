@@ -1,5 +1,5 @@
-#include "game/client/title/title_manager.h"
 #include "game/client/stage_instance.h"
+#include "game/client/title/title_manager.h"
 
 #include <fmt/format.h>
 
@@ -25,8 +25,8 @@
 #include "game/client/widgets/scroll_wrapper.h"
 #include "game/data/game_data_manager.h"
 #include "game/net/file_manager.h"
+#include "game/net/game_platform.h"
 #include "game/net/header/reply_header.h"
-#include "game/net/game_manager.h"
 #include "game/net/network_manager.h"
 #include "game/net/text_fields.h"
 

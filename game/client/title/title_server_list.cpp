@@ -17,7 +17,7 @@
 #include "game/client/widgets/scroll_wrapper.h"
 #include "game/data/game_data_manager.h"
 #include "game/net/file_manager.h"
-#include "game/net/game_manager.h"
+#include "game/net/game_platform.h"
 #include "game/net/network_manager.h"
 
 namespace {

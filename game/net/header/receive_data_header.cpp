@@ -2,46 +2,38 @@
 
 #include "engine/core/log.h"
 #include "game/data/player/slot_array.h"
-#include "game/lobby/process_button_lobby_menu_part.h"
+#include "game/net/controller_hooks.h"
 #include "game/net/game_manager.h"
 #include "game/net/header/header_cases.h"
 #include "game/net/header/reply_header.h"
 #include "game/net/request_kinds.h"
 #include "game/net/text_fields.h"
-#include "game/ui/process_button_fwd.h"
-#include "game/ui/process_button_popup_part.h"
 
 namespace {
 
 constexpr std::size_t kReadFields = 10;  // positions 0 to 9 are what a case may read
 
 // The lobby-menu header changes the lobby's menu settings whatever its success flag says.
-void ApplyLobbyMenu(GameManager& game, const std::vector<std::string>& fields) {
+void ApplyLobbyMenu(GameManagerCorePart& game, ControllerHooks& ui, const std::vector<std::string>& fields) {
   if (fields.size() < 6) {
     eng::log_warning("GameManager::ReceiveDataHeader: lobby-menu header with {} fields", fields.size());
     return;
   }
   if (!fields[3].empty()) game.admin_lobbymenu = fields[3];
-  ProcessButton* ui = LiveProcessButton();
-  if (ui != nullptr) {
-    PartOf<ProcessButtonLobbyMenuPart>(*ui).ContestOn = fields[4];
-    PartOf<ProcessButtonLobbyMenuPart>(*ui).contestReddot = fields[5] != "0";
-  }
+  const bool uiLives = ui.SetContest(fields[4], fields[5] != "0");
   if (fields.size() >= 8) {
     std::string joined;
     for (std::size_t i = 6; i < fields.size(); ++i) joined += fields[i] + ',';
     if (!joined.empty()) game.admin_realpantipackage = joined;
   }
-  if (ui != nullptr) {
-    PartOf<ProcessButtonLobbyMenuPart>(*ui).initMenu();
-  } else {
+  if (!uiLives || !ui.InitLobbyMenu()) {
     eng::log_warning("GameManager::ReceiveDataHeader: no UI controller for the lobby menu");
   }
 }
 
 }  // namespace
 
-void GameManager::ReceiveDataHeader(std::string_view header) {
+void GameManagerCorePart::ReceiveDataHeader(std::string_view header) {
   if (header.empty()) return;
   std::vector<std::string> fields = net::SplitCopy(header, ',');
   const std::optional<int32_t> kind = net::ReadBareInt32(fields[0]);
@@ -51,7 +43,7 @@ void GameManager::ReceiveDataHeader(std::string_view header) {
   }
   const bool combined = *kind == Idx(PACKETTYPE::PT_Totalpacket);
   if (combined && fields.size() > 2 && fields[2] == "261") {
-    ApplyLobbyMenu(*this, fields);
+    ApplyLobbyMenu(*this, hooks, fields);
     return;
   }
   const std::optional<bool> success = fields.size() > 1 ? net::header::ParseTruth(fields[1]) : std::nullopt;
@@ -80,5 +72,5 @@ void GameManager::ReceiveDataHeader(std::string_view header) {
   const auto found = table->find(key);
   if (found == table->end()) return;
   if (net::header::onCaseEntered) net::header::onCaseEntered(found->second.name, reply);
-  (this->*(found->second.run))(reply);
+  (ControllerOf(*this).*(found->second.run))(reply);
 }

@@ -4,6 +4,8 @@
 #include "game/events/process_button_tutorial_part.h"
 #include "game/girls/process_button_girls_part.h"
 #include "game/lobby/process_button_daily_mission_part.h"
+#include "game/net/game_manager_fwd.h"
+#include "game/net/game_manager_settings_part.h"
 #include "game/pvp/process_button_pvp_part.h"
 #include "game/shop/process_button_shop_part.h"
 #include "game/ui/process_button_helpers_part.h"
@@ -38,7 +40,7 @@ void OpenCountdownScene(ProcessButton& ui, GameManager& game, SceneTables& table
   GDM::rankingeventschedule.Set(1, Idx(Schedule::Specialflag), "1");
 
   // The player: all boxes taken, keys regenerating, tickets left, in a guild, two chairs.
-  playerinfo& player = game.playerinfo;
+  playerinfo& player = Player(game);
   player.Data_string[Str::binary_adventurebox] = "111111";
   player.Data_string[Str::adventurekeyregentime] = DateTimeText(now);
   player.Data_string[Str::createtime] = "2020-01-01 00:00:00";
@@ -48,7 +50,7 @@ void OpenCountdownScene(ProcessButton& ui, GameManager& game, SceneTables& table
   player.Data_int[Int::guildindex] = 7;
   player.Data_int[Int::dailymissionpoint] = 40;
   for (int chair = 1; chair <= 2; ++chair) player.Data_studyRoom[chair] = {std::to_string(chair), "11", later};
-  game.admin_RankingeventBuff = "1#" + DateTimeText(now - 60) + "#" + later + "#10#1,9";
+  PartOf<GameManagerSettingsPart>(game).admin_RankingeventBuff = "1#" + DateTimeText(now - 60) + "#" + later + "#10#1,9";
 
   PartOf<ProcessButtonEventDataPart>(ui).rankingeventindex = "1";
   PartOf<ProcessButtonEventDataPart>(ui).rankingeventschduleindex = "1";

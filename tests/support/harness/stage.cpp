@@ -5,8 +5,8 @@
 #include "game/client/text_manager.h"
 #include "game/net/file_manager.h"
 #include "game/net/game_manager.h"
-#include "game/net/game_stage.h"
 #include "game/net/network_manager.h"
+#include "game/stage/game_stage.h"
 #include "game/ui/process_button.h"
 #include "localserver/reply_script.h"
 #include "support/harness/built_content.h"
@@ -47,8 +47,8 @@ GameStage::~GameStage() { Release(); }
 void GameStage::Build() { BuildGameStage(m_world); }
 
 bool GameStage::Started() {
-  const GameManager* game = GameManager::instance.get();
-  return game != nullptr && game->isInit;
+  const GameManagerCorePart* game = LivePart<GameManagerCorePart>();
+  return game != nullptr && PartOf<GameManagerCorePart>(*game).isInit;
 }
 
 bool GameStage::Settled() const { return m_http->in_flight() == 0 && !NetworkManager::instance().sendPacket; }

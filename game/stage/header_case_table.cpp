@@ -1,8 +1,8 @@
 #include "game/net/header/header_cases.h"
 
 #include "game/data/player/slot_array.h"
-#include "game/net/game_manager.h"
 #include "game/net/request_kinds.h"
+#include "game/stage/game_manager_class.h"
 
 namespace net::header {
 

@@ -5,12 +5,11 @@
 #include "engine/ui/widgets.h"
 #include "game/data/game_data_manager.h"
 #include "game/data/guild/guild_manager.h"
+#include "game/data/player/slot_array.h"
+#include "game/data/playerinfo.h"
 #include "game/net/file_manager.h"
-#include "game/net/game_manager.h"
 #include "game/net/header/reply_header.h"
 #include "game/net/text_fields.h"
-#include "game/net/topbar/number_text.h"
-#include "game/net/topbar/supply_stat_sums.h"
 #include "game/ui/object_helpers.h"
 #include "game/ui/process_button_click_part.h"
 #include "game/ui/process_button_content_part.h"
@@ -19,6 +18,9 @@
 #include "game/ui/process_button_helpers_part.h"
 #include "game/ui/process_button_popup_part.h"
 #include "game/ui/process_button_screens_part.h"
+#include "game/ui/topbar/game_manager_topbar_part.h"
+#include "game/ui/topbar/number_text.h"
+#include "game/ui/topbar/supply_stat_sums.h"
 #include "game/ui/ui_text.h"
 
 namespace {
@@ -48,7 +50,8 @@ std::optional<std::string> LevelGrade(int64_t level) {
 
 }  // namespace
 
-void GameManager::UpdateUserInfo() {
+void GameManagerTopBarPart::UpdateUserInfo() {
+  ::playerinfo& playerinfo = Player(ControllerOf(*this));
   ProcessButton* ui = LiveProcessButton();
   eng::Object* main = FirstMainRoot(ui);
   if (main == nullptr) return;
@@ -82,7 +85,8 @@ void GameManager::UpdateUserInfo() {
   }
 }
 
-void GameManager::UpdateStat() {
+void GameManagerTopBarPart::UpdateStat() {
+  ::playerinfo& playerinfo = Player(ControllerOf(*this));
   ProcessButton* ui = LiveProcessButton();
   eng::Object* main = FirstMainRoot(ui);
   if (main == nullptr) return;

@@ -1,11 +1,11 @@
-#include "game/net/game_stage.h"
+#include "game/stage/game_stage.h"
 
 #include "engine/core/object.h"
 #include "engine/core/world.h"
 #include "engine/ui/widgets.h"
 #include "game/client/providers_setup.h"
 #include "game/client/ui_manager.h"
-#include "game/net/game_manager.h"
+#include "game/stage/game_manager_class.h"
 #include "game/ui/process_button.h"
 #include "game/ui/ui_state_cases.h"
 
@@ -23,5 +23,7 @@ void BuildGameStage(eng::World& world) {
     root.create_child(panel).set_active(false);
   }
   world.create("ProcessButton").add<ProcessButton>();
-  world.create("GameManager").add<GameManager>();
+  AddGameManager(world.create("GameManager"));
 }
+
+GameManager& AddGameManager(eng::Object& holder) { return holder.add<GameManager>(); }

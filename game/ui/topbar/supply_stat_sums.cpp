@@ -1,4 +1,4 @@
-#include "game/net/topbar/supply_stat_sums.h"
+#include "game/ui/topbar/supply_stat_sums.h"
 
 #include <charconv>
 #include <string>

@@ -2,9 +2,11 @@
 
 #include <string_view>
 
+class GameManager;
 namespace eng {
+class Object;
 class World;
-}
+}  // namespace eng
 
 // The game stage: the UI root "UI Root" (with "base" for popups, "Title", "Main", the
 // lobby's "Background" picture and "WorldMap"), the UI controller's object "ProcessButton"
@@ -14,3 +16,7 @@ class World;
 // the resource loader and the small widgets read of the game (`InstallGameProviders`).
 inline constexpr std::string_view kGameStageName = "SampleScene";
 void BuildGameStage(eng::World& world);
+
+// Adds the game controller to `holder`, as the stage does; for the fixtures and benchmarks
+// that build a controller without the whole stage.
+GameManager& AddGameManager(eng::Object& holder);

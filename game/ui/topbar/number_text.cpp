@@ -1,4 +1,4 @@
-#include "game/net/topbar/number_text.h"
+#include "game/ui/topbar/number_text.h"
 #include "game/net/text_fields.h"
 
 #include <charconv>

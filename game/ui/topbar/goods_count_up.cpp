@@ -4,15 +4,16 @@
 
 #include "engine/ui/click_list.h"
 #include "engine/ui/widgets.h"
-#include "game/net/game_manager.h"
-#include "game/net/topbar/game_manager_topbar_part.h"
-#include "game/net/topbar/number_text.h"
-#include "game/net/topbar/supply_stat_sums.h"
+#include "game/data/playerinfo.h"
+#include "game/net/game_manager_fwd.h"
 #include "game/ui/process_button_core_part.h"
 #include "game/ui/process_button_fwd.h"
 #include "game/ui/process_button_helpers_part.h"
 #include "game/ui/process_button_popup_part.h"
 #include "game/ui/process_button_screens_part.h"
+#include "game/ui/topbar/game_manager_topbar_part.h"
+#include "game/ui/topbar/number_text.h"
+#include "game/ui/topbar/supply_stat_sums.h"
 
 namespace {
 
@@ -46,49 +47,48 @@ eng::ui::Label* CountUpLabel(int32_t mode, int32_t stattype) {
 
 }  // namespace
 
-GameManager& GameManagerTopBarPart::self() { return static_cast<GameManager&>(*this); }
+GameManager& GameManagerTopBarPart::self() { return ControllerOf(*this); }
 
 void GameManagerTopBarPart::StartGoodsCountUp(int32_t mode, int64_t before, int32_t plus,
                                               std::optional<int32_t> stattype) {
-  GameManager& game = self();
-  const int32_t newStat = stattype.value_or(game.maingoodsstattype);
-  const bool sameNumber = game.bmainmoneyup != 0 && game.bmainmoneyup == mode &&
-                          (mode != 3 || game.maingoodsstattype == newStat);
+  const int32_t newStat = stattype.value_or(maingoodsstattype);
+  const bool sameNumber = bmainmoneyup != 0 && bmainmoneyup == mode &&
+                          (mode != 3 || maingoodsstattype == newStat);
   if (sameNumber) {
     // Run on from what the player sees now towards the new amount.
     const int64_t target = before + plus;
     const int64_t rest = std::clamp<int64_t>(target - maingoodsshown, std::numeric_limits<int32_t>::min(),
                                              std::numeric_limits<int32_t>::max());
-    game.maingoodsbefore = target - rest;
-    game.maingoodsplus = static_cast<int32_t>(rest);
+    maingoodsbefore = target - rest;
+    maingoodsplus = static_cast<int32_t>(rest);
   } else {
-    game.maingoodsbefore = before;
-    game.maingoodsplus = plus;
+    maingoodsbefore = before;
+    maingoodsplus = plus;
   }
-  game.bmainmoneyup = mode;
-  game.maingoodsstattype = newStat;
-  game.goodsTime = 0;
-  maingoodsshown = game.maingoodsbefore;
+  bmainmoneyup = mode;
+  maingoodsstattype = newStat;
+  goodsTime = 0;
+  maingoodsshown = maingoodsbefore;
   maingoodslabel = CountUpLabel(mode, newStat);
 }
 
 void GameManagerTopBarPart::UpdateGoodsCountUp(float dt) {
-  GameManager& game = self();
-  if (game.bmainmoneyup < 1) return;
+  playerinfo& game = Player(self());
+  if (bmainmoneyup < 1) return;
   // Whole-number steps, so the last frame lands on the new amount exactly, however large.
-  const double progress = std::clamp(static_cast<double>(game.goodsTime) / kCountUpSeconds, 0.0, 1.0);
-  const int64_t value = game.maingoodsbefore + static_cast<int64_t>(std::trunc(game.maingoodsplus * progress));
-  game.goodsTime += dt;
+  const double progress = std::clamp(static_cast<double>(goodsTime) / kCountUpSeconds, 0.0, 1.0);
+  const int64_t value = maingoodsbefore + static_cast<int64_t>(std::trunc(maingoodsplus * progress));
+  goodsTime += dt;
   maingoodsshown = value;
 
   if (eng::ui::Label* label = maingoodslabel.get()) {
-    if (game.bmainmoneyup == 3) {
-      const SupplyStatSums sums = GatherSupplyStatSums(game.playerinfo);
+    if (bmainmoneyup == 3) {
+      const SupplyStatSums sums = GatherSupplyStatSums(game);
       const auto power = [&](double rate, double sum) {
         const double shown = (rate + 100) / 100 * (sum + static_cast<double>(value));
         return ProcessButtonHelpersPart::GetOverNumString(static_cast<int64_t>(std::trunc(shown)), 0, "");
       };
-      switch (game.maingoodsstattype) {
+      switch (maingoodsstattype) {
         case 0: label->set_text(power(sums.richRate, sums.rich)); break;
         case 1: label->set_text(power(sums.mannerRate, sums.manner)); break;
         default: label->set_text(power(sums.sexyRate, sums.sexy)); break;
@@ -99,10 +99,10 @@ void GameManagerTopBarPart::UpdateGoodsCountUp(float dt) {
   }
 
   // Reaching the new amount ends it, so a gain of zero ends in its first frame.
-  if (progress >= 1.0 || value == game.maingoodsbefore + game.maingoodsplus) {
-    game.bmainmoneyup = 0;
-    game.goodsTime = 0;
-    game.UpdateUserInfo();
-    game.UpdateStat();
+  if (progress >= 1.0 || value == maingoodsbefore + maingoodsplus) {
+    bmainmoneyup = 0;
+    goodsTime = 0;
+    UpdateUserInfo();
+    UpdateStat();
   }
 }

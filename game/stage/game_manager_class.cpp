@@ -1,0 +1,144 @@
+#include "game/stage/game_manager_class.h"
+
+#include <optional>
+#include <string>
+
+#include "engine/core/log.h"
+#include "engine/core/world.h"
+#include "game/client/back_key_manager.h"
+#include "game/client/stage_instance.h"
+#include "game/client/text_manager.h"
+#include "game/lobby/process_button_setup_part.h"
+#include "game/net/file_manager.h"
+#include "game/net/network_manager.h"
+#include "game/net/seams/standalone_seams.h"
+#include "game/shop/process_button_shop_part.h"
+#include "game/stage/controller_hooks.h"
+#include "game/ui/process_button_core_part.h"
+#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_switch_part.h"
+
+GameManager::GameManager() : GameManagerCorePart(StageControllerHooks()) {}
+
+void GameManager::on_create() {
+  if (!ClaimStageInstance(instance, *this)) return;
+  const eng::Micros now = world().wall_clock().now_unix();
+  lastchecktime = now;
+  lastPathcChecktime = now;
+  BackKeyManager::Stage().enableBackKey = [] {
+    GameManager* game = GameManager::instance.get();
+    return game != nullptr ? std::optional<bool>(game->BackKeyEnabled()) : std::nullopt;
+  };
+}
+
+void GameManager::on_destroy() {
+  if (instance.get() != nullptr) return;  // a refused second controller
+  ReleaseStageInstance(instance, *this);
+  BackKeyManager::Stage().enableBackKey = [] { return std::optional<bool>(); };
+}
+
+void GameManager::on_start() {
+  if (instance.get() != this) return;
+  FileManager::Init();
+  NetworkManager& network = NetworkManager::instance();
+  network.SetOnReceivePacket(PACKETTYPE::PT_GET_GAMEDATA, [] { NetworkManager::instance().SendGetUserData(); });
+  network.SendGetGameData(std::to_string(TextManager::Instance().LanguageIndex()));
+}
+
+void GameManager::on_update() {
+  if (!isInit) return;
+  RunPeriodicChecks();
+  UpdateGoodsCountUp(world().clock().delta_seconds());
+}
+
+void GameManagerCorePart::StartGame() {
+  if (isInit) return;
+  GameManager& game = ControllerOf(*this);
+  TextManager& texts = TextManager::Instance();
+  if (texts.LanguageIndex() == -1) texts.InitLangauge();
+  texts.SetStringTable(GameDataManager::stringTableDev, GameDataManager::stringTableUI,
+                       GameDataManager::stringTableSystem);
+  GameDataManager::SetMainGirlMent();
+  game.UpdateInvenGirl(0);
+  game.UpdateInvenitem(1, 0);
+  game.UpdateDailyReward(0, "0");
+  game.UpdateUserInfo();
+  game.UpdateStat();
+  if (ProcessButton* ui = LiveProcessButton()) {
+    PartOf<ProcessButtonShopPart>(*ui).UpdateVipTotalCrystal();
+    PartOf<ProcessButtonSwitchPart>(*ui).ChangeUI(ProcessButtonCorePart::UI_STATE::lobby, "");
+    PartOf<ProcessButtonSetupPart>(*ui).UpdateSetup();
+  } else {
+    eng::log_warning("GameManager::StartGame: no UI controller to show the lobby");
+  }
+  InAppManager::Init();
+  BackKeyManager::Init();
+  game.checkpropertydot();
+  invoke_repeating("UpdateTime", 0.0f, 1.0f, [this] { ControllerOf(*this).UpdateTime(); });
+  isInit = true;
+  if (world().clock().time_scale() == 2.0) world().clock().set_time_scale(1.0);
+}
+
+GameManager* LiveGameManager() { return GameManager::instance.get(); }
+
+eng::Behaviour& AsBehaviour(GameManager& game) { return game; }
+const eng::Behaviour& AsBehaviour(const GameManager& game) { return game; }
+
+playerinfo* Player() {
+  GameManager* game = GameManager::instance.get();
+  return game != nullptr ? &game->playerinfo : nullptr;
+}
+playerinfo& Player(GameManager& game) { return game.playerinfo; }
+const playerinfo& Player(const GameManager& game) { return game.playerinfo; }
+
+eng::Handle<GameManager> HandleOf(GameManager& game) { return &game; }
+
+template <GameManagerPart Part>
+Part* PartOf(const eng::Handle<GameManager>& game) {
+  GameManager* held = game.get();
+  return held != nullptr ? static_cast<Part*>(held) : nullptr;
+}
+
+template <GameManagerPart Part>
+Part* LivePart() {
+  GameManager* game = GameManager::instance.get();
+  return game != nullptr ? static_cast<Part*>(game) : nullptr;
+}
+
+// Each part's accessors, once for the whole game; game_manager_fwd.h lists the parts.
+#define GC_GAME_MANAGER_PART(P)                              \
+  template P& PartOf<P>(GameManager&);                       \
+  template const P& PartOf<P>(const GameManager&);           \
+  template GameManager& ControllerOf<P>(P&);                 \
+  template const GameManager& ControllerOf<P>(const P&);     \
+  template P* PartOf<P>(const eng::Handle<GameManager>&);    \
+  template P* LivePart<P>();
+GC_GAME_MANAGER_PART(GameManagerCorePart)
+GC_GAME_MANAGER_PART(GameManagerSettingsPart)
+GC_GAME_MANAGER_PART(GameManagerBackKeyPart)
+GC_GAME_MANAGER_PART(GameManagerTopBarPart)
+GC_GAME_MANAGER_PART(GameManagerRewardPart)
+GC_GAME_MANAGER_PART(GameManagerUiPart)
+GC_GAME_MANAGER_PART(GameManagerRepliesPart)
+GC_GAME_MANAGER_PART(GameManagerLobbyPart)
+GC_GAME_MANAGER_PART(GameManagerGirlsPart)
+GC_GAME_MANAGER_PART(GameManagerItemsPart)
+GC_GAME_MANAGER_PART(GameManagerInventoryPart)
+GC_GAME_MANAGER_PART(GameManagerShopPart)
+GC_GAME_MANAGER_PART(GameManagerPvpPart)
+GC_GAME_MANAGER_PART(GameManagerWorldmapPart)
+GC_GAME_MANAGER_PART(GameManagerEventsPart)
+GC_GAME_MANAGER_PART(GameManagerBattlePart)
+GC_GAME_MANAGER_PART(GameManagerCombatPart)
+GC_GAME_MANAGER_PART(GameManagerAdventureHeadersPart)
+GC_GAME_MANAGER_PART(GameManagerBattleHeaderPart)
+GC_GAME_MANAGER_PART(GameManagerPvpBattleHeadersPart)
+GC_GAME_MANAGER_PART(GameManagerEventsHeaderPart)
+GC_GAME_MANAGER_PART(GameManagerGirlsHeaderPart)
+GC_GAME_MANAGER_PART(GameManagerGuildHeaderPart)
+GC_GAME_MANAGER_PART(GameManagerItemsHeaderPart)
+GC_GAME_MANAGER_PART(GameManagerLobbyHeaderPart)
+GC_GAME_MANAGER_PART(GameManagerPvpHeaderPart)
+GC_GAME_MANAGER_PART(GameManagerShopHeaderPart)
+GC_GAME_MANAGER_PART(GameManagerWorldmapHeaderPart)
+#undef GC_GAME_MANAGER_PART

@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "engine/core/object.h"
-#include "game/net/text_fields.h"
+#include "game/data/text_fields.h"
 
 namespace driver {
 namespace {

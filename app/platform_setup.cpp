@@ -18,6 +18,7 @@
 #include "game/client/widgets/ui_swipe_page.h"
 #include "game/data/game_data_manager.h"
 #include "game/game_statics.h"
+#include "game/layer_wiring.h"
 #include "game/net/app_paths.h"
 #include "game/net/game_platform.h"
 #include "game/net/network_manager.h"
@@ -73,6 +74,7 @@ PlatformSetup::PlatformSetup(eng::World& world, svc::Services& services, const A
   };
   signin::SetServices(std::move(signIn));
 
+  WireGameLayers();
   RegisterTemplateBehaviours();
   world.stages().add("Title", TitleManager::BuildStage);
   world.stages().add(std::string(kGameStageName), BuildGameStage);

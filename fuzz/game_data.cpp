@@ -12,7 +12,7 @@
 
 #include "engine/core/log.h"
 #include "game/data/game_data_manager.h"
-#include "game/net/util_codec.h"
+#include "game/data/util_codec.h"
 
 namespace {
 

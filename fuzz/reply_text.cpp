@@ -9,7 +9,7 @@
 
 #include "game/net/header/reply_header.h"
 #include "game/net/reply_text.h"
-#include "game/net/text_fields.h"
+#include "game/data/text_fields.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "game/net/util_codec.h"
+#include "game/data/util_codec.h"
 
 namespace {
 

@@ -32,6 +32,7 @@
 #include "game/data/player/device_time.h"
 #include "game/data/random_source.h"
 #include "game/girls/process_button_girls_part.h"
+#include "game/layer_wiring.h"
 #include "game/net/app_paths.h"
 #include "game/net/file_manager.h"
 #include "game/net/game_platform.h"
@@ -143,4 +144,5 @@ void ResetGameStatics() {
   ResetContentSources();
   ResetGameState();
   ForgetObservers();
+  WireGameLayers();
 }

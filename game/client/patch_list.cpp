@@ -6,7 +6,7 @@
 #include "engine/services/bundle_cache.h"
 #include "engine/services/files.h"
 #include "engine/services/services.h"
-#include "game/net/text_fields.h"
+#include "game/data/text_fields.h"
 
 using eng::services::BundleCache;
 using eng::services::Digest;

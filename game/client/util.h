@@ -2,7 +2,7 @@
 
 #include "game/client/util_helpers.h"
 #include "game/data/combat/stat_formula.h"
-#include "game/net/util_codec.h"
+#include "game/data/util_codec.h"
 
 // Static helpers used everywhere, read as `Util::Name`. The class is assembled from
 // parts, each declared in the file of its concern; a new group of helpers is one more

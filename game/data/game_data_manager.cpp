@@ -5,8 +5,8 @@
 
 #include "engine/core/log.h"
 #include "fmt/format.h"
-#include "game/net/text_fields.h"
-#include "game/net/util_codec.h"
+#include "game/data/text_fields.h"
+#include "game/data/util_codec.h"
 
 namespace {
 

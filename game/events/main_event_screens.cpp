@@ -25,7 +25,7 @@
 #include "game/events/ranking_event_table.h"
 #include "game/net/game_manager_fwd.h"
 #include "game/net/game_manager_settings_part.h"
-#include "game/net/util_codec.h"
+#include "game/data/util_codec.h"
 #include "game/ui/object_helpers.h"
 #include "game/ui/process_button_click_part.h"
 #include "game/ui/process_button_content_part.h"

@@ -20,7 +20,7 @@
 #include "game/events/ranking_event_screens.h"
 #include "game/events/ranking_event_table.h"
 #include "game/net/game_manager_fwd.h"
-#include "game/net/util_codec.h"
+#include "game/data/util_codec.h"
 #include "game/ui/process_button_click_part.h"
 #include "game/ui/process_button_fwd.h"
 #include "game/ui/process_button_helpers_part.h"

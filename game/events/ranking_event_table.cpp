@@ -5,7 +5,7 @@
 #include "engine/core/log.h"
 #include "game/client/text_manager.h"
 #include "game/data/player/device_time.h"
-#include "game/net/text_fields.h"
+#include "game/data/text_fields.h"
 #include "game/ui/time_text.h"
 
 namespace rankingevents {

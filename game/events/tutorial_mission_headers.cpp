@@ -7,7 +7,7 @@
 #include "game/events/game_manager_events_header_part.h"
 #include "game/events/process_button_tutorial_part.h"
 #include "game/net/game_manager_fwd.h"
-#include "game/net/text_fields.h"
+#include "game/data/text_fields.h"
 #include "game/ui/process_button_core_part.h"
 #include "game/ui/process_button_frame_part.h"
 #include "game/ui/process_button_fwd.h"

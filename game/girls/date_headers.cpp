@@ -10,7 +10,7 @@
 #include "game/girls/process_button_girls_part.h"
 #include "game/items/game_manager_inventory_part.h"
 #include "game/net/game_manager_fwd.h"
-#include "game/net/text_fields.h"
+#include "game/data/text_fields.h"
 #include "game/ui/process_button_fwd.h"
 #include "game/ui/process_button_redpoint_part.h"
 

@@ -17,7 +17,7 @@
 #include "game/girls/process_button_girl_date_part.h"
 #include "game/girls/process_button_girls_part.h"
 #include "game/net/game_manager_fwd.h"
-#include "game/net/text_fields.h"
+#include "game/data/text_fields.h"
 #include "game/replies/record_screens.h"
 #include "game/ui/object_helpers.h"
 #include "game/ui/process_button_click_part.h"

@@ -5,7 +5,7 @@
 
 #include "game/data/game_data_manager.h"
 #include "game/data/playerinfo.h"
-#include "game/net/text_fields.h"
+#include "game/data/text_fields.h"
 
 namespace foundgirls {
 

@@ -13,7 +13,7 @@
 #include "game/girls/process_button_girl_road_part.h"
 #include "game/girls/process_button_girls_part.h"
 #include "game/net/game_manager_fwd.h"
-#include "game/net/text_fields.h"
+#include "game/data/text_fields.h"
 #include "game/ui/object_helpers.h"
 #include "game/ui/process_button_fwd.h"
 #include "game/ui/process_button_screens_part.h"

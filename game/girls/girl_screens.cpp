@@ -21,7 +21,7 @@
 #include "game/lobby/menu_screen_kit.h"
 #include "game/lobby/process_button_talk_balloon_part.h"
 #include "game/net/game_manager_fwd.h"
-#include "game/net/util_codec.h"
+#include "game/data/util_codec.h"
 #include "game/ui/object_helpers.h"
 #include "game/ui/process_button_click_part.h"
 #include "game/ui/process_button_confirm_part.h"

@@ -25,7 +25,7 @@
 #include "game/items/process_button_items_part.h"
 #include "game/net/game_manager_fwd.h"
 #include "game/net/request_kinds.h"
-#include "game/net/text_fields.h"
+#include "game/data/text_fields.h"
 #include "game/ui/game_manager_reward_part.h"
 #include "game/ui/object_helpers.h"
 #include "game/ui/process_button_click_part.h"

@@ -12,7 +12,7 @@
 #include "game/items/item_screen_kit.h"
 #include "game/items/process_button_chaos_cube_part.h"
 #include "game/net/header/reply_header.h"
-#include "game/net/text_fields.h"
+#include "game/data/text_fields.h"
 #include "game/shop/game_manager_shop_header_part.h"
 #include "game/ui/object_helpers.h"
 #include "game/ui/process_button_click_part.h"

@@ -9,7 +9,7 @@
 #include "engine/core/log.h"
 #include "game/data/game_data_manager.h"
 #include "game/data/player/device_time.h"
-#include "game/net/text_fields.h"
+#include "game/data/text_fields.h"
 
 namespace chaos_cube {
 

@@ -25,7 +25,7 @@
 #include "game/net/game_manager_fwd.h"
 #include "game/net/game_manager_settings_part.h"
 #include "game/net/game_platform.h"
-#include "game/net/text_fields.h"
+#include "game/data/text_fields.h"
 #include "game/shop/process_button_shop_part.h"
 #include "game/ui/object_helpers.h"
 #include "game/ui/process_button_click_part.h"

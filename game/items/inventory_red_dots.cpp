@@ -15,7 +15,7 @@
 #include "game/items/game_manager_items_part.h"
 #include "game/items/inventory_items.h"
 #include "game/net/file_manager.h"
-#include "game/net/text_fields.h"
+#include "game/data/text_fields.h"
 #include "game/pvp/process_button_pvp_part.h"
 #include "game/ui/object_helpers.h"
 #include "game/ui/process_button_core_part.h"

@@ -11,7 +11,7 @@
 #include "game/items/game_manager_items_part.h"
 #include "game/items/inventory_items.h"
 #include "game/net/game_manager_fwd.h"
-#include "game/net/text_fields.h"
+#include "game/data/text_fields.h"
 #include "game/ui/object_helpers.h"
 #include "game/ui/process_button_click_part.h"
 #include "game/ui/process_button_confirm_part.h"

@@ -9,7 +9,7 @@
 #include "game/items/process_button_items_part.h"
 #include "game/net/game_manager_fwd.h"
 #include "game/net/network_manager.h"
-#include "game/net/text_fields.h"
+#include "game/data/text_fields.h"
 #include "game/ui/process_button_confirm_part.h"
 #include "game/ui/process_button_message_part.h"
 #include "game/ui/process_button_request_part.h"

@@ -8,7 +8,7 @@
 #include "engine/ui/button.h"
 #include "game/data/game_data_manager.h"
 #include "game/data/playerinfo.h"
-#include "game/net/text_fields.h"
+#include "game/data/text_fields.h"
 #include "game/ui/process_button_confirm_part.h"
 
 namespace memory_kit {

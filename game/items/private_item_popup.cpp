@@ -26,7 +26,7 @@
 #include "game/net/game_manager_fwd.h"
 #include "game/net/header/reply_header.h"
 #include "game/net/request_kinds.h"
-#include "game/net/text_fields.h"
+#include "game/data/text_fields.h"
 #include "game/ui/object_helpers.h"
 #include "game/ui/process_button_click_part.h"
 #include "game/ui/process_button_core_part.h"

@@ -11,7 +11,7 @@
 #include "game/client/sound/sound_manager.h"
 #include "game/client/text_manager.h"
 #include "game/items/process_button_goods_use_part.h"
-#include "game/net/text_fields.h"
+#include "game/data/text_fields.h"
 #include "game/pvp/process_button_pvp_part.h"
 #include "game/ui/object_helpers.h"
 #include "game/ui/process_button_click_part.h"

@@ -14,7 +14,7 @@
 #include "game/data/playerinfo.h"
 #include "game/lobby/minigame_window.h"
 #include "game/lobby/process_button_minigame_part.h"
-#include "game/net/text_fields.h"
+#include "game/data/text_fields.h"
 #include "game/ui/game_manager_reward_part.h"
 #include "game/ui/object_helpers.h"
 #include "game/ui/process_button_click_part.h"

@@ -12,7 +12,7 @@
 #include "game/lobby/minigame_window.h"
 #include "game/lobby/process_button_minigame_part.h"
 #include "game/net/header/reply_header.h"
-#include "game/net/text_fields.h"
+#include "game/data/text_fields.h"
 #include "game/pvp/game_manager_pvp_part.h"
 #include "game/replies/record_screens.h"
 #include "game/seams.h"

@@ -12,7 +12,7 @@
 #include "game/data/playerinfo.h"
 #include "game/lobby/process_button_minigame_part.h"
 #include "game/net/game_manager_fwd.h"
-#include "game/net/text_fields.h"
+#include "game/data/text_fields.h"
 #include "game/replies/reward_slot_look.h"
 #include "game/ui/game_manager_reward_part.h"
 #include "game/ui/object_helpers.h"

@@ -7,7 +7,7 @@
 #include "game/data/game_data_manager.h"
 #include "game/data/player/player_slots.h"
 #include "game/lobby/process_button_daily_mission_part.h"
-#include "game/net/text_fields.h"
+#include "game/data/text_fields.h"
 #include "game/ui/loop_support.h"
 #include "game/ui/object_helpers.h"
 #include "game/ui/process_button_click_part.h"

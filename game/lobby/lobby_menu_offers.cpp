@@ -25,7 +25,7 @@
 #include "game/net/game_manager_fwd.h"
 #include "game/net/game_manager_settings_part.h"
 #include "game/net/request_kinds.h"
-#include "game/net/text_fields.h"
+#include "game/data/text_fields.h"
 #include "game/shop/process_button_shop_part.h"
 #include "game/shop/purchase_event.h"
 #include "game/ui/object_helpers.h"

@@ -7,7 +7,7 @@
 #include "game/lobby/process_button_lobby_menu_part.h"
 #include "game/net/game_platform.h"
 #include "game/net/header/reply_header.h"
-#include "game/net/text_fields.h"
+#include "game/data/text_fields.h"
 #include "game/seams.h"
 #include "game/ui/process_button_fwd.h"
 

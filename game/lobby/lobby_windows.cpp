@@ -3,7 +3,7 @@
 #include <limits>
 
 #include "game/client/util.h"
-#include "game/net/text_fields.h"
+#include "game/data/text_fields.h"
 #include "game/ui/ui_text.h"
 #include "game/ui/time_text.h"
 

@@ -17,7 +17,7 @@
 #include "game/net/game_manager_back_key_part.h"
 #include "game/net/game_manager_fwd.h"
 #include "game/net/header/reply_header.h"
-#include "game/net/text_fields.h"
+#include "game/data/text_fields.h"
 #include "game/ui/object_helpers.h"
 #include "game/ui/process_button_content_part.h"
 #include "game/ui/process_button_core_part.h"

@@ -8,7 +8,7 @@
 #include "engine/ui/widgets.h"
 #include "game/data/playerinfo.h"
 #include "game/net/game_manager_fwd.h"
-#include "game/net/util_codec.h"
+#include "game/data/util_codec.h"
 #include "game/ui/object_helpers.h"
 #include "game/ui/process_button_fwd.h"
 #include "game/ui/process_button_helpers_part.h"

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "engine/core/world.h"
-#include "game/net/text_fields.h"
+#include "game/data/text_fields.h"
 
 namespace minigame {
 

@@ -23,7 +23,7 @@
 #include "game/lobby/minigame_counter.h"
 #include "game/lobby/minigame_kind.h"
 #include "game/lobby/process_button_minigame_part.h"
-#include "game/net/text_fields.h"
+#include "game/data/text_fields.h"
 #include "game/ui/object_helpers.h"
 #include "game/ui/process_button_click_part.h"
 #include "game/ui/process_button_confirm_part.h"

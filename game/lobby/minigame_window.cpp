@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <optional>
 
-#include "game/net/text_fields.h"
+#include "game/data/text_fields.h"
 #include "game/ui/time_text.h"
 
 namespace minigame {

@@ -8,7 +8,7 @@
 #include "game/net/file_manager.h"
 #include "game/net/game_manager_fwd.h"
 #include "game/net/game_manager_settings_part.h"
-#include "game/net/text_fields.h"
+#include "game/data/text_fields.h"
 #include "game/seams.h"
 
 namespace {

@@ -30,7 +30,7 @@
 #include "game/net/client_version.h"
 #include "game/net/game_manager.h"
 #include "game/net/game_platform.h"
-#include "game/net/text_fields.h"
+#include "game/data/text_fields.h"
 #include "game/ui/object_helpers.h"
 #include "game/ui/process_button_click_part.h"
 #include "game/ui/process_button_confirm_part.h"

@@ -13,7 +13,7 @@
 #include "game/lobby/game_manager_lobby_part.h"
 #include "game/net/game_manager_fwd.h"
 #include "game/net/header/reply_header.h"
-#include "game/net/text_fields.h"
+#include "game/data/text_fields.h"
 #include "game/ui/loop_support.h"
 #include "game/ui/object_helpers.h"
 #include "game/ui/process_button_fwd.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "game/data/game_data_manager.h"
-#include "game/net/text_fields.h"
+#include "game/data/text_fields.h"
 
 namespace supply {
 

@@ -10,7 +10,7 @@
 #include "game/data/playerinfo.h"
 #include "game/lobby/game_manager_lobby_part.h"
 #include "game/lobby/supply_stock.h"
-#include "game/net/text_fields.h"
+#include "game/data/text_fields.h"
 #include "game/ui/loop_support.h"
 #include "game/ui/object_helpers.h"
 #include "game/ui/process_button_click_part.h"

@@ -9,7 +9,7 @@
 #include "game/net/game_platform.h"
 #include "game/net/network_manager.h"
 #include "game/net/reply_text.h"
-#include "game/net/util_codec.h"
+#include "game/data/util_codec.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "game/net/reply_text.h"
 
-#include "game/net/util_codec.h"
+#include "game/data/util_codec.h"
 
 namespace net {
 

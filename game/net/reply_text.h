@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "game/net/text_fields.h"
+#include "game/data/text_fields.h"
 
 // How a whole body went: every record applied; every record applied but one or more ended
 // their own work early; or failed at a record (the records before it stay applied; neither

@@ -17,7 +17,7 @@
 #include "game/net/game_manager_settings_part.h"
 #include "game/net/game_platform.h"
 #include "game/net/network_manager.h"
-#include "game/net/util_codec.h"
+#include "game/data/util_codec.h"
 #include "game/pvp/process_button_pvp_part.h"
 #include "game/ui/object_helpers.h"
 #include "game/ui/process_button_click_part.h"

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <string>
 
-#include "game/net/util_codec.h"
+#include "game/data/util_codec.h"
 
 namespace replies {
 namespace {

@@ -7,7 +7,7 @@
 #include <utility>
 
 #include "game/net/reply_text.h"
-#include "game/net/text_fields.h"
+#include "game/data/text_fields.h"
 
 // One record of a reply body: the kind (field 0), ST (1), Data (2) and the action value (3,
 // the empty text in a record of three fields). The views point into the reply text and

@@ -21,7 +21,7 @@
 #include "game/data/game_data_manager.h"
 #include "game/girls/game_manager_girls_part.h"
 #include "game/net/game_manager_fwd.h"
-#include "game/net/text_fields.h"
+#include "game/data/text_fields.h"
 #include "game/replies/reaction_reward_steps.h"
 #include "game/replies/record_screens.h"
 #include "game/ui/process_button_core_part.h"

@@ -2,7 +2,7 @@
 
 #include "engine/core/object.h"
 #include "game/client/widgets/scroll_wrapper.h"
-#include "game/net/text_fields.h"
+#include "game/data/text_fields.h"
 #include "game/replies/record_screens.h"
 
 namespace replies {

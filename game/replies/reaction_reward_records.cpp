@@ -16,7 +16,7 @@
 #include "game/events/process_button_event_data_part.h"
 #include "game/girls/game_manager_girls_part.h"
 #include "game/net/game_manager_fwd.h"
-#include "game/net/text_fields.h"
+#include "game/data/text_fields.h"
 #include "game/replies/reaction_reward_fields.h"
 #include "game/replies/reaction_reward_kinds.h"
 #include "game/replies/reaction_reward_steps.h"

@@ -17,7 +17,7 @@
 #include "game/events/process_button_tutorial_part.h"
 #include "game/lobby/process_button_daily_mission_part.h"
 #include "game/net/game_manager_fwd.h"
-#include "game/net/text_fields.h"
+#include "game/data/text_fields.h"
 #include "game/replies/reaction_reward_steps.h"
 #include "game/replies/record_screens.h"
 #include "game/ui/process_button_core_part.h"

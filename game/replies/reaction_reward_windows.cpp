@@ -15,7 +15,7 @@
 #include "game/client/util.h"
 #include "game/data/game_data_manager.h"
 #include "game/net/game_manager_fwd.h"
-#include "game/net/text_fields.h"
+#include "game/data/text_fields.h"
 #include "game/replies/reaction_reward_kinds.h"
 #include "game/replies/reaction_reward_steps.h"
 #include "game/replies/record_screens.h"

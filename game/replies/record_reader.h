@@ -9,8 +9,8 @@
 #include <type_traits>
 #include <utility>
 
-#include "game/net/text_fields.h"
-#include "game/net/util_codec.h"
+#include "game/data/text_fields.h"
+#include "game/data/util_codec.h"
 
 // The reader of the player's keyed '#'-records (girls, items, owned girls, illustrations,
 // exclusive items, accessories) in the reply records of the inventory kinds. The user data

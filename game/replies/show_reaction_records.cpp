@@ -19,7 +19,7 @@
 #include "game/items/process_button_chaos_cube_part.h"
 #include "game/items/process_button_items_part.h"
 #include "game/net/game_manager_fwd.h"
-#include "game/net/text_fields.h"
+#include "game/data/text_fields.h"
 #include "game/replies/reaction_reward_fields.h"
 #include "game/replies/record_screens.h"
 #include "game/shop/game_manager_shop_part.h"

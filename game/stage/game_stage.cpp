@@ -5,11 +5,13 @@
 #include "engine/ui/widgets.h"
 #include "game/client/providers_setup.h"
 #include "game/client/ui_manager.h"
+#include "game/layer_wiring.h"
 #include "game/stage/game_manager_class.h"
 #include "game/ui/process_button.h"
 #include "game/ui/ui_state_cases.h"
 
 void BuildGameStage(eng::World& world) {
+  WireGameLayers();
   InstallGameProviders();
   eng::Object& root = world.create("UI Root");
   root.add<UIManager>();

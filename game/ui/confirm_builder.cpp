@@ -20,7 +20,7 @@
 #include "game/lobby/process_button_setup_part.h"
 #include "game/net/game_manager_back_key_part.h"
 #include "game/net/game_manager_fwd.h"
-#include "game/net/text_fields.h"
+#include "game/data/text_fields.h"
 #include "game/ui/confirm_content.h"
 #include "game/ui/modal_hold.h"
 #include "game/ui/object_helpers.h"

@@ -16,7 +16,7 @@
 #include "game/data/combat/list_text.h"
 #include "game/data/game_data_manager.h"
 #include "game/data/playerinfo.h"
-#include "game/net/text_fields.h"
+#include "game/data/text_fields.h"
 #include "game/ui/confirm_content.h"
 
 namespace eng {

@@ -29,7 +29,7 @@
 #include "game/net/game_manager_fwd.h"
 #include "game/net/game_manager_settings_part.h"
 #include "game/net/network_manager.h"
-#include "game/net/text_fields.h"
+#include "game/data/text_fields.h"
 #include "game/pvp/process_button_pvp_part.h"
 #include "game/ui/confirm_content.h"
 #include "game/ui/process_button_content_part.h"

@@ -18,7 +18,7 @@
 #include "game/lobby/process_button_daily_mission_part.h"
 #include "game/net/game_manager_fwd.h"
 #include "game/net/network_manager.h"
-#include "game/net/text_fields.h"
+#include "game/data/text_fields.h"
 #include "game/shop/process_button_shop_part.h"
 #include "game/ui/process_button_content_part.h"
 #include "game/ui/process_button_fwd.h"

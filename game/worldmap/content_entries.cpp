@@ -14,7 +14,7 @@
 #include "game/events/process_button_tutorial_part.h"
 #include "game/girls/process_button_girls_part.h"
 #include "game/net/game_manager_fwd.h"
-#include "game/net/util_codec.h"
+#include "game/data/util_codec.h"
 #include "game/ui/process_button_click_part.h"
 #include "game/ui/process_button_fwd.h"
 #include "game/ui/process_button_popup_part.h"

@@ -20,7 +20,7 @@
 #include "game/net/game_manager_fwd.h"
 #include "game/net/game_manager_settings_part.h"
 #include "game/net/request_kinds.h"
-#include "game/net/text_fields.h"
+#include "game/data/text_fields.h"
 #include "game/pvp/process_button_pvp_part.h"
 #include "game/ui/object_helpers.h"
 #include "game/ui/process_button_content_part.h"

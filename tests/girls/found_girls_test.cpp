@@ -22,7 +22,7 @@
 #include "game/items/game_manager_items_part.h"
 #include "game/items/process_button_items_part.h"
 #include "game/net/game_manager_fwd.h"
-#include "game/net/text_fields.h"
+#include "game/data/text_fields.h"
 #include "game/ui/process_button_confirm_part.h"
 #include "game/ui/process_button_fwd.h"
 #include "game/ui/process_button_helpers_part.h"

@@ -11,7 +11,7 @@
 #include "game/net/header/header_cases.h"
 #include "game/net/header/reply_header.h"
 #include "game/net/request_kinds.h"
-#include "game/net/text_fields.h"
+#include "game/data/text_fields.h"
 #include "game/stage/game_stage.h"
 #include "game/ui/process_button_fwd.h"
 #include "support/clean_statics_fixture.h"

@@ -18,7 +18,7 @@
 #include "game/lobby/supply_stock.h"
 #include "game/net/game_manager_fwd.h"
 #include "game/net/request_kinds.h"
-#include "game/net/text_fields.h"
+#include "game/data/text_fields.h"
 #include "game/ui/process_button_fwd.h"
 #include "game/ui/process_button_helpers_part.h"
 #include "game/ui/process_button_screens_part.h"

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string_view>
 
-#include "game/net/util_codec.h"
+#include "game/data/util_codec.h"
 
 namespace {
 

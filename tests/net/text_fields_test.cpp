@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "game/net/text_fields.h"
+#include "game/data/text_fields.h"
 
 namespace {
 

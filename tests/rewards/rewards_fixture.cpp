@@ -3,7 +3,7 @@
 #include "engine/core/world.h"
 #include "engine/ui/widgets.h"
 #include "game/client/text_manager.h"
-#include "game/net/text_fields.h"
+#include "game/data/text_fields.h"
 #include "support/harness/reply_entry.h"
 
 using GDM = GameDataManager;

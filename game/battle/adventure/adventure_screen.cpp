@@ -23,7 +23,7 @@
 #include "game/net/game_manager_back_key_part.h"
 #include "game/net/game_manager_fwd.h"
 #include "game/net/network_manager.h"
-#include "game/net/text_fields.h"
+#include "game/data/text_fields.h"
 #include "game/seams.h"
 #include "game/ui/object_helpers.h"
 #include "game/ui/process_button_click_part.h"

@@ -3,7 +3,7 @@
 #include "engine/core/log.h"
 #include "game/data/game_data_manager.h"
 #include "game/data/lookups/gamedata_lookups.h"
-#include "game/net/text_fields.h"
+#include "game/data/text_fields.h"
 
 namespace adventure {
 

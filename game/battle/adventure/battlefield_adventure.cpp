@@ -10,7 +10,7 @@
 #include "game/battle/team/battle_routines.h"
 #include "game/data/combat/truncation.h"
 #include "game/data/random_source.h"
-#include "game/net/text_fields.h"
+#include "game/data/text_fields.h"
 
 battlefieldadventure* battlefieldadventure::instance = nullptr;
 

@@ -18,7 +18,7 @@
 #include "game/lobby/menu_screen_kit.h"
 #include "game/net/game_manager_fwd.h"
 #include "game/net/network_manager.h"
-#include "game/net/text_fields.h"
+#include "game/data/text_fields.h"
 #include "game/pvp/process_button_pvp_part.h"
 #include "game/ui/object_helpers.h"
 #include "game/ui/process_button_click_part.h"

@@ -8,7 +8,7 @@
 #include "game/data/combat/truncation.h"
 #include "game/data/game_data_manager.h"
 #include "game/data/playerinfo.h"
-#include "game/net/text_fields.h"
+#include "game/data/text_fields.h"
 
 namespace bossbattle {
 

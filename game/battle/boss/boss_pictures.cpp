@@ -15,7 +15,7 @@
 #include "game/data/game_data_manager.h"
 #include "game/data/playerinfo.h"
 #include "game/net/game_manager_fwd.h"
-#include "game/net/text_fields.h"
+#include "game/data/text_fields.h"
 #include "game/ui/ui_text.h"
 
 namespace bossbattle::pictures {

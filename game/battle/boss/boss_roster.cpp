@@ -8,7 +8,7 @@
 #include "game/battle/team/pvp_roster.h"
 #include "game/data/combat/truncation.h"
 #include "game/ui/process_button_helpers_part.h"
-#include "game/net/text_fields.h"
+#include "game/data/text_fields.h"
 
 namespace bossbattle {
 

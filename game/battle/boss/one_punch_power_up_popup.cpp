@@ -12,7 +12,7 @@
 #include "game/data/game_data_manager.h"
 #include "game/items/process_button_goods_use_part.h"
 #include "game/net/request_kinds.h"
-#include "game/net/text_fields.h"
+#include "game/data/text_fields.h"
 #include "game/ui/object_helpers.h"
 #include "game/ui/process_button_click_part.h"
 #include "game/ui/process_button_content_part.h"

@@ -16,7 +16,7 @@
 #include "game/data/playerinfo.h"
 #include "game/girls/girl_screen_kit.h"
 #include "game/net/game_manager_fwd.h"
-#include "game/net/text_fields.h"
+#include "game/data/text_fields.h"
 #include "game/pvp/game_manager_pvp_part.h"
 #include "game/replies/data_record.h"
 #include "game/ui/object_helpers.h"

@@ -24,7 +24,7 @@
 #include "game/girls/girl_screen_kit.h"
 #include "game/lobby/menu_screen_kit.h"
 #include "game/net/request_kinds.h"
-#include "game/net/text_fields.h"
+#include "game/data/text_fields.h"
 #include "game/pvp/process_button_pvp_part.h"
 #include "game/ui/object_helpers.h"
 #include "game/ui/process_button_click_part.h"

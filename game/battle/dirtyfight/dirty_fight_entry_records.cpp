@@ -12,7 +12,7 @@
 #include "game/battle/team/battlefield_dirty_fight_pvp.h"
 #include "game/client/sound/sound_manager.h"
 #include "game/net/request_kinds.h"
-#include "game/net/text_fields.h"
+#include "game/data/text_fields.h"
 #include "game/pvp/game_manager_pvp_part.h"
 #include "game/ui/object_helpers.h"
 #include "game/ui/process_button_click_part.h"

@@ -6,7 +6,7 @@
 #include "game/battle/dirtyfight/dirty_fight_rules.h"
 #include "game/battle/team/pvp_power_inputs.h"
 #include "game/data/playerinfo.h"
-#include "game/net/text_fields.h"
+#include "game/data/text_fields.h"
 
 namespace dirtyfight {
 

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "game/battle/dirtyfight/dirty_fight_rules.h"
-#include "game/net/text_fields.h"
+#include "game/data/text_fields.h"
 
 namespace dirtyfight {
 

@@ -2,7 +2,7 @@
 
 #include <limits>
 
-#include "game/net/text_fields.h"
+#include "game/data/text_fields.h"
 
 namespace dirtyfight {
 

@@ -6,7 +6,7 @@
 #include "game/battle/team/pvp_roster.h"
 #include "game/data/combat/truncation.h"
 #include "game/data/random_source.h"
-#include "game/net/text_fields.h"
+#include "game/data/text_fields.h"
 
 namespace dirtyfight {
 

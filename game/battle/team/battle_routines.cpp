@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "engine/core/log.h"
-#include "game/net/text_fields.h"
+#include "game/data/text_fields.h"
 
 namespace teambattle {
 

@@ -23,7 +23,7 @@
 #include "game/data/playerinfo.h"
 #include "game/lobby/menu_screen_kit.h"
 #include "game/net/game_manager_fwd.h"
-#include "game/net/text_fields.h"
+#include "game/data/text_fields.h"
 #include "game/ui/object_helpers.h"
 #include "game/ui/process_button_click_part.h"
 #include "game/ui/process_button_core_part.h"

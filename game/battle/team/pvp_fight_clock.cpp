@@ -3,7 +3,7 @@
 #include <limits>
 
 #include "engine/core/log.h"
-#include "game/net/text_fields.h"
+#include "game/data/text_fields.h"
 
 namespace teambattle {
 

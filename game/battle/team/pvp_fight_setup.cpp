@@ -3,7 +3,7 @@
 #include "game/battle/team/pvp_power_inputs.h"
 #include "game/data/game_data_manager.h"
 #include "game/data/playerinfo.h"
-#include "game/net/text_fields.h"
+#include "game/data/text_fields.h"
 
 namespace teambattle {
 

@@ -11,7 +11,7 @@
 #include "game/net/file_manager.h"
 #include "game/net/game_platform.h"
 #include "game/net/network_manager.h"
-#include "game/net/text_fields.h"
+#include "game/data/text_fields.h"
 
 namespace teambattle {
 

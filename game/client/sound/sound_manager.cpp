@@ -9,7 +9,7 @@
 #include "game/client/resources/resource_loader.h"
 #include "game/data/game_data_manager.h"
 #include "game/data/random_source.h"
-#include "game/net/text_fields.h"
+#include "game/data/text_fields.h"
 
 using eng::services::AudioSource;
 

@@ -17,7 +17,7 @@
 #include "game/client/widgets/ui_effect_widget.h"
 #include "game/client/widgets/widget_sources.h"
 #include "game/data/game_data_manager.h"
-#include "game/net/text_fields.h"
+#include "game/data/text_fields.h"
 
 namespace {
 

@@ -2,8 +2,7 @@
 #include <cmath>
 #include <limits>
 
-#include "game/battle/boss/battlefield_mystery_dungeon.h"
-#include "game/battle/adventure/battlefield_adventure.h"
+#include "game/data/combat/battle_hooks.h"
 #include "game/data/combat/list_text.h"
 #include "game/data/combat/skill_entries.h"
 #include "game/data/combat/truncation.h"
@@ -150,10 +149,7 @@ PlayerinfoCombat::HitResult PlayerinfoCombat::getdamage(
     TryBreak(ab.monster_itembreaker, dt.itembroken, dt.validtime_debuff_team, 1);
     TryBreak(ab.monster_accbreaker, db.accbroken, db.validtime_debuff, 2);
     if (dt.itembroken > 0 || db.accbroken >= 1) {
-      if (battlefieldadventure* battle = battlefieldadventure::instance) {
-        // The adventure stage screen is the UI controller's; none exists yet.
-        battle->resetMyGirlData({});
-      }
+      if (BattleHooks().adventureTeamBroken != nullptr) BattleHooks().adventureTeamBroken();
     }
   }
   const bool hasA = !in.attacker_girlGroup.empty();
@@ -325,17 +321,17 @@ PlayerinfoCombat::HitResult PlayerinfoCombat::getdamage(
   if (mystery) {
     if (hits >= 1) {
       const int32_t R0 = dt.raidShieldCount;
-      battlefieldMysteryDungeon* battle = battlefieldMysteryDungeon::Instance;
+      const auto countHits = BattleHooks().raidShieldHits;
       if (ab.MysteryDungeonRaidChainAttack >= 1 && R0 >= 1) {
         const int32_t n = std::min(ab.MysteryDungeonRaidChainAttack, R0);
         dt.raidShieldCount -= n;
         ab.MysteryDungeonRaidChainAttack -= n;
-        if (battle) battle->Boss_attack_Count += n;
+        if (countHits != nullptr) countHits(n);
       }
       if (R0 >= 1) {
         const int32_t n = std::min(hits, R0);
         dt.raidShieldCount -= n;
-        if (battle) battle->Boss_attack_Count += n;
+        if (countHits != nullptr) countHits(n);
         hits -= n;
       }
     }

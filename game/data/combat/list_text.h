@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "game/net/text_fields.h"
+#include "game/data/text_fields.h"
 
 // Reading the '*', '_', '#' and '&' separated lists that skills, passives and debuffs
 // travel in. Pieces are views into the caller's text.
@@ -22,7 +22,7 @@ void ForEachPiece(std::string_view text, char sep, Fn&& fn) {
   net::ForEachField(text, sep, [&](std::string_view piece) { fn(piece, index++); });
 }
 
-// The toolkit's wire-form readers (game/net/text_fields.h) under the names the battle
+// The toolkit's wire-form readers (game/data/text_fields.h) under the names the battle
 // code reads: nothing when the text is not a number that fits.
 inline std::optional<int32_t> ParseInt(std::string_view text) { return net::ReadInt32(text); }
 inline std::optional<int64_t> ParseLong(std::string_view text) { return net::ReadInt64(text); }

@@ -1,13 +1,13 @@
 #include <algorithm>
 #include <string>
 
-#include "game/client/text_manager.h"
 #include "game/data/combat/list_text.h"
 #include "game/data/game_data_manager.h"
 #include "game/data/lookups/row_scan.h"
 #include "game/data/player/device_time.h"
 #include "game/data/player/field_lists.h"
 #include "game/data/player/slot_array.h"
+#include "game/data/table_text.h"
 
 using GDM = GameDataManager;
 
@@ -53,7 +53,7 @@ int32_t PrivateItemCell(GDM::GirlPrivateItem_ key, Key value, GDM::GirlPrivateIt
 std::string GameDataLookups::GetSomeGirlName(std::string_view girlId) {
   auto id = Num(girlId);
   if (!id) return {};
-  return TextManager::Instance().GetString(
+  return table_text::Of(
       GDM::somegirlTemplate(*id, GDM::somegirlTemplate_::name_key));
 }
 

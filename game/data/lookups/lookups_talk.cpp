@@ -1,13 +1,13 @@
 #include <cstdio>
 #include <string>
 
-#include "game/client/text_manager.h"
 #include "game/data/combat/list_text.h"
 #include "game/data/game_data_manager.h"
 #include "game/data/player/field_lists.h"
 #include "game/data/player/slot_array.h"
 #include "game/data/playerinfo.h"
 #include "game/data/random_source.h"
+#include "game/data/table_text.h"
 
 using GDM = GameDataManager;
 
@@ -19,7 +19,7 @@ size_t Uniform(size_t count) {
   return static_cast<size_t>(GameRandom().Range(0, static_cast<int32_t>(count)));
 }
 
-std::string Translate(std::string_view key) { return TextManager::Instance().GetString(key); }
+std::string Translate(std::string_view key) { return table_text::Of(key); }
 
 }  // namespace
 

@@ -1,13 +1,13 @@
 #include <initializer_list>
 #include <utility>
 
-#include "game/client/text_manager.h"
 #include "game/data/game_data_manager.h"
 #include "game/data/player/slot_array.h"
+#include "game/data/table_text.h"
 
 namespace {
 
-std::string Translate(std::string_view key) { return TextManager::Instance().GetString(key); }
+std::string Translate(std::string_view key) { return table_text::Of(key); }
 
 // One cell by the rule of its column: a name column reads the translation of its
 // key column, a text-key column is translated, others come back as they stand.

@@ -7,7 +7,7 @@
 #include "game/net/header/header_cases.h"
 #include "game/net/header/reply_header.h"
 #include "game/net/request_kinds.h"
-#include "game/net/text_fields.h"
+#include "game/data/text_fields.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 #include "game/ui/topbar/number_text.h"
-#include "game/net/text_fields.h"
+#include "game/data/text_fields.h"
 
 #include <charconv>
 #include <cmath>

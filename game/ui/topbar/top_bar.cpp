@@ -9,7 +9,7 @@
 #include "game/data/playerinfo.h"
 #include "game/net/file_manager.h"
 #include "game/net/header/reply_header.h"
-#include "game/net/text_fields.h"
+#include "game/data/text_fields.h"
 #include "game/ui/object_helpers.h"
 #include "game/ui/process_button_click_part.h"
 #include "game/ui/process_button_content_part.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "game/net/text_fields.h"
+#include "game/data/text_fields.h"
 
 // Number texts as they cross the wire: plain decimal, independent of any locale.
 // Blanks around the number and a leading '+' are accepted; anything else that is not

@@ -1,4 +1,4 @@
-#include "game/net/util_codec.h"
+#include "game/data/util_codec.h"
 
 #include <algorithm>
 #include <charconv>
@@ -7,7 +7,7 @@
 #include <system_error>
 #include <utility>
 
-#include "game/net/text_fields.h"
+#include "game/data/text_fields.h"
 
 namespace codec {
 

@@ -1,4 +1,4 @@
-#include "game/net/text_fields.h"
+#include "game/data/text_fields.h"
 
 #include <charconv>
 #include <system_error>

@@ -1,0 +1,22 @@
+#include "game/layer_wiring.h"
+
+#include <string>
+#include <string_view>
+
+#include "game/battle/adventure/battlefield_adventure.h"
+#include "game/battle/boss/battlefield_mystery_dungeon.h"
+#include "game/client/text_manager.h"
+#include "game/data/combat/battle_hooks.h"
+#include "game/data/table_text.h"
+
+void WireGameLayers() {
+  table_text::SetSource([](std::string_view key) { return TextManager::Instance().GetString(key); });
+  CombatBattleHooks& battles = BattleHooks();
+  battles.adventureTeamBroken = [] {
+    // The adventure stage screen is the UI controller's; none exists yet.
+    if (battlefieldadventure* battle = battlefieldadventure::instance) battle->resetMyGirlData({});
+  };
+  battles.raidShieldHits = [](int32_t hits) {
+    if (battlefieldMysteryDungeon* battle = battlefieldMysteryDungeon::Instance) battle->Boss_attack_Count += hits;
+  };
+}

@@ -7,6 +7,7 @@
 #include "game/client/ui_manager.h"
 #include "game/net/client_version.h"
 #include "game/net/controller_hooks.h"
+#include "game/net/game_manager_back_key_part.h"
 #include "game/net/network_manager.h"
 #include "game/net/reply_text.h"
 #include "game/net/seams/standalone_seams.h"

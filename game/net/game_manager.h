@@ -8,20 +8,18 @@
 #include "engine/core/component.h"
 #include "game/data/game_data_manager.h"
 #include "game/data/playerinfo.h"
-#include "game/net/game_manager_back_key_part.h"
 #include "game/net/game_manager_fwd.h"
-#include "game/net/game_manager_settings_part.h"
 #include "game/net/reply_text.h"
 
 class ControllerHooks;
 
-// The core of the game stage's controller: it owns the player state, the auth key and the
-// server-driven setting strings, runs the start-up chain (game data, user data, start of the
-// game), splits every ordinary reply and runs the per-frame checks. The controller's
-// features are its other parts; the complete class is `GameManager`
-// (game/stage/game_manager_class.h). The settings and the back key are parts of their own,
-// so that the many sources reading them need not see the core.
-class GameManagerCorePart : public eng::Behaviour, public GameManagerSettingsPart, public GameManagerBackKeyPart {
+// The core of the game stage's controller: it owns the player state and the auth key, runs
+// the start-up chain (game data, user data, start of the game), splits every ordinary reply
+// and runs the per-frame checks. The server-driven setting strings and the back key are
+// parts of their own (game_manager_settings_part.h, game_manager_back_key_part.h), read by
+// many sources that need nothing else of the controller; the features are the other parts.
+// The complete class is `GameManager` (game/stage/game_manager_class.h).
+class GameManagerCorePart : public eng::Behaviour {
  public:
   enum class UIState : int32_t { login = 0, lobby = 1, max = 2 };
   enum class serverOpenEventList : int32_t {

@@ -4,12 +4,13 @@
 
 #include "engine/core/log.h"
 #include "engine/core/world.h"
+#include "game/data/util_codec.h"
 #include "game/net/controller_hooks.h"
 #include "game/net/game_manager.h"
+#include "game/net/game_manager_settings_part.h"
 #include "game/net/game_platform.h"
 #include "game/net/network_manager.h"
 #include "game/net/reply_text.h"
-#include "game/data/util_codec.h"
 
 namespace {
 
@@ -66,17 +67,19 @@ void GameManagerCorePart::SetEventContent(std::string_view GetData) {
   if (GetData.empty()) return;
   const std::vector<std::string_view> parts = net::SplitView(GetData, '|');
   if (parts[0].empty() || parts.size() < 2 || parts[1].empty()) return;
-  admin_eventcontent = std::string(parts[1]);
-  if (parts.size() > 2) admin_AccessoryGacha = std::string(parts[2]);
+  GameManagerSettingsPart& settings = PartOf<GameManagerSettingsPart>(*this);
+  settings.admin_eventcontent = std::string(parts[1]);
+  if (parts.size() > 2) settings.admin_AccessoryGacha = std::string(parts[2]);
   hooks.UpdateEventContent();
 }
 
 bool GameManagerCorePart::GetNoticeMessageRedDot() const {
-  if (admin_noticemessage.empty()) return false;
+  const std::string& notices = PartOf<GameManagerSettingsPart>(*this).admin_noticemessage;
+  if (notices.empty()) return false;
   // By notice id; a later record replaces an earlier one but keeps its place.
   std::vector<std::string_view> order;
   std::map<std::string_view, std::vector<std::string_view>> byId;
-  for (std::string_view record : net::SplitView(admin_noticemessage, '&')) {
+  for (std::string_view record : net::SplitView(notices, '&')) {
     std::vector<std::string_view> fields = net::SplitView(record, '#');
     const std::string_view id = fields.size() > 4 ? fields[4] : std::string_view();
     if (byId.find(id) == byId.end()) order.push_back(id);
@@ -92,7 +95,8 @@ bool GameManagerCorePart::GetNoticeMessageRedDot() const {
 }
 
 void GameManagerCorePart::ResetNoticeMessagePlayerPrefabs() {
-  for (std::string_view record : net::SplitView(admin_noticemessage, '&')) {
+  const std::string& notices = PartOf<GameManagerSettingsPart>(*this).admin_noticemessage;
+  for (std::string_view record : net::SplitView(notices, '&')) {
     const std::vector<std::string_view> fields = net::SplitView(record, '#');
     if (fields.size() <= 13 || fields[13] != "1") continue;
     int64_t count = 0;

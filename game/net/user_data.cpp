@@ -18,6 +18,7 @@
 #include "game/data/separator_scan.h"
 #include "game/net/controller_hooks.h"
 #include "game/net/game_manager.h"
+#include "game/net/game_manager_settings_part.h"
 #include "game/net/reply_text.h"
 
 namespace {
@@ -333,24 +334,27 @@ bool GameManagerCorePart::ReceiveUserData(std::string_view GetData) {
 
   hooks.SetLastEventReward(s[8]);
   serverauthkey.assign(s[9]);
-  std::string* const texts[] = {
-      &admin_lobbymenu, &admin_eventcontent, &admin_bannerpopup, &admin_realpantipackage,
-      &admin_contentsOnOff, &admin_serverStartDate, &admin_contentsOpenTerms};
+  GameManagerSettingsPart& settings = PartOf<GameManagerSettingsPart>(*this);
+  std::string* const texts[] = {&settings.admin_lobbymenu,     &settings.admin_eventcontent,
+                                &settings.admin_bannerpopup,   &settings.admin_realpantipackage,
+                                &settings.admin_contentsOnOff, &settings.admin_serverStartDate,
+                                &settings.admin_contentsOpenTerms};
   for (size_t i = 0; i < std::size(texts); ++i) texts[i]->assign(s[10 + i]);
-  periodevent_info.assign(s[18]);
-  admin_noticemessage.assign(s[20]);
-  dirtyFightServerSchedule.assign(s[21]);
-  admin_realTimeCDNVersion.assign(s[23]);
-  onePunchServerSchedule.assign(s[24]);
+  settings.periodevent_info.assign(s[18]);
+  settings.admin_noticemessage.assign(s[20]);
+  settings.dirtyFightServerSchedule.assign(s[21]);
+  settings.admin_realTimeCDNVersion.assign(s[23]);
+  settings.onePunchServerSchedule.assign(s[24]);
   UpdateHallOfFameList(s[25]);
-  admin_cubeDicount.assign(s[26]);
-  admin_cafeLinkNum.assign(s[27]);
-  admin_premiumShopInfo.assign(s[28]);
-  admin_PremiumShopRedDotReset.assign(s[29]);
-  std::string* const tail[] = {&admin_AccessoryGacha,   &admin_EventFlag,  &admin_RankingeventBuff,
-                               &dirtyFightDoubleFlag,   &newTutorial,      &dailyCharge_new,
-                               &admin_specialPricePackageData, &pvpTotalOpenDay,
-                               &admin_packageStoreSpecialPackage};
+  settings.admin_cubeDicount.assign(s[26]);
+  settings.admin_cafeLinkNum.assign(s[27]);
+  settings.admin_premiumShopInfo.assign(s[28]);
+  settings.admin_PremiumShopRedDotReset.assign(s[29]);
+  std::string* const tail[] = {&settings.admin_AccessoryGacha,          &settings.admin_EventFlag,
+                               &settings.admin_RankingeventBuff,        &settings.dirtyFightDoubleFlag,
+                               &settings.newTutorial,                   &settings.dailyCharge_new,
+                               &settings.admin_specialPricePackageData, &settings.pvpTotalOpenDay,
+                               &settings.admin_packageStoreSpecialPackage};
   for (size_t i = 0; i < std::size(tail); ++i) tail[i]->assign(s[31 + i]);
   hooks.UpdateNoticeMessageSee();
   return true;

@@ -17,6 +17,8 @@
 #include "game/lobby/game_manager_lobby_part.h"
 #include "game/lobby/game_manager_lobby_header_part.h"
 #include "game/net/game_manager.h"
+#include "game/net/game_manager_back_key_part.h"
+#include "game/net/game_manager_settings_part.h"
 #include "game/pvp/game_manager_pvp_part.h"
 #include "game/pvp/game_manager_pvp_header_part.h"
 #include "game/replies/game_manager_replies_part.h"
@@ -34,6 +36,8 @@
 // complete class include this: the accessors, the stage and the dispatch tables. Every
 // other source includes game/net/game_manager_fwd.h and the part headers it uses.
 class GameManager : public GameManagerCorePart,
+                    public GameManagerSettingsPart,
+                    public GameManagerBackKeyPart,
                     public GameManagerTopBarPart,
                     public GameManagerRewardPart,
                     public GameManagerUiPart,

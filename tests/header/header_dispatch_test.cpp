@@ -5,13 +5,13 @@
 #include <vector>
 
 #include "game/data/player/slot_array.h"
+#include "game/data/text_fields.h"
 #include "game/lobby/process_button_lobby_menu_part.h"
 #include "game/net/game_manager_fwd.h"
 #include "game/net/game_manager_settings_part.h"
 #include "game/net/header/header_cases.h"
 #include "game/net/header/reply_header.h"
 #include "game/net/request_kinds.h"
-#include "game/data/text_fields.h"
 #include "game/stage/game_stage.h"
 #include "game/ui/process_button_fwd.h"
 #include "support/clean_statics_fixture.h"

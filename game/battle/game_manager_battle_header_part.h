@@ -3,7 +3,8 @@
 #include "game/net/header/reply_header.h"
 
 // The reply header cases of battles, routed here by `GameManager::ReceiveDataHeader`.
-// Seams: each body only writes a debug line naming itself until this feature is built.
+// The legend dungeon's six cases are seams (battle_header_seams.cpp): each body only writes
+// a debug line naming itself until that battle is built.
 class GameManagerBattleHeaderPart {
  public:
   void Header_PT_finishbattlefield(const ReplyHeader& header);  // `PACKETTYPE::PT_finishbattlefield` 30

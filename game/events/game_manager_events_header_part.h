@@ -2,10 +2,11 @@
 
 #include "game/net/header/reply_header.h"
 
-// The reply header cases of events, missions and tutorials, routed here by `GameManager::ReceiveDataHeader`.
-// Seams, except the event clock (events_headers.cpp) and the FAQ red dot
-// (faq_reddot_headers.cpp): each body only writes a debug line naming itself until this
-// feature is built.
+// The reply header cases of events, missions and tutorials, routed here by
+// `GameManager::ReceiveDataHeader`.
+// The ranking events' cases, the period event rewards, the start choice, the tutorial clear
+// and the main event's red dot are seams (events_header_seams.cpp): each body only writes a
+// debug line naming itself until its screen is built.
 class GameManagerEventsHeaderPart {
  public:
   void Header_PT_processtutorial(const ReplyHeader& header);  // `PACKETTYPE::PT_processtutorial` 17

@@ -2,8 +2,8 @@
 
 #include "game/net/header/reply_header.h"
 
-// The reply header cases of girl cards and growth, routed here by `GameManager::ReceiveDataHeader`.
-// Seams: each body only writes a debug line naming itself until this feature is built.
+// The reply header cases of girl cards and growth, routed here by
+// `GameManager::ReceiveDataHeader`.
 class GameManagerGirlsHeaderPart {
  public:
   void Header_PT_dategetpoint(const ReplyHeader& header);  // `PACKETTYPE::PT_dategetpoint` 10

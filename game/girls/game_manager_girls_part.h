@@ -23,6 +23,6 @@ class GameManagerGirlsPart {
   // Seams: the reply records of the girl growth reactions, routed here by
   // `GameManager::ReceiveDataST`; each body only writes a debug line naming itself.
   RecordResult Record_girlstatereaction(const DataRecord& record);  // 120
-  // Seam: the detail popup of a newly won girl (`SearchChoice_Girldetail`).
+  // The detail popup of a newly won girl (`SearchChoice_Girldetail`).
   void showcallgirl(int32_t girlid, int32_t level, std::string title);
 };

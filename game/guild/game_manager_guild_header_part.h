@@ -2,8 +2,10 @@
 
 #include "game/net/header/reply_header.h"
 
-// The reply header cases of guild, chat and mail, routed here by `GameManager::ReceiveDataHeader`.
-// Seams: each body only writes a debug line naming itself until this feature is built.
+// The reply header cases of guild, chat and mail, routed here by
+// `GameManager::ReceiveDataHeader`.
+// All but the mailbox list are seams (guild_header_seams.cpp): each body only writes a
+// debug line naming itself until this feature is built.
 class GameManagerGuildHeaderPart {
  public:
   void Header_PT_getpostbox(const ReplyHeader& header);  // `PACKETTYPE::PT_getpostbox` 14

@@ -2,8 +2,8 @@
 
 #include "game/net/header/reply_header.h"
 
-// The reply header cases of inventory, items and accessories, routed here by `GameManager::ReceiveDataHeader`.
-// Seams: each body only writes a debug line naming itself until this feature is built.
+// The reply header cases of inventory, items and accessories, routed here by
+// `GameManager::ReceiveDataHeader`.
 class GameManagerItemsHeaderPart {
  public:
   // `PACKETTYPE::PT_registgirlslot` 33: a refusal enables the slot button the request disabled.

@@ -43,9 +43,9 @@ class GameManagerItemsPart {
   int32_t iShowSelect = 0;
   int32_t iSelectCheck = 0;
 
-  // Seams: the slot counts of the owned-girl and item windows.
+  // The slot counts of the owned-girl and item windows.
   void AddMemoryGirlSlotCount();
   void AddInvenItemSlotCount();
-  // Seam: refreshes the girls of the player's slots.
+  // Refreshes the girls of the player's slots.
   void UpdateMySlotGirlInfo();
 };

@@ -5,8 +5,6 @@
 #include "game/net/header/reply_header.h"
 
 // The reply header cases of lobby, routed here by `GameManager::ReceiveDataHeader`.
-// Seams, except the cookie market's red dot (market_reddot_headers.cpp): each body only
-// writes a debug line naming itself until this feature is built.
 class GameManagerLobbyHeaderPart {
  public:
   void Header_PT_GET_SET_NICK_UNIQUE(const ReplyHeader& header);  // `PACKETTYPE::PT_GET_SET_NICK_UNIQUE` 3

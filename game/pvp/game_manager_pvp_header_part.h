@@ -3,8 +3,8 @@
 #include "game/net/header/reply_header.h"
 
 // The reply header cases of PvP and ranking, routed here by `GameManager::ReceiveDataHeader`.
-// Seams, except the PvP red dots (pvp_reddot_headers.cpp): each body only writes a debug
-// line naming itself until this feature is built.
+// All but the ranking list and the PvP red dots are seams (pvp_header_seams.cpp): each body
+// only writes a debug line naming itself until this feature is built.
 class GameManagerPvpHeaderPart {
  public:
   void Header_PT_getranking(const ReplyHeader& header);  // `PACKETTYPE::PT_getranking` 26

@@ -2,8 +2,11 @@
 
 #include "game/net/header/reply_header.h"
 
-// The reply header cases of shops, packages and gacha, routed here by `GameManager::ReceiveDataHeader`.
-// Seams: each body only writes a debug line naming itself until this feature is built.
+// The reply header cases of shops, packages and gacha, routed here by
+// `GameManager::ReceiveDataHeader`.
+// The gacha mileage and girl list, the point store and the VIP store are seams
+// (shop_header_seams.cpp): each body only writes a debug line naming itself until its
+// screen is built.
 class GameManagerShopHeaderPart {
  public:
   void Header_PT_buyitem(const ReplyHeader& header);  // `PACKETTYPE::PT_buyitem` 5

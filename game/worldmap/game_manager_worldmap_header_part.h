@@ -2,8 +2,9 @@
 
 #include "game/net/header/reply_header.h"
 
-// The reply header cases of world map contents, routed here by `GameManager::ReceiveDataHeader`.
-// Seams, except the world-map red dots (worldmap_reddot_headers.cpp): each body only
+// The reply header cases of world map contents, routed here by
+// `GameManager::ReceiveDataHeader`.
+// All but the world-map red dots are seams (worldmap_header_seams.cpp): each body only
 // writes a debug line naming itself until this feature is built.
 class GameManagerWorldmapHeaderPart {
  public:

@@ -17,7 +17,7 @@ check_plant game/net/planted.cpp '#include "game/ui/process_button.h"'
 check_plant game/net/header/planted.h '#include "game/pvp/game_manager_pvp_part.h"'
 check_plant game/data/planted.cpp '#include "game/client/text_manager.h"'
 check_plant game/data/combat/planted.h '  #  include <game/battle/boss/battlefield_mystery_dungeon.h>'
-check_plant game/data/planted.h '#include "game/net/text_fields.h"'
+check_plant game/data/planted.h '#include "game/net/reply_text.h"'
 # Includes within a layer and from below stay allowed.
 rm -rf "${plant:?}/game"
 mkdir -p "$plant/game/net" "$plant/game/data"

@@ -68,7 +68,8 @@ void BM_ReceiveDataST(benchmark::State& state) {
   Stage stage;
   const std::string& body = TheBody(static_cast<int>(state.range(0)));
   for (auto _ : state) {
-    if (test_support::ReceiveDataST(*stage.game, body) != ReplyBodyResult::completed) state.SkipWithError("the body failed");
+    if (test_support::ReceiveDataST(*stage.game, body) != ReplyBodyResult::completed)
+      state.SkipWithError("the body failed");
     PartOf<ProcessButtonGuildPart>(*stage.ui).dicChatting.clear();
   }
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * body.size()));

@@ -79,7 +79,8 @@ void ProcessButtonGirlsPart::TickAutoDate() {
   eng::Object* relation = PartOf<ProcessButtonCorePart>(self).MainUIObj[static_cast<size_t>(ProcessButtonCorePart::eMainUI::relation)].get();
   if (loops::Shown(relation)) {
     eng::Object* girls = relation->find("scrollview/MyRealation");
-    if (girls != nullptr && girls->child_count() > 0 && game != nullptr && !Player(ControllerOf(*game)).inventory_girl.empty()) {
+    if (girls != nullptr && girls->child_count() > 0 && game != nullptr &&
+        !Player(ControllerOf(*game)).inventory_girl.empty()) {
       const auto& first = Player(ControllerOf(*game)).inventory_girl.begin()->second;
       int32_t index = 0;
       codec::ParseInt32(first[playerinfo::ST_Inventory_girl::index], index);

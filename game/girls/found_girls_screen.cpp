@@ -200,7 +200,8 @@ void GameManagerGirlsPart::showcallgirl(int32_t girlid, int32_t level, std::stri
 
 void ProcessButtonGirlRoadPart::click_callgirl_tolobby() {
   ProcessButton& self = ControllerOf(*this);
-  if (GameManagerGirlsPart* game = LivePart<GameManagerGirlsPart>()) SoundManager::Instance().StopGirlVoice(game->showCallGirlVoice);
+  if (GameManagerGirlsPart* game = LivePart<GameManagerGirlsPart>())
+    SoundManager::Instance().StopGirlVoice(game->showCallGirlVoice);
   SoundManager::Instance().Play(SoundType::SE_ButtonClick);
   After("click_callgirl_tolobby", 0.2f, [&self] {
     auto& screens = PartOf<ProcessButtonScreensPart>(self);

@@ -62,8 +62,8 @@ void MarkSelected(eng::Object* grid, int32_t position) {
 std::string Red(const std::string& text) { return "[FF0000]" + text + "[-]"; }
 
 void DrawGoods(int32_t goods, eng::Object* icon, eng::Object* name) {
-  LivePart<GameManagerRewardPart>()->SetSpriteAndNameForReactionReward(std::to_string(goods), "1", icon, name, nullptr, true,
-                                                                 ProcessButtonCorePart::UI_STATE::none);
+  LivePart<GameManagerRewardPart>()->SetSpriteAndNameForReactionReward(std::to_string(goods), "1", icon, name, nullptr,
+                                                                       true, ProcessButtonCorePart::UI_STATE::none);
 }
 
 bool Evolvable(int32_t id) {

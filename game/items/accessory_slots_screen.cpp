@@ -391,9 +391,9 @@ void ProcessButtonAccessoryPart::UpdateElementInventory() {
     const int32_t slot = net::Int32Or(GDM::goodstype(GDM::getgoodstypeindex(std::to_string(goods)), GDM::goodstype_::linkintdata));
     eng::Object* row = core.GetPrefabsBase("Accessory/AccessoryMaterial_Item", grid, false);
     if (row == nullptr) break;
-    LivePart<GameManagerRewardPart>()->SetSpriteAndNameForReactionReward(std::to_string(goods), "1", FindAt(row, "ItemIcon"),
-                                                             FindAt(row, "ItemName"), nullptr, true,
-                                                             ProcessButtonCorePart::UI_STATE::none);
+    LivePart<GameManagerRewardPart>()->SetSpriteAndNameForReactionReward(
+        std::to_string(goods), "1", FindAt(row, "ItemIcon"), FindAt(row, "ItemName"), nullptr, true,
+        ProcessButtonCorePart::UI_STATE::none);
     SetLabelAt(row, "ItemLevel", "");
     ShowAt(row, "ItemCount", true);
     SetLabelAt(row, "ItemCount", std::to_string(content.userintdata(static_cast<playerinfo::ST_characterdata_int>(slot))));

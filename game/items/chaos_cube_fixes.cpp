@@ -81,8 +81,9 @@ void DrawGoodsAfter(ProcessButton& ui, eng::Object& popup, int32_t goods, int64_
 // A reward slot of the popup: icon, name and its detail click.
 void Reward(GameManager& game, eng::Object& popup, const char* kind, const std::string& id, const std::string& icon,
             const std::string& name, const std::string& button) {
-  PartOf<GameManagerRewardPart>(game).GetTypeReward(kind, id, ui::FindAt(&popup, icon), ui::FindAt(&popup, name), ui::FindAt(&popup, button), nullptr,
-                     ProcessButtonCorePart::UI_STATE::ChaosCube, "", nullptr, false, false);
+  PartOf<GameManagerRewardPart>(game).GetTypeReward(
+      kind, id, ui::FindAt(&popup, icon), ui::FindAt(&popup, name), ui::FindAt(&popup, button), nullptr,
+      ProcessButtonCorePart::UI_STATE::ChaosCube, "", nullptr, false, false);
 }
 
 // The record a fix is about, among the live player's items or accessories (`records` picks

@@ -86,7 +86,8 @@ void GameManagerInventoryPart::UpdateInvenGirl(int32_t index) {
   // The "New" marks of this build compare with the last index seen before it, so a row's
   // mark does not depend on the order the rows happen to be drawn in.
   foundGirlSeenIndex = items.updateinvengirllastindex;
-  for (const int32_t girl : items.InventoryGirlList) items.updateinvengirllastindex = std::max(items.updateinvengirllastindex, girl);
+  for (const int32_t girl : items.InventoryGirlList)
+    items.updateinvengirllastindex = std::max(items.updateinvengirllastindex, girl);
   eng::Object* view = FindAt(root, "scrollview");
   eng::Object* list = FindAt(root, "scrollview/MyRealation");
   auto* wrapper = list != nullptr ? list->get<ScrollWrapper>() : nullptr;

@@ -166,7 +166,8 @@ std::string NowText() {
 
 void GameManagerInventoryPart::BuildTreasureTab() {
   GameManager& self = ControllerOf(*this);
-  PartOf<GameManagerItemsPart>(self).TreasureData = inventory::BuildTreasureList(Player(self), PartOf<GameManagerItemsPart>(self).IncludeGoodsId);
+  PartOf<GameManagerItemsPart>(self).TreasureData =
+      inventory::BuildTreasureList(Player(self), PartOf<GameManagerItemsPart>(self).IncludeGoodsId);
   ProcessButton* ui = LiveProcessButton();
   eng::Object* root = ui != nullptr ? PropertyRoot(*ui) : nullptr;
   if (root == nullptr) return;
@@ -174,7 +175,8 @@ void GameManagerInventoryPart::BuildTreasureTab() {
   auto& click = PartOf<ProcessButtonClickPart>(*ui);
   const std::string window = kTreasure;
   int32_t& selected = items.invengoodsclickgoodtype;
-  if (selected != 0 && std::none_of(PartOf<GameManagerItemsPart>(self).TreasureData.begin(), PartOf<GameManagerItemsPart>(self).TreasureData.end(),
+  if (selected != 0 && std::none_of(PartOf<GameManagerItemsPart>(self).TreasureData.begin(),
+                                    PartOf<GameManagerItemsPart>(self).TreasureData.end(),
                                     [&](const auto& p) { return Num(p.first) == selected; })) {
     selected = 0;
   }
@@ -182,8 +184,9 @@ void GameManagerInventoryPart::BuildTreasureTab() {
   items.invenMemoryFilterType = 0;
   ShowAt(*root, window + "/NoItemMessage", PartOf<GameManagerItemsPart>(self).TreasureData.empty());
   if (ScrollWrapper* wrapper = ListOf(root, window, "treasureScrollview")) {
-    ShowList(*ui, self, *wrapper, "gridItems/treasureslot_items", PartOf<GameManagerItemsPart>(self).TreasureData.size(),
-             &GameManagerInventoryPart::OnRefreshTreasure, &GameManagerInventoryPart::OnClickTreasureItem);
+    ShowList(*ui, self, *wrapper, "gridItems/treasureslot_items",
+             PartOf<GameManagerItemsPart>(self).TreasureData.size(), &GameManagerInventoryPart::OnRefreshTreasure,
+             &GameManagerInventoryPart::OnClickTreasureItem);
     if (!PartOf<GameManagerItemsPart>(self).TreasureData.empty()) {
       if (PartOf<GameManagerItemsPart>(self).resetScroll) {
         wrapper->SetProgress(0, false);
@@ -289,7 +292,8 @@ void GameManagerInventoryPart::BuildIllustrationTab() {
   ScrollWrapper* wrapper = ListOf(root, window, "illustrationScrollview");
   if (wrapper != nullptr) {
     if (wrapper->ItemSize() == 0) selected = 0;
-    ShowList(*ui, self, *wrapper, "Illust/Illustration_Item", PartOf<GameManagerItemsPart>(self).illustrationData.size(),
+    ShowList(*ui, self, *wrapper, "Illust/Illustration_Item",
+             PartOf<GameManagerItemsPart>(self).illustrationData.size(),
              &GameManagerInventoryPart::OnRefreshillustration, &GameManagerInventoryPart::OnClickillustration);
     if (!PartOf<GameManagerItemsPart>(self).illustrationData.empty()) {
       wrapper->ClickSpecifiedItem(selected);
@@ -339,7 +343,8 @@ void GameManagerInventoryPart::OnClickillustration(eng::Object& row, int32_t ind
   ShowAt(*root, window + "/Select/button2", false);
   SetButtonCaptionKey(root, window + "/Select/button/Label (1)", id == kLoosePieces ? "GM_USE" : "GM_READING");
   ShowAt(*root, window + "/Select/button/Dot",
-         id == kLoosePieces && Player(ControllerOf(*this)).Data_int[playerinfo::ST_characterdata_int::illustrationpices] >= 10);
+         id == kLoosePieces &&
+             Player(ControllerOf(*this)).Data_int[playerinfo::ST_characterdata_int::illustrationpices] >= 10);
 }
 
 void GameManagerInventoryPart::BuildTitleTab() {
@@ -356,8 +361,9 @@ void GameManagerInventoryPart::BuildTitleTab() {
   ScrollWrapper* wrapper = ListOf(root, window, "TitleScrollview");
   if (wrapper != nullptr) {
     const bool fresh = wrapper->ItemSize() == 0;
-    ShowList(*ui, self, *wrapper, "PicnicEvent/TitleEmblemslot_items", PartOf<GameManagerItemsPart>(self).EmblemData.size(),
-             &GameManagerInventoryPart::OnRefreshEmblem, &GameManagerInventoryPart::OnClickEmblemItem);
+    ShowList(*ui, self, *wrapper, "PicnicEvent/TitleEmblemslot_items",
+             PartOf<GameManagerItemsPart>(self).EmblemData.size(), &GameManagerInventoryPart::OnRefreshEmblem,
+             &GameManagerInventoryPart::OnClickEmblemItem);
     if (fresh) wrapper->RefreshAllItems();
   }
   ui::SetLabelAt(root, window + "/Select/Label", "");

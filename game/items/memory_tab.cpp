@@ -65,10 +65,12 @@ void GameManagerInventoryPart::BuildMemoryTab(bool changeUI) {
   ProcessButton* ui = LiveProcessButton();
   ProcessButtonItemsPart* items = ui != nullptr ? &PartOf<ProcessButtonItemsPart>(*ui) : nullptr;
   const int32_t filter = items != nullptr ? items->invenMemoryFilterType : 0;
-  PartOf<GameManagerItemsPart>(self).MemoryData = inventory::BuildMemoryList(player, filter, PartOf<GameManagerItemsPart>(self).CheckNewGirl);
+  PartOf<GameManagerItemsPart>(self).MemoryData =
+      inventory::BuildMemoryList(player, filter, PartOf<GameManagerItemsPart>(self).CheckNewGirl);
   if (items != nullptr) items->invenItemFilterType = 0;
   DrawTeamPortraits(ui != nullptr ? PropertyRoot(*ui) : nullptr);
-  inventory::MemoryTotals totals = inventory::SumMemoryList(player, PartOf<GameManagerItemsPart>(self).MemoryData, PartOf<GameManagerWorldmapPart>(self).ContentJoinGirlList);
+  inventory::MemoryTotals totals = inventory::SumMemoryList(player, PartOf<GameManagerItemsPart>(self).MemoryData,
+                                                            PartOf<GameManagerWorldmapPart>(self).ContentJoinGirlList);
   eng::Object* root = ui != nullptr ? PropertyRoot(*ui) : nullptr;
   if (ui == nullptr || root == nullptr) return;
   auto& click = PartOf<ProcessButtonClickPart>(*ui);
@@ -114,7 +116,8 @@ void GameManagerInventoryPart::BuildMemoryTab(bool changeUI) {
   ui::SetLabelAt(root, select + "/StateFromMemory/List/Sexy/Point", Helpers::GetOverNumString(0, totals.sexy, "N0"));
   ui::SetLabelAt(root, select + "/Total/Point",
                  Helpers::GetOverNumString(0, totals.rich + totals.manner + totals.sexy, "N0"));
-  ui::SetLabelAt(root, select + "/CurrentSlot/Label", SlotText(PartOf<GameManagerItemsPart>(self).MemoryData.size(), player));
+  ui::SetLabelAt(root, select + "/CurrentSlot/Label",
+                 SlotText(PartOf<GameManagerItemsPart>(self).MemoryData.size(), player));
   if (!inventoryUi.memoryAddSlotBound) {
     inventoryUi.memoryAddSlotBound = true;
     click.AddOnClickEvent(FindAt(root, select + "/AddSlot"), "askpopupcheck", eng::ui::Arg{}, Ask::memoryGirlSlotAdd,
@@ -127,7 +130,8 @@ void GameManagerInventoryPart::BuildMemoryTab(bool changeUI) {
   Enable(upgradeAll, true);
   click.AddOnClickEvent(upgradeAll, "MemoryEvolutionAll");
   ShowAt(*root, select + "/UpgradeAll/Cover", false);
-  ShowAt(*root, select + "/UpgradeAll/Dot", player.IsPossibleGirlAllRevolution(PartOf<GameManagerWorldmapPart>(self).ContentJoinGirlList));
+  ShowAt(*root, select + "/UpgradeAll/Dot",
+         player.IsPossibleGirlAllRevolution(PartOf<GameManagerWorldmapPart>(self).ContentJoinGirlList));
   std::string grade6;
   for (const std::string& index : totals.grade6) grade6 += (grade6.empty() ? "" : "#") + index;
   eng::Object* evolutionAll = Cleared(FindAt(root, select + "/EvolutionAll"));
@@ -196,7 +200,8 @@ void GameManagerInventoryPart::DrawTeamPortraits(eng::Object* root) {
 void GameManagerItemsPart::UpdateMySlotGirlInfo() {
   GameManagerBattlePart& self = PartOf<GameManagerBattlePart>(*this);
   for (int32_t n = 1; n <= 3; ++n) {
-    const int64_t key = Player(ControllerOf(*this)).Data_int[static_cast<Int>(static_cast<int32_t>(Int::girlslot1) + n - 1)];
+    const int64_t key =
+        Player(ControllerOf(*this)).Data_int[static_cast<Int>(static_cast<int32_t>(Int::girlslot1) + n - 1)];
     if (key <= 0) continue;
     const auto found = Player(ControllerOf(*this)).inventory_memory.find(static_cast<int32_t>(key));
     if (found == Player(ControllerOf(*this)).inventory_memory.end()) continue;

@@ -179,7 +179,8 @@ void ProcessButtonBackgroundPart::Step(int32_t by) {
   if (position < 0) position = PartOf<GameManagerItemsPart>(*game).iShowSelect - 1;
   if (position >= PartOf<GameManagerItemsPart>(*game).iShowSelect) position = 0;
   const auto it = PartOf<GameManagerItemsPart>(*game).ShowMap.find(position);
-  if (it != PartOf<GameManagerItemsPart>(*game).ShowMap.end()) PartOf<GameManagerLobbyPart>(*game).ChangeBackground(net::Int32Or(it->second));
+  if (it != PartOf<GameManagerItemsPart>(*game).ShowMap.end())
+    PartOf<GameManagerLobbyPart>(*game).ChangeBackground(net::Int32Or(it->second));
 }
 
 void ProcessButtonBackgroundPart::BackgroundLeft() { Step(-1); }

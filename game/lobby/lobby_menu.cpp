@@ -151,7 +151,8 @@ class MenuBuild {
       m_powerBought[i] = !m_player.Data_string[power[i]].empty();
       m_powerThreshold[i] = Int64Or(System(SysRow::powerMonthPackage, thresholds[i]));
     }
-    m_powerOffered = lobby::ServerRangeHolds(FieldAt(PartOf<GameManagerSettingsPart>(m_game).admin_specialPricePackageData, 8, '#'), m_serverNumber);
+    m_powerOffered = lobby::ServerRangeHolds(
+        FieldAt(PartOf<GameManagerSettingsPart>(m_game).admin_specialPricePackageData, 8, '#'), m_serverNumber);
     const bool allMonthly = std::all_of(std::begin(m_monthBought), std::end(m_monthBought), [](bool b) { return b; });
     const bool allPower = std::all_of(std::begin(m_powerBought), std::end(m_powerBought), [](bool b) { return b; });
     m_monthlyHidden = allMonthly && (!m_powerOffered || allPower);
@@ -247,7 +248,8 @@ bool MenuBuild::Skipped(int32_t row, Placed& p) {
     if (m_menu.IsHavePantiCheck(1)) return true;
   }
   if (row == 59 && (PartOf<GameManagerSettingsPart>(m_game).admin_EventFlag.empty() ||
-                    !lobby::ServerRangeHolds(FieldAt(PartOf<GameManagerSettingsPart>(m_game).admin_EventFlag, 4, '#'), m_serverNumber))) {
+                    !lobby::ServerRangeHolds(FieldAt(PartOf<GameManagerSettingsPart>(m_game).admin_EventFlag, 4, '#'),
+                                             m_serverNumber))) {
     return true;
   }
   if (row == 61 && m_menu.getPurchaseEventCloseByData_AlwaysPackage()) return true;

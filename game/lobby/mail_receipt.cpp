@@ -110,7 +110,9 @@ void ShowItems(ProcessButton& ui, eng::Object& popup, std::string_view pairs) {
 void GameManagerGuildHeaderPart::Header_PT_getpostbox(const ReplyHeader& header) {
   GameManager& game = ControllerOf(*this);
   const std::string& kind = header.field(2);
-  if (!header.success || (kind != "-1" && kind != "-2") || PartOf<GameManagerBackKeyPart>(game).popup.alive() || header.field(4) == "0") return;
+  if (!header.success || (kind != "-1" && kind != "-2") || PartOf<GameManagerBackKeyPart>(game).popup.alive() ||
+      header.field(4) == "0")
+    return;
   ProcessButton* ui = LiveProcessButton();
   // A controller that never started has no UI to put the popup in.
   if (ui == nullptr || !PartOf<ProcessButtonCorePart>(*ui).MainUIObj[0].alive()) return;
@@ -126,7 +128,8 @@ void GameManagerGuildHeaderPart::Header_PT_getpostbox(const ReplyHeader& header)
   }
   // The game manager has no handler table: its close is bound as a call.
   if (auto* close = popup->find<eng::ui::Button>("Back (1)")) {
-    close->on_click().append(eng::ui::callback_entry(&AsBehaviour(game), [&game] { PartOf<GameManagerBackKeyPart>(game).Onclick_close(); }));
+    close->on_click().append(
+        eng::ui::callback_entry(&AsBehaviour(game), [&game] { PartOf<GameManagerBackKeyPart>(game).Onclick_close(); }));
   }
   PartOf<GameManagerBackKeyPart>(game).popup = popup->handle();
 }

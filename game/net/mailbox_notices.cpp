@@ -108,8 +108,8 @@ void GameManagerCorePart::ResetNoticeMessagePlayerPrefabs() {
   }
 }
 
-void GameManagerCorePart::SendLocalNotifications(double dTime, std::string_view Title, std::string_view Desc, int32_t iID,
-                                         int32_t iIcon) {
+void GameManagerCorePart::SendLocalNotifications(double dTime, std::string_view Title, std::string_view Desc,
+                                                 int32_t iID, int32_t iIcon) {
   // The switch is on by default, also on a device without a settings store.
   eng::services::SettingsStore* settings = GamePlatform::settings;
   if (settings != nullptr && settings->get_text("LocalAndroidPush", "1") != "1") return;

@@ -249,7 +249,8 @@ RecordResult ReactDailySchedule(const DataRecord& record, RewardFields& fields) 
   }
   if (*goodsOrState == 2) {
     if (GameManager* game = LiveGameManager()) {
-      AsBehaviour(*game).start_routine(RedrawScheduleLater(kScheduleStep * static_cast<float>(entries.size()) + kRewardStep));
+      AsBehaviour(*game).start_routine(
+          RedrawScheduleLater(kScheduleStep * static_cast<float>(entries.size()) + kRewardStep));
     }
   }
   return {};

@@ -71,7 +71,8 @@ class StageHooks final : public ControllerHooks {
   }
 
   void SetLastEventReward(std::string_view value) override {
-    if (ProcessButton* ui = LiveProcessButton()) PartOf<ProcessButtonEventDataPart>(*ui).showrewardlastevent.assign(value);
+    if (ProcessButton* ui = LiveProcessButton())
+      PartOf<ProcessButtonEventDataPart>(*ui).showrewardlastevent.assign(value);
   }
 
   void UpdateNoticeMessageSee() override {

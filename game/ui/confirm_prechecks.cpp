@@ -248,7 +248,9 @@ void ProcessButtonConfirmPart::askpopupcheck(eng::ui::ObjectRef obj, eAskType as
       return openAtOnce(asktype, param);
     case Kind::tomemory:
       if (player.inventory_girl.empty()) return;
-      if (PartOf<GameManagerItemsPart>(*game).filterTypegirlcount == 0 && PartOf<GameManagerItemsPart>(*game).filterType != 1) return;
+      if (PartOf<GameManagerItemsPart>(*game).filterTypegirlcount == 0 &&
+          PartOf<GameManagerItemsPart>(*game).filterType != 1)
+        return;
       return open(asktype, param, false);
     case Kind::evolutionitem:
     case Kind::sellitem:
@@ -483,7 +485,8 @@ void ProcessButtonConfirmPart::askpopupcheck(eng::ui::ObjectRef obj, eAskType as
       return open(asktype, param);
     }
     case Kind::dirtyFightEnter: {
-      const DirtyFightEntry entry = DirtyFightEntryOf(PartOf<GameManagerSettingsPart>(*game).dirtyFightServerSchedule, std::to_string(ProcessButtonContentPart::GetCurrentDay()));
+      const DirtyFightEntry entry = DirtyFightEntryOf(PartOf<GameManagerSettingsPart>(*game).dirtyFightServerSchedule,
+                                                      std::to_string(ProcessButtonContentPart::GetCurrentDay()));
       switch (entry.kind) {
         case DirtyFightEntry::Kind::refused:
           return AskRefused("SVR_TEXT_0375", "SVR_TEXT_0518");

@@ -247,7 +247,8 @@ void ProcessButtonSwitchPart::OpenLobbyPopup() {
   if (!PartOf<GameManagerGirlsPart>(game).callgirlQueue.empty()) {
     const int32_t girl = PartOf<GameManagerGirlsPart>(game).callgirlQueue.front().girlid;
     PartOf<GameManagerGirlsPart>(game).callgirlQueue.pop_front();
-    PartOf<GameManagerGirlsPart>(game).showcallgirl(girl, 1, TextManager::Instance().GetString("PB_TEXT_GOTGIRLFRIEND"));
+    PartOf<GameManagerGirlsPart>(game).showcallgirl(girl, 1,
+                                                    TextManager::Instance().GetString("PB_TEXT_GOTGIRLFRIEND"));
     if (eng::Object* detail = PartOf<ProcessButtonScreensPart>(self).SearchChoice_Girldetail.get()) {
       eng::Object* toLobby = detail->find("Success/ToLobby");
       PartOf<ProcessButtonClickPart>(self).AddOnClickEvent(toLobby, "ChangeUIClick", UI_STATE::lobby);

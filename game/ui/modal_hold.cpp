@@ -23,5 +23,6 @@ void ModalHold::on_create() {
 }
 
 void ModalHold::on_destroy() {
-  if (auto* keys = PartOf<GameManagerBackKeyPart>(m_game); keys != nullptr && keys->backKeyHolds > 0) --keys->backKeyHolds;
+  if (auto* keys = PartOf<GameManagerBackKeyPart>(m_game); keys != nullptr && keys->backKeyHolds > 0)
+    --keys->backKeyHolds;
 }

@@ -300,7 +300,8 @@ void ProcessButtonNavigationPart::SwitchInvenGirlFilter(int32_t filterType) {
     if (eng::Object* list = relation->find("ListPanel/Filter/List")) list->set_active(false);
   }
   if (GameManager* game = LiveGameManager()) {
-    codec::ParseInt32(PartOf<ProcessButtonItemsPart>(self).invenGirlFilterType, PartOf<GameManagerItemsPart>(*game).filterType);
+    codec::ParseInt32(PartOf<ProcessButtonItemsPart>(self).invenGirlFilterType,
+                      PartOf<GameManagerItemsPart>(*game).filterType);
     PartOf<GameManagerInventoryPart>(*game).UpdateInvenGirl(0);
   }
 }

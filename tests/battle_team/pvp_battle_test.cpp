@@ -69,7 +69,8 @@ class PvpBattleTest : public GameStageFixture {
   }
 
   void Start(int32_t kind, const Side& mine = kMine, const Side& enemy = kRival, size_t fields = 37) {
-    test_support::ReceiveDataHeader(game(), std::to_string(kind) + ",True," + List(mine, fields) + "," + List(enemy, fields));
+    test_support::ReceiveDataHeader(game(),
+                                    std::to_string(kind) + ",True," + List(mine, fields) + "," + List(enemy, fields));
   }
   battlefieldPVP& Pvp() { return *battlefieldPVP::instance; }
   eng::Object* Screen() { return Pvp().PVPFieldObj.get(); }

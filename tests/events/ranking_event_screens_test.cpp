@@ -316,7 +316,8 @@ TEST_F(RankingEventScreens, TheMainRewardScreensTabSet) {
     grid.Set(1, Idx(Col::rankingEventRewardGuild), "81");
     grid.Set(1, Idx(Col::rankingEventServerOpenFlag), c.flag);
     grid.Set(1, Idx(Col::rankingEventRewardServer), "131");
-    PartOf<GameManagerSettingsPart>(game()).admin_serverStartDate = devicetime::DateText(Now() - 10 * kDay) + " 00:00:00";
+    PartOf<GameManagerSettingsPart>(game()).admin_serverStartDate =
+        devicetime::DateText(Now() - 10 * kDay) + " 00:00:00";
     PartOf<GameManagerSettingsPart>(game()).admin_contentsOpenTerms = c.termPassed ? "0#0#0#5" : "0#0#0#30";
     PartOf<ProcessButtonEventDataPart>(ui()).rankingeventplaytab = c.tab;
     Idle();
@@ -442,8 +443,9 @@ TEST_F(RankingEventScreens, FromTheLobbyIntoTheMainEventAndBack) {
   EXPECT_EQ(Sent(), (Log{"256,4,,", "35,1,1,1"}));
   // The play-info reply opens the play screen; today is a hot time of this server.
   PartOf<GameManagerSettingsPart>(game()).admin_RankingeventBuff = devicetime::DateText(Now() - kDay) + " 00:00:00";
-  PartOf<GameManagerSettingsPart>(game()).admin_RankingeventBuff = "1#" + PartOf<GameManagerSettingsPart>(game()).admin_RankingeventBuff + "#" + devicetime::DateText(Now() + kDay) +
-                                  " 18:30:00#150%#0,99999";
+  PartOf<GameManagerSettingsPart>(game()).admin_RankingeventBuff =
+      "1#" + PartOf<GameManagerSettingsPart>(game()).admin_RankingeventBuff + "#" + devicetime::DateText(Now() + kDay) +
+      " 18:30:00#150%#0,99999";
   TextManager::Instance().stringTable["PB_TEXT_EVENTINBONUSTIMEBUFFRATE"] = {"{0} {1}", "{0} {1}", "{0} {1}", "{0} {1}"};
   PartOf<ProcessButtonSwitchPart>(ui()).ChangeUI(UI::rankingeventplay, "");
   ASSERT_TRUE(run_until([&] { return PartOf<ProcessButtonScreensPart>(ui()).rankingeventplayobj.get() != nullptr; }));

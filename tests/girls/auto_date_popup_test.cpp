@@ -207,7 +207,8 @@ TEST_F(AutoDatePopup, BatchDateSendsTheCheckedCoursesOrNothing) {
     SCOPED_TRACE(c.name);
     Player(game()).inventory_memory.clear();
     if (c.slotsFull) {
-      for (int32_t key = 1; key <= Player(game()).GetMaxGirlInvenSlot(); ++key) Player(game()).inventory_memory[key] = {};
+      for (int32_t key = 1; key <= Player(game()).GetMaxGirlInvenSlot(); ++key)
+        Player(game()).inventory_memory[key] = {};
     }
     Player(game()).inventory_girl.clear();
     if (c.girls) Player(game()).inventory_girl[4] = {};

@@ -205,7 +205,8 @@ class CubeRecipe : public ChaosCubeStage {};
 
 TEST_F(CubeRecipe, ADiscountChangesPriceRateAndLabel) {
   Recipes({{1, "1", "1", "10", "5", "1000"}}, {{1, "10", "3", "1", "10", "1"}});
-  PartOf<GameManagerSettingsPart>(game()).admin_cubeDicount = "2000-01-01 00:00:00_2100-01-01 00:00:00_1_5_icon_12:20_80_30";
+  PartOf<GameManagerSettingsPart>(game()).admin_cubeDicount =
+      "2000-01-01 00:00:00_2100-01-01 00:00:00_1_5_icon_12:20_80_30";
   PartOf<ProcessButtonSwitchPart>(ui()).ChangeUI(UI::ChaosCube, "");
   ASSERT_NE(Screen(), nullptr);
   EXPECT_EQ(LabelText(Screen(), "BgCubeRun/BtnRunCube/BraveryMarkCount"), "800");
@@ -569,13 +570,20 @@ TEST_F(CubeMake, TheScreenSparesTheGirlsThePlayerStillUses) {
   } cases[] = {
       {"nothing guarded: the lowest friendship", [] {}, {"122,1,4*201,0"}},
       {"the lobby's main girl", [this] { player().Data_int[Int::maingirlindex] = 100000000 + 201; }, {"122,1,4*202,0"}},
-      {"a girl in the study room", [this] { player().Data_studyRoom[1] = {"1", "201", "2026-01-01 00:00:00"}; },
+      {"a girl in the study room",
+       [this] {
+         player().Data_studyRoom[1] = {"1", "201", "2026-01-01 00:00:00"};
+       },
        {"122,1,4*202,0"}},
-      {"a girl wearing an exclusive item", [this] { player().inventory_memory[201][Mem::privateItem] = "0*0*905*0*0*0"; },
+      {"a girl wearing an exclusive item",
+       [this] { player().inventory_memory[201][Mem::privateItem] = "0*0*905*0*0*0"; },
        {"122,1,4*202,0"}},
-      {"a girl wearing an accessory", [this] { player().inventory_memory[201][Mem::Accessory] = "905"; },
+      {"a girl wearing an accessory",
+       [this] { player().inventory_memory[201][Mem::Accessory] = "905"; },
        {"122,1,4*202,0"}},
-      {"a girl of a running content", [this] { PartOf<GameManagerWorldmapPart>(game()).ContentJoinGirlList = {"1"}; }, {}},
+      {"a girl of a running content",
+       [this] { PartOf<GameManagerWorldmapPart>(game()).ContentJoinGirlList = {"1"}; },
+       {}},
   };
   PartOf<ProcessButtonSwitchPart>(ui()).ChangeUI(UI::ChaosCube, "");
   ASSERT_NE(Screen(), nullptr);

@@ -103,7 +103,8 @@ TEST_F(GoodsTabs, TreasureListKeepsAUsedUpRowUntilAnotherTabAndNeverListsType5) 
   Hold(1, 3);
   Hold(2, 9);  // type 5
   Hold(3, 4'000'000'000);
-  EXPECT_EQ(inventory::BuildTreasureList(Player(), PartOf<GameManagerItemsPart>(game()).IncludeGoodsId), (List{{"3", "4000000000"}, {"1", "3"}}));
+  EXPECT_EQ(inventory::BuildTreasureList(Player(), PartOf<GameManagerItemsPart>(game()).IncludeGoodsId),
+            (List{{"3", "4000000000"}, {"1", "3"}}));
   Hold(1, 0);
   PartOf<GameManagerInventoryPart>(game()).UpdateInvenitem(3, 0);
   EXPECT_EQ(PartOf<GameManagerItemsPart>(game()).TreasureData, (List{{"3", "4000000000"}, {"1", "0"}}));

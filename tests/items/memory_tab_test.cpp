@@ -99,7 +99,9 @@ class MemoryTab : public GameStageFixture {
   }
   std::vector<std::string> Indexes(int32_t filter) {
     std::vector<std::string> out;
-    for (const auto& [power, index] : inventory::BuildMemoryList(Player(), filter, PartOf<GameManagerItemsPart>(game()).CheckNewGirl)) out.push_back(index);
+    for (const auto& [power, index] :
+         inventory::BuildMemoryList(Player(), filter, PartOf<GameManagerItemsPart>(game()).CheckNewGirl))
+      out.push_back(index);
     return out;
   }
   eng::Object* Property() {
@@ -162,7 +164,8 @@ TEST_F(MemoryTab, BulkListsLeaveOutTeamMainContentAndLockedGirls) {
   Player().Data_int[Int::maingirlindex] = 100000023;
   PartOf<GameManagerWorldmapPart>(game()).ContentJoinGirlList = {"24"};
   const inventory::MemoryTotals totals =
-      inventory::SumMemoryList(Player(), inventory::BuildMemoryList(Player(), 0, {}), PartOf<GameManagerWorldmapPart>(game()).ContentJoinGirlList);
+      inventory::SumMemoryList(Player(), inventory::BuildMemoryList(Player(), 0, {}),
+                               PartOf<GameManagerWorldmapPart>(game()).ContentJoinGirlList);
   EXPECT_EQ(totals.bulk, (std::vector<std::string>{"20"}));
   EXPECT_EQ(totals.grade6.size(), 2u);
 }
@@ -329,7 +332,8 @@ TEST_F(MemoryTab, FiltersOpenCloseStoreAndRebuild) {
   EXPECT_EQ(items.invenMemoryFilterType, 2);
   EXPECT_FALSE(list->active_self());
   EXPECT_FALSE(inventoryUi.isInvenMemoryFilter);
-  EXPECT_EQ(PartOf<GameManagerItemsPart>(game()).MemoryData, (GameManagerItemsPart::KeyValueList{{PartOf<GameManagerItemsPart>(game()).MemoryData[0].first, "71"}}));
+  EXPECT_EQ(PartOf<GameManagerItemsPart>(game()).MemoryData,
+            (GameManagerItemsPart::KeyValueList{{PartOf<GameManagerItemsPart>(game()).MemoryData[0].first, "71"}}));
   EXPECT_EQ(Property()->find<eng::ui::Label>("memory/MemoryWindow/Select/CurrentSlot/Label")->text().substr(0, 4), "1 / ");
   inventoryUi.SwitchMemoryFilter(6);  // out of range: kept, still rebuilt
   EXPECT_EQ(items.invenMemoryFilterType, 2);

@@ -54,7 +54,8 @@ class AchievementList : public HeldClockStage {
                              std::pair{"ACH_TITLE_1", "Level up"}, std::pair{"ACH_TITLE_3", "Dates"}}) {
       TextManager::Instance().stringTable[key] = {text, text, text, text};
     }
-    PartOf<GameManagerSettingsPart>(game()).admin_serverStartDate = test_support::DateTimeText(kNow - 10 * 86'400 - 5 * 3600);
+    PartOf<GameManagerSettingsPart>(game()).admin_serverStartDate =
+        test_support::DateTimeText(kNow - 10 * 86'400 - 5 * 3600);
     Player().Data_int[Int::achieve1Typeindex] = 2;
     Player().Data_int[Int::achieve1count] = 12;
     Player().Data_int[Int::achieve2Typeindex] = 1;

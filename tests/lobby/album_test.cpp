@@ -201,7 +201,8 @@ TEST_F(Album, AFirstTimeGirlRevealsOnceInEachPlace) {
   EXPECT_EQ(PartOf<GameManagerItemsPart>(game()).CheckNewGirlFirsttime["2"], "checkdone");
   EXPECT_TRUE(Card(2)->find("GirlNo")->active_self());
   PartOf<GameManagerLobbyPart>(game()).UpdateFacegram();
-  EXPECT_TRUE(PartOf<GameManagerItemsPart>(game()).CheckNewGirlFirsttime.empty()) << "a finished reveal clears them all";
+  EXPECT_TRUE(PartOf<GameManagerItemsPart>(game()).CheckNewGirlFirsttime.empty())
+      << "a finished reveal clears them all";
   EXPECT_FALSE(Card(1)->find("GirlNo")->active_self());
   EXPECT_TRUE(Card(1)->find("Girl")->active_self());
 }

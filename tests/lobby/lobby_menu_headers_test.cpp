@@ -39,7 +39,8 @@ TEST_F(LobbyMenuHeaders, NoticesRunWhateverTheFlagSays) {
   }
   EXPECT_EQ(SeamsOf("40,False,129,a$b$c", "ProcessButton::NoticeMessageRedDot"),
             (std::vector<std::string>{"ProcessButton::NoticeMessageRedDot()"}));
-  EXPECT_EQ(PartOf<GameManagerSettingsPart>(game()).admin_noticemessage, "a,b,c") << "'$' stands for the ',' the header cannot hold";
+  EXPECT_EQ(PartOf<GameManagerSettingsPart>(game()).admin_noticemessage, "a,b,c")
+      << "'$' stands for the ',' the header cannot hold";
 }
 
 TEST_F(LobbyMenuHeaders, AttendanceAndMissionPackageNeedSuccess) {

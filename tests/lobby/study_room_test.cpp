@@ -87,7 +87,9 @@ class StudyRoom : public HeldClockStage {
     }
   }
   static std::string Ends(int64_t seconds) { return DateTimeText(kNow + seconds); }
-  void Record(const std::string& status, const std::string& data) { test_support::ReceiveDataST(game(), "138," + status + "," + data); }
+  void Record(const std::string& status, const std::string& data) {
+    test_support::ReceiveDataST(game(), "138," + status + "," + data);
+  }
   eng::Object* Room() { return PartOf<ProcessButtonScreensPart>(ui()).StudyRoomObj.get(); }
   eng::Object* Seat(int chair) { return Room()->find("GirlList/Grid/Study_item" + std::to_string(chair)); }
   bool Shown(eng::Object* root, const std::string& path) { return root->find(path)->active_self(); }

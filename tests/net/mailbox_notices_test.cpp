@@ -117,7 +117,8 @@ TEST_F(Mailbox, NoticeRedDotComparesSeenCounters) {
 }
 
 TEST_F(Mailbox, ResetMarksOnlyTheFirstFlaggedNoticeUnseen) {
-  PartOf<GameManagerSettingsPart>(*game).admin_noticemessage = Notice("1", "3") + "&" + Notice("2", "5", "1") + "&" + Notice("3", "8", "1");
+  PartOf<GameManagerSettingsPart>(*game).admin_noticemessage =
+      Notice("1", "3") + "&" + Notice("2", "5", "1") + "&" + Notice("3", "8", "1");
   ASSERT_TRUE(m_settings.set_text("NoticeSee2", "5").ok());
   ASSERT_TRUE(m_settings.set_text("NoticeSee3", "8").ok());
   ASSERT_TRUE(m_settings.set_text("NoticeSee1", "3").ok());

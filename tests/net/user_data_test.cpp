@@ -64,7 +64,8 @@ TEST_F(UserData, FixturePlayerFillsSlotsInventoriesAndSettings) {
 }
 
 TEST_F(UserData, SectionEdgeCases) {
-  ASSERT_TRUE(test_support::ReceiveUserData(*game, UserDataReply({{0, "5,,7"}, {2, "1#3001#2#0#9#0#5#extra#more"}, {3, ""}})));
+  ASSERT_TRUE(
+      test_support::ReceiveUserData(*game, UserDataReply({{0, "5,,7"}, {2, "1#3001#2#0#9#0#5#extra#more"}, {3, ""}})));
   const auto& p = Player(*game);
   EXPECT_EQ(p.Data_int[0], 5);
   EXPECT_EQ(p.Data_int[1], 0);
@@ -111,7 +112,8 @@ TEST_F(UserData, SchedulesFillTheirGridsAndAReReadForgetsOldRows) {
 }
 
 TEST_F(UserData, ReReadRebuildsTheStudyRoom) {
-  ASSERT_TRUE(test_support::ReceiveUserData(*game, UserDataReply({{1, TextSlot(56, "1*3001*2027-01-01 00:00:00#2*0")}})));
+  ASSERT_TRUE(
+      test_support::ReceiveUserData(*game, UserDataReply({{1, TextSlot(56, "1*3001*2027-01-01 00:00:00#2*0")}})));
   EXPECT_EQ(Player(*game).Data_studyRoom.size(), 2u);
   ASSERT_TRUE(test_support::ReceiveUserData(*game, UserDataReply({{1, TextSlot(56, "3*0")}})));
   EXPECT_EQ(Player(*game).Data_studyRoom.size(), 1u);

@@ -51,7 +51,8 @@ class CombatSelect : public GameStageFixture {
   }
   // The server opened `days` days ago (negative: it opens later).
   void ServerOpenedDaysAgo(int64_t days) {
-    PartOf<GameManagerSettingsPart>(game()).admin_serverStartDate = devicetime::DateText(devicetime::Now() - days * 86'400) + " 00:00:00";
+    PartOf<GameManagerSettingsPart>(game()).admin_serverStartDate =
+        devicetime::DateText(devicetime::Now() - days * 86'400) + " 00:00:00";
   }
   eng::Object* Open() {
     PartOf<ProcessButtonSwitchPart>(ui()).ChangeUI(UI::CombatSelect, "");

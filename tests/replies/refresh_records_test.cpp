@@ -121,7 +121,10 @@ TEST_F(RefreshRecords, NewMarksAreKeptOncePerIndexText) {
   // Another mark kind stores nothing, but its index must still be a number.
   EXPECT_EQ(Apply("101,7,5"), R::completed);
   EXPECT_EQ(Apply("101,7,x"), R::failed);
-  EXPECT_EQ(PartOf<GameManagerItemsPart>(game()).CheckNewItem.size() + PartOf<GameManagerItemsPart>(game()).CheckNewGirl.size() + PartOf<GameManagerItemsPart>(game()).CheckNewGirlFirsttime.size(), 4u);
+  EXPECT_EQ(PartOf<GameManagerItemsPart>(game()).CheckNewItem.size() +
+                PartOf<GameManagerItemsPart>(game()).CheckNewGirl.size() +
+                PartOf<GameManagerItemsPart>(game()).CheckNewGirlFirsttime.size(),
+            4u);
 }
 
 TEST_F(RefreshRecords, PvpRewardAndCountRecords) {

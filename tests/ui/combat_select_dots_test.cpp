@@ -39,7 +39,8 @@ TEST_F(CombatSelectDots, TheDotsAndTheChoiceAgreeOnTheOpenTerm) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    PartOf<GameManagerSettingsPart>(game()).admin_serverStartDate = devicetime::DateText(devicetime::Now() - 10 * 86'400) + " 00:00:00";
+    PartOf<GameManagerSettingsPart>(game()).admin_serverStartDate =
+        devicetime::DateText(devicetime::Now() - 10 * 86'400) + " 00:00:00";
     PartOf<GameManagerSettingsPart>(game()).admin_contentsOpenTerms = c.terms;
     PartOf<ProcessButtonSwitchPart>(ui()).ChangeUI(UI::CombatSelect, "");
     step(2);

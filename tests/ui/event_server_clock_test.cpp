@@ -75,7 +75,8 @@ TEST_F(EventServerClock, TheScheduleAndThePlayWindowReadTheServerClockTheHotTime
   EXPECT_EQ(PartOf<ProcessButtonEventDataPart>(ui()).rankingeventschduleindex, "1");
 
   // The hot time from 02:00 to 04:00 of the 16th: on for the device, off for the server.
-  PartOf<GameManagerSettingsPart>(game()).admin_RankingeventBuff = "1#2026-12-16 02:00:00#2026-12-16 04:00:00#150%#0,99999";
+  PartOf<GameManagerSettingsPart>(game()).admin_RankingeventBuff =
+      "1#2026-12-16 02:00:00#2026-12-16 04:00:00#150%#0,99999";
   Player(game()).Data_int[Int::guidemission_curid] = 12;
   PartOf<ProcessButtonCorePart>(ui()).rankingEventTimeCheck = world().wall_clock().now_unix();
   PartOf<ProcessButtonEventsPart>(ui()).rankingeventChecktime(2, "2026-12-15 21:00:00");

@@ -141,7 +141,8 @@ TEST_F(RedDots, ThePlayerStateDecidesTheComputedFlags) {
          p.Data_int[Int::dailymissionpoint] = 30;
        },
        {{RP::dailymission, false}}},
-      {"an adventure key", [](playerinfo& p, GameManager&) { p.Data_int[Int::adventurekey] = 1; },
+      {"an adventure key",
+       [](playerinfo& p, GameManager&) { p.Data_int[Int::adventurekey] = 1; },
        {{RP::adventure, true}}},
       {"enough stones for a closed adventure box",
        [](playerinfo& p, GameManager&) {
@@ -150,9 +151,11 @@ TEST_F(RedDots, ThePlayerStateDecidesTheComputedFlags) {
          p.Data_string[Str::binary_adventurebox] = "110";
        },
        {{RP::adventure, true}, {RP::DailySchedule, true}}},
-      {"first purchase open", [](playerinfo& p, GameManager&) { p.Data_string[Str::binary_firstflags] = "10"; },
+      {"first purchase open",
+       [](playerinfo& p, GameManager&) { p.Data_string[Str::binary_firstflags] = "10"; },
        {{RP::store, true}}},
-      {"first purchases done", [](playerinfo& p, GameManager&) { p.Data_string[Str::binary_firstflags] = "11"; },
+      {"first purchases done",
+       [](playerinfo& p, GameManager&) { p.Data_string[Str::binary_firstflags] = "11"; },
        {{RP::store, false}}},
       {"a free gacha", [](playerinfo& p, GameManager&) { p.Data_int[Int::dailygacha] = 1; }, {{RP::gachashop, true}}},
       {"a period reward waits",
@@ -164,7 +167,8 @@ TEST_F(RedDots, ThePlayerStateDecidesTheComputedFlags) {
       {"the package offers' badge switch",
        [](playerinfo&, GameManager& g) { PartOf<GameManagerSettingsPart>(g).admin_realpantipackage = "a#b#c#1,0"; },
        {{RP::realPanti, true}, {RP::purePanti, true}, {RP::GoldPanti, true}, {RP::CopperPanti, true}}},
-      {"the package offers without a switch", [](playerinfo&, GameManager& g) { PartOf<GameManagerSettingsPart>(g).admin_realpantipackage = ""; },
+      {"the package offers without a switch",
+       [](playerinfo&, GameManager& g) { PartOf<GameManagerSettingsPart>(g).admin_realpantipackage = ""; },
        {{RP::realPanti, false}, {RP::CopperPanti, false}}},
       {"the search reward is past the guide mission",
        [](playerinfo& p, GameManager&) {
@@ -391,7 +395,8 @@ TEST_F(RedDots, ThePremiumPackageBadge) {
   };
   for (const Case& c : cases) {
     SetNow(devicetime::FromCivil(2026, 12, 16, 10, 0));
-    PartOf<GameManagerSettingsPart>(game()).admin_serverStartDate = devicetime::DateText(devicetime::Now() - c.days * 86400) + " 10:00:00";
+    PartOf<GameManagerSettingsPart>(game()).admin_serverStartDate =
+        devicetime::DateText(devicetime::Now() - c.days * 86400) + " 10:00:00";
     PartOf<GameManagerSettingsPart>(game()).admin_premiumShopInfo = c.info;
     PartOf<GameManagerSettingsPart>(game()).admin_PremiumShopRedDotReset = c.reset;
     PartOf<ProcessButtonShopPart>(ui()).LobbypackageList.clear();

@@ -131,8 +131,8 @@ TEST_F(RewardIcons, EachKindDrawsItsIconNameAmountAndClick) {
   };
   for (const Case& c : cases) {
     const Slot s = NewSlot();
-    PartOf<GameManagerRewardPart>(game()).GetTypeReward(c.kind, c.value, s.icon, s.name, s.icon, s.label, c.state, "pkg", s.slot, c.nameAdd,
-                         c.labelAdd);
+    PartOf<GameManagerRewardPart>(game()).GetTypeReward(c.kind, c.value, s.icon, s.name, s.icon, s.label, c.state,
+                                                        "pkg", s.slot, c.nameAdd, c.labelAdd);
     const std::string what = std::string(c.kind) + "_" + c.value;
     EXPECT_EQ(SpriteOf(s.icon).atlas(), c.atlas) << what;
     EXPECT_EQ(SpriteOf(s.icon).sprite_name(), c.sprite) << what;
@@ -145,12 +145,14 @@ TEST_F(RewardIcons, EachKindDrawsItsIconNameAmountAndClick) {
 
 TEST_F(RewardIcons, WithoutANameObjectTheLabelCarriesTheName) {
   const Slot s = NewSlot();
-  PartOf<GameManagerRewardPart>(game()).GetTypeReward("21", "3", s.icon, nullptr, nullptr, s.label, UI::none, "", nullptr, false, false);
+  PartOf<GameManagerRewardPart>(game()).GetTypeReward("21", "3", s.icon, nullptr, nullptr, s.label, UI::none, "",
+                                                      nullptr, false, false);
   EXPECT_TRUE(s.label->active_self());
   EXPECT_EQ(LabelOf(s.label), "Sword");
   // A kind that is not a number draws nothing.
   const Slot bad = NewSlot();
-  PartOf<GameManagerRewardPart>(game()).GetTypeReward("x1", "3", bad.icon, bad.name, nullptr, nullptr, UI::none, "", nullptr, false, false);
+  PartOf<GameManagerRewardPart>(game()).GetTypeReward("x1", "3", bad.icon, bad.name, nullptr, nullptr, UI::none, "",
+                                                      nullptr, false, false);
   EXPECT_EQ(SpriteOf(bad.icon).atlas(), "old");
 }
 
@@ -161,7 +163,8 @@ TEST_F(RewardIcons, OnlyGoodsNameKeepsTheGoodsAtlas) {
   EXPECT_EQ(SpriteOf(s.icon).sprite_name(), "goods_1");
   EXPECT_EQ(LabelOf(s.label), "700");
   const Slot girl = NewSlot();
-  PartOf<GameManagerRewardPart>(game()).GetTypeRewardOnlyGoodsName("23", "2", girl.icon, girl.name, girl.icon, girl.label);
+  PartOf<GameManagerRewardPart>(game()).GetTypeRewardOnlyGoodsName("23", "2", girl.icon, girl.name, girl.icon,
+                                                                   girl.label);
   EXPECT_EQ(ClickBindings(girl.icon), "openGirlDetailpopup(text \"2\")");
   EXPECT_EQ(LabelOf(girl.label), "x");
 }
@@ -186,7 +189,8 @@ TEST_F(RewardIcons, ReactionRewardNamesGoodsByTheirAmount) {
   };
   for (const Case& c : cases) {
     const Slot s = NewSlot();
-    PartOf<GameManagerRewardPart>(game()).SetSpriteAndNameForReactionReward(c.kind, c.value, s.icon, s.name, s.icon, c.goodsName, c.state);
+    PartOf<GameManagerRewardPart>(game()).SetSpriteAndNameForReactionReward(c.kind, c.value, s.icon, s.name, s.icon,
+                                                                            c.goodsName, c.state);
     EXPECT_EQ(SpriteOf(s.icon).sprite_name(), c.sprite) << c.kind;
     EXPECT_EQ(LabelOf(s.name), c.name) << c.kind;
     EXPECT_EQ(ClickBindings(s.icon), c.click) << c.kind;

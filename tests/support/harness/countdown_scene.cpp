@@ -50,7 +50,8 @@ void OpenCountdownScene(ProcessButton& ui, GameManager& game, SceneTables& table
   player.Data_int[Int::guildindex] = 7;
   player.Data_int[Int::dailymissionpoint] = 40;
   for (int chair = 1; chair <= 2; ++chair) player.Data_studyRoom[chair] = {std::to_string(chair), "11", later};
-  PartOf<GameManagerSettingsPart>(game).admin_RankingeventBuff = "1#" + DateTimeText(now - 60) + "#" + later + "#10#1,9";
+  PartOf<GameManagerSettingsPart>(game).admin_RankingeventBuff =
+      "1#" + DateTimeText(now - 60) + "#" + later + "#10#1,9";
 
   PartOf<ProcessButtonEventDataPart>(ui).rankingeventindex = "1";
   PartOf<ProcessButtonEventDataPart>(ui).rankingeventschduleindex = "1";

@@ -166,8 +166,9 @@ std::string NowText() {
 
 void GameManagerInventoryPart::BuildTreasureTab() {
   GameManager& self = ControllerOf(*this);
-  PartOf<GameManagerItemsPart>(self).TreasureData =
-      inventory::BuildTreasureList(Player(self), PartOf<GameManagerItemsPart>(self).IncludeGoodsId);
+  GameManagerItemsPart& lists = PartOf<GameManagerItemsPart>(self);
+  lists.TreasureData =
+      inventory::BuildTreasureList(Player(self), lists.IncludeGoodsId);
   ProcessButton* ui = LiveProcessButton();
   eng::Object* root = ui != nullptr ? PropertyRoot(*ui) : nullptr;
   if (root == nullptr) return;
@@ -175,27 +176,27 @@ void GameManagerInventoryPart::BuildTreasureTab() {
   auto& click = PartOf<ProcessButtonClickPart>(*ui);
   const std::string window = kTreasure;
   int32_t& selected = items.invengoodsclickgoodtype;
-  if (selected != 0 && std::none_of(PartOf<GameManagerItemsPart>(self).TreasureData.begin(),
-                                    PartOf<GameManagerItemsPart>(self).TreasureData.end(),
+  if (selected != 0 && std::none_of(lists.TreasureData.begin(),
+                                    lists.TreasureData.end(),
                                     [&](const auto& p) { return Num(p.first) == selected; })) {
     selected = 0;
   }
   items.invenItemFilterType = 0;
   items.invenMemoryFilterType = 0;
-  ShowAt(*root, window + "/NoItemMessage", PartOf<GameManagerItemsPart>(self).TreasureData.empty());
+  ShowAt(*root, window + "/NoItemMessage", lists.TreasureData.empty());
   if (ScrollWrapper* wrapper = ListOf(root, window, "treasureScrollview")) {
     ShowList(*ui, self, *wrapper, "gridItems/treasureslot_items",
-             PartOf<GameManagerItemsPart>(self).TreasureData.size(), &GameManagerInventoryPart::OnRefreshTreasure,
+             lists.TreasureData.size(), &GameManagerInventoryPart::OnRefreshTreasure,
              &GameManagerInventoryPart::OnClickTreasureItem);
-    if (!PartOf<GameManagerItemsPart>(self).TreasureData.empty()) {
-      if (PartOf<GameManagerItemsPart>(self).resetScroll) {
+    if (!lists.TreasureData.empty()) {
+      if (lists.resetScroll) {
         wrapper->SetProgress(0, false);
       } else {
-        PartOf<GameManagerItemsPart>(self).resetScroll = true;
+        lists.resetScroll = true;
       }
     }
   }
-  if (PartOf<GameManagerItemsPart>(self).TreasureData.empty()) selected = 0;
+  if (lists.TreasureData.empty()) selected = 0;
   eng::Object* use = Cleared(FindAt(root, window + "/Select/button"));
   eng::Object* useTen = Cleared(FindAt(root, window + "/Select/button2"));
   eng::ui::Arg useEffect(FindAt(use, "PressEffect"));
@@ -281,26 +282,27 @@ void GameManagerInventoryPart::OnClickTreasureItem(eng::Object& row, int32_t ind
 
 void GameManagerInventoryPart::BuildIllustrationTab() {
   GameManager& self = ControllerOf(*this);
-  PartOf<GameManagerItemsPart>(self).illustrationData = inventory::BuildIllustrationList(Player(self));
+  GameManagerItemsPart& lists = PartOf<GameManagerItemsPart>(self);
+  lists.illustrationData = inventory::BuildIllustrationList(Player(self));
   ProcessButton* ui = LiveProcessButton();
   eng::Object* root = ui != nullptr ? PropertyRoot(*ui) : nullptr;
   if (root == nullptr) return;
   auto& items = PartOf<ProcessButtonItemsPart>(*ui);
   const std::string window = kIllustration;
   int32_t& selected = items.invengoodsclickgoodtype;
-  ShowAt(*root, window + "/NoItemMessage", PartOf<GameManagerItemsPart>(self).illustrationData.empty());
+  ShowAt(*root, window + "/NoItemMessage", lists.illustrationData.empty());
   ScrollWrapper* wrapper = ListOf(root, window, "illustrationScrollview");
   if (wrapper != nullptr) {
     if (wrapper->ItemSize() == 0) selected = 0;
     ShowList(*ui, self, *wrapper, "Illust/Illustration_Item",
-             PartOf<GameManagerItemsPart>(self).illustrationData.size(),
+             lists.illustrationData.size(),
              &GameManagerInventoryPart::OnRefreshillustration, &GameManagerInventoryPart::OnClickillustration);
-    if (!PartOf<GameManagerItemsPart>(self).illustrationData.empty()) {
+    if (!lists.illustrationData.empty()) {
       wrapper->ClickSpecifiedItem(selected);
       wrapper->SetProgress(0, false);
     }
   }
-  if (PartOf<GameManagerItemsPart>(self).illustrationData.empty()) selected = 0;
+  if (lists.illustrationData.empty()) selected = 0;
   if (selected == 0) {
     ShowAt(*root, window + "/Select/button2", false);
     if (wrapper == nullptr || wrapper->ItemSize() == 0) ShowAt(*root, window + "/Select/button", false);

@@ -61,15 +61,16 @@ std::string SlotText(size_t listed, const playerinfo& player) {
 
 void GameManagerInventoryPart::BuildMemoryTab(bool changeUI) {
   GameManager& self = ControllerOf(*this);
+  GameManagerItemsPart& lists = PartOf<GameManagerItemsPart>(self);
   playerinfo& player = Player(self);
   ProcessButton* ui = LiveProcessButton();
   ProcessButtonItemsPart* items = ui != nullptr ? &PartOf<ProcessButtonItemsPart>(*ui) : nullptr;
   const int32_t filter = items != nullptr ? items->invenMemoryFilterType : 0;
-  PartOf<GameManagerItemsPart>(self).MemoryData =
-      inventory::BuildMemoryList(player, filter, PartOf<GameManagerItemsPart>(self).CheckNewGirl);
+  lists.MemoryData =
+      inventory::BuildMemoryList(player, filter, lists.CheckNewGirl);
   if (items != nullptr) items->invenItemFilterType = 0;
   DrawTeamPortraits(ui != nullptr ? PropertyRoot(*ui) : nullptr);
-  inventory::MemoryTotals totals = inventory::SumMemoryList(player, PartOf<GameManagerItemsPart>(self).MemoryData,
+  inventory::MemoryTotals totals = inventory::SumMemoryList(player, lists.MemoryData,
                                                             PartOf<GameManagerWorldmapPart>(self).ContentJoinGirlList);
   eng::Object* root = ui != nullptr ? PropertyRoot(*ui) : nullptr;
   if (ui == nullptr || root == nullptr) return;
@@ -80,7 +81,7 @@ void GameManagerInventoryPart::BuildMemoryTab(bool changeUI) {
   eng::Object* listObj = FindAt(root, "memory/MemoryWindow/MemoryScrollview/MemoryList");
   eng::Object* view = FindAt(root, "memory/MemoryWindow/MemoryScrollview");
   auto* wrapper = listObj != nullptr ? listObj->get<ScrollWrapper>() : nullptr;
-  const bool any = !PartOf<GameManagerItemsPart>(self).MemoryData.empty();
+  const bool any = !lists.MemoryData.empty();
   ShowAt(*root, select + "/NoGirlMessage", !any);
   if (wrapper != nullptr && view != nullptr) {
     wrapper->ScrollView(view->get<eng::ui::ScrollView>());
@@ -93,7 +94,7 @@ void GameManagerInventoryPart::BuildMemoryTab(bool changeUI) {
       auto& evolution = PartOf<ProcessButtonGirlEvolutionPart>(*ui);
       if (eng::Object* row = evolution.evolutionItem.get()) Enable(row->try_find("Upgrade"), true);
       evolution.evolutionItem = {};
-      const auto count = static_cast<int32_t>(PartOf<GameManagerItemsPart>(self).MemoryData.size());
+      const auto count = static_cast<int32_t>(lists.MemoryData.size());
       if (wrapper->ItemSize() == 0) {
         const eng::Handle<GameManager> owner = HandleOf(self);
         wrapper->SetRefreshCallback([owner](eng::Object& row, int32_t at) {
@@ -117,7 +118,7 @@ void GameManagerInventoryPart::BuildMemoryTab(bool changeUI) {
   ui::SetLabelAt(root, select + "/Total/Point",
                  Helpers::GetOverNumString(0, totals.rich + totals.manner + totals.sexy, "N0"));
   ui::SetLabelAt(root, select + "/CurrentSlot/Label",
-                 SlotText(PartOf<GameManagerItemsPart>(self).MemoryData.size(), player));
+                 SlotText(lists.MemoryData.size(), player));
   if (!inventoryUi.memoryAddSlotBound) {
     inventoryUi.memoryAddSlotBound = true;
     click.AddOnClickEvent(FindAt(root, select + "/AddSlot"), "askpopupcheck", eng::ui::Arg{}, Ask::memoryGirlSlotAdd,
@@ -147,15 +148,16 @@ void GameManagerInventoryPart::BuildMemoryTab(bool changeUI) {
 
 void GameManagerInventoryPart::DrawTeamPortraits(eng::Object* root) {
   GameManager& self = ControllerOf(*this);
+  GameManagerItemsPart& lists = PartOf<GameManagerItemsPart>(self);
   const playerinfo& player = Player(self);
-  const bool first = PartOf<GameManagerItemsPart>(self).oldGirlSlot.empty();
-  if (first) PartOf<GameManagerItemsPart>(self).oldGirlSlot.assign(3, 0);
+  const bool first = lists.oldGirlSlot.empty();
+  if (first) lists.oldGirlSlot.assign(3, 0);
   ProcessButton* ui = LiveProcessButton();
   for (int32_t n = 1; n <= 3; ++n) {
     const auto key =
         static_cast<int32_t>(player.Data_int[static_cast<Int>(static_cast<int32_t>(Int::girlslot1) + n - 1)]);
-    const bool changed = !first && key != PartOf<GameManagerItemsPart>(self).oldGirlSlot[static_cast<size_t>(n - 1)];
-    PartOf<GameManagerItemsPart>(self).oldGirlSlot[static_cast<size_t>(n - 1)] = key;
+    const bool changed = !first && key != lists.oldGirlSlot[static_cast<size_t>(n - 1)];
+    lists.oldGirlSlot[static_cast<size_t>(n - 1)] = key;
     eng::Object* slot = FindAt(root, fmt::format("{}/Portrait{}", kSelect, n));
     if (slot != nullptr) {
       ShowAt(*slot, "FriendlyBorder/Friendly4000", false);

@@ -93,12 +93,13 @@ void ProcessButtonBackgroundPart::ShowBackground(int32_t iSelect) {
   ProcessButton& self = ControllerOf(*this);
   GameManager* game = LiveGameManager();
   if (game == nullptr) return;
+  GameManagerItemsPart& lists = PartOf<GameManagerItemsPart>(*game);
   auto& core = PartOf<ProcessButtonCorePart>(self);
   auto& click = PartOf<ProcessButtonClickPart>(self);
   auto& popupRef = PartOf<ProcessButtonScreensPart>(self).Background;
-  PartOf<GameManagerItemsPart>(*game).ShowMap.clear();
-  PartOf<GameManagerItemsPart>(*game).iShowSelect = 0;
-  PartOf<GameManagerItemsPart>(*game).iSelectCheck = -1;
+  lists.ShowMap.clear();
+  lists.iShowSelect = 0;
+  lists.iSelectCheck = -1;
   previewed = iSelect;
   if (eng::Object* old = popupRef.get()) old->destroy();
   popupRef = core.GetPrefabs("BackGround/BackGroundPopUp");
@@ -124,10 +125,10 @@ void ProcessButtonBackgroundPart::ShowBackground(int32_t iSelect) {
     ui::SetLabelAt(item, "BackgroundListName", BackgroundName(id));
     click.AddOnClickEvent(item, "ClickBackground", id);
     const bool chosen = id == iSelect;
-    if (chosen) PartOf<GameManagerItemsPart>(*game).iSelectCheck = PartOf<GameManagerItemsPart>(*game).iShowSelect;
+    if (chosen) lists.iSelectCheck = lists.iShowSelect;
     ui::ShowAt(item, "Select", chosen);
-    PartOf<GameManagerItemsPart>(*game).ShowMap[PartOf<GameManagerItemsPart>(*game).iShowSelect] = std::to_string(id);
-    ++PartOf<GameManagerItemsPart>(*game).iShowSelect;
+    lists.ShowMap[lists.iShowSelect] = std::to_string(id);
+    ++lists.iShowSelect;
   }
   const auto mine = owned.find(iSelect);
   if (mine != owned.end()) {
@@ -149,7 +150,7 @@ void ProcessButtonBackgroundPart::ShowBackground(int32_t iSelect) {
   }
   side_screens::Reposition(grid);
   click.AddOnClickEvent(popup->find("BtnSelect"), "SelectBackground");
-  const bool arrows = PartOf<GameManagerItemsPart>(*game).iShowSelect > 1;
+  const bool arrows = lists.iShowSelect > 1;
   ui::ShowAt(popup, "BtnGotoLeft", arrows);
   ui::ShowAt(popup, "BtnGotoRight", arrows);
   if (arrows) {
@@ -174,12 +175,13 @@ void ProcessButtonBackgroundPart::SelectBackground() {
 void ProcessButtonBackgroundPart::Step(int32_t by) {
   GameManager* game = LiveGameManager();
   if (game == nullptr || PartOf<GameManagerItemsPart>(*game).iShowSelect < 1) return;
+  GameManagerItemsPart& lists = PartOf<GameManagerItemsPart>(*game);
   // A preview outside the list sits at -1: left reaches the last entry, right the first.
-  int32_t position = PartOf<GameManagerItemsPart>(*game).iSelectCheck + by;
-  if (position < 0) position = PartOf<GameManagerItemsPart>(*game).iShowSelect - 1;
-  if (position >= PartOf<GameManagerItemsPart>(*game).iShowSelect) position = 0;
-  const auto it = PartOf<GameManagerItemsPart>(*game).ShowMap.find(position);
-  if (it != PartOf<GameManagerItemsPart>(*game).ShowMap.end())
+  int32_t position = lists.iSelectCheck + by;
+  if (position < 0) position = lists.iShowSelect - 1;
+  if (position >= lists.iShowSelect) position = 0;
+  const auto it = lists.ShowMap.find(position);
+  if (it != lists.ShowMap.end())
     PartOf<GameManagerLobbyPart>(*game).ChangeBackground(net::Int32Or(it->second));
 }
 

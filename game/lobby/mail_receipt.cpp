@@ -109,16 +109,15 @@ void ShowItems(ProcessButton& ui, eng::Object& popup, std::string_view pairs) {
 
 void GameManagerGuildHeaderPart::Header_PT_getpostbox(const ReplyHeader& header) {
   GameManager& game = ControllerOf(*this);
+  GameManagerBackKeyPart& keys = PartOf<GameManagerBackKeyPart>(game);
   const std::string& kind = header.field(2);
-  if (!header.success || (kind != "-1" && kind != "-2") || PartOf<GameManagerBackKeyPart>(game).popup.alive() ||
-      header.field(4) == "0")
-    return;
+  if (!header.success || (kind != "-1" && kind != "-2") || keys.popup.alive() || header.field(4) == "0") return;
   ProcessButton* ui = LiveProcessButton();
   // A controller that never started has no UI to put the popup in.
   if (ui == nullptr || !PartOf<ProcessButtonCorePart>(*ui).MainUIObj[0].alive()) return;
   eng::Object* popup = PartOf<ProcessButtonCorePart>(*ui).GetPrefabs("PopUP/IntroMessage");
   if (popup == nullptr) return;
-  PartOf<GameManagerBackKeyPart>(game).EnableBackKey = false;
+  keys.EnableBackKey = false;
   for (const char* part : {"Message", "Message2", "single"}) ui::ShowAt(popup, part, false);
   ui::ShowAt(popup, "ResultMessage", true);
   if (kind == "-1") {
@@ -128,8 +127,7 @@ void GameManagerGuildHeaderPart::Header_PT_getpostbox(const ReplyHeader& header)
   }
   // The game manager has no handler table: its close is bound as a call.
   if (auto* close = popup->find<eng::ui::Button>("Back (1)")) {
-    close->on_click().append(
-        eng::ui::callback_entry(&AsBehaviour(game), [&game] { PartOf<GameManagerBackKeyPart>(game).Onclick_close(); }));
+    close->on_click().append(eng::ui::callback_entry(&AsBehaviour(game), [&keys] { keys.Onclick_close(); }));
   }
-  PartOf<GameManagerBackKeyPart>(game).popup = popup->handle();
+  keys.popup = popup->handle();
 }

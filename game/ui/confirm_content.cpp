@@ -15,6 +15,7 @@
 #include "game/data/combat/list_text.h"
 #include "game/net/game_manager.h"
 #include "game/ui/confirm_kind_rules.h"
+#include "game/ui/kind_tables.h"
 #include "game/ui/process_button_content_part.h"
 #include "game/ui/process_button_frame_part.h"
 #include "game/ui/process_button_fwd.h"
@@ -243,28 +244,13 @@ AskRuleResult RunRow(const KindRule& row, AskRuleContext& context, AskContent& c
 
 constexpr size_t kKinds = ProcessButtonConfirmPart::kLastAskType + 1;
 
-// The row of each kind; null for the kinds that keep the defaults.
+// The row of each kind; null for the kinds that keep the defaults. One line a feature's
+// group.
 const std::array<const KindRule*, kKinds>& Rows() {
-  static const std::array<const KindRule*, kKinds> rows = [] {
-    std::array<const KindRule*, kKinds> out{};
-    // One line a feature's group.
-    const std::span<const KindRule> groups[] = {
-        UiConfirmKinds(),   LobbyConfirmKinds(),    GirlsConfirmKinds(), ItemsConfirmKinds(),
-        ShopConfirmKinds(), EventsConfirmKinds(),   GuildConfirmKinds(), WorldmapConfirmKinds(),
-        PvpConfirmKinds(),  BattleConfirmKinds(),
-    };
-    for (std::span<const KindRule> group : groups) {
-      for (const KindRule& row : group) {
-        // A kind owned by two groups is a wiring fault; the first keeps it.
-        if (out[static_cast<size_t>(row.kind)] != nullptr) {
-          eng::log_error("confirmation kind {} has two rows", ProcessButtonConfirmPart::AskTypeNameOf(row.kind));
-          continue;
-        }
-        out[static_cast<size_t>(row.kind)] = &row;
-      }
-    }
-    return out;
-  }();
+  static const std::array<const KindRule*, kKinds> rows = kinds::Gather<KindRule, kKinds>(
+      {UiConfirmKinds(), LobbyConfirmKinds(), GirlsConfirmKinds(), ItemsConfirmKinds(), ShopConfirmKinds(),
+       EventsConfirmKinds(), GuildConfirmKinds(), WorldmapConfirmKinds(), PvpConfirmKinds(), BattleConfirmKinds()},
+      "confirmation");
   return rows;
 }
 

@@ -22,6 +22,7 @@
 #include "game/net/request_kinds.h"
 #include "game/net/text_fields.h"
 #include "game/ui/confirm_content.h"
+#include "game/ui/kind_tables.h"
 
 namespace eng {
 class Object;
@@ -149,12 +150,7 @@ struct KindRule {
 };
 
 // Rows strictly in kind order, so that no kind has two.
-constexpr bool InKindOrder(std::span<const KindRule> rows) {
-  for (size_t i = 1; i < rows.size(); ++i) {
-    if (static_cast<int32_t>(rows[i - 1].kind) >= static_cast<int32_t>(rows[i].kind)) return false;
-  }
-  return true;
-}
+constexpr bool InKindOrder(std::span<const KindRule> rows) { return kinds::InKindOrder(rows); }
 
 // The table's groups, one per feature that owns its kinds (<feature>_confirm_kinds.cpp;
 // the game's own in ui_confirm_kinds.cpp); each group is in kind order.

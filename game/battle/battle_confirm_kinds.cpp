@@ -171,33 +171,33 @@ constexpr KindRule kKinds[] = {
      .look = Look::icon, .icon = "CommonEntryTicket", .send = ByTotal(Totalpacket_type::recoveryLegendDungeonAttackGirls, Values::fields01)},
     {.kind = Kind::LegendDungeonBuyItem, .title = "PB_TEXT_BUYIT", .look = Look::price, .own = LegendGemPrice, .send = ByTotal3(Totalpacket_type::LegendDungeonBuyEquipItem, false)},
     {.kind = Kind::LegendDungeonBuyItemExternalShop, .title = "PB_TEXT_BUYIT", .look = Look::price,
-     .own = LegendGemPrice, .send = ByTotal3(Totalpacket_type::LegendDungeonBuyEquipItemByExternalShop, false)},
+     .own = LegendGemPrice, .send = ByTotal3(Totalpacket_type::LegendDungeonBuyEquipItemByExternalShop, false), .noAsk = 32},
     {.kind = Kind::MysteryDungeonOpenTreasure, .yes = [](AskCall& a) {
        Requests(a).sendtotalpacket(Totalpacket_type::MysteryDungeonOpenTreasure, a.Field(0), a.Field(1), false);
        if (eng::Object* popup = PartOf<ProcessButtonScreensPart>(a.ui()).MysteryDungeonSelectTreasure.get()) popup->destroy();
-     }},
+     }, .noAsk = 35, .mysteryWindow = true},
     {.kind = Kind::LegendDungeonBuyAllitem, .title = "PB_TEXT_LEGENDDUNGEON", .body = "PB_TEXT_BUYALLCHECK", .yes = [](AskCall&) {
        if (BattleFieldLegendDungeon* dungeon = BattleFieldLegendDungeon::Instance.get()) dungeon->OnClickBuyAllitemOK();
-     }},
+     }, .noAsk = 20},
     {.kind = Kind::mysteryDungeonOpenStage, .title = "PB_TEXT_MYSTERYDUNGEON_STAGE_OPEN_TITLE", .look = Look::priceIcon,
      .priceSprite = true,
      .own = [](Ask& a) {
        const int64_t stage = a.FieldNumber(0);
        a.Pay(static_cast<int32_t>(a.Number(GDM::MysteryDungeonStageTemplate, stage, StageCol::RewardType)),
              a.Number(GDM::MysteryDungeonStageTemplate, stage, StageCol::RewardValue));
-     }, .yes = [](AskCall& a) { SendStage(a, Totalpacket_type::MysteryDungeonOpenStage, a.Field(0), "", true); }},
+     }, .yes = [](AskCall& a) { SendStage(a, Totalpacket_type::MysteryDungeonOpenStage, a.Field(0), "", true); }, .noAsk = 36, .mysteryWindow = true},
     {.kind = Kind::mysteryDungeonMoveOtherActStage, .title = "PB_TEXT_MYSTERYDUNGEON_MOVE_ACTSTAGE_TITLE",
-     .body = "PB_TEXT_MOVESTAGE_DESC", .look = Look::type3, .args = TargetStage, .own = MoveStageReward, .yes = [](AskCall& a) { SendStage(a, Totalpacket_type::MysteryDungeonMoveStage, a.Field(1), "", false); }},
+     .body = "PB_TEXT_MOVESTAGE_DESC", .look = Look::type3, .args = TargetStage, .own = MoveStageReward, .yes = [](AskCall& a) { SendStage(a, Totalpacket_type::MysteryDungeonMoveStage, a.Field(1), "", false); }, .noAsk = 30, .mysteryWindow = true},
     {.kind = Kind::mysteryDungeonMoveStage, .title = "PB_TEXT_MYSTERYDUNGEON_MOVE_ACTSTAGE_TITLE",
-     .body = "PB_TEXT_MOVESTAGE_DESC", .look = Look::type3, .args = TargetStage, .own = MoveStageReward, .yes = [](AskCall& a) { SendStage(a, Totalpacket_type::MysteryDungeonMoveStage, a.Field(1), "", false); }},
+     .body = "PB_TEXT_MOVESTAGE_DESC", .look = Look::type3, .args = TargetStage, .own = MoveStageReward, .yes = [](AskCall& a) { SendStage(a, Totalpacket_type::MysteryDungeonMoveStage, a.Field(1), "", false); }, .noAsk = 30, .mysteryWindow = true},
     {.kind = Kind::mysteryDungeonMoveStageUseCoin, .title = "PB_TEXT_MOVESTAGE_TITLE", .look = Look::type3,
-     .own = MoveWithCoins, .yes = [](AskCall& a) { a.Open(Kind::mysteryDungeonUseStageCoin, a.Param()); }},
+     .own = MoveWithCoins, .yes = [](AskCall& a) { a.Open(Kind::mysteryDungeonUseStageCoin, a.Param()); }, .noAsk = 37, .mysteryWindow = true},
     {.kind = Kind::mysteryDungeonUseStageCoin, .title = "PB_TEXT_MOVESTAGE_TITLE", .look = Look::priceIcon,
      .priceSprite = true,
      .own = [](Ask& a) {
        const CoinMove move = CoinsOfMove(a);
        a.Pay(G::MysteryDungeonStageCoin, move.kill + move.between - move.held);
-     }, .yes = UseStageCoinYes},
+     }, .yes = UseStageCoinYes, .noAsk = 38, .mysteryWindow = true},
     {.kind = Kind::mysteryDungeonAttackOtherStageCheck, .title = "PB_TEXT_ATTACK_OTHER_STAGE_TITLE",
      .body = "PB_TEXT_MYSTERY_ATTACK_OTHER_STAGE", .look = Look::type4,
      .own = [](Ask& a) {
@@ -206,20 +206,20 @@ constexpr KindRule kKinds[] = {
                                                   GDM::MysteryDungeonMonsterTemplate_::AttackOtherStageValue));
      }, .yes = [](AskCall& a) {
        Requests(a).sendtotalpacket(Totalpacket_type::MysteryDungeonStartFight, std::string(combat_text::Split(a.Field(0), '#')[0]), "1", false);
-     }},
-    {.kind = Kind::mysteryDungeonAttackOtherStage},
+     }, .noAsk = 39, .mysteryWindow = true},
+    {.kind = Kind::mysteryDungeonAttackOtherStage, .mysteryWindow = true},
     {.kind = Kind::LegendDungeonOnlyOneJoinCheck, .title = "PB_TEXT_LEGENDDUNGEONENTER",
-     .body = "PB_TEXT_LEGENDDUNGEON_CHOOSEONE_CHECK", .yes = OnlyOneJoinYes},
+     .body = "PB_TEXT_LEGENDDUNGEON_CHOOSEONE_CHECK", .yes = OnlyOneJoinYes, .noAsk = 41},
     {.kind = Kind::MysteryDungeonResetGirl, .title = "PB_TEXT_MYSTERYRESETGIRLTITLE",
      .body = "PB_TEXT_MYSTERYRESETGIRLDESC",
      .look = Look::type3,
      .args = [](Ask& a) -> Args {
        const playerinfo::MemoryRecord* girl = a.NeedGirl(a.Param());
        return {girl != nullptr ? a.GirlName(NumberOr0((*girl)[MemoryField::id])) : ""};
-     }, .send = ByTotal(Totalpacket_type::MysteryDungeonSelectGirlAttackReset)},
+     }, .send = ByTotal(Totalpacket_type::MysteryDungeonSelectGirlAttackReset), .mysteryWindow = true},
     {.kind = Kind::GoToMysteryDungeonShop, .title = "SVR_TEXT_MYSTERY_POPUP_TITLE",
      .body = "PB_TEXT_MYSTERYDUNGEONSTORE",
-     .look = Look::type3, .yes = [](AskCall& a) { PartOf<ProcessButtonWorldmapPart>(a.ui()).OnClickMysteryDungeonEventStore(false, true); }},
+     .look = Look::type3, .yes = [](AskCall& a) { PartOf<ProcessButtonWorldmapPart>(a.ui()).OnClickMysteryDungeonEventStore(false, true); }, .mysteryWindow = true},
 };
 static_assert(InKindOrder(kKinds));
 

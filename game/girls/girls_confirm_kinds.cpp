@@ -285,7 +285,7 @@ constexpr KindRule kKinds[] = {
      .price = PayRow(G::money, SysId::firegirl, SysCol::value4),
      .own = [](Ask& a) {
        if (a.Data(Slot::dailyfreemakegirlcount) >= 1) a.content().cost = 0;
-     }, .send = ByPacket(PACKETTYPE::PT_fireGirl)},
+     }, .send = ByPacket(PACKETTYPE::PT_fireGirl), .noAsk = 17},
     {.kind = Kind::tomemory, .look = Look::price, .own = AllToMemory, .check = [](AskCall& a) {
        if (a.player().inventory_girl.empty()) return;
        if (a.game().filterTypegirlcount == 0 && a.game().filterType != 1) return;
@@ -293,11 +293,11 @@ constexpr KindRule kKinds[] = {
      },
      .yes = [](AskCall& a) {
        Girls(a).SendGetAllInventoryGirl(PartOf<ProcessButtonItemsPart>(a.ui()).invenGirlFilterType == "7" ? "2" : a.Param());
-     }},
+     }, .noAsk = 18},
     {.kind = Kind::evolutiongirl, .title = "PB_TEXT_WILLYOUEVOLVE", .look = Look::price, .own = GirlEvolutionPrice, .yes = [](AskCall& a) { NetworkManager::instance().SendPacket(PACKETTYPE::PT_evolution, "2", a.Param()); },
      .no = [](AskCall& a) {
        if (eng::Object* clicked = a.confirm().clickedObj.get()) EnableButtonAt(clicked, "Upgrade");
-     }},
+     }, .noAsk = 29},
     {.kind = Kind::dategogo, .title = "PB_TEXT_WILLYOUDODATE", .look = Look::price, .own = DatePrice, .tutorial = true, .check = SendDateCourse,
      .yes = [](AskCall& a) {
        NetworkManager::instance().SendPacket(PACKETTYPE::PT_dategetpoint, a.Field(0), a.Field(1) + "," + AutoDateFlag(a));
@@ -327,7 +327,7 @@ constexpr KindRule kKinds[] = {
      .args = [](Ask& a) -> Args { return {a.Param()}; }, .check = [](AskCall& a) { BuySlotsCheck(a, AskPlayerSlot(Slot::memoryGirlSlotAdd) / 5 + 1, SysId::memoryGirlSlotAddPrice); },
      .send = ByTotal(Totalpacket_type::memoryGirlSlotAdd)},
     {.kind = Kind::girlStateLevelUp, .title = "PB_TEXT_SKILLLEVELUP", .body = "PB_TEXT_WILLYOULEVELUPSKILL",
-     .args = SkillMaterial, .check = SkillLevelUpCheck, .send = ByTotal3(Totalpacket_type::girlstatelevelup, true)},
+     .args = SkillMaterial, .check = SkillLevelUpCheck, .send = ByTotal3(Totalpacket_type::girlstatelevelup, true), .noAsk = 9},
     {.kind = Kind::GarosugilRoadHunting, .title = "PB_TEXT_HUNTINGAVENUE", .body = "PB_TEXT_WILLYOUDOHUNTINGWITHDIA",
      .look = Look::icon, .icon = "Dia",
      .args = [](Ask& a) -> Args { return {std::to_string(a.Sys(SysId::luxuryhuntingprice, SysCol::value2))}; }, .send = ByPacket(PACKETTYPE::PT_choicegirl_fromArea)},
@@ -336,9 +336,9 @@ constexpr KindRule kKinds[] = {
      .yes = [](AskCall& a) {
        Girls(a).CloseReturnGirlSkill();
        Requests(a).sendtotalpacket(Totalpacket_type::returnGirlSkillMaterial, a.Param(), "", false);
-     }},
+     }, .noAsk = 11},
     {.kind = Kind::girlStateLevelUpAll, .title = "PB_TEXT_SKILLUPGRADEALL", .body = "PB_TEXT_SKILLUPGARDEALLCHECK",
-     .args = SkillMaterial, .check = SkillLevelUpAllCheck, .send = ByTotal3(Totalpacket_type::girlstatelevelupAll, true)},
+     .args = SkillMaterial, .check = SkillLevelUpAllCheck, .send = ByTotal3(Totalpacket_type::girlstatelevelupAll, true), .noAsk = 10},
     {.kind = Kind::girlStateItemFriendshipAll, .title = "PB_TEXT_FRIENDSHIPALL", .body = "PB_TEXT_FRIENDSHIPALLCHECK", .check = FriendshipAllCheck,
      .yes = [](AskCall& a) { Girls(a).ClickGirlStateItemFriendshipAll(a.Param()); }},
     {.kind = Kind::evolutionGirlAll, .title = "PB_TEXT_EVOLUTIONGIRLALL_TITLE",
@@ -348,7 +348,7 @@ constexpr KindRule kKinds[] = {
      .body = "PB_TEXT_SEVEN_EVOLUTIONGIRLALL_DESC", .yes = [](AskCall& a) { NetworkManager::instance().SendPacket(PACKETTYPE::PT_evolution, "4", a.Param(), ""); }},
     {.kind = Kind::useGirlRandomBoxAll, .title = "PB_TEXT_USEITEMRANDOMALL_TITLE",
      .body = "PB_TEXT_USEGIRLRANDOMALL_DESC",
-     .args = BoxesToOpen, .send = ByTotal(Totalpacket_type::usegoods, Values::fields01)},
+     .args = BoxesToOpen, .send = ByTotal(Totalpacket_type::usegoods, Values::fields01), .noAsk = 22},
     {.kind = Kind::SummonMythGirl, .title = "PB_TEXT_SUMMONGIRL_TITLE", .body = "PB_TEXT_SUMMONGIRL_DESC", .check = OpensAtOnce,
      .yes = [](AskCall& a) { a.confirm().askpopupcheck({}, Kind::RealCheckSummonMythGirl, a.Param()); }},
     {.kind = Kind::AutoDateAll, .title = "PB_AUTODATE_POPUP_TITLE",
@@ -356,7 +356,7 @@ constexpr KindRule kKinds[] = {
          [](Ask& a) {
            a.Body(a.Text(PartOf<ProcessButtonGirlsPart>(a.ui()).AutoDateSelectTab == 1 ? "PB_TEXT_ONDATENORMAL" : "PB_TEXT_ONDATESPECIAL"));
          },
-     .sound = true, .yes = [](AskCall& a) { Girls(a).onclickautodateOnce(); }},
+     .sound = true, .yes = [](AskCall& a) { Girls(a).onclickautodateOnce(); }, .noAsk = 23},
     {.kind = Kind::RealCheckSummonMythGirl, .title = "PB_TEXT_SUMMONGIRL_REAL_TITLE",
      .body = "PB_TEXT_SUMMONGIRL_REAL_DESC", .check = OpensAtOnce,
      .yes = [](AskCall& a) { Girls(a).OpenSummonMythGirlHPDownWarningPopup(a.Param()); }},

@@ -76,7 +76,7 @@ void DestroyScoutLetter(const AskCall& a) {
 
 constexpr KindRule kKinds[] = {
     {.kind = Kind::guildout, .title = "PB_TEXT_EXITGUILD", .own = LeaveGuild, .yes = LeaveGuildYes},
-    {.kind = Kind::enterguilddungeon, .title = "PB_TEXT_ENTERDUNGEON", .body = "PB_TEXT_WILLYOUENTERDUNGEON", .send = ByPacket(PACKETTYPE::PT_startguilddungeon)},
+    {.kind = Kind::enterguilddungeon, .title = "PB_TEXT_ENTERDUNGEON", .body = "PB_TEXT_WILLYOUENTERDUNGEON", .send = ByPacket(PACKETTYPE::PT_startguilddungeon), .noAsk = 31},
     {.kind = Kind::guilddungeonopen, .title = "PB_TEXT_GUILDDUNGEON", .body = "PB_TEXT_OPENDUNGEONGUILDPROPERTY",
      .args = [](Ask& a) -> Args {
        return {std::string(a.Cell(GDM::guilddungeon, a.ParamNumber(), GDM::guilddungeon_::priceguildpoint))};

@@ -409,7 +409,7 @@ constexpr KindRule kKinds[] = {
          [](Ask& a) {
            const playerinfo::ItemRecord* record = a.NeedItem(a.Param());
            a.Item(record != nullptr ? (*record)[ItemField::id] : 0);
-         }, .yes = DissolveYes},
+         }, .yes = DissolveYes, .noAsk = 5},
     {.kind = Kind::invenItemSlotAdd,
      .title = "PB_TEXT_ADDITEMSLOT",
      .body = "PB_TEXT_EXPAND10SLOTWITHDIA",
@@ -423,7 +423,7 @@ constexpr KindRule kKinds[] = {
            if (a.FieldCount() != 1 || a.Field(0).empty()) return;
            a.Show(Look::item);
            a.Item(static_cast<int32_t>(a.FieldNumber(0)));
-         }, .check = SpecialUpgradeCheck, .yes = [](AskCall& a) { Items(a).ItemUpgradeSelect(); }},
+         }, .check = SpecialUpgradeCheck, .yes = [](AskCall& a) { Items(a).ItemUpgradeSelect(); }, .noAsk = 33},
     {.kind = Kind::ItemDissolveOnemore, .look = Look::disassembly, .yes = DissolveOnce},
     // Nothing to show or answer: the seal's next step is never open yet.
     {.kind = Kind::chaosSeal, .check = [](AskCall& a) { a.Refuse("PB_TEXT_CHAOSCUBE", "PB_TEXT_CANTOPENNEXTNOW"); }},
@@ -436,9 +436,9 @@ constexpr KindRule kKinds[] = {
        a.Refuse("PB_TEXT_CHAOSCUBE", "PB_TEXT_NOTENOUGHMATERIAL");
      },
      .yes = ChaosCheckYes},
-    {.kind = Kind::ItemEvolutionAll, .title = "PB_TEXT_ITEMEVOLVEALL", .body = "PB_TEXT_ITEMEVOLVEALLCHECK", .check = UpgradeAllCheck, .yes = [](AskCall& a) { Items(a).SendItemEvolutionAll(); }, .release = UpgradeAllRelease},
-    {.kind = Kind::ItemUpgradeAll, .title = "PB_TEXT_ITEMUPGRADEALL", .body = "PB_TEXT_ITEMUPGRADEALLCHECK", .check = UpgradeAllCheck, .yes = [](AskCall& a) { Items(a).SendItemUpgradeEvolutionAll(); }, .release = UpgradeAllRelease},
-    {.kind = Kind::BtnDisassembleAll, .title = "PB_TEXT_ITEMDISASSEMBLE", .own = DisassembleAllCount, .yes = DisassembleAllYes},
+    {.kind = Kind::ItemEvolutionAll, .title = "PB_TEXT_ITEMEVOLVEALL", .body = "PB_TEXT_ITEMEVOLVEALLCHECK", .check = UpgradeAllCheck, .yes = [](AskCall& a) { Items(a).SendItemEvolutionAll(); }, .release = UpgradeAllRelease, .noAsk = 8},
+    {.kind = Kind::ItemUpgradeAll, .title = "PB_TEXT_ITEMUPGRADEALL", .body = "PB_TEXT_ITEMUPGRADEALLCHECK", .check = UpgradeAllCheck, .yes = [](AskCall& a) { Items(a).SendItemUpgradeEvolutionAll(); }, .release = UpgradeAllRelease, .noAsk = 7},
+    {.kind = Kind::BtnDisassembleAll, .title = "PB_TEXT_ITEMDISASSEMBLE", .own = DisassembleAllCount, .yes = DisassembleAllYes, .noAsk = 6},
     {.kind = Kind::buyGirlPrivateItem,
      .title = "PB_TEXT_BUYGIRLPRIVATEITEM",
      .look = Look::priceItem,
@@ -455,7 +455,7 @@ constexpr KindRule kKinds[] = {
     {.kind = Kind::useItemRandomBoxAll,
      .title = "PB_TEXT_USEITEMRANDOMALL_TITLE",
      .body = "PB_TEXT_USEITEMRANDOMALL_DESC",
-     .args = BoxesToOpen, .send = ByTotal(Totalpacket_type::usegoods, Values::fields01)},
+     .args = BoxesToOpen, .send = ByTotal(Totalpacket_type::usegoods, Values::fields01), .noAsk = 21},
     {.kind = Kind::itemTranscendence, .title = "PB_TEXT_TRANSCENDENCE", .body = "PB_TEXT_DESC_TRANSCENDENCE", .send = ByTotal(Totalpacket_type::ItemTranscendence)},
     // The plain warning dialog of `askpopupnew` asks; its content is the builder's.
     {.kind = Kind::Callofbeast,
@@ -485,7 +485,7 @@ constexpr KindRule kKinds[] = {
     {.kind = Kind::AccessoryEnchant,
      .title = "PB_TEXT_ACCESSORY_ENCHANT_TITLE",
      .look = Look::price,
-     .own = EnchantPrice, .send = ByTotal3(Totalpacket_type::AccessoryEnchant, true)},
+     .own = EnchantPrice, .send = ByTotal3(Totalpacket_type::AccessoryEnchant, true), .noAsk = 13},
     {.kind = Kind::AccessoryEvolution,
      .title = "PB_TEXT_ACCESSORY_EVOLUTION_TITLE",
      .look = Look::price,
@@ -513,7 +513,7 @@ constexpr KindRule kKinds[] = {
     {.kind = Kind::goToAccessoryDisassemble,
      .title = "PB_TEXT_ACCESSORY_ENCHANT_TITLE",
      .own = [](Ask& a) { a.Body(a.Text(a.Field(0))); }, .yes = [](AskCall& a) { Items(a).GoToAccessoryDisassemble(); }},
-    {.kind = Kind::goToAccessory, .title = "PB_TEXT_ACCESSORY_MOVE", .body = "PB_TEXT_GOTOACCESSORY", .sound = true, .yes = [](AskCall& a) { Items(a).GoToAccessory(); }},
+    {.kind = Kind::goToAccessory, .title = "PB_TEXT_ACCESSORY_MOVE", .body = "PB_TEXT_GOTOACCESSORY", .sound = true, .yes = [](AskCall& a) { Items(a).GoToAccessory(); }, .noAsk = 28},
     {.kind = Kind::AccessoryEquipEvolution,
      .title = "PB_TEXT_ACCESSORY_EVOLUTION_TITLE",
      .body = "PB_TEXT_ACCESSORY_EQUIP_EVOLUTION",

@@ -286,12 +286,12 @@ constexpr KindRule kKinds[] = {
        SoundManager::Instance().StopSE(SoundType::SE_Victory);
        SoundManager::Instance().StopSE(SoundType::SE_Lose);
        WaitFor(a, Wait::pvp);
-     }},
-    {.kind = Kind::gogopvp5, .title = "PB_TEXT_PVPFIELD", .look = Look::price, .own = PvpBatchPrice, .check = BatchCheck, .yes = BatchYes, .release = ReleaseBatchFlag},
+     }, .noAsk = 14, .noAskHidden = true},
+    {.kind = Kind::gogopvp5, .title = "PB_TEXT_PVPFIELD", .look = Look::price, .own = PvpBatchPrice, .check = BatchCheck, .yes = BatchYes, .release = ReleaseBatchFlag, .noAsk = 15},
     {.kind = Kind::dirtyFightChallenge, .look = Look::price, .own = ChallengeTicket, .yes = [](AskCall& a) { Pvp(a).OnClickDirtyFightChallenge(a.Param()); }},
     {.kind = Kind::dirtyFightReselect, .title = "PB_TEXT_DIRTYFIGHTGIRLRESELECT", .look = Look::priceIcon,
      .own = ReselectPrice, .yes = [](AskCall& a) { ReselectYes(a, Totalpacket_type::dirtyFightReselectGirl); }},
-    {.kind = Kind::gogopvp10, .title = "PB_TEXT_PVPFIELD", .look = Look::price, .own = PvpBatchPrice, .check = BatchCheck, .yes = BatchYes, .release = ReleaseBatchFlag},
+    {.kind = Kind::gogopvp10, .title = "PB_TEXT_PVPFIELD", .look = Look::price, .own = PvpBatchPrice, .check = BatchCheck, .yes = BatchYes, .release = ReleaseBatchFlag, .noAsk = 16},
     {.kind = Kind::gogopvpTotal, .title = "PB_TEXT_SERVERPVPFIELD", .body = "PB_TEXT_ENTERPVPTOTAL",
      .own = ServerPvpPrice, .check = ServerPvpCheck, .yes = [](AskCall& a) { WaitFor(a, Wait::pvpTotal); }},
     {.kind = Kind::goTodirtyFightTotalTicketStore, .title = "PB_TEXT_GOTODIRTYFIGHTTOTALTICKETSTORE_TITLE",
@@ -306,7 +306,7 @@ constexpr KindRule kKinds[] = {
        Pvp(a).pvpgoods = AskPlayerSlot(Slot::pvpcount) < 1 ? "2" : "1";
        Opens(a);
      },
-     .yes = [](AskCall& a) { WaitFor(a, Wait::pvp); }},
+     .yes = [](AskCall& a) { WaitFor(a, Wait::pvp); }, .noAsk = 14},
 };
 static_assert(InKindOrder(kKinds));
 

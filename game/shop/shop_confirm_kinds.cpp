@@ -180,7 +180,7 @@ void PointStoreYes(AskCall& a) {
 }
 
 constexpr KindRule kKinds[] = {
-    {.kind = Kind::buyitem_normalstore, .title = "PB_TEXT_WILLYOUBUY", .look = Look::price, .own = NormalStorePrice, .yes = [](AskCall& a) { Shop(a).buyitem(5, a.Param()); }},
+    {.kind = Kind::buyitem_normalstore, .title = "PB_TEXT_WILLYOUBUY", .look = Look::price, .own = NormalStorePrice, .yes = [](AskCall& a) { Shop(a).buyitem(5, a.Param()); }, .noAsk = 12},
     {.kind = Kind::buyitem_vipstore, .look = Look::price, .own = VipStoreQuestion, .sound = true, .yes = [](AskCall& a) { Shop(a).buyitem(3, a.Field(0) + "," + a.Field(4)); }},
     {.kind = Kind::gachaitem, .title = "PB_TEXT_SUMMON", .look = Look::price, .price = PayRow(SysId::gachaitem), .check = [](AskCall& a) {
        ParticleOfObj(a);
@@ -192,7 +192,7 @@ constexpr KindRule kKinds[] = {
        }
        WaitFor(a, Wait::gachaitem);
      }},
-    {.kind = Kind::gachaitem10, .title = "PB_TEXT_SUMMON", .look = Look::price, .own = GachaTenPrice, .tutorial = true, .check = GachaTenCheck, .yes = [](AskCall& a) { WaitFor(a, Wait::gachaitem10); }},
+    {.kind = Kind::gachaitem10, .title = "PB_TEXT_SUMMON", .look = Look::price, .own = GachaTenPrice, .tutorial = true, .check = GachaTenCheck, .yes = [](AskCall& a) { WaitFor(a, Wait::gachaitem10); }, .noAsk = 27},
     {.kind = Kind::gocharge, .own = ChargeQuestion, .yes = ChargeYes},
     {.kind = Kind::buyitem_darkstorn1, .title = "PB_TEXT_WILLYOUOPENNORMALCHEST", .look = Look::price,
      .price = PayRow(G::darkstone, SysId::darkstorn1, SysCol::value1), .yes = [](AskCall& a) { Shop(a).buyitem(9, a.Param()); }},
@@ -202,7 +202,7 @@ constexpr KindRule kKinds[] = {
        const std::string& p = a.Param();
        if (p == "4" || p == "5" || p == "6" || p == "7" || p == "8") Shop(a).SendBillingCheckInit(combat_text::IntOr(p, 0));
      }},
-    {.kind = Kind::dailystore, .title = "PB_TEXT_BUYIT", .look = Look::price, .own = DailyStorePrice, .check = DailyStoreCheck, .yes = DailyStoreYes},
+    {.kind = Kind::dailystore, .title = "PB_TEXT_BUYIT", .look = Look::price, .own = DailyStorePrice, .check = DailyStoreCheck, .yes = DailyStoreYes, .noAsk = 19},
     {.kind = Kind::mileageBoxUpgradeCrystal, .own = MileageBox, .send = ByTotal(Totalpacket_type::GetGachaMileage, Values::fields01)},
     {.kind = Kind::getamericanoPackageSReward, .title = "PB_TEXT_AMERICANOPACKSPECIALREWARD",
      .body = "PB_TEXT_ONLYONEREWARDCAUTION", .yes = [](AskCall& a) {
@@ -231,7 +231,7 @@ constexpr KindRule kKinds[] = {
        SoundManager::Instance().Play(SoundType::BGM_Lobby);
        ChangeUI(a, UI::diapackage);
      }},
-    {.kind = Kind::gachasale, .title = "PB_TEXT_GACHASALEENDTITLE", .body = "PB_TEXT_GACHASALEENDDESC", .yes = [](AskCall& a) { Shop(a).CloseGacha({}, a.Param(), false); }},
+    {.kind = Kind::gachasale, .title = "PB_TEXT_GACHASALEENDTITLE", .body = "PB_TEXT_GACHASALEENDDESC", .yes = [](AskCall& a) { Shop(a).CloseGacha({}, a.Param(), false); }, .noAsk = 40},
 };
 static_assert(InKindOrder(kKinds));
 

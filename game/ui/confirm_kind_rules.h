@@ -119,7 +119,7 @@ constexpr Send ByPacket(PACKETTYPE type, Values values = Values::param) {
 // One kind's row. Null keys keep the default title (the text of "PB_TEXT_QUESTION") or
 // leave the body empty. `args` fills the body key's placeholders; `own` runs after the row's
 // data is applied and may change anything of it or cancel. The kind's don't-ask-again
-// option (the builder's table) is applied to every row.
+// option is applied first.
 struct KindRule {
   Kind kind;
   const char* title = nullptr;
@@ -147,6 +147,13 @@ struct KindRule {
   // Gives back what the pending question holds (a flag, a button turned off while it asks)
   // when the question is dropped, cancelled or answered No.
   void (*release)(ProcessButton&) = nullptr;
+
+  // The kind's don't-ask-again option: its character of `binary_setup`; -1: none. Its
+  // toggle "Check" shows unless `noAskHidden`.
+  int32_t noAsk = -1;
+  bool noAskHidden = false;
+  // The dialog is the mystery dungeon's window, which keeps its "Warnning".
+  bool mysteryWindow = false;
 };
 
 // Rows strictly in kind order, so that no kind has two.

@@ -153,73 +153,159 @@ void UseStageCoinYes(AskCall& a) {
 void OnlyOneJoinYes(AskCall& a) {
   const std::vector<std::string_view> parts = combat_text::Split(a.Param(), '&');
   if (parts.size() < 2 || parts[0].empty() || parts[1].empty()) return;
-  if (parts[0] == "57") return Requests(a).sendtotalpacket(Totalpacket_type::LegendDungeonJoin, std::string(parts[1]), "", false);
+  if (parts[0] == "57")
+    return Requests(a).sendtotalpacket(Totalpacket_type::LegendDungeonJoin, std::string(parts[1]), "", false);
   if (parts[0] == "79") {
     return Requests(a).sendtotalpacket(Totalpacket_type::LegendDungeonEnterLater, std::string(parts[1]), "", false);
   }
 }
 
 constexpr KindRule kKinds[] = {
-    {.kind = Kind::LegendDungeonJoin, .title = "PB_TEXT_LEGENDDUNGEONENTERREQUEST", .look = Look::price,
-     .own = LegendDungeonTicket, .check = LegendEntryCheck, .yes = [](AskCall& a) { a.Open(Kind::LegendDungeonOnlyOneJoinCheck, "57&" + a.Param()); }},
-    {.kind = Kind::LegendDungeonEnterLater, .title = "PB_TEXT_LEGENDDUNGEONENTER", .own = LegendDungeonLater, .check = LegendEntryCheck, .yes = [](AskCall& a) { a.Open(Kind::LegendDungeonOnlyOneJoinCheck, "79&" + a.Param()); }},
-    {.kind = Kind::goToLegendDungeonTicketStore, .title = "SVR_TEXT_0194", .body = "SVR_TEXT_0198", .yes = [](AskCall& a) { PartOf<ProcessButtonNavigationPart>(a.ui()).GoToLobbyStore(); }},
-    {.kind = Kind::recovery_DimentionCrack_Girl, .title = "PB_TEXT_DIMENSIONCRACK",
-     .body = "PB_TEXT_USERECOVERTICKETCHECK", .look = Look::icon, .icon = "DimensionEntryTicket", .send = ByTotal(Totalpacket_type::recoveryDimentionCrackAttackGirls, Values::fields01)},
-    {.kind = Kind::recovery_LegendDungeon_Girl, .title = "PB_TEXT_LEGENDDUNGEON",
+    {.kind = Kind::LegendDungeonJoin,
+     .title = "PB_TEXT_LEGENDDUNGEONENTERREQUEST",
+     .look = Look::price,
+     .own = LegendDungeonTicket,
+     .check = LegendEntryCheck,
+     .yes = [](AskCall& a) { a.Open(Kind::LegendDungeonOnlyOneJoinCheck, "57&" + a.Param()); }},
+    {.kind = Kind::LegendDungeonEnterLater,
+     .title = "PB_TEXT_LEGENDDUNGEONENTER",
+     .own = LegendDungeonLater,
+     .check = LegendEntryCheck,
+     .yes = [](AskCall& a) { a.Open(Kind::LegendDungeonOnlyOneJoinCheck, "79&" + a.Param()); }},
+    {.kind = Kind::goToLegendDungeonTicketStore,
+     .title = "SVR_TEXT_0194",
+     .body = "SVR_TEXT_0198",
+     .yes = [](AskCall& a) { PartOf<ProcessButtonNavigationPart>(a.ui()).GoToLobbyStore(); }},
+    {.kind = Kind::recovery_DimentionCrack_Girl,
+     .title = "PB_TEXT_DIMENSIONCRACK",
      .body = "PB_TEXT_USERECOVERTICKETCHECK",
-     .look = Look::icon, .icon = "CommonEntryTicket", .send = ByTotal(Totalpacket_type::recoveryLegendDungeonAttackGirls, Values::fields01)},
-    {.kind = Kind::LegendDungeonBuyItem, .title = "PB_TEXT_BUYIT", .look = Look::price, .own = LegendGemPrice, .send = ByTotal3(Totalpacket_type::LegendDungeonBuyEquipItem, false)},
-    {.kind = Kind::LegendDungeonBuyItemExternalShop, .title = "PB_TEXT_BUYIT", .look = Look::price,
-     .own = LegendGemPrice, .send = ByTotal3(Totalpacket_type::LegendDungeonBuyEquipItemByExternalShop, false), .noAsk = 32},
-    {.kind = Kind::MysteryDungeonOpenTreasure, .yes = [](AskCall& a) {
-       Requests(a).sendtotalpacket(Totalpacket_type::MysteryDungeonOpenTreasure, a.Field(0), a.Field(1), false);
-       if (eng::Object* popup = PartOf<ProcessButtonScreensPart>(a.ui()).MysteryDungeonSelectTreasure.get()) popup->destroy();
-     }, .noAsk = 35, .mysteryWindow = true},
-    {.kind = Kind::LegendDungeonBuyAllitem, .title = "PB_TEXT_LEGENDDUNGEON", .body = "PB_TEXT_BUYALLCHECK", .yes = [](AskCall&) {
-       if (BattleFieldLegendDungeon* dungeon = BattleFieldLegendDungeon::Instance.get()) dungeon->OnClickBuyAllitemOK();
-     }, .noAsk = 20},
-    {.kind = Kind::mysteryDungeonOpenStage, .title = "PB_TEXT_MYSTERYDUNGEON_STAGE_OPEN_TITLE", .look = Look::priceIcon,
+     .look = Look::icon,
+     .icon = "DimensionEntryTicket",
+     .send = ByTotal(Totalpacket_type::recoveryDimentionCrackAttackGirls, Values::fields01)},
+    {.kind = Kind::recovery_LegendDungeon_Girl,
+     .title = "PB_TEXT_LEGENDDUNGEON",
+     .body = "PB_TEXT_USERECOVERTICKETCHECK",
+     .look = Look::icon,
+     .icon = "CommonEntryTicket",
+     .send = ByTotal(Totalpacket_type::recoveryLegendDungeonAttackGirls, Values::fields01)},
+    {.kind = Kind::LegendDungeonBuyItem,
+     .title = "PB_TEXT_BUYIT",
+     .look = Look::price,
+     .own = LegendGemPrice,
+     .send = ByTotal3(Totalpacket_type::LegendDungeonBuyEquipItem, false)},
+    {.kind = Kind::LegendDungeonBuyItemExternalShop,
+     .title = "PB_TEXT_BUYIT",
+     .look = Look::price,
+     .own = LegendGemPrice,
+     .send = ByTotal3(Totalpacket_type::LegendDungeonBuyEquipItemByExternalShop, false),
+     .noAsk = 32},
+    {.kind = Kind::MysteryDungeonOpenTreasure,
+     .yes =
+         [](AskCall& a) {
+           Requests(a).sendtotalpacket(Totalpacket_type::MysteryDungeonOpenTreasure, a.Field(0), a.Field(1), false);
+           if (eng::Object* popup = PartOf<ProcessButtonScreensPart>(a.ui()).MysteryDungeonSelectTreasure.get())
+             popup->destroy();
+         },
+     .noAsk = 35,
+     .mysteryWindow = true},
+    {.kind = Kind::LegendDungeonBuyAllitem,
+     .title = "PB_TEXT_LEGENDDUNGEON",
+     .body = "PB_TEXT_BUYALLCHECK",
+     .yes =
+         [](AskCall&) {
+           if (BattleFieldLegendDungeon* dungeon = BattleFieldLegendDungeon::Instance.get())
+             dungeon->OnClickBuyAllitemOK();
+         },
+     .noAsk = 20},
+    {.kind = Kind::mysteryDungeonOpenStage,
+     .title = "PB_TEXT_MYSTERYDUNGEON_STAGE_OPEN_TITLE",
+     .look = Look::priceIcon,
      .priceSprite = true,
-     .own = [](Ask& a) {
-       const int64_t stage = a.FieldNumber(0);
-       a.Pay(static_cast<int32_t>(a.Number(GDM::MysteryDungeonStageTemplate, stage, StageCol::RewardType)),
-             a.Number(GDM::MysteryDungeonStageTemplate, stage, StageCol::RewardValue));
-     }, .yes = [](AskCall& a) { SendStage(a, Totalpacket_type::MysteryDungeonOpenStage, a.Field(0), "", true); }, .noAsk = 36, .mysteryWindow = true},
-    {.kind = Kind::mysteryDungeonMoveOtherActStage, .title = "PB_TEXT_MYSTERYDUNGEON_MOVE_ACTSTAGE_TITLE",
-     .body = "PB_TEXT_MOVESTAGE_DESC", .look = Look::type3, .args = TargetStage, .own = MoveStageReward, .yes = [](AskCall& a) { SendStage(a, Totalpacket_type::MysteryDungeonMoveStage, a.Field(1), "", false); }, .noAsk = 30, .mysteryWindow = true},
-    {.kind = Kind::mysteryDungeonMoveStage, .title = "PB_TEXT_MYSTERYDUNGEON_MOVE_ACTSTAGE_TITLE",
-     .body = "PB_TEXT_MOVESTAGE_DESC", .look = Look::type3, .args = TargetStage, .own = MoveStageReward, .yes = [](AskCall& a) { SendStage(a, Totalpacket_type::MysteryDungeonMoveStage, a.Field(1), "", false); }, .noAsk = 30, .mysteryWindow = true},
-    {.kind = Kind::mysteryDungeonMoveStageUseCoin, .title = "PB_TEXT_MOVESTAGE_TITLE", .look = Look::type3,
-     .own = MoveWithCoins, .yes = [](AskCall& a) { a.Open(Kind::mysteryDungeonUseStageCoin, a.Param()); }, .noAsk = 37, .mysteryWindow = true},
-    {.kind = Kind::mysteryDungeonUseStageCoin, .title = "PB_TEXT_MOVESTAGE_TITLE", .look = Look::priceIcon,
+     .own =
+         [](Ask& a) {
+           const int64_t stage = a.FieldNumber(0);
+           a.Pay(static_cast<int32_t>(a.Number(GDM::MysteryDungeonStageTemplate, stage, StageCol::RewardType)),
+                 a.Number(GDM::MysteryDungeonStageTemplate, stage, StageCol::RewardValue));
+         },
+     .yes = [](AskCall& a) { SendStage(a, Totalpacket_type::MysteryDungeonOpenStage, a.Field(0), "", true); },
+     .noAsk = 36,
+     .mysteryWindow = true},
+    {.kind = Kind::mysteryDungeonMoveOtherActStage,
+     .title = "PB_TEXT_MYSTERYDUNGEON_MOVE_ACTSTAGE_TITLE",
+     .body = "PB_TEXT_MOVESTAGE_DESC",
+     .look = Look::type3,
+     .args = TargetStage,
+     .own = MoveStageReward,
+     .yes = [](AskCall& a) { SendStage(a, Totalpacket_type::MysteryDungeonMoveStage, a.Field(1), "", false); },
+     .noAsk = 30,
+     .mysteryWindow = true},
+    {.kind = Kind::mysteryDungeonMoveStage,
+     .title = "PB_TEXT_MYSTERYDUNGEON_MOVE_ACTSTAGE_TITLE",
+     .body = "PB_TEXT_MOVESTAGE_DESC",
+     .look = Look::type3,
+     .args = TargetStage,
+     .own = MoveStageReward,
+     .yes = [](AskCall& a) { SendStage(a, Totalpacket_type::MysteryDungeonMoveStage, a.Field(1), "", false); },
+     .noAsk = 30,
+     .mysteryWindow = true},
+    {.kind = Kind::mysteryDungeonMoveStageUseCoin,
+     .title = "PB_TEXT_MOVESTAGE_TITLE",
+     .look = Look::type3,
+     .own = MoveWithCoins,
+     .yes = [](AskCall& a) { a.Open(Kind::mysteryDungeonUseStageCoin, a.Param()); },
+     .noAsk = 37,
+     .mysteryWindow = true},
+    {.kind = Kind::mysteryDungeonUseStageCoin,
+     .title = "PB_TEXT_MOVESTAGE_TITLE",
+     .look = Look::priceIcon,
      .priceSprite = true,
-     .own = [](Ask& a) {
-       const CoinMove move = CoinsOfMove(a);
-       a.Pay(G::MysteryDungeonStageCoin, move.kill + move.between - move.held);
-     }, .yes = UseStageCoinYes, .noAsk = 38, .mysteryWindow = true},
-    {.kind = Kind::mysteryDungeonAttackOtherStageCheck, .title = "PB_TEXT_ATTACK_OTHER_STAGE_TITLE",
-     .body = "PB_TEXT_MYSTERY_ATTACK_OTHER_STAGE", .look = Look::type4,
-     .own = [](Ask& a) {
-       const int64_t monster = NumberOr0(Piece(a.Field(0), '#', 1));
-       a.Pay(G::MysteryDungeonStageCoin, a.Number(GDM::MysteryDungeonMonsterTemplate, monster,
-                                                  GDM::MysteryDungeonMonsterTemplate_::AttackOtherStageValue));
-     }, .yes = [](AskCall& a) {
-       Requests(a).sendtotalpacket(Totalpacket_type::MysteryDungeonStartFight, std::string(combat_text::Split(a.Field(0), '#')[0]), "1", false);
-     }, .noAsk = 39, .mysteryWindow = true},
+     .own =
+         [](Ask& a) {
+           const CoinMove move = CoinsOfMove(a);
+           a.Pay(G::MysteryDungeonStageCoin, move.kill + move.between - move.held);
+         },
+     .yes = UseStageCoinYes,
+     .noAsk = 38,
+     .mysteryWindow = true},
+    {.kind = Kind::mysteryDungeonAttackOtherStageCheck,
+     .title = "PB_TEXT_ATTACK_OTHER_STAGE_TITLE",
+     .body = "PB_TEXT_MYSTERY_ATTACK_OTHER_STAGE",
+     .look = Look::type4,
+     .own =
+         [](Ask& a) {
+           const int64_t monster = NumberOr0(Piece(a.Field(0), '#', 1));
+           a.Pay(G::MysteryDungeonStageCoin, a.Number(GDM::MysteryDungeonMonsterTemplate, monster,
+                                                      GDM::MysteryDungeonMonsterTemplate_::AttackOtherStageValue));
+         },
+     .yes =
+         [](AskCall& a) {
+           Requests(a).sendtotalpacket(Totalpacket_type::MysteryDungeonStartFight,
+                                       std::string(combat_text::Split(a.Field(0), '#')[0]), "1", false);
+         },
+     .noAsk = 39,
+     .mysteryWindow = true},
     {.kind = Kind::mysteryDungeonAttackOtherStage, .mysteryWindow = true},
-    {.kind = Kind::LegendDungeonOnlyOneJoinCheck, .title = "PB_TEXT_LEGENDDUNGEONENTER",
-     .body = "PB_TEXT_LEGENDDUNGEON_CHOOSEONE_CHECK", .yes = OnlyOneJoinYes, .noAsk = 41},
-    {.kind = Kind::MysteryDungeonResetGirl, .title = "PB_TEXT_MYSTERYRESETGIRLTITLE",
+    {.kind = Kind::LegendDungeonOnlyOneJoinCheck,
+     .title = "PB_TEXT_LEGENDDUNGEONENTER",
+     .body = "PB_TEXT_LEGENDDUNGEON_CHOOSEONE_CHECK",
+     .yes = OnlyOneJoinYes,
+     .noAsk = 41},
+    {.kind = Kind::MysteryDungeonResetGirl,
+     .title = "PB_TEXT_MYSTERYRESETGIRLTITLE",
      .body = "PB_TEXT_MYSTERYRESETGIRLDESC",
      .look = Look::type3,
      .args = [](Ask& a) -> Args {
        const playerinfo::MemoryRecord* girl = a.NeedGirl(a.Param());
        return {girl != nullptr ? a.GirlName(NumberOr0((*girl)[MemoryField::id])) : ""};
-     }, .send = ByTotal(Totalpacket_type::MysteryDungeonSelectGirlAttackReset), .mysteryWindow = true},
-    {.kind = Kind::GoToMysteryDungeonShop, .title = "SVR_TEXT_MYSTERY_POPUP_TITLE",
+     },
+     .send = ByTotal(Totalpacket_type::MysteryDungeonSelectGirlAttackReset),
+     .mysteryWindow = true},
+    {.kind = Kind::GoToMysteryDungeonShop,
+     .title = "SVR_TEXT_MYSTERY_POPUP_TITLE",
      .body = "PB_TEXT_MYSTERYDUNGEONSTORE",
-     .look = Look::type3, .yes = [](AskCall& a) { PartOf<ProcessButtonWorldmapPart>(a.ui()).OnClickMysteryDungeonEventStore(false, true); }, .mysteryWindow = true},
+     .look = Look::type3,
+     .yes = [](AskCall& a) { PartOf<ProcessButtonWorldmapPart>(a.ui()).OnClickMysteryDungeonEventStore(false, true); },
+     .mysteryWindow = true},
 };
 static_assert(InKindOrder(kKinds));
 

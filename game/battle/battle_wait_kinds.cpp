@@ -13,15 +13,22 @@ namespace {
 constexpr const char* kMysteryWindow = "MysteryDungeon/MysteryWaitingWindow";
 
 constexpr WaitRule kKinds[] = {
-    {.kind = Wait::mysteryDungeonSearch, .text = "PB_TEXT_SEARCHINGMONSTER", .seconds = 0.5f, .window = kMysteryWindow,
-     .end = [](ProcessButton& ui, const std::string&) {
-       PartOf<ProcessButtonRequestPart>(ui).sendtotalpacket(Totalpacket_type::MysteryDungeonSearch, "", "", false);
-     }},
-    {.kind = Wait::mysteryDungeonSummonActBoss, .text = "PB_TEXT_MYSTERYDUNGEONSUMMONACTBOSS", .seconds = 2,
+    {.kind = Wait::mysteryDungeonSearch,
+     .text = "PB_TEXT_SEARCHINGMONSTER",
+     .seconds = 0.5f,
      .window = kMysteryWindow,
-     .end = [](ProcessButton& ui, const std::string& param) {
-       PartOf<ProcessButtonRequestPart>(ui).sendtotalpacketString(Totalpacket_type::usegoods, param, "2", "");
-     }},
+     .end =
+         [](ProcessButton& ui, const std::string&) {
+           PartOf<ProcessButtonRequestPart>(ui).sendtotalpacket(Totalpacket_type::MysteryDungeonSearch, "", "", false);
+         }},
+    {.kind = Wait::mysteryDungeonSummonActBoss,
+     .text = "PB_TEXT_MYSTERYDUNGEONSUMMONACTBOSS",
+     .seconds = 2,
+     .window = kMysteryWindow,
+     .end =
+         [](ProcessButton& ui, const std::string& param) {
+           PartOf<ProcessButtonRequestPart>(ui).sendtotalpacketString(Totalpacket_type::usegoods, param, "2", "");
+         }},
 };
 static_assert(InKindOrder(kKinds));
 

@@ -34,12 +34,18 @@ void ReviewYes(AskCall& a) {
 }
 
 constexpr KindRule kKinds[] = {
-    {.kind = Kind::FAQFinish, .title = "PB_TEXT_FAQ", .body = "PB_TEXT_FAQFINISH", .send = ByTotal(Totalpacket_type::SetFAQChatFinish)},
-    {.kind = Kind::reviewEvent, .title = "PB_TEXT_REVIEWEVENT_TITLE", .body = "PB_TEXT_REVIEWEVENT_DESC",
+    {.kind = Kind::FAQFinish,
+     .title = "PB_TEXT_FAQ",
+     .body = "PB_TEXT_FAQFINISH",
+     .send = ByTotal(Totalpacket_type::SetFAQChatFinish)},
+    {.kind = Kind::reviewEvent,
+     .title = "PB_TEXT_REVIEWEVENT_TITLE",
+     .body = "PB_TEXT_REVIEWEVENT_DESC",
      .args = [](Ask&) -> Args {
        const GameManager* game = GameManager::instance.get();
        return {game != nullptr ? game->reviewEventRewardValue : ""};
-     }, .yes = ReviewYes},
+     },
+     .yes = ReviewYes},
 };
 static_assert(InKindOrder(kKinds));
 

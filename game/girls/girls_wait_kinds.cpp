@@ -24,28 +24,37 @@ float DateOnceSeconds(float seconds) {
 }
 
 constexpr WaitRule kKinds[] = {
-    {.kind = Wait::eWaitingtype_entersearchchoice, .text = "PB_TEXT_DOINGHUNTING", .seconds = 0.5f,
+    {.kind = Wait::eWaitingtype_entersearchchoice,
+     .text = "PB_TEXT_DOINGHUNTING",
+     .seconds = 0.5f,
      .tutorial = UI::none,
-     .end = [](ProcessButton& ui, const std::string&) { PartOf<ProcessButtonSwitchPart>(ui).ChangeUI(UI::searchchoice, ""); }},
+     .end = [](ProcessButton& ui,
+               const std::string&) { PartOf<ProcessButtonSwitchPart>(ui).ChangeUI(UI::searchchoice, ""); }},
     {.kind = Wait::eWaitingtype_girldate,
      .textOf = [](const std::string&) -> std::string {
        return std::string(GameDataManager::systemdataTemplate(GameDataManager::systemdataid::cli_waiting_girldate,
                                                               GameDataManager::systemdataTemplate_::value1));
      },
-     .seconds = 0.5f, .tutorial = UI::date,
-     .end = [](ProcessButton& ui, const std::string& param) {
-       NetworkManager::instance().SendPacket(PACKETTYPE::PT_dategetpoint, Field(param, 0),
-                                             Field(param, 1) + "," + (PartOf<ProcessButtonGirlsPart>(ui).autodate ? "True" : "False"));
-     }},
+     .seconds = 0.5f,
+     .tutorial = UI::date,
+     .end =
+         [](ProcessButton& ui, const std::string& param) {
+           NetworkManager::instance().SendPacket(
+               PACKETTYPE::PT_dategetpoint, Field(param, 0),
+               Field(param, 1) + "," + (PartOf<ProcessButtonGirlsPart>(ui).autodate ? "True" : "False"));
+         }},
     {.kind = Wait::girlstateitemfriendshipAll, .text = "PB_TEXT_FRIENDSHIPRISING", .seconds = 7},
     {.kind = Wait::huntingAll, .text = "PB_TEXT_DOINGHUNTING1", .seconds = 1},
     {.kind = Wait::dateOnce, .text = "PB_TEXT_INPROGRESS1", .seconds = 5, .secondsOf = DateOnceSeconds},
-    {.kind = Wait::summonmythgirl, .text = "PB_TEXT_SUMMONGIRL_TITLE", .seconds = 1,
-     .end = [](ProcessButton& ui, const std::string& param) {
-       const std::string summon = Field(param, 0);
-       PartOf<ProcessButtonGirlsPart>(ui).OnSendSummonMythGirl(Util::getdataparse(summon, 0, '$'),
-                                                              Util::getdataparse(summon, 1, '$'));
-     }},
+    {.kind = Wait::summonmythgirl,
+     .text = "PB_TEXT_SUMMONGIRL_TITLE",
+     .seconds = 1,
+     .end =
+         [](ProcessButton& ui, const std::string& param) {
+           const std::string summon = Field(param, 0);
+           PartOf<ProcessButtonGirlsPart>(ui).OnSendSummonMythGirl(Util::getdataparse(summon, 0, '$'),
+                                                                   Util::getdataparse(summon, 1, '$'));
+         }},
 };
 static_assert(InKindOrder(kKinds));
 

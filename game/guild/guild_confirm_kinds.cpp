@@ -55,9 +55,9 @@ void LeaveGuildYes(AskCall& a) {
 // 36 and 49: the dungeon row's id.
 void OpenDungeonYes(AskCall& a) {
   const std::string id(GDM::guilddungeon(combat_text::IntOr(a.Param(), -1), GDM::guilddungeon_::id));
-  Requests(a).sendtotalpacket(a.kind() == Kind::guilddungeonopen ? Totalpacket_type::guilddungeonopen
-                                                                 : Totalpacket_type::guilddungeonopenDia,
-                              id, "", false);
+  Requests(a).sendtotalpacket(
+      a.kind() == Kind::guilddungeonopen ? Totalpacket_type::guilddungeonopen : Totalpacket_type::guilddungeonopenDia,
+      id, "", false);
 }
 
 // 88: emblems are bought by the guild's master or sub-master only.
@@ -76,46 +76,87 @@ void DestroyScoutLetter(const AskCall& a) {
 
 constexpr KindRule kKinds[] = {
     {.kind = Kind::guildout, .title = "PB_TEXT_EXITGUILD", .own = LeaveGuild, .yes = LeaveGuildYes},
-    {.kind = Kind::enterguilddungeon, .title = "PB_TEXT_ENTERDUNGEON", .body = "PB_TEXT_WILLYOUENTERDUNGEON", .send = ByPacket(PACKETTYPE::PT_startguilddungeon), .noAsk = 31},
-    {.kind = Kind::guilddungeonopen, .title = "PB_TEXT_GUILDDUNGEON", .body = "PB_TEXT_OPENDUNGEONGUILDPROPERTY",
+    {.kind = Kind::enterguilddungeon,
+     .title = "PB_TEXT_ENTERDUNGEON",
+     .body = "PB_TEXT_WILLYOUENTERDUNGEON",
+     .send = ByPacket(PACKETTYPE::PT_startguilddungeon),
+     .noAsk = 31},
+    {.kind = Kind::guilddungeonopen,
+     .title = "PB_TEXT_GUILDDUNGEON",
+     .body = "PB_TEXT_OPENDUNGEONGUILDPROPERTY",
      .args = [](Ask& a) -> Args {
        return {std::string(a.Cell(GDM::guilddungeon, a.ParamNumber(), GDM::guilddungeon_::priceguildpoint))};
      },
-     .sound = true, .yes = OpenDungeonYes},
-    {.kind = Kind::GuildMasterCommission, .title = "PB_TEXT_CHANGEGUILDMASTER",
-     .body = "PB_TEXT_WILLYOUCHANGEGUILDMASTER", .send = ByTotal3(Totalpacket_type::changeguildmemberinfo, true)},
-    {.kind = Kind::GuildSubMasterAppoint, .title = "PB_TEXT_CHOOSESUBGUILDMASTER",
-     .body = "PB_TEXT_WILLYOUCHOOSESUBGUILDMASTER", .send = ByTotal3(Totalpacket_type::changeguildmemberinfo, true)},
-    {.kind = Kind::GuildMemberBan, .title = "PB_TEXT_EXPELGUILDMEMBER", .body = "PB_TEXT_WILLYOUEXPELMEMBER", .send = ByTotal(Totalpacket_type::deleteguilduser)},
-    {.kind = Kind::GuildMasterChange, .title = "PB_TEXT_CHANGEGUILDMASTERPLZ",
-     .body = "PB_TEXT_WILLYOUREQUESTCHANGEMASTER", .yes = [](AskCall& a) { Requests(a).sendtotalpacket(Totalpacket_type::GuildMasterChange, GuildIndex(), "", false); }},
-    {.kind = Kind::guilddungeonopenDia, .title = "PB_TEXT_GUILDDUNGEON", .body = "PB_TEXT_OPENDUNGEONDIA",
+     .sound = true,
+     .yes = OpenDungeonYes},
+    {.kind = Kind::GuildMasterCommission,
+     .title = "PB_TEXT_CHANGEGUILDMASTER",
+     .body = "PB_TEXT_WILLYOUCHANGEGUILDMASTER",
+     .send = ByTotal3(Totalpacket_type::changeguildmemberinfo, true)},
+    {.kind = Kind::GuildSubMasterAppoint,
+     .title = "PB_TEXT_CHOOSESUBGUILDMASTER",
+     .body = "PB_TEXT_WILLYOUCHOOSESUBGUILDMASTER",
+     .send = ByTotal3(Totalpacket_type::changeguildmemberinfo, true)},
+    {.kind = Kind::GuildMemberBan,
+     .title = "PB_TEXT_EXPELGUILDMEMBER",
+     .body = "PB_TEXT_WILLYOUEXPELMEMBER",
+     .send = ByTotal(Totalpacket_type::deleteguilduser)},
+    {.kind = Kind::GuildMasterChange,
+     .title = "PB_TEXT_CHANGEGUILDMASTERPLZ",
+     .body = "PB_TEXT_WILLYOUREQUESTCHANGEMASTER",
+     .yes =
+         [](AskCall& a) { Requests(a).sendtotalpacket(Totalpacket_type::GuildMasterChange, GuildIndex(), "", false); }},
+    {.kind = Kind::guilddungeonopenDia,
+     .title = "PB_TEXT_GUILDDUNGEON",
+     .body = "PB_TEXT_OPENDUNGEONDIA",
      .args = [](Ask& a) -> Args {
        return {std::string(a.Cell(GDM::guilddungeon, a.ParamNumber(), GDM::guilddungeon_::priceDia))};
      },
-     .sound = true, .yes = OpenDungeonYes},
-    {.kind = Kind::guilddungeonopenFree, .title = "PB_TEXT_GUILDDUNGEON", .body = "PB_TEXT_OPENDUNGEONFORFREE",
+     .sound = true,
+     .yes = OpenDungeonYes},
+    {.kind = Kind::guilddungeonopenFree,
+     .title = "PB_TEXT_GUILDDUNGEON",
+     .body = "PB_TEXT_OPENDUNGEONFORFREE",
      .args = [](Ask&) -> Args { return {"0"}; },
      // Answered as the paid opening, which opens it free of charge.
-     .own = [](Ask& a) { a.SetKind(Kind::guilddungeonopenDia); }, .sound = true},
-    {.kind = Kind::guildemblem, .title = "PB_TEXT_MAKEGUILDMARK", .body = "PB_TEXT_MAKEGUILDMARKCHECK", .check = [](AskCall& a) {
-       SoundManager::Instance().Play(SoundType::Button12);
-       if (a.Field(0) == "0") return a.Refuse("PB_TEXT_FAILED", "PB_TEXT_SELECTEDWRONGEMBLEM");
-       Opens(a);
-     },
+     .own = [](Ask& a) { a.SetKind(Kind::guilddungeonopenDia); },
+     .sound = true},
+    {.kind = Kind::guildemblem,
+     .title = "PB_TEXT_MAKEGUILDMARK",
+     .body = "PB_TEXT_MAKEGUILDMARKCHECK",
+     .check =
+         [](AskCall& a) {
+           SoundManager::Instance().Play(SoundType::Button12);
+           if (a.Field(0) == "0") return a.Refuse("PB_TEXT_FAILED", "PB_TEXT_SELECTEDWRONGEMBLEM");
+           Opens(a);
+         },
      .send = ByTotal(Totalpacket_type::guildemblemmark, Values::field0)},
-    {.kind = Kind::changeguildname, .title = "PB_TEXT_CHANGEGUILDNAME", .body = "PB_TEXT_WOULDYOULIKETHIS",
-     .own = TypedNameBeforeBody, .check = NameCheck,
+    {.kind = Kind::changeguildname,
+     .title = "PB_TEXT_CHANGEGUILDNAME",
+     .body = "PB_TEXT_WOULDYOULIKETHIS",
+     .own = TypedNameBeforeBody,
+     .check = NameCheck,
      .yes = [](AskCall& a) { SendNameAndClose(a, Totalpacket_type::ChangeGuildName); }},
-    {.kind = Kind::recovery_GuildDungeon_Girl, .title = "PB_TEXT_GUILDDUNGEON1",
+    {.kind = Kind::recovery_GuildDungeon_Girl,
+     .title = "PB_TEXT_GUILDDUNGEON1",
      .body = "PB_TEXT_USERECOVERTICKETCHECK",
-     .look = Look::icon, .icon = "CommonEntryTicket", .send = ByTotal(Totalpacket_type::recoveryGuildDungeonAttackGirls)},
-    {.kind = Kind::guildemblemBuy, .title = "PB_TEXT_BUYGUILDMARK", .look = Look::priceIcon, .priceSprite = true,
-     .own = [](Ask& a) { a.Pay(static_cast<int32_t>(a.FieldNumber(1)), a.FieldNumber(2)); }, .check = EmblemBuyCheck, .send = ByTotal(Totalpacket_type::guildemblembuy, Values::field0)},
-    {.kind = Kind::moveGuildbyScout, .own = ScoutAnswer, .yes = [](AskCall& a) {
-       DestroyScoutLetter(a);
-       Requests(a).sendtotalpacket3(Totalpacket_type::ScoutAck, a.Field(0), a.Field(1), a.Field(2), true);
-     }},
+     .look = Look::icon,
+     .icon = "CommonEntryTicket",
+     .send = ByTotal(Totalpacket_type::recoveryGuildDungeonAttackGirls)},
+    {.kind = Kind::guildemblemBuy,
+     .title = "PB_TEXT_BUYGUILDMARK",
+     .look = Look::priceIcon,
+     .priceSprite = true,
+     .own = [](Ask& a) { a.Pay(static_cast<int32_t>(a.FieldNumber(1)), a.FieldNumber(2)); },
+     .check = EmblemBuyCheck,
+     .send = ByTotal(Totalpacket_type::guildemblembuy, Values::field0)},
+    {.kind = Kind::moveGuildbyScout,
+     .own = ScoutAnswer,
+     .yes =
+         [](AskCall& a) {
+           DestroyScoutLetter(a);
+           Requests(a).sendtotalpacket3(Totalpacket_type::ScoutAck, a.Field(0), a.Field(1), a.Field(2), true);
+         }},
 };
 static_assert(InKindOrder(kKinds));
 

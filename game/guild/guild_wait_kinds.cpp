@@ -10,11 +10,14 @@ namespace waitkinds {
 namespace {
 
 constexpr WaitRule kKinds[] = {
-    {.kind = Wait::Scout, .text = "PB_TEXT_SENDSCOUT", .seconds = 1,
-     .end = [](ProcessButton& ui, const std::string& param) {
-       PartOf<ProcessButtonRequestPart>(ui).sendtotalpacket3(Totalpacket_type::ScoutSetChatting, Field(param, 0),
-                                                             Field(param, 1), Field(param, 2), true);
-     }},
+    {.kind = Wait::Scout,
+     .text = "PB_TEXT_SENDSCOUT",
+     .seconds = 1,
+     .end =
+         [](ProcessButton& ui, const std::string& param) {
+           PartOf<ProcessButtonRequestPart>(ui).sendtotalpacket3(Totalpacket_type::ScoutSetChatting, Field(param, 0),
+                                                                 Field(param, 1), Field(param, 2), true);
+         }},
 };
 static_assert(InKindOrder(kKinds));
 

@@ -1,5 +1,5 @@
-// The confirmation kinds of the items and accessories (evolution, sale, placing, disassembly, chaos cube): the code of the kinds
-// that compute something, their checks and answers, then their rows in kind order.
+// The confirmation kinds of the items and accessories (evolution, sale, placing, disassembly, chaos cube): the code of
+// the kinds that compute something, their checks and answers, then their rows in kind order.
 #include <algorithm>
 #include <optional>
 #include <string>
@@ -243,7 +243,8 @@ void SpecialUpgradeCheck(AskCall& a) {
 // 76, 77 and 102: off while the question is pending, so a second press cannot ask twice.
 void UpgradeAllCheck(AskCall& a) {
   eng::Object* property = PropertyRoot(a.ui());
-  auto* button = property != nullptr ? property->find<eng::ui::Button>("ItemList/ItemWindow/Select/UpgradeAll") : nullptr;
+  auto* button =
+      property != nullptr ? property->find<eng::ui::Button>("ItemList/ItemWindow/Select/UpgradeAll") : nullptr;
   if (button != nullptr) button->set_enabled(false);
   Opens(a);
 }
@@ -273,7 +274,8 @@ ChaosMaterial ChaosMaterialOf(const playerinfo& player, int32_t unique) {
   // Another copy of the same item that is neither locked nor worn.
   int64_t count = 0;
   for (const auto& [key, other] : player.inventory_item) {
-    if (key != unique && other[ItemField::id] == id && other[ItemField::Lock] != 1 && other[ItemField::invenslot] <= 0) {
+    if (key != unique && other[ItemField::id] == id && other[ItemField::Lock] != 1 &&
+        other[ItemField::invenslot] <= 0) {
       count = 1;
       break;
     }
@@ -296,11 +298,12 @@ void ChaosAccessoryUpgradeCheck(AskCall& a) {
   const std::string_view id = accessory != a.player().inventory_Accessory.end()
                                   ? std::string_view(accessory->second[AccessoryField::id])
                                   : std::string_view();
-  const std::optional<int64_t> needed = combat_text::ParseLong(
-      GDM::AccessoryTemplate(combat_text::IntOr(id, -1), GDM::AccessoryTemplate_::enchantval));
+  const std::optional<int64_t> needed =
+      combat_text::ParseLong(GDM::AccessoryTemplate(combat_text::IntOr(id, -1), GDM::AccessoryTemplate_::enchantval));
   if (needed && AskPlayerSlot(Slot::AccessoryEnchantStone) >= *needed) return OpensAtOnce(a);
   if (!needed) {
-    eng::log_warning("askpopupcheck {}: no accessory \"{}\" to upgrade", ProcessButtonConfirmPart::AskTypeNameOf(a.kind()), a.Param());
+    eng::log_warning("askpopupcheck {}: no accessory \"{}\" to upgrade",
+                     ProcessButtonConfirmPart::AskTypeNameOf(a.kind()), a.Param());
   }
   a.Refuse("PB_TEXT_ACCESSORY_ENCHANT_TITLE", "PB_TEXT_UPGRADEACCESSORYNONMATERIAL");
 }
@@ -334,7 +337,8 @@ void DisassembleAllYes(AskCall& a) {
                                      : a.Param() == "1" ? items.ItemDissassembleChoiceList
                                                         : kNone;
   items.isDisassembleAllMake0item = true;
-  Requests(a).sendtotalpacket(Totalpacket_type::itemDisassembleAll, HashList(list), std::to_string(items.iDissassembleType), false);
+  Requests(a).sendtotalpacket(Totalpacket_type::itemDisassembleAll, HashList(list),
+                              std::to_string(items.iDissassembleType), false);
 }
 
 void AccessoryDecompose(AskCall& a) {
@@ -378,7 +382,8 @@ void PrivateItemYes(AskCall& a) {
 // 100: the egg-breaking tool, goods 277.
 void BreakEggYes(AskCall& a) {
   if (PartOf<ProcessButtonContentPart>(a.ui()).getintdatacountbygoodstype("277") > 0) {
-    return PartOf<ProcessButtonWorldmapPart>(a.ui()).OnClickBreakEgg(Totalpacket_type::breakTentEgg, a.Field(0), a.Field(1));
+    return PartOf<ProcessButtonWorldmapPart>(a.ui()).OnClickBreakEgg(Totalpacket_type::breakTentEgg, a.Field(0),
+                                                                     a.Field(1));
   }
   a.Refuse("GM_FAIL", "SVR_TEXT_0072");
 }
@@ -388,19 +393,29 @@ constexpr KindRule kKinds[] = {
      .title = "PB_TEXT_WILLYOUSURELYEVOLVE",
      .look = Look::priceItem,
      .own = ItemEvolutionPrice,
-     .tutorial = true, .check = Opens, .yes = [](AskCall& a) { NetworkManager::instance().SendPacket(PACKETTYPE::PT_evolution, "1", a.Param()); }},
-    {.kind = Kind::sellitem, .title = "PB_TEXT_WILLYOUSURELYSELL", .look = Look::item, .own = SellPrice, .check = Opens, .send = ByPacket(PACKETTYPE::PT_sellitem, Values::fields01)},
+     .tutorial = true,
+     .check = Opens,
+     .yes = [](AskCall& a) { NetworkManager::instance().SendPacket(PACKETTYPE::PT_evolution, "1", a.Param()); }},
+    {.kind = Kind::sellitem,
+     .title = "PB_TEXT_WILLYOUSURELYSELL",
+     .look = Look::item,
+     .own = SellPrice,
+     .check = Opens,
+     .send = ByPacket(PACKETTYPE::PT_sellitem, Values::fields01)},
     {.kind = Kind::registitem,
      .title = "PB_TEXT_WILLYOUPLACEINSLOT",
      .body = "PB_TEXT_PLACEINSLOT",
      .look = Look::item,
      .own = PlaceItem,
-     .tutorial = true, .check = Opens, .send = ByPacket(PACKETTYPE::PT_registitemslot, Values::fields01)},
+     .tutorial = true,
+     .check = Opens,
+     .send = ByPacket(PACKETTYPE::PT_registitemslot, Values::fields01)},
     {.kind = Kind::unregistitem,
      .title = "PB_TEXT_WILLYOUDISPLACEFROMSLOT",
      .body = "PB_TEXT_DISPLACEFROMSLOT",
      .look = Look::item,
-     .own = TakeItemOut, .send = ByPacket(PACKETTYPE::PT_registitemslot, Values::fields01)},
+     .own = TakeItemOut,
+     .send = ByPacket(PACKETTYPE::PT_registitemslot, Values::fields01)},
     {.kind = Kind::ItemDissolve,
      .title = "PB_TEXT_ITEMDISASSEMBLE",
      .look = Look::priceItem,
@@ -409,11 +424,17 @@ constexpr KindRule kKinds[] = {
          [](Ask& a) {
            const playerinfo::ItemRecord* record = a.NeedItem(a.Param());
            a.Item(record != nullptr ? (*record)[ItemField::id] : 0);
-         }, .yes = DissolveYes, .noAsk = 5},
+         },
+     .yes = DissolveYes,
+     .noAsk = 5},
     {.kind = Kind::invenItemSlotAdd,
      .title = "PB_TEXT_ADDITEMSLOT",
      .body = "PB_TEXT_EXPAND10SLOTWITHDIA",
-     .args = [](Ask& a) -> Args { return {a.Param()}; }, .check = [](AskCall& a) { BuySlotsCheck(a, (AskPlayerSlot(Slot::invenitemslot) - 100) / 10 + 1, SysId::invenItemSlotAddPrice); },
+     .args = [](Ask& a) -> Args { return {a.Param()}; },
+     .check =
+         [](AskCall& a) {
+           BuySlotsCheck(a, (AskPlayerSlot(Slot::invenitemslot) - 100) / 10 + 1, SysId::invenItemSlotAddPrice);
+         },
      .send = ByTotal(Totalpacket_type::invenItemSlotAdd)},
     {.kind = Kind::item7Upgrade,
      .title = "PB_TEXT_UPGRADEITEM",
@@ -423,7 +444,10 @@ constexpr KindRule kKinds[] = {
            if (a.FieldCount() != 1 || a.Field(0).empty()) return;
            a.Show(Look::item);
            a.Item(static_cast<int32_t>(a.FieldNumber(0)));
-         }, .check = SpecialUpgradeCheck, .yes = [](AskCall& a) { Items(a).ItemUpgradeSelect(); }, .noAsk = 33},
+         },
+     .check = SpecialUpgradeCheck,
+     .yes = [](AskCall& a) { Items(a).ItemUpgradeSelect(); },
+     .noAsk = 33},
     {.kind = Kind::ItemDissolveOnemore, .look = Look::disassembly, .yes = DissolveOnce},
     // Nothing to show or answer: the seal's next step is never open yet.
     {.kind = Kind::chaosSeal, .check = [](AskCall& a) { a.Refuse("PB_TEXT_CHAOSCUBE", "PB_TEXT_CANTOPENNEXTNOW"); }},
@@ -431,45 +455,82 @@ constexpr KindRule kKinds[] = {
      .title = "PB_TEXT_CHAOSCUBE",
      .look = Look::priceIcon,
      .priceSprite = true,
-     .own = [](Ask& a) { a.Pay(static_cast<int32_t>(a.FieldNumber(4)), a.FieldNumber(3)); }, .check = [](AskCall& a) {
-       SoundManager::Instance().Play(SoundType::Button12);
-       a.Refuse("PB_TEXT_CHAOSCUBE", "PB_TEXT_NOTENOUGHMATERIAL");
-     },
+     .own = [](Ask& a) { a.Pay(static_cast<int32_t>(a.FieldNumber(4)), a.FieldNumber(3)); },
+     .check =
+         [](AskCall& a) {
+           SoundManager::Instance().Play(SoundType::Button12);
+           a.Refuse("PB_TEXT_CHAOSCUBE", "PB_TEXT_NOTENOUGHMATERIAL");
+         },
      .yes = ChaosCheckYes},
-    {.kind = Kind::ItemEvolutionAll, .title = "PB_TEXT_ITEMEVOLVEALL", .body = "PB_TEXT_ITEMEVOLVEALLCHECK", .check = UpgradeAllCheck, .yes = [](AskCall& a) { Items(a).SendItemEvolutionAll(); }, .release = UpgradeAllRelease, .noAsk = 8},
-    {.kind = Kind::ItemUpgradeAll, .title = "PB_TEXT_ITEMUPGRADEALL", .body = "PB_TEXT_ITEMUPGRADEALLCHECK", .check = UpgradeAllCheck, .yes = [](AskCall& a) { Items(a).SendItemUpgradeEvolutionAll(); }, .release = UpgradeAllRelease, .noAsk = 7},
-    {.kind = Kind::BtnDisassembleAll, .title = "PB_TEXT_ITEMDISASSEMBLE", .own = DisassembleAllCount, .yes = DisassembleAllYes, .noAsk = 6},
+    {.kind = Kind::ItemEvolutionAll,
+     .title = "PB_TEXT_ITEMEVOLVEALL",
+     .body = "PB_TEXT_ITEMEVOLVEALLCHECK",
+     .check = UpgradeAllCheck,
+     .yes = [](AskCall& a) { Items(a).SendItemEvolutionAll(); },
+     .release = UpgradeAllRelease,
+     .noAsk = 8},
+    {.kind = Kind::ItemUpgradeAll,
+     .title = "PB_TEXT_ITEMUPGRADEALL",
+     .body = "PB_TEXT_ITEMUPGRADEALLCHECK",
+     .check = UpgradeAllCheck,
+     .yes = [](AskCall& a) { Items(a).SendItemUpgradeEvolutionAll(); },
+     .release = UpgradeAllRelease,
+     .noAsk = 7},
+    {.kind = Kind::BtnDisassembleAll,
+     .title = "PB_TEXT_ITEMDISASSEMBLE",
+     .own = DisassembleAllCount,
+     .yes = DisassembleAllYes,
+     .noAsk = 6},
     {.kind = Kind::buyGirlPrivateItem,
      .title = "PB_TEXT_BUYGIRLPRIVATEITEM",
      .look = Look::priceItem,
      .own = PrivateItemPrice,
-     .sound = true, .yes = PrivateItemYes},
+     .sound = true,
+     .yes = PrivateItemYes},
     {.kind = Kind::useBreakEgg,
      .title = "PB_TEXT_ASK_USE_BREAKEGGTOOL_TITLE",
      .look = Look::priceIcon,
      .icon = "breakTentEggTool",
-     .price = Pay(G::breakTentEggTool), .yes = BreakEggYes},
+     .price = Pay(G::breakTentEggTool),
+     .yes = BreakEggYes},
     {.kind = Kind::SevenItemEvolutionAll,
      .title = "PB_TEXT_SEVEN_ITEMEVOLVEALL",
-     .body = "PB_TEXT_SEVEN_ITEMEVOLVEALLCHECK", .check = UpgradeAllCheck, .send = ByPacket(PACKETTYPE::PT_SevenEvolution), .release = UpgradeAllRelease},
+     .body = "PB_TEXT_SEVEN_ITEMEVOLVEALLCHECK",
+     .check = UpgradeAllCheck,
+     .send = ByPacket(PACKETTYPE::PT_SevenEvolution),
+     .release = UpgradeAllRelease},
     {.kind = Kind::useItemRandomBoxAll,
      .title = "PB_TEXT_USEITEMRANDOMALL_TITLE",
      .body = "PB_TEXT_USEITEMRANDOMALL_DESC",
-     .args = BoxesToOpen, .send = ByTotal(Totalpacket_type::usegoods, Values::fields01), .noAsk = 21},
-    {.kind = Kind::itemTranscendence, .title = "PB_TEXT_TRANSCENDENCE", .body = "PB_TEXT_DESC_TRANSCENDENCE", .send = ByTotal(Totalpacket_type::ItemTranscendence)},
+     .args = BoxesToOpen,
+     .send = ByTotal(Totalpacket_type::usegoods, Values::fields01),
+     .noAsk = 21},
+    {.kind = Kind::itemTranscendence,
+     .title = "PB_TEXT_TRANSCENDENCE",
+     .body = "PB_TEXT_DESC_TRANSCENDENCE",
+     .send = ByTotal(Totalpacket_type::ItemTranscendence)},
     // The plain warning dialog of `askpopupnew` asks; its content is the builder's.
     {.kind = Kind::Callofbeast,
-     .yes = [](AskCall& a) {
-       Requests(a).sendtotalpacketString(Totalpacket_type::usegoods, std::to_string(Items(a).invengoodsclickgoodtype), "2", "");
-     }},
-    {.kind = Kind::OpenAccessoryEquip, .title = "PB_TEXT_ACCESSORY_EQUIP_TITLE", .own = EquipAccessory, .check = OpensAtOnce,
-     .yes = [](AskCall& a) {
-       Requests(a).sendtotalpacketString(Totalpacket_type::AccessoryEquip, a.Field(0), a.Field(1), std::to_string(Items(a).iSelectSlotAccessory - 1));
-     }},
+     .yes =
+         [](AskCall& a) {
+           Requests(a).sendtotalpacketString(Totalpacket_type::usegoods,
+                                             std::to_string(Items(a).invengoodsclickgoodtype), "2", "");
+         }},
+    {.kind = Kind::OpenAccessoryEquip,
+     .title = "PB_TEXT_ACCESSORY_EQUIP_TITLE",
+     .own = EquipAccessory,
+     .check = OpensAtOnce,
+     .yes =
+         [](AskCall& a) {
+           Requests(a).sendtotalpacketString(Totalpacket_type::AccessoryEquip, a.Field(0), a.Field(1),
+                                             std::to_string(Items(a).iSelectSlotAccessory - 1));
+         }},
     {.kind = Kind::OpenAccessorySlot,
      .title = "PB_TEXT_ACCESSORY_SLOT_OPEN_TITLE",
      .body = "PB_TEXT_ACCESSORY_SLOT_OPEN_DESC",
-     .args = AccessorySlotPrice, .check = OpensAtOnce, .send = ByString(Totalpacket_type::AccessorySlotOpen, Values::fields01)},
+     .args = AccessorySlotPrice,
+     .check = OpensAtOnce,
+     .send = ByString(Totalpacket_type::AccessorySlotOpen, Values::fields01)},
     {.kind = Kind::AccessoryDisassemble,
      .title = "PB_TEXT_ACCESSORY_DISASSEMBLE_TITLE",
      .look = Look::price,
@@ -478,64 +539,95 @@ constexpr KindRule kKinds[] = {
            const auto& items = PartOf<ProcessButtonItemsPart>(a.ui());
            a.Body("PB_TEXT_ACCESSORY_DISASSEMBLE_ASK", {std::to_string(items.SeletedDisassembleAccessory.size())});
            a.Pay(G::cash, items.AccessoryDisassembleTotalPrice);
-         }, .yes = AccessoryDisassembleYes},
+         },
+     .yes = AccessoryDisassembleYes},
     {.kind = Kind::AccessoryDisassembleEnchant,
      .title = "PB_TEXT_ACCESSORY_DISASSEMBLE_TITLE",
-     .own = DisassembleWarning, .yes = AccessoryDecompose},
+     .own = DisassembleWarning,
+     .yes = AccessoryDecompose},
     {.kind = Kind::AccessoryEnchant,
      .title = "PB_TEXT_ACCESSORY_ENCHANT_TITLE",
      .look = Look::price,
-     .own = EnchantPrice, .send = ByTotal3(Totalpacket_type::AccessoryEnchant, true), .noAsk = 13},
+     .own = EnchantPrice,
+     .send = ByTotal3(Totalpacket_type::AccessoryEnchant, true),
+     .noAsk = 13},
     {.kind = Kind::AccessoryEvolution,
      .title = "PB_TEXT_ACCESSORY_EVOLUTION_TITLE",
      .look = Look::price,
      .own =
          [](Ask& a) {
            a.Pay(G::cash, a.Number(GDM::AccessoryTemplate, a.FieldNumber(0), AccessoryCol::decompositionprice));
-         }, .yes = [](AskCall& a) {
-       Requests(a).sendtotalpacket3(Totalpacket_type::AccessoryEvolution, a.Field(0), a.Field(1), std::to_string(Items(a).g_iSelectGirlIndex), true);
-     }},
+         },
+     .yes =
+         [](AskCall& a) {
+           Requests(a).sendtotalpacket3(Totalpacket_type::AccessoryEvolution, a.Field(0), a.Field(1),
+                                        std::to_string(Items(a).g_iSelectGirlIndex), true);
+         }},
     {.kind = Kind::AccessoryEvolutionElement,
      .title = "PB_TEXT_ACCESSORY_ELEMENT_TITLE",
      .look = Look::price,
-     .own = [](Ask& a) { a.Pay(G::cash, a.Number(GDM::goodstype, a.FieldNumber(0), GDM::goodstype_::value)); }, .yes = [](AskCall& a) {
-       Requests(a).sendtotalpacket3(Totalpacket_type::AccessoryElementEvolution, a.Field(0), a.Field(1), "", true);
-     }},
+     .own = [](Ask& a) { a.Pay(G::cash, a.Number(GDM::goodstype, a.FieldNumber(0), GDM::goodstype_::value)); },
+     .yes =
+         [](AskCall& a) {
+           Requests(a).sendtotalpacket3(Totalpacket_type::AccessoryElementEvolution, a.Field(0), a.Field(1), "", true);
+         }},
     {.kind = Kind::AccessoryCompose,
      .title = "PB_TEXT_ACCESSORY_COMPOSE_TITLE",
      .look = Look::price,
-     .own = ComposePrice, .check = OpensAtOnce, .yes = [](AskCall& a) { Wait(a, ProcessButtonWaitingPart::eWaitingType::accessorycompose); }},
-    {.kind = Kind::chaosCheckGirl, .title = "PB_TEXT_CHAOSCUBEGIRLALERTTITLE", .body = "PB_TEXT_CHAOSCUBEGIRLALERT", .yes = [](AskCall& a) { Wait(a, ProcessButtonWaitingPart::eWaitingType::chaoscubemake); }},
-    {.kind = Kind::AccessoryUnEquip, .title = "PB_TEXT_ACCESSORY_UNEQUIP_TITLE", .own = UnequipPrice, .check = OpensAtOnce,
-     .yes = [](AskCall& a) {
-       Requests(a).sendtotalpacketString(Totalpacket_type::AccessoryUnEquip, a.Field(0), std::to_string(Items(a).iSelectSlotAccessory - 1), "");
-     }},
+     .own = ComposePrice,
+     .check = OpensAtOnce,
+     .yes = [](AskCall& a) { Wait(a, ProcessButtonWaitingPart::eWaitingType::accessorycompose); }},
+    {.kind = Kind::chaosCheckGirl,
+     .title = "PB_TEXT_CHAOSCUBEGIRLALERTTITLE",
+     .body = "PB_TEXT_CHAOSCUBEGIRLALERT",
+     .yes = [](AskCall& a) { Wait(a, ProcessButtonWaitingPart::eWaitingType::chaoscubemake); }},
+    {.kind = Kind::AccessoryUnEquip,
+     .title = "PB_TEXT_ACCESSORY_UNEQUIP_TITLE",
+     .own = UnequipPrice,
+     .check = OpensAtOnce,
+     .yes =
+         [](AskCall& a) {
+           Requests(a).sendtotalpacketString(Totalpacket_type::AccessoryUnEquip, a.Field(0),
+                                             std::to_string(Items(a).iSelectSlotAccessory - 1), "");
+         }},
     {.kind = Kind::goToAccessoryDisassemble,
      .title = "PB_TEXT_ACCESSORY_ENCHANT_TITLE",
-     .own = [](Ask& a) { a.Body(a.Text(a.Field(0))); }, .yes = [](AskCall& a) { Items(a).GoToAccessoryDisassemble(); }},
-    {.kind = Kind::goToAccessory, .title = "PB_TEXT_ACCESSORY_MOVE", .body = "PB_TEXT_GOTOACCESSORY", .sound = true, .yes = [](AskCall& a) { Items(a).GoToAccessory(); }, .noAsk = 28},
+     .own = [](Ask& a) { a.Body(a.Text(a.Field(0))); },
+     .yes = [](AskCall& a) { Items(a).GoToAccessoryDisassemble(); }},
+    {.kind = Kind::goToAccessory,
+     .title = "PB_TEXT_ACCESSORY_MOVE",
+     .body = "PB_TEXT_GOTOACCESSORY",
+     .sound = true,
+     .yes = [](AskCall& a) { Items(a).GoToAccessory(); },
+     .noAsk = 28},
     {.kind = Kind::AccessoryEquipEvolution,
      .title = "PB_TEXT_ACCESSORY_EVOLUTION_TITLE",
      .body = "PB_TEXT_ACCESSORY_EQUIP_EVOLUTION",
-     .args = [](Ask&) -> Args { return {}; }, .yes = [](AskCall& a) { a.Open(Kind::AccessoryEvolution, a.Field(0) + "," + a.Field(1)); }},
+     .args = [](Ask&) -> Args { return {}; },
+     .yes = [](AskCall& a) { a.Open(Kind::AccessoryEvolution, a.Field(0) + "," + a.Field(1)); }},
     {.kind = Kind::chaosCubeItemUpgrade,
      .title = "PB_TEXT_UPGRADEITEM",
      .body = "PB_TEXT_UPGRADEITEMCHAOSCUBE",
-     .args = ChaosCubeUpgrade, .check = ChaosUpgradeCheck, .send = ByTotal(Totalpacket_type::chaosCubeItemUpgrade)},
+     .args = ChaosCubeUpgrade,
+     .check = ChaosUpgradeCheck,
+     .send = ByTotal(Totalpacket_type::chaosCubeItemUpgrade)},
     {.kind = Kind::chaosCubeItemUnregister,
      .title = "PB_TEXT_UPGRADEITEM",
      .body = "PB_TEXT_UNREGISTERITEMCHAOSCUBE",
      .args = [](Ask& a) -> Args {
        const playerinfo::ItemRecord* item = a.NeedItem(a.Param());
        return {item != nullptr ? a.ItemName((*item)[ItemField::id]) : ""};
-     }, .send = ByTotal(Totalpacket_type::chaosCubeItemUnregister)},
+     },
+     .send = ByTotal(Totalpacket_type::chaosCubeItemUnregister)},
     {.kind = Kind::chaosCubeAccessoryUpgrade,
      .title = "PB_TEXT_ACCESSORY_ENCHANT_TITLE",
      .body = "PB_TEXT_UPGRADEACCESSORYCHAOSCUBE",
      .args = [](Ask& a) -> Args {
        const playerinfo::AccessoryRecord* accessory = a.NeedAccessory(a.Param());
        return {accessory != nullptr ? (*accessory)[AccessoryField::enchant] : ""};
-     }, .check = ChaosAccessoryUpgradeCheck, .send = ByTotal(Totalpacket_type::chaosCubeAccessoryUpgrade)},
+     },
+     .check = ChaosAccessoryUpgradeCheck,
+     .send = ByTotal(Totalpacket_type::chaosCubeAccessoryUpgrade)},
 };
 static_assert(InKindOrder(kKinds));
 

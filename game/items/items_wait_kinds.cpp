@@ -24,7 +24,8 @@ std::string ItemUpgradeText(const std::string& uniqueIndex) {
   if (game != nullptr && codec::ParseInt32(uniqueIndex, wanted)) {
     for (const auto& [key, item] : game->playerinfo.inventory_item) {
       if (item[Item::UniqueIndex] != wanted) continue;
-      if (item[Item::level] == 5 && GameDataManager::itemTemplate(item[Item::id], GameDataManager::itemTemplate_::grade) == "6") {
+      if (item[Item::level] == 5 &&
+          GameDataManager::itemTemplate(item[Item::id], GameDataManager::itemTemplate_::grade) == "6") {
         return loops::Text("PB_TEXT_DOINGITEMEVOLVE");
       }
       break;
@@ -37,18 +38,22 @@ std::string ItemUpgradeText(const std::string& uniqueIndex) {
 void ComposeEnd(ProcessButton& ui, const std::string& /*param*/) {
   const ProcessButtonItemsPart& items = PartOf<ProcessButtonItemsPart>(ui);
   std::string chosen;
-  for (const auto& [key, accessory] : items.mapFindEvolution) chosen += (chosen.empty() ? "" : "#") + std::to_string(accessory);
+  for (const auto& [key, accessory] : items.mapFindEvolution)
+    chosen += (chosen.empty() ? "" : "#") + std::to_string(accessory);
   PartOf<ProcessButtonRequestPart>(ui).sendtotalpacket3(Totalpacket_type::AccessoryCompose, chosen,
                                                         std::to_string(items.g_iSelectGirlIndex), "", true);
 }
 
 constexpr WaitRule kKinds[] = {
     {.kind = Wait::itemupgrade, .textOf = ItemUpgradeText, .seconds = 0.5f, .tutorial = UI::none},
-    {.kind = Wait::chaoscubemake, .text = "PB_TEXT_DOINGASSEMBLE", .seconds = 1,
-     .end = [](ProcessButton& ui, const std::string& param) {
-       PartOf<ProcessButtonWorldmapPart>(ui).SendTotalPacketType(Totalpacket_type::chaoscubemake, Field(param, 0),
-                                                                Field(param, 1), Field(param, 2));
-     }},
+    {.kind = Wait::chaoscubemake,
+     .text = "PB_TEXT_DOINGASSEMBLE",
+     .seconds = 1,
+     .end =
+         [](ProcessButton& ui, const std::string& param) {
+           PartOf<ProcessButtonWorldmapPart>(ui).SendTotalPacketType(Totalpacket_type::chaoscubemake, Field(param, 0),
+                                                                     Field(param, 1), Field(param, 2));
+         }},
     {.kind = Wait::useGoodsAll, .text = "PB_TEXT_DOINGITEMALLUSE", .seconds = 1},
     {.kind = Wait::useGoodsCountAll, .text = "PB_TEXT_TITLE", .seconds = 2},
     {.kind = Wait::accessorycompose, .text = "PB_TEXT_ACCESSORY_COMPOSE_TITLE", .seconds = 2, .end = ComposeEnd},

@@ -194,7 +194,7 @@ void ServerPvpCheck(AskCall& a) {
   ProcessButtonMessagePart& boxes = PartOf<ProcessButtonMessagePart>(a.ui());
   const std::string& openDays = a.game().pvpTotalOpenDay;
   if (!openDays.empty()) {
-    static constexpr const char* kDayKeys[] = {"PB_TEXT_SUN", "PB_TEXT_MON", "PB_TEXT_THES", "PB_TEXT_WED",
+    static constexpr const char* kDayKeys[] = {"PB_TEXT_SUN",   "PB_TEXT_MON", "PB_TEXT_THES", "PB_TEXT_WED",
                                                "PB_TEXT_THURS", "PB_TEXT_FRI", "PB_TEXT_SAT"};
     std::vector<std::string_view> entries;
     for (std::string_view entry : combat_text::Split(openDays, ',')) {
@@ -282,31 +282,79 @@ void ReselectYes(AskCall& a, Totalpacket_type type) {
 }
 
 constexpr KindRule kKinds[] = {
-    {.kind = Kind::gogopvp, .own = PvpEntry, .sound = true, .yes = [](AskCall& a) {
-       SoundManager::Instance().StopSE(SoundType::SE_Victory);
-       SoundManager::Instance().StopSE(SoundType::SE_Lose);
-       WaitFor(a, Wait::pvp);
-     }, .noAsk = 14, .noAskHidden = true},
-    {.kind = Kind::gogopvp5, .title = "PB_TEXT_PVPFIELD", .look = Look::price, .own = PvpBatchPrice, .check = BatchCheck, .yes = BatchYes, .release = ReleaseBatchFlag, .noAsk = 15},
-    {.kind = Kind::dirtyFightChallenge, .look = Look::price, .own = ChallengeTicket, .yes = [](AskCall& a) { Pvp(a).OnClickDirtyFightChallenge(a.Param()); }},
-    {.kind = Kind::dirtyFightReselect, .title = "PB_TEXT_DIRTYFIGHTGIRLRESELECT", .look = Look::priceIcon,
-     .own = ReselectPrice, .yes = [](AskCall& a) { ReselectYes(a, Totalpacket_type::dirtyFightReselectGirl); }},
-    {.kind = Kind::gogopvp10, .title = "PB_TEXT_PVPFIELD", .look = Look::price, .own = PvpBatchPrice, .check = BatchCheck, .yes = BatchYes, .release = ReleaseBatchFlag, .noAsk = 16},
-    {.kind = Kind::gogopvpTotal, .title = "PB_TEXT_SERVERPVPFIELD", .body = "PB_TEXT_ENTERPVPTOTAL",
-     .own = ServerPvpPrice, .check = ServerPvpCheck, .yes = [](AskCall& a) { WaitFor(a, Wait::pvpTotal); }},
-    {.kind = Kind::goTodirtyFightTotalTicketStore, .title = "PB_TEXT_GOTODIRTYFIGHTTOTALTICKETSTORE_TITLE",
-     .body = "PB_TEXT_GOTODIRTYFIGHTTOTALTICKETSTORE_DESC", .yes = [](AskCall& a) { PartOf<ProcessButtonNavigationPart>(a.ui()).GoToPointStore(); }},
-    {.kind = Kind::dirtyFightEnter, .title = "PB_TEXT_SERVERDIRTYFIGHT", .own = DirtyFightEntry, .check = DirtyFightEntryCheck, .yes = DirtyFightEntryYes},
-    {.kind = Kind::dirtyFightTotalChallenge, .look = Look::price, .own = ChallengeTicket, .yes = [](AskCall& a) { Pvp(a).OnClickDirtyFightTotalChallenge(a.Param()); }},
-    {.kind = Kind::dirtyFightTotalReselect, .title = "PB_TEXT_DIRTYFIGHTTOTALGIRLRESELECT", .look = Look::priceIcon,
-     .own = ReselectPrice, .yes = [](AskCall& a) { ReselectYes(a, Totalpacket_type::dirtyFightTotalReselectGirl); }},
-    {.kind = Kind::MoveContestSelectGirlPowerUp, .title = "GM_TEXT_CONTESTSELECTGIRLPOWERUPTITLE",
-     .body = "GM_TEXT_CONTESTSELECTGIRLPOWERUPDESC", .yes = [](AskCall& a) { Pvp(a).MoveContestSelectGirlPowerUp(); }},
-    {.kind = Kind::gogopvpLobby, .own = PvpEntry, .check = [](AskCall& a) {
-       Pvp(a).pvpgoods = AskPlayerSlot(Slot::pvpcount) < 1 ? "2" : "1";
-       Opens(a);
-     },
-     .yes = [](AskCall& a) { WaitFor(a, Wait::pvp); }, .noAsk = 14},
+    {.kind = Kind::gogopvp,
+     .own = PvpEntry,
+     .sound = true,
+     .yes =
+         [](AskCall& a) {
+           SoundManager::Instance().StopSE(SoundType::SE_Victory);
+           SoundManager::Instance().StopSE(SoundType::SE_Lose);
+           WaitFor(a, Wait::pvp);
+         },
+     .noAsk = 14,
+     .noAskHidden = true},
+    {.kind = Kind::gogopvp5,
+     .title = "PB_TEXT_PVPFIELD",
+     .look = Look::price,
+     .own = PvpBatchPrice,
+     .check = BatchCheck,
+     .yes = BatchYes,
+     .release = ReleaseBatchFlag,
+     .noAsk = 15},
+    {.kind = Kind::dirtyFightChallenge,
+     .look = Look::price,
+     .own = ChallengeTicket,
+     .yes = [](AskCall& a) { Pvp(a).OnClickDirtyFightChallenge(a.Param()); }},
+    {.kind = Kind::dirtyFightReselect,
+     .title = "PB_TEXT_DIRTYFIGHTGIRLRESELECT",
+     .look = Look::priceIcon,
+     .own = ReselectPrice,
+     .yes = [](AskCall& a) { ReselectYes(a, Totalpacket_type::dirtyFightReselectGirl); }},
+    {.kind = Kind::gogopvp10,
+     .title = "PB_TEXT_PVPFIELD",
+     .look = Look::price,
+     .own = PvpBatchPrice,
+     .check = BatchCheck,
+     .yes = BatchYes,
+     .release = ReleaseBatchFlag,
+     .noAsk = 16},
+    {.kind = Kind::gogopvpTotal,
+     .title = "PB_TEXT_SERVERPVPFIELD",
+     .body = "PB_TEXT_ENTERPVPTOTAL",
+     .own = ServerPvpPrice,
+     .check = ServerPvpCheck,
+     .yes = [](AskCall& a) { WaitFor(a, Wait::pvpTotal); }},
+    {.kind = Kind::goTodirtyFightTotalTicketStore,
+     .title = "PB_TEXT_GOTODIRTYFIGHTTOTALTICKETSTORE_TITLE",
+     .body = "PB_TEXT_GOTODIRTYFIGHTTOTALTICKETSTORE_DESC",
+     .yes = [](AskCall& a) { PartOf<ProcessButtonNavigationPart>(a.ui()).GoToPointStore(); }},
+    {.kind = Kind::dirtyFightEnter,
+     .title = "PB_TEXT_SERVERDIRTYFIGHT",
+     .own = DirtyFightEntry,
+     .check = DirtyFightEntryCheck,
+     .yes = DirtyFightEntryYes},
+    {.kind = Kind::dirtyFightTotalChallenge,
+     .look = Look::price,
+     .own = ChallengeTicket,
+     .yes = [](AskCall& a) { Pvp(a).OnClickDirtyFightTotalChallenge(a.Param()); }},
+    {.kind = Kind::dirtyFightTotalReselect,
+     .title = "PB_TEXT_DIRTYFIGHTTOTALGIRLRESELECT",
+     .look = Look::priceIcon,
+     .own = ReselectPrice,
+     .yes = [](AskCall& a) { ReselectYes(a, Totalpacket_type::dirtyFightTotalReselectGirl); }},
+    {.kind = Kind::MoveContestSelectGirlPowerUp,
+     .title = "GM_TEXT_CONTESTSELECTGIRLPOWERUPTITLE",
+     .body = "GM_TEXT_CONTESTSELECTGIRLPOWERUPDESC",
+     .yes = [](AskCall& a) { Pvp(a).MoveContestSelectGirlPowerUp(); }},
+    {.kind = Kind::gogopvpLobby,
+     .own = PvpEntry,
+     .check =
+         [](AskCall& a) {
+           Pvp(a).pvpgoods = AskPlayerSlot(Slot::pvpcount) < 1 ? "2" : "1";
+           Opens(a);
+         },
+     .yes = [](AskCall& a) { WaitFor(a, Wait::pvp); },
+     .noAsk = 14},
 };
 static_assert(InKindOrder(kKinds));
 

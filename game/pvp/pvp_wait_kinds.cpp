@@ -20,15 +20,23 @@ void LoadList(ProcessButton& ui, Totalpacket_type type) {
 }
 
 constexpr WaitRule kKinds[] = {
-    {.kind = Wait::dirtyFightGirlReselect, .text = "PB_TEXT_DOINGRESELECT", .seconds = 1,
-     .end = [](ProcessButton& ui, const std::string& param) { Reselect(ui, Totalpacket_type::dirtyFightReselectGirl, param); }},
-    {.kind = Wait::pvpTotal, .text = "PB_TEXT_SEARCHINGOPPONENT", .seconds = 1,
+    {.kind = Wait::dirtyFightGirlReselect,
+     .text = "PB_TEXT_DOINGRESELECT",
+     .seconds = 1,
+     .end = [](ProcessButton& ui,
+               const std::string& param) { Reselect(ui, Totalpacket_type::dirtyFightReselectGirl, param); }},
+    {.kind = Wait::pvpTotal,
+     .text = "PB_TEXT_SEARCHINGOPPONENT",
+     .seconds = 1,
      .end = [](ProcessButton& ui, const std::string&) { LoadList(ui, Totalpacket_type::loadPvPTotalList); }},
-    {.kind = Wait::dirtyFightTotalGirlReselect, .text = "PB_TEXT_DOINGRESELECT", .seconds = 1,
-     .end = [](ProcessButton& ui, const std::string& param) {
-       Reselect(ui, Totalpacket_type::dirtyFightTotalReselectGirl, param);
-     }},
-    {.kind = Wait::pvp, .text = "PB_TEXT_SEARCHINGOPPONENT", .seconds = 1,
+    {.kind = Wait::dirtyFightTotalGirlReselect,
+     .text = "PB_TEXT_DOINGRESELECT",
+     .seconds = 1,
+     .end = [](ProcessButton& ui,
+               const std::string& param) { Reselect(ui, Totalpacket_type::dirtyFightTotalReselectGirl, param); }},
+    {.kind = Wait::pvp,
+     .text = "PB_TEXT_SEARCHINGOPPONENT",
+     .seconds = 1,
      .end = [](ProcessButton& ui, const std::string&) { LoadList(ui, Totalpacket_type::loadPvpList); }},
 };
 static_assert(InKindOrder(kKinds));

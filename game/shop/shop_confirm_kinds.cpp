@@ -148,8 +148,14 @@ void DailyStoreCheck(AskCall& a) {
   const std::string_view pricetype = normal ? GDM::dailyStoreNormal(row, GDM::dailyStoreNormal_::pricetype)
                                             : GDM::dailyStoreEvent(row, GDM::dailyStoreEvent_::pricetype);
   switch (combat_text::IntOr(pricetype, -1)) {
-    case 1: case 2: case 29: case 30: case 31: case 65:
-      Requests(a).sendtotalpacket(normal ? Totalpacket_type::dailystore : Totalpacket_type::dailyStoreEvent, a.Param(), "", false);
+    case 1:
+    case 2:
+    case 29:
+    case 30:
+    case 31:
+    case 65:
+      Requests(a).sendtotalpacket(normal ? Totalpacket_type::dailystore : Totalpacket_type::dailyStoreEvent, a.Param(),
+                                  "", false);
       SoundManager::Instance().Play(SoundType::SE_ButtonClick);
       return;
     default:
@@ -180,58 +186,123 @@ void PointStoreYes(AskCall& a) {
 }
 
 constexpr KindRule kKinds[] = {
-    {.kind = Kind::buyitem_normalstore, .title = "PB_TEXT_WILLYOUBUY", .look = Look::price, .own = NormalStorePrice, .yes = [](AskCall& a) { Shop(a).buyitem(5, a.Param()); }, .noAsk = 12},
-    {.kind = Kind::buyitem_vipstore, .look = Look::price, .own = VipStoreQuestion, .sound = true, .yes = [](AskCall& a) { Shop(a).buyitem(3, a.Field(0) + "," + a.Field(4)); }},
-    {.kind = Kind::gachaitem, .title = "PB_TEXT_SUMMON", .look = Look::price, .price = PayRow(SysId::gachaitem), .check = [](AskCall& a) {
-       ParticleOfObj(a);
-       a.confirm().askpopup({}, a.kind(), a.Param(), true, 0.2f);
-     },
-     .yes = [](AskCall& a) {
-       if (AskPlayerSlot(Slot::invenitemslot) - static_cast<int64_t>(a.player().inventory_item.size()) < 1) {
-         return a.Refuse("PB_TEXT_FAILED", "PB_TEXT_NOTENOUGHSLOT");
-       }
-       WaitFor(a, Wait::gachaitem);
-     }},
-    {.kind = Kind::gachaitem10, .title = "PB_TEXT_SUMMON", .look = Look::price, .own = GachaTenPrice, .tutorial = true, .check = GachaTenCheck, .yes = [](AskCall& a) { WaitFor(a, Wait::gachaitem10); }, .noAsk = 27},
+    {.kind = Kind::buyitem_normalstore,
+     .title = "PB_TEXT_WILLYOUBUY",
+     .look = Look::price,
+     .own = NormalStorePrice,
+     .yes = [](AskCall& a) { Shop(a).buyitem(5, a.Param()); },
+     .noAsk = 12},
+    {.kind = Kind::buyitem_vipstore,
+     .look = Look::price,
+     .own = VipStoreQuestion,
+     .sound = true,
+     .yes = [](AskCall& a) { Shop(a).buyitem(3, a.Field(0) + "," + a.Field(4)); }},
+    {.kind = Kind::gachaitem,
+     .title = "PB_TEXT_SUMMON",
+     .look = Look::price,
+     .price = PayRow(SysId::gachaitem),
+     .check =
+         [](AskCall& a) {
+           ParticleOfObj(a);
+           a.confirm().askpopup({}, a.kind(), a.Param(), true, 0.2f);
+         },
+     .yes =
+         [](AskCall& a) {
+           if (AskPlayerSlot(Slot::invenitemslot) - static_cast<int64_t>(a.player().inventory_item.size()) < 1) {
+             return a.Refuse("PB_TEXT_FAILED", "PB_TEXT_NOTENOUGHSLOT");
+           }
+           WaitFor(a, Wait::gachaitem);
+         }},
+    {.kind = Kind::gachaitem10,
+     .title = "PB_TEXT_SUMMON",
+     .look = Look::price,
+     .own = GachaTenPrice,
+     .tutorial = true,
+     .check = GachaTenCheck,
+     .yes = [](AskCall& a) { WaitFor(a, Wait::gachaitem10); },
+     .noAsk = 27},
     {.kind = Kind::gocharge, .own = ChargeQuestion, .yes = ChargeYes},
-    {.kind = Kind::buyitem_darkstorn1, .title = "PB_TEXT_WILLYOUOPENNORMALCHEST", .look = Look::price,
-     .price = PayRow(G::darkstone, SysId::darkstorn1, SysCol::value1), .yes = [](AskCall& a) { Shop(a).buyitem(9, a.Param()); }},
-    {.kind = Kind::buyitem_darkstorn2, .title = "PB_TEXT_WILLYOUOPENGOLDENCHEST", .look = Look::price,
-     .price = PayRow(G::darkstone, SysId::darkstorn2, SysCol::value1), .yes = [](AskCall& a) { Shop(a).buyitem(10, a.Param()); }},
-    {.kind = Kind::buybilling, .title = "PB_TEXT_WILLYOUBUY", .body = "PB_TEXT_WILLYOUBUYTHIS", .yes = [](AskCall& a) {
-       const std::string& p = a.Param();
-       if (p == "4" || p == "5" || p == "6" || p == "7" || p == "8") Shop(a).SendBillingCheckInit(combat_text::IntOr(p, 0));
-     }},
-    {.kind = Kind::dailystore, .title = "PB_TEXT_BUYIT", .look = Look::price, .own = DailyStorePrice, .check = DailyStoreCheck, .yes = DailyStoreYes, .noAsk = 19},
-    {.kind = Kind::mileageBoxUpgradeCrystal, .own = MileageBox, .send = ByTotal(Totalpacket_type::GetGachaMileage, Values::fields01)},
-    {.kind = Kind::getamericanoPackageSReward, .title = "PB_TEXT_AMERICANOPACKSPECIALREWARD",
-     .body = "PB_TEXT_ONLYONEREWARDCAUTION", .yes = [](AskCall& a) {
-       if (a.Param() == "0") return Requests(a).sendtotalpacket(Totalpacket_type::getamericanoPackageSReward, "0", "", false);
-       Shop(a).SendBillingCheckInit(combat_text::IntOr(a.Param(), 0));
-     }},
-    {.kind = Kind::PointStoreBuy, .title = "PB_TEXT_BUYITEM", .look = Look::price,
-     .own = [](Ask& a) { a.Pay(a.Field(2) == "0" ? G::pointCoin : G::Coinmileage, a.FieldNumber(1)); }, .yes = PointStoreYes},
-    {.kind = Kind::buyCoustom, .title = "GM_SHOP_COSTUME_BUY", .look = Look::priceIcon, .priceSprite = true,
-     .own = [](Ask& a) {
-       using Costume = GDM::GirlCostume_;
-       a.Pay(static_cast<int32_t>(a.Number(GDM::GirlCostume, a.ParamNumber(), Costume::rewardtype)),
-             a.Number(GDM::GirlCostume, a.ParamNumber(), Costume::rewardvalue));
-     }, .yes = [](AskCall& a) {
-       if (eng::Object* popup = PartOf<ProcessButtonScreensPart>(a.ui()).GuildScoutMessagePopUp.get()) popup->destroy();
-       Requests(a).sendtotalpacket3(Totalpacket_type::buyCoustomStore, a.Param(), "", "", true);
-     }},
-    {.kind = Kind::goToGachaStore, .own = GachaStoreQuestion, .yes = [](AskCall& a) {
-       ChangeUI(a, UI::vipstore);
-       Shop(a).entergacha10_Accessory({});
-     }},
-    {.kind = Kind::gotoStoreForBuyUpgradeGoods, .title = "PB_TEXT_GOTOSTOREBUYUPGRADEITEM3TITLE",
+    {.kind = Kind::buyitem_darkstorn1,
+     .title = "PB_TEXT_WILLYOUOPENNORMALCHEST",
+     .look = Look::price,
+     .price = PayRow(G::darkstone, SysId::darkstorn1, SysCol::value1),
+     .yes = [](AskCall& a) { Shop(a).buyitem(9, a.Param()); }},
+    {.kind = Kind::buyitem_darkstorn2,
+     .title = "PB_TEXT_WILLYOUOPENGOLDENCHEST",
+     .look = Look::price,
+     .price = PayRow(G::darkstone, SysId::darkstorn2, SysCol::value1),
+     .yes = [](AskCall& a) { Shop(a).buyitem(10, a.Param()); }},
+    {.kind = Kind::buybilling,
+     .title = "PB_TEXT_WILLYOUBUY",
+     .body = "PB_TEXT_WILLYOUBUYTHIS",
+     .yes =
+         [](AskCall& a) {
+           const std::string& p = a.Param();
+           if (p == "4" || p == "5" || p == "6" || p == "7" || p == "8")
+             Shop(a).SendBillingCheckInit(combat_text::IntOr(p, 0));
+         }},
+    {.kind = Kind::dailystore,
+     .title = "PB_TEXT_BUYIT",
+     .look = Look::price,
+     .own = DailyStorePrice,
+     .check = DailyStoreCheck,
+     .yes = DailyStoreYes,
+     .noAsk = 19},
+    {.kind = Kind::mileageBoxUpgradeCrystal,
+     .own = MileageBox,
+     .send = ByTotal(Totalpacket_type::GetGachaMileage, Values::fields01)},
+    {.kind = Kind::getamericanoPackageSReward,
+     .title = "PB_TEXT_AMERICANOPACKSPECIALREWARD",
+     .body = "PB_TEXT_ONLYONEREWARDCAUTION",
+     .yes =
+         [](AskCall& a) {
+           if (a.Param() == "0")
+             return Requests(a).sendtotalpacket(Totalpacket_type::getamericanoPackageSReward, "0", "", false);
+           Shop(a).SendBillingCheckInit(combat_text::IntOr(a.Param(), 0));
+         }},
+    {.kind = Kind::PointStoreBuy,
+     .title = "PB_TEXT_BUYITEM",
+     .look = Look::price,
+     .own = [](Ask& a) { a.Pay(a.Field(2) == "0" ? G::pointCoin : G::Coinmileage, a.FieldNumber(1)); },
+     .yes = PointStoreYes},
+    {.kind = Kind::buyCoustom,
+     .title = "GM_SHOP_COSTUME_BUY",
+     .look = Look::priceIcon,
+     .priceSprite = true,
+     .own =
+         [](Ask& a) {
+           using Costume = GDM::GirlCostume_;
+           a.Pay(static_cast<int32_t>(a.Number(GDM::GirlCostume, a.ParamNumber(), Costume::rewardtype)),
+                 a.Number(GDM::GirlCostume, a.ParamNumber(), Costume::rewardvalue));
+         },
+     .yes =
+         [](AskCall& a) {
+           if (eng::Object* popup = PartOf<ProcessButtonScreensPart>(a.ui()).GuildScoutMessagePopUp.get())
+             popup->destroy();
+           Requests(a).sendtotalpacket3(Totalpacket_type::buyCoustomStore, a.Param(), "", "", true);
+         }},
+    {.kind = Kind::goToGachaStore,
+     .own = GachaStoreQuestion,
+     .yes =
+         [](AskCall& a) {
+           ChangeUI(a, UI::vipstore);
+           Shop(a).entergacha10_Accessory({});
+         }},
+    {.kind = Kind::gotoStoreForBuyUpgradeGoods,
+     .title = "PB_TEXT_GOTOSTOREBUYUPGRADEITEM3TITLE",
      .body = "PB_TEXT_GOTOSTOREBUYUPGRADEITEM3DESC",
-     .args = [](Ask& a) -> Args { return {a.GoodsName(a.ParamNumber())}; }, .yes = [](AskCall& a) {
-       PartOf<ProcessButtonItemsPart>(a.ui()).setBackKeyChoasCube = true;
-       SoundManager::Instance().Play(SoundType::BGM_Lobby);
-       ChangeUI(a, UI::diapackage);
-     }},
-    {.kind = Kind::gachasale, .title = "PB_TEXT_GACHASALEENDTITLE", .body = "PB_TEXT_GACHASALEENDDESC", .yes = [](AskCall& a) { Shop(a).CloseGacha({}, a.Param(), false); }, .noAsk = 40},
+     .args = [](Ask& a) -> Args { return {a.GoodsName(a.ParamNumber())}; },
+     .yes =
+         [](AskCall& a) {
+           PartOf<ProcessButtonItemsPart>(a.ui()).setBackKeyChoasCube = true;
+           SoundManager::Instance().Play(SoundType::BGM_Lobby);
+           ChangeUI(a, UI::diapackage);
+         }},
+    {.kind = Kind::gachasale,
+     .title = "PB_TEXT_GACHASALEENDTITLE",
+     .body = "PB_TEXT_GACHASALEENDDESC",
+     .yes = [](AskCall& a) { Shop(a).CloseGacha({}, a.Param(), false); },
+     .noAsk = 40},
 };
 static_assert(InKindOrder(kKinds));
 

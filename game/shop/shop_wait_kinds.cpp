@@ -11,12 +11,16 @@ namespace waitkinds {
 namespace {
 
 constexpr WaitRule kKinds[] = {
-    {.kind = Wait::gachaitem, .text = "PB_TEXT_DOINGSUMMON", .seconds = 0.5f,
+    {.kind = Wait::gachaitem,
+     .text = "PB_TEXT_DOINGSUMMON",
+     .seconds = 0.5f,
      .end = [](ProcessButton& ui, const std::string&) { PartOf<ProcessButtonShopPart>(ui).buyitem(7, ""); }},
-    {.kind = Wait::gachaitem10, .text = "PB_TEXT_DOINGSUMMON", .seconds = 0, .tutorial = UI::none,
-     .end = [](ProcessButton& ui, const std::string& param) {
-       PartOf<ProcessButtonShopPart>(ui).buyitem(param == "1" ? 11 : 8, "");
-     }},
+    {.kind = Wait::gachaitem10,
+     .text = "PB_TEXT_DOINGSUMMON",
+     .seconds = 0,
+     .tutorial = UI::none,
+     .end = [](ProcessButton& ui,
+               const std::string& param) { PartOf<ProcessButtonShopPart>(ui).buyitem(param == "1" ? 11 : 8, ""); }},
 };
 static_assert(InKindOrder(kKinds));
 

@@ -1,5 +1,5 @@
-// The confirmation kinds of the game's own questions (quitting, the don't-ask-again check, the game centre): the code of the kinds
-// that compute something, their answers, then their rows in kind order.
+// The confirmation kinds of the game's own questions (quitting, the don't-ask-again check, the game centre): the code
+// of the kinds that compute something, their answers, then their rows in kind order.
 #include <string>
 #include <string_view>
 
@@ -26,10 +26,27 @@ void QuitWithBackKey(Ask& a) {
 }
 
 constexpr KindRule kKinds[] = {
-    {.kind = Kind::exitgame, .title = "PB_TEXT_QUITGAME", .body = "PB_TEXT_WILLYOUQUITGAME", .own = QuitWithBackKey, .yes = [](AskCall& a) { a.game().GameQuit(); },
-     .no = [](AskCall& a) { PartOf<ProcessButtonSwitchPart>(a.ui()).ChangeUI(ProcessButtonCorePart::UI_STATE::lobby, ""); }},
-    {.kind = Kind::CheckNoToAsk, .title = "PB_TEXT_NOASK_TITLE", .body = "PB_TEXT_NOASK_DESC", .sound = true, .yes = [](AskCall& a) { PartOf<ProcessButtonSetupPart>(a.ui()).setupmode(combat_text::IntOr(a.Field(0), 0)); }},
-    {.kind = Kind::GameCenterLink, .title = "PB_TEXT_GAMECENTER_TITLE", .body = "PB_TEXT_GAMECENTER_DESC", .yes = [](AskCall& a) { AsBehaviour(a.ui()).start_routine(PartOf<ProcessButtonHelpersPart>(a.ui()).WhileGameCenterLink()); }},
+    {.kind = Kind::exitgame,
+     .title = "PB_TEXT_QUITGAME",
+     .body = "PB_TEXT_WILLYOUQUITGAME",
+     .own = QuitWithBackKey,
+     .yes = [](AskCall& a) { a.game().GameQuit(); },
+     .no =
+         [](AskCall& a) {
+           PartOf<ProcessButtonSwitchPart>(a.ui()).ChangeUI(ProcessButtonCorePart::UI_STATE::lobby, "");
+         }},
+    {.kind = Kind::CheckNoToAsk,
+     .title = "PB_TEXT_NOASK_TITLE",
+     .body = "PB_TEXT_NOASK_DESC",
+     .sound = true,
+     .yes = [](AskCall& a) { PartOf<ProcessButtonSetupPart>(a.ui()).setupmode(combat_text::IntOr(a.Field(0), 0)); }},
+    {.kind = Kind::GameCenterLink,
+     .title = "PB_TEXT_GAMECENTER_TITLE",
+     .body = "PB_TEXT_GAMECENTER_DESC",
+     .yes =
+         [](AskCall& a) {
+           AsBehaviour(a.ui()).start_routine(PartOf<ProcessButtonHelpersPart>(a.ui()).WhileGameCenterLink());
+         }},
 };
 static_assert(InKindOrder(kKinds));
 

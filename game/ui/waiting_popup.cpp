@@ -34,10 +34,10 @@ constexpr size_t kKinds = 24;
 
 // The row of each kind; null for a value without one. One line a feature's group.
 const std::array<const WaitRule*, kKinds>& Rows() {
-  static const std::array<const WaitRule*, kKinds> rows = kinds::Gather<WaitRule, kKinds>(
-      {UiWaitKinds(), GirlsWaitKinds(), ItemsWaitKinds(), ShopWaitKinds(), GuildWaitKinds(), WorldmapWaitKinds(),
-       PvpWaitKinds(), BattleWaitKinds()},
-      "waiting popup");
+  static const std::array<const WaitRule*, kKinds> rows =
+      kinds::Gather<WaitRule, kKinds>({UiWaitKinds(), GirlsWaitKinds(), ItemsWaitKinds(), ShopWaitKinds(),
+                                       GuildWaitKinds(), WorldmapWaitKinds(), PvpWaitKinds(), BattleWaitKinds()},
+                                      "waiting popup");
   return rows;
 }
 
@@ -95,7 +95,8 @@ void ProcessButtonWaitingPart::waitingpopup(eWaitingType waitingtype, std::strin
   }
   baseGageValue = 0;
   SetBackKey(false);
-  eng::Object* popup = PartOf<ProcessButtonCorePart>(self).GetPrefabs(kind->window != nullptr ? kind->window : "PopUP/WaitingWindow");
+  eng::Object* popup =
+      PartOf<ProcessButtonCorePart>(self).GetPrefabs(kind->window != nullptr ? kind->window : "PopUP/WaitingWindow");
   PartOf<ProcessButtonScreensPart>(self).waitingpopupobj = popup;
   if (popup != nullptr) ModalHold::On(*popup);
 

@@ -47,7 +47,7 @@ void SendCheckedStages(ProcessButtonWorldmapPart& world, Totalpacket_type type) 
   if (world.AllClearAdventure.empty()) world.AllClearAdventure = StoredSelection();
   if (!AllCleared(world.AllClearAdventure, player->Data_int[playerinfo::ST_characterdata_int::adventurelimitstage])) {
     return PartOf<ProcessButtonMessagePart>(ui).MessageBox_TextKey(false, "", "PB_TEXT_FAILED",
-                                                                  "PB_TEXT_CLEAREDSTAGEONLY", "main");
+                                                                   "PB_TEXT_CLEAREDSTAGEONLY", "main");
   }
   PartOf<ProcessButtonRequestPart>(ui).sendtotalpacket(type, world.AllClearAdventure, "", false);
 }

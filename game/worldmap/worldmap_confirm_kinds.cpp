@@ -48,27 +48,61 @@ void ExpulsionYes(AskCall& a) {
 }
 
 constexpr KindRule kKinds[] = {
-    {.kind = Kind::TentOpenItem, .title = "PB_TEXT_WILLYOUOPENTENT", .look = Look::price, .own = TentOpenPrice,
-     .sound = true, .yes = [](AskCall& a) { World(a).OnClickReady(a.Param()); }},
-    {.kind = Kind::TentSeatFight, .body = "PB_TEXT_WILLYOUTAKEHISSEAT",
-     .args = [](Ask& a) -> Args { return {ui::EscapeMarkup(a.Field(2)), a.Field(3)}; },
-     .own = [](Ask& a) { a.content().title.clear(); }, .yes = [](AskCall& a) { World(a).OnClickSeatFight(a.Param()); }},
-    {.kind = Kind::TentUserGuardItem, .title = "PB_TEXT_WILLYOUUSEEGGITEM", .look = Look::price,
-     .price = Pay(G::tentGuardItem), .yes = [](AskCall& a) { World(a).OnClickUseTentGuardItem(a.Param()); }},
-    {.kind = Kind::sweepAdventure, .title = "PB_TEXT_SWEEPADVENTURE", .body = "PB_TEXT_SWEEPADVENTUREDESC", .send = ByTotal(Totalpacket_type::SweepAdventure), .noAsk = 24},
-    {.kind = Kind::sweepAdventureAll, .title = "PB_TEXT_SWEEPADVENTUREALL_TITLE",
+    {.kind = Kind::TentOpenItem,
+     .title = "PB_TEXT_WILLYOUOPENTENT",
+     .look = Look::price,
+     .own = TentOpenPrice,
+     .sound = true,
+     .yes = [](AskCall& a) { World(a).OnClickReady(a.Param()); }},
+    {.kind = Kind::TentSeatFight,
+     .body = "PB_TEXT_WILLYOUTAKEHISSEAT",
+     .args = [](Ask& a) -> Args {
+       return {ui::EscapeMarkup(a.Field(2)), a.Field(3)};
+     },
+     .own = [](Ask& a) { a.content().title.clear(); },
+     .yes = [](AskCall& a) { World(a).OnClickSeatFight(a.Param()); }},
+    {.kind = Kind::TentUserGuardItem,
+     .title = "PB_TEXT_WILLYOUUSEEGGITEM",
+     .look = Look::price,
+     .price = Pay(G::tentGuardItem),
+     .yes = [](AskCall& a) { World(a).OnClickUseTentGuardItem(a.Param()); }},
+    {.kind = Kind::sweepAdventure,
+     .title = "PB_TEXT_SWEEPADVENTURE",
+     .body = "PB_TEXT_SWEEPADVENTUREDESC",
+     .send = ByTotal(Totalpacket_type::SweepAdventure),
+     .noAsk = 24},
+    {.kind = Kind::sweepAdventureAll,
+     .title = "PB_TEXT_SWEEPADVENTUREALL_TITLE",
      .body = "PB_TEXT_SWEEPADVENTUREALL_DESC",
-     .own = VipFiveOnly, .yes = [](AskCall& a) { World(a).OnClickSweepAllAdventure(); }, .noAsk = 25},
-    {.kind = Kind::GetPieceAllSelectAdventure, .title = "PB_TEXT_GETPIECEALLSELECTADVENTURE_TITLE",
-     .body = "PB_TEXT_GETPIECEALLSELECTADVENTURE_DESC", .own = VipFiveOnly, .yes = [](AskCall& a) { World(a).OnClickGetPieceAllSelectAdventure(); }, .noAsk = 26},
-    {.kind = Kind::TentTrap, .title = "PB_TEXT_TRAPQUESTION", .body = "PB_TEXT_DIRTYFIGHT_REMAINITEM",
-     .look = Look::icon, .args = [](Ask& a) -> Args { return {std::to_string(a.Data(Slot::trap)), ""}; },
-     .own = [](Ask& a) { a.Icon(a.GoodsSprite(Idx(G::trap))); }, .yes = [](AskCall& a) { World(a).SetTentTrap(a.Param()); },
-     .no = [](AskCall& a) {
-       PartOf<ProcessButtonRequestPart>(a.ui()).sendtotalpacket(Totalpacket_type::PicnicOpenTent, a.Field(0), a.Field(1), false);
-     }},
-    {.kind = Kind::useExpulsion, .title = "PB_TEXT_ASK_USE_EXPULSION_TITLE", .look = Look::priceIcon,
-     .priceSprite = true, .price = Pay(G::Expulsion), .yes = ExpulsionYes},
+     .own = VipFiveOnly,
+     .yes = [](AskCall& a) { World(a).OnClickSweepAllAdventure(); },
+     .noAsk = 25},
+    {.kind = Kind::GetPieceAllSelectAdventure,
+     .title = "PB_TEXT_GETPIECEALLSELECTADVENTURE_TITLE",
+     .body = "PB_TEXT_GETPIECEALLSELECTADVENTURE_DESC",
+     .own = VipFiveOnly,
+     .yes = [](AskCall& a) { World(a).OnClickGetPieceAllSelectAdventure(); },
+     .noAsk = 26},
+    {.kind = Kind::TentTrap,
+     .title = "PB_TEXT_TRAPQUESTION",
+     .body = "PB_TEXT_DIRTYFIGHT_REMAINITEM",
+     .look = Look::icon,
+     .args = [](Ask& a) -> Args {
+       return {std::to_string(a.Data(Slot::trap)), ""};
+     },
+     .own = [](Ask& a) { a.Icon(a.GoodsSprite(Idx(G::trap))); },
+     .yes = [](AskCall& a) { World(a).SetTentTrap(a.Param()); },
+     .no =
+         [](AskCall& a) {
+           PartOf<ProcessButtonRequestPart>(a.ui()).sendtotalpacket(Totalpacket_type::PicnicOpenTent, a.Field(0),
+                                                                    a.Field(1), false);
+         }},
+    {.kind = Kind::useExpulsion,
+     .title = "PB_TEXT_ASK_USE_EXPULSION_TITLE",
+     .look = Look::priceIcon,
+     .priceSprite = true,
+     .price = Pay(G::Expulsion),
+     .yes = ExpulsionYes},
 };
 static_assert(InKindOrder(kKinds));
 

@@ -45,7 +45,9 @@ void PunishEnd(ProcessButton& ui, const std::string& param) {
 
 constexpr WaitRule kKinds[] = {
     {.kind = Wait::eWaitingtype_killing_search, .text = "PB_TEXT_DOINGSEARCHING", .seconds = 0.5f, .end = SearchEnd},
-    {.kind = Wait::eWaitingtype_Killing_facegram, .text = "PB_TEXT_DOINGUPLOADPHOTO", .seconds = 0.5f,
+    {.kind = Wait::eWaitingtype_Killing_facegram,
+     .text = "PB_TEXT_DOINGUPLOADPHOTO",
+     .seconds = 0.5f,
      .tutorial = UI::none},
     {.kind = Wait::eWaitingtpye_Killing_property, .text = "PB_TEXT_DOINGPUNISH", .seconds = 0.5f, .end = PunishEnd},
 };

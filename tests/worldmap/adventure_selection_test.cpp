@@ -29,8 +29,8 @@ class AdventureSelection : public NoScreenStage {
  protected:
   void SetUp() override {
     NoScreenStage::SetUp();
-    m_rows.Fill(GameDataManager::stringTableSystem,
-                {"PB_TEXT_FAILED,Failed,Failed,Failed,Failed", "PB_TEXT_CLEAREDSTAGEONLY,Cleared,Cleared,Cleared,Cleared"});
+    m_rows.Fill(GameDataManager::stringTableSystem, {"PB_TEXT_FAILED,Failed,Failed,Failed,Failed",
+                                                     "PB_TEXT_CLEAREDSTAGEONLY,Cleared,Cleared,Cleared,Cleared"});
     TextManager::Instance().SetStringTable(GameDataManager::stringTableDev, GameDataManager::stringTableUI,
                                            GameDataManager::stringTableSystem);
     // Both questions ask from VIP grade 5 on.
@@ -56,8 +56,8 @@ class AdventureSelection : public NoScreenStage {
   std::string TakeBox() {
     eng::Object* box = PartOf<ProcessButtonScreensPart>(ui()).messageBoxpopup.get();
     if (box == nullptr) return "";
-    const std::string text = box->find<eng::ui::Label>("ResultMessage")->text() + " / " +
-                             box->find<eng::ui::Label>("Message2")->text();
+    const std::string text =
+        box->find<eng::ui::Label>("ResultMessage")->text() + " / " + box->find<eng::ui::Label>("Message2")->text();
     box->destroy();
     step();
     return text;

@@ -160,6 +160,19 @@ void OnlyOneJoinYes(AskCall& a) {
   }
 }
 
+// 128 and 129: moving to another stage of this act or of another one asks and answers alike.
+constexpr KindRule MoveStageRow(Kind kind) {
+  return {.kind = kind,
+          .title = "PB_TEXT_MYSTERYDUNGEON_MOVE_ACTSTAGE_TITLE",
+          .body = "PB_TEXT_MOVESTAGE_DESC",
+          .look = Look::type3,
+          .args = TargetStage,
+          .own = MoveStageReward,
+          .yes = [](AskCall& a) { SendStage(a, Totalpacket_type::MysteryDungeonMoveStage, a.Field(1), "", false); },
+          .noAsk = 30,
+          .mysteryWindow = true};
+}
+
 constexpr KindRule kKinds[] = {
     {.kind = Kind::LegendDungeonJoin,
      .title = "PB_TEXT_LEGENDDUNGEONENTERREQUEST",
@@ -230,24 +243,8 @@ constexpr KindRule kKinds[] = {
      .yes = [](AskCall& a) { SendStage(a, Totalpacket_type::MysteryDungeonOpenStage, a.Field(0), "", true); },
      .noAsk = 36,
      .mysteryWindow = true},
-    {.kind = Kind::mysteryDungeonMoveOtherActStage,
-     .title = "PB_TEXT_MYSTERYDUNGEON_MOVE_ACTSTAGE_TITLE",
-     .body = "PB_TEXT_MOVESTAGE_DESC",
-     .look = Look::type3,
-     .args = TargetStage,
-     .own = MoveStageReward,
-     .yes = [](AskCall& a) { SendStage(a, Totalpacket_type::MysteryDungeonMoveStage, a.Field(1), "", false); },
-     .noAsk = 30,
-     .mysteryWindow = true},
-    {.kind = Kind::mysteryDungeonMoveStage,
-     .title = "PB_TEXT_MYSTERYDUNGEON_MOVE_ACTSTAGE_TITLE",
-     .body = "PB_TEXT_MOVESTAGE_DESC",
-     .look = Look::type3,
-     .args = TargetStage,
-     .own = MoveStageReward,
-     .yes = [](AskCall& a) { SendStage(a, Totalpacket_type::MysteryDungeonMoveStage, a.Field(1), "", false); },
-     .noAsk = 30,
-     .mysteryWindow = true},
+    MoveStageRow(Kind::mysteryDungeonMoveOtherActStage),
+    MoveStageRow(Kind::mysteryDungeonMoveStage),
     {.kind = Kind::mysteryDungeonMoveStageUseCoin,
      .title = "PB_TEXT_MOVESTAGE_TITLE",
      .look = Look::type3,

@@ -281,6 +281,18 @@ void ReselectYes(AskCall& a, Totalpacket_type type) {
   PartOf<ProcessButtonWorldmapPart>(a.ui()).SendTotalPacketType(type, a.Field(0), "", "");
 }
 
+// 56 and 75: the batches of 5 and of 10 fights, each with its own don't-ask-again option.
+constexpr KindRule BatchRow(Kind kind, int32_t noAsk) {
+  return {.kind = kind,
+          .title = "PB_TEXT_PVPFIELD",
+          .look = Look::price,
+          .own = PvpBatchPrice,
+          .check = BatchCheck,
+          .yes = BatchYes,
+          .release = ReleaseBatchFlag,
+          .noAsk = noAsk};
+}
+
 constexpr KindRule kKinds[] = {
     {.kind = Kind::gogopvp,
      .own = PvpEntry,
@@ -293,14 +305,7 @@ constexpr KindRule kKinds[] = {
          },
      .noAsk = 14,
      .noAskHidden = true},
-    {.kind = Kind::gogopvp5,
-     .title = "PB_TEXT_PVPFIELD",
-     .look = Look::price,
-     .own = PvpBatchPrice,
-     .check = BatchCheck,
-     .yes = BatchYes,
-     .release = ReleaseBatchFlag,
-     .noAsk = 15},
+    BatchRow(Kind::gogopvp5, 15),
     {.kind = Kind::dirtyFightChallenge,
      .look = Look::price,
      .own = ChallengeTicket,
@@ -310,14 +315,7 @@ constexpr KindRule kKinds[] = {
      .look = Look::priceIcon,
      .own = ReselectPrice,
      .yes = [](AskCall& a) { ReselectYes(a, Totalpacket_type::dirtyFightReselectGirl); }},
-    {.kind = Kind::gogopvp10,
-     .title = "PB_TEXT_PVPFIELD",
-     .look = Look::price,
-     .own = PvpBatchPrice,
-     .check = BatchCheck,
-     .yes = BatchYes,
-     .release = ReleaseBatchFlag,
-     .noAsk = 16},
+    BatchRow(Kind::gogopvp10, 16),
     {.kind = Kind::gogopvpTotal,
      .title = "PB_TEXT_SERVERPVPFIELD",
      .body = "PB_TEXT_ENTERPVPTOTAL",

@@ -10,7 +10,7 @@
 #include "engine/ui/widgets.h"
 #include "game/client/sound/sound_type.h"
 #include "game/net/game_manager.h"
-#include "game/replies/girl_growth_reactions.h"
+#include "game/girls/girl_growth_reactions.h"
 #include "game/ui/process_button_core_part.h"
 #include "game/ui/process_button_fwd.h"
 #include "game/ui/process_button_screens_part.h"

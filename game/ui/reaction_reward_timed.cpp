@@ -18,7 +18,7 @@
 #include "game/lobby/process_button_daily_mission_part.h"
 #include "game/net/game_manager.h"
 #include "game/net/text_fields.h"
-#include "game/replies/reaction_reward_steps.h"
+#include "game/ui/reaction_reward_steps.h"
 #include "game/replies/record_screens.h"
 #include "game/ui/process_button_core_part.h"
 #include "game/ui/process_button_detail_part.h"

@@ -19,7 +19,7 @@
 #include "game/items/process_button_items_part.h"
 #include "game/net/game_manager.h"
 #include "game/net/text_fields.h"
-#include "game/replies/reaction_reward_fields.h"
+#include "game/ui/reaction_reward_fields.h"
 #include "game/replies/record_screens.h"
 #include "game/shop/game_manager_shop_part.h"
 #include "game/ui/object_helpers.h"

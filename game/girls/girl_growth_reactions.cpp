@@ -20,12 +20,12 @@
 #include "game/data/game_data_manager.h"
 #include "game/net/game_manager.h"
 #include "game/net/text_fields.h"
-#include "game/ui/reaction_reward_steps.h"
 #include "game/replies/record_screens.h"
 #include "game/ui/process_button_core_part.h"
 #include "game/ui/process_button_detail_part.h"
 #include "game/ui/process_button_fwd.h"
 #include "game/ui/process_button_screens_part.h"
+#include "game/ui/reaction_reward_steps.h"
 #include "game/ui/ui_text.h"
 
 namespace replies {

@@ -18,7 +18,7 @@
 #include "engine/services/notifications.h"
 #include "engine/services/secure_store.h"
 #include "engine/services/settings_store.h"
-#include "game/data/combat/game_manager_combat_part.h"
+#include "game/girls/game_manager_combat_part.h"
 #include "game/data/game_data_manager.h"
 #include "game/data/playerinfo.h"
 #include "game/net/header/game_manager_header_part.h"

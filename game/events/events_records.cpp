@@ -1,9 +1,12 @@
 // The events' refresh records: the mission lists redrawn at once or after a delay, the
-// tutorial's next step and pointer, and the ranking event's data, store and last reward.
+// tutorial's next step and pointer, and the ranking event's data, store, reward screen and
+// last reward.
 #include <optional>
 #include <string>
 
 #include "engine/core/component.h"
+#include "engine/core/object.h"
+#include "engine/ui/widgets.h"
 #include "game/events/game_manager_events_part.h"
 #include "game/events/process_button_event_data_part.h"
 #include "game/events/process_button_events_part.h"
@@ -14,9 +17,19 @@
 #include "game/replies/delayed_refresh.h"
 #include "game/replies/record_screens.h"
 #include "game/replies/ui_states.h"
+#include "game/ui/object_helpers.h"
 #include "game/ui/process_button_core_part.h"
 #include "game/ui/process_button_frame_part.h"
 #include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_screens_part.h"
+#include "game/ui/ui_text.h"
+
+namespace {
+
+// The done look of a claim button: opaque green.
+constexpr eng::ui::Color kDoneGreen{0, 1, 0, 1};
+
+}  // namespace
 
 RecordResult GameManagerEventsPart::Record_updateTutorialEffect(const DataRecord& record) {
   const std::optional<int32_t> state = net::ReadInt32(record.ST);
@@ -60,6 +73,18 @@ RecordResult GameManagerEventsPart::Record_updaterankingeventdata(const DataReco
 
 RecordResult GameManagerEventsPart::Record_updaterankingeventplayui(const DataRecord& record) {
   return replies::Call(record, &ProcessButtonEventsPart::updaterankingeventstore);
+}
+
+// Kind 43: the reward is taken; the open reward screen's claim button shows it done.
+RecordResult GameManagerEventsPart::Record_updaterankingeventrewardui(const DataRecord& record) {
+  ProcessButton* ui = replies::Controller(record);
+  if (ui == nullptr) return {};
+  eng::Object* screen = replies::OpenScreen(record, PartOf<ProcessButtonScreensPart>(*ui).rankingeventrewardobj,
+                                            "the ranking-event reward screen");
+  if (screen == nullptr) return {};
+  ui::SetLabelAt(screen, "Button/Label", ui::Text("GM_COMPLETION"));
+  if (auto* claim = screen->find<eng::ui::Sprite>("Button")) claim->set_color(kDoneGreen);
+  return {};
 }
 
 RecordResult GameManagerEventsPart::Record_updatelobbylasteventreward(const DataRecord& record) {

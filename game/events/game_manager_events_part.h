@@ -22,13 +22,13 @@ class GameManagerEventsPart {
   RecordResult Record_updateTutorialEffect(const DataRecord& record);  // 27
   RecordResult Record_updaterankingeventdata(const DataRecord& record);  // 38
   RecordResult Record_updaterankingeventplayui(const DataRecord& record);  // 39
+  RecordResult Record_updaterankingeventrewardui(const DataRecord& record);  // 43
   RecordResult Record_updatelobbylasteventreward(const DataRecord& record);  // 47
   RecordResult Record_processnexttutorial(const DataRecord& record);  // 103
   RecordResult Record_updatemissionstate_new(const DataRecord& record);  // 261
   RecordResult Record_updatetutorialEffect(const DataRecord& record);  // 266
-  // Seams: the event reward flags, red dots, the profile emblem and the inquiry lists; each
-  // body only writes a debug line naming itself.
-  RecordResult Record_updaterankingeventrewardui(const DataRecord& record);  // 43
+  // Seams: the event red dots, the profile emblem and the inquiry lists; each body only
+  // writes a debug line naming itself.
   RecordResult Record_UpdateCurrentEmblem(const DataRecord& record);  // 53
   RecordResult Record_FAQList(const DataRecord& record);  // 248
   RecordResult Record_FAQChatList(const DataRecord& record);  // 249

@@ -87,7 +87,7 @@ TEST_F(RecordDispatch, EveryKindReachesItsOwnCaseOnce) {
   }
   // Kinds of the reward, ranking, dirty-fight, contest, mystery dungeon, picnic, store and
   // event screens.
-  EXPECT_EQ(seamKinds, 73);
+  EXPECT_EQ(seamKinds, 72);
 }
 
 TEST_F(RecordDispatch, NoOpKindsTakeAnyFields) {

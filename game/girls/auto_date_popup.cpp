@@ -305,7 +305,7 @@ void ProcessButtonGirlDatePart::updateautodate() {
   ui::TryShowAt(relation, "Auto/On", PartOf<ProcessButtonGirlsPart>(self).autodate);
 }
 
-void ProcessButtonFramePart::offauto() {
+void ProcessButtonGirlDatePart::offauto() {
   auto& girls = PartOf<ProcessButtonGirlsPart>(ControllerOf(*this));
   if (girls.autodate) girls.onclickautodate();
 }

@@ -26,6 +26,7 @@
 #include "game/net/game_manager.h"
 #include "game/net/request_kinds.h"
 #include "game/pvp/process_button_pvp_part.h"
+#include "game/seams.h"
 #include "game/ui/object_helpers.h"
 #include "game/ui/process_button_click_part.h"
 #include "game/ui/process_button_core_part.h"
@@ -36,7 +37,6 @@
 #include "game/ui/process_button_request_part.h"
 #include "game/ui/process_button_screens_part.h"
 #include "game/ui/process_button_waiting_part.h"
-#include "game/seams.h"
 
 namespace {
 

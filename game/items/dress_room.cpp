@@ -129,17 +129,17 @@ eng::Object* Open(ProcessButton& ui, const char* path) {
 
 }  // namespace
 
-void ProcessButtonGirlStatePart::OpenDressRoomPopup(int32_t girlindex) {
+void ProcessButtonDressRoomPart::OpenDressRoomPopup(int32_t girlindex) {
   ProcessButton& ui = ControllerOf(*this);
   const playerinfo* player = Player();
   eng::Object* popup = Open(ui, "DressRoom/DressRoomPopUp");
   if (popup == nullptr || player == nullptr) return;
-  PartOf<ProcessButtonDressRoomPart>(ui).dressRoomGirlIndex = girlindex;
+  dressRoomGirlIndex = girlindex;
   eng::Object* close = ui::FindAt(popup, "close");
   PartOf<ProcessButtonClickPart>(ui).AddOnClickEvent(close, "DestroyGameObject", eng::ui::ObjectRef(popup), true);
   BackKeyManager::SetBackKeyAction(close);
   DressRoomList(ui, *popup, girlindex);
-  PartOf<ProcessButtonDressRoomPart>(ui).SetDressRoomGirlData(girlindex, player->GetEquipCostume(girlindex));
+  SetDressRoomGirlData(girlindex, player->GetEquipCostume(girlindex));
 }
 
 void ProcessButtonItemsPart::UpdateDressRoomPopup(int32_t girlIndex) {
@@ -180,11 +180,11 @@ void ProcessButtonDressRoomPart::EquipCostume(int32_t girlIndex, int32_t costume
   request.sendtotalpacket3(Totalpacket_type::EquipCostume, owned->costume, std::to_string(girlIndex), "", false);
 }
 
-void ProcessButtonWorldmapPart::OpenDressRoomShopPopup() {
+void ProcessButtonDressRoomPart::OpenDressRoomShopPopup() {
   ProcessButton& ui = ControllerOf(*this);
   eng::Object* popup = Open(ui, "DressRoom/DressRoomShop");
   if (popup == nullptr) return;
-  PartOf<ProcessButtonDressRoomPart>(ui).dressRoomGirlIndex = 0;
+  dressRoomGirlIndex = 0;
   eng::Object* close = ui::FindAt(popup, "close");
   PartOf<ProcessButtonClickPart>(ui).AddOnClickEvent(close, "delayChangeUI", eng::ui::ObjectRef(close), State::WorldMap,
                                                      std::string());

@@ -12,13 +12,13 @@
 #include "game/lobby/process_button_minigame_part.h"
 #include "game/net/game_manager.h"
 #include "game/net/text_fields.h"
-#include "game/replies/reward_slot_look.h"
 #include "game/ui/object_helpers.h"
 #include "game/ui/process_button_click_part.h"
 #include "game/ui/process_button_core_part.h"
 #include "game/ui/process_button_fwd.h"
 #include "game/ui/process_button_request_part.h"
 #include "game/ui/process_button_screens_part.h"
+#include "game/ui/reward_slot_look.h"
 #include "game/ui/ui_text.h"
 
 namespace {

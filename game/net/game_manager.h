@@ -18,13 +18,14 @@
 #include "engine/services/notifications.h"
 #include "engine/services/secure_store.h"
 #include "engine/services/settings_store.h"
-#include "game/data/combat/game_manager_combat_part.h"
+#include "game/girls/game_manager_combat_part.h"
 #include "game/data/game_data_manager.h"
 #include "game/data/playerinfo.h"
 #include "game/net/header/game_manager_header_part.h"
 #include "game/battle/game_manager_battle_part.h"
 #include "game/events/game_manager_events_part.h"
 #include "game/girls/game_manager_girls_part.h"
+#include "game/guild/game_manager_guild_part.h"
 #include "game/items/game_manager_inventory_part.h"
 #include "game/items/game_manager_items_part.h"
 #include "game/lobby/game_manager_lobby_part.h"
@@ -50,6 +51,7 @@ class GameManager : public eng::Behaviour,
                     public GameManagerItemsPart,
                     public GameManagerInventoryPart,
                     public GameManagerShopPart,
+                    public GameManagerGuildPart,
                     public GameManagerPvpPart,
                     public GameManagerWorldmapPart,
                     public GameManagerEventsPart,

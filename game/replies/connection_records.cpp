@@ -1,7 +1,7 @@
 // The record kinds that act on the player state as a whole and on the connection: player
-// slots, a request sent on the server's behalf, the reloads of the game and user data with
-// the after-reload step, a local notification, the real-time content version, the auth key
-// and the guest id.
+// slots, the top bar's redraw, a request sent on the server's behalf, the reloads of the
+// game and user data with the after-reload step, a local notification, the real-time
+// content version, the auth key and the guest id.
 #include <string>
 #include <vector>
 
@@ -40,6 +40,16 @@ RecordResult GameManagerRepliesPart::Record_characterdata_string(const DataRecor
   if (::playerinfo::DataStringSlots::Has(*slot)) {
     Game().playerinfo.Data_string[static_cast<std::size_t>(*slot)].assign(record.Data);
   }
+  return {};
+}
+
+RecordResult GameManagerRepliesPart::Record_updateuserinfo(const DataRecord& /*record*/) {
+  Game().UpdateUserInfo();
+  return {};
+}
+
+RecordResult GameManagerRepliesPart::Record_updatestat(const DataRecord& /*record*/) {
+  Game().UpdateStat();
   return {};
 }
 

@@ -25,6 +25,13 @@ eng::Object* OpenScreen(const DataRecord& record, const eng::Handle<eng::Object>
 // held in a screen reference (a battle controller, an owned girl).
 bool Require(const DataRecord& record, bool open, std::string_view what);
 
+// The game stage's controller that a part of it belongs to; for the record members of the
+// feature parts (where `GameManager` is complete).
+template <class Part>
+GameManager& GameOf(Part& part) {
+  return static_cast<GameManager&>(part);
+}
+
 // Runs a controller operation with `args` when the controller is there (else the log line
 // of `Controller`). For the records that only hand their fields on.
 template <class Part, class... Params, class... Args>

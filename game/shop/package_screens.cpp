@@ -21,6 +21,7 @@
 #include "game/data/player/device_time.h"
 #include "game/data/player/slot_array.h"
 #include "game/events/process_button_event_data_part.h"
+#include "game/items/process_button_chaos_cube_part.h"
 #include "game/items/process_button_items_part.h"
 #include "game/net/file_manager.h"
 #include "game/net/game_manager.h"
@@ -323,7 +324,7 @@ eng::Object* ProcessButtonShopPart::Build_AdminPackage(std::string actionvalue) 
 }
 
 eng::Object* ProcessButtonShopPart::Build_CubeDiscount(std::string actionvalue) {
-  UpdateCubeDiscount(std::move(actionvalue));
+  PartOf<ProcessButtonChaosCubePart>(*this).UpdateCubeDiscount(std::move(actionvalue));
   return nullptr;
 }
 

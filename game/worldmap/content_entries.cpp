@@ -11,6 +11,7 @@
 #include "game/data/game_data_manager.h"
 #include "game/events/process_button_tutorial_part.h"
 #include "game/girls/process_button_girls_part.h"
+#include "game/items/process_button_dress_room_part.h"
 #include "game/net/game_manager.h"
 #include "game/net/util_codec.h"
 #include "game/ui/process_button_click_part.h"
@@ -87,6 +88,6 @@ eng::Object* ProcessButtonWorldmapPart::Build_DirtyFightTotalEnter(std::string /
 }
 
 eng::Object* ProcessButtonWorldmapPart::Build_costumeStore(std::string /*actionvalue*/) {
-  OpenDressRoomShopPopup();
+  PartOf<ProcessButtonDressRoomPart>(*this).OpenDressRoomShopPopup();
   return nullptr;
 }

@@ -150,7 +150,6 @@ class ProcessButtonWorldmapPart {
   void OpenPicnicUI();
   void OpenDirtyFightPvP();
   void OpenMysteryDungeonLobby();
-  void OpenDressRoomShopPopup();
 
   static void BindHandlers(eng::ui::Handlers<ProcessButton>& table);
 

@@ -339,6 +339,29 @@ TEST_F(RankingEventScreens, TheMainRewardScreensTabSet) {
   EXPECT_TRUE(Has(Sent(), "256,1,,"));
 }
 
+// Kind 43: the reward is taken. On the open reward screen the claim button turns green and
+// says so; its click stays. Without the screen the record changes nothing and the body goes on.
+TEST_F(RankingEventScreens, TheRewardTakenRecordMarksTheClaimButtonDone) {
+  TextManager::Instance().stringTable["GM_COMPLETION"] = {"Done", "Done", "Done", "Done"};
+  EXPECT_EQ(game().ReceiveDataST("43,,$0,3,77"), ReplyBodyResult::completed);
+  EXPECT_EQ(Player().Data_int[Int::lv], 77) << "the records after it still apply";
+
+  MainEvent("0", "24");
+  Idle();
+  PartOf<ProcessButtonSwitchPart>(ui()).ChangeUI(UI::rankingeventreward, "");
+  eng::Object* screen = PartOf<ProcessButtonScreensPart>(ui()).rankingeventrewardobj.get();
+  ASSERT_NE(screen, nullptr);
+  const auto* claim = screen->find<eng::ui::Sprite>("Button");
+  ASSERT_NE(claim, nullptr);
+  const std::size_t clicks = screen->find<eng::ui::Button>("Button")->on_click().entries().size();
+  EXPECT_EQ(game().ReceiveDataST("43,x,y"), ReplyBodyResult::completed);
+  EXPECT_EQ(screen->find<eng::ui::Label>("Button/Label")->text(), "Done");
+  const eng::ui::Color green{0, 1, 0, 1};
+  EXPECT_EQ(claim->color(), green);
+  EXPECT_EQ(claim->sprite_name(), "btn_green") << "only the tint changes";
+  EXPECT_EQ(screen->find<eng::ui::Button>("Button")->on_click().entries().size(), clicks);
+}
+
 TEST_F(RankingEventScreens, SubEventRewardScreensKeepTheLobbysEventAndOpenOnTheirTab) {
   // Event 6 is the guild event: its lobby asks for the guild members and its reward screen
   // opens on the guild tab.

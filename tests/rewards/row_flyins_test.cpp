@@ -5,12 +5,12 @@
 #include <vector>
 
 #include "engine/core/object.h"
+#include "engine/ui/widgets.h"
 #include "game/client/sound/sound_type.h"
 #include "game/net/game_manager.h"
-#include "game/replies/reaction_reward_steps.h"
 #include "game/shop/purchase_event.h"
-#include "engine/ui/widgets.h"
 #include "game/ui/process_button.h"
+#include "game/ui/reaction_reward_steps.h"
 #include "rewards/rewards_fixture.h"
 
 namespace {

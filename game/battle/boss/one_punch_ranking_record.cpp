@@ -16,7 +16,6 @@
 #include "game/girls/girl_screen_kit.h"
 #include "game/net/game_manager.h"
 #include "game/net/text_fields.h"
-#include "game/pvp/game_manager_pvp_part.h"
 #include "game/replies/data_record.h"
 #include "game/ui/object_helpers.h"
 #include "game/ui/process_button_click_part.h"
@@ -108,7 +107,7 @@ void AddRow(ProcessButton& self, eng::Object* screen, std::string_view data) {
 
 }  // namespace
 
-RecordResult GameManagerPvpPart::Record_OnePunchRankingData(const DataRecord& record) {
+RecordResult GameManagerBattlePart::Record_OnePunchRankingData(const DataRecord& record) {
   ProcessButton* self = LiveProcessButton();
   GameManager* game = GameManager::instance.get();
   if (self == nullptr || game == nullptr) return {};

@@ -19,7 +19,6 @@
 #include "game/items/process_button_items_part.h"
 #include "game/net/game_manager.h"
 #include "game/net/text_fields.h"
-#include "game/replies/reaction_reward_fields.h"
 #include "game/replies/record_screens.h"
 #include "game/shop/game_manager_shop_part.h"
 #include "game/ui/object_helpers.h"
@@ -27,6 +26,7 @@
 #include "game/ui/process_button_core_part.h"
 #include "game/ui/process_button_fwd.h"
 #include "game/ui/process_button_screens_part.h"
+#include "game/ui/reaction_reward_fields.h"
 
 namespace replies {
 namespace {

@@ -16,10 +16,7 @@
 #include "game/data/game_data_manager.h"
 #include "game/net/game_manager.h"
 #include "game/net/text_fields.h"
-#include "game/replies/reaction_reward_kinds.h"
-#include "game/replies/reaction_reward_steps.h"
 #include "game/replies/record_screens.h"
-#include "game/replies/reward_slot_look.h"
 #include "game/replies/ui_command_rules.h"
 #include "game/ui/object_helpers.h"
 #include "game/ui/process_button_click_part.h"
@@ -28,6 +25,9 @@
 #include "game/ui/process_button_fwd.h"
 #include "game/ui/process_button_popup_part.h"
 #include "game/ui/process_button_screens_part.h"
+#include "game/ui/reaction_reward_kinds.h"
+#include "game/ui/reaction_reward_steps.h"
+#include "game/ui/reward_slot_look.h"
 #include "game/ui/ui_text.h"
 
 namespace replies {

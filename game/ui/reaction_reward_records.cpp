@@ -17,9 +17,6 @@
 #include "game/girls/game_manager_girls_part.h"
 #include "game/net/game_manager.h"
 #include "game/net/text_fields.h"
-#include "game/replies/reaction_reward_fields.h"
-#include "game/replies/reaction_reward_kinds.h"
-#include "game/replies/reaction_reward_steps.h"
 #include "game/replies/record_screens.h"
 #include "game/seams.h"
 #include "game/shop/purchase_event.h"
@@ -28,6 +25,9 @@
 #include "game/ui/process_button_detail_part.h"
 #include "game/ui/process_button_fwd.h"
 #include "game/ui/process_button_screens_part.h"
+#include "game/ui/reaction_reward_fields.h"
+#include "game/ui/reaction_reward_kinds.h"
+#include "game/ui/reaction_reward_steps.h"
 
 namespace replies {
 namespace {

@@ -1,12 +1,7 @@
-// The reply records of the event reward flags, red dots, the profile emblem and the inquiry
-// lists that are not built yet: each only writes a debug line naming itself.
+// The reply records of the event red dots, the profile emblem and the inquiry lists that are
+// not built yet: each only writes a debug line naming itself.
 #include "game/events/game_manager_events_part.h"
 #include "game/seams.h"
-
-RecordResult GameManagerEventsPart::Record_updaterankingeventrewardui(const DataRecord& record) {
-  seams::Seam("GameManager::Record_updaterankingeventrewardui", replies::Describe(record));
-  return {};
-}
 
 RecordResult GameManagerEventsPart::Record_UpdateCurrentEmblem(const DataRecord& record) {
   seams::Seam("GameManager::Record_UpdateCurrentEmblem", replies::Describe(record));

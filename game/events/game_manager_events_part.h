@@ -16,15 +16,22 @@ class GameManagerEventsPart {
   std::array<int32_t, 4> choicegirlids{};
   std::string reviewEventRewardValue = "100";
 
-  // Seams: the reply records of the event reward flags, red dots, the profile emblem and
-  // the inquiry lists, routed here by `GameManager::ReceiveDataST`; each body only writes
-  // a debug line naming itself.
+  // The reply records of missions, tutorials and the ranking event, routed here by
+  // `GameManager::ReceiveDataST` (events_record_kinds.cpp).
+  RecordResult Record_updatemissionstate(const DataRecord& record);  // 24
+  RecordResult Record_updateTutorialEffect(const DataRecord& record);  // 27
+  RecordResult Record_updaterankingeventdata(const DataRecord& record);  // 38
+  RecordResult Record_updaterankingeventplayui(const DataRecord& record);  // 39
   RecordResult Record_updaterankingeventrewardui(const DataRecord& record);  // 43
+  RecordResult Record_updatelobbylasteventreward(const DataRecord& record);  // 47
+  RecordResult Record_processnexttutorial(const DataRecord& record);  // 103
+  RecordResult Record_updatemissionstate_new(const DataRecord& record);  // 261
+  RecordResult Record_updatetutorialEffect(const DataRecord& record);  // 266
+  // Seams: the event red dots, the profile emblem and the inquiry lists; each body only
+  // writes a debug line naming itself.
   RecordResult Record_UpdateCurrentEmblem(const DataRecord& record);  // 53
-  RecordResult Record_SetCoffeeHouserewardflag(const DataRecord& record);  // 235
   RecordResult Record_FAQList(const DataRecord& record);  // 248
   RecordResult Record_FAQChatList(const DataRecord& record);  // 249
   RecordResult Record_NowrankingeventLobbyReddot(const DataRecord& record);  // 256
   RecordResult Record_NowSubRankingeventReddot(const DataRecord& record);  // 259
-  RecordResult Record_UpdateSubChaosCube(const DataRecord& record);  // 260
 };

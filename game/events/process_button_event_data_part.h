@@ -39,6 +39,10 @@ class ProcessButtonEventDataPart {
   std::string rankingeventschduleindex2;
   std::string rankingeventindex2;
   std::string rankingeventPackage2;
+  // The three fields above, as the table look-ups keep and read them.
+  GameDataLookups::SubEventEntry KeptSubEventEntry() {
+    return {rankingeventschduleindex2, rankingeventindex2, rankingeventPackage2};
+  }
 
   // The index fields of events 3 to 10 (schedule row, `rankingevent` row, reward set), as
   // texts; empty until a schedule scan matches. Events 1 and 2 use the fields above.

@@ -22,10 +22,12 @@
 #include "game/net/game_manager_fwd.h"
 #include "game/data/util_codec.h"
 #include "game/ui/process_button_click_part.h"
+#include "game/ui/process_button_core_part.h"
 #include "game/ui/process_button_fwd.h"
 #include "game/ui/process_button_helpers_part.h"
 #include "game/ui/process_button_message_part.h"
 #include "game/ui/process_button_popup_part.h"
+#include "game/ui/process_button_redpoint_part.h"
 #include "game/ui/process_button_request_part.h"
 #include "game/ui/process_button_screens_part.h"
 #include "game/ui/process_button_switch_part.h"
@@ -270,4 +272,20 @@ void ProcessButtonEventsPart::switchupdaterankingeventreward(std::string tab, st
     if (auto* button = claim->get<eng::ui::Button>()) button->on_click().clear();
     PartOf<ProcessButtonClickPart>(self).AddOnClickEvent(claim, "sendtotalpacket3", T::rankingeventgetreward, reward, tab, eventNumber, false);
   }
+}
+
+// The lobby banner's dot, before 22:00 server time, while it is not shown yet.
+void ProcessButtonEventDataPart::setMainEventReddotMainLobby() {
+  ProcessButton& ui = ControllerOf(*this);
+  eng::Object* banner = PartOf<ProcessButtonCorePart>(ui).LobbyrankingeventBanner.get();
+  eng::Object* dot = banner != nullptr ? banner->try_find("Hunting/Reddot") : nullptr;
+  if (dot == nullptr || dot->active_in_hierarchy()) return;
+  const int64_t server = devicetime::Now() - PartOf<ProcessButtonCorePart>(ui).ServerTimeGap / eng::k_micros_per_second;
+  const int64_t hour = ((server % 86400 + 86400) % 86400) / 3600;
+  if (hour >= 22) return;
+  using RP = ProcessButtonRedPointPart::redpointtype_;
+  const auto& dots = PartOf<ProcessButtonRedPointPart>(ui);
+  dot->set_active(dots.setMainEventReddot() || dots.GetRedPointInfo(RP::rankingEventReward_personal) ||
+                  dots.GetRedPointInfo(RP::rankingEventReward_guild) ||
+                  dots.GetRedPointInfo(RP::rankingEventReward_total));
 }

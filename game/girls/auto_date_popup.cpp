@@ -19,6 +19,7 @@
 #include "game/client/util.h"
 #include "game/data/game_data_manager.h"
 #include "game/data/playerinfo.h"
+#include "game/data/text_fields.h"
 #include "game/girls/date_courses.h"
 #include "game/girls/process_button_girl_date_part.h"
 #include "game/girls/process_button_girls_part.h"
@@ -27,7 +28,6 @@
 #include "game/net/game_manager_fwd.h"
 #include "game/net/game_platform.h"
 #include "game/net/network_manager.h"
-#include "game/data/text_fields.h"
 #include "game/ui/object_helpers.h"
 #include "game/ui/process_button_click_part.h"
 #include "game/ui/process_button_confirm_part.h"
@@ -309,7 +309,7 @@ void ProcessButtonGirlDatePart::updateautodate() {
   ui::TryShowAt(relation, "Auto/On", PartOf<ProcessButtonGirlsPart>(self).autodate);
 }
 
-void ProcessButtonFramePart::offauto() {
+void ProcessButtonGirlDatePart::offauto() {
   auto& girls = PartOf<ProcessButtonGirlsPart>(ControllerOf(*this));
   if (girls.autodate) girls.onclickautodate();
 }

@@ -4,13 +4,13 @@
 
 #include "engine/core/log.h"
 #include "game/data/playerinfo.h"
+#include "game/data/text_fields.h"
 #include "game/girls/date_courses.h"
 #include "game/girls/game_manager_girls_header_part.h"
 #include "game/girls/process_button_girl_date_part.h"
 #include "game/girls/process_button_girls_part.h"
 #include "game/items/game_manager_inventory_part.h"
 #include "game/net/game_manager_fwd.h"
-#include "game/data/text_fields.h"
 #include "game/ui/process_button_fwd.h"
 #include "game/ui/process_button_redpoint_part.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/replies/data_record.h"
-#include "game/replies/reaction_reward_fields.h"
+#include "game/ui/reaction_reward_fields.h"
 
 // The date reply's reactions as steps of the reaction record: the date result (girl id,
 // result, stat, bonus) and the girlfriend popup (girl id), '#'-separated.

@@ -5,7 +5,6 @@
 #include <string>
 
 #include "game/client/sound/sound_type.h"
-
 #include "game/replies/data_record.h"
 
 // The girl cards part of the game stage's controller.
@@ -19,10 +18,18 @@ class GameManagerGirlsPart {
   std::deque<int32_t> daterewardQueue;
   SoundType showCallGirlVoice = SoundType::GirlVoice_Start;
 
-
-  // Seams: the reply records of the girl growth reactions, routed here by
-  // `GameManager::ReceiveDataST`; each body only writes a debug line naming itself.
+  // The reply records of the girl panels' refreshes, the growth reactions and the found-girl
+  // result, routed here by `GameManager::ReceiveDataST` (girls_record_kinds.cpp).
+  RecordResult Record_updatedate(const DataRecord& record);  // 19
+  RecordResult Record_updatesearchcount(const DataRecord& record);  // 22
+  RecordResult Record_updategirlstate(const DataRecord& record);  // 32
+  RecordResult Record_updategirlfriendship(const DataRecord& record);  // 33
+  RecordResult Record_updateskillbook(const DataRecord& record);  // 34
+  RecordResult Record_updategirlupgrade(const DataRecord& record);  // 37
+  RecordResult Record_showcallgirl(const DataRecord& record);  // 112
   RecordResult Record_girlstatereaction(const DataRecord& record);  // 120
+  RecordResult Record_UpdateGirlFoodItem(const DataRecord& record);  // 127
+  RecordResult Record_UpdateAutodateFlag(const DataRecord& record);  // 131
   // The detail popup of a newly won girl (`SearchChoice_Girldetail`).
   void showcallgirl(int32_t girlid, int32_t level, std::string title);
 };

@@ -1,7 +1,7 @@
 // The combat part's stats of the girl that the controller's girl screen shows: they read
 // the controller, so they live with the girls rather than with the formulas.
-#include "game/data/combat/game_manager_combat_part.h"
 #include "game/data/playerinfo.h"
+#include "game/girls/game_manager_combat_part.h"
 #include "game/girls/process_button_girls_part.h"
 #include "game/net/game_manager_fwd.h"
 #include "game/ui/process_button_fwd.h"

@@ -40,5 +40,4 @@ void ProcessButtonGirlStatePart::BindHandlers(eng::ui::Handlers<ProcessButton>& 
   t.add<&P::ClickTranscendenceStep>("ClickTranscendenceStep");
   t.add<&P::SendTranscendence>("SendTranscendence");
   t.add<&P::CloseTranscendence>("CloseTranscendence");
-  t.add<&P::OpenDressRoomPopup>("OpenDressRoomPopup");
 }

@@ -1,5 +1,5 @@
-// The confirmation kinds of the girls (search, memory, dates, slots, skills, evolution, myth summons): the code of the kinds
-// that compute something, then their rows in kind order.
+// The confirmation kinds of the girls (search, memory, dates, slots, skills, evolution, myth summons): the code of the
+// kinds that compute something, their checks and answers, then their rows in kind order.
 #include <algorithm>
 #include <array>
 #include <optional>
@@ -8,19 +8,26 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/log.h"
 #include "engine/core/object.h"
+#include "engine/core/world.h"
 #include "game/data/combat/list_text.h"
 #include "game/events/process_button_tutorial_part.h"
 #include "game/girls/found_girls.h"
+#include "game/girls/girl_growth_rules.h"
 #include "game/girls/process_button_girls_part.h"
 #include "game/items/game_manager_items_part.h"
 #include "game/items/process_button_items_part.h"
 #include "game/net/game_manager_fwd.h"
 #include "game/net/network_manager.h"
+#include "game/shop/process_button_shop_part.h"
 #include "game/ui/confirm_kind_rules.h"
 #include "game/ui/process_button_content_part.h"
+#include "game/ui/process_button_core_part.h"
 #include "game/ui/process_button_fwd.h"
 #include "game/ui/process_button_popup_part.h"
+#include "game/ui/process_button_request_part.h"
+#include "game/ui/process_button_switch_part.h"
 
 namespace askcontent {
 
@@ -188,63 +195,301 @@ Args SkillMaterial(Ask& a) {
   return {""};
 }
 
+// The skill's `upgradetype` (row field 0); -1 for no row.
+int32_t SkillUpgradeType(std::string_view skillRow) {
+  const std::optional<int32_t> row = combat_text::ParseInt(skillRow);
+  if (!row) return -1;
+  return combat_text::IntOr(GDM::girlskilltemplate(*row, SkillCol::upgradetype), -1);
+}
+
+ProcessButtonGirlsPart& Girls(const AskCall& a) { return PartOf<ProcessButtonGirlsPart>(a.ui()); }
+ProcessButtonRequestPart& Requests(const AskCall& a) { return PartOf<ProcessButtonRequestPart>(a.ui()); }
+std::string AutoDateFlag(const AskCall& a) { return Girls(a).autodate ? "True" : "False"; }
+
+// 12: one date course in half a second, sent without a dialog.
+void SendDateCourse(AskCall& a) {
+  ProcessButtonCorePart& core = PartOf<ProcessButtonCorePart>(a.ui());
+  const eng::Micros now = AsBehaviour(a.ui()).world().wall_clock().now_unix();
+  if (now < core.dategogotime) return;
+  core.dategogotime = now + 500'000;
+  ParticleOfObj(a);
+  NetworkManager::instance().SendPacket(PACKETTYPE::PT_dategetpoint, a.Field(0), a.Field(1) + "," + AutoDateFlag(a));
+}
+
+// 55: a skill of upgrade type 62 or 0 levels up without a question.
+void SkillLevelUpCheck(AskCall& a) {
+  const int32_t type = SkillUpgradeType(a.Field(0));
+  if (type == 62 || type == 0) {
+    return Requests(a).sendtotalpacket3(Totalpacket_type::girlstatelevelup, a.Field(0), a.Field(1), a.Field(2), false);
+  }
+  Opens(a);
+}
+
+// 74: all levels of a type 0 skill without a question.
+void SkillLevelUpAllCheck(AskCall& a) {
+  if (SkillUpgradeType(a.Field(0)) != 0) return Opens(a);
+  Requests(a).sendtotalpacket3(Totalpacket_type::girlstatelevelupAll, a.Field(0), a.Field(1), a.Field(2), false);
+}
+
+// 61: field 3 is the skill level and the count joined by '#'; the whole return must be paid
+// for, not one unit of it.
+void SkillReturnCheck(AskCall& a) {
+  const std::vector<std::string_view> counts = combat_text::Split(a.Field(3), '#');
+  if (combat_text::ParseLong(counts[0]).value_or(0) < 1) return a.Refuse("PB_TEXT_FAILED", "PB_TEXT_NOSKILLTORETURN");
+  const std::string second = counts.size() > 1 ? std::string(counts[1]) : std::string();
+  const int32_t count = combat_text::IntOr(second, 1);
+  if (AskPlayerSlot(Slot::crystal) < girl_growth::SkillReturnCost(combat_text::IntOr(a.Field(0), -1), count)) {
+    return a.Refuse("PB_TEXT_FAILED", "PB_TEXT_NOTENOUGHDIA");
+  }
+  a.Open(a.kind(), a.Field(0) + "," + a.Field(1) + "," + a.Field(2) + "#" + second);
+}
+
+// 83: below the girl's friendship limit only.
+void FriendshipAllCheck(AskCall& a) {
+  const auto girl = a.player().inventory_memory.find(combat_text::IntOr(a.Param(), -1));
+  if (girl == a.player().inventory_memory.end()) {
+    eng::log_warning("askpopupcheck {}: no owned girl \"{}\"", ProcessButtonConfirmPart::AskTypeNameOf(a.kind()),
+                     a.Param());
+    return;
+  }
+  const int64_t friendship = combat_text::ParseLong(girl->second[MemoryField::skillfriendship]).value_or(0);
+  const int64_t limit = combat_text::ParseLong(girl->second[MemoryField::transcendence]).value_or(0) +
+                        SystemNumber(SysId::skillfriendshipmax, SysCol::value1);
+  if (friendship < limit) return Opens(a);
+  a.Refuse("PB_TEXT_FAILED", "PB_TEXT_MAXCOUNT");
+}
+
+// 40: the guide mission's special girl clears its tutorial instead of being bought.
+void SpecialGirlYes(AskCall& a) {
+  if (AskPlayerSlot(Slot::guidemission_curid) != 12) {
+    return Requests(a).sendtotalpacket(Totalpacket_type::getdarkgirl, a.Field(0), a.Field(1), false);
+  }
+  ProcessButtonTutorialPart& tutorial = PartOf<ProcessButtonTutorialPart>(a.ui());
+  if (a.player().CheckTutorial(Idx(GDM::TutorialType_::vexmir_)))
+    tutorial.StartTutorial(GDM::TutorialType_::vexmir_, false);
+  Requests(a).sendtotalpacket(Totalpacket_type::tutorialClear, "102", "moveLobby", false);
+}
+
 constexpr KindRule kKinds[] = {
-    {.kind = Kind::search_girl_retry, .title = "PB_TEXT_WILLYOUHUNTING", .look = Look::price, .own = HuntingPrice,
-     .tutorial = true},
-    {.kind = Kind::search_buycount, .title = "PB_TEXT_WILLYOUBUYHUNTINGTICKET", .look = Look::priceIcon,
+    {.kind = Kind::search_girl_retry,
+     .title = "PB_TEXT_WILLYOUHUNTING",
+     .look = Look::price,
+     .own = HuntingPrice,
+     .tutorial = true,
+     .check =
+         [](AskCall& a) {
+           if (Girls(a).searchgirlAreaIndex == 1 && AskPlayerSlot(Slot::dailyhuntingcount) == 0) {
+             return a.Refuse("PB_TEXT_FAILED", "PB_TEXT_USEDALLHUNTINGCOUNTS");
+           }
+           Opens(a);
+         },
+     .yes =
+         [](AskCall& a) {
+           NetworkManager::instance().SendPacket(PACKETTYPE::PT_choicegirl_fromArea, Girls(a).searchgirlAreaIndex);
+         }},
+    {.kind = Kind::search_buycount,
+     .title = "PB_TEXT_WILLYOUBUYHUNTINGTICKET",
+     .look = Look::priceIcon,
      .icon = "Paper",
-     .price = PayRow(G::cash, SysId::searchsystemdata, SysCol::value3)},
-    {.kind = Kind::search_getgirl, .title = "PB_TEXT_WILLYOUTALKTO", .look = Look::price, .own = SearchOffer,
-     .tutorial = true},
-    {.kind = Kind::firegirl, .title = "PB_TEXT_WILLYOUMAKEHERGF", .look = Look::priceIcon, .icon = "Currency",
+     .price = PayRow(G::cash, SysId::searchsystemdata, SysCol::value3),
+     .yes = [](AskCall& a) { PartOf<ProcessButtonShopPart>(a.ui()).buyitem(4, "0"); }},
+    {.kind = Kind::search_getgirl,
+     .title = "PB_TEXT_WILLYOUTALKTO",
+     .look = Look::price,
+     .own = SearchOffer,
+     .tutorial = true,
+     .check = OpensAtOnce,
+     .send = ByPacket(PACKETTYPE::PT_girlchoicetry)},
+    {.kind = Kind::firegirl,
+     .title = "PB_TEXT_WILLYOUMAKEHERGF",
+     .look = Look::priceIcon,
+     .icon = "Currency",
      .price = PayRow(G::money, SysId::firegirl, SysCol::value4),
-     .own = [](Ask& a) {
-       if (a.Data(Slot::dailyfreemakegirlcount) >= 1) a.content().cost = 0;
-     }},
-    {.kind = Kind::tomemory, .look = Look::price, .own = AllToMemory},
-    {.kind = Kind::evolutiongirl, .title = "PB_TEXT_WILLYOUEVOLVE", .look = Look::price, .own = GirlEvolutionPrice},
-    {.kind = Kind::dategogo, .title = "PB_TEXT_WILLYOUDODATE", .look = Look::price, .own = DatePrice, .tutorial = true},
-    {.kind = Kind::ToLobbyGirl, .title = "PB_TEXT_SENDTOLOBBY", .body = "PB_TEXT_LOBBYGIRLCHANGEDESC"},
-    {.kind = Kind::openslotindex, .title = "PB_TEXT_EXPANDSLOT", .body = "PB_TEXT_EXPANDSLOTTO", .look = Look::icon,
-     .icon = "Dia", .own = SlotOpenPrice},
-    {.kind = Kind::torelation, .title = "PB_TEXT_MOVETODATE", .body = "PB_TEXT_WILLYOUQUITSEARCH"},
-    {.kind = Kind::buyitem_searchmileage, .title = "PB_TEXT_HUNTINGREWARD", .body = "PB_TEXT_WILLYOUGETREWARD",
-     .look = Look::icon, .icon = "giftbox"},
-    {.kind = Kind::registgirlslot, .title = "PB_TEXT_WILLYOUPLACEINSLOT", .body = "PB_TEXT_PLACEINSLOT",
-     .own = PlaceGirl, .tutorial = true},
-    {.kind = Kind::unregistgirlslot, .title = "PB_TEXT_WILLYOUDISPLACEFROMSLOT", .body = "PB_TEXT_DISPLACEFROMSLOT",
-     .own = TakeGirlOut},
-    {.kind = Kind::upgradegirl, .title = "PB_TEXT_WILLYOUUPGRADE", .look = Look::price, .own = UpgradeGirlsPrice},
-    {.kind = Kind::SpecialGirl, .title = "PB_TEXT_SUMMONSPECIALGIRL", .body = "PB_TEXT_WILLYOUSUMMONSPECIALGIRL",
-     .own = SpecialGirlPointer},
-    {.kind = Kind::memoryGirlSlotAdd, .title = "PB_TEXT_ADDGIRLFRIEND", .body = "PB_TEXT_EXPAND5SLOTWITHDIA",
-     .args = [](Ask& a) -> Args { return {a.Param()}; }},
-    {.kind = Kind::girlStateLevelUp, .title = "PB_TEXT_SKILLLEVELUP", .body = "PB_TEXT_WILLYOULEVELUPSKILL",
-     .args = SkillMaterial},
-    {.kind = Kind::GarosugilRoadHunting, .title = "PB_TEXT_HUNTINGAVENUE", .body = "PB_TEXT_WILLYOUDOHUNTINGWITHDIA",
-     .look = Look::icon, .icon = "Dia",
-     .args = [](Ask& a) -> Args { return {std::to_string(a.Sys(SysId::luxuryhuntingprice, SysCol::value2))}; }},
-    {.kind = Kind::returnGirlSkillMaterial, .title = "PB_TEXT_SKILLRETURN", .body = "PB_TEXT_WILLYOURETURNSKILLWITHDIA",
-     .look = Look::icon, .icon = "Dia", .args = SkillReturnPrice},
-    {.kind = Kind::girlStateLevelUpAll, .title = "PB_TEXT_SKILLUPGRADEALL", .body = "PB_TEXT_SKILLUPGARDEALLCHECK",
-     .args = SkillMaterial},
-    {.kind = Kind::girlStateItemFriendshipAll, .title = "PB_TEXT_FRIENDSHIPALL", .body = "PB_TEXT_FRIENDSHIPALLCHECK"},
-    {.kind = Kind::evolutionGirlAll, .title = "PB_TEXT_EVOLUTIONGIRLALL_TITLE",
-     .body = "PB_TEXT_EVOLUTIONGIRLALL_DESC"},
-    {.kind = Kind::SevenevolutionGirlAll, .title = "PB_TEXT_SEVEN_EVOLUTIONGIRLALL_TITLE",
-     .body = "PB_TEXT_SEVEN_EVOLUTIONGIRLALL_DESC"},
-    {.kind = Kind::useGirlRandomBoxAll, .title = "PB_TEXT_USEITEMRANDOMALL_TITLE",
-     .body = "PB_TEXT_USEGIRLRANDOMALL_DESC",
-     .args = BoxesToOpen},
-    {.kind = Kind::SummonMythGirl, .title = "PB_TEXT_SUMMONGIRL_TITLE", .body = "PB_TEXT_SUMMONGIRL_DESC"},
-    {.kind = Kind::AutoDateAll, .title = "PB_AUTODATE_POPUP_TITLE",
      .own =
          [](Ask& a) {
-           a.Body(a.Text(PartOf<ProcessButtonGirlsPart>(a.ui()).AutoDateSelectTab == 1 ? "PB_TEXT_ONDATENORMAL" : "PB_TEXT_ONDATESPECIAL"));
+           if (a.Data(Slot::dailyfreemakegirlcount) >= 1) a.content().cost = 0;
          },
-     .sound = true},
-    {.kind = Kind::RealCheckSummonMythGirl, .title = "PB_TEXT_SUMMONGIRL_REAL_TITLE",
-     .body = "PB_TEXT_SUMMONGIRL_REAL_DESC"},
+     .send = ByPacket(PACKETTYPE::PT_fireGirl),
+     .noAsk = 17},
+    {.kind = Kind::tomemory,
+     .look = Look::price,
+     .own = AllToMemory,
+     .check =
+         [](AskCall& a) {
+           if (a.player().inventory_girl.empty()) return;
+           if (PartOf<GameManagerItemsPart>(a.game()).filterTypegirlcount == 0 && PartOf<GameManagerItemsPart>(a.game()).filterType != 1) return;
+           a.Open(a.kind(), a.Param(), false);
+         },
+     .yes =
+         [](AskCall& a) {
+           Girls(a).SendGetAllInventoryGirl(
+               PartOf<ProcessButtonItemsPart>(a.ui()).invenGirlFilterType == "7" ? "2" : a.Param());
+         },
+     .noAsk = 18},
+    {.kind = Kind::evolutiongirl,
+     .title = "PB_TEXT_WILLYOUEVOLVE",
+     .look = Look::price,
+     .own = GirlEvolutionPrice,
+     .yes = [](AskCall& a) { NetworkManager::instance().SendPacket(PACKETTYPE::PT_evolution, "2", a.Param()); },
+     .no =
+         [](AskCall& a) {
+           if (eng::Object* clicked = a.confirm().clickedObj.get()) EnableButtonAt(clicked, "Upgrade");
+         },
+     .noAsk = 29},
+    {.kind = Kind::dategogo,
+     .title = "PB_TEXT_WILLYOUDODATE",
+     .look = Look::price,
+     .own = DatePrice,
+     .tutorial = true,
+     .check = SendDateCourse,
+     .yes =
+         [](AskCall& a) {
+           NetworkManager::instance().SendPacket(PACKETTYPE::PT_dategetpoint, a.Field(0),
+                                                 a.Field(1) + "," + AutoDateFlag(a));
+         }},
+    {.kind = Kind::ToLobbyGirl,
+     .title = "PB_TEXT_SENDTOLOBBY",
+     .body = "PB_TEXT_LOBBYGIRLCHANGEDESC",
+     .yes =
+         [](AskCall& a) {
+           ProcessButtonTutorialPart& tutorial = PartOf<ProcessButtonTutorialPart>(a.ui());
+           tutorial.ProcessTutorial(tutorial.tutorialsubindex, false);
+           NetworkManager::instance().SendPacket(PACKETTYPE::PT_choicemaingirl, a.Field(0), a.Field(1));
+         }},
+    {.kind = Kind::openslotindex,
+     .title = "PB_TEXT_EXPANDSLOT",
+     .body = "PB_TEXT_EXPANDSLOTTO",
+     .look = Look::icon,
+     .icon = "Dia",
+     .own = SlotOpenPrice,
+     .check = Opens,
+     .send = ByPacket(PACKETTYPE::PT_openitemslot, Values::none)},
+    {.kind = Kind::torelation,
+     .title = "PB_TEXT_MOVETODATE",
+     .body = "PB_TEXT_WILLYOUQUITSEARCH",
+     .yes =
+         [](AskCall& a) {
+           PartOf<ProcessButtonSwitchPart>(a.ui()).ChangeUI(ProcessButtonCorePart::UI_STATE::relation, "");
+         }},
+    {.kind = Kind::buyitem_searchmileage,
+     .title = "PB_TEXT_HUNTINGREWARD",
+     .body = "PB_TEXT_WILLYOUGETREWARD",
+     .look = Look::icon,
+     .icon = "giftbox",
+     .send = ByPacket(PACKETTYPE::PT_searchreward, Values::none)},
+    {.kind = Kind::registgirlslot,
+     .title = "PB_TEXT_WILLYOUPLACEINSLOT",
+     .body = "PB_TEXT_PLACEINSLOT",
+     .own = PlaceGirl,
+     .tutorial = true,
+     .check = Opens,
+     .send = ByPacket(PACKETTYPE::PT_registgirlslot, Values::fields01)},
+    {.kind = Kind::unregistgirlslot,
+     .title = "PB_TEXT_WILLYOUDISPLACEFROMSLOT",
+     .body = "PB_TEXT_DISPLACEFROMSLOT",
+     .own = TakeGirlOut,
+     .send = ByPacket(PACKETTYPE::PT_registgirlslot, Values::fields01)},
+    {.kind = Kind::upgradegirl,
+     .title = "PB_TEXT_WILLYOUUPGRADE",
+     .look = Look::price,
+     .own = UpgradeGirlsPrice,
+     .check =
+         [](AskCall& a) {
+           if (!Girls(a).girlUpgradeList.empty()) return Opens(a);
+           a.Refuse("PB_TEXT_FAILED", "PB_TEXT_SELECTUPGRADEMATERIAL");
+         },
+     .yes = [](AskCall& a) { Girls(a).SendPacketUpgradeGirl(); }},
+    {.kind = Kind::SpecialGirl,
+     .title = "PB_TEXT_SUMMONSPECIALGIRL",
+     .body = "PB_TEXT_WILLYOUSUMMONSPECIALGIRL",
+     .own = SpecialGirlPointer,
+     .yes = SpecialGirlYes},
+    {.kind = Kind::memoryGirlSlotAdd,
+     .title = "PB_TEXT_ADDGIRLFRIEND",
+     .body = "PB_TEXT_EXPAND5SLOTWITHDIA",
+     .args = [](Ask& a) -> Args { return {a.Param()}; },
+     .check =
+         [](AskCall& a) {
+           BuySlotsCheck(a, AskPlayerSlot(Slot::memoryGirlSlotAdd) / 5 + 1, SysId::memoryGirlSlotAddPrice);
+         },
+     .send = ByTotal(Totalpacket_type::memoryGirlSlotAdd)},
+    {.kind = Kind::girlStateLevelUp,
+     .title = "PB_TEXT_SKILLLEVELUP",
+     .body = "PB_TEXT_WILLYOULEVELUPSKILL",
+     .args = SkillMaterial,
+     .check = SkillLevelUpCheck,
+     .send = ByTotal3(Totalpacket_type::girlstatelevelup, true),
+     .noAsk = 9},
+    {.kind = Kind::GarosugilRoadHunting,
+     .title = "PB_TEXT_HUNTINGAVENUE",
+     .body = "PB_TEXT_WILLYOUDOHUNTINGWITHDIA",
+     .look = Look::icon,
+     .icon = "Dia",
+     .args = [](Ask& a) -> Args { return {std::to_string(a.Sys(SysId::luxuryhuntingprice, SysCol::value2))}; },
+     .send = ByPacket(PACKETTYPE::PT_choicegirl_fromArea)},
+    {.kind = Kind::returnGirlSkillMaterial,
+     .title = "PB_TEXT_SKILLRETURN",
+     .body = "PB_TEXT_WILLYOURETURNSKILLWITHDIA",
+     .look = Look::icon,
+     .icon = "Dia",
+     .args = SkillReturnPrice,
+     .check = SkillReturnCheck,
+     .yes =
+         [](AskCall& a) {
+           Girls(a).CloseReturnGirlSkill();
+           Requests(a).sendtotalpacket(Totalpacket_type::returnGirlSkillMaterial, a.Param(), "", false);
+         },
+     .noAsk = 11},
+    {.kind = Kind::girlStateLevelUpAll,
+     .title = "PB_TEXT_SKILLUPGRADEALL",
+     .body = "PB_TEXT_SKILLUPGARDEALLCHECK",
+     .args = SkillMaterial,
+     .check = SkillLevelUpAllCheck,
+     .send = ByTotal3(Totalpacket_type::girlstatelevelupAll, true),
+     .noAsk = 10},
+    {.kind = Kind::girlStateItemFriendshipAll,
+     .title = "PB_TEXT_FRIENDSHIPALL",
+     .body = "PB_TEXT_FRIENDSHIPALLCHECK",
+     .check = FriendshipAllCheck,
+     .yes = [](AskCall& a) { Girls(a).ClickGirlStateItemFriendshipAll(a.Param()); }},
+    {.kind = Kind::evolutionGirlAll,
+     .title = "PB_TEXT_EVOLUTIONGIRLALL_TITLE",
+     .body = "PB_TEXT_EVOLUTIONGIRLALL_DESC",
+     .yes =
+         [](AskCall& a) {
+           Requests(a).sendtotalpacket(Totalpacket_type::evolutionGirlAll, Girls(a).evolutionAllGirlList, "", false);
+         },
+     .release = [](ProcessButton& ui) { EnableButtonAt(PropertyRoot(ui), "memory/MemoryWindow/Select/UpgradeAll"); }},
+    {.kind = Kind::SevenevolutionGirlAll,
+     .title = "PB_TEXT_SEVEN_EVOLUTIONGIRLALL_TITLE",
+     .body = "PB_TEXT_SEVEN_EVOLUTIONGIRLALL_DESC",
+     .yes = [](AskCall& a) { NetworkManager::instance().SendPacket(PACKETTYPE::PT_evolution, "4", a.Param(), ""); }},
+    {.kind = Kind::useGirlRandomBoxAll,
+     .title = "PB_TEXT_USEITEMRANDOMALL_TITLE",
+     .body = "PB_TEXT_USEGIRLRANDOMALL_DESC",
+     .args = BoxesToOpen,
+     .send = ByTotal(Totalpacket_type::usegoods, Values::fields01),
+     .noAsk = 22},
+    {.kind = Kind::SummonMythGirl,
+     .title = "PB_TEXT_SUMMONGIRL_TITLE",
+     .body = "PB_TEXT_SUMMONGIRL_DESC",
+     .check = OpensAtOnce,
+     .yes = [](AskCall& a) { a.confirm().askpopupcheck({}, Kind::RealCheckSummonMythGirl, a.Param()); }},
+    {.kind = Kind::AutoDateAll,
+     .title = "PB_AUTODATE_POPUP_TITLE",
+     .own =
+         [](Ask& a) {
+           a.Body(a.Text(PartOf<ProcessButtonGirlsPart>(a.ui()).AutoDateSelectTab == 1 ? "PB_TEXT_ONDATENORMAL"
+                                                                                       : "PB_TEXT_ONDATESPECIAL"));
+         },
+     .sound = true,
+     .yes = [](AskCall& a) { Girls(a).onclickautodateOnce(); },
+     .noAsk = 23},
+    {.kind = Kind::RealCheckSummonMythGirl,
+     .title = "PB_TEXT_SUMMONGIRL_REAL_TITLE",
+     .body = "PB_TEXT_SUMMONGIRL_REAL_DESC",
+     .check = OpensAtOnce,
+     .yes = [](AskCall& a) { Girls(a).OpenSummonMythGirlHPDownWarningPopup(a.Param()); }},
 };
 static_assert(InKindOrder(kKinds));
 

@@ -58,6 +58,8 @@ class ProcessButtonGirlDatePart {
   void OpenDateRewardList();
   // The batch date's reply: the waiting popup goes.
   void autodateOnceResult();
+  // The back key's stop of the automatic dates: switches them off while they run.
+  void offauto();
   // Shows "Auto/On" on the relation screen while the automatic date runs.
   void updateautodate();
 

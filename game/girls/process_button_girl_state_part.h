@@ -61,9 +61,6 @@ class ProcessButtonGirlStatePart {
   void SendTranscendence();
   void CloseTranscendence();
 
-  // Seams: the dress room, the exclusive items and the accessories of a girl.
-  void OpenDressRoomPopup(int32_t girlindex);
-
   static void BindHandlers(eng::ui::Handlers<ProcessButton>& table);
 
   // The skill tab now shown; 0 rebuilds the pane on the next tab change.

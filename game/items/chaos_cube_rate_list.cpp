@@ -8,12 +8,13 @@
 #include "game/client/text_manager.h"
 #include "game/client/util.h"
 #include "game/data/game_data_manager.h"
+#include "game/data/text_fields.h"
 #include "game/items/chaos_cube_view.h"
+#include "game/items/game_manager_items_header_part.h"
 #include "game/items/item_screen_kit.h"
 #include "game/items/process_button_chaos_cube_part.h"
+#include "game/net/game_manager_fwd.h"
 #include "game/net/header/reply_header.h"
-#include "game/data/text_fields.h"
-#include "game/shop/game_manager_shop_header_part.h"
 #include "game/ui/object_helpers.h"
 #include "game/ui/process_button_click_part.h"
 #include "game/ui/process_button_core_part.h"
@@ -83,7 +84,7 @@ void ProcessButtonChaosCubePart::OpenGachList(std::string rateList) {
 void ProcessButtonChaosCubePart::CloseGachList() { ui::SetActive(Panel(ControllerOf(*this)), false); }
 
 // The rate list's answer: drawn only on success, and only while the cube is open.
-void GameManagerShopHeaderPart::Header_GetRateBoxList(const ReplyHeader& header) {
+void GameManagerItemsHeaderPart::Header_GetRateBoxList(const ReplyHeader& header) {
   ProcessButton* ui = LiveProcessButton();
   if (!header.success || ui == nullptr) return;
   PartOf<ProcessButtonChaosCubePart>(*ui).OpenGachList(header.field(3));

@@ -15,10 +15,10 @@
 #include "game/data/game_data_manager.h"
 #include "game/data/player/device_time.h"
 #include "game/data/text_fields.h"
-#include "game/events/game_manager_events_part.h"
 #include "game/girls/process_button_girls_part.h"
 #include "game/items/chaos_cube_rules.h"
 #include "game/items/chaos_cube_view.h"
+#include "game/items/game_manager_items_part.h"
 #include "game/items/item_screen_kit.h"
 #include "game/items/process_button_chaos_cube_part.h"
 #include "game/items/process_button_item_growth_part.h"
@@ -337,7 +337,7 @@ void ProcessButtonChaosCubePart::ChaosCubeMake(int32_t itemindex) {
 
 // Kind 260: the remembered recipe redrawn with the fixed material (the record's Data)
 // highlighted.
-RecordResult GameManagerEventsPart::Record_UpdateSubChaosCube(const DataRecord& record) {
+RecordResult GameManagerItemsPart::Record_UpdateSubChaosCube(const DataRecord& record) {
   using chaos_cube::Setting;
   return replies::Call(record, &ProcessButtonChaosCubePart::UpdateMainChaosCube, "", "", "", false,
                        Setting("strindex", "-1"), Setting("mainDate", "-1"), Setting("selectIndex", "-1"),

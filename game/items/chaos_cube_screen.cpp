@@ -15,6 +15,7 @@
 #include "game/client/util.h"
 #include "game/data/game_data_manager.h"
 #include "game/data/player/device_time.h"
+#include "game/data/text_fields.h"
 #include "game/items/chaos_cube_rules.h"
 #include "game/items/chaos_cube_view.h"
 #include "game/items/item_screen_kit.h"
@@ -25,7 +26,6 @@
 #include "game/net/game_manager_fwd.h"
 #include "game/net/game_manager_settings_part.h"
 #include "game/net/game_platform.h"
-#include "game/data/text_fields.h"
 #include "game/shop/process_button_shop_part.h"
 #include "game/ui/object_helpers.h"
 #include "game/ui/process_button_click_part.h"
@@ -266,7 +266,20 @@ std::string ProcessButtonChaosCubePart::IsAdminCubeDiscount(std::string cubeType
   return found ? found->entry : "";
 }
 
-void ProcessButtonShopPart::UpdateCubeDiscount(std::string data) {
+int32_t ProcessButtonItemsPart::FindChaosChaosCube(int32_t kind, int32_t link) const {
+  if (link == 0) return 0;
+  using Col = GDM::ChaosGroup_;
+  const auto& table = GDM::ChaosGroupTemplate;
+  const std::string wantedKind = std::to_string(kind);
+  const std::string wantedLink = std::to_string(link);
+  for (int32_t row = 1; row < table.Rows(); ++row) {
+    if (table(row, Col::type).empty()) break;
+    if (table(row, Col::type) == wantedKind && table(row, Col::makelink) == wantedLink) return row;
+  }
+  return 0;
+}
+
+void ProcessButtonChaosCubePart::UpdateCubeDiscount(std::string data) {
   if (data.empty()) return;
   ProcessButton& ui = ControllerOf(*this);
   const int32_t type = net::Int32Or(net::FieldAt(data, 2, '_'), 0);

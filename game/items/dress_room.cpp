@@ -19,6 +19,7 @@
 #include "game/data/game_data_manager.h"
 #include "game/data/player/slot_array.h"
 #include "game/data/playerinfo.h"
+#include "game/data/text_fields.h"
 #include "game/girls/process_button_girl_state_part.h"
 #include "game/items/item_screen_kit.h"
 #include "game/items/process_button_dress_room_part.h"
@@ -26,7 +27,6 @@
 #include "game/lobby/game_manager_lobby_part.h"
 #include "game/net/game_manager_fwd.h"
 #include "game/net/request_kinds.h"
-#include "game/data/text_fields.h"
 #include "game/ui/object_helpers.h"
 #include "game/ui/process_button_click_part.h"
 #include "game/ui/process_button_confirm_part.h"
@@ -126,17 +126,17 @@ eng::Object* Open(ProcessButton& ui, const char* path) {
 
 }  // namespace
 
-void ProcessButtonGirlStatePart::OpenDressRoomPopup(int32_t girlindex) {
+void ProcessButtonDressRoomPart::OpenDressRoomPopup(int32_t girlindex) {
   ProcessButton& ui = ControllerOf(*this);
   const playerinfo* player = Player();
   eng::Object* popup = Open(ui, "DressRoom/DressRoomPopUp");
   if (popup == nullptr || player == nullptr) return;
-  PartOf<ProcessButtonDressRoomPart>(ui).dressRoomGirlIndex = girlindex;
+  dressRoomGirlIndex = girlindex;
   eng::Object* close = ui::FindAt(popup, "close");
   PartOf<ProcessButtonClickPart>(ui).AddOnClickEvent(close, "DestroyGameObject", eng::ui::ObjectRef(popup), true);
   BackKeyManager::SetBackKeyAction(close);
   DressRoomList(ui, *popup, girlindex);
-  PartOf<ProcessButtonDressRoomPart>(ui).SetDressRoomGirlData(girlindex, player->GetEquipCostume(girlindex));
+  SetDressRoomGirlData(girlindex, player->GetEquipCostume(girlindex));
 }
 
 void ProcessButtonItemsPart::UpdateDressRoomPopup(int32_t girlIndex) {
@@ -177,11 +177,11 @@ void ProcessButtonDressRoomPart::EquipCostume(int32_t girlIndex, int32_t costume
   request.sendtotalpacket3(Totalpacket_type::EquipCostume, owned->costume, std::to_string(girlIndex), "", false);
 }
 
-void ProcessButtonWorldmapPart::OpenDressRoomShopPopup() {
+void ProcessButtonDressRoomPart::OpenDressRoomShopPopup() {
   ProcessButton& ui = ControllerOf(*this);
   eng::Object* popup = Open(ui, "DressRoom/DressRoomShop");
   if (popup == nullptr) return;
-  PartOf<ProcessButtonDressRoomPart>(ui).dressRoomGirlIndex = 0;
+  dressRoomGirlIndex = 0;
   eng::Object* close = ui::FindAt(popup, "close");
   PartOf<ProcessButtonClickPart>(ui).AddOnClickEvent(close, "delayChangeUI", eng::ui::ObjectRef(close), State::WorldMap,
                                                      std::string());

@@ -4,6 +4,7 @@
 #include "game/ui/process_button_fwd.h"
 
 void ProcessButtonDressRoomPart::BindHandlers(eng::ui::Handlers<ProcessButton>& t) {
+  t.add<&ProcessButtonDressRoomPart::OpenDressRoomPopup>("OpenDressRoomPopup");
   t.add<&ProcessButtonDressRoomPart::SetDressRoomGirlData>("SetDressRoomGirlData");
   t.add<&ProcessButtonDressRoomPart::EquipCostume>("EquipCostume");
   t.add<&ProcessButtonDressRoomPart::SetDressRoomShopGirlData>("SetDressRoomShopGirlData");

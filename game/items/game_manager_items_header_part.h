@@ -10,6 +10,7 @@ class GameManagerItemsHeaderPart {
   void Header_PT_registgirlslot(const ReplyHeader& header);
   void Header_usegoods(const ReplyHeader& header);  // `Totalpacket_type::usegoods` 25
   void Header_getSelectSomeGirlBoxData(const ReplyHeader& header);  // `Totalpacket_type::getSelectSomeGirlBoxData` 119
+  void Header_GetRateBoxList(const ReplyHeader& header);  // `Totalpacket_type::GetRateBoxList` 157
   void Header_itemDisassembleAll(const ReplyHeader& header);  // `Totalpacket_type::itemDisassembleAll` 187
   void Header_EquipGirlPrivateItem(const ReplyHeader& header);  // `Totalpacket_type::EquipGirlPrivateItem` 229
   void Header_ItemTranscendence(const ReplyHeader& header);  // `Totalpacket_type::ItemTranscendence` 281

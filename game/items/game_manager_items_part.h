@@ -6,6 +6,8 @@
 #include <utility>
 #include <vector>
 
+#include "game/replies/data_record.h"
+
 // The inventory part of the game stage's controller: the inventory windows' lists, filters
 // and new marks.
 class GameManagerItemsPart {
@@ -48,4 +50,30 @@ class GameManagerItemsPart {
   void AddInvenItemSlotCount();
   // Refreshes the girls of the player's slots.
   void UpdateMySlotGirlInfo();
+
+  // The reply records of inventory sync, the inventory windows' refreshes and new marks,
+  // item upgrade, the dress room, exclusive items and the chaos cube, routed here by
+  // `GameManager::ReceiveDataST` (items_record_kinds.cpp).
+  RecordResult Record_characterdata_inventory_girl(const DataRecord& record);  // 2
+  RecordResult Record_characterdata_inventory_items(const DataRecord& record);  // 3
+  RecordResult Record_characterdata_inventory_items2(const DataRecord& record);  // 4
+  RecordResult Record_characterdata_inventory_memory(const DataRecord& record);  // 5
+  RecordResult Record_updateinvengirl(const DataRecord& record);  // 12
+  RecordResult Record_updateinvenitem(const DataRecord& record);  // 13
+  RecordResult Record_updateupgradeitem(const DataRecord& record);  // 14
+  RecordResult Record_updateinvenmemory(const DataRecord& record);  // 15
+  RecordResult Record_updateinvengoods(const DataRecord& record);  // 16
+  RecordResult Record_updatepropertyreddot(const DataRecord& record);  // 35
+  RecordResult Record_update_closeselectwindow(const DataRecord& record);  // 61
+  RecordResult Record_setinvennew(const DataRecord& record);  // 101
+  RecordResult Record_characterdata_inventory_illustration(const DataRecord& record);  // 152
+  RecordResult Record_updateinven(const DataRecord& record);  // 153
+  RecordResult Record_updateinventitle(const DataRecord& record);  // 171
+  RecordResult Record_UpdateCostumeData(const DataRecord& record);  // 190
+  RecordResult Record_characterdata_inventory_girlPrivateItem(const DataRecord& record);  // 204
+  RecordResult Record_updateinvengirlPrivateItem(const DataRecord& record);  // 206
+  RecordResult Record_UpdateRefreshDressRoomInfo(const DataRecord& record);  // 228
+  RecordResult Record_characterdata_inventory_Accessory(const DataRecord& record);  // 238
+  RecordResult Record_UpdateSubChaosCube(const DataRecord& record);  // 260
+  RecordResult Record_updateCubereddot(const DataRecord& record);  // 269
 };

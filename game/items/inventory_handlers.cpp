@@ -19,7 +19,6 @@ void ProcessButtonInventoryPart::BindHandlers(eng::ui::Handlers<ProcessButton>& 
   t.add<&ProcessButtonInventoryPart::OpenItemTranscendence>("OpenItemTranscendence");
   t.add<&ProcessButtonInventoryPart::SendItemDissolve>("SendItemDissolve");
   t.add<&ProcessButtonInventoryPart::SendItemEvolution>("SendItemEvolution");
-  t.add<&ProcessButtonInventoryPart::OpenItemDetailPopup_Lv>("OpenItemDetailPopup_Lv");
   t.add<&ProcessButtonInventoryPart::ShowDisassembleAll>("ShowDisassembleAll");
   t.add<&ProcessButtonInventoryPart::ShowInvenItemFilter>("ShowInvenItemFilter");
   t.add<&ProcessButtonInventoryPart::ShowInvenMemoryFilter>("ShowInvenMemoryFilter");

@@ -2,6 +2,5 @@
 // debug line naming itself.
 #include <string>
 
-#include "game/items/game_manager_inventory_part.h"
 #include "game/items/process_button_inventory_part.h"
 #include "game/seams.h"

@@ -3,11 +3,11 @@
 #include <string>
 
 #include "engine/core/object.h"
+#include "game/data/text_fields.h"
 #include "game/items/game_manager_inventory_part.h"
 #include "game/items/process_button_items_part.h"
 #include "game/net/file_manager.h"
 #include "game/net/game_manager_fwd.h"
-#include "game/data/text_fields.h"
 #include "game/ui/object_helpers.h"
 #include "game/ui/process_button_core_part.h"
 #include "game/ui/process_button_fwd.h"

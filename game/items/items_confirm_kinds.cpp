@@ -1,5 +1,5 @@
-// The confirmation kinds of the items and accessories (evolution, sale, placing, disassembly, chaos cube): the code of the kinds
-// that compute something, then their rows in kind order.
+// The confirmation kinds of the items and accessories (evolution, sale, placing, disassembly, chaos cube): the code of
+// the kinds that compute something, their checks and answers, then their rows in kind order.
 #include <algorithm>
 #include <optional>
 #include <string>
@@ -7,13 +7,26 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/log.h"
 #include "engine/core/object.h"
+#include "engine/ui/button.h"
+#include "engine/ui/widgets.h"
+#include "game/client/sound/sound_manager.h"
+#include "game/client/text_manager.h"
 #include "game/client/util.h"
 #include "game/data/combat/list_text.h"
 #include "game/items/process_button_items_part.h"
+#include "game/net/game_manager_fwd.h"
+#include "game/net/network_manager.h"
 #include "game/ui/confirm_kind_rules.h"
 #include "game/ui/process_button_click_part.h"
+#include "game/ui/process_button_content_part.h"
 #include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_message_part.h"
+#include "game/ui/process_button_popup_part.h"
+#include "game/ui/process_button_request_part.h"
+#include "game/ui/process_button_waiting_part.h"
+#include "game/worldmap/process_button_worldmap_part.h"
 
 namespace askcontent {
 
@@ -201,24 +214,209 @@ Args ChaosCubeUpgrade(Ask& a) {
   return {std::to_string((*item)[ItemField::level]), material};
 }
 
+ProcessButtonItemsPart& Items(const AskCall& a) { return PartOf<ProcessButtonItemsPart>(a.ui()); }
+ProcessButtonRequestPart& Requests(const AskCall& a) { return PartOf<ProcessButtonRequestPart>(a.ui()); }
+void Wait(const AskCall& a, ProcessButtonWaitingPart::eWaitingType type) {
+  PartOf<ProcessButtonWaitingPart>(a.ui()).waitingpopup(type, a.Param());
+}
+
+// The indexes as the disassembly requests take them: each followed by '#'.
+template <class List>
+std::string HashList(const List& list) {
+  std::string out;
+  for (const auto& index : list) out += std::to_string(index) + "#";
+  return out;
+}
+
+// 59: the first chosen material above item 75 asks; none: the upgrade goes on at once.
+void SpecialUpgradeCheck(AskCall& a) {
+  if (Items(a).ItemUpgradeVictimList.empty()) return a.Refuse("PB_TEXT_FAILED", "PB_TEXT_SELECTMATERIALITEM");
+  for (int64_t unique : Items(a).ItemUpgradeVictimList) {
+    if (unique > 100000000) continue;
+    const auto item = a.player().inventory_item.find(static_cast<int32_t>(unique));
+    if (item == a.player().inventory_item.end()) continue;
+    const int32_t id = item->second[ItemField::id];
+    if (id > 75) return a.Open(a.kind(), std::to_string(id));
+  }
+  Items(a).ItemUpgradeSelect();
+}
+
+// 76, 77 and 102: off while the question is pending, so a second press cannot ask twice.
+void UpgradeAllCheck(AskCall& a) {
+  eng::Object* property = PropertyRoot(a.ui());
+  auto* button =
+      property != nullptr ? property->find<eng::ui::Button>("ItemList/ItemWindow/Select/UpgradeAll") : nullptr;
+  if (button != nullptr) button->set_enabled(false);
+  Opens(a);
+}
+
+void UpgradeAllRelease(ProcessButton& ui) { EnableButtonAt(PropertyRoot(ui), "ItemList/ItemWindow/Select/UpgradeAll"); }
+
+// The material that the chaos cube's item upgrade takes for the item with that unique
+// index, and how many of it the player has.
+struct ChaosMaterial {
+  int64_t count = 0;
+  std::string name;
+};
+ChaosMaterial ChaosMaterialOf(const playerinfo& player, int32_t unique) {
+  constexpr int32_t kExArousalPiece = 197, kAwakenStone = 36;
+  const auto item = player.inventory_item.find(unique);
+  if (item == player.inventory_item.end()) return {};
+  const int32_t id = item->second[ItemField::id];
+  const std::string_view grade = GDM::itemTemplate(id, ItemCol::grade);
+  const std::string_view bigtypeText = GDM::itemTemplate(id, ItemCol::bigtype);
+  const int32_t bigtype = combat_text::IntOr(bigtypeText, 0);
+  const bool copyItem = bigtypeText == "4" || bigtypeText == "16";
+  if (grade == "7" && bigtype >= 5 && bigtypeText != "16") {
+    return {player.Data_int[Slot::exArousalPiece], Util::GetGoodsName(kExArousalPiece)};
+  }
+  if (grade == "7" && !copyItem) return {player.Data_int[Slot::AwakenStone], Util::GetGoodsName(kAwakenStone)};
+  if (!copyItem) return {};
+  // Another copy of the same item that is neither locked nor worn.
+  int64_t count = 0;
+  for (const auto& [key, other] : player.inventory_item) {
+    if (key != unique && other[ItemField::id] == id && other[ItemField::Lock] != 1 &&
+        other[ItemField::invenslot] <= 0) {
+      count = 1;
+      break;
+    }
+  }
+  return {count, GDM::GetItemTemplateTextData(id, Idx(ItemCol::name))};
+}
+
+void ChaosUpgradeCheck(AskCall& a) {
+  const ChaosMaterial material = ChaosMaterialOf(a.player(), combat_text::IntOr(a.Param(), -1));
+  if (material.count < 1) {
+    return PartOf<ProcessButtonMessagePart>(a.ui()).MessageBox(
+        false, "", TextManager::Instance().GetString("PB_TEXT_UPGRADEITEM"),
+        material.name + TextManager::Instance().GetString("PB_TEXT_UPGRADEITEMNONMATERIAL"), "main");
+  }
+  OpensAtOnce(a);
+}
+
+void ChaosAccessoryUpgradeCheck(AskCall& a) {
+  const auto accessory = a.player().inventory_Accessory.find(combat_text::IntOr(a.Param(), -1));
+  const std::string_view id = accessory != a.player().inventory_Accessory.end()
+                                  ? std::string_view(accessory->second[AccessoryField::id])
+                                  : std::string_view();
+  const std::optional<int64_t> needed =
+      combat_text::ParseLong(GDM::AccessoryTemplate(combat_text::IntOr(id, -1), GDM::AccessoryTemplate_::enchantval));
+  if (needed && AskPlayerSlot(Slot::AccessoryEnchantStone) >= *needed) return OpensAtOnce(a);
+  if (!needed) {
+    eng::log_warning("askpopupcheck {}: no accessory \"{}\" to upgrade",
+                     ProcessButtonConfirmPart::AskTypeNameOf(a.kind()), a.Param());
+  }
+  a.Refuse("PB_TEXT_ACCESSORY_ENCHANT_TITLE", "PB_TEXT_UPGRADEACCESSORYNONMATERIAL");
+}
+
+// 68, and 46 when it needs no second look: one dissolve on the way at a time; a second
+// answer before the guard clears sends nothing.
+void DissolveOnce(AskCall& a) {
+  if (Items(a).sendingItemDissolve) return;
+  Requests(a).sendtotalpacket(Totalpacket_type::DissolveAwakenItem, a.Param(), "", false);
+  Items(a).sendingItemDissolve = true;
+  AsBehaviour(a.ui()).start_routine(Items(a).delaySendingDissolveFlagChange());
+}
+
+// 46: a level-1 item above bigtype 2, or any of bigtype 4, asks once more first.
+void DissolveYes(AskCall& a) {
+  const auto item = a.player().inventory_item.find(combat_text::IntOr(a.Param(), -1));
+  if (item == a.player().inventory_item.end()) return;
+  const int32_t id = item->second[ItemField::id];
+  const int32_t bigtype = combat_text::IntOr(GDM::itemTemplate(id, ItemCol::bigtype), 0);
+  if ((item->second[ItemField::level] == 1 && bigtype > 2) || bigtype == 4) {
+    return a.OpenAtOnce(Kind::ItemDissolveOnemore, a.Param());
+  }
+  DissolveOnce(a);
+}
+
+// 93: the list the parameter names ("0" all, "1" the chosen ones).
+void DisassembleAllYes(AskCall& a) {
+  static const std::vector<int32_t> kNone;
+  ProcessButtonItemsPart& items = Items(a);
+  const std::vector<int32_t>& list = a.Param() == "0"   ? items.ItemDissassembleList
+                                     : a.Param() == "1" ? items.ItemDissassembleChoiceList
+                                                        : kNone;
+  items.isDisassembleAllMake0item = true;
+  Requests(a).sendtotalpacket(Totalpacket_type::itemDisassembleAll, HashList(list),
+                              std::to_string(items.iDissassembleType), false);
+}
+
+void AccessoryDecompose(AskCall& a) {
+  Requests(a).sendtotalpacket(Totalpacket_type::AccessoryDecomposition, HashList(Items(a).SeletedDisassembleAccessory),
+                              std::to_string(Items(a).g_iSelectGirlIndex), false);
+}
+
+// 122: a high grade or an enchanted accessory among the chosen ones warns first.
+void AccessoryDisassembleYes(AskCall& a) {
+  bool highGrade = false, enchanted = false;
+  const auto& chosen = Items(a).SeletedDisassembleAccessory;
+  for (const auto& [key, record] : a.player().inventory_Accessory) {
+    const int32_t index = combat_text::IntOr(record[AccessoryField::index], -1);
+    if (std::find(chosen.begin(), chosen.end(), index) == chosen.end()) continue;
+    const int32_t id = combat_text::IntOr(record[AccessoryField::id], -1);
+    highGrade = highGrade || combat_text::IntOr(GDM::AccessoryTemplate(id, GDM::AccessoryTemplate_::grade), 0) > 5;
+    enchanted = enchanted || combat_text::IntOr(record[AccessoryField::enchant], 0) > 1;
+  }
+  if (highGrade || enchanted) {
+    return a.Open(Kind::AccessoryDisassembleEnchant, highGrade && enchanted ? "0" : highGrade ? "1" : "2");
+  }
+  AccessoryDecompose(a);
+}
+
+// 71: a recipe of type "2" asks about the girls first.
+void ChaosCheckYes(AskCall& a) {
+  const int32_t recipe = combat_text::IntOr(a.Field(0), -1);
+  if (GDM::ChaosGroupTemplate.Cell(recipe, 1) == "2") return a.Open(Kind::chaosCheckGirl, a.Param());
+  Wait(a, ProcessButtonWaitingPart::eWaitingType::chaoscubemake);
+}
+
+// 99: the price's goods (field 0) must cover field 1.
+void PrivateItemYes(AskCall& a) {
+  if (PartOf<ProcessButtonContentPart>(a.ui()).getintdatacountbygoodstype(a.Field(0)) <
+      combat_text::ParseLong(a.Field(1)).value_or(0)) {
+    return a.Refuse("GM_FAIL", "SVR_TEXT_0072");
+  }
+  Requests(a).sendtotalpacket3(Totalpacket_type::BuyGirlPrivateItem, a.Field(4), a.Field(5), a.Field(3), true);
+}
+
+// 100: the egg-breaking tool, goods 277.
+void BreakEggYes(AskCall& a) {
+  if (PartOf<ProcessButtonContentPart>(a.ui()).getintdatacountbygoodstype("277") > 0) {
+    return PartOf<ProcessButtonWorldmapPart>(a.ui()).OnClickBreakEgg(Totalpacket_type::breakTentEgg, a.Field(0),
+                                                                     a.Field(1));
+  }
+  a.Refuse("GM_FAIL", "SVR_TEXT_0072");
+}
+
 constexpr KindRule kKinds[] = {
     {.kind = Kind::evolutionitem,
      .title = "PB_TEXT_WILLYOUSURELYEVOLVE",
      .look = Look::priceItem,
      .own = ItemEvolutionPrice,
-     .tutorial = true},
-    {.kind = Kind::sellitem, .title = "PB_TEXT_WILLYOUSURELYSELL", .look = Look::item, .own = SellPrice},
+     .tutorial = true,
+     .check = Opens,
+     .yes = [](AskCall& a) { NetworkManager::instance().SendPacket(PACKETTYPE::PT_evolution, "1", a.Param()); }},
+    {.kind = Kind::sellitem,
+     .title = "PB_TEXT_WILLYOUSURELYSELL",
+     .look = Look::item,
+     .own = SellPrice,
+     .check = Opens,
+     .send = ByPacket(PACKETTYPE::PT_sellitem, Values::fields01)},
     {.kind = Kind::registitem,
      .title = "PB_TEXT_WILLYOUPLACEINSLOT",
      .body = "PB_TEXT_PLACEINSLOT",
      .look = Look::item,
      .own = PlaceItem,
-     .tutorial = true},
+     .tutorial = true,
+     .check = Opens,
+     .send = ByPacket(PACKETTYPE::PT_registitemslot, Values::fields01)},
     {.kind = Kind::unregistitem,
      .title = "PB_TEXT_WILLYOUDISPLACEFROMSLOT",
      .body = "PB_TEXT_DISPLACEFROMSLOT",
      .look = Look::item,
-     .own = TakeItemOut},
+     .own = TakeItemOut,
+     .send = ByPacket(PACKETTYPE::PT_registitemslot, Values::fields01)},
     {.kind = Kind::ItemDissolve,
      .title = "PB_TEXT_ITEMDISASSEMBLE",
      .look = Look::priceItem,
@@ -227,11 +425,18 @@ constexpr KindRule kKinds[] = {
          [](Ask& a) {
            const playerinfo::ItemRecord* record = a.NeedItem(a.Param());
            a.Item(record != nullptr ? (*record)[ItemField::id] : 0);
-         }},
+         },
+     .yes = DissolveYes,
+     .noAsk = 5},
     {.kind = Kind::invenItemSlotAdd,
      .title = "PB_TEXT_ADDITEMSLOT",
      .body = "PB_TEXT_EXPAND10SLOTWITHDIA",
-     .args = [](Ask& a) -> Args { return {a.Param()}; }},
+     .args = [](Ask& a) -> Args { return {a.Param()}; },
+     .check =
+         [](AskCall& a) {
+           BuySlotsCheck(a, (AskPlayerSlot(Slot::invenitemslot) - 100) / 10 + 1, SysId::invenItemSlotAddPrice);
+         },
+     .send = ByTotal(Totalpacket_type::invenItemSlotAdd)},
     {.kind = Kind::item7Upgrade,
      .title = "PB_TEXT_UPGRADEITEM",
      .body = "PB_TEXT_SPECIALITEMUPGRADECAUTION",
@@ -240,39 +445,93 @@ constexpr KindRule kKinds[] = {
            if (a.FieldCount() != 1 || a.Field(0).empty()) return;
            a.Show(Look::item);
            a.Item(static_cast<int32_t>(a.FieldNumber(0)));
-         }},
-    {.kind = Kind::ItemDissolveOnemore, .look = Look::disassembly},
+         },
+     .check = SpecialUpgradeCheck,
+     .yes = [](AskCall& a) { Items(a).ItemUpgradeSelect(); },
+     .noAsk = 33},
+    {.kind = Kind::ItemDissolveOnemore, .look = Look::disassembly, .yes = DissolveOnce},
+    // Nothing to show or answer: the seal's next step is never open yet.
+    {.kind = Kind::chaosSeal, .check = [](AskCall& a) { a.Refuse("PB_TEXT_CHAOSCUBE", "PB_TEXT_CANTOPENNEXTNOW"); }},
     {.kind = Kind::chaosCheck,
      .title = "PB_TEXT_CHAOSCUBE",
      .look = Look::priceIcon,
      .priceSprite = true,
-     .own = [](Ask& a) { a.Pay(static_cast<int32_t>(a.FieldNumber(4)), a.FieldNumber(3)); }},
-    {.kind = Kind::ItemEvolutionAll, .title = "PB_TEXT_ITEMEVOLVEALL", .body = "PB_TEXT_ITEMEVOLVEALLCHECK"},
-    {.kind = Kind::ItemUpgradeAll, .title = "PB_TEXT_ITEMUPGRADEALL", .body = "PB_TEXT_ITEMUPGRADEALLCHECK"},
-    {.kind = Kind::BtnDisassembleAll, .title = "PB_TEXT_ITEMDISASSEMBLE", .own = DisassembleAllCount},
+     .own = [](Ask& a) { a.Pay(static_cast<int32_t>(a.FieldNumber(4)), a.FieldNumber(3)); },
+     .check =
+         [](AskCall& a) {
+           SoundManager::Instance().Play(SoundType::Button12);
+           a.Refuse("PB_TEXT_CHAOSCUBE", "PB_TEXT_NOTENOUGHMATERIAL");
+         },
+     .yes = ChaosCheckYes},
+    {.kind = Kind::ItemEvolutionAll,
+     .title = "PB_TEXT_ITEMEVOLVEALL",
+     .body = "PB_TEXT_ITEMEVOLVEALLCHECK",
+     .check = UpgradeAllCheck,
+     .yes = [](AskCall& a) { Items(a).SendItemEvolutionAll(); },
+     .release = UpgradeAllRelease,
+     .noAsk = 8},
+    {.kind = Kind::ItemUpgradeAll,
+     .title = "PB_TEXT_ITEMUPGRADEALL",
+     .body = "PB_TEXT_ITEMUPGRADEALLCHECK",
+     .check = UpgradeAllCheck,
+     .yes = [](AskCall& a) { Items(a).SendItemUpgradeEvolutionAll(); },
+     .release = UpgradeAllRelease,
+     .noAsk = 7},
+    {.kind = Kind::BtnDisassembleAll,
+     .title = "PB_TEXT_ITEMDISASSEMBLE",
+     .own = DisassembleAllCount,
+     .yes = DisassembleAllYes,
+     .noAsk = 6},
     {.kind = Kind::buyGirlPrivateItem,
      .title = "PB_TEXT_BUYGIRLPRIVATEITEM",
      .look = Look::priceItem,
      .own = PrivateItemPrice,
-     .sound = true},
+     .sound = true,
+     .yes = PrivateItemYes},
     {.kind = Kind::useBreakEgg,
      .title = "PB_TEXT_ASK_USE_BREAKEGGTOOL_TITLE",
      .look = Look::priceIcon,
      .icon = "breakTentEggTool",
-     .price = Pay(G::breakTentEggTool)},
+     .price = Pay(G::breakTentEggTool),
+     .yes = BreakEggYes},
     {.kind = Kind::SevenItemEvolutionAll,
      .title = "PB_TEXT_SEVEN_ITEMEVOLVEALL",
-     .body = "PB_TEXT_SEVEN_ITEMEVOLVEALLCHECK"},
+     .body = "PB_TEXT_SEVEN_ITEMEVOLVEALLCHECK",
+     .check = UpgradeAllCheck,
+     .send = ByPacket(PACKETTYPE::PT_SevenEvolution),
+     .release = UpgradeAllRelease},
     {.kind = Kind::useItemRandomBoxAll,
      .title = "PB_TEXT_USEITEMRANDOMALL_TITLE",
      .body = "PB_TEXT_USEITEMRANDOMALL_DESC",
-     .args = BoxesToOpen},
-    {.kind = Kind::itemTranscendence, .title = "PB_TEXT_TRANSCENDENCE", .body = "PB_TEXT_DESC_TRANSCENDENCE"},
-    {.kind = Kind::OpenAccessoryEquip, .title = "PB_TEXT_ACCESSORY_EQUIP_TITLE", .own = EquipAccessory},
+     .args = BoxesToOpen,
+     .send = ByTotal(Totalpacket_type::usegoods, Values::fields01),
+     .noAsk = 21},
+    {.kind = Kind::itemTranscendence,
+     .title = "PB_TEXT_TRANSCENDENCE",
+     .body = "PB_TEXT_DESC_TRANSCENDENCE",
+     .send = ByTotal(Totalpacket_type::ItemTranscendence)},
+    // The plain warning dialog of `askpopupnew` asks; its content is the builder's.
+    {.kind = Kind::Callofbeast,
+     .yes =
+         [](AskCall& a) {
+           Requests(a).sendtotalpacketString(Totalpacket_type::usegoods,
+                                             std::to_string(Items(a).invengoodsclickgoodtype), "2", "");
+         }},
+    {.kind = Kind::OpenAccessoryEquip,
+     .title = "PB_TEXT_ACCESSORY_EQUIP_TITLE",
+     .own = EquipAccessory,
+     .check = OpensAtOnce,
+     .yes =
+         [](AskCall& a) {
+           Requests(a).sendtotalpacketString(Totalpacket_type::AccessoryEquip, a.Field(0), a.Field(1),
+                                             std::to_string(Items(a).iSelectSlotAccessory - 1));
+         }},
     {.kind = Kind::OpenAccessorySlot,
      .title = "PB_TEXT_ACCESSORY_SLOT_OPEN_TITLE",
      .body = "PB_TEXT_ACCESSORY_SLOT_OPEN_DESC",
-     .args = AccessorySlotPrice},
+     .args = AccessorySlotPrice,
+     .check = OpensAtOnce,
+     .send = ByString(Totalpacket_type::AccessorySlotOpen, Values::fields01)},
     {.kind = Kind::AccessoryDisassemble,
      .title = "PB_TEXT_ACCESSORY_DISASSEMBLE_TITLE",
      .look = Look::price,
@@ -281,57 +540,95 @@ constexpr KindRule kKinds[] = {
            const auto& items = PartOf<ProcessButtonItemsPart>(a.ui());
            a.Body("PB_TEXT_ACCESSORY_DISASSEMBLE_ASK", {std::to_string(items.SeletedDisassembleAccessory.size())});
            a.Pay(G::cash, items.AccessoryDisassembleTotalPrice);
-         }},
+         },
+     .yes = AccessoryDisassembleYes},
     {.kind = Kind::AccessoryDisassembleEnchant,
      .title = "PB_TEXT_ACCESSORY_DISASSEMBLE_TITLE",
-     .own = DisassembleWarning},
+     .own = DisassembleWarning,
+     .yes = AccessoryDecompose},
     {.kind = Kind::AccessoryEnchant,
      .title = "PB_TEXT_ACCESSORY_ENCHANT_TITLE",
      .look = Look::price,
-     .own = EnchantPrice},
+     .own = EnchantPrice,
+     .send = ByTotal3(Totalpacket_type::AccessoryEnchant, true),
+     .noAsk = 13},
     {.kind = Kind::AccessoryEvolution,
      .title = "PB_TEXT_ACCESSORY_EVOLUTION_TITLE",
      .look = Look::price,
      .own =
          [](Ask& a) {
            a.Pay(G::cash, a.Number(GDM::AccessoryTemplate, a.FieldNumber(0), AccessoryCol::decompositionprice));
+         },
+     .yes =
+         [](AskCall& a) {
+           Requests(a).sendtotalpacket3(Totalpacket_type::AccessoryEvolution, a.Field(0), a.Field(1),
+                                        std::to_string(Items(a).g_iSelectGirlIndex), true);
          }},
     {.kind = Kind::AccessoryEvolutionElement,
      .title = "PB_TEXT_ACCESSORY_ELEMENT_TITLE",
      .look = Look::price,
-     .own = [](Ask& a) { a.Pay(G::cash, a.Number(GDM::goodstype, a.FieldNumber(0), GDM::goodstype_::value)); }},
+     .own = [](Ask& a) { a.Pay(G::cash, a.Number(GDM::goodstype, a.FieldNumber(0), GDM::goodstype_::value)); },
+     .yes =
+         [](AskCall& a) {
+           Requests(a).sendtotalpacket3(Totalpacket_type::AccessoryElementEvolution, a.Field(0), a.Field(1), "", true);
+         }},
     {.kind = Kind::AccessoryCompose,
      .title = "PB_TEXT_ACCESSORY_COMPOSE_TITLE",
      .look = Look::price,
-     .own = ComposePrice},
-    {.kind = Kind::chaosCheckGirl, .title = "PB_TEXT_CHAOSCUBEGIRLALERTTITLE", .body = "PB_TEXT_CHAOSCUBEGIRLALERT"},
-    {.kind = Kind::AccessoryUnEquip, .title = "PB_TEXT_ACCESSORY_UNEQUIP_TITLE", .own = UnequipPrice},
+     .own = ComposePrice,
+     .check = OpensAtOnce,
+     .yes = [](AskCall& a) { Wait(a, ProcessButtonWaitingPart::eWaitingType::accessorycompose); }},
+    {.kind = Kind::chaosCheckGirl,
+     .title = "PB_TEXT_CHAOSCUBEGIRLALERTTITLE",
+     .body = "PB_TEXT_CHAOSCUBEGIRLALERT",
+     .yes = [](AskCall& a) { Wait(a, ProcessButtonWaitingPart::eWaitingType::chaoscubemake); }},
+    {.kind = Kind::AccessoryUnEquip,
+     .title = "PB_TEXT_ACCESSORY_UNEQUIP_TITLE",
+     .own = UnequipPrice,
+     .check = OpensAtOnce,
+     .yes =
+         [](AskCall& a) {
+           Requests(a).sendtotalpacketString(Totalpacket_type::AccessoryUnEquip, a.Field(0),
+                                             std::to_string(Items(a).iSelectSlotAccessory - 1), "");
+         }},
     {.kind = Kind::goToAccessoryDisassemble,
      .title = "PB_TEXT_ACCESSORY_ENCHANT_TITLE",
-     .own = [](Ask& a) { a.Body(a.Text(a.Field(0))); }},
-    {.kind = Kind::goToAccessory, .title = "PB_TEXT_ACCESSORY_MOVE", .body = "PB_TEXT_GOTOACCESSORY", .sound = true},
+     .own = [](Ask& a) { a.Body(a.Text(a.Field(0))); },
+     .yes = [](AskCall& a) { Items(a).GoToAccessoryDisassemble(); }},
+    {.kind = Kind::goToAccessory,
+     .title = "PB_TEXT_ACCESSORY_MOVE",
+     .body = "PB_TEXT_GOTOACCESSORY",
+     .sound = true,
+     .yes = [](AskCall& a) { Items(a).GoToAccessory(); },
+     .noAsk = 28},
     {.kind = Kind::AccessoryEquipEvolution,
      .title = "PB_TEXT_ACCESSORY_EVOLUTION_TITLE",
      .body = "PB_TEXT_ACCESSORY_EQUIP_EVOLUTION",
-     .args = [](Ask&) -> Args { return {}; }},
+     .args = [](Ask&) -> Args { return {}; },
+     .yes = [](AskCall& a) { a.Open(Kind::AccessoryEvolution, a.Field(0) + "," + a.Field(1)); }},
     {.kind = Kind::chaosCubeItemUpgrade,
      .title = "PB_TEXT_UPGRADEITEM",
      .body = "PB_TEXT_UPGRADEITEMCHAOSCUBE",
-     .args = ChaosCubeUpgrade},
+     .args = ChaosCubeUpgrade,
+     .check = ChaosUpgradeCheck,
+     .send = ByTotal(Totalpacket_type::chaosCubeItemUpgrade)},
     {.kind = Kind::chaosCubeItemUnregister,
      .title = "PB_TEXT_UPGRADEITEM",
      .body = "PB_TEXT_UNREGISTERITEMCHAOSCUBE",
      .args = [](Ask& a) -> Args {
        const playerinfo::ItemRecord* item = a.NeedItem(a.Param());
        return {item != nullptr ? a.ItemName((*item)[ItemField::id]) : ""};
-     }},
+     },
+     .send = ByTotal(Totalpacket_type::chaosCubeItemUnregister)},
     {.kind = Kind::chaosCubeAccessoryUpgrade,
      .title = "PB_TEXT_ACCESSORY_ENCHANT_TITLE",
      .body = "PB_TEXT_UPGRADEACCESSORYCHAOSCUBE",
      .args = [](Ask& a) -> Args {
        const playerinfo::AccessoryRecord* accessory = a.NeedAccessory(a.Param());
        return {accessory != nullptr ? (*accessory)[AccessoryField::enchant] : ""};
-     }},
+     },
+     .check = ChaosAccessoryUpgradeCheck,
+     .send = ByTotal(Totalpacket_type::chaosCubeAccessoryUpgrade)},
 };
 static_assert(InKindOrder(kKinds));
 

@@ -40,6 +40,9 @@ class ProcessButtonChaosCubePart {
   void ChaosCubeMaterialDotCheck(bool isWorldMapCall);
   std::string IsAdminCubeDiscount(std::string cubeType, std::string makeValue) const;
   void GoToChaosChaosCube(int32_t iIndex, int32_t iType);
+  // The cube discount the server names (`_`-separated, the recipe kind and link at 2 and 3):
+  // kept, and the recipe it names opened; nothing for an empty text or a recipe not found.
+  void UpdateCubeDiscount(std::string data);
   // A recipe row's click: its dot and the viewed list, then the recipe view.
   void OnClickChaosCubeRecipe(std::string link, std::string id, std::string canMakeDot, int32_t position);
 

@@ -13,6 +13,10 @@ class ProcessButtonDressRoomPart {
   // The card whose dress room is open; 0 for the shop.
   int32_t dressRoomGirlIndex = 0;
 
+  // The dress room of card `girlindex` (from its girl state screen), and the costume shop
+  // (from the world map); their close buttons go back where they came from.
+  void OpenDressRoomPopup(int32_t girlindex);
+  void OpenDressRoomShopPopup();
   void SetDressRoomGirlData(int32_t girlIndex, int32_t girlCostumeID);
   // The dress room's button: a worn costume (or the base look's worn one) comes off, from
   // the card that wears it; another goes on the open card.

@@ -33,7 +33,6 @@ class ProcessButtonInventoryPart {
   void OpenItemTranscendence(int32_t uniqueIndex);
   void SendItemDissolve(std::string uniqueIndex);
   void SendItemEvolution(std::string uniqueIndex);
-  void OpenItemDetailPopup_Lv(std::string itemID, int32_t level);
   void ShowDisassembleAll(bool fromInventory);
   // The filter lists: each Filter press opens or closes its list; a choice stores the
   // filter (values outside the list's range are ignored) and rebuilds the tab.

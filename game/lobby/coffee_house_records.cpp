@@ -7,13 +7,12 @@
 #include "game/client/util.h"
 #include "game/data/player/device_time.h"
 #include "game/data/playerinfo.h"
-#include "game/events/game_manager_events_part.h"
+#include "game/data/text_fields.h"
 #include "game/lobby/game_manager_lobby_header_part.h"
+#include "game/lobby/game_manager_lobby_part.h"
 #include "game/lobby/minigame_window.h"
 #include "game/lobby/process_button_minigame_part.h"
 #include "game/net/header/reply_header.h"
-#include "game/data/text_fields.h"
-#include "game/pvp/game_manager_pvp_part.h"
 #include "game/replies/record_screens.h"
 #include "game/seams.h"
 #include "game/ui/object_helpers.h"
@@ -37,7 +36,7 @@ eng::Object* CoffeePage(ProcessButton& ui) {
 
 }  // namespace
 
-RecordResult GameManagerPvpPart::Record_SetCoffeeHousePlayScore(const DataRecord& record) {
+RecordResult GameManagerLobbyPart::Record_SetCoffeeHousePlayScore(const DataRecord& record) {
   ProcessButton* ui = replies::Controller(record);
   if (ui == nullptr) return {};
   eng::Object* page = CoffeePage(*ui);
@@ -52,7 +51,7 @@ RecordResult GameManagerPvpPart::Record_SetCoffeeHousePlayScore(const DataRecord
   return {};
 }
 
-RecordResult GameManagerEventsPart::Record_SetCoffeeHouserewardflag(const DataRecord& record) {
+RecordResult GameManagerLobbyPart::Record_SetCoffeeHouserewardflag(const DataRecord& record) {
   ProcessButton* ui = replies::Controller(record);
   if (ui == nullptr) return {};
   auto& part = PartOf<ProcessButtonMiniGamePart>(*ui);
@@ -81,7 +80,7 @@ RecordResult GameManagerEventsPart::Record_SetCoffeeHouserewardflag(const DataRe
   return {};
 }
 
-RecordResult GameManagerPvpPart::Record_CoffeeHouserankingdata(const DataRecord& record) {
+RecordResult GameManagerLobbyPart::Record_CoffeeHouserankingdata(const DataRecord& record) {
   if (record.ST != "2" && record.ST != "3") {
     // The ranking event's pages read the other kinds of rows.
     seams::Seam("GameManager::RankingEventRankingRow", replies::Describe(record));

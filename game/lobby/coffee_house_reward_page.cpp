@@ -10,10 +10,9 @@
 #include "game/client/sound/sound_manager.h"
 #include "game/data/game_data_manager.h"
 #include "game/data/playerinfo.h"
+#include "game/data/text_fields.h"
 #include "game/lobby/process_button_minigame_part.h"
 #include "game/net/game_manager_fwd.h"
-#include "game/data/text_fields.h"
-#include "game/replies/reward_slot_look.h"
 #include "game/ui/game_manager_reward_part.h"
 #include "game/ui/object_helpers.h"
 #include "game/ui/process_button_click_part.h"
@@ -21,6 +20,7 @@
 #include "game/ui/process_button_fwd.h"
 #include "game/ui/process_button_request_part.h"
 #include "game/ui/process_button_screens_part.h"
+#include "game/ui/reward_slot_look.h"
 #include "game/ui/ui_text.h"
 
 namespace {

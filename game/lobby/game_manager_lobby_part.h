@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "game/replies/data_record.h"
+
 // The lobby part of the game stage's controller.
 class GameManagerLobbyPart {
  public:
@@ -24,4 +26,25 @@ class GameManagerLobbyPart {
   void UpdateDailyReward(int32_t type, std::string_view data);
   // Once a second from the start of the game: the supply times and their labels.
   void UpdateTime();
+
+  // The reply records of the daily reward board, the study room, the background and the
+  // market and coffee-house mini games, routed here by `GameManager::ReceiveDataST`
+  // (lobby_record_kinds.cpp).
+  RecordResult Record_updatedailyreward(const DataRecord& record);  // 18
+  RecordResult Record_getStudyRoomInfo(const DataRecord& record);  // 138
+  RecordResult Record_GetMarketMainInfo(const DataRecord& record);  // 177
+  RecordResult Record_startMarketGame(const DataRecord& record);  // 178
+  RecordResult Record_useMarketItem(const DataRecord& record);  // 179
+  RecordResult Record_reactionMarketCookie(const DataRecord& record);  // 180
+  RecordResult Record_CheckMarketReward(const DataRecord& record);  // 181
+  RecordResult Record_UpdateBackGround(const DataRecord& record);  // 189
+  RecordResult Record_UpdateSpeedStudy(const DataRecord& record);  // 209
+  RecordResult Record_startCoffeeHouse(const DataRecord& record);  // 229
+  RecordResult Record_GetCoffeeHouseMainInfo(const DataRecord& record);  // 230
+  RecordResult Record_useCoffeeHouseItem(const DataRecord& record);  // 231
+  RecordResult Record_reactionCoffeeHouseCookie(const DataRecord& record);  // 232
+  RecordResult Record_CheckCoffeeHouseReward(const DataRecord& record);  // 233
+  RecordResult Record_CoffeeHouserankingdata(const DataRecord& record);  // 234
+  RecordResult Record_SetCoffeeHouserewardflag(const DataRecord& record);  // 235
+  RecordResult Record_SetCoffeeHousePlayScore(const DataRecord& record);  // 237
 };

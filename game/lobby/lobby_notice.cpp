@@ -2,12 +2,12 @@
 #include <string>
 #include <vector>
 
+#include "game/data/text_fields.h"
 #include "game/lobby/game_manager_lobby_header_part.h"
 #include "game/lobby/lobby_windows.h"
 #include "game/lobby/process_button_lobby_menu_part.h"
 #include "game/net/game_platform.h"
 #include "game/net/header/reply_header.h"
-#include "game/data/text_fields.h"
 #include "game/seams.h"
 #include "game/ui/process_button_fwd.h"
 

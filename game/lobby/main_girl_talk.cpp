@@ -1,5 +1,6 @@
 // The main girl's lines about open red dots: they read the controller's red points and
-// contents settings, so they live with the lobby rather than with the tables.
+// contents settings; the table look-up `getSystemStringforReddot` reaches them through the
+// hook the controller installs.
 #include <string>
 
 #include "engine/core/handle.h"
@@ -8,6 +9,7 @@
 #include "game/data/player/device_time.h"
 #include "game/data/playerinfo.h"
 #include "game/events/process_button_tutorial_part.h"
+#include "game/lobby/process_button_main_girl_part.h"
 #include "game/ui/process_button_content_part.h"
 #include "game/ui/process_button_fwd.h"
 #include "game/ui/process_button_redpoint_part.h"
@@ -41,33 +43,33 @@ bool InCoffeeHouseWindow(ProcessButton& ui) {
 
 }  // namespace
 
-std::string GameDataLookups::getSystemStringforReddot(int32_t kind) {
-  ProcessButton* ui = LiveProcessButton();
-  if (ui == nullptr || PartOf<ProcessButtonTutorialPart>(*ui).curtutorialtype != GDM::TutorialType_::none) return {};
-  if (!PartOf<ProcessButtonRedPointPart>(*ui).GetRedPointInfo(static_cast<Kind>(kind))) return {};
+std::string ProcessButtonMainGirlPart::RedDotTalkLine(int32_t kind) {
+  ProcessButton& ui = ControllerOf(*this);
+  if (PartOf<ProcessButtonTutorialPart>(ui).curtutorialtype != GDM::TutorialType_::none) return {};
+  if (!PartOf<ProcessButtonRedPointPart>(ui).GetRedPointInfo(static_cast<Kind>(kind))) return {};
   switch (static_cast<Kind>(kind)) {
     case Kind::LegendlDungeon:
-      return getMaingirlment_sys("GDM_MAINGIRL_TALK_LEGENDDUNGEON");
+      return GDM::getMaingirlment_sys("GDM_MAINGIRL_TALK_LEGENDDUNGEON");
     case Kind::picnic:
-      return getMaingirlment_sys("GDM_MAINGIRL_TALK_PICNIC");
+      return GDM::getMaingirlment_sys("GDM_MAINGIRL_TALK_PICNIC");
     case Kind::dimentionCrack:
-      return getMaingirlment_sys("GDM_MAINGIRL_TALK_DIMENTIONCRACK");
+      return GDM::getMaingirlment_sys("GDM_MAINGIRL_TALK_DIMENTIONCRACK");
     case Kind::studyRoom:
-      return getMaingirlment_sys("GDM_MAINGIRL_TALK_STUDYROOM");
+      return GDM::getMaingirlment_sys("GDM_MAINGIRL_TALK_STUDYROOM");
     case Kind::pvpTotalRemain:
-      if (PartOf<ProcessButtonContentPart>(*ui).userintdata(playerinfo::ST_characterdata_int::pvpTotalCount) == 0)
+      if (PartOf<ProcessButtonContentPart>(ui).userintdata(playerinfo::ST_characterdata_int::pvpTotalCount) == 0)
         return {};
-      return getMaingirlment_sys("GDM_MAINGIRL_TALK_PVPTOTAL");
+      return GDM::getMaingirlment_sys("GDM_MAINGIRL_TALK_PVPTOTAL");
     case Kind::dirtyfightTotal:
-      return getMaingirlment_sys("GDM_MAINGIRL_TALK_DIRTYFIGHTTOTAL");
+      return GDM::getMaingirlment_sys("GDM_MAINGIRL_TALK_DIRTYFIGHTTOTAL");
     case Kind::onePunchTotal:
-      return getMaingirlment_sys("GDM_MAINGIRL_TALK_ONEPUCHTOTAL");
+      return GDM::getMaingirlment_sys("GDM_MAINGIRL_TALK_ONEPUCHTOTAL");
     case Kind::Coffee:
-      return getMaingirlment_sys("GDM_MAINGIRL_TALK_COFFEE");
+      return GDM::getMaingirlment_sys("GDM_MAINGIRL_TALK_COFFEE");
     default:
-      if (InCoffeeHouseWindow(*ui) &&
-          PartOf<ProcessButtonContentPart>(*ui).userintdata(playerinfo::ST_characterdata_int::CoffeeHouseTicket) >= 1) {
-        return getMaingirlment_sys("GDM_MAINGIRL_TALK_COFFEE");
+      if (InCoffeeHouseWindow(ui) &&
+          PartOf<ProcessButtonContentPart>(ui).userintdata(playerinfo::ST_characterdata_int::CoffeeHouseTicket) >= 1) {
+        return GDM::getMaingirlment_sys("GDM_MAINGIRL_TALK_COFFEE");
       }
       return {};
   }

@@ -3,12 +3,12 @@
 #include <string_view>
 
 #include "game/data/player/device_time.h"
+#include "game/data/text_fields.h"
 #include "game/lobby/lobby_windows.h"
 #include "game/lobby/process_button_lobby_menu_part.h"
 #include "game/net/file_manager.h"
 #include "game/net/game_manager_fwd.h"
 #include "game/net/game_manager_settings_part.h"
-#include "game/data/text_fields.h"
 #include "game/seams.h"
 
 namespace {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "engine/core/routine.h"
 #include "engine/ui/object_ref.h"
@@ -20,6 +21,9 @@ class ProcessButtonMainGirlPart {
   void UpdateLobbyGirlTime();
   // Makes a found girl (type 1) or an owned girl (type 2) of record `index` the lobby's.
   void click_relation_choiemaingirl(eng::ui::ObjectRef obj, int32_t index, int32_t type);
+  // Her line for an open red dot of `kind` (`redpointtype_`): the empty text during a
+  // tutorial, for a dot that is off and for a kind without a line.
+  std::string RedDotTalkLine(int32_t kind);
 
   static void BindHandlers(eng::ui::Handlers<ProcessButton>& table);
 

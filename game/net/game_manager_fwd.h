@@ -26,6 +26,7 @@ class GameManagerGirlsPart;
 class GameManagerItemsPart;
 class GameManagerInventoryPart;
 class GameManagerShopPart;
+class GameManagerGuildPart;
 class GameManagerPvpPart;
 class GameManagerWorldmapPart;
 class GameManagerEventsPart;
@@ -61,6 +62,7 @@ template <> inline constexpr bool kIsGameManagerPart<GameManagerGirlsPart> = tru
 template <> inline constexpr bool kIsGameManagerPart<GameManagerItemsPart> = true;
 template <> inline constexpr bool kIsGameManagerPart<GameManagerInventoryPart> = true;
 template <> inline constexpr bool kIsGameManagerPart<GameManagerShopPart> = true;
+template <> inline constexpr bool kIsGameManagerPart<GameManagerGuildPart> = true;
 template <> inline constexpr bool kIsGameManagerPart<GameManagerPvpPart> = true;
 template <> inline constexpr bool kIsGameManagerPart<GameManagerWorldmapPart> = true;
 template <> inline constexpr bool kIsGameManagerPart<GameManagerEventsPart> = true;

@@ -10,11 +10,16 @@ class GameManagerPvpPart {
   std::string dirtyFightRemainTime;
   std::string dirtyFightTotalRemainTime;
 
-  // Seams: the reply records of the ranking, dirty-fight and contest screens, routed here
-  // by `GameManager::ReceiveDataST`; each body only writes a debug line naming itself.
+  // The reply records of the PvP counts and rewards, the dirty fight's playable flag and the
+  // hall-of-fame list, routed here by `GameManager::ReceiveDataST` (pvp_record_kinds.cpp).
+  RecordResult Record_PvpRewardOn(const DataRecord& record);  // 173
+  RecordResult Record_PvpRemainCount(const DataRecord& record);  // 174
+  RecordResult Record_UpdateDirtyFightRedPoint(const DataRecord& record);  // 198
+  RecordResult Record_UpdateHallofFameList(const DataRecord& record);  // 214
+  // Seams: the ranking, dirty-fight and contest screens; each body only writes a debug line
+  // naming itself.
   RecordResult Record_UpdateLegendDungeonUserRank(const DataRecord& record);  // 56
   RecordResult Record_UpdateLegendDungeonGuildRank(const DataRecord& record);  // 57
-  RecordResult Record_updatedirtypvpenemyinfo(const DataRecord& record);  // 62
   RecordResult Record_rankingdata(const DataRecord& record);  // 107
   RecordResult Record_myrankingdata(const DataRecord& record);  // 108
   RecordResult Record_PVPrankingdata(const DataRecord& record);  // 111
@@ -25,11 +30,8 @@ class GameManagerPvpPart {
   RecordResult Record_DimentionCrackRankingData(const DataRecord& record);  // 122
   RecordResult Record_DirtyFightMainInfo(const DataRecord& record);  // 140
   RecordResult Record_DirtyFightSearchUser(const DataRecord& record);  // 141
-  RecordResult Record_DirtyFightFinish(const DataRecord& record);  // 142
   RecordResult Record_DirtyFightNewsInfo(const DataRecord& record);  // 143
   RecordResult Record_DirtyFightRankingInfo(const DataRecord& record);  // 144
-  RecordResult Record_DirtyFightAllClearEnemyGirlsInfo(const DataRecord& record);  // 145
-  RecordResult Record_checkDirtyFightChallengeState(const DataRecord& record);  // 146
   RecordResult Record_DirtyFightGuildInfo(const DataRecord& record);  // 148
   RecordResult Record_DirtyFightGuildMemberInfo(const DataRecord& record);  // 149
   RecordResult Record_UseRecoveryTicket(const DataRecord& record);  // 151
@@ -37,19 +39,13 @@ class GameManagerPvpPart {
   RecordResult Record_DirtyFightRewardOn(const DataRecord& record);  // 172
   RecordResult Record_DirtyFightTotalMainInfo(const DataRecord& record);  // 191
   RecordResult Record_DirtyFightTotalRankingInfo(const DataRecord& record);  // 192
-  RecordResult Record_DirtyFightTotalFinish(const DataRecord& record);  // 193
-  RecordResult Record_updatedirtypvpTotalenemyinfo(const DataRecord& record);  // 194
-  RecordResult Record_DirtyFightTotalAllClearEnemyGirlsInfo(const DataRecord& record);  // 195
   RecordResult Record_DirtyFightTotalNewsInfo(const DataRecord& record);  // 196
   RecordResult Record_DirtyFightServerInfo(const DataRecord& record);  // 199
   RecordResult Record_DirtyFightServerMemberInfo(const DataRecord& record);  // 202
   RecordResult Record_UseRecoveryTicketTotal(const DataRecord& record);  // 203
   RecordResult Record_DirtyFightTotalReselectGirl(const DataRecord& record);  // 205
   RecordResult Record_HallofFameData(const DataRecord& record);  // 207
-  RecordResult Record_OnePunchRankingData(const DataRecord& record);  // 211
   RecordResult Record_UpdateDirtyFightTotalEnter(const DataRecord& record);  // 225
-  RecordResult Record_CoffeeHouserankingdata(const DataRecord& record);  // 234
-  RecordResult Record_SetCoffeeHousePlayScore(const DataRecord& record);  // 237
   RecordResult Record_maxRankPoint(const DataRecord& record);  // 239
   RecordResult Record_DirtyFightTotalRewardOn(const DataRecord& record);  // 242
   RecordResult Record_ContestMainInfo(const DataRecord& record);  // 245

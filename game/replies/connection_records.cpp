@@ -1,7 +1,7 @@
 // The record kinds that act on the player state as a whole and on the connection: player
-// slots, a request sent on the server's behalf, the reloads of the game and user data with
-// the after-reload step, a local notification, the real-time content version, the auth key
-// and the guest id.
+// slots, the top bar's redraw, a request sent on the server's behalf, the reloads of the
+// game and user data with the after-reload step, a local notification, the real-time
+// content version, the auth key and the guest id.
 #include <string>
 #include <vector>
 
@@ -44,6 +44,16 @@ RecordResult GameManagerRepliesPart::Record_characterdata_string(const DataRecor
   if (::playerinfo::DataStringSlots::Has(*slot)) {
     Player(Game()).Data_string[static_cast<std::size_t>(*slot)].assign(record.Data);
   }
+  return {};
+}
+
+RecordResult GameManagerRepliesPart::Record_updateuserinfo(const DataRecord& /*record*/) {
+  PartOf<GameManagerTopBarPart>(Game()).UpdateUserInfo();
+  return {};
+}
+
+RecordResult GameManagerRepliesPart::Record_updatestat(const DataRecord& /*record*/) {
+  PartOf<GameManagerTopBarPart>(Game()).UpdateStat();
   return {};
 }
 

@@ -2,316 +2,66 @@
 
 #include <string>
 
-#include "game/data/player/slot_array.h"
+#include "engine/core/log.h"
+#include "game/replies/record_rows.h"
 #include "game/stage/game_manager_class.h"
 
 namespace replies {
 namespace {
 
-using BT = playerinfo::BT_;
+using Table = std::array<RecordCaseEntry, kRecordKinds>;
 
-// Each named kind reaches the member named after it, so a kind, its name and its case
-// cannot drift apart; the unnamed kinds and the named kinds that do nothing share one case.
-#define GC_RECORD(name) RecordCaseEntry{Idx(BT::name), #name, &GameManager::Record_##name}
-#define GC_RECORD_NOTHING(name) RecordCaseEntry{Idx(BT::name), #name, &GameManager::Record_Nothing}
-#define GC_RECORD_UNNAMED(value) RecordCaseEntry{value, {}, &GameManager::Record_Nothing}
+// One line a feature's group.
+constexpr std::span<const RecordCaseEntry> (*kGroups[])() = {
+    &RepliesRecordKinds, &UiRecordKinds,    &LobbyRecordKinds,    &GirlsRecordKinds,
+    &ItemsRecordKinds,   &ShopRecordKinds,  &EventsRecordKinds,   &GuildRecordKinds,
+    &WorldmapRecordKinds, &PvpRecordKinds,  &BattleRecordKinds,
+};
 
-constexpr std::array<RecordCaseEntry, kRecordKinds> kCases{{
-    GC_RECORD(characterdata_int),
-    GC_RECORD(characterdata_string),
-    GC_RECORD(characterdata_inventory_girl),
-    GC_RECORD(characterdata_inventory_items),
-    GC_RECORD(characterdata_inventory_items2),
-    GC_RECORD(characterdata_inventory_memory),
-    GC_RECORD_NOTHING(characterdata_time),
-    GC_RECORD(characterdata_delpostbox),
-    GC_RECORD_UNNAMED(8),
-    GC_RECORD_UNNAMED(9),
-    GC_RECORD(updateuserinfo),
-    GC_RECORD(updatestat),
-    GC_RECORD(updateinvengirl),
-    GC_RECORD(updateinvenitem),
-    GC_RECORD(updateupgradeitem),
-    GC_RECORD(updateinvenmemory),
-    GC_RECORD(updateinvengoods),
-    GC_RECORD_NOTHING(updateupgrade),
-    GC_RECORD(updatedailyreward),
-    GC_RECORD(updatedate),
-    GC_RECORD(updatevipmileage),
-    GC_RECORD(updatepostbox),
-    GC_RECORD(updatesearchcount),
-    GC_RECORD(updateviptotalcrystal),
-    GC_RECORD(updatemissionstate),
-    GC_RECORD(updatekillingtimecontent),
-    GC_RECORD(updateadventure),
-    GC_RECORD(updateTutorialEffect),
-    GC_RECORD(updateguild),
-    GC_RECORD(updateguildmember),
-    GC_RECORD(updateguildmenu),
-    GC_RECORD(updateguildui),
-    GC_RECORD(updategirlstate),
-    GC_RECORD(updategirlfriendship),
-    GC_RECORD(updateskillbook),
-    GC_RECORD(updatepropertyreddot),
-    GC_RECORD(updatedailypackage),
-    GC_RECORD(updategirlupgrade),
-    GC_RECORD(updaterankingeventdata),
-    GC_RECORD(updaterankingeventplayui),
-    GC_RECORD(updatedailystore),
-    GC_RECORD(updatedailycharge),
-    GC_RECORD(updatedarkgirl),
-    GC_RECORD(updaterankingeventrewardui),
-    GC_RECORD(updatesendtotalpacket),
-    GC_RECORD(UpdateDimentionCrackUserData),
-    GC_RECORD(UpdateStore),
-    GC_RECORD(updatelobbylasteventreward),
-    GC_RECORD_NOTHING(updateadmindata),
-    GC_RECORD(UpdateGuildDungeonUserData),
-    GC_RECORD(UpdateGuildInfo),
-    GC_RECORD(UpdateGuildMembers),
-    GC_RECORD(UpdateGuildMemberList),
-    GC_RECORD(UpdateCurrentEmblem),
-    GC_RECORD(UpdateLegendDungeonUserData),
-    GC_RECORD(UpdateLegendDungeonData),
-    GC_RECORD(UpdateLegendDungeonUserRank),
-    GC_RECORD(UpdateLegendDungeonGuildRank),
-    GC_RECORD(UpdateLegendDungeonStore),
-    GC_RECORD(UpdateLegendDungeonRedPoint),
-    GC_RECORD(UpdateAllLegendDungeonUserData),
-    GC_RECORD(update_closeselectwindow),
-    GC_RECORD(updatedirtypvpenemyinfo),
-    GC_RECORD(UpdateRealPantiPackage),
-    GC_RECORD_NOTHING(UpdateVipGaugeRate),
-    GC_RECORD(UpdateLegendDungeonExternalStore),
-    GC_RECORD_UNNAMED(66),
-    GC_RECORD_UNNAMED(67),
-    GC_RECORD_UNNAMED(68),
-    GC_RECORD_UNNAMED(69),
-    GC_RECORD_UNNAMED(70),
-    GC_RECORD_UNNAMED(71),
-    GC_RECORD_UNNAMED(72),
-    GC_RECORD_UNNAMED(73),
-    GC_RECORD_UNNAMED(74),
-    GC_RECORD_UNNAMED(75),
-    GC_RECORD_UNNAMED(76),
-    GC_RECORD_UNNAMED(77),
-    GC_RECORD_UNNAMED(78),
-    GC_RECORD_UNNAMED(79),
-    GC_RECORD_UNNAMED(80),
-    GC_RECORD_UNNAMED(81),
-    GC_RECORD_UNNAMED(82),
-    GC_RECORD_UNNAMED(83),
-    GC_RECORD_UNNAMED(84),
-    GC_RECORD_UNNAMED(85),
-    GC_RECORD_UNNAMED(86),
-    GC_RECORD_UNNAMED(87),
-    GC_RECORD_UNNAMED(88),
-    GC_RECORD_UNNAMED(89),
-    GC_RECORD_UNNAMED(90),
-    GC_RECORD_UNNAMED(91),
-    GC_RECORD_UNNAMED(92),
-    GC_RECORD_UNNAMED(93),
-    GC_RECORD_UNNAMED(94),
-    GC_RECORD_UNNAMED(95),
-    GC_RECORD_UNNAMED(96),
-    GC_RECORD_UNNAMED(97),
-    GC_RECORD_UNNAMED(98),
-    GC_RECORD_UNNAMED(99),
-    GC_RECORD_NOTHING(updatemax),
-    GC_RECORD(setinvennew),
-    GC_RECORD(changeui),
-    GC_RECORD(processnexttutorial),
-    GC_RECORD(showReaction),
-    GC_RECORD(messagebox),
-    GC_RECORD(redpointPostbox),
-    GC_RECORD(rankingdata),
-    GC_RECORD(myrankingdata),
-    GC_RECORD(destroyui),
-    GC_RECORD(askpopup),
-    GC_RECORD(PVPrankingdata),
-    GC_RECORD(showcallgirl),
-    GC_RECORD(chattingitem),
-    GC_RECORD(guildchattingitem),
-    GC_RECORD(guildmembers),
-    GC_RECORD(guildinfos),
-    GC_RECORD(guildrankdata),
-    GC_RECORD(guildskilldata),
-    GC_RECORD(reactionreward),
-    GC_RECORD(girlstatereaction),
-    GC_RECORD(rankingeventdata),
-    GC_RECORD(DimentionCrackRankingData),
-    GC_RECORD(updatefulldata),
-    GC_RECORD_NOTHING(updateserverlist),
-    GC_RECORD(updateuserdata),
-    GC_RECORD(UpdateGuildStore),
-    GC_RECORD(UpdateGirlFoodItem),
-    GC_RECORD(getPicnicTentPageInfo),
-    GC_RECORD(getPicnicTentInfo),
-    GC_RECORD(UpdateDailyChargeContinuity),
-    GC_RECORD(UpdateAutodateFlag),
-    GC_RECORD_NOTHING(finishPicnicTent),
-    GC_RECORD(gotoPicnicTentPage),
-    GC_RECORD(UpdatePicnicExpInfo),
-    GC_RECORD(UpgradePicnicSkillInfo),
-    GC_RECORD(picnicExpPopup),
-    GC_RECORD(picnicRemainAttackTimePopup),
-    GC_RECORD(getStudyRoomInfo),
-    GC_RECORD_NOTHING(UpdateGuildBadgeAlram),
-    GC_RECORD(DirtyFightMainInfo),
-    GC_RECORD(DirtyFightSearchUser),
-    GC_RECORD(DirtyFightFinish),
-    GC_RECORD(DirtyFightNewsInfo),
-    GC_RECORD(DirtyFightRankingInfo),
-    GC_RECORD(DirtyFightAllClearEnemyGirlsInfo),
-    GC_RECORD(checkDirtyFightChallengeState),
-    GC_RECORD_NOTHING(startDirtyChallengePvP),
-    GC_RECORD(DirtyFightGuildInfo),
-    GC_RECORD(DirtyFightGuildMemberInfo),
-    GC_RECORD(goToWorldmap),
-    GC_RECORD(UseRecoveryTicket),
-    GC_RECORD(characterdata_inventory_illustration),
-    GC_RECORD(updateinven),
-    GC_RECORD(servertotalchatting),
-    GC_RECORD(servertotalchattingIndexList),
-    GC_RECORD(americanoPKGSCoupon),
-    GC_RECORD(DirtyFightReselectGirl),
-    GC_RECORD(GetMysteryDungeonMainInfo),
-    GC_RECORD(GetMysteryDungeonMonsterSearchInfo),
-    GC_RECORD(GetMysteryDungeonMonsterList),
-    GC_RECORD(MysteryDungeonStartFight),
-    GC_RECORD(GetMysteryDungeonMonsterSigularityList),
-    GC_RECORD(MysteryDungeonOpenTreasureBox),
-    GC_RECORD(MysteryDungeonEventStoreData),
-    GC_RECORD(MysteryDungeonBuyItem),
-    GC_RECORD(MysteryDungeonRankData),
-    GC_RECORD(MysteryDungeonAttackMonster),
-    GC_RECORD_NOTHING(UpdateMysteryDungeonMonster),
-    GC_RECORD(GotoMysteryMain),
-    GC_RECORD(vipRewardPopup),
-    GC_RECORD(updateinventitle),
-    GC_RECORD(DirtyFightRewardOn),
-    GC_RECORD(PvpRewardOn),
-    GC_RECORD(PvpRemainCount),
-    GC_RECORD(UpdateLocalPush),
-    GC_RECORD(UpdatePurePantiPackage),
-    GC_RECORD(GetMarketMainInfo),
-    GC_RECORD(startMarketGame),
-    GC_RECORD(useMarketItem),
-    GC_RECORD(reactionMarketCookie),
-    GC_RECORD(CheckMarketReward),
-    GC_RECORD_NOTHING(marketTemp4),
-    GC_RECORD(UpdateGuildChargeRedPoint),
-    GC_RECORD(whisperGuildList),
-    GC_RECORD(whisperGuildMemberInfo),
-    GC_RECORD(whisperSearch),
-    GC_RECORD(whisperHistory),
-    GC_RECORD(MainEventCoin),
-    GC_RECORD(UpdateBackGround),
-    GC_RECORD(UpdateCostumeData),
-    GC_RECORD(DirtyFightTotalMainInfo),
-    GC_RECORD(DirtyFightTotalRankingInfo),
-    GC_RECORD(DirtyFightTotalFinish),
-    GC_RECORD(updatedirtypvpTotalenemyinfo),
-    GC_RECORD(DirtyFightTotalAllClearEnemyGirlsInfo),
-    GC_RECORD(DirtyFightTotalNewsInfo),
-    GC_RECORD_NOTHING(UpdateMarketRedPoint),
-    GC_RECORD(UpdateDirtyFightRedPoint),
-    GC_RECORD(DirtyFightServerInfo),
-    GC_RECORD(UpdateTPantiPackage),
-    GC_RECORD(messagebox_TextKey),
-    GC_RECORD(DirtyFightServerMemberInfo),
-    GC_RECORD(UseRecoveryTicketTotal),
-    GC_RECORD(characterdata_inventory_girlPrivateItem),
-    GC_RECORD(DirtyFightTotalReselectGirl),
-    GC_RECORD(updateinvengirlPrivateItem),
-    GC_RECORD(HallofFameData),
-    GC_RECORD(UpdateDimentionCrackUserTotalPowerUp),
-    GC_RECORD(UpdateSpeedStudy),
-    GC_RECORD(updateAdminRealTimeCDNVersion),
-    GC_RECORD(OnePunchRankingData),
-    GC_RECORD(UpdateDailySchedule),
-    GC_RECORD(UpdateOnePunchTotalPowerUp),
-    GC_RECORD(UpdateHallofFameList),
-    GC_RECORD(updateNewAuthKey),
-    GC_RECORD(clearGuildStoreCheck),
-    GC_RECORD(ScoutGuildList),
-    GC_RECORD(ScoutGuildMemberInfo),
-    GC_RECORD(ScoutSearch),
-    GC_RECORD(ScoutHistory),
-    GC_RECORD(UpdateGuildScoutHistory),
-    GC_RECORD(UpdateSilverPantiPackage),
-    GC_RECORD(MysteryDungeonOpenStage),
-    GC_RECORD(MysteryDungeonMoveStage),
-    GC_RECORD(UpdateDirtyFightTotalEnter),
-    GC_RECORD(UpdateMiniPantiPackage),
-    GC_RECORD(PopupGoodsRewardAll),
-    GC_RECORD(UpdateRefreshDressRoomInfo),
-    GC_RECORD(startCoffeeHouse),
-    GC_RECORD(GetCoffeeHouseMainInfo),
-    GC_RECORD(useCoffeeHouseItem),
-    GC_RECORD(reactionCoffeeHouseCookie),
-    GC_RECORD(CheckCoffeeHouseReward),
-    GC_RECORD(CoffeeHouserankingdata),
-    GC_RECORD(SetCoffeeHouserewardflag),
-    GC_RECORD(messageboxNew_TextKey),
-    GC_RECORD(SetCoffeeHousePlayScore),
-    GC_RECORD(characterdata_inventory_Accessory),
-    GC_RECORD(maxRankPoint),
-    GC_RECORD(MysteryUseStageCoin),
-    GC_RECORD(MysteryFailPopup),
-    GC_RECORD(DirtyFightTotalRewardOn),
-    GC_RECORD(OnePunchTotalRewardOn),
-    GC_RECORD(MysteryDungeonUpdateChat),
-    GC_RECORD(ContestMainInfo),
-    GC_RECORD(ContestRanking),
-    GC_RECORD_NOTHING(ContestReward),
-    GC_RECORD(FAQList),
-    GC_RECORD(FAQChatList),
-    GC_RECORD(ContestResultInfo),
-    GC_RECORD(HallofFameRankData),
-    GC_RECORD(UpdateLegendDungeonUserDataTotal),
-    GC_RECORD(UpdateLegendDungeonDataTotal),
-    GC_RECORD(JoinContestSuccess),
-    GC_RECORD(GameCenterLink),
-    GC_RECORD(NowrankingeventLobbyReddot),
-    GC_RECORD(MysteryDungeonWorldMapReddot),
-    GC_RECORD(UpdateCopperPantiPackage),
-    GC_RECORD(NowSubRankingeventReddot),
-    GC_RECORD(UpdateSubChaosCube),
-    GC_RECORD(updatemissionstate_new),
-    GC_RECORD(UpdateMonthChargeNobless),
-    GC_RECORD(ShowMysteryDungeonSummonActBossPopUp),
-    GC_RECORD(ShowRealPantiRankingTotal),
-    GC_RECORD(messageboxMysteryDungeon_TextKey),
-    GC_RECORD(updatetutorialEffect),
-    GC_RECORD(joinContentsGirlData),
-    GC_RECORD(updateguildChattingClear),
-    GC_RECORD(updateCubereddot),
-    GC_RECORD(UpdateDailyPackageData),
-    GC_RECORD(GetMysteryDungeonLobbyInfo),
-    GC_RECORD(serverOpenRankingEventData),
-    GC_RECORD(UpdateZeroPackage),
-}};
-
-#undef GC_RECORD
-#undef GC_RECORD_NOTHING
-#undef GC_RECORD_UNNAMED
-
-constexpr bool KindOrder() {
+// Every kind starts unnamed and doing nothing; each group's rows take their kinds.
+Table Gather() {
+  Table table;
   for (int32_t k = 0; k < kRecordKinds; ++k) {
-    if (kCases[static_cast<std::size_t>(k)].kind != k) return false;
+    table[static_cast<std::size_t>(k)] = RecordCaseEntry{k, {}, &GameManager::Record_Nothing};
   }
-  return true;
+  for (std::span<const RecordCaseEntry> group : RecordKindGroups()) {
+    for (const RecordCaseEntry& row : group) {
+      // A kind outside the table or owned by two groups is a wiring fault; the first keeps it.
+      if (row.kind < 0 || row.kind >= kRecordKinds) {
+        eng::log_error("record kind {} ({}) is outside the record table", row.kind, row.name);
+        continue;
+      }
+      RecordCaseEntry& entry = table[static_cast<std::size_t>(row.kind)];
+      if (!entry.name.empty()) {
+        eng::log_error("record kind {} ({}) has two rows", row.kind, row.name);
+        continue;
+      }
+      entry = row;
+    }
+  }
+  return table;
 }
-static_assert(KindOrder(), "entry k of the record cases is kind k");
 
 }  // namespace
 
-const std::array<RecordCaseEntry, kRecordKinds>& RecordCases() { return kCases; }
+std::span<const std::span<const RecordCaseEntry>> RecordKindGroups() {
+  static const auto groups = [] {
+    std::array<std::span<const RecordCaseEntry>, std::size(kGroups)> out;
+    for (std::size_t g = 0; g < out.size(); ++g) out[g] = kGroups[g]();
+    return out;
+  }();
+  return groups;
+}
+
+const std::array<RecordCaseEntry, kRecordKinds>& RecordCases() {
+  static const Table table = Gather();
+  return table;
+}
 
 std::string NameOfKind(int32_t kind) {
-  if (kind >= 0 && kind < kRecordKinds && !kCases[static_cast<std::size_t>(kind)].name.empty()) {
-    return std::string(kCases[static_cast<std::size_t>(kind)].name);
+  if (kind >= 0 && kind < kRecordKinds) {
+    const std::string_view name = RecordCases()[static_cast<std::size_t>(kind)].name;
+    if (!name.empty()) return std::string(name);
   }
   return "kind " + std::to_string(kind);
 }

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -21,9 +22,13 @@ struct RecordCaseEntry {
 
 namespace replies {
 
-// Every record kind 0 to 273, in kind order, each exactly once: entry k is kind k.
+// Every record kind 0 to 273, in kind order, each exactly once: entry k is kind k. Built on
+// first use from the feature groups (record_rows.h); a kind no group names does nothing.
 constexpr int32_t kRecordKinds = 274;
 const std::array<RecordCaseEntry, kRecordKinds>& RecordCases();
+
+// The feature groups the table is gathered from, in the order they are read.
+std::span<const std::span<const RecordCaseEntry>> RecordKindGroups();
 
 // The kind's name, or "kind N" for an unnamed kind or one outside the table, for log lines.
 std::string NameOfKind(int32_t kind);

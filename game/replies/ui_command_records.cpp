@@ -1,11 +1,12 @@
 // UI command records: the server says what to show next: a screen (at once or after a
-// delay), a message box from plain texts or from text keys, a confirmation dialog, the
-// found-girl result or a list of rewards.
+// delay), a message box from plain texts or from text keys, a confirmation dialog or a
+// list of rewards, or what to tear down.
 #include <string>
 #include <vector>
 
+#include "engine/core/object.h"
+#include "engine/core/world.h"
 #include "game/client/text_manager.h"
-#include "game/girls/game_manager_girls_part.h"
 #include "game/net/game_manager_back_key_part.h"
 #include "game/net/game_manager_fwd.h"
 #include "game/net/reply_text.h"
@@ -16,6 +17,7 @@
 #include "game/ui/process_button_fwd.h"
 #include "game/ui/process_button_message_part.h"
 #include "game/ui/process_button_popup_part.h"
+#include "game/ui/process_button_screens_part.h"
 #include "game/ui/process_button_switch_part.h"
 
 namespace replies {
@@ -65,6 +67,20 @@ RecordResult GameManagerRepliesPart::Record_messagebox(const DataRecord& record)
   return {};
 }
 
+RecordResult GameManagerRepliesPart::Record_destroyui(const DataRecord& record) {
+  const std::optional<int32_t> what = net::ReadInt32(record.ST);
+  if (!what) return replies::NotANumber("ST", record.ST);
+  ProcessButton* ui = replies::Controller(record);
+  if (ui == nullptr) return {};
+  if (*what == 2) {
+    if (eng::Object* mission = PartOf<ProcessButtonScreensPart>(*ui).MainMissionObj.get())
+      mission->world().destroy(*mission);
+  } else if (*what == 1) {
+    PartOf<ProcessButtonPopupPart>(*ui).inititemupgrade();
+  }
+  return {};
+}
+
 RecordResult GameManagerRepliesPart::Record_askpopup(const DataRecord& record) {
   const std::optional<int32_t> kind = net::ReadInt32(record.ST);
   if (!kind) return replies::NotANumber("the dialog kind", record.ST);
@@ -72,18 +88,6 @@ RecordResult GameManagerRepliesPart::Record_askpopup(const DataRecord& record) {
   if (!ask) return {};
   if (ProcessButton* ui = replies::Controller(record))
     PartOf<ProcessButtonConfirmPart>(*ui).askpopup({}, *ask, std::string(record.Data), false, 0.2f);
-  return {};
-}
-
-RecordResult GameManagerRepliesPart::Record_showcallgirl(const DataRecord& record) {
-  const std::vector<std::string_view> parts = net::SplitView(record.Data, '#');
-  if (parts.size() < 2) return replies::TooFewParts("Data", parts.size(), 2);
-  std::string title = TextManager::Instance().GetString(parts[1]);
-  const std::optional<int32_t> girl = net::ReadInt32(record.ST);
-  if (!girl) return replies::NotANumber("the girl id", record.ST);
-  const std::optional<int32_t> level = net::ReadInt32(parts[0]);
-  if (!level) return replies::NotANumber("the level", parts[0]);
-  PartOf<GameManagerGirlsPart>(Game()).showcallgirl(*girl, *level, std::move(title));
   return {};
 }
 
@@ -131,17 +135,4 @@ RecordResult GameManagerRepliesPart::Record_messageboxMysteryDungeon_TextKey(con
 RecordResult GameManagerRepliesPart::Record_PopupGoodsRewardAll(const DataRecord& record) {
   return replies::Call(record, &ProcessButtonPopupPart::OpenPopupRewardAll, std::string(record.ST),
                        TextManager::Instance().GetString(record.Data));
-}
-
-RecordResult GameManagerRepliesPart::Record_MysteryFailPopup(const DataRecord& record) {
-  if (record.ST != "0") return {};
-  std::string param(record.Data);
-  for (char& c : param) {
-    if (c == '*') c = ',';
-  }
-  if (ProcessButton* ui = replies::Controller(record)) {
-    PartOf<ProcessButtonConfirmPart>(*ui).askpopup(
-        {}, ProcessButtonConfirmPart::eAskType::mysteryDungeonMoveStageUseCoin, std::move(param), true, 0.2f);
-  }
-  return {};
 }

@@ -14,7 +14,6 @@ class GameManagerShopHeaderPart {
   void Header_PT_billing_checkbill(const ReplyHeader& header);  // `PACKETTYPE::PT_billing_checkbill` 42
   void Header_CheckGachaMileageAvailable(const ReplyHeader& header);  // `Totalpacket_type::CheckGachaMileageAvailable` 59
   void Header_GetGachGirlLIst(const ReplyHeader& header);  // `Totalpacket_type::GetGachGirlLIst` 136
-  void Header_GetRateBoxList(const ReplyHeader& header);  // `Totalpacket_type::GetRateBoxList` 157
   void Header_pointStoreList(const ReplyHeader& header);  // `Totalpacket_type::pointStoreList` 201
   void Header_buyPointStore(const ReplyHeader& header);  // `Totalpacket_type::buyPointStore` 203
   void Header_VipStoreItemList(const ReplyHeader& header);  // `Totalpacket_type::VipStoreItemList` 316

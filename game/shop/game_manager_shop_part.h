@@ -18,8 +18,22 @@ class GameManagerShopPart {
   std::deque<VIPLevelUp> vipLevelUpQueue;
   std::string DungeonPackageTime_Lobby;
 
-  // Seams: the reply records of the store and package redraws, routed here by
-  // `GameManager::ReceiveDataST`; each body only writes a debug line naming itself.
+  // The reply records of VIP, the daily packages, store and charge and the package offers,
+  // routed here by `GameManager::ReceiveDataST` (shop_record_kinds.cpp).
+  RecordResult Record_updatevipmileage(const DataRecord& record);  // 20
+  RecordResult Record_updateviptotalcrystal(const DataRecord& record);  // 23
+  RecordResult Record_updatedailypackage(const DataRecord& record);  // 36
+  RecordResult Record_updatedailystore(const DataRecord& record);  // 40
+  RecordResult Record_updatedailycharge(const DataRecord& record);  // 41
+  RecordResult Record_UpdateRealPantiPackage(const DataRecord& record);  // 63
+  RecordResult Record_UpdateDailyChargeContinuity(const DataRecord& record);  // 130
+  RecordResult Record_vipRewardPopup(const DataRecord& record);  // 170
+  RecordResult Record_UpdatePurePantiPackage(const DataRecord& record);  // 176
+  RecordResult Record_UpdateTPantiPackage(const DataRecord& record);  // 200
+  RecordResult Record_UpdateSilverPantiPackage(const DataRecord& record);  // 222
+  RecordResult Record_UpdateMiniPantiPackage(const DataRecord& record);  // 226
+  RecordResult Record_UpdateCopperPantiPackage(const DataRecord& record);  // 258
+  // Seams: the store and package redraws; each body only writes a debug line naming itself.
   RecordResult Record_UpdateStore(const DataRecord& record);  // 46
   RecordResult Record_americanoPKGSCoupon(const DataRecord& record);  // 156
   RecordResult Record_UpdateMonthChargeNobless(const DataRecord& record);  // 262

@@ -21,14 +21,15 @@
 #include "game/data/player/device_time.h"
 #include "game/data/player/slot_array.h"
 #include "game/data/playerinfo.h"
+#include "game/data/text_fields.h"
+#include "game/data/util_codec.h"
 #include "game/events/process_button_event_data_part.h"
+#include "game/items/process_button_chaos_cube_part.h"
 #include "game/items/process_button_items_part.h"
 #include "game/net/file_manager.h"
 #include "game/net/game_manager_fwd.h"
 #include "game/net/game_manager_settings_part.h"
 #include "game/net/game_platform.h"
-#include "game/data/text_fields.h"
-#include "game/data/util_codec.h"
 #include "game/shop/process_button_shop_part.h"
 #include "game/shop/purchase_event.h"
 #include "game/ui/process_button_click_part.h"
@@ -326,7 +327,7 @@ eng::Object* ProcessButtonShopPart::Build_AdminPackage(std::string actionvalue) 
 }
 
 eng::Object* ProcessButtonShopPart::Build_CubeDiscount(std::string actionvalue) {
-  UpdateCubeDiscount(std::move(actionvalue));
+  PartOf<ProcessButtonChaosCubePart>(*this).UpdateCubeDiscount(std::move(actionvalue));
   return nullptr;
 }
 

@@ -95,7 +95,6 @@ class ProcessButtonShopPart {
   int32_t getPowerMonthIndex(int32_t noPower);
   void OpenPowerMonthPackage(int32_t index);
   void OpenAdminPackage();
-  void UpdateCubeDiscount(std::string data);
   void SetRotationPackageData();
   void OpenSubEventRotationPackage(std::string originIndex);
   void OpenPackageStore(std::string actionValue);

@@ -2,10 +2,10 @@
 #include <string>
 
 #include "game/client/sound/sound_manager.h"
-#include "game/net/seams/standalone_seams.h"
 #include "game/data/text_fields.h"
-#include "game/shop/process_button_shop_part.h"
+#include "game/net/seams/standalone_seams.h"
 #include "game/shop/game_manager_shop_header_part.h"
+#include "game/shop/process_button_shop_part.h"
 #include "game/ui/process_button_fwd.h"
 
 namespace {

@@ -5,12 +5,13 @@
 #include "game/battle/game_manager_battle_header_part.h"
 #include "game/battle/game_manager_battle_part.h"
 #include "game/battle/team/game_manager_pvp_battle_headers_part.h"
-#include "game/data/combat/game_manager_combat_part.h"
 #include "game/events/game_manager_events_header_part.h"
 #include "game/events/game_manager_events_part.h"
+#include "game/girls/game_manager_combat_part.h"
 #include "game/girls/game_manager_girls_part.h"
 #include "game/girls/game_manager_girls_header_part.h"
 #include "game/guild/game_manager_guild_header_part.h"
+#include "game/guild/game_manager_guild_part.h"
 #include "game/items/game_manager_inventory_part.h"
 #include "game/items/game_manager_items_part.h"
 #include "game/items/game_manager_items_header_part.h"
@@ -47,6 +48,7 @@ class GameManager : public GameManagerCorePart,
                     public GameManagerItemsPart,
                     public GameManagerInventoryPart,
                     public GameManagerShopPart,
+                    public GameManagerGuildPart,
                     public GameManagerPvpPart,
                     public GameManagerWorldmapPart,
                     public GameManagerEventsPart,

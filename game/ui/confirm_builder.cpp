@@ -17,11 +17,12 @@
 #include "game/data/game_data_manager.h"
 #include "game/data/player/slot_array.h"
 #include "game/data/playerinfo.h"
+#include "game/data/text_fields.h"
 #include "game/lobby/process_button_setup_part.h"
 #include "game/net/game_manager_back_key_part.h"
 #include "game/net/game_manager_fwd.h"
-#include "game/data/text_fields.h"
 #include "game/ui/confirm_content.h"
+#include "game/ui/confirm_kind_rules.h"
 #include "game/ui/modal_hold.h"
 #include "game/ui/object_helpers.h"
 #include "game/ui/process_button_click_part.h"
@@ -43,69 +44,10 @@ constexpr const char* kMysteryWindow = "MysteryDungeon/MysteryYesNoPopup";
 constexpr const char* kDisassemblePopup = "Return/ItemDisassemblePopup";
 constexpr const char* kWarningPopup = "UpGrade/SpecailItemwarningPopUp";
 
-// The don't-ask-again options: character of `binary_setup` -> kinds.
-struct NoAskOption {
-  int32_t index;
-  Kind kind;
-};
-constexpr NoAskOption kNoAskOptions[] = {
-    {5, Kind::ItemDissolve},
-    {6, Kind::BtnDisassembleAll},
-    {7, Kind::ItemUpgradeAll},
-    {8, Kind::ItemEvolutionAll},
-    {9, Kind::girlStateLevelUp},
-    {10, Kind::girlStateLevelUpAll},
-    {11, Kind::returnGirlSkillMaterial},
-    {12, Kind::buyitem_normalstore},
-    {13, Kind::AccessoryEnchant},
-    {14, Kind::gogopvp},
-    {14, Kind::gogopvpLobby},
-    {15, Kind::gogopvp5},
-    {16, Kind::gogopvp10},
-    {17, Kind::firegirl},
-    {18, Kind::tomemory},
-    {19, Kind::dailystore},
-    {20, Kind::LegendDungeonBuyAllitem},
-    {21, Kind::useItemRandomBoxAll},
-    {22, Kind::useGirlRandomBoxAll},
-    {23, Kind::AutoDateAll},
-    {24, Kind::sweepAdventure},
-    {25, Kind::sweepAdventureAll},
-    {26, Kind::GetPieceAllSelectAdventure},
-    {27, Kind::gachaitem10},
-    {28, Kind::goToAccessory},
-    {29, Kind::evolutiongirl},
-    {30, Kind::mysteryDungeonMoveOtherActStage},
-    {30, Kind::mysteryDungeonMoveStage},
-    {31, Kind::enterguilddungeon},
-    {32, Kind::LegendDungeonBuyItemExternalShop},
-    {33, Kind::item7Upgrade},
-    {35, Kind::MysteryDungeonOpenTreasure},
-    {36, Kind::mysteryDungeonOpenStage},
-    {37, Kind::mysteryDungeonMoveStageUseCoin},
-    {38, Kind::mysteryDungeonUseStageCoin},
-    {39, Kind::mysteryDungeonAttackOtherStageCheck},
-    {40, Kind::gachasale},
-    {41, Kind::LegendDungeonOnlyOneJoinCheck},
-};
-
 // The kinds whose dialog is the mystery dungeon's; they keep the template's "Warnning".
 bool IsMysteryKind(Kind kind) {
-  switch (kind) {
-    case Kind::MysteryDungeonOpenTreasure:
-    case Kind::mysteryDungeonOpenStage:
-    case Kind::mysteryDungeonMoveOtherActStage:
-    case Kind::mysteryDungeonMoveStage:
-    case Kind::mysteryDungeonMoveStageUseCoin:
-    case Kind::mysteryDungeonUseStageCoin:
-    case Kind::mysteryDungeonAttackOtherStageCheck:
-    case Kind::mysteryDungeonAttackOtherStage:
-    case Kind::MysteryDungeonResetGirl:
-    case Kind::GoToMysteryDungeonShop:
-      return true;
-    default:
-      return false;
-  }
+  const askcontent::KindRule* row = askcontent::RowOf(kind);
+  return row != nullptr && row->mysteryWindow;
 }
 
 void SetBackKeyFlag(bool on) {
@@ -282,10 +224,8 @@ const std::string& AskRuleContext::Field(size_t i) const {
 }
 
 int32_t NoAskIndexOf(ProcessButtonConfirmPart::eAskType kind) {
-  for (const NoAskOption& option : kNoAskOptions) {
-    if (option.kind == kind) return option.index;
-  }
-  return -1;
+  const askcontent::KindRule* row = askcontent::RowOf(kind);
+  return row != nullptr ? row->noAsk : -1;
 }
 
 int64_t AskPlayerSlot(PlayerSlotKinds::ST_characterdata_int slot) {
@@ -305,7 +245,7 @@ bool NoAskIsSet(int32_t index) {
 void ApplyNoAskOption(ProcessButtonConfirmPart::eAskType kind, AskContent& content) {
   content.noAskIndex = NoAskIndexOf(kind);
   if (content.noAskIndex < 0) return;
-  content.showCheck = kind != Kind::gogopvp;
+  content.showCheck = !askcontent::RowOf(kind)->noAskHidden;
   content.answerAtOnce = NoAskIsSet(content.noAskIndex);
 }
 

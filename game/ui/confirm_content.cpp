@@ -8,15 +8,19 @@
 #include <utility>
 
 #include "engine/core/log.h"
+#include "engine/ui/button.h"
+#include "engine/ui/widgets.h"
 #include "game/client/sound/sound_manager.h"
 #include "game/client/text_manager.h"
 #include "game/client/util.h"
 #include "game/data/combat/list_text.h"
 #include "game/net/game_manager_fwd.h"
 #include "game/ui/confirm_kind_rules.h"
+#include "game/ui/kind_tables.h"
 #include "game/ui/process_button_content_part.h"
 #include "game/ui/process_button_frame_part.h"
 #include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_popup_part.h"
 
 namespace askcontent {
 
@@ -238,30 +242,56 @@ AskRuleResult RunRow(const KindRule& row, AskRuleContext& context, AskContent& c
 
 constexpr size_t kKinds = ProcessButtonConfirmPart::kLastAskType + 1;
 
-// The row of each kind; null for the kinds that keep the defaults.
+// The row of each kind; null for the kinds that keep the defaults. One line a feature's
+// group.
 const std::array<const KindRule*, kKinds>& Rows() {
-  static const std::array<const KindRule*, kKinds> rows = [] {
-    std::array<const KindRule*, kKinds> out{};
-    // One line a feature's group.
-    const std::span<const KindRule> groups[] = {
-        UiConfirmKinds(),   LobbyConfirmKinds(),    GirlsConfirmKinds(), ItemsConfirmKinds(),
-        ShopConfirmKinds(), EventsConfirmKinds(),   GuildConfirmKinds(), WorldmapConfirmKinds(),
-        PvpConfirmKinds(),  BattleConfirmKinds(),
-    };
-    for (std::span<const KindRule> group : groups) {
-      for (const KindRule& row : group) {
-        // A kind owned by two groups is a wiring fault; the first keeps it.
-        if (out[static_cast<size_t>(row.kind)] != nullptr) {
-          eng::log_error("confirmation kind {} has two rows", ProcessButtonConfirmPart::AskTypeNameOf(row.kind));
-          continue;
-        }
-        out[static_cast<size_t>(row.kind)] = &row;
-      }
-    }
-    return out;
-  }();
+  static const std::array<const KindRule*, kKinds> rows = kinds::Gather<KindRule, kKinds>(
+      {UiConfirmKinds(), LobbyConfirmKinds(), GirlsConfirmKinds(), ItemsConfirmKinds(), ShopConfirmKinds(),
+       EventsConfirmKinds(), GuildConfirmKinds(), WorldmapConfirmKinds(), PvpConfirmKinds(), BattleConfirmKinds()},
+      "confirmation");
   return rows;
 }
+
+}  // namespace
+
+const KindRule* RowOf(Kind kind) {
+  const auto value = static_cast<int32_t>(kind);
+  if (value < 0 || value > ProcessButtonConfirmPart::kLastAskType) return nullptr;
+  return Rows()[static_cast<size_t>(value)];
+}
+
+AskCall::AskCall(ProcessButton& ui, Kind kind, std::string param, eng::ui::ObjectRef obj)
+    : ui_(ui), kind_(kind), param_(std::move(param)), fields_(net::SplitCopy(param_, ',')), obj_(obj) {}
+
+ProcessButtonConfirmPart& AskCall::confirm() const { return PartOf<ProcessButtonConfirmPart>(ui_); }
+
+const std::string& AskCall::Field(size_t i) const {
+  static const std::string kNoField;
+  return i < fields_.size() ? fields_[i] : kNoField;
+}
+
+GameManager& AskCall::game() const { return *LiveGameManager(); }
+
+playerinfo& AskCall::player() const { return Player(game()); }
+
+void AskCall::Open(Kind kind, std::string param, bool sound, float delay) const {
+  confirm().askpopup(obj_, kind, std::move(param), sound, delay);
+}
+
+void AskCall::Refuse(std::string_view titleKey, std::string_view descKey) const {
+  confirm().AskRefused(titleKey, descKey);
+}
+
+void Opens(AskCall& a) { a.Open(a.kind(), a.Param()); }
+
+void OpensAtOnce(AskCall& a) { a.OpenAtOnce(a.kind(), a.Param()); }
+
+void EnableButtonAt(eng::Object* root, std::string_view path) {
+  if (root == nullptr) return;
+  if (auto* button = root->find<eng::ui::Button>(path)) button->set_enabled(true);
+}
+
+namespace {
 
 // Kind 0, values outside the list and the kinds without a row: the defaults as the
 // builder set them.

@@ -66,13 +66,13 @@ enum class AskRuleResult { show, cancel };
 // defaults.
 ProcessButtonConfirmPart::AskContentRule AskContentRuleOf(ProcessButtonConfirmPart::eAskType kind);
 
-// The don't-ask-again option of a kind: its `binary_setup` character, or -1 for a kind
-// without one.
+// The don't-ask-again option of a kind, as its row gives it: its `binary_setup` character,
+// or -1 for a kind without one.
 int32_t NoAskIndexOf(ProcessButtonConfirmPart::eAskType kind);
 // Character `index` of `binary_setup` is '1'; a text too short reads '0'.
 bool NoAskIsSet(int32_t index);
 // Fills the option fields of the content from the kind's option: the index, the toggle
-// shown (not for `gogopvp`, whose toggle stays hidden), answered at once when it is set.
+// shown (unless the row hides it, as `gogopvp`'s), answered at once when it is set.
 void ApplyNoAskOption(ProcessButtonConfirmPart::eAskType kind, AskContent& content);
 
 // A slot of the player as the confirmation road reads it: `crystal` counts bought and free

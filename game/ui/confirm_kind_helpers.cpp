@@ -5,9 +5,17 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/log.h"
+#include "engine/core/object.h"
+#include "engine/ui/controls.h"
+#include "game/client/util.h"
 #include "game/data/combat/list_text.h"
 #include "game/ui/confirm_kind_rules.h"
+#include "game/ui/process_button_core_part.h"
 #include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_popup_part.h"
+#include "game/ui/process_button_request_part.h"
+#include "game/ui/process_button_screens_part.h"
 #include "game/ui/ui_text.h"
 
 namespace askcontent {
@@ -58,6 +66,120 @@ Args BoxesToOpen(Ask& a) {
   const int64_t room = a.Data(Slot::invengirlslot) + player->GetUserVipAddSlot(V::AddSlotInvenGirl) -
                        static_cast<int64_t>(player->inventory_girl.size());
   return {std::to_string(std::max<int64_t>(std::min(owned, room), 0))};
+}
+
+int64_t SystemNumber(SysId row, SysCol cell) {
+  return combat_text::ParseLong(GDM::systemdataTemplate(row, cell)).value_or(0);
+}
+
+eng::Object* PropertyRoot(const ProcessButton& ui) {
+  return PartOf<ProcessButtonCorePart>(ui).MainUIObj[static_cast<size_t>(ProcessButtonCorePart::eMainUI::property)].get();
+}
+
+void BuySlotsCheck(AskCall& a, int64_t steps, SysId priceRow) {
+  const int64_t price = SystemNumber(priceRow, SysCol::value1) * steps;
+  if (AskPlayerSlot(Slot::crystal) < price) return a.Refuse("PB_TEXT_FAILED", "PB_TEXT_NOTENOUGHDIA");
+  a.Open(a.kind(), std::to_string(price));
+}
+
+void ParticleOfObj(const AskCall& a) {
+  if (eng::Object* target = a.Obj().get()) Util::PlayParticle(*target);
+}
+
+namespace {
+
+// One code point of UTF-8 text at `pos`, moving `pos` past it; nothing for a malformed
+// sequence.
+std::optional<char32_t> NextCodePoint(std::string_view text, size_t& pos) {
+  const auto lead = static_cast<unsigned char>(text[pos]);
+  size_t length = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : (lead >> 3) == 0x1E ? 4 : 0;
+  if (length == 0 || pos + length > text.size()) return std::nullopt;
+  char32_t cp = length == 1 ? lead : lead & (0x7F >> length);
+  for (size_t i = 1; i < length; ++i) {
+    const auto next = static_cast<unsigned char>(text[pos + i]);
+    if ((next >> 6) != 0x2) return std::nullopt;
+    cp = (cp << 6) | (next & 0x3F);
+  }
+  constexpr char32_t kMin[] = {0, 0, 0x80, 0x800, 0x10000};
+  if (cp < kMin[length] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return std::nullopt;
+  pos += length;
+  return cp;
+}
+
+// The characters a player name may hold: Latin letters, digits, "[]-_+", Hangul syllables
+// and jamo, kana and the common kanji.
+bool AllowedInName(char32_t c) {
+  if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')) return true;
+  if (c == '[' || c == ']' || c == '-' || c == '_' || c == '+') return true;
+  return (c >= 0xAC00 && c <= 0xD7A3)     // Hangul syllables
+         || (c >= 0x3131 && c <= 0x3163)  // Hangul compatibility jamo, consonants and vowels
+         || (c >= 0x3041 && c <= 0x3096)  // hiragana
+         || (c >= 0x30A1 && c <= 0x30FA)  // katakana
+         || c == 0x30FC                   // the katakana long-vowel mark
+         || (c >= 0x4E00 && c <= 0x9FFF);  // CJK unified ideographs
+}
+
+// The typed name as it is checked and sent: trimmed, without blanks and without the
+// characters that separate request fields.
+std::string CleanName(std::string_view typed) {
+  std::string out;
+  for (char c : typed) {
+    switch (c) {
+      case ' ': case '\t': case '\r': case '\n': case '\v': case '\f':
+      case ',': case '#': case '&': case '|': case '$': case '@': case '*':
+        continue;
+      default:
+        out += c;
+    }
+  }
+  return out;
+}
+
+enum class NameFault { none, length, characters, forbidden };
+
+// Lengths count code points: what the player sees as characters, whatever the script. A
+// malformed byte counts as one character and is not allowed.
+NameFault CheckName(std::string_view name) {
+  size_t count = 0;
+  bool allowed = true;
+  for (size_t pos = 0; pos < name.size(); ++count) {
+    const std::optional<char32_t> c = NextCodePoint(name, pos);
+    if (!c) ++pos;
+    allowed = allowed && c && AllowedInName(*c);
+  }
+  if (count < 2 || count > 8) return NameFault::length;
+  if (!allowed) return NameFault::characters;
+  if (Util::CheckForbidenWord(name)) return NameFault::forbidden;
+  return NameFault::none;
+}
+
+}  // namespace
+
+void NameCheck(AskCall& a) {
+  std::string typed;
+  eng::Object* popup = PartOf<ProcessButtonScreensPart>(a.ui()).changenicknameobj.get();
+  auto* input = popup != nullptr ? popup->find<eng::ui::InputField>("Input") : nullptr;
+  if (input != nullptr) {
+    typed = input->value();
+  } else {
+    eng::log_warning("askpopupcheck {}: no name input is open", ProcessButtonConfirmPart::AskTypeNameOf(a.kind()));
+  }
+  const std::string name = CleanName(typed);
+  switch (CheckName(name)) {
+    case NameFault::length:
+      return a.Refuse("PB_TEXT_NICKNAME", "PB_TEXT_NICKNAMECONDITION");
+    case NameFault::characters:
+      return a.Refuse("PB_TEXT_NICKNAME", "PB_TEXT_NICKNAMECONDITION1");
+    case NameFault::forbidden:
+      return a.Refuse("PB_TEXT_NICKNAME", "PB_TEXT_UNFITWORD");
+    case NameFault::none:
+      return a.Open(a.kind(), name);
+  }
+}
+
+void SendNameAndClose(AskCall& a, Totalpacket_type type) {
+  PartOf<ProcessButtonRequestPart>(a.ui()).sendtotalpacket(type, a.Param(), "", false);
+  if (eng::Object* popup = PartOf<ProcessButtonScreensPart>(a.ui()).changenicknameobj.get()) popup->destroy();
 }
 
 }  // namespace askcontent

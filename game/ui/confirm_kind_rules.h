@@ -1,9 +1,11 @@
 #pragma once
 
-// The content of every confirmation kind as its table row writes it: the title and body
-// keys, the layout, a fixed icon, a price from the tables, and code only for what a kind
-// computes. Each feature writes the rows of its own kinds in its folder
-// (<feature>_confirm_kinds.cpp); confirm_content.cpp runs a row for the builder.
+// Every confirmation kind as its table row writes it: the content (the title and body keys,
+// the layout, a fixed icon, a price from the tables, and code only for what a kind
+// computes), the pre-check, and what Yes and No do. Each feature writes the rows of its own
+// kinds in its folder (<feature>_confirm_kinds.cpp), with the code they name;
+// confirm_content.cpp runs a row's content for the builder, confirm_prechecks.cpp its check
+// and confirm_actions.cpp its answers.
 
 #include <cstdint>
 #include <initializer_list>
@@ -13,15 +15,20 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/ui/object_ref.h"
 #include "game/data/combat/list_text.h"
 #include "game/data/game_data_manager.h"
 #include "game/data/playerinfo.h"
 #include "game/data/text_fields.h"
+#include "game/net/game_manager_fwd.h"
+#include "game/net/request_kinds.h"
 #include "game/ui/confirm_content.h"
+#include "game/ui/kind_tables.h"
 
 namespace eng {
 class Object;
 }
+class GameManager;
 
 namespace askcontent {
 
@@ -77,11 +84,43 @@ constexpr Price PayRow(Goods goods, SysId row, SysCol cell) {
 }
 
 class Ask;
+class AskCall;
+
+// A Yes that only sends one request made of the parameter or its fields: the request
+// helper, the `Totalpacket_type` (or, for `packet`, the `PACKETTYPE`) and the values.
+struct Send {
+  enum class Via : uint8_t {
+    none,         // not a plain request: the row's `yes` runs
+    total,        // sendtotalpacket: two values
+    total3Sound,  // sendtotalpacket3 with the click-sound flag
+    total3Quiet,  // sendtotalpacket3 without it
+    string,       // sendtotalpacketString: three values
+    packet,       // NetworkManager::SendPacket: the values joined by ','
+  };
+  enum class Values : uint8_t { param, field0, fields01, fields012, none };
+  Via via = Via::none;
+  int32_t type = 0;
+  Values values = Values::param;
+};
+using Values = Send::Values;
+constexpr Send ByTotal(Totalpacket_type type, Values values = Values::param) {
+  return {Send::Via::total, static_cast<int32_t>(type), values};
+}
+// Fields 0 to 2 by `sendtotalpacket3`, with or without its click-sound flag.
+constexpr Send ByTotal3(Totalpacket_type type, bool sound) {
+  return {sound ? Send::Via::total3Sound : Send::Via::total3Quiet, static_cast<int32_t>(type), Values::fields012};
+}
+constexpr Send ByString(Totalpacket_type type, Values values) {
+  return {Send::Via::string, static_cast<int32_t>(type), values};
+}
+constexpr Send ByPacket(PACKETTYPE type, Values values = Values::param) {
+  return {Send::Via::packet, static_cast<int32_t>(type), values};
+}
 
 // One kind's row. Null keys keep the default title (the text of "PB_TEXT_QUESTION") or
 // leave the body empty. `args` fills the body key's placeholders; `own` runs after the row's
 // data is applied and may change anything of it or cancel. The kind's don't-ask-again
-// option (the builder's table) is applied to every row.
+// option is applied first.
 struct KindRule {
   Kind kind;
   const char* title = nullptr;
@@ -97,15 +136,29 @@ struct KindRule {
   bool sound = false;
   // The tutorial pointer refreshed when the dialog shows.
   bool tutorial = false;
+
+  // The pre-check `askpopupcheck` runs: it refuses, acts at once or opens the dialog
+  // (`AskCall::Open`). Null: the check does nothing at all for the kind.
+  void (*check)(AskCall&) = nullptr;
+  // Yes: the plain request of `send`, or else `yes`; neither: Yes does nothing.
+  Send send{};
+  void (*yes)(AskCall&) = nullptr;
+  // No, after `release`; null: nothing of its own.
+  void (*no)(AskCall&) = nullptr;
+  // Gives back what the pending question holds (a flag, a button turned off while it asks)
+  // when the question is dropped, cancelled or answered No.
+  void (*release)(ProcessButton&) = nullptr;
+
+  // The kind's don't-ask-again option: its character of `binary_setup`; -1: none. Its
+  // toggle "Check" shows unless `noAskHidden`.
+  int32_t noAsk = -1;
+  bool noAskHidden = false;
+  // The dialog is the mystery dungeon's window, which keeps its "Warnning".
+  bool mysteryWindow = false;
 };
 
 // Rows strictly in kind order, so that no kind has two.
-constexpr bool InKindOrder(std::span<const KindRule> rows) {
-  for (size_t i = 1; i < rows.size(); ++i) {
-    if (static_cast<int32_t>(rows[i - 1].kind) >= static_cast<int32_t>(rows[i].kind)) return false;
-  }
-  return true;
-}
+constexpr bool InKindOrder(std::span<const KindRule> rows) { return kinds::InKindOrder(rows); }
 
 // The table's groups, one per feature that owns its kinds (<feature>_confirm_kinds.cpp;
 // the game's own in ui_confirm_kinds.cpp); each group is in kind order.
@@ -119,6 +172,66 @@ std::span<const KindRule> GuildConfirmKinds();
 std::span<const KindRule> WorldmapConfirmKinds();
 std::span<const KindRule> PvpConfirmKinds();
 std::span<const KindRule> BattleConfirmKinds();
+
+// The kind's row; null for a kind without one (nothing to show, check or answer) and for
+// values outside the list.
+const KindRule* RowOf(Kind kind);
+
+// One run of a kind's pre-check or of its Yes or No answer, as its row's code sees it. The
+// walks run a row's code only while the game stage's controller lives.
+class AskCall {
+ public:
+  AskCall(ProcessButton& ui, Kind kind, std::string param, eng::ui::ObjectRef obj = {});
+
+  ProcessButton& ui() const { return ui_; }
+  ProcessButtonConfirmPart& confirm() const;
+  Kind kind() const { return kind_; }
+  const std::string& Param() const { return param_; }
+  // Field i of the parameter (split at ','), or the empty text past the last one.
+  const std::string& Field(size_t i) const;
+  size_t FieldCount() const { return fields_.size(); }
+  // The object the pre-check was given (often the button's press effect); none in an answer.
+  eng::ui::ObjectRef Obj() const { return obj_; }
+  GameManager& game() const;
+  playerinfo& player() const;
+
+  // `askpopup` with the call's object: the dialog of `kind` after `delay` seconds, with the
+  // click sound when `sound`. `OpenAtOnce`: no delay.
+  void Open(Kind kind, std::string param, bool sound = true, float delay = 0.2f) const;
+  void OpenAtOnce(Kind kind, std::string param, bool sound = true) const { Open(kind, std::move(param), sound, 0.0f); }
+  // The refusal message box: the texts of the two keys.
+  void Refuse(std::string_view titleKey, std::string_view descKey) const;
+
+ private:
+  ProcessButton& ui_;
+  Kind kind_;
+  std::string param_;
+  std::vector<std::string> fields_;
+  eng::ui::ObjectRef obj_;
+};
+
+// The checks most kinds share: open the kind's own dialog with the parameter as given,
+// after 0.2 s or at once, with the click sound.
+void Opens(AskCall& a);
+void OpensAtOnce(AskCall& a);
+// Enables the button at `path` under `root`, when both are there.
+void EnableButtonAt(eng::Object* root, std::string_view path);
+// A cell of a `systemdataTemplate` row as a number; 0 when it is not one.
+int64_t SystemNumber(SysId row, SysCol cell);
+// The property root (`MainUIObj` element 2) that holds the item and girl lists; null
+// while it is not built.
+eng::Object* PropertyRoot(const ProcessButton& ui);
+// 52 and 54: `steps` times `value1` of the price row, refused while the player's crystal
+// is short; else the kind opens with the price as its parameter.
+void BuySlotsCheck(AskCall& a, int64_t steps, SysId priceRow);
+// The particle effect of the pre-check's object, when it was given one.
+void ParticleOfObj(const AskCall& a);
+// 23, 41 and 84: the name typed into `changenicknameobj`'s "Input", cleaned of blanks and
+// field separators, must be 2 to 8 allowed characters and no forbidden word; then the kind
+// opens with the cleaned name.
+void NameCheck(AskCall& a);
+// 41 and 84: sends the checked name by `type` and closes the name input.
+void SendNameAndClose(AskCall& a, Totalpacket_type type);
 
 // One build of a kind's content as its row's code sees it. Every read of the tables, the
 // texts and the player's records notes what is missing; the builder's caller logs one

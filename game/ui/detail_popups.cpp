@@ -17,10 +17,9 @@
 #include "game/data/game_data_manager.h"
 #include "game/data/player/slot_array.h"
 #include "game/data/playerinfo.h"
-#include "game/items/process_button_inventory_part.h"
+#include "game/data/text_fields.h"
 #include "game/items/process_button_items_part.h"
 #include "game/net/game_manager_fwd.h"
-#include "game/data/text_fields.h"
 #include "game/ui/game_manager_reward_part.h"
 #include "game/ui/object_helpers.h"
 #include "game/ui/process_button_click_part.h"
@@ -65,19 +64,6 @@ std::string N1(double value) {
 }
 
 }  // namespace
-
-int32_t ProcessButtonItemsPart::FindChaosChaosCube(int32_t kind, int32_t link) const {
-  if (link == 0) return 0;
-  using Col = GDM::ChaosGroup_;
-  const auto& table = GDM::ChaosGroupTemplate;
-  const std::string wantedKind = std::to_string(kind);
-  const std::string wantedLink = std::to_string(link);
-  for (int32_t row = 1; row < table.Rows(); ++row) {
-    if (table(row, Col::type).empty()) break;
-    if (table(row, Col::type) == wantedKind && table(row, Col::makelink) == wantedLink) return row;
-  }
-  return 0;
-}
 
 namespace {
 
@@ -188,8 +174,7 @@ void ProcessButtonDetailPart::OpenItemDetailPopup(std::string itemID) {
   OpenItemDetail(ui, itemID, std::nullopt);
 }
 
-// The inventory's item at its level: stats grown to it and its level mark.
-void ProcessButtonInventoryPart::OpenItemDetailPopup_Lv(std::string itemID, int32_t level) {
+void ProcessButtonDetailPart::OpenItemDetailPopup_Lv(std::string itemID, int32_t level) {
   ProcessButton& ui = ControllerOf(*this);
   if (PartOf<ProcessButtonScreensPart>(ui).dailypackageitempopupobj.alive()) return;
   OpenItemDetail(ui, itemID, level);
@@ -330,6 +315,7 @@ void ProcessButtonDetailPart::openCostumedetailpopup(std::string rewardType) {
 
 void ProcessButtonDetailPart::BindHandlers(eng::ui::Handlers<ProcessButton>& t) {
   t.add<&ProcessButtonDetailPart::OpenItemDetailPopup>("OpenItemDetailPopup");
+  t.add<&ProcessButtonDetailPart::OpenItemDetailPopup_Lv>("OpenItemDetailPopup_Lv");
   t.add<&ProcessButtonDetailPart::opengoodsdetailpopup>("opengoodsdetailpopup");
   t.add<&ProcessButtonDetailPart::openGirlDetailpopup>("openGirlDetailpopup");
   t.add<&ProcessButtonDetailPart::openemblemdetailpopup>("openemblemdetailpopup");

@@ -132,6 +132,17 @@ void ProcessButton::on_create() {
   BackKeyManager::Stage().offauto = [] {
     if (ProcessButton* ui = instance.get()) ui->offauto();
   };
+  GameDataLookups::controller() = {
+      [](int32_t kind) {
+        ProcessButton* ui = instance.get();
+        return ui != nullptr ? PartOf<ProcessButtonMainGirlPart>(*ui).RedDotTalkLine(kind) : std::string();
+      },
+      []() -> std::optional<GameDataLookups::SubEventEntry> {
+        ProcessButton* ui = instance.get();
+        if (ui == nullptr) return std::nullopt;
+        return PartOf<ProcessButtonEventDataPart>(*ui).KeptSubEventEntry();
+      },
+  };
   const eng::Micros now = world().wall_clock().now_unix();
   rankingEventTimeCheck = now;
   dategogotime = now;
@@ -152,4 +163,5 @@ void ProcessButton::on_destroy() {
   if (instance.get() != nullptr) return;  // a refused second controller
   ReleaseStageInstance(instance, *this);
   BackKeyManager::Stage().offauto = BackKeyManager::GameStage{}.offauto;
+  GameDataLookups::controller() = {};
 }

@@ -22,6 +22,8 @@ class ProcessButtonDetailPart {
   // recipe makes the thing.
   void opengoodsdetailpopup(std::string rewardtype);
   void OpenItemDetailPopup(std::string itemID);
+  // The item at `level`: its stats grown to it and its level mark.
+  void OpenItemDetailPopup_Lv(std::string itemID, int32_t level);
   void openGirlDetailpopup(std::string GirlID);
   void openemblemdetailpopup(std::string rewardtype);
   void openBackGrounddetailpopup(std::string rewardType);

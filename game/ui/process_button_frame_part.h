@@ -24,8 +24,6 @@ class ProcessButtonFramePart {
   void updateforsec();
   // Rebuilds the tutorial markers of a screen for the current guide mission.
   void UpdateTutorialEffect(ProcessButtonCorePart::UI_STATE state);
-  // Seam: stops the automatic battle.
-  void offauto();
 
   // The reward fly-ins' section: drops the oldest one past its life.
   void UpdateRewardFlyIns(eng::Micros now);

@@ -7,9 +7,10 @@
 #include "engine/core/routine.h"
 #include "game/ui/screen_parts.h"
 
-// The waiting popup: a short progress popup before some requests, by kind. The kind picks
-// the text, the duration, the template and what happens when the wait is over (most kinds
-// send a request then; eight only cover a request their caller has sent already). One wait
+// The waiting popup: a short progress popup before some requests, by kind. The kind's row
+// (wait_kind_rules.h, written by the feature that owns it) picks the text, the duration,
+// the template and what happens when the wait is over (most kinds send a request then;
+// eight only cover a request their caller has sent already). One wait
 // at a time: a second one while a popup is open is dropped. The popup holds the back key
 // while it is open (`ModalHold`), as does the ranking screen's loading popup.
 class ProcessButtonWaitingPart {
@@ -74,7 +75,6 @@ class ProcessButtonWaitingPart {
 
  private:
   void RunWaitEnd(eWaitingType type, const std::string& param);
-  void PunishStep(const std::string& param);
 
   ScreenParts waitingParts;
 };

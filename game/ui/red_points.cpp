@@ -407,19 +407,6 @@ bool ProcessButtonRedPointPart::setMainEventReddot() const {
   return false;
 }
 
-void ProcessButtonEventDataPart::setMainEventReddotMainLobby() {
-  ProcessButton& ui = ControllerOf(*this);
-  eng::Object* banner = PartOf<ProcessButtonCorePart>(ui).LobbyrankingeventBanner.get();
-  eng::Object* dot = banner != nullptr ? banner->try_find("Hunting/Reddot") : nullptr;
-  if (dot == nullptr || dot->active_in_hierarchy()) return;
-  const int64_t server = devicetime::Now() - PartOf<ProcessButtonCorePart>(ui).ServerTimeGap / eng::k_micros_per_second;
-  const int64_t hour = ((server % kDay + kDay) % kDay) / 3600;
-  if (hour >= 22) return;
-  dot->set_active(PartOf<ProcessButtonRedPointPart>(ui).setMainEventReddot() || PartOf<ProcessButtonRedPointPart>(ui).GetRedPointInfo(RP::rankingEventReward_personal) ||
-                  PartOf<ProcessButtonRedPointPart>(ui).GetRedPointInfo(RP::rankingEventReward_guild) ||
-                  PartOf<ProcessButtonRedPointPart>(ui).GetRedPointInfo(RP::rankingEventReward_total));
-}
-
 void ProcessButtonRedPointPart::specialGirlSummonDotCheck() {
   ProcessButton& ui = ControllerOf(*this);
   auto& dots = PartOf<ProcessButtonEventDataPart>(ui).specialGirlSummonDotDict;

@@ -1,14 +1,20 @@
-// The confirmation kinds of the game's own questions (quitting, the don't-ask-again check, the game centre): the code of the kinds
-// that compute something, then their rows in kind order.
+// The confirmation kinds of the game's own questions (quitting, the don't-ask-again check, the game centre): the code
+// of the kinds that compute something, their answers, then their rows in kind order.
 #include <string>
 #include <string_view>
 
 #include "game/client/back_key_manager.h"
+#include "game/data/combat/list_text.h"
+#include "game/lobby/process_button_setup_part.h"
+#include "game/net/game_manager.h"
 #include "game/net/game_manager_back_key_part.h"
 #include "game/net/game_manager_fwd.h"
 #include "game/ui/confirm_kind_rules.h"
 #include "game/ui/modal_hold.h"
+#include "game/ui/process_button_core_part.h"
 #include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_helpers_part.h"
+#include "game/ui/process_button_switch_part.h"
 
 namespace askcontent {
 
@@ -22,9 +28,27 @@ void QuitWithBackKey(Ask& a) {
 }
 
 constexpr KindRule kKinds[] = {
-    {.kind = Kind::exitgame, .title = "PB_TEXT_QUITGAME", .body = "PB_TEXT_WILLYOUQUITGAME", .own = QuitWithBackKey},
-    {.kind = Kind::CheckNoToAsk, .title = "PB_TEXT_NOASK_TITLE", .body = "PB_TEXT_NOASK_DESC", .sound = true},
-    {.kind = Kind::GameCenterLink, .title = "PB_TEXT_GAMECENTER_TITLE", .body = "PB_TEXT_GAMECENTER_DESC"},
+    {.kind = Kind::exitgame,
+     .title = "PB_TEXT_QUITGAME",
+     .body = "PB_TEXT_WILLYOUQUITGAME",
+     .own = QuitWithBackKey,
+     .yes = [](AskCall& a) { PartOf<GameManagerCorePart>(a.game()).GameQuit(); },
+     .no =
+         [](AskCall& a) {
+           PartOf<ProcessButtonSwitchPart>(a.ui()).ChangeUI(ProcessButtonCorePart::UI_STATE::lobby, "");
+         }},
+    {.kind = Kind::CheckNoToAsk,
+     .title = "PB_TEXT_NOASK_TITLE",
+     .body = "PB_TEXT_NOASK_DESC",
+     .sound = true,
+     .yes = [](AskCall& a) { PartOf<ProcessButtonSetupPart>(a.ui()).setupmode(combat_text::IntOr(a.Field(0), 0)); }},
+    {.kind = Kind::GameCenterLink,
+     .title = "PB_TEXT_GAMECENTER_TITLE",
+     .body = "PB_TEXT_GAMECENTER_DESC",
+     .yes =
+         [](AskCall& a) {
+           AsBehaviour(a.ui()).start_routine(PartOf<ProcessButtonHelpersPart>(a.ui()).WhileGameCenterLink());
+         }},
 };
 static_assert(InKindOrder(kKinds));
 

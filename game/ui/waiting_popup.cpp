@@ -1,7 +1,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <optional>
+#include <span>
 #include <string>
 
 #include "engine/core/log.h"
@@ -13,93 +13,44 @@
 #include "game/client/widgets/girl_picture.h"
 #include "game/data/game_data_manager.h"
 #include "game/data/player/slot_array.h"
-#include "game/data/playerinfo.h"
 #include "game/data/random_source.h"
-#include "game/girls/process_button_girls_part.h"
-#include "game/items/process_button_items_part.h"
 #include "game/net/game_manager_back_key_part.h"
 #include "game/net/game_manager_fwd.h"
-#include "game/net/network_manager.h"
-#include "game/shop/process_button_shop_part.h"
+#include "game/ui/kind_tables.h"
 #include "game/ui/loop_support.h"
 #include "game/ui/modal_hold.h"
 #include "game/ui/process_button_frame_part.h"
 #include "game/ui/process_button_fwd.h"
 #include "game/ui/process_button_helpers_part.h"
 #include "game/ui/process_button_popup_part.h"
-#include "game/ui/process_button_request_part.h"
 #include "game/ui/process_button_screens_part.h"
-#include "game/ui/process_button_switch_part.h"
 #include "game/ui/process_button_waiting_part.h"
 #include "game/ui/screen_parts.h"
-#include "game/worldmap/process_button_worldmap_part.h"
+#include "game/ui/wait_kind_rules.h"
+
+namespace waitkinds {
 
 namespace {
 
-using Kind = ProcessButtonWaitingPart::eWaitingType;
-using UI = ProcessButtonCorePart::UI_STATE;
+constexpr size_t kKinds = 24;
 
-// What each kind shows before its end action: its text key (kinds 2 and 6 choose theirs
-// when they open), its seconds, and the screen whose tutorial markers are refreshed.
-struct WaitKind {
-  const char* text;
-  float seconds;
-  std::optional<UI> tutorial;
-};
-constexpr std::array<WaitKind, 24> kKinds{{
-    {"PB_TEXT_TITLE", 2, std::nullopt},
-    {"PB_TEXT_DOINGHUNTING", 0.5f, UI::none},
-    {nullptr, 0.5f, UI::date},
-    {"PB_TEXT_DOINGSEARCHING", 0.5f, std::nullopt},
-    {"PB_TEXT_DOINGUPLOADPHOTO", 0.5f, UI::none},
-    {"PB_TEXT_DOINGPUNISH", 0.5f, std::nullopt},
-    {nullptr, 0.5f, UI::none},
-    {"PB_TEXT_DOINGSUMMON", 0.5f, std::nullopt},
-    {"PB_TEXT_DOINGSUMMON", 0, UI::none},
-    {"PB_TEXT_DOINGASSEMBLE", 1, std::nullopt},
-    {"PB_TEXT_DOINGRESELECT", 1, std::nullopt},
-    {"PB_TEXT_FRIENDSHIPRISING", 7, std::nullopt},
-    {"PB_TEXT_DOINGITEMALLUSE", 1, std::nullopt},
-    {"PB_TEXT_DOINGHUNTING1", 1, std::nullopt},
-    {"PB_TEXT_SEARCHINGOPPONENT", 1, std::nullopt},
-    {"PB_TEXT_TITLE", 2, std::nullopt},
-    {"PB_TEXT_SEARCHINGMONSTER", 0.5f, std::nullopt},
-    {"PB_TEXT_DOINGRESELECT", 1, std::nullopt},
-    {"PB_TEXT_INPROGRESS1", 5, std::nullopt},
-    {"PB_TEXT_SUMMONGIRL_TITLE", 1, std::nullopt},
-    {"PB_TEXT_ACCESSORY_COMPOSE_TITLE", 2, std::nullopt},
-    {"PB_TEXT_SENDSCOUT", 1, std::nullopt},
-    {"PB_TEXT_MYSTERYDUNGEONSUMMONACTBOSS", 2, std::nullopt},
-    {"PB_TEXT_SEARCHINGOPPONENT", 1, std::nullopt},
-}};
-
-const WaitKind* Find(Kind kind) {
-  const auto at = static_cast<size_t>(Idx(kind));
-  return Idx(kind) >= 0 && at < kKinds.size() ? &kKinds[at] : nullptr;
+// The row of each kind; null for a value without one. One line a feature's group.
+const std::array<const WaitRule*, kKinds>& Rows() {
+  static const std::array<const WaitRule*, kKinds> rows =
+      kinds::Gather<WaitRule, kKinds>({UiWaitKinds(), GirlsWaitKinds(), ItemsWaitKinds(), ShopWaitKinds(),
+                                       GuildWaitKinds(), WorldmapWaitKinds(), PvpWaitKinds(), BattleWaitKinds()},
+                                      "waiting popup");
+  return rows;
 }
 
-// The upgrade text, or the evolve text for a level-5 item of grade 6.
-std::string ItemUpgradeText(const std::string& uniqueIndex) {
-  using Item = playerinfo::ST_Inventory_items;
-  const playerinfo* game = Player();
-  int32_t wanted = 0;
-  if (game != nullptr && codec::ParseInt32(uniqueIndex, wanted)) {
-    for (const auto& [key, item] : game->inventory_item) {
-      if (item[Item::UniqueIndex] != wanted) continue;
-      if (item[Item::level] == 5 && GameDataManager::itemTemplate(item[Item::id], GameDataManager::itemTemplate_::grade) == "6") {
-        return loops::Text("PB_TEXT_DOINGITEMEVOLVE");
-      }
-      break;
-    }
-  }
-  return loops::Text("PB_TEXT_DOINGITEMUPGRADE");
+}  // namespace
+
+const WaitRule* WaitRuleOf(Wait kind) {
+  const auto at = static_cast<size_t>(Idx(kind));
+  return Idx(kind) >= 0 && at < kKinds ? Rows()[at] : nullptr;
 }
 
 std::string Field(const std::string& param, int index) { return Util::getdataparse(param, index, ','); }
-
-void SetBackKey(bool on) {
-  if (GameManagerBackKeyPart* game = LivePart<GameManagerBackKeyPart>()) game->EnableBackKey = on;
-}
 
 void PlayTween(eng::Object* obj, bool forward) {
   auto* tween = obj != nullptr ? obj->get<eng::ui::Tween>() : nullptr;
@@ -112,21 +63,30 @@ void PlayTween(eng::Object* obj, bool forward) {
   }
 }
 
+}  // namespace waitkinds
+
+namespace {
+
+using Kind = ProcessButtonWaitingPart::eWaitingType;
+using waitkinds::PlayTween;
+using waitkinds::WaitRule;
+using waitkinds::WaitRuleOf;
+
+void SetBackKey(bool on) {
+  if (GameManagerBackKeyPart* game = LivePart<GameManagerBackKeyPart>()) game->EnableBackKey = on;
+}
+
 }  // namespace
 
 float ProcessButtonWaitingPart::WaitingDuration(eWaitingType type) const {
-  const WaitKind* kind = Find(type);
+  const WaitRule* kind = WaitRuleOf(type);
   if (kind == nullptr) return 0;
-  if (type != Kind::dateOnce) return kind->seconds;
-  const playerinfo* game = Player();
-  const float girls = game != nullptr ? static_cast<float>(game->inventory_girl.size()) : 0;
-  // A fifth of a second per found girl once that is longer, never shorter than the base.
-  return std::max(kind->seconds, girls / 5);
+  return kind->secondsOf != nullptr ? kind->secondsOf(kind->seconds) : kind->seconds;
 }
 
 void ProcessButtonWaitingPart::waitingpopup(eWaitingType waitingtype, std::string param) {
   ProcessButton& self = ControllerOf(*this);
-  const WaitKind* kind = Find(waitingtype);
+  const WaitRule* kind = WaitRuleOf(waitingtype);
   if (kind == nullptr) {
     eng::log_error("waiting popup: no kind {}", Idx(waitingtype));
     return;
@@ -137,20 +97,12 @@ void ProcessButtonWaitingPart::waitingpopup(eWaitingType waitingtype, std::strin
   }
   baseGageValue = 0;
   SetBackKey(false);
-  const bool mystery = waitingtype == Kind::mysteryDungeonSearch || waitingtype == Kind::mysteryDungeonSummonActBoss;
-  eng::Object* popup = PartOf<ProcessButtonCorePart>(self).GetPrefabs(mystery ? "MysteryDungeon/MysteryWaitingWindow" : "PopUP/WaitingWindow");
+  eng::Object* popup =
+      PartOf<ProcessButtonCorePart>(self).GetPrefabs(kind->window != nullptr ? kind->window : "PopUP/WaitingWindow");
   PartOf<ProcessButtonScreensPart>(self).waitingpopupobj = popup;
   if (popup != nullptr) ModalHold::On(*popup);
 
-  std::string text;
-  if (waitingtype == Kind::eWaitingtype_girldate) {
-    text = GameDataManager::systemdataTemplate(GameDataManager::systemdataid::cli_waiting_girldate,
-                                               GameDataManager::systemdataTemplate_::value1);
-  } else if (waitingtype == Kind::itemupgrade) {
-    text = ItemUpgradeText(param);
-  } else {
-    text = loops::Text(kind->text);
-  }
+  std::string text = kind->textOf != nullptr ? kind->textOf(param) : loops::Text(kind->text);
   if (kind->tutorial) PartOf<ProcessButtonFramePart>(self).UpdateTutorialEffect(*kind->tutorial);
   if (popup != nullptr) loops::SetText(waitingParts.Get<eng::ui::Label>(*popup, "Name"), std::move(text));
 
@@ -190,90 +142,8 @@ eng::Routine ProcessButtonWaitingPart::watingStart(float time, eWaitingType type
 }
 
 void ProcessButtonWaitingPart::RunWaitEnd(eWaitingType type, const std::string& param) {
-  ProcessButton& self = ControllerOf(*this);
-  NetworkManager& network = NetworkManager::instance();
-  switch (type) {
-    case Kind::eWaitingtype_entersearchchoice:
-      PartOf<ProcessButtonSwitchPart>(self).ChangeUI(UI::searchchoice, "");
-      break;
-    case Kind::eWaitingtype_girldate:
-      network.SendPacket(PACKETTYPE::PT_dategetpoint, Field(param, 0), Field(param, 1) + "," + (PartOf<ProcessButtonGirlsPart>(self).autodate ? "True" : "False"));
-      break;
-    case Kind::eWaitingtype_killing_search: {
-      int32_t count = 0;
-      if (codec::ParseInt32(param, count)) {
-        network.SendPacket(PACKETTYPE::PT_killingcontentcount, count);
-      } else {
-        eng::log_warning("waiting popup: search count \"{}\" is not a number; nothing sent", param);
-      }
-      break;
-    }
-    case Kind::eWaitingtpye_Killing_property:
-      PunishStep(param);
-      break;
-    case Kind::gachaitem:
-      PartOf<ProcessButtonShopPart>(self).buyitem(7, "");
-      break;
-    case Kind::gachaitem10:
-      PartOf<ProcessButtonShopPart>(self).buyitem(param == "1" ? 11 : 8, "");
-      break;
-    case Kind::chaoscubemake:
-      PartOf<ProcessButtonWorldmapPart>(self).SendTotalPacketType(Totalpacket_type::chaoscubemake, Field(param, 0), Field(param, 1), Field(param, 2));
-      break;
-    case Kind::dirtyFightGirlReselect:
-      PartOf<ProcessButtonWorldmapPart>(self).SendTotalPacketType(Totalpacket_type::dirtyFightReselectGirl, Field(param, 0), "", "");
-      break;
-    case Kind::pvpTotal:
-      PartOf<ProcessButtonRequestPart>(self).sendtotalpacket(Totalpacket_type::loadPvPTotalList, "", "", false);
-      break;
-    case Kind::mysteryDungeonSearch:
-      PartOf<ProcessButtonRequestPart>(self).sendtotalpacket(Totalpacket_type::MysteryDungeonSearch, "", "", false);
-      break;
-    case Kind::dirtyFightTotalGirlReselect:
-      PartOf<ProcessButtonWorldmapPart>(self).SendTotalPacketType(Totalpacket_type::dirtyFightTotalReselectGirl, Field(param, 0), "", "");
-      break;
-    case Kind::summonmythgirl: {
-      const std::string summon = Field(param, 0);
-      PartOf<ProcessButtonGirlsPart>(self).OnSendSummonMythGirl(Util::getdataparse(summon, 0, '$'), Util::getdataparse(summon, 1, '$'));
-      break;
-    }
-    case Kind::accessorycompose: {
-      std::string chosen;
-      for (const auto& [key, accessory] : PartOf<ProcessButtonItemsPart>(self).mapFindEvolution) {
-        chosen += (chosen.empty() ? "" : "#") + std::to_string(accessory);
-      }
-      PartOf<ProcessButtonRequestPart>(self).sendtotalpacket3(Totalpacket_type::AccessoryCompose, chosen, std::to_string(PartOf<ProcessButtonItemsPart>(self).g_iSelectGirlIndex), "", true);
-      break;
-    }
-    case Kind::Scout:
-      PartOf<ProcessButtonRequestPart>(self).sendtotalpacket3(Totalpacket_type::ScoutSetChatting, Field(param, 0), Field(param, 1), Field(param, 2), true);
-      break;
-    case Kind::mysteryDungeonSummonActBoss:
-      PartOf<ProcessButtonRequestPart>(self).sendtotalpacketString(Totalpacket_type::usegoods, param, "2", "");
-      break;
-    case Kind::pvp:
-      PartOf<ProcessButtonRequestPart>(self).sendtotalpacket(Totalpacket_type::loadPvpList, "", "", false);
-      break;
-    default:
-      // The kinds that only cover a request their caller has already sent.
-      break;
-  }
-}
-
-void ProcessButtonWaitingPart::PunishStep(const std::string& param) {
-  ProcessButton& self = ControllerOf(*this);
-  NetworkManager::instance().SendPacket(PACKETTYPE::PT_killingcontentcount, Field(param, 0));
-  eng::Object* screen = PartOf<ProcessButtonScreensPart>(self).KillingTimeContentObj.get();
-  if (screen == nullptr) return;
-  PlayTween(screen->find("ImageGrid/Image" + Field(param, 1)), true);
-  PlayTween(screen->find("siner"), true);
-  PlayTween(screen->find("Message"), true);
-  static constexpr const char* kCries[] = {"PB_TEXT_AHSTOPPLZ", "PB_TEXT_AHSTOPPLZ1", "PB_TEXT_AHSTOPPLZ2"};
-  loops::SetText(screen->find<eng::ui::Label>("Message/Label"), loops::Text(kCries[GameRandom().Range(0, 3)]));
-  // Off and on again restarts its effect.
-  eng::Object* hit = screen->find("Hit");
-  loops::SetActive(hit, false);
-  loops::SetActive(hit, true);
+  const WaitRule* kind = WaitRuleOf(type);
+  if (kind != nullptr && kind->end != nullptr) kind->end(ControllerOf(*this), param);
 }
 
 eng::Routine ProcessButtonWaitingPart::afterwating(float time, eWaitingType type, std::string param) {

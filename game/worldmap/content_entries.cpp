@@ -11,10 +11,11 @@
 #include "game/data/game_data_manager.h"
 #include "game/data/player/slot_array.h"
 #include "game/data/playerinfo.h"
+#include "game/data/util_codec.h"
 #include "game/events/process_button_tutorial_part.h"
 #include "game/girls/process_button_girls_part.h"
+#include "game/items/process_button_dress_room_part.h"
 #include "game/net/game_manager_fwd.h"
-#include "game/data/util_codec.h"
 #include "game/ui/process_button_click_part.h"
 #include "game/ui/process_button_fwd.h"
 #include "game/ui/process_button_popup_part.h"
@@ -89,6 +90,6 @@ eng::Object* ProcessButtonWorldmapPart::Build_DirtyFightTotalEnter(std::string /
 }
 
 eng::Object* ProcessButtonWorldmapPart::Build_costumeStore(std::string /*actionvalue*/) {
-  OpenDressRoomShopPopup();
+  PartOf<ProcessButtonDressRoomPart>(*this).OpenDressRoomShopPopup();
   return nullptr;
 }

@@ -19,8 +19,19 @@ class GameManagerWorldmapPart {
   std::string stareTentIndex = "0";
   std::string tentIndexForExp;
 
-  // Seams: the reply records of the mystery dungeon and picnic screens, routed here by
-  // `GameManager::ReceiveDataST`; each body only writes a debug line naming itself.
+  // The reply records of the adventure screen, the daily schedule, the small timed contents,
+  // the legend dungeon's lobby data and the world map switch, routed here by
+  // `GameManager::ReceiveDataST` (worldmap_record_kinds.cpp).
+  RecordResult Record_updatekillingtimecontent(const DataRecord& record);  // 25
+  RecordResult Record_updateadventure(const DataRecord& record);  // 26
+  RecordResult Record_updatedarkgirl(const DataRecord& record);  // 42
+  RecordResult Record_UpdateLegendDungeonRedPoint(const DataRecord& record);  // 59
+  RecordResult Record_UpdateAllLegendDungeonUserData(const DataRecord& record);  // 60
+  RecordResult Record_goToWorldmap(const DataRecord& record);  // 150
+  RecordResult Record_UpdateDailySchedule(const DataRecord& record);  // 212
+  RecordResult Record_MysteryFailPopup(const DataRecord& record);  // 241
+  // Seams: the mystery dungeon and picnic screens; each body only writes a debug line naming
+  // itself.
   RecordResult Record_getPicnicTentPageInfo(const DataRecord& record);  // 128
   RecordResult Record_getPicnicTentInfo(const DataRecord& record);  // 129
   RecordResult Record_gotoPicnicTentPage(const DataRecord& record);  // 133

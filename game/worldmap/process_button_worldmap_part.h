@@ -45,9 +45,13 @@ class ProcessButtonWorldmapPart {
   void OnClickUseTentGuardItem(std::string param);
   void SetTentTrap(std::string param);
   void OnClickBreakEgg(Totalpacket_type type, std::string value, std::string value2);
+  void OnClickMysteryDungeonEventStore(bool sound, bool warpBuy);
+  // The Yes of the sweep-all and collect-all questions (adventure_selection.cpp): the stages
+  // ticked in the stage book (`AllClearAdventure`, from the settings store when it is
+  // empty), all cleared, are sent by one request; a stage not cleared yet refuses and sends
+  // nothing.
   void OnClickSweepAllAdventure();
   void OnClickGetPieceAllSelectAdventure();
-  void OnClickMysteryDungeonEventStore(bool sound, bool warpBuy);
   // Seams.
   void UpdateDarkGirl();
   // The adventure lobby's chapter cards of difficulty `type` ("1" to "3") and the stage
@@ -146,7 +150,6 @@ class ProcessButtonWorldmapPart {
   void OpenPicnicUI();
   void OpenDirtyFightPvP();
   void OpenMysteryDungeonLobby();
-  void OpenDressRoomShopPopup();
 
   static void BindHandlers(eng::ui::Handlers<ProcessButton>& table);
 

@@ -27,12 +27,6 @@ void ProcessButtonWorldmapPart::SetTentTrap(std::string param) {
 void ProcessButtonWorldmapPart::OnClickBreakEgg(Totalpacket_type type, std::string value, std::string value2) {
   seams::Seam("ProcessButton::OnClickBreakEgg", Idx(type), seams::Quoted(value), seams::Quoted(value2));
 }
-void ProcessButtonWorldmapPart::OnClickSweepAllAdventure() {
-  seams::Seam("ProcessButton::OnClickSweepAllAdventure");
-}
-void ProcessButtonWorldmapPart::OnClickGetPieceAllSelectAdventure() {
-  seams::Seam("ProcessButton::OnClickGetPieceAllSelectAdventure");
-}
 void ProcessButtonWorldmapPart::OnClickMysteryDungeonEventStore(bool sound, bool warpBuy) {
   seams::Seam("ProcessButton::OnClickMysteryDungeonEventStore", sound, warpBuy);
 }

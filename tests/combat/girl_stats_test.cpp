@@ -3,9 +3,9 @@
 #include <functional>
 
 #include "engine/core/world.h"
-#include "game/data/combat/game_manager_combat_part.h"
 #include "game/data/combat/process_button_combat_part.h"
 #include "game/data/combat/stat_formula.h"
+#include "game/girls/game_manager_combat_part.h"
 #include "game/girls/process_button_girls_part.h"
 #include "game/net/game_manager_fwd.h"
 #include "game/stage/game_stage.h"

@@ -30,6 +30,7 @@
 #include "game/ui/process_button_switch_part.h"
 #include "support/game_stage_fixture.h"
 #include "support/grid_rows.h"
+#include "support/harness/reply_entry.h"
 #include "support/ui_recorder.h"
 
 namespace {
@@ -341,6 +342,29 @@ TEST_F(RankingEventScreens, TheMainRewardScreensTabSet) {
   EXPECT_EQ(PartOf<ProcessButtonCorePart>(ui()).curUIState, UI::rankingevent);
   EXPECT_EQ(PartOf<ProcessButtonScreensPart>(ui()).rankingeventrewardobj.get(), nullptr);
   EXPECT_TRUE(Has(Sent(), "256,1,,"));
+}
+
+// Kind 43: the reward is taken. On the open reward screen the claim button turns green and
+// says so; its click stays. Without the screen the record changes nothing and the body goes on.
+TEST_F(RankingEventScreens, TheRewardTakenRecordMarksTheClaimButtonDone) {
+  TextManager::Instance().stringTable["GM_COMPLETION"] = {"Done", "Done", "Done", "Done"};
+  EXPECT_EQ(test_support::ReceiveDataST(game(), "43,,$0,3,77"), ReplyBodyResult::completed);
+  EXPECT_EQ(Player().Data_int[Int::lv], 77) << "the records after it still apply";
+
+  MainEvent("0", "24");
+  Idle();
+  PartOf<ProcessButtonSwitchPart>(ui()).ChangeUI(UI::rankingeventreward, "");
+  eng::Object* screen = PartOf<ProcessButtonScreensPart>(ui()).rankingeventrewardobj.get();
+  ASSERT_NE(screen, nullptr);
+  const auto* claim = screen->find<eng::ui::Sprite>("Button");
+  ASSERT_NE(claim, nullptr);
+  const std::size_t clicks = screen->find<eng::ui::Button>("Button")->on_click().entries().size();
+  EXPECT_EQ(test_support::ReceiveDataST(game(), "43,x,y"), ReplyBodyResult::completed);
+  EXPECT_EQ(screen->find<eng::ui::Label>("Button/Label")->text(), "Done");
+  const eng::ui::Color green{0, 1, 0, 1};
+  EXPECT_EQ(claim->color(), green);
+  EXPECT_EQ(claim->sprite_name(), "btn_green") << "only the tint changes";
+  EXPECT_EQ(screen->find<eng::ui::Button>("Button")->on_click().entries().size(), clicks);
 }
 
 TEST_F(RankingEventScreens, SubEventRewardScreensKeepTheLobbysEventAndOpenOnTheirTab) {

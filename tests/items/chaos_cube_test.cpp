@@ -9,14 +9,14 @@
 #include "engine/core/log.h"
 #include "game/battle/boss/dimension_crack_battle.h"
 #include "game/data/player/device_time.h"
-#include "game/events/game_manager_events_part.h"
 #include "game/items/chaos_cube_rules.h"
+#include "game/items/game_manager_items_header_part.h"
+#include "game/items/game_manager_items_part.h"
 #include "game/items/process_button_item_growth_part.h"
 #include "game/net/game_manager_fwd.h"
 #include "game/net/game_manager_settings_part.h"
 #include "game/net/header/reply_header.h"
 #include "game/replies/data_record.h"
-#include "game/shop/game_manager_shop_header_part.h"
 #include "game/ui/process_button_core_part.h"
 #include "game/ui/process_button_switch_part.h"
 #include "game/worldmap/game_manager_worldmap_part.h"
@@ -312,7 +312,7 @@ TEST_F(CubeRecipe, TheRememberedRecipeReopensAndARecordRedrawsIt) {
   DataRecord record{};
   record.index = 260;
   record.Data = "150";
-  PartOf<GameManagerEventsPart>(game()).Record_UpdateSubChaosCube(record);
+  PartOf<GameManagerItemsPart>(game()).Record_UpdateSubChaosCube(record);
   EXPECT_TRUE(Shown(Slot(0), "OnEffect"));
   EXPECT_EQ(LabelText(Slot(0), "MaterialCount"), "1 / 1");
 }
@@ -356,13 +356,13 @@ TEST_F(CubeRecipe, TheRateListShowsWhatTheBoxGivesAndHidesWithOneAction) {
   EXPECT_EQ(SentTotalpackets(from), std::vector<std::string>{"157,7,,"});
   ReplyHeader failed;
   failed.fields = {"40", "False", "157", "21#3", "", "", "", "", "", ""};
-  PartOf<GameManagerShopHeaderPart>(game()).Header_GetRateBoxList(failed);
+  PartOf<GameManagerItemsHeaderPart>(game()).Header_GetRateBoxList(failed);
   EXPECT_FALSE(Shown(Screen(), "MakeItem/MakeItemlLIst/Info")) << "a failed answer draws nothing";
   ReplyHeader ok = failed;
   ok.success = true;
   ok.fields[3] = "23#1&21#3&2#50000";
-  PartOf<GameManagerShopHeaderPart>(game()).Header_GetRateBoxList(ok);
-  PartOf<GameManagerShopHeaderPart>(game()).Header_GetRateBoxList(ok);
+  PartOf<GameManagerItemsHeaderPart>(game()).Header_GetRateBoxList(ok);
+  PartOf<GameManagerItemsHeaderPart>(game()).Header_GetRateBoxList(ok);
   eng::Object* info = Screen()->find("MakeItem/MakeItemlLIst/Info");
   ASSERT_TRUE(Shown(Screen(), "MakeItem/MakeItemlLIst/Info"));
   eng::Object* grid = info->find("ItemListScrollView/ItemListGrid");
@@ -711,7 +711,7 @@ TEST_F(CubeMake, ALookUpOfAMissingRecipeWarnsAndLeavesTheViewAsItWas) {
          DataRecord record{};
          record.index = 260;
          record.Data = "5";
-         PartOf<GameManagerEventsPart>(game()).Record_UpdateSubChaosCube(record);
+         PartOf<GameManagerItemsPart>(game()).Record_UpdateSubChaosCube(record);
        },
        "no recipe \"-1\""},
       {"go to cube", [this] { cube().GoToChaosChaosCube(9, 1); }, "no recipe 9"},

@@ -62,7 +62,7 @@ TEST_F(DressRoom, EquipAndUnequipNameTheCardThatWearsTheCostume) {
       {"shop: no costume", true, 0, {}},
       {"shop: a costume the player does not own", true, 4, {}},
   };
-  PartOf<ProcessButtonGirlStatePart>(ui()).OpenDressRoomPopup(50);
+  PartOf<ProcessButtonDressRoomPart>(ui()).OpenDressRoomPopup(50);
   ASSERT_NE(Popup(), nullptr);
   EXPECT_EQ(Popup()->find("CostumeListScrollView/Grid")->child_count(), 4u) << "the base look and the owned 1, 2, 3";
   for (const Case& c : cases) {
@@ -108,7 +108,7 @@ TEST_F(DressRoom, TheShopListsOwnedThenOnSaleAndRefusesToSellWhatIsOwned) {
 }
 
 TEST_F(DressRoom, AShopOfferPreviewShowsItsCostumeAndClosesToTheWorldMap) {
-  PartOf<ProcessButtonGirlStatePart>(ui()).OpenDressRoomPopup(50);
+  PartOf<ProcessButtonDressRoomPart>(ui()).OpenDressRoomPopup(50);
   ASSERT_NE(Popup(), nullptr);
   const eng::Handle<eng::Object> before = Popup()->handle();
   // A template's offer binds it by name.

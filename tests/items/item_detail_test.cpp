@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/ui/widgets.h"
-#include "game/items/process_button_inventory_part.h"
+#include "game/ui/process_button_detail_part.h"
 #include "items/chaos_cube_fixture.h"
 
 namespace chaos_cube_test {
@@ -36,7 +36,7 @@ TEST_F(ItemDetail, StatsRatesAndMarksFollowTheLevel) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.id) + " at " + std::to_string(c.level));
-    PartOf<ProcessButtonInventoryPart>(ui()).OpenItemDetailPopup_Lv(c.id, c.level);
+    PartOf<ProcessButtonDetailPart>(ui()).OpenItemDetailPopup_Lv(c.id, c.level);
     ASSERT_NE(Popup(), nullptr);
     EXPECT_NE(LabelText(Popup(), "Container/desc1").find(c.rate), std::string::npos) << LabelText(Popup(), "Container/desc1");
     const bool marked = std::string(c.mark) != "-";
@@ -47,7 +47,7 @@ TEST_F(ItemDetail, StatsRatesAndMarksFollowTheLevel) {
     EXPECT_EQ(Shown(Popup(), "Container/itemslot_item/BreakStar"), std::string(c.star) != "-");
     // A second tap while the slot is held opens nothing.
     eng::Object* first = Popup();
-    PartOf<ProcessButtonInventoryPart>(ui()).OpenItemDetailPopup_Lv("2", 9);
+    PartOf<ProcessButtonDetailPart>(ui()).OpenItemDetailPopup_Lv("2", 9);
     EXPECT_EQ(Popup(), first);
     Close();
   }

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <map>
 #include <set>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -44,6 +46,21 @@ TEST_F(RecordDispatch, TheTableHoldsEveryKindOnceInKindOrder) {
   EXPECT_TRUE(cases[99].name.empty());
 }
 
+// The table is gathered from the features' groups: every named kind comes from exactly one
+// row, so a row lost or written in two features shows here rather than as a silent no-op.
+TEST_F(RecordDispatch, EveryNamedKindComesFromOneFeatureRow) {
+  std::map<int32_t, int> rows;
+  for (std::span<const RecordCaseEntry> group : replies::RecordKindGroups()) {
+    for (const RecordCaseEntry& row : group) {
+      ASSERT_TRUE(row.kind >= 0 && row.kind < replies::kRecordKinds) << row.kind << " " << row.name;
+      EXPECT_FALSE(row.name.empty()) << "kind " << row.kind;
+      ++rows[row.kind];
+    }
+  }
+  for (const auto& [kind, count] : rows) EXPECT_EQ(count, 1) << replies::NameOfKind(kind);
+  EXPECT_EQ(rows.size(), 238u);
+}
+
 // One record of each kind reaches its own case and no other: a kind of a later feature
 // writes exactly the seam line of its name, a kind built here writes none, and every kind
 // with fields it cannot use either applies or fails on its own record only.
@@ -71,7 +88,7 @@ TEST_F(RecordDispatch, EveryKindReachesItsOwnCaseOnce) {
   }
   // Kinds of the reward, ranking, dirty-fight, contest, mystery dungeon, picnic, store and
   // event screens.
-  EXPECT_EQ(seamKinds, 73);
+  EXPECT_EQ(seamKinds, 72);
 }
 
 TEST_F(RecordDispatch, NoOpKindsTakeAnyFields) {

@@ -9,7 +9,7 @@
 #include "engine/ui/tween.h"
 #include "engine/ui/widgets.h"
 #include "game/client/sound/sound_type.h"
-#include "game/replies/girl_growth_reactions.h"
+#include "game/girls/girl_growth_reactions.h"
 #include "game/ui/process_button_core_part.h"
 #include "game/ui/process_button_fwd.h"
 #include "game/ui/process_button_screens_part.h"

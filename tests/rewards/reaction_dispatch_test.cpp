@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "game/replies/reaction_reward_kinds.h"
+#include "game/ui/reaction_reward_kinds.h"
 #include "rewards/rewards_fixture.h"
 
 namespace {

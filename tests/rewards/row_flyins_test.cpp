@@ -8,9 +8,9 @@
 #include "engine/ui/widgets.h"
 #include "game/client/sound/sound_type.h"
 #include "game/net/game_manager_fwd.h"
-#include "game/replies/reaction_reward_steps.h"
 #include "game/shop/purchase_event.h"
 #include "game/ui/process_button.h"
+#include "game/ui/reaction_reward_steps.h"
 #include "rewards/rewards_fixture.h"
 
 namespace {

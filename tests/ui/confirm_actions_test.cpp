@@ -201,8 +201,9 @@ TEST_F(ConfirmActions, EveryKindsYes) {
       {Kind::speedStudyRemainLowMinutes, "1,2", {"send 238,2,,"}},
       {Kind::RealCheckSummonMythGirl, "1$2", {}},
       {Kind::moveGuildbyScout, "1,2,3", {"send 266,1,2,3"}},
-      {Kind::sweepAdventureAll, "", {"seam OnClickSweepAllAdventure()"}},
-      {Kind::GetPieceAllSelectAdventure, "", {"seam OnClickGetPieceAllSelectAdventure()"}},
+      // Nothing ticked in the stage book: the empty selection goes as it is.
+      {Kind::sweepAdventureAll, "", {"send 173,,,", "seam ShowAdventureAllSweepResult(\"\")"}},
+      {Kind::GetPieceAllSelectAdventure, "", {"send 175,,,", "seam ShowAdventureAllGetResult(\"\")"}},
       {Kind::buyCoustom, "7", {"send 271,7,,"}},
       {Kind::startCoffeeHouse, "", {}},
       // The real page: the local server's start reply begins a game on it.

@@ -7,9 +7,9 @@
 #include "game/battle/adventure/process_button_adventure_part.h"
 #include "game/client/sound/sound_manager.h"
 #include "game/data/game_data_manager.h"
+#include "game/data/text_fields.h"
 #include "game/net/file_manager.h"
 #include "game/net/game_platform.h"
-#include "game/data/text_fields.h"
 #include "game/ui/process_button_fwd.h"
 #include "game/ui/process_button_screens_part.h"
 

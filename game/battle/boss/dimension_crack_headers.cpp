@@ -1,5 +1,5 @@
-#include "game/battle/game_manager_battle_header_part.h"
 #include "game/battle/boss/dimension_crack_battle.h"
+#include "game/battle/game_manager_battle_header_part.h"
 #include "game/ui/object_helpers.h"
 #include "game/ui/process_button_fwd.h"
 #include "game/ui/process_button_screens_part.h"

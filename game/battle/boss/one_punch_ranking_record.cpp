@@ -8,16 +8,16 @@
 #include "engine/core/log.h"
 #include "engine/core/object.h"
 #include "game/battle/boss/power_ups.h"
+#include "game/battle/game_manager_battle_part.h"
 #include "game/client/back_key_manager.h"
 #include "game/client/common_function.h"
 #include "game/client/sound/sound_manager.h"
 #include "game/client/util.h"
 #include "game/data/game_data_manager.h"
 #include "game/data/playerinfo.h"
+#include "game/data/text_fields.h"
 #include "game/girls/girl_screen_kit.h"
 #include "game/net/game_manager_fwd.h"
-#include "game/data/text_fields.h"
-#include "game/pvp/game_manager_pvp_part.h"
 #include "game/replies/data_record.h"
 #include "game/ui/object_helpers.h"
 #include "game/ui/process_button_click_part.h"
@@ -109,7 +109,7 @@ void AddRow(ProcessButton& self, eng::Object* screen, std::string_view data) {
 
 }  // namespace
 
-RecordResult GameManagerPvpPart::Record_OnePunchRankingData(const DataRecord& record) {
+RecordResult GameManagerBattlePart::Record_OnePunchRankingData(const DataRecord& record) {
   ProcessButton* self = LiveProcessButton();
   playerinfo* game = Player();
   if (self == nullptr || game == nullptr) return {};

@@ -9,11 +9,11 @@
 #include "game/battle/dirtyfight/dirty_fight_duel_screen.h"
 #include "game/battle/dirtyfight/dirty_fight_league.h"
 #include "game/battle/dirtyfight/dirty_fight_records.h"
+#include "game/battle/game_manager_battle_part.h"
 #include "game/battle/team/battlefield_dirty_fight_pvp.h"
 #include "game/client/sound/sound_manager.h"
-#include "game/net/request_kinds.h"
 #include "game/data/text_fields.h"
-#include "game/pvp/game_manager_pvp_part.h"
+#include "game/net/request_kinds.h"
 #include "game/ui/object_helpers.h"
 #include "game/ui/process_button_click_part.h"
 #include "game/ui/process_button_confirm_part.h"
@@ -71,27 +71,27 @@ RecordResult RunFinished(bool total) {
 
 }  // namespace
 
-RecordResult GameManagerPvpPart::Record_updatedirtypvpenemyinfo(const DataRecord& record) {
+RecordResult GameManagerBattlePart::Record_updatedirtypvpenemyinfo(const DataRecord& record) {
   return DuelEntry(League::server, record);
 }
 
-RecordResult GameManagerPvpPart::Record_updatedirtypvpTotalenemyinfo(const DataRecord& record) {
+RecordResult GameManagerBattlePart::Record_updatedirtypvpTotalenemyinfo(const DataRecord& record) {
   return DuelEntry(League::crossServer, record);
 }
 
-RecordResult GameManagerPvpPart::Record_DirtyFightAllClearEnemyGirlsInfo(const DataRecord& record) {
+RecordResult GameManagerBattlePart::Record_DirtyFightAllClearEnemyGirlsInfo(const DataRecord& record) {
   return AllClearEnemies(League::server, record);
 }
 
-RecordResult GameManagerPvpPart::Record_DirtyFightTotalAllClearEnemyGirlsInfo(const DataRecord& record) {
+RecordResult GameManagerBattlePart::Record_DirtyFightTotalAllClearEnemyGirlsInfo(const DataRecord& record) {
   return AllClearEnemies(League::crossServer, record);
 }
 
-RecordResult GameManagerPvpPart::Record_DirtyFightFinish(const DataRecord&) { return RunFinished(false); }
+RecordResult GameManagerBattlePart::Record_DirtyFightFinish(const DataRecord&) { return RunFinished(false); }
 
-RecordResult GameManagerPvpPart::Record_DirtyFightTotalFinish(const DataRecord&) { return RunFinished(true); }
+RecordResult GameManagerBattlePart::Record_DirtyFightTotalFinish(const DataRecord&) { return RunFinished(true); }
 
-RecordResult GameManagerPvpPart::Record_checkDirtyFightChallengeState(const DataRecord& record) {
+RecordResult GameManagerBattlePart::Record_checkDirtyFightChallengeState(const DataRecord& record) {
   using Ask = ProcessButtonConfirmPart::eAskType;
   const std::vector<std::string_view> f = net::SplitView(record.ST, '#');
   if (f.size() < 2) {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -105,6 +107,22 @@ class GameDataLookups {
   // The highest tutorial type among rows 2 to 100; 0 if none.
   static int32_t tutorialtypecount();
   static void ClearStringTable() {}
+
+ // What the look-ups above that read the UI controller ask of it. The controller installs
+  // the real calls when it is created and takes them back when it goes; without them the
+  // look-ups answer as with no controller (no talk line, no kept sub-event entry).
+  struct SubEventEntry {
+    std::string& row;      // `rankingeventschduleindex2`
+    std::string& index;    // `rankingeventindex2`
+    std::string& package;  // `rankingeventPackage2`
+  };
+  struct Controller {
+    // The main girl's line for an open red dot of `kind`, or the empty text.
+    std::function<std::string(int32_t kind)> redDotLine;
+    // Today's sub-event entry as the controller keeps it; none while no controller lives.
+    std::function<std::optional<SubEventEntry>()> subEventEntry;
+  };
+  static Controller& controller();
 
  protected:
   GameDataLookups() = default;

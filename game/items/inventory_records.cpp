@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "engine/core/log.h"
+#include "game/items/game_manager_items_part.h"
 #include "game/items/process_button_accessory_part.h"
 #include "game/net/game_manager_fwd.h"
-#include "game/replies/game_manager_replies_part.h"
 #include "game/replies/record_cases.h"
 #include "game/replies/record_reader.h"
 #include "game/replies/record_screens.h"
@@ -173,53 +173,36 @@ RecordResult SyncInventory(const DataRecord& record, std::map<int32_t, Record>& 
 
 }  // namespace
 
-RecordResult GameManagerRepliesPart::Record_characterdata_inventory_girl(const DataRecord& record) {
-  return SyncInventory(record, Player(Game()).inventory_girl, 1);
+RecordResult GameManagerItemsPart::Record_characterdata_inventory_girl(const DataRecord& record) {
+  return SyncInventory(record, Player(ControllerOf(*this)).inventory_girl, 1);
 }
 
-RecordResult GameManagerRepliesPart::Record_characterdata_inventory_items(const DataRecord& record) {
-  return SyncInventory(record, Player(Game()).inventory_item, 1);
+RecordResult GameManagerItemsPart::Record_characterdata_inventory_items(const DataRecord& record) {
+  return SyncInventory(record, Player(ControllerOf(*this)).inventory_item, 1);
 }
 
-RecordResult GameManagerRepliesPart::Record_characterdata_inventory_items2(const DataRecord& record) {
-  return SyncInventory(record, Player(Game()).inventory_item2, 1);
+RecordResult GameManagerItemsPart::Record_characterdata_inventory_items2(const DataRecord& record) {
+  return SyncInventory(record, Player(ControllerOf(*this)).inventory_item2, 1);
 }
 
-RecordResult GameManagerRepliesPart::Record_characterdata_inventory_memory(const DataRecord& record) {
-  return SyncInventory(record, Player(Game()).inventory_memory, 1);
+RecordResult GameManagerItemsPart::Record_characterdata_inventory_memory(const DataRecord& record) {
+  return SyncInventory(record, Player(ControllerOf(*this)).inventory_memory, 1);
 }
 
-RecordResult GameManagerRepliesPart::Record_characterdata_inventory_illustration(const DataRecord& record) {
-  return SyncInventory(record, Player(Game()).inventory_illustration, 1);
+RecordResult GameManagerItemsPart::Record_characterdata_inventory_illustration(const DataRecord& record) {
+  return SyncInventory(record, Player(ControllerOf(*this)).inventory_illustration, 1);
 }
 
-RecordResult GameManagerRepliesPart::Record_characterdata_inventory_girlPrivateItem(const DataRecord& record) {
-  return SyncInventory(record, Player(Game()).inventory_girlPrivateItem, 1);
+RecordResult GameManagerItemsPart::Record_characterdata_inventory_girlPrivateItem(const DataRecord& record) {
+  return SyncInventory(record, Player(ControllerOf(*this)).inventory_girlPrivateItem, 1);
 }
 
-RecordResult GameManagerRepliesPart::Record_characterdata_inventory_Accessory(const DataRecord& record) {
-  RecordResult result = SyncInventory(record, Player(Game()).inventory_Accessory, 0);
+RecordResult GameManagerItemsPart::Record_characterdata_inventory_Accessory(const DataRecord& record) {
+  RecordResult result = SyncInventory(record, Player(ControllerOf(*this)).inventory_Accessory, 0);
   if (auto* accessories = LivePart<ProcessButtonAccessoryPart>()) {
     accessories->RedrawAccessoryLocks();
     // The redraw runs screen code: the next record searches afresh.
     CursorOf<::playerinfo::AccessoryRecord>().body = 0;
   }
   return result;
-}
-
-RecordResult GameManagerRepliesPart::Record_characterdata_delpostbox(const DataRecord& record) {
-  const std::optional<int32_t> action = net::ReadInt32(record.ST);
-  if (!action) return replies::NotANumber("the inventory action", record.ST);
-  // Mail arrives with the mailbox list only; a record can only remove it.
-  if (*action != static_cast<int32_t>(InvenAction::del)) return {};
-  const std::optional<int32_t> key = net::ReadInt32(record.Data);
-  if (!key) return replies::NotANumber("the mail key", record.Data);
-  std::map<int32_t, ::playerinfo::PostBoxRecord>& postbox = Player(Game()).postbox;
-  postbox.erase(*key);
-  if (postbox.empty()) {
-    if (ProcessButton* ui = replies::Controller(record)) {
-      PartOf<ProcessButtonRedPointPart>(*ui).SetRedPointInfo(ProcessButtonRedPointPart::redpointtype_::postbox, false);
-    }
-  }
-  return {};
 }

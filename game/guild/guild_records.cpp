@@ -15,12 +15,12 @@
 #include "game/data/guild/guild_manager.h"
 #include "game/data/player/slot_array.h"
 #include "game/data/playerinfo.h"
+#include "game/guild/game_manager_guild_part.h"
 #include "game/guild/process_button_guild_part.h"
 #include "game/net/file_manager.h"
 #include "game/net/game_manager_fwd.h"
 #include "game/net/game_platform.h"
 #include "game/net/reply_text.h"
-#include "game/replies/game_manager_replies_part.h"
 #include "game/replies/player_text.h"
 #include "game/replies/record_cases.h"
 #include "game/replies/record_screens.h"
@@ -54,8 +54,6 @@ void AddMember(const DataRecord& record, Members& members) {
   }
 }
 
-// The label at `path` under `root`, set to `text` (the logging look-up: a template that
-// lacks the path fails its tests).
 // The chat channels by record kind.
 enum Channel { kLobby = 0, kGuild = 1, kServerTotal = 2 };
 
@@ -66,13 +64,43 @@ eng::ui::Label* LobbyChatPreview(const DataRecord& record, ProcessButton& ui) {
   return lobby != nullptr ? lobby->find<eng::ui::Label>("Chat/Input/Label") : nullptr;
 }
 
+// Kinds 113, 114 and 154: a chat line kept under its line number.
+RecordResult ChatLineRecord(const DataRecord& record, int channel) {
+  ProcessButton* ui = LiveProcessButton();
+  if (record.ST == "-1") {
+    if (channel == kServerTotal) return {};
+    const std::vector<std::string_view> parts = net::SplitView(record.Data, '#');
+    if (parts.size() < 3 || (ui = replies::Controller(record)) == nullptr) return {};
+    if (channel == kLobby) {
+      if (eng::ui::Label* preview = LobbyChatPreview(record, *ui)) {
+        preview->set_text("[FABF51]" + replies::EscapeMarkup(parts[1]) + "[-]  " + replies::EscapeMarkup(parts[2]));
+      }
+    } else if (eng::Object* window =
+                   replies::OpenScreen(record, PartOf<ProcessButtonScreensPart>(*ui).guildobj, "the guild window")) {
+      ui::SetLabelAt(*window, "GuildLobby/MainInfo/OutputChat/value", replies::EscapeMarkup(parts[2]));
+      ui::SetLabelAt(*window, "GuildLobby/MainInfo/OutputChat/Id", replies::EscapeMarkup(parts[1]));
+    }
+    return {};
+  }
+  const std::optional<int32_t> line = net::ReadInt32(record.ST);
+  if (!line) return replies::NotANumber("the chat line number", record.ST);
+  if ((ui = replies::Controller(record)) == nullptr) return {};
+  std::map<int32_t, std::string>& lines = channel == kLobby ? PartOf<ProcessButtonGuildPart>(*ui).dicChatting
+                                          : channel == kGuild
+                                              ? PartOf<ProcessButtonGuildPart>(*ui).dicguildChatting
+                                              : PartOf<ProcessButtonGuildPart>(*ui).dicservertotalChatting;
+  // A line number that is present keeps its older line.
+  lines.try_emplace(*line, record.Data);
+  return {};
+}
+
 }  // namespace
 
-RecordResult GameManagerRepliesPart::Record_updateguild(const DataRecord& record) {
+RecordResult GameManagerGuildPart::Record_updateguild(const DataRecord& record) {
   return replies::Call(record, &ProcessButtonGuildPart::updateGuild, false);
 }
 
-RecordResult GameManagerRepliesPart::Record_updateguildmember(const DataRecord& record) {
+RecordResult GameManagerGuildPart::Record_updateguildmember(const DataRecord& record) {
   GuildManager* guild = Guild(record);
   if (guild == nullptr || guild->guildmembers.empty()) return {};
   const std::vector<std::string_view> parts = net::SplitView(record.Data, '#');
@@ -90,14 +118,14 @@ RecordResult GameManagerRepliesPart::Record_updateguildmember(const DataRecord& 
   return {};
 }
 
-RecordResult GameManagerRepliesPart::Record_updateguildmenu(const DataRecord& record) {
+RecordResult GameManagerGuildPart::Record_updateguildmenu(const DataRecord& record) {
   const std::optional<int32_t> menu = net::ReadInt32(record.ST);
   if (!menu) return replies::NotANumber("the guild menu", record.ST);
   return replies::Call(record, &ProcessButtonGuildPart::openguildmenu,
                        static_cast<ProcessButtonGuildPart::guildmenu>(*menu), true);
 }
 
-RecordResult GameManagerRepliesPart::Record_updateguildui(const DataRecord& record) {
+RecordResult GameManagerGuildPart::Record_updateguildui(const DataRecord& record) {
   const std::optional<int32_t> type = net::ReadInt32(record.ST);
   if (!type) return replies::NotANumber("the guild view", record.ST);
   if (ProcessButton* ui = replies::Controller(record)) {
@@ -107,16 +135,16 @@ RecordResult GameManagerRepliesPart::Record_updateguildui(const DataRecord& reco
   return {};
 }
 
-RecordResult GameManagerRepliesPart::Record_UpdateGuildInfo(const DataRecord& record) {
+RecordResult GameManagerGuildPart::Record_UpdateGuildInfo(const DataRecord& record) {
   return replies::Call(record, &ProcessButtonGuildPart::SendUpdateGuildInfo, std::string(record.ST));
 }
 
-RecordResult GameManagerRepliesPart::Record_UpdateGuildMembers(const DataRecord& record) {
+RecordResult GameManagerGuildPart::Record_UpdateGuildMembers(const DataRecord& record) {
   return replies::Call(record, &ProcessButtonGuildPart::SendUpdateGuildMembers, std::string(record.ST),
                        std::string(record.Data));
 }
 
-RecordResult GameManagerRepliesPart::Record_UpdateGuildMemberList(const DataRecord& record) {
+RecordResult GameManagerGuildPart::Record_UpdateGuildMemberList(const DataRecord& record) {
   if (record.ST == "-2") return {};
   int32_t mode = 0;
   if (record.ST == "0") {
@@ -133,7 +161,7 @@ RecordResult GameManagerRepliesPart::Record_UpdateGuildMemberList(const DataReco
   return replies::Call(record, &ProcessButtonGuildPart::UpdateGuildMemberList, mode);
 }
 
-RecordResult GameManagerRepliesPart::Record_guildmembers(const DataRecord& record) {
+RecordResult GameManagerGuildPart::Record_guildmembers(const DataRecord& record) {
   GuildManager* guild = Guild(record);
   if (guild == nullptr) return {};
   const std::string_view sub = record.ST;
@@ -156,7 +184,7 @@ RecordResult GameManagerRepliesPart::Record_guildmembers(const DataRecord& recor
   return {};
 }
 
-RecordResult GameManagerRepliesPart::Record_guildinfos(const DataRecord& record) {
+RecordResult GameManagerGuildPart::Record_guildinfos(const DataRecord& record) {
   if (record.ST != "1" && record.ST != "2" && record.ST != "3") return {};
   const std::vector<std::string_view> parts = net::SplitView(record.Data, '#');
   using G = GuildManager::SP_Guild;
@@ -190,7 +218,7 @@ RecordResult GameManagerRepliesPart::Record_guildinfos(const DataRecord& record)
   const std::string_view join = part(G::jointype);
   ui::SetLabelAt(*row, "jointype",
                  texts.GetString(join == "1" ? "GM_GUILD_FREE" : join == "2" ? "GM_GUILD_APPROVAL" : "GM_GUILD_NO"));
-  const int64_t waiting = Player(Game()).Data_int[PlayerSlotKinds::ST_characterdata_int::guildwaitingindex];
+  const int64_t waiting = Player(ControllerOf(*this)).Data_int[PlayerSlotKinds::ST_characterdata_int::guildwaitingindex];
   const bool applied = waiting >= 1 && std::to_string(waiting) == part(G::id);
   ui::SetLabelAt(*row, "button", texts.GetString(applied ? "GM_GUILD_APPROVAL" : "GM_JOIN"));
   if (auto* sprite = row->find<eng::ui::Sprite>("button/Sprite")) {
@@ -202,7 +230,7 @@ RecordResult GameManagerRepliesPart::Record_guildinfos(const DataRecord& record)
   return {};
 }
 
-RecordResult GameManagerRepliesPart::Record_guildskilldata(const DataRecord& record) {
+RecordResult GameManagerGuildPart::Record_guildskilldata(const DataRecord& record) {
   const std::size_t passive = net::SplitView(record.ST, '#').size();
   if (passive < 10) return replies::TooFewParts("ST", passive, 10);
   const std::size_t active = net::SplitView(record.Data, '#').size();
@@ -211,12 +239,12 @@ RecordResult GameManagerRepliesPart::Record_guildskilldata(const DataRecord& rec
   return replies::Call(record, &ProcessButtonGuildPart::updateguildbuff);
 }
 
-RecordResult GameManagerRepliesPart::Record_UpdateGuildStore(const DataRecord& record) {
+RecordResult GameManagerGuildPart::Record_UpdateGuildStore(const DataRecord& record) {
   return replies::Call(record, &ProcessButtonGuildPart::openguildmenu, ProcessButtonGuildPart::guildmenu::guildstore,
                        true);
 }
 
-RecordResult GameManagerRepliesPart::Record_UpdateGuildChargeRedPoint(const DataRecord& record) {
+RecordResult GameManagerGuildPart::Record_UpdateGuildChargeRedPoint(const DataRecord& record) {
   if (record.ST.empty()) return {};
   const std::optional<bool> on = replies::ToTruth(record.ST);
   if (!on) return RecordResult::Fail("ST is not True or False");
@@ -229,7 +257,7 @@ RecordResult GameManagerRepliesPart::Record_UpdateGuildChargeRedPoint(const Data
   return {};
 }
 
-RecordResult GameManagerRepliesPart::Record_clearGuildStoreCheck(const DataRecord& record) {
+RecordResult GameManagerGuildPart::Record_clearGuildStoreCheck(const DataRecord& record) {
   if (eng::services::SettingsStore* settings = GamePlatform::settings) {
     const std::string key = FileManager::ServerID + "_" + FileManager::id + "choiceGuildStoreBuyAllCheck";
     if (!settings->remove(key).ok()) eng::log_warning("reply record clearGuildStoreCheck: \"{}\" not removed", key);
@@ -242,48 +270,19 @@ RecordResult GameManagerRepliesPart::Record_clearGuildStoreCheck(const DataRecor
   return {};
 }
 
-RecordResult GameManagerRepliesPart::ChatLineRecord(const DataRecord& record, int channel) {
-  ProcessButton* ui = LiveProcessButton();
-  if (record.ST == "-1") {
-    if (channel == kServerTotal) return {};
-    const std::vector<std::string_view> parts = net::SplitView(record.Data, '#');
-    if (parts.size() < 3 || (ui = replies::Controller(record)) == nullptr) return {};
-    if (channel == kLobby) {
-      if (eng::ui::Label* preview = LobbyChatPreview(record, *ui)) {
-        preview->set_text("[FABF51]" + replies::EscapeMarkup(parts[1]) + "[-]  " + replies::EscapeMarkup(parts[2]));
-      }
-    } else if (eng::Object* window =
-                   replies::OpenScreen(record, PartOf<ProcessButtonScreensPart>(*ui).guildobj, "the guild window")) {
-      ui::SetLabelAt(*window, "GuildLobby/MainInfo/OutputChat/value", replies::EscapeMarkup(parts[2]));
-      ui::SetLabelAt(*window, "GuildLobby/MainInfo/OutputChat/Id", replies::EscapeMarkup(parts[1]));
-    }
-    return {};
-  }
-  const std::optional<int32_t> line = net::ReadInt32(record.ST);
-  if (!line) return replies::NotANumber("the chat line number", record.ST);
-  if ((ui = replies::Controller(record)) == nullptr) return {};
-  std::map<int32_t, std::string>& lines = channel == kLobby ? PartOf<ProcessButtonGuildPart>(*ui).dicChatting
-                                          : channel == kGuild
-                                              ? PartOf<ProcessButtonGuildPart>(*ui).dicguildChatting
-                                              : PartOf<ProcessButtonGuildPart>(*ui).dicservertotalChatting;
-  // A line number that is present keeps its older line.
-  lines.try_emplace(*line, record.Data);
-  return {};
-}
-
-RecordResult GameManagerRepliesPart::Record_chattingitem(const DataRecord& record) {
+RecordResult GameManagerGuildPart::Record_chattingitem(const DataRecord& record) {
   return ChatLineRecord(record, kLobby);
 }
 
-RecordResult GameManagerRepliesPart::Record_guildchattingitem(const DataRecord& record) {
+RecordResult GameManagerGuildPart::Record_guildchattingitem(const DataRecord& record) {
   return ChatLineRecord(record, kGuild);
 }
 
-RecordResult GameManagerRepliesPart::Record_servertotalchatting(const DataRecord& record) {
+RecordResult GameManagerGuildPart::Record_servertotalchatting(const DataRecord& record) {
   return ChatLineRecord(record, kServerTotal);
 }
 
-RecordResult GameManagerRepliesPart::Record_servertotalchattingIndexList(const DataRecord& record) {
+RecordResult GameManagerGuildPart::Record_servertotalchattingIndexList(const DataRecord& record) {
   ProcessButton* ui = replies::Controller(record);
   if (ui == nullptr) return {};
   const std::vector<std::string_view> kept = net::SplitView(record.ST, '#');
@@ -293,7 +292,7 @@ RecordResult GameManagerRepliesPart::Record_servertotalchattingIndexList(const D
   return {};
 }
 
-RecordResult GameManagerRepliesPart::Record_updateguildChattingClear(const DataRecord& record) {
+RecordResult GameManagerGuildPart::Record_updateguildChattingClear(const DataRecord& record) {
   ProcessButton* ui = replies::Controller(record);
   if (ui == nullptr) return {};
   PartOf<ProcessButtonGuildPart>(*ui).dicguildChatting.clear();
@@ -301,39 +300,39 @@ RecordResult GameManagerRepliesPart::Record_updateguildChattingClear(const DataR
   return {};
 }
 
-RecordResult GameManagerRepliesPart::Record_whisperGuildList(const DataRecord& record) {
+RecordResult GameManagerGuildPart::Record_whisperGuildList(const DataRecord& record) {
   return replies::Call(record, &ProcessButtonGuildPart::noteGuildMemberList, std::string(record.ST));
 }
 
-RecordResult GameManagerRepliesPart::Record_whisperGuildMemberInfo(const DataRecord& record) {
+RecordResult GameManagerGuildPart::Record_whisperGuildMemberInfo(const DataRecord& record) {
   return replies::Call(record, &ProcessButtonGuildPart::noteGuildMemberInfo, std::string(record.ST));
 }
 
-RecordResult GameManagerRepliesPart::Record_whisperSearch(const DataRecord& record) {
+RecordResult GameManagerGuildPart::Record_whisperSearch(const DataRecord& record) {
   return replies::Call(record, &ProcessButtonGuildPart::noteGuildMemberInfo, std::string(record.ST));
 }
 
-RecordResult GameManagerRepliesPart::Record_whisperHistory(const DataRecord& record) {
+RecordResult GameManagerGuildPart::Record_whisperHistory(const DataRecord& record) {
   return replies::Call(record, &ProcessButtonGuildPart::ShowNoteInfo, std::string(record.ST));
 }
 
-RecordResult GameManagerRepliesPart::Record_ScoutGuildList(const DataRecord& record) {
+RecordResult GameManagerGuildPart::Record_ScoutGuildList(const DataRecord& record) {
   return replies::Call(record, &ProcessButtonGuildPart::ScoutGuildList, std::string(record.ST));
 }
 
-RecordResult GameManagerRepliesPart::Record_ScoutGuildMemberInfo(const DataRecord& record) {
+RecordResult GameManagerGuildPart::Record_ScoutGuildMemberInfo(const DataRecord& record) {
   return replies::Call(record, &ProcessButtonGuildPart::ScoutGuildMemberList, std::string(record.ST));
 }
 
-RecordResult GameManagerRepliesPart::Record_ScoutSearch(const DataRecord& record) {
+RecordResult GameManagerGuildPart::Record_ScoutSearch(const DataRecord& record) {
   return replies::Call(record, &ProcessButtonGuildPart::ScoutGuildMemberList, std::string(record.ST));
 }
 
-RecordResult GameManagerRepliesPart::Record_ScoutHistory(const DataRecord& record) {
+RecordResult GameManagerGuildPart::Record_ScoutHistory(const DataRecord& record) {
   return replies::Call(record, &ProcessButtonGuildPart::ShowScoutInfo, std::string(record.ST));
 }
 
-RecordResult GameManagerRepliesPart::Record_UpdateGuildScoutHistory(const DataRecord& record) {
+RecordResult GameManagerGuildPart::Record_UpdateGuildScoutHistory(const DataRecord& record) {
   // Without a scout history this record ends its own work; the records after it still apply.
   if (record.ST.find('&') == std::string_view::npos) return RecordResult::EndedEarly();
   const std::vector<std::string_view> parts = net::SplitView(record.ST, '&');

@@ -1,4 +1,4 @@
-#include "game/replies/reaction_reward_fields.h"
+#include "game/ui/reaction_reward_fields.h"
 
 #include "engine/core/object.h"
 #include "game/client/widgets/scroll_wrapper.h"

@@ -1,28 +1,33 @@
-// The sub-event rotation package look-ups: they keep today's schedule entry on the
-// controller, so they live with the events rather than with the tables.
+// The look-ups that keep or read state of the UI controller: the sub-event rotation
+// package (today's schedule entry lives on the controller) and the main girl's red-dot
+// lines (they read the controller's red points). The controller hands them its side at
+// set-up (`GameDataLookups::controller`).
+#include <optional>
 #include <string>
 
-#include "engine/core/handle.h"
 #include "game/data/game_data_manager.h"
 #include "game/data/lookups/row_scan.h"
 #include "game/data/player/device_time.h"
-#include "game/events/process_button_event_data_part.h"
-#include "game/ui/process_button_fwd.h"
 
 using GDM = GameDataManager;
 using row_scan::CellIs;
 using row_scan::EveryRow;
 using row_scan::RowsUntilEmpty;
 
+GameDataLookups::Controller& GameDataLookups::controller() {
+  static Controller hooks;
+  return hooks;
+}
+
 bool GameDataLookups::IsOpenSubEventRotationPackage() {
   using C = GDM::rankingeventschdule_;
   const auto& schedule = GDM::rankingeventschedule2;
-  ProcessButton* ui = LiveProcessButton();
+  const std::optional<SubEventEntry> kept =
+      controller().subEventEntry ? controller().subEventEntry() : std::optional<SubEventEntry>();
   // Today's entry as the controller last saw it; a scan that finds none leaves it.
-  std::string row_text =
-      ui != nullptr ? PartOf<ProcessButtonEventDataPart>(*ui).rankingeventschduleindex2 : std::string();
-  std::string index = ui != nullptr ? PartOf<ProcessButtonEventDataPart>(*ui).rankingeventindex2 : std::string();
-  std::string package = ui != nullptr ? PartOf<ProcessButtonEventDataPart>(*ui).rankingeventPackage2 : std::string();
+  std::string row_text = kept ? kept->row : std::string();
+  std::string index = kept ? kept->index : std::string();
+  std::string package = kept ? kept->package : std::string();
   const int64_t now = devicetime::Now();
   RowsUntilEmpty(schedule, C::index, [&](int32_t row) {
     auto start = devicetime::Parse(schedule(row, C::startdate));
@@ -33,10 +38,10 @@ bool GameDataLookups::IsOpenSubEventRotationPackage() {
     package = schedule(row, C::dailyPackage);
     return true;
   });
-  if (ui != nullptr) {
-    PartOf<ProcessButtonEventDataPart>(*ui).rankingeventschduleindex2 = row_text;
-    PartOf<ProcessButtonEventDataPart>(*ui).rankingeventindex2 = index;
-    PartOf<ProcessButtonEventDataPart>(*ui).rankingeventPackage2 = package;
+  if (kept) {
+    kept->row = row_text;
+    kept->index = index;
+    kept->package = package;
   }
   if (package != "1") return false;
   bool offered = false;
@@ -48,9 +53,10 @@ bool GameDataLookups::IsOpenSubEventRotationPackage() {
 
 std::string GameDataLookups::GetSubEventRotationPackageStartBillingIndex() {
   using C = GDM::SubEventRotationPackage_;
-  const ProcessButton* ui = LiveProcessButton();
-  if (ui == nullptr) return {};
-  const std::string& current = PartOf<ProcessButtonEventDataPart>(*ui).rankingeventindex2;
+  const std::optional<SubEventEntry> kept =
+      controller().subEventEntry ? controller().subEventEntry() : std::optional<SubEventEntry>();
+  if (!kept) return {};
+  const std::string& current = kept->index;
   std::string found;
   EveryRow(GDM::subEventRotationPackage, [&](int32_t row) {
     if (!CellIs(GDM::subEventRotationPackage(row, C::Type), current)) return false;
@@ -58,4 +64,8 @@ std::string GameDataLookups::GetSubEventRotationPackageStartBillingIndex() {
     return true;
   });
   return found;
+}
+
+std::string GameDataLookups::getSystemStringforReddot(int32_t kind) {
+  return controller().redDotLine ? controller().redDotLine(kind) : std::string();
 }

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "game/replies/data_record.h"
-#include "game/replies/reaction_reward_fields.h"
+#include "game/ui/reaction_reward_fields.h"
 
 // The reward reaction values applied outside the dispatch file, one function a value (or a
 // group of values that share their steps).

@@ -20,7 +20,6 @@
 #include "game/items/process_button_chaos_cube_part.h"
 #include "game/items/process_button_items_part.h"
 #include "game/net/game_manager_fwd.h"
-#include "game/replies/reaction_reward_fields.h"
 #include "game/replies/record_screens.h"
 #include "game/shop/game_manager_shop_part.h"
 #include "game/ui/game_manager_ui_part.h"
@@ -29,6 +28,7 @@
 #include "game/ui/process_button_core_part.h"
 #include "game/ui/process_button_fwd.h"
 #include "game/ui/process_button_screens_part.h"
+#include "game/ui/reaction_reward_fields.h"
 
 namespace replies {
 namespace {

@@ -1,7 +1,7 @@
 // Girl growth reactions: a skill book read, friendship raised (on the girl state screen, on
 // the lobby girl or in the study room) and a skill levelled up, animated on the screen the
 // player looks at. They change no player state; the new values arrive by their own records.
-#include "game/replies/girl_growth_reactions.h"
+#include "game/girls/girl_growth_reactions.h"
 
 #include <array>
 #include <cstddef>
@@ -16,18 +16,18 @@
 #include "game/client/sound/sound_manager.h"
 #include "game/client/util_helpers.h"
 #include "game/client/widgets/scroll_wrapper.h"
-#include "game/data/combat/game_manager_combat_part.h"
 #include "game/data/combat/truncation.h"
 #include "game/data/game_data_manager.h"
+#include "game/data/text_fields.h"
+#include "game/girls/game_manager_combat_part.h"
 #include "game/girls/game_manager_girls_part.h"
 #include "game/net/game_manager_fwd.h"
-#include "game/data/text_fields.h"
-#include "game/replies/reaction_reward_steps.h"
 #include "game/replies/record_screens.h"
 #include "game/ui/process_button_core_part.h"
 #include "game/ui/process_button_detail_part.h"
 #include "game/ui/process_button_fwd.h"
 #include "game/ui/process_button_screens_part.h"
+#include "game/ui/reaction_reward_steps.h"
 #include "game/ui/ui_text.h"
 
 namespace replies {

@@ -13,13 +13,10 @@
 #include "game/client/sound/sound_manager.h"
 #include "game/client/widgets/scroll_wrapper.h"
 #include "game/data/game_data_manager.h"
+#include "game/data/text_fields.h"
 #include "game/events/process_button_event_data_part.h"
 #include "game/girls/game_manager_girls_part.h"
 #include "game/net/game_manager_fwd.h"
-#include "game/data/text_fields.h"
-#include "game/replies/reaction_reward_fields.h"
-#include "game/replies/reaction_reward_kinds.h"
-#include "game/replies/reaction_reward_steps.h"
 #include "game/replies/record_screens.h"
 #include "game/seams.h"
 #include "game/shop/purchase_event.h"
@@ -29,6 +26,9 @@
 #include "game/ui/process_button_detail_part.h"
 #include "game/ui/process_button_fwd.h"
 #include "game/ui/process_button_screens_part.h"
+#include "game/ui/reaction_reward_fields.h"
+#include "game/ui/reaction_reward_kinds.h"
+#include "game/ui/reaction_reward_steps.h"
 
 namespace replies {
 namespace {

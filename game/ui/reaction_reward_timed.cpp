@@ -18,13 +18,13 @@
 #include "game/events/process_button_tutorial_part.h"
 #include "game/lobby/process_button_daily_mission_part.h"
 #include "game/net/game_manager_fwd.h"
-#include "game/replies/reaction_reward_steps.h"
 #include "game/replies/record_screens.h"
 #include "game/ui/process_button_core_part.h"
 #include "game/ui/process_button_detail_part.h"
 #include "game/ui/process_button_fwd.h"
 #include "game/ui/process_button_reward_reactions_part.h"
 #include "game/ui/process_button_screens_part.h"
+#include "game/ui/reaction_reward_steps.h"
 #include "game/ui/ui_text.h"
 #include "game/worldmap/process_button_worldmap_part.h"
 
@@ -249,8 +249,7 @@ RecordResult ReactDailySchedule(const DataRecord& record, RewardFields& fields) 
   }
   if (*goodsOrState == 2) {
     if (GameManager* game = LiveGameManager()) {
-      AsBehaviour(*game).start_routine(
-          RedrawScheduleLater(kScheduleStep * static_cast<float>(entries.size()) + kRewardStep));
+      AsBehaviour(*game).start_routine(RedrawScheduleLater(kScheduleStep * static_cast<float>(entries.size()) + kRewardStep));
     }
   }
   return {};

@@ -1,4 +1,4 @@
-#include "game/replies/reward_slot_look.h"
+#include "game/ui/reward_slot_look.h"
 
 #include "game/client/util.h"
 #include "game/data/game_data_manager.h"

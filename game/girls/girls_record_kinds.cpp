@@ -1,0 +1,19 @@
+// The girl cards' record kinds: girl state and growth, dates, search and the found-girl result.
+// A new kind of this feature adds its row here (record_rows.h).
+#include "game/replies/record_rows.h"
+
+std::span<const RecordCaseEntry> replies::GirlsRecordKinds() {
+  static constexpr RecordCaseEntry kRows[] = {
+      GC_RECORD(updatedate),
+      GC_RECORD(updatesearchcount),
+      GC_RECORD(updategirlstate),
+      GC_RECORD(updategirlfriendship),
+      GC_RECORD(updateskillbook),
+      GC_RECORD(updategirlupgrade),
+      GC_RECORD(showcallgirl),
+      GC_RECORD(girlstatereaction),
+      GC_RECORD(UpdateGirlFoodItem),
+      GC_RECORD(UpdateAutodateFlag),
+  };
+  return kRows;
+}

@@ -1,0 +1,86 @@
+// The girl cards' refresh records: after the slot and inventory records of a reply, these
+// redraw the girl state, friendship, skill book, upgrade, stat food, date and search panels,
+// note an auto date's answer, and show a newly won girl.
+#include <string>
+#include <vector>
+
+#include "game/client/text_manager.h"
+#include "game/data/playerinfo.h"
+#include "game/girls/game_manager_girls_part.h"
+#include "game/girls/process_button_girls_part.h"
+#include "game/net/game_manager_fwd.h"
+#include "game/net/reply_text.h"
+#include "game/replies/record_screens.h"
+#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_screens_part.h"
+
+RecordResult GameManagerGirlsPart::Record_updatedate(const DataRecord& record) {
+  if (ProcessButton* ui = replies::Controller(record))
+    PartOf<ProcessButtonGirlsPart>(*ui).dategrade(PartOf<ProcessButtonGirlsPart>(*ui).loadLastdategrade, true, false);
+  return {};
+}
+
+RecordResult GameManagerGirlsPart::Record_updatesearchcount(const DataRecord& record) {
+  const std::optional<int32_t> fromServer = net::ReadInt32(record.ST);
+  if (!fromServer) return replies::NotANumber("ST", record.ST);
+  return replies::Call(record, &ProcessButtonGirlsPart::UpdateSearchCount, *fromServer);
+}
+
+RecordResult GameManagerGirlsPart::Record_updategirlstate(const DataRecord& record) {
+  const std::optional<int32_t> girl = net::ReadInt32(record.ST);
+  if (!girl) return replies::NotANumber("the girl index", record.ST);
+  return replies::Call(record, &ProcessButtonGirlsPart::updategirlstate, *girl);
+}
+
+RecordResult GameManagerGirlsPart::Record_updategirlfriendship(const DataRecord& record) {
+  const std::optional<int32_t> girl = net::ReadInt32(record.ST);
+  if (!girl) return replies::NotANumber("the girl index", record.ST);
+  if (ProcessButton* ui = replies::Controller(record)) {
+    PartOf<ProcessButtonGirlsPart>(*ui).ChangeGirlFriendShip = true;
+    PartOf<ProcessButtonGirlsPart>(*ui).Updategirllevelup(*girl);
+  }
+  return {};
+}
+
+RecordResult GameManagerGirlsPart::Record_updateskillbook(const DataRecord& record) {
+  if (ProcessButton* ui = replies::Controller(record)) {
+    PartOf<ProcessButtonGirlsPart>(*ui).updategirlstate(PartOf<ProcessButtonGirlsPart>(*ui).lastgirlstateindex);
+    PartOf<ProcessButtonGirlsPart>(*ui).updateskillbook();
+  }
+  return {};
+}
+
+RecordResult GameManagerGirlsPart::Record_updategirlupgrade(const DataRecord& record) {
+  return replies::Call(record, &ProcessButtonGirlsPart::UpdateGirlUpgrade, true);
+}
+
+RecordResult GameManagerGirlsPart::Record_UpdateGirlFoodItem(const DataRecord& record) {
+  const std::optional<int32_t> girl = net::ReadInt32(record.ST);
+  if (!girl) return replies::NotANumber("the girl index", record.ST);
+  ProcessButton* ui = replies::Controller(record);
+  if (ui == nullptr || replies::OpenScreen(record, PartOf<ProcessButtonScreensPart>(*ui).girlstatelevelupobj,
+                                           "the girl level-up screen") == nullptr) {
+    return {};
+  }
+  if (!replies::Require(record, Player(ControllerOf(*this)).inventory_memory.contains(*girl), "the owned girl")) return {};
+  PartOf<ProcessButtonGirlsPart>(*ui).UpdateFoodItemList(*girl);
+  return {};
+}
+
+RecordResult GameManagerGirlsPart::Record_UpdateAutodateFlag(const DataRecord& record) {
+  if (ProcessButton* ui = replies::Controller(record))
+    PartOf<ProcessButtonGirlsPart>(*ui).autodateServerReceiveFlag = true;
+  return {};
+}
+
+RecordResult GameManagerGirlsPart::Record_showcallgirl(const DataRecord& record) {
+  const std::vector<std::string_view> parts = net::SplitView(record.Data, '#');
+  if (parts.size() < 2) return replies::TooFewParts("Data", parts.size(), 2);
+  std::string title = TextManager::Instance().GetString(parts[1]);
+  const std::optional<int32_t> girl = net::ReadInt32(record.ST);
+  if (!girl) return replies::NotANumber("the girl id", record.ST);
+  const std::optional<int32_t> level = net::ReadInt32(parts[0]);
+  if (!level) return replies::NotANumber("the level", parts[0]);
+  showcallgirl(*girl, *level, std::move(title));
+  return {};
+}

@@ -1,0 +1,43 @@
+#pragma once
+
+// The rows a feature adds to the record table: one line a kind, in the feature's own
+// `<feature>_record_kinds.cpp`, inside its group function:
+//
+//   std::span<const RecordCaseEntry> replies::LobbyRecordKinds() {
+//     static constexpr RecordCaseEntry kRows[] = {
+//         GC_RECORD(updatedailyreward),          // kind 18 reaches GameManager::Record_updatedailyreward
+//         GC_RECORD_NOTHING(marketTemp4),        // kind 182 is the lobby's and does nothing
+//     };
+//     return kRows;
+//   }
+//
+// The row takes the kind's number and its name from `playerinfo::BT_` and the member named
+// after it, so the three cannot drift apart. The file needs `GameManager` complete to turn
+// a part's member into a record case.
+#include <span>
+
+#include "game/data/player/goods_kinds.h"
+#include "game/data/player/slot_array.h"
+#include "game/replies/record_cases.h"
+#include "game/stage/game_manager_class.h"
+
+#define GC_RECORD(name) RecordCaseEntry{Idx(PlayerGoodsKinds::BT_::name), #name, &GameManager::Record_##name}
+#define GC_RECORD_NOTHING(name) \
+  RecordCaseEntry{Idx(PlayerGoodsKinds::BT_::name), #name, &GameManager::Record_Nothing}
+
+namespace replies {
+
+// One group a feature folder, defined there; record_cases.cpp reads them with one line each.
+std::span<const RecordCaseEntry> RepliesRecordKinds();
+std::span<const RecordCaseEntry> UiRecordKinds();
+std::span<const RecordCaseEntry> LobbyRecordKinds();
+std::span<const RecordCaseEntry> GirlsRecordKinds();
+std::span<const RecordCaseEntry> ItemsRecordKinds();
+std::span<const RecordCaseEntry> ShopRecordKinds();
+std::span<const RecordCaseEntry> EventsRecordKinds();
+std::span<const RecordCaseEntry> GuildRecordKinds();
+std::span<const RecordCaseEntry> WorldmapRecordKinds();
+std::span<const RecordCaseEntry> PvpRecordKinds();
+std::span<const RecordCaseEntry> BattleRecordKinds();
+
+}  // namespace replies

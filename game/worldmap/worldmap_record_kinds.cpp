@@ -1,0 +1,46 @@
+// The world map's record kinds: adventure, the daily schedule, small timed contents, the
+// legend-dungeon lobby, picnic tents and the mystery dungeon.
+// A new kind of this feature adds its row here (record_rows.h).
+#include "game/replies/record_rows.h"
+
+std::span<const RecordCaseEntry> replies::WorldmapRecordKinds() {
+  static constexpr RecordCaseEntry kRows[] = {
+      GC_RECORD(updatekillingtimecontent),
+      GC_RECORD(updateadventure),
+      GC_RECORD(updatedarkgirl),
+      GC_RECORD(UpdateLegendDungeonRedPoint),
+      GC_RECORD(UpdateAllLegendDungeonUserData),
+      GC_RECORD(getPicnicTentPageInfo),
+      GC_RECORD(getPicnicTentInfo),
+      GC_RECORD_NOTHING(finishPicnicTent),
+      GC_RECORD(gotoPicnicTentPage),
+      GC_RECORD(UpdatePicnicExpInfo),
+      GC_RECORD(UpgradePicnicSkillInfo),
+      GC_RECORD(picnicExpPopup),
+      GC_RECORD(picnicRemainAttackTimePopup),
+      GC_RECORD(goToWorldmap),
+      GC_RECORD(GetMysteryDungeonMainInfo),
+      GC_RECORD(GetMysteryDungeonMonsterSearchInfo),
+      GC_RECORD(GetMysteryDungeonMonsterList),
+      GC_RECORD(MysteryDungeonStartFight),
+      GC_RECORD(GetMysteryDungeonMonsterSigularityList),
+      GC_RECORD(MysteryDungeonOpenTreasureBox),
+      GC_RECORD(MysteryDungeonEventStoreData),
+      GC_RECORD(MysteryDungeonBuyItem),
+      GC_RECORD(MysteryDungeonRankData),
+      GC_RECORD(MysteryDungeonAttackMonster),
+      GC_RECORD_NOTHING(UpdateMysteryDungeonMonster),
+      GC_RECORD(GotoMysteryMain),
+      GC_RECORD(MainEventCoin),
+      GC_RECORD(UpdateDailySchedule),
+      GC_RECORD(MysteryDungeonOpenStage),
+      GC_RECORD(MysteryDungeonMoveStage),
+      GC_RECORD(MysteryUseStageCoin),
+      GC_RECORD(MysteryFailPopup),
+      GC_RECORD(MysteryDungeonUpdateChat),
+      GC_RECORD(MysteryDungeonWorldMapReddot),
+      GC_RECORD(ShowMysteryDungeonSummonActBossPopUp),
+      GC_RECORD(GetMysteryDungeonLobbyInfo),
+  };
+  return kRows;
+}

@@ -1,7 +1,10 @@
 // The battles' record kinds: the boss battles' player data, the dirty-fight duel entries and the
 // one-punch ranking.
 // A new kind of this feature adds its row here (record_rows.h).
+#include "game/battle/game_manager_battle_part.h"
 #include "game/replies/record_rows.h"
+
+using RecordPart = GameManagerBattlePart;
 
 std::span<const RecordCaseEntry> replies::BattleRecordKinds() {
   static constexpr RecordCaseEntry kRows[] = {

@@ -1,6 +1,9 @@
 // The girl cards' record kinds: girl state and growth, dates, search and the found-girl result.
 // A new kind of this feature adds its row here (record_rows.h).
+#include "game/girls/game_manager_girls_part.h"
 #include "game/replies/record_rows.h"
+
+using RecordPart = GameManagerGirlsPart;
 
 std::span<const RecordCaseEntry> replies::GirlsRecordKinds() {
   static constexpr RecordCaseEntry kRows[] = {

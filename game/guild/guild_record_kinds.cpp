@@ -1,6 +1,9 @@
 // The guild, chat and mail record kinds.
 // A new kind of this feature adds its row here (record_rows.h).
+#include "game/guild/game_manager_guild_part.h"
 #include "game/replies/record_rows.h"
+
+using RecordPart = GameManagerGuildPart;
 
 std::span<const RecordCaseEntry> replies::GuildRecordKinds() {
   static constexpr RecordCaseEntry kRows[] = {

@@ -1,7 +1,10 @@
 // The PvP and ranking screens' record kinds: rankings, PvP counts and rewards, the dirty-fight
 // screens, hall of fame and the contest.
 // A new kind of this feature adds its row here (record_rows.h).
+#include "game/pvp/game_manager_pvp_part.h"
 #include "game/replies/record_rows.h"
+
+using RecordPart = GameManagerPvpPart;
 
 std::span<const RecordCaseEntry> replies::PvpRecordKinds() {
   static constexpr RecordCaseEntry kRows[] = {

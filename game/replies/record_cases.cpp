@@ -4,7 +4,6 @@
 
 #include "engine/core/log.h"
 #include "game/replies/record_rows.h"
-#include "game/stage/game_manager_class.h"
 
 namespace replies {
 namespace {
@@ -22,7 +21,7 @@ constexpr std::span<const RecordCaseEntry> (*kGroups[])() = {
 Table Gather() {
   Table table;
   for (int32_t k = 0; k < kRecordKinds; ++k) {
-    table[static_cast<std::size_t>(k)] = RecordCaseEntry{k, {}, &GameManager::Record_Nothing};
+    table[static_cast<std::size_t>(k)] = RecordCaseEntry{k, {}, &ApplyRecord<&GameManagerRepliesPart::Record_Nothing>};
   }
   for (std::span<const RecordCaseEntry> group : RecordKindGroups()) {
     for (const RecordCaseEntry& row : group) {

@@ -6,12 +6,11 @@
 #include <string>
 #include <string_view>
 
+#include "game/net/game_manager_fwd.h"
 #include "game/replies/data_record.h"
 
-class GameManager;
-
-// A record case: a member of one of the feature parts of `GameManager`.
-using RecordCase = RecordResult (GameManager::*)(const DataRecord& record);
+// A record case: runs a record member of one of the feature parts of `GameManager`.
+using RecordCase = RecordResult (*)(GameManager& game, const DataRecord& record);
 
 struct RecordCaseEntry {
   int32_t kind;
@@ -21,6 +20,18 @@ struct RecordCaseEntry {
 };
 
 namespace replies {
+
+namespace detail {
+template <class Part>
+Part RecordPartOf(RecordResult (Part::*)(const DataRecord&));
+}  // namespace detail
+
+// The case of a part's record member: it needs that part only, not the complete controller.
+template <auto Member>
+RecordResult ApplyRecord(GameManager& game, const DataRecord& record) {
+  using Part = decltype(detail::RecordPartOf(Member));
+  return (PartOf<Part>(game).*Member)(record);
+}
 
 // Every record kind 0 to 273, in kind order, each exactly once: entry k is kind k. Built on
 // first use from the feature groups (record_rows.h); a kind no group names does nothing.

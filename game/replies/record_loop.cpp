@@ -63,7 +63,7 @@ ReplyBodyResult GameManagerCorePart::ReceiveDataST(std::string_view body) {
     if (static_cast<uint32_t>(kind) >= static_cast<uint32_t>(replies::kRecordKinds)) continue;
     record.kind = kind;
 
-    const RecordResult result = (ControllerOf(*this).*(cases[static_cast<std::size_t>(kind)].apply))(record);
+    const RecordResult result = cases[static_cast<std::size_t>(kind)].apply(ControllerOf(*this), record);
     switch (result.step()) {
       case RecordResult::Step::next:
         break;

@@ -12,18 +12,20 @@
 //   }
 //
 // The row takes the kind's number and its name from `playerinfo::BT_` and the member named
-// after it, so the three cannot drift apart. The file needs `GameManager` complete to turn
-// a part's member into a record case.
+// after it, so the three cannot drift apart. The file names the part its members are in,
+// `using RecordPart = GameManagerLobbyPart;`, and includes that part's header only.
 #include <span>
 
 #include "game/data/player/goods_kinds.h"
 #include "game/data/player/slot_array.h"
 #include "game/replies/record_cases.h"
-#include "game/stage/game_manager_class.h"
+#include "game/replies/game_manager_replies_part.h"
 
-#define GC_RECORD(name) RecordCaseEntry{Idx(PlayerGoodsKinds::BT_::name), #name, &GameManager::Record_##name}
-#define GC_RECORD_NOTHING(name) \
-  RecordCaseEntry{Idx(PlayerGoodsKinds::BT_::name), #name, &GameManager::Record_Nothing}
+#define GC_RECORD(name) \
+  RecordCaseEntry{Idx(PlayerGoodsKinds::BT_::name), #name, &replies::ApplyRecord<&RecordPart::Record_##name>}
+#define GC_RECORD_NOTHING(name)                       \
+  RecordCaseEntry{Idx(PlayerGoodsKinds::BT_::name), #name, \
+                  &replies::ApplyRecord<&GameManagerRepliesPart::Record_Nothing>}
 
 namespace replies {
 

@@ -3,6 +3,8 @@
 // A new kind of this feature adds its row here (record_rows.h).
 #include "game/replies/record_rows.h"
 
+using RecordPart = GameManagerRepliesPart;
+
 std::span<const RecordCaseEntry> replies::RepliesRecordKinds() {
   static constexpr RecordCaseEntry kRows[] = {
       GC_RECORD(characterdata_int),

@@ -1,6 +1,9 @@
 // The shop's record kinds: VIP, daily packages and store, daily charge and the package offers.
 // A new kind of this feature adds its row here (record_rows.h).
 #include "game/replies/record_rows.h"
+#include "game/shop/game_manager_shop_part.h"
+
+using RecordPart = GameManagerShopPart;
 
 std::span<const RecordCaseEntry> replies::ShopRecordKinds() {
   static constexpr RecordCaseEntry kRows[] = {

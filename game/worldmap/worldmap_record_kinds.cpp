@@ -2,6 +2,9 @@
 // legend-dungeon lobby, picnic tents and the mystery dungeon.
 // A new kind of this feature adds its row here (record_rows.h).
 #include "game/replies/record_rows.h"
+#include "game/worldmap/game_manager_worldmap_part.h"
+
+using RecordPart = GameManagerWorldmapPart;
 
 std::span<const RecordCaseEntry> replies::WorldmapRecordKinds() {
   static constexpr RecordCaseEntry kRows[] = {

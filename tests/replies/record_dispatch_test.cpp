@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "game/replies/game_manager_replies_part.h"
 #include "game/replies/record_cases.h"
-#include "game/stage/game_manager_class.h"
 #include "game/ui/process_button_fwd.h"
 #include "replies/replies_fixture.h"
 
@@ -33,7 +33,7 @@ TEST_F(RecordDispatch, TheTableHoldsEveryKindOnceInKindOrder) {
     const RecordCaseEntry& entry = cases[static_cast<std::size_t>(k)];
     EXPECT_EQ(entry.kind, k);
     named += !entry.name.empty();
-    const bool nothing = entry.apply == static_cast<RecordCase>(&GameManager::Record_Nothing);
+    const bool nothing = entry.apply == &replies::ApplyRecord<&GameManagerRepliesPart::Record_Nothing>;
     EXPECT_EQ(nothing, NoOpKinds().count(k) == 1) << "kind " << k << " " << entry.name;
   }
   EXPECT_EQ(named, 238);

@@ -6,8 +6,8 @@
 // and show reactions.
 class GameManagerUiPart {
  public:
-  // Seams: routed here by `GameManager::ReceiveDataST`; each body only writes a debug line
-  // naming itself.
+  // Routed here by `GameManager::ReceiveDataST`. A reward reaction whose screen is not built
+  // yet is a seam: it only writes a debug line naming the record.
   RecordResult Record_showReaction(const DataRecord& record);  // 104
   RecordResult Record_reactionreward(const DataRecord& record);  // 119
 };

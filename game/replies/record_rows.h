@@ -18,8 +18,8 @@
 
 #include "game/data/player/goods_kinds.h"
 #include "game/data/player/slot_array.h"
-#include "game/replies/record_cases.h"
 #include "game/replies/game_manager_replies_part.h"
+#include "game/replies/record_cases.h"
 
 #define GC_RECORD(name) \
   RecordCaseEntry{Idx(PlayerGoodsKinds::BT_::name), #name, &replies::ApplyRecord<&RecordPart::Record_##name>}

@@ -1,6 +1,7 @@
 #include "accessory_fixture.h"
 
 #include "game/items/game_manager_items_part.h"
+#include "game/net/game_manager_fwd.h"
 
 namespace accessory_test {
 

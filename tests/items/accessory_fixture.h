@@ -62,7 +62,23 @@ inline void Tap(eng::Object* root, const std::string& path) {
 // row r of the template table is kind r, of grade g and subgrade s as the rows below say.
 class AccessoryStage : public NoScreenStage {
  protected:
-  void SetUp() override;
+  void SetUp() override {
+    NoScreenStage::SetUp();
+    Fill(GDM::systemdataTemplate, {{static_cast<int32_t>(Sys::EquipAccessoryCount), "143,EquipAccessoryCount,6,0,0,0,0"},
+                                   {static_cast<int32_t>(Sys::AccessorySlotOpen), "144,AccessorySlotOpen,700,900,0,0,0"},
+                                   {static_cast<int32_t>(Sys::AccessorySlotMax), "146,AccessorySlotMax,200,0,0,0,0"}});
+    Templates({{5, "5", 4, 1}, {11, "11", 3, 2}, {12, "12", 5, 1}, {13, "13", 5, 3}, {201, "501", 5, 2}});
+    for (const char* key : {"PB_TEXT_ACCESSORY_SLOT_OPEN_DESC|slot {0} for {1}"}) SetText(key);
+    Player(game()).inventory_memory.clear();
+    Player(game()).inventory_Accessory.clear();
+    Girl(kGirl, "0");
+    Girl(kOtherGirl, "0");
+    ListTheGirls();
+    PartOf<ProcessButtonItemsPart>(ui()).g_iSelectGirlIndex = 0;
+  }
+
+  // The inventory's girl list holds the two girls, `kGirl` first.
+  void ListTheGirls();
 
   // Rows by row number; rows not given stay empty.
   void Fill(GameGridBase& grid, const std::map<int32_t, std::string>& rows) {

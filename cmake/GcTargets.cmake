@@ -46,12 +46,14 @@ if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
 endif()
 
 # Most edits relink every test program: in debug builds the debug info stays in .dwo files
-# beside the objects, and the LLVM linker is used when installed, which halves a relink.
+# beside the objects, and the LLVM linker is used when installed, which halves a relink. It
+# folds the name tables the split debug info carries (about 180 MB a test program) into a
+# debugger index, so the build tree stays small enough for many programs.
 if(CMAKE_BUILD_TYPE STREQUAL "Debug")
   add_compile_options(-gsplit-dwarf)
   include(CheckLinkerFlag)
   check_linker_flag(CXX "-fuse-ld=lld" GC_HAVE_LLD)
   if(GC_HAVE_LLD)
-    add_link_options(-fuse-ld=lld)
+    add_link_options(-fuse-ld=lld -Wl,--gdb-index)
   endif()
 endif()

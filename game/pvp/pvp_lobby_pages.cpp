@@ -73,7 +73,9 @@ void SetClassIcon(eng::Object* target, std::string_view iconid) {
   auto* texture = target != nullptr ? target->get<eng::ui::Texture>() : nullptr;
   if (texture == nullptr) return;
   const std::string path = "ClassIcon/" + std::string(iconid);
-  const AssetRef asset = ui::IsContentKey(path, "PvP class icon") ? ResourceLoader::Load_Texture(path) : nullptr;
+  // A class row the tables leave empty has no icon to load.
+  const AssetRef asset =
+      !iconid.empty() && ui::IsContentKey(path, "PvP class icon") ? ResourceLoader::Load_Texture(path) : nullptr;
   const auto found = asset != nullptr ? asset->texture() : nullptr;
   texture->set_texture_name(found != nullptr ? found->name : std::string());
 }

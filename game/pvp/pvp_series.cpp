@@ -21,6 +21,7 @@
 #include "game/items/process_button_goods_use_part.h"
 #include "game/net/game_manager_fwd.h"
 #include "game/pvp/process_button_pvp_part.h"
+#include "game/pvp/pvp_series.h"
 #include "game/ui/object_helpers.h"
 #include "game/ui/process_button_click_part.h"
 #include "game/ui/process_button_confirm_part.h"

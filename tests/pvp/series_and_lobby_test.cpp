@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/object.h"
+#include "engine/ui/tween.h"
 #include "engine/ui/widgets.h"
 #include "game/battle/team/battlefield_pvp.h"
 #include "game/battle/team/process_button_pvp_battle_part.h"
@@ -193,6 +194,29 @@ TEST_F(PvpScreens, TheTipsPopupBindsItsWayBackOnlyForAKnownBattle) {
   battle.pvpTostrong("pvp");
   tips = PartOf<ProcessButtonScreensPart>(ui()).pvpStrong.get();
   EXPECT_EQ(ClickBindings(tips->find("ToLobby")), "ClosePvPToStrong(enum ProcessButton::UI_STATE 23)");
+}
+
+TEST_F(PvpScreens, EachFlipTurnsAQuarterMoreAndSwapsThePanelsAfterAMoment) {
+  eng::Object& button = world().create("FlipButton");
+  auto& turn = button.add<eng::ui::TweenRotation>();
+  turn.set_to({0, 0, 0});
+  eng::Object& holder = world().create("Holder");
+  eng::Object& items = holder.create_child("ItemList");
+  eng::Object& profile = holder.create_child("Profile");
+  profile.set_active(false);
+  auto& battle = PartOf<ProcessButtonPvpBattlePart>(ui());
+  battle.PVPitemChangebutton(&button, &holder);
+  EXPECT_EQ(turn.to().z, -90.0f);
+  EXPECT_TRUE(items.active_self()) << "not before 0.2 s";
+  advance(0.3f);
+  EXPECT_FALSE(items.active_self());
+  EXPECT_TRUE(profile.active_self());
+  battle.PVPitemChangebutton(&button, &holder);
+  EXPECT_EQ(turn.from().z, -90.0f);
+  EXPECT_EQ(turn.to().z, -180.0f);
+  advance(0.3f);
+  EXPECT_TRUE(items.active_self());
+  EXPECT_FALSE(profile.active_self());
 }
 
 TEST_F(PvpScreens, LobbyArrowsKeepThePageInRangeAndANewWeekRestartsIt) {

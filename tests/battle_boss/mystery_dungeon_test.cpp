@@ -217,9 +217,10 @@ TEST_F(MysteryDungeonTest, ARefusedOrUnansweredReportGivesTheAttackButtonBack) {
   {
     battlefieldMysteryDungeon& b = Start();
     advance(0.6f);
-    NeverAnswer();
     b.OnClickAttack(1);
-    advance(3.0f);
+    advance(2.5f);
+    NeverAnswer();
+    advance(0.5f);
     ASSERT_EQ(Reports().size(), 1u);
     EXPECT_TRUE(b.IsPlayAttack);
     advance(battlefieldMysteryDungeon::kReplyWait);

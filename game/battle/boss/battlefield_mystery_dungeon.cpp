@@ -42,6 +42,10 @@ using Int = playerinfo::ST_characterdata_int;
 
 std::string Cell(int32_t monsterID, MCol col) { return std::string(GDM::MysteryDungeonMonsterTemplate(monsterID, col)); }
 
+}  // namespace
+
+namespace mystery {
+
 std::string N0(int64_t n) { return ProcessButtonHelpersPart::GetOverNumString(n, 0, "N0"); }
 
 int64_t PlayerPoints() {
@@ -49,9 +53,15 @@ int64_t PlayerPoints() {
   return p != nullptr ? p->Data_int[Int::mysteryDungeonPoint] : 0;
 }
 
-}  // namespace
+float FrameTime() {
+  eng::World* w = eng::World::current();
+  return w != nullptr ? w->clock().delta_seconds() : 0.0f;
+}
 
-namespace mystery {
+ScrollWrapper* GirlList(eng::Object* root) {
+  eng::Object* list = At(root, "EventImage/ScrollView/WrapperGrid");
+  return list != nullptr ? list->get<ScrollWrapper>() : nullptr;
+}
 
 void DestroyChildren(eng::Object& parent) {
   std::vector<eng::Object*> rows;
@@ -63,16 +73,10 @@ void DestroyChildren(eng::Object& parent) {
 
 }  // namespace mystery
 
-namespace {
-
 using mystery::DestroyChildren;
-
-ScrollWrapper* GirlList(eng::Object* root) {
-  eng::Object* list = At(root, "EventImage/ScrollView/WrapperGrid");
-  return list != nullptr ? list->get<ScrollWrapper>() : nullptr;
-}
-
-}  // namespace
+using mystery::GirlList;
+using mystery::N0;
+using mystery::PlayerPoints;
 
 battlefieldMysteryDungeon* battlefieldMysteryDungeon::Ensure() {
   return EnsureOnStage(Instance, "battlefieldMysteryDungeon");
@@ -268,6 +272,22 @@ void battlefieldMysteryDungeon::SettingMyGirlInfo(bool bClicked, bool isClickGir
 
 // --- Reply updates -----------------------------------------------------------------------
 
+namespace {
+
+// What every monster record sets: HP, hit, keys, finder, killer and stage.
+void SetMonsterFields(mystery::Monster& m, const mystery::MonsterFields& f) {
+  m.MaxHP = f.maxHP;
+  m.CurHP = m.CurHP2 = f.curHP;
+  m.AttackDamage = net::Int64Or(Cell(f.monsterID, MCol::MonsterDamage));
+  m.monsterIndex = f.monsterIndex;
+  m.monsterID = f.monsterID;
+  m.monsterFinder = f.finder;
+  m.monsterExecutor = f.executor;
+  m.monsterStage = f.stage;
+}
+
+}  // namespace
+
 bool battlefieldMysteryDungeon::InitMonsterData(std::string_view monsterData) {
   std::string why;
   const std::optional<mystery::MonsterFields> f = mystery::ReadMonsterRecord(monsterData, &why);
@@ -276,19 +296,12 @@ bool battlefieldMysteryDungeon::InitMonsterData(std::string_view monsterData) {
     return false;
   }
   monster = Monster{};
+  SetMonsterFields(monster, *f);
   std::vector<std::string_view> skills;
   for (MCol c : {MCol::MonsterSkill1, MCol::MonsterSkill2, MCol::MonsterSkill3, MCol::MonsterSkill4, MCol::MonsterSkill5}) {
     skills.push_back(GDM::MysteryDungeonMonsterTemplate(f->monsterID, c));
   }
-  monster.MaxHP = f->maxHP;
-  monster.CurHP = monster.CurHP2 = f->curHP;
-  monster.AttackDamage = net::Int64Or(Cell(f->monsterID, MCol::MonsterDamage));
-  monster.monsterIndex = f->monsterIndex;
-  monster.monsterID = f->monsterID;
   monster.monsterSkill = mystery::MonsterSkillList(skills);
-  monster.monsterStage = f->stage;
-  monster.monsterFinder = f->finder;
-  monster.monsterExecutor = f->executor;
   monster.monsterBuff.SetBuff(monster.monsterSkill, "", "");
   monster.teambuff = PlayerinfoCombat::setteambuff(std::vector<std::string>{monster.monsterSkill}, "");
   monster.teambuff.raidShieldCount = f->raidShields;
@@ -302,14 +315,8 @@ bool battlefieldMysteryDungeon::UpdateMonsterData(std::string_view monsterData) 
     eng::log_warning("the mystery dungeon monster update was refused: {}", why);
     return false;
   }
-  monster.MaxHP = f->maxHP;
-  monster.CurHP = monster.CurHP2 = f->curHP;
-  monster.AttackDamage = net::Int64Or(Cell(f->monsterID, MCol::MonsterDamage));
-  monster.monsterIndex = f->monsterIndex;
-  monster.monsterID = f->monsterID;
-  monster.monsterFinder = f->finder;
-  monster.monsterExecutor = f->executor;
-  monster.monsterStage = f->stage;
+  // The skills and buffs keep the start's; a changed id changes the hit and the table row.
+  SetMonsterFields(monster, *f);
   monster.teambuff.raidShieldCount = f->raidShields;
   ShowShieldBadge();
   return true;

@@ -13,6 +13,7 @@
 
 class RandomSource;
 enum class SoundType : int32_t;
+class ScrollWrapper;
 
 // The mystery dungeon: every owned girl may hit the server's shared monster once, and the
 // monster hits back after each hit it survives; each round is reported with one request and
@@ -150,6 +151,14 @@ class battlefieldMysteryDungeon : public eng::Behaviour {
 namespace mystery {
 // Destroys every child of `parent` (the history and reward rows).
 void DestroyChildren(eng::Object& parent);
+// "N0" with the large-number units.
+std::string N0(int64_t n);
+// The player's mystery-dungeon points.
+int64_t PlayerPoints();
+// The frame's scaled time in seconds.
+float FrameTime();
+// The attacker list "EventImage/ScrollView/WrapperGrid" of the fight screen `root`.
+ScrollWrapper* GirlList(eng::Object* root);
 // The widget of kind T at `path` under `root`; null (the look-up logs it) when missing.
 template <class T>
 T* WidgetAt(eng::Object* root, std::string_view path) {

@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "game/battle/boss/boss_roster.h"
 #include "game/battle/team/pvp_roster.h"
 #include "game/data/combat/truncation.h"
 #include "game/data/random_source.h"
@@ -35,14 +36,7 @@ bool NoneListed(std::string_view attackGirlData) { return attackGirlData.empty()
 
 int64_t GirlObject::GetDamage() const { return SatAdd(damage, SatMul(damage, ItemBuffRate) / 100); }
 
-GirlObject& Team::GetGirlObject(int32_t index) {
-  if (girlObjects.empty()) {
-    none_ = GirlObject{};
-    return none_;
-  }
-  if (index < 0 || static_cast<size_t>(index) >= girlObjects.size()) return girlObjects.front();
-  return girlObjects[static_cast<size_t>(index)];
-}
+GirlObject& Team::GetGirlObject(int32_t index) { return bossbattle::GirlAtOrFirst(girlObjects, none_, index); }
 
 void Team::SetBaseTurn() {
   bestgirldamageturn = 0;

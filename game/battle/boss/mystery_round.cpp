@@ -25,21 +25,12 @@
 namespace {
 
 using namespace bossbattle::screen;
+using mystery::FrameTime;
+using mystery::N0;
+using mystery::PlayerPoints;
 using GDM = GameDataManager;
 using MCol = GDM::MysteryDungeonMonsterTemplate_;
 using Int = playerinfo::ST_characterdata_int;
-
-std::string N0(int64_t n) { return ProcessButtonHelpersPart::GetOverNumString(n, 0, "N0"); }
-
-int64_t PlayerPoints() {
-  const playerinfo* p = Player();
-  return p != nullptr ? p->Data_int[Int::mysteryDungeonPoint] : 0;
-}
-
-float FrameTime() {
-  eng::World* w = eng::World::current();
-  return w != nullptr ? w->clock().delta_seconds() : 0.0f;
-}
 
 // A tween of `obj` from its beginning after `delay` (the dungeon's replays hold back 0.3 s).
 template <class T>

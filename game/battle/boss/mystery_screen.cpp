@@ -41,25 +41,16 @@
 namespace {
 
 using namespace bossbattle::screen;
+using mystery::FrameTime;
+using mystery::GirlList;
+using mystery::N0;
 using GDM = GameDataManager;
 using MCol = GDM::MysteryDungeonMonsterTemplate_;
 using Col = GDM::somegirlTemplate_;
 using Int = playerinfo::ST_characterdata_int;
 
-std::string N0(int64_t n) { return ProcessButtonHelpersPart::GetOverNumString(n, 0, "N0"); }
-
-float FrameTime() {
-  eng::World* w = eng::World::current();
-  return w != nullptr ? w->clock().delta_seconds() : 0.0f;
-}
-
 void SetBar(eng::Object* root, std::string_view path, float value) {
   if (auto* bar = root != nullptr ? root->try_find<eng::ui::ProgressBar>(path) : nullptr) bar->set_value(value);
-}
-
-ScrollWrapper* GirlList(eng::Object* root) {
-  eng::Object* list = At(root, "EventImage/ScrollView/WrapperGrid");
-  return list != nullptr ? list->get<ScrollWrapper>() : nullptr;
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "game/net/file_manager.h"
 #include "game/ui/process_button_core_part.h"
 #include "game/ui/process_button_fwd.h"
+#include "game/worldmap/process_button_worldmap_part.h"
 #include "support/harness/reply_entry.h"
 #include "tests/battle_boss/boss_stage.h"
 
@@ -313,6 +314,88 @@ TEST_F(MysteryDungeonTest, TappingAGirlWhoAttackedAsksForAResetOnlyWithAResetIte
   b.OnClickChangeGirl(static_cast<int32_t>(attacked));
   advance(0.3f);
   EXPECT_NE(At("UI Root/base/MysteryYesNoPopup"), nullptr);
+}
+
+TEST_F(MysteryDungeonTest, ARefreshChoosesTheNextGirlOnceWithOneVoice) {
+  battlefieldMysteryDungeon& b = Start();
+  advance(0.6f);
+  Reply(149, "40,True,149", {"167,1," + MonsterRecord(900000), "167,2,31", "167,5,0"});
+  b.OnClickAttack(1);
+  ASSERT_TRUE(run_until([&] { return Reports().size() == 1; }));
+  RecordSounds();
+  ASSERT_TRUE(run_until([&] { return !b.IsPlayAttack; }));
+  advance(1.0f);
+  int voices = 0;
+  for (int32_t s : Sounds()) voices += s > mystery::kNoVoice && s < 2000 ? 1 : 0;
+  EXPECT_EQ(voices, 1) << "one choice of the next girl, so one voice";
+}
+
+TEST_F(MysteryDungeonTest, PortraitsShowTheCheckMarkTheLevelAndTheTurn) {
+  Player(game()).inventory_memory[31][playerinfo::ST_Inventory_memory::level] = "7";
+  battlefieldMysteryDungeon& b = Start(1000000, 1000000, "31");
+  advance(0.6f);
+  eng::Object* item =
+      PartOf<ProcessButtonCorePart>(ui()).GetPrefabsBase("MysteryDungeon/MysteryGirl_Item", b.DungeonObj.get(), false);
+  ASSERT_NE(item, nullptr);
+  for (int32_t i = 0; i < static_cast<int32_t>(b.MyTeam.girlObjects.size()); ++i) {
+    const auto& g = b.MyTeam.girlObjects[static_cast<size_t>(i)];
+    b.OnRefreshGirlPortrait(*item, i);
+    const std::string who = "girl " + std::to_string(g.girlUniqueID);
+    EXPECT_EQ(item->find("CheckMark")->active_self(), g.girlUniqueID == 31) << who;
+    EXPECT_EQ(item->find("Level")->active_self(), g.girlUniqueID == 31) << who;
+    EXPECT_EQ(item->find("Select")->active_self(), i == b.MyTeam.TurnIdex) << who;
+  }
+  b.OnRefreshGirlPortrait(*item, 31);  // past the team: nothing
+  EXPECT_NE(b.MyTeam.GetMyTurn().girlUniqueID, 31) << "the girl who attacked is not chosen";
+}
+
+TEST_F(MysteryDungeonTest, TheRankButtonStoresItsFirstTabAndAsksForThatRank) {
+  Start();
+  advance(0.6f);
+  click("UI Root/base/PVPMysteryDungeon/RankButton");
+  EXPECT_TRUE(Sent("148,1,"));
+  EXPECT_EQ(GamePlatform::settings->get_int(FileManager::ServerID + "_MysteryDungeonRankOpen", 0), 1);
+}
+
+TEST_F(MysteryDungeonTest, MalformedStartRecordsAreRefusedAndBuildNoFight) {
+  struct Case {
+    const char* name;
+    std::string body;
+  } cases[] = {
+      {"no '&' between monster and user", "161,1," + MonsterRecord(5)},
+      {"a monster id that is no table row", "161,1,7001#99#10#10#0#F#0##1#0&0#0"},
+      {"a short monster record", "161,1,7001#3#10#10&0#0"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(test_support::ReceiveDataST(game(), c.body), ReplyBodyResult::failed) << c.name;
+    EXPECT_EQ(Screen(), nullptr) << c.name;
+  }
+}
+
+TEST_F(MysteryDungeonTest, BackToTheDungeonClosesTheFightAndSwitchesToItsScreen) {
+  battlefieldMysteryDungeon& b = Start();
+  advance(0.6f);
+  const size_t before = log_lines().size();
+  test_support::ReceiveDataST(game(), "169,,");
+  step(2);
+  EXPECT_FALSE(b.DungeonObj.alive());
+  EXPECT_FALSE(b.IsPlayAttack);
+  // The dungeon's own screen is not built yet: the switch is asked for and logged.
+  bool asked = false;
+  for (size_t i = before; i < log_lines().size(); ++i) {
+    asked = asked || log_lines()[i].text.find("ChangeUI(84") != std::string::npos;
+  }
+  EXPECT_TRUE(asked);
+}
+
+TEST_F(MysteryDungeonTest, TheRedDotRecordClearsTheDotOutsideTheDungeonsWindow) {
+  auto& worldmap = PartOf<ProcessButtonWorldmapPart>(ui());
+  for (const char* data : {"0", "1"}) {
+    worldmap.mysteryDungeonWorldMapReddot = true;
+    test_support::ReceiveDataST(game(), std::string("257,,") + data);
+    // Without an on/off setting the window's switch is "0": no dot either way.
+    EXPECT_FALSE(worldmap.mysteryDungeonWorldMapReddot) << data;
+  }
 }
 
 }  // namespace

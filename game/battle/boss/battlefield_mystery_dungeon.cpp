@@ -234,7 +234,7 @@ void battlefieldMysteryDungeon::PlayTurnVoice() {
   // An id from the server past the voice range has no voice (and must not overflow).
   if (id < 1 || id > INT32_MAX - mystery::kNoVoice) return;
   MyTeam.girlVoiceplaying = mystery::kNoVoice + id;
-  SoundManager::Instance().PlayGirlVoice(static_cast<SoundType>(MyTeam.girlVoiceplaying));
+  SoundManager::Instance().Play(static_cast<SoundType>(MyTeam.girlVoiceplaying));
 }
 
 void battlefieldMysteryDungeon::StopTurnVoice() {

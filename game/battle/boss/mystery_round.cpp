@@ -60,7 +60,10 @@ void battlefieldMysteryDungeon::OnClickAttack(int32_t /*Index*/) {
   start_routine(pcHitStart(0, 0));
 }
 
-void battlefieldMysteryDungeon::ExcuteAttack() { start_routine(pcHitStart(0, 0)); }
+void battlefieldMysteryDungeon::ExcuteAttack() {
+  ++round_;
+  start_routine(pcHitStart(0, 0));
+}
 
 eng::Routine battlefieldMysteryDungeon::pcHitStart(float time, int32_t /*cricount*/) {
   co_await eng::seconds(time);
@@ -194,8 +197,8 @@ eng::Routine battlefieldMysteryDungeon::RoutineAfterAttack(float time, std::stri
 
 void battlefieldMysteryDungeon::SendReport(std::string value1, std::string value2) {
   ProcessButton* ui = LiveProcessButton();
-  // One report a round, and none for a round that has ended (left, refused or timed out).
-  if (ui == nullptr || !IsPlayAttack || reportedRound_ == round_) return;
+  // One report a round; a left fight's routines stop before they get here.
+  if (ui == nullptr || !OnScreen() || reportedRound_ == round_) return;
   reportedRound_ = round_;
   PartOf<ProcessButtonRequestPart>(*ui).sendtotalpacket(Totalpacket_type::MysteryDungeonAttackMonster, std::move(value1),
                                                        std::move(value2), false);

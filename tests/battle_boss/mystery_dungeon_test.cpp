@@ -8,6 +8,8 @@
 #include "engine/ui/controls.h"
 #include "engine/ui/widgets.h"
 #include "game/battle/boss/battlefield_mystery_dungeon.h"
+#include "game/battle/team/pvp_roster.h"
+#include "game/data/game_data_manager.h"
 #include "game/data/playerinfo.h"
 #include "game/net/game_manager_fwd.h"
 #include "game/net/game_platform.h"
@@ -18,6 +20,7 @@
 #include "game/worldmap/process_button_worldmap_part.h"
 #include "support/harness/reply_entry.h"
 #include "tests/battle_boss/boss_stage.h"
+#include "tests/combat/table_writer.h"
 
 namespace {
 
@@ -396,6 +399,26 @@ TEST_F(MysteryDungeonTest, TheRedDotRecordClearsTheDotOutsideTheDungeonsWindow) 
     // Without an on/off setting the window's switch is "0": no dot either way.
     EXPECT_FALSE(worldmap.mysteryDungeonWorldMapReddot) << data;
   }
+}
+
+TEST_F(MysteryDungeonTest, TheGirlsMaxHpSkillsRaiseTheTeamHpInSinglePrecision) {
+  using C = GameDataManager::girlskilltemplate_;
+  combat_test::TableWriter tables;
+  auto& t = GameDataManager::girlskilltemplate;
+  tables.Cell(t, 90, C::index, "90");
+  tables.Cell(t, 90, C::conditiontype, std::to_string(Idx(combat::SkillKind::maxHP_add)));
+  tables.Cell(t, 90, C::upgradevalue, "750");
+  tables.Apply();
+  playerinfo& p = Player(game());
+  // Two girls with 750 each: 1500 in all, 15 % of the HP.
+  p.inventory_memory[31][playerinfo::ST_Inventory_memory::skilldatas] = "90_0*";
+  p.inventory_memory[32][playerinfo::ST_Inventory_memory::skilldatas] = "90_0*";
+  battlefieldMysteryDungeon& b = Start();
+  const int64_t base = battlefieldMysteryDungeon::CalcMyHP();
+  EXPECT_EQ(b.MyTeam.BaseHP, base);
+  EXPECT_EQ(b.MyTeam.MaxHP, teambattle::HpWithBonus(base, 1500));
+  EXPECT_GT(b.MyTeam.MaxHP, base);
+  EXPECT_EQ(b.MyTeam.CurHP, b.MyTeam.MaxHP);
 }
 
 }  // namespace

@@ -142,7 +142,7 @@ void battlefieldMysteryDungeon::Init() {
   const mystery::PowerPass pass = mystery::RunPowerPass(*p, MyTeam.girlPrivateItemInfo);
   IsPlayAttack = false;
   MyTeam.MaxHP = MyTeam.BaseHP = CalcMyHP();
-  mystery::SetGirlData(*p, MyTeam, pass.order, monster, attackGirlData);
+  MyTeam.SetGirlData(pass.order);
   MyTeam.SetBaseTurn();
   MyTeam.MaxHP = teambattle::HpWithBonus(MyTeam.MaxHP, mystery::HpBonusSum(MyTeam, pass.hpBonus));
   MyTeam.CurHP = MyTeam.CurHP2 = MyTeam.MaxHP;
@@ -196,9 +196,7 @@ void battlefieldMysteryDungeon::SetBattleField(bool IsEnterTime) {
   const std::string setting = AutoSetting();
   ui::SetActive(Part("EventImage/BtnAutoSelect/Check"), setting != "0");
   BackKeyManager::SetBackKeyAction(Part("Close"));
-  for (GirlObject& g : MyTeam.girlObjects) {
-    if (g.girlUniqueID >= 1) g.isAttackEnd = mystery::Listed(attackGirlData, g.girlUniqueID);
-  }
+  for (GirlObject& g : MyTeam.girlObjects) g.UpdateData();
   if (monster.CurHP > 0) SettingMyGirlInfo(setting == "0", false, setting != "0");
   if (IsEnterTime) {
     if (!IsMonsterAllDie()) UpdateUserData();
@@ -329,9 +327,7 @@ void battlefieldMysteryDungeon::InitUserData(std::string userSearchData) {
 
 void battlefieldMysteryDungeon::UpdateUserData() {
   if (!OnScreen()) return;
-  for (GirlObject& g : MyTeam.girlObjects) {
-    if (g.girlUniqueID >= 1) g.isAttackEnd = mystery::Listed(attackGirlData, g.girlUniqueID);
-  }
+  for (GirlObject& g : MyTeam.girlObjects) g.UpdateData();
   if (ScrollWrapper* wrapper = GirlList(DungeonObj.get())) wrapper->RefreshAllItems();
   ui::SetActive(Part("EventImage/GirlState/HP"), false);
   start_routine(pcHitReady(0.5f, false, false));

@@ -38,6 +38,12 @@ struct GirlObject {
   bool IsAttackAble() const { return !isAttackEnd && girlID >= 1; }
   // `damage + damage x ItemBuffRate / 100`, the division truncating.
   int64_t GetDamage() const;
+  // Over the player state and the running battle (mystery_power.cpp): the girl from her
+  // memory record; her attack mark from the battle's `attackGirlData`; her base damage,
+  // rich score and defence for `team` (returns her illustration list).
+  void SetData(int32_t memoryindex);
+  void UpdateData();
+  std::string GetGirlTotalDamage(const struct Team& team);
 };
 
 struct Team {
@@ -75,6 +81,9 @@ struct Team {
   bool IsEndTurn(std::string_view attackGirlData) const;
   // 1 when girl1's estimate is smaller, -1 when larger, 0 when equal.
   static int32_t CompareDamage(const GirlObject& girl1, const GirlObject& girl2);
+  // The girls of (power key, unique index) pairs against the running battle's monster
+  // (mystery_power.cpp).
+  void SetGirlData(const std::vector<std::pair<int64_t, int32_t>>& girlList);
 
  private:
   GirlObject none_;

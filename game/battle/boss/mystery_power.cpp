@@ -2,12 +2,14 @@
 
 #include <algorithm>
 
+#include "game/battle/boss/battlefield_mystery_dungeon.h"
 #include "game/battle/boss/boss_live_roster.h"
 #include "game/battle/team/pvp_roster.h"
 #include "game/data/combat/truncation.h"
 #include "game/data/game_data_manager.h"
 #include "game/data/playerinfo.h"
 #include "game/data/text_fields.h"
+#include "game/net/game_manager_fwd.h"
 
 namespace mystery {
 
@@ -177,6 +179,35 @@ HitOut MonsterHit(Team& t, Monster& m, int32_t criCount) {
       t.illustration, "", GroupOf(g.girlID), g.girlDefense, 0, 0, -1);
   ApplyReflectToMonster(m, out.reflectdamage);
   return out;
+}
+
+namespace {
+
+std::string RunningAttackGirls() {
+  const battlefieldMysteryDungeon* battle = battlefieldMysteryDungeon::Instance;
+  return battle != nullptr ? battle->attackGirlData : std::string();
+}
+
+}  // namespace
+
+void GirlObject::SetData(int32_t memoryindex) {
+  if (playerinfo* p = Player()) LoadGirl(*p, *this, memoryindex, RunningAttackGirls());
+}
+
+void GirlObject::UpdateData() {
+  if (girlUniqueID >= 1) isAttackEnd = Listed(RunningAttackGirls(), girlUniqueID);
+}
+
+std::string GirlObject::GetGirlTotalDamage(const Team& team) {
+  playerinfo* p = Player();
+  return p != nullptr ? mystery::GetGirlTotalDamage(*p, *this, team) : std::string();
+}
+
+void Team::SetGirlData(const std::vector<std::pair<int64_t, int32_t>>& girlList) {
+  playerinfo* p = Player();
+  const battlefieldMysteryDungeon* battle = battlefieldMysteryDungeon::Instance;
+  if (p == nullptr || battle == nullptr) return;
+  mystery::SetGirlData(*p, *this, girlList, battle->monster, battle->attackGirlData);
 }
 
 }  // namespace mystery

@@ -421,4 +421,23 @@ TEST_F(MysteryDungeonTest, TheGirlsMaxHpSkillsRaiseTheTeamHpInSinglePrecision) {
   EXPECT_EQ(b.MyTeam.CurHP, b.MyTeam.MaxHP);
 }
 
+TEST_F(MysteryDungeonTest, MonsterUpdatesMoveTheShieldBadgeAndKeepTheStartsSkills) {
+  ClearRecords();
+  ASSERT_EQ(test_support::ReceiveDataST(game(), "161,1," + MonsterRecord(500, 1000, "2") + "&0#0$161,4,0"),
+            ReplyBodyResult::completed);
+  battlefieldMysteryDungeon& b = *battlefieldMysteryDungeon::Instance;
+  EXPECT_TRUE(Shown("EventImage/MonsterDispel"));
+  EXPECT_EQ(LabelAt("EventImage/MonsterDispel/SkillCount"), "2");
+  const std::string skills = b.monster.monsterSkill;
+  // Monster 1 of the tables hits for 100; a nine-field record carries no shields.
+  ASSERT_EQ(test_support::ReceiveDataST(game(), "167,1,7001#1#1000#400#0#Finder#0##1"), ReplyBodyResult::completed);
+  EXPECT_FALSE(Shown("EventImage/MonsterDispel"));
+  EXPECT_EQ(b.monster.monsterID, 1);
+  EXPECT_EQ(b.monster.AttackDamage, 100);
+  EXPECT_EQ(b.monster.CurHP, 400);
+  EXPECT_EQ(b.monster.monsterSkill, skills) << "the skills stay the start's";
+  EXPECT_EQ(test_support::ReceiveDataST(game(), "167,1,7001#1#1000"), ReplyBodyResult::failed);
+  EXPECT_EQ(b.monster.CurHP, 400) << "a refused record changes nothing";
+}
+
 }  // namespace

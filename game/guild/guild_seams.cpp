@@ -6,11 +6,6 @@
 #include "game/ui/process_button_fwd.h"
 #include "game/ui/ui_state_cases.h"
 
-void ProcessButtonGuildPart::OpenChat(int32_t mode) { seams::Seam("ProcessButton::OpenChat", mode); }
-void ProcessButtonGuildPart::UpdatePostboxList() { seams::Seam("ProcessButton::UpdatePostboxList"); }
-void ProcessButtonGuildPart::updateGuild(bool bChargeReward) {
-  seams::Seam("ProcessButton::updateGuild", bChargeReward);
-}
 void ProcessButtonGuildPart::openguildmenu(guildmenu menu, bool tween) {
   seams::Seam("ProcessButton::openguildmenu", static_cast<int32_t>(menu), tween);
 }
@@ -33,15 +28,6 @@ void ProcessButtonGuildPart::UpdateGuildDailyDonateRedPoint() {
   seams::Seam("ProcessButton::UpdateGuildDailyDonateRedPoint");
 }
 void ProcessButtonGuildPart::updateguildbuff() { seams::Seam("ProcessButton::updateguildbuff"); }
-void ProcessButtonGuildPart::noteGuildMemberList(std::string ST) {
-  seams::Seam("ProcessButton::noteGuildMemberList", seams::Quoted(ST));
-}
-void ProcessButtonGuildPart::noteGuildMemberInfo(std::string ST) {
-  seams::Seam("ProcessButton::noteGuildMemberInfo", seams::Quoted(ST));
-}
-void ProcessButtonGuildPart::ShowNoteInfo(std::string ST) {
-  seams::Seam("ProcessButton::ShowNoteInfo", seams::Quoted(ST));
-}
 void ProcessButtonGuildPart::ScoutGuildList(std::string ST) {
   seams::Seam("ProcessButton::ScoutGuildList", seams::Quoted(ST));
 }

@@ -6,6 +6,9 @@
 #include "game/ui/process_button_fwd.h"
 #include "game/ui/ui_state_cases.h"
 
+void ProcessButtonGuildPart::updateGuild(bool bChargeReward) {
+  seams::Seam("ProcessButton::updateGuild", bChargeReward);
+}
 void ProcessButtonGuildPart::openguildmenu(guildmenu menu, bool tween) {
   seams::Seam("ProcessButton::openguildmenu", static_cast<int32_t>(menu), tween);
 }

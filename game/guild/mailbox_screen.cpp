@@ -121,7 +121,8 @@ void ProcessButtonGuildPart::UpdatePostboxList() {
   auto& core = PartOf<ProcessButtonCorePart>(self);
   auto& click = PartOf<ProcessButtonClickPart>(self);
   GameManager* game = LiveGameManager();
-  if (game == nullptr) return;
+  // A controller that never started has no UI to put the mailbox in.
+  if (game == nullptr || !core.MainUIObj[0].alive()) return;
   auto& slot = core.menuTapObj[static_cast<size_t>(Tab::Fedex)];
   if (!slot.alive()) slot = core.GetPrefabs("Fedex/Fedex");
   eng::Object* box = slot.get();
@@ -160,6 +161,7 @@ void ProcessButtonGuildPart::UpdatePostboxList() {
       }
     }
   }
+  eng::log_debug("mailbox: {} mails listed", FedexData.size());
   ui::ShowAt(box, "GetAll2/block", false);
   PartOf<ProcessButtonFramePart>(self).UpdateTutorialEffect(UI::Fedex);
   PartOf<ProcessButtonRedPointPart>(self).SetRedPointInfo(ProcessButtonRedPointPart::redpointtype_::postbox, false);

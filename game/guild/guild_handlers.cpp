@@ -31,6 +31,16 @@ void ProcessButtonGuildPart::BindHandlers(eng::ui::Handlers<ProcessButton>& t) {
   t.add<&ProcessButtonGuildPart::OnClickNoteGuildMember>("OnClickNoteGuildMember");
   t.add<&ProcessButtonGuildPart::sendNote>("sendNote");
   t.add<&ProcessButtonGuildPart::hideNoteInput>("hideNoteInput");
+  t.add<&ProcessButtonGuildPart::OpenGuildScoutPopUp>("OpenGuildScoutPopUp");
+  t.add<&ProcessButtonGuildPart::OnClickLoadGuildList_Scout>("OnClickLoadGuildList_Scout");
+  t.add<&ProcessButtonGuildPart::OnClickLoadSearchUser_Scout>("OnClickLoadSearchUser_Scout");
+  t.add<&ProcessButtonGuildPart::OnClickScoutGuildSelect>("OnClickScoutGuildSelect");
+  t.add<&ProcessButtonGuildPart::OpenSetTransperCostPopUp>("OpenSetTransperCostPopUp");
+  t.add<&ProcessButtonGuildPart::StepGuildScoutCost>("StepGuildScoutCost");
+  t.add<&ProcessButtonGuildPart::OpenGuildScoutMessagePopUp>("OpenGuildScoutMessagePopUp");
+  // The offer's form; the letter's answer is bound as a call (names are unique).
+  t.add<static_cast<void (ProcessButtonGuildPart::*)(std::string)>(&ProcessButtonGuildPart::SendGuildScoutMessage)>(
+      "SendGuildScoutMessage");
   t.add<&ProcessButtonGuildPart::SendRequestJoinGuild>("SendRequestJoinGuild");
   // A seam that reward icons bind by name.
   t.add<&ProcessButtonGuildPart::OpenGuildEmblemDetailPopup>("OpenGuildEmblemDetailPopup");

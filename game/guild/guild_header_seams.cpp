@@ -41,7 +41,3 @@ void GameManagerGuildHeaderPart::Header_buyguildstoreAll(const ReplyHeader& head
 void GameManagerGuildHeaderPart::Header_serverContribution(const ReplyHeader& header) {
   seams::Seam("GameManager::Header_serverContribution", header.Describe());
 }
-
-void GameManagerGuildHeaderPart::Header_ScoutList(const ReplyHeader& header) {
-  seams::Seam("GameManager::Header_ScoutList", header.Describe());
-}

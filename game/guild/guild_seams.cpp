@@ -31,15 +31,6 @@ void ProcessButtonGuildPart::UpdateGuildDailyDonateRedPoint() {
   seams::Seam("ProcessButton::UpdateGuildDailyDonateRedPoint");
 }
 void ProcessButtonGuildPart::updateguildbuff() { seams::Seam("ProcessButton::updateguildbuff"); }
-void ProcessButtonGuildPart::ScoutGuildList(std::string ST) {
-  seams::Seam("ProcessButton::ScoutGuildList", seams::Quoted(ST));
-}
-void ProcessButtonGuildPart::ScoutGuildMemberList(std::string ST) {
-  seams::Seam("ProcessButton::ScoutGuildMemberList", seams::Quoted(ST));
-}
-void ProcessButtonGuildPart::ShowScoutInfo(std::string ST) {
-  seams::Seam("ProcessButton::ShowScoutInfo", seams::Quoted(ST));
-}
 void ProcessButtonGuildPart::OpenGuildEmblemDetailPopup(std::string id) {
   seams::Seam("ProcessButton::OpenGuildEmblemDetailPopup", seams::Quoted(id));
 }

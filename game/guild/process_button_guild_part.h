@@ -134,6 +134,33 @@ class ProcessButtonGuildPart {
   void sendNote();
   void hideNoteInput();
 
+  // Guild scouting and scout letters. Scouting needs the grade "1" or "2" in the guild;
+  // `CanScout` says so, or shows the refusal.
+  bool CanScout();
+  void OpenGuildScoutPopUp();
+  void ScoutHistory(std::string list);
+  void OnClickLoadGuildList_Scout();
+  void OnClickLoadSearchUser_Scout();
+  void ScoutGuildList(std::string ST);
+  void OnClickScoutGuildSelect(std::string guildId);
+  void ScoutGuildMemberList(std::string ST);
+  void OpenSetTransperCostPopUp(std::string member, std::string scoutedBefore);
+  void UpdateInitforGuildScout(std::string goodsKind, std::string highest, std::string lowest);
+  // The transfer-cost popup's buttons: 1 up a step, -1 down a step, 2 to the most, 0 back
+  // to the scout popup.
+  void StepGuildScoutCost(int32_t direction);
+  void OpenGuildScoutMessagePopUp(std::string member);
+  // Sends the offer written for `member`.
+  void SendGuildScoutMessage(std::string member);
+  void ShowScoutInfo(std::string ST);
+  // Answers a scout letter ("1" accept, "2" decline) after its confirmation.
+  void SendGuildScoutMessage(std::string answer, std::string letter);
+  // The name of a member listed last ("" when not listed).
+  std::string ScoutMemberName(const std::string& member) const;
+  // The lowest cost of the open transfer-cost popup and its slider's up and down steps.
+  int64_t scoutLowest = 0;
+  double scoutUp = 1, scoutDown = 1;
+
   // Seams.
   // The guild emblem part's detail popup; bound by name.
   void OpenGuildEmblemDetailPopup(std::string id);
@@ -143,9 +170,6 @@ class ProcessButtonGuildPart {
   void SendUpdateGuildInfo(std::string stdInUI);
   void SendRequestJoinGuild(std::string guildIndex);
   void UpdateGuildMemberList(int32_t type);
-  void ScoutGuildList(std::string ST);
-  void ScoutGuildMemberList(std::string ST);
-  void ShowScoutInfo(std::string ST);
 
   // One mailbox rebuild `time` seconds from now, while the mailbox is open; rebuilds that
   // overlap end in one, when the last of them ends.

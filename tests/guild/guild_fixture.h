@@ -31,6 +31,8 @@ inline const char* const kKeys[] = {
     "PB_TEXT_CHATTING", "PB_TEXT_UNFITWORD", "PB_TEXT_SELECTPARTNER", "PB_TEXT_FAILED", "PB_TEXT_NOTENOUGHDIA",
     "PB_TEXT_MSGPLZ", "PB_TEXT_NOTICE", "PB_TEXT_CONTENTPLZ1", "PB_TEXT_CONTENTPLZ", "PB_TEXT_LOOK",
     "PB_TEXT_RANDOMSOMEGIRL", "PB_TEXT_MSG", "PB_TEXT_SCOUT", "MAIL_TITLE_KEY|Gift {0} of {1} {2}",
+    "SVR_TEXT_0142", "SVR_TEXT_0011", "SVR_TEXT_ALREADYSENDSCOUT|{0} has an offer", "PB_TEXT_SCOUTRECIVERCOST|{0} gets {1}",
+    "PB_TEXT_INPUTTEXTTOUCH", "GM_WRONGCALL",
 };
 
 // The game stage at the start of the game with the texts above, the lobby's entry replies

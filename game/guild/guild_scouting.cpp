@@ -69,6 +69,16 @@ std::string Portrait(std::string_view girl, std::string_view costume) {
   return "Girl" + (same != "0" && !same.empty() ? same : std::string(girl));
 }
 
+// The open scout popup's list, emptied for a new one; null while the popup is closed.
+eng::Object* FreshList(ProcessButton& ui, bool withMessage) {
+  eng::Object* popup = PartOf<ProcessButtonScreensPart>(ui).GuildScoutPopUp.get();
+  if (popup == nullptr) return nullptr;
+  eng::Object* grid = popup->find("GuildScrollView/Grid");
+  ClearRows(grid);
+  if (withMessage) ui::SetLabelAt(popup, "Message", Text("PB_TEXT_PLZSELECTESCOUTMEMBER"));
+  return grid;
+}
+
 // Half the cost, as the offer shows it to its sender and keeps the rest for the receiver.
 int64_t HalfCost(int64_t cost) { return static_cast<int64_t>(std::trunc(static_cast<double>(cost) * 0.5)); }
 
@@ -104,10 +114,8 @@ void ProcessButtonGuildPart::OpenGuildScoutPopUp() {
 
 void ProcessButtonGuildPart::ScoutHistory(std::string list) {
   ProcessButton& self = ControllerOf(*this);
-  eng::Object* popup = PartOf<ProcessButtonScreensPart>(self).GuildScoutPopUp.get();
-  if (popup == nullptr) return;
-  eng::Object* grid = popup->find("GuildScrollView/Grid");
-  ClearRows(grid);
+  eng::Object* grid = FreshList(self, false);
+  if (grid == nullptr) return;
   ScoutMemberDict.clear();
   const std::vector<std::string_view> entries = net::SplitView(list, '*');
   for (size_t i = 0; i < entries.size() && grid != nullptr; ++i) {
@@ -135,11 +143,8 @@ void ProcessButtonGuildPart::OnClickLoadGuildList_Scout() {
 
 void ProcessButtonGuildPart::ScoutGuildList(std::string ST) {
   ProcessButton& self = ControllerOf(*this);
-  eng::Object* popup = PartOf<ProcessButtonScreensPart>(self).GuildScoutPopUp.get();
-  if (popup == nullptr) return;
-  eng::Object* grid = popup->find("GuildScrollView/Grid");
-  ClearRows(grid);
-  ui::SetLabelAt(popup, "Message", Text("PB_TEXT_PLZSELECTESCOUTMEMBER"));
+  eng::Object* grid = FreshList(self, true);
+  if (grid == nullptr) return;
   for (std::string_view entry : net::SplitView(ST, '*')) {
     if (entry.empty() || grid == nullptr) continue;
     const std::vector<std::string_view> f = net::SplitView(entry, '#');
@@ -177,11 +182,8 @@ void ProcessButtonGuildPart::OnClickLoadSearchUser_Scout() {
 
 void ProcessButtonGuildPart::ScoutGuildMemberList(std::string ST) {
   ProcessButton& self = ControllerOf(*this);
-  eng::Object* popup = PartOf<ProcessButtonScreensPart>(self).GuildScoutPopUp.get();
-  if (popup == nullptr) return;
-  eng::Object* grid = popup->find("GuildScrollView/Grid");
-  ClearRows(grid);
-  ui::SetLabelAt(popup, "Message", Text("PB_TEXT_PLZSELECTESCOUTMEMBER"));
+  eng::Object* grid = FreshList(self, true);
+  if (grid == nullptr) return;
   ScoutMemberDict.clear();
   const std::vector<std::string_view> entries = net::SplitView(ST, '*');
   for (size_t i = 0; i < entries.size() && grid != nullptr; ++i) {

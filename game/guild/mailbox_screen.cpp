@@ -124,7 +124,11 @@ void ProcessButtonGuildPart::UpdatePostboxList() {
   // A controller that never started has no UI to put the mailbox in.
   if (game == nullptr || !core.MainUIObj[0].alive()) return;
   auto& slot = core.menuTapObj[static_cast<size_t>(Tab::Fedex)];
-  if (!slot.alive()) slot = core.GetPrefabs("Fedex/Fedex");
+  if (!slot.alive()) {
+    slot = core.GetPrefabs("Fedex/Fedex");
+    // A new screen opens on its mail list, whatever the last one was left showing.
+    NoteFlag = false;
+  }
   eng::Object* box = slot.get();
   if (box == nullptr) return;
   for (const char* part : {"SearchBar", "ServerListScrollview", "UserListScrollview"}) ui::ShowAt(box, part, false);

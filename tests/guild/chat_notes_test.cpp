@@ -277,6 +277,16 @@ TEST_F(Notes, SearchNamesAreFullyCleanedAndListsKeepTheirRows) {
   guild().LoadServerList("3", "1");
   EXPECT_EQ(servers->child_count(), 3u);
 
+  // A mailbox left with the search open opens on its list, and the note button opens the
+  // search at its first press.
+  ASSERT_TRUE(guild().NoteFlag);
+  PartOf<ProcessButtonSwitchPart>(ui()).ChangeUI(UI::lobby, "");
+  step(1);
+  ListMails({Mail("1", "master", "3", "5")}, "100");
+  guild().FindUserForNote();
+  EXPECT_TRUE(guild().NoteFlag);
+  EXPECT_TRUE(ShownAt(MailScreen(), "SearchBar"));
+
   // Claiming while the search is open closes it first.
   guild().SendGetPostbox({}, "1", "0");
   EXPECT_FALSE(guild().NoteFlag);

@@ -265,7 +265,7 @@ void ProcessButtonGuildPart::OnRefreshFedex(eng::ui::ObjectRef obj, int32_t inde
       break;
     case 237:
       ui::ShowAt(*row, "EmblemTitle", true);
-      // The title atlas is put back too, since a reused row may carry another's.
+      // The row template's title atlas is put back too, since a reused row may carry another's.
       SetAtlasSprite(*row, "EmblemTitle", "uititle", Cell(GDM::emblemexpire(value, GDM::ExpireEmblem_::icon)));
       ui::SetLabelAt(*row, "EmblemTitle/EA", "");
       break;

@@ -24,16 +24,29 @@ function(gc_glob_sources out)
   set(${out} ${all} PARENT_SCOPE)
 endfunction()
 
-# A static library from every .cpp below the given folders; headers are included
-# from the project root ("engine/core/object.h").
-function(gc_static_library name)
+# The engine and game libraries are shared in the debug preset: an edit there relinks its
+# library, not every program that links it. A program does not relink when a shared library
+# it uses changes (the loader binds the symbols at start), only when its own objects do.
+option(GC_SHARED_LIBS "Build the engine and game libraries shared" OFF)
+if(GC_SHARED_LIBS)
+  set(CMAKE_LINK_DEPENDS_NO_SHARED ON)
+endif()
+
+# A library (static, or shared with GC_SHARED_LIBS) from every .cpp below the given
+# folders; headers are included from the project root ("engine/core/object.h").
+function(gc_library name)
   gc_glob_sources(srcs ${ARGN})
   if(NOT srcs)
     set(stub "${CMAKE_CURRENT_BINARY_DIR}/${name}_empty.cpp")
     file(WRITE "${stub}" "// ${name} has no sources yet\n")
     set(srcs "${stub}")
   endif()
-  add_library(${name} STATIC ${srcs})
+  if(GC_SHARED_LIBS)
+    add_library(${name} SHARED ${srcs})
+    set_target_properties(${name} PROPERTIES POSITION_INDEPENDENT_CODE ON)
+  else()
+    add_library(${name} STATIC ${srcs})
+  endif()
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
   target_link_libraries(${name} PRIVATE gc_warnings)
   gc_precompile(${name})

@@ -145,10 +145,13 @@ const FighterSkills& FighterSkillsCache::Get(std::string_view skilldatas, std::s
     revision_ = catalog.revision();
   }
   ++uses_;
-  for (const auto& e : entries_) {
-    if (e->skilldatas == skilldatas && e->itemPassive == itemPassive && e->illustration == illustration) {
-      e->lastUse = uses_;
-      return e->skills;
+  for (size_t i = 0; i < entries_.size(); ++i) {
+    Entry& e = *entries_[i];
+    if (e.skilldatas == skilldatas && e.itemPassive == itemPassive && e.illustration == illustration) {
+      e.lastUse = uses_;
+      // The fighter asked last is asked first next time: a hit asks for one girl many times.
+      if (i != 0) std::swap(entries_[0], entries_[i]);
+      return e.skills;
     }
   }
   if (entries_.size() >= kCapacity) {

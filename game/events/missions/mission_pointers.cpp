@@ -249,11 +249,16 @@ void ProcessButtonTutorialPart::UpdateTutorialEffect_new(UI state) {
 
   auto& screens = PartOf<ProcessButtonScreensPart>(self);
   auto& core = PartOf<ProcessButtonCorePart>(self);
+  // A fresh overlay shows nothing until a mark on it is placed: it is made only for the
+  // missions that place one.
   if (eng::Object* old = screens.tutorialeffectobj.get()) old->destroy();
-  screens.tutorialeffectobj = core.GetPrefabs("Tutorial/TutorialEffectTotal");
-  eng::Object* overlay = screens.tutorialeffectobj.get();
-  if (overlay != nullptr) {
-    for (size_t i = 0; i < overlay->child_count(); ++i) overlay->child(i)->set_active(false);
+  eng::Object* overlay = nullptr;
+  if (id == 4 || id == 8 || id == 9 || id == 13) {
+    screens.tutorialeffectobj = core.GetPrefabs("Tutorial/TutorialEffectTotal");
+    overlay = screens.tutorialeffectobj.get();
+    if (overlay != nullptr) {
+      for (size_t i = 0; i < overlay->child_count(); ++i) overlay->child(i)->set_active(false);
+    }
   }
   auto& menu = PartOf<ProcessButtonLobbyMenuPart>(self);
   Mark(menu.postBoxObj.get(), kMark, false);

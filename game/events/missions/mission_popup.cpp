@@ -122,12 +122,9 @@ eng::Routine ProcessButtonTutorialPart::delayClickMission_new(float time, bool i
 
   auto& screens = PartOf<ProcessButtonScreensPart>(self);
   auto& core = PartOf<ProcessButtonCorePart>(self);
+  // The pointers go while the popup shows; a fresh overlay would show none of its marks.
   if (!checkNotDestroy) {
     if (eng::Object* old = screens.tutorialeffectobj.get()) old->destroy();
-    screens.tutorialeffectobj = core.GetPrefabs("Tutorial/TutorialEffectTotal");
-    if (eng::Object* overlay = screens.tutorialeffectobj.get()) {
-      for (std::size_t i = 0; i < overlay->child_count(); ++i) overlay->child(i)->set_active(false);
-    }
   }
   if (!screens.MainMissionObj.alive()) screens.MainMissionObj = core.GetPrefabs("LobbyMenu/MainMission");
   eng::Object* popup = screens.MainMissionObj.get();

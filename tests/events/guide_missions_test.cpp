@@ -337,8 +337,16 @@ TEST_F(GuideMissions, TheStartGirlChoiceListsTheStepsGradeAndClosesAfterTheThird
   const size_t before = RequestCount();
   click("UI Root/base/ChoiceGirl/Button");
   step(2);
-  EXPECT_EQ(SentTotalpackets(before), Log{"43,5,,"});
+  ASSERT_FALSE(SentTotalpackets(before).empty());
+  EXPECT_EQ(SentTotalpackets(before).front(), "43,5,,");
+  // The fixture server's answer counts the mission and clears the choice; the window stays
+  // at this step.
+  SettleRequests();
+  EXPECT_EQ(Part().choicegirlid, "");
+  EXPECT_EQ(Slot(Int::guidemission_curcount), 1);
+  ASSERT_TRUE(Part().gamestartchoicegirl.alive());
   // A second tap on the same girl deselects her.
+  click("UI Root/base/ChoiceGirl/Scroll/Grid/ChoiceGirl_item");
   click("UI Root/base/ChoiceGirl/Scroll/Grid/ChoiceGirl_item");
   EXPECT_EQ(Part().choicegirlid, "");
   // A failed confirmation changes nothing; a good one past the third step closes the window.

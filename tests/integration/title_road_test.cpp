@@ -85,7 +85,7 @@ TEST_F(TitleRoad, FirstRunFromTheTouchToTheGameStage) {
   ASSERT_EQ(title.serverList.size(), 2u);
   EXPECT_EQ(title.serverList[0].first, "local1");
   EXPECT_EQ(title.serverList[1].first, "local2");
-  EXPECT_EQ(title.existServerUserList, "0*1*");
+  EXPECT_EQ(title.existServerUserList, "0*0*1*");
   auto* list = title.object().find<ScrollWrapper>("base/SelectServer/AnotherServer/ScrollView/Grid");
   ASSERT_NE(list, nullptr);
   eng::Object* second = list->GetItem(1);

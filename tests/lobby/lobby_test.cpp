@@ -363,6 +363,9 @@ TEST_F(Lobby, TutorialsAndTheFirstEntrysPopups) {
        {"seam ProcessButton::OpenPurchaseEvent()", "ProcessButton::updatemission(true)"},
        {"seam ProcessButton::GetPostboxRedPoint()"}},
   };
+  // Steps for the tutorials the lobby starts here, so that none ends (and reports) at once.
+  m_rows.Fill(GameDataManager::tutorialTemplate, {"1,1", "2,9"});
+  ASSERT_TRUE(GameDataManager::sorttutorial());
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     pending({});

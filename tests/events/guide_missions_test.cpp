@@ -322,6 +322,47 @@ TEST_F(GuideMissions, PointersFollowTheMissionItsProgressAndTheScreen) {
   EXPECT_TRUE(Shown(Lobby(), "LobbyBottom/BtnBattle/tutorialeffect"));
 }
 
+TEST_F(GuideMissions, TheGirlSlotMissionLetsTheOwnedGirlsSpeakAndMarksTheirRows) {
+  Missions({{5, {{M::needvalue, "3"}}}});
+  playerinfo& p = Player(game());
+  for (int32_t key : {1, 2, 3}) {
+    playerinfo::MemoryRecord r{};
+    r[playerinfo::ST_Inventory_memory::id] = std::to_string(key);
+    p.inventory_memory[key] = r;
+  }
+  eng::Object* list = PartOf<ProcessButtonCorePart>(ui()).MainUIObj[2].get()->find(
+      "memory/MemoryWindow/MemoryScrollview/MemoryList");
+  ASSERT_NE(list, nullptr);
+  while (list->child_count() > 0) list->child(0)->destroy();
+  auto row = [&](const std::string& name) { list->create_child(name).create_child("Info").create_child("tutorialeffect").set_active(false); };
+  auto marked = [&](size_t i) { return Shown(list->child(i), "Info/tutorialeffect"); };
+  auto& screens = PartOf<ProcessButtonScreensPart>(ui());
+  Slot(Int::guidemission_curid) = 5;
+
+  // Progress 1 with one row: the second girl speaks at once, and no row is marked.
+  row("a");
+  Slot(Int::guidemission_curcount) = 1;
+  Part().UpdateTutorialEffect_new(UI::memorypieces);
+  ASSERT_TRUE(screens.Tutorialobj.alive());
+  EXPECT_EQ(Part().tutorialtextfull, TextManager::Instance().GetString("PB_TEXT_WHOSTHATGIRL"));
+  EXPECT_FALSE(marked(0));
+  screens.Tutorialobj.get()->destroy();
+  // Progress 2 with two rows: the second row is marked.
+  row("b");
+  Slot(Int::guidemission_curcount) = 2;
+  Part().UpdateTutorialEffect_new(UI::memorypieces);
+  EXPECT_FALSE(marked(0));
+  EXPECT_TRUE(marked(1));
+  screens.Tutorialobj.get()->destroy();
+  // Progress 0: the first girl's line comes 0.4 s later, the first row marked at once.
+  Slot(Int::guidemission_curcount) = 0;
+  Part().UpdateTutorialEffect_new(UI::memorypieces);
+  EXPECT_TRUE(marked(0));
+  EXPECT_FALSE(screens.Tutorialobj.alive());
+  advance(0.5f);
+  EXPECT_TRUE(screens.Tutorialobj.alive());
+}
+
 TEST_F(GuideMissions, TheStartGirlChoiceListsTheStepsGradeAndClosesAfterTheThird) {
   Slot(Int::guidemission_curid) = 2;
   Part().updategamestartchoicegirl();

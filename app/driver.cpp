@@ -282,7 +282,9 @@ int Run(const Options& options, std::ostream& out, std::ostream& err, std::istre
   }
   ResetGameStatics();  // a second run in this process starts as the first did
   // The client's connections close before the built-in server stops: one left open would hold
-  // a server worker in its keep-alive wait for a second.
+  // a server worker waiting for its request. The bundle cache goes first: it cancels the
+  // downloads it still runs (a road stopped by a failed one) on this transport.
+  services.value().bundles.reset();
   services.value().http.reset();
   if (local) local->stop();
   return ok ? 0 : 1;

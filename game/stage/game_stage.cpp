@@ -6,6 +6,7 @@
 #include "game/client/providers_setup.h"
 #include "game/client/ui_manager.h"
 #include "game/layer_wiring.h"
+#include "game/shop/in_app_manager.h"
 #include "game/stage/game_manager_class.h"
 #include "game/ui/process_button.h"
 #include "game/ui/ui_state_cases.h"
@@ -25,7 +26,10 @@ void BuildGameStage(eng::World& world) {
     root.create_child(panel).set_active(false);
   }
   world.create("ProcessButton").add<ProcessButton>();
-  AddGameManager(world.create("GameManager"));
+  eng::Object& game = world.create("GameManager");
+  // The purchase adapter starts with the stage, before the game start asks it to set up.
+  game.add<InAppManager>();
+  AddGameManager(game);
 }
 
 GameManager& AddGameManager(eng::Object& holder) { return holder.add<GameManager>(); }

@@ -26,7 +26,6 @@
 #include "game/ui/process_button_core_part.h"
 #include "game/ui/process_button_fwd.h"
 #include "game/ui/process_button_switch_part.h"
-#include "game/ui/topbar/number_text.h"
 
 namespace {
 
@@ -84,8 +83,8 @@ void ProcessButtonShopPart::loadstore(int32_t input) {
       if (grid != nullptr) {
         while (grid->child_count() > 0) {
           eng::Object* old = grid->child(0);
-          old->destroy();
           old->set_parent(nullptr);
+          old->destroy();
         }
         for (int32_t grade = 1; grade <= shop::kVipGrades; ++grade) {
           eng::Object* entry = PartOf<ProcessButtonCorePart>(self).GetPrefabsBase("Vip_items", grid, true);
@@ -141,7 +140,7 @@ void ProcessButtonShopPart::LoadNormalStore(eng::Object& store) {
     ui::SetLabelAt(pack, "EA", FormatKey("PB_TEXT_NDIA", std::string(bills(row, Bill::rewardvalue1))));
     ui::SetLabelAt(pack, "EA2", FormatKey("PB_TEXT_NPIECES", std::to_string(net::Int64Or(bills(row, Bill::rewardvalue2), 0))));
     ui::SetLabelAt(pack, "Price",
-                   FormatKey("PB_TEXT_NWON", topbar::FormatNumber(net::Int64Or(bills(row, Bill::price), 0), "#,##0")));
+                   FormatKey("PB_TEXT_NWON", Util::ToPrice(net::Int64Or(bills(row, Bill::price), 0))));
     if (static_cast<size_t>(slot) < firstBuys.size() && firstBuys[static_cast<size_t>(slot)] == '1') {
       ui::ShowAt(pack, "Texture", false);
     }

@@ -75,8 +75,8 @@ void ClearGrid(eng::Object* grid) {
   if (grid == nullptr) return;
   while (grid->child_count() > 0) {
     eng::Object* old = grid->child(0);
-    old->destroy();
     old->set_parent(nullptr);
+    old->destroy();
   }
 }
 

@@ -361,7 +361,10 @@ eng::Routine ProcessButtonShopPart::AnimationVipReward(int64_t needdia, int64_t 
     dt += static_cast<double>(shown->world().clock().delta_seconds());
     // Whole crystals only; the count ends exactly at the total once the two seconds are up.
     ui::SetLabelAt(shown, "DiaScore", std::to_string(static_cast<int64_t>(c)) + "/" + std::to_string(needdia));
-    if (t >= 1.0 || c == e) co_return;
+    if (t >= 1.0 || c == e) {
+      SetBar(shown, "GageBorder/Gagefront", shop::GaugeFill(c, needdia));
+      co_return;
+    }
     co_await eng::next_frame();
   }
 }

@@ -113,7 +113,7 @@ void ProcessButtonShopPart::SetPointStoreItem(std::string Data) {
         ui::SetSpriteAt(entry, "Product/CostumeImg", std::string(f[3]));
         ui::SetLabelAt(entry, "ProductName", Replace(name, "\\n", " "));
         click.AddOnClickEvent(ui::FindAt(entry, "Product/Goods/Sprite"), "openCostumedetailpopup",
-                              net::Int32Or(f[0], 0));
+                              std::string(f[0]));
       } else {
         if (auto* picture = entry->find<eng::ui::Sprite>("Product/BackgroundImg")) {
           picture->set_atlas("uibackground");
@@ -121,7 +121,7 @@ void ProcessButtonShopPart::SetPointStoreItem(std::string Data) {
         }
         ui::SetLabelAt(entry, "ProductName", name);
         click.AddOnClickEvent(ui::FindAt(entry, "Product/Goods/Sprite"), "openBackGrounddetailpopup",
-                              net::Int32Or(f[0], 0));
+                              std::string(f[0]));
       }
       ui::ShowAt(entry, "Sprite", false);
       ui::SetSpriteAt(entry, "Button/Sprite", "IConMileage");

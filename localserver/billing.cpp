@@ -108,8 +108,10 @@ Reply Billing::CheckBill(const std::string& user, std::string_view data) {
   balance.vipTotal += sold->second.crystals;
   m_recorder.log(fmt::format("game: receipt check of user '{}' for '{}' order '{}' granted {} crystals", user, product,
                              payload->orderId, sold->second.crystals));
-  return {200, fmt::format("{},True|0,{},{}$0,{},{}$10,,$23,,$46,0,", kBillingCheckBill, kCrystalSlot, balance.crystal,
-                           kVipTotalSlot, balance.vipTotal)};
+  // The goods, the top bar, the VIP gauges and the store's redraw, then the notice of them.
+  return {200, fmt::format("{},True|0,{},{}$0,{},{}$10,,$23,,$46,0,$201,PB_TEXT_BILLING_TITLE,True#main##PB_TEXT_BILLING_DONE#{}",
+                           kBillingCheckBill, kCrystalSlot, balance.crystal, kVipTotalSlot, balance.vipTotal,
+                           sold->second.crystals)};
 }
 
 }  // namespace localserver

@@ -52,7 +52,7 @@ TEST_F(Billing, AReceiptIsGrantedOnceAndOnlyWhenGenuineAndForItsProduct) {
     std::string data;
     std::string reply;
   } cases[] = {
-      {"genuine", "GooglePlay*gc.dia.1*" + good, "42,True|0,2,250$0,36,100$10,,$23,,$46,0,"},
+      {"genuine", "GooglePlay*gc.dia.1*" + good, "42,True|0,2,250$0,36,100$10,,$23,,$46,0,$201,PB_TEXT_BILLING_TITLE,True#main##PB_TEXT_BILLING_DONE#100"},
       {"the same order again", "GooglePlay*gc.dia.1*" + good, "42,False,replay"},
       {"another store's key", "GooglePlay*gc.dia.1*" + foreign, "42,False,signature"},
       {"a receipt for another product", "GooglePlay*gc.dia.2*" + Receipt("LOCAL.3-cc", "gc.dia.1"), "42,False,product"},
@@ -60,7 +60,7 @@ TEST_F(Billing, AReceiptIsGrantedOnceAndOnlyWhenGenuineAndForItsProduct) {
       {"another store word", "OneStore*gc.dia.1*" + Receipt("LOCAL.5-ee", "gc.dia.1"), "42,False,form"},
       {"no receipt part", "GooglePlay*gc.dia.1", "42,False,form"},
       {"a second genuine order adds up", "GooglePlay*gc.dia.2*" + Receipt("LOCAL.6-ff", "gc.dia.2"),
-       "42,True|0,2,800$0,36,650$10,,$23,,$46,0,"},
+       "42,True|0,2,800$0,36,650$10,,$23,,$46,0,$201,PB_TEXT_BILLING_TITLE,True#main##PB_TEXT_BILLING_DONE#550"},
   };
   for (const auto& c : cases) EXPECT_EQ(Bill(c.data), c.reply) << c.name;
   // The log names orders and products, never a receipt or a token.

@@ -14,6 +14,7 @@
 #include "game/data/playerinfo.h"
 #include "game/girls/process_button_girls_part.h"
 #include "game/items/game_manager_inventory_part.h"
+#include "game/items/game_manager_owned_girls_part.h"
 #include "game/items/game_manager_items_part.h"
 #include "game/items/inventory_memory.h"
 #include "game/items/process_button_inventory_part.h"
@@ -240,7 +241,7 @@ TEST_F(MemoryTab, RowsBindTheirClassesButtonsAndFriendshipLooks) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Girl(50, c.id, 5, c.friendship, c.lock);
-    PartOf<GameManagerItemsPart>(game()).MemoryData = {{"1", "50"}};
+    PartOf<GameManagerOwnedGirlsPart>(game()).MemoryData = {{"1", "50"}};
     PartOf<GameManagerInventoryPart>(game()).OnRefreshMemory(*Row(), 0);
     EXPECT_EQ(ClickBindings(Row()->find("Upgrade")), c.upgrade);
     if (c.upgrade.empty()) {
@@ -262,7 +263,7 @@ TEST_F(MemoryTab, RowsBindTheirClassesButtonsAndFriendshipLooks) {
   EXPECT_EQ(Row()->find<eng::ui::Label>("tolobby/Label")->key(), "GM_ROBBY");
   EXPECT_EQ(ClickBindings(Row()->find("tolobby")), "click_relation_choiemaingirl(none, int32 50, int32 2)");
   Girl(51, 6, 1, 0, "1", 2);
-  PartOf<GameManagerItemsPart>(game()).MemoryData = {{"1", "51"}};
+  PartOf<GameManagerOwnedGirlsPart>(game()).MemoryData = {{"1", "51"}};
   PartOf<GameManagerItemsPart>(game()).lastevolutiongirlindex = 51;
   PartOf<GameManagerItemsPart>(game()).CheckNewGirl["51"] = true;
   PartOf<GameManagerInventoryPart>(game()).OnRefreshMemory(*Row(), 0);
@@ -332,8 +333,8 @@ TEST_F(MemoryTab, FiltersOpenCloseStoreAndRebuild) {
   EXPECT_EQ(items.invenMemoryFilterType, 2);
   EXPECT_FALSE(list->active_self());
   EXPECT_FALSE(inventoryUi.isInvenMemoryFilter);
-  EXPECT_EQ(PartOf<GameManagerItemsPart>(game()).MemoryData,
-            (GameManagerItemsPart::KeyValueList{{PartOf<GameManagerItemsPart>(game()).MemoryData[0].first, "71"}}));
+  EXPECT_EQ(PartOf<GameManagerOwnedGirlsPart>(game()).MemoryData,
+            (GameManagerItemsPart::KeyValueList{{PartOf<GameManagerOwnedGirlsPart>(game()).MemoryData[0].first, "71"}}));
   EXPECT_EQ(Property()->find<eng::ui::Label>("memory/MemoryWindow/Select/CurrentSlot/Label")->text().substr(0, 4), "1 / ");
   inventoryUi.SwitchMemoryFilter(6);  // out of range: kept, still rebuilt
   EXPECT_EQ(items.invenMemoryFilterType, 2);

@@ -14,6 +14,7 @@
 #include "game/events/process_button_event_data_part.h"
 #include "game/girls/process_button_girls_part.h"
 #include "game/guild/process_button_guild_part.h"
+#include "game/items/game_manager_girl_list_part.h"
 #include "game/items/game_manager_items_part.h"
 #include "game/items/process_button_items_part.h"
 #include "game/net/game_manager_fwd.h"
@@ -113,8 +114,8 @@ TEST_F(RefreshRecords, NewMarksAreKeptOncePerIndexText) {
   EXPECT_EQ(PartOf<GameManagerItemsPart>(game()).CheckNewGirl.size(), 2u);
   EXPECT_EQ(PartOf<GameManagerItemsPart>(game()).lastevolutiongirlindex, 12);
   EXPECT_EQ(Apply("101,2,8$101,4,30"), R::completed);
-  EXPECT_EQ(PartOf<GameManagerItemsPart>(game()).CheckNewGirlFirsttime.at("8"), "new");
-  EXPECT_EQ(PartOf<GameManagerItemsPart>(game()).getmemoryfirsttime, 8);
+  EXPECT_EQ(PartOf<GameManagerGirlListPart>(game()).CheckNewGirlFirsttime.at("8"), "new");
+  EXPECT_EQ(PartOf<GameManagerGirlListPart>(game()).getmemoryfirsttime, 8);
   EXPECT_TRUE(PartOf<GameManagerItemsPart>(game()).CheckNewItem.at("30"));
   EXPECT_EQ(PartOf<GameManagerItemsPart>(game()).updateinvenitemlastindex, 30);
   // Another mark kind stores nothing, but its index must still be a number.
@@ -122,7 +123,7 @@ TEST_F(RefreshRecords, NewMarksAreKeptOncePerIndexText) {
   EXPECT_EQ(Apply("101,7,x"), R::failed);
   EXPECT_EQ(PartOf<GameManagerItemsPart>(game()).CheckNewItem.size() +
                 PartOf<GameManagerItemsPart>(game()).CheckNewGirl.size() +
-                PartOf<GameManagerItemsPart>(game()).CheckNewGirlFirsttime.size(),
+                PartOf<GameManagerGirlListPart>(game()).CheckNewGirlFirsttime.size(),
             4u);
 }
 

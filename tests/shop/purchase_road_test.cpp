@@ -101,7 +101,8 @@ TEST_F(PurchaseRoad, APaidPurchaseIsCheckedGrantedAndThenConfirmed) {
   // The log names the product and the order at the receipt and at the confirmation.
   EXPECT_TRUE(Logged("결제 단계:[4] ID:user-1 스토어:GooglePlay 아이템 코드:gc.dia.1 주문 번호:" + order));
   EXPECT_TRUE(Logged("결제 단계:[5] ID:user-1 스토어:GooglePlay 아이템 코드:gc.dia.1 주문 번호:" + order));
-  EXPECT_EQ(Message(), "");
+  // The server's notice of what arrived.
+  EXPECT_NE(Message().find("クリスタル100個が届きました。"), std::string::npos) << Message();
   ExpectNoSecretsShown();
 }
 
@@ -151,6 +152,27 @@ TEST_F(PurchaseRoad, ARefusedCheckStaysPendingAndIsCheckedAgainAtTheNextStart) {
   EXPECT_EQ(Store().confirmed_orders(), std::vector<std::string>{order});
   EXPECT_EQ(Crystals(), kStartCrystals + 1150);
   EXPECT_EQ(Purchases(), (std::vector<std::string>{"41 3", "42 gc.dia.3", "42 gc.dia.3"}));
+}
+
+TEST_F(PurchaseRoad, ADuplicateTransactionSendsTheHeldReceiptAgain) {
+  Start();
+  localserver::ReplyScript refuse;
+  refuse.kind = kCheckBill;
+  refuse.header = "42,False,busy";
+  refuse.times = 1;
+  AddScript(refuse);
+  Buy(2);
+  Road();
+  ASSERT_EQ(Store().pending_orders().size(), 1u);
+  const std::string order = Store().pending_orders()[0];
+  // Bought again: the store says it holds that purchase already, and names it.
+  Store().fail_next_purchase(svc::PurchaseFailure::DuplicateTransaction);
+  Buy(2);
+  Road();
+  EXPECT_TRUE(Logged("결제 단계:[7] ID:user-1 스토어:GooglePlay 아이템 코드:gc.dia.2 주문 번호:" + order));
+  EXPECT_EQ(Store().confirmed_orders(), std::vector<std::string>{order});
+  EXPECT_EQ(Crystals(), kStartCrystals + 550);
+  ExpectNoSecretsShown();
 }
 
 TEST_F(PurchaseRoad, AReceiptSentAgainIsRefusedAndGrantsNothing) {

@@ -6,6 +6,9 @@
 #include "game/ui/process_button_fwd.h"
 #include "game/ui/ui_state_cases.h"
 
+void ProcessButtonGuildPart::GuildEmblemUpdate(eng::ui::ObjectRef obj, std::string index, std::string part) {
+  seams::Seam("ProcessButton::GuildEmblemUpdate", obj.alive() ? "emblem" : "none", seams::Quoted(index), seams::Quoted(part));
+}
 void ProcessButtonGuildPart::OpenChat(int32_t mode) { seams::Seam("ProcessButton::OpenChat", mode); }
 void ProcessButtonGuildPart::UpdatePostboxList() { seams::Seam("ProcessButton::UpdatePostboxList"); }
 void ProcessButtonGuildPart::updateGuild(bool bChargeReward) {

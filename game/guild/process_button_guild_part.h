@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/clock.h"
+#include "engine/ui/object_ref.h"
 #include "game/ui/expiry_request.h"
 #include "game/ui/process_button_fwd.h"
 #include "game/ui/screen_parts.h"
@@ -58,6 +59,8 @@ class ProcessButtonGuildPart {
   // Seams.
   // The guild emblem part's detail popup; bound by name.
   void OpenGuildEmblemDetailPopup(std::string id);
+  // A guild emblem's layer `index` ("0" background to "3" border) drawn as `part` on `obj`.
+  void GuildEmblemUpdate(eng::ui::ObjectRef obj, std::string index, std::string part);
   void OpenChat(int32_t mode);
   void UpdatePostboxList();
   void updateGuild(bool bChargeReward);

@@ -353,16 +353,25 @@ TEST_F(ConfirmActions, TheBatchFightNeedsItsPriceForEveryFightLeft) {
     V expected;
   } cases[] = {
       {Kind::gogopvp5, "", 59, {"dialog 26 2"}},
-      {Kind::gogopvp5, "", 60, {"seam StartPVP5()"}},
+      {Kind::gogopvp5, "", 60, {"packet 53 1"}},
       {Kind::gogopvp10, "3", 159, {"dialog 26 2"}},
-      {Kind::gogopvp10, "3", 160, {"seam StartPVP10(3)"}},
+      {Kind::gogopvp10, "3", 160, {"packet 56 3,3"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.owned);
     pvp.readyPVPContinuity = true;
     Data(slot) = c.owned;
-    EXPECT_EQ(Answer(c.kind, true, c.param), c.expected);
-    EXPECT_EQ(pvp.readyPVPContinuity, c.expected[0].rfind("seam", 0) == 0) << "cleared when it cannot pay";
+    // A series that starts runs on with the local server's fights; its start is what counts.
+    const V got = Answer(c.kind, true, c.param);
+    ASSERT_FALSE(got.empty());
+    EXPECT_EQ(got.front(), c.expected[0]);
+    if (c.expected[0].rfind("dialog", 0) == 0) {
+      EXPECT_FALSE(pvp.readyPVPContinuity) << "cleared when it cannot pay";
+    } else {
+      // The series ends before the next case, which clears its flag.
+      EXPECT_TRUE(run_until([&] { return !pvp.readyPVPContinuity; }, 2000));
+      TakeOutcome();
+    }
   }
   // A price in other goods is refused instead of offering the store.
   FillRows(GDM::systemdataTemplate, {{74, "74,pvpinfo,7,20,0,0,0"}});

@@ -148,6 +148,11 @@ TEST_F(FrameLoop, ThePvpEntryCountsDownAndAsksAgainEachSecondItStaysOut) {
   eng::Object& tab = world().create("PvpTab");
   auto& label = MakeWidget<Label>(tab, "BtnReady/base/Fillter/Number/label");
   MakeWidget<Label>(tab, "MyInfo/Time");
+  // What the entry's reply draws on the tab.
+  for (const char* path : {"Class/Fillter/Label (2)", "Class/LastWeekRank"}) MakeWidget<Label>(tab, path);
+  for (const char* path : {"Class/Fillter/ArrowL", "Class/Fillter/ArrowR", "Class/LastWeekRank/Left", "Class/LastWeekRank/Right"}) {
+    MakeWidget<eng::ui::Button>(tab, path);
+  }
   PartOf<ProcessButtonCorePart>(ui()).menuTapObj[static_cast<size_t>(ProcessButtonCorePart::eMenuTap::pvp)] = &tab;
   Player(game()).Data_int[Int::pvpcount] = 4;
   PartOf<ProcessButtonPvpPart>(ui()).pvppageindex = 2;

@@ -200,8 +200,6 @@ void ProcessButtonAdventurePart::guidesetting(int32_t girlId, std::string text, 
   seams::Seam("ProcessButton::guidesetting", girlId, seams::Quoted(text), adventure);
 }
 
-void ProcessButtonAdventurePart::pvpTostrong(std::string from) { seams::Seam("ProcessButton::pvpTostrong", seams::Quoted(from)); }
-
 void ProcessButtonAdventurePart::ShowAdventureSweepResult(std::string result) {
   seams::Seam("ProcessButton::ShowAdventureSweepResult", seams::Quoted(result));
 }

@@ -69,6 +69,8 @@ std::optional<std::string> Base64Decode(std::string_view text) {
   size_t pad = 0;
   while (pad < 2 && pad < text.size() && text[text.size() - 1 - pad] == '=') ++pad;
   out.resize(out.size() - pad);
+  // Only the one canonical spelling of the bytes passes (no padding inside, no stray bits).
+  if (Base64Encode(out) != text) return std::nullopt;
   return out;
 }
 
@@ -107,7 +109,7 @@ std::string Sign(std::string_view privateKey, const Payload& payload) {
                                           {"productId", payload.productId},
                                           {"purchaseToken", payload.purchaseToken},
                                           {"purchaseTime", payload.purchaseTime}}
-                               .dump();
+                               .dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
   Md md(EVP_MD_CTX_new());
   std::string signature(kSignatureSize, '\0');
   size_t size = signature.size();

@@ -76,6 +76,18 @@ TEST(Receipts, OnlyTheStoresOwnUnalteredReceiptsPass) {
   }
 }
 
+TEST(Receipts, Base64HasOneSpellingOnly) {
+  for (const char* text : {"", "QQ==", "QUI=", "QUJD"}) {
+    const std::optional<std::string> bytes = rc::Base64Decode(text);
+    ASSERT_TRUE(bytes) << text;
+    EXPECT_EQ(rc::Base64Encode(*bytes), text);
+  }
+  // Stray bits, padding inside or too much of it, a length not of fours, other characters.
+  for (const char* text : {"QR==", "QQ==QQ==", "Q===", "====", "QQ=A", "QUJ", "QU-D"}) {
+    EXPECT_FALSE(rc::Base64Decode(text)) << text;
+  }
+}
+
 TEST(LocalStore, APaidPurchaseStaysPendingAcrossARestartUntilConfirmed) {
   TempDir dir;
   std::string order, publicKey;

@@ -326,7 +326,7 @@ void ProcessButtonShopPart::ShowVipRewardPopup(std::string vipGrade, std::string
   const std::string_view needText =
       *grade < shop::kVipGrades ? GameDataManager::vipTemplate(*grade + 1, Vip::needdia) : std::string_view();
   const int64_t need = net::Int64Or(needText, 0);
-  ui::SetSpriteAt(popup, "imgVipLevel", "VipRewardText" + vipGrade);
+  ui::SetSpriteAt(popup, "imgVipLevel", "VipRewardText" + std::to_string(*grade));
   ProcessButtonClickPart& click = PartOf<ProcessButtonClickPart>(self);
   click.AddOnClickEvent(ui::FindAt(popup, "BtnPickup"), "Onclick_close");
   click.AddOnClickEvent(ui::FindAt(popup, "BtnGotoFedex"), "GoToFedex");

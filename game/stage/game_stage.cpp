@@ -3,6 +3,7 @@
 #include "engine/core/object.h"
 #include "engine/core/world.h"
 #include "engine/ui/widgets.h"
+#include "game/battle/boss/battlefield_mystery_dungeon.h"
 #include "game/client/providers_setup.h"
 #include "game/client/ui_manager.h"
 #include "game/layer_wiring.h"
@@ -30,6 +31,8 @@ void BuildGameStage(eng::World& world) {
   // The purchase adapter starts with the stage, before the game start asks it to set up.
   game.add<InAppManager>();
   AddGameManager(game);
+  // The mystery dungeon's data outlives its fights: the reply records fill it off screen.
+  world.create("battlefieldMysteryDungeon").add<battlefieldMysteryDungeon>();
 }
 
 GameManager& AddGameManager(eng::Object& holder) { return holder.add<GameManager>(); }

@@ -183,12 +183,12 @@ TEST_F(LocalServerTest, ScriptsPickTheMostSpecificEntryAndFailWhereNoneMatches) 
       {40, "1,1,0,0", "40,True,1|1,24,1110"},  // data prefix entry
       {40, "1,0,0,0", "40,True,1"},            // sub-kind entry
       {40, "47,0,0,0", "40,True,47|0,0,125500"},
-      {40, "5,hello,0,0", "40,False,5"},  // no script for this sub-kind
+      {40, "3,hello,0,0", "40,False,3"},  // no script for this sub-kind
       {12, "1", "12,False"},              // no script for this kind
       {35, "buy step 1", "35,True"},
   };
   for (const auto& c : cases) EXPECT_EQ(game(GameForm(c.kind, c.data)), c.reply) << c.data;
-  EXPECT_TRUE(Logged(*server, "no script answers kind 40 sub-kind 5"));
+  EXPECT_TRUE(Logged(*server, "no script answers kind 40 sub-kind 3"));
   EXPECT_TRUE(Logged(*server, "no script answers kind 12"));
 }
 

@@ -60,14 +60,24 @@ bool Billing::load(const std::filesystem::path& fixtures_dir, const std::string&
     m_codes[row] = std::string(parts[kItemCodeColumn]);
     m_products.emplace(std::string(parts[kItemCodeColumn]), product);
   }
+  m_start = BalanceIn(userdata_reply);
+  return true;
+}
+
+Billing::Balance Billing::BalanceIn(std::string_view userdata_reply) {
+  Balance out;
   // Section 0 of the user data holds the numeric slots; element 0 of the reply is its head.
   const std::vector<std::string_view> sections = Split(userdata_reply, '|');
   if (sections.size() > 1) {
     const std::vector<std::string_view> slots = Split(sections[1], ',');
-    if (slots.size() > kCrystalSlot) ReadNumber(slots[kCrystalSlot], m_start.crystal);
-    if (slots.size() > kVipTotalSlot) ReadNumber(slots[kVipTotalSlot], m_start.vipTotal);
+    if (slots.size() > kCrystalSlot) ReadNumber(slots[kCrystalSlot], out.crystal);
+    if (slots.size() > kVipTotalSlot) ReadNumber(slots[kVipTotalSlot], out.vipTotal);
   }
-  return true;
+  return out;
+}
+
+void Billing::StartFrom(const std::string& user, std::string_view userdata_reply) {
+  m_balances.try_emplace(user, BalanceIn(userdata_reply));
 }
 
 Billing::Balance& Billing::BalanceOf(const std::string& user) {

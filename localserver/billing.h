@@ -35,6 +35,9 @@ class Billing {
   // The local store's public key (base64); without one every receipt is refused.
   void set_store_key(std::string public_key) { m_storeKey = std::move(public_key); }
 
+  // The balances `user` starts from: those of the user data it was sent first.
+  void StartFrom(const std::string& user, std::string_view userdata_reply);
+
   Reply CheckInit(const std::string& user, std::string_view data);
   Reply CheckBill(const std::string& user, std::string_view data);
 
@@ -48,6 +51,7 @@ class Billing {
     long long vipTotal = 0;
   };
   Balance& BalanceOf(const std::string& user);
+  static Balance BalanceIn(std::string_view userdata_reply);
 
   Recorder& m_recorder;
   std::string m_storeKey;

@@ -58,7 +58,7 @@ TEST_F(LocalServerTest, LoginServerAnswersItsKindsAndRecordsFieldsInOrder) {
   } cases[] = {
       {70, "device-1", "70,True"},
       {68, "", "68,True,guest-local-0001"},
-      {47, "1", "47,True,0*1*|124,0,local1#Local Server 1$124,0,local2#Local Server 2"},
+      {47, "1", "47,True,0*0*1*|124,0,local0#Local Server 0$124,0,local1#Local Server 1$124,0,local2#Local Server 2"},
       {35, "2*UUID:device-1  TitleManagerStart", "35,True"},
       {40, "241,0,0,0", "40,False,241"},  // not a login-server kind
   };
@@ -138,6 +138,25 @@ TEST_F(LocalServerTest, GameStartUpIssuesTheAuthKeyAndChecksItAfterwards) {
   EXPECT_EQ(recs[2].kind, 1);
   EXPECT_EQ(recs[5].sub_kind, 241);
   EXPECT_FALSE(Logged(*server, "LOCALKEY"));  // the key never reaches a log line
+}
+
+TEST_F(LocalServerTest, AServerWithAPlayerOfItsOwnServesThatPlayer) {
+  // Local Server 0 holds the first-time player (guide mission 1 in numeric slot 60); the
+  // recommended server the fixture player (mission 12). Each keeps the issued key.
+  auto section0 = [](const std::string& reply) {
+    const size_t begin = reply.find('|') + 1;
+    return reply.substr(begin, reply.find('|', begin) - begin);
+  };
+  auto slot60 = [](const std::string& slots) {
+    size_t at = 0;
+    for (int i = 0; i < 60; ++i) at = slots.find(',', at) + 1;
+    return slots.substr(at, slots.find(',', at) - at);
+  };
+  auto res = PostForm(*client, "/game/local0/Server.aspx", GameForm(1, "0,2"));
+  ASSERT_TRUE(res);
+  EXPECT_EQ(slot60(section0(res->body)), "1");
+  EXPECT_NE(res->body.find("|LOCALKEY-3f9c2a71|"), std::string::npos);
+  EXPECT_EQ(slot60(section0(game(GameForm(1, "0,2")))), "12");
 }
 
 TEST_F(LocalServerTest, ServesClientsInTurnEachWithItsOwnAuthKey) {

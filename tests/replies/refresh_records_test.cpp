@@ -64,7 +64,8 @@ TEST_F(RefreshRecords, FieldsChooseTheOperation) {
       {"170,,9#100#50", R::failed, {}},
       {"47,,", R::completed, {}},
       {"21,,", R::completed, {}},
-      {"24,,$261,,", R::completed, {"ProcessButton::updatemission(false)", "ProcessButton::updatemission_new(false)"}},
+      {"24,,$261,,", R::completed,
+       {"ProcessButton::updatemission(false)", "ProcessButton::updatemission_new(false)", "ProcessButton::updatemission_new(false)"}},
       {"21,soon,", R::failed, {}},
   });
   EXPECT_TRUE(PartOf<ProcessButtonGirlsPart>(ui()).ChangeGirlFriendShip);

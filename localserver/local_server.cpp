@@ -229,6 +229,7 @@ bool LocalServer::start() {
   std::vector<std::string> errors;
   s.login.load(s.options.fixtures_dir, errors);
   s.game.load(s.options.fixtures_dir, errors);
+  s.game.set_store_key(s.options.store_public_key);
   for (auto& e : errors) s.recorder.log("fixture: " + e);
   if (!errors.empty()) return false;
 

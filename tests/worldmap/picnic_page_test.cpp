@@ -6,6 +6,7 @@
 #include "engine/core/object.h"
 #include "engine/services/settings_store.h"
 #include "engine/ui/button.h"
+#include "engine/ui/tween.h"
 #include "engine/ui/widgets.h"
 #include "game/client/text_manager.h"
 #include "game/data/game_data_manager.h"
@@ -52,7 +53,8 @@ class PicnicPage : public NoScreenStage {
     devicetime::SetSource([this] { return m_now; });
     V texts;
     for (const char* key : {"GM_FAIL", "GM_WRONGCALL", "PB_TEXT_TRAPALERTTITLE1", "PB_TEXT_TRAPALERT1",
-                            "PB_TEXT_TRAPSETCANTBYNOITEM2", "PB_TEXT_TRAPSETCANTBYNOITEM", "PB_TEXT_NOSELECTTRAP"}) {
+                            "PB_TEXT_TRAPSETCANTBYNOITEM2", "PB_TEXT_TRAPSETCANTBYNOITEM", "PB_TEXT_NOSELECTTRAP",
+                            "GM_TEXT_ITEMEXPULSION", "SVR_TEXT_TENT_FAIL_EXPULSION"}) {
       texts.push_back(std::string(key) + "," + key + "," + key + "," + key + "," + key);
     }
     m_rows.Fill(GDM::stringTableSystem, texts);
@@ -86,6 +88,14 @@ class PicnicPage : public NoScreenStage {
     const std::string text = worldmap_test::TakeMessageBox(ui());
     step();
     return text;
+  }
+  // The tent-info requests alone: the page's own refresh may go out meanwhile.
+  V TentRequests(size_t from) const {
+    V out;
+    for (const std::string& d : SentTotalpackets(from)) {
+      if (d.rfind("68,", 0) == 0) out.push_back(d);
+    }
+    return out;
   }
   ReplyBodyResult Records(const std::string& body) { return test_support::ReceiveDataST(game(), body); }
   GameManagerWorldmapPart& Clocks() { return PartOf<GameManagerWorldmapPart>(game()); }
@@ -291,6 +301,40 @@ TEST_F(PicnicPage, WithoutAnOpenItemOrATrapTheTentOpensAtOnce) {
     if (eng::Object* dialog = screens.askpopupobj.get()) dialog->destroy();
     step();
   }
+}
+
+TEST_F(PicnicPage, AnExpulsionShakesTheSeatGirlThenShowsTheResultAndRefreshesTheTent) {
+  eng::Object& tent = world().create("Tent");
+  eng::Object& girl = tent.create_child("Panel").create_child("User2").create_child("Girl").create_child("GirlTrap")
+                          .create_child("Girl");
+  auto& move = girl.add<eng::ui::TweenPosition>();
+  girl.add<eng::ui::TweenRotation>();
+  PartOf<ProcessButtonScreensPart>(ui()).HanRiverPicnicTentObj = &tent;
+  size_t from = RequestCount();
+  test_support::ReceiveDataHeader(game(), "40,True,293,12,2,[b]Nam");
+  EXPECT_FLOAT_EQ(move.duration(), 0.5f);
+  advance(0.3f);
+  EXPECT_TRUE(TentRequests(from).empty()) << "the result waits for the shake";
+  advance(0.3f);
+  EXPECT_EQ(TentRequests(from), V{"68,12,,"});
+  EXPECT_NE(PartOf<ProcessButtonScreensPart>(ui()).messageBoxpopup.get(), nullptr);
+  TakeBox();
+
+  // A failed expulsion reports at once; a seat that is no seat of the tent shakes nothing.
+  SettleRequests();
+  from = RequestCount();
+  test_support::ReceiveDataHeader(game(), "40,False,293,12,../x,Nam");
+  step(2);
+  EXPECT_EQ(TakeBox(), "GM_TEXT_ITEMEXPULSION / SVR_TEXT_TENT_FAIL_EXPULSION");
+  EXPECT_EQ(TentRequests(from), V{"68,12,,"});
+
+  // Without the tent screen a success does nothing.
+  tent.destroy();
+  SettleRequests();
+  from = RequestCount();
+  test_support::ReceiveDataHeader(game(), "40,True,293,12,9,Nam");
+  advance(1);
+  EXPECT_TRUE(TentRequests(from).empty());
 }
 
 }  // namespace

@@ -194,7 +194,6 @@ constexpr S kScreensNotBuilt[] = {
     S::Guild,
     S::PeriodEventDetail,
     S::DirtyFightPvP,
-    S::vipGradeStore,
     S::AmericanoCoupon,
     S::mysteryDungeon,
     S::FAQ,

@@ -19,6 +19,11 @@ class GameManagerWorldmapPart {
   std::string stareTentIndex = "0";
   std::string tentIndexForExp;
 
+  // The main page's card clocks, every second while the page runs; stops itself once the
+  // page or its grid is gone, or a tent on it has run out (the page is then asked for again).
+  void UpdateTentMainPageTimer();
+  void initMainPageTentTime();
+
   // The reply records of the adventure screen, the daily schedule, the small timed contents,
   // the legend dungeon's lobby data and the world map switch, routed here by
   // `GameManager::ReceiveDataST` (worldmap_record_kinds.cpp).
@@ -33,11 +38,12 @@ class GameManagerWorldmapPart {
   void mysteryDungeonStageMoveEffect(std::string st, std::string data);
   RecordResult Record_UpdateDailySchedule(const DataRecord& record);  // 212
   RecordResult Record_MysteryFailPopup(const DataRecord& record);  // 241
+  // The picnic's page records (picnic_page_records.cpp).
+  RecordResult Record_getPicnicTentPageInfo(const DataRecord& record);  // 128
+  RecordResult Record_gotoPicnicTentPage(const DataRecord& record);  // 133
   // Seams: the mystery dungeon and picnic screens; each body only writes a debug line naming
   // itself.
-  RecordResult Record_getPicnicTentPageInfo(const DataRecord& record);  // 128
   RecordResult Record_getPicnicTentInfo(const DataRecord& record);  // 129
-  RecordResult Record_gotoPicnicTentPage(const DataRecord& record);  // 133
   RecordResult Record_UpdatePicnicExpInfo(const DataRecord& record);  // 134
   RecordResult Record_UpgradePicnicSkillInfo(const DataRecord& record);  // 135
   RecordResult Record_picnicExpPopup(const DataRecord& record);  // 136

@@ -5,10 +5,12 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/clock.h"
 #include "engine/core/handle.h"
+#include "engine/core/routine.h"
 #include "engine/ui/object_ref.h"
 #include "game/data/player/content_kinds.h"
 #include "game/net/request_kinds.h"
@@ -39,11 +41,40 @@ class ProcessButtonWorldmapPart {
   // every content when the setting is empty.
   std::string GetContentsOpenTerms(PlayerContentKinds::ContentsOpenTermCategories category) const;
 
+  // The picnic's main page (picnic_main_page.cpp): its build, paging and 5 s refresh, the
+  // opening of a tent with its trap choice, and the rule panel. `tentData` is the tent and
+  // the kind ("0" normal, "1" power tent) joined by ','.
+  eng::Handle<eng::Object> HanRiverPicnicRuleObj, TentTrapPopupObj;
+  eng::RoutineRef TentRoutine;
+  void OnClickPicnicPageButton(int32_t dir);
+  eng::Routine UpdateTentMainPage(float waitTime);
+  void OnClickTentReady(std::string tentIndex);
+  void OnClickReady(std::string tentData);
+  void SetTentTrap(std::string tentData);
+  void OnClickTentTrapSit(eng::ui::ObjectRef obj, int32_t index);
+  void OnClickTentTrapOK(std::string tentData);
+  void OnClickTentTrapCancel();
+  void OnClickCloseTentSelectPopup();
+  void OnClickPicnicRule();
+  void OnClickPicnicTentRule();
+  void OnClickPicnicCloseObj(eng::ui::ObjectRef obj, eng::ui::ObjectRef obj2);
+  void OnClickPicnicRuleClose();
+  void OnClickPicnicTentRuleClose();
+  void ClosePicnic();
+  // The page records' steps: the start of a page, one tent card (false when the record
+  // cannot be applied) and the end of a page with its number.
+  void PicnicPageStart();
+  bool PicnicPageTent(std::string_view data);
+  void PicnicPageEnd(std::string page);
+  // Sends the page request for the page stored for the account (1 when none is).
+  void SendStoredPicnicPage(bool sound);
+  // Seams: the tent screen and the special skills.
+  void OnClickTent(std::string tentIndex);
+  void OnClickSpecialSkill();
+  void UpdatePicnicSkillRedPoint();
   // Seams. The picnic tent's parameter is ','-separated tent and seat or slot.
-  void OnClickReady(std::string param);
   void OnClickSeatFight(std::string param);
   void OnClickUseTentGuardItem(std::string param);
-  void SetTentTrap(std::string param);
   void OnClickBreakEgg(Totalpacket_type type, std::string value, std::string value2);
   void OnClickMysteryDungeonEventStore(bool sound, bool warpBuy);
   // The Yes of the sweep-all and collect-all questions (adventure_selection.cpp): the stages

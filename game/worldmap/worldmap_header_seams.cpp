@@ -14,10 +14,6 @@ void GameManagerWorldmapHeaderPart::Header_UpdateLegendDungeonInfoRedPoint(const
   seams::Seam("GameManager::Header_UpdateLegendDungeonInfoRedPoint", header.Describe());
 }
 
-void GameManagerWorldmapHeaderPart::Header_TentExpulsion(const ReplyHeader& header) {
-  seams::Seam("GameManager::Header_TentExpulsion", header.Describe());
-}
-
 void GameManagerWorldmapHeaderPart::Header_VIPDailyScheduleInfo(const ReplyHeader& header) {
   seams::Seam("GameManager::Header_VIPDailyScheduleInfo", header.Describe());
 }

@@ -3,18 +3,8 @@
 #include "game/seams.h"
 #include "game/worldmap/game_manager_worldmap_part.h"
 
-RecordResult GameManagerWorldmapPart::Record_getPicnicTentPageInfo(const DataRecord& record) {
-  seams::Seam("GameManager::Record_getPicnicTentPageInfo", replies::Describe(record));
-  return {};
-}
-
 RecordResult GameManagerWorldmapPart::Record_getPicnicTentInfo(const DataRecord& record) {
   seams::Seam("GameManager::Record_getPicnicTentInfo", replies::Describe(record));
-  return {};
-}
-
-RecordResult GameManagerWorldmapPart::Record_gotoPicnicTentPage(const DataRecord& record) {
-  seams::Seam("GameManager::Record_gotoPicnicTentPage", replies::Describe(record));
   return {};
 }
 

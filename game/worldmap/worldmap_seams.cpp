@@ -12,18 +12,17 @@
 #include "game/ui/ui_state_cases.h"
 #include "game/worldmap/process_button_worldmap_part.h"
 
-void ProcessButtonWorldmapPart::OnClickReady(std::string param) {
-  seams::Seam("ProcessButton::OnClickReady", seams::Quoted(param));
-}
 void ProcessButtonWorldmapPart::OnClickSeatFight(std::string param) {
   seams::Seam("ProcessButton::OnClickSeatFight", seams::Quoted(param));
 }
 void ProcessButtonWorldmapPart::OnClickUseTentGuardItem(std::string param) {
   seams::Seam("ProcessButton::OnClickUseTentGuardItem", seams::Quoted(param));
 }
-void ProcessButtonWorldmapPart::SetTentTrap(std::string param) {
-  seams::Seam("ProcessButton::SetTentTrap", seams::Quoted(param));
+void ProcessButtonWorldmapPart::OnClickTent(std::string tentIndex) {
+  seams::Seam("ProcessButton::OnClickTent", seams::Quoted(tentIndex));
 }
+void ProcessButtonWorldmapPart::OnClickSpecialSkill() { seams::Seam("ProcessButton::OnClickSpecialSkill"); }
+void ProcessButtonWorldmapPart::UpdatePicnicSkillRedPoint() { seams::Seam("ProcessButton::UpdatePicnicSkillRedPoint"); }
 void ProcessButtonWorldmapPart::OnClickBreakEgg(Totalpacket_type type, std::string value, std::string value2) {
   seams::Seam("ProcessButton::OnClickBreakEgg", Idx(type), seams::Quoted(value), seams::Quoted(value2));
 }
@@ -47,7 +46,6 @@ void ProcessButtonWorldmapPart::OpenLegendGirlDungeonMenu() {
 void ProcessButtonWorldmapPart::OpenEventGirl(int32_t index) {
   seams::Seam("ProcessButton::OpenEventGirl", index);
 }
-void ProcessButtonWorldmapPart::OpenPicnicUI() { seams::Seam("ProcessButton::OpenPicnicUI"); }
 void ProcessButtonWorldmapPart::OpenDirtyFightPvP() { seams::Seam("ProcessButton::OpenDirtyFightPvP"); }
 void ProcessButtonWorldmapPart::OpenMysteryDungeonLobby() { seams::Seam("ProcessButton::OpenMysteryDungeonLobby"); }
 

@@ -113,7 +113,7 @@ TEST_F(ConfirmActions, EveryKindsYes) {
       {Kind::GuildSubMasterAppoint, "1,2,3", {"send 15,1,2,3"}},
       {Kind::GuildMemberBan, "u9", {"send 27,u9,,"}},
       {Kind::GuildMasterChange, "", {"send 55," + guild + ",,"}},
-      {Kind::TentOpenItem, "1,2", {"seam OnClickReady(\"1,2\")"}},
+      {Kind::TentOpenItem, "1,2", {"send 70,1,2,"}},
       {Kind::TentSeatFight, "1,2,a,b", {"seam OnClickSeatFight(\"1,2,a,b\")"}},
       {Kind::guilddungeonopenDia, "2", {"send 76,2,,"}},
       {Kind::TentUserGuardItem, "1,2", {"seam OnClickUseTentGuardItem(\"1,2\")"}},
@@ -233,7 +233,7 @@ TEST_F(ConfirmActions, EveryKindsYes) {
        [&] { PartOf<ProcessButtonScreensPart>(ui()).MysteryDungeonOpenFloorObj.get()->destroy(); }},
       {Kind::chaosCheckGirl, "4", {"seam waitingpopup(9, \"4\")"}},
       {Kind::mysteryDungeonMoveStageUseCoin, "3#1,4", {"dialog 133 3#1,4"}},
-      {Kind::TentTrap, "1,2", {"seam SetTentTrap(\"1,2\")"}},
+      {Kind::TentTrap, "1,2", {}},
       {Kind::mysteryDungeonUseStageCoin, "3#1,4", {"send 150,4,1,MysteryDungeonMain"}},
       {Kind::mysteryDungeonUseStageCoin, "3#1,6", {"send 151,6,1,MysteryDungeonMain"}},
       {Kind::mysteryDungeonUseStageCoin, "3#1,4", {"send 150,4,1,"},
@@ -526,7 +526,10 @@ TEST_F(ConfirmActions, TheExpulsionPlaysOnTheTentsUser) {
   EXPECT_TRUE(tent.find("Panel/User2/HitFx")->active_self());
   EXPECT_EQ(Outcome(), V{});
   advance(1.5f);
-  EXPECT_EQ(Outcome(), V{"send 293,1,2"});
+  // The expulsion goes first; the reply's tent refresh follows it.
+  const V outcome = Outcome();
+  ASSERT_FALSE(outcome.empty());
+  EXPECT_EQ(outcome.front(), "send 293,1,2");
   EXPECT_FALSE(PartOf<ProcessButtonScreensPart>(ui()).CountDownObj.alive());
 }
 

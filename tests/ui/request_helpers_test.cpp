@@ -289,7 +289,10 @@ TEST_F(RequestHelpers, ThePicnicAttackCountsDownThenSendsThreeFields) {
   EXPECT_EQ(Sounds(), (std::vector<int32_t>{210, 44}));
   EXPECT_TRUE(Sent().empty());
   advance(1.25f);
-  EXPECT_EQ(Sent(), Log{"293,3,2"});
+  // The expulsion goes first; the reply's tent refresh follows it.
+  const Log sent = Sent();
+  ASSERT_FALSE(sent.empty());
+  EXPECT_EQ(sent.front(), "293,3,2");
   EXPECT_TRUE(PartOf<ProcessButtonWorldmapPart>(ui).picnicAttackEffectOn.empty());
   EXPECT_FALSE(PartOf<ProcessButtonScreensPart>(ui).CountDownObj.alive());
 

@@ -19,6 +19,7 @@
 #include "game/worldmap/process_button_worldmap_part.h"
 #include "support/grid_rows.h"
 #include "support/no_screen_fixture.h"
+#include "worldmap/message_box_text.h"
 
 namespace {
 
@@ -54,13 +55,8 @@ class AdventureSelection : public NoScreenStage {
     advance(0.5f);
     return SentTotalpackets(from);
   }
-  // "TITLE / TEXT" of the open message box, closed; empty when none is open.
   std::string TakeBox() {
-    eng::Object* box = PartOf<ProcessButtonScreensPart>(ui()).messageBoxpopup.get();
-    if (box == nullptr) return "";
-    const std::string text =
-        box->find<eng::ui::Label>("ResultMessage")->text() + " / " + box->find<eng::ui::Label>("Message2")->text();
-    box->destroy();
+    const std::string text = worldmap_test::TakeMessageBox(ui());
     step();
     return text;
   }

@@ -34,6 +34,8 @@ class ProcessButtonPvpPart {
   int32_t totalrankingpage = 1;
   int32_t totalrankingtab = 1;
   std::map<std::string, std::string> hallofFameList, hallofFameLegendList;
+  // The total power ranking popup of the package lobby; the newest one when several opened.
+  eng::Handle<eng::Object> realPantiRankingTotalObj;
   // The player's ranking points, as the user data gives them.
   int64_t mytotalpoint = 0;
   // The count-choice popup of the PvP batch fight.

@@ -129,9 +129,11 @@ class ProcessButtonPvpPart {
   void LoadOnePunchRanktemplate();
   // The hall of fame's respect ranking popup.
   eng::Handle<eng::Object> HallofFameRespectRank;
-  // Seams, bound by name: the hall of fame's and the contest's rule popups.
+  // The hall of fame's and the contest's rule popups, bound by name. Closing the contest's
+  // shows the contest screen again, or switches to it when it is gone.
   void HallofFameRule();
   void OnClickContestQuestion();
+  void CloseContestQustionPopUp();
   // The builds of the hall of fame, one-punch and contest screens.
   eng::Object* Build_HallofFame(std::string actionvalue);
   eng::Object* Build_OnePunchRanking(std::string actionvalue);

@@ -134,6 +134,9 @@ class ProcessButtonPvpPart {
   void HallofFameRule();
   void OnClickContestQuestion();
   void CloseContestQustionPopUp();
+  // The player's strongest card of girl template `girlID`: its unique index (0 when no card
+  // has a total above 0) and final stats go to the outputs; returns their total.
+  int64_t GetGirlBestPower(int32_t girlID, int32_t& girlindex, int64_t& rich, int64_t& manner, int64_t& sexy);
   // The builds of the hall of fame, one-punch and contest screens.
   eng::Object* Build_HallofFame(std::string actionvalue);
   eng::Object* Build_OnePunchRanking(std::string actionvalue);

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <string>
+#include <utility>
 
 #include "engine/core/object.h"
 #include "engine/ui/button.h"
@@ -67,12 +68,12 @@ void GameManagerInventoryPart::BuildMemoryTab(bool changeUI) {
   ProcessButton* ui = LiveProcessButton();
   ProcessButtonItemsPart* items = ui != nullptr ? &PartOf<ProcessButtonItemsPart>(*ui) : nullptr;
   const int32_t filter = items != nullptr ? items->invenMemoryFilterType : 0;
-  PartOf<GameManagerOwnedGirlsPart>(self).MemoryData =
-      inventory::BuildMemoryList(player, filter, lists.CheckNewGirl);
+  inventory::MemoryList list =
+      inventory::BuildMemoryList(player, filter, lists.CheckNewGirl, PartOf<GameManagerWorldmapPart>(self).ContentJoinGirlList);
+  PartOf<GameManagerOwnedGirlsPart>(self).MemoryData = std::move(list.rows);
+  inventory::MemoryTotals& totals = list.totals;
   if (items != nullptr) items->invenItemFilterType = 0;
   DrawTeamPortraits(ui != nullptr ? PropertyRoot(*ui) : nullptr);
-  inventory::MemoryTotals totals = inventory::SumMemoryList(player, PartOf<GameManagerOwnedGirlsPart>(self).MemoryData,
-                                                            PartOf<GameManagerWorldmapPart>(self).ContentJoinGirlList);
   eng::Object* root = ui != nullptr ? PropertyRoot(*ui) : nullptr;
   if (ui == nullptr || root == nullptr) return;
   auto& click = PartOf<ProcessButtonClickPart>(*ui);

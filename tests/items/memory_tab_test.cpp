@@ -101,7 +101,7 @@ class MemoryTab : public GameStageFixture {
   std::vector<std::string> Indexes(int32_t filter) {
     std::vector<std::string> out;
     for (const auto& [power, index] :
-         inventory::BuildMemoryList(Player(), filter, PartOf<GameManagerItemsPart>(game()).CheckNewGirl))
+         inventory::BuildMemoryList(Player(), filter, PartOf<GameManagerItemsPart>(game()).CheckNewGirl).rows)
       out.push_back(index);
     return out;
   }
@@ -125,7 +125,7 @@ TEST_F(MemoryTab, ListRanksByGradeThenPowerAndFiltersByTypeLevelAndNewness) {
   Girl(13, 6, 9);  // grade 7, higher level
   Girl(14, 4, 5);  // grade 6, any type
   Girl(15, 3, 5);  // grade 5 manner
-  const auto rows = inventory::BuildMemoryList(Player(), 0, PartOf<GameManagerItemsPart>(game()).CheckNewGirl);
+  const auto rows = inventory::BuildMemoryList(Player(), 0, PartOf<GameManagerItemsPart>(game()).CheckNewGirl).rows;
   ASSERT_EQ(rows.size(), 6u);
   std::vector<std::string> order;
   for (const auto& row : rows) order.push_back(row.second);
@@ -144,7 +144,7 @@ TEST_F(MemoryTab, ListRanksByGradeThenPowerAndFiltersByTypeLevelAndNewness) {
 
 TEST_F(MemoryTab, EqualPowersStepUpPastEveryTakenOne) {
   for (int32_t index = 90; index < 94; ++index) Girl(index, 1, 1);
-  const auto rows = inventory::BuildMemoryList(Player(), 0, {});
+  const auto rows = inventory::BuildMemoryList(Player(), 0, {}).rows;
   ASSERT_EQ(rows.size(), 4u);
   const int64_t base = std::stoll(rows.back().first);
   for (size_t i = 0; i < rows.size(); ++i) {
@@ -165,8 +165,7 @@ TEST_F(MemoryTab, BulkListsLeaveOutTeamMainContentAndLockedGirls) {
   Player().Data_int[Int::maingirlindex] = 100000023;
   PartOf<GameManagerWorldmapPart>(game()).ContentJoinGirlList = {"24"};
   const inventory::MemoryTotals totals =
-      inventory::SumMemoryList(Player(), inventory::BuildMemoryList(Player(), 0, {}),
-                               PartOf<GameManagerWorldmapPart>(game()).ContentJoinGirlList);
+      inventory::BuildMemoryList(Player(), 0, {}, PartOf<GameManagerWorldmapPart>(game()).ContentJoinGirlList).totals;
   EXPECT_EQ(totals.bulk, (std::vector<std::string>{"20"}));
   EXPECT_EQ(totals.grade6.size(), 2u);
 }
@@ -179,10 +178,10 @@ TEST_F(MemoryTab, TotalsAddTheListedGirlsStatsThatHaveABase) {
   Girl(31, 1, 1);
   const PlayerinfoCombat::OwnedGirlStats noBase = Player().GetOwnedGirlStats(30, true);
   const PlayerinfoCombat::OwnedGirlStats other = Player().GetOwnedGirlStats(31, false);
-  const inventory::MemoryTotals all = inventory::SumMemoryList(Player(), inventory::BuildMemoryList(Player(), 0, {}), {});
+  const inventory::MemoryTotals all = inventory::BuildMemoryList(Player(), 0, {}).totals;
   EXPECT_DOUBLE_EQ(all.rich, other.rich);
   EXPECT_DOUBLE_EQ(all.manner, noBase.manner + other.manner);
-  const inventory::MemoryTotals rich = inventory::SumMemoryList(Player(), inventory::BuildMemoryList(Player(), 2, {}), {});
+  const inventory::MemoryTotals rich = inventory::BuildMemoryList(Player(), 2, {}).totals;
   EXPECT_DOUBLE_EQ(rich.rich, 0);
   EXPECT_DOUBLE_EQ(rich.sexy, noBase.sexy);
 }

@@ -514,7 +514,7 @@ TEST_F(ConfirmContent, EveryKindShowsItsTitleBodyLayoutPriceAndOption) {
       {.kind = Kind::dategogo, .param = "0,3", .title = T("PB_TEXT_WILLYOUDODATE"), .layout = L::Type2, .goods = 1,
        .cost = discount ? 10 : 15,
        .after =
-           [this] { EXPECT_EQ(Seams("ProcessTutorial"), (std::vector<std::string>{"ProcessTutorial(0, false)"})); }},
+           [this] { EXPECT_EQ(Calls("ProcessTutorial"), (std::vector<std::string>{"ProcessTutorial(0, false)"})); }},
       {.kind = Kind::dategogo, .param = "0,3", .setup = [this] { PartOf<GameManagerSettingsPart>(game()).admin_eventcontent.clear(); },
        .title = T("PB_TEXT_WILLYOUDODATE"), .layout = L::Type2, .goods = 1, .cost = 15},
       {.kind = Kind::registitem, .param = "1,701", .title = T("PB_TEXT_WILLYOUPLACEINSLOT"),
@@ -991,7 +991,7 @@ TEST_F(ConfirmContent, EveryKindShowsItsTitleBodyLayoutPriceAndOption) {
     EXPECT_EQ(seen.result == AskRuleResult::show, c.shows);
     EXPECT_EQ(Warnings(), 0u) << "the fixture lacks a row or text";
     const bool tutorial = kTutorialKinds.count(c.kind) != 0 && c.shows;
-    EXPECT_EQ(Seams("UpdateTutorialEffect_new(0)").size(), tutorial ? 1u : 0u) << "the tutorial pointer";
+    EXPECT_EQ(Calls("UpdateTutorialEffect_new(0)").size(), tutorial ? 1u : 0u) << "the tutorial pointer";
     if (c.after) c.after();
     Finish();
   }

@@ -266,7 +266,9 @@ TEST_F(Navigation, TheSupplyClosesToTheLobbyOnceUnlessTheGuideMissionWaitsForIt)
   EXPECT_FALSE(PartOf<ProcessButtonScreensPart>(ui).supplyobj.get()->active_self());
   advance(1);
   EXPECT_EQ(Said("ProcessButton::ChangeUI(10"), 1);
-  EXPECT_EQ(Sent().size(), kLobby.size());  // one lobby entry's requests
+  // One lobby entry's requests; guide mission 4 also draws the mission line, whose red
+  // dots ask four times and the world map's badge once more.
+  EXPECT_EQ(Sent().size(), kLobby.size() + 5);
 
   // The tutorial close runs once per controller.
   Reset();

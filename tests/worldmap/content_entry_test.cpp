@@ -93,7 +93,7 @@ TEST_F(ContentEntry, TheLegendDungeonStartsItsTutorialOnlyOnTheFirstEntry) {
     steps[index] = first ? '0' : '1';
     Mark();
     PartOf<ProcessButtonSwitchPart>(ui()).ChangeUI(UI::LegendGirlDungeonMenu, "");
-    const Log seams = Seams();
+    const Log seams = Calls();
     const Log expected = first ? Log{"ProcessButton::StartTutorial(51, false)", "ProcessButton::OpenLegendGirlDungeonMenu()"}
                                : Log{"ProcessButton::OpenLegendGirlDungeonMenu()"};
     Log seen;

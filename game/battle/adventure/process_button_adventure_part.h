@@ -43,8 +43,6 @@ class ProcessButtonAdventurePart {
   // The stage screen's enter button: the start request of `stage`.
   void OnClickEnterAdventure(std::string stage);
 
-  // Seam: the guide popup of an enemy's line (the guides are not built yet).
-  void guidesetting(int32_t girlId, std::string text, bool adventure);
   // Seams: the stage book's sweep, sweep-all and piece-choice results (the book is not
   // built yet); `result` is the reply's record.
   void ShowAdventureSweepResult(std::string result);

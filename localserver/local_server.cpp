@@ -229,13 +229,17 @@ bool LocalServer::start() {
   std::vector<std::string> errors;
   s.login.load(s.options.fixtures_dir, errors);
   s.game.load(s.options.fixtures_dir, errors);
+  s.game.set_store_key(s.options.store_public_key);
   for (auto& e : errors) s.recorder.log("fixture: " + e);
   if (!errors.empty()) return false;
 
   s.routes();
   s.http.set_payload_max_length(kMaxPost);
-  // Short keep-alive so that stop() does not wait long on an idle client connection.
-  s.http.set_keep_alive_timeout(1);
+  // With one request a connection this is how long a connection may stay silent before its
+  // request: the connection closes unanswered after it. A client on a loaded machine can
+  // connect in one frame and send in a later one, so it is not short; stop() waits as long
+  // only for a peer that connected and never sent.
+  s.http.set_keep_alive_timeout(5);
   // One request a connection: the library would read the unread rest of a refused chunked
   // body as the next request on it and refuse that again, a stray reply per piece.
   s.http.set_keep_alive_max_count(1);

@@ -195,7 +195,6 @@ constexpr S kScreensNotBuilt[] = {
     S::HanRiverPicnicMain,
     S::PeriodEventDetail,
     S::DirtyFightPvP,
-    S::vipGradeStore,
     S::AmericanoCoupon,
     S::mysteryDungeon,
     S::FAQ,

@@ -27,3 +27,8 @@ RecordResult GameManagerEventsPart::Record_NowSubRankingeventReddot(const DataRe
   seams::Seam("GameManager::Record_NowSubRankingeventReddot", replies::Describe(record));
   return {};
 }
+
+std::string GameManagerEventsPart::GetServerOpenEventPointReturnType(std::string currentEventTab, std::string point) {
+  seams::Seam("GameManager::GetServerOpenEventPointReturnType", currentEventTab, point);
+  return {};
+}

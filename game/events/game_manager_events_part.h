@@ -34,4 +34,6 @@ class GameManagerEventsPart {
   RecordResult Record_FAQChatList(const DataRecord& record);  // 249
   RecordResult Record_NowrankingeventLobbyReddot(const DataRecord& record);  // 256
   RecordResult Record_NowSubRankingeventReddot(const DataRecord& record);  // 259
+  // Seam: the point text of a server-open event ranking row by event tab.
+  std::string GetServerOpenEventPointReturnType(std::string currentEventTab, std::string point);
 };

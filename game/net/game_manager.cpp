@@ -61,3 +61,5 @@ void GameManagerCorePart::RunPeriodicChecks() {
     lastPathcChecktime = now + kPatchCheckInterval;
   }
 }
+
+void GameManagerCorePart::UpdateHallOfFameList(std::string_view list) { hooks.UpdateHallOfFameList(list); }

@@ -75,7 +75,8 @@ class GameManagerCorePart : public eng::Behaviour {
 
   // Routes a reply header to its case.
   void ReceiveDataHeader(std::string_view header);
-  // Seam: the hall of fame list of the user data.
+  // The hall of fame list of the user data and of record 214: handed to the UI controller,
+  // which keeps the records (nothing while none runs).
   void UpdateHallOfFameList(std::string_view list);
 
  protected:

@@ -34,6 +34,8 @@ class ProcessButtonPvpPart {
   int32_t totalrankingpage = 1;
   int32_t totalrankingtab = 1;
   std::map<std::string, std::string> hallofFameList, hallofFameLegendList;
+  // The total power ranking popup of the package lobby; the newest one when several opened.
+  eng::Handle<eng::Object> realPantiRankingTotalObj;
   // The player's ranking points, as the user data gives them.
   int64_t mytotalpoint = 0;
   // The count-choice popup of the PvP batch fight.
@@ -127,9 +129,14 @@ class ProcessButtonPvpPart {
   void LoadOnePunchRanktemplate();
   // The hall of fame's respect ranking popup.
   eng::Handle<eng::Object> HallofFameRespectRank;
-  // Seams, bound by name: the hall of fame's and the contest's rule popups.
+  // The hall of fame's and the contest's rule popups, bound by name. Closing the contest's
+  // shows the contest screen again, or switches to it when it is gone.
   void HallofFameRule();
   void OnClickContestQuestion();
+  void CloseContestQustionPopUp();
+  // The player's strongest card of girl template `girlID`: its unique index (0 when no card
+  // has a total above 0) and final stats go to the outputs; returns their total.
+  int64_t GetGirlBestPower(int32_t girlID, int32_t& girlindex, int64_t& rich, int64_t& manner, int64_t& sexy);
   // The builds of the hall of fame, one-punch and contest screens.
   eng::Object* Build_HallofFame(std::string actionvalue);
   eng::Object* Build_OnePunchRanking(std::string actionvalue);

@@ -37,4 +37,5 @@ void ProcessButtonPvpPart::BindHandlers(eng::ui::Handlers<ProcessButton>& t) {
   t.add<&ProcessButtonPvpPart::StartPVP10>("StartPVP10");
   t.add<&ProcessButtonPvpPart::HallofFameRule>("HallofFameRule");
   t.add<&ProcessButtonPvpPart::OnClickContestQuestion>("OnClickContestQuestion");
+  t.add<&ProcessButtonPvpPart::CloseContestQustionPopUp>("CloseContestQustionPopUp");
 }

@@ -158,17 +158,9 @@ RecordResult GameManagerPvpPart::Record_JoinContestSuccess(const DataRecord& rec
   return {};
 }
 
-RecordResult GameManagerPvpPart::Record_ShowRealPantiRankingTotal(const DataRecord& record) {
-  seams::Seam("GameManager::Record_ShowRealPantiRankingTotal", replies::Describe(record));
-  return {};
-}
 
 RecordResult GameManagerPvpPart::Record_joinContentsGirlData(const DataRecord& record) {
   seams::Seam("GameManager::Record_joinContentsGirlData", replies::Describe(record));
   return {};
 }
 
-RecordResult GameManagerPvpPart::Record_serverOpenRankingEventData(const DataRecord& record) {
-  seams::Seam("GameManager::Record_serverOpenRankingEventData", replies::Describe(record));
-  return {};
-}

@@ -16,5 +16,3 @@ void ProcessButtonPvpPart::MoveContestSelectGirlPowerUp() {
 void ProcessButtonPvpPart::LoadOnePunchRanktemplate() {
   seams::Seam("ProcessButton::LoadOnePunchRanktemplate");
 }
-void ProcessButtonPvpPart::HallofFameRule() { seams::Seam("ProcessButton::HallofFameRule"); }
-void ProcessButtonPvpPart::OnClickContestQuestion() { seams::Seam("ProcessButton::OnClickContestQuestion"); }

@@ -211,16 +211,16 @@ TEST_F(ContentEntry, TheHallOfFameAndTheContestBindTheirButtons) {
     Log sent;
     std::vector<int32_t> sounds;
     bool shown;
-    std::vector<std::pair<const char*, const char*>> buttons;  // button -> the seam it calls
+    std::vector<std::pair<const char*, const char*>> buttons;  // button -> the seam it calls; none: a rule popup
     const char* close;
     UI to;
   } cases[] = {
       {UI::HallofFame, {"231,,,"}, {15}, true,
-       {{"BtnQuestion", "ProcessButton::HallofFameRule()"},
+       {{"BtnQuestion", nullptr},
         {"IconPanel/RespectRank/IconRespectRank", "ProcessButton::SendHallofFameRespectRank()"}},
        "BtnClose", UI::WorldMap},
       {UI::Contest, {"296,,,", "311,,,"}, {}, false,
-       {{"BtnQuestion", "ProcessButton::OnClickContestQuestion()"}}, "Close", UI::lobby},
+       {{"BtnQuestion", nullptr}}, "Close", UI::lobby},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(static_cast<int32_t>(c.state));
@@ -236,6 +236,11 @@ TEST_F(ContentEntry, TheHallOfFameAndTheContestBindTheirButtons) {
     screen->set_active(true);  // as the contest's reply would
     for (const auto& [path, seam] : c.buttons) {
       screen->find<eng::ui::Button>(path)->click();
+      if (seam == nullptr) {
+        ASSERT_NE(BackKeyManager::CurrentBackKeyAction(), nullptr) << path;
+        EXPECT_EQ(BackKeyManager::CurrentBackKeyAction()->name(), "Back") << path;
+        continue;
+      }
       const Log seams = Seams();
       EXPECT_NE(std::find(seams.begin(), seams.end(), seam), seams.end()) << path;
     }

@@ -93,6 +93,23 @@ TEST_F(BreakerTest, AFiveSecondItemBreakerCountsDownAndRestoresPowerWithoutHeali
   EXPECT_EQ(my.girls[0].damage, 1000);
 }
 
+// The countdown starts inside a frame's update; its second is counted from that frame's end.
+TEST_F(BreakerTest, AOneSecondBreakerLastsOneSecondOfGameTime) {
+  battlefieldadventure& b = Start(Stage({{"1001", "100000"}}));
+  Team& my = b.MyTeam();
+  ASSERT_TRUE(RunUntil(S::myturn));
+  b.timeScale = 1;
+  my.teambuff.itembroken = 1;
+  my.teambuff.validtime_debuff_team = "1#1";
+  b.Frame(0.25f);
+  ASSERT_EQ(b.debufftimecheck.count(1), 1u);
+  for (int i = 0; i < 3; ++i) b.Frame(0.25f);
+  ASSERT_EQ(b.debufftimecheck.count(1), 1u);
+  EXPECT_EQ(b.debufftimecheck.at(1), 1) << "three quarters of a second in";
+  b.Frame(0.25f);
+  EXPECT_TRUE(!b.debufftimecheck.contains(1) || b.debufftimecheck.at(1) == 0) << "a second in";
+}
+
 TEST_F(BreakerTest, OtherKindsInTheTextStayAsTheyAre) {
   battlefieldadventure& b = Start(Stage({{"1001", "100000"}}));
   Team& my = b.MyTeam();

@@ -106,8 +106,11 @@ bool battlefieldadventure::Init(const adventure::StageRow& stage, double addDama
 
 void battlefieldadventure::Frame(float realDt) {
   const float dt = realDt * timeScale;
+  // The routine clock reaches this frame's time first, so a wait started in the update
+  // counts from now, not from the frame before.
+  routineTime_ += dt;
   if (!host_.GuideOpen()) update(dt);
-  RunRoutines(dt);
+  RunRoutines(0);
 }
 
 void battlefieldadventure::update(float deltatime) {

@@ -98,6 +98,8 @@ class battlefieldadventure {
 
   // The open adventure battle, or null.
   static battlefieldadventure* instance;
+  // Whether the battle's screen (its PVPFieldObj) is up.
+  bool PVPFieldOpen() { return host_.ScreenAlive(); }
 
   float time = 0;
   float stateentertime = 0;

@@ -236,6 +236,23 @@ TEST_F(PvpBattleTest, SkipSendsOneResultAndTheReplyOpensItsPanel) {
   EXPECT_TRUE(PartOf<GameManagerBackKeyPart>(game()).EnableBackKey);
 }
 
+// The back key waits while the fight's field is open, however the key is enabled, and
+// nothing of it is a seam.
+TEST_F(PvpBattleTest, TheBackKeyWaitsWhileTheFieldIsOpen) {
+  test_support::SeamObserver seams;
+  Start(37);
+  ASSERT_NE(Screen(), nullptr);
+  EXPECT_FALSE(BackKeyReachesANewButton());
+  EXPECT_NE(Screen(), nullptr);
+  Screen()->destroy();
+  step();
+  EXPECT_TRUE(BackKeyReachesANewButton()) << "with the field gone the key reaches the registered button";
+  for (const std::string& s : seams.seams()) {
+    EXPECT_EQ(s.find("PVPFieldObj"), std::string::npos) << s;
+    EXPECT_EQ(s.find("BackKey"), std::string::npos) << s;
+  }
+}
+
 TEST_F(PvpBattleTest, ResultRepliesFillThePanelTheSoundAndTheTabsCounter) {
   PartOf<ProcessButtonSwitchPart>(ui()).ChangeUI(ProcessButtonCorePart::UI_STATE::pvplobby, "");
   eng::Object* tab = PartOf<ProcessButtonCorePart>(ui()).menuTapObj[static_cast<size_t>(ProcessButtonCorePart::eMenuTap::pvp)].get();

@@ -229,7 +229,7 @@ TEST_F(GirlEvolution, EachReplyKindGoesWhereItBelongs) {
     bool result, rewards;
     std::vector<std::string> seams;
   } cases[] = {
-      {"27,True,5001,1", false, false, {"ProcessButton::afterevolution(5001)"}},  // an item's evolution
+      {"27,True,5001,1", false, false, {}},  // an item's evolution: the item screens' own
       {"27,True,11,3", true, false, {}},
       {"27,True,0,4,2_100&1_5", false, true, {}},
       {"27,True,x,2", false, false, {}},  // no girl index: nothing opens
@@ -247,6 +247,20 @@ TEST_F(GirlEvolution, EachReplyKindGoesWhereItBelongs) {
     }
     step();
   }
+}
+
+TEST_F(GirlEvolution, AnItemEvolutionClosesTheItemUpgradeWindow) {
+  test_support::SeamObserver seams;
+  eng::Object& window = world().create("ItemUpgradeWindow");
+  PartOf<ProcessButtonScreensPart>(ui()).itemupgradeobj = &window;
+  test_support::ReceiveDataHeader(game(), "27,True,5001,1");
+  step();
+  EXPECT_FALSE(PartOf<ProcessButtonScreensPart>(ui()).itemupgradeobj.alive());
+  EXPECT_TRUE(seams.Starting("ProcessButton::afterevolution").empty());
+  // Without an open window the reply only refreshes the tutorial effect.
+  test_support::ReceiveDataHeader(game(), "27,True,5001,1");
+  step();
+  EXPECT_TRUE(seams.Starting("ProcessButton::afterevolution").empty());
 }
 
 TEST_F(GirlEvolution, TheResultNeedsTwoTapsEveryTime) {

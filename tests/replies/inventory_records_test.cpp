@@ -132,6 +132,8 @@ TEST_F(InventoryRecords, AddUpdateAndDeleteOverEveryInventory) {
     EXPECT_EQ(Apply(Record(inv, 3, "x")), R::failed);
   }
   EXPECT_TRUE(logged(eng::LogLevel::info, "key 12 is present already; the new record replaces it"));
+  EXPECT_TRUE(logged(eng::LogLevel::warning, "update of key 99, which the player does not hold; ignored"));
+  EXPECT_TRUE(logged(eng::LogLevel::warning, "delete of key 777, which the player does not hold; ignored"));
 }
 
 // One body of many records must leave each inventory as the same records applied one body

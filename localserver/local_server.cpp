@@ -31,6 +31,8 @@ namespace {
 constexpr const char* kHost = "127.0.0.1";
 constexpr const char* kTextType = "text/plain; charset=utf-8";
 constexpr size_t kMaxPost = 1 << 20;
+// How long a connection may stay silent before its request arrives, in seconds.
+constexpr time_t kFirstRequestWait = 30;
 
 // A server id becomes a host label on real servers, so only a DNS label is accepted.
 bool IsDnsLabel(std::string_view s) {
@@ -234,8 +236,10 @@ bool LocalServer::start() {
 
   s.routes();
   s.http.set_payload_max_length(kMaxPost);
-  // Short keep-alive so that stop() does not wait long on an idle client connection.
-  s.http.set_keep_alive_timeout(1);
+  // The library waits this long for every request, the first on a connection too, so a
+  // client on a loaded machine that sends a few seconds after connecting is still served.
+  // With one request a connection (below) no connection idles past its request.
+  s.http.set_keep_alive_timeout(kFirstRequestWait);
   // One request a connection: the library would read the unread rest of a refused chunked
   // body as the next request on it and refuse that again, a stray reply per piece.
   s.http.set_keep_alive_max_count(1);

@@ -6,15 +6,20 @@
 #include <sys/time.h>
 #include <unistd.h>
 
+#include <chrono>
+#include <memory>
 #include <string>
+#include <thread>
 
 #include "server_test_util.h"
 
 namespace {
 
 // Every byte the server sends on one connection until it closes it (or 10 s pass),
-// after `request` and then as much of `rest` as the server takes.
-std::string Exchange(int port, const std::string& request, const std::string& rest) {
+// after `request` (sent `delay` after the connection opened) and then as much of `rest` as
+// the server takes.
+std::string Exchange(int port, const std::string& request, const std::string& rest,
+                     std::chrono::milliseconds delay = std::chrono::milliseconds(0)) {
   const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
   if (fd < 0) return "no socket";
   sockaddr_in at{};
@@ -26,6 +31,7 @@ std::string Exchange(int port, const std::string& request, const std::string& re
   ::setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &limit, sizeof limit);
   std::string got;
   if (::connect(fd, reinterpret_cast<sockaddr*>(&at), sizeof at) == 0) {
+    std::this_thread::sleep_for(delay);
     (void)::send(fd, request.data(), request.size(), MSG_NOSIGNAL);
     // The server may stop reading at any point; what it leaves unread is not sent.
     for (size_t sent = 0; sent < rest.size();) {
@@ -33,7 +39,9 @@ std::string Exchange(int port, const std::string& request, const std::string& re
       if (n <= 0) break;
       sent += static_cast<size_t>(n);
     }
-    ::shutdown(fd, SHUT_WR);
+    // The end of a body sent on is marked; a plain request waits for its reply (the server
+    // drops a connection whose client closed its side before the request was read).
+    if (!rest.empty()) ::shutdown(fd, SHUT_WR);
     char buf[4096];
     for (ssize_t n; (n = ::recv(fd, buf, sizeof buf, 0)) > 0;) got.append(buf, static_cast<size_t>(n));
   }
@@ -47,15 +55,23 @@ size_t StatusLines(const std::string& text) {
   return n;
 }
 
+// A server on the shipped fixtures with an empty content folder.
+class LocalServerRefusal : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    localserver::LocalServerOptions options;
+    options.fixtures_dir = lstest::kFixtures;
+    options.content_dir = content.path();
+    server = std::make_unique<localserver::LocalServer>(options);
+    ASSERT_TRUE(server->start());
+  }
+  lstest::TempDir content;
+  std::unique_ptr<localserver::LocalServer> server;
+};
+
 // A chunked body past the cap gets its one 413, and the connection ends there: the rest
 // of the body is never read as a request of its own.
-TEST(LocalServerRefusal, ChunkedPostPastTheCapGetsOne413AndTheConnectionCloses) {
-  localserver::LocalServerOptions options;
-  options.fixtures_dir = lstest::kFixtures;
-  lstest::TempDir content;
-  options.content_dir = content.path();
-  localserver::LocalServer server(options);
-  ASSERT_TRUE(server.start());
+TEST_F(LocalServerRefusal, ChunkedPostPastTheCapGetsOne413AndTheConnectionCloses) {
 
   const std::string head =
       "POST /game/local2/Server.aspx HTTP/1.1\r\nHost: 127.0.0.1\r\n"
@@ -64,10 +80,20 @@ TEST(LocalServerRefusal, ChunkedPostPastTheCapGetsOne413AndTheConnectionCloses) 
   const std::string piece(1 << 16, 'a');
   for (int i = 0; i < 24; ++i) chunks += "10000\r\n" + piece + "\r\n";  // 1.5 MiB in 64 KiB chunks
   chunks += "0\r\n\r\n";
-  const std::string got = Exchange(server.port(), head, chunks);
+  const std::string got = Exchange(server->port(), head, chunks);
   EXPECT_EQ(got.rfind("HTTP/1.1 413", 0), 0u) << got.substr(0, 200);
   EXPECT_EQ(StatusLines(got), 1u) << got;
   EXPECT_EQ(got.find("414"), std::string::npos) << got;
+}
+
+// A client on a loaded machine may send its request a while after it connected: the
+// server still answers it.
+TEST_F(LocalServerRefusal, ARequestSentLateOnItsConnectionIsAnswered) {
+  const std::string request =
+      "POST /game/local2/Server.aspx HTTP/1.1\r\nHost: 127.0.0.1\r\n"
+      "Content-Type: application/x-www-form-urlencoded\r\nContent-Length: 0\r\n\r\n";
+  const std::string got = Exchange(server->port(), request, "", std::chrono::milliseconds(1500));
+  EXPECT_EQ(StatusLines(got), 1u) << got.substr(0, 200);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/core/log.h"
+#include "game/data/text_fields.h"
 #include "game/items/game_manager_items_part.h"
 #include "game/items/process_button_accessory_part.h"
 #include "game/net/game_manager_fwd.h"
@@ -195,7 +196,20 @@ RecordResult GameManagerItemsPart::Record_characterdata_inventory_girl(const Dat
 }
 
 RecordResult GameManagerItemsPart::Record_characterdata_inventory_items(const DataRecord& record) {
-  return SyncInventory(record, Player(ControllerOf(*this)).inventory_item, 1);
+  playerinfo& player = Player(ControllerOf(*this));
+  RecordResult result = SyncInventory(record, player.inventory_item, 1);
+  // The item list meets the items in the order they arrived: an add takes the next place
+  // (a replaced entry keeps its own), a delete gives its place up.
+  int32_t action = 0;
+  int32_t key = 0;
+  if (result.step() == RecordResult::Step::fail || !codec::ParseInt32(record.ST, action)) return result;
+  if (action == static_cast<int32_t>(InvenAction::add) && codec::ParseInt32(net::FieldAt(record.Data, 1, '#'), key) &&
+      player.inventory_item.contains(key)) {
+    player.NoteItemArrival(key);
+  } else if (action == static_cast<int32_t>(InvenAction::del) && codec::ParseInt32(record.Data, key)) {
+    player.inventory_item_arrival.erase(key);
+  }
+  return result;
 }
 
 RecordResult GameManagerItemsPart::Record_characterdata_inventory_items2(const DataRecord& record) {

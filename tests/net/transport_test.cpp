@@ -191,6 +191,17 @@ TEST_F(Transport, ReplyClearsInFlightStateAndHidesTheIndicator) {
   EXPECT_EQ(net().RecieveTotalPacket, Totalpacket_type::None);
 }
 
+// What a request waiting for its reply is called in a note on a step that timed out.
+TEST_F(Transport, TheRequestInFlightIsNamedByKindAndSubKind) {
+  EXPECT_EQ(net().PendingRequestName(), "");
+  net().SendPacket(PACKETTYPE::PT_Totalpacket, "47", "", "", "");
+  EXPECT_EQ(net().PendingRequestName(), "PT_Totalpacket GetLobbyGirlPresent");
+  net().RecieveTotalPacket = static_cast<Totalpacket_type>(9999);
+  EXPECT_EQ(net().PendingRequestName(), "PT_Totalpacket sub-kind 9999");
+  net().brecievedpacket = PACKETTYPE::PT_GET_GAMEDATA;
+  EXPECT_EQ(net().PendingRequestName(), "PT_GET_GAMEDATA");
+}
+
 TEST_F(Transport, TransportFailureLogsTwiceAndOpensOneClosablePopup) {
   m_scripted->reply(kGame, ScriptedReply::failure(ErrorKind::Connect, "connection refused"));
   m_scripted->reply(kGame, ScriptedReply::failure(ErrorKind::Connect, "connection refused"));

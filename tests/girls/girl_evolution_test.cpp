@@ -12,6 +12,8 @@
 #include "game/client/text_manager.h"
 #include "game/data/game_data_manager.h"
 #include "game/data/playerinfo.h"
+#include "game/girls/game_manager_girls_part.h"
+#include "game/girls/girl_growth_rules.h"
 #include "game/girls/process_button_girl_evolution_part.h"
 #include "game/girls/process_button_girls_part.h"
 #include "game/net/game_manager_back_key_part.h"
@@ -151,6 +153,18 @@ TEST_F(GirlEvolution, ChecksRunInOrderLevelTeamStudyGrade) {
     EXPECT_EQ(Enabled(row), !c.asks) << "only the question disables the row's button";
     row->destroy();
   }
+}
+
+// The game manager's list is the growth rules' list of the live player, strongest first.
+TEST_F(GirlEvolution, TheGameManagerListsTheOwnedGirlsByPower) {
+  Girl(11, 6, 1);
+  Girl(12, 6, 5);
+  const std::vector<playerinfo::GirlPowerSort> list = PartOf<GameManagerGirlsPart>(game()).GetGirlPowerList();
+  ASSERT_EQ(list.size(), ::Player(game()).inventory_memory.size());
+  for (size_t i = 1; i < list.size(); ++i) EXPECT_GE(list[i - 1].girlPower, list[i].girlPower);
+  const std::vector<playerinfo::GirlPowerSort> rules = girl_growth::GirlPowerList(::Player(game()));
+  ASSERT_EQ(rules.size(), list.size());
+  for (size_t i = 0; i < list.size(); ++i) EXPECT_EQ(list[i].girlPower, rules[i].girlPower);
 }
 
 TEST_F(GirlEvolution, AFailedEvolutionGivesTheRowItsButtonBack) {

@@ -196,6 +196,8 @@ constexpr S kScreensNotBuilt[] = {
     S::HanRiverPicnicMain,
     S::PeriodEventDetail,
     S::DirtyFightPvP,
+    S::DirtyFightTotalEnter,
+    S::LegendGirlDungeonMenu,
     S::vipGradeStore,
     S::AmericanoCoupon,
     S::mysteryDungeon,

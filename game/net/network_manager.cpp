@@ -364,8 +364,13 @@ bool NetworkManager::ShowTitleError() {
 }
 
 void NetworkManager::ShowVersionError() {
+  eng::log_warning("NetworkManager: the server refuses client version {} (package {}); the store has a newer one",
+                   ClientVersion::ServerVersion, ClientVersion::PackageVersion);
+  // Each refused request answers the same: one question is enough.
+  if (versionPopup_.alive()) return;
   popup = AsHandle(CommonFunction::ShowMessagePopup_TextKey("TITLE_VERSION_ERROR_TITLE", "TITLE_VERSION_ERROR_DESC",
                                                             [this] { GoToStore(); }));
+  versionPopup_ = popup;
 }
 
 std::function<void()> NetworkManager::ErrorAction() {

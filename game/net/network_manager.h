@@ -112,6 +112,8 @@ class NetworkManager : public Singleton<NetworkManager> {
 
  private:
   bool IsDuplicate(PACKETTYPE pt, std::string_view data) const;
+  // The version error's question while it is up (one however many requests are refused).
+  eng::Handle<eng::Object> versionPopup_;
   void HandleGameReply(PACKETTYPE pt, std::string reply);
   void RunHook(PACKETTYPE pt);
   // Logs the failure with the request kind, writes it to the local log and opens the error popup.

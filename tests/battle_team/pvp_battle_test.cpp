@@ -287,6 +287,22 @@ TEST_F(PvpBattleTest, ResultRepliesFillThePanelTheSoundAndTheTabsCounter) {
   }
 }
 
+// A result that is no number draws no panel from a guess: the fight's screen goes and the
+// tab comes back, so the player is never left on a finished fight without a way out.
+TEST_F(PvpBattleTest, AnUnreadableResultLeavesTheFightForTheTab) {
+  PartOf<ProcessButtonSwitchPart>(ui()).ChangeUI(ProcessButtonCorePart::UI_STATE::pvplobby, "");
+  eng::Object* tab = PartOf<ProcessButtonCorePart>(ui()).menuTapObj[static_cast<size_t>(ProcessButtonCorePart::eMenuTap::pvp)].get();
+  ASSERT_NE(tab, nullptr);
+  Start(37);
+  ASSERT_NE(Screen(), nullptr);
+  test_support::ReceiveDataHeader(game(), "38,True,1200,1185,win,,4,0");
+  step();
+  EXPECT_TRUE(logged(eng::LogLevel::warning, "the PvP result 'win' is not a number"));
+  EXPECT_EQ(Screen(), nullptr);
+  EXPECT_TRUE(tab->active_self());
+  EXPECT_TRUE(PartOf<GameManagerBackKeyPart>(game()).EnableBackKey);
+}
+
 TEST_F(PvpBattleTest, CrossServerFightHidesSkipAndShowsTheRankChange) {
   Start(58);
   ASSERT_TRUE(RunToState(S::myturn));

@@ -185,6 +185,19 @@ std::optional<Command> ParseCommand(std::string_view text, int line, ParseError*
     cmd.clock = *when;
     return cmd;
   }
+  if (word == "type") {
+    // Two words, each bare or quoted: the input's address and the text typed into it.
+    std::vector<std::string> words;
+    if (!SplitWords(arg, &words) || words.size() != 2 || words.front().empty()) {
+      Fail(error, line, "type needs an input's path and a text, each quoted when it holds blanks, as in: "
+                        "type \"UI Root/base/Chat/Input/Input\" \"Hello, world\"");
+      return std::nullopt;
+    }
+    cmd.kind = Command::Kind::Type;
+    cmd.path = std::move(words[0]);
+    cmd.args = {std::move(words[1])};
+    return cmd;
+  }
   if (word == "call") {
     std::vector<std::string> words;
     if (!SplitWords(arg, &words)) {

@@ -13,11 +13,11 @@ namespace driver {
 // rest of the line as written (inner and trailing blanks count), or a text in double
 // quotes as the dump prints addresses ('\"', '\\', '\n' and '\xNN' escapes).
 struct Command {
-  enum class Kind { Touch, Back, Wait, Expect, ExpectGone, ExpectGame, Dump, Find, ExpectFound, Log, Clock, Call, Quit, Scroll };
+  enum class Kind { Touch, Back, Wait, Expect, ExpectGone, ExpectGame, Dump, Find, ExpectFound, Log, Clock, Call, Quit, Scroll, Type };
   Kind kind = Kind::Quit;
   std::string path;      // Touch, Expect, ExpectGone, Dump (empty: every root): an address;
                          // Find, ExpectFound: a name; Call: the handler's name
-  std::vector<std::string> args;  // Call: the handler's arguments as written
+  std::vector<std::string> args;  // Call: the handler's arguments as written; Type: the text
   double seconds = 0.0;  // Wait: how long, in game seconds
   int64_t clock = 0;     // Clock: the device's local time, seconds counted like Unix time
   double amount = 0.0;   // Scroll: how far to drag, towards the end of the list when positive
@@ -32,7 +32,7 @@ struct ParseError {
 // The command list, for usage texts and error messages.
 inline constexpr std::string_view kCommandList =
     "touch PATH, back, wait SECONDS, expect PATH, expect-gone PATH, expect-game, dump [PATH], find NAME, "
-    "expect-found NAME, log, clock yyyy-MM-dd HH:mm:ss, scroll PATH AMOUNT, call HANDLER [ARG...], quit";
+    "expect-found NAME, log, clock yyyy-MM-dd HH:mm:ss, scroll PATH AMOUNT, type PATH TEXT, call HANDLER [ARG...], quit";
 
 // "call HANDLER [ARG...]": the controller's click handler of that name, as a button bound to
 // it would call it. Arguments are separated by blanks; a quoted one ("a b", "") keeps its

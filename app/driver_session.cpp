@@ -147,6 +147,8 @@ Session::Step Session::Execute(const Command& cmd) {
       return Step::quit;
     case Command::Kind::Scroll:
       return Scroll(cmd);
+    case Command::Kind::Type:
+      return Type(cmd);
   }
   return Step::ok;
 }
@@ -284,6 +286,26 @@ Session::Step Session::ExpectFound(const Command& cmd) {
   if (!near.empty()) Err() << "; names containing it: " << Quoted(*near.front()) << (near.size() > 1 ? ", ..." : "");
   Err() << LastProblem() << std::endl;
   return Step::failed;
+}
+
+// As a keyboard would: the input takes the text (within its limit) and its "Label" child,
+// when it has one, shows it.
+Session::Step Session::Type(const Command& cmd) {
+  Miss miss;
+  eng::Object* o = Resolve(m_world, cmd.path, &miss);
+  if (o == nullptr) {
+    Err() << "type: missed: " << DescribeMiss(m_world, cmd.path, miss) << std::endl;
+    return Step::failed;
+  }
+  auto* input = o->get<eng::ui::InputField>();
+  if (!o->active_in_hierarchy() || input == nullptr || !input->enabled()) {
+    Err() << "type: " << Quoted(*o) << (input == nullptr ? " is not an input" : " does not take typing") << std::endl;
+    return Step::failed;
+  }
+  input->set_value(cmd.args.front());
+  if (auto* label = o->try_find<eng::ui::Label>("Label")) label->set_text(input->value());
+  m_frames.frame();
+  return Step::ok;
 }
 
 Session::Step Session::Scroll(const Command& cmd) {

@@ -50,6 +50,7 @@ class Session {
   // Drags the shown scroll view at the path by the amount along its axis (towards the
   // list's end when positive), as a finger would, then waits for it to settle.
   Step Scroll(const Command& command);
+  Step Type(const Command& command);
   // Calls the controller's handler by name with the command's arguments read against its
   // parameters, then runs a frame; an unknown name or an argument that does not fit fails
   // the step and calls nothing.

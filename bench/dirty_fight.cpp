@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "bench/per_unit.h"
 #include "game/battle/dirtyfight/dirty_fight_duel.h"
 #include "game/battle/dirtyfight/dirty_fight_rules.h"
 #include "game/data/game_data_manager.h"
@@ -53,6 +54,7 @@ void BM_AllClearThirtyEnemies(benchmark::State& state) {
   dirtyfight::Duel duel(model, battleRandom, dirtyfight::League::server);
   const teambattle::Team mine = Fighter(1, 400'000, 50'000'000);
   int64_t duels = 0;
+  const bench::PerUnit clock;
   for (auto _ : state) {
     const auto run = dirtyfight::RunAllClear(kEnemies, [&](size_t i) {
       duel.SetFighters(mine, Fighter(2 + static_cast<int32_t>(i % 5), 150'000, 3'000'000));
@@ -61,8 +63,7 @@ void BM_AllClearThirtyEnemies(benchmark::State& state) {
     });
     benchmark::DoNotOptimize(run);
   }
-  state.counters["us_per_duel"] =
-      benchmark::Counter(static_cast<double>(duels) * 1e-6, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  clock.Report(state, "us_per_duel", duels, 1e6);
   SetGameRandom(nullptr);
   GDM::ResetForTesting();
 }

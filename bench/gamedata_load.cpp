@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "bench/first_run.h"
 #include "bench/memchr_pass.h"
 #include "game/data/game_data_manager.h"
 #include "localserver/gamedata/gamedata_fixture.h"
@@ -44,6 +45,8 @@ void Load(const std::string& reply) {
 // The first load of the process: the grids have never been touched. Registered first, so
 // it runs before anything else loads; one iteration only, since a second is no longer first.
 void BM_FixtureFirstLoad(benchmark::State& state) {
+  static bool ran = false;
+  if (!bench::FirstRunOfProcess(state, ran)) return;
   InstallWords();
   const std::string& reply = Fixture();
   std::string copy;

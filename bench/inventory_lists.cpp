@@ -8,6 +8,7 @@
 #include <map>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "engine/core/log.h"
 #include "game/data/game_data_manager.h"
@@ -121,25 +122,24 @@ void BM_BuildMemoryList(benchmark::State& state) {
   if (!GirlsOf(state, player)) return;
   const std::map<std::string, bool> none;
   for (auto _ : state) {
-    auto rows = inventory::BuildMemoryList(player, 0, none);
-    benchmark::DoNotOptimize(rows.data());
+    auto list = inventory::BuildMemoryList(player, 0, none);
+    benchmark::DoNotOptimize(list.rows.data());
   }
   state.SetComplexityN(state.range(0));
 }
 BENCHMARK(BM_BuildMemoryList)->RangeMultiplier(2)->Range(125, 2000)->Complexity(benchmark::oNLogN);
 
-// The rest of the memory tab's build over the listed girls: the stat totals and bulk lists.
-void BM_MemoryTotals(benchmark::State& state) {
+// The memory tab of a large account: its list and the totals and bulk lists under it.
+void BM_MemoryTab(benchmark::State& state) {
   playerinfo player;
   if (!GirlsOf(state, player)) return;
-  const auto rows = inventory::BuildMemoryList(player, 0, {});
+  const std::vector<std::string> joined = {"7", "8"};
   for (auto _ : state) {
-    inventory::MemoryTotals totals = inventory::SumMemoryList(player, rows, {});
-    benchmark::DoNotOptimize(totals.bulk.data());
+    inventory::MemoryList list = inventory::BuildMemoryList(player, 0, {}, joined);
+    benchmark::DoNotOptimize(list.totals.bulk.data());
   }
-  state.SetComplexityN(state.range(0));
 }
-BENCHMARK(BM_MemoryTotals)->RangeMultiplier(2)->Range(125, 2000)->Complexity(benchmark::oN);
+BENCHMARK(BM_MemoryTab)->Arg(8000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -11,6 +11,7 @@
 
 #include <string>
 
+#include "bench/first_run.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "game/data/game_data_manager.h"
@@ -91,7 +92,10 @@ void ReplyToLobby(benchmark::State& state) {
 }
 // The first round of the process, before anything has touched the grids or the caches:
 // registered first, one iteration only, since a second is no longer first.
-void BM_FirstReplyToLobby(benchmark::State& state) { ReplyToLobby(state); }
+void BM_FirstReplyToLobby(benchmark::State& state) {
+  static bool ran = false;
+  if (bench::FirstRunOfProcess(state, ran)) ReplyToLobby(state);
+}
 void BM_UserDataReplyToLobby(benchmark::State& state) { ReplyToLobby(state); }
 BENCHMARK(BM_FirstReplyToLobby)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_UserDataReplyToLobby)->UseManualTime()->Unit(benchmark::kMillisecond);

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "bench/per_unit.h"
 #include "game/battle/team/pvp_instant_series.h"
 #include "game/battle/team/team_battle_kernel.h"
 #include "game/data/game_data_manager.h"
@@ -86,24 +87,43 @@ class HitCount final : public teambattle::HitObserver {
   void OnHit(const teambattle::HitRecord&) override { ++hits; }
 };
 
-void PerHit(benchmark::State& state, int64_t hits) {
-  state.counters["ns_per_hit"] =
-      benchmark::Counter(static_cast<double>(hits) * 1e-9, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
-}
-
 void BM_ThousandHalfTurns(benchmark::State& state) {
   World w;
   HitCount count;
   w.kernel.SetObserver(&count);
   const teambattle::Team mine = Roster(1, "me"), enemy = Roster(4, "rival");
+  const bench::PerUnit clock;
   for (auto _ : state) {
     w.kernel.MyTeam = mine;
     w.kernel.EnemyTeam = enemy;
     benchmark::DoNotOptimize(w.kernel.ResolveHalfTurns(true, 1000));
   }
-  PerHit(state, count.hits);
+  clock.Report(state, "ns_per_hit", count.hits, 1e9);
 }
 BENCHMARK(BM_ThousandHalfTurns)->Unit(benchmark::kMillisecond);
+
+// The yardstick of a live hit: the damage formula alone over the same girls' skills,
+// prepared once, as the combat benchmark times it.
+void BM_PreparedFormulaHit(benchmark::State& state) {
+  World w;
+  const teambattle::Team mine = Roster(1, "me"), enemy = Roster(4, "rival");
+  const teambattle::GirlObject& a = mine.girls[0];
+  const teambattle::GirlObject& d = enemy.girls[0];
+  const auto attacker = combat::FighterSkills::Build(a.skilldatas, mine.itemPassive, mine.illustration);
+  const auto defender = combat::FighterSkills::Build(d.skilldatas, enemy.itemPassive, enemy.illustration);
+  PlayerinfoCombat::HitInput in{.basedamage = a.damage, .adddamage = mine.addDamage, .cricount = 1, .hitcount = 1,
+                                .mycurhp = mine.CurHP, .enemycurhp = enemy.CurHP, .mymaxhp = mine.MaxHP,
+                                .enemymaxhp = enemy.MaxHP, .battleType = PlayerinfoCombat::BattleType::PVP,
+                                .enermyGirlDefense = d.girlDefense};
+  PlayerinfoCombat::Cteambuff tb = mine.teambuff, dt = enemy.teambuff;
+  for (auto _ : state) {
+    PlayerinfoCombat::CBuff ab, db;
+    ab.chainAttack_2_count = -1;
+    const auto r = PlayerinfoCombat::getdamage(in, attacker, defender, ab, db, tb, dt);
+    benchmark::DoNotOptimize(r);
+  }
+}
+BENCHMARK(BM_PreparedFormulaHit);
 
 class NullSeriesHost final : public teambattle::SeriesHost {
  public:
@@ -122,6 +142,7 @@ void BM_Pvp10Series(benchmark::State& state) {
   // Real series fights end: HP a few dozen hits deep.
   mine.MaxHP = mine.BaseHP = mine.CurHP = mine.CurHP2 = 6'000'000;
   enemy.MaxHP = enemy.BaseHP = enemy.CurHP = enemy.CurHP2 = 5'500'000;
+  const bench::PerUnit clock;
   for (auto _ : state) {
     series.StartPVP10(3);
     for (int32_t fight = 0; fight < teambattle::PvpInstantSeries::kPvp10Fights; ++fight) {
@@ -130,7 +151,7 @@ void BM_Pvp10Series(benchmark::State& state) {
       series.Advance(0.05f);
     }
   }
-  PerHit(state, count.hits);
+  clock.Report(state, "ns_per_hit", count.hits, 1e9);
 }
 BENCHMARK(BM_Pvp10Series)->Unit(benchmark::kMillisecond);
 

@@ -1,6 +1,7 @@
 // Applying a large synthetic user-data reply (thousands of records in every inventory)
 // against a plain memchr pass over the same bytes (one memchr call per '#'): a first apply,
-// the same reply again, and a reply whose keys are all new.
+// the same reply again, a reply whose keys are all new, and one with the same keys whose
+// other fields all changed.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -14,44 +15,46 @@
 
 namespace {
 
-std::string Records(int count, int fields, int keyField, int firstKey) {
+std::string Records(int count, int fields, int keyField, int firstKey, int salt) {
   std::string out;
   for (int r = 0; r < count; ++r) {
     if (r > 0) out += ',';
     for (int f = 0; f < fields; ++f) {
       if (f > 0) out += '#';
-      out += std::to_string(f == keyField ? firstKey + r : (r * 7 + f) % 1000);
+      out += std::to_string(f == keyField ? firstKey + r : (r * 7 + f + salt) % 1000);
     }
   }
   return out;
 }
 
-// Keys are offset by `keyShift`, so two replies of different shifts share no key.
-std::string Reply(int keyShift) {
+// Keys are offset by `keyShift`, so two replies of different shifts share no key; `salt`
+// changes every other field.
+std::string Reply(int keyShift, int salt) {
   std::string sections[40];
   for (int i = 0; i < 1000; ++i) sections[0] += std::to_string(i * 13) + ",";
   for (int i = 0; i < 150; ++i) sections[1] += "text" + std::to_string(i) + ",";
-  sections[2] = Records(3000, 7, 1, 100000 + keyShift);
-  sections[3] = Records(2000, 6, 1, 200000 + keyShift);
-  sections[4] = Records(2000, 6, 1, 300000 + keyShift);
-  sections[5] = Records(1500, 19, 1, 400000 + keyShift);
+  sections[2] = Records(3000, 7, 1, 100000 + keyShift, salt);
+  sections[3] = Records(2000, 6, 1, 200000 + keyShift, salt);
+  sections[4] = Records(2000, 6, 1, 300000 + keyShift, salt);
+  sections[5] = Records(1500, 19, 1, 400000 + keyShift, salt);
   sections[6] = "0,41,12800";
   for (int part = 0; part < 5; ++part) {
     if (part > 0) sections[7] += '$';
     for (int row = 1; row <= 200; ++row) sections[7] += std::to_string(row) + ",a,b,c,d,e,f,g#";
   }
   sections[9] = "KEY";
-  sections[19] = Records(1000, 7, 1, 500000 + keyShift);
-  sections[22] = Records(500, 6, 1, 600000 + keyShift);
-  sections[30] = Records(800, 7, 0, 700000 + keyShift);
+  sections[19] = Records(1000, 7, 1, 500000 + keyShift, salt);
+  sections[22] = Records(500, 6, 1, 600000 + keyShift, salt);
+  sections[30] = Records(800, 7, 0, 700000 + keyShift, salt);
   std::string reply = "1";
   for (const std::string& s : sections) reply += "|" + s;
   return reply;
 }
 
-const std::string& TheReply(int keyShift = 0) {
-  static const std::string replies[] = {Reply(0), Reply(50000)};
-  return replies[keyShift == 0 ? 0 : 1];
+// 0: the base reply, 1: all keys new, 2: the base keys with every other field changed.
+const std::string& TheReply(int variant = 0) {
+  static const std::string replies[] = {Reply(0, 0), Reply(50000, 0), Reply(0, 1)};
+  return replies[variant];
 }
 
 void BM_MemchrPass(benchmark::State& state) {
@@ -77,7 +80,8 @@ void BM_ReceiveUserData(benchmark::State& state) {
 enum class Before {
   empty,     // a first apply: every record is new
   same,      // the identical reply again: the merge finds nothing to change
-  otherKeys  // a reply of all-new keys: every record goes and another comes
+  otherKeys,  // a reply of all-new keys: every record goes and another comes
+  changed     // the same keys with other fields: every record is updated in place
 };
 
 // The apply and a memchr pass over the same bytes in turn, with the ratio as a counter.
@@ -85,14 +89,15 @@ void ApplyVsMemchr(benchmark::State& state, Before before) {
   eng::set_log_level(eng::LogLevel::warning);
   eng::World world;
   GameManager& game = AddGameManager(world.create("GameManager"));
-  // The state holds the reply of one shift; the apply brings that of `shift`.
-  int shift = before == Before::same ? 0 : 1;
+  // The state holds one variant of the reply; the apply brings the variant `shift`.
+  int shift = before == Before::same || before == Before::changed ? 0 : 1;
   bool ok = test_support::ReceiveUserData(game, TheReply(shift));
   bench::VersusMemchr(
       state, '#',
       [&]() -> std::string_view {
         if (before == Before::empty) PartOf<GameManagerCorePart>(game).inituserinfo();
         if (before == Before::otherKeys) shift = 1 - shift;
+        if (before == Before::changed) shift = 2 - shift;
         return TheReply(shift);
       },
       [&] { ok = test_support::ReceiveUserData(game, TheReply(shift)) && ok; });
@@ -102,12 +107,14 @@ void ApplyVsMemchr(benchmark::State& state, Before before) {
 void BM_FirstApplyVsMemchr(benchmark::State& state) { ApplyVsMemchr(state, Before::empty); }
 void BM_ReapplyVsMemchr(benchmark::State& state) { ApplyVsMemchr(state, Before::same); }
 void BM_NewKeysVsMemchr(benchmark::State& state) { ApplyVsMemchr(state, Before::otherKeys); }
+void BM_ChangedFieldsVsMemchr(benchmark::State& state) { ApplyVsMemchr(state, Before::changed); }
 
 BENCHMARK(BM_MemchrPass);
 BENCHMARK(BM_ReceiveUserData)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FirstApplyVsMemchr)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReapplyVsMemchr)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_NewKeysVsMemchr)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ChangedFieldsVsMemchr)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -24,16 +24,35 @@ function(gc_glob_sources out)
   set(${out} ${all} PARENT_SCOPE)
 endfunction()
 
-# A static library from every .cpp below the given folders; headers are included
-# from the project root ("engine/core/object.h").
-function(gc_static_library name)
+# The project's own libraries (engine, game, local server, driver, test harness) are shared
+# in the debug preset: an edit there relinks its library, not every program that links it. A
+# program does not relink when a shared library it uses changes (the loader binds the symbols
+# at start), only when its own objects do.
+option(GC_SHARED_LIBS "Build the project's libraries shared" OFF)
+if(GC_SHARED_LIBS)
+  set(CMAKE_LINK_DEPENDS_NO_SHARED ON)
+endif()
+
+# A library of the given sources, shared with GC_SHARED_LIBS, else static.
+function(gc_add_library name)
+  if(GC_SHARED_LIBS)
+    add_library(${name} SHARED ${ARGN})
+    set_target_properties(${name} PROPERTIES POSITION_INDEPENDENT_CODE ON)
+  else()
+    add_library(${name} STATIC ${ARGN})
+  endif()
+endfunction()
+
+# A library (static, or shared with GC_SHARED_LIBS) from every .cpp below the given
+# folders; headers are included from the project root ("engine/core/object.h").
+function(gc_library name)
   gc_glob_sources(srcs ${ARGN})
   if(NOT srcs)
     set(stub "${CMAKE_CURRENT_BINARY_DIR}/${name}_empty.cpp")
     file(WRITE "${stub}" "// ${name} has no sources yet\n")
     set(srcs "${stub}")
   endif()
-  add_library(${name} STATIC ${srcs})
+  gc_add_library(${name} ${srcs})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
   target_link_libraries(${name} PRIVATE gc_warnings)
   gc_precompile(${name})

@@ -2,6 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <string_view>
+#include <system_error>
+
 #include "localserver/gamedata/gamedata_fixture.h"
 
 namespace localserver {
@@ -30,11 +33,21 @@ std::string WithAuthKey(const std::string& reply, std::string_view key) {
 bool GameServer::load(const std::filesystem::path& fixtures_dir, std::vector<std::string>& errors) {
   const size_t before = errors.size();
   auto userdata = LoadUserDataFixture(fixtures_dir / "userdata.txt", errors);
+  std::map<std::string, UserDataFixture> servers;
+  std::error_code ec;
+  for (const auto& entry : std::filesystem::directory_iterator(fixtures_dir, ec)) {
+    const std::string name = entry.path().filename().string();
+    constexpr std::string_view kPrefix = "userdata_";
+    if (!entry.is_regular_file() || !name.starts_with(kPrefix) || !name.ends_with(".txt")) continue;
+    servers.emplace(name.substr(kPrefix.size(), name.size() - kPrefix.size() - 4),
+                    LoadUserDataFixture(entry.path(), errors));
+  }
   auto loaded = LoadReplyScripts(fixtures_dir / "game");
   errors.insert(errors.end(), loaded.errors.begin(), loaded.errors.end());
   std::lock_guard lock(m_mutex);
   m_fixtures = fixtures_dir;
   m_userdata = std::move(userdata);
+  m_serverUserdata = std::move(servers);
   m_scripts = std::move(loaded.scripts);
   return errors.size() == before;
 }
@@ -97,7 +110,8 @@ Reply GameServer::handle(const std::string& server_id, const FormFields& fields,
   }
   if (post.kind == kUserData) {
     m_issued = KeyFor(user);
-    return {200, WithAuthKey(m_userdata.reply, *m_issued)};
+    const auto own = m_serverUserdata.find(server_id);
+    return {200, WithAuthKey(own != m_serverUserdata.end() ? own->second.reply : m_userdata.reply, *m_issued)};
   }
   if (post.kind == kGameData) {
     std::string reply = BuildGameDataReply(m_fixtures);

@@ -15,7 +15,7 @@
 namespace localserver {
 
 // The game server: game data from the game-data fixture, user data from the user-data
-// fixture, the time check, and scripted replies for every other kind. One instance
+// fixture (or a server's own, "userdata_{server id}.txt"), the time check, and scripted replies for every other kind. One instance
 // serves every server id and any number of users, one after another or at once: the
 // user data hands each user ("User" field) a key of its own, which that user's later
 // requests must carry. The start-up kinds (user data, game data, time check) come
@@ -45,6 +45,9 @@ class GameServer {
   std::filesystem::path m_fixtures;
   mutable std::mutex m_mutex;
   UserDataFixture m_userdata;
+  // A server's own player ("userdata_{server id}.txt"), for a server the default one has
+  // no character on.
+  std::map<std::string, UserDataFixture> m_serverUserdata;
   std::vector<ReplyScript> m_added;
   std::vector<ReplyScript> m_scripts;
   std::map<std::string, std::string> m_keys;  // user -> the key its requests carry

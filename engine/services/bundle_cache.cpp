@@ -158,11 +158,8 @@ void BundleCache::on_downloaded(const std::string& name, const Digest& digest,
                                                    actual.value().hex() + ", expected " +
                                                    digest.hex()));
   }
-  // Flush before the rename so a crash cannot leave a renamed but empty file.
-  if (int fd = ::open(tmp.c_str(), O_RDONLY); fd >= 0) {
-    ::fsync(fd);
-    ::close(fd);
-  }
+  // No sync before the rename: a power cut may leave the renamed file short or empty, and
+  // open() checks size and digest before use and deletes such a file, so it is fetched again.
   const fs::path final_path = version_path(name, digest);
   if (Status st = ensure_dir(final_path.parent_path()); !st) return fail(st.error());
   fs::rename(tmp, final_path, ec);

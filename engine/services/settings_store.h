@@ -30,8 +30,8 @@ class SettingsStore {
   virtual Status set_text(std::string_view key, std::string_view value) = 0;
   virtual Status remove(std::string_view key) = 0;
   virtual Status remove_all() = 0;
-  // Makes every earlier write durable. The SQLite store commits each write at once,
-  // so this only folds the write-ahead log back into the file.
+  // Makes every earlier write durable. The SQLite store commits each write at once to its
+  // write-ahead log; this syncs the log and folds it back into the file.
   virtual Status save() = 0;
 };
 

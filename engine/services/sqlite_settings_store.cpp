@@ -35,12 +35,17 @@ Status SqliteSettingsStore::init(const std::filesystem::path& file) {
   }
   sqlite3_busy_timeout(m_db, 2000);
   // The journal mode query is the first read of the file, so a file that is not a
-  // database fails here, before anything is written to it.
+  // database fails here, before anything is written to it. Only a new file is written by
+  // these statements, and without syncs: a power cut then leaves at worst a damaged empty
+  // file, which the services move aside. In WAL mode NORMAL syncs only at checkpoints: a
+  // crash of the process loses nothing, a power cut at worst the writes since the last
+  // checkpoint (save() makes one), and the file stays whole either way.
   const char* setup =
+      "PRAGMA synchronous=OFF;"
       "PRAGMA journal_mode=WAL;"
-      "PRAGMA synchronous=FULL;"
       "CREATE TABLE IF NOT EXISTS settings(key TEXT PRIMARY KEY NOT NULL, value)"
-      " WITHOUT ROWID;";
+      " WITHOUT ROWID;"
+      "PRAGMA synchronous=NORMAL;";
   if (sqlite3_exec(m_db, setup, nullptr, nullptr, nullptr) != SQLITE_OK) {
     return db_error("cannot prepare " + file.string());
   }
@@ -103,8 +108,8 @@ Status SqliteSettingsStore::run(sqlite3_stmt* stmt, std::string_view what) {
   return {};
 }
 
-// Each statement runs in autocommit mode: it is one transaction, committed (and, with
-// synchronous=FULL, synced to the log) before the call returns.
+// Each statement runs in autocommit mode: it is one transaction, committed to the log
+// before the call returns; the log is synced at checkpoints.
 Status SqliteSettingsStore::persist(std::string_view key, const SettingValue& value) {
   sqlite3_bind_text(m_upsert, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
   if (const auto* i = std::get_if<std::int32_t>(&value)) {

@@ -1,5 +1,5 @@
-// The battles' record kinds: the boss battles' player data, the dirty-fight duel entries and the
-// one-punch ranking.
+// The battles' record kinds: the boss battles' player data, the dirty-fight duel entries, the
+// one-punch ranking and the mystery dungeon's fight records.
 // A new kind of this feature adds its row here (record_rows.h).
 #include "game/battle/game_manager_battle_part.h"
 #include "game/replies/record_rows.h"
@@ -28,6 +28,15 @@ std::span<const RecordCaseEntry> replies::BattleRecordKinds() {
       GC_RECORD(OnePunchTotalRewardOn),
       GC_RECORD(UpdateLegendDungeonUserDataTotal),
       GC_RECORD(UpdateLegendDungeonDataTotal),
+      GC_RECORD(MysteryDungeonStartFight),
+      GC_RECORD(MysteryDungeonOpenTreasureBox),
+      GC_RECORD(MysteryDungeonAttackMonster),
+      GC_RECORD(GotoMysteryMain),
+      GC_RECORD(MysteryDungeonOpenStage),
+      GC_RECORD(MysteryDungeonMoveStage),
+      GC_RECORD(MysteryUseStageCoin),
+      GC_RECORD(MysteryDungeonWorldMapReddot),
+      GC_RECORD(ShowMysteryDungeonSummonActBossPopUp),
   };
   return kRows;
 }

@@ -14,6 +14,7 @@ class GameManagerBattleHeaderPart {
   void Header_OnePunchStart(const ReplyHeader& header);  // `Totalpacket_type::OnePunchStart` 246
   void Header_DimentionCrackAttack(const ReplyHeader& header);  // `Totalpacket_type::DimentionCrackAttack` 46
   void Header_GuildDungeonAttack(const ReplyHeader& header);  // `Totalpacket_type::GuildDungeonAttack` 53
+  void Header_MysteryDungeonAttackMonster(const ReplyHeader& header);  // `Totalpacket_type::MysteryDungeonAttackMonster` 149
   void Header_LegendDungeonAttack(const ReplyHeader& header);  // `Totalpacket_type::LegendDungeonAttack` 60
   void Header_DimentionCrackAttackOneKill(const ReplyHeader& header);  // `Totalpacket_type::DimentionCrackAttackOneKill` 240
   void Header_LegendDungeonUseAllitem(const ReplyHeader& header);  // `Totalpacket_type::LegendDungeonUseAllitem` 251

@@ -25,6 +25,10 @@ class GameManagerBattlePart {
   RecordResult Record_DirtyFightFinish(const DataRecord& record);  // 142
   RecordResult Record_DirtyFightAllClearEnemyGirlsInfo(const DataRecord& record);  // 145
   RecordResult Record_checkDirtyFightChallengeState(const DataRecord& record);  // 146
+  RecordResult Record_MysteryDungeonStartFight(const DataRecord& record);  // 161
+  RecordResult Record_MysteryDungeonOpenTreasureBox(const DataRecord& record);  // 163
+  RecordResult Record_MysteryDungeonAttackMonster(const DataRecord& record);  // 167
+  RecordResult Record_GotoMysteryMain(const DataRecord& record);  // 169
   RecordResult Record_DirtyFightTotalFinish(const DataRecord& record);  // 193
   RecordResult Record_updatedirtypvpTotalenemyinfo(const DataRecord& record);  // 194
   RecordResult Record_DirtyFightTotalAllClearEnemyGirlsInfo(const DataRecord& record);  // 195
@@ -34,4 +38,9 @@ class GameManagerBattlePart {
   RecordResult Record_OnePunchTotalRewardOn(const DataRecord& record);  // 243
   RecordResult Record_UpdateLegendDungeonUserDataTotal(const DataRecord& record);  // 252
   RecordResult Record_UpdateLegendDungeonDataTotal(const DataRecord& record);  // 253
+  RecordResult Record_MysteryDungeonOpenStage(const DataRecord& record);  // 223
+  RecordResult Record_MysteryDungeonMoveStage(const DataRecord& record);  // 224
+  RecordResult Record_MysteryUseStageCoin(const DataRecord& record);  // 240
+  RecordResult Record_MysteryDungeonWorldMapReddot(const DataRecord& record);  // 257
+  RecordResult Record_ShowMysteryDungeonSummonActBossPopUp(const DataRecord& record);  // 263
 };

@@ -14,10 +14,6 @@ void GameManagerEventsHeaderPart::Header_rankingeventgetreward(const ReplyHeader
   seams::Seam("GameManager::Header_rankingeventgetreward", header.Describe());
 }
 
-void GameManagerEventsHeaderPart::Header_startchoicegirl(const ReplyHeader& header) {
-  seams::Seam("GameManager::Header_startchoicegirl", header.Describe());
-}
-
 void GameManagerEventsHeaderPart::Header_PeriodEventReward(const ReplyHeader& header) {
   seams::Seam("GameManager::Header_PeriodEventReward", header.Describe());
 }

@@ -19,34 +19,11 @@ std::string ProcessButtonEventDataPart::GetAdmin_NoticeMessage(int32_t index, in
   seams::Seam("ProcessButton::GetAdmin_NoticeMessage", index, position);
   return {};
 }
-void ProcessButtonTutorialPart::updatemission(bool lobby) { seams::Seam("ProcessButton::updatemission", lobby); }
-void ProcessButtonTutorialPart::StartTutorial(GameDataManager::TutorialType_ type, bool test) {
-  seams::Seam("ProcessButton::StartTutorial", Idx(type), test);
-}
-void ProcessButtonTutorialPart::delayUpdateTutorialEffect(ProcessButtonCorePart::UI_STATE state, float wait) {
-  seams::Seam("ProcessButton::delayUpdateTutorialEffect", Idx(state), wait);
-}
-void ProcessButtonTutorialPart::ProcessTutorial(int32_t step, bool inTutorial) {
-  seams::Seam("ProcessButton::ProcessTutorial", step, inTutorial);
-}
-void ProcessButtonTutorialPart::updatemission_new(bool isLobby) {
-  seams::Seam("ProcessButton::updatemission_new", isLobby);
-}
 void ProcessButtonEventsPart::updaterankingeventstore() {
   seams::Seam("ProcessButton::updaterankingeventstore");
 }
-void ProcessButtonTutorialPart::UpdateTutorialEffect_new(ProcessButtonCorePart::UI_STATE state) {
-  seams::Seam("ProcessButton::UpdateTutorialEffect_new", Idx(state));
-}
-void ProcessButtonTutorialPart::DelayStartTutorial(GameDataManager::TutorialType_ type, float delay, bool test) {
-  seams::Seam("ProcessButton::DelayStartTutorial", Idx(type), delay, test);
-}
 void ProcessButtonEventDataPart::DelayOpenAttendanceReward(float delay, std::string reviewEvent) {
   seams::Seam("ProcessButton::DelayOpenAttendanceReward", delay, seams::Quoted(reviewEvent));
-}
-void ProcessButtonTutorialPart::updategamestartchoicegirl() { seams::Seam("ProcessButton::updategamestartchoicegirl"); }
-void ProcessButtonTutorialPart::ClickMission(eng::ui::ObjectRef obj, bool trigger, bool keep, float delay) {
-  seams::Seam("ProcessButton::ClickMission", obj ? obj.get()->name() : "none", trigger, keep, delay);
 }
 void ProcessButtonEventDataPart::UpdateNoticeMessage() { seams::Seam("ProcessButton::UpdateNoticeMessage"); }
 void ProcessButtonEventsPart::updaterankingeventreward(std::string reward, std::string eventNumber,

@@ -23,7 +23,7 @@
 #include "game/girls/date_courses.h"
 #include "game/girls/process_button_girl_date_part.h"
 #include "game/girls/process_button_girls_part.h"
-#include "game/items/game_manager_items_part.h"
+#include "game/items/game_manager_girl_list_part.h"
 #include "game/net/file_manager.h"
 #include "game/net/game_manager_fwd.h"
 #include "game/net/game_platform.h"
@@ -269,7 +269,7 @@ void ProcessButtonGirlsPart::onclickautodateOnce() {
   if (courses.empty() || GirlSlotsFull(self)) return;
   DestroyOpen(PartOf<ProcessButtonScreensPart>(self).AutoDatePopup);
   DestroyOpen(PartOf<ProcessButtonScreensPart>(self).DateListPopUp);
-  const GameManagerItemsPart* game = LivePart<GameManagerItemsPart>();
+  const GameManagerGirlListPart* game = LivePart<GameManagerGirlListPart>();
   if (game == nullptr || Player(ControllerOf(*game)).inventory_girl.empty()) return;
   NetworkManager::instance().SendPacket(PACKETTYPE::PT_dategetpointOnce, "3", courses,
                                         std::to_string(game->filterType));

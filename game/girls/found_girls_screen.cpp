@@ -22,7 +22,7 @@
 #include "game/girls/game_manager_girls_part.h"
 #include "game/girls/process_button_girl_road_part.h"
 #include "game/girls/process_button_girls_part.h"
-#include "game/items/game_manager_items_part.h"
+#include "game/items/game_manager_girl_list_part.h"
 #include "game/items/process_button_items_part.h"
 #include "game/net/game_manager_fwd.h"
 #include "game/net/network_manager.h"
@@ -236,7 +236,7 @@ void ProcessButtonGirlRoadPart::OnClickGetAllInventoryGirl() {
 }
 
 void ProcessButtonGirlsPart::SendGetAllInventoryGirl(std::string grade) {
-  const GameManagerItemsPart* game = LivePart<GameManagerItemsPart>();
+  const GameManagerGirlListPart* game = LivePart<GameManagerGirlListPart>();
   if (game == nullptr) return;
   const Totalpacket_type kind =
       grade == "1" ? Totalpacket_type::getallinventorygirl456 : Totalpacket_type::getallinventorygirl7;

@@ -23,7 +23,7 @@
 #include "game/girls/owned_girl_lookup.h"
 #include "game/girls/process_button_girl_detail_part.h"
 #include "game/girls/process_button_girls_part.h"
-#include "game/items/game_manager_items_part.h"
+#include "game/items/game_manager_girl_list_part.h"
 #include "game/net/game_manager_fwd.h"
 #include "game/ui/object_helpers.h"
 #include "game/ui/process_button_click_part.h"
@@ -184,7 +184,7 @@ void ProcessButtonGirlDetailPart::LoaddataGirlDetail(int32_t id, int32_t /*costu
   if (Detail(ui) == nullptr) screens.girldetail = PartOf<ProcessButtonCorePart>(ui).GetPrefabs("GirlInfomation/GirlDetail");
   eng::Object* screen = Detail(ui);
   playerinfo* player = Player();
-  GameManagerItemsPart* game = LivePart<GameManagerItemsPart>();
+  GameManagerGirlListPart* game = LivePart<GameManagerGirlListPart>();
   if (screen == nullptr || player == nullptr || game == nullptr) return;
   const std::string key = std::to_string(id);
   const bool own = Collected(player, id);

@@ -18,7 +18,7 @@
 #include "game/data/util_codec.h"
 #include "game/events/process_button_tutorial_part.h"
 #include "game/girls/process_button_girls_part.h"
-#include "game/items/game_manager_items_part.h"
+#include "game/items/game_manager_girl_list_part.h"
 #include "game/lobby/menu_screen_kit.h"
 #include "game/lobby/process_button_talk_balloon_part.h"
 #include "game/net/game_manager_fwd.h"
@@ -159,7 +159,7 @@ eng::Object* ProcessButtonGirlsPart::Build_girldetail(std::string /*actionvalue*
   ProcessButton& self = ControllerOf(*this);
   if (eng::Object* old = PartOf<ProcessButtonScreensPart>(self).girldetail.get()) old->destroy();
   PartOf<ProcessButtonScreensPart>(self).girldetail = PartOf<ProcessButtonCorePart>(self).GetPrefabs("GirlInfomation/GirlDetail");
-  const GameManagerItemsPart* game = LivePart<GameManagerItemsPart>();
+  const GameManagerGirlListPart* game = LivePart<GameManagerGirlListPart>();
   if (game != nullptr && game->NomalGirlLoad) {
     eng::Object* album = PartOf<ProcessButtonCorePart>(self).menuTapObj[static_cast<std::size_t>(ProcessButtonCorePart::eMenuTap::FaceGram)].get();
     for (const char* path : {"NormalGirlList", "Banner", "FaceGramName/Sprite"}) ui::ShowAt(album, path, false);

@@ -15,7 +15,7 @@
 #include "game/girls/owned_girl_lookup.h"
 #include "game/girls/process_button_girl_state_part.h"
 #include "game/girls/process_button_girls_part.h"
-#include "game/items/game_manager_items_part.h"
+#include "game/items/game_manager_owned_girls_part.h"
 #include "game/items/process_button_private_item_part.h"
 #include "game/net/game_manager_fwd.h"
 #include "game/ui/object_helpers.h"
@@ -47,7 +47,7 @@ std::string ClassSprite(std::string_view girlClass) {
 // The memory indexes in the inventory's memory-tab order.
 std::vector<int32_t> BrowseOrder() {
   std::vector<int32_t> order;
-  const GameManagerItemsPart* game = LivePart<GameManagerItemsPart>();
+  const GameManagerOwnedGirlsPart* game = LivePart<GameManagerOwnedGirlsPart>();
   if (game == nullptr) return order;
   for (const auto& [key, value] : game->MemoryData) {
     if (const auto index = combat_text::ParseInt(key)) order.push_back(*index);

@@ -16,7 +16,7 @@
 #include "game/girls/found_girls.h"
 #include "game/girls/girl_growth_rules.h"
 #include "game/girls/process_button_girls_part.h"
-#include "game/items/game_manager_items_part.h"
+#include "game/items/game_manager_girl_list_part.h"
 #include "game/items/process_button_items_part.h"
 #include "game/net/game_manager_fwd.h"
 #include "game/net/network_manager.h"
@@ -96,7 +96,7 @@ void SearchOffer(Ask& a) {
 // ("2"); the price shown is that of the very list the Yes sends.
 void AllToMemory(Ask& a) {
   const playerinfo* player = a.Player();
-  const GameManagerItemsPart* game = LivePart<GameManagerItemsPart>();
+  const GameManagerGirlListPart* game = LivePart<GameManagerGirlListPart>();
   const ProcessButton& ui = a.ui();
   const int32_t filter = game != nullptr ? game->filterType : 0;
   const std::string type =
@@ -317,7 +317,7 @@ constexpr KindRule kKinds[] = {
      .check =
          [](AskCall& a) {
            if (a.player().inventory_girl.empty()) return;
-           if (PartOf<GameManagerItemsPart>(a.game()).filterTypegirlcount == 0 && PartOf<GameManagerItemsPart>(a.game()).filterType != 1) return;
+           if (PartOf<GameManagerGirlListPart>(a.game()).filterTypegirlcount == 0 && PartOf<GameManagerGirlListPart>(a.game()).filterType != 1) return;
            a.Open(a.kind(), a.Param(), false);
          },
      .yes =

@@ -4,8 +4,8 @@
 
 // The reply header cases of guild, chat and mail, routed here by
 // `GameManager::ReceiveDataHeader`.
-// All but the mailbox list are seams (guild_header_seams.cpp): each body only writes a
-// debug line naming itself until this feature is built.
+// The guild's own cases are seams (guild_header_seams.cpp): each body only writes a debug
+// line naming itself until the guild screens are built.
 class GameManagerGuildHeaderPart {
  public:
   void Header_PT_getpostbox(const ReplyHeader& header);  // `PACKETTYPE::PT_getpostbox` 14

@@ -57,15 +57,7 @@ void ProcessButtonGuildPart::UpdateChat(eng::Micros now) {
     }
     if (PartOf<ProcessButtonCorePart>(self).chattingupdatetime >= now) return;
     PartOf<ProcessButtonCorePart>(self).chattingupdatetime = now + kChatPoll;
-    if (PartOf<ProcessButtonGuildPart>(self).chatmode == -1) {
-      PartOf<ProcessButtonRequestPart>(self).sendtotalpacket(Totalpacket_type::updatechatting, std::to_string(PartOf<ProcessButtonGuildPart>(self).lastchattingindexservertotal), "-1",
-                           false);
-    } else if (PartOf<ProcessButtonGuildPart>(self).chatmode > 0 && guild > 0) {
-      PartOf<ProcessButtonRequestPart>(self).sendtotalpacket(Totalpacket_type::updatechatting, std::to_string(PartOf<ProcessButtonGuildPart>(self).lastchattingindexguild),
-                           std::to_string(guild), false);
-    } else if (PartOf<ProcessButtonGuildPart>(self).chatmode == 0) {
-      PartOf<ProcessButtonRequestPart>(self).sendtotalpacket(Totalpacket_type::updatechatting, std::to_string(PartOf<ProcessButtonGuildPart>(self).lastchattingindex), "0", false);
-    }
+    RefreshChatChannel();
     return;
   }
   if (PartOf<ProcessButtonCorePart>(self).chattingupdatetime >= now) return;

@@ -2,14 +2,6 @@
 
 #include "game/seams.h"
 
-void GameManagerGuildHeaderPart::Header_updatechatting(const ReplyHeader& header) {
-  seams::Seam("GameManager::Header_updatechatting", header.Describe());
-}
-
-void GameManagerGuildHeaderPart::Header_sendchatting(const ReplyHeader& header) {
-  seams::Seam("GameManager::Header_sendchatting", header.Describe());
-}
-
 void GameManagerGuildHeaderPart::Header_createguild(const ReplyHeader& header) {
   seams::Seam("GameManager::Header_createguild", header.Describe());
 }
@@ -46,18 +38,6 @@ void GameManagerGuildHeaderPart::Header_buyguildstoreAll(const ReplyHeader& head
   seams::Seam("GameManager::Header_buyguildstoreAll", header.Describe());
 }
 
-void GameManagerGuildHeaderPart::Header_whisperSetChatting(const ReplyHeader& header) {
-  seams::Seam("GameManager::Header_whisperSetChatting", header.Describe());
-}
-
 void GameManagerGuildHeaderPart::Header_serverContribution(const ReplyHeader& header) {
   seams::Seam("GameManager::Header_serverContribution", header.Describe());
-}
-
-void GameManagerGuildHeaderPart::Header_whisperServerList(const ReplyHeader& header) {
-  seams::Seam("GameManager::Header_whisperServerList", header.Describe());
-}
-
-void GameManagerGuildHeaderPart::Header_ScoutList(const ReplyHeader& header) {
-  seams::Seam("GameManager::Header_ScoutList", header.Describe());
 }

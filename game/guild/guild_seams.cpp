@@ -6,8 +6,9 @@
 #include "game/ui/process_button_fwd.h"
 #include "game/ui/ui_state_cases.h"
 
-void ProcessButtonGuildPart::OpenChat(int32_t mode) { seams::Seam("ProcessButton::OpenChat", mode); }
-void ProcessButtonGuildPart::UpdatePostboxList() { seams::Seam("ProcessButton::UpdatePostboxList"); }
+void ProcessButtonGuildPart::GuildEmblemUpdate(eng::ui::ObjectRef obj, std::string index, std::string part) {
+  seams::Seam("ProcessButton::GuildEmblemUpdate", obj.alive() ? "emblem" : "none", seams::Quoted(index), seams::Quoted(part));
+}
 void ProcessButtonGuildPart::updateGuild(bool bChargeReward) {
   seams::Seam("ProcessButton::updateGuild", bChargeReward);
 }
@@ -33,24 +34,6 @@ void ProcessButtonGuildPart::UpdateGuildDailyDonateRedPoint() {
   seams::Seam("ProcessButton::UpdateGuildDailyDonateRedPoint");
 }
 void ProcessButtonGuildPart::updateguildbuff() { seams::Seam("ProcessButton::updateguildbuff"); }
-void ProcessButtonGuildPart::noteGuildMemberList(std::string ST) {
-  seams::Seam("ProcessButton::noteGuildMemberList", seams::Quoted(ST));
-}
-void ProcessButtonGuildPart::noteGuildMemberInfo(std::string ST) {
-  seams::Seam("ProcessButton::noteGuildMemberInfo", seams::Quoted(ST));
-}
-void ProcessButtonGuildPart::ShowNoteInfo(std::string ST) {
-  seams::Seam("ProcessButton::ShowNoteInfo", seams::Quoted(ST));
-}
-void ProcessButtonGuildPart::ScoutGuildList(std::string ST) {
-  seams::Seam("ProcessButton::ScoutGuildList", seams::Quoted(ST));
-}
-void ProcessButtonGuildPart::ScoutGuildMemberList(std::string ST) {
-  seams::Seam("ProcessButton::ScoutGuildMemberList", seams::Quoted(ST));
-}
-void ProcessButtonGuildPart::ShowScoutInfo(std::string ST) {
-  seams::Seam("ProcessButton::ShowScoutInfo", seams::Quoted(ST));
-}
 void ProcessButtonGuildPart::OpenGuildEmblemDetailPopup(std::string id) {
   seams::Seam("ProcessButton::OpenGuildEmblemDetailPopup", seams::Quoted(id));
 }

@@ -5,12 +5,15 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/core/clock.h"
+#include "engine/ui/object_ref.h"
 #include "game/ui/expiry_request.h"
 #include "game/ui/process_button_fwd.h"
 #include "game/ui/screen_parts.h"
+
 
 // The guild, chat and mail part of the UI controller: chat and guild working data, and
 // the operations the shared screens call.
@@ -55,23 +58,120 @@ class ProcessButtonGuildPart {
   // Delayed mailbox rebuilds still waiting.
   int32_t getpostFinishedCnt = 0;
 
+  // The mailbox rows in display order: copies of the mails as the last list build saw
+  // them, so a mail removed since cannot leave a row reading freed memory.
+  std::vector<std::pair<int32_t, std::array<std::string, 10>>> FedexData;
+  // The note-recipient search is open.
+  bool NoteFlag = false;
+  // The chosen note recipient ("" when none), the server searched (0: the player's own),
+  // the player's own server and the server count from the server-list reply.
+  std::string PartnerID, PartnerNickname;
+  int32_t NoteServerNum = 0, userServerNum = 0, serverCount = 0;
+  // The note list shows players (else guilds).
+  bool isGuildMemberOnclick = false;
+  // The mail each claimed row stood for, by the row position text sent with the claim, so
+  // the single-receive fly-in starts from that mail's row wherever it is now.
+  std::map<std::string, int32_t> claimedMailByPosition;
+  // The note and scout letter asked for (mail id text; "" when none is awaited): their
+  // replies are shown only for that mail, and only with its sender.
+  std::string pendingNoteMail, pendingScoutMail;
+  // The scout transfer cost of the offer being written.
+  int32_t transperCost = 0;
+
+  // The mailbox: list build, row rendering, claims, the bundle and package popups, the note
+  // and scout letter views.
+  void UpdatePostboxList();
+  void OnRefreshFedex(eng::ui::ObjectRef obj, int32_t index);
+  void SendGetPostbox(eng::ui::ObjectRef popup, std::string id, std::string position);
+  void OpenPostBoxPopUp_Multi(std::string RewardType, std::string RewardValue, std::string PostBoxID,
+                              std::string TitleText);
+  void OpenPackageBoxReward(eng::ui::ObjectRef popup, std::string id, std::string position, int32_t packageIndex);
+  void ShowNote(std::string id);
+  void ShowScout(std::string id);
+  void ShowNoteInfo(std::string ST);
+  // The mailbox row now showing the mail claimed with that row position text; null when
+  // none was claimed with it or its row is gone.
+  eng::Object* ClaimedMailRow(std::string_view position);
+  // Whether a note or scout letter reply answers the mail in `pending` and names its sender
+  // (the mail's `fromid`); clears `pending`.
+  bool SenderMatches(std::string& pending, std::string_view sender, std::string_view what);
+  // The expiry text of a mail row for a time left in seconds.
+  static std::string MailTimeLeft(int64_t seconds);
+
+  // The chat window.
+  void OpenChat(int32_t mode);
+  void changechatmode(int32_t guildindex);
+  void sendchatting(std::string text);
+  void updatechatting();
+  void OpenChatOption();
+  void setChatOption(eng::ui::ObjectRef checkbox, int32_t option);
+  void SaveandCloseChatOption();
+  void CloseChatOption();
+  void CloseChat();
+  // The poll's request for the current channel.
+  void RefreshChatChannel();
+  // The three lobby-preview flags from the settings; an empty value gives the start flags
+  // when `defaults`, else keeps them.
+  void ReadChatOptions(bool defaults);
+  // The age text of a chat line written `seconds` ago.
+  static std::string ChatAge(int64_t seconds);
+
+  // Notes and the recipient search.
+  void FindUserForNote();
+  void OnClickLoadSearchUser_Chat();
+  void OnClickLoadGuildList_Chat();
+  void OnClickLoadServerList_Chat();
+  void noteGuildMemberList(std::string ST);
+  void noteGuildMemberInfo(std::string ST);
+  void LoadServerList(std::string count, std::string own);
+  void SelectNoteServer(int32_t server);
+  void OnRefreshNoteGuildList(eng::ui::ObjectRef obj, int32_t index);
+  void OnClickNoteGuildList(eng::ui::ObjectRef obj, int32_t index);
+  void OnClickwhisperGuildSelect(std::string guildId);
+  void OnRefreshNoteGuildMember(eng::ui::ObjectRef obj, int32_t index);
+  void OnClickNoteGuildMember(eng::ui::ObjectRef obj, int32_t index);
+  void EnterWhisperUI(std::string entry);
+  void sendNote();
+  void hideNoteInput();
+
+  // Guild scouting and scout letters. Scouting needs the grade "1" or "2" in the guild;
+  // `CanScout` says so, or shows the refusal.
+  bool CanScout();
+  void OpenGuildScoutPopUp();
+  void ScoutHistory(std::string list);
+  void OnClickLoadGuildList_Scout();
+  void OnClickLoadSearchUser_Scout();
+  void ScoutGuildList(std::string ST);
+  void OnClickScoutGuildSelect(std::string guildId);
+  void ScoutGuildMemberList(std::string ST);
+  void OpenSetTransperCostPopUp(std::string member, std::string scoutedBefore);
+  void UpdateInitforGuildScout(std::string goodsKind, std::string highest, std::string lowest);
+  // The transfer-cost popup's buttons: 1 up a step, -1 down a step, 2 to the most, 0 back
+  // to the scout popup.
+  void StepGuildScoutCost(int32_t direction);
+  void OpenGuildScoutMessagePopUp(std::string member);
+  // Sends the offer written for `member`.
+  void SendGuildScoutMessage(std::string member);
+  void ShowScoutInfo(std::string ST);
+  // Answers a scout letter ("1" accept, "2" decline) after its confirmation.
+  void SendGuildScoutMessage(std::string answer, std::string letter);
+  // The name of a member listed last ("" when not listed).
+  std::string ScoutMemberName(const std::string& member) const;
+  // The lowest cost of the open transfer-cost popup and its slider's up and down steps.
+  int64_t scoutLowest = 0;
+  double scoutUp = 1, scoutDown = 1;
+
   // Seams.
   // The guild emblem part's detail popup; bound by name.
   void OpenGuildEmblemDetailPopup(std::string id);
-  void OpenChat(int32_t mode);
-  void UpdatePostboxList();
+  // A guild emblem's layer `index` ("0" background to "3" border) drawn as `part` on `obj`.
+  void GuildEmblemUpdate(eng::ui::ObjectRef obj, std::string index, std::string part);
   void updateGuild(bool bChargeReward);
   void guildui(int32_t uitype, bool onButtonSound);
   void SendUpdateGuildMembers(std::string value1, std::string value2);
   void SendUpdateGuildInfo(std::string stdInUI);
   void SendRequestJoinGuild(std::string guildIndex);
   void UpdateGuildMemberList(int32_t type);
-  void noteGuildMemberList(std::string ST);
-  void noteGuildMemberInfo(std::string ST);
-  void ShowNoteInfo(std::string ST);
-  void ScoutGuildList(std::string ST);
-  void ScoutGuildMemberList(std::string ST);
-  void ShowScoutInfo(std::string ST);
 
   // One mailbox rebuild `time` seconds from now, while the mailbox is open; rebuilds that
   // overlap end in one, when the last of them ends.

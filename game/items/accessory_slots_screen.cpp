@@ -21,7 +21,7 @@
 #include "game/data/text_fields.h"
 #include "game/girls/process_button_girl_state_part.h"
 #include "game/items/accessory_common.h"
-#include "game/items/game_manager_items_part.h"
+#include "game/items/game_manager_owned_girls_part.h"
 #include "game/items/process_button_accessory_part.h"
 #include "game/items/process_button_items_part.h"
 #include "game/net/game_manager_fwd.h"
@@ -287,7 +287,7 @@ void ProcessButtonAccessoryPart::UpdateGirlStatusAccessory(int32_t girlIndex) {
 
   // Previous and next girl of the owned-girl list; a girl missing from it goes back to
   // the last one and has no next.
-  const auto& order = LivePart<GameManagerItemsPart>()->MemoryData;
+  const auto& order = LivePart<GameManagerOwnedGirlsPart>()->MemoryData;
   const std::string me = std::to_string(girlIndex);
   const auto at = std::find_if(order.begin(), order.end(), [&](const auto& e) { return e.second == me; });
   int32_t prev = girlIndex, next = 0;
@@ -409,7 +409,7 @@ void ProcessButtonItemsPart::GoToAccessory() {
   int32_t girl = g_iSelectGirlIndex;
   if (girl == 0 || !accessories.gotoLast_Accessory) {
     // With no owned girl there is nobody to show.
-    const auto& order = LivePart<GameManagerItemsPart>()->MemoryData;
+    const auto& order = LivePart<GameManagerOwnedGirlsPart>()->MemoryData;
     girl = order.empty() ? 0 : net::Int32Or(order.front().second);
   }
   accessories.gotoLast_Accessory = false;

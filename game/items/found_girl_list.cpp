@@ -15,6 +15,7 @@
 #include "game/data/game_data_manager.h"
 #include "game/girls/process_button_girl_date_part.h"
 #include "game/items/game_manager_inventory_part.h"
+#include "game/items/game_manager_girl_list_part.h"
 #include "game/items/game_manager_items_part.h"
 #include "game/items/memory_kit.h"
 #include "game/net/game_manager_fwd.h"
@@ -57,28 +58,29 @@ void SetTexture(eng::Object* root, std::string_view path, std::string name) {
 void GameManagerInventoryPart::UpdateInvenGirl(int32_t index) {
   ::playerinfo& playerinfo = Player(ControllerOf(*this));
   GameManagerItemsPart& items = PartOf<GameManagerItemsPart>(*this);
+  GameManagerGirlListPart& girlList = PartOf<GameManagerGirlListPart>(*this);
   ProcessButton* ui = LiveProcessButton();
   eng::Object* root = ui != nullptr ? RelationRoot(*ui) : nullptr;
   if (root == nullptr) return;
   ShowAt(*root, "NoItemMessage", false);
-  items.filterTypegirlcount = 0;
+  girlList.filterTypegirlcount = 0;
   const int64_t capacity = playerinfo.Data_int[Int::invengirlslot] +
                            playerinfo.GetUserVipAddSlot(playerinfo::vipAddSlotType::AddSlotInvenGirl);
   ui::SetLabelAt(root, "Backobj/CurrentSlot/Label", fmt::format("{}/{}", playerinfo.inventory_girl.size(), capacity));
   items.InventoryGirlList.clear();
-  const bool all = items.filterType == 0 || items.filterType == 1;
-  if (playerinfo.inventory_girl.empty() && items.filterType == 1) {
+  const bool all = girlList.filterType == 0 || girlList.filterType == 1;
+  if (playerinfo.inventory_girl.empty() && girlList.filterType == 1) {
     ui::SetLabelAt(root, "NoItemMessage", ui::Text("PB_TEXT_NOSOMEGIRL"));
     ShowAt(*root, "NoItemMessage", true);
     ShowAt(*root, "NoItemMessage/Search", true);
   } else {
     for (const auto& [girl, record] : playerinfo.inventory_girl) {
-      if (all || GDM::somegirlTemplate(Num(record[R::id]), G::grade) == std::to_string(items.filterType)) {
+      if (all || GDM::somegirlTemplate(Num(record[R::id]), G::grade) == std::to_string(girlList.filterType)) {
         items.InventoryGirlList.push_back(girl);
       }
     }
     if (!all) {
-      items.filterTypegirlcount = static_cast<int32_t>(items.InventoryGirlList.size());
+      girlList.filterTypegirlcount = static_cast<int32_t>(items.InventoryGirlList.size());
       if (items.InventoryGirlList.empty()) CheckFilterRelation();
       ui::SetLabelAt(root, "Backobj/CurrentSlot/Label", fmt::format("{}/{}", items.InventoryGirlList.size(), capacity));
     }
@@ -115,14 +117,14 @@ void GameManagerInventoryPart::UpdateInvenGirl(int32_t index) {
 }
 
 void GameManagerInventoryPart::CheckFilterRelation() {
-  GameManagerItemsPart& self = PartOf<GameManagerItemsPart>(*this);
+  const int32_t filterType = PartOf<GameManagerGirlListPart>(*this).filterType;
   ProcessButton* ui = LiveProcessButton();
   eng::Object* root = ui != nullptr ? RelationRoot(*ui) : nullptr;
   if (root == nullptr) return;
-  const std::vector<std::string> args = {std::to_string(self.filterType)};
+  const std::vector<std::string> args = {std::to_string(filterType)};
   ui::SetLabelAt(root, "NoItemMessage",
-                 self.filterType == 7 ? ui::Text("GM_TEXT_NO7GRADEGIRLFRIEND")
-                                      : Util::FormatText(ui::Text("GM_TEXT_NOGRADEGIRLFRIEND"), args));
+                 filterType == 7 ? ui::Text("GM_TEXT_NO7GRADEGIRLFRIEND")
+                                 : Util::FormatText(ui::Text("GM_TEXT_NOGRADEGIRLFRIEND"), args));
   ShowAt(*root, "NoItemMessage", true);
   ShowAt(*root, "NoItemMessage/Search", false);
 }

@@ -19,7 +19,6 @@ using GDM = GameDataManager;
 using G = GDM::somegirlTemplate_;
 using F = playerinfo::ST_Inventory_memory;
 using Int = playerinfo::ST_characterdata_int;
-using Rows = std::vector<std::pair<std::string, std::string>>;
 
 int32_t Num(std::string_view text) { return net::Int32Or(text, 0); }
 
@@ -70,20 +69,31 @@ int32_t RankGrade(const playerinfo::MemoryRecord& girl) {
 
 }  // namespace
 
-Rows BuildMemoryList(playerinfo& player, int32_t filter, const std::map<std::string, bool>& newGirls) {
+MemoryList BuildMemoryList(playerinfo& player, int32_t filter, const std::map<std::string, bool>& newGirls,
+                           const std::vector<std::string>& contentJoinGirlList) {
   player.groupstatup.calculatedata(false);
   player.girlSkillEffectUp.calculatedata(false);
   player.initPicnicSkillEffect(true, 0);
+  std::vector<int32_t> kept;
+  std::vector<const playerinfo::MemoryRecord*> girls;
+  for (const auto& [index, girl] : player.inventory_memory) {
+    if (Num(girl[F::id]) < 1 || !Keeps(filter, girl)) continue;
+    kept.push_back(index);
+    girls.push_back(&girl);
+  }
+  // Each girl's stats once: the list's power and the sums read the same numbers.
+  const std::vector<PlayerinfoCombat::OwnedGirlStats> stats = player.GetOwnedGirlStats(kept);
   struct Entry {
     int32_t grade;
     int64_t power;
-    int32_t index;
+    size_t girl;  // into kept, girls and stats
   };
   std::vector<Entry> main, fresh;
   // A taken power points on to a higher candidate; following the chain (shortened as it is
   // walked) finds the first free power at or above, as stepping by 1 would, without walking
   // every copy of a common power again.
   std::unordered_map<int64_t, int64_t> next;
+  next.reserve(kept.size());
   const auto firstFree = [&next](int64_t power) {
     int64_t free = power;
     for (auto it = next.find(free); it != next.end(); it = next.find(free)) free = it->second;
@@ -92,56 +102,50 @@ Rows BuildMemoryList(playerinfo& player, int32_t filter, const std::map<std::str
     }
     return free;
   };
-  for (const auto& [index, girl] : player.inventory_memory) {
-    if (Num(girl[F::id]) < 1 || !Keeps(filter, girl)) continue;
-    const int64_t power = firstFree(player.GetOwnedGirlStats(index, false).attack);
+  for (size_t i = 0; i < kept.size(); ++i) {
+    const int64_t power = firstFree(stats[i].attack);
     next[power] = power + 1;
-    const Entry entry{RankGrade(girl), power, index};
-    if (filter == 5 && newGirls.count(std::to_string(index)) != 0) {
+    const Entry entry{RankGrade(*girls[i]), power, i};
+    if (filter == 5 && newGirls.count(std::to_string(kept[i])) != 0) {
       fresh.push_back(entry);
     } else {
       main.push_back(entry);
     }
   }
   if (filter == 5) {
-    std::sort(main.begin(), main.end(), [](const Entry& a, const Entry& b) { return a.index > b.index; });
+    std::sort(main.begin(), main.end(), [&kept](const Entry& a, const Entry& b) { return kept[a.girl] > kept[b.girl]; });
   } else {
     std::sort(main.begin(), main.end(), [](const Entry& a, const Entry& b) {
       return a.grade != b.grade ? a.grade > b.grade : a.power > b.power;
     });
   }
-  Rows rows;
-  rows.reserve(main.size() + fresh.size());
-  for (auto it = fresh.rbegin(); it != fresh.rend(); ++it)
-    rows.emplace_back(std::to_string(it->power), std::to_string(it->index));
-  for (const Entry& e : main) rows.emplace_back(std::to_string(e.power), std::to_string(e.index));
-  return rows;
-}
-
-MemoryTotals SumMemoryList(playerinfo& player, const Rows& rows, const std::vector<std::string>& contentJoinGirlList) {
-  MemoryTotals out;
+  MemoryList out;
+  out.rows.reserve(main.size() + fresh.size());
   const int64_t mainGirl = player.Data_int[Int::maingirlindex];
-  for (const auto& [power, indexText] : rows) {
-    const int32_t index = Num(indexText);
-    const auto it = player.inventory_memory.find(index);
-    if (it == player.inventory_memory.end() || Num(it->second[F::id]) < 1) continue;
-    const playerinfo::MemoryRecord& girl = it->second;
+  const auto add = [&](const Entry& e) {
+    const int32_t index = kept[e.girl];
+    const playerinfo::MemoryRecord& girl = *girls[e.girl];
+    std::string indexText = std::to_string(index);
+    out.rows.emplace_back(std::to_string(e.power), indexText);
     const std::array<int64_t, 3> base = BaseStats(girl);
-    const PlayerinfoCombat::OwnedGirlStats stats = player.GetOwnedGirlStats(index, false);
-    if (base[0] >= 1) out.rich += stats.rich;
-    if (base[1] >= 1) out.manner += stats.manner;
-    if (base[2] >= 1) out.sexy += stats.sexy;
+    const PlayerinfoCombat::OwnedGirlStats& s = stats[e.girl];
+    MemoryTotals& t = out.totals;
+    if (base[0] >= 1) t.rich += s.rich;
+    if (base[1] >= 1) t.manner += s.manner;
+    if (base[2] >= 1) t.sexy += s.sexy;
     const bool joined =
         std::find(contentJoinGirlList.begin(), contentJoinGirlList.end(), indexText) != contentJoinGirlList.end();
     // Locked girls stay out of the bulk lists as well: a bulk evolution would consume them.
     if (Num(girl[F::invenslot]) > 0 || Num(girl[F::level]) != 5 || int64_t{index} + 100000000 == mainGirl || joined ||
         girl[F::Lock] == "1") {
-      continue;
+      return;
     }
     const int32_t grade = Num(GDM::somegirlTemplate(Num(girl[F::id]), G::grade));
-    if (grade <= 5) out.bulk.push_back(indexText);
-    if (grade == 6) out.grade6.push_back(indexText);
-  }
+    if (grade <= 5) t.bulk.push_back(std::move(indexText));
+    else if (grade == 6) t.grade6.push_back(std::move(indexText));
+  };
+  for (auto it = fresh.rbegin(); it != fresh.rend(); ++it) add(*it);
+  for (const Entry& e : main) add(e);
   return out;
 }
 

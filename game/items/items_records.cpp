@@ -9,6 +9,7 @@
 #include "game/data/player/slot_array.h"
 #include "game/data/playerinfo.h"
 #include "game/items/game_manager_inventory_part.h"
+#include "game/items/game_manager_girl_list_part.h"
 #include "game/items/game_manager_items_part.h"
 #include "game/items/process_button_chaos_cube_part.h"
 #include "game/items/process_button_items_part.h"
@@ -101,8 +102,8 @@ RecordResult GameManagerItemsPart::Record_setinvennew(const DataRecord& record) 
       game.CheckNewGirl.try_emplace(key, true);
       break;
     case NewMark::firstTimeGirl:
-      game.getmemoryfirsttime = *index;
-      game.CheckNewGirlFirsttime.try_emplace(key, "new");
+      PartOf<GameManagerGirlListPart>(*this).getmemoryfirsttime = *index;
+      PartOf<GameManagerGirlListPart>(*this).CheckNewGirlFirsttime.try_emplace(key, "new");
       break;
   }
   return {};

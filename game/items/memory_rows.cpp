@@ -11,6 +11,7 @@
 #include "game/data/game_data_manager.h"
 #include "game/data/text_fields.h"
 #include "game/items/game_manager_inventory_part.h"
+#include "game/items/game_manager_owned_girls_part.h"
 #include "game/items/game_manager_items_part.h"
 #include "game/items/inventory_memory.h"
 #include "game/items/memory_kit.h"
@@ -68,8 +69,8 @@ bool GameManagerInventoryPart::checkfriendshipmemoryredpoint(int32_t index) {
 void GameManagerInventoryPart::OnRefreshMemory(eng::Object& row, int32_t at) {
   GameManagerItemsPart& self = PartOf<GameManagerItemsPart>(*this);
   ProcessButton* ui = LiveProcessButton();
-  if (ui == nullptr || at < 0 || static_cast<size_t>(at) >= self.MemoryData.size()) return;
-  const std::string& indexText = self.MemoryData[static_cast<size_t>(at)].second;
+  if (ui == nullptr || at < 0 || static_cast<size_t>(at) >= PartOf<GameManagerOwnedGirlsPart>(*this).MemoryData.size()) return;
+  const std::string& indexText = PartOf<GameManagerOwnedGirlsPart>(*this).MemoryData[static_cast<size_t>(at)].second;
   const int32_t index = Num(indexText);
   playerinfo& player = Player(ControllerOf(*this));
   const auto found = player.inventory_memory.find(index);

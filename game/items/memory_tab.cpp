@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <string>
+#include <utility>
 
 #include "engine/core/object.h"
 #include "engine/ui/button.h"
@@ -17,6 +18,7 @@
 #include "game/girls/process_button_girl_evolution_part.h"
 #include "game/girls/process_button_girls_part.h"
 #include "game/items/game_manager_inventory_part.h"
+#include "game/items/game_manager_owned_girls_part.h"
 #include "game/items/game_manager_items_part.h"
 #include "game/items/inventory_memory.h"
 #include "game/items/memory_kit.h"
@@ -66,12 +68,12 @@ void GameManagerInventoryPart::BuildMemoryTab(bool changeUI) {
   ProcessButton* ui = LiveProcessButton();
   ProcessButtonItemsPart* items = ui != nullptr ? &PartOf<ProcessButtonItemsPart>(*ui) : nullptr;
   const int32_t filter = items != nullptr ? items->invenMemoryFilterType : 0;
-  lists.MemoryData =
-      inventory::BuildMemoryList(player, filter, lists.CheckNewGirl);
+  inventory::MemoryList list =
+      inventory::BuildMemoryList(player, filter, lists.CheckNewGirl, PartOf<GameManagerWorldmapPart>(self).ContentJoinGirlList);
+  PartOf<GameManagerOwnedGirlsPart>(self).MemoryData = std::move(list.rows);
+  inventory::MemoryTotals& totals = list.totals;
   if (items != nullptr) items->invenItemFilterType = 0;
   DrawTeamPortraits(ui != nullptr ? PropertyRoot(*ui) : nullptr);
-  inventory::MemoryTotals totals = inventory::SumMemoryList(player, lists.MemoryData,
-                                                            PartOf<GameManagerWorldmapPart>(self).ContentJoinGirlList);
   eng::Object* root = ui != nullptr ? PropertyRoot(*ui) : nullptr;
   if (ui == nullptr || root == nullptr) return;
   auto& click = PartOf<ProcessButtonClickPart>(*ui);
@@ -81,7 +83,7 @@ void GameManagerInventoryPart::BuildMemoryTab(bool changeUI) {
   eng::Object* listObj = FindAt(root, "memory/MemoryWindow/MemoryScrollview/MemoryList");
   eng::Object* view = FindAt(root, "memory/MemoryWindow/MemoryScrollview");
   auto* wrapper = listObj != nullptr ? listObj->get<ScrollWrapper>() : nullptr;
-  const bool any = !lists.MemoryData.empty();
+  const bool any = !PartOf<GameManagerOwnedGirlsPart>(self).MemoryData.empty();
   ShowAt(*root, select + "/NoItemMessage", !any);
   if (wrapper != nullptr && view != nullptr) {
     wrapper->ScrollView(view->get<eng::ui::ScrollView>());
@@ -94,7 +96,7 @@ void GameManagerInventoryPart::BuildMemoryTab(bool changeUI) {
       auto& evolution = PartOf<ProcessButtonGirlEvolutionPart>(*ui);
       if (eng::Object* row = evolution.evolutionItem.get()) Enable(row->try_find("Upgrade"), true);
       evolution.evolutionItem = {};
-      const auto count = static_cast<int32_t>(lists.MemoryData.size());
+      const auto count = static_cast<int32_t>(PartOf<GameManagerOwnedGirlsPart>(self).MemoryData.size());
       if (wrapper->ItemSize() == 0) {
         const eng::Handle<GameManager> owner = HandleOf(self);
         wrapper->SetRefreshCallback([owner](eng::Object& row, int32_t at) {
@@ -118,7 +120,7 @@ void GameManagerInventoryPart::BuildMemoryTab(bool changeUI) {
   ui::SetLabelAt(root, select + "/Total/Point",
                  Helpers::GetOverNumString(0, totals.rich + totals.manner + totals.sexy, "N0"));
   ui::SetLabelAt(root, select + "/CurrentSlot/Label",
-                 SlotText(lists.MemoryData.size(), player));
+                 SlotText(PartOf<GameManagerOwnedGirlsPart>(self).MemoryData.size(), player));
   if (!inventoryUi.memoryAddSlotBound) {
     inventoryUi.memoryAddSlotBound = true;
     click.AddOnClickEvent(FindAt(root, select + "/AddSlot"), "askpopupcheck", eng::ui::Arg{}, Ask::memoryGirlSlotAdd,

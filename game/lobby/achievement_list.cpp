@@ -144,12 +144,16 @@ void ProcessButtonAchievementPart::updateAchieve() {
 
 eng::Routine ProcessButtonAchievementPart::ClaimLater(int32_t kind, int32_t type) {
   co_await eng::seconds(0.2f);
+  claimPending_ = false;
   NetworkManager::instance().SendPacket(PACKETTYPE::PT_missionclear, kind, type);
 }
 
 void ProcessButtonAchievementPart::missionreward(eng::ui::ObjectRef effect, int32_t kind, int32_t type) {
+  // A second tap inside the wait would claim twice.
+  if (claimPending_) return;
   if (eng::Object* press = effect.get()) Util::PlayParticle(*press);
   SoundManager::Instance().Play(SoundType::SE_ButtonClick);
+  claimPending_ = true;
   AsBehaviour(ControllerOf(*this)).start_routine(ClaimLater(kind, type));
 }
 

@@ -24,7 +24,7 @@
 #include "game/data/text_fields.h"
 #include "game/girls/process_button_girl_detail_part.h"
 #include "game/girls/process_button_girls_part.h"
-#include "game/items/game_manager_items_part.h"
+#include "game/items/game_manager_girl_list_part.h"
 #include "game/lobby/game_manager_lobby_part.h"
 #include "game/lobby/process_button_album_part.h"
 #include "game/lobby/side_screen_kit.h"
@@ -124,7 +124,7 @@ eng::Object* ProcessButtonAlbumPart::Build_facegram(std::string /*actionvalue*/)
   ProcessButton& self = ControllerOf(*this);
   GameManager* game = LiveGameManager();
   auto& album = PartOf<ProcessButtonCorePart>(self).menuTapObj[static_cast<std::size_t>(Tab::FaceGram)];
-  const bool kept = game != nullptr && PartOf<GameManagerItemsPart>(*game).NomalGirlLoad && album.alive();
+  const bool kept = game != nullptr && PartOf<GameManagerGirlListPart>(*game).NomalGirlLoad && album.alive();
   if (kept) {
     for (const char* path : kAlbumList) ui::ShowAt(album.get(), path, true);
   } else {
@@ -132,7 +132,7 @@ eng::Object* ProcessButtonAlbumPart::Build_facegram(std::string /*actionvalue*/)
     if (game != nullptr) PartOf<GameManagerLobbyPart>(*game).UpdateFacegram();
   }
   eng::Object* screen = album.get();
-  if (game != nullptr) PartOf<GameManagerItemsPart>(*game).NomalGirlLoad = false;
+  if (game != nullptr) PartOf<GameManagerGirlListPart>(*game).NomalGirlLoad = false;
   if (screen == nullptr) return nullptr;
   auto& click = PartOf<ProcessButtonClickPart>(self);
   for (int32_t filter = 1; filter <= 3; ++filter) {
@@ -158,7 +158,7 @@ void GameManagerLobbyPart::UpdateFacegram() {
 void ProcessButtonAlbumPart::FillAlbum() {
   ProcessButton& self = ControllerOf(*this);
   eng::Object* album = Album(self);
-  GameManagerItemsPart* game = LivePart<GameManagerItemsPart>();
+  GameManagerGirlListPart* game = LivePart<GameManagerGirlListPart>();
   if (album == nullptr || game == nullptr) return;
   if (!game->NomalGirlLoad) {
     side_screens::ClearGrid(album->find("NormalGirlList/Grid"));
@@ -187,7 +187,7 @@ void ProcessButtonAlbumPart::FillAlbum() {
 
 void ProcessButtonAlbumPart::FillGirls(eng::Object& album, bool highGrade) {
   ProcessButton& self = ControllerOf(*this);
-  GameManagerItemsPart& game = *LivePart<GameManagerItemsPart>();
+  GameManagerGirlListPart& game = *LivePart<GameManagerGirlListPart>();
   const playerinfo& player = Player(ControllerOf(game));
   auto& reveal = game.CheckNewGirlFirsttime;
   for (const auto& [girl, state] : reveal) {
@@ -282,7 +282,7 @@ void ProcessButtonAlbumPart::FillGirls(eng::Object& album, bool highGrade) {
 
 void ProcessButtonAlbumPart::FillItems(eng::Object& album) {
   ProcessButton& self = ControllerOf(*this);
-  const GameManagerItemsPart& game = *LivePart<GameManagerItemsPart>();
+  const GameManagerGirlListPart& game = *LivePart<GameManagerGirlListPart>();
   const std::string filter = std::to_string(game.facegramitemfilter);
   const auto rows = SortedRows(GDM::itemTemplate, I::ID, I::sort, [&filter](int32_t row) {
     return GDM::itemTemplate(row, I::isOpen) != "0" && GDM::itemTemplate(row, I::type) == filter;
@@ -354,7 +354,7 @@ void ProcessButtonAlbumPart::ClickFacegramTab(int32_t tab) {
   SoundManager::Instance().Play(SoundType::SE_ButtonClick);
   GameManager* game = LiveGameManager();
   if (game == nullptr) return;
-  PartOf<GameManagerItemsPart>(*game).facegramtab = tab;
+  PartOf<GameManagerGirlListPart>(*game).facegramtab = tab;
   PartOf<GameManagerLobbyPart>(*game).UpdateFacegram();
   eng::Object* album = Album(ControllerOf(*this));
   ui::ShowAt(album, "ListTab/GirlScrollbar", tab == 1 || tab == 2);
@@ -370,13 +370,13 @@ eng::Routine ProcessButtonAlbumPart::delayfacegramitemfilterclick(int32_t filter
   co_await eng::seconds(kFilterDelay);
   GameManager* game = LiveGameManager();
   if (game == nullptr) co_return;
-  PartOf<GameManagerItemsPart>(*game).facegramitemfilter = filter;
+  PartOf<GameManagerGirlListPart>(*game).facegramitemfilter = filter;
   PartOf<GameManagerLobbyPart>(*game).UpdateFacegram();
 }
 
 void ProcessButtonAlbumPart::facegramdetail(eng::ui::ObjectRef /*card*/, int32_t girlId) {
   ProcessButton& self = ControllerOf(*this);
-  if (GameManagerItemsPart* game = LivePart<GameManagerItemsPart>()) game->NomalGirlLoad = true;
+  if (GameManagerGirlListPart* game = LivePart<GameManagerGirlListPart>()) game->NomalGirlLoad = true;
   PartOf<ProcessButtonGirlsPart>(self).ClickGirlDetail(girlId, 0, UI::facegram, "", "");
 }
 

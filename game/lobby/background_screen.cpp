@@ -20,7 +20,6 @@
 #include "game/data/lookups/gamedata_lookups.h"
 #include "game/data/playerinfo.h"
 #include "game/data/text_fields.h"
-#include "game/items/game_manager_items_part.h"
 #include "game/lobby/game_manager_lobby_part.h"
 #include "game/lobby/process_button_background_part.h"
 #include "game/lobby/side_screen_kit.h"
@@ -93,7 +92,7 @@ void ProcessButtonBackgroundPart::ShowBackground(int32_t iSelect) {
   ProcessButton& self = ControllerOf(*this);
   GameManager* game = LiveGameManager();
   if (game == nullptr) return;
-  GameManagerItemsPart& lists = PartOf<GameManagerItemsPart>(*game);
+  GameManagerLobbyPart& lists = PartOf<GameManagerLobbyPart>(*game);
   auto& core = PartOf<ProcessButtonCorePart>(self);
   auto& click = PartOf<ProcessButtonClickPart>(self);
   auto& popupRef = PartOf<ProcessButtonScreensPart>(self).Background;
@@ -174,8 +173,8 @@ void ProcessButtonBackgroundPart::SelectBackground() {
 
 void ProcessButtonBackgroundPart::Step(int32_t by) {
   GameManager* game = LiveGameManager();
-  if (game == nullptr || PartOf<GameManagerItemsPart>(*game).iShowSelect < 1) return;
-  GameManagerItemsPart& lists = PartOf<GameManagerItemsPart>(*game);
+  if (game == nullptr || PartOf<GameManagerLobbyPart>(*game).iShowSelect < 1) return;
+  GameManagerLobbyPart& lists = PartOf<GameManagerLobbyPart>(*game);
   // A preview outside the list sits at -1: left reaches the last entry, right the first.
   int32_t position = lists.iSelectCheck + by;
   if (position < 0) position = lists.iShowSelect - 1;

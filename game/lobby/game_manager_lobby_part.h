@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <string>
 #include <string_view>
 
@@ -13,6 +14,10 @@ class GameManagerLobbyPart {
   bool isFirstTutorialGetMoney = true;
   // The next background popup plays its opening tween.
   bool backgroundTween = true;
+  // The background popup's owned backgrounds by position, their count and the chosen one.
+  std::map<int32_t, std::string> ShowMap;
+  int32_t iShowSelect = 0;
+  int32_t iSelectCheck = 0;
 
   // Builds the background popup again, previewing background `iSelect`.
   void ChangeBackground(int32_t iSelect);

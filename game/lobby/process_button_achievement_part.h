@@ -26,4 +26,6 @@ class ProcessButtonAchievementPart {
 
  private:
   eng::Routine ClaimLater(int32_t kind, int32_t type);
+  // A claim waits its short delay; taps until it is sent are dropped.
+  bool claimPending_ = false;
 };

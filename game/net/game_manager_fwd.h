@@ -24,6 +24,8 @@ class GameManagerRepliesPart;
 class GameManagerLobbyPart;
 class GameManagerGirlsPart;
 class GameManagerItemsPart;
+class GameManagerGirlListPart;
+class GameManagerOwnedGirlsPart;
 class GameManagerInventoryPart;
 class GameManagerShopPart;
 class GameManagerGuildPart;
@@ -60,6 +62,8 @@ template <> inline constexpr bool kIsGameManagerPart<GameManagerRepliesPart> = t
 template <> inline constexpr bool kIsGameManagerPart<GameManagerLobbyPart> = true;
 template <> inline constexpr bool kIsGameManagerPart<GameManagerGirlsPart> = true;
 template <> inline constexpr bool kIsGameManagerPart<GameManagerItemsPart> = true;
+template <> inline constexpr bool kIsGameManagerPart<GameManagerGirlListPart> = true;
+template <> inline constexpr bool kIsGameManagerPart<GameManagerOwnedGirlsPart> = true;
 template <> inline constexpr bool kIsGameManagerPart<GameManagerInventoryPart> = true;
 template <> inline constexpr bool kIsGameManagerPart<GameManagerShopPart> = true;
 template <> inline constexpr bool kIsGameManagerPart<GameManagerGuildPart> = true;

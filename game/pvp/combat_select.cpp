@@ -7,6 +7,7 @@
 #include "engine/ui/click_list.h"
 #include "engine/ui/widgets.h"
 #include "game/client/back_key_manager.h"
+#include "game/client/sound/sound_manager.h"
 #include "game/client/util.h"
 #include "game/data/game_data_manager.h"
 #include "game/data/player/device_time.h"
@@ -156,6 +157,7 @@ eng::Object* ProcessButtonPvpPart::Build_CombatSelect(std::string /*actionvalue*
 }
 
 void ProcessButtonPvpPart::SelectPVPBasicOrTotal(int32_t kind) {
+  SoundManager::Instance().Play(SoundType::Button12);
   if (kind != 1 && kind != 2) {
     eng::log_warning("ProcessButton: PvP kind {} is neither own-server (1) nor all-server (2)", kind);
     return;
@@ -166,6 +168,7 @@ void ProcessButtonPvpPart::SelectPVPBasicOrTotal(int32_t kind) {
 
 void ProcessButtonPvpPart::EnterPVPBasicOrTotal() {
   ProcessButton& self = ControllerOf(*this);
+  SoundManager::Instance().Play(SoundType::Button12);
   switch (StoredPVPChoice()) {
     case 0:
       StorePVPChoice(1);

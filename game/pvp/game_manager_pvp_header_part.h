@@ -3,8 +3,9 @@
 #include "game/net/header/reply_header.h"
 
 // The reply header cases of PvP and ranking, routed here by `GameManager::ReceiveDataHeader`.
-// All but the ranking list and the PvP red dots are seams (pvp_header_seams.cpp): each body
-// only writes a debug line naming itself until this feature is built.
+// The lobby pages, lists and news are in pvp_lobby_headers.cpp; the dirty fight's, the hall
+// of fame's and the contest's cases are seams (pvp_header_seams.cpp): each body only writes
+// a debug line naming itself.
 class GameManagerPvpHeaderPart {
  public:
   void Header_PT_getranking(const ReplyHeader& header);  // `PACKETTYPE::PT_getranking` 26

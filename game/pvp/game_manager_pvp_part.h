@@ -16,13 +16,14 @@ class GameManagerPvpPart {
   RecordResult Record_PvpRemainCount(const DataRecord& record);  // 174
   RecordResult Record_UpdateDirtyFightRedPoint(const DataRecord& record);  // 198
   RecordResult Record_UpdateHallofFameList(const DataRecord& record);  // 214
+  // The lobby ranking screen and the PvP lobbies' ranking lists (ranking_records.cpp).
+  RecordResult Record_rankingdata(const DataRecord& record);  // 107
+  RecordResult Record_PVPrankingdata(const DataRecord& record);  // 111
   // Seams: the ranking, dirty-fight and contest screens; each body only writes a debug line
   // naming itself.
   RecordResult Record_UpdateLegendDungeonUserRank(const DataRecord& record);  // 56
   RecordResult Record_UpdateLegendDungeonGuildRank(const DataRecord& record);  // 57
-  RecordResult Record_rankingdata(const DataRecord& record);  // 107
   RecordResult Record_myrankingdata(const DataRecord& record);  // 108
-  RecordResult Record_PVPrankingdata(const DataRecord& record);  // 111
   // 117 without the guild ranking screen, and 191 with ST "3" without the Total dirty-fight
   // screen, end their own work early (`RecordResult::EndedEarly`); the body goes on.
   RecordResult Record_guildrankdata(const DataRecord& record);  // 117

@@ -3,9 +3,13 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/core/clock.h"
 #include "engine/core/handle.h"
+#include "engine/core/routine.h"
+#include "engine/ui/object_ref.h"
 #include "game/net/request_kinds.h"
 #include "game/ui/expiry_request.h"
 #include "game/ui/process_button_fwd.h"
@@ -37,9 +41,53 @@ class ProcessButtonPvpPart {
   // Which goods pay the next PvP lobby fight: "1" the free count, "2" paid.
   std::string pvpgoods;
 
-  // Seams.
+  // The five- and ten-fight series: the starts, the boards, the cost popups of the ten.
   void StartPVP5();
   void StartPVP10(int32_t multiple);
+  void InitResultPVP5();
+  void InitResultPVP10();
+  void OpenStartPVP10Popup1(std::string multiple);
+  void OpenStartPVP10PopupMultipleCount();
+  void OpenStartPVP10PopupLastCheck(bool bYes, std::string multiple);
+  // "BtnUse" of the count popup: the series at the chosen multiple.
+  void UseMultipleCount();
+  void CloseStartPVP10PopupMultipleCount();
+  void OpenStartPVP10MultipleCountRule();
+
+  // The opponent lists of both leagues (header fields 3, 4, 5 of their replies).
+  void SetPvPList(std::string myInfo, std::string enemyInfo, std::string enemyItem);
+  void SetPvPTotalList(std::string myRank, std::string list, std::string resultPoint);
+  void SelectedPvPTotalList(eng::ui::ObjectRef list, int32_t index);
+  void StartPVPNomal(eng::ui::ObjectRef list);
+  void StartPVPTotal(eng::ui::ObjectRef list);
+  void ClosePvPTotalList(eng::ui::ObjectRef list);
+  // The repeating count-down of the closed cross-server league.
+  void UpdatePVPTotalDelayPopup();
+  // The rows of the open list with the positions they were built for.
+  std::vector<std::pair<eng::Handle<eng::Object>, int32_t>> pvpListRows;
+  // When the cross-server league opens again; the count-down's message box.
+  std::string PVPTotalRemainTime;
+  eng::Handle<eng::Object> pvpTotalDelayBox;
+  // The delay box waits in the message queue behind `pvpTotalDelayBoxBefore` until shown.
+  bool pvpTotalDelayBoxQueued = false;
+  eng::Handle<eng::Object> pvpTotalDelayBoxBefore;
+
+  // The lobbies' pages, news and rule, and the ranking screen's page and tab.
+  void sendpvppage(int32_t pageplus, int32_t iWeek);
+  void sendPvPTotalPage(int32_t pageplus, int32_t iWeek);
+  void SendEnterPVP(Totalpacket_type type, std::string value1, std::string value2);
+  void ShowPvPTotalNews(std::string data);
+  void OnClickClosePvPTotalNews();
+  void totalrankingdata(int32_t addpage);
+  void totalrankingTab(int32_t tab);
+  void OpenPVPRule();
+  int32_t pvpWeekIndex = 0;
+  int32_t pvpTotalWeekIndex = 0;
+
+  // Another player's detail popup from a ranking row's record.
+  void OnUserInfoDetail(std::string Data, bool stdSerPVP, std::string stdServer);
+
+  // Seams.
   void OnClickDirtyFightChallenge(std::string param);
   void OnClickDirtyFightTotalChallenge(std::string param);
   void MoveContestSelectGirlPowerUp();
@@ -58,7 +106,7 @@ class ProcessButtonPvpPart {
   void SendGetReward(Totalpacket_type type);
   void SendPVPTotalNewsList();
 
-  // Seams: the ten-fight popup and the lobbies' rank-reward lists.
+  // The ten-fight series' entry check and cost popup, and the lobbies' rank-reward lists.
   void OpenStartPVP10Popup();
   // The cross-server entry is closed for `remain` (the start reply's wait).
   void OpenPVPTotalDelayPopup(std::string remain);
@@ -96,4 +144,11 @@ class ProcessButtonPvpPart {
   void UpdateDuelHistory(eng::Micros now);
   void TickPvpTabs(int64_t now);
   ScreenParts pvpParts;
+
+ private:
+  eng::Routine DelayShowPvPList(std::string myInfo, std::string enemyItem, eng::ui::ObjectRef list);
+  eng::Routine DelayShowPvPTotalList(std::string list, std::string resultPoint, eng::ui::ObjectRef screen);
+  void BindListButtons(eng::Object* screen, const char* startHandler);
+  // The chosen row's position, the list closed; -1 (a message box, the list kept) without one.
+  int32_t TakeSelection(eng::ui::ObjectRef list);
 };

@@ -13,18 +13,8 @@ RecordResult GameManagerPvpPart::Record_UpdateLegendDungeonGuildRank(const DataR
   return {};
 }
 
-RecordResult GameManagerPvpPart::Record_rankingdata(const DataRecord& record) {
-  seams::Seam("GameManager::Record_rankingdata", replies::Describe(record));
-  return {};
-}
-
 RecordResult GameManagerPvpPart::Record_myrankingdata(const DataRecord& record) {
   seams::Seam("GameManager::Record_myrankingdata", replies::Describe(record));
-  return {};
-}
-
-RecordResult GameManagerPvpPart::Record_PVPrankingdata(const DataRecord& record) {
-  seams::Seam("GameManager::Record_PVPrankingdata", replies::Describe(record));
   return {};
 }
 

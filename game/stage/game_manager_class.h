@@ -12,9 +12,11 @@
 #include "game/girls/game_manager_girls_header_part.h"
 #include "game/guild/game_manager_guild_header_part.h"
 #include "game/guild/game_manager_guild_part.h"
+#include "game/items/game_manager_girl_list_part.h"
 #include "game/items/game_manager_inventory_part.h"
 #include "game/items/game_manager_items_part.h"
 #include "game/items/game_manager_items_header_part.h"
+#include "game/items/game_manager_owned_girls_part.h"
 #include "game/lobby/game_manager_lobby_part.h"
 #include "game/lobby/game_manager_lobby_header_part.h"
 #include "game/net/game_manager.h"
@@ -46,6 +48,8 @@ class GameManager : public GameManagerCorePart,
                     public GameManagerLobbyPart,
                     public GameManagerGirlsPart,
                     public GameManagerItemsPart,
+                    public GameManagerGirlListPart,
+                    public GameManagerOwnedGirlsPart,
                     public GameManagerInventoryPart,
                     public GameManagerShopPart,
                     public GameManagerGuildPart,

@@ -3,6 +3,7 @@
 #include "engine/core/object.h"
 #include "engine/core/world.h"
 #include "engine/ui/widgets.h"
+#include "game/battle/boss/battlefield_mystery_dungeon.h"
 #include "game/client/providers_setup.h"
 #include "game/client/ui_manager.h"
 #include "game/layer_wiring.h"
@@ -26,6 +27,8 @@ void BuildGameStage(eng::World& world) {
   }
   world.create("ProcessButton").add<ProcessButton>();
   AddGameManager(world.create("GameManager"));
+  // The mystery dungeon's data outlives its fights: the reply records fill it off screen.
+  world.create("battlefieldMysteryDungeon").add<battlefieldMysteryDungeon>();
 }
 
 GameManager& AddGameManager(eng::Object& holder) { return holder.add<GameManager>(); }

@@ -76,6 +76,7 @@ const HeaderCaseTable& TotalpacketCases() {
       {Idx(Totalpacket_type::loadPvpList), {&GameManager::Header_loadPvpList, "Header_loadPvpList"}},
       {Idx(Totalpacket_type::DimentionCrackAttack), {&GameManager::Header_DimentionCrackAttack, "Header_DimentionCrackAttack"}},
       {Idx(Totalpacket_type::GuildDungeonAttack), {&GameManager::Header_GuildDungeonAttack, "Header_GuildDungeonAttack"}},
+      {Idx(Totalpacket_type::MysteryDungeonAttackMonster), {&GameManager::Header_MysteryDungeonAttackMonster, "Header_MysteryDungeonAttackMonster"}},
       {Idx(Totalpacket_type::SweepAdventure), {&GameManager::Header_SweepAdventure, "Header_SweepAdventure"}},
       {Idx(Totalpacket_type::LegendDungeonAttack), {&GameManager::Header_LegendDungeonAttack, "Header_LegendDungeonAttack"}},
       {Idx(Totalpacket_type::GetAllLegendDungeonUserData), {&GameManager::Header_GetAllLegendDungeonUserData, "Header_GetAllLegendDungeonUserData"}},

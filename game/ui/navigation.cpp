@@ -18,7 +18,7 @@
 #include "game/girls/process_button_girls_part.h"
 #include "game/guild/process_button_guild_part.h"
 #include "game/items/game_manager_inventory_part.h"
-#include "game/items/game_manager_items_part.h"
+#include "game/items/game_manager_girl_list_part.h"
 #include "game/items/process_button_items_part.h"
 #include "game/net/file_manager.h"
 #include "game/net/game_manager_fwd.h"
@@ -301,7 +301,7 @@ void ProcessButtonNavigationPart::SwitchInvenGirlFilter(int32_t filterType) {
   }
   if (GameManager* game = LiveGameManager()) {
     codec::ParseInt32(PartOf<ProcessButtonItemsPart>(self).invenGirlFilterType,
-                      PartOf<GameManagerItemsPart>(*game).filterType);
+                      PartOf<GameManagerGirlListPart>(*game).filterType);
     PartOf<GameManagerInventoryPart>(*game).UpdateInvenGirl(0);
   }
 }

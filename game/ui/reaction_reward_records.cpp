@@ -16,6 +16,7 @@
 #include "game/data/text_fields.h"
 #include "game/events/process_button_event_data_part.h"
 #include "game/girls/game_manager_girls_part.h"
+#include "game/guild/process_button_guild_part.h"
 #include "game/net/game_manager_fwd.h"
 #include "game/replies/record_screens.h"
 #include "game/seams.h"
@@ -313,13 +314,13 @@ RecordResult ReactHuntingTicket(const DataRecord& record, RewardFields& fields) 
   return {};
 }
 
-// Value 46: the mail row that sent the receive request, known by its vertical position.
+// Value 46: the row of the mail claimed with the echoed row position, found by that mail's
+// id: a float position matched exactly, or a row scrolled since, would pick the wrong row.
 RecordResult ReactPostBoxSingle(const DataRecord& record, RewardFields& fields) {
   const std::optional<Gain> gain = ReadGain(fields);
   const std::optional<std::string_view> position = fields.Text(3);
   if (fields.failed()) return fields.Failure();
-  const std::optional<float> y = net::ReadFloat(*position);
-  if (!y) return NotANumber("the mail row position", *position);
+  if (!net::ReadFloat(*position)) return NotANumber("the mail row position", *position);
   ProcessButton* ui = Controller(record);
   if (ui == nullptr) return RecordResult::EndedEarly();
   eng::Object* mailbox = TabOf<Tap::Fedex>(*ui);
@@ -329,13 +330,10 @@ RecordResult ReactPostBoxSingle(const DataRecord& record, RewardFields& fields) 
   if (target.at() == nullptr) return target.Result();
   if (gain->goods == kGirlfriendGoods) return {};
   const std::string goodsIcon = PartOf<ProcessButtonContentPart>(*ui).rewardtypename(std::to_string(gain->goods));
-  eng::Object* list = target.at();
-  for (std::size_t i = 0; i < list->child_count(); ++i) {
-    eng::Object* row = list->child(i);
-    if (row == nullptr || row->position().y != *y) continue;
-    eng::Object* icon = row->try_find(MailRowIcon(*row, gain->goods, goodsIcon));
-    if (icon != nullptr) FlyIn(*ui, icon, *gain, false);
-  }
+  eng::Object* row = PartOf<ProcessButtonGuildPart>(*ui).ClaimedMailRow(*position);
+  if (row == nullptr) return {};
+  eng::Object* icon = row->try_find(MailRowIcon(*row, gain->goods, goodsIcon));
+  if (icon != nullptr) FlyIn(*ui, icon, *gain, false);
   return {};
 }
 

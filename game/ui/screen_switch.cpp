@@ -8,7 +8,7 @@
 #include "game/client/back_key_manager.h"
 #include "game/client/sound/sound_manager.h"
 #include "game/data/player/slot_array.h"
-#include "game/items/game_manager_items_part.h"
+#include "game/items/game_manager_girl_list_part.h"
 #include "game/lobby/game_manager_lobby_part.h"
 #include "game/net/game_manager_fwd.h"
 #include "game/net/request_kinds.h"
@@ -78,7 +78,7 @@ void ProcessButtonSwitchPart::SwitchUI(UI_STATE state, const UIStateCase* entry,
   // The UI root's panels of the introduction and the girl lists go with the screen that
   // showed them; nothing else hides them.
   for (const char* panel : ui::kStagePanels) PartOf<ProcessButtonCorePart>(self).UpdateUI(panel, false);
-  const GameManagerItemsPart* game = LivePart<GameManagerItemsPart>();
+  const GameManagerGirlListPart* game = LivePart<GameManagerGirlListPart>();
   const bool keepAlbum = game != nullptr && game->NomalGirlLoad;
   for (std::size_t tab = 0; tab < PartOf<ProcessButtonCorePart>(self).menuTapObj.size(); ++tab) {
     if (tab == static_cast<std::size_t>(ProcessButtonCorePart::eMenuTap::FaceGram) && keepAlbum) continue;

@@ -192,7 +192,6 @@ const std::array<UIStateCase, ProcessButtonCorePart::kLastUIState> kCases{
 // screen and show nothing, so the switch leaves it. Building a screen deletes its line.
 constexpr S kScreensNotBuilt[] = {
     S::Guild,
-    S::ranking,
     S::HanRiverPicnicMain,
     S::PeriodEventDetail,
     S::DirtyFightPvP,

@@ -28,6 +28,9 @@ class GameManagerWorldmapPart {
   RecordResult Record_UpdateLegendDungeonRedPoint(const DataRecord& record);  // 59
   RecordResult Record_UpdateAllLegendDungeonUserData(const DataRecord& record);  // 60
   RecordResult Record_goToWorldmap(const DataRecord& record);  // 150
+  // Seams: the floor window's stage-opening and stage-moving animations (ST and act info).
+  void mysteryDungeonStageOpenEffect(std::string st, std::string data);
+  void mysteryDungeonStageMoveEffect(std::string st, std::string data);
   RecordResult Record_UpdateDailySchedule(const DataRecord& record);  // 212
   RecordResult Record_MysteryFailPopup(const DataRecord& record);  // 241
   // Seams: the mystery dungeon and picnic screens; each body only writes a debug line naming
@@ -42,20 +45,11 @@ class GameManagerWorldmapPart {
   RecordResult Record_GetMysteryDungeonMainInfo(const DataRecord& record);  // 158
   RecordResult Record_GetMysteryDungeonMonsterSearchInfo(const DataRecord& record);  // 159
   RecordResult Record_GetMysteryDungeonMonsterList(const DataRecord& record);  // 160
-  RecordResult Record_MysteryDungeonStartFight(const DataRecord& record);  // 161
   RecordResult Record_GetMysteryDungeonMonsterSigularityList(const DataRecord& record);  // 162
-  RecordResult Record_MysteryDungeonOpenTreasureBox(const DataRecord& record);  // 163
   RecordResult Record_MysteryDungeonEventStoreData(const DataRecord& record);  // 164
   RecordResult Record_MysteryDungeonBuyItem(const DataRecord& record);  // 165
   RecordResult Record_MysteryDungeonRankData(const DataRecord& record);  // 166
-  RecordResult Record_MysteryDungeonAttackMonster(const DataRecord& record);  // 167
-  RecordResult Record_GotoMysteryMain(const DataRecord& record);  // 169
   RecordResult Record_MainEventCoin(const DataRecord& record);  // 188
-  RecordResult Record_MysteryDungeonOpenStage(const DataRecord& record);  // 223
-  RecordResult Record_MysteryDungeonMoveStage(const DataRecord& record);  // 224
-  RecordResult Record_MysteryUseStageCoin(const DataRecord& record);  // 240
   RecordResult Record_MysteryDungeonUpdateChat(const DataRecord& record);  // 244
-  RecordResult Record_MysteryDungeonWorldMapReddot(const DataRecord& record);  // 257
-  RecordResult Record_ShowMysteryDungeonSummonActBossPopUp(const DataRecord& record);  // 263
   RecordResult Record_GetMysteryDungeonLobbyInfo(const DataRecord& record);  // 271
 };

@@ -120,6 +120,14 @@ class ProcessButtonWorldmapPart {
       DirtyFightTotalOpenRemainTime, serverDimentionOpenRemainTime;
   // The mystery-dungeon spot's badge; cleared by the map's build outside the dungeon's window.
   bool mysteryDungeonWorldMapReddot = false;
+  // The ways out of a mystery-dungeon fight (mystery_battle_exits.cpp): the kill panel's back
+  // to the main page (`MysteryDungeonGetMainInfo`) and the close button's back to the support
+  // info (`MysteryDungeonRequestSupportInfo`); each destroys the fight screen when present.
+  void OnClickCloseToMysteryMainPage(eng::ui::ObjectRef obj);
+  void OnExitMysteryDungeonBattleField(eng::ui::ObjectRef obj);
+  // Seams: the floor window's stage coin, the act boss popup.
+  void ModifyMysteryDungeonFloorData(std::string data);
+  void ShowMysteryDungeonActBossPopUp(std::string data);
 
   // Stores the map's scroll position for the account, then goes to the lobby with the click
   // sound; bound by name to the map's close button.

@@ -53,18 +53,8 @@ RecordResult GameManagerWorldmapPart::Record_GetMysteryDungeonMonsterList(const 
   return {};
 }
 
-RecordResult GameManagerWorldmapPart::Record_MysteryDungeonStartFight(const DataRecord& record) {
-  seams::Seam("GameManager::Record_MysteryDungeonStartFight", replies::Describe(record));
-  return {};
-}
-
 RecordResult GameManagerWorldmapPart::Record_GetMysteryDungeonMonsterSigularityList(const DataRecord& record) {
   seams::Seam("GameManager::Record_GetMysteryDungeonMonsterSigularityList", replies::Describe(record));
-  return {};
-}
-
-RecordResult GameManagerWorldmapPart::Record_MysteryDungeonOpenTreasureBox(const DataRecord& record) {
-  seams::Seam("GameManager::Record_MysteryDungeonOpenTreasureBox", replies::Describe(record));
   return {};
 }
 
@@ -83,33 +73,8 @@ RecordResult GameManagerWorldmapPart::Record_MysteryDungeonRankData(const DataRe
   return {};
 }
 
-RecordResult GameManagerWorldmapPart::Record_MysteryDungeonAttackMonster(const DataRecord& record) {
-  seams::Seam("GameManager::Record_MysteryDungeonAttackMonster", replies::Describe(record));
-  return {};
-}
-
-RecordResult GameManagerWorldmapPart::Record_GotoMysteryMain(const DataRecord& record) {
-  seams::Seam("GameManager::Record_GotoMysteryMain", replies::Describe(record));
-  return {};
-}
-
 RecordResult GameManagerWorldmapPart::Record_MainEventCoin(const DataRecord& record) {
   seams::Seam("GameManager::Record_MainEventCoin", replies::Describe(record));
-  return {};
-}
-
-RecordResult GameManagerWorldmapPart::Record_MysteryDungeonOpenStage(const DataRecord& record) {
-  seams::Seam("GameManager::Record_MysteryDungeonOpenStage", replies::Describe(record));
-  return {};
-}
-
-RecordResult GameManagerWorldmapPart::Record_MysteryDungeonMoveStage(const DataRecord& record) {
-  seams::Seam("GameManager::Record_MysteryDungeonMoveStage", replies::Describe(record));
-  return {};
-}
-
-RecordResult GameManagerWorldmapPart::Record_MysteryUseStageCoin(const DataRecord& record) {
-  seams::Seam("GameManager::Record_MysteryUseStageCoin", replies::Describe(record));
   return {};
 }
 
@@ -118,17 +83,15 @@ RecordResult GameManagerWorldmapPart::Record_MysteryDungeonUpdateChat(const Data
   return {};
 }
 
-RecordResult GameManagerWorldmapPart::Record_MysteryDungeonWorldMapReddot(const DataRecord& record) {
-  seams::Seam("GameManager::Record_MysteryDungeonWorldMapReddot", replies::Describe(record));
-  return {};
-}
-
-RecordResult GameManagerWorldmapPart::Record_ShowMysteryDungeonSummonActBossPopUp(const DataRecord& record) {
-  seams::Seam("GameManager::Record_ShowMysteryDungeonSummonActBossPopUp", replies::Describe(record));
-  return {};
-}
-
 RecordResult GameManagerWorldmapPart::Record_GetMysteryDungeonLobbyInfo(const DataRecord& record) {
   seams::Seam("GameManager::Record_GetMysteryDungeonLobbyInfo", replies::Describe(record));
   return {};
+}
+
+void GameManagerWorldmapPart::mysteryDungeonStageOpenEffect(std::string st, std::string data) {
+  seams::Seam("GameManager::mysteryDungeonStageOpenEffect", seams::Quoted(st), seams::Quoted(data));
+}
+
+void GameManagerWorldmapPart::mysteryDungeonStageMoveEffect(std::string st, std::string data) {
+  seams::Seam("GameManager::mysteryDungeonStageMoveEffect", seams::Quoted(st), seams::Quoted(data));
 }

@@ -50,3 +50,11 @@ void ProcessButtonWorldmapPart::OpenEventGirl(int32_t index) {
 void ProcessButtonWorldmapPart::OpenPicnicUI() { seams::Seam("ProcessButton::OpenPicnicUI"); }
 void ProcessButtonWorldmapPart::OpenDirtyFightPvP() { seams::Seam("ProcessButton::OpenDirtyFightPvP"); }
 void ProcessButtonWorldmapPart::OpenMysteryDungeonLobby() { seams::Seam("ProcessButton::OpenMysteryDungeonLobby"); }
+
+void ProcessButtonWorldmapPart::ModifyMysteryDungeonFloorData(std::string data) {
+  seams::Seam("ProcessButton::ModifyMysteryDungeonFloorData", seams::Quoted(data));
+}
+
+void ProcessButtonWorldmapPart::ShowMysteryDungeonActBossPopUp(std::string data) {
+  seams::Seam("ProcessButton::ShowMysteryDungeonActBossPopUp", seams::Quoted(data));
+}

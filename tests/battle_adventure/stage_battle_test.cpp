@@ -9,12 +9,14 @@
 #include "game/battle/adventure/battlefield_adventure.h"
 #include "game/battle/adventure/process_button_adventure_part.h"
 #include "game/data/playerinfo.h"
+#include "game/events/process_button_tutorial_part.h"
 #include "game/net/game_manager_back_key_part.h"
 #include "game/net/game_manager_fwd.h"
 #include "game/ui/process_button_fwd.h"
 #include "game/ui/process_button_screens_part.h"
 #include "support/harness/reply_entry.h"
 #include "tests/support/game_stage_fixture.h"
+#include "tests/support/grid_rows.h"
 #include "tests/support/harness/observers.h"
 
 namespace {
@@ -175,6 +177,12 @@ TEST_F(AdventureStageTest, AWinIsReportedAtOnceUnlessItsStagesTutorialIsPending)
       {"a stage whose tutorial is done", 11, '1', {"1,11"}, false},
   };
   SettleRequests();
+  // Stage 11's tutorial has one step, so a pending one holds the report until it ends.
+  test_support::GridRows rows;
+  rows.Fill(GameDataManager::tutorialTemplate,
+            {test_support::GridRows::Row("1", GameDataManager::tutorialTemplate_::max,
+                                         {{GameDataManager::tutorialTemplate_::tutorialtype, "40"}})});
+  ASSERT_TRUE(GameDataManager::sorttutorial());
   ProcessButtonAdventurePart& part = PartOf<ProcessButtonAdventurePart>(ui());
   playerinfo& p = Player(game());
   for (const Case& c : cases) {
@@ -184,11 +192,13 @@ TEST_F(AdventureStageTest, AWinIsReportedAtOnceUnlessItsStagesTutorialIsPending)
     steps[40] = c.tutorial40;
     p.Data_string[playerinfo::ST_characterdata_string::tutorialdata] = steps;
     part.adventureIndex = 0;
+    PartOf<ProcessButtonTutorialPart>(ui()).curtutorialtype = GameDataManager::TutorialType_::none;
     const size_t before = RequestCount();
     part.ProcessAdventureFinishTutorial(c.stage, "1");
     EXPECT_EQ(SentData(46, before), c.sent);
     EXPECT_EQ(part.adventureIndex, c.held ? c.stage : 0);
-    EXPECT_EQ(seams.Starting("ProcessButton::StartTutorial").size(), c.held ? 1u : 0u);
+    EXPECT_EQ(PartOf<ProcessButtonTutorialPart>(ui()).curtutorialtype,
+              c.held ? GameDataManager::TutorialType_::adventureStage_3_1_finish : GameDataManager::TutorialType_::none);
     SettleRequests();
   }
   // A loss is never held.

@@ -21,6 +21,7 @@
 #include "game/net/game_manager_back_key_part.h"
 #include "game/net/game_manager_fwd.h"
 #include "game/net/request_kinds.h"
+#include "game/pvp/process_button_pvp_part.h"
 #include "game/ui/process_button_core_part.h"
 #include "game/ui/process_button_fwd.h"
 #include "game/ui/process_button_helpers_part.h"
@@ -190,11 +191,11 @@ TEST_F(PvpBattleTest, RefusedStartRepliesBuildNoScreen) {
 
 // A refused cross-server start carries the wait until entry; without one nothing opens.
 TEST_F(PvpBattleTest, RefusedCrossServerStartOpensTheWaitPopup) {
-  test_support::SeamObserver seams;
+  const ProcessButtonPvpPart& wait = PartOf<ProcessButtonPvpPart>(ui());
   test_support::ReceiveDataHeader(game(), "58,False");
-  EXPECT_TRUE(seams.Starting("ProcessButton::OpenPVPTotalDelayPopup").empty());
-  test_support::ReceiveDataHeader(game(), "58,False,02:10");
-  EXPECT_EQ(seams.Starting("ProcessButton::OpenPVPTotalDelayPopup").size(), 1u);
+  EXPECT_TRUE(wait.PVPTotalRemainTime.empty());
+  test_support::ReceiveDataHeader(game(), "58,False,2026-12-28 10:00:00");
+  EXPECT_EQ(wait.PVPTotalRemainTime, "2026-12-28 10:00:00");
   if (battlefieldPVP::instance != nullptr) {
     EXPECT_EQ(Screen(), nullptr);
   }

@@ -103,6 +103,35 @@ TEST(DriverScript, ScrollTakesAPathAndAnAmountAsItsLastWord) {
   }
 }
 
+TEST(DriverScript, TypeTakesAnInputAndATextEachBareOrQuoted) {
+  struct TypeCase {
+    const char* text;
+    bool ok;
+    const char* path;
+    const char* typed;
+  } cases[] = {
+      {"type Chat/Input hello", true, "Chat/Input", "hello"},
+      {"type \"UI Root/base/Chat/Input\" \"Hello, world\"", true, "UI Root/base/Chat/Input", "Hello, world"},
+      {"type Chat/Input \"\"", true, "Chat/Input", ""},
+      {"type Chat/Input", false, "", ""},
+      {"type UI Root/Input hello", false, "", ""},  // a path with blanks is quoted
+      {"type \"Chat/Input hello", false, "", ""},
+  };
+  for (const TypeCase& c : cases) {
+    SCOPED_TRACE(c.text);
+    driver::ParseError err;
+    auto cmd = driver::ParseCommand(c.text, 5, &err);
+    ASSERT_EQ(cmd.has_value(), c.ok);
+    if (!c.ok) {
+      EXPECT_NE(err.message.find("type"), std::string::npos);
+      continue;
+    }
+    EXPECT_EQ(cmd->kind, Command::Kind::Type);
+    EXPECT_EQ(cmd->path, c.path);
+    EXPECT_EQ(cmd->args, std::vector<std::string>{c.typed});
+  }
+}
+
 TEST(DriverScript, ScriptSkipsCommentsAndReportsEveryBadLine) {
   std::vector<Command> cmds;
   std::vector<driver::ParseError> errors;

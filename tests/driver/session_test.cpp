@@ -8,6 +8,7 @@
 
 #include "engine/core/log.h"
 #include "engine/ui/button.h"
+#include "engine/ui/controls.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/widgets.h"
 #include "support/clean_statics_fixture.h"
@@ -84,6 +85,30 @@ TEST_F(Session, TouchTapsWhatIsShownAndSaysWhyOtherwise) {
     const std::string said = c.step == Step::ok ? out.str() : err.str();
     EXPECT_NE(said.find(c.said), std::string::npos) << said;
     EXPECT_EQ(taps, c.step == Step::ok ? std::vector<std::string>{"yes"} : std::vector<std::string>{});
+  }
+}
+
+// Typing fills a shown input and its label, as a keyboard would, and refuses anything else.
+TEST_F(Session, TypeFillsAShownInputAndItsLabel) {
+  eng::Object& base = *world().find_path("UI Root/base");
+  eng::Object& field = base.create_child("Field");
+  auto& input = field.add<eng::ui::InputField>();
+  input.set_character_limit(5);
+  auto& shown = field.create_child("Label").add<eng::ui::Label>();
+  base.create_child("Off").add<eng::ui::InputField>();
+  base.find("Off")->set_active(false);
+  Command cmd;
+  cmd.kind = Command::Kind::Type;
+  cmd.path = "UI Root/base/Field";
+  cmd.args = {"Hello, world"};
+  EXPECT_EQ(session->Execute(cmd), Step::ok);
+  EXPECT_EQ(input.value(), "Hello");
+  EXPECT_EQ(shown.text(), "Hello");
+  for (const char* path : {"UI Root/base/Off", "UI Root/base/Label", "UI Root/base/Nope"}) {
+    cmd.path = path;
+    err.str("");
+    EXPECT_EQ(session->Execute(cmd), Step::failed) << path;
+    EXPECT_NE(err.str().find("type: "), std::string::npos) << path;
   }
 }
 

@@ -20,7 +20,7 @@
 #include "game/girls/found_girls.h"
 #include "game/girls/process_button_girl_road_part.h"
 #include "game/girls/process_button_girls_part.h"
-#include "game/items/game_manager_items_part.h"
+#include "game/items/game_manager_girl_list_part.h"
 #include "game/items/process_button_items_part.h"
 #include "game/net/game_manager_fwd.h"
 #include "game/ui/process_button_confirm_part.h"
@@ -282,8 +282,8 @@ TEST_F(FoundGirls, TakeAllOfTheInventoryShowsAndSendsTheSameList) {
     Player().inventory_memory.clear();
     Player().Data_int[Int::dailyfreemakegirlcount] = 0;
     c.setup();
-    PartOf<GameManagerItemsPart>(game()).filterType = c.filter;
-    PartOf<GameManagerItemsPart>(game()).filterTypegirlcount = 1;
+    PartOf<GameManagerGirlListPart>(game()).filterType = c.filter;
+    PartOf<GameManagerGirlListPart>(game()).filterTypegirlcount = 1;
     PartOf<ProcessButtonItemsPart>(ui()).invenGirlFilterType = c.invenFilter;
     if (eng::Object* ask = PartOf<ProcessButtonScreensPart>(ui()).askpopupobj.get()) ask->destroy();
     step();

@@ -17,7 +17,7 @@
 #include "game/data/playerinfo.h"
 #include "game/girls/process_button_girl_detail_part.h"
 #include "game/girls/process_button_girls_part.h"
-#include "game/items/game_manager_items_part.h"
+#include "game/items/game_manager_girl_list_part.h"
 #include "game/net/game_manager_fwd.h"
 #include "game/ui/process_button_core_part.h"
 #include "game/ui/process_button_fwd.h"
@@ -75,8 +75,8 @@ class GirlDetail : public GameStageFixture {
     m_rows.Fill(GDM::girlskilltemplate, skills);
     TextManager::Instance().stringTable["SKILL_DESC"] = {"X up", "X up", "X up", "X up"};
     Album("");
-    PartOf<GameManagerItemsPart>(game()).CheckNewGirlFirsttime.clear();
-    PartOf<GameManagerItemsPart>(game()).getmemoryfirsttime = 0;
+    PartOf<GameManagerGirlListPart>(game()).CheckNewGirlFirsttime.clear();
+    PartOf<GameManagerGirlListPart>(game()).getmemoryfirsttime = 0;
     Own({});
     RecordSounds();
   }
@@ -220,8 +220,8 @@ TEST_F(GirlDetail, AlbumStateDecidesPictureAndReaction) {
 
 TEST_F(GirlDetail, TheRevealPlaysOnceInEachViewThenEveryStateClears) {
   Album({37, 73});
-  PartOf<GameManagerItemsPart>(game()).getmemoryfirsttime = 37;
-  auto& reveal = PartOf<GameManagerItemsPart>(game()).CheckNewGirlFirsttime;
+  PartOf<GameManagerGirlListPart>(game()).getmemoryfirsttime = 37;
+  auto& reveal = PartOf<GameManagerGirlListPart>(game()).CheckNewGirlFirsttime;
   reveal = {{"37", "new"}, {"73", "listonly"}};
   Open(37, UI::NormalGirlList);
   EXPECT_EQ(reveal.at("37"), "detailonly");

@@ -14,7 +14,7 @@
 #include "game/data/game_data_manager.h"
 #include "game/data/playerinfo.h"
 #include "game/girls/process_button_girl_state_part.h"
-#include "game/items/game_manager_items_part.h"
+#include "game/items/game_manager_owned_girls_part.h"
 #include "game/net/game_manager_fwd.h"
 #include "game/ui/process_button_fwd.h"
 #include "game/ui/process_button_screens_part.h"
@@ -77,7 +77,7 @@ class GirlStatFood : public GameStageFixture {
     r[F::skillfriendship] = "0";
     r[F::skilldatas] = "1_2*2_0*3_1";
     p.inventory_memory[21] = r;
-    PartOf<GameManagerItemsPart>(game()).MemoryData = {{"21", ""}};
+    PartOf<GameManagerOwnedGirlsPart>(game()).MemoryData = {{"21", ""}};
     p.Data_int[Int::cash] = 1000;
     p.Data_int[Int::FoodSexyItem1] = 7;
     p.Data_int[static_cast<Int>(static_cast<int>(Int::FoodSexyItem1) + 1)] = 3;

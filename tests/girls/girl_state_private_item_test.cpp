@@ -9,7 +9,7 @@
 #include "game/data/game_data_manager.h"
 #include "game/data/playerinfo.h"
 #include "game/girls/process_button_girl_state_part.h"
-#include "game/items/game_manager_items_part.h"
+#include "game/items/game_manager_owned_girls_part.h"
 #include "game/items/process_button_items_part.h"
 #include "game/items/process_button_private_item_part.h"
 #include "game/net/file_manager.h"
@@ -52,7 +52,7 @@ class GirlStatePrivateItem : public GameStageFixture {
                 {GridRows::Row("1", D::max, {}), GridRows::Row("2", D::max, {}),
                  GridRows::Row("3", D::max, {{D::rewardgirlid, "1"}, {D::rewardgirlid2, "2"}, {D::rewardgirlid3, "3"}})});
     Own(11, 1);
-    PartOf<GameManagerItemsPart>(game()).MemoryData = {{"11", ""}};
+    PartOf<GameManagerOwnedGirlsPart>(game()).MemoryData = {{"11", ""}};
     m_serverId = FileManager::ServerID;
     FileManager::ServerID = "s90";
     PartOf<GameManagerSettingsPart>(game()).admin_serverStartDate = kFarAhead;
@@ -146,7 +146,7 @@ TEST_F(GirlStatePrivateItem, TheButtonOpensThePopupOfThePictureGirl) {
                GridRows::Row("2", G::max, {}), GridRows::Row("3", G::max, {}),
                GridRows::Row("4", G::max, {{G::group, "9"}, {G::grade, "5"}, {G::sameTextureGirlID, "1"}})});
   Own(14, 4);
-  PartOf<GameManagerItemsPart>(game()).MemoryData = {{"11", ""}, {"14", ""}};
+  PartOf<GameManagerOwnedGirlsPart>(game()).MemoryData = {{"11", ""}, {"14", ""}};
   ASSERT_TRUE(ButtonShown(14));
   Press(PartOf<ProcessButtonScreensPart>(ui()).girlstateobj.get(), kButton);
   eng::Object* popup = PartOf<ProcessButtonItemsPart>(ui()).girlPrivateItemInven.get();

@@ -14,7 +14,7 @@
 #include "game/data/playerinfo.h"
 #include "game/girls/process_button_girl_state_part.h"
 #include "game/girls/process_button_girls_part.h"
-#include "game/items/game_manager_items_part.h"
+#include "game/items/game_manager_owned_girls_part.h"
 #include "game/net/game_manager_fwd.h"
 #include "game/pvp/process_button_pvp_part.h"
 #include "game/ui/process_button_fwd.h"
@@ -79,7 +79,7 @@ class GirlStateScreen : public GameStageFixture {
     Girl(11, 1, "16_0*10_120*3_1", "0");
     Girl(12, 2, "", "600");
     Girl(13, 3, "", "2497");
-    PartOf<GameManagerItemsPart>(game()).MemoryData = {{"11", ""}, {"12", ""}, {"13", ""}};
+    PartOf<GameManagerOwnedGirlsPart>(game()).MemoryData = {{"11", ""}, {"12", ""}, {"13", ""}};
     p.Data_int[Int::cash] = 1000;
     p.Data_int[Int::crystal] = 0;
   }

@@ -196,9 +196,14 @@ TEST_F(AccountGirlMissionHeaders, EveryCaseWritesItsStateOrCallsItsScreen) {
     if (c.before) c.before();
     ClearSounds();
     test_support::SeamObserver seams;
+    const size_t callsFrom = log_lines().size();
     const size_t switches = screens().switches().size();
     test_support::ReceiveDataHeader(game(), c.header);
-    const std::vector<std::string> called = seams.Starting("");
+    std::vector<std::string> called = seams.Starting("");
+    // The tutorial and mission entry points are built: their own debug lines count as calls.
+    for (size_t i = callsFrom; i < log_lines().size(); ++i) {
+      if (log_lines()[i].text.starts_with("ProcessButton::")) called.push_back(log_lines()[i].text);
+    }
     for (const std::string& seam : c.seams) {
       EXPECT_NE(std::find(called.begin(), called.end(), seam), called.end()) << seam;
     }

@@ -108,7 +108,7 @@ TEST_F(HeaderDispatch, RoutesRawHeadersToTheirCases) {
 // Every entry of both tables reaches the case named after its kind or sub-kind.
 TEST_F(HeaderDispatch, EveryTableEntryReachesTheCaseOfItsName) {
   EXPECT_EQ(net::header::RequestKindCases().size(), 35u);
-  EXPECT_EQ(net::header::TotalpacketCases().size(), 89u);
+  EXPECT_EQ(net::header::TotalpacketCases().size(), 90u);
   auto nameOf = [](const auto& names, int32_t value) {
     for (const auto& entry : names)
       if (entry.value == value) return std::string(entry.name);

@@ -82,16 +82,17 @@ TEST_F(TitleRoad, FirstRunFromTheTouchToTheGameStage) {
   EXPECT_EQ(m_settings.get_int("LoginMethod"), 2);
 
   // The fixture's servers in its order; the player has a character on the last one.
-  ASSERT_EQ(title.serverList.size(), 2u);
-  EXPECT_EQ(title.serverList[0].first, "local1");
-  EXPECT_EQ(title.serverList[1].first, "local2");
-  EXPECT_EQ(title.existServerUserList, "0*1*");
+  ASSERT_EQ(title.serverList.size(), 3u);
+  EXPECT_EQ(title.serverList[0].first, "local0");
+  EXPECT_EQ(title.serverList[1].first, "local1");
+  EXPECT_EQ(title.serverList[2].first, "local2");
+  EXPECT_EQ(title.existServerUserList, "0*0*1*");
   auto* list = title.object().find<ScrollWrapper>("base/SelectServer/AnotherServer/ScrollView/Grid");
   ASSERT_NE(list, nullptr);
-  eng::Object* second = list->GetItem(1);
-  ASSERT_NE(second, nullptr);
-  EXPECT_TRUE(second->find("Mycharacterobj")->active_self());
-  EXPECT_FALSE(second->find("Recommend")->active_self());
+  eng::Object* last = list->GetItem(2);
+  ASSERT_NE(last, nullptr);
+  EXPECT_TRUE(last->find("Mycharacterobj")->active_self());
+  EXPECT_FALSE(last->find("Recommend")->active_self());
   EXPECT_FALSE(list->GetItem(0)->find("Mycharacterobj")->active_self());
   EXPECT_EQ(FileManager::ServerID, "local2");
   EXPECT_EQ(m_settings.get_text("selectserver_local-user"), "local2");
@@ -115,7 +116,7 @@ TEST_F(TitleRoad, SecondRunSendsOnlyTheDeviceReportAndKeepsTheChoice) {
   auto* list = TitleManager::Instance()->object().find<ScrollWrapper>("base/SelectServer/AnotherServer/ScrollView/Grid");
   list->GetItem(0)->get<eng::ui::Button>()->click();  // not the recommended one
   step();
-  EXPECT_EQ(m_settings.get_text("selectserver_local-user"), "local1");
+  EXPECT_EQ(m_settings.get_text("selectserver_local-user"), "local0");
 
   // The next start of the application: the stored method signs in at the touch.
   ASSERT_TRUE(WaitFor([&] { return m_http->in_flight() == 0; }));  // this run's reports
@@ -125,7 +126,7 @@ TEST_F(TitleRoad, SecondRunSendsOnlyTheDeviceReportAndKeepsTheChoice) {
   advance(1.1f);
   Tap("Title/Sprite");
   ASSERT_TRUE(WaitFor([&] { return TitleManager::Instance()->object().find("base/SelectServer")->active_self(); }));
-  EXPECT_EQ(FileManager::ServerID, "local1");
+  EXPECT_EQ(FileManager::ServerID, "local0");
   ASSERT_TRUE(WaitFor([&] { return m_http->in_flight() == 0; }));
   const auto funnel = Funnel();
   for (const auto& step : kFunnelSteps) {
@@ -168,10 +169,12 @@ TEST_F(TitleRoad, MainRoadFromTheTouchThroughTheContentPatchToTheStartOfTheGame)
   // travel side by side, so the server may take them in any order (the client's order is
   // the loopback test's and the lobby tests'). The lobby-menu reply builds the menu, which
   // asks for the red dots.
-  // The guild dungeon's badge is asked by the lobby's build and again by the world map's reply.
-  const std::vector<std::string> lobby = {"101,,,", "11,0,-2,lobby", "156,,,", "19,ForRedPoint,,", "19,ForRedPoint,,",
-                                          "235,,,", "242,,,", "256,0,,",
-                                          "261,0,1,", "312,,,", "316,1,,", "319,1,,", "33,1,Lobby,1",
+  // The guild dungeon's badge is asked by the lobby's build and again by the world map's
+  // replies; the guide mission's line asks for the red dots once more.
+  const std::vector<std::string> lobby = {"101,,,", "101,,,", "11,0,-2,lobby", "156,,,", "156,,,",
+                                          "19,ForRedPoint,,", "19,ForRedPoint,,", "19,ForRedPoint,,",
+                                          "235,,,", "242,,,", "242,,,", "256,0,,",
+                                          "261,0,1,", "312,,,", "312,,,", "316,1,,", "319,1,,", "33,1,Lobby,1",
                                           "84,ForRedPoint,,"};
   std::vector<std::string> sent;
   ASSERT_TRUE(WaitFor([&] {

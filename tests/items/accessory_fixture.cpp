@@ -2,13 +2,13 @@
 
 #include <string>
 
-#include "game/items/game_manager_items_part.h"
+#include "game/items/game_manager_owned_girls_part.h"
 #include "game/net/game_manager_fwd.h"
 
 namespace accessory_test {
 
 void AccessoryStage::ListTheGirls() {
-  PartOf<GameManagerItemsPart>(game()).MemoryData = {{"2", std::to_string(kGirl)}, {"1", std::to_string(kOtherGirl)}};
+  PartOf<GameManagerOwnedGirlsPart>(game()).MemoryData = {{"2", std::to_string(kGirl)}, {"1", std::to_string(kOtherGirl)}};
 }
 
 }  // namespace accessory_test

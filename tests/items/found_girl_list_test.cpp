@@ -12,6 +12,7 @@
 #include "game/data/game_data_manager.h"
 #include "game/data/playerinfo.h"
 #include "game/items/game_manager_inventory_part.h"
+#include "game/items/game_manager_girl_list_part.h"
 #include "game/items/game_manager_items_part.h"
 #include "game/items/process_button_inventory_part.h"
 #include "game/items/process_button_items_part.h"
@@ -47,7 +48,7 @@ class FoundGirlList : public GameStageFixture {
     Player(game()).inventory_girl.clear();
     Player(game()).Data_int[Int::invengirlslot] = 30;
     PartOf<GameManagerItemsPart>(game()).updateinvengirllastindex = 0;
-    PartOf<GameManagerItemsPart>(game()).filterType = 1;
+    PartOf<GameManagerGirlListPart>(game()).filterType = 1;
     TextManager::Instance().stringTable["GM_TEXT_NOGRADEGIRLFRIEND"] = {"none of {0}", "none of {0}", "none of {0}", "none of {0}"};
   }
   void Found(int32_t index, int32_t id, int32_t level = 1) {
@@ -78,12 +79,12 @@ TEST_F(FoundGirlList, TheCounterFollowsTheGradeFilterAndAnEmptyFilterSaysSo) {
   PartOf<GameManagerInventoryPart>(game()).UpdateInvenGirl(0);
   EXPECT_EQ(Label("Backobj/CurrentSlot/Label"), "2/30");
   EXPECT_EQ(PartOf<GameManagerItemsPart>(game()).InventoryGirlList, (std::vector<int32_t>{11, 12}));
-  PartOf<GameManagerItemsPart>(game()).filterType = 5;
+  PartOf<GameManagerGirlListPart>(game()).filterType = 5;
   PartOf<GameManagerInventoryPart>(game()).UpdateInvenGirl(0);
   EXPECT_EQ(PartOf<GameManagerItemsPart>(game()).InventoryGirlList, (std::vector<int32_t>{12}));
-  EXPECT_EQ(PartOf<GameManagerItemsPart>(game()).filterTypegirlcount, 1);
+  EXPECT_EQ(PartOf<GameManagerGirlListPart>(game()).filterTypegirlcount, 1);
   EXPECT_EQ(Label("Backobj/CurrentSlot/Label"), "1/30");
-  PartOf<GameManagerItemsPart>(game()).filterType = 6;
+  PartOf<GameManagerGirlListPart>(game()).filterType = 6;
   PartOf<GameManagerInventoryPart>(game()).UpdateInvenGirl(0);
   EXPECT_EQ(Label("Backobj/CurrentSlot/Label"), "0/30");
   EXPECT_EQ(Label("NoItemMessage"), "none of 6");

@@ -9,6 +9,7 @@
 #include "game/client/widgets/scroll_wrapper.h"
 #include "game/data/game_data_manager.h"
 #include "game/items/game_manager_inventory_part.h"
+#include "game/items/game_manager_owned_girls_part.h"
 #include "game/items/game_manager_items_part.h"
 #include "game/items/process_button_items_part.h"
 #include "game/net/game_manager_fwd.h"
@@ -259,10 +260,19 @@ TEST_F(ItemsTab, ATabBuildElsewhereDropsTheGoodsSelection) {
   EXPECT_FALSE(Shown(Property(), "Punish/On"));
 }
 
+// The inventory windows' lists, by window.
+using List = GameManagerItemsPart::KeyValueList& (*)(GameManager&);
+GameManagerItemsPart::KeyValueList& ItemList(GameManager& g) { return PartOf<GameManagerItemsPart>(g).ItemData; }
+GameManagerItemsPart::KeyValueList& MemoryList(GameManager& g) { return PartOf<GameManagerOwnedGirlsPart>(g).MemoryData; }
+GameManagerItemsPart::KeyValueList& TreasureList(GameManager& g) { return PartOf<GameManagerItemsPart>(g).TreasureData; }
+GameManagerItemsPart::KeyValueList& IllustrationList(GameManager& g) {
+  return PartOf<GameManagerItemsPart>(g).illustrationData;
+}
+GameManagerItemsPart::KeyValueList& EmblemList(GameManager& g) { return PartOf<GameManagerItemsPart>(g).EmblemData; }
+
 // A reply record rebuilds its tab from the player state whichever tab is shown, and that tab
 // becomes the shown window; the item-slot record rewrites the slot label alone.
 TEST_F(ItemsTab, ReplyRecordsRebuildTheirTabWhicheverIsShown) {
-  using List = GameManagerItemsPart::KeyValueList GameManagerItemsPart::*;
   const char* windows[] = {"ItemList/ItemWindow", "memory/MemoryWindow", "treasure/treasureWindow",
                            "illustration/illustrationWindow", "Title/TitleWindow"};
   struct Case {
@@ -271,9 +281,8 @@ TEST_F(ItemsTab, ReplyRecordsRebuildTheirTabWhicheverIsShown) {
     int32_t shownAfter;
     List rebuilt;
   } cases[] = {
-      {"13,,", 3, 1, &GameManagerItemsPart::ItemData},        {"15,,", 1, 2, &GameManagerItemsPart::MemoryData},
-      {"16,,", 5, 3, &GameManagerItemsPart::TreasureData},    {"153,4,", 1, 4, &GameManagerItemsPart::illustrationData},
-      {"153,2,", 4, 2, &GameManagerItemsPart::MemoryData},    {"171,,", 2, 5, &GameManagerItemsPart::EmblemData},
+      {"13,,", 3, 1, ItemList},     {"15,,", 1, 2, MemoryList},   {"16,,", 5, 3, TreasureList},
+      {"153,4,", 1, 4, IllustrationList}, {"153,2,", 4, 2, MemoryList}, {"171,,", 2, 5, EmblemList},
       {"15,29,", 3, 3, nullptr},
   };
   Add(1, 1, 1);
@@ -281,15 +290,12 @@ TEST_F(ItemsTab, ReplyRecordsRebuildTheirTabWhicheverIsShown) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.body);
     PartOf<GameManagerInventoryPart>(game()).UpdateInvenitem(c.shownBefore, 0);
-    for (List list : {&GameManagerItemsPart::ItemData, &GameManagerItemsPart::MemoryData, &GameManagerItemsPart::TreasureData,
-                      &GameManagerItemsPart::illustrationData, &GameManagerItemsPart::EmblemData}) {
-      PartOf<GameManagerItemsPart>(game()).*list = stale;
-    }
+    for (List list : {ItemList, MemoryList, TreasureList, IllustrationList, EmblemList}) list(game()) = stale;
     Property()->find<eng::ui::Label>("ItemList/ItemWindow/Select/Label")->set_text("");
     EXPECT_EQ(test_support::ReceiveDataST(game(), c.body), ReplyBodyResult::completed);
     for (int32_t tab = 1; tab <= 5; ++tab) EXPECT_EQ(Shown(Property(), windows[tab - 1]), tab == c.shownAfter) << tab;
     if (c.rebuilt != nullptr) {
-      EXPECT_NE(PartOf<GameManagerItemsPart>(game()).*c.rebuilt, stale);
+      EXPECT_NE(c.rebuilt(game()), stale);
     } else {
       EXPECT_EQ(PartOf<GameManagerItemsPart>(game()).ItemData, stale);
       EXPECT_EQ(Property()->find<eng::ui::Label>("ItemList/ItemWindow/Select/Label")->text().substr(0, 2), "1/");

@@ -14,6 +14,7 @@
 #include "game/data/playerinfo.h"
 #include "game/girls/process_button_girls_part.h"
 #include "game/items/game_manager_inventory_part.h"
+#include "game/items/game_manager_owned_girls_part.h"
 #include "game/items/game_manager_items_part.h"
 #include "game/items/inventory_memory.h"
 #include "game/items/process_button_inventory_part.h"
@@ -100,7 +101,7 @@ class MemoryTab : public GameStageFixture {
   std::vector<std::string> Indexes(int32_t filter) {
     std::vector<std::string> out;
     for (const auto& [power, index] :
-         inventory::BuildMemoryList(Player(), filter, PartOf<GameManagerItemsPart>(game()).CheckNewGirl))
+         inventory::BuildMemoryList(Player(), filter, PartOf<GameManagerItemsPart>(game()).CheckNewGirl).rows)
       out.push_back(index);
     return out;
   }
@@ -124,7 +125,7 @@ TEST_F(MemoryTab, ListRanksByGradeThenPowerAndFiltersByTypeLevelAndNewness) {
   Girl(13, 6, 9);  // grade 7, higher level
   Girl(14, 4, 5);  // grade 6, any type
   Girl(15, 3, 5);  // grade 5 manner
-  const auto rows = inventory::BuildMemoryList(Player(), 0, PartOf<GameManagerItemsPart>(game()).CheckNewGirl);
+  const auto rows = inventory::BuildMemoryList(Player(), 0, PartOf<GameManagerItemsPart>(game()).CheckNewGirl).rows;
   ASSERT_EQ(rows.size(), 6u);
   std::vector<std::string> order;
   for (const auto& row : rows) order.push_back(row.second);
@@ -143,7 +144,7 @@ TEST_F(MemoryTab, ListRanksByGradeThenPowerAndFiltersByTypeLevelAndNewness) {
 
 TEST_F(MemoryTab, EqualPowersStepUpPastEveryTakenOne) {
   for (int32_t index = 90; index < 94; ++index) Girl(index, 1, 1);
-  const auto rows = inventory::BuildMemoryList(Player(), 0, {});
+  const auto rows = inventory::BuildMemoryList(Player(), 0, {}).rows;
   ASSERT_EQ(rows.size(), 4u);
   const int64_t base = std::stoll(rows.back().first);
   for (size_t i = 0; i < rows.size(); ++i) {
@@ -164,8 +165,7 @@ TEST_F(MemoryTab, BulkListsLeaveOutTeamMainContentAndLockedGirls) {
   Player().Data_int[Int::maingirlindex] = 100000023;
   PartOf<GameManagerWorldmapPart>(game()).ContentJoinGirlList = {"24"};
   const inventory::MemoryTotals totals =
-      inventory::SumMemoryList(Player(), inventory::BuildMemoryList(Player(), 0, {}),
-                               PartOf<GameManagerWorldmapPart>(game()).ContentJoinGirlList);
+      inventory::BuildMemoryList(Player(), 0, {}, PartOf<GameManagerWorldmapPart>(game()).ContentJoinGirlList).totals;
   EXPECT_EQ(totals.bulk, (std::vector<std::string>{"20"}));
   EXPECT_EQ(totals.grade6.size(), 2u);
 }
@@ -178,10 +178,10 @@ TEST_F(MemoryTab, TotalsAddTheListedGirlsStatsThatHaveABase) {
   Girl(31, 1, 1);
   const PlayerinfoCombat::OwnedGirlStats noBase = Player().GetOwnedGirlStats(30, true);
   const PlayerinfoCombat::OwnedGirlStats other = Player().GetOwnedGirlStats(31, false);
-  const inventory::MemoryTotals all = inventory::SumMemoryList(Player(), inventory::BuildMemoryList(Player(), 0, {}), {});
+  const inventory::MemoryTotals all = inventory::BuildMemoryList(Player(), 0, {}).totals;
   EXPECT_DOUBLE_EQ(all.rich, other.rich);
   EXPECT_DOUBLE_EQ(all.manner, noBase.manner + other.manner);
-  const inventory::MemoryTotals rich = inventory::SumMemoryList(Player(), inventory::BuildMemoryList(Player(), 2, {}), {});
+  const inventory::MemoryTotals rich = inventory::BuildMemoryList(Player(), 2, {}).totals;
   EXPECT_DOUBLE_EQ(rich.rich, 0);
   EXPECT_DOUBLE_EQ(rich.sexy, noBase.sexy);
 }
@@ -261,7 +261,7 @@ TEST_F(MemoryTab, RowsBindTheirClassesButtonsAndFriendshipLooks) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Girl(50, c.id, 5, c.friendship, c.lock);
-    PartOf<GameManagerItemsPart>(game()).MemoryData = {{"1", "50"}};
+    PartOf<GameManagerOwnedGirlsPart>(game()).MemoryData = {{"1", "50"}};
     PartOf<GameManagerInventoryPart>(game()).OnRefreshMemory(*Row(), 0);
     EXPECT_EQ(ClickBindings(Row()->find("Upgrade")), c.upgrade);
     if (c.upgrade.empty()) {
@@ -283,7 +283,7 @@ TEST_F(MemoryTab, RowsBindTheirClassesButtonsAndFriendshipLooks) {
   EXPECT_EQ(Row()->find<eng::ui::Label>("tolobby/Label")->key(), "GM_ROBBY");
   EXPECT_EQ(ClickBindings(Row()->find("tolobby")), "click_relation_choiemaingirl(none, int32 50, int32 2)");
   Girl(51, 6, 1, 0, "1", 2);
-  PartOf<GameManagerItemsPart>(game()).MemoryData = {{"1", "51"}};
+  PartOf<GameManagerOwnedGirlsPart>(game()).MemoryData = {{"1", "51"}};
   PartOf<GameManagerItemsPart>(game()).lastevolutiongirlindex = 51;
   PartOf<GameManagerItemsPart>(game()).CheckNewGirl["51"] = true;
   PartOf<GameManagerInventoryPart>(game()).OnRefreshMemory(*Row(), 0);
@@ -353,8 +353,8 @@ TEST_F(MemoryTab, FiltersOpenCloseStoreAndRebuild) {
   EXPECT_EQ(items.invenMemoryFilterType, 2);
   EXPECT_FALSE(list->active_self());
   EXPECT_FALSE(inventoryUi.isInvenMemoryFilter);
-  EXPECT_EQ(PartOf<GameManagerItemsPart>(game()).MemoryData,
-            (GameManagerItemsPart::KeyValueList{{PartOf<GameManagerItemsPart>(game()).MemoryData[0].first, "71"}}));
+  EXPECT_EQ(PartOf<GameManagerOwnedGirlsPart>(game()).MemoryData,
+            (GameManagerItemsPart::KeyValueList{{PartOf<GameManagerOwnedGirlsPart>(game()).MemoryData[0].first, "71"}}));
   EXPECT_EQ(Property()->find<eng::ui::Label>("memory/MemoryWindow/Select/CurrentSlot/Label")->text().substr(0, 4), "1 / ");
   inventoryUi.SwitchMemoryFilter(6);  // out of range: kept, still rebuilt
   EXPECT_EQ(items.invenMemoryFilterType, 2);

@@ -14,7 +14,7 @@
 #include "game/client/text_manager.h"
 #include "game/data/game_data_manager.h"
 #include "game/data/playerinfo.h"
-#include "game/items/game_manager_items_part.h"
+#include "game/items/game_manager_girl_list_part.h"
 #include "game/lobby/game_manager_lobby_part.h"
 #include "game/lobby/process_button_album_part.h"
 #include "game/net/game_manager_fwd.h"
@@ -96,11 +96,11 @@ class Album : public GameStageFixture {
                              std::pair{"GM_STATE_SENSE", "Sense"}, std::pair{"GM_STATE_SWAG", "Swag"}}) {
       TextManager::Instance().stringTable[key] = {text, text, text, text};
     }
-    PartOf<GameManagerItemsPart>(game()).facegramtab = 1;
-    PartOf<GameManagerItemsPart>(game()).facegramitemfilter = 1;
-    PartOf<GameManagerItemsPart>(game()).CheckNewGirlFirsttime.clear();
-    PartOf<GameManagerItemsPart>(game()).CheckotherTypeGirl.clear();
-    PartOf<GameManagerItemsPart>(game()).getmemoryfirsttime = 0;
+    PartOf<GameManagerGirlListPart>(game()).facegramtab = 1;
+    PartOf<GameManagerGirlListPart>(game()).facegramitemfilter = 1;
+    PartOf<GameManagerGirlListPart>(game()).CheckNewGirlFirsttime.clear();
+    PartOf<GameManagerGirlListPart>(game()).CheckotherTypeGirl.clear();
+    PartOf<GameManagerGirlListPart>(game()).getmemoryfirsttime = 0;
     Collect({});
   }
 
@@ -149,7 +149,7 @@ TEST_F(Album, EachTabListsItsRowsBySort) {
   EXPECT_TRUE(Screen()->find("ListTab/Tab (2)/Border")->active_self());
   EXPECT_FALSE(Screen()->find("ListTab/Tab (1)/Border")->active_self());
   EXPECT_TRUE(Screen()->find("ListTab/GirlScrollbar")->active_self());
-  EXPECT_EQ(PartOf<GameManagerItemsPart>(game()).facegramtab, 2);
+  EXPECT_EQ(PartOf<GameManagerGirlListPart>(game()).facegramtab, 2);
 }
 
 TEST_F(Album, AVariantCollectedRevealsHerWholeFamily) {
@@ -162,7 +162,7 @@ TEST_F(Album, AVariantCollectedRevealsHerWholeFamily) {
   }
   EXPECT_FALSE(Card(60)->find("Girl")->active_self()) << "no variant of hers is collected";
   EXPECT_TRUE(Card(60)->find("GirlNo")->active_self());
-  EXPECT_TRUE(PartOf<GameManagerItemsPart>(game()).CheckotherTypeGirl[37]);
+  EXPECT_TRUE(PartOf<GameManagerGirlListPart>(game()).CheckotherTypeGirl[37]);
 }
 
 TEST_F(Album, ACollectionTextShorterThanTheIdReadsNotCollected) {
@@ -192,16 +192,16 @@ TEST_F(Album, ClassBadgesAndTheSubwayTint) {
 
 TEST_F(Album, AFirstTimeGirlRevealsOnceInEachPlace) {
   Collect({1, 2});
-  PartOf<GameManagerItemsPart>(game()).getmemoryfirsttime = 1;
-  PartOf<GameManagerItemsPart>(game()).CheckNewGirlFirsttime = {{"1", "new"}, {"2", "detailonly"}};
+  PartOf<GameManagerGirlListPart>(game()).getmemoryfirsttime = 1;
+  PartOf<GameManagerGirlListPart>(game()).CheckNewGirlFirsttime = {{"1", "new"}, {"2", "detailonly"}};
   Open();
   EXPECT_TRUE(Card(1)->find("GirlNo")->active_self()) << "the reveal plays on the silhouette";
   EXPECT_TRUE(Card(1)->find<eng::ui::TweenColor>("GirlNo")->enabled());
-  EXPECT_EQ(PartOf<GameManagerItemsPart>(game()).CheckNewGirlFirsttime["1"], "listonly");
-  EXPECT_EQ(PartOf<GameManagerItemsPart>(game()).CheckNewGirlFirsttime["2"], "checkdone");
+  EXPECT_EQ(PartOf<GameManagerGirlListPart>(game()).CheckNewGirlFirsttime["1"], "listonly");
+  EXPECT_EQ(PartOf<GameManagerGirlListPart>(game()).CheckNewGirlFirsttime["2"], "checkdone");
   EXPECT_TRUE(Card(2)->find("GirlNo")->active_self());
   PartOf<GameManagerLobbyPart>(game()).UpdateFacegram();
-  EXPECT_TRUE(PartOf<GameManagerItemsPart>(game()).CheckNewGirlFirsttime.empty())
+  EXPECT_TRUE(PartOf<GameManagerGirlListPart>(game()).CheckNewGirlFirsttime.empty())
       << "a finished reveal clears them all";
   EXPECT_FALSE(Card(1)->find("GirlNo")->active_self());
   EXPECT_TRUE(Card(1)->find("Girl")->active_self());
@@ -218,7 +218,7 @@ TEST_F(Album, TheGuideMarksTheFirstRevealedCard) {
 }
 
 TEST_F(Album, ItemCardsShowTheirBonusesAfterTheFilterWaits) {
-  PartOf<GameManagerItemsPart>(game()).facegramtab = 3;
+  PartOf<GameManagerGirlListPart>(game()).facegramtab = 3;
   Open();
   eng::Object* grid = Grid("itemList/Grid");
   ASSERT_EQ(grid->child_count(), 3u) << "type 1 only";
@@ -243,7 +243,7 @@ TEST_F(Album, ItemCardsShowTheirBonusesAfterTheFilterWaits) {
 
   Screen()->find<eng::ui::Button>("ListTab/Tab (3)/Border/Fillter_2")->click();
   step();
-  EXPECT_EQ(PartOf<GameManagerItemsPart>(game()).facegramitemfilter, 1) << "the filter waits 0.2 s";
+  EXPECT_EQ(PartOf<GameManagerGirlListPart>(game()).facegramitemfilter, 1) << "the filter waits 0.2 s";
   advance(0.25f);
   grid = Grid("itemList/Grid");
   ASSERT_EQ(grid->child_count(), 1u);
@@ -281,7 +281,7 @@ TEST_F(Album, ACardOpensTheDetailsAndTheAlbumWaitsBehindThem) {
   step(2);
   EXPECT_TRUE(Screen()->find("NormalGirlList")->active_self());
   EXPECT_EQ(Grid()->child(0), first) << "shown as it was, not rebuilt";
-  EXPECT_FALSE(PartOf<GameManagerItemsPart>(game()).NomalGirlLoad);
+  EXPECT_FALSE(PartOf<GameManagerGirlListPart>(game()).NomalGirlLoad);
 }
 
 }  // namespace

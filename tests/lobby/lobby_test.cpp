@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "game/data/game_data_manager.h"
 #include "game/data/playerinfo.h"
 #include "game/events/process_button_event_data_part.h"
+#include "game/events/process_button_tutorial_part.h"
 #include "game/girls/game_manager_girls_part.h"
 #include "game/guild/process_button_guild_part.h"
 #include "game/items/game_manager_items_part.h"
@@ -98,11 +100,20 @@ Log WithMenuDots(Log log) {
   return log;
 }
 
+// With a guide mission the entry draws the mission line, whose red-dot refresh asks right
+// after the lobby-menu request; its world-map badge comes once more at the end.
+Log WithMissionLine(Log log) {
+  const auto menu = std::find_if(log.begin(), log.end(), [](const std::string& r) { return r.starts_with("261,"); });
+  if (menu != log.end()) log.insert(menu + 1, {"312,,,", "101,,,", "242,,,", "156,,,"});
+  log.push_back("19,ForRedPoint,,");
+  return log;
+}
+
 // What the fixture player's lobby sends, entry by entry.
-const Log kFirstEntry = WithMenuDots({"256,0,,", "316,1,,", "261,0,1,", "11,0,-2,lobby", "235,,,",
-                                      "319,1,,", "84,ForRedPoint,,", "19,ForRedPoint,,", "33,1,Lobby,1"});
-const Log kLaterEntry = WithMenuDots({"256,0,,", "316,1,,", "261,0,0,", "11,0,-2,lobby", "235,,,", "84,ForRedPoint,,",
-                                      "19,ForRedPoint,,", "33,1,Lobby,1"});
+const Log kFirstEntry = WithMissionLine(WithMenuDots({"256,0,,", "316,1,,", "261,0,1,", "11,0,-2,lobby", "235,,,",
+                                                      "319,1,,", "84,ForRedPoint,,", "19,ForRedPoint,,", "33,1,Lobby,1"}));
+const Log kLaterEntry = WithMissionLine(WithMenuDots({"256,0,,", "316,1,,", "261,0,0,", "11,0,-2,lobby", "235,,,",
+                                                      "84,ForRedPoint,,", "19,ForRedPoint,,", "33,1,Lobby,1"}));
 
 TEST_F(Lobby, GoldenRequestLogsOfTheFirstAndLaterEntries) {
   step(2);
@@ -113,12 +124,12 @@ TEST_F(Lobby, GoldenRequestLogsOfTheFirstAndLaterEntries) {
   // The sub-event schedule asks for the lobby menu's sub-event part again on the next entry.
   PartOf<ProcessButtonSwitchPart>(ui()).ChangeUI(UI::getSubRankingEvent, "");
   EXPECT_EQ(Sent(), Log{"295,,,"});
-  EXPECT_EQ(EnterLobby(), WithMenuDots({"256,0,,", "316,1,,", "261,0,1,", "11,0,-2,lobby", "235,,,", "84,ForRedPoint,,",
-                                        "19,ForRedPoint,,", "33,1,Lobby,1"}));
+  EXPECT_EQ(EnterLobby(), WithMissionLine(WithMenuDots({"256,0,,", "316,1,,", "261,0,1,", "11,0,-2,lobby", "235,,,",
+                                                        "84,ForRedPoint,,", "19,ForRedPoint,,", "33,1,Lobby,1"})));
   // The main-event lobby asks for the sub-event red dots again.
   PartOf<ProcessButtonSwitchPart>(ui()).ChangeUI(UI::rankingevent, "");
-  EXPECT_EQ(EnterLobby(), WithMenuDots({"256,0,,", "316,1,,", "261,0,0,", "11,0,-2,lobby", "235,,,", "319,1,,",
-                                        "84,ForRedPoint,,", "19,ForRedPoint,,", "33,1,Lobby,1"}));
+  EXPECT_EQ(EnterLobby(), WithMissionLine(WithMenuDots({"256,0,,", "316,1,,", "261,0,0,", "11,0,-2,lobby", "235,,,",
+                                                        "319,1,,", "84,ForRedPoint,,", "19,ForRedPoint,,", "33,1,Lobby,1"})));
   EXPECT_EQ(EnterLobby(), kLaterEntry);
 }
 
@@ -137,8 +148,8 @@ TEST_F(Lobby, RequestsThatDependOnTheEntry) {
                      "19,ForRedPoint,,", "33,7,Lobby,1"})},
       {"from guide mission 22 the lobby notice",
        [&] { Player().Data_int[Int::guidemission_curid] = 22; },
-       WithMenuDots({"256,0,,", "316,1,,", "261,0,0,", "11,0,-2,lobby", "235,,,", "84,ForRedPoint,,", "19,ForRedPoint,,",
-                     "33,1,Lobby,1", "241,,,"})},
+       WithMissionLine(WithMenuDots({"256,0,,", "316,1,,", "261,0,0,", "11,0,-2,lobby", "235,,,", "84,ForRedPoint,,",
+                                     "19,ForRedPoint,,", "33,1,Lobby,1", "241,,,"}))},
       {"no nickname yet: the name popup instead of the lobby",
        [&] { Player().Data_string[Str::nickname].clear(); },
        {"256,0,,", "316,1,,"}},
@@ -293,20 +304,20 @@ TEST_F(Lobby, TutorialsAndTheFirstEntrysPopups) {
   } cases[] = {
       {"the opening tutorial: it starts and the music stops",
        [&] { pending({Tutorial::intro_basestat}); },
-       {"seam ProcessButton::StartTutorial(1, false)", "seam ProcessButton::updatemission(true)"},
+       {"ProcessButton::StartTutorial(1, false)", "ProcessButton::updatemission(true)"},
        {},
        59},
       {"back from the first search",
        [&] { pending({Tutorial::afterhuntingtolobby}); },
-       {"seam ProcessButton::StartTutorial(9, false)"},
-       {"seam ProcessButton::updatemission(true)"}},
+       {"ProcessButton::StartTutorial(9, false)"},
+       {"ProcessButton::updatemission(true)"}},
       {"guide 11 with the main event pending: a delayed tutorial",
        [&] {
          pending({Tutorial::mainevent});
          Player().Data_int[Int::guidemission_curid] = 11;
        },
-       {"seam ProcessButton::UpdateTutorialEffect_new(10)", "seam ProcessButton::DelayStartTutorial(37, 1.5, false)"},
-       {"seam ProcessButton::updatemission(true)"}},
+       {"ProcessButton::UpdateTutorialEffect_new(10)", "ProcessButton::DelayStartTutorial(37, 1.5, false)"},
+       {"ProcessButton::updatemission(true)"}},
       {"first entry from guide 13 with no attendance date: attendance",
        [&] {
          PartOf<ProcessButtonCorePart>(ui()).bFirstLobby = true;
@@ -349,14 +360,21 @@ TEST_F(Lobby, TutorialsAndTheFirstEntrysPopups) {
          PartOf<ProcessButtonCorePart>(ui()).tutorialLobbyPopUpWaiting = true;
          Player().Data_int[Int::guidemission_curid] = 60;
        },
-       {"seam ProcessButton::OpenPurchaseEvent()", "seam ProcessButton::updatemission(true)"},
+       {"seam ProcessButton::OpenPurchaseEvent()", "ProcessButton::updatemission(true)"},
        {"seam ProcessButton::GetPostboxRedPoint()"}},
   };
+  // Steps for the tutorials the lobby starts here, so that none ends (and reports) at once.
+  m_rows.Fill(GameDataManager::tutorialTemplate, {"1,1", "2,9"});
+  ASSERT_TRUE(GameDataManager::sorttutorial());
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     pending({});
     Player().Data_int[Int::guidemission_curid] = 0;
     PartOf<ProcessButtonCorePart>(ui()).tutorialLobbyPopUpWaiting = false;
+    // A tutorial started by an earlier case would hold back the first entry's popups.
+    PartOf<ProcessButtonTutorialPart>(ui()).curtutorialtype = Tutorial::none;
+    PartOf<ProcessButtonTutorialPart>(ui()).tutorialsubindex = 0;
+    if (eng::Object* guide = PartOf<ProcessButtonScreensPart>(ui()).Tutorialobj.get()) guide->destroy();
     ASSERT_TRUE(services().settings->remove(key).ok());
     c.set();
     m_logStart = log_lines().size();

@@ -13,7 +13,7 @@
 #include "game/data/game_data_manager.h"
 #include "game/data/playerinfo.h"
 #include "game/girls/process_button_girls_part.h"
-#include "game/items/game_manager_items_part.h"
+#include "game/items/game_manager_girl_list_part.h"
 #include "game/net/game_manager_fwd.h"
 #include "game/ui/process_button_content_part.h"
 #include "game/ui/process_button_fwd.h"
@@ -327,7 +327,7 @@ TEST_F(MenuScreens, TheAlbumSurvivesAGirlDetailOpenedFromIt) {
   Enter(UI::facegram, UI::lobby);
   eng::Object* album = TabObj(Tab::FaceGram);
   ASSERT_NE(album, nullptr);
-  PartOf<GameManagerItemsPart>(game()).NomalGirlLoad = true;
+  PartOf<GameManagerGirlListPart>(game()).NomalGirlLoad = true;
   Enter(UI::girldetail, UI::facegram);
   ASSERT_EQ(TabObj(Tab::FaceGram), album);
   for (const char* path : {"NormalGirlList", "Banner", "FaceGramName/Sprite"}) {
@@ -338,7 +338,7 @@ TEST_F(MenuScreens, TheAlbumSurvivesAGirlDetailOpenedFromIt) {
   for (const char* path : {"NormalGirlList", "Banner", "FaceGramName/Sprite"}) {
     EXPECT_TRUE(album->find(path)->active_self()) << path;
   }
-  EXPECT_FALSE(PartOf<GameManagerItemsPart>(game()).NomalGirlLoad);
+  EXPECT_FALSE(PartOf<GameManagerGirlListPart>(game()).NomalGirlLoad);
   Enter(UI::facegram, UI::lobby);
   EXPECT_NE(TabObj(Tab::FaceGram), album);
   EXPECT_TRUE(PartOf<ProcessButtonCorePart>(ui).menuTapObj[static_cast<size_t>(Tab::FaceGram)].alive());

@@ -58,7 +58,7 @@ TEST_F(LocalServerTest, LoginServerAnswersItsKindsAndRecordsFieldsInOrder) {
   } cases[] = {
       {70, "device-1", "70,True"},
       {68, "", "68,True,guest-local-0001"},
-      {47, "1", "47,True,0*1*|124,0,local1#Local Server 1$124,0,local2#Local Server 2"},
+      {47, "1", "47,True,0*0*1*|124,0,local0#Local Server 0$124,0,local1#Local Server 1$124,0,local2#Local Server 2"},
       {35, "2*UUID:device-1  TitleManagerStart", "35,True"},
       {40, "241,0,0,0", "40,False,241"},  // not a login-server kind
   };
@@ -140,6 +140,25 @@ TEST_F(LocalServerTest, GameStartUpIssuesTheAuthKeyAndChecksItAfterwards) {
   EXPECT_FALSE(Logged(*server, "LOCALKEY"));  // the key never reaches a log line
 }
 
+TEST_F(LocalServerTest, AServerWithAPlayerOfItsOwnServesThatPlayer) {
+  // Local Server 0 holds the first-time player (guide mission 1 in numeric slot 60); the
+  // recommended server the fixture player (mission 12). Each keeps the issued key.
+  auto section0 = [](const std::string& reply) {
+    const size_t begin = reply.find('|') + 1;
+    return reply.substr(begin, reply.find('|', begin) - begin);
+  };
+  auto slot60 = [](const std::string& slots) {
+    size_t at = 0;
+    for (int i = 0; i < 60; ++i) at = slots.find(',', at) + 1;
+    return slots.substr(at, slots.find(',', at) - at);
+  };
+  auto res = PostForm(*client, "/game/local0/Server.aspx", GameForm(1, "0,2"));
+  ASSERT_TRUE(res);
+  EXPECT_EQ(slot60(section0(res->body)), "1");
+  EXPECT_NE(res->body.find("|LOCALKEY-3f9c2a71|"), std::string::npos);
+  EXPECT_EQ(slot60(section0(game(GameForm(1, "0,2")))), "12");
+}
+
 TEST_F(LocalServerTest, ServesClientsInTurnEachWithItsOwnAuthKey) {
   auto as = [](std::string user, FormFields form) {
     for (auto& f : form) {
@@ -183,12 +202,12 @@ TEST_F(LocalServerTest, ScriptsPickTheMostSpecificEntryAndFailWhereNoneMatches) 
       {40, "1,1,0,0", "40,True,1|1,24,1110"},  // data prefix entry
       {40, "1,0,0,0", "40,True,1"},            // sub-kind entry
       {40, "47,0,0,0", "40,True,47|0,0,125500"},
-      {40, "5,hello,0,0", "40,False,5"},  // no script for this sub-kind
+      {40, "3,hello,0,0", "40,False,3"},  // no script for this sub-kind
       {12, "1", "12,False"},              // no script for this kind
       {35, "buy step 1", "35,True"},
   };
   for (const auto& c : cases) EXPECT_EQ(game(GameForm(c.kind, c.data)), c.reply) << c.data;
-  EXPECT_TRUE(Logged(*server, "no script answers kind 40 sub-kind 5"));
+  EXPECT_TRUE(Logged(*server, "no script answers kind 40 sub-kind 3"));
   EXPECT_TRUE(Logged(*server, "no script answers kind 12"));
 }
 

@@ -66,7 +66,7 @@ TEST_F(Mailbox, ListAndNotePrice) {
     EXPECT_EQ(PartOf<ProcessButtonGuildPart>(*m_ui).NotePrice, c.price) << c.reply;
   }
   EXPECT_EQ(Player(*game).postbox.at(9)[9], "f9");
-  EXPECT_TRUE(Seam("ProcessButton::UpdatePostboxList()"));
+  EXPECT_TRUE(PartOf<ProcessButtonGuildPart>(*m_ui).FedexData.empty()) << "a controller that never started lists nothing";
 }
 
 TEST_F(Mailbox, RedDotOnlyForANonEmptyEntry) {

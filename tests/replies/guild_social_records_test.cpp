@@ -167,11 +167,13 @@ TEST_F(GuildSocialRecords, StoreChecksAreClearedForThisServerAndUserOnly) {
 }
 
 TEST_F(GuildSocialRecords, NotesAndScoutingHandTheirTextOn) {
-  EXPECT_EQ(SeamsOf("184,a,$185,b,$186,c,$187,d,$217,e,$218,f,$219,g,$220,h,"),
-            (Lines{"ProcessButton::noteGuildMemberList(\"a\")", "ProcessButton::noteGuildMemberInfo(\"b\")",
-                   "ProcessButton::noteGuildMemberInfo(\"c\")", "ProcessButton::ShowNoteInfo(\"d\")",
-                   "ProcessButton::ScoutGuildList(\"e\")", "ProcessButton::ScoutGuildMemberList(\"f\")",
-                   "ProcessButton::ScoutGuildMemberList(\"g\")", "ProcessButton::ShowScoutInfo(\"h\")"}));
+  EXPECT_EQ(SeamsOf("184,a*x,$185,b,$186,c*d*,$187,d,$217,e,$218,f,$219,g,$220,h,"), Lines{});
+  // The note lists are kept by row even with the mailbox closed (guilds from 184, players
+  // from the last of 185 and 186); the scout lists need their popup.
+  const auto& guild = PartOf<ProcessButtonGuildPart>(ui());
+  EXPECT_EQ(guild.NoteGuildListDict, (std::map<int32_t, std::string>{{0, "a"}, {1, "x"}}));
+  EXPECT_EQ(guild.NoteGuildMemberDict, (std::map<int32_t, std::string>{{0, "c"}, {1, "d"}}));
+  EXPECT_TRUE(guild.isGuildMemberOnclick);
 }
 
 }  // namespace

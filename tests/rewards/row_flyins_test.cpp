@@ -149,28 +149,17 @@ TEST_F(RowFlyIns, DailyStoreItemIndex) {
   for (const Case& c : cases) EXPECT_EQ(replies::DailyStoreItem(c.row), c.item) << "row " << c.row;
 }
 
-// The received mail row is the one whose vertical position is the sent value exactly.
-TEST_F(RowFlyIns, MailRowMatchesItsPosition) {
-  struct Row {
-    const char* data;
-    const char* hit;
-  };
-  const Row rows[] = {{"0#3#9#-40", "b"}, {"0#3#9#120", "a"}, {"0#3#9#-40.5", nullptr}, {"0#24#9#-40", nullptr}};
-  for (const Row& row : rows) {
-    SCOPED_TRACE(row.data);
-    eng::Object& mail = Screen("Mailbox", {"ProductScrollview/MissionList/a/GoodsIcon", "ProductScrollview/MissionList/b/GoodsIcon"});
-    At(mail, "ProductScrollview/MissionList/a").set_position(eng::Axis::y, 120.0f);
-    At(mail, "ProductScrollview/MissionList/b").set_position(eng::Axis::y, -40.0f);
-    ui().menuTapObj[static_cast<std::size_t>(Tap::Fedex)] = mail.handle();
-    EXPECT_EQ(Apply(std::string("119,46,") + row.data), R::completed);
-    for (const char* name : {"a", "b"}) {
-      const bool hit = row.hit != nullptr && std::string(row.hit) == name;
-      EXPECT_EQ(FlyIns(At(mail, std::string("ProductScrollview/MissionList/") + name + "/GoodsIcon")),
-                hit ? Lines{"icon_ticket + 9"} : Lines{})
-          << name;
-    }
-    mail.destroy();
-  }
+// A received mail flies from the row of the mail claimed with the echoed position (pinned
+// on the game stage, tests/guild); a position no claim was sent with flies nothing, even
+// where a row stands at it.
+TEST_F(RowFlyIns, MailRowOnlyForAClaimedPosition) {
+  eng::Object& mail = Screen("Mailbox", {"ProductScrollview/MissionList/a/GoodsIcon"});
+  At(mail, "ProductScrollview/MissionList/a").set_position(eng::Axis::y, -40.0f);
+  ui().menuTapObj[static_cast<std::size_t>(Tap::Fedex)] = mail.handle();
+  EXPECT_EQ(Apply("119,46,0#3#9#-40"), R::completed);
+  EXPECT_EQ(FlyIns(At(mail, "ProductScrollview/MissionList/a/GoodsIcon")), Lines{});
+  EXPECT_EQ(Apply("119,46,0#3#9#low"), R::failed);
+  mail.destroy();
 }
 
 // Which part of a mail row shows the goods: its goods icon when that already shows the

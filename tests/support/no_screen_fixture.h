@@ -28,6 +28,17 @@ class NoScreenStage : public GameStageFixture {
     }
     return out;
   }
+  // The seam lines and the debug lines of built controller entry points ("ProcessButton::
+  // StartTutorial(51, false)") since the mark, seams without their "seam " prefix.
+  std::vector<std::string> Calls() const {
+    std::vector<std::string> out;
+    for (size_t i = m_logFrom; i < log_lines().size(); ++i) {
+      const std::string& t = log_lines()[i].text;
+      if (t.rfind("seam ", 0) == 0) out.push_back(t.substr(5));
+      if (t.rfind("ProcessButton::", 0) == 0) out.push_back(t);
+    }
+    return out;
+  }
   int Said(const std::string& seam) const {
     int n = 0;
     for (const auto& s : Seams()) n += s == seam;

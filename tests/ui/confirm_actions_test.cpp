@@ -75,14 +75,14 @@ TEST_F(ConfirmActions, EveryKindsYes) {
       {Kind::registitem, "2,9", {"packet 25 2,9"}},
       {Kind::unregistitem, "3,1", {"packet 25 3,1"}},
       {Kind::upgradeitem, "", {}},
-      {Kind::ToLobbyGirl, "5,6", {"packet 19 5,6", "seam ProcessTutorial(4, false)"},
+      {Kind::ToLobbyGirl, "5,6", {"packet 19 5,6", "call ProcessTutorial(4, false)"},
        [&] { PartOf<ProcessButtonTutorialPart>(ui()).tutorialsubindex = 4; }},
       {Kind::gogohunting, "", {}},
       {Kind::giveuphunting, "", {}},
       {Kind::rewrdsearchcount, "", {}},
       {Kind::openslotindex, "", {"packet 32 "}},
       // The screens' own builds log what they still leave to later work after "screen N".
-      {Kind::torelation, "", {"screen 1", "seam ProcessTutorial(0, false)", "seam delayUpdateTutorialEffect(1, 0)"}},
+      {Kind::torelation, "", {"screen 1", "call ProcessTutorial(0, false)", "call delayUpdateTutorialEffect(1, 0)"}},
       {Kind::buyitem_searchmileage, "", {"packet 31 "}},
       // The local server takes the name: the lobby follows.
       {Kind::nickname, "Rin", {"packet 3 Rin", "screen 10"}},
@@ -249,7 +249,7 @@ TEST_F(ConfirmActions, EveryKindsYes) {
       // Built: the summon store's way to the inventory; with no owned girl listed nothing more opens.
       // The memory tab ranks the fixture's girl 1003 first (the highest grade); her state screen
       // is built, so no seam follows.
-      {Kind::goToAccessory, "", {"send 327,,,", "screen 13", "seam delayUpdateTutorialEffect(13, 0)"}},
+      {Kind::goToAccessory, "", {"send 327,,,", "screen 13", "call delayUpdateTutorialEffect(13, 0)"}},
       {Kind::AccessoryEquipEvolution, "1,2,3", {"dialog 125 1,2"}},
       {Kind::FAQFinish, "5", {"send 305,5,,"}},
       {Kind::GameCenterLink, "", {"packet 69 user-1,"}},
@@ -306,11 +306,12 @@ TEST_F(ConfirmActions, NoDoesLittleAndAlwaysRefreshesTheTutorialPointer) {
     if (kind == Kind::exitgame) expected = {"screen 10"};
     if (kind == Kind::TentTrap) expected = {"send 70,1,2,"};
     EXPECT_EQ(Answer(kind, false, "1,2"), expected);
-    EXPECT_EQ(Seams("UpdateTutorialEffect_new").size(), 1u);
+    // Leaving the game for the lobby places the lobby's pointers once more.
+    EXPECT_EQ(Calls("UpdateTutorialEffect_new").size(), kind == Kind::exitgame ? 2u : 1u);
   }
   // Yes never does.
   Answer(Kind::firegirl, true, "9");
-  EXPECT_TRUE(Seams("UpdateTutorialEffect_new").empty());
+  EXPECT_TRUE(Calls("UpdateTutorialEffect_new").empty());
 }
 
 TEST_F(ConfirmActions, NoGivesBackWhatTheQuestionHeld) {
@@ -353,16 +354,25 @@ TEST_F(ConfirmActions, TheBatchFightNeedsItsPriceForEveryFightLeft) {
     V expected;
   } cases[] = {
       {Kind::gogopvp5, "", 59, {"dialog 26 2"}},
-      {Kind::gogopvp5, "", 60, {"seam StartPVP5()"}},
+      {Kind::gogopvp5, "", 60, {"packet 53 1"}},
       {Kind::gogopvp10, "3", 159, {"dialog 26 2"}},
-      {Kind::gogopvp10, "3", 160, {"seam StartPVP10(3)"}},
+      {Kind::gogopvp10, "3", 160, {"packet 56 3,3"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.owned);
     pvp.readyPVPContinuity = true;
     Data(slot) = c.owned;
-    EXPECT_EQ(Answer(c.kind, true, c.param), c.expected);
-    EXPECT_EQ(pvp.readyPVPContinuity, c.expected[0].rfind("seam", 0) == 0) << "cleared when it cannot pay";
+    // A series that starts runs on with the local server's fights; its start is what counts.
+    const V got = Answer(c.kind, true, c.param);
+    ASSERT_FALSE(got.empty());
+    EXPECT_EQ(got.front(), c.expected[0]);
+    if (c.expected[0].rfind("dialog", 0) == 0) {
+      EXPECT_FALSE(pvp.readyPVPContinuity) << "cleared when it cannot pay";
+    } else {
+      // The series ends before the next case, which clears its flag.
+      EXPECT_TRUE(run_until([&] { return !pvp.readyPVPContinuity; }, 2000));
+      TakeOutcome();
+    }
   }
   // A price in other goods is refused instead of offering the store.
   FillRows(GDM::systemdataTemplate, {{74, "74,pvpinfo,7,20,0,0,0"}});
@@ -492,8 +502,9 @@ TEST_F(ConfirmActions, TheSpecialGirlOfTheGuideMissionClearsItsTutorial) {
   Data(Slot::guidemission_curid) = 12;
   std::string& tutorials = Player().Data_string[playerinfo::ST_characterdata_string::tutorialdata];
   tutorials = std::string(40, '0');
+  // The fixture tables hold no steps of tutorial 20: it ends, and reports, as it starts.
   EXPECT_EQ(Answer(Kind::SpecialGirl, true, "1,2"),
-            (V{"send 127,102,moveLobby,", "seam StartTutorial(20, false)"}));
+            (V{"send 127,102,moveLobby,", "packet 17 20,0", "call StartTutorial(20, false)", "call ProcessTutorial(0, false)"}));
   tutorials[20] = '1';
   EXPECT_EQ(Answer(Kind::SpecialGirl, true, "1,2"), (V{"send 127,102,moveLobby,"}));
 }

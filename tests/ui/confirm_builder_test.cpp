@@ -104,7 +104,7 @@ TEST_F(ConfirmBuilder, KindZeroAsksPlainlyAndHoldsTheBackKeyUntilAnswered) {
     EXPECT_TRUE(Sent().empty());
     EXPECT_TRUE(Packets().empty());
     // Only a No refreshes the tutorial pointer.
-    EXPECT_EQ(Seams("UpdateTutorialEffect_new").size(), std::string(answer) == "No" ? 1u : 0u);
+    EXPECT_EQ(Calls("UpdateTutorialEffect_new").size(), std::string(answer) == "No" ? 1u : 0u);
   }
 }
 

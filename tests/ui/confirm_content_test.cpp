@@ -24,7 +24,7 @@
 #include "game/events/process_button_tutorial_part.h"
 #include "game/girls/process_button_girls_part.h"
 #include "game/guild/process_button_guild_part.h"
-#include "game/items/game_manager_items_part.h"
+#include "game/items/game_manager_girl_list_part.h"
 #include "game/items/process_button_items_part.h"
 #include "game/net/game_manager_back_key_part.h"
 #include "game/net/game_manager_fwd.h"
@@ -364,7 +364,7 @@ class ConfirmContent : public ConfirmRoad {
     PartOf<ProcessButtonItemsPart>(u).SeletedDisassembleAccessory.clear();
     PartOf<ProcessButtonItemsPart>(u).mapFindEvolution.clear();
     PartOf<ProcessButtonTutorialPart>(u).tutorialsubindex = 0;
-    PartOf<GameManagerItemsPart>(game()).filterType = 0;
+    PartOf<GameManagerGirlListPart>(game()).filterType = 0;
     PartOf<GameManagerEventsPart>(game()).reviewEventRewardValue = "100";
     // The date discount's window is open.
     PartOf<GameManagerSettingsPart>(game()).admin_eventcontent = "#,#2000-01-01 00:00:00,2100-01-01 00:00:00";
@@ -483,7 +483,7 @@ TEST_F(ConfirmContent, EveryKindShowsItsTitleBodyLayoutPriceAndOption) {
        .setup = [this] {
          FoundGirls(1, 20, "2");
          FoundGirls(21, 11, "4");
-         PartOf<GameManagerItemsPart>(game()).filterType = 7;
+         PartOf<GameManagerGirlListPart>(game()).filterType = 7;
        },
        // Filtered to grade 7 no girl of 4 to 6 goes: the grade-7 question with the 11 it sends.
        .title = T("PB_TEXT_MAKEALLGF7"), .layout = L::Type2, .goods = 1, .cost = 440, .ask = 18, .toggle = true,
@@ -515,7 +515,7 @@ TEST_F(ConfirmContent, EveryKindShowsItsTitleBodyLayoutPriceAndOption) {
       {.kind = Kind::dategogo, .param = "0,3", .title = T("PB_TEXT_WILLYOUDODATE"), .layout = L::Type2, .goods = 1,
        .cost = discount ? 10 : 15,
        .after =
-           [this] { EXPECT_EQ(Seams("ProcessTutorial"), (std::vector<std::string>{"ProcessTutorial(0, false)"})); }},
+           [this] { EXPECT_EQ(Calls("ProcessTutorial"), (std::vector<std::string>{"ProcessTutorial(0, false)"})); }},
       {.kind = Kind::dategogo, .param = "0,3", .setup = [this] { PartOf<GameManagerSettingsPart>(game()).admin_eventcontent.clear(); },
        .title = T("PB_TEXT_WILLYOUDODATE"), .layout = L::Type2, .goods = 1, .cost = 15},
       {.kind = Kind::registitem, .param = "1,701", .title = T("PB_TEXT_WILLYOUPLACEINSLOT"),
@@ -1001,7 +1001,7 @@ TEST_F(ConfirmContent, EveryKindShowsItsTitleBodyLayoutPriceAndOption) {
     EXPECT_EQ(seen.result == AskRuleResult::show, c.shows);
     EXPECT_EQ(Warnings(), 0u) << "the fixture lacks a row or text";
     const bool tutorial = kTutorialKinds.count(c.kind) != 0 && c.shows;
-    EXPECT_EQ(Seams("UpdateTutorialEffect_new(0)").size(), tutorial ? 1u : 0u) << "the tutorial pointer";
+    EXPECT_EQ(Calls("UpdateTutorialEffect_new(0)").size(), tutorial ? 1u : 0u) << "the tutorial pointer";
     if (c.after) c.after();
     Finish();
   }

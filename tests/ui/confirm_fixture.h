@@ -132,13 +132,17 @@ class ConfirmRoad : public GameStageFixture {
   std::vector<std::string> Sent() const { return SentBefore(log_lines().size()); }
   // The other game requests since the test began, as "kind data".
   std::vector<std::string> Packets() const { return PacketsBefore(log_lines().size()); }
+  // Calls of the tutorial and mission entry points since the test began (their own debug
+  // lines, "ProcessButton::" + name + arguments).
+  std::vector<std::string> Calls(std::string_view name) const { return LinesOf("ProcessButton::", name); }
   // Seam calls since the test began whose line starts with "seam ProcessButton::" + name.
-  std::vector<std::string> Seams(std::string_view name) const {
+  std::vector<std::string> Seams(std::string_view name) const { return LinesOf("seam ProcessButton::", name); }
+  std::vector<std::string> LinesOf(std::string_view lead, std::string_view name) const {
     std::vector<std::string> out;
-    const std::string prefix = "seam ProcessButton::" + std::string(name);
+    const std::string prefix = std::string(lead) + std::string(name);
     for (size_t i = m_logStart; i < log_lines().size(); ++i) {
       const std::string& line = log_lines()[i].text;
-      if (line.rfind(prefix, 0) == 0) out.push_back(line.substr(std::string("seam ProcessButton::").size()));
+      if (line.rfind(prefix, 0) == 0) out.push_back(line.substr(lead.size()));
     }
     return out;
   }
@@ -166,10 +170,21 @@ class ConfirmRoad : public GameStageFixture {
       out.push_back(fmt::format("seam waitingpopup({}, \"{}\")", static_cast<int>(PartOf<ProcessButtonWaitingPart>(road).waitType), PartOf<ProcessButtonWaitingPart>(road).waitParam));
     }
     constexpr std::string_view kSeam = "seam ProcessButton::";
+    // The tutorial and mission entry points the answers call, as "call Name(args)".
+    static constexpr std::string_view kCalls[] = {"StartTutorial(", "ProcessTutorial(", "DelayStartTutorial(",
+                                                  "delayUpdateTutorialEffect(", "updatemission(", "ClickMission("};
+    constexpr std::string_view kCall = "ProcessButton::";
     for (size_t i = m_logStart; i < end; ++i) {
       const std::string& line = log_lines()[i].text;
       if (const std::string screen = ScreenSwitchAt(i); !screen.empty()) {
         out.push_back(screen);
+        continue;
+      }
+      if (line.rfind(kCall, 0) == 0) {
+        const std::string call = line.substr(kCall.size());
+        for (std::string_view name : kCalls) {
+          if (call.rfind(name, 0) == 0) out.push_back("call " + call);
+        }
         continue;
       }
       if (line.rfind(kSeam, 0) != 0) continue;

@@ -6,6 +6,7 @@
 #include "engine/core/object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/controls.h"
+#include "engine/ui/grid.h"
 #include "engine/ui/widgets.h"
 #include "game/battle/adventure/battlefield_adventure.h"
 #include "game/battle/process_button_battle_part.h"
@@ -105,6 +106,7 @@ TEST_F(FrameLoop, ChatPollsItsChannelThenTheLobbyOnceItCloses) {
   auto& input = MakeWidget<eng::ui::InputField>(chat, "Input/Input");
   auto& typed = MakeWidget<Label>(chat, "Input/Input/Label");
   MakeWidget<Label>(chat, "Input/Input/length");
+  MakeWidget<eng::ui::Grid>(chat, "Scroll/Grid");
   PartOf<ProcessButtonScreensPart>(ui()).ChatObj = &chat;
   Player(game()).Data_int[Int::guildindex] = 7;
   PartOf<ProcessButtonGuildPart>(ui()).lastchattingindex = 12;
@@ -148,6 +150,11 @@ TEST_F(FrameLoop, ThePvpEntryCountsDownAndAsksAgainEachSecondItStaysOut) {
   eng::Object& tab = world().create("PvpTab");
   auto& label = MakeWidget<Label>(tab, "BtnReady/base/Fillter/Number/label");
   MakeWidget<Label>(tab, "MyInfo/Time");
+  // What the entry's reply draws on the tab.
+  for (const char* path : {"Class/Fillter/Label (2)", "Class/LastWeekRank"}) MakeWidget<Label>(tab, path);
+  for (const char* path : {"Class/Fillter/ArrowL", "Class/Fillter/ArrowR", "Class/LastWeekRank/Left", "Class/LastWeekRank/Right"}) {
+    MakeWidget<eng::ui::Button>(tab, path);
+  }
   PartOf<ProcessButtonCorePart>(ui()).menuTapObj[static_cast<size_t>(ProcessButtonCorePart::eMenuTap::pvp)] = &tab;
   Player(game()).Data_int[Int::pvpcount] = 4;
   PartOf<ProcessButtonPvpPart>(ui()).pvppageindex = 2;

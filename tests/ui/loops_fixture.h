@@ -45,8 +45,10 @@ class LoopsFixture : public GameStageFixture {
   }
   // The seam lines since the last Mark() whose operation name starts with `name`, without
   // the "seam ProcessButton::" in front: "openguildmenu(6, true)".
-  std::vector<std::string> Seams(std::string_view name) const {
-    constexpr std::string_view kPrefix = "seam ProcessButton::";
+  std::vector<std::string> Seams(std::string_view name) const { return LinesOf("seam ProcessButton::", name); }
+  // The same for the debug lines that built entry points write ("UpdateTutorialEffect_new(0)").
+  std::vector<std::string> Calls(std::string_view name) const { return LinesOf("ProcessButton::", name); }
+  std::vector<std::string> LinesOf(std::string_view kPrefix, std::string_view name) const {
     std::vector<std::string> out;
     for (size_t i = m_mark; i < log_lines().size(); ++i) {
       const std::string& text = log_lines()[i].text;

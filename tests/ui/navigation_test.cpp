@@ -14,7 +14,7 @@
 #include "game/client/text_manager.h"
 #include "game/data/game_data_manager.h"
 #include "game/data/playerinfo.h"
-#include "game/items/game_manager_items_part.h"
+#include "game/items/game_manager_girl_list_part.h"
 #include "game/items/process_button_items_part.h"
 #include "game/net/game_manager_fwd.h"
 #include "game/ui/process_button_fwd.h"
@@ -156,7 +156,7 @@ TEST_F(Navigation, TheGirlListFilterKeepsAnUnknownChoice) {
     Reset();
     PartOf<ProcessButtonNavigationPart>(ui).SwitchInvenGirlFilter(c.choice);
     EXPECT_EQ(PartOf<ProcessButtonItemsPart>(ui).invenGirlFilterType, c.kept);
-    EXPECT_EQ(PartOf<GameManagerItemsPart>(game()).filterType, std::stoi(c.kept));
+    EXPECT_EQ(PartOf<GameManagerGirlListPart>(game()).filterType, std::stoi(c.kept));
     EXPECT_FALSE(list->active_self());
     EXPECT_EQ(Sounds(), std::vector<int32_t>{108});
   }
@@ -266,7 +266,9 @@ TEST_F(Navigation, TheSupplyClosesToTheLobbyOnceUnlessTheGuideMissionWaitsForIt)
   EXPECT_FALSE(PartOf<ProcessButtonScreensPart>(ui).supplyobj.get()->active_self());
   advance(1);
   EXPECT_EQ(Said("ProcessButton::ChangeUI(10"), 1);
-  EXPECT_EQ(Sent().size(), kLobby.size());  // one lobby entry's requests
+  // One lobby entry's requests; guide mission 4 also draws the mission line, whose red
+  // dots ask four times and the world map's badge once more.
+  EXPECT_EQ(Sent().size(), kLobby.size() + 5);
 
   // The tutorial close runs once per controller.
   Reset();

@@ -134,7 +134,7 @@ TEST_F(PopupLifecycle, TheGeneralCloseRunsTheFollowUpOfThePopupClosed) {
          flags[static_cast<size_t>(GameDataManager::TutorialType_::getstat1)] = '0';
          return ui.SearchChoice_Girldetail = Popup("girl");
        },
-       [&] { EXPECT_TRUE(Said("seam ProcessButton::StartTutorial(30, false)")); }},
+       [&] { EXPECT_TRUE(Said("ProcessButton::StartTutorial(30, false)")); }},
       {"event package item with the store tab open: the tab comes back",
        [&] {
          eng::Object* store = &world().create("Store");
@@ -148,7 +148,7 @@ TEST_F(PopupLifecycle, TheGeneralCloseRunsTheFollowUpOfThePopupClosed) {
          EXPECT_TRUE(store->active_self());
          EXPECT_EQ(BackKeyManager::CurrentBackKeyAction(), store->try_find("Tab/Close"));
          EXPECT_TRUE(Said("seam ProcessButton::loadstore(4)"));
-         EXPECT_TRUE(Said("seam ProcessButton::updatemission(false)"));
+         EXPECT_TRUE(Said("ProcessButton::updatemission(false)"));
        }},
       {"the total reward: the PvP tab's reward dot goes",
        [&] {

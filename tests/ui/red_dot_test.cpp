@@ -329,6 +329,8 @@ TEST_F(RedDots, TheDailyScheduleBadgeWaitsForVipOrLevel) {
 // A badge is written only onto an object that lives: closed screens and templates that lack
 // the badge are skipped without a word.
 TEST_F(RedDots, BadgesOfClosedOrBareScreensAreSkipped) {
+  // The lobby entry's own red-dot requests answer first, while the world map is still whole.
+  SettleRequests();
   eng::Object& map = world().create("BareWorldMap");
   eng::Object& combat = Screen("GoneCombat", {"Adventure/Dot"});
   PartOf<ProcessButtonScreensPart>(ui()).WorldMapMainObj = &map;

@@ -227,7 +227,10 @@ TEST_F(RequestHelpers, TheOtherChecksBySubKind) {
          PartOf<ProcessButtonTutorialPart>(ui).choicegirlid = "4";
          PartOf<ProcessButtonRequestPart>(ui).sendtotalpacket(T::startchoicegirl, "x", "", false);
        },
-       {"43,4,,"},
+       // The fixture's answer redraws the mission line twice (its record, then the choice
+       // closing past the third mission), each with the red dots and the world map's badge.
+       {"43,4,,", "312,,,", "101,,,", "242,,,", "156,,,", "312,,,", "101,,,", "242,,,", "156,,,",
+        "19,ForRedPoint,,", "19,ForRedPoint,,"},
        {}},
   };
   for (const Case& c : cases) {

@@ -42,7 +42,7 @@ TEST_F(ScreenExits, AButtonToAScreenNotBuiltYetKeepsTheLobby) {
   ASSERT_EQ(PartOf<ProcessButtonCorePart>(ui()).curUIState, UI::lobby);
   eng::Object* lobby = MainRoot(Root::lobby);
   ASSERT_NE(lobby, nullptr);
-  for (const char* button : {"BtnGuild", "Rank"}) {
+  for (const char* button : {"BtnGuild"}) {
     SCOPED_TRACE(button);
     eng::Object* backKey = BackKeyManager::CurrentBackKeyAction();
     world().input().touch(lobby->find(button)->handle());

@@ -12,7 +12,7 @@
 #include "game/client/back_key_manager.h"
 #include "game/client/sound/sound_manager.h"
 #include "game/data/player/slot_array.h"
-#include "game/items/game_manager_items_part.h"
+#include "game/items/game_manager_girl_list_part.h"
 #include "game/net/game_manager_fwd.h"
 #include "game/net/request_kinds.h"
 #include "game/ui/process_button_fwd.h"
@@ -193,7 +193,7 @@ TEST_F(ScreenSwitch, TheAlbumTabSurvivesWhileTheGirlListKeepsIt) {
     album.create_child("NormalGirlList");
     album.create_child("Banner");
     album.create_child("FaceGramName").create_child("Sprite");
-    PartOf<GameManagerItemsPart>(game()).NomalGirlLoad = keep;
+    PartOf<GameManagerGirlListPart>(game()).NomalGirlLoad = keep;
     PartOf<ProcessButtonSwitchPart>(ui).ChangeUI(UI::girldetail, "");
     EXPECT_EQ(PartOf<ProcessButtonCorePart>(ui).menuTapObj[0].alive(), keep);
     for (size_t i = 1; i < PartOf<ProcessButtonCorePart>(ui).menuTapObj.size(); ++i) EXPECT_FALSE(PartOf<ProcessButtonCorePart>(ui).menuTapObj[i].alive()) << i;

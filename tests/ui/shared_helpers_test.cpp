@@ -101,9 +101,9 @@ TEST_F(SharedHelpers, DelayedActionsAndPlainRequests) {
 
   Mark();
   AsBehaviour(ui()).start_routine(PartOf<ProcessButtonHelpersPart>(ui()).delayupdatetoturlaieffect());
-  EXPECT_EQ(Seams("UpdateTutorialEffect_new"), std::vector<std::string>{});
+  EXPECT_EQ(Calls("UpdateTutorialEffect_new"), std::vector<std::string>{});
   step();
-  EXPECT_EQ(Seams("UpdateTutorialEffect_new"), std::vector<std::string>{"UpdateTutorialEffect_new(0)"});
+  EXPECT_EQ(Calls("UpdateTutorialEffect_new"), std::vector<std::string>{"UpdateTutorialEffect_new(0)"});
 
   Mark();
   PartOf<ProcessButtonHelpersPart>(ui()).sendpacket(PACKETTYPE::PT_getpostboxlist);

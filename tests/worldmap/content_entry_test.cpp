@@ -95,7 +95,7 @@ TEST_F(ContentEntry, TheLegendDungeonStartsItsTutorialOnlyOnTheFirstEntry) {
     // The switch keeps the shown screen until the legend dungeon's menu is built; its entry
     // is reached straight.
     PartOf<ProcessButtonWorldmapPart>(ui()).Build_LegendGirlDungeonMenu("");
-    const Log seams = Seams();
+    const Log seams = Calls();
     const Log expected = first ? Log{"ProcessButton::StartTutorial(51, false)", "ProcessButton::OpenLegendGirlDungeonMenu()"}
                                : Log{"ProcessButton::OpenLegendGirlDungeonMenu()"};
     Log seen;

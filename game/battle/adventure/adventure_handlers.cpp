@@ -9,5 +9,4 @@ void ProcessButtonAdventurePart::BindHandlers(eng::ui::Handlers<ProcessButton>& 
   t.add<&ProcessButtonAdventurePart::OnClickNextStageAdventure>("OnClickNextStageAdventure");
   t.add<&ProcessButtonAdventurePart::OnClickRetryAdventure>("OnClickRetryAdventure");
   t.add<&ProcessButtonAdventurePart::OnClickEnterAdventure>("OnClickEnterAdventure");
-  t.add<&ProcessButtonAdventurePart::pvpTostrong>("pvpTostrong");
 }

@@ -17,16 +17,6 @@ using GDM = GameDataManager;
 using Girl = GDM::somegirlTemplate_;
 using Kind = combat::SkillKind;
 
-int32_t Quorum(const GirlObject& attacker, const GirlObject* roster, size_t n) {
-  if (attacker.girlID != 43) return 0;
-  int32_t q = 0;
-  for (size_t i = 0; i < n; ++i) {
-    if (roster[i].girlID == 44 || roster[i].girlID == 48) q += 1;
-    if (roster[i].girlID == 56) q += 3;
-  }
-  return q;
-}
-
 bool FirstAttackPass(const GirlObject* roster, size_t n) {
   return std::any_of(roster, roster + n, [](const GirlObject& g) { return g.girlID == 44; });
 }
@@ -48,16 +38,18 @@ teambattle::DamageOut LiveAdventureModel::GetDamage(const teambattle::DamageCall
   const std::string_view none;
   const std::string_view myGroup = GDM::somegirlTemplate((mine ? a : d).girlID, Girl::group);
   const int32_t myGrade = net::Int32Or(GDM::somegirlTemplate((mine ? a : d).girlID, Girl::grade));
-  teambattle::DamageOut out;
-  out.damage = PlayerinfoCombat::getdamage(
-      a.damage, at.addDamage, c.cricount, a.skilldatas, d.skilldatas, a.girlBuff, d.girlBuff, at.teambuff,
-      defenderBuff, Quorum(a, mine ? myGirls : enemies, 3), c.hitcount, FirstAttackPass(mine ? enemies : myGirls, 3),
-      teambattle::SatSub(at.MaxHP, at.CurHP), at.CurHP, de.CurHP, at.BaseHP, de.BaseHP, at.MaxHP, de.MaxHP,
-      PlayerinfoCombat::BattleType::Adventure, at.bestgirldamageturn == attackerTurn, out.chainAttack, out.brokenShield,
-      out.reflectdamage, out.poisondamage, out.bombdamage, a.girlRichScore, at.itemPassive, de.itemPassive,
-      at.illustration, de.illustration, mine ? myGroup : none, mine ? none : myGroup, mine ? 0 : d.girlDefense,
-      mine ? myGrade : 0, mine ? 0 : myGrade, mine ? a.girlID : -1);
-  return out;
+  // My side's group and grade only, and the defence of my girl only when she is hit.
+  PlayerinfoCombat::HitInput in = teambattle::HitBetween(c, a, d, PlayerinfoCombat::BattleType::Adventure,
+                                                         at.bestgirldamageturn == attackerTurn);
+  in.firstattackpass = FirstAttackPass(mine ? enemies : myGirls, 3);
+  in.attacker_girlGroup = mine ? myGroup : none;
+  in.defender_girlGroup = mine ? none : myGroup;
+  in.enermyGirlDefense = mine ? 0 : d.girlDefense;
+  in.AttackerGrade = mine ? myGrade : 0;
+  in.DefenderGrade = mine ? 0 : myGrade;
+  const combat::FighterSkills& attacker = totals_.Prepared(a, at);
+  const combat::FighterSkills& defender = totals_.Prepared(d, de);
+  return PlayerinfoCombat::getdamage(in, attacker, defender, a.girlBuff, d.girlBuff, at.teambuff, defenderBuff);
 }
 
 Team LiveMyTeamSource::Build() { return Compute(false, false, true); }

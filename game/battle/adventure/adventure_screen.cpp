@@ -70,12 +70,10 @@ void ProcessButtonAdventurePart::ProcessAdventureFinishTutorial(int32_t dungeonI
     SendFinish(param, dungeonId);
     return;
   }
+  // Stored first: a tutorial without steps ends inside the start and sends the report then.
+  adventureIndex = dungeonId;
+  adventureResult = param;
   PartOf<ProcessButtonTutorialPart>(*this).StartTutorial(static_cast<Tutorial>(row->second), false);
-  if (isTutorial_adventure) {
-    // The tutorial's end sends the report.
-    adventureIndex = dungeonId;
-    adventureResult = param;
-  }
 }
 
 void ProcessButtonAdventurePart::finishbattlefield(int32_t Result, int64_t addpiece, int64_t addstone,
@@ -195,12 +193,6 @@ void ProcessButtonAdventurePart::OnClickEnterAdventure(std::string stage) {
   }
   NetworkManager::instance().SendPacket(PACKETTYPE::PT_startadventure, *id);
 }
-
-void ProcessButtonAdventurePart::guidesetting(int32_t girlId, std::string text, bool adventure) {
-  seams::Seam("ProcessButton::guidesetting", girlId, seams::Quoted(text), adventure);
-}
-
-void ProcessButtonAdventurePart::pvpTostrong(std::string from) { seams::Seam("ProcessButton::pvpTostrong", seams::Quoted(from)); }
 
 void ProcessButtonAdventurePart::ShowAdventureSweepResult(std::string result) {
   seams::Seam("ProcessButton::ShowAdventureSweepResult", seams::Quoted(result));

@@ -16,6 +16,7 @@
 #include "game/data/game_data_manager.h"
 #include "game/data/playerinfo.h"
 #include "game/data/text_fields.h"
+#include "game/events/process_button_tutorial_part.h"
 #include "game/lobby/menu_screen_kit.h"
 #include "game/net/game_manager_fwd.h"
 #include "game/net/network_manager.h"
@@ -266,7 +267,7 @@ void LiveAdventure::ShowSpeedButton(float speed) {
 }
 
 void LiveAdventure::OpenGuide(int32_t girlId, const std::string& text, bool slideIn) {
-  if (ProcessButtonAdventurePart* part = LivePart<ProcessButtonAdventurePart>()) part->guidesetting(girlId, text, slideIn);
+  if (ProcessButtonTutorialPart* part = LivePart<ProcessButtonTutorialPart>()) part->guidesetting(girlId, text, slideIn);
 }
 
 void LiveAdventure::CloseGuide() {

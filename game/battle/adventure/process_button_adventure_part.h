@@ -43,10 +43,6 @@ class ProcessButtonAdventurePart {
   // The stage screen's enter button: the start request of `stage`.
   void OnClickEnterAdventure(std::string stage);
 
-  // Seams: the guide popup of an enemy's line (the guides are not built yet) and the way
-  // from a lost battle to the screens that make my team stronger.
-  void guidesetting(int32_t girlId, std::string text, bool adventure);
-  void pvpTostrong(std::string from);
   // Seams: the stage book's sweep, sweep-all and piece-choice results (the book is not
   // built yet); `result` is the reply's record.
   void ShowAdventureSweepResult(std::string result);

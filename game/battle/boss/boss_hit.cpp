@@ -15,24 +15,32 @@ using teambattle::SatMul;
 using teambattle::SatSub;
 
 int32_t LiveBossModel::SideTotal(const Team& team, const GirlObject& girl, SkillKind kind) {
-  // 32-bit sums wrap, as the formula's own totals do.
-  const uint32_t sum = static_cast<uint32_t>(PlayerinfoCombat::GetTotalUseSkilldatasValue(girl.skilldatas, kind, 0)) +
-                       static_cast<uint32_t>(PlayerinfoCombat::GetItemPassive(team.itemPassive, kind)) +
-                       static_cast<uint32_t>(PlayerinfoCombat::getillustrationvalue(team.illustration, kind));
-  return static_cast<int32_t>(sum);
+  if (!combat::FighterSkills::Prepares(kind)) {
+    return teambattle::TextSideTotal(girl.skilldatas, team.itemPassive, team.illustration, kind);
+  }
+  return skills_.Get(girl.skilldatas, team.itemPassive, team.illustration).DrawTotal(kind);
 }
 
 DamageOut LiveBossModel::GetDamage(const BossHitCall& c, Team& t, GirlObject& a, Monster& boss) {
   using GDM = GameDataManager;
-  DamageOut out;
+  PlayerinfoCombat::HitInput in;
+  in.basedamage = c.attackValue;
+  in.adddamage = t.addDamage;
+  in.cricount = c.cricount;
+  in.hitcount = c.hitcount;
+  in.hurthp = SatSub(t.MaxHP, t.CurHP);
+  in.mycurhp = t.CurHP;
+  in.enemycurhp = boss.CurHP;
+  in.mymaxhp = t.MaxHP;
   // The boss's maximum is not passed: the formula sees the team's MaxHP + 1 there.
-  out.damage = PlayerinfoCombat::getdamage(
-      c.attackValue, t.addDamage, c.cricount, a.skilldatas, "", a.girlBuff, boss.monsterBuff, t.teambuff, boss.teambuff,
-      c.quorupcount, c.hitcount, false, SatSub(t.MaxHP, t.CurHP), t.CurHP, boss.CurHP, t.BaseHP, boss.BaseHP, t.MaxHP,
-      SatAdd(t.MaxHP, 1), c.battleType, t.bestgirldamageturn == t.TurnIdex, out.chainAttack, out.brokenShield,
-      out.reflectdamage, out.poisondamage, out.bombdamage, a.girlRichScore, t.itemPassive, "", t.illustration, "",
-      GDM::somegirlTemplate(a.girlID, GDM::somegirlTemplate_::group), "", 0, 0, 0, a.girlID);
-  return out;
+  in.enemymaxhp = SatAdd(t.MaxHP, 1);
+  in.battleType = c.battleType;
+  in.myteambest1 = t.bestgirldamageturn == t.TurnIdex;
+  in.attacker_girlGroup = GDM::somegirlTemplate(a.girlID, GDM::somegirlTemplate_::group);
+  // The boss has no skills, passives, illustrations, group, defence or grade.
+  static const combat::FighterSkills kBoss;
+  const combat::FighterSkills& attacker = skills_.Get(a.skilldatas, t.itemPassive, t.illustration);
+  return PlayerinfoCombat::getdamage(in, attacker, kBoss, a.girlBuff, boss.monsterBuff, t.teambuff, boss.teambuff);
 }
 
 int64_t CriticalChance(int32_t criTotal, int32_t teamCrirate) {

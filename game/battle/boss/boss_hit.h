@@ -40,11 +40,14 @@ class BossModel {
   virtual DamageOut GetDamage(const BossHitCall& call, Team& team, GirlObject& girl, Monster& boss) = 0;
 };
 
-// Over the game tables and `playerinfo::getdamage`.
+// Over the game tables and `playerinfo::getdamage`, each girl's skills prepared once.
 class LiveBossModel final : public BossModel {
  public:
   int32_t SideTotal(const Team& team, const GirlObject& girl, SkillKind kind) override;
   DamageOut GetDamage(const BossHitCall& call, Team& team, GirlObject& girl, Monster& boss) override;
+
+ private:
+  combat::FighterSkillsCache skills_;
 };
 
 // The player's roll: chance c + team `crirate` + 2000 in 10,000; a roll below it is a

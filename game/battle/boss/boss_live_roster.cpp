@@ -21,16 +21,19 @@ using Str = playerinfo::ST_characterdata_string;
 using Kind = combat::SkillKind;
 using Stat = PlayerContentKinds::girlStatType;
 
-// What the stat formula takes of a girl besides her stat, level and skills.
-struct StatInputs {
-  int32_t grade = 0;
-  std::string group;
-  int32_t addStatUp = 0;
-  int32_t picnic = 0;
-  int32_t multiTotal = 0;
-  std::string illustration;
-  int32_t setItemOption = 0;
-};
+// The three effective stats (rich, manner, sexy), each truncated.
+teambattle::Stats EffectiveStats(int32_t id, int32_t level, int32_t friendship, const std::string& skills,
+                                 std::string_view fooddatas, std::string_view myth, const StatInputs& in) {
+  const std::array<double, 3> at = StatsAtLevel(id, level, friendship, skills, fooddatas, myth, in);
+  return teambattle::Stats{combat::TruncLong(at[0]), combat::TruncLong(at[1]), combat::TruncLong(at[2])};
+}
+
+const playerinfo::MemoryRecord* Record(const playerinfo& p, int32_t index) {
+  const auto it = p.inventory_memory.find(index);
+  return it == p.inventory_memory.end() ? nullptr : &it->second;
+}
+
+}  // namespace
 
 StatInputs InputsFor(playerinfo& p, int32_t id, int32_t index, const playerinfo::ItemSetCounts& sets) {
   StatInputs in;
@@ -45,9 +48,8 @@ StatInputs InputsFor(playerinfo& p, int32_t id, int32_t index, const playerinfo:
   return in;
 }
 
-// The three effective stats (rich, manner, sexy), each truncated.
-teambattle::Stats EffectiveStats(int32_t id, int32_t level, int32_t friendship, const std::string& skills,
-                                 std::string_view fooddatas, std::string_view myth, const StatInputs& in) {
+std::array<double, 3> StatsAtLevel(int32_t id, int32_t level, int32_t friendship, const std::string& skills,
+                                   std::string_view fooddatas, std::string_view myth, const StatInputs& in) {
   teambattle::Stats base{net::Int64Or(GDM::somegirlTemplate(id, Col::rich)),
                          net::Int64Or(GDM::somegirlTemplate(id, Col::manner)),
                          net::Int64Or(GDM::somegirlTemplate(id, Col::sexy))};
@@ -57,21 +59,14 @@ teambattle::Stats EffectiveStats(int32_t id, int32_t level, int32_t friendship, 
   const std::array<int32_t, 3> food{PlayerinfoCombat::getAddedStatByFoodItem(fooddatas, Stat::Rich),
                                     PlayerinfoCombat::getAddedStatByFoodItem(fooddatas, Stat::Sense),
                                     PlayerinfoCombat::getAddedStatByFoodItem(fooddatas, Stat::Sexy)};
-  teambattle::Stats out{};
+  std::array<double, 3> out{};
   for (size_t s = 0; s < 3; ++s) {
-    out[s] = combat::TruncLong(UtilStatFormula::GetmultiplebyLevel_base(
-        base[s], level, in.grade, friendship, skills, in.addStatUp, food[s], in.picnic, in.multiTotal, in.illustration,
-        in.setItemOption, combat::TruncInt(rate[s] * 100.0)));
+    out[s] = UtilStatFormula::GetmultiplebyLevel_base(base[s], level, in.grade, friendship, skills, in.addStatUp,
+                                                      food[s], in.picnic, in.multiTotal, in.illustration,
+                                                      in.setItemOption, combat::TruncInt(rate[s] * 100.0));
   }
   return out;
 }
-
-const playerinfo::MemoryRecord* Record(const playerinfo& p, int32_t index) {
-  const auto it = p.inventory_memory.find(index);
-  return it == p.inventory_memory.end() ? nullptr : &it->second;
-}
-
-}  // namespace
 
 void RefreshDerivedTables(playerinfo& p) {
   p.groupstatup.calculatedata(false);

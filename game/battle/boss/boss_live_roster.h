@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -31,6 +32,22 @@ struct CollectedRoster {
   std::vector<Candidate> roster;  // strongest first
   int32_t hpBonus = 0;            // the maxHP_add totals of every girl with an id
 };
+
+// What the stat formula takes of a girl besides her stat, level and skills.
+struct StatInputs {
+  int32_t grade = 0;
+  std::string group;
+  int32_t addStatUp = 0;
+  int32_t picnic = 0;
+  int32_t multiTotal = 0;
+  std::string illustration;
+  int32_t setItemOption = 0;
+};
+StatInputs InputsFor(playerinfo& player, int32_t id, int32_t index, const PlayerinfoCombat::ItemSetCounts& sets);
+// The three stats at level (rich, manner, sexy) in double precision, the myth bonus added
+// to the template stats first.
+std::array<double, 3> StatsAtLevel(int32_t id, int32_t level, int32_t friendship, const std::string& skills,
+                                   std::string_view fooddatas, std::string_view myth, const StatInputs& in);
 
 // The player's derived bonus tables the attack powers read: group stat-ups, girl skill
 // effects and picnic effects.

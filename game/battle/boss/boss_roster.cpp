@@ -22,14 +22,7 @@ const GirlObject& Team::GetMyTurn() const {
   return girlObjects[static_cast<size_t>(TurnIdex)];
 }
 
-GirlObject& Team::GetGirlObject(int32_t index) {
-  if (girlObjects.empty()) {
-    none_ = GirlObject{};
-    return none_;
-  }
-  if (index < 0 || static_cast<size_t>(index) >= girlObjects.size()) return girlObjects.front();
-  return girlObjects[static_cast<size_t>(index)];
-}
+GirlObject& Team::GetGirlObject(int32_t index) { return GirlAtOrFirst(girlObjects, none_, index); }
 
 void Team::setbestturn() {
   bestgirldamageturn = 0;

@@ -93,6 +93,18 @@ struct Monster {
   void SetData(int64_t curhp, int64_t maxHP);
 };
 
+// The girl at `index` of a roster; the first girl when `index` lies outside it, `none`
+// (reset to an empty girl) on an empty roster.
+template <class Girl>
+Girl& GirlAtOrFirst(std::vector<Girl>& girls, Girl& none, int32_t index) {
+  if (girls.empty()) {
+    none = Girl{};
+    return none;
+  }
+  if (index < 0 || static_cast<size_t>(index) >= girls.size()) return girls.front();
+  return girls[static_cast<size_t>(index)];
+}
+
 // The non-empty entries of a '*'-separated attack list, in order.
 std::vector<std::string_view> AttackEntries(std::string_view attackList);
 int32_t AttackCount(std::string_view attackList);

@@ -6,22 +6,16 @@
 #include <utility>
 
 #include "game/data/combat/truncation.h"
-#include "game/data/game_data_manager.h"
 #include "game/data/random_source.h"
-#include "game/data/text_fields.h"
 
 namespace dirtyfight {
 
 namespace {
 
-using GDM = GameDataManager;
-using Girl = GDM::somegirlTemplate_;
 using teambattle::SatAdd;
 using teambattle::SatMul;
 using teambattle::SatSub;
 using teambattle::SkillKind;
-
-int32_t Grade(int32_t girlId) { return net::Int32Or(GDM::somegirlTemplate(girlId, Girl::grade)); }
 
 }  // namespace
 
@@ -31,16 +25,11 @@ DamageOut LiveDuelModel::GetDamage(const teambattle::DamageCall& c, teambattle::
                                    teambattle::GirlObject& d, PlayerinfoCombat::Cteambuff& defenderBuff) {
   const Team& at = *c.attacker;
   const Team& de = *c.defender;
-  DamageOut out;
   // Each fighter has one girl, always her team's best.
-  out.damage = PlayerinfoCombat::getdamage(
-      a.damage, at.addDamage, c.cricount, a.skilldatas, d.skilldatas, a.girlBuff, d.girlBuff, at.teambuff,
-      defenderBuff, c.quorupcount, c.hitcount, c.firstattackpass, SatSub(at.MaxHP, at.CurHP), at.CurHP, de.CurHP,
-      at.BaseHP, de.BaseHP, at.MaxHP, de.MaxHP, PlayerinfoCombat::BattleType::DirtyFight, true, out.chainAttack,
-      out.brokenShield, out.reflectdamage, out.poisondamage, out.bombdamage, a.girlRichScore, at.itemPassive,
-      de.itemPassive, at.illustration, de.illustration, GDM::somegirlTemplate(a.girlID, Girl::group),
-      GDM::somegirlTemplate(d.girlID, Girl::group), d.girlDefense, Grade(a.girlID), Grade(d.girlID), a.girlID);
-  return out;
+  const PlayerinfoCombat::HitInput in = teambattle::HitBetween(c, a, d, PlayerinfoCombat::BattleType::DirtyFight, true);
+  const combat::FighterSkills& attacker = totals_.Prepared(a, at);
+  const combat::FighterSkills& defender = totals_.Prepared(d, de);
+  return PlayerinfoCombat::getdamage(in, attacker, defender, a.girlBuff, d.girlBuff, at.teambuff, defenderBuff);
 }
 
 void Duel::SetFighters(Team mine, Team enemy) {

@@ -32,6 +32,8 @@ class battlefieldPVP {
 
   // The PvP battle controller, or null before the first PvP battle.
   static battlefieldPVP* instance;
+  // The instance, made on the game stage first when there is none yet (null without a stage).
+  static battlefieldPVP* Ensure();
 
   // The battle field on screen; empty while no battle is shown.
   eng::Handle<eng::Object> PVPFieldObj;

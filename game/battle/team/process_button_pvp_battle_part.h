@@ -2,6 +2,9 @@
 
 #include <string>
 
+#include "engine/core/routine.h"
+#include "engine/ui/object_ref.h"
+
 #include "game/ui/process_button_core_part.h"
 #include "game/ui/process_button_fwd.h"
 
@@ -19,4 +22,10 @@ class ProcessButtonPvpBattlePart {
   void endPVPTotal();
   // Another fight: the PvP tab goes and the entry dialog opens.
   void OnClickRetryPVP();
+  // The get-stronger tips after a loss: "pvp" or "adventure" in `value` closes that battle.
+  void pvpTostrong(std::string value);
+  void ClosePvPToStrong(ProcessButtonCorePart::UI_STATE state);
+  // Turns the button a further 90 degrees and swaps the holder's item list and profile.
+  void PVPitemChangebutton(eng::ui::ObjectRef obj, eng::ui::ObjectRef tran);
+  eng::Routine delayPVPitemChangebutton(eng::ui::ObjectRef tran);
 };

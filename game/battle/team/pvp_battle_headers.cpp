@@ -48,12 +48,7 @@ class PvpBattleBehaviour final : public eng::Behaviour {
   }
 };
 
-battlefieldPVP* Battle() {
-  if (battlefieldPVP::instance != nullptr) return battlefieldPVP::instance;
-  if (GameManager* game = LiveGameManager()) AsBehaviour(*game).object().add<PvpBattleBehaviour>();
-  if (battlefieldPVP::instance == nullptr) eng::log_warning("the PvP reply has no battle to go to");
-  return battlefieldPVP::instance;
-}
+battlefieldPVP* Battle() { return battlefieldPVP::Ensure(); }
 
 eng::Object* TabScreen(Tab tab) {
   ProcessButtonCorePart* core = LivePart<ProcessButtonCorePart>();
@@ -175,6 +170,13 @@ void SeriesResult(const ReplyHeader& h, bool pvp10) {
 }
 
 }  // namespace
+
+battlefieldPVP* battlefieldPVP::Ensure() {
+  if (battlefieldPVP::instance != nullptr) return battlefieldPVP::instance;
+  if (GameManager* game = LiveGameManager()) AsBehaviour(*game).object().add<PvpBattleBehaviour>();
+  if (battlefieldPVP::instance == nullptr) eng::log_warning("the PvP battle has no game stage to live on");
+  return battlefieldPVP::instance;
+}
 
 void GameManagerPvpBattleHeadersPart::Header_PT_StartPVP(const ReplyHeader& h) {
   if (!h.success) return;

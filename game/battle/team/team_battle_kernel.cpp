@@ -21,27 +21,54 @@ int32_t Grade(int32_t girlId) { return net::Int32Or(GDM::somegirlTemplate(girlId
 
 }  // namespace
 
-int32_t LiveTeamBattleModel::SideTotal(const Team& side, SkillKind kind) {
-  const uint32_t sum = static_cast<uint32_t>(PlayerinfoCombat::GetTotalUseSkilldatasValue(side.GetMyTurn().skilldatas, kind, 0)) +
-                       static_cast<uint32_t>(PlayerinfoCombat::GetItemPassive(side.itemPassive, kind)) +
-                       static_cast<uint32_t>(PlayerinfoCombat::getillustrationvalue(side.illustration, kind));
+int32_t TextSideTotal(std::string_view skilldatas, std::string_view itemPassive, std::string_view illustration,
+                      SkillKind kind) {
+  // 32-bit sums wrap, as the formula's own totals do.
+  const uint32_t sum = static_cast<uint32_t>(PlayerinfoCombat::GetTotalUseSkilldatasValue(skilldatas, kind, 0)) +
+                       static_cast<uint32_t>(PlayerinfoCombat::GetItemPassive(itemPassive, kind)) +
+                       static_cast<uint32_t>(PlayerinfoCombat::getillustrationvalue(illustration, kind));
   return static_cast<int32_t>(sum);
+}
+
+int32_t LiveTeamBattleModel::SideTotal(const Team& side, SkillKind kind) {
+  const GirlObject& girl = side.GetMyTurn();
+  if (!combat::FighterSkills::Prepares(kind)) return TextSideTotal(girl.skilldatas, side.itemPassive, side.illustration, kind);
+  return Prepared(girl, side).DrawTotal(kind);
+}
+
+PlayerinfoCombat::HitInput HitBetween(const DamageCall& c, const GirlObject& a, const GirlObject& d,
+                                      PlayerinfoCombat::BattleType type, bool myteambest1) {
+  const Team& at = *c.attacker;
+  const Team& de = *c.defender;
+  PlayerinfoCombat::HitInput in;
+  in.basedamage = a.damage;
+  in.adddamage = at.addDamage;
+  in.cricount = c.cricount;
+  in.hitcount = c.hitcount;
+  in.firstattackpass = c.firstattackpass;
+  in.hurthp = SatSub(at.MaxHP, at.CurHP);
+  in.mycurhp = at.CurHP;
+  in.enemycurhp = de.CurHP;
+  in.mymaxhp = at.MaxHP;
+  in.enemymaxhp = de.MaxHP;
+  in.battleType = type;
+  in.myteambest1 = myteambest1;
+  in.attacker_girlGroup = GDM::somegirlTemplate(a.girlID, Girl::group);
+  in.defender_girlGroup = GDM::somegirlTemplate(d.girlID, Girl::group);
+  in.enermyGirlDefense = d.girlDefense;
+  in.AttackerGrade = Grade(a.girlID);
+  in.DefenderGrade = Grade(d.girlID);
+  return in;
 }
 
 DamageOut LiveTeamBattleModel::GetDamage(const DamageCall& c, GirlObject& a, GirlObject& d,
                                          PlayerinfoCombat::Cteambuff& defenderBuff) {
   const Team& at = *c.attacker;
-  const Team& de = *c.defender;
-  DamageOut out;
-  out.damage = PlayerinfoCombat::getdamage(
-      a.damage, at.addDamage, c.cricount, a.skilldatas, d.skilldatas, a.girlBuff, d.girlBuff, at.teambuff,
-      defenderBuff, c.quorupcount, c.hitcount, c.firstattackpass, SatSub(at.MaxHP, at.CurHP), at.CurHP, de.CurHP,
-      at.BaseHP, de.BaseHP, at.MaxHP, de.MaxHP, PlayerinfoCombat::BattleType::PVP,
-      at.bestgirldamageturn == at.TurnIdex, out.chainAttack, out.brokenShield, out.reflectdamage, out.poisondamage,
-      out.bombdamage, a.girlRichScore, at.itemPassive, de.itemPassive, at.illustration, de.illustration,
-      GDM::somegirlTemplate(a.girlID, Girl::group), GDM::somegirlTemplate(d.girlID, Girl::group), d.girlDefense,
-      Grade(a.girlID), Grade(d.girlID), a.girlID);
-  return out;
+  const PlayerinfoCombat::HitInput in =
+      HitBetween(c, a, d, PlayerinfoCombat::BattleType::PVP, at.bestgirldamageturn == at.TurnIdex);
+  const combat::FighterSkills& attacker = Prepared(a, at);
+  const combat::FighterSkills& defender = Prepared(d, *c.defender);
+  return PlayerinfoCombat::getdamage(in, attacker, defender, a.girlBuff, d.girlBuff, at.teambuff, defenderBuff);
 }
 
 CriticalRoll TeamBattleKernel::GetCritical(bool isMe) {

@@ -43,13 +43,32 @@ class TeamBattleModel {
                               PlayerinfoCombat::Cteambuff& defenderBuff) = 0;
 };
 
-// The model over the game tables and `playerinfo::getdamage`.
+// The model over the game tables and `playerinfo::getdamage`, with each girl's skills
+// prepared once (her skill list with her team's item passives and illustrations).
 class LiveTeamBattleModel final : public TeamBattleModel {
  public:
   int32_t SideTotal(const Team& side, SkillKind kind) override;
   DamageOut GetDamage(const DamageCall& call, GirlObject& attackerGirl, GirlObject& defenderGirl,
                       PlayerinfoCombat::Cteambuff& defenderBuff) override;
+  // The girl's prepared skills as a hit of her team reads them.
+  const combat::FighterSkills& Prepared(const GirlObject& girl, const Team& team) {
+    return skills_.Get(girl.skilldatas, team.itemPassive, team.illustration);
+  }
+
+ private:
+  combat::FighterSkillsCache skills_;
 };
+
+// The formula's inputs of a hit between two teams' girls: damage, HP and the girls' groups,
+// defence and grades from their rows.
+PlayerinfoCombat::HitInput HitBetween(const DamageCall& call, const GirlObject& attackerGirl,
+                                      const GirlObject& defenderGirl, PlayerinfoCombat::BattleType type,
+                                      bool myteambest1);
+
+// The side total of the text lists, which the prepared skills give for every kind they
+// prepare (`combat::FighterSkills::Prepares`).
+int32_t TextSideTotal(std::string_view skilldatas, std::string_view itemPassive, std::string_view illustration,
+                      SkillKind kind);
 
 // Screen work a hit asks for; the instant fights pass none.
 class HitDisplay {

@@ -115,4 +115,58 @@ void FighterSkills::DrawTotals(HitRole role, std::array<int32_t, kKindCount>& to
   bleed = WrapAdd(bleed, skillBleedCount);
 }
 
+bool FighterSkills::Prepares(SkillKind kind) {
+  const int32_t k = Idx(kind);
+  return InRange(k) && k != kShieldBreak;
+}
+
+int32_t FighterSkills::DrawTotal(SkillKind kind) const {
+  const int32_t k = Idx(kind);
+  int32_t total = fixed_[static_cast<size_t>(k)];
+  int32_t skillBleedCount = 0;
+  for (const Drawn& d : drawn_) {
+    if (d.kind != k) continue;
+    if (d.chance != 0 && GameRandom().Draw10000() >= d.chance) continue;
+    if (k == kBleedCount) {
+      skillBleedCount = BleedingRule(skillBleedCount, d.value);
+    } else {
+      total = WrapAdd(total, d.value);
+    }
+  }
+  return WrapAdd(total, skillBleedCount);
+}
+
+const FighterSkills& FighterSkillsCache::Get(std::string_view skilldatas, std::string_view itemPassive,
+                                             std::string_view illustration) {
+  const SkillCatalog& catalog = SkillCatalog::Current();
+  if (&catalog != catalog_ || catalog.revision() != revision_) {
+    entries_.clear();
+    catalog_ = &catalog;
+    revision_ = catalog.revision();
+  }
+  ++uses_;
+  for (size_t i = 0; i < entries_.size(); ++i) {
+    Entry& e = *entries_[i];
+    if (e.skilldatas == skilldatas && e.itemPassive == itemPassive && e.illustration == illustration) {
+      e.lastUse = uses_;
+      // The fighter asked last is asked first next time: a hit asks for one girl many times.
+      if (i != 0) std::swap(entries_[0], entries_[i]);
+      return e.skills;
+    }
+  }
+  if (entries_.size() >= kCapacity) {
+    const auto oldest = std::min_element(entries_.begin(), entries_.end(),
+                                         [](const auto& a, const auto& b) { return a->lastUse < b->lastUse; });
+    entries_.erase(oldest);
+  }
+  auto e = std::make_unique<Entry>();
+  e->skilldatas = skilldatas;
+  e->itemPassive = itemPassive;
+  e->illustration = illustration;
+  e->skills = FighterSkills::Build(skilldatas, itemPassive, illustration, catalog);
+  e->lastUse = uses_;
+  entries_.push_back(std::move(e));
+  return entries_.back()->skills;
+}
+
 }  // namespace combat

@@ -2,6 +2,10 @@
 // the equipped items' stats and passives, battle HP and girl defence.
 #include <array>
 #include <cmath>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "game/data/combat/equipped_items.h"
 #include "game/data/combat/friendship_bands.h"
@@ -219,10 +223,21 @@ struct GirlStats {
 // Which additions a girl's skill list gets before the formula reads it.
 enum class SkillListForm { WithAccessories, Full, AsIs };
 
-// Inputs that are the same for every girl of one computation.
+// Inputs that are the same for every girl of one computation. The illustration list
+// depends only on the girl's group and is kept per group once read.
 struct SharedInputs {
   int32_t equippedTotalStatUp = 0;
   PlayerinfoCombat::ItemSetCounts itemSets;
+  mutable std::map<int32_t, std::string> illustrationsByGroup;
+
+  const std::string& Illustrations(const PlayerinfoCombat& p, int32_t id) const {
+    static const std::string none;
+    if (id == 0) return none;
+    const int32_t group = IntOr(GDM::somegirlTemplate(id, GDM::somegirlTemplate_::group), 0);
+    auto it = illustrationsByGroup.find(group);
+    if (it == illustrationsByGroup.end()) it = illustrationsByGroup.emplace(group, p.Getillustration(id, "")).first;
+    return it->second;
+  }
 };
 
 SharedInputs Shared(const PlayerinfoCombat& p) {
@@ -234,7 +249,8 @@ SharedInputs Shared(const PlayerinfoCombat& p) {
 }
 
 // Gathers the inputs of one memory girl and applies the formula to her three stats.
-GirlStats Gather(const playerinfo& p, const playerinfo::MemoryRecord& girl, SkillListForm form, int32_t friendshipDrop, const SharedInputs& shared) {
+GirlStats Gather(const playerinfo& p, const playerinfo::MemoryRecord& girl, SkillListForm form, int32_t friendshipDrop,
+                 const SharedInputs& shared, std::string* skillsOut = nullptr) {
   using F = playerinfo::ST_Inventory_memory;
   using G = GDM::somegirlTemplate_;
   const int32_t id = IntOr(girl[F::id], 0);
@@ -264,7 +280,7 @@ GirlStats Gather(const playerinfo& p, const playerinfo::MemoryRecord& girl, Skil
                             p.girlSkillEffectUp.GetAddSkillEffectGroup(id));
   const std::string_view food = girl[F::fooddatas];
   const int32_t picnic = p.getPicnicSkillEffect(std::to_string(id), group, nullptr);
-  const std::string illustrations = p.Getillustration(id, "");
+  const std::string& illustrations = shared.Illustrations(p, id);
   const int32_t setItemOption = PlayerinfoCombat::getItemSetStatRate(group, shared.itemSets);
   switch (type) {
     case 1: sexy += myth; break;
@@ -288,6 +304,43 @@ GirlStats Gather(const playerinfo& p, const playerinfo::MemoryRecord& girl, Skil
   out.rich = stat(rich, Stat::Rich, richRate);
   out.manner = stat(manner, Stat::Sense, mannerRate);
   out.sexy = stat(sexy, Stat::Sexy, sexyRate);
+  if (skillsOut != nullptr) *skillsOut = std::move(S);
+  return out;
+}
+
+// What `GetOwnedGirlStats` reads that is the same for every girl.
+struct OwnedInputs {
+  SharedInputs shared;
+  std::string equipPassive;
+  double ganji = 0, abil = 0, sense = 0;
+};
+
+OwnedInputs Owned(const PlayerinfoCombat& p) {
+  OwnedInputs in;
+  in.shared = Shared(p);
+  in.equipPassive = p.GetEquipItemPassive();
+  std::string passive;
+  p.GetEquipItemStat("", in.ganji, in.abil, in.sense, passive, false);
+  return in;
+}
+
+PlayerinfoCombat::OwnedGirlStats OwnedStats(const playerinfo& p, int32_t girlIndex, const playerinfo::MemoryRecord& girl,
+                                            const OwnedInputs& in) {
+  using F = playerinfo::ST_Inventory_memory;
+  PlayerinfoCombat::OwnedGirlStats out;
+  const int32_t id = IntOr(girl[F::id], 0);
+  const std::string_view grade = GDM::somegirlTemplate(id, GDM::somegirlTemplate_::grade);
+  std::string skills;
+  const GirlStats s = Gather(p, girl, SkillListForm::WithAccessories, 0, in.shared, &skills);
+  out.rich = s.rich;
+  out.manner = s.manner;
+  out.sexy = s.sexy;
+  // The list is the same as the one the stats read unless the record's own index differs.
+  if (IntOr(girl[F::index], 0) != girlIndex) skills = p.AddonAccessorySkillDatas(girlIndex, girl[F::skilldatas], false);
+  out.defence = p.getDefence(PlayerinfoCombat::getGirlDefense(IntOr(girl[F::skillfriendship], 0), grade), skills,
+                             in.equipPassive, in.shared.Illustrations(p, id), true);
+  out.attack = combat::TruncLong(s.rich * (in.abil + 100) / 100) + combat::TruncLong(s.manner * (in.sense + 100) / 100) +
+               combat::TruncLong(s.sexy * (in.ganji + 100) / 100);
   return out;
 }
 
@@ -415,41 +468,39 @@ void PlayerinfoCombat::CalculateGirlStat(int32_t girlIndex, int32_t minusSkillFr
 
 PlayerinfoCombat::OwnedGirlStats PlayerinfoCombat::GetOwnedGirlStats(int32_t girlIndex, bool rebuildTables,
                                                                    int32_t extraFood) {
-  using F = playerinfo::ST_Inventory_memory;
   if (rebuildTables) {
     groupstatup.calculatedata(false);
     girlSkillEffectUp.calculatedata(false);
     initPicnicSkillEffect(true, 0);
   }
-  OwnedGirlStats out;
   const auto it = self().inventory_memory.find(girlIndex);
-  if (it == self().inventory_memory.end()) return out;
+  if (it == self().inventory_memory.end()) return {};
+  const OwnedInputs in = Owned(*this);
+  if (extraFood == 0) return OwnedStats(self(), girlIndex, it->second, in);
+  using F = playerinfo::ST_Inventory_memory;
   playerinfo::MemoryRecord girl = it->second;
   const int32_t id = IntOr(girl[F::id], 0);
-  const std::string_view grade = GDM::somegirlTemplate(id, GDM::somegirlTemplate_::grade);
-  if (extraFood != 0) {
-    // The food list holds sexy, rich and sense in that order; types 1 to 3 name one of them.
-    const int32_t type = IntOr(GDM::somegirlTemplate(id, GDM::somegirlTemplate_::type), 0);
-    const int position = type == 1 ? 0 : type == 2 ? 1 : type == 3 ? 2 : -1;
-    if (position >= 0) {
-      std::array<int32_t, 3> food{};
-      for (int i = 0; i < 3; ++i) food[static_cast<size_t>(i)] = getAddedStatByFoodItem(girl[F::fooddatas], static_cast<Stat>(i));
-      food[static_cast<size_t>(position)] = WrapAdd(food[static_cast<size_t>(position)], extraFood);
-      girl[F::fooddatas] = std::to_string(food[0]) + '*' + std::to_string(food[1]) + '*' + std::to_string(food[2]);
-    }
+  // The food list holds sexy, rich and sense in that order; types 1 to 3 name one of them.
+  const int32_t type = IntOr(GDM::somegirlTemplate(id, GDM::somegirlTemplate_::type), 0);
+  const int position = type == 1 ? 0 : type == 2 ? 1 : type == 3 ? 2 : -1;
+  if (position >= 0) {
+    std::array<int32_t, 3> food{};
+    for (int i = 0; i < 3; ++i) food[static_cast<size_t>(i)] = getAddedStatByFoodItem(girl[F::fooddatas], static_cast<Stat>(i));
+    food[static_cast<size_t>(position)] = WrapAdd(food[static_cast<size_t>(position)], extraFood);
+    girl[F::fooddatas] = std::to_string(food[0]) + '*' + std::to_string(food[1]) + '*' + std::to_string(food[2]);
   }
-  const GirlStats s = Gather(self(), girl, SkillListForm::WithAccessories, 0, Shared(*this));
-  out.rich = s.rich;
-  out.manner = s.manner;
-  out.sexy = s.sexy;
-  const std::string skills = AddonAccessorySkillDatas(girlIndex, girl[F::skilldatas], false);
-  out.defence = getDefence(getGirlDefense(IntOr(girl[F::skillfriendship], 0), grade), skills, GetEquipItemPassive(),
-                           Getillustration(id, ""), true);
-  double ganji = 0, abil = 0, sense = 0;
-  std::string passive;
-  GetEquipItemStat("", ganji, abil, sense, passive, false);
-  out.attack = combat::TruncLong(s.rich * (abil + 100) / 100) + combat::TruncLong(s.manner * (sense + 100) / 100) +
-               combat::TruncLong(s.sexy * (ganji + 100) / 100);
+  return OwnedStats(self(), girlIndex, girl, in);
+}
+
+std::vector<PlayerinfoCombat::OwnedGirlStats> PlayerinfoCombat::GetOwnedGirlStats(
+    const std::vector<int32_t>& girlIndexes) const {
+  const OwnedInputs in = Owned(*this);
+  std::vector<OwnedGirlStats> out;
+  out.reserve(girlIndexes.size());
+  for (const int32_t index : girlIndexes) {
+    const auto it = self().inventory_memory.find(index);
+    out.push_back(it == self().inventory_memory.end() ? OwnedGirlStats{} : OwnedStats(self(), index, it->second, in));
+  }
   return out;
 }
 

@@ -15,10 +15,6 @@ namespace eng::ui {
 class Grid;
 }
 
-namespace combat {
-using SkillKind = PlayerContentKinds::skillconditiontype;
-}
-
 // The battle part of the player state: skills, stats, buffs and the damage formula.
 // `playerinfo` derives from it, so its members read as `playerinfo::...`.
 class PlayerinfoCombat {
@@ -320,6 +316,9 @@ class PlayerinfoCombat {
     int64_t defence = 0, attack = 0;
   };
   OwnedGirlStats GetOwnedGirlStats(int32_t girlIndex, bool rebuildTables, int32_t extraFood = 0);
+  // GetOwnedGirlStats(index, false) of each girl in order, what every girl shares read
+  // once (the tables must be current).
+  std::vector<OwnedGirlStats> GetOwnedGirlStats(const std::vector<int32_t>& girlIndexes) const;
   int64_t getDefence(int64_t baseDefence, std::string_view skilldatas_param,
                      std::string_view itemPassive, std::string_view illustration,
                      bool bDisplay) const;

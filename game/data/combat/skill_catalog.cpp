@@ -26,6 +26,9 @@ enum IllustrationColumn : int32_t { kIllustrationType = 1, kIllustrationLink = 4
 
 const SkillCatalog* g_override = nullptr;
 
+// Revisions are unique over all catalogs, so a copy or a new catalog never repeats one.
+uint64_t g_lastRevision = 0;
+
 }  // namespace
 
 void SkillCatalog::Load(const CellReader& skillCells, int32_t skillRows,
@@ -93,6 +96,7 @@ void SkillCatalog::SetSkill(int32_t id, const SkillRow& row) {
   if (id < 0) return;
   if (static_cast<size_t>(id) >= skills_.size()) skills_.resize(static_cast<size_t>(id) + 1);
   skills_[static_cast<size_t>(id)] = row;
+  revision_ = ++g_lastRevision;
 }
 
 void SkillCatalog::SetIllustration(int32_t id, const IllustrationRow& row) {
@@ -101,12 +105,14 @@ void SkillCatalog::SetIllustration(int32_t id, const IllustrationRow& row) {
     illustrations_.resize(static_cast<size_t>(id) + 1);
   }
   illustrations_[static_cast<size_t>(id)] = row;
+  revision_ = ++g_lastRevision;
 }
 
 void SkillCatalog::Clear() {
   skills_.clear();
   illustrations_.clear();
   problems_.clear();
+  revision_ = ++g_lastRevision;
 }
 
 void SkillCatalog::Override(const SkillCatalog* catalog) { g_override = catalog; }

@@ -70,6 +70,9 @@ class SkillCatalog {
   void Clear();
 
   const std::vector<std::string>& problems() const { return problems_; }
+  // Changes with every change of the rows (and differs between catalogs that were ever
+  // changed), so what was prepared from the rows knows when to prepare again.
+  uint64_t revision() const { return revision_; }
 
   // The catalog the game code reads. It follows the game tables: it is rebuilt
   // when their load count changes (see skill_catalog.cpp).
@@ -81,6 +84,7 @@ class SkillCatalog {
   std::vector<SkillRow> skills_;
   std::vector<IllustrationRow> illustrations_;
   std::vector<std::string> problems_;
+  uint64_t revision_ = 0;
 };
 
 }  // namespace combat

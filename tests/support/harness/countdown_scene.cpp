@@ -1,4 +1,5 @@
 #include "support/harness/countdown_scene.h"
+#include "engine/ui/grid.h"
 
 #include "game/events/process_button_event_data_part.h"
 #include "game/events/process_button_tutorial_part.h"
@@ -158,6 +159,7 @@ void OpenCountdownScene(ProcessButton& ui, GameManager& game, SceneTables& table
   MakeWidget<eng::ui::InputField>(chat, "Input/Input");
   MakeWidget<eng::ui::Label>(chat, "Input/Input/Label");
   MakeWidget<eng::ui::Label>(chat, "Input/Input/length");
+  MakeWidget<eng::ui::Grid>(chat, "Scroll/Grid");
   PartOf<ProcessButtonScreensPart>(ui).ChatObj = &chat;
   eng::Object& tutorial = screen("Tutorial");
   MakeWidget<eng::ui::Label>(tutorial, "Contents");

@@ -1,0 +1,34 @@
+// The reply header cases of the chat, the notes and scouting: a chat refresh redraws the
+// window, a note sent closes its panel, the server list fills the recipient search, the
+// past offers fill the scout popup.
+#include "game/guild/game_manager_guild_header_part.h"
+#include "game/guild/process_button_guild_part.h"
+#include "game/net/game_manager_fwd.h"
+#include "game/ui/process_button_fwd.h"
+
+namespace {
+
+ProcessButtonGuildPart* Guild() { return LivePart<ProcessButtonGuildPart>(); }
+
+}  // namespace
+
+void GameManagerGuildHeaderPart::Header_updatechatting(const ReplyHeader& /*header*/) {
+  if (ProcessButtonGuildPart* guild = Guild()) guild->updatechatting();
+}
+
+void GameManagerGuildHeaderPart::Header_sendchatting(const ReplyHeader& /*header*/) {
+  if (ProcessButtonGuildPart* guild = Guild()) guild->updatechatting();
+}
+
+void GameManagerGuildHeaderPart::Header_whisperSetChatting(const ReplyHeader& header) {
+  if (!header.success) return;
+  if (ProcessButtonGuildPart* guild = Guild()) guild->hideNoteInput();
+}
+
+void GameManagerGuildHeaderPart::Header_ScoutList(const ReplyHeader& header) {
+  if (ProcessButtonGuildPart* guild = Guild()) guild->ScoutHistory(header.field(3));
+}
+
+void GameManagerGuildHeaderPart::Header_whisperServerList(const ReplyHeader& header) {
+  if (ProcessButtonGuildPart* guild = Guild()) guild->LoadServerList(header.field(3), header.field(4));
+}

@@ -1,0 +1,24 @@
+// The two ways out of a mystery-dungeon fight, back to the dungeon's own screens.
+#include "engine/core/object.h"
+#include "game/client/sound/sound_manager.h"
+#include "game/net/request_kinds.h"
+#include "game/ui/process_button_core_part.h"
+#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_request_part.h"
+#include "game/worldmap/process_button_worldmap_part.h"
+
+void ProcessButtonWorldmapPart::OnClickCloseToMysteryMainPage(eng::ui::ObjectRef obj) {
+  SoundManager::Instance().StopSE(SoundType::BladeImpack01);
+  PartOf<ProcessButtonCorePart>(ControllerOf(*this)).playEffectSound = false;
+  SoundManager::Instance().Play(SoundType::SE_ButtonClick);
+  if (eng::Object* screen = obj.get()) screen->destroy();
+  SoundManager::Instance().PlayBGM(SoundType::BGM_MysteryDungeonLobby);
+  PartOf<ProcessButtonRequestPart>(ControllerOf(*this)).sendtotalpacket(Totalpacket_type::MysteryDungeonGetMainInfo, "", "", false);
+}
+
+void ProcessButtonWorldmapPart::OnExitMysteryDungeonBattleField(eng::ui::ObjectRef obj) {
+  if (eng::Object* screen = obj.get()) screen->destroy();
+  SoundManager::Instance().PlayBGM(SoundType::BGM_MysteryDungeonLobby);
+  PartOf<ProcessButtonRequestPart>(ControllerOf(*this)).sendtotalpacket(Totalpacket_type::MysteryDungeonRequestSupportInfo, "", "",
+                                                         false);
+}

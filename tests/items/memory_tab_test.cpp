@@ -201,7 +201,7 @@ TEST_F(MemoryTab, ExtremeMythStatUpsKeepTheBaseSign) {
     Girl(32, 1, 1);  // type 1: the myth stat-up goes to the sexy base of 100
     Player().inventory_memory[32][F::mythStatup] = c.myth;
     const PlayerinfoCombat::OwnedGirlStats stats = Player().GetOwnedGirlStats(32, false);
-    const inventory::MemoryTotals all = inventory::SumMemoryList(Player(), inventory::BuildMemoryList(Player(), 0, {}), {});
+    const inventory::MemoryTotals all = inventory::BuildMemoryList(Player(), 0, {}).totals;
     EXPECT_DOUBLE_EQ(all.sexy, c.sexyCounted ? stats.sexy : 0) << c.myth;
     EXPECT_DOUBLE_EQ(all.rich, stats.rich) << c.myth;
   }

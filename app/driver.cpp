@@ -19,6 +19,7 @@
 #include "app/platform_setup.h"
 #include "engine/core/world.h"
 #include "engine/services/files.h"
+#include "engine/services/local_store.h"
 #include "engine/services/services.h"
 #include "game/game_statics.h"
 #include "game/net/client_version.h"
@@ -244,7 +245,12 @@ int Run(const Options& options, std::ostream& out, std::ostream& err, std::istre
   if (options.server) {
     base = *options.server;
   } else {
-    local = std::make_unique<localserver::LocalServer>();
+    localserver::LocalServerOptions server_options;
+    // The built-in server checks receipts as a game server would, with the local store's key.
+    if (auto* store = dynamic_cast<svc::LocalStore*>(services.value().purchases.get())) {
+      server_options.store_public_key = store->public_key();
+    }
+    local = std::make_unique<localserver::LocalServer>(std::move(server_options));
     if (!local->start()) {
       err << "gameclient: the built-in local server did not start:" << std::endl;
       for (const std::string& line : local->log_lines()) err << "  " << line << std::endl;
@@ -282,7 +288,9 @@ int Run(const Options& options, std::ostream& out, std::ostream& err, std::istre
   }
   ResetGameStatics();  // a second run in this process starts as the first did
   // The client's connections close before the built-in server stops: one left open would hold
-  // a server worker in its keep-alive wait for a second.
+  // a server worker waiting for its request. The bundle cache goes first: it cancels the
+  // downloads it still runs (a road stopped by a failed one) on this transport.
+  services.value().bundles.reset();
   services.value().http.reset();
   if (local) local->stop();
   return ok ? 0 : 1;

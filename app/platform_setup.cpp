@@ -22,6 +22,7 @@
 #include "game/net/app_paths.h"
 #include "game/net/game_platform.h"
 #include "game/net/network_manager.h"
+#include "game/shop/in_app_manager.h"
 #include "game/stage/game_stage.h"
 
 namespace driver {
@@ -73,6 +74,7 @@ PlatformSetup::PlatformSetup(eng::World& world, svc::Services& services, const A
     NetworkManager::instance().SendPacketLoginServer(type, data);
   };
   signin::SetServices(std::move(signIn));
+  InAppManager::SetPurchaseService(services.purchases);
 
   WireGameLayers();
   RegisterTemplateBehaviours();

@@ -41,6 +41,7 @@
 #include "game/net/network_manager.h"
 #include "game/net/request_hand_over.h"
 #include "game/seams.h"
+#include "game/shop/in_app_manager.h"
 #include "game/stage/game_manager_class.h"
 #include "game/ui/process_button.h"
 #include "game/ui/screen_switch_hook.h"
@@ -88,6 +89,7 @@ void ResetPlatformWiring() {
   UIManager::setScreenSleep = {};
   AppPaths::persistentDataPath.clear();
   signin::SetServices({});
+  Purchaser::ResetForTesting();
   TitleSignIn::Reset();
   devicetime::SetSource({});
   LocalLog::SetClock({});

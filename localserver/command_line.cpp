@@ -18,7 +18,8 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args, LocalServerOp
       name.resize(eq);
     }
     if (name == "--help" || name == "-h") return CommandLine::help;
-    if (name != "--port" && name != "--fixtures" && name != "--content" && name != "--version") {
+    if (name != "--port" && name != "--fixtures" && name != "--content" && name != "--version" &&
+        name != "--store-key") {
       *error = fmt::format("unknown option {}", args[i]);
       return CommandLine::refused;
     }
@@ -44,6 +45,8 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args, LocalServerOp
       options->fixtures_dir = *value;
     } else if (name == "--content") {
       options->content_dir = *value;
+    } else if (name == "--store-key") {
+      options->store_public_key = *value;
     } else {
       // The client sends its version as a whole number; another text could never match.
       const std::optional<long long> version = ParseWholeNumber(*value);
@@ -60,13 +63,15 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args, LocalServerOp
 std::string CommandLineUsage() {
   const LocalServerOptions defaults;
   return fmt::format(
-      "usage: localserver [--port N] [--fixtures DIR] [--content DIR] [--version V]\n"
+      "usage: localserver [--port N] [--fixtures DIR] [--content DIR] [--version V] [--store-key KEY]\n"
       "  serves the login, game and content servers on 127.0.0.1 until SIGINT or SIGTERM\n"
       "  every option is optional; options take their value as --opt VALUE or --opt=VALUE\n"
       "  --port N        the port to listen on; 0 picks a free one (default {})\n"
       "  --fixtures DIR  the fixture folder (default {})\n"
       "  --content DIR   the built content: bundles and patch lists (default {})\n"
       "  --version V     the protocol version the servers accept (default {})\n"
+      "  --store-key KEY the local store's public key (base64) the receipt checks verify with\n"
+      "                  (default none: every receipt is refused)\n"
       "  --help          this text\n",
       defaults.port, LocalServer::DefaultFixturesDir().string(), LocalServer::DefaultContentDir().string(),
       defaults.protocol_version);

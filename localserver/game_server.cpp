@@ -46,6 +46,7 @@ bool GameServer::load(const std::filesystem::path& fixtures_dir, std::vector<std
   errors.insert(errors.end(), loaded.errors.begin(), loaded.errors.end());
   std::lock_guard lock(m_mutex);
   m_fixtures = fixtures_dir;
+  m_billing.load(fixtures_dir, userdata.reply, errors);
   m_userdata = std::move(userdata);
   m_serverUserdata = std::move(servers);
   m_scripts = std::move(loaded.scripts);
@@ -56,6 +57,11 @@ void GameServer::add_script(ReplyScript script) {
   std::lock_guard lock(m_mutex);
   // The newest script wins a tie, so a test can change a reply mid-scenario.
   m_added.insert(m_added.begin(), std::move(script));
+}
+
+void GameServer::set_store_key(std::string public_key) {
+  std::lock_guard lock(m_mutex);
+  m_billing.set_store_key(std::move(public_key));
 }
 
 std::optional<std::string> GameServer::issued_authkey() const {
@@ -111,12 +117,19 @@ Reply GameServer::handle(const std::string& server_id, const FormFields& fields,
   if (post.kind == kUserData) {
     m_issued = KeyFor(user);
     const auto own = m_serverUserdata.find(server_id);
-    return {200, WithAuthKey(own != m_serverUserdata.end() ? own->second.reply : m_userdata.reply, *m_issued)};
+    const std::string& player = own != m_serverUserdata.end() ? own->second.reply : m_userdata.reply;
+    m_billing.StartFrom(user, player);
+    return {200, WithAuthKey(player, *m_issued)};
   }
   if (post.kind == kGameData) {
     std::string reply = BuildGameDataReply(m_fixtures);
     if (reply.empty()) m_recorder.log("game: the game-data fixture gave an empty reply");
     return {200, std::move(reply)};
+  }
+  // The purchase checks answer themselves unless a test's own script takes them.
+  if ((post.kind == kBillingCheckInit || post.kind == kBillingCheckBill) &&
+      !FindReplyScript(m_added, post.kind, post.data)) {
+    return post.kind == kBillingCheckInit ? m_billing.CheckInit(user, post.data) : m_billing.CheckBill(user, post.data);
   }
   Reply reply = scripted(post, user);
   if (!reply.text.empty()) return reply;

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "localserver/billing.h"
 #include "localserver/protocol.h"
 #include "localserver/recorder.h"
 #include "localserver/reply_script.h"
@@ -23,10 +24,12 @@ namespace localserver {
 class GameServer {
  public:
   GameServer(std::string protocol_version, Recorder& recorder)
-      : m_version(std::move(protocol_version)), m_recorder(recorder) {}
+      : m_version(std::move(protocol_version)), m_recorder(recorder), m_billing(recorder) {}
 
   bool load(const std::filesystem::path& fixtures_dir, std::vector<std::string>& errors);
   void add_script(ReplyScript script);
+  // The local store's public key, which the receipt checks (42) need.
+  void set_store_key(std::string public_key);
   Reply handle(const std::string& server_id, const FormFields& fields, RecordedRequest& record);
 
   // The auth key last handed out to anyone; none until some user data was sent.
@@ -45,6 +48,7 @@ class GameServer {
   std::filesystem::path m_fixtures;
   mutable std::mutex m_mutex;
   UserDataFixture m_userdata;
+  Billing m_billing;
   // A server's own player ("userdata_{server id}.txt"), for a server the default one has
   // no character on.
   std::map<std::string, UserDataFixture> m_serverUserdata;

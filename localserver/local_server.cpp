@@ -31,8 +31,6 @@ namespace {
 constexpr const char* kHost = "127.0.0.1";
 constexpr const char* kTextType = "text/plain; charset=utf-8";
 constexpr size_t kMaxPost = 1 << 20;
-// How long a connection may stay silent before its request arrives, in seconds.
-constexpr time_t kFirstRequestWait = 30;
 
 // A server id becomes a host label on real servers, so only a DNS label is accepted.
 bool IsDnsLabel(std::string_view s) {
@@ -231,15 +229,17 @@ bool LocalServer::start() {
   std::vector<std::string> errors;
   s.login.load(s.options.fixtures_dir, errors);
   s.game.load(s.options.fixtures_dir, errors);
+  s.game.set_store_key(s.options.store_public_key);
   for (auto& e : errors) s.recorder.log("fixture: " + e);
   if (!errors.empty()) return false;
 
   s.routes();
   s.http.set_payload_max_length(kMaxPost);
-  // The library waits this long for every request, the first on a connection too, so a
-  // client on a loaded machine that sends a few seconds after connecting is still served.
-  // With one request a connection (below) no connection idles past its request.
-  s.http.set_keep_alive_timeout(kFirstRequestWait);
+  // With one request a connection this is how long a connection may stay silent before its
+  // request: the connection closes unanswered after it. A client on a loaded machine can
+  // connect in one frame and send in a later one, so it is not short; stop() waits as long
+  // only for a peer that connected and never sent.
+  s.http.set_keep_alive_timeout(5);
   // One request a connection: the library would read the unread rest of a refused chunked
   // body as the next request on it and refuse that again, a stray reply per piece.
   s.http.set_keep_alive_max_count(1);

@@ -19,6 +19,7 @@ struct LocalServerOptions {
   int port = 0;                            // 0: any free loopback port
   std::string protocol_version = "1118";   // another "version" gets "versionerror"
   bool echo_log = false;                   // also print log lines to stderr
+  std::string store_public_key;            // the local store's key (base64); none: 42 refuses
 };
 
 // The login, game and content servers on one loopback port, in a thread of their own.

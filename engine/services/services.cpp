@@ -5,6 +5,7 @@
 
 #include "engine/core/log.h"
 #include "engine/services/files.h"
+#include "engine/services/local_store.h"
 #include "engine/services/sqlite_settings_store.h"
 
 namespace eng::services {
@@ -58,6 +59,8 @@ Result<Services> open_device_services(const std::filesystem::path& root, CurlHtt
   auto secrets = open_or_move_aside(data.value() / "secrets",
                                     [](const fs::path& f) { return FileSecureStore::open(f); });
   if (!secrets) return secrets.error();
+  auto store = open_or_move_aside(data.value() / "store", [](const fs::path& f) { return FileSecureStore::open(f); });
+  if (!store) return store.error();
   auto id = load_or_create_device_id(data.value());
   if (!id) return id.error();
   auto client = CurlHttpClient::create(std::move(http));
@@ -73,6 +76,7 @@ Result<Services> open_device_services(const std::filesystem::path& root, CurlHtt
   s.audio = std::make_unique<AudioSystem>();
   s.notifications = std::make_unique<RecordedNotifications>();
   s.device = std::make_unique<Device>(std::move(id).value());
+  s.purchases = std::make_shared<LocalStore>(std::move(store).value());
   return s;
 }
 
@@ -90,6 +94,7 @@ Services open_test_services(const std::filesystem::path& root, std::shared_ptr<H
   s.audio = std::make_unique<AudioSystem>();
   s.notifications = std::make_unique<RecordedNotifications>();
   s.device = std::make_unique<Device>("00000000000000000000000000000001");
+  s.purchases = std::make_shared<LocalStore>(std::make_unique<MemorySecureStore>());
   return s;
 }
 

@@ -8,6 +8,7 @@
 #include "engine/services/curl_http.h"
 #include "engine/services/device.h"
 #include "engine/services/notifications.h"
+#include "engine/services/purchase_service.h"
 #include "engine/services/result.h"
 #include "engine/services/secure_store.h"
 #include "engine/services/settings_store.h"
@@ -26,11 +27,14 @@ struct Services {
   std::unique_ptr<AudioSystem> audio;
   std::unique_ptr<Notifications> notifications;
   std::unique_ptr<Device> device;
+  // The app store; here always the local store (local_store.h).
+  std::shared_ptr<PurchaseService> purchases;
 };
 
 // The device's services under `root` (see choose_root): settings in
 // "<data>/settings.db", secrets in "<data>/secrets", the device id in
-// "<data>/device_id", bundles under "<cache>/bundles", HTTP over libcurl. A settings or
+// "<data>/device_id", the local store's signing key and pending purchases in
+// "<data>/store", bundles under "<cache>/bundles", HTTP over libcurl. A settings or
 // secrets file that cannot be opened is moved aside ("<file>.unusable") with a log line,
 // and that store starts empty.
 [[nodiscard]] Result<Services> open_device_services(const std::filesystem::path& root,

@@ -10,7 +10,9 @@
 #include "game/net/game_manager_back_key_part.h"
 #include "game/net/network_manager.h"
 #include "game/net/reply_text.h"
-#include "game/net/seams/standalone_seams.h"
+#include "game/client/common_function.h"
+#include "game/client/patch/patch_manager.h"
+#include "game/client/title/title_manager.h"
 
 namespace {
 constexpr eng::Micros kTimeCheckInterval = 20 * eng::k_micros_per_second;

@@ -21,7 +21,8 @@
 #include "game/net/local_log.h"
 #include "game/net/reply_text.h"
 #include "game/net/request_hand_over.h"
-#include "game/net/seams/standalone_seams.h"
+#include "game/client/patch/patch_manager.h"
+#include "game/client/title/title_manager.h"
 
 namespace {
 

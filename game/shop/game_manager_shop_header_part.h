@@ -4,7 +4,7 @@
 
 // The reply header cases of shops, packages and gacha, routed here by
 // `GameManager::ReceiveDataHeader`.
-// The gacha mileage and girl list, the point store and the VIP store are seams
+// The gacha mileage and girl list and the VIP store list are seams
 // (shop_header_seams.cpp): each body only writes a debug line naming itself until its
 // screen is built.
 class GameManagerShopHeaderPart {

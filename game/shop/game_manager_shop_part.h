@@ -33,7 +33,8 @@ class GameManagerShopPart {
   RecordResult Record_UpdateSilverPantiPackage(const DataRecord& record);  // 222
   RecordResult Record_UpdateMiniPantiPackage(const DataRecord& record);  // 226
   RecordResult Record_UpdateCopperPantiPackage(const DataRecord& record);  // 258
-  // Seams: the store and package redraws; each body only writes a debug line naming itself.
+  // The store record (ST the sub-command 0 to 36), the coupon popup, the top month charge's
+  // count, the daily package the server chose and the zero package's parts.
   RecordResult Record_UpdateStore(const DataRecord& record);  // 46
   RecordResult Record_americanoPKGSCoupon(const DataRecord& record);  // 156
   RecordResult Record_UpdateMonthChargeNobless(const DataRecord& record);  // 262

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/clock.h"
+#include "engine/core/routine.h"
 #include "engine/ui/object_ref.h"
 #include "game/shop/purchase_event.h"
 #include "game/ui/screen_parts.h"
@@ -30,28 +31,76 @@ class ProcessButtonShopPart {
   float vipTime = 0;
   // The lobby's rotation-package icon is covered; its shine does not play.
   bool rotationCover = false;
+  // The count of the top month-charge grade, as the server sent it.
+  std::string MonthChargeNoblessCount;
   // The summon store's sale list, as the server last sent it.
   std::string VipStoreSalingList;
+
+  // The store screen (menu slot 4): product-menu tab `input` 1 to 4; nothing while the store
+  // is closed. `normalsotretype` keeps the tab, `chargegoodstype` the normal-store section.
+  void loadstore(int32_t input);
+  // Normal-store section 1 to 4 (any other value hides every section); stored always.
+  void changestoretab(int32_t type);
+  // The store tab buttons: the click sound, then that tab (or section).
+  void OnClickStore(int32_t tab);
+  void OnClickStoreTab(int32_t type);
+  // The store record's redraw: the tab last drawn.
+  void UpdateStore();
+  // To the store at a tab and section (a charge button, the VIP grade store).
+  void changestore(int32_t tab, int32_t subtab);
+  // The lobby's crystal button: the store's crystal packs.
+  void onClickLobbydia();
+  // The VIP tab's detail of grade `input` (1 to 13) and the store's VIP gauges.
+  void loadvip(int32_t input);
+  void UpdateVipTotalCrystal();
+  // The summon store screen, its close returning as the action value says.
+  void ShowVipStore(std::string actionvalue);
+  // The VIP store's mileage buttons: `PT_VIPmileage` with "1", "2" or "3".
+  void sendvipmileage(std::string mileagetype);
+  // The reward-girl popup's close while more grade-ups wait: back to the lobby, which shows the next.
+  void CloseVipGirlToLobby();
+  // The VIP progress popup after a purchase and its count-up (a routine of the controller).
+  eng::Routine AnimationVipReward(int64_t needdia, int64_t vipTotalCrystal, int64_t vipBeforeTotalCrystal);
+  // The point store's products (the list reply's field 3), its buy buttons, the quantity
+  // popup of coin products and that popup's use button.
+  void SetPointStoreItem(std::string Data);
+  void OnclickPointStoreBuyItem(std::string index, std::string price, std::string type, std::string goodid);
+  void ClickCountPointShoAll(std::string stdGoodsId, std::string stdMaxCount, std::string index, std::string price,
+                             std::string type);
+  void PointStoreCountUse(std::string index, std::string price, std::string type);
 
   // Seams.
   // The accessory summon store from the accessory slot screen; bound by name.
   void gotoVipStore_Accessory();
   void OpenVipBounsRewardInfo();
-  void onClickLobbydia();
-  void UpdateVipTotalCrystal();
   void SetEventContent();
-  void loadstore(int32_t tab);
-  // Seam: opens the summon store, its close returning as the action value says.
-  void ShowVipStore(std::string actionvalue);
-  // The store tab buttons: the click sound, then that tab.
-  void OnClickStore(int32_t tab);
+  // The summon store's girl summon window, girl list and rates.
+  void entergacha10(eng::ui::ObjectRef obj);
+  void GetGachGirlLIst();
+  void GetGachaGirlRate();
+  // The package screens the store record redraws (premium pages and package pages by number).
+  void updatelightpackage_main(int32_t page);
+  void UpdatePackagePage(int32_t page);
+  void SetPurchaseEventObj(PurchaseEvent kind, int32_t isCheck);
+  void buyAfterPowerMonthPackage();
+  void OpenMonthPackResult();
+  void UpdateAdminPackage();
+  void updateLobbyRotationPackage();
+  void UpdateSubEventRotationPackage();
+  void UpdatePackageStoreCurrentPage();
+  void UpdateGrowthPowerPackage();
+  void UpdateMysteryPackageAfterBuy();
+  void SetZeroPackageDia();
+  void SetZeroPackageCash();
   // The store's close: to the state in `actionvalue`, or by the screen the player came from
   // (the event play screen, the lobby after the first-charge offer, PvP entered again after
   // the PvP lobby, else back to that screen).
   void BindStoreClose(eng::Object* close, const std::string& actionvalue);
-  void closevipgrade_openvipgetgirl(int32_t viplevel, int32_t girlLevel);
+  // Replaces the grade-up popup by the reward-girl popup of that grade.
+  void closevipgrade_openvipgetgirl(int32_t aftervipgrade, int32_t girllevel);
+  // The purchase start every buy button is bound to: purchase log step 1, then
+  // `PT_billing_checkinit` with the `billingTemplate` row.
   void SendBillingCheckInit(int32_t index);
-  void changestoretab(int32_t tab);
   void entergacha10_Accessory(eng::ui::ObjectRef obj);
   void CloseGacha(eng::ui::ObjectRef obj, std::string gachatype, bool reset);
   void updatevipmileage();
@@ -63,6 +112,7 @@ class ProcessButtonShopPart {
   void UpdateRealpantiUpdate(bool bUpdate, int32_t originIndex, PurchaseEvent currentPackage);
   void UpdateMiniPantiUpdate(bool bUpdate, int32_t originIndex);
   void UpdateDailyChargeContinuityRedPoint(std::string chargedata);
+  // The VIP progress popup of the record `vipRewardPopup`; not while a message box is open.
   void ShowVipRewardPopup(std::string vipGrade, std::string vipTotalCrystal, std::string vipBeforeTotalCrystal,
                           std::string showPostDesc);
   void buyitem(int32_t buytype, std::string itemid);
@@ -100,8 +150,7 @@ class ProcessButtonShopPart {
   void OpenPackageStore(std::string actionValue);
   void OpenGrowthPowerPackage(int32_t tabType, std::string actionValue);
   void OpenZeroPackage(std::string type);
-  // Seams: the store at a tab and sub-tab, and the coupon popup.
-  void changestore(int32_t tab, int32_t subtab);
+  // Seam: the coupon popup.
   void OpenAmericanoCouponPopup(int32_t type);
 
   // The builds of the store and package screens (the screen switch calls them by state).
@@ -149,6 +198,8 @@ class ProcessButtonShopPart {
   void updategacha10_Accessory(std::string data);
 
   static void BindHandlers(eng::ui::Handlers<ProcessButton>& table);
+  // The store screen while it is open, else null.
+  eng::Object* StoreScreen();
 
   // Frame and once-a-second sections (game/ui/frame_sections.cpp runs them in order).
   void UpdateVipMileage(float dt);
@@ -157,4 +208,7 @@ class ProcessButtonShopPart {
   void TickDailyPackages(int64_t now);
   void TickDiaPackages(int64_t now);
   ScreenParts vipParts;
+
+ private:
+  void LoadNormalStore(eng::Object& store);
 };

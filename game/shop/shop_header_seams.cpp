@@ -10,14 +10,6 @@ void GameManagerShopHeaderPart::Header_GetGachGirlLIst(const ReplyHeader& header
   seams::Seam("GameManager::Header_GetGachGirlLIst", header.Describe());
 }
 
-void GameManagerShopHeaderPart::Header_pointStoreList(const ReplyHeader& header) {
-  seams::Seam("GameManager::Header_pointStoreList", header.Describe());
-}
-
-void GameManagerShopHeaderPart::Header_buyPointStore(const ReplyHeader& header) {
-  seams::Seam("GameManager::Header_buyPointStore", header.Describe());
-}
-
 void GameManagerShopHeaderPart::Header_VipStoreItemList(const ReplyHeader& header) {
   seams::Seam("GameManager::Header_VipStoreItemList", header.Describe());
 }

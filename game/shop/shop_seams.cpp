@@ -11,20 +11,10 @@
 
 void ProcessButtonShopPart::gotoVipStore_Accessory() { seams::Seam("ProcessButton::gotoVipStore_Accessory"); }
 void ProcessButtonShopPart::OpenVipBounsRewardInfo() { seams::Seam("ProcessButton::OpenVipBounsRewardInfo"); }
-void ProcessButtonShopPart::onClickLobbydia() { seams::Seam("ProcessButton::onClickLobbydia"); }
-void ProcessButtonShopPart::UpdateVipTotalCrystal() { seams::Seam("ProcessButton::UpdateVipTotalCrystal"); }
 void ProcessButtonShopPart::SetEventContent() { seams::Seam("ProcessButton::SetEventContent"); }
-void ProcessButtonShopPart::loadstore(int32_t tab) { seams::Seam("ProcessButton::loadstore", tab); }
-void ProcessButtonShopPart::closevipgrade_openvipgetgirl(int32_t viplevel, int32_t girlLevel) {
-  seams::Seam("ProcessButton::closevipgrade_openvipgetgirl", viplevel, girlLevel);
-}
 void ProcessButtonShopPart::buyitem(int32_t type, std::string id) {
   seams::Seam("ProcessButton::buyitem", type, seams::Quoted(id));
 }
-void ProcessButtonShopPart::SendBillingCheckInit(int32_t index) {
-  seams::Seam("ProcessButton::SendBillingCheckInit", index);
-}
-void ProcessButtonShopPart::changestoretab(int32_t tab) { seams::Seam("ProcessButton::changestoretab", tab); }
 void ProcessButtonShopPart::entergacha10_Accessory(eng::ui::ObjectRef /*obj*/) {
   seams::Seam("ProcessButton::entergacha10_Accessory");
 }
@@ -46,11 +36,6 @@ void ProcessButtonShopPart::UpdateMiniPantiUpdate(bool bUpdate, int32_t originIn
 void ProcessButtonShopPart::UpdateDailyChargeContinuityRedPoint(std::string chargedata) {
   seams::Seam("ProcessButton::UpdateDailyChargeContinuityRedPoint", seams::Quoted(chargedata));
 }
-void ProcessButtonShopPart::ShowVipRewardPopup(std::string vipGrade, std::string vipTotalCrystal,
-                                               std::string vipBeforeTotalCrystal, std::string showPostDesc) {
-  seams::Seam("ProcessButton::ShowVipRewardPopup", seams::Quoted(vipGrade), seams::Quoted(vipTotalCrystal),
-              seams::Quoted(vipBeforeTotalCrystal), seams::Quoted(showPostDesc));
-}
 void ProcessButtonShopPart::OpenPurchaseEvent() { seams::Seam("ProcessButton::OpenPurchaseEvent"); }
 void ProcessButtonShopPart::OpenPurchaseEventSelect(PurchaseEvent kind, std::string packageData) {
   seams::Seam("ProcessButton::OpenPurchaseEventSelect", Idx(kind), seams::Quoted(packageData));
@@ -61,12 +46,6 @@ void ProcessButtonShopPart::ClosePurchaseEvent(PurchaseEvent kind) {
 void ProcessButtonShopPart::ClosePurchaseEventAll() { seams::Seam("ProcessButton::ClosePurchaseEventAll"); }
 void ProcessButtonShopPart::GetDailyChargeContinuity() {
   seams::Seam("ProcessButton::GetDailyChargeContinuity");
-}
-void ProcessButtonShopPart::ShowVipStore(std::string actionvalue) {
-  seams::Seam("ProcessButton::ShowVipStore", seams::Quoted(actionvalue));
-}
-void ProcessButtonShopPart::changestore(int32_t tab, int32_t subtab) {
-  seams::Seam("ProcessButton::changestore", tab, subtab);
 }
 void ProcessButtonShopPart::OpenAmericanoCouponPopup(int32_t type) {
   seams::Seam("ProcessButton::OpenAmericanoCouponPopup", type);
@@ -98,3 +77,27 @@ void ProcessButtonShopPart::OpenGrowthPowerPackage(int32_t tabType, std::string 
 void ProcessButtonShopPart::OpenZeroPackage(std::string type) {
   seams::Seam("ProcessButton::OpenZeroPackage", seams::Quoted(type));
 }
+void ProcessButtonShopPart::entergacha10(eng::ui::ObjectRef /*obj*/) { seams::Seam("ProcessButton::entergacha10"); }
+void ProcessButtonShopPart::GetGachGirlLIst() { seams::Seam("ProcessButton::GetGachGirlLIst"); }
+void ProcessButtonShopPart::GetGachaGirlRate() { seams::Seam("ProcessButton::GetGachaGirlRate"); }
+void ProcessButtonShopPart::updatelightpackage_main(int32_t page) {
+  seams::Seam("ProcessButton::updatelightpackage_main", page);
+}
+void ProcessButtonShopPart::UpdatePackagePage(int32_t page) { seams::Seam("ProcessButton::UpdatePackagePage", page); }
+void ProcessButtonShopPart::SetPurchaseEventObj(PurchaseEvent kind, int32_t isCheck) {
+  seams::Seam("ProcessButton::SetPurchaseEventObj", Idx(kind), isCheck);
+}
+void ProcessButtonShopPart::buyAfterPowerMonthPackage() { seams::Seam("ProcessButton::buyAfterPowerMonthPackage"); }
+void ProcessButtonShopPart::OpenMonthPackResult() { seams::Seam("ProcessButton::OpenMonthPackResult"); }
+void ProcessButtonShopPart::UpdateAdminPackage() { seams::Seam("ProcessButton::UpdateAdminPackage"); }
+void ProcessButtonShopPart::updateLobbyRotationPackage() { seams::Seam("ProcessButton::updateLobbyRotationPackage"); }
+void ProcessButtonShopPart::UpdateSubEventRotationPackage() {
+  seams::Seam("ProcessButton::UpdateSubEventRotationPackage");
+}
+void ProcessButtonShopPart::UpdatePackageStoreCurrentPage() {
+  seams::Seam("ProcessButton::UpdatePackageStoreCurrentPage");
+}
+void ProcessButtonShopPart::UpdateGrowthPowerPackage() { seams::Seam("ProcessButton::UpdateGrowthPowerPackage"); }
+void ProcessButtonShopPart::UpdateMysteryPackageAfterBuy() { seams::Seam("ProcessButton::UpdateMysteryPackageAfterBuy"); }
+void ProcessButtonShopPart::SetZeroPackageDia() { seams::Seam("ProcessButton::SetZeroPackageDia"); }
+void ProcessButtonShopPart::SetZeroPackageCash() { seams::Seam("ProcessButton::SetZeroPackageCash"); }

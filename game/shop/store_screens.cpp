@@ -72,7 +72,7 @@ eng::Object* ProcessButtonShopPart::Build_vipstore(std::string actionvalue) {
   ProcessButton& self = ControllerOf(*this);
   PartOf<ProcessButtonRequestPart>(self).sendtotalpacket3(T::ResetGachaSale, "", "", "", false);
   ShowVipStore(std::move(actionvalue));
-  return nullptr;
+  return PartOf<ProcessButtonScreensPart>(self).vipstoreobj.get();
 }
 
 eng::Object* ProcessButtonShopPart::Build_darkstonestore(std::string /*actionvalue*/) {

@@ -13,7 +13,10 @@
 #include "game/lobby/process_button_setup_part.h"
 #include "game/net/file_manager.h"
 #include "game/net/network_manager.h"
-#include "game/net/seams/standalone_seams.h"
+#include "game/client/common_function.h"
+#include "game/client/patch/patch_manager.h"
+#include "game/client/title/title_manager.h"
+#include "game/shop/in_app_manager.h"
 #include "game/shop/process_button_shop_part.h"
 #include "game/stage/controller_hooks.h"
 #include "game/ui/process_button_core_part.h"
@@ -80,7 +83,7 @@ void GameManagerCorePart::StartGame() {
   } else {
     eng::log_warning("GameManager::StartGame: no UI controller to show the lobby");
   }
-  InAppManager::Init();
+  if (InAppManager* store = InAppManager::Live()) store->Init();
   BackKeyManager::Init();
   game.checkpropertydot();
   invoke_repeating("UpdateTime", 0.0f, 1.0f, [this] { ControllerOf(*this).UpdateTime(); });

@@ -7,6 +7,7 @@
 #include "game/client/providers_setup.h"
 #include "game/client/ui_manager.h"
 #include "game/layer_wiring.h"
+#include "game/shop/in_app_manager.h"
 #include "game/stage/game_manager_class.h"
 #include "game/ui/process_button.h"
 #include "game/ui/ui_state_cases.h"
@@ -26,7 +27,10 @@ void BuildGameStage(eng::World& world) {
     root.create_child(panel).set_active(false);
   }
   world.create("ProcessButton").add<ProcessButton>();
-  AddGameManager(world.create("GameManager"));
+  eng::Object& game = world.create("GameManager");
+  // The purchase adapter starts with the stage, before the game start asks it to set up.
+  game.add<InAppManager>();
+  AddGameManager(game);
   // The mystery dungeon's data outlives its fights: the reply records fill it off screen.
   world.create("battlefieldMysteryDungeon").add<battlefieldMysteryDungeon>();
 }

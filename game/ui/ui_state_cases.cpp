@@ -197,7 +197,6 @@ constexpr S kScreensNotBuilt[] = {
     S::DirtyFightPvP,
     S::DirtyFightTotalEnter,
     S::LegendGirlDungeonMenu,
-    S::vipGradeStore,
     S::AmericanoCoupon,
     S::mysteryDungeon,
     S::FAQ,

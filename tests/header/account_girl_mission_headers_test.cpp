@@ -181,11 +181,6 @@ TEST_F(AccountGirlMissionHeaders, EveryCaseWritesItsStateOrCallsItsScreen) {
       // The daily board opens with the review question its "1" asks.
       {"39,True,0,1", nullptr, {}, false, {38},
        [this] { EXPECT_TRUE(PartOf<ProcessButtonCorePart>(ui()).menuTapObj[static_cast<size_t>(ProcessButtonCorePart::eMenuTap::dailyReward)].alive()); }},
-      // The store purchase's steps.
-      {"41,True,3", nullptr, {"InAppManager::BuyProduct(\"3\")"}, false, {}, nullptr},
-      {"41,False,3", nullptr, {}, false, {}, nullptr},
-      {"42,True", nullptr, {"InAppManager::PurchaseEnd()"}, false, {}, nullptr},
-      {"42,False", nullptr, {}, false, {}, nullptr},
       {"71,True", nullptr, {}, false, {}, nullptr},
   };
   for (const Case& c : cases) {

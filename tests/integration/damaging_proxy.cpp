@@ -103,6 +103,7 @@ const char* DamageName(Damage damage) {
     case Damage::empty: return "empty";
     case Damage::cut: return "cut";
     case Damage::hang: return "hang";
+    case Damage::no_reply: return "no reply";
   }
   return "?";
 }
@@ -149,9 +150,16 @@ std::string DamagingProxy::base_url() const { return "http://127.0.0.1:" + std::
 void DamagingProxy::serve(int fd) {
   const Request req = ReadRequest(fd);
   if (!req.ok) return;
-  const bool aimed = req.method == "POST" && req.target.starts_with("/" + m_server + "/") && KindOf(req) == m_kind;
-  if (aimed && m_damage == Damage::hang) {
-    ++m_damaged;
+  const bool aimed = m_server == "content"
+                         ? req.method == "GET" && req.target.starts_with("/content/") &&
+                               req.target.find("/resources/") != std::string::npos
+                         : req.method == "POST" && req.target.starts_with("/" + m_server + "/") &&
+                               KindOf(req) == m_kind;
+  // Counted as it is chosen, so two requests at once never both count as the first.
+  const int earlier = aimed ? m_damaged++ : 0;
+  const Damage damage = m_later && earlier > 0 ? *m_later : m_damage;
+  if (aimed && damage == Damage::no_reply) return;
+  if (aimed && damage == Damage::hang) {
     // Holds the connection open, answering nothing, until the proxy stops.
     while (!m_stopping) {
       pollfd p{fd, POLLIN, 0};
@@ -162,10 +170,9 @@ void DamagingProxy::serve(int fd) {
     }
     return;
   }
-  if (aimed && m_damage != Damage::cut) {
-    ++m_damaged;
+  if (aimed && damage != Damage::cut) {
     std::string body;
-    if (m_damage == Damage::random_bytes) {
+    if (damage == Damage::random_bytes) {
       std::mt19937 bytes(29);
       body.resize(600);
       for (char& c : body) c = static_cast<char>(bytes() & 0xff);
@@ -183,7 +190,6 @@ void DamagingProxy::serve(int fd) {
     return;
   }
   if (aimed) {
-    ++m_damaged;
     SendAll(fd, Head(res->status, res->body.size()) + res->body.substr(0, res->body.size() / 2));
     return;
   }

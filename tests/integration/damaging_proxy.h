@@ -3,6 +3,7 @@
 #include <atomic>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -15,17 +16,22 @@ enum class Damage {
   empty,         // a 200 with an empty body
   cut,           // the real reply's head and half its body, then the connection closes
   hang,          // reads the request and never answers
+  no_reply,      // reads the request and closes the connection without a word
 };
 
 // An HTTP proxy on loopback in front of a server with the local layout: it passes every
-// request through except the posts of one kind to one server ("login" or "game"), whose
-// replies it damages. One connection a request; all in threads of its own.
+// request through except the posts of one kind to one server ("login" or "game"), or with
+// "content" the bundle downloads, whose replies it damages. One connection a request; all
+// in threads of its own.
 class DamagingProxy {
  public:
   DamagingProxy(int upstream_port, std::string server, int kind, Damage damage);
   ~DamagingProxy();  // stops listening, releases hanging peers, joins every thread
   DamagingProxy(const DamagingProxy&) = delete;
   DamagingProxy& operator=(const DamagingProxy&) = delete;
+
+  // The aimed requests after the first get `damage` instead; set before start().
+  void then(Damage damage) { m_later = damage; }
 
   // False when no loopback port could be had.
   bool start();
@@ -40,6 +46,7 @@ class DamagingProxy {
   std::string m_server;
   int m_kind;
   Damage m_damage;
+  std::optional<Damage> m_later;
   int m_listen = -1;
   int m_port = 0;
   std::atomic<bool> m_stopping{false};

@@ -109,4 +109,21 @@ TEST_F(HostileServer, EveryStartUpRequestSurvivesEveryDamage) {
   }
 }
 
+// The first bundle download the server drops without a word while the others hang: the road
+// stops at the error popup with those downloads still running, and the run ends cleanly
+// (the bundle cache cancels them on its transport, which must still be there).
+TEST_F(HostileServer, ABundleDroppedWithoutAReplyStopsTheRoadWithDownloadsInFlight) {
+  integration::DamagingProxy proxy(server.port(), "content", -1, Damage::no_reply);
+  proxy.then(Damage::hang);
+  ASSERT_TRUE(proxy.start());
+  const integration::ChildResult r = Play(proxy.base_url(), dir / "fresh");
+  ASSERT_TRUE(r.exited) << "crashed or still running at the deadline\n" << r.out << r.err;
+  EXPECT_EQ(r.status, 1) << r.out << r.err;
+  EXPECT_GE(proxy.damaged(), 1) << r.out << r.err;
+  EXPECT_NE(r.err.find("the server failed; last warning: PatchManager: download failed (1 in a row): "),
+            std::string::npos)
+      << r.err;
+  EXPECT_NE(r.err.find("Empty reply from server"), std::string::npos) << r.err;
+}
+
 }  // namespace

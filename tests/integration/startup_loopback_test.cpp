@@ -9,7 +9,9 @@
 #include "engine/services/curl_http.h"
 #include "game/net/file_manager.h"
 #include "game/net/network_manager.h"
-#include "game/net/seams/standalone_seams.h"
+#include "game/client/common_function.h"
+#include "game/client/patch/patch_manager.h"
+#include "game/client/title/title_manager.h"
 #include "game/stage/game_manager_class.h"
 #include "game/ui/process_button_fwd.h"
 #include "localserver/local_server.h"
@@ -162,7 +164,6 @@ TEST_F(Loopback, StartUpHappyPath) {
   ASSERT_TRUE(WaitFor([&] { return Player(game).Data_int[0] == 125000; }));
   EXPECT_EQ(Player(game).inventory_memory.size(), 9u);
   EXPECT_EQ(CountLines("ProcessButton::ChangeUI(10"), 1);
-  EXPECT_EQ(CountLines("seam InAppManager::Init()"), 1);
 
   // The auth key reaches neither a log line nor the settings store.
   const std::string key = PartOf<GameManagerCorePart>(game).serverauthkey;

@@ -1,4 +1,5 @@
-// What a client that keeps sending after a refusal sees on its one connection.
+// What a client sees on its one connection: one that keeps sending after a refusal, one
+// slow to send its request.
 #include <arpa/inet.h>
 #include <gtest/gtest.h>
 #include <netinet/in.h>
@@ -7,7 +8,6 @@
 #include <unistd.h>
 
 #include <chrono>
-#include <memory>
 #include <string>
 #include <thread>
 
@@ -16,10 +16,10 @@
 namespace {
 
 // Every byte the server sends on one connection until it closes it (or 10 s pass),
-// after `request` (sent `delay` after the connection opened) and then as much of `rest` as
-// the server takes.
+// after `request` (sent `pause` after connecting) and then as much of `rest` as the
+// server takes.
 std::string Exchange(int port, const std::string& request, const std::string& rest,
-                     std::chrono::milliseconds delay = std::chrono::milliseconds(0)) {
+                     std::chrono::milliseconds pause = {}) {
   const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
   if (fd < 0) return "no socket";
   sockaddr_in at{};
@@ -31,7 +31,7 @@ std::string Exchange(int port, const std::string& request, const std::string& re
   ::setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &limit, sizeof limit);
   std::string got;
   if (::connect(fd, reinterpret_cast<sockaddr*>(&at), sizeof at) == 0) {
-    std::this_thread::sleep_for(delay);
+    std::this_thread::sleep_for(pause);
     (void)::send(fd, request.data(), request.size(), MSG_NOSIGNAL);
     // The server may stop reading at any point; what it leaves unread is not sent.
     for (size_t sent = 0; sent < rest.size();) {
@@ -39,8 +39,7 @@ std::string Exchange(int port, const std::string& request, const std::string& re
       if (n <= 0) break;
       sent += static_cast<size_t>(n);
     }
-    // The end of a body sent on is marked; a plain request waits for its reply (the server
-    // drops a connection whose client closed its side before the request was read).
+    // Without a rest the sending side stays open, as an HTTP client's does.
     if (!rest.empty()) ::shutdown(fd, SHUT_WR);
     char buf[4096];
     for (ssize_t n; (n = ::recv(fd, buf, sizeof buf, 0)) > 0;) got.append(buf, static_cast<size_t>(n));
@@ -55,18 +54,13 @@ size_t StatusLines(const std::string& text) {
   return n;
 }
 
-// A server on the shipped fixtures with an empty content folder.
+// A server on the test fixtures with an empty content folder.
 class LocalServerRefusal : public ::testing::Test {
  protected:
-  void SetUp() override {
-    localserver::LocalServerOptions options;
-    options.fixtures_dir = lstest::kFixtures;
-    options.content_dir = content.path();
-    server = std::make_unique<localserver::LocalServer>(options);
-    ASSERT_TRUE(server->start());
-  }
+  void SetUp() override { ASSERT_TRUE(server.start()); }
+
   lstest::TempDir content;
-  std::unique_ptr<localserver::LocalServer> server;
+  localserver::LocalServer server{{.fixtures_dir = lstest::kFixtures, .content_dir = content.path()}};
 };
 
 // A chunked body past the cap gets its one 413, and the connection ends there: the rest
@@ -80,20 +74,19 @@ TEST_F(LocalServerRefusal, ChunkedPostPastTheCapGetsOne413AndTheConnectionCloses
   const std::string piece(1 << 16, 'a');
   for (int i = 0; i < 24; ++i) chunks += "10000\r\n" + piece + "\r\n";  // 1.5 MiB in 64 KiB chunks
   chunks += "0\r\n\r\n";
-  const std::string got = Exchange(server->port(), head, chunks);
+  const std::string got = Exchange(server.port(), head, chunks);
   EXPECT_EQ(got.rfind("HTTP/1.1 413", 0), 0u) << got.substr(0, 200);
   EXPECT_EQ(StatusLines(got), 1u) << got;
   EXPECT_EQ(got.find("414"), std::string::npos) << got;
 }
 
-// A client on a loaded machine may send its request a while after it connected: the
-// server still answers it.
-TEST_F(LocalServerRefusal, ARequestSentLateOnItsConnectionIsAnswered) {
-  const std::string request =
-      "POST /game/local2/Server.aspx HTTP/1.1\r\nHost: 127.0.0.1\r\n"
-      "Content-Type: application/x-www-form-urlencoded\r\nContent-Length: 0\r\n\r\n";
-  const std::string got = Exchange(server->port(), request, "", std::chrono::milliseconds(1500));
-  EXPECT_EQ(StatusLines(got), 1u) << got.substr(0, 200);
+// A client on a loaded machine connects in one frame and sends in a later one: the request
+// that comes over a second after the connection still gets its reply, not a closed
+// connection ("Empty reply from server").
+TEST_F(LocalServerRefusal, ARequestSentWellAfterTheConnectionIsNotRefused) {
+  const std::string got = Exchange(server.port(), "GET /content/Android/none.jqx HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n",
+                                   "", std::chrono::milliseconds(1500));
+  EXPECT_EQ(got.rfind("HTTP/1.1 404", 0), 0u) << got;
 }
 
 }  // namespace

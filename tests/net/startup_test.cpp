@@ -86,7 +86,6 @@ TEST_F(StartUp, GameDataThenUserDataThenTheLobbyOnce) {
   EXPECT_EQ(Player(game).Data_int[0], 125000);
   EXPECT_EQ(CountLines("ProcessButton::ChangeUI(10"), 1);
   EXPECT_EQ(PartOf<ProcessButtonCorePart>(*m_ui).curUIState, ProcessButtonCorePart::UI_STATE::lobby);
-  EXPECT_TRUE(Seam("InAppManager::Init()"));
   EXPECT_TRUE(BackKeyManager::IsInit);
 
   // A later user-data reply refreshes the state and does not start the game again.
@@ -96,7 +95,6 @@ TEST_F(StartUp, GameDataThenUserDataThenTheLobbyOnce) {
   EXPECT_EQ(Player(game).Data_int[0], 777);
   EXPECT_EQ(Player(game).inventory_memory.size(), 0u);
   EXPECT_EQ(CountLines("ProcessButton::ChangeUI(10"), 1);
-  EXPECT_EQ(CountLines("seam InAppManager::Init()"), 1);
 }
 
 TEST_F(StartUp, GameDataThatDoesNotLoadStopsTheChain) {

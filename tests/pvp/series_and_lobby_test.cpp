@@ -167,19 +167,25 @@ TEST_F(PvpScreens, AFiveFightSeriesRunsToItsCloseAndTheBoardClears) {
 
 TEST_F(PvpScreens, LeavingAFightStartsTheFirstLossGuideOnlyAfterALoss) {
   P().Data_string[Str::tutorialdata] = std::string(10, '0');
+  // The tutorials started since `from`, by their log lines.
+  const auto started = [&](size_t from) {
+    size_t n = 0;
+    for (size_t i = from; i < log_lines().size(); ++i) n += log_lines()[i].text.rfind("ProcessButton::StartTutorial(", 0) == 0;
+    return n;
+  };
   struct Case {
     const char* value;
     bool guide;
   } cases[] = {{"0", true}, {"1", false}, {"", true}};
   for (const Case& c : cases) {
-    test_support::SeamObserver seams;
+    const size_t from = log_lines().size();
     PartOf<ProcessButtonPvpBattlePart>(ui()).endPVP(c.value);
-    EXPECT_EQ(seams.Starting("ProcessButton::StartTutorial").size(), c.guide ? 1u : 0u) << c.value;
+    EXPECT_EQ(started(from), c.guide ? 1u : 0u) << c.value;
   }
   P().Data_string[Str::tutorialdata][4] = '1';
-  test_support::SeamObserver seams;
+  const size_t from = log_lines().size();
   PartOf<ProcessButtonPvpBattlePart>(ui()).endPVP("0");
-  EXPECT_TRUE(seams.Starting("ProcessButton::StartTutorial").empty()) << "a guide already seen";
+  EXPECT_EQ(started(from), 0u) << "a guide already seen";
 }
 
 TEST_F(PvpScreens, TheTipsPopupBindsItsWayBackOnlyForAKnownBattle) {

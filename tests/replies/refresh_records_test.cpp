@@ -61,7 +61,6 @@ TEST_F(RefreshRecords, FieldsChooseTheOperation) {
       {"63,,$63,1,", R::completed,
        {"ProcessButton::UpdateRealpantiUpdate(true, 147, 11)", "ProcessButton::UpdateRealpantiUpdate(false, 147, 11)"}},
       {"226,,", R::completed, {"ProcessButton::UpdateMiniPantiUpdate(true, 151)"}},
-      {"170,,9#100#50#1", R::completed, {"ProcessButton::ShowVipRewardPopup(\"9\", \"100\", \"50\", \"1\")"}},
       {"170,,9#100#50", R::failed, {}},
       {"47,,", R::completed, {}},
       {"21,,", R::completed, {}},

@@ -90,15 +90,15 @@ TEST_F(ConfirmActions, EveryKindsYes) {
        [&] { Data(Slot::invenitemslot) = static_cast<int64_t>(Player().inventory_item.size()); }},
       {Kind::gachaitem, "", {"seam waitingpopup(7, \"\")"}, [&] { ++Data(Slot::invenitemslot); }},
       {Kind::gachaitem10, "1", {"seam waitingpopup(8, \"1\")", "seam buyitem(11, \"\")"}},  // a wait of 0 s
-      {Kind::gocharge, "1",
-       {"screen 6", "seam loadstore(4)", "seam UpdateVipTotalCrystal()", "seam loadstore(4)", "seam changestoretab(3)"}},
-      {Kind::gocharge, "3",
-       {"screen 6", "seam loadstore(4)", "seam UpdateVipTotalCrystal()", "seam loadstore(4)", "seam changestoretab(1)"}},
+      // The store's own drawing is tested with the store (tests/shop).
+      {Kind::gocharge, "1", {"screen 6"}},
+      {Kind::gocharge, "3", {"screen 6"}},
       {Kind::registgirlslot, "2,9", {"packet 33 2,9"}},
       {Kind::unregistgirlslot, "2,9", {"packet 33 2,9"}},
       {Kind::buyitem_darkstorn1, "5", {"seam buyitem(9, \"5\")"}},
       {Kind::buyitem_darkstorn2, "5", {"seam buyitem(10, \"5\")"}},
-      {Kind::buybilling, "4", {"seam SendBillingCheckInit(4)"}},
+      // Row 7 sells nothing in the fixtures: the server refuses the start and the road ends there.
+      {Kind::buybilling, "7", {"packet 35 購入段階:[1] ストア:GooglePlay ID:user-1 商品:7", "packet 41 7"}},
       {Kind::buybilling, "9", {}},
       {Kind::gogopvp, "", {"seam waitingpopup(23, \"\")"}},
       {Kind::enterguilddungeon, "3", {"packet 43 3"}},
@@ -152,7 +152,7 @@ TEST_F(ConfirmActions, EveryKindsYes) {
        [&] { FillRows(GDM::ChaosGroupTemplate, {{1, "1,1"}, {2, "2,2"}}); }},
       {Kind::dirtyFightReselect, "4", {"send 131,4,,"}},
       {Kind::getamericanoPackageSReward, "0", {"send 132,0,,"}},
-      {Kind::getamericanoPackageSReward, "7", {"seam SendBillingCheckInit(7)"}},
+      {Kind::getamericanoPackageSReward, "7", {"packet 35 購入段階:[1] ストア:GooglePlay ID:user-1 商品:7", "packet 41 7"}},
       {Kind::girlStateLevelUpAll, "1,2,3", {"send 133,1,2,3"}},
       {Kind::ItemEvolutionAll, "", {"box  / "}},  // nothing to evolve: the message box
       {Kind::ItemUpgradeAll, "", {"send 237,,,"}},
@@ -245,7 +245,7 @@ TEST_F(ConfirmActions, EveryKindsYes) {
       // Built: the disassembly popup opens over no screen, with nothing to send.
       {Kind::goToAccessoryDisassemble, "", {}},
       {Kind::goToGachaStore, "",
-       {"send 327,,,", "screen 14", "seam ShowVipStore(\"\")", "seam entergacha10_Accessory()"}},
+       {"send 327,,,", "screen 14", "seam updatevipmileage()", "seam entergacha10_Accessory()"}},
       // Built: the summon store's way to the inventory; with no owned girl listed nothing more opens.
       // The memory tab ranks the fixture's girl 1003 first (the highest grade); her state screen
       // is built, so no seam follows.

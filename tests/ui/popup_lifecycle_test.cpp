@@ -137,8 +137,9 @@ TEST_F(PopupLifecycle, TheGeneralCloseRunsTheFollowUpOfThePopupClosed) {
        [&] { EXPECT_TRUE(Said("ProcessButton::StartTutorial(30, false)")); }},
       {"event package item with the store tab open: the tab comes back",
        [&] {
-         eng::Object* store = &world().create("Store");
-         store->create_child("Tab").create_child("Close");
+         eng::Object* store = PartOf<ProcessButtonCorePart>(ui).GetPrefabs("MenuTap/Store");
+         // Off until the store's normal tab is drawn again.
+         store->find("Tab/ProductMenu/normal/Light")->set_active(false);
          store->set_active(false);
          ui.menuTapObj[static_cast<size_t>(ProcessButton::eMenuTap::store)] = store;
          return ui.EventpackageItemObj = Popup("package");
@@ -147,7 +148,7 @@ TEST_F(PopupLifecycle, TheGeneralCloseRunsTheFollowUpOfThePopupClosed) {
          eng::Object* store = ui.menuTapObj[static_cast<size_t>(ProcessButton::eMenuTap::store)].get();
          EXPECT_TRUE(store->active_self());
          EXPECT_EQ(BackKeyManager::CurrentBackKeyAction(), store->try_find("Tab/Close"));
-         EXPECT_TRUE(Said("seam ProcessButton::loadstore(4)"));
+         EXPECT_TRUE(store->find("Tab/ProductMenu/normal/Light")->active_self());
          EXPECT_TRUE(Said("ProcessButton::updatemission(false)"));
        }},
       {"the total reward: the PvP tab's reward dot goes",

@@ -189,11 +189,11 @@ TEST_F(RequestHelpers, TheOtherChecksBySubKind) {
          PartOf<ProcessButtonRequestPart>(ui).sendtotalpacket(T::dailypackage, "3", "", false);
        },
        {"26,1,,", "26,3,,"},
-       {"seam ProcessButton::loadstore(4)", "seam ProcessButton::changestoretab(1)"}},
+       {}},
       {"a daily package past the end of the flags is not taken yet: its price is checked",
        [&] { PartOf<ProcessButtonRequestPart>(ui).sendtotalpacket(T::dailypackage, "4", "", false); },
        {},
-       {"seam ProcessButton::loadstore(4)"}},
+       {}},
       {"the ranking tab is remembered and given back",
        [&] {
          PartOf<ProcessButtonEventDataPart>(ui).rankingeventplaytab = "3";

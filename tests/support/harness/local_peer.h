@@ -24,6 +24,8 @@ class LocalPeer {
 
   // Scripts answer before the fixture scripts (the newest, most specific first).
   void add_game_script(localserver::ReplyScript script) { m_game.add_script(std::move(script)); }
+  // The local store's public key, with which the receipt checks verify.
+  void set_store_key(std::string key) { m_game.set_store_key(std::move(key)); }
   std::vector<localserver::RecordedRequest> requests() const { return m_recorder.requests(); }
   // The game requests of kind 40 so far, as "sub,value,value,value" data texts.
   std::vector<std::string> totalpackets() const;

@@ -2,6 +2,7 @@
 
 #include "engine/core/object.h"
 #include "engine/core/world.h"
+#include "engine/services/local_store.h"
 #include "game/client/text_manager.h"
 #include "game/net/file_manager.h"
 #include "game/net/game_manager.h"
@@ -30,6 +31,9 @@ ProcessButton& AddIdleController(eng::World& world) {
 GameStage::GameStage(eng::World& world) : m_world(world) {
   m_services.emplace(eng::services::open_test_services(m_dir.path(), m_http));
   m_peer = std::make_unique<LocalPeer>(*m_http);
+  if (auto* store = dynamic_cast<eng::services::LocalStore*>(m_services->purchases.get())) {
+    m_peer->set_store_key(store->public_key());
+  }
   m_platform = std::make_unique<driver::PlatformSetup>(world, *m_services, driver::AddressesFor(LocalPeer::kBase));
   UseBuiltContent();
   FileManager::id = "user-1";

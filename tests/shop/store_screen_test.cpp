@@ -1,0 +1,274 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/object.h"
+#include "engine/ui/controls.h"
+#include "engine/ui/widgets.h"
+#include "game/client/text_manager.h"
+#include "game/data/player/slot_array.h"
+#include "game/data/playerinfo.h"
+#include "game/net/game_manager_fwd.h"
+#include "game/shop/process_button_shop_part.h"
+#include "game/shop/purchase_event.h"
+#include "game/shop/store_rules.h"
+#include "game/ui/process_button.h"
+#include "support/game_stage_fixture.h"
+#include "support/harness/observers.h"
+#include "support/harness/reply_entry.h"
+#include "support/ui_recorder.h"
+
+namespace {
+
+using UI = ProcessButtonCorePart::UI_STATE;
+using Int = playerinfo::ST_characterdata_int;
+using Str = playerinfo::ST_characterdata_string;
+using PE = PurchaseEvent;
+using test_support::ClickBindings;
+
+class StoreScreen : public GameStageFixture {
+ protected:
+  ProcessButtonShopPart& Shop() { return PartOf<ProcessButtonShopPart>(ui()); }
+  eng::Object* Store() { return Shop().StoreScreen(); }
+  void Open() {
+    PartOf<ProcessButtonSwitchPart>(ui()).ChangeUI(UI::store, "");
+    step(1);
+    ASSERT_NE(Store(), nullptr);
+  }
+  std::string Label(const std::string& path) {
+    auto* label = Store()->find<eng::ui::Label>(path);
+    return label != nullptr ? label->text() : "<none>";
+  }
+  bool Shown(const std::string& path) { return Store()->find(path)->active_self(); }
+  // The store seams a record reaches, without their class.
+  std::vector<std::string> Apply(const std::string& record) {
+    test_support::SeamObserver seams;
+    EXPECT_EQ(test_support::ReceiveDataST(game(), record), ReplyBodyResult::completed) << record;
+    std::vector<std::string> out;
+    for (const std::string& s : seams.Starting("ProcessButton::")) out.push_back(s.substr(15));
+    return out;
+  }
+};
+
+TEST_F(StoreScreen, TheNormalTabBindsThePacksAndTheCrystalProducts) {
+  Player(game()).Data_string[Str::binary_firstpurchasebuy] = "001000";
+  Open();
+  const std::string packs = "NormalStore/StoreScrollview/Dia/Gird/ProductDia_item_";
+  for (int f = 0; f < 6; ++f) {
+    SCOPED_TRACE(f);
+    EXPECT_EQ(ClickBindings(Store()->find(packs + std::to_string(f) + "/Back/Product")),
+              "SendBillingCheckInit(int32 " + std::to_string(f + 1) + ")");
+    // The first-purchase mark goes once that pack's bonus is used.
+    EXPECT_EQ(Shown(packs + std::to_string(f) + "/Texture"), f != 2);
+  }
+  EXPECT_EQ(Label(packs + "0/EA"), "100クリスタル");
+  EXPECT_EQ(Label(packs + "5/Price"), "110,000円");
+  EXPECT_FALSE(Shown(packs + "0/tutorialeffect"));
+  const struct {
+    const char* section;
+    int first;
+  } sections[] = {{"Currency", 4}, {"Check", 7}, {"Pack", 10}};
+  for (const auto& s : sections) {
+    for (int k = 1; k <= 3; ++k) {
+      const std::string path = std::string("NormalStore/StoreScrollview/") + s.section + "/Gird/Product (" +
+                               std::to_string(k) + ")/Back/Price";
+      eng::Object* button = Store()->find(path);
+      EXPECT_EQ(ClickBindings(button),
+                "askpopup(object, enum ProcessButton::eAskType 3, text \"" + std::to_string(s.first + k - 1) + "\")")
+          << path;
+    }
+  }
+  // Money: the amount 1,005 shows as 904 and a bonus of 100.
+  Shop().changestoretab(3);
+  EXPECT_TRUE(Shown("NormalStore/StoreScrollview/Currency"));
+  EXPECT_FALSE(Shown("NormalStore/StoreScrollview/Dia"));
+  EXPECT_EQ(Label("NormalStore/StoreScrollview/Currency/Gird/Product (1)/PriceText"), "904");
+  EXPECT_EQ(Label("NormalStore/StoreScrollview/Currency/Gird/Product (1)/BonusText"), "100");
+  EXPECT_EQ(Label("NormalStore/StoreScrollview/Currency/Gird/Product (1)/PriceUpTab (1)/Label (3)"), "1005");
+  EXPECT_EQ(Label("NormalStore/StoreScrollview/Currency/Gird/Product (1)/Back/Price/Amount"), "10個");
+  // A section past the four hides them all and is kept.
+  Shop().changestoretab(5);
+  for (const char* s : {"Dia", "Currency", "Check", "Pack"}) EXPECT_FALSE(Shown(std::string("NormalStore/StoreScrollview/") + s));
+  EXPECT_EQ(Shop().chargegoodstype, 5);
+}
+
+TEST_F(StoreScreen, DuringTheStoreTutorialTheFirstPackIsNotBought) {
+  Player(game()).Data_int[Int::triggermissionid] = 110;
+  Open();
+  const std::string pack = "NormalStore/StoreScrollview/Dia/Gird/ProductDia_item_0";
+  EXPECT_EQ(ClickBindings(Store()->find(pack + "/Back/Product")), "");
+  EXPECT_TRUE(Shown(pack + "/tutorialeffect"));
+  EXPECT_EQ(ClickBindings(Store()->find("NormalStore/StoreScrollview/Dia/Gird/ProductDia_item_1/Back/Product")),
+            "SendBillingCheckInit(int32 2)");
+}
+
+TEST_F(StoreScreen, TheVipTabOpensOnTheNextGradeAndTheGaugesFollowTheTotal) {
+  const struct {
+    int64_t grade, total;
+    int32_t opened;           // the detail the VIP tab opens on
+    std::string gauge;        // the gauge label
+    bool gaugeShown;
+  } cases[] = {
+      {0, 40, 1, "40/100", true},
+      {4, 3000, 5, "3000/5000", true},
+      {12, 250000, 13, "250000/300000", true},
+      {13, 400000, 13, "400000", false},  // the top grade: the total, no gauge
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.grade);
+    Player(game()).Data_int[Int::vipTotalcrystallastgrade] = c.grade;
+    Player(game()).Data_int[Int::vipTotalcrystal] = c.total;
+    Open();
+    Shop().loadstore(1);
+    EXPECT_TRUE(Shown("Vip"));
+    EXPECT_FALSE(Shown("NormalStore"));
+    EXPECT_EQ(Store()->find("Vip/Vip/Scroll/Grid")->child_count(), 13u);
+    const eng::Object* current = Store()->find("Vip/Vip/Scroll/Grid")->child(static_cast<size_t>(c.opened - 1));
+    EXPECT_TRUE(current->try_find("Vip/Current")->active_self());
+    EXPECT_EQ(Label("Vip/VipGage/CurrGage"), c.gauge);
+    EXPECT_EQ(Shown("Vip/VipGage/Gage"), c.gaugeShown);
+    EXPECT_EQ(Label("Vip/Vip/VipCondition"),
+              "VIP" + std::to_string(c.opened) + TextManager::Instance().GetString("PB_TEXT_GRADEREQUISITE"));
+    // Grades 5 and up name their special gift.
+    EXPECT_EQ(Shown("Vip/Vip/specialGift"), c.opened >= 5);
+    EXPECT_EQ(Shop().normalsotretype, 1);
+  }
+}
+
+TEST_F(StoreScreen, AGradesRewardsListOnlyItsFilledSlots) {
+  Open();
+  Shop().loadvip(1);
+  eng::Object* rewards = Store()->find("Vip/Vip/VIPPlusRewardScrollView/Grid");
+  ASSERT_EQ(rewards->child_count(), 2u);
+  // Reward 1 of 25,000 is first formatted with it in ten thousands.
+  EXPECT_EQ(rewards->child(0)->find<eng::ui::Label>("Label")->text(), "クリスタル2万");
+  EXPECT_FALSE(Shown("Vip/Vip/GirlSpec/level"));  // a level-1 girl shows no level
+  Shop().loadvip(4);  // a grade without rewards
+  EXPECT_EQ(rewards->child_count(), 0u);
+  Shop().loadvip(12);
+  EXPECT_TRUE(Shown("Vip/Vip/GirlSpec/level"));
+  EXPECT_EQ(Label("Vip/Vip/GirlSpec/level"), "+ 6");
+}
+
+TEST_F(StoreScreen, TheStoreRecordRedrawsWhatIsOpen) {
+  const auto popup = [&](PE kind) {
+    auto& popups = PartOf<ProcessButtonCorePart>(ui()).PurchaseEventArray;
+    if (!popups) popups.emplace();
+    (*popups)[static_cast<size_t>(kind)] = &world().create("popup");
+  };
+  using Seams = std::vector<std::string>;
+  // With nothing open: only the callees that decide for themselves are reached.
+  const struct {
+    int st;
+    const char* data;
+    Seams closed;
+  } table[] = {
+      {1, "", {}}, {2, "", {}}, {3, "", {}}, {4, "9", {"buyAfterPowerMonthPackage()"}}, {4, "3", {}},
+      {6, "", {}}, {15, "", {}}, {21, "", {}}, {22, "", {"UpdateAdminPackage()"}}, {29, "", {}}, {31, "", {}},
+      {32, "", {}}, {33, "", {"UpdateSubEventRotationPackage()"}}, {34, "", {"UpdatePackageStoreCurrentPage()"}},
+      {35, "", {"UpdateGrowthPowerPackage()"}}, {36, "", {"UpdateMysteryPackageAfterBuy()"}}, {37, "", {}},
+      {40, "", {}}, {-1, "", {}},
+  };
+  for (const auto& row : table) {
+    EXPECT_EQ(Apply("46," + std::to_string(row.st) + "," + row.data), row.closed) << row.st;
+  }
+  // With the premium store and the popups open.
+  PartOf<ProcessButtonScreensPart>(ui()).lightpackageobj = &world().create("premium");
+  for (PE kind : {PE::SpecialPack, PE::GirlPack, PE::FreeFightPackage, PE::CopperPantiPackage, PE::MonthPack}) popup(kind);
+  PartOf<ProcessButtonScreensPart>(ui()).LobbyRotationPackageObj = &world().create("rotation");
+  const struct {
+    std::string record;
+    Seams open;
+  } opened[] = {
+      {"46,2,", {"updatelightpackage_main(4)"}},
+      {"46,3,", {"updatelightpackage_main(5)", "SetPurchaseEventObj(1, 0)"}},
+      {"46,5,", {"updatelightpackage_main(1)"}},
+      {"46,6,", {"SetPurchaseEventObj(6, 0)"}},
+      {"46,8,", {}},  // its popup is not open
+      {"46,15,", {"updatelightpackage_main(6)", "SetPurchaseEventObj(16, 0)"}},
+      {"46,20,", {"updatelightpackage_main(15)"}},
+      {"46,30,", {"SetPurchaseEventObj(27, 0)"}},
+      {"46,32,", {"updateLobbyRotationPackage()"}},
+      {"46,4,3", {"SetPurchaseEventObj(3, 0)", "OpenMonthPackResult()"}},
+  };
+  for (const auto& row : opened) EXPECT_EQ(Apply(row.record), row.open) << row.record;
+  // The last month package: redrawn, closed, and back to the lobby.
+  const std::vector<std::string> last = Apply("46,4,7");
+  ASSERT_GE(last.size(), 2u);
+  EXPECT_EQ(Seams(last.begin(), last.begin() + 2), (Seams{"SetPurchaseEventObj(3, 0)", "ClosePurchaseEvent(3)"}));
+  EXPECT_EQ(PartOf<ProcessButtonCorePart>(ui()).curUIState, UI::lobby);
+  EXPECT_EQ(test_support::ReceiveDataST(game(), "46,x,"), ReplyBodyResult::failed);
+  EXPECT_EQ(test_support::ReceiveDataST(game(), "46,4,x"), ReplyBodyResult::failed);
+
+  // Sub-command 0 redraws the store's current tab while it is open.
+  Open();
+  Shop().loadstore(1);
+  Store()->find("Vip")->set_active(false);
+  Apply("46,0,");
+  EXPECT_TRUE(Shown("Vip"));
+}
+
+TEST_F(StoreScreen, ThePackageRecordsKeepTheirSettings) {
+  EXPECT_EQ(Apply("262,,3"), std::vector<std::string>{});
+  EXPECT_EQ(Shop().MonthChargeNoblessCount, "3");
+  ProcessButtonEventDataPart& events = PartOf<ProcessButtonEventDataPart>(ui());
+  events.dailyPackage = "5";
+  Apply("270,0,");
+  EXPECT_EQ(events.dailyPackage, "5");
+  EXPECT_FALSE(events.setDailyPackageDataAtAdmin);
+  Apply("270,0,12");
+  EXPECT_EQ(events.dailyPackage, "12");
+  EXPECT_TRUE(events.setDailyPackageDataAtAdmin);
+  EXPECT_EQ(Apply("273,1,"), std::vector<std::string>{"SetZeroPackageDia()"});
+  EXPECT_EQ(Apply("273,2,"), std::vector<std::string>{"SetZeroPackageCash()"});
+  EXPECT_EQ(Apply("273,3,"), std::vector<std::string>{});
+  EXPECT_EQ(Apply("156,,"), std::vector<std::string>{"OpenAmericanoCouponPopup(0)"});
+  EXPECT_EQ(Apply("156,,1"), std::vector<std::string>{"OpenAmericanoCouponPopup(1)"});
+}
+
+TEST(StoreRules, ThePointStoreBuyDecision) {
+  using K = shop::PointStoreChoice::Kind;
+  const struct {
+    int64_t balance, price;
+    const char* type;
+    K kind;
+    int64_t max;
+    const char* message;
+  } cases[] = {
+      {99, 100, "0", K::Short, 0, "PB_TEXT_NOTENOUGHCOIN"},
+      {99, 100, "1", K::Short, 0, "PB_TEXT_NOTENOUGHTLOYALTY"},
+      {100, 100, "0", K::Confirm, 0, ""},   // exactly one price: no quantity choice
+      {200, 100, "0", K::Quantity, 2, ""},
+      {350, 100, "0", K::Quantity, 3, ""},
+      {1000, 100, "1", K::Confirm, 0, ""},  // mileage products are bought one at a time
+      {1000, 100, "2", K::Confirm, 0, ""},
+      {5, 0, "0", K::Confirm, 0, ""},       // a free product: no division by its price
+  };
+  for (const auto& c : cases) {
+    const shop::PointStoreChoice choice = shop::ChoosePointStoreBuy(c.balance, c.price, c.type);
+    EXPECT_EQ(choice.kind, c.kind) << c.balance << " " << c.price << " " << c.type;
+    EXPECT_EQ(choice.maxCount, c.max);
+    EXPECT_EQ(choice.messageKey, c.message);
+  }
+}
+
+TEST(StoreRules, TheEventMarkAndTheGradeTheVipTabOpensOn) {
+  const struct {
+    const char* text;
+    bool marked;
+  } marks[] = {{"4#x#01", true}, {"5#x#01", false}, {"0#x#10", true}, {"0#x#11", false}, {"2#x#1", false},
+               {"", false},      {"x#x#00", false}};
+  for (const auto& m : marks) EXPECT_EQ(shop::EventTabMarked(m.text), m.marked) << m.text;
+  EXPECT_EQ(shop::VipTabGrade(0), 1);
+  EXPECT_EQ(shop::VipTabGrade(12), 13);
+  EXPECT_EQ(shop::VipTabGrade(40), 13);
+  EXPECT_EQ(shop::VipTabGrade(-3), 1);
+  EXPECT_FALSE(shop::AmountsOf(3).has_value());
+  EXPECT_FALSE(shop::AmountsOf(13).has_value());
+  EXPECT_FLOAT_EQ(shop::GaugeFill(150, 100), 1.0f);
+  EXPECT_FLOAT_EQ(shop::GaugeFill(-5, 100), 0.0f);
+  EXPECT_FLOAT_EQ(shop::GaugeFill(25, 100), 0.25f);
+}
+
+}  // namespace

@@ -177,13 +177,16 @@ Session::Step Session::Touch(const Command& cmd) {
   }
   const std::string address = AddressOf(*o);
   const size_t logged = m_log.lines().size();
+  const std::string before = eng::dump_tree(m_world);
   m_world.input().touch(o->handle());
   m_frames.frame();
-  m_out << "touch: " << address << SeamsReachedSince(logged) << std::endl;
+  // A touch that changed what is shown built its screen: seams it reached are side calls.
+  const bool changed = eng::dump_tree(m_world) != before;
+  m_out << "touch: " << address << SeamsReachedSince(logged, changed) << std::endl;
   return Step::ok;
 }
 
-std::string Session::SeamsReachedSince(size_t logged) const {
+std::string Session::SeamsReachedSince(size_t logged, bool screenChanged) const {
   // A seam writes one debug line, "seam Class::Name(args)".
   constexpr std::string_view kSeam = "debug: seam ";
   std::string names;
@@ -192,7 +195,7 @@ std::string Session::SeamsReachedSince(size_t logged) const {
     const std::string_view line = lines[i];
     if (!line.starts_with(kSeam)) continue;
     const std::string_view call = line.substr(kSeam.size());
-    names += names.empty() ? " (not built yet: " : ", ";
+    names += !names.empty() ? ", " : screenChanged ? " (side calls not built yet: " : " (not built yet: ";
     names += call.substr(0, call.find('('));
   }
   return names.empty() ? names : names + ")";

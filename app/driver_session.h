@@ -56,7 +56,9 @@ class Session {
   // the step and calls nothing.
   Step Call(const Command& command);
   // " (not built yet: A::B, C::D)" for the seams logged since line `logged`; else empty.
-  std::string SeamsReachedSince(size_t logged) const;
+  // With `screenChanged` (the step changed what is shown) they are side calls of a built
+  // screen: " (side calls not built yet: A::B)".
+  std::string SeamsReachedSince(size_t logged, bool screenChanged = false) const;
   Step Dump(const Command& command);
   // An error popup of the server link or of the patcher is up.
   bool ServerFailed() const;

@@ -10,6 +10,7 @@
 #include "engine/services/curl_http.h"
 #include "game/client/patch/patch_manager.h"
 #include "game/net/game_manager.h"
+#include "game/net/network_manager.h"
 
 namespace driver {
 
@@ -85,6 +86,10 @@ std::string FrameRunner::InFlight() const {
   for (const eng::services::CurlHttpClient::Pending& p : m_http->pending()) {
     out += out.empty() ? "; in flight: " : ", ";
     out += fmt::format("{} {} for {:.1f} s", p.method, p.url, static_cast<double>(p.age.count()) / 1000.0);
+    // Every game request goes to one address: the kind says which step is waiting.
+    if (p.url == NetworkManager::GameServerAddress()) {
+      if (const std::string name = NetworkManager::instance().PendingRequestName(); !name.empty()) out += " (" + name + ")";
+    }
   }
   return out;
 }

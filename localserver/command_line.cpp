@@ -48,6 +48,12 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args, LocalServerOp
     } else if (name == "--store-key") {
       options->store_public_key = *value;
     } else {
+      // The client sends its version as a whole number; another text could never match.
+      const std::optional<long long> version = ParseWholeNumber(*value);
+      if (!version || *version < 0) {
+        *error = fmt::format("--version needs a whole number, not {}", *value);
+        return CommandLine::refused;
+      }
       options->protocol_version = *value;
     }
   }

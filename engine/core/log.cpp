@@ -1,5 +1,6 @@
 #include "engine/core/log.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace eng {
@@ -16,6 +17,33 @@ LogSink& sink() {
 }
 
 LogLevel g_level = LogLevel::debug;
+
+// One record is one line of plain text: a control byte from a peer's text (a newline that
+// would forge a line, a terminal escape) is written as \xNN, and a line past the cap is cut.
+std::string one_line(std::string text) {
+    bool plain = text.size() <= kMaxLogLine;
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x20 || byte == 0x7f) {
+            plain = false;
+            break;
+        }
+    }
+    if (plain) return text;
+    std::string out;
+    out.reserve(std::min(text.size(), kMaxLogLine) + 32);
+    std::size_t used = 0;
+    for (; used < text.size() && out.size() < kMaxLogLine; ++used) {
+        const auto byte = static_cast<unsigned char>(text[used]);
+        if (byte < 0x20 || byte == 0x7f) {
+            out += fmt::format("\\x{:02x}", byte);
+        } else {
+            out += text[used];
+        }
+    }
+    if (used < text.size()) out += fmt::format("... ({} more bytes)", text.size() - used);
+    return out;
+}
 
 }  // namespace
 
@@ -42,7 +70,7 @@ void log_line(LogLevel level, std::string text) {
     if (level < g_level) return;
     // Copy the sink: a sink may replace itself while it runs.
     LogSink s = sink();
-    s(LogRecord{level, std::move(text)});
+    s(LogRecord{level, one_line(std::move(text))});
 }
 
 }  // namespace eng

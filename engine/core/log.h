@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -27,6 +28,12 @@ LogSink set_log_sink(LogSink sink);
 void set_log_level(LogLevel min_level);
 LogLevel log_level();
 
+// The longest line a sink receives; the rest of a longer one is cut off.
+inline constexpr std::size_t kMaxLogLine = 2000;
+
+// Hands one line to the sink. Control bytes in the text (newlines, terminal escapes) reach
+// the sink as \xNN, so a peer's text can never forge or colour a line; a line longer than
+// kMaxLogLine is cut, with the count of bytes left out.
 void log_line(LogLevel level, std::string text);
 
 template <class... Args>

@@ -4,29 +4,23 @@
 
 #include "engine/core/world.h"
 #include "game/client/singleton.h"
-#include "game/seams.h"
 
 namespace {
 
 constexpr const char* kHandlerName = "BackKeyManager";
 
-BackKeyManager::GameStage SeamStage() {
+// Before the game stage's controllers install their calls (the title stage): no controller,
+// so a press does nothing, and no battle field is open.
+BackKeyManager::GameStage UnwiredStage() {
   BackKeyManager::GameStage s;
-  s.offauto = [] { seams::Seam("ProcessButton::offauto"); };
-  s.enableBackKey = []() -> std::optional<bool> {
-    seams::Seam("GameManager::EnableBackKey");
-    return std::nullopt;
-  };
-  s.battleFieldOpen = [] {
-    seams::Seam("battlefieldadventure::PVPFieldObj");
-    seams::Seam("battlefieldPVP::PVPFieldObj");
-    return false;
-  };
+  s.offauto = [] {};
+  s.enableBackKey = []() -> std::optional<bool> { return std::nullopt; };
+  s.battleFieldOpen = [] { return false; };
   return s;
 }
 
 BackKeyManager::GameStage& StageSlot() {
-  static BackKeyManager::GameStage stage = SeamStage();
+  static BackKeyManager::GameStage stage = UnwiredStage();
   return stage;
 }
 
@@ -34,7 +28,7 @@ BackKeyManager::GameStage& StageSlot() {
 
 BackKeyManager::GameStage& BackKeyManager::Stage() { return StageSlot(); }
 
-void BackKeyManager::ResetStage() { StageSlot() = SeamStage(); }
+void BackKeyManager::ResetStage() { StageSlot() = UnwiredStage(); }
 
 void BackKeyManager::ResetForTesting() {
   BackKeyActions.clear();

@@ -32,19 +32,19 @@ class BackKeyManager : public eng::Behaviour {
   static inline std::function<void()> BackKeyCBAction;
   static inline bool IsInit = false;
 
-  // What a press asks of the game stage's controllers. Their owners install the real calls;
-  // until then each is a seam that logs its name. enableBackKey gives nullopt while the game
-  // stage's controller does not exist, and then a press does nothing.
+  // What a press asks of the game stage's controllers. Their owners install the real calls
+  // when they are created (the game manager: enableBackKey and battleFieldOpen; the UI
+  // controller: offauto). Until then enableBackKey gives nullopt, and a press does nothing.
   struct GameStage {
     std::function<void()> offauto;                     // ProcessButton::offauto
     std::function<std::optional<bool>()> enableBackKey;  // GameManager::EnableBackKey
     std::function<bool()> battleFieldOpen;  // battlefieldadventure / battlefieldPVP PVPFieldObj set
   };
   static GameStage& Stage();
-  // The seams back in place; for tests and for a new run.
+  // The calls of a stage without controllers back in place; for tests and for a new run.
   static void ResetStage();
 
-  // Back to the first-use state (no handler, no registrations, seams); for tests and
+  // Back to the first-use state (no handler, no registrations, no controller calls); for tests and
   // ResetGameStatics.
   static void ResetForTesting();
 

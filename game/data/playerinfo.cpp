@@ -5,12 +5,18 @@ void playerinfo::ClearForUserData() {
   Data_string.fill(std::string());
   inventory_girl.clear();
   inventory_item.clear();
+  inventory_item_arrival.clear();
+  inventory_item_arrivals = 0;
   inventory_item2.clear();
   inventory_memory.clear();
   postbox.clear();
   inventory_illustration.clear();
   inventory_girlPrivateItem.clear();
   inventory_Accessory.clear();
+}
+
+void playerinfo::NoteItemArrival(int32_t key) {
+  if (inventory_item_arrival.try_emplace(key, inventory_item_arrivals).second) ++inventory_item_arrivals;
 }
 
 bool playerinfo::CheckTutorial(int32_t index) const {

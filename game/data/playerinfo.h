@@ -49,6 +49,11 @@ class playerinfo : public PlayerinfoCombat,
   DataStringSlots Data_string{};
   std::map<int32_t, GirlRecord> inventory_girl;
   std::map<int32_t, ItemRecord> inventory_item;
+  // The place of each `inventory_item` entry in the order the entries arrived (the user
+  // data's list, then the records' adds): the item list meets them in this order. An entry
+  // without a place (set straight into the map) comes after those with one, by key.
+  std::map<int32_t, uint64_t> inventory_item_arrival;
+  uint64_t inventory_item_arrivals = 0;  // the next place to give
   std::map<int32_t, ItemRecord> inventory_item2;
   std::map<int32_t, MemoryRecord> inventory_memory;
   std::map<int32_t, PostBoxRecord> postbox;
@@ -86,6 +91,8 @@ class playerinfo : public PlayerinfoCombat,
   // inventories emptied. The study room, the picnic table, the event records and
   // the bonus tables stay.
   void ClearForUserData();
+  // Gives the item `key` the next place in the arrival order; one that has a place keeps it.
+  void NoteItemArrival(int32_t key);
 
   // True while the tutorial step `index` is not done ('0' in `tutorialdata`).
   // A position the text does not have is not a pending step: false.

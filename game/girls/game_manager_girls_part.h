@@ -3,8 +3,10 @@
 #include <cstdint>
 #include <deque>
 #include <string>
+#include <vector>
 
 #include "game/client/sound/sound_type.h"
+#include "game/data/playerinfo.h"
 #include "game/replies/data_record.h"
 
 // The girl cards part of the game stage's controller.
@@ -32,4 +34,7 @@ class GameManagerGirlsPart {
   RecordResult Record_UpdateAutodateFlag(const DataRecord& record);  // 131
   // The detail popup of a newly won girl (`SearchChoice_Girldetail`).
   void showcallgirl(int32_t girlid, int32_t level, std::string title);
+  // Every owned girl with an id of 1 or more and her power by the full stat formula,
+  // strongest first.
+  std::vector<playerinfo::GirlPowerSort> GetGirlPowerList();
 };

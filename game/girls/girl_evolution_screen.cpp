@@ -30,6 +30,7 @@
 #include "game/ui/process_button_click_part.h"
 #include "game/ui/process_button_confirm_part.h"
 #include "game/ui/process_button_core_part.h"
+#include "game/ui/process_button_frame_part.h"
 #include "game/ui/process_button_fwd.h"
 #include "game/ui/process_button_message_part.h"
 #include "game/ui/process_button_popup_part.h"
@@ -395,6 +396,14 @@ void ProcessButtonGirlEvolutionPart::CloseGirlEvolveResult() {
   if (result != nullptr) result->destroy();
   if (GameManagerBackKeyPart* game = LivePart<GameManagerBackKeyPart>()) game->EnableBackKey = true;
   BackToProperty(ui);
+}
+
+void ProcessButtonGirlEvolutionPart::afterevolution(int32_t /*itemIndex*/) {
+  // The evolved item's new row arrives with the reply's records; the window that asked for
+  // the evolution is done.
+  ProcessButton& ui = ControllerOf(*this);
+  if (eng::Object* open = PartOf<ProcessButtonScreensPart>(ui).itemupgradeobj.get()) open->destroy();
+  PartOf<ProcessButtonFramePart>(ui).UpdateTutorialEffect(ProcessButtonCorePart::UI_STATE::none);
 }
 
 void ProcessButtonGirlEvolutionPart::ApplyEvolutionHeader(const ReplyHeader& header) {

@@ -7,6 +7,7 @@
 #include "game/client/text_manager.h"
 #include "game/data/playerinfo.h"
 #include "game/girls/game_manager_girls_part.h"
+#include "game/girls/girl_growth_rules.h"
 #include "game/girls/process_button_girls_part.h"
 #include "game/net/game_manager_fwd.h"
 #include "game/net/reply_text.h"
@@ -83,4 +84,8 @@ RecordResult GameManagerGirlsPart::Record_showcallgirl(const DataRecord& record)
   if (!level) return replies::NotANumber("the level", parts[0]);
   showcallgirl(*girl, *level, std::move(title));
   return {};
+}
+
+std::vector<playerinfo::GirlPowerSort> GameManagerGirlsPart::GetGirlPowerList() {
+  return girl_growth::GirlPowerList(Player(ControllerOf(*this)));
 }

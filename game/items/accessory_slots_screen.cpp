@@ -137,7 +137,6 @@ void ProcessButtonAccessoryPart::OpenGirlAccessoryInven(int32_t girlIndex, bool 
 
   auto& click = PartOf<ProcessButtonClickPart>(*this);
   click.AddOnClickEvent(FindAt(screen, "Close"), "CloseAccessorySlot");
-  BackKeyManager::SetBackKeyAction(FindAt(screen, "Close"));
   click.AddOnClickEvent(FindAt(screen, "BtnCompose"), "OpenAccessoryCompose", false);
   click.AddOnClickEvent(FindAt(screen, "BtnEnhance"), "OpenEnchantAccessory", girlIndex, 0, 0, false);
   click.AddOnClickEvent(FindAt(screen, "BtnEvolution"), "OpenEvolutionAccessoryAll");
@@ -151,6 +150,8 @@ void ProcessButtonAccessoryPart::OpenGirlAccessoryInven(int32_t girlIndex, bool 
   UpdateGirlStatusAccessory(girlIndex);
   UpdateAccessoryInventory(girlIndex);
   PartOf<ProcessButtonGirlStatePart>(*this).opengirlstate(girlIndex, false);
+  // After the girl state screen's redraw, which registers its own close: the slots lie on top.
+  BackKeyManager::SetBackKeyAction(FindAt(screen, "Close"));
 }
 
 void ProcessButtonAccessoryPart::OpenAccessoryRule() {

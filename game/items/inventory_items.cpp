@@ -1,7 +1,10 @@
 #include "game/items/inventory_items.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <optional>
+#include <tuple>
+#include <utility>
 #include <unordered_map>
 #include <vector>
 
@@ -82,6 +85,24 @@ int64_t ClaimKey(std::unordered_map<int64_t, int64_t>& up, std::vector<int64_t>&
   return key;
 }
 
+// The entries of `inventory_item` in the order they arrived; entries without a place come
+// last, by key.
+std::vector<std::pair<int32_t, const playerinfo::ItemRecord&>> InArrivalOrder(const playerinfo& player) {
+  std::vector<std::tuple<uint64_t, int32_t, const playerinfo::ItemRecord*>> order;
+  order.reserve(player.inventory_item.size());
+  for (const auto& [unique, record] : player.inventory_item) {
+    const auto place = player.inventory_item_arrival.find(unique);
+    const uint64_t at = place != player.inventory_item_arrival.end() ? place->second : UINT64_MAX;
+    order.emplace_back(at, unique, &record);
+  }
+  std::sort(order.begin(), order.end(),
+            [](const auto& a, const auto& b) { return std::tie(std::get<0>(a), std::get<1>(a)) < std::tie(std::get<0>(b), std::get<1>(b)); });
+  std::vector<std::pair<int32_t, const playerinfo::ItemRecord&>> out;
+  out.reserve(order.size());
+  for (const auto& [at, unique, record] : order) out.emplace_back(unique, *record);
+  return out;
+}
+
 }  // namespace
 
 int32_t ItemMaxLevel(std::string_view grade, std::string_view bigtype) {
@@ -98,7 +119,9 @@ ItemList BuildItemList(const playerinfo& player, int32_t filter) {
   std::vector<int64_t> path;
   taken.reserve(player.inventory_item.size() * 2);
   keyed.reserve(player.inventory_item.size());
-  for (const auto& [unique, record] : player.inventory_item) {
+  // Equal keys are raised in the order the items arrived, so that order decides which copy
+  // of an item keeps its key.
+  for (const auto& [unique, record] : InArrivalOrder(player)) {
     const int32_t id = record[Rec::id];
     if (id < 1) continue;
     const std::string_view type = Cell(id, Item::type);

@@ -6,6 +6,7 @@
 #include <unordered_map>
 #include <utility>
 
+#include "game/data/combat/truncation.h"
 #include "game/data/game_data_manager.h"
 #include "game/data/playerinfo.h"
 #include "game/data/text_fields.h"
@@ -30,14 +31,16 @@ std::array<int64_t, 3> BaseStats(const playerinfo::MemoryRecord& girl) {
                                  net::Int64Or(GDM::somegirlTemplate(id, G::sexy))};
   const int64_t myth = net::Int64Or(girl[F::mythStatup]);
   const std::string_view type = GDM::somegirlTemplate(id, G::type);
+  // The server's myth stat-up may be anything: the sums saturate.
+  const auto add = [myth](int64_t& b) { b = combat::SatAdd64(b, myth); };
   if (type == "1") {
-    base[2] += myth;
+    add(base[2]);
   } else if (type == "2") {
-    base[0] += myth;
+    add(base[0]);
   } else if (type == "3") {
-    base[1] += myth;
+    add(base[1]);
   } else {
-    for (int64_t& b : base) b += myth;
+    for (int64_t& b : base) add(b);
   }
   return base;
 }

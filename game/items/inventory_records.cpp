@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/core/log.h"
+#include "game/data/text_fields.h"
 #include "game/items/game_manager_items_part.h"
 #include "game/items/process_button_accessory_part.h"
 #include "game/net/game_manager_fwd.h"
@@ -129,6 +130,13 @@ Record* Entry(const DataRecord& record, std::map<int32_t, Record>& map, int32_t 
   return update ? nullptr : add(at);
 }
 
+// An update or delete of an entry the player does not hold changes nothing; the server and
+// the client disagree, which the log says.
+void MissingKey(const DataRecord& record, std::string_view action, int32_t key) {
+  eng::log_warning("reply record {} ({}): {} of key {}, which the player does not hold; ignored", record.index,
+                   replies::NameOfKind(record.kind), action, key);
+}
+
 // Applies one add, update or delete to `map`. The map is touched only once the whole record
 // and its key have been read, so a failing record changes nothing. An add under a key that
 // is present replaces the entry (with a log line) rather than failing the reply; an update
@@ -143,7 +151,9 @@ RecordResult SyncInventory(const DataRecord& record, std::map<int32_t, Record>& 
       int32_t key = 0;
       if (!codec::ParseInt32(record.Data, key)) return replies::NotANumber("the inventory key", record.Data);
       const auto at = LowerBound(record, map, key);
-      Leave(record, map, key, at != map.end() && at->first == key ? Remove(map, at) : at);
+      const bool held = at != map.end() && at->first == key;
+      if (!held) MissingKey(record, "delete", key);
+      Leave(record, map, key, held ? Remove(map, at) : at);
       return {};
     }
     case InvenAction::add:
@@ -157,13 +167,21 @@ RecordResult SyncInventory(const DataRecord& record, std::map<int32_t, Record>& 
         int32_t key = 0;
         if (!replies::CutKeyedParts(record.Data, keyField, parts, key, why)) return RecordResult::Fail(std::move(why));
         Record* into = Entry(record, map, key, update);
-        if (into != nullptr) replies::FillTextRecord(parts, *into);
+        if (into != nullptr) {
+          replies::FillTextRecord(parts, *into);
+        } else {
+          MissingKey(record, "update", key);
+        }
       } else {
         std::optional<replies::KeyedRecord<Record>> read =
             replies::ReadKeyedRecord<Record>(record.Data, keyField, why);
         if (!read) return RecordResult::Fail(std::move(why));
         Record* into = Entry(record, map, read->key, update);
-        if (into != nullptr) *into = read->record;
+        if (into != nullptr) {
+          *into = read->record;
+        } else {
+          MissingKey(record, "update", read->key);
+        }
       }
       return {};
     }
@@ -178,7 +196,20 @@ RecordResult GameManagerItemsPart::Record_characterdata_inventory_girl(const Dat
 }
 
 RecordResult GameManagerItemsPart::Record_characterdata_inventory_items(const DataRecord& record) {
-  return SyncInventory(record, Player(ControllerOf(*this)).inventory_item, 1);
+  playerinfo& player = Player(ControllerOf(*this));
+  RecordResult result = SyncInventory(record, player.inventory_item, 1);
+  // The item list meets the items in the order they arrived: an add takes the next place
+  // (a replaced entry keeps its own), a delete gives its place up.
+  int32_t action = 0;
+  int32_t key = 0;
+  if (result.step() == RecordResult::Step::fail || !codec::ParseInt32(record.ST, action)) return result;
+  if (action == static_cast<int32_t>(InvenAction::add) && codec::ParseInt32(net::FieldAt(record.Data, 1, '#'), key) &&
+      player.inventory_item.contains(key)) {
+    player.NoteItemArrival(key);
+  } else if (action == static_cast<int32_t>(InvenAction::del) && codec::ParseInt32(record.Data, key)) {
+    player.inventory_item_arrival.erase(key);
+  }
+  return result;
 }
 
 RecordResult GameManagerItemsPart::Record_characterdata_inventory_items2(const DataRecord& record) {

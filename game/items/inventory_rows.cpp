@@ -82,8 +82,10 @@ void GameManagerInventoryPart::OnRefreshItem(eng::Object& row, int32_t index) {
     click.AddOnClickEvent(Cleared(row, "Lock/BtnLock"), "LockItem", *unique);
   }
   const auto isNew = self.CheckNewItem.find(uniqueText);
-  ShowAt(row, "New", self.updateinvenitemlastindex >= 1 && isNew != self.CheckNewItem.end());
-  if (isNew != self.CheckNewItem.end()) isNew->second = false;
+  // The mark is spent only where it was shown.
+  const bool showNew = self.updateinvenitemlastindex >= 1 && isNew != self.CheckNewItem.end();
+  ShowAt(row, "New", showNew);
+  if (showNew) isNew->second = false;
 
   ui::SetSpriteAt(&row, "itemsprite", std::string(GDM::itemTemplate(id, Item::profile_src)));
   ui::SetLabelAt(&row, "Item_Name", GDM::GetItemTemplateTextData(id, static_cast<int32_t>(Item::name)));

@@ -2,6 +2,7 @@
 // their price, the request, and the result window's reveal, skip and close.
 #include <algorithm>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/object.h"
@@ -53,8 +54,9 @@ void Click() { SoundManager::Instance().Play(SoundType::SE_ButtonClick); }
 
 std::string LevelText(int32_t level) { return level > 1 ? "+" + std::to_string(level) : ""; }
 
-std::string UpgradeText(int32_t level) {
-  return "[eb4345]+ " + std::to_string(level) + TextManager::Instance().GetString("PB_TEXT_UPGRADE");
+// The current level reads "+ N", the level after the upgrade "+ N" with a blank before the plus.
+std::string UpgradeText(int32_t level, std::string_view plus = "+ ") {
+  return "[eb4345]" + std::string(plus) + std::to_string(level) + TextManager::Instance().GetString("PB_TEXT_UPGRADE");
 }
 
 void Tint(eng::Object* obj, eng::ui::Color color) {
@@ -214,7 +216,7 @@ void ProcessButtonItemGrowthPart::UpdateUpgradeItem() {
     const int64_t cash = PartOf<ProcessButtonContentPart>(ui).userintdata(playerinfo::ST_characterdata_int::cash);
     value->set_color(cash < price ? Util::GetPriceRed() : Util::GetPricewhite());
   }
-  ui::SetLabelAt(window, "BaseItem/UpgradeValue", UpgradeText(base.level + static_cast<int32_t>(chosen.size())));
+  ui::SetLabelAt(window, "BaseItem/UpgradeValue", UpgradeText(base.level + static_cast<int32_t>(chosen.size()), " + "));
 }
 
 void ProcessButtonItemGrowthPart::OnRefreshUpgradeItem(eng::ui::ObjectRef obj, int32_t Index) {

@@ -84,7 +84,7 @@ void GameManagerInventoryPart::BuildMemoryTab(bool changeUI) {
   eng::Object* view = FindAt(root, "memory/MemoryWindow/MemoryScrollview");
   auto* wrapper = listObj != nullptr ? listObj->get<ScrollWrapper>() : nullptr;
   const bool any = !PartOf<GameManagerOwnedGirlsPart>(self).MemoryData.empty();
-  ShowAt(*root, select + "/NoGirlMessage", !any);
+  ShowAt(*root, select + "/NoItemMessage", !any);
   if (wrapper != nullptr && view != nullptr) {
     wrapper->ScrollView(view->get<eng::ui::ScrollView>());
     view->set_active(any);

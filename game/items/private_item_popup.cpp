@@ -1,6 +1,7 @@
 // The exclusive-item popup: a group's girls, the shown girl's six slots and their total, the
 // group's items the player holds, the set effects, and the equip request with its rules.
 #include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -343,9 +344,13 @@ void ProcessButtonPrivateItemPart::OnClickPrivateItemGuideBtnOkay() {
 void GameManagerItemsHeaderPart::Header_EquipGirlPrivateItem(const ReplyHeader& header) {
   ProcessButton* ui = LiveProcessButton();
   eng::Object* popup = ui != nullptr ? PartOf<ProcessButtonItemsPart>(*ui).girlPrivateItemInven.get() : nullptr;
-  const int32_t grade = net::Int32Or(header.field(3), 0);
-  if (!header.success || popup == nullptr || grade < 1 || grade > 6) return;
-  if (eng::Object* effect = ui::FindAt(popup, std::string(kSlots[grade - 1]) + "/OnEffect")) {
+  if (!header.success || popup == nullptr) return;
+  const std::optional<int32_t> grade = net::ReadInt32(header.field(3));
+  if (!grade || *grade < 1 || *grade > 6) {
+    eng::log_warning("exclusive item equip: grade '{}' is not one of 1 to 6; no slot plays its effect", header.field(3));
+    return;
+  }
+  if (eng::Object* effect = ui::FindAt(popup, std::string(kSlots[*grade - 1]) + "/OnEffect")) {
     effect->set_active(true);
     Util::PlayParticle(*effect);
   }

@@ -18,8 +18,8 @@ struct AccessorySortKey {
   int32_t priorityEnchant = 0;  // the enchant level in the priority order, else 0
   int32_t grade = 0;
   int32_t subgrade = 0;
-  int32_t plainEnchant = 0;  // the enchant level in the plain order, else 0
   int32_t id = 0;
+  int32_t plainEnchant = 0;  // the enchant level in the plain order, else 0
   int32_t index = 0;
   auto operator<=>(const AccessorySortKey&) const = default;
 };

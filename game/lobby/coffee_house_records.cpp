@@ -2,6 +2,7 @@
 // page, the reward flag with the buttons and the world-map marker it lights, the ranking rows.
 #include <string>
 
+#include "engine/core/log.h"
 #include "engine/core/object.h"
 #include "engine/ui/widgets.h"
 #include "game/client/util.h"
@@ -100,6 +101,10 @@ void GameManagerLobbyHeaderPart::Header_SetCoffeeHouseScore(const ReplyHeader& h
   eng::Object* page = ui != nullptr ? CoffeePage(*ui) : nullptr;
   if (!header.success || page == nullptr) return;
   const std::string& score = header.field(3);
+  if (!score.empty() && !net::ReadInt64(score)) {
+    eng::log_warning("coffee house: score '{}' is not a number; the shown score stays", score);
+    return;
+  }
   ui::ShowAt(page, "MyRank/MyRankScore", !score.empty());
   if (!score.empty()) ui::SetLabelAt(page, "MyRank/MyRankScore", Util::ToPrice(std::string_view(score)));
 }

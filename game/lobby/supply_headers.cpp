@@ -162,7 +162,8 @@ void CollectOne(GameManager& game, eng::Object& screen, const ReplyHeader& heade
   PartOf<GameManagerTopBarPart>(game).bmainmoneyup = type;
   PartOf<GameManagerTopBarPart>(game).maingoodsbefore = before.value_or(0);
   PartOf<GameManagerTopBarPart>(game).maingoodsplus = static_cast<int32_t>(plus.value_or(0));
-  if (!header.field(5).empty()) PartOf<GameManagerTopBarPart>(game).maingoodsstattype = static_cast<int32_t>(stat);
+  // The kind of the stat just raised, so the count-up animates that stat's label.
+  PartOf<GameManagerTopBarPart>(game).maingoodsstattype = static_cast<int32_t>(stat);
 }
 
 }  // namespace

@@ -96,6 +96,17 @@ std::string NetworkManager::GameServerAddress() {
   return Replace0(LinkStore().gameServerAddress, FileManager::ServerID);
 }
 
+std::string NetworkManager::PendingRequestName() const {
+  if (!sendPacket) return {};
+  std::string name(PacketTypeName(brecievedpacket));
+  if (name.empty()) name = "request kind " + std::to_string(static_cast<int32_t>(brecievedpacket));
+  if (brecievedpacket == PACKETTYPE::PT_Totalpacket) {
+    const std::string_view sub = TotalpacketTypeName(RecieveTotalPacket);
+    name += " " + (sub.empty() ? "sub-kind " + std::to_string(static_cast<int32_t>(RecieveTotalPacket)) : std::string(sub));
+  }
+  return name;
+}
+
 std::string NetworkManager::LoginServerAddress() { return Replace0(LinkStore().loginServerAddress, "1"); }
 
 void NetworkManager::SetOnReceivePacket(PACKETTYPE reservType, std::function<void()> callback) {
@@ -354,8 +365,13 @@ bool NetworkManager::ShowTitleError() {
 }
 
 void NetworkManager::ShowVersionError() {
+  eng::log_warning("NetworkManager: the server refuses client version {} (package {}); the store has a newer one",
+                   ClientVersion::ServerVersion, ClientVersion::PackageVersion);
+  // Each refused request answers the same: one question is enough.
+  if (versionPopup_.alive()) return;
   popup = AsHandle(CommonFunction::ShowMessagePopup_TextKey("TITLE_VERSION_ERROR_TITLE", "TITLE_VERSION_ERROR_DESC",
                                                             [this] { GoToStore(); }));
+  versionPopup_ = popup;
 }
 
 std::function<void()> NetworkManager::ErrorAction() {

@@ -103,12 +103,17 @@ class NetworkManager : public Singleton<NetworkManager> {
   // The address of a request; empty when the server id is not one DNS label.
   static std::string GameServerAddress();
   static std::string LoginServerAddress();
+  // The game request waiting for its reply by name, "PT_Totalpacket DimentionCrackAttack"
+  // for a combined one; empty while none is out.
+  std::string PendingRequestName() const;
 
  protected:
   void on_update() override;
 
  private:
   bool IsDuplicate(PACKETTYPE pt, std::string_view data) const;
+  // The version error's question while it is up (one however many requests are refused).
+  eng::Handle<eng::Object> versionPopup_;
   void HandleGameReply(PACKETTYPE pt, std::string reply);
   void RunHook(PACKETTYPE pt);
   // Logs the failure with the request kind, writes it to the local log and opens the error popup.

@@ -273,6 +273,10 @@ struct UserDataCheck {
       RebuildRecordList(s[section], checked, p.*member);
       return true;
     });
+    // The items' places follow the list's order, not their keys.
+    p.inventory_item_arrival.clear();
+    p.inventory_item_arrivals = 0;
+    for (const int32_t key : lists.item.keys) p.NoteItemArrival(key);
     p.postbox.clear();
     p.userRankPoint.assign(rankPoint);
     p.LegendEventData.clear();

@@ -51,7 +51,14 @@ ReplyBodyResult GameManagerCorePart::ReceiveDataST(std::string_view body) {
     record.index = index;
     record.body = serial;
     std::string_view kindText;
-    if (!CutRecord(text, kindText, record)) continue;
+    if (!CutRecord(text, kindText, record)) {
+      // The empty text after a closing '$' is no record.
+      if (!text.empty()) {
+        eng::log_warning("GameManager::ReceiveDataST: record {} has fewer than three fields: \"{}\"; skipped", index,
+                         text.substr(0, 80));
+      }
+      continue;
+    }
     // The out-parameter reader: a returned optional costs a stall here, once per record.
     int32_t kind = 0;
     if (!codec::ParseInt32(kindText, kind)) {
@@ -60,7 +67,10 @@ ReplyBodyResult GameManagerCorePart::ReceiveDataST(std::string_view body) {
       return ReplyBodyResult::failed;
     }
     // Kinds outside the table (negative ones too, read as unsigned) are skipped.
-    if (static_cast<uint32_t>(kind) >= static_cast<uint32_t>(replies::kRecordKinds)) continue;
+    if (static_cast<uint32_t>(kind) >= static_cast<uint32_t>(replies::kRecordKinds)) {
+      eng::log_warning("GameManager::ReceiveDataST: record {} has the unknown kind {}; skipped", index, kind);
+      continue;
+    }
     record.kind = kind;
 
     const RecordResult result = cases[static_cast<std::size_t>(kind)].apply(ControllerOf(*this), record);

@@ -5,6 +5,8 @@
 
 #include "engine/core/log.h"
 #include "engine/core/world.h"
+#include "game/battle/adventure/battlefield_adventure.h"
+#include "game/battle/team/battlefield_pvp.h"
 #include "game/client/back_key_manager.h"
 #include "game/client/stage_instance.h"
 #include "game/client/text_manager.h"
@@ -32,12 +34,19 @@ void GameManager::on_create() {
     GameManager* game = GameManager::instance.get();
     return game != nullptr ? std::optional<bool>(game->BackKeyEnabled()) : std::nullopt;
   };
+  // The key waits while a PvP or an adventure battle shows its field.
+  BackKeyManager::Stage().battleFieldOpen = [] {
+    battlefieldadventure* adventure = battlefieldadventure::instance;
+    return (battlefieldPVP::instance != nullptr && battlefieldPVP::instance->PVPFieldObj.alive()) ||
+           (adventure != nullptr && adventure->PVPFieldOpen());
+  };
 }
 
 void GameManager::on_destroy() {
   if (instance.get() != nullptr) return;  // a refused second controller
   ReleaseStageInstance(instance, *this);
   BackKeyManager::Stage().enableBackKey = [] { return std::optional<bool>(); };
+  BackKeyManager::Stage().battleFieldOpen = [] { return false; };
 }
 
 void GameManager::on_start() {

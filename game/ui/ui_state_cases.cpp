@@ -194,6 +194,8 @@ constexpr S kScreensNotBuilt[] = {
     S::Guild,
     S::PeriodEventDetail,
     S::DirtyFightPvP,
+    S::DirtyFightTotalEnter,
+    S::LegendGirlDungeonMenu,
     S::AmericanoCoupon,
     S::mysteryDungeon,
     S::FAQ,

@@ -93,6 +93,49 @@ TEST_F(BreakerTest, AFiveSecondItemBreakerCountsDownAndRestoresPowerWithoutHeali
   EXPECT_EQ(my.girls[0].damage, 1000);
 }
 
+// The countdown starts inside a frame's update; its second is counted from that frame's end.
+TEST_F(BreakerTest, AOneSecondBreakerLastsOneSecondOfGameTime) {
+  battlefieldadventure& b = Start(Stage({{"1001", "100000"}}));
+  Team& my = b.MyTeam();
+  ASSERT_TRUE(RunUntil(S::myturn));
+  b.timeScale = 1;
+  my.teambuff.itembroken = 1;
+  my.teambuff.validtime_debuff_team = "1#1";
+  b.Frame(0.25f);
+  ASSERT_EQ(b.debufftimecheck.count(1), 1u);
+  for (int i = 0; i < 3; ++i) b.Frame(0.25f);
+  ASSERT_EQ(b.debufftimecheck.count(1), 1u);
+  EXPECT_EQ(b.debufftimecheck.at(1), 1) << "three quarters of a second in";
+  b.Frame(0.25f);
+  EXPECT_TRUE(!b.debufftimecheck.contains(1) || b.debufftimecheck.at(1) == 0) << "a second in";
+}
+
+// The owned-girl reader of the team's build: all 0 or empty unless the index names a girl.
+TEST(AdventureGirlRecord, TheIndexNamesTheOwnedGirlOrNothing) {
+  using M = playerinfo::ST_Inventory_memory;
+  playerinfo player;
+  playerinfo::MemoryRecord r{};
+  r[M::id] = "1001";
+  r[M::level] = "20";
+  r[M::skillfriendship] = "3001";
+  r[M::skilldatas] = "5_1*";
+  player.inventory_memory[7] = r;
+  struct Case {
+    int32_t index;
+    int32_t id, level, friendship;
+    const char* skills;
+  } const cases[] = {{7, 1001, 20, 3001, "5_1*"}, {8, 0, 0, 0, ""}, {0, 0, 0, 0, ""}, {-7, 0, 0, 0, ""}};
+  for (const Case& c : cases) {
+    int32_t id = -1, level = -1, friendship = -1;
+    std::string skills = "stale";
+    EXPECT_TRUE(battlefieldadventure::getgirlidbyindex(player, c.index, id, level, friendship, skills));
+    EXPECT_EQ(id, c.id) << c.index;
+    EXPECT_EQ(level, c.level) << c.index;
+    EXPECT_EQ(friendship, c.friendship) << c.index;
+    EXPECT_EQ(skills, c.skills) << c.index;
+  }
+}
+
 TEST_F(BreakerTest, OtherKindsInTheTextStayAsTheyAre) {
   battlefieldadventure& b = Start(Stage({{"1001", "100000"}}));
   Team& my = b.MyTeam();

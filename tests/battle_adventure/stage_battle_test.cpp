@@ -66,6 +66,19 @@ TEST_F(AdventureStageTest, AStartedStageFightsToItsResultPanel) {
   EXPECT_EQ(At(kScreen), nullptr);
 }
 
+// The back key waits while the fight's field is open, and nothing of it is a seam.
+TEST_F(AdventureStageTest, TheBackKeyWaitsWhileTheFieldIsOpen) {
+  SettleRequests();
+  test_support::SeamObserver seams;
+  ASSERT_NE(StartToMyTurn(), nullptr);
+  EXPECT_FALSE(BackKeyReachesANewButton());
+  EXPECT_NE(At(kScreen), nullptr);
+  for (const std::string& s : seams.seams()) {
+    EXPECT_EQ(s.find("PVPFieldObj"), std::string::npos) << s;
+    EXPECT_EQ(s.find("BackKey"), std::string::npos) << s;
+  }
+}
+
 TEST_F(AdventureStageTest, AFailedStartOrAStartDuringABattleBuildsNothingNew) {
   test_support::ReceiveDataHeader(game(), "45,False,3");
   EXPECT_EQ(At(kScreen), nullptr);

@@ -125,6 +125,22 @@ TEST_F(AdventureBookTest, TheLobbyCardOpensTheBookAndItsCloseBringsTheLobbyBack)
   EXPECT_EQ(PartOf<ProcessButtonScreensPart>(ui()).adventureStageobj.get(), nullptr);
 }
 
+TEST_F(AdventureBookTest, TheBackKeyLeavesTheBookForTheLobbyWithoutAMissingLabel) {
+  eng::Object* lobby = OpenLobby();
+  ASSERT_NE(lobby, nullptr);
+  ASSERT_NE(Card(), nullptr);
+  click(std::string(kLobby) + "/StageScrollView/Grid/AdventureStage_Item");
+  step();
+  ASSERT_NE(At(kBook), nullptr);
+  world().input().back_key();
+  step(2);
+  EXPECT_EQ(At(kBook), nullptr);
+  EXPECT_TRUE(lobby->active_self());
+  advance(2.5f);
+  EXPECT_FALSE(logged(eng::LogLevel::error, "")) << "the once-a-second tick finds what it shows";
+  EXPECT_FALSE(logged(eng::LogLevel::warning, "IcePiece"));
+}
+
 TEST_F(AdventureBookTest, EnterSendsTheStartOnlyUpToTheStageInProgress) {
   ASSERT_NE(OpenLobby(), nullptr);
   click(std::string(kLobby) + "/StageScrollView/Grid/AdventureStage_Item");

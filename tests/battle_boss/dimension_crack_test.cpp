@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,9 @@ TEST(CrackPowerLabel, PowerUpsTurnTheLabelRedWithThePoweredDamage) {
     EXPECT_EQ(bossbattle::CrackPowerLabel(1000, 5000, c.own, c.total, c.material), c.label) << c.name;
   }
   EXPECT_EQ(bossbattle::CrackPowerLabel(1000, 200, 0, 0, false), "[FFFFFF]1,000[FFFFFF](+200)");
+  // Two percentages at the 32-bit limit add up past it and still power the label up.
+  constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
+  EXPECT_EQ(bossbattle::CrackPowerLabel(0, 5000, kMax, kMax, true), "[FF0000]0[FFFFFF](+0)");
 }
 
 class DimensionCrackTest : public boss_test::CrackStageTest {
@@ -149,6 +153,21 @@ TEST_F(DimensionCrackTest, OneKillSendsOneRequestAfterTheLastStep) {
   EXPECT_EQ(c.OnKillCount, 0);
 }
 
+TEST_F(DimensionCrackTest, AOneKillWithTheTurnPastTheRosterEndsAtOnce) {
+  BattleFieldDimentionCrack& c = Start();
+  c.MyTeam.TurnIdex = static_cast<int32_t>(c.MyTeam.girlObjects.size());
+  const size_t from = SentTotalpackets().size();
+  c.OnClickAOnKill();
+  EXPECT_FALSE(c.isOneKilling);
+  EXPECT_EQ(c.OnKillCount, 0);
+  EXPECT_TRUE(PartOf<GameManagerBackKeyPart>(game()).BackKeyEnabled());
+  advance(3.0f);
+  EXPECT_TRUE(Sent(240, from).empty());
+  c.OnClickExit();
+  step(2);
+  EXPECT_FALSE(c.PVPFieldObj.alive()) << "the screen can be left";
+}
+
 TEST_F(DimensionCrackTest, WithoutAReplyTheOneKillGivesTheScreenBackAfterItsWait) {
   using eng::services::ErrorKind;
   using eng::services::ScriptedReply;
@@ -181,6 +200,19 @@ TEST_F(DimensionCrackTest, WithoutAReplyTheOneKillGivesTheScreenBackAfterItsWait
     }
     step(2);
     EXPECT_FALSE(crack.PVPFieldObj.alive()) << c.name;
+  }
+}
+
+TEST_F(DimensionCrackTest, AnUnreadableResultGivesTheAttackBack) {
+  for (const char* reply : {"40,True,46,9,5000,10000", "40,False,46,-1,5000,10000"}) {
+    BattleFieldDimentionCrack& c = Start();
+    Reply(46, reply);
+    c.OnClickGirlAttack();
+    ASSERT_TRUE(run_until([&] { return !c.isPlayAttack; })) << reply;
+    EXPECT_TRUE(Shown("PC/ButtonAttack")) << reply;
+    EXPECT_TRUE(logged(eng::LogLevel::warning, "is none of 0, 1, 2; the attack is given back")) << reply;
+    c.OnClickExit();
+    step();
   }
 }
 

@@ -209,6 +209,19 @@ TEST_F(GuildDungeonTest, DeadBossRefusesPicksAndAFailureReturnsTheButton) {
   EXPECT_TRUE(Shown("PC/ButtonAttack"));
 }
 
+TEST_F(GuildDungeonTest, AnUnreadableResultGivesTheAttackBack) {
+  for (const char* reply : {"40,True,53,7,5000,10000", "40,False,53,x,5000,10000", "40,True,53,,5000,10000"}) {
+    battlefield& b = Start();
+    Reply(reply);
+    Attack(b);
+    EXPECT_FALSE(b.isPlayAttack) << reply;
+    EXPECT_TRUE(Shown("PC/ButtonAttack")) << reply;
+    EXPECT_TRUE(logged(eng::LogLevel::warning, "is none of 0, 1, 2; the attack is given back")) << reply;
+    b.OnClickExit();
+    step();
+  }
+}
+
 TEST_F(GuildDungeonTest, RepliesAfterLeavingChangeNothing) {
   battlefield& b = Start();
   Reply("40,True,53,2,0,10000");

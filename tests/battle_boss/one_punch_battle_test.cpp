@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "game/battle/boss/one_punch_battle.h"
 #include "game/net/game_manager_fwd.h"
@@ -64,6 +67,20 @@ TEST_F(OnePunchBattleTest, TheSelectionListsGradeSevenAndPastItsEndReadsZero) {
   EXPECT_EQ(list[0], (std::pair<int64_t, int32_t>{1500, 41}));
   EXPECT_NE(b->GetGirlPower(0), "0");
   EXPECT_EQ(b->GetGirlPower(1), "0");
+}
+
+// Stat bases with a fraction count their whole part; myth stat-ups at the 64-bit limit end
+// the placing walk at the largest key.
+TEST_F(OnePunchBattleTest, TheSelectionTruncatesFractionsAndEndsAtTheLargestPower) {
+  AddPunchGirl(tables_, 9, "7", "10.9");
+  tables_.Apply();
+  BattleFieldOnePunch* b = BattleFieldOnePunch::Ensure();
+  ASSERT_NE(b, nullptr);
+  EXPECT_EQ(b->SetGirlList(), (std::vector<std::pair<int64_t, int32_t>>{{1500, 41}, {30, 43}}));
+
+  constexpr int64_t kMax = std::numeric_limits<int64_t>::max();
+  for (int32_t index : {41, 43}) Player(game()).inventory_memory[index][playerinfo::ST_Inventory_memory::mythStatup] = std::to_string(kMax);
+  EXPECT_EQ(b->SetGirlList(), (std::vector<std::pair<int64_t, int32_t>>{{kMax, 41}, {kMax, 43}}));
 }
 
 TEST_F(OnePunchBattleTest, EachBattleSendsItsOneHitAndTheScoreRunsOn) {

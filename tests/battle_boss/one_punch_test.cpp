@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <string>
 #include <vector>
 
 #include "game/battle/boss/one_punch.h"
@@ -47,6 +49,15 @@ TEST(OnePunchPower, PastTheListReadsZeroAndAPowerUpReadsRed) {
   EXPECT_EQ(bossbattle::GetGirlPower(team, 0, false), "1,300");
   EXPECT_EQ(bossbattle::GetGirlPower(team, 0, true), "[FFFFFF]1,300[FFFFFF]");
   EXPECT_EQ(bossbattle::GetGirlPower(team, 1, true), "[FF0000]1,400[FFFFFF]");
+  // Two percentages at the 32-bit limit add up past it: more power, not less.
+  team.girlObjects[1].damage = 1;
+  team.girlObjects[1].girlPowerUpPer = std::numeric_limits<int32_t>::max();
+  team.girlObjects[1].TotalgirlPowerUpPer = std::numeric_limits<int32_t>::max();
+  const std::string both = bossbattle::GetGirlPower(team, 1, true);
+  team.girlObjects[1].TotalgirlPowerUpPer = 0;
+  const std::string one = bossbattle::GetGirlPower(team, 1, true);
+  EXPECT_EQ(both, "[FF0000]42,949,972[FFFFFF]");
+  EXPECT_EQ(one, "[FF0000]21,475,136[FFFFFF]");
 }
 
 }  // namespace

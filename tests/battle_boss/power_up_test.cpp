@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <limits>
 #include <string>
 
 #include "game/battle/boss/power_ups.h"
@@ -44,6 +45,11 @@ TEST(PowerUpAll, AwakenStonesCountInStepsOfTenAndEmptyTotalsLeaveTheirPart) {
   bossbattle::ApplyTotalPowerUp(kept, {"20", "1", ""}, per);
   bossbattle::ApplyTotalPowerUp(kept, {"", "", "2"}, per);
   EXPECT_EQ(kept.TotalgirlPowerUpPer, 6 + 5 + 14) << "an empty total keeps what it had";
+  // Products that fit 64 bits but whose sum does not: the largest percent, not a wrapped one.
+  constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
+  bossbattle::GirlObject extreme;
+  bossbattle::ApplyTotalPowerUp(extreme, {"2147483647", "2147483647", "2147483647"}, {kMax, kMax, kMax});
+  EXPECT_EQ(extreme.TotalgirlPowerUpPer, kMax);
 }
 
 TEST(PowerUpUseDecision, FourTimesTheUseSendsAtOnceFiveTimesAsksTheQuantity) {

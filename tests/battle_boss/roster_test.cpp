@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,8 @@ using bossbattle::Candidate;
 using boss_test::MakeTeam;
 using boss_test::Team;
 using boss_test::Monster;
+
+constexpr int64_t kMax = std::numeric_limits<int64_t>::max();
 
 struct PlacingCase {
   const char* name;
@@ -27,6 +30,9 @@ TEST(BossPlacing, EveryGirlGetsTheFirstFreeKeyFromHerSum) {
       {"the walk would drop the third", {101, 100, 100}, {101, 100, 102}},
       {"a run of equal sums", {7, 7, 7, 7}, {7, 8, 9, 10}},
       {"no collision", {300, 200, 100}, {300, 200, 100}},
+      // No key lies above the largest: girls there share it and keep their placing order.
+      {"two at the ceiling", {kMax, kMax}, {kMax, kMax}},
+      {"a run reaching the ceiling", {kMax - 1, kMax - 1, kMax - 1}, {kMax - 1, kMax, kMax}},
   };
   for (const PlacingCase& c : cases) {
     std::vector<Candidate> placed;

@@ -80,7 +80,10 @@ TEST_F(HitTest, HpClampsAndReflect) {
   const Case cases[] = {
       {"plain hit", 10'000, 10'000, 300, 0, 10'000, 9'700},
       {"overkill stops at 0", 10'000, 200, 300, 0, 10'000, 0},
-      {"negative damage heals nobody", 10'000, 5'000, -800, 0, 10'000, 5'000},
+      {"negative damage heals", 10'000, 5'000, -800, 0, 10'000, 5'800},
+      {"a heal stops at MaxHP", 10'000, 9'800, -800, 0, 10'000, 10'000},
+      {"the largest heal saturates and stops at MaxHP", 10'000, 5'000, std::numeric_limits<int64_t>::min(), 0, 10'000,
+       10'000},
       {"reflect hurts the attacker", 10'000, 10'000, 100, 400, 9'600, 9'900},
       {"reflect beyond HP leaves 0", 300, 10'000, 100, 400, 0, 9'900},
       {"negative reflect heals up to MaxHP", 9'500, 10'000, 100, -900, 10'000, 9'900},

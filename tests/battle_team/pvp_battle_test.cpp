@@ -237,6 +237,23 @@ TEST_F(PvpBattleTest, SkipSendsOneResultAndTheReplyOpensItsPanel) {
   EXPECT_TRUE(PartOf<GameManagerBackKeyPart>(game()).EnableBackKey);
 }
 
+// The back key waits while the fight's field is open, however the key is enabled, and
+// nothing of it is a seam.
+TEST_F(PvpBattleTest, TheBackKeyWaitsWhileTheFieldIsOpen) {
+  test_support::SeamObserver seams;
+  Start(37);
+  ASSERT_NE(Screen(), nullptr);
+  EXPECT_FALSE(BackKeyReachesANewButton());
+  EXPECT_NE(Screen(), nullptr);
+  Screen()->destroy();
+  step();
+  EXPECT_TRUE(BackKeyReachesANewButton()) << "with the field gone the key reaches the registered button";
+  for (const std::string& s : seams.seams()) {
+    EXPECT_EQ(s.find("PVPFieldObj"), std::string::npos) << s;
+    EXPECT_EQ(s.find("BackKey"), std::string::npos) << s;
+  }
+}
+
 TEST_F(PvpBattleTest, ResultRepliesFillThePanelTheSoundAndTheTabsCounter) {
   PartOf<ProcessButtonSwitchPart>(ui()).ChangeUI(ProcessButtonCorePart::UI_STATE::pvplobby, "");
   eng::Object* tab = PartOf<ProcessButtonCorePart>(ui()).menuTapObj[static_cast<size_t>(ProcessButtonCorePart::eMenuTap::pvp)].get();
@@ -269,6 +286,22 @@ TEST_F(PvpBattleTest, ResultRepliesFillThePanelTheSoundAndTheTabsCounter) {
     EXPECT_EQ(counter->text(), std::to_string(c.fightsLeft) + " / 5") << c.header;
     EXPECT_EQ(tab->find("BtnReady/base/Fillter/Dot")->active_self(), c.fightsLeft >= 1) << c.header;
   }
+}
+
+// A result that is no number draws no panel from a guess: the fight's screen goes and the
+// tab comes back, so the player is never left on a finished fight without a way out.
+TEST_F(PvpBattleTest, AnUnreadableResultLeavesTheFightForTheTab) {
+  PartOf<ProcessButtonSwitchPart>(ui()).ChangeUI(ProcessButtonCorePart::UI_STATE::pvplobby, "");
+  eng::Object* tab = PartOf<ProcessButtonCorePart>(ui()).menuTapObj[static_cast<size_t>(ProcessButtonCorePart::eMenuTap::pvp)].get();
+  ASSERT_NE(tab, nullptr);
+  Start(37);
+  ASSERT_NE(Screen(), nullptr);
+  test_support::ReceiveDataHeader(game(), "38,True,1200,1185,win,,4,0");
+  step();
+  EXPECT_TRUE(logged(eng::LogLevel::warning, "the PvP result 'win' is not a number"));
+  EXPECT_EQ(Screen(), nullptr);
+  EXPECT_TRUE(tab->active_self());
+  EXPECT_TRUE(PartOf<GameManagerBackKeyPart>(game()).EnableBackKey);
 }
 
 TEST_F(PvpBattleTest, CrossServerFightHidesSkipAndShowsTheRankChange) {

@@ -28,17 +28,19 @@ TEST(TeamListTest, OptionalFieldsTakeTheirDefaults) {
   struct Case {
     size_t fields, minFields;
     bool read;
-    std::string privateInfo, myth3;
+    std::string privateInfo, myth1, myth3;
     int32_t costume1;
   };
   const Case cases[] = {
-      {41, kListFields, true, "37", "40", 34},
-      {40, kListFields, true, "37", "0", 34},
-      {38, kListFields, true, "37", "0", 34},
-      {37, kListFields, true, "", "0", 34},
-      {36, kListFields, false, "", "", 0},
-      {34, kCrossServerOpponentFields, true, "", "0", 0},
-      {33, kCrossServerOpponentFields, false, "", "", 0},
+      {41, kListFields, true, "37", "38", "40", 34},
+      // Below 41 fields every myth stat-up reads "0", the ones present too.
+      {40, kListFields, true, "37", "0", "0", 34},
+      {39, kListFields, true, "37", "0", "0", 34},
+      {38, kListFields, true, "37", "0", "0", 34},
+      {37, kListFields, true, "", "0", "0", 34},
+      {36, kListFields, false, "", "", "", 0},
+      {34, kCrossServerOpponentFields, true, "", "0", "0", 0},
+      {33, kCrossServerOpponentFields, false, "", "", "", 0},
   };
   for (const Case& c : cases) {
     std::string error;
@@ -48,6 +50,8 @@ TEST(TeamListTest, OptionalFieldsTakeTheirDefaults) {
     EXPECT_EQ(l->girlIds[2], 13);
     EXPECT_EQ(l->hp, 5000);
     EXPECT_EQ(l->privateItemInfo, c.privateInfo) << c.fields;
+    EXPECT_EQ(l->mythStatUp[0], c.myth1) << c.fields;
+    EXPECT_EQ(l->mythStatUp[1], c.fields >= 41 ? "39" : "0") << c.fields;
     EXPECT_EQ(l->mythStatUp[2], c.myth3) << c.fields;
     EXPECT_EQ(l->costumeIds[0], c.costume1) << c.fields;
   }

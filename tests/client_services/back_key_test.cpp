@@ -147,13 +147,15 @@ TEST_F(BackKeyTest, CallbackMayRegisterTheNextCallback) {
   EXPECT_EQ(second, 1);
 }
 
-TEST_F(BackKeyTest, SeamsWithoutGameStageLogTheirNameAndDoNothing) {
+// Before the game stage's controllers exist (the title stage) the key does nothing, and
+// nothing of it is a seam: the controllers install their calls when they are created.
+TEST_F(BackKeyTest, WithoutGameStageControllersTheKeyDoesNothing) {
   BackKeyManager::ResetStage();
   TapCounter& button = MakeButton("Close");
   BackKeyManager::SetBackKeyAction(&button.object());
   Press();
   EXPECT_EQ(button.taps, 0);
-  EXPECT_TRUE(logged(eng::LogLevel::debug, "seam GameManager::EnableBackKey"));
+  EXPECT_FALSE(logged(eng::LogLevel::debug, "seam "));
 }
 
 }  // namespace

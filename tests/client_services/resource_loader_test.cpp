@@ -253,11 +253,13 @@ TEST_F(ResourceLoaderTest, ALoaderCreatedBeforeTheTitleStaysEmpty) {
   EXPECT_FALSE(ResourceLoader::IsExistAsset(1, "DateEffect"));
 }
 
-TEST_F(ResourceLoaderTest, WithoutThePatcherTheSeamsGiveNothing) {
+// The patcher installs its lists when it starts; before that the loader has none, and
+// nothing of it is a seam.
+TEST_F(ResourceLoaderTest, WithoutThePatcherTheLoaderGivesNothing) {
   ResourceLoader::ResetForTesting();
   ResourceLoader::loadType = ResourceLoader::LoadType::DownloadedResource;
   EXPECT_EQ(ResourceLoader::Load_FX("DateEffect"), nullptr);
-  EXPECT_TRUE(logged(eng::LogLevel::debug, "seam PatchManager::PatchList()"));
+  EXPECT_FALSE(logged(eng::LogLevel::debug, "seam "));
 }
 
 TEST(ResourceLoaderLanguage, SuffixOfEachLanguage) {

@@ -12,6 +12,8 @@
 #include "game/client/text_manager.h"
 #include "game/data/game_data_manager.h"
 #include "game/data/playerinfo.h"
+#include "game/girls/game_manager_girls_part.h"
+#include "game/girls/girl_growth_rules.h"
 #include "game/girls/process_button_girl_evolution_part.h"
 #include "game/girls/process_button_girls_part.h"
 #include "game/net/game_manager_back_key_part.h"
@@ -153,6 +155,18 @@ TEST_F(GirlEvolution, ChecksRunInOrderLevelTeamStudyGrade) {
   }
 }
 
+// The game manager's list is the growth rules' list of the live player, strongest first.
+TEST_F(GirlEvolution, TheGameManagerListsTheOwnedGirlsByPower) {
+  Girl(11, 6, 1);
+  Girl(12, 6, 5);
+  const std::vector<playerinfo::GirlPowerSort> list = PartOf<GameManagerGirlsPart>(game()).GetGirlPowerList();
+  ASSERT_EQ(list.size(), ::Player(game()).inventory_memory.size());
+  for (size_t i = 1; i < list.size(); ++i) EXPECT_GE(list[i - 1].girlPower, list[i].girlPower);
+  const std::vector<playerinfo::GirlPowerSort> rules = girl_growth::GirlPowerList(::Player(game()));
+  ASSERT_EQ(rules.size(), list.size());
+  for (size_t i = 0; i < list.size(); ++i) EXPECT_EQ(list[i].girlPower, rules[i].girlPower);
+}
+
 TEST_F(GirlEvolution, AFailedEvolutionGivesTheRowItsButtonBack) {
   Girl(11, 5, 5);
   eng::Object* row = Row();
@@ -229,7 +243,7 @@ TEST_F(GirlEvolution, EachReplyKindGoesWhereItBelongs) {
     bool result, rewards;
     std::vector<std::string> seams;
   } cases[] = {
-      {"27,True,5001,1", false, false, {"ProcessButton::afterevolution(5001)"}},  // an item's evolution
+      {"27,True,5001,1", false, false, {}},  // an item's evolution: the item screens' own
       {"27,True,11,3", true, false, {}},
       {"27,True,0,4,2_100&1_5", false, true, {}},
       {"27,True,x,2", false, false, {}},  // no girl index: nothing opens
@@ -247,6 +261,20 @@ TEST_F(GirlEvolution, EachReplyKindGoesWhereItBelongs) {
     }
     step();
   }
+}
+
+TEST_F(GirlEvolution, AnItemEvolutionClosesTheItemUpgradeWindow) {
+  test_support::SeamObserver seams;
+  eng::Object& window = world().create("ItemUpgradeWindow");
+  PartOf<ProcessButtonScreensPart>(ui()).itemupgradeobj = &window;
+  test_support::ReceiveDataHeader(game(), "27,True,5001,1");
+  step();
+  EXPECT_FALSE(PartOf<ProcessButtonScreensPart>(ui()).itemupgradeobj.alive());
+  EXPECT_TRUE(seams.Starting("ProcessButton::afterevolution").empty());
+  // Without an open window the reply only refreshes the tutorial effect.
+  test_support::ReceiveDataHeader(game(), "27,True,5001,1");
+  step();
+  EXPECT_TRUE(seams.Starting("ProcessButton::afterevolution").empty());
 }
 
 TEST_F(GirlEvolution, TheResultNeedsTwoTapsEveryTime) {

@@ -48,7 +48,8 @@ TEST_F(AccessoryEvolution, TheFirstMetAlwaysCountsOthersOnlyAtTheMaximum) {
   Accessory(64, 20, 5, kOtherGirl);
   Open();
   EXPECT_EQ(Labels(Grid(), "ItemCount"), (std::vector<std::string>{"1/2", "1/2"}));
-  EXPECT_EQ(Labels(Grid(), "ItemLevel"), (std::vector<std::string>{"+5", "[FF0000]+2[-]"}));
+  // Kind 22 weighs more than kind 20 at a few enchant levels less, so it is met first.
+  EXPECT_EQ(Labels(Grid(), "ItemLevel"), (std::vector<std::string>{"[FF0000]+2[-]", "+5"}));
   EXPECT_EQ(part().evolutionIndexes[20], std::vector<int32_t>{50});
   EXPECT_EQ(LabelText(Enchant(), "AccessoryEvolution/ItemBefore/ItemCount"), "[FF0000]1 / 2[-]");
   EXPECT_TRUE(Shown(Enchant(), "AccessoryEvolution/ItemBefore/NoCover"));

@@ -31,11 +31,11 @@ TEST_F(AccessoryOrder, KeysSplitTheSummedFigureIntoItsWeights) {
     int32_t wearer, shown, priority;
     AccessorySortKey key;
   } cases[] = {
-      {"plain", 0, kGirl, 0, {0, 0, 5, 2, 3, 501, 1234}},
-      {"priority, unworn, a girl shown", 0, kGirl, 1, {0, 3, 5, 2, 0, 501, 1234}},
-      {"priority, worn by the shown girl", kGirl, kGirl, 1, {1, 3, 5, 2, 0, 501, 1234}},
+      {"plain", 0, kGirl, 0, {0, 0, 5, 2, 501, 3, 1234}},
+      {"priority, unworn, a girl shown", 0, kGirl, 1, {0, 3, 5, 2, 501, 0, 1234}},
+      {"priority, worn by the shown girl", kGirl, kGirl, 1, {1, 3, 5, 2, 501, 0, 1234}},
       // With no girl shown every unworn accessory counts as hers.
-      {"priority, unworn, no girl shown", 0, 0, 1, {1, 3, 5, 2, 0, 501, 1234}},
+      {"priority, unworn, no girl shown", 0, 0, 1, {1, 3, 5, 2, 501, 0, 1234}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -72,6 +72,17 @@ TEST_F(AccessoryOrder, ListsFollowTheWeightsNotTheIndexSize) {
     SCOPED_TRACE(std::string("grade ") + c.grade + ", priority " + std::to_string(c.priority));
     EXPECT_EQ(Order(c.grade, c.priority), c.order);
   }
+}
+
+// The kind weighs ten times the plain enchant: below enchant 10 the larger kind comes first.
+TEST_F(AccessoryOrder, TheKindOutweighsAPlainEnchantBelowTen) {
+  Templates({{13, "13", 5, 3}, {14, "14", 5, 3}});
+  Accessory(1, 13, 5);
+  Accessory(2, 14, 0);
+  Accessory(3, 14, 2);
+  EXPECT_EQ(Order("0", 0), (std::vector<int32_t>{3, 2, 1}));
+  // The priority order weighs the enchant above everything but the wearer.
+  EXPECT_EQ(Order("0", 1), (std::vector<int32_t>{1, 3, 2}));
 }
 
 TEST_F(AccessoryOrder, TheAccessoryTabListsOnlyUnwornOnesAndTheLockMarks) {

@@ -7,6 +7,7 @@
 #include "accessory_fixture.h"
 #include "engine/ui/controls.h"
 #include "game/net/game_manager_fwd.h"
+#include "game/girls/process_button_girl_state_part.h"
 #include "game/ui/process_button_confirm_part.h"
 #include "game/ui/process_button_fwd.h"
 #include "game/ui/process_button_navigation_part.h"
@@ -247,6 +248,23 @@ TEST_F(AccessorySlots, RequestsCountSlotsFromOneOnScreenAndFromZeroWhenWorn) {
     }
     step(2);
   }
+}
+
+// The slot screen opened from the girl state screen is the back key's first target.
+TEST_F(AccessorySlots, TheBackKeyClosesTheSlotsBeforeTheGirlStateBehindThem) {
+  Girl(kGirl, "12*13*0");
+  PartOf<ProcessButtonGirlStatePart>(ui()).opengirlstate(kGirl, false);
+  SettleRequests();
+  eng::Object* state = PartOf<ProcessButtonScreensPart>(ui()).girlstateobj.get();
+  ASSERT_NE(state, nullptr);
+  Tap(state, "GirlProfile/ButtonGrid/BtnAccessory");
+  SettleRequests();
+  step(30);
+  ASSERT_NE(Screen(), nullptr);
+  world().input().back_key();
+  step(3);
+  EXPECT_EQ(Screen(), nullptr);
+  EXPECT_TRUE(PartOf<ProcessButtonScreensPart>(ui()).girlstateobj.alive());
 }
 
 TEST_F(AccessorySlots, EquipWithNoSlotSelectedOnlyTellsSo) {

@@ -67,6 +67,14 @@ TEST_F(ItemRules, RaisedKeysFollowTheOrderTheRecordsAreMet) {
   Add(2, 10, 1);
   Add(3, 10, 1);
   EXPECT_EQ(Order(0), (std::vector<std::string>{"61012:3", "61011:1", "61010:2"}));
+  // The order the records arrived in decides, not their unique indexes: item 11 first, then
+  // the two copies of item 10.
+  player.inventory_item.clear();
+  Add(1, 10, 1);
+  Add(2, 10, 1);
+  Add(3, 11, 1);
+  for (int32_t unique : {3, 1, 2}) player.NoteItemArrival(unique);
+  EXPECT_EQ(Order(0), (std::vector<std::string>{"61012:2", "61011:3", "61010:1"}));
 }
 
 TEST_F(ItemRules, WornFirstThenGradeLevelAndIdWithHighLevelsPassingAGrade) {

@@ -155,6 +155,23 @@ TEST_F(ItemsTab, RowMarksFollowBigtypeLevelWearAndNewness) {
   EXPECT_TRUE(Shown(row, "ItemBorder/Tier8"));
 }
 
+TEST_F(ItemsTab, AHiddenNewMarkIsNotSpent) {
+  eng::Object* row = PartOf<ProcessButtonHelpersPart>(ui()).GetPrefabsBaseWithPath("mainUI/property_item_items", Property());
+  ASSERT_NE(row, nullptr);
+  Add(7, 1, 1);
+  auto& items = PartOf<GameManagerItemsPart>(game());
+  items.ItemData = {{"1", "7"}};
+  items.CheckNewItem["7"] = true;
+  items.updateinvenitemlastindex = 0;
+  PartOf<GameManagerInventoryPart>(game()).OnRefreshItem(*row, 0);
+  EXPECT_FALSE(Shown(row, "New"));
+  EXPECT_TRUE(items.CheckNewItem["7"]);
+  items.updateinvenitemlastindex = 7;
+  PartOf<GameManagerInventoryPart>(game()).OnRefreshItem(*row, 0);
+  EXPECT_TRUE(Shown(row, "New"));
+  EXPECT_FALSE(items.CheckNewItem["7"]);
+}
+
 TEST_F(ItemsTab, TheTabListsCountsAndBindsItsBulkButtons) {
   Add(1, 3, 5);     // grade 6 level 5
   Add(2, 3, 5);     // grade 6 level 5

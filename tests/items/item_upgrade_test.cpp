@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/ui/controls.h"
+#include "game/client/text_manager.h"
 #include "game/client/util.h"
 #include "game/items/item_growth_rules.h"
 #include "game/items/process_button_inventory_part.h"
@@ -67,6 +68,10 @@ TEST_F(ItemUpgrade, ChoiceRequestAndPrice) {
   ChooseKey(100000036);
   EXPECT_EQ(items().ItemUpgradeVictimList, (std::vector<int64_t>{5130, 5131, 100000036}));
   EXPECT_EQ(Label("UpgradeItem/Value/Value"), "3000");
+  // The level after the upgrade has a blank after the plus; the current one has none.
+  const std::string upgradeText = TextManager::Instance().GetString("PB_TEXT_UPGRADE");
+  EXPECT_EQ(Label("BaseItem/UpgradeValue"), "[eb4345] + 4" + upgradeText);
+  EXPECT_EQ(Label("BaseItem/CurrentValue"), "[eb4345]+ 1" + upgradeText);
   EXPECT_EQ(Window()->find<eng::ui::Label>("UpgradeItem/Value/Value")->color(), Util::GetPriceRed());
   EXPECT_TRUE(Window()->find("Scroll/Grid/0/Cover")->active_self());
   EXPECT_TRUE(Window()->find("choiceScroll/Grid/2")->active_self());

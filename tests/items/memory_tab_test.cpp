@@ -186,6 +186,27 @@ TEST_F(MemoryTab, TotalsAddTheListedGirlsStatsThatHaveABase) {
   EXPECT_DOUBLE_EQ(rich.sexy, noBase.sexy);
 }
 
+// A myth stat-up at the 64-bit limits saturates the base instead of wrapping it below 1.
+TEST_F(MemoryTab, ExtremeMythStatUpsKeepTheBaseSign) {
+  struct Case {
+    const char* myth;
+    bool sexyCounted;
+  } const cases[] = {
+      {"9223372036854775807", true},
+      {"-9223372036854775808", false},
+      {"0", true},
+  };
+  for (const Case& c : cases) {
+    Player().inventory_memory.clear();
+    Girl(32, 1, 1);  // type 1: the myth stat-up goes to the sexy base of 100
+    Player().inventory_memory[32][F::mythStatup] = c.myth;
+    const PlayerinfoCombat::OwnedGirlStats stats = Player().GetOwnedGirlStats(32, false);
+    const inventory::MemoryTotals all = inventory::BuildMemoryList(Player(), 0, {}).totals;
+    EXPECT_DOUBLE_EQ(all.sexy, c.sexyCounted ? stats.sexy : 0) << c.myth;
+    EXPECT_DOUBLE_EQ(all.rich, stats.rich) << c.myth;
+  }
+}
+
 TEST_F(MemoryTab, FriendshipTiersInThePortraitsAndTheSlotInfo) {
   struct Case {
     int32_t friendship;
@@ -359,6 +380,20 @@ TEST_F(MemoryTab, BulkEvolutionAsksWithTheListOrSaysThereIsNone) {
   EXPECT_TRUE(Shown(Property(), "memory/MemoryWindow/Select/EvolutionAll"));
   EXPECT_EQ(ClickBindings(Property()->find("memory/MemoryWindow/Select/EvolutionAll")),
             "MemorySevenEvolutionAll(text \"83#82\")");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MemoryTab, AnEmptyInventoryShowsTheNoItemMessage) {
+  PartOf<GameManagerInventoryPart>(game()).UpdateInvenitem(2, 0);
+  ASSERT_NE(Property()->find("memory/MemoryWindow/Select/NoItemMessage"), nullptr);
+  EXPECT_TRUE(Shown(Property(), "memory/MemoryWindow/Select/NoItemMessage"));
+  EXPECT_FALSE(Shown(Property(), "memory/MemoryWindow/MemoryScrollview"));
+  Girl(80, 1, 5);
+  PartOf<GameManagerInventoryPart>(game()).UpdateInvenitem(2, 0);
+  EXPECT_FALSE(Shown(Property(), "memory/MemoryWindow/Select/NoItemMessage"));
 }
 
 }  // namespace

@@ -156,6 +156,11 @@ TEST_F(PrivateItems, TheEquipReplyPlaysTheSlotsEffectAndTheRecordRedraws) {
   header.fields = {"40", "True", "229", "3", "", "", "", "", "", ""};
   PartOf<GameManagerItemsHeaderPart>(game()).Header_EquipGirlPrivateItem(header);
   EXPECT_TRUE(Shown(Popup(), "ItemSlot/ItemShoes/OnEffect"));
+  for (const char* grade : {"x", "7", ""}) {
+    header.fields[3] = grade;
+    PartOf<GameManagerItemsHeaderPart>(game()).Header_EquipGirlPrivateItem(header);
+    EXPECT_TRUE(logged(eng::LogLevel::warning, "grade '" + std::string(grade) + "' is not one of 1 to 6")) << grade;
+  }
   Own(901, 1, 50);
   Wears(50, "901*0*0*0*0*0");
   PartOf<ProcessButtonItemsPart>(ui()).UpdateGirlPrivateItemInven();

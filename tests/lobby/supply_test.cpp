@@ -208,10 +208,11 @@ TEST_F(SupplyReply, ASingleCollectionRaisesItsSlotAndCountsUp) {
     const char* flyUp;
     int32_t statKind;
   } const cases[] = {
-      {"money", "4,True,1,100,25,,False", Int::money, 125, "Goods/Money/GetReAction", -1},
-      {"tickets", "4,True,2,7,3,,False", Int::cash, 10, "Goods/Ticket/GetReAction", -1},
+      {"money", "4,True,1,100,25,,False", Int::money, 125, "Goods/Money/GetReAction", 0},
+      {"tickets", "4,True,2,7,3,,False", Int::cash, 10, "Goods/Ticket/GetReAction", 0},
+      // The count-up follows the stat raised, not the kind of an earlier reply.
       {"a stat without its kind is the first", "4,True,3,40,2,,False", Int::stat_rich, 42, "Power/Money/GetReAction",
-       -1},
+       0},
       {"the third stat", "4,True,3,40,5,2,False", Int::stat_sexy, 45, "Power/Ganzi/GetReAction", 2},
   };
   for (const Case& c : cases) {

@@ -33,6 +33,9 @@ TEST(LocalServerCommandLine, TakesEachOptionEitherWayAndSaysWhyItRefuses) {
       {{"--port", "80x"}, "--port needs a number from 0 to 65535, not 80x"},
       {{"--portt", "1"}, "unknown option --portt"},
       {{"serve"}, "unknown option serve"},
+      {{"--version", "x"}, "--version needs a whole number, not x"},
+      {{"--version=1.5"}, "--version needs a whole number, not 1.5"},
+      {{"--version=-3"}, "--version needs a whole number, not -3"},
   };
   for (const Case& c : cases) {
     localserver::LocalServerOptions fresh;

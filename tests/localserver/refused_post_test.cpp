@@ -59,8 +59,14 @@ class LocalServerRefusal : public ::testing::Test {
  protected:
   void SetUp() override { ASSERT_TRUE(server.start()); }
 
+  static localserver::LocalServerOptions Options(const lstest::TempDir& content) {
+    localserver::LocalServerOptions options;
+    options.fixtures_dir = lstest::kFixtures;
+    options.content_dir = content.path();
+    return options;
+  }
   lstest::TempDir content;
-  localserver::LocalServer server{{.fixtures_dir = lstest::kFixtures, .content_dir = content.path()}};
+  localserver::LocalServer server{Options(content)};
 };
 
 // A chunked body past the cap gets its one 413, and the connection ends there: the rest

@@ -83,6 +83,11 @@ TEST_F(CoffeeHouseTest, ScoreRecordAndHeaderOnAnOpenAndAClosedPage) {
   EXPECT_EQ(page()->find<eng::ui::Label>("MyRank/MyRankScore")->text(), "1200");
   test_support::ReceiveDataHeader(game(), "40,True,280,1234567");
   EXPECT_EQ(page()->find<eng::ui::Label>("MyRank/MyRankScore")->text(), "1,234,567");
+  // A score that is no number is refused; the shown one stays.
+  test_support::ReceiveDataHeader(game(), "40,True,280,12x");
+  EXPECT_TRUE(logged(eng::LogLevel::warning, "score '12x' is not a number"));
+  EXPECT_EQ(page()->find<eng::ui::Label>("MyRank/MyRankScore")->text(), "1,234,567");
+  EXPECT_TRUE(page()->find("MyRank/MyRankScore")->active_self());
   test_support::ReceiveDataHeader(game(), "40,True,280,");
   EXPECT_FALSE(page()->find("MyRank/MyRankScore")->active_self());
   test_support::ReceiveDataST(game(), "237,,");

@@ -193,6 +193,17 @@ TEST_F(Transport, ReplyClearsInFlightStateAndHidesTheIndicator) {
   EXPECT_EQ(net().RecieveTotalPacket, Totalpacket_type::None);
 }
 
+// What a request waiting for its reply is called in a note on a step that timed out.
+TEST_F(Transport, TheRequestInFlightIsNamedByKindAndSubKind) {
+  EXPECT_EQ(net().PendingRequestName(), "");
+  net().SendPacket(PACKETTYPE::PT_Totalpacket, "47", "", "", "");
+  EXPECT_EQ(net().PendingRequestName(), "PT_Totalpacket GetLobbyGirlPresent");
+  net().RecieveTotalPacket = static_cast<Totalpacket_type>(9999);
+  EXPECT_EQ(net().PendingRequestName(), "PT_Totalpacket sub-kind 9999");
+  net().brecievedpacket = PACKETTYPE::PT_GET_GAMEDATA;
+  EXPECT_EQ(net().PendingRequestName(), "PT_GET_GAMEDATA");
+}
+
 TEST_F(Transport, TransportFailureLogsTwiceAndOpensOneClosablePopup) {
   m_scripted->reply(kGame, ScriptedReply::failure(ErrorKind::Connect, "connection refused"));
   m_scripted->reply(kGame, ScriptedReply::failure(ErrorKind::Connect, "connection refused"));
@@ -240,6 +251,22 @@ TEST_F(Transport, VersionErrorBeforeACarriageReturnOpensTheStorePopup) {
   EXPECT_EQ(PopupTitle(), "Update");
   EXPECT_EQ(PopupText(), "A new version is out");
   EXPECT_FALSE(hookRan);
+  EXPECT_TRUE(logged(eng::LogLevel::warning, "the server refuses client version"));
+  // Later refusals while the question is up open no second one.
+  eng::Object* first = net().popup.get();
+  for (int i = 0; i < 4; ++i) {
+    m_scripted->reply(kGame, ScriptedReply::text("versionerror"));
+    net().SendPacket(PACKETTYPE::PT_dailyreward, std::to_string(i));
+    step(2);
+  }
+  EXPECT_EQ(net().popup.get(), first);
+  ASSERT_NE(first, nullptr);
+  size_t shown = 0;
+  for (size_t i = 0; i < first->parent()->child_count(); ++i) {
+    eng::Object* sibling = first->parent()->child(i);
+    shown += sibling->name() == first->name() && sibling->active_self() ? 1 : 0;
+  }
+  EXPECT_EQ(shown, 1u);
   ClickPopupButton();
   EXPECT_FALSE(net().popup);
   EXPECT_EQ(m_device.opened_urls(), (std::vector<std::string>{"market://details?id=test.app"}));

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <stdexcept>
@@ -132,6 +134,8 @@ TEST_F(InventoryRecords, AddUpdateAndDeleteOverEveryInventory) {
     EXPECT_EQ(Apply(Record(inv, 3, "x")), R::failed);
   }
   EXPECT_TRUE(logged(eng::LogLevel::info, "key 12 is present already; the new record replaces it"));
+  EXPECT_TRUE(logged(eng::LogLevel::warning, "update of key 99, which the player does not hold; ignored"));
+  EXPECT_TRUE(logged(eng::LogLevel::warning, "delete of key 777, which the player does not hold; ignored"));
 }
 
 // One body of many records must leave each inventory as the same records applied one body
@@ -197,6 +201,32 @@ TEST_F(InventoryRecords, ARunOfRecordsInOneBodyEndsAsTheRecordsOneByOne) {
       }
     }
   }
+}
+
+// Item adds take places in the order they arrive; a replaced item keeps its place, a deleted
+// one gives it up and a later add puts it last.
+TEST_F(InventoryRecords, ItemAddsKeepTheirArrivalOrder) {
+  const Inventory items = Inventories()[1];
+  const auto places = [&] {
+    std::vector<std::pair<uint64_t, int32_t>> byPlace;
+    for (const auto& [key, place] : player().inventory_item_arrival) byPlace.emplace_back(place, key);
+    std::sort(byPlace.begin(), byPlace.end());
+    std::vector<int32_t> out;
+    for (const auto& [place, key] : byPlace) out.push_back(key);
+    return out;
+  };
+  EXPECT_EQ(Apply(Record(items, 1, Data(items, 6, 903)) + "$" + Record(items, 1, Data(items, 6, 901)) + "$" +
+                  Record(items, 1, Data(items, 6, 902))),
+            R::completed);
+  EXPECT_EQ(places(), (std::vector<int32_t>{903, 901, 902}));
+  EXPECT_EQ(Apply(Record(items, 1, Data(items, 6, 903, 5)) + "$" + Record(items, 2, Data(items, 6, 901, 5))),
+            R::completed);
+  EXPECT_EQ(places(), (std::vector<int32_t>{903, 901, 902}));
+  EXPECT_EQ(Apply(Record(items, 3, "903") + "$" + Record(items, 1, Data(items, 6, 903))), R::completed);
+  EXPECT_EQ(places(), (std::vector<int32_t>{901, 902, 903}));
+  // A refused add takes no place.
+  EXPECT_EQ(Apply(Record(items, 1, WithField(Data(items, 6, 904), 3, "x"))), R::failed);
+  EXPECT_EQ(places(), (std::vector<int32_t>{901, 902, 903}));
 }
 
 TEST_F(InventoryRecords, ItemKindsKeepToTheirOwnMapAndAccessoriesToTheirFirstField) {

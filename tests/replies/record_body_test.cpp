@@ -62,6 +62,31 @@ TEST_F(RecordBody, RawBodiesAndTheSlotsTheyLeave) {
   EXPECT_TRUE(logged(eng::LogLevel::info, "the item-upgrade screen is missing"));
 }
 
+// A record the loop or the header dispatch passes over says so, naming the record.
+TEST_F(RecordBody, SkippedRecordsAndHeadersAreLogged) {
+  struct Case {
+    const char* body;
+    const char* warning;
+  } const cases[] = {
+      {"211,0", "record 0 has fewer than three fields: \"211,0\"; skipped"},
+      {"0,4,1$9999,1,2", "record 1 has the unknown kind 9999; skipped"},
+      {"0,4,1$-3,1,2", "record 1 has the unknown kind -3; skipped"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_NE(test_support::ReceiveDataST(game(), c.body), R::failed) << c.body;
+    EXPECT_TRUE(logged(eng::LogLevel::warning, c.warning)) << c.body;
+  }
+  const auto warnings = [&] {
+    return std::count_if(log_lines().begin(), log_lines().end(),
+                         [](const eng::LogRecord& r) { return r.level >= eng::LogLevel::warning; });
+  };
+  const auto before = warnings();
+  EXPECT_EQ(test_support::ReceiveDataST(game(), "0,4,1$"), R::completed);
+  EXPECT_EQ(warnings(), before) << "the empty text after a closing '$' is no record";
+  test_support::ReceiveDataHeader(game(), "40,True,9999,0");
+  EXPECT_TRUE(logged(eng::LogLevel::warning, "unknown sub-kind 9999: 40,True,9999,0"));
+}
+
 TEST_F(RecordBody, TextSlotsTakeTheDataAsItIsEvenEmpty) {
   player().Data_string[5] = "old";
   EXPECT_EQ(Apply("1,5,a#b*c$1,149,last$1,150,past"), R::completed);

@@ -2,10 +2,14 @@
 
 #include "engine/core/object.h"
 #include "engine/core/world.h"
+#include "engine/ui/button.h"
+#include "engine/ui/click_list.h"
+#include "game/client/back_key_manager.h"
 #include "game/client/sound/sound_manager.h"
 #include "game/client/text_manager.h"
 #include "game/data/game_data_manager.h"
 #include "game/net/file_manager.h"
+#include "game/net/game_manager_back_key_part.h"
 #include "game/net/game_manager_fwd.h"
 #include "game/net/network_manager.h"
 #include "game/stage/game_stage.h"
@@ -97,3 +101,16 @@ void GameStageFixture::ClearRecords() {
 }
 
 eng::Object* GameStageFixture::At(const std::string& path) const { return eng::world().try_find_path(path); }
+
+bool GameStageFixture::BackKeyReachesANewButton() {
+  bool tapped = false;
+  eng::Object& target = world().create("BackKeyTarget");
+  target.add<eng::ui::Button>().on_click().append(eng::ui::callback_entry(nullptr, [&tapped] { tapped = true; }));
+  BackKeyManager::SetBackKeyAction(&target);
+  PartOf<GameManagerBackKeyPart>(game()).EnableBackKey = true;
+  world().input().back_key();
+  step(2);
+  target.destroy();
+  step();
+  return tapped;
+}

@@ -63,6 +63,9 @@ class GameStageFixture : public CleanStaticsFixture {
   void ClearRecords();
   // The object at a path from the world's roots, or null (silent).
   eng::Object* At(const std::string& path) const;
+  // Registers a new button as the back key's target, enables the key in the game manager,
+  // presses it once, and says whether the button was tapped.
+  bool BackKeyReachesANewButton();
 
   bool m_startStage = true;
 

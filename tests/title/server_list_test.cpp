@@ -123,6 +123,7 @@ TEST_F(ServerList, StoredChoiceMissingFromTheListOpensTheListAndIsKept) {
   EXPECT_TRUE(Active("base/SelectServer/AnotherServer"));
   EXPECT_FALSE(Active("base/SelectServer/CurrentServer"));
   EXPECT_EQ(m_settings.get_text("selectserver_alice"), "gone");
+  EXPECT_TRUE(logged(eng::LogLevel::warning, "the remembered server 'gone' is not in the server list"));
 }
 
 TEST_F(ServerList, OpeningThePanelTwiceBindsEachButtonOnce) {

@@ -11,6 +11,7 @@
 #include "engine/core/object.h"
 #include "engine/core/world.h"
 #include "engine/ui/button.h"
+#include "game/battle/team/battlefield_pvp.h"
 #include "game/data/columns/battle_columns.h"
 #include "game/data/columns/girl_item_columns.h"
 #include "game/data/columns/shop_columns.h"
@@ -609,7 +610,16 @@ TEST_F(ConfirmContent, EveryKindShowsItsTitleBodyLayoutPriceAndOption) {
        .cost = 90, .ask = 19, .toggle = true},
       {.kind = Kind::dailystore, .param = "4,0", .title = T("PB_TEXT_BUYIT"), .layout = L::Type2, .goods = 3,
        .cost = 7, .ask = 19, .toggle = true},
-      {.kind = Kind::exitgame, .title = T("PB_TEXT_QUITGAME"), .body = T("PB_TEXT_WILLYOUQUITGAME"),
+      {.kind = Kind::exitgame,
+       .setup =
+           [this] {
+             // The PvP entries above, answered at once, opened a fight whose field holds the key.
+             if (battlefieldPVP::instance != nullptr) {
+               if (eng::Object* field = battlefieldPVP::instance->PVPFieldObj.get()) field->destroy();
+             }
+             step();
+           },
+       .title = T("PB_TEXT_QUITGAME"), .body = T("PB_TEXT_WILLYOUQUITGAME"),
        .after =
            [this] {
              // The back key answers No while the question is open.

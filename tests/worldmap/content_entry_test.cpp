@@ -21,6 +21,7 @@
 #include "game/ui/process_button_helpers_part.h"
 #include "game/ui/process_button_screens_part.h"
 #include "game/ui/process_button_switch_part.h"
+#include "game/worldmap/process_button_worldmap_part.h"
 #include "support/no_screen_fixture.h"
 
 namespace {
@@ -60,7 +61,6 @@ TEST_F(ContentEntry, EachStateOpensItsContentOrSendsItsRequest) {
       {UI::DirtyFight, {"93,,,"}, {}, {12, 12, 12, 12}},
       {UI::noticemessage, {"128,,,"}, {}},
       {UI::DirtyFightTotal, {"209,,,"}, {}},
-      {UI::DirtyFightTotalEnter, {"215,,,"}, {}, {22}},
       {UI::coffeehouse, {"275,,,"}, {}},
       {UI::PeriodEvent, {"103,,,"}, {}},
       // The reply's ranking record opens the ranking screen with its music.
@@ -92,7 +92,9 @@ TEST_F(ContentEntry, TheLegendDungeonStartsItsTutorialOnlyOnTheFirstEntry) {
     if (steps.size() <= index) steps.resize(index + 1, '1');
     steps[index] = first ? '0' : '1';
     Mark();
-    PartOf<ProcessButtonSwitchPart>(ui()).ChangeUI(UI::LegendGirlDungeonMenu, "");
+    // The switch keeps the shown screen until the legend dungeon's menu is built; its entry
+    // is reached straight.
+    PartOf<ProcessButtonWorldmapPart>(ui()).Build_LegendGirlDungeonMenu("");
     const Log seams = Calls();
     const Log expected = first ? Log{"ProcessButton::StartTutorial(51, false)", "ProcessButton::OpenLegendGirlDungeonMenu()"}
                                : Log{"ProcessButton::OpenLegendGirlDungeonMenu()"};

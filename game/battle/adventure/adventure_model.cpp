@@ -4,6 +4,7 @@
 #include <climits>
 #include <string>
 
+#include "game/battle/adventure/battlefield_adventure.h"
 #include "game/data/game_data_manager.h"
 #include "game/data/playerinfo.h"
 #include "game/data/text_fields.h"
@@ -74,15 +75,11 @@ Team LiveMyTeamSource::Compute(bool itemBroken, bool accBroken, bool fresh) {
     GirlObject& g = t.girls[s];
     std::string skills;
     if (index[s] > 0) {
+      battlefieldadventure::getgirlidbyindex(p, index[s], g.girlID, g.girlLevel, g.friendship, skills);
       const auto it = p.inventory_memory.find(index[s]);
       if (it != p.inventory_memory.end()) {
-        const playerinfo::MemoryRecord& r = it->second;
-        g.girlID = net::Int32Or(r[M::id]);
-        g.girlLevel = net::Int32Or(r[M::level]);
-        g.friendship = net::Int32Or(r[M::skillfriendship]);
-        skills = r[M::skilldatas];
-        g.fooddatas = r[M::fooddatas];
-        myth[s] = r[M::mythStatup];
+        g.fooddatas = it->second[M::fooddatas];
+        myth[s] = it->second[M::mythStatup];
       }
     }
     p.GetEmblemEffectSkillDatas(skills);

@@ -9,6 +9,7 @@
 #include "game/battle/adventure/adventure_panel.h"
 #include "game/battle/team/battle_routines.h"
 #include "game/data/combat/truncation.h"
+#include "game/data/playerinfo.h"
 #include "game/data/random_source.h"
 #include "game/data/text_fields.h"
 
@@ -106,8 +107,11 @@ bool battlefieldadventure::Init(const adventure::StageRow& stage, double addDama
 
 void battlefieldadventure::Frame(float realDt) {
   const float dt = realDt * timeScale;
+  // The routine clock reaches this frame's time first, so a wait started in the update
+  // counts from now, not from the frame before.
+  routineTime_ += dt;
   if (!host_.GuideOpen()) update(dt);
-  RunRoutines(dt);
+  RunRoutines(0);
 }
 
 void battlefieldadventure::update(float deltatime) {
@@ -128,12 +132,12 @@ void battlefieldadventure::update(float deltatime) {
         Team& my = kernel_.MyTeam;
         if (my.bfirstattack) {
           my.bfirstattack = false;
-          SettingGirlAttack(true);
+          SettingMyGirlAttack();
         } else {
           host_.SlideOut(true);
           After(0.5f, [this] {
             SettingMyGirlInfo(false);
-            SettingGirlAttack(true);
+            SettingMyGirlAttack();
           });
         }
       }
@@ -142,7 +146,7 @@ void battlefieldadventure::update(float deltatime) {
       if (!passEnemyturn) {
         passEnemyturn = true;
         kernel_.EnemyTeam.bfirstattack = false;
-        SettingGirlAttack(false);
+        SettingEnemyGirlAttack();
       }
       break;
     case S::win:
@@ -273,6 +277,9 @@ int32_t battlefieldadventure::CriticalStep(bool isMe) {
   }
   return a.teamCriCount;
 }
+
+void battlefieldadventure::SettingMyGirlAttack() { SettingGirlAttack(true); }
+void battlefieldadventure::SettingEnemyGirlAttack() { SettingGirlAttack(false); }
 
 void battlefieldadventure::SettingGirlAttack(bool mine) {
   const int32_t cri = CriticalStep(mine);
@@ -549,7 +556,10 @@ void battlefieldadventure::BreakerColumn(std::string& text, int32_t& flag, int32
     std::string out(entry);
     if (entryKind && *entryKind == kind && seconds) {
       if (*seconds > 0) {
-        if (debufftimecheck.try_emplace(kind, *seconds).second) Countdown(kind);
+        if (debufftimecheck.try_emplace(kind, *seconds).second) {
+          if (kind == kItemBreaker) debufftime_itembroken();
+          else debufftime_accbroken();
+        }
         const int32_t left = debufftimecheck[kind];
         host_.ShowBreakerIcon(icon, sprite, left);
         repositionBuffcheck = false;
@@ -572,6 +582,24 @@ void battlefieldadventure::BreakerColumn(std::string& text, int32_t& flag, int32
     host_.ShowBreakerIcon(icon, sprite, std::nullopt);
     resetMyGirlData();
   }
+}
+
+void battlefieldadventure::debufftime_itembroken() { Countdown(kItemBreaker); }
+void battlefieldadventure::debufftime_accbroken() { Countdown(kAccBreaker); }
+
+bool battlefieldadventure::getgirlidbyindex(const playerinfo& player, int32_t index, int32_t& id, int32_t& level,
+                                            int32_t& skillfriendship, std::string& skilldatas) {
+  using M = playerinfo::ST_Inventory_memory;
+  id = level = skillfriendship = 0;
+  skilldatas.clear();
+  if (index <= 0) return true;
+  const auto it = player.inventory_memory.find(index);
+  if (it == player.inventory_memory.end()) return true;
+  id = net::Int32Or(it->second[M::id]);
+  level = net::Int32Or(it->second[M::level]);
+  skillfriendship = net::Int32Or(it->second[M::skillfriendship]);
+  skilldatas = it->second[M::skilldatas];
+  return true;
 }
 
 void battlefieldadventure::Countdown(int32_t kind) {

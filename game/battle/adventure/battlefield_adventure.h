@@ -16,6 +16,8 @@
 #include "game/battle/team/battle_routines.h"
 #include "game/battle/team/team_battle_kernel.h"
 
+class playerinfo;
+
 class RandomSource;
 
 namespace adventure {
@@ -98,6 +100,8 @@ class battlefieldadventure {
 
   // The open adventure battle, or null.
   static battlefieldadventure* instance;
+  // Whether the battle's screen (its PVPFieldObj) is up.
+  bool PVPFieldOpen() { return host_.ScreenAlive(); }
 
   float time = 0;
   float stateentertime = 0;
@@ -152,6 +156,17 @@ class battlefieldadventure {
 
   // The guide closed by its own button: its timed closer stops.
   void StopEnemyGuide();
+
+  // One side's attack: its critical step, then its hit routine.
+  void SettingMyGirlAttack();
+  void SettingEnemyGirlAttack();
+  // The breakers' count-downs: one second of game time a step while their entry holds.
+  void debufftime_itembroken();
+  void debufftime_accbroken();
+  // The owned girl `index` of `player`: her id, level, friendship and skill list; all 0 or
+  // empty for an index below 1 or one the player lacks. Always true.
+  static bool getgirlidbyindex(const playerinfo& player, int32_t index, int32_t& id, int32_t& level,
+                               int32_t& skillfriendship, std::string& skilldatas);
 
   size_t PendingRoutines() const { return routines_.size(); }
 

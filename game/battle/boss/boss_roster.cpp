@@ -1,6 +1,7 @@
 #include "game/battle/boss/boss_roster.h"
 
 #include <algorithm>
+#include <limits>
 #include <map>
 
 #include <fmt/format.h>
@@ -79,7 +80,8 @@ int64_t Place(std::vector<Candidate>& placed, Candidate c) {
   auto taken = [&](int64_t key) {
     return std::any_of(placed.begin(), placed.end(), [&](const Candidate& p) { return p.statSum == key; });
   };
-  while (taken(c.statSum)) c.statSum = teambattle::SatAdd(c.statSum, 1);
+  // At the largest key there is no next one: she shares it, behind the girls placed before.
+  while (c.statSum < std::numeric_limits<int64_t>::max() && taken(c.statSum)) ++c.statSum;
   placed.push_back(c);
   return c.statSum;
 }
@@ -129,7 +131,8 @@ std::string CrackPowerLabel(int64_t damage, int64_t addDamage, int32_t girlPer, 
     return fmt::format("[{}]{}[FFFFFF](+{})", colour, n0(shown), n0(std::min(shown, addDamage)));
   };
   if (hasMaterial) {
-    const int32_t t = (girlPer >= 1 ? girlPer : 0) + (totalPer >= 1 ? totalPer : 0);
+    // Two percentages near the 32-bit limit add up past it: the sum is wide.
+    const int64_t t = int64_t{girlPer >= 1 ? girlPer : 0} + int64_t{totalPer >= 1 ? totalPer : 0};
     if (t <= 0) return label("FFFFFF", damage);
     const double share = static_cast<double>(t) / 100.0 * static_cast<double>(damage);
     return label("FF0000", teambattle::SatAdd(damage, combat::TruncLong(share)));

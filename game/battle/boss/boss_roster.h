@@ -124,7 +124,8 @@ struct Candidate {
 // her own, that no placed girl holds, and returns that key. Walking the placed entries
 // once and raising on each equal key ends on a value below which every value is taken,
 // so this is the walk's value whenever the walk succeeds; where the walk would leave the
-// girl out she goes on to the next free key instead, so nobody is dropped.
+// girl out she goes on to the next free key instead, so nobody is dropped. At the largest
+// key she shares it, so the walk ends for any sum.
 int64_t Place(std::vector<Candidate>& placed, Candidate c);
 
 // Highest stat sum first, then the team-buff limit: per girl id a counter, one step per

@@ -332,7 +332,13 @@ void BattleFieldDimentionCrack::OnClickAOnKill() {
   AllowBackKey(false);
   const int32_t start = MyTeam.TurnIdex;
   const int32_t size = static_cast<int32_t>(MyTeam.girlObjects.size());
-  if (start >= size) return;
+  if (start >= size) {
+    // No girl is left to strike: give the screen back instead of keeping the back key off.
+    AllowBackKey(true);
+    ShowAttackButton(!MyTeam.IsEndTurn(CrackField(2)));
+    OnKillCount = 0;
+    return;
+  }
   // The opening roll is the first step's own: one roll per hit.
   bossbattle::LiveBossModel model;
   const int32_t c = bossbattle::CriticalStep(model, Random(), MyTeam);
@@ -439,11 +445,22 @@ void BattleFieldDimentionCrack::OnSuccessAttack(std::string type) {
     Play(SoundType::SE_VictoryHunting);
     isMonsterDead = true;
     ShowResultPanel(*this, Idx(playerinfo::goodsType::DimentionCoin), "200");
+  } else {
+    RefuseUnreadableResult(type);
   }
 }
 
+void BattleFieldDimentionCrack::RefuseUnreadableResult(std::string_view type) {
+  // Waiting for a result that never comes would leave the battle without its button.
+  eng::log_warning("dimension crack: attack result '{}' is none of 0, 1, 2; the attack is given back", type);
+  ShowAttackButton(!MyTeam.IsEndTurn(CrackField(2)));
+  isPlayAttack = isAutoAttacking = false;
+}
+
 void BattleFieldDimentionCrack::OnFailAttack(std::string type) {
-  if (!PVPFieldObj.alive() || type != "0") return;
+  if (!PVPFieldObj.alive()) return;
+  if (type != "0" && type != "1" && type != "2") return RefuseUnreadableResult(type);
+  if (type != "0") return;
   ShowRefusedAttack();
   ShowAttackButton(!MyTeam.IsEndTurn(CrackField(2)));
   isPlayAttack = isAutoAttacking = false;

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "engine/core/component.h"
 #include "engine/core/handle.h"
@@ -75,6 +76,8 @@ class BattleFieldDimentionCrack : public eng::Behaviour {
 
   void OnSuccessAttack(std::string type);
   void OnFailAttack(std::string type);
+  // A result type outside 0 to 2: a warning, and the attack button back.
+  void RefuseUnreadableResult(std::string_view type);
   void OnRefreshMonsterHP(std::string current, std::string max);
   void OnekillResult();
   // After record 45: marks, list, HP, chain count, counter, the next girl without voice.

@@ -327,7 +327,16 @@ void battlefield::OnSuccessAttack(std::string type) {
   } else if (type == "2") {
     Play(SoundType::SE_VictoryHunting);
     killMonster();
+  } else {
+    RefuseUnreadableResult(type);
   }
+}
+
+void battlefield::RefuseUnreadableResult(std::string_view type) {
+  // Waiting for a result that never comes would leave the battle without its button.
+  eng::log_warning("guild dungeon: attack result '{}' is none of 0, 1, 2; the attack is given back", type);
+  ShowAttackButton(!MyTeam.IsEndTurn(DungeonField(1)));
+  isPlayAttack = false;
 }
 
 void battlefield::killMonster() {
@@ -338,7 +347,9 @@ void battlefield::killMonster() {
 }
 
 void battlefield::OnFailAttack(std::string type) {
-  if (!PVPFieldObj.alive() || type != "0") return;
+  if (!PVPFieldObj.alive()) return;
+  if (type != "0" && type != "1" && type != "2") return RefuseUnreadableResult(type);
+  if (type != "0") return;
   ShowRefusedAttack();
   ShowAttackButton(!MyTeam.IsEndTurn(DungeonField(1)));
   isPlayAttack = false;

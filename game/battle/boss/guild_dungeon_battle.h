@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "engine/core/component.h"
 #include "engine/core/handle.h"
@@ -65,6 +66,8 @@ class battlefield : public eng::Behaviour {
   // The attack reply (`GuildDungeonAttack`), by success flag, then the boss's HP.
   void OnSuccessAttack(std::string type);
   void OnFailAttack(std::string type);
+  // A result type outside 0 to 2: a warning, and the attack button back.
+  void RefuseUnreadableResult(std::string_view type);
   void OnRefreshMonsterHP(std::string CurrentHP, std::string MaxHP);
   void killMonster();
   // After the server's attack record changed: marks, list, HP, chain count, counter.

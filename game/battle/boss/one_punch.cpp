@@ -34,7 +34,7 @@ std::string GetGirlPower(const Team& team, int32_t index, bool hasMaterial) {
   auto n0 = [](int64_t v) { return ProcessButtonHelpersPart::GetOverNumString(v, 0, "N0"); };
   const int64_t plain = teambattle::SatAdd(d, std::min(d, a));
   if (!hasMaterial) return n0(plain);
-  const int32_t p = g.girlPowerUpPer + g.TotalgirlPowerUpPer;
+  const int64_t p = int64_t{g.girlPowerUpPer} + g.TotalgirlPowerUpPer;
   if (p == 0) return fmt::format("[FFFFFF]{}[FFFFFF]", n0(plain));
   const float e = static_cast<float>(d) * (1.0f + static_cast<float>(p) / 100.0f);
   const int64_t whole = combat::TruncLong(static_cast<double>(e));

@@ -1,5 +1,8 @@
 #include "game/battle/boss/one_punch_battle.h"
 
+#include <optional>
+#include <string_view>
+
 #include "engine/core/log.h"
 #include "game/battle/boss/boss_hit.h"
 #include "game/battle/boss/boss_live_roster.h"
@@ -10,6 +13,7 @@
 #include "game/battle/team/pvp_roster.h"
 #include "game/client/sound/sound_manager.h"
 #include "game/client/util.h"
+#include "game/data/combat/truncation.h"
 #include "game/data/game_data_manager.h"
 #include "game/data/playerinfo.h"
 #include "game/data/random_source.h"
@@ -30,6 +34,13 @@ using Str = playerinfo::ST_characterdata_string;
 using Mem = playerinfo::ST_Inventory_memory;
 using GDM = GameDataManager;
 using Col = GDM::somegirlTemplate_;
+
+// A stat base as a whole number: a fraction is cut off ("10.9" reads 10); whole numbers are
+// read exactly, past a double's precision too.
+int64_t WholeStat(std::string_view cell) {
+  if (const std::optional<int64_t> whole = net::ReadInt64(cell)) return *whole;
+  return combat::TruncLong(net::ReadDouble(cell).value_or(0));
+}
 
 int32_t Effect(int32_t n) { return GDM::GetDungeonPowerUpGirlEffectData(n); }
 
@@ -76,8 +87,8 @@ const std::vector<std::pair<int64_t, int32_t>>& BattleFieldOnePunch::SetGirlList
                                            static_cast<uint32_t>(PlayerinfoCombat::GetTotalUseSkilldatasValue(
                                                rec[Mem::skilldatas], combat::SkillKind::maxHP_add, 0)));
     c.type = net::Int32Or(GDM::somegirlTemplate(c.girlId, Col::type));
-    c.stats = {net::Int64Or(GDM::somegirlTemplate(c.girlId, Col::rich)), net::Int64Or(GDM::somegirlTemplate(c.girlId, Col::manner)),
-               net::Int64Or(GDM::somegirlTemplate(c.girlId, Col::sexy))};
+    c.stats = {WholeStat(GDM::somegirlTemplate(c.girlId, Col::rich)), WholeStat(GDM::somegirlTemplate(c.girlId, Col::manner)),
+               WholeStat(GDM::somegirlTemplate(c.girlId, Col::sexy))};
     c.myth = net::Int64Or(rec[Mem::mythStatup]);
     c.teamBuffKinds = bossbattle::TeamBuffKinds(rec[Mem::skilldatas]);
     girls.push_back(c);

@@ -1,10 +1,12 @@
 #include "game/battle/boss/power_ups.h"
 
 #include <algorithm>
+#include <utility>
 
 #include <fmt/format.h>
 
 #include "game/battle/team/pvp_roster.h"
+#include "game/data/combat/truncation.h"
 #include "game/data/game_data_manager.h"
 #include "game/data/text_fields.h"
 
@@ -36,9 +38,13 @@ void ApplyTotalPowerUp(GirlObject& g, const std::array<std::string, 3>& used, co
   if (!used[0].empty()) g.girlPowerUpMaterialAwakenCount = net::Int32Or(used[0]) / 10;
   if (!used[1].empty()) g.girlPowerUpMaterialexAwakenCount = net::Int32Or(used[1]);
   if (!used[2].empty()) g.girlPowerUpMaterialPowerStoneCount = net::Int32Or(used[2]);
-  const int64_t percent = static_cast<int64_t>(perStep[0]) * g.girlPowerUpMaterialAwakenCount +
-                          static_cast<int64_t>(perStep[1]) * g.girlPowerUpMaterialexAwakenCount +
-                          static_cast<int64_t>(perStep[2]) * g.girlPowerUpMaterialPowerStoneCount;
+  // Each product fits 64 bits; their sum may not, so it saturates before the clamp.
+  int64_t percent = 0;
+  for (const auto& [step, count] : {std::pair{perStep[0], g.girlPowerUpMaterialAwakenCount},
+                                   std::pair{perStep[1], g.girlPowerUpMaterialexAwakenCount},
+                                   std::pair{perStep[2], g.girlPowerUpMaterialPowerStoneCount}}) {
+    percent = combat::SatAdd64(percent, static_cast<int64_t>(step) * count);
+  }
   g.TotalgirlPowerUpPer = static_cast<int32_t>(std::clamp<int64_t>(percent, INT32_MIN, INT32_MAX));
 }
 

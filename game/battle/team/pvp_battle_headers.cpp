@@ -12,6 +12,7 @@
 #include "engine/ui/widgets.h"
 #include "game/battle/team/battlefield_pvp.h"
 #include "game/battle/team/game_manager_pvp_battle_headers_part.h"
+#include "game/battle/team/process_button_pvp_battle_part.h"
 #include "game/battle/team/pvp_fight_setup.h"
 #include "game/client/sound/sound_manager.h"
 #include "game/client/widgets/girl_picture.h"
@@ -208,8 +209,25 @@ void GameManagerPvpBattleHeadersPart::Header_PT_StartPVP10(const ReplyHeader& h)
   if (battlefieldPVP* pvp = lists ? Battle() : nullptr) pvp->InitPVP10(lists->mine, lists->enemy, false, multiple);
 }
 
+namespace {
+
+// The result field of a finish reply as a number; none, with a warning, for another text.
+std::optional<int32_t> ReadResult(const ReplyHeader& h) {
+  const std::optional<int32_t> result = net::ReadInt32(h.field(4));
+  if (!result) eng::log_warning("the PvP result '{}' is not a number; the fight is left without it", h.field(4));
+  return result;
+}
+
+}  // namespace
+
 void GameManagerPvpBattleHeadersPart::Header_PT_FinishPVP(const ReplyHeader& h) {
-  const int32_t result = net::Int32Or(h.field(4));
+  const std::optional<int32_t> read = ReadResult(h);
+  if (!read) {
+    // No panel can be drawn from it: the fight's screen goes, back to the tab.
+    if (auto* part = LivePart<ProcessButtonPvpBattlePart>()) part->endPVP("");
+    return;
+  }
+  const int32_t result = *read;
   if (battlefieldPVP* pvp = Battle()) {
     pvp->finishbattlefield(result, net::Int64Or(h.field(2)), net::Int64Or(h.field(3)), net::Int64Or(h.field(6)),
                            h.field(7));
@@ -220,7 +238,12 @@ void GameManagerPvpBattleHeadersPart::Header_PT_FinishPVP(const ReplyHeader& h) 
 }
 
 void GameManagerPvpBattleHeadersPart::Header_PT_FinishPVPTotal(const ReplyHeader& h) {
-  const int32_t result = net::Int32Or(h.field(4));
+  const std::optional<int32_t> read = ReadResult(h);
+  if (!read) {
+    if (auto* part = LivePart<ProcessButtonPvpBattlePart>()) part->endPVPTotal();
+    return;
+  }
+  const int32_t result = *read;
   if (battlefieldPVP* pvp = Battle()) {
     pvp->FinishPVPTotal(result, net::Int64Or(h.field(2)), net::Int64Or(h.field(3)), net::Int64Or(h.field(6)),
                         net::Int64Or(h.field(7)));

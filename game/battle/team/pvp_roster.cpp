@@ -80,7 +80,8 @@ std::optional<TeamList> ReadTeamList(std::string_view text, size_t minFields, st
     l.foodDatas[s] = at(12 + s);
     l.addStatUp[s] = at(28 + s);
     l.multiTotalStatUp[s] = at(31 + s);
-    if (!at(38 + s).empty()) l.mythStatUp[s] = at(38 + s);
+    // The myth stat-ups come as a set: a list cut short of the third keeps all three at "0".
+    if (f.size() >= 41 && !at(38 + s).empty()) l.mythStatUp[s] = at(38 + s);
   }
   ok = ok && ReadNumber(at(15), l.hp, 15, error);
   ok = ok && ReadNumber(at(21), l.richRate, 21, error);
@@ -248,11 +249,7 @@ int64_t HpFillHeight(int64_t width, int64_t cur2, int64_t max) {
   return SatMul(width, cur2) / max;
 }
 
-int64_t SatAdd(int64_t a, int64_t b) {
-  int64_t r = 0;
-  if (__builtin_add_overflow(a, b, &r)) return b > 0 ? kMax : kMin;
-  return r;
-}
+int64_t SatAdd(int64_t a, int64_t b) { return combat::SatAdd64(a, b); }
 
 int64_t SatSub(int64_t a, int64_t b) {
   int64_t r = 0;

@@ -147,7 +147,7 @@ int64_t TeamBattleKernel::Hit(bool isMe, int32_t cricount, DamageOut& out) {
   if (counter < std::numeric_limits<int32_t>::max()) ++counter;
 
   out = model_.GetDamage(call, a, d, de.teambuff);
-  // A negative result would heal the defender above its MaxHP: the battle applies none.
+  // A negative result heals the defender; the shown damage stays at 0 for it.
   const int64_t dmg = out.damage > 0 ? out.damage : 0;
 
   if (display_ != nullptr) {
@@ -157,8 +157,11 @@ int64_t TeamBattleKernel::Hit(bool isMe, int32_t cricount, DamageOut& out) {
     if (privateNow != privateBefore) display_->ShowDamagePassCountPrivateMinus(defenderIsMine, privateNow == 0);
   }
 
-  de.CurHP = SatSub(de.CurHP, dmg);
+  const int64_t before = de.CurHP;
+  de.CurHP = SatSub(de.CurHP, out.damage);
   if (de.CurHP < 1) de.CurHP = 0;
+  // A heal stops at MaxHP (or where the team already stood above it).
+  if (out.damage < 0) de.CurHP = std::min(de.CurHP, std::max(before, de.MaxHP));
   at.CurHP = SatSub(at.CurHP, out.reflectdamage);
   if (at.CurHP < 1) at.CurHP = 0;
   if (at.CurHP > at.MaxHP) at.CurHP = at.MaxHP;

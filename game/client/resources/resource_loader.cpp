@@ -6,29 +6,11 @@
 #include "engine/core/log.h"
 #include "game/client/resources/downloaded_resource_loader.h"
 #include "game/data/game_data_manager.h"
-#include "game/seams.h"
 
 namespace {
 
-ResourceLoader::Sources SeamSources() {
-  ResourceLoader::Sources s;
-  s.patchList = []() -> const PatchList* {
-    seams::Seam("PatchManager::PatchList");
-    return nullptr;
-  };
-  s.patchRealTimeList = []() -> const PatchList* {
-    seams::Seam("PatchManager::PatchRealTimeList");
-    return nullptr;
-  };
-  s.getSameTextureGirlID = [](std::string_view) {
-    seams::Seam("CommonFunction::GetSameTextureGirlID");
-    return std::string("0");
-  };
-  return s;
-}
-
 ResourceLoader::Sources& SourcesSlot() {
-  static ResourceLoader::Sources sources = SeamSources();
+  static ResourceLoader::Sources sources;
   return sources;
 }
 
@@ -136,6 +118,6 @@ void ResourceLoader::ResetForTesting() {
   LoaderSlot().reset();
   loadType = LoadType::LocalResource;
   ClearCount = 0;
-  SourcesSlot() = SeamSources();
+  SourcesSlot() = {};
   GameDataManager::SetTextAssetSource({});
 }

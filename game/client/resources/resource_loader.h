@@ -52,8 +52,8 @@ class ResourceLoader {
 
   // What the loader reads of the patcher (PatchManager::PatchList and
   // PatchManager::PatchRealTimeList) and of the girl table
-  // (CommonFunction::GetSameTextureGirlID). Until their owners install them they are seams:
-  // they log their name and answer no list and "0".
+  // (CommonFunction::GetSameTextureGirlID), installed by their owners at set-up. Unset, they
+  // answer no list and "0".
   struct Sources {
     std::function<const PatchList*()> patchList;
     std::function<const PatchList*()> patchRealTimeList;

@@ -1,6 +1,6 @@
+#include "engine/core/log.h"
 #include "game/client/signin/local_signin_providers.h"
 #include "game/client/signin/signin_providers.h"
-#include "game/seams.h"
 
 // The providers' application ids and keys are settings of the build, passed as compile
 // definitions; none is set by default.
@@ -36,17 +36,20 @@ void FillDefaults(SignInServices& s) {
   if (!s.facebook) s.facebook = std::make_shared<LocalFacebookProvider>();
   if (!s.twitter) s.twitter = std::make_shared<LocalTwitterProvider>();
   if (!s.analytics) s.analytics = std::make_shared<RecordingAnalytics>();
-  // Hooks into subsystems that are wired in by the application; until then each names itself.
+  // Hooks that the application installs at set-up (the device and the network manager);
+  // without it, as in a test that needs none, they give nothing and say so.
   if (!s.deviceId) {
     s.deviceId = [] {
-      seams::Seam("Device::device_id");
+      eng::log_debug("sign-in: no device id source installed");
       return std::string();
     };
   }
-  if (!s.sendServerLog) s.sendServerLog = [](std::string_view) { seams::Seam("NetworkManager::SendServerlog"); };
+  if (!s.sendServerLog) {
+    s.sendServerLog = [](std::string_view) { eng::log_debug("sign-in: no server log installed; the line is dropped"); };
+  }
   if (!s.sendLoginServer) {
-    s.sendLoginServer = [](PACKETTYPE, std::string_view) {
-      seams::Seam("NetworkManager::SendPacketLoginServer");
+    s.sendLoginServer = [](PACKETTYPE type, std::string_view) {
+      eng::log_warning("sign-in: no login-server link installed; request {} is not sent", static_cast<int32_t>(type));
     };
   }
 }

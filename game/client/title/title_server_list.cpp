@@ -80,6 +80,12 @@ void TitleManager::ShowServerList() {
   }
   auto chosen = GameDataManager::serverlist.find(FileManager::ServerID);
   const bool known = !FileManager::ServerID.empty() && chosen != GameDataManager::serverlist.end();
+  if (!known && !FileManager::ServerID.empty()) {
+    // The list the server sent no longer holds the remembered choice: the player picks anew.
+    eng::log_warning("TitleManager: the remembered server '{}' is not in the server list; the list is shown to choose "
+                     "another",
+                     FileManager::ServerID.substr(0, 63));
+  }
   SetActive(ServerPanelPart("AnotherServer"), !known);
   SetActive(ServerPanelPart("CurrentServer"), known);
   if (known) ShowCurrentServerName(ServerName(chosen->second));

@@ -3,7 +3,6 @@
 #include "engine/core/log.h"
 #include "engine/ui/click_list.h"
 #include "game/client/resources/resource_loader.h"
-#include "game/seams.h"
 #include "game/ui/process_button_fwd.h"
 #include "game/ui/process_button_popup_part.h"
 #include "game/ui/process_button_request_part.h"
@@ -25,18 +24,9 @@ void FillDefaults(Sources& s) {
       return ResourceLoader::Content().getSameTextureGirlID(std::to_string(girlID));
     };
   }
-  if (!s.setupSilhouette) {
-    s.setupSilhouette = [] {
-      seams::Seam("Util::SetupSilhouette");
-      return eng::ui::Color{};
-    };
-  }
-  if (!s.contentTutorialFlags) {
-    s.contentTutorialFlags = [] {
-      seams::Seam("GameManager::playerinfo", "contentTutorial");
-      return std::string();
-    };
-  }
+  // Installed at set-up from the game's own calls; without it, no tint and no flags.
+  if (!s.setupSilhouette) s.setupSilhouette = [] { return eng::ui::Color{}; };
+  if (!s.contentTutorialFlags) s.contentTutorialFlags = [] { return std::string(); };
   if (!s.sendtotalpacket) {
     s.sendtotalpacket = [](Totalpacket_type type, std::string_view value1, std::string_view value2, bool sound) {
       ProcessButton* ui = LiveProcessButton();

@@ -33,4 +33,11 @@ inline int64_t WrapMul64(int64_t a, int64_t b) {
   return static_cast<int64_t>(static_cast<uint64_t>(a) * static_cast<uint64_t>(b));
 }
 
+// 64-bit sums that stop at the range's ends instead of overflowing.
+inline int64_t SatAdd64(int64_t a, int64_t b) {
+  int64_t r = 0;
+  if (__builtin_add_overflow(a, b, &r)) return b > 0 ? std::numeric_limits<int64_t>::max() : std::numeric_limits<int64_t>::min();
+  return r;
+}
+
 }  // namespace combat

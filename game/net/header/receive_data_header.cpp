@@ -71,7 +71,14 @@ void GameManagerCorePart::ReceiveDataHeader(std::string_view header) {
     key = *subKind;
   }
   const auto found = table->find(key);
-  if (found == table->end()) return;
+  if (found == table->end()) {
+    // Many known kinds have no header work; a combined reply's sub-kind that no request
+    // kind has is a fault of the reply.
+    if (combined && TotalpacketTypeName(static_cast<Totalpacket_type>(key)).empty()) {
+      eng::log_warning("GameManager::ReceiveDataHeader: unknown sub-kind {}: {}", key, header);
+    }
+    return;
+  }
   if (net::header::onCaseEntered) net::header::onCaseEntered(found->second.name, reply);
   (ControllerOf(*this).*(found->second.run))(reply);
 }

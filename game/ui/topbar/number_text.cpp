@@ -4,6 +4,8 @@
 #include <charconv>
 #include <cmath>
 #include <optional>
+#include <string>
+#include <string_view>
 
 namespace topbar {
 namespace {
@@ -27,6 +29,20 @@ std::string Digits(int64_t value) {
   return std::to_string(magnitude);
 }
 
+// A value whose scaled digits pass the 64-bit range, in its exact decimal digits; from there
+// up every double is a whole number at this scale, so no rounding question remains.
+std::string LargeNumber(double value, int decimals) {
+  char buffer[400];
+  const auto [end, ec] =
+      std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value), std::chars_format::fixed, decimals);
+  if (ec != std::errc()) return "0";
+  const std::string_view text(buffer, static_cast<std::size_t>(end - buffer));
+  const std::size_t point = text.find('.');
+  std::string out = (value < 0 ? "-" : "") + Grouped(std::string(text.substr(0, point)));
+  if (point != std::string_view::npos) out += text.substr(point);
+  return out;
+}
+
 }  // namespace
 
 std::string FormatNumber(int64_t value, std::string_view format) {
@@ -47,7 +63,7 @@ std::string FormatNumber(double value, std::string_view format) {
   }
   const double scale = std::pow(10.0, *decimals);
   const double rounded = std::round(std::fabs(value) * scale);  // half away from zero
-  if (rounded >= 9.2e18) return FormatNumber(static_cast<int64_t>(value), "N0");
+  if (rounded >= 9.2e18) return LargeNumber(value, *decimals);
   const auto scaled = static_cast<uint64_t>(rounded);
   const auto divisor = static_cast<uint64_t>(scale);
   std::string out = value < 0 && scaled != 0 ? "-" : "";

@@ -12,7 +12,8 @@
 #include "engine/core/world.h"
 #include "game/data/guild/guild_manager.h"
 #include "game/net/app_paths.h"
-#include "game/net/game_manager_fwd.h"
+#include "game/stage/game_manager_class.h"
+#include "game/stage/game_stage.h"
 #include "game/ui/process_button.h"
 #include "localserver/userdata_fixture.h"
 
@@ -43,7 +44,9 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
   // Never destroyed: the tables its destructor deregisters from are gone by exit.
   g_world = new eng::World;
   g_ui = &Idle<ProcessButton>(*g_world, "ProcessButton");
-  g_game = &Idle<GameManager>(*g_world, "GameManager");
+  eng::Object& gameHolder = g_world->create("GameManager");
+  gameHolder.set_active(false);
+  g_game = &AddGameManager(gameHolder);
   g_world->create("GuildManager").add<GuildManager>();
   std::vector<std::string> errors;
   const auto user = localserver::LoadUserDataFixture(GC_SOURCE_DIR "/content/fixtures/userdata.txt", errors);

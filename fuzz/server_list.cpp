@@ -9,6 +9,7 @@
 #include "fuzz/fuzz_support.h"
 #include "game/client/resources/builtin_resources.h"
 #include "game/client/title/title_manager.h"
+#include "game/net/game_platform.h"
 
 namespace {
 

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "fuzz/fuzz_support.h"
+#include "game/stage/game_manager_class.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   fuzz_support::quiet_log();

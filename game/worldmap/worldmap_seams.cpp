@@ -26,9 +26,6 @@ void ProcessButtonWorldmapPart::UpdatePicnicSkillRedPoint() { seams::Seam("Proce
 void ProcessButtonWorldmapPart::OnClickBreakEgg(Totalpacket_type type, std::string value, std::string value2) {
   seams::Seam("ProcessButton::OnClickBreakEgg", Idx(type), seams::Quoted(value), seams::Quoted(value2));
 }
-void ProcessButtonWorldmapPart::OnClickMysteryDungeonEventStore(bool sound, bool warpBuy) {
-  seams::Seam("ProcessButton::OnClickMysteryDungeonEventStore", sound, warpBuy);
-}
 void ProcessButtonWorldmapPart::UpdateDarkGirl() { seams::Seam("ProcessButton::UpdateDarkGirl"); }
 void ProcessButtonWorldmapPart::UpdateDailySchedule() { seams::Seam("ProcessButton::UpdateDailySchedule"); }
 void ProcessButtonWorldmapPart::updatekillingtimecontent(eng::ui::ObjectRef /*obj*/, int32_t type) {
@@ -47,12 +44,3 @@ void ProcessButtonWorldmapPart::OpenEventGirl(int32_t index) {
   seams::Seam("ProcessButton::OpenEventGirl", index);
 }
 void ProcessButtonWorldmapPart::OpenDirtyFightPvP() { seams::Seam("ProcessButton::OpenDirtyFightPvP"); }
-void ProcessButtonWorldmapPart::OpenMysteryDungeonLobby() { seams::Seam("ProcessButton::OpenMysteryDungeonLobby"); }
-
-void ProcessButtonWorldmapPart::ModifyMysteryDungeonFloorData(std::string data) {
-  seams::Seam("ProcessButton::ModifyMysteryDungeonFloorData", seams::Quoted(data));
-}
-
-void ProcessButtonWorldmapPart::ShowMysteryDungeonActBossPopUp(std::string data) {
-  seams::Seam("ProcessButton::ShowMysteryDungeonActBossPopUp", seams::Quoted(data));
-}

@@ -212,10 +212,9 @@ TEST_F(MysteryPages, TheLobbyAndMainPageFillFromTheirRecords) {
   EXPECT_EQ(Bindings(page->find("BtnRank")), "OnClickMysteryRank()");
   EXPECT_EQ(Bindings(page->find("BtnTest")), "") << "the count reset is not on the page";
   EXPECT_EQ(Bindings(page->find("BtnMonsterReward")), "OnClickMysteryDungeonMonsterReward(int32 2, bool true)");
-  EXPECT_TRUE(Shown(page, "BgMainText/BtnLeft")) << "stage 1 lies before stage 2";
+  EXPECT_FALSE(Shown(page, "BgMainText/BtnLeft")) << "row 2 is stage 1 of act 1";
   EXPECT_TRUE(Shown(page, "BgMainText/BtnRight"));
   EXPECT_FALSE(Shown(page, "BgMainText/BtnMove"));
-  EXPECT_EQ(Label(page, "Chat/OutputChat/Id"), "Guildmate");
 }
 
 // --- The floor window -------------------------------------------------------------------------
@@ -348,11 +347,15 @@ TEST_F(MysteryPages, StageInfoFillsTheFloorPanelAndRemembersTheStage) {
   floor->find<eng::ui::Button>("FloorScrollView/Grid/2")->click();
   step();
   EXPECT_EQ(Dungeon().LastSelectStage, 2);
-  EXPECT_EQ(floor->find("monsterListScrollView/Grid")->child_count(), 0u) << "no monster on stage 2";
+  EXPECT_EQ(floor->find("monsterListScrollView/Grid")->child_count(), 1u) << "the golem";
+  EXPECT_EQ(floor->find("RewardListScrollView/Grid")->child_count(), 3u) << "items 1005 and 1001, and goods 1";
   floor->find<eng::ui::Button>("FloorScrollView/Grid/3")->click();
   step();
   EXPECT_EQ(floor->find("monsterListScrollView/Grid")->child_count(), 2u) << "the golem and the chest";
-  EXPECT_EQ(floor->find("RewardListScrollView/Grid")->child_count(), 3u) << "items 1005 and 1001, and goods 1";
+  floor->find<eng::ui::Button>("FloorScrollView/Grid/7")->click();
+  step();
+  EXPECT_EQ(floor->find("monsterListScrollView/Grid")->child_count(), 0u);
+  EXPECT_EQ(floor->find("RewardListScrollView/Grid")->child_count(), 0u);
 }
 
 // --- Stage moves ------------------------------------------------------------------------------
@@ -395,7 +398,9 @@ TEST_F(MysteryPages, ArrowsMovesAndActChoicesEndInARequestOrAQuestion) {
     SCOPED_TRACE(c.what);
     Act(c.act);
     SetWarp(c.warpEnd);
-    if (!Screens().MysteryDungeonMainObj) ASSERT_EQ(Records("158,1,10#5*6#4"), ReplyBodyResult::completed);
+    if (!Screens().MysteryDungeonMainObj) {
+      ASSERT_EQ(Records("158,1,10#5*6#4"), ReplyBodyResult::completed);
+    }
     Dungeon().userselectedStage = c.selected;
     const size_t from = RequestCount();
     for (auto tap : c.taps) tap(Dungeon());

@@ -18,6 +18,7 @@
 #include "game/ui/process_button_core_part.h"
 #include "game/ui/process_button_fwd.h"
 #include "game/ui/process_button_screens_part.h"
+#include "game/ui/ui_text.h"
 #include "game/worldmap/mystery/game_manager_mystery_part.h"
 #include "game/worldmap/mystery/mystery_page_kit.h"
 #include "game/worldmap/mystery/mystery_stage_info.h"
@@ -531,6 +532,161 @@ TEST_F(MysteryPages, OnlyABoxOpensTheTreasurePopupAndANewOneReplacesTheOld) {
   second->find<eng::ui::Button>("Close")->click();
   step();
   EXPECT_FALSE(Screens().MysteryDungeonSelectTreasure);
+}
+
+// --- Search -----------------------------------------------------------------------------------
+
+TEST_F(MysteryPages, TheSearchScreenBindsAFightOrAChestAndItsStoneDragStopsWhenLeft) {
+  Act("3#2#0");
+  ASSERT_EQ(Records("159,1,7001#4#5000#5000#0#Finder#0##3#0$159,2,15"), ReplyBodyResult::completed);
+  eng::Object* screen = Screens().MysteryDungeonSearchObj.get();
+  ASSERT_NE(screen, nullptr);
+  EXPECT_EQ(Bindings(screen->find("BtnAttack")), "OnClickMysteryDungeonStart(text \"7001#4#Finder\", text \"3\")");
+  EXPECT_EQ(Bindings(screen->find("Btnhelp")), "OnClickMysteryDungeonRequestSupport(text \"7001\")");
+  EXPECT_FALSE(Shown(screen, "MonsterScreen/BtnSummonBoss")) << "stage 2 summons no act boss";
+  EXPECT_EQ(screen->find("RewardList/RewardListScrollView/Grid")->child_count(), 3u);
+  EXPECT_TRUE(Dungeon().playEffectSoundStoneDrag01);
+  RecordSounds();
+  Dungeon().OnClickMysteryDungeonWithDraw();
+  advance(2.0f);
+  for (int32_t s : Sounds()) EXPECT_NE(s, 145) << "no stone drag after leaving";
+
+  ASSERT_EQ(Records("159,1,7002#5#1#1#0#Finder#0##3#0"), ReplyBodyResult::completed);
+  EXPECT_EQ(Bindings(Screens().MysteryDungeonSearchObj.get()->find("BtnAttack")),
+            "OnClickMysteryDungeonTreasureOpen(text \"7002\", text \"5\")");
+  EXPECT_EQ(Records("159,1,7003#99#1#1#0#Finder#0##3#0"), ReplyBodyResult::failed) << "no such monster";
+  EXPECT_EQ(Records("159,1,7003#4"), ReplyBodyResult::failed);
+}
+
+TEST_F(MysteryPages, SearchRewardsDropRepeatsAndSortAsTextBeforeTheyTurnAround) {
+  using R = GDM::MysteryDungeonKillRewardTemplate_;
+  test_support::GridRows rows;
+  auto reward = [](const char* id, const char* group, const char* kind, const char* value) {
+    return test_support::GridRows::Row<R>(id, R::max, {{R::monsterType, group}, {R::rewardType, kind}, {R::rewardValue, value}});
+  };
+  rows.Fill(GDM::MysteryDungeonKillRewardTemplate,
+            {reward("1", "12", "21", "12"), reward("2", "12", "21", "7"), reward("3", "15", "21", "12"),
+             reward("4", "12", "1", "100"), reward("5", "15", "1", "500"), reward("", "", "", ""),
+             reward("7", "12", "21", "9")});
+  using Entry = std::pair<int32_t, std::string>;
+  EXPECT_EQ(mysterydungeon::SearchRewards("12", "15"), (std::vector<Entry>{{21, "7"}, {21, "12"}, {1, "100"}}))
+      << "an empty id ends the table; the first kind-1 value stays";
+}
+
+TEST_F(MysteryPages, AFightStartsAtOnceOnTheOwnStageOrFindAndAsksOtherwise) {
+  Act("3#2#0");
+  struct Case {
+    const char* data;
+    const char* stage;
+    V outcome;
+  } cases[] = {
+      {"7001#4#Other", "2", {"143,7001,,"}},
+      {"7001#4#Other", "3", {"ask enum ProcessButton::eAskType 136 text \"7001#4#Other,3\""}},
+      {"7001#3#Other", "3", {"143,7001,,"}},  // the slime king may be fought from anywhere
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.data);
+    const size_t from = RequestCount();
+    Dungeon().OnClickMysteryDungeonStart(c.data, c.stage);
+    EXPECT_EQ(Outcome(from), c.outcome);
+  }
+  Dungeon().mysteryDungeonTotalSearchCount = 0;
+  Dungeon().mysteryDungeonFloorSearchCount = 1;
+  Dungeon().OnClickMysteryDungeonSearch();
+  EXPECT_NE(Screens().waitingpopupobj.get(), nullptr) << "the act's searches are enough";
+}
+
+// --- Event store and ranking ------------------------------------------------------------------
+
+TEST_F(MysteryPages, StorePricesRiseWithPurchasesUpToTheirCapInSinglePrecision) {
+  using C = GDM::MysteryDungeonEventStoreTemplate_;
+  test_support::GridRows rows;
+  auto row = [](const char* id, const char* type, const char* cost, const char* rise, const char* limit, const char* cap) {
+    return test_support::GridRows::Row<C>(id, C::max,
+                                          {{C::desc_key, "STORE_ROW"}, {C::type, type}, {C::costType, "1"}, {C::costValue, cost},
+                                           {C::rewardType, "3"}, {C::increaseValue, rise}, {C::limitCount, limit},
+                                           {C::maxValueCount, cap}, {C::purchaseCondition, "2"}});
+  };
+  rows.Fill(GDM::MysteryDungeonEventStoreTemplate,
+            {row("1", "1", "100", "500", "5", "10"), row("2", "1", "30", "250", "5", "10"), row("3", "2", "30", "250", "9", "")});
+  struct Case {
+    int32_t row;
+    const char* bought;
+    const char* price;
+  } prices[] = {{1, "0", "100"}, {1, "3", "115"}, {1, "10", "150"}, {1, "25", "150"}, {2, "1", "30.75"}, {3, "40", "60"}};
+  for (const Case& c : prices) EXPECT_EQ(mysterydungeon::StorePrice(c.row, c.bought), c.price) << c.row << " " << c.bought;
+  EXPECT_EQ(mysterydungeon::StorePrice(1, "x"), std::nullopt);
+
+  Act("8#6#0");  // act 2: row 2 asks for act 1, stage 1
+  ASSERT_EQ(Records("164,0,$164,1,5#4#$164,2,"), ReplyBodyResult::completed);
+  eng::Object* grid = Screens().MysteryDungeonEventStore.get()->find("MysteryStoreScrollView/Grid");
+  ASSERT_EQ(grid->child_count(), 5u) << "title 1, rows 1 and 2, title 2, row 3";
+  eng::Object* first = grid->find("1");
+  EXPECT_EQ(Label(first, "limit"), "Max");
+  EXPECT_FALSE(first->find<eng::ui::Button>("Button")->enabled());
+  EXPECT_EQ(Label(grid->find("2"), "limit"), "4 / 5");
+  EXPECT_TRUE(Shown(grid->find("2"), "Cover")) << "bought in another act than its condition";
+  EXPECT_FALSE(Shown(first, "Cover")) << "row 1 has no condition";
+  EXPECT_EQ(Label(grid->find("3"), "Button/price"), "30.75") << "an empty count counts as one";
+  EXPECT_EQ(Bindings(grid->find("2/Button")), "OnClickMysteryDungeonStoreItem(int32 2, object)");
+  EXPECT_EQ(Records("164,1,5"), ReplyBodyResult::failed) << "fewer counts than rows";
+
+  ASSERT_EQ(Records("165,2,0#5#3"), ReplyBodyResult::completed);
+  EXPECT_EQ(Label(grid->find("1"), "Button/price"), "100");
+  EXPECT_EQ(Label(grid->find("2"), "limit"), "Max");
+  EXPECT_EQ(Label(grid->find("3"), "Button/price"), "30.75") << "a row without a cap is not redrawn";
+}
+
+TEST_F(MysteryPages, TheRankingFillsItsRowsAndTheOwnRank) {
+  const size_t from = RequestCount();
+  Dungeon().OnClickMysteryRank();
+  SettleRequests();
+  Dungeon().OnClickMysteryRank();
+  EXPECT_EQ(SentTotalpackets(from), (V{"148,1,,", "148,1,,"})) << "the first request stores tab 1";
+  ASSERT_EQ(Records("166,0,$166,1,[b]Ann#1#900$166,11,$166,2,me#15#900"), ReplyBodyResult::completed);
+  eng::Object* popup = Screens().MysteryDungeonRankingObj.get();
+  ASSERT_NE(popup, nullptr);
+  eng::Object* row = popup->find("RankingScrollView/Grid")->child(0);
+  EXPECT_EQ(Label(row, "ID"), ui::EscapeMarkup("[b]Ann"));
+  EXPECT_EQ(Label(popup, "MyRank/MyRankScore"), "15");
+  EXPECT_EQ(Label(popup, "MyRank/MyPointScore"), "900");
+}
+
+// --- Support list -----------------------------------------------------------------------------
+
+TEST_F(MysteryPages, TheSupportListsBuildTheirTabsAndRefuseBrokenEntries) {
+  // index#monster#maxHP#HP#server#finder#name#killer server##killer#emblem#stage
+  auto entry = [](const char* index, const char* monster, const char* emblem) {
+    return std::string(index) + "#" + monster + "#100#40#7#u1#[i]Finder#8##Killer#" + emblem + "#3";
+  };
+  const std::string golem = entry("9001", "4", ""), chest = entry("9002", "5", ""), slime = entry("9003", "3", "");
+  ASSERT_EQ(Records("160,0,$160,1," + golem + "*0*" + chest + "$160,3,"), ReplyBodyResult::completed);
+  eng::Object* window = Screens().MysteryDungeonSingularityObj.get();
+  ASSERT_NE(window, nullptr);
+  eng::Object* grid = window->find("SingularityScrollView/Grid");
+  ASSERT_EQ(grid->child_count(), 2u) << "the \"0\" between them is skipped";
+  EXPECT_EQ(Bindings(grid->child(0)->find("BtnAttack")), "OnClickMysteryDungeonStart(text \"9001#4#u1\", text \"3\")");
+  EXPECT_EQ(Bindings(grid->child(1)->find("BtnAttack")), "OnClickMysteryDungeonTreasureOpen(text \"9002\", text \"5\")");
+  EXPECT_EQ(Label(grid->child(0), "FindName"), ui::EscapeMarkup("[i]Finder"));
+  EXPECT_EQ(Bindings(window->find("TabKill")), "OnClickMonsterSigularityList()");
+
+  ASSERT_EQ(Records("160,2," + slime), ReplyBodyResult::completed);
+  ASSERT_EQ(grid->child_count(), 3u);
+  EXPECT_EQ(Label(grid->child(2), "BtnSupport/BtnAttackText"), mysterydungeon::T("GM_MYSTERY_SHARING"));
+  EXPECT_FALSE(grid->child(2)->find<eng::ui::Button>("BtnSupport")->enabled());
+  EXPECT_EQ(Records("160,2," + slime + "*0"), ReplyBodyResult::failed) << "a shared list skips nothing";
+  EXPECT_EQ(Records("160,1,9001#99#1#1#7#u1#F#8##K##3"), ReplyBodyResult::failed) << "no such monster";
+  ASSERT_EQ(Records("160,1,0"), ReplyBodyResult::completed);
+  EXPECT_EQ(grid->child_count(), 0u);
+
+  MarkLog();
+  ASSERT_EQ(Records("162,0,$162,1," + entry("1", "4", "1&2") + "*" + entry("2", "4", "11&22")), ReplyBodyResult::completed);
+  EXPECT_EQ(Bindings(window->find("Tabcurrently")), "OnClickMonsterList()");
+  ASSERT_EQ(grid->child_count(), 2u);
+  EXPECT_FALSE(Shown(grid->child(0), "GuildEmblem")) << "three characters draw no emblem";
+  EXPECT_TRUE(Shown(grid->child(1), "GuildEmblem"));
+  EXPECT_EQ(Said("ProcessButton::GuildEmblemUpdate(emblem, \"1\", \"22\")"), 1);
+  EXPECT_EQ(Records("162,2," + entry("3", "4", "1&2&3&4&5")), ReplyBodyResult::failed) << "five layers";
 }
 
 }  // namespace

@@ -62,6 +62,14 @@ bool EnoughGirls() {
   return owned >= least;
 }
 
+// A new main page, asked for its data.
+void NewMainPage(ProcessButton& self) {
+  ProcessButtonScreensPart& screens = PartOf<ProcessButtonScreensPart>(self);
+  Destroy(screens.MysteryDungeonMainObj);
+  screens.MysteryDungeonMainObj = PartOf<ProcessButtonCorePart>(self).GetPrefabs("MysteryDungeon/MysteryDungeonMain");
+  PartOf<ProcessButtonRequestPart>(self).sendtotalpacket(Totalpacket_type::MysteryDungeonGetMainInfo, "", "", false);
+}
+
 }  // namespace
 
 void ProcessButtonMysteryDungeonPart::OpenMysteryDungeonLobby() {
@@ -84,10 +92,7 @@ void ProcessButtonMysteryDungeonPart::OpenMysteryDungeonMain() {
     PartOf<ProcessButtonTutorialPart>(self).StartTutorial(Tutorial::mysteryDungeonContentTutorial, false);
   }
   SoundManager::Instance().PlayBGM(SoundType::BGM_MysteryDungeonLobby);
-  ProcessButtonScreensPart& screens = PartOf<ProcessButtonScreensPart>(self);
-  Destroy(screens.MysteryDungeonMainObj);
-  screens.MysteryDungeonMainObj = PartOf<ProcessButtonCorePart>(self).GetPrefabs("MysteryDungeon/MysteryDungeonMain");
-  PartOf<ProcessButtonRequestPart>(self).sendtotalpacket(Totalpacket_type::MysteryDungeonGetMainInfo, "", "", false);
+  NewMainPage(self);
 }
 
 void ProcessButtonMysteryDungeonPart::OnClickCloseMysteryDungeonMainObj() {
@@ -101,10 +106,7 @@ void ProcessButtonMysteryDungeonPart::DestroyMysteryDungeonObj(eng::ui::ObjectRe
   ProcessButton& self = ControllerOf(*this);
   SoundManager::Instance().Play(SoundType::SE_ButtonClick);
   if (eng::Object* o = obj.get()) o->destroy();
-  ProcessButtonScreensPart& screens = PartOf<ProcessButtonScreensPart>(self);
-  Destroy(screens.MysteryDungeonMainObj);
-  screens.MysteryDungeonMainObj = PartOf<ProcessButtonCorePart>(self).GetPrefabs("MysteryDungeon/MysteryDungeonMain");
-  PartOf<ProcessButtonRequestPart>(self).sendtotalpacket(Totalpacket_type::MysteryDungeonGetMainInfo, "", "", false);
+  NewMainPage(self);
 }
 
 void ProcessButtonMysteryDungeonPart::DestroyMysteryDungeonObj_Lobby(eng::ui::ObjectRef obj) {

@@ -35,6 +35,7 @@ void ProcessButtonMysteryDungeonPart::BindHandlers(eng::ui::Handlers<ProcessButt
   t.add<&P::OnClickMysteryDungeonOpenSupportWindow>("OnClickMysteryDungeonOpenSupportWindow");
   t.add<&P::OnClickMonsterList>("OnClickMonsterList");
   t.add<&P::OnClickMonsterSigularityList>("OnClickMonsterSigularityList");
+  t.add<&P::OnClickMysteryDungeonActBossInMain>("OnClickMysteryDungeonActBossInMain");
   t.add<&P::OnClickMysteryDungeonEventStore>("OnClickMysteryDungeonEventStore");
   t.add<&P::OpenMysteryDungeonEventStore>("OpenMysteryDungeonEventStore");
   t.add<&P::OnClickMysteryDungeonMonsterReward>("OnClickMysteryDungeonMonsterReward");

@@ -42,10 +42,6 @@ constexpr Int kActTickets[] = {Int::MysteryDungeonActBossTicketPiece1, Int::Myst
                                Int::MysteryDungeonActBossTicketPiece3, Int::MysteryDungeonActBossTicketPiece4,
                                Int::MysteryDungeonActBossTicketPiece5};
 
-std::string SummonCondition(Sys col) {
-  return std::string(GDM::systemdataTemplate(GDM::systemdataid::MysteryDungeonBossSummonCondition, col));
-}
-
 void MainHeader(ProcessButton& ui, eng::Object* page, std::string_view data) {
   auto& click = PartOf<ProcessButtonClickPart>(ui);
   auto& dungeon = PartOf<ProcessButtonMysteryDungeonPart>(ui);

@@ -61,6 +61,10 @@ int64_t Slot(int32_t slot) {
   return p != nullptr ? p->Data_int[static_cast<size_t>(slot)] : 0;
 }
 
+std::string SummonCondition(GameDataManager::systemdataTemplate_ col) {
+  return std::string(GDM::systemdataTemplate(GDM::systemdataid::MysteryDungeonBossSummonCondition, col));
+}
+
 std::string T(std::string_view key) { return TextManager::Instance().GetString(key); }
 
 bool FillHistory(ProcessButton& ui, eng::Object* grid, std::string_view data) {

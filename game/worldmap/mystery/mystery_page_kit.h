@@ -2,6 +2,7 @@
 
 // Small steps the mystery dungeon's pages share.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "engine/core/object.h"
 #include "engine/ui/color.h"
 #include "engine/ui/tween.h"
+#include "game/data/game_data_manager.h"
 
 class ProcessButton;
 class ProcessButtonClickPart;
@@ -28,8 +30,13 @@ void Tint(eng::Object* root, std::string_view path, eng::ui::Color color);
 // Empties the object's click list and binds the controller's handler.
 void Rebind(ProcessButtonClickPart& click, eng::Object* btn, std::string method);
 int64_t Slot(int32_t slot);
+// A column of the boss-summon condition row; empty when not set.
+std::string SummonCondition(GameDataManager::systemdataTemplate_ col);
 // "PB_..." text of the key.
 std::string T(std::string_view key);
+// The event store row's price after `bought` purchases, as a single-precision number shows;
+// none when a cell is no number.
+std::optional<std::string> StorePrice(int32_t row, std::string_view bought);
 // The history list of a page: '&'-entries of "{0}#{1}#kind#monster".
 bool FillHistory(ProcessButton& ui, eng::Object* grid, std::string_view data);
 // Places the boss icon of `monster` on the act row of `stage` in the lobby's act list.

@@ -4,6 +4,7 @@
 // can appear on a stage and every reward they can drop.
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -22,6 +23,10 @@ std::vector<std::string> StageGroups(int32_t stage, std::vector<std::string>* sp
 std::vector<std::pair<int32_t, int64_t>> StageRewards(const std::vector<std::string>& groups);
 // The accessory order key: the grade outweighs the sub-grade, which outweighs the id.
 int64_t AccessoryOrderKey(int64_t accessory);
+
+// The search screen's reward list: kinds from the largest; a value kind's values without
+// repeats, sorted as text (accessories by their order key) and then reversed.
+std::vector<std::pair<int32_t, std::string>> SearchRewards(std::string_view mainKind, std::string_view secondKind);
 
 // The two lists built under their grids (each emptied first and repositioned).
 std::vector<std::string> FillStageMonsters(ProcessButton& ui, int32_t stage, eng::Object* grid);

@@ -71,6 +71,8 @@ class ProcessButtonMysteryDungeonPart {
   void OnClickMysteryDungeonOpenSupportWindow();
   void OnClickMonsterList();
   void OnClickMonsterSigularityList();
+  // The search screen's act-boss summon with a goods id (mystery_search_record.cpp).
+  void OnClickMysteryDungeonActBossInMain(std::string goodstype);
   void OnClickMysteryDungeonEventStore(bool playsound, bool isWarpBuy);
   void OpenMysteryDungeonEventStore(bool isWarpBuy);
   eng::Routine delayedPlaySound(SoundType soundType, float time);

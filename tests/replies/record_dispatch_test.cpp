@@ -70,6 +70,9 @@ TEST_F(RecordDispatch, EveryKindReachesItsOwnCaseOnce) {
   // Kinds 177 and 230 build the mini games' main pages, which need it too.
   expect_error_log("UI template \"Market/MarketFruit\": no UI root");
   expect_error_log("UI template \"Bakery/BakeryMain\": no UI root");
+  // The mystery dungeon's page records build their pages, and kind 169's lobby refuses outside
+  // the dungeon's window with its message box.
+  expect_error_log("UI template \"MysteryDungeon/");
   const auto& cases = replies::RecordCases();
   int seamKinds = 0;
   for (int32_t k = 0; k < 274; ++k) {
@@ -86,9 +89,9 @@ TEST_F(RecordDispatch, EveryKindReachesItsOwnCaseOnce) {
                                                       std::to_string(k) + "|||)"});
     }
   }
-  // Kinds of the reward, ranking, dirty-fight, contest, mystery dungeon, picnic, store and
+  // Kinds of the reward, ranking, dirty-fight, contest, ranking event coin, picnic, store and
   // event screens.
-  EXPECT_EQ(seamKinds, 52);
+  EXPECT_EQ(seamKinds, 43);
 }
 
 TEST_F(RecordDispatch, NoOpKindsTakeAnyFields) {

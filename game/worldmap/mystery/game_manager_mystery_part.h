@@ -1,8 +1,10 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "engine/core/routine.h"
+#include "engine/ui/object_ref.h"
 #include "game/replies/data_record.h"
 
 // The mystery dungeon's part of the game stage's controller: its page records, the floor
@@ -31,6 +33,8 @@ class GameManagerMysteryDungeonPart {
   // The chat line's poll: one routine at a time, restarted by each chat record.
   void sendMysteryDungeonChatting();
   void StopMysteryDungeonChatting();
+  // Plays the tweener's tweens forward, then waits `time` seconds; `group` is not read.
+  void PlayMysteryDungeonTweener(eng::ui::ObjectRef tweener, int32_t group, float time);
   // The lobby's one-second clocks.
   void SetMysteryDungeonWarpTime();
   void MysteryDungeonPackageTime_Lobby();
@@ -39,5 +43,6 @@ class GameManagerMysteryDungeonPart {
   eng::Routine OpenEffect(std::string st, std::string data);
   eng::Routine MoveEffect(std::string st, std::string data);
   eng::Routine ChatPoll();
+  eng::Routine TweenerWait(eng::ui::ObjectRef tweener, float time);
   eng::RoutineRef chatRoutine_;
 };

@@ -88,6 +88,17 @@ void GameManagerMysteryDungeonPart::mysteryDungeonStageMoveEffect(std::string st
   AsBehaviour(ControllerOf(*this)).start_routine(MoveEffect(std::move(st), std::move(data)));
 }
 
+void GameManagerMysteryDungeonPart::PlayMysteryDungeonTweener(eng::ui::ObjectRef tweener, int32_t /*group*/, float time) {
+  AsBehaviour(ControllerOf(*this)).start_routine(TweenerWait(std::move(tweener), time));
+}
+
+eng::Routine GameManagerMysteryDungeonPart::TweenerWait(eng::ui::ObjectRef tweener, float time) {
+  if (eng::Object* obj = tweener.get()) {
+    for (eng::ui::Tween* t : Tweens(obj)) t->play_forward();
+  }
+  co_await eng::seconds(time);
+}
+
 eng::Routine GameManagerMysteryDungeonPart::OpenEffect(std::string st, std::string data) {
   eng::Object* floor = FloorWindow();
   // The act record is the player's position whether or not the window shows it.

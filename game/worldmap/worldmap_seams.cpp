@@ -12,20 +12,6 @@
 #include "game/ui/ui_state_cases.h"
 #include "game/worldmap/process_button_worldmap_part.h"
 
-void ProcessButtonWorldmapPart::OnClickSeatFight(std::string param) {
-  seams::Seam("ProcessButton::OnClickSeatFight", seams::Quoted(param));
-}
-void ProcessButtonWorldmapPart::OnClickUseTentGuardItem(std::string param) {
-  seams::Seam("ProcessButton::OnClickUseTentGuardItem", seams::Quoted(param));
-}
-void ProcessButtonWorldmapPart::OnClickTent(std::string tentIndex) {
-  seams::Seam("ProcessButton::OnClickTent", seams::Quoted(tentIndex));
-}
-void ProcessButtonWorldmapPart::OnClickSpecialSkill() { seams::Seam("ProcessButton::OnClickSpecialSkill"); }
-void ProcessButtonWorldmapPart::UpdatePicnicSkillRedPoint() { seams::Seam("ProcessButton::UpdatePicnicSkillRedPoint"); }
-void ProcessButtonWorldmapPart::OnClickBreakEgg(Totalpacket_type type, std::string value, std::string value2) {
-  seams::Seam("ProcessButton::OnClickBreakEgg", Idx(type), seams::Quoted(value), seams::Quoted(value2));
-}
 void ProcessButtonWorldmapPart::OnClickMysteryDungeonEventStore(bool sound, bool warpBuy) {
   seams::Seam("ProcessButton::OnClickMysteryDungeonEventStore", sound, warpBuy);
 }

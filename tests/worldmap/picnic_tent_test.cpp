@@ -465,6 +465,16 @@ TEST_F(PicnicTent, LeavingGoesToThePageOrTheWorldMap) {
   EXPECT_TRUE(Picnic().picnicFirstInput);
   EXPECT_NE(PartOf<ProcessButtonScreensPart>(ui()).HanRiverPicnicMainObj.get(), nullptr);
   EXPECT_EQ(SentTotalpackets(from).front().substr(0, 3), "67,");
+  // The tent's clocks end with it; the 10 s one after its last seat refresh.
+  Clocks().tentIndexForExp.clear();
+  from = RequestCount();
+  advance(21);
+  V refreshes;
+  for (const std::string& d : SentTotalpackets(from)) {
+    if (d.rfind("67,", 0) != 0) refreshes.push_back(d);
+  }
+  EXPECT_EQ(refreshes, V{"89"});
+  EXPECT_FALSE(Ticking("UpdateTentTime") || Ticking("UpdateTentTrap") || Ticking("UpdateTentExpInfo"));
 
   Player(game()).Data_int[Int::currentTentIndex] = 4;
   ASSERT_EQ(Records(Tent("4", Master("A", "m1", 50000, 0), {"0", "0", "0"})), ReplyBodyResult::completed);

@@ -127,8 +127,12 @@ void GameManagerWorldmapPart::UpdateTentTrap() {
 
 void GameManagerWorldmapPart::UpdateTentExpInfo() {
   NetworkManager::instance().SendPacket(PACKETTYPE::PT_Totalpacket, std::to_string(Idx(T::userTentIndexRefresh)));
-  if (LiveProcessButton() == nullptr || tentIndexForExp.empty()) return;
-  if (TentScreen() != nullptr) SendTentInfo(tentIndexForExp);
+  if (LiveProcessButton() == nullptr) return;
+  // Like the other tent clocks it ends with its screen; without a tent to ask for it keeps
+  // the seat fresh.
+  const bool open = TentScreen() != nullptr;
+  if (open && tentIndexForExp.empty()) return;
+  if (open) SendTentInfo(tentIndexForExp);
   AsBehaviour(ControllerOf(*this)).cancel_invoke("UpdateTentExpInfo");
   tentIndexForExp.clear();
 }

@@ -31,7 +31,9 @@ RecordResult GameManagerWorldmapPart::Record_getPicnicTentInfo(const DataRecord&
   if (record.ST == "1") {
     if (!picnic->PicnicTentBuild(record.Data)) return RecordResult::Fail("the tent");
   } else if (record.ST == "2") {
-    if (!picnic->PicnicTentHistory(record.Data)) return RecordResult::EndedEarly();
+    const bool open = PartOf<ProcessButtonScreensPart>(ControllerOf(*picnic)).HanRiverPicnicTentObj.alive();
+    if (!replies::Require(record, open, "the picnic tent")) return RecordResult::EndedEarly();
+    picnic->PicnicTentHistory(record.Data);
   }
   return {};
 }

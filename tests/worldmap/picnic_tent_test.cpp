@@ -271,6 +271,8 @@ TEST_F(PicnicTent, TheMasterExpelsWeakerSeatsAndBreaksRunningGuards) {
                                                             SeatRec("C", "c1", 10, EndAt(-5)), "0"})),
             ReplyBodyResult::completed);
   EXPECT_EQ(Label("Panel/GuardItemLabel1"), "02:00:00");
+  EXPECT_EQ(Clocks().TentGuardTime, (std::array<std::string, 3>{EndAt(7200), "", ""}))
+      << "seat 3's guard went with the tent shown before";
   EXPECT_EQ(Label("Panel/GuardItem2/Label"), "GM_TENTPROTECTIONING");
   EXPECT_FALSE(Shown("Panel/breakEgg2"));
   EXPECT_FALSE(Shown("Panel/GuardItemLabel2"));

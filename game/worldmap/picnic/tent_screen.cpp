@@ -174,6 +174,9 @@ bool ProcessButtonWorldmapPart::PicnicTentBuild(std::string_view data) {
   screens.TentSelectPopupObj = {};
   clocks.tentIndexForExp = index;
   clocks.stareTentIndex = index;
+  // The guards of the tent shown before are not this tent's: their expiry would ask again
+  // and write over this tent's labels.
+  clocks.TentGuardTime = {};
   TentinUser = {};
 
   const Fields& m = master->f;

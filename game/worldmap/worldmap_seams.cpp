@@ -4,8 +4,6 @@
 
 #include "engine/ui/click_list.h"
 #include "engine/ui/object_ref.h"
-#include "game/data/player/slot_array.h"
-#include "game/net/request_kinds.h"
 #include "game/seams.h"
 #include "game/ui/process_button_fwd.h"
 #include "game/ui/process_button_popup_part.h"

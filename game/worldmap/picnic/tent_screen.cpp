@@ -251,7 +251,6 @@ bool ProcessButtonWorldmapPart::PicnicTentBuild(std::string_view data) {
   const playerinfo* player = Player();
   const int64_t viewerPower = player != nullptr ? net::Int64Or(player->userRankPoint, 0) : 0;
   const bool inNoTent = PlayerSlot(Int::currentTentIndex) < 1;
-  GameManagerWorldmapPart& helpers = clocks;
   for (int32_t n = 1; n <= 3; ++n) {
     const size_t i = static_cast<size_t>(n - 1);
     const std::string user = "Panel/User" + Seat(n);
@@ -275,7 +274,7 @@ bool ProcessButtonWorldmapPart::PicnicTentBuild(std::string_view data) {
         girl_screens::ClearClicks(sit);
         click.AddOnClickEvent(sit, "OnClickTentJoin", seatArg);
       } else {
-        helpers.SetDisableJoinSeats(eng::ui::ObjectRef(sit));
+        clocks.SetDisableJoinSeats(eng::ui::ObjectRef(sit));
       }
       TentinUser[i] = false;
       continue;
@@ -320,7 +319,7 @@ bool ProcessButtonWorldmapPart::PicnicTentBuild(std::string_view data) {
       click.AddOnClickEvent(fight, "OnClickSeatFight",
                             index + "," + Seat(n) + "," + std::string(f[0]) + "," + std::to_string(s.power));
     } else {
-      helpers.SetDisableSeats(eng::ui::ObjectRef(fight));
+      clocks.SetDisableSeats(eng::ui::ObjectRef(fight));
     }
     const std::string_view guard = f[4];
     const auto expulsion = [&] {
@@ -352,8 +351,8 @@ bool ProcessButtonWorldmapPart::PicnicTentBuild(std::string_view data) {
           left->set_text(picnic::ShortTimeLeft(*s.guardEnd, now));
         }
         clocks.TentGuardTime[i] = std::string(guard);
-        helpers.SetDisableSeats(eng::ui::ObjectRef(fight));
-        helpers.SetDisableGuardItemButton(eng::ui::ObjectRef(guardItem), eng::ui::ObjectRef(guardLabel));
+        clocks.SetDisableSeats(eng::ui::ObjectRef(fight));
+        clocks.SetDisableGuardItemButton(eng::ui::ObjectRef(guardItem), eng::ui::ObjectRef(guardLabel));
       }
     }
   }

@@ -689,4 +689,42 @@ TEST_F(MysteryPages, TheSupportListsBuildTheirTabsAndRefuseBrokenEntries) {
   EXPECT_EQ(Records("162,2," + entry("3", "4", "1&2&3&4&5")), ReplyBodyResult::failed) << "five layers";
 }
 
+// --- Monster rewards and rules ----------------------------------------------------------------
+
+TEST_F(MysteryPages, TheMonsterRewardPopupStepsOverActRowsAndKeepsItsArrowsBoundOnce) {
+  Dungeon().OnClickMysteryDungeonMonsterReward(2, true);
+  eng::Object* popup = Screens().MysteryDungeonRewardObj.get();
+  ASSERT_NE(popup, nullptr);
+  EXPECT_FALSE(Shown(popup, "BtnLeft")) << "act 1, stage 1";
+  EXPECT_TRUE(Shown(popup, "BtnRight"));
+  EXPECT_EQ(Label(popup, "NameTitle/FloorNumb"), "Act 1-1");
+  popup->find<eng::ui::Button>("BtnRight")->click();
+  popup->find<eng::ui::Button>("BtnRight")->click();
+  popup->find<eng::ui::Button>("BtnRight")->click();
+  step();
+  EXPECT_EQ(Screens().MysteryDungeonRewardObj.get(), popup) << "refilled, not replaced";
+  EXPECT_EQ(Dungeon().MonsterRewardInfoStage, 6) << "row 5 is the act's title";
+  EXPECT_EQ(Label(popup, "NameTitle/FloorNumb"), "Act 2-1");
+  EXPECT_EQ(Bindings(popup->find("BtnRight")), "moveMysteryDungeonMonsterReward(int32 1)");
+  EXPECT_EQ(Bindings(popup->find("BtnBack")), "DestroyMysteryDungeonObj(object)");
+  Dungeon().OnClickMysteryDungeonMonsterReward(8, true);
+  EXPECT_FALSE(popup->alive());
+  EXPECT_FALSE(Shown(Screens().MysteryDungeonRewardObj.get(), "BtnRight")) << "the last stage";
+}
+
+TEST_F(MysteryPages, ARulePopupIsReusedAndItsCloseGivesTheBackKeyToTheMainPage) {
+  Dungeon().OnClickMysteryRule();
+  eng::Object* rule = Screens().MysteryDungeonRuleObj.get();
+  ASSERT_NE(rule, nullptr);
+  Dungeon().OnClickMysteryRule();
+  EXPECT_EQ(Screens().MysteryDungeonRuleObj.get(), rule);
+  EXPECT_EQ(Bindings(rule->find("Back")), "DestroyMysteryDungeonRule(object)");
+  rule->find<eng::ui::Button>("Back")->click();
+  step();
+  EXPECT_FALSE(Screens().MysteryDungeonRuleObj);
+  const size_t from = RequestCount();
+  Dungeon().OnClickInitMystery();
+  EXPECT_EQ(SentTotalpackets(from), V{"152,,,"});
+}
+
 }  // namespace

@@ -153,6 +153,37 @@ class ProcessButtonShopPart {
   // Seam: the coupon popup.
   void OpenAmericanoCouponPopup(int32_t type);
 
+  // The daily charge screen (`dailypackageobj`): the day tab's packages (the rows of
+  // `dailypackage` in the day group, in table order) and the continuity tab's day rewards.
+  std::vector<int32_t> dailyChargeList;
+  // The day tab's group: "1" while no ranking event runs, else `dailyPackage`.
+  std::string DailyPackageGroup() const;
+  // The continuity group: the server's `dailyCharge_new`, else the ranking event's
+  // `dailyCharge`; for drawing, "1" when both are empty.
+  std::string DailyChargeGroup(bool forDrawing) const;
+  void OnRefreshDailyCharge(eng::ui::ObjectRef obj, int32_t Index);
+  void OnClickDailyPackage(eng::ui::ObjectRef obj, std::string index);
+  // Draws continuity row `i` into `grid` when its group is `eventdaycount`; false at the
+  // end of the table.
+  bool updateupdatedailycharge(int32_t i, const std::string& eventdaycount, eng::Object* grid,
+                               const std::vector<std::string>& chargedatas);
+
+  // The diamond package store (`diapackageobj`): the rows listed on its two tabs.
+  std::vector<int32_t> diaBuyPackageList, diaBuyPackageList2;
+  void OnRefreshBuyPackage1(eng::ui::ObjectRef item, int32_t Index);
+  void OnRefreshBuyPackage2(eng::ui::ObjectRef item, int32_t Index);
+
+  // The limited-reward test of the billing row `index` and the two after it.
+  bool IsHaveLobbyCheck(std::string index);
+  // The `id` of today's `dailymissionTemplate` row of a mission type (device clock), or "0".
+  std::string GetDailymissionindex(int32_t typeindex);
+
+  // The count-downs of the lunch, ramen and udon popups (repeating timers by these names):
+  // the time left until today's sale-end hour; each cancels itself once its popup is gone.
+  void UpdateLunchPackageTime();
+  void UpdateRamenPackageTime();
+  void UpdateUdonPackageTime();
+
   // The builds of the store and package screens (the screen switch calls them by state).
   eng::Object* Build_store(std::string actionvalue);
   eng::Object* Build_vipstore(std::string actionvalue);

@@ -22,11 +22,6 @@ void ProcessButtonShopPart::CloseGacha(eng::ui::ObjectRef /*obj*/, std::string g
   seams::Seam("ProcessButton::CloseGacha", seams::Quoted(gachatype), reset);
 }
 void ProcessButtonShopPart::updatevipmileage() { seams::Seam("ProcessButton::updatevipmileage"); }
-void ProcessButtonShopPart::UpdateDailyCharge() { seams::Seam("ProcessButton::UpdateDailyCharge"); }
-void ProcessButtonShopPart::UpdatediaBuyPackage() { seams::Seam("ProcessButton::UpdatediaBuyPackage"); }
-void ProcessButtonShopPart::updatedailycharge(std::string chargedata) {
-  seams::Seam("ProcessButton::updatedailycharge", seams::Quoted(chargedata));
-}
 void ProcessButtonShopPart::UpdateRealpantiUpdate(bool bUpdate, int32_t originIndex, PurchaseEvent currentPackage) {
   seams::Seam("ProcessButton::UpdateRealpantiUpdate", bUpdate, originIndex, static_cast<int32_t>(currentPackage));
 }
@@ -44,17 +39,8 @@ void ProcessButtonShopPart::ClosePurchaseEvent(PurchaseEvent kind) {
   seams::Seam("ProcessButton::ClosePurchaseEvent", Idx(kind));
 }
 void ProcessButtonShopPart::ClosePurchaseEventAll() { seams::Seam("ProcessButton::ClosePurchaseEventAll"); }
-void ProcessButtonShopPart::GetDailyChargeContinuity() {
-  seams::Seam("ProcessButton::GetDailyChargeContinuity");
-}
 void ProcessButtonShopPart::OpenAmericanoCouponPopup(int32_t type) {
   seams::Seam("ProcessButton::OpenAmericanoCouponPopup", type);
-}
-void ProcessButtonShopPart::switchdailypackage(std::string tab, int32_t firstEnter) {
-  seams::Seam("ProcessButton::switchdailypackage", seams::Quoted(tab), firstEnter);
-}
-void ProcessButtonShopPart::switchdiapackage(std::string tab) {
-  seams::Seam("ProcessButton::switchdiapackage", seams::Quoted(tab));
 }
 int32_t ProcessButtonShopPart::getPowerMonthIndex(int32_t noPower) {
   seams::Seam("ProcessButton::getPowerMonthIndex", noPower);

@@ -27,6 +27,7 @@
 #include "game/net/request_kinds.h"
 #include "game/shop/package_cells.h"
 #include "game/shop/process_button_shop_part.h"
+#include "game/shop/store_rules.h"
 #include "game/ui/object_helpers.h"
 #include "game/ui/process_button_click_part.h"
 #include "game/ui/process_button_core_part.h"
@@ -58,14 +59,6 @@ eng::Object* Screen(ProcessButton& self) { return PartOf<ProcessButtonScreensPar
 
 char FlagAt(std::string_view flags, int64_t at) {
   return at >= 0 && static_cast<size_t>(at) < flags.size() ? flags[static_cast<size_t>(at)] : '\0';
-}
-
-// The last taken package: the highest position from 1 up whose flag is '1'; 0 for none.
-int32_t LastTaken(std::string_view flags) {
-  for (size_t at = flags.size(); at-- > 1;) {
-    if (flags[at] == '1') return static_cast<int32_t>(at);
-  }
-  return 0;
 }
 
 }  // namespace
@@ -126,8 +119,7 @@ void ProcessButtonShopPart::UpdateDailyCharge() {
     if (GDM::dailypackage(row, Pack::type) == group) dailyChargeList.push_back(row);
   }
 
-  const int32_t p = LastTaken(player->Data_string[Str::dailycharge]);
-  const int32_t m = p > 0 ? p + 1 : 0;
+  const auto [p, m] = shop::DailyPackageMoveOf(player->Data_string[Str::dailycharge]);
   eng::Object* gridObject = screen->find("NormalScroll/Grid");
   auto* list = gridObject != nullptr ? gridObject->get<ScrollWrapper>() : nullptr;
   if (list == nullptr) return;

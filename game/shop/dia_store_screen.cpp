@@ -88,14 +88,16 @@ std::optional<int64_t> DrawCommon(ProcessButton& self, eng::Object& item, const 
   ui::SetSpriteAt(&item, "pricetype", PartOf<ProcessButtonContentPart>(self).rewardtypename(r(Col::pricetype)));
   ui::SetLabelAt(&item, "pricetype/value", std::string(r(Col::pricevalue)));
   ui::ShowAt(&item, "remaincount", true);
-  const std::optional<std::string_view> bought = Bought(counts, r(Col::typeindex));
-  if (!bought) return std::nullopt;
-  ui::SetLabelAt(&item, "remaincount/Label", std::string(*bought) + " / " + std::string(r(Col::limitcount)));
-  ui::SetLabelAt(&item, "Button/Label", Translate("PB_TEXT_BUY"));
+  // Cleared before the count is read: a recycled entry must not keep the buy button of the
+  // row it showed before, even when this row's count is missing.
   if (auto* button = item.find<eng::ui::Button>("Button")) {
     button->on_click().clear();
     button->set_tween_target(nullptr);
   }
+  const std::optional<std::string_view> bought = Bought(counts, r(Col::typeindex));
+  if (!bought) return std::nullopt;
+  ui::SetLabelAt(&item, "remaincount/Label", std::string(*bought) + " / " + std::string(r(Col::limitcount)));
+  ui::SetLabelAt(&item, "Button/Label", Translate("PB_TEXT_BUY"));
   return net::Int64Or(*bought);
 }
 

@@ -93,4 +93,11 @@ PointStoreChoice ChoosePointStoreBuy(int64_t balance, int64_t price, std::string
   return out;
 }
 
+DailyPackageMove DailyPackageMoveOf(std::string_view flags) {
+  for (size_t at = flags.size(); at-- > 1;) {
+    if (flags[at] == '1') return {static_cast<int32_t>(at), static_cast<int32_t>(at) + 1};
+  }
+  return {};
+}
+
 }  // namespace shop

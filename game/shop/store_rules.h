@@ -58,4 +58,14 @@ struct PointStoreChoice {
 };
 PointStoreChoice ChoosePointStoreBuy(int64_t balance, int64_t price, std::string_view type);
 
+// Where the day tab's list moves: p, the highest position from 1 up of a '1' in the
+// daily package flags (position 0 is not looked at; 0 for none), and the target m = p + 1
+// (0 for none).
+struct DailyPackageMove {
+  int32_t p = 0;
+  int32_t m = 0;
+  friend bool operator==(const DailyPackageMove&, const DailyPackageMove&) = default;
+};
+DailyPackageMove DailyPackageMoveOf(std::string_view flags);
+
 }  // namespace shop

@@ -141,14 +141,21 @@ void ProcessButtonShopPart::switchdiapackage(std::string tab) {
   eng::Object* screen = Screen(self);
   if (screen == nullptr) return;
   for (const char* path : {"Over/On", "Day/On", "NormalScroll/Grid", "NormalScroll/Grid2"}) ui::ShowAt(screen, path, false);
+  const char* list = nullptr;
   if (tab == "1") {
     if (eng::Object* fx = ui::FindAt(screen, "Day/PressEffect")) Util::PlayParticle(*fx);
     ui::ShowAt(screen, "Day/On", true);
-    ui::ShowAt(screen, "NormalScroll/Grid", true);
+    list = "NormalScroll/Grid";
   } else if (tab == "2") {
     if (eng::Object* fx = ui::FindAt(screen, "Over/PressEffect")) Util::PlayParticle(*fx);
     ui::ShowAt(screen, "Over/On", true);
-    ui::ShowAt(screen, "NormalScroll/Grid2", true);
+    list = "NormalScroll/Grid2";
+  }
+  if (list == nullptr) return;
+  ui::ShowAt(screen, list, true);
+  // The lists share the scroll view: the one shown takes it back at its start.
+  if (auto* wrapper = screen->find(list)->get<ScrollWrapper>(); wrapper != nullptr && wrapper->ItemSize() > 0) {
+    wrapper->SetProgress(0, false);
   }
 }
 
@@ -178,10 +185,23 @@ void ProcessButtonShopPart::UpdatediaBuyPackage() {
   }
   ui::TryShowAt(screen, "Day/RedOn", freeNormal);
   ui::TryShowAt(screen, "Over/RedOn", freeEvent);
-  FillList(self, *screen, "NormalScroll/Grid", "PurchaseEvent/DiaStoreSingle_item",
-           static_cast<int32_t>(diaBuyPackageList.size()), &ProcessButtonShopPart::OnRefreshBuyPackage1);
-  FillList(self, *screen, "NormalScroll/Grid2", "PurchaseEvent/ChargeReward_item",
-           static_cast<int32_t>(diaBuyPackageList2.size()), &ProcessButtonShopPart::OnRefreshBuyPackage2);
+  // Both lists size the one scroll view: the tab on show goes last, so its size stands.
+  const auto normal = [&] {
+    FillList(self, *screen, "NormalScroll/Grid", "PurchaseEvent/DiaStoreSingle_item",
+             static_cast<int32_t>(diaBuyPackageList.size()), &ProcessButtonShopPart::OnRefreshBuyPackage1);
+  };
+  const auto event = [&] {
+    FillList(self, *screen, "NormalScroll/Grid2", "PurchaseEvent/ChargeReward_item",
+             static_cast<int32_t>(diaBuyPackageList2.size()), &ProcessButtonShopPart::OnRefreshBuyPackage2);
+  };
+  eng::Object* second = screen->find("NormalScroll/Grid2");
+  if (second != nullptr && second->active_self()) {
+    normal();
+    event();
+  } else {
+    event();
+    normal();
+  }
 }
 
 void ProcessButtonShopPart::OnRefreshBuyPackage1(eng::ui::ObjectRef obj, int32_t Index) {

@@ -69,21 +69,26 @@ class ProcessButtonShopPart {
                              std::string type);
   void PointStoreCountUse(std::string index, std::string price, std::string type);
 
+  // The lobby VIP marker's popup: the bonus of the next VIP grade (5 to 13).
+  void OpenVipBounsRewardInfo();
+
   // Seams.
   // The accessory summon store from the accessory slot screen; bound by name.
   void gotoVipStore_Accessory();
-  void OpenVipBounsRewardInfo();
   void SetEventContent();
   // The summon store's girl summon window, girl list and rates.
   void entergacha10(eng::ui::ObjectRef obj);
   void GetGachGirlLIst();
   void GetGachaGirlRate();
-  // The package screens the store record redraws (premium pages and package pages by number).
-  void updatelightpackage_main(int32_t page);
+  // The store's package window on page 1 (daily), 4 (overall) or 5 (special pack); any
+  // other page shows the frame alone. Rebuilt whole at each call.
   void UpdatePackagePage(int32_t page);
+  // After a month-package purchase: the popup of the first month tier not held yet.
+  void OpenMonthPackResult();
+  // The package screens the store record redraws (premium pages by number).
+  void updatelightpackage_main(int32_t page);
   void SetPurchaseEventObj(PurchaseEvent kind, int32_t isCheck);
   void buyAfterPowerMonthPackage();
-  void OpenMonthPackResult();
   void UpdateAdminPackage();
   void updateLobbyRotationPackage();
   void UpdateSubEventRotationPackage();
@@ -104,6 +109,8 @@ class ProcessButtonShopPart {
   void entergacha10_Accessory(eng::ui::ObjectRef obj);
   void CloseGacha(eng::ui::ObjectRef obj, std::string gachatype, bool reset);
   void updatevipmileage();
+  // The daily charge screen's day list and continuity rows; the diamond store's two lists.
+  // Each does nothing while its screen is closed.
   void UpdateDailyCharge();
   void UpdatediaBuyPackage();
   void updatedailycharge(std::string chargedata);
@@ -111,6 +118,7 @@ class ProcessButtonShopPart {
   // an open offer in place.
   void UpdateRealpantiUpdate(bool bUpdate, int32_t originIndex, PurchaseEvent currentPackage);
   void UpdateMiniPantiUpdate(bool bUpdate, int32_t originIndex);
+  // The continuity dot from the server's day states ('#' list, "1" a waiting day).
   void UpdateDailyChargeContinuityRedPoint(std::string chargedata);
   // The VIP progress popup of the record `vipRewardPopup`; not while a message box is open.
   void ShowVipRewardPopup(std::string vipGrade, std::string vipTotalCrystal, std::string vipBeforeTotalCrystal,
@@ -139,9 +147,11 @@ class ProcessButtonShopPart {
   // when a bound is missing or below 1.
   static bool PowerMonthServerAdmitted(const std::string& packageData, bool openWithoutRange);
 
-  // Seams: the package screens' own operations. `getPowerMonthIndex` gives -1 for none.
+  // The tabs of the daily charge screen ("1" day, "2" continuity) and the diamond store
+  // ("1" normal, "2" event); any other tab hides both lists.
   void switchdailypackage(std::string tab, int32_t firstEnter);
   void switchdiapackage(std::string tab);
+  // Seams: the package screens' own operations. `getPowerMonthIndex` gives -1 for none.
   int32_t getPowerMonthIndex(int32_t noPower);
   void OpenPowerMonthPackage(int32_t index);
   void OpenAdminPackage();

@@ -27,4 +27,5 @@ void ProcessButtonShopPart::BindHandlers(eng::ui::Handlers<ProcessButton>& t) {
   t.add<&ProcessButtonShopPart::switchdiapackage>("switchdiapackage");
   t.add<&ProcessButtonShopPart::CloseDailyPackage>("CloseDailyPackage");
   t.add<&ProcessButtonShopPart::OnClickDailyPackage>("OnClickDailyPackage");
+  t.add<&ProcessButtonShopPart::UpdatePackagePage>("UpdatePackagePage");
 }

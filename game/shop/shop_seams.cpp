@@ -10,7 +10,6 @@
 #include "game/ui/ui_state_cases.h"
 
 void ProcessButtonShopPart::gotoVipStore_Accessory() { seams::Seam("ProcessButton::gotoVipStore_Accessory"); }
-void ProcessButtonShopPart::OpenVipBounsRewardInfo() { seams::Seam("ProcessButton::OpenVipBounsRewardInfo"); }
 void ProcessButtonShopPart::SetEventContent() { seams::Seam("ProcessButton::SetEventContent"); }
 void ProcessButtonShopPart::buyitem(int32_t type, std::string id) {
   seams::Seam("ProcessButton::buyitem", type, seams::Quoted(id));
@@ -27,9 +26,6 @@ void ProcessButtonShopPart::UpdateRealpantiUpdate(bool bUpdate, int32_t originIn
 }
 void ProcessButtonShopPart::UpdateMiniPantiUpdate(bool bUpdate, int32_t originIndex) {
   seams::Seam("ProcessButton::UpdateMiniPantiUpdate", bUpdate, originIndex);
-}
-void ProcessButtonShopPart::UpdateDailyChargeContinuityRedPoint(std::string chargedata) {
-  seams::Seam("ProcessButton::UpdateDailyChargeContinuityRedPoint", seams::Quoted(chargedata));
 }
 void ProcessButtonShopPart::OpenPurchaseEvent() { seams::Seam("ProcessButton::OpenPurchaseEvent"); }
 void ProcessButtonShopPart::OpenPurchaseEventSelect(PurchaseEvent kind, std::string packageData) {
@@ -69,12 +65,10 @@ void ProcessButtonShopPart::GetGachaGirlRate() { seams::Seam("ProcessButton::Get
 void ProcessButtonShopPart::updatelightpackage_main(int32_t page) {
   seams::Seam("ProcessButton::updatelightpackage_main", page);
 }
-void ProcessButtonShopPart::UpdatePackagePage(int32_t page) { seams::Seam("ProcessButton::UpdatePackagePage", page); }
 void ProcessButtonShopPart::SetPurchaseEventObj(PurchaseEvent kind, int32_t isCheck) {
   seams::Seam("ProcessButton::SetPurchaseEventObj", Idx(kind), isCheck);
 }
 void ProcessButtonShopPart::buyAfterPowerMonthPackage() { seams::Seam("ProcessButton::buyAfterPowerMonthPackage"); }
-void ProcessButtonShopPart::OpenMonthPackResult() { seams::Seam("ProcessButton::OpenMonthPackResult"); }
 void ProcessButtonShopPart::UpdateAdminPackage() { seams::Seam("ProcessButton::UpdateAdminPackage"); }
 void ProcessButtonShopPart::updateLobbyRotationPackage() { seams::Seam("ProcessButton::updateLobbyRotationPackage"); }
 void ProcessButtonShopPart::UpdateSubEventRotationPackage() {

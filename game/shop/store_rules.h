@@ -5,6 +5,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // The store's rules that read only tables and player texts, apart from the screens.
 namespace shop {
@@ -67,5 +68,20 @@ struct DailyPackageMove {
   friend bool operator==(const DailyPackageMove&, const DailyPackageMove&) = default;
 };
 DailyPackageMove DailyPackageMoveOf(std::string_view flags);
+
+// The time left until today's sale end, `endHour` hours after the start of the day of
+// `now`, as "hh:mm:ss" with the whole days counted into the hours; "00:00:00" at the end
+// and after it.
+std::string SaleEndCountDown(int64_t now, int64_t endHour);
+
+// The VIP grade whose bonus the lobby's marker shows: the next grade, at least 5; none
+// past the top grade.
+std::optional<int32_t> VipBonusGrade(int64_t lastGrade);
+
+// A bonus reward's name: the goods kind's name, and " +" and the amount above 1.
+std::string BonusRewardName(std::string_view type, std::string_view value);
+
+// The special pack's contents line: the entries joined, each but the last followed by " + ".
+std::string JoinContents(const std::vector<std::string>& entries);
 
 }  // namespace shop

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "game/replies/data_record.h"
 
@@ -9,6 +10,17 @@ class GameManagerPvpPart {
  public:
   std::string dirtyFightRemainTime;
   std::string dirtyFightTotalRemainTime;
+
+  // Applies a hall-of-fame list (the user data's section and record 214) to the UI
+  // controller's king and legend records; nothing while no controller runs.
+  void UpdateHallOfFameList(std::string_view list);
+
+  // The contest screen's repeating timers, started by record 245: the count-down to the
+  // contest's end every second, and the ranking asked for again every 10 s. Each stops
+  // itself once the screen is gone (the ranking's also on another screen, the count-down
+  // at the end).
+  void SetContestEventTime();
+  void SetContestGirlTalk();
 
   // The reply records of the PvP counts and rewards, the dirty fight's playable flag and the
   // hall-of-fame list, routed here by `GameManager::ReceiveDataST` (pvp_record_kinds.cpp).

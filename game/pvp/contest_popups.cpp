@@ -21,6 +21,7 @@
 #include "game/pvp/contest_kit.h"
 #include "game/pvp/process_button_contest_part.h"
 #include "game/pvp/process_button_pvp_part.h"
+#include "game/pvp/tween_replay.h"
 #include "game/ui/object_helpers.h"
 #include "game/ui/process_button_click_part.h"
 #include "game/ui/process_button_confirm_part.h"
@@ -38,15 +39,6 @@ using UI = ProcessButtonCorePart::UI_STATE;
 using F = contest::ContestMainInfo_;
 using G = GameDataManager::somegirlTemplate_;
 using M = playerinfo::ST_Inventory_memory;
-
-template <class Tween>
-void Replay(eng::Object* root, std::string_view path) {
-  eng::Object* target = ui::FindAt(root, path);
-  if (auto* tween = target != nullptr ? eng::ui::find_tween<Tween>(*target) : nullptr) {
-    tween->reset_to_beginning();
-    tween->play_forward();
-  }
-}
 
 // The power the join popup shows for the contest's type.
 struct PowerShown {
@@ -126,8 +118,8 @@ void ProcessButtonContestPart::SelectContestTeamPoPup(int32_t TeamIndex, bool ch
   eng::Object* close = popup->find("Close");
   click.AddOnClickEvent(close, "CloseContestPopUp");
   if (auto* alpha = choice != nullptr ? eng::ui::find_tween<eng::ui::TweenAlpha>(*choice) : nullptr) alpha->set_enabled(false);
-  Replay<eng::ui::TweenScale>(popup, "BtnChoice");
-  Replay<eng::ui::TweenScale>(popup, "BtnCancel");
+  pvplists::ReplayTween<eng::ui::TweenScale>(popup, "BtnChoice");
+  pvplists::ReplayTween<eng::ui::TweenScale>(popup, "BtnCancel");
   BackKeyManager::SetBackKeyAction(close);
 }
 
@@ -165,8 +157,8 @@ void ProcessButtonContestPart::InitContestEnterPopUp(std::string girlID, std::st
                                       : GameDataManager::somegirlTemplate(picture, G::full_src));
   contest::SetCharacterPicture(ui::FindAt(popup, "Girl"), picture, asset);
   ui::SetLabelAt(popup, "Talkbox/ID", name);
-  Replay<eng::ui::TweenPosition>(popup, "Girl");
-  Replay<eng::ui::TweenAlpha>(popup, "Talkbox");
+  pvplists::ReplayTween<eng::ui::TweenPosition>(popup, "Girl");
+  pvplists::ReplayTween<eng::ui::TweenAlpha>(popup, "Talkbox");
   ProcessButtonClickPart& click = PartOf<ProcessButtonClickPart>(*this);
   click.AddOnClickEvent(popup->find("Back"), "CloseContestEnterPopUp", name);
   eng::Object* close = popup->find("Close");

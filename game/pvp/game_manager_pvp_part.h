@@ -31,8 +31,10 @@ class GameManagerPvpPart {
   // The lobby ranking screen and the PvP lobbies' ranking lists (ranking_records.cpp).
   RecordResult Record_rankingdata(const DataRecord& record);  // 107
   RecordResult Record_PVPrankingdata(const DataRecord& record);  // 111
-  // Seams: the ranking, dirty-fight and contest screens; each body only writes a debug line
-  // naming itself.
+  // The hall of fame's lobby buttons and respect ranking (hall_of_fame_records.cpp) and the
+  // contest's records (contest_records.cpp): 207, 245, 246, 250, 251, 254, 267. The other
+  // kinds below are seams of the ranking and dirty-fight screens; each body only writes a
+  // debug line naming itself.
   RecordResult Record_UpdateLegendDungeonUserRank(const DataRecord& record);  // 56
   RecordResult Record_UpdateLegendDungeonGuildRank(const DataRecord& record);  // 57
   RecordResult Record_myrankingdata(const DataRecord& record);  // 108

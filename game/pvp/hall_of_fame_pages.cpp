@@ -11,6 +11,7 @@
 #include "engine/core/object.h"
 #include "engine/core/routine.h"
 #include "engine/ui/controls.h"
+#include "engine/ui/arg.h"
 #include "engine/ui/object_ref.h"
 #include "engine/ui/tween.h"
 #include "engine/ui/widgets.h"
@@ -29,6 +30,7 @@
 #include "game/pvp/hall_of_fame_list.h"
 #include "game/pvp/process_button_hall_of_fame_part.h"
 #include "game/pvp/process_button_pvp_part.h"
+#include "game/pvp/tween_replay.h"
 #include "game/ui/object_helpers.h"
 #include "game/ui/process_button_click_part.h"
 #include "game/ui/process_button_core_part.h"
@@ -89,6 +91,13 @@ void SetGirlAt(eng::Object* root, std::string_view path, std::string_view girl, 
   }
 }
 
+// A holder's girl in her costume and his VIP grade, from fields 1 to 3 of his record.
+void ShowHolderLook(eng::Object* page, const std::vector<std::string_view>& f) {
+  SetGirlAt(page, "Girl", f[1], f[2]);
+  ui::SetSpriteAt(page, "KingInfo/Grade", "LabelVip" + std::string(f[3]));
+  ui::SetSpriteAt(page, "KingInfo/GradeBack", "LabelVip" + std::string(f[3]));
+}
+
 // The first of the texts a speech field joins with '*', shown with mark-up off.
 std::string FirstSpeech(std::string_view speech) { return ui::EscapeMarkup(speech.substr(0, speech.find('*'))); }
 
@@ -105,15 +114,6 @@ std::string CrossServerKey() {
     if (std::isdigit(static_cast<unsigned char>(c))) key += c;
   }
   return key + "_" + FileManager::id;
-}
-
-template <class Tween>
-void Replay(eng::Object* root, std::string_view path) {
-  eng::Object* target = ui::FindAt(root, path);
-  if (auto* tween = target != nullptr ? eng::ui::find_tween<Tween>(*target) : nullptr) {
-    tween->reset_to_beginning();
-    tween->play_forward();
-  }
 }
 
 }  // namespace
@@ -159,21 +159,23 @@ void ProcessButtonHallOfFamePart::CloseHallofFameScreens() {
   }
 }
 
-void ProcessButtonHallOfFamePart::BindPageClose(eng::Object* page) {
-  eng::Object* close = page->find("BtnClose");
-  PartOf<ProcessButtonClickPart>(*this).AddOnClickEvent(close, "delayChangeUI", eng::ui::ObjectRef(), UI::HallofFame);
-  BackKeyManager::SetBackKeyAction(close);
-}
-
-void ProcessButtonHallOfFamePart::EnterHallofFame(std::string type) {
+eng::Object* ProcessButtonHallOfFamePart::OpenPage() {
   CloseHallofFameScreens();
   SoundManager::Instance().Play(SoundType::Button12);
   ProcessButtonScreensPart& screens = PartOf<ProcessButtonScreensPart>(*this);
   screens.HallofFame = PartOf<ProcessButtonCorePart>(*this).GetPrefabs("HallofFame/HallofFame");
   eng::Object* page = screens.HallofFame.get();
-  if (page == nullptr) return;
+  if (page == nullptr) return nullptr;
   // A page without its record still leads back, by its button and by the back key.
-  BindPageClose(page);
+  eng::Object* close = page->find("BtnClose");
+  PartOf<ProcessButtonClickPart>(*this).AddOnClickEvent(close, "delayChangeUI", eng::ui::Arg{}, UI::HallofFame);
+  BackKeyManager::SetBackKeyAction(close);
+  return page;
+}
+
+void ProcessButtonHallOfFamePart::EnterHallofFame(std::string type) {
+  eng::Object* page = OpenPage();
+  if (page == nullptr) return;
   const auto& kings = PartOf<ProcessButtonPvpPart>(*this).hallofFameList;
   const auto entry = kings.find(type);
   if (entry == kings.end()) return;
@@ -221,9 +223,7 @@ void ProcessButtonHallOfFamePart::EnterHallofFame(std::string type) {
       king = f[4] == CrossServerKey();
     }
     if (!speech.empty()) ui::SetLabelAt(page, "Talkbox/Label", FirstSpeech(speech));
-    SetGirlAt(page, "Girl", f[1], f[2]);
-    ui::SetSpriteAt(page, "KingInfo/Grade", "LabelVip" + std::string(f[3]));
-    ui::SetSpriteAt(page, "KingInfo/GradeBack", "LabelVip" + std::string(f[3]));
+    ShowHolderLook(page, f);
     const std::string key(f[4]);
     if (king) {
       ui::ShowAt(page, "BtnRespect", false);
@@ -243,13 +243,8 @@ void ProcessButtonHallOfFamePart::EnterHallofFame(std::string type) {
 }
 
 void ProcessButtonHallOfFamePart::EnterHallofFameLegend(std::string type) {
-  CloseHallofFameScreens();
-  SoundManager::Instance().Play(SoundType::Button12);
-  ProcessButtonScreensPart& screens = PartOf<ProcessButtonScreensPart>(*this);
-  screens.HallofFame = PartOf<ProcessButtonCorePart>(*this).GetPrefabs("HallofFame/HallofFame");
-  eng::Object* page = screens.HallofFame.get();
+  eng::Object* page = OpenPage();
   if (page == nullptr) return;
-  BindPageClose(page);
   const auto& legends = PartOf<ProcessButtonPvpPart>(*this).hallofFameLegendList;
   const auto entry = legends.find(type);
   if (entry == legends.end()) return;
@@ -257,9 +252,7 @@ void ProcessButtonHallOfFamePart::EnterHallofFameLegend(std::string type) {
   if (f.size() >= 5) {
     ui::ShowAt(page, "KingInfo/ServerName", false);
     ui::SetLabelAt(page, "KingInfo/ID", ui::EscapeMarkup(f[0]));
-    SetGirlAt(page, "Girl", f[1], f[2]);
-    ui::SetSpriteAt(page, "KingInfo/Grade", "LabelVip" + std::string(f[3]));
-    ui::SetSpriteAt(page, "KingInfo/GradeBack", "LabelVip" + std::string(f[3]));
+    ShowHolderLook(page, f);
     ui::ShowAt(page, "BtnRespect", false);
     ui::ShowAt(page, "BtnRespectList", false);
     if (f.size() == 7 && !f[6].empty()) ui::SetLabelAt(page, "Talkbox/Label", FirstSpeech(f[6]));
@@ -293,10 +286,10 @@ void ProcessButtonHallOfFamePart::HallofFameReward(std::string type, std::string
     eng::log_warning("ProcessButton::HallofFameReward: the record of category {} has {} fields; no king is drawn", type,
                      f.size());
   }
-  Replay<eng::ui::TweenPosition>(page, "Reward/Girl");
-  Replay<eng::ui::TweenAlpha>(page, "Reward/Talkbox");
-  Replay<eng::ui::TweenAlpha>(page, "Reward/Label");
-  Replay<eng::ui::TweenColor>(page, "Reward/Label");
+  pvplists::ReplayTween<eng::ui::TweenPosition>(page, "Reward/Girl");
+  pvplists::ReplayTween<eng::ui::TweenAlpha>(page, "Reward/Talkbox");
+  pvplists::ReplayTween<eng::ui::TweenAlpha>(page, "Reward/Label");
+  pvplists::ReplayTween<eng::ui::TweenColor>(page, "Reward/Label");
   if (!kingSpeak.empty()) ui::SetLabelAt(page, "Reward/Talkbox/Label", FirstSpeech(kingSpeak));
   AsBehaviour(ControllerOf(*this))
       .start_routine(DelayHallofFameRewardBack(std::move(rewardType), std::move(rewardValue), std::move(iconName),
@@ -378,12 +371,16 @@ void ProcessButtonHallOfFamePart::EnterHallofFameList(std::string type, std::str
   click.AddOnClickEvent(popup->find("BtnRespectSetting"), "HallofFameKingSpeak", type, key);
 }
 
-void ProcessButtonHallOfFamePart::HallofFameKingSpeak(std::string type, std::string id) {
+eng::Object* ProcessButtonHallOfFamePart::OpenSpeechPopup() {
   ProcessButtonScreensPart& screens = PartOf<ProcessButtonScreensPart>(*this);
   if (eng::Object* old = screens.HallofFameRespectSettingPopUp.get()) old->destroy();
   screens.HallofFameRespectSettingPopUp =
       PartOf<ProcessButtonCorePart>(*this).GetPrefabs("HallofFame/HallofFameRespectSettingPopUp");
-  eng::Object* popup = screens.HallofFameRespectSettingPopUp.get();
+  return screens.HallofFameRespectSettingPopUp.get();
+}
+
+void ProcessButtonHallOfFamePart::HallofFameKingSpeak(std::string type, std::string id) {
+  eng::Object* popup = OpenSpeechPopup();
   if (popup == nullptr) return;
   ProcessButtonClickPart& click = PartOf<ProcessButtonClickPart>(*this);
   click.AddOnClickEvent(popup->find("Input/BtnClose"), "OnClickDestroyObj", eng::ui::ObjectRef(popup));
@@ -437,11 +434,7 @@ void ProcessButtonHallOfFamePart::SetHallofFameKingSpeak(std::string type, std::
 }
 
 void ProcessButtonHallOfFamePart::HallofFameLegendSpeak(std::string /*type*/, std::string /*id*/) {
-  ProcessButtonScreensPart& screens = PartOf<ProcessButtonScreensPart>(*this);
-  if (eng::Object* old = screens.HallofFameRespectSettingPopUp.get()) old->destroy();
-  screens.HallofFameRespectSettingPopUp =
-      PartOf<ProcessButtonCorePart>(*this).GetPrefabs("HallofFame/HallofFameRespectSettingPopUp");
-  eng::Object* popup = screens.HallofFameRespectSettingPopUp.get();
+  eng::Object* popup = OpenSpeechPopup();
   if (popup == nullptr) return;
   ProcessButtonClickPart& click = PartOf<ProcessButtonClickPart>(*this);
   eng::Object* close = popup->find("BtnClose");

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/object.h"
+#include "engine/ui/arg.h"
 #include "engine/ui/object_ref.h"
 #include "engine/ui/widgets.h"
 #include "game/client/back_key_manager.h"
@@ -168,7 +169,7 @@ RecordResult GameManagerPvpPart::Record_HallofFameRankData(const DataRecord& rec
     rank = PartOf<ProcessButtonCorePart>(*ui).GetPrefabs("HallofFame/HallofFameRanking");
     if (eng::Object* screen = rank.get()) {
       eng::Object* close = screen->find("Close");
-      PartOf<ProcessButtonClickPart>(*ui).AddOnClickEvent(close, "delayChangeUI", eng::ui::ObjectRef(), UI::HallofFame);
+      PartOf<ProcessButtonClickPart>(*ui).AddOnClickEvent(close, "delayChangeUI", eng::ui::Arg{}, UI::HallofFame);
       BackKeyManager::SetBackKeyAction(close);
     }
     return {};

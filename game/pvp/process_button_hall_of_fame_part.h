@@ -44,6 +44,9 @@ class ProcessButtonHallOfFamePart {
                                          std::string type);
   // Destroys the lobby, the page, the respect list and the speech popup.
   void CloseHallofFameScreens();
-  // Binds the page's "BtnClose" back to the lobby and registers it for the back key.
-  void BindPageClose(eng::Object* page);
+  // The king or legend page, new, with its "BtnClose" bound back to the lobby and registered
+  // for the back key; null when the template is missing.
+  eng::Object* OpenPage();
+  // The speech popup, new in place of an old one; null when the template is missing.
+  eng::Object* OpenSpeechPopup();
 };

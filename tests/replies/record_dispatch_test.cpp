@@ -70,6 +70,10 @@ TEST_F(RecordDispatch, EveryKindReachesItsOwnCaseOnce) {
   // Kinds 177 and 230 build the mini games' main pages, which need it too.
   expect_error_log("UI template \"Market/MarketFruit\": no UI root");
   expect_error_log("UI template \"Bakery/BakeryMain\": no UI root");
+  // Kind 245 without a contest record goes back to the lobby, whose nickname prompt needs it;
+  // kind 254 opens the contest's entry popup.
+  expect_error_log("UI template \"Option/changenickname\": no UI root");
+  expect_error_log("UI template \"Contest/ContestEnterPopUp\": no UI root");
   const auto& cases = replies::RecordCases();
   int seamKinds = 0;
   for (int32_t k = 0; k < 274; ++k) {
@@ -86,9 +90,9 @@ TEST_F(RecordDispatch, EveryKindReachesItsOwnCaseOnce) {
                                                       std::to_string(k) + "|||)"});
     }
   }
-  // Kinds of the reward, ranking, dirty-fight, contest, mystery dungeon, picnic, store and
-  // event screens.
-  EXPECT_EQ(seamKinds, 52);
+  // Kinds of the reward, ranking, dirty-fight, mystery dungeon, picnic, store and event
+  // screens.
+  EXPECT_EQ(seamKinds, 45);
 }
 
 TEST_F(RecordDispatch, NoOpKindsTakeAnyFields) {

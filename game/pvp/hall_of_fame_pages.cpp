@@ -239,7 +239,8 @@ void ProcessButtonHallOfFamePart::EnterHallofFame(std::string type) {
   }
   const CategoryLook look = LookOf(category);
   SetTextureAt(page, "Texture (1)", Background(look.background));
-  if (look.title != nullptr) ui::SetLabelAt(page, "KingInfo/Label", ui::Text(look.title));
+  // Setting a text clears the label's key, so a category without a title shows none.
+  ui::SetLabelAt(page, "KingInfo/Label", look.title != nullptr ? ui::Text(look.title) : std::string());
 }
 
 void ProcessButtonHallOfFamePart::EnterHallofFameLegend(std::string type) {

@@ -339,4 +339,44 @@ TEST_F(ContestScreens, TheRewardListsFollowTheTablesAndTheClaimsGoOut) {
   EXPECT_EQ(SentTotalpackets(before), (std::vector<std::string>{"311,,,", "299,2,,", "311,,,"}));
 }
 
+TEST_F(ContestScreens, EachRewardKindHasItsOwnCell) {
+  using Goods = GDM::goodstype_;
+  // Goods 1 has an icon; kinds 21, 23, 237 and 322 have none, so they take their own look.
+  m_rows.Fill(GDM::goodstype, {GridRows::Row("1", Goods::max, {{Goods::goodsid, "1"}, {Goods::icon, "gold"}})});
+  struct Case {
+    const char* name;
+    int32_t type;
+    const char* value;
+    const char* shown;  // the part shown, or none
+    const char* sprite;
+    const char* click;
+  } cases[] = {
+      {"goods", 1, "5", "ItemGoods", "gold", "opengoodsdetailpopup(text \"1\")"},
+      {"item", 21, "1", "ItemIcon", "item_1_s", "OpenItemDetailPopup(text \"1\")"},
+      {"girl", 23, "1", "ItemGirl", nullptr, "openGirlDetailpopup(text \"1\")"},
+      {"emblem", 237, "1", "ItemTitleEmblem", "icon_1", "openemblemdetailpopup(text \"1\")"},
+      {"accessory", 322, "1", "ItemTitleEmblem", "icon_1", "OpenAccessoryDetailPopup(text \"1\")"},
+      {"another kind", 999, "1", nullptr, nullptr, ""},
+  };
+  eng::Object* grid = &At("UI Root")->create_child("Cells");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    eng::Object* cell = PartOf<ProcessButtonCorePart>(ui()).GetPrefabsBase("EventRewardsItem_Item", grid, true);
+    ASSERT_NE(cell, nullptr);
+    contest::FillRewardCell(ui(), cell, c.type, c.value);
+    for (const char* part : {"ItemGoods", "ItemGirl", "ItemItems", "ItemTitleEmblem"}) {
+      EXPECT_EQ(Shown(cell, part), c.shown != nullptr && std::string(part) == c.shown) << part;
+    }
+    if (c.shown != nullptr) {
+      EXPECT_TRUE(Shown(cell, c.shown));
+    }
+    if (c.sprite != nullptr) {
+      EXPECT_EQ(cell->find<eng::ui::Sprite>(c.shown)->sprite_name(), c.sprite);
+    }
+    EXPECT_EQ(ClickBindings(cell), c.click);
+  }
+  EXPECT_EQ(grid->child(4)->find<eng::ui::Sprite>("ItemTitleEmblem")->atlas(), "uiaccessory");
+  EXPECT_FALSE(Shown(grid->child(3), "ItemCounts")) << "an emblem shows no count";
+}
+
 }  // namespace

@@ -70,6 +70,8 @@ TEST_F(RecordDispatch, EveryKindReachesItsOwnCaseOnce) {
   // Kinds 177 and 230 build the mini games' main pages, which need it too.
   expect_error_log("UI template \"Market/MarketFruit\": no UI root");
   expect_error_log("UI template \"Bakery/BakeryMain\": no UI root");
+  // Kind 135 rebuilds the picnic's special-skill popup.
+  expect_error_log("UI template \"PicnicEvent/PicnicSpecialSkill\": no UI root");
   // Kind 245 without a contest record goes back to the lobby, whose nickname prompt needs it;
   // kind 254 opens the contest's entry popup.
   expect_error_log("UI template \"Option/changenickname\": no UI root");
@@ -90,9 +92,8 @@ TEST_F(RecordDispatch, EveryKindReachesItsOwnCaseOnce) {
                                                       std::to_string(k) + "|||)"});
     }
   }
-  // Kinds of the reward, ranking, dirty-fight, mystery dungeon, picnic, store and event
-  // screens.
-  EXPECT_EQ(seamKinds, 45);
+  // Kinds of the reward, ranking, dirty-fight, mystery dungeon, store and event screens.
+  EXPECT_EQ(seamKinds, 40);
 }
 
 TEST_F(RecordDispatch, NoOpKindsTakeAnyFields) {

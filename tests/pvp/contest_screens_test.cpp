@@ -83,9 +83,11 @@ class ContestScreens : public GameStageFixture {
   }
   ProcessButtonContestPart& Contest() { return PartOf<ProcessButtonContestPart>(ui()); }
   ProcessButtonScreensPart& Screens() { return PartOf<ProcessButtonScreensPart>(ui()); }
+  // The contest screen, with the local server's contest and ranking applied, so that a
+  // test's own records come after them.
   eng::Object* OpenMain() {
     PartOf<ProcessButtonSwitchPart>(ui()).ChangeUI(UI::Contest, "");
-    step(2);
+    SettleRequests();
     return Screens().ContestMainObj.get();
   }
   ReplyBodyResult Receive(const std::string& body) { return test_support::ReceiveDataST(game(), body); }
@@ -187,6 +189,9 @@ TEST_F(ContestScreens, JoiningSendsTheBestCardAndTheEntryPopupCloses) {
 TEST_F(ContestScreens, TheEventRecordFillsTheScreenAndStartsItsTimers) {
   EXPECT_EQ(Receive("245,0,"), ReplyBodyResult::completed);
   EXPECT_EQ(screens().switches().back().state, static_cast<int32_t>(UI::lobby)) << "no record: back to the lobby";
+  const std::string closed = Record("2026-12-01 00:00:00", "2026-12-29 00:00:00");
+  ASSERT_EQ(Receive("245,0," + closed), ReplyBodyResult::completed);
+  EXPECT_EQ(PartOf<GameManagerSettingsPart>(game()).ContestMainData, closed) << "kept with the screen closed";
 
   struct Case {
     const char* name;
@@ -243,6 +248,14 @@ TEST_F(ContestScreens, TheStandingBindsTheGirlsByTheSideJoined) {
   EXPECT_EQ(ClickBindings(screen->find("Versus/TeamRed/Girl")), "SelectContestTeamPoPup(int32 2)");
   EXPECT_FALSE(Shown(screen, "Versus/TeamBlue/Dot")) << "the red dot is off";
   EXPECT_FALSE(Shown(screen, "Myrank/MyPower"));
+
+  // With the red dot on, each girl's dot says whether the player owns her.
+  Card(5, 1);
+  Main(Record("2026-12-01 00:00:00", "2026-12-29 00:00:00"));
+  PartOf<ProcessButtonLobbyMenuPart>(ui()).contestReddot = true;
+  ASSERT_EQ(Receive("246,3,1_me#Me#-1#0#0"), ReplyBodyResult::completed);
+  EXPECT_TRUE(Shown(screen, "Versus/TeamBlue/Dot"));
+  EXPECT_FALSE(Shown(screen, "Versus/TeamRed/Dot"));
 
   ASSERT_EQ(Receive("246,0,$246,3,1_me#Me#4#1234.9#2#77"), ReplyBodyResult::completed);
   EXPECT_EQ(screen->find("BlueTeamScrollVew/Grid")->child_count(), 0u);

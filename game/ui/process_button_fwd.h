@@ -68,6 +68,7 @@ class ProcessButtonPvpPart;
 class ProcessButtonHallOfFamePart;
 class ProcessButtonContestPart;
 class ProcessButtonWorldmapPart;
+class ProcessButtonMysteryDungeonPart;
 class ProcessButtonEventsPart;
 class ProcessButtonEventDataPart;
 class ProcessButtonTutorialPart;
@@ -147,6 +148,7 @@ template <> inline constexpr bool kIsProcessButtonPart<ProcessButtonPvpPart> = t
 template <> inline constexpr bool kIsProcessButtonPart<ProcessButtonHallOfFamePart> = true;
 template <> inline constexpr bool kIsProcessButtonPart<ProcessButtonContestPart> = true;
 template <> inline constexpr bool kIsProcessButtonPart<ProcessButtonWorldmapPart> = true;
+template <> inline constexpr bool kIsProcessButtonPart<ProcessButtonMysteryDungeonPart> = true;
 template <> inline constexpr bool kIsProcessButtonPart<ProcessButtonEventsPart> = true;
 template <>
 inline constexpr bool kIsProcessButtonPart<ProcessButtonEventDataPart> = true;

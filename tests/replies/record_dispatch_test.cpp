@@ -72,6 +72,9 @@ TEST_F(RecordDispatch, EveryKindReachesItsOwnCaseOnce) {
   expect_error_log("UI template \"Bakery/BakeryMain\": no UI root");
   // Kind 135 rebuilds the picnic's special-skill popup.
   expect_error_log("UI template \"PicnicEvent/PicnicSpecialSkill\": no UI root");
+  // The mystery dungeon's page records build their pages, and kind 169's lobby refuses outside
+  // the dungeon's window with its message box.
+  expect_error_log("UI template \"MysteryDungeon/");
   // Kind 245 without a contest record goes back to the lobby, whose nickname prompt needs it;
   // kind 254 opens the contest's entry popup.
   expect_error_log("UI template \"Option/changenickname\": no UI root");
@@ -92,8 +95,8 @@ TEST_F(RecordDispatch, EveryKindReachesItsOwnCaseOnce) {
                                                       std::to_string(k) + "|||)"});
     }
   }
-  // Kinds of the reward, ranking, dirty-fight, mystery dungeon, store and event screens.
-  EXPECT_EQ(seamKinds, 40);
+  // Kinds of the reward, ranking, dirty-fight, ranking event coin, store and event screens.
+  EXPECT_EQ(seamKinds, 31);
 }
 
 TEST_F(RecordDispatch, NoOpKindsTakeAnyFields) {

@@ -256,7 +256,7 @@ TEST_F(ConfirmActions, EveryKindsYes) {
       {Kind::chaosCubeItemUpgrade, "10", {"send 320,10,,"}},
       {Kind::chaosCubeItemUnregister, "10", {"send 321,10,,"}},
       {Kind::chaosCubeAccessoryUpgrade, "10", {"send 322,10,,"}},
-      {Kind::MoveContestSelectGirlPowerUp, "", {"seam MoveContestSelectGirlPowerUp()"}},
+      {Kind::MoveContestSelectGirlPowerUp, "", {"screen 13", "call delayUpdateTutorialEffect(13, 0)"}},
       {Kind::gotoStoreForBuyUpgradeGoods, "",
        {"screen 35"}},
       {Kind::gachasale, "2", {"seam CloseGacha(\"2\", false)"}},

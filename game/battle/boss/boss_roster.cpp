@@ -168,3 +168,14 @@ std::string HpPercentLabel(int64_t cur, int64_t max) {
 float BarFill(int64_t cur, int64_t max) { return teambattle::HpFill(cur, max); }
 
 }  // namespace bossbattle
+
+namespace bossbattle {
+
+int64_t GirlObject::GetDamage() const {
+  using teambattle::SatAdd;
+  using teambattle::SatMul;
+  const int64_t bonus = IsDungeonBuff ? SatMul(damage, 50) / 100 : 0;
+  return SatAdd(SatAdd(damage, bonus), SatMul(damage, ItemBuffRate) / 100);
+}
+
+}  // namespace bossbattle

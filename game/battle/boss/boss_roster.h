@@ -37,8 +37,19 @@ struct GirlObject {
   int32_t costumeID = 0;
   int64_t girlRichScore = 0;
   PlayerinfoCombat::CBuff girlBuff;
+  // The legend dungeon's: the attack-item percent of the whole team, the +50 % dungeon
+  // bonus, her template's `legendary` (copied while an attack list names anyone) and
+  // whether she has attacked with attacks left. The other battles leave them at zero.
+  int32_t ItemBuffRate = 0;
+  bool IsDungeonBuff = false;
+  int32_t legendary = 0;
+  bool isAttacked = false;
 
   bool isAttackAble() const { return !isAttackEnd && girlID >= 1; }
+  bool IsAttackAble() const { return isAttackAble(); }
+  // damage + 50 % with the dungeon bonus + `ItemBuffRate` %, each share truncated on its
+  // own (so 999 with both bonuses and rate 1 is 999 + 499 + 9); `damage` where neither applies.
+  int64_t GetDamage() const;
 };
 
 struct Team {

@@ -331,6 +331,11 @@ TEST_F(LegendDungeonTest, TheMonsterIndexMovesOnWithItsVoicesAndTheFinalOneHides
   Records(false, UserData(""), "1#250#1000");
   EXPECT_EQ(Count(S::Voice_BWolfOnDeath), 1) << "the same index only refreshes";
   EXPECT_EQ(LabelAt("PvpMain/HP/Label"), "25.00%");
+  Records(false, UserData(""), "1#250#0");
+  EXPECT_EQ(LabelAt("PvpMain/HP/Label"), "100.00%") << "a zero maximum clamps";
+  auto* bar = Field("PvpMain/HP/Gage")->get<eng::ui::ProgressBar>();
+  ASSERT_NE(bar, nullptr);
+  EXPECT_FLOAT_EQ(bar->value(), 0.0f) << "and fills nothing instead of dividing by it";
 }
 
 TEST_F(LegendDungeonTest, AutoPlayStopsAtTheEndOfTurn) {

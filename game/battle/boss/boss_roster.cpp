@@ -86,6 +86,13 @@ int64_t Place(std::vector<Candidate>& placed, Candidate c) {
   return c.statSum;
 }
 
+int64_t Placer::Add(Candidate c) {
+  while (c.statSum < std::numeric_limits<int64_t>::max() && taken_.count(c.statSum) != 0) ++c.statSum;
+  taken_.insert(c.statSum);
+  placed.push_back(c);
+  return c.statSum;
+}
+
 void SortStrongestFirst(std::vector<Candidate>& placed) {
   std::stable_sort(placed.begin(), placed.end(),
                    [](const Candidate& a, const Candidate& b) { return a.statSum > b.statSum; });

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <set>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -138,6 +139,18 @@ struct Candidate {
 // girl out she goes on to the next free key instead, so nobody is dropped. At the largest
 // key she shares it, so the walk ends for any sum.
 int64_t Place(std::vector<Candidate>& placed, Candidate c);
+
+// `Place` for long inventories: the same first free key counting up from her own, with the
+// taken keys in a set, so that many equal sums cost a walk of set look-ups rather than of
+// the whole list each.
+class Placer {
+ public:
+  int64_t Add(Candidate c);
+  std::vector<Candidate> placed;
+
+ private:
+  std::set<int64_t> taken_;
+};
 
 // Highest stat sum first, then the team-buff limit: per girl id a counter, one step per
 // kind held (none: create at 1; below `limit`: add 1; else the girl goes).

@@ -69,7 +69,7 @@ Collected CollectTeam(playerinfo& p, int32_t type, Rules rules, std::string_view
   p.getItemSetDictionary(sets);
   const bool offScreen = rules == Rules::offScreenNormal || rules == Rules::offScreenTotal;
   const bool total = rules == Rules::total || rules == Rules::offScreenTotal;
-  std::vector<bossbattle::Candidate> placed;
+  bossbattle::Placer placer;
   Collected out;
   for (const auto& [key, rec] : p.inventory_memory) {
     const int32_t id = net::Int32Or(rec[Mem::id]);
@@ -90,10 +90,10 @@ Collected CollectTeam(playerinfo& p, int32_t type, Rules rules, std::string_view
     const std::string_view myth = offScreen && (girlType < 1 || girlType > 3) ? std::string_view() : rec[Mem::mythStatup];
     const int64_t power = bossbattle::EquipWeightedPower(p, id, uid, skills, rec[Mem::fooddatas], rec[Mem::level],
                                                          rec[Mem::skillfriendship], myth, sets);
-    bossbattle::Place(placed, bossbattle::Candidate{power, uid, id, bossbattle::TeamBuffKinds(rec[Mem::skilldatas])});
+    placer.Add(bossbattle::Candidate{power, uid, id, bossbattle::TeamBuffKinds(rec[Mem::skilldatas])});
   }
   const int32_t limit = net::Int32Or(GDM::systemdataTemplate(Row::girlSkillLimitCount, SCol::value1));
-  for (const bossbattle::Candidate& c : bossbattle::OrderAndLimit(std::move(placed), limit)) {
+  for (const bossbattle::Candidate& c : bossbattle::OrderAndLimit(std::move(placer.placed), limit)) {
     out.list.emplace_back(c.statSum, c.index);
   }
   return out;

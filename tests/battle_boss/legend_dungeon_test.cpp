@@ -11,6 +11,7 @@
 #include "game/battle/boss/battlefield_legend_dungeon.h"
 #include "game/client/sound/sound_type.h"
 #include "game/client/text_manager.h"
+#include "game/data/combat/skill_catalog.h"
 #include "game/data/game_data_manager.h"
 #include "game/data/player/device_time.h"
 #include "game/data/playerinfo.h"
@@ -40,6 +41,7 @@ struct Girl {
   const char* legendary = "0";
   const char* stat = "100";
   const char* level = "1";
+  std::string skills = "";
 };
 
 // User data with the attack list `attend`, chain count `cri` and use counts `used`.
@@ -53,6 +55,7 @@ class LegendDungeonTest : public boss_test::BossStageTest {
  protected:
   void SetUp() override {
     BossStageTest::SetUp();
+    combat::SkillCatalog::Override(&catalog_);
     RecordSounds();
     for (auto [key, text] : {std::pair{"BTF_TEXT_0002", "auto on"}, std::pair{"BTF_TEXT_0003", "auto off"},
                              std::pair{"BTF_TEXT_0028", "ends in {0}"}, std::pair{"BTF_TEXT_0029", "opens in {0}"},
@@ -60,6 +63,22 @@ class LegendDungeonTest : public boss_test::BossStageTest {
       TextManager::Instance().stringTable[key] = {text, text, text, text};
     }
     TextManager::Instance().mLanguageIndex = 0;
+  }
+
+  void TearDown() override {
+    combat::SkillCatalog::Override(nullptr);
+    BossStageTest::TearDown();
+  }
+
+  // A skill list entry "id_0" of a new row of `kind` worth `value`.
+  std::string Skill(PlayerContentKinds::skillconditiontype kind, int32_t value) {
+    combat::SkillRow row;
+    row.usable = true;
+    row.conditiontype = Idx(kind);
+    row.upgradevalue = value;
+    const int32_t id = nextSkill_++;
+    catalog_.SetSkill(id, row);
+    return std::to_string(id) + "_0";
   }
 
   eng::Object* Screen() override {
@@ -84,6 +103,7 @@ class LegendDungeonTest : public boss_test::BossStageTest {
       r[Mem::id] = std::to_string(g.id);
       r[Mem::index] = std::to_string(g.index);
       r[Mem::level] = g.level;
+      r[Mem::skilldatas] = g.skills;
       p.inventory_memory[g.index] = r;
     }
     tables.Apply();
@@ -143,6 +163,8 @@ class LegendDungeonTest : public boss_test::BossStageTest {
   size_t from_ = 0;
   // The grids read their cells from its texts: it lives as long as the case.
   combat_test::TableWriter tables_;
+  combat::SkillCatalog catalog_;
+  int32_t nextSkill_ = 100;
 };
 
 TEST_F(LegendDungeonTest, EntryAdmitsByGroupAndGradeOrdersByPowerAndAsksForTheRank) {
@@ -265,6 +287,44 @@ TEST_F(LegendDungeonTest, CriticalThresholdsWithoutAndWithTheFinishBonus) {
     random_.script = {c.draw};
     EXPECT_EQ(b.GetCritical(false), c.expected) << "the monster's fixed 2500, draw " << c.draw;
   }
+}
+
+TEST_F(LegendDungeonTest, AFinishBonusOpensTheFinishingWindowInsideTheCriticalOne) {
+  using K = PlayerContentKinds::skillconditiontype;
+  Own({{40, 40, "7", "2", "0", "0", "100", "1", Skill(K::finishattackspawnrate, 50)}});
+  Legend& b = Enter(1);
+  struct Case {
+    int32_t draw;
+    int32_t expected;
+  };
+  for (const Case& c : std::vector<Case>{{0, 2}, {149, 2}, {150, 1}, {1999, 1}, {2000, 0}}) {
+    random_.script = {c.draw};
+    EXPECT_EQ(b.GetCritical(true), c.expected) << "F = 50, draw " << c.draw;
+  }
+  random_.script = {100};
+  b.ExcuteAttack(false);
+  EXPECT_EQ(b.MyTeam.teamCriCount, 1000) << "a finishing hit";
+  b.stop_all_routines();
+}
+
+TEST_F(LegendDungeonTest, TheTeamBuffLimitCountsPerGirlIdAndKind) {
+  using K = PlayerContentKinds::skillconditiontype;
+  const std::string rich = Skill(K::teambuff_richrate, 10), sexy = Skill(K::teambuff_sexyrate, 10);
+  // girlSkillLimitCount is 2: three copies of girl 40 with one kind, the weakest goes.
+  Own({{40, 41, "7", "2", "0", "0", "100", "3", rich},
+       {40, 42, "7", "2", "0", "0", "100", "1", rich},
+       {40, 43, "7", "2", "0", "0", "100", "2", rich}});
+  Legend& b = Enter(1);
+  std::vector<int32_t> kept;
+  for (const auto& g : b.MyTeam.girlObjects) kept.push_back(g.girlUniqueID);
+  EXPECT_EQ(kept, (std::vector<int32_t>{41, 43}));
+  b.OnClickExit();
+  // A copy holding two kinds uses two counts: the next copy goes.
+  Own({{40, 41, "7", "2", "0", "0", "100", "3", rich + "*" + sexy}, {40, 42, "7", "2", "0", "0", "100", "1", rich}});
+  Legend& c = Enter(1);
+  kept.clear();
+  for (const auto& g : c.MyTeam.girlObjects) kept.push_back(g.girlUniqueID);
+  EXPECT_EQ(kept, (std::vector<int32_t>{41}));
 }
 
 TEST_F(LegendDungeonTest, FailureAndSilenceBothEndTheRound) {

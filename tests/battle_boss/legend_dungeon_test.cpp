@@ -202,6 +202,28 @@ TEST_F(LegendDungeonTest, TrainingTypesTakeTheirGroupOnlyAndTheirOwnCap) {
   EXPECT_FALSE(b.MyTeam.girlObjects[0].IsDungeonBuff) << "in training only girls 170 to 172 get the bonus";
   EXPECT_TRUE(Shown("OnOff3"));
   EXPECT_EQ(LabelAt("PvpMain/AttackCount"), "0/10") << "the training cap is the second value";
+  ASSERT_NE(Field("ItemStore"), nullptr);
+  EXPECT_FALSE(Shown("ItemStore"));
+  ASSERT_NE(Field("EventStore/Grid/Product4"), nullptr) << "four store products";
+  EXPECT_FLOAT_EQ(Field("PvpMain/Girl")->scale().x, 0.35f) << "the training pane's girl stands smaller";
+}
+
+TEST_F(LegendDungeonTest, TheDungeonPointRewardOpensAfterHalfASecondAndItsBackHidesIt) {
+  TextManager::Instance().stringTable["BTF_TEXT_0017"] = {"+{0} points", "+{0} points", "+{0} points", "+{0} points"};
+  Own({{40, 40, "7", "2"}});
+  Enter(1);
+  ClearSounds();
+  ASSERT_EQ(test_support::ReceiveDataST(game(), "119,21,0#42#30"), ReplyBodyResult::completed);
+  EXPECT_EQ(LabelAt("GetWindow/addpoint"), "+30 points");
+  EXPECT_EQ(LabelAt("GetWindow/itemslot_items2/desc"), "30");
+  advance(0.3f);
+  EXPECT_FALSE(Shown("GetWindow"));
+  advance(0.3f);
+  EXPECT_TRUE(Shown("GetWindow"));
+  EXPECT_EQ(Count(S::SE_RewardPopup), 1);
+  click("UI Root/base/LegendDungeonPvp/GetWindow/Back");
+  step(1);
+  EXPECT_FALSE(Shown("GetWindow"));
 }
 
 TEST_F(LegendDungeonTest, TheClassTypeAdmitsByClassAndGivesOneAttack) {

@@ -17,9 +17,11 @@
 #include "game/data/playerinfo.h"
 #include "game/net/file_manager.h"
 #include "game/net/game_manager_fwd.h"
+#include "game/ui/object_helpers.h"
 #include "game/ui/process_button_fwd.h"
 #include "game/ui/process_button_screens_part.h"
 #include "game/worldmap/process_button_worldmap_part.h"
+#include "support/harness/observers.h"
 #include "support/harness/reply_entry.h"
 #include "tests/battle_boss/boss_stage.h"
 #include "tests/combat/table_writer.h"
@@ -528,6 +530,69 @@ TEST_F(LegendDungeonTest, OffScreenChecksFollowTheListTheCapAndTheInventory) {
   Player(game()).inventory_memory.clear();
   stored[2] = UserData("");
   EXPECT_TRUE(b.IsEndTurn(2, false)) << "a team without girls has no attack";
+}
+
+TEST_F(LegendDungeonTest, ThePanesButtonsReachTheirVariantsHandlers) {
+  Own({{51, 51, "7", "0", "6"}});
+  test_support::SeamObserver seams;
+  Enter(1);
+  click("UI Root/base/LegendDungeonPvp/QnA");
+  click("UI Root/base/LegendDungeonPvp/PvpMain/ButtonOneKill");
+  click("UI Root/base/LegendDungeonPvp/Button_RankReward");
+  Legend::Instance.get()->OnClickExit();
+  Legend& total = Enter(4);
+  click("UI Root/base/LegendDungeonPvp/QnA");
+  click("UI Root/base/LegendDungeonPvp/PvpMain/ButtonOneKill");
+  click("UI Root/base/LegendDungeonPvp/Button_RankReward");
+  EXPECT_EQ(seams.Starting("BattleFieldLegendDungeon::"),
+            (std::vector<std::string>{"BattleFieldLegendDungeon::OnClickExplain(true, 1)",
+                                      "BattleFieldLegendDungeon::OnClickAOnKill()",
+                                      "BattleFieldLegendDungeon::OpenRankRewardWindow()",
+                                      "BattleFieldLegendDungeon::OnClickExplain(true, 0)",
+                                      "BattleFieldLegendDungeon::OnClickAOnKillTotal()",
+                                      "BattleFieldLegendDungeon::OpenRankRewardWindowTotal()"}));
+  click("UI Root/base/LegendDungeonPvp/PvpMain/AttackButton");
+  EXPECT_TRUE(total.IsPlayAttack);
+  advance(0.8f);
+  ASSERT_EQ(Sent("308,").size(), 1u) << "the Total report";
+  EXPECT_EQ(Sent("308,").front().rfind("308,4,1,51*", 0), 0u);
+  click("UI Root/base/LegendDungeonPvp/Close");
+  step(1);
+  EXPECT_FALSE(total.DungeonObj.alive()) << "Close leaves";
+}
+
+TEST_F(LegendDungeonTest, TheReplyTypesSetTheButtons) {
+  Own({{40, 40, "7", "2"}});
+  Legend& b = Enter(1);
+  struct Case {
+    const char* type;
+    bool attackShown;
+    bool itemEnabled;
+  };
+  ui::SetActive(Field("PvpMain/AttackButton"), true);
+  for (const Case& c : std::vector<Case>{{"3", false, false}, {"4", true, true}, {"9", true, true}}) {
+    b.IsPlayAttack = true;
+    b.OnAfterAttack(c.type, false);
+    EXPECT_FALSE(b.IsPlayAttack) << c.type;
+    EXPECT_EQ(Shown("PvpMain/AttackButton"), c.attackShown) << c.type;
+    EXPECT_EQ(Enabled("Button"), c.itemEnabled) << c.type;
+  }
+}
+
+TEST_F(LegendDungeonTest, OutsideTheEntryWindowThePaneWaitsWithTheTimerRunning) {
+  Player(game()).LegendEventData = {"", "1*2026-12-20*00:00*23:00*2030-12-28*0:00*23:59"};
+  TextManager::Instance().stringTable["BTF_TEXT_0029"] = {"opens in {0}", "opens in {0}", "opens in {0}", "opens in {0}"};
+  Own({{40, 40, "7", "2"}});
+  PartOf<ProcessButtonWorldmapPart>(ui()).EnterLegendGirlDungeon("1", false);
+  step(2);
+  for (const char* hidden : {"PvpMain/AttackButton", "PvpMain/Girl", "PvpMain/Arrows", "PvpMain/ScrollView",
+                             "PvpMain/MonsterName", "PvpMain/Buff", "PvpMain/ButtonAuto", "Button/Sprite",
+                             "PvpMain/target/Cat2"}) {
+    EXPECT_FALSE(Shown(hidden)) << hidden;
+  }
+  EXPECT_FALSE(Enabled("Button"));
+  EXPECT_EQ(LabelAt("PvpMain/HP/Label"), "-");
+  EXPECT_EQ(LabelAt("time").rfind("opens in", 0), 0u) << "the count-down runs";
 }
 
 }  // namespace

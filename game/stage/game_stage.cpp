@@ -3,6 +3,7 @@
 #include "engine/core/object.h"
 #include "engine/core/world.h"
 #include "engine/ui/widgets.h"
+#include "game/battle/boss/battlefield_legend_dungeon.h"
 #include "game/battle/boss/battlefield_mystery_dungeon.h"
 #include "game/client/providers_setup.h"
 #include "game/client/ui_manager.h"
@@ -33,6 +34,8 @@ void BuildGameStage(eng::World& world) {
   AddGameManager(game);
   // The mystery dungeon's data outlives its fights: the reply records fill it off screen.
   world.create("battlefieldMysteryDungeon").add<battlefieldMysteryDungeon>();
+  // So does the legend dungeon's: the world map asks it off screen whether attacks are left.
+  world.create("BattleFieldLegendDungeon").add<BattleFieldLegendDungeon>();
 }
 
 GameManager& AddGameManager(eng::Object& holder) { return holder.add<GameManager>(); }

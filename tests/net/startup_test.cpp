@@ -246,10 +246,10 @@ TEST_F(StartUp, ASecondControllerRemovesItself) {
 
 TEST_F(StartUp, ReplyBodyIsAppliedBeforeTheHeader) {
   GameManager& game = CreateGameManager();
-  test_support::ReceiveSereverData(game, "40,True,233|108,1,x");
+  test_support::ReceiveSereverData(game, "40,True,233|121,1,x");
   int body = -1, header = -1;
   for (size_t i = 0; i < log_lines().size(); ++i) {
-    if (log_lines()[i].text == "seam GameManager::Record_myrankingdata(108|1|x|)") body = static_cast<int>(i);
+    if (log_lines()[i].text == "seam GameManager::Record_rankingeventdata(121|1|x|)") body = static_cast<int>(i);
     if (log_lines()[i].text == "seam GameManager::Header_RespectHallofFameList(True|233)") header = static_cast<int>(i);
   }
   ASSERT_GE(body, 0);

@@ -6,6 +6,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/widgets.h"
+#include "game/client/widgets/scroll_wrapper.h"
 #include "game/data/guild/guild_manager.h"
 #include "game/data/player/device_time.h"
 #include "game/net/file_manager.h"
@@ -434,6 +435,67 @@ TEST_F(GuildScreens, TheChargeDotFollowsTheTierStatesOfTheReply) {
   Header("40,True,88,12,0*-1*1,");
   EXPECT_TRUE(guild().guildChargeReddot);
   EXPECT_TRUE(ShownAt(Screen(), "GuildLobby/MainInfo/ChargeReward/Label/Dot"));
+
+  // The tiers drawn: the first claimed (two rewards), the second at 12 of 30 to claim.
+  auto* list = guild().guildChageRewardObj.get()->find("Scroll/Grid")->get<ScrollWrapper>();
+  ASSERT_NE(list, nullptr);
+  step(1);
+  eng::Object* first = list->GetItem(0);
+  eng::Object* second = list->GetItem(1);
+  ASSERT_NE(first, nullptr);
+  ASSERT_NE(second, nullptr);
+  EXPECT_EQ(LabelAt(first, "Gage/Label"), "10/10");
+  EXPECT_EQ(first->find("ScrollView/Grid")->child_count(), 2u);
+  EXPECT_FALSE(first->find<eng::ui::Button>("Button")->enabled());
+  EXPECT_EQ(LabelAt(second, "Gage/Label"), "12/30");
+  EXPECT_FLOAT_EQ(second->find<eng::ui::ProgressBar>("Gage")->value(), 0.4f);
+  const size_t from = RequestCount();
+  second->find<eng::ui::Button>("Button")->click();
+  EXPECT_EQ(SentTotalpackets(from), std::vector<std::string>{"88,1,,"});
+  EXPECT_FALSE(guild().guildChargeReddot);
+}
+
+// The emblem maker: ordinary parts for everybody, special ones once owned; only a complete
+// composition of owned parts is made, and only by the master or sub-master.
+TEST_F(GuildScreens, TheEmblemMakerListsOwnedAndOrdinaryPartsAndGatesTheMaking) {
+  m_rows.Fill(GDM::Guildemblem, {"1,0,bg1,300,3,0,0", "2,0,bg2,100,3,0,0", "3,0,bg3,0,3,1,0", "4,0,bg4,0,3,1,0",
+                                 "5,1,fr5,0,3,0,0", "6,2,sy6,0,3,0,0", "7,3,bo7,0,3,0,0"});
+  Set(G::guild_Haveemblem, "3&5&6&7");
+  Set(G::guild_emblem, "3&5&6&7");
+  guild().stdGuildEmblem = {"3", "5", "6", "7"};
+  guild().openguildmenu(Menu::GuildEmblem, true);
+  eng::Object* maker = guild().guildEmblemObj.get();
+  ASSERT_NE(maker, nullptr);
+  eng::Object* grid = maker->find("MakeEmblemScrollView/Grid");
+  // By price: the owned special part 3 (0), part 2 (100), part 1 (300); special part 4 is not owned.
+  ASSERT_EQ(grid->child_count(), 3u);
+  EXPECT_EQ(SpriteAt(grid->child(0), "EmblemBG"), "bg3");
+  EXPECT_TRUE(ShownAt(grid->child(0), "PriceBg/Mine"));
+  EXPECT_TRUE(ShownAt(grid->child(0), "Select"));
+  EXPECT_EQ(SpriteAt(grid->child(1), "EmblemBG"), "bg2");
+  EXPECT_TRUE(ShownAt(grid->child(1), "PriceBg/DiaIcon"));
+  EXPECT_EQ(LabelAt(grid->child(1), "PriceBg/DiaIcon/Price"), "100");
+
+  auto make = [&] {
+    maker->find<eng::ui::Button>("BgMakeEmblem/BtnMakeEmblem")->click();
+    advance(0.3f);
+  };
+  // An unowned part in the composition: refused before any dialog.
+  grid->child(1)->get<eng::ui::Button>()->click();
+  EXPECT_EQ(guild().stdGuildEmblem[0], "2");
+  make();
+  EXPECT_EQ(TakeBox(), "PB_TEXT_FAILED / PB_TEXT_SELECTEDWRONGEMBLEM");
+  grid->child(0)->get<eng::ui::Button>()->click();
+  make();
+  EXPECT_NE(PartOf<ProcessButtonScreensPart>(ui()).askpopupobj.get(), nullptr);
+  // A normal member may look, but not make.
+  Set(G::guildmasterid, "someone");
+  grid->child(0)->get<eng::ui::Button>()->click();
+  grid->child(0)->get<eng::ui::Button>()->click();
+  if (eng::Object* ask = PartOf<ProcessButtonScreensPart>(ui()).askpopupobj.get()) ask->destroy();
+  make();
+  EXPECT_EQ(TakeBox(), "PB_TEXT_FAILED / PB_TEXT_GUILDMASTERSONLY");
+  EXPECT_EQ(TakeBox(), "") << "one box a click";
 }
 
 TEST_F(GuildScreens, AGuildContributionSumsEachMembersScores) {

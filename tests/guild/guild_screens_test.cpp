@@ -511,6 +511,64 @@ TEST_F(GuildScreens, AGuildContributionSumsEachMembersScores) {
   EXPECT_EQ(LabelAt(grid->child(1), "ContributeScore"), "-1");
 }
 
+// The dungeon window lists the normal dungeons up to the first special one; a finished one
+// names its finisher and cannot be entered.
+TEST_F(GuildScreens, TheDungeonListStopsAtTheFirstSpecialDungeon) {
+  using D = GDM::guilddungeon_;
+  m_rows.Fill(GDM::guilddungeon, {test_support::GridRows::Row("1", D::max, {{D::dungeontype, "1"}}),
+                                  test_support::GridRows::Row("2", D::max, {{D::dungeontype, "1"}}),
+                                  test_support::GridRows::Row("3", D::max, {{D::dungeontype, "2"}}),
+                                  test_support::GridRows::Row("4", D::max, {{D::dungeontype, "1"}})});
+  guild().openguildmenu(Menu::guilddungeon, true);
+  SettleRequests();
+  const std::string t = Today();
+  Header("40,True,19," + t + "#0#250#0##" + t + "#0#0#0#Kim#" + t + "#0#9#0##x#0#9#0#,1000#500#9#9,1#0#0#0");
+  eng::Object* grid = guild().guilddungeonobj.get()->find("NormalScroll/Grid");
+  ASSERT_EQ(grid->child_count(), 2u);
+  eng::Object* alive = grid->child(0);
+  EXPECT_TRUE(ShownAt(alive, "open"));
+  EXPECT_FALSE(ShownAt(alive, "Button"));
+  EXPECT_EQ(LabelAt(alive, "HP/Label"), "25.00%");
+  EXPECT_TRUE(alive->find<eng::ui::Button>("open")->enabled());
+  eng::Object* finished = grid->child(1);
+  EXPECT_TRUE(ShownAt(finished, "Back/Finish"));
+  EXPECT_FALSE(finished->find<eng::ui::Button>("open")->enabled());
+  // "-1" is no data: the list stays.
+  Header("40,True,19,-1,,");
+  EXPECT_EQ(guild().guilddungeonobj.get()->find("NormalScroll/Grid")->child_count(), 2u);
+}
+
+TEST_F(GuildScreens, TheDungeonBadgeLightsForADungeonOpenedToday) {
+  using D = GDM::guilddungeon_;
+  m_rows.Fill(GDM::guilddungeon, {test_support::GridRows::Row("1", D::max, {{D::dungeontype, "1"}})});
+  PartOf<ProcessButtonRedPointPart>(ui()).SetRedPointInfo(RP::guildDungeon, false);
+  Header("40,True,19,ForRedPoint," + Today() + "#0#5#0#");
+  EXPECT_TRUE(Badge(RP::guildDungeon));
+  EXPECT_TRUE(ShownAt(Screen(), "GuildLobby/MenuGroup/menu/GuildDungeun/Reddot"));
+  EXPECT_EQ(SpriteAt(Screen(), "GuildLobby/MainInfo/Sprite"), "talkBlack1");
+  // Opened yesterday: no badge, the calm balloon.
+  Header("40,True,19,ForRedPoint," + Yesterday() + "#0#5#0#");
+  EXPECT_FALSE(Badge(RP::guildDungeon));
+  EXPECT_FALSE(ShownAt(Screen(), "GuildLobby/MenuGroup/menu/GuildDungeun/Reddot"));
+  EXPECT_EQ(SpriteAt(Screen(), "GuildLobby/MainInfo/Sprite"), "TalkBox");
+}
+
+// Pressed while its tutorial runs, the dungeon opens within a second of the tutorial's end, once.
+TEST_F(GuildScreens, TheDungeonWaitsForItsTutorial) {
+  guild().openguildmenu_checkTutorial(Menu::guilddungeon);
+  // The tutorial's guide stands open (the fixture tables have no steps for it).
+  eng::Object& guide = *PartOf<ProcessButtonCorePart>(ui()).GetPrefabs("Tutorial/Guide");
+  PartOf<ProcessButtonScreensPart>(ui()).Tutorialobj = &guide;
+  advance(2.0f);
+  EXPECT_EQ(guild().guilddungeonobj.get(), nullptr);
+  guide.destroy();
+  advance(1.1f);
+  eng::Object* dungeon = guild().guilddungeonobj.get();
+  ASSERT_NE(dungeon, nullptr);
+  advance(2.0f);
+  EXPECT_EQ(guild().guilddungeonobj.get(), dungeon) << "opened once";
+}
+
 // Record 117 without the ranking window ends its own work only.
 TEST_F(GuildScreens, TheRankingRecordsFillTheOpenWindowOnly) {
   EXPECT_NE(test_support::ReceiveDataST(game(), "117,1,1#A#2#m#30#5#900$0,100,9"), ReplyBodyResult::failed);

@@ -1,6 +1,7 @@
 // The two contribution lists: the guild members' summed scores, best first, and the
 // all-server list of players with their servers.
 #include <algorithm>
+#include <cstdint>
 #include <map>
 #include <string>
 #include <vector>
@@ -68,7 +69,10 @@ void ProcessButtonGuildPart::UpdateGuildmemberscontribution(std::string stdGuild
       records.push_back(std::move(record));
     }
     std::string& sum = records[at->second][static_cast<size_t>(M::Contribution)];
-    sum = std::to_string(net::Int64Or(sum) + score);
+    int64_t total = 0;
+    // A sum past the 64-bit limits stays at the limit instead of wrapping.
+    if (__builtin_add_overflow(net::Int64Or(sum), score, &total)) total = score > 0 ? INT64_MAX : INT64_MIN;
+    sum = std::to_string(total);
   }
   std::stable_sort(records.begin(), records.end(), [](const auto& a, const auto& b) {
     return net::Int64Or(MemberField(a, M::Contribution)) > net::Int64Or(MemberField(b, M::Contribution));

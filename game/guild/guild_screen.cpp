@@ -241,7 +241,8 @@ void ProcessButtonGuildPart::updateGuild(bool bChargeReward) {
   const int64_t need = net::Int64Or(GDM::guildlevel(level + 1, GDM::guildlevel_::needguildpoint));
   auto* back = screen->find<eng::ui::Sprite>("GuildLobby/MainInfo/EXP/Back");
   if (auto* gage = screen->find<eng::ui::Sprite>("GuildLobby/MainInfo/EXP/gage"); gage != nullptr && back != nullptr) {
-    const auto full = static_cast<int64_t>(back->width());
+    // The product in 128 bits: a server's experience near the 64-bit limit must not wrap.
+    const auto full = static_cast<__int128>(back->width());
     gage->set_width(need == 0 ? 0.0f : static_cast<float>(full * exp / need));
   }
   ui::SetLabelAt(screen, "GuildLobby/MainInfo/EXP/Label", std::to_string(exp) + "/" + std::to_string(need));

@@ -56,7 +56,11 @@ void Box(ProcessButton& ui, const char* text) {
 }  // namespace
 
 int32_t ProcessButtonGuildPart::GuildStoreRestCount(int32_t row) {
-  const int64_t rest = net::Int64Or(GDM::guildstore(row, Store::MaxCount)) - BoughtCount(row);
+  int64_t rest = 0;
+  // Counts from the server near the 64-bit limits saturate instead of wrapping.
+  if (__builtin_sub_overflow(net::Int64Or(GDM::guildstore(row, Store::MaxCount)), BoughtCount(row), &rest)) {
+    rest = BoughtCount(row) > 0 ? INT64_MIN : INT64_MAX;
+  }
   return static_cast<int32_t>(std::clamp<int64_t>(rest, INT32_MIN, INT32_MAX));
 }
 

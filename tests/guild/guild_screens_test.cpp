@@ -162,6 +162,26 @@ TEST_F(GuildScreens, TheLobbyShowsTheControlsOfThePlayersGrade) {
   EXPECT_EQ(SentTotalpackets(from), std::vector<std::string>{"8,,,"});
 }
 
+TEST_F(GuildScreens, TheExperienceGaugeIsTheShareOfTheNextLevelsNeed) {
+  m_rows.Fill(GDM::guildlevel, {"1,100", "2,200", "3,300"});
+  Set(G::level, "2");
+  const auto width = [this](const std::string& exp) {
+    Set(G::guildexp, exp);
+    guild().updateGuild(false);
+    return Screen()->find<eng::ui::Sprite>("GuildLobby/MainInfo/EXP/gage")->width();
+  };
+  const float full = Screen()->find<eng::ui::Sprite>("GuildLobby/MainInfo/EXP/Back")->width();
+  EXPECT_EQ(width("0"), 0.0f);
+  EXPECT_EQ(width("150"), full / 2);
+  EXPECT_EQ(width("300"), full);
+  EXPECT_EQ(LabelAt(Screen(), "GuildLobby/MainInfo/EXP/Label"), "300/300");
+  // Experience near the 64-bit limit does not wrap to a negative width.
+  EXPECT_GT(width("9223372036854775807"), full);
+  // The last level has no next row: no need, no bar.
+  Set(G::level, "3");
+  EXPECT_EQ(width("300"), 0.0f);
+}
+
 // Names and notices come from players: their mark-up is shown, not obeyed.
 TEST_F(GuildScreens, TheGuildsNameAndNoticeAreShownWithTheMarkupOff) {
   Set(G::name, "[ff0000]Red[-]");
@@ -500,15 +520,19 @@ TEST_F(GuildScreens, TheEmblemMakerListsOwnedAndOrdinaryPartsAndGatesTheMaking) 
 
 TEST_F(GuildScreens, AGuildContributionSumsEachMembersScores) {
   const std::string a = Member("a", "1", "Ann"), b = Member("b", "5", "Bo");
-  Header("40,True,123,1,0," + a + "$100&" + b + "$5000000000&" + a + "$-30&&" + b + "$-5000000001");
+  const std::string c = Member("c", "5", "Cy");
+  Header("40,True,123,1,0," + a + "$100&" + b + "$5000000000&" + a + "$-30&&" + b + "$-5000000001&" + c +
+         "$9223372036854775807&" + c + "$9223372036854775807");
   eng::Object* list = PartOf<ProcessButtonScreensPart>(ui()).GuildMembersContribution.get();
   ASSERT_NE(list, nullptr);
   eng::Object* grid = list->find("SelectScrollView/Grid");
-  ASSERT_EQ(grid->child_count(), 2u);
-  EXPECT_EQ(LabelAt(grid->child(0), "GuildMemberName"), "Ann");
-  EXPECT_EQ(LabelAt(grid->child(0), "ContributeScore"), "70");
-  EXPECT_EQ(LabelAt(grid->child(1), "GuildMemberName"), "Bo");
-  EXPECT_EQ(LabelAt(grid->child(1), "ContributeScore"), "-1");
+  ASSERT_EQ(grid->child_count(), 3u);
+  // A sum past the 64-bit limit stays at the top.
+  EXPECT_EQ(LabelAt(grid->child(0), "GuildMemberName"), "Cy");
+  EXPECT_EQ(LabelAt(grid->child(1), "GuildMemberName"), "Ann");
+  EXPECT_EQ(LabelAt(grid->child(1), "ContributeScore"), "70");
+  EXPECT_EQ(LabelAt(grid->child(2), "GuildMemberName"), "Bo");
+  EXPECT_EQ(LabelAt(grid->child(2), "ContributeScore"), "-1");
 }
 
 // The dungeon window lists the normal dungeons up to the first special one; a finished one

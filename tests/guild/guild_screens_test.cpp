@@ -3,12 +3,15 @@
 #include <string>
 #include <vector>
 
+#include <fmt/format.h>
+
 #include "engine/ui/button.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/widgets.h"
 #include "game/client/widgets/scroll_wrapper.h"
 #include "game/data/guild/guild_manager.h"
 #include "game/data/player/device_time.h"
+#include "game/data/text_fields.h"
 #include "game/net/file_manager.h"
 #include "game/net/game_platform.h"
 #include "game/ui/object_helpers.h"
@@ -28,6 +31,11 @@ using Menu = ProcessButtonGuildPart::guildmenu;
 using Str = playerinfo::ST_characterdata_string;
 
 constexpr int64_t kDay = 24 * 3600;
+
+std::string DateTimeText(int64_t seconds) {
+  return devicetime::DateText(seconds) + fmt::format(" {:02}:{:02}:{:02}", seconds % kDay / 3600, seconds % 3600 / 60,
+                                                     seconds % 60);
+}
 
 // A member record of 19 fields with the ones a case sets.
 std::string Member(const std::string& id, const std::string& grade, const std::string& nickname,
@@ -231,6 +239,56 @@ TEST_F(GuildScreens, ANoticeIsSentCleanedWithLineFeeds) {
   guild().ChangeGuildinfo(ProcessButtonGuildPart::GuildinfoType::guildnoti, "");
   EXPECT_TRUE(SentTotalpackets(later).empty());
   EXPECT_EQ(input->value(), "");
+}
+
+TEST_F(GuildScreens, AGuildChatLineIsCountedCleanedAndSent) {
+  guild().updateGuild(false);
+  auto* input = Screen()->find<eng::ui::InputField>("GuildLobby/MenuGroup/Input/Input");
+  input->set_value("hi, all");
+  EXPECT_EQ(LabelAt(Screen(), "GuildLobby/MenuGroup/Input/Input/length"), "7/80");
+  guild().lastchattingindexguild = 12;
+  const size_t from = RequestCount();
+  guild().sendguildchatting("ignored");
+  EXPECT_EQ(SentTotalpackets(from), std::vector<std::string>{"5,12,hi all,7"});
+  EXPECT_EQ(LabelAt(Screen(), "GuildLobby/MenuGroup/Input/Input/length"), "0/80");
+  input->set_value("so bad");
+  guild().sendguildchatting("");
+  EXPECT_EQ(TakeBox(), "PB_TEXT_CHATTING / PB_TEXT_UNFITWORD");
+}
+
+TEST_F(GuildScreens, MemberRowsTellTheTimeSinceTheLastConnection) {
+  const int64_t now = devicetime::Now();
+  struct Case {
+    int64_t ago;
+    const char* vip;
+    const char* shown;
+  };
+  const Case cases[] = {{59, "-1", "59 s ago"}, {60, "0", "1 min ago"}, {3599, "2", "59 min ago"},
+                        {3600, "2", "1 h ago"}, {24 * 3600, "2", "1 d ago"}};
+  // The player, the master, alone in the guild.
+  const auto listMe = [&](int64_t ago, const char* vip) {
+    std::vector<std::string> f = net::SplitCopy(Member(FileManager::id, "1", "Me"), '#');
+    f[Idx(M::lastconnecttime)] = DateTimeText(now - ago);
+    f[Idx(M::vipgrade)] = vip;
+    std::string record;
+    for (const std::string& field : f) record += (record.empty() ? "" : "#") + field;
+    Records("115,1,$115,2," + record);
+    guild().UpdateGuildMemberList(1);
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.shown);
+    listMe(c.ago, c.vip);
+    eng::Object* row = Screen()->find("GuildLobby/GuildPopup/GuildMember/Scroll/Grid")->child(0);
+    EXPECT_EQ(LabelAt(row, "lastconnect/value"), c.shown);
+    EXPECT_EQ(ShownAt(row, "VIP"), std::string(c.vip) != "-1");
+    if (std::string(c.vip) == "0") {
+      EXPECT_EQ(SpriteAt(row, "VIP/Sprite"), "LabelVip0");
+    }
+    // The master (the player) was here a moment ago: no call for a new master.
+    EXPECT_FALSE(ShownAt(Screen(), "GuildLobby/GuildPopup/GuildMember/Menu/ChangeMaster"));
+  }
+  listMe(3 * kDay + 1, "-1");
+  EXPECT_TRUE(ShownAt(Screen(), "GuildLobby/GuildPopup/GuildMember/Menu/ChangeMaster"));
 }
 
 // The store: rows 1 (limit 5) and 2 (no limit); two of row 1 are bought.

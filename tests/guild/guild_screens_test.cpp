@@ -12,7 +12,9 @@
 #include "game/data/guild/guild_manager.h"
 #include "game/data/player/device_time.h"
 #include "game/data/text_fields.h"
+#include "game/lobby/process_button_lobby_menu_part.h"
 #include "game/net/file_manager.h"
+#include "game/pvp/process_button_pvp_part.h"
 #include "game/net/game_platform.h"
 #include "game/ui/object_helpers.h"
 #include "game/ui/process_button_redpoint_part.h"
@@ -649,6 +651,22 @@ TEST_F(GuildScreens, TheDungeonWaitsForItsTutorial) {
   ASSERT_NE(dungeon, nullptr);
   advance(2.0f);
   EXPECT_EQ(guild().guilddungeonobj.get(), dungeon) << "opened once";
+}
+
+// Record 108 writes the player's rank point and rank; 239 keeps the best power score.
+TEST_F(GuildScreens, TheRankPointRecordsWriteTheLobbyAndTheBestScore) {
+  Records("108,0,12345");
+  EXPECT_EQ(PartOf<ProcessButtonPvpPart>(ui()).mytotalpoint, 12345);
+  EXPECT_EQ(player().userRankPoint, "12345");
+  eng::Object* lobby = PartOf<ProcessButtonCorePart>(ui()).MainUIObj[0].get();
+  ASSERT_NE(lobby, nullptr);
+  EXPECT_TRUE(LabelAt(lobby, "Rank/MyRankValue").starts_with("1"));
+  EXPECT_EQ(LabelAt(PartOf<ProcessButtonCorePart>(ui()).LobbyPower.get(), "Power/Hp"), "12345");
+  EXPECT_EQ(test_support::ReceiveDataST(game(), "108,first,1"), ReplyBodyResult::failed);
+  Records("239,5,777");
+  EXPECT_EQ(PartOf<ProcessButtonLobbyMenuPart>(ui()).myMaxpoint, 777);
+  Records("239,5,");
+  EXPECT_EQ(PartOf<ProcessButtonLobbyMenuPart>(ui()).myMaxpoint, 0);
 }
 
 // Record 117 without the ranking window ends its own work only.

@@ -44,6 +44,15 @@ ProcessButtonGuildPart* Guild() { return LivePart<ProcessButtonGuildPart>(); }
 
 bool Truth(const std::string& text) { return text == "True" || text == "true" || text == "1"; }
 
+// Dungeon n owns the five positions 5n-5 to 5n-1 of the state list.
+bool HasStates(const std::vector<std::string_view>& states, int32_t n) {
+  return n >= 1 && states.size() / 5 >= static_cast<size_t>(n);
+}
+// Position 5n + offset, offset -5 to -1, counted in size_t so a large n cannot wrap.
+size_t StateAt(int32_t n, int32_t offset) {
+  return static_cast<size_t>(5) * static_cast<size_t>(n) - static_cast<size_t>(-offset);
+}
+
 // The dungeon opened today, still alive and not finished, by its state list.
 bool DungeonOpenToday(const std::vector<std::string_view>& states) {
   const std::string today = devicetime::DateText(devicetime::Now());
@@ -51,8 +60,8 @@ bool DungeonOpenToday(const std::vector<std::string_view>& states) {
     const std::string_view id = GDM::guilddungeon(row, Dungeon::id);
     if (id.empty()) break;
     const int32_t n = net::Int32Or(id);
-    if (n < 1 || states.size() < static_cast<size_t>(5 * n)) continue;
-    const auto at = [&](int32_t offset) { return states[static_cast<size_t>(5 * n + offset)]; };
+    if (!HasStates(states, n)) continue;
+    const auto at = [&](int32_t offset) { return states[StateAt(n, offset)]; };
     if (GDM::guilddungeon(row, Dungeon::dungeontype) == "1" && at(-5) == today && net::Int64Or(at(-3)) > 0 &&
         at(-1).empty()) {
       return true;
@@ -141,8 +150,8 @@ void DungeonList(ProcessButton& ui, const ReplyHeader& header) {
     bossbattle::pictures::SetMonsterPicture(item->find("Mop"), bossbattle::pictures::GuildBossPicture(row));
     const std::string rowText = std::to_string(row);
     const bool free = costs[at] == "0";
-    if (n >= 1 && states.size() >= static_cast<size_t>(5 * n)) {
-      const auto state = [&](int32_t offset) { return states[static_cast<size_t>(5 * n + offset)]; };
+    if (HasStates(states, n)) {
+      const auto state = [&](int32_t offset) { return states[StateAt(n, offset)]; };
       const int64_t hp = net::Int64Or(state(-3));
       const int64_t max = net::Int64Or(maxHp[at]);
       const double ratio = max > 0 ? static_cast<double>(hp) / static_cast<double>(max) : 0.0;

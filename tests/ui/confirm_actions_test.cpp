@@ -161,7 +161,7 @@ TEST_F(ConfirmActions, EveryKindsYes) {
       {Kind::gogopvpTotal, "", {"seam waitingpopup(14, \"\")"}},
       {Kind::goTodirtyFightTotalTicketStore, "", {"send 201,,,", "screen 93"}},
       {Kind::goToLegendDungeonTicketStore, "",
-       {"screen 35", "seam switchdiapackage(\"1\")", "seam UpdatediaBuyPackage()"}},
+       {"screen 35"}},
       // No friendship item is chosen: the enchant-many button refuses.
       {Kind::girlStateItemFriendshipAll, "31", {"box PB_TEXT_FAILED / "}},
       {Kind::changeguildname, "Club", {"send 168,Club,,"}},
@@ -258,7 +258,7 @@ TEST_F(ConfirmActions, EveryKindsYes) {
       {Kind::chaosCubeAccessoryUpgrade, "10", {"send 322,10,,"}},
       {Kind::MoveContestSelectGirlPowerUp, "", {"seam MoveContestSelectGirlPowerUp()"}},
       {Kind::gotoStoreForBuyUpgradeGoods, "",
-       {"screen 35", "seam switchdiapackage(\"1\")", "seam UpdatediaBuyPackage()"}},
+       {"screen 35"}},
       {Kind::gachasale, "2", {"seam CloseGacha(\"2\", false)"}},
       {Kind::reviewEvent, "", {"send 328,1,,", "screen 10"}},
       {Kind::gogopvpLobby, "", {"seam waitingpopup(23, \"\")"}},

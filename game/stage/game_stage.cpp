@@ -6,6 +6,8 @@
 #include "game/battle/boss/battlefield_legend_dungeon.h"
 #include "game/battle/boss/battlefield_mystery_dungeon.h"
 #include "game/client/providers_setup.h"
+#include "game/client/singleton.h"
+#include "game/data/guild/guild_manager.h"
 #include "game/client/ui_manager.h"
 #include "game/layer_wiring.h"
 #include "game/shop/in_app_manager.h"
@@ -27,6 +29,9 @@ void BuildGameStage(eng::World& world) {
   for (const char* panel : ui::kStagePanels) {
     root.create_child(panel).set_active(false);
   }
+  // The guild state lives with the managers: it outlives the stage's screens.
+  eng::Object& guild = ManagerObject("GuildManager");
+  if (guild.get<GuildManager>() == nullptr) guild.add<GuildManager>();
   world.create("ProcessButton").add<ProcessButton>();
   eng::Object& game = world.create("GameManager");
   // The purchase adapter starts with the stage, before the game start asks it to set up.

@@ -729,3 +729,39 @@ TEST_F(MysteryPages, ARulePopupIsReusedAndItsCloseGivesTheBackKeyToTheMainPage) 
 }
 
 }  // namespace
+
+// --- The event coin -----------------------------------------------------------------------------
+
+TEST_F(MysteryPages, TheEventCoinCountsOnThePlayScreenAndSaysWhetherCoinsCame) {
+  // Nothing happens without the play screen.
+  ASSERT_EQ(Records("188,5,$"), ReplyBodyResult::completed);
+  EXPECT_EQ(Dungeon().TotalCoin, 0);
+
+  eng::Object& play = world().create("Play");
+  eng::Object& point = world().create("Point", &play);
+  for (const char* name : {"Cover", "GetEffect", "RedDot"}) world().create(name, &point);
+  eng::Object& button = world().create("RewardButton", &point);
+  world().create("CoinNumb", &button).add<eng::ui::Label>();
+  Screens().rankingeventplayobj = &play;
+  const auto shown = [&](const char* path) { return play.find(path)->active_self(); };
+  auto& screens = Screens();
+
+  ASSERT_EQ(Records("188,3#0,$"), ReplyBodyResult::completed);
+  EXPECT_EQ(Dungeon().TotalCoin, 3);
+  EXPECT_FALSE(shown("Point/Cover"));
+  EXPECT_TRUE(shown("Point/GetEffect") && shown("Point/RedDot") && shown("Point/RewardButton/CoinNumb"));
+  EXPECT_EQ(Label(&play, "Point/RewardButton/CoinNumb"), "x3");
+  ASSERT_NE(screens.messageBoxpopup.get(), nullptr) << "a gain of 0 says no coin came";
+  EXPECT_EQ(Label(screens.messageBoxpopup.get(), "Message2"), ui::Text("GM_MYSTERY_NOT_GET_COIN"));
+  screens.messageBoxpopup.get()->destroy();
+  step();
+
+  // A plain count shows no message; an empty one reads 0 and covers the counter.
+  ASSERT_EQ(Records("188,,$"), ReplyBodyResult::completed);
+  EXPECT_EQ(Dungeon().TotalCoin, 0);
+  EXPECT_TRUE(shown("Point/Cover"));
+  EXPECT_FALSE(shown("Point/GetEffect") || shown("Point/RedDot") || shown("Point/RewardButton/CoinNumb"));
+  EXPECT_EQ(screens.messageBoxpopup.get(), nullptr);
+
+  EXPECT_EQ(Records("188,x#2,$"), ReplyBodyResult::failed);
+}

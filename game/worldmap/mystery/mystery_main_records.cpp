@@ -1,4 +1,6 @@
-// The main page's record (kind 158), the chat line (244) with its poll and the lobby's clocks.
+// The main page's record (kind 158), the chat line (244) with its poll, the event coin (188)
+// and the lobby's clocks.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,6 +25,7 @@
 #include "game/ui/process_button_click_part.h"
 #include "game/ui/process_button_core_part.h"
 #include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_message_part.h"
 #include "game/ui/process_button_request_part.h"
 #include "game/ui/process_button_screens_part.h"
 #include "game/ui/ui_text.h"
@@ -215,6 +218,38 @@ RecordResult GameManagerMysteryDungeonPart::Record_MysteryDungeonUpdateChat(cons
   ui::SetLabelAt(target, "Chat/OutputChat/value", ui::EscapeMarkup(f[2]));
   ui::SetLabelAt(target, "Chat/OutputChat/Id", ui::EscapeMarkup(f[1]));
   sendMysteryDungeonChatting();
+  return {};
+}
+
+// The coin counter of the ranking event's play screen; ST is the count, or the count and the
+// coins gained joined by '#'.
+RecordResult GameManagerMysteryDungeonPart::Record_MainEventCoin(const DataRecord& record) {
+  ProcessButton* ui = replies::Controller(record);
+  if (ui == nullptr) return {};
+  eng::Object* play = PartOf<ProcessButtonScreensPart>(*ui).rankingeventplayobj.get();
+  if (play == nullptr) return {};
+  const std::vector<std::string_view> f = net::SplitView(record.ST, '#');
+  const bool withGain = f.size() > 1;
+  const std::string_view countText = f.empty() ? std::string_view{} : f[0];
+  const std::optional<int64_t> count = countText.empty() ? std::optional<int64_t>(0) : net::ReadInt64(countText);
+  if (!count) return RecordResult::Fail("the coin count is not a number");
+  int64_t& coins = PartOf<ProcessButtonMysteryDungeonPart>(*ui).TotalCoin;
+  coins = *count;
+  const bool any = coins != 0;
+  ui::ShowAt(play, "Point/Cover", !any);
+  ui::ShowAt(play, "Point/GetEffect", any);
+  ui::ShowAt(play, "Point/RedDot", any);
+  ui::ShowAt(play, "Point/RewardButton/CoinNumb", any);
+  if (any) ui::SetLabelAt(play, "Point/RewardButton/CoinNumb", "x" + std::to_string(coins));
+  if (!withGain) return {};
+  const std::string_view gain = f[1];
+  auto& message = PartOf<ProcessButtonMessagePart>(*ui);
+  if (!gain.empty() && gain != "0") {
+    message.MessageBox(true, "PointCoin", ui::Text("GM_MYSTERY_COIN_GET"), ui::EscapeMarkup(gain) + ui::Text("GM_COUNT_GET"),
+                       "main");
+  } else {
+    message.MessageBox(false, "", ui::Text("GM_FAIL"), ui::Text("GM_MYSTERY_NOT_GET_COIN"), "main");
+  }
   return {};
 }
 

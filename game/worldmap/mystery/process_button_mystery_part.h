@@ -19,6 +19,8 @@ class ProcessButtonMysteryDungeonPart {
   // the main page's selector shows; the stage whose info the floor window shows; the stage of
   // the monster-reward popup.
   int32_t mysteryDungeonTotalSearchCount = 0;
+  // The coins the ranking event's play screen counts (record 188).
+  int64_t TotalCoin = 0;
   int32_t mysteryDungeonFloorSearchCount = 0;
   int32_t mysteryDungeonAct = 0;
   int32_t mysteryDungeonStage = 0;

@@ -137,7 +137,8 @@ void ProcessButtonShopPart::GetAccessoryLIst() {
   eng::Object* store = PartOf<ProcessButtonScreensPart>(self).vipstoreobj.get();
   eng::Object* grid = OpenListPanel("AccessoryWindow", ui::FindAt(store, "AccessoryWindow/Product1/Close"));
   if (grid == nullptr) return;
-  for (const std::string_view entry : net::SplitView(getAccessoryGachaData(kAccessoryItems), '#')) {
+  const std::string contents = getAccessoryGachaData(kAccessoryItems);
+  for (const std::string_view entry : net::SplitView(contents, '#')) {
     if (entry.empty()) continue;
     const std::vector<std::string_view> parts = net::SplitView(entry, ',');
     if (parts.size() < 2 || net::Int32Or(parts[0], -1) != kAccessory) continue;
@@ -212,7 +213,8 @@ void ProcessButtonShopPart::OpenAccessoryRate() {
   if (popup == nullptr) return;
   eng::Object* grid = ui::FindAt(popup, "GachaChanceScrollView/Grid");
   if (grid == nullptr) return;
-  const std::vector<std::string_view> entries = net::SplitView(getAccessoryGachaData(kAccessoryItems), '#');
+  const std::string contents = getAccessoryGachaData(kAccessoryItems);
+  const std::vector<std::string_view> entries = net::SplitView(contents, '#');
   double sum = 0;
   for (const std::string_view entry : entries) {
     const std::vector<std::string_view> parts = net::SplitView(entry, ',');

@@ -50,7 +50,8 @@ void ProcessButtonShopPart::BuildGachaMileageRewards() {
   if (grid == nullptr) return;
   summon::ClearGrid(grid);
   // Every part, an empty one too, has its item; an empty part stays blank.
-  for (const std::string_view id : net::SplitView(GetAdminEventcontent(GachaEvent::GachaMileageReward), ',')) {
+  const std::string rewards = GetAdminEventcontent(GachaEvent::GachaMileageReward);
+  for (const std::string_view id : net::SplitView(rewards, ',')) {
     eng::Object* item = PartOf<ProcessButtonCorePart>(self).GetPrefabsBase("GachaGirlList_Item", grid, true);
     if (item == nullptr) break;
     if (id.empty()) continue;

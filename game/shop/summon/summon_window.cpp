@@ -329,7 +329,7 @@ void ProcessButtonShopPart::entergacha10_Accessory(eng::ui::ObjectRef /*obj*/) {
     ui::ShowAt(store, part, false);
   }
   click.AddOnClickEvent(ui::FindAt(store, "AccessoryWindow/Product1/AccessoryButton"), "askpopupcheck",
-                        eng::ui::ObjectRef(ui::FindAt(store, "AccessoryWindow/Product1/GachaButton/PressEffect")),
+                        eng::ui::ObjectRef(ui::FindAt(store, "AccessoryWindow/Product1/AccessoryButton/PressEffect")),
                         ProcessButtonConfirmPart::eAskType::gachaitem10, std::string("1"));
   eng::Object* close = ui::FindAt(store, "AccessoryWindow/Product1/Close");
   click.AddOnClickEvent(close, "CloseGacha", eng::ui::ObjectRef(ui::FindAt(store, "AccessoryWindow")),

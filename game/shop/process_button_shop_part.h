@@ -116,9 +116,11 @@ class ProcessButtonShopPart {
   eng::Object* OpenListPanel(std::string_view window, eng::Object* parentClose);
   eng::Object* OpenRatePopup(eng::Object* parentClose);
 
+  // The event settings' reply: the store's event banner is hidden.
+  void SetEventContent();
+
   // Seams.
   void OpenVipBounsRewardInfo();
-  void SetEventContent();
   // The package screens the store record redraws (premium pages and package pages by number).
   void updatelightpackage_main(int32_t page);
   void UpdatePackagePage(int32_t page);

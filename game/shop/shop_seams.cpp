@@ -10,7 +10,6 @@
 #include "game/ui/ui_state_cases.h"
 
 void ProcessButtonShopPart::OpenVipBounsRewardInfo() { seams::Seam("ProcessButton::OpenVipBounsRewardInfo"); }
-void ProcessButtonShopPart::SetEventContent() { seams::Seam("ProcessButton::SetEventContent"); }
 void ProcessButtonShopPart::UpdateDailyCharge() { seams::Seam("ProcessButton::UpdateDailyCharge"); }
 void ProcessButtonShopPart::UpdatediaBuyPackage() { seams::Seam("ProcessButton::UpdatediaBuyPackage"); }
 void ProcessButtonShopPart::updatedailycharge(std::string chargedata) {

@@ -317,6 +317,7 @@ TEST_F(Summon, TheEventPanelBannerGirlsAndMileage) {
     EXPECT_EQ(Store()->find("GachaWindow2/Product1/Event/GirlList")->child_count(), c.girls);
   }
   Open();
+  EXPECT_FALSE(Shown("EventBanner"));  // hidden by the event settings' reply
   settings.admin_eventcontent = ",###7#100##1,2,##1,,2,";
   Data(Int::gachamisscount) = 37;
   click("UI Root/base/VipStore/GetItem2");

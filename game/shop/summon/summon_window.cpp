@@ -126,6 +126,12 @@ void ProcessButtonShopPart::GetAdminEventContent() {
   NetworkManager::instance().SendPacket(PACKETTYPE::PT_EventContent, "");
 }
 
+void ProcessButtonShopPart::SetEventContent() {
+  if (eng::Object* store = PartOf<ProcessButtonScreensPart>(ControllerOf(*this)).vipstoreobj.get()) {
+    ui::ShowAt(store, "EventBanner", false);
+  }
+}
+
 void ProcessButtonShopPart::SetGachaBanner(eng::Object* target, const std::string& name) {
   auto* texture = target != nullptr ? target->get<eng::ui::Texture>() : nullptr;
   if (texture == nullptr || name.empty()) return;

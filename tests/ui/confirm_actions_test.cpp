@@ -259,7 +259,7 @@ TEST_F(ConfirmActions, EveryKindsYes) {
       {Kind::MoveContestSelectGirlPowerUp, "", {"seam MoveContestSelectGirlPowerUp()"}},
       {Kind::gotoStoreForBuyUpgradeGoods, "",
        {"screen 35", "seam switchdiapackage(\"1\")", "seam UpdatediaBuyPackage()"}},
-      {Kind::gachasale, "2", {"seam CloseGacha(\"2\", false)"}},
+      {Kind::gachasale, "2", {"send 327,,,", "call delayUpdateTutorialEffect(14, 0)"}},
       {Kind::reviewEvent, "", {"send 328,1,,", "screen 10"}},
       {Kind::gogopvpLobby, "", {"seam waitingpopup(23, \"\")"}},
       {Kind::LegendDungeonOnlyOneJoinCheck, "57&3", {"send 82,3,,"}},

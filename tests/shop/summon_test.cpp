@@ -10,6 +10,7 @@
 
 #include "engine/core/object.h"
 #include "engine/ui/button.h"
+#include "engine/ui/controls.h"
 #include "engine/ui/widgets.h"
 #include "game/client/text_manager.h"
 #include "game/client/util.h"
@@ -293,6 +294,16 @@ TEST_F(Summon, ClosingDuringASaleAsksFirst) {
   step(1);
   EXPECT_FALSE(Shown("GachaWindow2"));
   EXPECT_EQ(SentTotalpackets(from), (std::vector<std::string>{"327,,,"}));
+  // A card grade-up held back during the summon plays once a window closes.
+  auto& reactions = PartOf<ProcessButtonCorePart>(ui()).showReactionDic;
+  reactions[ProcessButtonCorePart::ReactionType::cardgradeup] = true;
+  auto* effect = Store()->find<eng::ui::ParticlePlayer>("UserInfo/CardIcon/CardUpEffect");
+  ASSERT_NE(effect, nullptr);
+  EXPECT_FALSE(effect->playing());
+  click("UI Root/base/VipStore/GetItem2");
+  click("UI Root/base/VipStore/GachaWindow2/Product1/Close");
+  EXPECT_TRUE(effect->playing());
+  EXPECT_FALSE(reactions[ProcessButtonCorePart::ReactionType::cardgradeup]);
 }
 
 TEST_F(Summon, TheEventPanelBannerGirlsAndMileage) {

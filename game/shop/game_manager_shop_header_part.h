@@ -4,9 +4,7 @@
 
 // The reply header cases of shops, packages and gacha, routed here by
 // `GameManager::ReceiveDataHeader`.
-// The gacha mileage and girl list and the VIP store list are seams
-// (shop_header_seams.cpp): each body only writes a debug line naming itself until its
-// screen is built.
+// The summon windows' cases are in summon/summon_headers.cpp.
 class GameManagerShopHeaderPart {
  public:
   void Header_PT_buyitem(const ReplyHeader& header);  // `PACKETTYPE::PT_buyitem` 5

@@ -10,6 +10,7 @@
 #include "engine/core/routine.h"
 #include "engine/ui/object_ref.h"
 #include "game/shop/purchase_event.h"
+#include "game/ui/process_button_content_part.h"
 #include "game/ui/screen_parts.h"
 
 #include "game/ui/process_button_fwd.h"
@@ -72,14 +73,55 @@ class ProcessButtonShopPart {
   // The lobby VIP marker's popup: the bonus of the next VIP grade (5 to 13).
   void OpenVipBounsRewardInfo();
 
-  // Seams.
-  // The accessory summon store from the accessory slot screen; bound by name.
-  void gotoVipStore_Accessory();
-  void SetEventContent();
-  // The summon store's girl summon window, girl list and rates.
+  // The summon windows inside the summon store: the girl window and the accessory window
+  // (opened from the entry buttons, or from a girl's accessory screen), their close with the
+  // sale question, the server's event settings and the event banner and girls.
   void entergacha10(eng::ui::ObjectRef obj);
+  void entergacha10_Accessory(eng::ui::ObjectRef obj);
+  void gotoVipStore_Accessory();
+  void CloseGacha(eng::ui::ObjectRef obj, std::string gachatype, bool reset);
+  void GetAdminEventContent();
+  std::string GetAdminEventcontent(ProcessButtonContentPart::GachaEvent contenttype) const;
+  static constexpr int32_t kAccessoryItems = 0, kAccessoryDate = 1, kAccessoryBanner = 3;
+  std::string getAccessoryGachaData(int32_t index) const;
+  bool isAdminEventAccessoryGacha() const;
+  void GetEventGirlDetail(eng::Object* parent);
+  // Which of the girl price mode's showings: the window's opening, a pull's result, a close.
+  enum class GachaPriceShow { enter, result, close };
+  void ShowGirlPriceMode(GachaPriceShow show);
+  void ShowAccessoryPriceMode(bool result);
+  void ShowGirlEventPanel();
+  void ShowAccessoryBanner();
+  // "GachaBanner_" + name as the target's texture, from the real-time content first.
+  void SetGachaBanner(eng::Object* target, const std::string& name);
+  // The window whose close waits for the sale question's answer.
+  eng::ui::ObjectRef tempCloseObject;
+  // The girl window's mileage counter with its buttons, and the mileage reward girls.
+  void RefreshGachaMileage();
+  void BuildGachaMileageRewards();
+  void OnClickGachaMileage();
+  void OnClickGachaMileageInfo();
+  void CloseSelectMileageReward();
+
+  // The list and rate popups of the two windows. The girl ones ask the server, which
+  // answers both under one sub-kind: the reply is read as the request that was sent.
+  enum class GachaListRequest { none, list, rate };
+  GachaListRequest GachaListAsked = GachaListRequest::none;
   void GetGachGirlLIst();
   void GetGachaGirlRate();
+  void OpenGachGirlLIst(std::string girlList);
+  void OpenGachaGirlRate(std::string girlList, std::string total);
+  void GetAccessoryLIst();
+  void OpenAccessoryRate();
+  void CloseGachGirlLIst(eng::ui::ObjectRef obj, eng::ui::ObjectRef parantObject);
+  void CloseGachaRate(eng::ui::ObjectRef obj, eng::ui::ObjectRef parantObject);
+  // The window's list panel shown and emptied, its grid; the rate popup opened anew.
+  eng::Object* OpenListPanel(std::string_view window, eng::Object* parentClose);
+  eng::Object* OpenRatePopup(eng::Object* parentClose);
+
+  // The event settings' reply: the store's event banner is hidden.
+  void SetEventContent();
+
   // The store's package window on page 1 (daily), 4 (overall) or 5 (special pack); any
   // other page shows the frame alone. Rebuilt whole at each call.
   void UpdatePackagePage(int32_t page);
@@ -111,9 +153,11 @@ class ProcessButtonShopPart {
   // The purchase start every buy button is bound to: purchase log step 1, then
   // `PT_billing_checkinit` with the `billingTemplate` row.
   void SendBillingCheckInit(int32_t index);
-  void entergacha10_Accessory(eng::ui::ObjectRef obj);
-  void CloseGacha(eng::ui::ObjectRef obj, std::string gachatype, bool reset);
+  // The summon store's VIP card, gauge and products: the card slots read, then the list
+  // rebuilt (drawn and stored on the server when none is kept).
   void updatevipmileage();
+  void LoadVipStore();
+  void DrawVipProduct(eng::Object* row, int32_t id, size_t position, int32_t playerClass);
   // The daily charge screen's day list and continuity rows; the diamond store's two lists.
   // Each does nothing while its screen is closed.
   void UpdateDailyCharge();
@@ -239,9 +283,16 @@ class ProcessButtonShopPart {
   eng::Object* Build_ZeroPackageDia(std::string actionvalue);
   eng::Object* Build_ZeroPackageCash(std::string actionvalue);
 
-  // Seams: the gacha results of ten draws, of girls and items and of accessories.
-  void updategacha10(std::string data);
-  void updategacha10_Accessory(std::string data);
+  // The reveal of a ten-pull's results: ten cards 0.2 s apart from the reply on, the
+  // eleventh apart at 2.0 s; nothing once the summon store is gone.
+  void updategacha10(std::string GachaItems);
+  void updategacha10_Accessory(std::string GachaItems);
+  void SetGachaItem(eng::Object* items, std::string rewardType, std::string rewardValue, std::string showEffect,
+                    bool AccessoryGachaFlag);
+  void SetShowEffect(eng::Object* items, std::string showEffect);
+  eng::Routine delaysetactive(eng::ui::ObjectRef obj, bool flag, float time);
+  void DrawGachaResults(std::string_view window, std::string_view card, const std::string& items, bool accessory);
+  void BindResultDetail(eng::Object* card, const std::string& kind, const std::string& value);
 
   static void BindHandlers(eng::ui::Handlers<ProcessButton>& table);
   // The store screen while it is open, else null.

@@ -21,6 +21,13 @@ void ProcessButtonShopPart::BindHandlers(eng::ui::Handlers<ProcessButton>& t) {
   t.add<&ProcessButtonShopPart::CloseGacha>("CloseGacha");
   t.add<&ProcessButtonShopPart::GetGachGirlLIst>("GetGachGirlLIst");
   t.add<&ProcessButtonShopPart::GetGachaGirlRate>("GetGachaGirlRate");
+  t.add<&ProcessButtonShopPart::GetAccessoryLIst>("GetAccessoryLIst");
+  t.add<&ProcessButtonShopPart::OpenAccessoryRate>("OpenAccessoryRate");
+  t.add<&ProcessButtonShopPart::CloseGachGirlLIst>("CloseGachGirlLIst");
+  t.add<&ProcessButtonShopPart::CloseGachaRate>("CloseGachaRate");
+  t.add<&ProcessButtonShopPart::OnClickGachaMileage>("OnClickGachaMileage");
+  t.add<&ProcessButtonShopPart::OnClickGachaMileageInfo>("OnClickGachaMileageInfo");
+  t.add<&ProcessButtonShopPart::CloseSelectMileageReward>("CloseSelectMileageReward");
   t.add<&ProcessButtonShopPart::OnclickPointStoreBuyItem>("OnclickPointStoreBuyItem");
   t.add<&ProcessButtonShopPart::PointStoreCountUse>("PointStoreCountUse");
   t.add<&ProcessButtonShopPart::switchdailypackage>("switchdailypackage");

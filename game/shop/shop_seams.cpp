@@ -9,18 +9,6 @@
 #include "game/ui/process_button_popup_part.h"
 #include "game/ui/ui_state_cases.h"
 
-void ProcessButtonShopPart::gotoVipStore_Accessory() { seams::Seam("ProcessButton::gotoVipStore_Accessory"); }
-void ProcessButtonShopPart::SetEventContent() { seams::Seam("ProcessButton::SetEventContent"); }
-void ProcessButtonShopPart::buyitem(int32_t type, std::string id) {
-  seams::Seam("ProcessButton::buyitem", type, seams::Quoted(id));
-}
-void ProcessButtonShopPart::entergacha10_Accessory(eng::ui::ObjectRef /*obj*/) {
-  seams::Seam("ProcessButton::entergacha10_Accessory");
-}
-void ProcessButtonShopPart::CloseGacha(eng::ui::ObjectRef /*obj*/, std::string gachatype, bool reset) {
-  seams::Seam("ProcessButton::CloseGacha", seams::Quoted(gachatype), reset);
-}
-void ProcessButtonShopPart::updatevipmileage() { seams::Seam("ProcessButton::updatevipmileage"); }
 void ProcessButtonShopPart::UpdateRealpantiUpdate(bool bUpdate, int32_t originIndex, PurchaseEvent currentPackage) {
   seams::Seam("ProcessButton::UpdateRealpantiUpdate", bUpdate, originIndex, static_cast<int32_t>(currentPackage));
 }
@@ -59,9 +47,6 @@ void ProcessButtonShopPart::OpenGrowthPowerPackage(int32_t tabType, std::string 
 void ProcessButtonShopPart::OpenZeroPackage(std::string type) {
   seams::Seam("ProcessButton::OpenZeroPackage", seams::Quoted(type));
 }
-void ProcessButtonShopPart::entergacha10(eng::ui::ObjectRef /*obj*/) { seams::Seam("ProcessButton::entergacha10"); }
-void ProcessButtonShopPart::GetGachGirlLIst() { seams::Seam("ProcessButton::GetGachGirlLIst"); }
-void ProcessButtonShopPart::GetGachaGirlRate() { seams::Seam("ProcessButton::GetGachaGirlRate"); }
 void ProcessButtonShopPart::updatelightpackage_main(int32_t page) {
   seams::Seam("ProcessButton::updatelightpackage_main", page);
 }

@@ -30,6 +30,7 @@
 #include "game/shop/game_manager_shop_part.h"
 #include "game/shop/process_button_shop_part.h"
 #include "game/shop/store_rules.h"
+#include "game/shop/summon/summon_rules.h"
 #include "game/ui/object_helpers.h"
 #include "game/ui/process_button_click_part.h"
 #include "game/ui/process_button_confirm_part.h"
@@ -71,20 +72,6 @@ std::string FormatWith(std::string_view format, std::string value) {
   return Util::FormatText(format, args);
 }
 
-void ClearGrid(eng::Object* grid) {
-  if (grid == nullptr) return;
-  while (grid->child_count() > 0) {
-    eng::Object* old = grid->child(0);
-    old->set_parent(nullptr);
-    old->destroy();
-  }
-}
-
-void Reposition(eng::Object* grid) {
-  if (grid == nullptr) return;
-  if (auto* layout = grid->get<eng::ui::Grid>()) layout->reposition();
-}
-
 void SetBar(eng::Object* root, std::string_view path, float value) {
   if (auto* bar = ui::FindAt(root, path)) {
     if (auto* progress = bar->get<eng::ui::ProgressBar>()) progress->set_value(value);
@@ -119,7 +106,7 @@ void ProcessButtonShopPart::loadvip(int32_t input) {
   const int64_t girlLevel = net::Int64Or(vip(input, Vip::rewardgirllevel), 0);
 
   eng::Object* rewards = ui::FindAt(store, "Vip/Vip/VIPPlusRewardScrollView/Grid");
-  ClearGrid(rewards);
+  summon::ClearGrid(rewards);
   if (rewards != nullptr) {
     const auto& content = PartOf<ProcessButtonContentPart>(self);
     for (const RewardColumns& r : kRewards) {
@@ -135,7 +122,7 @@ void ProcessButtonShopPart::loadvip(int32_t input) {
       ui::SetSpriteAt(entry, "itemSprite", content.rewardtypename(type));
       ui::SetLabelAt(entry, "Label", FormatWith(text, std::string(value)));
     }
-    Reposition(rewards);
+    summon::Reposition(rewards);
   }
   ui::SetLabelAt(store, "Vip/Sprite2/VipLabel", FormatWith(Translate("PB_TEXT_VIPBENEFIT"), std::to_string(input)));
   ui::SetLabelAt(store, "Vip/Sprite2/Scroll View/VipDesc", Translate(vip(input, Vip::BenefitsDesc)));
@@ -156,7 +143,7 @@ void ProcessButtonShopPart::loadvip(int32_t input) {
   ui::SetLabelAt(store, "Vip/Vip/Name", FormatWith(Translate("PB_TEXT_VIPBENEFIT1"), std::to_string(input)));
   ui::SetLabelAt(store, "Vip/Vip/VipCondition", "VIP" + std::to_string(input) + Translate("PB_TEXT_GRADEREQUISITE"));
   ui::SetLabelAt(store, "Vip/Vip/Label (1)", std::string(vip(input, Vip::needdia)));
-  Reposition(grades);
+  summon::Reposition(grades);
 
   const std::optional<shop::VipGift> gift = shop::VipGiftOf(input);
   ui::ShowAt(store, "Vip/Vip/specialGift", gift.has_value());
@@ -269,33 +256,8 @@ void ProcessButtonShopPart::ShowVipStore(std::string actionvalue) {
   click.AddOnClickEvent(ui::FindAt(store, "GachaWindow2/Product1/GachGirlLIst"), "GetGachGirlLIst");
   click.AddOnClickEvent(ui::FindAt(store, "GachaWindow2/Product1/BtnPercent"), "GetGachaGirlRate");
 
+  ShowGirlPriceMode(GachaPriceShow::result);
   const playerinfo* player = Player();
-  const int64_t free = player != nullptr ? player->Data_int[Int::dailygacha] : 0;
-  const int64_t tickets = player != nullptr ? player->Data_int[Int::gachaitem] : 0;
-  const std::string price(GameDataManager::systemdataTemplate(GameDataManager::systemdataid::gachaitem10, Sys::value4));
-  ui::ShowAt(store, "GachaWindow2/Product1/GachaButton/Sale", false);
-  if (free >= 1) {
-    ui::SetLabelAt(store, "GetItem2/GetItem/Pay/Label", FormatWith(Translate("PB_TEXT_FREECOUNT1"), std::to_string(free)));
-    ui::ShowAt(store, "GetItem2/On", true);
-    ui::SetLabelAt(store, "GachaWindow2/Product1/GachaButton/Dia", Translate("PB_TEXT_FREE1"));
-  } else if (tickets >= 1) {
-    ui::SetLabelAt(store, "GetItem2/GetItem/Pay/Label",
-                   FormatWith(Translate("PB_TEXT_SUMMONTICKETCOUNT"), std::to_string(tickets)));
-    ui::ShowAt(store, "GetItem2/On", true);
-    ui::ShowAt(store, "GachaWindow2/Product1/GachaButton/Dia", false);
-    ui::ShowAt(store, "GachaWindow2/Product1/GachaButton/Summonticket", true);
-  } else {
-    ui::SetLabelAt(store, "GetItem2/GetItem/Pay/Label", price);
-    ui::SetLabelAt(store, "GachaWindow2/Product1/GachaButton/Dia", price);
-    ui::ShowAt(store, "GachaWindow2/Product1/GachaButton/Dia", true);
-    ui::ShowAt(store, "GachaWindow2/Product1/GachaButton/Summonticket", false);
-    if (player != nullptr && player->Data_int[Int::gachaSale] > 0) {
-      const std::string sale(GameDataManager::systemdataTemplate(GameDataManager::systemdataid::gachaDiscount, Sys::value2));
-      ui::ShowAt(store, "GachaWindow2/Product1/GachaButton/Sale", true);
-      ui::SetLabelAt(store, "GachaWindow2/Product1/GachaButton/Dia", sale);
-      ui::SetLabelAt(store, "GetItem2/GetItem/Pay/Label", sale);
-    }
-  }
   ui::ShowAt(store, "AccessoryItem/On", player != nullptr && player->Data_int[Int::AccessoryGacha] > 0);
   SoundManager::Instance().Play(SoundType::Voice_VipShop);
   SoundManager::Instance().Play(SoundType::BGM_VipShop);

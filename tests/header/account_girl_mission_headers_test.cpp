@@ -130,8 +130,9 @@ TEST_F(AccountGirlMissionHeaders, EveryCaseWritesItsStateOrCallsItsScreen) {
       {"63,False,Hanako", nickname, {}, false, {},
        [this] { EXPECT_EQ(m_standIn.get()->find<eng::ui::InputField>("Input")->value(), "Hanako"); }},
       // Gacha purchases by kind.
-      {"5,True,11,a", nullptr, {"ProcessButton::updategacha10_Accessory(\"a\")"}, false, {kGachaItemSound}, nullptr},
-      {"5,True,8,b", nullptr, {"ProcessButton::updategacha10(\"b\")"}, false, {kGachaItemSound}, nullptr},
+      // The summon results are drawn into the summon store only (its own tests).
+      {"5,True,11,a", nullptr, {}, false, {kGachaItemSound}, nullptr},
+      {"5,True,8,b", nullptr, {}, false, {kGachaItemSound}, nullptr},
       {"5,True,7,c", nullptr, {}, false, {kGachaItemSound}, nullptr},
       {"5,True,4,d", nullptr, {}, false, {}, nullptr},
       {"5,False,11,a", nullptr, {}, false, {}, nullptr},

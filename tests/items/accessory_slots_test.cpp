@@ -233,7 +233,7 @@ TEST_F(AccessorySlots, RequestsCountSlotsFromOneOnScreenAndFromZeroWhenWorn) {
          advance(0.5f);
          Answer("Yes");
        },
-       {"327,,,"}},
+       {"327,,,", "316,0,5#4#3#2#1#,"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

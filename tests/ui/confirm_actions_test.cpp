@@ -60,9 +60,9 @@ TEST_F(ConfirmActions, EveryKindsYes) {
   } cases[] = {
       {Kind::none, "", {}},
       {Kind::search_girl_retry, "", {"packet 15 2", "seam waitingpopup(1, \"\")"}, [&] { PartOf<ProcessButtonGirlsPart>(ui()).searchgirlAreaIndex = 2; }},
-      {Kind::search_buycount, "", {"seam buyitem(4, \"0\")"}},
-      {Kind::buyitem_normalstore, "7", {"seam buyitem(5, \"7\")"}},
-      {Kind::buyitem_vipstore, "1,2,3,4,5", {"seam buyitem(3, \"1,5\")"}},
+      {Kind::search_buycount, "", {"packet 5 4,0"}},
+      {Kind::buyitem_normalstore, "7", {"packet 5 5,7"}},
+      {Kind::buyitem_vipstore, "1,2,3,4,5", {"packet 5 3,1,5"}},
       {Kind::search_getgirl, "1,1,4", {"packet 16 1,1,4"}},
       {Kind::firegirl, "9", {"packet 18 9"}},
       {Kind::tomemory, "1", {"send 31,0,0,"}},
@@ -89,14 +89,14 @@ TEST_F(ConfirmActions, EveryKindsYes) {
       {Kind::gachaitem, "", {"box PB_TEXT_FAILED / PB_TEXT_NOTENOUGHSLOT"},
        [&] { Data(Slot::invenitemslot) = static_cast<int64_t>(Player().inventory_item.size()); }},
       {Kind::gachaitem, "", {"seam waitingpopup(7, \"\")"}, [&] { ++Data(Slot::invenitemslot); }},
-      {Kind::gachaitem10, "1", {"seam waitingpopup(8, \"1\")", "seam buyitem(11, \"\")"}},  // a wait of 0 s
+      {Kind::gachaitem10, "1", {"packet 5 11,", "seam waitingpopup(8, \"1\")"}},  // a wait of 0 s
       // The store's own drawing is tested with the store (tests/shop).
       {Kind::gocharge, "1", {"screen 6"}},
       {Kind::gocharge, "3", {"screen 6"}},
       {Kind::registgirlslot, "2,9", {"packet 33 2,9"}},
       {Kind::unregistgirlslot, "2,9", {"packet 33 2,9"}},
-      {Kind::buyitem_darkstorn1, "5", {"seam buyitem(9, \"5\")"}},
-      {Kind::buyitem_darkstorn2, "5", {"seam buyitem(10, \"5\")"}},
+      {Kind::buyitem_darkstorn1, "5", {"packet 5 9,5"}},
+      {Kind::buyitem_darkstorn2, "5", {"packet 5 10,5"}},
       // Row 7 sells nothing in the fixtures: the server refuses the start and the road ends there.
       {Kind::buybilling, "7", {"packet 35 購入段階:[1] ストア:GooglePlay ID:user-1 商品:7", "packet 41 7"}},
       {Kind::buybilling, "9", {}},
@@ -244,8 +244,8 @@ TEST_F(ConfirmActions, EveryKindsYes) {
       {Kind::mysteryDungeonAttackOtherStage, "", {}},
       // Built: the disassembly popup opens over no screen, with nothing to send.
       {Kind::goToAccessoryDisassemble, "", {}},
-      {Kind::goToGachaStore, "",
-       {"send 327,,,", "screen 14", "seam updatevipmileage()", "seam entergacha10_Accessory()"}},
+      // Built: the summon store opens and draws its list, then the accessory window.
+      {Kind::goToGachaStore, "", {"send 327,,,", "send 316,0,5#4#3#2#1#,", "packet 55 ", "screen 14"}},
       // Built: the summon store's way to the inventory; with no owned girl listed nothing more opens.
       // The memory tab ranks the fixture's girl 1003 first (the highest grade); her state screen
       // is built, so no seam follows.
@@ -259,7 +259,7 @@ TEST_F(ConfirmActions, EveryKindsYes) {
       {Kind::MoveContestSelectGirlPowerUp, "", {"screen 13", "call delayUpdateTutorialEffect(13, 0)"}},
       {Kind::gotoStoreForBuyUpgradeGoods, "",
        {"screen 35"}},
-      {Kind::gachasale, "2", {"seam CloseGacha(\"2\", false)"}},
+      {Kind::gachasale, "2", {"send 327,,,", "call delayUpdateTutorialEffect(14, 0)"}},
       {Kind::reviewEvent, "", {"send 328,1,,", "screen 10"}},
       {Kind::gogopvpLobby, "", {"seam waitingpopup(23, \"\")"}},
       {Kind::LegendDungeonOnlyOneJoinCheck, "57&3", {"send 82,3,,"}},

@@ -31,7 +31,7 @@ class WaitingPopup : public LoopsFixture {
     std::vector<std::string> out;
     if (PartOf<ProcessButtonCorePart>(ui()).curUIState != m_stateAtMark) out.push_back("screen " + std::to_string(Idx(PartOf<ProcessButtonCorePart>(ui()).curUIState)));
     for (const std::string& request : Requests()) out.push_back(request);
-    for (const char* seam : {"buyitem(", "SendTotalPacketType("}) {
+    for (const char* seam : {"SendTotalPacketType("}) {
       for (const std::string& line : Seams(seam)) out.push_back(line);
     }
     for (const std::string& request : GameRequests()) out.push_back(request);
@@ -69,8 +69,8 @@ TEST_F(WaitingPopup, EveryKindWaitsItsTimeThenEndsAsItShould) {
       {Kind::eWaitingtype_Killing_facegram, "", 0.5f, {}},
       {Kind::eWaitingtpye_Killing_property, "2,1", 0.5f, {"22:2"}},
       {Kind::itemupgrade, "77", 0.5f, {}},
-      {Kind::gachaitem, "", 0.5f, {"buyitem(7, \"\")"}},
-      {Kind::gachaitem10, "1", 0, {"buyitem(11, \"\")"}},
+      {Kind::gachaitem, "", 0.5f, {"5:7,"}},
+      {Kind::gachaitem10, "1", 0, {"5:11,"}},
       {Kind::chaoscubemake, "a,b,c", 1, {"122,a,b,c"}},
       {Kind::dirtyFightGirlReselect, "3,x", 1, {"131,3,,"}},
       {Kind::girlstateitemfriendshipAll, "", 7, {}},
@@ -139,7 +139,7 @@ TEST_F(WaitingPopup, AZeroLengthWaitShowsAFullGauge) {
   EXPECT_FALSE(AsBehaviour(ui()).is_invoking("waitingGage"));
   Mark();
   step();
-  EXPECT_EQ(Seams("buyitem("), std::vector<std::string>{"buyitem(8, \"\")"});
+  EXPECT_EQ(Ends(), std::vector<std::string>{"5:8,"});
 }
 
 TEST_F(WaitingPopup, ASecondWaitIsDroppedAndAnEarlyCloseStillEnds) {

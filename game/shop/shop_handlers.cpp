@@ -26,4 +26,5 @@ void ProcessButtonShopPart::BindHandlers(eng::ui::Handlers<ProcessButton>& t) {
   t.add<&ProcessButtonShopPart::switchdailypackage>("switchdailypackage");
   t.add<&ProcessButtonShopPart::switchdiapackage>("switchdiapackage");
   t.add<&ProcessButtonShopPart::CloseDailyPackage>("CloseDailyPackage");
+  t.add<&ProcessButtonShopPart::OpenPeriodEventDetail>("OpenPeriodEventDetail");
 }

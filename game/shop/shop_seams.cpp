@@ -101,3 +101,7 @@ void ProcessButtonShopPart::UpdateGrowthPowerPackage() { seams::Seam("ProcessBut
 void ProcessButtonShopPart::UpdateMysteryPackageAfterBuy() { seams::Seam("ProcessButton::UpdateMysteryPackageAfterBuy"); }
 void ProcessButtonShopPart::SetZeroPackageDia() { seams::Seam("ProcessButton::SetZeroPackageDia"); }
 void ProcessButtonShopPart::SetZeroPackageCash() { seams::Seam("ProcessButton::SetZeroPackageCash"); }
+
+void ProcessButtonShopPart::OpenPeriodEventDetail(std::string type) {
+  seams::Seam("ProcessButton::OpenPeriodEventDetail", seams::Quoted(type));
+}

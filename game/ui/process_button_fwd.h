@@ -78,6 +78,7 @@ class ProcessButtonPvpBattlePart;
 class ProcessButtonCombatPart;
 class ProcessButtonRewardReactionsPart;
 class ProcessButtonDirtyFightPart;
+class ProcessButtonLobbyEventsPart;
 
 // True for the controller's part classes; a new part adds itself here and to the
 // instantiations in process_button.cpp.
@@ -159,6 +160,8 @@ template <> inline constexpr bool kIsProcessButtonPart<ProcessButtonCombatPart> 
 template <> inline constexpr bool kIsProcessButtonPart<ProcessButtonRewardReactionsPart> = true;
 template <>
 inline constexpr bool kIsProcessButtonPart<ProcessButtonDirtyFightPart> = true;
+template <>
+inline constexpr bool kIsProcessButtonPart<ProcessButtonLobbyEventsPart> = true;
 
 // One part of the controller.
 template <ProcessButtonPart Part>

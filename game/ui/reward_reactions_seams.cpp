@@ -6,7 +6,3 @@
 void ProcessButtonRewardReactionsPart::delayreactionrefreshGuildMission(float time, std::string value) {
   seams::Seam("ProcessButton::delayreactionrefreshGuildMission", time, seams::Quoted(value));
 }
-
-void ProcessButtonRewardReactionsPart::updatedailymission_noSetScroll() {
-  seams::Seam("ProcessButton::updatedailymission_noSetScroll");
-}

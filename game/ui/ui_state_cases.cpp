@@ -192,17 +192,13 @@ const std::array<UIStateCase, ProcessButtonCorePart::kLastUIState> kCases{
 // screen and show nothing, so the switch leaves it. Building a screen deletes its line.
 constexpr S kScreensNotBuilt[] = {
     S::Guild,
-    S::PeriodEventDetail,
     S::DirtyFightPvP,
     S::DirtyFightTotalEnter,
     S::LegendGirlDungeonMenu,
     S::AmericanoCoupon,
     S::mysteryDungeon,
-    S::FAQ,
-    S::AttendanceReward,
     S::SubEventRotationPackage,
     S::PackageStore,
-    S::ServerOpenEvent,
     S::ZeroPackageDia,
     S::ZeroPackageCash,
 };

@@ -12,6 +12,7 @@
 #include "engine/core/object.h"
 #include "engine/core/world.h"
 #include "engine/ui/button.h"
+#include "engine/ui/controls.h"
 #include "engine/ui/widgets.h"
 #include "game/client/text_manager.h"
 #include "game/data/game_data_manager.h"
@@ -135,15 +136,15 @@ class DailyMissionRows : public LobbyEvents {
     }
     rows.Fill(GDM::dailymissionTemplate, table);
   }
-  eng::Object* Grid() { return PartOf<ProcessButtonDailyMissionPart>(ui()).Menu_DailyMissionList->find("Scroll/Grid"); }
-  // The mission names the pass lists.
+  eng::Object* Grid() { return PartOf<ProcessButtonDailyMissionPart>(ui()).Menu_DailyMissionList.get()->find("Scroll/Grid"); }
+  // The missions the pass lists, by their buttons' bindings.
   Log Pass(int32_t pass) {
     eng::Object* grid = Grid();
     while (grid->child_count() > 0) grid->child(grid->child_count() - 1)->destroy();
     step();
     PartOf<ProcessButtonDailyMissionPart>(ui()).dailymissionitemadd(pass);
     Log names;
-    for (size_t i = 0; i < grid->child_count(); ++i) names.push_back(LabelOf(grid->child(i), "MissionName"));
+    for (size_t i = 0; i < grid->child_count(); ++i) names.push_back(test_support::ClickBindings(grid->child(i)->find("Button")));
     return names;
   }
 };
@@ -191,8 +192,9 @@ TEST_F(DailyMissionRows, TypesFourteenAndNineteenReadTheirOwnSlots) {
   Me().Data_int[Int::dailymissioncount14] = 5;
   Me().Data_int[Int::dailymissioncount16] = 1;
   Me().Data_int[Int::dailymissioncount21] = 5;
-  EXPECT_EQ(Pass(1), (Log{"T19"}));
-  EXPECT_EQ(Pass(2), (Log{"T14"}));
+  EXPECT_EQ(Pass(1), (Log{"ClickMission_daily(int32 19, int32 19)"}));
+  EXPECT_EQ(LabelOf(Grid()->child(0), "MissionName"), "T19") << "a special-price mission shows its table title";
+  EXPECT_EQ(Pass(2), (Log{"ClickMission_daily(int32 14, int32 14)"}));
 }
 
 TEST_F(DailyMissionRows, SpecialPriceMissionsFollowTheServerRange) {
@@ -237,7 +239,7 @@ class DailyMissionPackage : public DailyMissionRows {
     DailyMissionRows::TearDown();
   }
   eng::Object* Box(int n) {
-    return PartOf<ProcessButtonDailyMissionPart>(ui()).Menu_DailyMissionList->find("PayReward/PayReward" + std::to_string(n));
+    return PartOf<ProcessButtonDailyMissionPart>(ui()).Menu_DailyMissionList.get()->find("PayReward/PayReward" + std::to_string(n));
   }
   std::string m_server;
 };
@@ -277,7 +279,7 @@ TEST_F(DailyMissionPackage, BoughtBoxesAreClaimableTakenOrShowTheirRewards) {
   EXPECT_EQ(test_support::ClickBindings(Box(1)), "SendDailyMissionPackage(int32 0)");
   EXPECT_EQ(test_support::ClickBindings(Box(3)), "OpenDailymissionPackageReward(int32 2)");
   Click(Box(1), "");
-  EXPECT_EQ(Sent(), (Log{"335,0,,"}));
+  EXPECT_EQ(Sent(), (Log{"335,0,"}));
   // Drawn again after the claim, each box keeps one binding.
   PartOf<ProcessButtonDailyMissionPart>(ui()).updatedailymissionpackage();
   EXPECT_EQ(test_support::ClickBindings(Box(1)), "SendDailyMissionPackage(int32 0)");
@@ -562,7 +564,7 @@ TEST_F(LobbyEvents, ThePeriodEventWalksTheStepsOfEachLine) {
   Me().Data_string[Str::PeriodEventReward] = "7#0*1#1500&8#0#50";
   SetNow(FromCivil(2024, 5, 7, 10));
   Events().OpenPeriodEvent();
-  eng::Object* grid = Screens().PeriodEventObj->find("Contents/Scroll View/ItemGrid");
+  eng::Object* grid = Screens().PeriodEventObj.get()->find("Contents/Scroll View/ItemGrid");
   ASSERT_EQ(grid->child_count(), 2u);
   EXPECT_EQ(LabelOf(grid->child(0), "resourcesusedContents"), "(1,500 / 2,000)");
   EXPECT_TRUE(Shown(grid->child(0), "BtnOpen/Dot")) << "the second step's flag is noted too";
@@ -575,7 +577,7 @@ TEST_F(LobbyEvents, ThePeriodEventWalksTheStepsOfEachLine) {
   // The day after the end no row runs.
   SetNow(FromCivil(2024, 5, 8, 10));
   Events().OpenPeriodEvent();
-  EXPECT_EQ(Screens().PeriodEventObj->find("Contents/Scroll View/ItemGrid")->child_count(), 0u);
+  EXPECT_EQ(Screens().PeriodEventObj.get()->find("Contents/Scroll View/ItemGrid")->child_count(), 0u);
 }
 
 // ---- FAQ and inquiries ----
@@ -588,6 +590,20 @@ class Faq : public LobbyEvents {
           "PB_TEXT_ALREADYFINISHFAQ", "SVR_TEXT_FAQLIMIT"});
     System(GDM::systemdataid::dailyFAQCount, "3,0,0,0,0");
     GDM::ForbidenWordList = {"badword", "worse"};
+    // The boards' requests are answered without records: each test sends its own.
+    for (int sub : {301, 303, 304}) {
+      localserver::ReplyScript script;
+      script.kind = 40;
+      script.sub = sub;
+      script.header = "40,True," + std::to_string(sub);
+      peer().add_game_script(script);
+    }
+  }
+  // The requests sent since the last call, without the lobby chat's own.
+  Log Sent() {
+    Log sent = LobbyEvents::Sent();
+    std::erase_if(sent, [](const std::string& r) { return r.rfind("6,", 0) == 0; });
+    return sent;
   }
   void TearDown() override {
     GDM::ForbidenWordList.clear();
@@ -688,7 +704,7 @@ TEST_F(Faq, TheListRowCutsItsTitleAndPreviewsTheLastMessage) {
       {"an unread answer last", "t", "1#q#d1#1#0*2#a#d2#0#1", "t", "a", true},
       {"the player's message last", "t", "1#a#d1#0#1*2#q#d2#0#0", "t", "q", false},
   };
-  eng::Object* grid = Screens().FAQResponseObj->find("ResponseBoardScrollView/ResponseBoardGrid");
+  eng::Object* grid = Screens().FAQResponseObj.get()->find("ResponseBoardScrollView/ResponseBoardGrid");
   for (const Case& c : cases) {
     test_support::ReceiveDataST(game(), "248,1,$248,2,k1&3#s#u#n#" + c.title + "#0&" + c.messages + "$248,3,");
     step();
@@ -716,7 +732,8 @@ TEST_F(Faq, TheChatStacksBubblesMarksTheNewestAnswerReadAndPollsOnce) {
     Chat("1", "");
     Chat("2", data);
     Chat("3", "");
-    step(2);
+    SettleRequests();
+    advance(0.2f);
   }
   eng::Object* grid = Chat()->find("ChatBoardScrollView/ChatBoardGrid");
   ASSERT_EQ(grid->child_count(), 3u);

@@ -120,7 +120,7 @@ void ProcessButtonLobbyEventsPart::OpenAttendanceReward(std::string reviewEvent)
     behaviour.invoke_repeating(kTimer, 0, 1, [this] { UpdateAttendanceRewardRemainTime(); });
   }
   for (int32_t d = 1; !Cell(d, Att::index).empty(); ++d) {
-    eng::Object* dayObj = board->find("DayGrid/Day" + std::to_string(d));
+    eng::Object* dayObj = board->try_find("DayGrid/Day" + std::to_string(d));
     if (dayObj == nullptr) break;
     const std::string type(Cell(d, Att::rewardType1));
     const std::string value(Cell(d, Att::rewardValue1));

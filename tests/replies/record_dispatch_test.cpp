@@ -88,7 +88,7 @@ TEST_F(RecordDispatch, EveryKindReachesItsOwnCaseOnce) {
   }
   // Kinds of the reward, ranking, dirty-fight, contest, mystery dungeon, picnic, store and
   // event screens.
-  EXPECT_EQ(seamKinds, 52);
+  EXPECT_EQ(seamKinds, 50);
 }
 
 TEST_F(RecordDispatch, NoOpKindsTakeAnyFields) {

@@ -71,6 +71,7 @@ eng::Routine OpenLater(ProcessButtonLobbyEventsPart* part, float time, std::stri
 
 void ProcessButtonEventDataPart::DelayOpenAttendanceReward(float delay, std::string reviewEvent) {
   ProcessButton& ui = ControllerOf(*this);
+  eng::log_debug("ProcessButton::DelayOpenAttendanceReward({}, \"{}\")", delay, reviewEvent);
   if (PartOf<ProcessButtonContentPart>(ui).userintdata(Int::guidemission_curid) > 12) {
     AsBehaviour(ui).start_routine(OpenLater(&PartOf<ProcessButtonLobbyEventsPart>(ui), delay, std::move(reviewEvent)));
     return;

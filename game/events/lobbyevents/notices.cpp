@@ -15,6 +15,7 @@
 #include "game/client/back_key_manager.h"
 #include "game/client/resources/resource_loader.h"
 #include "game/client/sound/sound_manager.h"
+#include "game/client/ui_manager.h"
 #include "game/client/web_links.h"
 #include "game/data/text_fields.h"
 #include "game/events/lobbyevents/process_button_lobby_events_part.h"
@@ -97,6 +98,8 @@ void ProcessButtonLobbyEventsPart::OpenNoticeMessage(std::string notices, std::s
   if (eng::Object* open = screens.noticemessageListobj.get()) open->destroy();
   std::replace(notices.begin(), notices.end(), '$', ',');
   Notices() = std::move(notices);
+  // A stage without its UI root (a controller that never started) keeps the notices only.
+  if (UIManager::instance.get() == nullptr) return;
   eng::Object* list = PartOf<ProcessButtonCorePart>(ui).GetPrefabs("Notice/NoticeList");
   if (list == nullptr) return;
   screens.noticemessageListobj = list->handle();

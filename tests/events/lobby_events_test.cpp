@@ -10,6 +10,7 @@
 #include "engine/core/clock.h"
 #include "engine/core/dump.h"
 #include "engine/core/object.h"
+#include "engine/core/timers.h"
 #include "engine/core/world.h"
 #include "engine/ui/button.h"
 #include "engine/ui/controls.h"
@@ -54,6 +55,16 @@ class LobbyEvents : public GameStageFixture {
     GameStageFixture::SetUp();
     step(2);
     peer().clear_requests();
+  }
+  // The requests of these sub-kinds are answered without records: each test sends its own.
+  void PlainReplies(std::initializer_list<int> subs) {
+    for (int sub : subs) {
+      localserver::ReplyScript script;
+      script.kind = 40;
+      script.sub = sub;
+      script.header = "40,True," + std::to_string(sub);
+      peer().add_game_script(script);
+    }
   }
   void Keys(std::initializer_list<const char*> keys) {
     for (const char* key : keys) TextManager::Instance().stringTable[key] = {key, key, key, key};
@@ -280,9 +291,13 @@ TEST_F(DailyMissionPackage, BoughtBoxesAreClaimableTakenOrShowTheirRewards) {
   EXPECT_EQ(test_support::ClickBindings(Box(3)), "OpenDailymissionPackageReward(int32 2)");
   Click(Box(1), "");
   EXPECT_EQ(Sent(), (Log{"335,0,"}));
-  // Drawn again after the claim, each box keeps one binding.
-  PartOf<ProcessButtonDailyMissionPart>(ui()).updatedailymissionpackage();
+  // The claim's records take box 1; a failed reply leaves the boxes, a successful one draws
+  // them again, each box with one binding.
+  Me().Data_string[Str::DailymissionPackage] = "1#2026-12-01#x#1*1*0*0*0";
+  test_support::ReceiveDataHeader(game(), "40,False,335");
   EXPECT_EQ(test_support::ClickBindings(Box(1)), "SendDailyMissionPackage(int32 0)");
+  test_support::ReceiveDataHeader(game(), "40,True,335");
+  EXPECT_EQ(test_support::ClickBindings(Box(1)), "OpenDailymissionPackageReward(int32 0)");
 }
 
 TEST_F(DailyMissionPackage, BeforePurchaseABoxExplainsItselfUnderItsCover) {
@@ -318,6 +333,10 @@ std::string Notice(const std::string& id, const std::string& key, const std::str
 
 class Notices : public LobbyEvents {
  protected:
+  void SetUp() override {
+    LobbyEvents::SetUp();
+    PlainReplies({208});
+  }
   eng::Object* List() { return Screens().noticemessageListobj.get(); }
   eng::Object* Detail() { return Screens().noticemessageobj.get(); }
   eng::Object* Row(size_t i) { return List()->find("SelectScrollView/Grid")->child(i); }
@@ -524,6 +543,21 @@ TEST_F(ServerOpenEvent, TheTabShowsItsDaysAndTheWindowRunsFromOpeningDayToEndDay
   EXPECT_EQ(LabelOf(Tab(1), "on/EventName").rfind("5GM_TEXT_DAILYREWARDDAY", 0), 0u) << "equal days: one number";
 }
 
+TEST_F(ServerOpenEvent, TwoRunningContestsSelectTheLaterWithOneCountDown) {
+  Contests({{"0", "5"}, {"1", "3"}});
+  SetNow(FromCivil(2024, 5, 2, 12));
+  const size_t before = world().timers().count();
+  Events().OpenServerOpenEvent();
+  EXPECT_EQ(PartOf<ProcessButtonEventDataPart>(ui()).currentEventTab, 2);
+  EXPECT_EQ(world().timers().count(), before + 1);
+  // Switching to the other running contest keeps the one count-down.
+  Events().ChangeServerOpenEventTab(1);
+  EXPECT_EQ(PartOf<ProcessButtonEventDataPart>(ui()).currentEventTab, 1);
+  EXPECT_EQ(world().timers().count(), before + 1);
+  EXPECT_TRUE(Shown(Tab(0), "on"));
+  EXPECT_FALSE(Shown(Tab(1), "on"));
+}
+
 TEST_F(ServerOpenEvent, AContestThatEndedThisMorningIsSelectedAndItsFirstTickSaysItEnded) {
   // Days 0 and 2 end on 2024-05-04 00:00 (the end day plus 24 hours); later that day at 10:00.
   Contests({{"0", "2"}});
@@ -574,10 +608,15 @@ TEST_F(LobbyEvents, ThePeriodEventWalksTheStepsOfEachLine) {
   EXPECT_TRUE(Shown(Screens().PeriodEventObj.get(), "BtnGetAll/Dot"));
   Click(Screens().PeriodEventObj.get(), "BtnGetAll");
   EXPECT_EQ(Sent(), (Log{"188,,,"}));
-  // The day after the end no row runs.
+  // The day after the end no row runs, unless the server's clock is a day behind the device's:
+  // the window follows the server clock, as its once-a-second refresh does.
   SetNow(FromCivil(2024, 5, 8, 10));
   Events().OpenPeriodEvent();
   EXPECT_EQ(Screens().PeriodEventObj.get()->find("Contents/Scroll View/ItemGrid")->child_count(), 0u);
+  PartOf<ProcessButtonCorePart>(ui()).ServerTimeGap = kDay * eng::k_micros_per_second;
+  Events().OpenPeriodEvent();
+  EXPECT_EQ(Screens().PeriodEventObj.get()->find("Contents/Scroll View/ItemGrid")->child_count(), 2u);
+  PartOf<ProcessButtonCorePart>(ui()).ServerTimeGap = 0;
 }
 
 // ---- FAQ and inquiries ----
@@ -590,14 +629,7 @@ class Faq : public LobbyEvents {
           "PB_TEXT_ALREADYFINISHFAQ", "SVR_TEXT_FAQLIMIT"});
     System(GDM::systemdataid::dailyFAQCount, "3,0,0,0,0");
     GDM::ForbidenWordList = {"badword", "worse"};
-    // The boards' requests are answered without records: each test sends its own.
-    for (int sub : {301, 303, 304}) {
-      localserver::ReplyScript script;
-      script.kind = 40;
-      script.sub = sub;
-      script.header = "40,True," + std::to_string(sub);
-      peer().add_game_script(script);
-    }
+    PlainReplies({301, 303, 304});
   }
   // The requests sent since the last call, without the lobby chat's own.
   Log Sent() {

@@ -198,6 +198,28 @@ TEST_F(DailyMissionRows, TheRowShowsItsStateAndADoneGoalReadsNeedOverNeed) {
   EXPECT_EQ(test_support::ClickBindings(row->find("Button")), "ClickMission_daily(int32 1, int32 1)");
 }
 
+TEST_F(DailyMissionRows, TheGuidesPointerMarksAReadyMissionAtGuideTwenty) {
+  Missions({1, 19});
+  Me().Data_int[Int::dailymissioncount1] = 5;
+  Me().Data_int[Int::dailymissioncount21] = 5;
+  struct Case {
+    const char* name;
+    int64_t guide, achieve39;
+    bool normal, special;
+  } const cases[] = {
+      {"guide 20, the achievement not begun", 20, 0, true, true},
+      {"guide 20, the achievement under way", 20, 3, false, true},
+      {"another guide step", 19, 0, false, false},
+  };
+  for (const Case& c : cases) {
+    Me().Data_int[Int::guidemission_curid] = c.guide;
+    Me().Data_int[Int::achieve39count] = c.achieve39;
+    ASSERT_EQ(Pass(1).size(), 2u) << c.name;
+    EXPECT_EQ(Shown(Grid()->child(0), "tutorialeffect"), c.normal) << c.name;
+    EXPECT_EQ(Shown(Grid()->child(1), "tutorialeffect"), c.special) << c.name;
+  }
+}
+
 TEST_F(DailyMissionRows, TypesFourteenAndNineteenReadTheirOwnSlots) {
   Missions({14, 19});
   Me().Data_int[Int::dailymissioncount14] = 5;
@@ -490,6 +512,18 @@ TEST_F(Attendance, TheBoardNeedsTheGuidePastTwelveAndADayStillToClaim) {
             "2024-05-01");
 }
 
+TEST_F(Attendance, AClaimReplyWithAReviewReopensThenAsksForTheReview) {
+  Open("2024-04-30 08:00:00#3");
+  Me().Data_string[Str::AttendanceReward] = "2024-05-01 10:00:00#4";
+  test_support::ReceiveDataHeader(game(), "40,True,317,1");
+  advance(1.0f);
+  EXPECT_FALSE(Screens().askpopupobj.alive()) << "the board waits 1.2 s";
+  advance(0.6f);
+  step(2);
+  EXPECT_TRUE(Shown(Day(3), "Search"));
+  EXPECT_TRUE(Screens().askpopupobj.alive()) << "then the review dialog";
+}
+
 TEST_F(Attendance, TheClaimReplyReopensOnTheDayJustClaimed) {
   Open("2024-04-30 08:00:00#3");
   Me().Data_string[Str::AttendanceReward] = "2024-05-01 10:00:00#4";
@@ -579,6 +613,22 @@ TEST_F(ServerOpenEvent, TheScoreTextFollowsTheContestKind) {
   for (const Case& c : cases) EXPECT_EQ(part.GetServerOpenEventPointReturnType(c.kind, c.score), c.text) << c.kind;
 }
 
+TEST_F(ServerOpenEvent, TheTipsLeadToTheirScreensAndSkipTipFive) {
+  using L = GDM::serverOpenEventListTemplate_;
+  rows.Fill(GDM::serverOpenEventListTemplate,
+            {GridRows::Row("1", L::Max, {{L::eventOpenAddDay, "0"}, {L::eventEndAddDay, "9"}, {L::tipList, "1#5##2#3#14"}})});
+  SetNow(FromCivil(2024, 5, 2, 12));
+  Events().OpenServerOpenEvent();
+  Events().OpenServerOpenEventTip();
+  eng::Object* grid = Screens().ServerOpenEventTipObj.get()->find("OpenEventTipScrollView/Grid");
+  ASSERT_EQ(grid->child_count(), 4u) << "tip 5 and the empty id are skipped";
+  EXPECT_EQ(test_support::ClickBindings(grid->child(0)->find("BtnMove")).rfind("delayChangeUI(", 0), 0u);
+  EXPECT_EQ(test_support::ClickBindings(grid->child(1)->find("BtnMove")),
+            "OpenDailyPackage(text \"1\", text \"129\")");
+  EXPECT_NE(test_support::ClickBindings(grid->child(2)->find("BtnMove")).find("129"), std::string::npos);
+  EXPECT_EQ(test_support::ClickBindings(grid->child(3)->find("BtnMove")), "") << "tip 14 leads nowhere yet";
+}
+
 // ---- Period event ----
 
 TEST_F(LobbyEvents, ThePeriodEventWalksTheStepsOfEachLine) {
@@ -608,6 +658,16 @@ TEST_F(LobbyEvents, ThePeriodEventWalksTheStepsOfEachLine) {
   EXPECT_TRUE(Shown(Screens().PeriodEventObj.get(), "BtnGetAll/Dot"));
   Click(Screens().PeriodEventObj.get(), "BtnGetAll");
   EXPECT_EQ(Sent(), (Log{"188,,,"}));
+  // Nothing waiting: "get all" explains itself.
+  Me().Data_string[Str::PeriodEventReward] = "7#0*0#1500";
+  Keys({"PB_TEXT_NOREWARDTOGET"});
+  Events().OpenPeriodEvent();
+  EXPECT_FALSE(Shown(Screens().PeriodEventObj.get(), "BtnGetAll/Dot"));
+  Click(Screens().PeriodEventObj.get(), "BtnGetAll");
+  step();
+  EXPECT_TRUE(BoxSays("PB_TEXT_NOREWARDTOGET"));
+  EXPECT_TRUE(Sent().empty());
+  CloseBox();
   // The day after the end no row runs, unless the server's clock is a day behind the device's:
   // the window follows the server clock, as its once-a-second refresh does.
   SetNow(FromCivil(2024, 5, 8, 10));
@@ -615,7 +675,7 @@ TEST_F(LobbyEvents, ThePeriodEventWalksTheStepsOfEachLine) {
   EXPECT_EQ(Screens().PeriodEventObj.get()->find("Contents/Scroll View/ItemGrid")->child_count(), 0u);
   PartOf<ProcessButtonCorePart>(ui()).ServerTimeGap = kDay * eng::k_micros_per_second;
   Events().OpenPeriodEvent();
-  EXPECT_EQ(Screens().PeriodEventObj.get()->find("Contents/Scroll View/ItemGrid")->child_count(), 2u);
+  EXPECT_EQ(Screens().PeriodEventObj.get()->find("Contents/Scroll View/ItemGrid")->child_count(), 1u);
   PartOf<ProcessButtonCorePart>(ui()).ServerTimeGap = 0;
 }
 

@@ -1,6 +1,7 @@
 // The inquiry records: the list's rows (248) and the open inquiry's chat bubbles (249),
 // each a run of clear ("1"), entries ("2") and done ("3").
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>

@@ -26,5 +26,7 @@ void ProcessButtonShopPart::BindHandlers(eng::ui::Handlers<ProcessButton>& t) {
   t.add<&ProcessButtonShopPart::switchdailypackage>("switchdailypackage");
   t.add<&ProcessButtonShopPart::switchdiapackage>("switchdiapackage");
   t.add<&ProcessButtonShopPart::CloseDailyPackage>("CloseDailyPackage");
+  t.add<&ProcessButtonShopPart::SetMysteryDungeonPackage>("SetMysteryDungeonPackage");
+  t.add<&ProcessButtonShopPart::ShowMysteryDungeonPackageInfo>("ShowMysteryDungeonPackageInfo");
   t.add<&ProcessButtonShopPart::OpenPeriodEventDetail>("OpenPeriodEventDetail");
 }

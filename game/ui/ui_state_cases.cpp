@@ -196,7 +196,6 @@ constexpr S kScreensNotBuilt[] = {
     S::DirtyFightTotalEnter,
     S::LegendGirlDungeonMenu,
     S::AmericanoCoupon,
-    S::mysteryDungeon,
     S::SubEventRotationPackage,
     S::PackageStore,
     S::ZeroPackageDia,

@@ -50,9 +50,6 @@ class GameManagerWorldmapPart {
   RecordResult Record_UpdateLegendDungeonRedPoint(const DataRecord& record);  // 59
   RecordResult Record_UpdateAllLegendDungeonUserData(const DataRecord& record);  // 60
   RecordResult Record_goToWorldmap(const DataRecord& record);  // 150
-  // Seams: the floor window's stage-opening and stage-moving animations (ST and act info).
-  void mysteryDungeonStageOpenEffect(std::string st, std::string data);
-  void mysteryDungeonStageMoveEffect(std::string st, std::string data);
   RecordResult Record_UpdateDailySchedule(const DataRecord& record);  // 212
   RecordResult Record_MysteryFailPopup(const DataRecord& record);  // 241
   // The picnic's records (picnic/picnic_page_records.cpp, picnic/tent_records.cpp).
@@ -63,15 +60,4 @@ class GameManagerWorldmapPart {
   RecordResult Record_UpgradePicnicSkillInfo(const DataRecord& record);  // 135
   RecordResult Record_picnicExpPopup(const DataRecord& record);  // 136
   RecordResult Record_picnicRemainAttackTimePopup(const DataRecord& record);  // 137
-  // Seams: the mystery dungeon screens; each body only writes a debug line naming itself.
-  RecordResult Record_GetMysteryDungeonMainInfo(const DataRecord& record);  // 158
-  RecordResult Record_GetMysteryDungeonMonsterSearchInfo(const DataRecord& record);  // 159
-  RecordResult Record_GetMysteryDungeonMonsterList(const DataRecord& record);  // 160
-  RecordResult Record_GetMysteryDungeonMonsterSigularityList(const DataRecord& record);  // 162
-  RecordResult Record_MysteryDungeonEventStoreData(const DataRecord& record);  // 164
-  RecordResult Record_MysteryDungeonBuyItem(const DataRecord& record);  // 165
-  RecordResult Record_MysteryDungeonRankData(const DataRecord& record);  // 166
-  RecordResult Record_MainEventCoin(const DataRecord& record);  // 188
-  RecordResult Record_MysteryDungeonUpdateChat(const DataRecord& record);  // 244
-  RecordResult Record_GetMysteryDungeonLobbyInfo(const DataRecord& record);  // 271
 };

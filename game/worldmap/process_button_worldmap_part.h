@@ -95,7 +95,6 @@ class ProcessButtonWorldmapPart {
   // The special-skill popup (picnic/special_skill.cpp) and its red dots.
   void OnClickSpecialSkill();
   void UpdatePicnicSkillRedPoint();
-  void OnClickMysteryDungeonEventStore(bool sound, bool warpBuy);
   // The Yes of the sweep-all and collect-all questions (adventure_selection.cpp): the stages
   // ticked in the stage book (`AllClearAdventure`, from the settings store when it is
   // empty), all cleared, are sent by one request; a stage not cleared yet refuses and sends
@@ -175,9 +174,6 @@ class ProcessButtonWorldmapPart {
   // info (`MysteryDungeonRequestSupportInfo`); each destroys the fight screen when present.
   void OnClickCloseToMysteryMainPage(eng::ui::ObjectRef obj);
   void OnExitMysteryDungeonBattleField(eng::ui::ObjectRef obj);
-  // Seams: the floor window's stage coin, the act boss popup.
-  void ModifyMysteryDungeonFloorData(std::string data);
-  void ShowMysteryDungeonActBossPopUp(std::string data);
 
   // Stores the map's scroll position for the account, then goes to the lobby with the click
   // sound; bound by name to the map's close button.
@@ -207,7 +203,6 @@ class ProcessButtonWorldmapPart {
   void OpenEventGirl(int32_t index);
   void OpenPicnicUI();
   void OpenDirtyFightPvP();
-  void OpenMysteryDungeonLobby();
 
   static void BindHandlers(eng::ui::Handlers<ProcessButton>& table);
   static void BindPicnicHandlers(eng::ui::Handlers<ProcessButton>& table);

@@ -10,9 +10,6 @@
 #include "game/ui/ui_state_cases.h"
 #include "game/worldmap/process_button_worldmap_part.h"
 
-void ProcessButtonWorldmapPart::OnClickMysteryDungeonEventStore(bool sound, bool warpBuy) {
-  seams::Seam("ProcessButton::OnClickMysteryDungeonEventStore", sound, warpBuy);
-}
 void ProcessButtonWorldmapPart::UpdateDarkGirl() { seams::Seam("ProcessButton::UpdateDarkGirl"); }
 void ProcessButtonWorldmapPart::UpdateDailySchedule() { seams::Seam("ProcessButton::UpdateDailySchedule"); }
 void ProcessButtonWorldmapPart::updatekillingtimecontent(eng::ui::ObjectRef /*obj*/, int32_t type) {
@@ -31,12 +28,3 @@ void ProcessButtonWorldmapPart::OpenEventGirl(int32_t index) {
   seams::Seam("ProcessButton::OpenEventGirl", index);
 }
 void ProcessButtonWorldmapPart::OpenDirtyFightPvP() { seams::Seam("ProcessButton::OpenDirtyFightPvP"); }
-void ProcessButtonWorldmapPart::OpenMysteryDungeonLobby() { seams::Seam("ProcessButton::OpenMysteryDungeonLobby"); }
-
-void ProcessButtonWorldmapPart::ModifyMysteryDungeonFloorData(std::string data) {
-  seams::Seam("ProcessButton::ModifyMysteryDungeonFloorData", seams::Quoted(data));
-}
-
-void ProcessButtonWorldmapPart::ShowMysteryDungeonActBossPopUp(std::string data) {
-  seams::Seam("ProcessButton::ShowMysteryDungeonActBossPopUp", seams::Quoted(data));
-}

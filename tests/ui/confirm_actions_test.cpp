@@ -267,7 +267,7 @@ TEST_F(ConfirmActions, EveryKindsYes) {
       {Kind::LegendDungeonOnlyOneJoinCheck, "57", {}},
       {Kind::LegendDungeonOnlyOneJoinCheck, "&3", {}},
       {Kind::MysteryDungeonResetGirl, "5", {"send 336,5,,"}},
-      {Kind::GoToMysteryDungeonShop, "", {"seam OnClickMysteryDungeonEventStore(false, true)"}},
+      {Kind::GoToMysteryDungeonShop, "", {"send 145,,,"}},
   };
   std::set<Kind> covered;
   for (const Case& c : cases) {

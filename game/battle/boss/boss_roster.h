@@ -51,6 +51,14 @@ struct GirlObject {
   // damage + 50 % with the dungeon bonus + `ItemBuffRate` %, each share truncated on its
   // own (so 999 with both bonuses and rate 1 is 999 + 499 + 9); `damage` where neither applies.
   int64_t GetDamage() const;
+  // The legend dungeon's, over the player state (legend_team.cpp): the girl from her memory
+  // record with her marks from the attack list; the marks again from the current list; her
+  // damage and rich score under `teambuff` (returns her illustration list).
+  void SetData(int32_t memoryindex, int32_t compareGroup, int32_t type);
+  void SetDataTotal(int32_t memoryindex, std::string_view compareClassIndex);
+  void UpdateData(int32_t type);
+  void UpdateDataTotal();
+  std::string GetGirlTotalDamage(const PlayerinfoCombat::Cteambuff* teambuff, bool passiveOnly);
 };
 
 struct Team {

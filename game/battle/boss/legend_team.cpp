@@ -142,7 +142,7 @@ void MarkFromList(GirlObject& g, int32_t legendaryCell, int32_t allowance, bool 
   }
 }
 
-void SetData(playerinfo& p, GirlObject& g, int32_t memoryindex, int32_t compareGroup, int32_t type) {
+void SetGirl(playerinfo& p, GirlObject& g, int32_t memoryindex, int32_t compareGroup, int32_t type) {
   const bool training = legend::IsTraining(type);
   const std::optional<Loaded> l = LoadGirl(p, g, memoryindex, training);
   if (!l) return;
@@ -151,7 +151,7 @@ void SetData(playerinfo& p, GirlObject& g, int32_t memoryindex, int32_t compareG
   g.IsDungeonBuff = (!training || trainingGirl) && l->group == compareGroup;
 }
 
-void SetDataTotal(playerinfo& p, GirlObject& g, int32_t memoryindex, std::string_view compareClassIndex) {
+void SetGirlTotal(playerinfo& p, GirlObject& g, int32_t memoryindex, std::string_view compareClassIndex) {
   const std::optional<Loaded> l = LoadGirl(p, g, memoryindex, false);
   if (!l) return;
   MarkFromList(g, l->legendary, 1, false);
@@ -166,10 +166,7 @@ void ComputeDamage(playerinfo& p, Team& t, bool passiveOnly) {
   t.teambuff = PlayerinfoCombat::setteambuff(skills, t.itemPassive);
   for (GirlObject& g : t.girlObjects) {
     if (g.girlID < 1) continue;
-    std::string illustration;
-    bossbattle::GetGirlTotalDamage(p, g, &t.teambuff, illustration, bossbattle::ScorePrecision::doublePrecision,
-                                   passiveOnly);
-    t.illustration = illustration;
+    t.illustration = g.GetGirlTotalDamage(&t.teambuff, passiveOnly);
   }
 }
 
@@ -227,6 +224,33 @@ bool ItemUsable(int32_t type, std::string_view userData) {
 
 }  // namespace
 
+// --- Girl --------------------------------------------------------------------------------
+
+void GirlObject::SetData(int32_t memoryindex, int32_t compareGroup, int32_t type) {
+  if (playerinfo* p = Player()) SetGirl(*p, *this, memoryindex, compareGroup, type);
+}
+
+void GirlObject::SetDataTotal(int32_t memoryindex, std::string_view compareClassIndex) {
+  if (playerinfo* p = Player()) SetGirlTotal(*p, *this, memoryindex, compareClassIndex);
+}
+
+void GirlObject::UpdateData(int32_t type) {
+  if (playerinfo* p = Player()) UpdateGirl(*p, *this, type, false);
+}
+
+void GirlObject::UpdateDataTotal() {
+  if (playerinfo* p = Player()) UpdateGirl(*p, *this, 0, true);
+}
+
+std::string GirlObject::GetGirlTotalDamage(const PlayerinfoCombat::Cteambuff* teambuff, bool passiveOnly) {
+  std::string illustration;
+  if (playerinfo* p = Player()) {
+    bossbattle::GetGirlTotalDamage(*p, *this, teambuff, illustration, bossbattle::ScorePrecision::doublePrecision,
+                                   passiveOnly);
+  }
+  return illustration;
+}
+
 // --- Team --------------------------------------------------------------------------------
 
 void Team::SetGirlData(const std::vector<std::pair<int64_t, int32_t>>& girlList, int32_t compareGroup,
@@ -236,7 +260,7 @@ void Team::SetGirlData(const std::vector<std::pair<int64_t, int32_t>>& girlList,
   if (p == nullptr) return;
   for (const auto& [power, uid] : girlList) {
     GirlObject g;
-    SetData(*p, g, uid, compareGroup, DungeonType);
+    SetGirl(*p, g, uid, compareGroup, DungeonType);
     girlObjects.push_back(std::move(g));
   }
   ComputeDamage(*p, *this, legend::IsTraining(DungeonType));
@@ -248,7 +272,7 @@ void Team::SetGirlDataTotal(const std::vector<std::pair<int64_t, int32_t>>& girl
   if (p == nullptr) return;
   for (const auto& [power, uid] : girlList) {
     GirlObject g;
-    SetDataTotal(*p, g, uid, compareClassIndex);
+    SetGirlTotal(*p, g, uid, compareClassIndex);
     girlObjects.push_back(std::move(g));
   }
   ComputeDamage(*p, *this, false);
@@ -365,6 +389,11 @@ void BattleFieldLegendDungeon::RefreshGirlMarks(bool total) {
   playerinfo* p = Player();
   if (p == nullptr) return;
   for (size_t i = 0; i < MyTeam.girlObjects.size(); ++i) {
-    UpdateGirl(*p, MyTeam.GetGirlObject(static_cast<int32_t>(i)), Idx(DungeonType), total);
+    GirlObject& g = MyTeam.GetGirlObject(static_cast<int32_t>(i));
+    if (total) {
+      g.UpdateDataTotal();
+    } else {
+      g.UpdateData(Idx(DungeonType));
+    }
   }
 }

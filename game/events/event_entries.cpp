@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/object.h"
+#include "game/events/lobbyevents/process_button_lobby_events_part.h"
 #include "game/events/process_button_event_data_part.h"
 #include "game/events/process_button_events_part.h"
 #include "game/net/request_kinds.h"
@@ -16,12 +17,12 @@ eng::Object* ProcessButtonEventsPart::Build_PeriodEvent(std::string /*actionvalu
 }
 
 eng::Object* ProcessButtonEventsPart::Build_PeriodEventDetail(std::string /*actionvalue*/) {
-  OpenPeriodEvent();
+  PartOf<ProcessButtonLobbyEventsPart>(*this).OpenPeriodEvent();
   return nullptr;
 }
 
 eng::Object* ProcessButtonEventsPart::Build_FAQ(std::string /*actionvalue*/) {
-  OpenFAQmain();
+  PartOf<ProcessButtonLobbyEventsPart>(*this).OpenFAQmain();
   return nullptr;
 }
 
@@ -32,6 +33,6 @@ eng::Object* ProcessButtonEventsPart::Build_AttendanceReward(std::string /*actio
 }
 
 eng::Object* ProcessButtonEventsPart::Build_ServerOpenEvent(std::string /*actionvalue*/) {
-  OpenServerOpenEvent();
+  PartOf<ProcessButtonLobbyEventsPart>(*this).OpenServerOpenEvent();
   return nullptr;
 }

@@ -14,5 +14,4 @@ void ProcessButtonEventsPart::BindHandlers(eng::ui::Handlers<ProcessButton>& t) 
   t.add<&ProcessButtonEventsPart::switchupdaterankingeventreward>("switchupdaterankingeventreward");
   t.add<&ProcessButtonEventsPart::OpenRankingEventRewardPreview>("OpenRankingEventRewardPreview");
   t.add<&ProcessButtonEventsPart::ChangeUIClcik_mainEventPlay>("ChangeUIClcik_mainEventPlay");
-  t.add<&ProcessButtonEventsPart::SendHallofFameRespectRank>("SendHallofFameRespectRank");
 }

@@ -22,10 +22,6 @@ void GameManagerEventsHeaderPart::Header_tutorialClear(const ReplyHeader& header
   seams::Seam("GameManager::Header_tutorialClear", header.Describe());
 }
 
-void GameManagerEventsHeaderPart::Header_PeriodEventRewardAll(const ReplyHeader& header) {
-  seams::Seam("GameManager::Header_PeriodEventRewardAll", header.Describe());
-}
-
 void GameManagerEventsHeaderPart::Header_getUserMainEventDataForReddot(const ReplyHeader& header) {
   seams::Seam("GameManager::Header_getUserMainEventDataForReddot", header.Describe());
 }

@@ -1,20 +1,10 @@
-// The reply records of the event red dots, the profile emblem and the inquiry lists that are
-// not built yet: each only writes a debug line naming itself.
+// The reply records of the event red dots and the profile emblem that are not built yet:
+// each only writes a debug line naming itself.
 #include "game/events/game_manager_events_part.h"
 #include "game/seams.h"
 
 RecordResult GameManagerEventsPart::Record_UpdateCurrentEmblem(const DataRecord& record) {
   seams::Seam("GameManager::Record_UpdateCurrentEmblem", replies::Describe(record));
-  return {};
-}
-
-RecordResult GameManagerEventsPart::Record_FAQList(const DataRecord& record) {
-  seams::Seam("GameManager::Record_FAQList", replies::Describe(record));
-  return {};
-}
-
-RecordResult GameManagerEventsPart::Record_FAQChatList(const DataRecord& record) {
-  seams::Seam("GameManager::Record_FAQChatList", replies::Describe(record));
   return {};
 }
 
@@ -25,10 +15,5 @@ RecordResult GameManagerEventsPart::Record_NowrankingeventLobbyReddot(const Data
 
 RecordResult GameManagerEventsPart::Record_NowSubRankingeventReddot(const DataRecord& record) {
   seams::Seam("GameManager::Record_NowSubRankingeventReddot", replies::Describe(record));
-  return {};
-}
-
-std::string GameManagerEventsPart::GetServerOpenEventPointReturnType(std::string currentEventTab, std::string point) {
-  seams::Seam("GameManager::GetServerOpenEventPointReturnType", currentEventTab, point);
   return {};
 }

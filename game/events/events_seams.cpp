@@ -15,17 +15,9 @@
 #include "game/ui/process_button_popup_part.h"
 #include "game/ui/ui_state_cases.h"
 
-std::string ProcessButtonEventDataPart::GetAdmin_NoticeMessage(int32_t index, int32_t position) const {
-  seams::Seam("ProcessButton::GetAdmin_NoticeMessage", index, position);
-  return {};
-}
 void ProcessButtonEventsPart::updaterankingeventstore() {
   seams::Seam("ProcessButton::updaterankingeventstore");
 }
-void ProcessButtonEventDataPart::DelayOpenAttendanceReward(float delay, std::string reviewEvent) {
-  seams::Seam("ProcessButton::DelayOpenAttendanceReward", delay, seams::Quoted(reviewEvent));
-}
-void ProcessButtonEventDataPart::UpdateNoticeMessage() { seams::Seam("ProcessButton::UpdateNoticeMessage"); }
 void ProcessButtonEventsPart::updaterankingeventreward(std::string reward, std::string eventNumber,
                                                        std::string guildReward, std::string serverReward) {
   seams::Seam("ProcessButton::updaterankingeventreward", seams::Quoted(reward), seams::Quoted(eventNumber),
@@ -36,10 +28,4 @@ void ProcessButtonEventsPart::OpenRankingEventRewardPreview(std::string rewardIn
 }
 void ProcessButtonEventsPart::ChangeUIClcik_mainEventPlay() {
   seams::Seam("ProcessButton::ChangeUIClcik_mainEventPlay");
-}
-void ProcessButtonEventsPart::OpenPeriodEvent() { seams::Seam("ProcessButton::OpenPeriodEvent"); }
-void ProcessButtonEventsPart::OpenFAQmain() { seams::Seam("ProcessButton::OpenFAQmain"); }
-void ProcessButtonEventsPart::OpenServerOpenEvent() { seams::Seam("ProcessButton::OpenServerOpenEvent"); }
-void ProcessButtonEventsPart::SendHallofFameRespectRank() {
-  seams::Seam("ProcessButton::SendHallofFameRespectRank");
 }

@@ -27,13 +27,16 @@ class GameManagerEventsPart {
   RecordResult Record_processnexttutorial(const DataRecord& record);  // 103
   RecordResult Record_updatemissionstate_new(const DataRecord& record);  // 261
   RecordResult Record_updatetutorialEffect(const DataRecord& record);  // 266
-  // Seams: the event red dots, the profile emblem and the inquiry lists; each body only
-  // writes a debug line naming itself.
-  RecordResult Record_UpdateCurrentEmblem(const DataRecord& record);  // 53
+  // The inquiry list's rows and the open inquiry's chat bubbles.
   RecordResult Record_FAQList(const DataRecord& record);  // 248
   RecordResult Record_FAQChatList(const DataRecord& record);  // 249
+  // Seams: the event red dots and the profile emblem; each body only writes a debug line
+  // naming itself.
+  RecordResult Record_UpdateCurrentEmblem(const DataRecord& record);  // 53
   RecordResult Record_NowrankingeventLobbyReddot(const DataRecord& record);  // 256
   RecordResult Record_NowSubRankingeventReddot(const DataRecord& record);  // 259
-  // Seam: the point text of a server-open event ranking row by event tab.
+  // The score text of a server-open ranking row for contest kind `currentEventTab`.
   std::string GetServerOpenEventPointReturnType(std::string currentEventTab, std::string point);
+  // The open chat board's poll: asks for its messages again, or stops once it is closed.
+  void UpdateFAQTime();
 };

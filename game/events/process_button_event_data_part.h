@@ -108,12 +108,14 @@ class ProcessButtonEventDataPart {
   void SetRankingEvent1();
   // The main event's red dot in the lobby.
   void setMainEventReddotMainLobby();
-  // Seam: the admin notice text at `index`, field `position`.
+  // Field `position` of notice `index` of `admin_noticemessage`; empty for anything missing.
   std::string GetAdmin_NoticeMessage(int32_t index, int32_t position) const;
 
   // What the lobby, the notice list and the count popup ask of the events.
-  // Seams: the attendance reward after `delay`; closing the open notice and refreshing the list.
+  // The attendance board after `delay` seconds, once the guide has passed mission 12;
+  // before that the lobby with a message.
   void DelayOpenAttendanceReward(float delay, std::string reviewEvent);
+  // Rebuilds the open notice list (closing the detail).
   void UpdateNoticeMessage();
   // The event play screen's hit: the press effect on `obj` (and the theme's shot on `obj2`)
   // plays, and `type` goes with the three values `time` seconds later.

@@ -98,13 +98,6 @@ class ProcessButtonEventsPart {
   eng::Object* Build_AttendanceReward(std::string actionvalue);
   eng::Object* Build_ServerOpenEvent(std::string actionvalue);
 
-  // Seams: the period event's detail, the FAQ and the server-open event screens.
-  void OpenPeriodEvent();
-  void OpenFAQmain();
-  void OpenServerOpenEvent();
-  // Seam, bound by name: asks for the hall of fame's respect ranking.
-  void SendHallofFameRespectRank();
-
   static void BindHandlers(eng::ui::Handlers<ProcessButton>& table);
 
   // Frame and once-a-second sections (game/ui/frame_sections.cpp runs them in order);

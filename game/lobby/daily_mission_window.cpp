@@ -10,7 +10,6 @@
 #include "game/lobby/process_button_daily_mission_part.h"
 #include "game/net/network_manager.h"
 #include "game/net/request_kinds.h"
-#include "game/seams.h"
 #include "game/ui/object_helpers.h"
 #include "game/ui/process_button_click_part.h"
 #include "game/ui/process_button_fwd.h"
@@ -41,11 +40,4 @@ void ProcessButtonDailyMissionPart::updatedailymission() {
     all->on_click().append(eng::ui::callback_entry(
         &AsBehaviour(ui), [] { NetworkManager::instance().SendPacket(PACKETTYPE::PT_missionclearAll, "2", ""); }));
   }
-}
-
-void ProcessButtonDailyMissionPart::dailymissionitemadd(int32_t group) {
-  seams::Seam("ProcessButton::dailymissionitemadd", group);
-}
-void ProcessButtonDailyMissionPart::updatedailymissionpackage() {
-  seams::Seam("ProcessButton::updatedailymissionpackage");
 }

@@ -2,6 +2,7 @@
 #include <string>
 #include <utility>
 
+#include "game/events/lobbyevents/process_button_lobby_events_part.h"
 #include "game/events/process_button_event_data_part.h"
 #include "game/lobby/game_manager_lobby_header_part.h"
 #include "game/lobby/process_button_daily_mission_part.h"
@@ -9,7 +10,6 @@
 #include "game/net/game_manager_fwd.h"
 #include "game/net/game_manager_settings_part.h"
 #include "game/net/header/reply_header.h"
-#include "game/seams.h"
 #include "game/ui/process_button_core_part.h"
 #include "game/ui/process_button_frame_part.h"
 #include "game/ui/process_button_fwd.h"
@@ -22,7 +22,7 @@ constexpr float kAttendanceDelay = 1.2f;
 }  // namespace
 
 void GameManagerLobbyHeaderPart::Header_noticemessage(const ReplyHeader& header) {
-  if (auto* menu = LivePart<ProcessButtonLobbyMenuPart>()) menu->OpenNoticeMessage(header.field(3), header.field(4));
+  if (auto* notices = LivePart<ProcessButtonLobbyEventsPart>()) notices->OpenNoticeMessage(header.field(3), header.field(4));
 }
 
 void GameManagerLobbyHeaderPart::Header_noticemessagereddot(const ReplyHeader& header) {
@@ -32,7 +32,7 @@ void GameManagerLobbyHeaderPart::Header_noticemessagereddot(const ReplyHeader& h
     if (c == '$') c = ',';
   }
   PartOf<GameManagerSettingsPart>(*this).admin_noticemessage = std::move(notices);
-  if (auto* menu = LivePart<ProcessButtonLobbyMenuPart>()) menu->NoticeMessageRedDot();
+  if (auto* notices = LivePart<ProcessButtonLobbyEventsPart>()) notices->NoticeMessageRedDot();
 }
 
 void GameManagerLobbyHeaderPart::Header_AttendanceReward(const ReplyHeader& header) {
@@ -48,8 +48,3 @@ void GameManagerLobbyHeaderPart::Header_DailyMissionPackageReward(const ReplyHea
   if (!header.success) return;
   if (auto* missions = LivePart<ProcessButtonDailyMissionPart>()) missions->updatedailymissionpackage();
 }
-
-void ProcessButtonLobbyMenuPart::OpenNoticeMessage(std::string notices, std::string seen) {
-  seams::Seam("ProcessButton::OpenNoticeMessage", seams::Quoted(notices), seams::Quoted(seen));
-}
-void ProcessButtonLobbyMenuPart::NoticeMessageRedDot() { seams::Seam("ProcessButton::NoticeMessageRedDot"); }

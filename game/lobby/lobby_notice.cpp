@@ -3,12 +3,12 @@
 #include <vector>
 
 #include "game/data/text_fields.h"
+#include "game/events/lobbyevents/process_button_lobby_events_part.h"
 #include "game/lobby/game_manager_lobby_header_part.h"
 #include "game/lobby/lobby_windows.h"
 #include "game/lobby/process_button_lobby_menu_part.h"
 #include "game/net/game_platform.h"
 #include "game/net/header/reply_header.h"
-#include "game/seams.h"
 #include "game/ui/process_button_fwd.h"
 
 void GameManagerLobbyHeaderPart::Header_ShowLobbyNotice(const ReplyHeader& header) {
@@ -29,9 +29,5 @@ void ProcessButtonLobbyMenuPart::ShowLobbyNoticePopup() {
   std::string seen = GamePlatform::settings != nullptr ? GamePlatform::settings->get_text(key) : std::string();
   if (seen.empty()) seen = "0";
   if (seen == revision) return;
-  OpenNoticeMessageDetatil(showLobbyNoticeMessage, "", true);
-}
-
-void ProcessButtonLobbyMenuPart::OpenNoticeMessageDetatil(std::string notice, std::string number, bool lobby) {
-  seams::Seam("ProcessButton::OpenNoticeMessageDetatil", seams::Quoted(notice), seams::Quoted(number), lobby);
+  PartOf<ProcessButtonLobbyEventsPart>(*this).OpenNoticeMessageDetatil(showLobbyNoticeMessage, "", true);
 }

@@ -21,9 +21,17 @@ class ProcessButtonDailyMissionPart {
   void openDailymissionboxreward(int32_t box);
   // The daily mission window again, while the lobby's mission icon shows.
   void updatedailymission();
-  // Seams: the day's mission rows of a group, and the daily-mission package offer.
+  // Adds today's mission rows of one pass to the list grid: 1 the claimable ones, 2 those
+  // in progress, 3 those done; any other value lists every mission.
   void dailymissionitemadd(int32_t group);
+  // The five free boxes again, without rebuilding the list.
+  void updatedailymission_noSetScroll();
+  // The paid package's five boxes and its purchase button.
   void updatedailymissionpackage();
+  void OpenDailyMissionPackage();
+  // `box` counts from 0.
+  void SendDailyMissionPackage(int32_t box);
+  void OpenDailymissionPackageReward(int32_t box);
 
   // Frame section: one gauge step every 20 ms while the window shows.
   void UpdateDailyMissionGauge(eng::Micros now);

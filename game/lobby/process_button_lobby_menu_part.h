@@ -71,11 +71,6 @@ class ProcessButtonLobbyMenuPart {
 
   // Opens the lobby notice unless its revision was seen already.
   void ShowLobbyNoticePopup();
-  // Seam: the notice's detail popup.
-  void OpenNoticeMessageDetatil(std::string notice, std::string number, bool lobby);
-  // Seams: the notice list with its seen marks, and the notices' badge.
-  void OpenNoticeMessage(std::string notices, std::string seen);
-  void NoticeMessageRedDot();
   // Set by the attendance reward's reply: the attendance popup keeps its day.
   bool NoChnageDayIndex = false;
 

@@ -144,6 +144,8 @@ class ProcessButtonShopPart {
   void ShowMysteryDungeonPackageInfo(std::string package);
   void SetZeroPackageDia();
   void SetZeroPackageCash();
+  // The reward board of one period-event quest line; bound by name.
+  void OpenPeriodEventDetail(std::string type);
   // The store's close: to the state in `actionvalue`, or by the screen the player came from
   // (the event play screen, the lobby after the first-charge offer, PvP entered again after
   // the PvP lobby, else back to that screen).

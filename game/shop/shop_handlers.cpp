@@ -37,4 +37,5 @@ void ProcessButtonShopPart::BindHandlers(eng::ui::Handlers<ProcessButton>& t) {
   t.add<&ProcessButtonShopPart::ShowMysteryDungeonPackageInfo>("ShowMysteryDungeonPackageInfo");
   t.add<&ProcessButtonShopPart::OnClickDailyPackage>("OnClickDailyPackage");
   t.add<&ProcessButtonShopPart::UpdatePackagePage>("UpdatePackagePage");
+  t.add<&ProcessButtonShopPart::OpenPeriodEventDetail>("OpenPeriodEventDetail");
 }

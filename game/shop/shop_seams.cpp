@@ -72,3 +72,7 @@ void ProcessButtonShopPart::ShowMysteryDungeonPackageInfo(std::string package) {
 }
 void ProcessButtonShopPart::SetZeroPackageDia() { seams::Seam("ProcessButton::SetZeroPackageDia"); }
 void ProcessButtonShopPart::SetZeroPackageCash() { seams::Seam("ProcessButton::SetZeroPackageCash"); }
+
+void ProcessButtonShopPart::OpenPeriodEventDetail(std::string type) {
+  seams::Seam("ProcessButton::OpenPeriodEventDetail", seams::Quoted(type));
+}

@@ -9,6 +9,7 @@
 #include "game/battle/process_button_battle_part.h"
 #include "game/battle/team/process_button_pvp_battle_part.h"
 #include "game/data/combat/process_button_combat_part.h"
+#include "game/events/lobbyevents/process_button_lobby_events_part.h"
 #include "game/events/process_button_event_data_part.h"
 #include "game/events/process_button_events_part.h"
 #include "game/events/process_button_tutorial_part.h"
@@ -132,7 +133,8 @@ class ProcessButton : public eng::Behaviour,
                       public ProcessButtonPvpBattlePart,
                       public ProcessButtonCombatPart,
                       public ProcessButtonRewardReactionsPart,
-                      public ProcessButtonDirtyFightPart {
+                      public ProcessButtonDirtyFightPart,
+                      public ProcessButtonLobbyEventsPart {
  public:
   using UI_STATE = ProcessButtonCorePart::UI_STATE;
 

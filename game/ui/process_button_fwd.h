@@ -81,6 +81,7 @@ class ProcessButtonPvpBattlePart;
 class ProcessButtonCombatPart;
 class ProcessButtonRewardReactionsPart;
 class ProcessButtonDirtyFightPart;
+class ProcessButtonLobbyEventsPart;
 
 // True for the controller's part classes; a new part adds itself here and to the
 // instantiations in process_button.cpp.
@@ -165,6 +166,8 @@ template <> inline constexpr bool kIsProcessButtonPart<ProcessButtonCombatPart> 
 template <> inline constexpr bool kIsProcessButtonPart<ProcessButtonRewardReactionsPart> = true;
 template <>
 inline constexpr bool kIsProcessButtonPart<ProcessButtonDirtyFightPart> = true;
+template <>
+inline constexpr bool kIsProcessButtonPart<ProcessButtonLobbyEventsPart> = true;
 
 // One part of the controller.
 template <ProcessButtonPart Part>

@@ -298,7 +298,7 @@ RecordResult ReactDailyMissionReceive(const DataRecord& record, RewardFields& fi
       }
     }
   }
-  PartOf<ProcessButtonRewardReactionsPart>(*ui).updatedailymission_noSetScroll();
+  PartOf<ProcessButtonDailyMissionPart>(*ui).updatedailymission_noSetScroll();
   return {};
 }
 

@@ -191,16 +191,12 @@ const std::array<UIStateCase, ProcessButtonCorePart::kLastUIState> kCases{
 // The states whose screen only reaches a seam: switching to one would hide the shown
 // screen and show nothing, so the switch leaves it. Building a screen deletes its line.
 constexpr S kScreensNotBuilt[] = {
-    S::PeriodEventDetail,
     S::DirtyFightPvP,
     S::DirtyFightTotalEnter,
     S::LegendGirlDungeonMenu,
     S::AmericanoCoupon,
-    S::FAQ,
-    S::AttendanceReward,
     S::SubEventRotationPackage,
     S::PackageStore,
-    S::ServerOpenEvent,
     S::ZeroPackageDia,
     S::ZeroPackageCash,
 };

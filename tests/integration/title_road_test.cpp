@@ -168,10 +168,10 @@ TEST_F(TitleRoad, MainRoadFromTheTouchThroughTheContentPatchToTheStartOfTheGame)
   // The lobby's requests reached the game server and were answered from the fixtures. They
   // travel side by side, so the server may take them in any order (the client's order is
   // the loopback test's and the lobby tests'). The lobby-menu reply builds the menu, which
-  // asks for the red dots.
+  // asks for the notices icon's badge and the red dots.
   // The guild dungeon's badge is asked by the lobby's build and again by the world map's
   // replies; the guide mission's line asks for the red dots once more.
-  const std::vector<std::string> lobby = {"101,,,", "101,,,", "11,0,-2,lobby", "156,,,", "156,,,",
+  const std::vector<std::string> lobby = {"101,,,", "101,,,", "11,0,-2,lobby", "129,1,,", "156,,,", "156,,,",
                                           "19,ForRedPoint,,", "19,ForRedPoint,,", "19,ForRedPoint,,",
                                           "235,,,", "242,,,", "242,,,", "256,0,,",
                                           "261,0,1,", "312,,,", "312,,,", "316,1,,", "319,1,,", "33,1,Lobby,1",

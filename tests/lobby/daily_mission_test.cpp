@@ -179,14 +179,16 @@ TEST_F(DailyMissionWindow, TheMenuBuildBindsTheBoxesAndTheClaimAll) {
     EXPECT_EQ(test_support::ClickBindings(list->find("boxGrid/Box" + std::to_string(box))),
               "sendtotalpacket(enum Totalpacket_type 20, text \"" + std::to_string(box) + "\", text \"\", bool false)");
   }
-  // Hidden behind its icon, the window is not built again.
-  test_support::SeamObserver seams;
+  // Hidden behind its icon, the window is not built again; shown, today's mission is listed
+  // once over the three passes.
+  eng::Object* rows = list->find("Scroll/Grid");
+  while (rows->child_count() > 0) rows->child(rows->child_count() - 1)->destroy();
   PartOf<ProcessButtonDailyMissionPart>(ui()).Menu_DailyMission.get()->set_active(false);
   PartOf<ProcessButtonDailyMissionPart>(ui()).updatedailymission();
-  EXPECT_TRUE(seams.Starting("ProcessButton::dailymissionitemadd").empty());
+  EXPECT_EQ(rows->child_count(), 0u);
   PartOf<ProcessButtonDailyMissionPart>(ui()).Menu_DailyMission.get()->set_active(true);
   PartOf<ProcessButtonDailyMissionPart>(ui()).updatedailymission();
-  EXPECT_EQ(seams.Starting("ProcessButton::dailymissionitemadd").size(), 3u) << "the three mission groups";
+  EXPECT_EQ(rows->child_count(), 1u) << "today's one mission";
   peer().clear_requests();
   list->set_active(true);
   list->find<eng::ui::Button>("GetAll/Sprite")->click();

@@ -10,6 +10,7 @@
 #include "game/lobby/process_button_talk_balloon_part.h"
 #include "game/net/game_manager_fwd.h"
 #include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_screens_part.h"
 #include "support/game_stage_fixture.h"
 #include "support/harness/observers.h"
 #include "support/harness/reply_entry.h"
@@ -81,9 +82,10 @@ class LobbyNotice : public GameStageFixture {
     SettleRequests();
   }
   int Opened(const std::string& notice) {
-    test_support::SeamObserver seams;
+    auto& detail = PartOf<ProcessButtonScreensPart>(ui()).noticemessageobj;
+    if (eng::Object* open = detail.get()) open->destroy();
     test_support::ReceiveDataHeader(game(), "40,True,241," + notice);
-    return static_cast<int>(seams.Starting("ProcessButton::OpenNoticeMessageDetatil").size());
+    return detail.alive() ? 1 : 0;
   }
 };
 
@@ -95,10 +97,11 @@ TEST_F(LobbyNotice, OpensOncePerRevisionUnderASafeKey) {
     int opened;
   } const cases[] = {
       {"never seen: the stored default is 0", Notice("12", "1"), 1},
-      {"revision 0 counts as seen", Notice("12", "0"), 0},
+      {"revision 0 counts as seen", Notice("13", "0"), 0},
       {"the seen revision", Notice("ab.c", "3"), 0},
-      {"a new revision", Notice("ab.c", "4"), 1},
       {"the server's id keeps only its safe characters", Notice("a/b .c", "3"), 0},
+      {"a new revision", Notice("ab.c", "4"), 1},
+      {"shown once, it counts as seen", Notice("ab.c", "4"), 0},
       {"an empty notice shows nothing", "", 0},
   };
   for (const Case& c : cases) EXPECT_EQ(Opened(c.notice), c.opened) << c.name;

@@ -7,10 +7,12 @@
 #include "engine/ui/click_list.h"
 #include "engine/ui/widgets.h"
 #include "game/client/text_manager.h"
+#include "game/events/process_button_event_data_part.h"
 #include "game/lobby/process_button_lobby_menu_part.h"
 #include "game/net/game_manager_fwd.h"
 #include "game/net/game_manager_settings_part.h"
 #include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_screens_part.h"
 #include "support/game_stage_fixture.h"
 #include "support/harness/observers.h"
 #include "support/harness/reply_entry.h"
@@ -24,35 +26,28 @@ class LobbyMenuHeaders : public GameStageFixture {
     GameStageFixture::SetUp();
     SettleRequests();
   }
-  std::vector<std::string> SeamsOf(const std::string& header, const std::string& prefix) {
-    test_support::SeamObserver seams;
-    test_support::ReceiveDataHeader(game(), header);
-    return seams.Starting(prefix);
-  }
 };
 
 TEST_F(LobbyMenuHeaders, NoticesRunWhateverTheFlagSays) {
+  auto& list = PartOf<ProcessButtonScreensPart>(ui()).noticemessageListobj;
   for (const char* flag : {"True", "False"}) {
-    EXPECT_EQ(SeamsOf(std::string("40,") + flag + ",128,n1#n2,1#0", "ProcessButton::OpenNoticeMessage"),
-              (std::vector<std::string>{"ProcessButton::OpenNoticeMessage(\"n1#n2\", \"1#0\")"}))
-        << flag;
+    if (eng::Object* open = list.get()) open->destroy();
+    test_support::ReceiveDataHeader(game(), std::string("40,") + flag + ",128,n1#n2$x,1#0");
+    EXPECT_TRUE(list.alive()) << flag;
+    EXPECT_EQ(PartOf<GameManagerSettingsPart>(game()).admin_noticemessage, "n1#n2,x") << flag;
+    EXPECT_EQ(PartOf<ProcessButtonEventDataPart>(ui()).NoticeMessageSee, "1#0") << flag;
   }
-  EXPECT_EQ(SeamsOf("40,False,129,a$b$c", "ProcessButton::NoticeMessageRedDot"),
-            (std::vector<std::string>{"ProcessButton::NoticeMessageRedDot()"}));
+  test_support::ReceiveDataHeader(game(), "40,False,129,a$b$c");
   EXPECT_EQ(PartOf<GameManagerSettingsPart>(game()).admin_noticemessage, "a,b,c")
       << "'$' stands for the ',' the header cannot hold";
 }
 
-TEST_F(LobbyMenuHeaders, AttendanceAndMissionPackageNeedSuccess) {
+TEST_F(LobbyMenuHeaders, TheAttendanceReplyNeedsSuccess) {
   auto& menu = PartOf<ProcessButtonLobbyMenuPart>(ui());
-  EXPECT_TRUE(SeamsOf("40,False,317,1", "ProcessButton::DelayOpenAttendanceReward").empty());
+  test_support::ReceiveDataHeader(game(), "40,False,317,1");
   EXPECT_FALSE(menu.NoChnageDayIndex);
-  EXPECT_EQ(SeamsOf("40,True,317,1", "ProcessButton::DelayOpenAttendanceReward"),
-            (std::vector<std::string>{"ProcessButton::DelayOpenAttendanceReward(1.2, \"1\")"}));
-  EXPECT_TRUE(menu.NoChnageDayIndex);
-
-  EXPECT_TRUE(SeamsOf("40,False,335", "ProcessButton::updatedailymissionpackage").empty());
-  EXPECT_EQ(SeamsOf("40,True,335", "ProcessButton::updatedailymissionpackage").size(), 1u);
+  test_support::ReceiveDataHeader(game(), "40,True,317,1");
+  EXPECT_TRUE(menu.NoChnageDayIndex) << "the board re-opens on the day just claimed";
 }
 
 // The bonus-time explanation fills its lines from the server's bonus setting.

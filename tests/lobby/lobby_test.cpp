@@ -93,10 +93,11 @@ class Lobby : public GameStageFixture {
   test_support::GridRows m_rows;
 };
 
-// An entry's requests followed by the red-dot requests of the menu its lobby-menu reply builds;
-// the world map's red-point reply then asks for the guild dungeon's badge once more.
+// An entry's requests followed by the notices icon's badge and the red-dot requests of the
+// menu its lobby-menu reply builds; the world map's red-point reply then asks for the guild
+// dungeon's badge once more.
 Log WithMenuDots(Log log) {
-  log.insert(log.end(), {"312,,,", "101,,,", "242,,,", "156,,,", "19,ForRedPoint,,"});
+  log.insert(log.end(), {"129,1,,", "312,,,", "101,,,", "242,,,", "156,,,", "19,ForRedPoint,,"});
   return log;
 }
 
@@ -324,7 +325,7 @@ TEST_F(Lobby, TutorialsAndTheFirstEntrysPopups) {
          PartOf<ProcessButtonCorePart>(ui()).bFirstLobby = true;
          Player().Data_int[Int::guidemission_curid] = 13;
        },
-       {"seam ProcessButton::DelayOpenAttendanceReward(0, \"0\")", "seam ProcessButton::GetPostboxRedPoint()"},
+       {"ProcessButton::DelayOpenAttendanceReward(0, \"0\")", "seam ProcessButton::GetPostboxRedPoint()"},
        {"seam ProcessButton::OpenPurchaseEvent()"}},
       {"first entry before guide 13: no attendance",
        [&] {
@@ -332,14 +333,14 @@ TEST_F(Lobby, TutorialsAndTheFirstEntrysPopups) {
          Player().Data_int[Int::guidemission_curid] = 12;
        },
        {"seam ProcessButton::GetPostboxRedPoint()"},
-       {"seam ProcessButton::DelayOpenAttendanceReward"}},
+       {"ProcessButton::DelayOpenAttendanceReward"}},
       {"first entry with yesterday's attendance: again",
        [&] {
          PartOf<ProcessButtonCorePart>(ui()).bFirstLobby = true;
          Player().Data_int[Int::guidemission_curid] = 13;
          ASSERT_TRUE(services().settings->set_text(key, "2025-12-31").ok());
        },
-       {"seam ProcessButton::DelayOpenAttendanceReward(0, \"0\")"},
+       {"ProcessButton::DelayOpenAttendanceReward(0, \"0\")"},
        {}},
       {"first entry with today's attendance: not again",
        [&] {
@@ -348,7 +349,7 @@ TEST_F(Lobby, TutorialsAndTheFirstEntrysPopups) {
          ASSERT_TRUE(services().settings->set_text(key, "2026-01-01").ok());
        },
        {},
-       {"seam ProcessButton::DelayOpenAttendanceReward"}},
+       {"ProcessButton::DelayOpenAttendanceReward"}},
       {"first entry from guide 54: the purchase event",
        [&] {
          PartOf<ProcessButtonCorePart>(ui()).bFirstLobby = true;

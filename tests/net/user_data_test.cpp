@@ -10,6 +10,7 @@
 #include "game/data/game_grid.h"
 #include "game/data/player/slot_array.h"
 #include "game/data/playerinfo.h"
+#include "game/events/process_button_event_data_part.h"
 #include "game/net/game_manager.h"
 #include "game/net/game_manager_settings_part.h"
 #include "game/net/reply_text.h"
@@ -63,7 +64,14 @@ TEST_F(UserData, FixturePlayerFillsSlotsInventoriesAndSettings) {
   EXPECT_EQ(PartOf<GameManagerSettingsPart>(*game).admin_serverStartDate, "2026-12-01 00:00:00");
   EXPECT_EQ(PartOf<GameManagerSettingsPart>(*game).admin_realTimeCDNVersion, "1");
   EXPECT_EQ(PartOf<GameManagerSettingsPart>(*game).dirtyFightDoubleFlag, "0");
-  EXPECT_TRUE(Seam("ProcessButton::GetAdmin_NoticeMessage(0, 3)"));
+  // The fixture player has no notices, so the notice counter is empty.
+  EXPECT_EQ(PartOf<ProcessButtonEventDataPart>(*m_ui).NoticeMessageSee, "");
+}
+
+TEST_F(UserData, TheNoticeCounterIsField3OfTheFirstNotice) {
+  // Notices split at '&': a '$' in the first notice's counter is its text.
+  ASSERT_TRUE(test_support::ReceiveUserData(*game, UserDataReply({{20, "n#t#d#7$x#9&m#t#d#8"}})));
+  EXPECT_EQ(PartOf<ProcessButtonEventDataPart>(*m_ui).NoticeMessageSee, "7$x");
 }
 
 TEST_F(UserData, SectionEdgeCases) {

@@ -85,7 +85,6 @@ TEST_F(TotalPowerRankings, APowerThatIsNoNumberFailsAfterTheLabelsBeforeIt) {
 TEST_F(TotalPowerRankings, TheServerOpenRankingShowsMedalsAndTheOwnPlace) {
   EXPECT_EQ(Receive("272,1,Nick#1#10#2"), ReplyBodyResult::completed) << "closed screen: skipped";
   eng::Object* screen = OpenEventScreen();
-  test_support::SeamObserver seams;
   ASSERT_NE(Receive("272,1,[i]Nick#2#35#2$272,1,Far#4#1#8$272,1,Short"), ReplyBodyResult::failed);
   eng::Object* grid = screen->find("RankScrollview/RankGrid");
   ASSERT_EQ(grid->child_count(), 3u);
@@ -102,7 +101,9 @@ TEST_F(TotalPowerRankings, TheServerOpenRankingShowsMedalsAndTheOwnPlace) {
     EXPECT_EQ(Text(row, "Rank"), cases[i].rank);
   }
   EXPECT_EQ(Text(grid->child(0), "Name"), "[[]i]Nick");
-  EXPECT_EQ(seams.Starting("GameManager::GetServerOpenEventPointReturnType").size(), 3u);
+  // Each row's score in its contest's words: kind 2 in levels, kind 8 as a VIP grade.
+  EXPECT_EQ(Text(grid->child(0), "Score"), "35Lv");
+  EXPECT_EQ(Text(grid->child(1), "Score"), "VIP1");
 
   ASSERT_NE(Receive("272,2,Me#12#99#9"), ReplyBodyResult::failed);
   EXPECT_TRUE(screen->find("RankInfo")->active_self());

@@ -19,6 +19,8 @@
 #include "game/ui/process_button_helpers_part.h"
 #include "game/ui/process_button_screens_part.h"
 #include "rewards/rewards_fixture.h"
+#include "support/harness/countdown_scene.h"
+#include "support/ui_recorder.h"
 
 namespace {
 
@@ -239,8 +241,10 @@ TEST_F(TimedReactions, DailyMissionReceivedMatchesNameAndTarget) {
     At(r, "Button").add<eng::ui::Button>();
     At(r, "Button").add<eng::ui::Sprite>();
   }
+  test_support::AddDailyMissionBoxes(list);
+  for (int box = 1; box <= 5; ++box) At(list, "boxGrid/Box" + std::to_string(box)).add<eng::ui::Button>();
   PartOf<ProcessButtonDailyMissionPart>(ui()).Menu_DailyMissionList = list.handle();
-  const std::size_t from = m_seams.seams().size();
+  PartOf<ProcessButtonDailyMissionPart>(ui()).Menu_DailyMission = &world().create("DailyMissionIcon");
   ASSERT_EQ(Apply("119,44,Win#1#5#7"), R::completed);
   eng::Object& hit = At(list, "Scroll/Grid/b");
   eng::Object& other = At(list, "Scroll/Grid/a");
@@ -254,8 +258,9 @@ TEST_F(TimedReactions, DailyMissionReceivedMatchesNameAndTarget) {
   EXPECT_EQ(FlyIns(At(other, "Button")), Lines{});
   EXPECT_EQ(At(other, "Button/Label").get<eng::ui::Label>()->text(), "Get");
   EXPECT_TRUE(At(other, "OnEffect").active_self());
-  EXPECT_EQ(m_seams.Starting("ProcessButton::updatedailymission_noSetScroll", from),
-            Lines{"ProcessButton::updatedailymission_noSetScroll()"});
+  // The free boxes are drawn again, each with its claim as its one binding.
+  EXPECT_EQ(test_support::ClickBindings(&At(list, "boxGrid/Box3")).rfind("sendtotalpacket(", 0), 0u);
+  EXPECT_EQ(test_support::ClickBindings(&At(list, "boxGrid/Box3")).find(';'), std::string::npos);
   At(other, "Condition").get<eng::ui::Label>()->set_text("35");
   EXPECT_EQ(Apply("119,44,Win#1#5#7"), R::failed);
 }

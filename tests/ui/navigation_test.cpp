@@ -35,9 +35,10 @@ using test_support::GridRows;
 using Log = std::vector<std::string>;
 
 // What a later lobby entry sends.
-// The lobby's requests, then the red dots of the menu that the lobby-menu reply builds.
+// The lobby's requests, then the notices icon's badge and the red dots of the menu that the
+// lobby-menu reply builds.
 const Log kLobby = {"256,0,,", "316,1,,", "261,0,0,", "11,0,-2,lobby", "235,,,", "84,ForRedPoint,,", "19,ForRedPoint,,",
-                    "33,1,Lobby,1", "312,,,", "101,,,", "242,,,", "156,,,", "19,ForRedPoint,,"};
+                    "33,1,Lobby,1", "129,1,,", "312,,,", "101,,,", "242,,,", "156,,,", "19,ForRedPoint,,"};
 // What a world-map entry sends.
 const Log kWorldMap = {"235,,,", "19,ForRedPoint,,"};
 
@@ -94,8 +95,8 @@ TEST_F(Navigation, TheHandlersPlayTheirSoundAndGoToTheirScreen) {
        {"101,,,", "242,,,", "235,,,", "19,ForRedPoint,,", "19,ForRedPoint,,"}},
       // The lobby's event clock left a server time waiting, so the event lobby builds at once.
       {"CloseRankingEventPlay", [&] { PartOf<ProcessButtonNavigationPart>(ui).CloseRankingEventPlay(); }, {38}, UI::rankingevent, {"33,1,1,1", "319,1,,"}},
-      {"CloseNoticeMessage stays", [&] { PartOf<ProcessButtonNavigationPart>(ui).CloseNoticeMessage(); }, {38}, UI::facegram, {},
-       {"seam ProcessButton::UpdateNoticeMessage()"}},
+      // Without a notice list there is nothing to rebuild (the notice tests close a detail).
+      {"CloseNoticeMessage stays", [&] { PartOf<ProcessButtonNavigationPart>(ui).CloseNoticeMessage(); }, {38}, UI::facegram, {}},
       {"CloseGirlDetail, on the next frame", [&] { PartOf<ProcessButtonNavigationPart>(ui).CloseGirlDetail({}, UI::memorypieces, ""); }, {108},
        UI::memorypieces},
       // With the guild screen closed its lobby is not redrawn and nothing more is asked.

@@ -235,13 +235,13 @@ TEST_F(ScreenSwitch, TheDelayedFormsSwitchOnALaterFrame) {
   advance(0.2f);
   EXPECT_EQ(PartOf<ProcessButtonCorePart>(ui).curUIState, UI::setup);
 
-  // The button form: the switch waits for the next frame; the attendance state goes silently
-  // (and, its screen not built yet, leaves the shown one).
+  // The button form: the switch waits for the next frame; the attendance state goes without
+  // the click sound (and, the guide not past mission 12, back to the lobby with its message).
   struct Case {
     UI state;
     UI lands;
     std::vector<int32_t> sounds;
-  } cases[] = {{UI::AttendanceReward, UI::setup, {}}, {UI::facegram, UI::facegram, {108}}};
+  } cases[] = {{UI::AttendanceReward, UI::lobby, {2}}, {UI::facegram, UI::facegram, {108}}};
   for (const Case& c : cases) {
     SCOPED_TRACE(static_cast<int32_t>(c.state));
     sounds.clear();

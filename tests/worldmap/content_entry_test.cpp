@@ -213,13 +213,14 @@ TEST_F(ContentEntry, TheHallOfFameAndTheContestBindTheirButtons) {
     Log sent;
     std::vector<int32_t> sounds;
     bool shown;
-    std::vector<std::pair<const char*, const char*>> buttons;  // button -> the seam it calls; none: a rule popup
+    // button -> the seam it calls or the request it sends ("306,,,"); none: a rule popup
+    std::vector<std::pair<const char*, const char*>> buttons;
     const char* close;
     UI to;
   } cases[] = {
       {UI::HallofFame, {"231,,,"}, {15}, true,
        {{"BtnQuestion", nullptr},
-        {"IconPanel/RespectRank/IconRespectRank", "ProcessButton::SendHallofFameRespectRank()"}},
+        {"IconPanel/RespectRank/IconRespectRank", "306,,,"}},
        "BtnClose", UI::WorldMap},
       // The local server's contest runs: its record asks for the ranking, which shows the screen.
       {UI::Contest, {"296,,,", "311,,,", "297,,,"}, {}, true,
@@ -242,6 +243,12 @@ TEST_F(ContentEntry, TheHallOfFameAndTheContestBindTheirButtons) {
       if (seam == nullptr) {
         ASSERT_NE(BackKeyManager::CurrentBackKeyAction(), nullptr) << path;
         EXPECT_EQ(BackKeyManager::CurrentBackKeyAction()->name(), "Back") << path;
+        continue;
+      }
+      if (seam[0] >= '0' && seam[0] <= '9') {
+        step(2);
+        const Log sent = SentTotalpackets(m_from);
+        EXPECT_NE(std::find(sent.begin(), sent.end(), seam), sent.end()) << path;
         continue;
       }
       const Log seams = Seams();

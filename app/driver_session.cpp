@@ -449,6 +449,15 @@ bool Session::PlayTitleRoad() {
   if (eng::Object* yes = prompt()) tap(yes, "download content");
   if (!step(InGame, 3 * m_limit, "the game did not start")) return false;
   if (!step(LobbyShown, m_limit, "the lobby did not open")) return false;
+  // The lobby's own requests (its rows, banners and badges) are answered before it is
+  // called shown: a quarter second of game time with nothing in flight.
+  eng::Micros quietSince = m_world.clock().unscaled_time();
+  const auto settled = [&] {
+    const eng::Micros now = m_world.clock().unscaled_time();
+    if (!m_frames.Quiet()) quietSince = now;
+    return now - quietSince >= eng::seconds_to_micros(0.25);
+  };
+  if (!step(settled, m_limit, "the lobby's requests were not answered")) return false;
   m_out << "start-up: done; the lobby is shown" << std::endl;
   return true;
 }

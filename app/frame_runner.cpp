@@ -80,6 +80,11 @@ void FrameRunner::wait(double seconds) {
   run_until([] { return false; }, seconds);
 }
 
+bool FrameRunner::Quiet() const {
+  if (!NetworkManager::instance().PendingRequestName().empty()) return false;
+  return m_http == nullptr || m_http->pending().empty();
+}
+
 std::string FrameRunner::InFlight() const {
   if (m_http == nullptr) return {};
   std::string out;

@@ -11,6 +11,7 @@
 #include "game/client/patch/patch_manager.h"
 #include "game/net/game_manager.h"
 #include "game/net/network_manager.h"
+#include "localserver/reply_script.h"
 
 namespace driver {
 
@@ -78,6 +79,17 @@ FrameRunner::Outcome FrameRunner::run_until(const std::function<bool()>& done, d
 
 void FrameRunner::wait(double seconds) {
   run_until([] { return false; }, seconds);
+}
+
+ServerClockFollower::~ServerClockFollower() {
+  if (m_following) localserver::SetReplyClock({});
+}
+
+void ServerClockFollower::after_frame() {
+  m_now->store(m_world.wall_clock().now_unix() / eng::k_micros_per_second);
+  if (m_following) return;
+  m_following = true;
+  localserver::SetReplyClock([now = m_now] { return now->load(); });
 }
 
 bool FrameRunner::Quiet() const {

@@ -94,7 +94,11 @@ void ServerClockFollower::after_frame() {
 
 bool FrameRunner::Quiet() const {
   if (!NetworkManager::instance().PendingRequestName().empty()) return false;
-  return m_http == nullptr || m_http->pending().empty();
+  if (m_http == nullptr) return true;
+  // Only the game server's replies fill the screens; a usage report may hang unnoticed.
+  const std::string game = NetworkManager::GameServerAddress();
+  const std::vector<eng::services::CurlHttpClient::Pending> pending = m_http->pending();
+  return std::none_of(pending.begin(), pending.end(), [&](const auto& p) { return p.url == game; });
 }
 
 std::string FrameRunner::InFlight() const {

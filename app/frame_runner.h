@@ -78,7 +78,7 @@ class FrameRunner {
   // "; in flight: POST {url} for 2.0 s, ..." for the requests not answered yet, oldest
   // first; empty when there are none (or no HTTP client to ask).
   std::string InFlight() const;
-  // No request of the HTTP client and no game request waits for its reply.
+  // No game request waits for its reply.
   bool Quiet() const;
 
  private:

@@ -214,6 +214,8 @@ TEST_F(PvpBattleTest, NamedHitEffectsShowTheirSide) {
       EXPECT_EQ(LabelAt(c.label), c.text);
     }
   }
+  // The announcement's text is the key's, shown on the critical label.
+  Pvp().OpenDamagePassCountMinusEffect(true);
   EXPECT_EQ(LabelAt("PC/critical"), ui::Text("PB_TEXT_ADDSHIELDON"));
 }
 

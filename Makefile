@@ -1,9 +1,14 @@
 # Everything a fresh machine needs: `make run` builds the client and plays it against the
 # built-in local server, `make test` builds everything and runs every test.
-#   PRESET=debug|release|asan|clang   the CMake preset (default debug)
+#   PRESET=debug|release|asan|clang   the CMake preset (default debug; for `make test` asan,
+#                                     so the one test tree also runs every test under the
+#                                     sanitizers)
 #   ARGS="..."                        the client's options for `make run`
 #   JOBS=N                            parallel jobs for the build and the tests; `make -jN`
 #                                     sets it too (default: the build tool's own choice)
+ifeq ($(origin PRESET),undefined)
+test: PRESET = asan
+endif
 PRESET ?= debug
 ARGS ?=
 JOBS ?=
@@ -18,7 +23,7 @@ locked = mkdir -p build && exec 9>$(lockfile) && \
 jobs = $(or $(JOBS),$(patsubst -j%,%,$(filter -j%,$(MAKEFLAGS))))
 jobflag = $(if $(jobs),-j $(jobs))
 
-.PHONY: all deps configure build run test asan-test bench bench-build clean
+.PHONY: all deps configure build run test asan-test debug-test bench bench-build clean
 
 all: build
 
@@ -42,6 +47,9 @@ test: build
 
 asan-test:
 	@$(MAKE) --no-print-directory test PRESET=asan
+
+debug-test:
+	@$(MAKE) --no-print-directory test PRESET=debug
 
 # The release build of the benchmarks alone (CI builds this, so they keep building).
 bench-build:

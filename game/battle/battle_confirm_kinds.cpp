@@ -16,6 +16,7 @@
 #include "game/ui/process_button_request_part.h"
 #include "game/ui/process_button_screens_part.h"
 #include "game/worldmap/process_button_worldmap_part.h"
+#include "game/worldmap/mystery/process_button_mystery_part.h"
 
 namespace askcontent {
 
@@ -301,7 +302,7 @@ constexpr KindRule kKinds[] = {
      .title = "SVR_TEXT_MYSTERY_POPUP_TITLE",
      .body = "PB_TEXT_MYSTERYDUNGEONSTORE",
      .look = Look::type3,
-     .yes = [](AskCall& a) { PartOf<ProcessButtonWorldmapPart>(a.ui()).OnClickMysteryDungeonEventStore(false, true); },
+     .yes = [](AskCall& a) { PartOf<ProcessButtonMysteryDungeonPart>(a.ui()).OnClickMysteryDungeonEventStore(false, true); },
      .mysteryWindow = true},
 };
 static_assert(InKindOrder(kKinds));

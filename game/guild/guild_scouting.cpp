@@ -390,8 +390,9 @@ void ProcessButtonGuildPart::ShowScoutInfo(std::string ST) {
   if (auto* input = popup->find<eng::ui::InputField>("InPutText")) input->set_enabled(false);
   if (auto* collider = popup->find<eng::ui::BoxCollider>("InPutText")) collider->set_enabled(false);
   // Both answers share one handler name with the offer's send, so they are bound as calls.
-  for (const auto& [button, answer] : {std::pair{"BtnYes", "1"}, std::pair{"BtnNo", "2"}}) {
-    if (auto* b = popup->find<eng::ui::Button>(button)) {
+  for (const auto& choice : {std::pair{"BtnYes", "1"}, std::pair{"BtnNo", "2"}}) {
+    const char* answer = choice.second;
+    if (auto* b = popup->find<eng::ui::Button>(choice.first)) {
       b->on_click().replace(eng::ui::callback_entry(&AsBehaviour(self), [&self, answer, ST] {
         PartOf<ProcessButtonGuildPart>(self).SendGuildScoutMessage(answer, ST);
       }));

@@ -51,7 +51,8 @@ using UI = ProcessButtonCorePart::UI_STATE;
 using Mail = std::array<std::string, 10>;
 using ui::Text;
 
-constexpr size_t kId = 0, kFrom = 1, kType = 2, kValue = 3, kTitle = 4, kDesc = 5, kEnd = 7, kUseKey = 8,
+// Field 0 is the mail's id, which the rows do not show.
+constexpr size_t kFrom = 1, kType = 2, kValue = 3, kTitle = 4, kDesc = 5, kEnd = 7, kUseKey = 8,
                  kArgs = 9;
 constexpr int64_t kScoutLetterBonus = 10'000'000;
 constexpr int32_t kPackageRotation = 1'000'000;

@@ -31,6 +31,7 @@ class GameManagerShopPart;
 class GameManagerGuildPart;
 class GameManagerPvpPart;
 class GameManagerWorldmapPart;
+class GameManagerMysteryDungeonPart;
 class GameManagerEventsPart;
 class GameManagerBattlePart;
 class GameManagerCombatPart;
@@ -69,6 +70,7 @@ template <> inline constexpr bool kIsGameManagerPart<GameManagerShopPart> = true
 template <> inline constexpr bool kIsGameManagerPart<GameManagerGuildPart> = true;
 template <> inline constexpr bool kIsGameManagerPart<GameManagerPvpPart> = true;
 template <> inline constexpr bool kIsGameManagerPart<GameManagerWorldmapPart> = true;
+template <> inline constexpr bool kIsGameManagerPart<GameManagerMysteryDungeonPart> = true;
 template <> inline constexpr bool kIsGameManagerPart<GameManagerEventsPart> = true;
 template <> inline constexpr bool kIsGameManagerPart<GameManagerBattlePart> = true;
 template <> inline constexpr bool kIsGameManagerPart<GameManagerCombatPart> = true;

@@ -55,10 +55,11 @@ int64_t ProcessButtonPvpPart::GetGirlBestPower(int32_t girlID, int32_t& girlinde
     PlayerinfoCombat::GetSkillStatUpRate(skills, richRate, mannerRate, sexyRate);
     const int32_t level = IntOr(card[F::level], 0);
     const int32_t friendship = IntOr(card[F::skillfriendship], 0);
+    const std::string_view fooddatas = card[F::fooddatas];
     const auto stat = [&](int64_t value, Stat food, double rate) {
       return UtilStatFormula::GetmultiplebyLevel_base(
           value, level, IntOr(grade, 0), friendship, skills, statUp,
-          PlayerinfoCombat::getAddedStatByFoodItem(card[F::fooddatas], food), picnic, effect, illustration, setBonus,
+          PlayerinfoCombat::getAddedStatByFoodItem(fooddatas, food), picnic, effect, illustration, setBonus,
           combat::TruncInt(rate * 100));
     };
     const double r = stat(baseRich, Stat::Rich, richRate);

@@ -15,6 +15,7 @@ constexpr std::span<const RecordCaseEntry> (*kGroups[])() = {
     &RepliesRecordKinds, &UiRecordKinds,    &LobbyRecordKinds,    &GirlsRecordKinds,
     &ItemsRecordKinds,   &ShopRecordKinds,  &EventsRecordKinds,   &GuildRecordKinds,
     &WorldmapRecordKinds, &PvpRecordKinds,  &BattleRecordKinds,
+    &MysteryDungeonRecordKinds,
 };
 
 // Every kind starts unnamed and doing nothing; each group's rows take their kinds.

@@ -39,6 +39,7 @@ std::span<const RecordCaseEntry> ShopRecordKinds();
 std::span<const RecordCaseEntry> EventsRecordKinds();
 std::span<const RecordCaseEntry> GuildRecordKinds();
 std::span<const RecordCaseEntry> WorldmapRecordKinds();
+std::span<const RecordCaseEntry> MysteryDungeonRecordKinds();
 std::span<const RecordCaseEntry> PvpRecordKinds();
 std::span<const RecordCaseEntry> BattleRecordKinds();
 

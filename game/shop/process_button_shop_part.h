@@ -90,6 +90,11 @@ class ProcessButtonShopPart {
   void UpdatePackageStoreCurrentPage();
   void UpdateGrowthPowerPackage();
   void UpdateMysteryPackageAfterBuy();
+  // Seams: the mystery dungeon's package offer popup (its page, and whether it opens at once)
+  // and the info of a package being applied.
+  int32_t selectedMysteryDungeonPackagePage = 0;
+  void SetMysteryDungeonPackage(int32_t page, bool open);
+  void ShowMysteryDungeonPackageInfo(std::string package);
   void SetZeroPackageDia();
   void SetZeroPackageCash();
   // The store's close: to the state in `actionvalue`, or by the screen the player came from

@@ -26,4 +26,6 @@ void ProcessButtonShopPart::BindHandlers(eng::ui::Handlers<ProcessButton>& t) {
   t.add<&ProcessButtonShopPart::switchdailypackage>("switchdailypackage");
   t.add<&ProcessButtonShopPart::switchdiapackage>("switchdiapackage");
   t.add<&ProcessButtonShopPart::CloseDailyPackage>("CloseDailyPackage");
+  t.add<&ProcessButtonShopPart::SetMysteryDungeonPackage>("SetMysteryDungeonPackage");
+  t.add<&ProcessButtonShopPart::ShowMysteryDungeonPackageInfo>("ShowMysteryDungeonPackageInfo");
 }

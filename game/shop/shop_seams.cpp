@@ -99,5 +99,11 @@ void ProcessButtonShopPart::UpdatePackageStoreCurrentPage() {
 }
 void ProcessButtonShopPart::UpdateGrowthPowerPackage() { seams::Seam("ProcessButton::UpdateGrowthPowerPackage"); }
 void ProcessButtonShopPart::UpdateMysteryPackageAfterBuy() { seams::Seam("ProcessButton::UpdateMysteryPackageAfterBuy"); }
+void ProcessButtonShopPart::SetMysteryDungeonPackage(int32_t page, bool open) {
+  seams::Seam("ProcessButton::SetMysteryDungeonPackage", page, open);
+}
+void ProcessButtonShopPart::ShowMysteryDungeonPackageInfo(std::string package) {
+  seams::Seam("ProcessButton::ShowMysteryDungeonPackageInfo", seams::Quoted(package));
+}
 void ProcessButtonShopPart::SetZeroPackageDia() { seams::Seam("ProcessButton::SetZeroPackageDia"); }
 void ProcessButtonShopPart::SetZeroPackageCash() { seams::Seam("ProcessButton::SetZeroPackageCash"); }

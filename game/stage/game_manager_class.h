@@ -30,6 +30,7 @@
 #include "game/ui/game_manager_reward_part.h"
 #include "game/ui/game_manager_ui_part.h"
 #include "game/ui/topbar/game_manager_topbar_part.h"
+#include "game/worldmap/mystery/game_manager_mystery_part.h"
 #include "game/worldmap/game_manager_worldmap_part.h"
 #include "game/worldmap/game_manager_worldmap_header_part.h"
 
@@ -55,6 +56,7 @@ class GameManager : public GameManagerCorePart,
                     public GameManagerGuildPart,
                     public GameManagerPvpPart,
                     public GameManagerWorldmapPart,
+                    public GameManagerMysteryDungeonPart,
                     public GameManagerEventsPart,
                     public GameManagerBattlePart,
                     public GameManagerCombatPart,

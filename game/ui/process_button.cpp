@@ -71,6 +71,7 @@ GC_PROCESS_BUTTON_PART(ProcessButtonDressRoomPart)
 GC_PROCESS_BUTTON_PART(ProcessButtonShopPart)
 GC_PROCESS_BUTTON_PART(ProcessButtonPvpPart)
 GC_PROCESS_BUTTON_PART(ProcessButtonWorldmapPart)
+GC_PROCESS_BUTTON_PART(ProcessButtonMysteryDungeonPart)
 GC_PROCESS_BUTTON_PART(ProcessButtonEventsPart)
 GC_PROCESS_BUTTON_PART(ProcessButtonEventDataPart)
 GC_PROCESS_BUTTON_PART(ProcessButtonTutorialPart)
@@ -102,6 +103,7 @@ void ProcessButton::bind_handlers(eng::ui::Handlers<ProcessButton>& table) {
   ProcessButtonEventsPart::BindHandlers(table);
   ProcessButtonTutorialPart::BindHandlers(table);
   ProcessButtonWorldmapPart::BindHandlers(table);
+  ProcessButtonMysteryDungeonPart::BindHandlers(table);
   ProcessButtonGuildPart::BindHandlers(table);
   ProcessButtonPvpPart::BindHandlers(table);
   ProcessButtonGirlsPart::BindHandlers(table);

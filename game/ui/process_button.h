@@ -61,6 +61,7 @@
 #include "game/ui/process_button_screens_part.h"
 #include "game/ui/process_button_switch_part.h"
 #include "game/ui/process_button_waiting_part.h"
+#include "game/worldmap/mystery/process_button_mystery_part.h"
 #include "game/worldmap/process_button_worldmap_part.h"
 
 // The one UI controller of the game stage, a behaviour on the stage's "ProcessButton"
@@ -115,6 +116,7 @@ class ProcessButton : public eng::Behaviour,
                       public ProcessButtonShopPart,
                       public ProcessButtonPvpPart,
                       public ProcessButtonWorldmapPart,
+                      public ProcessButtonMysteryDungeonPart,
                       public ProcessButtonEventsPart,
                       public ProcessButtonEventDataPart,
                       public ProcessButtonTutorialPart,

@@ -66,6 +66,7 @@ class ProcessButtonDressRoomPart;
 class ProcessButtonShopPart;
 class ProcessButtonPvpPart;
 class ProcessButtonWorldmapPart;
+class ProcessButtonMysteryDungeonPart;
 class ProcessButtonEventsPart;
 class ProcessButtonEventDataPart;
 class ProcessButtonTutorialPart;
@@ -143,6 +144,7 @@ inline constexpr bool kIsProcessButtonPart<ProcessButtonDressRoomPart> = true;
 template <> inline constexpr bool kIsProcessButtonPart<ProcessButtonShopPart> = true;
 template <> inline constexpr bool kIsProcessButtonPart<ProcessButtonPvpPart> = true;
 template <> inline constexpr bool kIsProcessButtonPart<ProcessButtonWorldmapPart> = true;
+template <> inline constexpr bool kIsProcessButtonPart<ProcessButtonMysteryDungeonPart> = true;
 template <> inline constexpr bool kIsProcessButtonPart<ProcessButtonEventsPart> = true;
 template <>
 inline constexpr bool kIsProcessButtonPart<ProcessButtonEventDataPart> = true;

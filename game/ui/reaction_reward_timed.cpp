@@ -70,6 +70,16 @@ void PairFlyIns(ProcessButton& ui, eng::Object* target, const Grid& table, int32
   }
 }
 
+// One fly-in onto `path` under `base`, after its place in the order.
+RecordResult FlyInAtPlace(const DataRecord& record, ProcessButton& ui, eng::Object* base, std::string_view path,
+                          int32_t order, int32_t goods, int64_t amount) {
+  RewardTarget target(record, base);
+  target.Path(path);
+  if (target.at() == nullptr) return target.Result();
+  DelayedFlyIn(ui, kOrderStep * static_cast<float>(order), target.at(), goods, amount);
+  return {};
+}
+
 using ui::Text;
 
 std::string LabelText(eng::Object& row, std::string_view path) {
@@ -177,11 +187,7 @@ RecordResult ReactRankingEventGetReward(const DataRecord& record, RewardFields& 
   if (ui == nullptr) return RecordResult::EndedEarly();
   eng::Object* screen = Open(record, PartOf<ProcessButtonScreensPart>(*ui).rankingeventrewardobj, "the ranking rewards");
   if (screen == nullptr) return RecordResult::EndedEarly();
-  RewardTarget target(record, screen);
-  target.Path("Button");
-  if (target.at() == nullptr) return target.Result();
-  DelayedFlyIn(*ui, kOrderStep * static_cast<float>(*order), target.at(), *goods, *amount);
-  return {};
+  return FlyInAtPlace(record, *ui, screen, "Button", *order, *goods, *amount);
 }
 
 // Value 14: the PvP tab's reward button, after its place in the order.
@@ -194,11 +200,7 @@ RecordResult ReactPvpReward(const DataRecord& record, RewardFields& fields) {
   if (ui == nullptr) return RecordResult::EndedEarly();
   eng::Object* tab = Tab(*ui, Tap::pvp);
   if (!Require(record, tab != nullptr, "the PvP tab")) return RecordResult::EndedEarly();
-  RewardTarget target(record, tab);
-  target.Path("MyInfo/GetReward");
-  if (target.at() == nullptr) return target.Result();
-  DelayedFlyIn(*ui, kOrderStep * static_cast<float>(*order), target.at(), *goods, *amount);
-  return {};
+  return FlyInAtPlace(record, *ui, tab, "MyInfo/GetReward", *order, *goods, *amount);
 }
 
 // Value 37: a schedule row received: its button off and green, its rewards flown in, and

@@ -29,6 +29,7 @@
 #include "game/ui/process_button_screens_part.h"
 #include "game/ui/process_button_switch_part.h"
 #include "game/ui/ui_text.h"
+#include "game/worldmap/game_manager_worldmap_part.h"
 #include "game/worldmap/process_button_worldmap_part.h"
 
 namespace {
@@ -217,6 +218,8 @@ eng::Routine ProcessButtonRequestPart::_delayPicnicAttackSendTotalPacket(float t
                                                                          std::string value2) {
   ProcessButton& self = ControllerOf(*this);
   PartOf<ProcessButtonWorldmapPart>(self).picnicAttackEffectOn = value2;
+  // The tent stands still while the attack plays; the tent record it brings restarts them.
+  if (GameManager* game = LiveGameManager()) PartOf<GameManagerWorldmapPart>(*game).StopTentClocks();
   PartOf<ProcessButtonScreensPart>(self).CountDownObj = PartOf<ProcessButtonCorePart>(self).GetPrefabs("GlobalItem/CountDown");
   const eng::Handle<eng::Object> countDown = PartOf<ProcessButtonScreensPart>(self).CountDownObj;
   // The count-down popup dies with a screen switch: the player has left the tent, and the

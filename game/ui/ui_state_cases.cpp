@@ -197,7 +197,6 @@ constexpr S kScreensNotBuilt[] = {
     S::DirtyFightTotalEnter,
     S::LegendGirlDungeonMenu,
     S::AmericanoCoupon,
-    S::mysteryDungeon,
     S::FAQ,
     S::AttendanceReward,
     S::SubEventRotationPackage,

@@ -20,6 +20,7 @@
 #include "game/ui/process_button_fwd.h"
 #include "game/ui/process_button_popup_part.h"
 #include "game/ui/process_button_screens_part.h"
+#include "game/worldmap/mystery/process_button_mystery_part.h"
 #include "game/worldmap/process_button_worldmap_part.h"
 
 namespace {
@@ -80,7 +81,7 @@ eng::Object* ProcessButtonWorldmapPart::Build_DirtyFightPvP(std::string /*action
 }
 
 eng::Object* ProcessButtonWorldmapPart::Build_mysteryDungeon(std::string /*actionvalue*/) {
-  OpenMysteryDungeonLobby();
+  PartOf<ProcessButtonMysteryDungeonPart>(*this).OpenMysteryDungeonLobby();
   return nullptr;
 }
 

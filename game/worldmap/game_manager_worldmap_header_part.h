@@ -4,7 +4,7 @@
 
 // The reply header cases of world map contents, routed here by
 // `GameManager::ReceiveDataHeader`.
-// All but the world-map red dots and the tent expulsion (picnic_headers.cpp) are seams (worldmap_header_seams.cpp): each body only
+// All but the world-map red dots and the tent expulsion (picnic/picnic_headers.cpp) are seams (worldmap_header_seams.cpp): each body only
 // writes a debug line naming itself until this feature is built.
 class GameManagerWorldmapHeaderPart {
  public:

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/ui/object_ref.h"
 #include "game/replies/data_record.h"
 
 // The world map part of the game stage's controller: picnic tents and content entries.
@@ -16,6 +17,7 @@ class GameManagerWorldmapPart {
   std::string TentTime;
   std::array<std::string, 3> TentGuardTime{};
   std::string TentAttackFailTime;
+  // The tent the tent screen shows; its clocks' expiries ask for it.
   std::string stareTentIndex = "0";
   std::string tentIndexForExp;
 
@@ -23,6 +25,21 @@ class GameManagerWorldmapPart {
   // page or its grid is gone, or a tent on it has run out (the page is then asked for again).
   void UpdateTentMainPageTimer();
   void initMainPageTentTime();
+  // The tent screen's clocks (picnic/tent_clocks.cpp), started by its record: the tent's
+  // and the guards' times (1 s), the trap pulse (1.5 s), the refresh (10 s); the attack
+  // wait (1 s) by the seat fight's answer. Each stops itself once its screen or popup is
+  // gone. `Restart` starts the first three anew; `Stop` ends them.
+  void UpdateTentTime();
+  void UpdateTentTrap();
+  void UpdateTentExpInfo();
+  void UpdateTentAttackRemainTIme();
+  void RestartTentClocks();
+  void StopTentClocks();
+  // The seat helpers: a free seat that cannot be taken, a seat that cannot be fought, a
+  // guard that runs (its clock label shown).
+  void SetDisableJoinSeats(eng::ui::ObjectRef trans);
+  void SetDisableSeats(eng::ui::ObjectRef trans);
+  void SetDisableGuardItemButton(eng::ui::ObjectRef trans, eng::ui::ObjectRef transTimeLabel);
 
   // The reply records of the adventure screen, the daily schedule, the small timed contents,
   // the legend dungeon's lobby data and the world map switch, routed here by
@@ -33,29 +50,14 @@ class GameManagerWorldmapPart {
   RecordResult Record_UpdateLegendDungeonRedPoint(const DataRecord& record);  // 59
   RecordResult Record_UpdateAllLegendDungeonUserData(const DataRecord& record);  // 60
   RecordResult Record_goToWorldmap(const DataRecord& record);  // 150
-  // Seams: the floor window's stage-opening and stage-moving animations (ST and act info).
-  void mysteryDungeonStageOpenEffect(std::string st, std::string data);
-  void mysteryDungeonStageMoveEffect(std::string st, std::string data);
   RecordResult Record_UpdateDailySchedule(const DataRecord& record);  // 212
   RecordResult Record_MysteryFailPopup(const DataRecord& record);  // 241
-  // The picnic's page records (picnic_page_records.cpp).
+  // The picnic's records (picnic/picnic_page_records.cpp, picnic/tent_records.cpp).
   RecordResult Record_getPicnicTentPageInfo(const DataRecord& record);  // 128
   RecordResult Record_gotoPicnicTentPage(const DataRecord& record);  // 133
-  // Seams: the mystery dungeon and picnic screens; each body only writes a debug line naming
-  // itself.
   RecordResult Record_getPicnicTentInfo(const DataRecord& record);  // 129
   RecordResult Record_UpdatePicnicExpInfo(const DataRecord& record);  // 134
   RecordResult Record_UpgradePicnicSkillInfo(const DataRecord& record);  // 135
   RecordResult Record_picnicExpPopup(const DataRecord& record);  // 136
   RecordResult Record_picnicRemainAttackTimePopup(const DataRecord& record);  // 137
-  RecordResult Record_GetMysteryDungeonMainInfo(const DataRecord& record);  // 158
-  RecordResult Record_GetMysteryDungeonMonsterSearchInfo(const DataRecord& record);  // 159
-  RecordResult Record_GetMysteryDungeonMonsterList(const DataRecord& record);  // 160
-  RecordResult Record_GetMysteryDungeonMonsterSigularityList(const DataRecord& record);  // 162
-  RecordResult Record_MysteryDungeonEventStoreData(const DataRecord& record);  // 164
-  RecordResult Record_MysteryDungeonBuyItem(const DataRecord& record);  // 165
-  RecordResult Record_MysteryDungeonRankData(const DataRecord& record);  // 166
-  RecordResult Record_MainEventCoin(const DataRecord& record);  // 188
-  RecordResult Record_MysteryDungeonUpdateChat(const DataRecord& record);  // 244
-  RecordResult Record_GetMysteryDungeonLobbyInfo(const DataRecord& record);  // 271
 };

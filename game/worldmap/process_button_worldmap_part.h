@@ -41,7 +41,7 @@ class ProcessButtonWorldmapPart {
   // every content when the setting is empty.
   std::string GetContentsOpenTerms(PlayerContentKinds::ContentsOpenTermCategories category) const;
 
-  // The picnic's main page (picnic_main_page.cpp): its build, paging and 5 s refresh, the
+  // The picnic's main page (picnic/picnic_main_page.cpp): its build, paging and 5 s refresh, the
   // opening of a tent with its trap choice, and the rule panel. `tentData` is the tent and
   // the kind ("0" normal, "1" power tent) joined by ','.
   eng::Handle<eng::Object> HanRiverPicnicRuleObj, TentTrapPopupObj;
@@ -68,15 +68,33 @@ class ProcessButtonWorldmapPart {
   void PicnicPageEnd(std::string page);
   // Sends the page request for the page stored for the account (1 when none is).
   void SendStoredPicnicPage(bool sound);
-  // Seams: the tent screen and the special skills.
+  // The tent screen (picnic/tent_screen.cpp): asked for by tent number, built by its
+  // record, left for the page or the world map. `canSeeTrap`: the player is the tent's
+  // master or sits in it, so its trap positions may show.
+  bool canSeeTrap = false;
   void OnClickTent(std::string tentIndex);
-  void OnClickSpecialSkill();
-  void UpdatePicnicSkillRedPoint();
-  // Seams. The picnic tent's parameter is ','-separated tent and seat or slot.
+  void OnClickSeat(std::string index);
+  void ClosePicnicTent();
+  // The tent record's steps: the tent (false when the record cannot be applied), its
+  // history, and the experience labels of the open tent.
+  bool PicnicTentBuild(std::string_view data);
+  bool PicnicTentHistory(std::string_view data);
+  bool PicnicTentExp(std::string_view data);
+  // The tent's actions (picnic/tent_actions.cpp). The parameter is ','-separated: the tent
+  // and the seat (the seat fight adds the seated player's name and power).
+  void OnClickTentJoin(std::string param);
   void OnClickSeatFight(std::string param);
   void OnClickUseTentGuardItem(std::string param);
   void OnClickBreakEgg(Totalpacket_type type, std::string value, std::string value2);
-  void OnClickMysteryDungeonEventStore(bool sound, bool warpBuy);
+  // The answer to a seat fight (tent, seat, the end of the wait or empty) and the
+  // experience popups; false when the record cannot be applied.
+  bool PicnicAttackAnswer(std::string_view data);
+  bool PicnicExpPopup(std::string_view st, std::string_view data);
+  void ClosePicnicGetExpWindow();
+  void ClosePicnicAttackRemainTime();
+  // The special-skill popup (picnic/special_skill.cpp) and its red dots.
+  void OnClickSpecialSkill();
+  void UpdatePicnicSkillRedPoint();
   // The Yes of the sweep-all and collect-all questions (adventure_selection.cpp): the stages
   // ticked in the stage book (`AllClearAdventure`, from the settings store when it is
   // empty), all cleared, are sent by one request; a stage not cleared yet refuses and sends
@@ -156,9 +174,6 @@ class ProcessButtonWorldmapPart {
   // info (`MysteryDungeonRequestSupportInfo`); each destroys the fight screen when present.
   void OnClickCloseToMysteryMainPage(eng::ui::ObjectRef obj);
   void OnExitMysteryDungeonBattleField(eng::ui::ObjectRef obj);
-  // Seams: the floor window's stage coin, the act boss popup.
-  void ModifyMysteryDungeonFloorData(std::string data);
-  void ShowMysteryDungeonActBossPopUp(std::string data);
 
   // Stores the map's scroll position for the account, then goes to the lobby with the click
   // sound; bound by name to the map's close button.
@@ -188,9 +203,9 @@ class ProcessButtonWorldmapPart {
   void OpenEventGirl(int32_t index);
   void OpenPicnicUI();
   void OpenDirtyFightPvP();
-  void OpenMysteryDungeonLobby();
 
   static void BindHandlers(eng::ui::Handlers<ProcessButton>& table);
+  static void BindPicnicHandlers(eng::ui::Handlers<ProcessButton>& table);
 
   // Once-a-second sections (game/ui/frame_sections.cpp runs them in order).
   void TickAdventure(int64_t now);

@@ -18,18 +18,5 @@ void ProcessButtonWorldmapPart::BindHandlers(eng::ui::Handlers<ProcessButton>& t
   t.add<&ProcessButtonWorldmapPart::SendAdventureBox>("SendAdventureBox");
   t.add<&ProcessButtonWorldmapPart::StartBattleDimentionCrack>("StartBattleDimentionCrack");
   t.add<&ProcessButtonWorldmapPart::CloseDimentionCrack>("CloseDimentionCrack");
-  t.add<&ProcessButtonWorldmapPart::OnClickPicnicPageButton>("OnClickPicnicPageButton");
-  t.add<&ProcessButtonWorldmapPart::OnClickTentReady>("OnClickTentReady");
-  t.add<&ProcessButtonWorldmapPart::OnClickTentTrapSit>("OnClickTentTrapSit");
-  t.add<&ProcessButtonWorldmapPart::OnClickTentTrapOK>("OnClickTentTrapOK");
-  t.add<&ProcessButtonWorldmapPart::OnClickTentTrapCancel>("OnClickTentTrapCancel");
-  t.add<&ProcessButtonWorldmapPart::OnClickCloseTentSelectPopup>("OnClickCloseTentSelectPopup");
-  t.add<&ProcessButtonWorldmapPart::OnClickPicnicRule>("OnClickPicnicRule");
-  t.add<&ProcessButtonWorldmapPart::OnClickPicnicTentRule>("OnClickPicnicTentRule");
-  t.add<&ProcessButtonWorldmapPart::OnClickPicnicCloseObj>("OnClickPicnicCloseObj");
-  t.add<&ProcessButtonWorldmapPart::OnClickPicnicRuleClose>("OnClickPicnicRuleClose");
-  t.add<&ProcessButtonWorldmapPart::OnClickPicnicTentRuleClose>("OnClickPicnicTentRuleClose");
-  t.add<&ProcessButtonWorldmapPart::ClosePicnic>("ClosePicnic");
-  t.add<&ProcessButtonWorldmapPart::OnClickTent>("OnClickTent");
-  t.add<&ProcessButtonWorldmapPart::OnClickSpecialSkill>("OnClickSpecialSkill");
+  BindPicnicHandlers(t);
 }

@@ -1,5 +1,5 @@
 // The world map's record kinds: adventure, the daily schedule, small timed contents, the
-// legend-dungeon lobby, picnic tents and the mystery dungeon.
+// legend-dungeon lobby and picnic tents (the mystery dungeon's pages are in mystery/).
 // A new kind of this feature adds its row here (record_rows.h).
 #include "game/replies/record_rows.h"
 #include "game/worldmap/game_manager_worldmap_part.h"
@@ -22,19 +22,9 @@ std::span<const RecordCaseEntry> replies::WorldmapRecordKinds() {
       GC_RECORD(picnicExpPopup),
       GC_RECORD(picnicRemainAttackTimePopup),
       GC_RECORD(goToWorldmap),
-      GC_RECORD(GetMysteryDungeonMainInfo),
-      GC_RECORD(GetMysteryDungeonMonsterSearchInfo),
-      GC_RECORD(GetMysteryDungeonMonsterList),
-      GC_RECORD(GetMysteryDungeonMonsterSigularityList),
-      GC_RECORD(MysteryDungeonEventStoreData),
-      GC_RECORD(MysteryDungeonBuyItem),
-      GC_RECORD(MysteryDungeonRankData),
       GC_RECORD_NOTHING(UpdateMysteryDungeonMonster),
-      GC_RECORD(MainEventCoin),
       GC_RECORD(UpdateDailySchedule),
       GC_RECORD(MysteryFailPopup),
-      GC_RECORD(MysteryDungeonUpdateChat),
-      GC_RECORD(GetMysteryDungeonLobbyInfo),
   };
   return kRows;
 }

@@ -4,31 +4,12 @@
 
 #include "engine/ui/click_list.h"
 #include "engine/ui/object_ref.h"
-#include "game/data/player/slot_array.h"
-#include "game/net/request_kinds.h"
 #include "game/seams.h"
 #include "game/ui/process_button_fwd.h"
 #include "game/ui/process_button_popup_part.h"
 #include "game/ui/ui_state_cases.h"
 #include "game/worldmap/process_button_worldmap_part.h"
 
-void ProcessButtonWorldmapPart::OnClickSeatFight(std::string param) {
-  seams::Seam("ProcessButton::OnClickSeatFight", seams::Quoted(param));
-}
-void ProcessButtonWorldmapPart::OnClickUseTentGuardItem(std::string param) {
-  seams::Seam("ProcessButton::OnClickUseTentGuardItem", seams::Quoted(param));
-}
-void ProcessButtonWorldmapPart::OnClickTent(std::string tentIndex) {
-  seams::Seam("ProcessButton::OnClickTent", seams::Quoted(tentIndex));
-}
-void ProcessButtonWorldmapPart::OnClickSpecialSkill() { seams::Seam("ProcessButton::OnClickSpecialSkill"); }
-void ProcessButtonWorldmapPart::UpdatePicnicSkillRedPoint() { seams::Seam("ProcessButton::UpdatePicnicSkillRedPoint"); }
-void ProcessButtonWorldmapPart::OnClickBreakEgg(Totalpacket_type type, std::string value, std::string value2) {
-  seams::Seam("ProcessButton::OnClickBreakEgg", Idx(type), seams::Quoted(value), seams::Quoted(value2));
-}
-void ProcessButtonWorldmapPart::OnClickMysteryDungeonEventStore(bool sound, bool warpBuy) {
-  seams::Seam("ProcessButton::OnClickMysteryDungeonEventStore", sound, warpBuy);
-}
 void ProcessButtonWorldmapPart::UpdateDarkGirl() { seams::Seam("ProcessButton::UpdateDarkGirl"); }
 void ProcessButtonWorldmapPart::UpdateDailySchedule() { seams::Seam("ProcessButton::UpdateDailySchedule"); }
 void ProcessButtonWorldmapPart::updatekillingtimecontent(eng::ui::ObjectRef /*obj*/, int32_t type) {
@@ -47,12 +28,3 @@ void ProcessButtonWorldmapPart::OpenEventGirl(int32_t index) {
   seams::Seam("ProcessButton::OpenEventGirl", index);
 }
 void ProcessButtonWorldmapPart::OpenDirtyFightPvP() { seams::Seam("ProcessButton::OpenDirtyFightPvP"); }
-void ProcessButtonWorldmapPart::OpenMysteryDungeonLobby() { seams::Seam("ProcessButton::OpenMysteryDungeonLobby"); }
-
-void ProcessButtonWorldmapPart::ModifyMysteryDungeonFloorData(std::string data) {
-  seams::Seam("ProcessButton::ModifyMysteryDungeonFloorData", seams::Quoted(data));
-}
-
-void ProcessButtonWorldmapPart::ShowMysteryDungeonActBossPopUp(std::string data) {
-  seams::Seam("ProcessButton::ShowMysteryDungeonActBossPopUp", seams::Quoted(data));
-}

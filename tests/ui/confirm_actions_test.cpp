@@ -114,9 +114,9 @@ TEST_F(ConfirmActions, EveryKindsYes) {
       {Kind::GuildMemberBan, "u9", {"send 27,u9,,"}},
       {Kind::GuildMasterChange, "", {"send 55," + guild + ",,"}},
       {Kind::TentOpenItem, "1,2", {"send 70,1,2,"}},
-      {Kind::TentSeatFight, "1,2,a,b", {"seam OnClickSeatFight(\"1,2,a,b\")"}},
+      {Kind::TentSeatFight, "1,2,a,b", {"send 90,1,2"}},
       {Kind::guilddungeonopenDia, "2", {"send 76,2,,"}},
-      {Kind::TentUserGuardItem, "1,2", {"seam OnClickUseTentGuardItem(\"1,2\")"}},
+      {Kind::TentUserGuardItem, "1,2", {"send 78,1,2,"}},
       {Kind::girlReturnToStone, "", {}},
       {Kind::memoryGirlSlotAdd, "100", {"send 77,100,,"}},
       {Kind::picnicSkillUp, "4", {"send 81,4,,"}},
@@ -267,7 +267,7 @@ TEST_F(ConfirmActions, EveryKindsYes) {
       {Kind::LegendDungeonOnlyOneJoinCheck, "57", {}},
       {Kind::LegendDungeonOnlyOneJoinCheck, "&3", {}},
       {Kind::MysteryDungeonResetGirl, "5", {"send 336,5,,"}},
-      {Kind::GoToMysteryDungeonShop, "", {"seam OnClickMysteryDungeonEventStore(false, true)"}},
+      {Kind::GoToMysteryDungeonShop, "", {"send 145,,,"}},
   };
   std::set<Kind> covered;
   for (const Case& c : cases) {

@@ -226,7 +226,7 @@ TEST_F(Navigation, LeavingTheWorldMapStoresItsPosition) {
   openMap();
   Reset();
   const UI last = PartOf<ProcessButtonCorePart>(ui).LastUIState;
-  PartOf<ProcessButtonNavigationPart>(ui).ChangeUIFromWorldMapPosition(UI::mysteryDungeon);
+  PartOf<ProcessButtonNavigationPart>(ui).ChangeUIFromWorldMapPosition(UI::LegendGirlDungeonMenu);
   EXPECT_EQ(PartOf<ProcessButtonCorePart>(ui).curUIState, UI::DirtyFight);
   EXPECT_EQ(PartOf<ProcessButtonCorePart>(ui).LastUIState, last);
 

@@ -18,12 +18,13 @@
 #include "game/ui/process_button_screens_part.h"
 #include "game/ui/ui_text.h"
 #include "game/worldmap/game_manager_worldmap_part.h"
-#include "game/worldmap/picnic_page.h"
+#include "game/worldmap/picnic/picnic_page.h"
 #include "game/worldmap/process_button_worldmap_part.h"
 #include "support/grid_rows.h"
 #include "support/harness/reply_entry.h"
 #include "support/no_screen_fixture.h"
 #include "worldmap/message_box_text.h"
+#include "worldmap/picnic_clock.h"
 
 namespace {
 
@@ -31,15 +32,8 @@ using Int = playerinfo::ST_characterdata_int;
 using V = std::vector<std::string>;
 using GDM = GameDataManager;
 
-// 2027-01-15 12:00:00 on the device clock.
-const int64_t kNow = devicetime::FromCivil(2027, 1, 15, 12, 0, 0);
-
-// The end time text `seconds` after kNow, within the same day.
-std::string EndIn(int64_t seconds) {
-  const int64_t t = 12 * 3600 + seconds;
-  auto two = [](int64_t n) { return (n < 10 ? "0" : "") + std::to_string(n); };
-  return "2027-01-15 " + two(t / 3600) + ":" + two(t / 60 % 60) + ":" + two(t % 60);
-}
+using picnic_test::EndIn;
+using picnic_test::kNow;
 
 // A master's record of 10 fields (end time at 2, tent kind at 7) and a seat record.
 std::string Master(const std::string& name, const std::string& end, const std::string& kind) {
@@ -232,11 +226,9 @@ TEST_F(PicnicPage, PagingStaysInsideThePagesAndIsStored) {
 
 TEST_F(PicnicPage, APlayerInATentGoesStraightToIt) {
   Player(game()).Data_int[Int::currentTentIndex] = 5;
-  MarkLog();
   const size_t from = RequestCount();
   Picnic().OpenPicnicUI();
-  EXPECT_EQ(Said("ProcessButton::OnClickTent(\"5\")"), 1);
-  EXPECT_TRUE(SentTotalpackets(from).empty());
+  EXPECT_EQ(SentTotalpackets(from), V{"68,5,,"}) << "the tent, not the page";
 }
 
 TEST_F(PicnicPage, TheTrapChoiceAllowsTwoSeatsAndNoMoreThanTheTrapItems) {

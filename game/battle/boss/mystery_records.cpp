@@ -22,7 +22,8 @@
 #include "game/ui/process_button_screens_part.h"
 #include "game/ui/process_button_switch_part.h"
 #include "game/ui/ui_state.h"
-#include "game/worldmap/game_manager_worldmap_part.h"
+#include "game/worldmap/mystery/game_manager_mystery_part.h"
+#include "game/worldmap/mystery/process_button_mystery_part.h"
 #include "game/worldmap/process_button_worldmap_part.h"
 #include "game/worldmap/world_map_time.h"
 
@@ -117,7 +118,7 @@ RecordResult GameManagerBattlePart::Record_GotoMysteryMain(const DataRecord& /*r
 
 RecordResult GameManagerBattlePart::Record_MysteryDungeonOpenStage(const DataRecord& record) {
   if (record.Data.empty()) return {};
-  if (auto* worldmap = LivePart<GameManagerWorldmapPart>()) {
+  if (auto* worldmap = LivePart<GameManagerMysteryDungeonPart>()) {
     worldmap->mysteryDungeonStageOpenEffect(std::string(record.ST), std::string(record.Data));
   }
   return {};
@@ -125,7 +126,7 @@ RecordResult GameManagerBattlePart::Record_MysteryDungeonOpenStage(const DataRec
 
 RecordResult GameManagerBattlePart::Record_MysteryDungeonMoveStage(const DataRecord& record) {
   if (record.Data.empty()) return {};
-  if (auto* worldmap = LivePart<GameManagerWorldmapPart>()) {
+  if (auto* worldmap = LivePart<GameManagerMysteryDungeonPart>()) {
     worldmap->mysteryDungeonStageMoveEffect(std::string(record.ST), std::string(record.Data));
   }
   return {};
@@ -134,7 +135,7 @@ RecordResult GameManagerBattlePart::Record_MysteryDungeonMoveStage(const DataRec
 RecordResult GameManagerBattlePart::Record_MysteryUseStageCoin(const DataRecord& record) {
   if (record.ST != "0") return {};
   if (battlefieldMysteryDungeon* battle = Battle()) battle->SetMysteryDungeonActInfo(std::string(record.Data));
-  if (auto* worldmap = LivePart<ProcessButtonWorldmapPart>()) worldmap->ModifyMysteryDungeonFloorData(std::string(record.Data));
+  if (auto* dungeon = LivePart<ProcessButtonMysteryDungeonPart>()) dungeon->ModifyMysteryDungeonFloorData(std::string(record.Data));
   return {};
 }
 
@@ -161,7 +162,7 @@ RecordResult GameManagerBattlePart::Record_MysteryDungeonWorldMapReddot(const Da
 }
 
 RecordResult GameManagerBattlePart::Record_ShowMysteryDungeonSummonActBossPopUp(const DataRecord& record) {
-  if (auto* worldmap = LivePart<ProcessButtonWorldmapPart>()) {
+  if (auto* worldmap = LivePart<ProcessButtonMysteryDungeonPart>()) {
     worldmap->ShowMysteryDungeonActBossPopUp(std::string(record.Data));
   }
   return {};

@@ -40,7 +40,7 @@
 #include "game/ui/time_text.h"
 #include "game/ui/ui_text.h"
 #include "game/worldmap/game_manager_worldmap_part.h"
-#include "game/worldmap/picnic_page.h"
+#include "game/worldmap/picnic/picnic_page.h"
 #include "game/worldmap/process_button_worldmap_part.h"
 
 namespace {

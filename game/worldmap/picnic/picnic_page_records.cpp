@@ -16,7 +16,7 @@
 #include "game/ui/process_button_fwd.h"
 #include "game/ui/process_button_screens_part.h"
 #include "game/worldmap/game_manager_worldmap_part.h"
-#include "game/worldmap/picnic_page.h"
+#include "game/worldmap/picnic/picnic_page.h"
 #include "game/worldmap/process_button_worldmap_part.h"
 
 RecordResult GameManagerWorldmapPart::Record_getPicnicTentPageInfo(const DataRecord& record) {

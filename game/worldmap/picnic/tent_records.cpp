@@ -1,0 +1,64 @@
+// The picnic tent's records: the tent and its history, the experience refresh, the
+// special-skill list after a level was learned, the experience popups and the answer to a
+// seat fight.
+#include <string>
+
+#include "engine/core/log.h"
+#include "game/net/game_manager_fwd.h"
+#include "game/replies/record_screens.h"
+#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_screens_part.h"
+#include "game/worldmap/game_manager_worldmap_part.h"
+#include "game/worldmap/process_button_worldmap_part.h"
+
+namespace {
+
+ProcessButtonWorldmapPart* Picnic(const DataRecord& record) {
+  ProcessButton* ui = replies::Controller(record);
+  return ui != nullptr ? &PartOf<ProcessButtonWorldmapPart>(*ui) : nullptr;
+}
+
+}  // namespace
+
+RecordResult GameManagerWorldmapPart::Record_getPicnicTentInfo(const DataRecord& record) {
+  ProcessButtonWorldmapPart* picnic = Picnic(record);
+  if (picnic == nullptr) return {};
+  // An attack's count-down plays on the tent as it is; its request brings the new one.
+  if (!picnic->picnicAttackEffectOn.empty()) {
+    eng::log_debug("GameManager: tent record {} skipped while an attack plays", record.index);
+    return {};
+  }
+  if (record.ST == "1") {
+    if (!picnic->PicnicTentBuild(record.Data)) return RecordResult::Fail("the tent");
+  } else if (record.ST == "2") {
+    const bool open = PartOf<ProcessButtonScreensPart>(ControllerOf(*picnic)).HanRiverPicnicTentObj.alive();
+    if (!replies::Require(record, open, "the picnic tent")) return RecordResult::EndedEarly();
+    picnic->PicnicTentHistory(record.Data);
+  }
+  return {};
+}
+
+RecordResult GameManagerWorldmapPart::Record_UpdatePicnicExpInfo(const DataRecord& record) {
+  ProcessButtonWorldmapPart* picnic = Picnic(record);
+  if (picnic == nullptr) return {};
+  if (!picnic->PicnicTentExp(record.Data)) return RecordResult::Fail("the tent's experience");
+  return {};
+}
+
+RecordResult GameManagerWorldmapPart::Record_UpgradePicnicSkillInfo(const DataRecord& record) {
+  return replies::Call(record, &ProcessButtonWorldmapPart::OnClickSpecialSkill);
+}
+
+RecordResult GameManagerWorldmapPart::Record_picnicExpPopup(const DataRecord& record) {
+  ProcessButtonWorldmapPart* picnic = Picnic(record);
+  if (picnic == nullptr) return {};
+  if (!picnic->PicnicExpPopup(record.ST, record.Data)) return replies::NotANumber("the experience", record.Data);
+  return {};
+}
+
+RecordResult GameManagerWorldmapPart::Record_picnicRemainAttackTimePopup(const DataRecord& record) {
+  ProcessButtonWorldmapPart* picnic = Picnic(record);
+  if (picnic == nullptr) return {};
+  if (!picnic->PicnicAttackAnswer(record.Data)) return RecordResult::Fail("the seat fight's answer");
+  return {};
+}

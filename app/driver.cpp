@@ -273,8 +273,13 @@ int Run(const Options& options, std::ostream& out, std::ostream& err, std::istre
     FrameRunner frames(world, options.fast ? Pace::fast : Pace::real_time,
                        dynamic_cast<svc::CurlHttpClient*>(&http));
     Milestones milestones(world, out);
-    frames.set_after_frame([&milestones] { milestones.after_frame(); });
     Session session(world, frames, log, options.limit_seconds, out, err);
+    ServerClockFollower serverClock(world);
+    frames.set_after_frame([&milestones, &session, &serverClock, served = local != nullptr] {
+      milestones.after_frame();
+      session.AfterFrame();
+      if (served && session.ClockSet()) serverClock.after_frame();
+    });
 
     if (options.script || options.interactive) {
       world.stages().load("Title");

@@ -135,6 +135,7 @@ Session::Step Session::Execute(const Command& cmd) {
       // A manual wall clock from that moment on, moving with the frames, so a script can
       // reach a content's opening hours whatever the day.
       m_world.set_wall_clock(std::make_unique<eng::ManualWallClock>(cmd.clock * eng::k_micros_per_second));
+      m_clockSet = true;
       m_frames.frame();
       return Step::ok;
     case Command::Kind::Log:
@@ -179,11 +180,37 @@ Session::Step Session::Touch(const Command& cmd) {
   const size_t logged = m_log.lines().size();
   const std::string before = eng::dump_tree(m_world);
   m_world.input().touch(o->handle());
-  m_frames.frame();
+  StepFrame();
   // A touch that changed what is shown built its screen: seams it reached are side calls.
   const bool changed = eng::dump_tree(m_world) != before;
   m_out << "touch: " << address << SeamsReachedSince(logged, changed) << std::endl;
   return Step::ok;
+}
+
+void Session::StepFrame() {
+  m_stepFrame = true;
+  m_frames.frame();
+  m_stepFrame = false;
+}
+
+void Session::AfterFrame() {
+  const size_t end = m_log.lines().size();
+  const std::string pending = NetworkManager::instance().PendingRequestName();
+  // A step's own frame says what it reached in the step's line.
+  if (!m_stepFrame && end > m_seamsReported) {
+    const std::string seams = SeamsReachedSince(m_seamsReported);
+    if (!seams.empty()) {
+      // The request waiting before this frame and not after it was answered in it; a reply's
+      // handlers are GameManager's Header_ and Record_ methods.
+      const bool answered = !m_pending.empty() && pending != m_pending;
+      const bool replyHandler =
+          seams.find("GameManager::Header_") != std::string::npos || seams.find("GameManager::Record_") != std::string::npos;
+      m_out << (answered ? "reply: " + m_pending : replyHandler ? std::string("reply") : std::string("update")) << seams
+            << std::endl;
+    }
+  }
+  m_seamsReported = end;
+  m_pending = pending;
 }
 
 std::string Session::SeamsReachedSince(size_t logged, bool screenChanged) const {
@@ -377,7 +404,7 @@ Session::Step Session::Call(const Command& cmd) {
   }
   const size_t logged = m_log.lines().size();
   table->invoke(*controller, cmd.path, *args);
-  m_frames.frame();
+  StepFrame();
   m_out << "call: " << cmd.path << SeamsReachedSince(logged) << std::endl;
   return Step::ok;
 }
@@ -396,7 +423,7 @@ bool Session::PlayTitleRoad() {
   auto tap = [&](eng::Object* target, std::string_view what) {
     m_out << "touch: " << what << std::endl;
     m_world.input().touch(target->handle());
-    m_frames.frame();
+    StepFrame();
   };
   // Waits for `done`; on a failure says what did not come and why.
   auto step = [&](const std::function<bool()>& done, double seconds, std::string_view what) {
@@ -449,6 +476,18 @@ bool Session::PlayTitleRoad() {
   if (eng::Object* yes = prompt()) tap(yes, "download content");
   if (!step(InGame, 3 * m_limit, "the game did not start")) return false;
   if (!step(LobbyShown, m_limit, "the lobby did not open")) return false;
+  // The lobby's own requests (its rows, banners and badges) are answered before it is
+  // called shown: a quarter second of game time with nothing in flight.
+  eng::Micros quietSince = m_world.clock().unscaled_time();
+  const auto settled = [&] {
+    const eng::Micros now = m_world.clock().unscaled_time();
+    if (!m_frames.Quiet()) quietSince = now;
+    return now - quietSince >= eng::seconds_to_micros(0.25);
+  };
+  if (m_frames.run_until(settled, m_limit, failed) != Outcome::done) {
+    // The lobby is up; what it still waits for is said, and the run goes on.
+    m_out << "start-up: the lobby's requests were not all answered" << m_frames.InFlight() << std::endl;
+  }
   m_out << "start-up: done; the lobby is shown" << std::endl;
   return true;
 }

@@ -40,6 +40,12 @@ class Session {
   // The error stream, after the log has said how often its last line repeated.
   std::ostream& Err();
 
+  // After every frame: seams reached in a frame no step ran (a reply's handling or a
+  // timer) are named on `out`, "reply: PT_X (not built yet: A::B)".
+  void AfterFrame();
+  // A script's clock command has set the device's clock.
+  bool ClockSet() const { return m_clockSet; }
+
  private:
   Step Touch(const Command& command);
   Step Expect(const Command& command);
@@ -60,6 +66,8 @@ class Session {
   // screen: " (side calls not built yet: A::B)".
   std::string SeamsReachedSince(size_t logged, bool screenChanged = false) const;
   Step Dump(const Command& command);
+  // A frame run by a step, which names its own seams.
+  void StepFrame();
   // An error popup of the server link or of the patcher is up.
   bool ServerFailed() const;
   // " within N s", then the requests still in flight: what a step that ran out says.
@@ -73,6 +81,10 @@ class Session {
   double m_limit;
   std::ostream& m_out;
   std::ostream& m_err;
+  bool m_stepFrame = false;
+  bool m_clockSet = false;
+  size_t m_seamsReported = 0;
+  std::string m_pending;
 };
 
 }  // namespace driver

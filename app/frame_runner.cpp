@@ -11,6 +11,7 @@
 #include "game/client/patch/patch_manager.h"
 #include "game/net/game_manager.h"
 #include "game/net/network_manager.h"
+#include "localserver/reply_script.h"
 
 namespace driver {
 
@@ -78,6 +79,26 @@ FrameRunner::Outcome FrameRunner::run_until(const std::function<bool()>& done, d
 
 void FrameRunner::wait(double seconds) {
   run_until([] { return false; }, seconds);
+}
+
+ServerClockFollower::~ServerClockFollower() {
+  if (m_following) localserver::SetReplyClock({});
+}
+
+void ServerClockFollower::after_frame() {
+  m_now->store(m_world.wall_clock().now_unix() / eng::k_micros_per_second);
+  if (m_following) return;
+  m_following = true;
+  localserver::SetReplyClock([now = m_now] { return now->load(); });
+}
+
+bool FrameRunner::Quiet() const {
+  if (!NetworkManager::instance().PendingRequestName().empty()) return false;
+  if (m_http == nullptr) return true;
+  // Only the game server's replies fill the screens; a usage report may hang unnoticed.
+  const std::string game = NetworkManager::GameServerAddress();
+  const std::vector<eng::services::CurlHttpClient::Pending> pending = m_http->pending();
+  return std::none_of(pending.begin(), pending.end(), [&](const auto& p) { return p.url == game; });
 }
 
 std::string FrameRunner::InFlight() const {

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <functional>
 #include <iosfwd>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -76,6 +78,8 @@ class FrameRunner {
   // "; in flight: POST {url} for 2.0 s, ..." for the requests not answered yet, oldest
   // first; empty when there are none (or no HTTP client to ask).
   std::string InFlight() const;
+  // No game request waits for its reply.
+  bool Quiet() const;
 
  private:
   eng::World& m_world;
@@ -83,6 +87,25 @@ class FrameRunner {
   eng::services::CurlHttpClient* m_http;
   std::function<void()> m_after_frame;
   std::chrono::steady_clock::time_point m_next_frame;
+};
+
+// Once a script has set the device's clock, the built-in server's "{now}" reads it too,
+// so the server's dates do not undo it: after every frame the server takes the time the
+// frame left (its threads read it, never the world). The server's own clock comes back
+// when this goes.
+class ServerClockFollower {
+ public:
+  explicit ServerClockFollower(eng::World& world) : m_world(world) {}
+  ~ServerClockFollower();
+  ServerClockFollower(const ServerClockFollower&) = delete;
+  ServerClockFollower& operator=(const ServerClockFollower&) = delete;
+
+  void after_frame();
+
+ private:
+  eng::World& m_world;
+  std::shared_ptr<std::atomic<int64_t>> m_now = std::make_shared<std::atomic<int64_t>>(0);
+  bool m_following = false;
 };
 
 // Tells a person what the run does as it happens, one line each: stage loads, what the

@@ -6,7 +6,6 @@
 
 #include "bench/per_unit.h"
 #include "game/battle/dirtyfight/dirty_fight_duel.h"
-#include "game/battle/dirtyfight/dirty_fight_rules.h"
 #include "game/data/game_data_manager.h"
 #include "game/data/random_source.h"
 #include "tests/combat/table_writer.h"
@@ -56,12 +55,15 @@ void BM_AllClearThirtyEnemies(benchmark::State& state) {
   int64_t duels = 0;
   const bench::PerUnit clock;
   for (auto _ : state) {
-    const auto run = dirtyfight::RunAllClear(kEnemies, [&](size_t i) {
-      duel.SetFighters(mine, Fighter(2 + static_cast<int32_t>(i % 5), 150'000, 3'000'000));
+    // The run's order: each enemy girl in turn, until the first lost duel.
+    int32_t beaten = 0;
+    for (int32_t i = 0; i < kEnemies; ++i) {
+      duel.SetFighters(mine, Fighter(2 + i % 5, 150'000, 3'000'000));
       ++duels;
-      return std::optional<teambattle::Outcome>(duel.Fight(firstPick));
-    });
-    benchmark::DoNotOptimize(run);
+      if (duel.Fight(firstPick) == teambattle::Outcome::lose) break;
+      ++beaten;
+    }
+    benchmark::DoNotOptimize(beaten);
   }
   clock.Report(state, "us_per_duel", duels, 1e6);
   SetGameRandom(nullptr);

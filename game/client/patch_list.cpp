@@ -147,6 +147,7 @@ std::optional<PatchDataMap> PatchList::UpdateListFrom(std::string_view baseUrl,
     entry->set_url(std::string(baseUrl) + "/" + entry->name());
   }
   const std::optional<std::string> local = ReadLocalPatchFile(localFile);
+  m_localUnreadable = false;
   if (local && !local->empty()) return GetCompareDatas(std::move(*newData), *local, localFile);
   // No local list: a first installation, or one stopped before its list was written. What
   // the cache already holds under its digest is not fetched again.
@@ -155,6 +156,7 @@ std::optional<PatchDataMap> PatchList::UpdateListFrom(std::string_view baseUrl,
 
 PatchDataMap PatchList::GetCompareDatas(PatchDataMap newDatas, std::string_view text, std::string_view fileName) {
   JSonJorvu local{std::string(text)};
+  m_localUnreadable = local.GetError().has_value();
   if (local.GetError()) {
     const std::optional<std::filesystem::path> path = fileName.empty() ? std::nullopt : LocalPath(fileName);
     eng::log_error("the local patch list {} cannot be read: {}; the bundle cache decides what is current",

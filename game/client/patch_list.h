@@ -111,6 +111,9 @@ class PatchList {
   // others are returned. The cache decides, so an unreadable local text (logged as an error
   // naming `fileName`, the local file it came from) splits them the same way.
   PatchDataMap GetCompareDatas(PatchDataMap newDatas, std::string_view text, std::string_view fileName = {});
+  // The last comparison met a local text it could not read; the list should be written
+  // again, or the next start meets it too.
+  bool LocalTextUnreadable() const { return m_localUnreadable; }
   // Records a downloaded entry: a known name takes the new hash and size (the cache opens a
   // bundle by both), keeping its address; a new one is appended.
   void UpdateData(const std::shared_ptr<PatchData>& data);
@@ -135,6 +138,7 @@ class PatchList {
   PatchDataMap SplitByCache(PatchDataMap newDatas);
 
   std::optional<PatchDataMap> m_Datas;
+  bool m_localUnreadable = false;
 };
 
 // A bundle path with its checksum text; {"Path", "CRC"}.

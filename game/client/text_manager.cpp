@@ -221,6 +221,8 @@ void TextManager::AddRows(const GameGridBase& grid) {
 void TextManager::SetStringTable(const GameGridBase& stringTableDev,
                                  const GameGridBase& stringTableUI,
                                  const GameGridBase& stringTableSystem) {
+  // The tables replace the texts of the last ones: game data loaded again brings its own.
+  ClearTables();
   AddRows(stringTableDev);
   AddRows(stringTableUI);
   AddRows(stringTableSystem);

@@ -63,8 +63,9 @@ class TextManager : public Singleton<TextManager> {
   std::string GetLanguage(int32_t index) const;
   // Empties the table down to the built-in title texts.
   void SetTitleStringTable();
-  // Adds the rows of the three game-data text tables, in this order: column 0 the
-  // key, 1 to 4 the texts. A key keeps the texts it has.
+  // Takes the rows of the three game-data text tables, in this order: column 0 the
+  // key, 1 to 4 the texts; the first row of a key wins. They replace the tables' texts of
+  // an earlier call; a key set in `stringTable` (the title texts) keeps its texts.
   void SetStringTable(const GameGridBase& stringTableDev, const GameGridBase& stringTableUI,
                       const GameGridBase& stringTableSystem);
   // The current language's text of a key; the empty text for an unknown key or

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <string>
+#include <utility>
 
 #include "engine/core/log.h"
 #include "engine/core/object.h"
@@ -424,42 +425,99 @@ void ProcessButtonGirlStatePart::ClickTranscendenceAll(std::string girlIndex) {
   click.AddOnClickEvent(popup->find("BtnYes"), "SendTranscendence");
   BackKeyManager::SetBackKeyAction(back);
   if (eng::ui::ProgressBar* bar = Slider(popup)) {
-    // The ten-stone slider moves in tens, so its count is always one the popup can send.
-    bar->set_steps(static_cast<int>(transcendTens ? transcendMost / 10 + 1 : transcendMost + 1));
-    bar->on_change().replace(eng::ui::callback_entry(bar, [] {
-      if (auto* live = LivePart<ProcessButtonGirlStatePart>()) live->UpdateTranscendenceAll();
-    }));
-    bar->set_value(bar->steps() > 1 ? 1.f / static_cast<float>(bar->steps() - 1) : 0.f);
+    bar->set_steps(static_cast<int>(transcendMost + 1));
+    if (transcendTens) {
+      bar->on_change().replace(eng::ui::callback_entry(bar, [] {
+        if (auto* live = LivePart<ProcessButtonGirlStatePart>()) live->UpdateTranscendenceAll_5000("10", "10");
+      }));
+      bar->set_value(transcendMost > 0 ? 10.f / static_cast<float>(transcendMost) : 0.f);
+    } else {
+      bar->on_change().replace(eng::ui::callback_entry(bar, [] {
+        if (auto* live = LivePart<ProcessButtonGirlStatePart>()) live->UpdateTranscendenceAll();
+      }));
+      bar->set_value(transcendMost > 0 ? 1.f / static_cast<float>(transcendMost) : 0.f);
+    }
+  }
+  if (transcendTens) {
+    UpdateTranscendenceAll_5000("10", "10");
+    return;
   }
   UpdateTranscendenceAll();
 }
+
+namespace {
+
+int64_t FriendshipNow(eng::Object* popup) {
+  eng::Object* nowObj = ui::FindAt(popup, "FriendlyChange/FriendlyNowScore");
+  const auto* nowLabel = nowObj != nullptr ? nowObj->get<eng::ui::Label>() : nullptr;
+  return nowLabel != nullptr ? combat_text::ParseLong(nowLabel->text()).value_or(0) : 0;
+}
+
+}  // namespace
 
 void ProcessButtonGirlStatePart::UpdateTranscendenceAll() {
   eng::Object* popup = PartOf<ProcessButtonPvpPart>(ControllerOf(*this)).UseCountCheck.get();
   const eng::ui::ProgressBar* bar = Slider(popup);
   if (popup == nullptr || bar == nullptr) return;
-  const int64_t step = SliderStep(*bar);
-  transcendStep = transcendTens ? girl_growth::TenStoneCount(step, transcendMost)
-                                : std::clamp<int64_t>(step, 1, std::max<int64_t>(transcendMost, 1));
+  transcendStep = std::clamp<int64_t>(SliderStep(*bar), 1, std::max<int64_t>(transcendMost, 1));
   ui::SetLabelAt(popup, "GoodsNumber", std::to_string(transcendStep) + " / " + std::to_string(transcendMost));
-  eng::Object* nowObj = ui::FindAt(popup, "FriendlyChange/FriendlyNowScore");
-  const auto* nowLabel = nowObj != nullptr ? nowObj->get<eng::ui::Label>() : nullptr;
-  const int64_t now = nowLabel != nullptr ? combat_text::ParseLong(nowLabel->text()).value_or(0) : 0;
-  const int64_t after = transcendTens ? now + transcendStep / 10 : girl_growth::TranscendFriendshipAfter(now, transcendStep);
+  const int64_t after = girl_growth::TranscendFriendshipAfter(FriendshipNow(popup), transcendStep);
   ui::SetLabelAt(popup, "FriendlyChange/FriendlyAfrterScore", std::to_string(after));
+}
+
+std::string ProcessButtonGirlStatePart::GetUseTranscendenceAll_5000(std::string min, std::string step) {
+  eng::ui::ProgressBar* bar = Slider(PartOf<ProcessButtonPvpPart>(ControllerOf(*this)).UseCountCheck.get());
+  if (bar == nullptr) return min;
+  const int64_t lo = combat_text::ParseLong(min).value_or(10);
+  const int64_t by = std::max<int64_t>(combat_text::ParseLong(step).value_or(10), 1);
+  const int64_t last = static_cast<int64_t>(bar->steps()) - 1;
+  const int64_t groups = (last - lo) / by;
+  int64_t count = lo + by * static_cast<int64_t>(static_cast<double>(bar->value()) * static_cast<double>(groups));
+  // The slider is set back inside its range; without a group it stays where it is.
+  if (count > last) {
+    count = last;
+    if (groups != 0) bar->set_value(static_cast<float>(static_cast<double>(last + 1) / static_cast<double>(groups)));
+  }
+  if (count < lo) {
+    count = lo;
+    if (groups != 0) bar->set_value(static_cast<float>(1.0 / static_cast<double>(groups)));
+  }
+  return std::to_string(count);
+}
+
+void ProcessButtonGirlStatePart::UpdateTranscendenceAll_5000(std::string min, std::string step) {
+  eng::Object* popup = PartOf<ProcessButtonPvpPart>(ControllerOf(*this)).UseCountCheck.get();
+  const eng::ui::ProgressBar* bar = Slider(popup);
+  if (popup == nullptr || bar == nullptr) return;
+  const std::string count = GetUseTranscendenceAll_5000(std::move(min), std::move(step));
+  transcendStep = combat_text::ParseLong(count).value_or(10);
+  ui::SetLabelAt(popup, "GoodsNumber", count + " / " + std::to_string(bar->steps() - 1));
+  ui::SetLabelAt(popup, "FriendlyChange/FriendlyAfrterScore", std::to_string(FriendshipNow(popup) + transcendStep / 10));
 }
 
 void ProcessButtonGirlStatePart::ClickTranscendenceStep(int32_t direction) {
   SoundManager::Instance().Play(SoundType::SE_ButtonClick);
   eng::ui::ProgressBar* bar = Slider(PartOf<ProcessButtonPvpPart>(ControllerOf(*this)).UseCountCheck.get());
   if (bar == nullptr || bar->steps() < 2) return;
-  // One step up or down; a large step reaches the end (the Max button).
-  bar->set_value(bar->value() + static_cast<float>(direction) / static_cast<float>(bar->steps() - 1));
+  // Steps of one; a large step reaches the end (the Max button).
+  double next = static_cast<double>(bar->value()) + static_cast<double>(direction) / static_cast<double>(bar->steps() - 1);
+  eng::Object* popup = PartOf<ProcessButtonPvpPart>(ControllerOf(*this)).UseCountCheck.get();
+  if (transcendTens && popup != nullptr && popup->try_find("TranscendPopUp_Items") != nullptr) {
+    // The ten-stone slider moves ten stones, down by its own fraction.
+    const double most = static_cast<double>(transcendMost);
+    next = static_cast<double>(bar->value()) +
+           (direction > 0 ? 10.0 / (most + 1) : -(most > 9 ? 10.0 / (most - 9) : 1.0));
+  }
+  bar->set_value(static_cast<float>(std::clamp(next, 0.0, 1.0)));
 }
 
 void ProcessButtonGirlStatePart::SendTranscendence() {
   ProcessButton& ui = ControllerOf(*this);
-  UpdateTranscendenceAll();
+  if (transcendTens) {
+    UpdateTranscendenceAll_5000("10", "10");
+  } else {
+    UpdateTranscendenceAll();
+  }
   // The count sent is the one the label shows.
   PartOf<ProcessButtonRequestPart>(ui).sendtotalpacket3(Totalpacket_type::GirlTranscendence,
                                                        std::to_string(transcendGirl), "272",

@@ -314,11 +314,6 @@ int64_t TenStoneLimit(int64_t cap, int64_t transcendence, int64_t stones) {
   return stones < most ? (stones / 10) * 10 : most;
 }
 
-int64_t TenStoneCount(int64_t step, int64_t limit) {
-  const int64_t top = std::max<int64_t>(10, (limit / 10) * 10);
-  return std::clamp<int64_t>(10 * step, 10, top);
-}
-
 TranscendPlan PlanTranscend(int64_t stones, int64_t transcendence, int64_t cap, std::string_view grade) {
   TranscendPlan plan;
   if (stones <= 0) return plan;

@@ -112,8 +112,6 @@ int64_t TranscendTableLimitFor(std::string_view grade, int64_t transcendence);
 int64_t TranscendFriendshipAfter(int64_t now, int64_t count);
 // The most stones the ten-stone path takes: ten per point up to the cap, whole tens held.
 int64_t TenStoneLimit(int64_t cap, int64_t transcendence, int64_t stones);
-// The stones a ten-stone slider step shows and sends: 10 x step, within 10 .. limit.
-int64_t TenStoneCount(int64_t step, int64_t limit);
 
 enum class TranscendPath { NoStones, AtCap, Table, TenStones };
 struct TranscendPlan {

@@ -37,6 +37,7 @@ void ProcessButtonGirlStatePart::BindHandlers(eng::ui::Handlers<ProcessButton>& 
   t.add<&P::ClickEatFoodItem>("ClickEatFoodItem");
   t.add<&P::ClickTranscendenceAll>("ClickTranscendenceAll");
   t.add<&P::UpdateTranscendenceAll>("UpdateTranscendenceAll");
+  t.add<&P::UpdateTranscendenceAll_5000>("UpdateTranscendenceAll_5000");
   t.add<&P::ClickTranscendenceStep>("ClickTranscendenceStep");
   t.add<&P::SendTranscendence>("SendTranscendence");
   t.add<&P::CloseTranscendence>("CloseTranscendence");

@@ -57,6 +57,10 @@ class ProcessButtonGirlStatePart {
   // Transcendence.
   void ClickTranscendenceAll(std::string girlIndex);
   void UpdateTranscendenceAll();
+  // The ten-stone path's slider: the count from `min` in steps of `step`, kept inside the
+  // slider's range (the slider set back); `min` without the popup.
+  std::string GetUseTranscendenceAll_5000(std::string min, std::string step);
+  void UpdateTranscendenceAll_5000(std::string min, std::string step);
   void ClickTranscendenceStep(int32_t direction);
   void SendTranscendence();
   void CloseTranscendence();

@@ -257,7 +257,7 @@ void ProcessButtonAccessoryPart::UpdateDisassembleAccessorySelectList(std::strin
     if (entry == nullptr) return;
     entry->set_name(index);
     DrawEntry(entry, a);
-    Reposition(grid);
+    entry->set_position(getGridNextPosition(grid));
   };
   if (JustOneIndex.empty()) {
     AccessoryDisassembleTotalValue = 0;
@@ -266,7 +266,10 @@ void ProcessButtonAccessoryPart::UpdateDisassembleAccessorySelectList(std::strin
       for (size_t i = grid->child_count(); i-- > 0;) grid->child(i)->destroy();
     }
     for (const int32_t index : items.SeletedDisassembleAccessory) {
-      if (const playerinfo::AccessoryRecord* a = find(std::to_string(index))) add(std::to_string(index), *a);
+      if (const playerinfo::AccessoryRecord* a = find(std::to_string(index))) {
+        add(std::to_string(index), *a);
+        Reposition(grid);
+      }
     }
   } else if (const playerinfo::AccessoryRecord* a = find(JustOneIndex)) {
     if (removeflag) {
@@ -288,6 +291,17 @@ void ProcessButtonAccessoryPart::UpdateDisassembleAccessorySelectList(std::strin
   SetLabelAt(popup, "IconMaterial/IconNumb",
              "[FFB700]" + PartOf<ProcessButtonContentPart>(*this).rewardtypegoods(StoneGoods()) + " +" +
                  Grouped(AccessoryDisassembleTotalValue));
+}
+
+eng::Vec3 ProcessButtonAccessoryPart::getGridNextPosition(eng::Object* grid) {
+  const auto* cells = grid != nullptr ? grid->get<eng::ui::Grid>() : nullptr;
+  if (cells == nullptr || grid->child_count() == 0) return {};
+  const int64_t n = static_cast<int64_t>(grid->child_count()) - 1;
+  const int64_t c = cells->max_per_line();
+  const float w = cells->cell_width();
+  const float h = cells->cell_height();
+  if (c == 0) return {static_cast<float>(n) * w, 0, 0};
+  return {static_cast<float>(n % c) * w, -static_cast<float>(n / c) * h, 0};
 }
 
 void ProcessButtonAccessoryPart::SendSelectAccessoryDisassemble() {

@@ -8,6 +8,10 @@
 
 #include "game/replies/data_record.h"
 
+namespace eng {
+class Object;
+}
+
 // The inventory part of the game stage's controller: the inventory windows' lists, filters
 // and new marks.
 class GameManagerItemsPart {
@@ -36,6 +40,9 @@ class GameManagerItemsPart {
   void AddInvenItemSlotCount();
   // Refreshes the girls of the player's slots.
   void UpdateMySlotGirlInfo();
+  // `iCheck` 2 toggles the object's own shown state; any other value shows it when not 0
+  // and hides it when 0. A missing object is left alone.
+  void VisibleOnOff(eng::Object* object, int32_t iCheck);
 
   // The reply records of inventory sync, the inventory windows' refreshes and new marks,
   // item upgrade, the dress room, exclusive items and the chaos cube, routed here by

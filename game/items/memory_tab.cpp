@@ -215,6 +215,11 @@ void GameManagerItemsPart::UpdateMySlotGirlInfo() {
   }
 }
 
+void GameManagerItemsPart::VisibleOnOff(eng::Object* object, int32_t iCheck) {
+  if (object == nullptr) return;
+  object->set_active(iCheck == 2 ? !object->active_self() : iCheck != 0);
+}
+
 void GameManagerItemsPart::AddMemoryGirlSlotCount() {
   playerinfo& self = Player(ControllerOf(*this));
   ProcessButton* ui = LiveProcessButton();

@@ -30,6 +30,11 @@ struct AccessorySortEntry {
 };
 
 // The accessory slot screen of a girl, its two lists, and the equip, lock and detail popups.
+namespace eng {
+class Object;
+struct Vec3;
+}  // namespace eng
+
 class ProcessButtonAccessoryPart {
  public:
   // The accessory selected in the list; 0 = none. The slot screen's build resets it.
@@ -123,6 +128,9 @@ class ProcessButtonAccessoryPart {
   void OnClickSelectAccessoryToDisassemble(int32_t AccessoryIndex, int32_t iSelectIndex);
   void SelectAllAccessory();
   void UpdateDisassembleAccessorySelectList(std::string JustOneIndex, bool removeflag);
+  // Where the grid's last child sits in the grid's cells; the origin without a grid or a
+  // child.
+  static eng::Vec3 getGridNextPosition(eng::Object* grid);
   void SendSelectAccessoryDisassemble();
   bool SelectAllFlag = false;
 

@@ -6,6 +6,7 @@
 #include "engine/ui/arg.h"
 #include "engine/ui/click_list.h"
 #include "game/client/back_key_manager.h"
+#include "game/client/sound/sound_manager.h"
 #include "game/data/playerinfo.h"
 #include "game/events/process_button_tutorial_part.h"
 #include "game/lobby/menu_screen_kit.h"
@@ -89,4 +90,21 @@ eng::Object* ProcessButtonLobbyPart::Build_Supply(std::string /*actionvalue*/) {
   PartOf<ProcessButtonClickPart>(self).AddOnClickEvent(screen->find("BtnQuestion"), "OpenSupplyRule");
   PartOf<ProcessButtonFramePart>(self).UpdateTutorialEffect(UI::Supply);
   return screen;
+}
+
+void ProcessButtonLobbyPart::OpenSupplyRule() {
+  ProcessButton& self = ControllerOf(*this);
+  SoundManager::Instance().Play(SoundType::Button12);
+  eng::Handle<eng::Object>& slot = PartOf<ProcessButtonScreensPart>(self).supplyRule;
+  if (eng::Object* shown = slot.get()) {
+    shown->set_active(true);
+  } else {
+    slot = PartOf<ProcessButtonCorePart>(self).GetPrefabs("Supply/SupplyRulePopUp");
+  }
+  eng::Object* rule = slot.get();
+  if (rule == nullptr) return;
+  // "Back" switches back to the supply screen, whose switch tears the popup down.
+  eng::Object* back = rule->find("Back");
+  PartOf<ProcessButtonClickPart>(self).AddOnClickEvent(back, "delayChangeUI", eng::ui::ObjectRef(), UI::Supply, "");
+  BackKeyManager::SetBackKeyAction(back);
 }

@@ -115,6 +115,48 @@ TEST_F(FightFlowTest, AnEnemyFelledByItsOwnHitIsFollowedByMyTurnAfterTheArrivalW
   }
 }
 
+TEST_F(FightFlowTest, TheGuideCloserEndsAnOpenGuideAfterFiveSecondsOfGameTime) {
+  struct Case {
+    const char* name;
+    float timeScale;
+    bool closedByItsButton;
+    int starts;
+    float closesAfter;  // real seconds; 0: the closer closes nothing
+  };
+  const std::vector<Case> cases = {
+      {"open until the closer", 1, false, 1, 5.0f},
+      {"at speed two in half the time", 2, false, 1, 2.5f},
+      {"closed by its button first", 1, true, 1, 0},
+      {"started again: one closer, from the last start", 1, false, 2, 5.0f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    battlefieldadventure& b = Start(Stage({{"1001", "100"}}));
+    b.timeScale = c.timeScale;
+    host.log.clear();
+    host.guide = true;
+    for (int i = 0; i < c.starts; ++i) b.Routine_EnemyGuide();
+    if (c.closedByItsButton) {
+      b.StopEnemyGuide();
+    }
+    float waited = 0;
+    while (host.guide && waited < 8) {
+      b.Frame(0.05f);
+      waited += 0.05f;
+    }
+    if (c.closesAfter > 0) {
+      EXPECT_NEAR(waited, c.closesAfter, 0.051f);
+      EXPECT_EQ(std::count(host.log.begin(), host.log.end(), "guide closed"), 1);
+    } else {
+      EXPECT_TRUE(host.guide);
+      EXPECT_EQ(std::count(host.log.begin(), host.log.end(), "guide closed"), 0);
+    }
+    Run(6);
+    EXPECT_LE(std::count(host.log.begin(), host.log.end(), "guide closed"), 1);
+    battle.reset();
+  }
+}
+
 TEST_F(FightFlowTest, AGuideOnTheFirstEnemyHoldsTheStartUntilClosed) {
   battlefieldadventure& b = Start(Stage({{"5", "100"}}, {"hello"}));
   ASSERT_TRUE(RunUntil(S::start));

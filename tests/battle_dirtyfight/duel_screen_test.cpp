@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
+#include "engine/core/log.h"
 #include "engine/core/object.h"
+#include "engine/core/world.h"
 #include "engine/ui/button.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/widgets.h"
@@ -14,6 +17,7 @@
 #include "game/client/util_helpers.h"
 #include "game/data/playerinfo.h"
 #include "game/net/game_manager_fwd.h"
+#include "game/ui/process_button_core_part.h"
 #include "game/ui/process_button_fwd.h"
 #include "game/ui/process_button_screens_part.h"
 #include "support/game_stage_fixture.h"
@@ -182,14 +186,43 @@ TEST_F(DirtyFightDuelScreen, ATapDuelsAndTheWinIsReportedFromThePopup) {
   EXPECT_FALSE(PartOf<ProcessButtonScreensPart>(ui()).DirtyFightPopUpObj.alive());
 }
 
-TEST_F(DirtyFightDuelScreen, ALostDuelReportsAtOnceWithNoHp) {
+TEST_F(DirtyFightDuelScreen, ALostDuelReportsAfterTheResultWaitWithNoHp) {
   Enter({Entry(2, 9001, 351, 2000000000)});
   step(40);
   battlefieldDirtyFightPvP::instance->RunDirtyFight("0", "9001");
+  // The result routine waits 0.3 s of game time.
+  EXPECT_TRUE(Sent().empty());
+  step(20);
   const Log sent = Sent();
   ASSERT_FALSE(sent.empty());
   EXPECT_EQ(sent[0].rfind("106,0#u9#9001#0", 0), 0u) << sent[0];
   EXPECT_TRUE(PartOf<ProcessButtonScreensPart>(ui()).messageBoxpopup.alive());
+}
+
+// Until the dirty fight's main screens are built, the duel's way back is the world map: the
+// main screen's request would only bring the duel again.
+TEST_F(DirtyFightDuelScreen, CloseAndTheBackKeyLeaveTheDuelForTheWorldMap) {
+  struct Case {
+    const char* name;
+    bool backKey;
+  } cases[] = {{"Close", false}, {"the back key", true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Enter({Entry(2, 9001, 351, 1)});
+    ASSERT_NE(Screen(), nullptr);
+    peer().clear_requests();
+    if (c.backKey) {
+      world().input().back_key();
+    } else {
+      click("UI Root/base/DirtyFightPvP/Close");
+    }
+    step(5);
+    EXPECT_EQ(PartOf<ProcessButtonCorePart>(ui()).curUIState, ProcessButtonCorePart::UI_STATE::WorldMap);
+    EXPECT_EQ(Screen(), nullptr);
+    const Log sent = Sent();
+    EXPECT_EQ(std::count(sent.begin(), sent.end(), "93,,,"), 0);
+    EXPECT_TRUE(logged(eng::LogLevel::info, "the dirty fight's main screen is not built yet"));
+  }
 }
 
 TEST_F(DirtyFightDuelScreen, ABadEntryRefusesTheTapAndFreesTheTiles) {

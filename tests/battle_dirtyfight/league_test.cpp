@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "game/battle/dirtyfight/dirty_fight_league.h"
@@ -62,6 +64,17 @@ class Host final : public dirtyfight_test::ResultLog<LeagueHost> {
     return t;
   }
   int64_t EnemyPower(const EnemyGirlEntry& e) override { return powers[e.girlId]; }
+  // Waits are noted and run when the test says.
+  std::vector<std::function<void()>> pending;
+  void After(float seconds, std::function<void()> run) override {
+    calls.push_back("after " + std::to_string(seconds).substr(0, 3));
+    pending.push_back(std::move(run));
+  }
+  void RunPending() {
+    std::vector<std::function<void()>> due;
+    due.swap(pending);
+    for (auto& run : due) run();
+  }
 };
 
 std::string Entry(int32_t girlId, int64_t uniqueIndex, int64_t hp) {
@@ -122,13 +135,17 @@ TEST(DirtyFightLeagueTest, BadRecordsRefuseTheDuelAndFreeTheTiles) {
 TEST(DirtyFightLeagueTest, DuelWonOnBackOrLostAtOnce) {
   World w;
   EXPECT_TRUE(w.league.RunDirtyFight("0", "9001"));  // 100 HP: one hit
-  EXPECT_EQ(w.host.calls, (Calls{"popup BF_TEXT_DIRTYFIGHT_MESSAGE_02 2/351/1"}));
+  // The result routine waits 0.3 s before it shows anything.
+  EXPECT_EQ(w.host.calls, (Calls{"after 0.3"}));
+  w.host.RunPending();
+  EXPECT_EQ(w.host.calls, (Calls{"after 0.3", "popup BF_TEXT_DIRTYFIGHT_MESSAGE_02 2/351/1"}));
   w.league.PopupBack();
   EXPECT_EQ(w.host.calls.back(), "send attackdirtypvp 1#u9#9001#500");
 
   w.host.calls.clear();
   EXPECT_TRUE(w.league.RunDirtyFight("1", "9002"));  // 200 HP: she answers my first hit
-  EXPECT_EQ(w.host.calls, (Calls{"loss Rival/girl22/3", "send attackdirtypvp 0#u9#9002#0"}));
+  w.host.RunPending();
+  EXPECT_EQ(w.host.calls, (Calls{"after 0.3", "loss Rival/girl22/3", "send attackdirtypvp 0#u9#9002#0"}));
   EXPECT_EQ(w.league.LastDuel().enemyattackcount, 1);
 }
 
@@ -156,6 +173,40 @@ TEST(DirtyFightLeagueTest, AllClearCountsAndOrder) {
   broken.league.records.enemyList[1] = "0#22";
   broken.league.RunAllClear(5);
   EXPECT_EQ(broken.host.calls, (Calls{"fail BF_TEXT_ENEMYINFO_WRONG", "tiles"}));  // nothing sent
+}
+
+// Each named step on its own: the set-ups, one fight of a run and the run's end.
+TEST(DirtyFightLeagueTest, TheRunsStepsDecideWhenItEnds) {
+  struct Case {
+    const char* name;
+    int64_t enemyHp;  // my girl hits for 100 and strikes first
+    int32_t index;
+    bool bFinish;
+    bool ended;
+    Calls calls;
+  };
+  const std::vector<Case> cases = {
+      {"a won fight in the middle goes on", 100, 1, false, false, {}},
+      {"a won last fight reports every girl", 100, 2, true, true, {"popup BF_TEXT_DIRTYFIGHT_MESSAGE_03 6/3/3"}},
+      {"a lost fight reports the girls before it", 200, 1, false, true,
+       {"loss Rival/girl22/1", "send dirtyFightAllClear 0#1"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    World w;
+    w.host.enemyHp = {{21, c.enemyHp}, {22, c.enemyHp}, {23, c.enemyHp}};
+    ASSERT_TRUE(w.league.InitBattleMyInfo(false));
+    ASSERT_TRUE(w.league.InitBattleEnemyInfo(c.index));
+    EXPECT_EQ(w.league.BattleAllClear(c.index, "22", c.bFinish), c.ended);
+    EXPECT_EQ(w.host.calls, c.calls);
+  }
+  World refused;
+  EXPECT_FALSE(refused.league.InitBattleEnemyInfo(3));
+  EXPECT_FALSE(refused.league.InitBattleEnemyInfo(-1));
+  refused.league.records.myGirlInfo.clear();
+  EXPECT_FALSE(refused.league.InitBattleMyInfo(false));
+  EXPECT_EQ(refused.host.calls, (Calls{"fail BF_TEXT_ENEMYINFO_WRONG", "tiles", "fail BF_TEXT_ENEMYINFO_WRONG", "tiles",
+                                       "fail BF_TEXT_GIRLINFO_WRONG", "tiles"}));
 }
 
 }  // namespace

@@ -153,21 +153,6 @@ TEST(EnemyOrderTest, AtMostThirtyAndTheFirstPowerOfAKeyStays) {
   EXPECT_EQ(SortEnemies(shared, [&](size_t i) { return powers[i]; }, picks).front(), "x#3#6");
 }
 
-TEST(AllClearTest, CountsBeatenGirls) {
-  auto run = [](std::vector<std::optional<Outcome>> outcomes) {
-    return RunAllClear(outcomes.size(), [&](size_t i) { return outcomes[i]; });
-  };
-  const std::optional<AllClearResult> lostThird = run({Outcome::win, Outcome::win, Outcome::lose, Outcome::win});
-  ASSERT_TRUE(lostThird);
-  EXPECT_EQ(lostThird->Value(), "0#2");
-  EXPECT_EQ(lostThird->lastIndex, 2);
-  const std::optional<AllClearResult> all = run({Outcome::win, Outcome::win, Outcome::win, Outcome::win});
-  ASSERT_TRUE(all);
-  EXPECT_EQ(all->Value(), "1#4");
-  EXPECT_EQ(all->lastIndex, 3);
-  EXPECT_FALSE(run({Outcome::win, std::nullopt, Outcome::win}));  // a failed set-up reports nothing
-  EXPECT_FALSE(run({}));
-}
 
 }  // namespace
 

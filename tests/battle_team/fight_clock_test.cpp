@@ -105,6 +105,56 @@ TEST_F(FightClockTest, TimelineOfTheIntroAndTheFirstHalfTurns) {
   }
 }
 
+TEST_F(FightClockTest, EachStateStepWaitsItsTimeThenMovesOn) {
+  using Step = void (teambattle::PvpFightClock::*)();
+  using C = teambattle::PvpFightClock;
+  struct Case {
+    const char* name;
+    S state;
+    float sinceEntry;
+    Step step;
+    S after;
+    std::vector<std::string> finishes;
+    bool halfTurnStarted;
+  };
+  const std::vector<Case> cases = {
+      {"enter holds 5.2 s", S::enter, 5.1f, &C::update_enter, S::enter, {}, false},
+      {"enter then init", S::enter, 5.3f, &C::update_enter, S::init, {}, false},
+      {"init holds 0.6 s", S::init, 0.5f, &C::update_Init, S::init, {}, false},
+      {"init then start", S::init, 0.7f, &C::update_Init, S::start, {}, false},
+      {"start then my turn", S::start, 1.6f, &C::update_Start, S::myturn, {}, false},
+      {"my turn starts my half-turn", S::myturn, 0, &C::update_myturn, S::myturn, {}, true},
+      {"my turn's step outside my turn", S::enemyturn, 0, &C::update_myturn, S::enemyturn, {}, false},
+      {"the enemy's turn starts hers", S::enemyturn, 0, &C::update_enemyturn, S::enemyturn, {}, true},
+      {"a win holds 3 s", S::win, 2.9f, &C::update_Win, S::win, {}, false},
+      {"a win reports 1", S::win, 3.1f, &C::update_Win, S::end, {"PT_FinishPVP 1,rival-7"}, false},
+      {"a loss reports 0", S::lose, 3.1f, &C::update_Lose, S::end, {"PT_FinishPVP 0,rival-7"}, false},
+      {"the end resets", S::end, 0, &C::update_end, S::none, {}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    host = FakeHost{};
+    Start();
+    clock.battlestate = c.state;
+    clock.time = 10 + c.sinceEntry;
+    clock.stateentertime = 10;
+    clock.timeScale = 2;
+    clock.isSkip = c.state == S::end;
+    (clock.*c.step)();
+    EXPECT_EQ(clock.battlestate, c.after);
+    EXPECT_EQ(host.finishes, c.finishes);
+    EXPECT_EQ(clock.passmyturn || clock.passEnemyturn, c.halfTurnStarted);
+    EXPECT_EQ(clock.isBattleStateEnd, !c.halfTurnStarted);
+    if (c.after == S::end || c.after == S::none) {
+      EXPECT_EQ(clock.timeScale, 1);
+    }
+    if (c.after == S::none) {
+      EXPECT_EQ(clock.time, 0);
+      EXPECT_FALSE(clock.isSkip);
+    }
+  }
+}
+
 TEST_F(FightClockTest, HalfTurnLengthsByCriticalAndSpeed) {
   struct Case {
     const char* name;

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -26,6 +28,7 @@
 #include "game/ui/process_button_fwd.h"
 #include "game/ui/process_button_helpers_part.h"
 #include "game/ui/process_button_switch_part.h"
+#include "game/ui/ui_text.h"
 #include "support/game_stage_fixture.h"
 #include "support/harness/observers.h"
 #include "support/harness/reply_entry.h"
@@ -159,6 +162,81 @@ TEST_F(PvpBattleTest, StatusMarksFollowTheBuffsEveryFrame) {
   EXPECT_FALSE(Shown("Enemy/HemorrhageSkill"));
   // Deadly poison once shown stays.
   EXPECT_TRUE(Shown("Enemy/DeadlyPoison"));
+}
+
+TEST_F(PvpBattleTest, NamedHitEffectsShowTheirSide) {
+  struct Case {
+    const char* name;
+    std::function<void(battlefieldPVP&)> run;
+    std::vector<std::pair<std::string, bool>> shown;
+    std::string label, text;
+  };
+  const std::vector<Case> cases = {
+      {"my line in the plain look", [](battlefieldPVP& b) { b.MyTalk("hello", 0.5f, 0); },
+       {{"PCtalk", true}, {"PCtalk/Normal", true}, {"PCtalk/Cri", false}}, "PCtalk", "hello"},
+      {"the enemy's line in the critical look", [](battlefieldPVP& b) { b.EnemyTalk("ouch", 0.5f, 2); },
+       {{"Enemy/Enemytalk", true}, {"Enemy/Enemytalk/TalkEnemmy", false}, {"Enemy/Enemytalk/Cri", true}},
+       "Enemy/Enemytalk", "ouch"},
+      {"the enemy's bomb", [](battlefieldPVP& b) { b.ShowBombEffect(false); },
+       {{"Enemy/Skill/1", true}, {"Enemy/Skill/DamageRed2", true}, {"PC/Skill/1", false}}, "", ""},
+      {"my bleeding with its count",
+       [](battlefieldPVP& b) {
+         b.kernel().MyTeam.GetMyTurn().girlBuff.bleeding_count = 3;
+         b.ShowBleedEffect(true);
+       },
+       {{"PC/Skill/Hemorrhage", true}, {"PC/HemorrhageSkill", true}}, "PC/HemorrhageSkill/SkillCount", "3"},
+      {"the enemy's immunity instead of bleeding",
+       [](battlefieldPVP& b) {
+         b.kernel().EnemyTeam.GetMyTurn().girlBuff.bleedproof_getAttack = 1;
+         b.ShowBleedEffect(false);
+       },
+       {{"Enemy/BloodImmunity", true}, {"Enemy/HemorrhageSkill", false}}, "", ""},
+      {"my emergency shield",
+       [](battlefieldPVP& b) {
+         b.kernel().MyTeam.teambuff.damagePassCount = 4;
+         b.OpenDamagePassCountMinusEffect(true);
+       },
+       {{"PC/SkillEffect", true}, {"PC/critical", true}}, "PC/SkillEffect/SkillCount", "4"},
+      {"the enemy girl's own shields",
+       [](battlefieldPVP& b) {
+         b.kernel().EnemyTeam.GetMyTurn().girlBuff.damage_pass_count_private = 2;
+         b.ShowDamagePassCountPrivateMinusEffect(false);
+       },
+       {}, "Enemy/State/Invalidation/SkillCount", "2"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Start(37);
+    ASSERT_NE(Screen(), nullptr);
+    c.run(Pvp());
+    for (const auto& [path, shown] : c.shown) EXPECT_EQ(Shown(path), shown) << path;
+    if (!c.label.empty()) {
+      EXPECT_EQ(LabelAt(c.label), c.text);
+    }
+  }
+  // The announcement's text is the key's, shown on the critical label.
+  Pvp().OpenDamagePassCountMinusEffect(true);
+  EXPECT_EQ(LabelAt("PC/critical"), ui::Text("PB_TEXT_ADDSHIELDON"));
+}
+
+TEST_F(PvpBattleTest, DelayedHitEffectsActOnFightTime) {
+  Start(37);
+  ASSERT_NE(Screen(), nullptr);
+  battlefieldPVP& b = Pvp();
+  b.OpenDamagePassCountMinusEffect(true);
+  b.DelayCloseDamagePassCountMinusEffect(1.0f, true);
+  b.kernel().EnemyTeam.GetMyTurn().NudeStep = 3;
+  b.ClothEffect_enemy(false);
+  advance(0.5f);
+  EXPECT_TRUE(Shown("PC/SkillEffect"));
+  EXPECT_FALSE(Shown("Enemy/Girl/GirlBack/PcGirl/02"));
+  advance(0.3f);
+  // 0.7 s on: the last step's layers and the torn girl's own line.
+  EXPECT_TRUE(Shown("Enemy/Girl/GirlBack/PcGirl/01"));
+  EXPECT_TRUE(Shown("Enemy/Girl/GirlBack/PcGirl/02"));
+  EXPECT_TRUE(Shown("Enemy/Enemytalk/Cri"));
+  advance(0.3f);
+  EXPECT_FALSE(Shown("PC/SkillEffect"));
 }
 
 TEST_F(PvpBattleTest, RefusedStartRepliesBuildNoScreen) {

@@ -7,10 +7,12 @@
 #include <sstream>
 
 #include "engine/core/log.h"
+#include "engine/core/world.h"
 #include "engine/ui/button.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/widgets.h"
+#include "localserver/reply_script.h"
 #include "support/clean_statics_fixture.h"
 
 namespace {
@@ -146,6 +148,64 @@ TEST_F(Session, TouchNamesTheSeamsItsFrameReached) {
     EXPECT_EQ(seeing.Execute(cmd), Step::ok);
     EXPECT_EQ(out.str(), c.said);
   }
+}
+
+// Seams reached in frames no step ran are a reply's or a timer's: the frame says so.
+TEST_F(Session, FramesBetweenStepsNameTheSeamsTheyReach) {
+  driver::LogBook book{err, eng::LogLevel::warning};
+  driver::Session seeing(world(), *frames, book, 1.0, out, err);
+  frames->set_after_frame([&seeing] { seeing.AfterFrame(); });
+  int frame = 0;
+  const eng::HookId hook = world().add_pre_frame_hook([&frame] {
+    ++frame;
+    if (frame == 3) eng::log_debug("seam GameManager::Header_rankingdata(1)");
+    if (frame == 5) eng::log_debug("seam ProcessButton::updatePvpRedPoint()");
+  });
+  eng::Object& base = *world().root(0)->try_find("base");
+  base.create_child("Album").add<eng::ui::Button>().on_click().append(
+      eng::ui::callback_entry(nullptr, [] { eng::log_debug("seam ProcessButton::OpenAlbum()"); }));
+  Command touch;
+  touch.kind = Command::Kind::Touch;
+  touch.path = "UI Root/base/Album";
+  EXPECT_EQ(seeing.Execute(touch), Step::ok);
+  Command wait;
+  wait.kind = Command::Kind::Wait;
+  wait.seconds = 0.2;
+  EXPECT_EQ(seeing.Execute(wait), Step::ok);
+  // The touch names its own seam once; the later frames name theirs, a reply's handler apart.
+  const std::string said = out.str();
+  ASSERT_EQ(said.rfind("touch: UI Root/base/Album (", 0), 0u) << said;
+  EXPECT_EQ(said.substr(said.find('\n') + 1),
+            "reply (not built yet: GameManager::Header_rankingdata)\n"
+            "update (not built yet: ProcessButton::updatePvpRedPoint)\n");
+  world().remove_pre_frame_hook(hook);
+  frames->set_after_frame({});
+}
+
+TEST_F(Session, TheScriptsClockReachesTheBuiltInServersNow) {
+  localserver::ScriptParseResult parsed = localserver::ParseReplyScripts("kind 5\nheader 5,True,{now}\n", "test");
+  ASSERT_TRUE(parsed.errors.empty());
+  ASSERT_EQ(parsed.scripts.size(), 1u);
+  const localserver::ReplyScript& reply = parsed.scripts[0];
+  Command clock;
+  clock.kind = Command::Kind::Clock;
+  clock.clock = 1798497000;  // 2026-12-28 22:30:00
+  {
+    driver::ServerClockFollower follower(world());
+    frames->set_after_frame([this, &follower] {
+      if (session->ClockSet()) follower.after_frame();
+    });
+    EXPECT_EQ(session->Execute(clock), Step::ok);
+    EXPECT_EQ(reply.ReplyText(), "5,True,2026-12-28 22:30:00");
+    // The device's clock moves with the frames, and the server's with it.
+    frames->frame();
+    EXPECT_EQ(reply.ReplyText(), "5,True,2026-12-28 22:30:00");
+    for (int i = 0; i < 60; ++i) frames->frame();
+    EXPECT_EQ(reply.ReplyText(), "5,True,2026-12-28 22:30:01");
+    frames->set_after_frame({});
+  }
+  // Without the follower the server reads its own clock again.
+  EXPECT_NE(reply.ReplyText(), "5,True,2026-12-28 22:30:01");
 }
 
 TEST_F(Session, ExpectWaitsForTheButtonUntilTheLimit) {

@@ -222,6 +222,32 @@ TEST_F(GirlStateScreen, TenStoneTranscendenceSendsTheCountItShows) {
   EXPECT_EQ(sent.back(), "255,13,272,20");
 }
 
+TEST_F(GirlStateScreen, TenStoneSliderCountsFromTenInTens) {
+  Player(game()).Data_int[Int::FriendlyStone] = 100;
+  EXPECT_EQ(part().GetUseTranscendenceAll_5000("10", "10"), "10");  // no popup: the minimum
+  part().ClickTranscendenceAll("13");
+  eng::Object* popup = PartOf<ProcessButtonPvpPart>(ui()).UseCountCheck.get();
+  ASSERT_NE(popup, nullptr);
+  auto* bar = popup->find<eng::ui::ProgressBar>("GageBorder/Gage");
+  ASSERT_NE(bar, nullptr);
+  // 30 stones: a slider of 31 steps, two groups of ten above the first ten.
+  EXPECT_EQ(bar->steps(), 31);
+  struct Case {
+    float value;
+    const char* count;
+    const char* after;
+  } cases[] = {
+      {0.0f, "10", "3498"}, {0.4f, "10", "3498"}, {0.5f, "20", "3499"}, {0.9f, "20", "3499"}, {1.0f, "30", "3500"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.value);
+    bar->set_value(c.value);
+    EXPECT_EQ(part().GetUseTranscendenceAll_5000("10", "10"), c.count);
+    EXPECT_EQ(Label(popup, "GoodsNumber"), std::string(c.count) + " / 30");
+    EXPECT_EQ(Label(popup, "FriendlyChange/FriendlyAfrterScore"), c.after);
+  }
+}
+
 TEST_F(GirlStateScreen, TranscendenceRefusalsOpenNoPopup) {
   playerinfo& p = Player(game());
   struct Case {

@@ -55,17 +55,10 @@ TEST_F(GirlTranscendenceTest, FriendshipAfterOnTheTablePath) {
   }
 }
 
-TEST_F(GirlTranscendenceTest, TenStoneLimitAndCounts) {
+TEST_F(GirlTranscendenceTest, TenStoneLimit) {
   EXPECT_EQ(girl_growth::TenStoneLimit(2500, 2497, 100), 30);
   EXPECT_EQ(girl_growth::TenStoneLimit(2500, 2497, 25), 20);
   EXPECT_EQ(girl_growth::TenStoneLimit(2500, 2497, 9), 0);
-  // The slider moves in tens: every step's count is a multiple of 10 within 10 .. limit.
-  const std::vector<std::tuple<int64_t, int64_t, int64_t>> counts = {
-      {0, 30, 10}, {1, 30, 10}, {2, 30, 20}, {3, 30, 30}, {9, 30, 30}, {1, 10, 10},
-  };
-  for (const auto& [step, limit, count] : counts) {
-    EXPECT_EQ(girl_growth::TenStoneCount(step, limit), count) << "step " << step << " of " << limit;
-  }
 }
 
 TEST_F(GirlTranscendenceTest, PathAndRefusals) {

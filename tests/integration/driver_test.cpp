@@ -109,6 +109,8 @@ TEST_F(Driver, PlaysTheTitleRoadToTheStartOfTheGameAndDumpsTheTree) {
   EXPECT_NE(r.out.find("patch: " + bundles + " of " + bundles + " bundles"), std::string::npos) << r.out;
   EXPECT_NE(r.out.find("--- tree\n\"[DontDestroy]Managers\"\n"), std::string::npos) << r.out;
   EXPECT_NE(r.out.find("\n\"GameManager\"\n"), std::string::npos) << r.out;
+  // The tree is printed once the lobby's requests are answered: no spinner left up.
+  EXPECT_NE(r.out.find("\n\"UI Root/base/Indicator\" off\n"), std::string::npos) << r.out;
 
   // The next start: terms, sign-in method and content are remembered.
   r = Child({}, dir / "home");

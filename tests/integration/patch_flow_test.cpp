@@ -131,6 +131,35 @@ TEST_F(PatchFlow, NothingToDownloadLoadsTheGameWithoutPromptOrWindow) {
   EXPECT_FALSE(AnyContains(Reports(), "PatchManager Init"));
 }
 
+TEST_F(PatchFlow, ACorruptLocalListIsRewrittenFromTheServersListWhenNothingIsFetched) {
+  InstallAll();
+  ASSERT_TRUE(WaitFor([&] { return ReadLocalPatchFile(kLocalPatchRealTimeFile).has_value(); }));
+  ASSERT_TRUE(WriteLocalPatchFile(kLocalPatchListFile, "{\"Datas\": [{\"Name\": \"tex"));
+  expect_error_log(std::string(kLocalPatchListFile) + " cannot be read");
+  const auto start = [&] {
+    const int loads = m_gameStageLoads;
+    StartTitle();
+    EnterServer();
+    return WaitFor([&] { return m_gameStageLoads > loads; });
+  };
+  ASSERT_TRUE(start());
+  PatchList served(test_support::read_all(Content() / "Android/patchlist/patchlist.jqx"));
+  PatchList rewritten(ReadLocalPatchFile(kLocalPatchListFile).value_or(""));
+  ASSERT_TRUE(rewritten.datas().has_value());
+  ASSERT_TRUE(served.datas().has_value());
+  EXPECT_EQ(rewritten.datas()->size(), served.datas()->size());
+  EXPECT_TRUE(logged(eng::LogLevel::info, "the local patch list was rewritten"));
+  // The next start reads it: the error stays the first start's only one.
+  const size_t errors = static_cast<size_t>(std::count_if(log_lines().begin(), log_lines().end(), [](const auto& l) {
+    return l.level == eng::LogLevel::error;
+  }));
+  ASSERT_TRUE(start());
+  const size_t after = static_cast<size_t>(std::count_if(log_lines().begin(), log_lines().end(), [](const auto& l) {
+    return l.level == eng::LogLevel::error;
+  }));
+  EXPECT_EQ(after, errors);
+}
+
 TEST_F(PatchFlow, CorruptBundleIsRejectedOneErrorIsReportedAndTheRetryFetchesWhatIsMissing) {
   AddBundle("texture/broken.assetbundle", "the good bytes of a bundle");
   WritePatchList();

@@ -4,6 +4,9 @@
 #include <vector>
 
 #include "accessory_growth_fixture.h"
+#include "engine/core/object.h"
+#include "engine/ui/grid.h"
+#include "game/items/process_button_accessory_part.h"
 #include "game/net/game_manager_fwd.h"
 #include "game/ui/process_button_fwd.h"
 #include "support/harness/reply_entry.h"
@@ -73,6 +76,34 @@ TEST_F(AccessoryDisassemble, TabsListTheirKindsAndHerOwnFirst) {
   EXPECT_EQ(Listed()->child_count(), 0u);
   EXPECT_EQ(LabelText(Disassemble(), "SelectScroll/NoItem"), "nothing Special to take apart");
   EXPECT_EQ(SelectAllText(), "PB_TEXT_UNSELECT");
+}
+
+TEST_F(AccessoryDisassemble, APickedEntryGoesToTheNextCellOfThePickedGrid) {
+  struct Case {
+    const char* name;
+    int perLine;
+    size_t picks;
+    eng::Vec3 last;
+  } cases[] = {
+      {"one line: along x", 0, 3, {200, 0, 0}},
+      {"two a line: the third starts the second line", 2, 3, {0, -50, 0}},
+      {"two a line: the fourth beside it", 2, 4, {100, -50, 0}},
+      {"the first at the origin", 3, 1, {0, 0, 0}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Tap(Disassemble(), "Price/BtnDisassemble3/CheckBG");
+    part().UpdateDisassembleAccessory(eng::ui::ObjectRef(Disassemble()->try_find("Price/BtnDisassemble3")), "0", true);
+    auto* cells = Picked()->get<eng::ui::Grid>();
+    ASSERT_NE(cells, nullptr);
+    cells->set_max_per_line(c.perLine);
+    cells->set_cell_size(100, 50);
+    for (size_t i = 0; i < c.picks; ++i) Pick(i);
+    ASSERT_EQ(Picked()->child_count(), c.picks);
+    EXPECT_EQ(Picked()->child(c.picks - 1)->position(), c.last);
+    EXPECT_EQ(ProcessButtonAccessoryPart::getGridNextPosition(Picked()), c.last);
+  }
+  EXPECT_EQ(ProcessButtonAccessoryPart::getGridNextPosition(nullptr), eng::Vec3{});
 }
 
 TEST_F(AccessoryDisassemble, PickingAndSelectAllKeepTheTotals) {

@@ -244,6 +244,32 @@ TEST_F(MemoryTab, FriendshipTiersInThePortraitsAndTheSlotInfo) {
             "RegistGirl(");
 }
 
+TEST_F(MemoryTab, VisibleOnOffTogglesOnTwoAndOtherwiseFollowsTheValue) {
+  struct Case {
+    const char* name;
+    bool shownBefore;
+    std::vector<int32_t> checks;
+    bool shownAfter;
+  } cases[] = {
+      {"2 shows a hidden object", false, {2}, true},
+      {"2 hides a shown one", true, {2}, false},
+      {"2 twice leaves it as it was", true, {2, 2}, true},
+      {"5 shows", false, {5}, true},
+      {"-1 shows", false, {-1}, true},
+      {"0 hides", true, {0}, false},
+      {"1 keeps a shown one", true, {1}, true},
+  };
+  eng::Object* target = Property()->find("memory/MemoryWindow/Select/Portrait1");
+  ASSERT_NE(target, nullptr);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    target->set_active(c.shownBefore);
+    for (const int32_t check : c.checks) PartOf<GameManagerItemsPart>(game()).VisibleOnOff(target, check);
+    EXPECT_EQ(target->active_self(), c.shownAfter);
+  }
+  PartOf<GameManagerItemsPart>(game()).VisibleOnOff(nullptr, 2);
+}
+
 TEST_F(MemoryTab, RowsBindTheirClassesButtonsAndFriendshipLooks) {
   struct Case {
     const char* name;

@@ -350,4 +350,22 @@ TEST_F(Supply, ThePowerPanelOpensAndClosesItsDetails) {
                                             static_cast<int32_t>(SoundType::Button12)}));
 }
 
+TEST_F(Supply, TheRuleButtonOpensItsPopupWhoseBackReturnsToTheSupply) {
+  ClearSounds();
+  Tap("BtnQuestion");
+  eng::Object* rule = PartOf<ProcessButtonScreensPart>(ui()).supplyRule.get();
+  ASSERT_NE(rule, nullptr);
+  EXPECT_EQ(Sounds(), (std::vector<int32_t>{static_cast<int32_t>(SoundType::Button12)}));
+  EXPECT_EQ(BackKeyManager::CurrentBackKeyAction(), rule->find("Back"));
+  // A second tap shows the same popup again rather than a second one.
+  rule->set_active(false);
+  Tap("BtnQuestion");
+  EXPECT_EQ(PartOf<ProcessButtonScreensPart>(ui()).supplyRule.get(), rule);
+  EXPECT_TRUE(rule->active_self());
+  rule->find<eng::ui::Button>("Back")->click();
+  ASSERT_TRUE(run_until([&] { return PartOf<ProcessButtonScreensPart>(ui()).supplyRule.get() == nullptr; }, 120));
+  EXPECT_EQ(PartOf<ProcessButtonCorePart>(ui()).curUIState, ProcessButtonCorePart::UI_STATE::Supply);
+  EXPECT_TRUE(Screen().active_in_hierarchy());
+}
+
 }  // namespace

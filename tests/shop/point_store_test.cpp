@@ -4,6 +4,7 @@
 
 #include "engine/core/object.h"
 #include "engine/ui/widgets.h"
+#include "game/client/text_manager.h"
 #include "game/data/player/slot_array.h"
 #include "game/data/playerinfo.h"
 #include "game/net/game_manager_fwd.h"
@@ -35,6 +36,7 @@ class PointStore : public GameStageFixture {
 };
 
 TEST_F(PointStore, TheListDrawsEachKindOfProduct) {
+  TextManager::Instance().stringTable["PB_TEXT_PIECES"] = {" pcs", " pcs", " pcs", " pcs"};
   Open();
   EXPECT_EQ(SentTotalpackets(m_from), (std::vector<std::string>{"201,,,"}));
   PartOf<ProcessButtonShopPart>(ui()).SetPointStoreItem(
@@ -46,7 +48,7 @@ TEST_F(PointStore, TheListDrawsEachKindOfProduct) {
   EXPECT_NE(Item(0), nullptr);
   // The empty product is skipped, its number kept.
   EXPECT_EQ(Store()->try_find("PointStoreScrollView/Grid/pointStoreItem1"), nullptr);
-  EXPECT_EQ(Text(Item(0), "ProductName"), "Potion 5");
+  EXPECT_EQ(Text(Item(0), "ProductName"), "Potion 5 pcs");
   EXPECT_TRUE(Item(0)->find("EventTab")->active_self());
   EXPECT_EQ(Text(Item(0), "EventTab/EventLabel"), "15%");
   EXPECT_EQ(ClickBindings(Item(0)->find("Button")),

@@ -118,6 +118,21 @@ TEST_F(Texts, GameDataTablesAddWithoutReplacing) {
   EXPECT_EQ(tm.GetString("SHARED"), "title ja");
 }
 
+// Game data loaded again brings its own texts: the tables' texts of the last load go, the
+// title's stay.
+TEST_F(Texts, GameTextsLoadedAgainReplaceTheLastOnes) {
+  tm.InitLangauge();
+  GameTexts({}, {"UI_KEPT,k,e,first ja,c", "UI_GONE,k,e,gone ja,c", "SHARED,k,e,ui ja,c"});
+  GameTexts({}, {"UI_KEPT,k,e,second ja,c", "UI_NEW,k,e,new ja,c"});
+  struct Case {
+    const char* key;
+    const char* want;
+  } cases[] = {
+      {"UI_KEPT", "second ja"}, {"UI_NEW", "new ja"}, {"UI_GONE", ""}, {"SHARED", "title ja"}, {"TITLE_A", "ja A"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(tm.GetString(c.key), c.want) << c.key;
+}
+
 TEST_F(Texts, WithoutBuiltInTextsNothingResolves) {
   files.clear();
   tm.InitLangauge();

@@ -126,6 +126,36 @@ TEST_F(ServerList, StoredChoiceMissingFromTheListOpensTheListAndIsKept) {
   EXPECT_TRUE(logged(eng::LogLevel::warning, "the remembered server 'gone' is not in the server list"));
 }
 
+TEST_F(ServerList, AMissingRememberedServerIsNamedInAMessage) {
+  TextManager::Instance().stringTable["TITLE_SERVER_GONE_DESC"] = {"{0} left", "{0} left", "{0} left", "{0} left"};
+  struct Case {
+    const char* name;
+    const char* stored;
+    size_t popups;
+    const char* text;
+  } cases[] = {
+      {"a server the list lacks", "gone", 1, "gone left"},
+      {"mark-up in the stored id is shown as written", "[ff0000]x", 1, "[[]ff0000]x left"},
+      {"a listed server", "srv01", 0, ""},
+  };
+  FileManager::id = "alice";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    title().Clear();
+    ASSERT_TRUE(m_settings.set_text("selectserver_alice", c.stored).ok());
+    title().ReceiveSereverData(kThreeServers);
+    step();
+    EXPECT_EQ(Popups(), c.popups);
+    if (c.popups == 0) continue;
+    EXPECT_EQ(Part("base/MessagePopup/Message2").get<eng::ui::Label>()->text(), c.text);
+    // Its button closes it; the list stays to choose from.
+    Part("base/MessagePopup/Back (1)").get<eng::ui::Button>()->click();
+    step();
+    EXPECT_EQ(Popups(), 0u);
+    EXPECT_TRUE(Active("base/SelectServer/AnotherServer"));
+  }
+}
+
 TEST_F(ServerList, OpeningThePanelTwiceBindsEachButtonOnce) {
   title().ReceiveSereverData(kThreeServers);
   title().ReceiveSereverData(kThreeServers);

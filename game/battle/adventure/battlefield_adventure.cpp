@@ -376,10 +376,7 @@ void battlefieldadventure::NextEnemyComesIn() {
   }
   float wait = 1.0f;
   if (!guide.empty()) {
-    guideCloser_ = After(5.0f, [this] {
-      guideCloser_ = 0;
-      if (host_.GuideOpen()) host_.CloseGuide();
-    });
+    Routine_EnemyGuide();
     host_.OpenGuide(kernel_.EnemyTeam.girls[0].girlID, guide, true);
     wait = 5.0f;
   }
@@ -395,6 +392,14 @@ void battlefieldadventure::NextEnemyComesIn() {
     passmyturn = false;
     host_.OnStateEntered(S::enemyturn);
   }
+}
+
+void battlefieldadventure::Routine_EnemyGuide() {
+  StopEnemyGuide();
+  guideCloser_ = After(5.0f, [this] {
+    guideCloser_ = 0;
+    if (host_.GuideOpen()) host_.CloseGuide();
+  });
 }
 
 void battlefieldadventure::StopEnemyGuide() {

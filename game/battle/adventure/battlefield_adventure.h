@@ -154,6 +154,9 @@ class battlefieldadventure {
   bool InDamageCall() const { return inDamageCall_; }
   const Team& MyTeam() const { return kernel_.MyTeam; }
 
+  // The guide's timed closer: 5 s of game time on, a guide still open is closed; one
+  // closer at a time.
+  void Routine_EnemyGuide();
   // The guide closed by its own button: its timed closer stops.
   void StopEnemyGuide();
 

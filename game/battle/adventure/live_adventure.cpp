@@ -16,6 +16,7 @@
 #include "game/data/game_data_manager.h"
 #include "game/data/playerinfo.h"
 #include "game/data/text_fields.h"
+#include "game/events/process_button_event_data_part.h"
 #include "game/events/process_button_tutorial_part.h"
 #include "game/lobby/menu_screen_kit.h"
 #include "game/net/game_manager_fwd.h"
@@ -273,7 +274,11 @@ void LiveAdventure::OpenGuide(int32_t girlId, const std::string& text, bool slid
 void LiveAdventure::CloseGuide() {
   ProcessButtonScreensPart* screens = LivePart<ProcessButtonScreensPart>();
   if (screens == nullptr) return;
-  SoundManager::Instance().Play(SoundType::SE_ButtonClick);
+  SoundManager& sound = SoundManager::Instance();
+  sound.Play(SoundType::SE_ButtonClick);
+  // As its own button does: the guide's voice stops and the next guide may speak again.
+  if (auto* data = LivePart<ProcessButtonEventDataPart>()) data->soundOverCount = 0;
+  if (auto* tutorial = LivePart<ProcessButtonTutorialPart>()) sound.StopSE(tutorial->playingSESound_tutorial);
   if (eng::Object* guide = screens->Tutorialobj.get()) guide->destroy();
 }
 

@@ -33,11 +33,22 @@ DamageOut LiveDuelModel::GetDamage(const teambattle::DamageCall& c, teambattle::
 }
 
 void Duel::SetFighters(Team mine, Team enemy) {
+  SetMine(std::move(mine));
+  SetEnemy(std::move(enemy));
+}
+
+void Duel::SetMine(Team mine) {
   MyTeam = std::move(mine);
+  MyTeam.TurnIdex = 0;
+  MyTeam.isFirstAttack = true;
+  myattackcount = 0;
+}
+
+void Duel::SetEnemy(Team enemy) {
   EnemyTeam = std::move(enemy);
-  MyTeam.TurnIdex = EnemyTeam.TurnIdex = 0;
-  MyTeam.isFirstAttack = EnemyTeam.isFirstAttack = true;
-  myattackcount = enemyattackcount = 0;
+  EnemyTeam.TurnIdex = 0;
+  EnemyTeam.isFirstAttack = true;
+  enemyattackcount = 0;
 }
 
 namespace {

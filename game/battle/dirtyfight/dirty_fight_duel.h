@@ -56,6 +56,9 @@ class Duel {
 
   // Both fighters for a new duel: the counters start again.
   void SetFighters(Team mine, Team enemy);
+  // One side for a new duel: its counter starts again.
+  void SetMine(Team mine);
+  void SetEnemy(Team enemy);
 
   // Thresholds from the attacking side; the enemy's totals see my illustrations.
   CriticalRoll GetCritical(bool isMe);

@@ -34,20 +34,36 @@ std::optional<EnemyGirlEntry> DirtyFightLeague::CheckedEnemy(size_t index) {
   return e;
 }
 
-bool DirtyFightLeague::SetUp(const MyGirlInfo& mine, const EnemyGirlEntry& enemy) {
+bool DirtyFightLeague::InitBattleMyInfo(bool /*init*/) {
+  const std::optional<MyGirlInfo> mine = CheckedMyGirl();
+  if (!mine) return false;
   std::string error;
-  std::optional<Team> me = host_.MyFighter(mine, error);
+  std::optional<Team> me = host_.MyFighter(*mine, error);
   if (!me) {
     Refuse("BF_TEXT_GIRLINFO_WRONG", error);
     return false;
   }
-  std::optional<Team> her = host_.EnemyFighter(enemy, error);
+  beatenSoFar_ = mine->winCount;
+  duel_.SetMine(std::move(*me));
+  return true;
+}
+
+bool DirtyFightLeague::InitBattleEnemyInfo(int32_t enemyIndex) {
+  const std::optional<EnemyGirlEntry> enemy = CheckedEnemy(enemyIndex < 0 ? records.enemyList.size() : static_cast<size_t>(enemyIndex));
+  if (!enemy) return false;
+  std::string error;
+  std::optional<Team> her = host_.EnemyFighter(*enemy, error);
   if (!her) {
     Refuse("BF_TEXT_ENEMYINFO_WRONG", error);
     return false;
   }
-  duel_.SetFighters(std::move(*me), std::move(*her));
+  duel_.SetEnemy(std::move(*her));
+  enemy_ = *enemy;
   return true;
+}
+
+std::string DirtyFightLeague::GirlName(std::string_view girlId) {
+  return host_.GirlName(net::ReadInt32(girlId).value_or(0));
 }
 
 WinPoints DirtyFightLeague::Points() {
@@ -57,33 +73,46 @@ WinPoints DirtyFightLeague::Points() {
 }
 
 bool DirtyFightLeague::RunDirtyFight(std::string_view uiIndex, std::string_view enemyGirlIndex) {
-  const std::optional<MyGirlInfo> mine = CheckedMyGirl();
-  if (!mine) return false;
+  if (!InitBattleMyInfo(false)) return false;
   const std::optional<int32_t> tile = net::ReadInt32(uiIndex);
   if (!tile || *tile < 0 || *tile > 2) {
     Refuse("BF_TEXT_GIRLINFO_WRONG", "tile position " + std::string(uiIndex));
     return false;
   }
-  const std::optional<EnemyGirlEntry> enemy = CheckedEnemy(static_cast<size_t>(*tile));
-  if (!enemy) return false;
   const std::optional<int64_t> girlIndex = net::ReadInt64(enemyGirlIndex);
   if (!girlIndex) {
     Refuse("BF_TEXT_ENEMYINFO_WRONG", "enemy girl index " + std::string(enemyGirlIndex));
     return false;
   }
-  if (!SetUp(*mine, *enemy)) return false;
-
-  DuelReport report;
-  report.won = duel_.Fight(draws_) == Outcome::win;
-  report.enemyId = EnemyInfoField(0);
-  report.enemyNickname = EnemyInfoField(1);
-  report.enemyGirlIndex = *girlIndex;
-  report.enemyGirlName = host_.GirlName(enemy->girlId);
-  report.friendship = report.won ? std::to_string(enemy->friendship) : std::string();
-  report.remainingHp = duel_.MyTeam.CurHP;
-  report.beatenSoFar = mine->winCount;
-  results_.DuelEnded(report, Points());
+  if (!InitBattleEnemyInfo(*tile)) return false;
+  Battle(EnemyInfoField(0), EnemyInfoField(1), *girlIndex, std::to_string(enemy_.girlId),
+         std::to_string(enemy_.friendship));
   return true;
+}
+
+void DirtyFightLeague::Battle(std::string enemyId, std::string enemyNickName, int64_t enemyGirlIndex,
+                              std::string enemyGirlId, std::string freindShip) {
+  const bool won = duel_.Fight(draws_) == Outcome::win;
+  BattleEnd(0.3f, won ? "1" : "0", std::move(enemyNickName), std::move(enemyId), enemyGirlIndex,
+            std::move(enemyGirlId), won ? std::move(freindShip) : std::string());
+}
+
+void DirtyFightLeague::BattleEnd(float fTime, std::string battleResult, std::string enemynickname,
+                                 std::string enemyId, int64_t enemyGirlIndex, std::string enemyGirlID,
+                                 std::string friendShip) {
+  DuelReport report;
+  report.won = battleResult == "1";
+  report.enemyId = std::move(enemyId);
+  report.enemyNickname = std::move(enemynickname);
+  report.enemyGirlIndex = enemyGirlIndex;
+  report.enemyGirlName = GirlName(enemyGirlID);
+  report.friendship = std::move(friendShip);
+  report.beatenSoFar = beatenSoFar_;
+  host_.After(fTime, [this, report = std::move(report)]() mutable {
+    // The HP left as the result shows, after the wait.
+    report.remainingHp = duel_.MyTeam.CurHP;
+    results_.DuelEnded(report, Points());
+  });
 }
 
 void DirtyFightLeague::RunAllClear(int32_t vipGrade) {
@@ -98,17 +127,30 @@ void DirtyFightLeague::RunAllClear(int32_t vipGrade) {
         },
         draws_);
   }
-  int32_t lastGirlId = 0;
-  const std::optional<AllClearResult> result = dirtyfight::RunAllClear(records.enemyList.size(), [&](size_t i) {
-    const std::optional<MyGirlInfo> mine = CheckedMyGirl();
-    if (!mine) return std::optional<Outcome>();
-    const std::optional<EnemyGirlEntry> enemy = CheckedEnemy(i);
-    if (!enemy || !SetUp(*mine, *enemy)) return std::optional<Outcome>();
-    lastGirlId = enemy->girlId;
-    return std::optional<Outcome>(duel_.Fight(draws_));
-  });
-  if (!result) return;
-  results_.AllClearEnded(AllClearReport{*result, EnemyInfoField(1), host_.GirlName(lastGirlId)}, Points());
+  const size_t count = records.enemyList.size();
+  for (size_t i = 0; i < count; ++i) {
+    const int32_t index = static_cast<int32_t>(i);
+    // Every fight starts from my girl info, not from the HP the last one left.
+    if (!InitBattleMyInfo(false) || !InitBattleEnemyInfo(index)) return;
+    if (BattleAllClear(index, std::to_string(enemy_.girlId), i + 1 == count)) return;
+  }
+}
+
+bool DirtyFightLeague::BattleAllClear(int32_t index, std::string girlID, bool bFinish) {
+  if (duel_.Fight(draws_) == Outcome::lose) {
+    BattleEndAllClear("0", index, std::move(girlID));
+    return true;
+  }
+  if (!bFinish) return false;
+  BattleEndAllClear("1", index + 1, std::move(girlID));
+  return true;
+}
+
+void DirtyFightLeague::BattleEndAllClear(std::string battleResult, int32_t winCount, std::string enemyGirlID) {
+  AllClearResult result;
+  result.won = battleResult == "1";
+  result.winCount = winCount;
+  results_.AllClearEnded(AllClearReport{result, EnemyInfoField(1), GirlName(enemyGirlID)}, Points());
 }
 
 }  // namespace dirtyfight

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -29,6 +30,8 @@ class LeagueHost : public ResultHost {
   virtual std::optional<Team> MyFighter(const MyGirlInfo& girl, std::string& error) = 0;
   virtual std::optional<Team> EnemyFighter(const EnemyGirlEntry& entry, std::string& error) = 0;
   virtual int64_t EnemyPower(const EnemyGirlEntry& entry) = 0;
+  // `run` after `seconds` of game time, as a routine of the duel battle.
+  virtual void After(float seconds, std::function<void()> run) = 0;
 };
 
 class DirtyFightLeague {
@@ -44,6 +47,22 @@ class DirtyFightLeague {
   bool RunDirtyFight(std::string_view uiIndex, std::string_view enemyGirlIndex);
   // The all-clear run over the enemy list (reordered first from VIP grade 6).
   void RunAllClear(int32_t vipGrade);
+
+  // My fighter from my girl info and its inventory record; false when refused (the
+  // failure shown, the tiles free again). `init` is not read.
+  bool InitBattleMyInfo(bool init);
+  // The enemy fighter from the entry at `enemyIndex`; false when refused.
+  bool InitBattleEnemyInfo(int32_t enemyIndex);
+  // The duel of the fighters set up; its result routine follows 0.3 s on.
+  void Battle(std::string enemyId, std::string enemyNickName, int64_t enemyGirlIndex, std::string enemyGirlId,
+              std::string freindShip);
+  // After `fTime`: a loss's message and report, or a win's popup whose "back" reports.
+  void BattleEnd(float fTime, std::string battleResult, std::string enemynickname, std::string enemyId,
+                 int64_t enemyGirlIndex, std::string enemyGirlID, std::string friendShip);
+  // One fight of the all-clear run against entry `index`; true when the run has ended
+  // (lost, or `bFinish` and won).
+  bool BattleAllClear(int32_t index, std::string girlID, bool bFinish);
+  void BattleEndAllClear(std::string battleResult, int32_t winCount, std::string enemyGirlID);
   // The result popup's "back".
   void PopupBack() { results_.PopupBack(); }
 
@@ -53,7 +72,7 @@ class DirtyFightLeague {
  private:
   std::optional<MyGirlInfo> CheckedMyGirl();
   std::optional<EnemyGirlEntry> CheckedEnemy(size_t index);
-  bool SetUp(const MyGirlInfo& mine, const EnemyGirlEntry& enemy);
+  std::string GirlName(std::string_view girlId);
   WinPoints Points();
   std::string EnemyInfoField(size_t i) const;
   void Refuse(std::string_view textKey, std::string_view why);
@@ -62,6 +81,10 @@ class DirtyFightLeague {
   Duel duel_;
   RandomSource& draws_;  // first attackers and the all-clear order
   DuelResults results_;
+  // My girl info field 7 of the last set-up: the girls beaten so far.
+  int32_t beatenSoFar_ = 0;
+  // The entry of the last enemy set up.
+  EnemyGirlEntry enemy_;
 };
 
 }  // namespace dirtyfight

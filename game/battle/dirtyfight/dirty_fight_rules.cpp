@@ -129,23 +129,4 @@ std::vector<std::string> SortEnemies(const std::vector<std::string>& list, const
   return result;
 }
 
-std::optional<AllClearResult> RunAllClear(size_t count,
-                                          const std::function<std::optional<teambattle::Outcome>(size_t)>& fight) {
-  if (count == 0) return std::nullopt;
-  AllClearResult r;
-  for (size_t i = 0; i < count; ++i) {
-    const std::optional<teambattle::Outcome> o = fight(i);
-    if (!o) return std::nullopt;
-    r.lastIndex = static_cast<int32_t>(i);
-    if (*o == teambattle::Outcome::lose) {
-      r.won = false;
-      r.winCount = static_cast<int32_t>(i);
-      return r;
-    }
-  }
-  r.won = true;
-  r.winCount = static_cast<int32_t>(count);
-  return r;
-}
-
 }  // namespace dirtyfight

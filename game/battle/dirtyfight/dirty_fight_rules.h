@@ -71,9 +71,5 @@ struct AllClearResult {
   int32_t lastIndex = 0;  // the entry of the last fight
   std::string Value() const { return std::string(won ? "1" : "0") + "#" + std::to_string(winCount); }
 };
-// Fights the entries in order; `fight(i)` is nullopt when a set-up failed (the run
-// stops with nothing to report). An empty list runs nothing.
-std::optional<AllClearResult> RunAllClear(size_t count,
-                                          const std::function<std::optional<teambattle::Outcome>(size_t)>& fight);
 
 }  // namespace dirtyfight

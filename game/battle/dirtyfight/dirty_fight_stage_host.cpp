@@ -1,10 +1,14 @@
 #include "game/battle/dirtyfight/dirty_fight_stage_host.h"
 
 #include <array>
+#include <functional>
+#include <utility>
 #include <vector>
 
+#include "engine/core/component.h"
 #include "engine/core/log.h"
 #include "engine/core/object.h"
+#include "engine/core/routine.h"
 #include "engine/ui/button.h"
 #include "engine/ui/widgets.h"
 #include "game/battle/dirtyfight/dirty_fight_fighters.h"
@@ -160,6 +164,18 @@ void StageLeagueHost::SendResult(std::string_view subKind, std::string value) {
   const T type = allClear ? (total ? T::dirtyFightTotalAllClear : T::dirtyFightAllClear)
                           : (total ? T::attackdirtyTotalpvp : T::attackdirtypvp);
   request->sendtotalpacket(type, std::move(value), "", false);
+}
+
+void StageLeagueHost::After(float seconds, std::function<void()> run) {
+  if (owner == nullptr) {
+    // No stage to wait on (the battle was made without its behaviour): the result now.
+    run();
+    return;
+  }
+  owner->start_routine([](float wait, std::function<void()> then) -> eng::Routine {
+    co_await eng::seconds(wait);
+    then();
+  }(seconds, std::move(run)));
 }
 
 }  // namespace dirtyfight

@@ -8,8 +8,9 @@
 #include "game/battle/dirtyfight/dirty_fight_league.h"
 
 namespace eng {
+class Component;
 class Object;
-}
+}  // namespace eng
 
 // A league's way out to the running game: its message boxes, its duel screen and result
 // popup, the tables, the player and the result requests.
@@ -26,6 +27,8 @@ class StageLeagueHost final : public LeagueHost {
 
   // The league's records, for the fighters' item and set info; set by the owner.
   const LeagueRecords* records = nullptr;
+  // The duel battle's behaviour, which owns the result routines; set by the owner.
+  eng::Component* owner = nullptr;
 
   void ShowFailure(std::string_view textKey) override;
   void LogWarning(std::string_view what) override;
@@ -37,6 +40,7 @@ class StageLeagueHost final : public LeagueHost {
   std::optional<Team> MyFighter(const MyGirlInfo& girl, std::string& error) override;
   std::optional<Team> EnemyFighter(const EnemyGirlEntry& entry, std::string& error) override;
   int64_t EnemyPower(const EnemyGirlEntry& entry) override;
+  void After(float seconds, std::function<void()> run) override;
 
   void ShowLossMessage(std::string_view nickname, std::string_view girlName, std::string_view count) override;
   void OpenWinPopup(std::string_view textKey, std::string_view v0, std::string_view v1, std::string_view v2) override;

@@ -30,6 +30,7 @@ class DuelBattleBehaviour final : public eng::Behaviour {
 
  protected:
   void on_create() override {
+    battle.RoutinesOn(this);
     if (battlefieldDirtyFightPvP::instance == nullptr) battlefieldDirtyFightPvP::instance = &battle;
   }
   void on_destroy() override {
@@ -63,6 +64,47 @@ battlefieldDirtyFightPvP* battlefieldDirtyFightPvP::Live() {
   if (GameManager* game = LiveGameManager()) AsBehaviour(*game).object().add<DuelBattleBehaviour>();
   if (instance == nullptr) eng::log_warning("the dirty fight has no duel battle");
   return instance;
+}
+
+void battlefieldDirtyFightPvP::RoutinesOn(eng::Component* owner) {
+  impl_->serverHost.owner = owner;
+  impl_->totalHost.owner = owner;
+}
+
+bool battlefieldDirtyFightPvP::InitBattleMyInfo(bool init) { return impl_->server.InitBattleMyInfo(init); }
+bool battlefieldDirtyFightPvP::InitBattleMyInfoTotal(bool init) { return impl_->total.InitBattleMyInfo(init); }
+bool battlefieldDirtyFightPvP::InitBattleEnemyInfo(int32_t enemyIndex) {
+  return impl_->server.InitBattleEnemyInfo(enemyIndex);
+}
+bool battlefieldDirtyFightPvP::InitBattleEnemyInfoTotal(int32_t enemyIndex) {
+  return impl_->total.InitBattleEnemyInfo(enemyIndex);
+}
+
+void battlefieldDirtyFightPvP::BattleEnd(float fTime, std::string battleResult, std::string enemynickname,
+                                         std::string enemyId, int64_t enemyGirlIndex, std::string enemyGirlID,
+                                         std::string friendShip) {
+  impl_->server.BattleEnd(fTime, std::move(battleResult), std::move(enemynickname), std::move(enemyId),
+                          enemyGirlIndex, std::move(enemyGirlID), std::move(friendShip));
+}
+void battlefieldDirtyFightPvP::BattleEndTotal(float fTime, std::string battleResult, std::string enemynickname,
+                                              std::string enemyId, int64_t enemyGirlIndex, std::string enemyGirlID,
+                                              std::string friendShip) {
+  impl_->total.BattleEnd(fTime, std::move(battleResult), std::move(enemynickname), std::move(enemyId),
+                         enemyGirlIndex, std::move(enemyGirlID), std::move(friendShip));
+}
+
+bool battlefieldDirtyFightPvP::BattleAllClear(int32_t index, std::string girlID, bool bFinish) {
+  return impl_->server.BattleAllClear(index, std::move(girlID), bFinish);
+}
+bool battlefieldDirtyFightPvP::BattleAllClearTotal(int32_t index, std::string girlID, bool bFinish) {
+  return impl_->total.BattleAllClear(index, std::move(girlID), bFinish);
+}
+void battlefieldDirtyFightPvP::BattleEndAllClear(std::string battleResult, int32_t winCount, std::string enemyGirlID) {
+  impl_->server.BattleEndAllClear(std::move(battleResult), winCount, std::move(enemyGirlID));
+}
+void battlefieldDirtyFightPvP::BattleEndAllClearTotal(std::string battleResult, int32_t winCount,
+                                                      std::string enemyGirlID) {
+  impl_->total.BattleEndAllClear(std::move(battleResult), winCount, std::move(enemyGirlID));
 }
 
 dirtyfight::DirtyFightLeague& battlefieldDirtyFightPvP::League(bool total) {

@@ -7,6 +7,9 @@
 namespace dirtyfight {
 class DirtyFightLeague;
 }
+namespace eng {
+class Component;
+}
 
 // The duel battle of both dirty-fight leagues on the game stage: the records of each
 // league, its fighters and its results. The reply records fill it, the duel screens'
@@ -37,4 +40,24 @@ class battlefieldDirtyFightPvP {
   // The all-clear run over the league's enemy list, ordered first from VIP grade 6.
   void RunDirtyFightAllClear();
   void RunDirtyFightTotalAllClear();
+
+  // The steps of both leagues' duels and runs (the `Total` twin for the cross-server
+  // league), as the tile taps and the all-clear records run them.
+  bool InitBattleMyInfo(bool init);
+  bool InitBattleMyInfoTotal(bool init);
+  bool InitBattleEnemyInfo(int32_t enemyIndex);
+  bool InitBattleEnemyInfoTotal(int32_t enemyIndex);
+  // The result routine of a duel, `fTime` seconds on.
+  void BattleEnd(float fTime, std::string battleResult, std::string enemynickname, std::string enemyId,
+                 int64_t enemyGirlIndex, std::string enemyGirlID, std::string friendShip);
+  void BattleEndTotal(float fTime, std::string battleResult, std::string enemynickname, std::string enemyId,
+                      int64_t enemyGirlIndex, std::string enemyGirlID, std::string friendShip);
+  // One fight of an all-clear run; true when the run has ended.
+  bool BattleAllClear(int32_t index, std::string girlID, bool bFinish);
+  bool BattleAllClearTotal(int32_t index, std::string girlID, bool bFinish);
+  void BattleEndAllClear(std::string battleResult, int32_t winCount, std::string enemyGirlID);
+  void BattleEndAllClearTotal(std::string battleResult, int32_t winCount, std::string enemyGirlID);
+
+  // The behaviour whose routines carry the result waits; without one a result comes at once.
+  void RoutinesOn(eng::Component* owner);
 };

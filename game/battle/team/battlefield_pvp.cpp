@@ -31,6 +31,15 @@ teambattle::TeamBattleKernel& battlefieldPVP::kernel() { return impl_->kernel; }
 teambattle::PvpFightClock& battlefieldPVP::clock() { return impl_->clock; }
 teambattle::PvpInstantSeries& battlefieldPVP::series() { return impl_->series; }
 
+void battlefieldPVP::update_enter() { impl_->clock.update_enter(); }
+void battlefieldPVP::update_Init() { impl_->clock.update_Init(); }
+void battlefieldPVP::update_Start() { impl_->clock.update_Start(); }
+void battlefieldPVP::update_myturn() { impl_->clock.update_myturn(); }
+void battlefieldPVP::update_enemyturn() { impl_->clock.update_enemyturn(); }
+void battlefieldPVP::update_Win() { impl_->clock.update_Win(); }
+void battlefieldPVP::update_Lose() { impl_->clock.update_Lose(); }
+void battlefieldPVP::update_end() { impl_->clock.update_end(); }
+
 void battlefieldPVP::update(float dt) {
   impl_->series.Advance(dt);
   RunLater(dt);

@@ -71,6 +71,42 @@ class battlefieldPVP {
   // answers a moment later.
   void ShowSeriesClose(bool pvp10);
 
+  // The state steps of the fight, one a frame (`update` runs the current one).
+  void update_enter();
+  void update_Init();
+  void update_Start();
+  void update_myturn();
+  void update_enemyturn();
+  void update_Win();
+  void update_Lose();
+  void update_end();
+
+  // What a hit shows beyond its number, on the side of `isMyTeam` ("PC" or "Enemy"). The
+  // delayed forms wait `time` seconds of fight time, so the skip stops them; every one
+  // does nothing without the battle screen.
+  void ShowDamagePassCountMinusEffect(bool isMyTeam);
+  void DelayCloseDamagePassCountMinusEffect(float time, bool isMyTeam);
+  void CloseDamagePassCountMinusEffect(bool isMyTeam);
+  void ShowDamagePassCountPrivateMinusEffect(bool isMyTeam);
+  void DelayCloseDamagePassCountPrivateMinusEffect(float time, bool isMyTeam);
+  void CloseDamagePassCountPrivateMinusEffect(bool isMyTeam);
+  void DelayOpenDamagePassCountMinusEffect(float time, bool isMyTeam);
+  void OpenDamagePassCountMinusEffect(bool isMyTeam);
+  void ShowDeadlyPoisonEffect(bool isMyTeam);
+  void ShowPoisonEffect(bool isMyTeam);
+  void ShowBombEffect(bool isMyTeam);
+  void ShowBleedEffect(bool isMyTeam);
+  void delaycriticaleffect(float time, eng::Handle<eng::Object> obj, bool flag);
+  void delaycriticaldamage(float time, eng::Handle<eng::Object> obj, int64_t damage);
+  // 0.7 s on: the current girl's costume layers by her `NudeStep`, and her line unless
+  // the step stayed.
+  void ClothEffect_pc(bool samenudestep);
+  void ClothEffect_enemy(bool samenudestep);
+  void delayedPlaySound(int32_t soundType, float time);
+  // The talk balloon: `desc` fades after `time`, in the critical look when `cricount` > 0.
+  void MyTalk(std::string desc, float time, int32_t cricount);
+  void EnemyTalk(std::string desc, float time, int32_t cricount);
+
   // The fight as tests and the benchmark watch it.
   teambattle::TeamBattleKernel& kernel();
   teambattle::PvpFightClock& clock();
@@ -78,4 +114,6 @@ class battlefieldPVP {
 
  private:
   void RunLater(float dt);
+  void Talk(bool isMyTeam, const std::string& desc, float time, int32_t cricount);
+  void ClothEffect(bool isMyTeam, bool samenudestep);
 };

@@ -17,6 +17,7 @@
 
 namespace teambattle {
 
+// Shared with the named effect operations below, in this file only.
 namespace {
 
 std::string Num(int64_t n) { return ProcessButtonHelpersPart::GetOverNumString(n, 0, "N0"); }
@@ -51,29 +52,12 @@ std::string CriticalHitmentrandom() { return Line("BF_ATTACK_TALK_", 20, 9); }
 std::string behitCriticalmentrandom() { return Line("BF_ATTACK_TALK_", 29, 9); }
 std::string behitmentrandom() { return Line("BF_ATTACK_TALK_", 38, 5); }
 
-void PvpScreenHost::Talk(bool isMyTeam, const std::string& desc, float time, int32_t cricount) {
-  eng::Object* screen = owner_.PVPFieldObj.get();
-  if (screen == nullptr) return;
-  const std::string root = isMyTeam ? "PCtalk" : "Enemy/Enemytalk";
-  eng::Object* balloon = screen->find(root);
-  if (balloon == nullptr) return;
-  balloon->set_active(true);
-  if (auto* alpha = balloon->get<eng::ui::TweenAlpha>()) {
-    alpha->set_delay(time);
-    alpha->set_duration(cricount < 1 ? 1.0f : 2.5f);
-  }
-  RestartTweens(balloon);
-  ui::ShowAt(balloon, isMyTeam ? "Normal" : "TalkEnemmy", cricount < 1);
-  ui::ShowAt(balloon, "Cri", cricount > 0);
-  if (auto* label = balloon->get<eng::ui::Label>()) label->set_text(desc);
-}
-
 void PvpScreenHost::OnHitStart(bool mine, int32_t cricount) {
   eng::Object* screen = owner_.PVPFieldObj.get();
   if (screen == nullptr) return;
   const std::string side = Side(mine);
   if (cricount < 1) {
-    Talk(mine, hitmentrandom(), 0.5f, 0);
+    Say(mine, hitmentrandom(), 0.5f, 0);
   } else {
     ui::ShowAt(screen, mine ? "PC/Girl/AttackEffect" : "Enemy/AttackEffect", true);
     eng::Object* critical = screen->find(side + "/critical");
@@ -81,7 +65,7 @@ void PvpScreenHost::OnHitStart(bool mine, int32_t cricount) {
     ui::SetLabelAt(critical, "",
                    ui::Text(cricount == 1000 ? "BTF_TEXT_0035" : cricount == 1 ? "BTF_TEXT_0005" : "BTF_TEXT_0004"));
     RestartTweens(critical);
-    Talk(mine, CriticalHitmentrandom(), 0.5f, cricount);
+    Say(mine, CriticalHitmentrandom(), 0.5f, cricount);
   }
   SoundManager::Instance().Play(SoundType::Voice_GirlOnAttack);
   const std::string defender = Side(!mine);
@@ -103,13 +87,7 @@ void PvpScreenHost::OnHitShown(bool mine, int32_t cricount, int64_t shown, const
   eng::Object* number = screen->find(girl + (cricount < 1 ? "/Damage" : "/Damage2"));
   ui::SetLabelAt(number, "", text);
   RestartTweens(number);
-  if (cricount > 1) {
-    eng::Handle<eng::Object> third(screen->find(girl + "/Damage3"));
-    owner_.clock().Later(0.5f, [third, text] {
-      ui::SetLabelAt(third.get(), "", text);
-      RestartTweens(third.get());
-    });
-  }
+  if (cricount > 1) owner_.delaycriticaldamage(0.5f, eng::Handle<eng::Object>(screen->find(girl + "/Damage3")), shown);
   eng::Object* reflect = screen->find(attacker + "/Girl/Damage");
   if (out.reflectdamage >= 1) {
     ui::SetLabelAt(reflect, "", ui::Text("BTF_TEXT_0010") + Num(out.reflectdamage));
@@ -136,97 +114,200 @@ void PvpScreenHost::OnHitShown(bool mine, int32_t cricount, int64_t shown, const
     GirlObject& g = hit.GetMyTurn();
     const int32_t before = g.NudeStep;
     g.NudeStep = std::min(3, g.NudeStep + (cricount > 1 ? 2 : 1));
-    ClothEffect(!mine, g.NudeStep == before);
+    if (mine) {
+      owner_.ClothEffect_enemy(g.NudeStep == before);
+    } else {
+      owner_.ClothEffect_pc(g.NudeStep == before);
+    }
     Replay(screen->find(mine ? "Enemy/Girl/P_Attack01_S_Cri" : "PC/P_Attack01_S_Cri"));
     if (cricount > 1) {
       eng::Handle<eng::Object> second(screen->find(mine ? "Enemy/Girl/P_Attack01_S_Cri2" : "PC/P_Attack01_S_Cri2"));
-      owner_.clock().Later(0.5f, [second] { ui::SetActive(second.get(), false); });
-      owner_.clock().Later(0.5f, [second] { ui::SetActive(second.get(), true); });
+      owner_.delaycriticaleffect(0.5f, second, false);
+      owner_.delaycriticaleffect(0.5f, second, true);
     }
   }
-  Talk(!mine, behitmentrandom(), 0.5f, cricount);
+  Say(!mine, behitmentrandom(), 0.5f, cricount);
   SoundManager::Instance().Play(SoundType::Voice_GirlOnDamage);
   SoundManager::Instance().Play(SoundType::SE_HitSound);
   ui::ShowAt(screen, "PC/Girl/AttackEffect", false);
   ui::ShowAt(screen, "Enemy/AttackEffect", false);
 }
 
-void PvpScreenHost::ClothEffect(bool isMyTeam, bool samenudestep) {
-  owner_.clock().Later(0.7f, [this, isMyTeam, samenudestep] {
-    eng::Object* screen = owner_.PVPFieldObj.get();
+void PvpScreenHost::Say(bool isMyTeam, const std::string& desc, float time, int32_t cricount) {
+  if (isMyTeam) {
+    owner_.MyTalk(desc, time, cricount);
+  } else {
+    owner_.EnemyTalk(desc, time, cricount);
+  }
+}
+
+void PvpScreenHost::ShowDamagePassCountMinus(bool isMyTeam, bool closeAfter) {
+  owner_.ShowDamagePassCountMinusEffect(isMyTeam);
+  if (closeAfter) owner_.DelayCloseDamagePassCountMinusEffect(1.0f, isMyTeam);
+}
+
+void PvpScreenHost::ShowDamagePassCountPrivateMinus(bool isMyTeam, bool closeAfter) {
+  owner_.ShowDamagePassCountPrivateMinusEffect(isMyTeam);
+  if (closeAfter) owner_.DelayCloseDamagePassCountPrivateMinusEffect(1.0f, isMyTeam);
+}
+
+void PvpScreenHost::ShowDeadlyPoison(bool isMyTeam) { owner_.ShowDeadlyPoisonEffect(isMyTeam); }
+void PvpScreenHost::ShowPoison(bool isMyTeam) { owner_.ShowPoisonEffect(isMyTeam); }
+void PvpScreenHost::ShowBomb(bool isMyTeam) { owner_.ShowBombEffect(isMyTeam); }
+void PvpScreenHost::ShowBleed(bool isMyTeam) { owner_.ShowBleedEffect(isMyTeam); }
+void PvpScreenHost::OpenEmergencyShield(bool isMyTeam) { owner_.DelayOpenDamagePassCountMinusEffect(1.0f, isMyTeam); }
+
+}  // namespace teambattle
+
+using teambattle::GirlObject;
+using teambattle::Team;
+
+namespace {
+
+const Team& SideTeam(battlefieldPVP& b, bool isMyTeam) {
+  return isMyTeam ? b.kernel().MyTeam : b.kernel().EnemyTeam;
+}
+
+}  // namespace
+
+void battlefieldPVP::MyTalk(std::string desc, float time, int32_t cricount) { Talk(true, desc, time, cricount); }
+void battlefieldPVP::EnemyTalk(std::string desc, float time, int32_t cricount) { Talk(false, desc, time, cricount); }
+
+void battlefieldPVP::Talk(bool isMyTeam, const std::string& desc, float time, int32_t cricount) {
+  eng::Object* screen = PVPFieldObj.get();
+  if (screen == nullptr) return;
+  const std::string root = isMyTeam ? "PCtalk" : "Enemy/Enemytalk";
+  eng::Object* balloon = screen->find(root);
+  if (balloon == nullptr) return;
+  balloon->set_active(true);
+  if (auto* alpha = balloon->get<eng::ui::TweenAlpha>()) {
+    alpha->set_delay(time);
+    alpha->set_duration(cricount < 1 ? 1.0f : 2.5f);
+  }
+  teambattle::RestartTweens(balloon);
+  ui::ShowAt(balloon, isMyTeam ? "Normal" : "TalkEnemmy", cricount < 1);
+  ui::ShowAt(balloon, "Cri", cricount > 0);
+  if (auto* label = balloon->get<eng::ui::Label>()) label->set_text(desc);
+}
+
+void battlefieldPVP::delaycriticaleffect(float time, eng::Handle<eng::Object> obj, bool flag) {
+  clock().Later(time, [obj, flag] { ui::SetActive(obj.get(), flag); });
+}
+
+void battlefieldPVP::delaycriticaldamage(float time, eng::Handle<eng::Object> obj, int64_t damage) {
+  clock().Later(time, [obj, damage] {
+    ui::SetLabelAt(obj.get(), "", "-" + teambattle::Num(damage));
+    teambattle::RestartTweens(obj.get());
+  });
+}
+
+void battlefieldPVP::delayedPlaySound(int32_t soundType, float time) {
+  clock().Later(time, [soundType] { SoundManager::Instance().Play(static_cast<SoundType>(soundType)); });
+}
+
+void battlefieldPVP::ClothEffect_pc(bool samenudestep) { ClothEffect(true, samenudestep); }
+void battlefieldPVP::ClothEffect_enemy(bool samenudestep) { ClothEffect(false, samenudestep); }
+
+void battlefieldPVP::ClothEffect(bool isMyTeam, bool samenudestep) {
+  clock().Later(0.7f, [this, isMyTeam, samenudestep] {
+    eng::Object* screen = PVPFieldObj.get();
     if (screen == nullptr) return;
-    const std::string side = Side(isMyTeam);
-    const int32_t step = (isMyTeam ? owner_.kernel().MyTeam : owner_.kernel().EnemyTeam).GetMyTurn().NudeStep;
+    const std::string side = teambattle::Side(isMyTeam);
+    const int32_t step = SideTeam(*this, isMyTeam).GetMyTurn().NudeStep;
     eng::Object* tear = screen->find(side + "/P_Cloth_Exp");
     if (step == 2) {
       ui::ShowAt(screen, side + "/Girl/GirlBack/PcGirl/01", true);
       ui::ShowAt(screen, side + "/Girl/GirlBack/PcGirl/02", false);
-      Replay(tear);
+      teambattle::Replay(tear);
     } else if (step == 3) {
       ui::ShowAt(screen, side + "/Girl/GirlBack/PcGirl/01", true);
       ui::ShowAt(screen, side + "/Girl/GirlBack/PcGirl/02", true);
-      if (!samenudestep) Replay(tear);
+      if (!samenudestep) teambattle::Replay(tear);
     }
-    if (!samenudestep) Talk(isMyTeam, behitCriticalmentrandom(), 0.5f, 1);
+    if (!samenudestep) Talk(isMyTeam, teambattle::behitCriticalmentrandom(), 0.5f, 1);
   });
 }
 
-void PvpScreenHost::ShowDamagePassCountMinus(bool isMyTeam, bool closeAfter) {
-  eng::Object* screen = owner_.PVPFieldObj.get();
+void battlefieldPVP::ShowDamagePassCountMinusEffect(bool isMyTeam) {
+  eng::Object* screen = PVPFieldObj.get();
   if (screen == nullptr) return;
-  const std::string side = Side(isMyTeam);
-  const Team& team = isMyTeam ? owner_.kernel().MyTeam : owner_.kernel().EnemyTeam;
-  ui::SetLabelAt(screen, side + "/SkillEffect/SkillCount", std::to_string(team.teambuff.damagePassCount));
-  RestartTweens(screen->find(side + "/SkillEffect"));
-  if (!closeAfter) return;
-  eng::Handle<eng::Object> effect(screen->find(side + "/SkillEffect"));
-  owner_.clock().Later(1.0f, [effect] { ui::SetActive(effect.get(), false); });
+  const std::string side = teambattle::Side(isMyTeam);
+  ui::SetLabelAt(screen, side + "/SkillEffect/SkillCount", std::to_string(SideTeam(*this, isMyTeam).teambuff.damagePassCount));
+  teambattle::RestartTweens(screen->find(side + "/SkillEffect"));
 }
 
-void PvpScreenHost::ShowDamagePassCountPrivateMinus(bool isMyTeam, bool closeAfter) {
-  eng::Object* screen = owner_.PVPFieldObj.get();
+void battlefieldPVP::DelayCloseDamagePassCountMinusEffect(float time, bool isMyTeam) {
+  clock().Later(time, [this, isMyTeam] { CloseDamagePassCountMinusEffect(isMyTeam); });
+}
+
+void battlefieldPVP::CloseDamagePassCountMinusEffect(bool isMyTeam) {
+  ui::ShowAt(PVPFieldObj.get(), teambattle::Side(isMyTeam) + "/SkillEffect", false);
+}
+
+void battlefieldPVP::ShowDamagePassCountPrivateMinusEffect(bool isMyTeam) {
+  eng::Object* screen = PVPFieldObj.get();
   if (screen == nullptr) return;
-  const std::string side = Side(isMyTeam);
-  const Team& team = isMyTeam ? owner_.kernel().MyTeam : owner_.kernel().EnemyTeam;
+  const std::string side = teambattle::Side(isMyTeam);
   ui::SetLabelAt(screen, side + "/State/Invalidation/SkillCount",
-                 std::to_string(team.GetMyTurn().girlBuff.damage_pass_count_private));
-  RestartTweens(screen->find(side + "/State/Invalidation"));
-  if (!closeAfter) return;
-  eng::Handle<eng::Object> effect(screen->find(side + "/State/Invalidation"));
-  owner_.clock().Later(1.0f, [effect] { ui::SetActive(effect.get(), false); });
+                 std::to_string(SideTeam(*this, isMyTeam).GetMyTurn().girlBuff.damage_pass_count_private));
+  teambattle::RestartTweens(screen->find(side + "/State/Invalidation"));
 }
 
-void PvpScreenHost::ShowDeadlyPoison(bool isMyTeam) {
-  eng::Object* mark = owner_.PVPFieldObj.alive() ? owner_.PVPFieldObj.get()->find(Side(isMyTeam) + "/DeadlyPoison") : nullptr;
-  ui::SetActive(mark, true);
-  RestartTweens(mark);
+void battlefieldPVP::DelayCloseDamagePassCountPrivateMinusEffect(float time, bool isMyTeam) {
+  clock().Later(time, [this, isMyTeam] { CloseDamagePassCountPrivateMinusEffect(isMyTeam); });
 }
 
-void PvpScreenHost::ShowPoison(bool isMyTeam) {
-  eng::Object* screen = owner_.PVPFieldObj.get();
+void battlefieldPVP::CloseDamagePassCountPrivateMinusEffect(bool isMyTeam) {
+  ui::ShowAt(PVPFieldObj.get(), teambattle::Side(isMyTeam) + "/State/Invalidation", false);
+}
+
+void battlefieldPVP::DelayOpenDamagePassCountMinusEffect(float time, bool isMyTeam) {
+  clock().Later(time, [this, isMyTeam] { OpenDamagePassCountMinusEffect(isMyTeam); });
+}
+
+void battlefieldPVP::OpenDamagePassCountMinusEffect(bool isMyTeam) {
+  eng::Object* screen = PVPFieldObj.get();
   if (screen == nullptr) return;
-  const std::string side = Side(isMyTeam);
-  const Team& team = isMyTeam ? owner_.kernel().MyTeam : owner_.kernel().EnemyTeam;
+  const std::string side = teambattle::Side(isMyTeam);
+  ui::ShowAt(screen, side + "/SkillEffect", true);
+  ui::SetSpriteAt(screen, side + "/SkillEffect/Icon", "Icondispel1");
+  ui::SetLabelAt(screen, side + "/SkillEffect/SkillCount", std::to_string(SideTeam(*this, isMyTeam).teambuff.damagePassCount));
+  eng::Object* critical = screen->find(side + "/critical");
+  teambattle::Replay(critical);
+  ui::SetLabelAt(critical, "", ui::Text("PB_TEXT_ADDSHIELDON"));
+  teambattle::RestartTweens(critical);
+}
+
+void battlefieldPVP::ShowDeadlyPoisonEffect(bool isMyTeam) {
+  eng::Object* mark = PVPFieldObj.alive() ? PVPFieldObj.get()->find(teambattle::Side(isMyTeam) + "/DeadlyPoison") : nullptr;
+  ui::SetActive(mark, true);
+  teambattle::RestartTweens(mark);
+}
+
+void battlefieldPVP::ShowPoisonEffect(bool isMyTeam) {
+  eng::Object* screen = PVPFieldObj.get();
+  if (screen == nullptr) return;
+  const std::string side = teambattle::Side(isMyTeam);
   ui::ShowAt(screen, side + "/Skill/2", true);
   if (eng::Object* fx = screen->find(side + "/Skill/2/FX")) UtilHelpers::PlayParticle(*fx);
   ui::ShowAt(screen, side + "/Skill/DamageGreen2", true);
-  ui::SetLabelAt(screen, side + "/Skill/DamageGreen2", Num(team.teambuff.poisondamage));
+  ui::SetLabelAt(screen, side + "/Skill/DamageGreen2", teambattle::Num(SideTeam(*this, isMyTeam).teambuff.poisondamage));
 }
 
-void PvpScreenHost::ShowBomb(bool isMyTeam) {
-  eng::Object* screen = owner_.PVPFieldObj.get();
+void battlefieldPVP::ShowBombEffect(bool isMyTeam) {
+  eng::Object* screen = PVPFieldObj.get();
   if (screen == nullptr) return;
-  const std::string side = Side(isMyTeam);
+  const std::string side = teambattle::Side(isMyTeam);
   ui::ShowAt(screen, side + "/Skill/1", true);
   if (eng::Object* fx = screen->find(side + "/Skill/1/FX")) UtilHelpers::PlayParticle(*fx);
   ui::ShowAt(screen, side + "/Skill/DamageRed2", true);
 }
 
-void PvpScreenHost::ShowBleed(bool isMyTeam) {
-  eng::Object* screen = owner_.PVPFieldObj.get();
+void battlefieldPVP::ShowBleedEffect(bool isMyTeam) {
+  eng::Object* screen = PVPFieldObj.get();
   if (screen == nullptr) return;
-  const std::string side = Side(isMyTeam);
-  const GirlObject& g = (isMyTeam ? owner_.kernel().MyTeam : owner_.kernel().EnemyTeam).GetMyTurn();
+  const std::string side = teambattle::Side(isMyTeam);
+  const GirlObject& g = SideTeam(*this, isMyTeam).GetMyTurn();
   const bool bleeding = g.girlBuff.bleeding_count >= 1;
   ui::ShowAt(screen, side + "/Skill/Hemorrhage", bleeding);
   ui::ShowAt(screen, side + "/HemorrhageSkill", bleeding);
@@ -235,26 +316,6 @@ void PvpScreenHost::ShowBleed(bool isMyTeam) {
   } else if (g.girlBuff.bleedproof_getAttack > 0) {
     eng::Object* immune = screen->find(side + "/BloodImmunity");
     ui::SetActive(immune, true);
-    RestartTweens(immune);
+    teambattle::RestartTweens(immune);
   }
 }
-
-void PvpScreenHost::OpenEmergencyShield(bool isMyTeam) {
-  eng::Object* screen = owner_.PVPFieldObj.get();
-  if (screen == nullptr) return;
-  const std::string side = Side(isMyTeam);
-  const Team& team = isMyTeam ? owner_.kernel().MyTeam : owner_.kernel().EnemyTeam;
-  owner_.clock().Later(1.0f, [this, side, count = team.teambuff.damagePassCount] {
-    eng::Object* s = owner_.PVPFieldObj.get();
-    if (s == nullptr) return;
-    ui::ShowAt(s, side + "/SkillEffect", true);
-    ui::SetSpriteAt(s, side + "/SkillEffect/Icon", "Icondispel1");
-    ui::SetLabelAt(s, side + "/SkillEffect/SkillCount", std::to_string(count));
-    eng::Object* critical = s->find(side + "/critical");
-    Replay(critical);
-    ui::SetLabelAt(critical, "", ui::Text("PB_TEXT_ADDSHIELDON"));
-    RestartTweens(critical);
-  });
-}
-
-}  // namespace teambattle

@@ -84,9 +84,8 @@ class PvpScreenHost final : public FightHost, public SeriesHost, public HitDispl
   FightGauges gauges;
 
  private:
-  // The torn girl's costume layers and line, 0.7 s after a critical or at the end.
-  void ClothEffect(bool isMyTeam, bool samenudestep);
-  void Talk(bool isMyTeam, const std::string& desc, float time, int32_t cricount);
+  // A side's talk balloon: `MyTalk` or `EnemyTalk`.
+  void Say(bool isMyTeam, const std::string& desc, float time, int32_t cricount);
 
   battlefieldPVP& owner_;
   PvpStageHost stage_;

@@ -367,7 +367,7 @@ void PvpScreenHost::OnStateEntered(battlefieldstate state) {
       ui::ShowAt(screen, "Fight", false);
       ui::ShowAt(screen, "Fight", true);
       // A routine of the fight, so a skip stops it with the rest.
-      owner_.clock().Later(1.0f, [] { SoundManager::Instance().Play(SoundType::shuaaaaangPVP); });
+      owner_.delayedPlaySound(static_cast<int32_t>(SoundType::shuaaaaangPVP), 1.0f);
       break;
     case S::start:
       ui::ShowAt(screen, "ReadyPVP", false);
@@ -377,7 +377,11 @@ void PvpScreenHost::OnStateEntered(battlefieldstate state) {
       // The losing side's girl is torn to the last step.
       const bool mine = state == S::lose;
       (mine ? owner_.kernel().MyTeam : owner_.kernel().EnemyTeam).GetMyTurn().NudeStep = 3;
-      ClothEffect(mine, false);
+      if (mine) {
+        owner_.ClothEffect_pc(false);
+      } else {
+        owner_.ClothEffect_enemy(false);
+      }
       if (eng::Object* picture = screen->find(mine ? "PC/Girl/GirlBack/PcGirl" : "Enemy/Girl/GirlBack/PcGirl")) {
         if (auto* alpha = picture->get<eng::ui::TweenAlpha>()) alpha->play_forward();
       }

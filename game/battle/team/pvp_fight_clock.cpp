@@ -32,35 +32,14 @@ void PvpFightClock::update(float deltatime) {
     SetFightSkip();
   }
   switch (battlestate) {
-    case S::enter:
-      if (time > stateentertime + 5.2f) changestate(S::init);
-      break;
-    case S::init:
-      if (time > stateentertime + 0.6f) changestate(S::start);
-      break;
-    case S::start:
-      if (time > stateentertime + 1.5f) changestate(S::myturn);
-      break;
-    case S::myturn:
-      if (!passmyturn && isBattleStateEnd) StartHalfTurn(true);
-      break;
-    case S::enemyturn:
-      if (!passEnemyturn && isBattleStateEnd) StartHalfTurn(false);
-      break;
-    case S::win:
-    case S::lose:
-      if (time > stateentertime + 3.0f) {
-        changestate(S::end, battlestate == S::win ? "1" : "0");
-        timeScale = 1;
-      }
-      break;
-    case S::end:
-      timeScale = 1;
-      passmyturn = passEnemyturn = isSkip = false;
-      time = 0;
-      isBattleStateEnd = true;
-      changestate(S::none);
-      break;
+    case S::enter: update_enter(); break;
+    case S::init: update_Init(); break;
+    case S::start: update_Start(); break;
+    case S::myturn: update_myturn(); break;
+    case S::enemyturn: update_enemyturn(); break;
+    case S::win: update_Win(); break;
+    case S::lose: update_Lose(); break;
+    case S::end: update_end(); break;
     case S::none:
     case S::max:
       break;
@@ -71,6 +50,52 @@ void PvpFightClock::update(float deltatime) {
     StepGauge(kernel_.EnemyTeam);
     StepGauge(kernel_.MyTeam);
   }
+}
+
+void PvpFightClock::update_enter() {
+  if (time > stateentertime + 5.2f) changestate(S::init);
+}
+
+void PvpFightClock::update_Init() {
+  if (time > stateentertime + 0.6f) changestate(S::start);
+}
+
+void PvpFightClock::update_Start() {
+  if (time > stateentertime + 1.5f) changestate(S::myturn);
+}
+
+void PvpFightClock::update_myturn() {
+  if (battlestate == S::myturn && !passmyturn && isBattleStateEnd) StartHalfTurn(true);
+}
+
+void PvpFightClock::update_enemyturn() {
+  if (battlestate == S::enemyturn && !passEnemyturn && isBattleStateEnd) StartHalfTurn(false);
+}
+
+void PvpFightClock::update_Win() {
+  if (time > stateentertime + 3.0f) {
+    changestate(S::end, "1");
+    timeScale = 1;
+  }
+}
+
+void PvpFightClock::update_Lose() {
+  if (time > stateentertime + 3.0f) {
+    changestate(S::end, "0");
+    timeScale = 1;
+  }
+}
+
+void PvpFightClock::update_end() {
+  timeScale = 1;
+  passmyturn = passEnemyturn = isSkip = false;
+  time = 0;
+  isBattleStateEnd = true;
+  changestate(S::none);
+}
+
+void PvpFightClock::CheckLimitTurnEnd() {
+  changestate(TurnLimitOutcome(kernel_.MyTeam, kernel_.EnemyTeam) == Outcome::win ? S::win : S::lose);
 }
 
 void PvpFightClock::changestate(battlefieldstate state, std::string_view param) {
@@ -158,7 +183,7 @@ void PvpFightClock::EndHalfTurn(bool mine) {
   } else if (my.currentTurnCount < limit) {
     changestate(mine ? S::enemyturn : S::myturn);
   } else {
-    changestate(TurnLimitOutcome(my, enemy) == Outcome::win ? S::win : S::lose);
+    CheckLimitTurnEnd();
   }
   isBattleStateEnd = true;
 }

@@ -64,6 +64,19 @@ class PvpFightClock {
   // The frame step with the scaled time, as the controller's frame calls it.
   void update(float deltatime);
   void changestate(battlefieldstate state, std::string_view param = {});
+  // The steps of the states, one a frame: the waits of the intro and the result, the
+  // start of a half-turn, and the reset at the end. Each does nothing when its wait or
+  // its condition is not met.
+  void update_enter();
+  void update_Init();
+  void update_Start();
+  void update_myturn();
+  void update_enemyturn();
+  void update_Win();
+  void update_Lose();
+  void update_end();
+  // The fight at the turn limit: won on an HP share at least the enemy's.
+  void CheckLimitTurnEnd();
 
   void SetFightSpeed();
   // Taken only between the start and the result; later presses are refused.

@@ -231,6 +231,10 @@ eng::Routine PatchManager::PatchListCheck(float delay) {
         [this] { DownloadPatch(); }, [this] { GameQuit(); });
     co_return;
   }
+  if (LocalPatchList.LocalTextUnreadable() && LocalPatchList.WriteLocalPatchList()) {
+    // Nothing was downloaded, so nothing else would write it: the next start reads it again.
+    eng::log_info("PatchManager: the local patch list was rewritten from the server's list");
+  }
   WritePatchVersion();
   ResourceLoader::PreLoad();
   if (TitleManager* title = Title()) title->LoadLevel();

@@ -102,6 +102,9 @@ class TitleManager : public eng::Behaviour {
   void OnClickGameStart();
   void OnClickLogOut();
   bool ExistServerUser(int32_t index) const;
+  // A message naming the remembered server the list no longer holds; none while another
+  // popup is up.
+  void ShowServerGone(std::string_view serverId);
   void ShowServerWarning();
   void Clear();
 

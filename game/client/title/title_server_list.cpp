@@ -1,4 +1,5 @@
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/log.h"
@@ -19,6 +20,7 @@
 #include "game/net/file_manager.h"
 #include "game/net/game_platform.h"
 #include "game/net/network_manager.h"
+#include "game/ui/ui_text.h"
 
 namespace {
 
@@ -85,6 +87,7 @@ void TitleManager::ShowServerList() {
     eng::log_warning("TitleManager: the remembered server '{}' is not in the server list; the list is shown to choose "
                      "another",
                      FileManager::ServerID.substr(0, 63));
+    ShowServerGone(FileManager::ServerID.substr(0, 63));
   }
   SetActive(ServerPanelPart("AnotherServer"), !known);
   SetActive(ServerPanelPart("CurrentServer"), known);
@@ -168,6 +171,24 @@ void TitleManager::ShowServerWarning() {
   if (popup == nullptr) return;
   if (auto* label = popup->find<eng::ui::Label>("ResultMessage")) label->set_key("TITLE_NOTICE_TITLE");
   if (auto* label = popup->find<eng::ui::Label>("Message2")) label->set_key("TITLE_NOTICE_DESC");
+  if (auto* button = popup->find<eng::ui::Button>("Back (1)")) {
+    button->on_click().append(eng::ui::click_entry(*this, "Clear"));
+  }
+  PopupObj = popup;
+}
+
+void TitleManager::ShowServerGone(std::string_view serverId) {
+  if (PopupObj) return;
+  eng::Object* popup = Instantiate("Defalut/Prefabs/MessagePopup");
+  if (popup == nullptr) return;
+  if (auto* label = popup->find<eng::ui::Label>("ResultMessage")) label->set_key("TITLE_NOTICE_TITLE");
+  if (auto* label = popup->find<eng::ui::Label>("Message2")) {
+    std::string text = TextManager::Instance().GetString("TITLE_SERVER_GONE_DESC");
+    // The id came from the settings file: shown as written, never as mark-up.
+    const std::string shown = ui::EscapeMarkup(serverId);
+    if (const size_t at = text.find("{0}"); at != std::string::npos) text.replace(at, 3, shown);
+    label->set_text(text);
+  }
   if (auto* button = popup->find<eng::ui::Button>("Back (1)")) {
     button->on_click().append(eng::ui::click_entry(*this, "Clear"));
   }

@@ -174,8 +174,9 @@ class ProcessButtonWorldmapPart {
   // The world map's count-down targets, "yyyy-MM-dd": the legend dungeon's opening, the next
   // (or current) one-punch and server dirty-fight contest days, the server dirty fight's
   // first opening and the server dimension event's next opening or end.
+  // The mystery dungeon's cover clock has its target but no build that starts it.
   std::string LegendDungeonOpenRemainTime, onePunchTotalOpenRemainTime, dirtyFightTotalOpenRemainTime,
-      DirtyFightTotalOpenRemainTime, serverDimentionOpenRemainTime;
+      DirtyFightTotalOpenRemainTime, serverDimentionOpenRemainTime, MysteryDungeonOpenRemainTime;
   // The mystery-dungeon spot's badge; cleared by the map's build outside the dungeon's window.
   bool mysteryDungeonWorldMapReddot = false;
   // The ways out of a mystery-dungeon fight (mystery_battle_exits.cpp): the kill panel's back
@@ -210,6 +211,7 @@ class ProcessButtonWorldmapPart {
   void UpdateDirtyFightTotalOpenTime_WillOpen();
   void UpdateServerDimentionOpenTime();
   void UpdateServerDimentionOpenTime_WillOpen();
+  void UpdateMysteryDungeonOpenTime_WillOpen();
 
   // The dimension crack's lobby (dimension_crack_lobby.cpp): its build and refresh, the
   // start of the running crack's battle and the way back to the world map. The crack id

@@ -95,7 +95,8 @@ void Tick(ProcessButton& ui, const Countdown& c) {
     AsBehaviour(ui).cancel_invoke(c.timer);
     return;
   }
-  const int64_t now = worldmap::ServerNow();
+  // The count-downs run on the device clock; only the map's own clock shows server time.
+  const int64_t now = devicetime::Now();
   if (auto* label = map->try_find<eng::ui::Label>(c.label)) label->set_text(CountdownText(*end - now, c.form));
   if (now <= *end) return;
   if (c.uncoversLegend) {
@@ -165,4 +166,8 @@ void ProcessButtonWorldmapPart::UpdateServerDimentionOpenTime() {
 void ProcessButtonWorldmapPart::UpdateServerDimentionOpenTime_WillOpen() {
   Tick(ControllerOf(*this), {"UpdateServerDimentionOpenTime_WillOpen", "TopIconPanel/ServerDimention/OpenDay",
                              &P::serverDimentionOpenRemainTime, DayForm::willOpenAfter});
+}
+void ProcessButtonWorldmapPart::UpdateMysteryDungeonOpenTime_WillOpen() {
+  Tick(ControllerOf(*this), {"UpdateMysteryDungeonOpenTime_WillOpen", "Scroll/Texture/MysteryDungeon/Cover/Time",
+                             &P::MysteryDungeonOpenRemainTime, DayForm::willOpenAfter});
 }

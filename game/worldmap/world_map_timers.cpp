@@ -69,7 +69,8 @@ std::string HoursText(int64_t seconds) {
 
 std::string CountdownText(int64_t span, DayForm form) {
   if (form == DayForm::hoursOnly || span <= 24 * 3600) return HoursText(span);
-  const std::string days = std::to_string(span / 86'400 + 1);
+  // Whole days still to come, rounded up: 30 h and 48 h both open after two days.
+  const std::string days = std::to_string((span + 86'399) / 86'400);
   const std::string args[] = {days};
   switch (form) {
     case DayForm::willOpenAfter2:

@@ -459,7 +459,8 @@ TEST_F(WorldMap, TheTimersCountDownAndUncoverAtTheirBoundary) {
 }
 
 // Each count-down's text for a span before its target (midnight of the target date), on the
-// device clock: the day forms above 24 hours, hours below, and nothing negative.
+// device clock: the day forms above 24 hours (the days rounded up), hours below, and nothing
+// negative.
 TEST_F(WorldMap, EachCountdownFormatsItsSpan) {
   using P = ProcessButtonWorldmapPart;
   struct Member {
@@ -469,15 +470,16 @@ TEST_F(WorldMap, EachCountdownFormatsItsSpan) {
     const char* label;
     const char* thirtyHours;
     const char* fortyEightHours;
+    const char* fortyNineHours;
   } members[] = {
-      {"UpdateDirtyFightTotalOpenTime", &P::UpdateDirtyFightTotalOpenTime, &P::dirtyFightTotalOpenRemainTime, "TopIconPanel/DirtyFightTotal/OpenDate", "2d", "3d"},
-      {"UpdateOnePunchTotalOpenTime", &P::UpdateOnePunchTotalOpenTime, &P::onePunchTotalOpenRemainTime, "TopIconPanel/OnePunch/OpenDate", "2d", "3d"},
-      {"UpdateServerDimentionOpenTime", &P::UpdateServerDimentionOpenTime, &P::serverDimentionOpenRemainTime, "TopIconPanel/ServerDimention/OpenDate", "30:00:00", "48:00:00"},
-      {"UpdateOnePunchTotalOpenTime_WillOpen", &P::UpdateOnePunchTotalOpenTime_WillOpen, &P::onePunchTotalOpenRemainTime, "TopIconPanel/OnePunch/OpenDay", "in 2d", "in 3d"},
-      {"UpdateServerDimentionOpenTime_WillOpen", &P::UpdateServerDimentionOpenTime_WillOpen, &P::serverDimentionOpenRemainTime, "TopIconPanel/ServerDimention/OpenDay", "in 2d", "in 3d"},
-      {"UpdateDirtyFightTotalOpenTime_WillOpen", &P::UpdateDirtyFightTotalOpenTime_WillOpen, &P::DirtyFightTotalOpenRemainTime, "TopIconPanel/DirtyFightTotal/OpenDay", "in 2d", "in 3d"},
-      {"UpdateMysteryDungeonOpenTime_WillOpen", &P::UpdateMysteryDungeonOpenTime_WillOpen, &P::MysteryDungeonOpenRemainTime, "Scroll/Texture/MysteryDungeon/Cover/Time", "in 2d", "in 3d"},
-      {"UpdateLegendDungeonOpenTime_WillOpen", &P::UpdateLegendDungeonOpenTime_WillOpen, &P::LegendDungeonOpenRemainTime, "Scroll/Texture/Legend/Time", "opens in 2d", "opens in 3d"},
+      {"UpdateDirtyFightTotalOpenTime", &P::UpdateDirtyFightTotalOpenTime, &P::dirtyFightTotalOpenRemainTime, "TopIconPanel/DirtyFightTotal/OpenDate", "2d", "2d", "3d"},
+      {"UpdateOnePunchTotalOpenTime", &P::UpdateOnePunchTotalOpenTime, &P::onePunchTotalOpenRemainTime, "TopIconPanel/OnePunch/OpenDate", "2d", "2d", "3d"},
+      {"UpdateServerDimentionOpenTime", &P::UpdateServerDimentionOpenTime, &P::serverDimentionOpenRemainTime, "TopIconPanel/ServerDimention/OpenDate", "30:00:00", "48:00:00", "49:00:00"},
+      {"UpdateOnePunchTotalOpenTime_WillOpen", &P::UpdateOnePunchTotalOpenTime_WillOpen, &P::onePunchTotalOpenRemainTime, "TopIconPanel/OnePunch/OpenDay", "in 2d", "in 2d", "in 3d"},
+      {"UpdateServerDimentionOpenTime_WillOpen", &P::UpdateServerDimentionOpenTime_WillOpen, &P::serverDimentionOpenRemainTime, "TopIconPanel/ServerDimention/OpenDay", "in 2d", "in 2d", "in 3d"},
+      {"UpdateDirtyFightTotalOpenTime_WillOpen", &P::UpdateDirtyFightTotalOpenTime_WillOpen, &P::DirtyFightTotalOpenRemainTime, "TopIconPanel/DirtyFightTotal/OpenDay", "in 2d", "in 2d", "in 3d"},
+      {"UpdateMysteryDungeonOpenTime_WillOpen", &P::UpdateMysteryDungeonOpenTime_WillOpen, &P::MysteryDungeonOpenRemainTime, "Scroll/Texture/MysteryDungeon/Cover/Time", "in 2d", "in 2d", "in 3d"},
+      {"UpdateLegendDungeonOpenTime_WillOpen", &P::UpdateLegendDungeonOpenTime_WillOpen, &P::LegendDungeonOpenRemainTime, "Scroll/Texture/Legend/Time", "opens in 2d", "opens in 2d", "opens in 3d"},
   };
   const int64_t target = FromCivil(2026, 1, 10);
   eng::Object& map = Open(target - 3 * 86'400);
@@ -492,7 +494,7 @@ TEST_F(WorldMap, EachCountdownFormatsItsSpan) {
       std::string text;
     } spans[] = {
         {30 * 3600, m.thirtyHours}, {24 * 3600, "24:00:00"}, {3 * 3600 + 5 * 60 + 9, "3:05:09"},
-        {48 * 3600, m.fortyEightHours}, {0, "0:00:00"},
+        {48 * 3600, m.fortyEightHours}, {49 * 3600, m.fortyNineHours}, {0, "0:00:00"},
     };
     for (const auto& span : spans) {
       m_clock->set((target - span.before) * eng::k_micros_per_second);

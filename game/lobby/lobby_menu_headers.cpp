@@ -6,6 +6,7 @@
 #include "game/lobby/game_manager_lobby_header_part.h"
 #include "game/lobby/process_button_daily_mission_part.h"
 #include "game/lobby/process_button_lobby_menu_part.h"
+#include "game/net/game_manager.h"
 #include "game/net/game_manager_fwd.h"
 #include "game/net/game_manager_settings_part.h"
 #include "game/net/header/reply_header.h"
@@ -13,6 +14,7 @@
 #include "game/ui/process_button_core_part.h"
 #include "game/ui/process_button_frame_part.h"
 #include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_redpoint_part.h"
 
 namespace {
 
@@ -52,4 +54,8 @@ void GameManagerLobbyHeaderPart::Header_DailyMissionPackageReward(const ReplyHea
 void ProcessButtonLobbyMenuPart::OpenNoticeMessage(std::string notices, std::string seen) {
   seams::Seam("ProcessButton::OpenNoticeMessage", seams::Quoted(notices), seams::Quoted(seen));
 }
-void ProcessButtonLobbyMenuPart::NoticeMessageRedDot() { seams::Seam("ProcessButton::NoticeMessageRedDot"); }
+void ProcessButtonLobbyMenuPart::NoticeMessageRedDot() {
+  const GameManagerCorePart* game = LivePart<GameManagerCorePart>();
+  PartOf<ProcessButtonRedPointPart>(ControllerOf(*this))
+      .SetRedPointInfo(ProcessButtonRedPointPart::redpointtype_::noticemessage, game != nullptr && game->GetNoticeMessageRedDot());
+}

@@ -20,6 +20,7 @@
 #include "game/lobby/process_button_minigame_part.h"
 #include "game/net/game_manager_fwd.h"
 #include "game/net/game_manager_settings_part.h"
+#include "game/net/network_manager.h"
 #include "game/net/request_kinds.h"
 #include "game/pvp/process_button_pvp_part.h"
 #include "game/ui/object_helpers.h"
@@ -61,6 +62,11 @@ void ProcessButtonWorldmapPart::GetWorldMapForRedPoint() {
 }
 
 void ProcessButtonWorldmapPart::CheckWorldMapRedPoint() { GetWorldMapForRedPoint(); }
+
+// The mail badge comes back as a reply record.
+void ProcessButtonWorldmapPart::GetPostboxRedPoint() {
+  NetworkManager::instance().SendPacket(PACKETTYPE::PT_UpdatePostboxRedPoint);
+}
 
 void ProcessButtonWorldmapPart::UpdateHallOfFameRedPoint() {
   auto& dots = PartOf<ProcessButtonRedPointPart>(ControllerOf(*this));

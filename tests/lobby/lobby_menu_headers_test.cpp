@@ -11,6 +11,7 @@
 #include "game/net/game_manager_fwd.h"
 #include "game/net/game_manager_settings_part.h"
 #include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_redpoint_part.h"
 #include "support/game_stage_fixture.h"
 #include "support/harness/observers.h"
 #include "support/harness/reply_entry.h"
@@ -37,8 +38,13 @@ TEST_F(LobbyMenuHeaders, NoticesRunWhateverTheFlagSays) {
               (std::vector<std::string>{"ProcessButton::OpenNoticeMessage(\"n1#n2\", \"1#0\")"}))
         << flag;
   }
-  EXPECT_EQ(SeamsOf("40,False,129,a$b$c", "ProcessButton::NoticeMessageRedDot"),
-            (std::vector<std::string>{"ProcessButton::NoticeMessageRedDot()"}));
+  // The notice badge follows the stored list: an unseen notice lights it, a short one not.
+  auto& dots = PartOf<ProcessButtonRedPointPart>(ui());
+  dots.redpointinfo.emplace();
+  test_support::ReceiveDataHeader(game(), "40,False,129,0#0#0#0#7#0#0#0#0#0#3");
+  EXPECT_TRUE(dots.GetRedPointInfo(ProcessButtonRedPointPart::redpointtype_::noticemessage));
+  test_support::ReceiveDataHeader(game(), "40,False,129,a$b$c");
+  EXPECT_FALSE(dots.GetRedPointInfo(ProcessButtonRedPointPart::redpointtype_::noticemessage));
   EXPECT_EQ(PartOf<GameManagerSettingsPart>(game()).admin_noticemessage, "a,b,c")
       << "'$' stands for the ',' the header cannot hold";
 }

@@ -34,6 +34,7 @@
 #include "game/ui/process_button_request_part.h"
 #include "game/ui/process_button_screens_part.h"
 #include "game/ui/ui_text.h"
+#include "game/worldmap/process_button_worldmap_part.h"
 
 namespace {
 
@@ -59,87 +60,9 @@ std::string Setting(std::string_view name) {
 // Badges are set with the silent look-up: a closed screen or a template without the badge
 // is skipped, since screens that are not built yet have no badge objects.
 
-const char* SpotPath(Spot spot) {
-  switch (spot) {
-    case Spot::dailyreward: return "Check";
-    case Spot::facegram: return "FaceGram";
-    case Spot::LegendlDungeon: return "Scroll/Texture/Legend";
-    case Spot::picnic: return "Scroll/Texture/Enjoy";
-    case Spot::DirtyFight: return "Scroll/Texture/DirtyFight";
-    case Spot::dimentionCrack: return "Scroll/Texture/Dimention";
-    case Spot::studyRoom: return "Scroll/Texture/Study";
-    case Spot::mysteryDungeon: return "Scroll/Texture/MysteryDungeon";
-    case Spot::cookieShop: return "Scroll/Texture/Sweetstore";
-    case Spot::hallOfFame: return "HallofFame";
-    case Spot::dirtyfightTotal: return "TopIconPanel/DirtyFightTotal";
-    case Spot::onePunchTotal: return "TopIconPanel/OnePunch";
-    default: return nullptr;
-  }
-}
-
-// The world-map spot's "On" child, while the world map is open.
+// The world-map spot's "On" child, while its screen is open.
 void WorldMapDot(ProcessButton& ui, Spot spot, bool flag) {
-  const char* path = SpotPath(spot);
-  eng::Object* map = PartOf<ProcessButtonScreensPart>(ui).WorldMapMainObj.get();
-  if (path == nullptr || map == nullptr) return;
-  ui::TryShowAt(map->try_find(path), "On", flag);
-}
-
-void CombatDot(ProcessButton& ui, Combat type, bool flag) {
-  eng::Object* screen = PartOf<ProcessButtonScreensPart>(ui).combatSelectObj.get();
-  if (screen == nullptr) return;
-  // The screen's own test of the open term, so its dots and its choice never disagree.
-  switch (type) {
-    case Combat::adventure: ui::TryShowAt(screen, "Adventure/Dot", flag); break;
-    case Combat::pvpTotalRemain:
-      if (PartOf<ProcessButtonPvpPart>(ui).IsPvPTotalOpen()) ui::TryShowAt(screen, "Pvp/Panel/Dot2", flag);
-      break;
-    case Combat::pvpRemain:
-      if (PartOf<ProcessButtonPvpPart>(ui).IsPvPTotalOpen()) ui::TryShowAt(screen, "Pvp/Panel/Dot", flag);
-      break;
-  }
-}
-
-// The first child of a lobby grid whose label (or, for the purchase grid, icon sprite)
-// matches the menu's.
-eng::Object* FindInGrid(eng::Object* grid, std::string_view child, std::string_view wanted) {
-  if (grid == nullptr || wanted.empty()) return nullptr;
-  for (size_t i = 0; i < grid->child_count(); ++i) {
-    eng::Object* item = grid->child(i);
-    if (const auto* label = item->try_find<eng::ui::Label>(child); label != nullptr && label->text() == wanted) {
-      return item;
-    }
-    if (const auto* sprite = item->try_find<eng::ui::Sprite>(child);
-        sprite != nullptr && sprite->sprite_name() == wanted) {
-      return item;
-    }
-  }
-  return nullptr;
-}
-
-// The lobby menu element of a kind: the fixed buttons for charge, search and the diamond
-// shop, none for the store, else the lobby grids' element named as the `lobbymenu` row.
-eng::Object* LobbyMenuElement(ProcessButton& ui, Menu type) {
-  switch (type) {
-    case Menu::charge:
-      return PartOf<ProcessButtonLobbyMenuPart>(ui).Menu_ChargeReward.get();
-    case Menu::search:
-      return PartOf<ProcessButtonLobbyMenuPart>(ui).LobbyBanner.get();
-    case Menu::DiaShop:
-      return PartOf<ProcessButtonLobbyMenuPart>(ui).Menu_Package.get();
-    case Menu::store: return nullptr;
-    default: break;
-  }
-  eng::Object* lobby = PartOf<ProcessButtonCorePart>(ui).MainUIObj[0].get();
-  if (lobby == nullptr) return nullptr;
-  using Col = GameDataManager::lobbymenu_;
-  const int32_t row = Idx(type);
-  const std::string label = GameDataManager::GetLobbyMenuTextData(row, Idx(Col::label));
-  const std::string icon(GameDataManager::lobbymenu(row, Col::iconname));
-  if (eng::Object* hit = FindInGrid(lobby->try_find("LobbyNormalItemGrid"), "IconText", label)) return hit;
-  if (eng::Object* hit = FindInGrid(lobby->try_find("LobbyPurchaseItemGrid"), "IconLobby", icon)) return hit;
-  if (eng::Object* hit = FindInGrid(lobby->try_find("LobbySpecialItemGrid"), "IconText", label)) return hit;
-  return FindInGrid(lobby->try_find("LobbyPackageItemGrid"), "IconText", label);
+  PartOf<ProcessButtonWorldmapPart>(ui).SetWorldMapReddot(spot, flag, true);
 }
 
 // The `AchievemissionTemplate` row of an achievement type and its current type value; 0 when none.
@@ -365,9 +288,9 @@ void ProcessButtonRedPointPart::OnOffRedPoint() {
   WorldMapDot(ui, Spot::studyRoom, on(RP::studyRoom));
   SetMenuReddot(Menu::noticemessage, on(RP::noticemessage));
   WorldMapDot(ui, Spot::DirtyFight, on(RP::dirtyfight));
-  CombatDot(ui, Combat::pvpRemain, on(RP::pvpRemain));
-  CombatDot(ui, Combat::pvpTotalRemain, on(RP::pvpTotalRemain));
-  CombatDot(ui, Combat::adventure, on(RP::CombatSelect_Adventure));
+  PartOf<ProcessButtonWorldmapPart>(ui).SetpvpReddot(Combat::pvpRemain, on(RP::pvpRemain));
+  PartOf<ProcessButtonWorldmapPart>(ui).SetpvpReddot(Combat::pvpTotalRemain, on(RP::pvpTotalRemain));
+  PartOf<ProcessButtonWorldmapPart>(ui).SetpvpReddot(Combat::adventure, on(RP::CombatSelect_Adventure));
   WorldMapDot(ui, Spot::cookieShop, on(RP::cookiemarket));
   SetMenuReddot(Menu::PurePanti, on(RP::purePanti));
   SetMenuReddot(Menu::GoldPanti, on(RP::GoldPanti));
@@ -386,7 +309,7 @@ void ProcessButtonRedPointPart::OnOffRedPoint() {
 
 void ProcessButtonRedPointPart::SetMenuReddot(menulobbytype type, bool flag) {
   ProcessButton& ui = ControllerOf(*this);
-  if (eng::Object* element = LobbyMenuElement(ui, type)) ui::TryShowAt(element, "Dot", flag);
+  if (eng::Object* element = PartOf<ProcessButtonWorldmapPart>(ui).GetMenu_Lobby(type)) ui::TryShowAt(element, "Dot", flag);
   if (type == Menu::worldMap) ui::TryShowAt(PartOf<ProcessButtonCorePart>(ui).MainUIObj[0].get(), "LobbyMenu_worldmap/On", flag);
 }
 

@@ -16,6 +16,7 @@
 #include "game/net/request_kinds.h"
 #include "game/ui/expiry_request.h"
 #include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_redpoint_part.h"
 #include "game/ui/screen_parts.h"
 
 // The world map part of the UI controller: adventure, picnic tents and dungeon working data.
@@ -129,8 +130,7 @@ class ProcessButtonWorldmapPart {
   // The second value of the picnic attack whose count-down runs; empty when none.
   std::string picnicAttackEffectOn;
 
-  // Seams.
-  // Asks for the red points the world map shows; the guild-dungeon one and all of them.
+  // Asks for the red points the world map shows: the inquiry's, the map's and the market's.
   void GetWorldMapForRedPoint();
   // Recomputes the world map's flags in the red-point part (made when absent), asks for the
   // guild dungeon's, shows the map's own dots while it is open and redraws every badge.
@@ -144,6 +144,15 @@ class ProcessButtonWorldmapPart {
   std::optional<std::array<int32_t, 9>> legendDungeonState;
   // Recomputes the combat choice's red points and redraws the badges.
   void updatePvpRedPoint();
+  // One badge of the open combat choice; the two PvP ones only once the server PvP's open
+  // term has passed.
+  void SetpvpReddot(ProcessButtonRedPointPart::CombatSelectType type, bool flag);
+  // Ask for the combat choice's red points, and for the world map's (the same as
+  // `GetWorldMapForRedPoint`).
+  void CheckCombatSelectRedPoint();
+  void CheckWorldMapRedPoint();
+  // Flag 35 from the player's hall-of-fame text: a vote left in field 1 or 2.
+  void UpdateHallOfFameRedPoint();
   // Sends the mail red-point request.
   void GetPostboxRedPoint();
   void updategirldateprice();
@@ -165,8 +174,9 @@ class ProcessButtonWorldmapPart {
   // The world map's count-down targets, "yyyy-MM-dd": the legend dungeon's opening, the next
   // (or current) one-punch and server dirty-fight contest days, the server dirty fight's
   // first opening and the server dimension event's next opening or end.
+  // The mystery dungeon's cover clock has its target but no build that starts it.
   std::string LegendDungeonOpenRemainTime, onePunchTotalOpenRemainTime, dirtyFightTotalOpenRemainTime,
-      DirtyFightTotalOpenRemainTime, serverDimentionOpenRemainTime;
+      DirtyFightTotalOpenRemainTime, serverDimentionOpenRemainTime, MysteryDungeonOpenRemainTime;
   // The mystery-dungeon spot's badge; cleared by the map's build outside the dungeon's window.
   bool mysteryDungeonWorldMapReddot = false;
   // The ways out of a mystery-dungeon fight (mystery_battle_exits.cpp): the kill panel's back
@@ -174,6 +184,19 @@ class ProcessButtonWorldmapPart {
   // info (`MysteryDungeonRequestSupportInfo`); each destroys the fight screen when present.
   void OnClickCloseToMysteryMainPage(eng::ui::ObjectRef obj);
   void OnExitMysteryDungeonBattleField(eng::ui::ObjectRef obj);
+
+  // The world map's spot of a kind (the picnic pages' for the two skill kinds, the market
+  // screen itself for `market`); null when its screen is closed or the spot is missing.
+  eng::Object* GetMenu_WorldMap(ProcessButtonRedPointPart::worldMapType type);
+  // Shows the spot's "On" child (isOn) or the spot itself as `flag` says; no spot, nothing.
+  void SetWorldMapReddot(ProcessButtonRedPointPart::worldMapType type, bool flag, bool isOn);
+  void SetDirtyFightRedBadge(ProcessButtonRedPointPart::worldMapType type, bool flag);
+  // The lobby menu element of a kind: the fixed buttons for charge, search and the diamond
+  // shop, none for the store, else the first of the four lobby grids' children whose label
+  // (the purchase grid: icon sprite) is the `lobbymenu` row's. Null when there is none.
+  eng::Object* GetMenu_Lobby(ProcessButtonRedPointPart::menulobbytype type);
+  // The element's tutorial glow "tutorialeffect"; no element, nothing.
+  void SetMenueffect(ProcessButtonRedPointPart::menulobbytype type, bool flag);
 
   // Stores the map's scroll position for the account, then goes to the lobby with the click
   // sound; bound by name to the map's close button.
@@ -188,6 +211,7 @@ class ProcessButtonWorldmapPart {
   void UpdateDirtyFightTotalOpenTime_WillOpen();
   void UpdateServerDimentionOpenTime();
   void UpdateServerDimentionOpenTime_WillOpen();
+  void UpdateMysteryDungeonOpenTime_WillOpen();
 
   // The dimension crack's lobby (dimension_crack_lobby.cpp): its build and refresh, the
   // start of the running crack's battle and the way back to the world map. The crack id

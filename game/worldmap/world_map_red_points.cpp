@@ -20,6 +20,7 @@
 #include "game/lobby/process_button_minigame_part.h"
 #include "game/net/game_manager_fwd.h"
 #include "game/net/game_manager_settings_part.h"
+#include "game/net/network_manager.h"
 #include "game/net/request_kinds.h"
 #include "game/pvp/process_button_pvp_part.h"
 #include "game/ui/object_helpers.h"
@@ -52,6 +53,33 @@ bool ListsWeekday(std::string_view days, char separator, int64_t now) {
 }
 
 }  // namespace
+
+void ProcessButtonWorldmapPart::GetWorldMapForRedPoint() {
+  auto& requests = PartOf<ProcessButtonRequestPart>(ControllerOf(*this));
+  requests.sendtotalpacket(Totalpacket_type::FAQ_Reddot, "", "", false);
+  requests.sendtotalpacket(Totalpacket_type::GetAllWorldMapForRedPoint, "", "", false);
+  requests.sendtotalpacket(Totalpacket_type::UpdateCookieMarketRedPoint, "", "", false);
+}
+
+void ProcessButtonWorldmapPart::CheckWorldMapRedPoint() { GetWorldMapForRedPoint(); }
+
+// The mail badge comes back as a reply record.
+void ProcessButtonWorldmapPart::GetPostboxRedPoint() {
+  NetworkManager::instance().SendPacket(PACKETTYPE::PT_UpdatePostboxRedPoint);
+}
+
+void ProcessButtonWorldmapPart::UpdateHallOfFameRedPoint() {
+  auto& dots = PartOf<ProcessButtonRedPointPart>(ControllerOf(*this));
+  dots.SetRedPointInfo(RP::hallOfFame, false);
+  const playerinfo* player = Player();
+  if (player == nullptr) return;
+  const std::string& fame = player->Data_string[Str::hallofFame];
+  if (fame.empty()) return;
+  if (net::FieldAt(fame, 1, '#') == "0" || net::FieldAt(fame, 2, '#') == "0") {
+    dots.SetRedPointInfo(RP::hallOfFame, true);
+    dots.SetRedPointInfo(RP::worldMap, true);
+  }
+}
 
 void ProcessButtonWorldmapPart::updateWorldMapRedPoint() {
   ProcessButton& ui = ControllerOf(*this);
@@ -128,13 +156,11 @@ void ProcessButtonWorldmapPart::updateWorldMapRedPoint() {
 
     clear(RP::dirtyfight);
     std::string& playable = PartOf<ProcessButtonPvpPart>(ui).dirtyfightPlayable;
-    if (playable != "girlcount" && playable != "playcount" && playable != "cooldown") playable.assign(1, '1');
+    // Only a state the server never sent counts as playable; its "0" means not playable.
+    if (playable.empty()) playable.assign(1, '1');
     if (player.IsDirtyfightReWardOn() || playable == "1") set({RP::dirtyfight, RP::worldMap, RP::DailySchedule});
 
-    clear(RP::hallOfFame);
-    if (const std::string& fame = player.Data_string[Str::hallofFame]; !fame.empty()) {
-      if (net::FieldAt(fame, 1, '#') == "0" || net::FieldAt(fame, 2, '#') == "0") set({RP::hallOfFame, RP::worldMap});
-    }
+    UpdateHallOfFameRedPoint();
 
     // A content's open term: the server's start date plus its days; unreadable counts as closed.
     const auto opened = [&](Terms category) {

@@ -69,7 +69,8 @@ std::string HoursText(int64_t seconds) {
 
 std::string CountdownText(int64_t span, DayForm form) {
   if (form == DayForm::hoursOnly || span <= 24 * 3600) return HoursText(span);
-  const std::string days = std::to_string(span / 86'400 + 1);
+  // Whole days still to come, rounded up: 30 h and 48 h both open after two days.
+  const std::string days = std::to_string((span + 86'399) / 86'400);
   const std::string args[] = {days};
   switch (form) {
     case DayForm::willOpenAfter2:
@@ -95,7 +96,8 @@ void Tick(ProcessButton& ui, const Countdown& c) {
     AsBehaviour(ui).cancel_invoke(c.timer);
     return;
   }
-  const int64_t now = worldmap::ServerNow();
+  // The count-downs run on the device clock; only the map's own clock shows server time.
+  const int64_t now = devicetime::Now();
   if (auto* label = map->try_find<eng::ui::Label>(c.label)) label->set_text(CountdownText(*end - now, c.form));
   if (now <= *end) return;
   if (c.uncoversLegend) {
@@ -165,4 +167,8 @@ void ProcessButtonWorldmapPart::UpdateServerDimentionOpenTime() {
 void ProcessButtonWorldmapPart::UpdateServerDimentionOpenTime_WillOpen() {
   Tick(ControllerOf(*this), {"UpdateServerDimentionOpenTime_WillOpen", "TopIconPanel/ServerDimention/OpenDay",
                              &P::serverDimentionOpenRemainTime, DayForm::willOpenAfter});
+}
+void ProcessButtonWorldmapPart::UpdateMysteryDungeonOpenTime_WillOpen() {
+  Tick(ControllerOf(*this), {"UpdateMysteryDungeonOpenTime_WillOpen", "Scroll/Texture/MysteryDungeon/Cover/Time",
+                             &P::MysteryDungeonOpenRemainTime, DayForm::willOpenAfter});
 }

@@ -9,6 +9,8 @@ void ProcessButtonWorldmapPart::BindHandlers(eng::ui::Handlers<ProcessButton>& t
   t.add<&ProcessButtonWorldmapPart::OpenAdventureRule>("OpenAdventureRule");
   t.add<&ProcessButtonWorldmapPart::updatekillingtimecontent>("updatekillingtimecontent");
   t.add<&ProcessButtonWorldmapPart::CloseWorldMap>("CloseWorldMap");
+  t.add<&ProcessButtonWorldmapPart::SetDirtyFightRedBadge>("SetDirtyFightRedBadge");
+  t.add<&ProcessButtonWorldmapPart::SetMenueffect>("SetMenueffect");
   t.add<&ProcessButtonWorldmapPart::EnterLegendGirlDungeon>("EnterLegendGirlDungeon");
   t.add<&ProcessButtonWorldmapPart::CloseLegendGirlDungeon>("CloseLegendGirlDungeon");
   t.add<&ProcessButtonWorldmapPart::OnClickCloseToMysteryMainPage>("OnClickCloseToMysteryMainPage");

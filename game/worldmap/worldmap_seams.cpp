@@ -15,9 +15,6 @@ void ProcessButtonWorldmapPart::UpdateDailySchedule() { seams::Seam("ProcessButt
 void ProcessButtonWorldmapPart::updatekillingtimecontent(eng::ui::ObjectRef /*obj*/, int32_t type) {
   seams::Seam("ProcessButton::updatekillingtimecontent", type);
 }
-void ProcessButtonWorldmapPart::updatePvpRedPoint() { seams::Seam("ProcessButton::updatePvpRedPoint"); }
-void ProcessButtonWorldmapPart::GetWorldMapForRedPoint() { seams::Seam("ProcessButton::GetWorldMapForRedPoint"); }
-void ProcessButtonWorldmapPart::GetPostboxRedPoint() { seams::Seam("ProcessButton::GetPostboxRedPoint"); }
 void ProcessButtonWorldmapPart::updategirldateprice() { seams::Seam("ProcessButton::updategirldateprice"); }
 void ProcessButtonWorldmapPart::SendDailyScheduleInfo() { seams::Seam("ProcessButton::SendDailyScheduleInfo"); }
 

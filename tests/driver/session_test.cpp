@@ -125,7 +125,7 @@ TEST_F(Session, TouchNamesTheSeamsItsFrameReached) {
   // A tap that opens its screen and reaches only side calls (a red dot) says so apart.
   base.create_child("Shop").add<eng::ui::Button>().on_click().append(eng::ui::callback_entry(nullptr, [&base] {
     base.create_child("ShopScreen");
-    eng::log_debug("seam ProcessButton::NoticeMessageRedDot()");
+    eng::log_debug("seam ProcessButton::UpdateGuildDailyDonateRedPoint()");
   }));
   struct Case {
     const char* path;
@@ -133,7 +133,7 @@ TEST_F(Session, TouchNamesTheSeamsItsFrameReached) {
   } cases[] = {
       {"UI Root/base/Album",
        "touch: UI Root/base/Album (not built yet: ProcessButton::OpenAlbum, GameManager::Record_rankingdata)\n"},
-      {"UI Root/base/Shop", "touch: UI Root/base/Shop (side calls not built yet: ProcessButton::NoticeMessageRedDot)\n"},
+      {"UI Root/base/Shop", "touch: UI Root/base/Shop (side calls not built yet: ProcessButton::UpdateGuildDailyDonateRedPoint)\n"},
       {"UI Root/base/YesOrNoPopup#2/Yes", "touch: UI Root/base/YesOrNoPopup#2/Yes\n"},
   };
   // The fixture's own log sink came after the member book; this one sees the seam lines.

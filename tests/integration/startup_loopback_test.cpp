@@ -130,9 +130,10 @@ TEST_F(Loopback, StartUpHappyPath) {
 
   // The lobby's requests follow the user data, in the lobby's order, and the server answers
   // each from the fixtures (they travel side by side, so it may take them in another order).
-  // The guide mission's line refreshes the red dots right after the lobby-menu request.
+  // The guide mission's line refreshes the red dots right after the lobby-menu request; the
+  // mail badge is asked for before the lobby-menu request.
   const std::vector<std::string> lobby = {"40:256,0,,", "40:316,1,,", "40:261,0,1,", "40:312,,,", "40:101,,,",
-                                          "40:242,,,", "40:156,,,", "40:75,,,", "40:11,0,-2,lobby", "40:235,,,", "40:319,1,,",
+                                          "40:242,,,", "40:156,,,", "40:75,,,", "52:", "40:11,0,-2,lobby", "40:235,,,", "40:319,1,,",
                                           "40:84,ForRedPoint,,", "40:19,ForRedPoint,,", "40:33,1,Lobby,1"};
   ASSERT_GE(m_counting->posts.size(), 2 + lobby.size());
   EXPECT_EQ(std::vector<std::string>(m_counting->posts.begin() + 2, m_counting->posts.begin() + 2 + lobby.size()),
@@ -144,6 +145,9 @@ TEST_F(Loopback, StartUpHappyPath) {
     EXPECT_TRUE(r.reply.starts_with("40,True,")) << r.field("data") << " -> " << r.reply;
   }
   std::vector<std::string> expected = lobby;
+  // The mail badge's request is a kind of its own, not a total packet.
+  std::erase(expected, std::string("52:"));
+  EXPECT_EQ(GameRequests(52).size(), 1u);
   // The mission line's red-dot replies ask for the world map's badge once more.
   expected.push_back("40:19,ForRedPoint,,");
   std::sort(expected.begin(), expected.end());

@@ -303,6 +303,7 @@ TEST_F(Lobby, TutorialsAndTheFirstEntrysPopups) {
     std::function<void()> set;
     std::vector<std::string> said, notSaid;
     int32_t music = 2;  // BGM_Lobby; the opening tutorial plays SE_Prologue
+    int postbox = -1;   // whether the mail badge is asked for (1) or not (0); -1: either
   } cases[] = {
       {"the opening tutorial: it starts and the music stops",
        [&] { pending({Tutorial::intro_basestat}); },
@@ -325,15 +326,15 @@ TEST_F(Lobby, TutorialsAndTheFirstEntrysPopups) {
          PartOf<ProcessButtonCorePart>(ui()).bFirstLobby = true;
          Player().Data_int[Int::guidemission_curid] = 13;
        },
-       {"ProcessButton::DelayOpenAttendanceReward(0, \"0\")", "seam ProcessButton::GetPostboxRedPoint()"},
-       {"seam ProcessButton::OpenPurchaseEvent()"}},
+       {"ProcessButton::DelayOpenAttendanceReward(0, \"0\")"},
+       {"seam ProcessButton::OpenPurchaseEvent()"}, 2, 1},
       {"first entry before guide 13: no attendance",
        [&] {
          PartOf<ProcessButtonCorePart>(ui()).bFirstLobby = true;
          Player().Data_int[Int::guidemission_curid] = 12;
        },
-       {"seam ProcessButton::GetPostboxRedPoint()"},
-       {"ProcessButton::DelayOpenAttendanceReward"}},
+       {},
+       {"ProcessButton::DelayOpenAttendanceReward"}, 2, 1},
       {"first entry with yesterday's attendance: again",
        [&] {
          PartOf<ProcessButtonCorePart>(ui()).bFirstLobby = true;
@@ -363,7 +364,7 @@ TEST_F(Lobby, TutorialsAndTheFirstEntrysPopups) {
          Player().Data_int[Int::guidemission_curid] = 60;
        },
        {"seam ProcessButton::OpenPurchaseEvent()", "ProcessButton::updatemission(true)"},
-       {"seam ProcessButton::GetPostboxRedPoint()"}},
+       {}, 2, 0},
   };
   // Steps for the tutorials the lobby starts here, so that none ends (and reports) at once.
   m_rows.Fill(GameDataManager::tutorialTemplate, {"1,1", "2,9"});
@@ -381,7 +382,11 @@ TEST_F(Lobby, TutorialsAndTheFirstEntrysPopups) {
     c.set();
     m_logStart = log_lines().size();
     sounds.clear();
+    const size_t from = RequestCount();
     EnterLobby();
+    if (c.postbox >= 0) {
+      EXPECT_EQ(SentData(52, from).size(), static_cast<size_t>(c.postbox)) << "the mail badge's request";
+    }
     for (const auto& text : c.said) EXPECT_EQ(Said(text), 1) << text;
     for (const auto& text : c.notSaid) EXPECT_EQ(Said(text), 0) << text;
     EXPECT_FALSE(PartOf<ProcessButtonCorePart>(ui()).bFirstLobby);

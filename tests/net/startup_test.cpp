@@ -76,10 +76,11 @@ TEST_F(StartUp, GameDataThenUserDataThenTheLobbyOnce) {
   GameManager& game = CreateGameManager();
   ASSERT_TRUE(run_until([&] { return Started(); }, 20));
   // The game data, the user data, then the requests of the first lobby entry (the guide
-  // mission's line refreshes the red dots right after the lobby-menu request).
+  // mission's line refreshes the red dots right after the lobby-menu request; the mail
+  // badge's request goes before it).
   EXPECT_EQ(Posts(), (std::vector<std::string>{"2:2", "1:0,2", "40:256,0,,", "40:316,1,,", "40:261,0,1,",
                                                "40:312,,,", "40:101,,,", "40:242,,,", "40:156,,,",
-                                               "40:75,,,", "40:11,0,-2,lobby", "40:235,,,", "40:319,1,,", "40:84,ForRedPoint,,",
+                                               "40:75,,,", "52:", "40:11,0,-2,lobby", "40:235,,,", "40:319,1,,", "40:84,ForRedPoint,,",
                                                "40:19,ForRedPoint,,", "40:33,1,Lobby,1"}));
   EXPECT_TRUE(GameDataManager::IsLoadData());
   EXPECT_EQ(PartOf<GameManagerCorePart>(game).serverauthkey, "LOCALKEY-3f9c2a71");

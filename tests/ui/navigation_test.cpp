@@ -84,8 +84,8 @@ TEST_F(Navigation, TheHandlersPlayTheirSoundAndGoToTheirScreen) {
       {"ChangeUIWithSound", [&] { PartOf<ProcessButtonNavigationPart>(ui).ChangeUIWithSound(UI::setup, SoundType::Button15); }, {111}, UI::setup},
       {"CloseMyInfo", [&] { PartOf<ProcessButtonNavigationPart>(ui).CloseMyInfo(); }, {38, 2}, UI::lobby, kLobby},
       {"CloseEventGirl", [&] { PartOf<ProcessButtonNavigationPart>(ui).CloseEventGirl(); }, {38, 2}, UI::lobby, kLobby},
-      {"OnClickCloseToWorldMap", [&] { PartOf<ProcessButtonNavigationPart>(ui).OnClickCloseToWorldMap(); }, {108, 21}, UI::WorldMap, kWorldMap,
-       {"seam ProcessButton::GetWorldMapForRedPoint()"}},
+      {"OnClickCloseToWorldMap", [&] { PartOf<ProcessButtonNavigationPart>(ui).OnClickCloseToWorldMap(); }, {108, 21}, UI::WorldMap,
+       {"312,,,", "101,,,", "242,,,", "235,,,", "19,ForRedPoint,,", "19,ForRedPoint,,"}},
       {"CloseDirtyFight", [&] { PartOf<ProcessButtonNavigationPart>(ui).CloseDirtyFight(); }, {108, 21}, UI::WorldMap, kWorldMap},
       {"CloseStudyRoom", [&] { PartOf<ProcessButtonNavigationPart>(ui).CloseStudyRoom(); }, {108, 21}, UI::WorldMap, kWorldMap},
       // The local server's reply carries the four duel entry records, each with the duel music.

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <string>
 #include <vector>
 
@@ -480,10 +482,12 @@ TEST_F(PicnicTent, LeavingGoesToThePageOrTheWorldMap) {
 
   Player(game()).Data_int[Int::currentTentIndex] = 4;
   ASSERT_EQ(Records(Tent("4", Master("A", "m1", 50000, 0), {"0", "0", "0"})), ReplyBodyResult::completed);
-  MarkLog();
+  from = RequestCount();
   Picnic().ClosePicnicTent();
+  // The world map's red points are asked for on the way back.
+  const V sent = SentTotalpackets(from);
+  EXPECT_EQ(V(sent.begin(), sent.begin() + std::min<size_t>(sent.size(), 3)), (V{"312,,,", "101,,,", "242,,,"}));
   step(2);
-  EXPECT_EQ(Said("ProcessButton::GetWorldMapForRedPoint()"), 1);
   EXPECT_EQ(PartOf<ProcessButtonCorePart>(ui()).curUIState, ProcessButtonCorePart::UI_STATE::WorldMap);
 }
 

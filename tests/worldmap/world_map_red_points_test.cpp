@@ -13,7 +13,9 @@
 #include "game/data/player/device_time.h"
 #include "game/data/player/slot_array.h"
 #include "game/data/playerinfo.h"
+#include "game/guild/process_button_guild_part.h"
 #include "game/items/process_button_chaos_cube_part.h"
+#include "game/lobby/process_button_minigame_part.h"
 #include "game/net/game_manager_fwd.h"
 #include "game/net/game_manager_settings_part.h"
 #include "game/pvp/process_button_pvp_part.h"
@@ -137,7 +139,8 @@ TEST_F(WorldMapRedPoints, ContentFlagsFollowThePlayerState) {
       {"hall of fame with a vote left", [&] { player().Data_string[Str::hallofFame] = "k#1#0"; }, RP::hallOfFame, true},
       {"hall of fame all voted", [&] { player().Data_string[Str::hallofFame] = "k#1#1"; }, RP::hallOfFame, false},
       {"dirty fight on cool-down", [&] { PartOf<ProcessButtonPvpPart>(ui()).dirtyfightPlayable = "cooldown"; }, RP::dirtyfight, false},
-      {"dirty fight never told", [&] { PartOf<ProcessButtonPvpPart>(ui()).dirtyfightPlayable = "0"; }, RP::dirtyfight, true},
+      {"dirty fight not playable", [&] { PartOf<ProcessButtonPvpPart>(ui()).dirtyfightPlayable = "0"; }, RP::dirtyfight, false},
+      {"dirty fight never told", [&] { PartOf<ProcessButtonPvpPart>(ui()).dirtyfightPlayable = ""; }, RP::dirtyfight, true},
       {"album closed for the day", [&] { player().Data_int[Int::killing_facegram] = -1; }, RP::facegram, false},
       {"album open", [&] { player().Data_int[Int::killing_facegram] = 0; }, RP::facegram, true},
   };
@@ -147,7 +150,7 @@ TEST_F(WorldMapRedPoints, ContentFlagsFollowThePlayerState) {
     Refresh();
     EXPECT_EQ(dots().GetRedPointInfo(c.flag), c.on);
   }
-  EXPECT_EQ(PartOf<ProcessButtonPvpPart>(ui()).dirtyfightPlayable, "1") << "an unknown state reads as playable";
+  EXPECT_EQ(PartOf<ProcessButtonPvpPart>(ui()).dirtyfightPlayable, "1") << "a state never sent reads as playable";
 }
 
 TEST_F(WorldMapRedPoints, TheLegendDotAsksTheFirstOpenDungeonForItsTicket) {
@@ -212,6 +215,243 @@ TEST_F(WorldMapRedPoints, TheOpenMapShowsTheMysteryDungeonAndInquiryDots) {
     EXPECT_EQ(map.mysteryDungeonWorldMapReddot, c.dot);
     EXPECT_TRUE(MapShows("TopIconPanel/SideIcon/FAQ/On"));
   }
+}
+
+// The refresh's decision table: from a quiet player state (no entry lit), one input at a time.
+TEST_F(WorldMapRedPoints, TheRefreshDecisionTable) {
+  using Kind = GDM::LegendlDungeonType;
+  using E = std::map<RP, bool>;
+  auto& settings = PartOf<GameManagerSettingsPart>(game());
+  auto& pvp = PartOf<ProcessButtonPvpPart>(ui());
+  auto& market = PartOf<ProcessButtonMiniGamePart>(ui());
+  const auto at = [&](int hour, int minute, int second) {
+    world().set_wall_clock(std::make_unique<eng::ManualWallClock>(
+        (devicetime::FromCivil(2026, 1, 4, hour, minute) + second) * eng::k_micros_per_second));
+  };
+  const std::string open = "1*2026-01-04*10:00*14:00";
+  const std::string joined = "0#0#0#0#0#0#1", notJoined = "0#0#0#0#0#0#0";
+  // Kind k's schedule entry alone open; the list's position 0 belongs to no dungeon.
+  const auto only = [&](size_t k, const std::string& entry) {
+    std::list<std::string> events(10);
+    *std::next(events.begin(), static_cast<long>(k)) = entry;
+    return events;
+  };
+  const auto quiet = [&] {
+    at(12, 0, 0);
+    player().Data_string[Str::lastdailyrewardtime] = "2026-01-04";
+    player().Data_int[Int::killing_facegram] = -1;
+    PartOf<ProcessButtonGuildPart>(ui()).guildChargeReddot = false;
+    player().LegendEventData.clear();
+    player().LegendAllUserData.clear();
+    player().Data_int[Int::tentCumulativeExperience] = 0;
+    player().Data_int[Int::picnicExperience] = -1;
+    player().Data_studyRoom.clear();
+    pvp.dirtyfightPlayable = "cooldown";
+    player().SetDirtyFightRewardOnData("0");
+    player().Data_string[Str::hallofFame].clear();
+    settings.admin_serverStartDate = "2025-12-01";
+    settings.admin_contentsOpenTerms = "0#0#0#0#0#0#0#0#0";
+    settings.admin_contentsOnOff = "22#3600#1";
+    settings.dirtyFightServerSchedule = "1*2*3";
+    player().SetDirtyFightTotalEnter("1");
+    player().SetDirtyFightTotalRewardOnData("0");
+    player().SetOnePunchTotalRewardOnData("0");
+    market.marketPlayed = "0";
+    player().Data_int[Int::marketReplayTicket] = 0;
+    player().Data_int[static_cast<Int>(30)] = 0;
+    player().Data_int[static_cast<Int>(31)] = 0;
+    player().Data_int[Int::money] = 0;  // nothing for the chaos cube
+    dots().FAQReddot = false;
+    dots().redpointinfo.emplace();
+  };
+  struct Case {
+    const char* name;
+    std::function<void()> input;
+    E expect;
+  } cases[] = {
+      {"a quiet state", [] {}, {{RP::worldMap, false}, {RP::DailySchedule, false}}},
+      {"daily reward not taken", [&] { player().Data_string[Str::lastdailyrewardtime] = "2026-01-03"; },
+       {{RP::dailyreward, true}, {RP::worldMap, true}}},
+      {"photo upload runs", [&] { player().Data_int[Int::killing_facegram] = 0; },
+       {{RP::facegram, true}, {RP::killing_facegram, true}, {RP::DailySchedule, true}, {RP::worldMap, true}}},
+      {"guild charge reward", [&] { PartOf<ProcessButtonGuildPart>(ui()).guildChargeReddot = true; },
+       {{RP::guild, true}, {RP::worldMap, true}}},
+      {"tent experience", [&] { player().Data_int[Int::tentCumulativeExperience] = 5; },
+       {{RP::picnic, true}, {RP::DailySchedule, true}, {RP::worldMap, true}}},
+      {"an empty study chair", [&] { player().Data_studyRoom[1] = {"1", ""}; },
+       {{RP::studyRoom, true}, {RP::DailySchedule, true}, {RP::worldMap, true}}},
+      {"dirty fight: the server's 0", [&] { pvp.dirtyfightPlayable = "0"; }, {{RP::dirtyfight, false}, {RP::worldMap, false}}},
+      {"dirty fight: never told", [&] { pvp.dirtyfightPlayable = ""; }, {{RP::dirtyfight, true}, {RP::worldMap, true}}},
+      {"dirty fight reward", [&] { player().SetDirtyFightRewardOnData("1"); }, {{RP::dirtyfight, true}}},
+      {"hall of fame vote left", [&] { player().Data_string[Str::hallofFame] = "k#0#1"; },
+       {{RP::hallOfFame, true}, {RP::worldMap, true}, {RP::DailySchedule, false}}},
+      {"market at 22:00:00", [&] { at(22, 0, 0); }, {{RP::cookiemarket, true}, {RP::DailySchedule, true}, {RP::worldMap, true}}},
+      {"market at its end", [&] { at(23, 0, 0); }, {{RP::cookiemarket, true}}},
+      {"market at its end + 1 s", [&] { at(23, 0, 1); }, {{RP::cookiemarket, false}, {RP::worldMap, false}}},
+      {"market on another weekday", [&] { at(22, 30, 0); settings.admin_contentsOnOff = "22#3600#2&3"; },
+       {{RP::cookiemarket, false}}},
+      {"market played, no ticket", [&] { at(22, 30, 0); market.marketPlayed = "1"; },
+       {{RP::cookiemarket, false}, {RP::worldMap, false}}},
+      {"market played, a ticket", [&] { at(22, 30, 0); market.marketPlayed = "1"; player().Data_int[Int::marketReplayTicket] = 1; },
+       {{RP::cookiemarket, true}, {RP::worldMap, true}}},
+      {"legend: switched off", [&] {
+         player().LegendEventData = only(1, "0*2026-01-04*10:00*14:00");
+         player().LegendAllUserData = {{Kind::Diemntion, notJoined}};
+         player().Data_int[static_cast<Int>(30)] = 1;
+       }, {{RP::LegendlDungeon, false}, {RP::worldMap, false}}},
+      {"legend: open with its ticket", [&] {
+         player().LegendEventData = only(1, open);
+         player().LegendAllUserData = {{Kind::Diemntion, notJoined}};
+         player().Data_int[static_cast<Int>(30)] = 1;
+       }, {{RP::LegendlDungeon, true}, {RP::worldMap, true}, {RP::DailySchedule, true}}},
+      {"legend: the twin joined", [&] {
+         player().LegendEventData = only(1, open);
+         player().LegendAllUserData = {{Kind::Diemntion, notJoined}, {Kind::DimensionTrain, joined}};
+         player().Data_int[static_cast<Int>(30)] = 1;
+       }, {{RP::LegendlDungeon, false}}},
+      {"legend: kind 8 with a dark ticket", [&] {
+         player().LegendEventData = only(8, open);
+         player().LegendAllUserData = {{Kind::Diemntion, notJoined}};
+         player().Data_int[static_cast<Int>(31)] = 1;
+       }, {{RP::LegendlDungeon, false}}},
+      {"legend: kind 8 with a dimension ticket", [&] {
+         player().LegendEventData = only(8, open);
+         player().LegendAllUserData = {{Kind::Diemntion, notJoined}};
+         player().Data_int[static_cast<Int>(30)] = 1;
+       }, {{RP::LegendlDungeon, true}}},
+      {"server dirty fight on its waiting day", [&] { player().SetDirtyFightTotalEnter("0"); settings.dirtyFightServerSchedule = "1*1,4*3"; },
+       {{RP::dirtyfightTotal, true}, {RP::worldMap, true}, {RP::DailySchedule, false}}},
+      {"server dirty fight not open yet", [&] {
+         player().SetDirtyFightTotalRewardOnData("1");
+         settings.admin_contentsOpenTerms = "90#0#0#0#0#0#0#0#0";
+       }, {{RP::dirtyfightTotal, false}, {RP::worldMap, false}}},
+      {"server dirty fight reward", [&] { player().SetDirtyFightTotalRewardOnData("1"); }, {{RP::dirtyfightTotal, true}}},
+      {"one punch reward", [&] { player().SetOnePunchTotalRewardOnData("1"); }, {{RP::onePunchTotal, true}, {RP::worldMap, true}}},
+      {"one punch not open keeps its entry", [&] {
+         dots().SetRedPointInfo(RP::onePunchTotal, true);
+         settings.admin_contentsOpenTerms = "0#0#0#0#0#90#0#0#0";
+       }, {{RP::onePunchTotal, true}, {RP::worldMap, false}}},
+      {"one punch open without a reward", [&] { dots().SetRedPointInfo(RP::onePunchTotal, true); },
+       {{RP::onePunchTotal, false}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    quiet();
+    c.input();
+    Refresh();
+    for (const auto& [entry, on] : c.expect) {
+      EXPECT_EQ(dots().GetRedPointInfo(entry), on) << "entry " << Idx(entry);
+    }
+  }
+}
+
+// The combat choice's refresh: the stage count, the adventure boxes and the server PvP panel.
+TEST_F(WorldMapRedPoints, TheCombatRefreshDecisionTable) {
+  using Adv = GDM::adventure_;
+  // Three stages: row 4 is the first without an index.
+  m_rows.Fill(GDM::adventure, {GridRows::Row("1", Adv::max, {}), GridRows::Row("2", Adv::max, {}),
+                               GridRows::Row("3", Adv::max, {})});
+  auto& pvp = PartOf<ProcessButtonPvpPart>(ui());
+  auto& map = PartOf<ProcessButtonWorldmapPart>(ui());
+  const auto quiet = [&] {
+    pvp.pvpReward = pvp.pvpTotalReward = "0";
+    pvp.isOpenPvPTotal = false;
+    pvp.pvpserverTicketCount_temp = 0;
+    player().Data_int[Int::pvpTotalCount] = 0;
+    player().Data_int[Int::pvpcount] = 0;
+    player().Data_int[Int::adventurelimitstage] = 4;
+    player().Data_int[Int::adventurekey] = 1;
+    player().Data_int[Int::adventurestone] = 0;
+    player().Data_string[Str::binary_adventurebox] = "111";
+    dots().redpointinfo.emplace();
+  };
+  struct Case {
+    const char* name;
+    std::function<void()> input;
+    std::map<RP, bool> expect;
+  } cases[] = {
+      {"a quiet state", [] {}, {{RP::adventure, false}, {RP::CombatSelect_Adventure, false}, {RP::pvpRemain, false}}},
+      {"a stage left to play", [&] { player().Data_int[Int::adventurelimitstage] = 3; },
+       {{RP::adventure, true}, {RP::CombatSelect_Adventure, true}}},
+      {"a stage left but no key", [&] { player().Data_int[Int::adventurelimitstage] = 3; player().Data_int[Int::adventurekey] = 0; },
+       {{RP::CombatSelect_Adventure, false}}},
+      {"24 stones and a closed box", [&] { player().Data_int[Int::adventurestone] = 24; player().Data_string[Str::binary_adventurebox] = "101"; },
+       {{RP::CombatSelect_Adventure, false}}},
+      {"25 stones and a closed box", [&] { player().Data_int[Int::adventurestone] = 25; player().Data_string[Str::binary_adventurebox] = "101"; },
+       {{RP::adventure, true}, {RP::CombatSelect_Adventure, true}}},
+      {"25 stones, every box open", [&] { player().Data_int[Int::adventurestone] = 25; }, {{RP::CombatSelect_Adventure, false}}},
+      {"PvP reward", [&] { pvp.pvpReward = "1"; }, {{RP::pvpRemain, true}, {RP::adventure, true}}},
+      {"PvP tries", [&] { player().Data_int[Int::pvpcount] = 2; }, {{RP::pvpRemain, true}}},
+      {"server PvP reward", [&] { pvp.pvpTotalReward = "1"; }, {{RP::pvpTotalRemain, true}, {RP::pvpTotalRemainCount, false}}},
+      {"server PvP tries", [&] { pvp.isOpenPvPTotal = true; player().Data_int[Int::pvpTotalCount] = 1; },
+       {{RP::pvpTotalRemain, true}, {RP::pvpTotalRemainCount, true}}},
+      {"server PvP tickets", [&] { pvp.isOpenPvPTotal = true; pvp.pvpserverTicketCount_temp = 2; },
+       {{RP::pvpTotalRemain, true}, {RP::pvpTotalRemainCount, false}}},
+      {"server PvP tickets while closed", [&] { pvp.pvpserverTicketCount_temp = 2; }, {{RP::pvpTotalRemain, false}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    quiet();
+    c.input();
+    map.updatePvpRedPoint();
+    for (const auto& [entry, on] : c.expect) {
+      EXPECT_EQ(dots().GetRedPointInfo(entry), on) << "entry " << Idx(entry);
+    }
+  }
+  // Every row with an index: no stage count, so no stage is left to play.
+  std::vector<std::string> full;
+  for (int32_t row = 1; row < GDM::adventure.Rows(); ++row) full.push_back(GridRows::Row(std::to_string(row), Adv::max, {}));
+  m_rows.Fill(GDM::adventure, full);
+  quiet();
+  player().Data_int[Int::adventurelimitstage] = 0;
+  map.updatePvpRedPoint();
+  EXPECT_FALSE(dots().GetRedPointInfo(RP::CombatSelect_Adventure));
+}
+
+// On the open combat choice a PvP entry moves to the new-season badge while the server PvP
+// panel is hidden, and its PvP badges wait for the server PvP's open term.
+TEST_F(WorldMapRedPoints, TheCombatChoiceShowsItsBadges) {
+  auto& settings = PartOf<GameManagerSettingsPart>(game());
+  settings.admin_serverStartDate = "2025-12-01";
+  auto& pvp = PartOf<ProcessButtonPvpPart>(ui());
+  PartOf<ProcessButtonSwitchPart>(ui()).ChangeUI(UI::CombatSelect, "");
+  step(2);
+  eng::Object* screen = PartOf<ProcessButtonScreensPart>(ui()).combatSelectObj.get();
+  ASSERT_NE(screen, nullptr);
+  const auto shown = [&](const char* path) { return screen->find(path)->active_self(); };
+  struct Case {
+    const char* name;
+    const char* terms;
+    bool serverPanel;
+    bool dot, dot3, entry29, entry50;
+  } cases[] = {
+      {"server PvP open, its panel shown", "0#0#0#0#0#0#0#0#0", true, true, false, true, false},
+      {"server PvP open, its panel hidden", "0#0#0#0#0#0#0#0#0", false, false, true, false, true},
+      {"server PvP not open yet", "0#90#0#0#0#0#0#0#0", true, false, false, true, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    settings.admin_contentsOpenTerms = c.terms;
+    screen->find("Pvp/Panel/Dot")->set_active(false);
+    screen->find("Pvp/Panel/SeverPVP")->set_active(c.serverPanel);
+    pvp.pvpReward = "1";
+    PartOf<ProcessButtonWorldmapPart>(ui()).updatePvpRedPoint();
+    EXPECT_EQ(dots().GetRedPointInfo(RP::pvpRemain), c.entry29);
+    EXPECT_EQ(dots().GetRedPointInfo(RP::pvpRemain_new), c.entry50);
+    EXPECT_EQ(shown("Pvp/Panel/Dot"), c.dot);
+    EXPECT_EQ(shown("Pvp/Dot3"), c.dot3);
+  }
+}
+
+TEST_F(WorldMapRedPoints, TheRedPointRequestsGoInOrder) {
+  auto& map = PartOf<ProcessButtonWorldmapPart>(ui());
+  size_t from = RequestCount();
+  map.GetWorldMapForRedPoint();
+  map.CheckWorldMapRedPoint();
+  EXPECT_EQ(SentTotalpackets(from), (std::vector<std::string>{"312,,,", "101,,,", "242,,,", "312,,,", "101,,,", "242,,,"}));
+  from = RequestCount();
+  map.CheckCombatSelectRedPoint();
+  EXPECT_EQ(SentTotalpackets(from), (std::vector<std::string>{"156,,,"}));
 }
 
 }  // namespace

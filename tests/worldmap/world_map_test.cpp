@@ -458,4 +458,57 @@ TEST_F(WorldMap, TheTimersCountDownAndUncoverAtTheirBoundary) {
   EXPECT_FALSE(AsBehaviour(ui()).is_invoking("UpdateOnePunchTotalOpenTime"));
 }
 
+// Each count-down's text for a span before its target (midnight of the target date), on the
+// device clock: the day forms above 24 hours (the days rounded up), hours below, and nothing
+// negative.
+TEST_F(WorldMap, EachCountdownFormatsItsSpan) {
+  using P = ProcessButtonWorldmapPart;
+  struct Member {
+    const char* name;
+    void (P::*tick)();
+    std::string P::*target;
+    const char* label;
+    const char* thirtyHours;
+    const char* fortyEightHours;
+    const char* fortyNineHours;
+  } members[] = {
+      {"UpdateDirtyFightTotalOpenTime", &P::UpdateDirtyFightTotalOpenTime, &P::dirtyFightTotalOpenRemainTime, "TopIconPanel/DirtyFightTotal/OpenDate", "2d", "2d", "3d"},
+      {"UpdateOnePunchTotalOpenTime", &P::UpdateOnePunchTotalOpenTime, &P::onePunchTotalOpenRemainTime, "TopIconPanel/OnePunch/OpenDate", "2d", "2d", "3d"},
+      {"UpdateServerDimentionOpenTime", &P::UpdateServerDimentionOpenTime, &P::serverDimentionOpenRemainTime, "TopIconPanel/ServerDimention/OpenDate", "30:00:00", "48:00:00", "49:00:00"},
+      {"UpdateOnePunchTotalOpenTime_WillOpen", &P::UpdateOnePunchTotalOpenTime_WillOpen, &P::onePunchTotalOpenRemainTime, "TopIconPanel/OnePunch/OpenDay", "in 2d", "in 2d", "in 3d"},
+      {"UpdateServerDimentionOpenTime_WillOpen", &P::UpdateServerDimentionOpenTime_WillOpen, &P::serverDimentionOpenRemainTime, "TopIconPanel/ServerDimention/OpenDay", "in 2d", "in 2d", "in 3d"},
+      {"UpdateDirtyFightTotalOpenTime_WillOpen", &P::UpdateDirtyFightTotalOpenTime_WillOpen, &P::DirtyFightTotalOpenRemainTime, "TopIconPanel/DirtyFightTotal/OpenDay", "in 2d", "in 2d", "in 3d"},
+      {"UpdateMysteryDungeonOpenTime_WillOpen", &P::UpdateMysteryDungeonOpenTime_WillOpen, &P::MysteryDungeonOpenRemainTime, "Scroll/Texture/MysteryDungeon/Cover/Time", "in 2d", "in 2d", "in 3d"},
+      {"UpdateLegendDungeonOpenTime_WillOpen", &P::UpdateLegendDungeonOpenTime_WillOpen, &P::LegendDungeonOpenRemainTime, "Scroll/Texture/Legend/Time", "opens in 2d", "opens in 2d", "opens in 3d"},
+  };
+  const int64_t target = FromCivil(2026, 1, 10);
+  eng::Object& map = Open(target - 3 * 86'400);
+  // The server clock is ten hours behind: the count-downs do not follow it.
+  PartOf<ProcessButtonCorePart>(ui()).ServerTimeGap = int64_t{10} * 3600 * eng::k_micros_per_second;
+  auto& part = PartOf<ProcessButtonWorldmapPart>(ui());
+  for (const Member& m : members) {
+    SCOPED_TRACE(m.label);
+    part.*(m.target) = "2026-01-10";
+    const struct {
+      int64_t before;
+      std::string text;
+    } spans[] = {
+        {30 * 3600, m.thirtyHours}, {24 * 3600, "24:00:00"}, {3 * 3600 + 5 * 60 + 9, "3:05:09"},
+        {48 * 3600, m.fortyEightHours}, {49 * 3600, m.fortyNineHours}, {0, "0:00:00"},
+    };
+    for (const auto& span : spans) {
+      m_clock->set((target - span.before) * eng::k_micros_per_second);
+      (part.*(m.tick))();
+      EXPECT_EQ(LabelOf(map, m.label), span.text) << span.before << " s before";
+    }
+    // Past the target: the span never shows negative, and the clock stops.
+    AsBehaviour(ui()).invoke_repeating(m.name, 0, 1, [] {});
+    m_clock->set((target + 5) * eng::k_micros_per_second);
+    (part.*(m.tick))();
+    EXPECT_EQ(LabelOf(map, m.label), "0:00:00");
+    EXPECT_FALSE(AsBehaviour(ui()).is_invoking(m.name));
+  }
+  EXPECT_FALSE(Shown(map, "Scroll/Texture/Legend/Cover")) << "the legend member uncovers its spot at its end";
+}
+
 }  // namespace

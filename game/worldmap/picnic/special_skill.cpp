@@ -122,11 +122,6 @@ void ProcessButtonWorldmapPart::UpdatePicnicSkillRedPoint() {
       dots.SetRedPointInfo(RP::picnicSkill2, false);
     }
   }
-  ProcessButtonScreensPart& screens = PartOf<ProcessButtonScreensPart>(self);
-  if (eng::Object* main = screens.HanRiverPicnicMainObj.get()) {
-    ui::TryShowAt(main, "SpecialSkill/On", dots.GetRedPointInfo(RP::picnicSkill));
-  }
-  if (eng::Object* tent = screens.HanRiverPicnicTentObj.get()) {
-    ui::TryShowAt(tent, "Skill/Dot", dots.GetRedPointInfo(RP::picnicSkill2));
-  }
+  SetWorldMapReddot(ProcessButtonRedPointPart::worldMapType::picnicSkill, dots.GetRedPointInfo(RP::picnicSkill), true);
+  SetWorldMapReddot(ProcessButtonRedPointPart::worldMapType::picnicSkill2, dots.GetRedPointInfo(RP::picnicSkill2), false);
 }

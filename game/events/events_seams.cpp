@@ -19,9 +19,6 @@ std::string ProcessButtonEventDataPart::GetAdmin_NoticeMessage(int32_t index, in
   seams::Seam("ProcessButton::GetAdmin_NoticeMessage", index, position);
   return {};
 }
-void ProcessButtonEventsPart::updaterankingeventstore() {
-  seams::Seam("ProcessButton::updaterankingeventstore");
-}
 void ProcessButtonEventDataPart::DelayOpenAttendanceReward(float delay, std::string reviewEvent) {
   seams::Seam("ProcessButton::DelayOpenAttendanceReward", delay, seams::Quoted(reviewEvent));
 }
@@ -33,9 +30,6 @@ void ProcessButtonEventsPart::updaterankingeventreward(std::string reward, std::
 }
 void ProcessButtonEventsPart::OpenRankingEventRewardPreview(std::string rewardIndex) {
   seams::Seam("ProcessButton::OpenRankingEventRewardPreview", seams::Quoted(rewardIndex));
-}
-void ProcessButtonEventsPart::ChangeUIClcik_mainEventPlay() {
-  seams::Seam("ProcessButton::ChangeUIClcik_mainEventPlay");
 }
 void ProcessButtonEventsPart::OpenPeriodEvent() { seams::Seam("ProcessButton::OpenPeriodEvent"); }
 void ProcessButtonEventsPart::OpenFAQmain() { seams::Seam("ProcessButton::OpenFAQmain"); }

@@ -26,6 +26,8 @@ class GameManagerEventsHeaderPart {
   // that asked (field 3). A field 4 that is not a date and time, or a field 3 that is not
   // a number, is logged and changes nothing.
   void Header_rankingeventChecktimeEnter(const ReplyHeader& header);  // `Totalpacket_type::rankingeventChecktimeEnter` 256
+  // Field 3, split at '$', fills the calendars of sub-events 3 to 7 (fields split at '*'),
+  // then the sub-event list opens.
   void Header_getSubRankingEvent(const ReplyHeader& header);  // `Totalpacket_type::getSubRankingEvent` 295
   void Header_FAQ_Reddot(const ReplyHeader& header);          // `Totalpacket_type::FAQ_Reddot` 312
 };

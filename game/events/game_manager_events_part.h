@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/core/routine.h"
 #include "game/replies/data_record.h"
 
 // The events, missions and tutorials part of the game stage's controller.
@@ -34,6 +35,18 @@ class GameManagerEventsPart {
   RecordResult Record_FAQChatList(const DataRecord& record);  // 249
   RecordResult Record_NowrankingeventLobbyReddot(const DataRecord& record);  // 256
   RecordResult Record_NowSubRankingeventReddot(const DataRecord& record);  // 259
+  // The use result on the play screen's "GetWindow": the points, one reward slot or a grid
+  // of slots ('#'-closed kinds and values), the hot-time bonus; nothing while the play screen
+  // is closed.
+  void RankingEventPlayRewardPopup(std::string point, std::string rewardType, std::string rewardValue,
+                                   std::string hotTime);
+  // The same after 1 s behind the play screen's touch blocker, so a stage change shows first.
+  eng::Routine RankingEventPlayRewardPopupDelay(std::string point, std::string rewardType, std::string rewardValue,
+                                                std::string hotTime);
+  // Starts the routine above.
+  void DelayRankingEventPlayRewardPopup(std::string point, std::string rewardType, std::string rewardValue,
+                                        std::string hotTime);
+
   // Seam: the point text of a server-open event ranking row by event tab.
   std::string GetServerOpenEventPointReturnType(std::string currentEventTab, std::string point);
 };

@@ -19,6 +19,7 @@
 #include "game/events/process_button_events_part.h"
 #include "game/events/ranking_event_screens.h"
 #include "game/events/ranking_event_table.h"
+#include "game/items/process_button_items_part.h"
 #include "game/net/game_manager_fwd.h"
 #include "game/data/util_codec.h"
 #include "game/ui/process_button_click_part.h"
@@ -82,7 +83,8 @@ void ProcessButtonEventsPart::rankingeventChecktime(int32_t marker, std::string 
   auto& eventData = PartOf<ProcessButtonEventDataPart>(*this);
   ProcessButton& self = ControllerOf(*this);
   if (serverTime.empty()) {
-    // An empty answer is asked again after a pause, never at once, and not for ever.
+    // An empty answer is asked once more after a pause, never at once; a second one ends
+    // this opening with a message.
     if (eventData.rankingEventTimeRetries >= eventData.kMaxTimeCheckRetries) {
       eng::log_warning("ProcessButton: the event clock gave no time {} times; marker {} given up",
                        eventData.rankingEventTimeRetries, marker);
@@ -96,7 +98,8 @@ void ProcessButtonEventsPart::rankingeventChecktime(int32_t marker, std::string 
   }
   eventData.rankingEventTimeRetries = 0;
   eventData.rankingEventServerTime = std::move(serverTime);
-  eventData.rankingEventTimeFlag = 1;
+  // The lobby's own check (0) and unknown markers only store the time.
+  if (marker >= 1 && marker <= 4) eventData.rankingEventTimeFlag = 1;
   switch (marker) {
     case 1:
       PartOf<ProcessButtonSwitchPart>(self).ChangeUI(S::rankingevent, "");
@@ -143,7 +146,8 @@ void ProcessButtonEventDataPart::SetRankingEvent(std::string& scheduleRow, std::
   scheduleRow.clear();
   eventIndex.clear();
   rewardIndex.clear();
-  const auto row = rankingevents::ScanSchedule(grid, RankingEventServerNow());
+  // Sub-event calendars are judged on the device clock, unlike the main one.
+  const auto row = rankingevents::ScanSchedule(grid, devicetime::Now());
   if (row) {
     scheduleRow = std::to_string(*row);
     eventIndex = std::string(grid(*row, Col::templateindex));
@@ -197,6 +201,14 @@ void ProcessButtonEventsPart::updaterankingeventplayinfo(eng::ui::ObjectRef obj,
   SoundManager::Instance().Play(SoundType::SE_ButtonClick);
   PartOf<ProcessButtonRequestPart>(self).sendtotalpacket3(T::rankingeventplayinfo, eventData.rankingeventPlayInfoIndex,
                                                           eventData.rankingeventPlayInfoTab, "1", false);
+}
+
+void ProcessButtonEventsPart::ChangeUIClcik_mainEventPlay() {
+  ProcessButton& self = ControllerOf(*this);
+  SoundManager::Instance().Play(SoundType::Button12);
+  PartOf<ProcessButtonItemsPart>(self).sendingItemDissolve = false;
+  updaterankingeventstoreEnter(T::rankingeventplayinfo, PartOf<ProcessButtonEventDataPart>(self).rankingeventindex, "",
+                               "", "1");
 }
 
 void ProcessButtonEventsPart::OnClickRankingEventStore() {

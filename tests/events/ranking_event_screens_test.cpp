@@ -26,6 +26,7 @@
 #include "game/net/game_platform.h"
 #include "game/ui/process_button_fwd.h"
 #include "game/ui/process_button_helpers_part.h"
+#include "game/ui/process_button_request_part.h"
 #include "game/ui/process_button_screens_part.h"
 #include "game/ui/process_button_switch_part.h"
 #include "support/game_stage_fixture.h"
@@ -156,22 +157,111 @@ TEST_F(RankingEventScreens, TheMainLobbyAsksTheTimeBuildsOnTheReplyAndAsksAgainO
   ASSERT_TRUE(run_until([&] { return PartOf<ProcessButtonScreensPart>(ui()).rankingeventobj.get() != nullptr; }));
 }
 
-TEST_F(RankingEventScreens, AnEmptyTimeIsAskedAgainAfterAPauseAndGivenUpAfterThreeTries) {
+TEST_F(RankingEventScreens, AnEmptyTimeIsAskedOnceMorePerOpeningThenAMessage) {
   TimeCheckReply("256,1,", "40,True,256,1,");
-  PartOf<ProcessButtonSwitchPart>(ui()).ChangeUI(UI::rankingevent, "");
-  EXPECT_EQ(Sent(), Log{"256,1,,"});
-  // Not at once: the next ask waits its pause.
-  step(5);
-  EXPECT_EQ(Sent(), Log{});
-  for (int retry = 1; retry <= 3; ++retry) {
-    SCOPED_TRACE(retry);
+  for (int opening = 1; opening <= 2; ++opening) {
+    SCOPED_TRACE(opening);
+    PartOf<ProcessButtonSwitchPart>(ui()).ChangeUI(UI::rankingevent, "");
+    EXPECT_EQ(Sent(), Log{"256,1,,"});
+    // Not at once: the next ask waits its pause.
+    step(5);
+    EXPECT_EQ(Sent(), Log{});
     advance(ProcessButtonEventDataPart::kTimeCheckRetryDelay);
     EXPECT_EQ(Sent(), Log{"256,1,,"});
+    advance(ProcessButtonEventDataPart::kTimeCheckRetryDelay * 3);
+    EXPECT_EQ(Sent(), Log{});
+    EXPECT_TRUE(BoxSays("PB_TEXT_WRONGCALL"));
+    EXPECT_EQ(PartOf<ProcessButtonScreensPart>(ui()).rankingeventobj.get(), nullptr);
+    CloseBox();
   }
-  advance(ProcessButtonEventDataPart::kTimeCheckRetryDelay * 3);
-  EXPECT_EQ(Sent(), Log{});
-  EXPECT_TRUE(BoxSays("PB_TEXT_WRONGCALL"));
+}
+
+// The lobby's own check (marker 0) only stores the time, which the next event lobby uses
+// without asking; the opening after that asks again.
+TEST_F(RankingEventScreens, TheLobbysTimeCheckLetsTheNextEventLobbyOpenWithoutAsking) {
+  MainEvent("0", "24");
+  const std::string server = devicetime::DateText(Now() - 3600) + " " + "00:00:00";
+  TimeCheckReply("256,0,", ("40,True,256,0," + server).c_str());
+  PartOf<ProcessButtonSwitchPart>(ui()).ChangeUI(UI::lobby, "");
+  ASSERT_TRUE(run_until([&] { return !PartOf<ProcessButtonEventDataPart>(ui()).rankingEventServerTime.empty(); }));
+  EXPECT_EQ(PartOf<ProcessButtonEventDataPart>(ui()).rankingEventServerTime, server);
+  EXPECT_EQ(PartOf<ProcessButtonEventDataPart>(ui()).rankingEventTimeFlag, 0);
+  EXPECT_EQ(PartOf<ProcessButtonCorePart>(ui()).curUIState, UI::lobby);
+  EXPECT_NE(PartOf<ProcessButtonCorePart>(ui()).ServerTimeGap, 0);
+  Sent();
+  PartOf<ProcessButtonSwitchPart>(ui()).ChangeUI(UI::rankingevent, "");
+  EXPECT_NE(PartOf<ProcessButtonScreensPart>(ui()).rankingeventobj.get(), nullptr);
+  EXPECT_FALSE(Has(Sent(), "256,1,,"));
+  PartOf<ProcessButtonSwitchPart>(ui()).ChangeUI(UI::rankingevent, "");
   EXPECT_EQ(PartOf<ProcessButtonScreensPart>(ui()).rankingeventobj.get(), nullptr);
+  EXPECT_EQ(Sent().front(), "256,1,,");
+}
+
+// The main choice on the gap-corrected clock and the sub-event choice on the device clock.
+TEST_F(RankingEventScreens, TheRowChoicesFillTheirFieldsWithTheirDefaults) {
+  auto& data = PartOf<ProcessButtonEventDataPart>(ui());
+  GDM::ScheduleGrid& main = GDM::rankingeventschedule;
+  RunningToday(main, "7");
+  main.Set(1, Idx(Col::dailyCharge), "3");
+  main.Set(1, Idx(Col::dailyPackage), "0");
+  main.Set(1, Idx(Col::rankingEventReward), "");
+  main.Set(1, Idx(Col::rankingEventRewardGuild), "9");
+  main.Set(1, Idx(Col::rankingEventServerOpenFlag), "1");
+  main.Set(1, Idx(Col::rankingEventRewardServer), "0");
+  data.SetRankingEvent1();
+  EXPECT_EQ(data.rankingeventschduleindex, "1");
+  EXPECT_EQ(data.rankingeventindex, "7");
+  EXPECT_EQ(data.dailyCharge, "3");
+  EXPECT_EQ(data.dailyPackage, "7");
+  EXPECT_EQ(data.rankingEventReward, "7");
+  EXPECT_EQ(data.rankingEventRewardGuild, "9");
+  EXPECT_EQ(data.dailyStore, "7");
+  EXPECT_EQ(data.rankingEventServerOpenFlag, "1");
+  EXPECT_EQ(data.rankingEventRewardServer, "0");
+  // A server-set daily package stays; a clock past every row keeps the earlier choice.
+  data.setDailyPackageDataAtAdmin = true;
+  data.dailyPackage = "44";
+  main.Set(1, Idx(Col::templateindex), "8");
+  data.SetRankingEvent1();
+  EXPECT_EQ(data.dailyPackage, "44");
+  EXPECT_EQ(data.rankingeventindex, "8");
+  PartOf<ProcessButtonCorePart>(ui()).ServerTimeGap = -10 * kDay * eng::k_micros_per_second;
+  main.Set(1, Idx(Col::templateindex), "9");
+  data.SetRankingEvent1();
+  EXPECT_EQ(data.rankingeventindex, "8");
+
+  // The sub-event choice ignores the gap, empties its fields first and lists an event once.
+  GDM::ScheduleGrid& sub = GDM::rankingeventschedule8;
+  RunningToday(sub, "5");
+  data.currentRankingEventList.reset();
+  for (int call = 0; call < 2; ++call) {
+    data.SetRankingEvent(data.rankingeventschduleindex8, data.rankingeventindex8, data.rankingEventReward8, sub, "0");
+  }
+  EXPECT_EQ(data.rankingeventindex8, "5");
+  EXPECT_EQ(data.rankingEventReward8, "5");
+  EXPECT_EQ(*data.currentRankingEventList, std::vector<std::string>{"5"});
+  EXPECT_EQ(Sent(), Log{});
+  sub.Set(1, Idx(Col::enddate), devicetime::DateText(Now() - 2 * kDay));
+  data.SetRankingEvent(data.rankingeventschduleindex8, data.rankingeventindex8, data.rankingEventReward8, sub, "8");
+  EXPECT_EQ(data.rankingeventschduleindex8, "");
+  EXPECT_EQ(data.rankingeventindex8, "");
+  EXPECT_EQ(data.rankingEventReward8, "");
+  EXPECT_EQ(PartOf<ProcessButtonCorePart>(ui()).rankingeventNum, "8");
+  EXPECT_EQ(Sent(), Log{"319,8,,"});
+}
+
+TEST_F(RankingEventScreens, TheSubEventScheduleReplyFillsItsFiveGridsAndOpensTheList) {
+  localserver::ReplyScript script;
+  script.kind = 40;
+  script.sub = 295;
+  script.header = "40,True,295,1*a*#$$3*c*#";
+  peer().add_game_script(script);
+  PartOf<ProcessButtonRequestPart>(ui()).sendtotalpacket(Totalpacket_type::getSubRankingEvent, "", "", false);
+  ASSERT_TRUE(run_until([&] { return PartOf<ProcessButtonCorePart>(ui()).curUIState == UI::subRankingEvent; }));
+  EXPECT_EQ(GDM::rankingeventschedule3.Cell(1, 1), "a");
+  EXPECT_TRUE(GDM::rankingeventschedule4.IsAbsent(1, 0));
+  EXPECT_EQ(GDM::rankingeventschedule5.Cell(3, 1), "c");
+  EXPECT_TRUE(GDM::rankingeventschedule6.IsAbsent(1, 0));
 }
 
 TEST_F(RankingEventScreens, ThePlayScreenGates) {

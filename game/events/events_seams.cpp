@@ -23,11 +23,6 @@ void ProcessButtonEventDataPart::DelayOpenAttendanceReward(float delay, std::str
   seams::Seam("ProcessButton::DelayOpenAttendanceReward", delay, seams::Quoted(reviewEvent));
 }
 void ProcessButtonEventDataPart::UpdateNoticeMessage() { seams::Seam("ProcessButton::UpdateNoticeMessage"); }
-void ProcessButtonEventsPart::updaterankingeventreward(std::string reward, std::string eventNumber,
-                                                       std::string guildReward, std::string serverReward) {
-  seams::Seam("ProcessButton::updaterankingeventreward", seams::Quoted(reward), seams::Quoted(eventNumber),
-              seams::Quoted(guildReward), seams::Quoted(serverReward));
-}
 void ProcessButtonEventsPart::OpenRankingEventRewardPreview(std::string rewardIndex) {
   seams::Seam("ProcessButton::OpenRankingEventRewardPreview", seams::Quoted(rewardIndex));
 }

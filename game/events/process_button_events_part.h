@@ -92,14 +92,20 @@ class ProcessButtonEventsPart {
   void OnClickRankingEventStore();
   void OnClickRankingEventCoinExplain();
   void OnClickRankingEventCoinExplainOff();
-  // Selects a reward tab ("1" personal, "2" guild, "3" all servers) of event `eventNumber`:
-  // the tab's request, and the claim button bound to the claim of that tab.
+  // Selects a reward tab ("1" personal, "3" all servers, any other the guild's) of event
+  // `eventNumber`: the tab colours and lists, the tab's request and dot, and the claim
+  // button bound to that tab's claim alone.
   void switchupdaterankingeventreward(std::string tab, std::string eventNumber, bool firstEntry);
 
-  // Seams of the ranking-event services not built yet.
-  // Fills the open reward screen's lists from the reward tables.
+  // Rebuilds the open reward screen's personal, guild and all-server lists from the reward
+  // tables, binds the claim and asks for the event's dots; nothing without the screen or
+  // without any index.
   void updaterankingeventreward(std::string reward, std::string eventNumber, std::string guildReward,
                                 std::string serverReward);
+  // The claim button's dot from the red-dot flag of `tab` ("0": the current play tab).
+  void mainEventRewardButtonReddot(std::string tab);
+
+  // Seam of the ranking-event services not built yet.
   // The reward preview of an event that is not running.
   void OpenRankingEventRewardPreview(std::string rewardIndex);
 

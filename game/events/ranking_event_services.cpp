@@ -248,44 +248,6 @@ void ProcessButtonEventsPart::OnClickRankingEventCoinExplainOff() {
   BackKeyManager::SetBackKeyAction(screen->find("Close"));
 }
 
-void ProcessButtonEventsPart::switchupdaterankingeventreward(std::string tab, std::string eventNumber,
-                                                             bool firstEntry) {
-  auto& eventData = PartOf<ProcessButtonEventDataPart>(*this);
-  ProcessButton& self = ControllerOf(*this);
-  eventData.rankingeventrewardtab = tab;
-  if (!firstEntry) SoundManager::Instance().Play(SoundType::paper02);
-  int32_t number = 0;
-  codec::ParseInt32(eventNumber, number);
-  std::string reward;
-  if (tab == "1") {
-    const rankingevents::RankingEventEntry* event = rankingevents::FindRankingEvent(number);
-    reward = event != nullptr ? eventData.*(event->rewardIndex) : "1";
-  } else if (tab == "2") {
-    reward = eventNumber == "6" ? eventData.rankingEventGuildReward6 : eventData.rankingEventRewardGuild;
-  } else if (tab == "3") {
-    reward = eventData.rankingEventRewardServer;
-  }
-  eng::Object* screen = PartOf<ProcessButtonScreensPart>(self).rankingeventrewardobj.get();
-  if (screen != nullptr) {
-    // The shown tab set marks its selected tab; the other tabs are unmarked.
-    for (const char* set : {"EventAll", "EventServer"}) {
-      eng::Object* tabs = screen->find(set);
-      if (tabs == nullptr || !tabs->active_self()) continue;
-      for (const auto& [name, value] : {std::pair{"Solo", "1"}, std::pair{"Guild", "2"}, std::pair{"All", "3"}}) {
-        if (eng::Object* button = tabs->try_find(name)) {
-          if (eng::Object* on = button->try_find("On")) on->set_active(tab == value);
-        }
-      }
-    }
-  }
-  PartOf<ProcessButtonRequestPart>(self).sendtotalpacket3(T::rankingeventreward, reward, tab, eventNumber, false);
-  if (screen == nullptr) return;
-  if (eng::Object* claim = screen->find("Button")) {
-    if (auto* button = claim->get<eng::ui::Button>()) button->on_click().clear();
-    PartOf<ProcessButtonClickPart>(self).AddOnClickEvent(claim, "sendtotalpacket3", T::rankingeventgetreward, reward, tab, eventNumber, false);
-  }
-}
-
 // The lobby banner's dot, before 22:00 server time, while it is not shown yet.
 void ProcessButtonEventDataPart::setMainEventReddotMainLobby() {
   ProcessButton& ui = ControllerOf(*this);

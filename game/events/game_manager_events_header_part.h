@@ -4,16 +4,19 @@
 
 // The reply header cases of events, missions and tutorials, routed here by
 // `GameManager::ReceiveDataHeader`.
-// The ranking events' cases, the period event rewards, the start choice, the tutorial clear
-// and the main event's red dot are seams (events_header_seams.cpp): each body only writes a
-// debug line naming itself until its screen is built.
+// The ranking list, the period event rewards, the tutorial clear and the main event's red
+// dot are seams (events_header_seams.cpp): each body only writes a debug line naming itself
+// until its screen is built.
 class GameManagerEventsHeaderPart {
  public:
   void Header_PT_processtutorial(const ReplyHeader& header);  // `PACKETTYPE::PT_processtutorial` 17
   void Header_PT_missionclear(const ReplyHeader& header);  // `PACKETTYPE::PT_missionclear` 24
   void Header_PT_missionclearAll(const ReplyHeader& header);  // `PACKETTYPE::PT_missionclearAll` 62
   void Header_getrankingeventrank(const ReplyHeader& header);  // `Totalpacket_type::getrankingeventrank` 33
+  // A successful use shows its result (fields 3 points, 4 reward kinds, 5 values, 6 hot-time
+  // bonus) and moves the five-step picture.
   void Header_rankingeventplay(const ReplyHeader& header);  // `Totalpacket_type::rankingeventplay` 34
+  // A successful claim (field 3 event, 4 tab, 5 reward index) rebuilds the lists and the tab.
   void Header_rankingeventgetreward(const ReplyHeader& header);  // `Totalpacket_type::rankingeventgetreward` 42
   void Header_startchoicegirl(const ReplyHeader& header);  // `Totalpacket_type::startchoicegirl` 43
   void Header_PeriodEventReward(const ReplyHeader& header);  // `Totalpacket_type::PeriodEventReward` 102

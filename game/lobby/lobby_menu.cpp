@@ -21,6 +21,7 @@
 #include "game/lobby/lobby_windows.h"
 #include "game/lobby/process_button_daily_mission_part.h"
 #include "game/lobby/process_button_lobby_menu_part.h"
+#include "game/shop/limited_goods.h"
 #include "game/net/file_manager.h"
 #include "game/net/game_manager_fwd.h"
 #include "game/net/game_manager_settings_part.h"
@@ -82,11 +83,10 @@ std::string_view System(SysRow row, Sys col) { return GameDataManager::systemdat
 // `binary_billing` at the row's position. A count text too short for the position reads
 // as nothing bought; a row without a readable most is never full.
 bool BoughtOut(const std::vector<std::string_view>& counts, int32_t billingRow) {
-  const std::optional<int64_t> most = net::ReadInt64(GameDataManager::billingTemplate(billingRow, Bill::MaxBuyCount));
   const std::optional<int64_t> at = net::ReadInt64(GameDataManager::billingTemplate(billingRow, Bill::binaryindex));
-  if (!most || !at || *at < 0) return false;
+  if (!at || *at < 0) return false;
   const std::string_view count = static_cast<size_t>(*at) < counts.size() ? counts[static_cast<size_t>(*at)] : "0";
-  return Int64Or(count) == *most;
+  return shop::SoldOut(count, GameDataManager::billingTemplate(billingRow, Bill::MaxBuyCount));
 }
 
 // The date part of a text before its first separator, read as a moment.

@@ -44,19 +44,24 @@ class ProcessButtonLobbyMenuPart {
   void clickmenu_girlinfo(eng::ui::ObjectRef obj, bool flag);
   void OpenDailyPackage(std::string index, std::string actionvalue);
 
-  // The server's package windows ('#' entries of `admin_realpantipackage`, the cube
-  // discounts). Empty or malformed settings read as closed; none of them throws.
+  // The server's package switches ('#' fields of `admin_realpantipackage`, the cube
+  // discounts, the always-on package), read afresh at each call against the device clock
+  // and this server's number. Empty or malformed settings read as closed (false or the
+  // empty text); server ranges are "from:to".
   bool isAdminRealPantiPackage(int32_t entry) const;
+  // The panti red dots: the field's first ','-value is 1.
+  bool isAdminRealPantiReddot(int32_t entry) const;
   bool isAdminMiniPackage(int32_t entry) const;
   bool isAdminLobbyTotalPackage(int32_t row) const;
   std::string AdminLobbyTotalPackage(int32_t row) const;
   // The open discount entry, its icon name in `iconName`; empty text when none is open.
   std::string AdminCubeDiscount(std::string& iconName) const;
 
-  // Seams: what the player owns of a package's limited goods, and the always-on offer's
-  // switch.
+  // Whether the player already holds a limited reward: of the mini package's bonus table
+  // (`type` is not read), of the package the lobby entry for `row` sells.
   bool IsHavePantiCheck(int32_t type);
   bool isAdminLobbyTotalItemCheck(int32_t row);
+  // True while the always-on package is closed (system row `AlwaysPackage`).
   bool getPurchaseEventCloseByData_AlwaysPackage();
 
   // Once-a-second count-downs of the special-price package and the VIP bonus; each stops

@@ -40,7 +40,4 @@ class ControllerHooks {
   virtual void ShowPostboxRedPoint() = 0;
   virtual void UpdateEventContent() = 0;
   virtual void RecheckRankingEventRedDots() = 0;
-
-  // The hall of fame's king and legend records, which the UI controller keeps.
-  virtual void UpdateHallOfFameList(std::string_view list) = 0;
 };

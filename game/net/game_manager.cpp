@@ -61,5 +61,3 @@ void GameManagerCorePart::RunPeriodicChecks() {
     lastPathcChecktime = now + kPatchCheckInterval;
   }
 }
-
-void GameManagerCorePart::UpdateHallOfFameList(std::string_view list) { hooks.UpdateHallOfFameList(list); }

@@ -75,9 +75,6 @@ class GameManagerCorePart : public eng::Behaviour {
 
   // Routes a reply header to its case.
   void ReceiveDataHeader(std::string_view header);
-  // The hall of fame list of the user data and of record 214: handed to the UI controller,
-  // which keeps the records (nothing while none runs).
-  void UpdateHallOfFameList(std::string_view list);
 
  protected:
   // `hooks` is what the core asks of the layers above it; it outlives the controller.

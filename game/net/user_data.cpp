@@ -20,6 +20,7 @@
 #include "game/net/game_manager.h"
 #include "game/net/game_manager_settings_part.h"
 #include "game/net/reply_text.h"
+#include "game/net/user_data_sections.h"
 
 namespace {
 
@@ -346,7 +347,6 @@ bool GameManagerCorePart::ReceiveUserData(std::string_view GetData) {
   settings.dirtyFightServerSchedule.assign(s[21]);
   settings.admin_realTimeCDNVersion.assign(s[23]);
   settings.onePunchServerSchedule.assign(s[24]);
-  UpdateHallOfFameList(s[25]);
   settings.admin_cubeDicount.assign(s[26]);
   settings.admin_cafeLinkNum.assign(s[27]);
   settings.admin_premiumShopInfo.assign(s[28]);
@@ -357,6 +357,14 @@ bool GameManagerCorePart::ReceiveUserData(std::string_view GetData) {
                                &settings.admin_specialPricePackageData, &settings.pvpTotalOpenDay,
                                &settings.admin_packageStoreSpecialPackage};
   for (size_t i = 0; i < std::size(tail); ++i) tail[i]->assign(s[31 + i]);
+  for (const UserDataSectionReader& reader : UserDataSectionReaders()) {
+    if (reader.section < kSectionCount) {
+      reader.read(ControllerOf(*this), s[reader.section]);
+    } else {
+      eng::log_error("GameManager::ReceiveUserData: the {} reader asks for section {} of {}", reader.name,
+                     reader.section, kSectionCount);
+    }
+  }
   hooks.UpdateNoticeMessageSee();
   return true;
 }

@@ -5,6 +5,7 @@
 #include "game/data/combat/list_text.h"
 #include "game/data/combat/skill_entries.h"
 #include "game/data/combat/stat_formula.h"
+#include "game/data/combat/stat_formula_detail.h"
 #include "game/data/combat/truncation.h"
 #include "game/data/game_data_manager.h"
 #include "game/data/player/content_kinds.h"
@@ -32,15 +33,7 @@ int64_t ProcessButtonPvpPart::GetGirlBestPower(int32_t girlID, int32_t& girlinde
     if (id < 1 || id != girlID) continue;
     int64_t baseRich = base(G::rich), baseManner = base(G::manner), baseSexy = base(G::sexy);
     const int64_t myth = IntOr(card[F::mythStatup], 0);
-    switch (type) {
-      case 1: baseSexy += myth; break;
-      case 2: baseRich += myth; break;
-      case 3: baseManner += myth; break;
-      default:
-        baseRich += myth;
-        baseManner += myth;
-        baseSexy += myth;
-    }
+    combat::AddMythStatup(type, myth, baseRich, baseManner, baseSexy);
     const std::string skills = p->AddonAccessorySkillDatas(unique, card[F::skilldatas], false);
     const int32_t statUp = p->GetAddStatUp(group, grade, girlID, unique, false);
     const int32_t effect =

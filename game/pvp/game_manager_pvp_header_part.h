@@ -3,9 +3,9 @@
 #include "game/net/header/reply_header.h"
 
 // The reply header cases of PvP and ranking, routed here by `GameManager::ReceiveDataHeader`.
-// The lobby pages, lists and news are in pvp_lobby_headers.cpp; the dirty fight's, the hall
-// of fame's and the contest's cases are seams (pvp_header_seams.cpp): each body only writes
-// a debug line naming itself.
+// The lobby pages, lists and news are in pvp_lobby_headers.cpp, the hall of fame's respect
+// and respect list in hall_of_fame_headers.cpp; the dirty fight's and the contest's red-dot
+// cases are seams (pvp_header_seams.cpp): each body only writes a debug line naming itself.
 class GameManagerPvpHeaderPart {
  public:
   void Header_PT_getranking(const ReplyHeader& header);  // `PACKETTYPE::PT_getranking` 26

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "game/replies/data_record.h"
 
@@ -9,6 +10,17 @@ class GameManagerPvpPart {
  public:
   std::string dirtyFightRemainTime;
   std::string dirtyFightTotalRemainTime;
+
+  // Applies a hall-of-fame list (the user data's section and record 214) to the UI
+  // controller's king and legend records; nothing while no controller runs.
+  void UpdateHallOfFameList(std::string_view list);
+
+  // The contest screen's repeating timers, started by record 245: the count-down to the
+  // contest's end every second, and the ranking asked for again every 10 s. Each stops
+  // itself once the screen is gone (the ranking's also on another screen, the count-down
+  // at the end).
+  void SetContestEventTime();
+  void SetContestGirlTalk();
 
   // The reply records of the PvP counts and rewards, the dirty fight's playable flag and the
   // hall-of-fame list, routed here by `GameManager::ReceiveDataST` (pvp_record_kinds.cpp).
@@ -19,8 +31,10 @@ class GameManagerPvpPart {
   // The lobby ranking screen and the PvP lobbies' ranking lists (ranking_records.cpp).
   RecordResult Record_rankingdata(const DataRecord& record);  // 107
   RecordResult Record_PVPrankingdata(const DataRecord& record);  // 111
-  // Seams: the ranking, dirty-fight and contest screens; each body only writes a debug line
-  // naming itself.
+  // The hall of fame's lobby buttons and respect ranking (hall_of_fame_records.cpp) and the
+  // contest's records (contest_records.cpp): 207, 245, 246, 250, 251, 254, 267. The other
+  // kinds below are seams of the ranking and dirty-fight screens; each body only writes a
+  // debug line naming itself.
   RecordResult Record_UpdateLegendDungeonUserRank(const DataRecord& record);  // 56
   RecordResult Record_UpdateLegendDungeonGuildRank(const DataRecord& record);  // 57
   RecordResult Record_myrankingdata(const DataRecord& record);  // 108

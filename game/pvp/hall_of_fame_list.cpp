@@ -3,6 +3,10 @@
 #include <vector>
 
 #include "game/data/text_fields.h"
+#include "game/net/game_manager_fwd.h"
+#include "game/pvp/game_manager_pvp_part.h"
+#include "game/pvp/process_button_pvp_part.h"
+#include "game/ui/process_button_fwd.h"
 
 namespace halloffame {
 
@@ -24,3 +28,10 @@ void UpdateList(std::map<std::string, std::string>& kings, std::map<std::string,
 }
 
 }  // namespace halloffame
+
+void GameManagerPvpPart::UpdateHallOfFameList(std::string_view list) {
+  if (ProcessButton* ui = LiveProcessButton()) {
+    ProcessButtonPvpPart& pvp = PartOf<ProcessButtonPvpPart>(*ui);
+    halloffame::UpdateList(pvp.hallofFameList, pvp.hallofFameLegendList, list);
+  }
+}

@@ -6,14 +6,6 @@ void GameManagerPvpHeaderPart::Header_DirtyFightTotalEnter(const ReplyHeader& he
   seams::Seam("GameManager::Header_DirtyFightTotalEnter", header.Describe());
 }
 
-void GameManagerPvpHeaderPart::Header_RespectHallofFame(const ReplyHeader& header) {
-  seams::Seam("GameManager::Header_RespectHallofFame", header.Describe());
-}
-
-void GameManagerPvpHeaderPart::Header_RespectHallofFameList(const ReplyHeader& header) {
-  seams::Seam("GameManager::Header_RespectHallofFameList", header.Describe());
-}
-
 void GameManagerPvpHeaderPart::Header_ContestRewardReddot(const ReplyHeader& header) {
   seams::Seam("GameManager::Header_ContestRewardReddot", header.Describe());
 }

@@ -113,11 +113,6 @@ RecordResult GameManagerPvpPart::Record_DirtyFightTotalReselectGirl(const DataRe
   return {};
 }
 
-RecordResult GameManagerPvpPart::Record_HallofFameData(const DataRecord& record) {
-  seams::Seam("GameManager::Record_HallofFameData", replies::Describe(record));
-  return {};
-}
-
 RecordResult GameManagerPvpPart::Record_UpdateDirtyFightTotalEnter(const DataRecord& record) {
   seams::Seam("GameManager::Record_UpdateDirtyFightTotalEnter", replies::Describe(record));
   return {};
@@ -132,35 +127,3 @@ RecordResult GameManagerPvpPart::Record_DirtyFightTotalRewardOn(const DataRecord
   seams::Seam("GameManager::Record_DirtyFightTotalRewardOn", replies::Describe(record));
   return {};
 }
-
-RecordResult GameManagerPvpPart::Record_ContestMainInfo(const DataRecord& record) {
-  seams::Seam("GameManager::Record_ContestMainInfo", replies::Describe(record));
-  return {};
-}
-
-RecordResult GameManagerPvpPart::Record_ContestRanking(const DataRecord& record) {
-  seams::Seam("GameManager::Record_ContestRanking", replies::Describe(record));
-  return {};
-}
-
-RecordResult GameManagerPvpPart::Record_ContestResultInfo(const DataRecord& record) {
-  seams::Seam("GameManager::Record_ContestResultInfo", replies::Describe(record));
-  return {};
-}
-
-RecordResult GameManagerPvpPart::Record_HallofFameRankData(const DataRecord& record) {
-  seams::Seam("GameManager::Record_HallofFameRankData", replies::Describe(record));
-  return {};
-}
-
-RecordResult GameManagerPvpPart::Record_JoinContestSuccess(const DataRecord& record) {
-  seams::Seam("GameManager::Record_JoinContestSuccess", replies::Describe(record));
-  return {};
-}
-
-
-RecordResult GameManagerPvpPart::Record_joinContentsGirlData(const DataRecord& record) {
-  seams::Seam("GameManager::Record_joinContentsGirlData", replies::Describe(record));
-  return {};
-}
-

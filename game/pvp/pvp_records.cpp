@@ -63,7 +63,7 @@ RecordResult GameManagerPvpPart::Record_UpdateDirtyFightRedPoint(const DataRecor
 
 RecordResult GameManagerPvpPart::Record_UpdateHallofFameList(const DataRecord& record) {
   GameManager& game = ControllerOf(*this);
-  PartOf<GameManagerCorePart>(game).UpdateHallOfFameList(record.Data);
+  UpdateHallOfFameList(record.Data);
   PartOf<GameManagerInventoryPart>(game).checkpropertydot();
   return {};
 }

@@ -10,9 +10,6 @@ void ProcessButtonPvpPart::OnClickDirtyFightChallenge(std::string param) {
 void ProcessButtonPvpPart::OnClickDirtyFightTotalChallenge(std::string param) {
   seams::Seam("ProcessButton::OnClickDirtyFightTotalChallenge", seams::Quoted(param));
 }
-void ProcessButtonPvpPart::MoveContestSelectGirlPowerUp() {
-  seams::Seam("ProcessButton::MoveContestSelectGirlPowerUp");
-}
 void ProcessButtonPvpPart::LoadOnePunchRanktemplate() {
   seams::Seam("ProcessButton::LoadOnePunchRanktemplate");
 }

@@ -69,21 +69,26 @@ class ProcessButtonShopPart {
                              std::string type);
   void PointStoreCountUse(std::string index, std::string price, std::string type);
 
+  // The lobby VIP marker's popup: the bonus of the next VIP grade (5 to 13).
+  void OpenVipBounsRewardInfo();
+
   // Seams.
   // The accessory summon store from the accessory slot screen; bound by name.
   void gotoVipStore_Accessory();
-  void OpenVipBounsRewardInfo();
   void SetEventContent();
   // The summon store's girl summon window, girl list and rates.
   void entergacha10(eng::ui::ObjectRef obj);
   void GetGachGirlLIst();
   void GetGachaGirlRate();
-  // The package screens the store record redraws (premium pages and package pages by number).
-  void updatelightpackage_main(int32_t page);
+  // The store's package window on page 1 (daily), 4 (overall) or 5 (special pack); any
+  // other page shows the frame alone. Rebuilt whole at each call.
   void UpdatePackagePage(int32_t page);
+  // After a month-package purchase: the popup of the first month tier not held yet.
+  void OpenMonthPackResult();
+  // The package screens the store record redraws (premium pages by number).
+  void updatelightpackage_main(int32_t page);
   void SetPurchaseEventObj(PurchaseEvent kind, int32_t isCheck);
   void buyAfterPowerMonthPackage();
-  void OpenMonthPackResult();
   void UpdateAdminPackage();
   void updateLobbyRotationPackage();
   void UpdateSubEventRotationPackage();
@@ -109,6 +114,8 @@ class ProcessButtonShopPart {
   void entergacha10_Accessory(eng::ui::ObjectRef obj);
   void CloseGacha(eng::ui::ObjectRef obj, std::string gachatype, bool reset);
   void updatevipmileage();
+  // The daily charge screen's day list and continuity rows; the diamond store's two lists.
+  // Each does nothing while its screen is closed.
   void UpdateDailyCharge();
   void UpdatediaBuyPackage();
   void updatedailycharge(std::string chargedata);
@@ -116,6 +123,7 @@ class ProcessButtonShopPart {
   // an open offer in place.
   void UpdateRealpantiUpdate(bool bUpdate, int32_t originIndex, PurchaseEvent currentPackage);
   void UpdateMiniPantiUpdate(bool bUpdate, int32_t originIndex);
+  // The continuity dot from the server's day states ('#' list, "1" a waiting day).
   void UpdateDailyChargeContinuityRedPoint(std::string chargedata);
   // The VIP progress popup of the record `vipRewardPopup`; not while a message box is open.
   void ShowVipRewardPopup(std::string vipGrade, std::string vipTotalCrystal, std::string vipBeforeTotalCrystal,
@@ -144,9 +152,11 @@ class ProcessButtonShopPart {
   // when a bound is missing or below 1.
   static bool PowerMonthServerAdmitted(const std::string& packageData, bool openWithoutRange);
 
-  // Seams: the package screens' own operations. `getPowerMonthIndex` gives -1 for none.
+  // The tabs of the daily charge screen ("1" day, "2" continuity) and the diamond store
+  // ("1" normal, "2" event); any other tab hides both lists.
   void switchdailypackage(std::string tab, int32_t firstEnter);
   void switchdiapackage(std::string tab);
+  // Seams: the package screens' own operations. `getPowerMonthIndex` gives -1 for none.
   int32_t getPowerMonthIndex(int32_t noPower);
   void OpenPowerMonthPackage(int32_t index);
   void OpenAdminPackage();
@@ -157,6 +167,37 @@ class ProcessButtonShopPart {
   void OpenZeroPackage(std::string type);
   // Seam: the coupon popup.
   void OpenAmericanoCouponPopup(int32_t type);
+
+  // The daily charge screen (`dailypackageobj`): the day tab's packages (the rows of
+  // `dailypackage` in the day group, in table order) and the continuity tab's day rewards.
+  std::vector<int32_t> dailyChargeList;
+  // The day tab's group: "1" while no ranking event runs, else `dailyPackage`.
+  std::string DailyPackageGroup() const;
+  // The continuity group: the server's `dailyCharge_new`, else the ranking event's
+  // `dailyCharge`; for drawing, "1" when both are empty.
+  std::string DailyChargeGroup(bool forDrawing) const;
+  void OnRefreshDailyCharge(eng::ui::ObjectRef obj, int32_t Index);
+  void OnClickDailyPackage(eng::ui::ObjectRef obj, std::string index);
+  // Draws continuity row `i` into `grid` when its group is `eventdaycount`; false at the
+  // end of the table.
+  bool updateupdatedailycharge(int32_t i, const std::string& eventdaycount, eng::Object* grid,
+                               const std::vector<std::string>& chargedatas);
+
+  // The diamond package store (`diapackageobj`): the rows listed on its two tabs.
+  std::vector<int32_t> diaBuyPackageList, diaBuyPackageList2;
+  void OnRefreshBuyPackage1(eng::ui::ObjectRef item, int32_t Index);
+  void OnRefreshBuyPackage2(eng::ui::ObjectRef item, int32_t Index);
+
+  // The limited-reward test of the billing row `index` and the two after it.
+  bool IsHaveLobbyCheck(std::string index);
+  // The `id` of today's `dailymissionTemplate` row of a mission type (device clock), or "0".
+  std::string GetDailymissionindex(int32_t typeindex);
+
+  // The count-downs of the lunch, ramen and udon popups (repeating timers by these names):
+  // the time left until today's sale-end hour; each cancels itself once its popup is gone.
+  void UpdateLunchPackageTime();
+  void UpdateRamenPackageTime();
+  void UpdateUdonPackageTime();
 
   // The builds of the store and package screens (the screen switch calls them by state).
   eng::Object* Build_store(std::string actionvalue);

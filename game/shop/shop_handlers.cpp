@@ -28,4 +28,6 @@ void ProcessButtonShopPart::BindHandlers(eng::ui::Handlers<ProcessButton>& t) {
   t.add<&ProcessButtonShopPart::CloseDailyPackage>("CloseDailyPackage");
   t.add<&ProcessButtonShopPart::SetMysteryDungeonPackage>("SetMysteryDungeonPackage");
   t.add<&ProcessButtonShopPart::ShowMysteryDungeonPackageInfo>("ShowMysteryDungeonPackageInfo");
+  t.add<&ProcessButtonShopPart::OnClickDailyPackage>("OnClickDailyPackage");
+  t.add<&ProcessButtonShopPart::UpdatePackagePage>("UpdatePackagePage");
 }

@@ -10,7 +10,6 @@
 #include "game/ui/ui_state_cases.h"
 
 void ProcessButtonShopPart::gotoVipStore_Accessory() { seams::Seam("ProcessButton::gotoVipStore_Accessory"); }
-void ProcessButtonShopPart::OpenVipBounsRewardInfo() { seams::Seam("ProcessButton::OpenVipBounsRewardInfo"); }
 void ProcessButtonShopPart::SetEventContent() { seams::Seam("ProcessButton::SetEventContent"); }
 void ProcessButtonShopPart::buyitem(int32_t type, std::string id) {
   seams::Seam("ProcessButton::buyitem", type, seams::Quoted(id));
@@ -22,19 +21,11 @@ void ProcessButtonShopPart::CloseGacha(eng::ui::ObjectRef /*obj*/, std::string g
   seams::Seam("ProcessButton::CloseGacha", seams::Quoted(gachatype), reset);
 }
 void ProcessButtonShopPart::updatevipmileage() { seams::Seam("ProcessButton::updatevipmileage"); }
-void ProcessButtonShopPart::UpdateDailyCharge() { seams::Seam("ProcessButton::UpdateDailyCharge"); }
-void ProcessButtonShopPart::UpdatediaBuyPackage() { seams::Seam("ProcessButton::UpdatediaBuyPackage"); }
-void ProcessButtonShopPart::updatedailycharge(std::string chargedata) {
-  seams::Seam("ProcessButton::updatedailycharge", seams::Quoted(chargedata));
-}
 void ProcessButtonShopPart::UpdateRealpantiUpdate(bool bUpdate, int32_t originIndex, PurchaseEvent currentPackage) {
   seams::Seam("ProcessButton::UpdateRealpantiUpdate", bUpdate, originIndex, static_cast<int32_t>(currentPackage));
 }
 void ProcessButtonShopPart::UpdateMiniPantiUpdate(bool bUpdate, int32_t originIndex) {
   seams::Seam("ProcessButton::UpdateMiniPantiUpdate", bUpdate, originIndex);
-}
-void ProcessButtonShopPart::UpdateDailyChargeContinuityRedPoint(std::string chargedata) {
-  seams::Seam("ProcessButton::UpdateDailyChargeContinuityRedPoint", seams::Quoted(chargedata));
 }
 void ProcessButtonShopPart::OpenPurchaseEvent() { seams::Seam("ProcessButton::OpenPurchaseEvent"); }
 void ProcessButtonShopPart::OpenPurchaseEventSelect(PurchaseEvent kind, std::string packageData) {
@@ -44,17 +35,8 @@ void ProcessButtonShopPart::ClosePurchaseEvent(PurchaseEvent kind) {
   seams::Seam("ProcessButton::ClosePurchaseEvent", Idx(kind));
 }
 void ProcessButtonShopPart::ClosePurchaseEventAll() { seams::Seam("ProcessButton::ClosePurchaseEventAll"); }
-void ProcessButtonShopPart::GetDailyChargeContinuity() {
-  seams::Seam("ProcessButton::GetDailyChargeContinuity");
-}
 void ProcessButtonShopPart::OpenAmericanoCouponPopup(int32_t type) {
   seams::Seam("ProcessButton::OpenAmericanoCouponPopup", type);
-}
-void ProcessButtonShopPart::switchdailypackage(std::string tab, int32_t firstEnter) {
-  seams::Seam("ProcessButton::switchdailypackage", seams::Quoted(tab), firstEnter);
-}
-void ProcessButtonShopPart::switchdiapackage(std::string tab) {
-  seams::Seam("ProcessButton::switchdiapackage", seams::Quoted(tab));
 }
 int32_t ProcessButtonShopPart::getPowerMonthIndex(int32_t noPower) {
   seams::Seam("ProcessButton::getPowerMonthIndex", noPower);
@@ -83,12 +65,10 @@ void ProcessButtonShopPart::GetGachaGirlRate() { seams::Seam("ProcessButton::Get
 void ProcessButtonShopPart::updatelightpackage_main(int32_t page) {
   seams::Seam("ProcessButton::updatelightpackage_main", page);
 }
-void ProcessButtonShopPart::UpdatePackagePage(int32_t page) { seams::Seam("ProcessButton::UpdatePackagePage", page); }
 void ProcessButtonShopPart::SetPurchaseEventObj(PurchaseEvent kind, int32_t isCheck) {
   seams::Seam("ProcessButton::SetPurchaseEventObj", Idx(kind), isCheck);
 }
 void ProcessButtonShopPart::buyAfterPowerMonthPackage() { seams::Seam("ProcessButton::buyAfterPowerMonthPackage"); }
-void ProcessButtonShopPart::OpenMonthPackResult() { seams::Seam("ProcessButton::OpenMonthPackResult"); }
 void ProcessButtonShopPart::UpdateAdminPackage() { seams::Seam("ProcessButton::UpdateAdminPackage"); }
 void ProcessButtonShopPart::updateLobbyRotationPackage() { seams::Seam("ProcessButton::updateLobbyRotationPackage"); }
 void ProcessButtonShopPart::UpdateSubEventRotationPackage() {

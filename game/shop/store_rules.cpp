@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "game/data/game_data_manager.h"
+#include "game/client/util.h"
 #include "game/data/text_fields.h"
+#include "game/ui/time_text.h"
 
 namespace shop {
 
@@ -90,6 +92,36 @@ PointStoreChoice ChoosePointStoreBuy(int64_t balance, int64_t price, std::string
     out.kind = PointStoreChoice::Kind::Quantity;
     out.maxCount = most;
   }
+  return out;
+}
+
+DailyPackageMove DailyPackageMoveOf(std::string_view flags) {
+  for (size_t at = flags.size(); at-- > 1;) {
+    if (flags[at] == '1') return {static_cast<int32_t>(at), static_cast<int32_t>(at) + 1};
+  }
+  return {};
+}
+
+std::string SaleEndCountDown(int64_t now, int64_t endHour) {
+  const int64_t end = timetext::StartOfDay(now) + endHour * 3600;
+  return timetext::Format(end - now, timetext::Form::padded);
+}
+
+std::optional<int32_t> VipBonusGrade(int64_t lastGrade) {
+  if (lastGrade >= kVipGrades) return std::nullopt;
+  return static_cast<int32_t>(std::max<int64_t>(lastGrade + 1, 5));
+}
+
+std::string BonusRewardName(std::string_view type, std::string_view value) {
+  std::string name = Util::GetGoodsName(type);
+  const int64_t amount = net::Int64Or(value);
+  if (amount > 1) name += " +" + std::to_string(amount);
+  return name;
+}
+
+std::string JoinContents(const std::vector<std::string>& entries) {
+  std::string out;
+  for (size_t i = 0; i < entries.size(); ++i) out += (i == 0 ? "" : " + ") + entries[i];
   return out;
 }
 

@@ -5,6 +5,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // The store's rules that read only tables and player texts, apart from the screens.
 namespace shop {
@@ -57,5 +58,30 @@ struct PointStoreChoice {
   int64_t maxCount = 0;    // Quantity: the most the balance buys
 };
 PointStoreChoice ChoosePointStoreBuy(int64_t balance, int64_t price, std::string_view type);
+
+// Where the day tab's list moves: p, the highest position from 1 up of a '1' in the
+// daily package flags (position 0 is not looked at; 0 for none), and the target m = p + 1
+// (0 for none).
+struct DailyPackageMove {
+  int32_t p = 0;
+  int32_t m = 0;
+  friend bool operator==(const DailyPackageMove&, const DailyPackageMove&) = default;
+};
+DailyPackageMove DailyPackageMoveOf(std::string_view flags);
+
+// The time left until today's sale end, `endHour` hours after the start of the day of
+// `now`, as "hh:mm:ss" with the whole days counted into the hours; "00:00:00" at the end
+// and after it.
+std::string SaleEndCountDown(int64_t now, int64_t endHour);
+
+// The VIP grade whose bonus the lobby's marker shows: the next grade, at least 5; none
+// past the top grade.
+std::optional<int32_t> VipBonusGrade(int64_t lastGrade);
+
+// A bonus reward's name: the goods kind's name, and " +" and the amount above 1.
+std::string BonusRewardName(std::string_view type, std::string_view value);
+
+// The special pack's contents line: the entries joined, each but the last followed by " + ".
+std::string JoinContents(const std::vector<std::string>& entries);
 
 }  // namespace shop

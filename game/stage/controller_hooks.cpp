@@ -10,7 +10,6 @@
 #include "game/lobby/process_button_lobby_menu_part.h"
 #include "game/net/controller_hooks.h"
 #include "game/net/game_manager_fwd.h"
-#include "game/pvp/hall_of_fame_list.h"
 #include "game/pvp/process_button_pvp_part.h"
 #include "game/replies/game_manager_replies_part.h"
 #include "game/shop/process_button_shop_part.h"
@@ -106,13 +105,6 @@ class StageHooks final : public ControllerHooks {
     if (ProcessButton* ui = LiveProcessButton()) {
       PartOf<ProcessButtonCorePart>(*ui).bRankingeventLobbyReddotCheck = false;
       PartOf<ProcessButtonCorePart>(*ui).bSubRankingeventLobbyReddotCheck = false;
-    }
-  }
-
-  void UpdateHallOfFameList(std::string_view list) override {
-    if (ProcessButton* ui = LiveProcessButton()) {
-      ProcessButtonPvpPart& pvp = PartOf<ProcessButtonPvpPart>(*ui);
-      halloffame::UpdateList(pvp.hallofFameList, pvp.hallofFameLegendList, list);
     }
   }
 };

@@ -70,6 +70,8 @@ GC_PROCESS_BUTTON_PART(ProcessButtonPrivateItemPart)
 GC_PROCESS_BUTTON_PART(ProcessButtonDressRoomPart)
 GC_PROCESS_BUTTON_PART(ProcessButtonShopPart)
 GC_PROCESS_BUTTON_PART(ProcessButtonPvpPart)
+GC_PROCESS_BUTTON_PART(ProcessButtonHallOfFamePart)
+GC_PROCESS_BUTTON_PART(ProcessButtonContestPart)
 GC_PROCESS_BUTTON_PART(ProcessButtonWorldmapPart)
 GC_PROCESS_BUTTON_PART(ProcessButtonMysteryDungeonPart)
 GC_PROCESS_BUTTON_PART(ProcessButtonEventsPart)
@@ -106,6 +108,8 @@ void ProcessButton::bind_handlers(eng::ui::Handlers<ProcessButton>& table) {
   ProcessButtonMysteryDungeonPart::BindHandlers(table);
   ProcessButtonGuildPart::BindHandlers(table);
   ProcessButtonPvpPart::BindHandlers(table);
+  ProcessButtonHallOfFamePart::BindHandlers(table);
+  ProcessButtonContestPart::BindHandlers(table);
   ProcessButtonGirlsPart::BindHandlers(table);
   ProcessButtonGirlStatePart::BindHandlers(table);
   ProcessButtonGirlRoadPart::BindHandlers(table);

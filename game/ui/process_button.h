@@ -42,6 +42,8 @@
 #include "game/lobby/process_button_study_room_part.h"
 #include "game/lobby/process_button_supply_part.h"
 #include "game/lobby/process_button_talk_balloon_part.h"
+#include "game/pvp/process_button_contest_part.h"
+#include "game/pvp/process_button_hall_of_fame_part.h"
 #include "game/pvp/process_button_pvp_part.h"
 #include "game/shop/process_button_shop_part.h"
 #include "game/ui/process_button_click_part.h"
@@ -115,6 +117,8 @@ class ProcessButton : public eng::Behaviour,
                       public ProcessButtonDressRoomPart,
                       public ProcessButtonShopPart,
                       public ProcessButtonPvpPart,
+                      public ProcessButtonHallOfFamePart,
+                      public ProcessButtonContestPart,
                       public ProcessButtonWorldmapPart,
                       public ProcessButtonMysteryDungeonPart,
                       public ProcessButtonEventsPart,

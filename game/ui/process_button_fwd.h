@@ -65,6 +65,8 @@ class ProcessButtonPrivateItemPart;
 class ProcessButtonDressRoomPart;
 class ProcessButtonShopPart;
 class ProcessButtonPvpPart;
+class ProcessButtonHallOfFamePart;
+class ProcessButtonContestPart;
 class ProcessButtonWorldmapPart;
 class ProcessButtonMysteryDungeonPart;
 class ProcessButtonEventsPart;
@@ -143,6 +145,8 @@ template <>
 inline constexpr bool kIsProcessButtonPart<ProcessButtonDressRoomPart> = true;
 template <> inline constexpr bool kIsProcessButtonPart<ProcessButtonShopPart> = true;
 template <> inline constexpr bool kIsProcessButtonPart<ProcessButtonPvpPart> = true;
+template <> inline constexpr bool kIsProcessButtonPart<ProcessButtonHallOfFamePart> = true;
+template <> inline constexpr bool kIsProcessButtonPart<ProcessButtonContestPart> = true;
 template <> inline constexpr bool kIsProcessButtonPart<ProcessButtonWorldmapPart> = true;
 template <> inline constexpr bool kIsProcessButtonPart<ProcessButtonMysteryDungeonPart> = true;
 template <> inline constexpr bool kIsProcessButtonPart<ProcessButtonEventsPart> = true;

@@ -263,12 +263,6 @@ bool PeriodEventReady(const playerinfo& p) {
 }
 
 // The package offers' badge switch: field 3 of the setting begins with the number 1.
-bool RealPantiReddot(const GameManager& game) {
-  if (PartOf<GameManagerSettingsPart>(game).admin_realpantipackage.empty()) return false;
-  const std::string field = Util::getdataparse(PartOf<GameManagerSettingsPart>(game).admin_realpantipackage, 3, '#');
-  return Int64Or(Util::getdataparse(field, 0, ',')) == 1;
-}
-
 }  // namespace
 
 void ProcessButtonRedPointPart::SetRedPointInfo(redpointtype_ type, bool flag) {
@@ -328,7 +322,7 @@ void ProcessButtonRedPointPart::updateredpoint() {
   SetRedPointInfo(RP::home, !PartOf<ProcessButtonContentPart>(ui).GetCurrentDimentionCrack().empty() || GetRedPointInfo(RP::dailymission));
   SetRedPointInfo(RP::PeriodEvent, PeriodEventReady(p));
 
-  const bool panti = RealPantiReddot(*game);
+  const bool panti = PartOf<ProcessButtonLobbyMenuPart>(ui).isAdminRealPantiReddot(3);
   for (RP kind : {RP::realPanti, RP::purePanti, RP::GoldPanti, RP::CopperPanti}) SetRedPointInfo(kind, panti);
   SetRedPointInfo(RP::PrivateItem, !PartOf<ProcessButtonEventDataPart>(ui).specialGirlSummonDotDict.empty());
 }

@@ -107,6 +107,10 @@ TEST_F(HeaderDispatch, RoutesRawHeadersToTheirCases) {
 
 // Every entry of both tables reaches the case named after its kind or sub-kind.
 TEST_F(HeaderDispatch, EveryTableEntryReachesTheCaseOfItsName) {
+  // The hall of fame's respect and respect list open their pages, which need the game
+  // stage's UI root.
+  expect_error_log("UI template \"HallofFame/HallofFame\": no UI root");
+  expect_error_log("UI template \"HallofFame/HallofFameRespectPopUp\": no UI root");
   EXPECT_EQ(net::header::RequestKindCases().size(), 35u);
   EXPECT_EQ(net::header::TotalpacketCases().size(), 90u);
   auto nameOf = [](const auto& names, int32_t value) {

@@ -132,7 +132,7 @@ TEST_F(Loopback, StartUpHappyPath) {
   // each from the fixtures (they travel side by side, so it may take them in another order).
   // The guide mission's line refreshes the red dots right after the lobby-menu request.
   const std::vector<std::string> lobby = {"40:256,0,,", "40:316,1,,", "40:261,0,1,", "40:312,,,", "40:101,,,",
-                                          "40:242,,,", "40:156,,,", "40:11,0,-2,lobby", "40:235,,,", "40:319,1,,",
+                                          "40:242,,,", "40:156,,,", "40:75,,,", "40:11,0,-2,lobby", "40:235,,,", "40:319,1,,",
                                           "40:84,ForRedPoint,,", "40:19,ForRedPoint,,", "40:33,1,Lobby,1"};
   ASSERT_GE(m_counting->posts.size(), 2 + lobby.size());
   EXPECT_EQ(std::vector<std::string>(m_counting->posts.begin() + 2, m_counting->posts.begin() + 2 + lobby.size()),

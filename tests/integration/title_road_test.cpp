@@ -175,7 +175,7 @@ TEST_F(TitleRoad, MainRoadFromTheTouchThroughTheContentPatchToTheStartOfTheGame)
                                           "19,ForRedPoint,,", "19,ForRedPoint,,", "19,ForRedPoint,,",
                                           "235,,,", "242,,,", "242,,,", "256,0,,",
                                           "261,0,1,", "312,,,", "312,,,", "316,1,,", "319,1,,", "33,1,Lobby,1",
-                                          "84,ForRedPoint,,"};
+                                          "75,,,", "84,ForRedPoint,,"};
   std::vector<std::string> sent;
   ASSERT_TRUE(WaitFor([&] {
     sent.clear();

@@ -312,7 +312,8 @@ TEST_F(LobbyMenu, PlacesTheRowsTheRulesAllow) {
       {"the mini panti on this server's range",
        {{56, MenuRow("1", "110", "MiniPanti")}},
        [open](LobbyMenu& t) {
-         PartOf<GameManagerSettingsPart>(t.game()).admin_realpantipackage = std::string(16, '#') + open + ",1:9";
+         // The limited-bonus test switched off: the fixture player holds the bonus goods.
+         PartOf<GameManagerSettingsPart>(t.game()).admin_realpantipackage = std::string(16, '#') + open + ",1:9##0&1";
        },
        {"package MiniPanti dot delayChangeUI(none, enum ProcessButton::UI_STATE 110, text \"\")"}},
       {"the monthly pack shows the first charge not bought",

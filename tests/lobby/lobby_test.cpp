@@ -110,7 +110,8 @@ Log WithMissionLine(Log log) {
 }
 
 // What the fixture player's lobby sends, entry by entry.
-const Log kFirstEntry = WithMissionLine(WithMenuDots({"256,0,,", "316,1,,", "261,0,1,", "11,0,-2,lobby", "235,,,",
+// The first entry also asks for the daily charge continuity ("75").
+const Log kFirstEntry = WithMissionLine(WithMenuDots({"256,0,,", "316,1,,", "261,0,1,", "75,,,", "11,0,-2,lobby", "235,,,",
                                                       "319,1,,", "84,ForRedPoint,,", "19,ForRedPoint,,", "33,1,Lobby,1"}));
 const Log kLaterEntry = WithMissionLine(WithMenuDots({"256,0,,", "316,1,,", "261,0,0,", "11,0,-2,lobby", "235,,,",
                                                       "84,ForRedPoint,,", "19,ForRedPoint,,", "33,1,Lobby,1"}));
@@ -203,10 +204,10 @@ TEST_F(Lobby, TheLobbyShowsItsPartsAndBindsItsButtons) {
   // The fixture player is below VIP 5 and level 100: the daily schedule is covered.
   EXPECT_TRUE(Part("DailyScheduleTab/Cover")->active_self());
   Player().Data_int[Int::lv] = 100;
-  EnterLobby();
+  const Log later = EnterLobby();
   EXPECT_FALSE(Part("DailyScheduleTab/Cover")->active_self());
-  // The first entry's own work ran once.
-  EXPECT_EQ(Said("seam ProcessButton::GetDailyChargeContinuity()"), 0);
+  // The first entry's own work ran once: no second continuity request.
+  EXPECT_EQ(std::count_if(later.begin(), later.end(), [](const std::string& r) { return r.starts_with("75,"); }), 0);
   EXPECT_FALSE(PartOf<ProcessButtonCorePart>(ui).bFirstLobby);
   // Music: the lobby's, since the opening tutorial is done.
   EXPECT_EQ(sounds.back(), 2);
@@ -323,7 +324,7 @@ TEST_F(Lobby, TutorialsAndTheFirstEntrysPopups) {
          PartOf<ProcessButtonCorePart>(ui()).bFirstLobby = true;
          Player().Data_int[Int::guidemission_curid] = 13;
        },
-       {"seam ProcessButton::DelayOpenAttendanceReward(0, \"0\")", "seam ProcessButton::GetDailyChargeContinuity()", "seam ProcessButton::GetPostboxRedPoint()"},
+       {"seam ProcessButton::DelayOpenAttendanceReward(0, \"0\")", "seam ProcessButton::GetPostboxRedPoint()"},
        {"seam ProcessButton::OpenPurchaseEvent()"}},
       {"first entry before guide 13: no attendance",
        [&] {

@@ -79,7 +79,7 @@ TEST_F(StartUp, GameDataThenUserDataThenTheLobbyOnce) {
   // mission's line refreshes the red dots right after the lobby-menu request).
   EXPECT_EQ(Posts(), (std::vector<std::string>{"2:2", "1:0,2", "40:256,0,,", "40:316,1,,", "40:261,0,1,",
                                                "40:312,,,", "40:101,,,", "40:242,,,", "40:156,,,",
-                                               "40:11,0,-2,lobby", "40:235,,,", "40:319,1,,", "40:84,ForRedPoint,,",
+                                               "40:75,,,", "40:11,0,-2,lobby", "40:235,,,", "40:319,1,,", "40:84,ForRedPoint,,",
                                                "40:19,ForRedPoint,,", "40:33,1,Lobby,1"}));
   EXPECT_TRUE(GameDataManager::IsLoadData());
   EXPECT_EQ(PartOf<GameManagerCorePart>(game).serverauthkey, "LOCALKEY-3f9c2a71");
@@ -246,11 +246,11 @@ TEST_F(StartUp, ASecondControllerRemovesItself) {
 
 TEST_F(StartUp, ReplyBodyIsAppliedBeforeTheHeader) {
   GameManager& game = CreateGameManager();
-  test_support::ReceiveSereverData(game, "40,True,233|108,1,x");
+  test_support::ReceiveSereverData(game, "40,True,215|108,1,x");
   int body = -1, header = -1;
   for (size_t i = 0; i < log_lines().size(); ++i) {
     if (log_lines()[i].text == "seam GameManager::Record_myrankingdata(108|1|x|)") body = static_cast<int>(i);
-    if (log_lines()[i].text == "seam GameManager::Header_RespectHallofFameList(True|233)") header = static_cast<int>(i);
+    if (log_lines()[i].text == "seam GameManager::Header_DirtyFightTotalEnter(True|215)") header = static_cast<int>(i);
   }
   ASSERT_GE(body, 0);
   EXPECT_GT(header, body);

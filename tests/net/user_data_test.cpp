@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <map>
+#include <string>
+
 #include "engine/core/object.h"
 #include "engine/ui/click_list.h"
 #include "engine/ui/widgets.h"
@@ -90,6 +93,14 @@ TEST_F(UserData, RankShowsDashesBelow5000) {
     EXPECT_EQ(lobby.find<eng::ui::Label>("Rank/MyRankValue")->text(), c.rankText) << c.record;
     EXPECT_EQ(power.find<eng::ui::Label>("Power/Hp")->text(), net::FieldAt(c.record, 2, ',')) << c.record;
   }
+}
+
+TEST_F(UserData, TheHallOfFameSectionReachesTheControllersRecords) {
+  ProcessButtonPvpPart& pvp = PartOf<ProcessButtonPvpPart>(*m_ui);
+  pvp.hallofFameList = {{"9", "old"}};
+  ASSERT_TRUE(test_support::ReceiveUserData(*game, UserDataReply({{25, "7#King#11#0#3#u7@18#Legend#1#0#2#a"}})));
+  EXPECT_EQ(pvp.hallofFameList, (std::map<std::string, std::string>{{"7", "King#11#0#3#u7"}, {"9", "old"}}));
+  EXPECT_EQ(pvp.hallofFameLegendList, (std::map<std::string, std::string>{{"1", "Legend#1#0#2#a"}}));
 }
 
 TEST_F(UserData, SchedulesFillTheirGridsAndAReReadKeepsTheRowsItDoesNotName) {

@@ -9,6 +9,7 @@
 #include "game/client/back_key_manager.h"
 #include "game/net/game_manager.h"
 #include "game/net/game_manager_fwd.h"
+#include "game/pvp/game_manager_pvp_part.h"
 #include "game/pvp/process_button_pvp_part.h"
 #include "game/ui/process_button_core_part.h"
 #include "game/ui/process_button_fwd.h"
@@ -29,7 +30,7 @@ class HallOfFame : public GameStageFixture {
   }
   Dict& Kings() { return PartOf<ProcessButtonPvpPart>(ui()).hallofFameList; }
   Dict& Legends() { return PartOf<ProcessButtonPvpPart>(ui()).hallofFameLegendList; }
-  void Update(const std::string& list) { PartOf<GameManagerCorePart>(game()).UpdateHallOfFameList(list); }
+  void Update(const std::string& list) { PartOf<GameManagerPvpPart>(game()).UpdateHallOfFameList(list); }
 };
 
 TEST_F(HallOfFame, TheListReplacesEntriesAndCountsLegendsPerCall) {

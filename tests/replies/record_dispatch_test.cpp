@@ -75,6 +75,10 @@ TEST_F(RecordDispatch, EveryKindReachesItsOwnCaseOnce) {
   // The mystery dungeon's page records build their pages, and kind 169's lobby refuses outside
   // the dungeon's window with its message box.
   expect_error_log("UI template \"MysteryDungeon/");
+  // Kind 245 without a contest record goes back to the lobby, whose nickname prompt needs it;
+  // kind 254 opens the contest's entry popup.
+  expect_error_log("UI template \"Option/changenickname\": no UI root");
+  expect_error_log("UI template \"Contest/ContestEnterPopUp\": no UI root");
   const auto& cases = replies::RecordCases();
   int seamKinds = 0;
   for (int32_t k = 0; k < 274; ++k) {
@@ -91,9 +95,8 @@ TEST_F(RecordDispatch, EveryKindReachesItsOwnCaseOnce) {
                                                       std::to_string(k) + "|||)"});
     }
   }
-  // Kinds of the reward, ranking, dirty-fight, contest, ranking event coin, store and event
-  // screens.
-  EXPECT_EQ(seamKinds, 38);
+  // Kinds of the reward, ranking, dirty-fight, ranking event coin, store and event screens.
+  EXPECT_EQ(seamKinds, 31);
 }
 
 TEST_F(RecordDispatch, NoOpKindsTakeAnyFields) {

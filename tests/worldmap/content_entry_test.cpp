@@ -221,7 +221,8 @@ TEST_F(ContentEntry, TheHallOfFameAndTheContestBindTheirButtons) {
        {{"BtnQuestion", nullptr},
         {"IconPanel/RespectRank/IconRespectRank", "ProcessButton::SendHallofFameRespectRank()"}},
        "BtnClose", UI::WorldMap},
-      {UI::Contest, {"296,,,", "311,,,"}, {}, false,
+      // The local server's contest runs: its record asks for the ranking, which shows the screen.
+      {UI::Contest, {"296,,,", "311,,,", "297,,,"}, {}, true,
        {{"BtnQuestion", nullptr}}, "Close", UI::lobby},
   };
   for (const Case& c : cases) {

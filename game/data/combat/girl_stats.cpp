@@ -282,15 +282,7 @@ GirlStats Gather(const playerinfo& p, const playerinfo::MemoryRecord& girl, Skil
   const int32_t picnic = p.getPicnicSkillEffect(std::to_string(id), group, nullptr);
   const std::string& illustrations = shared.Illustrations(p, id);
   const int32_t setItemOption = PlayerinfoCombat::getItemSetStatRate(group, shared.itemSets);
-  switch (type) {
-    case 1: sexy += myth; break;
-    case 2: rich += myth; break;
-    case 3: manner += myth; break;
-    default:
-      rich += myth;
-      manner += myth;
-      sexy += myth;
-  }
+  combat::AddMythStatup(type, myth, rich, manner, sexy);
   double richRate, mannerRate, sexyRate;
   PlayerinfoCombat::GetSkillStatUpRate(S, richRate, mannerRate, sexyRate);
   const int32_t gradeValue = IntOr(grade, 0);

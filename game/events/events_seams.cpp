@@ -23,9 +23,6 @@ void ProcessButtonEventDataPart::DelayOpenAttendanceReward(float delay, std::str
   seams::Seam("ProcessButton::DelayOpenAttendanceReward", delay, seams::Quoted(reviewEvent));
 }
 void ProcessButtonEventDataPart::UpdateNoticeMessage() { seams::Seam("ProcessButton::UpdateNoticeMessage"); }
-void ProcessButtonEventsPart::OpenRankingEventRewardPreview(std::string rewardIndex) {
-  seams::Seam("ProcessButton::OpenRankingEventRewardPreview", seams::Quoted(rewardIndex));
-}
 void ProcessButtonEventsPart::OpenPeriodEvent() { seams::Seam("ProcessButton::OpenPeriodEvent"); }
 void ProcessButtonEventsPart::OpenFAQmain() { seams::Seam("ProcessButton::OpenFAQmain"); }
 void ProcessButtonEventsPart::OpenServerOpenEvent() { seams::Seam("ProcessButton::OpenServerOpenEvent"); }

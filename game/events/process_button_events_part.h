@@ -105,8 +105,8 @@ class ProcessButtonEventsPart {
   // The claim button's dot from the red-dot flag of `tab` ("0": the current play tab).
   void mainEventRewardButtonReddot(std::string tab);
 
-  // Seam of the ranking-event services not built yet.
-  // The reward preview of an event that is not running.
+  // The reward preview of an event that is not running: the sub-event reward rows of
+  // `rewardIndex` in "EventMenu/EventReward1", closing back to the event list.
   void OpenRankingEventRewardPreview(std::string rewardIndex);
 
   // The builds of the event screens (the screen switch calls them by state).

@@ -9,9 +9,11 @@
 #include "engine/ui/button.h"
 #include "engine/ui/grid.h"
 #include "engine/ui/widgets.h"
+#include "game/client/back_key_manager.h"
 #include "game/client/sound/sound_manager.h"
 #include "game/client/util.h"
 #include "game/data/game_data_manager.h"
+#include "game/data/playerinfo.h"
 #include "game/data/player/slot_array.h"
 #include "game/data/text_fields.h"
 #include "game/data/util_codec.h"
@@ -80,6 +82,32 @@ void EachRow(const Grid& table, const std::string& index, Each each) {
   }
 }
 
+// The personal rows of `table` for `index` under `list`, each with its rank and ten pairs; the
+// preview names costumes in their slots.
+template <class Grid>
+void FillPersonalRows(ProcessButton& ui, eng::Object* list, const Grid& table, const std::string& index,
+                      bool costumeNames) {
+  auto& core = PartOf<ProcessButtonCorePart>(ui);
+  EachRow(table, index, [&](int32_t r) {
+    eng::Object* row = core.GetPrefabsBase("EventMenu/EventReward_item", list, false);
+    if (row == nullptr) return;
+    ui::SetLabelAt(row, "st", RankText(table(r, R::startrank), table(r, R::endrank)));
+    eng::Object* slots = row->find("Grid");
+    for (int32_t i = 0; i < 10; ++i) {
+      const auto pair = Pair(table, r, Idx(R::rewardtype1), i);
+      if (!pair) continue;
+      eng::Object* slot = core.GetPrefabsBase("itemslot_items_dailypackage", slots, true);
+      DrawSlot(ui, slot, pair->first, pair->second, false);
+      if (costumeNames && slot != nullptr && pair->first == Idx(playerinfo::goodsType::CostumeGoods)) {
+        ui::SetLabelAt(slot, "needlevel",
+                       GDM::GetGirlCostumeTextData(static_cast<int32_t>(pair->second), Idx(GDM::GirlCostume_::name)));
+      }
+    }
+    Relayout(slots);
+  });
+  Relayout(list);
+}
+
 }  // namespace
 
 void ProcessButtonEventsPart::updaterankingeventreward(std::string reward, std::string eventNumber,
@@ -92,18 +120,8 @@ void ProcessButtonEventsPart::updaterankingeventreward(std::string reward, std::
 
   eng::Object* personal = screen->find("NormalScroll/Grid");
   Empty(personal);
-  const auto& table = eventNumber == "1" ? GDM::rankingeventreward : GDM::rankingeventrewardSub;
-  EachRow(table, reward, [&](int32_t r) {
-    eng::Object* row = core.GetPrefabsBase("EventMenu/EventReward_item", personal, false);
-    if (row == nullptr) return;
-    ui::SetLabelAt(row, "st", RankText(table(r, R::startrank), table(r, R::endrank)));
-    eng::Object* slots = row->find("Grid");
-    for (int32_t i = 0; i < 10; ++i) {
-      if (const auto pair = Pair(table, r, Idx(R::rewardtype1), i)) DrawSlot(self, slotUnder(slots), pair->first, pair->second, false);
-    }
-    Relayout(slots);
-  });
-  Relayout(personal);
+  FillPersonalRows(self, personal, eventNumber == "1" ? GDM::rankingeventreward : GDM::rankingeventrewardSub, reward,
+                   false);
 
   eng::Object* guild = screen->find("NormalScroll/Grid2");
   Empty(guild);
@@ -198,6 +216,23 @@ void ProcessButtonEventsPart::switchupdaterankingeventreward(std::string tab, st
     PartOf<ProcessButtonClickPart>(self).AddOnClickEvent(claim, "sendtotalpacket3", T::rankingeventgetreward, reward,
                                                          tab, eventNumber, false);
   }
+}
+
+void ProcessButtonEventsPart::OpenRankingEventRewardPreview(std::string rewardIndex) {
+  ProcessButton& self = ControllerOf(*this);
+  SoundManager::Instance().Play(SoundType::Button15);
+  eng::Object* popup = PartOf<ProcessButtonCorePart>(self).GetPrefabs("EventMenu/EventReward1");
+  PartOf<ProcessButtonScreensPart>(self).rankingeventrewardobj = popup;
+  if (popup == nullptr) return;
+  eng::Object* close = popup->find("MainNameTab/Close");
+  PartOf<ProcessButtonClickPart>(self).AddOnClickEvent(close, "ChangeUIWithSound", ProcessButtonCorePart::UI_STATE::subRankingEvent,
+                                                       SoundType::SE_ButtonClick);
+  BackKeyManager::SetBackKeyAction(close);
+  ui::ShowAt(*popup, "EventServer", false);
+  if (rewardIndex.empty()) return;
+  eng::Object* list = popup->find("NormalScroll/Grid");
+  Empty(list);
+  FillPersonalRows(self, list, GDM::rankingeventrewardSub, rewardIndex, true);
 }
 
 void ProcessButtonEventsPart::mainEventRewardButtonReddot(std::string tab) {

@@ -549,6 +549,30 @@ TEST_F(RankingEventScreens, TheRewardListsTabsAndClaim) {
   EXPECT_EQ(Sent(), Log{});
 }
 
+TEST_F(RankingEventScreens, ThePreviewListsTheSubEventRewardsAndClosesToTheEventList) {
+  using Reward = GDM::rankingeventreward_;
+  using Costume = GDM::GirlCostume_;
+  rows.Fill(GDM::GirlCostume, {GridRows::Row("4", Costume::Max, {{Costume::name_key, "Swimsuit"}})});
+  TextManager::Instance().stringTable["Swimsuit"] = {"Swimsuit", "Swimsuit", "Swimsuit", "Swimsuit"};
+  rows.Fill(GDM::rankingeventrewardSub,
+            {GridRows::Row("1", Reward::max, {{Reward::type, "9"}, {Reward::startrank, "1"}, {Reward::endrank, "1"},
+                                              {Reward::rewardtype1, "243"}, {Reward::rewardvalue1, "4"}}),
+             GridRows::Row("2", Reward::max, {{Reward::type, "8"}})});
+  PartOf<ProcessButtonEventsPart>(ui()).OpenRankingEventRewardPreview("9");
+  eng::Object* popup = PartOf<ProcessButtonScreensPart>(ui()).rankingeventrewardobj.get();
+  ASSERT_NE(popup, nullptr);
+  EXPECT_EQ(popup->name(), "EventReward1");
+  EXPECT_FALSE(popup->find("EventServer")->active_self());
+  eng::Object* list = popup->find("NormalScroll/Grid");
+  ASSERT_EQ(list->child_count(), 1u);
+  eng::Object* slots = list->child(0)->find("Grid");
+  ASSERT_EQ(slots->child_count(), 1u);
+  EXPECT_EQ(slots->child(0)->find<eng::ui::Label>("needlevel")->text(), "Swimsuit");
+  popup->find<eng::ui::Button>("MainNameTab/Close")->click();
+  step();
+  EXPECT_EQ(PartOf<ProcessButtonCorePart>(ui()).curUIState, UI::subRankingEvent);
+}
+
 // Kind 43: the reward is taken. On the open reward screen the claim button turns green and
 // says so; its click stays. Without the screen the record changes nothing and the body goes on.
 TEST_F(RankingEventScreens, TheRewardTakenRecordMarksTheClaimButtonDone) {

@@ -552,11 +552,11 @@ TEST_F(RankingEventScreens, TheRewardListsTabsAndClaim) {
 TEST_F(RankingEventScreens, ThePreviewListsTheSubEventRewardsAndClosesToTheEventList) {
   using Reward = GDM::rankingeventreward_;
   using Costume = GDM::GirlCostume_;
-  rows.Fill(GDM::GirlCostume, {GridRows::Row("4", Costume::Max, {{Costume::name_key, "Swimsuit"}})});
+  rows.Fill(GDM::GirlCostume, {GridRows::Row("1", Costume::Max, {{Costume::name_key, "Swimsuit"}})});
   TextManager::Instance().stringTable["Swimsuit"] = {"Swimsuit", "Swimsuit", "Swimsuit", "Swimsuit"};
   rows.Fill(GDM::rankingeventrewardSub,
             {GridRows::Row("1", Reward::max, {{Reward::type, "9"}, {Reward::startrank, "1"}, {Reward::endrank, "1"},
-                                              {Reward::rewardtype1, "243"}, {Reward::rewardvalue1, "4"}}),
+                                              {Reward::rewardtype1, "243"}, {Reward::rewardvalue1, "1"}}),
              GridRows::Row("2", Reward::max, {{Reward::type, "8"}})});
   PartOf<ProcessButtonEventsPart>(ui()).OpenRankingEventRewardPreview("9");
   eng::Object* popup = PartOf<ProcessButtonScreensPart>(ui()).rankingeventrewardobj.get();

@@ -30,6 +30,7 @@ void Finish(std::optional<ReplyScript>& cur, ScriptParseResult& out) {
 }
 
 constexpr std::string_view kNow = "{now}";
+constexpr std::string_view kToday = "{today}";
 
 std::mutex& ClockMutex() {
   static std::mutex mutex;
@@ -55,10 +56,16 @@ int64_t ReplyNow() {
   return Clock() ? Clock()() : SystemLocalNow();
 }
 
-void ExpandNow(std::string& text, const std::string& now) {
-  for (size_t at = text.find(kNow); at != std::string::npos; at = text.find(kNow, at + now.size())) {
-    text.replace(at, kNow.size(), now);
+void ExpandMarker(std::string& text, std::string_view marker, const std::string& value) {
+  for (size_t at = text.find(marker); at != std::string::npos; at = text.find(marker, at + value.size())) {
+    text.replace(at, marker.size(), value);
   }
+}
+
+// "{now}" becomes the time and "{today}" its date.
+void ExpandNow(std::string& text, const std::string& now) {
+  ExpandMarker(text, kNow, now);
+  ExpandMarker(text, kToday, now.substr(0, 10));
 }
 
 }  // namespace
@@ -82,7 +89,9 @@ std::string CivilTimeText(int64_t seconds) {
 std::string ReplyScript::ReplyText() const {
   std::string text = Joined();
   // The clock is read only for a reply that shows it.
-  if (text.find(kNow) != std::string::npos) ExpandNow(text, CivilTimeText(ReplyNow()));
+  if (text.find(kNow) != std::string::npos || text.find(kToday) != std::string::npos) {
+    ExpandNow(text, CivilTimeText(ReplyNow()));
+  }
   return text;
 }
 

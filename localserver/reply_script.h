@@ -25,7 +25,8 @@ struct ReplyScript {
 
   // The reply as sent: header, then '|' and the body records joined by '$' when there are
   // any. A "{now}" anywhere becomes the server's current time, "yyyy-MM-dd HH:mm:ss" in
-  // local civil time (the reply clock's), as the client reads the server's dates.
+  // local civil time (the reply clock's), as the client reads the server's dates, and a
+  // "{today}" its date, "yyyy-MM-dd".
   std::string ReplyText() const;
   // The same at a given time: seconds of civil time counted like Unix time.
   std::string ReplyText(int64_t now) const;

@@ -3,8 +3,7 @@
 #include "game/net/header/reply_header.h"
 
 // The reply header cases of battles, routed here by `GameManager::ReceiveDataHeader`.
-// The legend dungeon's six cases are seams (battle_header_seams.cpp): each body only writes
-// a debug line naming itself until that battle is built.
+// The legend dungeon's one-kill cases (252, 314) are seams (battle_header_seams.cpp).
 class GameManagerBattleHeaderPart {
  public:
   void Header_PT_finishbattlefield(const ReplyHeader& header);  // `PACKETTYPE::PT_finishbattlefield` 30

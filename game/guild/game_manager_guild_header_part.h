@@ -4,8 +4,6 @@
 
 // The reply header cases of guild, chat and mail, routed here by
 // `GameManager::ReceiveDataHeader`.
-// The guild's own cases are seams (guild_header_seams.cpp): each body only writes a debug
-// line naming itself until the guild screens are built.
 class GameManagerGuildHeaderPart {
  public:
   void Header_PT_getpostbox(const ReplyHeader& header);  // `PACKETTYPE::PT_getpostbox` 14

@@ -17,10 +17,12 @@ class GameManagerGuildPart {
   RecordResult Record_UpdateGuildMembers(const DataRecord& record);  // 51
   RecordResult Record_UpdateGuildMemberList(const DataRecord& record);  // 52
   RecordResult Record_redpointPostbox(const DataRecord& record);  // 106
+  RecordResult Record_myrankingdata(const DataRecord& record);  // 108
   RecordResult Record_chattingitem(const DataRecord& record);  // 113
   RecordResult Record_guildchattingitem(const DataRecord& record);  // 114
   RecordResult Record_guildmembers(const DataRecord& record);  // 115
   RecordResult Record_guildinfos(const DataRecord& record);  // 116
+  RecordResult Record_guildrankdata(const DataRecord& record);  // 117
   RecordResult Record_guildskilldata(const DataRecord& record);  // 118
   RecordResult Record_UpdateGuildStore(const DataRecord& record);  // 126
   RecordResult Record_servertotalchatting(const DataRecord& record);  // 154
@@ -36,5 +38,6 @@ class GameManagerGuildPart {
   RecordResult Record_ScoutSearch(const DataRecord& record);  // 219
   RecordResult Record_ScoutHistory(const DataRecord& record);  // 220
   RecordResult Record_UpdateGuildScoutHistory(const DataRecord& record);  // 221
+  RecordResult Record_maxRankPoint(const DataRecord& record);  // 239
   RecordResult Record_updateguildChattingClear(const DataRecord& record);  // 268
 };

@@ -42,6 +42,28 @@ void ProcessButtonGuildPart::BindHandlers(eng::ui::Handlers<ProcessButton>& t) {
   t.add<static_cast<void (ProcessButtonGuildPart::*)(std::string)>(&ProcessButtonGuildPart::SendGuildScoutMessage)>(
       "SendGuildScoutMessage");
   t.add<&ProcessButtonGuildPart::SendRequestJoinGuild>("SendRequestJoinGuild");
-  // A seam that reward icons bind by name.
   t.add<&ProcessButtonGuildPart::OpenGuildEmblemDetailPopup>("OpenGuildEmblemDetailPopup");
+  t.add<&ProcessButtonGuildPart::guildui>("guildui");
+  t.add<&ProcessButtonGuildPart::openguildmenu>("openguildmenu");
+  t.add<&ProcessButtonGuildPart::openguildmenu_checkTutorial>("openguildmenu_checkTutorial");
+  t.add<&ProcessButtonGuildPart::ShowCreateGuild>("ShowCreateGuild");
+  t.add<&ProcessButtonGuildPart::OnClickCreateGuild>("OnClickCreateGuild");
+  t.add<&ProcessButtonGuildPart::ChangeGuildinfo>("ChangeGuildinfo");
+  t.add<&ProcessButtonGuildPart::sendguildchatting>("sendguildchatting");
+  t.add<&ProcessButtonGuildPart::ChageGuildChatMessage>("ChageGuildChatMessage");
+  t.add<&ProcessButtonGuildPart::changeguilddungeontab>("changeguilddungeontab");
+  t.add<&ProcessButtonGuildPart::endguilddungeon>("endguilddungeon");
+  t.add<&ProcessButtonGuildPart::OnClickGuildMenu>("OnClickGuildMenu");
+  t.add<&ProcessButtonGuildPart::OnClickChangeGuildMemeberInfo>("OnClickChangeGuildMemeberInfo");
+  t.add<&ProcessButtonGuildPart::buyGuildItemStore>("buyGuildItemStore");
+  t.add<&ProcessButtonGuildPart::setGuildStoreBuyMax>("setGuildStoreBuyMax");
+  t.add<&ProcessButtonGuildPart::buyGuildItemStoreAll>("buyGuildItemStoreAll");
+  t.add<&ProcessButtonGuildPart::GuildEmblemUpdate>("GuildEmblemUpdate");
+  t.add<&ProcessButtonGuildPart::GuildEmblemSub>("GuildEmblemSub");
+  t.add<&ProcessButtonGuildPart::SelectEmblemSub>("SelectEmblemSub");
+  t.add<&ProcessButtonGuildPart::OnClickMakeEmblemRefused>("OnClickMakeEmblemRefused");
+  t.add<&ProcessButtonGuildPart::guildChargeRewardItemRefresh>("guildChargeRewardItemRefresh");
+  t.add<&ProcessButtonGuildPart::ReceiveGuildChargeReward>("ReceiveGuildChargeReward");
+  t.add<&ProcessButtonGuildPart::CloseGuildCharge>("CloseGuildCharge");
+  t.add<&ProcessButtonGuildPart::CloseGuildContribution>("CloseGuildContribution");
 }

@@ -17,10 +17,12 @@ std::span<const RecordCaseEntry> replies::GuildRecordKinds() {
       GC_RECORD(UpdateGuildMembers),
       GC_RECORD(UpdateGuildMemberList),
       GC_RECORD(redpointPostbox),
+      GC_RECORD(myrankingdata),
       GC_RECORD(chattingitem),
       GC_RECORD(guildchattingitem),
       GC_RECORD(guildmembers),
       GC_RECORD(guildinfos),
+      GC_RECORD(guildrankdata),
       GC_RECORD(guildskilldata),
       GC_RECORD(UpdateGuildStore),
       GC_RECORD_NOTHING(UpdateGuildBadgeAlram),
@@ -37,6 +39,7 @@ std::span<const RecordCaseEntry> replies::GuildRecordKinds() {
       GC_RECORD(ScoutSearch),
       GC_RECORD(ScoutHistory),
       GC_RECORD(UpdateGuildScoutHistory),
+      GC_RECORD(maxRankPoint),
       GC_RECORD(updateguildChattingClear),
   };
   return kRows;

@@ -140,8 +140,9 @@ RecordResult GameManagerGuildPart::Record_UpdateGuildInfo(const DataRecord& reco
 }
 
 RecordResult GameManagerGuildPart::Record_UpdateGuildMembers(const DataRecord& record) {
-  return replies::Call(record, &ProcessButtonGuildPart::SendUpdateGuildMembers, std::string(record.ST),
-                       std::string(record.Data));
+  using Send = void (ProcessButtonGuildPart::*)(std::string, std::string);
+  return replies::Call(record, static_cast<Send>(&ProcessButtonGuildPart::SendUpdateGuildMembers),
+                       std::string(record.ST), std::string(record.Data));
 }
 
 RecordResult GameManagerGuildPart::Record_UpdateGuildMemberList(const DataRecord& record) {

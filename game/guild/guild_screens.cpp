@@ -6,10 +6,11 @@
 #include "game/net/network_manager.h"
 #include "game/ui/process_button_fwd.h"
 #include "game/ui/process_button_popup_part.h"
+#include "game/ui/process_button_screens_part.h"
 
 eng::Object* ProcessButtonGuildPart::Build_Guild(std::string actionvalue) {
   OpenGuildUI(std::move(actionvalue));
-  return nullptr;
+  return PartOf<ProcessButtonScreensPart>(ControllerOf(*this)).guildobj.get();
 }
 
 // The mailbox opens when the reply to its list arrives.

@@ -37,10 +37,8 @@ class GameManagerPvpPart {
   // debug line naming itself.
   RecordResult Record_UpdateLegendDungeonUserRank(const DataRecord& record);  // 56
   RecordResult Record_UpdateLegendDungeonGuildRank(const DataRecord& record);  // 57
-  RecordResult Record_myrankingdata(const DataRecord& record);  // 108
   // 117 without the guild ranking screen, and 191 with ST "3" without the Total dirty-fight
   // screen, end their own work early (`RecordResult::EndedEarly`); the body goes on.
-  RecordResult Record_guildrankdata(const DataRecord& record);  // 117
   RecordResult Record_rankingeventdata(const DataRecord& record);  // 121
   RecordResult Record_DimentionCrackRankingData(const DataRecord& record);  // 122
   RecordResult Record_DirtyFightMainInfo(const DataRecord& record);  // 140
@@ -61,7 +59,6 @@ class GameManagerPvpPart {
   RecordResult Record_DirtyFightTotalReselectGirl(const DataRecord& record);  // 205
   RecordResult Record_HallofFameData(const DataRecord& record);  // 207
   RecordResult Record_UpdateDirtyFightTotalEnter(const DataRecord& record);  // 225
-  RecordResult Record_maxRankPoint(const DataRecord& record);  // 239
   RecordResult Record_DirtyFightTotalRewardOn(const DataRecord& record);  // 242
   RecordResult Record_ContestMainInfo(const DataRecord& record);  // 245
   RecordResult Record_ContestRanking(const DataRecord& record);  // 246

@@ -13,16 +13,6 @@ RecordResult GameManagerPvpPart::Record_UpdateLegendDungeonGuildRank(const DataR
   return {};
 }
 
-RecordResult GameManagerPvpPart::Record_myrankingdata(const DataRecord& record) {
-  seams::Seam("GameManager::Record_myrankingdata", replies::Describe(record));
-  return {};
-}
-
-RecordResult GameManagerPvpPart::Record_guildrankdata(const DataRecord& record) {
-  seams::Seam("GameManager::Record_guildrankdata", replies::Describe(record));
-  return {};
-}
-
 RecordResult GameManagerPvpPart::Record_rankingeventdata(const DataRecord& record) {
   seams::Seam("GameManager::Record_rankingeventdata", replies::Describe(record));
   return {};
@@ -115,11 +105,6 @@ RecordResult GameManagerPvpPart::Record_DirtyFightTotalReselectGirl(const DataRe
 
 RecordResult GameManagerPvpPart::Record_UpdateDirtyFightTotalEnter(const DataRecord& record) {
   seams::Seam("GameManager::Record_UpdateDirtyFightTotalEnter", replies::Describe(record));
-  return {};
-}
-
-RecordResult GameManagerPvpPart::Record_maxRankPoint(const DataRecord& record) {
-  seams::Seam("GameManager::Record_maxRankPoint", replies::Describe(record));
   return {};
 }
 

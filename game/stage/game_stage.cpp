@@ -3,8 +3,11 @@
 #include "engine/core/object.h"
 #include "engine/core/world.h"
 #include "engine/ui/widgets.h"
+#include "game/battle/boss/battlefield_legend_dungeon.h"
 #include "game/battle/boss/battlefield_mystery_dungeon.h"
 #include "game/client/providers_setup.h"
+#include "game/client/singleton.h"
+#include "game/data/guild/guild_manager.h"
 #include "game/client/ui_manager.h"
 #include "game/layer_wiring.h"
 #include "game/shop/in_app_manager.h"
@@ -26,6 +29,9 @@ void BuildGameStage(eng::World& world) {
   for (const char* panel : ui::kStagePanels) {
     root.create_child(panel).set_active(false);
   }
+  // The guild state lives with the managers: it outlives the stage's screens.
+  eng::Object& guild = ManagerObject("GuildManager");
+  if (guild.get<GuildManager>() == nullptr) guild.add<GuildManager>();
   world.create("ProcessButton").add<ProcessButton>();
   eng::Object& game = world.create("GameManager");
   // The purchase adapter starts with the stage, before the game start asks it to set up.
@@ -33,6 +39,8 @@ void BuildGameStage(eng::World& world) {
   AddGameManager(game);
   // The mystery dungeon's data outlives its fights: the reply records fill it off screen.
   world.create("battlefieldMysteryDungeon").add<battlefieldMysteryDungeon>();
+  // So does the legend dungeon's: the world map asks it off screen whether attacks are left.
+  world.create("BattleFieldLegendDungeon").add<BattleFieldLegendDungeon>();
 }
 
 GameManager& AddGameManager(eng::Object& holder) { return holder.add<GameManager>(); }

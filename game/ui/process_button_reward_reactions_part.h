@@ -13,8 +13,6 @@ class ProcessButtonRewardReactionsPart {
   // filled reward slot, with its fly-in 0.6 seconds after the one before.
   void ReactionGrowthPowerPackage(int32_t Gridindex, int32_t item);
 
-  // Seams: the guild mission list rebuilt after `time` seconds with mission `value` shown
-  // as donated; the daily mission list redrawn where it is scrolled.
-  void delayreactionrefreshGuildMission(float time, std::string value);
+  // Seam: the daily mission list redrawn where it is scrolled.
   void updatedailymission_noSetScroll();
 };

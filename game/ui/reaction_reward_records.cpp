@@ -282,6 +282,10 @@ RecordResult ReactBattleRewardPopup(const DataRecord& record, RewardFields& fiel
     battlefield::instance->ShowRewardPopup(gain->goods, static_cast<int32_t>(gain->amount));
     return {};
   }
+  if (static_cast<RT>(*type) == RT::LegendDungeonPoint) {
+    BattleFieldLegendDungeon::Instance.get()->ShowRewardPopup(gain->goods, static_cast<int32_t>(gain->amount));
+    return {};
+  }
   return ReactNotBuilt(record, fields);
 }
 

@@ -16,6 +16,7 @@
 #include "game/data/game_data_manager.h"
 #include "game/data/text_fields.h"
 #include "game/events/process_button_tutorial_part.h"
+#include "game/guild/process_button_guild_part.h"
 #include "game/lobby/process_button_daily_mission_part.h"
 #include "game/net/game_manager_fwd.h"
 #include "game/replies/record_screens.h"
@@ -139,7 +140,7 @@ RecordResult ReactGuildMission(const DataRecord& record, RewardFields& fields) {
     FlyIns(*ui).delayreactionreward(static_cast<float>(k) * kRewardStep, target.at(),
                                     GDM::GetGuildMissionTextData(*mission, static_cast<int32_t>(kTexts[k])));
   }
-  PartOf<ProcessButtonRewardReactionsPart>(*ui).delayreactionrefreshGuildMission(
+  PartOf<ProcessButtonGuildPart>(*ui).delayreactionrefreshGuildMission(
       static_cast<float>(kTexts.size()) * kRewardStep, std::string(*sent));
   return {};
 }

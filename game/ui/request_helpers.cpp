@@ -29,6 +29,7 @@
 #include "game/ui/process_button_screens_part.h"
 #include "game/ui/process_button_switch_part.h"
 #include "game/ui/ui_text.h"
+#include "game/ui/user_text.h"
 #include "game/worldmap/game_manager_worldmap_part.h"
 #include "game/worldmap/process_button_worldmap_part.h"
 
@@ -74,7 +75,8 @@ bool ProcessButtonRequestPart::CheckGuildName(std::string& name) {
   ProcessButton& self = ControllerOf(*this);
   eng::Object* guild = PartOf<ProcessButtonScreensPart>(self).guildobj.get();
   auto* label = guild != nullptr ? guild->find<eng::ui::Label>("join/CreateGuild/Input/Label") : nullptr;
-  name = ui::RemoveSeparators(label != nullptr ? label->text() : std::string());
+  // The one cleaning of typed text first, so the word and length checks see what is sent.
+  name = ui::CleanUserText(label != nullptr ? label->text() : std::string(), ui::UserTextKind::base);
   const std::size_t length = ui::CharacterCount(name);
   if (name.empty() || name == TextManager::Instance().GetString("PB_TEXT_INPUTPLZ")) {
     PartOf<ProcessButtonMessagePart>(self).MessageBox_TextKey(false, "", "PB_TEXT_FAILED", "PB_TEXT_INPUTAGAIN", "main");

@@ -3,10 +3,6 @@
 #include "game/seams.h"
 #include "game/ui/process_button_reward_reactions_part.h"
 
-void ProcessButtonRewardReactionsPart::delayreactionrefreshGuildMission(float time, std::string value) {
-  seams::Seam("ProcessButton::delayreactionrefreshGuildMission", time, seams::Quoted(value));
-}
-
 void ProcessButtonRewardReactionsPart::updatedailymission_noSetScroll() {
   seams::Seam("ProcessButton::updatedailymission_noSetScroll");
 }

@@ -197,8 +197,14 @@ class ProcessButtonWorldmapPart {
   void CloseDimentionCrack();
   int32_t currentDimentionCrackEventIndex = 0;
   bool IsCollectDimentionCrackTime = false;
+  // The legend dungeon's pane from the start reply, handed to the battle (kinds 1 to 3 and 7
+  // to 9 normal, 4 Total; other kinds get the pane and no battle), and its tear-down.
+  eng::Handle<eng::Object> LegendDungeonObj;
+  void EnterLegendGirlDungeon(std::string type, bool IsEnterTime);
+  void CloseLegendGirlDungeon();
   // Seams: the world-map contents' own screens.
   void OpenLegendGirlDungeonMenu();
+  void UpdateLegendDungeonAttackableRedPoint();
   // Shows the special girl event's girl `index` (1 to 5; nothing below 1).
   void OpenEventGirl(int32_t index);
   void OpenPicnicUI();

@@ -29,15 +29,6 @@ using User = playerinfo::LegendDungeonUserData;
 // The ticket the dot asks for, by kind 1 to 9; the trains take the dimension ticket. 0: none.
 constexpr int32_t kTicket[] = {0, 147, 148, 149, 152, 150, 0, 147, 147, 147};
 
-// A date plus "H:M"; nothing when either cannot be read.
-std::optional<int64_t> At(std::string_view date, std::string_view hourMinute) {
-  const std::optional<int64_t> day = devicetime::Parse(date);
-  const std::optional<int64_t> hour = net::ReadInt64(net::FieldAt(hourMinute, 0, ':'));
-  const std::optional<int64_t> minute = net::ReadInt64(net::FieldAt(hourMinute, 1, ':'));
-  if (!day || !hour || !minute) return std::nullopt;
-  return *day + *hour * 3600 + *minute * 60;
-}
-
 bool Joined(const playerinfo& player, int32_t kind) {
   const auto found = player.LegendAllUserData.find(static_cast<Kind>(kind));
   return found != player.LegendAllUserData.end() && net::FieldAt(found->second, Idx(User::IsJoin), '#') == "1";
@@ -68,8 +59,8 @@ void ProcessButtonWorldmapPart::CheckLegendDungeonRedPoint() {
     const auto field = [&event](Event f) { return net::FieldAt(event, Idx(f), '*'); };
     if (field(Event::OnOff) == "0") continue;
     if (player.LegendAllUserData.empty()) break;
-    const std::optional<int64_t> start = At(field(Event::WaitDate), field(Event::WaitStartTime));
-    const std::optional<int64_t> end = At(field(Event::WaitDate), field(Event::WaitEndTime));
+    const std::optional<int64_t> start = devicetime::AtHourMinute(field(Event::WaitDate), field(Event::WaitStartTime));
+    const std::optional<int64_t> end = devicetime::AtHourMinute(field(Event::WaitDate), field(Event::WaitEndTime));
     if (!start || !end) {
       eng::log_warning("legend dungeon {}: registration window \"{}\" cannot be read", kind, event);
       continue;

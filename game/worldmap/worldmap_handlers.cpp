@@ -9,6 +9,8 @@ void ProcessButtonWorldmapPart::BindHandlers(eng::ui::Handlers<ProcessButton>& t
   t.add<&ProcessButtonWorldmapPart::OpenAdventureRule>("OpenAdventureRule");
   t.add<&ProcessButtonWorldmapPart::updatekillingtimecontent>("updatekillingtimecontent");
   t.add<&ProcessButtonWorldmapPart::CloseWorldMap>("CloseWorldMap");
+  t.add<&ProcessButtonWorldmapPart::EnterLegendGirlDungeon>("EnterLegendGirlDungeon");
+  t.add<&ProcessButtonWorldmapPart::CloseLegendGirlDungeon>("CloseLegendGirlDungeon");
   t.add<&ProcessButtonWorldmapPart::OnClickCloseToMysteryMainPage>("OnClickCloseToMysteryMainPage");
   t.add<&ProcessButtonWorldmapPart::OnExitMysteryDungeonBattleField>("OnExitMysteryDungeonBattleField");
   t.add<&ProcessButtonWorldmapPart::updateadventureLobby>("updateadventureLobby");

@@ -2,10 +2,6 @@
 
 #include "game/seams.h"
 
-void GameManagerWorldmapHeaderPart::Header_PT_StartLegendGirlDungeon(const ReplyHeader& header) {
-  seams::Seam("GameManager::Header_PT_StartLegendGirlDungeon", header.Describe());
-}
-
 void GameManagerWorldmapHeaderPart::Header_GetAllLegendDungeonUserData(const ReplyHeader& header) {
   seams::Seam("GameManager::Header_GetAllLegendDungeonUserData", header.Describe());
 }

@@ -24,6 +24,9 @@ void ProcessButtonWorldmapPart::SendDailyScheduleInfo() { seams::Seam("ProcessBu
 void ProcessButtonWorldmapPart::OpenLegendGirlDungeonMenu() {
   seams::Seam("ProcessButton::OpenLegendGirlDungeonMenu");
 }
+void ProcessButtonWorldmapPart::UpdateLegendDungeonAttackableRedPoint() {
+  seams::Seam("ProcessButton::UpdateLegendDungeonAttackableRedPoint");
+}
 void ProcessButtonWorldmapPart::OpenEventGirl(int32_t index) {
   seams::Seam("ProcessButton::OpenEventGirl", index);
 }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/object.h"
+#include "engine/services/scripted_http.h"
 #include "engine/ui/widgets.h"
 #include "game/battle/boss/dimension_crack_battle.h"
 #include "game/data/playerinfo.h"
@@ -78,6 +79,18 @@ class BossStageTest : public GameStageFixture {
     r[playerinfo::ST_Inventory_memory::index] = std::to_string(34 + id);
     r[playerinfo::ST_Inventory_memory::level] = level;
     Player(game()).inventory_memory[34 + id] = r;
+  }
+
+  // The next post to the game server is never answered.
+  void NeverAnswer() {
+    std::string url;
+    for (const auto& r : http().requests()) {
+      if (r.url.find("/game/") != std::string::npos) url = r.url;
+    }
+    ASSERT_FALSE(url.empty());
+    eng::services::ScriptedReply never = eng::services::ScriptedReply::text("");
+    never.delay_polls = 1'000'000;
+    http().reply(url, never);
   }
 
   combat_test::ScriptedRandom random_;

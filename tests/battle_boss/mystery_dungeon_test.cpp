@@ -63,18 +63,6 @@ class MysteryDungeonTest : public boss_test::BossStageTest {
     return false;
   }
 
-  // The next post to the game server is never answered.
-  void NeverAnswer() {
-    std::string url;
-    for (const auto& r : http().requests()) {
-      if (r.url.find("/game/") != std::string::npos) url = r.url;
-    }
-    ASSERT_FALSE(url.empty());
-    eng::services::ScriptedReply never = eng::services::ScriptedReply::text("");
-    never.delay_polls = 1'000'000;
-    http().reply(url, never);
-  }
-
   size_t from_ = 0;
 };
 

@@ -42,6 +42,14 @@ TEST(BossPlacing, EveryGirlGetsTheFirstFreeKeyFromHerSum) {
     }
     EXPECT_EQ(keys, c.keys) << c.name;
     EXPECT_EQ(placed.size(), c.sums.size()) << c.name << ": nobody is left out";
+    // The set-backed placer of the long inventories places alike.
+    bossbattle::Placer placer;
+    std::vector<int64_t> fast;
+    for (size_t i = 0; i < c.sums.size(); ++i) {
+      fast.push_back(placer.Add(Candidate{c.sums[i], static_cast<int32_t>(i + 1), 1, 0}));
+    }
+    EXPECT_EQ(fast, c.keys) << c.name << " (placer)";
+    EXPECT_EQ(placer.placed.size(), c.sums.size()) << c.name;
   }
 }
 

@@ -90,7 +90,9 @@ TEST_F(MenusDriver, EachMenuEntryOpensItsScreenAndGoesBack) {
   std::string script = kToTheLobby;
   for (const Step& s : steps) {
     script += s.press == "back" ? "back\n" : "touch " + s.press + "\n";
-    script += "expect " + s.shown + "\nwait 0.5\n";
+    // A fast run waits a frame's length at most for a reply each frame: two seconds of
+    // frames leave a loaded machine's local server time for the step's requests.
+    script += "expect " + s.shown + "\nwait 2\n";
     if (!s.dump.empty()) script += "dump " + s.dump + "\n";
     script += "log\n";
   }

@@ -156,15 +156,16 @@ TEST_F(GoodsUse, GuildRenameChecks) {
     int64_t guild;
     std::string master;
     std::string message;  // empty: the popup opens
-    std::vector<std::string> seams;
+    std::vector<std::string> sent;
   } cases[] = {
       {"no guild", 0, "me", "PB_TEXT_NOGUILD", {}},
-      {"guild data not loaded", 3, "", "PB_TEXT_USEAGAINPLZ", {"ProcessButton::SendUpdateGuildInfo(\"1\")"}},
+      {"guild data not loaded", 3, "", "PB_TEXT_USEAGAINPLZ", {"10,1,,"}},
       {"not the master", 3, "other", "PB_TEXT_GUILDMASTERONLY", {}},
       {"the master", 3, "me", "", {}},
   };
-  GuildManager* guild = &world().create("GuildManager").add<GuildManager>();
-  step(1);
+  // The stage's own guild state.
+  GuildManager* guild = GuildManager::instance.get();
+  ASSERT_NE(guild, nullptr);
   FileManager::id = "me";
   KeysAsTexts({"PB_TEXT_NOGUILD", "PB_TEXT_USEAGAINPLZ", "PB_TEXT_GUILDMASTERONLY"});
   for (const Case& c : cases) {
@@ -173,9 +174,9 @@ TEST_F(GoodsUse, GuildRenameChecks) {
     Select(218, 1);
     player().Data_int[Int::guildindex] = c.guild;
     guild->guildData[static_cast<size_t>(GuildManager::SP_Guild::guildmasterid)] = c.master;
-    MarkLog();
+    const size_t from = RequestCount();
     use().ClickUseInvenItem({});
-    EXPECT_EQ(Seams(), c.seams);
+    EXPECT_EQ(SentTotalpackets(from), c.sent);
     EXPECT_EQ(PartOf<ProcessButtonScreensPart>(ui()).messageBoxpopup.alive(), !c.message.empty());
     if (!c.message.empty()) {
       EXPECT_TRUE(AnyLabelHas(PartOf<ProcessButtonScreensPart>(ui()).messageBoxpopup.get(), c.message));

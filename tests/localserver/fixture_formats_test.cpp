@@ -129,6 +129,13 @@ TEST(ReplyScripts, NowIsFilledInWhenTheReplyIsSent) {
   EXPECT_EQ(text.find("{now}"), std::string::npos) << text;
 }
 
+TEST(ReplyScripts, TodayIsTheDateOfTheReplyTime) {
+  const auto parsed = ParseReplyScripts("kind 40\nheader 40,True,19,{today}#0#5\nbody 1,{now},{today}\n", "f");
+  ASSERT_EQ(parsed.scripts.size(), 1u);
+  EXPECT_EQ(parsed.scripts[0].ReplyText(1772600767),
+            "40,True,19,2026-03-04#0#5|1,2026-03-04 05:06:07,2026-03-04");
+}
+
 TEST(ReplyScripts, TheFixtureScriptsParse) {
   for (const char* folder : {"login", "game"}) {
     const auto r = LoadReplyScripts(lstest::kFixtures / folder);

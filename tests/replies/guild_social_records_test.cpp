@@ -47,8 +47,8 @@ TEST_F(GuildSocialRecords, MemberRecordsClearAddAndReplace) {
 
   EXPECT_EQ(Apply("115,12,w1#a$115,12,w1#b"), R::completed);
   EXPECT_EQ(guild().guildmembers_wait.at("w1"), (Lines{"w1", "b"}));
-  EXPECT_EQ(SeamsOf("115,3,u3#1$115,4,u4#1$115,9,u5#1"),
-            (Lines{"ProcessButton::guildui(1, false)", "ProcessButton::UpdateGuildDailyDonateRedPoint()"}));
+  // The panel and the donation badge they refresh need the guild screen and a guild.
+  EXPECT_EQ(Apply("115,3,u3#1$115,4,u4#1$115,9,u5#1"), R::completed);
   EXPECT_EQ(MemberIds(guild().guildmembers), (Lines{"u1", "u2", "u3", "u4"}));
   EXPECT_EQ(Apply("115,11,"), R::completed);
   EXPECT_TRUE(guild().guildmembers_wait.empty());
@@ -69,22 +69,22 @@ TEST_F(GuildSocialRecords, MemberFieldUpdates) {
 
 TEST_F(GuildSocialRecords, GuildSkillsNeedTenLevelsEach) {
   const std::string ten = "1#2#3#4#5#6#7#8#9#10";
-  EXPECT_EQ(SeamsOf("118," + ten + "," + ten + "#11"), (Lines{"ProcessButton::updateguildbuff()"}));
+  EXPECT_EQ(Apply("118," + ten + "," + ten + "#11"), R::completed);
+  EXPECT_EQ(guild().guildskillactive[9], "10");
   EXPECT_EQ(guild().guildskillpassive[9], "10");
   EXPECT_EQ(Apply("118,1#2#3,"+ ten), R::failed);
   EXPECT_EQ(Apply("118," + ten + ",1#2"), R::failed);
 }
 
+// With the guild screen closed the list and menu records redraw nothing; the ones that ask
+// for fresh lists still send.
 TEST_F(GuildSocialRecords, MemberListModesAndMenus) {
-  EXPECT_EQ(SeamsOf("52,1,$52,-2,$52,0,$52,3,$52,4,$52,2,$52,-1,$52,7,"),
-            (Lines{"ProcessButton::UpdateGuildMemberList(5)", "ProcessButton::UpdateGuildMemberList(1)",
-                   "ProcessButton::UpdateGuildMemberList(2)", "ProcessButton::UpdateGuildMemberList(3)",
-                   "ProcessButton::UpdateGuildMemberList(4)", "ProcessButton::UpdateGuildMemberList(0)",
-                   "ProcessButton::UpdateGuildMemberList(0)"}));
-  EXPECT_EQ(SeamsOf("30,4,$126,,$31,2,$51,a,b$50,c,"),
-            (Lines{"ProcessButton::openguildmenu(4, true)", "ProcessButton::openguildmenu(2, true)",
-                   "ProcessButton::guildui(2, true)", "ProcessButton::SendUpdateGuildMembers(\"0\", \"0\")",
-                   "ProcessButton::SendUpdateGuildMembers(\"a\", \"b\")", "ProcessButton::SendUpdateGuildInfo(\"c\")"}));
+  EXPECT_EQ(Apply("52,1,$52,-2,$52,0,$52,3,$52,4,$52,2,$52,-1,$52,7,"), R::completed);
+  RecordRequests();
+  EXPECT_EQ(Apply("30,4,$126,,$31,2,$51,a,b$50,c,"), R::completed);
+  // The second member request follows the first within the link's tenth of a second and is
+  // dropped as a repeat.
+  EXPECT_EQ(Totalpackets(), (Lines{"11,0,0,", "10,c,,"}));
   EXPECT_EQ(Apply("30,x,"), R::failed);
 }
 

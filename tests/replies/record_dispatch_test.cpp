@@ -96,7 +96,7 @@ TEST_F(RecordDispatch, EveryKindReachesItsOwnCaseOnce) {
     }
   }
   // Kinds of the reward, ranking, dirty-fight, ranking event coin, store and event screens.
-  EXPECT_EQ(seamKinds, 31);
+  EXPECT_EQ(seamKinds, 28);
 }
 
 TEST_F(RecordDispatch, NoOpKindsTakeAnyFields) {

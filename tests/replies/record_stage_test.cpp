@@ -26,6 +26,7 @@
 #include "game/ui/process_button_popup_part.h"
 #include "game/ui/process_button_screens_part.h"
 #include "support/game_stage_fixture.h"
+#include "support/harness/observers.h"
 #include "support/harness/reply_entry.h"
 
 namespace {
@@ -46,6 +47,12 @@ class RecordStage : public GameStageFixture {
         << "no reply to " << data;
   }
   bool Seam(const std::string& text) const { return logged(eng::LogLevel::debug, "seam " + text); }
+  // Whether the header of a guild information reply ran (the records' replies carry it).
+  bool GuildInfoHeaderRan() const {
+    const std::vector<std::string> calls = m_cases.Calls();
+    return std::find(calls.begin(), calls.end(), "Header_getguildinfo(True|10)") != calls.end();
+  }
+  test_support::HeaderCaseObserver m_cases;
   const localserver::RecordedRequest& LastRequest() {
     m_requests = peer().requests();
     return m_requests.back();
@@ -64,7 +71,7 @@ TEST_F(RecordStage, SlotsTheTopBarAndANewAuthKey) {
   ASSERT_NE(PartOf<ProcessButtonCorePart>(ui()).MainUIObj[0].get(), nullptr);
   EXPECT_EQ(LabelText(*PartOf<ProcessButtonCorePart>(ui()).MainUIObj[0].get(), "Goods/Currency/CurrencyCount"), "99,999");
   EXPECT_EQ(PartOf<GameManagerCorePart>(game()).serverauthkey, "LOCALKEY-2b7e");
-  EXPECT_TRUE(Seam("GameManager::Header_getguildinfo(True|10)"));
+  EXPECT_TRUE(GuildInfoHeaderRan());
   // The server now expects the new key, and the next request carries it.
   Send("10,records-battle");
   EXPECT_EQ(LastRequest().field("authkey"), "LOCALKEY-2b7e");
@@ -130,8 +137,9 @@ TEST_F(RecordStage, GuildJoinListAndChatPreview) {
   EXPECT_EQ(LabelText(row, "membercount"), "12/30");
   EXPECT_EQ(LabelText(row, "jointype"), "Free");
   EXPECT_EQ(LabelText(row, "button"), "Join");
+  const std::size_t from = RequestCount();
   click(row.find("button")->path());
-  EXPECT_TRUE(Seam("ProcessButton::SendRequestJoinGuild(\"55\")"));
+  EXPECT_EQ(SentTotalpackets(from), std::vector<std::string>{"12,55,,"});
   EXPECT_EQ(LabelText(*PartOf<ProcessButtonCorePart>(ui()).MainUIObj[0].get(), "Chat/Input/Label"), "[FABF51]Bob[-]  hello all");
 }
 
@@ -164,11 +172,11 @@ TEST_F(RecordStage, AFailedBodyDropsItsHeaderAndDisarmsTheHook) {
   Send("10,records-broken");
   EXPECT_EQ(Player(game()).Data_int[Slot::money], 1);
   EXPECT_NE(Player(game()).Data_int[Slot::cash], 7);
-  EXPECT_FALSE(Seam("GameManager::Header_getguildinfo(True|10)"));
+  EXPECT_FALSE(GuildInfoHeaderRan());
   EXPECT_TRUE(logged(eng::LogLevel::warning, "record 1 (characterdata_int) cannot be applied"));
   Send("10,records-battle");
   EXPECT_EQ(hooks, 0);
-  EXPECT_TRUE(Seam("GameManager::Header_getguildinfo(True|10)"));
+  EXPECT_TRUE(GuildInfoHeaderRan());
 }
 
 // Kind 125 reloads the user data; after that reply the after-reload step redraws and, in the

@@ -183,14 +183,16 @@ TEST_F(RefreshRecords, BattleContentData) {
 
   auto& legend = world().create("LegendDungeon").add<BattleFieldLegendDungeon>();
   legend.DungeonType = Legend::Dark;
-  legend.DungeonObj = &Screen("Dungeon", {});
+  eng::Object& dungeon = Screen("Dungeon", {"PvpMain/ScrollView/WrapperGrid", "Buff", "PvpMain/AttackCount", "Button/Sprite",
+                                            "CurrentItem"});
+  legend.DungeonObj = &dungeon;
   BattleFieldLegendDungeon::Instance = &legend;
   const std::size_t from = log_lines().size();
   EXPECT_EQ(Apply("54,,u2$54,x,u3$58,,4$58,,x"), R::failed);
   BattleFieldLegendDungeon::Instance = nullptr;
   EXPECT_EQ(PartOf<ProcessButtonWorldmapPart>(ui()).legenddungeonUserInfo.at(Idx(Legend::Dark)), "u3");
-  EXPECT_EQ(SeamsSince(from), (Lines{"BattleFieldLegendDungeon::UpdateUserData()",
-                                     "BattleFieldLegendDungeon::UpdateItemStore(4)"}));
+  EXPECT_FALSE(dungeon.find("Button/Sprite")->active_self()) << "the user data redrawn: no attack item held";
+  EXPECT_EQ(SeamsSince(from), (Lines{"BattleFieldLegendDungeon::UpdateItemStore(4)"}));
 }
 
 // Several delayed refreshes in a row end in one refresh, when the last delay ends (the

@@ -214,10 +214,8 @@ TEST_F(TimedReactions, GuildMissionTextsThenTheRebuild) {
                                                               {G::rewarddesc4, "DESC_4"}})});
   eng::Object& missions = Screen("GuildMissions", {"Scroll/Grid/a/Back", "Scroll/Grid/b/Back"});
   PartOf<ProcessButtonScreensPart>(ui()).guildmissionobj = missions.handle();
-  const std::size_t from = m_seams.seams().size();
+  // The rebuild 2.4 seconds later is the donation window's (tests/guild).
   ASSERT_EQ(Apply("119,5,2"), R::completed);
-  EXPECT_EQ(m_seams.Starting("ProcessButton::delayreactionrefreshGuildMission", from),
-            Lines{"ProcessButton::delayreactionrefreshGuildMission(2.4, \"2\")"});
   EXPECT_EQ(Timeline({{"a", &At(missions, "Scroll/Grid/a/Back")}, {"b", &At(missions, "Scroll/Grid/b/Back")}}, 2.0f),
             (Lines{"0.0 b Gold", "0.6 b Dia", "1.2 b ", "1.8 b Key"}));
   EXPECT_EQ(Apply("119,5,3"), R::failed);

@@ -284,8 +284,8 @@ TEST_F(ConfirmChecks, TheAllAtOnceButtonsAreOffWhileTheirQuestionIsPending) {
 }
 
 TEST_F(ConfirmChecks, OnlyAGuildLeaderBuysEmblems) {
-  eng::Object& holder = world().create("GuildManager");
-  GuildManager& guild = holder.add<GuildManager>();
+  ASSERT_TRUE(GuildManager::instance.alive());
+  GuildManager& guild = *GuildManager::instance.get();
   guild.guildData[Idx(GuildManager::SP_Guild::GuildSubMasterID)] = FileManager::id;
   EXPECT_EQ(Check(Kind::guildemblemBuy, "5"), (V{"dialog 88 5"}));
   guild.guildData[Idx(GuildManager::SP_Guild::GuildSubMasterID)] = "someone";

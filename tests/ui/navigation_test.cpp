@@ -98,13 +98,14 @@ TEST_F(Navigation, TheHandlersPlayTheirSoundAndGoToTheirScreen) {
        {"seam ProcessButton::UpdateNoticeMessage()"}},
       {"CloseGirlDetail, on the next frame", [&] { PartOf<ProcessButtonNavigationPart>(ui).CloseGirlDetail({}, UI::memorypieces, ""); }, {108},
        UI::memorypieces},
-      {"CloseGuildDungeon", [&] { PartOf<ProcessButtonNavigationPart>(ui).CloseGuildDungeon(); }, {38, 2}, UI::facegram, {"19,ForRedPoint,,"},
-       {"seam ProcessButton::openguildmenu(0, true)"}},
-      {"CloseGuildDonate", [&] { PartOf<ProcessButtonNavigationPart>(ui).CloseGuildDonate(); }, {}, UI::facegram, {},
-       {"seam ProcessButton::UpdateGuildDailyDonateRedPoint()", "seam ProcessButton::openguildmenu(0, true)"}},
-      // The guild screen is not built yet: its red-dot request goes, the shown screen stays.
-      {"BT_rebirth", [&] { PartOf<ProcessButtonNavigationPart>(ui).BT_rebirth("1"); }, {}, UI::facegram, {"19,ForRedPoint,,"},
-       {"seam ProcessButton::UpdateGuildDailyDonateRedPoint()"}},
+      // With the guild screen closed its lobby is not redrawn and nothing more is asked.
+      {"CloseGuildDungeon", [&] { PartOf<ProcessButtonNavigationPart>(ui).CloseGuildDungeon(); }, {38, 2}, UI::facegram, {"19,ForRedPoint,,"}},
+      {"CloseGuildDonate", [&] { PartOf<ProcessButtonNavigationPart>(ui).CloseGuildDonate(); }, {}, UI::facegram, {}},
+      // The guild screen: its red-dot request, then the screen's own dungeon badge and guild information.
+      // The second dungeon badge request follows the first too soon and is dropped; the local
+      // server's guild has no members yet, so they are asked for (with the click sound).
+      {"BT_rebirth", [&] { PartOf<ProcessButtonNavigationPart>(ui).BT_rebirth("1"); }, {38, 2, 38}, UI::Guild,
+       {"19,ForRedPoint,,", "10,,,", "11,2,0,"}},
       {"BT_Lobby", [&] { PartOf<ProcessButtonNavigationPart>(ui).BT_Lobby(); }, {38, 2}, UI::lobby, kLobby},
       {"BT_relation", [&] { PartOf<ProcessButtonNavigationPart>(ui).BT_relation(); }, {108, 38, 201, 3}, UI::relation, {}},
       {"BT_item", [&] { PartOf<ProcessButtonNavigationPart>(ui).BT_item(); }, {38, 204, 2}, UI::item},
@@ -207,12 +208,12 @@ TEST_F(Navigation, LeavingTheWorldMapStoresItsPosition) {
     PartOf<ProcessButtonScreensPart>(ui).WorldMapMainObj = &map;
   };
   openMap();
-  const UI shown = PartOf<ProcessButtonCorePart>(ui).curUIState;
   PartOf<ProcessButtonNavigationPart>(ui).ChangeUIWithWorldMapPosition(UI::Guild);
-  EXPECT_EQ(Sounds(), std::vector<int32_t>{107});
+  // The map's sound, then the guild screen's click and music.
+  EXPECT_EQ(Sounds(), (std::vector<int32_t>{107, 38, 2}));
   EXPECT_FLOAT_EQ(services().settings->get_float(key), 0.25f);
-  EXPECT_EQ(PartOf<ProcessButtonCorePart>(ui).curUIState, shown) << "the guild screen is not built yet";
-  EXPECT_EQ(Sent(), Log{"19,ForRedPoint,,"});
+  EXPECT_EQ(PartOf<ProcessButtonCorePart>(ui).curUIState, UI::Guild);
+  EXPECT_EQ(Sent(), (Log{"19,ForRedPoint,,", "10,,,", "11,2,0,"}));
 
   openMap();
   Reset();

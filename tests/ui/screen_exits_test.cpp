@@ -10,6 +10,7 @@
 #include "game/client/back_key_manager.h"
 #include "game/net/game_manager_back_key_part.h"
 #include "game/net/game_manager_fwd.h"
+#include "game/ui/process_button_screens_part.h"
 #include "game/ui/process_button_fwd.h"
 #include "game/ui/process_button_switch_part.h"
 #include "game/ui/ui_state_cases.h"
@@ -36,21 +37,23 @@ class ScreenExits : public GameStageFixture {
   }
 };
 
-// A lobby button whose screen is not built yet leaves the lobby shown and its back key
-// as it was, instead of hiding the lobby and showing nothing.
-TEST_F(ScreenExits, AButtonToAScreenNotBuiltYetKeepsTheLobby) {
+// The lobby's guild button opens the guild screen, whose close takes the back key and
+// returns to the lobby.
+TEST_F(ScreenExits, TheGuildButtonOpensTheGuildAndItsCloseComesBack) {
   ASSERT_EQ(PartOf<ProcessButtonCorePart>(ui()).curUIState, UI::lobby);
   eng::Object* lobby = MainRoot(Root::lobby);
   ASSERT_NE(lobby, nullptr);
-  for (const char* button : {"BtnGuild"}) {
-    SCOPED_TRACE(button);
-    eng::Object* backKey = BackKeyManager::CurrentBackKeyAction();
-    world().input().touch(lobby->find(button)->handle());
-    step(3);
-    EXPECT_EQ(PartOf<ProcessButtonCorePart>(ui()).curUIState, UI::lobby);
-    EXPECT_TRUE(lobby->active_in_hierarchy());
-    EXPECT_EQ(BackKeyManager::CurrentBackKeyAction(), backKey);
-  }
+  world().input().touch(lobby->find("BtnGuild")->handle());
+  step(3);
+  EXPECT_EQ(PartOf<ProcessButtonCorePart>(ui()).curUIState, UI::Guild);
+  eng::Object* guild = PartOf<ProcessButtonScreensPart>(ui()).guildobj.get();
+  ASSERT_NE(guild, nullptr);
+  eng::Object* close = guild->find("MainNameTab/Close");
+  EXPECT_EQ(BackKeyManager::CurrentBackKeyAction(), close);
+  world().input().touch(close->handle());
+  step(3);
+  EXPECT_EQ(PartOf<ProcessButtonCorePart>(ui()).curUIState, UI::lobby);
+  EXPECT_TRUE(lobby->active_in_hierarchy());
 }
 
 // Every state whose screen is not built yet: the switch leaves the shown screen and its

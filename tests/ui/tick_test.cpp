@@ -10,7 +10,9 @@
 #include "game/data/game_data_manager.h"
 #include "game/data/player/device_time.h"
 #include "game/events/process_button_event_data_part.h"
+#include "game/data/guild/guild_manager.h"
 #include "game/girls/process_button_girls_part.h"
+#include "game/guild/process_button_guild_part.h"
 #include "game/net/file_manager.h"
 #include "game/net/game_manager_fwd.h"
 #include "game/net/game_manager_settings_part.h"
@@ -153,23 +155,28 @@ TEST_F(Tick, AdventureKeysShowTheirHoursAndADashWhenFull) {
   }
 }
 
+// The guild screen's active skills: a long one counts its whole hours, an expired one asks
+// for the skills once and the list is drawn again; the gift list counts down the same way.
 TEST_F(Tick, AnExpiredGuildSkillRefreshesOnceAndLongSkillsKeepTheirDays) {
-  eng::Object& guild = world().create("Guild");
-  MakePath(guild, "GuildLobby/Skill/Active/On");
+  using Skill = GDM::guildskilltemplate_;
+  tables.Fill(GDM::guildskilltemplate,
+              {{1, SceneRow(Skill::max, {{Skill::index, "1"}, {Skill::skilltype, "2"}, {Skill::typeindex, "0"},
+                                         {Skill::flag, "1"}, {Skill::needguildlevel, "1"}, {Skill::desc, "A"}})},
+               {2, SceneRow(Skill::max, {{Skill::index, "2"}, {Skill::skilltype, "2"}, {Skill::typeindex, "1"},
+                                         {Skill::flag, "1"}, {Skill::needguildlevel, "1"}, {Skill::desc, "B"}})},
+               {3, SceneRow(Skill::max, {{Skill::index, "3"}, {Skill::skilltype, "2"}, {Skill::typeindex, "2"},
+                                         {Skill::flag, "1"}, {Skill::needguildlevel, "1"}, {Skill::desc, "C"}})}});
+  auto& guildPart = PartOf<ProcessButtonGuildPart>(ui());
+  guildPart.OpenGuildUI("1");
+  SettleRequests();
+  GuildManager& state = *GuildManager::instance.get();
   const int64_t now = DeviceTime();
-  const auto row = [&guild](int i, const std::string& end, bool shown) -> Label& {
-    const std::string base = "GuildLobby/Skill/Scroll/Grid/Row" + std::to_string(i);
-    MakeWidget<Label>(guild, base + "/hidelabel").set_text(end);
-    auto& label = MakeWidget<Label>(guild, base + "/Label");
-    label.object().set_active(shown);
-    return label;
-  };
-  Label& hidden = row(0, DateTimeText(now - 5), false);
-  Label& longSkill = row(1, DateTimeText(now + 2 * kDay + kHour), true);
-  Label& expired = row(2, DateTimeText(now - 10), true);
-  Label& after = row(3, DateTimeText(now + kHour), true);
-  PartOf<ProcessButtonScreensPart>(ui()).guildobj = &guild;
-  // The guild skill requests; the open guild screen's chat poll runs beside them.
+  state.guildData[Idx(GuildManager::SP_Guild::level)] = "5";
+  state.guildskillactive = {DateTimeText(now + 2 * kDay + kHour), DateTimeText(now + 10), DateTimeText(now + kHour)};
+  guildPart.openguildmenu(ProcessButtonGuildPart::guildmenu::guildskill_active, true);
+  eng::Object* grid = PartOf<ProcessButtonScreensPart>(ui()).guildobj.get()->find("GuildLobby/Skill/Scroll/Grid");
+  ASSERT_EQ(grid->child_count(), 3u);
+  const auto label = [&grid](size_t i) { return grid->child(i)->find<Label>("Label"); };
   const auto SkillRequests = [this] {
     std::vector<std::string> out;
     for (const std::string& request : Requests()) {
@@ -180,36 +187,42 @@ TEST_F(Tick, AnExpiredGuildSkillRefreshesOnceAndLongSkillsKeepTheirDays) {
 
   Mark();
   PartOf<ProcessButtonFramePart>(ui()).updateforsec();
-  EXPECT_EQ(hidden.text(), "") << "rows without a shown label are skipped";
-  EXPECT_EQ(longSkill.text(), "Lasts 49:00:00");
-  EXPECT_EQ(after.text(), "") << "the pass stops at the expired row";
+  EXPECT_EQ(label(0)->text(), "Lasts 49:00:00");
+  EXPECT_EQ(label(1)->text(), "Lasts 00:00:10");
+  EXPECT_EQ(label(2)->text(), "Lasts 01:00:00");
+  EXPECT_TRUE(SkillRequests().empty());
+
+  // Past the second skill's end: one request, and the list drawn again with that skill
+  // open to start (its button back, no count-down).
+  state.guildskillactive[1] = DateTimeText(now - 1);
+  grid->child(1)->find<Label>("hidelabel")->set_text(DateTimeText(now - 1));
+  PartOf<ProcessButtonFramePart>(ui()).updateforsec();
   EXPECT_EQ(SkillRequests(), std::vector<std::string>{"30,,,"});
-  EXPECT_EQ(Seams("openguildmenu"), std::vector<std::string>{"openguildmenu(6, true)"});
+  grid = PartOf<ProcessButtonScreensPart>(ui()).guildobj.get()->find("GuildLobby/Skill/Scroll/Grid");
+  ASSERT_EQ(grid->child_count(), 3u);
+  EXPECT_FALSE(grid->child(1)->find("Label")->active_self());
+  EXPECT_TRUE(grid->child(1)->find("Get")->active_self());
   PartOf<ProcessButtonFramePart>(ui()).updateforsec();
   EXPECT_EQ(SkillRequests().size(), 1u) << "once for this end";
-  EXPECT_EQ(Seams("openguildmenu").size(), 1u);
 
-  // The reply brought the skill's new end; when that one passes, it asks again.
-  SettleRequests();
-  MakeWidget<Label>(guild, "GuildLobby/Skill/Scroll/Grid/Row2/hidelabel").set_text(DateTimeText(now + 30));
+  // The gift list: running skills count down; a passive one has no end.
+  state.guildskillactive = {DateTimeText(now + 3 * kDay), DateTimeText(now + 2)};
+  state.guildskillpassive = {"0", "1"};
+  guildPart.openguildmenu(ProcessButtonGuildPart::guildmenu::none, true);
+  guildPart.updateguildbuff();
+  eng::Object* gifts = PartOf<ProcessButtonScreensPart>(ui()).guildobj.get()->find("GuildLobby/MainInfo/GuildGift/OnOff");
+  gifts->set_active(true);
+  eng::Object* giftGrid = gifts->find("Scroll/Grid");
+  ASSERT_EQ(giftGrid->child_count(), 3u);
+  Mark();
   PartOf<ProcessButtonFramePart>(ui()).updateforsec();
-  EXPECT_EQ(expired.text(), "Lasts 00:00:30");
-  EXPECT_EQ(after.text(), "Lasts 01:00:00");
-  MakeWidget<Label>(guild, "GuildLobby/Skill/Scroll/Grid/Row2/hidelabel").set_text(DateTimeText(now - 1));
+  EXPECT_EQ(giftGrid->child(0)->find<Label>("Time")->text(), "72:00:00");
+  state.guildskillactive[1] = DateTimeText(now - 3);
+  giftGrid->child(1)->find<Label>("hidelabel")->set_text(DateTimeText(now - 3));
   PartOf<ProcessButtonFramePart>(ui()).updateforsec();
-  EXPECT_EQ(SkillRequests().size(), 2u);
-
-  // The gift list: its own rows, and the gift list rebuilt instead of the menu.
-  SettleRequests();
-  const std::string gift = "GuildLobby/MainInfo/GuildGift/OnOff/Scroll/Grid/";
-  MakeWidget<Label>(guild, gift + "A/hidelabel").set_text(DateTimeText(now + 3 * kDay));
-  auto& giftTime = MakeWidget<Label>(guild, gift + "A/Time");
-  MakeWidget<Label>(guild, gift + "B/hidelabel");  // a passive skill: no end
-  MakeWidget<Label>(guild, gift + "C/hidelabel").set_text(DateTimeText(now - 3));
-  PartOf<ProcessButtonFramePart>(ui()).updateforsec();
-  EXPECT_EQ(giftTime.text(), "72:00:00");
-  EXPECT_EQ(Seams("updateguildbuff").size(), 1u);
-  EXPECT_EQ(SkillRequests().size(), 3u);
+  EXPECT_EQ(SkillRequests().size(), 1u);
+  // Drawn again without the skill that ended.
+  EXPECT_EQ(gifts->find("Scroll/Grid")->child_count(), 2u);
 }
 
 TEST_F(Tick, TheRankingEventBannerWaitsRunsAndEnds) {

@@ -679,13 +679,14 @@ TEST_F(MysteryPages, TheSupportListsBuildTheirTabsAndRefuseBrokenEntries) {
   ASSERT_EQ(Records("160,1,0"), ReplyBodyResult::completed);
   EXPECT_EQ(grid->child_count(), 0u);
 
-  MarkLog();
-  ASSERT_EQ(Records("162,0,$162,1," + entry("1", "4", "1&2") + "*" + entry("2", "4", "11&22")), ReplyBodyResult::completed);
+  test_support::GridRows emblems;
+  emblems.Fill(GDM::Guildemblem, {"1,0,bg1,0,3,0,0", "2,1,fr2,0,3,0,0"});
+  ASSERT_EQ(Records("162,0,$162,1," + entry("1", "4", "1&2") + "*" + entry("2", "4", "1&2&1")), ReplyBodyResult::completed);
   EXPECT_EQ(Bindings(window->find("Tabcurrently")), "OnClickMonsterList()");
   ASSERT_EQ(grid->child_count(), 2u);
   EXPECT_FALSE(Shown(grid->child(0), "GuildEmblem")) << "three characters draw no emblem";
   EXPECT_TRUE(Shown(grid->child(1), "GuildEmblem"));
-  EXPECT_EQ(Said("ProcessButton::GuildEmblemUpdate(emblem, \"1\", \"22\")"), 1);
+  EXPECT_EQ(grid->child(1)->find<eng::ui::Sprite>("GuildEmblem/EmblemFrame")->sprite_name(), "fr2");
   EXPECT_EQ(Records("162,2," + entry("3", "4", "1&2&3&4&5")), ReplyBodyResult::failed) << "five layers";
 }
 

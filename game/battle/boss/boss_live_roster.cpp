@@ -84,9 +84,7 @@ CollectedRoster CollectRoster(playerinfo& p, const RosterRequest& req) {
     const int32_t id = net::Int32Or(rec[Mem::id]);
     if (id < 1) continue;
     const int32_t index = net::Int32Or(rec[Mem::index]);
-    std::string skills = p.AddonAccessorySkillDatas(index, rec[Mem::skilldatas], false);
-    p.GetEmblemEffectSkillDatas(skills);
-    PlayerinfoCombat::GetGirlPrivateItemAddSetSkillEffectValue(req.privateItemInfo, id, skills);
+    const std::string skills = PlacingSkills(p, index, id, rec[Mem::skilldatas], req.privateItemInfo);
     out.hpBonus = static_cast<int32_t>(static_cast<uint32_t>(out.hpBonus) +
                                        static_cast<uint32_t>(PlayerinfoCombat::GetTotalUseSkilldatasValue(skills, Kind::maxHP_add, 0)));
     if (!AdmittedByCrack(req.walkThrough, net::Int32Or(GDM::somegirlTemplate(id, Col::type)))) continue;
@@ -112,7 +110,7 @@ CollectedRoster CollectRoster(playerinfo& p, const RosterRequest& req) {
 }
 
 void GetGirlTotalDamage(playerinfo& p, GirlObject& g, const PlayerinfoCombat::Cteambuff* teambuff,
-                        std::string& illustrationOut, ScorePrecision precision) {
+                        std::string& illustrationOut, ScorePrecision precision, bool passiveOnly) {
   if (g.girlID < 1) return;
   const playerinfo::MemoryRecord* rec = Record(p, g.girlUniqueID);
   playerinfo::ItemSetCounts sets;
@@ -124,7 +122,7 @@ void GetGirlTotalDamage(playerinfo& p, GirlObject& g, const PlayerinfoCombat::Ct
                      rec != nullptr ? (*rec)[Mem::mythStatup] : "", in);
   double sexyRate = 0, richRate = 0, mannerRate = 0;
   std::string passive;
-  p.GetEquipItemStat(in.group, sexyRate, richRate, mannerRate, passive, false);
+  p.GetEquipItemStat(in.group, sexyRate, richRate, mannerRate, passive, passiveOnly);
   const std::array<float, 3> buff =
       teambuff == nullptr ? std::array<float, 3>{}
                           : std::array<float, 3>{teambattle::RosterRate(teambuff->richrate),
@@ -144,6 +142,26 @@ void GetGirlTotalDamage(playerinfo& p, GirlObject& g, const PlayerinfoCombat::Ct
   }
   g.girlRichScore = score[0];
   g.damage = teambattle::SatAdd(teambattle::SatAdd(score[0], score[1]), score[2]);
+}
+
+std::string PlacingSkills(playerinfo& p, int32_t index, int32_t id, const std::string& skilldatas,
+                          std::string_view privateInfo) {
+  std::string skills = p.AddonAccessorySkillDatas(index, skilldatas, false);
+  p.GetEmblemEffectSkillDatas(skills);
+  PlayerinfoCombat::GetGirlPrivateItemAddSetSkillEffectValue(privateInfo, id, skills);
+  return skills;
+}
+
+int64_t EquipWeightedPower(playerinfo& p, int32_t id, int32_t index, const std::string& skills,
+                           std::string_view fooddatas, std::string_view level, std::string_view friendship,
+                           std::string_view myth, const PlayerinfoCombat::ItemSetCounts& sets) {
+  const StatInputs in = InputsFor(p, id, index, sets);
+  const std::array<double, 3> at =
+      StatsAtLevel(id, net::Int32Or(level), net::Int32Or(friendship), skills, fooddatas, myth, in);
+  double qSexy = 0, qRich = 0, qManner = 0;
+  std::string passive;
+  p.GetEquipItemStat(in.group, qSexy, qRich, qManner, passive, false);
+  return combat::TruncLong(at[0] * (qRich + 100) / 100 + at[1] * (qManner + 100) / 100 + at[2] * (qSexy + 100) / 100);
 }
 
 void SetGirlData(playerinfo& p, Team& team, const std::vector<Candidate>& roster, std::string_view attackList,

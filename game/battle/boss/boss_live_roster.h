@@ -66,8 +66,22 @@ void SetGirlData(playerinfo& player, Team& team, const std::vector<Candidate>& r
 // The team's HP with its bonuses and the added damage cap; 0 HP for an empty roster.
 void SetTeamHp(playerinfo& player, Team& team, int32_t hpBonus);
 
-// A girl's attack power.
+// A girl's attack power; `passiveOnly` reads only the passives of her equipment's stat rates
+// (the legend dungeon's training types).
 void GetGirlTotalDamage(playerinfo& player, GirlObject& girl, const PlayerinfoCombat::Cteambuff* teambuff,
-                        std::string& illustrationOut, ScorePrecision precision = ScorePrecision::doublePrecision);
+                        std::string& illustrationOut, ScorePrecision precision = ScorePrecision::doublePrecision,
+                        bool passiveOnly = false);
+
+// A record's skills as the rosters place it: its accessories (all of them), then the emblem
+// effects and the exclusive-item set effects of `privateInfo` added.
+std::string PlacingSkills(playerinfo& player, int32_t index, int32_t id, const std::string& skilldatas,
+                          std::string_view privateInfo);
+
+// The dungeons' sorting power of an owned girl: each stat at level raised by its equipment
+// stat rate (rich by Abil, manner by Sense, sexy by Ganji), summed in double precision, each
+// term divided by 100 first, truncated. `myth` is the myth stat-up the stats get.
+int64_t EquipWeightedPower(playerinfo& player, int32_t id, int32_t index, const std::string& skills,
+                           std::string_view fooddatas, std::string_view level, std::string_view friendship,
+                           std::string_view myth, const PlayerinfoCombat::ItemSetCounts& sets);
 
 }  // namespace bossbattle

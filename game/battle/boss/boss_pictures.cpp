@@ -115,6 +115,15 @@ void RestartTweens(eng::Object* obj) {
   }
 }
 
+void Replay(eng::Object* obj, TweenKind kind) {
+  switch (kind) {
+    case TweenKind::position: Restart(TweenOf<eng::ui::TweenPosition>(obj)); break;
+    case TweenKind::color: Restart(TweenOf<eng::ui::TweenColor>(obj)); break;
+    case TweenKind::alpha: Restart(TweenOf<eng::ui::TweenAlpha>(obj)); break;
+    case TweenKind::scale: Restart(TweenOf<eng::ui::TweenScale>(obj)); break;
+  }
+}
+
 void PlayPosition(eng::Object* obj, bool forward) {
   if (auto* t = TweenOf<eng::ui::TweenPosition>(obj)) t->play(forward);
 }

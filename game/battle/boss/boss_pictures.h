@@ -35,6 +35,9 @@ void ShowCurrentGirl(eng::Object* root, const GirlObject& girl);
 // border (the star and check mark are `DrawPortrait`'s).
 void DrawPortraitPicture(eng::Object& item, const GirlObject& girl);
 
+// The tween of `kind` on `obj` played forward, then reset to its beginning: it starts over.
+enum class TweenKind { position, color, alpha, scale };
+void Replay(eng::Object* obj, TweenKind kind);
 // Every tween on `obj` from its beginning.
 void RestartTweens(eng::Object* obj);
 // The position tween of `obj` played forward or back (the current girl's entrance).

@@ -86,6 +86,13 @@ int64_t Place(std::vector<Candidate>& placed, Candidate c) {
   return c.statSum;
 }
 
+int64_t Placer::Add(Candidate c) {
+  while (c.statSum < std::numeric_limits<int64_t>::max() && taken_.count(c.statSum) != 0) ++c.statSum;
+  taken_.insert(c.statSum);
+  placed.push_back(c);
+  return c.statSum;
+}
+
 void SortStrongestFirst(std::vector<Candidate>& placed) {
   std::stable_sort(placed.begin(), placed.end(),
                    [](const Candidate& a, const Candidate& b) { return a.statSum > b.statSum; });
@@ -166,5 +173,16 @@ std::string HpPercentLabel(int64_t cur, int64_t max) {
 }
 
 float BarFill(int64_t cur, int64_t max) { return teambattle::HpFill(cur, max); }
+
+}  // namespace bossbattle
+
+namespace bossbattle {
+
+int64_t GirlObject::GetDamage() const {
+  using teambattle::SatAdd;
+  using teambattle::SatMul;
+  const int64_t bonus = IsDungeonBuff ? SatMul(damage, 50) / 100 : 0;
+  return SatAdd(SatAdd(damage, bonus), SatMul(damage, ItemBuffRate) / 100);
+}
 
 }  // namespace bossbattle

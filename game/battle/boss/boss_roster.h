@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <set>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -37,8 +38,19 @@ struct GirlObject {
   int32_t costumeID = 0;
   int64_t girlRichScore = 0;
   PlayerinfoCombat::CBuff girlBuff;
+  // The legend dungeon's: the attack-item percent of the whole team, the +50 % dungeon
+  // bonus, her template's `legendary` (copied while an attack list names anyone) and
+  // whether she has attacked with attacks left. The other battles leave them at zero.
+  int32_t ItemBuffRate = 0;
+  bool IsDungeonBuff = false;
+  int32_t legendary = 0;
+  bool isAttacked = false;
 
   bool isAttackAble() const { return !isAttackEnd && girlID >= 1; }
+  bool IsAttackAble() const { return isAttackAble(); }
+  // damage + 50 % with the dungeon bonus + `ItemBuffRate` %, each share truncated on its
+  // own (so 999 with both bonuses and rate 1 is 999 + 499 + 9); `damage` where neither applies.
+  int64_t GetDamage() const;
 };
 
 struct Team {
@@ -127,6 +139,18 @@ struct Candidate {
 // girl out she goes on to the next free key instead, so nobody is dropped. At the largest
 // key she shares it, so the walk ends for any sum.
 int64_t Place(std::vector<Candidate>& placed, Candidate c);
+
+// `Place` for long inventories: the same first free key counting up from her own, with the
+// taken keys in a set, so that many equal sums cost a walk of set look-ups rather than of
+// the whole list each.
+class Placer {
+ public:
+  int64_t Add(Candidate c);
+  std::vector<Candidate> placed;
+
+ private:
+  std::set<int64_t> taken_;
+};
 
 // Highest stat sum first, then the team-buff limit: per girl id a counter, one step per
 // kind held (none: create at 1; below `limit`: add 1; else the girl goes).

@@ -211,21 +211,22 @@ void ShowHit(eng::Component& owner, eng::Object* root, const BossHit& hit, int32
 
 namespace {
 
-ScrollWrapper* GirlList(eng::Object* root) {
-  eng::Object* list = At(root, "PC/ScrollView/WrapperGrid");
+ScrollWrapper* GirlList(eng::Object* root, std::string_view listPath) {
+  eng::Object* list = At(root, listPath);
   return list != nullptr ? list->get<ScrollWrapper>() : nullptr;
 }
 
 }  // namespace
 
-void SetUpGirlList(eng::Object* root, int32_t size, ItemCall onClick, ItemCall onRefresh) {
-  ScrollWrapper* wrapper = GirlList(root);
+void SetUpGirlList(eng::Object* root, int32_t size, ItemCall onClick, ItemCall onRefresh, std::string_view listPath,
+                   std::string_view itemTemplate) {
+  ScrollWrapper* wrapper = GirlList(root, listPath);
   ProcessButtonHelpersPart* helpers = LivePart<ProcessButtonHelpersPart>();
   if (wrapper == nullptr || helpers == nullptr) return;
   if (wrapper->ItemSize() == 0) {
     wrapper->SetClickCallback(std::move(onClick));
     wrapper->SetRefreshCallback(std::move(onRefresh));
-    wrapper->SpawnNewList(helpers->GetPrefab("gridItems/MonsterPvP_Item"), size, 0);
+    wrapper->SpawnNewList(helpers->GetPrefab(itemTemplate), size, 0);
   } else {
     wrapper->Resize(size);
     wrapper->RefreshAllItems();
@@ -233,8 +234,8 @@ void SetUpGirlList(eng::Object* root, int32_t size, ItemCall onClick, ItemCall o
   wrapper->SetProgress(0, false);
 }
 
-void RefreshGirlList(eng::Object* root) {
-  if (ScrollWrapper* wrapper = GirlList(root)) wrapper->RefreshAllItems();
+void RefreshGirlList(eng::Object* root, std::string_view listPath) {
+  if (ScrollWrapper* wrapper = GirlList(root, listPath)) wrapper->RefreshAllItems();
 }
 
 void DrawPortrait(eng::Object& item, const GirlObject& girl) {

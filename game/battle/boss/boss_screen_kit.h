@@ -92,8 +92,11 @@ void ShowHit(eng::Component& owner, eng::Object* root, const BossHit& hit, int32
 
 // The girl list under "PC/ScrollView/WrapperGrid": spawned from its item template the first
 // time, resized and redrawn after that, scrolled to the start.
+// Another battle's list and item template may be named.
 using ItemCall = std::function<void(eng::Object& item, int32_t index)>;
-void SetUpGirlList(eng::Object* root, int32_t size, ItemCall onClick, ItemCall onRefresh);
+inline constexpr std::string_view kGirlListPath = "PC/ScrollView/WrapperGrid";
+void SetUpGirlList(eng::Object* root, int32_t size, ItemCall onClick, ItemCall onRefresh,
+                   std::string_view listPath = kGirlListPath, std::string_view itemTemplate = "gridItems/MonsterPvP_Item");
 // The same for a battle with `OnClickGirlPortrait` and `OnRefreshGirlPortrait`, reached
 // through a handle so that a list outliving its battle calls nothing.
 template <class Battle>
@@ -107,7 +110,7 @@ void SetUpGirlList(Battle& battle) {
                   if (Battle* b = self.get()) b->OnRefreshGirlPortrait(item, at);
                 });
 }
-void RefreshGirlList(eng::Object* root);
+void RefreshGirlList(eng::Object* root, std::string_view listPath = kGirlListPath);
 // A portrait item: the check mark of a girl who has attacked, her grade star.
 void DrawPortrait(eng::Object& item, const GirlObject& girl);
 

@@ -48,19 +48,10 @@ PowerPass RunPowerPass(playerinfo& p, std::string_view privateInfo) {
     const int32_t id = net::Int32Or(rec[Mem::id]);
     if (id < 1) continue;
     const int32_t index = net::Int32Or(rec[Mem::index]);
-    std::string skills = p.AddonAccessorySkillDatas(index, rec[Mem::skilldatas], false);
-    p.GetEmblemEffectSkillDatas(skills);
-    PlayerinfoCombat::GetGirlPrivateItemAddSetSkillEffectValue(privateInfo, id, skills);
-    const bossbattle::StatInputs in = bossbattle::InputsFor(p, id, index, sets);
-    const std::array<double, 3> at = bossbattle::StatsAtLevel(id, net::Int32Or(rec[Mem::level]),
-                                                              net::Int32Or(rec[Mem::skillfriendship]), skills,
-                                                              rec[Mem::fooddatas], rec[Mem::mythStatup], in);
-    double qSexy = 0, qRich = 0, qManner = 0;
-    std::string passive;
-    p.GetEquipItemStat(in.group, qSexy, qRich, qManner, passive, false);
-    const double power =
-        at[0] * (qRich + 100) / 100 + at[1] * (qManner + 100) / 100 + at[2] * (qSexy + 100) / 100;
-    keys.Add(combat::TruncLong(power), index);
+    const std::string skills = bossbattle::PlacingSkills(p, index, id, rec[Mem::skilldatas], privateInfo);
+    keys.Add(bossbattle::EquipWeightedPower(p, id, index, skills, rec[Mem::fooddatas], rec[Mem::level],
+                                            rec[Mem::skillfriendship], rec[Mem::mythStatup], sets),
+             index);
     out.hpBonus = WrapAdd(out.hpBonus, PlayerinfoCombat::getskilldatasvalue(skills, Kind::maxHP_add, 0));
   }
   out.order = keys.StrongestFirst();

@@ -1,6 +1,7 @@
 #include "game/data/player/device_time.h"
 
 #include "engine/core/world.h"
+#include "game/data/text_fields.h"
 
 #include <charconv>
 #include <chrono>
@@ -89,6 +90,14 @@ std::string DateText(int64_t seconds) {
   std::snprintf(buf, sizeof buf, "%04d-%02u-%02u", int(ymd.year()), unsigned(ymd.month()),
                 unsigned(ymd.day()));
   return buf;
+}
+
+std::optional<int64_t> AtHourMinute(std::string_view date, std::string_view hourMinute) {
+  const std::optional<int64_t> day = Parse(date);
+  const std::optional<int64_t> hour = net::ReadInt64(net::FieldAt(hourMinute, 0, ':'));
+  const std::optional<int64_t> minute = net::ReadInt64(net::FieldAt(hourMinute, 1, ':'));
+  if (!day || !hour || !minute) return std::nullopt;
+  return *day + *hour * 3600 + *minute * 60;
 }
 
 }  // namespace devicetime

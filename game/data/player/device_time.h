@@ -22,6 +22,9 @@ void SetSource(std::function<int64_t()> source);
 // fraction of a second ignored. Nothing for any other text.
 std::optional<int64_t> Parse(std::string_view text);
 
+// A schedule's date plus its "H:M" hours and minutes; nothing when either does not read.
+std::optional<int64_t> AtHourMinute(std::string_view date, std::string_view hourMinute);
+
 // "yyyy-MM-dd" of a moment.
 std::string DateText(int64_t seconds);
 

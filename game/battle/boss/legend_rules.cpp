@@ -1,0 +1,172 @@
+#include "game/battle/boss/legend_rules.h"
+
+#include <algorithm>
+#include <limits>
+
+#include <fmt/format.h>
+
+#include "game/battle/team/pvp_roster.h"
+#include "game/client/sound/sound_type.h"
+#include "game/client/util_helpers.h"
+#include "game/data/text_fields.h"
+
+namespace legend {
+
+namespace {
+
+using S = SoundType;
+
+// Rows 0 to 9 of the type table; row 0 stands for every type outside 1 to 9.
+const std::array<TypeRow, 10> kRows{{
+    {"", "", 0, S::BGM_LegendGirlDungeon},
+    {"2", "7", 96, S::BGM_LegendGirlDungeon},
+    {"3", "7", 100, S::BGM_LegendGirlDungeon_2},
+    {"1", "7", 104, S::BGM_LegendGirlDungeon_3},
+    {"0", "6", 116, S::BGM_LegendGirlDungeon_4},
+    {"6", "7", 108, S::BGM_LegendGirlDungeon},
+    {"7", "7", 112, S::BGM_LegendGirlDungeon},
+    {"2", "", 96, S::BGM_LegendGirlDungeon},
+    {"3", "", 100, S::BGM_LegendGirlDungeon_2},
+    {"1", "", 104, S::BGM_LegendGirlDungeon_3},
+}};
+
+bool NormalGroupRule(std::string_view group, std::string_view compareGroup) {
+  return net::Int32Or(group) > 6 || group == compareGroup || group == "0" || group == "4" || group == "5";
+}
+
+// The voice table by type (1 to 6) and monster index; a missing cell has no sound.
+struct VoiceRow {
+  std::array<std::optional<S>, 3> comment, damage, death;
+};
+const VoiceRow* VoicesOf(int32_t type) {
+  static const VoiceRow kWolf{{S::Voice_BWolfComment, S::Voice_SBWolfComment, S::Voice_BDragonComment},
+                              {S::Voice_BWolfOnDamage, S::Voice_SBWolfOnDamage, std::nullopt},
+                              {S::Voice_BWolfOnDeath, S::Voice_SBWolfOnDeath, std::nullopt}};
+  static const VoiceRow kDark{{S::Voice_RHoundComment, S::Voice_SRHoundComment, S::Voice_RDragonComment},
+                              {S::Voice_RHoundOnDamage, S::Voice_SRHoundOnDamage, std::nullopt},
+                              {S::Voice_RHoundOnDeath, S::Voice_SRHoundOnDeath, std::nullopt}};
+  static const VoiceRow kCelestial{{S::Voice_SHoundComment, S::Voice_SEHoundComment, S::Voice_GDragonComment},
+                                   {S::Voice_SHoundOnDamage, S::Voice_SEHoundOnDamage, std::nullopt},
+                                   {S::Voice_SHoundOnDeath, S::Voice_SEHoundOnDeath, std::nullopt}};
+  static const VoiceRow kClass{{S::Voice_Tear2Basic, S::Voice_Tear2Basic, S::Voice_Tear2BasicBoss},
+                               {S::Voice_Tear2Damage, S::Voice_Tear2Damage, S::Voice_Tear2DamageBoss},
+                               {S::Voice_Tear2Dead, S::Voice_Tear2Dead, std::nullopt}};
+  switch (type) {
+    case 1:
+    case 5:
+    case 6: return &kWolf;
+    case 2: return &kDark;
+    case 3: return &kCelestial;
+    case 4: return &kClass;
+    default: return nullptr;
+  }
+}
+
+std::optional<S> Voice(int32_t type, int32_t index, std::array<std::optional<S>, 3> VoiceRow::*column) {
+  const VoiceRow* row = VoicesOf(type);
+  if (row == nullptr || index < 0 || index > 2) return std::nullopt;
+  return (row->*column)[static_cast<size_t>(index)];
+}
+
+}  // namespace
+
+const TypeRow& RowOf(int32_t type) { return kRows[type >= 1 && type <= 9 ? static_cast<size_t>(type) : 0]; }
+
+bool IsTraining(int32_t type) { return type >= 7 && type <= 9; }
+
+bool AdmittedInBattle(int32_t type, bool total, std::string_view group, std::string_view girlClass, int32_t grade) {
+  if (grade < 7) return false;
+  const TypeRow& row = RowOf(type);
+  if (total) return net::Int32Or(girlClass) >= net::Int32Or(row.compareClassIndex);
+  if (IsTraining(type)) return group == row.compareGroup;
+  return NormalGroupRule(group, row.compareGroup);
+}
+
+bool AdmittedOffScreen(int32_t type, bool total, std::string_view group, std::string_view girlClass, int32_t grade) {
+  if (grade < 7 || !NormalGroupRule(group, RowOf(type).compareGroup)) return false;
+  return !total || net::Int32Or(girlClass) >= 6;
+}
+
+int32_t Allowance(int32_t level, int32_t legendary, int32_t type, bool total) {
+  return !IsTraining(type) && !total && legendary == 1 ? 5 : level;
+}
+
+std::vector<AttendEntry> AttendEntries(std::string_view attendGirl) {
+  std::vector<AttendEntry> out;
+  for (std::string_view piece : net::SplitView(attendGirl, '*')) {
+    if (piece.empty()) continue;
+    const size_t cut = piece.find('_');
+    AttendEntry e;
+    e.uid = piece.substr(0, cut);
+    e.count = cut == std::string_view::npos ? 0 : net::Int32Or(piece.substr(cut + 1));
+    out.push_back(e);
+  }
+  return out;
+}
+
+int32_t ListedPieces(std::string_view attendGirl) {
+  if (attendGirl.empty()) return 0;
+  return static_cast<int32_t>(std::count(attendGirl.begin(), attendGirl.end(), '*')) + 1;
+}
+
+bool MayAttackUnderListLimit(std::string_view attendGirl, int32_t girlUniqueID) {
+  if (ListedPieces(attendGirl) < 15) return true;
+  const std::string uid = std::to_string(girlUniqueID);
+  const std::vector<AttendEntry> entries = AttendEntries(attendGirl);
+  return std::any_of(entries.begin(), entries.end(), [&](const AttendEntry& e) { return e.uid == uid; });
+}
+
+std::optional<bool> ListVerdict(std::string_view attendGirl, int32_t cap, const AllowanceOf& allowance) {
+  if (attendGirl.empty()) return std::nullopt;
+  const std::vector<AttendEntry> entries = AttendEntries(attendGirl);
+  for (const AttendEntry& e : entries) {
+    const std::optional<int32_t> allowed = allowance(e.uid);
+    if (allowed && e.count < *allowed) return false;
+  }
+  if (static_cast<int64_t>(entries.size()) >= cap) return true;
+  return std::nullopt;
+}
+
+std::array<int32_t, 4> UseCounts(std::string_view useCounts) {
+  std::array<int32_t, 4> out{};
+  const std::vector<std::string_view> pieces = net::SplitView(useCounts, '*');
+  for (size_t k = 0; k < out.size() && k < pieces.size(); ++k) out[k] = net::Int32Or(pieces[k]);
+  return out;
+}
+
+int32_t BuffRate(const std::array<int32_t, 4>& used) {
+  int64_t rate = 0;
+  for (size_t k = 0; k < used.size(); ++k) rate += static_cast<int64_t>(used[k]) * static_cast<int64_t>(k + 1);
+  return static_cast<int32_t>(std::clamp<int64_t>(rate, std::numeric_limits<int32_t>::min(),
+                                                  std::numeric_limits<int32_t>::max()));
+}
+
+std::optional<int32_t> FirstUsableItem(const std::array<int64_t, 4>& held, const std::array<int32_t, 4>& used,
+                                       const std::array<int32_t, 4>& max) {
+  for (size_t k = 0; k < held.size(); ++k) {
+    if (held[k] > 0 && used[k] < max[k]) return static_cast<int32_t>(k);
+  }
+  return std::nullopt;
+}
+
+std::string HitReport(int32_t girlUniqueID, int64_t damage, int32_t cricount) {
+  return fmt::format("{}*{}*{}", girlUniqueID, damage, cricount);
+}
+
+int64_t ReportedDamage(int64_t damage, int32_t cricount) { return cricount < 2 ? damage : damage / 2; }
+
+std::string SpanText(int64_t seconds) {
+  // After the close the span runs negative; the label stops at zero instead.
+  const int64_t s = std::max<int64_t>(seconds, 0);
+  return fmt::format("{:02}:{:02}:{:02}", s / 3600, s / 60 % 60, s % 60);
+}
+
+std::string HpLabel(double cur, double max) {
+  return fmt::format("{:.2f}%", UtilHelpers::GetUniformVelocity(0.0, 100.0, cur, max));
+}
+
+std::optional<SoundType> CommentVoice(int32_t type, int32_t index) { return Voice(type, index, &VoiceRow::comment); }
+std::optional<SoundType> DamageVoice(int32_t type, int32_t index) { return Voice(type, index, &VoiceRow::damage); }
+std::optional<SoundType> DeathVoice(int32_t type, int32_t index) { return Voice(type, index, &VoiceRow::death); }
+
+}  // namespace legend

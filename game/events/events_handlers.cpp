@@ -1,5 +1,6 @@
 #include "engine/ui/click_list.h"
 #include "engine/ui/handlers.h"
+#include "game/events/process_button_event_data_part.h"
 #include "game/events/process_button_events_part.h"
 #include "game/ui/process_button_fwd.h"
 #include "game/ui/process_button_helpers_part.h"
@@ -14,4 +15,7 @@ void ProcessButtonEventsPart::BindHandlers(eng::ui::Handlers<ProcessButton>& t) 
   t.add<&ProcessButtonEventsPart::switchupdaterankingeventreward>("switchupdaterankingeventreward");
   t.add<&ProcessButtonEventsPart::OpenRankingEventRewardPreview>("OpenRankingEventRewardPreview");
   t.add<&ProcessButtonEventsPart::ChangeUIClcik_mainEventPlay>("ChangeUIClcik_mainEventPlay");
+  t.add<&ProcessButtonEventsPart::OnClickBuyEventItem>("OnClickBuyEventItem");
+  t.add<&ProcessButtonEventsPart::OnClickRankingEventBtnALL>("OnClickRankingEventBtnALL");
+  t.add<&ProcessButtonEventDataPart::delaysendtotalpacketobj>("delaysendtotalpacketobj");
 }

@@ -6,14 +6,6 @@ void GameManagerEventsHeaderPart::Header_getrankingeventrank(const ReplyHeader& 
   seams::Seam("GameManager::Header_getrankingeventrank", header.Describe());
 }
 
-void GameManagerEventsHeaderPart::Header_rankingeventplay(const ReplyHeader& header) {
-  seams::Seam("GameManager::Header_rankingeventplay", header.Describe());
-}
-
-void GameManagerEventsHeaderPart::Header_rankingeventgetreward(const ReplyHeader& header) {
-  seams::Seam("GameManager::Header_rankingeventgetreward", header.Describe());
-}
-
 void GameManagerEventsHeaderPart::Header_PeriodEventReward(const ReplyHeader& header) {
   seams::Seam("GameManager::Header_PeriodEventReward", header.Describe());
 }
@@ -26,10 +18,3 @@ void GameManagerEventsHeaderPart::Header_getUserMainEventDataForReddot(const Rep
   seams::Seam("GameManager::Header_getUserMainEventDataForReddot", header.Describe());
 }
 
-void GameManagerEventsHeaderPart::Header_rankingeventplayAll(const ReplyHeader& header) {
-  seams::Seam("GameManager::Header_rankingeventplayAll", header.Describe());
-}
-
-void GameManagerEventsHeaderPart::Header_getSubRankingEvent(const ReplyHeader& header) {
-  seams::Seam("GameManager::Header_getSubRankingEvent", header.Describe());
-}

@@ -4,16 +4,19 @@
 
 // The reply header cases of events, missions and tutorials, routed here by
 // `GameManager::ReceiveDataHeader`.
-// The ranking events' cases, the period event rewards, the start choice, the tutorial clear
-// and the main event's red dot are seams (events_header_seams.cpp): each body only writes a
-// debug line naming itself until its screen is built.
+// The ranking list, the period event rewards, the tutorial clear and the main event's red
+// dot are seams (events_header_seams.cpp): each body only writes a debug line naming itself
+// until its screen is built.
 class GameManagerEventsHeaderPart {
  public:
   void Header_PT_processtutorial(const ReplyHeader& header);  // `PACKETTYPE::PT_processtutorial` 17
   void Header_PT_missionclear(const ReplyHeader& header);  // `PACKETTYPE::PT_missionclear` 24
   void Header_PT_missionclearAll(const ReplyHeader& header);  // `PACKETTYPE::PT_missionclearAll` 62
   void Header_getrankingeventrank(const ReplyHeader& header);  // `Totalpacket_type::getrankingeventrank` 33
+  // A successful use shows its result (fields 3 points, 4 reward kinds, 5 values, 6 hot-time
+  // bonus) and moves the five-step picture.
   void Header_rankingeventplay(const ReplyHeader& header);  // `Totalpacket_type::rankingeventplay` 34
+  // A successful claim (field 3 event, 4 tab, 5 reward index) rebuilds the lists and the tab.
   void Header_rankingeventgetreward(const ReplyHeader& header);  // `Totalpacket_type::rankingeventgetreward` 42
   void Header_startchoicegirl(const ReplyHeader& header);  // `Totalpacket_type::startchoicegirl` 43
   void Header_PeriodEventReward(const ReplyHeader& header);  // `Totalpacket_type::PeriodEventReward` 102
@@ -26,6 +29,8 @@ class GameManagerEventsHeaderPart {
   // that asked (field 3). A field 4 that is not a date and time, or a field 3 that is not
   // a number, is logged and changes nothing.
   void Header_rankingeventChecktimeEnter(const ReplyHeader& header);  // `Totalpacket_type::rankingeventChecktimeEnter` 256
+  // Field 3, split at '$', fills the calendars of sub-events 3 to 7 (fields split at '*'),
+  // then the sub-event list opens.
   void Header_getSubRankingEvent(const ReplyHeader& header);  // `Totalpacket_type::getSubRankingEvent` 295
   void Header_FAQ_Reddot(const ReplyHeader& header);          // `Totalpacket_type::FAQ_Reddot` 312
 };

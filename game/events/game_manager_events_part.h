@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/core/routine.h"
 #include "game/replies/data_record.h"
 
 // The events, missions and tutorials part of the game stage's controller.
@@ -35,6 +36,18 @@ class GameManagerEventsPart {
   RecordResult Record_UpdateCurrentEmblem(const DataRecord& record);  // 53
   RecordResult Record_NowrankingeventLobbyReddot(const DataRecord& record);  // 256
   RecordResult Record_NowSubRankingeventReddot(const DataRecord& record);  // 259
+  // The use result on the play screen's "GetWindow": the points, one reward slot or a grid
+  // of slots ('#'-closed kinds and values), the hot-time bonus; nothing while the play screen
+  // is closed.
+  void RankingEventPlayRewardPopup(std::string point, std::string rewardType, std::string rewardValue,
+                                   std::string hotTime);
+  // The same after 1 s behind the play screen's touch blocker, so a stage change shows first.
+  eng::Routine RankingEventPlayRewardPopupDelay(std::string point, std::string rewardType, std::string rewardValue,
+                                                std::string hotTime);
+  // Starts the routine above.
+  void DelayRankingEventPlayRewardPopup(std::string point, std::string rewardType, std::string rewardValue,
+                                        std::string hotTime);
+
   // The score text of a server-open ranking row for contest kind `currentEventTab`.
   std::string GetServerOpenEventPointReturnType(std::string currentEventTab, std::string point);
   // The open chat board's poll: asks for its messages again, or stops once it is closed.

@@ -251,6 +251,7 @@ eng::Object* ProcessButtonEventsPart::Build_rankingeventplay(std::string /*actio
 
   eng::Object* screen = PartOf<ProcessButtonCorePart>(self).GetPrefabs("MainEvent/MainEvent");
   PartOf<ProcessButtonScreensPart>(self).rankingeventplayobj = screen;
+  tutorialClearSent = false;
   if (screen == nullptr) return nullptr;
   if (auto* tween = screen->get<eng::ui::TweenScale>()) tween->set_enabled(eventData.MainEventtween);
   std::string play =

@@ -66,9 +66,10 @@ class ProcessButtonEventDataPart {
   // screen; `rankingEventTimeCheck` holds the device time of its arrival.
   std::string rankingEventServerTime;
   int32_t rankingEventTimeFlag = 0;
-  // Empty time-check replies in a row; the check gives up after `kMaxTimeCheckRetries`.
+  // Empty time-check replies in a row since the opening that asked; the check gives up
+  // after `kMaxTimeCheckRetries`.
   int32_t rankingEventTimeRetries = 0;
-  static constexpr int32_t kMaxTimeCheckRetries = 3;
+  static constexpr int32_t kMaxTimeCheckRetries = 1;
   // Seconds before an empty time-check reply is asked again.
   static constexpr float kTimeCheckRetryDelay = 1.0f;
 
@@ -98,7 +99,7 @@ class ProcessButtonEventDataPart {
 
   // `rewardIndex`, or `defaultIndex` when it is empty or "0".
   static std::string CheckCurrentRewardIndex(std::string rewardIndex, std::string defaultIndex);
-  // Clears the three fields, then fills them from the row of `grid` current on the server
+  // Clears the three fields, then fills them from the row of `grid` current on the device
   // clock: the row number, the event index (column 4) and the reward index (column 5, or
   // the event index). With an event number other than "0" the grid, row and index also
   // become the working data and the event's red dots are asked for.

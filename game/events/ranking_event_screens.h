@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -27,5 +28,16 @@ eng::Object* OpenLobbyTemplate(ProcessButton& ui, const std::string& eventIndex,
 // The cell of `rankingevent` row `index` (a decimal text) in `column`, as the table's look-up
 // gives it; empty for an empty or unreadable index.
 std::string EventCell(const std::string& index, GameDataManager::rankingevent_ column);
+
+// Where a hit count stands in a theme's stage table ("Event4" to "Event8"): `stage` is the
+// current stage from 0 (the stage count when the total is reached), `before` the hits of the
+// stages before it, `size` its size (0 past the last stage). None for other themes.
+struct ThemeStage {
+  int32_t stage = 0, stages = 0;
+  int64_t before = 0, size = 0;
+};
+std::optional<ThemeStage> FindThemeStage(std::string_view theme, int64_t hits);
+// The size of stage `stage` (from 0) of a theme; 0 outside its table.
+int64_t ThemeStageSize(std::string_view theme, int32_t stage);
 
 }  // namespace rankingevents

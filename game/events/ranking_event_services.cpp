@@ -19,6 +19,7 @@
 #include "game/events/process_button_events_part.h"
 #include "game/events/ranking_event_screens.h"
 #include "game/events/ranking_event_table.h"
+#include "game/items/process_button_items_part.h"
 #include "game/net/game_manager_fwd.h"
 #include "game/data/util_codec.h"
 #include "game/ui/process_button_click_part.h"
@@ -82,7 +83,8 @@ void ProcessButtonEventsPart::rankingeventChecktime(int32_t marker, std::string 
   auto& eventData = PartOf<ProcessButtonEventDataPart>(*this);
   ProcessButton& self = ControllerOf(*this);
   if (serverTime.empty()) {
-    // An empty answer is asked again after a pause, never at once, and not for ever.
+    // An empty answer is asked once more after a pause, never at once; a second one ends
+    // this opening with a message.
     if (eventData.rankingEventTimeRetries >= eventData.kMaxTimeCheckRetries) {
       eng::log_warning("ProcessButton: the event clock gave no time {} times; marker {} given up",
                        eventData.rankingEventTimeRetries, marker);
@@ -96,7 +98,8 @@ void ProcessButtonEventsPart::rankingeventChecktime(int32_t marker, std::string 
   }
   eventData.rankingEventTimeRetries = 0;
   eventData.rankingEventServerTime = std::move(serverTime);
-  eventData.rankingEventTimeFlag = 1;
+  // The lobby's own check (0) and unknown markers only store the time.
+  if (marker >= 1 && marker <= 4) eventData.rankingEventTimeFlag = 1;
   switch (marker) {
     case 1:
       PartOf<ProcessButtonSwitchPart>(self).ChangeUI(S::rankingevent, "");
@@ -143,7 +146,8 @@ void ProcessButtonEventDataPart::SetRankingEvent(std::string& scheduleRow, std::
   scheduleRow.clear();
   eventIndex.clear();
   rewardIndex.clear();
-  const auto row = rankingevents::ScanSchedule(grid, RankingEventServerNow());
+  // Sub-event calendars are judged on the device clock, unlike the main one.
+  const auto row = rankingevents::ScanSchedule(grid, devicetime::Now());
   if (row) {
     scheduleRow = std::to_string(*row);
     eventIndex = std::string(grid(*row, Col::templateindex));
@@ -199,6 +203,14 @@ void ProcessButtonEventsPart::updaterankingeventplayinfo(eng::ui::ObjectRef obj,
                                                           eventData.rankingeventPlayInfoTab, "1", false);
 }
 
+void ProcessButtonEventsPart::ChangeUIClcik_mainEventPlay() {
+  ProcessButton& self = ControllerOf(*this);
+  SoundManager::Instance().Play(SoundType::Button12);
+  PartOf<ProcessButtonItemsPart>(self).sendingItemDissolve = false;
+  updaterankingeventstoreEnter(T::rankingeventplayinfo, PartOf<ProcessButtonEventDataPart>(self).rankingeventindex, "",
+                               "", "1");
+}
+
 void ProcessButtonEventsPart::OnClickRankingEventStore() {
   ProcessButton& self = ControllerOf(*this);
   eng::Object* screen = PartOf<ProcessButtonScreensPart>(self).rankingeventplayobj.get();
@@ -234,44 +246,6 @@ void ProcessButtonEventsPart::OnClickRankingEventCoinExplainOff() {
   if (on == nullptr) return;
   on->set_active(false);
   BackKeyManager::SetBackKeyAction(screen->find("Close"));
-}
-
-void ProcessButtonEventsPart::switchupdaterankingeventreward(std::string tab, std::string eventNumber,
-                                                             bool firstEntry) {
-  auto& eventData = PartOf<ProcessButtonEventDataPart>(*this);
-  ProcessButton& self = ControllerOf(*this);
-  eventData.rankingeventrewardtab = tab;
-  if (!firstEntry) SoundManager::Instance().Play(SoundType::paper02);
-  int32_t number = 0;
-  codec::ParseInt32(eventNumber, number);
-  std::string reward;
-  if (tab == "1") {
-    const rankingevents::RankingEventEntry* event = rankingevents::FindRankingEvent(number);
-    reward = event != nullptr ? eventData.*(event->rewardIndex) : "1";
-  } else if (tab == "2") {
-    reward = eventNumber == "6" ? eventData.rankingEventGuildReward6 : eventData.rankingEventRewardGuild;
-  } else if (tab == "3") {
-    reward = eventData.rankingEventRewardServer;
-  }
-  eng::Object* screen = PartOf<ProcessButtonScreensPart>(self).rankingeventrewardobj.get();
-  if (screen != nullptr) {
-    // The shown tab set marks its selected tab; the other tabs are unmarked.
-    for (const char* set : {"EventAll", "EventServer"}) {
-      eng::Object* tabs = screen->find(set);
-      if (tabs == nullptr || !tabs->active_self()) continue;
-      for (const auto& [name, value] : {std::pair{"Solo", "1"}, std::pair{"Guild", "2"}, std::pair{"All", "3"}}) {
-        if (eng::Object* button = tabs->try_find(name)) {
-          if (eng::Object* on = button->try_find("On")) on->set_active(tab == value);
-        }
-      }
-    }
-  }
-  PartOf<ProcessButtonRequestPart>(self).sendtotalpacket3(T::rankingeventreward, reward, tab, eventNumber, false);
-  if (screen == nullptr) return;
-  if (eng::Object* claim = screen->find("Button")) {
-    if (auto* button = claim->get<eng::ui::Button>()) button->on_click().clear();
-    PartOf<ProcessButtonClickPart>(self).AddOnClickEvent(claim, "sendtotalpacket3", T::rankingeventgetreward, reward, tab, eventNumber, false);
-  }
 }
 
 // The lobby banner's dot, before 22:00 server time, while it is not shown yet.

@@ -323,19 +323,16 @@ bool GameManagerCorePart::ReceiveUserData(std::string_view GetData) {
 
   hooks.ShowRankPoints(points, pointText, rank);
 
-  // A re-read must not keep rows of an earlier schedule, so every grid it refills starts empty.
+  // The fill never clears: a row the server stops sending keeps its cells until replaced.
   GameDataManager::ScheduleGrid* const grids[] = {
       &GameDataManager::rankingeventschedule, &GameDataManager::rankingeventschedule2,
       &GameDataManager::rankingeventschedule8, &GameDataManager::rankingeventschedule9,
       &GameDataManager::rankingeventschedule10};
   size_t filled = 0;
   ForEachPiece(s[7], '$', [&](std::string_view schedule) {
-    grids[filled]->Clear();
     SetRankingEventSchduleData(*grids[filled], schedule, ',');
     return ++filled < std::size(grids);
   });
-  // The first two grids are refilled (emptied) even when their parts are missing.
-  for (; filled < 2; ++filled) grids[filled]->Clear();
 
   hooks.SetLastEventReward(s[8]);
   serverauthkey.assign(s[9]);
@@ -373,22 +370,25 @@ bool GameManagerCorePart::ReceiveUserData(std::string_view GetData) {
 }
 
 void GameManagerCorePart::SetRankingEventSchduleData(GameDataManager::ScheduleGrid& grid, std::string_view text,
-                                             char separator) {
-  if (text.empty()) return;
-  ForEachPiece(text, '#', [&](std::string_view row) {
-    if (row.empty()) return true;
-    const std::string_view idText = row.substr(0, row.find(separator));
+                                                     char separator) {
+  // Only a piece closed by '#' is a record and only a piece closed by the separator is a
+  // field: a cut-off text stores nothing of its unfinished tail.
+  for (size_t pos = 0, hash; (hash = text.find('#', pos)) != std::string_view::npos; pos = hash + 1) {
+    const std::string_view row = text.substr(pos, hash - pos);
+    if (row.size() < 2) continue;
+    const size_t idEnd = row.find(separator);
+    if (idEnd == std::string_view::npos || idEnd == 0) continue;
+    const std::string_view idText = row.substr(0, idEnd);
     int32_t id = 0;
     if (!codec::ParseInt32(idText, id) || id < 0 || id >= grid.Rows()) {
       eng::log_warning("GameManager::SetRankingEventSchduleData: row id \"{}\" is not a row of {}",
                        idText, grid.Name());
-      return true;
+      continue;
     }
     int32_t col = 0;
-    ForEachPiece(row, separator, [&](std::string_view value) {
-      grid.Set(id, col, value);
-      return ++col < grid.Cols();
-    });
-    return true;
-  });
+    for (size_t from = 0, sep; col < grid.Cols() && (sep = row.find(separator, from)) != std::string_view::npos;
+         from = sep + 1, ++col) {
+      grid.Set(id, col, row.substr(from, sep - from));
+    }
+  }
 }

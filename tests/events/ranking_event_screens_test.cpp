@@ -14,6 +14,7 @@
 #include "engine/ui/widgets.h"
 #include "game/client/sound/sound_manager.h"
 #include "game/client/text_manager.h"
+#include "game/client/util.h"
 #include "game/data/game_data_manager.h"
 #include "game/data/player/device_time.h"
 #include "game/data/player/slot_array.h"
@@ -26,6 +27,8 @@
 #include "game/net/game_platform.h"
 #include "game/ui/process_button_fwd.h"
 #include "game/ui/process_button_helpers_part.h"
+#include "game/ui/process_button_redpoint_part.h"
+#include "game/ui/process_button_request_part.h"
 #include "game/ui/process_button_screens_part.h"
 #include "game/ui/process_button_switch_part.h"
 #include "support/game_stage_fixture.h"
@@ -156,22 +159,111 @@ TEST_F(RankingEventScreens, TheMainLobbyAsksTheTimeBuildsOnTheReplyAndAsksAgainO
   ASSERT_TRUE(run_until([&] { return PartOf<ProcessButtonScreensPart>(ui()).rankingeventobj.get() != nullptr; }));
 }
 
-TEST_F(RankingEventScreens, AnEmptyTimeIsAskedAgainAfterAPauseAndGivenUpAfterThreeTries) {
+TEST_F(RankingEventScreens, AnEmptyTimeIsAskedOnceMorePerOpeningThenAMessage) {
   TimeCheckReply("256,1,", "40,True,256,1,");
-  PartOf<ProcessButtonSwitchPart>(ui()).ChangeUI(UI::rankingevent, "");
-  EXPECT_EQ(Sent(), Log{"256,1,,"});
-  // Not at once: the next ask waits its pause.
-  step(5);
-  EXPECT_EQ(Sent(), Log{});
-  for (int retry = 1; retry <= 3; ++retry) {
-    SCOPED_TRACE(retry);
+  for (int opening = 1; opening <= 2; ++opening) {
+    SCOPED_TRACE(opening);
+    PartOf<ProcessButtonSwitchPart>(ui()).ChangeUI(UI::rankingevent, "");
+    EXPECT_EQ(Sent(), Log{"256,1,,"});
+    // Not at once: the next ask waits its pause.
+    step(5);
+    EXPECT_EQ(Sent(), Log{});
     advance(ProcessButtonEventDataPart::kTimeCheckRetryDelay);
     EXPECT_EQ(Sent(), Log{"256,1,,"});
+    advance(ProcessButtonEventDataPart::kTimeCheckRetryDelay * 3);
+    EXPECT_EQ(Sent(), Log{});
+    EXPECT_TRUE(BoxSays("PB_TEXT_WRONGCALL"));
+    EXPECT_EQ(PartOf<ProcessButtonScreensPart>(ui()).rankingeventobj.get(), nullptr);
+    CloseBox();
   }
-  advance(ProcessButtonEventDataPart::kTimeCheckRetryDelay * 3);
-  EXPECT_EQ(Sent(), Log{});
-  EXPECT_TRUE(BoxSays("PB_TEXT_WRONGCALL"));
+}
+
+// The lobby's own check (marker 0) only stores the time, which the next event lobby uses
+// without asking; the opening after that asks again.
+TEST_F(RankingEventScreens, TheLobbysTimeCheckLetsTheNextEventLobbyOpenWithoutAsking) {
+  MainEvent("0", "24");
+  const std::string server = devicetime::DateText(Now() - 3600) + " " + "00:00:00";
+  TimeCheckReply("256,0,", ("40,True,256,0," + server).c_str());
+  PartOf<ProcessButtonSwitchPart>(ui()).ChangeUI(UI::lobby, "");
+  ASSERT_TRUE(run_until([&] { return !PartOf<ProcessButtonEventDataPart>(ui()).rankingEventServerTime.empty(); }));
+  EXPECT_EQ(PartOf<ProcessButtonEventDataPart>(ui()).rankingEventServerTime, server);
+  EXPECT_EQ(PartOf<ProcessButtonEventDataPart>(ui()).rankingEventTimeFlag, 0);
+  EXPECT_EQ(PartOf<ProcessButtonCorePart>(ui()).curUIState, UI::lobby);
+  EXPECT_NE(PartOf<ProcessButtonCorePart>(ui()).ServerTimeGap, 0);
+  Sent();
+  PartOf<ProcessButtonSwitchPart>(ui()).ChangeUI(UI::rankingevent, "");
+  EXPECT_NE(PartOf<ProcessButtonScreensPart>(ui()).rankingeventobj.get(), nullptr);
+  EXPECT_FALSE(Has(Sent(), "256,1,,"));
+  PartOf<ProcessButtonSwitchPart>(ui()).ChangeUI(UI::rankingevent, "");
   EXPECT_EQ(PartOf<ProcessButtonScreensPart>(ui()).rankingeventobj.get(), nullptr);
+  EXPECT_EQ(Sent().front(), "256,1,,");
+}
+
+// The main choice on the gap-corrected clock and the sub-event choice on the device clock.
+TEST_F(RankingEventScreens, TheRowChoicesFillTheirFieldsWithTheirDefaults) {
+  auto& data = PartOf<ProcessButtonEventDataPart>(ui());
+  GDM::ScheduleGrid& main = GDM::rankingeventschedule;
+  RunningToday(main, "7");
+  main.Set(1, Idx(Col::dailyCharge), "3");
+  main.Set(1, Idx(Col::dailyPackage), "0");
+  main.Set(1, Idx(Col::rankingEventReward), "");
+  main.Set(1, Idx(Col::rankingEventRewardGuild), "9");
+  main.Set(1, Idx(Col::rankingEventServerOpenFlag), "1");
+  main.Set(1, Idx(Col::rankingEventRewardServer), "0");
+  data.SetRankingEvent1();
+  EXPECT_EQ(data.rankingeventschduleindex, "1");
+  EXPECT_EQ(data.rankingeventindex, "7");
+  EXPECT_EQ(data.dailyCharge, "3");
+  EXPECT_EQ(data.dailyPackage, "7");
+  EXPECT_EQ(data.rankingEventReward, "7");
+  EXPECT_EQ(data.rankingEventRewardGuild, "9");
+  EXPECT_EQ(data.dailyStore, "7");
+  EXPECT_EQ(data.rankingEventServerOpenFlag, "1");
+  EXPECT_EQ(data.rankingEventRewardServer, "0");
+  // A server-set daily package stays; a clock past every row keeps the earlier choice.
+  data.setDailyPackageDataAtAdmin = true;
+  data.dailyPackage = "44";
+  main.Set(1, Idx(Col::templateindex), "8");
+  data.SetRankingEvent1();
+  EXPECT_EQ(data.dailyPackage, "44");
+  EXPECT_EQ(data.rankingeventindex, "8");
+  PartOf<ProcessButtonCorePart>(ui()).ServerTimeGap = -10 * kDay * eng::k_micros_per_second;
+  main.Set(1, Idx(Col::templateindex), "9");
+  data.SetRankingEvent1();
+  EXPECT_EQ(data.rankingeventindex, "8");
+
+  // The sub-event choice ignores the gap, empties its fields first and lists an event once.
+  GDM::ScheduleGrid& sub = GDM::rankingeventschedule8;
+  RunningToday(sub, "5");
+  data.currentRankingEventList.reset();
+  for (int call = 0; call < 2; ++call) {
+    data.SetRankingEvent(data.rankingeventschduleindex8, data.rankingeventindex8, data.rankingEventReward8, sub, "0");
+  }
+  EXPECT_EQ(data.rankingeventindex8, "5");
+  EXPECT_EQ(data.rankingEventReward8, "5");
+  EXPECT_EQ(*data.currentRankingEventList, std::vector<std::string>{"5"});
+  EXPECT_EQ(Sent(), Log{});
+  sub.Set(1, Idx(Col::enddate), devicetime::DateText(Now() - 2 * kDay));
+  data.SetRankingEvent(data.rankingeventschduleindex8, data.rankingeventindex8, data.rankingEventReward8, sub, "8");
+  EXPECT_EQ(data.rankingeventschduleindex8, "");
+  EXPECT_EQ(data.rankingeventindex8, "");
+  EXPECT_EQ(data.rankingEventReward8, "");
+  EXPECT_EQ(PartOf<ProcessButtonCorePart>(ui()).rankingeventNum, "8");
+  EXPECT_EQ(Sent(), Log{"319,8,,"});
+}
+
+TEST_F(RankingEventScreens, TheSubEventScheduleReplyFillsItsFiveGridsAndOpensTheList) {
+  localserver::ReplyScript script;
+  script.kind = 40;
+  script.sub = 295;
+  script.header = "40,True,295,1*a*#$$3*c*#";
+  peer().add_game_script(script);
+  PartOf<ProcessButtonRequestPart>(ui()).sendtotalpacket(Totalpacket_type::getSubRankingEvent, "", "", false);
+  ASSERT_TRUE(run_until([&] { return PartOf<ProcessButtonCorePart>(ui()).curUIState == UI::subRankingEvent; }));
+  EXPECT_EQ(GDM::rankingeventschedule3.Cell(1, 1), "a");
+  EXPECT_TRUE(GDM::rankingeventschedule4.IsAbsent(1, 0));
+  EXPECT_EQ(GDM::rankingeventschedule5.Cell(3, 1), "c");
+  EXPECT_TRUE(GDM::rankingeventschedule6.IsAbsent(1, 0));
 }
 
 TEST_F(RankingEventScreens, ThePlayScreenGates) {
@@ -329,7 +421,8 @@ TEST_F(RankingEventScreens, TheMainRewardScreensTabSet) {
     EXPECT_EQ(screen->find("EventServer")->active_self(), !c.all);
     EXPECT_EQ(PartOf<ProcessButtonEventDataPart>(ui()).isCurrentRankingEventTotal, c.all);
     EXPECT_EQ(PartOf<ProcessButtonEventDataPart>(ui()).rankingeventplaytab, c.tabAfter);
-    EXPECT_EQ(Sent(), Log{c.request});
+    // The lists ask for the event's dots, then the tab asks for its list.
+    EXPECT_EQ(Sent(), (Log{"319,1,,", c.request}));
     EXPECT_TRUE(sounds.empty()) << "the first tab plays no tab sound";
     const auto& claim = screen->find<eng::ui::Button>("Button")->on_click().entries();
     ASSERT_EQ(claim.size(), 1u);
@@ -342,6 +435,142 @@ TEST_F(RankingEventScreens, TheMainRewardScreensTabSet) {
   EXPECT_EQ(PartOf<ProcessButtonCorePart>(ui()).curUIState, UI::rankingevent);
   EXPECT_EQ(PartOf<ProcessButtonScreensPart>(ui()).rankingeventrewardobj.get(), nullptr);
   EXPECT_TRUE(Has(Sent(), "256,1,,"));
+}
+
+// The lists by reward index, their slots, the tab switch and the claim's answer.
+TEST_F(RankingEventScreens, TheRewardListsTabsAndClaim) {
+  using Reward = GDM::rankingeventreward_;
+  using Goods = GDM::goodstype_;
+  for (const char* key : {"PB_TEXT_RANKING", "PB_TEXT_FROMRANKING"}) {
+    TextManager::Instance().stringTable[key] = {std::string(key) == "PB_TEXT_RANKING" ? "th" : "-",
+                                                std::string(key) == "PB_TEXT_RANKING" ? "th" : "-",
+                                                std::string(key) == "PB_TEXT_RANKING" ? "th" : "-",
+                                                std::string(key) == "PB_TEXT_RANKING" ? "th" : "-"};
+  }
+  rows.Fill(GDM::goodstype, {GridRows::Row("1", Goods::max, {{Goods::goodsid, "12"}, {Goods::icon, "gold"}})});
+  rows.Fill(GDM::rankingeventreward,
+            {GridRows::Row("1", Reward::max, {{Reward::type, "3"}, {Reward::startrank, "1"}, {Reward::endrank, "1"},
+                                              {Reward::rewardtype1, "12"}, {Reward::rewardvalue1, "1"},
+                                              {Reward::rewardtype2, "12"}, {Reward::rewardvalue2, "2"},
+                                              {Reward::rewardtype3, "12"}}),
+             GridRows::Row("2", Reward::max, {{Reward::type, "4"}, {Reward::startrank, "2"}, {Reward::endrank, "3"}}),
+             GridRows::Row("3", Reward::max, {{Reward::type, "3"}, {Reward::startrank, "4"}, {Reward::endrank, "10"}})});
+  std::vector<std::string> guildRow(44, "");
+  guildRow[0] = "1";
+  guildRow[1] = "8";
+  guildRow[2] = guildRow[3] = "1";
+  guildRow[4] = "12", guildRow[5] = "5";                          // a member reward
+  guildRow[24] = "12", guildRow[25] = "9";                        // master rewards
+  guildRow[26] = "12", guildRow[27] = "10";
+  std::string guildText;
+  for (const auto& cell : guildRow) guildText += (guildText.empty() ? "" : ",") + cell;
+  rows.Fill(GDM::rankingeventrewardguild, {guildText});
+  rows.Fill(GDM::mainRankingEventRewardServer,
+            {GridRows::Row("1", Reward::max, {{Reward::type, "13"}, {Reward::startrank, "1"}, {Reward::endrank, "5"},
+                                              {Reward::rewardtype1, "12"}, {Reward::rewardvalue1, "3"},
+                                              {Reward::rewardtype2, "12"}, {Reward::rewardvalue2, "7"}})});
+  MainEvent("0", "24");
+  GDM::ScheduleGrid& grid = GDM::rankingeventschedule;
+  grid.Set(1, Idx(Col::rankingEventReward), "3");
+  grid.Set(1, Idx(Col::rankingEventRewardGuild), "8");
+  grid.Set(1, Idx(Col::rankingEventServerOpenFlag), "1");
+  grid.Set(1, Idx(Col::rankingEventRewardServer), "13");
+  PartOf<GameManagerSettingsPart>(game()).admin_serverStartDate = devicetime::DateText(Now() - 10 * kDay) + " 00:00:00";
+  PartOf<GameManagerSettingsPart>(game()).admin_contentsOpenTerms = "0#0#0#5";
+  PartOf<ProcessButtonEventDataPart>(ui()).rankingeventplaytab = "1";
+  Idle();
+  PartOf<ProcessButtonSwitchPart>(ui()).ChangeUI(UI::rankingeventreward, "");
+  eng::Object* screen = PartOf<ProcessButtonScreensPart>(ui()).rankingeventrewardobj.get();
+  ASSERT_NE(screen, nullptr);
+  step();
+  const auto label = [](eng::Object* o, const char* path) { return o->find<eng::ui::Label>(path)->text(); };
+  // Personal index 3: rows 1 and 3, in table order; a pair without a value draws nothing.
+  eng::Object* personal = screen->find("NormalScroll/Grid");
+  ASSERT_EQ(personal->child_count(), 2u);
+  EXPECT_EQ(label(personal->child(0), "st"), "1th");
+  EXPECT_EQ(label(personal->child(1), "st"), "4-10th");
+  eng::Object* slots = personal->child(0)->find("Grid");
+  ASSERT_EQ(slots->child_count(), 2u);
+  EXPECT_EQ(label(slots->child(0), "needlevel"), "");
+  EXPECT_EQ(label(slots->child(1), "needlevel"), "2");
+  // The guild row: the master's two rewards under "Grid", the member's one under "Grid2".
+  eng::Object* guild = screen->find("NormalScroll/Grid2");
+  ASSERT_EQ(guild->child_count(), 1u);
+  EXPECT_EQ(guild->child(0)->find("Grid")->child_count(), 2u);
+  ASSERT_EQ(guild->child(0)->find("Grid2")->child_count(), 1u);
+  EXPECT_EQ(label(guild->child(0)->find("Grid2")->child(0), "needlevel"), "5");
+  // The all-server row's one slot shows its last pair.
+  eng::Object* all = screen->find("AllServerScroll/Grid4");
+  ASSERT_EQ(all->child_count(), 1u);
+  EXPECT_EQ(label(all->child(0), "itemslot_items_dailypackage1/needlevel"), "7");
+  EXPECT_TRUE(screen->find("NormalScroll/Grid")->active_self());
+  EXPECT_FALSE(screen->find("EventRewardTotalLabel")->active_self());
+
+  // Each tab click plays its sound, shows its list and leaves the claim with one binding.
+  struct Tab {
+    const char* button;
+    const char* request;
+    const char* shown;
+  } tabs[] = {{"EventAll/Guild", "41,8,2,1", "NormalScroll/Grid2"},
+              {"EventAll/All", "41,13,3,1", "AllServerScroll/Grid4"},
+              {"EventAll/Solo", "41,3,1,1", "NormalScroll/Grid"}};
+  for (const Tab& t : tabs) {
+    SCOPED_TRACE(t.button);
+    Sent();
+    sounds.clear();
+    screen->find<eng::ui::Button>(t.button)->click();
+    step();
+    EXPECT_EQ(Sent(), Log{t.request});
+    EXPECT_EQ(sounds, std::vector<int32_t>{static_cast<int32_t>(SoundType::paper02)});
+    EXPECT_TRUE(screen->find(t.shown)->active_self());
+    EXPECT_EQ(screen->find<eng::ui::Sprite>(t.button)->color(), Util::GetRankingeventtabbutton(true));
+    const auto& claim = screen->find<eng::ui::Button>("Button")->on_click().entries();
+    ASSERT_EQ(claim.size(), 1u);
+    EXPECT_EQ(claim[0].method, "sendtotalpacket3");
+  }
+  EXPECT_EQ(screen->find<eng::ui::Sprite>("EventAll/Guild")->color(), Util::GetRankingeventtabbutton(false));
+
+  // The claim's dot follows the tab's flag.
+  PartOf<ProcessButtonRedPointPart>(ui()).SetRedPointInfo(ProcessButtonRedPointPart::redpointtype_::rankingEventReward_personal, true);
+  PartOf<ProcessButtonEventsPart>(ui()).mainEventRewardButtonReddot("0");
+  EXPECT_TRUE(screen->find("Button/Dot")->active_self());
+  PartOf<ProcessButtonEventsPart>(ui()).mainEventRewardButtonReddot("2");
+  EXPECT_FALSE(screen->find("Button/Dot")->active_self());
+
+  // Two successful claims rebuild the lists without doubling rows; a failed one changes nothing.
+  for (int claim = 0; claim < 2; ++claim) {
+    test_support::ReceiveDataHeader(game(), "40,True,42,1,1,3");
+    step();
+  }
+  EXPECT_EQ(personal->child_count(), 2u);
+  EXPECT_EQ(guild->child_count(), 1u);
+  Sent();
+  test_support::ReceiveDataHeader(game(), "40,False,42,1,1,3");
+  EXPECT_EQ(Sent(), Log{});
+}
+
+TEST_F(RankingEventScreens, ThePreviewListsTheSubEventRewardsAndClosesToTheEventList) {
+  using Reward = GDM::rankingeventreward_;
+  using Costume = GDM::GirlCostume_;
+  rows.Fill(GDM::GirlCostume, {GridRows::Row("1", Costume::Max, {{Costume::name_key, "Swimsuit"}})});
+  TextManager::Instance().stringTable["Swimsuit"] = {"Swimsuit", "Swimsuit", "Swimsuit", "Swimsuit"};
+  rows.Fill(GDM::rankingeventrewardSub,
+            {GridRows::Row("1", Reward::max, {{Reward::type, "9"}, {Reward::startrank, "1"}, {Reward::endrank, "1"},
+                                              {Reward::rewardtype1, "243"}, {Reward::rewardvalue1, "1"}}),
+             GridRows::Row("2", Reward::max, {{Reward::type, "8"}})});
+  PartOf<ProcessButtonEventsPart>(ui()).OpenRankingEventRewardPreview("9");
+  eng::Object* popup = PartOf<ProcessButtonScreensPart>(ui()).rankingeventrewardobj.get();
+  ASSERT_NE(popup, nullptr);
+  EXPECT_EQ(popup->name(), "EventReward1");
+  EXPECT_FALSE(popup->find("EventServer")->active_self());
+  eng::Object* list = popup->find("NormalScroll/Grid");
+  ASSERT_EQ(list->child_count(), 1u);
+  eng::Object* slots = list->child(0)->find("Grid");
+  ASSERT_EQ(slots->child_count(), 1u);
+  EXPECT_EQ(slots->child(0)->find<eng::ui::Label>("needlevel")->text(), "Swimsuit");
+  popup->find<eng::ui::Button>("MainNameTab/Close")->click();
+  step();
+  EXPECT_EQ(PartOf<ProcessButtonCorePart>(ui()).curUIState, UI::subRankingEvent);
 }
 
 // Kind 43: the reward is taken. On the open reward screen the claim button turns green and

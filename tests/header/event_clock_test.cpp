@@ -39,7 +39,7 @@ TEST_F(EventClock, TheServersTimeSetsTheGapAndAnswersTheScreenThatAsked) {
   EXPECT_EQ(PartOf<ProcessButtonCorePart>(*m_ui).ServerTimeGap, 5400 * eng::k_micros_per_second);
   EXPECT_EQ(PartOf<ProcessButtonCorePart>(*m_ui).rankingEventTimeCheck, Now());
   EXPECT_EQ(PartOf<ProcessButtonEventDataPart>(*m_ui).rankingEventServerTime, "2025-12-31 22:30:00");
-  EXPECT_EQ(PartOf<ProcessButtonEventDataPart>(*m_ui).rankingEventTimeFlag, 1);
+  EXPECT_EQ(PartOf<ProcessButtonEventDataPart>(*m_ui).rankingEventTimeFlag, 0) << "only a screen's marker sets the flag";
   // The server clock of the count-downs: the device clock minus the gap.
   EXPECT_EQ((Now() - PartOf<ProcessButtonCorePart>(*m_ui).ServerTimeGap) / eng::k_micros_per_second, devicetime::FromCivil(2025, 12, 31, 22, 30));
 }

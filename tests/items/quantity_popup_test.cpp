@@ -208,13 +208,15 @@ TEST_F(GoodsUseStage, StoreCountBuysOrAsks) {
 TEST_F(GoodsUseStage, EventCountUsesTheFirstHeldItem) {
   using Event = playerinfo::ST_rankingeventproduct;
   PartOf<ProcessButtonEventDataPart>(ui()).rankingeventindex = "4";
+  // The event lobby sets the tab the use carries before "#1".
+  PartOf<ProcessButtonEventDataPart>(ui()).rankingeventplaytab = "1";
   auto& record = player().Data_rankingevent;
   struct Case {
     const char* name;
     const char* button;
     std::string sent;
-  } cases[] = {{"use two of item 2", "BtnUse", "199,NotAll4|4,0#2#0#0,1"},
-               {"use all four items", "BtnUseAll", "199,NotAll4|4,0#3#5#0,1"}};
+  } cases[] = {{"use two of item 2", "BtnUse", "199,NotAll4|4,0#2#0#0,1#1"},
+               {"use all four items", "BtnUseAll", "199,NotAll4|4,0#3#5#0,1#1"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     record[Event::item1count] = "0";

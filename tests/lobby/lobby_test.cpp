@@ -123,9 +123,10 @@ TEST_F(Lobby, GoldenRequestLogsOfTheFirstAndLaterEntries) {
   EXPECT_EQ(EnterLobby(), kLaterEntry);
   EXPECT_EQ(EnterLobby(), kLaterEntry);
 
-  // The sub-event schedule asks for the lobby menu's sub-event part again on the next entry.
+  // The sub-event schedule asks for the lobby menu's sub-event part again on the next entry;
+  // its reply opens the event list, which asks for the running sub-events' dots.
   PartOf<ProcessButtonSwitchPart>(ui()).ChangeUI(UI::getSubRankingEvent, "");
-  EXPECT_EQ(Sent(), Log{"295,,,"});
+  EXPECT_EQ(Sent(), (Log{"295,,,", "319,,,"}));
   EXPECT_EQ(EnterLobby(), WithMissionLine(WithMenuDots({"256,0,,", "316,1,,", "261,0,1,", "11,0,-2,lobby", "235,,,",
                                                         "84,ForRedPoint,,", "19,ForRedPoint,,", "33,1,Lobby,1"})));
   // The main-event lobby asks for the sub-event red dots again.

@@ -111,23 +111,67 @@ TEST_F(UserData, TheHallOfFameSectionReachesTheControllersRecords) {
   EXPECT_EQ(pvp.hallofFameLegendList, (std::map<std::string, std::string>{{"1", "Legend#1#0#2#a"}}));
 }
 
-TEST_F(UserData, SchedulesFillTheirGridsAndAReReadForgetsOldRows) {
+TEST_F(UserData, SchedulesFillTheirGridsAndAReReadKeepsTheRowsItDoesNotName) {
   auto& g = GameDataManager::rankingeventschedule;
   auto& g2 = GameDataManager::rankingeventschedule2;
   auto& g8 = GameDataManager::rankingeventschedule8;
-  ASSERT_TRUE(test_support::ReceiveUserData(*game, UserDataReply({{7, "1,a,b#2,c$5,d$8,e$9,f$10,g"}})));
+  ASSERT_TRUE(test_support::ReceiveUserData(*game, UserDataReply({{7, "1,a,b,#2,c,#$5,d,#$8,e,#$9,f,#$10,g,#"}})));
   EXPECT_EQ(g.Cell(1, 2), "b");
   EXPECT_EQ(g.Cell(2, 1), "c");
   EXPECT_EQ(g2.Cell(5, 1), "d");
   EXPECT_EQ(g8.Cell(8, 1), "e");
   EXPECT_EQ(GameDataManager::rankingeventschedule10.Cell(10, 1), "g");
 
-  // Two parts: the first two grids are refilled from scratch, 8 to 10 stay as they were.
-  ASSERT_TRUE(test_support::ReceiveUserData(*game, UserDataReply({{7, "3,x$"}})));
-  EXPECT_TRUE(g.IsAbsent(1, 0));
+  // Two parts: rows named again are overwritten, every other row keeps its cells.
+  ASSERT_TRUE(test_support::ReceiveUserData(*game, UserDataReply({{7, "3,x,#1,,z,#$"}})));
   EXPECT_EQ(g.Cell(3, 1), "x");
-  EXPECT_TRUE(g2.IsAbsent(5, 0));
+  EXPECT_EQ(g.Cell(1, 1), "");
+  EXPECT_EQ(g.Cell(1, 2), "z");
+  EXPECT_EQ(g.Cell(2, 1), "c");
+  EXPECT_EQ(g2.Cell(5, 1), "d");
   EXPECT_EQ(g8.Cell(8, 1), "e");
+}
+
+// Only pieces closed by '#' are records and only pieces closed by the separator are fields.
+TEST_F(UserData, TheScheduleFillStoresOnlyClosedRecordsAndFields) {
+  struct Case {
+    const char* name;
+    const char* text;
+    char separator;
+    std::vector<std::pair<int32_t, std::vector<const char*>>> rows;  // row -> cells 0.. (null: absent)
+  } cases[] = {
+      {"closed records and fields", "1,a,b,#2,c,#", ',', {{1, {"1", "a", "b"}}, {2, {"2", "c", nullptr}}}},
+      {"the last record without '#'", "1,a,#2,c,", ',', {{1, {"1", "a"}}, {2, {nullptr, nullptr}}}},
+      {"the last field without separator", "1,a,b#", ',', {{1, {"1", "a", nullptr}}}},
+      {"the sub-event separator", "4*s*t*#", '*', {{4, {"4", "s", "t"}}}},
+      {"row 300 and a word are skipped", "300,a,#x,b,#7,c,#", ',', {{7, {"7", "c"}}}},
+      {"an empty row id and a short record are skipped", ",a,#1#5,e,#", ',', {{5, {"5", "e"}}, {1, {nullptr}}}},
+      {"row 299 is the last row", "299,z,#", ',', {{299, {"299", "z"}}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    GameDataManager::ScheduleGrid grid{"schedule", 300, 20};
+    PartOf<GameManagerCorePart>(*game).SetRankingEventSchduleData(grid, c.text, c.separator);
+    for (const auto& [row, cells] : c.rows) {
+      for (size_t col = 0; col < cells.size(); ++col) {
+        SCOPED_TRACE(::testing::Message() << "row " << row << " col " << col);
+        if (cells[col] == nullptr) {
+          EXPECT_TRUE(grid.IsAbsent(row, static_cast<int32_t>(col)));
+        } else {
+          EXPECT_EQ(grid.Cell(row, static_cast<int32_t>(col)), cells[col]);
+        }
+      }
+    }
+  }
+  // Fields past column 19 are dropped; an empty field overwrites what its cell held.
+  GameDataManager::ScheduleGrid grid{"schedule", 300, 20};
+  std::string wide = "1,";
+  for (int col = 1; col <= 21; ++col) wide += "v" + std::to_string(col) + ",";
+  PartOf<GameManagerCorePart>(*game).SetRankingEventSchduleData(grid, wide + "#", ',');
+  EXPECT_EQ(grid.Cell(1, 19), "v19");
+  PartOf<GameManagerCorePart>(*game).SetRankingEventSchduleData(grid, "1,,#", ',');
+  EXPECT_EQ(grid.Cell(1, 1), "");
+  EXPECT_EQ(grid.Cell(1, 2), "v2");
 }
 
 TEST_F(UserData, ReReadRebuildsTheStudyRoom) {
@@ -159,7 +203,7 @@ TEST_F(UserData, MalformedRepliesAreRefusedAndKeepTheOldState) {
   ASSERT_TRUE(test_support::ReceiveUserData(*game, UserDataReply(
       {{0, "1,2,3"}, {1, "old," + TextSlot(55, "1*3001")}, {2, "2101#3001#4#2#10#0#5"},
        {3, "301#5001#1#3#0#0"}, {4, "302#5002#0#1#1#0"}, {5, memory}, {6, "0,41,12800"},
-       {7, "1,a,b"}, {9, "OLD"}, {17, "x$y"}, {19, "601#6001#1#2#0#0#0"},
+       {7, "1,a,b,#"}, {9, "OLD"}, {17, "x$y"}, {19, "601#6001#1#2#0#0#0"},
        {22, "9101#9001#1001#1#0#0"}, {30, "7001#801#2#1001#0#0#0"}})));
   Player(*game).postbox[1] = {};  // mail comes by its own request, and a load clears it
   const ::playerinfo before = Player(*game);
@@ -167,7 +211,7 @@ TEST_F(UserData, MalformedRepliesAreRefusedAndKeepTheOldState) {
   // Every section that a good reply would change, then the case's fault on top.
   const Sections fresh = {{0, "7,8,9"}, {1, "new"}, {2, "2102#3002#1#1#1#1#1"},
                           {3, "303#5003#1#1#1#1"}, {4, ""}, {5, ""}, {6, "0,1,99"},
-                          {7, "2,c"}, {9, "NEW"}, {17, "z"}, {19, ""}, {22, ""}, {30, ""}};
+                          {7, "2,c,#"}, {9, "NEW"}, {17, "z"}, {19, ""}, {22, ""}, {30, ""}};
   struct Case {
     const char* what;
     Sections fault;

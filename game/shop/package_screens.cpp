@@ -270,6 +270,8 @@ eng::Object* ProcessButtonShopPart::Build_dailypackage(std::string actionvalue) 
                                      devicetime::DateText(devicetime::Now()));
   }
   PartOf<ProcessButtonScreensPart>(self).dailypackageobj = PartOf<ProcessButtonCorePart>(self).GetPrefabs("Reward/ChargeReward");
+  // Without its template the tab switch below would ask for this screen again, and again.
+  if (!PartOf<ProcessButtonScreensPart>(self).dailypackageobj) return nullptr;
   PartOf<ProcessButtonEventDataPart>(self).SetRankingEvent1();
   UpdateDailyCharge();
   switchdailypackage("2", 1);

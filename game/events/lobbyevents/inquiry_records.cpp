@@ -55,10 +55,12 @@ std::string Title(std::string_view title) {
 // The last message's text as the row previews it: cut before its first written "\n" (or
 // ','), then before its first line break (or ','), then to 50 characters.
 std::string Preview(std::string text) {
+  // Every mark reads as ',' and the text ends before its first ',': before the first mark
+  // or an earlier ','.
   const auto cutAt = [&text](std::string_view mark) {
-    if (text.find(mark) == std::string::npos) return;
-    for (size_t at = text.find(mark); at != std::string::npos; at = text.find(mark, at + 1)) text.replace(at, mark.size(), ",");
-    text = text.substr(0, text.find(',')) + "...";
+    const size_t first = text.find(mark);
+    if (first == std::string::npos) return;
+    text = text.substr(0, std::min(first, text.find(','))) + "...";
   };
   cutAt("\\n");
   cutAt("\n");

@@ -1,5 +1,11 @@
 // The shipped fixtures give every text key the code and the templates name a text, so no
 // dialog or message box on them is empty.
+// gcc 12 at -O2 reports std::regex's own matcher state as maybe uninitialized (a false
+// report inside the standard library).
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
+
 #include <gtest/gtest.h>
 
 #include <filesystem>

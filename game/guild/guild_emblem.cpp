@@ -42,7 +42,8 @@ std::optional<size_t> Layer(std::string_view text) {
 
 std::set<std::string, std::less<>> OwnedParts() {
   std::set<std::string, std::less<>> owned;
-  for (std::string_view part : net::SplitView(Field(G::guild_Haveemblem), '&')) {
+  const std::string have = Field(G::guild_Haveemblem);
+  for (std::string_view part : net::SplitView(have, '&')) {
     if (!part.empty()) owned.emplace(part);
   }
   return owned;

@@ -399,6 +399,7 @@ TEST_F(PicnicTent, TheWaitPopupCountsDownIsReplacedAndStopsWhenClosed) {
   ASSERT_EQ(Records("137,0,4#1#" + EndAt(90)), ReplyBodyResult::completed);
   eng::Object* first = screens.PicnicRemainAttackTimeObj.get();
   ASSERT_NE(first, nullptr);
+  const eng::Handle<eng::Object> firstHandle = screens.PicnicRemainAttackTimeObj;
   EXPECT_EQ(first->find<eng::ui::Label>("Message")->text(), "GM_TEXT_PICNIC_CANTFIGHT");
   EXPECT_EQ(first->find<eng::ui::Label>("Amount")->text(), "W:01:30");
   m_now = kNow + 1;
@@ -407,7 +408,7 @@ TEST_F(PicnicTent, TheWaitPopupCountsDownIsReplacedAndStopsWhenClosed) {
 
   ASSERT_EQ(Records("137,0,4#1#" + EndAt(7200)), ReplyBodyResult::completed);
   step();
-  EXPECT_FALSE(first->alive()) << "replaced, not stacked";
+  EXPECT_FALSE(firstHandle.alive()) << "replaced, not stacked";
   eng::Object* second = screens.PicnicRemainAttackTimeObj.get();
   ASSERT_NE(second, nullptr);
   EXPECT_EQ(second->find<eng::ui::Label>("Amount")->text(), "W:01:59:59");
@@ -430,11 +431,12 @@ TEST_F(PicnicTent, ExperiencePopupsAndNotices) {
   ASSERT_EQ(Records("136,1,12345"), ReplyBodyResult::completed);
   eng::Object* first = screens.PicnicPopUpObj.get();
   ASSERT_NE(first, nullptr);
+  const eng::Handle<eng::Object> firstHandle = screens.PicnicPopUpObj;
   EXPECT_EQ(first->find<eng::ui::Label>("addpoint")->text(), "EXP");
   EXPECT_EQ(first->find<eng::ui::Label>("addpoint2")->text(), "+12,345");
   ASSERT_EQ(Records("136,1,5"), ReplyBodyResult::completed);
   step();
-  EXPECT_FALSE(first->alive()) << "replaced, not stacked";
+  EXPECT_FALSE(firstHandle.alive()) << "replaced, not stacked";
   screens.PicnicPopUpObj.get()->find<eng::ui::Button>("back")->click();
   step();
   EXPECT_EQ(screens.PicnicPopUpObj.get(), nullptr);

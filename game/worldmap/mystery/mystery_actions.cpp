@@ -84,7 +84,8 @@ void ProcessButtonMysteryDungeonPart::OnClickMysteryDungeonStart(std::string mon
   const std::string_view index = f.empty() ? std::string_view() : f[0];
   const std::string_view id = f.size() > 1 ? f[1] : std::string_view();
   const std::string_view finder = f.size() > 2 ? f[2] : std::string_view();
-  const std::string_view current = net::FieldAt(mysterydungeon::StoredActInfo(), 1, '#');
+  const std::string act = mysterydungeon::StoredActInfo();
+  const std::string_view current = net::FieldAt(act, 1, '#');
   if (monsterAct == current || finder == FileManager::id || MonsterCell(id, MCol::AttackOtherStageValue) == "0") {
     Requests(*this).sendtotalpacket(T::MysteryDungeonStartFight, std::string(index), "", false);
     return;

@@ -195,7 +195,7 @@ void Session::StepFrame() {
 
 void Session::AfterFrame() {
   const size_t end = m_log.lines().size();
-  const std::string pending = NetworkManager::instance().PendingRequestName();
+  const std::string pending = PendingRequestName(NetworkManager::instance());
   // A step's own frame says what it reached in the step's line.
   if (!m_stepFrame && end > m_seamsReported) {
     const std::string seams = SeamsReachedSince(m_seamsReported);

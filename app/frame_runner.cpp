@@ -92,8 +92,20 @@ void ServerClockFollower::after_frame() {
   localserver::SetReplyClock([now = m_now] { return now->load(); });
 }
 
+std::string PendingRequestName(const NetworkManager& net) {
+  if (!net.sendPacket) return {};
+  std::string name(PacketTypeName(net.brecievedpacket));
+  if (name.empty()) name = "request kind " + std::to_string(static_cast<int32_t>(net.brecievedpacket));
+  if (net.brecievedpacket == PACKETTYPE::PT_Totalpacket) {
+    const std::string_view sub = TotalpacketTypeName(net.RecieveTotalPacket);
+    name += " " + (sub.empty() ? "sub-kind " + std::to_string(static_cast<int32_t>(net.RecieveTotalPacket))
+                               : std::string(sub));
+  }
+  return name;
+}
+
 bool FrameRunner::Quiet() const {
-  if (!NetworkManager::instance().PendingRequestName().empty()) return false;
+  if (!PendingRequestName(NetworkManager::instance()).empty()) return false;
   if (m_http == nullptr) return true;
   // Only the game server's replies fill the screens; a usage report may hang unnoticed.
   const std::string game = NetworkManager::GameServerAddress();
@@ -109,7 +121,7 @@ std::string FrameRunner::InFlight() const {
     out += fmt::format("{} {} for {:.1f} s", p.method, p.url, static_cast<double>(p.age.count()) / 1000.0);
     // Every game request goes to one address: the kind says which step is waiting.
     if (p.url == NetworkManager::GameServerAddress()) {
-      if (const std::string name = NetworkManager::instance().PendingRequestName(); !name.empty()) out += " (" + name + ")";
+      if (const std::string name = PendingRequestName(NetworkManager::instance()); !name.empty()) out += " (" + name + ")";
     }
   }
   return out;

@@ -19,7 +19,13 @@ class CurlHttpClient;
 }
 }  // namespace eng
 
+class NetworkManager;
+
 namespace driver {
+
+// The game request waiting for its reply by name, "PT_Totalpacket DimentionCrackAttack"
+// for a combined one; empty while none is out.
+std::string PendingRequestName(const NetworkManager& net);
 
 // The log of a run. Every line is kept for the "log" command; lines at or above `shown`
 // are written to `err` as they happen, a line that repeats the one before is counted

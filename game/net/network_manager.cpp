@@ -96,17 +96,6 @@ std::string NetworkManager::GameServerAddress() {
   return Replace0(LinkStore().gameServerAddress, FileManager::ServerID);
 }
 
-std::string NetworkManager::PendingRequestName() const {
-  if (!sendPacket) return {};
-  std::string name(PacketTypeName(brecievedpacket));
-  if (name.empty()) name = "request kind " + std::to_string(static_cast<int32_t>(brecievedpacket));
-  if (brecievedpacket == PACKETTYPE::PT_Totalpacket) {
-    const std::string_view sub = TotalpacketTypeName(RecieveTotalPacket);
-    name += " " + (sub.empty() ? "sub-kind " + std::to_string(static_cast<int32_t>(RecieveTotalPacket)) : std::string(sub));
-  }
-  return name;
-}
-
 std::string NetworkManager::LoginServerAddress() { return Replace0(LinkStore().loginServerAddress, "1"); }
 
 void NetworkManager::SetOnReceivePacket(PACKETTYPE reservType, std::function<void()> callback) {

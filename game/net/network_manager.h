@@ -103,9 +103,6 @@ class NetworkManager : public Singleton<NetworkManager> {
   // The address of a request; empty when the server id is not one DNS label.
   static std::string GameServerAddress();
   static std::string LoginServerAddress();
-  // The game request waiting for its reply by name, "PT_Totalpacket DimentionCrackAttack"
-  // for a combined one; empty while none is out.
-  std::string PendingRequestName() const;
 
  protected:
   void on_update() override;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "app/frame_runner.h"
 #include "engine/services/scripted_http.h"
 #include "game/data/game_data_manager.h"
 #include "game/data/player/slot_array.h"
@@ -195,13 +196,13 @@ TEST_F(Transport, ReplyClearsInFlightStateAndHidesTheIndicator) {
 
 // What a request waiting for its reply is called in a note on a step that timed out.
 TEST_F(Transport, TheRequestInFlightIsNamedByKindAndSubKind) {
-  EXPECT_EQ(net().PendingRequestName(), "");
+  EXPECT_EQ(driver::PendingRequestName(net()), "");
   net().SendPacket(PACKETTYPE::PT_Totalpacket, "47", "", "", "");
-  EXPECT_EQ(net().PendingRequestName(), "PT_Totalpacket GetLobbyGirlPresent");
+  EXPECT_EQ(driver::PendingRequestName(net()), "PT_Totalpacket GetLobbyGirlPresent");
   net().RecieveTotalPacket = static_cast<Totalpacket_type>(9999);
-  EXPECT_EQ(net().PendingRequestName(), "PT_Totalpacket sub-kind 9999");
+  EXPECT_EQ(driver::PendingRequestName(net()), "PT_Totalpacket sub-kind 9999");
   net().brecievedpacket = PACKETTYPE::PT_GET_GAMEDATA;
-  EXPECT_EQ(net().PendingRequestName(), "PT_GET_GAMEDATA");
+  EXPECT_EQ(driver::PendingRequestName(net()), "PT_GET_GAMEDATA");
 }
 
 TEST_F(Transport, TransportFailureLogsTwiceAndOpensOneClosablePopup) {

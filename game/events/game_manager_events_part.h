@@ -25,6 +25,9 @@ class GameManagerEventsPart {
   RecordResult Record_updaterankingeventplayui(const DataRecord& record);  // 39
   RecordResult Record_updaterankingeventrewardui(const DataRecord& record);  // 43
   RecordResult Record_updatelobbylasteventreward(const DataRecord& record);  // 47
+  // The ranking page, the play screen's list and point counter, the rank reward popup's
+  // list (ranking_event_lists.cpp); ST is the sub-command.
+  RecordResult Record_rankingeventdata(const DataRecord& record);  // 121
   RecordResult Record_processnexttutorial(const DataRecord& record);  // 103
   RecordResult Record_updatemissionstate_new(const DataRecord& record);  // 261
   RecordResult Record_updatetutorialEffect(const DataRecord& record);  // 266

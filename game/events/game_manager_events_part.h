@@ -34,10 +34,14 @@ class GameManagerEventsPart {
   // The inquiry list's rows and the open inquiry's chat bubbles.
   RecordResult Record_FAQList(const DataRecord& record);  // 248
   RecordResult Record_FAQChatList(const DataRecord& record);  // 249
-  // Seams: the event red dots and the profile emblem; each body only writes a debug line
-  // naming itself.
+  // Seams: the lobby's event icon dot and the profile emblem; each body only writes a debug
+  // line naming itself.
   RecordResult Record_UpdateCurrentEmblem(const DataRecord& record);  // 53
   RecordResult Record_NowrankingeventLobbyReddot(const DataRecord& record);  // 256
+  // What there is to claim (ST "1": the main event's three rewards as '#'-flags; "2" to "7"
+  // a sub event, "8" to "10" the server reward, as True or False): red points 47 to 49, the
+  // dots of the lobby banner, event screen, event list and world map, the claim button's look
+  // (ranking_event_dots.cpp).
   RecordResult Record_NowSubRankingeventReddot(const DataRecord& record);  // 259
   // The use result on the play screen's "GetWindow": the points, one reward slot or a grid
   // of slots ('#'-closed kinds and values), the hot-time bonus; nothing while the play screen

@@ -9,10 +9,12 @@
 #include "game/client/util.h"
 #include "game/data/game_data_manager.h"
 #include "game/events/process_button_event_data_part.h"
+#include "game/events/process_button_events_part.h"
 #include "game/net/game_manager_fwd.h"
 #include "game/ui/object_helpers.h"
 #include "game/ui/process_button_core_part.h"
 #include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_redpoint_part.h"
 #include "game/ui/process_button_screens_part.h"
 #include "support/game_stage_fixture.h"
 #include "support/grid_rows.h"
@@ -33,7 +35,7 @@ class RankingEventLists : public GameStageFixture {
   void SetUp() override {
     GameStageFixture::SetUp();
     step(2);
-    for (const char* key : {"GM_RANKING", "GM_RANKING2", "GM_RANKING3"}) {
+    for (const char* key : {"GM_RANKING", "GM_RANKING2", "GM_RANKING3", "PB_TEXT_RECEIVE", "PB_TEXT_FINISHED1"}) {
       const std::string text = std::string(key) == "GM_RANKING" ? "th" : std::string(key) + ":";
       TextManager::Instance().stringTable[key] = {text, text, text, text};
     }
@@ -52,7 +54,10 @@ class RankingEventLists : public GameStageFixture {
     auto* label = root->find<eng::ui::Label>(path);
     return label != nullptr ? label->text() : "(none)";
   }
-  static bool Shown(eng::Object* root, const std::string& path) { return root->find(path)->active_self(); }
+  static bool Shown(eng::Object* root, const std::string& path) {
+    const eng::Object* part = root->find(path);
+    return part != nullptr && part->active_self();
+  }
   // The coin threshold of the play screen's counter.
   void Threshold(const std::string& value) {
     std::vector<std::string> rows(163, "");
@@ -340,6 +345,52 @@ TEST_F(RankingEventLists, TheTutorialClearGoesBackToTheLobbyAtOnceOrAfterItsDela
               c.wait < 0 ? std::vector<std::string>{} : std::vector<std::string>{"screen 10"});
   }
   EXPECT_TRUE(logged(eng::LogLevel::warning, "'soon'"));
+}
+
+TEST_F(RankingEventLists, TheRewardDotsOfTheMainEventAndTheOthers) {
+  using RP = ProcessButtonRedPointPart::redpointtype_;
+  const auto& points = PartOf<ProcessButtonRedPointPart>(ui());
+  eng::Object* page = Page();
+  eng::Object* reward = Reward();
+  events().rankingeventplaytab = "1";
+  ASSERT_EQ(Apply("259,1,1#0#1"), ReplyBodyResult::completed);
+  EXPECT_TRUE(points.GetRedPointInfo(RP::rankingEventReward_personal));
+  EXPECT_FALSE(points.GetRedPointInfo(RP::rankingEventReward_guild));
+  EXPECT_TRUE(points.GetRedPointInfo(RP::rankingEventReward_total));
+  EXPECT_TRUE(Shown(page, "RankReward/Dot"));
+  for (const char* dot : {"EventAll/Solo/RedDot", "EventServer/Solo/RedDot", "EventAll/All/RedDot"}) {
+    EXPECT_TRUE(Shown(reward, dot)) << dot;
+  }
+  for (const char* dot : {"EventAll/Guild/RedDot", "EventServer/Guild/RedDot"}) EXPECT_FALSE(Shown(reward, dot)) << dot;
+  EXPECT_TRUE(Shown(reward, "Button/Dot"));  // the solo tab's point
+  // Only the total to claim: the event screen's dot stays off, the claim dot follows tab 1.
+  ASSERT_EQ(Apply("259,1,0#0#1"), ReplyBodyResult::completed);
+  EXPECT_FALSE(Shown(page, "RankReward/Dot"));
+  EXPECT_FALSE(Shown(reward, "Button/Dot"));
+  EXPECT_EQ(Apply("259,1,1#0"), ReplyBodyResult::failed);
+
+  // A sub event: its list row, the event screen's dot and the claim button's look.
+  eng::Object* list = Open(refs().subRankingobj, "EventMenu/EventList");
+  ASSERT_NE(list, nullptr);
+  eng::Object* row = PartOf<ProcessButtonCorePart>(ui()).GetPrefabsBase("EventMenu/EventList_Item", list, false);
+  PartOf<ProcessButtonEventsPart>(ui()).subEventListDict[4] = row->handle();
+  ASSERT_EQ(Apply("259,4,True"), ReplyBodyResult::completed);
+  EXPECT_TRUE(Shown(row, "Dot"));
+  EXPECT_TRUE(Shown(page, "RankReward/Dot"));
+  EXPECT_TRUE(Shown(reward, "Button/Dot"));
+  EXPECT_EQ(Label(reward, "Button/Label"), "PB_TEXT_RECEIVE:");
+  EXPECT_EQ(reward->find<eng::ui::Sprite>("Button")->color(), (eng::ui::Color{1, 235.0f / 255.0f, 4.0f / 255.0f, 1}));
+  // The server reward lights the event screen's normal reward; another target only the look.
+  ASSERT_EQ(Apply("259,9,True"), ReplyBodyResult::completed);
+  EXPECT_TRUE(Shown(page, "BtnNormalReward/Dot"));
+  ASSERT_EQ(Apply("259,11,False"), ReplyBodyResult::completed);
+  EXPECT_TRUE(Shown(row, "Dot"));
+  EXPECT_TRUE(Shown(page, "BtnNormalReward/Dot"));
+  EXPECT_FALSE(Shown(reward, "Button/Dot"));
+  EXPECT_EQ(Label(reward, "Button/Label"), "PB_TEXT_FINISHED1:");
+  EXPECT_EQ(reward->find<eng::ui::Sprite>("Button")->color(), (eng::ui::Color{0, 1, 0, 1}));
+  EXPECT_EQ(Apply("259,4,maybe"), ReplyBodyResult::failed);
+  EXPECT_TRUE(Shown(row, "Dot"));
 }
 
 }  // namespace

@@ -2,19 +2,6 @@
 
 #include "game/seams.h"
 
-void GameManagerEventsHeaderPart::Header_getrankingeventrank(const ReplyHeader& header) {
-  seams::Seam("GameManager::Header_getrankingeventrank", header.Describe());
-}
-
 void GameManagerEventsHeaderPart::Header_PeriodEventReward(const ReplyHeader& header) {
   seams::Seam("GameManager::Header_PeriodEventReward", header.Describe());
 }
-
-void GameManagerEventsHeaderPart::Header_tutorialClear(const ReplyHeader& header) {
-  seams::Seam("GameManager::Header_tutorialClear", header.Describe());
-}
-
-void GameManagerEventsHeaderPart::Header_getUserMainEventDataForReddot(const ReplyHeader& header) {
-  seams::Seam("GameManager::Header_getUserMainEventDataForReddot", header.Describe());
-}
-

@@ -14,6 +14,7 @@ std::span<const RecordCaseEntry> replies::EventsRecordKinds() {
       GC_RECORD(updaterankingeventplayui),
       GC_RECORD(updaterankingeventrewardui),
       GC_RECORD(updatelobbylasteventreward),
+      GC_RECORD(rankingeventdata),
       GC_RECORD(UpdateCurrentEmblem),
       GC_RECORD(processnexttutorial),
       GC_RECORD(FAQList),

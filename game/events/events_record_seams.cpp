@@ -12,8 +12,3 @@ RecordResult GameManagerEventsPart::Record_NowrankingeventLobbyReddot(const Data
   seams::Seam("GameManager::Record_NowrankingeventLobbyReddot", replies::Describe(record));
   return {};
 }
-
-RecordResult GameManagerEventsPart::Record_NowSubRankingeventReddot(const DataRecord& record) {
-  seams::Seam("GameManager::Record_NowSubRankingeventReddot", replies::Describe(record));
-  return {};
-}

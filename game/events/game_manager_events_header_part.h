@@ -4,14 +4,15 @@
 
 // The reply header cases of events, missions and tutorials, routed here by
 // `GameManager::ReceiveDataHeader`.
-// The ranking list, the period event rewards, the tutorial clear and the main event's red
-// dot are seams (events_header_seams.cpp): each body only writes a debug line naming itself
-// until its screen is built.
+// The period event rewards are a seam (events_header_seams.cpp): the body only writes a
+// debug line naming itself until its screen is built.
 class GameManagerEventsHeaderPart {
  public:
   void Header_PT_processtutorial(const ReplyHeader& header);  // `PACKETTYPE::PT_processtutorial` 17
   void Header_PT_missionclear(const ReplyHeader& header);  // `PACKETTYPE::PT_missionclear` 24
   void Header_PT_missionclearAll(const ReplyHeader& header);  // `PACKETTYPE::PT_missionclearAll` 62
+  // The open event lobby's top three from field 3, read in triples (nickname, girl,
+  // costume); a triple without a nickname takes no place.
   void Header_getrankingeventrank(const ReplyHeader& header);  // `Totalpacket_type::getrankingeventrank` 33
   // A successful use shows its result (fields 3 points, 4 reward kinds, 5 values, 6 hot-time
   // bonus) and moves the five-step picture.
@@ -20,6 +21,7 @@ class GameManagerEventsHeaderPart {
   void Header_rankingeventgetreward(const ReplyHeader& header);  // `Totalpacket_type::rankingeventgetreward` 42
   void Header_startchoicegirl(const ReplyHeader& header);  // `Totalpacket_type::startchoicegirl` 43
   void Header_PeriodEventReward(const ReplyHeader& header);  // `Totalpacket_type::PeriodEventReward` 102
+  // With field 3 "moveLobby": the lobby at once, or after field 4's seconds.
   void Header_tutorialClear(const ReplyHeader& header);      // `Totalpacket_type::tutorialClear` 127
   void Header_PeriodEventRewardAll(const ReplyHeader& header);  // `Totalpacket_type::PeriodEventRewardAll` 188
   void Header_getUserMainEventDataForReddot(const ReplyHeader& header);  // `Totalpacket_type::getUserMainEventDataForReddot` 189

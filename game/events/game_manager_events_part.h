@@ -25,16 +25,23 @@ class GameManagerEventsPart {
   RecordResult Record_updaterankingeventplayui(const DataRecord& record);  // 39
   RecordResult Record_updaterankingeventrewardui(const DataRecord& record);  // 43
   RecordResult Record_updatelobbylasteventreward(const DataRecord& record);  // 47
+  // The ranking page, the play screen's list and point counter, the rank reward popup's
+  // list (ranking_event_lists.cpp); ST is the sub-command.
+  RecordResult Record_rankingeventdata(const DataRecord& record);  // 121
   RecordResult Record_processnexttutorial(const DataRecord& record);  // 103
   RecordResult Record_updatemissionstate_new(const DataRecord& record);  // 261
   RecordResult Record_updatetutorialEffect(const DataRecord& record);  // 266
   // The inquiry list's rows and the open inquiry's chat bubbles.
   RecordResult Record_FAQList(const DataRecord& record);  // 248
   RecordResult Record_FAQChatList(const DataRecord& record);  // 249
-  // Seams: the event red dots and the profile emblem; each body only writes a debug line
-  // naming itself.
+  // Seams: the lobby's event icon dot and the profile emblem; each body only writes a debug
+  // line naming itself.
   RecordResult Record_UpdateCurrentEmblem(const DataRecord& record);  // 53
   RecordResult Record_NowrankingeventLobbyReddot(const DataRecord& record);  // 256
+  // What there is to claim (ST "1": the main event's three rewards as '#'-flags; "2" to "7"
+  // a sub event, "8" to "10" the server reward, as True or False): red points 47 to 49, the
+  // dots of the lobby banner, event screen, event list and world map, the claim button's look
+  // (ranking_event_dots.cpp).
   RecordResult Record_NowSubRankingeventReddot(const DataRecord& record);  // 259
   // The use result on the play screen's "GetWindow": the points, one reward slot or a grid
   // of slots ('#'-closed kinds and values), the hot-time bonus; nothing while the play screen

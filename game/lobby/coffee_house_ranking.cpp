@@ -115,7 +115,7 @@ void ProcessButtonMiniGamePart::AddCoffeeHouseRankingRow(bool own, std::string d
   ui::SetLabelAt(row, "Number", std::to_string(int64_t{*rank} + 1) + ui::Text("GM_RANKING"));
   ui::SetLabelAt(row, "Number/VIP", "VIP " + std::string(f[1]));
   ui::SetLabelAt(row, "Score/Label", Util::ToPrice(static_cast<int64_t>(*score)));
-  ui::SetLabelAt(row, "nickname", std::string(f[0]));
+  ui::SetLabelAt(row, "nickname", ui::EscapeMarkup(f[0]));
   GameManagerRewardPart::SetGuildEmlbem(f.size() >= 5 ? std::string(f[4]) : std::string(),
                                         ui::FindAt(row, "GuildEmblem"));
   if (grid != nullptr) {

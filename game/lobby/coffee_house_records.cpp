@@ -1,5 +1,6 @@
 // The coffee house's records and the score report's header: the ranking score on the main
 // page, the reward flag with the buttons and the world-map marker it lights, the ranking rows.
+#include <optional>
 #include <string>
 
 #include "engine/core/log.h"
@@ -9,13 +10,13 @@
 #include "game/data/player/device_time.h"
 #include "game/data/playerinfo.h"
 #include "game/data/text_fields.h"
+#include "game/events/ranking_event_lists.h"
 #include "game/lobby/game_manager_lobby_header_part.h"
 #include "game/lobby/game_manager_lobby_part.h"
 #include "game/lobby/minigame_window.h"
 #include "game/lobby/process_button_minigame_part.h"
 #include "game/net/header/reply_header.h"
 #include "game/replies/record_screens.h"
-#include "game/seams.h"
 #include "game/ui/object_helpers.h"
 #include "game/ui/process_button_content_part.h"
 #include "game/ui/process_button_fwd.h"
@@ -46,9 +47,10 @@ RecordResult GameManagerLobbyPart::Record_SetCoffeeHousePlayScore(const DataReco
     ui::ShowAt(page, "MyRank/MyRankScore", false);
     return {};
   }
-  if (!net::ReadInt64(record.Data)) return replies::NotANumber("the score", record.Data);
+  const std::optional<int32_t> score = net::ReadInt32(record.Data);
+  if (!score) return replies::NotANumber("the score", record.Data);
   ui::ShowAt(page, "MyRank/MyRankScore", true);
-  ui::SetLabelAt(page, "MyRank/MyRankScore", std::string(record.Data));
+  ui::SetLabelAt(page, "MyRank/MyRankScore", Util::ToPrice(int64_t{*score}));
   return {};
 }
 
@@ -82,13 +84,24 @@ RecordResult GameManagerLobbyPart::Record_SetCoffeeHouserewardflag(const DataRec
 }
 
 RecordResult GameManagerLobbyPart::Record_CoffeeHouserankingdata(const DataRecord& record) {
-  if (record.ST != "2" && record.ST != "3") {
-    // The ranking event's pages read the other kinds of rows.
-    seams::Seam("GameManager::RankingEventRankingRow", replies::Describe(record));
-    return {};
-  }
+  const bool popup = record.ST == "12" || record.ST == "13";
+  if (!popup && record.ST != "2" && record.ST != "3") return {};
   ProcessButton* ui = replies::Controller(record);
   if (ui == nullptr) return {};
+  if (popup) {
+    // The rank reward popup's list, drawn as the ranking event draws it.
+    eng::Object* reward = replies::OpenScreen(record, PartOf<ProcessButtonScreensPart>(*ui).rankingeventrewardobj,
+                                              "the rank reward popup");
+    if (reward == nullptr) return {};
+    rankinglists::ScoreEntry entry;
+    if (RecordResult read = rankinglists::Read(record.Data, 4, entry); read.failed()) return read;
+    if (record.ST == "12") {
+      rankinglists::AddRewardPopupRow(*ui, *reward, entry);
+    } else {
+      rankinglists::FillRewardPopupOwnEntry(*ui, *reward, entry);
+    }
+    return {};
+  }
   auto& part = PartOf<ProcessButtonMiniGamePart>(*ui);
   if (replies::OpenScreen(record, part.CoffeeHouseRanking, "the coffee-house ranking")) {
     part.AddCoffeeHouseRankingRow(record.ST == "3", std::string(record.Data));

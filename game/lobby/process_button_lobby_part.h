@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/core/routine.h"
 #include "game/ui/process_button_fwd.h"
 
 // The lobby part of the UI controller: the lobby's screen builds that have no part of their
@@ -11,6 +12,8 @@ class ProcessButtonLobbyPart {
  public:
   // Seam: the supply rules.
   void OpenSupplyRule();
+  // Waits `delay` seconds of game time, then switches to the lobby; run it on the controller.
+  eng::Routine DelayAndGotoLobby(float delay);
 
   // The builds of the lobby's screens (the screen switch calls them by state).
   eng::Object* Build_introduction(std::string actionvalue);

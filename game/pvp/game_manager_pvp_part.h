@@ -39,7 +39,6 @@ class GameManagerPvpPart {
   RecordResult Record_UpdateLegendDungeonGuildRank(const DataRecord& record);  // 57
   // 117 without the guild ranking screen, and 191 with ST "3" without the Total dirty-fight
   // screen, end their own work early (`RecordResult::EndedEarly`); the body goes on.
-  RecordResult Record_rankingeventdata(const DataRecord& record);  // 121
   RecordResult Record_DimentionCrackRankingData(const DataRecord& record);  // 122
   RecordResult Record_DirtyFightMainInfo(const DataRecord& record);  // 140
   RecordResult Record_DirtyFightSearchUser(const DataRecord& record);  // 141

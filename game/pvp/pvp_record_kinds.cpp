@@ -12,7 +12,6 @@ std::span<const RecordCaseEntry> replies::PvpRecordKinds() {
       GC_RECORD(UpdateLegendDungeonGuildRank),
       GC_RECORD(rankingdata),
       GC_RECORD(PVPrankingdata),
-      GC_RECORD(rankingeventdata),
       GC_RECORD(DimentionCrackRankingData),
       GC_RECORD(DirtyFightMainInfo),
       GC_RECORD(DirtyFightSearchUser),

@@ -13,11 +13,6 @@ RecordResult GameManagerPvpPart::Record_UpdateLegendDungeonGuildRank(const DataR
   return {};
 }
 
-RecordResult GameManagerPvpPart::Record_rankingeventdata(const DataRecord& record) {
-  seams::Seam("GameManager::Record_rankingeventdata", replies::Describe(record));
-  return {};
-}
-
 RecordResult GameManagerPvpPart::Record_DimentionCrackRankingData(const DataRecord& record) {
   seams::Seam("GameManager::Record_DimentionCrackRankingData", replies::Describe(record));
   return {};

@@ -21,6 +21,7 @@
 #include "game/events/process_button_events_part.h"
 #include "game/events/ranking_event_screens.h"
 #include "game/net/game_manager_fwd.h"
+#include "game/ui/process_button_core_part.h"
 #include "game/ui/process_button_fwd.h"
 #include "game/ui/process_button_screens_part.h"
 #include "game/ui/process_button_switch_part.h"
@@ -217,6 +218,22 @@ TEST_F(RankingEventPlay, TheStoreProductsBuyOrOfferTheStoreByPaidAndFreeCrystals
     EXPECT_EQ(TextArg(Clicks(product)[0], 0), "2");
   }
   EXPECT_EQ(LabelOf("EventStore/Grid/Product4/Button/centerLabel"), "PB_TEXT_CHARGE:");
+}
+
+TEST_F(RankingEventPlay, TheStoreOpenedFromThePlayScreenClosesBackToIt) {
+  Open("EventPlay");
+  // The charge question's Yes opens the store from the play screen.
+  PartOf<ProcessButtonSwitchPart>(ui()).ChangeUI(UI::store, "");
+  step(2);
+  EXPECT_EQ(Screen(), nullptr);
+  eng::Object* store =
+      PartOf<ProcessButtonCorePart>(ui()).menuTapObj[static_cast<size_t>(ProcessButtonCorePart::eMenuTap::store)].get();
+  ASSERT_NE(store, nullptr);
+  store->find("Tab/Close")->get<eng::ui::Button>()->click();
+  // The way back asks the event clock, then the play information, whose reply builds the
+  // play screen again.
+  ASSERT_TRUE(run_until([&] { return Screen() != nullptr; }));
+  EXPECT_EQ(PartOf<ProcessButtonCorePart>(ui()).curUIState, UI::rankingeventplay);
 }
 
 TEST_F(RankingEventPlay, ADoubleTapSendsOneUseAfterTheDelay) {

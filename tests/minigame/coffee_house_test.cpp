@@ -80,7 +80,10 @@ TEST_F(CoffeeHouseTest, ScoreRecordAndHeaderOnAnOpenAndAClosedPage) {
   test_support::ReceiveDataST(game(), "230,,0#0#0#0#0#0#0#0#");
   step();
   test_support::ReceiveDataST(game(), "237,,1200");
-  EXPECT_EQ(page()->find<eng::ui::Label>("MyRank/MyRankScore")->text(), "1200");
+  EXPECT_EQ(page()->find<eng::ui::Label>("MyRank/MyRankScore")->text(), "1,200");
+  // A score past 32 bits stops the body; the shown one stays.
+  EXPECT_EQ(test_support::ReceiveDataST(game(), "237,,3000000000"), ReplyBodyResult::failed);
+  EXPECT_EQ(page()->find<eng::ui::Label>("MyRank/MyRankScore")->text(), "1,200");
   test_support::ReceiveDataHeader(game(), "40,True,280,1234567");
   EXPECT_EQ(page()->find<eng::ui::Label>("MyRank/MyRankScore")->text(), "1,234,567");
   // A score that is no number is refused; the shown one stays.

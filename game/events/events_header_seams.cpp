@@ -6,10 +6,6 @@ void GameManagerEventsHeaderPart::Header_getrankingeventrank(const ReplyHeader& 
   seams::Seam("GameManager::Header_getrankingeventrank", header.Describe());
 }
 
-void GameManagerEventsHeaderPart::Header_PeriodEventReward(const ReplyHeader& header) {
-  seams::Seam("GameManager::Header_PeriodEventReward", header.Describe());
-}
-
 void GameManagerEventsHeaderPart::Header_tutorialClear(const ReplyHeader& header) {
   seams::Seam("GameManager::Header_tutorialClear", header.Describe());
 }

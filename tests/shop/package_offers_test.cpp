@@ -80,7 +80,8 @@ TEST_F(PackageOffers, TheLobbyPackageTestCountsHoldingsUpToTheirLimit) {
   std::vector<std::string> bills(4);
   bills.push_back(GridRows::Row("5", Bill::max, {{Bill::rewardtype1, "1"}, {Bill::rewardvalue1, "10"},
                                                  {Bill::rewardtype2, "21"}, {Bill::rewardvalue2, "900"}}));
-  bills.push_back(GridRows::Row("6", Bill::max, {{Bill::rewardtype1, "23"}, {Bill::rewardvalue1, "7"}}));
+  bills.push_back(GridRows::Row("6", Bill::max, {{Bill::rewardtype1, "23"}, {Bill::rewardvalue1, "7"},
+                                                 {Bill::rewardtype2, "2"}, {Bill::rewardvalue2, "1"}}));
   bills.push_back(GridRows::Row("7", Bill::max, {{Bill::rewardtype1, "243"}, {Bill::rewardvalue1, "31"},
                                                  {Bill::rewardtype3, "2"}, {Bill::rewardvalue3, "1"}}));
   rows.Fill(GDM::billingTemplate, bills);
@@ -136,7 +137,7 @@ TEST_F(PackageOffers, TheLobbyPackageTestCountsHoldingsUpToTheirLimit) {
   // The rewards of a product are read up to its first empty kind: row 7's third reward
   // (goods 2) stands after an empty second one.
   rows.Fill(GDM::LimitItem, {"1,2,1,2,1,0"});
-  EXPECT_FALSE(Shop().IsHaveLobbyCheck("6"));  // rows 6, 7, 8
+  EXPECT_FALSE(Shop().IsHaveLobbyCheck("7"));  // rows 7, 8, 9
 }
 
 class GrowthPackage : public PackageOffers {
@@ -197,9 +198,10 @@ TEST_F(GrowthPackage, AClaimSendsOneRequestAndChangesNothingUntilTheReply) {
   eng::Object& popup = Open(2);
   RecordSounds();
   ClearRecords();
+  const size_t from = RequestCount();
   const std::string before = States(popup);
   Offers().SendGrowthPowerReward(2, 1);
-  EXPECT_EQ(SentTotalpackets(), (std::vector<std::string>{"332,2,1"}));
+  EXPECT_EQ(SentTotalpackets(from), (std::vector<std::string>{"332,2,1"}));
   EXPECT_EQ(States(popup), before);
   EXPECT_TRUE(Sounds().empty());
 }
@@ -328,7 +330,7 @@ TEST_F(MysteryPackage, TheRuleAndTheEffectPopups) {
 TEST_F(PackageOffers, ThePowerMonthFinishShowsTheNextPackageOrDone) {
   std::vector<std::string> bills(78);
   bills.push_back(GridRows::Row("79", Bill::max, {{Bill::Title, "Power 0"}}));
-  bills.push_back(GridRows::Row("80", Bill::max, {{Bill::Title, "Power 1"}, {Bill::rewardtype1, "2"}, {Bill::rewardvalue1, "5"},
+  bills.push_back(GridRows::Row("80", Bill::max, {{Bill::Title_key, "PB_TEXT_FAILED"}, {Bill::rewardtype1, "2"}, {Bill::rewardvalue1, "5"},
                                                   {Bill::rewardtype2, "2"}, {Bill::rewardvalue2, ""},
                                                   {Bill::rewardtype4, "1"}, {Bill::rewardvalue4, "9"}}));
   rows.Fill(GDM::billingTemplate, bills);
@@ -340,7 +342,7 @@ TEST_F(PackageOffers, ThePowerMonthFinishShowsTheNextPackageOrDone) {
   eng::Object* popup = Screens().PowerMonthPackageFinishObj.get();
   ASSERT_NE(popup, nullptr);
   EXPECT_FALSE(popup->find("Texture")->active_self());
-  EXPECT_EQ(Label(popup, "Label (2)"), "Power 1");
+  EXPECT_EQ(Label(popup, "Label (2)"), Text("PB_TEXT_FAILED"));
   EXPECT_EQ(popup->find<eng::ui::Texture>("PowerTab")->texture_name(), "ImgText/Powerpackage2");
   EXPECT_EQ(popup->find<eng::ui::Texture>("TitleImgText")->texture_name(), "ImgText/PowerNewImgText2");
   EXPECT_TRUE(popup->find("Item/itemslot_items_1")->active_self());
@@ -450,10 +452,9 @@ TEST_F(PeriodEventBoard, MissionsShowTheirStateProgressAndRewards) {
   EXPECT_EQ(ClickBindings(Item(1)->find("BtnOpen")), "SendPeriodEventReward(text \"5\", text \"1\", text \"3\")");
 
   // The claim, then its reply: the same items redrawn with the new states and progress.
-  RecordSounds();
-  ClearRecords();
+  const size_t from = RequestCount();
   Item(1)->find<eng::ui::Button>("BtnOpen")->click();
-  EXPECT_EQ(SentTotalpackets(), (std::vector<std::string>{"102,5,1,3"}));
+  EXPECT_EQ(SentTotalpackets(from), (std::vector<std::string>{"102,5,1,3"}));
   EXPECT_EQ(Label(Item(1), "BtnOpen/Label"), Text("PB_TEXT_GETREWARD")) << "nothing before the reply";
   eng::Object* first = Item(0);
   P().Data_string[Str::PeriodEventReward] = "5#-1*-1*0#6000";

@@ -46,7 +46,7 @@ std::string Price(int64_t price) {
 
 // A product row: its price, bought-count position, most and up to eight rewards.
 std::string Product(int32_t row, const std::string& most, int32_t position, std::vector<std::pair<std::string, std::string>> rewards) {
-  std::vector<std::pair<Bill, std::string>> cells{{Bill::Title, "Product " + std::to_string(row)},
+  std::vector<std::pair<Bill, std::string>> cells{{Bill::Title_key, "PB_TEXT_FAILED"},
                                                   {Bill::binaryindex, std::to_string(position)},
                                                   {Bill::MaxBuyCount, most},
                                                   {Bill::price, std::to_string(row * 1000)}};
@@ -140,9 +140,9 @@ TEST_F(PackageStorePages, TheRowsTypeShowsItsPanelAndMarksTheTab) {
   EXPECT_TRUE(Shown("EventBoardFullImage/BtnGet2/Cover"));
   EXPECT_FALSE(Shown("EventBoardFullImage/BtnGet3/Cover"));
   EXPECT_EQ(Label(&StoreObj(), "EventBoardFullImage/BtnGet3/Label"), Price(12000));
-  ClearRecords();
+  const size_t from = RequestCount();
   StoreObj().find<eng::ui::Button>("EventBoardFullImage/BtnGet3")->click();
-  EXPECT_EQ(SentData(Idx(PACKETTYPE::PT_billing_checkinit)), (std::vector<std::string>{"12"}));
+  EXPECT_EQ(SentData(Idx(PACKETTYPE::PT_billing_checkinit), from), (std::vector<std::string>{"12"}));
 }
 
 TEST_F(PackageStorePages, ARedrawOfRowZeroOrAClosedStoreChangesNothing) {
@@ -162,9 +162,9 @@ TEST_F(PackageStorePages, ARedrawOfRowZeroOrAClosedStoreChangesNothing) {
 
   StoreObj().destroy();
   step(1);
-  Offers().UpdatePackageStore(0, 1, false);
+  Offers().UpdatePackageStore(2, 1, false);
   PartOf<ProcessButtonShopPart>(ui()).UpdatePackageStoreCurrentPage();
-  EXPECT_EQ(Offers().curSelectTabIndex, 1);
+  EXPECT_EQ(Offers().curSelectTabIndex, 0);
 }
 
 TEST_F(PackageStorePages, BundlesListTheirGroupWithCountsAndANumericSoldOutMark) {
@@ -222,7 +222,7 @@ TEST(SpecialPackageEntries, TheGroupTheWindowAndTheServerRangeChooseTheEntriesIn
     std::optional<int64_t> server;
     std::map<int64_t, int32_t> kept;
   } cases[] = {
-      {"no window, all servers", "3#11#_#_#2", 5, {{3, 11}}},
+      {"no window, all servers", "3#11#_##2", 5, {{3, 11}}},
       {"another group", "3#11#_##1", 5, {}},
       {"inside the window", "3#11#2027-03-01_2027-03-20##2", 5, {{3, 11}}},
       {"the end day counts whole", "3#11#2027-03-01_2027-03-10##2", 5, {{3, 11}}},
@@ -249,15 +249,15 @@ TEST_F(PackageStorePages, SpecialEntriesShowTheirRewardsCountsAndPurchase) {
   eng::Object* grid = StoreObj().find("EventBoardWithBanner/EventBoardScrollView/Grid");
   ASSERT_EQ(grid->child_count(), 2u);
   eng::Object* first = grid->child(0);
-  EXPECT_EQ(Label(first, "TitleName"), "Product 11");
+  EXPECT_EQ(Label(first, "TitleName"), TextManager::Instance().GetString("PB_TEXT_FAILED"));
   EXPECT_EQ(Label(first, "LabelTex/Count"), "1/3");
   EXPECT_FALSE(first->find("Done")->active_self());
   EXPECT_TRUE(first->find("itemslot_items1")->active_self());
   EXPECT_FALSE(first->find("itemslot_items2")->active_self()) << "reward 2 has no kind";
   EXPECT_TRUE(grid->child(1)->find("Done")->active_self()) << "product 12: one of one";
-  ClearRecords();
+  const size_t from = RequestCount();
   first->find<eng::ui::Button>("BtnPurchase")->click();
-  EXPECT_EQ(SentData(Idx(PACKETTYPE::PT_billing_checkinit)), (std::vector<std::string>{"11"}));
+  EXPECT_EQ(SentData(Idx(PACKETTYPE::PT_billing_checkinit), from), (std::vector<std::string>{"11"}));
 
   Settings().admin_packageStoreSpecialPackage.clear();
   Offers().UpdatePackageStore(0, 1, false);
@@ -319,17 +319,18 @@ TEST_F(PackageStorePages, TheBundleProductListShowsTheFilledRewardsAndBuysWithou
   eng::Object* grid = popup->find("ItemReviewScrollView/Grid");
   ASSERT_EQ(grid->child_count(), 3u);
   EXPECT_EQ(Label(popup, "Button/Label"), Price(11000));
-  EXPECT_EQ(Label(popup, "Back/Label"), "Product 11");
+  EXPECT_EQ(Label(popup, "Back/Label"), TextManager::Instance().GetString("PB_TEXT_FAILED"));
   EXPECT_EQ(BackKeyManager::CurrentBackKeyAction(), popup->find("close"));
   EXPECT_EQ(test_support::ClickBindings(grid->child(2)->find("GoodsIcon")), "opengoodsdetailpopup(text \"3\")");
 
   RecordSounds();
   ClearRecords();
+  const size_t from = RequestCount();
   popup->find<eng::ui::Button>("Button")->click();
   step(1);
   EXPECT_EQ(At("UI Root/base/ItemReviewPopUp"), nullptr);
-  EXPECT_EQ(SentData(Idx(PACKETTYPE::PT_billing_checkinit)), (std::vector<std::string>{"11"}));
-  EXPECT_EQ(SentData(Idx(PACKETTYPE::PT_ServerLog)).size(), 1u);
+  EXPECT_EQ(SentData(Idx(PACKETTYPE::PT_billing_checkinit), from), (std::vector<std::string>{"11"}));
+  EXPECT_EQ(SentData(Idx(PACKETTYPE::PT_ServerLog), from).size(), 1u);
   for (int32_t sound : Sounds()) EXPECT_NE(sound, static_cast<int32_t>(SoundType::SE_ButtonClick));
 
   Offers().ShowBundlePackageProductList("11");

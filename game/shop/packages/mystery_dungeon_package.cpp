@@ -66,6 +66,17 @@ std::string RewardName(std::string_view type, std::string_view value) {
   return Util::GetGoodsName(type) + " " + std::string(value) + ui::Text("GM_VAL");
 }
 
+// A popup into `field` whose "Back" destroys it and takes the back key; null without its template.
+eng::Object* OpenBackPopup(ProcessButton& ui, std::string_view path, eng::Handle<eng::Object>& field) {
+  eng::Object* popup = PartOf<ProcessButtonCorePart>(ui).GetPrefabs(path);
+  if (popup == nullptr) return nullptr;
+  field = popup->handle();
+  eng::Object* back = ui::FindAt(popup, "Back");
+  PartOf<ProcessButtonClickPart>(ui).AddOnClickEvent(back, "OnClickDestroyObj", eng::ui::ObjectRef(popup));
+  BackKeyManager::SetBackKeyAction(back);
+  return popup;
+}
+
 }  // namespace
 
 void ProcessButtonShopPart::SetMysteryDungeonPackage(int32_t page, bool open) {
@@ -162,12 +173,7 @@ void ProcessButtonPackageOffersPart::OpenMysteryDungeonPackageRule() {
   ProcessButton& ui = ControllerOf(*this);
   auto& screens = PartOf<ProcessButtonScreensPart>(ui);
   if (eng::Object* old = screens.MysteryDungeonPackageRuleObj.get()) old->destroy();
-  eng::Object* rule = PartOf<ProcessButtonCorePart>(ui).GetPrefabs("MysteryDungeon/MysteryPackageRule");
-  if (rule == nullptr) return;
-  screens.MysteryDungeonPackageRuleObj = rule->handle();
-  eng::Object* back = ui::FindAt(rule, "Back");
-  PartOf<ProcessButtonClickPart>(ui).AddOnClickEvent(back, "OnClickDestroyObj", eng::ui::ObjectRef(rule));
-  BackKeyManager::SetBackKeyAction(back);
+  OpenBackPopup(ui, "MysteryDungeon/MysteryPackageRule", screens.MysteryDungeonPackageRuleObj);
 }
 
 void ProcessButtonShopPart::UpdateMysteryPackageAfterBuy() {
@@ -184,11 +190,6 @@ void ProcessButtonShopPart::UpdateMysteryPackageAfterBuy() {
 void ProcessButtonShopPart::ShowMysteryDungeonPackageInfo(std::string package) {
   ProcessButton& ui = ControllerOf(*this);
   auto& offers = PartOf<ProcessButtonPackageOffersPart>(ui);
-  eng::Object* popup = PartOf<ProcessButtonCorePart>(ui).GetPrefabs("MysteryDungeon/MysteryDungeonEffectPopUp");
-  if (popup == nullptr) return;
-  offers.MysteryDungeonPackageInfoObj = popup->handle();
-  eng::Object* back = ui::FindAt(popup, "Back");
-  PartOf<ProcessButtonClickPart>(ui).AddOnClickEvent(back, "OnClickDestroyObj", eng::ui::ObjectRef(popup));
-  BackKeyManager::SetBackKeyAction(back);
+  eng::Object* popup = OpenBackPopup(ui, "MysteryDungeon/MysteryDungeonEffectPopUp", offers.MysteryDungeonPackageInfoObj);
   ui::SetLabelAt(popup, "Message2", ui::Text("PB_TEXT_MYSTERYDUNGEONPACKAGEINFO" + package));
 }

@@ -53,7 +53,8 @@ void GirlPicture(eng::Object* target, int32_t girl) {
   auto* texture = target != nullptr ? target->get<eng::ui::Texture>() : nullptr;
   if (texture == nullptr) return;
   const std::string asset(GDM::somegirlTemplate(girl, GDM::somegirlTemplate_::full_src));
-  const bool safe = ui::IsContentKey("Girl_" + std::to_string(girl) + "/" + asset, "package girl picture");
+  // A girl without a picture leaves the page's picture empty.
+  const bool safe = !asset.empty() && ui::IsContentKey("Girl_" + std::to_string(girl) + "/" + asset, "package girl picture");
   const AssetRef picture = safe ? ResourceLoader::Load_Character(girl, asset) : nullptr;
   const auto found = picture != nullptr ? picture->texture() : nullptr;
   texture->set_texture_name(found != nullptr ? found->name : std::string());

@@ -15,6 +15,7 @@
 #include "game/data/player/device_time.h"
 #include "game/data/player/slot_array.h"
 #include "game/data/playerinfo.h"
+#include "game/events/process_button_event_data_part.h"
 #include "game/net/game_manager_fwd.h"
 #include "game/net/request_kinds.h"
 #include "game/shop/packages/package_offer_rules.h"
@@ -56,7 +57,8 @@ class PackageOffers : public NoScreenStage {
                                static_cast<GameGridBase*>(&GDM::PeriodEventTemplate),
                                static_cast<GameGridBase*>(&GDM::americanoPackageAddReward),
                                static_cast<GameGridBase*>(&GDM::dailymissionTemplate),
-                               static_cast<GameGridBase*>(&GDM::systemdataTemplate)}) {
+                               static_cast<GameGridBase*>(&GDM::systemdataTemplate),
+                               static_cast<GameGridBase*>(&GDM::subEventRotationPackage)}) {
       grid->Reset();
     }
     NoScreenStage::TearDown();
@@ -385,9 +387,20 @@ TEST_F(PackageOffers, TheGlobalPackagesCloseToTheLobbyAndTheSubEventRedrawWaitsF
     PartOf<ProcessButtonSwitchPart>(ui()).ChangeUI(UI::none, "");
     SettleRequests();
   }
+  // Sub event 3 sells billing rows from 41: its open popup is refilled with three of them.
+  rows.Fill(GDM::subEventRotationPackage, {"1,2,31", "2,3,41"});
+  PartOf<ProcessButtonEventDataPart>(ui()).rankingeventindex2 = "3";
   MarkLog();
   Shop().UpdateSubEventRotationPackage();
   EXPECT_TRUE(Seams().empty()) << "no popup open";
+  eng::Object* popup = PartOf<ProcessButtonCorePart>(ui()).GetPrefabs("PackageLobby/GlobalPackage");
+  Screens().SubEventRotationPackageObj = popup->handle();
+  Shop().UpdateSubEventRotationPackage();
+  EXPECT_EQ(Seams(), (std::vector<std::string>{"ProcessButton::OpenBillingGlobalPackage(true, 41, 3, 5, 126, \"\")"}));
+  PartOf<ProcessButtonEventDataPart>(ui()).rankingeventindex2 = "4";
+  MarkLog();
+  Shop().UpdateSubEventRotationPackage();
+  EXPECT_TRUE(Seams().empty()) << "no row for sub event 4";
 }
 
 class PeriodEventBoard : public PackageOffers {

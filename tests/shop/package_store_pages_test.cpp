@@ -294,6 +294,11 @@ TEST_F(PackageStorePages, WeeklyStampsFollowTheRemainingDays) {
     Offers().UpdatePackageStore(0, 1, false);
     EXPECT_EQ(Offers().rewardRemainCount, c.remaining);
     EXPECT_EQ(Shown("EventBoard1YearEvent/BtnPurchase"), c.buy);
+    if (c.buy) {
+      EXPECT_EQ(test_support::ClickBindings(StoreObj().find("EventBoard1YearEvent/BtnPurchase")), "SendBillingCheckInit(int32 12)");
+    }
+    EXPECT_EQ(test_support::ClickBindings(StoreObj().find("EventBoard1YearEvent/WeekTab/BtnWeek2")),
+              "UpdatePeriodPackageRewardWeek(int32 2, int32 2, int32 2)");
     for (int i = 1; i <= 4; ++i) EXPECT_EQ(Shown("EventBoard1YearEvent/WeekTab/BtnWeek" + std::to_string(i)), i <= 2);
     EXPECT_EQ(stamps(), c.week1);
     EXPECT_TRUE(Shown("EventBoard1YearEvent/WeekTab/BtnWeek1/on"));

@@ -27,7 +27,7 @@ bool Reaches(const Range& range, int64_t most, Match match) {
 
 }  // namespace
 
-bool LimitRowHeld(const playerinfo& player, int32_t limitRow) {
+bool LimitRowHeld(const playerinfo& player, int32_t limitRow, NumberHolding rule) {
   const std::string_view type = GDM::LimitItem(limitRow, LI::type);
   const std::string_view val = GDM::LimitItem(limitRow, LI::val);
   const int64_t most = net::Int64Or(GDM::LimitItem(limitRow, LI::count));
@@ -54,17 +54,26 @@ bool LimitRowHeld(const playerinfo& player, int32_t limitRow) {
   if (!row || *row < 1 || *row >= GDM::goodstype.Rows()) return false;
   const std::optional<int32_t> slot = net::ReadInt32(GDM::goodstype(*row, GDM::goodstype_::linkintdata));
   if (!slot || !playerinfo::DataIntSlots::Has(*slot)) return false;
-  return player.Data_int[static_cast<playerinfo::ST_characterdata_int>(*slot)] > most;
+  const int64_t held = player.Data_int[static_cast<playerinfo::ST_characterdata_int>(*slot)];
+  return rule == NumberHolding::atLeast ? held >= most : held > most;
 }
 
-bool LimitedRewardHeld(const playerinfo& player, std::string_view type, std::string_view value) {
+namespace {
+
+bool HeldBy(const playerinfo& player, std::string_view type, std::string_view value, NumberHolding rule) {
   const auto& table = GDM::LimitItem;
   for (int32_t row = 1; row < table.Rows(); ++row) {
     if (table(row, LI::index).empty()) break;
     if (table(row, LI::targettype) != type || table(row, LI::targetval) != value) continue;
-    if (LimitRowHeld(player, row)) return true;
+    if (LimitRowHeld(player, row, rule)) return true;
   }
   return false;
+}
+
+}  // namespace
+
+bool LimitedRewardHeld(const playerinfo& player, std::string_view type, std::string_view value) {
+  return HeldBy(player, type, value, NumberHolding::above);
 }
 
 bool BillingRowsHoldLimited(const playerinfo& player, int32_t firstRow) {
@@ -75,7 +84,7 @@ bool BillingRowsHoldLimited(const playerinfo& player, int32_t firstRow) {
       const auto valueCol = static_cast<Bill>(static_cast<int32_t>(Bill::rewardvalue1) + 3 * k);
       const std::string_view type = GDM::billingTemplate(row, typeCol);
       if (type.empty()) break;
-      if (LimitedRewardHeld(player, type, GDM::billingTemplate(row, valueCol))) return true;
+      if (HeldBy(player, type, GDM::billingTemplate(row, valueCol), NumberHolding::atLeast)) return true;
     }
   }
   return false;

@@ -12,6 +12,7 @@
 #include "game/shop/purchase_event.h"
 #include "game/ui/process_button_content_part.h"
 #include "game/ui/screen_parts.h"
+#include "game/ui/ui_state.h"
 
 #include "game/ui/process_button_fwd.h"
 
@@ -134,6 +135,10 @@ class ProcessButtonShopPart {
   void UpdateAdminPackage();
   void updateLobbyRotationPackage();
   void UpdateSubEventRotationPackage();
+  // Seam: fills a package popup's product list with `packageTypeCount` rows from `originIndex`.
+  void OpenBillingGlobalPackage(eng::ui::ObjectRef PurchaseEventObj, int32_t originIndex, int32_t packageTypeCount,
+                                int32_t rewardItemCount, UI_STATE currentState,
+                                std::string actionValue);
   void UpdatePackageStoreCurrentPage();
   void UpdateGrowthPowerPackage();
   void UpdateMysteryPackageAfterBuy();

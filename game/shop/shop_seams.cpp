@@ -53,26 +53,13 @@ void ProcessButtonShopPart::updatelightpackage_main(int32_t page) {
 void ProcessButtonShopPart::SetPurchaseEventObj(PurchaseEvent kind, int32_t isCheck) {
   seams::Seam("ProcessButton::SetPurchaseEventObj", Idx(kind), isCheck);
 }
-void ProcessButtonShopPart::buyAfterPowerMonthPackage() { seams::Seam("ProcessButton::buyAfterPowerMonthPackage"); }
 void ProcessButtonShopPart::UpdateAdminPackage() { seams::Seam("ProcessButton::UpdateAdminPackage"); }
 void ProcessButtonShopPart::updateLobbyRotationPackage() { seams::Seam("ProcessButton::updateLobbyRotationPackage"); }
-void ProcessButtonShopPart::UpdateSubEventRotationPackage() {
-  seams::Seam("ProcessButton::UpdateSubEventRotationPackage");
-}
-void ProcessButtonShopPart::UpdatePackageStoreCurrentPage() {
-  seams::Seam("ProcessButton::UpdatePackageStoreCurrentPage");
-}
-void ProcessButtonShopPart::UpdateGrowthPowerPackage() { seams::Seam("ProcessButton::UpdateGrowthPowerPackage"); }
-void ProcessButtonShopPart::UpdateMysteryPackageAfterBuy() { seams::Seam("ProcessButton::UpdateMysteryPackageAfterBuy"); }
-void ProcessButtonShopPart::SetMysteryDungeonPackage(int32_t page, bool open) {
-  seams::Seam("ProcessButton::SetMysteryDungeonPackage", page, open);
-}
-void ProcessButtonShopPart::ShowMysteryDungeonPackageInfo(std::string package) {
-  seams::Seam("ProcessButton::ShowMysteryDungeonPackageInfo", seams::Quoted(package));
-}
 void ProcessButtonShopPart::SetZeroPackageDia() { seams::Seam("ProcessButton::SetZeroPackageDia"); }
 void ProcessButtonShopPart::SetZeroPackageCash() { seams::Seam("ProcessButton::SetZeroPackageCash"); }
-
-void ProcessButtonShopPart::OpenPeriodEventDetail(std::string type) {
-  seams::Seam("ProcessButton::OpenPeriodEventDetail", seams::Quoted(type));
+void ProcessButtonShopPart::OpenBillingGlobalPackage(eng::ui::ObjectRef PurchaseEventObj, int32_t originIndex,
+                                                     int32_t packageTypeCount, int32_t rewardItemCount,
+                                                     UI_STATE currentState, std::string actionValue) {
+  seams::Seam("ProcessButton::OpenBillingGlobalPackage", PurchaseEventObj.get() != nullptr, originIndex, packageTypeCount,
+              rewardItemCount, static_cast<int32_t>(currentState), seams::Quoted(actionValue));
 }

@@ -69,6 +69,7 @@ GC_PROCESS_BUTTON_PART(ProcessButtonChaosCubePart)
 GC_PROCESS_BUTTON_PART(ProcessButtonPrivateItemPart)
 GC_PROCESS_BUTTON_PART(ProcessButtonDressRoomPart)
 GC_PROCESS_BUTTON_PART(ProcessButtonShopPart)
+GC_PROCESS_BUTTON_PART(ProcessButtonPackageOffersPart)
 GC_PROCESS_BUTTON_PART(ProcessButtonPvpPart)
 GC_PROCESS_BUTTON_PART(ProcessButtonHallOfFamePart)
 GC_PROCESS_BUTTON_PART(ProcessButtonContestPart)
@@ -103,6 +104,7 @@ void ProcessButton::bind_handlers(eng::ui::Handlers<ProcessButton>& table) {
   ProcessButtonSetupPart::BindHandlers(table);
   ProcessButtonBackgroundPart::BindHandlers(table);
   ProcessButtonShopPart::BindHandlers(table);
+  ProcessButtonPackageOffersPart::BindHandlers(table);
   ProcessButtonEventsPart::BindHandlers(table);
   ProcessButtonTutorialPart::BindHandlers(table);
   ProcessButtonWorldmapPart::BindHandlers(table);

@@ -46,6 +46,7 @@
 #include "game/pvp/process_button_contest_part.h"
 #include "game/pvp/process_button_hall_of_fame_part.h"
 #include "game/pvp/process_button_pvp_part.h"
+#include "game/shop/packages/process_button_package_offers_part.h"
 #include "game/shop/process_button_shop_part.h"
 #include "game/ui/process_button_click_part.h"
 #include "game/ui/process_button_confirm_part.h"
@@ -117,6 +118,7 @@ class ProcessButton : public eng::Behaviour,
                       public ProcessButtonPrivateItemPart,
                       public ProcessButtonDressRoomPart,
                       public ProcessButtonShopPart,
+                      public ProcessButtonPackageOffersPart,
                       public ProcessButtonPvpPart,
                       public ProcessButtonHallOfFamePart,
                       public ProcessButtonContestPart,

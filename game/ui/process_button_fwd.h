@@ -64,6 +64,7 @@ class ProcessButtonChaosCubePart;
 class ProcessButtonPrivateItemPart;
 class ProcessButtonDressRoomPart;
 class ProcessButtonShopPart;
+class ProcessButtonPackageOffersPart;
 class ProcessButtonPvpPart;
 class ProcessButtonHallOfFamePart;
 class ProcessButtonContestPart;
@@ -145,6 +146,7 @@ inline constexpr bool kIsProcessButtonPart<ProcessButtonPrivateItemPart> = true;
 template <>
 inline constexpr bool kIsProcessButtonPart<ProcessButtonDressRoomPart> = true;
 template <> inline constexpr bool kIsProcessButtonPart<ProcessButtonShopPart> = true;
+template <> inline constexpr bool kIsProcessButtonPart<ProcessButtonPackageOffersPart> = true;
 template <> inline constexpr bool kIsProcessButtonPart<ProcessButtonPvpPart> = true;
 template <> inline constexpr bool kIsProcessButtonPart<ProcessButtonHallOfFamePart> = true;
 template <> inline constexpr bool kIsProcessButtonPart<ProcessButtonContestPart> = true;

@@ -158,16 +158,17 @@ TEST_F(StoreScreen, TheStoreRecordRedrawsWhatIsOpen) {
     (*popups)[static_cast<size_t>(kind)] = &world().create("popup");
   };
   using Seams = std::vector<std::string>;
-  // With nothing open: only the callees that decide for themselves are reached.
+  // With nothing open: only the callees that decide for themselves are reached (the
+  // power-month finish asks which package comes next; the package redraws of 33 to 36 are
+  // built and reach no seam).
   const struct {
     int st;
     const char* data;
     Seams closed;
   } table[] = {
-      {1, "", {}}, {2, "", {}}, {3, "", {}}, {4, "9", {"buyAfterPowerMonthPackage()"}}, {4, "3", {}},
+      {1, "", {}}, {2, "", {}}, {3, "", {}}, {4, "9", {"getPowerMonthIndex(1)"}}, {4, "3", {}},
       {6, "", {}}, {15, "", {}}, {21, "", {}}, {22, "", {"UpdateAdminPackage()"}}, {29, "", {}}, {31, "", {}},
-      {32, "", {}}, {33, "", {"UpdateSubEventRotationPackage()"}}, {34, "", {"UpdatePackageStoreCurrentPage()"}},
-      {35, "", {"UpdateGrowthPowerPackage()"}}, {36, "", {"UpdateMysteryPackageAfterBuy()"}}, {37, "", {}},
+      {32, "", {}}, {33, "", {}}, {34, "", {}}, {35, "", {}}, {36, "", {}}, {37, "", {}},
       {40, "", {}}, {-1, "", {}},
   };
   for (const auto& row : table) {

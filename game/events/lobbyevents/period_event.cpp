@@ -23,6 +23,7 @@
 #include "game/lobby/side_screen_kit.h"
 #include "game/net/header/reply_header.h"
 #include "game/net/request_kinds.h"
+#include "game/shop/packages/process_button_package_offers_part.h"
 #include "game/ui/object_helpers.h"
 #include "game/ui/process_button_click_part.h"
 #include "game/ui/process_button_content_part.h"
@@ -157,5 +158,12 @@ void GameManagerEventsHeaderPart::Header_PeriodEventRewardAll(const ReplyHeader&
   PartOf<ProcessButtonLobbyEventsPart>(*ui).OpenPeriodEvent();
   if (!header.field(3).empty()) {
     PartOf<ProcessButtonPopupPart>(*ui).OpenPopupRewardAll(header.field(3), ui::Text("GM_PERIOD_REWARD_DESC"));
+  }
+}
+
+void GameManagerEventsHeaderPart::Header_PeriodEventReward(const ReplyHeader& header) {
+  if (!header.success) return;
+  if (ProcessButton* ui = LiveProcessButton()) {
+    PartOf<ProcessButtonPackageOffersPart>(*ui).UpdatePeriodEventDetail(std::string(header.field(3)), "0");
   }
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/clock.h"
+#include "engine/core/handle.h"
 #include "engine/core/routine.h"
 #include "engine/ui/object_ref.h"
 #include "game/net/request_kinds.h"
@@ -321,6 +322,8 @@ class ProcessButtonShopPart {
   bool isWaitingRotationTime = false;
   std::string RotationPackageTime, RotationPackageSpeciallTime, LobbyRotationPackageType;
   void SetRotationPackageData();
+  void UpdateRotationPackageRemainTime();
+  void UpdateRotationPackageSpecialRemainTime();
   void OpenSubEventRotationPackage(std::string originIndex);
 
   // The power month page (`PowerMonthPackageObj`): the tier to buy next (0 to 2, or -1),
@@ -339,14 +342,25 @@ class ProcessButtonShopPart {
   void OpenGrowthPowerPackage(int32_t TabType, std::string actionValue);
   // The power the page measures steps by: the highest power when it is 1 or more, else the
   // rank point. Build and redraw both read it.
+  int64_t GrowthPagePower() const;
   // Seam: a step's claim.
   void SendGrowthPowerReward(int32_t type, int32_t index);
 
   // The zero packages (`ZeroPackageObj`): part "1" (diamond offers) or "2" (cash).
   void OpenZeroPackage(std::string type);
+  void OpenZeroPackageDiaList();
+  void BuyZeroPackageDia(std::string priceType, std::string priceValue, std::string index, std::string packageIndex);
+  void ChangeZeroPackageDia(std::string priceType, std::string priceValue, std::string index,
+                            std::string packageIndex);
+  void ChangeZeroPackageDiaAll(std::string priceType, std::string priceValue);
+  void OpenZeroPackageCashDetailPopup(std::string texture, int32_t packageIndex);
+  void UpdateZeroPackageDia();
+  void UpdateZeroPackageCash();
 
   // The special-price popups' count-down (popup 28, else 29), and the coupon popup.
   std::string SpecialPricePackageRemainTime;
+  eng::Handle<eng::Object> americanoCoupon;
+  void UpdateSpecialPricePackageRemainTime();
   void OpenAmericanoCouponPopup(bool bGetSReward);
   // Seams: the coupon popup's drawing and close.
   void UpdateAmericanoCouponPopup(bool bGetSReward);

@@ -169,7 +169,7 @@ TEST_F(StoreScreen, TheStoreRecordRedrawsWhatIsOpen) {
       {1, "", {}}, {2, "", {}}, {3, "", {}}, {4, "9", {"buyAfterPowerMonthPackage()"}}, {4, "3", {}},
       {6, "", {}}, {15, "", {}}, {21, "", {}}, {22, "", {"UpdateAdminPackage()"}}, {29, "", {}}, {31, "", {}},
       {32, "", {}}, {33, "", {"UpdateSubEventRotationPackage()"}}, {34, "", {"UpdatePackageStoreCurrentPage()"}},
-      {35, "", {"UpdateGrowthPowerPackage()"}}, {36, "", {"UpdateMysteryPackageAfterBuy()"}}, {37, "", {}},
+      {35, "", {}}, {36, "", {"UpdateMysteryPackageAfterBuy()"}}, {37, "", {}},
       {40, "", {}}, {-1, "", {}},
   };
   for (const auto& row : table) {
@@ -182,7 +182,9 @@ TEST_F(StoreScreen, TheStoreRecordRedrawsWhatIsOpen) {
   Shop().UpdateLightPackage(ProcessButtonShopPart::PackagePage::None, "");
   ASSERT_TRUE(PartOf<ProcessButtonScreensPart>(ui()).lightpackageobj.alive());
   for (PE kind : {PE::SpecialPack, PE::GirlPack, PE::FreeFightPackage, PE::CopperPantiPackage, PE::MonthPack}) popup(kind);
-  PartOf<ProcessButtonScreensPart>(ui()).LobbyRotationPackageObj = &world().create("rotation");
+  eng::Object& rotation = world().create("rotation");
+  eng::Object& rotationBuy = rotation.create_child("BtnPurchase");
+  PartOf<ProcessButtonScreensPart>(ui()).LobbyRotationPackageObj = &rotation;
   using Page = ProcessButtonShopPart::PackagePage;
   const struct {
     std::string record;
@@ -197,7 +199,7 @@ TEST_F(StoreScreen, TheStoreRecordRedrawsWhatIsOpen) {
       {"46,15,", {"SetPurchaseEventObj(16, 0)"}, Page::DailyPanty},
       {"46,20,", {}, Page::cubePackage},
       {"46,30,", {"SetPurchaseEventObj(27, 0)"}, Page::None},
-      {"46,32,", {"updateLobbyRotationPackage()"}, Page::None},
+      {"46,32,", {}, Page::None},  // the rotation page shows its sale ended
       {"46,4,3", {"SetPurchaseEventObj(3, 0)"}, Page::None},  // and the month result popup
   };
   for (const auto& row : opened) {
@@ -205,6 +207,7 @@ TEST_F(StoreScreen, TheStoreRecordRedrawsWhatIsOpen) {
     EXPECT_EQ(Apply(row.record), row.open) << row.record;
     EXPECT_EQ(Shop().buyPackage, row.page) << row.record;
   }
+  EXPECT_FALSE(rotationBuy.active_self());
   // The last month package: redrawn, closed, and back to the lobby.
   const std::vector<std::string> last = Apply("46,4,7");
   ASSERT_GE(last.size(), 2u);
@@ -232,11 +235,20 @@ TEST_F(StoreScreen, ThePackageRecordsKeepTheirSettings) {
   Apply("270,0,12");
   EXPECT_EQ(events.dailyPackage, "12");
   EXPECT_TRUE(events.setDailyPackageDataAtAdmin);
-  EXPECT_EQ(Apply("273,1,"), std::vector<std::string>{"SetZeroPackageDia()"});
-  EXPECT_EQ(Apply("273,2,"), std::vector<std::string>{"SetZeroPackageCash()"});
+  // The zero package record redraws the open part its ST names.
+  Player(game()).Data_string[Str::currentZeroPackageDiaData] = "1";
+  Player(game()).Data_string[Str::currentPurchaseZeroPackageDiaData] = "";
+  Shop().OpenZeroPackage("1");
+  eng::Object* offers = PartOf<ProcessButtonScreensPart>(ui()).ZeroPackageObj.get()->find("ProductListScroll/Grid");
+  EXPECT_EQ(offers->child_count(), 1u);
+  Player(game()).Data_string[Str::currentZeroPackageDiaData] = "1#2";
+  EXPECT_EQ(Apply("273,2,"), std::vector<std::string>{});
   EXPECT_EQ(Apply("273,3,"), std::vector<std::string>{});
-  EXPECT_EQ(Apply("156,,"), std::vector<std::string>{"OpenAmericanoCouponPopup(false)"});
-  EXPECT_EQ(Apply("156,,1"), std::vector<std::string>{"OpenAmericanoCouponPopup(true)"});
+  EXPECT_EQ(offers->child_count(), 1u) << "the cash part's and an unknown part's records leave it";
+  EXPECT_EQ(Apply("273,1,"), std::vector<std::string>{});
+  EXPECT_EQ(PartOf<ProcessButtonScreensPart>(ui()).ZeroPackageObj.get()->find("ProductListScroll/Grid")->child_count(), 2u);
+  EXPECT_EQ(Apply("156,,"), std::vector<std::string>{"UpdateAmericanoCouponPopup(false)"});
+  EXPECT_EQ(Apply("156,,1"), std::vector<std::string>{"UpdateAmericanoCouponPopup(true)"});
 }
 
 TEST(StoreRules, ThePointStoreBuyDecision) {

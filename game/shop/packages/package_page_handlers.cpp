@@ -3,6 +3,7 @@
 #include "game/ui/process_button_fwd.h"
 
 void ProcessButtonShopPart::BindPackagePageHandlers(eng::ui::Handlers<ProcessButton>& t) {
+  t.add<&ProcessButtonShopPart::UpdateLightPackage>("UpdateLightPackage");
   t.add<&ProcessButtonShopPart::updatelightpackage_main>("updatelightpackage_main");
   t.add<&ProcessButtonShopPart::OnClickRealPantiSubProduct>("OnClickRealPantiSubProduct");
   t.add<&ProcessButtonShopPart::OnClickMiniPantiSubProduct>("OnClickMiniPantiSubProduct");
@@ -12,6 +13,11 @@ void ProcessButtonShopPart::BindPackagePageHandlers(eng::ui::Handlers<ProcessBut
   t.add<&ProcessButtonShopPart::UpdatePackageStore>("UpdatePackageStore");
   t.add<&ProcessButtonShopPart::OpenGrowthPowerPackage>("OpenGrowthPowerPackage");
   t.add<&ProcessButtonShopPart::SendGrowthPowerReward>("SendGrowthPowerReward");
+  t.add<&ProcessButtonShopPart::OpenZeroPackageDiaList>("OpenZeroPackageDiaList");
+  t.add<&ProcessButtonShopPart::BuyZeroPackageDia>("BuyZeroPackageDia");
+  t.add<&ProcessButtonShopPart::ChangeZeroPackageDia>("ChangeZeroPackageDia");
+  t.add<&ProcessButtonShopPart::ChangeZeroPackageDiaAll>("ChangeZeroPackageDiaAll");
+  t.add<&ProcessButtonShopPart::OpenZeroPackageCashDetailPopup>("OpenZeroPackageCashDetailPopup");
   t.add<&ProcessButtonShopPart::OpenAmericanoCouponPopup>("OpenAmericanoCouponPopup");
   t.add<&ProcessButtonShopPart::CloseAmericanoCouponPopup>("CloseAmericanoCouponPopup");
 }

@@ -230,6 +230,7 @@ TEST_F(PackagePages, RotationSlotsChooseLayoutCoversTimersAndTheBuyButton) {
     PartOf<ProcessButtonSwitchPart>(ui()).ChangeUI(UI_STATE::none, "");
     step();
     Shop().LobbyRotationPackageType.clear();
+    Shop().RotationPackageSpeciallTime = "left from an earlier row";
     Me().Data_string[Str::rotationPackage] = c.slot;
     PartOf<ProcessButtonSwitchPart>(ui()).ChangeUI(UI_STATE::RotationPackage, "");
     if (c.lobby) {
@@ -240,6 +241,9 @@ TEST_F(PackagePages, RotationSlotsChooseLayoutCoversTimersAndTheBuyButton) {
     ASSERT_NE(page, nullptr);
     EXPECT_EQ(Shop().isWaitingRotationTime, c.waiting);
     EXPECT_EQ(Shop().LobbyRotationPackageType, c.layout);
+    if (std::string(c.layout) == "1") {
+      EXPECT_EQ(Shop().RotationPackageSpeciallTime, "") << "no special window";
+    }
     EXPECT_EQ(Timer("UpdateRotationPackageRemainTime"), c.saleTimer);
     EXPECT_EQ(Timer("UpdateRotationPackageSpecialRemainTime"), c.specialTimer);
     EXPECT_EQ(Shown(page, "ProductWindow/Cover"), c.waiting);

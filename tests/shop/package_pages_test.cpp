@@ -487,4 +487,27 @@ TEST_F(PackagePages, TheBoardShowsTheTabsOnSaleAndAsksForTheFirstPage) {
   EXPECT_EQ(Said("ProcessButton::UpdatePackageStore(0, 0, true)"), 1) << "an empty board draws no page";
 }
 
+TEST_F(PackagePages, TheSubEventPageAndTheCouponPopupOpenAndAskForTheirContent) {
+  Mark();
+  PartOf<ProcessButtonSwitchPart>(ui()).ChangeUI(UI_STATE::SubEventRotationPackage, "7");
+  eng::Object* page = Screens().SubEventRotationPackageObj.get();
+  ASSERT_NE(page, nullptr);
+  EXPECT_EQ(Said("ProcessButton::OpenBillingGlobalPackage(\"GlobalPackage\", 7, 3, 5, 126, \"\")"), 1);
+  page->find<eng::ui::Button>("Close")->click();
+  step(2);
+  EXPECT_FALSE(Screens().SubEventRotationPackageObj.alive());
+  EXPECT_EQ(PartOf<ProcessButtonCorePart>(ui()).curUIState, UI_STATE::lobby);
+
+  // The special reward's choice draws into an open popup only.
+  Mark();
+  Shop().OpenAmericanoCouponPopup(true);
+  EXPECT_EQ(Said("ProcessButton::UpdateAmericanoCouponPopup(true)"), 0);
+  Shop().OpenAmericanoCouponPopup(false);
+  ASSERT_TRUE(Shop().americanoCoupon.alive());
+  EXPECT_EQ(test_support::ClickBindings(Shop().americanoCoupon.get()->find("Close")), "CloseAmericanoCouponPopup()");
+  Shop().OpenAmericanoCouponPopup(true);
+  EXPECT_EQ(Said("ProcessButton::UpdateAmericanoCouponPopup(false)"), 1);
+  EXPECT_EQ(Said("ProcessButton::UpdateAmericanoCouponPopup(true)"), 1);
+}
+
 }  // namespace

@@ -6,6 +6,10 @@
 
 #include "game/replies/data_record.h"
 
+namespace eng {
+class Object;
+}
+
 // The shops and packages part of the game stage's controller.
 class GameManagerShopPart {
  public:
@@ -40,4 +44,6 @@ class GameManagerShopPart {
   RecordResult Record_UpdateMonthChargeNobless(const DataRecord& record);  // 262
   RecordResult Record_UpdateDailyPackageData(const DataRecord& record);  // 270
   RecordResult Record_UpdateZeroPackage(const DataRecord& record);  // 273
+  // Seam: one product of a page of side-by-side products (`count` from 0).
+  void UpdateChoicePackage(int32_t count, int32_t purchaseIndex, eng::Object* specialPackageObj);
 };

@@ -38,4 +38,5 @@ void ProcessButtonShopPart::BindHandlers(eng::ui::Handlers<ProcessButton>& t) {
   t.add<&ProcessButtonShopPart::OnClickDailyPackage>("OnClickDailyPackage");
   t.add<&ProcessButtonShopPart::UpdatePackagePage>("UpdatePackagePage");
   t.add<&ProcessButtonShopPart::OpenPeriodEventDetail>("OpenPeriodEventDetail");
+  BindPackagePageHandlers(t);
 }

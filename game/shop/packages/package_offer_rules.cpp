@@ -85,22 +85,6 @@ int32_t StampedDays(int32_t weeks, int32_t remaining, int32_t week) {
   return static_cast<int32_t>(std::clamp<int64_t>(days, 0, 7));
 }
 
-GrowthStep GrowthStepState(bool bought, int64_t power, int64_t need, std::string_view state) {
-  if (!bought) return GrowthStep::Off;
-  if (power < need) return GrowthStep::On;
-  return state == "-1" ? GrowthStep::Finish : GrowthStep::Ready;
-}
-
-std::vector<std::string_view> GrowthTabStates(std::string_view slot, int32_t tab) {
-  if (slot.size() > 1) {
-    const std::string name = std::to_string(tab);
-    for (std::string_view entry : net::SplitView(slot, '&')) {
-      if (net::FieldAt(entry, 0, '#') == name) return net::SplitView(net::FieldAt(entry, 1, '#'), '*');
-    }
-  }
-  return {slot};
-}
-
 bool CouponOfferOpen(int64_t stamps, int64_t nextSpecial) { return stamps > 6 && stamps == nextSpecial; }
 
 bool CouponCovered(int64_t stamps, int64_t taken, int64_t nextSpecial) { return taken != 0 || stamps != nextSpecial; }

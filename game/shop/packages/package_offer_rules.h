@@ -33,14 +33,6 @@ int32_t RemainingRewardDays(std::string_view remainSlot, int32_t firstRow);
 // 0 to 7.
 int32_t StampedDays(int32_t weeks, int32_t remaining, int32_t week);
 
-// One growth step's button: the tab not bought, bought but short of the step's power, the
-// step claimed, or ready to claim.
-enum class GrowthStep { Off, On, Finish, Ready };
-GrowthStep GrowthStepState(bool bought, int64_t power, int64_t need, std::string_view state);
-// The states of tab `tab` in the growth slot ('&' entries "tab#state*state*..."); a single
-// element when the tab has no entry (or the slot is one character at most).
-std::vector<std::string_view> GrowthTabStates(std::string_view slot, int32_t tab);
-
 // The coupon card: a special offer may be taken only at an open special stamp past the
 // sixth (`stamps` > 6 and equal to the next special stamp).
 bool CouponOfferOpen(int64_t stamps, int64_t nextSpecial);

@@ -33,9 +33,8 @@ class ProcessButtonPackageOffersPart {
   // The panti packages' rule popup.
   void OpenRealPantiRankingRule();
 
-  // The growth-power package: the tab its popup shows (set by the popup's opening) and the
-  // claim of step `index` (from 0) of tab `iType`, sent straight to the server.
-  int32_t iGrowthTabType = 0;
+  // The growth-power package: the claim of step `index` (from 0) of tab `iType`, sent
+  // straight to the server.
   void SendGrowthPowerReward(int32_t iType, int32_t index);
 
   // The mystery dungeon's package popup, its offer's end ("yyyy-MM-dd HH:mm:ss", empty

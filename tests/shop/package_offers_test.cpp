@@ -366,9 +366,10 @@ TEST_F(PackageOffers, ThePowerMonthFinishShowsTheNextPackageOrDone) {
   EXPECT_TRUE(popup->find("Done")->active_self());
   EXPECT_EQ(Label(popup, "Item/itemslot_items_1/name"), "");
 
-  MarkLog();
+  popup->destroy();
   Shop().buyAfterPowerMonthPackage();
-  EXPECT_EQ(Said("ProcessButton::getPowerMonthIndex(1)"), 1);
+  step(1);
+  EXPECT_NE(Screens().PowerMonthPackageFinishObj.get(), nullptr) << "the finish of the tier bought next";
 }
 
 TEST_F(PackageOffers, TheGlobalPackagesCloseToTheLobbyAndTheSubEventRedrawWaitsForItsPopup) {

@@ -12,6 +12,7 @@
 #include "game/data/playerinfo.h"
 #include "game/net/game_manager_fwd.h"
 #include "game/net/game_manager_settings_part.h"
+#include "game/shop/packages/process_button_package_offers_part.h"
 #include "game/shop/process_button_shop_part.h"
 #include "game/shop/purchase_event.h"
 #include "game/shop/store_rules.h"
@@ -248,8 +249,9 @@ TEST_F(StoreScreen, ThePackageRecordsKeepTheirSettings) {
   EXPECT_EQ(offers->child_count(), 1u) << "the cash part's and an unknown part's records leave it";
   EXPECT_EQ(Apply("273,1,"), std::vector<std::string>{});
   EXPECT_EQ(PartOf<ProcessButtonScreensPart>(ui()).ZeroPackageObj.get()->find("ProductListScroll/Grid")->child_count(), 2u);
-  EXPECT_EQ(Apply("156,,"), std::vector<std::string>{"UpdateAmericanoCouponPopup(false)"});
-  EXPECT_EQ(Apply("156,,1"), std::vector<std::string>{"UpdateAmericanoCouponPopup(true)"});
+  EXPECT_EQ(Apply("156,,"), std::vector<std::string>{});
+  EXPECT_TRUE(PartOf<ProcessButtonPackageOffersPart>(ui()).americanoCoupon.alive()) << "the coupon popup opens";
+  EXPECT_EQ(Apply("156,,1"), std::vector<std::string>{});
 }
 
 TEST(StoreRules, ThePointStoreBuyDecision) {

@@ -1,6 +1,7 @@
 // The growth-power package's step claims (the page redraws on the claim's record).
 #include <string>
 
+#include "game/data/player/slot_array.h"
 #include "game/net/network_manager.h"
 #include "game/net/request_kinds.h"
 #include "game/shop/packages/process_button_package_offers_part.h"

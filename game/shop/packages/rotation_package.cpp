@@ -282,7 +282,8 @@ void ProcessButtonShopPart::OpenSubEventRotationPackage(std::string originIndex)
   if (page == nullptr) return;
   const int32_t first = net::Int32Or(originIndex);
   OpenBillingGlobalPackage(eng::ui::ObjectRef(page), first, 3, 5, UI_STATE::SubEventRotationPackage, "");
-  PartOf<ProcessButtonPackageOffersPart>(self).AddGlobalPackageClose(page->try_find("Close"), true);
+  eng::Object* close = page->try_find("Close");
+  PartOf<ProcessButtonPackageOffersPart>(self).AddGlobalPackageClose(close, true);
   ui::TrySetLabelAt(page, "PackageName", GDM::GetBillingTemplateTextData(first, static_cast<int32_t>(Bill::Title)));
   ui::TryShowAt(page, "Warning1", false);
   ui::TryShowAt(page, "Date", true);

@@ -64,6 +64,11 @@ std::string JoinFields(const std::vector<std::string_view>& fields) {
 void SetClassIcon(eng::Object* target, std::string_view icon) {
   auto* texture = target != nullptr ? target->get<eng::ui::Texture>() : nullptr;
   if (texture == nullptr) return;
+  if (icon.empty()) {
+    // A class the table leaves without an icon shows none.
+    texture->set_texture_name("");
+    return;
+  }
   const std::string path = "ClassIcon/" + std::string(icon);
   const AssetRef loaded = ui::IsContentKey(path, "class icon") ? ResourceLoader::Load_Texture(path) : nullptr;
   const auto found = loaded != nullptr ? loaded->texture() : nullptr;

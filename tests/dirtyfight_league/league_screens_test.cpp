@@ -593,3 +593,52 @@ TEST_F(DirtyFightLeague, TheHistoryRefreshAsksAtMostOnceASecondWhileItIsOn) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(DirtyFightLeague, TheServerLeagueListShowsRanksScoresAndTheOpenEndedClass) {
+  for (const char* key : {"PB_TEXT_RANKING1", "PB_TEXT_FROMRANKING1", "PB_TEXT_ABOVESCORE"}) Key(key, key);
+  ASSERT_TRUE(tables.Fill(GDM::DirtyPvPRank, {{1, "1,c1,n,K1,1,1,1,1,600,,,,"},
+                                              {2, "2,c2,n,K2,2,500,0,1,10,1,20,,"},
+                                              {3, "3,c3,n,K3,1,4,10,,,,,,"},
+                                              {9, "9,c9,n,K9,1,101,500,1,1,,,,"}}));
+  League().OnClickDirtyFightRankReward();
+  eng::Object* list = Screens().DirtyFightRankingRewardListObj.get();
+  ASSERT_NE(list, nullptr);
+  EXPECT_EQ(ClickBindings(list->find("Close")), "CloseDirtyFightRewarList()");
+  EXPECT_EQ(Text(list, "Grid/1/Score"), "1PB_TEXT_RANKING1");
+  EXPECT_EQ(Text(list, "Grid/2/Score"), "500PB_TEXT_ABOVESCORE");
+  EXPECT_EQ(Text(list, "Grid/3/Score"), "4PB_TEXT_FROMRANKING110PB_TEXT_RANKING1");
+  EXPECT_EQ(Text(list, "Grid/9/Score"), "101PB_TEXT_FROMRANKING1");
+  EXPECT_FALSE(Shown(list, "betaLabel")) << "rank 1 with a first reward above 500";
+  EXPECT_EQ(Text(list, "Grid/2/RewardDia2/Value"), "20");
+  EXPECT_FALSE(Shown(list, "Grid/2/RewardDia3"));
+  EXPECT_FALSE(Shown(list, "Grid/3/RewardDia"));
+  GDM::DirtyPvPRank.Reset();
+}
+
+TEST_F(DirtyFightLeague, TheOnePunchWindowListsItsRowsAndClaimsOnTheReply) {
+  Key("PB_TEXT_RANKING", "th");
+  Key("PB_TEXT_FROMRANKING", "~");
+  ASSERT_TRUE(tables.Fill(GDM::OnePunchReward, {{1, "1,i,1,1,220,5"}, {2, "2,i,4,10,1,1,1,"}}));
+  League().LoadOnePunchRanktemplate();
+  eng::Object* window = Screens().OnePunchReward.get();
+  ASSERT_NE(window, nullptr);
+  EXPECT_EQ(ClickBindings(window->find("MainNameTab/Close")), "ChangeUIClick(enum ProcessButton::UI_STATE 105)");
+  EXPECT_FALSE(Shown(window, "EventServer"));
+  eng::Object* rows = window->find("NormalScroll/Grid");
+  ASSERT_EQ(rows->child_count(), 2u);
+  EXPECT_EQ(Text(rows->child(0), "st"), "1th");
+  EXPECT_EQ(Text(rows->child(1), "st"), "4~10th");
+  eng::Object* emblem = rows->child(0)->find("Grid")->child(0);
+  EXPECT_TRUE(Shown(emblem, "EmblemIcon"));
+  // This window's emblem slot opens its detail with the kind, as its binding is written.
+  EXPECT_EQ(ClickBindings(emblem), "OpenGuildEmblemDetailPopup(text \"220\")");
+  EXPECT_EQ(rows->child(1)->find("Grid")->child_count(), 1u) << "a pair without its value adds no slot";
+  peer().clear_requests();
+  League().OnClickGetOnePunchTotalRankReward();
+  EXPECT_EQ(Sent(), (Log{"244,,,"}));
+  GDM::OnePunchReward.Reset();
+}
+
+}  // namespace

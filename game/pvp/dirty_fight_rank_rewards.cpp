@@ -51,9 +51,9 @@ void SpriteAt(eng::Object* slot, std::string_view path, std::string sprite, cons
   s->set_sprite_name(std::move(sprite));
 }
 
-// One reward slot of kind `t` and value `v` under `grid`. `emblemByKind`: the guild emblem's
-// detail opens with the kind rather than the emblem (the one-punch window's binding).
-void RewardSlot(ProcessButton& ui, eng::Object* grid, const std::string& t, const std::string& v, bool emblemByKind) {
+// One reward slot of kind `t` and value `v` under `grid`; every detail popup opens with the
+// value (a guild emblem's with the emblem, not with its kind).
+void RewardSlot(ProcessButton& ui, eng::Object* grid, const std::string& t, const std::string& v) {
   eng::Object* slot = PartOf<ProcessButtonCorePart>(ui).GetPrefabsBase("itemslot_items_dailypackage", grid, true);
   if (slot == nullptr) return;
   ProcessButtonClickPart& click = PartOf<ProcessButtonClickPart>(ui);
@@ -86,7 +86,7 @@ void RewardSlot(ProcessButton& ui, eng::Object* grid, const std::string& t, cons
   } else if (kind == 220) {
     SpriteAt(slot, "EmblemIcon", std::string(GDM::Guildemblem(id, GDM::GuildEmblem_::image)));
     hideSprites();
-    click.AddOnClickEvent(slot, "OpenGuildEmblemDetailPopup", emblemByKind ? t : v);
+    click.AddOnClickEvent(slot, "OpenGuildEmblemDetailPopup", v);
   } else if (kind == 237) {
     SpriteAt(slot, "EmblemTitle", std::string(GDM::emblemexpire(id, GDM::ExpireEmblem_::icon)));
     hideSprites();
@@ -120,8 +120,7 @@ void RewardSlot(ProcessButton& ui, eng::Object* grid, const std::string& t, cons
 
 // The rows of a ten-pair rank table from row 1 until an empty `index`, under `list`.
 template <class Grid>
-void RankRows(ProcessButton& ui, eng::Object* list, const Grid& table, const char* rowTemplate, const char* title,
-              bool emblemByKind) {
+void RankRows(ProcessButton& ui, eng::Object* list, const Grid& table, const char* rowTemplate, const char* title) {
   ProcessButtonCorePart& core = PartOf<ProcessButtonCorePart>(ui);
   for (int32_t r = 1; r < table.Rows() && !table.Cell(r, 0).empty(); ++r) {
     eng::Object* row = core.GetPrefabsBase(rowTemplate, list, false);
@@ -130,7 +129,7 @@ void RankRows(ProcessButton& ui, eng::Object* list, const Grid& table, const cha
     eng::Object* slots = ui::FindAt(row, "Grid");
     for (int32_t pair = 0; pair < 10; ++pair) {
       const std::string t(table.Cell(r, 4 + 2 * pair)), v(table.Cell(r, 5 + 2 * pair));
-      if (!t.empty() && !v.empty()) RewardSlot(ui, slots, t, v, emblemByKind);
+      if (!t.empty() && !v.empty()) RewardSlot(ui, slots, t, v);
     }
     girl_screens::Reposition(slots);
   }
@@ -219,7 +218,7 @@ void ProcessButtonDirtyFightLeaguePart::LoadDirtyPvPTotalRanktemplate(bool isDir
   ui::ShowAt(list, "BtnGetReward/Dot", player != nullptr && player->IsDirtyfightTotalReWardOn());
   click.AddOnClickEvent(ui::FindAt(list, "BtnGetReward"), "OnClickGetDirtyFightTotalRankReward");
   RankRows(ui, ui::FindAt(list, "RewardScroll/Grid"), GDM::DirtyPvPTotalRank, "DirtyFight/DirtyFightEnterReward_item",
-           "RewardTitle", false);
+           "RewardTitle");
 }
 
 void ProcessButtonDirtyFightLeaguePart::CloseDirtyFightRewarList() {
@@ -263,7 +262,7 @@ void ProcessButtonDirtyFightLeaguePart::LoadOnePunchRanktemplate() {
   ui::ShowAt(window, "Button/Dot", dots.has_value() && (*dots)[dot]);
   click.AddOnClickEvent(ui::FindAt(window, "Button"), "OnClickGetOnePunchTotalRankReward");
   ui::ShowAt(window, "EventServer", false);
-  RankRows(ui, ui::FindAt(window, "NormalScroll/Grid"), GDM::OnePunchReward, "EventMenu/EventReward_item", "st", true);
+  RankRows(ui, ui::FindAt(window, "NormalScroll/Grid"), GDM::OnePunchReward, "EventMenu/EventReward_item", "st");
 }
 
 void ProcessButtonDirtyFightLeaguePart::OnClickGetOnePunchTotalRankReward() {

@@ -22,6 +22,7 @@
 #include "game/ui/process_button_core_part.h"
 #include "game/ui/process_button_fwd.h"
 #include "game/ui/process_button_screens_part.h"
+#include "game/ui/process_button_switch_part.h"
 #include "support/game_stage_fixture.h"
 #include "support/harness/countdown_scene.h"
 #include "support/harness/reply_entry.h"
@@ -349,7 +350,10 @@ TEST_F(DirtyFightLeague, TheSearchCleansTheNameAndRefusesNone) {
       {"", {}, "PB_TEXT_CONTENTPLZ1"},
       {"#,*", {}, "PB_TEXT_CONTENTPLZ1"},
       {"Ri#v,al", {"94,Rival,,"}, ""},
+      {"a bad name", {}, "PB_TEXT_UNFITWORD"},
   };
+  Key("PB_TEXT_UNFITWORD", "PB_TEXT_UNFITWORD");
+  GDM::ForbidenWordList = {"bad"};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.typed);
     input->set_value(c.typed);
@@ -358,6 +362,18 @@ TEST_F(DirtyFightLeague, TheSearchCleansTheNameAndRefusesNone) {
     EXPECT_EQ(Sent(), c.sent);
     EXPECT_EQ(TakeBox(), c.box);
   }
+  GDM::ForbidenWordList.clear();
+}
+
+TEST_F(DirtyFightLeague, TheEntryRuleClosesWithTheScreenSwitch) {
+  League().OnClickDirtyFightTotalEnterRule();
+  eng::Object* rule = Screens().DirtyFightTotalRuleObj.get();
+  ASSERT_NE(rule, nullptr);
+  const eng::Handle<eng::Object> kept = rule->handle();
+  EXPECT_EQ(ClickBindings(rule->find("Back")), "OnClickDestroyObj(object, object, bool false)");
+  PartOf<ProcessButtonSwitchPart>(ui()).ChangeUI(ProcessButtonCorePart::UI_STATE::WorldMap, "");
+  step(2);
+  EXPECT_FALSE(kept.alive()) << "the rule popup does not outlive its screen";
 }
 
 TEST_F(DirtyFightLeague, TheDefenceRecordScoresEachEntry) {
@@ -632,8 +648,8 @@ TEST_F(DirtyFightLeague, TheOnePunchWindowListsItsRowsAndClaimsOnTheReply) {
   EXPECT_EQ(Text(rows->child(1), "st"), "4~10th");
   eng::Object* emblem = rows->child(0)->find("Grid")->child(0);
   EXPECT_TRUE(Shown(emblem, "EmblemIcon"));
-  // This window's emblem slot opens its detail with the kind, as its binding is written.
-  EXPECT_EQ(ClickBindings(emblem), "OpenGuildEmblemDetailPopup(text \"220\")");
+  // The emblem's detail opens with the emblem, not with the goods kind 220.
+  EXPECT_EQ(ClickBindings(emblem), "OpenGuildEmblemDetailPopup(text \"5\")");
   EXPECT_EQ(rows->child(1)->find("Grid")->child_count(), 1u) << "a pair without its value adds no slot";
   peer().clear_requests();
   League().OnClickGetOnePunchTotalRankReward();

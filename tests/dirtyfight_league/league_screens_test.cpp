@@ -8,6 +8,7 @@
 #include "engine/ui/controls.h"
 #include "engine/ui/widgets.h"
 #include "game/battle/dirtyfight/dirty_fight_league.h"
+#include "game/battle/dirtyfight/process_button_dirty_fight_part.h"
 #include "game/battle/team/battlefield_dirty_fight_pvp.h"
 #include "game/battle/process_button_battle_part.h"
 #include "game/client/text_manager.h"
@@ -655,6 +656,42 @@ TEST_F(DirtyFightLeague, TheOnePunchWindowListsItsRowsAndClaimsOnTheReply) {
   League().OnClickGetOnePunchTotalRankReward();
   EXPECT_EQ(Sent(), (Log{"244,,,"}));
   GDM::OnePunchReward.Reset();
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DirtyFightLeague, TheBuffCountUpStepsAfterItsFirstWaitAndStopsWithItsScreen) {
+  ASSERT_NE(Apply({"62,1,7#21#800#800#800#12345#1000#3#5#10#0#0", "62,2,u9#Rival#5#0#120#0#0#a&b",
+                   "62,3,0#21#9001#1#0#351#0###0###0#0##0#0#0#0#0#1#0#&", "62,4,0#0#0#&&"}),
+            ReplyBodyResult::failed);
+  eng::Object* duel = Screens().DirtyFightPvPObj.get();
+  ASSERT_NE(duel, nullptr);
+  // The entry's own count-ups end first.
+  advance(3.0f);
+  auto& part = PartOf<ProcessButtonDirtyFightPart>(ui());
+  AsBehaviour(ui()).start_routine(part.delayedIncereaseHP(0.18f, 10, 13));
+  const std::string before = Text(duel, "Buff/IncreaseHpNum");
+  struct Step {
+    float at;
+    const char* label;
+  } steps[] = {{0.28f, nullptr}, {0.32f, "11%"}, {0.50f, "12%"}, {0.68f, "13%"}, {1.2f, "13%"}};
+  float now = 0;
+  for (const Step& s : steps) {
+    SCOPED_TRACE(s.at);
+    advance(s.at - now);
+    now = s.at;
+    EXPECT_EQ(Text(duel, "Buff/IncreaseHpNum"), s.label != nullptr ? std::string(s.label) : before);
+  }
+  // Equal values count nothing; a closed screen ends the routine without touching it.
+  AsBehaviour(ui()).start_routine(part.delayedIncereasePower(0.18f, 4, 4));
+  advance(1.0f);
+  AsBehaviour(ui()).start_routine(part.delayedIncereaseHP(0.18f, 1, 50));
+  advance(0.5f);
+  duel->destroy();
+  advance(1.0f);
+  EXPECT_EQ(Screens().DirtyFightPvPObj.get(), nullptr);
 }
 
 }  // namespace

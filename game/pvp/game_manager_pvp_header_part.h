@@ -4,8 +4,8 @@
 
 // The reply header cases of PvP and ranking, routed here by `GameManager::ReceiveDataHeader`.
 // The lobby pages, lists and news are in pvp_lobby_headers.cpp, the hall of fame's respect
-// and respect list in hall_of_fame_headers.cpp; the dirty fight's and the contest's red-dot
-// cases are seams (pvp_header_seams.cpp): each body only writes a debug line naming itself.
+// and respect list in hall_of_fame_headers.cpp, the dirty fight's entry screen in
+// dirty_fight_total_entry.cpp; the contest's red-dot case is a seam (pvp_header_seams.cpp).
 class GameManagerPvpHeaderPart {
  public:
   void Header_PT_getranking(const ReplyHeader& header);  // `PACKETTYPE::PT_getranking` 26
@@ -16,6 +16,10 @@ class GameManagerPvpHeaderPart {
   void Header_pvpTotalNewsList(const ReplyHeader& header);  // `Totalpacket_type::pvpTotalNewsList` 191
   void Header_pvpTotalRewardLastSeason(const ReplyHeader& header);  // `Totalpacket_type::pvpTotalRewardLastSeason` 193
   void Header_DirtyFightTotalEnter(const ReplyHeader& header);  // `Totalpacket_type::DirtyFightTotalEnter` 215
+  // The season claims (dirty_fight_rank_rewards.cpp): a success clears the flag and its dot.
+  void Header_dirtyPvPRewardLatestSeason(const ReplyHeader& header);  // 116
+  void Header_dirtyPvPTotalRewardLatestSeason(const ReplyHeader& header);  // 212
+  void Header_OnePunchRankingReward(const ReplyHeader& header);  // 244
   void Header_RespectHallofFame(const ReplyHeader& header);  // `Totalpacket_type::RespectHallofFame` 232
   void Header_RespectHallofFameList(const ReplyHeader& header);  // `Totalpacket_type::RespectHallofFameList` 233
   void Header_loadPvpList(const ReplyHeader& header);  // `Totalpacket_type::loadPvpList` 333

@@ -21,6 +21,10 @@ class GameManagerPvpPart {
   // at the end).
   void SetContestEventTime();
   void SetContestGirlTalk();
+  // The dirty fight's main-screen count-downs, every second while their screen is open: the
+  // label of the time left, and at the end one request for the screen again.
+  void UpdateDirtyFightTime();
+  void UpdateDirtyFightTotalTime();
 
   // The reply records of the PvP counts and rewards, the dirty fight's playable flag and the
   // hall-of-fame list, routed here by `GameManager::ReceiveDataST` (pvp_record_kinds.cpp).
@@ -32,9 +36,9 @@ class GameManagerPvpPart {
   RecordResult Record_rankingdata(const DataRecord& record);  // 107
   RecordResult Record_PVPrankingdata(const DataRecord& record);  // 111
   // The hall of fame's lobby buttons and respect ranking (hall_of_fame_records.cpp) and the
-  // contest's records (contest_records.cpp): 207, 245, 246, 250, 251, 254, 267. The other
-  // kinds below are seams of the ranking and dirty-fight screens; each body only writes a
-  // debug line naming itself.
+  // contest's records (contest_records.cpp): 207, 245, 246, 250, 251, 254, 267; the
+  // dirty-fight league's kinds (dirty_fight_*_records.cpp). The other kinds below are seams
+  // of the ranking screens; each body only writes a debug line naming itself.
   RecordResult Record_UpdateLegendDungeonUserRank(const DataRecord& record);  // 56
   RecordResult Record_UpdateLegendDungeonGuildRank(const DataRecord& record);  // 57
   // 117 without the guild ranking screen, and 191 with ST "3" without the Total dirty-fight

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "game/client/sound/sound_manager.h"
+#include "game/pvp/process_button_dirty_fight_league_part.h"
 #include "game/pvp/process_button_pvp_part.h"
 #include "game/ui/process_button_fwd.h"
 #include "game/ui/process_button_popup_part.h"
@@ -14,7 +15,7 @@ eng::Object* ProcessButtonPvpPart::Build_OnePunchRanking(std::string /*actionval
 }
 
 eng::Object* ProcessButtonPvpPart::Build_OnePunchRankingReward(std::string /*actionvalue*/) {
-  LoadOnePunchRanktemplate();
+  PartOf<ProcessButtonDirtyFightLeaguePart>(*this).LoadOnePunchRanktemplate();
   return nullptr;
 }
 

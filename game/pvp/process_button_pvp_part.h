@@ -34,7 +34,7 @@ class ProcessButtonPvpPart {
   int32_t totalrankingpage = 1;
   int32_t totalrankingtab = 1;
   std::map<std::string, std::string> hallofFameList, hallofFameLegendList;
-  // The total power ranking popup of the package lobby; the newest one when several opened.
+  // The total power ranking popup of the package lobby; a second opening replaces it.
   eng::Handle<eng::Object> realPantiRankingTotalObj;
   // The player's ranking points, as the user data gives them.
   int64_t mytotalpoint = 0;
@@ -89,9 +89,7 @@ class ProcessButtonPvpPart {
   // Another player's detail popup from a ranking row's record.
   void OnUserInfoDetail(std::string Data, bool stdSerPVP, std::string stdServer);
 
-  // Seams.
-  void OnClickDirtyFightChallenge(std::string param);
-  void OnClickDirtyFightTotalChallenge(std::string param);
+  // Seam.
   void MoveContestSelectGirlPowerUp();
   // The PvP counts of the last count record.
   bool isOpenPvPTotal = false;
@@ -125,8 +123,6 @@ class ProcessButtonPvpPart {
   eng::Object* Build_pvpTotalLobby(std::string actionvalue);
   // The girl chosen for the one-punch contest; 0 = none.
   int32_t onePunchGirlIndex = 0;
-  // Seam: loads the one-punch ranking's reward rows.
-  void LoadOnePunchRanktemplate();
   // The hall of fame's respect ranking popup.
   eng::Handle<eng::Object> HallofFameRespectRank;
   // The hall of fame's and the contest's rule popups, bound by name. Closing the contest's

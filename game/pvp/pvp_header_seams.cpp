@@ -2,10 +2,6 @@
 
 #include "game/seams.h"
 
-void GameManagerPvpHeaderPart::Header_DirtyFightTotalEnter(const ReplyHeader& header) {
-  seams::Seam("GameManager::Header_DirtyFightTotalEnter", header.Describe());
-}
-
 void GameManagerPvpHeaderPart::Header_ContestRewardReddot(const ReplyHeader& header) {
   seams::Seam("GameManager::Header_ContestRewardReddot", header.Describe());
 }

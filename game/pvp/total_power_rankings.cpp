@@ -32,7 +32,8 @@ RecordResult GameManagerPvpPart::Record_ShowRealPantiRankingTotal(const DataReco
   if (ui == nullptr) return {};
   eng::Handle<eng::Object>& popup = PartOf<ProcessButtonPvpPart>(*ui).realPantiRankingTotalObj;
   if (record.ST == "1") {
-    // A second opening leaves the first popup standing; the reference names the newer one.
+    // A second opening replaces the first popup, so none is left without its reference.
+    if (eng::Object* old = popup.get()) old->destroy();
     popup = PartOf<ProcessButtonCorePart>(*ui).GetPrefabs("PackageLobby/RealPantiRankingPopup");
     if (eng::Object* open = popup.get()) {
       PartOf<ProcessButtonClickPart>(*ui).AddOnClickEvent(open->find("Close"), "OnClickDestroyObj", eng::ui::ObjectRef(open));

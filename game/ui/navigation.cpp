@@ -101,9 +101,9 @@ void ProcessButtonNavigationPart::CloseDirtyFight() { ChangeUIClick(UI_STATE::Wo
 void ProcessButtonNavigationPart::CloseStudyRoom() { ChangeUIClick(UI_STATE::WorldMap); }
 namespace {
 
-// FIXME: the dirty fight's main screens are not built yet (their records only reach seams),
-// and the local server answers their request with a duel. Set this when they land.
-constexpr bool kDirtyFightMainScreensBuilt = false;
+// The dirty fight's main screens are built: leaving a duel asks for its league's main
+// screen. Cleared, a duel's Close would go back to the world map instead.
+constexpr bool kDirtyFightMainScreensBuilt = true;
 
 }  // namespace
 

@@ -87,6 +87,7 @@ GC_PROCESS_BUTTON_PART(ProcessButtonPvpBattlePart)
 GC_PROCESS_BUTTON_PART(ProcessButtonCombatPart)
 GC_PROCESS_BUTTON_PART(ProcessButtonRewardReactionsPart)
 GC_PROCESS_BUTTON_PART(ProcessButtonDirtyFightPart)
+GC_PROCESS_BUTTON_PART(ProcessButtonDirtyFightLeaguePart)
 GC_PROCESS_BUTTON_PART(ProcessButtonLobbyEventsPart)
 #undef GC_PROCESS_BUTTON_PART
 
@@ -129,6 +130,7 @@ void ProcessButton::bind_handlers(eng::ui::Handlers<ProcessButton>& table) {
   ProcessButtonCrackLobbyPart::BindHandlers(table);
   ProcessButtonPvpBattlePart::BindHandlers(table);
   ProcessButtonDirtyFightPart::BindHandlers(table);
+  ProcessButtonDirtyFightLeaguePart::BindHandlers(table);
   ProcessButtonLobbyEventsPart::BindHandlers(table);
   ProcessButtonGoodsUsePart::BindHandlers(table);
   ProcessButtonItemGrowthPart::BindHandlers(table);

@@ -44,6 +44,7 @@
 #include "game/lobby/process_button_supply_part.h"
 #include "game/lobby/process_button_talk_balloon_part.h"
 #include "game/pvp/process_button_contest_part.h"
+#include "game/pvp/process_button_dirty_fight_league_part.h"
 #include "game/pvp/process_button_hall_of_fame_part.h"
 #include "game/pvp/process_button_pvp_part.h"
 #include "game/shop/packages/process_button_package_offers_part.h"
@@ -136,6 +137,7 @@ class ProcessButton : public eng::Behaviour,
                       public ProcessButtonCombatPart,
                       public ProcessButtonRewardReactionsPart,
                       public ProcessButtonDirtyFightPart,
+                      public ProcessButtonDirtyFightLeaguePart,
                       public ProcessButtonLobbyEventsPart {
  public:
   using UI_STATE = ProcessButtonCorePart::UI_STATE;

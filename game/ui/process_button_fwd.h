@@ -82,6 +82,7 @@ class ProcessButtonPvpBattlePart;
 class ProcessButtonCombatPart;
 class ProcessButtonRewardReactionsPart;
 class ProcessButtonDirtyFightPart;
+class ProcessButtonDirtyFightLeaguePart;
 class ProcessButtonLobbyEventsPart;
 
 // True for the controller's part classes; a new part adds itself here and to the
@@ -168,6 +169,8 @@ template <> inline constexpr bool kIsProcessButtonPart<ProcessButtonCombatPart> 
 template <> inline constexpr bool kIsProcessButtonPart<ProcessButtonRewardReactionsPart> = true;
 template <>
 inline constexpr bool kIsProcessButtonPart<ProcessButtonDirtyFightPart> = true;
+template <>
+inline constexpr bool kIsProcessButtonPart<ProcessButtonDirtyFightLeaguePart> = true;
 template <>
 inline constexpr bool kIsProcessButtonPart<ProcessButtonLobbyEventsPart> = true;
 

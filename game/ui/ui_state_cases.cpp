@@ -191,8 +191,6 @@ const std::array<UIStateCase, ProcessButtonCorePart::kLastUIState> kCases{
 // The states whose screen only reaches a seam: switching to one would hide the shown
 // screen and show nothing, so the switch leaves it. Building a screen deletes its line.
 constexpr S kScreensNotBuilt[] = {
-    S::DirtyFightPvP,
-    S::DirtyFightTotalEnter,
     S::LegendGirlDungeonMenu,
     S::AmericanoCoupon,
 };

@@ -19,6 +19,7 @@
 #include "game/ui/process_button_click_part.h"
 #include "game/ui/process_button_fwd.h"
 #include "game/ui/process_button_popup_part.h"
+#include "game/ui/process_button_request_part.h"
 #include "game/ui/process_button_screens_part.h"
 #include "game/worldmap/mystery/process_button_mystery_part.h"
 #include "game/worldmap/process_button_worldmap_part.h"
@@ -78,6 +79,10 @@ eng::Object* ProcessButtonWorldmapPart::Build_HanRiverPicnicMain(std::string /*a
 eng::Object* ProcessButtonWorldmapPart::Build_DirtyFightPvP(std::string /*actionvalue*/) {
   OpenDirtyFightPvP();
   return nullptr;
+}
+
+void ProcessButtonWorldmapPart::OpenDirtyFightPvP() {
+  PartOf<ProcessButtonRequestPart>(*this).sendtotalpacket(Totalpacket_type::startdirtypvp, "", "", false);
 }
 
 eng::Object* ProcessButtonWorldmapPart::Build_mysteryDungeon(std::string /*actionvalue*/) {

@@ -6,6 +6,7 @@
 
 void ProcessButtonWorldmapPart::BindHandlers(eng::ui::Handlers<ProcessButton>& t) {
   t.add<&ProcessButtonWorldmapPart::SendDailyScheduleInfo>("SendDailyScheduleInfo");
+  t.add<&ProcessButtonWorldmapPart::OpenDirtyFightPvP>("OpenDirtyFightPvP");
   t.add<&ProcessButtonWorldmapPart::OpenAdventureRule>("OpenAdventureRule");
   t.add<&ProcessButtonWorldmapPart::updatekillingtimecontent>("updatekillingtimecontent");
   t.add<&ProcessButtonWorldmapPart::CloseWorldMap>("CloseWorldMap");

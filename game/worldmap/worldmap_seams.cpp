@@ -27,4 +27,3 @@ void ProcessButtonWorldmapPart::UpdateLegendDungeonAttackableRedPoint() {
 void ProcessButtonWorldmapPart::OpenEventGirl(int32_t index) {
   seams::Seam("ProcessButton::OpenEventGirl", index);
 }
-void ProcessButtonWorldmapPart::OpenDirtyFightPvP() { seams::Seam("ProcessButton::OpenDirtyFightPvP"); }

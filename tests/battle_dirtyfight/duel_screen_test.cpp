@@ -201,7 +201,7 @@ TEST_F(DirtyFightDuelScreen, ALostDuelReportsAfterTheResultWaitWithNoHp) {
 
 // Until the dirty fight's main screens are built, the duel's way back is the world map: the
 // main screen's request would only bring the duel again.
-TEST_F(DirtyFightDuelScreen, CloseAndTheBackKeyLeaveTheDuelForTheWorldMap) {
+TEST_F(DirtyFightDuelScreen, CloseAndTheBackKeyLeaveTheDuelForTheMainScreen) {
   struct Case {
     const char* name;
     bool backKey;
@@ -217,11 +217,12 @@ TEST_F(DirtyFightDuelScreen, CloseAndTheBackKeyLeaveTheDuelForTheWorldMap) {
       click("UI Root/base/DirtyFightPvP/Close");
     }
     step(5);
-    EXPECT_EQ(PartOf<ProcessButtonCorePart>(ui()).curUIState, ProcessButtonCorePart::UI_STATE::WorldMap);
+    EXPECT_EQ(PartOf<ProcessButtonCorePart>(ui()).curUIState, ProcessButtonCorePart::UI_STATE::DirtyFight);
     EXPECT_EQ(Screen(), nullptr);
+    // The main screen is asked for once; its reply rebuilds it.
     const Log sent = Sent();
-    EXPECT_EQ(std::count(sent.begin(), sent.end(), "93,,,"), 0);
-    EXPECT_TRUE(logged(eng::LogLevel::info, "the dirty fight's main screen is not built yet"));
+    EXPECT_EQ(std::count(sent.begin(), sent.end(), "93,,,"), 1);
+    EXPECT_NE(PartOf<ProcessButtonScreensPart>(ui()).DirtyFightObj.get(), nullptr);
   }
 }
 

@@ -112,7 +112,7 @@ TEST_F(HeaderDispatch, EveryTableEntryReachesTheCaseOfItsName) {
   expect_error_log("UI template \"HallofFame/HallofFame\": no UI root");
   expect_error_log("UI template \"HallofFame/HallofFameRespectPopUp\": no UI root");
   EXPECT_EQ(net::header::RequestKindCases().size(), 35u);
-  EXPECT_EQ(net::header::TotalpacketCases().size(), 90u);
+  EXPECT_EQ(net::header::TotalpacketCases().size(), 93u);
   auto nameOf = [](const auto& names, int32_t value) {
     for (const auto& entry : names)
       if (entry.value == value) return std::string(entry.name);

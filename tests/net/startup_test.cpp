@@ -248,11 +248,11 @@ TEST_F(StartUp, ASecondControllerRemovesItself) {
 TEST_F(StartUp, ReplyBodyIsAppliedBeforeTheHeader) {
   GameManager& game = CreateGameManager();
   // A header case and a record kind that are still seams, so both leave a log line.
-  test_support::ReceiveSereverData(game, "40,True,215|143,1,x");
+  test_support::ReceiveSereverData(game, "40,True,311|121,1,x");
   int body = -1, header = -1;
   for (size_t i = 0; i < log_lines().size(); ++i) {
-    if (log_lines()[i].text == "seam GameManager::Record_DirtyFightNewsInfo(143|1|x|)") body = static_cast<int>(i);
-    if (log_lines()[i].text == "seam GameManager::Header_DirtyFightTotalEnter(True|215)") header = static_cast<int>(i);
+    if (log_lines()[i].text == "seam GameManager::Record_rankingeventdata(121|1|x|)") body = static_cast<int>(i);
+    if (log_lines()[i].text == "seam GameManager::Header_ContestRewardReddot(True|311)") header = static_cast<int>(i);
   }
   ASSERT_GE(body, 0);
   EXPECT_GT(header, body);

@@ -70,6 +70,15 @@ TEST_F(TotalPowerRankings, ThePopupListsItsRowsInOrderAndCloses) {
   EXPECT_EQ(Popup(), nullptr) << "the close button destroys the popup itself";
 }
 
+TEST_F(TotalPowerRankings, ASecondOpeningReplacesThePopup) {
+  ASSERT_NE(Receive("264,1,$264,2,S1#One#3#7#1"), ReplyBodyResult::failed);
+  const eng::Handle<eng::Object> first = Popup()->handle();
+  ASSERT_NE(Receive("264,1,"), ReplyBodyResult::failed);
+  EXPECT_FALSE(first.alive()) << "the first popup is not left standing";
+  ASSERT_NE(Popup(), nullptr);
+  EXPECT_EQ(Popup()->find("Ranking/Grid")->child_count(), 0u);
+}
+
 TEST_F(TotalPowerRankings, APowerThatIsNoNumberFailsAfterTheLabelsBeforeIt) {
   ASSERT_NE(Receive("264,1,"), ReplyBodyResult::failed);
   for (const char* data : {"S#Four#1#2", "S#Four#1#2#lots"}) {

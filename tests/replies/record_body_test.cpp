@@ -131,16 +131,16 @@ TEST_F(RecordBody, TheHeaderFollowsABodyThatDidNotFail) {
     bool header;
   };
   const Row rows[] = {
-      {"40,True,215|0,4,2", R::completed, true},
-      {"40,True,215|221,,$0,4,2", R::endedEarly, true},
-      {"40,True,215|0,4,2$q,1,1", R::failed, false},
-      {"40,True,215", R::completed, true},
+      {"40,True,311|0,4,2", R::completed, true},
+      {"40,True,311|221,,$0,4,2", R::endedEarly, true},
+      {"40,True,311|0,4,2$q,1,1", R::failed, false},
+      {"40,True,311", R::completed, true},
   };
   for (const Row& row : rows) {
     const std::size_t from = log_lines().size();
     EXPECT_EQ(test_support::ReceiveSereverData(game(), row.reply), row.result) << row.reply;
     const std::vector<std::string> seams = SeamsSince(from);
-    const bool header = std::find(seams.begin(), seams.end(), "GameManager::Header_DirtyFightTotalEnter(True|215)") != seams.end();
+    const bool header = std::find(seams.begin(), seams.end(), "GameManager::Header_ContestRewardReddot(True|311)") != seams.end();
     EXPECT_EQ(header, row.header) << row.reply;
   }
 }

@@ -81,6 +81,10 @@ TEST_F(RecordDispatch, EveryKindReachesItsOwnCaseOnce) {
   // kind 254 opens the contest's entry popup.
   expect_error_log("UI template \"Option/changenickname\": no UI root");
   expect_error_log("UI template \"Contest/ContestEnterPopUp\": no UI root");
+  // The dirty fight's news and list kinds build the news screen; kind 141 without it says so
+  // in a message box.
+  expect_error_log("UI template \"DirtyFight/DirtyScroll");
+  expect_error_log("UI template \"PopUP/IntroMessage\": no UI root");
   const auto& cases = replies::RecordCases();
   int seamKinds = 0;
   for (int32_t k = 0; k < 274; ++k) {
@@ -97,8 +101,8 @@ TEST_F(RecordDispatch, EveryKindReachesItsOwnCaseOnce) {
                                                       std::to_string(k) + "|||)"});
     }
   }
-  // Kinds of the reward, ranking, dirty-fight, ranking event coin, store and event screens.
-  EXPECT_EQ(seamKinds, 23);
+  // Kinds of the reward, ranking, ranking event coin, store and event screens.
+  EXPECT_EQ(seamKinds, 5);
 }
 
 TEST_F(RecordDispatch, NoOpKindsTakeAnyFields) {

@@ -137,7 +137,7 @@ TEST_F(ConfirmActions, EveryKindsYes) {
        }},
       {Kind::GarosugilRoadHunting, "10", {"packet 15 10", "seam waitingpopup(1, \"\")"}},
       {Kind::returnGirlSkillMaterial, "3,1,2#2", {"send 100,3,1,2#2,,"}},
-      {Kind::dirtyFightChallenge, "x#1", {"seam OnClickDirtyFightChallenge(\"x#1\")"}},
+      {Kind::dirtyFightChallenge, "x#1", {"send 114,x#1,,"}},
       {Kind::dirtyFightStabbing, "", {}},
       {Kind::useRecoveryTicket, "", {}},
       {Kind::useInfiniteTicket, "", {}},
@@ -183,7 +183,7 @@ TEST_F(ConfirmActions, EveryKindsYes) {
       {Kind::PointStoreBuy, "1,x,0,9", {"send 203,1,9,"}},
       {Kind::PointStoreBuy, "1,x,1,9", {"send 203,1,,"}},
       {Kind::PointStoreBuy, "1,x,0", {"send 203,1,,"}},
-      {Kind::dirtyFightTotalChallenge, "x#2", {"seam OnClickDirtyFightTotalChallenge(\"x#2\")"}},
+      {Kind::dirtyFightTotalChallenge, "x#2", {"send 222,x#2,,"}},
       {Kind::dirtyFightTotalReselect, "4", {"send 226,4,,"}},
       {Kind::evolutionGirlAll, "", {"send 227,1#2#,,"}, [&] { PartOf<ProcessButtonGirlsPart>(ui()).evolutionAllGirlList = "1#2#"; }},
       {Kind::buyGirlPrivateItem, "9999,1,x,3,4,5", {"box GM_FAIL / SVR_TEXT_0072"}},
@@ -445,6 +445,9 @@ TEST_F(ConfirmActions, DissolvingAnItemThatNeedsASecondLookAsksAgain) {
 
 TEST_F(ConfirmActions, TheDirtyFightEntryNeedsATicketAndItsPrice) {
   FillRows(GDM::systemdataTemplate, {{135, "135,dirtyFightAddEnterDia,0,50,100,200,0"}});
+  // The main screen the local server sends refreshes no history, so only the answers' own
+  // requests are seen.
+  services().settings->set_text("local1_user-1_DirtyFightHistoryAutoUpdate", "0");
   struct Case {
     const char* param;
     int64_t tickets, crystal;

@@ -89,8 +89,9 @@ TEST_F(Navigation, TheHandlersPlayTheirSoundAndGoToTheirScreen) {
       {"CloseDirtyFight", [&] { PartOf<ProcessButtonNavigationPart>(ui).CloseDirtyFight(); }, {108, 21}, UI::WorldMap, kWorldMap},
       {"CloseStudyRoom", [&] { PartOf<ProcessButtonNavigationPart>(ui).CloseStudyRoom(); }, {108, 21}, UI::WorldMap, kWorldMap},
       // The local server's reply carries the four duel entry records, each with the duel music.
-      {"OnClickToDirtyFight", [&] { PartOf<ProcessButtonNavigationPart>(ui).OnClickToDirtyFight(); }, {108, 12, 12, 12, 12}, UI::DirtyFight, {"93,,,"}},
-      {"OnClickToDirtyFightTotal", [&] { PartOf<ProcessButtonNavigationPart>(ui).OnClickToDirtyFightTotal(); }, {108}, UI::DirtyFightTotal, {"209,,,"}},
+      {"OnClickToDirtyFight", [&] { PartOf<ProcessButtonNavigationPart>(ui).OnClickToDirtyFight(); }, {108}, UI::DirtyFight, {"93,,,"}},
+      // The local server's cross-server main screen refreshes its history at once.
+      {"OnClickToDirtyFightTotal", [&] { PartOf<ProcessButtonNavigationPart>(ui).OnClickToDirtyFightTotal(); }, {108}, UI::DirtyFightTotal, {"209,,,", "307,,,"}},
       {"CloseCookieMarket", [&] { PartOf<ProcessButtonNavigationPart>(ui).CloseCookieMarket(); }, {108, 21}, UI::WorldMap,
        {"101,,,", "242,,,", "235,,,", "19,ForRedPoint,,", "19,ForRedPoint,,"}},
       // The lobby's event clock left a server time waiting, so the event lobby builds at once.

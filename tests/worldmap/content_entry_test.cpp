@@ -57,15 +57,16 @@ TEST_F(ContentEntry, EachStateOpensItsContentOrSendsItsRequest) {
   } cases[] = {
       {UI::DimentionCrack, {"44," + PartOf<ProcessButtonContentPart>(ui()).GetCurrentDimentionCrack() + ",1,"}, {}, {9}},
       {UI::rewardlastevent, {"50,,,"}, {}},
-      // The local server answers with the four duel entry records, each with the duel music.
-      {UI::DirtyFight, {"93,,,"}, {}, {12, 12, 12, 12}},
+      // The local server answers with the main screen's records, which play no music.
+      {UI::DirtyFight, {"93,,,"}, {}},
       {UI::noticemessage, {"128,,,"}, {}},
-      {UI::DirtyFightTotal, {"209,,,"}, {}},
+      // The cross-server main screen refreshes its history at once.
+      {UI::DirtyFightTotal, {"209,,,", "307,,,"}, {}},
       {UI::coffeehouse, {"275,,,"}, {}},
       {UI::PeriodEvent, {"103,,,"}, {}},
       // The reply's ranking record opens the ranking screen with its music.
       {UI::OnePunchRanking, {"243,,,"}, {}, {9}},
-      {UI::OnePunchRankingReward, {"257,,,"}, {"ProcessButton::LoadOnePunchRanktemplate()"}},
+      {UI::OnePunchRankingReward, {"257,,,"}, {}},
       {UI::OnePunchSelectGirl, {"245,,,"}, {}, {7}},
       {UI::illustration, {}, {}},
       {UI::Title, {}, {}},

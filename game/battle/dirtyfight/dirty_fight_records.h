@@ -22,6 +22,8 @@ struct LeagueRecords {
   bool bDoubleScoreState = false;
   bool bSscorePenalty = false;
   ChallengeLists challenges;
+  // The player's girls offered for challenges: owned-girl records, strongest first.
+  std::vector<std::vector<std::string>> allMyGirlList;
 };
 
 // What the caller does after a duel entry record was stored.

@@ -111,6 +111,15 @@ dirtyfight::DirtyFightLeague& battlefieldDirtyFightPvP::League(bool total) {
   return total ? impl_->total : impl_->server;
 }
 
+void battlefieldDirtyFightPvP::InitAllMyGirlList() { impl_->server.records.allMyGirlList.clear(); }
+void battlefieldDirtyFightPvP::InitAllMyGirlListTotal() { impl_->total.records.allMyGirlList.clear(); }
+void battlefieldDirtyFightPvP::AddAllMyGirl(std::vector<std::string> girlData) {
+  impl_->server.records.allMyGirlList.push_back(std::move(girlData));
+}
+void battlefieldDirtyFightPvP::AddAllMyGirlTotal(std::vector<std::string> girlData) {
+  impl_->total.records.allMyGirlList.push_back(std::move(girlData));
+}
+
 void battlefieldDirtyFightPvP::RunDirtyFight(std::string enemyIndex, std::string girlIndex) {
   impl_->server.RunDirtyFight(enemyIndex, girlIndex);
 }

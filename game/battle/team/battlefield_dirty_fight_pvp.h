@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace dirtyfight {
 class DirtyFightLeague;
@@ -57,6 +58,12 @@ class battlefieldDirtyFightPvP {
   bool BattleAllClearTotal(int32_t index, std::string girlID, bool bFinish);
   void BattleEndAllClear(std::string battleResult, int32_t winCount, std::string enemyGirlID);
   void BattleEndAllClearTotal(std::string battleResult, int32_t winCount, std::string enemyGirlID);
+
+  // The girls offered for challenges, emptied and then appended one owned-girl record at a time.
+  void InitAllMyGirlList();
+  void InitAllMyGirlListTotal();
+  void AddAllMyGirl(std::vector<std::string> girlData);
+  void AddAllMyGirlTotal(std::vector<std::string> girlData);
 
   // The behaviour whose routines carry the result waits; without one a result comes at once.
   void RoutinesOn(eng::Component* owner);

@@ -88,7 +88,7 @@ void BattleFieldLegendDungeon::OnClickAttack(int32_t Index, bool isTotal) {
   start_routine(ReplyWatch(++round_, isTotal));
   if (Index == 2) {
     if (eng::Object* fx = Part("Button/PressFX")) UtilHelpers::PlayParticle(*fx);
-    pcHitStartItem(isTotal);
+    start_routine(pcHitStartItem(isTotal));
   } else if (Index == 1) {
     ExcuteAttack(isTotal);
   }
@@ -270,6 +270,10 @@ void BattleFieldLegendDungeon::OnClickExit() {
   bossbattle::screen::StopTurnVoice(MyTeam);
   CurrentAttackItem = PlayerGoodsKinds::goodsType::none;
   IsPlayAttack = bAutoPlay = bAutoPlayTotal = isAutoAttacking = false;
+  // Leaving stops the one-kill's reply watch below; a one-kill left unanswered must not
+  // block the next visit.
+  isOneKilling = false;
+  OnKillCount = 0;
   CurrentRankTab = 1;
   CurSettingMonster = -1;
   cancel_invoke("UpdateBossComment");

@@ -48,7 +48,7 @@ TEST_F(DungeonRankingRecordsTest, LegendRankingsFillTheListAndTheOwnEntry) {
 
   b.OpenRankRewardWindow();
   ASSERT_EQ(Apply("57,4,$57,5,Guild#2#5#0$57,6,Mine#4#1#1"), ReplyBodyResult::completed);
-  EXPECT_EQ(Lines(b.RankRewardObj->find("inback/BelowScroll/Grid")), (std::vector<std::string>{"1th|LEVEL 2|5|Guild|-"}));
+  EXPECT_EQ(Lines(b.RankRewardObj.get()->find("inback/BelowScroll/Grid")), (std::vector<std::string>{"1th|LEVEL 2|5|Guild|-"}));
   EXPECT_EQ(Line(b.RankRewardObj.get(), "inback/MyInfo/"), "2th|LEVEL 4|1|Mine|-");
 
   EXPECT_EQ(Apply("56,2,Short#1#2"), ReplyBodyResult::failed) << "fewer than four fields";

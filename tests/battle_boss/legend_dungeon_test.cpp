@@ -371,23 +371,29 @@ TEST_F(LegendDungeonTest, OffScreenChecksFollowTheListTheCapAndTheInventory) {
 
 TEST_F(LegendDungeonTest, ThePanesButtonsReachTheirVariantsHandlers) {
   Own({{51, 51, "7", "0", "6"}});
-  test_support::SeamObserver seams;
-  Enter(1);
-  click("UI Root/base/LegendDungeonPvp/QnA");
-  click("UI Root/base/LegendDungeonPvp/PvpMain/ButtonOneKill");
-  click("UI Root/base/LegendDungeonPvp/Button_RankReward");
-  Legend::Instance.get()->OnClickExit();
-  Legend& total = Enter(4);
-  click("UI Root/base/LegendDungeonPvp/QnA");
-  click("UI Root/base/LegendDungeonPvp/PvpMain/ButtonOneKill");
-  click("UI Root/base/LegendDungeonPvp/Button_RankReward");
-  EXPECT_EQ(seams.Starting("BattleFieldLegendDungeon::"),
-            (std::vector<std::string>{"BattleFieldLegendDungeon::OnClickExplain(true, 1)",
-                                      "BattleFieldLegendDungeon::OnClickAOnKill()",
-                                      "BattleFieldLegendDungeon::OpenRankRewardWindow()",
-                                      "BattleFieldLegendDungeon::OnClickExplain(true, 0)",
-                                      "BattleFieldLegendDungeon::OnClickAOnKillTotal()",
-                                      "BattleFieldLegendDungeon::OpenRankRewardWindowTotal()"}));
+  auto& screens = PartOf<ProcessButtonScreensPart>(ui());
+  // Each variant: the explanation, the one-kill (refused before the last monster) and the
+  // rank rewards with the variant's request.
+  for (const int kind : {1, 4}) {
+    SCOPED_TRACE(kind);
+    Enter(kind);
+    Field("OnOff2")->set_active(false);
+    click("UI Root/base/LegendDungeonPvp/QnA");
+    EXPECT_TRUE(Shown("OnOff2"));
+    click("UI Root/base/LegendDungeonPvp/PvpMain/ButtonOneKill");
+    ASSERT_NE(screens.messageBoxpopup.get(), nullptr) << "the one-kill waits for the last monster";
+    screens.messageBoxpopup.get()->destroy();
+    step(1);
+    click("UI Root/base/LegendDungeonPvp/Button_RankReward");
+    eng::Object* window = Legend::Instance.get()->RankRewardObj.get();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->find("EventServer/Solo")->active_self(), kind == 1) << "the Total window has no tabs";
+    EXPECT_EQ(Sent(kind == 1 ? "61,1,2" : "310,4,2").size(), 1u);
+    window->destroy();
+    step(1);
+    if (kind == 1) Legend::Instance.get()->OnClickExit();
+  }
+  Legend& total = *Legend::Instance.get();
   click("UI Root/base/LegendDungeonPvp/PvpMain/AttackButton");
   EXPECT_TRUE(total.IsPlayAttack);
   advance(0.8f);

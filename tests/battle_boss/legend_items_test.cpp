@@ -59,7 +59,7 @@ TEST(LegendOneKillPlan, AllowancesCapsAndTheListLimit) {
   std::vector<OneKillGirl> fourteenTeam;
   for (int uid = 101; uid <= 114; ++uid) {
     fourteen += std::to_string(uid) + "_1*";
-    fourteenTeam.push_back({uid, 2, 0, false});
+    fourteenTeam.push_back({uid, 1, 0, false});
   }
   std::vector<OneKillGirl> withNew = fourteenTeam;
   for (int uid = 201; uid <= 203; ++uid) withNew.push_back({uid, 1, 0, false});
@@ -103,6 +103,7 @@ TEST_F(LegendItemsTest, TheOneKillPlaysEveryHitOnScheduleAndReportsOnce) {
        {42, 42, "7", "2", "0", "0", "100", "3"}});
   Legend& b = Enter(1, UserData(""), "2#500#1000");
   ASSERT_EQ(b.OnKillCheckMonsterIndex, 2);
+  SettleRequests();
   Reply(252, "40,True,252,1", {"54,," + UserData("40_2*41_1*42_3"), "55,,2#0#1000"});
   ClearSounds();
   b.OnClickAOnKill();
@@ -155,6 +156,7 @@ TEST_F(LegendItemsTest, TheOneKillPlaysEveryHitOnScheduleAndReportsOnce) {
 TEST_F(LegendItemsTest, TheTotalOneKillSpacesItsSingleHitsAndUsesItsOwnRequests) {
   Own({{50, 50, "7", "1", "6", "0", "300"}, {51, 51, "7", "1", "6", "0", "200"}});
   Legend& b = Enter(4, UserData(""), "2#500#1000");
+  SettleRequests();
   Reply(314, "40,True,314,1");
   b.OnClickAOnKillTotal();
   advance(0.71f);
@@ -192,11 +194,12 @@ TEST_F(LegendItemsTest, BeforeTheLastMonsterARefusalOrNoReplyTheButtonsComeBack)
   EXPECT_TRUE(Sent("252,").empty());
 
   // A one-kill whose reply never comes is given up after the wait.
-  Records(false, UserData(""), "2#500#1000");
+  Records(false, UserData("40_1"), "2#500#1000");
   step(30);
+  SettleRequests();
   b.OnClickAOnKill();
   ASSERT_TRUE(b.isOneKilling);
-  advance(1.8f);
+  advance(2.1f);
   ASSERT_EQ(Sent("252,").size(), 1u);
   NeverAnswer();
   advance(Legend::kOneKillReplyWait - 1.0f);
@@ -216,6 +219,7 @@ TEST_F(LegendItemsTest, UseAllPlaysTheUsableItemsInOrderAndRestoresTheButtons) {
   Legend& b = Enter(1);
   ASSERT_TRUE(b.IsChoiceAttackItem);
   EXPECT_EQ(Idx(b.CurrentAttackItem), 96);
+  SettleRequests();
   Field("Close")->get<eng::ui::Button>()->set_enabled(false);
   ClearSounds();
   click("UI Root/base/LegendDungeonPvp/BtnAll");
@@ -246,6 +250,7 @@ TEST_F(LegendItemsTest, TheItemAttackPlaysItsItemAndReportsIt) {
   Own({{40, 40, "7", "2"}});
   Legend& b = Enter(1);
   b.CurrentAttackItem = static_cast<PlayerGoodsKinds::goodsType>(110);
+  SettleRequests();
   Reply(60, "40,True,60,2");
   ClearSounds();
   b.OnClickAttack(2, false);

@@ -23,6 +23,9 @@ class LegendStoreRankTest : public LegendDungeonTest {
     }
     FileManager::ServerID = "s1";
     FileManager::id = "u1";
+    // The equipment prices are paid in gems, or money for the training kinds.
+    using Slot = playerinfo::ST_characterdata_int;
+    for (Slot s : {Slot::money, Slot::DimentionGemStone, Slot::DarkGemStone}) Player(game()).Data_int[s] = 1'000'000;
   }
 
   std::string Stored() { return GamePlatform::settings->get_text("s1_u1_LegendDungeonBuyItem"); }
@@ -65,19 +68,23 @@ TEST_F(LegendStoreRankTest, TheEventStoreShowsLimitsAndRemembersItsMarksAsProduc
   EXPECT_TRUE(Shown("EventStore/Grid/Product1/Button/LegendDungeon1"));
   EXPECT_EQ(Product(1)->find<eng::ui::Label>("Button/price")->text(), "100");
 
+  SettleRequests();
   ClickInPane("EventStore/Grid/Product2/Button/CheckBG");  // unmark 1
   ClickInPane("EventStore/Grid/Product3/Button/CheckBG");
   ClickInPane("EventStore/Grid/Product1/Button/CheckBG");
   EXPECT_EQ(Stored(), "2#0#");
   b.OnClickBuyAllitemOK();
+  SettleRequests();
   EXPECT_EQ(Sent("250,").back(), "250,1,1,2#0#");
   ClickInPane("EventStore/Grid/Product3/Button/CheckBG");
   EXPECT_EQ(Stored(), "0#");
   EXPECT_FALSE(Marked(3));
 
   ClickInPane("EventStore/Grid/Product1/Button");
+  SettleRequests();
   EXPECT_EQ(Sent("250,").back(), "250,1,1,0") << "a marked product alone, without '#'";
   ClickInPane("EventStore/Grid/Product2/Button");
+  SettleRequests();
   EXPECT_EQ(Sent("63,").back(), "63,1,1,1");
 
   ClickInPane("EventStore/Grid/Product1/Button/CheckBG");
@@ -103,7 +110,8 @@ TEST_F(LegendStoreRankTest, TheTrainingStoreUsesItsBaseItemsAndTheEquipmentIsBou
   EXPECT_TRUE(Sent("64,").empty()) << "the equipment asks first";
   step(2);
   click("UI Root/base/SearchWindow/Yes");
-  step(2);
+  advance(0.5f);
+  SettleRequests();
   EXPECT_EQ(Sent("64,"), (std::vector<std::string>{"64,8,2,1"}));
 }
 
@@ -119,7 +127,8 @@ TEST_F(LegendStoreRankTest, TheExternalShopOpensOnceAndNamesOnlyDungeonKinds) {
   b->OnClickBuyExternalShopItem(2, 0);
   step(2);
   click("UI Root/base/SearchWindow/Yes");
-  step(2);
+  advance(0.5f);
+  SettleRequests();
   EXPECT_EQ(Sent("95,"), (std::vector<std::string>{"95,2,2,0"}));
   b->OnClickCloseExternalShop();
   step(1);
@@ -137,10 +146,12 @@ TEST_F(LegendStoreRankTest, TheRankButtonsAskForTheirRankingAndKeepTheTab) {
     bool total;
     std::string sent;
   };
+  SettleRequests();
   for (const Case& c : std::vector<Case>{{1, true, "310,4,1,"}, {2, true, "62,4,1,"}, {1, false, "61,4,1,"},
                                          {2, false, "62,4,1,"}, {3, false, ""}}) {
     from_ = RequestCount();
     b.OnClickRank(c.type, c.total);
+    SettleRequests();
     const std::vector<std::string> sent = SentTotalpackets(from_);
     EXPECT_EQ(sent.empty() ? std::string() : sent.back(), c.sent) << c.type << " " << c.total;
     EXPECT_EQ(b.CurrentRankTab, c.type);
@@ -170,8 +181,10 @@ TEST_F(LegendStoreRankTest, TheRankRewardWindowListsTheBandsOfItsTypeAndTab) {
   Own({{40, 40, "7", "2"}});
   Legend& b = Enter(1);
   b.OnClickRank(2, false);
+  SettleRequests();
   from_ = RequestCount();
   b.OpenRankRewardWindow();
+  SettleRequests();
   eng::Object* window = b.RankRewardObj.get();
   ASSERT_NE(window, nullptr);
   EXPECT_FALSE(window->find("NormalScroll/Grid")->active_self()) << "the guild tab was current";
@@ -182,6 +195,7 @@ TEST_F(LegendStoreRankTest, TheRankRewardWindowListsTheBandsOfItsTypeAndTab) {
   EXPECT_EQ(SentTotalpackets(from_).size(), 1u) << "the current tab does nothing";
   EXPECT_EQ(Sounds().size(), sounds);
   b.OnClickRankReward(1, false, Kind::None);
+  SettleRequests();
   EXPECT_EQ(Rows(window, "NormalScroll/Grid"), (std::vector<std::string>{"1th:[][2]", "4 to 10th:[][2]"}))
       << "a goods value of 1 shows no number";
   EXPECT_EQ(SentTotalpackets(from_).back(), "61,1,2,");

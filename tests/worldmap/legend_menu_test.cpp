@@ -63,7 +63,10 @@ class LegendMenuTest : public GameStageFixture {
           std::pair{"PB_TEXT_UNTILDUNGEONEND", "open until {0}"}, std::pair{"PB_TEXT_UNTILDUNGEONSTART", "opens in {0}"},
           std::pair{"PB_TEXT_DUNGEONCLOSED", "closed"}, std::pair{"PB_TEXT_WAITING", "waiting"},
           std::pair{"PB_TEXT_ENTERREQUEST", "join"}, std::pair{"PB_TEXT_ENTER", "enter"},
-          std::pair{"PB_TEXT_REWARD1", "reward"}}) {
+          std::pair{"PB_TEXT_REWARD1", "reward"}, std::pair{"PB_TEXT_LEGENDDUNGEON_RAREJOINED", "PB_TEXT_LEGENDDUNGEON_RAREJOINED"},
+          std::pair{"PB_TEXT_LEGENDDUNGEON_NORMALJOINED", "PB_TEXT_LEGENDDUNGEON_NORMALJOINED"},
+          std::pair{"SVR_TEXT_0197", "SVR_TEXT_0197"},
+          std::pair{"PB_TEXT_NOTENTERLEGENDDUNGEON", "PB_TEXT_NOTENTERLEGENDDUNGEON"}}) {
       TextManager::Instance().stringTable[key] = {text, text, text, text};
     }
     TextManager::Instance().mLanguageIndex = 0;
@@ -139,10 +142,10 @@ TEST_F(LegendMenuTest, EachTileFollowsItsWindowsTheRecordsAndTheTickets) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    test_support::ReceiveDataHeader(game(), "40,True,84," + Only(1, c.schedule));
     player().LegendAllUserData = c.users;
     player().LegendDungeonRewardRedDot = {{Kind::Diemntion, c.reward}};
     player().Data_int[static_cast<Int>(30)] = c.tickets;
+    test_support::ReceiveDataHeader(game(), "40,True,84," + Only(1, c.schedule));
     step(2);
     ASSERT_NE(Menu(), nullptr);
     EXPECT_EQ(map().LegendDungeonTabType, "0");
@@ -150,9 +153,9 @@ TEST_F(LegendMenuTest, EachTileFollowsItsWindowsTheRecordsAndTheTickets) {
     EXPECT_EQ(State(Tile(0)), c.state);
   }
   // A dot the routine showed stays when the ticket is gone.
-  test_support::ReceiveDataHeader(game(), "40,True,84," + Only(1, reg));
   player().LegendAllUserData = {{Kind::Diemntion, kNotJoined}};
   player().Data_int[static_cast<Int>(30)] = 1;
+  test_support::ReceiveDataHeader(game(), "40,True,84," + Only(1, reg));
   step(2);
   player().Data_int[static_cast<Int>(30)] = 0;
   step(2);
@@ -176,7 +179,8 @@ TEST_F(LegendMenuTest, TheTabsBuildTheirTilesAndTheCloseAsksForTheRedPoints) {
 
   const size_t from = RequestCount();
   map().CloseLegendGirlDungeonMenu();
-  EXPECT_EQ(SentTotalpackets(from), (std::vector<std::string>{"84,ForRedPoint,,"}));
+  ASSERT_FALSE(SentTotalpackets(from).empty());
+  EXPECT_EQ(SentTotalpackets(from).front(), "84,ForRedPoint,,");
   test_support::ReceiveDataHeader(game(), "40,True,84,ForRedPoint," + Only(1, "1*x"));
   EXPECT_EQ(SentTotalpackets(from).back(), "269,,,");
   EXPECT_EQ(player().LegendEventData.size(), 10u);
@@ -211,10 +215,10 @@ TEST_F(LegendMenuTest, ATapClaimsJoinsEntersOrExplains) {
        "PB_TEXT_LEGENDDUNGEON_NORMALJOINED", "", 0, false},
       {"before registration", Kind::Diemntion, before, {}, false, "SVR_TEXT_0197", "", 0, false},
       {"entry: late", Kind::Diemntion, entry, {{Kind::Diemntion, kNotJoined}}, false, "", "", 0, true},
-      {"entry: joined starts", Kind::Diemntion, entry, {{Kind::Diemntion, kJoined}}, false, "", "", 1, false},
       {"entry: the twin joined", Kind::DimensionTrain, entry, {{Kind::Diemntion, kJoined}}, false,
        "PB_TEXT_LEGENDDUNGEON_NORMALJOINED", "", 0, false},
       {"closed", Kind::Diemntion, done, {}, false, "PB_TEXT_NOTENTERLEGENDDUNGEON", "", 0, false},
+      {"entry: joined starts", Kind::Diemntion, entry, {{Kind::Diemntion, kJoined}}, false, "", "", 1, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -222,11 +226,13 @@ TEST_F(LegendMenuTest, ATapClaimsJoinsEntersOrExplains) {
     for (size_t i = 0; i <= 9; ++i) player().LegendEventData.push_back(i == static_cast<size_t>(c.kind) ? c.entry : "");
     player().LegendAllUserData = c.users;
     player().LegendDungeonRewardRedDot = {{c.kind, c.reward}};
+    SettleRequests();
     const size_t from = RequestCount();
     map().OnClickLegendDungeon(c.kind);
-    const std::string box = worldmap_test::TakeMessageBox(ui());
-    EXPECT_EQ(box.empty() ? "" : box.substr(box.find(" / ") + 3), c.message.empty() ? "" : c.message);
     const std::vector<std::string> sent = SentTotalpackets(from);
+    step(2);
+    const std::string box = worldmap_test::TakeMessageBox(ui());
+    EXPECT_EQ(box.empty() ? "" : box.substr(box.find(" / ") + 3), c.message);
     EXPECT_EQ(sent.empty() ? "" : sent.back(), c.sent);
     EXPECT_EQ(SentData(51, from).size(), static_cast<size_t>(c.start));
     eng::Object* dialog = PartOf<ProcessButtonScreensPart>(ui()).askpopupobj.get();

@@ -193,7 +193,6 @@ const std::array<UIStateCase, ProcessButtonCorePart::kLastUIState> kCases{
 constexpr S kScreensNotBuilt[] = {
     S::DirtyFightPvP,
     S::DirtyFightTotalEnter,
-    S::LegendGirlDungeonMenu,
     S::AmericanoCoupon,
     S::SubEventRotationPackage,
     S::PackageStore,

@@ -398,7 +398,8 @@ void ProcessButtonWorldmapPart::OnClickCloseExternalShop() {
 
 void GameManagerWorldmapHeaderPart::Header_GetAllLegendDungeonUserData(const ReplyHeader& header) {
   playerinfo* p = Player();
-  if (p == nullptr) return;
+  // A refused reply carries its reason, not a schedule.
+  if (p == nullptr || !header.success) return;
   const bool forRedPoint = header.field(3) == "ForRedPoint";
   p->LegendEventData.clear();
   for (std::string_view e : net::SplitView(header.field(forRedPoint ? 4 : 3), '$')) p->LegendEventData.emplace_back(e);

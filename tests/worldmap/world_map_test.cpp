@@ -368,7 +368,7 @@ TEST_F(WorldMap, TheBuildSendsTheDirtyFightBadgeRequestAndWiresTheSideButtons) {
 
 // Spots whose screens are not built yet keep the map shown and say so.
 TEST_F(WorldMap, SpotsOfScreensNotBuiltYetKeepTheMap) {
-  for (const char* spot : {"Scroll/Texture/Legend", "TopIconPanel/DirtyFightTotal"}) {
+  for (const char* spot : {"TopIconPanel/DirtyFightTotal"}) {
     SCOPED_TRACE(spot);
     eng::Object& map = Open(FromCivil(2026, 1, 5, 10));
     const UI before = PartOf<ProcessButtonCorePart>(ui()).curUIState;

@@ -133,6 +133,10 @@ TEST_F(LegendStoreRankTest, TheExternalShopOpensOnceAndNamesOnlyDungeonKinds) {
   b->OnClickCloseExternalShop();
   step(1);
   EXPECT_FALSE(b->DungeonStoreObj.alive());
+  b->OpenItemStore(8);
+  ASSERT_TRUE(b->DungeonStoreObj.alive()) << "a training kind opens its base kind's window";
+  EXPECT_EQ(b->DungeonStoreObj.get()->name(), "ItemStore2");
+  b->OnClickCloseExternalShop();
   b->OpenItemStore(12);
   EXPECT_FALSE(b->DungeonStoreObj.alive());
   EXPECT_TRUE(logged(eng::LogLevel::warning, "store of kind 12"));

@@ -262,7 +262,9 @@ void BattleFieldLegendDungeon::OpenItemStore(int32_t dungeonIndex) {
     return;
   }
   if (!DungeonStoreObj.alive()) {
-    DungeonStoreObj = PartOf<ProcessButtonCorePart>(*ui).GetPrefabs("LegendGirlDungeon/ItemStore" + std::to_string(dungeonIndex));
+    // The training kinds sell their base kind's equipment, in its window (as in the battle).
+    const int32_t window = legend::EffectRootNumber(dungeonIndex);
+    DungeonStoreObj = PartOf<ProcessButtonCorePart>(*ui).GetPrefabs("LegendGirlDungeon/ItemStore" + std::to_string(window));
   }
   eng::Object* window = DungeonStoreObj.get();
   if (window == nullptr) return;

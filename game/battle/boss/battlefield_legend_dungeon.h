@@ -204,6 +204,10 @@ class BattleFieldLegendDungeon : public eng::Behaviour {
   std::string CheckedItemsText() const;
   void StoreHeader(eng::Object* panel, int32_t type);
   void DrawEquipment(eng::Object* product, int32_t type, int32_t item, bool external);
+  // A fresh rank-reward window from `templateName` in place of an open one; null without it.
+  eng::Object* NewRankRewardWindow(std::string_view templateName);
+  // The attacking girl's lunge: her position tween replayed after 0.3 s.
+  void PlayGirlLunge();
   eng::Routine Routine_UpdateAttackAble(bool isTotal);
   eng::Routine Routine_MonsterChange(bool isTotal);
   eng::Routine delaycriticaldamage(float time, eng::Handle<eng::Object> obj, int64_t damage);

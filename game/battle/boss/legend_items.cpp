@@ -198,13 +198,7 @@ void BattleFieldLegendDungeon::OneKill(bool isTotal) {
       first = false;
       isOneKilling = true;
       Play(SoundType::Voice_GirlOnAttack);
-      if (eng::Object* girl = Part("PvpMain/Girl")) {
-        if (auto* move = eng::ui::find_tween<eng::ui::TweenPosition>(*girl)) {
-          move->set_delay(0.3f);
-          move->play_forward();
-          move->reset_to_beginning();
-        }
-      }
+      PlayGirlLunge();
     } else {
       nexttime += 0.2f;
     }

@@ -100,14 +100,20 @@ void BattleFieldLegendDungeon::OnClickRank(int32_t Type, bool isTotal) {
 
 // --- The rank-reward window ----------------------------------------------------------------
 
+eng::Object* BattleFieldLegendDungeon::NewRankRewardWindow(std::string_view templateName) {
+  ProcessButton* ui = LiveProcessButton();
+  if (ui == nullptr) return nullptr;
+  if (eng::Object* old = RankRewardObj.get()) old->destroy();
+  RankRewardObj = PartOf<ProcessButtonCorePart>(*ui).GetPrefabs(templateName);
+  return RankRewardObj.get();
+}
+
 void BattleFieldLegendDungeon::OpenRankRewardWindow() {
   ProcessButton* ui = LiveProcessButton();
   if (ui == nullptr) return;
   Play(SoundType::SE_ButtonClick);
   PressEffect(Part("Button_RankReward/PressEffect"));
-  if (eng::Object* old = RankRewardObj.get()) old->destroy();
-  RankRewardObj = PartOf<ProcessButtonCorePart>(*ui).GetPrefabs("EventMenu/EventReward");
-  eng::Object* window = RankRewardObj.get();
+  eng::Object* window = NewRankRewardWindow("EventMenu/EventReward");
   if (window == nullptr) return;
   auto& click = PartOf<ProcessButtonClickPart>(*ui);
   click.AddOnClickEventMono(*this, window->try_find("EventServer/Solo"), "OnClickRankReward", 1);
@@ -125,9 +131,7 @@ void BattleFieldLegendDungeon::OpenRankRewardWindowTotal() {
   if (ui == nullptr) return;
   Play(SoundType::SE_ButtonClick);
   PressEffect(Part("Button_RankReward/PressEffect"));
-  if (eng::Object* old = RankRewardObj.get()) old->destroy();
-  RankRewardObj = PartOf<ProcessButtonCorePart>(*ui).GetPrefabs("EventMenu/EventReward");
-  eng::Object* window = RankRewardObj.get();
+  eng::Object* window = NewRankRewardWindow("EventMenu/EventReward");
   if (window == nullptr) return;
   for (const char* hidden : {"EventServer/Solo", "EventServer/Guild", "Button"}) ui::ShowAt(window, hidden, false);
   eng::Object* close = window->try_find("MainNameTab/Close");
@@ -140,9 +144,7 @@ void BattleFieldLegendDungeon::OpenRankRewardWindowTotal() {
 void BattleFieldLegendDungeon::OpenRankRewardWindowOutside(int32_t type) {
   ProcessButton* ui = LiveProcessButton();
   if (ui == nullptr) return;
-  if (eng::Object* old = RankRewardObj.get()) old->destroy();
-  RankRewardObj = PartOf<ProcessButtonCorePart>(*ui).GetPrefabs("EventMenu/EventReward1");
-  eng::Object* window = RankRewardObj.get();
+  eng::Object* window = NewRankRewardWindow("EventMenu/EventReward1");
   if (window == nullptr) return;
   const auto kind = static_cast<Type>(type);
   auto& click = PartOf<ProcessButtonClickPart>(*ui);

@@ -103,6 +103,11 @@ void BattleFieldLegendDungeon::ExcuteAttack(bool isTotal) {
 eng::Routine BattleFieldLegendDungeon::pcHitStart(float time, int32_t cricount, bool isTotal) {
   co_await eng::seconds(time);
   Play(SoundType::Voice_GirlOnAttack);
+  PlayGirlLunge();
+  co_await pcHitEnemy(0.7f, cricount, isTotal);
+}
+
+void BattleFieldLegendDungeon::PlayGirlLunge() {
   if (eng::Object* girl = Part("PvpMain/Girl")) {
     if (auto* move = eng::ui::find_tween<eng::ui::TweenPosition>(*girl)) {
       move->set_delay(0.3f);
@@ -110,7 +115,6 @@ eng::Routine BattleFieldLegendDungeon::pcHitStart(float time, int32_t cricount, 
       move->reset_to_beginning();
     }
   }
-  co_await pcHitEnemy(0.7f, cricount, isTotal);
 }
 
 eng::Routine BattleFieldLegendDungeon::pcHitEnemy(float time, int32_t cricount, bool isTotal) {

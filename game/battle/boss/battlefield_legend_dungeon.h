@@ -206,6 +206,8 @@ class BattleFieldLegendDungeon : public eng::Behaviour {
   void DrawEquipment(eng::Object* product, int32_t type, int32_t item, bool external);
   // A fresh rank-reward window from `templateName` in place of an open one; null without it.
   eng::Object* NewRankRewardWindow(std::string_view templateName);
+  // The in-battle window: click sound, press effect, its close bound and on the back key.
+  eng::Object* OpenInBattleRankRewardWindow();
   // The attacking girl's lunge: her position tween replayed after 0.3 s.
   void PlayGirlLunge();
   eng::Routine Routine_UpdateAttackAble(bool isTotal);

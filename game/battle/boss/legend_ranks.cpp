@@ -108,35 +108,35 @@ eng::Object* BattleFieldLegendDungeon::NewRankRewardWindow(std::string_view temp
   return RankRewardObj.get();
 }
 
-void BattleFieldLegendDungeon::OpenRankRewardWindow() {
+eng::Object* BattleFieldLegendDungeon::OpenInBattleRankRewardWindow() {
   ProcessButton* ui = LiveProcessButton();
-  if (ui == nullptr) return;
+  if (ui == nullptr) return nullptr;
   Play(SoundType::SE_ButtonClick);
   PressEffect(Part("Button_RankReward/PressEffect"));
   eng::Object* window = NewRankRewardWindow("EventMenu/EventReward");
-  if (window == nullptr) return;
+  if (window == nullptr) return nullptr;
+  eng::Object* close = window->try_find("MainNameTab/Close");
+  PartOf<ProcessButtonClickPart>(*ui).AddOnClickEventMono(*this, close, "CloseRankRewardWindow");
+  BackKeyManager::SetBackKeyAction(close);
+  return window;
+}
+
+void BattleFieldLegendDungeon::OpenRankRewardWindow() {
+  eng::Object* window = OpenInBattleRankRewardWindow();
+  ProcessButton* ui = LiveProcessButton();
+  if (window == nullptr || ui == nullptr) return;
   auto& click = PartOf<ProcessButtonClickPart>(*ui);
   click.AddOnClickEventMono(*this, window->try_find("EventServer/Solo"), "OnClickRankReward", 1);
   click.AddOnClickEventMono(*this, window->try_find("EventServer/Guild"), "OnClickRankReward", 2);
   ui::ShowAt(window, "Button", false);
-  eng::Object* close = window->try_find("MainNameTab/Close");
-  click.AddOnClickEventMono(*this, close, "CloseRankRewardWindow");
-  BackKeyManager::SetBackKeyAction(close);
   UpdateRankReward(CurrentRankTab, Type::None);
   SendRank(RankOfTab(CurrentRankTab), Idx(DungeonType), "2");
 }
 
 void BattleFieldLegendDungeon::OpenRankRewardWindowTotal() {
-  ProcessButton* ui = LiveProcessButton();
-  if (ui == nullptr) return;
-  Play(SoundType::SE_ButtonClick);
-  PressEffect(Part("Button_RankReward/PressEffect"));
-  eng::Object* window = NewRankRewardWindow("EventMenu/EventReward");
+  eng::Object* window = OpenInBattleRankRewardWindow();
   if (window == nullptr) return;
   for (const char* hidden : {"EventServer/Solo", "EventServer/Guild", "Button"}) ui::ShowAt(window, hidden, false);
-  eng::Object* close = window->try_find("MainNameTab/Close");
-  PartOf<ProcessButtonClickPart>(*ui).AddOnClickEventMono(*this, close, "CloseRankRewardWindow");
-  BackKeyManager::SetBackKeyAction(close);
   UpdateRankReward(1, Type::None);
   SendRank(Totalpacket_type::LegendDungeonUserRankTotal, Idx(DungeonType), "2");
 }

@@ -190,10 +190,7 @@ const std::array<UIStateCase, ProcessButtonCorePart::kLastUIState> kCases{
 
 // The states whose screen only reaches a seam: switching to one would hide the shown
 // screen and show nothing, so the switch leaves it. Building a screen deletes its line.
-constexpr S kScreensNotBuilt[] = {
-    S::LegendGirlDungeonMenu,
-    S::AmericanoCoupon,
-};
+constexpr std::array<S, 0> kScreensNotBuilt{};
 
 }  // namespace
 

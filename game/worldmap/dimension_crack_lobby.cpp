@@ -124,7 +124,10 @@ void ProcessButtonWorldmapPart::StartBattleDimentionCrack() {
   }
   playerinfo* player = menus::Player("the dimension crack start");
   if (player == nullptr) return;
-  const int32_t weak = net::Int32Or(CrackCell(net::Int32Or(id), Crack::WalkThroutgh));
+  // The label shows the manner text for any cell but 0, 1 and 2; the girls asked for follow
+  // it, so a cell outside the girl types (or no number) asks for manner girls, not none.
+  const std::optional<int32_t> cell = net::ReadInt32(CrackCell(net::Int32Or(id), Crack::WalkThroutgh));
+  const int32_t weak = cell && *cell >= 0 && *cell <= 3 ? *cell : 3;
   // The battle's power formula reads these caches.
   bossbattle::RefreshDerivedTables(*player);
   int32_t eligible = 0;

@@ -44,6 +44,12 @@ void ProcessButtonWorldmapPart::EnterLegendGirlDungeon(std::string type, bool Is
     eng::log_warning("the legend dungeon start names no dungeon kind: '{}'", type);
     return;
   }
+  // The kind names the store template; a kind without a battle gets no screen at all.
+  const bool battleKind = (*kind >= 1 && *kind <= 4) || (*kind >= 7 && *kind <= 9);
+  if (!battleKind) {
+    eng::log_warning("the legend dungeon start names kind {}, which has no battle", *kind);
+    return;
+  }
   ui::SetActive(PartOf<ProcessButtonScreensPart>(self).LegendGirlDungeonMenuObj.get(), false);
   if (eng::Object* old = LegendDungeonObj.get()) old->destroy();
   LegendDungeonObj = core.GetPrefabs("LegendGirlDungeon/LegendDungeonPvp");
@@ -93,6 +99,7 @@ void ProcessButtonWorldmapPart::CloseLegendGirlDungeon() {
   ProcessButton& self = ControllerOf(*this);
   UpdateLegendDungeonAttackableRedPoint();
   // The menu is rebuilt on its tab only once it was built; until then there is no tab.
+  if (const std::optional<int32_t> tab = net::ReadInt32(LegendDungeonTabType)) UpdateLegendDugeonMenu(*tab);
   SoundManager::Instance().Play(SoundType::BGM_Lobby);
   SoundManager::Instance().Play(SoundType::SE_ButtonClick);
   if (eng::Object* screen = LegendDungeonObj.get()) screen->destroy();

@@ -1,5 +1,5 @@
-// The legend dungeons' world-map dot: the first dungeon in kind order that is open for
-// registration decides it, by whether the player holds its ticket.
+// The legend dungeons' world-map dot: lit while any dungeon open for registration, joined
+// neither by the player nor through its twin, has its ticket in the player's hands.
 #include <cstdint>
 #include <iterator>
 #include <optional>
@@ -26,8 +26,9 @@ using Kind = GameDataManager::LegendlDungeonType;
 using Event = GameDataManager::LegendDungeonEvent;
 using User = playerinfo::LegendDungeonUserData;
 
-// The ticket the dot asks for, by kind 1 to 9; the trains take the dimension ticket. 0: none.
-constexpr int32_t kTicket[] = {0, 147, 148, 149, 152, 150, 0, 147, 147, 147};
+// The ticket the dot asks for, by kind 1 to 9: the menu tiles' tickets, so a training twin
+// asks for its base kind's ticket. 0: none.
+constexpr int32_t kTicket[] = {0, 147, 148, 149, 152, 150, 0, 147, 148, 149};
 
 bool Joined(const playerinfo& player, int32_t kind) {
   const auto found = player.LegendAllUserData.find(static_cast<Kind>(kind));
@@ -69,10 +70,11 @@ void ProcessButtonWorldmapPart::CheckLegendDungeonRedPoint() {
     (*legendDungeonState)[static_cast<size_t>(kind - 1)] = 1;
     if (Joined(player, kind)) continue;
     const int32_t twin = kind <= 3 ? kind + 6 : kind >= 7 ? kind - 6 : 0;
-    if (twin != 0 && Joined(player, twin)) break;
-    ticket = kTicket[kind] != 0 &&
-             PartOf<ProcessButtonContentPart>(ui).getintdatacountbygoodstype(std::to_string(kTicket[kind])) >= 1;
-    break;
+    if (twin != 0 && Joined(player, twin)) continue;
+    // Every kind is looked at: the first open one must not hide a later one the player
+    // could still join.
+    ticket = ticket || (kTicket[kind] != 0 && PartOf<ProcessButtonContentPart>(ui).getintdatacountbygoodstype(
+                                                  std::to_string(kTicket[kind])) >= 1);
   }
   if (!ticket) return dots.SetRedPointInfo(RP::LegendlDungeon, false);
   for (RP kind : {RP::LegendlDungeon, RP::worldMap, RP::DailySchedule}) dots.SetRedPointInfo(kind, true);

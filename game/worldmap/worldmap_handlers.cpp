@@ -14,6 +14,11 @@ void ProcessButtonWorldmapPart::BindHandlers(eng::ui::Handlers<ProcessButton>& t
   t.add<&ProcessButtonWorldmapPart::SetMenueffect>("SetMenueffect");
   t.add<&ProcessButtonWorldmapPart::EnterLegendGirlDungeon>("EnterLegendGirlDungeon");
   t.add<&ProcessButtonWorldmapPart::CloseLegendGirlDungeon>("CloseLegendGirlDungeon");
+  t.add<&ProcessButtonWorldmapPart::UpdateLegendDugeonMenu>("UpdateLegendDugeonMenu");
+  t.add<&ProcessButtonWorldmapPart::CloseLegendGirlDungeonMenu>("CloseLegendGirlDungeonMenu");
+  t.add<&ProcessButtonWorldmapPart::OnClickLegendDungeon>("OnClickLegendDungeon");
+  t.add<&ProcessButtonWorldmapPart::OnClickLegendDungeonRareRewardOutside>("OnClickLegendDungeonRareRewardOutside");
+  t.add<&ProcessButtonWorldmapPart::OnClickLegendDungeonStore>("OnClickLegendDungeonStore");
   t.add<&ProcessButtonWorldmapPart::OnClickCloseToMysteryMainPage>("OnClickCloseToMysteryMainPage");
   t.add<&ProcessButtonWorldmapPart::OnExitMysteryDungeonBattleField>("OnExitMysteryDungeonBattleField");
   t.add<&ProcessButtonWorldmapPart::updateadventureLobby>("updateadventureLobby");

@@ -2,14 +2,6 @@
 
 #include "game/seams.h"
 
-void GameManagerWorldmapHeaderPart::Header_GetAllLegendDungeonUserData(const ReplyHeader& header) {
-  seams::Seam("GameManager::Header_GetAllLegendDungeonUserData", header.Describe());
-}
-
-void GameManagerWorldmapHeaderPart::Header_UpdateLegendDungeonInfoRedPoint(const ReplyHeader& header) {
-  seams::Seam("GameManager::Header_UpdateLegendDungeonInfoRedPoint", header.Describe());
-}
-
 void GameManagerWorldmapHeaderPart::Header_VIPDailyScheduleInfo(const ReplyHeader& header) {
   seams::Seam("GameManager::Header_VIPDailyScheduleInfo", header.Describe());
 }

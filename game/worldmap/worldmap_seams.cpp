@@ -18,12 +18,6 @@ void ProcessButtonWorldmapPart::updatekillingtimecontent(eng::ui::ObjectRef /*ob
 void ProcessButtonWorldmapPart::updategirldateprice() { seams::Seam("ProcessButton::updategirldateprice"); }
 void ProcessButtonWorldmapPart::SendDailyScheduleInfo() { seams::Seam("ProcessButton::SendDailyScheduleInfo"); }
 
-void ProcessButtonWorldmapPart::OpenLegendGirlDungeonMenu() {
-  seams::Seam("ProcessButton::OpenLegendGirlDungeonMenu");
-}
-void ProcessButtonWorldmapPart::UpdateLegendDungeonAttackableRedPoint() {
-  seams::Seam("ProcessButton::UpdateLegendDungeonAttackableRedPoint");
-}
 void ProcessButtonWorldmapPart::OpenEventGirl(int32_t index) {
   seams::Seam("ProcessButton::OpenEventGirl", index);
 }

@@ -216,4 +216,49 @@ TEST_F(CrackLobbyDisplayTest, TheStartRefreshesTheCachesThePowerFormulaReads) {
   EXPECT_EQ(p.groupstatup.group6girl_statup, 0);
 }
 
+// The rotation over two weeks, one before the two-day rotation and one after it: which
+// crack runs, what the term reads and which key and end the count-down takes.
+TEST_F(CrackLobbyDisplayTest, TheRotationOverTwoWeeksBeforeAndAfterTheSwitch) {
+  using Crack = GameDataManager::DimentionCrackTemplate_;
+  for (int32_t i = 1; i <= 7; ++i) {
+    tables_.Cell(GameDataManager::dimentionCrackTemplate, i, Crack::Index, std::to_string(i));
+    tables_.Cell(GameDataManager::dimentionCrackTemplate, i, Crack::DayOfWeek, std::to_string(i - 1));
+  }
+  tables_.Apply();
+  struct Case {
+    int64_t now;
+    const char* crack;
+    const char* term;
+    const char* key;
+    int64_t left;
+  };
+  const int64_t h = 3600;
+  // 10:00 on every day; the crack of weekday d is row d + 1.
+  const std::vector<Case> cases{
+      {Civil(2019, 12, 15, 10), "1", "fixed", "PB_TEXT_UNTILTHEEND", 2 * h},
+      {Civil(2019, 12, 16, 10), "2", "fixed", "PB_TEXT_UNTILTHEEND", 2 * h},
+      {Civil(2019, 12, 17, 10), "3", "fixed", "PB_TEXT_UNTILTHEEND", 2 * h},
+      {Civil(2019, 12, 18, 10), "4", "fixed", "PB_TEXT_UNTILTHEEND", 2 * h},
+      {Civil(2019, 12, 19, 10), "5", "fixed", "PB_TEXT_UNTILTHEEND", 2 * h},
+      {Civil(2019, 12, 20, 10), "6", "fixed", "PB_TEXT_UNTILTHEEND", 2 * h},
+      {Civil(2019, 12, 21, 10), "7", "fixed", "PB_TEXT_UNTILTHEEND", 2 * h},
+      {Civil(2026, 12, 27, 10), "1", "12.27", "PB_TEXT_UNTILTHEEND", 14 * h},
+      {Civil(2026, 12, 28, 10), "2", "12.28~12.29", "PB_TEXT_UNTILTHEEND2", 14 * h},
+      {Civil(2026, 12, 29, 10), "2", "12.28~12.29", "PB_TEXT_UNTILTHEEND", 14 * h},
+      {Civil(2026, 12, 30, 10), "4", "12.30~12.31", "PB_TEXT_UNTILTHEEND2", 14 * h},
+      {Civil(2026, 12, 31, 10), "4", "12.30~12.31", "PB_TEXT_UNTILTHEEND", 14 * h},
+      {Civil(2027, 1, 1, 10), "6", "01.01~01.02", "PB_TEXT_UNTILTHEEND2", 14 * h},
+      {Civil(2027, 1, 2, 10), "6", "01.01~01.02", "PB_TEXT_UNTILTHEEND", 14 * h},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(devicetime::DateText(c.now));
+    devicetime::SetSource([now = c.now] { return now; });
+    EXPECT_EQ(PartOf<ProcessButtonContentPart>(ui()).GetCurrentDimentionCrack(), c.crack);
+    EXPECT_EQ(cracklobby::TermAt(c.now).text, c.term);
+    const cracklobby::CountDown end = cracklobby::CountDownAt(c.now);
+    EXPECT_STREQ(end.key, c.key);
+    EXPECT_EQ(end.left, c.left);
+  }
+}
+
 }  // namespace

@@ -131,4 +131,27 @@ TEST_F(CrackLobbyTest, TheStartNeedsAGirlOfTheWeakType) {
   EXPECT_FALSE(Screen()->active_self());
 }
 
+TEST_F(CrackLobbyTest, AWeakTypeOutsideTheGirlTypesAsksForMannerGirls) {
+  using Col = GameDataManager::somegirlTemplate_;
+  auto& girls = GameDataManager::somegirlTemplate;
+  const auto girlTypes = [&](const char* first) {
+    for (int32_t id = 1; id <= 3; ++id) {
+      tables_.Cell(girls, id, Col::ID, std::to_string(id));
+      tables_.Cell(girls, id, Col::type, id == 1 ? first : "1");
+    }
+  };
+  girlTypes("3");
+  const std::string running = CracksWeakAgainst("5");
+  Open();
+  const size_t from = RequestCount();
+  PartOf<ProcessButtonWorldmapPart>(ui()).StartBattleDimentionCrack();
+  EXPECT_EQ(SentData(50, from), std::vector<std::string>{running}) << "a manner girl may start, as the label says";
+
+  girlTypes("2");
+  CracksWeakAgainst("x");
+  PartOf<ProcessButtonWorldmapPart>(ui()).StartBattleDimentionCrack();
+  EXPECT_EQ(SentData(50, from).size(), 1u) << "no number reads as manner too, not as every type";
+  EXPECT_NE(PartOf<ProcessButtonScreensPart>(ui()).messageBoxpopup.get(), nullptr);
+}
+
 }  // namespace

@@ -148,7 +148,11 @@ TEST_F(Loopback, StartUpHappyPath) {
   // The mail badge's request is a kind of its own, not a total packet.
   std::erase(expected, std::string("52:"));
   EXPECT_EQ(GameRequests(52).size(), 1u);
-  // The mission line's red-dot replies ask for the world map's badge once more.
+  // The mission line's red-dot replies ask for the world map's badge once more, and the
+  // legend dungeons' red-point answer asks for their user data, whose red-dot pass asks for
+  // it again.
+  expected.push_back("40:19,ForRedPoint,,");
+  expected.push_back("40:269,,,");
   expected.push_back("40:19,ForRedPoint,,");
   std::sort(expected.begin(), expected.end());
   std::sort(answered.begin(), answered.end());

@@ -173,9 +173,9 @@ TEST_F(TitleRoad, MainRoadFromTheTouchThroughTheContentPatchToTheStartOfTheGame)
   // replies; the guide mission's line asks for the red dots once more.
   const std::vector<std::string> lobby = {"101,,,", "101,,,", "11,0,-2,lobby", "129,1,,", "156,,,", "156,,,",
                                           "19,ForRedPoint,,", "19,ForRedPoint,,", "19,ForRedPoint,,",
-                                          "235,,,", "242,,,", "242,,,", "256,0,,",
-                                          "261,0,1,", "312,,,", "312,,,", "316,1,,", "319,1,,", "33,1,Lobby,1",
-                                          "75,,,", "84,ForRedPoint,,"};
+                                          "19,ForRedPoint,,", "235,,,", "242,,,", "242,,,", "256,0,,",
+                                          "261,0,1,", "269,,,", "312,,,", "312,,,", "316,1,,", "319,1,,",
+                                          "33,1,Lobby,1", "75,,,", "84,ForRedPoint,,"};
   std::vector<std::string> sent;
   ASSERT_TRUE(WaitFor([&] {
     sent.clear();

@@ -110,12 +110,20 @@ Log WithMissionLine(Log log) {
   return log;
 }
 
+// The legend dungeons' red-point answer asks for their user data, whose answer runs the
+// red-dot pass and asks for the guild dungeon's badge once more, before the last request.
+Log WithLegendDots(Log log) {
+  log.insert(log.empty() ? log.end() : log.end() - 1, {"269,,,", "19,ForRedPoint,,"});
+  return log;
+}
+
 // What the fixture player's lobby sends, entry by entry.
 // The first entry also asks for the daily charge continuity ("75").
-const Log kFirstEntry = WithMissionLine(WithMenuDots({"256,0,,", "316,1,,", "261,0,1,", "75,,,", "11,0,-2,lobby", "235,,,",
-                                                      "319,1,,", "84,ForRedPoint,,", "19,ForRedPoint,,", "33,1,Lobby,1"}));
-const Log kLaterEntry = WithMissionLine(WithMenuDots({"256,0,,", "316,1,,", "261,0,0,", "11,0,-2,lobby", "235,,,",
-                                                      "84,ForRedPoint,,", "19,ForRedPoint,,", "33,1,Lobby,1"}));
+const Log kFirstEntry = WithLegendDots(WithMissionLine(WithMenuDots({"256,0,,", "316,1,,", "261,0,1,", "75,,,", "11,0,-2,lobby",
+                                                                     "235,,,", "319,1,,", "84,ForRedPoint,,", "19,ForRedPoint,,",
+                                                                     "33,1,Lobby,1"})));
+const Log kLaterEntry = WithLegendDots(WithMissionLine(WithMenuDots({"256,0,,", "316,1,,", "261,0,0,", "11,0,-2,lobby", "235,,,",
+                                                                     "84,ForRedPoint,,", "19,ForRedPoint,,", "33,1,Lobby,1"})));
 
 TEST_F(Lobby, GoldenRequestLogsOfTheFirstAndLaterEntries) {
   step(2);
@@ -127,12 +135,13 @@ TEST_F(Lobby, GoldenRequestLogsOfTheFirstAndLaterEntries) {
   // its reply opens the event list, which asks for the running sub-events' dots.
   PartOf<ProcessButtonSwitchPart>(ui()).ChangeUI(UI::getSubRankingEvent, "");
   EXPECT_EQ(Sent(), (Log{"295,,,", "319,,,"}));
-  EXPECT_EQ(EnterLobby(), WithMissionLine(WithMenuDots({"256,0,,", "316,1,,", "261,0,1,", "11,0,-2,lobby", "235,,,",
-                                                        "84,ForRedPoint,,", "19,ForRedPoint,,", "33,1,Lobby,1"})));
+  EXPECT_EQ(EnterLobby(), WithLegendDots(WithMissionLine(WithMenuDots({"256,0,,", "316,1,,", "261,0,1,", "11,0,-2,lobby", "235,,,",
+                                                                       "84,ForRedPoint,,", "19,ForRedPoint,,", "33,1,Lobby,1"}))));
   // The main-event lobby asks for the sub-event red dots again.
   PartOf<ProcessButtonSwitchPart>(ui()).ChangeUI(UI::rankingevent, "");
-  EXPECT_EQ(EnterLobby(), WithMissionLine(WithMenuDots({"256,0,,", "316,1,,", "261,0,0,", "11,0,-2,lobby", "235,,,",
-                                                        "319,1,,", "84,ForRedPoint,,", "19,ForRedPoint,,", "33,1,Lobby,1"})));
+  EXPECT_EQ(EnterLobby(), WithLegendDots(WithMissionLine(WithMenuDots({"256,0,,", "316,1,,", "261,0,0,", "11,0,-2,lobby", "235,,,",
+                                                                       "319,1,,", "84,ForRedPoint,,", "19,ForRedPoint,,",
+                                                                       "33,1,Lobby,1"}))));
   EXPECT_EQ(EnterLobby(), kLaterEntry);
 }
 
@@ -147,12 +156,12 @@ TEST_F(Lobby, RequestsThatDependOnTheEntry) {
          PartOf<ProcessButtonCorePart>(ui()).needRefreshMainEventReddot = true;
          PartOf<ProcessButtonEventDataPart>(ui()).rankingeventindex = "7";
        },
-       WithMenuDots({"256,0,,", "316,1,,", "189,7,,1", "261,0,0,", "11,0,-2,lobby", "235,,,", "84,ForRedPoint,,",
-                     "19,ForRedPoint,,", "33,7,Lobby,1"})},
+       WithLegendDots(WithMenuDots({"256,0,,", "316,1,,", "189,7,,1", "261,0,0,", "11,0,-2,lobby", "235,,,", "84,ForRedPoint,,",
+                                    "19,ForRedPoint,,", "33,7,Lobby,1"}))},
       {"from guide mission 22 the lobby notice",
        [&] { Player().Data_int[Int::guidemission_curid] = 22; },
-       WithMissionLine(WithMenuDots({"256,0,,", "316,1,,", "261,0,0,", "11,0,-2,lobby", "235,,,", "84,ForRedPoint,,",
-                                     "19,ForRedPoint,,", "33,1,Lobby,1", "241,,,"}))},
+       WithLegendDots(WithMissionLine(WithMenuDots({"256,0,,", "316,1,,", "261,0,0,", "11,0,-2,lobby", "235,,,",
+                                                    "84,ForRedPoint,,", "19,ForRedPoint,,", "33,1,Lobby,1", "241,,,"})))},
       {"no nickname yet: the name popup instead of the lobby",
        [&] { Player().Data_string[Str::nickname].clear(); },
        {"256,0,,", "316,1,,"}},

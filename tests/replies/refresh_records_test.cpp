@@ -192,7 +192,7 @@ TEST_F(RefreshRecords, BattleContentData) {
   BattleFieldLegendDungeon::Instance = nullptr;
   EXPECT_EQ(PartOf<ProcessButtonWorldmapPart>(ui()).legenddungeonUserInfo.at(Idx(Legend::Dark)), "u3");
   EXPECT_FALSE(dungeon.find("Button/Sprite")->active_self()) << "the user data redrawn: no attack item held";
-  EXPECT_EQ(SeamsSince(from), (Lines{"BattleFieldLegendDungeon::UpdateItemStore(4)"}));
+  EXPECT_EQ(SeamsSince(from), Lines{}) << "store type 4 names no panel: nothing is drawn";
 }
 
 // Several delayed refreshes in a row end in one refresh, when the last delay ends (the

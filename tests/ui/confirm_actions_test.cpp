@@ -192,7 +192,7 @@ TEST_F(ConfirmActions, EveryKindsYes) {
       {Kind::SevenevolutionGirlAll, "9", {"packet 27 4,9,"}},
       {Kind::SevenItemEvolutionAll, "9", {"packet 64 9"}},
       {Kind::CheckNoToAsk, "17", {"send 1,18,1,"}},
-      {Kind::LegendDungeonBuyAllitem, "", {}},
+      {Kind::LegendDungeonBuyAllitem, "", {"box GM_FAIL / "}},
       {Kind::useItemRandomBoxAll, "3,4", {"send 25,3,4,"}},
       {Kind::useGirlRandomBoxAll, "3,4", {"send 25,3,4,"}},
       {Kind::SummonMythGirl, "1$2", {"dialog 111 1$2"}},
@@ -537,9 +537,11 @@ TEST_F(ConfirmActions, TheExpulsionPlaysOnTheTentsUser) {
 }
 
 TEST_F(ConfirmActions, BuyingAllLegendItemsGoesToTheOpenDungeon) {
-  BattleFieldLegendDungeon::Instance = &world().create("LegendDungeon").add<BattleFieldLegendDungeon>();
-  Answer(Kind::LegendDungeonBuyAllitem, true, "");
-  EXPECT_TRUE(logged(eng::LogLevel::debug, "seam BattleFieldLegendDungeon::OnClickBuyAllitemOK()"));
+  auto& legend = world().create("LegendDungeon").add<BattleFieldLegendDungeon>();
+  BattleFieldLegendDungeon::Instance = &legend;
+  legend.DungeonType = BattleFieldLegendDungeon::Type::Dark;
+  legend.BuyItemCheckIndex = {"3", "1"};
+  EXPECT_EQ(Answer(Kind::LegendDungeonBuyAllitem, true, ""), (V{"send 250,2,1,3#1#"})) << "the marks in marking order";
 }
 
 }  // namespace

@@ -36,9 +36,11 @@ using Log = std::vector<std::string>;
 
 // What a later lobby entry sends.
 // The lobby's requests, then the notices icon's badge and the red dots of the menu that the
-// lobby-menu reply builds.
+// lobby-menu reply builds; the legend dungeons' red-point answer asks for their user data,
+// whose red-dot pass asks for the world map's badge again.
 const Log kLobby = {"256,0,,", "316,1,,", "261,0,0,", "11,0,-2,lobby", "235,,,", "84,ForRedPoint,,", "19,ForRedPoint,,",
-                    "33,1,Lobby,1", "129,1,,", "312,,,", "101,,,", "242,,,", "156,,,", "19,ForRedPoint,,"};
+                    "33,1,Lobby,1", "129,1,,", "312,,,", "101,,,", "242,,,", "156,,,", "269,,,", "19,ForRedPoint,,",
+                    "19,ForRedPoint,,"};
 // What a world-map entry sends.
 const Log kWorldMap = {"235,,,", "19,ForRedPoint,,"};
 
@@ -229,7 +231,7 @@ TEST_F(Navigation, LeavingTheWorldMapStoresItsPosition) {
   openMap();
   Reset();
   const UI last = PartOf<ProcessButtonCorePart>(ui).LastUIState;
-  PartOf<ProcessButtonNavigationPart>(ui).ChangeUIFromWorldMapPosition(UI::LegendGirlDungeonMenu);
+  PartOf<ProcessButtonNavigationPart>(ui).ChangeUIFromWorldMapPosition(UI::DirtyFightTotalEnter);
   EXPECT_EQ(PartOf<ProcessButtonCorePart>(ui).curUIState, UI::DirtyFight);
   EXPECT_EQ(PartOf<ProcessButtonCorePart>(ui).LastUIState, last);
 

@@ -3,6 +3,7 @@
 #include <functional>
 #include <list>
 #include <memory>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -501,7 +502,10 @@ TEST_F(RedDots, TheLobbyEntryLightsTheFixturesBadges) {
   for (const char* request : {"312,,,", "101,,,", "242,,,", "156,,,"}) {
     EXPECT_NE(std::find(sent.begin(), sent.end(), request), sent.end()) << request;
   }
-  EXPECT_EQ(Player().LegendEventData, (std::list<std::string>{"1#2026-12-01", "2#2026-12-20"}));
+  // The legend dungeons' schedule by kind: kind 1 open, the others off.
+  ASSERT_EQ(Player().LegendEventData.size(), 10u);
+  EXPECT_EQ(std::next(Player().LegendEventData.begin(), 1)->rfind("1*", 0), 0u);
+  EXPECT_EQ(*std::next(Player().LegendEventData.begin(), 2), "0");
   // The fixture player has a found girl and an unused first purchase.
   EXPECT_TRUE(PartOf<ProcessButtonRedPointPart>(ui()).GetRedPointInfo(RP::relation));
   EXPECT_TRUE(PartOf<ProcessButtonRedPointPart>(ui()).GetRedPointInfo(RP::store));

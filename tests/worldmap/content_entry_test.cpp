@@ -97,15 +97,15 @@ TEST_F(ContentEntry, TheLegendDungeonStartsItsTutorialOnlyOnTheFirstEntry) {
     // is reached straight.
     PartOf<ProcessButtonWorldmapPart>(ui()).Build_LegendGirlDungeonMenu("");
     const Log seams = Calls();
-    const Log expected = first ? Log{"ProcessButton::StartTutorial(51, false)", "ProcessButton::OpenLegendGirlDungeonMenu()"}
-                               : Log{"ProcessButton::OpenLegendGirlDungeonMenu()"};
+    const Log expected = first ? Log{"ProcessButton::StartTutorial(51, false)"} : Log{};
     Log seen;
     for (const auto& s : seams) {
-      if (s.find("StartTutorial") != std::string::npos || s.find("OpenLegendGirlDungeonMenu") != std::string::npos) {
-        seen.push_back(s);
-      }
+      if (s.find("StartTutorial") != std::string::npos) seen.push_back(s);
     }
     EXPECT_EQ(seen, expected);
+    // The menu is asked for either way; its reply builds it.
+    const std::vector<std::string> sent = SentTotalpackets(m_from);
+    EXPECT_NE(std::find(sent.begin(), sent.end(), "84,,,"), sent.end());
   }
 }
 

@@ -169,6 +169,9 @@ TEST_F(WorldMapRedPoints, TheLegendDotAsksTheFirstOpenDungeonForItsTicket) {
       {"open, not joined, no ticket", {"", open}, {{Kind::Diemntion, notJoined}}, 0, 1, false, true},
       {"joined: the next open dungeon decides", {"", open, open}, {{Kind::Diemntion, joined}}, 0, 1, true, true},
       {"its twin train joined", {"", open, "", "", "", "", "", ""}, {{Kind::DimensionTrain, joined}}, 1, 1, false, true},
+      {"a later open dungeon still counts", {"", open, open}, {{Kind::DimensionTrain, joined}}, 0, 1, true, true},
+      {"the first without its ticket does not hide the next", {"", open, open}, {{Kind::Diemntion, notJoined}}, 0, 1,
+       true, true},
       {"before the registration window", {"", "1*2026-01-04*13:00*14:00"}, {{Kind::Diemntion, notJoined}}, 1, 1, false, false},
       {"the window closes at its end", {"", "1*2026-01-04*10:00*12:00"}, {{Kind::Diemntion, notJoined}}, 1, 1, false, false},
       {"switched off", {"", "0*2026-01-04*10:00*14:00"}, {{Kind::Diemntion, notJoined}}, 1, 1, false, false},
@@ -313,12 +316,12 @@ TEST_F(WorldMapRedPoints, TheRefreshDecisionTable) {
          player().LegendEventData = only(8, open);
          player().LegendAllUserData = {{Kind::Diemntion, notJoined}};
          player().Data_int[static_cast<Int>(31)] = 1;
-       }, {{RP::LegendlDungeon, false}}},
+       }, {{RP::LegendlDungeon, true}}},
       {"legend: kind 8 with a dimension ticket", [&] {
          player().LegendEventData = only(8, open);
          player().LegendAllUserData = {{Kind::Diemntion, notJoined}};
          player().Data_int[static_cast<Int>(30)] = 1;
-       }, {{RP::LegendlDungeon, true}}},
+       }, {{RP::LegendlDungeon, false}}},
       {"server dirty fight on its waiting day", [&] { player().SetDirtyFightTotalEnter("0"); settings.dirtyFightServerSchedule = "1*1,4*3"; },
        {{RP::dirtyfightTotal, true}, {RP::worldMap, true}, {RP::DailySchedule, false}}},
       {"server dirty fight not open yet", [&] {

@@ -366,20 +366,6 @@ TEST_F(WorldMap, TheBuildSendsTheDirtyFightBadgeRequestAndWiresTheSideButtons) {
   }
 }
 
-// Spots whose screens are not built yet keep the map shown and say so.
-TEST_F(WorldMap, SpotsOfScreensNotBuiltYetKeepTheMap) {
-  for (const char* spot : {"Scroll/Texture/Legend"}) {
-    SCOPED_TRACE(spot);
-    eng::Object& map = Open(FromCivil(2026, 1, 5, 10));
-    const UI before = PartOf<ProcessButtonCorePart>(ui()).curUIState;
-    map.find<eng::ui::Button>(spot)->click();
-    step(3);
-    EXPECT_EQ(PartOf<ProcessButtonCorePart>(ui()).curUIState, before);
-    EXPECT_TRUE(map.active_in_hierarchy());
-    EXPECT_TRUE(logged(eng::LogLevel::info, "is not built yet; the shown screen stays"));
-  }
-}
-
 TEST_F(WorldMap, TheMythSummonAndTheGuidePointerFollowThePlayer) {
   struct Case {
     const char* name;

@@ -12,6 +12,7 @@
 #include "engine/core/handle.h"
 #include "engine/core/routine.h"
 #include "engine/ui/handlers.h"
+#include "engine/ui/object_ref.h"
 #include "game/battle/boss/boss_roster.h"
 #include "game/data/columns/battle_columns.h"
 #include "game/data/player/goods_kinds.h"
@@ -137,18 +138,46 @@ class BattleFieldLegendDungeon : public eng::Behaviour {
   bool IsUseableItem() const;
   bool IsUseableItemForRedPoint(int32_t Type) const;
 
-  // --- Not built yet (attack items, one-kill, stores, ranks) ---
-  void UpdateItemStore(int32_t type);
-  void OpenItemStore(int32_t dungeonIndex);
-  void OnClickBuyAllitemOK();
+  // --- Attack items and the one-kill ---
+  // "BtnAll": every usable attack item in one request; nothing while an attack or a
+  // one-kill runs or before the user data chose an item.
   void OnClickAttackitemAll(bool isTotal);
+  // Start the item attack or the use-all without any check or button change.
+  void ExcuteAttackItem(bool isTotal);
+  void ExcuteAttackItemAll(bool isTotal);
+  // Enables or disables every button of the pane; the shown state stays.
+  void ButtonAction(bool flag);
+  // The one-kill on the last monster: every attack left is computed at the click, shown as
+  // a fast run of hits and reported once.
   void OnClickAOnKill();
   void OnClickAOnKillTotal();
+  // The one-kill's reply; `type` is not read.
+  void OnAfterAllAttack(std::string type, bool isTotal);
+  // How long a one-kill report waits for its reply before the one-kill is given up.
+  static constexpr float kOneKillReplyWait = 30.0f;
+
+  // --- Stores ---
+  void UpdateItemStore(int32_t type);
+  void OpenItemStore(int32_t dungeonIndex);
+  void OnClickOpenShop(int32_t Type);
+  void OnClickCloseShop(int32_t Type);
+  void OnClickCheckItem(eng::ui::ObjectRef obj, int32_t Item);
+  void OnClickBuyItem(int32_t Type, int32_t Item);
+  void OnClickBuyAllitem();
+  void OnClickBuyAllitemOK();
+  void OnClickBuyExternalShopItem(int32_t Type, int32_t Item);
+  void OnClickCloseExternalShop();
+
+  // --- Ranks, rank rewards and the screen's controls ---
   void OnClickRank(int32_t Type, bool isTotal);
   void OpenRankRewardWindow();
   void OpenRankRewardWindowTotal();
-  void OnClickOpenShop(int32_t Type);
-  void OnClickCloseShop(int32_t Type);
+  void OpenRankRewardWindowOutside(int32_t type);
+  void OnClickRankReward(int32_t tab, bool rewardOnly, Type dungeonIndex);
+  // `tab` 1 solo, 2 guild; `None` stands for the open battle's type.
+  void UpdateRankReward(int32_t tab, Type dungeonIndex);
+  void CloseRankRewardWindow();
+  void CloseRankRewardWindowOutside();
   void OnClickExplain(bool Active, Type type);
 
   static void bind_handlers(eng::ui::Handlers<BattleFieldLegendDungeon>& t);
@@ -161,7 +190,26 @@ class BattleFieldLegendDungeon : public eng::Behaviour {
  private:
   eng::Routine pcHitStart(float time, int32_t cricount, bool isTotal);
   eng::Routine pcHitEnemy(float time, int32_t cricount, bool isTotal);
-  void pcHitStartItem(bool isTotal);
+  eng::Routine pcHitStartItem(bool isTotal);
+  eng::Routine pcHitStartItemAll(bool isTotal);
+  void PlayItemSound(int32_t item);
+  void PlayItemEffect(int32_t item);
+  void OneKill(bool isTotal);
+  eng::Routine pcHitEnemyOneKillFixed(float time, bool isTotal, int64_t damagetext, int32_t cricount);
+  eng::Routine sendOnekillPacket(float time);
+  eng::Routine sendOnekillPacketTotal(float time);
+  eng::Routine SendOneKill(float time, bool isTotal);
+  eng::Routine OneKillWatch(uint64_t sequence, bool isTotal);
+  // The event store's marks as the settings key holds them.
+  std::string CheckedItemsText() const;
+  void StoreHeader(eng::Object* panel, int32_t type);
+  void DrawEquipment(eng::Object* product, int32_t type, int32_t item, bool external);
+  // A fresh rank-reward window from `templateName` in place of an open one; null without it.
+  eng::Object* NewRankRewardWindow(std::string_view templateName);
+  // The in-battle window: click sound, press effect, its close bound and on the back key.
+  eng::Object* OpenInBattleRankRewardWindow();
+  // The attacking girl's lunge: her position tween replayed after 0.3 s.
+  void PlayGirlLunge();
   eng::Routine Routine_UpdateAttackAble(bool isTotal);
   eng::Routine Routine_MonsterChange(bool isTotal);
   eng::Routine delaycriticaldamage(float time, eng::Handle<eng::Object> obj, int64_t damage);
@@ -191,4 +239,6 @@ class BattleFieldLegendDungeon : public eng::Behaviour {
   RandomSource* random_ = nullptr;
   // Counts hits; a reply watch of an earlier hit does nothing.
   uint64_t round_ = 0;
+  // Counts one-kills; a reply watch of an earlier one does nothing.
+  uint64_t oneKillSequence_ = 0;
 };

@@ -15,6 +15,13 @@ void AfterAttack(const ReplyHeader& header, bool isTotal) {
   }
 }
 
+// The one-kill's reply: refused, it leaves the one-kill to its reply watch.
+void AfterAllAttack(const ReplyHeader& header, bool isTotal) {
+  BattleFieldLegendDungeon* legend = BattleFieldLegendDungeon::Instance.get();
+  if (legend == nullptr || !legend->DungeonObj.alive() || !header.success) return;
+  legend->OnAfterAllAttack(header.field(3), isTotal);
+}
+
 }  // namespace
 
 void GameManagerBattleHeaderPart::Header_LegendDungeonAttack(const ReplyHeader& header) { AfterAttack(header, false); }
@@ -22,4 +29,8 @@ void GameManagerBattleHeaderPart::Header_LegendDungeonUseAllitem(const ReplyHead
 void GameManagerBattleHeaderPart::Header_LegendDungeonAttackTotal(const ReplyHeader& header) { AfterAttack(header, true); }
 void GameManagerBattleHeaderPart::Header_LegendDungeonUseAllitemTotal(const ReplyHeader& header) {
   AfterAttack(header, true);
+}
+void GameManagerBattleHeaderPart::Header_LegendDungeonAttackAll(const ReplyHeader& header) { AfterAllAttack(header, false); }
+void GameManagerBattleHeaderPart::Header_LegendDungeonAttackAllTotal(const ReplyHeader& header) {
+  AfterAllAttack(header, true);
 }

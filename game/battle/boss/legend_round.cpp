@@ -88,7 +88,7 @@ void BattleFieldLegendDungeon::OnClickAttack(int32_t Index, bool isTotal) {
   start_routine(ReplyWatch(++round_, isTotal));
   if (Index == 2) {
     if (eng::Object* fx = Part("Button/PressFX")) UtilHelpers::PlayParticle(*fx);
-    pcHitStartItem(isTotal);
+    start_routine(pcHitStartItem(isTotal));
   } else if (Index == 1) {
     ExcuteAttack(isTotal);
   }
@@ -103,6 +103,11 @@ void BattleFieldLegendDungeon::ExcuteAttack(bool isTotal) {
 eng::Routine BattleFieldLegendDungeon::pcHitStart(float time, int32_t cricount, bool isTotal) {
   co_await eng::seconds(time);
   Play(SoundType::Voice_GirlOnAttack);
+  PlayGirlLunge();
+  co_await pcHitEnemy(0.7f, cricount, isTotal);
+}
+
+void BattleFieldLegendDungeon::PlayGirlLunge() {
   if (eng::Object* girl = Part("PvpMain/Girl")) {
     if (auto* move = eng::ui::find_tween<eng::ui::TweenPosition>(*girl)) {
       move->set_delay(0.3f);
@@ -110,7 +115,6 @@ eng::Routine BattleFieldLegendDungeon::pcHitStart(float time, int32_t cricount, 
       move->reset_to_beginning();
     }
   }
-  co_await pcHitEnemy(0.7f, cricount, isTotal);
 }
 
 eng::Routine BattleFieldLegendDungeon::pcHitEnemy(float time, int32_t cricount, bool isTotal) {
@@ -270,6 +274,10 @@ void BattleFieldLegendDungeon::OnClickExit() {
   bossbattle::screen::StopTurnVoice(MyTeam);
   CurrentAttackItem = PlayerGoodsKinds::goodsType::none;
   IsPlayAttack = bAutoPlay = bAutoPlayTotal = isAutoAttacking = false;
+  // Leaving stops the one-kill's reply watch below; a one-kill left unanswered must not
+  // block the next visit.
+  isOneKilling = false;
+  OnKillCount = 0;
   CurrentRankTab = 1;
   CurSettingMonster = -1;
   cancel_invoke("UpdateBossComment");

@@ -149,6 +149,68 @@ std::optional<int32_t> FirstUsableItem(const std::array<int64_t, 4>& held, const
   return std::nullopt;
 }
 
+OneKillPlan PlanOneKill(std::string_view attendGirl, const std::vector<OneKillGirl>& team, int32_t turnIndex,
+                        int32_t type, bool total) {
+  OneKillPlan plan;
+  int32_t entries = 0;
+  std::vector<std::pair<int32_t, int32_t>> done;  // (uid, attacks) of the listed girls not finished
+  for (std::string_view piece : net::SplitView(attendGirl, '*')) {
+    if (piece.empty()) continue;
+    ++entries;
+    const size_t cut = piece.find('_');
+    const std::string_view u = piece.substr(0, cut);
+    const std::string_view c = cut == std::string_view::npos ? std::string_view() : piece.substr(cut + 1);
+    for (const OneKillGirl& g : team) {
+      if (std::to_string(g.uid) != u) continue;
+      const bool finished = total ? net::Int32Or(c) > 0
+                                  : (g.legendary == 1 ? c == "5" : c == std::to_string(g.level));
+      if (finished) {
+        plan.attackList.emplace_back(u);
+        ++plan.finished;
+      } else if (!total) {
+        done.emplace_back(g.uid, net::Int32Or(c));
+      }
+    }
+  }
+  plan.refused = total ? plan.finished >= 15 : plan.finished > (IsTraining(type) ? 6 : 14);
+  if (plan.refused) return plan;
+  int32_t newGirls = 0;
+  const int32_t size = static_cast<int32_t>(team.size());
+  for (int32_t i = std::max(turnIndex, 0); i < size; ++i) {
+    const OneKillGirl& g = team[static_cast<size_t>(i)];
+    const std::string uid = std::to_string(g.uid);
+    if (std::find(plan.attackList.begin(), plan.attackList.end(), uid) != plan.attackList.end()) continue;
+    if (total) {
+      if (plan.finished + static_cast<int32_t>(plan.girls.size()) + 1 > 15) continue;
+      plan.girls.emplace_back(i, 1);
+      continue;
+    }
+    const int32_t allowed = !IsTraining(type) && g.templateLegendary ? 5 : g.level;
+    const auto known = std::find_if(done.begin(), done.end(), [&](const auto& d) { return d.first == g.uid; });
+    int32_t already = 0;
+    if (known != done.end()) {
+      already = known->second;
+    } else {
+      if (newGirls + entries > 14) continue;
+      ++newGirls;
+    }
+    const int64_t hits = static_cast<int64_t>(allowed) - already;
+    if (hits > 0) plan.girls.emplace_back(i, static_cast<int32_t>(hits));
+  }
+  return plan;
+}
+
+int32_t EffectRootNumber(int32_t type) { return IsTraining(type) ? type - 6 : type; }
+
+int32_t ItemEffectNumber(int32_t goods) {
+  switch (goods) {
+    case 97: case 101: case 105: case 117: return 2;
+    case 98: case 102: case 106: case 118: return 3;
+    case 99: case 103: case 107: case 119: return 4;
+    default: return 1;
+  }
+}
+
 std::string HitReport(int32_t girlUniqueID, int64_t damage, int32_t cricount) {
   return fmt::format("{}*{}*{}", girlUniqueID, damage, cricount);
 }

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 enum class SoundType : int32_t;
@@ -70,6 +71,35 @@ std::optional<int32_t> FirstUsableItem(const std::array<int64_t, 4>& held, const
 std::string HitReport(int32_t girlUniqueID, int64_t damage, int32_t cricount);
 // The damage a hit reports and shows: half from a chain count of 2 on (toward zero).
 int64_t ReportedDamage(int64_t damage, int32_t cricount);
+
+// The one-kill's plan over the open team, from the attack list `attendGirl`.
+struct OneKillGirl {
+  int32_t uid = 0;
+  int32_t level = 0;
+  // The girl object's `legendary` and her template's `legendary` cell being "1".
+  int32_t legendary = 0;
+  bool templateLegendary = false;
+};
+struct OneKillPlan {
+  // Unique indexes of the listed girls that have no attack left, and how many.
+  std::vector<std::string> attackList;
+  int32_t finished = 0;
+  // Too many finished girls: no one-kill.
+  bool refused = false;
+  // (team index, hits) in team order, from `turnIndex` on.
+  std::vector<std::pair<int32_t, int32_t>> girls;
+};
+// A listed girl is finished at count "5" (legendary) or at her level as text (normal), at any
+// count above 0 (Total); the normal cap is 6 for the training types, 14 otherwise, the Total
+// one 15 or more. Normal girls hit what their allowance leaves (new girls only while new
+// ones and entries stay within 15); Total girls hit once, while finished and planned stay
+// within 15.
+OneKillPlan PlanOneKill(std::string_view attendGirl, const std::vector<OneKillGirl>& team, int32_t turnIndex,
+                        int32_t type, bool total);
+// The attack item effects: the number after "PvpMain/FX_Dungeon" for a type, and the effect
+// (1 to 4) an item of goods type `goods` plays.
+int32_t EffectRootNumber(int32_t type);
+int32_t ItemEffectNumber(int32_t goods);
 
 // The count-down text: whole hours (26 for a day and two hours), minutes and seconds, two
 // digits each; a span past its end reads 00:00:00.

@@ -104,6 +104,14 @@ void BattleFieldLegendDungeon::bind_handlers(eng::ui::Handlers<BattleFieldLegend
   t.add<&BattleFieldLegendDungeon::OnClickAuto>("OnClickAuto");
   t.add<&BattleFieldLegendDungeon::OnClickChangeGirl>("OnClickChangeGirl");
   t.add<&BattleFieldLegendDungeon::OnClickBuyAllitemOK>("OnClickBuyAllitemOK");
+  t.add<&BattleFieldLegendDungeon::OnClickCheckItem>("OnClickCheckItem");
+  t.add<&BattleFieldLegendDungeon::OnClickBuyItem>("OnClickBuyItem");
+  t.add<&BattleFieldLegendDungeon::OnClickBuyAllitem>("OnClickBuyAllitem");
+  t.add<&BattleFieldLegendDungeon::OnClickBuyExternalShopItem>("OnClickBuyExternalShopItem");
+  t.add<&BattleFieldLegendDungeon::OnClickCloseExternalShop>("OnClickCloseExternalShop");
+  t.add<&BattleFieldLegendDungeon::OnClickRankReward>("OnClickRankReward");
+  t.add<&BattleFieldLegendDungeon::CloseRankRewardWindow>("CloseRankRewardWindow");
+  t.add<&BattleFieldLegendDungeon::CloseRankRewardWindowOutside>("CloseRankRewardWindowOutside");
 }
 
 // --- Entry ---------------------------------------------------------------------------------

@@ -78,6 +78,7 @@ BENCHMARK(BM_DestroyEach)
     ->Args({1'000, 1'000})
     ->Args({10'000, 10'000})
     ->Args({50'000, 50'000})
+    ->Args({200'000, 200'000})
     ->Args({50'000, 0})
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);

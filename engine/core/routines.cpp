@@ -96,7 +96,8 @@ RoutineRef Routines::start(Handle<Component> owner, Routine routine) {
     RoutineRecord& r = *record;
     RoutineRef ref(r.state);
     m_records.push_back(std::move(record));
-    m_by_owner[owner].records.push_back(&r);
+    if (owner.slot() >= m_by_slot.size()) m_by_slot.resize(owner.slot() + 1);
+    m_by_slot[owner.slot()].records.push_back(&r);
     ++m_depth;
     resume(r);
     --m_depth;
@@ -170,18 +171,21 @@ void Routines::stop(const RoutineRef& ref) {
 }
 
 void Routines::stop_all(Handle<Component> owner) {
-    const auto it = m_by_owner.find(owner);
-    if (it == m_by_owner.end()) return;
-    // The list stays put while m_depth holds compaction off; cancels may append to it.
-    auto& records = it->second.records;
+    Owned* owned = owned_by(owner);
+    if (owned == nullptr || owned->records.empty()) return;
+    // The list stays put while m_depth holds compaction off; cancels may append to it (and may grow
+    // m_by_slot, so it is reached by index).
+    const std::uint32_t slot = owner.slot();
     ++m_depth;
-    for (std::size_t i = 0; i < records.size(); ++i) {
-        if (!records[i]->over) cancel(*records[i]);
+    for (std::size_t i = 0; i < m_by_slot[slot].records.size(); ++i) {
+        RoutineRecord* r = m_by_slot[slot].records[i];
+        if (!r->over && r->owner == owner) cancel(*r);
     }
     --m_depth;
     // A routine that stopped its own owner ends at its next suspension; it stays listed until then.
+    auto& records = m_by_slot[slot].records;
     if (m_depth == 0 && std::all_of(records.begin(), records.end(), [](const RoutineRecord* r) { return r->over; })) {
-        m_by_owner.erase(owner);
+        records.clear();
     }
     compact();
 }
@@ -233,11 +237,10 @@ void Routines::compact() {
     ++m_compactions;
     for (const auto& r : m_records) {
         if (!r->over) continue;
-        const auto it = m_by_owner.find(r->owner);
-        if (it == m_by_owner.end() || it->second.swept == m_compactions) continue;
-        it->second.swept = m_compactions;
-        std::erase_if(it->second.records, [](const RoutineRecord* o) { return o->over; });
-        if (it->second.records.empty()) m_by_owner.erase(it);
+        Owned* owned = owned_by(r->owner);
+        if (owned == nullptr || owned->swept == m_compactions) continue;
+        owned->swept = m_compactions;
+        std::erase_if(owned->records, [](const RoutineRecord* o) { return o->over; });
     }
     std::erase_if(m_records, [](const std::unique_ptr<RoutineRecord>& r) { return r->over; });
     m_over = 0;

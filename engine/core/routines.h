@@ -6,7 +6,6 @@
 
 #include <cstdint>
 #include <memory>
-#include <unordered_map>
 #include <vector>
 
 namespace eng {
@@ -52,7 +51,13 @@ private:
 
     const Clock& m_clock;
     std::vector<std::unique_ptr<detail::RoutineRecord>> m_records;  // in start order
-    std::unordered_map<Handle<Component>, Owned> m_by_owner;
+    // By the owner's registry slot. A slot's list may still hold ended records of an earlier owner
+    // until a compaction, so readers match the owner handle; lists keep their room when emptied, so a
+    // reused slot allocates nothing.
+    std::vector<Owned> m_by_slot;
+    Owned* owned_by(Handle<Component> owner) {
+        return owner.slot() < m_by_slot.size() ? &m_by_slot[owner.slot()] : nullptr;
+    }
     std::size_t m_over = 0;  // ended records m_records still holds
     std::uint64_t m_next_order = 1;
     std::uint64_t m_compactions = 0;

@@ -39,7 +39,8 @@ void Timers::add(Handle<Component> owner, std::string name, Micros delay, Micros
     t->index = m_timers.size();
     Timer& timer = *t;
     m_timers.push_back(std::move(t));
-    auto& owned = m_by_owner[owner];
+    if (owner.slot() >= m_by_slot.size()) m_by_slot.resize(owner.slot() + 1);
+    auto& owned = m_by_slot[owner.slot()];
     timer.owner_index = owned.size();
     owned.push_back(&timer);
     timer.queued = true;
@@ -81,21 +82,18 @@ Timers::Timer* Timers::pop_due() {
 }
 
 void Timers::forget_owner(Timer& t) {
-    auto it = m_by_owner.find(t.owner);
-    if (it == m_by_owner.end()) return;
-    auto& owned = it->second;
+    auto& owned = m_by_slot[t.owner.slot()];
     const std::size_t i = t.owner_index;
     if (i + 1 != owned.size()) {
         owned[i] = owned.back();
         owned[i]->owner_index = i;
     }
     owned.pop_back();
-    if (owned.empty()) m_by_owner.erase(it);
 }
 
 const std::vector<Timers::Timer*>* Timers::owned_by(Handle<Component> owner) const {
-    auto it = m_by_owner.find(owner);
-    return it != m_by_owner.end() ? &it->second : nullptr;
+    if (owner.slot() >= m_by_slot.size() || m_by_slot[owner.slot()].empty()) return nullptr;
+    return &m_by_slot[owner.slot()];
 }
 
 void Timers::release(Timer& t) {
@@ -151,27 +149,30 @@ void Timers::invoke_repeating(Handle<Component> owner, std::string name, Micros 
 void Timers::cancel(Handle<Component> owner, std::string_view name) {
     if (const auto* owned = owned_by(owner)) {
         for (Timer* t : *owned) {
-            if (t->name == name) mark_cancelled(*t);
+            if (t->owner == owner && t->name == name) mark_cancelled(*t);
         }
     }
 }
 
 void Timers::cancel_all(Handle<Component> owner) {
     if (const auto* owned = owned_by(owner)) {
-        for (Timer* t : *owned) mark_cancelled(*t);
+        for (Timer* t : *owned) {
+            if (t->owner == owner) mark_cancelled(*t);
+        }
     }
 }
 
 bool Timers::is_invoking(Handle<Component> owner, std::string_view name) const {
     const auto* owned = owned_by(owner);
-    return owned != nullptr &&
-           std::any_of(owned->begin(), owned->end(), [&](const Timer* t) { return !t->cancelled && t->name == name; });
+    return owned != nullptr && std::any_of(owned->begin(), owned->end(), [&](const Timer* t) {
+               return t->owner == owner && !t->cancelled && t->name == name;
+           });
 }
 
 bool Timers::is_invoking(Handle<Component> owner) const {
     const auto* owned = owned_by(owner);
-    return owned != nullptr &&
-           std::any_of(owned->begin(), owned->end(), [](const Timer* t) { return !t->cancelled; });
+    return owned != nullptr && std::any_of(owned->begin(), owned->end(),
+                                           [&](const Timer* t) { return t->owner == owner && !t->cancelled; });
 }
 
 void Timers::fire_due() {

@@ -8,7 +8,6 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 namespace eng {
@@ -75,7 +74,8 @@ private:
     // Frees a timer that no heap holds any more.
     void release(Timer& t);
     void mark_cancelled(Timer& t);
-    // The owner's timers, live and cancelled ones the heaps still hold; null when it has none.
+    // The timers listed under the owner's slot (the owner's, live and cancelled ones the heaps still
+    // hold, and an earlier owner's cancelled ones); null when there are none.
     const std::vector<Timer*>* owned_by(Handle<Component> owner) const;
     void forget_owner(Timer& t);
     // Drops the cancelled entries from the heaps once they are most of them.
@@ -83,8 +83,11 @@ private:
 
     const Clock& m_clock;
     std::vector<std::unique_ptr<Timer>> m_timers;
-    // Each owner's timers, so that cancelling them costs what the owner has, not what all have.
-    std::unordered_map<Handle<Component>, std::vector<Timer*>> m_by_owner;
+    // Each owner's timers by the owner's registry slot, so that cancelling them costs what the owner
+    // has, not what all have. A slot's list may still hold cancelled timers of an earlier owner of
+    // the slot until the heaps let them go, so readers match the owner handle; lists keep their
+    // room when emptied, so a reused slot allocates nothing.
+    std::vector<std::vector<Timer*>> m_by_slot;
     // Scaled and real time; kept between frames, so a pass costs the timers due, not all of them.
     std::vector<Due> m_heaps[2];
     std::vector<Timer*> m_set_in_pass;  // join the heaps after the pass, so they wait for the next

@@ -338,6 +338,35 @@ TEST_F(SchedulerTest, DestroyingASubtreeEndsItsRoutinesAndTimersInOrder) {
     EXPECT_EQ(world().routines().count(), 0u);
 }
 
+// A destroyed component's cancelled timer and ended routine stay listed until the scheduler lets
+// them go; a component that takes over its registry slot meanwhile sees, cancels and runs only its own.
+TEST_F(SchedulerTest, AComponentInAReusedSlotSeesOnlyItsOwnTimersAndRoutines) {
+    eng::Object& o = world().create("O");
+    Probe& old = o.add<Probe>();
+    old.log = &log;
+    old.invoke_repeating("Tick", 0.01f, 0.01f, [&old] { old.mark("old.t"); });
+    old.start_routine(wait_then_mark(old, "old.r", eng::seconds(0.01f)));
+    const eng::Handle<eng::Component> oldHandle = &old;
+    old.destroy();
+    Probe& next = o.add<Probe>();
+    next.log = &log;
+    const eng::Handle<eng::Component> nextHandle = &next;
+    ASSERT_EQ(nextHandle.slot(), oldHandle.slot());
+    EXPECT_FALSE(next.is_invoking());
+    EXPECT_FALSE(next.is_invoking("Tick"));
+    next.invoke("Tick", 0.05f, [&next] { next.mark("next.t"); });
+    next.invoke("Gone", 0.05f, [&next] { next.mark("next.gone"); });
+    next.start_routine(wait_then_mark(next, "next.r", eng::seconds(0.02f)));
+    next.cancel_invoke("Gone");
+    EXPECT_TRUE(next.is_invoking("Tick"));
+    EXPECT_FALSE(next.is_invoking("Gone"));
+    step(10);
+    EXPECT_EQ(log, "next.r@2 next.t@3");
+    EXPECT_FALSE(next.is_invoking());
+    EXPECT_EQ(world().timers().count(), 0u);
+    EXPECT_EQ(world().routines().count(), 0u);
+}
+
 eng::Routine throws_after_a_frame() {
     co_await eng::next_frame();
     throw std::runtime_error("broken reply");

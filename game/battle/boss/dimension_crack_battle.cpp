@@ -257,8 +257,7 @@ void BattleFieldDimentionCrack::OnClickGirlAttack() {
   if (isPlayAttack) return;
   isPlayAttack = true;
   ShowAttackButton(false);
-  bossbattle::LiveBossModel model;
-  start_routine(pcHitStart(0, bossbattle::CriticalStep(model, Random(), MyTeam)));
+  start_routine(pcHitStart(0, bossbattle::CriticalStep(model_, Random(), MyTeam)));
 }
 
 eng::Routine BattleFieldDimentionCrack::pcHitReady(float time, bool isReady) {
@@ -277,10 +276,9 @@ eng::Routine BattleFieldDimentionCrack::pcHitStart(float time, int32_t cricount)
 }
 
 bossbattle::BossHit BattleFieldDimentionCrack::Hit(int32_t cricount, eng::Object* numbers) {
-  bossbattle::LiveBossModel model;
   const GirlObject& g = MyTeam.GetMyTurn();
   const bossbattle::BossHit hit = bossbattle::PcHitEnemy(
-      model, Random(), MyTeam, monster, myattackcount, cricount,
+      model_, Random(), MyTeam, monster, myattackcount, cricount,
       bossbattle::PoweredAttack(g.damage, g.girlPowerUpPer, g.TotalgirlPowerUpPer), bossbattle::BattleType::DimentionCrack,
       bossbattle::Reporting::doubledHalf);
   isOnDamage = true;
@@ -340,8 +338,7 @@ void BattleFieldDimentionCrack::OnClickAOnKill() {
     return;
   }
   // The opening roll is the first step's own: one roll per hit.
-  bossbattle::LiveBossModel model;
-  const int32_t c = bossbattle::CriticalStep(model, Random(), MyTeam);
+  const int32_t c = bossbattle::CriticalStep(model_, Random(), MyTeam);
   isOneKilling = true;
   if (c >= 1) {
     for (const char* back : {"PcBack", "Enemy/EnemyBack"}) Tint(Part(back), Util::GetPVPCriticalBackColor(true));
@@ -363,8 +360,7 @@ eng::Routine BattleFieldDimentionCrack::pcHitEnemyOneKill(float time, bool first
   PrepareHit(PVPFieldObj.get());
   co_await eng::seconds(time);
   if (!firstStep) {
-    bossbattle::LiveBossModel model;
-    bossbattle::CriticalStep(model, Random(), MyTeam);
+    bossbattle::CriticalStep(model_, Random(), MyTeam);
   }
   const int32_t c = MyTeam.teamCriCount;
   const std::optional<std::string> request = oneKill.Step(MyTeam, CurrentEventIndex, [&](GirlObject&) {

@@ -61,6 +61,18 @@ PlayerinfoCombat::HitInput HitBetween(const DamageCall& c, const GirlObject& a, 
   return in;
 }
 
+void LiveTeamBattleModel::BeginHit(const Team& first, const Team& second) {
+  held_ = {};
+  // The cache keeps both: a reference lives while fewer look-ups than its capacity follow.
+  const Team* sides[] = {&first, &second};
+  for (size_t i = 0; i < 2; ++i) {
+    const Team& t = *sides[i];
+    const GirlObject& g = t.GetMyTurn();
+    size_t& hint = hints_[i][static_cast<size_t>(t.TurnIdex) % 3];
+    held_[i] = Held{&t, &g, &skills_.Get(g.skilldatas, t.itemPassive, t.illustration, &hint)};
+  }
+}
+
 DamageOut LiveTeamBattleModel::GetDamage(const DamageCall& c, GirlObject& a, GirlObject& d,
                                          PlayerinfoCombat::Cteambuff& defenderBuff) {
   const Team& at = *c.attacker;
@@ -71,7 +83,28 @@ DamageOut LiveTeamBattleModel::GetDamage(const DamageCall& c, GirlObject& a, Gir
   return PlayerinfoCombat::getdamage(in, attacker, defender, a.girlBuff, d.girlBuff, at.teambuff, defenderBuff);
 }
 
+class TeamBattleKernel::HitScope {
+ public:
+  explicit HitScope(TeamBattleKernel& k) : k_(k), outer_(!k.inHit_) {
+    if (!outer_) return;
+    k_.inHit_ = true;
+    k_.model_.BeginHit(k_.MyTeam, k_.EnemyTeam);
+  }
+  ~HitScope() {
+    if (!outer_) return;
+    k_.model_.EndHit();
+    k_.inHit_ = false;
+  }
+  HitScope(const HitScope&) = delete;
+  HitScope& operator=(const HitScope&) = delete;
+
+ private:
+  TeamBattleKernel& k_;
+  bool outer_;
+};
+
 CriticalRoll TeamBattleKernel::GetCritical(bool isMe) {
+  const HitScope held(*this);
   // Both sides' totals are looked up (their chance rows roll), only the attacker's count.
   const int32_t myCri = model_.SideTotal(MyTeam, SkillKind::critical_rate);
   const int32_t enemyCri = model_.SideTotal(EnemyTeam, SkillKind::critical_rate);
@@ -122,6 +155,7 @@ void TeamBattleKernel::EmergencyShield(Team& team, bool isMyTeam) {
 }
 
 int64_t TeamBattleKernel::Hit(bool isMe, int32_t cricount, DamageOut& out) {
+  const HitScope held(*this);
   Team& at = Side(isMe);
   Team& de = Side(!isMe);
   GirlObject& a = at.GetMyTurn();
@@ -235,6 +269,8 @@ std::optional<Outcome> TeamBattleKernel::ResolveHalfTurns(bool meFirst, int32_t 
     }
     if (b.CurHP <= 0) return attackerWins;
     if (!a.isFirstAttack) a.SetNextFilledTurn();
+    // The roll and the hit read the same girls' skills.
+    const HitScope held(*this);
     const int32_t cri = CriticalStep(mine);
     DamageOut out;
     Hit(mine, cri, out);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -41,6 +42,11 @@ class TeamBattleModel {
   // The damage formula; it may change both girls' buffs and the defending team's buff.
   virtual DamageOut GetDamage(const DamageCall& call, GirlObject& attackerGirl, GirlObject& defenderGirl,
                               PlayerinfoCombat::Cteambuff& defenderBuff) = 0;
+  // Between the two calls the caller changes neither team's turn, girls' skill lists,
+  // item passives nor illustrations, so a model may look each side's skills up once
+  // instead of once per total. Never nested.
+  virtual void BeginHit(const Team& /*first*/, const Team& /*second*/) {}
+  virtual void EndHit() {}
 };
 
 // The model over the game tables and `playerinfo::getdamage`, with each girl's skills
@@ -50,13 +56,27 @@ class LiveTeamBattleModel final : public TeamBattleModel {
   int32_t SideTotal(const Team& side, SkillKind kind) override;
   DamageOut GetDamage(const DamageCall& call, GirlObject& attackerGirl, GirlObject& defenderGirl,
                       PlayerinfoCombat::Cteambuff& defenderBuff) override;
+  void BeginHit(const Team& first, const Team& second) override;
+  void EndHit() override { held_ = {}; }
   // The girl's prepared skills as a hit of her team reads them.
   const combat::FighterSkills& Prepared(const GirlObject& girl, const Team& team) {
+    for (const Held& h : held_) {
+      if (h.team == &team && h.girl == &girl) return *h.skills;
+    }
     return skills_.Get(girl.skilldatas, team.itemPassive, team.illustration);
   }
 
  private:
+  // A side's current girl and her skills, looked up once for the hit under way.
+  struct Held {
+    const Team* team = nullptr;
+    const GirlObject* girl = nullptr;
+    const combat::FighterSkills* skills = nullptr;
+  };
   combat::FighterSkillsCache skills_;
+  std::array<Held, 2> held_{};
+  // Where the cache keeps each girl's lists, by her side's place in `BeginHit` and her slot.
+  std::array<std::array<size_t, 3>, 2> hints_{};
 };
 
 // The formula's inputs of a hit between two teams' girls: damage, HP and the girls' groups,
@@ -135,6 +155,9 @@ class TeamBattleKernel {
  private:
   Team& Side(bool mine) { return mine ? MyTeam : EnemyTeam; }
   void EmergencyShield(Team& team, bool isMyTeam);
+  // Holds both sides' skills in the model while it lives; an inner scope leaves them held.
+  class HitScope;
+  bool inHit_ = false;
 
   TeamBattleModel& model_;
   RandomSource& random_;

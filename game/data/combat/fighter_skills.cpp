@@ -54,6 +54,7 @@ int32_t BleedingRule(int32_t sum, int32_t value) {
 FighterSkills FighterSkills::Build(std::string_view skilldatas, std::string_view itemPassive,
                                    std::string_view illustration, const SkillCatalog& catalog) {
   FighterSkills f;
+  std::vector<Drawn> drawn;
   // Skill list: every entry; shield-break points never come from it.
   ForEachSkillEntry(skilldatas, catalog, -1, [&](const SkillEntry& e) {
     const int32_t kind = e.row->conditiontype;
@@ -61,7 +62,7 @@ FighterSkills FighterSkills::Build(std::string_view skilldatas, std::string_view
     if (IsChainKind(kind)) f.chainRate_ = std::max(f.chainRate_, value);
     if (!InRange(kind) || kind == kShieldBreak) return;
     if (e.row->skillgoper != 0 || kind == kBleedCount) {
-      f.drawn_.push_back(Drawn{kind, value, e.row->skillgoper});
+      drawn.push_back(Drawn{kind, value, e.row->skillgoper});
     } else {
       f.fixed_[static_cast<size_t>(kind)] = WrapAdd(f.fixed_[static_cast<size_t>(kind)], value);
     }
@@ -95,15 +96,30 @@ FighterSkills FighterSkills::Build(std::string_view skilldatas, std::string_view
       total = WrapAdd(total, value);
     }
   });
+  f.Index(drawn);
   return f;
 }
 
+void FighterSkills::Index(const std::vector<Drawn>& drawn) {
+  for (const Drawn& d : drawn) {
+    if (kAttackerReads[static_cast<size_t>(d.kind)]) roleDrawn_[0].push_back(d);
+    if (kDefenderReads[static_cast<size_t>(d.kind)]) roleDrawn_[1].push_back(d);
+  }
+  // A stable sort by kind keeps each kind's entries in list order, so its draws come in
+  // the order the text sums make them.
+  byKind_ = drawn;
+  std::stable_sort(byKind_.begin(), byKind_.end(), [](const Drawn& a, const Drawn& b) { return a.kind < b.kind; });
+  size_t next = 0;
+  for (int32_t k = 0; k <= kKindCount; ++k) {
+    while (next < byKind_.size() && byKind_[next].kind < k) ++next;
+    kindStart_[static_cast<size_t>(k)] = static_cast<uint32_t>(next);
+  }
+}
+
 void FighterSkills::DrawTotals(HitRole role, std::array<int32_t, kKindCount>& totals) const {
-  const auto& reads = role == HitRole::Attacker ? kAttackerReads : kDefenderReads;
   totals = fixed_;
   int32_t skillBleedCount = 0;
-  for (const Drawn& d : drawn_) {
-    if (!reads[static_cast<size_t>(d.kind)]) continue;
+  for (const Drawn& d : roleDrawn_[role == HitRole::Attacker ? 0 : 1]) {
     if (d.chance != 0 && GameRandom().Draw10000() >= d.chance) continue;
     if (d.kind == kBleedCount) {
       skillBleedCount = BleedingRule(skillBleedCount, d.value);
@@ -115,19 +131,15 @@ void FighterSkills::DrawTotals(HitRole role, std::array<int32_t, kKindCount>& to
   bleed = WrapAdd(bleed, skillBleedCount);
 }
 
-bool FighterSkills::Prepares(SkillKind kind) {
-  const int32_t k = Idx(kind);
-  return InRange(k) && k != kShieldBreak;
-}
-
-int32_t FighterSkills::DrawTotal(SkillKind kind) const {
-  const int32_t k = Idx(kind);
-  int32_t total = fixed_[static_cast<size_t>(k)];
+int32_t FighterSkills::DrawnTotal(size_t k) const {
+  int32_t total = fixed_[k];
   int32_t skillBleedCount = 0;
-  for (const Drawn& d : drawn_) {
-    if (d.kind != k) continue;
+  const Drawn* first = byKind_.data() + kindStart_[k];
+  const Drawn* last = byKind_.data() + kindStart_[k + 1];
+  for (const Drawn* e = first; e != last; ++e) {
+    const Drawn& d = *e;
     if (d.chance != 0 && GameRandom().Draw10000() >= d.chance) continue;
-    if (k == kBleedCount) {
+    if (d.kind == kBleedCount) {
       skillBleedCount = BleedingRule(skillBleedCount, d.value);
     } else {
       total = WrapAdd(total, d.value);
@@ -137,7 +149,7 @@ int32_t FighterSkills::DrawTotal(SkillKind kind) const {
 }
 
 const FighterSkills& FighterSkillsCache::Get(std::string_view skilldatas, std::string_view itemPassive,
-                                             std::string_view illustration) {
+                                             std::string_view illustration, size_t* hint) {
   const SkillCatalog& catalog = SkillCatalog::Current();
   if (&catalog != catalog_ || catalog.revision() != revision_) {
     entries_.clear();
@@ -145,12 +157,20 @@ const FighterSkills& FighterSkillsCache::Get(std::string_view skilldatas, std::s
     revision_ = catalog.revision();
   }
   ++uses_;
+  if (hint != nullptr && *hint < entries_.size() && entries_[*hint]->Holds(skilldatas, itemPassive, illustration)) {
+    entries_[*hint]->lastUse = uses_;
+    return entries_[*hint]->skills;
+  }
   for (size_t i = 0; i < entries_.size(); ++i) {
     Entry& e = *entries_[i];
-    if (e.skilldatas == skilldatas && e.itemPassive == itemPassive && e.illustration == illustration) {
+    if (e.Holds(skilldatas, itemPassive, illustration)) {
       e.lastUse = uses_;
-      // The fighter asked last is asked first next time: a hit asks for one girl many times.
-      if (i != 0) std::swap(entries_[0], entries_[i]);
+      if (hint != nullptr) {
+        *hint = i;
+      } else if (i != 0) {
+        // The fighter asked last is asked first next time: a hit asks for one girl many times.
+        std::swap(entries_[0], entries_[i]);
+      }
       return e.skills;
     }
   }
@@ -166,6 +186,7 @@ const FighterSkills& FighterSkillsCache::Get(std::string_view skilldatas, std::s
   e->skills = FighterSkills::Build(skilldatas, itemPassive, illustration, catalog);
   e->lastUse = uses_;
   entries_.push_back(std::move(e));
+  if (hint != nullptr) *hint = entries_.size() - 1;
   return entries_.back()->skills;
 }
 

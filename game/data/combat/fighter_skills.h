@@ -38,8 +38,15 @@ class FighterSkills {
   // GameRandom() in list order: what the text sums give (skill list, item passives and
   // illustrations, no stat scaling). False from `Prepares` means the text sums must be
   // read instead: the shield-break kind and kinds outside the table.
-  static bool Prepares(SkillKind kind);
-  int32_t DrawTotal(SkillKind kind) const;
+  static bool Prepares(SkillKind kind) {
+    const auto k = static_cast<int32_t>(kind);
+    return k >= 0 && k < kKindCount && kind != SkillKind::chainattack_addcount_private;
+  }
+  int32_t DrawTotal(SkillKind kind) const {
+    const auto k = static_cast<size_t>(kind);
+    // Most kinds have nothing to draw: a hit asks for a dozen totals.
+    return kindStart_[k] == kindStart_[k + 1] ? fixed_[k] : DrawnTotal(k);
+  }
 
   // Largest `chainattack_2` / `chainattack_2_once` value over the skill list and then
   // the item passive list read as a skill list.
@@ -51,10 +58,17 @@ class FighterSkills {
     int32_t value;
     int32_t chance;  // 0: always
   };
+  void Index(const std::vector<Drawn>& drawn);
+  int32_t DrawnTotal(size_t kind) const;
   // Everything that needs no draw; bleedingforcount holds its item passive (larger-of
   // rule) and illustration parts.
   std::array<int32_t, kKindCount> fixed_{};
-  std::vector<Drawn> drawn_;           // chance entries, and every bleedingforcount entry
+  // The chance entries, and every bleedingforcount entry, in list order: those each side
+  // reads (`DrawTotals`), and all of them grouped by kind, list order kept within a kind
+  // (`DrawTotal`): kind k holds byKind_[kindStart_[k] .. kindStart_[k + 1]).
+  std::array<std::vector<Drawn>, 2> roleDrawn_;
+  std::vector<Drawn> byKind_;
+  std::array<uint32_t, kKindCount + 1> kindStart_{};
   int32_t chainRate_ = 0;
 };
 
@@ -62,17 +76,24 @@ class FighterSkills {
 // while her three lists and the catalog stay as they were; a list that changes (a
 // rebuilt roster, a borrowed illustration list) is prepared again. Hits then read no
 // text, and their results are those of the text form. A returned reference stays valid
-// until the second `Get` after it.
+// until the catalog changes or `kCapacity` look-ups of other lists have followed it (the
+// least recently used entry goes first).
 class FighterSkillsCache {
  public:
+  // `hint`, where given, is where to look first, and is set to where the lists are kept:
+  // a caller that asks for the same fighter again keeps one per fighter. A stale hint only
+  // costs a search.
   const FighterSkills& Get(std::string_view skilldatas, std::string_view itemPassive,
-                           std::string_view illustration);
+                           std::string_view illustration, size_t* hint = nullptr);
 
  private:
   struct Entry {
     std::string skilldatas, itemPassive, illustration;
     FighterSkills skills;
     uint64_t lastUse = 0;
+    bool Holds(std::string_view s, std::string_view p, std::string_view i) const {
+      return skilldatas == s && itemPassive == p && illustration == i;
+    }
   };
   // Six fighters and a few borrowed lists; past that the least recently used goes.
   static constexpr size_t kCapacity = 16;

@@ -9,7 +9,3 @@ void GameManagerWorldmapHeaderPart::Header_GetAllLegendDungeonUserData(const Rep
 void GameManagerWorldmapHeaderPart::Header_UpdateLegendDungeonInfoRedPoint(const ReplyHeader& header) {
   seams::Seam("GameManager::Header_UpdateLegendDungeonInfoRedPoint", header.Describe());
 }
-
-void GameManagerWorldmapHeaderPart::Header_VIPDailyScheduleInfo(const ReplyHeader& header) {
-  seams::Seam("GameManager::Header_VIPDailyScheduleInfo", header.Describe());
-}

@@ -96,7 +96,7 @@ TEST_F(RecordDispatch, EveryKindReachesItsOwnCaseOnce) {
     }
   }
   // Kinds of the reward, ranking, dirty-fight, ranking event coin, store and event screens.
-  EXPECT_EQ(seamKinds, 25);
+  EXPECT_EQ(seamKinds, 22);
 }
 
 TEST_F(RecordDispatch, NoOpKindsTakeAnyFields) {

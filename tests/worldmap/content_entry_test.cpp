@@ -120,8 +120,10 @@ TEST_F(ContentEntry, TheSpecialGirlEventClosesToItsReturnState) {
     PartOf<ProcessButtonSwitchPart>(ui()).ChangeUI(UI::SpecialGirlEvent, c.actionvalue);
     eng::Object* screen = PartOf<ProcessButtonScreensPart>(ui()).SpecialGirlEventObj.get();
     ASSERT_NE(screen, nullptr);
-    const Log seams = Seams();
-    EXPECT_NE(std::find(seams.begin(), seams.end(), "ProcessButton::OpenEventGirl(3)"), seams.end());
+    // The last chosen group is opened: its tab glows.
+    ASSERT_NE(screen->try_find("Grid/3/Fx"), nullptr);
+    EXPECT_TRUE(screen->find("Grid/3/Fx")->active_self());
+    EXPECT_FALSE(screen->find("Grid/1/Fx")->active_self());
     EXPECT_EQ(BackKeyManager::CurrentBackKeyAction(), screen->find("Container/Close"));
     screen->find<eng::ui::Button>("Container/Close")->click();
     step(40);

@@ -35,19 +35,6 @@ using RP = ProcessButtonRedPointPart::redpointtype_;
 constexpr eng::ui::Color kClaimYellow{1, 235 / 255.0f, 4 / 255.0f, 1};
 constexpr eng::ui::Color kDoneGreen{0, 1, 0, 1};
 
-// "True" or "False" in any letter case.
-std::optional<bool> ReadBool(std::string_view text) {
-  auto same = [text](std::string_view word) {
-    if (text.size() != word.size()) return false;
-    for (size_t i = 0; i < text.size(); ++i) {
-      if (std::tolower(static_cast<unsigned char>(text[i])) != word[i]) return false;
-    }
-    return true;
-  };
-  if (same("true")) return true;
-  if (same("false")) return false;
-  return std::nullopt;
-}
 
 void ShowIn(const eng::Handle<eng::Object>& screen, std::string_view path, bool on) {
   if (eng::Object* root = screen.get()) ui::TryShowAt(root, path, on);
@@ -137,7 +124,7 @@ RecordResult GameManagerEventsPart::Record_NowSubRankingeventReddot(const DataRe
   }
   bool flag = false;
   if (!st.empty()) {
-    const std::optional<bool> read = ReadBool(record.Data);
+    const std::optional<bool> read = net::ReadBool(record.Data);
     if (!read) return RecordResult::Fail("the reward flag \"" + std::string(record.Data) + "\" is neither True nor False");
     flag = *read;
   }

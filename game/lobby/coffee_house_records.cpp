@@ -1,6 +1,5 @@
 // The coffee house's records and the score report's header: the ranking score on the main
 // page, the reward flag with the buttons and the world-map marker it lights, the ranking rows.
-#include <cctype>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -35,19 +34,6 @@ const minigame::WindowRule kMarkerWindow{22, 6900, "", false, lobby::WindowEnds:
 constexpr eng::ui::Color kClaimYellow{1, 235 / 255.0f, 4 / 255.0f, 1};
 constexpr eng::ui::Color kDoneGreen{0, 1, 0, 1};
 
-// "True" or "False" in any letter case.
-std::optional<bool> ReadBool(std::string_view text) {
-  auto same = [text](std::string_view word) {
-    if (text.size() != word.size()) return false;
-    for (size_t i = 0; i < text.size(); ++i) {
-      if (std::tolower(static_cast<unsigned char>(text[i])) != word[i]) return false;
-    }
-    return true;
-  };
-  if (same("true")) return true;
-  if (same("false")) return false;
-  return std::nullopt;
-}
 
 // The open coffee-house main page (the market's page has no ranking score).
 eng::Object* CoffeePage(ProcessButton& ui) {
@@ -76,7 +62,7 @@ RecordResult GameManagerLobbyPart::Record_SetCoffeeHouserewardflag(const DataRec
   ProcessButton* ui = replies::Controller(record);
   if (ui == nullptr) return {};
   auto& part = PartOf<ProcessButtonMiniGamePart>(*ui);
-  const std::optional<bool> read = ReadBool(record.ST);
+  const std::optional<bool> read = net::ReadBool(record.ST);
   if (!read) return RecordResult::Fail("the reward flag \"" + std::string(record.ST) + "\" is neither True nor False");
   part.CoffeeRewardFlag = *read;
   const bool flag = part.CoffeeRewardFlag;

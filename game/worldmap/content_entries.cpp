@@ -19,6 +19,7 @@
 #include "game/ui/process_button_click_part.h"
 #include "game/ui/process_button_fwd.h"
 #include "game/ui/process_button_popup_part.h"
+#include "game/ui/process_button_request_part.h"
 #include "game/ui/process_button_screens_part.h"
 #include "game/worldmap/mystery/process_button_mystery_part.h"
 #include "game/worldmap/process_button_worldmap_part.h"
@@ -46,6 +47,17 @@ eng::Object* ProcessButtonWorldmapPart::Build_LegendGirlDungeonMenu(std::string 
   }
   OpenLegendGirlDungeonMenu();
   return nullptr;
+}
+
+// The menu is built by the answer; each opening starts from empty dungeon records.
+void ProcessButtonWorldmapPart::OpenLegendGirlDungeonMenu() {
+  playerinfo* game = Player();
+  if (game != nullptr) {
+    game->LegendAllUserData.clear();
+    game->LegendDungeonRewardRedDot.clear();
+  }
+  PartOf<ProcessButtonRequestPart>(ControllerOf(*this))
+      .sendtotalpacket3(Totalpacket_type::GetAllLegendDungeonUserData, "", "", "", false);
 }
 
 eng::Object* ProcessButtonWorldmapPart::Build_SpecialGirlEvent(std::string actionvalue) {

@@ -267,8 +267,9 @@ class ProcessButtonWorldmapPart {
   eng::Handle<eng::Object> LegendDungeonObj;
   void EnterLegendGirlDungeon(std::string type, bool IsEnterTime);
   void CloseLegendGirlDungeon();
-  // Seams: the world-map contents' own screens.
+  // The legend dungeon menu's request, from empty dungeon records (its answer builds it).
   void OpenLegendGirlDungeonMenu();
+  // Seams: the world-map contents' own screens.
   void UpdateLegendDungeonAttackableRedPoint();
   // The special girl event (special_girl_event.cpp): group `index` (1 to 5; nothing below 1)
   // with its five tabs and its girl list; the dot map refreshed and the group reopened; one

@@ -10,10 +10,6 @@
 #include "game/ui/ui_state_cases.h"
 #include "game/worldmap/process_button_worldmap_part.h"
 
-
-void ProcessButtonWorldmapPart::OpenLegendGirlDungeonMenu() {
-  seams::Seam("ProcessButton::OpenLegendGirlDungeonMenu");
-}
 void ProcessButtonWorldmapPart::UpdateLegendDungeonAttackableRedPoint() {
   seams::Seam("ProcessButton::UpdateLegendDungeonAttackableRedPoint");
 }

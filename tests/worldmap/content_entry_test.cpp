@@ -93,18 +93,19 @@ TEST_F(ContentEntry, TheLegendDungeonStartsItsTutorialOnlyOnTheFirstEntry) {
     steps[index] = first ? '0' : '1';
     Mark();
     // The switch keeps the shown screen until the legend dungeon's menu is built; its entry
-    // is reached straight.
+    // is reached straight, from empty dungeon records each time.
+    player.LegendAllUserData[{}] = "stale";
+    const size_t from = RequestCount();
     PartOf<ProcessButtonWorldmapPart>(ui()).Build_LegendGirlDungeonMenu("");
     const Log seams = Calls();
-    const Log expected = first ? Log{"ProcessButton::StartTutorial(51, false)", "ProcessButton::OpenLegendGirlDungeonMenu()"}
-                               : Log{"ProcessButton::OpenLegendGirlDungeonMenu()"};
+    const Log expected = first ? Log{"ProcessButton::StartTutorial(51, false)"} : Log{};
     Log seen;
     for (const auto& s : seams) {
-      if (s.find("StartTutorial") != std::string::npos || s.find("OpenLegendGirlDungeonMenu") != std::string::npos) {
-        seen.push_back(s);
-      }
+      if (s.find("StartTutorial") != std::string::npos) seen.push_back(s);
     }
     EXPECT_EQ(seen, expected);
+    EXPECT_EQ(SentTotalpackets(from), Log{"84,,,"});
+    EXPECT_TRUE(player.LegendAllUserData.empty());
   }
 }
 

@@ -267,6 +267,9 @@ class ProcessButtonWorldmapPart {
   eng::Handle<eng::Object> LegendDungeonObj;
   void EnterLegendGirlDungeon(std::string type, bool IsEnterTime);
   void CloseLegendGirlDungeon();
+  // The open confirmation dialog's don't-ask-again box shows setup flag `iVal` of the
+  // player's `binary_setup`; no dialog open, nothing.
+  void UpdateCheckBox(int32_t iVal);
   // The legend dungeon menu's request, from empty dungeon records (its answer builds it).
   void OpenLegendGirlDungeonMenu();
   // Seams: the world-map contents' own screens.

@@ -82,6 +82,20 @@ std::optional<int64_t> ReadCanonicalInt64(std::string_view text);
 // Decimal fractions in the wire form ("2.9", "-1", "1e3"; "inf" and "nan" as from_chars reads them).
 std::optional<float> ReadFloat(std::string_view text);
 std::optional<double> ReadDouble(std::string_view text);
+// A flag as the server writes it: "True" or "False" in any letter case; nothing otherwise.
+inline std::optional<bool> ReadBool(std::string_view text) {
+  auto is = [text](std::string_view word) {
+    if (text.size() != word.size()) return false;
+    for (size_t i = 0; i < text.size(); ++i) {
+      const char c = text[i] >= 'A' && text[i] <= 'Z' ? static_cast<char>(text[i] - 'A' + 'a') : text[i];
+      if (c != word[i]) return false;
+    }
+    return true;
+  };
+  if (is("true")) return true;
+  if (is("false")) return false;
+  return std::nullopt;
+}
 
 // The wire-form readers with `fallback` for anything they refuse.
 inline int32_t Int32Or(std::string_view text, int32_t fallback = 0) { return ReadInt32(text).value_or(fallback); }

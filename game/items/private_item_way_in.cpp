@@ -14,6 +14,7 @@
 #include "game/net/game_manager_fwd.h"
 #include "game/net/game_manager_settings_part.h"
 #include "game/ui/process_button_content_part.h"
+#include "game/worldmap/special_girl_slots.h"
 #include "game/ui/process_button_fwd.h"
 #include "game/worldmap/process_button_worldmap_part.h"
 
@@ -22,29 +23,10 @@ namespace {
 using GDM = GameDataManager;
 using G = GDM::somegirlTemplate_;
 using D = GDM::darkgirltemplate_;
-using Lobbymenu = ProcessButtonContentPart::admin_Lobbymenu;
 
 constexpr int64_t kDay = 86'400;
 // Servers numbered below this opened with the exclusive items already in.
 constexpr int64_t kFirstLateServer = 84;
-
-// The `admin_lobbymenu` field that says how many girls an event group reveals.
-std::optional<Lobbymenu> RevealField(int32_t group) {
-  switch (group) {
-    case 1:
-      return Lobbymenu::DimensionGirl;
-    case 2:
-      return Lobbymenu::DarkGirl;
-    case 3:
-      return Lobbymenu::CelestialGirl;
-    case 4:
-      return Lobbymenu::Quor;
-    case 5:
-      return Lobbymenu::DevilGirl;
-    default:
-      return std::nullopt;
-  }
-}
 
 int32_t EventGroupOf(std::string_view girlGroup) {
   if (girlGroup == "1") return 3;
@@ -57,12 +39,9 @@ int32_t EventGroupOf(std::string_view girlGroup) {
 
 bool ProcessButtonPrivateItemPart::isLegendGirlgetAll(std::string_view girlGroup, int32_t girlIndex) const {
   const int32_t group = girlIndex < 1 ? EventGroupOf(girlGroup) : girlIndex;
-  const std::optional<Lobbymenu> field = RevealField(group);
   const playerinfo* game = Player();
-  if (!field || game == nullptr) return false;
-  // An empty field or one below 2 reveals all six slots.
-  const int64_t revealed = net::ReadInt64(PartOf<ProcessButtonContentPart>(*this).AdminLobbymenu(*field)).value_or(0);
-  const int32_t slots = revealed < 2 ? 6 : static_cast<int32_t>(std::min<int64_t>(revealed, 6));
+  if (!specialgirl::RevealField(group) || game == nullptr) return false;
+  const int32_t slots = specialgirl::RevealedSlots(PartOf<ProcessButtonContentPart>(*this), group);
   for (int32_t slot = 0; slot < slots; ++slot) {
     const auto column = static_cast<int32_t>(D::rewardgirlid) + slot * 3;
     const int64_t girl = net::ReadInt64(GDM::GetDarkGirlTemplateTextData(group, column)).value_or(0);

@@ -2,6 +2,7 @@
 // page, the reward flag with the buttons and the world-map marker it lights, the ranking rows.
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "engine/core/log.h"
 #include "engine/core/object.h"
@@ -29,6 +30,10 @@ namespace {
 // The world-map marker's window: 22:00 to 23:55 by default, every day, its end excluded;
 // it runs on past midnight.
 const minigame::WindowRule kMarkerWindow{22, 6900, "", false, lobby::WindowEnds::startOnly, false};
+
+constexpr eng::ui::Color kClaimYellow{1, 235 / 255.0f, 4 / 255.0f, 1};
+constexpr eng::ui::Color kDoneGreen{0, 1, 0, 1};
+
 
 // The open coffee-house main page (the market's page has no ranking score).
 eng::Object* CoffeePage(ProcessButton& ui) {
@@ -58,12 +63,14 @@ RecordResult GameManagerLobbyPart::Record_SetCoffeeHouserewardflag(const DataRec
   ProcessButton* ui = replies::Controller(record);
   if (ui == nullptr) return {};
   auto& part = PartOf<ProcessButtonMiniGamePart>(*ui);
-  if (!record.ST.empty()) part.CoffeeRewardFlag = record.ST == "True" || record.ST == "true" || record.ST == "1";
+  const std::optional<bool> read = net::ReadBool(record.ST);
+  if (!read) return RecordResult::Fail("the reward flag \"" + std::string(record.ST) + "\" is neither True nor False");
+  part.CoffeeRewardFlag = *read;
   const bool flag = part.CoffeeRewardFlag;
   auto& screens = PartOf<ProcessButtonScreensPart>(*ui);
   auto& dots = PartOf<ProcessButtonRedPointPart>(*ui);
   if (eng::Object* reward = screens.rankingeventrewardobj.get()) {
-    ui::TrySetSpriteAt(reward, "Button", flag ? "btn_yellow" : "btn_green");
+    if (auto* claim = reward->try_find<eng::ui::Sprite>("Button")) claim->set_color(flag ? kClaimYellow : kDoneGreen);
     ui::TrySetLabelAt(reward, "Button/Label", ui::Text(flag ? "PB_TEXT_RECEIVE" : "PB_TEXT_FINISHED1"));
   }
   if (eng::Object* page = CoffeePage(*ui)) {

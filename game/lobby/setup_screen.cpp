@@ -40,6 +40,7 @@
 #include "game/ui/process_button_request_part.h"
 #include "game/ui/process_button_screens_part.h"
 #include "game/ui/ui_text.h"
+#include "game/worldmap/process_button_worldmap_part.h"
 
 namespace {
 
@@ -310,9 +311,7 @@ void GameManagerLobbyHeaderPart::Header_changesetup(const ReplyHeader& header) {
   if (ui == nullptr || game == nullptr) return;
   const int32_t option = net::Int32Or(header.field(3));
   if (option > 5) {
-    eng::Object* dialog = PartOf<ProcessButtonScreensPart>(*ui).askpopupobj.get();
-    const std::string& flags = game->Data_string[Str::binary_setup];
-    if (dialog != nullptr) ui::TryShowAt(dialog, "Check/CheckOn", FlagAt(flags, option - 1) == '1');
+    PartOf<ProcessButtonWorldmapPart>(*ui).UpdateCheckBox(option - 1);
     return;
   }
   PartOf<ProcessButtonSetupPart>(*ui).UpdateSetup();

@@ -204,7 +204,7 @@ RecordResult ReactPvpReward(const DataRecord& record, RewardFields& fields) {
   return FlyInAtPlace(record, *ui, tab, "MyInfo/GetReward", *order, *goods, *amount);
 }
 
-// Value 37: a schedule row received: its button off and green, its rewards flown in, and
+// Value 37: a schedule row received (field 0 its key): its button off and green, its rewards flown in, and
 // for a state of 2 the schedule redrawn once the last fly-in has shown.
 RecordResult ReactDailySchedule(const DataRecord& record, RewardFields& fields) {
   const std::optional<int32_t> row = fields.Int(0);
@@ -233,7 +233,8 @@ RecordResult ReactDailySchedule(const DataRecord& record, RewardFields& fields) 
   eng::Object* screen = Open(record, PartOf<ProcessButtonScreensPart>(*ui).DailyScheduleObj, "the daily schedule");
   if (screen == nullptr) return RecordResult::EndedEarly();
   RewardTarget rowTarget(record, screen);
-  rowTarget.Path("DailyScheduleScrollView/Grid").Child(*row - 1);
+  // Field 0 is the row's key that its request carried, not its place in the list.
+  rowTarget.Path("DailyScheduleScrollView/Grid").Path(std::to_string(*row));
   if (rowTarget.at() == nullptr) return rowTarget.Result();
   eng::Object& scheduleRow = *rowTarget.at();
   RewardTarget button(record, &scheduleRow);

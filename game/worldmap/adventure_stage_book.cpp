@@ -343,6 +343,13 @@ void ProcessButtonWorldmapPart::updateadventure(std::string stageNum, std::strin
     girl_screens::ClearClicks(piece);
     click.AddOnClickEvent(piece, "sendtotalpacket", Totalpacket_type::adventuregetgirl, std::string(index),
                           std::string(), true);
+    const int32_t stage = net::Int32Or(index);
+    eng::Object* tick = ui::FindAt(item, "CheckBox");
+    girl_screens::ClearClicks(tick);
+    click.AddOnClickEvent(tick, "setAdventureCheck", eng::ui::ObjectRef(item), stage);
+    eng::Object* sweep = ui::FindAt(item, "GetGirl2");
+    girl_screens::ClearClicks(sweep);
+    click.AddOnClickEvent(sweep, "OnClickSweepAdventure", eng::ui::ObjectRef(sweep), stage);
     eng::Object* enter = ui::FindAt(item, "GetGirl");
     girl_screens::ClearClicks(enter);
     click.AddOnClickEvent(enter, "OnClickEnterAdventure", std::string(index));

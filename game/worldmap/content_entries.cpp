@@ -16,6 +16,7 @@
 #include "game/girls/process_button_girls_part.h"
 #include "game/items/process_button_dress_room_part.h"
 #include "game/net/game_manager_fwd.h"
+#include "game/ui/object_helpers.h"
 #include "game/ui/process_button_click_part.h"
 #include "game/ui/process_button_fwd.h"
 #include "game/ui/process_button_popup_part.h"
@@ -47,6 +48,15 @@ eng::Object* ProcessButtonWorldmapPart::Build_LegendGirlDungeonMenu(std::string 
   }
   OpenLegendGirlDungeonMenu();
   return nullptr;
+}
+
+void ProcessButtonWorldmapPart::UpdateCheckBox(int32_t iVal) {
+  eng::Object* dialog = PartOf<ProcessButtonScreensPart>(ControllerOf(*this)).askpopupobj.get();
+  const playerinfo* game = Player();
+  if (dialog == nullptr || game == nullptr) return;
+  const std::string& flags = game->Data_string[playerinfo::ST_characterdata_string::binary_setup];
+  const bool on = iVal >= 0 && static_cast<size_t>(iVal) < flags.size() && flags[static_cast<size_t>(iVal)] == '1';
+  ui::TryShowAt(dialog, "Check/CheckOn", on);
 }
 
 eng::Object* ProcessButtonWorldmapPart::Build_SpecialGirlEvent(std::string actionvalue) {

@@ -18,7 +18,9 @@
 #include "game/ui/expiry_request.h"
 #include "game/ui/process_button_fwd.h"
 #include "game/ui/process_button_redpoint_part.h"
+#include "game/ui/process_button_waiting_part.h"
 #include "game/ui/screen_parts.h"
+#include "game/ui/ui_state.h"
 
 // The world map part of the UI controller: adventure, picnic tents and dungeon working data.
 class ProcessButtonWorldmapPart {
@@ -103,7 +105,17 @@ class ProcessButtonWorldmapPart {
   // nothing.
   void OnClickSweepAllAdventure();
   void OnClickGetPieceAllSelectAdventure();
-  // Seams.
+  // The stage book's tick box (adventure_sweeps.cpp): ticks a cleared stage onto the end of
+  // the selection or unticks it, renumbering the ticks after it; the selection is stored
+  // after every change. `resetAdventureCheck` empties it.
+  void setAdventureCheck(eng::ui::ObjectRef obj, int32_t index);
+  void resetAdventureCheck();
+  // A stage's sweep button: asks before sweeping a cleared stage.
+  void OnClickSweepAdventure(eng::ui::ObjectRef obj, int32_t adventureIndex);
+  // The one sweep result popup, and the timed reveal of its row `number` (0.1 s apart).
+  eng::Handle<eng::Object> SweepResultObj;
+  eng::Routine delaysetactiveAdventure(eng::Handle<eng::Object> bar, eng::Handle<eng::Object> obj, bool flag,
+                                       int32_t number, int32_t count);
   void UpdateDarkGirl();
   // The adventure lobby's chapter cards of difficulty `type` ("1" to "3") and the stage
   // book of chapter `stageNum`, its paging and its ice boxes (adventure_stage_book.cpp).
@@ -124,9 +136,38 @@ class ProcessButtonWorldmapPart {
   // The adventure rule popup, closed by its "Back".
   void OpenAdventureRule();
 
+  // The daily schedule popup (daily_schedule.cpp). `stdDailyScheduleData` is the last
+  // reply's text, reused by every rebuild. Each row is named by its stable key (its kind,
+  // "1" to "14"; "TentBox" and "AdventureBox" for the two timer rows), and a reward row's
+  // request carries that key, so its answer finds the row wherever the list put it.
+  std::string stdDailyScheduleData;
+  void OpenDailySchedule(std::string Data);
+  // Rebuilds the list while the popup is open; nothing otherwise.
   void UpdateDailySchedule();
+  eng::Routine UpdateReActionDailySchedule(float fTime);
+  // The popup's close: destroys it and refreshes every red dot.
+  void CloseDailySchedule();
+  // A go-now row: the world map, then `state`, then the popup closes.
+  void OnClickDailyScheduleMove(UI_STATE state);
+  // The server PvP row: its entry request, then the popup closes (the reply leads on).
+  void OnClickDailyScheduleTotalPvP();
+  // The killing-time contents (killing_time.cpp). `updatekillingtimecontent` opens or
+  // refreshes the screen of a kind after 0.2 s; the actions take their waiting kind and
+  // their request's values; `CloseKillingContent` gives the back key to the screen below.
+  enum class killingcontent_type : int32_t { search = 1, facegram = 2, property = 3 };
+  bool playKillingLeg = false;
+  bool isOverKillingProperty = true;
   void updatekillingtimecontent(eng::ui::ObjectRef obj, int32_t type);
-  // Seams.
+  eng::Routine Delayupdatekillingtimecontent(float time, int32_t type);
+  void BuildKillingContent(int32_t type);
+  void KillingLegWork(ProcessButtonWaitingPart::eWaitingType waitingtype, std::string param);
+  void KillingFaceGram(ProcessButtonWaitingPart::eWaitingType waitingtype, std::string param);
+  void KillingProperty(ProcessButtonWaitingPart::eWaitingType waitingtype, std::string param);
+  eng::Routine Routine_KillingProperty(std::string param);
+  void sendRewardKillingContent(int32_t type);
+  void CloseKillingContent(int32_t type, bool isOver);
+  eng::Routine killingLegFootstep(int32_t count, std::string param);
+  void stopLeg();
   void SendTotalPacketType(Totalpacket_type type, std::string value, std::string value2, std::string value3);
   // The second value of the picnic attack whose count-down runs; empty when none.
   std::string picnicAttackEffectOn;
@@ -246,8 +287,18 @@ class ProcessButtonWorldmapPart {
   void OnClickLegendDungeonStore(BattleColumns::LegendlDungeonType Type);
   // The equipment shop's close: the shop goes, the back key returns to the open menu.
   void OnClickCloseExternalShop();
-  // Shows the special girl event's girl `index` (1 to 5; nothing below 1).
+  // The open confirmation dialog's don't-ask-again box shows setup flag `iVal` of the
+  // player's `binary_setup`; no dialog open, nothing.
+  void UpdateCheckBox(int32_t iVal);
+  // The special girl event (special_girl_event.cpp): group `index` (1 to 5; nothing below 1)
+  // with its five tabs and its girl list; the dot map refreshed and the group reopened; one
+  // slot of the list (the slot template name is the table's and must be a plain name).
   void OpenEventGirl(int32_t index);
+  void UpdateLastSpecialGirlGroupBtnReposition(int32_t lastSpecialGirlGroup);
+  void updatedarkgirl();
+  void updatedarkgirlitem(std::string girlid, eng::Handle<eng::Object> list, std::string pricetype, std::string pricevalue,
+                          std::string desc, int32_t index, std::string backImage, std::string prefab, bool bGetAllGirl,
+                          int32_t allGirlCount);
   void OpenPicnicUI();
   void OpenDirtyFightPvP();
 

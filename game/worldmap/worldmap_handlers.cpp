@@ -28,5 +28,19 @@ void ProcessButtonWorldmapPart::BindHandlers(eng::ui::Handlers<ProcessButton>& t
   t.add<&ProcessButtonWorldmapPart::SendAdventureBox>("SendAdventureBox");
   t.add<&ProcessButtonWorldmapPart::StartBattleDimentionCrack>("StartBattleDimentionCrack");
   t.add<&ProcessButtonWorldmapPart::CloseDimentionCrack>("CloseDimentionCrack");
+  t.add<&ProcessButtonWorldmapPart::SendTotalPacketType>("SendTotalPacketType");
+  t.add<&ProcessButtonWorldmapPart::CloseDailySchedule>("CloseDailySchedule");
+  t.add<&ProcessButtonWorldmapPart::OnClickDailyScheduleMove>("OnClickDailyScheduleMove");
+  t.add<&ProcessButtonWorldmapPart::OnClickDailyScheduleTotalPvP>("OnClickDailyScheduleTotalPvP");
+  t.add<&ProcessButtonWorldmapPart::setAdventureCheck>("setAdventureCheck");
+  t.add<&ProcessButtonWorldmapPart::resetAdventureCheck>("resetAdventureCheck");
+  t.add<&ProcessButtonWorldmapPart::OnClickSweepAdventure>("OnClickSweepAdventure");
+  t.add<&ProcessButtonWorldmapPart::KillingLegWork>("KillingLegWork");
+  t.add<&ProcessButtonWorldmapPart::KillingFaceGram>("KillingFaceGram");
+  t.add<&ProcessButtonWorldmapPart::KillingProperty>("KillingProperty");
+  t.add<&ProcessButtonWorldmapPart::sendRewardKillingContent>("sendRewardKillingContent");
+  t.add<&ProcessButtonWorldmapPart::CloseKillingContent>("CloseKillingContent");
+  t.add<&ProcessButtonWorldmapPart::stopLeg>("stopLeg");
+  t.add<&ProcessButtonWorldmapPart::OpenEventGirl>("OpenEventGirl");
   BindPicnicHandlers(t);
 }

@@ -2,6 +2,4 @@
 
 #include "game/seams.h"
 
-void GameManagerWorldmapHeaderPart::Header_VIPDailyScheduleInfo(const ReplyHeader& header) {
-  seams::Seam("GameManager::Header_VIPDailyScheduleInfo", header.Describe());
 }

@@ -20,9 +20,14 @@
 #include "game/ui/process_button_screens_part.h"
 #include "game/ui/screen_parts.h"
 #include "game/ui/time_text.h"
+#include "game/worldmap/ice_piece.h"
 #include "game/worldmap/process_button_worldmap_part.h"
 
 namespace {
+
+using worldmap::IcePiece;
+using worldmap::IcePieceState;
+using worldmap::kYear1ToUnix;
 
 using loops::LabelText;
 using loops::SetText;
@@ -32,22 +37,20 @@ using Str = PlayerSlotKinds::ST_characterdata_string;
 using Label = eng::ui::Label;
 using timetext::Form;
 
-// Seconds from 0001-01-01 to 1970-01-01: the ice-piece reset time counts from year 1.
-constexpr int64_t kYear1ToUnix = 62'135'596'800;
-
 int32_t IntOr0(std::string_view text) {
   int32_t value = 0;
   return codec::ParseInt32(text, value) ? value : 0;
 }
 
-// The ice-piece reset once all six adventure boxes are taken: the seconds allowed between
-// resets (shortened by the VIP grade) and the seconds since the last one.
-struct IcePiece {
-  bool allTaken = false;
-  int64_t limit = 0;
-  int64_t elapsed = 0;
-  int64_t lastReset = 0;
-};
+
+std::string ResetText(std::string_view value) {
+  const std::string args[] = {std::string(value)};
+  return Util::FormatText(Text("PB_TEXT_UNTILREWARDRESET"), args);
+}
+
+}  // namespace
+
+namespace worldmap {
 
 IcePiece IcePieceState(const ProcessButton& self, int64_t now) {
   using System = GameDataManager::systemdataTemplate_;
@@ -65,12 +68,7 @@ IcePiece IcePieceState(const ProcessButton& self, int64_t now) {
   return ice;
 }
 
-std::string ResetText(std::string_view value) {
-  const std::string args[] = {std::string(value)};
-  return Util::FormatText(Text("PB_TEXT_UNTILREWARDRESET"), args);
-}
-
-}  // namespace
+}  // namespace worldmap
 
 void ProcessButtonWorldmapPart::TickAdventure(int64_t now) {
   ProcessButton& self = ControllerOf(*this);
@@ -131,6 +129,7 @@ void ProcessButtonWorldmapPart::TickDailySchedule(int64_t now) {
     const auto end = devicetime::Parse(LabelText(*row, "TimeText"));
     if (!end) return;
     SetText(row->find<Label>("ScheduleText"), Text("PB_TEXT_DAILYSCHEDULE_TENT"));
-    SetText(row->find<Label>("BtnStat"), timetext::Format(*end - now, Form::clock));
+    // The whole span in hours, so a tent more than a day away does not look nearly done.
+    SetText(row->find<Label>("BtnStat"), timetext::Format(*end - now, Form::padded));
   }
 }

@@ -14,6 +14,7 @@
 #include "game/net/game_manager_fwd.h"
 #include "game/ui/process_button_fwd.h"
 #include "game/ui/process_button_screens_part.h"
+#include "game/worldmap/process_button_worldmap_part.h"
 #include "support/harness/reply_entry.h"
 #include "tests/support/game_stage_fixture.h"
 #include "tests/support/grid_rows.h"
@@ -208,14 +209,19 @@ TEST_F(AdventureStageTest, AWinIsReportedAtOnceUnlessItsStagesTutorialIsPending)
 }
 
 TEST_F(AdventureStageTest, SweepRepliesGoToTheStageBook) {
-  test_support::SeamObserver seams;
-  test_support::ReceiveDataHeader(game(), "40,True,57,a#b");
-  test_support::ReceiveDataHeader(game(), "40,True,173,c");
-  test_support::ReceiveDataHeader(game(), "40,True,175,d");
-  EXPECT_EQ(seams.Starting("ProcessButton::ShowAdventure"),
-            (std::vector<std::string>{"ProcessButton::ShowAdventureSweepResult(\"a#b\")",
-                                      "ProcessButton::ShowAdventureAllSweepResult(\"c\")",
-                                      "ProcessButton::ShowAdventureAllGetResult(\"d\")"}));
+  auto& world = PartOf<ProcessButtonWorldmapPart>(ui());
+  test_support::ReceiveDataHeader(game(), "40,True,57,0#1#0#0#1#1");
+  EXPECT_NE(world.SweepResultObj.get(), nullptr) << "the sweep's result";
+  test_support::ReceiveDataHeader(game(), "40,True,173,1#0#0#0#1#");
+  ASSERT_NE(world.SweepResultObj.get(), nullptr);
+  EXPECT_NE(world.SweepResultObj.get()->try_find("REwardScrollView"), nullptr) << "the bulk sweep's result";
+  test_support::ReceiveDataHeader(game(), "40,True,175,&#&#&");
+  EXPECT_NE(PartOf<ProcessButtonScreensPart>(ui()).messageBoxpopup.get(), nullptr) << "the collection's result";
+  // A refused sweep shows nothing new.
+  world.SweepResultObj.get()->destroy();
+  step();
+  test_support::ReceiveDataHeader(game(), "40,False,57,0#1#0#0#1#1");
+  EXPECT_EQ(world.SweepResultObj.get(), nullptr);
 }
 
 }  // namespace

@@ -7,6 +7,8 @@
 #include "engine/services/scripted_http.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/widgets.h"
+#include "game/data/player/device_time.h"
+#include "game/net/game_manager_settings_part.h"
 #include "game/battle/boss/battlefield_mystery_dungeon.h"
 #include "game/battle/team/pvp_roster.h"
 #include "game/data/game_data_manager.h"
@@ -387,6 +389,24 @@ TEST_F(MysteryDungeonTest, TheRedDotRecordClearsTheDotOutsideTheDungeonsWindow) 
     // Without an on/off setting the window's switch is "0": no dot either way.
     EXPECT_FALSE(worldmap.mysteryDungeonWorldMapReddot) << data;
   }
+}
+
+TEST_F(MysteryDungeonTest, AnEveningWindowKeepsTheRedDotPastMidnight) {
+  auto& worldmap = PartOf<ProcessButtonWorldmapPart>(ui());
+  // The dungeon from 20:00 for eight hours, switched on.
+  PartOf<GameManagerSettingsPart>(game()).admin_contentsOnOff = "0#0#0#0#0#0#20#28800#1";
+  struct Case {
+    int hour, minute;
+    bool dot;
+  } cases[] = {{19, 59, false}, {21, 0, true}, {1, 30, true}, {4, 0, false}, {12, 0, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.hour) + ":" + std::to_string(c.minute));
+    devicetime::SetSource([c] { return devicetime::FromCivil(2027, 2, 3, c.hour, c.minute); });
+    worldmap.mysteryDungeonWorldMapReddot = !c.dot;
+    test_support::ReceiveDataST(game(), "257,,1");
+    EXPECT_EQ(worldmap.mysteryDungeonWorldMapReddot, c.dot);
+  }
+  devicetime::SetSource({});
 }
 
 TEST_F(MysteryDungeonTest, TheGirlsMaxHpSkillsRaiseTheTeamHpInSinglePrecision) {

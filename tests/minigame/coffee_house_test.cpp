@@ -108,9 +108,16 @@ TEST_F(CoffeeHouseTest, TheRewardFlagSetsTheButtonAndTheGroupFallsBackTo190) {
   test_support::ReceiveDataST(game(), "235,False,205");
   EXPECT_FALSE(page()->find("BtnReward")->active_self());
   EXPECT_EQ(part().CoffeeHouseRewardTypeIndex, "205");
-  test_support::ReceiveDataST(game(), "235,,");
-  EXPECT_FALSE(part().CoffeeRewardFlag);
+  // The flag in any letter case; a flag that is no boolean fails the record and keeps all.
+  EXPECT_EQ(test_support::ReceiveDataST(game(), "235,TRUE,"), ReplyBodyResult::completed);
+  EXPECT_TRUE(part().CoffeeRewardFlag);
   EXPECT_EQ(part().CoffeeHouseRewardTypeIndex, "190");
+  for (const char* bad : {"235,,207", "235,1,207", "235,yes,207"}) {
+    SCOPED_TRACE(bad);
+    EXPECT_EQ(test_support::ReceiveDataST(game(), bad), ReplyBodyResult::failed);
+    EXPECT_TRUE(part().CoffeeRewardFlag);
+    EXPECT_EQ(part().CoffeeHouseRewardTypeIndex, "190");
+  }
 }
 
 TEST_F(CoffeeHouseTest, TheRankingPageTakesRowsWhileOpenAndTheSwitchClosesIt) {

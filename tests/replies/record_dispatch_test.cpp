@@ -102,7 +102,7 @@ TEST_F(RecordDispatch, EveryKindReachesItsOwnCaseOnce) {
     }
   }
   // Kinds of the reward, ranking, ranking event coin, store and event screens.
-  EXPECT_EQ(seamKinds, 2);
+  EXPECT_EQ(seamKinds, 0);
 }
 
 TEST_F(RecordDispatch, NoOpKindsTakeAnyFields) {

@@ -132,24 +132,25 @@ TEST_F(TimedReactions, ScheduleRowReceived) {
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.data);
-    eng::Object& schedule = Screen("Schedule", {"DailyScheduleScrollView/Grid/a/BtnReward",
-                                                "DailyScheduleScrollView/Grid/b/BtnReward"});
-    eng::Object& rowObject = At(schedule, "DailyScheduleScrollView/Grid/b");
+    // The row is found by the key its request carried ("2"), wherever the list put it.
+    eng::Object& schedule = Screen("Schedule", {"DailyScheduleScrollView/Grid/2/BtnReward",
+                                                "DailyScheduleScrollView/Grid/3/BtnReward"});
+    eng::Object& rowObject = At(schedule, "DailyScheduleScrollView/Grid/2");
     rowObject.create_child("BtnStat").add<eng::ui::Label>();
     eng::Object& button = At(rowObject, "BtnReward");
     button.add<eng::ui::Button>();
     button.add<eng::ui::Sprite>();
     PartOf<ProcessButtonScreensPart>(ui()).DailyScheduleObj = schedule.handle();
-    const std::size_t from = m_seams.seams().size();
     ASSERT_EQ(Apply(std::string("119,37,") + row.data), R::completed);
     EXPECT_FALSE(button.get<eng::ui::Button>()->enabled());
     EXPECT_EQ(button.get<eng::ui::Sprite>()->color(), (eng::ui::Color{0, 1, 0, 1}));
     EXPECT_EQ(rowObject.find<eng::ui::Label>("BtnStat")->text(), "Received");
     EXPECT_EQ(Timeline({{"Btn", &button}}, 1.7f), row.flyIns);
-    EXPECT_EQ(m_seams.Starting("ProcessButton::UpdateDailySchedule", from), Lines{});
+    // The redraw empties the list first: the rows given here are gone.
+    const eng::Handle<eng::Object> rowHandle = rowObject.handle();
+    EXPECT_TRUE(rowHandle.alive());
     advance(0.15f);
-    EXPECT_EQ(m_seams.Starting("ProcessButton::UpdateDailySchedule", from),
-              row.redrawn ? Lines{"ProcessButton::UpdateDailySchedule()"} : Lines{});
+    EXPECT_EQ(!rowHandle.alive(), row.redrawn);
     schedule.destroy();
   }
   EXPECT_EQ(Apply("119,37,1#2#-1#1-5"), R::failed);

@@ -197,13 +197,14 @@ TEST_F(ConfirmActions, EveryKindsYes) {
       {Kind::useGirlRandomBoxAll, "3,4", {"send 25,3,4,"}},
       {Kind::SummonMythGirl, "1$2", {"dialog 111 1$2"}},
       {Kind::AutoDateAll, "", {}},
-      {Kind::sweepAdventure, "5", {"send 57,5,,", "seam ShowAdventureSweepResult(\"\")"}},
+      {Kind::sweepAdventure, "5", {"send 57,5,,"}},
       {Kind::speedStudyRemainLowMinutes, "1,2", {"send 238,2,,"}},
       {Kind::RealCheckSummonMythGirl, "1$2", {}},
       {Kind::moveGuildbyScout, "1,2,3", {"send 266,1,2,3"}},
       // Nothing ticked in the stage book: the empty selection goes as it is.
-      {Kind::sweepAdventureAll, "", {"send 173,,,", "seam ShowAdventureAllSweepResult(\"\")"}},
-      {Kind::GetPieceAllSelectAdventure, "", {"send 175,,,", "seam ShowAdventureAllGetResult(\"\")"}},
+      {Kind::sweepAdventureAll, "", {"send 173,,,"}},
+      // The local server's answer shows the collection's result in the message slot.
+      {Kind::GetPieceAllSelectAdventure, "", {"send 175,,,", "box  / "}},
       {Kind::buyCoustom, "7", {"send 271,7,,"}},
       {Kind::startCoffeeHouse, "", {}},
       // The real page: the local server's start reply begins a game on it.

@@ -23,6 +23,7 @@
 #include "game/ui/process_button_helpers_part.h"
 #include "game/ui/process_button_message_part.h"
 #include "game/ui/process_button_screens_part.h"
+#include "support/harness/reply_entry.h"
 #include "support/ui_recorder.h"
 #include "ui/confirm_fixture.h"
 
@@ -164,7 +165,15 @@ TEST_F(ConfirmBuilder, TheOptionToggleShowsItsStateAndAsksTheServerToFlipIt) {
   EXPECT_FALSE(Active(Dialog(), "Check/CheckOn"));
   Dialog()->find<eng::ui::Button>("Check")->click();
   EXPECT_EQ(Sent(), (std::vector<std::string>{"1,18,1,"})) << "option 18 turns on";
+  // The answer redraws the box from the stored flags: option 18 is character 17.
+  SetupFlags() = std::string(17, '0') + "1";
+  test_support::ReceiveDataHeader(game(), "40,True,1,18");
+  EXPECT_TRUE(Active(Dialog(), "Check/CheckOn"));
   Click("No");
+  // With no dialog open the answer changes nothing.
+  step();
+  test_support::ReceiveDataHeader(game(), "40,True,1,18");
+  EXPECT_EQ(Dialog(), nullptr);
 
   // The PvP entry keeps its toggle hidden.
   Ask(Kind::gogopvp, "");

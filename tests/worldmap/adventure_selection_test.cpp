@@ -77,10 +77,11 @@ TEST_F(AdventureSelection, TheTickedStagesGoInOneRequestOnlyWhenAllAreCleared) {
     std::string box = "";
   } cases[] = {
       {"sweep the ticked stages", Ask::sweepAdventureAll, "3#5#", "", {"173,3#5#,,"}},
-      {"collect their pieces", Ask::GetPieceAllSelectAdventure, "3#5#", "", {"175,3#5#,,"}},
+      // The collection's answer (the local server's) takes the message slot with its result.
+      {"collect their pieces", Ask::GetPieceAllSelectAdventure, "3#5#", "", {"175,3#5#,,"}, " / "},
       {"nothing ticked since the start: the stored ticks", Ask::sweepAdventureAll, "", "2#4#", {"173,2#4#,,"}},
-      {"the ticks in memory win over the stored ones", Ask::GetPieceAllSelectAdventure, "1#", "2#4#", {"175,1#,,"}},
-      {"nothing ticked anywhere: sent empty", Ask::GetPieceAllSelectAdventure, "", "", {"175,,,"}},
+      {"the ticks in memory win over the stored ones", Ask::GetPieceAllSelectAdventure, "1#", "2#4#", {"175,1#,,"}, " / "},
+      {"nothing ticked anywhere: sent empty", Ask::GetPieceAllSelectAdventure, "", "", {"175,,,"}, " / "},
       {"the stage in progress is not cleared", Ask::sweepAdventureAll, "3#6#", "", {}, "Failed / Cleared"},
       {"nor one beyond it", Ask::GetPieceAllSelectAdventure, "9#2#", "", {}, "Failed / Cleared"},
       {"a damaged stored tick sends nothing", Ask::sweepAdventureAll, "", "3#x#", {}, "Failed / Cleared"},
@@ -91,7 +92,7 @@ TEST_F(AdventureSelection, TheTickedStagesGoInOneRequestOnlyWhenAllAreCleared) {
     Store(c.stored);
     EXPECT_EQ(AnswerYes(c.kind), c.sent);
     EXPECT_EQ(TakeBox(), c.box);
-    if (c.inMemory.empty() && !c.stored.empty() && c.box.empty()) {
+    if (c.inMemory.empty() && !c.stored.empty() && !c.sent.empty()) {
       EXPECT_EQ(PartOf<ProcessButtonWorldmapPart>(ui()).AllClearAdventure, c.stored) << "kept for the next question";
     }
   }

@@ -94,7 +94,9 @@ TEST_F(ContentEntry, TheLegendDungeonStartsItsTutorialOnlyOnTheFirstEntry) {
     steps[index] = first ? '0' : '1';
     Mark();
     // The switch keeps the shown screen until the legend dungeon's menu is built; its entry
-    // is reached straight.
+    // is reached straight, from empty dungeon records each time.
+    player.LegendAllUserData[{}] = "stale";
+    const size_t from = RequestCount();
     PartOf<ProcessButtonWorldmapPart>(ui()).Build_LegendGirlDungeonMenu("");
     const Log seams = Calls();
     const Log expected = first ? Log{"ProcessButton::StartTutorial(51, false)"} : Log{};
@@ -106,6 +108,7 @@ TEST_F(ContentEntry, TheLegendDungeonStartsItsTutorialOnlyOnTheFirstEntry) {
     // The menu is asked for either way; its reply builds it.
     const std::vector<std::string> sent = SentTotalpackets(m_from);
     EXPECT_NE(std::find(sent.begin(), sent.end(), "84,,,"), sent.end());
+    EXPECT_TRUE(player.LegendAllUserData.empty());
   }
 }
 
@@ -121,8 +124,10 @@ TEST_F(ContentEntry, TheSpecialGirlEventClosesToItsReturnState) {
     PartOf<ProcessButtonSwitchPart>(ui()).ChangeUI(UI::SpecialGirlEvent, c.actionvalue);
     eng::Object* screen = PartOf<ProcessButtonScreensPart>(ui()).SpecialGirlEventObj.get();
     ASSERT_NE(screen, nullptr);
-    const Log seams = Seams();
-    EXPECT_NE(std::find(seams.begin(), seams.end(), "ProcessButton::OpenEventGirl(3)"), seams.end());
+    // The last chosen group is opened: its tab glows.
+    ASSERT_NE(screen->try_find("Grid/3/Fx"), nullptr);
+    EXPECT_TRUE(screen->find("Grid/3/Fx")->active_self());
+    EXPECT_FALSE(screen->find("Grid/1/Fx")->active_self());
     EXPECT_EQ(BackKeyManager::CurrentBackKeyAction(), screen->find("Container/Close"));
     screen->find<eng::ui::Button>("Container/Close")->click();
     step(40);

@@ -41,17 +41,21 @@ void GameManagerAdventureHeadersPart::Header_PT_finishadventure(const ReplyHeade
   SoundManager::Instance().Play(result == 1 ? SoundType::SE_Victory : SoundType::SE_Lose);
 }
 
-// The stage book's sweep results are the book's to show; field 3 is their record.
+// The stage book's sweep results are the book's to show; field 3 is their record. A refused
+// sweep shows nothing.
 void GameManagerAdventureHeadersPart::Header_SweepAdventure(const ReplyHeader& header) {
+  if (!header.success) return;
   if (ProcessButtonAdventurePart* part = LivePart<ProcessButtonAdventurePart>()) part->ShowAdventureSweepResult(header.field(3));
 }
 
 void GameManagerAdventureHeadersPart::Header_AllSweepAdventure(const ReplyHeader& header) {
+  if (!header.success) return;
   if (ProcessButtonAdventurePart* part = LivePart<ProcessButtonAdventurePart>()) {
     part->ShowAdventureAllSweepResult(header.field(3));
   }
 }
 
 void GameManagerAdventureHeadersPart::Header_GetPieceSelectAdventure(const ReplyHeader& header) {
+  if (!header.success) return;
   if (ProcessButtonAdventurePart* part = LivePart<ProcessButtonAdventurePart>()) part->ShowAdventureAllGetResult(header.field(3));
 }

@@ -24,7 +24,6 @@
 #include "game/net/game_manager_back_key_part.h"
 #include "game/net/game_manager_fwd.h"
 #include "game/net/network_manager.h"
-#include "game/seams.h"
 #include "game/ui/object_helpers.h"
 #include "game/ui/process_button_click_part.h"
 #include "game/ui/process_button_content_part.h"
@@ -194,14 +193,3 @@ void ProcessButtonAdventurePart::OnClickEnterAdventure(std::string stage) {
   NetworkManager::instance().SendPacket(PACKETTYPE::PT_startadventure, *id);
 }
 
-void ProcessButtonAdventurePart::ShowAdventureSweepResult(std::string result) {
-  seams::Seam("ProcessButton::ShowAdventureSweepResult", seams::Quoted(result));
-}
-
-void ProcessButtonAdventurePart::ShowAdventureAllSweepResult(std::string result) {
-  seams::Seam("ProcessButton::ShowAdventureAllSweepResult", seams::Quoted(result));
-}
-
-void ProcessButtonAdventurePart::ShowAdventureAllGetResult(std::string result) {
-  seams::Seam("ProcessButton::ShowAdventureAllGetResult", seams::Quoted(result));
-}

@@ -43,8 +43,8 @@ class ProcessButtonAdventurePart {
   // The stage screen's enter button: the start request of `stage`.
   void OnClickEnterAdventure(std::string stage);
 
-  // Seams: the stage book's sweep, sweep-all and piece-choice results (the book is not
-  // built yet); `result` is the reply's record.
+  // The stage book's sweep, sweep-all and piece-choice results (worldmap/adventure_sweeps.cpp);
+  // `result` is the reply header's field 3.
   void ShowAdventureSweepResult(std::string result);
   void ShowAdventureAllSweepResult(std::string result);
   void ShowAdventureAllGetResult(std::string result);

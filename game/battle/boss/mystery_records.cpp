@@ -149,15 +149,20 @@ RecordResult GameManagerBattlePart::Record_MysteryDungeonWorldMapReddot(const Da
     return {};
   }
   const int64_t now = worldmap::ServerNow();
-  const minigame::Window w = minigame::WindowOn(
-      content->GetContentsOnOffData(PlayerContentKinds::ContentsOnOffCategories::MysteryDungeon), now, {5, 68'400, "0"});
+  const std::string setting =
+      content->GetContentsOnOffData(PlayerContentKinds::ContentsOnOffCategories::MysteryDungeon);
+  // A window that starts in the evening runs on past midnight: yesterday's counts too.
+  const auto inside = [&](int64_t day) {
+    const minigame::Window w = minigame::WindowOn(setting, day, {5, 68'400, "0"});
+    return w.start < now && now < w.end && w.weekdays == "1";
+  };
   int64_t owned = 0;
   for (const auto& [key, rec] : p->inventory_memory) {
     if (net::Int32Or(rec[playerinfo::ST_Inventory_memory::id]) >= 1) ++owned;
   }
   const int64_t least = std::max<int64_t>(
       1, net::Int64Or(GDM::systemdataTemplate(GDM::systemdataid::MysteryDungeonGirlMin, GDM::systemdataTemplate_::value1)));
-  worldmap->mysteryDungeonWorldMapReddot = w.start < now && now < w.end && w.weekdays == "1" && owned >= least;
+  worldmap->mysteryDungeonWorldMapReddot = (inside(now) || inside(now - 86'400)) && owned >= least;
   return {};
 }
 

@@ -6,6 +6,10 @@
 
 #include "game/replies/data_record.h"
 
+namespace eng {
+class Object;
+}
+
 // The shops and packages part of the game stage's controller.
 class GameManagerShopPart {
  public:
@@ -17,6 +21,11 @@ class GameManagerShopPart {
   // VIP level-ups not shown yet; the lobby shows one per entry.
   std::deque<VIPLevelUp> vipLevelUpQueue;
   std::string DungeonPackageTime_Lobby;
+
+  // Product `count` (from 0) of a page of side-by-side products ("Product/OnOff/Product{n}"):
+  // the rewards of billing row `purchaseIndex` with their detail buttons, its price and
+  // contents line, "Done" once bought out. The page binds the buy button itself.
+  void UpdateChoicePackage(int32_t count, int32_t purchaseIndex, eng::Object* specialPackageObj);
 
   // The reply records of VIP, the daily packages, store and charge and the package offers,
   // routed here by `GameManager::ReceiveDataST` (shop_record_kinds.cpp).

@@ -12,6 +12,7 @@
 #include "game/shop/purchase_event.h"
 #include "game/ui/process_button_content_part.h"
 #include "game/ui/screen_parts.h"
+#include "game/ui/ui_state.h"
 
 #include "game/ui/process_button_fwd.h"
 
@@ -129,7 +130,6 @@ class ProcessButtonShopPart {
   void OpenMonthPackResult();
   // The package screens the store record redraws (premium pages by number).
   void updatelightpackage_main(int32_t page);
-  void SetPurchaseEventObj(PurchaseEvent kind, int32_t isCheck);
   void buyAfterPowerMonthPackage();
   void UpdateAdminPackage();
   void updateLobbyRotationPackage();
@@ -175,11 +175,41 @@ class ProcessButtonShopPart {
   void ShowVipRewardPopup(std::string vipGrade, std::string vipTotalCrystal, std::string vipBeforeTotalCrystal,
                           std::string showPostDesc);
   void buyitem(int32_t buytype, std::string itemid);
-  // The purchase-event popup due on lobby entry; one kind's popup; closing one or all.
+  // The purchase-event offers. `OpenPurchaseEvent` builds every offer due today hidden and
+  // shows the lowest kind; `ClosePurchaseEvent` closes one and shows the lowest other built
+  // one 0.3 s later; `ClosePurchaseEventAll` closes them all and shows none.
+  // `OpenPurchaseEventSelect` opens one kind on its own (closing the others at once).
   void OpenPurchaseEvent();
   void OpenPurchaseEventSelect(PurchaseEvent kind, std::string packageData);
   void ClosePurchaseEvent(PurchaseEvent kind);
   void ClosePurchaseEventAll();
+  // The dismiss-for-today button: the dismissal stored for the device, then the close.
+  void OnCheckPurchaseEvent(PurchaseEvent kind);
+  // Dismissed today; bought out; switched off by the server's switch string.
+  bool IsPurchaseEventCheck(PurchaseEvent kind);
+  bool IsPurchaseAlreadyBuy(PurchaseEvent kind);
+  bool IsPurchaseEventClosebyServer(PurchaseEvent kind);
+  // Shows the built popup of `Index` after 0.3 s; nothing when it is gone by then.
+  eng::Routine RoutineActivePurchase(PurchaseEvent Index);
+  // The open popup of a kind, or null (also before any offer was built).
+  eng::Object* GetPurchaseEventArray(PurchaseEvent kind);
+  // Shows or hides `obj` in turn; `iCheck` is not read.
+  void OnClickSetActive(eng::ui::ObjectRef obj, int32_t iCheck);
+  // Fills the open popup of `kind` (`isCheck`: opened by the daily queue, so the
+  // dismiss-for-today button may show); a refill redraws counts and sold-out marks and
+  // keeps one binding per button. Nothing while the popup is closed.
+  void SetPurchaseEventObj(PurchaseEvent kind, bool isCheck);
+  // `packageTypeCount` products from billing row `originIndex` into the popup's
+  // "ProductScrollView/Grid", each in its layout "Item{rewardItemCount}"; the reward icons
+  // open their details and return to `currentState` with `actionValue`.
+  void OpenBillingGlobalPackage(eng::ui::ObjectRef PurchaseEventObj, int32_t originIndex, int32_t packageTypeCount,
+                                int32_t rewardItemCount, UI_STATE currentState, std::string actionValue);
+  // Seam: the panti-style package list of a popup from billing row `originIndex`.
+  void OpenBillingPanti(eng::ui::ObjectRef PurchaseEventObj, int32_t originIndex, UI_STATE currentState,
+                        std::string actionValue);
+  // The end time the special-price popup's count-down reads, and (seam) its count-down.
+  std::string SpecialPricePackageRemainTime;
+  void UpdateSpecialPricePackageRemainTime();
   // Asks for the daily-charge continuity of the current daily-charge key.
   void GetDailyChargeContinuity();
   // Set from the month pack's turn to the special-price offer until the next frame: an ended
@@ -187,6 +217,8 @@ class ProcessButtonShopPart {
   bool specialMonthOfferAsked = false;
   // The server-configured package entry the admin package popup shows.
   std::string stdAdminLobbyPackage;
+  // The premium package page shown last; the admin package redraws it when it has no entry.
+  int32_t buyPackage = 0;
   // Resets the daily package's tab to "1" and goes to the lobby; bound by name.
   void CloseDailyPackage();
   // The growth package tab to open for the claimed steps in `claimed` (the player's

@@ -15,14 +15,14 @@ void ProcessButtonShopPart::UpdateRealpantiUpdate(bool bUpdate, int32_t originIn
 void ProcessButtonShopPart::UpdateMiniPantiUpdate(bool bUpdate, int32_t originIndex) {
   seams::Seam("ProcessButton::UpdateMiniPantiUpdate", bUpdate, originIndex);
 }
-void ProcessButtonShopPart::OpenPurchaseEvent() { seams::Seam("ProcessButton::OpenPurchaseEvent"); }
-void ProcessButtonShopPart::OpenPurchaseEventSelect(PurchaseEvent kind, std::string packageData) {
-  seams::Seam("ProcessButton::OpenPurchaseEventSelect", Idx(kind), seams::Quoted(packageData));
+void ProcessButtonShopPart::OpenBillingPanti(eng::ui::ObjectRef PurchaseEventObj, int32_t originIndex,
+                                             UI_STATE currentState, std::string actionValue) {
+  seams::Seam("ProcessButton::OpenBillingPanti", PurchaseEventObj.get() != nullptr, originIndex, Idx(currentState),
+              seams::Quoted(actionValue));
 }
-void ProcessButtonShopPart::ClosePurchaseEvent(PurchaseEvent kind) {
-  seams::Seam("ProcessButton::ClosePurchaseEvent", Idx(kind));
+void ProcessButtonShopPart::UpdateSpecialPricePackageRemainTime() {
+  seams::Seam("ProcessButton::UpdateSpecialPricePackageRemainTime");
 }
-void ProcessButtonShopPart::ClosePurchaseEventAll() { seams::Seam("ProcessButton::ClosePurchaseEventAll"); }
 void ProcessButtonShopPart::OpenAmericanoCouponPopup(int32_t type) {
   seams::Seam("ProcessButton::OpenAmericanoCouponPopup", type);
 }
@@ -33,7 +33,6 @@ int32_t ProcessButtonShopPart::getPowerMonthIndex(int32_t noPower) {
 void ProcessButtonShopPart::OpenPowerMonthPackage(int32_t index) {
   seams::Seam("ProcessButton::OpenPowerMonthPackage", index);
 }
-void ProcessButtonShopPart::OpenAdminPackage() { seams::Seam("ProcessButton::OpenAdminPackage"); }
 void ProcessButtonShopPart::SetRotationPackageData() { seams::Seam("ProcessButton::SetRotationPackageData"); }
 void ProcessButtonShopPart::OpenSubEventRotationPackage(std::string originIndex) {
   seams::Seam("ProcessButton::OpenSubEventRotationPackage", seams::Quoted(originIndex));
@@ -50,11 +49,7 @@ void ProcessButtonShopPart::OpenZeroPackage(std::string type) {
 void ProcessButtonShopPart::updatelightpackage_main(int32_t page) {
   seams::Seam("ProcessButton::updatelightpackage_main", page);
 }
-void ProcessButtonShopPart::SetPurchaseEventObj(PurchaseEvent kind, int32_t isCheck) {
-  seams::Seam("ProcessButton::SetPurchaseEventObj", Idx(kind), isCheck);
-}
 void ProcessButtonShopPart::buyAfterPowerMonthPackage() { seams::Seam("ProcessButton::buyAfterPowerMonthPackage"); }
-void ProcessButtonShopPart::UpdateAdminPackage() { seams::Seam("ProcessButton::UpdateAdminPackage"); }
 void ProcessButtonShopPart::updateLobbyRotationPackage() { seams::Seam("ProcessButton::updateLobbyRotationPackage"); }
 void ProcessButtonShopPart::UpdateSubEventRotationPackage() {
   seams::Seam("ProcessButton::UpdateSubEventRotationPackage");

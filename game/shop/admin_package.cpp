@@ -129,6 +129,7 @@ void ProcessButtonShopPart::OpenBillingGlobalPackage(eng::ui::ObjectRef Purchase
 void ProcessButtonShopPart::OpenAdminPackage() { UpdateAdminPackage(); }
 
 void ProcessButtonShopPart::UpdateAdminPackage() {
+  eng::log_debug("ProcessButton::UpdateAdminPackage()");
   ProcessButton& self = ControllerOf(*this);
   auto& screens = PartOf<ProcessButtonScreensPart>(self);
   const std::vector<std::string_view> fields = net::SplitView(stdAdminLobbyPackage, '_');

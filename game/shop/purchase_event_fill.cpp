@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/log.h"
 #include "engine/core/object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/click_list.h"
@@ -150,10 +151,9 @@ void DrawProductRows(ProcessButton& self, eng::Object& popup, PE kind) {
 // The dismiss-for-today button and the close: "Check" shows only for the daily queue and
 // while the kind is not dismissed today.
 void Frame(ProcessButton& self, eng::Object& popup, PE kind, bool isCheck, std::string_view closePath) {
-  auto& click = PartOf<ProcessButtonClickPart>(self);
   eng::Object* check = popup.try_find("Check");
-  click.AddOnClickEvent(check, "OnCheckPurchaseEvent", kind);
-  click.AddOnClickEvent(popup.try_find(closePath), "ClosePurchaseEvent", kind);
+  purchaseevents::BindIfPresent(self, check, "OnCheckPurchaseEvent", kind);
+  purchaseevents::BindIfPresent(self, popup.try_find(closePath), "ClosePurchaseEvent", kind);
   ui::SetActive(check, isCheck && !PartOf<ProcessButtonShopPart>(self).IsPurchaseEventCheck(kind));
 }
 
@@ -173,6 +173,17 @@ void GlobalPackagePopup(ProcessButtonShopPart& shop, eng::Object& popup, const c
   ui::TrySetLabelAt(&popup, "Warning1/WarningText", TextManager::Instance().GetString(descKey));
   shop.OpenBillingGlobalPackage(eng::ui::ObjectRef(&popup), firstRow, 3, 5, UI_STATE::none, "");
   purchaseevents::StartTimer(ControllerOf(shop), timer, [&shop, tick] { (shop.*tick)(); });
+}
+
+// The first billing row of each offer the panti builder draws.
+int32_t RealPantiRow(PE kind) {
+  switch (kind) {
+    case PE::PurePantiPackage: return 148;
+    case PE::TPantiPackage: return 149;
+    case PE::SilverPantiPackage: return 150;
+    case PE::CopperPantiPackage: return 152;
+    default: return 147;
+  }
 }
 
 // The popups whose close button leaves for the lobby: one callback on an emptied list.
@@ -245,10 +256,10 @@ void StartTimer(ProcessButton& self, const char* name, std::function<void()> tic
 }  // namespace purchaseevents
 
 void ProcessButtonShopPart::SetPurchaseEventObj(PurchaseEvent kind, bool isCheck) {
+  eng::log_debug("ProcessButton::SetPurchaseEventObj({}, {})", Idx(kind), isCheck);
   eng::Object* popup = GetPurchaseEventArray(kind);
   if (popup == nullptr) return;
   ProcessButton& self = ControllerOf(*this);
-  auto& click = PartOf<ProcessButtonClickPart>(self);
   switch (kind) {
     case PE::SpecialPack:
     case PE::TotalPack:
@@ -269,26 +280,14 @@ void ProcessButtonShopPart::SetPurchaseEventObj(PurchaseEvent kind, bool isCheck
       DrawProductRows(self, *popup, kind);
       purchaseevents::StartTimer(self, "UpdateLunchPackageTime", [this] { UpdateLunchPackageTime(); });
       Frame(self, *popup, kind, isCheck);
-      click.AddOnClickEvent(popup->try_find("BtnCoupon/BtnCouponText"), "OpenAmericanoCouponPopup");
+      purchaseevents::BindIfPresent(self, popup->try_find("BtnCoupon/BtnCouponText"), "OpenAmericanoCouponPopup");
       break;
     case PE::RealPantiPackage:
-      UpdateRealpantiUpdate(false, 147, kind);
-      Frame(self, *popup, kind, isCheck);
-      break;
     case PE::PurePantiPackage:
-      UpdateRealpantiUpdate(false, 148, kind);
-      Frame(self, *popup, kind, isCheck);
-      break;
     case PE::TPantiPackage:
-      UpdateRealpantiUpdate(false, 149, kind);
-      Frame(self, *popup, kind, isCheck);
-      break;
     case PE::SilverPantiPackage:
-      UpdateRealpantiUpdate(false, 150, kind);
-      Frame(self, *popup, kind, isCheck);
-      break;
     case PE::CopperPantiPackage:
-      UpdateRealpantiUpdate(false, 152, kind);
+      UpdateRealpantiUpdate(false, RealPantiRow(kind), kind);
       Frame(self, *popup, kind, isCheck);
       break;
     case PE::MiniPantiPackage:
@@ -313,7 +312,7 @@ void ProcessButtonShopPart::SetPurchaseEventObj(PurchaseEvent kind, bool isCheck
       break;
     case PE::ChaosCubePackage:
       OpenBillingPanti(eng::ui::ObjectRef(popup), 58, UI_STATE::none, "");
-      click.AddOnClickEvent(popup->try_find("Name/Close"), "ClosePurchaseEvent", kind);
+      purchaseevents::BindIfPresent(self, popup->try_find("Name/Close"), "ClosePurchaseEvent", kind);
       break;
     case PE::PeperoPackage:
       OpenBillingPanti(eng::ui::ObjectRef(popup), 78, UI_STATE::none, "");

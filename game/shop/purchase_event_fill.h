@@ -5,9 +5,11 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "game/shop/purchase_event.h"
+#include "game/ui/process_button_click_part.h"
 #include "game/ui/process_button_fwd.h"
 
 namespace eng {
@@ -42,6 +44,12 @@ std::string PriceText(int32_t row);
 // The row's bought count reached its most (numbers compared).
 bool SoldOut(int32_t row);
 
+// Binds the controller's handler `method` when the template has the button; a popup may
+// leave out what its kind does not use.
+template <class... A>
+void BindIfPresent(ProcessButton& self, eng::Object* btn, std::string method, A&&... args) {
+  if (btn != nullptr) PartOf<ProcessButtonClickPart>(self).AddOnClickEvent(btn, std::move(method), std::forward<A>(args)...);
+}
 // Binds a buy button to `SendBillingCheckInit(row)`; a missing button is skipped.
 void BindBuy(ProcessButton& self, eng::Object* button, int32_t row);
 // Empties the button's click list and puts one callback in it, so a refill never doubles it.

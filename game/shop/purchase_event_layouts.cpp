@@ -51,8 +51,6 @@ namespace pe = purchaseevents;
 
 std::string Translate(std::string_view key) { return TextManager::Instance().GetString(std::string(key)); }
 
-ProcessButtonClickPart& Click(ProcessButton& self) { return PartOf<ProcessButtonClickPart>(self); }
-
 // "Check" of the popup shows only for the daily queue and while not dismissed today.
 void ShowCheck(ProcessButton& self, eng::Object* check, PE kind, bool isCheck) {
   ui::SetActive(check, isCheck && !PartOf<ProcessButtonShopPart>(self).IsPurchaseEventCheck(kind));
@@ -71,7 +69,7 @@ void PlayOpening(eng::Object* window) {
 
 void BindCloseAndBackKey(ProcessButton& self, eng::Object& popup, PE kind) {
   eng::Object* close = popup.try_find("Close");
-  Click(self).AddOnClickEvent(close, "ClosePurchaseEvent", kind);
+  pe::BindIfPresent(self, close, "ClosePurchaseEvent", kind);
   if (close != nullptr) BackKeyManager::SetBackKeyAction(close);
 }
 
@@ -99,7 +97,7 @@ void FirstPack(ProcessButton& self, eng::Object& popup) {
     });
   }
   // Closing the first-purchase offer dismisses it for today; it has no toggle of its own.
-  Click(self).AddOnClickEvent(popup.try_find("FirstCharge/Close"), "OnCheckPurchaseEvent", PE::FirstPack);
+  pe::BindIfPresent(self, popup.try_find("FirstCharge/Close"), "OnCheckPurchaseEvent", PE::FirstPack);
 }
 
 void MonthPack(ProcessButton& self, eng::Object& popup, bool isCheck) {
@@ -142,7 +140,7 @@ void MonthPack(ProcessButton& self, eng::Object& popup, bool isCheck) {
   }
   eng::Object* check = popup.try_find("Check");
   if (auto* button = check != nullptr ? check->get<eng::ui::Button>() : nullptr) button->on_click().clear();
-  Click(self).AddOnClickEvent(check, "OnCheckPurchaseEvent", PE::MonthPack);
+  pe::BindIfPresent(self, check, "OnCheckPurchaseEvent", PE::MonthPack);
   eng::Object* close = popup.try_find("Close");
   pe::BindOnly(self, close, [&self] {
     PartOf<ProcessButtonShopPart>(self).ClosePurchaseEvent(PE::MonthPack);
@@ -230,10 +228,10 @@ void AlwaysPackage(ProcessButton& self, eng::Object& popup, bool isCheck) {
     eng::log_warning("purchase events: the always-on package names no billing row");
   }
   eng::Object* close = popup.try_find("FirstCharge/Close");
-  Click(self).AddOnClickEvent(close, "ClosePurchaseEvent", PE::AlwaysPackage);
+  pe::BindIfPresent(self, close, "ClosePurchaseEvent", PE::AlwaysPackage);
   if (close != nullptr) BackKeyManager::SetBackKeyAction(close);
   eng::Object* check = popup.try_find("FirstCharge/Check");
-  Click(self).AddOnClickEvent(check, "OnCheckPurchaseEvent", PE::AlwaysPackage);
+  pe::BindIfPresent(self, check, "OnCheckPurchaseEvent", PE::AlwaysPackage);
   ShowCheck(self, check, PE::AlwaysPackage, isCheck);
 }
 

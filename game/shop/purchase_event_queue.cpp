@@ -62,6 +62,7 @@ void ShowInChain(eng::Object& popup, PE kind) {
 }  // namespace
 
 void ProcessButtonShopPart::OpenPurchaseEvent() {
+  eng::log_debug("ProcessButton::OpenPurchaseEvent()");
   auto& popups = Popups(*this);
   auto& core = PartOf<ProcessButtonCorePart>(*this);
   for (int32_t k = 0; k < Idx(PE::Max); ++k) {
@@ -142,6 +143,7 @@ void ProcessButtonShopPart::OnCheckPurchaseEvent(PurchaseEvent kind) {
 }
 
 void ProcessButtonShopPart::ClosePurchaseEvent(PurchaseEvent kind) {
+  eng::log_debug("ProcessButton::ClosePurchaseEvent({})", Idx(kind));
   auto& popups = Popups(*this);
   auto& core = PartOf<ProcessButtonCorePart>(*this);
   if (eng::Object* popup = popups[static_cast<size_t>(Idx(kind))].get()) {
@@ -167,6 +169,7 @@ eng::Routine ProcessButtonShopPart::RoutineActivePurchase(PurchaseEvent Index) {
 }
 
 void ProcessButtonShopPart::ClosePurchaseEventAll() {
+  eng::log_debug("ProcessButton::ClosePurchaseEventAll()");
   auto& core = PartOf<ProcessButtonCorePart>(*this);
   if (!core.PurchaseEventArray) return;
   for (auto& entry : *core.PurchaseEventArray) {

@@ -31,6 +31,7 @@ bool IsSpecialPrice(PE kind) { return kind == PE::SpecialPriceMonthPackage || ki
 }  // namespace
 
 void ProcessButtonShopPart::OpenPurchaseEventSelect(PurchaseEvent kind, std::string packageData) {
+  eng::log_debug("ProcessButton::OpenPurchaseEventSelect({}, \"{}\")", Idx(kind), packageData);
   ProcessButton& self = ControllerOf(*this);
   auto& core = PartOf<ProcessButtonCorePart>(self);
   if (!core.PurchaseEventArray) core.PurchaseEventArray.emplace();

@@ -41,12 +41,19 @@ class StoreScreen : public GameStageFixture {
     return label != nullptr ? label->text() : "<none>";
   }
   bool Shown(const std::string& path) { return Store()->find(path)->active_self(); }
-  // The store seams a record reaches, without their class.
+  // The store redraws a record reaches (seams and the purchase-event popups' own entry
+  // points), in order, without their class.
   std::vector<std::string> Apply(const std::string& record) {
-    test_support::SeamObserver seams;
+    const size_t from = log_lines().size();
     EXPECT_EQ(test_support::ReceiveDataST(game(), record), ReplyBodyResult::completed) << record;
     std::vector<std::string> out;
-    for (const std::string& s : seams.Starting("ProcessButton::")) out.push_back(s.substr(15));
+    for (size_t i = from; i < log_lines().size(); ++i) {
+      const std::string& t = log_lines()[i].text;
+      if (t.rfind("seam ProcessButton::", 0) == 0) out.push_back(t.substr(20));
+      for (const char* built : {"SetPurchaseEventObj(", "ClosePurchaseEvent(", "UpdateAdminPackage("}) {
+        if (t.rfind(std::string("ProcessButton::") + built, 0) == 0) out.push_back(t.substr(15));
+      }
+    }
     return out;
   }
 };
@@ -182,21 +189,21 @@ TEST_F(StoreScreen, TheStoreRecordRedrawsWhatIsOpen) {
     Seams open;
   } opened[] = {
       {"46,2,", {"updatelightpackage_main(4)"}},
-      {"46,3,", {"updatelightpackage_main(5)", "SetPurchaseEventObj(1, 0)"}},
+      {"46,3,", {"updatelightpackage_main(5)", "SetPurchaseEventObj(1, false)"}},
       {"46,5,", {"updatelightpackage_main(1)"}},
-      {"46,6,", {"SetPurchaseEventObj(6, 0)"}},
+      {"46,6,", {"SetPurchaseEventObj(6, false)"}},
       {"46,8,", {}},  // its popup is not open
-      {"46,15,", {"updatelightpackage_main(6)", "SetPurchaseEventObj(16, 0)"}},
+      {"46,15,", {"updatelightpackage_main(6)", "SetPurchaseEventObj(16, false)"}},
       {"46,20,", {"updatelightpackage_main(15)"}},
-      {"46,30,", {"SetPurchaseEventObj(27, 0)"}},
+      {"46,30,", {"SetPurchaseEventObj(27, false)", "UpdateRealpantiUpdate(false, 152, 27)"}},
       {"46,32,", {"updateLobbyRotationPackage()"}},
-      {"46,4,3", {"SetPurchaseEventObj(3, 0)"}},  // and the month result popup
+      {"46,4,3", {"SetPurchaseEventObj(3, false)"}},  // and the month result popup
   };
   for (const auto& row : opened) EXPECT_EQ(Apply(row.record), row.open) << row.record;
   // The last month package: redrawn, closed, and back to the lobby.
   const std::vector<std::string> last = Apply("46,4,7");
   ASSERT_GE(last.size(), 2u);
-  EXPECT_EQ(Seams(last.begin(), last.begin() + 2), (Seams{"SetPurchaseEventObj(3, 0)", "ClosePurchaseEvent(3)"}));
+  EXPECT_EQ(Seams(last.begin(), last.begin() + 2), (Seams{"SetPurchaseEventObj(3, false)", "ClosePurchaseEvent(3)"}));
   EXPECT_EQ(PartOf<ProcessButtonCorePart>(ui()).curUIState, UI::lobby);
   EXPECT_EQ(test_support::ReceiveDataST(game(), "46,x,"), ReplyBodyResult::failed);
   EXPECT_EQ(test_support::ReceiveDataST(game(), "46,4,x"), ReplyBodyResult::failed);

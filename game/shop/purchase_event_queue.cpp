@@ -144,9 +144,14 @@ void ProcessButtonShopPart::OnCheckPurchaseEvent(PurchaseEvent kind) {
 
 void ProcessButtonShopPart::ClosePurchaseEvent(PurchaseEvent kind) {
   eng::log_debug("ProcessButton::ClosePurchaseEvent({})", Idx(kind));
-  auto& popups = Popups(*this);
   auto& core = PartOf<ProcessButtonCorePart>(*this);
-  if (eng::Object* popup = popups[static_cast<size_t>(Idx(kind))].get()) {
+  auto& popups = Popups(*this);
+  // A kind comes from a template's binding: one outside the offers closes nothing.
+  if (Idx(kind) < 0 || Idx(kind) >= static_cast<int32_t>(popups.size())) {
+    eng::log_warning("purchase events: there is no offer {} to close", Idx(kind));
+    return;
+  }
+  if (eng::Object* popup = GetPurchaseEventArray(kind)) {
     if (auto* scale = popup->get<eng::ui::TweenScale>()) scale->play_reverse();
     AsBehaviour(ControllerOf(*this)).start_routine(core.delayDestroy(eng::ui::ObjectRef(popup), 0.2f));
   }

@@ -203,6 +203,11 @@ TEST_F(PurchaseEvents, ClosingAllShowsNoneAndALateRoutineFindsNothing) {
   Shop().ClosePurchaseEventAll();
   advance(0.5f);
   EXPECT_EQ(Built(), std::vector<int>{});
+  // A kind from a template's binding that names no offer closes nothing.
+  Shop().ClosePurchaseEvent(static_cast<PE>(57));
+  Shop().ClosePurchaseEvent(static_cast<PE>(-1));
+  Shop().OnCheckPurchaseEvent(static_cast<PE>(31));
+  advance(0.5f);
 }
 
 TEST_F(PurchaseEvents, TheDismissalIsStoredForTheDeviceAndLapsesNextDay) {

@@ -39,7 +39,7 @@ TEST_F(Billing, TheStartAllowsOnlyRowsThatSellAStoreProduct) {
   const struct {
     const char* data;
     const char* reply;
-  } cases[] = {{"1", "41,True,1"}, {"6", "41,True,6"}, {"7", "41,True,7"}, {"17", "41,False,17"}, {"0", "41,False,0"},
+  } cases[] = {{"1", "41,True,1"}, {"6", "41,True,6"}, {"7", "41,False,7"}, {"0", "41,False,0"},
                {"500", "41,False,500"}, {"x", "41,False,x"}, {"", "41,False,"}};
   for (const auto& c : cases) EXPECT_EQ(m_billing.CheckInit("u1", c.data).text, c.reply) << c.data;
 }

@@ -120,9 +120,9 @@ TEST_F(PurchaseRoad, TheStoreAnswersOnAWorkerThreadAndTheRoadGoesOnOnTheMainThre
 
 TEST_F(PurchaseRoad, ARefusedStartNeverReachesTheStore) {
   Start();
-  Buy(17);  // a row that sells no store product
+  Buy(7);  // a row that sells no store product
   Road();
-  EXPECT_EQ(Purchases(), (std::vector<std::string>{"41 17"}));
+  EXPECT_EQ(Purchases(), (std::vector<std::string>{"41 7"}));
   for (const std::string& call : Store().calls()) EXPECT_NE(call.rfind("buy", 0), 0u) << call;
   EXPECT_EQ(Message(), "");
 }

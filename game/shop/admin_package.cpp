@@ -77,11 +77,11 @@ std::optional<std::pair<std::string, std::string>> MonthAndDay(std::string_view 
 
 }  // namespace
 
-void ProcessButtonShopPart::OpenBillingGlobalPackage(eng::ui::ObjectRef PurchaseEventObj, int32_t originIndex,
+void ProcessButtonShopPart::OpenBillingGlobalPackage(eng::Object* PurchaseEventObj, int32_t originIndex,
                                                      int32_t packageTypeCount, int32_t rewardItemCount,
-                                                     UI_STATE currentState, std::string actionValue) {
+                                                     ::UI_STATE currentState, std::string actionValue) {
   ProcessButton& self = ControllerOf(*this);
-  eng::Object* popup = PurchaseEventObj.get();
+  eng::Object* popup = PurchaseEventObj;
   const playerinfo* player = Player();
   if (popup == nullptr || player == nullptr) return;
   const std::string& counts = player->Data_string[Str::binary_billing];
@@ -151,7 +151,7 @@ void ProcessButtonShopPart::UpdateAdminPackage() {
   screens.AdmainPackage = PartOf<ProcessButtonCorePart>(self).GetPrefabs("PackageLobby/GlobalPackage");
   eng::Object* popup = screens.AdmainPackage.get();
   if (popup == nullptr) return;
-  OpenBillingGlobalPackage(eng::ui::ObjectRef(popup), *first, 3, 5, UI_STATE::AdminPackage, stdAdminLobbyPackage);
+  OpenBillingGlobalPackage(popup, *first, 3, 5, UI_STATE::AdminPackage, stdAdminLobbyPackage);
   eng::Object* close = popup->try_find("Close");
   if (auto* button = close != nullptr ? close->get<eng::ui::Button>() : nullptr) {
     button->on_click().append(eng::ui::callback_entry(&AsBehaviour(self), [&self] {

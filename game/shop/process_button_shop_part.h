@@ -202,10 +202,11 @@ class ProcessButtonShopPart {
   // `packageTypeCount` products from billing row `originIndex` into the popup's
   // "ProductScrollView/Grid", each in its layout "Item{rewardItemCount}"; the reward icons
   // open their details and return to `currentState` with `actionValue`.
-  void OpenBillingGlobalPackage(eng::ui::ObjectRef PurchaseEventObj, int32_t originIndex, int32_t packageTypeCount,
-                                int32_t rewardItemCount, UI_STATE currentState, std::string actionValue);
-  // Seam: the panti-style package list of a popup from billing row `originIndex`.
-  void OpenBillingPanti(eng::ui::ObjectRef PurchaseEventObj, int32_t originIndex, UI_STATE currentState,
+  void OpenBillingGlobalPackage(eng::Object* PurchaseEventObj, int32_t originIndex, int32_t packageTypeCount,
+                                int32_t rewardItemCount, ::UI_STATE currentState, std::string actionValue);
+  // Seam: the three-product block of a popup from billing row `originIndex`; true when all
+  // three are bought out.
+  bool OpenBillingPanti(eng::Object* PurchaseEventObj, int32_t originIndex, ::UI_STATE currentState,
                         std::string actionValue);
   // The end time the special-price popup's count-down reads, and (seam) its count-down.
   std::string SpecialPricePackageRemainTime;

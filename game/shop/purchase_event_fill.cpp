@@ -171,7 +171,7 @@ void GlobalPackagePopup(ProcessButtonShopPart& shop, eng::Object& popup, const c
                         int32_t firstRow, const char* timer, void (ProcessButtonShopPart::*tick)()) {
   ui::TrySetLabelAt(&popup, "PackageName", TextManager::Instance().GetString(titleKey));
   ui::TrySetLabelAt(&popup, "Warning1/WarningText", TextManager::Instance().GetString(descKey));
-  shop.OpenBillingGlobalPackage(eng::ui::ObjectRef(&popup), firstRow, 3, 5, UI_STATE::none, "");
+  shop.OpenBillingGlobalPackage(&popup, firstRow, 3, 5, UI_STATE::none, "");
   purchaseevents::StartTimer(ControllerOf(shop), timer, [&shop, tick] { (shop.*tick)(); });
 }
 
@@ -304,18 +304,18 @@ void ProcessButtonShopPart::SetPurchaseEventObj(PurchaseEvent kind, bool isCheck
       break;
     case PE::DailyPantiPackage:
       Frame(self, *popup, kind, isCheck);
-      OpenBillingPanti(eng::ui::ObjectRef(popup), 38, UI_STATE::none, "");
+      OpenBillingPanti(popup, 38, UI_STATE::none, "");
       break;
     case PE::ThanksgivingPackage:
-      OpenBillingPanti(eng::ui::ObjectRef(popup), 45, UI_STATE::none, "");
+      OpenBillingPanti(popup, 45, UI_STATE::none, "");
       CloseToLobby(self, *popup, kind);
       break;
     case PE::ChaosCubePackage:
-      OpenBillingPanti(eng::ui::ObjectRef(popup), 58, UI_STATE::none, "");
+      OpenBillingPanti(popup, 58, UI_STATE::none, "");
       purchaseevents::BindIfPresent(self, popup->try_find("Name/Close"), "ClosePurchaseEvent", kind);
       break;
     case PE::PeperoPackage:
-      OpenBillingPanti(eng::ui::ObjectRef(popup), 78, UI_STATE::none, "");
+      OpenBillingPanti(popup, 78, UI_STATE::none, "");
       CloseToLobby(self, *popup, kind);
       break;
     case PE::FirstPack:

@@ -15,10 +15,11 @@ void ProcessButtonShopPart::UpdateRealpantiUpdate(bool bUpdate, int32_t originIn
 void ProcessButtonShopPart::UpdateMiniPantiUpdate(bool bUpdate, int32_t originIndex) {
   seams::Seam("ProcessButton::UpdateMiniPantiUpdate", bUpdate, originIndex);
 }
-void ProcessButtonShopPart::OpenBillingPanti(eng::ui::ObjectRef PurchaseEventObj, int32_t originIndex,
-                                             UI_STATE currentState, std::string actionValue) {
-  seams::Seam("ProcessButton::OpenBillingPanti", PurchaseEventObj.get() != nullptr, originIndex, Idx(currentState),
+bool ProcessButtonShopPart::OpenBillingPanti(eng::Object* PurchaseEventObj, int32_t originIndex,
+                                             ::UI_STATE currentState, std::string actionValue) {
+  seams::Seam("ProcessButton::OpenBillingPanti", PurchaseEventObj != nullptr, originIndex, Idx(currentState),
               seams::Quoted(actionValue));
+  return false;
 }
 void ProcessButtonShopPart::UpdateSpecialPricePackageRemainTime() {
   seams::Seam("ProcessButton::UpdateSpecialPricePackageRemainTime");

@@ -669,4 +669,31 @@ TEST_F(PurchaseEvents, AChoiceProductDrawsItsRewardsWithoutItsBuyButton) {
   shop.UpdateChoicePackage(5, 51, page);
 }
 
+TEST_F(PurchaseEvents, TheSpecialPackNamesItsContents) {
+  std::vector<std::string> table(9, "");
+  table.push_back(BillRow(10, 4, "1", "3300", {{"21", "3", "item"}, {"3", "300", "crystals"}}));
+  table.push_back(BillRow(11, 4, "1", "5500", {{"3", "1", "one crystal"}}));
+  rows.Fill(GDM::billingTemplate, table);
+  auto& popups = PartOf<ProcessButtonCorePart>(ui()).PurchaseEventArray;
+  popups.emplace();
+  eng::Object* popup = PartOf<ProcessButtonCorePart>(ui()).GetPrefabs("PackageLobby/TotalPackage");
+  ASSERT_NE(popup, nullptr);
+  (*popups)[Idx(PE::SpecialPack)] = popup;
+  Shop().SetPurchaseEventObj(PE::SpecialPack, false);
+  const std::string crystal = GDM::GetGoodsTypeTextData(3, static_cast<int32_t>(GDM::goodstype_::name));
+  const std::string item = GDM::GetItemTemplateTextData(3, static_cast<int32_t>(GDM::itemTemplate_::name));
+  eng::Object* p1 = popup->find("Product/OnOff/Product1");
+  EXPECT_EQ(Label(p1, "LabelTex/Label"), item + " + " + Format("PB_TEXT_PIECES2", {crystal, "300"}));
+  EXPECT_TRUE(Active(p1, "itemslot_items_0/ItemIcon"));
+  EXPECT_FALSE(Active(p1, "itemslot_items_0/GoodsIcon"));
+  EXPECT_EQ(popup->find<eng::ui::Sprite>("Product/OnOff/Product1/itemslot_items_0/ItemIcon")->sprite_name(),
+            std::string(GDM::itemTemplate(3, GDM::itemTemplate_::profile_src)));
+  EXPECT_EQ(Label(popup, "Product/OnOff/Product2/LabelTex/Label"), crystal) << "an amount of exactly 1 is the name alone";
+  EXPECT_FALSE(Active(p1, "Done"));
+  P().Data_string[Str::binary_billing] = "0#0#0#0#1";
+  Shop().SetPurchaseEventObj(PE::SpecialPack, false);
+  EXPECT_TRUE(Active(p1, "Done"));
+  EXPECT_TRUE(Shop().IsPurchaseAlreadyBuy(PE::SpecialPack));
+}
+
 }  // namespace

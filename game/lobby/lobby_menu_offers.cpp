@@ -26,6 +26,7 @@
 #include "game/net/game_manager_fwd.h"
 #include "game/net/game_manager_settings_part.h"
 #include "game/net/request_kinds.h"
+#include "game/shop/packages/package_page_kit.h"
 #include "game/shop/process_button_shop_part.h"
 #include "game/shop/purchase_event.h"
 #include "game/ui/object_helpers.h"
@@ -35,6 +36,7 @@
 #include "game/ui/process_button_fwd.h"
 #include "game/ui/process_button_message_part.h"
 #include "game/ui/process_button_request_part.h"
+#include "game/ui/process_button_screens_part.h"
 #include "game/ui/process_button_switch_part.h"
 #include "game/ui/time_text.h"
 #include "game/ui/ui_text.h"
@@ -183,10 +185,7 @@ void ProcessButtonLobbyMenuPart::UpdateSpecialPricePackageRemainTimeInLobby() {
   const std::optional<int64_t> remaining =
       LeftInLobby(ui, SpecialPricePackageRemainTimeInLobby, "UpdateSpecialPricePackageRemainTimeInLobby");
   if (!remaining) return;
-  const int64_t left = *remaining;
-  ui::SetLabelAt(core.LobbySpecialPricePackage.get(), "Time",
-                 lobby::TextWith("PB_TEXT_SPECIALPACKAGEREMAINTIMEINLOBBY", std::to_string(left / 3600) + ":" +
-                                                                     std::to_string(left / 60 % 60)));
+  ui::SetLabelAt(core.LobbySpecialPricePackage.get(), "Time", packages::SpecialPriceLobbyText(*remaining));
 }
 
 void ProcessButtonLobbyMenuPart::UpdateVipBounsRemainTimeInLobby() {
@@ -194,10 +193,9 @@ void ProcessButtonLobbyMenuPart::UpdateVipBounsRemainTimeInLobby() {
   auto& core = PartOf<ProcessButtonCorePart>(ui);
   const std::optional<int64_t> remaining = LeftInLobby(ui, VipremainTimeInLobby, "UpdateVipBounsRemainTimeInLobby");
   if (!remaining) return;
-  const int64_t left = *remaining;
-  const std::string value = left < kDay ? timetext::Format(left, timetext::Form::plain)
-                                        : std::to_string(timetext::WholeDays(left)) + ui::Text("PB_TEXT_DAY");
-  ui::SetLabelAt(core.LobbyVipBounsTime.get(), "Time", lobby::TextWith("PB_TEXT_VIPBOUNSREMAINTIMEINLOBBY", value));
+  const packages::LobbyAndPopup texts = packages::VipBonusTexts(*remaining);
+  ui::SetLabelAt(core.LobbyVipBounsTime.get(), "Time", texts.lobby);
+  ui::TrySetLabelAt(PartOf<ProcessButtonScreensPart>(ui).VipBounsPopUpObj.get(), "ProductWindow/Time", texts.popup);
 }
 
 void ProcessButtonLobbyMenuPart::clicklobbymenu(std::string type, std::string desc) {

@@ -230,7 +230,7 @@ eng::Object* ProcessButtonShopPart::Build_monthevent(std::string /*actionvalue*/
   if (eng::Object* left = popup->find("BtnLeft")) left->set_active(false);
   if (eng::Object* right = popup->find("BtnRight")) right->set_active(false);
   if (eng::Object* power = popup->find("BtnMonthPack")) {
-    if (getPowerMonthIndex(0) >= 0 && PowerMonthServerAdmitted(game->admin_specialPricePackageData, true)) {
+    if (getPowerMonthIndex(false) >= 0 && PowerMonthServerAdmitted(game->admin_specialPricePackageData, true)) {
       power->set_active(true);
       if (auto* button = power->get<eng::ui::Button>()) {
         button->on_click().append(eng::ui::callback_entry(&AsBehaviour(*(&self)), [&self] {
@@ -259,7 +259,7 @@ eng::Object* ProcessButtonShopPart::Build_PowerMonthPackage(std::string /*action
     PartOf<ProcessButtonSwitchPart>(*this).ChangeUI(UI::lobby, "");
     return nullptr;
   }
-  OpenPowerMonthPackage(getPowerMonthIndex(0));
+  OpenPowerMonthPackage(getPowerMonthIndex(false));
   return nullptr;
 }
 

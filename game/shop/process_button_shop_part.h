@@ -7,8 +7,10 @@
 #include <vector>
 
 #include "engine/core/clock.h"
+#include "engine/core/handle.h"
 #include "engine/core/routine.h"
 #include "engine/ui/object_ref.h"
+#include "game/net/request_kinds.h"
 #include "game/shop/purchase_event.h"
 #include "game/ui/process_button_content_part.h"
 #include "game/ui/screen_parts.h"
@@ -128,8 +130,6 @@ class ProcessButtonShopPart {
   void UpdatePackagePage(int32_t page);
   // After a month-package purchase: the popup of the first month tier not held yet.
   void OpenMonthPackResult();
-  // The package screens the store record redraws (premium pages by number).
-  void updatelightpackage_main(int32_t page);
   void buyAfterPowerMonthPackage();
   void UpdateAdminPackage();
   void updateLobbyRotationPackage();
@@ -165,10 +165,6 @@ class ProcessButtonShopPart {
   void UpdateDailyCharge();
   void UpdatediaBuyPackage();
   void updatedailycharge(std::string chargedata);
-  // The package offer of `currentPackage` for the billing row `originIndex`; `bUpdate` redraws
-  // an open offer in place.
-  void UpdateRealpantiUpdate(bool bUpdate, int32_t originIndex, PurchaseEvent currentPackage);
-  void UpdateMiniPantiUpdate(bool bUpdate, int32_t originIndex);
   // The continuity dot from the server's day states ('#' list, "1" a waiting day).
   void UpdateDailyChargeContinuityRedPoint(std::string chargedata);
   // The VIP progress popup of the record `vipRewardPopup`; not while a message box is open.
@@ -204,13 +200,6 @@ class ProcessButtonShopPart {
   // open their details and return to `currentState` with `actionValue`.
   void OpenBillingGlobalPackage(eng::Object* PurchaseEventObj, int32_t originIndex, int32_t packageTypeCount,
                                 int32_t rewardItemCount, ::UI_STATE currentState, std::string actionValue);
-  // Seam: the three-product block of a popup from billing row `originIndex`; true when all
-  // three are bought out.
-  bool OpenBillingPanti(eng::Object* PurchaseEventObj, int32_t originIndex, ::UI_STATE currentState,
-                        std::string actionValue);
-  // The end time the special-price popup's count-down reads, and (seam) its count-down.
-  std::string SpecialPricePackageRemainTime;
-  void UpdateSpecialPricePackageRemainTime();
   // Asks for the daily-charge continuity of the current daily-charge key.
   void GetDailyChargeContinuity();
   // Set from the month pack's turn to the special-price offer until the next frame: an ended
@@ -218,8 +207,6 @@ class ProcessButtonShopPart {
   bool specialMonthOfferAsked = false;
   // The server-configured package entry the admin package popup shows.
   std::string stdAdminLobbyPackage;
-  // The premium package page shown last; the admin package redraws it when it has no entry.
-  int32_t buyPackage = 0;
   // Resets the daily package's tab to "1" and goes to the lobby; bound by name.
   void CloseDailyPackage();
   // The growth package tab to open for the claimed steps in `claimed` (the player's
@@ -235,17 +222,9 @@ class ProcessButtonShopPart {
   // ("1" normal, "2" event); any other tab hides both lists.
   void switchdailypackage(std::string tab, int32_t firstEnter);
   void switchdiapackage(std::string tab);
-  // Seams: the package screens' own operations. `getPowerMonthIndex` gives -1 for none.
-  int32_t getPowerMonthIndex(int32_t noPower);
-  void OpenPowerMonthPackage(int32_t index);
+  // The admin lobby package of `stdAdminLobbyPackage` ("start_end_type_firstRow"), and its
+  // redraw after a purchase; three fields or fewer redraw the premium store's page instead.
   void OpenAdminPackage();
-  void SetRotationPackageData();
-  void OpenSubEventRotationPackage(std::string originIndex);
-  void OpenPackageStore(std::string actionValue);
-  void OpenGrowthPowerPackage(int32_t tabType, std::string actionValue);
-  void OpenZeroPackage(std::string type);
-  // Seam: the coupon popup.
-  void OpenAmericanoCouponPopup(int32_t type);
 
   // The daily charge screen (`dailypackageobj`): the day tab's packages (the rows of
   // `dailypackage` in the day group, in table order) and the continuity tab's day rewards.
@@ -329,7 +308,92 @@ class ProcessButtonShopPart {
   void DrawGachaResults(std::string_view window, std::string_view card, const std::string& items, bool accessory);
   void BindResultDetail(eng::Object* card, const std::string& kind, const std::string& value);
 
+  // ---- The package pages: premium store, panti popups, rotation, power month, package
+  // board, growth power, zero packages and the special-price count-down.
+
+  // The premium store's pages; the name of a value is also its seen-marker suffix.
+  enum class PackagePage : int32_t {
+    None = 0, DailyPack = 1, specialdailypackage1 = 2, specialdailypackage2 = 3, TotalPack = 4, SpecialPack = 5,
+    DailyPanty = 6, GoodPanty = 7, StrongPanty = 8, eventPackage = 9, diaPackage = 10, friendshipPackage = 11,
+    darkPackage = 12, legendPackage = 13, piecePackage = 14, cubePackage = 15, SubEventRotationPackage = 16,
+    max = 17,
+  };
+  friend constexpr std::string_view ui_enum_name(PackagePage) { return "ProcessButton::PackagePage"; }
+  // The tab position of each page the open premium store shows, and the page shown last.
+  std::map<PackagePage, int32_t> PackageForPage;
+  PackagePage buyPackage = PackagePage::None;
+  // The premium store (`lightpackageobj`) rebuilt with its tabs, showing `page` (None: the
+  // first tab; a page without a tab shows the first tab too). `actionValue` is a
+  // `UI_STATE` number the close returns to, or empty for closing the popup alone.
+  void UpdateLightPackage(PackagePage page, std::string actionValue);
+  // One page of the open store; nothing while it is closed.
+  void updatelightpackage_main(PackagePage page);
+  // Fills a three-product block from billing rows `originIndex` to `originIndex` + 2;
+  // true when all three are bought out. Missing products and slots are skipped.
+  bool OpenBillingPanti(eng::Object* PurchaseEventObj, int32_t originIndex, ::UI_STATE currentState,
+                        std::string actionValue);
+
+  // The panti offers: the five kinds sharing one popup, and the mini package. `bUpdate`
+  // refreshes the open rows in place (a claimed row is covered 0.7 s later), else they
+  // are rebuilt. Nothing while the kind's popup is closed.
+  void UpdateRealpantiUpdate(bool bUpdate, int32_t originIndex, PurchaseEvent currentPackage);
+  void UpdateMiniPantiUpdate(bool bUpdate, int32_t originIndex);
+  // A bonus row's claim (`index` = table row - 1).
+  void OnClickRealPantiSubProduct(int32_t index, Totalpacket_type packetType);
+  void OnClickMiniPantiSubProduct(int32_t index);
+
+  // The rotation package page (`LobbyRotationPackageObj`) and its two count-downs.
+  bool isWaitingRotationTime = false;
+  std::string RotationPackageTime, RotationPackageSpeciallTime, LobbyRotationPackageType;
+  void SetRotationPackageData();
+  void UpdateRotationPackageRemainTime();
+  void UpdateRotationPackageSpecialRemainTime();
+  void OpenSubEventRotationPackage(std::string originIndex);
+
+  // The power month page (`PowerMonthPackageObj`): the tier to buy next (0 to 2, or -1),
+  // and the page of tier `i` (any other tier goes to the lobby).
+  int32_t getPowerMonthIndex(bool noPower);
+  void OpenPowerMonthPackage(int32_t i);
+
+  // The package store board (`PackageStoreObj`): the tabs on sale now, the first shown.
+  void OpenPackageStore(std::string actionValue);
+  // Seam: the board's page builder.
+  void UpdatePackageStore(int32_t tabIndex, int32_t index, bool bClickSound);
+
+  // The growth power page (`GrowthPowerPackageObj`) of one package type, and the
+  // neighbour types its arrows open (0: none).
+  int32_t iGrowthTabType = 0, iProTab = 0, iProNextTab = 0;
+  void OpenGrowthPowerPackage(int32_t TabType, std::string actionValue);
+  // The power the page measures steps by: the highest power when it is 1 or more, else the
+  // rank point. Build and redraw both read it.
+  int64_t GrowthPagePower() const;
+  // Seam: a step's claim.
+  void SendGrowthPowerReward(int32_t type, int32_t index);
+
+  // The zero packages (`ZeroPackageObj`): part "1" (diamond offers) or "2" (cash).
+  void OpenZeroPackage(std::string type);
+  void OpenZeroPackageDiaList();
+  void BuyZeroPackageDia(std::string priceType, std::string priceValue, std::string index, std::string packageIndex);
+  void ChangeZeroPackageDia(std::string priceType, std::string priceValue, std::string index,
+                            std::string packageIndex);
+  void ChangeZeroPackageDiaAll(std::string priceType, std::string priceValue);
+  void OpenZeroPackageCashDetailPopup(std::string texture, int32_t packageIndex);
+  void UpdateZeroPackageDia();
+  void UpdateZeroPackageCash();
+
+  // The special-price popups' count-down (popup 28, else 29), and the coupon popup.
+  std::string SpecialPricePackageRemainTime;
+  eng::Handle<eng::Object> americanoCoupon;
+  void UpdateSpecialPricePackageRemainTime();
+  void OpenAmericanoCouponPopup(bool bGetSReward);
+  // Seams: the coupon popup's drawing and close.
+  void UpdateAmericanoCouponPopup(bool bGetSReward);
+  void CloseAmericanoCouponPopup();
+  // Seam: the panti ranking's rule popup.
+  void OpenRealPantiRankingRule();
+
   static void BindHandlers(eng::ui::Handlers<ProcessButton>& table);
+  static void BindPackagePageHandlers(eng::ui::Handlers<ProcessButton>& table);
   // The store screen while it is open, else null.
   eng::Object* StoreScreen();
 

@@ -10,8 +10,6 @@ void ProcessButtonShopPart::BindHandlers(eng::ui::Handlers<ProcessButton>& t) {
   t.add<&ProcessButtonShopPart::closevipgrade_openvipgetgirl>("closevipgrade_openvipgetgirl");
   t.add<&ProcessButtonShopPart::ClosePurchaseEvent>("ClosePurchaseEvent");
   t.add<&ProcessButtonShopPart::OnCheckPurchaseEvent>("OnCheckPurchaseEvent");
-  t.add<&ProcessButtonShopPart::OnClickSetActive>("OnClickSetActive");
-  t.add<&ProcessButtonShopPart::OpenAmericanoCouponPopup>("OpenAmericanoCouponPopup");
   t.add<&ProcessButtonShopPart::OnClickStore>("OnClickStore");
   t.add<&ProcessButtonShopPart::SendBillingCheckInit>("SendBillingCheckInit");
   t.add<&ProcessButtonShopPart::OnClickStoreTab>("OnClickStoreTab");
@@ -41,4 +39,5 @@ void ProcessButtonShopPart::BindHandlers(eng::ui::Handlers<ProcessButton>& t) {
   t.add<&ProcessButtonShopPart::OnClickDailyPackage>("OnClickDailyPackage");
   t.add<&ProcessButtonShopPart::UpdatePackagePage>("UpdatePackagePage");
   t.add<&ProcessButtonShopPart::OpenPeriodEventDetail>("OpenPeriodEventDetail");
+  BindPackagePageHandlers(t);
 }

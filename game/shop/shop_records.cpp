@@ -185,7 +185,7 @@ RecordResult GameManagerShopPart::Record_UpdateStore(const DataRecord& record) {
       shop.UpdateStore();
       break;
     case W::premium:
-      if (PartOf<ProcessButtonScreensPart>(*ui).lightpackageobj.alive()) shop.updatelightpackage_main(redraw.page);
+      if (PartOf<ProcessButtonScreensPart>(*ui).lightpackageobj.alive()) shop.updatelightpackage_main(static_cast<ProcessButtonShopPart::PackagePage>(redraw.page));
       if (redraw.popup != PE::Max && PopupOpen(*ui, redraw.popup)) shop.SetPurchaseEventObj(redraw.popup, 0);
       break;
     case W::popup:
@@ -216,7 +216,7 @@ RecordResult GameManagerShopPart::Record_UpdateStore(const DataRecord& record) {
 }
 
 RecordResult GameManagerShopPart::Record_americanoPKGSCoupon(const DataRecord& record) {
-  return replies::Call(record, &ProcessButtonShopPart::OpenAmericanoCouponPopup, record.Data.empty() ? 0 : 1);
+  return replies::Call(record, &ProcessButtonShopPart::OpenAmericanoCouponPopup, !record.Data.empty());
 }
 
 RecordResult GameManagerShopPart::Record_UpdateMonthChargeNobless(const DataRecord& record) {

@@ -29,7 +29,7 @@ eng::Object* ProcessButtonShopPart::Build_vipGradeStore(std::string /*actionvalu
 }
 
 eng::Object* ProcessButtonShopPart::Build_AmericanoCoupon(std::string /*actionvalue*/) {
-  OpenAmericanoCouponPopup(0);
+  OpenAmericanoCouponPopup(false);
   return nullptr;
 }
 

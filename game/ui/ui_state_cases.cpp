@@ -195,10 +195,6 @@ constexpr S kScreensNotBuilt[] = {
     S::DirtyFightTotalEnter,
     S::LegendGirlDungeonMenu,
     S::AmericanoCoupon,
-    S::SubEventRotationPackage,
-    S::PackageStore,
-    S::ZeroPackageDia,
-    S::ZeroPackageCash,
 };
 
 }  // namespace

@@ -626,7 +626,8 @@ TEST_F(ServerOpenEvent, TheTipsLeadToTheirScreensAndSkipTipFive) {
   EXPECT_EQ(test_support::ClickBindings(grid->child(1)->find("BtnMove")),
             "OpenDailyPackage(text \"1\", text \"129\")");
   EXPECT_NE(test_support::ClickBindings(grid->child(2)->find("BtnMove")).find("129"), std::string::npos);
-  EXPECT_EQ(test_support::ClickBindings(grid->child(3)->find("BtnMove")), "") << "tip 14 leads nowhere yet";
+  EXPECT_EQ(test_support::ClickBindings(grid->child(3)->find("BtnMove")).rfind("UpdateLightPackage(", 0), 0u);
+  EXPECT_NE(test_support::ClickBindings(grid->child(3)->find("BtnMove")).find("129"), std::string::npos);
 }
 
 // ---- Period event ----

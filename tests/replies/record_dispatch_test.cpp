@@ -70,6 +70,8 @@ TEST_F(RecordDispatch, EveryKindReachesItsOwnCaseOnce) {
   // Kinds 177 and 230 build the mini games' main pages, which need it too.
   expect_error_log("UI template \"Market/MarketFruit\": no UI root");
   expect_error_log("UI template \"Bakery/BakeryMain\": no UI root");
+  // Kind 156 opens the coupon popup.
+  expect_error_log("UI template \"PackageLobby/AmericanoCoupon\": no UI root");
   // Kind 135 rebuilds the picnic's special-skill popup.
   expect_error_log("UI template \"PicnicEvent/PicnicSpecialSkill\": no UI root");
   // The mystery dungeon's page records build their pages, and kind 169's lobby refuses outside

@@ -32,10 +32,11 @@ std::vector<std::string> RepliesFixture::SeamsSince(std::size_t from) const {
   for (std::size_t i = from; i < log_lines().size(); ++i) {
     const std::string& text = log_lines()[i].text;
     if (text.starts_with("seam ")) out.push_back(text.substr(5));
-    // The tutorial and mission entry points are built; their own debug lines stand where
-    // their seams stood.
+    // The tutorial, mission and package offer entry points are built; their own debug lines
+    // stand where their seams stood.
     for (std::string_view call : {"ProcessButton::UpdateTutorialEffect_new(", "ProcessButton::updatemission(",
-                                  "ProcessButton::updatemission_new(", "ProcessButton::ProcessTutorial("}) {
+                                  "ProcessButton::updatemission_new(", "ProcessButton::ProcessTutorial(",
+                                  "ProcessButton::UpdateRealpantiUpdate(", "ProcessButton::UpdateMiniPantiUpdate("}) {
       if (text.starts_with(call)) out.push_back(text);
     }
   }

@@ -79,8 +79,7 @@ TEST_F(ScreenChangeRecords, SwitchAtOnceOrAfterTheDelay) {
       {"102,60,2,stage#3", R::completed, 2.0f, {"screen 60 \"stage#3\""}},
       {"102,10,,go", R::completed, 0, {"screen 10 \"go\""}},
       {"102,10,1.5", R::completed, 0, {"screen 10"}},
-      // The last state: its screen is not built yet, so the switch keeps the lobby.
-      {"102,131,0", R::completed, 0, {}},
+      {"102,131,0", R::completed, 0, {"screen 131"}},  // the last state
       {"102,132,0$102,-1,0", R::completed, 0, {}},
       {"102,lobby,0", R::failed, 0, {}},
   };
@@ -96,8 +95,8 @@ TEST_F(ScreenChangeRecords, SwitchAtOnceOrAfterTheDelay) {
     }
     EXPECT_EQ(ScreenSwitches(from), row.switches);
   }
-  // 131, the last state, was asked for above; its screen is not built yet, so the lobby stays.
-  EXPECT_EQ(Idx(PartOf<ProcessButtonCorePart>(ui()).curUIState), 10);
+  // 131, the last state, was asked for above; the states beyond it change nothing.
+  EXPECT_EQ(Idx(PartOf<ProcessButtonCorePart>(ui()).curUIState), 131);
   EXPECT_TRUE(logged(eng::LogLevel::warning, "the screen 132 is out of range; ignored"));
 }
 

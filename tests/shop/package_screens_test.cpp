@@ -105,6 +105,10 @@ TEST_F(PackageScreens, EachPopupHidesItsCheckAndClosesToTheLobby) {
 
 TEST_F(PackageScreens, TheMonthPackShowsWithFourPassesAndTheSpecialOfferWithFive) {
   Passes(4);
+  // Every power month tier held: the month pack offers no power month package.
+  for (const Str tier : {Str::powerMonthCharge1, Str::powerMonthCharge2, Str::powerMonthCharge3}) {
+    Player(game()).Data_string[tier] = "2026-02-01";
+  }
   Mark();
   PartOf<ProcessButtonSwitchPart>(ui()).ChangeUI(UI::montheventS, "");
   eng::Object* month = Popup(PE::MonthPack);
@@ -171,7 +175,7 @@ TEST_F(PackageScreens, ThePowerMonthOffersFollowTheServerRange) {
     Mark();
     PartOf<ProcessButtonSwitchPart>(ui()).ChangeUI(UI::PowerMonthPackage, "");
     EXPECT_EQ(PartOf<ProcessButtonCorePart>(ui()).curUIState, c.powerAdmits ? UI::PowerMonthPackage : UI::lobby);
-    EXPECT_EQ(Said("ProcessButton::OpenPowerMonthPackage(-1)"), c.powerAdmits ? 1 : 0);
+    EXPECT_EQ(PartOf<ProcessButtonScreensPart>(ui()).PowerMonthPackageObj.alive(), c.powerAdmits);
     SettleRequests();
   }
   FileManager::ServerID = saved;
@@ -205,9 +209,9 @@ TEST_F(PackageScreens, TheGrowthPackageOpensTheFirstUnfinishedTab) {
              test_support::GridRows::Row("2", Col::max, {{Col::type, "3"}, {Col::subtype, "2"}}),
              test_support::GridRows::Row("3", Col::max, {{Col::type, "8"}, {Col::subtype, "4"}})});
   Player(game()).Data_string[Str::GrowthPowerPackage] = "1#1*1&2#1*1";
-  Mark();
+  PartOf<ProcessButtonShopPart>(ui()).iGrowthTabType = 0;
   PartOf<ProcessButtonSwitchPart>(ui()).ChangeUI(UI::GrowthPowerPackage, "from lobby");
-  EXPECT_EQ(Said("ProcessButton::OpenGrowthPowerPackage(4, \"from lobby\")"), 1);
+  EXPECT_EQ(PartOf<ProcessButtonShopPart>(ui()).iGrowthTabType, 4);
 }
 
 TEST_F(PackageScreens, TheDailyAndDiamondStoresCloseToWhereTheyCameFrom) {

@@ -7,11 +7,14 @@
 #include "engine/ui/controls.h"
 #include "engine/ui/widgets.h"
 #include "game/client/text_manager.h"
+#include "game/data/player/device_time.h"
 #include "game/data/player/slot_array.h"
 #include "game/data/playerinfo.h"
 #include "game/net/game_manager_fwd.h"
+#include "game/net/game_manager_settings_part.h"
 #include "game/shop/process_button_shop_part.h"
 #include "game/shop/purchase_event.h"
+#include "game/shop/purchase_event_rules.h"
 #include "game/shop/store_rules.h"
 #include "game/ui/process_button.h"
 #include "support/game_stage_fixture.h"
@@ -159,10 +162,14 @@ TEST_F(StoreScreen, AGradesRewardsListOnlyItsFilledSlots) {
 }
 
 TEST_F(StoreScreen, TheStoreRecordRedrawsWhatIsOpen) {
+  // A kind's own template where it has one, else a bare object.
   const auto popup = [&](PE kind) {
     auto& popups = PartOf<ProcessButtonCorePart>(ui()).PurchaseEventArray;
     if (!popups) popups.emplace();
-    (*popups)[static_cast<size_t>(kind)] = &world().create("popup");
+    const std::string_view path = purchaseevents::SelectTemplate(kind);
+    eng::Object* made = path.empty() ? &world().create("popup") : PartOf<ProcessButtonCorePart>(ui()).GetPrefabs(path);
+    ASSERT_NE(made, nullptr) << path;
+    (*popups)[static_cast<size_t>(kind)] = made;
   };
   using Seams = std::vector<std::string>;
   // With nothing open: only the callees that decide for themselves are reached.
@@ -174,32 +181,45 @@ TEST_F(StoreScreen, TheStoreRecordRedrawsWhatIsOpen) {
       {1, "", {}}, {2, "", {}}, {3, "", {}}, {4, "9", {"buyAfterPowerMonthPackage()"}}, {4, "3", {}},
       {6, "", {}}, {15, "", {}}, {21, "", {}}, {22, "", {"UpdateAdminPackage()"}}, {29, "", {}}, {31, "", {}},
       {32, "", {}}, {33, "", {"UpdateSubEventRotationPackage()"}}, {34, "", {"UpdatePackageStoreCurrentPage()"}},
-      {35, "", {"UpdateGrowthPowerPackage()"}}, {36, "", {"UpdateMysteryPackageAfterBuy()"}}, {37, "", {}},
+      {35, "", {}}, {36, "", {"UpdateMysteryPackageAfterBuy()"}}, {37, "", {}},
       {40, "", {}}, {-1, "", {}},
   };
   for (const auto& row : table) {
     EXPECT_EQ(Apply("46," + std::to_string(row.st) + "," + row.data), row.closed) << row.st;
   }
-  // With the premium store and the popups open.
-  PartOf<ProcessButtonScreensPart>(ui()).lightpackageobj = &world().create("premium");
+  // With the premium store (its early pages on sale) and the popups open.
+  auto& settings = PartOf<GameManagerSettingsPart>(game());
+  settings.admin_serverStartDate = devicetime::DateText(devicetime::Now()) + " 00:00:00";
+  Shop().LobbypackageList.clear();
+  Shop().UpdateLightPackage(ProcessButtonShopPart::PackagePage::None, "");
+  ASSERT_TRUE(PartOf<ProcessButtonScreensPart>(ui()).lightpackageobj.alive());
   for (PE kind : {PE::SpecialPack, PE::GirlPack, PE::FreeFightPackage, PE::CopperPantiPackage, PE::MonthPack}) popup(kind);
-  PartOf<ProcessButtonScreensPart>(ui()).LobbyRotationPackageObj = &world().create("rotation");
+  eng::Object& rotation = world().create("rotation");
+  eng::Object& rotationBuy = rotation.create_child("BtnPurchase");
+  PartOf<ProcessButtonScreensPart>(ui()).LobbyRotationPackageObj = &rotation;
+  using Page = ProcessButtonShopPart::PackagePage;
   const struct {
     std::string record;
     Seams open;
+    Page page;  // the premium page redrawn (None: none)
   } opened[] = {
-      {"46,2,", {"updatelightpackage_main(4)"}},
-      {"46,3,", {"updatelightpackage_main(5)", "SetPurchaseEventObj(1, false)"}},
-      {"46,5,", {"updatelightpackage_main(1)"}},
-      {"46,6,", {"SetPurchaseEventObj(6, false)"}},
-      {"46,8,", {}},  // its popup is not open
-      {"46,15,", {"updatelightpackage_main(6)", "SetPurchaseEventObj(16, false)"}},
-      {"46,20,", {"updatelightpackage_main(15)"}},
-      {"46,30,", {"SetPurchaseEventObj(27, false)", "UpdateRealpantiUpdate(false, 152, 27)"}},
-      {"46,32,", {"updateLobbyRotationPackage()"}},
-      {"46,4,3", {"SetPurchaseEventObj(3, false)"}},  // and the month result popup
+      {"46,2,", {}, Page::TotalPack},
+      {"46,3,", {"SetPurchaseEventObj(1, false)"}, Page::SpecialPack},
+      {"46,5,", {}, Page::DailyPack},
+      {"46,6,", {"SetPurchaseEventObj(6, false)"}, Page::None},
+      {"46,8,", {}, Page::None},  // its popup is not open
+      {"46,15,", {"SetPurchaseEventObj(16, false)"}, Page::DailyPanty},
+      {"46,20,", {}, Page::cubePackage},
+      {"46,30,", {"SetPurchaseEventObj(27, false)"}, Page::None},
+      {"46,32,", {}, Page::None},  // the rotation page shows its sale ended
+      {"46,4,3", {"SetPurchaseEventObj(3, false)"}, Page::None},  // and the month result popup
   };
-  for (const auto& row : opened) EXPECT_EQ(Apply(row.record), row.open) << row.record;
+  for (const auto& row : opened) {
+    Shop().buyPackage = Page::None;
+    EXPECT_EQ(Apply(row.record), row.open) << row.record;
+    EXPECT_EQ(Shop().buyPackage, row.page) << row.record;
+  }
+  EXPECT_FALSE(rotationBuy.active_self());
   // The last month package: redrawn, closed, and back to the lobby.
   const std::vector<std::string> last = Apply("46,4,7");
   ASSERT_GE(last.size(), 2u);
@@ -227,11 +247,20 @@ TEST_F(StoreScreen, ThePackageRecordsKeepTheirSettings) {
   Apply("270,0,12");
   EXPECT_EQ(events.dailyPackage, "12");
   EXPECT_TRUE(events.setDailyPackageDataAtAdmin);
-  EXPECT_EQ(Apply("273,1,"), std::vector<std::string>{"SetZeroPackageDia()"});
-  EXPECT_EQ(Apply("273,2,"), std::vector<std::string>{"SetZeroPackageCash()"});
+  // The zero package record redraws the open part its ST names.
+  Player(game()).Data_string[Str::currentZeroPackageDiaData] = "1";
+  Player(game()).Data_string[Str::currentPurchaseZeroPackageDiaData] = "";
+  Shop().OpenZeroPackage("1");
+  eng::Object* offers = PartOf<ProcessButtonScreensPart>(ui()).ZeroPackageObj.get()->find("ProductListScroll/Grid");
+  EXPECT_EQ(offers->child_count(), 1u);
+  Player(game()).Data_string[Str::currentZeroPackageDiaData] = "1#2";
+  EXPECT_EQ(Apply("273,2,"), std::vector<std::string>{});
   EXPECT_EQ(Apply("273,3,"), std::vector<std::string>{});
-  EXPECT_EQ(Apply("156,,"), std::vector<std::string>{"OpenAmericanoCouponPopup(0)"});
-  EXPECT_EQ(Apply("156,,1"), std::vector<std::string>{"OpenAmericanoCouponPopup(1)"});
+  EXPECT_EQ(offers->child_count(), 1u) << "the cash part's and an unknown part's records leave it";
+  EXPECT_EQ(Apply("273,1,"), std::vector<std::string>{});
+  EXPECT_EQ(PartOf<ProcessButtonScreensPart>(ui()).ZeroPackageObj.get()->find("ProductListScroll/Grid")->child_count(), 2u);
+  EXPECT_EQ(Apply("156,,"), std::vector<std::string>{"UpdateAmericanoCouponPopup(false)"});
+  EXPECT_EQ(Apply("156,,1"), std::vector<std::string>{"UpdateAmericanoCouponPopup(true)"});
 }
 
 TEST(StoreRules, ThePointStoreBuyDecision) {

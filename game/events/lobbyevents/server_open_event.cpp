@@ -23,6 +23,7 @@
 #include "game/net/game_manager_settings_part.h"
 #include "game/net/request_kinds.h"
 #include "game/ui/game_manager_reward_part.h"
+#include "game/shop/process_button_shop_part.h"
 #include "game/ui/object_helpers.h"
 #include "game/ui/process_button_click_part.h"
 #include "game/ui/process_button_core_part.h"
@@ -297,6 +298,8 @@ void ProcessButtonLobbyEventsPart::OpenServerOpenEventTip() {
     const int32_t tip = net::Int32Or(id, 0);
     if (tip == 2) {
       click.AddOnClickEvent(move, "OpenDailyPackage", std::string("1"), std::string("129"));
+    } else if (tip == 14) {
+      click.AddOnClickEvent(move, "UpdateLightPackage", ProcessButtonShopPart::PackagePage::diaPackage, std::string("129"));
     } else if (tip > 0 && tip < static_cast<int32_t>(kMoves.size()) && kMoves[static_cast<size_t>(tip)] != UI_STATE::none) {
       click.AddOnClickEvent(move, "delayChangeUI", eng::ui::ObjectRef(move), kMoves[static_cast<size_t>(tip)],
                             std::string("129"));

@@ -22,6 +22,11 @@ class GameManagerShopPart {
   std::deque<VIPLevelUp> vipLevelUpQueue;
   std::string DungeonPackageTime_Lobby;
 
+  // Product `count` (from 0) of a page of side-by-side products ("Product/OnOff/Product{n}"):
+  // the rewards of billing row `purchaseIndex` with their detail buttons, its price and
+  // contents line, "Done" once bought out. The page binds the buy button itself.
+  void UpdateChoicePackage(int32_t count, int32_t purchaseIndex, eng::Object* specialPackageObj);
+
   // The reply records of VIP, the daily packages, store and charge and the package offers,
   // routed here by `GameManager::ReceiveDataST` (shop_record_kinds.cpp).
   RecordResult Record_updatevipmileage(const DataRecord& record);  // 20
@@ -44,6 +49,4 @@ class GameManagerShopPart {
   RecordResult Record_UpdateMonthChargeNobless(const DataRecord& record);  // 262
   RecordResult Record_UpdateDailyPackageData(const DataRecord& record);  // 270
   RecordResult Record_UpdateZeroPackage(const DataRecord& record);  // 273
-  // Seam: one product of a page of side-by-side products (`count` from 0).
-  void UpdateChoicePackage(int32_t count, int32_t purchaseIndex, eng::Object* specialPackageObj);
 };

@@ -130,7 +130,6 @@ class ProcessButtonShopPart {
   void UpdatePackagePage(int32_t page);
   // After a month-package purchase: the popup of the first month tier not held yet.
   void OpenMonthPackResult();
-  void SetPurchaseEventObj(PurchaseEvent kind, int32_t isCheck);
   void buyAfterPowerMonthPackage();
   void UpdateAdminPackage();
   void updateLobbyRotationPackage();
@@ -176,11 +175,35 @@ class ProcessButtonShopPart {
   void ShowVipRewardPopup(std::string vipGrade, std::string vipTotalCrystal, std::string vipBeforeTotalCrystal,
                           std::string showPostDesc);
   void buyitem(int32_t buytype, std::string itemid);
-  // The purchase-event popup due on lobby entry; one kind's popup; closing one or all.
+  // The purchase-event offers. `OpenPurchaseEvent` builds every offer due today hidden and
+  // shows the lowest kind; `ClosePurchaseEvent` closes one and shows the lowest other built
+  // one 0.3 s later; `ClosePurchaseEventAll` closes them all and shows none.
+  // `OpenPurchaseEventSelect` opens one kind on its own (closing the others at once).
   void OpenPurchaseEvent();
   void OpenPurchaseEventSelect(PurchaseEvent kind, std::string packageData);
   void ClosePurchaseEvent(PurchaseEvent kind);
   void ClosePurchaseEventAll();
+  // The dismiss-for-today button: the dismissal stored for the device, then the close.
+  void OnCheckPurchaseEvent(PurchaseEvent kind);
+  // Dismissed today; bought out; switched off by the server's switch string.
+  bool IsPurchaseEventCheck(PurchaseEvent kind);
+  bool IsPurchaseAlreadyBuy(PurchaseEvent kind);
+  bool IsPurchaseEventClosebyServer(PurchaseEvent kind);
+  // Shows the built popup of `Index` after 0.3 s; nothing when it is gone by then.
+  eng::Routine RoutineActivePurchase(PurchaseEvent Index);
+  // The open popup of a kind, or null (also before any offer was built).
+  eng::Object* GetPurchaseEventArray(PurchaseEvent kind);
+  // Shows or hides `obj` in turn; `iCheck` is not read.
+  void OnClickSetActive(eng::ui::ObjectRef obj, int32_t iCheck);
+  // Fills the open popup of `kind` (`isCheck`: opened by the daily queue, so the
+  // dismiss-for-today button may show); a refill redraws counts and sold-out marks and
+  // keeps one binding per button. Nothing while the popup is closed.
+  void SetPurchaseEventObj(PurchaseEvent kind, bool isCheck);
+  // `packageTypeCount` products from billing row `originIndex` into the popup's
+  // "ProductScrollView/Grid", each in its layout "Item{rewardItemCount}"; the reward icons
+  // open their details and return to `currentState` with `actionValue`.
+  void OpenBillingGlobalPackage(eng::Object* PurchaseEventObj, int32_t originIndex, int32_t packageTypeCount,
+                                int32_t rewardItemCount, ::UI_STATE currentState, std::string actionValue);
   // Asks for the daily-charge continuity of the current daily-charge key.
   void GetDailyChargeContinuity();
   // Set from the month pack's turn to the special-price offer until the next frame: an ended
@@ -203,7 +226,8 @@ class ProcessButtonShopPart {
   // ("1" normal, "2" event); any other tab hides both lists.
   void switchdailypackage(std::string tab, int32_t firstEnter);
   void switchdiapackage(std::string tab);
-  // Seam: the admin package popup.
+  // The admin lobby package of `stdAdminLobbyPackage` ("start_end_type_firstRow"), and its
+  // redraw after a purchase; three fields or fewer redraw the premium store's page instead.
   void OpenAdminPackage();
 
   // The daily charge screen (`dailypackageobj`): the day tab's packages (the rows of
@@ -362,8 +386,6 @@ class ProcessButtonShopPart {
   void UpdateSpecialPricePackageRemainTime();
   // The coupon popup (kept as the package offers' `americanoCoupon`, which draws it).
   void OpenAmericanoCouponPopup(bool bGetSReward);
-  // The panti popups' info panel toggle.
-  void OnClickSetActive(eng::ui::ObjectRef obj, int32_t iCheck);
 
   static void BindHandlers(eng::ui::Handlers<ProcessButton>& table);
   static void BindPackagePageHandlers(eng::ui::Handlers<ProcessButton>& table);

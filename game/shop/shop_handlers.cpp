@@ -9,6 +9,7 @@ void ProcessButtonShopPart::BindHandlers(eng::ui::Handlers<ProcessButton>& t) {
   t.add<&ProcessButtonShopPart::onClickLobbydia>("onClickLobbydia");
   t.add<&ProcessButtonShopPart::closevipgrade_openvipgetgirl>("closevipgrade_openvipgetgirl");
   t.add<&ProcessButtonShopPart::ClosePurchaseEvent>("ClosePurchaseEvent");
+  t.add<&ProcessButtonShopPart::OnCheckPurchaseEvent>("OnCheckPurchaseEvent");
   t.add<&ProcessButtonShopPart::OnClickStore>("OnClickStore");
   t.add<&ProcessButtonShopPart::SendBillingCheckInit>("SendBillingCheckInit");
   t.add<&ProcessButtonShopPart::OnClickStoreTab>("OnClickStoreTab");

@@ -337,7 +337,7 @@ TEST_F(Lobby, TutorialsAndTheFirstEntrysPopups) {
          Player().Data_int[Int::guidemission_curid] = 13;
        },
        {"ProcessButton::DelayOpenAttendanceReward(0, \"0\")"},
-       {"seam ProcessButton::OpenPurchaseEvent()"}, 2, 1},
+       {"ProcessButton::OpenPurchaseEvent()"}, 2, 1},
       {"first entry before guide 13: no attendance",
        [&] {
          PartOf<ProcessButtonCorePart>(ui()).bFirstLobby = true;
@@ -366,14 +366,14 @@ TEST_F(Lobby, TutorialsAndTheFirstEntrysPopups) {
          PartOf<ProcessButtonCorePart>(ui()).bFirstLobby = true;
          Player().Data_int[Int::guidemission_curid] = 54;
        },
-       {"seam ProcessButton::OpenPurchaseEvent()"},
+       {"ProcessButton::OpenPurchaseEvent()"},
        {}},
       {"a later entry from guide 60 with a purchase event owed",
        [&] {
          PartOf<ProcessButtonCorePart>(ui()).tutorialLobbyPopUpWaiting = true;
          Player().Data_int[Int::guidemission_curid] = 60;
        },
-       {"seam ProcessButton::OpenPurchaseEvent()", "ProcessButton::updatemission(true)"},
+       {"ProcessButton::OpenPurchaseEvent()", "ProcessButton::updatemission(true)"},
        {}, 2, 0},
   };
   // Steps for the tutorials the lobby starts here, so that none ends (and reports) at once.

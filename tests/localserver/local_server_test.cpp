@@ -58,7 +58,9 @@ TEST_F(LocalServerTest, LoginServerAnswersItsKindsAndRecordsFieldsInOrder) {
   } cases[] = {
       {70, "device-1", "70,True"},
       {68, "", "68,True,guest-local-0001"},
-      {47, "1", "47,True,0*0*1*|124,0,local0#Local Server 0$124,0,local1#Local Server 1$124,0,local2#Local Server 2"},
+      {47, "1",
+       "47,True,0*0*1*1*|124,0,local0#Local Server 0$124,0,local1#Local Server 1$124,0,local3#Local Server "
+       "3$124,0,local2#Local Server 2"},
       {35, "2*UUID:device-1  TitleManagerStart", "35,True"},
       {40, "241,0,0,0", "40,False,241"},  // not a login-server kind
   };

@@ -493,7 +493,11 @@ TEST_F(PackagePages, TheSubEventPageAndTheCouponPopupOpenAndAskForTheirContent) 
   PartOf<ProcessButtonSwitchPart>(ui()).ChangeUI(UI_STATE::SubEventRotationPackage, "7");
   eng::Object* page = Screens().SubEventRotationPackageObj.get();
   ASSERT_NE(page, nullptr);
-  EXPECT_EQ(Said("ProcessButton::OpenBillingGlobalPackage(true, 7, 3, 5, 126, \"\")"), 1);
+  // Three products from row 7 in the page's list, each bought through its own row.
+  eng::Object* products = page->find("ProductScrollView/Grid");
+  ASSERT_EQ(products->child_count(), 3u);
+  EXPECT_EQ(test_support::ClickBindings(products->child(0)->find("Item5/BtnPurchase")), "SendBillingCheckInit(int32 7)");
+  EXPECT_EQ(test_support::ClickBindings(products->child(2)->find("Item5/BtnPurchase")), "SendBillingCheckInit(int32 9)");
   page->find<eng::ui::Button>("Close")->click();
   step(2);
   EXPECT_FALSE(Screens().SubEventRotationPackageObj.alive());

@@ -32,18 +32,21 @@ using PE = PurchaseEvent;
 using Str = playerinfo::ST_characterdata_string;
 using Log = std::vector<std::string>;
 
-// The package states on no screen. The purchase-event popups are the shop's to open; the
-// test puts the kind's template where that opening leaves it.
+// The package states on no screen, with the purchase-event popups the shop opens for them.
 class PackageScreens : public NoScreenStage {
  protected:
-  void Mark() { MarkLog(); }
-  eng::Object& Place(PE kind, const std::string& path) {
-    if (!PartOf<ProcessButtonCorePart>(ui()).PurchaseEventArray) PartOf<ProcessButtonCorePart>(ui()).PurchaseEventArray.emplace();
-    eng::Object* popup = PartOf<ProcessButtonCorePart>(ui()).GetPrefabs(path);
-    EXPECT_NE(popup, nullptr) << path;
-    (*PartOf<ProcessButtonCorePart>(ui()).PurchaseEventArray)[static_cast<size_t>(kind)] = popup;
-    return *popup;
+  void Mark() {
+    MarkLog();
+    m_from = log_lines().size();
   }
+  eng::Object* Popup(PE kind) { return PartOf<ProcessButtonShopPart>(ui()).GetPurchaseEventArray(kind); }
+  // The log lines since the mark that are exactly `text`.
+  int Logged(const std::string& text) const {
+    int n = 0;
+    for (size_t i = m_from; i < log_lines().size(); ++i) n += log_lines()[i].text == text;
+    return n;
+  }
+  size_t m_from = 0;
   void Passes(int held) {
     const Str slots[] = {Str::newMonthCharge, Str::newMonthChargeDeluxe, Str::newMonthChargeSuperior,
                          Str::newMonthChargePrestige, Str::newMonthChargeNobless};
@@ -55,87 +58,87 @@ TEST_F(PackageScreens, EachPopupHidesItsCheckAndClosesToTheLobby) {
   struct Case {
     UI state;
     PE kind;
-    const char* templ;
     const char* check;  // "" for none
     const char* close;
-    bool backKey;
   } cases[] = {
-      {UI::firstcharge, PE::FirstPack, "PackageLobby/FirstChargePackage", "FirstCharge/Check", "FirstCharge/Close", true},
-      {UI::GoodPantiPackage, PE::GoodPantiPackage, "PurchaseEvent/GoodPantiPackage", "Check", "Name/Close", true},
-      {UI::BadPantiPackage, PE::BadPantiPackage, "PurchaseEvent/BadPantiPackage", "Check", "Name/Close", false},
-      {UI::StrongPantiPackage, PE::StrongPantiPackage, "PurchaseEvent/StrongPantiPackage", "Check", "Name/Close", true},
-      {UI::LunchPackage, PE::LunchPackage, "PackageLobby/AmericanoiPackage", "Check", "Name/Close", true},
-      {UI::RealPantiPackage, PE::RealPantiPackage, "PackageLobby/RealPantiPackage", "Check", "Name/Close", true},
-      {UI::RamenPackage, PE::RamenPackage, "PackageLobby/GlobalPackage", "", "Close", true},
-      {UI::UdonPackage, PE::UdonPackage, "PackageLobby/GlobalPackage", "", "Close", true},
-      {UI::PurePantiPackage, PE::PurePantiPackage, "PackageLobby/RealPantiPackage", "Check", "Name/Close", true},
-      {UI::TPantiPackage, PE::TPantiPackage, "PackageLobby/RealPantiPackage", "Check", "Name/Close", true},
-      {UI::PeperoPackage, PE::PeperoPackage, "PackageLobby/PeperoPackage", "", "Name/Close", false},
-      {UI::SilverPantiPackage, PE::SilverPantiPackage, "PackageLobby/RealPantiPackage", "Check", "Name/Close", true},
-      {UI::MiniPantiPackage, PE::MiniPantiPackage, "PackageLobby/MiniPantiPackage", "Check", "Name/Close", true},
-      {UI::ResetPackage, PE::ResetPackage, "PurchaseEvent/LobbyPackage", "", "TopTitle/Close", true},
-      {UI::AlwaysPackage, PE::AlwaysPackage, "PackageLobby/AccessorySummonPopUp", "FirstCharge/Check",
-       "FirstCharge/Close", true},
-      {UI::CopperPantiPackage, PE::CopperPantiPackage, "PackageLobby/RealPantiPackage", "Check", "Name/Close", true},
+      {UI::firstcharge, PE::FirstPack, "FirstCharge/Check", "FirstCharge/Close"},
+      {UI::GoodPantiPackage, PE::GoodPantiPackage, "Check", "Name/Close"},
+      {UI::BadPantiPackage, PE::BadPantiPackage, "Check", "Name/Close"},
+      {UI::StrongPantiPackage, PE::StrongPantiPackage, "Check", "Name/Close"},
+      {UI::LunchPackage, PE::LunchPackage, "Check", "Name/Close"},
+      {UI::RealPantiPackage, PE::RealPantiPackage, "Check", "Name/Close"},
+      {UI::RamenPackage, PE::RamenPackage, "", "Close"},
+      {UI::UdonPackage, PE::UdonPackage, "", "Close"},
+      {UI::PurePantiPackage, PE::PurePantiPackage, "Check", "Name/Close"},
+      {UI::TPantiPackage, PE::TPantiPackage, "Check", "Name/Close"},
+      {UI::PeperoPackage, PE::PeperoPackage, "", "Name/Close"},
+      {UI::SilverPantiPackage, PE::SilverPantiPackage, "Check", "Name/Close"},
+      {UI::MiniPantiPackage, PE::MiniPantiPackage, "Check", "Name/Close"},
+      {UI::ResetPackage, PE::ResetPackage, "", "TopTitle/Close"},
+      {UI::AlwaysPackage, PE::AlwaysPackage, "FirstCharge/Check", "FirstCharge/Close"},
+      {UI::CopperPantiPackage, PE::CopperPantiPackage, "Check", "Name/Close"},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.templ + std::string(" for state ") + std::to_string(static_cast<int32_t>(c.state)));
+    SCOPED_TRACE(std::string("state ") + std::to_string(static_cast<int32_t>(c.state)));
     PartOf<ProcessButtonSwitchPart>(ui()).ChangeUI(UI::none, "");
+    step(2);
     BackKeyManager::SetBackKeyAction(nullptr);
-    eng::Object& popup = Place(c.kind, c.templ);
-    popup.find<eng::ui::Button>(c.close)->on_click().append(
-        eng::ui::callback_entry(nullptr, [] { ADD_FAILURE() << "the shop's own close binding stayed"; }));
     Mark();
     PartOf<ProcessButtonSwitchPart>(ui()).ChangeUI(c.state, "");
     EXPECT_EQ(PartOf<ProcessButtonCorePart>(ui()).curUIState, c.state);
-    EXPECT_EQ(Said("ProcessButton::OpenPurchaseEventSelect(" + std::to_string(static_cast<int32_t>(c.kind)) + ", \"\")"), 1);
+    eng::Object* popup = Popup(c.kind);
+    ASSERT_NE(popup, nullptr);
     if (*c.check != '\0') {
-      EXPECT_FALSE(popup.find(c.check)->active_self());
+      EXPECT_FALSE(popup->find(c.check)->active_self());
     }
-    if (c.backKey) {
-      EXPECT_EQ(BackKeyManager::CurrentBackKeyAction(), popup.find(c.close));
-    }
-    popup.find<eng::ui::Button>(c.close)->click();
-    EXPECT_EQ(Said("ProcessButton::ClosePurchaseEvent(" + std::to_string(static_cast<int32_t>(c.kind)) + ")"), 1);
+    EXPECT_EQ(BackKeyManager::CurrentBackKeyAction(), popup->find(c.close));
+    // One handler: the shop's own close of the popup is replaced, not added to.
+    EXPECT_EQ(popup->find<eng::ui::Button>(c.close)->on_click().entries().size(), 1u);
+    popup->find<eng::ui::Button>(c.close)->click();
+    EXPECT_EQ(Logged("ProcessButton::ClosePurchaseEvent(" + std::to_string(static_cast<int32_t>(c.kind)) + ")"), 1);
     EXPECT_EQ(PartOf<ProcessButtonCorePart>(ui()).curUIState, UI::lobby);
-    popup.destroy();
+    advance(0.3f);
+    EXPECT_EQ(Popup(c.kind), nullptr);
     SettleRequests();
   }
 }
 
 TEST_F(PackageScreens, TheMonthPackShowsWithFourPassesAndTheSpecialOfferWithFive) {
   Passes(4);
+  // Every power month tier held: the month pack offers no power month package.
   for (const Str tier : {Str::powerMonthCharge1, Str::powerMonthCharge2, Str::powerMonthCharge3}) {
     Player(game()).Data_string[tier] = "2026-02-01";
   }
-  eng::Object& month = Place(PE::MonthPack, "PackageLobby/MonthPackage");
   Mark();
   PartOf<ProcessButtonSwitchPart>(ui()).ChangeUI(UI::montheventS, "");
-  EXPECT_EQ(Said("ProcessButton::OpenPurchaseEventSelect(3, \"\")"), 1);
+  eng::Object* month = Popup(PE::MonthPack);
+  ASSERT_NE(month, nullptr);
   for (const char* hidden : {"Check", "BtnLeft", "BtnRight", "BtnMonthPack"}) {
-    EXPECT_FALSE(month.find(hidden)->active_self()) << hidden << " (no power month package on offer)";
+    EXPECT_FALSE(month->find(hidden)->active_self()) << hidden << " (no power month package on offer)";
   }
-  EXPECT_EQ(BackKeyManager::CurrentBackKeyAction(), month.find("Close"));
-  month.find<eng::ui::Button>("Close")->click();
+  EXPECT_EQ(BackKeyManager::CurrentBackKeyAction(), month->find("Close"));
+  month->find<eng::ui::Button>("Close")->click();
   EXPECT_EQ(PartOf<ProcessButtonCorePart>(ui()).curUIState, UI::lobby);
   SettleRequests();
 
   Passes(5);
+  Player(game()).Data_string[Str::specialPriceMonthPackage] = "2099-01-01 00:00:00*13";
   PartOf<ProcessButtonSwitchPart>(ui()).ChangeUI(UI::none, "");
   Mark();
   PartOf<ProcessButtonSwitchPart>(ui()).ChangeUI(UI::monthevent, "");
-  EXPECT_EQ(Said("ProcessButton::OpenPurchaseEventSelect(28, \"\")"), 1);
-  EXPECT_EQ(Said("ProcessButton::OpenPurchaseEventSelect(3, \"\")"), 0);
+  EXPECT_EQ(Logged("ProcessButton::OpenPurchaseEventSelect(28, \"\")"), 1);
+  EXPECT_EQ(Logged("ProcessButton::OpenPurchaseEventSelect(3, \"\")"), 0);
+  EXPECT_NE(Popup(PE::SpecialPriceMonthPackage), nullptr);
 }
 
 TEST_F(PackageScreens, AnEndedSpecialOfferLeavesItsMessageOverTheLobby) {
   Passes(5);
-  // The ended offer asks for the month pack again, at once and on the next frame.
+  Player(game()).Data_string[Str::specialPriceMonthPackage] = "2001-01-01 00:00:00*13";
+  // The ended offer asks for the month pack again, which goes on to the lobby.
   Mark();
   PartOf<ProcessButtonSwitchPart>(ui()).ChangeUI(UI::monthevent, "");
-  PartOf<ProcessButtonSwitchPart>(ui()).ChangeUI(UI::monthevent, "");
   EXPECT_EQ(PartOf<ProcessButtonCorePart>(ui()).curUIState, UI::lobby);
-  EXPECT_EQ(Said("ProcessButton::OpenPurchaseEventSelect(28, \"\")"), 1);
+  EXPECT_EQ(Logged("ProcessButton::OpenPurchaseEventSelect(28, \"\")"), 1);
   SettleRequests();
   PartOf<ProcessButtonSwitchPart>(ui()).ChangeUI(UI::none, "");
   step(2);
@@ -143,7 +146,7 @@ TEST_F(PackageScreens, AnEndedSpecialOfferLeavesItsMessageOverTheLobby) {
   PartOf<ProcessButtonSwitchPart>(ui()).ChangeUI(UI::monthevent, "");
   step();
   PartOf<ProcessButtonSwitchPart>(ui()).ChangeUI(UI::monthevent, "");
-  EXPECT_EQ(Said("ProcessButton::OpenPurchaseEventSelect(28, \"\")"), 2) << "a later visit offers it again";
+  EXPECT_EQ(Logged("ProcessButton::OpenPurchaseEventSelect(28, \"\")"), 2) << "a later visit offers it again";
 }
 
 TEST_F(PackageScreens, ThePowerMonthOffersFollowTheServerRange) {

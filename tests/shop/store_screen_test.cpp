@@ -15,6 +15,7 @@
 #include "game/shop/packages/process_button_package_offers_part.h"
 #include "game/shop/process_button_shop_part.h"
 #include "game/shop/purchase_event.h"
+#include "game/shop/purchase_event_rules.h"
 #include "game/shop/store_rules.h"
 #include "game/ui/process_button.h"
 #include "support/game_stage_fixture.h"
@@ -44,12 +45,19 @@ class StoreScreen : public GameStageFixture {
     return label != nullptr ? label->text() : "<none>";
   }
   bool Shown(const std::string& path) { return Store()->find(path)->active_self(); }
-  // The store seams a record reaches, without their class.
+  // The store redraws a record reaches (seams and the purchase-event popups' own entry
+  // points), in order, without their class.
   std::vector<std::string> Apply(const std::string& record) {
-    test_support::SeamObserver seams;
+    const size_t from = log_lines().size();
     EXPECT_EQ(test_support::ReceiveDataST(game(), record), ReplyBodyResult::completed) << record;
     std::vector<std::string> out;
-    for (const std::string& s : seams.Starting("ProcessButton::")) out.push_back(s.substr(15));
+    for (size_t i = from; i < log_lines().size(); ++i) {
+      const std::string& t = log_lines()[i].text;
+      if (t.rfind("seam ProcessButton::", 0) == 0) out.push_back(t.substr(20));
+      for (const char* built : {"SetPurchaseEventObj(", "ClosePurchaseEvent(", "UpdateAdminPackage("}) {
+        if (t.rfind(std::string("ProcessButton::") + built, 0) == 0) out.push_back(t.substr(15));
+      }
+    }
     return out;
   }
 };
@@ -155,10 +163,14 @@ TEST_F(StoreScreen, AGradesRewardsListOnlyItsFilledSlots) {
 }
 
 TEST_F(StoreScreen, TheStoreRecordRedrawsWhatIsOpen) {
+  // A kind's own template where it has one, else a bare object.
   const auto popup = [&](PE kind) {
     auto& popups = PartOf<ProcessButtonCorePart>(ui()).PurchaseEventArray;
     if (!popups) popups.emplace();
-    (*popups)[static_cast<size_t>(kind)] = &world().create("popup");
+    const std::string_view path = purchaseevents::SelectTemplate(kind);
+    eng::Object* made = path.empty() ? &world().create("popup") : PartOf<ProcessButtonCorePart>(ui()).GetPrefabs(path);
+    ASSERT_NE(made, nullptr) << path;
+    (*popups)[static_cast<size_t>(kind)] = made;
   };
   using Seams = std::vector<std::string>;
   // With nothing open: only the callees that decide for themselves are reached (the
@@ -194,15 +206,15 @@ TEST_F(StoreScreen, TheStoreRecordRedrawsWhatIsOpen) {
     Page page;  // the premium page redrawn (None: none)
   } opened[] = {
       {"46,2,", {}, Page::TotalPack},
-      {"46,3,", {"SetPurchaseEventObj(1, 0)"}, Page::SpecialPack},
+      {"46,3,", {"SetPurchaseEventObj(1, false)"}, Page::SpecialPack},
       {"46,5,", {}, Page::DailyPack},
-      {"46,6,", {"SetPurchaseEventObj(6, 0)"}, Page::None},
+      {"46,6,", {"SetPurchaseEventObj(6, false)"}, Page::None},
       {"46,8,", {}, Page::None},  // its popup is not open
-      {"46,15,", {"SetPurchaseEventObj(16, 0)"}, Page::DailyPanty},
+      {"46,15,", {"SetPurchaseEventObj(16, false)"}, Page::DailyPanty},
       {"46,20,", {}, Page::cubePackage},
-      {"46,30,", {"SetPurchaseEventObj(27, 0)"}, Page::None},
+      {"46,30,", {"SetPurchaseEventObj(27, false)"}, Page::None},
       {"46,32,", {}, Page::None},  // the rotation page shows its sale ended
-      {"46,4,3", {"SetPurchaseEventObj(3, 0)"}, Page::None},  // and the month result popup
+      {"46,4,3", {"SetPurchaseEventObj(3, false)"}, Page::None},  // and the month result popup
   };
   for (const auto& row : opened) {
     Shop().buyPackage = Page::None;
@@ -213,7 +225,7 @@ TEST_F(StoreScreen, TheStoreRecordRedrawsWhatIsOpen) {
   // The last month package: redrawn, closed, and back to the lobby.
   const std::vector<std::string> last = Apply("46,4,7");
   ASSERT_GE(last.size(), 2u);
-  EXPECT_EQ(Seams(last.begin(), last.begin() + 2), (Seams{"SetPurchaseEventObj(3, 0)", "ClosePurchaseEvent(3)"}));
+  EXPECT_EQ(Seams(last.begin(), last.begin() + 2), (Seams{"SetPurchaseEventObj(3, false)", "ClosePurchaseEvent(3)"}));
   EXPECT_EQ(PartOf<ProcessButtonCorePart>(ui()).curUIState, UI::lobby);
   EXPECT_EQ(test_support::ReceiveDataST(game(), "46,x,"), ReplyBodyResult::failed);
   EXPECT_EQ(test_support::ReceiveDataST(game(), "46,4,x"), ReplyBodyResult::failed);

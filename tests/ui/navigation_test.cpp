@@ -194,7 +194,7 @@ TEST_F(Navigation, TheShortcutsBuildOnlyTheScreenTheyGoTo) {
     const Log sent = Sent();
     EXPECT_EQ(std::find(sent.begin(), sent.end(), "256,0,,"), sent.end()) << "the lobby was built";
   }
-  EXPECT_EQ(Said("seam ProcessButton::ClosePurchaseEventAll()"), 1);
+  EXPECT_EQ(Said("ProcessButton::ClosePurchaseEventAll()"), 1);
 }
 
 TEST_F(Navigation, LeavingTheWorldMapStoresItsPosition) {

@@ -261,23 +261,19 @@ TEST_F(ScreenSwitch, TheDelayedFormsSwitchOnALaterFrame) {
                 {"", "ClosePurchaseEvent(enum PurchaseEvent 2); ChangeUIClick(enum ProcessButton::UI_STATE 10)"}};
   for (const Offer& o : offers) {
     SCOPED_TRACE(o.actionvalue);
-    // The shop's opening of the offer is a seam: the offer stands ready in its slot.
-    eng::Object& offer = world().create("FirstChargeOffer");
-    eng::Object& frame = offer.create_child("FirstCharge");
-    frame.create_child("Check");
-    frame.create_child("Close").add<eng::ui::Button>();
-    PartOf<ProcessButtonCorePart>(ui).PurchaseEventArray.emplace();
-    (*PartOf<ProcessButtonCorePart>(ui).PurchaseEventArray)[2] = &offer;
     sounds.clear();
     PartOf<ProcessButtonSwitchPart>(ui).delayChangeUI({}, UI::firstcharge, o.actionvalue);
     step(3);
     EXPECT_EQ(PartOf<ProcessButtonCorePart>(ui).curUIState, UI::facegram);
     EXPECT_EQ(sounds, std::vector<int32_t>{108});
-    EXPECT_FALSE(offer.find("FirstCharge/Check")->active_self());
-    EXPECT_EQ(test_support::ClickBindings(offer.find("FirstCharge/Close")), o.close);
-    EXPECT_EQ(BackKeyManager::CurrentBackKeyAction(), offer.find("FirstCharge/Close"));
+    ASSERT_TRUE(PartOf<ProcessButtonCorePart>(ui).PurchaseEventArray);
+    eng::Object* offer = (*PartOf<ProcessButtonCorePart>(ui).PurchaseEventArray)[2].get();
+    ASSERT_NE(offer, nullptr);
+    EXPECT_FALSE(offer->find("FirstCharge/Check")->active_self());
+    EXPECT_EQ(test_support::ClickBindings(offer->find("FirstCharge/Close")), o.close);
+    EXPECT_EQ(BackKeyManager::CurrentBackKeyAction(), offer->find("FirstCharge/Close"));
   }
-  EXPECT_EQ(Said("seam ProcessButton::OpenPurchaseEventSelect(2, \"\")"), 2);
+  EXPECT_EQ(Said("ProcessButton::OpenPurchaseEventSelect(2, \"\")"), 2);
 
   // Only the board's own tab builds the board.
   PartOf<ProcessButtonSwitchPart>(ui).changeMenu(ProcessButtonCorePart::eMenuTap::store);

@@ -16,7 +16,6 @@
 #include "game/data/player/device_time.h"
 #include "game/data/playerinfo.h"
 #include "game/data/text_fields.h"
-#include "game/items/game_manager_items_part.h"
 #include "game/net/game_manager_fwd.h"
 #include "game/net/game_manager_settings_part.h"
 #include "game/shop/packages/package_page_kit.h"
@@ -316,9 +315,4 @@ void ProcessButtonShopPart::OnClickRealPantiSubProduct(int32_t index, Totalpacke
 
 void ProcessButtonShopPart::OnClickMiniPantiSubProduct(int32_t index) {
   OnClickRealPantiSubProduct(index, Totalpacket_type::GetMiniPantiPackage);
-}
-
-// The info panel's toggle inside the panti popups; the number is not used.
-void ProcessButtonShopPart::OnClickSetActive(eng::ui::ObjectRef obj, int32_t /*iCheck*/) {
-  if (GameManagerItemsPart* game = LivePart<GameManagerItemsPart>()) game->VisibleOnOff(obj.get(), 2);
 }

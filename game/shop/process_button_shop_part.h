@@ -134,10 +134,6 @@ class ProcessButtonShopPart {
   void UpdateAdminPackage();
   void updateLobbyRotationPackage();
   void UpdateSubEventRotationPackage();
-  // Seam: fills a package popup's product list with `packageTypeCount` rows from `originIndex`.
-  void OpenBillingGlobalPackage(eng::ui::ObjectRef PurchaseEventObj, int32_t originIndex, int32_t packageTypeCount,
-                                int32_t rewardItemCount, UI_STATE currentState,
-                                std::string actionValue);
   void UpdatePackageStoreCurrentPage();
   void UpdateGrowthPowerPackage();
   void UpdateMysteryPackageAfterBuy();

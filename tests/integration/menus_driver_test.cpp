@@ -23,7 +23,8 @@ touch UI Root/Title/Sprite
 expect UI Root/base/SelectServer/CurrentServer/ButtonEnterServer
 touch UI Root/base/SelectServer/CurrentServer/ButtonEnterServer
 expect-game
-wait 1
+# the lobby's own requests, its red-dot passes among them, are answered before the first step
+wait 4
 log
 )";
 

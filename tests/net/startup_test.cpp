@@ -11,6 +11,8 @@
 #include "game/data/playerinfo.h"
 #include "game/net/game_manager.h"
 #include "game/net/game_manager_back_key_part.h"
+#include "game/net/header/header_cases.h"
+#include "game/net/header/reply_header.h"
 #include "game/net/network_manager.h"
 #include "game/ui/process_button_core_part.h"
 #include "game/ui/process_button_fwd.h"
@@ -247,15 +249,16 @@ TEST_F(StartUp, ASecondControllerRemovesItself) {
 
 TEST_F(StartUp, ReplyBodyIsAppliedBeforeTheHeader) {
   GameManager& game = CreateGameManager();
-  // A header case and a record kind that are still seams, so both leave a log line.
-  test_support::ReceiveSereverData(game, "40,True,311|121,1,x");
-  int body = -1, header = -1;
-  for (size_t i = 0; i < log_lines().size(); ++i) {
-    if (log_lines()[i].text == "seam GameManager::Record_rankingeventdata(121|1|x|)") body = static_cast<int>(i);
-    if (log_lines()[i].text == "seam GameManager::Header_ContestRewardReddot(True|311)") header = static_cast<int>(i);
-  }
-  ASSERT_GE(body, 0);
-  EXPECT_GT(header, body);
+  // The header case sees the player slot the body set.
+  Player(game).Data_int[4] = 0;
+  int64_t seen = -1;
+  auto previous = std::move(net::header::onCaseEntered);
+  net::header::onCaseEntered = [&](std::string_view name, const ReplyHeader&) {
+    if (name == "Header_ContestRewardReddot") seen = Player(game).Data_int[4];
+  };
+  test_support::ReceiveSereverData(game, "40,True,311|0,4,2");
+  net::header::onCaseEntered = std::move(previous);
+  EXPECT_EQ(seen, 2);
   const size_t before = log_lines().size();
   test_support::ReceiveSereverData(game, "");
   EXPECT_EQ(log_lines().size(), before);

@@ -9,6 +9,7 @@
 #include "game/net/game_manager_settings_part.h"
 #include "game/ui/process_button_fwd.h"
 #include "replies/replies_fixture.h"
+#include "support/harness/observers.h"
 #include "support/harness/reply_entry.h"
 
 namespace {
@@ -136,11 +137,12 @@ TEST_F(RecordBody, TheHeaderFollowsABodyThatDidNotFail) {
       {"40,True,311|0,4,2$q,1,1", R::failed, false},
       {"40,True,311", R::completed, true},
   };
+  test_support::HeaderCaseObserver cases;
   for (const Row& row : rows) {
-    const std::size_t from = log_lines().size();
+    cases.clear();
     EXPECT_EQ(test_support::ReceiveSereverData(game(), row.reply), row.result) << row.reply;
-    const std::vector<std::string> seams = SeamsSince(from);
-    const bool header = std::find(seams.begin(), seams.end(), "GameManager::Header_ContestRewardReddot(True|311)") != seams.end();
+    const std::vector<std::string> entered = cases.Calls();
+    const bool header = std::find(entered.begin(), entered.end(), "Header_ContestRewardReddot(True|311)") != entered.end();
     EXPECT_EQ(header, row.header) << row.reply;
   }
 }

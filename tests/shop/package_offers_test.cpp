@@ -390,8 +390,8 @@ TEST_F(PackageOffers, TheGlobalPackagesCloseToTheLobbyAndTheSubEventRedrawWaitsF
     PartOf<ProcessButtonSwitchPart>(ui()).ChangeUI(UI::none, "");
     SettleRequests();
   }
-  // Sub event 3 sells billing rows from 41: its open popup is refilled with three of them.
-  rows.Fill(GDM::subEventRotationPackage, {"1,2,31", "2,3,41"});
+  // Sub event 3 sells billing rows from 7: its open popup is refilled with three of them.
+  rows.Fill(GDM::subEventRotationPackage, {"1,2,31", "2,3,7"});
   PartOf<ProcessButtonEventDataPart>(ui()).rankingeventindex2 = "3";
   MarkLog();
   Shop().UpdateSubEventRotationPackage();
@@ -399,11 +399,13 @@ TEST_F(PackageOffers, TheGlobalPackagesCloseToTheLobbyAndTheSubEventRedrawWaitsF
   eng::Object* popup = PartOf<ProcessButtonCorePart>(ui()).GetPrefabs("PackageLobby/GlobalPackage");
   Screens().SubEventRotationPackageObj = popup->handle();
   Shop().UpdateSubEventRotationPackage();
-  EXPECT_EQ(Seams(), (std::vector<std::string>{"ProcessButton::OpenBillingGlobalPackage(true, 41, 3, 5, 126, \"\")"}));
+  eng::Object* products = popup->find("ProductScrollView/Grid");
+  ASSERT_NE(products, nullptr);
+  ASSERT_EQ(products->child_count(), 3u);
+  EXPECT_EQ(ClickBindings(products->child(0)->find("Item5/BtnPurchase")), "SendBillingCheckInit(int32 7)");
   PartOf<ProcessButtonEventDataPart>(ui()).rankingeventindex2 = "4";
-  MarkLog();
   Shop().UpdateSubEventRotationPackage();
-  EXPECT_TRUE(Seams().empty()) << "no row for sub event 4";
+  EXPECT_EQ(products->child_count(), 3u) << "no row for sub event 4: the list stays";
 }
 
 class PeriodEventBoard : public PackageOffers {

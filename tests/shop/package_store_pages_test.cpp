@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <optional>
 #include <string>
@@ -335,7 +336,9 @@ TEST_F(PackageStorePages, TheBundleProductListShowsTheFilledRewardsAndBuysWithou
   step(1);
   EXPECT_EQ(At("UI Root/base/ItemReviewPopUp"), nullptr);
   EXPECT_EQ(SentData(Idx(PACKETTYPE::PT_billing_checkinit), from), (std::vector<std::string>{"11"}));
-  EXPECT_EQ(SentData(Idx(PACKETTYPE::PT_ServerLog), from).size(), 1u);
+  // The purchase log's first step once (the road's later steps follow the server's answer).
+  const std::vector<std::string> logs = SentData(Idx(PACKETTYPE::PT_ServerLog), from);
+  EXPECT_EQ(std::count_if(logs.begin(), logs.end(), [](const std::string& l) { return l.find("[1]") != std::string::npos; }), 1);
   for (int32_t sound : Sounds()) EXPECT_NE(sound, static_cast<int32_t>(SoundType::SE_ButtonClick));
 
   Offers().ShowBundlePackageProductList("11");

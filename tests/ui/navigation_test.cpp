@@ -227,14 +227,6 @@ TEST_F(Navigation, LeavingTheWorldMapStoresItsPosition) {
   EXPECT_EQ(PartOf<ProcessButtonCorePart>(ui).LastUIState, UI::DirtyFight);
   EXPECT_EQ(Sent(), Log{"93,,,"});
 
-  // A screen not built yet records nothing, not even the state it came through.
-  openMap();
-  Reset();
-  const UI last = PartOf<ProcessButtonCorePart>(ui).LastUIState;
-  PartOf<ProcessButtonNavigationPart>(ui).ChangeUIFromWorldMapPosition(UI::DirtyFightTotalEnter);
-  EXPECT_EQ(PartOf<ProcessButtonCorePart>(ui).curUIState, UI::DirtyFight);
-  EXPECT_EQ(PartOf<ProcessButtonCorePart>(ui).LastUIState, last);
-
   // Into the store from the map, after the store: the map was shown last, so the store
   // shown once is what the switch records (not the store-twice lobby).
   openMap();

@@ -96,7 +96,6 @@ TEST_F(ContentEntry, TheLegendDungeonStartsItsTutorialOnlyOnTheFirstEntry) {
     // The switch keeps the shown screen until the legend dungeon's menu is built; its entry
     // is reached straight, from empty dungeon records each time.
     player.LegendAllUserData[{}] = "stale";
-    const size_t from = RequestCount();
     PartOf<ProcessButtonWorldmapPart>(ui()).Build_LegendGirlDungeonMenu("");
     const Log seams = Calls();
     const Log expected = first ? Log{"ProcessButton::StartTutorial(51, false)"} : Log{};

@@ -110,5 +110,5 @@ void ProcessButtonShopPart::UpdateSubEventRotationPackage() {
   const std::string start = GDM::GetSubEventRotationPackageStartBillingIndex();
   const int32_t row = net::Int32Or(start);
   if (popup == nullptr || start.empty() || row < 1) return;
-  OpenBillingGlobalPackage(eng::ui::ObjectRef(popup), row, 3, 5, UI::SubEventRotationPackage, "");
+  OpenBillingGlobalPackage(popup, row, 3, 5, UI::SubEventRotationPackage, "");
 }

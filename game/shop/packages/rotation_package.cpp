@@ -281,7 +281,7 @@ void ProcessButtonShopPart::OpenSubEventRotationPackage(std::string originIndex)
   eng::Object* page = screens.SubEventRotationPackageObj.get();
   if (page == nullptr) return;
   const int32_t first = net::Int32Or(originIndex);
-  OpenBillingGlobalPackage(eng::ui::ObjectRef(page), first, 3, 5, UI_STATE::SubEventRotationPackage, "");
+  OpenBillingGlobalPackage(page, first, 3, 5, UI_STATE::SubEventRotationPackage, "");
   eng::Object* close = page->try_find("Close");
   PartOf<ProcessButtonPackageOffersPart>(self).AddGlobalPackageClose(close, true);
   ui::TrySetLabelAt(page, "PackageName", GDM::GetBillingTemplateTextData(first, static_cast<int32_t>(Bill::Title)));

@@ -19,7 +19,6 @@
 #include "game/guild/process_button_guild_part.h"
 #include "game/net/game_manager_fwd.h"
 #include "game/replies/record_screens.h"
-#include "game/seams.h"
 #include "game/shop/purchase_event.h"
 #include "game/ui/game_manager_ui_part.h"
 #include "game/ui/process_button_content_part.h"
@@ -286,7 +285,7 @@ RecordResult ReactBattleRewardPopup(const DataRecord& record, RewardFields& fiel
     BattleFieldLegendDungeon::Instance.get()->ShowRewardPopup(gain->goods, static_cast<int32_t>(gain->amount));
     return {};
   }
-  return ReactNotBuilt(record, fields);
+  return RecordResult::Fail("not a battle's reward kind");
 }
 
 // Value 20: a legend dungeon store product; the goods kind counts up from a base by product.
@@ -453,11 +452,6 @@ std::array<reactionrewardtype, kReactionRewardTypes> ReactionRewardBranches() {
   std::array<reactionrewardtype, kReactionRewardTypes> types{};
   for (std::size_t i = 0; i < kBranches.size(); ++i) types[i] = kBranches[i].type;
   return types;
-}
-
-RecordResult ReactNotBuilt(const DataRecord& record, RewardFields&) {
-  seams::Seam("GameManager::Record_reactionreward", Describe(record));
-  return {};
 }
 
 }  // namespace replies

@@ -43,7 +43,4 @@ int32_t DailyStoreItem(int32_t row);
 // `goodsIcon` being that kind's icon.
 std::string_view MailRowIcon(eng::Object& row, int32_t goods, const std::string& goodsIcon);
 
-// The values not built yet: each writes the record's seam line.
-RecordResult ReactNotBuilt(const DataRecord& record, RewardFields& fields);
-
 }  // namespace replies

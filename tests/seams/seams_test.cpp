@@ -30,6 +30,7 @@ std::string ReadAll(const fs::path& path) {
 // "Class::Name folder" of every seam call under game/, the folder being the subsystem
 // folder of the file that holds the call.
 struct Scan {
+  std::size_t files = 0;  // the sources read
   std::set<std::string> seams;
   std::vector<std::string> problems;
 };
@@ -72,6 +73,7 @@ Scan ScanSources() {
     if (!entry.is_regular_file() || (path.extension() != ".cpp" && path.extension() != ".h")) continue;
     const fs::path relative = path.lexically_relative(kGame);
     const std::string text = ReadAll(path);
+    ++scan.files;
     for (std::size_t at = text.find(kCall); at != std::string::npos; at = text.find(kCall, at + 1)) {
       const std::string_view name = CallName(text, at + kCall.size());
       if (name.empty()) {
@@ -92,7 +94,7 @@ Scan ScanSources() {
 TEST(SeamLedger, ListsEverySeamInTheSourcesAndNothingElse) {
   const Scan scan = ScanSources();
   for (const std::string& problem : scan.problems) ADD_FAILURE() << problem;
-  ASSERT_FALSE(scan.seams.empty()) << "no seam found under " << kGame;
+  ASSERT_GT(scan.files, 100u) << "the sources under " << kGame << " were not read";
 
   std::ifstream in(kGame / "seams.txt");
   ASSERT_TRUE(in) << "game/seams.txt is missing";

@@ -31,7 +31,7 @@ class BossStageTest : public GameStageFixture {
       playerinfo::MemoryRecord r{};
       r[playerinfo::ST_Inventory_memory::id] = std::to_string(3 - i);
       r[playerinfo::ST_Inventory_memory::index] = std::to_string(31 + i);
-      r[playerinfo::ST_Inventory_memory::level] = "1";
+      r[playerinfo::ST_Inventory_memory::level] = std::string("1");
       p.inventory_memory[31 + i] = r;
     }
     random_.fallback = 9999;

@@ -252,11 +252,11 @@ TEST_F(DirtyFightLeague, TheCrossServerHistoryComparesTheUserPartAndItsPopupIsRe
   EXPECT_FALSE(Shown(grid->find("DirtyFightTotal_item0"), "Challenge"));
   EXPECT_TRUE(Shown(grid->find("DirtyFightTotal_item1"), "Challenge"));
   ASSERT_NE(Apply({"191,9,7_u9#R#Ria#1#x#Me#4#d#1#&#&*"}), ReplyBodyResult::failed);
-  eng::Object* popup = League().DirtyFightTotalHistoryObj.get();
-  ASSERT_NE(popup, nullptr);
+  ASSERT_NE(League().DirtyFightTotalHistoryObj.get(), nullptr);
+  const eng::Handle<eng::Object> first = League().DirtyFightTotalHistoryObj;
   ASSERT_NE(Apply({"191,9,7_u9#R#Ria#1#x#Me#4#d#1#&#&*"}), ReplyBodyResult::failed);
   step(1);
-  EXPECT_FALSE(eng::Handle<eng::Object>(popup).alive()) << "a second history popup replaces the first";
+  EXPECT_FALSE(first.alive()) << "a second history popup replaces the first";
   EXPECT_EQ(ClickBindings(League().DirtyFightTotalHistoryObj.get()->find("Close")),
             "DestroyDirtyFightLastRanking(object)");
   // With the main screen closed the refreshed history ends its own work; the body goes on.

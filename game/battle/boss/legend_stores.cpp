@@ -149,7 +149,8 @@ void BattleFieldLegendDungeon::UpdateItemStore(int32_t type) {
     const std::array<int32_t, 4> bought = legend::UseCounts(net::FieldAt(userData, Idx(User::AttackItemBuyCount), '#'));
     if (GamePlatform::settings != nullptr) {
       // The stored marks go into purchase requests: only the product numbers 0 to 3 are taken.
-      for (std::string_view piece : net::SplitView(GamePlatform::settings->get_text(Key()), '#')) {
+      const std::string stored = GamePlatform::settings->get_text(Key());
+      for (std::string_view piece : net::SplitView(stored, '#')) {
         if (piece.empty()) continue;
         const std::optional<std::string> n = ProductNumber(piece);
         if (!n) {

@@ -199,7 +199,8 @@ void ProcessButtonShopPart::SetZeroPackageDia() {
   packages::EmptyList(offersList, "");
   const std::optional<int64_t> start = EventStart();
   const int64_t now = packages::ServerNow(self);
-  for (const auto& [position, row] : ValidOffers()) {
+  for (const auto& [position, offerRow] : ValidOffers()) {
+    const int32_t row = offerRow;
     eng::Object* item = PartOf<ProcessButtonCorePart>(self).GetPrefabsBase("PurchaseReturn/PurchaseReturnPart1List_Item", offersList, false);
     if (item == nullptr) break;
     const auto cell = [row](Dia col) { return std::string(GDM::zeroPackageDiaTemplate(row, col)); };

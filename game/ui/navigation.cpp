@@ -99,33 +99,8 @@ void ProcessButtonNavigationPart::OnClickCloseToWorldMap() {
 
 void ProcessButtonNavigationPart::CloseDirtyFight() { ChangeUIClick(UI_STATE::WorldMap); }
 void ProcessButtonNavigationPart::CloseStudyRoom() { ChangeUIClick(UI_STATE::WorldMap); }
-namespace {
-
-// The dirty fight's main screens are built: leaving a duel asks for its league's main
-// screen. Cleared, a duel's Close would go back to the world map instead.
-constexpr bool kDirtyFightMainScreensBuilt = true;
-
-}  // namespace
-
-bool ProcessButtonNavigationPart::LeaveDuelForTheWorldMap(bool total) {
-  if (kDirtyFightMainScreensBuilt) return false;
-  const ProcessButtonScreensPart& screens = PartOf<ProcessButtonScreensPart>(*this);
-  if (!(total ? screens.DirtyFightTotalPvPObj : screens.DirtyFightPvPObj).alive()) return false;
-  // Asking for the main screen would only open the duel again: the player goes back to
-  // where the dirty fight is entered.
-  eng::log_info("ProcessButton::{}: the dirty fight's main screen is not built yet; back to the world map",
-                total ? "OnClickToDirtyFightTotal" : "OnClickToDirtyFight");
-  ChangeUIClick(UI_STATE::WorldMap);
-  return true;
-}
-
-void ProcessButtonNavigationPart::OnClickToDirtyFight() {
-  if (!LeaveDuelForTheWorldMap(false)) ChangeUIClick(UI_STATE::DirtyFight);
-}
-
-void ProcessButtonNavigationPart::OnClickToDirtyFightTotal() {
-  if (!LeaveDuelForTheWorldMap(true)) ChangeUIClick(UI_STATE::DirtyFightTotal);
-}
+void ProcessButtonNavigationPart::OnClickToDirtyFight() { ChangeUIClick(UI_STATE::DirtyFight); }
+void ProcessButtonNavigationPart::OnClickToDirtyFightTotal() { ChangeUIClick(UI_STATE::DirtyFightTotal); }
 
 void ProcessButtonNavigationPart::CloseCookieMarket() {
   ProcessButton& self = ControllerOf(*this);

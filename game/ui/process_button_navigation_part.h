@@ -29,8 +29,6 @@ class ProcessButtonNavigationPart {
   void CloseStudyRoom();
   void OnClickToDirtyFight();
   void OnClickToDirtyFightTotal();
-  // From a shown duel while the main screens are not built: to the world map (true).
-  bool LeaveDuelForTheWorldMap(bool total);
   void CloseCookieMarket();
   void CloseRankingEventPlay();
   void CloseNoticeMessage();

@@ -2,10 +2,12 @@
 // allows only with a girl of the weak type, and the way back to the world map.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 #include <vector>
 
 #include "engine/services/settings_store.h"
+#include "game/client/util.h"
 #include "game/battle/boss/dimension_crack_battle.h"
 #include "game/net/game_manager_fwd.h"
 #include "game/net/game_platform.h"
@@ -120,7 +122,9 @@ TEST_F(CrackLobbyTest, TheStartNeedsAGirlOfTheWeakType) {
   click("UI Root/base/MonsterContents/Ready/base");
   EXPECT_TRUE(SentData(50, from).empty());
   ASSERT_NE(PartOf<ProcessButtonScreensPart>(ui()).messageBoxpopup.get(), nullptr);
-  EXPECT_EQ(BoxMessage(), ui::Text("PB_TEXT_ATLEASTONEGIRLFORTYPE"));
+  // The message names the weak type.
+  const std::array<std::string, 1> type{ui::Text("PB_TEXT_RICH3")};
+  EXPECT_EQ(BoxMessage(), Util::FormatText(ui::Text("PB_TEXT_ATLEASTONEGIRLFORTYPE"), type));
 
   const std::string running = CracksWeakAgainst("0");
   // The message box covers the lobby; the button's handler directly.

@@ -272,9 +272,11 @@ TEST_F(MysteryPages, TheCurrentStageShowsItsKillConditionAndTheCoinRefreshUpdate
   EXPECT_EQ(Label(entry, "EnemyKill/MonsterNumb"), mysterydungeon::KillConditionText(1, 2));
   EXPECT_EQ(Bindings(entry), "OnClickStageInfo(int32 3)");
   EXPECT_EQ(Bindings(floor->find("FloorScrollView/Grid/1")), "") << "act titles show no info";
-  // Kills that reach the condition colour both numbers green.
+  // Kills that reach the condition colour both numbers green; below it, red and grey.
   const std::string met = mysterydungeon::KillConditionText(2, 2);
-  EXPECT_EQ(met, mysterydungeon::KillConditionText(3, 2));
+  const std::string below = mysterydungeon::KillConditionText(1, 2);
+  EXPECT_EQ(met, "[81C060]2[-]/[81C060]2[-]");
+  EXPECT_EQ(below, "[A80000]1[-]/[D7D7D7]2[-]");
   Dungeon().ModifyMysteryDungeonFloorData("3#3#2");
   EXPECT_EQ(Label(entry, "EnemyKill/MonsterNumb"), met);
   EXPECT_FALSE(Shown(entry, "Floor/BtnCoin"));

@@ -1,4 +1,5 @@
 #include <array>
+#include <cstdint>
 #include <string>
 #include <utility>
 
@@ -113,7 +114,9 @@ void ProcessButtonRequestPart::sendtotalpacket3(Totalpacket_type type, std::stri
         eng::log_warning("ProcessButton::sendtotalpacket3: daily-mission box \"{}\" is not a number", value);
         return;
       }
-      const int64_t need = net::Int64Or(GameDataManager::dailymissionreward(box, GameDataManager::dailymissionreward_::getpoint));
+      // A box the table gives no points for is never reached, as its window shows it.
+      const int64_t need = net::Int64Or(GameDataManager::dailymissionreward(box, GameDataManager::dailymissionreward_::getpoint),
+                                        INT64_MAX);
       const bool taken = PlayerFlag(Str::binary_dailymissionbox, box - 1) == '1';
       if (PartOf<ProcessButtonContentPart>(self).userintdata(Int::dailymissionpoint) < need || taken) {
         PartOf<ProcessButtonDailyMissionPart>(self).openDailymissionboxreward(box);

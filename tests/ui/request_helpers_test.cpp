@@ -169,6 +169,15 @@ TEST_F(RequestHelpers, TheOtherChecksBySubKind) {
        },
        {},
        {}},
+      {"a daily-mission box the table gives no points for is never reached: its rewards, nothing sent",
+       [&] {
+         PartOf<ProcessButtonScreensPart>(ui).dailymissionboxreawwrdobj.get()->destroy();
+         Player().Data_string[Str::binary_dailymissionbox] = "00000";
+         PartOf<ProcessButtonRequestPart>(ui).sendtotalpacket(T::dailymissionbox, "3", "", false);
+         EXPECT_TRUE(PartOf<ProcessButtonScreensPart>(ui).dailymissionboxreawwrdobj.alive());
+       },
+       {},
+       {}},
       {"adventure box taken, then one not taken",
        [&] {
          Player().Data_string[Str::binary_adventurebox] = "01";

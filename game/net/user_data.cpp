@@ -15,6 +15,7 @@
 #include "engine/ui/widgets.h"
 #include "game/client/text_manager.h"
 #include "game/client/util.h"
+#include "game/data/field_write.h"
 #include "game/data/separator_scan.h"
 #include "game/net/controller_hooks.h"
 #include "game/net/game_manager.h"
@@ -82,7 +83,7 @@ bool ReadFields(std::span<const std::string_view, kFieldsOf<Record>> fields, Rec
   if constexpr (std::is_same_v<FieldOf<Record>, std::string>) {
     // A re-read mostly brings the same texts; leaving those alone spares writing the records back.
     for (size_t i = 0; i < fields.size(); ++i) {
-      if (!net::SameText(record[i], fields[i])) record[i].assign(fields[i]);
+      if (!net::SameText(record[i], fields[i])) net::WriteField(record[i], fields[i]);
     }
   } else {
     for (size_t i = 0; i < fields.size(); ++i) {
@@ -114,6 +115,11 @@ bool CheckRecordList(std::string_view section, size_t keyField, CheckedList<Reco
   constexpr size_t kFields = kFieldsOf<Record>;
   // Keys come in ascending order from the server, so a set is built only once one does not.
   std::unordered_set<int32_t> seen;
+  // Fields are mostly a byte or more, so a record takes two bytes a field: room for that many
+  // records spares the regrowth.
+  const size_t most = section.size() / (2 * kFields) + 1;
+  out.keys.reserve(most);
+  if constexpr (CheckedList<Record>::kParsed) out.records.reserve(most);
   return ForEachRecord<kFields>(section, [&](const auto& fields, size_t count) {
     if (count < kFields) {
       why = "a record has " + std::to_string(count) + " fields of " + std::to_string(kFields);

@@ -35,6 +35,7 @@ bool CutRecord(std::string_view text, std::string_view& kind, DataRecord& record
 ReplyBodyResult GameManagerCorePart::ReceiveDataST(std::string_view body) {
   if (body.empty()) return ReplyBodyResult::completed;
   const auto& cases = replies::RecordCases();
+  GameManager& game = ControllerOf(*this);
   static uint64_t bodies = 0;
   const uint64_t serial = ++bodies;
   bool endedEarly = false;
@@ -73,7 +74,7 @@ ReplyBodyResult GameManagerCorePart::ReceiveDataST(std::string_view body) {
     }
     record.kind = kind;
 
-    const RecordResult result = cases[static_cast<std::size_t>(kind)].apply(ControllerOf(*this), record);
+    const RecordResult result = cases[static_cast<std::size_t>(kind)].apply(game, record);
     switch (result.step()) {
       case RecordResult::Step::next:
         break;

@@ -33,15 +33,6 @@ constexpr std::size_t RecordWidth(const std::array<T, N>*) {
   return N;
 }
 
-// The first `sep` of `text` at or after `from`, or npos. Fields are a few bytes long, which a
-// plain loop reads faster than a library call for each.
-inline std::size_t FindInField(std::string_view text, char sep, std::size_t from) {
-  for (std::size_t i = from; i < text.size(); ++i) {
-    if (text[i] == sep) return i;
-  }
-  return std::string_view::npos;
-}
-
 // One '#'-part of a record, as a pointer and a length. Unlike a std::string_view it is
 // trivially made, so an array of parts costs no zeroing on every record.
 struct PartView {

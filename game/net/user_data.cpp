@@ -83,7 +83,7 @@ bool ReadFields(std::span<const std::string_view, kFieldsOf<Record>> fields, Rec
   if constexpr (std::is_same_v<FieldOf<Record>, std::string>) {
     // A re-read mostly brings the same texts; leaving those alone spares writing the records back.
     for (size_t i = 0; i < fields.size(); ++i) {
-      if (!net::SameText(record[i], fields[i])) net::WriteField(record[i], fields[i]);
+      if (!net::SameField(record[i], fields[i])) net::WriteField(record[i], fields[i]);
     }
   } else {
     for (size_t i = 0; i < fields.size(); ++i) {

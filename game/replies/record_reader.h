@@ -115,7 +115,7 @@ bool CutKeyedParts(std::string_view text, std::size_t keyField, std::array<PartV
 template <class Record, std::size_t Width>
 void FillTextRecord(const std::array<PartView, Width>& parts, Record& record) {
   for (std::size_t i = 0; i < Width; ++i) {
-    if (!net::SameText(record[i], parts[i])) net::WriteField(record[i], parts[i]);
+    if (!net::SameField(record[i], parts[i])) net::WriteField(record[i], parts[i]);
   }
 }
 

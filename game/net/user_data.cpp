@@ -177,11 +177,13 @@ void RebuildRecordList(std::string_view section, const CheckedList<Record>& chec
   }
   // Taking out the old records one by one and allocating the new ones costs the most when
   // most of them go (a list of new keys); then the list is appended in order to a new map.
+  // Either way gives the same records, so the count stops once it has its answer.
   size_t kept = 0;
   auto old = live.begin();
   for (const int32_t key : checked.keys) {
     while (old != live.end() && old->first < key) ++old;
-    if (old != live.end() && old->first == key) ++kept;
+    if (old == live.end()) break;
+    if (old->first == key && 2 * ++kept >= live.size()) break;
   }
   if (2 * kept < live.size()) {
     // The old entries are taken over under the new keys, so the list allocates nothing
@@ -211,6 +213,38 @@ void RebuildRecordList(std::string_view section, const CheckedList<Record>& chec
     return (at++)->second;
   });
   live.erase(at, live.end());
+}
+
+// The items' places follow the list's order, not their keys: the place of the i-th key is i.
+// A list in key order, as the server sends it, leaves places that already stand so alone
+// and otherwise gives the old entries the new keys, so a re-read allocates nothing.
+void PlaceItemArrivals(const CheckedList<::playerinfo::ItemRecord>& items, ::playerinfo& p) {
+  std::map<int32_t, uint64_t>& places = p.inventory_item_arrival;
+  const std::vector<int32_t>& keys = items.keys;
+  if (!items.ascending) {
+    places.clear();
+    p.inventory_item_arrivals = 0;
+    for (const int32_t key : keys) p.NoteItemArrival(key);
+    return;
+  }
+  if (places.size() == keys.size() && p.inventory_item_arrivals == keys.size()) {
+    size_t i = 0;
+    for (auto at = places.begin(); at != places.end() && at->first == keys[i] && at->second == i; ++at) ++i;
+    if (i == keys.size()) return;
+  }
+  std::map<int32_t, uint64_t> fresh;
+  for (size_t i = 0; i < keys.size(); ++i) {
+    if (places.empty()) {
+      fresh.emplace_hint(fresh.end(), keys[i], i);
+      continue;
+    }
+    auto node = places.extract(places.begin());
+    node.key() = keys[i];
+    node.mapped() = i;
+    fresh.insert(fresh.end(), std::move(node));
+  }
+  places.swap(fresh);
+  p.inventory_item_arrivals = keys.size();
 }
 
 // The checks of the seven record lists of the reply.
@@ -280,10 +314,7 @@ struct UserDataCheck {
       RebuildRecordList(s[section], checked, p.*member);
       return true;
     });
-    // The items' places follow the list's order, not their keys.
-    p.inventory_item_arrival.clear();
-    p.inventory_item_arrivals = 0;
-    for (const int32_t key : lists.item.keys) p.NoteItemArrival(key);
+    PlaceItemArrivals(lists.item, p);
     p.postbox.clear();
     p.userRankPoint.assign(rankPoint);
     p.LegendEventData.clear();

@@ -119,6 +119,34 @@ void FillTextRecord(const std::array<PartView, Width>& parts, Record& record) {
   }
 }
 
+// Reads the first `Width` '#'-parts of `text` as numbers in one pass, for the common record
+// whose every one of them is a short decimal (an optional '-' and 1 to 9 digits). False for
+// anything else (another form of number, a short record, a fault), which the general reader
+// then reads; `values` is scratch until true.
+template <std::size_t Width>
+bool ReadShortNumbers(std::string_view text, int32_t (&values)[Width]) {
+  const char* p = text.data();
+  const char* const end = p + text.size();
+  for (std::size_t i = 0; i < Width; ++i) {
+    const bool negative = p != end && *p == '-';
+    if (negative) ++p;
+    const char* const digits = p;
+    int32_t value = 0;
+    for (; p != end && p - digits < 9; ++p) {
+      const unsigned digit = static_cast<unsigned char>(*p) - unsigned{'0'};
+      if (digit > 9) break;
+      value = value * 10 + static_cast<int32_t>(digit);
+    }
+    if (p == digits) return false;
+    // The part must end here: at its separator, or at the end of the text.
+    if (p != end && *p != '#') return false;
+    if (p == end && i + 1 < Width) return false;
+    values[i] = negative ? -value : value;
+    if (p != end) ++p;
+  }
+  return true;
+}
+
 // Reads the record held in `text`: cut as CutKeyedParts does, text fields copied as they
 // are, integer fields parsed as 32-bit numbers. None, with the fault in `why`, for what
 // CutKeyedParts refuses and for an integer field that is not a number.
@@ -129,6 +157,14 @@ std::optional<KeyedRecord<Record>> ReadKeyedRecord(std::string_view text, std::s
   static_assert(std::is_same_v<Field, std::string> || std::is_same_v<Field, int32_t>,
                 "records hold texts or 32-bit integers");
   KeyedRecord<Record> out;
+  if constexpr (std::is_same_v<Field, int32_t>) {
+    int32_t values[kWidth];
+    if (ReadShortNumbers(text, values)) {
+      for (std::size_t i = 0; i < kWidth; ++i) out.record[i] = values[i];
+      out.key = values[keyField];
+      return out;
+    }
+  }
   std::array<PartView, kWidth> parts;
   if (!CutKeyedParts(text, keyField, parts, out.key, why)) return std::nullopt;
   if constexpr (std::is_same_v<Field, std::string>) {

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -62,6 +64,40 @@ TEST(CutKeyedParts, CutsLikeASplitAtEveryBlockEdge) {
     ASSERT_TRUE(cut) << why;
     for (std::size_t f = 0; f < kWidth; ++f) EXPECT_EQ(std::string_view(parts[f]), expected[f]) << f;
     EXPECT_EQ(std::to_string(key), expected[1]);
+  }
+}
+
+// Number records are read in one pass when every part is a short decimal and by the general
+// cut otherwise: both give what cutting and reading each part as a number gives, faults too.
+TEST(ReadKeyedRecord, NumberRecordsReadAsEachPartReads) {
+  using Record = std::array<int32_t, 4>;
+  const char* const texts[] = {
+      "1#2#3#4",         "1#2#3#4#",        "1#2#3#4#x#y",  "-5#0#-0#123456789", "1234567890#2#3#4",
+      "-2147483648#1#1#1", "2147483648#1#1#1", "1#2#3",      "1#2#3#",            "1##3#4",
+      "1#2#3#4x",        "1#+2#3#4",        " 1#2#3#4",     "1#2#3#999999999",   "-#1#2#3",
+      "",                "0012#7#7#7",      "1#2#3#4$5",
+  };
+  for (const char* text : texts) {
+    SCOPED_TRACE(text);
+    std::optional<Record> expected;
+    const std::vector<std::string> parts = Split(text);
+    if (parts.size() >= 4) {
+      Record values{};
+      bool numbers = true;
+      for (std::size_t i = 0; i < 4; ++i) numbers = numbers && codec::ParseInt32(parts[i], values[i]);
+      if (numbers) expected = values;
+    }
+    const auto held = std::make_unique<char[]>(std::strlen(text));
+    std::copy(text, text + std::strlen(text), held.get());
+    std::string why;
+    const auto read = replies::ReadKeyedRecord<Record>(std::string_view(held.get(), std::strlen(text)), 1, why);
+    ASSERT_EQ(read.has_value(), expected.has_value()) << why;
+    if (read) {
+      EXPECT_EQ(read->record, *expected);
+      EXPECT_EQ(read->key, (*expected)[1]);
+    } else {
+      EXPECT_FALSE(why.empty());
+    }
   }
 }
 

@@ -216,8 +216,10 @@ void RebuildRecordList(std::string_view section, const CheckedList<Record>& chec
 }
 
 // The items' places follow the list's order, not their keys: the place of the i-th key is i.
-// A list in key order, as the server sends it, leaves places that already stand so alone
-// and otherwise gives the old entries the new keys, so a re-read allocates nothing.
+// A list in key order, as the server sends it, leaves places that already stand so alone (a
+// re-read allocates nothing) and otherwise appends its places in order to the emptied map.
+// Small entries are freed and made again faster than they are taken out one by one, which
+// rebalances the tree each time.
 void PlaceItemArrivals(const CheckedList<::playerinfo::ItemRecord>& items, ::playerinfo& p) {
   std::map<int32_t, uint64_t>& places = p.inventory_item_arrival;
   const std::vector<int32_t>& keys = items.keys;
@@ -232,18 +234,8 @@ void PlaceItemArrivals(const CheckedList<::playerinfo::ItemRecord>& items, ::pla
     for (auto at = places.begin(); at != places.end() && at->first == keys[i] && at->second == i; ++at) ++i;
     if (i == keys.size()) return;
   }
-  std::map<int32_t, uint64_t> fresh;
-  for (size_t i = 0; i < keys.size(); ++i) {
-    if (places.empty()) {
-      fresh.emplace_hint(fresh.end(), keys[i], i);
-      continue;
-    }
-    auto node = places.extract(places.begin());
-    node.key() = keys[i];
-    node.mapped() = i;
-    fresh.insert(fresh.end(), std::move(node));
-  }
-  places.swap(fresh);
+  places.clear();
+  for (size_t i = 0; i < keys.size(); ++i) places.emplace_hint(places.end(), keys[i], i);
   p.inventory_item_arrivals = keys.size();
 }
 

@@ -276,7 +276,7 @@ TEST_F(UserData, ReReadReplacesEveryInventory) {
        {{1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 5}, {6, 6}}},
       // Out of key order after the same keys.
       {"8#3#1#0#0#0,8#1#2#0#0#0,8#2#3#0#0#0", {{1, 2}, {2, 3}, {3, 1}}},
-      // In key order again: the entries of places out of key order get the list's places.
+      // In key order again after places out of key order.
       {"9#1#1#0#0#0,9#2#2#0#0#0,9#5#3#0#0#0", {{1, 1}, {2, 2}, {5, 3}}},
   };
   for (const auto& c : cases) {
@@ -287,8 +287,7 @@ TEST_F(UserData, ReReadReplacesEveryInventory) {
       got.emplace_back(key, record[2]);
     }
     EXPECT_EQ(got, c.keyAndSlot) << c.items;
-    // Every item's place is where the list names it, whether the places are kept, taken
-    // over from old keys or made anew.
+    // Every item's place is where the list names it, whether the places are kept or made anew.
     std::map<int32_t, uint64_t> places;
     for (std::string_view record : net::SplitView(c.items, ',')) {
       if (record.empty()) continue;

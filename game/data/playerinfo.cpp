@@ -1,5 +1,7 @@
 #include "game/data/playerinfo.h"
 
+#include <iterator>
+
 void playerinfo::ClearForUserData() {
   Data_int.fill(0);
   Data_string.fill(std::string());
@@ -16,6 +18,12 @@ void playerinfo::ClearForUserData() {
 }
 
 void playerinfo::NoteItemArrival(int32_t key) {
+  // Keys mostly arrive past every held one (fresh unique indices, a list in key order): those
+  // go on the end without a search.
+  if (inventory_item_arrival.empty() || std::prev(inventory_item_arrival.end())->first < key) {
+    inventory_item_arrival.emplace_hint(inventory_item_arrival.end(), key, inventory_item_arrivals++);
+    return;
+  }
   if (inventory_item_arrival.try_emplace(key, inventory_item_arrivals).second) ++inventory_item_arrivals;
 }
 

@@ -137,12 +137,20 @@ void MissingKey(const DataRecord& record, std::string_view action, int32_t key) 
                    replies::NameOfKind(record.kind), action, key);
 }
 
+// What an inventory does after its map took an add or a delete: nothing by default.
+struct NoFollowUp {
+  void Added(int32_t) const {}
+  void Deleted(int32_t) const {}
+};
+
 // Applies one add, update or delete to `map`. The map is touched only once the whole record
 // and its key have been read, so a failing record changes nothing. An add under a key that
 // is present replaces the entry (with a log line) rather than failing the reply; an update
-// never adds.
-template <class Record>
-RecordResult SyncInventory(const DataRecord& record, std::map<int32_t, Record>& map, std::size_t keyField) {
+// never adds. `then` hears the key of every add and delete that was applied (a delete of a
+// key not held too), so a caller need not read the record again.
+template <class Record, class FollowUp = NoFollowUp>
+RecordResult SyncInventory(const DataRecord& record, std::map<int32_t, Record>& map, std::size_t keyField,
+                           const FollowUp& then = {}) {
   // Out-parameter readers: a returned optional costs a stall on every record.
   int32_t action = 0;
   if (!codec::ParseInt32(record.ST, action)) return replies::NotANumber("the inventory action", record.ST);
@@ -154,6 +162,7 @@ RecordResult SyncInventory(const DataRecord& record, std::map<int32_t, Record>& 
       const bool held = at != map.end() && at->first == key;
       if (!held) MissingKey(record, "delete", key);
       Leave(record, map, key, held ? Remove(map, at) : at);
+      then.Deleted(key);
       return {};
     }
     case InvenAction::add:
@@ -163,12 +172,13 @@ RecordResult SyncInventory(const DataRecord& record, std::map<int32_t, Record>& 
       if constexpr (std::is_same_v<typename Record::value_type, std::string>) {
         // A text record cannot fail once cut, so it is written straight into its entry.
         constexpr std::size_t kWidth = replies::RecordWidth(static_cast<const Record*>(nullptr));
-        std::array<std::string_view, kWidth> parts;
+        std::array<replies::PartView, kWidth> parts;
         int32_t key = 0;
         if (!replies::CutKeyedParts(record.Data, keyField, parts, key, why)) return RecordResult::Fail(std::move(why));
         Record* into = Entry(record, map, key, update);
         if (into != nullptr) {
           replies::FillTextRecord(parts, *into);
+          if (!update) then.Added(key);
         } else {
           MissingKey(record, "update", key);
         }
@@ -179,6 +189,7 @@ RecordResult SyncInventory(const DataRecord& record, std::map<int32_t, Record>& 
         Record* into = Entry(record, map, read->key, update);
         if (into != nullptr) {
           *into = read->record;
+          if (!update) then.Added(read->key);
         } else {
           MissingKey(record, "update", read->key);
         }
@@ -196,20 +207,15 @@ RecordResult GameManagerItemsPart::Record_characterdata_inventory_girl(const Dat
 }
 
 RecordResult GameManagerItemsPart::Record_characterdata_inventory_items(const DataRecord& record) {
-  playerinfo& player = Player(ControllerOf(*this));
-  RecordResult result = SyncInventory(record, player.inventory_item, 1);
   // The item list meets the items in the order they arrived: an add takes the next place
   // (a replaced entry keeps its own), a delete gives its place up.
-  int32_t action = 0;
-  int32_t key = 0;
-  if (result.step() == RecordResult::Step::fail || !codec::ParseInt32(record.ST, action)) return result;
-  if (action == static_cast<int32_t>(InvenAction::add) && codec::ParseInt32(net::FieldAt(record.Data, 1, '#'), key) &&
-      player.inventory_item.contains(key)) {
-    player.NoteItemArrival(key);
-  } else if (action == static_cast<int32_t>(InvenAction::del) && codec::ParseInt32(record.Data, key)) {
-    player.inventory_item_arrival.erase(key);
-  }
-  return result;
+  struct Arrivals {
+    playerinfo& player;
+    void Added(int32_t key) const { player.NoteItemArrival(key); }
+    void Deleted(int32_t key) const { player.inventory_item_arrival.erase(key); }
+  };
+  playerinfo& player = Player(ControllerOf(*this));
+  return SyncInventory(record, player.inventory_item, 1, Arrivals{player});
 }
 
 RecordResult GameManagerItemsPart::Record_characterdata_inventory_items2(const DataRecord& record) {

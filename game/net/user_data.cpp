@@ -15,6 +15,7 @@
 #include "engine/ui/widgets.h"
 #include "game/client/text_manager.h"
 #include "game/client/util.h"
+#include "game/data/field_write.h"
 #include "game/data/separator_scan.h"
 #include "game/net/controller_hooks.h"
 #include "game/net/game_manager.h"
@@ -82,7 +83,7 @@ bool ReadFields(std::span<const std::string_view, kFieldsOf<Record>> fields, Rec
   if constexpr (std::is_same_v<FieldOf<Record>, std::string>) {
     // A re-read mostly brings the same texts; leaving those alone spares writing the records back.
     for (size_t i = 0; i < fields.size(); ++i) {
-      if (!net::SameText(record[i], fields[i])) record[i].assign(fields[i]);
+      if (!net::SameField(record[i], fields[i])) net::WriteField(record[i], fields[i]);
     }
   } else {
     for (size_t i = 0; i < fields.size(); ++i) {
@@ -114,6 +115,11 @@ bool CheckRecordList(std::string_view section, size_t keyField, CheckedList<Reco
   constexpr size_t kFields = kFieldsOf<Record>;
   // Keys come in ascending order from the server, so a set is built only once one does not.
   std::unordered_set<int32_t> seen;
+  // Fields are mostly a byte or more, so a record takes two bytes a field: room for that many
+  // records spares the regrowth.
+  const size_t most = section.size() / (2 * kFields) + 1;
+  out.keys.reserve(most);
+  if constexpr (CheckedList<Record>::kParsed) out.records.reserve(most);
   return ForEachRecord<kFields>(section, [&](const auto& fields, size_t count) {
     if (count < kFields) {
       why = "a record has " + std::to_string(count) + " fields of " + std::to_string(kFields);
@@ -171,11 +177,13 @@ void RebuildRecordList(std::string_view section, const CheckedList<Record>& chec
   }
   // Taking out the old records one by one and allocating the new ones costs the most when
   // most of them go (a list of new keys); then the list is appended in order to a new map.
+  // Either way gives the same records, so the count stops once it has its answer.
   size_t kept = 0;
   auto old = live.begin();
   for (const int32_t key : checked.keys) {
     while (old != live.end() && old->first < key) ++old;
-    if (old != live.end() && old->first == key) ++kept;
+    if (old == live.end()) break;
+    if (old->first == key && 2 * ++kept >= live.size()) break;
   }
   if (2 * kept < live.size()) {
     // The old entries are taken over under the new keys, so the list allocates nothing
@@ -205,6 +213,30 @@ void RebuildRecordList(std::string_view section, const CheckedList<Record>& chec
     return (at++)->second;
   });
   live.erase(at, live.end());
+}
+
+// The items' places follow the list's order, not their keys: the place of the i-th key is i.
+// A list in key order, as the server sends it, leaves places that already stand so alone (a
+// re-read allocates nothing) and otherwise appends its places in order to the emptied map.
+// Small entries are freed and made again faster than they are taken out one by one, which
+// rebalances the tree each time.
+void PlaceItemArrivals(const CheckedList<::playerinfo::ItemRecord>& items, ::playerinfo& p) {
+  std::map<int32_t, uint64_t>& places = p.inventory_item_arrival;
+  const std::vector<int32_t>& keys = items.keys;
+  if (!items.ascending) {
+    places.clear();
+    p.inventory_item_arrivals = 0;
+    for (const int32_t key : keys) p.NoteItemArrival(key);
+    return;
+  }
+  if (places.size() == keys.size() && p.inventory_item_arrivals == keys.size()) {
+    size_t i = 0;
+    for (auto at = places.begin(); at != places.end() && at->first == keys[i] && at->second == i; ++at) ++i;
+    if (i == keys.size()) return;
+  }
+  places.clear();
+  for (size_t i = 0; i < keys.size(); ++i) places.emplace_hint(places.end(), keys[i], i);
+  p.inventory_item_arrivals = keys.size();
 }
 
 // The checks of the seven record lists of the reply.
@@ -274,10 +306,7 @@ struct UserDataCheck {
       RebuildRecordList(s[section], checked, p.*member);
       return true;
     });
-    // The items' places follow the list's order, not their keys.
-    p.inventory_item_arrival.clear();
-    p.inventory_item_arrivals = 0;
-    for (const int32_t key : lists.item.keys) p.NoteItemArrival(key);
+    PlaceItemArrivals(lists.item, p);
     p.postbox.clear();
     p.userRankPoint.assign(rankPoint);
     p.LegendEventData.clear();

@@ -1,14 +1,21 @@
 #pragma once
 
 #include <array>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
 #include <utility>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+#include "game/data/field_write.h"
 #include "game/data/text_fields.h"
 #include "game/data/util_codec.h"
 
@@ -26,14 +33,13 @@ constexpr std::size_t RecordWidth(const std::array<T, N>*) {
   return N;
 }
 
-// The first `sep` of `text` at or after `from`, or npos. Fields are a few bytes long, which a
-// plain loop reads faster than a library call for each.
-inline std::size_t FindInField(std::string_view text, char sep, std::size_t from) {
-  for (std::size_t i = from; i < text.size(); ++i) {
-    if (text[i] == sep) return i;
-  }
-  return std::string_view::npos;
-}
+// One '#'-part of a record, as a pointer and a length. Unlike a std::string_view it is
+// trivially made, so an array of parts costs no zeroing on every record.
+struct PartView {
+  const char* data;
+  std::size_t size;
+  operator std::string_view() const { return {data, size}; }
+};
 
 template <class Record>
 struct KeyedRecord {
@@ -41,23 +47,61 @@ struct KeyedRecord {
   Record record{};
 };
 
+// Bit k set where p[k] is '#', for the 16 bytes at `p`.
+inline uint32_t HashMask16(const char* p) {
+#if defined(__SSE2__)
+  const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+  return static_cast<uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, _mm_set1_epi8('#'))));
+#else
+  uint32_t mask = 0;
+  for (int k = 0; k < 16; ++k) mask |= static_cast<uint32_t>(p[k] == '#') << k;
+  return mask;
+#endif
+}
+
 // Cuts the record held in `text` into its first `Width` '#'-parts (parts beyond are
 // ignored, an empty part is an empty view) and parses the key from part `keyField`. False,
 // with the fault in `why` (never a field's value), for fewer parts than the width or a key
-// that is not a number. Nothing is allocated but the message.
+// that is not a number. Nothing is allocated but the message. The separators are found 16
+// bytes at a time; no byte outside `text` is read.
 template <std::size_t Width>
-bool CutKeyedParts(std::string_view text, std::size_t keyField, std::array<std::string_view, Width>& parts,
-                   int32_t& key, std::string& why) {
+bool CutKeyedParts(std::string_view text, std::size_t keyField, std::array<PartView, Width>& parts, int32_t& key,
+                   std::string& why) {
+  const char* const p = text.data();
+  const std::size_t n = text.size();
+  std::size_t count = 0;
   std::size_t start = 0;
-  for (std::size_t i = 0; i < Width; ++i) {
-    if (start > text.size()) {
-      why = "the record has " + std::to_string(i) + " fields of " + std::to_string(Width);
-      return false;
+  // Closes a part at every separator of `mask` (bit k: offset base + k); true once all are cut.
+  const auto take = [&](uint32_t mask, std::size_t base) {
+    for (; mask != 0; mask &= mask - 1) {
+      const std::size_t at = base + static_cast<std::size_t>(std::countr_zero(mask));
+      parts[count++] = {p + start, at - start};
+      start = at + 1;
+      if (count == Width) return true;
     }
-    std::size_t end = FindInField(text, '#', start);
-    if (end == std::string_view::npos) end = text.size();
-    parts[i] = text.substr(start, end - start);
-    start = end + 1;
+    return false;
+  };
+  bool cut = false;
+  std::size_t i = 0;
+  for (; !cut && i + 16 <= n; i += 16) cut = take(HashMask16(p + i), i);
+  if (!cut && i < n) {
+    const std::size_t rest = n - i;
+    uint32_t mask = 0;
+    if (n >= 16) {
+      // The last 16 bytes of the text, of which the first 16 - rest were read already.
+      mask = HashMask16(p + n - 16) >> (16 - rest);
+    } else {
+      char tail[16] = {};
+      std::memcpy(tail, p + i, rest);
+      mask = HashMask16(tail);
+    }
+    cut = take(mask, i);
+  }
+  // The part after the last separator runs to the end of the text.
+  if (!cut) parts[count++] = {p + start, n - start};
+  if (count < Width) {
+    why = "the record has " + std::to_string(count) + " fields of " + std::to_string(Width);
+    return false;
   }
   if (!codec::ParseInt32(parts[keyField], key)) {
     why = "the record key (field " + std::to_string(keyField) + ") is not a number";
@@ -69,10 +113,38 @@ bool CutKeyedParts(std::string_view text, std::size_t keyField, std::array<std::
 // Writes the parts into a text record, only those that differ, so that an update that
 // changes little writes little. Cannot fail.
 template <class Record, std::size_t Width>
-void FillTextRecord(const std::array<std::string_view, Width>& parts, Record& record) {
+void FillTextRecord(const std::array<PartView, Width>& parts, Record& record) {
   for (std::size_t i = 0; i < Width; ++i) {
-    if (!net::SameText(record[i], parts[i])) record[i].assign(parts[i]);
+    if (!net::SameField(record[i], parts[i])) net::WriteField(record[i], parts[i]);
   }
+}
+
+// Reads the first `Width` '#'-parts of `text` as numbers in one pass, for the common record
+// whose every one of them is a short decimal (an optional '-' and 1 to 9 digits). False for
+// anything else (another form of number, a short record, a fault), which the general reader
+// then reads; `values` is scratch until true.
+template <std::size_t Width>
+bool ReadShortNumbers(std::string_view text, int32_t (&values)[Width]) {
+  const char* p = text.data();
+  const char* const end = p + text.size();
+  for (std::size_t i = 0; i < Width; ++i) {
+    const bool negative = p != end && *p == '-';
+    if (negative) ++p;
+    const char* const digits = p;
+    int32_t value = 0;
+    for (; p != end && p - digits < 9; ++p) {
+      const unsigned digit = static_cast<unsigned char>(*p) - unsigned{'0'};
+      if (digit > 9) break;
+      value = value * 10 + static_cast<int32_t>(digit);
+    }
+    if (p == digits) return false;
+    // The part must end here: at its separator, or at the end of the text.
+    if (p != end && *p != '#') return false;
+    if (p == end && i + 1 < Width) return false;
+    values[i] = negative ? -value : value;
+    if (p != end) ++p;
+  }
+  return true;
 }
 
 // Reads the record held in `text`: cut as CutKeyedParts does, text fields copied as they
@@ -85,7 +157,15 @@ std::optional<KeyedRecord<Record>> ReadKeyedRecord(std::string_view text, std::s
   static_assert(std::is_same_v<Field, std::string> || std::is_same_v<Field, int32_t>,
                 "records hold texts or 32-bit integers");
   KeyedRecord<Record> out;
-  std::array<std::string_view, kWidth> parts;
+  if constexpr (std::is_same_v<Field, int32_t>) {
+    int32_t values[kWidth];
+    if (ReadShortNumbers(text, values)) {
+      for (std::size_t i = 0; i < kWidth; ++i) out.record[i] = values[i];
+      out.key = values[keyField];
+      return out;
+    }
+  }
+  std::array<PartView, kWidth> parts;
   if (!CutKeyedParts(text, keyField, parts, out.key, why)) return std::nullopt;
   if constexpr (std::is_same_v<Field, std::string>) {
     FillTextRecord(parts, out.record);

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <map>
 #include <string>
+#include <string_view>
 
 #include "engine/core/object.h"
 #include "engine/ui/click_list.h"
@@ -9,6 +11,7 @@
 #include "game/data/game_data_manager.h"
 #include "game/data/game_grid.h"
 #include "game/data/player/slot_array.h"
+#include "game/data/text_fields.h"
 #include "game/data/playerinfo.h"
 #include "game/events/process_button_event_data_part.h"
 #include "game/net/game_manager.h"
@@ -268,6 +271,13 @@ TEST_F(UserData, ReReadReplacesEveryInventory) {
       {"5#1#1#0#0#0,5#2#2#0#0#0,5#4#3#0#0#0,5#6#4#0#0#0", {{1, 1}, {2, 2}, {4, 3}, {6, 4}}},
       {"6#1#1#0#0#0,6#2#2#0#0#0,6#3#3#0#0#0,6#4#4#0#0#0,6#5#5#0#0#0,6#6#6#0#0#0",
        {{1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 5}, {6, 6}}},
+      // The same keys again: the places stand.
+      {"7#1#1#0#0#0,7#2#2#0#0#0,7#3#3#0#0#0,7#4#4#0#0#0,7#5#5#0#0#0,7#6#6#0#0#0",
+       {{1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 5}, {6, 6}}},
+      // Out of key order after the same keys.
+      {"8#3#1#0#0#0,8#1#2#0#0#0,8#2#3#0#0#0", {{1, 2}, {2, 3}, {3, 1}}},
+      // In key order again after places out of key order.
+      {"9#1#1#0#0#0,9#2#2#0#0#0,9#5#3#0#0#0", {{1, 1}, {2, 2}, {5, 3}}},
   };
   for (const auto& c : cases) {
     ASSERT_TRUE(test_support::ReceiveUserData(*game, UserDataReply({{3, c.items}, {2, "3#6#2#2#2#2#2"}}))) << c.items;
@@ -277,6 +287,15 @@ TEST_F(UserData, ReReadReplacesEveryInventory) {
       got.emplace_back(key, record[2]);
     }
     EXPECT_EQ(got, c.keyAndSlot) << c.items;
+    // Every item's place is where the list names it, whether the places are kept or made anew.
+    std::map<int32_t, uint64_t> places;
+    for (std::string_view record : net::SplitView(c.items, ',')) {
+      if (record.empty()) continue;
+      const uint64_t place = places.size();
+      places[std::stoi(std::string(net::FieldAt(record, 1, '#')))] = place;
+    }
+    EXPECT_EQ(Player(*game).inventory_item_arrival, places) << c.items;
+    EXPECT_EQ(Player(*game).inventory_item_arrivals, places.size()) << c.items;
     ASSERT_EQ(Player(*game).inventory_girl.size(), 1u);
     EXPECT_EQ(Player(*game).inventory_girl.at(6)[0], "3");
   }

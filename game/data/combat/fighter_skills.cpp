@@ -136,9 +136,10 @@ int32_t FighterSkills::DrawnTotal(size_t k) const {
   int32_t skillBleedCount = 0;
   const Drawn* first = byKind_.data() + kindStart_[k];
   const Drawn* last = byKind_.data() + kindStart_[k + 1];
+  RandomSource& random = GameRandom();
   for (const Drawn* e = first; e != last; ++e) {
     const Drawn& d = *e;
-    if (d.chance != 0 && GameRandom().Draw10000() >= d.chance) continue;
+    if (d.chance != 0 && random.Draw10000() >= d.chance) continue;
     if (d.kind == kBleedCount) {
       skillBleedCount = BleedingRule(skillBleedCount, d.value);
     } else {

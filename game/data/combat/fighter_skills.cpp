@@ -175,7 +175,7 @@ const FighterSkills& FighterSkillsCache::Get(std::string_view skilldatas, std::s
       return e.skills;
     }
   }
-  if (entries_.size() >= kCapacity) {
+  if (entries_.size() >= capacity_) {
     const auto oldest = std::min_element(entries_.begin(), entries_.end(),
                                          [](const auto& a, const auto& b) { return a->lastUse < b->lastUse; });
     entries_.erase(oldest);

@@ -114,39 +114,37 @@ DamageOut LiveTeamBattleModel::GetDamage(const DamageCall& c, GirlObject& a, Gir
   return PlayerinfoCombat::getdamage(in, attacker, defender, a.girlBuff, d.girlBuff, at.teambuff, defenderBuff);
 }
 
-// Opens a model scope (`begin`) unless one of its kind is open, and closes what it opened.
+// Opens a model scope (`Begin`) unless one of its kind is open, and closes what it opened.
+template <bool TeamBattleKernel::*Open, void (TeamBattleModel::*Begin)(const Team&, const Team&),
+          void (TeamBattleModel::*End)()>
 class TeamBattleKernel::ModelScope {
  public:
-  using Begin = void (TeamBattleModel::*)(const Team&, const Team&);
-  using End = void (TeamBattleModel::*)();
-  ModelScope(TeamBattleKernel& k, bool& open, Begin begin, End end) : k_(k), open_(open), end_(open ? nullptr : end) {
-    if (end_ == nullptr) return;
-    open_ = true;
-    (k_.model_.*begin)(k_.MyTeam, k_.EnemyTeam);
+  explicit ModelScope(TeamBattleKernel& k) : k_(k), outer_(!(k.*Open)) {
+    if (!outer_) return;
+    k_.*Open = true;
+    (k_.model_.*Begin)(k_.MyTeam, k_.EnemyTeam);
   }
   ~ModelScope() {
-    if (end_ == nullptr) return;
-    (k_.model_.*end_)();
-    open_ = false;
+    if (!outer_) return;
+    (k_.model_.*End)();
+    k_.*Open = false;
   }
   ModelScope(const ModelScope&) = delete;
   ModelScope& operator=(const ModelScope&) = delete;
 
  private:
   TeamBattleKernel& k_;
-  bool& open_;
-  End end_;
+  bool outer_;
 };
 
-class TeamBattleKernel::HitScope : public ModelScope {
- public:
-  explicit HitScope(TeamBattleKernel& k) : ModelScope(k, k.inHit_, &TeamBattleModel::BeginHit, &TeamBattleModel::EndHit) {}
+class TeamBattleKernel::HitScope
+    : public ModelScope<&TeamBattleKernel::inHit_, &TeamBattleModel::BeginHit, &TeamBattleModel::EndHit> {
+  using ModelScope::ModelScope;
 };
 
-class TeamBattleKernel::FightScope : public ModelScope {
- public:
-  explicit FightScope(TeamBattleKernel& k)
-      : ModelScope(k, k.inFight_, &TeamBattleModel::BeginFight, &TeamBattleModel::EndFight) {}
+class TeamBattleKernel::FightScope
+    : public ModelScope<&TeamBattleKernel::inFight_, &TeamBattleModel::BeginFight, &TeamBattleModel::EndFight> {
+  using ModelScope::ModelScope;
 };
 
 CriticalRoll TeamBattleKernel::GetCritical(bool isMe) {

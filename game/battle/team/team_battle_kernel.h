@@ -213,6 +213,8 @@ class TeamBattleKernel {
                                                                     : model_.SideTotal(side, kind);
   }
   void EmergencyShield(Team& team, bool isMyTeam);
+  template <bool TeamBattleKernel::*Open, void (TeamBattleModel::*Begin)(const Team&, const Team&),
+            void (TeamBattleModel::*End)()>
   class ModelScope;
   // Holds both sides' skills in the model while it lives; an inner scope leaves them held.
   class HitScope;

@@ -215,12 +215,15 @@ int64_t TeamBattleKernel::Hit(bool isMe, int32_t cricount, DamageOut& out) {
   call.attacker = &at;
   call.defender = &de;
   call.cricount = cricount;
-  int32_t quorum = 0;
-  for (const GirlObject& g : at.girls) {
-    if (g.girlID == 44 || g.girlID == 48) quorum += 1;
-    if (g.girlID == 56) quorum += 3;
+  // Only the girl with id 43 counts the quorum.
+  if (a.girlID == 43) {
+    int32_t quorum = 0;
+    for (const GirlObject& g : at.girls) {
+      if (g.girlID == 44 || g.girlID == 48) quorum += 1;
+      if (g.girlID == 56) quorum += 3;
+    }
+    call.quorupcount = quorum >= 1 ? quorum : 0;
   }
-  call.quorupcount = a.girlID == 43 && quorum >= 1 ? quorum : 0;
   for (const GirlObject& g : de.girls) call.firstattackpass = call.firstattackpass || g.girlID == 44;
   int32_t& counter = isMe ? myattackcount : enemyattackcount;
   call.hitcount = counter;

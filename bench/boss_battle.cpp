@@ -1,6 +1,6 @@
 // A boss battle's one-kill: every girl of a 30-girl roster strikes the crack's boss in one
-// sequence (a critical step and a hit each), as the battle runs it, with a fresh skill
-// model for every call as the battle makes them, and with one model for the whole battle.
+// sequence (a critical step and a hit each), as the battle runs it, with one skill model
+// for the whole battle as the battles keep it, and with a fresh model for every call.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -112,7 +112,7 @@ void BM_OneKill(benchmark::State& state) {
   SetGameRandom(nullptr);
   GDM::ResetForTesting();
 }
-// Argument: 1 a model per call, as the battles make them; 0 one model for the battle.
+// Argument: 1 a model per call; 0 one model for the battle, as the battles keep it.
 BENCHMARK(BM_OneKill)->ArgName("model_per_call")->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -208,6 +208,11 @@ TEST_F(LiveRosterTest, LiveFightMatchesTheTextFormDrawForDraw) {
       teambattle::DamageOut out;
       kernel.Hit(mine, kernel.CriticalStep(mine), out);
     }
+    // A second fight of the same model over other lists in the same slots: nothing held
+    // from the first may answer for them.
+    kernel.MyTeam = team(3);
+    kernel.EnemyTeam = team(1);
+    kernel.ResolveHalfTurns(false, 60);
     SetGameRandom(&random_);
     return Run{log.hits, skillRandom.draws, battleRandom.draws};
   };

@@ -13,6 +13,7 @@
 #include "engine/core/routine.h"
 #include "engine/ui/handlers.h"
 #include "engine/ui/object_ref.h"
+#include "game/battle/boss/boss_hit.h"
 #include "game/battle/boss/boss_roster.h"
 #include "game/data/columns/battle_columns.h"
 #include "game/data/player/goods_kinds.h"
@@ -188,6 +189,8 @@ class BattleFieldLegendDungeon : public eng::Behaviour {
   void on_update() override;
 
  private:
+  // Each girl's skills prepared once for the battle, not on every roll and hit.
+  bossbattle::LiveBossModel model_;
   eng::Routine pcHitStart(float time, int32_t cricount, bool isTotal);
   eng::Routine pcHitEnemy(float time, int32_t cricount, bool isTotal);
   eng::Routine pcHitStartItem(bool isTotal);

@@ -18,7 +18,13 @@ int32_t LiveBossModel::SideTotal(const Team& team, const GirlObject& girl, Skill
   if (!combat::FighterSkills::Prepares(kind)) {
     return teambattle::TextSideTotal(girl.skilldatas, team.itemPassive, team.illustration, kind);
   }
-  return skills_.Get(girl.skilldatas, team.itemPassive, team.illustration).DrawTotal(kind);
+  return Prepared(team, girl).DrawTotal(kind);
+}
+
+const combat::FighterSkills& LiveBossModel::Prepared(const Team& team, const GirlObject& girl) {
+  // A model kept for the battle then prepares each girl of the roster once.
+  skills_.FitRoster(team.girlObjects.size());
+  return skills_.Get(girl.skilldatas, team.itemPassive, team.illustration);
 }
 
 DamageOut LiveBossModel::GetDamage(const BossHitCall& c, Team& t, GirlObject& a, Monster& boss) {
@@ -39,7 +45,7 @@ DamageOut LiveBossModel::GetDamage(const BossHitCall& c, Team& t, GirlObject& a,
   in.attacker_girlGroup = GDM::somegirlTemplate(a.girlID, GDM::somegirlTemplate_::group);
   // The boss has no skills, passives, illustrations, group, defence or grade.
   static const combat::FighterSkills kBoss;
-  const combat::FighterSkills& attacker = skills_.Get(a.skilldatas, t.itemPassive, t.illustration);
+  const combat::FighterSkills& attacker = Prepared(t, a);
   return PlayerinfoCombat::getdamage(in, attacker, kBoss, a.girlBuff, boss.monsterBuff, t.teambuff, boss.teambuff);
 }
 

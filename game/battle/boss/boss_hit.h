@@ -47,6 +47,7 @@ class LiveBossModel final : public BossModel {
   DamageOut GetDamage(const BossHitCall& call, Team& team, GirlObject& girl, Monster& boss) override;
 
  private:
+  const combat::FighterSkills& Prepared(const Team& team, const GirlObject& girl);
   combat::FighterSkillsCache skills_;
 };
 

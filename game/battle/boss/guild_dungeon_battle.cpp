@@ -243,8 +243,7 @@ void battlefield::OnClickGirlAttack() {
 }
 
 void battlefield::ExcuteAttack() {
-  bossbattle::LiveBossModel model;
-  const int32_t cri = bossbattle::CriticalStep(model, Random(), MyTeam);
+  const int32_t cri = bossbattle::CriticalStep(model_, Random(), MyTeam);
   start_routine(pcHitStart(0, cri));
 }
 
@@ -266,10 +265,9 @@ eng::Routine battlefield::pcHitEnemy(float time, int32_t cricount) {
   PrepareHit(PVPFieldObj.get());
   co_await eng::seconds(time);
   AllowBackKey(false);
-  bossbattle::LiveBossModel model;
   const GirlObject& girl = MyTeam.GetMyTurn();
   const bossbattle::BossHit hit =
-      bossbattle::PcHitEnemy(model, Random(), MyTeam, monster, myattackcount, cricount, girl.damage,
+      bossbattle::PcHitEnemy(model_, Random(), MyTeam, monster, myattackcount, cricount, girl.damage,
                              bossbattle::BattleType::Guild, bossbattle::Reporting::guild);
   isOnDamage = true;
   ShowHit(*this, PVPFieldObj.get(), hit, cricount, monster);

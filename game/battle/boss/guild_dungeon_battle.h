@@ -8,6 +8,7 @@
 #include "engine/core/handle.h"
 #include "engine/core/routine.h"
 #include "engine/ui/handlers.h"
+#include "game/battle/boss/boss_hit.h"
 #include "game/battle/boss/boss_roster.h"
 
 class RandomSource;
@@ -88,6 +89,8 @@ class battlefield : public eng::Behaviour {
   void on_update() override;
 
  private:
+  // Each girl's skills prepared once for the battle, not on every roll and hit.
+  bossbattle::LiveBossModel model_;
   eng::Routine pcHitReady(float time, bool isReady);
   eng::Routine pcHitStart(float time, int32_t cricount);
   eng::Routine pcHitEnemy(float time, int32_t cricount);

@@ -63,10 +63,9 @@ int64_t HpField(std::string_view data, size_t n) {
 
 int32_t BattleFieldLegendDungeon::GetCritical(bool isMe) {
   if (!isMe) return Rand().Draw10000() < 2500 ? 1 : 0;
-  bossbattle::LiveBossModel model;
   const GirlObject& girl = MyTeam.GetMyTurn();
-  const int32_t c = model.SideTotal(MyTeam, girl, bossbattle::SkillKind::critical_rate);
-  const int32_t f = model.SideTotal(MyTeam, girl, bossbattle::SkillKind::finishattackspawnrate);
+  const int32_t c = model_.SideTotal(MyTeam, girl, bossbattle::SkillKind::critical_rate);
+  const int32_t f = model_.SideTotal(MyTeam, girl, bossbattle::SkillKind::finishattackspawnrate);
   return static_cast<int32_t>(bossbattle::RollCritical(Rand(), c, MyTeam.teambuff.crirate, f));
 }
 
@@ -148,14 +147,13 @@ int64_t BattleFieldLegendDungeon::pchitenemy(int32_t cricount, int32_t& chainAtt
   const std::string data = p != nullptr ? p->LegendDungeonData : std::string();
   Monster monster;
   monster.SetData(HpField(data, 1), HpField(data, 2));
-  bossbattle::LiveBossModel model;
   bossbattle::BossHitCall call;
   call.attackValue = girl.GetDamage();
   call.cricount = cricount;
   call.quorupcount = bossbattle::QuorumCount(MyTeam, girl.girlID);
   call.hitcount = 0;
   call.battleType = bossbattle::BattleType::Legend;
-  const bossbattle::DamageOut out = model.GetDamage(call, MyTeam, girl, monster);
+  const bossbattle::DamageOut out = model_.GetDamage(call, MyTeam, girl, monster);
   chainAttack = out.chainAttack;
   brokenShield = out.brokenShield;
   reflectdamage = out.reflectdamage;
@@ -163,7 +161,7 @@ int64_t BattleFieldLegendDungeon::pchitenemy(int32_t cricount, int32_t& chainAtt
   bombdamage = out.bombdamage;
   MyTeam.CurHP = std::clamp<int64_t>(SatSub(MyTeam.CurHP, out.reflectdamage), 0, std::max<int64_t>(MyTeam.MaxHP, 0));
   // Any positive drain refills the team to its maximum, as recorded.
-  const int32_t drain = model.SideTotal(MyTeam, girl, bossbattle::SkillKind::bloodsucking_rate);
+  const int32_t drain = model_.SideTotal(MyTeam, girl, bossbattle::SkillKind::bloodsucking_rate);
   if (drain > 0) {
     MyTeam.CurHP = std::min(SatAdd(MyTeam.CurHP, SatMul(drain, SatSub(MyTeam.MaxHP, MyTeam.CurHP))), MyTeam.MaxHP);
   }

@@ -174,8 +174,7 @@ void BattleFieldOnePunch::OnClickGirlAttack() {
   if (isPlayAttack || !PVPFieldObj.alive()) return;
   isPlayAttack = true;
   ui::SetActive(Part("PC/ButtonAttack"), false);
-  bossbattle::LiveBossModel model;
-  start_routine(pcHitStart(0, bossbattle::CriticalStep(model, Random(), MyTeam)));
+  start_routine(pcHitStart(0, bossbattle::CriticalStep(model_, Random(), MyTeam)));
 }
 
 eng::Routine BattleFieldOnePunch::pcHitStart(float time, int32_t cricount) {
@@ -183,11 +182,10 @@ eng::Routine BattleFieldOnePunch::pcHitStart(float time, int32_t cricount) {
   const float hitDelay = ShowAttackStart(PVPFieldObj.get(), MyTeam, cricount, true);
   Play(SoundType::Voice_GirlOnAttack);
   // The damage goes out as the hit starts; the dummy boss has no HP to lose.
-  bossbattle::LiveBossModel model;
   const bossbattle::GirlObject& g = MyTeam.GetMyTurn();
   const int64_t keepHp = monster.CurHP;
   const bossbattle::BossHit hit = bossbattle::PcHitEnemy(
-      model, Random(), MyTeam, monster, myattackcount, cricount,
+      model_, Random(), MyTeam, monster, myattackcount, cricount,
       bossbattle::PoweredAttack(g.damage, g.girlPowerUpPer, g.TotalgirlPowerUpPer), bossbattle::BattleType::OnePunch,
       bossbattle::Reporting::doubledHalf);
   monster.CurHP = keepHp;

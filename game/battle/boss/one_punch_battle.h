@@ -9,6 +9,7 @@
 #include "engine/core/handle.h"
 #include "engine/core/routine.h"
 #include "engine/ui/handlers.h"
+#include "game/battle/boss/boss_hit.h"
 #include "game/battle/boss/boss_roster.h"
 
 class RandomSource;
@@ -66,6 +67,8 @@ class BattleFieldOnePunch : public eng::Behaviour {
   void on_update() override;
 
  private:
+  // Each girl's skills prepared once for the battle, not on every roll and hit.
+  bossbattle::LiveBossModel model_;
   eng::Routine pcHitReady(float time);
   eng::Routine pcHitStart(float time, int32_t cricount);
   void settingbase();

@@ -17,9 +17,11 @@ namespace {
 using GDM = GameDataManager;
 using Girl = GDM::somegirlTemplate_;
 
-int32_t Grade(int32_t girlId) { return net::Int32Or(GDM::somegirlTemplate(girlId, Girl::grade)); }
-
 }  // namespace
+
+GirlRow RowOf(int32_t girlId) {
+  return GirlRow{GDM::somegirlTemplate(girlId, Girl::group), net::Int32Or(GDM::somegirlTemplate(girlId, Girl::grade))};
+}
 
 int32_t TextSideTotal(std::string_view skilldatas, std::string_view itemPassive, std::string_view illustration,
                       SkillKind kind) {
@@ -30,7 +32,7 @@ int32_t TextSideTotal(std::string_view skilldatas, std::string_view itemPassive,
   return static_cast<int32_t>(sum);
 }
 
-int32_t LiveTeamBattleModel::SideTotal(const Team& side, SkillKind kind) {
+int32_t LiveTeamBattleModel::UnheldSideTotal(const Team& side, SkillKind kind) {
   const GirlObject& girl = side.GetMyTurn();
   if (!combat::FighterSkills::Prepares(kind)) return TextSideTotal(girl.skilldatas, side.itemPassive, side.illustration, kind);
   return Prepared(girl, side).DrawTotal(kind);
@@ -38,6 +40,12 @@ int32_t LiveTeamBattleModel::SideTotal(const Team& side, SkillKind kind) {
 
 PlayerinfoCombat::HitInput HitBetween(const DamageCall& c, const GirlObject& a, const GirlObject& d,
                                       PlayerinfoCombat::BattleType type, bool myteambest1) {
+  return HitBetween(c, a, d, type, myteambest1, RowOf(a.girlID), RowOf(d.girlID));
+}
+
+PlayerinfoCombat::HitInput HitBetween(const DamageCall& c, const GirlObject& a, const GirlObject& d,
+                                      PlayerinfoCombat::BattleType type, bool myteambest1, const GirlRow& ar,
+                                      const GirlRow& dr) {
   const Team& at = *c.attacker;
   const Team& de = *c.defender;
   PlayerinfoCombat::HitInput in;
@@ -53,12 +61,18 @@ PlayerinfoCombat::HitInput HitBetween(const DamageCall& c, const GirlObject& a, 
   in.enemymaxhp = de.MaxHP;
   in.battleType = type;
   in.myteambest1 = myteambest1;
-  in.attacker_girlGroup = GDM::somegirlTemplate(a.girlID, Girl::group);
-  in.defender_girlGroup = GDM::somegirlTemplate(d.girlID, Girl::group);
+  in.attacker_girlGroup = ar.group;
+  in.defender_girlGroup = dr.group;
   in.enermyGirlDefense = d.girlDefense;
-  in.AttackerGrade = Grade(a.girlID);
-  in.DefenderGrade = Grade(d.girlID);
+  in.AttackerGrade = ar.grade;
+  in.DefenderGrade = dr.grade;
   return in;
+}
+
+void LiveTeamBattleModel::BeginFight(const Team& first, const Team& second) {
+  fight_ = {};
+  fight_[0].team = &first;
+  fight_[1].team = &second;
 }
 
 void LiveTeamBattleModel::BeginHit(const Team& first, const Team& second) {
@@ -68,48 +82,80 @@ void LiveTeamBattleModel::BeginHit(const Team& first, const Team& second) {
   for (size_t i = 0; i < 2; ++i) {
     const Team& t = *sides[i];
     const GirlObject& g = t.GetMyTurn();
-    size_t& hint = hints_[i][static_cast<size_t>(t.TurnIdex) % 3];
-    held_[i] = Held{&t, &g, &skills_.Get(g.skilldatas, t.itemPassive, t.illustration, &hint)};
+    const auto slot = static_cast<size_t>(t.TurnIdex) % 3;
+    FightSide* f = fight_[i].team == &t ? &fight_[i] : fight_[1 - i].team == &t ? &fight_[1 - i] : nullptr;
+    if (f != nullptr && f->girls[slot].skills != nullptr) {
+      held_[i] = Held{&t, &g, f->girls[slot].skills, &f->girls[slot].row};
+      continue;
+    }
+    const combat::FighterSkills& skills = skills_.Get(g.skilldatas, t.itemPassive, t.illustration, &hints_[i][slot]);
+    held_[i] = Held{&t, &g, &skills};
+    if (f != nullptr) {
+      f->girls[slot] = FightGirl{&skills, RowOf(g.girlID)};
+      held_[i].row = &f->girls[slot].row;
+    }
   }
 }
 
 DamageOut LiveTeamBattleModel::GetDamage(const DamageCall& c, GirlObject& a, GirlObject& d,
                                          PlayerinfoCombat::Cteambuff& defenderBuff) {
   const Team& at = *c.attacker;
+  const Team& de = *c.defender;
+  const bool best = at.bestgirldamageturn == at.TurnIdex;
+  const Held* ah = HeldFor(at);
+  const Held* dh = HeldFor(de);
+  const bool held = ah != nullptr && ah->girl == &a && dh != nullptr && dh->girl == &d;
   const PlayerinfoCombat::HitInput in =
-      HitBetween(c, a, d, PlayerinfoCombat::BattleType::PVP, at.bestgirldamageturn == at.TurnIdex);
-  const combat::FighterSkills& attacker = Prepared(a, at);
-  const combat::FighterSkills& defender = Prepared(d, *c.defender);
+      held && ah->row != nullptr && dh->row != nullptr
+          ? HitBetween(c, a, d, PlayerinfoCombat::BattleType::PVP, best, *ah->row, *dh->row)
+          : HitBetween(c, a, d, PlayerinfoCombat::BattleType::PVP, best);
+  const combat::FighterSkills& attacker = held ? *ah->skills : Prepared(a, at);
+  const combat::FighterSkills& defender = held ? *dh->skills : Prepared(d, de);
   return PlayerinfoCombat::getdamage(in, attacker, defender, a.girlBuff, d.girlBuff, at.teambuff, defenderBuff);
 }
 
-class TeamBattleKernel::HitScope {
+// Opens a model scope (`Begin`) unless one of its kind is open, and closes what it opened.
+template <bool TeamBattleKernel::*Open, void (TeamBattleModel::*Begin)(const Team&, const Team&),
+          void (TeamBattleModel::*End)()>
+class TeamBattleKernel::ModelScope {
  public:
-  explicit HitScope(TeamBattleKernel& k) : k_(k), outer_(!k.inHit_) {
+  explicit ModelScope(TeamBattleKernel& k) : k_(k), outer_(!(k.*Open)) {
     if (!outer_) return;
-    k_.inHit_ = true;
-    k_.model_.BeginHit(k_.MyTeam, k_.EnemyTeam);
+    k_.*Open = true;
+    (k_.model_.*Begin)(k_.MyTeam, k_.EnemyTeam);
   }
-  ~HitScope() {
+  ~ModelScope() {
     if (!outer_) return;
-    k_.model_.EndHit();
-    k_.inHit_ = false;
+    (k_.model_.*End)();
+    k_.*Open = false;
   }
-  HitScope(const HitScope&) = delete;
-  HitScope& operator=(const HitScope&) = delete;
+  ModelScope(const ModelScope&) = delete;
+  ModelScope& operator=(const ModelScope&) = delete;
 
  private:
   TeamBattleKernel& k_;
   bool outer_;
 };
 
+class TeamBattleKernel::HitScope
+    : public ModelScope<&TeamBattleKernel::inHit_, &TeamBattleModel::BeginHit, &TeamBattleModel::EndHit> {
+  using ModelScope::ModelScope;
+};
+
+class TeamBattleKernel::FightScope
+    : public ModelScope<&TeamBattleKernel::inFight_, &TeamBattleModel::BeginFight, &TeamBattleModel::EndFight> {
+  using ModelScope::ModelScope;
+};
+
 CriticalRoll TeamBattleKernel::GetCritical(bool isMe) {
   const HitScope held(*this);
   // Both sides' totals are looked up (their chance rows roll), only the attacker's count.
-  const int32_t myCri = model_.SideTotal(MyTeam, SkillKind::critical_rate);
-  const int32_t enemyCri = model_.SideTotal(EnemyTeam, SkillKind::critical_rate);
-  const int32_t myFinish = model_.SideTotal(MyTeam, SkillKind::finishattackspawnrate);
-  const int32_t enemyFinish = model_.SideTotal(EnemyTeam, SkillKind::finishattackspawnrate);
+  const combat::FighterSkills* mine = model_.HeldSkills(MyTeam);
+  const combat::FighterSkills* enemy = model_.HeldSkills(EnemyTeam);
+  const int32_t myCri = Total(MyTeam, mine, SkillKind::critical_rate);
+  const int32_t enemyCri = Total(EnemyTeam, enemy, SkillKind::critical_rate);
+  const int32_t myFinish = Total(MyTeam, mine, SkillKind::finishattackspawnrate);
+  const int32_t enemyFinish = Total(EnemyTeam, enemy, SkillKind::finishattackspawnrate);
   const Team& a = Side(isMe);
   const int64_t c = static_cast<int64_t>(a.teambuff.crirate) + (isMe ? myCri : enemyCri);
   const int64_t f = isMe ? myFinish : enemyFinish;
@@ -169,18 +215,22 @@ int64_t TeamBattleKernel::Hit(bool isMe, int32_t cricount, DamageOut& out) {
   call.attacker = &at;
   call.defender = &de;
   call.cricount = cricount;
-  int32_t quorum = 0;
-  for (const GirlObject& g : at.girls) {
-    if (g.girlID == 44 || g.girlID == 48) quorum += 1;
-    if (g.girlID == 56) quorum += 3;
+  // Only the girl with id 43 counts the quorum.
+  if (a.girlID == 43) {
+    int32_t quorum = 0;
+    for (const GirlObject& g : at.girls) {
+      if (g.girlID == 44 || g.girlID == 48) quorum += 1;
+      if (g.girlID == 56) quorum += 3;
+    }
+    call.quorupcount = quorum >= 1 ? quorum : 0;
   }
-  call.quorupcount = a.girlID == 43 && quorum >= 1 ? quorum : 0;
   for (const GirlObject& g : de.girls) call.firstattackpass = call.firstattackpass || g.girlID == 44;
   int32_t& counter = isMe ? myattackcount : enemyattackcount;
   call.hitcount = counter;
   if (counter < std::numeric_limits<int32_t>::max()) ++counter;
 
   out = model_.GetDamage(call, a, d, de.teambuff);
+  const combat::FighterSkills* skills = model_.HeldSkills(at);
   // A negative result heals the defender; the shown damage stays at 0 for it.
   const int64_t dmg = out.damage > 0 ? out.damage : 0;
 
@@ -201,15 +251,15 @@ int64_t TeamBattleKernel::Hit(bool isMe, int32_t cricount, DamageOut& out) {
   if (at.CurHP > at.MaxHP) at.CurHP = at.MaxHP;
 
   // Life steal multiplies the missing HP by the whole total, so any positive total heals fully.
-  const int32_t steal = model_.SideTotal(at, SkillKind::bloodsucking_rate);
+  const int32_t steal = Total(at, skills, SkillKind::bloodsucking_rate);
   if (steal > 0) {
     const int64_t healed = SatAdd(at.CurHP, SatMul(steal, SatSub(at.MaxHP, at.CurHP)));
     at.CurHP = healed > at.MaxHP ? at.MaxHP : healed;
   }
 
-  const int32_t p1 = model_.SideTotal(at, SkillKind::poisondamage);
-  const int32_t p2 = model_.SideTotal(at, SkillKind::poisondamage_basehpper);
-  const int32_t dp = model_.SideTotal(at, SkillKind::deadlypoison);
+  const int32_t p1 = Total(at, skills, SkillKind::poisondamage);
+  const int32_t p2 = Total(at, skills, SkillKind::poisondamage_basehpper);
+  const int32_t dp = Total(at, skills, SkillKind::deadlypoison);
   bool poisoned = true;
   if (p1 > 0 || p2 > 0) {
     if (dp > 0 && display_ != nullptr) display_->ShowDeadlyPoison(defenderIsMine);
@@ -225,18 +275,18 @@ int64_t TeamBattleKernel::Hit(bool isMe, int32_t cricount, DamageOut& out) {
     if (display_ != nullptr) display_->ShowPoison(defenderIsMine);
   }
 
-  const int32_t bomb = model_.SideTotal(at, SkillKind::bombdamage);
+  const int32_t bomb = Total(at, skills, SkillKind::bombdamage);
   if (bomb > 0) {
     de.teambuff.bombdamage = bomb;
     if (display_ != nullptr) display_->ShowBomb(defenderIsMine);
   }
 
   auto bleed = [&] {
-    const bool bleeding = model_.SideTotal(at, SkillKind::bleedingforcount) > 0 || model_.SideTotal(at, SkillKind::bleeding) > 0;
+    const bool bleeding = Total(at, skills, SkillKind::bleedingforcount) > 0 || Total(at, skills, SkillKind::bleeding) > 0;
     if (bleeding && display_ != nullptr) display_->ShowBleed(defenderIsMine);
   };
   auto stun = [&] {
-    const int32_t s = model_.SideTotal(at, SkillKind::stun_rate);
+    const int32_t s = Total(at, skills, SkillKind::stun_rate);
     if (s > 0 && random_.Range(0, 10000) < static_cast<int64_t>(s) + 1000) de.teambuff.sturn = 1;
   };
   if (isMe) {
@@ -258,6 +308,8 @@ int64_t TeamBattleKernel::Hit(bool isMe, int32_t cricount, DamageOut& out) {
 }
 
 std::optional<Outcome> TeamBattleKernel::ResolveHalfTurns(bool meFirst, int32_t maxHalfTurns) {
+  // Nothing here changes a skill list, a passive, an illustration or a table.
+  const FightScope fight(*this);
   bool mine = meFirst;
   for (int32_t i = 0; i < maxHalfTurns; ++i, mine = !mine) {
     Team& a = Side(mine);

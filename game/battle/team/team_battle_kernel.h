@@ -47,17 +47,45 @@ class TeamBattleModel {
   // instead of once per total. Never nested.
   virtual void BeginHit(const Team& /*first*/, const Team& /*second*/) {}
   virtual void EndHit() {}
+  // Between `BeginHit` and `EndHit`: the side's current girl's prepared skills, whose
+  // `DrawTotal` gives what `SideTotal` gives for every kind they prepare; null where the
+  // model holds none (the caller asks `SideTotal`).
+  virtual const combat::FighterSkills* HeldSkills(const Team& /*side*/) const { return nullptr; }
+  // Between these two calls the caller changes no girl's id or skill list, neither team's
+  // item passives nor illustrations, and no table (turns, HP and buffs do change), so a model
+  // may prepare each girl once for the whole fight. Hits begin and end inside as above.
+  // Never nested.
+  virtual void BeginFight(const Team& /*first*/, const Team& /*second*/) {}
+  virtual void EndFight() {}
 };
+
+// A girl's row cells a hit reads: her group cell (empty counts as 0) and her grade.
+struct GirlRow {
+  std::string_view group;
+  int32_t grade = 0;
+};
+GirlRow RowOf(int32_t girlId);
 
 // The model over the game tables and `playerinfo::getdamage`, with each girl's skills
 // prepared once (her skill list with her team's item passives and illustrations).
 class LiveTeamBattleModel final : public TeamBattleModel {
  public:
-  int32_t SideTotal(const Team& side, SkillKind kind) override;
+  int32_t SideTotal(const Team& side, SkillKind kind) override {
+    if (combat::FighterSkills::Prepares(kind)) {
+      if (const Held* h = HeldFor(side)) return h->skills->DrawTotal(kind);
+    }
+    return UnheldSideTotal(side, kind);
+  }
   DamageOut GetDamage(const DamageCall& call, GirlObject& attackerGirl, GirlObject& defenderGirl,
                       PlayerinfoCombat::Cteambuff& defenderBuff) override;
   void BeginHit(const Team& first, const Team& second) override;
   void EndHit() override { held_ = {}; }
+  const combat::FighterSkills* HeldSkills(const Team& side) const override {
+    const Held* h = HeldFor(side);
+    return h != nullptr ? h->skills : nullptr;
+  }
+  void BeginFight(const Team& first, const Team& second) override;
+  void EndFight() override { fight_ = {}; }
   // The girl's prepared skills as a hit of her team reads them.
   const combat::FighterSkills& Prepared(const GirlObject& girl, const Team& team) {
     for (const Held& h : held_) {
@@ -67,14 +95,35 @@ class LiveTeamBattleModel final : public TeamBattleModel {
   }
 
  private:
-  // A side's current girl and her skills, looked up once for the hit under way.
+  // A side's current girl and her skills, looked up once for the hit under way; in a fight
+  // also her row cells, read once for the fight.
   struct Held {
     const Team* team = nullptr;
     const GirlObject* girl = nullptr;
     const combat::FighterSkills* skills = nullptr;
+    const GirlRow* row = nullptr;
   };
+  // A fight's girls by side and slot, each prepared at her first hit: the cache entries stay
+  // (a fight asks for at most six lists, fewer than the cache holds), and neither the lists
+  // nor the tables change while the fight lasts.
+  struct FightGirl {
+    const combat::FighterSkills* skills = nullptr;
+    GirlRow row;
+  };
+  struct FightSide {
+    const Team* team = nullptr;
+    std::array<FightGirl, 3> girls{};
+  };
+  // A hit changes no turn, so a held side's current girl is the one held.
+  const Held* HeldFor(const Team& side) const {
+    if (held_[0].team == &side) return &held_[0];
+    if (held_[1].team == &side) return &held_[1];
+    return nullptr;
+  }
+  int32_t UnheldSideTotal(const Team& side, SkillKind kind);
   combat::FighterSkillsCache skills_;
   std::array<Held, 2> held_{};
+  std::array<FightSide, 2> fight_{};
   // Where the cache keeps each girl's lists, by her side's place in `BeginHit` and her slot.
   std::array<std::array<size_t, 3>, 2> hints_{};
 };
@@ -84,6 +133,10 @@ class LiveTeamBattleModel final : public TeamBattleModel {
 PlayerinfoCombat::HitInput HitBetween(const DamageCall& call, const GirlObject& attackerGirl,
                                       const GirlObject& defenderGirl, PlayerinfoCombat::BattleType type,
                                       bool myteambest1);
+// The same with both girls' row cells already read.
+PlayerinfoCombat::HitInput HitBetween(const DamageCall& call, const GirlObject& attackerGirl,
+                                      const GirlObject& defenderGirl, PlayerinfoCombat::BattleType type,
+                                      bool myteambest1, const GirlRow& attackerRow, const GirlRow& defenderRow);
 
 // The side total of the text lists, which the prepared skills give for every kind they
 // prepare (`combat::FighterSkills::Prepares`).
@@ -154,10 +207,21 @@ class TeamBattleKernel {
 
  private:
   Team& Side(bool mine) { return mine ? MyTeam : EnemyTeam; }
+  // The side total through the skills the model holds for the hit (`held`), else asked.
+  int32_t Total(const Team& side, const combat::FighterSkills* held, SkillKind kind) {
+    return held != nullptr && combat::FighterSkills::Prepares(kind) ? held->DrawTotal(kind)
+                                                                    : model_.SideTotal(side, kind);
+  }
   void EmergencyShield(Team& team, bool isMyTeam);
+  template <bool TeamBattleKernel::*Open, void (TeamBattleModel::*Begin)(const Team&, const Team&),
+            void (TeamBattleModel::*End)()>
+  class ModelScope;
   // Holds both sides' skills in the model while it lives; an inner scope leaves them held.
   class HitScope;
   bool inHit_ = false;
+  // Holds the fight in the model while it lives (`BeginFight`).
+  class FightScope;
+  bool inFight_ = false;
 
   TeamBattleModel& model_;
   RandomSource& random_;

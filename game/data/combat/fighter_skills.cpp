@@ -133,17 +133,18 @@ void FighterSkills::DrawTotals(HitRole role, std::array<int32_t, kKindCount>& to
 
 int32_t FighterSkills::DrawnTotal(size_t k) const {
   int32_t total = fixed_[k];
-  int32_t skillBleedCount = 0;
   const Drawn* first = byKind_.data() + kindStart_[k];
   const Drawn* last = byKind_.data() + kindStart_[k + 1];
-  for (const Drawn* e = first; e != last; ++e) {
-    const Drawn& d = *e;
-    if (d.chance != 0 && GameRandom().Draw10000() >= d.chance) continue;
-    if (d.kind == kBleedCount) {
-      skillBleedCount = BleedingRule(skillBleedCount, d.value);
-    } else {
-      total = WrapAdd(total, d.value);
+  RandomSource& random = GameRandom();
+  if (static_cast<int32_t>(k) != kBleedCount) {
+    for (const Drawn* d = first; d != last; ++d) {
+      if (d->chance == 0 || random.Draw10000() < d->chance) total = WrapAdd(total, d->value);
     }
+    return total;
+  }
+  int32_t skillBleedCount = 0;
+  for (const Drawn* d = first; d != last; ++d) {
+    if (d->chance == 0 || random.Draw10000() < d->chance) skillBleedCount = BleedingRule(skillBleedCount, d->value);
   }
   return WrapAdd(total, skillBleedCount);
 }
@@ -174,7 +175,7 @@ const FighterSkills& FighterSkillsCache::Get(std::string_view skilldatas, std::s
       return e.skills;
     }
   }
-  if (entries_.size() >= kCapacity) {
+  if (entries_.size() >= capacity_) {
     const auto oldest = std::min_element(entries_.begin(), entries_.end(),
                                          [](const auto& a, const auto& b) { return a->lastUse < b->lastUse; });
     entries_.erase(oldest);

@@ -76,10 +76,14 @@ class FighterSkills {
 // while her three lists and the catalog stay as they were; a list that changes (a
 // rebuilt roster, a borrowed illustration list) is prepared again. Hits then read no
 // text, and their results are those of the text form. A returned reference stays valid
-// until the catalog changes or `kCapacity` look-ups of other lists have followed it (the
-// least recently used entry goes first).
+// until the catalog changes or as many look-ups of other lists as the cache holds have
+// followed it (the least recently used entry goes first).
 class FighterSkillsCache {
  public:
+  // Holds every fighter of a roster this large and a few borrowed lists besides.
+  void FitRoster(size_t fighters) {
+    if (fighters + kSpare > capacity_) capacity_ = fighters + kSpare;
+  }
   // `hint`, where given, is where to look first, and is set to where the lists are kept:
   // a caller that asks for the same fighter again keeps one per fighter. A stale hint only
   // costs a search.
@@ -95,8 +99,10 @@ class FighterSkillsCache {
       return skilldatas == s && itemPassive == p && illustration == i;
     }
   };
-  // Six fighters and a few borrowed lists; past that the least recently used goes.
-  static constexpr size_t kCapacity = 16;
+  // Six fighters and a few borrowed lists, unless a larger roster asks for more; past
+  // that the least recently used goes.
+  static constexpr size_t kSpare = 10;
+  size_t capacity_ = 6 + kSpare;
   std::vector<std::unique_ptr<Entry>> entries_;
   const SkillCatalog* catalog_ = nullptr;
   uint64_t revision_ = 0;

@@ -12,6 +12,18 @@ bool Component::refresh_activity() const {
     return m_active_cached;
 }
 
+void Component::operator delete(Component* component, std::destroying_delete_t) {
+    void* memory = dynamic_cast<void*>(component);
+    const std::uint32_t size = component->m_pool_size;
+    World* world = component->m_world;
+    component->~Component();
+    if (size != 0) {
+        world->m_blocks.deallocate(memory, size);
+    } else {
+        ::operator delete(memory);
+    }
+}
+
 void Component::destroy() {
     if (m_alive) world().destroy(*this);
 }

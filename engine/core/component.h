@@ -5,6 +5,7 @@
 #include "engine/core/timers.h"
 
 #include <functional>
+#include <new>
 #include <string>
 #include <string_view>
 
@@ -33,6 +34,8 @@ class Component {
 public:
     Component() = default;
     virtual ~Component() = default;
+    // One made by Object::add gives its memory back to its world.
+    static void operator delete(Component* component, std::destroying_delete_t);
     Component(const Component&) = delete;
     Component& operator=(const Component&) = delete;
 
@@ -94,6 +97,7 @@ private:
     World* m_world = nullptr;  // its object's, kept here so that hooks reach it without the object
     std::uint32_t m_slot = 0;
     std::uint32_t m_generation = 0;
+    std::uint32_t m_pool_size = 0;  // bytes from its world's pool; 0: made outside Object::add
     bool m_alive = false;
     bool m_enabled = true;
     bool m_started = false;

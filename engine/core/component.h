@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/handle.h"
+#include "engine/core/pool.h"
 #include "engine/core/routine.h"
 #include "engine/core/timers.h"
 
@@ -34,8 +35,12 @@ class Component {
 public:
     Component() = default;
     virtual ~Component() = default;
-    // One made by Object::add gives its memory back to its world.
-    static void operator delete(Component* component, std::destroying_delete_t);
+    // Each component's memory starts with a note of where it came from: Object::add takes it from
+    // its world's pool, which gets it back; any other new takes it from the heap.
+    static void* operator new(std::size_t size);
+    static void* operator new(std::size_t size, detail::BlockPool& pool);
+    static void operator delete(void* memory) noexcept;
+    static void operator delete(void* memory, detail::BlockPool& pool) noexcept;  // a constructor threw
     Component(const Component&) = delete;
     Component& operator=(const Component&) = delete;
 
@@ -97,7 +102,6 @@ private:
     World* m_world = nullptr;  // its object's, kept here so that hooks reach it without the object
     std::uint32_t m_slot = 0;
     std::uint32_t m_generation = 0;
-    std::uint32_t m_pool_size = 0;  // bytes from its world's pool; 0: made outside Object::add
     bool m_alive = false;
     bool m_enabled = true;
     bool m_started = false;

@@ -129,8 +129,7 @@ void Object::operator delete(Object* object, std::destroying_delete_t) {
     pool.deallocate(object, sizeof(Object), alignof(Object));
 }
 
-void* Object::take_block(std::size_t size) { return m_world->m_blocks.allocate(size); }
-void Object::give_block(void* block, std::size_t size) { m_world->m_blocks.deallocate(block, size); }
+detail::BlockPool& Object::blocks() { return m_world->m_blocks; }
 
 std::string Object::path() const {
     std::vector<const Object*> chain;

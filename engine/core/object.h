@@ -122,17 +122,7 @@ public:
     T& add(Args&&... args) {
         static_assert(std::is_base_of_v<Component, T>, "add<T>: T must derive from Component");
         static_assert(alignof(T) <= alignof(std::max_align_t), "add<T>: T is over-aligned");
-        static_assert(sizeof(T) <= UINT32_MAX);
-        void* memory = take_block(sizeof(T));
-        std::unique_ptr<T> owned;
-        try {
-            owned.reset(::new (memory) T(std::forward<Args>(args)...));
-        } catch (...) {
-            give_block(memory, sizeof(T));
-            throw;
-        }
-        owned->m_world = m_world;
-        owned->m_pool_size = static_cast<std::uint32_t>(sizeof(T));
+        std::unique_ptr<T> owned(new (blocks()) T(std::forward<Args>(args)...));
         T& ref = *owned;
         note_overrides<T>(*owned);
         attach(std::move(owned));
@@ -209,9 +199,8 @@ private:
     friend class Dumper;
     friend class ChildList;
     Object(World& world, std::string name);
-    // Memory from the world's pool, for a component.
-    void* take_block(std::size_t size);
-    void give_block(void* block, std::size_t size);
+    // The world's pool, for its components.
+    detail::BlockPool& blocks();
 
     // Marks which of T's frame hooks are not Component's own. A hook is named through T from here,
     // a friend of Component: a class that does not override it names Component's, which is

@@ -92,9 +92,11 @@ RoutineAwaiter RoutinePromise::await_transform(Routine&& routine) {
 Routines::~Routines() {
     m_depth = 1;  // nothing is erased while frames are torn down
     for (std::size_t i = 0; i < m_records.size(); ++i) {
-        if (!m_records[i]->over) cancel(*m_records[i]);
+        if (m_records[i] != nullptr && !m_records[i]->over) cancel(*m_records[i]);
     }
-    for (RoutineRecord* r : m_records) m_slab.destroy(r);
+    for (RoutineRecord* r : m_records) {
+        if (r != nullptr) m_slab.destroy(r);
+    }
     m_records.clear();
 }
 
@@ -118,6 +120,7 @@ RoutineRef Routines::start(Handle<Component> owner, Routine routine) {
     r.state->start_order = m_next_order++;
     r.frame.promise().m_record = &r;
     RoutineRef ref(r.state);
+    r.pos = m_records.size();
     m_records.push_back(&r);
     Owned& owned = m_by_slot[owner.slot()];
     r.prev_owned = owned.tail;
@@ -217,12 +220,19 @@ void Routines::stop_all(Handle<Component> owner) {
     }
     --m_depth;
     // A routine that stopped its own owner ends at its next suspension; it stays listed until then.
+    // Otherwise the slot's records go now, while they are at hand: outside every scheduler call
+    // nothing points at an ended record but the start order, which keeps a null in its place.
     if (m_depth == 0) {
         bool all_over = true;
         for (const RoutineRecord* r = m_by_slot[slot].head; r != nullptr && all_over; r = r->next_owned) {
             all_over = r->over;
         }
-        while (all_over && m_by_slot[slot].head != nullptr) unlink(*m_by_slot[slot].head);
+        while (all_over && m_by_slot[slot].head != nullptr) {
+            RoutineRecord* r = m_by_slot[slot].head;
+            unlink(*r);
+            m_records[r->pos] = nullptr;
+            m_slab.destroy(r);
+        }
     }
 }
 
@@ -245,6 +255,7 @@ void Routines::resume_due() {
     ++m_depth;
     const std::size_t n = m_records.size();
     for (std::size_t i = 0; i < n; ++i) {
+        if (m_records[i] == nullptr) continue;
         RoutineRecord& r = *m_records[i];
         if (r.over) continue;
         if (!r.owner.alive()) {
@@ -271,12 +282,26 @@ void Routines::resume_due() {
 
 void Routines::compact() {
     if (m_depth != 0 || m_over < 64 || 2 * m_over < m_records.size()) return;
-    std::erase_if(m_records, [this](RoutineRecord* r) {
-        if (!r->over) return false;
+    // In start order, asking for each record some steps ahead and for its state a few steps after.
+    constexpr std::size_t ahead = 16;
+    const std::size_t n = m_records.size();
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+        if (i + ahead < n && m_records[i + ahead] != nullptr) __builtin_prefetch(m_records[i + ahead]);
+        if (i + ahead / 2 < n && m_records[i + ahead / 2] != nullptr) {
+            __builtin_prefetch(m_records[i + ahead / 2]->state.get());
+        }
+        RoutineRecord* r = m_records[i];
+        if (r == nullptr) continue;
+        if (!r->over) {
+            r->pos = kept;
+            m_records[kept++] = r;
+            continue;
+        }
         unlink(*r);
         m_slab.destroy(r);
-        return true;
-    });
+    }
+    m_records.resize(kept);
     m_over = 0;
 }
 

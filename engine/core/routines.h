@@ -54,12 +54,13 @@ private:
     void unlink(detail::RoutineRecord& r);
 
     const Clock& m_clock;
-    detail::Slab<detail::RoutineRecord> m_slab;     // the records' memory
-    std::vector<detail::RoutineRecord*> m_records;  // in start order
+    detail::Slab<detail::RoutineRecord> m_slab;  // the records' memory
+    // In start order; null where a record was freed before the next compaction.
+    std::vector<detail::RoutineRecord*> m_records;
     // By the owner's registry slot. A slot's list may still hold ended records of an earlier owner
     // until a compaction, so readers match the owner handle.
     std::vector<Owned> m_by_slot;
-    std::size_t m_over = 0;  // ended records m_records still holds
+    std::size_t m_over = 0;  // ended records m_records still holds or has a null for
     std::uint64_t m_next_order = 1;
     int m_depth = 0;  // nested scheduler calls; records are erased only at depth 0
 };
@@ -84,6 +85,7 @@ struct RoutineRecord {
     bool owns_awaited = false;
     bool has_waiters = false;  // waiters was ever joined, so stopping it need not read the list
     Routines* scheduler = nullptr;
+    std::size_t pos = 0;  // its place in the scheduler's start order since the last compaction
 
     Micros due = 0;
     std::uint64_t wait_frame = 0;  // the frame in which the wait was set

@@ -115,7 +115,18 @@ void Timers::compact() {
         return true;
     };
     for (auto& h : m_heaps) {
-        std::erase_if(h, [&](const Due& d) { return drop(d.timer); });
+        // Asks for each timer some steps ahead; freeing reads both ends of it.
+        constexpr std::size_t ahead = 16;
+        std::size_t kept = 0;
+        for (std::size_t i = 0; i < h.size(); ++i) {
+            if (i + ahead < h.size()) {
+                const char* t = reinterpret_cast<const char*>(h[i + ahead].timer);
+                __builtin_prefetch(t);
+                __builtin_prefetch(t + sizeof(Timer) - 1);
+            }
+            if (!drop(h[i].timer)) h[kept++] = h[i];
+        }
+        h.resize(kept);
         std::make_heap(h.begin(), h.end(), cmp);
     }
     std::erase_if(m_set_in_pass, drop);

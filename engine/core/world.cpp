@@ -328,6 +328,20 @@ void World::run_pass(const std::vector<Component*>& snapshot, const char* name, 
     }
 }
 
+namespace {
+
+// Frees the list's entries in order, asking for each some steps ahead.
+template <class T>
+void free_in_order(std::vector<std::unique_ptr<T>>& list) {
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        if (i + k_prefetch_ahead < list.size()) __builtin_prefetch(list[i + k_prefetch_ahead].get());
+        list[i].reset();
+    }
+    list.clear();
+}
+
+}  // namespace
+
 void World::free_destroyed() {
     // Freeing can run destructors that destroy more, so loop until nothing is left.
     while (!m_dead_objects.empty() || !m_dead_components.empty()) {
@@ -335,8 +349,8 @@ void World::free_destroyed() {
         auto components = std::move(m_dead_components);
         m_dead_objects.clear();
         m_dead_components.clear();
-        components.clear();
-        objects.clear();
+        free_in_order(components);
+        free_in_order(objects);
     }
 }
 

@@ -12,6 +12,44 @@ bool Component::refresh_activity() const {
     return m_active_cached;
 }
 
+namespace {
+
+// Ahead of each component; keeps the component's own alignment.
+struct alignas(alignof(std::max_align_t)) BlockNote {
+    detail::BlockPool* pool;  // null: from the heap
+    std::size_t size;         // the whole block, this note included
+};
+
+void* after_note(void* block, detail::BlockPool* pool, std::size_t size) {
+    return ::new (block) BlockNote{pool, size} + 1;
+}
+
+BlockNote* note_of(void* memory) { return static_cast<BlockNote*>(memory) - 1; }
+
+}  // namespace
+
+void* Component::operator new(std::size_t size) {
+    const std::size_t whole = size + sizeof(BlockNote);
+    return after_note(::operator new(whole), nullptr, whole);
+}
+
+void* Component::operator new(std::size_t size, detail::BlockPool& pool) {
+    const std::size_t whole = size + sizeof(BlockNote);
+    return after_note(pool.allocate(whole), &pool, whole);
+}
+
+void Component::operator delete(void* memory) noexcept {
+    if (memory == nullptr) return;
+    BlockNote* note = note_of(memory);
+    if (note->pool != nullptr) {
+        note->pool->deallocate(note, note->size);
+    } else {
+        ::operator delete(note);
+    }
+}
+
+void Component::operator delete(void* memory, detail::BlockPool&) noexcept { operator delete(memory); }
+
 void Component::destroy() {
     if (m_alive) world().destroy(*this);
 }

@@ -1,10 +1,12 @@
 #pragma once
 
 #include "engine/core/handle.h"
+#include "engine/core/pool.h"
 #include "engine/core/routine.h"
 #include "engine/core/timers.h"
 
 #include <functional>
+#include <new>
 #include <string>
 #include <string_view>
 
@@ -33,6 +35,12 @@ class Component {
 public:
     Component() = default;
     virtual ~Component() = default;
+    // Each component's memory starts with a note of where it came from: Object::add takes it from
+    // its world's pool, which gets it back; any other new takes it from the heap.
+    static void* operator new(std::size_t size);
+    static void* operator new(std::size_t size, detail::BlockPool& pool);
+    static void operator delete(void* memory) noexcept;
+    static void operator delete(void* memory, detail::BlockPool& pool) noexcept;  // a constructor threw
     Component(const Component&) = delete;
     Component& operator=(const Component&) = delete;
 

@@ -116,7 +116,20 @@ void ChildList::renumber(std::size_t from, std::size_t to) const {
     for (std::size_t i = from; i < to; ++i) m_items[i]->m_list_index = i;
 }
 
+Object::Object(World& world, std::string name)
+    : m_world(&world),
+      m_name(std::move(name)),
+      m_components(detail::PoolAllocator<std::unique_ptr<Component>>(world.m_blocks)) {}
+
 Object::~Object() = default;
+
+void Object::operator delete(Object* object, std::destroying_delete_t) {
+    detail::BlockPool& pool = object->m_world->m_blocks;
+    object->~Object();
+    pool.deallocate(object, sizeof(Object), alignof(Object));
+}
+
+detail::BlockPool& Object::blocks() { return m_world->m_blocks; }
 
 std::string Object::path() const {
     std::vector<const Object*> chain;

@@ -2,6 +2,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/handle.h"
+#include "engine/core/pool.h"
 
 #include <cstddef>
 #include <memory>
@@ -64,6 +65,8 @@ private:
 class Object {
 public:
     ~Object();
+    // Its memory is its world's.
+    static void operator delete(Object* object, std::destroying_delete_t);
     Object(const Object&) = delete;
     Object& operator=(const Object&) = delete;
 
@@ -118,7 +121,8 @@ public:
     template <class T, class... Args>
     T& add(Args&&... args) {
         static_assert(std::is_base_of_v<Component, T>, "add<T>: T must derive from Component");
-        auto owned = std::make_unique<T>(std::forward<Args>(args)...);
+        static_assert(alignof(T) <= alignof(std::max_align_t), "add<T>: T is over-aligned");
+        std::unique_ptr<T> owned(new (blocks()) T(std::forward<Args>(args)...));
         T& ref = *owned;
         note_overrides<T>(*owned);
         attach(std::move(owned));
@@ -194,7 +198,9 @@ private:
     friend class World;
     friend class Dumper;
     friend class ChildList;
-    Object(World& world, std::string name) : m_world(&world), m_name(std::move(name)) {}
+    Object(World& world, std::string name);
+    // The world's pool, for its components.
+    detail::BlockPool& blocks();
 
     // Marks which of T's frame hooks are not Component's own. A hook is named through T from here,
     // a friend of Component: a class that does not override it names Component's, which is
@@ -213,23 +219,23 @@ private:
     void report_missing_component(std::string_view path, const char* type) const;
     ChildList& siblings();
 
-    // The fields a frame reads first come first.
+    // The fields a frame reads first come first, then what destroying reads.
     World* m_world;
     Object* m_parent = nullptr;
     mutable std::uint64_t m_activity_epoch = 0;  // the epoch m_active_cached was taken in
     mutable bool m_active_cached = false;
     bool m_alive = true;
     bool m_active = true;
-    std::string m_name;
-    ChildList m_children;
-    std::vector<std::unique_ptr<Component>> m_components;
-    Vec3 m_position;
-    Vec3 m_scale{1, 1, 1};
-    Vec3 m_rotation;
+    bool m_survives_loads = false;
     std::uint32_t m_slot = 0;
     std::uint32_t m_generation = 0;
     mutable std::size_t m_list_index = 0;  // its place among its siblings, when the list was last renumbered
-    bool m_survives_loads = false;
+    std::string m_name;
+    ChildList m_children;
+    std::vector<std::unique_ptr<Component>, detail::PoolAllocator<std::unique_ptr<Component>>> m_components;
+    Vec3 m_position;
+    Vec3 m_scale{1, 1, 1};
+    Vec3 m_rotation;
 };
 
 }  // namespace eng

@@ -124,6 +124,11 @@ struct RoutineAwaiter {
 
 class RoutinePromise {
 public:
+    // Frames come from a pool kept for the process (routines run on the worlds' thread), so
+    // stopping many routines frees no heap memory one by one.
+    static void* operator new(std::size_t size);
+    static void operator delete(void* frame, std::size_t size) noexcept;
+
     Routine get_return_object() { return Routine(RoutineFrame::from_promise(*this)); }
     std::suspend_always initial_suspend() noexcept { return {}; }
     std::suspend_always final_suspend() noexcept { return {}; }

@@ -28,6 +28,24 @@ Routine::~Routine() {
 
 namespace detail {
 
+namespace {
+// Never freed: a frame or a routine's state may outlive every world (a routine never started, a
+// ref kept by game code). Reachable through this pointer until the process ends.
+BlockPool& routine_blocks() {
+    static BlockPool* const pool = new BlockPool;
+    return *pool;
+}
+}  // namespace
+
+void* RoutinePromise::operator new(std::size_t size) { return routine_blocks().allocate(size); }
+void RoutinePromise::operator delete(void* frame, std::size_t size) noexcept {
+    routine_blocks().deallocate(frame, size);
+}
+
+std::shared_ptr<RoutineState> make_routine_state() {
+    return std::allocate_shared<RoutineState>(PoolAllocator<RoutineState>(routine_blocks()));
+}
+
 void WaitAwaiter::await_suspend(std::coroutine_handle<>) noexcept {
     RoutineRecord& r = *record;
     const Clock& clock = r.scheduler->m_clock;
@@ -36,7 +54,10 @@ void WaitAwaiter::await_suspend(std::coroutine_handle<>) noexcept {
     r.condition = std::move(condition);
     r.awaited = std::move(awaited);
     r.owns_awaited = owns_awaited;
-    if (kind == Kind::routine && r.awaited->record != nullptr) r.awaited->record->waiters.push_back(r.state);
+    if (kind == Kind::routine && r.awaited->record != nullptr) {
+        r.awaited->record->waiters.push_back(r.state);
+        r.awaited->record->has_waiters = true;
+    }
     if (kind == Kind::time) r.due = clock.time() + duration;
     if (kind == Kind::real_time) r.due = clock.unscaled_time() + duration;
     if (kind == Kind::cancel_self) r.cancel_pending = true;
@@ -70,8 +91,11 @@ RoutineAwaiter RoutinePromise::await_transform(Routine&& routine) {
 
 Routines::~Routines() {
     m_depth = 1;  // nothing is erased while frames are torn down
-    for (auto& r : m_records) {
-        if (!r->over) cancel(*r);
+    for (std::size_t i = 0; i < m_records.size(); ++i) {
+        if (m_records[i] != nullptr && !m_records[i]->over) cancel(*m_records[i]);
+    }
+    for (RoutineRecord* r : m_records) {
+        if (r != nullptr) m_slab.destroy(r);
     }
     m_records.clear();
 }
@@ -85,19 +109,24 @@ RoutineRef Routines::start(Handle<Component> owner, Routine routine) {
         log_error("start_routine: the owner is destroyed; the routine does not run");
         return {};
     }
-    auto record = std::make_unique<RoutineRecord>();
-    record->scheduler = this;
-    record->frame = routine.release();
-    record->owner = owner;
-    record->state = std::make_shared<detail::RoutineState>();
-    record->state->record = record.get();
-    record->state->start_order = m_next_order++;
-    record->frame.promise().m_record = record.get();
-    RoutineRecord& r = *record;
-    RoutineRef ref(r.state);
-    m_records.push_back(std::move(record));
+    auto state = detail::make_routine_state();
     if (owner.slot() >= m_by_slot.size()) m_by_slot.resize(owner.slot() + 1);
-    m_by_slot[owner.slot()].records.push_back(&r);
+    RoutineRecord& r = *m_slab.make();
+    r.scheduler = this;
+    r.frame = routine.release();
+    r.owner = owner;
+    r.state = std::move(state);
+    r.state->record = &r;
+    r.state->start_order = m_next_order++;
+    r.frame.promise().m_record = &r;
+    RoutineRef ref(r.state);
+    r.pos = m_records.size();
+    m_records.push_back(&r);
+    Owned& owned = m_by_slot[owner.slot()];
+    r.prev_owned = owned.tail;
+    (owned.tail != nullptr ? owned.tail->next_owned : owned.head) = &r;
+    owned.tail = &r;
+    r.listed = true;
     ++m_depth;
     resume(r);
     --m_depth;
@@ -134,7 +163,7 @@ void Routines::mark_over(RoutineRecord& r, RoutineStatus status) {
 
 void Routines::finish(RoutineRecord& r) {
     mark_over(r, RoutineStatus::done);
-    r.waiters.clear();
+    if (r.has_waiters) r.waiters.clear();
     r.frame.destroy();
 }
 
@@ -154,15 +183,16 @@ void Routines::cancel(RoutineRecord& r) {
     r.frame.destroy();  // locals' destructors run here and may stop or start other routines
     // Whatever waits on this routine would wait forever; it is cancelled too, in start order. Nothing
     // joins the list now: awaiting an ended routine does not wait on it.
-    auto waiters = std::move(r.waiters);
-    std::sort(waiters.begin(), waiters.end(),
-              [](const auto& a, const auto& b) { return a->start_order < b->start_order; });
-    for (const auto& ws : waiters) {
-        RoutineRecord* w = ws->record;
-        if (w != nullptr && w->wait == Kind::routine && w->awaited == r.state) cancel(*w);
+    if (r.has_waiters) {
+        auto waiters = std::move(r.waiters);
+        std::sort(waiters.begin(), waiters.end(),
+                  [](const auto& a, const auto& b) { return a->start_order < b->start_order; });
+        for (const auto& ws : waiters) {
+            RoutineRecord* w = ws->record;
+            if (w != nullptr && w->wait == Kind::routine && w->awaited == r.state) cancel(*w);
+        }
     }
     --m_depth;
-    compact();
 }
 
 void Routines::stop(const RoutineRef& ref) {
@@ -170,24 +200,40 @@ void Routines::stop(const RoutineRef& ref) {
     if (RoutineRecord* r = ref.m_state->record) cancel(*r);
 }
 
+void Routines::unlink(RoutineRecord& r) {
+    if (!r.listed) return;
+    Owned& owned = m_by_slot[r.owner.slot()];
+    (r.prev_owned != nullptr ? r.prev_owned->next_owned : owned.head) = r.next_owned;
+    (r.next_owned != nullptr ? r.next_owned->prev_owned : owned.tail) = r.prev_owned;
+    r.prev_owned = r.next_owned = nullptr;
+    r.listed = false;
+}
+
 void Routines::stop_all(Handle<Component> owner) {
-    Owned* owned = owned_by(owner);
-    if (owned == nullptr || owned->records.empty()) return;
-    // The list stays put while m_depth holds compaction off; cancels may append to it (and may grow
-    // m_by_slot, so it is reached by index).
     const std::uint32_t slot = owner.slot();
+    if (slot >= m_by_slot.size() || m_by_slot[slot].head == nullptr) return;
+    // The list stays put while m_depth holds compaction off; cancels may append to it, and the walk
+    // meets those too.
     ++m_depth;
-    for (std::size_t i = 0; i < m_by_slot[slot].records.size(); ++i) {
-        RoutineRecord* r = m_by_slot[slot].records[i];
+    for (RoutineRecord* r = m_by_slot[slot].head; r != nullptr; r = r->next_owned) {
         if (!r->over && r->owner == owner) cancel(*r);
     }
     --m_depth;
     // A routine that stopped its own owner ends at its next suspension; it stays listed until then.
-    auto& records = m_by_slot[slot].records;
-    if (m_depth == 0 && std::all_of(records.begin(), records.end(), [](const RoutineRecord* r) { return r->over; })) {
-        records.clear();
+    // Otherwise the slot's records go now, while they are at hand: outside every scheduler call
+    // nothing points at an ended record but the start order, which keeps a null in its place.
+    if (m_depth == 0) {
+        bool all_over = true;
+        for (const RoutineRecord* r = m_by_slot[slot].head; r != nullptr && all_over; r = r->next_owned) {
+            all_over = r->over;
+        }
+        while (all_over && m_by_slot[slot].head != nullptr) {
+            RoutineRecord* r = m_by_slot[slot].head;
+            unlink(*r);
+            m_records[r->pos] = nullptr;
+            m_slab.destroy(r);
+        }
     }
-    compact();
 }
 
 bool Routines::wait_met(RoutineRecord& r) {
@@ -205,9 +251,11 @@ bool Routines::wait_met(RoutineRecord& r) {
 }
 
 void Routines::resume_due() {
+    compact();  // what was stopped since the last pass, before the pass reads past it
     ++m_depth;
     const std::size_t n = m_records.size();
     for (std::size_t i = 0; i < n; ++i) {
+        if (m_records[i] == nullptr) continue;
         RoutineRecord& r = *m_records[i];
         if (r.over) continue;
         if (!r.owner.alive()) {
@@ -234,21 +282,29 @@ void Routines::resume_due() {
 
 void Routines::compact() {
     if (m_depth != 0 || m_over < 64 || 2 * m_over < m_records.size()) return;
-    ++m_compactions;
-    for (const auto& r : m_records) {
-        if (!r->over) continue;
-        Owned* owned = owned_by(r->owner);
-        if (owned == nullptr || owned->swept == m_compactions) continue;
-        owned->swept = m_compactions;
-        std::erase_if(owned->records, [](const RoutineRecord* o) { return o->over; });
+    // In start order, asking for each record some steps ahead and for its state a few steps after.
+    constexpr std::size_t ahead = 16;
+    const std::size_t n = m_records.size();
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+        if (i + ahead < n && m_records[i + ahead] != nullptr) __builtin_prefetch(m_records[i + ahead]);
+        if (i + ahead / 2 < n && m_records[i + ahead / 2] != nullptr) {
+            __builtin_prefetch(m_records[i + ahead / 2]->state.get());
+        }
+        RoutineRecord* r = m_records[i];
+        if (r == nullptr) continue;
+        if (!r->over) {
+            r->pos = kept;
+            m_records[kept++] = r;
+            continue;
+        }
+        unlink(*r);
+        m_slab.destroy(r);
     }
-    std::erase_if(m_records, [](const std::unique_ptr<RoutineRecord>& r) { return r->over; });
+    m_records.resize(kept);
     m_over = 0;
 }
 
-std::size_t Routines::count() const {
-    return static_cast<std::size_t>(
-        std::count_if(m_records.begin(), m_records.end(), [](const auto& r) { return !r->over; }));
-}
+std::size_t Routines::count() const { return m_records.size() - m_over; }
 
 }  // namespace eng

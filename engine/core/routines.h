@@ -2,6 +2,7 @@
 
 #include "engine/core/clock.h"
 #include "engine/core/handle.h"
+#include "engine/core/pool.h"
 #include "engine/core/routine.h"
 
 #include <cstdint>
@@ -41,49 +42,57 @@ private:
     void finish(detail::RoutineRecord& r);
     void mark_over(detail::RoutineRecord& r, detail::RoutineStatus status);
     bool wait_met(detail::RoutineRecord& r);
-    // Erases ended records once they are most of them, so a run of cancels costs what they end.
+    // Erases ended records once they are most of them, so a run of cancels costs what they end. Only
+    // the frame's pass does: stopping touches nothing but what it stops.
     void compact();
 
+    // A slot's records in start order, linked through the records; ended ones until a compaction.
     struct Owned {
-        std::vector<detail::RoutineRecord*> records;  // in start order; ended ones until a compaction
-        std::uint64_t swept = 0;                      // the compaction that last swept them
+        detail::RoutineRecord* head = nullptr;
+        detail::RoutineRecord* tail = nullptr;
     };
+    void unlink(detail::RoutineRecord& r);
 
     const Clock& m_clock;
-    std::vector<std::unique_ptr<detail::RoutineRecord>> m_records;  // in start order
+    detail::Slab<detail::RoutineRecord> m_slab;  // the records' memory
+    // In start order; null where a record was freed before the next compaction.
+    std::vector<detail::RoutineRecord*> m_records;
     // By the owner's registry slot. A slot's list may still hold ended records of an earlier owner
-    // until a compaction, so readers match the owner handle; lists keep their room when emptied, so a
-    // reused slot allocates nothing.
+    // until a compaction, so readers match the owner handle.
     std::vector<Owned> m_by_slot;
-    Owned* owned_by(Handle<Component> owner) {
-        return owner.slot() < m_by_slot.size() ? &m_by_slot[owner.slot()] : nullptr;
-    }
-    std::size_t m_over = 0;  // ended records m_records still holds
+    std::size_t m_over = 0;  // ended records m_records still holds or has a null for
     std::uint64_t m_next_order = 1;
-    std::uint64_t m_compactions = 0;
     int m_depth = 0;  // nested scheduler calls; records are erased only at depth 0
 };
 
 namespace detail {
 
-struct RoutineRecord {
-    Routines* scheduler = nullptr;
-    RoutineFrame frame;
-    Handle<Component> owner;
-    std::shared_ptr<RoutineState> state;
+std::shared_ptr<RoutineState> make_routine_state();
 
+struct RoutineRecord {
+    // What stopping it reads first comes first.
+    Handle<Component> owner;
+    // Its owner's slot's list.
+    RoutineRecord* next_owned = nullptr;
+    RoutineRecord* prev_owned = nullptr;
+    RoutineFrame frame;
+    std::shared_ptr<RoutineState> state;
     WaitAwaiter::Kind wait = WaitAwaiter::Kind::frame;
+    bool in_resume = false;
+    bool cancel_pending = false;  // cancelled while its body was running
+    bool over = false;            // frame destroyed; erased at the next compaction
+    bool listed = false;          // in its slot's list
+    bool owns_awaited = false;
+    bool has_waiters = false;  // waiters was ever joined, so stopping it need not read the list
+    Routines* scheduler = nullptr;
+    std::size_t pos = 0;  // its place in the scheduler's start order since the last compaction
+
     Micros due = 0;
     std::uint64_t wait_frame = 0;  // the frame in which the wait was set
     std::function<bool()> condition;
     std::shared_ptr<RoutineState> awaited;
-    bool owns_awaited = false;
     // The routines that started awaiting this one; some may have moved on since.
     std::vector<std::shared_ptr<RoutineState>> waiters;
-
-    bool in_resume = false;
-    bool cancel_pending = false;  // cancelled while its body was running
-    bool over = false;            // frame destroyed; erased at the next compaction
 };
 
 }  // namespace detail

@@ -28,21 +28,20 @@ void Timers::add(Handle<Component> owner, std::string name, Micros delay, Micros
         log_error("invoke \"{}\": no callable given", name);
         return;
     }
-    auto t = std::make_unique<Timer>();
-    t->owner = owner;
-    t->name = std::move(name);
-    t->call = std::move(call);
-    t->due = now(base) + std::max<Micros>(delay, 0);
-    t->interval = interval;
-    t->base = base;
-    t->order = m_next_order++;
-    t->index = m_timers.size();
-    Timer& timer = *t;
-    m_timers.push_back(std::move(t));
-    if (owner.slot() >= m_by_slot.size()) m_by_slot.resize(owner.slot() + 1);
-    auto& owned = m_by_slot[owner.slot()];
-    timer.owner_index = owned.size();
-    owned.push_back(&timer);
+    Timer& timer = *m_timers.make();
+    ++m_held;
+    timer.owner = owner;
+    timer.name = std::move(name);
+    timer.call = std::move(call);
+    timer.due = now(base) + std::max<Micros>(delay, 0);
+    timer.interval = interval;
+    timer.base = base;
+    timer.order = m_next_order++;
+    if (owner.slot() >= m_by_slot.size()) m_by_slot.resize(owner.slot() + 1, nullptr);
+    Timer*& head = m_by_slot[owner.slot()];
+    timer.next_owned = head;
+    if (head != nullptr) head->prev_owned = &timer;
+    head = &timer;
     timer.queued = true;
     if (m_firing) {
         m_set_in_pass.push_back(&timer);
@@ -82,34 +81,25 @@ Timers::Timer* Timers::pop_due() {
 }
 
 void Timers::forget_owner(Timer& t) {
-    auto& owned = m_by_slot[t.owner.slot()];
-    const std::size_t i = t.owner_index;
-    if (i + 1 != owned.size()) {
-        owned[i] = owned.back();
-        owned[i]->owner_index = i;
+    if (t.prev_owned != nullptr) {
+        t.prev_owned->next_owned = t.next_owned;
+    } else {
+        m_by_slot[t.owner.slot()] = t.next_owned;
     }
-    owned.pop_back();
-}
-
-const std::vector<Timers::Timer*>* Timers::owned_by(Handle<Component> owner) const {
-    if (owner.slot() >= m_by_slot.size() || m_by_slot[owner.slot()].empty()) return nullptr;
-    return &m_by_slot[owner.slot()];
+    if (t.next_owned != nullptr) t.next_owned->prev_owned = t.prev_owned;
 }
 
 void Timers::release(Timer& t) {
     forget_owner(t);
-    // Swap-remove from the owning list; the last timer takes its place.
-    const std::size_t i = t.index;
-    if (i + 1 != m_timers.size()) {
-        m_timers[i] = std::move(m_timers.back());
-        m_timers[i]->index = i;
-    }
-    m_timers.pop_back();
+    --m_held;
+    --m_cancelled_held;
+    m_timers.destroy(&t);
 }
 
 void Timers::mark_cancelled(Timer& t) {
     if (t.cancelled) return;
     t.cancelled = true;
+    ++m_cancelled_held;
     if (t.queued) ++m_cancelled_queued;
 }
 
@@ -118,18 +108,29 @@ void Timers::compact() {
     for (const auto& h : m_heaps) queued += h.size();
     if (m_cancelled_queued < 64 || 2 * m_cancelled_queued < queued) return;
     const auto cmp = [](const Due& a, const Due& b) { return later(a.due, a.order, b.due, b.order); };
+    // Outside a pass every timer held is queued, so what leaves the queues here is freed here.
+    const auto drop = [this](Timer* t) {
+        if (!t->cancelled) return false;
+        release(*t);
+        return true;
+    };
     for (auto& h : m_heaps) {
-        std::erase_if(h, [](const Due& d) { return d.timer->cancelled; });
+        // Asks for each timer some steps ahead; freeing reads both ends of it.
+        constexpr std::size_t ahead = 16;
+        std::size_t kept = 0;
+        for (std::size_t i = 0; i < h.size(); ++i) {
+            if (i + ahead < h.size()) {
+                const char* t = reinterpret_cast<const char*>(h[i + ahead].timer);
+                __builtin_prefetch(t);
+                __builtin_prefetch(t + sizeof(Timer) - 1);
+            }
+            if (!drop(h[i].timer)) h[kept++] = h[i];
+        }
+        h.resize(kept);
         std::make_heap(h.begin(), h.end(), cmp);
     }
-    std::erase_if(m_set_in_pass, [](const Timer* t) { return t->cancelled; });
+    std::erase_if(m_set_in_pass, drop);
     m_cancelled_queued = 0;
-    // What the heaps no longer hold goes; indexes are renumbered once.
-    for (const auto& t : m_timers) {
-        if (t->cancelled) forget_owner(*t);
-    }
-    std::erase_if(m_timers, [](const std::unique_ptr<Timer>& t) { return t->cancelled; });
-    for (std::size_t i = 0; i < m_timers.size(); ++i) m_timers[i]->index = i;
 }
 
 void Timers::invoke(Handle<Component> owner, std::string name, Micros delay, std::function<void()> call,
@@ -147,32 +148,29 @@ void Timers::invoke_repeating(Handle<Component> owner, std::string name, Micros 
 }
 
 void Timers::cancel(Handle<Component> owner, std::string_view name) {
-    if (const auto* owned = owned_by(owner)) {
-        for (Timer* t : *owned) {
-            if (t->owner == owner && t->name == name) mark_cancelled(*t);
-        }
+    for (Timer* t = owned_by(owner); t != nullptr; t = t->next_owned) {
+        if (t->owner == owner && t->name == name) mark_cancelled(*t);
     }
 }
 
 void Timers::cancel_all(Handle<Component> owner) {
-    if (const auto* owned = owned_by(owner)) {
-        for (Timer* t : *owned) {
-            if (t->owner == owner) mark_cancelled(*t);
-        }
+    for (Timer* t = owned_by(owner); t != nullptr; t = t->next_owned) {
+        if (t->owner == owner) mark_cancelled(*t);
     }
 }
 
 bool Timers::is_invoking(Handle<Component> owner, std::string_view name) const {
-    const auto* owned = owned_by(owner);
-    return owned != nullptr && std::any_of(owned->begin(), owned->end(), [&](const Timer* t) {
-               return t->owner == owner && !t->cancelled && t->name == name;
-           });
+    for (const Timer* t = owned_by(owner); t != nullptr; t = t->next_owned) {
+        if (t->owner == owner && !t->cancelled && t->name == name) return true;
+    }
+    return false;
 }
 
 bool Timers::is_invoking(Handle<Component> owner) const {
-    const auto* owned = owned_by(owner);
-    return owned != nullptr && std::any_of(owned->begin(), owned->end(),
-                                           [&](const Timer* t) { return t->owner == owner && !t->cancelled; });
+    for (const Timer* t = owned_by(owner); t != nullptr; t = t->next_owned) {
+        if (t->owner == owner && !t->cancelled) return true;
+    }
+    return false;
 }
 
 void Timers::fire_due() {
@@ -184,7 +182,7 @@ void Timers::fire_due() {
     while (Timer* fired = pop_due()) {
         Timer& t = *fired;
         if (!t.owner.alive()) {
-            t.cancelled = true;
+            mark_cancelled(t);
             release(t);
             continue;
         }
@@ -193,7 +191,7 @@ void Timers::fire_due() {
             t.queued = true;
             push(t);
         } else {
-            t.cancelled = true;  // a one-shot is over once it fires
+            mark_cancelled(t);  // a one-shot is over once it fires
         }
         // A fired one-shot is freed only after its call, so t stays valid whatever the call does.
         try {
@@ -217,9 +215,6 @@ void Timers::fire_due() {
     m_firing = false;
 }
 
-std::size_t Timers::count() const {
-    return static_cast<std::size_t>(
-        std::count_if(m_timers.begin(), m_timers.end(), [](const auto& t) { return !t->cancelled; }));
-}
+std::size_t Timers::count() const { return m_held - m_cancelled_held; }
 
 }  // namespace eng

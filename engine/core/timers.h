@@ -2,6 +2,7 @@
 
 #include "engine/core/clock.h"
 #include "engine/core/handle.h"
+#include "engine/core/pool.h"
 
 #include <cstdint>
 #include <functional>
@@ -44,19 +45,20 @@ public:
 
 private:
     struct Timer {
+        // What cancelling reads first comes first.
         Handle<Component> owner;
-        std::string name;
-        std::function<void()> call;
+        // Its owner's slot's list.
+        Timer* prev_owned = nullptr;
+        Timer* next_owned = nullptr;
+        bool cancelled = false;
+        bool queued = false;  // in a heap (or waiting to join one)
+        TimeBase base = TimeBase::scaled;
         Micros due = 0;
         Micros interval = 0;  // 0: fires once
-        TimeBase base = TimeBase::scaled;
         std::uint64_t order = 0;
-        bool cancelled = false;
-        bool queued = false;       // in a heap (or waiting to join one)
-        std::size_t index = 0;     // its place in m_timers
-        std::size_t owner_index = 0;  // its place in its owner's list
-    };
-    // A heap entry: due time, then the order set in, earliest on top.
+        std::string name;
+        std::function<void()> call;
+    };    // A heap entry: due time, then the order set in, earliest on top.
     struct Due {
         Micros due;
         std::uint64_t order;
@@ -71,23 +73,27 @@ private:
     // The earliest timer due now of either heap, taken off it; null when none is due. Cancelled
     // timers met on top are dropped on the way.
     Timer* pop_due();
-    // Frees a timer that no heap holds any more.
+    // Frees a cancelled timer that no heap holds any more.
     void release(Timer& t);
     void mark_cancelled(Timer& t);
-    // The timers listed under the owner's slot (the owner's, live and cancelled ones the heaps still
-    // hold, and an earlier owner's cancelled ones); null when there are none.
-    const std::vector<Timer*>* owned_by(Handle<Component> owner) const;
+    // The first of the timers listed under the owner's slot (the owner's, live and cancelled ones the
+    // heaps still hold, and an earlier owner's cancelled ones); null when there are none.
+    Timer* owned_by(Handle<Component> owner) const {
+        return owner.slot() < m_by_slot.size() ? m_by_slot[owner.slot()] : nullptr;
+    }
     void forget_owner(Timer& t);
     // Drops the cancelled entries from the heaps once they are most of them.
     void compact();
 
     const Clock& m_clock;
-    std::vector<std::unique_ptr<Timer>> m_timers;
-    // Each owner's timers by the owner's registry slot, so that cancelling them costs what the owner
-    // has, not what all have. A slot's list may still hold cancelled timers of an earlier owner of
-    // the slot until the heaps let them go, so readers match the owner handle; lists keep their
-    // room when emptied, so a reused slot allocates nothing.
-    std::vector<std::vector<Timer*>> m_by_slot;
+    // Every timer set and not yet freed: a cancelled one stays until no heap holds it.
+    detail::Slab<Timer> m_timers;
+    std::size_t m_held = 0;
+    std::size_t m_cancelled_held = 0;
+    // The head of each owner's list of timers by the owner's registry slot, so that cancelling them
+    // costs what the owner has, not what all have. A slot's list may still hold cancelled timers of
+    // an earlier owner of the slot until the heaps let them go, so readers match the owner handle.
+    std::vector<Timer*> m_by_slot;
     // Scaled and real time; kept between frames, so a pass costs the timers due, not all of them.
     std::vector<Due> m_heaps[2];
     std::vector<Timer*> m_set_in_pass;  // join the heaps after the pass, so they wait for the next

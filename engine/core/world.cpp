@@ -76,7 +76,14 @@ Object& World::create(std::string name, Object* parent) {
         log_error("create: the parent of \"{}\" belongs to another world; creating it as a root", name);
         parent = nullptr;
     }
-    std::unique_ptr<Object> owned(new Object(*this, std::move(name)));
+    void* memory = m_blocks.allocate(sizeof(Object), alignof(Object));
+    std::unique_ptr<Object> owned;
+    try {
+        owned.reset(::new (memory) Object(*this, std::move(name)));
+    } catch (...) {
+        m_blocks.deallocate(memory, sizeof(Object), alignof(Object));
+        throw;
+    }
     Object& o = *owned;
     o.m_parent = parent;
     register_object(o);
@@ -171,11 +178,18 @@ void World::retire(Component& c) {
 
 void World::destroy(Object& object) {
     if (!object.m_alive) return;
-    std::vector<Object*> dead;
-    kill(object, dead);
+    const std::size_t first = m_dying.size();
+    struct Unwind {
+        std::vector<Object*>& list;
+        std::size_t size;
+        ~Unwind() { list.resize(size); }
+    } unwind{m_dying, first};
+    kill(object, m_dying);
+    const std::size_t end = m_dying.size();
     // The subtree leaves its parent now; it is kept whole in the graveyard until the frame ends.
     if (std::unique_ptr<Object> owned = object.siblings().take(object)) m_dead_objects.push_back(std::move(owned));
-    for (Object* o : dead) {
+    for (std::size_t k = first; k < end; ++k) {
+        Object* o = m_dying[k];
         for (std::size_t i = 0; i < o->m_components.size(); ++i) {
             // Skips a component that a hook added to the dying object; it never came alive.
             if (o->m_components[i]->m_generation != 0) retire(*o->m_components[i]);
@@ -314,6 +328,20 @@ void World::run_pass(const std::vector<Component*>& snapshot, const char* name, 
     }
 }
 
+namespace {
+
+// Frees the list's entries in order, asking for each some steps ahead.
+template <class T>
+void free_in_order(std::vector<std::unique_ptr<T>>& list) {
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        if (i + k_prefetch_ahead < list.size()) __builtin_prefetch(list[i + k_prefetch_ahead].get());
+        list[i].reset();
+    }
+    list.clear();
+}
+
+}  // namespace
+
 void World::free_destroyed() {
     // Freeing can run destructors that destroy more, so loop until nothing is left.
     while (!m_dead_objects.empty() || !m_dead_components.empty()) {
@@ -321,8 +349,8 @@ void World::free_destroyed() {
         auto components = std::move(m_dead_components);
         m_dead_objects.clear();
         m_dead_components.clear();
-        components.clear();
-        objects.clear();
+        free_in_order(components);
+        free_in_order(objects);
     }
 }
 

@@ -89,6 +89,7 @@ public:
 
 private:
     friend class Object;
+    friend class Component;
     Object* path_start(std::string_view first) const;
     void register_object(Object& o);
     void register_component(Object& owner, Component& c);
@@ -106,6 +107,8 @@ private:
     void run_pass(const std::vector<Component*>& snapshot, const char* name, void (Component::*hook)());
     void free_destroyed();
 
+    // The memory of objects and components; declared first, so it goes after all of them.
+    detail::BlockPool m_blocks;
     World* m_previous_current = nullptr;
     Registry m_registry;
     Clock m_clock;
@@ -118,6 +121,9 @@ private:
     ChildList m_roots;
     std::vector<std::unique_ptr<Object>> m_dead_objects;
     std::vector<std::unique_ptr<Component>> m_dead_components;
+    // The objects being destroyed, subtree by subtree; a destroy nested in a hook works above its
+    // caller's part.
+    std::vector<Object*> m_dying;
     std::vector<Handle<Component>> m_pending_start;
     // Every live component whose class may override on_update (on_advance), in tree order,
     // inactive subtrees included; rebuilt before a frame's passes when the tree changed shape.

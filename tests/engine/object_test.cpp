@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -45,6 +46,65 @@ TEST_F(ObjectTest, ObjectHandlesReadGoneAtOnceAndAfterTheFree) {
     EXPECT_NE(std::find(std::begin(freed), std::end(freed), next_h.slot()), std::end(freed));
     EXPECT_FALSE(root_h.alive() || child_h.alive() || tag_h.alive());
     EXPECT_EQ(next_h.get(), &next);
+}
+
+// A component whose Component part is not at its start, and sizes below and above what the world
+// pools.
+struct Padding {
+    virtual ~Padding() = default;
+    char bytes[40] = {};
+};
+struct Offset : Padding, eng::Component {
+    std::string text;
+};
+template <std::size_t N>
+struct Sized : eng::Component {
+    char bytes[N] = {};
+};
+
+// Objects and components are freed into their world and the memory serves those made later: none of
+// the new ones shares memory with another live one, and a component made outside Object::add is
+// freed as it was made.
+TEST_F(ObjectTest, FreedObjectsAndComponentsLeaveTheirMemoryToLaterOnes) {
+    constexpr std::size_t n = 40;
+    eng::Object& root = world().create("Root");
+    std::vector<eng::Object*> olds;
+    for (std::size_t i = 0; i < n; ++i) {
+        eng::Object& o = world().create("Old", &root);
+        o.add<Sized<8>>();
+        o.add<Offset>().text = "old";
+        o.add<Sized<600>>();
+        olds.push_back(&o);
+    }
+    // Every other object goes, and one component of each of the others.
+    for (std::size_t i = 0; i < n; i += 2) olds[i]->destroy();
+    for (std::size_t i = 1; i < n; i += 2) olds[i]->get<Offset>()->destroy();
+    step();
+    std::vector<Offset*> news;
+    for (std::size_t i = 0; i < n; ++i) {
+        eng::Object& o = world().create("New" + std::to_string(i), &root);
+        o.add<Sized<8>>().bytes[0] = 'n';
+        news.push_back(&o.add<Offset>());
+        news.back()->text = "new" + std::to_string(i) + std::string(30, '.');
+        o.add<Sized<600>>().bytes[599] = 'n';
+    }
+    for (std::size_t i = 1; i < n; i += 2) {
+        EXPECT_EQ(olds[i]->component_count(), 2u);
+        EXPECT_EQ(olds[i]->get<Offset>(), nullptr);
+        EXPECT_EQ(olds[i]->get<Sized<600>>()->bytes[599], 0);
+    }
+    for (std::size_t i = 0; i < n; ++i) {
+        EXPECT_EQ(news[i]->text, "new" + std::to_string(i) + std::string(30, '.'));
+        EXPECT_EQ(&news[i]->object(), root.find("New" + std::to_string(i)));
+        EXPECT_EQ(news[i]->object().get<Sized<8>>()->bytes[0], 'n');
+    }
+    EXPECT_EQ(world().object_count(), 1 + n / 2 + n);
+
+    std::unique_ptr<eng::Component> loose = std::make_unique<Offset>();
+    loose.reset();
+    root.destroy();
+    step();
+    EXPECT_EQ(world().object_count(), 0u);
 }
 
 TEST_F(ObjectTest, HandlesFromAnotherWorldNeverResolve) {

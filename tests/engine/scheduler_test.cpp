@@ -6,6 +6,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -365,6 +366,69 @@ TEST_F(SchedulerTest, AComponentInAReusedSlotSeesOnlyItsOwnTimersAndRoutines) {
     EXPECT_FALSE(next.is_invoking());
     EXPECT_EQ(world().timers().count(), 0u);
     EXPECT_EQ(world().routines().count(), 0u);
+}
+
+eng::Routine count_each_frame(Probe& p) {
+    while (true) {
+        ++p.count;
+        co_await eng::next_frame();
+    }
+}
+
+// Timer and routine records are reused once freed. Owners destroyed in bulk, some from inside a
+// timer's call in the middle of a pass (its own owner among them), leave nothing that fires, runs or
+// answers for the owners that take their records and slots afterwards, and timers set at one time
+// still fire in the order they were set.
+TEST_F(SchedulerTest, FreedTimerAndRoutineRecordsServeLaterOwnersCleanly) {
+    constexpr int n = 200;  // enough for the schedulers to sweep what ended in bulk
+    eng::Object& root = world().create("Root");
+    std::vector<Probe*> olds;
+    for (int i = 0; i < n; ++i) {
+        Probe& p = world().create("Old", &root).add<Probe>();
+        p.invoke_repeating("T", 0.0f, 0.001f, [&p] { p.count += 1000; });
+        p.start_routine(count_each_frame(p));
+        olds.push_back(&p);
+    }
+    std::vector<int> fired;
+    Probe* late = nullptr;
+    olds[0]->invoke("Kill", 0.04f, [&] {
+        for (int i = 1; i < n; i += 2) olds[i]->object().destroy();
+        olds[0]->object().destroy();
+        // Set inside the pass: waits for the next one.
+        late = &world().create("Late").add<Probe>();
+        late->invoke("L", 0.0f, [&] { fired.push_back(-1); });
+    });
+    step(2);
+    std::vector<int> at_kill(n);
+    step();  // the kill, after every timer due before it
+    for (int i = 0; i < n; ++i) at_kill[static_cast<std::size_t>(i)] = olds[static_cast<std::size_t>(i)]->count;
+    std::vector<eng::Handle<eng::Component>> gone;
+    for (int i = 1; i < n; i += 2) gone.push_back(olds[static_cast<std::size_t>(i)]);
+    EXPECT_EQ(world().timers().count(), static_cast<std::size_t>(n / 2 - 1 + 1));
+    EXPECT_EQ(world().routines().count(), static_cast<std::size_t>(n / 2 - 1));
+    step();  // sweeps what ended
+
+    std::vector<Probe*> news;
+    for (int i = 0; i < n / 2; ++i) {
+        Probe& p = world().create("New", &root).add<Probe>();
+        EXPECT_FALSE(p.is_invoking());
+        p.invoke("N", 0.05f, [&fired, i] { fired.push_back(i); });
+        p.start_routine(count_each_frame(p));
+        news.push_back(&p);
+    }
+    step(6);
+    ASSERT_EQ(fired.size(), static_cast<std::size_t>(n / 2 + 1));
+    EXPECT_EQ(fired.front(), -1);
+    for (int i = 0; i < n / 2; ++i) EXPECT_EQ(fired[static_cast<std::size_t>(i + 1)], i);
+    for (const auto& h : gone) EXPECT_FALSE(h.alive());
+    // The survivors kept counting, the new ones count their own frames only.
+    for (int i = 2; i < n; i += 2) {
+        EXPECT_GT(olds[static_cast<std::size_t>(i)]->count, at_kill[static_cast<std::size_t>(i)]) << i;
+    }
+    for (const Probe* p : news) EXPECT_EQ(p->count, 1 + 6);
+    EXPECT_EQ(world().timers().count(), static_cast<std::size_t>(n / 2 - 1));
+    EXPECT_EQ(world().routines().count(), static_cast<std::size_t>(n / 2 - 1 + n / 2));
+    EXPECT_FALSE(late->is_invoking());
 }
 
 eng::Routine throws_after_a_frame() {

@@ -282,11 +282,12 @@ TEST_F(MenuScreens, TheSupplyScreenIsKeptHiddenAndShownAgain) {
   Enter(UI::setup, UI::Supply);
   EXPECT_EQ(PartOf<ProcessButtonScreensPart>(ui).supplyobj.get(), supply);
   EXPECT_FALSE(supply->active_self());
-  // Gone, it is built again.
+  // Gone, it is built again (a new object, which may take the old one's memory).
+  const eng::Handle<eng::Object> old = supply;
   supply->destroy();
   Enter(UI::Supply, UI::lobby);
   ASSERT_TRUE(PartOf<ProcessButtonScreensPart>(ui).supplyobj.alive());
-  EXPECT_NE(PartOf<ProcessButtonScreensPart>(ui).supplyobj.get(), supply);
+  EXPECT_NE(eng::Handle<eng::Object>(PartOf<ProcessButtonScreensPart>(ui).supplyobj.get()), old);
 }
 
 TEST_F(MenuScreens, TheSearchScreenLocksAreasAboveThePlayersLevel) {

@@ -1,6 +1,7 @@
 // Inventory record sync: one record per inventory entry that the server created, changed
 // or removed. These kinds change the maps of `playerinfo` only; the refresh kinds that the
 // server sends after them redraw the screens.
+#include <algorithm>
 #include <array>
 #include <iterator>
 #include <map>
@@ -71,8 +72,14 @@ typename std::map<int32_t, Record>::iterator LowerBound(const DataRecord& record
 // materials and adds what it made; a reply often re-sends what it removed): an add takes one
 // over instead of allocating a node and its texts. An add writes every field of the entry it
 // gets, so nothing of the old entry shows. The spares stay at a bound, in every inventory of
-// the record's shape alike.
-constexpr std::size_t kSpareEntries = 1024;
+// the record's shape alike: a few megabytes of entries, so a large reply that deletes and
+// re-adds thousands of wide records still finds its nodes; 1024 to 16384 entries.
+constexpr std::size_t kSpareBytes = std::size_t{4} << 20;
+
+template <class Record>
+constexpr std::size_t kSpareEntries =
+    std::clamp<std::size_t>(kSpareBytes / (sizeof(std::pair<const int32_t, Record>) + 4 * sizeof(void*)), 1024,
+                            16384);
 
 template <class Record>
 std::vector<typename std::map<int32_t, Record>::node_type>& SpareEntries() {
@@ -87,7 +94,7 @@ typename std::map<int32_t, Record>::iterator Remove(std::map<int32_t, Record>& m
   const auto next = std::next(at);
   auto node = map.extract(at);
   auto& spares = SpareEntries<Record>();
-  if (spares.size() < kSpareEntries) spares.push_back(std::move(node));
+  if (spares.size() < kSpareEntries<Record>) spares.push_back(std::move(node));
   return next;
 }
 

@@ -7,7 +7,26 @@
 #include <utility>
 #include <vector>
 
+#if defined(__SANITIZE_ADDRESS__)
+#define ENG_POOLS_CHECKED 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define ENG_POOLS_CHECKED 1
+#endif
+#endif
+#ifdef ENG_POOLS_CHECKED
+#include <sanitizer/asan_interface.h>
+#endif
+
 namespace eng::detail {
+
+// Under AddressSanitizer the pools hand out no freed memory again, so a use after free is
+// reported as it is with the plain allocator instead of reading a later record.
+#ifdef ENG_POOLS_CHECKED
+inline constexpr bool k_pools_checked = true;
+#else
+inline constexpr bool k_pools_checked = false;
+#endif
 
 // Records of one type in chunks: taking and giving one back is a few pointer moves, a freed cell is
 // reused by the next record, and the chunks go together when the slab does (with the destructors of
@@ -70,8 +89,12 @@ private:
         return &m_chunks.back()[m_bumped++];
     }
     void give_back(Cell* c) {
+#ifdef ENG_POOLS_CHECKED
+        ASAN_POISON_MEMORY_REGION(c->bytes, sizeof(c->bytes));
+#else
         c->next_free = m_free;
         m_free = c;
+#endif
     }
 
     std::vector<std::unique_ptr<Cell[]>> m_chunks;
@@ -94,7 +117,7 @@ public:
     ~BlockPool() = default;
 
     static constexpr bool pooled(std::size_t size, std::size_t align = k_granule) {
-        return size != 0 && size <= k_max_block && align <= k_granule;
+        return !k_pools_checked && size != 0 && size <= k_max_block && align <= k_granule;
     }
 
     void* allocate(std::size_t size, std::size_t align = k_granule) {

@@ -399,11 +399,12 @@ TEST_F(SchedulerTest, FreedTimerAndRoutineRecordsServeLaterOwnersCleanly) {
         late->invoke("L", 0.0f, [&] { fired.push_back(-1); });
     });
     step(2);
+    // Read while every old one is alive: the kill frees half of them.
     std::vector<int> at_kill(n);
-    step();  // the kill, after every timer due before it
     for (int i = 0; i < n; ++i) at_kill[static_cast<std::size_t>(i)] = olds[static_cast<std::size_t>(i)]->count;
     std::vector<eng::Handle<eng::Component>> gone;
     for (int i = 1; i < n; i += 2) gone.push_back(olds[static_cast<std::size_t>(i)]);
+    step();  // the kill, after every timer due before it
     EXPECT_EQ(world().timers().count(), static_cast<std::size_t>(n / 2 - 1 + 1));
     EXPECT_EQ(world().routines().count(), static_cast<std::size_t>(n / 2 - 1));
     step();  // sweeps what ended

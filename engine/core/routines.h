@@ -11,6 +11,38 @@
 
 namespace eng {
 
+namespace detail {
+
+std::shared_ptr<RoutineState> make_routine_state();
+
+struct RoutineRecord {
+    // What stopping it reads first comes first.
+    Handle<Component> owner;
+    // Its owner's slot's list.
+    RoutineRecord* next_owned = nullptr;
+    RoutineRecord* prev_owned = nullptr;
+    RoutineFrame frame;
+    std::shared_ptr<RoutineState> state;
+    WaitAwaiter::Kind wait = WaitAwaiter::Kind::frame;
+    bool in_resume = false;
+    bool cancel_pending = false;  // cancelled while its body was running
+    bool over = false;            // frame destroyed; erased at the next compaction
+    bool listed = false;          // in its slot's list
+    bool owns_awaited = false;
+    bool has_waiters = false;  // waiters was ever joined, so stopping it need not read the list
+    Routines* scheduler = nullptr;
+    std::size_t pos = 0;  // its place in the scheduler's start order since the last compaction
+
+    Micros due = 0;
+    std::uint64_t wait_frame = 0;  // the frame in which the wait was set
+    std::function<bool()> condition;
+    std::shared_ptr<RoutineState> awaited;
+    // The routines that started awaiting this one; some may have moved on since.
+    std::vector<std::shared_ptr<RoutineState>> waiters;
+};
+
+}  // namespace detail
+
 // The scheduler of routines, one per world. Game code reaches it through Component.
 class Routines {
 public:
@@ -64,37 +96,5 @@ private:
     std::uint64_t m_next_order = 1;
     int m_depth = 0;  // nested scheduler calls; records are erased only at depth 0
 };
-
-namespace detail {
-
-std::shared_ptr<RoutineState> make_routine_state();
-
-struct RoutineRecord {
-    // What stopping it reads first comes first.
-    Handle<Component> owner;
-    // Its owner's slot's list.
-    RoutineRecord* next_owned = nullptr;
-    RoutineRecord* prev_owned = nullptr;
-    RoutineFrame frame;
-    std::shared_ptr<RoutineState> state;
-    WaitAwaiter::Kind wait = WaitAwaiter::Kind::frame;
-    bool in_resume = false;
-    bool cancel_pending = false;  // cancelled while its body was running
-    bool over = false;            // frame destroyed; erased at the next compaction
-    bool listed = false;          // in its slot's list
-    bool owns_awaited = false;
-    bool has_waiters = false;  // waiters was ever joined, so stopping it need not read the list
-    Routines* scheduler = nullptr;
-    std::size_t pos = 0;  // its place in the scheduler's start order since the last compaction
-
-    Micros due = 0;
-    std::uint64_t wait_frame = 0;  // the frame in which the wait was set
-    std::function<bool()> condition;
-    std::shared_ptr<RoutineState> awaited;
-    // The routines that started awaiting this one; some may have moved on since.
-    std::vector<std::shared_ptr<RoutineState>> waiters;
-};
-
-}  // namespace detail
 
 }  // namespace eng

@@ -155,6 +155,9 @@ Session::Step Session::Execute(const Command& cmd) {
 }
 
 Session::Step Session::Touch(const Command& cmd) {
+  // A player waits out the spinner: the touch lands once the game request in flight is
+  // answered, so a slow reply under load cannot reorder a script's steps.
+  m_frames.run_until([this] { return m_frames.Quiet(); }, m_limit);
   Miss miss;
   eng::Object* o = Resolve(m_world, cmd.path, &miss);
   if (o == nullptr) {

@@ -14,31 +14,29 @@
 // megabytes of short cells, so this runs at about the speed of a memchr pass.
 namespace sepscan {
 
+// Bit k set where p[k] is `C`, for the 16 bytes at `p`.
+template <char C>
+inline uint32_t Mask16(const char* p) {
+#if defined(__SSE2__)
+  const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+  return static_cast<uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, _mm_set1_epi8(C))));
+#else
+  uint32_t mask = 0;
+  for (int k = 0; k < 16; ++k) mask |= static_cast<uint32_t>(p[k] == C) << k;
+  return mask;
+#endif
+}
+
 // Bit i of the result is set when p[i] is `A` or `B`, the same bit of `b_bits` when it is `B`.
 template <char A, char B>
 inline uint64_t Block(const char* p, uint64_t& b_bits) {
-#if defined(__SSE2__)
-  const __m128i a = _mm_set1_epi8(A);
-  const __m128i b = _mm_set1_epi8(B);
   uint64_t a_bits = 0;
   b_bits = 0;
   for (int k = 0; k < 4; ++k) {
-    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16 * k));
-    a_bits |= static_cast<uint64_t>(static_cast<uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, a))))
-              << (16 * k);
-    b_bits |= static_cast<uint64_t>(static_cast<uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, b))))
-              << (16 * k);
+    a_bits |= static_cast<uint64_t>(Mask16<A>(p + 16 * k)) << (16 * k);
+    b_bits |= static_cast<uint64_t>(Mask16<B>(p + 16 * k)) << (16 * k);
   }
   return a_bits | b_bits;
-#else
-  uint64_t all = 0;
-  b_bits = 0;
-  for (int i = 0; i < 64; ++i) {
-    all |= static_cast<uint64_t>(p[i] == A || p[i] == B) << i;
-    b_bits |= static_cast<uint64_t>(p[i] == B) << i;
-  }
-  return all;
-#endif
 }
 
 // Calls on_sep(offset, is_b) for every `A` or `B` of p[0, n) in order, until it returns

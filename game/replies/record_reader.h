@@ -11,11 +11,8 @@
 #include <type_traits>
 #include <utility>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
-
 #include "game/data/field_write.h"
+#include "game/data/separator_scan.h"
 #include "game/data/text_fields.h"
 #include "game/data/util_codec.h"
 
@@ -47,18 +44,6 @@ struct KeyedRecord {
   Record record{};
 };
 
-// Bit k set where p[k] is '#', for the 16 bytes at `p`.
-inline uint32_t HashMask16(const char* p) {
-#if defined(__SSE2__)
-  const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-  return static_cast<uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, _mm_set1_epi8('#'))));
-#else
-  uint32_t mask = 0;
-  for (int k = 0; k < 16; ++k) mask |= static_cast<uint32_t>(p[k] == '#') << k;
-  return mask;
-#endif
-}
-
 // Cuts the record held in `text` into its first `Width` '#'-parts (parts beyond are
 // ignored, an empty part is an empty view) and parses the key from part `keyField`. False,
 // with the fault in `why` (never a field's value), for fewer parts than the width or a key
@@ -83,17 +68,17 @@ bool CutKeyedParts(std::string_view text, std::size_t keyField, std::array<PartV
   };
   bool cut = false;
   std::size_t i = 0;
-  for (; !cut && i + 16 <= n; i += 16) cut = take(HashMask16(p + i), i);
+  for (; !cut && i + 16 <= n; i += 16) cut = take(sepscan::Mask16<'#'>(p + i), i);
   if (!cut && i < n) {
     const std::size_t rest = n - i;
     uint32_t mask = 0;
     if (n >= 16) {
       // The last 16 bytes of the text, of which the first 16 - rest were read already.
-      mask = HashMask16(p + n - 16) >> (16 - rest);
+      mask = sepscan::Mask16<'#'>(p + n - 16) >> (16 - rest);
     } else {
       char tail[16] = {};
       std::memcpy(tail, p + i, rest);
-      mask = HashMask16(tail);
+      mask = sepscan::Mask16<'#'>(tail);
     }
     cut = take(mask, i);
   }

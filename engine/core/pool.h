@@ -28,6 +28,15 @@ inline constexpr bool k_pools_checked = true;
 inline constexpr bool k_pools_checked = false;
 #endif
 
+// The pools' memory comes in chunks of this size from one process-wide ChunkSource
+// (chunk_source.h), whose large regions the system may back with huge pages: a large world's
+// records then sit on few pages, so walking them does not miss the address cache every few
+// records. Under AddressSanitizer each chunk is a heap block of its own.
+inline constexpr std::size_t k_chunk_bytes = 32 * 1024;
+inline constexpr std::size_t k_chunk_align = 64;  // a cache line
+void* take_chunk();
+void give_chunk(void* chunk) noexcept;
+
 // Records of one type in chunks: taking and giving one back is a few pointer moves, a freed cell is
 // reused by the next record, and the chunks go together when the slab does (with the destructors of
 // the records still held). Pointers stay valid until the record is destroyed.
@@ -37,7 +46,10 @@ public:
     Slab() = default;
     Slab(const Slab&) = delete;
     Slab& operator=(const Slab&) = delete;
-    ~Slab() { clear(); }
+    ~Slab() {
+        clear();
+        for (Cell* chunk : m_chunks) give_chunk(chunk);
+    }
 
     template <class... Args>
     T* make(Args&&... args) {
@@ -62,7 +74,7 @@ public:
 
     // Destroys every record still held, in the order of the cells; the memory stays for reuse.
     void clear() {
-        for (const auto& chunk : m_chunks) {
+        for (Cell* chunk : m_chunks) {
             for (std::size_t i = 0; i < k_cells; ++i) {
                 Cell& c = chunk[i];
                 if (c.live) destroy(reinterpret_cast<T*>(c.bytes));
@@ -76,14 +88,19 @@ private:
         Cell* next_free = nullptr;
         bool live = false;
     };
-    static constexpr std::size_t k_cells = 256;
+    static constexpr std::size_t k_cells = k_chunk_bytes / sizeof(Cell);
+    static_assert(k_cells > 0 && alignof(Cell) <= k_chunk_align, "a slab record must fit a chunk");
 
     static Cell* cell_of(T* t) { return reinterpret_cast<Cell*>(reinterpret_cast<unsigned char*>(t) - offsetof(Cell, bytes)); }
 
     Cell* take() {
         if (m_free != nullptr) return std::exchange(m_free, m_free->next_free);
         if (m_chunks.empty() || m_bumped == k_cells) {
-            m_chunks.push_back(std::make_unique<Cell[]>(k_cells));
+            m_chunks.reserve(m_chunks.size() + 1);
+            void* memory = take_chunk();
+            Cell* cells = static_cast<Cell*>(memory);
+            for (std::size_t i = 0; i < k_cells; ++i) ::new (static_cast<void*>(cells + i)) Cell;
+            m_chunks.push_back(cells);
             m_bumped = 0;
         }
         return &m_chunks.back()[m_bumped++];
@@ -97,7 +114,7 @@ private:
 #endif
     }
 
-    std::vector<std::unique_ptr<Cell[]>> m_chunks;
+    std::vector<Cell*> m_chunks;  // each k_cells cells, from take_chunk
     std::size_t m_bumped = 0;  // cells of the last chunk handed out so far
     Cell* m_free = nullptr;
 };
@@ -126,7 +143,8 @@ public:
         if (k.free != nullptr) return std::exchange(k.free, k.free->next);
         const std::size_t block = (class_of(size) + 1) * k_granule;
         if (k.left < block) {
-            m_chunks.push_back(Chunk(static_cast<std::byte*>(::operator new(k_chunk, std::align_val_t{k_line}))));
+            m_chunks.reserve(m_chunks.size() + 1);
+            m_chunks.push_back(Chunk(static_cast<std::byte*>(take_chunk())));
             k.bump = m_chunks.back().get();
             k.left = k_chunk;
         }
@@ -159,11 +177,10 @@ private:
         std::byte* bump = nullptr;
         std::size_t left = 0;
     };
-    static constexpr std::size_t k_chunk = 32 * 1024;
     // Chunks start on a cache line, so a block whose size is a multiple of one spans no extra line.
-    static constexpr std::size_t k_line = 64;
+    static constexpr std::size_t k_chunk = k_chunk_bytes;
     struct FreeChunk {
-        void operator()(std::byte* chunk) const noexcept { ::operator delete(chunk, std::align_val_t{k_line}); }
+        void operator()(std::byte* chunk) const noexcept { give_chunk(chunk); }
     };
     using Chunk = std::unique_ptr<std::byte[], FreeChunk>;
     static constexpr std::size_t class_of(std::size_t size) { return (size - 1) / k_granule; }

@@ -216,6 +216,9 @@ void Routines::stop_all(Handle<Component> owner) {
     // meets those too.
     ++m_depth;
     for (RoutineRecord* r = m_by_slot[slot].head; r != nullptr; r = r->next_owned) {
+        // Ending it reads its state and its frame; both misses overlap this way.
+        __builtin_prefetch(r->state.get());
+        __builtin_prefetch(r->frame.address());
         if (!r->over && r->owner == owner) cancel(*r);
     }
     --m_depth;

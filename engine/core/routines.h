@@ -65,6 +65,11 @@ public:
 
     std::size_t count() const;
 
+    // Asks for the owner slot's list head ahead of a stop_all that follows soon.
+    void prefetch_slot(std::uint32_t slot) const {
+        if (slot < m_by_slot.size()) __builtin_prefetch(&m_by_slot[slot]);
+    }
+
 private:
     friend struct detail::WaitAwaiter;
     friend class detail::RoutinePromise;

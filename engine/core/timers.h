@@ -43,6 +43,15 @@ public:
 
     std::size_t count() const;
 
+    // Asks for the owner slot's list head, and (once that is at hand) its first timer, ahead of a
+    // cancel_all that follows soon: destroying many owners then does not wait on each in turn.
+    void prefetch_slot(std::uint32_t slot) const {
+        if (slot < m_by_slot.size()) __builtin_prefetch(&m_by_slot[slot]);
+    }
+    void prefetch_owned(std::uint32_t slot) const {
+        if (slot < m_by_slot.size() && m_by_slot[slot] != nullptr) __builtin_prefetch(m_by_slot[slot]);
+    }
+
 private:
     struct Timer {
         // What cancelling reads first comes first.

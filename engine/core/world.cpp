@@ -26,6 +26,14 @@ void guarded(const Component& c, const char* hook, Fn&& fn) {
     }
 }
 
+// Asks for every line of a record.
+template <class T>
+inline void prefetch_whole(const T* t) {
+    const char* p = reinterpret_cast<const char*>(t);
+    for (std::size_t off = 0; off < sizeof(T); off += 64) __builtin_prefetch(p + off);
+    __builtin_prefetch(p + sizeof(T) - 1);
+}
+
 }  // namespace
 
 World::World()
@@ -154,6 +162,11 @@ Object* World::find_path(std::string_view path) const {
 }
 
 void World::kill(Object& o, std::vector<Object*>& dead) {
+    for (const auto& c : o.m_components) {
+        // retire() reads the schedulers' lists of this slot next.
+        if (c->m_had_routines) m_routines.prefetch_slot(c->m_slot);
+        if (c->m_had_timers) m_timers.prefetch_slot(c->m_slot);
+    }
     o.m_alive = false;
     activity_changed();
     m_registry.release(o.m_slot, o.m_generation);
@@ -171,6 +184,7 @@ void World::kill(Object& o, std::vector<Object*>& dead) {
 
 void World::retire(Component& c) {
     const Handle<Component> h = Handle<Component>::from_raw(c.m_slot, c.m_generation);
+    if (c.m_had_timers) m_timers.prefetch_owned(c.m_slot);  // arrives while the routines stop
     if (c.m_had_routines) m_routines.stop_all(h);
     if (c.m_had_timers) m_timers.cancel_all(h);
     guarded(c, "on_destroy", [&] { c.on_destroy(); });
@@ -178,6 +192,8 @@ void World::retire(Component& c) {
 
 void World::destroy(Object& object) {
     if (!object.m_alive) return;
+    // Killing reads the object's later lines (its lists): their misses overlap the first line's.
+    prefetch_whole(&object);
     const std::size_t first = m_dying.size();
     struct Unwind {
         std::vector<Object*>& list;
@@ -342,6 +358,21 @@ void free_in_order(std::vector<std::unique_ptr<T>>& list) {
 
 }  // namespace
 
+// Objects read all their lines when freed, and their components after them: the components are
+// asked for once the object's list of them has had time to arrive.
+void World::free_objects(std::vector<std::unique_ptr<Object>>& list) {
+    constexpr std::size_t components_ahead = k_prefetch_ahead / 2;
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        if (i + k_prefetch_ahead < list.size()) prefetch_whole(list[i + k_prefetch_ahead].get());
+        if (i + components_ahead < list.size()) {
+            const Object& o = *list[i + components_ahead];
+            for (const auto& c : o.m_components) __builtin_prefetch(c.get());
+        }
+        list[i].reset();
+    }
+    list.clear();
+}
+
 void World::free_destroyed() {
     // Freeing can run destructors that destroy more, so loop until nothing is left.
     while (!m_dead_objects.empty() || !m_dead_components.empty()) {
@@ -350,7 +381,7 @@ void World::free_destroyed() {
         m_dead_objects.clear();
         m_dead_components.clear();
         free_in_order(components);
-        free_in_order(objects);
+        free_objects(objects);
     }
 }
 

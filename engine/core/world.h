@@ -106,6 +106,7 @@ private:
     // Calls hook(c) for every c of the snapshot that is still alive, enabled and active in hierarchy.
     void run_pass(const std::vector<Component*>& snapshot, const char* name, void (Component::*hook)());
     void free_destroyed();
+    static void free_objects(std::vector<std::unique_ptr<Object>>& list);
 
     // The memory of objects and components; declared first, so it goes after all of them.
     detail::BlockPool m_blocks;

@@ -2,19 +2,23 @@
 
 #include <iterator>
 
+#include "game/data/entry_spares.h"
+
 void playerinfo::ClearForUserData() {
   Data_int.fill(0);
   Data_string.fill(std::string());
-  inventory_girl.clear();
-  inventory_item.clear();
-  inventory_item_arrival.clear();
+  // The user data that follows brings much the same records: it updates these entries in
+  // place rather than making them again.
+  entryspares::RetireMap(inventory_girl);
+  entryspares::RetireMap(inventory_item);
+  entryspares::RetireMap(inventory_item_arrival);
   inventory_item_arrivals = 0;
-  inventory_item2.clear();
-  inventory_memory.clear();
+  entryspares::RetireMap(inventory_item2);
+  entryspares::RetireMap(inventory_memory);
   postbox.clear();
-  inventory_illustration.clear();
-  inventory_girlPrivateItem.clear();
-  inventory_Accessory.clear();
+  entryspares::RetireMap(inventory_illustration);
+  entryspares::RetireMap(inventory_girlPrivateItem);
+  entryspares::RetireMap(inventory_Accessory);
 }
 
 void playerinfo::NoteItemArrival(int32_t key) {

@@ -15,8 +15,10 @@
 #include "engine/ui/widgets.h"
 #include "game/client/text_manager.h"
 #include "game/client/util.h"
+#include "game/data/entry_spares.h"
 #include "game/data/field_write.h"
 #include "game/data/separator_scan.h"
+#include "game/data/short_number.h"
 #include "game/net/controller_hooks.h"
 #include "game/net/game_manager.h"
 #include "game/net/game_manager_settings_part.h"
@@ -106,6 +108,31 @@ struct CheckedList {
   bool ascending = true;
 };
 
+// Reads an integer record list in one pass, without a scan for its separators first, when
+// every record has exactly the layout's fields and each is a short decimal (an optional '-'
+// and 1 to 9 digits), as the server sends them: the values are those the general reader
+// gives. False for anything else (an empty list or record, a longer record, another form of
+// number), which the general reader then reads; `records` holds scratch until true.
+template <class Record>
+bool ReadShortNumberList(std::string_view section, std::vector<Record>& records) {
+  constexpr size_t kFields = kFieldsOf<Record>;
+  const char* p = section.data();
+  const char* const end = p + section.size();
+  while (true) {
+    Record& record = records.emplace_back();
+    for (size_t i = 0; i < kFields; ++i) {
+      if (!net::ReadShortNumberAt(p, end, record[i])) return false;
+      if (i + 1 < kFields) {
+        if (p == end || *p != '#') return false;
+        ++p;
+      }
+    }
+    if (p == end) return true;
+    if (*p != ',') return false;
+    ++p;
+  }
+}
+
 // Checks a record list without changing the player state: false, naming the fault in
 // `why`, for a short record, a field of an integer layout that is not a number, a key that
 // is not a number or a key seen twice.
@@ -119,7 +146,29 @@ bool CheckRecordList(std::string_view section, size_t keyField, CheckedList<Reco
   // records spares the regrowth.
   const size_t most = section.size() / (2 * kFields) + 1;
   out.keys.reserve(most);
-  if constexpr (CheckedList<Record>::kParsed) out.records.reserve(most);
+  const auto take_key = [&](int32_t key) {
+    if (out.ascending && !out.keys.empty() && key <= out.keys.back()) {
+      out.ascending = false;
+      seen.insert(out.keys.begin(), out.keys.end());
+    }
+    if (!out.ascending && !seen.insert(key).second) {
+      why = "the record key " + std::to_string(key) + " occurs twice";
+      return false;
+    }
+    out.keys.push_back(key);
+    return true;
+  };
+  if constexpr (CheckedList<Record>::kParsed) {
+    out.records.reserve(most);
+    if (ReadShortNumberList(section, out.records)) {
+      // Every field is a number, so the first fault the general reader would name is a key's.
+      for (const Record& record : out.records) {
+        if (!take_key(record[keyField])) return false;
+      }
+      return true;
+    }
+    out.records.clear();
+  }
   return ForEachRecord<kFields>(section, [&](const auto& fields, size_t count) {
     if (count < kFields) {
       why = "a record has " + std::to_string(count) + " fields of " + std::to_string(kFields);
@@ -134,16 +183,7 @@ bool CheckRecordList(std::string_view section, size_t keyField, CheckedList<Reco
       why = "a record key is not a number";
       return false;
     }
-    if (out.ascending && !out.keys.empty() && key <= out.keys.back()) {
-      out.ascending = false;
-      seen.insert(out.keys.begin(), out.keys.end());
-    }
-    if (!out.ascending && !seen.insert(key).second) {
-      why = "the record key " + std::to_string(key) + " occurs twice";
-      return false;
-    }
-    out.keys.push_back(key);
-    return true;
+    return take_key(key);
   });
 }
 
@@ -175,44 +215,46 @@ void RebuildRecordList(std::string_view section, const CheckedList<Record>& chec
     each_record([&](int32_t key) -> Record& { return live[key]; });
     return;
   }
+  // An inventory that `inituserinfo` emptied gets its old entries back, to merge into.
+  entryspares::TakeRetired(live);
   // Taking out the old records one by one and allocating the new ones costs the most when
   // most of them go (a list of new keys); then the list is appended in order to a new map.
-  // Either way gives the same records, so the count stops once it has its answer.
-  size_t kept = 0;
-  auto old = live.begin();
-  for (const int32_t key : checked.keys) {
-    while (old != live.end() && old->first < key) ++old;
-    if (old == live.end()) break;
-    if (old->first == key && 2 * ++kept >= live.size()) break;
+  // Either way gives the same records, so the share of old keys that stay is told from a
+  // sample of the list's keys, each looked up: a count that walks the old entries costs
+  // about as much as the merge itself.
+  constexpr size_t kSamples = 16;
+  const std::vector<int32_t>& keys = checked.keys;
+  size_t hits = 0;
+  if (!live.empty() && !keys.empty()) {
+    for (size_t i = 0; i < kSamples; ++i) hits += live.contains(keys[(keys.size() - 1) * i / (kSamples - 1)]);
   }
-  if (2 * kept < live.size()) {
+  if (2 * hits * keys.size() < kSamples * live.size()) {
     // The old entries are taken over under the new keys, so the list allocates nothing
     // until they run out; every field of a taken-over record is written.
     Map fresh;
     each_record([&](int32_t key) -> Record& {
-      if (live.empty()) {
-        return fresh.emplace_hint(fresh.end(), std::piecewise_construct, std::forward_as_tuple(key),
-                                  std::forward_as_tuple())->second;
-      }
+      if (live.empty()) return entryspares::AddEntry(fresh, fresh.end(), key)->second;
       auto node = live.extract(live.begin());
       node.key() = key;
       return fresh.insert(fresh.end(), std::move(node))->second;
     });
     live.swap(fresh);
+    entryspares::RetireAll(fresh);  // the old entries the list left over
     return;
   }
+  // Entries of keys the list no longer holds become spares, and new keys take spares over
+  // (an emptied inventory's entries, after `inituserinfo`), so a refill allocates little.
   auto at = live.begin();
   each_record([&](int32_t key) -> Record& {
-    while (at != live.end() && at->first < key) at = live.erase(at);  // not in the new list
+    while (at != live.end() && at->first < key) at = entryspares::RetireEntry(live, at);
     if (at == live.end() || at->first != key) {
       // A new key goes just before `at`, which stays the place of the next one (no step from
       // the last entry to the end, which climbs the tree).
-      return live.emplace_hint(at, std::piecewise_construct, std::forward_as_tuple(key),
-                               std::forward_as_tuple())->second;
+      return entryspares::AddEntry(live, at, key)->second;
     }
     return (at++)->second;
   });
-  live.erase(at, live.end());
+  while (at != live.end()) at = entryspares::RetireEntry(live, at);
 }
 
 // The items' places follow the list's order, not their keys: the place of the i-th key is i.
@@ -229,14 +271,16 @@ void PlaceItemArrivals(const CheckedList<::playerinfo::ItemRecord>& items, ::pla
     for (const int32_t key : keys) p.NoteItemArrival(key);
     return;
   }
-  if (places.size() == keys.size() && p.inventory_item_arrivals == keys.size()) {
+  // After `inituserinfo` the old places come back, which mostly stand so already.
+  entryspares::TakeRetired(places);
+  p.inventory_item_arrivals = keys.size();
+  if (places.size() == keys.size()) {
     size_t i = 0;
     for (auto at = places.begin(); at != places.end() && at->first == keys[i] && at->second == i; ++at) ++i;
     if (i == keys.size()) return;
   }
   places.clear();
   for (size_t i = 0; i < keys.size(); ++i) places.emplace_hint(places.end(), keys[i], i);
-  p.inventory_item_arrivals = keys.size();
 }
 
 // The checks of the seven record lists of the reply.

@@ -24,11 +24,14 @@ void playerinfo::ClearForUserData() {
 void playerinfo::NoteItemArrival(int32_t key) {
   // Keys mostly arrive past every held one (fresh unique indices, a list in key order): those
   // go on the end without a search.
-  if (inventory_item_arrival.empty() || std::prev(inventory_item_arrival.end())->first < key) {
-    inventory_item_arrival.emplace_hint(inventory_item_arrival.end(), key, inventory_item_arrivals++);
+  // The places of deleted items wait as spares for these.
+  auto& places = inventory_item_arrival;
+  if (places.empty() || std::prev(places.end())->first < key) {
+    entryspares::AddEntry(places, places.end(), key)->second = inventory_item_arrivals++;
     return;
   }
-  if (inventory_item_arrival.try_emplace(key, inventory_item_arrivals).second) ++inventory_item_arrivals;
+  const auto at = places.lower_bound(key);
+  if (at == places.end() || at->first != key) entryspares::AddEntry(places, at, key)->second = inventory_item_arrivals++;
 }
 
 bool playerinfo::CheckTutorial(int32_t index) const {

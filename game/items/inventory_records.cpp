@@ -184,7 +184,10 @@ RecordResult GameManagerItemsPart::Record_characterdata_inventory_items(const Da
   struct Arrivals {
     playerinfo& player;
     void Added(int32_t key) const { player.NoteItemArrival(key); }
-    void Deleted(int32_t key) const { player.inventory_item_arrival.erase(key); }
+    void Deleted(int32_t key) const {
+      auto& places = player.inventory_item_arrival;
+      if (const auto at = places.find(key); at != places.end()) entryspares::RetireEntry(places, at);
+    }
   };
   playerinfo& player = Player(ControllerOf(*this));
   return SyncInventory(record, player.inventory_item, 1, Arrivals{player});

@@ -72,6 +72,70 @@ bool ForEachRecord(std::string_view section, OnRecord on_record) {
          close_record(section.size());
 }
 
+// Calls `on_record(count, key)` for every record of a '#'-record list joined by ',' whose
+// first field is not empty, with its number of fields and the view of its field `KeyField`
+// (empty when the record has fewer fields), until it returns false; returns false when it
+// did. The list is scanned 64 bytes at a time and a record's separators are counted, not
+// visited one by one: the check of a text list needs no more of its fields.
+template <size_t KeyField, class OnRecord>
+bool ForEachRecordHead(std::string_view section, OnRecord on_record) {
+  const char* const base = section.data();
+  const size_t n = section.size();
+  size_t start = 0;     // where the record begins
+  size_t hashes = 0;    // its '#'s so far
+  size_t first_end = 0;  // where its first field ends, once a '#' ended it
+  size_t key_from = 0, key_to = 0;
+  const auto close_record = [&](size_t end) {
+    const size_t first = hashes > 0 ? first_end : end;
+    bool go_on = true;
+    if (first != start) {
+      const size_t from = KeyField == 0 ? start : key_from;
+      const size_t to = hashes > KeyField ? key_to : end;
+      go_on = on_record(hashes + 1, hashes >= KeyField ? std::string_view(base + from, to - from) : std::string_view());
+    }
+    start = end + 1;
+    hashes = 0;
+    return go_on;
+  };
+  // The separators of the 64 bytes at offset `block`: '#'s up to the record's key field are
+  // placed, the rest counted; each ',' closes a record.
+  const auto take = [&](uint64_t all, uint64_t commas, size_t block) {
+    uint64_t marks = all & ~commas;
+    while (true) {
+      const int c = commas != 0 ? std::countr_zero(commas) : 64;
+      const uint64_t below = c == 64 ? ~uint64_t{0} : (uint64_t{1} << c) - 1;
+      uint64_t h = marks & below;
+      while (h != 0 && hashes <= KeyField) {
+        const size_t at = block + static_cast<size_t>(std::countr_zero(h));
+        if (hashes == 0) first_end = at;
+        if (hashes + 1 == KeyField) key_from = at + 1;
+        if (hashes == KeyField) key_to = at;
+        ++hashes;
+        h &= h - 1;
+      }
+      hashes += static_cast<size_t>(std::popcount(h));
+      if (c == 64) return true;
+      marks &= ~below;
+      commas &= commas - 1;
+      if (!close_record(block + static_cast<size_t>(c))) return false;
+    }
+  };
+  size_t i = 0;
+  for (; i + 64 <= n; i += 64) {
+    uint64_t commas;
+    const uint64_t all = sepscan::Block<'#', ','>(base + i, commas);
+    if (!take(all, commas, i)) return false;
+  }
+  if (i < n) {
+    char tail[64] = {};
+    std::memcpy(tail, base + i, n - i);
+    uint64_t commas;
+    const uint64_t all = sepscan::Block<'#', ','>(tail, commas);
+    if (!take(all, commas, i)) return false;
+  }
+  return close_record(n);
+}
+
 template <class Record>
 using FieldOf = typename Record::value_type;
 template <class Record>
@@ -168,6 +232,22 @@ bool CheckRecordList(std::string_view section, size_t keyField, CheckedList<Reco
       return true;
     }
     out.records.clear();
+  } else if (keyField <= 1) {
+    // A text list is checked by its field counts and keys alone, so its separators are
+    // counted rather than visited.
+    const auto check = [&](size_t count, std::string_view keyText) {
+      if (count < kFields) {
+        why = "a record has " + std::to_string(count) + " fields of " + std::to_string(kFields);
+        return false;
+      }
+      int32_t key = 0;
+      if (!codec::ParseInt32(keyText, key)) {
+        why = "a record key is not a number";
+        return false;
+      }
+      return take_key(key);
+    };
+    return keyField == 0 ? ForEachRecordHead<0>(section, check) : ForEachRecordHead<1>(section, check);
   }
   return ForEachRecord<kFields>(section, [&](const auto& fields, size_t count) {
     if (count < kFields) {

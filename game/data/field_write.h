@@ -30,9 +30,10 @@ inline bool SameShortBytes(const char* a, const char* b, std::size_t n) {
     return ((WordAt<uint32_t>(a) ^ WordAt<uint32_t>(b)) |
             (WordAt<uint32_t>(a + n - 4) ^ WordAt<uint32_t>(b + n - 4))) == 0;
   }
-  // One to three bytes: the first, middle and last cover them, without a branch on the length.
-  if (n == 0) return true;
-  return ((a[0] ^ b[0]) | (a[n >> 1] ^ b[n >> 1]) | (a[n - 1] ^ b[n - 1])) == 0;
+  for (std::size_t i = 0; i < n; ++i) {
+    if (a[i] != b[i]) return false;
+  }
+  return true;
 }
 
 // Copies the `n` bytes at `from` to `into`, for n of at most 16.
@@ -47,10 +48,8 @@ inline void CopyShortBytes(char* into, const char* from, std::size_t n) {
     const uint32_t tail = WordAt<uint32_t>(from + n - 4);
     std::memcpy(into, &head, 4);
     std::memcpy(into + n - 4, &tail, 4);
-  } else if (n > 0) {
-    into[0] = from[0];
-    into[n >> 1] = from[n >> 1];
-    into[n - 1] = from[n - 1];
+  } else {
+    for (std::size_t i = 0; i < n; ++i) into[i] = from[i];
   }
 }
 

@@ -525,23 +525,36 @@ bool GameManagerCorePart::ReceiveUserData(std::string_view GetData) {
 void GameManagerCorePart::SetRankingEventSchduleData(GameDataManager::ScheduleGrid& grid, std::string_view text,
                                                      char separator) {
   // Only a piece closed by '#' is a record and only a piece closed by the separator is a
-  // field: a cut-off text stores nothing of its unfinished tail.
-  for (size_t pos = 0, hash; (hash = text.find('#', pos)) != std::string_view::npos; pos = hash + 1) {
-    const std::string_view row = text.substr(pos, hash - pos);
-    if (row.size() < 2) continue;
-    const size_t idEnd = row.find(separator);
-    if (idEnd == std::string_view::npos || idEnd == 0) continue;
-    const std::string_view idText = row.substr(0, idEnd);
-    int32_t id = 0;
-    if (!codec::ParseInt32(idText, id) || id < 0 || id >= grid.Rows()) {
-      eng::log_warning("GameManager::SetRankingEventSchduleData: row id \"{}\" is not a row of {}",
-                       idText, grid.Name());
+  // field: a cut-off text stores nothing of its unfinished tail. The closed records are read
+  // in one pass over their bytes; a record's first field is its row id (column 0).
+  const size_t closed = text.rfind('#');
+  if (closed == std::string_view::npos) return;
+  const char* const p = text.data();
+  size_t record = 0;  // where the record begins
+  size_t from = 0;    // where its next field begins
+  int32_t col = 0;
+  int32_t id = 0;
+  bool skipped = false;  // an empty or bad id: the rest of the record is passed over
+  for (size_t at = 0; at < closed; ++at) {
+    if (p[at] == '#') {
+      record = from = at + 1;
+      col = 0;
+      skipped = false;
       continue;
     }
-    int32_t col = 0;
-    for (size_t from = 0, sep; col < grid.Cols() && (sep = row.find(separator, from)) != std::string_view::npos;
-         from = sep + 1, ++col) {
-      grid.Set(id, col, row.substr(from, sep - from));
+    if (p[at] != separator || skipped) continue;
+    if (col == 0) {
+      const std::string_view idText(p + record, at - record);
+      skipped = idText.empty();
+      if (!skipped && (!codec::ParseInt32(idText, id) || id < 0 || id >= grid.Rows())) {
+        eng::log_warning("GameManager::SetRankingEventSchduleData: row id \"{}\" is not a row of {}", idText,
+                         grid.Name());
+        skipped = true;
+      }
+      if (skipped) continue;
     }
+    if (col < grid.Cols()) grid.Set(id, col, std::string_view(p + from, at - from));
+    ++col;
+    from = at + 1;
   }
 }

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <new>
 
+#include "game/data/field_write.h"
 #include "game/data/separator_scan.h"
 
 namespace {
@@ -128,7 +129,8 @@ bool GameTextGridBase::Set(int32_t row, int32_t col, std::string_view text) {
     present_ = std::make_unique<bool[]>(n);
   }
   const size_t i = static_cast<size_t>(row) * cols_ + col;
-  texts_[i] = text;
+  // A grid is mostly filled again with the texts it holds: those are compared, not copied.
+  if (!net::SameField(texts_[i], text)) net::WriteField(texts_[i], text);
   present_[i] = true;
   used_rows_ = std::max(used_rows_, row + 1);
   return true;

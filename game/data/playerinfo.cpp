@@ -2,29 +2,36 @@
 
 #include <iterator>
 
+#include "game/data/entry_spares.h"
+
 void playerinfo::ClearForUserData() {
   Data_int.fill(0);
   Data_string.fill(std::string());
-  inventory_girl.clear();
-  inventory_item.clear();
-  inventory_item_arrival.clear();
+  // The user data that follows brings much the same records: it updates these entries in
+  // place rather than making them again.
+  entryspares::RetireMap(inventory_girl);
+  entryspares::RetireMap(inventory_item);
+  entryspares::RetireMap(inventory_item_arrival);
   inventory_item_arrivals = 0;
-  inventory_item2.clear();
-  inventory_memory.clear();
+  entryspares::RetireMap(inventory_item2);
+  entryspares::RetireMap(inventory_memory);
   postbox.clear();
-  inventory_illustration.clear();
-  inventory_girlPrivateItem.clear();
-  inventory_Accessory.clear();
+  entryspares::RetireMap(inventory_illustration);
+  entryspares::RetireMap(inventory_girlPrivateItem);
+  entryspares::RetireMap(inventory_Accessory);
 }
 
 void playerinfo::NoteItemArrival(int32_t key) {
   // Keys mostly arrive past every held one (fresh unique indices, a list in key order): those
   // go on the end without a search.
-  if (inventory_item_arrival.empty() || std::prev(inventory_item_arrival.end())->first < key) {
-    inventory_item_arrival.emplace_hint(inventory_item_arrival.end(), key, inventory_item_arrivals++);
+  // The places of deleted items wait as spares for these.
+  auto& places = inventory_item_arrival;
+  if (places.empty() || std::prev(places.end())->first < key) {
+    entryspares::AddEntry(places, places.end(), key)->second = inventory_item_arrivals++;
     return;
   }
-  if (inventory_item_arrival.try_emplace(key, inventory_item_arrivals).second) ++inventory_item_arrivals;
+  const auto at = places.lower_bound(key);
+  if (at == places.end() || at->first != key) entryspares::AddEntry(places, at, key)->second = inventory_item_arrivals++;
 }
 
 bool playerinfo::CheckTutorial(int32_t index) const {

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/core/log.h"
+#include "game/data/entry_spares.h"
 #include "game/data/text_fields.h"
 #include "game/items/game_manager_items_part.h"
 #include "game/items/process_button_accessory_part.h"
@@ -68,51 +69,13 @@ typename std::map<int32_t, Record>::iterator LowerBound(const DataRecord& record
   return map.lower_bound(key);
 }
 
-// Entries that deletes took out, kept for the adds that follow (an upgrade deletes its
-// materials and adds what it made; a reply often re-sends what it removed): an add takes one
-// over instead of allocating a node and its texts. An add writes every field of the entry it
-// gets, so nothing of the old entry shows. The spares stay at a bound, in every inventory of
-// the record's shape alike: a few megabytes of entries, so a large reply that deletes and
-// re-adds thousands of wide records still finds its nodes; 1024 to 16384 entries.
-constexpr std::size_t kSpareBytes = std::size_t{4} << 20;
-
-template <class Record>
-constexpr std::size_t kSpareEntries =
-    std::clamp<std::size_t>(kSpareBytes / (sizeof(std::pair<const int32_t, Record>) + 4 * sizeof(void*)), 1024,
-                            16384);
-
-template <class Record>
-std::vector<typename std::map<int32_t, Record>::node_type>& SpareEntries() {
-  static std::vector<typename std::map<int32_t, Record>::node_type> spares;
-  return spares;
-}
-
-// Takes the entry at `at` out of the map; the entry after it.
-template <class Record>
-typename std::map<int32_t, Record>::iterator Remove(std::map<int32_t, Record>& map,
-                                                    typename std::map<int32_t, Record>::iterator at) {
-  const auto next = std::next(at);
-  auto node = map.extract(at);
-  auto& spares = SpareEntries<Record>();
-  if (spares.size() < kSpareEntries<Record>) spares.push_back(std::move(node));
-  return next;
-}
-
 // The entry an add or update of `key` writes: an update never adds (null when the key is
 // missing); an add under a key that is present replaces that entry, with a log line.
 template <class Record>
 Record* Entry(const DataRecord& record, std::map<int32_t, Record>& map, int32_t key, bool update) {
   using Map = std::map<int32_t, Record>;
   const auto add = [&](typename Map::iterator hint) {
-    auto& spares = SpareEntries<Record>();
-    typename Map::iterator made;
-    if (spares.empty()) {
-      made = map.emplace_hint(hint, std::piecewise_construct, std::forward_as_tuple(key), std::forward_as_tuple());
-    } else {
-      spares.back().key() = key;
-      made = map.insert(hint, std::move(spares.back()));
-      spares.pop_back();
-    }
+    const typename Map::iterator made = entryspares::AddEntry(map, hint, key);
     // The hint is right, so the new entry sits just before it: no step from a last entry
     // to the end, which climbs the tree.
     Leave(record, map, key, hint);
@@ -168,7 +131,9 @@ RecordResult SyncInventory(const DataRecord& record, std::map<int32_t, Record>& 
       const auto at = LowerBound(record, map, key);
       const bool held = at != map.end() && at->first == key;
       if (!held) MissingKey(record, "delete", key);
-      Leave(record, map, key, held ? Remove(map, at) : at);
+      // A deleted entry is kept for the adds that follow (an upgrade deletes its materials and
+      // adds what it made; a reply often re-sends what it removed).
+      Leave(record, map, key, held ? entryspares::RetireEntry(map, at) : at);
       then.Deleted(key);
       return {};
     }
@@ -219,7 +184,10 @@ RecordResult GameManagerItemsPart::Record_characterdata_inventory_items(const Da
   struct Arrivals {
     playerinfo& player;
     void Added(int32_t key) const { player.NoteItemArrival(key); }
-    void Deleted(int32_t key) const { player.inventory_item_arrival.erase(key); }
+    void Deleted(int32_t key) const {
+      auto& places = player.inventory_item_arrival;
+      if (const auto at = places.find(key); at != places.end()) entryspares::RetireEntry(places, at);
+    }
   };
   playerinfo& player = Player(ControllerOf(*this));
   return SyncInventory(record, player.inventory_item, 1, Arrivals{player});

@@ -15,8 +15,10 @@
 #include "engine/ui/widgets.h"
 #include "game/client/text_manager.h"
 #include "game/client/util.h"
+#include "game/data/entry_spares.h"
 #include "game/data/field_write.h"
 #include "game/data/separator_scan.h"
+#include "game/data/short_number.h"
 #include "game/net/controller_hooks.h"
 #include "game/net/game_manager.h"
 #include "game/net/game_manager_settings_part.h"
@@ -70,6 +72,70 @@ bool ForEachRecord(std::string_view section, OnRecord on_record) {
          close_record(section.size());
 }
 
+// Calls `on_record(count, key)` for every record of a '#'-record list joined by ',' whose
+// first field is not empty, with its number of fields and the view of its field `KeyField`
+// (empty when the record has fewer fields), until it returns false; returns false when it
+// did. The list is scanned 64 bytes at a time and a record's separators are counted, not
+// visited one by one: the check of a text list needs no more of its fields.
+template <size_t KeyField, class OnRecord>
+bool ForEachRecordHead(std::string_view section, OnRecord on_record) {
+  const char* const base = section.data();
+  const size_t n = section.size();
+  size_t start = 0;     // where the record begins
+  size_t hashes = 0;    // its '#'s so far
+  size_t first_end = 0;  // where its first field ends, once a '#' ended it
+  size_t key_from = 0, key_to = 0;
+  const auto close_record = [&](size_t end) {
+    const size_t first = hashes > 0 ? first_end : end;
+    bool go_on = true;
+    if (first != start) {
+      const size_t from = KeyField == 0 ? start : key_from;
+      const size_t to = hashes > KeyField ? key_to : end;
+      go_on = on_record(hashes + 1, hashes >= KeyField ? std::string_view(base + from, to - from) : std::string_view());
+    }
+    start = end + 1;
+    hashes = 0;
+    return go_on;
+  };
+  // The separators of the 64 bytes at offset `block`: '#'s up to the record's key field are
+  // placed, the rest counted; each ',' closes a record.
+  const auto take = [&](uint64_t all, uint64_t commas, size_t block) {
+    uint64_t marks = all & ~commas;
+    while (true) {
+      const int c = commas != 0 ? std::countr_zero(commas) : 64;
+      const uint64_t below = c == 64 ? ~uint64_t{0} : (uint64_t{1} << c) - 1;
+      uint64_t h = marks & below;
+      while (h != 0 && hashes <= KeyField) {
+        const size_t at = block + static_cast<size_t>(std::countr_zero(h));
+        if (hashes == 0) first_end = at;
+        if (hashes + 1 == KeyField) key_from = at + 1;
+        if (hashes == KeyField) key_to = at;
+        ++hashes;
+        h &= h - 1;
+      }
+      hashes += static_cast<size_t>(std::popcount(h));
+      if (c == 64) return true;
+      marks &= ~below;
+      commas &= commas - 1;
+      if (!close_record(block + static_cast<size_t>(c))) return false;
+    }
+  };
+  size_t i = 0;
+  for (; i + 64 <= n; i += 64) {
+    uint64_t commas;
+    const uint64_t all = sepscan::Block<'#', ','>(base + i, commas);
+    if (!take(all, commas, i)) return false;
+  }
+  if (i < n) {
+    char tail[64] = {};
+    std::memcpy(tail, base + i, n - i);
+    uint64_t commas;
+    const uint64_t all = sepscan::Block<'#', ','>(tail, commas);
+    if (!take(all, commas, i)) return false;
+  }
+  return close_record(n);
+}
+
 template <class Record>
 using FieldOf = typename Record::value_type;
 template <class Record>
@@ -106,6 +172,31 @@ struct CheckedList {
   bool ascending = true;
 };
 
+// Reads an integer record list in one pass, without a scan for its separators first, when
+// every record has exactly the layout's fields and each is a short decimal (an optional '-'
+// and 1 to 9 digits), as the server sends them: the values are those the general reader
+// gives. False for anything else (an empty list or record, a longer record, another form of
+// number), which the general reader then reads; `records` holds scratch until true.
+template <class Record>
+bool ReadShortNumberList(std::string_view section, std::vector<Record>& records) {
+  constexpr size_t kFields = kFieldsOf<Record>;
+  const char* p = section.data();
+  const char* const end = p + section.size();
+  while (true) {
+    Record& record = records.emplace_back();
+    for (size_t i = 0; i < kFields; ++i) {
+      if (!net::ReadShortNumberAt(p, end, record[i])) return false;
+      if (i + 1 < kFields) {
+        if (p == end || *p != '#') return false;
+        ++p;
+      }
+    }
+    if (p == end) return true;
+    if (*p != ',') return false;
+    ++p;
+  }
+}
+
 // Checks a record list without changing the player state: false, naming the fault in
 // `why`, for a short record, a field of an integer layout that is not a number, a key that
 // is not a number or a key seen twice.
@@ -119,7 +210,45 @@ bool CheckRecordList(std::string_view section, size_t keyField, CheckedList<Reco
   // records spares the regrowth.
   const size_t most = section.size() / (2 * kFields) + 1;
   out.keys.reserve(most);
-  if constexpr (CheckedList<Record>::kParsed) out.records.reserve(most);
+  const auto take_key = [&](int32_t key) {
+    if (out.ascending && !out.keys.empty() && key <= out.keys.back()) {
+      out.ascending = false;
+      seen.insert(out.keys.begin(), out.keys.end());
+    }
+    if (!out.ascending && !seen.insert(key).second) {
+      why = "the record key " + std::to_string(key) + " occurs twice";
+      return false;
+    }
+    out.keys.push_back(key);
+    return true;
+  };
+  if constexpr (CheckedList<Record>::kParsed) {
+    out.records.reserve(most);
+    if (ReadShortNumberList(section, out.records)) {
+      // Every field is a number, so the first fault the general reader would name is a key's.
+      for (const Record& record : out.records) {
+        if (!take_key(record[keyField])) return false;
+      }
+      return true;
+    }
+    out.records.clear();
+  } else if (keyField <= 1) {
+    // A text list is checked by its field counts and keys alone, so its separators are
+    // counted rather than visited.
+    const auto check = [&](size_t count, std::string_view keyText) {
+      if (count < kFields) {
+        why = "a record has " + std::to_string(count) + " fields of " + std::to_string(kFields);
+        return false;
+      }
+      int32_t key = 0;
+      if (!codec::ParseInt32(keyText, key)) {
+        why = "a record key is not a number";
+        return false;
+      }
+      return take_key(key);
+    };
+    return keyField == 0 ? ForEachRecordHead<0>(section, check) : ForEachRecordHead<1>(section, check);
+  }
   return ForEachRecord<kFields>(section, [&](const auto& fields, size_t count) {
     if (count < kFields) {
       why = "a record has " + std::to_string(count) + " fields of " + std::to_string(kFields);
@@ -134,16 +263,7 @@ bool CheckRecordList(std::string_view section, size_t keyField, CheckedList<Reco
       why = "a record key is not a number";
       return false;
     }
-    if (out.ascending && !out.keys.empty() && key <= out.keys.back()) {
-      out.ascending = false;
-      seen.insert(out.keys.begin(), out.keys.end());
-    }
-    if (!out.ascending && !seen.insert(key).second) {
-      why = "the record key " + std::to_string(key) + " occurs twice";
-      return false;
-    }
-    out.keys.push_back(key);
-    return true;
+    return take_key(key);
   });
 }
 
@@ -175,44 +295,46 @@ void RebuildRecordList(std::string_view section, const CheckedList<Record>& chec
     each_record([&](int32_t key) -> Record& { return live[key]; });
     return;
   }
+  // An inventory that `inituserinfo` emptied gets its old entries back, to merge into.
+  entryspares::TakeRetired(live);
   // Taking out the old records one by one and allocating the new ones costs the most when
   // most of them go (a list of new keys); then the list is appended in order to a new map.
-  // Either way gives the same records, so the count stops once it has its answer.
-  size_t kept = 0;
-  auto old = live.begin();
-  for (const int32_t key : checked.keys) {
-    while (old != live.end() && old->first < key) ++old;
-    if (old == live.end()) break;
-    if (old->first == key && 2 * ++kept >= live.size()) break;
+  // Either way gives the same records, so the share of old keys that stay is told from a
+  // sample of the list's keys, each looked up: a count that walks the old entries costs
+  // about as much as the merge itself.
+  constexpr size_t kSamples = 16;
+  const std::vector<int32_t>& keys = checked.keys;
+  size_t hits = 0;
+  if (!live.empty() && !keys.empty()) {
+    for (size_t i = 0; i < kSamples; ++i) hits += live.contains(keys[(keys.size() - 1) * i / (kSamples - 1)]);
   }
-  if (2 * kept < live.size()) {
+  if (2 * hits * keys.size() < kSamples * live.size()) {
     // The old entries are taken over under the new keys, so the list allocates nothing
     // until they run out; every field of a taken-over record is written.
     Map fresh;
     each_record([&](int32_t key) -> Record& {
-      if (live.empty()) {
-        return fresh.emplace_hint(fresh.end(), std::piecewise_construct, std::forward_as_tuple(key),
-                                  std::forward_as_tuple())->second;
-      }
+      if (live.empty()) return entryspares::AddEntry(fresh, fresh.end(), key)->second;
       auto node = live.extract(live.begin());
       node.key() = key;
       return fresh.insert(fresh.end(), std::move(node))->second;
     });
     live.swap(fresh);
+    entryspares::RetireAll(fresh);  // the old entries the list left over
     return;
   }
+  // Entries of keys the list no longer holds become spares, and new keys take spares over
+  // (an emptied inventory's entries, after `inituserinfo`), so a refill allocates little.
   auto at = live.begin();
   each_record([&](int32_t key) -> Record& {
-    while (at != live.end() && at->first < key) at = live.erase(at);  // not in the new list
+    while (at != live.end() && at->first < key) at = entryspares::RetireEntry(live, at);
     if (at == live.end() || at->first != key) {
       // A new key goes just before `at`, which stays the place of the next one (no step from
       // the last entry to the end, which climbs the tree).
-      return live.emplace_hint(at, std::piecewise_construct, std::forward_as_tuple(key),
-                               std::forward_as_tuple())->second;
+      return entryspares::AddEntry(live, at, key)->second;
     }
     return (at++)->second;
   });
-  live.erase(at, live.end());
+  while (at != live.end()) at = entryspares::RetireEntry(live, at);
 }
 
 // The items' places follow the list's order, not their keys: the place of the i-th key is i.
@@ -229,14 +351,16 @@ void PlaceItemArrivals(const CheckedList<::playerinfo::ItemRecord>& items, ::pla
     for (const int32_t key : keys) p.NoteItemArrival(key);
     return;
   }
-  if (places.size() == keys.size() && p.inventory_item_arrivals == keys.size()) {
+  // After `inituserinfo` the old places come back, which mostly stand so already.
+  entryspares::TakeRetired(places);
+  p.inventory_item_arrivals = keys.size();
+  if (places.size() == keys.size()) {
     size_t i = 0;
     for (auto at = places.begin(); at != places.end() && at->first == keys[i] && at->second == i; ++at) ++i;
     if (i == keys.size()) return;
   }
   places.clear();
   for (size_t i = 0; i < keys.size(); ++i) places.emplace_hint(places.end(), keys[i], i);
-  p.inventory_item_arrivals = keys.size();
 }
 
 // The checks of the seven record lists of the reply.
@@ -401,23 +525,36 @@ bool GameManagerCorePart::ReceiveUserData(std::string_view GetData) {
 void GameManagerCorePart::SetRankingEventSchduleData(GameDataManager::ScheduleGrid& grid, std::string_view text,
                                                      char separator) {
   // Only a piece closed by '#' is a record and only a piece closed by the separator is a
-  // field: a cut-off text stores nothing of its unfinished tail.
-  for (size_t pos = 0, hash; (hash = text.find('#', pos)) != std::string_view::npos; pos = hash + 1) {
-    const std::string_view row = text.substr(pos, hash - pos);
-    if (row.size() < 2) continue;
-    const size_t idEnd = row.find(separator);
-    if (idEnd == std::string_view::npos || idEnd == 0) continue;
-    const std::string_view idText = row.substr(0, idEnd);
-    int32_t id = 0;
-    if (!codec::ParseInt32(idText, id) || id < 0 || id >= grid.Rows()) {
-      eng::log_warning("GameManager::SetRankingEventSchduleData: row id \"{}\" is not a row of {}",
-                       idText, grid.Name());
+  // field: a cut-off text stores nothing of its unfinished tail. The closed records are read
+  // in one pass over their bytes; a record's first field is its row id (column 0).
+  const size_t closed = text.rfind('#');
+  if (closed == std::string_view::npos) return;
+  const char* const p = text.data();
+  size_t record = 0;  // where the record begins
+  size_t from = 0;    // where its next field begins
+  int32_t col = 0;
+  int32_t id = 0;
+  bool skipped = false;  // an empty or bad id: the rest of the record is passed over
+  for (size_t at = 0; at < closed; ++at) {
+    if (p[at] == '#') {
+      record = from = at + 1;
+      col = 0;
+      skipped = false;
       continue;
     }
-    int32_t col = 0;
-    for (size_t from = 0, sep; col < grid.Cols() && (sep = row.find(separator, from)) != std::string_view::npos;
-         from = sep + 1, ++col) {
-      grid.Set(id, col, row.substr(from, sep - from));
+    if (p[at] != separator || skipped) continue;
+    if (col == 0) {
+      const std::string_view idText(p + record, at - record);
+      skipped = idText.empty();
+      if (!skipped && (!codec::ParseInt32(idText, id) || id < 0 || id >= grid.Rows())) {
+        eng::log_warning("GameManager::SetRankingEventSchduleData: row id \"{}\" is not a row of {}", idText,
+                         grid.Name());
+        skipped = true;
+      }
+      if (skipped) continue;
     }
+    if (col < grid.Cols()) grid.Set(id, col, std::string_view(p + from, at - from));
+    ++col;
+    from = at + 1;
   }
 }

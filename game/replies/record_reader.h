@@ -13,6 +13,7 @@
 
 #include "game/data/field_write.h"
 #include "game/data/separator_scan.h"
+#include "game/data/short_number.h"
 #include "game/data/text_fields.h"
 #include "game/data/util_codec.h"
 
@@ -113,20 +114,10 @@ bool ReadShortNumbers(std::string_view text, int32_t (&values)[Width]) {
   const char* p = text.data();
   const char* const end = p + text.size();
   for (std::size_t i = 0; i < Width; ++i) {
-    const bool negative = p != end && *p == '-';
-    if (negative) ++p;
-    const char* const digits = p;
-    int32_t value = 0;
-    for (; p != end && p - digits < 9; ++p) {
-      const unsigned digit = static_cast<unsigned char>(*p) - unsigned{'0'};
-      if (digit > 9) break;
-      value = value * 10 + static_cast<int32_t>(digit);
-    }
-    if (p == digits) return false;
+    if (!net::ReadShortNumberAt(p, end, values[i])) return false;
     // The part must end here: at its separator, or at the end of the text.
     if (p != end && *p != '#') return false;
     if (p == end && i + 1 < Width) return false;
-    values[i] = negative ? -value : value;
     if (p != end) ++p;
   }
   return true;

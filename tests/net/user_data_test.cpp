@@ -4,6 +4,8 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <vector>
 
 #include "engine/core/object.h"
 #include "engine/ui/click_list.h"
@@ -322,6 +324,110 @@ TEST_F(UserData, ReReadOfNewKeysWritesEveryTextField) {
       held += ' ';
     }
     EXPECT_EQ(held, c.held) << c.girls;
+  }
+}
+
+
+// Integer lists are read in one pass when every field is a short decimal; every other form
+// goes the general way. Either way a list reads as its fields parse one by one.
+TEST_F(UserData, ItemListsReadAsEachFieldParses) {
+  using Items = std::map<int32_t, std::vector<int32_t>>;
+  const struct {
+    const char* items;
+    bool read;
+    Items held;
+  } cases[] = {
+      {"1#2#3#4#5#6", true, {{2, {1, 2, 3, 4, 5, 6}}}},
+      {"-0#7#-12#123456789#0#-987654321", true, {{7, {0, 7, -12, 123456789, 0, -987654321}}}},
+      {"12345678#8#87654321#1#22#333,9#9#9#9#9#9", true,
+       {{8, {12345678, 8, 87654321, 1, 22, 333}}, {9, {9, 9, 9, 9, 9, 9}}}},
+      {"1#1234567890#0#0#0#-2147483648", true, {{1234567890, {1, 1234567890, 0, 0, 0, INT32_MIN}}}},
+      {"1#8#0#0#0#0#extra,2#9#0#0#0#0", true, {{8, {1, 8, 0, 0, 0, 0}}, {9, {2, 9, 0, 0, 0, 0}}}},
+      {"1#8#0#0#0#0,,2#9#0#0#0#0,", true, {{8, {1, 8, 0, 0, 0, 0}}, {9, {2, 9, 0, 0, 0, 0}}}},
+      {"#8#0#0#0#0", true, {}},
+      {"+1#8# 2#0#0#0", true, {{8, {1, 8, 2, 0, 0, 0}}}},
+      {"1#-8#0#0#0#0,1#-9#0#0#0#0", true, {{-9, {1, -9, 0, 0, 0, 0}}, {-8, {1, -8, 0, 0, 0, 0}}}},
+      {"1#8#0#0#0#x", false, {}},
+      {"1#8#0#0#0#-", false, {}},
+      {"1#8#0#0#0#99999999999", false, {}},
+      {"1#8#0#0#0#0--1", false, {}},
+      {"1#8#0#0#0", false, {}},
+      {"1#8#0#0#0#0,1#8#0#0#0#0", false, {}},
+  };
+  for (const auto& c : cases) {
+    ASSERT_TRUE(test_support::ReceiveUserData(*game, UserDataReply({{3, "5#5#5#5#5#5"}})));
+    EXPECT_EQ(test_support::ReceiveUserData(*game, UserDataReply({{3, c.items}})), c.read) << c.items;
+    Items held;
+    for (const auto& [key, record] : Player(*game).inventory_item) held[key].assign(record.begin(), record.end());
+    const Items kept = {{5, {5, 5, 5, 5, 5, 5}}};
+    EXPECT_EQ(held, c.read ? c.held : kept) << c.items;
+  }
+}
+
+// `inituserinfo` empties the inventories but keeps their entries for the load that follows:
+// after it, a load holds what its lists say and nothing of what was there before, whichever
+// keys and texts the two share.
+TEST_F(UserData, ALoadAfterInituserinfoHoldsOnlyItsOwnRecords) {
+  const std::string longText = "a text longer than a short string holds";
+  const struct {
+    const char* what;
+    std::string before, girls, items;
+  } cases[] = {
+      {"the same keys, other texts", "1#5#a#b#c#d#" + longText + ",1#6#f#g#h#i#j",
+       "2#5#" + longText + "#q###,2#6#f#g#h#i#j", "1#10#1#1#1#1,1#20#2#2#2#2"},
+      {"fewer keys", "1#5#a#b#c#d#e,1#6#f#g#h#i#j,1#7#k#l#m#n#o", "3#6#x#y#z#w#v", "2#20#0#0#0#0"},
+      {"more keys", "1#5#a#b#c#d#e", "4#4#p####,4#5#q####,4#9#r####", "3#5#1#0#0#0,3#10#2#0#0#0,3#30#3#0#0#0"},
+      {"new keys", "1#5#a#b#c#d#e,1#6#f#g#h#i#j", "5#50#s#t#u#v#w,5#60#a#b#c#d#e", "4#7#7#7#7#7"},
+      {"keys out of order", "1#5#a#b#c#d#e,1#6#f#g#h#i#j", "6#6#m#n#o#p#q,6#5#r#s#t#u#v",
+       "5#20#1#1#1#1,5#10#2#2#2#2"},
+      {"nothing", "1#5#a#b#c#d#e", "", ""},
+  };
+  // The records a list names, by key (field 1), as their first `width` texts, and the places
+  // of the keys in list order.
+  using Records = std::map<int32_t, std::vector<std::string>>;
+  const auto listed = [](std::string_view list, size_t width, std::map<int32_t, uint64_t>* places = nullptr) {
+    Records out;
+    for (std::string_view record : net::SplitView(list, ',')) {
+      if (record.empty()) continue;
+      std::vector<std::string> fields = net::SplitCopy(record, '#');
+      fields.resize(width);
+      const int32_t key = std::stoi(fields[1]);
+      out[key] = fields;
+      if (places != nullptr) places->emplace(key, places->size());
+    }
+    return out;
+  };
+  const auto held = [](const auto& inventory) {
+    Records out;
+    for (const auto& [key, record] : inventory) {
+      for (const auto& field : record) {
+        if constexpr (std::is_same_v<std::decay_t<decltype(field)>, std::string>) {
+          out[key].push_back(field);
+        } else {
+          out[key].push_back(std::to_string(field));
+        }
+      }
+    }
+    return out;
+  };
+  GameManagerCorePart& core = PartOf<GameManagerCorePart>(*game);
+  for (const auto& c : cases) {
+    ASSERT_TRUE(test_support::ReceiveUserData(*game, UserDataReply(
+        {{2, c.before}, {3, "9#1#9#9#9#9,9#10#9#9#9#9,9#20#9#9#9#9,9#40#9#9#9#9"}}))) << c.what;
+    core.inituserinfo();
+    EXPECT_TRUE(Player(*game).inventory_girl.empty()) << c.what;
+    EXPECT_TRUE(Player(*game).inventory_item.empty()) << c.what;
+    EXPECT_TRUE(Player(*game).inventory_item_arrival.empty()) << c.what;
+    // A refused reply keeps the emptied state; a second emptying keeps nothing of the first.
+    EXPECT_FALSE(test_support::ReceiveUserData(*game, UserDataReply({{2, c.girls}, {3, "1#x"}}))) << c.what;
+    EXPECT_TRUE(Player(*game).inventory_girl.empty()) << c.what;
+    core.inituserinfo();
+    ASSERT_TRUE(test_support::ReceiveUserData(*game, UserDataReply({{2, c.girls}, {3, c.items}}))) << c.what;
+    std::map<int32_t, uint64_t> places;
+    EXPECT_EQ(held(Player(*game).inventory_girl), listed(c.girls, 7)) << c.what;
+    EXPECT_EQ(held(Player(*game).inventory_item), listed(c.items, 6, &places)) << c.what;
+    EXPECT_EQ(Player(*game).inventory_item_arrival, places) << c.what;
+    EXPECT_EQ(Player(*game).inventory_item_arrivals, places.size()) << c.what;
   }
 }
 

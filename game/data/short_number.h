@@ -1,0 +1,48 @@
+#pragma once
+
+#include <bit>
+#include <cstdint>
+#include <cstring>
+
+namespace net {
+
+// Reads a short decimal at `p` (an optional '-' and 1 to 9 digits, which cannot overflow)
+// up to the first byte that is not a digit, and moves `p` past it: what ReadShortDigits
+// takes, found without knowing where the field ends. False (with `p` anywhere in the field)
+// for no digit or more than nine. Eight bytes are read at once where the text has them.
+inline bool ReadShortNumberAt(const char*& p, const char* end, int32_t& out) {
+  const bool negative = p != end && *p == '-';
+  if (negative) ++p;
+  int32_t value = 0;
+  if (std::endian::native == std::endian::little && end - p >= 8) {
+    uint64_t word;
+    std::memcpy(&word, p, 8);
+    // Each byte less '0': a digit's byte is 0 to 9. A non-digit below '0' borrows from the
+    // bytes after it, which follow the number and are dropped.
+    const uint64_t x = word - 0x3030303030303030u;
+    const uint64_t non_digits = (x | (x + 0x7676767676767676u)) & 0x8080808080808080u;
+    if (non_digits != 0) {
+      const int length = std::countr_zero(non_digits) / 8;
+      if (length == 0) return false;
+      // The digits to the top bytes, with zeros before them, then summed in pairs, fours, eights.
+      uint64_t v = x << (8 * (8 - length));
+      v = v * 10 + (v >> 8);
+      v = (((v & 0x000000FF000000FFu) * (100 + (1000000ull << 32))) +
+           (((v >> 16) & 0x000000FF000000FFu) * (1 + (10000ull << 32)))) >> 32;
+      p += length;
+      out = negative ? -static_cast<int32_t>(v) : static_cast<int32_t>(v);
+      return true;
+    }
+  }
+  const char* const digits = p;
+  for (; p != end && p - digits <= 9; ++p) {
+    const unsigned digit = static_cast<unsigned char>(*p) - unsigned{'0'};
+    if (digit > 9) break;
+    value = value * 10 + static_cast<int32_t>(digit);
+  }
+  if (p == digits || p - digits > 9) return false;
+  out = negative ? -value : value;
+  return true;
+}
+
+}  // namespace net

@@ -13,7 +13,8 @@ namespace net {
 inline bool ReadShortNumberAt(const char*& p, const char* end, int32_t& out) {
   const bool negative = p != end && *p == '-';
   if (negative) ++p;
-  int32_t value = 0;
+  // Wide enough for the tenth digit that tells the number is too long.
+  int64_t value = 0;
   if (std::endian::native == std::endian::little && end - p >= 8) {
     uint64_t word;
     std::memcpy(&word, p, 8);
@@ -38,10 +39,10 @@ inline bool ReadShortNumberAt(const char*& p, const char* end, int32_t& out) {
   for (; p != end && p - digits <= 9; ++p) {
     const unsigned digit = static_cast<unsigned char>(*p) - unsigned{'0'};
     if (digit > 9) break;
-    value = value * 10 + static_cast<int32_t>(digit);
+    value = value * 10 + digit;
   }
   if (p == digits || p - digits > 9) return false;
-  out = negative ? -value : value;
+  out = static_cast<int32_t>(negative ? -value : value);
   return true;
 }
 

@@ -31,6 +31,8 @@ private:
         std::uint64_t free;  // bit i: chunk i is free
     };
     std::size_t map_region();
+    // The region of that base, or where one of that base would go.
+    std::vector<Region>::iterator place_of(std::uintptr_t base);
 
     mutable std::mutex m_mutex;
     std::vector<Region> m_regions;  // by base address

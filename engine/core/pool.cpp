@@ -51,8 +51,7 @@ void ChunkSource::give(void* chunk) noexcept {
     std::lock_guard lock(m_mutex);
     const auto address = reinterpret_cast<std::uintptr_t>(chunk);
     const std::uintptr_t base = address & ~(std::uintptr_t{k_region} - 1);
-    const auto it = std::lower_bound(m_regions.begin(), m_regions.end(), base,
-                                     [](const Region& r, std::uintptr_t b) { return r.base < b; });
+    const auto it = place_of(base);
     if (it == m_regions.end() || it->base != base || (address - base) % k_chunk_bytes != 0) return;
     const std::uint64_t bit = std::uint64_t{1} << ((address - base) / k_chunk_bytes);
     if ((it->free & bit) != 0) return;  // given twice
@@ -71,6 +70,11 @@ std::size_t ChunkSource::region_count() const {
     return m_regions.size();
 }
 
+std::vector<ChunkSource::Region>::iterator ChunkSource::place_of(std::uintptr_t base) {
+    return std::lower_bound(m_regions.begin(), m_regions.end(), base,
+                            [](const Region& r, std::uintptr_t b) { return r.base < b; });
+}
+
 std::size_t ChunkSource::map_region() {
     void* raw = ::mmap(nullptr, 2 * k_region, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
     if (raw == MAP_FAILED) throw std::bad_alloc();
@@ -82,8 +86,7 @@ std::size_t ChunkSource::map_region() {
 #ifdef MADV_HUGEPAGE
     ::madvise(reinterpret_cast<void*>(base), k_region, MADV_HUGEPAGE);  // a hint; refused is fine
 #endif
-    const auto at = std::lower_bound(m_regions.begin(), m_regions.end(), base,
-                                     [](const Region& r, std::uintptr_t b) { return r.base < b; });
+    const auto at = place_of(base);
     const auto placed = m_regions.insert(at, Region{base, k_all_free});
     return static_cast<std::size_t>(placed - m_regions.begin());
 }

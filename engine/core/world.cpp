@@ -318,11 +318,7 @@ constexpr std::size_t k_prefetch_ahead = 16;
 // Asks for the component some steps ahead. A pass reads each component (its activity is
 // remembered there) and not its object.
 inline void prefetch_ahead(const std::vector<Component*>& list, std::size_t i) {
-    if (i + k_prefetch_ahead < list.size()) {
-        const char* c = reinterpret_cast<const char*>(list[i + k_prefetch_ahead]);
-        __builtin_prefetch(c);
-        __builtin_prefetch(c + sizeof(Component) - 1);
-    }
+    if (i + k_prefetch_ahead < list.size()) prefetch_whole(list[i + k_prefetch_ahead]);
 }
 
 }  // namespace

@@ -3,6 +3,9 @@
 #include <bit>
 #include <cstdint>
 #include <cstring>
+#include <string_view>
+
+#include "game/data/text_fields.h"
 
 namespace net {
 
@@ -13,8 +16,6 @@ namespace net {
 inline bool ReadShortNumberAt(const char*& p, const char* end, int32_t& out) {
   const bool negative = p != end && *p == '-';
   if (negative) ++p;
-  // Wide enough for the tenth digit that tells the number is too long.
-  int64_t value = 0;
   if (std::endian::native == std::endian::little && end - p >= 8) {
     uint64_t word;
     std::memcpy(&word, p, 8);
@@ -35,14 +36,13 @@ inline bool ReadShortNumberAt(const char*& p, const char* end, int32_t& out) {
       return true;
     }
   }
-  const char* const digits = p;
-  for (; p != end && p - digits <= 9; ++p) {
-    const unsigned digit = static_cast<unsigned char>(*p) - unsigned{'0'};
-    if (digit > 9) break;
-    value = value * 10 + digit;
-  }
-  if (p == digits || p - digits > 9) return false;
-  out = static_cast<int32_t>(negative ? -value : value);
+  // Eight digits in a row, or fewer than eight bytes left: the run of digits (a tenth one
+  // included, which refuses the number) is read as a whole field.
+  const char* const from = negative ? p - 1 : p;
+  const char* q = p;
+  while (q != end && q - p <= 9 && static_cast<unsigned char>(*q) - unsigned{'0'} <= 9) ++q;
+  if (!detail::ReadShortDigits(std::string_view(from, static_cast<size_t>(q - from)), out)) return false;
+  p = q;
   return true;
 }
 

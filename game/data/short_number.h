@@ -12,13 +12,23 @@ namespace net {
 // Reads a short decimal at `p` (an optional '-' and 1 to 9 digits, which cannot overflow)
 // up to the first byte that is not a digit, and moves `p` past it: what ReadShortDigits
 // takes, found without knowing where the field ends. False (with `p` anywhere in the field)
-// for no digit or more than nine. Eight bytes are read at once where the text has them.
-inline bool ReadShortNumberAt(const char*& p, const char* end, int32_t& out) {
+// for no digit or more than nine. Eight bytes are read at once where the text [begin, end)
+// has them: fewer than eight before `end` are read as the text's last eight, moved down.
+inline bool ReadShortNumberAt(const char*& p, const char* begin, const char* end, int32_t& out) {
   const bool negative = p != end && *p == '-';
   if (negative) ++p;
-  if (std::endian::native == std::endian::little && end - p >= 8) {
+  if (std::endian::native == std::endian::little && end - begin >= 8 && p != end) {
+    const auto left = end - p;
     uint64_t word;
-    std::memcpy(&word, p, 8);
+    if (left >= 8) {
+      std::memcpy(&word, p, 8);
+    } else {
+      // The bytes before `p` drop out below; the top bytes past `end` become 0xFF, which is
+      // no digit.
+      std::memcpy(&word, end - 8, 8);
+      const int drop = 8 * static_cast<int>(8 - left);
+      word = (word >> drop) | (~uint64_t{0} << (64 - drop));
+    }
     // Each byte less '0': a digit's byte is 0 to 9. A non-digit below '0' borrows from the
     // bytes after it, which follow the number and are dropped.
     const uint64_t x = word - 0x3030303030303030u;
@@ -36,7 +46,7 @@ inline bool ReadShortNumberAt(const char*& p, const char* end, int32_t& out) {
       return true;
     }
   }
-  // Eight digits in a row, or fewer than eight bytes left: the run of digits (a tenth one
+  // Eight digits in a row, or a text of fewer than eight bytes: the run of digits (a tenth one
   // included, which refuses the number) is read as a whole field.
   const char* const from = negative ? p - 1 : p;
   const char* q = p;
@@ -44,6 +54,11 @@ inline bool ReadShortNumberAt(const char*& p, const char* end, int32_t& out) {
   if (!detail::ReadShortDigits(std::string_view(from, static_cast<size_t>(q - from)), out)) return false;
   p = q;
   return true;
+}
+
+// As above, for a text that starts at `p`.
+inline bool ReadShortNumberAt(const char*& p, const char* end, int32_t& out) {
+  return ReadShortNumberAt(p, p, end, out);
 }
 
 }  // namespace net

@@ -30,10 +30,9 @@ inline bool SameShortBytes(const char* a, const char* b, std::size_t n) {
     return ((WordAt<uint32_t>(a) ^ WordAt<uint32_t>(b)) |
             (WordAt<uint32_t>(a + n - 4) ^ WordAt<uint32_t>(b + n - 4))) == 0;
   }
-  for (std::size_t i = 0; i < n; ++i) {
-    if (a[i] != b[i]) return false;
-  }
-  return true;
+  // One to three bytes as the first, the middle and the last, which may be the same byte.
+  if (n == 0) return true;
+  return ((a[0] ^ b[0]) | (a[n / 2] ^ b[n / 2]) | (a[n - 1] ^ b[n - 1])) == 0;
 }
 
 // Copies the `n` bytes at `from` to `into`, for n of at most 16.
@@ -48,8 +47,15 @@ inline void CopyShortBytes(char* into, const char* from, std::size_t n) {
     const uint32_t tail = WordAt<uint32_t>(from + n - 4);
     std::memcpy(into, &head, 4);
     std::memcpy(into + n - 4, &tail, 4);
-  } else {
-    for (std::size_t i = 0; i < n; ++i) into[i] = from[i];
+  } else if (n != 0) {
+    // The first, the middle and the last byte cover one to three; all are read before any is
+    // written.
+    const char first = from[0];
+    const char middle = from[n / 2];
+    const char last = from[n - 1];
+    into[0] = first;
+    into[n / 2] = middle;
+    into[n - 1] = last;
   }
 }
 

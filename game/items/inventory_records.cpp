@@ -181,16 +181,20 @@ RecordResult GameManagerItemsPart::Record_characterdata_inventory_girl(const Dat
 RecordResult GameManagerItemsPart::Record_characterdata_inventory_items(const DataRecord& record) {
   // The item list meets the items in the order they arrived: an add takes the next place
   // (a replaced entry keeps its own), a delete gives its place up.
+  // A run of deletes finds each place where the one before left the places, as the items do.
   struct Arrivals {
+    const DataRecord& record;
     playerinfo& player;
     void Added(int32_t key) const { player.NoteItemArrival(key); }
     void Deleted(int32_t key) const {
       auto& places = player.inventory_item_arrival;
-      if (const auto at = places.find(key); at != places.end()) entryspares::RetireEntry(places, at);
+      const auto at = LowerBound(record, places, key);
+      const bool held = at != places.end() && at->first == key;
+      Leave(record, places, key, held ? entryspares::RetireEntry(places, at) : at);
     }
   };
   playerinfo& player = Player(ControllerOf(*this));
-  return SyncInventory(record, player.inventory_item, 1, Arrivals{player});
+  return SyncInventory(record, player.inventory_item, 1, Arrivals{record, player});
 }
 
 RecordResult GameManagerItemsPart::Record_characterdata_inventory_items2(const DataRecord& record) {

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <cstring>
+#include <iterator>
 #include <memory>
 #include <optional>
 #include <string>
@@ -105,6 +106,40 @@ TEST(ReadKeyedRecord, NumberRecordsReadAsEachPartReads) {
       EXPECT_FALSE(why.empty());
     }
   }
+}
+
+// A text record is filled over whatever its entry held (a taken-over entry keeps its old
+// texts): parts of the field's length, short and past 16 bytes, shorter and longer ones and
+// empty ones all end up as the parts.
+TEST(FillTextRecord, EveryFieldEndsAsItsPart) {
+  struct Case {
+    const char* held;
+    const char* part;
+  };
+  const Case cases[] = {
+      {"7", "8"},         {"12", "34"},          {"123", "124"},     {"1234", "4321"},
+      {"same", "same"},   {"abcdefgh", "abcdefgi"}, {"", ""},        {"", "1"},
+      {"1", ""},          {"123", "1234567"},    {"1234567", "12"},  {"0123456789abcdef", "0123456789abcdeF"},
+      {"a longer old text past sixteen", "a longer new text past sixteen"}, {"short", "a part past sixteen bytes"},
+  };
+  constexpr std::size_t kWidth = std::size(cases);
+  std::array<std::string, kWidth> record;
+  std::string text;
+  for (std::size_t i = 0; i < kWidth; ++i) {
+    record[i] = cases[i].held;
+    if (i > 0) text += '#';
+    text += cases[i].part;
+  }
+  const auto held = std::make_unique<char[]>(text.size());
+  std::copy(text.begin(), text.end(), held.get());
+  std::array<replies::PartView, kWidth> parts;
+  for (std::size_t i = 0, start = 0; i < kWidth; ++i) {
+    const std::size_t size = std::strlen(cases[i].part);
+    parts[i] = {held.get() + start, size};
+    start += size + 1;
+  }
+  replies::FillTextRecord(parts, record);
+  for (std::size_t i = 0; i < kWidth; ++i) EXPECT_EQ(record[i], cases[i].part) << cases[i].held;
 }
 
 }  // namespace

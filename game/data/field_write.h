@@ -30,9 +30,10 @@ inline bool SameShortBytes(const char* a, const char* b, std::size_t n) {
     return ((WordAt<uint32_t>(a) ^ WordAt<uint32_t>(b)) |
             (WordAt<uint32_t>(a + n - 4) ^ WordAt<uint32_t>(b + n - 4))) == 0;
   }
-  // One to three bytes as the first, the middle and the last, which may be the same byte.
-  if (n == 0) return true;
-  return ((a[0] ^ b[0]) | (a[n / 2] ^ b[n / 2]) | (a[n - 1] ^ b[n - 1])) == 0;
+  for (std::size_t i = 0; i < n; ++i) {
+    if (a[i] != b[i]) return false;
+  }
+  return true;
 }
 
 // Copies the `n` bytes at `from` to `into`, for n of at most 16.

@@ -28,7 +28,8 @@ std::vector<std::string> Split(std::string_view text) {
 
 // The cut reads separators a block of bytes at a time: records whose separators, ends and
 // missing parts fall on and beside the block edges, held in a buffer of exactly their length
-// (a read past the end shows under the sanitizers), cut as a plain split cuts them.
+// (a read past the end shows under the sanitizers), cut as a plain split cuts them, with the
+// key first, second and last.
 TEST(CutKeyedParts, CutsLikeASplitAtEveryBlockEdge) {
   constexpr std::size_t kWidth = 7;
   // Field lengths around the 16-byte blocks; empty fields and a trailing separator too.
@@ -39,32 +40,40 @@ TEST(CutKeyedParts, CutsLikeASplitAtEveryBlockEdge) {
       {1, 1, 1, 1, 1, 1},         {16, 16, 16},               {0},
       {15},                       {3, 12, 14, 1, 0},          {0, 0, 0, 0, 0, 0, 15, 16, 17},
   };
-  for (const auto& lengths : layouts) {
-    std::string text;
-    for (std::size_t f = 0; f < lengths.size(); ++f) {
-      if (f > 0) text += '#';
-      // The key field is a number; the others are letters of their own.
-      text += f == 1 ? std::string(std::max<std::size_t>(lengths[f], 1), '7')
-                     : std::string(lengths[f], static_cast<char>('a' + f));
-    }
-    SCOPED_TRACE(text);
-    const auto held = std::make_unique<char[]>(text.size());
-    std::copy(text.begin(), text.end(), held.get());
-    const std::string_view view(held.get(), text.size());
+  for (const std::size_t keyField : {std::size_t{1}, std::size_t{0}, kWidth - 1}) {
+    for (const auto& lengths : layouts) {
+      std::string text;
+      for (std::size_t f = 0; f < lengths.size(); ++f) {
+        if (f > 0) text += '#';
+        // The key field is a number; the others are letters of their own.
+        text += f == keyField ? std::string(std::max<std::size_t>(lengths[f], 1), '7')
+                              : std::string(lengths[f], static_cast<char>('a' + f));
+      }
+      SCOPED_TRACE(std::to_string(keyField) + ": " + text);
+      const auto held = std::make_unique<char[]>(text.size());
+      std::copy(text.begin(), text.end(), held.get());
+      const std::string_view view(held.get(), text.size());
 
-    std::array<replies::PartView, kWidth> parts;
-    int32_t key = 0;
-    std::string why;
-    const bool cut = replies::CutKeyedParts(view, 1, parts, key, why);
-    const std::vector<std::string> expected = Split(text);
-    if (expected.size() < kWidth) {
-      EXPECT_FALSE(cut);
-      EXPECT_EQ(why, "the record has " + std::to_string(expected.size()) + " fields of 7");
-      continue;
+      std::array<replies::PartView, kWidth> parts;
+      int32_t key = 0;
+      std::string why;
+      const bool cut = replies::CutKeyedParts(view, keyField, parts, key, why);
+      const std::vector<std::string> expected = Split(text);
+      if (expected.size() < kWidth) {
+        EXPECT_FALSE(cut);
+        EXPECT_EQ(why, "the record has " + std::to_string(expected.size()) + " fields of 7");
+        continue;
+      }
+      // Keys of ten digits and more are past an int32.
+      if (expected[keyField].size() > 9) {
+        EXPECT_FALSE(cut);
+        EXPECT_EQ(why, "the record key (field " + std::to_string(keyField) + ") is not a number");
+        continue;
+      }
+      ASSERT_TRUE(cut) << why;
+      for (std::size_t f = 0; f < kWidth; ++f) EXPECT_EQ(std::string_view(parts[f]), expected[f]) << f;
+      EXPECT_EQ(std::to_string(key), expected[keyField]);
     }
-    ASSERT_TRUE(cut) << why;
-    for (std::size_t f = 0; f < kWidth; ++f) EXPECT_EQ(std::string_view(parts[f]), expected[f]) << f;
-    EXPECT_EQ(std::to_string(key), expected[1]);
   }
 }
 

@@ -56,17 +56,26 @@ void Leave(const DataRecord& record, std::map<int32_t, Record>& map, int32_t key
   CursorOf<Record>() = {&map, record.body, record.index, key, next};
 }
 
-// The first entry at or after `key`: from the previous record's place when this record
-// follows it on the same inventory and the key belongs there, else by a search.
+// The first entry at or after `key` from the previous record's place, when this record
+// follows it on the same inventory and the key belongs there; false when it does not.
+template <class Record>
+bool CursorPlace(const DataRecord& record, std::map<int32_t, Record>& map, int32_t key,
+                 typename std::map<int32_t, Record>::iterator& at) {
+  const RunCursor<Record>& cursor = CursorOf<Record>();
+  if (record.body == 0 || cursor.body != record.body || cursor.index + 1 != record.index || cursor.map != &map) {
+    return false;
+  }
+  at = cursor.next;
+  return cursor.below < key && (at == map.end() || key <= at->first);
+}
+
+// The first entry at or after `key`: from the previous record's place where it serves, else
+// by a search.
 template <class Record>
 typename std::map<int32_t, Record>::iterator LowerBound(const DataRecord& record, std::map<int32_t, Record>& map,
                                                         int32_t key) {
-  const RunCursor<Record>& cursor = CursorOf<Record>();
-  if (record.body != 0 && cursor.body == record.body && cursor.index + 1 == record.index && cursor.map == &map) {
-    const auto at = cursor.next;
-    if (cursor.below < key && (at == map.end() || key <= at->first)) return at;
-  }
-  return map.lower_bound(key);
+  typename std::map<int32_t, Record>::iterator at;
+  return CursorPlace(record, map, key, at) ? at : map.lower_bound(key);
 }
 
 // The entry an add or update of `key` writes: an update never adds (null when the key is
@@ -81,13 +90,16 @@ Record* Entry(const DataRecord& record, std::map<int32_t, Record>& map, int32_t 
     Leave(record, map, key, hint);
     return &made->second;
   };
-  // New entries mostly bring keys past every held one (fresh unique indices): those go on the
-  // end without a search.
-  if (map.empty() || std::prev(map.end())->first < key) {
-    Leave(record, map, key, map.end());
-    return update ? nullptr : add(map.end());
+  // A run of records finds its place where the one before left it. New entries mostly bring
+  // keys past every held one (fresh unique indices): those go on the end without a search.
+  typename Map::iterator at;
+  if (!CursorPlace(record, map, key, at)) {
+    if (map.empty() || std::prev(map.end())->first < key) {
+      Leave(record, map, key, map.end());
+      return update ? nullptr : add(map.end());
+    }
+    at = map.lower_bound(key);
   }
-  const auto at = LowerBound(record, map, key);
   if (at != map.end() && at->first == key) {
     if (!update) {
       eng::log_info("reply record {} ({}): key {} is present already; the new record replaces it", record.index,

@@ -1,6 +1,7 @@
 // The reply body loop: the body is cut at '$' into records and each record at ',' into its
 // fields; every record runs to its end, in body order, before the next one starts.
 #include <cstddef>
+#include <cstdint>
 #include <string_view>
 
 #include "engine/core/log.h"
@@ -39,6 +40,22 @@ bool CutRecord(const char* body, std::size_t start, std::size_t end, const Recor
   return true;
 }
 
+// The record kind: one to three digits, as the server writes every kind, read at once (the
+// first, middle and last digit); anything else as a number.
+bool ReadKind(std::string_view text, int32_t& kind) {
+  const std::size_t n = text.size();
+  if (n >= 1 && n <= 3) {
+    const unsigned first = static_cast<unsigned char>(text[0]) - unsigned{'0'};
+    const unsigned middle = static_cast<unsigned char>(text[n / 2]) - unsigned{'0'};
+    const unsigned last = static_cast<unsigned char>(text[n - 1]) - unsigned{'0'};
+    if (first <= 9 && middle <= 9 && last <= 9) {
+      kind = static_cast<int32_t>(n == 1 ? first : n == 2 ? first * 10 + last : first * 100 + middle * 10 + last);
+      return true;
+    }
+  }
+  return codec::ParseInt32(text, kind);
+}
+
 }  // namespace
 
 ReplyBodyResult GameManagerCorePart::ReceiveDataST(std::string_view body) {
@@ -72,7 +89,7 @@ ReplyBodyResult GameManagerCorePart::ReceiveDataST(std::string_view body) {
     }
     // The out-parameter reader: a returned optional costs a stall here, once per record.
     int32_t kind = 0;
-    if (!codec::ParseInt32(kindText, kind)) {
+    if (!ReadKind(kindText, kind)) {
       eng::log_warning("GameManager::ReceiveDataST: record {} kind is not a number: \"{}\"; the reply is dropped",
                        at, kindText);
       return false;

@@ -41,7 +41,7 @@ bool CutRecord(const char* body, std::size_t start, std::size_t end, const Recor
 }
 
 // The record kind: one to three digits, as the server writes every kind, read at once (the
-// first, middle and last digit); anything else as a number.
+// first, middle and last digit); anything else as codec::ParseInt32 reads it.
 bool ReadKind(std::string_view text, int32_t& kind) {
   const std::size_t n = text.size();
   if (n >= 1 && n <= 3) {
@@ -53,7 +53,7 @@ bool ReadKind(std::string_view text, int32_t& kind) {
       return true;
     }
   }
-  return codec::ParseInt32(text, kind);
+  return codec::detail::ParseInt32Slow(text, kind);  // the full reader, out of line
 }
 
 }  // namespace

@@ -48,8 +48,15 @@ inline void CopyShortBytes(char* into, const char* from, std::size_t n) {
     const uint32_t tail = WordAt<uint32_t>(from + n - 4);
     std::memcpy(into, &head, 4);
     std::memcpy(into + n - 4, &tail, 4);
-  } else {
-    for (std::size_t i = 0; i < n; ++i) into[i] = from[i];
+  } else if (n != 0) {
+    // The first, the middle and the last byte cover one to three; all are read before any is
+    // written.
+    const char first = from[0];
+    const char middle = from[n / 2];
+    const char last = from[n - 1];
+    into[0] = first;
+    into[n / 2] = middle;
+    into[n - 1] = last;
   }
 }
 

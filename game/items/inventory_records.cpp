@@ -56,17 +56,26 @@ void Leave(const DataRecord& record, std::map<int32_t, Record>& map, int32_t key
   CursorOf<Record>() = {&map, record.body, record.index, key, next};
 }
 
-// The first entry at or after `key`: from the previous record's place when this record
-// follows it on the same inventory and the key belongs there, else by a search.
+// The first entry at or after `key` from the previous record's place, when this record
+// follows it on the same inventory and the key belongs there; false when it does not.
+template <class Record>
+bool CursorPlace(const DataRecord& record, std::map<int32_t, Record>& map, int32_t key,
+                 typename std::map<int32_t, Record>::iterator& at) {
+  const RunCursor<Record>& cursor = CursorOf<Record>();
+  if (record.body == 0 || cursor.body != record.body || cursor.index + 1 != record.index || cursor.map != &map) {
+    return false;
+  }
+  at = cursor.next;
+  return cursor.below < key && (at == map.end() || key <= at->first);
+}
+
+// The first entry at or after `key`: from the previous record's place where it serves, else
+// by a search.
 template <class Record>
 typename std::map<int32_t, Record>::iterator LowerBound(const DataRecord& record, std::map<int32_t, Record>& map,
                                                         int32_t key) {
-  const RunCursor<Record>& cursor = CursorOf<Record>();
-  if (record.body != 0 && cursor.body == record.body && cursor.index + 1 == record.index && cursor.map == &map) {
-    const auto at = cursor.next;
-    if (cursor.below < key && (at == map.end() || key <= at->first)) return at;
-  }
-  return map.lower_bound(key);
+  typename std::map<int32_t, Record>::iterator at;
+  return CursorPlace(record, map, key, at) ? at : map.lower_bound(key);
 }
 
 // The entry an add or update of `key` writes: an update never adds (null when the key is
@@ -81,13 +90,16 @@ Record* Entry(const DataRecord& record, std::map<int32_t, Record>& map, int32_t 
     Leave(record, map, key, hint);
     return &made->second;
   };
-  // New entries mostly bring keys past every held one (fresh unique indices): those go on the
-  // end without a search.
-  if (map.empty() || std::prev(map.end())->first < key) {
-    Leave(record, map, key, map.end());
-    return update ? nullptr : add(map.end());
+  // A run of records finds its place where the one before left it. New entries mostly bring
+  // keys past every held one (fresh unique indices): those go on the end without a search.
+  typename Map::iterator at;
+  if (!CursorPlace(record, map, key, at)) {
+    if (map.empty() || std::prev(map.end())->first < key) {
+      Leave(record, map, key, map.end());
+      return update ? nullptr : add(map.end());
+    }
+    at = map.lower_bound(key);
   }
-  const auto at = LowerBound(record, map, key);
   if (at != map.end() && at->first == key) {
     if (!update) {
       eng::log_info("reply record {} ({}): key {} is present already; the new record replaces it", record.index,
@@ -181,16 +193,20 @@ RecordResult GameManagerItemsPart::Record_characterdata_inventory_girl(const Dat
 RecordResult GameManagerItemsPart::Record_characterdata_inventory_items(const DataRecord& record) {
   // The item list meets the items in the order they arrived: an add takes the next place
   // (a replaced entry keeps its own), a delete gives its place up.
+  // A run of deletes finds each place where the one before left the places, as the items do.
   struct Arrivals {
+    const DataRecord& record;
     playerinfo& player;
     void Added(int32_t key) const { player.NoteItemArrival(key); }
     void Deleted(int32_t key) const {
       auto& places = player.inventory_item_arrival;
-      if (const auto at = places.find(key); at != places.end()) entryspares::RetireEntry(places, at);
+      const auto at = LowerBound(record, places, key);
+      const bool held = at != places.end() && at->first == key;
+      Leave(record, places, key, held ? entryspares::RetireEntry(places, at) : at);
     }
   };
   playerinfo& player = Player(ControllerOf(*this));
-  return SyncInventory(record, player.inventory_item, 1, Arrivals{player});
+  return SyncInventory(record, player.inventory_item, 1, Arrivals{record, player});
 }
 
 RecordResult GameManagerItemsPart::Record_characterdata_inventory_items2(const DataRecord& record) {

@@ -1,6 +1,7 @@
 // The reply body loop: the body is cut at '$' into records and each record at ',' into its
 // fields; every record runs to its end, in body order, before the next one starts.
 #include <cstddef>
+#include <cstdint>
 #include <string_view>
 
 #include "engine/core/log.h"
@@ -19,22 +20,40 @@ struct RecordCommas {
 };
 
 // Cuts the record body[start, end) into its first four fields without copying. False for a
-// record of fewer than three fields (skipped by the loop).
-bool CutRecord(std::string_view body, std::size_t start, std::size_t end, const RecordCommas& commas,
+// record of fewer than three fields (skipped by the loop). The commas lie within the record,
+// so the views are cut from offsets without the bounds checks of substr.
+bool CutRecord(const char* body, std::size_t start, std::size_t end, const RecordCommas& commas,
                std::string_view& kind, DataRecord& record) {
-  std::string_view* const out[] = {&kind, &record.ST, &record.Data, &record.action};
-  const std::size_t fields = commas.count < 3 ? commas.count + 1 : 4;
-  if (fields < 3) return false;
-  std::size_t from = start;
-  for (std::size_t i = 0; i < fields; ++i) {
-    const std::size_t to = i < commas.count ? commas.at[i] : end;
-    *out[i] = body.substr(from, to - from);
-    from = to + 1;
-  }
+  if (commas.count < 2) return false;
+  const std::size_t* const at = commas.at;
+  const auto field = [body](std::size_t from, std::size_t to) { return std::string_view(body + from, to - from); };
+  kind = field(start, at[0]);
+  record.ST = field(at[0] + 1, at[1]);
   // A record of exactly three fields has the empty action value.
-  record.hasAction = fields == 4;
-  if (!record.hasAction) record.action = {};
+  record.hasAction = commas.count > 2;
+  if (!record.hasAction) {
+    record.Data = field(at[1] + 1, end);
+    return true;
+  }
+  record.Data = field(at[1] + 1, at[2]);
+  record.action = field(at[2] + 1, commas.count > 3 ? at[3] : end);
   return true;
+}
+
+// The record kind: one to three digits, as the server writes every kind, read at once (the
+// first, middle and last digit); anything else as codec::ParseInt32 reads it.
+bool ReadKind(std::string_view text, int32_t& kind) {
+  const std::size_t n = text.size();
+  if (n >= 1 && n <= 3) {
+    const unsigned first = static_cast<unsigned char>(text[0]) - unsigned{'0'};
+    const unsigned middle = static_cast<unsigned char>(text[n / 2]) - unsigned{'0'};
+    const unsigned last = static_cast<unsigned char>(text[n - 1]) - unsigned{'0'};
+    if (first <= 9 && middle <= 9 && last <= 9) {
+      kind = static_cast<int32_t>(n == 1 ? first : n == 2 ? first * 10 + last : first * 100 + middle * 10 + last);
+      return true;
+    }
+  }
+  return codec::detail::ParseInt32Slow(text, kind);  // the full reader, out of line
 }
 
 }  // namespace
@@ -51,12 +70,12 @@ ReplyBodyResult GameManagerCorePart::ReceiveDataST(std::string_view body) {
   RecordCommas commas;
   // Runs the record body[start, end), then readies the next; false when the reply is dropped.
   const auto runRecord = [&](std::size_t end) {
-    const std::string_view text = body.substr(start, end - start);
     DataRecord record;
     record.index = index;
     record.body = serial;
     std::string_view kindText;
-    const bool cut = CutRecord(body, start, end, commas, kindText, record);
+    const bool cut = CutRecord(body.data(), start, end, commas, kindText, record);
+    const std::string_view text(body.data() + start, end - start);
     start = end + 1;
     commas.count = 0;
     const int32_t at = index++;
@@ -70,7 +89,7 @@ ReplyBodyResult GameManagerCorePart::ReceiveDataST(std::string_view body) {
     }
     // The out-parameter reader: a returned optional costs a stall here, once per record.
     int32_t kind = 0;
-    if (!codec::ParseInt32(kindText, kind)) {
+    if (!ReadKind(kindText, kind)) {
       eng::log_warning("GameManager::ReceiveDataST: record {} kind is not a number: \"{}\"; the reply is dropped",
                        at, kindText);
       return false;

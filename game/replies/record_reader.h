@@ -89,19 +89,35 @@ bool CutKeyedParts(std::string_view text, std::size_t keyField, std::array<PartV
     why = "the record has " + std::to_string(count) + " fields of " + std::to_string(Width);
     return false;
   }
-  if (!codec::ParseInt32(parts[keyField], key)) {
+  // The key is mostly a short decimal, read a word at a time; anything else goes to the
+  // general reader, which decides it.
+  const PartView keyPart = parts[keyField];
+  const char* q = keyPart.data;
+  int32_t shortKey = 0;
+  if (net::ReadShortNumberAt(q, p, p + n, shortKey) && q == keyPart.data + keyPart.size) {
+    key = shortKey;
+    return true;
+  }
+  if (!codec::ParseInt32(keyPart, key)) {
     why = "the record key (field " + std::to_string(keyField) + ") is not a number";
     return false;
   }
   return true;
 }
 
-// Writes the parts into a text record, only those that differ, so that an update that
-// changes little writes little. Cannot fail.
+// Writes the parts into a text record. A short part of its field's length is copied over it
+// outright, which costs what comparing them would; a longer one is written only where it
+// differs, so that an update that changes little writes little. Cannot fail.
 template <class Record, std::size_t Width>
 void FillTextRecord(const std::array<PartView, Width>& parts, Record& record) {
   for (std::size_t i = 0; i < Width; ++i) {
-    if (!net::SameField(record[i], parts[i])) net::WriteField(record[i], parts[i]);
+    std::string& field = record[i];
+    const PartView part = parts[i];
+    if (field.size() == part.size && part.size <= 16) {
+      net::detail::CopyShortBytes(field.data(), part.data, part.size);
+    } else if (!net::SameField(field, part)) {
+      net::WriteField(field, part);
+    }
   }
 }
 
@@ -114,7 +130,7 @@ bool ReadShortNumbers(std::string_view text, int32_t (&values)[Width]) {
   const char* p = text.data();
   const char* const end = p + text.size();
   for (std::size_t i = 0; i < Width; ++i) {
-    if (!net::ReadShortNumberAt(p, end, values[i])) return false;
+    if (!net::ReadShortNumberAt(p, text.data(), end, values[i])) return false;
     // The part must end here: at its separator, or at the end of the text.
     if (p != end && *p != '#') return false;
     if (p == end && i + 1 < Width) return false;

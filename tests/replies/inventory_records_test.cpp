@@ -227,6 +227,12 @@ TEST_F(InventoryRecords, ItemAddsKeepTheirArrivalOrder) {
   // A refused add takes no place.
   EXPECT_EQ(Apply(Record(items, 1, WithField(Data(items, 6, 904), 3, "x"))), R::failed);
   EXPECT_EQ(places(), (std::vector<int32_t>{901, 902, 903}));
+  // A run of deletes in one body, the last of a key not held, gives each place up.
+  EXPECT_EQ(Apply(Record(items, 1, Data(items, 6, 904)) + "$" + Record(items, 1, Data(items, 6, 905))), R::completed);
+  EXPECT_EQ(Apply(Record(items, 3, "903") + "$" + Record(items, 3, "904") + "$" + Record(items, 3, "905") + "$" +
+                  Record(items, 3, "906") + "$" + Record(items, 1, Data(items, 6, 903))),
+            R::completed);
+  EXPECT_EQ(places(), (std::vector<int32_t>{901, 902, 903}));
 }
 
 TEST_F(InventoryRecords, ItemKindsKeepToTheirOwnMapAndAccessoriesToTheirFirstField) {

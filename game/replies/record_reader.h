@@ -105,19 +105,13 @@ bool CutKeyedParts(std::string_view text, std::size_t keyField, std::array<PartV
   return true;
 }
 
-// Writes the parts into a text record. A short part of its field's length is copied over it
-// outright, which costs what comparing them would; a longer one is written only where it
-// differs, so that an update that changes little writes little. Cannot fail.
+// Writes the parts into a text record. A short part is written outright, which costs what
+// comparing it would; a longer one only where it differs, so that an update that changes
+// little writes little. Cannot fail.
 template <class Record, std::size_t Width>
 void FillTextRecord(const std::array<PartView, Width>& parts, Record& record) {
   for (std::size_t i = 0; i < Width; ++i) {
-    std::string& field = record[i];
-    const PartView part = parts[i];
-    if (field.size() == part.size && part.size <= 16) {
-      net::detail::CopyShortBytes(field.data(), part.data, part.size);
-    } else if (!net::SameField(field, part)) {
-      net::WriteField(field, part);
-    }
+    if (parts[i].size <= 16 || !net::SameField(record[i], parts[i])) net::WriteField(record[i], parts[i]);
   }
 }
 

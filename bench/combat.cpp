@@ -179,19 +179,19 @@ void BM_AccountStats(benchmark::State& state) {
   using M = playerinfo::ST_Inventory_memory;
   for (int32_t index = 1; index <= 500; ++index) {
     playerinfo::MemoryRecord r{};
-    r[M::id] = std::to_string(1 + index % 100);
-    r[M::index] = std::to_string(index);
-    r[M::level] = std::to_string(1 + index % 60);
-    r[M::skillfriendship] = std::to_string(index % 900);
-    r[M::skilldatas] = SkillList(index).substr(0, SkillList(index).rfind('*', 200)) + "*";
-    r[M::fooddatas] = "10*20*30";
-    r[M::Accessory] = std::to_string(index * 2) + "*" + std::to_string(index * 2 + 1) + "*0";
-    r[M::mythStatup] = "50";
+    r.set(M::id, std::to_string(1 + index % 100));
+    r.set(M::index, std::to_string(index));
+    r.set(M::level, std::to_string(1 + index % 60));
+    r.set(M::skillfriendship, std::to_string(index % 900));
+    r.set(M::skilldatas, SkillList(index).substr(0, SkillList(index).rfind('*', 200)) + "*");
+    r.set(M::fooddatas, "10*20*30");
+    r.set(M::Accessory, std::to_string(index * 2) + "*" + std::to_string(index * 2 + 1) + "*0");
+    r.set(M::mythStatup, "50");
     p.inventory_memory[index] = r;
     for (int32_t key : {index * 2, index * 2 + 1}) {
       playerinfo::AccessoryRecord a{};
-      a[playerinfo::ST_Inventory_Accessory::id] = std::to_string(1 + key % 20);
-      a[playerinfo::ST_Inventory_Accessory::enchant] = "3";
+      a.set(playerinfo::ST_Inventory_Accessory::id, std::to_string(1 + key % 20));
+      a.set(playerinfo::ST_Inventory_Accessory::enchant, "3");
       p.inventory_Accessory[key] = a;
     }
   }

@@ -108,10 +108,10 @@ bool GirlsOf(benchmark::State& state, playerinfo& player) {
   const auto n = static_cast<int32_t>(state.range(0));
   for (int32_t index = 1; index <= n; ++index) {
     playerinfo::MemoryRecord r{};
-    r[F::id] = std::to_string(index % 2 == 0 ? 10 : index % 60 + 1);
-    r[F::index] = std::to_string(index);
-    r[F::level] = std::to_string(index % 2 == 0 ? 3 : index % 5 + 1);
-    r[F::skillfriendship] = "0";
+    r.set(F::id, std::to_string(index % 2 == 0 ? 10 : index % 60 + 1));
+    r.set(F::index, std::to_string(index));
+    r.set(F::level, std::to_string(index % 2 == 0 ? 3 : index % 5 + 1));
+    r.set(F::skillfriendship, "0");
     player.inventory_memory[index] = r;
   }
   return true;

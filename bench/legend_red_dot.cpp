@@ -49,9 +49,9 @@ void BM_LegendOffScreenEndOfTurn(benchmark::State& state) {
   for (int32_t unique = 1; unique <= n; ++unique) {
     playerinfo::MemoryRecord r{};
     const bool copy = unique % 2 == 0;
-    r[Mem::id] = std::to_string(copy ? 7 : unique % 60 + 1);
-    r[Mem::index] = std::to_string(unique);
-    r[Mem::level] = copy ? "3" : std::to_string(unique % 5 + 1);
+    r.set(Mem::id, std::to_string(copy ? 7 : unique % 60 + 1));
+    r.set(Mem::index, std::to_string(unique));
+    r.set(Mem::level, copy ? "3" : std::to_string(unique % 5 + 1));
     player.inventory_memory[unique] = r;
     if (unique <= 15) attend += std::to_string(unique) + "_1*";
   }

@@ -17,6 +17,7 @@
 #include "game/data/player/player_slots.h"
 #include "game/data/player/record_layouts.h"
 #include "game/data/player/slot_array.h"
+#include "game/data/player/text_slots.h"
 
 // The client's whole picture of the signed-in player. The server decides every
 // value; the user data and the reply records fill it, and everything else reads it.
@@ -31,16 +32,15 @@ class playerinfo : public PlayerinfoCombat,
   using DataIntSlots = SlotArray<int64_t, Idx(ST_characterdata_int::max), ST_characterdata_int>;
   using DataStringSlots =
       SlotArray<std::string, Idx(ST_characterdata_string::max), ST_characterdata_string>;
-  using GirlRecord = SlotArray<std::string, Idx(ST_Inventory_girl::max), ST_Inventory_girl>;
+  using GirlRecord = TextSlots<Idx(ST_Inventory_girl::max), ST_Inventory_girl>;
   using ItemRecord = SlotArray<int32_t, Idx(ST_Inventory_items::max), ST_Inventory_items>;
-  using MemoryRecord = SlotArray<std::string, Idx(ST_Inventory_memory::max), ST_Inventory_memory>;
+  using MemoryRecord = TextSlots<Idx(ST_Inventory_memory::max), ST_Inventory_memory>;
   using PostBoxRecord = SlotArray<std::string, Idx(ST_PostBox::max), ST_PostBox>;
   using IllustrationRecord =
       SlotArray<std::string, Idx(ST_Inventory_illustration::max), ST_Inventory_illustration>;
   using PrivateItemRecord =
       SlotArray<int32_t, Idx(ST_Inventory_girlPrivateItem::max), ST_Inventory_girlPrivateItem>;
-  using AccessoryRecord =
-      SlotArray<std::string, Idx(ST_Inventory_Accessory::max), ST_Inventory_Accessory>;
+  using AccessoryRecord = TextSlots<Idx(ST_Inventory_Accessory::max), ST_Inventory_Accessory>;
   using RankingEventRecord =
       SlotArray<std::string, Idx(ST_rankingeventproduct::max), ST_rankingeventproduct>;
   using LegendDungeonKey = BattleColumns::LegendlDungeonType;
@@ -188,7 +188,10 @@ class playerinfo : public PlayerinfoCombat,
     int32_t girlIndex = -1;
     template <class Record>
     GirlPowerSort(int64_t power, const Record& record, int32_t index)
-        : girlPower(power), girlData(std::begin(record), std::end(record)), girlIndex(index) {}
+        : girlPower(power), girlIndex(index) {
+      girlData.reserve(record.size());
+      for (std::size_t i = 0; i < record.size(); ++i) girlData.emplace_back(record[i]);
+    }
   };
   // Highest power first. `Compare` never answers 0, as the lists expect; sorting
   // uses the strict order, so equal powers end in no defined order.

@@ -185,7 +185,7 @@ bool playerinfo::IsPossibleGirlAllRevolution(
     if (Int32Or0(girl[ST_Inventory_memory::level]) != 5) continue;
     const int32_t id = Int32Or0(girl[ST_Inventory_memory::id]);
     if (mainGirl == 100'000'000LL + id) continue;
-    const std::string& idText = girl[ST_Inventory_memory::id];
+    const std::string_view idText = girl[ST_Inventory_memory::id];
     if (std::find(contentJoinGirlList.begin(), contentJoinGirlList.end(), idText) !=
         contentJoinGirlList.end()) {
       continue;

@@ -58,7 +58,7 @@ bool OnTab(int32_t id, const std::string& code) {
 
 void DrawEntry(eng::Object* entry, const playerinfo::AccessoryRecord& a) {
   SetLabelAt(entry, "ItemLevel", "+" + std::to_string(FieldInt(a, Acc::enchant)));
-  LivePart<GameManagerRewardPart>()->SetSpriteAndNameForReactionReward(AccessoryGoods(), a[Acc::id],
+  LivePart<GameManagerRewardPart>()->SetSpriteAndNameForReactionReward(AccessoryGoods(), std::string(a[Acc::id]),
                                                                  FindAt(entry, "ItemIcon"), FindAt(entry, "ItemName"),
                                                                  nullptr, false, ProcessButtonCorePart::UI_STATE::none);
 }

@@ -114,7 +114,7 @@ void ProcessButtonAccessoryPart::DrawAccessoryEntry(eng::Object* entry, const pl
   const int32_t enchant = FieldInt(record, Acc::enchant);
   SetLabelAt(entry, "ItemLevel", enchant < 2 ? "" : "+" + std::to_string(enchant));
   LivePart<GameManagerRewardPart>()->SetSpriteAndNameForReactionReward(
-      AccessoryGoods(), record[Acc::id], FindAt(entry, "ItemIcon"),
+      AccessoryGoods(), std::string(record[Acc::id]), FindAt(entry, "ItemIcon"),
       FindAt(entry, "ItemName"), nullptr, false, ProcessButtonCorePart::UI_STATE::none);
 }
 
@@ -179,7 +179,7 @@ void ProcessButtonAccessoryPart::UpdateGirlStatusAccessory(int32_t girlIndex) {
   if (girlIt == player.inventory_memory.end()) return;
   const playerinfo::MemoryRecord& girl = girlIt->second;
 
-  const std::string girlID = girl[Mem::id];
+  const std::string girlID(girl[Mem::id]);
   std::string picture = CommonFunction::GetSameTextureGirlID(girlID);
   if (picture == "0" || picture.empty()) picture = girlID;
   SetLabelAt(screen, "CharacterName/CharacterName", Util::GetGirlName(girlID));
@@ -227,7 +227,7 @@ void ProcessButtonAccessoryPart::UpdateGirlStatusAccessory(int32_t girlIndex) {
       const int32_t id = FieldInt(a, Acc::id);
       for (Tmpl col : kStatusSkills) {
         const int32_t skill = net::Int32Or(GDM::AccessoryTemplate(id, col));
-        if (skill > 0) skills += std::to_string(skill) + "_" + a[Acc::enchant] + "*";
+        if (skill > 0) skills += std::to_string(skill) + "_" + std::string(a[Acc::enchant]) + "*";
       }
       for (const auto& [col, descCol] : kEffectSkills) {
         const int32_t skill = net::Int32Or(GDM::AccessoryTemplate(id, col));
@@ -277,7 +277,7 @@ void ProcessButtonAccessoryPart::UpdateGirlStatusAccessory(int32_t girlIndex) {
 
   const int64_t base =
       playerinfo::getGirlDefense(friendship, GDM::somegirlTemplate(net::Int32Or(picture), GDM::somegirlTemplate_::grade));
-  const int64_t defence = player.getDefence(base, girl[Mem::skilldatas] + skills, player.GetEquipItemPassive(),
+  const int64_t defence = player.getDefence(base, std::string(girl[Mem::skilldatas]) + skills, player.GetEquipItemPassive(),
                                             player.Getillustration(net::Int32Or(picture), ""), true);
   SetLabelAt(screen, "Status/Defense/DefenseScore", std::to_string(defence));
   double defenceRate = 0;

@@ -625,7 +625,7 @@ constexpr KindRule kKinds[] = {
      .body = "PB_TEXT_UPGRADEACCESSORYCHAOSCUBE",
      .args = [](Ask& a) -> Args {
        const playerinfo::AccessoryRecord* accessory = a.NeedAccessory(a.Param());
-       return {accessory != nullptr ? (*accessory)[AccessoryField::enchant] : ""};
+       return {accessory != nullptr ? std::string((*accessory)[AccessoryField::enchant]) : std::string()};
      },
      .check = ChaosAccessoryUpgradeCheck,
      .send = ByTotal(Totalpacket_type::chaosCubeAccessoryUpgrade)},

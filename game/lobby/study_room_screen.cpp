@@ -371,7 +371,7 @@ eng::Object* ProcessButtonStudyRoomPart::BuildSelection(bool multiple, int32_t c
     if (auto* texture = item->find<eng::ui::Texture>("Girl/Girl")) texture->set_texture_name(picture);
     ui::SetLabelAt(item, "Girl/Name", GirlLabel(girl));
     const int64_t percent = net::Int64Or(girl[Mem::skillfriendship_per]);
-    ui::SetLabelAt(item, "Girl/CurrentFriendShipBG/CurrentAmount", girl[Mem::skillfriendship]);
+    ui::SetLabelAt(item, "Girl/CurrentFriendShipBG/CurrentAmount", std::string(girl[Mem::skillfriendship]));
     if (auto* bar = item->find<eng::ui::ProgressBar>("Girl/CurrentFriendShipBG/GageBorder/Gage")) {
       bar->set_value(static_cast<float>(percent) / 100.0f);
     }

@@ -17,6 +17,7 @@
 #include "game/client/util.h"
 #include "game/data/entry_spares.h"
 #include "game/data/field_write.h"
+#include "game/data/player/text_slots.h"
 #include "game/data/separator_scan.h"
 #include "game/data/short_number.h"
 #include "game/net/controller_hooks.h"
@@ -139,7 +140,7 @@ bool ForEachRecordHead(std::string_view section, OnRecord on_record) {
 template <class Record>
 using FieldOf = typename Record::value_type;
 template <class Record>
-constexpr size_t kFieldsOf = sizeof(Record) / sizeof(FieldOf<Record>);
+constexpr size_t kFieldsOf = RecordWidth(static_cast<const Record*>(nullptr));
 
 // Reads a record's fields; false, naming the fault in `why`, when a field of an integer
 // layout is not a number.
@@ -148,8 +149,12 @@ bool ReadFields(std::span<const std::string_view, kFieldsOf<Record>> fields, Rec
                 std::string& why) {
   if constexpr (std::is_same_v<FieldOf<Record>, std::string>) {
     // A re-read mostly brings the same texts; leaving those alone spares writing the records back.
-    for (size_t i = 0; i < fields.size(); ++i) {
-      if (!net::SameField(record[i], fields[i])) net::WriteField(record[i], fields[i]);
+    if constexpr (requires { record.assign(fields); }) {
+      record.assign(fields);
+    } else {
+      for (size_t i = 0; i < fields.size(); ++i) {
+        if (!net::SameField(record[i], fields[i])) net::WriteField(record[i], fields[i]);
+      }
     }
   } else {
     for (size_t i = 0; i < fields.size(); ++i) {

@@ -97,7 +97,7 @@ void ProcessButtonContestPart::SelectContestTeamPoPup(int32_t TeamIndex, bool ch
   screens.ContestJoinPopUp = PartOf<ProcessButtonCorePart>(*this).GetPrefabs("Contest/ContestJoinPopUp");
   eng::Object* popup = screens.ContestJoinPopUp.get();
   if (popup == nullptr) return;
-  const std::string& id = card->second[M::id];
+  const std::string id(card->second[M::id]);
   const std::string name = Util::GetGirlName(id);
   const int32_t picture = contest::PictureGirl(net::Int32Or(id));
   contest::PlayGirlVoice(picture);
@@ -108,7 +108,7 @@ void ProcessButtonContestPart::SelectContestTeamPoPup(int32_t TeamIndex, bool ch
       PowerOf(contest::MainField(F::type), total, rich, manner, sexy, card->second[M::skillfriendship]);
   ui::SetLabelAt(popup, "CharacterSelect/GirlName/PowerText", power.label);
   ui::SetLabelAt(popup, "CharacterSelect/GirlName/PowerScore", power.value);
-  const std::string args[] = {name, card->second[M::level]};
+  const std::string args[] = {name, std::string(card->second[M::level])};
   ui::SetLabelAt(popup, "SelectWarningText", Util::FormatText(ui::Text("PB_TEXT_CONTESTJOIN"), args));
   ui::SetLabelAt(popup, "CharacterSelect/TalkBox/TalkBoxText", ui::Text("PB_TEXT_CONTEST_SELECT_GIRL"));
   ProcessButtonClickPart& click = PartOf<ProcessButtonClickPart>(*this);

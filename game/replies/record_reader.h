@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "game/data/field_write.h"
+#include "game/data/player/text_slots.h"
 #include "game/data/separator_scan.h"
 #include "game/data/short_number.h"
 #include "game/data/text_fields.h"
@@ -24,12 +25,7 @@
 // refuse a short record and an integer field or key that is not a number.
 namespace replies {
 
-// A record read from its text, with the key taken from its key field.
-// The width of a fixed record (a std::array or a type derived from one).
-template <class T, std::size_t N>
-constexpr std::size_t RecordWidth(const std::array<T, N>*) {
-  return N;
-}
+using ::RecordWidth;
 
 // One '#'-part of a record, as a pointer and a length. Unlike a std::string_view it is
 // trivially made, so an array of parts costs no zeroing on every record.
@@ -113,6 +109,11 @@ void FillTextRecord(const std::array<PartView, Width>& parts, Record& record) {
   for (std::size_t i = 0; i < Width; ++i) {
     if (parts[i].size <= 16 || !net::SameField(record[i], parts[i])) net::WriteField(record[i], parts[i]);
   }
+}
+// A record of one text takes its parts in one copy.
+template <std::size_t Width, class E>
+void FillTextRecord(const std::array<PartView, Width>& parts, TextSlots<Width, E>& record) {
+  record.assign(parts);
 }
 
 // Reads the first `Width` '#'-parts of `text` as numbers in one pass, for the common record

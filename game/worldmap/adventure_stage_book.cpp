@@ -376,7 +376,7 @@ void ProcessButtonWorldmapPart::adventureportrait(int32_t girlindex, std::string
   const auto it = player->inventory_memory.find(girlindex);
   ui::ShowAt(root, path, it != player->inventory_memory.end());
   if (it == player->inventory_memory.end()) return;
-  const std::string id = it->second[Mem::id];
+  const std::string id(it->second[Mem::id]);
   const int32_t friendship = net::Int32Or(it->second[Mem::skillfriendship]);
   ui::ShowAt(root, path + "/FriendlyBorder/Friendly4000", friendship > 4000);
   ui::ShowAt(root, path + "/FriendlyBorder/Friendly3000", friendship <= 4000 && friendship > 3000);

@@ -115,10 +115,10 @@ TEST(AdventureGirlRecord, TheIndexNamesTheOwnedGirlOrNothing) {
   using M = playerinfo::ST_Inventory_memory;
   playerinfo player;
   playerinfo::MemoryRecord r{};
-  r[M::id] = "1001";
-  r[M::level] = "20";
-  r[M::skillfriendship] = "3001";
-  r[M::skilldatas] = "5_1*";
+  r.set(M::id, "1001");
+  r.set(M::level, "20");
+  r.set(M::skillfriendship, "3001");
+  r.set(M::skilldatas, "5_1*");
   player.inventory_memory[7] = r;
   struct Case {
     int32_t index;

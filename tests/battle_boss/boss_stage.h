@@ -29,9 +29,9 @@ class BossStageTest : public GameStageFixture {
     p.inventory_memory.clear();
     for (int32_t i = 0; i < 3; ++i) {
       playerinfo::MemoryRecord r{};
-      r[playerinfo::ST_Inventory_memory::id] = std::to_string(3 - i);
-      r[playerinfo::ST_Inventory_memory::index] = std::to_string(31 + i);
-      r[playerinfo::ST_Inventory_memory::level] = std::string("1");
+      r.set(playerinfo::ST_Inventory_memory::id, std::to_string(3 - i));
+      r.set(playerinfo::ST_Inventory_memory::index, std::to_string(31 + i));
+      r.set(playerinfo::ST_Inventory_memory::level, std::string("1"));
       p.inventory_memory[31 + i] = r;
     }
     random_.fallback = 9999;
@@ -75,9 +75,9 @@ class BossStageTest : public GameStageFixture {
     tables.Cell(t, id, Col::group, "107");
     for (Col c : {Col::rich, Col::manner, Col::sexy}) tables.Cell(t, id, c, stat);
     playerinfo::MemoryRecord r{};
-    r[playerinfo::ST_Inventory_memory::id] = std::to_string(id);
-    r[playerinfo::ST_Inventory_memory::index] = std::to_string(34 + id);
-    r[playerinfo::ST_Inventory_memory::level] = level;
+    r.set(playerinfo::ST_Inventory_memory::id, std::to_string(id));
+    r.set(playerinfo::ST_Inventory_memory::index, std::to_string(34 + id));
+    r.set(playerinfo::ST_Inventory_memory::level, level);
     Player(game()).inventory_memory[34 + id] = r;
   }
 

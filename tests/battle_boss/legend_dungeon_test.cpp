@@ -81,7 +81,7 @@ TEST_F(LegendDungeonTest, TheClassTypeAdmitsByClassAndGivesOneAttack) {
   // Off-screen the same counts are held against each girl's level.
   PartOf<ProcessButtonWorldmapPart>(ui()).legenddungeonUserInfo[4] = UserData("51_1*52_1");
   EXPECT_TRUE(b.IsEndTurn(4, true));
-  Player(game()).inventory_memory[51][Mem::level] = "2";
+  Player(game()).inventory_memory[51].set(Mem::level, "2");
   EXPECT_FALSE(b.IsEndTurn(4, true)) << "level 2 allows two attacks off-screen";
 }
 

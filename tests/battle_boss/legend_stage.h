@@ -104,10 +104,10 @@ class LegendDungeonTest : public boss_test::BossStageTest {
       tables.Cell(t, g.id, Col::legendary, g.legendary);
       for (Col c : {Col::rich, Col::manner, Col::sexy}) tables.Cell(t, g.id, c, g.stat);
       playerinfo::MemoryRecord r{};
-      r[Mem::id] = std::to_string(g.id);
-      r[Mem::index] = std::to_string(g.index);
-      r[Mem::level] = g.level;
-      r[Mem::skilldatas] = g.skills;
+      r.set(Mem::id, std::to_string(g.id));
+      r.set(Mem::index, std::to_string(g.index));
+      r.set(Mem::level, g.level);
+      r.set(Mem::skilldatas, g.skills);
       p.inventory_memory[g.index] = r;
     }
     tables.Apply();

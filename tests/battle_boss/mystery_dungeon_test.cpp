@@ -324,7 +324,7 @@ TEST_F(MysteryDungeonTest, ARefreshChoosesTheNextGirlOnceWithOneVoice) {
 }
 
 TEST_F(MysteryDungeonTest, PortraitsShowTheCheckMarkTheLevelAndTheTurn) {
-  Player(game()).inventory_memory[31][playerinfo::ST_Inventory_memory::level] = "7";
+  Player(game()).inventory_memory[31].set(playerinfo::ST_Inventory_memory::level, "7");
   battlefieldMysteryDungeon& b = Start(1000000, 1000000, "31");
   advance(0.6f);
   eng::Object* item =
@@ -419,8 +419,8 @@ TEST_F(MysteryDungeonTest, TheGirlsMaxHpSkillsRaiseTheTeamHpInSinglePrecision) {
   tables.Apply();
   playerinfo& p = Player(game());
   // Two girls with 750 each: 1500 in all, 15 % of the HP.
-  p.inventory_memory[31][playerinfo::ST_Inventory_memory::skilldatas] = "90_0*";
-  p.inventory_memory[32][playerinfo::ST_Inventory_memory::skilldatas] = "90_0*";
+  p.inventory_memory[31].set(playerinfo::ST_Inventory_memory::skilldatas, "90_0*");
+  p.inventory_memory[32].set(playerinfo::ST_Inventory_memory::skilldatas, "90_0*");
   battlefieldMysteryDungeon& b = Start();
   const int64_t base = battlefieldMysteryDungeon::CalcMyHP();
   EXPECT_EQ(b.MyTeam.BaseHP, base);

@@ -79,7 +79,7 @@ TEST_F(OnePunchBattleTest, TheSelectionTruncatesFractionsAndEndsAtTheLargestPowe
   EXPECT_EQ(b->SetGirlList(), (std::vector<std::pair<int64_t, int32_t>>{{1500, 41}, {30, 43}}));
 
   constexpr int64_t kMax = std::numeric_limits<int64_t>::max();
-  for (int32_t index : {41, 43}) Player(game()).inventory_memory[index][playerinfo::ST_Inventory_memory::mythStatup] = std::to_string(kMax);
+  for (int32_t index : {41, 43}) Player(game()).inventory_memory[index].set(playerinfo::ST_Inventory_memory::mythStatup, std::to_string(kMax));
   EXPECT_EQ(b->SetGirlList(), (std::vector<std::pair<int64_t, int32_t>>{{kMax, 41}, {kMax, 43}}));
 }
 

@@ -54,10 +54,10 @@ class DirtyFightDuelScreen : public GameStageFixture {
     TextManager::Instance().stringTable["BF_TEXT_DIRTYFIGHT_MESSAGE_02"] = {"", "", "+{0} / {1} / -{2}", ""};
     TextManager::Instance().stringTable["BF_TEXT_DIRTYFIGHT_MESSAGE_03"] = {"", "", "all +{0} x{1} -{2}", ""};
     playerinfo::MemoryRecord girl{};
-    girl[playerinfo::ST_Inventory_memory::id] = "1";
-    girl[playerinfo::ST_Inventory_memory::index] = "7";
-    girl[playerinfo::ST_Inventory_memory::level] = "30";
-    girl[playerinfo::ST_Inventory_memory::skillfriendship] = "351";
+    girl.set(playerinfo::ST_Inventory_memory::id, "1");
+    girl.set(playerinfo::ST_Inventory_memory::index, "7");
+    girl.set(playerinfo::ST_Inventory_memory::level, "30");
+    girl.set(playerinfo::ST_Inventory_memory::skillfriendship, "351");
     Player(game()).inventory_memory[7] = girl;
     Player(game()).Data_int[playerinfo::ST_characterdata_int::vipTotalcrystallastgrade] = 7;
     peer().clear_requests();

@@ -30,10 +30,10 @@ TEST_F(SkillSourcesTest, GoldenTable) {
   Cell(GDM::AccessoryTemplate, 20, A::effectskill3, "613");
   Cell(GDM::AccessoryTemplate, 21, A::effectskill1, "614");
   P::AccessoryRecord acc{};
-  acc[P::ST_Inventory_Accessory::id] = "20";
-  acc[P::ST_Inventory_Accessory::enchant] = "3";
+  acc.set(P::ST_Inventory_Accessory::id, "20");
+  acc.set(P::ST_Inventory_Accessory::enchant, "3");
   player_.inventory_Accessory[5] = acc;
-  acc[P::ST_Inventory_Accessory::id] = "21";
+  acc.set(P::ST_Inventory_Accessory::id, "21");
   player_.inventory_Accessory[6] = acc;
   Memory(1, {.id = 7, .accessory = "5*0*0"});
   Memory(2, {.id = 7, .accessory = "0*0*0"});

@@ -72,15 +72,15 @@ class TablesTest : public CleanStaticsFixture {
   void Memory(int32_t index, const MemorySpec& m) {
     using F = P::ST_Inventory_memory;
     P::MemoryRecord r{};
-    r[F::id] = std::to_string(m.id);
-    r[F::index] = std::to_string(index);
-    r[F::level] = std::to_string(m.level);
-    r[F::skillfriendship] = std::to_string(m.friendship);
-    r[F::skilldatas] = m.skills;
-    r[F::fooddatas] = m.food;
-    r[F::Accessory] = m.accessory;
-    r[F::privateItem] = m.privateItem;
-    r[F::mythStatup] = std::to_string(m.myth);
+    r.set(F::id, std::to_string(m.id));
+    r.set(F::index, std::to_string(index));
+    r.set(F::level, std::to_string(m.level));
+    r.set(F::skillfriendship, std::to_string(m.friendship));
+    r.set(F::skilldatas, m.skills);
+    r.set(F::fooddatas, m.food);
+    r.set(F::Accessory, m.accessory);
+    r.set(F::privateItem, m.privateItem);
+    r.set(F::mythStatup, std::to_string(m.myth));
     player_.inventory_memory[index] = r;
   }
   // An equipped item in slot 1..6.

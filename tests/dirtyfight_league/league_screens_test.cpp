@@ -83,10 +83,10 @@ class DirtyFightLeague : public GameStageFixture {
   test_support::SceneTables tables;
   void Girl(int32_t key, int32_t id, int32_t level) {
     playerinfo::MemoryRecord girl{};
-    girl[playerinfo::ST_Inventory_memory::id] = std::to_string(id);
-    girl[playerinfo::ST_Inventory_memory::index] = std::to_string(key);
-    girl[playerinfo::ST_Inventory_memory::level] = std::to_string(level);
-    girl[playerinfo::ST_Inventory_memory::skillfriendship] = "351";
+    girl.set(playerinfo::ST_Inventory_memory::id, std::to_string(id));
+    girl.set(playerinfo::ST_Inventory_memory::index, std::to_string(key));
+    girl.set(playerinfo::ST_Inventory_memory::level, std::to_string(level));
+    girl.set(playerinfo::ST_Inventory_memory::skillfriendship, "351");
     Player(game()).inventory_memory[key] = girl;
   }
   ReplyBodyResult Apply(const std::vector<std::string>& records) {

@@ -87,9 +87,9 @@ TEST_F(GuideMissions, CheckmissionCountsEachConditionItsOwnWay) {
   for (const auto& [key, id, level, friendship] :
        std::vector<std::tuple<int32_t, const char*, const char*, const char*>>{{1, "6", "5", "5"}, {2, "8", "3", ""}, {3, "2", "10", "3"}}) {
     playerinfo::MemoryRecord r{};
-    r[playerinfo::ST_Inventory_memory::id] = id;
-    r[playerinfo::ST_Inventory_memory::level] = level;
-    r[playerinfo::ST_Inventory_memory::skillfriendship] = friendship;
+    r.set(playerinfo::ST_Inventory_memory::id, id);
+    r.set(playerinfo::ST_Inventory_memory::level, level);
+    r.set(playerinfo::ST_Inventory_memory::skillfriendship, friendship);
     p.inventory_memory[key] = r;
   }
   p.Data_int[Int::achieve39count] = 3;
@@ -275,8 +275,8 @@ TEST_F(GuideMissions, PointersFollowTheMissionItsProgressAndTheScreen) {
             {10, {{M::needvalue, "1"}}}, {11, {{M::needvalue, "1"}}}, {14, {{M::needvalue, "1"}}}});
   playerinfo& p = Player(game());
   playerinfo::GirlRecord girl{};
-  girl[playerinfo::ST_Inventory_girl::somegrade] = "2";
-  girl[playerinfo::ST_Inventory_girl::rewardcrystalstate] = "0010";
+  girl.set(playerinfo::ST_Inventory_girl::somegrade, "2");
+  girl.set(playerinfo::ST_Inventory_girl::rewardcrystalstate, "0010");
   p.inventory_girl[77] = girl;
   PartOf<ProcessButtonGirlsPart>(ui()).dategirldbindex = 77;
   auto overlay = [this](const char* child) {
@@ -327,7 +327,7 @@ TEST_F(GuideMissions, TheGirlSlotMissionLetsTheOwnedGirlsSpeakAndMarksTheirRows)
   playerinfo& p = Player(game());
   for (int32_t key : {1, 2, 3}) {
     playerinfo::MemoryRecord r{};
-    r[playerinfo::ST_Inventory_memory::id] = std::to_string(key);
+    r.set(playerinfo::ST_Inventory_memory::id, std::to_string(key));
     p.inventory_memory[key] = r;
   }
   eng::Object* list = PartOf<ProcessButtonCorePart>(ui()).MainUIObj[2].get()->find(

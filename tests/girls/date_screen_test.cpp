@@ -69,12 +69,12 @@ class DateScreen : public GameStageFixture {
   }
   void FoundGirl(int32_t key, std::string stage, std::string cur, std::string max, std::string pivots) {
     playerinfo::GirlRecord record{};
-    record[Rec::id] = "2";
-    record[Rec::index] = std::to_string(key);
-    record[Rec::somegrade] = std::move(stage);
-    record[Rec::somepointcur] = std::move(cur);
-    record[Rec::somepointmax] = std::move(max);
-    record[Rec::rewardcrystalstate] = std::move(pivots);
+    record.set(Rec::id, "2");
+    record.set(Rec::index, std::to_string(key));
+    record.set(Rec::somegrade, std::move(stage));
+    record.set(Rec::somepointcur, std::move(cur));
+    record.set(Rec::somepointmax, std::move(max));
+    record.set(Rec::rewardcrystalstate, std::move(pivots));
     Player(game()).inventory_girl[key] = record;
   }
   void Open(int32_t tab = 1) {

@@ -77,8 +77,8 @@ class FoundGirls : public GameStageFixture {
   void Inventory(int32_t first, int32_t count, int32_t girl) {
     for (int32_t key = first; key < first + count; ++key) {
       playerinfo::GirlRecord record{};
-      record[playerinfo::ST_Inventory_girl::id] = std::to_string(girl);
-      record[playerinfo::ST_Inventory_girl::index] = std::to_string(key);
+      record.set(playerinfo::ST_Inventory_girl::id, std::to_string(girl));
+      record.set(playerinfo::ST_Inventory_girl::index, std::to_string(key));
       Player().inventory_girl[key] = record;
     }
   }

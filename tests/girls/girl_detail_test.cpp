@@ -117,8 +117,8 @@ class GirlDetail : public GameStageFixture {
     int32_t index = 100;
     for (const int32_t id : ids) {
       playerinfo::MemoryRecord r{};
-      r[playerinfo::ST_Inventory_memory::id] = std::to_string(id);
-      r[playerinfo::ST_Inventory_memory::index] = std::to_string(index);
+      r.set(playerinfo::ST_Inventory_memory::id, std::to_string(id));
+      r.set(playerinfo::ST_Inventory_memory::index, std::to_string(index));
       owned[index++] = r;
     }
   }

@@ -73,11 +73,11 @@ class GirlEvolution : public GameStageFixture {
   playerinfo& Player() { return ::Player(game()); }
   void Girl(int32_t index, int32_t id, int32_t level, const char* lock = "0") {
     playerinfo::MemoryRecord r{};
-    r[F::id] = std::to_string(id);
-    r[F::index] = std::to_string(index);
-    r[F::level] = std::to_string(level);
-    r[F::invenslot] = "0";
-    r[F::Lock] = lock;
+    r.set(F::id, std::to_string(id));
+    r.set(F::index, std::to_string(index));
+    r.set(F::level, std::to_string(level));
+    r.set(F::invenslot, "0");
+    r.set(F::Lock, lock);
     Player().inventory_memory[index] = r;
   }
   void Studying(int32_t index) {

@@ -84,10 +84,10 @@ class GirlReturn : public GameStageFixture {
   playerinfo& Player() { return ::Player(game()); }
   void Girl(int32_t index, int32_t id, int32_t level, const char* friendship = "0") {
     playerinfo::MemoryRecord r{};
-    r[F::id] = std::to_string(id);
-    r[F::index] = std::to_string(index);
-    r[F::level] = std::to_string(level);
-    r[F::skillfriendship] = friendship;
+    r.set(F::id, std::to_string(id));
+    r.set(F::index, std::to_string(index));
+    r.set(F::level, std::to_string(level));
+    r.set(F::skillfriendship, friendship);
     Player().inventory_memory[index] = r;
   }
   eng::Object* Popup() { return PartOf<ProcessButtonScreensPart>(ui()).messageBoxpopup.get(); }

@@ -71,11 +71,11 @@ class GirlStatFood : public GameStageFixture {
     playerinfo& p = Player(game());
     p.inventory_memory.clear();
     playerinfo::MemoryRecord r{};
-    r[F::id] = "1";
-    r[F::index] = "21";
-    r[F::level] = "1";
-    r[F::skillfriendship] = "0";
-    r[F::skilldatas] = "1_2*2_0*3_1";
+    r.set(F::id, "1");
+    r.set(F::index, "21");
+    r.set(F::level, "1");
+    r.set(F::skillfriendship, "0");
+    r.set(F::skilldatas, "1_2*2_0*3_1");
     p.inventory_memory[21] = r;
     PartOf<GameManagerOwnedGirlsPart>(game()).MemoryData = {{"21", ""}};
     p.Data_int[Int::cash] = 1000;

@@ -75,10 +75,10 @@ class GirlStatePrivateItem : public GameStageFixture {
   }
   void Own(int32_t index, int32_t id) {
     playerinfo::MemoryRecord r{};
-    r[F::id] = std::to_string(id);
-    r[F::index] = std::to_string(index);
-    r[F::level] = "1";
-    r[F::skillfriendship] = "1";
+    r.set(F::id, std::to_string(id));
+    r.set(F::index, std::to_string(index));
+    r.set(F::level, "1");
+    r.set(F::skillfriendship, "1");
     Player(game()).inventory_memory[index] = r;
   }
   bool ButtonShown(int32_t card) {

@@ -85,12 +85,12 @@ class GirlStateScreen : public GameStageFixture {
   }
   void Girl(int32_t index, int32_t id, const char* skills, const char* transcendence) {
     playerinfo::MemoryRecord r{};
-    r[F::id] = std::to_string(id);
-    r[F::index] = std::to_string(index);
-    r[F::level] = "1";
-    r[F::skillfriendship] = "7";
-    r[F::skilldatas] = skills;
-    r[F::transcendence] = transcendence;
+    r.set(F::id, std::to_string(id));
+    r.set(F::index, std::to_string(index));
+    r.set(F::level, "1");
+    r.set(F::skillfriendship, "7");
+    r.set(F::skilldatas, skills);
+    r.set(F::transcendence, transcendence);
     Player(game()).inventory_memory[index] = r;
   }
   ProcessButtonGirlStatePart& part() { return PartOf<ProcessButtonGirlStatePart>(ui()); }

@@ -68,20 +68,20 @@ class MythFixture : public GameStageFixture {
   void Own(int32_t index, int32_t id, int32_t level = 3, const char* friendship = "100", const char* skills = "1_2*2_9",
            const char* lock = "0") {
     playerinfo::MemoryRecord r{};
-    r[F::id] = std::to_string(id);
-    r[F::index] = std::to_string(index);
-    r[F::level] = std::to_string(level);
-    r[F::skillfriendship] = friendship;
-    r[F::skilldatas] = skills;
-    r[F::Lock] = lock;
+    r.set(F::id, std::to_string(id));
+    r.set(F::index, std::to_string(index));
+    r.set(F::level, std::to_string(level));
+    r.set(F::skillfriendship, friendship);
+    r.set(F::skilldatas, skills);
+    r.set(F::Lock, lock);
     Player().inventory_memory[index] = r;
   }
 
  protected:
   void Found(int32_t index, int32_t id) {
     playerinfo::GirlRecord r{};
-    r[playerinfo::ST_Inventory_girl::id] = std::to_string(id);
-    r[playerinfo::ST_Inventory_girl::index] = std::to_string(index);
+    r.set(playerinfo::ST_Inventory_girl::id, std::to_string(id));
+    r.set(playerinfo::ST_Inventory_girl::index, std::to_string(index));
     Player().inventory_girl[index] = r;
   }
   myth::SummonCheck Check(int64_t goods) {

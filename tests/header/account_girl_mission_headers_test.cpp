@@ -113,7 +113,7 @@ TEST_F(AccountGirlMissionHeaders, EveryCaseWritesItsStateOrCallsItsScreen) {
     return [this, any] {
       PartOf<ProcessButtonRedPointPart>(ui()).redpointinfo = std::array<bool, 53>{};
       Player().inventory_girl.clear();
-      if (any) Player().inventory_girl[7][playerinfo::ST_Inventory_girl::somepointmax] = "100";
+      if (any) Player().inventory_girl[7].set(playerinfo::ST_Inventory_girl::somepointmax, "100");
     };
   };
   const auto tutorialPending = [this] { Player().Data_string[playerinfo::ST_characterdata_string::tutorialdata] = "0000000000000000"; };

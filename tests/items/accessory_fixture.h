@@ -109,19 +109,19 @@ class AccessoryStage : public NoScreenStage {
   }
   void Girl(int32_t index, const std::string& accessories, const std::string& friendship = "0") {
     playerinfo::MemoryRecord girl{};
-    girl[Mem::id] = "1";
-    girl[Mem::index] = std::to_string(index);
-    girl[Mem::skillfriendship] = friendship;
-    girl[Mem::Accessory] = accessories;
+    girl.set(Mem::id, "1");
+    girl.set(Mem::index, std::to_string(index));
+    girl.set(Mem::skillfriendship, friendship);
+    girl.set(Mem::Accessory, accessories);
     Player(game()).inventory_memory[index] = girl;
   }
   void Accessory(int32_t index, int32_t kind, int32_t enchant, int32_t wearer = 0, bool locked = false) {
     playerinfo::AccessoryRecord a{};
-    a[Acc::index] = std::to_string(index);
-    a[Acc::id] = std::to_string(kind);
-    a[Acc::enchant] = std::to_string(enchant);
-    a[Acc::girlindex] = std::to_string(wearer);
-    a[Acc::Lock] = locked ? "1" : "0";
+    a.set(Acc::index, std::to_string(index));
+    a.set(Acc::id, std::to_string(kind));
+    a.set(Acc::enchant, std::to_string(enchant));
+    a.set(Acc::girlindex, std::to_string(wearer));
+    a.set(Acc::Lock, locked ? "1" : "0");
     Player(game()).inventory_Accessory[index] = a;
   }
 

@@ -16,7 +16,7 @@ class AccessoryOrder : public AccessoryStage {
   std::vector<int32_t> Order(const std::string& grade, int32_t priority) {
     std::vector<int32_t> out;
     for (const AccessorySortEntry& e : part().GetAccessorySortList(grade, priority)) {
-      out.push_back(std::stoi(e.record[Acc::index]));
+      out.push_back(std::stoi(std::string(e.record[Acc::index])));
     }
     return out;
   }

@@ -23,7 +23,7 @@ class AccessoryServer : public NoScreenStage {
     Tap(PartOf<ProcessButtonScreensPart>(ui()).askpopupobj.get(), "Yes");
     advance(0.25f);
   }
-  const std::string& WornList() { return Player(game()).inventory_memory.at(1001)[Mem::Accessory]; }
+  std::string_view WornList() { return Player(game()).inventory_memory.at(1001)[Mem::Accessory]; }
 };
 
 TEST_F(AccessoryServer, EquipThenUnequipRebuildTheSlotsFromTheReplies) {

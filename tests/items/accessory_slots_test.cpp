@@ -330,7 +330,7 @@ TEST_F(AccessorySlots, GoingToAccessoriesPicksTheGirlToShow) {
     int32_t opened;
   } cases[] = {{kOtherGirl, true, kOtherGirl}, {kOtherGirl, false, kGirl}, {0, true, kGirl}};
   // The memory tab the switch builds ranks the first girl first by her level.
-  Player(game()).inventory_memory[kGirl][Mem::level] = "2";
+  Player(game()).inventory_memory[kGirl].set(Mem::level, "2");
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.shown) + (c.last ? " from the shop button" : ""));
     items().g_iSelectGirlIndex = c.shown;

@@ -109,22 +109,22 @@ class ChaosCubeStage : public NoScreenStage {
   void AddGirl(int32_t index, const std::string& id, const std::string& level, const std::string& friendship,
                const std::string& accessories = "0") {
     playerinfo::MemoryRecord girl{};
-    girl[Mem::id] = id;
-    girl[Mem::index] = std::to_string(index);
-    girl[Mem::level] = level;
-    girl[Mem::invenslot] = "0";
-    girl[Mem::Lock] = "0";
-    girl[Mem::skillfriendship] = friendship;
-    girl[Mem::Accessory] = accessories;
+    girl.set(Mem::id, id);
+    girl.set(Mem::index, std::to_string(index));
+    girl.set(Mem::level, level);
+    girl.set(Mem::invenslot, "0");
+    girl.set(Mem::Lock, "0");
+    girl.set(Mem::skillfriendship, friendship);
+    girl.set(Mem::Accessory, accessories);
     player().inventory_memory[index] = girl;
   }
   void AddAccessory(int32_t index, const std::string& id, const std::string& enchant, bool locked = false) {
     playerinfo::AccessoryRecord a{};
-    a[Acc::index] = std::to_string(index);
-    a[Acc::id] = id;
-    a[Acc::enchant] = enchant;
-    a[Acc::girlindex] = "0";
-    a[Acc::Lock] = locked ? "1" : "0";
+    a.set(Acc::index, std::to_string(index));
+    a.set(Acc::id, id);
+    a.set(Acc::enchant, enchant);
+    a.set(Acc::girlindex, "0");
+    a.set(Acc::Lock, locked ? "1" : "0");
     player().inventory_Accessory[index] = a;
   }
   // The slot objects of the recipe view.

@@ -576,10 +576,10 @@ TEST_F(CubeMake, TheScreenSparesTheGirlsThePlayerStillUses) {
        },
        {"122,1,4*202,0"}},
       {"a girl wearing an exclusive item",
-       [this] { player().inventory_memory[201][Mem::privateItem] = "0*0*905*0*0*0"; },
+       [this] { player().inventory_memory[201].set(Mem::privateItem, "0*0*905*0*0*0"); },
        {"122,1,4*202,0"}},
       {"a girl wearing an accessory",
-       [this] { player().inventory_memory[201][Mem::Accessory] = "905"; },
+       [this] { player().inventory_memory[201].set(Mem::Accessory, "905"); },
        {"122,1,4*202,0"}},
       {"a girl of a running content",
        [this] { PartOf<GameManagerWorldmapPart>(game()).ContentJoinGirlList = {"1"}; },
@@ -591,8 +591,8 @@ TEST_F(CubeMake, TheScreenSparesTheGirlsThePlayerStillUses) {
     SCOPED_TRACE(c.name);
     player().Data_int[Int::maingirlindex] = 0;
     player().Data_studyRoom.clear();
-    player().inventory_memory[201][Mem::privateItem] = "0";
-    player().inventory_memory[201][Mem::Accessory] = "0";
+    player().inventory_memory[201].set(Mem::privateItem, "0");
+    player().inventory_memory[201].set(Mem::Accessory, "0");
     PartOf<GameManagerWorldmapPart>(game()).ContentJoinGirlList.clear();
     c.guard();
     cube().UpdateMainChaosCube("1", "1", "0", false, "", "", "", "");

@@ -53,11 +53,11 @@ class FoundGirlList : public GameStageFixture {
   }
   void Found(int32_t index, int32_t id, int32_t level = 1) {
     playerinfo::GirlRecord r{};
-    r[R::id] = std::to_string(id);
-    r[R::index] = std::to_string(index);
-    r[R::somegrade] = std::to_string(level);
-    r[R::somepointcur] = "3";
-    r[R::somepointmax] = "0";
+    r.set(R::id, std::to_string(id));
+    r.set(R::index, std::to_string(index));
+    r.set(R::somegrade, std::to_string(level));
+    r.set(R::somepointcur, "3");
+    r.set(R::somepointmax, "0");
     Player(game()).inventory_girl[index] = r;
   }
   eng::Object* Relation() {

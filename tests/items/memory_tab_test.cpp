@@ -89,13 +89,13 @@ class MemoryTab : public GameStageFixture {
   void Girl(int32_t index, int32_t id, int32_t level, int32_t friendship = 0, const char* lock = "0",
             int32_t slot = 0, std::string skills = "") {
     playerinfo::MemoryRecord r{};
-    r[F::id] = std::to_string(id);
-    r[F::index] = std::to_string(index);
-    r[F::level] = std::to_string(level);
-    r[F::invenslot] = std::to_string(slot);
-    r[F::skillfriendship] = std::to_string(friendship);
-    r[F::skilldatas] = std::move(skills);
-    r[F::Lock] = lock;
+    r.set(F::id, std::to_string(id));
+    r.set(F::index, std::to_string(index));
+    r.set(F::level, std::to_string(level));
+    r.set(F::invenslot, std::to_string(slot));
+    r.set(F::skillfriendship, std::to_string(friendship));
+    r.set(F::skilldatas, std::move(skills));
+    r.set(F::Lock, lock);
     Player().inventory_memory[index] = r;
   }
   std::vector<std::string> Indexes(int32_t filter) {
@@ -174,7 +174,7 @@ TEST_F(MemoryTab, BulkListsLeaveOutTeamMainContentAndLockedGirls) {
 // The sums run over the listed girls only.
 TEST_F(MemoryTab, TotalsAddTheListedGirlsStatsThatHaveABase) {
   Girl(30, 8, 1);
-  Player().inventory_memory[30][F::fooddatas] = "0*50*0";
+  Player().inventory_memory[30].set(F::fooddatas, "0*50*0");
   Girl(31, 1, 1);
   const PlayerinfoCombat::OwnedGirlStats noBase = Player().GetOwnedGirlStats(30, true);
   const PlayerinfoCombat::OwnedGirlStats other = Player().GetOwnedGirlStats(31, false);
@@ -199,7 +199,7 @@ TEST_F(MemoryTab, ExtremeMythStatUpsKeepTheBaseSign) {
   for (const Case& c : cases) {
     Player().inventory_memory.clear();
     Girl(32, 1, 1);  // type 1: the myth stat-up goes to the sexy base of 100
-    Player().inventory_memory[32][F::mythStatup] = c.myth;
+    Player().inventory_memory[32].set(F::mythStatup, c.myth);
     const PlayerinfoCombat::OwnedGirlStats stats = Player().GetOwnedGirlStats(32, false);
     const inventory::MemoryTotals all = inventory::BuildMemoryList(Player(), 0, {}).totals;
     EXPECT_DOUBLE_EQ(all.sexy, c.sexyCounted ? stats.sexy : 0) << c.myth;
@@ -354,9 +354,9 @@ TEST_F(MemoryTab, TheFriendshipBadgeReadsTheCurrentTier) {
   Player().Data_int[Int::money] = 99;
   EXPECT_FALSE(PartOf<GameManagerInventoryPart>(game()).checkfriendshipmemoryredpoint(60));
   Player().Data_int[Int::money] = 100;
-  Player().inventory_memory[60][F::skillfriendship] = "3000";  // at the cap
+  Player().inventory_memory[60].set(F::skillfriendship, "3000");  // at the cap
   EXPECT_FALSE(PartOf<GameManagerInventoryPart>(game()).checkfriendshipmemoryredpoint(60));
-  Player().inventory_memory[60][F::transcendence] = "1";
+  Player().inventory_memory[60].set(F::transcendence, "1");
   EXPECT_TRUE(PartOf<GameManagerInventoryPart>(game()).checkfriendshipmemoryredpoint(60));
   Player().Data_int[static_cast<Int>(150)] = 0;
   EXPECT_FALSE(PartOf<GameManagerInventoryPart>(game()).checkfriendshipmemoryredpoint(60));

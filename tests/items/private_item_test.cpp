@@ -50,7 +50,7 @@ class PrivateItems : public ChaosCubeStage {
     r[PRec::equipGirlIndex] = wearer;
     player().inventory_girlPrivateItem[unique] = r;
   }
-  void Wears(int32_t card, const std::string& slots) { player().inventory_memory[card][Mem::privateItem] = slots; }
+  void Wears(int32_t card, const std::string& slots) { player().inventory_memory[card].set(Mem::privateItem, slots); }
   eng::Object* Popup() { return PartOf<ProcessButtonItemsPart>(ui()).girlPrivateItemInven.get(); }
   ProcessButtonPrivateItemPart& part() { return PartOf<ProcessButtonPrivateItemPart>(ui()); }
   eng::Object* Listed(size_t i) { return Popup()->find("ItemInventoryScrollView/Grid")->child(i); }

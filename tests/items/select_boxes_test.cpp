@@ -28,7 +28,7 @@ class SelectBoxes : public GoodsUseStage {
   int32_t& saveIndex() { return PartOf<ProcessButtonWorldmapPart>(ui()).saveIndex; }
   void Card(int32_t index, int32_t girlId) {
     playerinfo::MemoryRecord r{};
-    r[Mem::id] = std::to_string(girlId);
+    r.set(Mem::id, std::to_string(girlId));
     player().inventory_memory[index] = r;
   }
   void Choose(int32_t n) { Tap(Box(), "Message/Scroll/grid/" + std::to_string(n)); }

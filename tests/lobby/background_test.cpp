@@ -132,7 +132,7 @@ TEST_F(Background, OneBackgroundWithoutExpiryHidesTheArrowsAndTheBuffBox) {
 
 TEST_F(Background, TheGirlInFrontIsTheMainGirlOrGirlThirty) {
   playerinfo::MemoryRecord girl{};
-  girl[playerinfo::ST_Inventory_memory::id] = "5";
+  girl.set(playerinfo::ST_Inventory_memory::id, "5");
   Player().inventory_memory[77] = girl;
   struct Case {
     int64_t main;

@@ -236,8 +236,8 @@ TEST_F(Lobby, OneGirlTimerHoweverOftenTheLobbyIsEntered) {
 TEST_F(Lobby, TheMainGirlByItsIndex) {
   // Owned girl 5 is girl 2 of the girl table and wears costume 2.
   playerinfo::MemoryRecord girl{};
-  girl[playerinfo::ST_Inventory_memory::id] = "2";
-  girl[playerinfo::ST_Inventory_memory::index] = "5";
+  girl.set(playerinfo::ST_Inventory_memory::id, "2");
+  girl.set(playerinfo::ST_Inventory_memory::index, "5");
   Player().inventory_memory[5] = girl;
   Player().Data_string[Str::CostumeData] = "2*5#";
   struct Case {

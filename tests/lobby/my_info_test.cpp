@@ -77,11 +77,11 @@ class MyInfo : public GameStageFixture {
   void Girl(int32_t index, int32_t id, int32_t myth) {
     using F = playerinfo::ST_Inventory_memory;
     playerinfo::MemoryRecord r{};
-    r[F::id] = std::to_string(id);
-    r[F::index] = std::to_string(index);
-    r[F::level] = "1";
-    r[F::skillfriendship] = "0";
-    r[F::mythStatup] = std::to_string(myth);
+    r.set(F::id, std::to_string(id));
+    r.set(F::index, std::to_string(index));
+    r.set(F::level, "1");
+    r.set(F::skillfriendship, "0");
+    r.set(F::mythStatup, std::to_string(myth));
     Player(game()).inventory_memory[index] = r;
   }
   eng::Object* Open() {

@@ -77,12 +77,12 @@ class StudyRoom : public HeldClockStage {
     Player().inventory_memory.clear();
     for (const Owned& g : girls) {
       playerinfo::MemoryRecord r{};
-      r[Mem::id] = std::to_string(g.id);
-      r[Mem::index] = std::to_string(g.index);
-      r[Mem::level] = std::to_string(g.level);
-      r[Mem::skillfriendship] = std::to_string(g.friendship);
-      r[Mem::skillfriendship_per] = std::to_string(g.percent);
-      r[Mem::transcendence] = std::to_string(g.transcendence);
+      r.set(Mem::id, std::to_string(g.id));
+      r.set(Mem::index, std::to_string(g.index));
+      r.set(Mem::level, std::to_string(g.level));
+      r.set(Mem::skillfriendship, std::to_string(g.friendship));
+      r.set(Mem::skillfriendship_per, std::to_string(g.percent));
+      r.set(Mem::transcendence, std::to_string(g.transcendence));
       Player().inventory_memory[g.index] = r;
     }
   }

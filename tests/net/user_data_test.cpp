@@ -320,7 +320,7 @@ TEST_F(UserData, ReReadOfNewKeysWritesEveryTextField) {
     std::string held;
     for (const auto& [key, record] : Player(*game).inventory_girl) {
       held += std::to_string(key) + ':';
-      for (size_t i = 0; i < record.size(); ++i) held += (i > 0 ? "|" : "") + record[i];
+      for (size_t i = 0; i < record.size(); ++i) held += (i > 0 ? "|" : "") + std::string(record[i]);
       held += ' ';
     }
     EXPECT_EQ(held, c.held) << c.girls;
@@ -400,11 +400,12 @@ TEST_F(UserData, ALoadAfterInituserinfoHoldsOnlyItsOwnRecords) {
   const auto held = [](const auto& inventory) {
     Records out;
     for (const auto& [key, record] : inventory) {
-      for (const auto& field : record) {
-        if constexpr (std::is_same_v<std::decay_t<decltype(field)>, std::string>) {
-          out[key].push_back(field);
-        } else {
+      for (std::size_t i = 0; i < record.size(); ++i) {
+        const auto& field = record[i];
+        if constexpr (std::is_same_v<std::decay_t<decltype(field)>, int32_t>) {
           out[key].push_back(std::to_string(field));
+        } else {
+          out[key].emplace_back(field);
         }
       }
     }

@@ -32,9 +32,9 @@ class Girls : public TablesFixture {
   }
   P::MemoryRecord& Memory(int32_t index, int32_t id) {
     auto& r = p.inventory_memory[index];
-    r[P::ST_Inventory_memory::id] = std::to_string(id);
-    r[P::ST_Inventory_memory::index] = std::to_string(index);
-    r[P::ST_Inventory_memory::level] = "1";
+    r.set(P::ST_Inventory_memory::id, std::to_string(id));
+    r.set(P::ST_Inventory_memory::index, std::to_string(index));
+    r.set(P::ST_Inventory_memory::level, "1");
     return r;
   }
 };
@@ -65,9 +65,9 @@ TEST_F(Girls, CountsAndOwnership) {
   EXPECT_EQ(p.GetGirlCountByGroupsUniqueInMemory("3,5,"), 3);
   EXPECT_EQ(p.GetGirlCountByGroupsUniqueInMemory("5"), 1);
   EXPECT_EQ(p.GetGirlCountByGroupsUniqueInMemory(""), 0);
-  p.inventory_girl[1][P::ST_Inventory_girl::id] = "11";
-  p.inventory_girl[2][P::ST_Inventory_girl::id] = "9";
-  p.inventory_girl[3][P::ST_Inventory_girl::id] = "9";
+  p.inventory_girl[1].set(P::ST_Inventory_girl::id, "11");
+  p.inventory_girl[2].set(P::ST_Inventory_girl::id, "9");
+  p.inventory_girl[3].set(P::ST_Inventory_girl::id, "9");
   EXPECT_EQ(p.GetGirlCountByGroupsUniqueInInventory("3,5"), 2);
 
   struct Case {
@@ -198,9 +198,9 @@ TEST_F(RedDots, ItemUpgradeAllNeedsTwoOfAGradeAndMoreCashThanTheCost) {
 
 TEST_F(RedDots, GirlAllRevolution) {
   // Girl 7 is grade 5, girl 9 grade 4; cards must be level 5 and not in a slot.
-  for (auto& [index, girl] : p.inventory_memory) girl[P::ST_Inventory_memory::level] = "5";
-  p.inventory_memory[100][P::ST_Inventory_memory::invenslot] = "1";
-  p.inventory_memory[101][P::ST_Inventory_memory::invenslot] = "0";
+  for (auto& [index, girl] : p.inventory_memory) girl.set(P::ST_Inventory_memory::level, "5");
+  p.inventory_memory[100].set(P::ST_Inventory_memory::invenslot, "1");
+  p.inventory_memory[101].set(P::ST_Inventory_memory::invenslot, "0");
   p.Data_int[Int::cash] = 1500;
   // Map order: 101 (grade 5) comes before 102 (grade 4): the grade-5 cost decides.
   EXPECT_FALSE(p.IsPossibleGirlAllRevolution());
@@ -232,10 +232,10 @@ TEST_F(RedDots, GirlSkillLevelUp) {
                                 skill(3, "0", "0", "0", "1", "1"), skill(4, "0", "50", "0", "2", "0"),
                                 skill(5, "5000", "0", "0", "2", "0")});
   auto& girl = p.inventory_memory[100];
-  girl[P::ST_Inventory_memory::skillfriendship] = "3";
+  girl.set(P::ST_Inventory_memory::skillfriendship, "3");
   p.Data_int[Int::skillexp] = 40;  // grade 5 book price 20 + level 4 x 5 = 40
   p.Data_int[Int::cash] = 200;     // trunc(100 + 100 x 4 x 2500.5 / 10000) = 200
-  girl[P::ST_Inventory_memory::skilldatas] = "1_4*";
+  girl.set(P::ST_Inventory_memory::skilldatas, "1_4*");
   EXPECT_TRUE(p.IsPossibleGirlSkillsLevelup(100, 0));
   EXPECT_TRUE(p.IsPossibleGirlSkillsLevelup(100, 1));
   EXPECT_FALSE(p.IsPossibleGirlSkillsLevelup(100, 2));
@@ -245,24 +245,24 @@ TEST_F(RedDots, GirlSkillLevelUp) {
   p.Data_int[Int::skillexp] = 39;
   EXPECT_FALSE(p.IsPossibleGirlSkillsLevelup(100, 0));
   p.Data_int[Int::skillexp] = 40;
-  girl[P::ST_Inventory_memory::skillfriendship] = "2";
+  girl.set(P::ST_Inventory_memory::skillfriendship, "2");
   EXPECT_FALSE(p.IsPossibleGirlSkillsLevelup(100, 0));
 
   // An entry without a level is tested at level 0: book price 20, ticket price 100.
-  girl[P::ST_Inventory_memory::skillfriendship] = "3";
+  girl.set(P::ST_Inventory_memory::skillfriendship, "3");
   p.Data_int[Int::skillexp] = 20;
   p.Data_int[Int::cash] = 100;
   for (const char* list : {"1*", "1_*"}) {
-    girl[P::ST_Inventory_memory::skilldatas] = list;
+    girl.set(P::ST_Inventory_memory::skilldatas, list);
     EXPECT_TRUE(p.IsPossibleGirlSkillsLevelup(100, 0)) << list;
   }
   p.Data_int[Int::skillexp] = 40;
   p.Data_int[Int::cash] = 200;
-  girl[P::ST_Inventory_memory::skilldatas] = "1_4*";
+  girl.set(P::ST_Inventory_memory::skilldatas, "1_4*");
 
   // Kinds that never show, a resource short of its need, and the last piece unread.
-  girl[P::ST_Inventory_memory::skillfriendship] = "3";
-  girl[P::ST_Inventory_memory::skilldatas] = "2_0*3_0*4_0*5_0*0_1*1_0";
+  girl.set(P::ST_Inventory_memory::skillfriendship, "3");
+  girl.set(P::ST_Inventory_memory::skilldatas, "2_0*3_0*4_0*5_0*0_1*1_0");
   EXPECT_FALSE(p.IsPossibleGirlSkillsLevelup(100, 0));
   p.Data_int[Int::money] = 50;
   EXPECT_TRUE(p.IsPossibleGirlSkillsLevelup(100, 2));
@@ -274,7 +274,7 @@ TEST_F(RedDots, SkillLevelCaps) {
   Fill(GDM::girlskilltemplate,
        {Row<K>("1", K::max, {{K::conditiontype, "23"}, {K::upgradetype, "0"}, {K::conditiontype2, "0"}}),
         Row<K>("2", K::max, {{K::upgradetype, "83"}}), Row<K>("3", K::max, {{K::upgradetype, "62"}})});
-  p.inventory_memory[100][P::ST_Inventory_memory::level] = "37";
+  p.inventory_memory[100].set(P::ST_Inventory_memory::level, "37");
   EXPECT_EQ(p.GetSkillMaxCnt(100, 1), 1);  // two girls of group 3, less one
   EXPECT_EQ(p.GetSkillMaxCnt(100, 2), 37);
   EXPECT_EQ(p.GetSkillMaxCnt(100, 3), 120);

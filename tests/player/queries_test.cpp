@@ -162,9 +162,9 @@ TEST(GirlPowerOrder, EqualPowersStayBehindHigherAndCompareNeverZero) {
 
 TEST(GirlPowerOrder, EntryKeepsItsOwnCopy) {
   P::MemoryRecord rec{};
-  rec[P::ST_Inventory_memory::level] = "5";
+  rec.set(P::ST_Inventory_memory::level, "5");
   P::GirlPowerSort entry{1, rec, 7};
-  rec[P::ST_Inventory_memory::level] = "6";
+  rec.set(P::ST_Inventory_memory::level, "6");
   EXPECT_EQ(entry.girlData.size(), 19u);
   EXPECT_EQ(entry.girlData[2], "5");
 }

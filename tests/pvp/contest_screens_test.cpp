@@ -71,10 +71,10 @@ class ContestScreens : public GameStageFixture {
   void Card(int32_t unique, int32_t id, const std::string& friendship = "0") {
     using F = playerinfo::ST_Inventory_memory;
     playerinfo::MemoryRecord r{};
-    r[F::id] = std::to_string(id);
-    r[F::index] = std::to_string(unique);
-    r[F::level] = "3";
-    r[F::skillfriendship] = friendship;
+    r.set(F::id, std::to_string(id));
+    r.set(F::index, std::to_string(unique));
+    r.set(F::level, "3");
+    r.set(F::skillfriendship, friendship);
     Player(game()).inventory_memory[unique] = r;
   }
   void Main(const std::string& data) { PartOf<GameManagerSettingsPart>(game()).ContestMainData = data; }

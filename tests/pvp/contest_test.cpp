@@ -33,11 +33,11 @@ class ContestBestPower : public GameStageFixture {
   void Card(int32_t unique, int32_t id, int32_t myth) {
     using F = playerinfo::ST_Inventory_memory;
     playerinfo::MemoryRecord r{};
-    r[F::id] = std::to_string(id);
-    r[F::index] = std::to_string(unique);
-    r[F::level] = "1";
-    r[F::skillfriendship] = "0";
-    r[F::mythStatup] = std::to_string(myth);
+    r.set(F::id, std::to_string(id));
+    r.set(F::index, std::to_string(unique));
+    r.set(F::level, "1");
+    r.set(F::skillfriendship, "0");
+    r.set(F::mythStatup, std::to_string(myth));
     Player(game()).inventory_memory[unique] = r;
   }
   struct Best {

@@ -37,11 +37,12 @@ class InventoryRecords : public RepliesFixture {
     std::map<int32_t, std::vector<std::string>> out;
     for (const auto& [key, record] : map) {
       std::vector<std::string>& fields = out[key];
-      for (const auto& field : record) {
-        if constexpr (std::is_same_v<std::decay_t<decltype(field)>, std::string>) {
-          fields.push_back(field);
-        } else {
+      for (std::size_t i = 0; i < record.size(); ++i) {
+        const auto& field = record[i];
+        if constexpr (std::is_same_v<std::decay_t<decltype(field)>, int32_t>) {
           fields.push_back(std::to_string(field));
+        } else {
+          fields.emplace_back(field);
         }
       }
     }

@@ -103,7 +103,7 @@ TEST_F(PackageOffers, TheLobbyPackageTestCountsHoldingsUpToTheirLimit) {
     P().inventory_memory.clear();
     for (int i = 0; i < copies; ++i) {
       playerinfo::MemoryRecord girl{};
-      girl[playerinfo::ST_Inventory_memory::id] = "7";
+      girl.set(playerinfo::ST_Inventory_memory::id, "7");
       P().inventory_memory[i + 1] = girl;
     }
   };

@@ -181,7 +181,7 @@ TEST_F(PackageSwitches, LimitedRewardsCountAsHeldAtTheirLimit) {
   EXPECT_FALSE(held(player, "21", "901")) << "a limit of 0 is never reached";
   EXPECT_FALSE(held(player, "21", "902")) << "not limited";
   playerinfo::MemoryRecord girl{};
-  girl[playerinfo::ST_Inventory_memory::id] = "7";
+  girl.set(playerinfo::ST_Inventory_memory::id, "7");
   player.inventory_memory[1] = girl;
   EXPECT_TRUE(held(player, "23", "7"));
   player.Data_string[Str::CostumeData] = "31*1#*31#31*0";

@@ -475,10 +475,10 @@ TEST_F(ConfirmActions, AccessoryDisassemblyWarnsAboutHighGradesAndEnchants) {
                                     {2, GridRows::Row("2", Acc::Max, {{Acc::grade, "6"}})}});
   auto add = [&](int32_t index, const char* id, const char* enchant, const char* girl) {
     playerinfo::AccessoryRecord record{};
-    record[playerinfo::ST_Inventory_Accessory::index] = std::to_string(index);
-    record[playerinfo::ST_Inventory_Accessory::id] = id;
-    record[playerinfo::ST_Inventory_Accessory::enchant] = enchant;
-    record[playerinfo::ST_Inventory_Accessory::girlindex] = girl;
+    record.set(playerinfo::ST_Inventory_Accessory::index, std::to_string(index));
+    record.set(playerinfo::ST_Inventory_Accessory::id, id);
+    record.set(playerinfo::ST_Inventory_Accessory::enchant, enchant);
+    record.set(playerinfo::ST_Inventory_Accessory::girlindex, girl);
     Player().inventory_Accessory[index] = record;
   };
   add(1, "1", "1", "0");  // plain

@@ -334,10 +334,10 @@ class ConfirmContent : public ConfirmRoad {
     p.inventory_item2.erase(702);
     auto girl = [&](int32_t index, const char* id, const char* level, const char* accessories) {
       playerinfo::MemoryRecord record{};
-      record[playerinfo::ST_Inventory_memory::id] = id;
-      record[playerinfo::ST_Inventory_memory::index] = std::to_string(index);
-      record[playerinfo::ST_Inventory_memory::level] = level;
-      record[playerinfo::ST_Inventory_memory::Accessory] = accessories;
+      record.set(playerinfo::ST_Inventory_memory::id, id);
+      record.set(playerinfo::ST_Inventory_memory::index, std::to_string(index));
+      record.set(playerinfo::ST_Inventory_memory::level, level);
+      record.set(playerinfo::ST_Inventory_memory::Accessory, accessories);
       p.inventory_memory[index] = record;
     };
     girl(501, "1", "1", "0*9001*0");
@@ -345,9 +345,9 @@ class ConfirmContent : public ConfirmRoad {
     girl(503, "4", "1", "");
     auto accessory = [&](int32_t index, const char* id, const char* enchant) {
       playerinfo::AccessoryRecord record{};
-      record[playerinfo::ST_Inventory_Accessory::index] = std::to_string(index);
-      record[playerinfo::ST_Inventory_Accessory::id] = id;
-      record[playerinfo::ST_Inventory_Accessory::enchant] = enchant;
+      record.set(playerinfo::ST_Inventory_Accessory::index, std::to_string(index));
+      record.set(playerinfo::ST_Inventory_Accessory::id, id);
+      record.set(playerinfo::ST_Inventory_Accessory::enchant, enchant);
       p.inventory_Accessory[index] = record;
     };
     accessory(9001, "2", "3");
@@ -375,8 +375,8 @@ class ConfirmContent : public ConfirmRoad {
   void FoundGirls(int32_t firstKey, int32_t count, const char* girlRow) {
     for (int32_t key = firstKey; key < firstKey + count; ++key) {
       playerinfo::GirlRecord record{};
-      record[playerinfo::ST_Inventory_girl::id] = girlRow;
-      record[playerinfo::ST_Inventory_girl::index] = std::to_string(key);
+      record.set(playerinfo::ST_Inventory_girl::id, girlRow);
+      record.set(playerinfo::ST_Inventory_girl::index, std::to_string(key));
       Player().inventory_girl[key] = record;
     }
   }

@@ -199,13 +199,13 @@ TEST_F(ConfirmChecks, EachCheckRefusesActsOrAsks) {
       {"friendship items on a girl below her limit", Kind::girlStateItemFriendshipAll, "31",
        [&] {
          playerinfo::MemoryRecord girl{};
-         girl[playerinfo::ST_Inventory_memory::skillfriendship] = "6";
-         girl[playerinfo::ST_Inventory_memory::transcendence] = "2";
+         girl.set(playerinfo::ST_Inventory_memory::skillfriendship, "6");
+         girl.set(playerinfo::ST_Inventory_memory::transcendence, "2");
          Player().inventory_memory[31] = girl;
        },
        {"dialog 83 31"}},
       {"friendship items on a girl at her limit", Kind::girlStateItemFriendshipAll, "31",
-       [&] { Player().inventory_memory[31][playerinfo::ST_Inventory_memory::skillfriendship] = "7"; },
+       [&] { Player().inventory_memory[31].set(playerinfo::ST_Inventory_memory::skillfriendship, "7"); },
        {"box PB_TEXT_FAILED / PB_TEXT_MAXCOUNT"}},
       {"an emblem bought by a member", Kind::guildemblemBuy, "5", nullptr,
        {"box PB_TEXT_FAILED / PB_TEXT_GUILDMASTERSONLY"}},
@@ -220,7 +220,7 @@ TEST_F(ConfirmChecks, EachCheckRefusesActsOrAsks) {
          FillRows(GDM::AccessoryTemplate,
                   {{2, GridRows::Row("2", GDM::AccessoryTemplate_::Max, {{GDM::AccessoryTemplate_::enchantval, "30"}})}});
          playerinfo::AccessoryRecord accessory{};
-         accessory[playerinfo::ST_Inventory_Accessory::id] = "2";
+         accessory.set(playerinfo::ST_Inventory_Accessory::id, "2");
          Player().inventory_Accessory[8] = accessory;
          Data(Slot::AccessoryEnchantStone) = 29;
        },

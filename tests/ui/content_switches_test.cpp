@@ -221,7 +221,7 @@ TEST_F(ContentSwitches, GirlCountsByClassAndGroup) {
                                     GridRows::Row("3", Girl::max, {{Girl::group, "4"}, {Girl::girlClass, "6"}})});
   auto& owned = Player(game()).inventory_memory;
   for (auto [index, id] : {std::pair{10, "1"}, {11, "2"}, {12, "3"}, {13, "1"}, {14, "0"}, {15, "x"}}) {
-    owned[index][playerinfo::ST_Inventory_memory::id] = id;
+    owned[index].set(playerinfo::ST_Inventory_memory::id, id);
   }
   EXPECT_EQ(PartOf<ProcessButtonHelpersPart>(ui()).GetGirlClassCount("6"), 3);
   EXPECT_EQ(PartOf<ProcessButtonHelpersPart>(ui()).GetGirlClassCount("5"), 1);

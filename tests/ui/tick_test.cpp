@@ -406,7 +406,7 @@ TEST_F(Tick, AutomaticDatesAskForTheNextCourseAndStopThemselves) {
   MakePath(*relation, "scrollview/MyRealation/Girl1");
   player().inventory_girl.clear();
   player().inventory_item.clear();
-  player().inventory_girl[3][playerinfo::ST_Inventory_girl::index] = "44";
+  player().inventory_girl[3].set(playerinfo::ST_Inventory_girl::index, "44");
   PartOf<ProcessButtonGirlsPart>(ui()).autodateServerReceiveFlag = false;
   PartOf<ProcessButtonGirlsPart>(ui()).autodate = true;
   player().Data_int[Int::money] = 1999;

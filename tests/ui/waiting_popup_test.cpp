@@ -44,7 +44,7 @@ class WaitingPopup : public LoopsFixture {
   void SetFoundGirls(int count) {
     auto& girls = Player(game()).inventory_girl;
     girls.clear();
-    for (int i = 0; i < count; ++i) girls[i + 1][playerinfo::ST_Inventory_girl::index] = std::to_string(i + 1);
+    for (int i = 0; i < count; ++i) girls[i + 1].set(playerinfo::ST_Inventory_girl::index, std::to_string(i + 1));
   }
 
  private:

@@ -84,7 +84,7 @@ CollectedRoster CollectRoster(playerinfo& p, const RosterRequest& req) {
     const int32_t id = net::Int32Or(rec[Mem::id]);
     if (id < 1) continue;
     const int32_t index = net::Int32Or(rec[Mem::index]);
-    const std::string skills = PlacingSkills(p, index, id, rec[Mem::skilldatas], req.privateItemInfo);
+    const std::string skills = PlacingSkills(p, index, id, std::string(rec[Mem::skilldatas]), req.privateItemInfo);
     out.hpBonus = static_cast<int32_t>(static_cast<uint32_t>(out.hpBonus) +
                                        static_cast<uint32_t>(PlayerinfoCombat::GetTotalUseSkilldatasValue(skills, Kind::maxHP_add, 0)));
     if (!AdmittedByCrack(req.walkThrough, net::Int32Or(GDM::somegirlTemplate(id, Col::type)))) continue;
@@ -176,7 +176,7 @@ void SetGirlData(playerinfo& p, Team& team, const std::vector<Candidate>& roster
       g.girlUniqueID = c.index;
       g.girlLevel = net::Int32Or((*rec)[Mem::level]);
       g.girlskillfriendship = net::Int32Or((*rec)[Mem::skillfriendship]);
-      std::string data = (*rec)[Mem::skilldatas];
+      std::string data((*rec)[Mem::skilldatas]);
       p.GetEmblemEffectSkillDatas(data);
       PlayerinfoCombat::GetGirlPrivateItemAddSetSkillEffectValue(privateInfo, g.girlID, data);
       g.skilldatas = p.AddonAccessorySkillDatas(c.index, data, false);

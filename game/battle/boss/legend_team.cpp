@@ -75,7 +75,7 @@ Collected CollectTeam(playerinfo& p, int32_t type, Rules rules, std::string_view
     const int32_t id = net::Int32Or(rec[Mem::id]);
     if (id < 1) continue;
     const int32_t uid = net::Int32Or(rec[Mem::index]);
-    const std::string skills = bossbattle::PlacingSkills(p, uid, id, rec[Mem::skilldatas], privateInfo);
+    const std::string skills = bossbattle::PlacingSkills(p, uid, id, std::string(rec[Mem::skilldatas]), privateInfo);
     const std::string_view group = GDM::somegirlTemplate(id, Col::group);
     const std::string_view girlClass = GDM::somegirlTemplate(id, Col::girlClass);
     const int32_t grade = net::Int32Or(GDM::somegirlTemplate(id, Col::grade));
@@ -110,7 +110,7 @@ std::optional<Loaded> LoadGirl(playerinfo& p, GirlObject& g, int32_t memoryindex
   const playerinfo::MemoryRecord* rec = Record(p, memoryindex);
   if (rec == nullptr) return std::nullopt;
   const int32_t id = net::Int32Or((*rec)[Mem::id]);
-  std::string skills = (*rec)[Mem::skilldatas];
+  std::string skills((*rec)[Mem::skilldatas]);
   p.GetEmblemEffectSkillDatas(skills);
   PlayerinfoCombat::GetGirlPrivateItemAddSetSkillEffectValue(p.Data_string[Str::GirlPrivateItemInfo], id, skills);
   g.girlLevel = net::Int32Or((*rec)[Mem::level]);

@@ -48,7 +48,7 @@ PowerPass RunPowerPass(playerinfo& p, std::string_view privateInfo) {
     const int32_t id = net::Int32Or(rec[Mem::id]);
     if (id < 1) continue;
     const int32_t index = net::Int32Or(rec[Mem::index]);
-    const std::string skills = bossbattle::PlacingSkills(p, index, id, rec[Mem::skilldatas], privateInfo);
+    const std::string skills = bossbattle::PlacingSkills(p, index, id, std::string(rec[Mem::skilldatas]), privateInfo);
     keys.Add(bossbattle::EquipWeightedPower(p, id, index, skills, rec[Mem::fooddatas], rec[Mem::level],
                                             rec[Mem::skillfriendship], rec[Mem::mythStatup], sets),
              index);
@@ -67,7 +67,7 @@ void LoadGirl(playerinfo& p, GirlObject& g, int32_t memoryindex, std::string_vie
   g.girlskillfriendship = net::Int32Or((*rec)[Mem::skillfriendship]);
   g.girlUniqueID = memoryindex;
   const std::string passive = p.GetEquipItemPassive();
-  std::string list = (*rec)[Mem::skilldatas];
+  std::string list((*rec)[Mem::skilldatas]);
   p.GetEmblemEffectSkillDatas(list);
   PlayerinfoCombat::GetGirlPrivateItemAddSetSkillEffectValue(p.Data_string[Str::GirlPrivateItemInfo], g.girlID, list);
   g.skilldatas = p.AddonAccessorySkillDatas(memoryindex, list, false);

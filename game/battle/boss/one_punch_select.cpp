@@ -53,7 +53,7 @@ bool DrawGirlTile(eng::Object* tile, const playerinfo& player, int32_t key) {
     eng::log_warning("one punch tile of a girl the player does not own: {}", key);
     return false;
   }
-  const std::string id = it->second[Mem::id];
+  const std::string id(it->second[Mem::id]);
   std::string icon = CommonFunction::GetSameTextureGirlID(id);
   if (icon.empty() || icon == "0") icon = id;
   icon = "Girl" + icon;
@@ -62,7 +62,7 @@ bool DrawGirlTile(eng::Object* tile, const playerinfo& player, int32_t key) {
   }
   ui::SetSpriteAt(tile, "IconIllustration", icon);
   ui::SetLabelAt(tile, "IllustName", Util::GetGirlName(id));
-  const std::string level = it->second[Mem::level];
+  const std::string level(it->second[Mem::level]);
   ui::ShowAt(tile, "Inchant", level != "1");
   if (level != "1") ui::SetLabelAt(tile, "Inchant", "+" + level);
   return true;
@@ -154,7 +154,7 @@ void ProcessButtonOnePunchPart::SelectedOnePunchGirl(eng::ui::ObjectRef grid, in
   pvp.onePunchGirlCurrentIndex = index;
   pvp.onePunchGirlIndex = uniqueIndex;
   const auto it = player->inventory_memory.find(uniqueIndex);
-  const std::string id = it != player->inventory_memory.end() ? it->second[Mem::id] : std::string();
+  const std::string id = it != player->inventory_memory.end() ? std::string(it->second[Mem::id]) : std::string();
   ui::ShowAt(screen, "GirlPortrait/Star", true);
   ui::ShowAt(screen, "GirlPortrait/Texture", true);
   ui::SetLabelAt(screen, "GirlPortrait/CharacterName", Util::GetGirlName(id));

@@ -154,7 +154,7 @@ void ShowDefence(eng::Object& screen, League league, playerinfo& p, const player
                  std::string_view itemPassive) {
   using F = playerinfo::ST_Inventory_memory;
   const int32_t id = net::Int32Or(girl[F::id]);
-  std::string skills = girl[F::skilldatas];
+  std::string skills(girl[F::skilldatas]);
   p.GetEmblemEffectSkillDatas(skills);
   const int64_t base =
       PlayerinfoCombat::getGirlDefense(net::Int32Or(girl[F::skillfriendship]), GDM::somegirlTemplate(id, G::grade));

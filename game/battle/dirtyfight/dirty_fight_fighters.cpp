@@ -89,7 +89,7 @@ std::optional<Team> MyFighter(playerinfo& p, const MyGirlInfo& girl, std::string
   g.girlLevel = net::Int32Or(rec[F::level]);
   g.friendship = net::Int32Or(rec[F::skillfriendship]);
   g.fooddatas = rec[F::fooddatas];
-  std::string skills = rec[F::skilldatas];
+  std::string skills(rec[F::skilldatas]);
   p.GetEmblemEffectSkillDatas(skills);
   skills = p.AddonAccessorySkillDatas(it->first, skills, false);
   PlayerinfoCombat::GetGirlPrivateItemAddSetSkillEffectValue(t.girlPrivateItemInfo, g.girlID, skills);

@@ -479,7 +479,7 @@ PlayerinfoCombat::OwnedGirlStats PlayerinfoCombat::GetOwnedGirlStats(int32_t gir
     std::array<int32_t, 3> food{};
     for (int i = 0; i < 3; ++i) food[static_cast<size_t>(i)] = getAddedStatByFoodItem(girl[F::fooddatas], static_cast<Stat>(i));
     food[static_cast<size_t>(position)] = WrapAdd(food[static_cast<size_t>(position)], extraFood);
-    girl[F::fooddatas] = std::to_string(food[0]) + '*' + std::to_string(food[1]) + '*' + std::to_string(food[2]);
+    girl.set(F::fooddatas, std::to_string(food[0]) + '*' + std::to_string(food[1]) + '*' + std::to_string(food[2]));
   }
   return OwnedStats(self(), girlIndex, girl, in);
 }

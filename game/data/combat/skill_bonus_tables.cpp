@@ -179,7 +179,7 @@ void cgroupstatup::calculatedata(bool isItembroken) {
     group123girl_statup = WrapAdd(group123girl_statup, v2);
     group7girl_statup = WrapAdd(group7girl_statup, v3);
     group0grade7_statup = WrapAdd(group0grade7_statup, v4);
-    if (seen.insert(girl[F::id]).second) toQuor_statup = WrapAdd(toQuor_statup, v5);
+    if (seen.emplace(girl[F::id]).second) toQuor_statup = WrapAdd(toQuor_statup, v5);
   }
   if (isItembroken) return;
   combat::ForEachEquippedItem(p, [&](const playerinfo::ItemRecord& item) {

@@ -74,7 +74,7 @@ void DateMarks(const Screens& s, bool dateMission) {
   int32_t box = 0;
   if (it != s.player.inventory_girl.end()) {
     const int32_t g = net::Int32Or(it->second[GirlRec::somegrade]);
-    const std::string& state = it->second[GirlRec::rewardcrystalstate];
+    const std::string_view state = it->second[GirlRec::rewardcrystalstate];
     const auto set = [&state](int32_t at) { return at >= 0 && static_cast<size_t>(at) < state.size() && state[static_cast<size_t>(at)] == '1'; };
     if (g >= 1 && g <= 3) {
       if (set(2 * g - 2)) box = 1;

@@ -1,0 +1,112 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "game/data/field_write.h"
+#include "game/data/player/slot_array.h"
+
+// A fixed record of N text fields held in one text: field i is text_[Start(i), end_[i]), and
+// one byte (the record's '#' as it came) stands between a field and the next. A record's
+// fields are a few bytes each, so a std::string apiece costs 32 bytes a field in a map node
+// that a large inventory walks by the thousand; here they take one text and N offsets, and a
+// record read from its '#'-text is taken over in one copy.
+//
+// Fields read as `std::string_view`s into the record, valid until it is next written; a field
+// is written with `set`, a whole record with `assign` (the view returned for a field is
+// const, so a write through it does not compile).
+template <std::size_t N, class E>
+class TextSlots {
+  static_assert(N >= 1);
+
+ public:
+  // What a field holds: a text.
+  using value_type = std::string;
+
+  // Every field empty.
+  TextSlots() : text_(N - 1, '#') {
+    for (std::size_t i = 0; i < N; ++i) end_[i] = static_cast<uint32_t>(i);
+  }
+
+  static constexpr std::size_t size() { return N; }
+  static constexpr bool Has(long long index) { return index >= 0 && index < static_cast<long long>(N); }
+
+  // Field `i`; unchecked, like std::array.
+  const std::string_view operator[](std::size_t i) const {
+    const uint32_t start = Start(i);
+    return std::string_view(text_.data() + start, end_[i] - start);
+  }
+  const std::string_view operator[](E e) const { return (*this)[static_cast<std::size_t>(Idx(e))]; }
+
+  // Writes field `i` (the text may be a view into this record).
+  void set(std::size_t i, std::string_view text) {
+    const uint32_t start = Start(i);
+    const std::size_t old = end_[i] - start;
+    text_.replace(start, old, text.data(), text.size());
+    const uint32_t grown = static_cast<uint32_t>(text.size()) - static_cast<uint32_t>(old);
+    for (std::size_t j = i; j < N; ++j) end_[j] += grown;  // unsigned wrap subtracts a shrink
+  }
+  void set(E e, std::string_view text) { set(static_cast<std::size_t>(Idx(e)), text); }
+
+  // Writes every field from `parts` (N texts, each convertible to std::string_view). Parts cut
+  // from one '#'-text, one byte apart, as a record's fields come, are taken in one copy.
+  template <class Parts>
+  void assign(const Parts& parts) {
+    const std::string_view first = parts[0];
+    const auto at = [](std::string_view part) { return reinterpret_cast<std::uintptr_t>(part.data()); };
+    // A part inside this record's own text is never taken in place.
+    bool joined = at(first) - reinterpret_cast<std::uintptr_t>(text_.data()) > text_.size();
+    for (std::size_t i = 0; i + 1 < N; ++i) {
+      const std::string_view part = parts[i];
+      joined &= at(part) + part.size() + 1 == at(parts[i + 1]);
+    }
+    if (joined) {
+      const std::string_view last = parts[N - 1];
+      net::WriteField(text_, std::string_view(first.data(), at(last) + last.size() - at(first)));
+      for (std::size_t i = 0; i < N; ++i) {
+        const std::string_view part = parts[i];
+        end_[i] = static_cast<uint32_t>(at(part) + part.size() - at(first));
+      }
+      return;
+    }
+    // Built apart, so a part may be a view into this record.
+    std::string text;
+    std::array<uint32_t, N> end{};
+    for (std::size_t i = 0; i < N; ++i) {
+      if (i > 0) text += '#';
+      const std::string_view part = parts[i];
+      text.append(part.data(), part.size());
+      end[i] = static_cast<uint32_t>(text.size());
+    }
+    text_ = std::move(text);
+    end_ = end;
+  }
+
+  friend bool operator==(const TextSlots& a, const TextSlots& b) {
+    for (std::size_t i = 0; i < N; ++i) {
+      if (a[i] != b[i]) return false;
+    }
+    return true;
+  }
+
+ private:
+  uint32_t Start(std::size_t i) const { return i == 0 ? 0 : end_[i - 1] + 1; }
+
+  std::string text_;
+  std::array<uint32_t, N> end_;
+};
+
+// The number of fields of a fixed record: a std::array (or a type derived from one) or a
+// TextSlots.
+template <class T, std::size_t N>
+constexpr std::size_t RecordWidth(const std::array<T, N>*) {
+  return N;
+}
+template <std::size_t N, class E>
+constexpr std::size_t RecordWidth(const TextSlots<N, E>*) {
+  return N;
+}

@@ -57,7 +57,7 @@ std::string_view FieldAt(std::string_view text, size_t index, char sep) {
 }
 
 std::optional<int32_t> detail::ReadWireInt32(std::string_view text) { return ReadWire<int32_t>(text); }
-std::optional<int64_t> ReadInt64(std::string_view text) { return ReadWire<int64_t>(text); }
+std::optional<int64_t> detail::ReadWireInt64(std::string_view text) { return ReadWire<int64_t>(text); }
 std::optional<float> ReadFloat(std::string_view text) { return ReadWire<float>(text); }
 std::optional<double> ReadDouble(std::string_view text) { return ReadWire<double>(text); }
 std::optional<int32_t> ReadBareInt32(std::string_view text) { return ReadBare<int32_t>(text); }

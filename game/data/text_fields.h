@@ -68,6 +68,7 @@ inline bool ReadShortDigits(std::string_view text, int32_t& out) {
   return true;
 }
 std::optional<int32_t> ReadWireInt32(std::string_view text);
+std::optional<int64_t> ReadWireInt64(std::string_view text);
 }  // namespace detail
 
 inline std::optional<int32_t> ReadInt32(std::string_view text) {
@@ -75,7 +76,11 @@ inline std::optional<int32_t> ReadInt32(std::string_view text) {
   if (detail::ReadShortDigits(text, value)) return value;
   return detail::ReadWireInt32(text);
 }
-std::optional<int64_t> ReadInt64(std::string_view text);
+inline std::optional<int64_t> ReadInt64(std::string_view text) {
+  int32_t value = 0;
+  if (detail::ReadShortDigits(text, value)) return value;
+  return detail::ReadWireInt64(text);
+}
 std::optional<int32_t> ReadBareInt32(std::string_view text);
 std::optional<int64_t> ReadBareInt64(std::string_view text);
 std::optional<int64_t> ReadCanonicalInt64(std::string_view text);

@@ -56,26 +56,25 @@ class TextSlots {
   // from one '#'-text, one byte apart, as a record's fields come, are taken in one copy.
   template <class Parts>
   void assign(const Parts& parts) {
-    const std::string_view first = parts[0];
     const auto at = [](std::string_view part) { return reinterpret_cast<std::uintptr_t>(part.data()); };
+    const std::uintptr_t base = at(parts[0]);
     // A part inside this record's own text is never taken in place.
-    bool joined = at(first) - reinterpret_cast<std::uintptr_t>(text_.data()) > text_.size();
-    for (std::size_t i = 0; i + 1 < N; ++i) {
+    bool joined = base - reinterpret_cast<std::uintptr_t>(text_.data()) > text_.size();
+    std::array<uint32_t, N> end;
+    std::uintptr_t next = base;  // where the next part starts if the parts are joined
+    for (std::size_t i = 0; i < N; ++i) {
       const std::string_view part = parts[i];
-      joined &= at(part) + part.size() + 1 == at(parts[i + 1]);
+      joined &= at(part) == next;
+      end[i] = static_cast<uint32_t>(at(part) + part.size() - base);
+      next = at(part) + part.size() + 1;
     }
     if (joined) {
-      const std::string_view last = parts[N - 1];
-      net::WriteField(text_, std::string_view(first.data(), at(last) + last.size() - at(first)));
-      for (std::size_t i = 0; i < N; ++i) {
-        const std::string_view part = parts[i];
-        end_[i] = static_cast<uint32_t>(at(part) + part.size() - at(first));
-      }
+      net::WriteField(text_, std::string_view(std::string_view(parts[0]).data(), end[N - 1]));
+      end_ = end;
       return;
     }
     // Built apart, so a part may be a view into this record.
     std::string text;
-    std::array<uint32_t, N> end{};
     for (std::size_t i = 0; i < N; ++i) {
       if (i > 0) text += '#';
       const std::string_view part = parts[i];

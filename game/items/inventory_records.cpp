@@ -153,30 +153,36 @@ RecordResult SyncInventory(const DataRecord& record, std::map<int32_t, Record>& 
     case InvenAction::update: {
       std::string why;
       const bool update = action == static_cast<int32_t>(InvenAction::update);
-      if constexpr (std::is_same_v<typename Record::value_type, std::string>) {
+      // Writes the record read under `key` into its entry with `fill`.
+      const auto put = [&](int32_t key, const auto& fill) {
+        Record* into = Entry(record, map, key, update);
+        if (into == nullptr) {
+          MissingKey(record, "update", key);
+          return;
+        }
+        fill(*into);
+        if (!update) then.Added(key);
+      };
+      if constexpr (requires { typename Record::Cut; }) {
+        // A record held in one text is cut into its field offsets and taken in one copy.
+        typename Record::Cut cut;
+        int32_t key = 0;
+        if (!replies::CutKeyedText<Record>(record.Data, keyField, cut, key, why)) {
+          return RecordResult::Fail(std::move(why));
+        }
+        put(key, [&cut](Record& into) { into.assign(cut); });
+      } else if constexpr (std::is_same_v<typename Record::value_type, std::string>) {
         // A text record cannot fail once cut, so it is written straight into its entry.
         constexpr std::size_t kWidth = replies::RecordWidth(static_cast<const Record*>(nullptr));
         std::array<replies::PartView, kWidth> parts;
         int32_t key = 0;
         if (!replies::CutKeyedParts(record.Data, keyField, parts, key, why)) return RecordResult::Fail(std::move(why));
-        Record* into = Entry(record, map, key, update);
-        if (into != nullptr) {
-          replies::FillTextRecord(parts, *into);
-          if (!update) then.Added(key);
-        } else {
-          MissingKey(record, "update", key);
-        }
+        put(key, [&parts](Record& into) { replies::FillTextRecord(parts, into); });
       } else {
         std::optional<replies::KeyedRecord<Record>> read =
             replies::ReadKeyedRecord<Record>(record.Data, keyField, why);
         if (!read) return RecordResult::Fail(std::move(why));
-        Record* into = Entry(record, map, read->key, update);
-        if (into != nullptr) {
-          *into = read->record;
-          if (!update) then.Added(read->key);
-        } else {
-          MissingKey(record, "update", read->key);
-        }
+        put(read->key, [&read](Record& into) { into = read->record; });
       }
       return {};
     }

@@ -41,6 +41,30 @@ struct KeyedRecord {
   Record record{};
 };
 
+// The fault of a record of `count` fields where `width` are needed.
+inline std::string ShortRecord(std::size_t count, std::size_t width) {
+  return "the record has " + std::to_string(count) + " fields of " + std::to_string(width);
+}
+
+// Reads a record's key from its key part, a view into the record's `text`. The key is mostly a
+// short decimal, read a word at a time; anything else goes to the general reader, which
+// decides it.
+inline bool ReadRecordKey(std::string_view text, std::string_view keyPart, std::size_t keyField, int32_t& key,
+                          std::string& why) {
+  const char* q = keyPart.data();
+  int32_t shortKey = 0;
+  if (net::ReadShortNumberAt(q, text.data(), text.data() + text.size(), shortKey) &&
+      q == keyPart.data() + keyPart.size()) {
+    key = shortKey;
+    return true;
+  }
+  if (!codec::ParseInt32(keyPart, key)) {
+    why = "the record key (field " + std::to_string(keyField) + ") is not a number";
+    return false;
+  }
+  return true;
+}
+
 // Cuts the record held in `text` into its first `Width` '#'-parts (parts beyond are
 // ignored, an empty part is an empty view) and parses the key from part `keyField`. False,
 // with the fault in `why` (never a field's value), for fewer parts than the width or a key
@@ -82,23 +106,23 @@ bool CutKeyedParts(std::string_view text, std::size_t keyField, std::array<PartV
   // The part after the last separator runs to the end of the text.
   if (!cut) parts[count++] = {p + start, n - start};
   if (count < Width) {
-    why = "the record has " + std::to_string(count) + " fields of " + std::to_string(Width);
+    why = ShortRecord(count, Width);
     return false;
   }
-  // The key is mostly a short decimal, read a word at a time; anything else goes to the
-  // general reader, which decides it.
-  const PartView keyPart = parts[keyField];
-  const char* q = keyPart.data;
-  int32_t shortKey = 0;
-  if (net::ReadShortNumberAt(q, p, p + n, shortKey) && q == keyPart.data + keyPart.size) {
-    key = shortKey;
-    return true;
-  }
-  if (!codec::ParseInt32(keyPart, key)) {
-    why = "the record key (field " + std::to_string(keyField) + ") is not a number";
+  return ReadRecordKey(text, parts[keyField], keyField, key, why);
+}
+
+// As CutKeyedParts, for a record that holds its fields in one text (a TextSlots): the fields
+// are cut into `cut`, which the record then takes in one copy.
+template <class Record>
+bool CutKeyedText(std::string_view text, std::size_t keyField, typename Record::Cut& cut, int32_t& key,
+                  std::string& why) {
+  std::size_t count = 0;
+  if (!Record::CutText(text, cut, count)) {
+    why = ShortRecord(count, Record::size());
     return false;
   }
-  return true;
+  return ReadRecordKey(text, cut.field(keyField), keyField, key, why);
 }
 
 // Writes the parts into a text record. A short part is written outright, which costs what

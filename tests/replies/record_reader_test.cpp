@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "game/data/player/text_slots.h"
 #include "game/replies/record_reader.h"
 
 namespace {
@@ -29,9 +30,12 @@ std::vector<std::string> Split(std::string_view text) {
 // The cut reads separators a block of bytes at a time: records whose separators, ends and
 // missing parts fall on and beside the block edges, held in a buffer of exactly their length
 // (a read past the end shows under the sanitizers), cut as a plain split cuts them, with the
-// key first, second and last.
+// key first, second and last. A record held in one text is cut the same way and takes the
+// same fields over whatever it held.
 TEST(CutKeyedParts, CutsLikeASplitAtEveryBlockEdge) {
   constexpr std::size_t kWidth = 7;
+  enum class F { max = 7 };
+  using Slots = TextSlots<kWidth, F>;
   // Field lengths around the 16-byte blocks; empty fields and a trailing separator too.
   const std::vector<std::vector<std::size_t>> layouts = {
       {1, 1, 1, 1, 1, 1, 1},      {0, 0, 0, 0, 0, 0, 0},      {15, 0, 1, 2, 3, 4, 5},
@@ -58,6 +62,12 @@ TEST(CutKeyedParts, CutsLikeASplitAtEveryBlockEdge) {
       int32_t key = 0;
       std::string why;
       const bool cut = replies::CutKeyedParts(view, keyField, parts, key, why);
+      Slots::Cut slotsCut;
+      int32_t slotsKey = 0;
+      std::string slotsWhy;
+      const bool slotsCutOk = replies::CutKeyedText<Slots>(view, keyField, slotsCut, slotsKey, slotsWhy);
+      EXPECT_EQ(slotsCutOk, cut);
+      EXPECT_EQ(slotsWhy, why);
       const std::vector<std::string> expected = Split(text);
       if (expected.size() < kWidth) {
         EXPECT_FALSE(cut);
@@ -73,6 +83,11 @@ TEST(CutKeyedParts, CutsLikeASplitAtEveryBlockEdge) {
       ASSERT_TRUE(cut) << why;
       for (std::size_t f = 0; f < kWidth; ++f) EXPECT_EQ(std::string_view(parts[f]), expected[f]) << f;
       EXPECT_EQ(std::to_string(key), expected[keyField]);
+      EXPECT_EQ(slotsKey, key);
+      Slots record;
+      record.set(2, "an old text longer than any of the new fields");
+      record.assign(slotsCut);
+      for (std::size_t f = 0; f < kWidth; ++f) EXPECT_EQ(record[f], expected[f]) << f;
     }
   }
 }

@@ -1,14 +1,18 @@
 #pragma once
 
 #include <array>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
+#include <limits>
 #include <string>
 #include <string_view>
 #include <utility>
 
 #include "game/data/field_write.h"
 #include "game/data/player/slot_array.h"
+#include "game/data/separator_scan.h"
 
 // A fixed record of N text fields held in one text: field i is text_[Start(i), end_[i]), and
 // one byte (the record's '#' as it came) stands between a field and the next. A record's
@@ -51,6 +55,68 @@ class TextSlots {
     for (std::size_t j = i; j < N; ++j) end_[j] += grown;  // unsigned wrap subtracts a shrink
   }
   void set(E e, std::string_view text) { set(static_cast<std::size_t>(Idx(e)), text); }
+
+  // A '#'-text cut into the record's N fields, made by `CutText` alone, so its offsets always
+  // hold: `assign` takes it in one copy without checking it again.
+  class Cut {
+   public:
+    std::string_view field(std::size_t i) const {
+      const uint32_t start = i == 0 ? 0 : end_[i - 1] + 1;
+      return text_.substr(start, end_[i] - start);
+    }
+
+   private:
+    friend class TextSlots;
+    std::string_view text_;  // the N fields: the text up to the end of the last one
+    std::array<uint32_t, N> end_;
+  };
+
+  // Cuts `text` at '#' (16 bytes at a time) into N fields, the last one ending at the N-th
+  // '#' or at the text's end; what follows is not looked at. False, with the number of fields
+  // found in `fields`, for a text of fewer than N fields.
+  static bool CutText(std::string_view text, Cut& cut, std::size_t& fields) {
+    const char* const p = text.data();
+    const std::size_t n = text.size();
+    std::size_t count = 0;
+    fields = 0;
+    if (n > std::numeric_limits<uint32_t>::max()) return false;
+    // Closes a field at every '#' of `mask` (bit k: offset base + k); true once all are cut.
+    const auto take = [&](uint32_t mask, std::size_t base) {
+      for (; mask != 0; mask &= mask - 1) {
+        cut.end_[count++] = static_cast<uint32_t>(base + static_cast<std::size_t>(std::countr_zero(mask)));
+        if (count == N) return true;
+      }
+      return false;
+    };
+    bool whole = false;
+    std::size_t i = 0;
+    for (; !whole && i + 16 <= n; i += 16) whole = take(sepscan::Mask16<'#'>(p + i), i);
+    if (!whole && i < n) {
+      const std::size_t rest = n - i;
+      uint32_t mask = 0;
+      if (n >= 16) {
+        // The last 16 bytes of the text, of which the first 16 - rest were read already.
+        mask = sepscan::Mask16<'#'>(p + n - 16) >> (16 - rest);
+      } else {
+        char tail[16] = {};
+        std::memcpy(tail, p + i, rest);
+        mask = sepscan::Mask16<'#'>(tail);
+      }
+      whole = take(mask, i);
+    }
+    // The field after the last '#' runs to the end of the text.
+    if (!whole) cut.end_[count++] = static_cast<uint32_t>(n);
+    fields = count;
+    if (count < N) return false;
+    cut.text_ = text.substr(0, cut.end_[N - 1]);
+    return true;
+  }
+
+  // Takes over the fields of `cut`, whose text is not this record's own.
+  void assign(const Cut& cut) {
+    net::WriteField(text_, cut.text_);
+    end_ = cut.end_;
+  }
 
   // Writes every field from `parts` (N texts, each convertible to std::string_view). Parts cut
   // from one '#'-text, one byte apart, as a record's fields come, are taken in one copy.

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "game/data/player/slot_array.h"
+#include "game/data/util_codec.h"
 #include "game/data/playerinfo.h"
 #include "game/ui/process_button_fwd.h"
 #include "game/ui/process_button_redpoint_part.h"
@@ -137,6 +138,34 @@ TEST_F(InventoryRecords, AddUpdateAndDeleteOverEveryInventory) {
   EXPECT_TRUE(logged(eng::LogLevel::info, "key 12 is present already; the new record replaces it"));
   EXPECT_TRUE(logged(eng::LogLevel::warning, "update of key 99, which the player does not hold; ignored"));
   EXPECT_TRUE(logged(eng::LogLevel::warning, "delete of key 777, which the player does not hold; ignored"));
+}
+
+// The action and a delete's key in every form of a number: each record does what the general
+// number reader makes of them (an add for 1, nothing for another action, the key's delete),
+// and a text it refuses fails the body.
+TEST_F(InventoryRecords, ActionsAndDeleteKeysReadAsTheNumberReaderReadsThem) {
+  const char* const texts[] = {"1", "+1", " 1", "01", "001", "0001", "1x", "", "-1", "3", "12", "+12", " 12",
+                               "012", "12 ", "1x2", "-", "2147483648", "12345678", "123456789", "-12", "0"};
+  for (const Inventory& inv : Inventories()) {
+    if (inv.kind != 2 && inv.kind != 3 && inv.kind != 5) continue;
+    for (const char* text : texts) {
+      SCOPED_TRACE(std::string(inv.name) + ": \"" + text + '"');
+      int32_t value = 0;
+      const bool number = codec::ParseInt32(text, value);
+
+      player().ClearForUserData();
+      const R added = Apply(std::to_string(inv.kind) + "," + text + "," + Data(inv, inv.width, 12));
+      // A delete (3) reads the whole record as its key, which this one is not.
+      EXPECT_EQ(added, number && value != 3 ? R::completed : R::failed);
+      EXPECT_EQ(inv.read(player()).count(12), number && value == 1 ? 1u : 0u);
+
+      player().ClearForUserData();
+      ASSERT_EQ(Apply(Record(inv, 1, Data(inv, inv.width, 12))), R::completed);
+      const R deleted = Apply(Record(inv, 3, text));
+      EXPECT_EQ(deleted, number ? R::completed : R::failed);
+      EXPECT_EQ(inv.read(player()).count(12), number && value == 12 ? 0u : 1u);
+    }
+  }
 }
 
 // One body of many records must leave each inventory as the same records applied one body

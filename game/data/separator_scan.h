@@ -27,6 +27,41 @@ inline uint32_t Mask16(const char* p) {
 #endif
 }
 
+// Calls on_sep(k, offset) for the first `Limit` `C`s of p[0, n) in order (k counting from 0),
+// 16 bytes at a time; returns how many it found. No byte outside p[0, n) is read: a tail
+// shorter than 16 bytes is read as the text's last 16 where there are so many, else from a
+// padded copy.
+template <char C, std::size_t Limit, class OnSep>
+inline std::size_t ForFirst(const char* p, std::size_t n, OnSep on_sep) {
+  static_assert(Limit >= 1);
+  std::size_t count = 0;
+  // Takes every `C` of `mask` (bit k: offset base + k); true once `Limit` are found.
+  const auto take = [&](uint32_t mask, std::size_t base) {
+    for (; mask != 0; mask &= mask - 1) {
+      on_sep(count++, base + static_cast<std::size_t>(std::countr_zero(mask)));
+      if (count == Limit) return true;
+    }
+    return false;
+  };
+  bool all = false;
+  std::size_t i = 0;
+  for (; !all && i + 16 <= n; i += 16) all = take(Mask16<C>(p + i), i);
+  if (!all && i < n) {
+    const std::size_t rest = n - i;
+    uint32_t mask = 0;
+    if (n >= 16) {
+      // The last 16 bytes of the text, of which the first 16 - rest were read already.
+      mask = Mask16<C>(p + n - 16) >> (16 - rest);
+    } else {
+      char tail[16] = {};
+      std::memcpy(tail, p + i, rest);
+      mask = Mask16<C>(tail);
+    }
+    take(mask, i);
+  }
+  return count;
+}
+
 // Bit i of the result is set when p[i] is `A` or `B`, the same bit of `b_bits` when it is `B`.
 template <char A, char B>
 inline uint64_t Block(const char* p, uint64_t& b_bits) {

@@ -75,36 +75,13 @@ bool CutKeyedParts(std::string_view text, std::size_t keyField, std::array<PartV
                    std::string& why) {
   const char* const p = text.data();
   const std::size_t n = text.size();
-  std::size_t count = 0;
   std::size_t start = 0;
-  // Closes a part at every separator of `mask` (bit k: offset base + k); true once all are cut.
-  const auto take = [&](uint32_t mask, std::size_t base) {
-    for (; mask != 0; mask &= mask - 1) {
-      const std::size_t at = base + static_cast<std::size_t>(std::countr_zero(mask));
-      parts[count++] = {p + start, at - start};
-      start = at + 1;
-      if (count == Width) return true;
-    }
-    return false;
-  };
-  bool cut = false;
-  std::size_t i = 0;
-  for (; !cut && i + 16 <= n; i += 16) cut = take(sepscan::Mask16<'#'>(p + i), i);
-  if (!cut && i < n) {
-    const std::size_t rest = n - i;
-    uint32_t mask = 0;
-    if (n >= 16) {
-      // The last 16 bytes of the text, of which the first 16 - rest were read already.
-      mask = sepscan::Mask16<'#'>(p + n - 16) >> (16 - rest);
-    } else {
-      char tail[16] = {};
-      std::memcpy(tail, p + i, rest);
-      mask = sepscan::Mask16<'#'>(tail);
-    }
-    cut = take(mask, i);
-  }
+  std::size_t count = sepscan::ForFirst<'#', Width>(p, n, [&](std::size_t k, std::size_t at) {
+    parts[k] = {p + start, at - start};
+    start = at + 1;
+  });
   // The part after the last separator runs to the end of the text.
-  if (!cut) parts[count++] = {p + start, n - start};
+  if (count < Width) parts[count++] = {p + start, n - start};
   if (count < Width) {
     why = ShortRecord(count, Width);
     return false;

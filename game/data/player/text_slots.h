@@ -1,10 +1,8 @@
 #pragma once
 
 #include <array>
-#include <bit>
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
 #include <limits>
 #include <string>
 #include <string_view>
@@ -75,37 +73,14 @@ class TextSlots {
   // '#' or at the text's end; what follows is not looked at. False, with the number of fields
   // found in `fields`, for a text of fewer than N fields.
   static bool CutText(std::string_view text, Cut& cut, std::size_t& fields) {
-    const char* const p = text.data();
     const std::size_t n = text.size();
-    std::size_t count = 0;
     fields = 0;
     if (n > std::numeric_limits<uint32_t>::max()) return false;
-    // Closes a field at every '#' of `mask` (bit k: offset base + k); true once all are cut.
-    const auto take = [&](uint32_t mask, std::size_t base) {
-      for (; mask != 0; mask &= mask - 1) {
-        cut.end_[count++] = static_cast<uint32_t>(base + static_cast<std::size_t>(std::countr_zero(mask)));
-        if (count == N) return true;
-      }
-      return false;
-    };
-    bool whole = false;
-    std::size_t i = 0;
-    for (; !whole && i + 16 <= n; i += 16) whole = take(sepscan::Mask16<'#'>(p + i), i);
-    if (!whole && i < n) {
-      const std::size_t rest = n - i;
-      uint32_t mask = 0;
-      if (n >= 16) {
-        // The last 16 bytes of the text, of which the first 16 - rest were read already.
-        mask = sepscan::Mask16<'#'>(p + n - 16) >> (16 - rest);
-      } else {
-        char tail[16] = {};
-        std::memcpy(tail, p + i, rest);
-        mask = sepscan::Mask16<'#'>(tail);
-      }
-      whole = take(mask, i);
-    }
+    std::size_t count = sepscan::ForFirst<'#', N>(text.data(), n, [&cut](std::size_t k, std::size_t at) {
+      cut.end_[k] = static_cast<uint32_t>(at);
+    });
     // The field after the last '#' runs to the end of the text.
-    if (!whole) cut.end_[count++] = static_cast<uint32_t>(n);
+    if (count < N) cut.end_[count++] = static_cast<uint32_t>(n);
     fields = count;
     if (count < N) return false;
     cut.text_ = text.substr(0, cut.end_[N - 1]);

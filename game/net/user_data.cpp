@@ -148,10 +148,11 @@ template <class Record>
 bool ReadFields(std::span<const std::string_view, kFieldsOf<Record>> fields, Record& record,
                 std::string& why) {
   if constexpr (std::is_same_v<FieldOf<Record>, std::string>) {
-    // A re-read mostly brings the same texts; leaving those alone spares writing the records back.
     if constexpr (requires { record.assign(fields); }) {
+      // A record of one text takes fields cut from one text in one copy.
       record.assign(fields);
     } else {
+      // A re-read mostly brings the same texts; leaving those alone spares writing them back.
       for (size_t i = 0; i < fields.size(); ++i) {
         if (!net::SameField(record[i], fields[i])) net::WriteField(record[i], fields[i]);
       }

@@ -111,11 +111,6 @@ void FillTextRecord(const std::array<PartView, Width>& parts, Record& record) {
     if (parts[i].size <= 16 || !net::SameField(record[i], parts[i])) net::WriteField(record[i], parts[i]);
   }
 }
-// A record of one text takes its parts in one copy.
-template <std::size_t Width, class E>
-void FillTextRecord(const std::array<PartView, Width>& parts, TextSlots<Width, E>& record) {
-  record.assign(parts);
-}
 
 // Reads the first `Width` '#'-parts of `text` as numbers in one pass, for the common record
 // whose every one of them is a short decimal (an optional '-' and 1 to 9 digits). False for

@@ -288,6 +288,8 @@ eng::Object* ProcessButtonShopPart::Build_dailypackage(std::string actionvalue) 
 eng::Object* ProcessButtonShopPart::Build_diapackage(std::string actionvalue) {
   ProcessButton& self = ControllerOf(*this);
   PartOf<ProcessButtonScreensPart>(self).diapackageobj = PartOf<ProcessButtonCorePart>(self).GetPrefabs("PurchaseEvent/DiaStore");
+  // Without its template the tab switch below would ask for this screen again.
+  if (!PartOf<ProcessButtonScreensPart>(self).diapackageobj) return nullptr;
   switchdiapackage(diaPackageIndex);
   UpdatediaBuyPackage();
   eng::Object* screen = PartOf<ProcessButtonScreensPart>(self).diapackageobj.get();

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/core/routine.h"
 #include "engine/ui/object_ref.h"
@@ -19,7 +21,9 @@ class ProcessButtonSwitchPart {
 
   // Switches to `state`; the action value goes to the state's build. States outside 1 to
   // 131 only tear down and are recorded. A switch asked for inside a build (a nested switch)
-  // records its own state: the outer switch then runs neither its endings nor its tail.
+  // records its own state: the outer switch then runs neither its endings nor its tail. A
+  // switch to a state with the action value whose build already runs twice in the chain is
+  // refused and logged.
   void ChangeUI(UI_STATE state, std::string actionvalue);
   // The switch with the given case in place of the table's (null: no build); `ChangeUI`
   // runs it with the table's case. Tests drive it with cases of their own.
@@ -41,6 +45,10 @@ class ProcessButtonSwitchPart {
 
   // Counts the switches begun; a build that switched again is told apart by it.
   uint64_t uiSwitchSerial = 0;
+  // The states, with their action values, whose builds are running. A build that keeps
+  // asking for itself (a tab switch finding no screen when the template is missing) is
+  // refused rather than recursing until the stack runs out.
+  std::vector<std::pair<UI_STATE, std::string>> uiBuilding;
 
  private:
   // The lobby build proper, after the entry requests.

@@ -55,6 +55,15 @@ void ProcessButtonSwitchPart::ChangeUI(UI_STATE state, std::string actionvalue) 
 
 void ProcessButtonSwitchPart::SwitchUI(UI_STATE state, const UIStateCase* entry, std::string actionvalue) {
   ProcessButton& self = ControllerOf(*this);
+  // A build may ask for its own state once more (an ended offer asks for its screen anew,
+  // which then goes on); a third ask within one chain of builds is a loop.
+  int running = 0;
+  for (const auto& [building, value] : uiBuilding) running += building == state && value == actionvalue;
+  if (running >= 2) {
+    eng::log_error("ProcessButton::ChangeUI({}, \"{}\") asked again while its build runs twice; refused", Idx(state),
+                   actionvalue);
+    return;
+  }
   const uint64_t serial = ++uiSwitchSerial;
   eng::log_debug("ProcessButton::ChangeUI({}, \"{}\") from {}", Idx(state), actionvalue, Idx(PartOf<ProcessButtonCorePart>(self).curUIState));
   if (entry != nullptr && !ui::ScreenBuilt(state)) {
@@ -94,7 +103,15 @@ void ProcessButtonSwitchPart::SwitchUI(UI_STATE state, const UIStateCase* entry,
 
   if (entry != nullptr) {
     if (entry->lobbyRecheck != nullptr) PartOf<ProcessButtonCorePart>(self).*(entry->lobbyRecheck) = false;
-    eng::Object* screen = entry->build != nullptr ? entry->build(self, std::move(actionvalue)) : nullptr;
+    eng::Object* screen = nullptr;
+    if (entry->build != nullptr) {
+      uiBuilding.emplace_back(state, actionvalue);
+      struct Done {
+        std::vector<std::pair<UI_STATE, std::string>>& building;
+        ~Done() { building.pop_back(); }
+      } done{uiBuilding};
+      screen = entry->build(self, std::move(actionvalue));
+    }
     // A switch asked for inside the build has recorded its own state; this one ends here.
     if (serial != uiSwitchSerial) return;
     if (screen != nullptr && !entry->backKey.empty()) BackKeyManager::SetBackKeyAction(screen->find(entry->backKey));

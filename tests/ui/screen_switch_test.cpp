@@ -10,11 +10,13 @@
 #include "engine/ui/button.h"
 #include "engine/ui/widgets.h"
 #include "game/client/back_key_manager.h"
+#include "game/client/ui_manager.h"
 #include "game/client/sound/sound_manager.h"
 #include "game/data/player/slot_array.h"
 #include "game/items/game_manager_girl_list_part.h"
 #include "game/net/game_manager_fwd.h"
 #include "game/net/request_kinds.h"
+#include "game/ui/object_helpers.h"
 #include "game/ui/process_button_fwd.h"
 #include "game/ui/process_button_helpers_part.h"
 #include "game/ui/process_button_popup_part.h"
@@ -225,6 +227,61 @@ TEST_F(ScreenSwitch, TheBackKeyEndingAndANestedSwitch) {
   EXPECT_EQ(PartOf<ProcessButtonCorePart>(ui).curUIState, UI::item2);
   EXPECT_EQ(PartOf<ProcessButtonCorePart>(ui).LastUIState, UI::GoodPantiPackage);
   EXPECT_TRUE(peer().totalpackets().empty());
+}
+
+// A build that keeps asking for its own state (a tab switch that finds no screen) would
+// recurse until the stack runs out. It may ask once more (an ended offer asks for its
+// screen anew); the third ask in one chain is refused, and the action value tells asks apart.
+TEST_F(ScreenSwitch, ABuildAskingForItselfAgainIsRefused) {
+  ProcessButton& ui = this->ui();
+  static int builds;
+  static std::vector<std::string> values;
+  static const UIStateCase* self;
+  const UIStateCase again{UI::diapackage, +[](ProcessButton& pb, std::string value) -> eng::Object* {
+                            ++builds;
+                            values.push_back(value);
+                            if (builds < 50) PartOf<ProcessButtonSwitchPart>(pb).SwitchUI(UI::diapackage, self, "");
+                            return nullptr;
+                          },
+                          {}, T::None, nullptr};
+  self = &again;
+  expect_error_log("asked again while its build runs twice; refused");
+  struct Case {
+    std::string first;
+    std::vector<std::string> built;
+  } cases[] = {{"", {"", ""}}, {"2", {"2", "", ""}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.first);
+    builds = 0;
+    values.clear();
+    const size_t errors = Said("asked again while its build runs twice");
+    PartOf<ProcessButtonSwitchPart>(ui).SwitchUI(UI::diapackage, &again, c.first);
+    EXPECT_EQ(values, c.built);
+    EXPECT_EQ(Said("asked again while its build runs twice"), errors + 1);
+    EXPECT_EQ(PartOf<ProcessButtonCorePart>(ui).curUIState, UI::diapackage);
+    EXPECT_TRUE(PartOf<ProcessButtonSwitchPart>(ui).uiBuilding.empty());
+  }
+  // Once the build has ended, the state switches again as usual.
+  PartOf<ProcessButtonSwitchPart>(ui).ChangeUI(UI::lobby, "");
+  EXPECT_EQ(PartOf<ProcessButtonCorePart>(ui).curUIState, UI::lobby);
+}
+
+// Content without the screens' templates: every state's build ends, whatever its tabs and
+// lists ask for, and the state is recorded.
+TEST_F(ScreenSwitch, EveryStateEndsWithoutItsTemplates) {
+  ProcessButton& ui = this->ui();
+  eng::Object* base = ui::FindAt(&UIManager::instance.get()->object(), "base");
+  ASSERT_NE(base, nullptr);
+  base->destroy();
+  expect_error_log("no UI root with \"base\" to put it under");
+  expect_error_log("find: \"base\" not found under \"UI Root\"");
+  step();
+  for (int32_t n = 1; n <= 131; ++n) {
+    SCOPED_TRACE(n);
+    PartOf<ProcessButtonSwitchPart>(ui).ChangeUI(State(n), "");
+    EXPECT_TRUE(PartOf<ProcessButtonSwitchPart>(ui).uiBuilding.empty());
+    step();
+  }
 }
 
 TEST_F(ScreenSwitch, TheDelayedFormsSwitchOnALaterFrame) {

@@ -106,11 +106,8 @@ void ProcessButtonSwitchPart::SwitchUI(UI_STATE state, const UIStateCase* entry,
     eng::Object* screen = nullptr;
     if (entry->build != nullptr) {
       uiBuilding.emplace_back(state, actionvalue);
-      struct Done {
-        std::vector<std::pair<UI_STATE, std::string>>& building;
-        ~Done() { building.pop_back(); }
-      } done{uiBuilding};
       screen = entry->build(self, std::move(actionvalue));
+      uiBuilding.pop_back();
     }
     // A switch asked for inside the build has recorded its own state; this one ends here.
     if (serial != uiSwitchSerial) return;

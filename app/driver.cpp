@@ -250,6 +250,9 @@ int Run(const Options& options, std::ostream& out, std::ostream& err, std::istre
     if (auto* store = dynamic_cast<svc::LocalStore*>(services.value().purchases.get())) {
       server_options.store_public_key = store->public_key();
     }
+    // Its granted orders last as long as the store's pending ones: an order pending across a
+    // restart is answered "replay", not granted twice.
+    server_options.data_dir = root / "localserver";
     local = std::make_unique<localserver::LocalServer>(std::move(server_options));
     if (!local->start()) {
       err << "gameclient: the built-in local server did not start:" << std::endl;

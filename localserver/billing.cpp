@@ -2,7 +2,14 @@
 
 #include <fmt/format.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <nlohmann/json.hpp>
+
+#include <cerrno>
 #include <charconv>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 
@@ -29,6 +36,26 @@ std::vector<std::string_view> Split(std::string_view text, char separator) {
     if (end == std::string_view::npos) return out;
     begin = end + 1;
   }
+}
+
+constexpr const char* kGrantedFile = "granted-orders.json";
+
+bool WriteAll(int fd, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t n = ::write(fd, bytes.data(), bytes.size());
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    bytes.remove_prefix(static_cast<size_t>(n));
+  }
+  return true;
+}
+
+bool SyncPath(const std::filesystem::path& path, int flags) {
+  const int fd = ::open(path.c_str(), flags | O_CLOEXEC);
+  if (fd < 0) return false;
+  const bool ok = ::fsync(fd) == 0;
+  ::close(fd);
+  return ok;
 }
 
 template <class T>
@@ -61,6 +88,61 @@ bool Billing::load(const std::filesystem::path& fixtures_dir, const std::string&
     m_products.emplace(std::string(parts[kItemCodeColumn]), product);
   }
   m_start = BalanceIn(userdata_reply);
+  return true;
+}
+
+bool Billing::keep_granted_in(const std::filesystem::path& dir, std::vector<std::string>& errors) {
+  std::error_code ec;
+  std::filesystem::create_directories(dir, ec);
+  if (ec) {
+    errors.push_back(fmt::format("{}: {}", dir.string(), ec.message()));
+    return false;
+  }
+  m_grantedFile = dir / kGrantedFile;
+  std::ifstream file(m_grantedFile, std::ios::binary);
+  if (!file) return true;  // nothing granted yet
+  const nlohmann::json granted = nlohmann::json::parse(file, nullptr, false);
+  if (!granted.is_object()) {
+    // Granting again what this file may hold would pay an order twice: the server stops.
+    errors.push_back(fmt::format("{}: not a JSON object of order ids and users", m_grantedFile.string()));
+    return false;
+  }
+  for (const auto& [order, user] : granted.items()) {
+    if (!user.is_string()) {
+      errors.push_back(fmt::format("{}: the user of order '{}' is not a text", m_grantedFile.string(), order));
+      return false;
+    }
+    m_granted[order] = user.get<std::string>();
+  }
+  return true;
+}
+
+bool Billing::SaveGranted(std::string& why) const {
+  if (m_grantedFile.empty()) return true;
+  nlohmann::json granted = nlohmann::json::object();
+  for (const auto& [order, user] : m_granted) granted[order] = user;
+  // Invalid UTF-8 in a user name is replaced rather than thrown on.
+  const std::string text = granted.dump(1, ' ', false, nlohmann::json::error_handler_t::replace);
+  std::filesystem::path temp = m_grantedFile;
+  temp += ".tmp";
+  const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+  if (fd < 0) {
+    why = fmt::format("cannot write {}: {}", temp.string(), std::strerror(errno));
+    return false;
+  }
+  const bool written = WriteAll(fd, text) && ::fsync(fd) == 0;
+  const int error = errno;
+  ::close(fd);
+  if (!written || ::rename(temp.c_str(), m_grantedFile.c_str()) != 0) {
+    why = fmt::format("cannot write {}: {}", m_grantedFile.string(), std::strerror(written ? errno : error));
+    ::unlink(temp.c_str());
+    return false;
+  }
+  // The rename itself lasts only once the folder is synced.
+  if (!SyncPath(m_grantedFile.parent_path(), O_RDONLY | O_DIRECTORY)) {
+    why = fmt::format("cannot sync {}: {}", m_grantedFile.parent_path().string(), std::strerror(errno));
+    return false;
+  }
   return true;
 }
 
@@ -111,7 +193,17 @@ Reply Billing::CheckBill(const std::string& user, std::string_view data) {
   if (payload->productId != product) return refuse("product", product, payload->orderId);
   const auto sold = m_products.find(product);
   if (sold == m_products.end()) return refuse("product", product, payload->orderId);
-  if (!m_granted.insert(payload->orderId).second) return refuse("replay", product, payload->orderId);
+  if (const auto earlier = m_granted.find(payload->orderId); earlier != m_granted.end()) {
+    // Another user holding this receipt never gets the owner's confirmation.
+    return refuse(earlier->second == user ? "replay" : "owner", product, payload->orderId);
+  }
+  // Kept before the goods are given: a server killed after this answers "replay", never twice.
+  m_granted.emplace(payload->orderId, user);
+  if (std::string why; !SaveGranted(why)) {
+    m_granted.erase(payload->orderId);
+    m_recorder.log(fmt::format("game: the grant of order '{}' was not kept: {}", payload->orderId, why));
+    return refuse("busy", product, payload->orderId);
+  }
 
   Balance& balance = BalanceOf(user);
   balance.crystal += sold->second.crystals;

@@ -2,7 +2,6 @@
 
 #include <filesystem>
 #include <map>
-#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,7 +21,10 @@ inline constexpr int kBillingCheckBill = 42;  // PT_billing_checkbill
 //   signature (checked with its public key), name the same product, which some row sells,
 //   and an order id not granted before; then the goods of that row come as records (the
 //   crystal and VIP total slots, the top bar, the store's redraw) under "42,True". Any
-//   other receipt gets "42,False,{reason}" (nokey, form, signature, product, replay).
+//   other receipt gets "42,False,{reason}" (nokey, form, signature, product, busy, owner,
+//   replay). "replay" answers only the user the order was granted to: its goods arrived
+//   with the first grant, so that client confirms the purchase and applies nothing.
+// Granted orders are kept in the data folder when one is set, so a restart grants none twice.
 // A receipt or purchase token never goes into a log line; the order id and product do.
 // Not thread-safe: the game server calls it under its own lock.
 class Billing {
@@ -34,6 +36,10 @@ class Billing {
             std::vector<std::string>& errors);
   // The local store's public key (base64); without one every receipt is refused.
   void set_store_key(std::string public_key) { m_storeKey = std::move(public_key); }
+
+  // Keeps the granted orders in `dir` (made when missing) and reads those granted before;
+  // false with an error when the folder or its file cannot be used.
+  bool keep_granted_in(const std::filesystem::path& dir, std::vector<std::string>& errors);
 
   // The balances `user` starts from: those of the user data it was sent first.
   void StartFrom(const std::string& user, std::string_view userdata_reply);
@@ -52,6 +58,8 @@ class Billing {
   };
   Balance& BalanceOf(const std::string& user);
   static Balance BalanceIn(std::string_view userdata_reply);
+  // Writes the granted orders whole: a temporary file, synced, renamed over the old one.
+  bool SaveGranted(std::string& why) const;
 
   Recorder& m_recorder;
   std::string m_storeKey;
@@ -59,7 +67,8 @@ class Billing {
   std::map<std::string, Product, std::less<>> m_products;
   Balance m_start;
   std::map<std::string, Balance> m_balances;
-  std::set<std::string, std::less<>> m_granted;  // order ids
+  std::map<std::string, std::string, std::less<>> m_granted;  // order id -> user
+  std::filesystem::path m_grantedFile;                        // empty: kept in memory only
 };
 
 }  // namespace localserver

@@ -59,6 +59,11 @@ void GameServer::add_script(ReplyScript script) {
   m_added.insert(m_added.begin(), std::move(script));
 }
 
+bool GameServer::keep_granted_in(const std::filesystem::path& dir, std::vector<std::string>& errors) {
+  std::lock_guard lock(m_mutex);
+  return m_billing.keep_granted_in(dir, errors);
+}
+
 void GameServer::set_store_key(std::string public_key) {
   std::lock_guard lock(m_mutex);
   m_billing.set_store_key(std::move(public_key));

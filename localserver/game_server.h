@@ -30,6 +30,8 @@ class GameServer {
   void add_script(ReplyScript script);
   // The local store's public key, which the receipt checks (42) need.
   void set_store_key(std::string public_key);
+  // Where the receipt checks keep their granted orders (see Billing::keep_granted_in).
+  bool keep_granted_in(const std::filesystem::path& dir, std::vector<std::string>& errors);
   Reply handle(const std::string& server_id, const FormFields& fields, RecordedRequest& record);
 
   // The auth key last handed out to anyone; none until some user data was sent.

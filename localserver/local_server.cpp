@@ -232,6 +232,10 @@ bool LocalServer::start() {
   s.game.set_store_key(s.options.store_public_key);
   for (auto& e : errors) s.recorder.log("fixture: " + e);
   if (!errors.empty()) return false;
+  if (!s.options.data_dir.empty() && !s.game.keep_granted_in(s.options.data_dir, errors)) {
+    for (auto& e : errors) s.recorder.log("data folder: " + e);
+    return false;
+  }
 
   s.routes();
   s.http.set_payload_max_length(kMaxPost);

@@ -20,6 +20,7 @@ struct LocalServerOptions {
   std::string protocol_version = "1118";   // another "version" gets "versionerror"
   bool echo_log = false;                   // also print log lines to stderr
   std::string store_public_key = {};       // the local store's key (base64); none: 42 refuses
+  std::filesystem::path data_dir = {};     // where granted orders are kept; empty: in memory
 };
 
 // The login, game and content servers on one loopback port, in a thread of their own.

@@ -140,10 +140,11 @@ void InAppManager::on_destroy() {
   if (Instance.slot() == me.slot() && Instance.generation() == me.generation()) Instance.reset();
 }
 
-void InAppManager::SendBilling(std::string storeWord, std::string productId, std::string receipt) {
+eng::RoutineRef InAppManager::SendBilling(std::string storeWord, std::string productId, std::string receipt) {
   // The receipt rides only in the form's data field, which the transport form-encodes.
-  NetworkManager::instance().SendPacket(PACKETTYPE::PT_billing_checkbill,
-                                        storeWord + "*" + productId + "*" + receipt);
+  NetworkManager& link = NetworkManager::instance();
+  return link.start_routine(
+      link.SendServer(PACKETTYPE::PT_billing_checkbill, storeWord + "*" + productId + "*" + receipt));
 }
 
 std::deque<svc::Purchase>& Purchaser::AwaitingCheck() {
@@ -189,6 +190,9 @@ void Purchaser::on_update() {
   if (TheInbox()) {
     for (Inbox::Event& event : TheInbox()->Take()) event(*this);
   }
+  // The header handler runs inside the request's routine, so a check still current once its
+  // request is over was never answered.
+  if (currentProduct && !currentCheck.running()) CheckFailed("got no answer");
   // An adapter made after a stage load takes up the checks its predecessor left waiting.
   SendNextCheck();
 }
@@ -251,7 +255,17 @@ void Purchaser::SendNextCheck() {
   if (currentProduct || AwaitingCheck().empty()) return;
   currentProduct = AwaitingCheck().front();
   AwaitingCheck().pop_front();
-  SendBilling(std::string(kStoreWord), currentProduct->productId, currentProduct->receipt);
+  currentCheck = SendBilling(std::string(kStoreWord), currentProduct->productId, currentProduct->receipt);
+}
+
+void Purchaser::CheckFailed(std::string_view how) {
+  // Not confirmed: the store delivers it again at the next start and it is checked again.
+  eng::log_warning("Purchaser: the receipt check of {} (order {}) {}; it stays pending", currentProduct->productId,
+                   currentProduct->orderId, how);
+  currentProduct.reset();
+  currentCheck = {};
+  ShowFailure("PB_TEXT_BILLING_FAILED");
+  SendNextCheck();
 }
 
 void Purchaser::PurchaseEnd() {
@@ -259,16 +273,21 @@ void Purchaser::PurchaseEnd() {
   SendPurchaseLog(purchase::ReceiptLogLine(5, currentProduct->productId, currentProduct->orderId));
   if (m_StoreController) m_StoreController->confirm(currentProduct->orderId);
   currentProduct.reset();
+  currentCheck = {};
   SendNextCheck();
 }
 
 void Purchaser::PurchaseRefused() {
+  if (currentProduct) CheckFailed("was refused");
+}
+
+void Purchaser::PurchaseReplayed() {
   if (!currentProduct) return;
-  // Not confirmed: the store delivers it again at the next start and it is checked again.
-  eng::log_warning("Purchaser: the receipt check of {} (order {}) was refused; it stays pending",
-                   currentProduct->productId, currentProduct->orderId);
-  currentProduct.reset();
-  SendNextCheck();
+  // The grant's own reply was lost (a kill, an HTTP error, an empty reply): its goods are in the
+  // server's player state, which the user data brings; confirming applies nothing again.
+  eng::log_info("Purchaser: order {} of {} was granted before; it is confirmed to the store",
+                currentProduct->orderId, currentProduct->productId);
+  PurchaseEnd();
 }
 
 void Purchaser::OnPurchaseFailed(const svc::Purchase& product, svc::PurchaseFailure reason) {

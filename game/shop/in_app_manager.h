@@ -9,6 +9,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/handle.h"
+#include "engine/core/routine.h"
 #include "engine/services/purchase_service.h"
 
 // The store side of the purchase road: the adapter base and the adapters of the stores.
@@ -33,9 +34,13 @@ class InAppManager : public eng::Behaviour {
   virtual void PurchaseEnd() {}
   // The server refused the receipt check: the purchase stays pending with the store.
   virtual void PurchaseRefused() {}
+  // The server granted this order before (its answer "replay"): the goods arrived then, so the
+  // purchase is only confirmed to the store.
+  virtual void PurchaseReplayed() {}
 
-  // Sends the receipt check `PT_billing_checkbill` with "{store}*{product}*{receipt}".
-  void SendBilling(std::string storeWord, std::string productId, std::string receipt);
+  // Sends the receipt check `PT_billing_checkbill` with "{store}*{product}*{receipt}"; the
+  // request's routine is over once its reply was handled or the request failed.
+  eng::RoutineRef SendBilling(std::string storeWord, std::string productId, std::string receipt);
 
   // The device's purchase service, wired at set-up before the game stage loads.
   static void SetPurchaseService(std::shared_ptr<eng::services::PurchaseService> service);
@@ -56,6 +61,9 @@ class Purchaser : public InAppManager {
   static inline eng::services::StoreExtensions* m_StoreExtensionProvider = nullptr;
   // The purchase whose receipt check is in flight; empty when none.
   std::optional<eng::services::Purchase> currentProduct;
+  // The request of that check: over without a 42 header (a transport failure, an HTTP error,
+  // a reply without a header, the request's time-out), the check has failed.
+  eng::RoutineRef currentCheck;
 
   static bool IsInitialized() { return m_StoreController != nullptr && m_StoreExtensionProvider != nullptr; }
 
@@ -63,6 +71,7 @@ class Purchaser : public InAppManager {
   void BuyProduct(std::string index) override;
   void PurchaseEnd() override;
   void PurchaseRefused() override;
+  void PurchaseReplayed() override;
 
   void InitializePurchasing();
   void BuyProductID(std::string productId);
@@ -85,6 +94,9 @@ class Purchaser : public InAppManager {
 
  private:
   void SendNextCheck();
+  // A refused or unanswered check gives its turn back, telling the player; the purchase
+  // stays pending with the store.
+  void CheckFailed(std::string_view how);
 };
 
 // The ONE store adapter: idle; its key is build configuration.

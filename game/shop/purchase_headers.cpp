@@ -49,6 +49,9 @@ void GameManagerShopHeaderPart::Header_PT_billing_checkbill(const ReplyHeader& h
   if (store == nullptr) return;
   if (header.success) {
     store->PurchaseEnd();
+  } else if (header.field(2) == "replay") {
+    // The server granted this order before; only the store's confirmation is missing.
+    store->PurchaseReplayed();
   } else {
     store->PurchaseRefused();
   }

@@ -54,6 +54,7 @@ TEST_F(Billing, AReceiptIsGrantedOnceAndOnlyWhenGenuineAndForItsProduct) {
   } cases[] = {
       {"genuine", "GooglePlay*gc.dia.1*" + good, "42,True|0,2,250$0,36,100$10,,$23,,$46,0,$201,PB_TEXT_BILLING_TITLE,True#main##PB_TEXT_BILLING_DONE#100"},
       {"the same order again", "GooglePlay*gc.dia.1*" + good, "42,False,replay"},
+      {"the same order from another user", "", "42,False,owner"},
       {"another store's key", "GooglePlay*gc.dia.1*" + foreign, "42,False,signature"},
       {"a receipt for another product", "GooglePlay*gc.dia.2*" + Receipt("LOCAL.3-cc", "gc.dia.1"), "42,False,product"},
       {"a product no row sells", "GooglePlay*gc.x*" + Receipt("LOCAL.4-dd", "gc.x"), "42,False,product"},
@@ -62,7 +63,13 @@ TEST_F(Billing, AReceiptIsGrantedOnceAndOnlyWhenGenuineAndForItsProduct) {
       {"a second genuine order adds up", "GooglePlay*gc.dia.2*" + Receipt("LOCAL.6-ff", "gc.dia.2"),
        "42,True|0,2,800$0,36,650$10,,$23,,$46,0,$201,PB_TEXT_BILLING_TITLE,True#main##PB_TEXT_BILLING_DONE#550"},
   };
-  for (const auto& c : cases) EXPECT_EQ(Bill(c.data), c.reply) << c.name;
+  for (const auto& c : cases) {
+    if (c.data.empty()) {
+      EXPECT_EQ(m_billing.CheckBill("u2", "GooglePlay*gc.dia.1*" + good).text, c.reply) << c.name;
+      continue;
+    }
+    EXPECT_EQ(Bill(c.data), c.reply) << c.name;
+  }
   // The log names orders and products, never a receipt or a token.
   for (const std::string& line : m_recorder.log_lines()) {
     EXPECT_EQ(line.find(good.substr(0, 24)), std::string::npos) << line;
@@ -74,6 +81,75 @@ TEST_F(Billing, WithoutTheStoresKeyEveryReceiptIsRefused) {
   localserver::Billing keyless{m_recorder};
   EXPECT_EQ(keyless.CheckBill("u1", "GooglePlay*gc.dia.1*" + Receipt("LOCAL.1-aa", "gc.dia.1")).text,
             "42,False,nokey");
+}
+
+// A server restarted on the same data folder knows every order granted before it stopped,
+// whoever asks first after the restart.
+TEST_F(Billing, GrantedOrdersOutliveARestartInTheDataFolder) {
+  const lstest::TempDir data;
+  const std::filesystem::path folder = data.path() / "server";
+  std::vector<std::string> errors;
+  ASSERT_TRUE(m_billing.keep_granted_in(folder, errors)) << errors.front();
+  const std::string first = "GooglePlay*gc.dia.1*" + Receipt("LOCAL.1-aa", "gc.dia.1");
+  ASSERT_EQ(Bill(first).substr(0, 7), "42,True");
+  // Written whole: no temporary file stays behind.
+  EXPECT_TRUE(std::filesystem::exists(folder / "granted-orders.json"));
+  EXPECT_FALSE(std::filesystem::exists(folder / "granted-orders.json.tmp"));
+
+  const std::string second = "GooglePlay*gc.dia.2*" + Receipt("LOCAL.2-bb", "gc.dia.2");
+  const struct {
+    const char* user;
+    std::string data;
+    const char* reply;
+  } afterRestart[] = {
+      {"u2", first, "42,False,owner"},
+      {"u1", first, "42,False,replay"},
+      {"u1", second, "42,True"},
+      {"u1", second, "42,False,replay"},
+  };
+  localserver::Billing restarted{m_recorder};
+  ASSERT_TRUE(restarted.load(lstest::kFixtures, "", errors));
+  restarted.set_store_key(m_keys.publicKey);
+  ASSERT_TRUE(restarted.keep_granted_in(folder, errors));
+  for (const auto& c : afterRestart) {
+    EXPECT_EQ(restarted.CheckBill(c.user, c.data).text.substr(0, std::string_view(c.reply).size()), c.reply)
+        << c.user << " " << c.data.substr(0, 24);
+  }
+  // And once more: the second grant was kept too.
+  localserver::Billing again{m_recorder};
+  ASSERT_TRUE(again.keep_granted_in(folder, errors));
+  again.set_store_key(m_keys.publicKey);
+  again.load(lstest::kFixtures, "", errors);
+  EXPECT_EQ(again.CheckBill("u1", second).text, "42,False,replay");
+}
+
+TEST_F(Billing, AGrantedOrdersFileItCannotReadStopsItRatherThanGrantAgain) {
+  const struct {
+    const char* name;
+    const char* text;
+  } cases[] = {{"not JSON", "{\"LOCAL.1"}, {"a list", "[\"LOCAL.1-aa\"]"}, {"a user that is no text", "{\"LOCAL.1\":3}"}};
+  for (const auto& c : cases) {
+    const lstest::TempDir data;
+    data.write("granted-orders.json", c.text);
+    localserver::Billing billing{m_recorder};
+    std::vector<std::string> errors;
+    EXPECT_FALSE(billing.keep_granted_in(data.path(), errors)) << c.name;
+    ASSERT_EQ(errors.size(), 1u) << c.name;
+    EXPECT_NE(errors[0].find("granted-orders.json"), std::string::npos) << errors[0];
+  }
+}
+
+TEST_F(Billing, AGrantThatCannotBeKeptIsRefusedAndGrantsNothing) {
+  const lstest::TempDir data;
+  std::vector<std::string> errors;
+  ASSERT_TRUE(m_billing.keep_granted_in(data.path() / "server", errors));
+  // A folder where the file should be: neither the write nor the rename can succeed.
+  std::filesystem::create_directories(data.path() / "server" / "granted-orders.json.tmp");
+  const std::string bill = "GooglePlay*gc.dia.1*" + Receipt("LOCAL.1-aa", "gc.dia.1");
+  EXPECT_EQ(Bill(bill), "42,False,busy");
+  std::filesystem::remove_all(data.path() / "server" / "granted-orders.json.tmp");
+  // Not counted as granted: the next try grants it.
+  EXPECT_EQ(Bill(bill).substr(0, 7), "42,True");
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/services/local_store.h"
+#include "engine/services/scripted_http.h"
 #include "engine/ui/widgets.h"
 #include "game/data/player/slot_array.h"
 #include "game/data/playerinfo.h"
@@ -83,6 +84,14 @@ class PurchaseRoad : public GameStageFixture {
       for (const std::string& line : peer().log_lines()) EXPECT_EQ(line.find(secret), std::string::npos) << line;
     }
   }
+  // Two purchases paid and held by the store, to be delivered together by release().
+  void BuyTwoHeld() {
+    Store().set_delivery(svc::LocalStore::Delivery::Held);
+    Buy(1);
+    step(10);
+    Buy(2);
+    step(10);
+  }
   bool Logged(const std::string& text) const { return logged(eng::LogLevel::info, text); }
 
   size_t m_from = 0;
@@ -140,6 +149,8 @@ TEST_F(PurchaseRoad, ARefusedCheckStaysPendingAndIsCheckedAgainAtTheNextStart) {
   ASSERT_EQ(Store().pending_orders().size(), 1u);
   EXPECT_TRUE(Store().confirmed_orders().empty());
   const std::string order = Store().pending_orders()[0];
+  // The player is told; the purchase is not lost.
+  EXPECT_NE(Message().find("購入に失敗しました。"), std::string::npos) << Message();
 
   // The next start of the application: the service is set up again and delivers what it holds.
   InAppManager* adapter = InAppManager::Live();
@@ -175,29 +186,83 @@ TEST_F(PurchaseRoad, ADuplicateTransactionSendsTheHeldReceiptAgain) {
   ExpectNoSecretsShown();
 }
 
-TEST_F(PurchaseRoad, AReceiptSentAgainIsRefusedAndGrantsNothing) {
+// The server granted the order before (its first reply was lost to the client): the answer
+// "replay" confirms the purchase to the store and applies nothing a second time.
+TEST_F(PurchaseRoad, AReceiptSentAgainIsAnsweredAsGrantedAndOnlyConfirmed) {
   Start();
   Buy(1);
   Road();
   ASSERT_EQ(Store().confirmed_orders().size(), 1u);
-  ASSERT_TRUE(Store().deliver_again(Store().confirmed_orders()[0]));
+  const std::string order = Store().confirmed_orders()[0];
+  ASSERT_TRUE(Store().deliver_again(order));
   Road();
   EXPECT_EQ(Crystals(), kStartCrystals + 100);
-  EXPECT_EQ(Store().confirmed_orders().size(), 1u);
-  bool refused = false;
-  for (const std::string& line : peer().log_lines()) refused = refused || line.find("refused: replay") != std::string::npos;
-  EXPECT_TRUE(refused);
-  EXPECT_TRUE(logged(eng::LogLevel::warning, "was refused; it stays pending"));
+  bool replayed = false;
+  for (const std::string& line : peer().log_lines()) replayed = replayed || line.find("refused: replay") != std::string::npos;
+  EXPECT_TRUE(replayed);
+  int confirms = 0;
+  for (const std::string& call : Store().calls()) confirms += call == "confirm " + order;
+  EXPECT_EQ(confirms, 2);
+  EXPECT_TRUE(logged(eng::LogLevel::info, "order " + order + " of gc.dia.1 was granted before"));
+  EXPECT_FALSE(logged(eng::LogLevel::warning, "stays pending"));
   ExpectNoSecretsShown();
 }
 
+// Another player's order is not this player's to confirm: it stays pending and the player is told.
+TEST_F(PurchaseRoad, AnOrderGrantedToAnotherUserStaysPending) {
+  Start();
+  localserver::ReplyScript owner;
+  owner.kind = kCheckBill;
+  owner.header = "42,False,owner";
+  AddScript(owner);
+  Buy(1);
+  Road();
+  EXPECT_EQ(Store().pending_orders().size(), 1u);
+  EXPECT_TRUE(Store().confirmed_orders().empty());
+  EXPECT_NE(Message().find("購入に失敗しました。"), std::string::npos) << Message();
+}
+
+struct LostCheck {
+  const char* name;
+  svc::ScriptedReply reply;  // what the first check's request gets
+  friend void PrintTo(const LostCheck& c, std::ostream* os) { *os << c.name; }
+};
+
+const LostCheck kLostChecks[] = {
+    {"EmptyReply", svc::ScriptedReply::text("")},
+    {"ServerError", svc::ScriptedReply::text("", 500)},
+    {"ConnectionClosed", svc::ScriptedReply::failure(svc::ErrorKind::Connect, "the connection closed")},
+    {"TimedOut", svc::ScriptedReply::failure(svc::ErrorKind::Timeout, "no reply within 30 s")},
+};
+
+class LostChecks : public PurchaseRoad, public testing::WithParamInterface<LostCheck> {};
+
+// A check whose request ends without its answer gives its turn back: the purchase behind it
+// is checked in the same run, the lost one stays pending for the next start, and the
+// player is told.
+TEST_P(LostChecks, GiveTheirTurnBackAndTellThePlayer) {
+  Start();
+  BuyTwoHeld();
+  const std::string url = http().requests().back().url;
+  // The first paid purchase's log line, then its check.
+  http().reply(url, svc::ScriptedReply::text("35,True"));
+  http().reply(url, GetParam().reply);
+  Store().release();
+  Road();
+  EXPECT_EQ(Purchases(), (std::vector<std::string>{"41 1", "41 2", "42 gc.dia.1", "42 gc.dia.2"}));
+  ASSERT_EQ(Store().pending_orders().size(), 1u);
+  ASSERT_EQ(Store().confirmed_orders().size(), 1u);
+  EXPECT_EQ(Crystals(), kStartCrystals + 550);
+  EXPECT_TRUE(logged(eng::LogLevel::warning, "got no answer; it stays pending"));
+  EXPECT_NE(Message().find("購入に失敗しました。"), std::string::npos) << Message();
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, LostChecks, testing::ValuesIn(kLostChecks),
+                         [](const testing::TestParamInfo<LostCheck>& info) { return std::string(info.param.name); });
+
 TEST_F(PurchaseRoad, TwoPurchasesInFlightAreEachConfirmedAfterTheirOwnCheck) {
   Start();
-  Store().set_delivery(svc::LocalStore::Delivery::Held);
-  Buy(1);
-  step(10);
-  Buy(2);
-  step(10);
+  BuyTwoHeld();
   Store().release();  // both paid purchases arrive together
   // The first check is in flight; the second waits for it.
   ASSERT_TRUE(run_until([&] { return SentData(kCheckBill, m_from).size() == 1; }, 5));

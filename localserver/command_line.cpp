@@ -4,6 +4,7 @@
 
 #include <optional>
 
+#include "engine/services/receipt.h"
 #include "localserver/form.h"
 
 namespace localserver {
@@ -46,6 +47,12 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args, LocalServerOp
     } else if (name == "--content") {
       options->content_dir = *value;
     } else if (name == "--store-key") {
+      // A key that is no key would refuse every receipt: better said at the start.
+      const std::optional<std::string> key = eng::services::receipt::Base64Decode(*value);
+      if (!key || key->size() != 32) {
+        *error = fmt::format("--store-key needs the store's public key, 32 bytes in base64, not {}", *value);
+        return CommandLine::refused;
+      }
       options->store_public_key = *value;
     } else {
       // The client sends its version as a whole number; another text could never match.

@@ -21,6 +21,11 @@ struct LocalServerOptions {
   bool echo_log = false;                   // also print log lines to stderr
   std::string store_public_key = {};       // the local store's key (base64); none: 42 refuses
   std::filesystem::path data_dir = {};     // where granted orders are kept; empty: in memory
+  // A connection must send its whole request within the deadline (else 408); past so many
+  // open connections the next ones get 503. A client on a loaded machine may connect in
+  // one frame and send in a later one, so the deadline is not short.
+  std::chrono::milliseconds request_deadline{10'000};
+  int max_connections = 256;
 };
 
 // The login, game and content servers on one loopback port, in a thread of their own.
@@ -29,8 +34,8 @@ struct LocalServerOptions {
 //   POST {base}/game/{serverid}/Server.aspx game server of that server id
 //   GET  {base}/content/Android/...         content server
 // Every request is recorded, the newest ones kept (a bounded record, see Recorder); all
-// methods may be called from any thread. Posts past 1 MiB are refused, also when the body
-// comes in chunks.
+// methods may be called from any thread. Posts past 1 MiB get 413, also when the body comes
+// in chunks; a request head past 100 lines or 64 KiB gets 431. One request a connection.
 class LocalServer {
  public:
   explicit LocalServer(LocalServerOptions options = {});

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/services/receipt.h"
+
 namespace {
 
 using localserver::CommandLine;
@@ -21,6 +23,9 @@ TEST(LocalServerCommandLine, TakesEachOptionEitherWayAndSaysWhyItRefuses) {
   EXPECT_EQ(o.content_dir, "c");
   EXPECT_EQ(o.protocol_version, "9");
   EXPECT_EQ(localserver::ParseCommandLine({"--port", "1", "--help"}, &o, &error), CommandLine::help);
+  const std::string key = eng::services::receipt::NewKeyPair()->publicKey;
+  ASSERT_EQ(localserver::ParseCommandLine({"--store-key", key}, &o, &error), CommandLine::serve) << error;
+  EXPECT_EQ(o.store_public_key, key);
 
   struct Case {
     std::vector<std::string> args;
@@ -36,6 +41,10 @@ TEST(LocalServerCommandLine, TakesEachOptionEitherWayAndSaysWhyItRefuses) {
       {{"--version", "x"}, "--version needs a whole number, not x"},
       {{"--version=1.5"}, "--version needs a whole number, not 1.5"},
       {{"--version=-3"}, "--version needs a whole number, not -3"},
+      {{"--store-key", "!!!"}, "--store-key needs the store's public key, 32 bytes in base64, not !!!"},
+      // Base64, but 16 bytes: no Ed25519 key.
+      {{"--store-key=AAAAAAAAAAAAAAAAAAAAAA=="},
+       "--store-key needs the store's public key, 32 bytes in base64, not AAAAAAAAAAAAAAAAAAAAAA=="},
   };
   for (const Case& c : cases) {
     localserver::LocalServerOptions fresh;

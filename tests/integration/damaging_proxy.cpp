@@ -104,6 +104,7 @@ const char* DamageName(Damage damage) {
     case Damage::cut: return "cut";
     case Damage::hang: return "hang";
     case Damage::no_reply: return "no reply";
+    case Damage::server_error: return "server error";
   }
   return "?";
 }
@@ -158,6 +159,11 @@ void DamagingProxy::serve(int fd) {
   // Counted as it is chosen, so two requests at once never both count as the first.
   const int earlier = aimed ? m_damaged++ : 0;
   const Damage damage = m_later && earlier > 0 ? *m_later : m_damage;
+  if (aimed && m_forward && damage != Damage::cut) {
+    httplib::Client upstream("127.0.0.1", m_upstream);
+    upstream.set_read_timeout(30, 0);
+    (void)upstream.Post(req.target.c_str(), req.body, req.content_type.c_str());
+  }
   if (aimed && damage == Damage::no_reply) return;
   if (aimed && damage == Damage::hang) {
     // Holds the connection open, answering nothing, until the proxy stops.
@@ -177,7 +183,7 @@ void DamagingProxy::serve(int fd) {
       body.resize(600);
       for (char& c : body) c = static_cast<char>(bytes() & 0xff);
     }
-    SendAll(fd, Head(200, body.size()) + body);
+    SendAll(fd, Head(damage == Damage::server_error ? 500 : 200, body.size()) + body);
     return;
   }
   httplib::Client upstream("127.0.0.1", m_upstream);

@@ -17,6 +17,7 @@ enum class Damage {
   cut,           // the real reply's head and half its body, then the connection closes
   hang,          // reads the request and never answers
   no_reply,      // reads the request and closes the connection without a word
+  server_error,  // a 500 with an empty body
 };
 
 // An HTTP proxy on loopback in front of a server with the local layout: it passes every
@@ -32,6 +33,9 @@ class DamagingProxy {
 
   // The aimed requests after the first get `damage` instead; set before start().
   void then(Damage damage) { m_later = damage; }
+  // The aimed requests reach the server first, whose reply is then lost to the damage (as a
+  // client killed after the server acted would lose it); set before start().
+  void forward_first() { m_forward = true; }
 
   // False when no loopback port could be had.
   bool start();
@@ -47,6 +51,7 @@ class DamagingProxy {
   int m_kind;
   Damage m_damage;
   std::optional<Damage> m_later;
+  bool m_forward = false;
   int m_listen = -1;
   int m_port = 0;
   std::atomic<bool> m_stopping{false};

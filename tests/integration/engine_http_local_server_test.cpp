@@ -2,6 +2,7 @@
 // frame loop as the client does.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <optional>
 
 #include "engine/core/world.h"
@@ -22,9 +23,11 @@ class EngineHttpLocalServer : public ::testing::Test {
     world.add_pre_frame_hook([this] { http->poll(); });
   }
 
-  // Frames until the reply is there; a bounded wait on real loopback traffic.
+  // Frames until the reply is there, for at most 10 s of real time: the server's thread sets
+  // the pace, not the frames.
   svc::Result<svc::HttpResponse> Await(std::optional<svc::Result<svc::HttpResponse>>& reply) {
-    for (int i = 0; i < 5000 && !reply; ++i) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!reply && std::chrono::steady_clock::now() < end) {
       world.frame(1000);
       http->wait(std::chrono::milliseconds(2));
     }

@@ -37,7 +37,8 @@ class PurchaseRoad : public GameStageFixture {
     if (before) before(Store());
     StartStage();
     SettleRequests();
-    ASSERT_TRUE(run_until([] { return Purchaser::IsInitialized(); }, 10));
+    // The set-up may answer on a worker thread.
+    ASSERT_TRUE(run_until_for([] { return Purchaser::IsInitialized(); }, std::chrono::seconds(10)));
     m_from = RequestCount();
   }
   svc::LocalStore& Store() { return dynamic_cast<svc::LocalStore&>(*services().purchases); }
@@ -118,12 +119,7 @@ TEST_F(PurchaseRoad, APaidPurchaseIsCheckedGrantedAndThenConfirmed) {
 TEST_F(PurchaseRoad, TheStoreAnswersOnAWorkerThreadAndTheRoadGoesOnOnTheMainThread) {
   Start([](svc::LocalStore& s) { s.set_delivery(svc::LocalStore::Delivery::Worker); });
   Buy(2);
-  ASSERT_TRUE(run_until(
-      [&] {
-        Store().join_workers();
-        return Store().confirmed_orders().size() == 1;
-      },
-      200));
+  ASSERT_TRUE(run_until_for([&] { return Store().confirmed_orders().size() == 1; }, std::chrono::seconds(10)));
   EXPECT_EQ(Crystals(), kStartCrystals + 550);
 }
 

@@ -4,6 +4,7 @@
 #include "support/harness/failure.h"
 
 #include <algorithm>
+#include <thread>
 
 WorldFixture::WorldFixture() {
     // What the harness finds broken fails the running test.
@@ -57,6 +58,20 @@ bool WorldFixture::run_until(const std::function<bool()>& condition, int max_fra
     if (condition()) return true;
     ADD_FAILURE() << "condition not met within " << max_frames << " frames; tree:\n" << eng::dump_tree(*m_world);
     return false;
+}
+
+bool WorldFixture::run_until_for(const std::function<bool()>& condition, std::chrono::milliseconds bound) {
+    const auto end = std::chrono::steady_clock::now() + bound;
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() > end) {
+            ADD_FAILURE() << "condition not met within " << bound.count() << " ms; tree:\n" << eng::dump_tree(*m_world);
+            return false;
+        }
+        step();
+        // The other thread gets the machine; a frame's game time is the same either way.
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
 }
 
 void WorldFixture::click(const std::string& path) {

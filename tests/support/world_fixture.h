@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
@@ -33,6 +34,9 @@ protected:
     void advance(float seconds);
     // Steps until the condition holds, at most max_frames; on timeout the test fails with the tree dump.
     bool run_until(const std::function<bool()>& condition, int max_frames = 600);
+    // For work of another thread (a worker, a socket), whose pace no frame count tells: steps
+    // until the condition holds, for at most `bound` of real time; on timeout it fails as above.
+    bool run_until_for(const std::function<bool()>& condition, std::chrono::milliseconds bound);
 
     // Queues a touch on the object at that path (see World::find_path) and runs one frame.
     void click(const std::string& path);

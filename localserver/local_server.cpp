@@ -237,12 +237,14 @@ class GuardedServer final : public httplib::Server {
     explicit ThreadEach(GuardedServer& server) : m_server(server) {}
     void enqueue(std::function<void()> fn) override {
       Reap();
-      if (m_server.m_open.load() >= m_server.m_max) {
+      // Counted here, on the one accepting thread, so a burst cannot pass the cap.
+      if (m_server.m_open >= m_server.m_max) {
         t_refuse = true;
         fn();
         t_refuse = false;
         return;
       }
+      ++m_server.m_open;
       auto done = std::make_shared<std::atomic<bool>>(false);
       m_threads.push_back({std::thread([fn = std::move(fn), done] {
                              fn();
@@ -280,10 +282,11 @@ class GuardedServer final : public httplib::Server {
     if (t_refuse) {
       m_recorder.log(fmt::format("refused a connection: {} are open already", m_max));
       SendRefusal(sock, 503, "too many connections");
-      LingerAndClose(sock);
+      // No lingering here: the accepting thread must go on at once.
+      ::shutdown(sock, SHUT_WR);
+      ::close(sock);
       return true;
     }
-    ++m_open;
     {
       std::lock_guard lock(m_mutex);
       m_sockets.insert(sock);
@@ -312,7 +315,7 @@ class GuardedServer final : public httplib::Server {
   Recorder& m_recorder;
   const int m_max;
   const std::chrono::milliseconds m_deadline;
-  std::atomic<int> m_open{0};
+  std::atomic<int> m_open{0};  // connections with a thread of their own
   std::mutex m_mutex;
   std::set<int> m_sockets;
 };

@@ -115,8 +115,7 @@ TEST_F(RequestLimits, ConnectionsPastTheCapGet503AndTheOthersAreServed) {
   Start(3s, 4);
   std::vector<int> open;
   for (int i = 0; i < 4; ++i) open.push_back(Connect(server->port()));
-  // The accepting side counts a connection once its thread runs.
-  std::this_thread::sleep_for(200ms);
+  // Accepted in the order they connected: the fifth finds four open.
   const int extra = Connect(server->port());
   ASSERT_GE(extra, 0);
   const std::string got = ReadAll(extra, 2s);

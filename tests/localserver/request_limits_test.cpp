@@ -80,22 +80,31 @@ class RequestLimits : public ::testing::Test {
   std::unique_ptr<localserver::LocalServer> server;
 };
 
-// 64 connections that send a header line now and then hold a thread each, but not the
-// server: logins are answered at once, and each slow one gets 408 at its deadline.
+// 64 connections that send a header line or a body byte now and then hold a thread each,
+// but not the server: logins are answered at once, and each slow one gets 408 at its deadline.
 TEST_F(RequestLimits, LoginsAreAnsweredWhileSlowConnectionsAreOpen) {
   Start(2s);
   std::vector<int> slow;
   for (int i = 0; i < 64; ++i) {
     const int fd = Connect(server->port());
     ASSERT_GE(fd, 0);
-    const std::string start = "POST /login/Server.aspx HTTP/1.1\r\nHost: 127.0.0.1\r\n";
+    // Even ones are still sending their head, odd ones their body.
+    const std::string start = i % 2 == 0 ? "POST /login/Server.aspx HTTP/1.1\r\nHost: 127.0.0.1\r\n"
+                                         : "POST /login/Server.aspx HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: "
+                                           "application/x-www-form-urlencoded\r\nContent-Length: 900\r\n\r\ndata=";
     ASSERT_EQ(::send(fd, start.data(), start.size(), MSG_NOSIGNAL), static_cast<ssize_t>(start.size()));
     slow.push_back(fd);
   }
   httplib::Client client("127.0.0.1", server->port());
   client.set_read_timeout(5, 0);
   for (int round = 0; round < 4; ++round) {
-    for (const int fd : slow) (void)::send(fd, "X-Slow: 1\r\n", 11, MSG_NOSIGNAL);
+    for (size_t i = 0; i < slow.size(); ++i) {
+      if (i % 2 == 0) {
+        (void)::send(slow[i], "X-Slow: 1\r\n", 11, MSG_NOSIGNAL);
+      } else {
+        (void)::send(slow[i], "a", 1, MSG_NOSIGNAL);
+      }
+    }
     const auto sent = std::chrono::steady_clock::now();
     const auto res = lstest::PostForm(client, "/login/Server.aspx", lstest::LoginForm(70, "device-1"));
     ASSERT_TRUE(res) << "round " << round << ": " << httplib::to_string(res.error());

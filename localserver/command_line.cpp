@@ -77,8 +77,8 @@ std::string CommandLineUsage() {
       "  --fixtures DIR  the fixture folder (default {})\n"
       "  --content DIR   the built content: bundles and patch lists (default {})\n"
       "  --version V     the protocol version the servers accept (default {})\n"
-      "  --store-key KEY the local store's public key (base64) the receipt checks verify with\n"
-      "                  (default none: every receipt is refused)\n"
+      "  --store-key KEY the local store's public key (its 32 bytes in base64) the receipt checks\n"
+      "                  verify with (default none: every receipt is refused)\n"
       "  --help          this text\n",
       defaults.port, LocalServer::DefaultFixturesDir().string(), LocalServer::DefaultContentDir().string(),
       defaults.protocol_version);

@@ -189,13 +189,13 @@ std::map<std::string, std::string> KeysTheTablesName(const std::string& text) {
   return keys;
 }
 
-// A Japanese cell that reads as English: no kana or kanji, and a word of three or more
-// letters with a lower-case one ("OK", "VIP{0}" and "pt" pass).
+// A Korean, Japanese or Chinese cell that reads as English: no hangul, kana or hanzi, and a
+// word of three or more letters with a lower-case one ("OK", "VIP{0}" and "pt" pass).
 bool ReadsAsEnglish(const std::string& text) {
   for (size_t i = 0; i + 2 < text.size(); ++i) {
     const auto lead = static_cast<unsigned char>(text[i]);
-    // UTF-8 leads of U+3000..U+9FFF (kana, CJK) and U+FF00..U+FFEF (full-width forms).
-    if (lead == 0xE3 || (lead >= 0xE4 && lead <= 0xE9) || lead == 0xEF) return false;
+    // UTF-8 leads of U+3000..U+DFFF (kana, CJK, hangul) and U+FF00..U+FFEF (full-width forms).
+    if ((lead >= 0xE3 && lead <= 0xED) || lead == 0xEF) return false;
   }
   static const std::regex word(R"re([A-Za-z]*[a-z][A-Za-z]*)re");
   const std::string bare = std::regex_replace(text, std::regex(R"re(\{\d+(?::[^}]*)?\})re"), " ");
@@ -219,6 +219,13 @@ std::string TextProblems(const std::map<std::string, std::string>& named,
       problems += "\n  " + key + " has " + std::to_string(row->second.size() - 1) + " of 4 language cells (used in " + where + ")";
     } else if (row->second[3].empty() || ReadsAsEnglish(row->second[3])) {
       problems += "\n  " + key + "'s Japanese text is \"" + row->second[3] + "\" (used in " + where + ")";
+    } else {
+      for (const auto& [column, language] : {std::pair{1, "Korean"}, std::pair{4, "Chinese"}}) {
+        if (ReadsAsEnglish(row->second[static_cast<size_t>(column)])) {
+          problems += "\n  " + key + "'s " + language + " text is \"" + row->second[static_cast<size_t>(column)] +
+                      "\" (used in " + where + ")";
+        }
+      }
     }
   }
   return problems;
@@ -242,6 +249,7 @@ TEST(FixtureTexts, APlantedGapIsNamedWithWhereItIsUsed) {
       "# ID,grade,name,name_key\n"
       "1: 1,6,Aya,GIRL_NAME_1\n"
       "2: 2,5,Mina,GIRL_NAME_2\n"
+      "3: 3,4,Mina,GIRL_NAME_3\n"
       "[tutorialTemplate]\n"
       "# id,tutorialtype,name1,desc\n"
       "1: 1,1,girl1,TUTORIAL_DESC_1\n"
@@ -250,11 +258,13 @@ TEST(FixtureTexts, APlantedGapIsNamedWithWhereItIsUsed) {
       "# key,korean,english,japanese,chinese\n"
       "1: GIRL_NAME_1,아야,Aya,アヤ,彩\n"
       "2: TUTORIAL_DESC_1,환영,Welcome,Welcome to town,欢迎\n"
-      "3: TUTORIAL_NAME_2,안내,Guide,案内\n";
+      "3: TUTORIAL_NAME_2,안내,Guide,案内\n"
+      "4: GIRL_NAME_3,Mina,Mina,ミナ,Mina\n";
   const std::map<std::string, std::string> named = KeysTheTablesName(planted);
   const std::map<std::string, std::string> expected = {
       {"GIRL_NAME_1", "somegirlTemplate row 1 column name_key"},
       {"GIRL_NAME_2", "somegirlTemplate row 2 column name_key"},
+      {"GIRL_NAME_3", "somegirlTemplate row 3 column name_key"},
       {"TUTORIAL_DESC_1", "tutorialTemplate row 1 column desc"},
       {"TUTORIAL_NAME_2", "tutorialTemplate row 2 column name1"},
   };
@@ -264,13 +274,16 @@ TEST(FixtureTexts, APlantedGapIsNamedWithWhereItIsUsed) {
       << problems;
   EXPECT_NE(problems.find("TUTORIAL_DESC_1's Japanese text is \"Welcome to town\""), std::string::npos) << problems;
   EXPECT_NE(problems.find("TUTORIAL_NAME_2 has 3 of 4 language cells"), std::string::npos) << problems;
+  EXPECT_NE(problems.find("GIRL_NAME_3's Korean text is \"Mina\""), std::string::npos) << problems;
+  EXPECT_NE(problems.find("GIRL_NAME_3's Chinese text is \"Mina\""), std::string::npos) << problems;
   EXPECT_EQ(problems.find("GIRL_NAME_1"), std::string::npos) << problems;
 
   const struct {
     const char* text;
     bool english;
   } cases[] = {{"OK", false}, {"VIP{0}", false}, {"pt", false}, {"オートON", false},
-               {"Sale ended", true}, {"{0} left", true}, {"残り{0}", false}, {"Ｂ級", false}};
+               {"Sale ended", true}, {"{0} left", true}, {"残り{0}", false}, {"Ｂ級", false},
+               {"자동 ON", false}, {"自动 ON", false}};
   for (const auto& c : cases) EXPECT_EQ(ReadsAsEnglish(c.text), c.english) << c.text;
 }
 

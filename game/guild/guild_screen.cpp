@@ -275,7 +275,7 @@ void ProcessButtonGuildPart::openguildmenu_checkTutorial(guildmenu menutype) {
   ProcessButton& self = ControllerOf(*this);
   const playerinfo* player = Player();
   const auto tutorial = GDM::TutorialType_::guildDungeonContentTutorial;
-  if (player != nullptr && !player->CheckTutorial(static_cast<int32_t>(tutorial))) {
+  if (player != nullptr && player->CheckTutorial(static_cast<int32_t>(tutorial))) {
     PartOf<ProcessButtonTutorialPart>(self).StartTutorial(tutorial, false);
   }
   OpenGuildMenutype = menutype;

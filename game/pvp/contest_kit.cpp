@@ -66,6 +66,12 @@ int32_t PictureGirl(int32_t girlID) {
 void SetCharacterPicture(eng::Object* target, int32_t girl, std::string_view asset) {
   auto* texture = target != nullptr ? target->get<eng::ui::Texture>() : nullptr;
   if (texture == nullptr) return;
+  // A girl the girl table does not list has no picture to load.
+  if (asset.empty() && GameDataManager::somegirlTemplate(girl, G::ID).empty()) {
+    ui::TellUnlistedGirl("the contest girl", girl);
+    texture->set_texture_name(std::string());
+    return;
+  }
   const bool safe = ui::IsContentKey("Girl_" + std::to_string(girl) + "/" + std::string(asset), "contest girl picture");
   const AssetRef picture = safe ? ResourceLoader::Load_Character(girl, asset) : nullptr;
   const auto found = picture != nullptr ? picture->texture() : nullptr;

@@ -50,6 +50,13 @@ std::size_t CharacterCount(std::string_view text) {
   return count;
 }
 
+void TellUnlistedGirl(std::string_view what, int32_t girl) {
+  static bool told = false;
+  if (!told) eng::log_info("{} {} has no girl table row; unlisted girls show no picture", what, girl);
+  else eng::log_debug("{} {} has no girl table row", what, girl);
+  told = true;
+}
+
 bool IsContentKey(std::string_view path, std::string_view what) {
   const auto refuse = [&](std::string_view why) {
     eng::log_warning("{} \"{}\" is not a content name ({}); nothing is loaded", what, path, why);

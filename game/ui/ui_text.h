@@ -23,6 +23,10 @@ std::string RemoveSeparators(std::string_view text);
 // well-formed character counts as one.
 std::size_t CharacterCount(std::string_view text);
 
+// Says once a run that a girl the girl table does not list has no picture to load (later
+// ones only at debug level), so a screen of such girls does not warn on every visit.
+void TellUnlistedGirl(std::string_view what, int32_t girl);
+
 // Whether a name that came from the server or a table may be looked up in the content
 // ("Folder/Asset" or a longer path of such segments): refused, with a warning naming
 // `what`, when it is empty or holds an empty, "." or ".." segment, a leading '/', a

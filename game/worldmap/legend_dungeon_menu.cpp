@@ -125,6 +125,12 @@ void LoadGirl(eng::Object* obj, int32_t girl) {
   auto* texture = obj != nullptr ? obj->get<eng::ui::Texture>() : nullptr;
   if (texture == nullptr) return;
   const std::string full(GDM::somegirlTemplate(girl, Col::full_src));
+  // A girl the girl table does not list has no picture to load.
+  if (full.empty()) {
+    ui::TellUnlistedGirl("the legend dungeon girl", girl);
+    texture->set_texture_name(std::string());
+    return;
+  }
   const AssetRef asset = ui::IsContentKey(full, "the legend dungeon girl") ? ResourceLoader::Load_Character(girl, full) : nullptr;
   const auto picture = asset != nullptr ? asset->texture() : nullptr;
   texture->set_texture_name(picture != nullptr ? picture->name : std::string());

@@ -315,6 +315,29 @@ TEST_F(LegendDungeonTest, LeavingMidRoundStopsTheHit) {
   EXPECT_FALSE(b.is_invoking("UpdateBossComment"));
 }
 
+// The start reply's records come before the battle opens, and later ones may find it closed:
+// either way they are stored and nothing is said to be missing.
+TEST_F(LegendDungeonTest, RecordsWithoutAnOpenBattleAreStoredQuietly) {
+  Own({{40, 40, "7", "2"}});
+  const auto quiet = [&](size_t from) {
+    for (size_t i = from; i < log_lines().size(); ++i) {
+      EXPECT_EQ(log_lines()[i].text.find("is missing"), std::string::npos) << log_lines()[i].text;
+    }
+  };
+  size_t from = log_lines().size();
+  Legend& b = Enter(1, UserData(""), "0#1000#1000");
+  quiet(from);
+  EXPECT_TRUE(b.DungeonObj.alive());
+  EXPECT_EQ(Player(game()).LegendDungeonData, "0#1000#1000");
+  b.OnClickExit();
+  step(1);
+  ASSERT_FALSE(b.DungeonObj.alive());
+  from = log_lines().size();
+  Records(false, UserData(""), "0#800#1000");
+  quiet(from);
+  EXPECT_EQ(Player(game()).LegendDungeonData, "0#800#1000");
+}
+
 TEST_F(LegendDungeonTest, TheCountDownRunsToTheCloseAndStopsAtZero) {
   playerinfo& p = Player(game());
   p.LegendEventData = {"", "1*2026-12-20*00:00*23:00*2026-12-28*0:00*23:59"};

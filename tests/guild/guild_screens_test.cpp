@@ -637,6 +637,23 @@ TEST_F(GuildScreens, TheDungeonBadgeLightsForADungeonOpenedToday) {
   EXPECT_EQ(SpriteAt(Screen(), "GuildLobby/MainInfo/Sprite"), "TalkBox");
 }
 
+// The dungeon's tutorial starts while the player has not done it, and never again after.
+TEST_F(GuildScreens, TheDungeonTutorialStartsOnlyWhileNotDone) {
+  std::string& steps = player().Data_string[Str::tutorialdata];
+  const auto index = static_cast<size_t>(GDM::TutorialType_::guildDungeonContentTutorial);
+  for (const char done : {'0', '1'}) {
+    SCOPED_TRACE(done == '0' ? "not done" : "done");
+    steps.assign(60, '1');
+    steps[index] = done;
+    const size_t from = log_lines().size();
+    guild().openguildmenu_checkTutorial(Menu::guilddungeon);
+    bool started = false;
+    for (size_t i = from; i < log_lines().size(); ++i) started |= log_lines()[i].text == "ProcessButton::StartTutorial(52, false)";
+    EXPECT_EQ(started, done == '0');
+    AsBehaviour(ui()).cancel_invoke("Openguildmenu_afterTutorial");
+  }
+}
+
 // Pressed while its tutorial runs, the dungeon opens within a second of the tutorial's end, once.
 TEST_F(GuildScreens, TheDungeonWaitsForItsTutorial) {
   guild().openguildmenu_checkTutorial(Menu::guilddungeon);

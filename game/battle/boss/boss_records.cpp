@@ -66,13 +66,16 @@ RecordResult GameManagerBattlePart::Record_UpdateLegendDungeonUserData(const Dat
   if (ProcessButton* ui = replies::Controller(record)) {
     PartOf<ProcessButtonWorldmapPart>(*ui).legenddungeonUserInfo[Idx(legend->DungeonType)] = std::string(record.Data);
   }
-  if (record.ST.empty() && OpenLegendDungeon(record) != nullptr) legend->UpdateUserData();
+  // A closed battle is no fault: the entry visit sends these records before it opens.
+  if (record.ST.empty() && legend->DungeonObj.get() != nullptr) legend->UpdateUserData();
   return {};
 }
 
 RecordResult GameManagerBattlePart::Record_UpdateLegendDungeonData(const DataRecord& record) {
   Player(ControllerOf(*this)).LegendDungeonData.assign(record.Data);
-  if (BattleFieldLegendDungeon* legend = OpenLegendDungeon(record)) legend->UpdateDungeonData();
+  // Redrawn only while the battle is open; the entry visit sends it before.
+  BattleFieldLegendDungeon* legend = BattleFieldLegendDungeon::Instance.get();
+  if (legend != nullptr && legend->DungeonObj.get() != nullptr) legend->UpdateDungeonData();
   return {};
 }
 

@@ -37,9 +37,9 @@ configure: deps
 build: configure
 	@$(locked) cmake --build --preset $(PRESET) $(jobflag)
 
-# Only the client and what it serves (the content bundles).
+# Only the client and what it serves (the content bundles), with the standalone local server.
 run: configure
-	@$(locked) cmake --build --preset $(PRESET) $(jobflag) --target gameclient
+	@$(locked) cmake --build --preset $(PRESET) $(jobflag) --target gameclient localserver
 	./build/$(PRESET)/app/gameclient $(ARGS)
 
 test: build

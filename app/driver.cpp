@@ -144,6 +144,10 @@ bool ParseOptions(const std::vector<std::string>& args, Options* options, std::s
     auto value = [&](std::string* out) {
       if (inline_value) {
         *out = *inline_value;
+      } else if (i + 1 < args.size() && args[i + 1].starts_with("--")) {
+        // A forgotten value must not swallow the next option.
+        *error = name + " needs a value, not the option " + args[i + 1];
+        return false;
       } else if (i + 1 < args.size()) {
         *out = args[++i];
       } else {

@@ -113,6 +113,34 @@ bool ParseScroll(std::string_view arg, Command* cmd, ParseError* error) {
   return true;
 }
 
+// "type PATH TEXT": the text is the last word (a quoted one taken whole), the path all
+// before it, bare or quoted.
+bool ParseType(std::string_view arg, Command* cmd) {
+  const std::string_view trimmed = Trim(arg);
+  std::string text;
+  size_t start = std::string_view::npos;
+  if (!trimmed.empty() && trimmed.back() == '"') {
+    // The last quoted word starts at a quote after a blank and reads to the line's end.
+    for (size_t at = trimmed.rfind('"', trimmed.size() - 1); at != std::string_view::npos && at > 0;
+         at = trimmed.rfind('"', at - 1)) {
+      if (!std::isspace(static_cast<unsigned char>(trimmed[at - 1]))) continue;
+      if (Unquote(trimmed.substr(at), &text)) {
+        start = at;
+        break;
+      }
+    }
+  } else if (const size_t blank = trimmed.find_last_of(" \t"); blank != std::string_view::npos) {
+    start = blank + 1;
+    text = std::string(trimmed.substr(start));
+  }
+  if (start == std::string_view::npos) return false;
+  const std::string_view path = Trim(trimmed.substr(0, start));
+  if (path.empty() || !PathArg(path, &cmd->path) || cmd->path.empty()) return false;
+  cmd->kind = Command::Kind::Type;
+  cmd->args = {std::move(text)};
+  return true;
+}
+
 }  // namespace
 
 std::optional<Command> ParseCommand(std::string_view text, int line, ParseError* error) {
@@ -186,16 +214,12 @@ std::optional<Command> ParseCommand(std::string_view text, int line, ParseError*
     return cmd;
   }
   if (word == "type") {
-    // Two words, each bare or quoted: the input's address and the text typed into it.
-    std::vector<std::string> words;
-    if (!SplitWords(arg, &words) || words.size() != 2 || words.front().empty()) {
-      Fail(error, line, "type needs an input's path and a text, each quoted when it holds blanks, as in: "
-                        "type \"UI Root/base/Chat/Input/Input\" \"Hello, world\"");
+    // The text is the last word, bare or quoted; the path, bare or quoted, is all before it.
+    if (!ParseType(arg, &cmd)) {
+      Fail(error, line, "type needs an input's path and a text, the text quoted when it holds blanks, as in: "
+                        "type UI Root/base/Chat/Input/Input \"Hello, world\"");
       return std::nullopt;
     }
-    cmd.kind = Command::Kind::Type;
-    cmd.path = std::move(words[0]);
-    cmd.args = {std::move(words[1])};
     return cmd;
   }
   if (word == "call") {

@@ -44,12 +44,19 @@ bool GameServer::load(const std::filesystem::path& fixtures_dir, std::vector<std
   }
   auto loaded = LoadReplyScripts(fixtures_dir / "game");
   errors.insert(errors.end(), loaded.errors.begin(), loaded.errors.end());
+  std::map<std::string, std::vector<ReplyScript>> serverScripts;
+  for (const auto& [server, unused] : servers) {
+    auto own = LoadReplyScripts(fixtures_dir / ("game_" + server));
+    errors.insert(errors.end(), own.errors.begin(), own.errors.end());
+    if (!own.scripts.empty()) serverScripts.emplace(server, std::move(own.scripts));
+  }
   std::lock_guard lock(m_mutex);
   m_fixtures = fixtures_dir;
   m_billing.load(fixtures_dir, userdata.reply, errors);
   m_userdata = std::move(userdata);
   m_serverUserdata = std::move(servers);
   m_scripts = std::move(loaded.scripts);
+  m_serverScripts = std::move(serverScripts);
   return errors.size() == before;
 }
 
@@ -91,13 +98,59 @@ const std::string& GameServer::KeyFor(const std::string& user) {
   return it->second;
 }
 
-Reply GameServer::scripted(const CheckedPost& post, const std::string& user) {
+Reply GameServer::scripted(const CheckedPost& post, const std::string& user, const std::string& server_id) {
   const ReplyScript* script = FindReplyScript(m_added, post.kind, post.data);
+  // A server's own player has replies of its own before the common ones.
+  if (const auto own = m_serverScripts.find(server_id); !script && own != m_serverScripts.end())
+    script = FindReplyScript(own->second, post.kind, post.data);
   if (!script) script = FindReplyScript(m_scripts, post.kind, post.data);
   if (!script) return {};
   ++script->used;
   if (script->issue) m_issued = m_keys[user] = *script->issue;
-  return {200, script->ReplyText()};
+  return {200, script->ReplyTo(post.data)};
+}
+
+std::optional<Reply> GameServer::remembered(const CheckedPost& post, const std::string& user,
+                                            const std::string& server_id) {
+  constexpr int kMailList = 13, kMailClaim = 14, kChatPoll = 4, kChatSend = 5, kAdventureBox = 21,
+                kFoundGuild = 9, kGuildInfo = 10;
+  // A test's own script takes the kind as it stands.
+  if (FindReplyScript(m_added, post.kind, post.data)) return std::nullopt;
+  if (post.kind == kMailList) {
+    Reply reply = scripted(post, user, server_id);
+    if (reply.text.empty()) return std::nullopt;
+    return Reply{200, m_state.MailList(user, reply.text)};
+  }
+  if (post.kind == kMailClaim) {
+    const ReplyScript* list = FindReplyScript(m_scripts, kMailList, "");
+    if (list == nullptr) return std::nullopt;
+    std::optional<std::string> named;
+    // Only a reply made for this one mail keeps its header.
+    if (const ReplyScript* s = FindReplyScript(m_scripts, post.kind, post.data); s && s->prefix) {
+      ++s->used;
+      named = s->ReplyText();
+    }
+    return Reply{200, m_state.Claim(user, post.data, list->ReplyText(), named)};
+  }
+  if (post.kind == kTotalPacket && post.sub_kind == kChatSend) return Reply{200, m_state.SendChat(post.data, ReplyNowText())};
+  if (post.kind == kTotalPacket && post.sub_kind == kAdventureBox) {
+    Reply reply = scripted(post, user, server_id);
+    if (reply.text.empty()) return std::nullopt;
+    reply.text = m_state.OpenBox(user, post.data, reply.text);
+    return reply;
+  }
+  if (post.kind == kTotalPacket && post.sub_kind == kFoundGuild) return Reply{200, m_state.FoundGuild(user, post.data)};
+  if (post.kind == kTotalPacket && post.sub_kind == kGuildInfo) {
+    if (auto info = m_state.GuildInfo(user, ReplyNowText().substr(0, 10))) return Reply{200, std::move(*info)};
+    return std::nullopt;
+  }
+  if (post.kind == kTotalPacket && post.sub_kind == kChatPoll) {
+    Reply reply = scripted(post, user, server_id);
+    if (reply.text.empty()) reply.text = fmt::format("{},True,{}", kTotalPacket, kChatPoll);
+    reply.text = m_state.PollChat(post.data, reply.text);
+    return reply;
+  }
+  return std::nullopt;
 }
 
 Reply GameServer::handle(const std::string& server_id, const FormFields& fields,
@@ -136,7 +189,8 @@ Reply GameServer::handle(const std::string& server_id, const FormFields& fields,
       !FindReplyScript(m_added, post.kind, post.data)) {
     return post.kind == kBillingCheckInit ? m_billing.CheckInit(user, post.data) : m_billing.CheckBill(user, post.data);
   }
-  Reply reply = scripted(post, user);
+  if (auto reply = remembered(post, user, server_id)) return *reply;
+  Reply reply = scripted(post, user, server_id);
   if (!reply.text.empty()) return reply;
   // The time check needs no script: an ordinary reply with an empty body.
   if (post.kind == kCheckTime) return {200, fmt::format("{},True", kCheckTime)};

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "localserver/billing.h"
+#include "localserver/player_state.h"
 #include "localserver/protocol.h"
 #include "localserver/recorder.h"
 #include "localserver/reply_script.h"
@@ -40,7 +41,9 @@ class GameServer {
   std::optional<std::string> authkey_of(const std::string& user) const;
 
  private:
-  Reply scripted(const CheckedPost& post, const std::string& user);
+  Reply scripted(const CheckedPost& post, const std::string& user, const std::string& server_id);
+  // The kinds whose answers follow what the player did before: the mailbox and the chat.
+  std::optional<Reply> remembered(const CheckedPost& post, const std::string& user, const std::string& server_id);
   // The key of `user`: the fixture's for the first user, "{fixture key}-{n}" for the
   // n-th, the same one on every later start-up of that user.
   const std::string& KeyFor(const std::string& user);
@@ -51,11 +54,14 @@ class GameServer {
   mutable std::mutex m_mutex;
   UserDataFixture m_userdata;
   Billing m_billing;
+  PlayerState m_state;
   // A server's own player ("userdata_{server id}.txt"), for a server the default one has
   // no character on.
   std::map<std::string, UserDataFixture> m_serverUserdata;
   std::vector<ReplyScript> m_added;
   std::vector<ReplyScript> m_scripts;
+  // A server's own replies ("game_{server id}/"), for its own player; tried before the common ones.
+  std::map<std::string, std::vector<ReplyScript>> m_serverScripts;
   std::map<std::string, std::string> m_keys;  // user -> the key its requests carry
   std::optional<std::string> m_issued;
 };

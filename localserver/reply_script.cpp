@@ -86,6 +86,8 @@ std::string CivilTimeText(int64_t seconds) {
   return text;
 }
 
+std::string ReplyNowText() { return CivilTimeText(ReplyNow()); }
+
 std::string ReplyScript::ReplyText() const {
   std::string text = Joined();
   // The clock is read only for a reply that shows it.
@@ -98,6 +100,23 @@ std::string ReplyScript::ReplyText() const {
 std::string ReplyScript::ReplyText(int64_t now) const {
   std::string text = Joined();
   ExpandNow(text, CivilTimeText(now));
+  return text;
+}
+
+std::string ReplyScript::ReplyTo(std::string_view data) const {
+  std::string text = ReplyText();
+  if (text.find('{') == std::string::npos) return text;
+  std::vector<std::string_view> fields;
+  for (size_t at = 0;;) {
+    const size_t end = data.find(',', at);
+    fields.push_back(data.substr(at, end == std::string_view::npos ? std::string_view::npos : end - at));
+    if (end == std::string_view::npos) break;
+    at = end + 1;
+  }
+  for (char n = '0'; n <= '9'; ++n) {
+    const size_t i = static_cast<size_t>(n - '0');
+    ExpandMarker(text, std::string{'{', n, '}'}, i < fields.size() ? std::string(fields[i]) : std::string());
+  }
   return text;
 }
 

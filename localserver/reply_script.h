@@ -30,6 +30,9 @@ struct ReplyScript {
   std::string ReplyText() const;
   // The same at a given time: seconds of civil time counted like Unix time.
   std::string ReplyText(int64_t now) const;
+  // The reply to a request with `data`: as ReplyText(), and each "{0}" to "{9}" becomes that
+  // field of the data (0 the first, the sub-kind of PT_Totalpacket), empty past its end.
+  std::string ReplyTo(std::string_view data) const;
   // Higher is more specific: a data prefix beats a sub-kind, which beats the kind alone.
   int Specificity() const;
 
@@ -50,6 +53,8 @@ void SetReplyClock(ReplyClock clock);
 
 // "yyyy-MM-dd HH:mm:ss" of seconds of civil time.
 std::string CivilTimeText(int64_t seconds);
+// What "{now}" reads at this moment.
+std::string ReplyNowText();
 
 // Parses one script text; `origin` names it in errors.
 ScriptParseResult ParseReplyScripts(std::string_view text, const std::string& origin);

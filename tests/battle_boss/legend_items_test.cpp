@@ -193,7 +193,9 @@ TEST_F(LegendItemsTest, BeforeTheLastMonsterARefusalOrNoReplyTheButtonsComeBack)
   advance(2.0f);
   EXPECT_TRUE(Sent("252,").empty());
 
-  // A one-kill whose reply never comes is given up after the wait.
+  // A one-kill whose reply never comes is given up after the wait (a refusal that comes
+  // first leaves the wait running).
+  Reply(252, "40,False,252");
   Records(false, UserData("40_1"), "2#500#1000");
   step(30);
   SettleRequests();

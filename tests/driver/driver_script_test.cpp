@@ -114,7 +114,12 @@ TEST(DriverScript, TypeTakesAnInputAndATextEachBareOrQuoted) {
       {"type \"UI Root/base/Chat/Input\" \"Hello, world\"", true, "UI Root/base/Chat/Input", "Hello, world"},
       {"type Chat/Input \"\"", true, "Chat/Input", ""},
       {"type Chat/Input", false, "", ""},
-      {"type UI Root/Input hello", false, "", ""},  // a path with blanks is quoted
+      {"type UI Root/Input hello", true, "UI Root/Input", "hello"},
+      {"type UI Root/base/Chat/Input \"Hello, world\"", true, "UI Root/base/Chat/Input", "Hello, world"},
+      {"type \"UI Root/Input\" \"\"", true, "UI Root/Input", ""},
+      {"type Chat/Input \"say \\\"hi\\\"\"", true, "Chat/Input", "say \"hi\""},
+      {"type \"Chat/Input\"", false, "", ""},
+      {"type \"UI Root/Input hello", false, "", ""},
       {"type \"Chat/Input hello", false, "", ""},
   };
   for (const TypeCase& c : cases) {

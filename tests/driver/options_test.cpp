@@ -32,6 +32,8 @@ TEST(DriverOptions, TakeValuesEitherWayAndRefuseWhatTheyCannotUse) {
   } cases[] = {
       {{"--data-dir"}, "--data-dir needs a value"},
       {{"--data-dir="}, "--data-dir needs a value"},
+      {{"--data-dir", "--no-tree"}, "--data-dir needs a value, not the option --no-tree"},
+      {{"--script", "--fast", "x.txt"}, "--script needs a value, not the option --fast"},
       {{"--fast=1"}, "--fast takes no value"},
       {{"--fly"}, "unknown option --fly"},
       {{"--fly=high"}, "unknown option --fly=high"},

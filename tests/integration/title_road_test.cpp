@@ -82,15 +82,16 @@ TEST_F(TitleRoad, FirstRunFromTheTouchToTheGameStage) {
   EXPECT_EQ(m_settings.get_int("LoginMethod"), 2);
 
   // The fixture's servers in its order; the player has a character on the last one.
-  ASSERT_EQ(title.serverList.size(), 4u);
+  ASSERT_EQ(title.serverList.size(), 5u);
   EXPECT_EQ(title.serverList[0].first, "local0");
   EXPECT_EQ(title.serverList[1].first, "local1");
   EXPECT_EQ(title.serverList[2].first, "local3");
-  EXPECT_EQ(title.serverList[3].first, "local2");
-  EXPECT_EQ(title.existServerUserList, "0*0*1*1*");
+  EXPECT_EQ(title.serverList[3].first, "local4");
+  EXPECT_EQ(title.serverList[4].first, "local2");
+  EXPECT_EQ(title.existServerUserList, "0*0*1*1*1*");
   auto* list = title.object().find<ScrollWrapper>("base/SelectServer/AnotherServer/ScrollView/Grid");
   ASSERT_NE(list, nullptr);
-  eng::Object* last = list->GetItem(3);
+  eng::Object* last = list->GetItem(4);
   ASSERT_NE(last, nullptr);
   EXPECT_TRUE(last->find("Mycharacterobj")->active_self());
   EXPECT_FALSE(last->find("Recommend")->active_self());

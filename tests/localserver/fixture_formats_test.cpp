@@ -136,8 +136,15 @@ TEST(ReplyScripts, TodayIsTheDateOfTheReplyTime) {
             "40,True,19,2026-03-04#0#5|1,2026-03-04 05:06:07,2026-03-04");
 }
 
+TEST(ReplyScripts, NumberedMarksTakeTheRequestsValues) {
+  const auto parsed = ParseReplyScripts("kind 40\nheader 40,True,{0},{2},{1}\nbody 9,{3},{9}\n", "f");
+  ASSERT_EQ(parsed.scripts.size(), 1u);
+  EXPECT_EQ(parsed.scripts[0].ReplyTo("284,7,30"), "40,True,284,30,7|9,,");
+  EXPECT_EQ(parsed.scripts[0].ReplyTo(""), "40,True,,,|9,,");
+}
+
 TEST(ReplyScripts, TheFixtureScriptsParse) {
-  for (const char* folder : {"login", "game"}) {
+  for (const char* folder : {"login", "game", "game_local4"}) {
     const auto r = LoadReplyScripts(lstest::kFixtures / folder);
     EXPECT_TRUE(r.errors.empty()) << r.errors.front();
     EXPECT_FALSE(r.scripts.empty()) << folder;

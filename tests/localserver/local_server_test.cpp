@@ -59,8 +59,8 @@ TEST_F(LocalServerTest, LoginServerAnswersItsKindsAndRecordsFieldsInOrder) {
       {70, "device-1", "70,True"},
       {68, "", "68,True,guest-local-0001"},
       {47, "1",
-       "47,True,0*0*1*1*|124,0,local0#Local Server 0$124,0,local1#Local Server 1$124,0,local3#Local Server "
-       "3$124,0,local2#Local Server 2"},
+       "47,True,0*0*1*1*1*|124,0,local0#Local Server 0$124,0,local1#Local Server 1$124,0,local3#Local Server "
+       "3$124,0,local4#Local Server 4$124,0,local2#Local Server 2"},
       {35, "2*UUID:device-1  TitleManagerStart", "35,True"},
       {40, "241,0,0,0", "40,False,241"},  // not a login-server kind
   };
@@ -204,12 +204,12 @@ TEST_F(LocalServerTest, ScriptsPickTheMostSpecificEntryAndFailWhereNoneMatches) 
       {40, "1,1,0,0", "40,True,1|1,24,1110"},  // data prefix entry
       {40, "1,0,0,0", "40,True,1"},            // sub-kind entry
       {40, "47,0,0,0", "40,True,47|0,0,125500"},
-      {40, "3,hello,0,0", "40,False,3"},  // no script for this sub-kind
+      {40, "104,hello,0,0", "40,False,104"},  // no script for this sub-kind (none has the number)
       {12, "1", "12,False"},              // no script for this kind
       {35, "buy step 1", "35,True"},
   };
   for (const auto& c : cases) EXPECT_EQ(game(GameForm(c.kind, c.data)), c.reply) << c.data;
-  EXPECT_TRUE(Logged(*server, "no script answers kind 40 sub-kind 3"));
+  EXPECT_TRUE(Logged(*server, "no script answers kind 40 sub-kind 104"));
   EXPECT_TRUE(Logged(*server, "no script answers kind 12"));
 }
 

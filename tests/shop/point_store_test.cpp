@@ -23,7 +23,13 @@ using test_support::ClickBindings;
 class PointStore : public GameStageFixture {
  protected:
   eng::Object* Store() { return PartOf<ProcessButtonScreensPart>(ui()).PointStore.get(); }
+  // The store opened on an empty list: each test gives the products it draws.
   void Open() {
+    localserver::ReplyScript empty;
+    empty.kind = 40;
+    empty.sub = 201;
+    empty.header = "40,True,201";
+    peer().add_game_script(empty);
     SettleRequests();
     m_from = RequestCount();
     PartOf<ProcessButtonSwitchPart>(ui()).ChangeUI(UI::pointStore, "");

@@ -156,6 +156,12 @@ TEST_F(FrameLoop, ThePvpEntryCountsDownAndAsksAgainEachSecondItStaysOut) {
     MakeWidget<eng::ui::Button>(tab, path);
   }
   PartOf<ProcessButtonCorePart>(ui()).menuTapObj[static_cast<size_t>(ProcessButtonCorePart::eMenuTap::pvp)] = &tab;
+  // The entry's reply: the page without its rows.
+  localserver::ReplyScript entry;
+  entry.kind = 40;
+  entry.sub = 3;
+  entry.header = "40,True,3,2,,0";
+  peer().add_game_script(entry);
   Player(game()).Data_int[Int::pvpcount] = 4;
   PartOf<ProcessButtonPvpPart>(ui()).pvppageindex = 2;
   // One pass of the once-a-second count-down, and frames for the reply to what it sent.

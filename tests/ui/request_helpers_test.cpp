@@ -97,6 +97,12 @@ TEST_F(RequestHelpers, TheGuildNameIsCheckedBeforeTheGuildIsFounded) {
   auto& label = guild.create_child("join").create_child("CreateGuild").create_child("Input").create_child("Label")
                     .add<eng::ui::Label>();
   PartOf<ProcessButtonScreensPart>(ui).guildobj = &guild;
+  // The founding is refused, so its reply asks for nothing more: only the checks are seen.
+  localserver::ReplyScript refused;
+  refused.kind = 40;
+  refused.sub = 9;
+  refused.header = "40,False,9";
+  peer().add_game_script(refused);
 
   struct Case {
     const char* name;

@@ -1,8 +1,12 @@
 #include "game/client/back_key_manager.h"
 
+#include <algorithm>
+#include <cstddef>
+#include <string_view>
 #include <utility>
 
 #include "engine/core/world.h"
+#include "engine/ui/button.h"
 #include "game/client/singleton.h"
 
 namespace {
@@ -24,6 +28,76 @@ BackKeyManager::GameStage& StageSlot() {
   return stage;
 }
 
+// A popup's own close, by the names its templates give it, in the order they are tried.
+constexpr std::string_view kCloseNames[] = {"Close", "Back", "BtnBack", "close", "PanelBack", "BtnClose", "No"};
+
+eng::Object* CloseOf(eng::Object& popup) {
+  for (std::string_view name : kCloseNames) {
+    eng::Object* close = popup.try_find(name);
+    if (close == nullptr || !close->active_in_hierarchy()) continue;
+    const eng::ui::Button* button = close->get<eng::ui::Button>();
+    if (button != nullptr && button->enabled()) return close;
+  }
+  return nullptr;
+}
+
+// Screens and popups are the children of the UI root's "base"; null when the button is
+// not under one.
+eng::Object* UiBase(eng::Object& button) {
+  eng::Object* top = &button;
+  while (top->parent() != nullptr) top = top->parent();
+  return top == &button ? nullptr : top->try_find("base");
+}
+
+std::vector<eng::Handle<eng::Object>> ShownUnder(eng::Object* base) {
+  std::vector<eng::Handle<eng::Object>> shown;
+  if (base == nullptr) return shown;
+  for (std::size_t i = 0; i < base->child_count(); ++i) {
+    eng::Object* child = base->child(i);
+    if (child != nullptr && child->alive() && child->active_self()) shown.emplace_back(child);
+  }
+  return shown;
+}
+
+bool Holds(const eng::Object& root, const eng::Object& button) {
+  for (const eng::Object* o = &button; o != nullptr; o = o->parent()) {
+    if (o == &root) return true;
+  }
+  return false;
+}
+
+struct Popup {
+  eng::Object* root = nullptr;
+  eng::Object* close = nullptr;
+};
+
+// A popup opened after the button was registered, without a button of its own, would outlive
+// the close of the screen under it; the key closes the topmost such popup first. `before`
+// holds what was shown when the button was registered.
+Popup PopupOver(eng::Object& button, const std::vector<eng::Handle<eng::Object>>& before) {
+  eng::Object* base = UiBase(button);
+  if (base == nullptr) return {};
+  for (std::size_t i = base->child_count(); i > 0; --i) {
+    eng::Object* popup = base->child(i - 1);
+    if (popup == nullptr || !popup->alive() || !popup->active_self() || Holds(*popup, button)) continue;
+    const eng::Handle<eng::Object> h = popup;
+    if (std::find(before.begin(), before.end(), h) != before.end()) continue;
+    if (eng::Object* close = CloseOf(*popup)) return {popup, close};
+  }
+  return {};
+}
+
+// By its own close, so what the close also does is done; a close that nothing was bound to
+// yet (its filling reply has not come) would keep the popup forever, so it goes at once.
+void Close(const Popup& popup) {
+  const eng::ui::Button* button = popup.close->get<eng::ui::Button>();
+  if (button != nullptr && button->on_click().empty()) {
+    popup.root->destroy();
+    return;
+  }
+  eng::world().input().tap(*popup.close);
+}
+
 }  // namespace
 
 BackKeyManager::GameStage& BackKeyManager::Stage() { return StageSlot(); }
@@ -32,6 +106,7 @@ void BackKeyManager::ResetStage() { StageSlot() = UnwiredStage(); }
 
 void BackKeyManager::ResetForTesting() {
   BackKeyActions.clear();
+  ShownAtRegistration.clear();
   BackKeyCBAction = nullptr;
   IsInit = false;
   ResetStage();
@@ -48,18 +123,29 @@ void BackKeyManager::SetBackKeyAction(eng::Object* action) {
   Init();
   if (action == nullptr) {
     BackKeyActions.clear();
+    ShownAtRegistration.clear();
     return;
   }
   const eng::Handle<eng::Object> h = action;
-  std::erase_if(BackKeyActions, [&h](const eng::Handle<eng::Object>& e) { return !e.alive() || e == h; });
-  if (BackKeyActions.size() >= kMaxRegistrations) BackKeyActions.erase(BackKeyActions.begin());
+  for (std::size_t i = BackKeyActions.size(); i > 0; --i) {
+    const eng::Handle<eng::Object>& e = BackKeyActions[i - 1];
+    if (e.alive() && e != h) continue;
+    BackKeyActions.erase(BackKeyActions.begin() + static_cast<std::ptrdiff_t>(i - 1));
+    ShownAtRegistration.erase(ShownAtRegistration.begin() + static_cast<std::ptrdiff_t>(i - 1));
+  }
+  if (BackKeyActions.size() >= kMaxRegistrations) {
+    BackKeyActions.erase(BackKeyActions.begin());
+    ShownAtRegistration.erase(ShownAtRegistration.begin());
+  }
   BackKeyActions.push_back(h);
+  ShownAtRegistration.push_back(ShownUnder(UiBase(*action)));
 }
 
 eng::Object* BackKeyManager::CurrentBackKeyAction() {
   while (!BackKeyActions.empty()) {
     if (eng::Object* top = BackKeyActions.back().get()) return top;
     BackKeyActions.pop_back();
+    ShownAtRegistration.pop_back();
   }
   return nullptr;
 }
@@ -80,7 +166,13 @@ void BackKeyManager::on_update() {
   eng::Object* button = CurrentBackKeyAction();
   const bool fieldOpen = stage.battleFieldOpen && stage.battleFieldOpen();
   if (button != nullptr && *enabled && !fieldOpen) {
+    // The screen's button stays registered while a popup over it closes.
+    if (const Popup popup = PopupOver(*button, ShownAtRegistration.back()); popup.root != nullptr) {
+      Close(popup);
+      return;
+    }
     BackKeyActions.pop_back();
+    ShownAtRegistration.pop_back();
     world().input().tap(*button);
     return;
   }

@@ -10,8 +10,9 @@
 #include "engine/core/object.h"
 
 // The device's back key clicks the one close button that the topmost screen or popup
-// registered, once; with no usable button it runs a registered callback once. The handler
-// object "BackKeyManager" lives under "[DontDestroy]Managers" and reads the key once a frame.
+// registered, once; with no usable button it runs a registered callback once. A popup opened
+// after the registration without a button of its own is closed first, by its own close. The handler object "BackKeyManager" lives under "[DontDestroy]Managers" and
+// reads the key once a frame.
 class BackKeyManager : public eng::Behaviour {
  public:
   // Creates the handler object once; later calls do nothing.
@@ -28,6 +29,9 @@ class BackKeyManager : public eng::Behaviour {
 
   // Registrations, oldest first; at most kMaxRegistrations, the oldest dropped beyond.
   static inline std::vector<eng::Handle<eng::Object>> BackKeyActions;
+  // For each registration, the UI base's children shown when it was made: a popup shown
+  // since then that did not register a button of its own is closed before the button is tapped.
+  static inline std::vector<std::vector<eng::Handle<eng::Object>>> ShownAtRegistration;
   static constexpr std::size_t kMaxRegistrations = 32;
   static inline std::function<void()> BackKeyCBAction;
   static inline bool IsInit = false;

@@ -269,10 +269,10 @@ void ProcessButtonGuildPart::UpdateInitforGuildScout(std::string goodsKind, std:
   bar->on_change().clear();
   bar->set_steps(static_cast<int>(std::clamp<int64_t>(hi + 1, 2, INT32_MAX)));
   bar->set_value(static_cast<float>(upSteps > 0 ? scoutUp : 1.0));
+  // Bound after the start value, so the popup opens on "lowest / highest" as set above.
   bar->on_change().replace(eng::ui::callback_entry(bar, [lowest] {
     if (auto* live = LivePart<ProcessButtonGoodsUsePart>()) live->UpdateUseCountAllforGuildScout(lowest);
   }));
-  PartOf<ProcessButtonGoodsUsePart>(self).UpdateUseCountAllforGuildScout(lowest);
   auto& click = PartOf<ProcessButtonClickPart>(self);
   for (const char* button : {"BtnUP", "BtnDown", "BtnMax", "Back"}) {
     if (auto* b = popup->find<eng::ui::Button>(button)) b->on_click().clear();
@@ -369,7 +369,6 @@ void ProcessButtonGuildPart::ShowScoutInfo(std::string ST) {
   ProcessButton& self = ControllerOf(*this);
   const std::vector<std::string> f = net::SplitCopy(ST, '#');
   const std::string sender = f.size() > 3 ? f[3] : std::string();
-  if (!SenderMatches(pendingScoutMail, sender, "scout letter")) return;
   auto& screens = PartOf<ProcessButtonScreensPart>(self);
   if (eng::Object* open = screens.GuildScoutMessagePopUp.get()) open->destroy();
   ui::SetActive(screens.GuildScoutPopUp.get(), false);

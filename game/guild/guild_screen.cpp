@@ -67,7 +67,7 @@ void ShowApplicantBadge(eng::Object& screen) {
 }
 
 // The charge-reward button is shown while the current ranking-event schedule row runs (to
-// its end date plus one day); any unreadable part hides it.
+// the end of the day after its end date); any unreadable part hides it.
 bool ChargeRewardRunning(ProcessButton& ui) {
   const auto& events = PartOf<ProcessButtonEventDataPart>(ui);
   const std::optional<int32_t> row = net::ReadInt32(events.rankingeventschduleindex);
@@ -76,8 +76,11 @@ bool ChargeRewardRunning(ProcessButton& ui) {
   const auto start = devicetime::Parse(GDM::rankingeventschedule(*row, Col::startdate));
   const auto end = devicetime::Parse(GDM::rankingeventschedule(*row, Col::enddate));
   if (!start || !end) return false;
+  // "End date plus one day" is a calendar day: the whole day after the end date counts.
+  const std::optional<int64_t> endDay = devicetime::Parse(devicetime::DateText(*end));
+  if (!endDay) return false;
   const int64_t now = devicetime::Now();
-  return *start <= now && now <= *end + 24 * 3600;
+  return *start <= now && now < *endDay + 2 * 24 * 3600;
 }
 
 }  // namespace

@@ -54,7 +54,6 @@ using ui::Text;
 // Field 0 is the mail's id, which the rows do not show.
 constexpr size_t kFrom = 1, kType = 2, kValue = 3, kTitle = 4, kDesc = 5, kEnd = 7, kUseKey = 8,
                  kArgs = 9;
-constexpr int64_t kScoutLetterBonus = 10'000'000;
 constexpr int32_t kPackageRotation = 1'000'000;
 
 eng::Object* Mailbox(ProcessButton& ui) {
@@ -66,9 +65,9 @@ std::string_view FirstEntry(std::string_view list) { return net::FieldAt(list, 0
 bool IsNote(const Mail& m) { return FirstEntry(m[kType]) == "-1" && FirstEntry(m[kValue]) == "-1"; }
 bool IsScoutLetter(const Mail& m) { return FirstEntry(m[kType]) == "-1" && FirstEntry(m[kValue]) == "-2"; }
 
-// Scout letters first, then by id from newest to oldest; in 64 bits, since an id near the
-// 32-bit top plus the letter bonus would wrap.
-int64_t SortKey(int32_t id, const Mail& m) { return int64_t{id} + (IsScoutLetter(m) ? kScoutLetterBonus : 0); }
+// Scout letters first, then by id from newest to oldest: the letter mark ranks above any id,
+// where an added bonus would let a mail with an id past it overtake the letters.
+std::pair<bool, int32_t> SortKey(int32_t id, const Mail& m) { return {IsScoutLetter(m), id}; }
 
 void Reposition(eng::Object* grid) {
   if (auto* layout = grid != nullptr ? grid->get<eng::ui::Grid>() : nullptr) layout->reposition();
@@ -89,32 +88,12 @@ std::string Cell(std::string_view cell) { return std::string(cell); }
 
 }  // namespace
 
-// A note or letter reply is shown only for the mail asked for, and only when it names that
-// mail's sender; anything else is logged and dropped. The request is used up either way.
-bool ProcessButtonGuildPart::SenderMatches(std::string& pending, std::string_view sender, std::string_view what) {
-  const std::string asked = std::exchange(pending, std::string());
-  const auto id = net::ReadInt32(asked);
-  const playerinfo* player = Player();
-  if (!id || player == nullptr) {
-    eng::log_warning("mailbox: a {} from \"{}\" came unasked; not shown", what, sender);
-    return false;
-  }
-  const auto mail = player->postbox.find(*id);
-  if (mail == player->postbox.end() || mail->second[kFrom] != sender) {
-    eng::log_warning("mailbox: the {} for mail {} names the sender \"{}\", not the mail's; not shown", what, *id,
-                     sender);
-    return false;
-  }
-  return true;
-}
-
-
 std::string ProcessButtonGuildPart::MailTimeLeft(int64_t seconds) {
   // A mail past its end shows a zero clock, not the time since it ended.
   if (seconds <= 0) return timetext::Format(0, timetext::Form::clock);
+  // Any time left counts its days, so under a day reads "0" days before the clock.
   const std::string clock = timetext::Format(seconds, timetext::Form::clock);
-  const int64_t days = timetext::WholeDays(seconds);
-  return days > 0 ? std::to_string(days) + Text("PB_TEXT_DAY") + " " + clock : clock;
+  return std::to_string(timetext::WholeDays(seconds)) + Text("PB_TEXT_DAY") + " " + clock;
 }
 
 void ProcessButtonGuildPart::UpdatePostboxList() {
@@ -492,12 +471,10 @@ void ProcessButtonGuildPart::OpenPackageBoxReward(eng::ui::ObjectRef /*popup*/, 
 }
 
 void ProcessButtonGuildPart::ShowNote(std::string id) {
-  pendingNoteMail = id;
   NetworkManager::instance().SendPacket(PACKETTYPE::PT_getNote, id);
 }
 
 void ProcessButtonGuildPart::ShowScout(std::string id) {
-  pendingScoutMail = id;
   NetworkManager::instance().SendPacket(PACKETTYPE::PT_getScout, id);
 }
 
@@ -505,9 +482,9 @@ void ProcessButtonGuildPart::ShowNoteInfo(std::string ST) {
   ProcessButton& self = ControllerOf(*this);
   eng::Object* box = Mailbox(self);
   if (box == nullptr) return;
+  // The record names its sender by name, not by the mail's `fromid`: it is shown as sent.
   const std::vector<std::string_view> fields = net::SplitView(ST, '#');
-  const std::string_view name = fields[0];
-  if (!SenderMatches(pendingNoteMail, name, "note")) return;
+  const std::string_view name = fields.empty() ? std::string_view() : fields[0];
   const std::string_view text = fields.size() > 1 ? fields[1] : std::string_view();
   ui::ShowAt(box, "ProductScrollview", false);
   ui::ShowAt(box, "NoItemMessage", false);

@@ -73,9 +73,6 @@ class ProcessButtonGuildPart {
   // The mail each claimed row stood for, by the row position text sent with the claim, so
   // the single-receive fly-in starts from that mail's row wherever it is now.
   std::map<std::string, int32_t> claimedMailByPosition;
-  // The note and scout letter asked for (mail id text; "" when none is awaited): their
-  // replies are shown only for that mail, and only with its sender.
-  std::string pendingNoteMail, pendingScoutMail;
   // The scout transfer cost of the offer being written.
   int32_t transperCost = 0;
 
@@ -93,9 +90,6 @@ class ProcessButtonGuildPart {
   // The mailbox row now showing the mail claimed with that row position text; null when
   // none was claimed with it or its row is gone.
   eng::Object* ClaimedMailRow(std::string_view position);
-  // Whether a note or scout letter reply answers the mail in `pending` and names its sender
-  // (the mail's `fromid`); clears `pending`.
-  bool SenderMatches(std::string& pending, std::string_view sender, std::string_view what);
   // The expiry text of a mail row for a time left in seconds.
   static std::string MailTimeLeft(int64_t seconds);
 

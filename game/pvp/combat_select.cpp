@@ -185,9 +185,13 @@ void ProcessButtonPvpPart::EnterPVPBasicOrTotal() {
   }
 }
 
-void ProcessButtonPvpPart::SendGetReward(Totalpacket_type type) { PartOf<ProcessButtonRequestPart>(*this).sendtotalpacket(type, "", "", false); }
+void ProcessButtonPvpPart::SendGetReward(Totalpacket_type type) {
+  SoundManager::Instance().Play(SoundType::Button12);
+  PartOf<ProcessButtonRequestPart>(*this).sendtotalpacket(type, "", "", false);
+}
 
 void ProcessButtonPvpPart::SendPVPTotalNewsList() {
+  SoundManager::Instance().Play(SoundType::Button12);
   PartOf<ProcessButtonRequestPart>(*this).sendtotalpacket(T::pvpTotalNewsList, "", "", false);
 }
 

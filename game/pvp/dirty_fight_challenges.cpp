@@ -110,7 +110,7 @@ void ProcessButtonDirtyFightLeaguePart::Revenge(bool total, std::string enemyID,
   girl_screens::ClearGrid(grid);
   ProcessButtonClickPart& click = PartOf<ProcessButtonClickPart>(ui);
   eng::Object* close = ui::FindAt(popup, "Close");
-  click.AddOnClickEvent(close, "DestroyGameObject", eng::ui::ObjectRef(popup), true);
+  click.AddOnClickEvent(close, "DestroyGameObject", eng::ui::ObjectRef(popup), false);
   BackKeyManager::SetBackKeyAction(close);
 
   const dirtyfight::LeagueRecords* records = rules::RecordsOf(total);

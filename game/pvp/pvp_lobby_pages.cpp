@@ -97,6 +97,7 @@ void ProcessButtonPvpPart::sendPvPTotalPage(int32_t pageplus, int32_t iWeek) {
 }
 
 void ProcessButtonPvpPart::SendEnterPVP(Totalpacket_type type, std::string value1, std::string value2) {
+  SoundManager::Instance().Play(SoundType::paper01);
   PartOf<ProcessButtonRequestPart>(*this).sendtotalpacket(type, std::move(value1), std::move(value2), true);
 }
 

@@ -148,8 +148,8 @@ void ProcessButtonShopPart::loadvip(int32_t input) {
   const std::optional<shop::VipGift> gift = shop::VipGiftOf(input);
   ui::ShowAt(store, "Vip/Vip/specialGift", gift.has_value());
   if (gift) {
-    ui::SetSpriteAt(store, "Vip/Vip/specialGift/icon",
-                    std::string(GameDataManager::goodstype(gift->goodsKind, Goods::icon)));
+    // The kind is a goods id, not a row number.
+    ui::SetSpriteAt(store, "Vip/Vip/specialGift/icon", Util::GetGoodsData(gift->goodsKind, Idx(Goods::icon)));
     ui::SetLabelAt(store, "Vip/Vip/specialGift/name", Translate(gift->key));
     if (auto* button = store->find<eng::ui::Button>("Vip/Vip/specialGift")) {
       button->on_click().clear();

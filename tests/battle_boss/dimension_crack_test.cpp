@@ -157,10 +157,12 @@ TEST_F(DimensionCrackTest, AOneKillWithTheTurnPastTheRosterEndsAtOnce) {
   BattleFieldDimentionCrack& c = Start();
   c.MyTeam.TurnIdex = static_cast<int32_t>(c.MyTeam.girlObjects.size());
   const size_t from = SentTotalpackets().size();
+  ASSERT_TRUE(Shown("PC/ButtonAttack"));
   c.OnClickAOnKill();
   EXPECT_FALSE(c.isOneKilling);
   EXPECT_EQ(c.OnKillCount, 0);
   EXPECT_TRUE(PartOf<GameManagerBackKeyPart>(game()).BackKeyEnabled());
+  EXPECT_FALSE(Shown("PC/ButtonAttack")) << "the tap hid it and nothing shows it again";
   advance(3.0f);
   EXPECT_TRUE(Sent(240, from).empty());
   c.OnClickExit();

@@ -252,6 +252,8 @@ TEST_F(LegendDungeonTest, TheMonsterIndexMovesOnWithItsVoicesAndTheFinalOneHides
   Records(false, UserData(""), "1#250#1000");
   EXPECT_EQ(Count(S::Voice_BWolfOnDeath), 1) << "the same index only refreshes";
   EXPECT_EQ(LabelAt("PvpMain/HP/Label"), "25.00%");
+  Records(false, UserData(""), "1#1#800");
+  EXPECT_EQ(LabelAt("PvpMain/HP/Label"), "0.13%") << "the half rounds up";
   Records(false, UserData(""), "1#250#0");
   EXPECT_EQ(LabelAt("PvpMain/HP/Label"), "100.00%") << "a zero maximum clamps";
   auto* bar = Field("PvpMain/HP/Gage")->get<eng::ui::ProgressBar>();
@@ -298,6 +300,14 @@ TEST_F(LegendDungeonTest, TheTotalVariantReadsItsOwnAutoFlag) {
   b.bAutoPlayTotal = false;
   b.OnClickGirlPortrait(*item, 1);
   EXPECT_EQ(b.MyTeam.TurnIdex, 1);
+}
+
+TEST_F(LegendDungeonTest, EnteringTheTotalWithEveryAttackUsedHidesTheAttackButton) {
+  // At level 10 the normal allowance would leave each girl attacks; the Total one gives one.
+  Own({{51, 51, "7", "1", "6", "0", "100", "10"}, {52, 52, "7", "1", "6", "0", "100", "10"}});
+  Legend& b = Enter(4, UserData("51_1*52_1"));
+  EXPECT_EQ(b.CurSettingMonster, 0);
+  EXPECT_FALSE(Shown("PvpMain/AttackButton")) << "the first dungeon data reads the Total allowance";
 }
 
 TEST_F(LegendDungeonTest, LeavingMidRoundStopsTheHit) {

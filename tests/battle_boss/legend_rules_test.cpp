@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <initializer_list>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "game/battle/boss/boss_roster.h"
@@ -170,6 +172,35 @@ TEST(LegendRules, CountDownAndHpLabels) {
   EXPECT_EQ(legend::HpLabel(0, 1000), "0.00%");
   EXPECT_EQ(legend::HpLabel(5, 0), "100.00%") << "a zero maximum clamps";
   EXPECT_EQ(legend::HpLabel(-5, 0), "0.00%");
+}
+
+TEST(LegendRules, TheHpLabelFromTheRecordRoundsItsHalvesInDecimal) {
+  struct Case {
+    const char* cur;
+    const char* max;
+    const char* shown;
+  };
+  for (const Case& c : std::initializer_list<Case>{
+           {"1.25", "1000", "0.13%"},         // 0.125 is exact in binary and would round to even
+           {"1", "800", "0.13%"},             // the same tie from whole numbers
+           {"3", "800", "0.38%"},             // 0.375
+           {"1", "3", "33.33%"},
+           {"2", "3", "66.67%"},
+           {"999999", "1000000", "100.00%"},  // 99.9999 rounds up, not clamped
+           {"1", "1000000", "0.00%"},
+           {"500", "1000", "50.00%"},
+           {"1000", "1000", "100.00%"},
+           {"1200", "1000", "100.00%"},
+           {"0", "1000", "0.00%"},
+           {"-5", "1000", "0.00%"},
+           {"5", "0", "100.00%"},
+           {"-5", "0", "0.00%"},
+           {"", "", "100.00%"},               // no figures read as zero over zero
+           {"123456789012345678", "987654321098765432", "12.50%"},
+           {"1e3", "1e4", "10.00%"},          // beyond plain digits the double reading stands
+       }) {
+    EXPECT_EQ(legend::HpLabel(std::string_view(c.cur), std::string_view(c.max)), c.shown) << c.cur << " / " << c.max;
+  }
 }
 
 TEST(LegendRules, MonsterVoicesByTypeAndIndex) {

@@ -7,6 +7,10 @@
 
 #include "engine/core/object.h"
 #include "engine/core/world.h"
+#include "engine/ui/widgets.h"
+#include "game/client/text_manager.h"
+#include "game/data/game_data_manager.h"
+#include "game/data/playerinfo.h"
 #include "game/battle/boss/one_punch_battle.h"
 #include "game/client/util.h"
 #include "game/net/game_manager_fwd.h"
@@ -126,6 +130,45 @@ TEST_F(OnePunchSelectTest, AChosenGirlStartsAndNoChoiceSaysSo) {
   EXPECT_FALSE(TileShows(Tile(kGirls, 0), "Select"));
   click("UI Root/base/OnePunchMain/BtnGoToBattle");
   EXPECT_EQ(Starts(from), std::vector<std::string>{"246,41,1,"});
+}
+
+// The portrait takes her profile picture, or her costume's, and her type; the tap is silent.
+TEST_F(OnePunchSelectTest, AChosenGirlsPortraitShowsHerPictureAndType) {
+  using Col = GameDataManager::somegirlTemplate_;
+  using Cos = GameDataManager::GirlCostume_;
+  for (int32_t id : {7, 9}) tables_.Cell(GameDataManager::somegirlTemplate, id, Col::profile_src, "face" + std::to_string(id));
+  tables_.Cell(GameDataManager::somegirlTemplate, 9, Col::type, "3");
+  tables_.Cell(GameDataManager::GirlCostume, 4, Cos::index, "4");
+  tables_.Cell(GameDataManager::GirlCostume, 4, Cos::full_src, "maid");
+  tables_.Apply();
+  for (const char* key : {"PB_TEXT_GIRLTYPERICH", "PB_TEXT_GIRLTYPEMANNER"}) {
+    TextManager::Instance().stringTable[key] = {key, key, key, key};
+  }
+  TextManager::Instance().mLanguageIndex = 0;
+  Player(game()).Data_string[playerinfo::ST_characterdata_string::CostumeData] = "4*43#";
+  test_support::ReceiveDataHeader(game(), "40,True,245,");
+  ASSERT_NE(Screen(), nullptr);
+  RecordSounds();
+  struct Case {
+    size_t tile;
+    const char* picture;
+    const char* type;
+  } cases[] = {{0, "Girl_9/Pmaid", "PB_TEXT_GIRLTYPEMANNER"}, {1, "Girl_7/face7", "PB_TEXT_GIRLTYPERICH"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.picture);
+    ClearSounds();
+    Touch(Tile(kGirls, c.tile));
+    EXPECT_TRUE(Sounds().empty()) << "the choice plays no click";
+    auto* texture = Field("GirlPortrait/Texture")->get<eng::ui::Texture>();
+    ASSERT_NE(texture, nullptr);
+    EXPECT_EQ(texture->texture_name(), c.picture);
+    EXPECT_TRUE(Shown("GirlPortrait/Texture"));
+    EXPECT_EQ(LabelAt("GirlPortrait/Type"), c.type);
+    for (size_t i = 0; i < 2; ++i) {
+      EXPECT_EQ(TileShows(Tile(kGirls, i), "Select"), i == c.tile);
+      EXPECT_EQ(TileShows(Tile(kGirls, i), "NonSelect"), i != c.tile);
+    }
+  }
 }
 
 TEST_F(OnePunchSelectTest, AFailedReplyBuildsNothingAndTheRuleOpensAndCloses) {

@@ -275,6 +275,7 @@ TEST_F(DirtyFightLeague, ThePickListsFeedTheGirlSelectPopup) {
   League().OnClickDirtyFightRevenge("u9", "1", false, "", false);
   eng::Object* popup = Screens().DirtyFightSelectGirlObj.get();
   ASSERT_NE(popup, nullptr);
+  EXPECT_EQ(ClickBindings(popup->find("Close")), "DestroyGameObject(object, bool false)") << "the close plays no click";
   eng::Object* grid = popup->find("Panel/Grid");
   ASSERT_EQ(grid->child_count(), offered.size());
   for (size_t i = 0; i < offered.size(); ++i) {

@@ -12,6 +12,7 @@
 #include "game/data/guild/guild_manager.h"
 #include "game/data/player/device_time.h"
 #include "game/data/text_fields.h"
+#include "game/events/process_button_event_data_part.h"
 #include "game/lobby/process_button_lobby_menu_part.h"
 #include "game/net/file_manager.h"
 #include "game/pvp/process_button_pvp_part.h"
@@ -504,6 +505,44 @@ TEST_F(GuildScreens, OnlyTheMasterAndSubMasterOpenTheMasterLists) {
   Set(G::GuildSubMasterID, "");
   guild().OnClickGuildMenu(ProcessButtonGuildPart::GuildMemeberMenu::MasterCommission);
   EXPECT_EQ(TakeBox(), "PB_TEXT_FAILED / PB_TEXT_GUILDMASTERSONLY");
+}
+
+// The charge-reward button runs from the row's start to the end of the day after its end
+// date, whatever hour the end date carries.
+TEST_F(GuildScreens, TheChargeRewardButtonShowsTheWholeDayAfterTheEndDate) {
+  using Col = GDM::rankingeventschdule_;
+  const auto at = [](unsigned day, int hour, int minute = 0, int second = 0) {
+    return devicetime::FromCivil(2026, 5, day, hour, minute, second);
+  };
+  struct Case {
+    const char* end;
+    int64_t now;
+    bool shown;
+  } cases[] = {
+      {"2026-05-10 00:00:00", at(11, 12), true},
+      {"2026-05-10 00:00:00", at(11, 23, 59, 59), true},
+      {"2026-05-10 00:00:00", at(12, 0), false},
+      {"2026-05-10 18:30:00", at(11, 20), true},
+      {"2026-05-10 18:30:00", at(12, 1), false},
+      {"2026-05-10 00:00:00", at(1, 0), true},
+      {"2026-05-10 00:00:00", at(1, 0) - 1, false},
+  };
+  PartOf<ProcessButtonEventDataPart>(ui()).rankingeventschduleindex = "1";
+  PartOf<ProcessButtonEventDataPart>(ui()).rankingeventindex = "5";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.end) + " at " + DateTimeText(c.now));
+    auto& schedule = GDM::rankingeventschedule;
+    schedule.Set(1, Idx(Col::startdate), "2026-05-01 00:00:00");
+    schedule.Set(1, Idx(Col::enddate), c.end);
+    devicetime::SetSource([now = c.now] { return now; });
+    if (eng::Object* old = Screen()) old->destroy();
+    step(1);
+    guild().OpenGuildUI("1");
+    SettleRequests();
+    EXPECT_EQ(ShownAt(Screen(), "GuildLobby/MainInfo/ChargeReward"), c.shown);
+  }
+  devicetime::SetSource(nullptr);
+  GDM::rankingeventschedule.Clear();
 }
 
 TEST_F(GuildScreens, TheChargeDotFollowsTheTierStatesOfTheReply) {

@@ -35,9 +35,11 @@ class Mailbox : public GuildStage {
 
 TEST_F(Mailbox, ScoutLettersComeFirstThenTheNewestEvenAtTheTopOfTheIdRange) {
   ListMails({Mail("5", "master", "3", "10"), Mail("12", "master", "3", "10"), Mail("3", "x", "-1", "-2"),
-             Mail("9", "x", "-1", "-1"), Mail("8", "x", "-1*3", "-2*5"), Mail("2147480000", "x", "-1", "-2")});
-  // A letter near the top of the 32-bit ids stays first: the key is counted in 64 bits.
-  EXPECT_EQ(Order(), (std::vector<int32_t>{2147480000, 8, 3, 12, 9, 5}));
+             Mail("9", "x", "-1", "-1"), Mail("8", "x", "-1*3", "-2*5"), Mail("2147480000", "x", "-1", "-2"),
+             Mail("20000000", "master", "3", "10")});
+  // A letter near the top of the 32-bit ids stays first, and a mail with a large id stays
+  // below every letter.
+  EXPECT_EQ(Order(), (std::vector<int32_t>{2147480000, 8, 3, 20000000, 12, 9, 5}));
   EXPECT_TRUE(ShownAt(MailScreen(), "ProductScrollview"));
   EXPECT_FALSE(ShownAt(MailScreen(), "NoItemMessage"));
 
@@ -110,7 +112,8 @@ TEST_F(Mailbox, ExpiryShowsDaysAndAClockAndZeroOncePast) {
   struct Case {
     int64_t left;
     const char* text;
-  } cases[] = {{30 * 3600, "1 d 06:00:00"}, {2 * 3600, "02:00:00"}, {-3 * 3600, "00:00:00"}, {59, "00:00:59"}};
+  } cases[] = {{30 * 3600, "1 d 06:00:00"}, {2 * 3600, "0 d 02:00:00"}, {-3 * 3600, "00:00:00"}, {59, "0 d 00:00:59"},
+                 {0, "00:00:00"}, {24 * 3600, "1 d 00:00:00"}};
   for (const Case& c : cases) EXPECT_EQ(ProcessButtonGuildPart::MailTimeLeft(c.left), c.text) << c.left;
 
   const int64_t now = devicetime::Now();
@@ -192,22 +195,34 @@ TEST_F(Mailbox, TheFlyInStartsFromTheClaimedMailsRow) {
   EXPECT_EQ(flyIns(Row(1)), 1u);
 }
 
-// A note view is shown only for the mail asked for and only with that mail's sender.
-TEST_F(Mailbox, ANoteViewNeedsItsRequestAndItsSender) {
-  ListMails({Mail("9", "Rival", "-1", "-1")});
-  EXPECT_EQ(test_support::ReceiveDataST(game(), "187,Rival#hello,"), ReplyBodyResult::completed);
-  EXPECT_FALSE(ShownAt(MailScreen(), "Input")) << "not asked for";
-  guild().ShowNote("9");
-  EXPECT_EQ(test_support::ReceiveDataST(game(), "187,Impostor#hello,"), ReplyBodyResult::completed);
-  EXPECT_FALSE(ShownAt(MailScreen(), "Input")) << "another sender";
-  guild().ShowNote("9");
-  EXPECT_EQ(test_support::ReceiveDataST(game(), "187,Rival#[ff0000]hello,"), ReplyBodyResult::completed);
-  EXPECT_TRUE(ShownAt(MailScreen(), "Input"));
-  EXPECT_EQ(LabelAt(MailScreen(), "Input/InPutText"), "[[]ff0000]hello");
-  EXPECT_FALSE(MailScreen()->find<eng::ui::InputField>("Input/InPutText")->enabled());
-  EXPECT_EQ(test_support::ClickBindings(MailScreen()->find("Input/BtnClose")), "hideNoteInput()");
-  EXPECT_TRUE(logged(eng::LogLevel::warning, "came unasked"));
-  EXPECT_TRUE(logged(eng::LogLevel::warning, "names the sender"));
+// The note's record names its sender by name, which need not be the mail's `fromid`: the
+// reply for the open mail shows its view as sent.
+TEST_F(Mailbox, ANoteReplyOpensItsViewWhateverNameItCarries) {
+  struct Case {
+    const char* record;
+    const char* from;
+    const char* text;
+  } cases[] = {
+      {"187,Rival#[ff0000]hello,", "Rival", "[[]ff0000]hello"},  // the mail's `fromid` is "u77"
+      {"187,Rival Nick#hello,", "Rival Nick", "hello"},
+      {"187,Rival#hi#S3#x,", "S3_Rival", "hi"},  // four fields: the prefix, "_" and the name
+  };
+  ListMails({Mail("9", "u77", "-1", "-1")});
+  ASSERT_FALSE(ShownAt(MailScreen(), "Input"));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.record);
+    guild().ShowNote("9");
+    SettleRequests();
+    EXPECT_EQ(test_support::ReceiveDataST(game(), c.record), ReplyBodyResult::completed);
+    EXPECT_TRUE(ShownAt(MailScreen(), "Input"));
+    EXPECT_EQ(LabelAt(MailScreen(), "Input/ToID"), c.from);
+    EXPECT_EQ(LabelAt(MailScreen(), "Input/InPutText"), c.text);
+    EXPECT_FALSE(MailScreen()->find<eng::ui::InputField>("Input/InPutText")->enabled());
+    EXPECT_EQ(test_support::ClickBindings(MailScreen()->find("Input/BtnClose")), "hideNoteInput()");
+    guild().hideNoteInput();
+    step(1);
+    EXPECT_FALSE(ShownAt(MailScreen(), "Input"));
+  }
 }
 
 }  // namespace

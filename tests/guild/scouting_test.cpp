@@ -115,6 +115,36 @@ TEST_F(Scouting, TheTransferCostSliderStaysWithinTheTableAndTheCrystal) {
   EXPECT_TRUE(ScoutPopup()->active_self());
 }
 
+// The popup opens on its lowest count over the most, the slider at one step of 50, and
+// only a move of the slider redraws the count as the chosen cost.
+TEST_F(Scouting, TheCostPopupOpensOnItsLowestCountWithoutRunningTheSlider) {
+  SetCrystal(2000);
+  ListAnn();
+  guild().OpenSetTransperCostPopUp("m1", "0");
+  ASSERT_NE(Offer(), nullptr);
+  struct Case {
+    const char* highest;
+    const char* lowest;
+    const char* number;
+    float slider;
+  } cases[] = {
+      {"500", "1", "1 / 500", 0.1f},  // off the grid of 50: the chosen cost would be 50
+      {"1000", "100", "100 / 1000", 0.05f},
+      {"30", "10", "10 / 30", 1.0f},  // under one step: the end of the slider
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.number);
+    guild().UpdateInitforGuildScout("3", c.highest, c.lowest);
+    auto* bar = Offer()->find<eng::ui::ProgressBar>("GageBorder/Gage");
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(LabelAt(Offer(), "GoodsNumber"), c.number);
+    EXPECT_FLOAT_EQ(bar->value(), c.slider);
+  }
+  guild().UpdateInitforGuildScout("3", "500", "1");
+  Offer()->find<eng::ui::ProgressBar>("GageBorder/Gage")->set_value(0.2f);
+  EXPECT_EQ(LabelAt(Offer(), "GoodsNumber"), "100 / 500") << "a move redraws the chosen cost";
+}
+
 // The offer at the most: the receiver is told half of it, the text is cleaned and waits the
 // scout wait before it goes out.
 TEST_F(Scouting, TheOfferIsCleanedAndSentAfterItsWait) {
@@ -165,10 +195,11 @@ TEST_F(Scouting, ALetterShowsTheReceiversShareAndAsksBeforeAnswering) {
   EXPECT_EQ(SentTotalpackets(from), (std::vector<std::string>{"266,a1,2,b4"}));
   EXPECT_EQ(Letter(), nullptr);
 
-  // A letter that names another sender than its mail is not shown.
+  // The letter names its guild, which need not be its mail's `fromid`: it is shown as sent.
   guild().ShowScout("5");
   EXPECT_EQ(test_support::ReceiveDataST(game(), "220,a1#Join#301#Someone#b4,"), ReplyBodyResult::completed);
-  EXPECT_EQ(Letter(), nullptr);
+  ASSERT_NE(Letter(), nullptr);
+  EXPECT_EQ(LabelAt(Letter(), "ToID"), "From. Someone");
 }
 
 }  // namespace

@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "engine/core/object.h"
 #include "engine/ui/tween.h"
 #include "engine/ui/widgets.h"
+#include "game/client/sound/sound_type.h"
 #include "game/data/game_data_manager.h"
 #include "game/data/player/device_time.h"
 #include "game/data/playerinfo.h"
@@ -246,6 +248,33 @@ TEST_F(PvpLobbies, TheAllServerLobbysDotFollowsItsRedDotNotItsCount) {
   click("UI Root/base/PVPLobbyServer/BtnHistory");
   step(2);
   EXPECT_EQ(peer().totalpackets(), (Log{"193,,,", "191,,,"}));
+}
+
+// The lobbies' request buttons play their own sound before they send.
+TEST_F(PvpLobbies, TheRequestButtonsPlayTheirSoundAndSend) {
+  ProcessButton& ui = this->ui();
+  ProcessButtonPvpPart& pvp = PartOf<ProcessButtonPvpPart>(ui);
+  struct Case {
+    const char* name;
+    std::function<void()> press;
+    SoundType sound;
+    std::string sent;
+  } cases[] = {
+      {"news", [&] { pvp.SendPVPTotalNewsList(); }, SoundType::Button12, "191,,,"},
+      {"reward", [&] { pvp.SendGetReward(Totalpacket_type::pvpTotalRewardLastSeason); }, SoundType::Button12, "193,,,"},
+      {"enter", [&] { pvp.SendEnterPVP(Totalpacket_type::enterpvp, "2", "1"); }, SoundType::paper01, "3,2,1,"},
+  };
+  RecordSounds();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    step(2);
+    peer().clear_requests();
+    ClearSounds();
+    c.press();
+    step(2);
+    EXPECT_EQ(Sounds(), (std::vector<int32_t>{static_cast<int32_t>(c.sound)}));
+    EXPECT_EQ(peer().totalpackets(), (Log{c.sent}));
+  }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // weeks, fight history, rank classes and the overall ranking's page.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "engine/ui/widgets.h"
 #include "game/battle/team/battlefield_pvp.h"
 #include "game/battle/team/process_button_pvp_battle_part.h"
+#include "game/client/sound/sound_manager.h"
 #include "game/data/game_data_manager.h"
 #include "game/data/playerinfo.h"
 #include "game/net/game_manager_fwd.h"
@@ -186,6 +188,24 @@ TEST_F(PvpScreens, LeavingAFightStartsTheFirstLossGuideOnlyAfterALoss) {
   const size_t from = log_lines().size();
   PartOf<ProcessButtonPvpBattlePart>(ui()).endPVP("0");
   EXPECT_EQ(started(from), 0u) << "a guide already seen";
+}
+
+// Either way out of a fight stops the win and lose sounds once each.
+TEST_F(PvpScreens, LeavingAFightStopsTheResultSoundsOnce) {
+  std::vector<int32_t> stopped;
+  SoundManager::Instance().onStop = [&](SoundType s) { stopped.push_back(static_cast<int32_t>(s)); };
+  auto& battle = PartOf<ProcessButtonPvpBattlePart>(ui());
+  struct Case {
+    const char* name;
+    std::function<void()> leave;
+  } cases[] = {{"own server", [&] { battle.endPVP("1"); }}, {"all servers", [&] { battle.endPVPTotal(); }}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    stopped.clear();
+    c.leave();
+    EXPECT_EQ(stopped, (std::vector<int32_t>{static_cast<int32_t>(SoundType::SE_Victory), static_cast<int32_t>(SoundType::SE_Lose)}));
+  }
+  SoundManager::Instance().onStop = nullptr;
 }
 
 TEST_F(PvpScreens, TheTipsPopupBindsItsWayBackOnlyForAKnownBattle) {

@@ -167,6 +167,8 @@ TEST_F(GuildSocialRecords, StoreChecksAreClearedForThisServerAndUserOnly) {
 }
 
 TEST_F(GuildSocialRecords, NotesAndScoutingHandTheirTextOn) {
+  // The scout letter opens its popup as it comes, which needs the game stage's UI root.
+  expect_error_log("UI template \"Guild/GuildScoutMessagePopUp\": no UI root");
   EXPECT_EQ(SeamsOf("184,a*x,$185,b,$186,c*d*,$187,d,$217,e,$218,f,$219,g,$220,h,"), Lines{});
   // The note lists are kept by row even with the mailbox closed (guilds from 184, players
   // from the last of 185 and 186); the scout lists need their popup.

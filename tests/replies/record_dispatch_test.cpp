@@ -85,6 +85,8 @@ TEST_F(RecordDispatch, EveryKindReachesItsOwnCaseOnce) {
   // in a message box.
   expect_error_log("UI template \"DirtyFight/DirtyScroll");
   expect_error_log("UI template \"PopUP/IntroMessage\": no UI root");
+  // Kind 220 opens the scout letter's popup.
+  expect_error_log("UI template \"Guild/GuildScoutMessagePopUp\": no UI root");
   const auto& cases = replies::RecordCases();
   int seamKinds = 0;
   for (int32_t k = 0; k < 274; ++k) {

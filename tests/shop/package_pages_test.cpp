@@ -481,6 +481,10 @@ TEST_F(PackagePages, TheBoardShowsTheTabsOnSaleAndAsksForTheFirstPage) {
   EXPECT_TRUE(Shown(tabs->child(0), "EventText"));
   EXPECT_FALSE(Shown(tabs->child(1), "EventText"));
   EXPECT_EQ(PartOf<ProcessButtonPackageOffersPart>(ui()).curSelectStorePackageIndex, 2) << "the first tab's page";
+  for (size_t i = 0; i < 2; ++i) {
+    EXPECT_EQ(Shown(tabs->child(i), "on"), i == 0) << "the first tab shows itself chosen";
+    EXPECT_EQ(Shown(tabs->child(i), "off"), i != 0);
+  }
   rows_.Fill(GDM::packageStoreTemplate, {GridRows::Row("1", B::Max, {{B::Type, "1"}, {B::Server, "90_99"}})});
   Mark();
   PartOf<ProcessButtonSwitchPart>(ui()).ChangeUI(UI_STATE::PackageStore, "");

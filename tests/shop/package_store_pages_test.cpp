@@ -126,6 +126,11 @@ TEST_F(PackageStorePages, TheRowsTypeShowsItsPanelAndMarksTheTab) {
   }
   EXPECT_EQ(Offers().curSelectTabIndex, 2);
   EXPECT_EQ(Offers().curSelectStorePackageIndex, 1);
+  // A tab built without its marks says so instead of staying unmarked in silence.
+  StoreObj().find("TapMenuScrollView/Grid")->create_child("BareTab");
+  expect_error_log("no child \"on\"");
+  expect_error_log("no child \"off\"");
+  Offers().UpdatePackageStore(0, 1, false);
 
   // One product: its price on the button and the cover, its purchase bound; two: both.
   Player(game()).Data_string[Str::binary_billing] = "3#0";

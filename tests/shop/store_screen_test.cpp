@@ -7,6 +7,7 @@
 #include "engine/ui/controls.h"
 #include "engine/ui/widgets.h"
 #include "game/client/text_manager.h"
+#include "game/data/game_data_manager.h"
 #include "game/data/player/device_time.h"
 #include "game/data/player/slot_array.h"
 #include "game/data/playerinfo.h"
@@ -19,6 +20,7 @@
 #include "game/shop/store_rules.h"
 #include "game/ui/process_button.h"
 #include "support/game_stage_fixture.h"
+#include "support/grid_rows.h"
 #include "support/harness/observers.h"
 #include "support/harness/reply_entry.h"
 #include "support/ui_recorder.h"
@@ -145,6 +147,26 @@ TEST_F(StoreScreen, TheVipTabOpensOnTheNextGradeAndTheGaugesFollowTheTotal) {
     EXPECT_EQ(Shown("Vip/Vip/specialGift"), c.opened >= 5);
     EXPECT_EQ(Shop().normalsotretype, 1);
   }
+}
+
+TEST_F(StoreScreen, TheSpecialGiftsIconIsFoundByItsGoodsId) {
+  using G = GameDataManager::goodstype_;
+  test_support::GridRows rows;
+  rows.Fill(GameDataManager::goodstype, {test_support::GridRows::Row("1", G::max, {{G::goodsid, "194"}, {G::icon, "IconBlack"}}),
+                                         test_support::GridRows::Row("2", G::max, {{G::goodsid, "263"}, {G::icon, "IconFirst"}})});
+  Open();
+  const struct {
+    int32_t grade;
+    const char* icon;
+  } cases[] = {{5, "IconFirst"}, {8, "IconBlack"}, {6, ""}};  // 264 is in no row
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.grade);
+    Shop().loadvip(c.grade);
+    auto* icon = Store()->find<eng::ui::Sprite>("Vip/Vip/specialGift/icon");
+    ASSERT_NE(icon, nullptr);
+    EXPECT_EQ(icon->sprite_name(), c.icon);
+  }
+  GameDataManager::ResetForTesting();
 }
 
 TEST_F(StoreScreen, AGradesRewardsListOnlyItsFilledSlots) {

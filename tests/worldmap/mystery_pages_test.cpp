@@ -7,6 +7,7 @@
 #include "engine/core/object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/click_list.h"
+#include "engine/ui/scroll_view.h"
 #include "engine/ui/widgets.h"
 #include "game/battle/boss/battlefield_mystery_dungeon.h"
 #include "game/data/game_data_manager.h"
@@ -355,10 +356,15 @@ TEST_F(MysteryPages, StageInfoFillsTheFloorPanelAndRemembersTheStage) {
   floor->find<eng::ui::Button>("FloorScrollView/Grid/3")->click();
   step();
   EXPECT_EQ(floor->find("monsterListScrollView/Grid")->child_count(), 2u) << "the golem and the chest";
+  auto* rewards = floor->find<eng::ui::ScrollView>("RewardListScrollView");
+  ASSERT_NE(rewards, nullptr);
+  rewards->stop_spring();
   floor->find<eng::ui::Button>("FloorScrollView/Grid/7")->click();
-  step();
   EXPECT_EQ(floor->find("monsterListScrollView/Grid")->child_count(), 0u);
   EXPECT_EQ(floor->find("RewardListScrollView/Grid")->child_count(), 0u);
+  EXPECT_TRUE(rewards->springing()) << "an empty list still goes back to its start";
+  EXPECT_FLOAT_EQ(rewards->spring_target().x, 0.0f);
+  step();
 }
 
 // --- Stage moves ------------------------------------------------------------------------------

@@ -332,8 +332,8 @@ void BattleFieldDimentionCrack::OnClickAOnKill() {
   const int32_t size = static_cast<int32_t>(MyTeam.girlObjects.size());
   if (start >= size) {
     // No girl is left to strike: give the screen back instead of keeping the back key off.
+    // The attack button stays hidden: only a one-kill's result shows it again.
     AllowBackKey(true);
-    ShowAttackButton(!MyTeam.IsEndTurn(CrackField(2)));
     OnKillCount = 0;
     return;
   }

@@ -72,7 +72,8 @@ void BattleFieldLegendDungeon::UpdateHP() {
     SetBar(Part("PvpMain/HP/Gage"), 100);
     SetBar(Part("PvpMain/HP/Gage2"), 100);
   }
-  SetLabel(Part("PvpMain/HP/Label"), legend::HpLabel(cur, max));
+  SetLabel(Part("PvpMain/HP/Label"),
+           legend::HpLabel(net::FieldAt(p->LegendDungeonData, 1, '#'), net::FieldAt(p->LegendDungeonData, 2, '#')));
 }
 
 void BattleFieldLegendDungeon::playSoundComment(Type dungeonType, int32_t soundType) {

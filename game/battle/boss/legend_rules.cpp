@@ -227,6 +227,60 @@ std::string HpLabel(double cur, double max) {
   return fmt::format("{:.2f}%", UtilHelpers::GetUniformVelocity(0.0, 100.0, cur, max));
 }
 
+namespace {
+
+struct Decimal {
+  __int128 units = 0;
+  int scale = 0;
+};
+
+// A plain decimal text ("-12.5"); none for anything else or one with too many digits.
+std::optional<Decimal> ReadDecimal(std::string_view text) {
+  constexpr int kMaxDigits = 20;
+  constexpr int kMaxScale = 8;
+  Decimal d;
+  bool negative = false;
+  bool point = false;
+  int digits = 0;
+  size_t i = 0;
+  if (i < text.size() && (text[i] == '-' || text[i] == '+')) negative = text[i++] == '-';
+  for (; i < text.size(); ++i) {
+    const char ch = text[i];
+    if (ch == '.' && !point) {
+      point = true;
+      continue;
+    }
+    if (ch < '0' || ch > '9' || ++digits > kMaxDigits) return std::nullopt;
+    d.units = d.units * 10 + (ch - '0');
+    if (point && ++d.scale > kMaxScale) return std::nullopt;
+  }
+  if (digits == 0) return std::nullopt;
+  if (negative) d.units = -d.units;
+  return d;
+}
+
+__int128 Scaled(const Decimal& d, int scale) {
+  __int128 v = d.units;
+  for (int k = d.scale; k < scale; ++k) v *= 10;
+  return v;
+}
+
+}  // namespace
+
+std::string HpLabel(std::string_view cur, std::string_view max) {
+  const std::optional<Decimal> c = ReadDecimal(cur);
+  const std::optional<Decimal> m = ReadDecimal(max);
+  if (!c || !m) return HpLabel(net::ReadDouble(cur).value_or(0), net::ReadDouble(max).value_or(0));
+  const int scale = std::max(c->scale, m->scale);
+  const __int128 a = Scaled(*c, scale);
+  const __int128 b = Scaled(*m, scale);
+  if (a >= b) return "100.00%";
+  if (a <= 0) return "0.00%";
+  // Hundredths of a percent, the half rounded away from zero.
+  const __int128 hundredths = (a * 20000 + b) / (b * 2);
+  return fmt::format("{}.{:02}%", static_cast<int64_t>(hundredths / 100), static_cast<int64_t>(hundredths % 100));
+}
+
 std::optional<SoundType> CommentVoice(int32_t type, int32_t index) { return Voice(type, index, &VoiceRow::comment); }
 std::optional<SoundType> DamageVoice(int32_t type, int32_t index) { return Voice(type, index, &VoiceRow::damage); }
 std::optional<SoundType> DeathVoice(int32_t type, int32_t index) { return Voice(type, index, &VoiceRow::death); }

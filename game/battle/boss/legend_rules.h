@@ -106,6 +106,9 @@ int32_t ItemEffectNumber(int32_t goods);
 std::string SpanText(int64_t seconds);
 // "{0:f2}%" of 100 x cur / max, 100 at or above max and 0 at or below 0.
 std::string HpLabel(double cur, double max);
+// The same from the record's texts, computed in decimal so a tie such as 0.125 rounds up to
+// "0.13%"; a text too long for that reads as a double.
+std::string HpLabel(std::string_view cur, std::string_view max);
 
 // The monster voices of a type for monster index 0 to 2; none for the training types, an
 // index outside 0 to 2 and the empty cells of the table.

@@ -307,7 +307,7 @@ void BattleFieldLegendDungeon::UpdateDungeonDataFor(bool total) {
     const MonsterColumns c = ColumnsOf(idx);
     bossbattle::pictures::SetMonsterPicture(Part("PvpMain/target/Cat2"), c.picture ? DungeonCell(kind, *c.picture) : "");
     SetLabel(Part("PvpMain/MonsterName"), c.name ? DungeonText(kind, *c.name) : "");
-    UpdateAttackAble(false);
+    UpdateAttackAble(total);
     UpdateHP();
     if (IsMonsterAllDie()) {
       ui::SetActive(Part("PvpMain/target/Cat2"), false);

@@ -12,12 +12,14 @@
 #include "engine/ui/click_list.h"
 #include "engine/ui/grid.h"
 #include "engine/ui/handlers.h"
+#include "engine/ui/widgets.h"
 #include "game/battle/boss/one_punch_battle.h"
 #include "game/battle/boss/process_button_one_punch_part.h"
 #include "game/battle/game_manager_battle_header_part.h"
 #include "game/client/back_key_manager.h"
 #include "game/client/common_function.h"
 #include "game/client/sound/sound_manager.h"
+#include "game/client/resources/resource_loader.h"
 #include "game/client/util.h"
 #include "game/data/game_data_manager.h"
 #include "game/data/playerinfo.h"
@@ -145,21 +147,40 @@ void ProcessButtonOnePunchPart::SelectedOnePunchGirl(eng::ui::ObjectRef grid, in
   eng::Object* screen = PartOf<ProcessButtonScreensPart>(self).OnePunchSelectGirl.get();
   const playerinfo* player = menus::Player("the one punch choice");
   if (screen == nullptr || player == nullptr) return;
-  SoundManager::Instance().Play(SoundType::SE_ButtonClick);
   if (eng::Object* g = grid.get()) {
-    for (size_t i = 0; i < g->child_count(); ++i)
-      ui::TryShowAt(g->child(i), "Select", static_cast<int32_t>(i) == index);
+    for (size_t i = 0; i < g->child_count(); ++i) {
+      const bool chosen = static_cast<int32_t>(i) == index;
+      ui::TryShowAt(g->child(i), "Select", chosen);
+      ui::TryShowAt(g->child(i), "NonSelect", !chosen);
+    }
   }
   ProcessButtonPvpPart& pvp = PartOf<ProcessButtonPvpPart>(self);
   pvp.onePunchGirlCurrentIndex = index;
   pvp.onePunchGirlIndex = uniqueIndex;
   const auto it = player->inventory_memory.find(uniqueIndex);
   const std::string id = it != player->inventory_memory.end() ? std::string(it->second[Mem::id]) : std::string();
-  ui::ShowAt(screen, "GirlPortrait/Star", true);
-  ui::ShowAt(screen, "GirlPortrait/Texture", true);
+  const int32_t girl = net::Int32Or(id);
+  const int32_t costume = player->GetEquipCostume(uniqueIndex);
+  const std::string portrait =
+      costume > 0 ? "P" + std::string(GameDataManager::GirlCostume(costume, GameDataManager::GirlCostume_::full_src))
+                  : std::string(GameDataManager::somegirlTemplate(girl, GameDataManager::somegirlTemplate_::profile_src));
+  for (const char* shown : {"GirlPortrait/Star", "GirlPortrait/CharacterName", "GirlPortrait/PowerScore", "GirlPortrait/Texture"})
+    ui::ShowAt(screen, shown, true);
+  eng::Object* texture = ui::FindAt(screen, "GirlPortrait/Texture");
+  if (auto* t = texture != nullptr ? texture->get<eng::ui::Texture>() : nullptr) {
+    const std::string path = "Girl_" + std::to_string(girl) + "/" + portrait;
+    t->set_texture_name(ui::IsContentKey(path, "one punch portrait") ? ResourceLoader::CharacterPath(path) : std::string());
+    t->set_color(Util::SetupSilhouette(*player, false));
+  }
   ui::SetLabelAt(screen, "GirlPortrait/CharacterName", Util::GetGirlName(id));
   const BattleFieldOnePunch* punch = BattleFieldOnePunch::Instance;
   ui::SetLabelAt(screen, "GirlPortrait/PowerScore", punch != nullptr ? punch->GetGirlPower(index) : "0");
+  const std::string_view type = GameDataManager::somegirlTemplate(girl, GameDataManager::somegirlTemplate_::type);
+  const char* typeText = type == "1"   ? "PB_TEXT_GIRLTYPESEXY"
+                         : type == "2" ? "PB_TEXT_GIRLTYPERICH"
+                         : type == "3" ? "PB_TEXT_GIRLTYPEMANNER"
+                                       : "PB_TEXT_GIRLTYPEANCIENT";
+  ui::SetLabelAt(screen, "GirlPortrait/Type", ui::Text(typeText));
 }
 
 void ProcessButtonOnePunchPart::StartOnePunch() {

@@ -44,11 +44,16 @@ void DestroyPvpScreen() {
   }
 }
 
-void LeaveResult(ProcessButtonPvpBattlePart& part, Tab tab) {
+void StopResultSounds() {
   SoundManager& sound = SoundManager::Instance();
   sound.StopSE(SoundType::SE_Victory);
   sound.StopSE(SoundType::SE_Lose);
   sound.PlayClick();
+}
+
+// After the result sounds are stopped: the lobby tab again and its music.
+void LeaveResult(ProcessButtonPvpBattlePart& part, Tab tab) {
+  SoundManager& sound = SoundManager::Instance();
   ui::SetActive(PartOf<ProcessButtonCorePart>(part).menuTapObj[static_cast<size_t>(tab)].get(), true);
   DestroyPvpScreen();
   sound.Play(SoundType::BGM_Lobby);
@@ -87,8 +92,7 @@ void ProcessButtonPvpBattlePart::OnClickFightSkip(ProcessButtonCorePart::UI_STAT
 }
 
 void ProcessButtonPvpBattlePart::endPVP(std::string value) {
-  SoundManager::Instance().StopSE(SoundType::SE_Victory);
-  SoundManager::Instance().StopSE(SoundType::SE_Lose);
+  StopResultSounds();
   const playerinfo* player = Player();
   const auto lose = GameDataManager::TutorialType_::firstPVPlose;
   if (value != "1" && player != nullptr && player->CheckTutorial(static_cast<int32_t>(lose))) {
@@ -97,7 +101,10 @@ void ProcessButtonPvpBattlePart::endPVP(std::string value) {
   LeaveResult(*this, Tab::pvp);
 }
 
-void ProcessButtonPvpBattlePart::endPVPTotal() { LeaveResult(*this, Tab::pvpTotal); }
+void ProcessButtonPvpBattlePart::endPVPTotal() {
+  StopResultSounds();
+  LeaveResult(*this, Tab::pvpTotal);
+}
 
 void ProcessButtonPvpBattlePart::OnClickRetryPVP() {
   ui::SetActive(PartOf<ProcessButtonCorePart>(*this).menuTapObj[static_cast<size_t>(Tab::pvp)].get(), false);

@@ -149,6 +149,7 @@ void SoundManager::PlaySE(SoundType type) {
 }
 
 void SoundManager::StopSE(SoundType type) {
+  if (onStop) onStop(type);
   if (Value(type) > 199) return;
   const Resolved sound = ResolveTableSound(type);
   if (sound.clip == nullptr) return;

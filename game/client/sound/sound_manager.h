@@ -30,6 +30,8 @@ class SoundManager : public Singleton<SoundManager> {
 
   // Told of every sound `Play` is asked for, before it plays (tests and traces listen here).
   std::function<void(SoundType)> onPlay;
+  // Told of every effect `StopSE` is asked to stop.
+  std::function<void(SoundType)> onStop;
 
   // By the value's range: music, the click (38), effect, voice, girl voice; else nothing.
   void Play(SoundType type);

@@ -233,8 +233,9 @@ void ProcessButtonPackageOffersPart::UpdatePackageStore(int32_t tabIndex, int32_
     for (size_t i = 0; i < tabs->child_count(); ++i) {
       eng::Object* tab = tabs->child(i);
       const bool on = static_cast<int64_t>(i) == tabIndex;
-      ui::TryShowAt(tab, "on", on);
-      ui::TryShowAt(tab, "off", !on);
+      // Every tab template has both marks: a missing one is a content fault worth a log.
+      ui::ShowAt(tab, "on", on);
+      ui::ShowAt(tab, "off", !on);
     }
   }
   for (const char* panel : kPanels) ui::ShowAt(store, panel, false);

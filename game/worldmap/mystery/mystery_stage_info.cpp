@@ -147,8 +147,8 @@ void ProcessButtonMysteryDungeonPart::OnClickStageInfo(int32_t stage) {
   LastSelectStage = stage;
   const std::vector<std::string> groups =
       mysterydungeon::FillStageMonsters(self, stage, ui::FindAt(floor, "monsterListScrollView/Grid"));
+  // Back to the first entry also when the stage has no rewards: the old offset would stay.
   const size_t count = mysterydungeon::FillStageRewards(self, groups, ui::FindAt(floor, "RewardListScrollView/Grid"));
-  if (count == 0) return;
   auto* cells = ui::FindAt(floor, "FloorScrollView/Grid") != nullptr
                     ? ui::FindAt(floor, "FloorScrollView/Grid")->get<eng::ui::Grid>()
                     : nullptr;

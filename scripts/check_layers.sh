@@ -4,6 +4,7 @@
 #   game/data/  nothing of game/client/, game/net/, game/battle/ or any folder above those.
 # What a lower layer needs from above is handed to it at set-up (game/layer_wiring.h, the
 # game controller's hooks). Prints each include that points up and fails when there is one.
+# The feature folders' own layers are checked in the block at the end.
 # usage: check_layers.sh [ROOT]   (ROOT: the source tree, default the current folder)
 set -uo pipefail
 root="${1:-.}"
@@ -22,4 +23,153 @@ check() {
 }
 check net "ui|replies|stage|$features"
 check data "client|net|ui|replies|stage|$features"
+# ---- Feature layers --------------------------------------------------------------------
+# The feature folders stand in layers (game/README.md, "Feature layers"). Each row names the
+# feature folders a folder may include; a folder always includes itself. Whatever a lower
+# feature needs of a higher one it reaches through a small interface of its own, filled by
+# the higher feature at set-up. Reports each include against the table and each cycle
+# between feature folders (the includes' own graph, so a table that allows both ways shows).
+declare -A may_include=(
+  [lobby]=""
+  [events]="lobby"
+  [girls]="lobby events"
+  [battle]="lobby events girls"
+  [guild]="lobby events girls battle"
+  [worldmap]="lobby events girls battle guild"
+  [pvp]="lobby events girls battle guild worldmap"
+  [items]="lobby events girls battle guild worldmap pvp"
+  [shop]="lobby events girls battle guild worldmap pvp items"
+)
+# Known includes against the table, still to be removed: "file included-header".
+known_back_edges='
+  game/battle/adventure/live_adventure.cpp game/pvp/process_button_pvp_part.h
+  game/battle/battle_confirm_kinds.cpp game/worldmap/mystery/process_button_mystery_part.h
+  game/battle/battle_confirm_kinds.cpp game/worldmap/process_button_worldmap_part.h
+  game/battle/boss/boss_records.cpp game/worldmap/process_button_worldmap_part.h
+  game/battle/boss/crack_lobby_screen.cpp game/worldmap/process_button_worldmap_part.h
+  game/battle/boss/crack_power_up_popup.cpp game/items/process_button_goods_use_part.h
+  game/battle/boss/crack_power_up_popup.cpp game/worldmap/process_button_worldmap_part.h
+  game/battle/boss/dimension_crack_battle.cpp game/worldmap/process_button_worldmap_part.h
+  game/battle/boss/legend_round.cpp game/worldmap/process_button_worldmap_part.h
+  game/battle/boss/legend_stores.cpp game/worldmap/process_button_worldmap_part.h
+  game/battle/boss/legend_team.cpp game/worldmap/process_button_worldmap_part.h
+  game/battle/boss/mystery_records.cpp game/worldmap/mystery/game_manager_mystery_part.h
+  game/battle/boss/mystery_records.cpp game/worldmap/mystery/process_button_mystery_part.h
+  game/battle/boss/mystery_records.cpp game/worldmap/process_button_worldmap_part.h
+  game/battle/boss/mystery_records.cpp game/worldmap/world_map_time.h
+  game/battle/boss/mystery_screen.cpp game/worldmap/process_button_worldmap_part.h
+  game/battle/boss/one_punch_power_up_popup.cpp game/items/process_button_goods_use_part.h
+  game/battle/boss/one_punch_select.cpp game/pvp/process_button_pvp_part.h
+  game/battle/team/pvp_battle_headers.cpp game/pvp/process_button_pvp_part.h
+  game/events/lobbyevents/period_event.cpp game/shop/packages/process_button_package_offers_part.h
+  game/events/lobbyevents/server_open_event.cpp game/shop/process_button_shop_part.h
+  game/events/main_event_screens.cpp game/worldmap/process_button_worldmap_part.h
+  game/events/missions/mission_pointers.cpp game/battle/adventure/live_adventure.h
+  game/events/missions/mission_pointers.cpp game/battle/adventure/process_button_adventure_part.h
+  game/events/missions/mission_pointers.cpp game/girls/process_button_girl_state_part.h
+  game/events/missions/mission_pointers.cpp game/girls/process_button_girls_part.h
+  game/events/missions/mission_popup.cpp game/shop/process_button_shop_part.h
+  game/events/ranking_event_dots.cpp game/worldmap/process_button_worldmap_part.h
+  game/events/ranking_event_lists.cpp game/girls/girl_screen_kit.h
+  game/events/ranking_event_play.cpp game/items/process_button_items_part.h
+  game/events/ranking_event_play.cpp game/shop/process_button_shop_part.h
+  game/events/ranking_event_services.cpp game/items/process_button_items_part.h
+  game/events/reward_dot_records.cpp game/worldmap/process_button_worldmap_part.h
+  game/events/tutorial/guide_speeches.cpp game/battle/adventure/live_adventure.h
+  game/events/tutorial/guide_speeches.cpp game/battle/adventure/process_button_adventure_part.h
+  game/events/tutorial/tutorial_engine.cpp game/battle/adventure/process_button_adventure_part.h
+  game/girls/auto_date_popup.cpp game/items/game_manager_girl_list_part.h
+  game/girls/date_headers.cpp game/items/game_manager_inventory_part.h
+  game/girls/found_girls_screen.cpp game/items/game_manager_girl_list_part.h
+  game/girls/found_girls_screen.cpp game/items/process_button_items_part.h
+  game/girls/girl_detail_screen.cpp game/items/game_manager_girl_list_part.h
+  game/girls/girl_friendship_pane.cpp game/pvp/process_button_pvp_part.h
+  game/girls/girl_myth_screens.cpp game/worldmap/process_button_worldmap_part.h
+  game/girls/girl_screens.cpp game/items/game_manager_girl_list_part.h
+  game/girls/girl_state_screen.cpp game/items/game_manager_owned_girls_part.h
+  game/girls/girl_state_screen.cpp game/items/process_button_private_item_part.h
+  game/girls/girls_confirm_kinds.cpp game/items/game_manager_girl_list_part.h
+  game/girls/girls_confirm_kinds.cpp game/items/process_button_items_part.h
+  game/girls/girls_confirm_kinds.cpp game/shop/process_button_shop_part.h
+  game/guild/guild_rank_records.cpp game/pvp/process_button_pvp_part.h
+  game/guild/guild_scouting.cpp game/items/process_button_goods_use_part.h
+  game/guild/guild_scouting.cpp game/pvp/process_button_pvp_part.h
+  game/items/accessory_handlers.cpp game/shop/process_button_shop_part.h
+  game/items/chaos_cube_screen.cpp game/shop/process_button_shop_part.h
+  game/lobby/album_screen.cpp game/girls/process_button_girl_detail_part.h
+  game/lobby/album_screen.cpp game/girls/process_button_girls_part.h
+  game/lobby/album_screen.cpp game/items/game_manager_girl_list_part.h
+  game/lobby/coffee_house_records.cpp game/events/ranking_event_lists.h
+  game/lobby/lobby_hints.cpp game/events/process_button_event_data_part.h
+  game/lobby/lobby_menu.cpp game/events/process_button_event_data_part.h
+  game/lobby/lobby_menu.cpp game/shop/limited_goods.h
+  game/lobby/lobby_menu.cpp game/shop/process_button_shop_part.h
+  game/lobby/lobby_menu.cpp game/worldmap/world_map_time.h
+  game/lobby/lobby_menu_headers.cpp game/events/lobbyevents/process_button_lobby_events_part.h
+  game/lobby/lobby_menu_headers.cpp game/events/process_button_event_data_part.h
+  game/lobby/lobby_menu_offers.cpp game/shop/packages/package_page_kit.h
+  game/lobby/lobby_menu_offers.cpp game/shop/process_button_shop_part.h
+  game/lobby/lobby_menu_offers.cpp game/shop/purchase_event.h
+  game/lobby/lobby_notice.cpp game/events/lobbyevents/process_button_lobby_events_part.h
+  game/lobby/main_girl_lines.cpp game/events/process_button_tutorial_part.h
+  game/lobby/main_girl_talk.cpp game/events/process_button_tutorial_part.h
+  game/lobby/menu_screens.cpp game/events/process_button_tutorial_part.h
+  game/lobby/package_windows.cpp game/shop/limited_goods.h
+  game/lobby/package_windows.cpp game/shop/process_button_shop_part.h
+  game/lobby/purchase_shine.cpp game/shop/process_button_shop_part.h
+  game/lobby/setup_screen.cpp game/events/process_button_tutorial_part.h
+  game/lobby/setup_screen.cpp game/worldmap/process_button_worldmap_part.h
+  game/lobby/supply_screen.cpp game/events/process_button_tutorial_part.h
+  game/pvp/pvp_records.cpp game/items/game_manager_inventory_part.h
+  game/pvp/pvp_series.cpp game/items/process_button_goods_use_part.h
+  game/worldmap/adventure_stage_book.cpp game/pvp/process_button_pvp_part.h
+  game/worldmap/combat_red_points.cpp game/pvp/process_button_pvp_part.h
+  game/worldmap/content_entries.cpp game/items/process_button_dress_room_part.h
+  game/worldmap/mystery/mystery_lobby_records.cpp game/shop/process_button_shop_part.h
+  game/worldmap/world_map_red_points.cpp game/items/process_button_chaos_cube_part.h
+  game/worldmap/world_map_red_points.cpp game/pvp/process_button_pvp_part.h
+'
+feature_edges=""
+for from in ${features//|/ }; do
+  [ -d "$root/game/$from" ] || continue
+  while IFS=: read -r file line text; do
+    [ -n "$file" ] || continue
+    to=$(sed -E 's#.*["<]game/([a-z]+)/.*#\1#' <<<"$text")
+    [ "$to" = "$from" ] && continue
+    header=$(sed -E 's#.*["<](game/[^">]+)[">].*#\1#' <<<"$text")
+    rel="${file#"$root"/}"
+    if grep -qxF "  $rel $header" <<<"$known_back_edges"; then continue; fi
+    feature_edges+="$from $to"$'\n'
+    if ! grep -qw -- "$to" <<<"${may_include[$from]}"; then
+      echo "game/$from/ may not include game/$to/:"
+      echo "$rel:$line:$text"
+      status=1
+    fi
+  done < <(grep -rnE "^[[:space:]]*#[[:space:]]*include[[:space:]]*[\"<]game/($features)/" "$root/game/$from" \
+             --include='*.h' --include='*.cpp' --include='*.inc')
+done
+# Two folders that include each other, then any longer loop (tsort names its folders).
+if [ -n "$feature_edges" ]; then
+  pairs=$(sort -u <<<"$feature_edges")
+  two_way=0
+  while read -r a b; do
+    if [[ "$a" < "$b" ]] && grep -qx "$b $a" <<<"$pairs"; then
+      echo "cycle between feature folders: game/$a/ and game/$b/ include each other"
+      two_way=1
+    fi
+  done <<<"$pairs"
+  if [ $two_way = 0 ] && ! loop=$(tsort <<<"$pairs" 2>&1 >/dev/null); then
+    echo "cycle between feature folders:" $(grep -v 'input contains a loop' <<<"$loop" | sed 's/^tsort: //')
+    two_way=1
+  fi
+  [ $two_way = 0 ] || status=1
+fi
+# A known back edge that is gone leaves the list.
+while read -r file header; do
+  [ -n "$file" ] || continue
+  if [ -f "$root/$file" ] && ! grep -qE "^[[:space:]]*#[[:space:]]*include[[:space:]]*[\"<]$header[\">]" "$root/$file"; then
+    echo "known back edge no longer there, drop it from the list: $file $header"
+    status=1
+  fi
+done <<<"$known_back_edges"
 exit $status

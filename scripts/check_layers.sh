@@ -84,18 +84,14 @@ known_back_edges='
   game/girls/found_girls_screen.cpp game/items/process_button_items_part.h
   game/girls/girl_detail_screen.cpp game/items/game_manager_girl_list_part.h
   game/girls/girl_friendship_pane.cpp game/pvp/process_button_pvp_part.h
-  game/girls/girl_myth_screens.cpp game/worldmap/process_button_worldmap_part.h
   game/girls/girl_screens.cpp game/items/game_manager_girl_list_part.h
   game/girls/girl_state_screen.cpp game/items/game_manager_owned_girls_part.h
   game/girls/girl_state_screen.cpp game/items/process_button_private_item_part.h
   game/girls/girls_confirm_kinds.cpp game/items/game_manager_girl_list_part.h
   game/girls/girls_confirm_kinds.cpp game/items/process_button_items_part.h
-  game/girls/girls_confirm_kinds.cpp game/shop/process_button_shop_part.h
   game/guild/guild_rank_records.cpp game/pvp/process_button_pvp_part.h
   game/guild/guild_scouting.cpp game/items/process_button_goods_use_part.h
   game/guild/guild_scouting.cpp game/pvp/process_button_pvp_part.h
-  game/items/accessory_handlers.cpp game/shop/process_button_shop_part.h
-  game/items/chaos_cube_screen.cpp game/shop/process_button_shop_part.h
   game/lobby/album_screen.cpp game/girls/process_button_girl_detail_part.h
   game/lobby/album_screen.cpp game/girls/process_button_girls_part.h
   game/lobby/album_screen.cpp game/items/game_manager_girl_list_part.h

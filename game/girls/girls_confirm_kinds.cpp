@@ -15,12 +15,12 @@
 #include "game/events/process_button_tutorial_part.h"
 #include "game/girls/found_girls.h"
 #include "game/girls/girl_growth_rules.h"
+#include "game/girls/girls_links.h"
 #include "game/girls/process_button_girls_part.h"
 #include "game/items/game_manager_girl_list_part.h"
 #include "game/items/process_button_items_part.h"
 #include "game/net/game_manager_fwd.h"
 #include "game/net/network_manager.h"
-#include "game/shop/process_button_shop_part.h"
 #include "game/ui/confirm_kind_rules.h"
 #include "game/ui/process_button_content_part.h"
 #include "game/ui/process_button_core_part.h"
@@ -292,7 +292,7 @@ constexpr KindRule kKinds[] = {
      .look = Look::priceIcon,
      .icon = "Paper",
      .price = PayRow(G::cash, SysId::searchsystemdata, SysCol::value3),
-     .yes = [](AskCall& a) { PartOf<ProcessButtonShopPart>(a.ui()).buyitem(4, "0"); }},
+     .yes = [](AskCall& a) { LinksAboveGirls().buyitem(a.ui(), 4, "0"); }},
     {.kind = Kind::search_getgirl,
      .title = "PB_TEXT_WILLYOUTALKTO",
      .look = Look::price,

@@ -8,8 +8,10 @@
 #include "game/client/text_manager.h"
 #include "game/data/combat/battle_hooks.h"
 #include "game/data/table_text.h"
-#include "game/shop/shop_links.h"
-#include "game/worldmap/worldmap_links.h"
+#include "game/items/items_wiring.h"
+#include "game/pvp/pvp_wiring.h"
+#include "game/shop/shop_wiring.h"
+#include "game/worldmap/worldmap_wiring.h"
 
 void WireGameLayers() {
   table_text::SetSource([](std::string_view key) { return TextManager::Instance().GetString(key); });
@@ -23,5 +25,7 @@ void WireGameLayers() {
   };
   // The features reach the ones above them through hooks those fill (game/README.md).
   WireWorldmapLinks();
+  WirePvpLinks();
+  WireItemsLinks();
   WireShopLinks();
 }

@@ -83,15 +83,11 @@ known_back_edges='
   game/girls/found_girls_screen.cpp game/items/game_manager_girl_list_part.h
   game/girls/found_girls_screen.cpp game/items/process_button_items_part.h
   game/girls/girl_detail_screen.cpp game/items/game_manager_girl_list_part.h
-  game/girls/girl_friendship_pane.cpp game/pvp/process_button_pvp_part.h
   game/girls/girl_screens.cpp game/items/game_manager_girl_list_part.h
   game/girls/girl_state_screen.cpp game/items/game_manager_owned_girls_part.h
   game/girls/girl_state_screen.cpp game/items/process_button_private_item_part.h
   game/girls/girls_confirm_kinds.cpp game/items/game_manager_girl_list_part.h
   game/girls/girls_confirm_kinds.cpp game/items/process_button_items_part.h
-  game/guild/guild_rank_records.cpp game/pvp/process_button_pvp_part.h
-  game/guild/guild_scouting.cpp game/items/process_button_goods_use_part.h
-  game/guild/guild_scouting.cpp game/pvp/process_button_pvp_part.h
   game/lobby/album_screen.cpp game/girls/process_button_girl_detail_part.h
   game/lobby/album_screen.cpp game/girls/process_button_girls_part.h
   game/lobby/album_screen.cpp game/items/game_manager_girl_list_part.h
@@ -116,14 +112,6 @@ known_back_edges='
   game/lobby/setup_screen.cpp game/events/process_button_tutorial_part.h
   game/lobby/setup_screen.cpp game/worldmap/process_button_worldmap_part.h
   game/lobby/supply_screen.cpp game/events/process_button_tutorial_part.h
-  game/pvp/pvp_records.cpp game/items/game_manager_inventory_part.h
-  game/pvp/pvp_series.cpp game/items/process_button_goods_use_part.h
-  game/worldmap/adventure_stage_book.cpp game/pvp/process_button_pvp_part.h
-  game/worldmap/combat_red_points.cpp game/pvp/process_button_pvp_part.h
-  game/worldmap/content_entries.cpp game/items/process_button_dress_room_part.h
-  game/worldmap/mystery/mystery_lobby_records.cpp game/shop/process_button_shop_part.h
-  game/worldmap/world_map_red_points.cpp game/items/process_button_chaos_cube_part.h
-  game/worldmap/world_map_red_points.cpp game/pvp/process_button_pvp_part.h
 '
 feature_edges=""
 for from in ${features//|/ }; do

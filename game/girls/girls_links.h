@@ -1,10 +1,16 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 
+#include "engine/core/handle.h"
+
 #include "game/data/player/content_kinds.h"
 
+namespace eng {
+class Object;
+}
 class ProcessButton;
 
 // What the girls' screens need of the features above them (game/README.md, "Feature
@@ -14,6 +20,8 @@ struct GirlsLinks {
   std::function<void(ProcessButton&, int32_t buytype, std::string itemid)> buyitem;
   // The world map knows which contents the player has opened.
   std::function<std::string(ProcessButton&, PlayerContentKinds::ContentsOpenTermCategories)> GetContentsOpenTerms;
+  // The one use-count popup, kept by the arena, that the friendship pane opens too.
+  std::function<eng::Handle<eng::Object>&(ProcessButton&)> UseCountCheck;
 };
 
 GirlsLinks& LinksAboveGirls();

@@ -42,12 +42,10 @@ declare -A may_include=(
 )
 # Known includes against the table, still to be removed: "file included-header".
 known_back_edges='
-  game/battle/adventure/live_adventure.cpp game/pvp/process_button_pvp_part.h
   game/battle/battle_confirm_kinds.cpp game/worldmap/mystery/process_button_mystery_part.h
   game/battle/battle_confirm_kinds.cpp game/worldmap/process_button_worldmap_part.h
   game/battle/boss/boss_records.cpp game/worldmap/process_button_worldmap_part.h
   game/battle/boss/crack_lobby_screen.cpp game/worldmap/process_button_worldmap_part.h
-  game/battle/boss/crack_power_up_popup.cpp game/items/process_button_goods_use_part.h
   game/battle/boss/crack_power_up_popup.cpp game/worldmap/process_button_worldmap_part.h
   game/battle/boss/dimension_crack_battle.cpp game/worldmap/process_button_worldmap_part.h
   game/battle/boss/legend_round.cpp game/worldmap/process_button_worldmap_part.h
@@ -58,36 +56,6 @@ known_back_edges='
   game/battle/boss/mystery_records.cpp game/worldmap/process_button_worldmap_part.h
   game/battle/boss/mystery_records.cpp game/worldmap/world_map_time.h
   game/battle/boss/mystery_screen.cpp game/worldmap/process_button_worldmap_part.h
-  game/battle/boss/one_punch_power_up_popup.cpp game/items/process_button_goods_use_part.h
-  game/battle/boss/one_punch_select.cpp game/pvp/process_button_pvp_part.h
-  game/battle/team/pvp_battle_headers.cpp game/pvp/process_button_pvp_part.h
-  game/events/lobbyevents/period_event.cpp game/shop/packages/process_button_package_offers_part.h
-  game/events/lobbyevents/server_open_event.cpp game/shop/process_button_shop_part.h
-  game/events/main_event_screens.cpp game/worldmap/process_button_worldmap_part.h
-  game/events/missions/mission_pointers.cpp game/battle/adventure/live_adventure.h
-  game/events/missions/mission_pointers.cpp game/battle/adventure/process_button_adventure_part.h
-  game/events/missions/mission_pointers.cpp game/girls/process_button_girl_state_part.h
-  game/events/missions/mission_pointers.cpp game/girls/process_button_girls_part.h
-  game/events/missions/mission_popup.cpp game/shop/process_button_shop_part.h
-  game/events/ranking_event_dots.cpp game/worldmap/process_button_worldmap_part.h
-  game/events/ranking_event_lists.cpp game/girls/girl_screen_kit.h
-  game/events/ranking_event_play.cpp game/items/process_button_items_part.h
-  game/events/ranking_event_play.cpp game/shop/process_button_shop_part.h
-  game/events/ranking_event_services.cpp game/items/process_button_items_part.h
-  game/events/reward_dot_records.cpp game/worldmap/process_button_worldmap_part.h
-  game/events/tutorial/guide_speeches.cpp game/battle/adventure/live_adventure.h
-  game/events/tutorial/guide_speeches.cpp game/battle/adventure/process_button_adventure_part.h
-  game/events/tutorial/tutorial_engine.cpp game/battle/adventure/process_button_adventure_part.h
-  game/girls/auto_date_popup.cpp game/items/game_manager_girl_list_part.h
-  game/girls/date_headers.cpp game/items/game_manager_inventory_part.h
-  game/girls/found_girls_screen.cpp game/items/game_manager_girl_list_part.h
-  game/girls/found_girls_screen.cpp game/items/process_button_items_part.h
-  game/girls/girl_detail_screen.cpp game/items/game_manager_girl_list_part.h
-  game/girls/girl_screens.cpp game/items/game_manager_girl_list_part.h
-  game/girls/girl_state_screen.cpp game/items/game_manager_owned_girls_part.h
-  game/girls/girl_state_screen.cpp game/items/process_button_private_item_part.h
-  game/girls/girls_confirm_kinds.cpp game/items/game_manager_girl_list_part.h
-  game/girls/girls_confirm_kinds.cpp game/items/process_button_items_part.h
   game/lobby/album_screen.cpp game/girls/process_button_girl_detail_part.h
   game/lobby/album_screen.cpp game/girls/process_button_girls_part.h
   game/lobby/album_screen.cpp game/items/game_manager_girl_list_part.h

@@ -14,11 +14,10 @@
 #include "game/data/combat/list_text.h"
 #include "game/events/process_button_tutorial_part.h"
 #include "game/girls/found_girls.h"
+#include "game/girls/game_manager_girl_list_part.h"
 #include "game/girls/girl_growth_rules.h"
 #include "game/girls/girls_links.h"
 #include "game/girls/process_button_girls_part.h"
-#include "game/items/game_manager_girl_list_part.h"
-#include "game/items/process_button_items_part.h"
 #include "game/net/game_manager_fwd.h"
 #include "game/net/network_manager.h"
 #include "game/ui/confirm_kind_rules.h"
@@ -101,7 +100,7 @@ void AllToMemory(Ask& a) {
   const int32_t filter = game != nullptr ? game->filterType : 0;
   const std::string type =
       player != nullptr
-          ? foundgirls::TakeAllType(*player, PartOf<ProcessButtonItemsPart>(ui).invenGirlFilterType, filter)
+          ? foundgirls::TakeAllType(*player, LinksAboveGirls().invenGirlFilterType(ui), filter)
           : "2";
   a.Title(type == "1" ? "PB_TEXT_MAKEALLGF456" : "PB_TEXT_MAKEALLGF7");
   a.SetParam(type);
@@ -323,7 +322,7 @@ constexpr KindRule kKinds[] = {
      .yes =
          [](AskCall& a) {
            Girls(a).SendGetAllInventoryGirl(
-               PartOf<ProcessButtonItemsPart>(a.ui()).invenGirlFilterType == "7" ? "2" : a.Param());
+               LinksAboveGirls().invenGirlFilterType(a.ui()) == "7" ? "2" : a.Param());
          },
      .noAsk = 18},
     {.kind = Kind::evolutiongirl,

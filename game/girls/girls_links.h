@@ -22,6 +22,10 @@ struct GirlsLinks {
   std::function<std::string(ProcessButton&, PlayerContentKinds::ContentsOpenTermCategories)> GetContentsOpenTerms;
   // The one use-count popup, kept by the arena, that the friendship pane opens too.
   std::function<eng::Handle<eng::Object>&(ProcessButton&)> UseCountCheck;
+  // The inventory: its girl tab's refresh and filter, and the private items' button.
+  std::function<void(int32_t index)> UpdateLiveInvenGirl;
+  std::function<std::string(const ProcessButton&)> invenGirlFilterType;
+  std::function<bool(ProcessButton&, int32_t pictureGirlId)> ShowsGirlStateButton;
 };
 
 GirlsLinks& LinksAboveGirls();

@@ -2,8 +2,10 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 
 #include "engine/core/handle.h"
+#include "game/battle/battle_links.h"
 #include "game/girls/girls_links.h"
 #include "game/guild/guild_links.h"
 #include "game/net/game_manager_fwd.h"
@@ -12,6 +14,18 @@
 #include "game/worldmap/worldmap_links.h"
 
 void WirePvpLinks() {
+  BattleLinks& battle = LinksAboveBattle();
+  battle.OpenLivePVPTotalDelayPopup = [](std::string remain) {
+    if (ProcessButtonPvpPart* pvp = LivePart<ProcessButtonPvpPart>()) pvp->OpenPVPTotalDelayPopup(std::move(remain));
+  };
+  battle.liveMytotalpoint = []() -> int64_t {
+    const ProcessButtonPvpPart* pvp = LivePart<ProcessButtonPvpPart>();
+    return pvp != nullptr ? pvp->mytotalpoint : 0;
+  };
+  battle.onePunchGirlCurrentIndex = [](ProcessButton& ui) -> int32_t& {
+    return PartOf<ProcessButtonPvpPart>(ui).onePunchGirlCurrentIndex;
+  };
+  battle.onePunchGirlIndex = [](ProcessButton& ui) -> int32_t& { return PartOf<ProcessButtonPvpPart>(ui).onePunchGirlIndex; };
   auto useCountCheck = [](ProcessButton& ui) -> eng::Handle<eng::Object>& {
     return PartOf<ProcessButtonPvpPart>(ui).UseCountCheck;
   };

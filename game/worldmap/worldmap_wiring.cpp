@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "game/events/events_links.h"
 #include "game/girls/girls_links.h"
 #include "game/net/game_manager_fwd.h"
 #include "game/ui/process_button_fwd.h"
@@ -10,6 +11,9 @@
 void WireWorldmapLinks() {
   using Category = PlayerContentKinds::ContentsOpenTermCategories;
   LinksAboveGirls().GetContentsOpenTerms = [](ProcessButton& ui, Category category) {
+    return PartOf<ProcessButtonWorldmapPart>(ui).GetContentsOpenTerms(category);
+  };
+  LinksAboveEvents().GetContentsOpenTerms = [](const ProcessButton& ui, Category category) {
     return PartOf<ProcessButtonWorldmapPart>(ui).GetContentsOpenTerms(category);
   };
 }

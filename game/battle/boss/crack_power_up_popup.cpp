@@ -4,6 +4,7 @@
 
 #include "engine/core/object.h"
 #include "engine/ui/button.h"
+#include "game/battle/battle_links.h"
 #include "game/battle/boss/boss_screen_kit.h"
 #include "game/battle/boss/dimension_crack_battle.h"
 #include "game/battle/boss/power_ups.h"
@@ -13,7 +14,6 @@
 #include "game/client/util.h"
 #include "game/data/game_data_manager.h"
 #include "game/data/playerinfo.h"
-#include "game/items/process_button_goods_use_part.h"
 #include "game/net/request_kinds.h"
 #include "game/data/text_fields.h"
 #include "game/ui/object_helpers.h"
@@ -131,8 +131,8 @@ void BattleFieldDimentionCrack::UsePowerUp(int32_t girlIndex, int32_t goodsCount
                                                              std::to_string(PowerUpMaterialType), isPowerUpMaterialUseAll, true);
       return;
     case bossbattle::PowerUpUse::askQuantity:
-      PartOf<ProcessButtonGoodsUsePart>(*ui).ClickCountDimentionCrackPowerUp(
-          std::to_string(goodstype), std::to_string(goodsCount), std::to_string(girlIndex), isPowerUpMaterialUseAll,
+      LinksAboveBattle().ClickCountDimentionCrackPowerUp(
+          *ui, std::to_string(goodstype), std::to_string(goodsCount), std::to_string(girlIndex), isPowerUpMaterialUseAll,
           std::to_string(materialCount), std::to_string(PowerUpMaterialType), false);
       return;
     default:

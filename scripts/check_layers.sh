@@ -42,20 +42,6 @@ declare -A may_include=(
 )
 # Known includes against the table, still to be removed: "file included-header".
 known_back_edges='
-  game/battle/battle_confirm_kinds.cpp game/worldmap/mystery/process_button_mystery_part.h
-  game/battle/battle_confirm_kinds.cpp game/worldmap/process_button_worldmap_part.h
-  game/battle/boss/boss_records.cpp game/worldmap/process_button_worldmap_part.h
-  game/battle/boss/crack_lobby_screen.cpp game/worldmap/process_button_worldmap_part.h
-  game/battle/boss/crack_power_up_popup.cpp game/worldmap/process_button_worldmap_part.h
-  game/battle/boss/dimension_crack_battle.cpp game/worldmap/process_button_worldmap_part.h
-  game/battle/boss/legend_round.cpp game/worldmap/process_button_worldmap_part.h
-  game/battle/boss/legend_stores.cpp game/worldmap/process_button_worldmap_part.h
-  game/battle/boss/legend_team.cpp game/worldmap/process_button_worldmap_part.h
-  game/battle/boss/mystery_records.cpp game/worldmap/mystery/game_manager_mystery_part.h
-  game/battle/boss/mystery_records.cpp game/worldmap/mystery/process_button_mystery_part.h
-  game/battle/boss/mystery_records.cpp game/worldmap/process_button_worldmap_part.h
-  game/battle/boss/mystery_records.cpp game/worldmap/world_map_time.h
-  game/battle/boss/mystery_screen.cpp game/worldmap/process_button_worldmap_part.h
   game/lobby/album_screen.cpp game/girls/process_button_girl_detail_part.h
   game/lobby/album_screen.cpp game/girls/process_button_girls_part.h
   game/lobby/album_screen.cpp game/items/game_manager_girl_list_part.h

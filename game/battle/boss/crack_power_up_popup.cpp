@@ -24,7 +24,6 @@
 #include "game/ui/process_button_message_part.h"
 #include "game/ui/process_button_request_part.h"
 #include "game/ui/ui_text.h"
-#include "game/worldmap/process_button_worldmap_part.h"
 
 namespace {
 
@@ -224,12 +223,12 @@ void BattleFieldDimentionCrack::UpdatePowerUpAllPopup() {
   Restart(Part("PC/PowerUP/PowerUpAllPopUP/BuffUp" + std::to_string(r + 1) + "/BtnUse/UseEffect"));
   if (auto* detail = LivePart<ProcessButtonDetailPart>())
     detail->reactionreward_noitem(Part("PC/PowerUP/PowerUpAllPopUP/TotalPoweUp"), true);
-  auto* worldmap = LivePart<ProcessButtonWorldmapPart>();
-  const int64_t count = worldmap != nullptr ? net::Int64Or(worldmap->useDimentionCrackCount, 1) : 1;
+  std::string* useDimentionCrackCount = LinksAboveBattle().liveUseDimentionCrackCount();
+  const int64_t count = useDimentionCrackCount != nullptr ? net::Int64Or(*useDimentionCrackCount, 1) : 1;
   eng::Object* gain = Part("PC/PowerUP/PowerUpAllPopUP/PowerUPTextEffect");
   SetLabel(gain, std::to_string(teambattle::SatMul(count, bossbattle::CrackTotalPowerUpPercents()[r])) + "% UP");
   Restart(gain);
-  if (worldmap != nullptr) worldmap->useDimentionCrackCount = "1";
+  if (useDimentionCrackCount != nullptr) *useDimentionCrackCount = "1";
 }
 
 void BattleFieldDimentionCrack::SelectPowerUpitemType(int32_t girlUniqueID, int32_t goodsCount, int32_t needCount,

@@ -9,6 +9,7 @@
 #include "game/data/combat/battle_hooks.h"
 #include "game/battle/battle_wiring.h"
 #include "game/data/table_text.h"
+#include "game/events/events_wiring.h"
 #include "game/girls/girls_wiring.h"
 #include "game/items/items_wiring.h"
 #include "game/pvp/pvp_wiring.h"
@@ -26,6 +27,7 @@ void WireGameLayers() {
     if (battlefieldMysteryDungeon* battle = battlefieldMysteryDungeon::Instance) battle->Boss_attack_Count += hits;
   };
   // The features reach the ones above them through hooks those fill (game/README.md).
+  WireEventsLinks();
   WireGirlsLinks();
   WireBattleLinks();
   WireWorldmapLinks();

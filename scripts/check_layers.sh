@@ -46,26 +46,16 @@ known_back_edges='
   game/lobby/album_screen.cpp game/girls/process_button_girls_part.h
   game/lobby/album_screen.cpp game/items/game_manager_girl_list_part.h
   game/lobby/coffee_house_records.cpp game/events/ranking_event_lists.h
-  game/lobby/lobby_hints.cpp game/events/process_button_event_data_part.h
   game/lobby/lobby_menu.cpp game/events/process_button_event_data_part.h
   game/lobby/lobby_menu.cpp game/shop/limited_goods.h
   game/lobby/lobby_menu.cpp game/shop/process_button_shop_part.h
   game/lobby/lobby_menu.cpp game/worldmap/world_map_time.h
-  game/lobby/lobby_menu_headers.cpp game/events/lobbyevents/process_button_lobby_events_part.h
-  game/lobby/lobby_menu_headers.cpp game/events/process_button_event_data_part.h
   game/lobby/lobby_menu_offers.cpp game/shop/packages/package_page_kit.h
   game/lobby/lobby_menu_offers.cpp game/shop/process_button_shop_part.h
   game/lobby/lobby_menu_offers.cpp game/shop/purchase_event.h
-  game/lobby/lobby_notice.cpp game/events/lobbyevents/process_button_lobby_events_part.h
-  game/lobby/main_girl_lines.cpp game/events/process_button_tutorial_part.h
-  game/lobby/main_girl_talk.cpp game/events/process_button_tutorial_part.h
-  game/lobby/menu_screens.cpp game/events/process_button_tutorial_part.h
   game/lobby/package_windows.cpp game/shop/limited_goods.h
   game/lobby/package_windows.cpp game/shop/process_button_shop_part.h
   game/lobby/purchase_shine.cpp game/shop/process_button_shop_part.h
-  game/lobby/setup_screen.cpp game/events/process_button_tutorial_part.h
-  game/lobby/setup_screen.cpp game/worldmap/process_button_worldmap_part.h
-  game/lobby/supply_screen.cpp game/events/process_button_tutorial_part.h
 '
 feature_edges=""
 for from in ${features//|/ }; do

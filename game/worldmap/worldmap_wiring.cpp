@@ -8,12 +8,16 @@
 #include "game/battle/battle_links.h"
 #include "game/events/events_links.h"
 #include "game/girls/girls_links.h"
+#include "game/lobby/lobby_links.h"
 #include "game/net/game_manager_fwd.h"
 #include "game/ui/process_button_fwd.h"
 #include "game/worldmap/mystery/process_button_mystery_part.h"
 #include "game/worldmap/process_button_worldmap_part.h"
 
 void WireWorldmapLinks() {
+  LinksAboveLobby().UpdateCheckBox = [](ProcessButton& ui, int32_t iVal) {
+    PartOf<ProcessButtonWorldmapPart>(ui).UpdateCheckBox(iVal);
+  };
   BattleLinks& battle = LinksAboveBattle();
   battle.legenddungeonUserInfo = [](ProcessButton& ui) -> std::map<int32_t, std::string>& {
     return PartOf<ProcessButtonWorldmapPart>(ui).legenddungeonUserInfo;

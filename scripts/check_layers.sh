@@ -42,20 +42,6 @@ declare -A may_include=(
 )
 # Known includes against the table, still to be removed: "file included-header".
 known_back_edges='
-  game/lobby/album_screen.cpp game/girls/process_button_girl_detail_part.h
-  game/lobby/album_screen.cpp game/girls/process_button_girls_part.h
-  game/lobby/album_screen.cpp game/items/game_manager_girl_list_part.h
-  game/lobby/coffee_house_records.cpp game/events/ranking_event_lists.h
-  game/lobby/lobby_menu.cpp game/events/process_button_event_data_part.h
-  game/lobby/lobby_menu.cpp game/shop/limited_goods.h
-  game/lobby/lobby_menu.cpp game/shop/process_button_shop_part.h
-  game/lobby/lobby_menu.cpp game/worldmap/world_map_time.h
-  game/lobby/lobby_menu_offers.cpp game/shop/packages/package_page_kit.h
-  game/lobby/lobby_menu_offers.cpp game/shop/process_button_shop_part.h
-  game/lobby/lobby_menu_offers.cpp game/shop/purchase_event.h
-  game/lobby/package_windows.cpp game/shop/limited_goods.h
-  game/lobby/package_windows.cpp game/shop/process_button_shop_part.h
-  game/lobby/purchase_shine.cpp game/shop/process_button_shop_part.h
 '
 feature_edges=""
 for from in ${features//|/ }; do

@@ -35,6 +35,13 @@ void WireEventsLinks() {
   lobby.LiveNoticeMessageRedDot = [] {
     if (auto* part = LivePart<ProcessButtonLobbyEventsPart>()) part->NoticeMessageRedDot();
   };
+  lobby.NoticeMessageSee = [](ProcessButton& ui) { return PartOf<ProcessButtonEventDataPart>(ui).NoticeMessageSee; };
+  lobby.showrewardlastevent = [](ProcessButton& ui) {
+    return PartOf<ProcessButtonEventDataPart>(ui).showrewardlastevent;
+  };
+  lobby.specialGirlSummonDotOn = [](ProcessButton& ui) {
+    return !PartOf<ProcessButtonEventDataPart>(ui).specialGirlSummonDotDict.empty();
+  };
   lobby.OpenNoticeMessageDetatil = [](ProcessButton& ui, std::string notice, std::string number, bool inLobby) {
     PartOf<ProcessButtonLobbyEventsPart>(ui).OpenNoticeMessageDetatil(std::move(notice), std::move(number), inLobby);
   };

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "game/data/game_data_manager.h"
 
@@ -23,7 +25,15 @@ struct LobbyLinks {
   std::function<void(std::string notices, std::string seen)> OpenLiveNoticeMessage;
   std::function<void()> LiveNoticeMessageRedDot;
   std::function<void(ProcessButton&, std::string notice, std::string number, bool lobby)> OpenNoticeMessageDetatil;
-  // The world map's option boxes past the lobby's own five.
+  std::function<std::string(ProcessButton&)> NoticeMessageSee;
+  std::function<std::string(ProcessButton&)> showrewardlastevent;
+  std::function<bool(ProcessButton&)> specialGirlSummonDotOn;
+  // The shop: the menu's package icons, the rotation package's cover and the sold-out rule.
+  std::function<std::vector<std::string>&(ProcessButton&)> LobbypackageList;
+  std::function<bool&(ProcessButton&)> rotationCover;
+  std::function<bool(std::string_view bought, std::string_view most)> SoldOut;
+  // The world map's option boxes past the lobby's own five, and the server's clock.
+  std::function<int64_t()> ServerNow;
   std::function<void(ProcessButton&, int32_t iVal)> UpdateCheckBox;
 };
 

@@ -13,11 +13,14 @@
 #include "game/ui/process_button_fwd.h"
 #include "game/worldmap/mystery/process_button_mystery_part.h"
 #include "game/worldmap/process_button_worldmap_part.h"
+#include "game/worldmap/world_map_time.h"
 
 void WireWorldmapLinks() {
-  LinksAboveLobby().UpdateCheckBox = [](ProcessButton& ui, int32_t iVal) {
+  LobbyLinks& lobby = LinksAboveLobby();
+  lobby.UpdateCheckBox = [](ProcessButton& ui, int32_t iVal) {
     PartOf<ProcessButtonWorldmapPart>(ui).UpdateCheckBox(iVal);
   };
+  lobby.ServerNow = [] { return worldmap::ServerNow(); };
   BattleLinks& battle = LinksAboveBattle();
   battle.legenddungeonUserInfo = [](ProcessButton& ui) -> std::map<int32_t, std::string>& {
     return PartOf<ProcessButtonWorldmapPart>(ui).legenddungeonUserInfo;

@@ -7,14 +7,8 @@
 #include "game/battle/boss/battlefield_mystery_dungeon.h"
 #include "game/client/text_manager.h"
 #include "game/data/combat/battle_hooks.h"
-#include "game/battle/battle_wiring.h"
 #include "game/data/table_text.h"
-#include "game/events/events_wiring.h"
-#include "game/girls/girls_wiring.h"
-#include "game/items/items_wiring.h"
-#include "game/pvp/pvp_wiring.h"
-#include "game/shop/shop_wiring.h"
-#include "game/worldmap/worldmap_wiring.h"
+#include "game/stage/feature_links.h"
 
 void WireGameLayers() {
   table_text::SetSource([](std::string_view key) { return TextManager::Instance().GetString(key); });
@@ -27,11 +21,5 @@ void WireGameLayers() {
     if (battlefieldMysteryDungeon* battle = battlefieldMysteryDungeon::Instance) battle->Boss_attack_Count += hits;
   };
   // The features reach the ones above them through hooks those fill (game/README.md).
-  WireEventsLinks();
-  WireGirlsLinks();
-  WireBattleLinks();
-  WireWorldmapLinks();
-  WirePvpLinks();
-  WireItemsLinks();
-  WireShopLinks();
+  WireFeatureLinks();
 }

@@ -40,9 +40,6 @@ declare -A may_include=(
   [items]="lobby events girls battle guild worldmap pvp"
   [shop]="lobby events girls battle guild worldmap pvp items"
 )
-# Known includes against the table, still to be removed: "file included-header".
-known_back_edges='
-'
 feature_edges=""
 for from in ${features//|/ }; do
   [ -d "$root/game/$from" ] || continue
@@ -50,9 +47,7 @@ for from in ${features//|/ }; do
     [ -n "$file" ] || continue
     to=$(sed -E 's#.*["<]game/([a-z]+)/.*#\1#' <<<"$text")
     [ "$to" = "$from" ] && continue
-    header=$(sed -E 's#.*["<](game/[^">]+)[">].*#\1#' <<<"$text")
     rel="${file#"$root"/}"
-    if grep -qxF "  $rel $header" <<<"$known_back_edges"; then continue; fi
     feature_edges+="$from $to"$'\n'
     if ! grep -qw -- "$to" <<<"${may_include[$from]}"; then
       echo "game/$from/ may not include game/$to/:"
@@ -78,12 +73,4 @@ if [ -n "$feature_edges" ]; then
   fi
   [ $two_way = 0 ] || status=1
 fi
-# A known back edge that is gone leaves the list.
-while read -r file header; do
-  [ -n "$file" ] || continue
-  if [ -f "$root/$file" ] && ! grep -qE "^[[:space:]]*#[[:space:]]*include[[:space:]]*[\"<]$header[\">]" "$root/$file"; then
-    echo "known back edge no longer there, drop it from the list: $file $header"
-    status=1
-  fi
-done <<<"$known_back_edges"
 exit $status

@@ -25,8 +25,7 @@ printf '#include "game/net/reply_text.h"\n#include "game/data/playerinfo.h"\n#in
   >"$plant/game/net/fine.cpp"
 bash scripts/check_layers.sh "$plant" || { echo "an allowed include was refused"; exit 1; }
 # The feature folders: an include against the layer table is named by its line, two folders
-# that include each other and a longer loop are named as cycles, and a known back edge that is
-# gone must leave the list.
+# that include each other and a longer loop are named as cycles.
 plant_features() {  # file:include ... ; prints the check's output, fails when the check passes
   rm -rf "${plant:?}/game"
   local spec
@@ -46,11 +45,6 @@ grep -q 'cycle between feature folders: game/shop/ and game/worldmap/' <<<"$out"
 out=$(plant_features 'game/lobby/a.cpp:#include "game/shop/b.h"' 'game/shop/c.cpp:#include "game/events/d.h"' \
         'game/events/e.cpp:#include "game/lobby/f.h"')
 grep -q 'cycle between feature folders: .*events.*lobby.*shop' <<<"$out" || { echo "no loop: $out"; exit 1; }
-known=$(sed -n "/^known_back_edges='/,/^'/{s/^  \(game[^ ]*\) .*/\1/p}" scripts/check_layers.sh | head -n 1)
-if [ -n "$known" ]; then
-  out=$(plant_features "$known:#include \"engine/core/log.h\"")
-  grep -q "no longer there.*$known" <<<"$out" || { echo "a stale known back edge passed: $out"; exit 1; }
-fi
 # A higher feature includes a lower one, and a feature its own folder.
 rm -rf "${plant:?}/game"
 mkdir -p "$plant/game/shop" "$plant/game/lobby"

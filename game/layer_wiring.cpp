@@ -8,6 +8,7 @@
 #include "game/client/text_manager.h"
 #include "game/data/combat/battle_hooks.h"
 #include "game/data/table_text.h"
+#include "game/stage/feature_links.h"
 
 void WireGameLayers() {
   table_text::SetSource([](std::string_view key) { return TextManager::Instance().GetString(key); });
@@ -19,4 +20,6 @@ void WireGameLayers() {
   battles.raidShieldHits = [](int32_t hits) {
     if (battlefieldMysteryDungeon* battle = battlefieldMysteryDungeon::Instance) battle->Boss_attack_Count += hits;
   };
+  // The features reach the ones above them through hooks those fill (game/README.md).
+  WireFeatureLinks();
 }

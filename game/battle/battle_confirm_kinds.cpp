@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/object.h"
+#include "game/battle/battle_links.h"
 #include "game/battle/boss/battlefield_legend_dungeon.h"
 #include "game/data/combat/list_text.h"
 #include "game/ui/confirm_kind_rules.h"
@@ -15,8 +16,6 @@
 #include "game/ui/process_button_popup_part.h"
 #include "game/ui/process_button_request_part.h"
 #include "game/ui/process_button_screens_part.h"
-#include "game/worldmap/process_button_worldmap_part.h"
-#include "game/worldmap/mystery/process_button_mystery_part.h"
 
 namespace askcontent {
 
@@ -302,7 +301,7 @@ constexpr KindRule kKinds[] = {
      .title = "SVR_TEXT_MYSTERY_POPUP_TITLE",
      .body = "PB_TEXT_MYSTERYDUNGEONSTORE",
      .look = Look::type3,
-     .yes = [](AskCall& a) { PartOf<ProcessButtonMysteryDungeonPart>(a.ui()).OnClickMysteryDungeonEventStore(false, true); },
+     .yes = [](AskCall& a) { LinksAboveBattle().OnClickMysteryDungeonEventStore(a.ui(), false, true); },
      .mysteryWindow = true},
 };
 static_assert(InKindOrder(kKinds));

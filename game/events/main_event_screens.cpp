@@ -20,6 +20,7 @@
 #include "game/data/playerinfo.h"
 #include "game/data/util_codec.h"
 #include "game/events/event_windows.h"
+#include "game/events/events_links.h"
 #include "game/events/process_button_event_data_part.h"
 #include "game/events/process_button_events_part.h"
 #include "game/events/ranking_event_screens.h"
@@ -38,7 +39,6 @@
 #include "game/ui/process_button_switch_part.h"
 #include "game/ui/time_text.h"
 #include "game/ui/ui_text.h"
-#include "game/worldmap/process_button_worldmap_part.h"
 
 namespace {
 
@@ -93,7 +93,7 @@ bool AllServerTermPassed(const ProcessButton& ui, int64_t now) {
   if (game == nullptr) return false;
   const auto start = devicetime::Parse(game->admin_serverStartDate);
   int64_t days = 0;
-  if (!start || !codec::ParseInt64(PartOf<ProcessButtonWorldmapPart>(ui).GetContentsOpenTerms(playerinfo::ContentsOpenTermCategories::eventTotal), days)) {
+  if (!start || !codec::ParseInt64(LinksAboveEvents().GetContentsOpenTerms(ui, playerinfo::ContentsOpenTermCategories::eventTotal), days)) {
     return false;
   }
   return *start + days * 86400 <= now;

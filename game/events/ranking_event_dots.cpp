@@ -8,6 +8,7 @@
 #include "engine/ui/widgets.h"
 #include "game/data/player/device_time.h"
 #include "game/data/playerinfo.h"
+#include "game/events/events_links.h"
 #include "game/events/game_manager_events_part.h"
 #include "game/events/process_button_events_part.h"
 #include "game/net/game_manager_fwd.h"
@@ -19,7 +20,6 @@
 #include "game/ui/process_button_redpoint_part.h"
 #include "game/ui/process_button_screens_part.h"
 #include "game/ui/ui_text.h"
-#include "game/worldmap/process_button_worldmap_part.h"
 
 namespace {
 
@@ -73,8 +73,8 @@ std::optional<bool> ServerDimensionOpen(ProcessButton& ui) {
   const GameManagerSettingsPart* game = LivePart<GameManagerSettingsPart>();
   if (game == nullptr) return false;
   const std::optional<int64_t> start = devicetime::Parse(game->admin_serverStartDate);
-  const std::optional<int64_t> days = net::ReadInt64(PartOf<ProcessButtonWorldmapPart>(ui).GetContentsOpenTerms(
-      playerinfo::ContentsOpenTermCategories::dimentionCrackTotal));
+  const std::optional<int64_t> days = net::ReadInt64(LinksAboveEvents().GetContentsOpenTerms(
+      ui, playerinfo::ContentsOpenTermCategories::dimentionCrackTotal));
   if (!start || !days) return std::nullopt;
   return *start + *days * 86400 <= devicetime::Now();
 }

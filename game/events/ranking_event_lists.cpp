@@ -16,7 +16,7 @@
 #include "game/data/game_data_manager.h"
 #include "game/events/game_manager_events_part.h"
 #include "game/events/process_button_event_data_part.h"
-#include "game/girls/girl_screen_kit.h"
+#include "game/lobby/side_screen_kit.h"
 #include "game/net/request_kinds.h"
 #include "game/replies/record_screens.h"
 #include "game/ui/game_manager_reward_part.h"
@@ -87,7 +87,7 @@ RecordResult RankingPage(const DataRecord& record, ProcessButton& ui, eng::Objec
   const std::string_view st = record.ST;
   eng::Object* grid = ui::FindAt(&page, "ItemScrollview/Grid");
   if (st == "1" || st == "31") {
-    girl_screens::ClearGrid(grid);
+    side_screens::ClearGrid(grid);
     if (st == "1") MarkPageTabs(page, events.rankingeventplaytab);
     return {};
   }
@@ -132,7 +132,7 @@ RecordResult RankingPage(const DataRecord& record, ProcessButton& ui, eng::Objec
     // "3" and "33": the player's own place, under "MyInfo" or, for the all-server list,
     // under "TotalMyInfo".
     const bool total = st == "33";
-    girl_screens::Reposition(grid);
+    side_screens::Reposition(grid);
     if (total) {
       ui::ShowAt(page, "MyInfo", false);
       ui::ShowAt(page, "TotalMyInfo", true);
@@ -157,7 +157,7 @@ RecordResult PlayOrRewardList(const DataRecord& record, ProcessButton& ui) {
   }
   eng::Object* grid = play != nullptr ? ui::FindAt(play, "Mask/Grid") : ui::FindAt(popup, "inback/BelowScroll/Grid");
   if (record.ST == "11") {
-    girl_screens::ClearGrid(grid);
+    side_screens::ClearGrid(grid);
     return {};
   }
   rankinglists::ScoreEntry entry;
@@ -177,7 +177,7 @@ RecordResult PlayOrRewardList(const DataRecord& record, ProcessButton& ui) {
     rankinglists::FillRewardPopupOwnEntry(ui, *popup, entry);
     return {};
   }
-  girl_screens::Reposition(grid);
+  side_screens::Reposition(grid);
   if (RecordResult counter = rankinglists::UpdatePointCounter(ui, *play, entry); counter.failed()) return counter;
   rankinglists::FillLabels(play, "MyInfo/", entry, rankinglists::LevelPrefix(ui));
   rankinglists::DrawEmblem(entry, ui::FindAt(play, "MyInfo/GuildEmblem"));
@@ -236,7 +236,7 @@ void AddRewardPopupRow(ProcessButton& ui, eng::Object& popup, const ScoreEntry& 
 }
 
 void FillRewardPopupOwnEntry(ProcessButton& ui, eng::Object& popup, const ScoreEntry& entry) {
-  girl_screens::Reposition(ui::FindAt(&popup, "inback/BelowScroll/Grid"));
+  side_screens::Reposition(ui::FindAt(&popup, "inback/BelowScroll/Grid"));
   const auto& events = PartOf<ProcessButtonEventDataPart>(ui);
   const std::string& tab = events.rankingeventplaytab;
   const std::string& open = events.rankingEventServerOpenFlag;

@@ -17,13 +17,12 @@
 #include "game/data/player/slot_array.h"
 #include "game/data/playerinfo.h"
 #include "game/data/util_codec.h"
+#include "game/events/events_links.h"
 #include "game/events/process_button_event_data_part.h"
 #include "game/events/process_button_events_part.h"
 #include "game/events/ranking_event_screens.h"
-#include "game/items/process_button_items_part.h"
 #include "game/net/game_manager_fwd.h"
 #include "game/net/network_manager.h"
-#include "game/shop/process_button_shop_part.h"
 #include "game/ui/object_helpers.h"
 #include "game/ui/process_button_click_part.h"
 #include "game/ui/process_button_confirm_part.h"
@@ -218,7 +217,7 @@ void ProcessButtonEventsPart::updaterankingeventstore() {
 
 void ProcessButtonEventsPart::OnClickBuyEventItem(std::string index) {
   ProcessButton& self = ControllerOf(*this);
-  PartOf<ProcessButtonShopPart>(self).switchdiapackage(index);
+  LinksAboveEvents().switchdiapackage(self, index);
   eng::Object* daily = PartOf<ProcessButtonScreensPart>(self).dailypackageobj.get();
   if (daily == nullptr) return;
   eng::Object* close = daily->find("MainNameTab/Close");

@@ -15,11 +15,11 @@
 #include "game/data/player/device_time.h"
 #include "game/data/player/slot_array.h"
 #include "game/data/playerinfo.h"
+#include "game/events/events_links.h"
 #include "game/events/process_button_event_data_part.h"
 #include "game/events/process_button_events_part.h"
 #include "game/events/ranking_event_screens.h"
 #include "game/events/ranking_event_table.h"
-#include "game/items/process_button_items_part.h"
 #include "game/net/game_manager_fwd.h"
 #include "game/data/util_codec.h"
 #include "game/ui/process_button_click_part.h"
@@ -206,7 +206,7 @@ void ProcessButtonEventsPart::updaterankingeventplayinfo(eng::ui::ObjectRef obj,
 void ProcessButtonEventsPart::ChangeUIClcik_mainEventPlay() {
   ProcessButton& self = ControllerOf(*this);
   SoundManager::Instance().Play(SoundType::Button12);
-  PartOf<ProcessButtonItemsPart>(self).sendingItemDissolve = false;
+  LinksAboveEvents().sendingItemDissolve(self) = false;
   updaterankingeventstoreEnter(T::rankingeventplayinfo, PartOf<ProcessButtonEventDataPart>(self).rankingeventindex, "",
                                "", "1");
 }

@@ -7,9 +7,9 @@
 #include "game/data/text_fields.h"
 #include "game/girls/date_courses.h"
 #include "game/girls/game_manager_girls_header_part.h"
+#include "game/girls/girls_links.h"
 #include "game/girls/process_button_girl_date_part.h"
 #include "game/girls/process_button_girls_part.h"
-#include "game/items/game_manager_inventory_part.h"
 #include "game/net/game_manager_fwd.h"
 #include "game/ui/process_button_fwd.h"
 #include "game/ui/process_button_redpoint_part.h"
@@ -60,7 +60,7 @@ void GameManagerGirlsHeaderPart::Header_PT_dategetpointOnce(const ReplyHeader& h
   ProcessButton* ui = LiveProcessButton();
   if (ui != nullptr) PartOf<ProcessButtonGirlDatePart>(*ui).autodateOnceResult();
   if (!header.success) return;
-  if (GameManagerInventoryPart* game = LivePart<GameManagerInventoryPart>()) game->UpdateInvenGirl(1);
+  LinksAboveGirls().UpdateLiveInvenGirl(1);
 }
 
 void GameManagerGirlsHeaderPart::Header_PT_fireGirl(const ReplyHeader& /*header*/) {

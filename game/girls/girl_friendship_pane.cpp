@@ -21,12 +21,12 @@
 #include "game/data/combat/list_text.h"
 #include "game/data/game_data_manager.h"
 #include "game/girls/girl_growth_rules.h"
+#include "game/girls/girls_links.h"
 #include "game/girls/owned_girl_lookup.h"
 #include "game/girls/process_button_girl_state_part.h"
 #include "game/girls/process_button_girls_part.h"
 #include "game/net/game_manager_fwd.h"
 #include "game/net/request_kinds.h"
-#include "game/pvp/process_button_pvp_part.h"
 #include "game/seams.h"
 #include "game/ui/object_helpers.h"
 #include "game/ui/process_button_click_part.h"
@@ -245,7 +245,7 @@ void ProcessButtonGirlsPart::ClickGirlStateItemFriendshipAll(std::string girlInd
   ProcessButton& ui = ControllerOf(*this);
   auto& part = PartOf<ProcessButtonGirlStatePart>(ui);
   if (!EnchantPrecheck(ui, part, girl_growth::EnchantKind::Many, "FriendlyTap/InchantAll")) return;
-  auto& slot = PartOf<ProcessButtonPvpPart>(ui).UseCountCheck;
+  auto& slot = LinksAboveGirls().UseCountCheck(ui);
   if (eng::Object* open = slot.get()) open->destroy();
   slot = PartOf<ProcessButtonCorePart>(ui).GetPrefabs("Popup/ItemUsePopUp");
   eng::Object* popup = slot.get();
@@ -275,7 +275,7 @@ void ProcessButtonGirlsPart::ClickGirlStateItemFriendshipAll(std::string girlInd
 }
 
 void ProcessButtonGirlStatePart::UpdateEnchantCount() {
-  eng::Object* popup = PartOf<ProcessButtonPvpPart>(ControllerOf(*this)).UseCountCheck.get();
+  eng::Object* popup = LinksAboveGirls().UseCountCheck(ControllerOf(*this)).get();
   const eng::ui::ProgressBar* bar = Slider(popup);
   if (bar == nullptr) return;
   enchantCount = std::clamp<int64_t>(SliderStep(*bar), 1, std::max<int64_t>(enchantHeld, 1));
@@ -377,7 +377,7 @@ void ProcessButtonGirlStatePart::ClickEatFoodItem(std::string girlIndex) {
 
 void ProcessButtonGirlStatePart::ClickTranscendenceAll(std::string girlIndex) {
   ProcessButton& ui = ControllerOf(*this);
-  if (eng::Object* open = PartOf<ProcessButtonPvpPart>(ui).UseCountCheck.get()) open->destroy();
+  if (eng::Object* open = LinksAboveGirls().UseCountCheck(ui).get()) open->destroy();
   SoundManager::Instance().Play(SoundType::SE_ButtonClick);
   const playerinfo* player = Player();
   const int32_t index = IntOr(girlIndex, 0);
@@ -398,7 +398,7 @@ void ProcessButtonGirlStatePart::ClickTranscendenceAll(std::string girlIndex) {
     message.MessageBox_TextKey(false, "", "PB_TEXT_FAILED", "PB_TEXT_TRANSCENDENCE_OVER", "main");
     return;
   }
-  auto& slot = PartOf<ProcessButtonPvpPart>(ui).UseCountCheck;
+  auto& slot = LinksAboveGirls().UseCountCheck(ui);
   slot = PartOf<ProcessButtonCorePart>(ui).GetPrefabs("Return/TranscendPopUp");
   eng::Object* popup = slot.get();
   if (popup == nullptr) return;
@@ -456,7 +456,7 @@ int64_t FriendshipNow(eng::Object* popup) {
 }  // namespace
 
 void ProcessButtonGirlStatePart::UpdateTranscendenceAll() {
-  eng::Object* popup = PartOf<ProcessButtonPvpPart>(ControllerOf(*this)).UseCountCheck.get();
+  eng::Object* popup = LinksAboveGirls().UseCountCheck(ControllerOf(*this)).get();
   const eng::ui::ProgressBar* bar = Slider(popup);
   if (popup == nullptr || bar == nullptr) return;
   transcendStep = std::clamp<int64_t>(SliderStep(*bar), 1, std::max<int64_t>(transcendMost, 1));
@@ -466,7 +466,7 @@ void ProcessButtonGirlStatePart::UpdateTranscendenceAll() {
 }
 
 std::string ProcessButtonGirlStatePart::GetUseTranscendenceAll_5000(std::string min, std::string step) {
-  eng::ui::ProgressBar* bar = Slider(PartOf<ProcessButtonPvpPart>(ControllerOf(*this)).UseCountCheck.get());
+  eng::ui::ProgressBar* bar = Slider(LinksAboveGirls().UseCountCheck(ControllerOf(*this)).get());
   if (bar == nullptr) return min;
   const int64_t lo = combat_text::ParseLong(min).value_or(10);
   const int64_t by = std::max<int64_t>(combat_text::ParseLong(step).value_or(10), 1);
@@ -486,7 +486,7 @@ std::string ProcessButtonGirlStatePart::GetUseTranscendenceAll_5000(std::string 
 }
 
 void ProcessButtonGirlStatePart::UpdateTranscendenceAll_5000(std::string min, std::string step) {
-  eng::Object* popup = PartOf<ProcessButtonPvpPart>(ControllerOf(*this)).UseCountCheck.get();
+  eng::Object* popup = LinksAboveGirls().UseCountCheck(ControllerOf(*this)).get();
   const eng::ui::ProgressBar* bar = Slider(popup);
   if (popup == nullptr || bar == nullptr) return;
   const std::string count = GetUseTranscendenceAll_5000(std::move(min), std::move(step));
@@ -497,11 +497,11 @@ void ProcessButtonGirlStatePart::UpdateTranscendenceAll_5000(std::string min, st
 
 void ProcessButtonGirlStatePart::ClickTranscendenceStep(int32_t direction) {
   SoundManager::Instance().Play(SoundType::SE_ButtonClick);
-  eng::ui::ProgressBar* bar = Slider(PartOf<ProcessButtonPvpPart>(ControllerOf(*this)).UseCountCheck.get());
+  eng::ui::ProgressBar* bar = Slider(LinksAboveGirls().UseCountCheck(ControllerOf(*this)).get());
   if (bar == nullptr || bar->steps() < 2) return;
   // Steps of one; a large step reaches the end (the Max button).
   double next = static_cast<double>(bar->value()) + static_cast<double>(direction) / static_cast<double>(bar->steps() - 1);
-  eng::Object* popup = PartOf<ProcessButtonPvpPart>(ControllerOf(*this)).UseCountCheck.get();
+  eng::Object* popup = LinksAboveGirls().UseCountCheck(ControllerOf(*this)).get();
   if (transcendTens && popup != nullptr && popup->try_find("TranscendPopUp_Items") != nullptr) {
     // The ten-stone slider moves ten stones, down by its own fraction.
     const double most = static_cast<double>(transcendMost);
@@ -527,7 +527,7 @@ void ProcessButtonGirlStatePart::SendTranscendence() {
 
 void ProcessButtonGirlStatePart::CloseTranscendence() {
   SoundManager::Instance().Play(SoundType::SE_ButtonClick);
-  if (eng::Object* popup = PartOf<ProcessButtonPvpPart>(ControllerOf(*this)).UseCountCheck.get()) popup->destroy();
+  if (eng::Object* popup = LinksAboveGirls().UseCountCheck(ControllerOf(*this)).get()) popup->destroy();
 }
 
 // ---- Seams --------------------------------------------------------------------------

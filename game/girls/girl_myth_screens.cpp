@@ -17,6 +17,7 @@
 #include "game/data/combat/list_text.h"
 #include "game/data/game_data_manager.h"
 #include "game/girls/girl_screen_kit.h"
+#include "game/girls/girls_links.h"
 #include "game/girls/myth_rules.h"
 #include "game/girls/owned_girl_lookup.h"
 #include "game/girls/process_button_girl_detail_part.h"
@@ -33,7 +34,6 @@
 #include "game/ui/process_button_message_part.h"
 #include "game/ui/process_button_navigation_part.h"
 #include "game/ui/process_button_screens_part.h"
-#include "game/worldmap/process_button_worldmap_part.h"
 
 namespace {
 
@@ -86,8 +86,8 @@ void ProcessButtonGirlsPart::ChoiceOpenGirlMyth() {
   }
   ui::SetLabelAt(popup, "Label", Text("SVR_TEXT_MYTH_ENTRANCE_INFO"));
   eng::Object* others = popup->find("Texture/Container/type2");
-  const std::string term = PartOf<ProcessButtonWorldmapPart>(ui).GetContentsOpenTerms(
-      PlayerContentKinds::ContentsOpenTermCategories::MythGirlSummon);
+  const std::string term = LinksAboveGirls().GetContentsOpenTerms(
+      ui, PlayerContentKinds::ContentsOpenTermCategories::MythGirlSummon);
   if (term.empty()) {
     click.AddOnClickEvent(others, "MythOthersLocked");
   } else {

@@ -11,12 +11,12 @@
 #include "game/client/widgets/girl_picture.h"
 #include "game/data/combat/list_text.h"
 #include "game/data/game_data_manager.h"
+#include "game/girls/game_manager_owned_girls_part.h"
 #include "game/girls/girl_growth_rules.h"
+#include "game/girls/girls_links.h"
 #include "game/girls/owned_girl_lookup.h"
 #include "game/girls/process_button_girl_state_part.h"
 #include "game/girls/process_button_girls_part.h"
-#include "game/items/game_manager_owned_girls_part.h"
-#include "game/items/process_button_private_item_part.h"
 #include "game/net/game_manager_fwd.h"
 #include "game/ui/object_helpers.h"
 #include "game/ui/process_button_click_part.h"
@@ -81,7 +81,7 @@ void ProcessButtonGirlStatePart::opengirlstate(int32_t girlindex, bool isMoveCon
   ui::SetActive(dress, hasCostume);
   if (hasCostume) click.AddOnClickEvent(dress, "OpenDressRoomPopup", girlindex);
   eng::Object* special = screen->find("GirlProfile/ButtonGrid/BtnSpecialItem");
-  const bool hasSpecial = PartOf<ProcessButtonPrivateItemPart>(ui).ShowsGirlStateButton(pictureId);
+  const bool hasSpecial = LinksAboveGirls().ShowsGirlStateButton(ui, pictureId);
   ui::SetActive(special, hasSpecial);
   if (hasSpecial) click.AddOnClickEvent(special, "ShowGirlPrivateItemInven", pictureId);
   if (eng::Object* accessory = screen->try_find("GirlProfile/ButtonGrid/BtnAccessory")) {

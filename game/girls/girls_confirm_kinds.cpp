@@ -14,13 +14,12 @@
 #include "game/data/combat/list_text.h"
 #include "game/events/process_button_tutorial_part.h"
 #include "game/girls/found_girls.h"
+#include "game/girls/game_manager_girl_list_part.h"
 #include "game/girls/girl_growth_rules.h"
+#include "game/girls/girls_links.h"
 #include "game/girls/process_button_girls_part.h"
-#include "game/items/game_manager_girl_list_part.h"
-#include "game/items/process_button_items_part.h"
 #include "game/net/game_manager_fwd.h"
 #include "game/net/network_manager.h"
-#include "game/shop/process_button_shop_part.h"
 #include "game/ui/confirm_kind_rules.h"
 #include "game/ui/process_button_content_part.h"
 #include "game/ui/process_button_core_part.h"
@@ -101,7 +100,7 @@ void AllToMemory(Ask& a) {
   const int32_t filter = game != nullptr ? game->filterType : 0;
   const std::string type =
       player != nullptr
-          ? foundgirls::TakeAllType(*player, PartOf<ProcessButtonItemsPart>(ui).invenGirlFilterType, filter)
+          ? foundgirls::TakeAllType(*player, LinksAboveGirls().invenGirlFilterType(ui), filter)
           : "2";
   a.Title(type == "1" ? "PB_TEXT_MAKEALLGF456" : "PB_TEXT_MAKEALLGF7");
   a.SetParam(type);
@@ -292,7 +291,7 @@ constexpr KindRule kKinds[] = {
      .look = Look::priceIcon,
      .icon = "Paper",
      .price = PayRow(G::cash, SysId::searchsystemdata, SysCol::value3),
-     .yes = [](AskCall& a) { PartOf<ProcessButtonShopPart>(a.ui()).buyitem(4, "0"); }},
+     .yes = [](AskCall& a) { LinksAboveGirls().buyitem(a.ui(), 4, "0"); }},
     {.kind = Kind::search_getgirl,
      .title = "PB_TEXT_WILLYOUTALKTO",
      .look = Look::price,
@@ -323,7 +322,7 @@ constexpr KindRule kKinds[] = {
      .yes =
          [](AskCall& a) {
            Girls(a).SendGetAllInventoryGirl(
-               PartOf<ProcessButtonItemsPart>(a.ui()).invenGirlFilterType == "7" ? "2" : a.Param());
+               LinksAboveGirls().invenGirlFilterType(a.ui()) == "7" ? "2" : a.Param());
          },
      .noAsk = 18},
     {.kind = Kind::evolutiongirl,

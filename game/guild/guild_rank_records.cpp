@@ -15,10 +15,10 @@
 #include "game/events/process_button_event_data_part.h"
 #include "game/guild/game_manager_guild_part.h"
 #include "game/guild/guild_kit.h"
+#include "game/guild/guild_links.h"
 #include "game/lobby/process_button_lobby_menu_part.h"
 #include "game/net/game_manager_fwd.h"
 #include "game/net/reply_text.h"
-#include "game/pvp/process_button_pvp_part.h"
 #include "game/replies/player_text.h"
 #include "game/replies/record_screens.h"
 #include "game/ui/game_manager_reward_part.h"
@@ -97,7 +97,7 @@ RecordResult GameManagerGuildPart::Record_myrankingdata(const DataRecord& record
   if (!point) return replies::NotANumber("the rank point", record.Data);
   ProcessButton* ui = replies::Controller(record);
   if (ui == nullptr) return {};
-  PartOf<ProcessButtonPvpPart>(*ui).mytotalpoint = *point;
+  LinksAboveGuild().mytotalpoint(*ui) = *point;
   Player(ControllerOf(*this)).userRankPoint = std::string(record.Data);
   auto& core = PartOf<ProcessButtonCorePart>(*ui);
   if (eng::Object* power = core.LobbyPower.get()) ui::SetLabelAt(power, "Power/Hp", std::string(record.Data));

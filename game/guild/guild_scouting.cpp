@@ -23,9 +23,8 @@
 #include "game/data/player/player_slots.h"
 #include "game/data/player/slot_array.h"
 #include "game/data/text_fields.h"
+#include "game/guild/guild_links.h"
 #include "game/guild/process_button_guild_part.h"
-#include "game/items/process_button_goods_use_part.h"
-#include "game/pvp/process_button_pvp_part.h"
 #include "game/ui/object_helpers.h"
 #include "game/ui/process_button_click_part.h"
 #include "game/ui/process_button_confirm_part.h"
@@ -216,7 +215,7 @@ void ProcessButtonGuildPart::OpenSetTransperCostPopUp(std::string member, std::s
                        Format("SVR_TEXT_ALREADYSENDSCOUT", {ui::EscapeMarkup(ScoutMemberName(member))}), "main");
     return;
   }
-  auto& slot = PartOf<ProcessButtonPvpPart>(self).UseCountCheck;
+  auto& slot = LinksAboveGuild().UseCountCheck(self);
   auto& screens = PartOf<ProcessButtonScreensPart>(self);
   if (eng::Object* open = slot.get()) open->destroy();
   ui::SetActive(screens.GuildScoutPopUp.get(), false);
@@ -251,7 +250,7 @@ void ProcessButtonGuildPart::OpenSetTransperCostPopUp(std::string member, std::s
 
 void ProcessButtonGuildPart::UpdateInitforGuildScout(std::string goodsKind, std::string highest, std::string lowest) {
   ProcessButton& self = ControllerOf(*this);
-  eng::Object* popup = PartOf<ProcessButtonPvpPart>(self).UseCountCheck.get();
+  eng::Object* popup = LinksAboveGuild().UseCountCheck(self).get();
   if (popup == nullptr) return;
   const int32_t goods = GDM::getgoodstypeindex(goodsKind);
   ui::SetSpriteAt(popup, "treasureslot_items", std::string(GDM::goodstype(goods, GDM::goodstype_::icon)));
@@ -271,7 +270,7 @@ void ProcessButtonGuildPart::UpdateInitforGuildScout(std::string goodsKind, std:
   bar->set_value(static_cast<float>(upSteps > 0 ? scoutUp : 1.0));
   // Bound after the start value, so the popup opens on "lowest / highest" as set above.
   bar->on_change().replace(eng::ui::callback_entry(bar, [lowest] {
-    if (auto* live = LivePart<ProcessButtonGoodsUsePart>()) live->UpdateUseCountAllforGuildScout(lowest);
+    LinksAboveGuild().UpdateLiveUseCountAllforGuildScout(lowest);
   }));
   auto& click = PartOf<ProcessButtonClickPart>(self);
   for (const char* button : {"BtnUP", "BtnDown", "BtnMax", "Back"}) {
@@ -287,7 +286,7 @@ void ProcessButtonGuildPart::UpdateInitforGuildScout(std::string goodsKind, std:
 void ProcessButtonGuildPart::StepGuildScoutCost(int32_t direction) {
   ProcessButton& self = ControllerOf(*this);
   SoundManager::Instance().Play(SoundType::SE_ButtonClick);
-  auto& slot = PartOf<ProcessButtonPvpPart>(self).UseCountCheck;
+  auto& slot = LinksAboveGuild().UseCountCheck(self);
   eng::Object* popup = slot.get();
   if (popup == nullptr) return;
   if (direction == 0) {
@@ -304,10 +303,10 @@ void ProcessButtonGuildPart::StepGuildScoutCost(int32_t direction) {
 void ProcessButtonGuildPart::OpenGuildScoutMessagePopUp(std::string member) {
   ProcessButton& self = ControllerOf(*this);
   auto& screens = PartOf<ProcessButtonScreensPart>(self);
-  auto& offer = PartOf<ProcessButtonPvpPart>(self).UseCountCheck;
+  auto& offer = LinksAboveGuild().UseCountCheck(self);
   if (offer.alive()) {
     transperCost = net::Int32Or(
-        PartOf<ProcessButtonGoodsUsePart>(self).GetUseCountAllforGuildScout(std::to_string(scoutLowest)));
+        LinksAboveGuild().GetUseCountAllforGuildScout(self, std::to_string(scoutLowest)));
   }
   if (eng::Object* open = screens.GuildScoutMessagePopUp.get()) open->destroy();
   ui::SetActive(screens.GuildScoutPopUp.get(), false);
@@ -361,7 +360,7 @@ void ProcessButtonGuildPart::SendGuildScoutMessage(std::string member) {
   PartOf<ProcessButtonWaitingPart>(self).waitingpopup(ProcessButtonWaitingPart::eWaitingType::Scout,
                                                       member + "," + cleaned + "," + std::to_string(transperCost));
   popup->destroy();
-  if (eng::Object* offer = PartOf<ProcessButtonPvpPart>(self).UseCountCheck.get()) offer->destroy();
+  if (eng::Object* offer = LinksAboveGuild().UseCountCheck(self).get()) offer->destroy();
   if (eng::Object* scout = screens.GuildScoutPopUp.get()) scout->destroy();
 }
 
@@ -372,7 +371,7 @@ void ProcessButtonGuildPart::ShowScoutInfo(std::string ST) {
   auto& screens = PartOf<ProcessButtonScreensPart>(self);
   if (eng::Object* open = screens.GuildScoutMessagePopUp.get()) open->destroy();
   ui::SetActive(screens.GuildScoutPopUp.get(), false);
-  ui::SetActive(PartOf<ProcessButtonPvpPart>(self).UseCountCheck.get(), false);
+  ui::SetActive(LinksAboveGuild().UseCountCheck(self).get(), false);
   eng::Object* popup = PartOf<ProcessButtonCorePart>(self).GetPrefabs("Guild/GuildScoutMessagePopUp");
   if (popup == nullptr) return;
   screens.GuildScoutMessagePopUp = popup->handle();

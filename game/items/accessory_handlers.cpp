@@ -1,7 +1,6 @@
 #include "engine/ui/click_list.h"
 #include "engine/ui/handlers.h"
 #include "game/items/process_button_accessory_part.h"
-#include "game/shop/process_button_shop_part.h"
 #include "game/ui/process_button_fwd.h"
 #include "game/ui/process_button_popup_part.h"
 
@@ -42,5 +41,4 @@ void ProcessButtonAccessoryPart::BindHandlers(eng::ui::Handlers<ProcessButton>& 
   t.add<&ProcessButtonAccessoryPart::OnClickSelectAccessoryToDisassemble>("OnClickSelectAccessoryToDisassemble");
   t.add<&ProcessButtonAccessoryPart::SelectAllAccessory>("SelectAllAccessory");
   t.add<&ProcessButtonAccessoryPart::SendSelectAccessoryDisassemble>("SendSelectAccessoryDisassemble");
-  t.add<&ProcessButtonShopPart::gotoVipStore_Accessory>("gotoVipStore_Accessory");
 }

@@ -8,7 +8,7 @@
 #include "game/data/player/player_slots.h"
 #include "game/data/player/slot_array.h"
 #include "game/data/playerinfo.h"
-#include "game/events/process_button_event_data_part.h"
+#include "game/lobby/lobby_links.h"
 #include "game/lobby/process_button_lobby_menu_part.h"
 #include "game/lobby/process_button_talk_balloon_part.h"
 #include "game/net/game_manager_fwd.h"
@@ -64,7 +64,7 @@ void ProcessButtonTalkBalloonPart::UpdateTalkballon() {
 void ProcessButtonLobbyMenuPart::SetEventName() {
   ProcessButton& ui = ControllerOf(*this);
   eng::Object* banner = PartOf<ProcessButtonCorePart>(ui).LobbyrankingeventBanner.get();
-  const std::optional<int32_t> row = net::ReadInt32(PartOf<ProcessButtonEventDataPart>(ui).rankingeventindex);
+  const std::optional<int32_t> row = net::ReadInt32(LinksAboveLobby().rankingeventindex(ui));
   if (banner == nullptr || !row) return;
   ui::SetLabelAt(banner, "Hunting/EventName",
                  GameDataManager::GetRankEventData(*row, Idx(GameDataManager::rankingevent_::title)));

@@ -17,17 +17,15 @@
 #include "game/data/player/slot_array.h"
 #include "game/data/playerinfo.h"
 #include "game/data/text_fields.h"
-#include "game/events/process_button_event_data_part.h"
+#include "game/lobby/lobby_links.h"
 #include "game/lobby/lobby_windows.h"
 #include "game/lobby/process_button_daily_mission_part.h"
 #include "game/lobby/process_button_lobby_menu_part.h"
-#include "game/shop/limited_goods.h"
 #include "game/net/file_manager.h"
 #include "game/net/game_manager_fwd.h"
 #include "game/net/game_manager_settings_part.h"
 #include "game/net/game_platform.h"
 #include "game/net/request_kinds.h"
-#include "game/shop/process_button_shop_part.h"
 #include "game/ui/object_helpers.h"
 #include "game/ui/process_button_click_part.h"
 #include "game/ui/process_button_content_part.h"
@@ -37,7 +35,6 @@
 #include "game/ui/process_button_request_part.h"
 #include "game/ui/process_button_screens_part.h"
 #include "game/ui/time_text.h"
-#include "game/worldmap/world_map_time.h"
 
 namespace {
 
@@ -86,7 +83,7 @@ bool BoughtOut(const std::vector<std::string_view>& counts, int32_t billingRow) 
   const std::optional<int64_t> at = net::ReadInt64(GameDataManager::billingTemplate(billingRow, Bill::binaryindex));
   if (!at || *at < 0) return false;
   const std::string_view count = static_cast<size_t>(*at) < counts.size() ? counts[static_cast<size_t>(*at)] : "0";
-  return shop::SoldOut(count, GameDataManager::billingTemplate(billingRow, Bill::MaxBuyCount));
+  return LinksAboveLobby().SoldOut(count, GameDataManager::billingTemplate(billingRow, Bill::MaxBuyCount));
 }
 
 // The date part of a text before its first separator, read as a moment.
@@ -138,7 +135,7 @@ class MenuBuild {
         m_content(PartOf<ProcessButtonContentPart>(ui)),
         m_menu(PartOf<ProcessButtonLobbyMenuPart>(ui)),
         m_now(devicetime::Now()),
-        m_serverNow(worldmap::ServerNow()),
+        m_serverNow(LinksAboveLobby().ServerNow()),
         m_serverNumber(lobby::ServerNumber(FileManager::ServerID)),
         m_counts(net::SplitView(m_player.Data_string[Str::binary_billing], '#')),
         m_panti(ChoosePanti(m_content)) {
@@ -239,7 +236,7 @@ bool MenuBuild::Skipped(int32_t row, Placed& p) {
   if (row == 37) {
     if (SwitchIs(Switch::noticemessage, "0")) return true;
     PartOf<ProcessButtonRequestPart>(m_ui).sendtotalpacket(
-        Totalpacket_type::noticemessagereddot, "1", PartOf<ProcessButtonEventDataPart>(m_ui).NoticeMessageSee, false);
+        Totalpacket_type::noticemessagereddot, "1", LinksAboveLobby().NoticeMessageSee(m_ui), false);
   }
   if (row == 44 && !MarketOpen()) return true;
   if (row == 56) {
@@ -399,7 +396,7 @@ bool MenuBuild::PurchaseRow(Placed& p) {
 
 bool MenuBuild::PackageRow(Placed& p) {
   if (p.row == 13) {
-    if (PartOf<ProcessButtonEventDataPart>(m_ui).showrewardlastevent == "0") return false;
+    if (LinksAboveLobby().showrewardlastevent(m_ui) == "0") return false;
     p.icon = "EventRewardIcon";
     p.dot = true;
     return true;
@@ -466,7 +463,7 @@ void FillPurchase(eng::Object& item, const Placed& p, ProcessButton& ui) {
   }
   if (!p.isRotation) return;
   PartOf<ProcessButtonScreensPart>(ui).LobbyIconRotationPackageObj = item.handle();
-  PartOf<ProcessButtonShopPart>(ui).rotationCover = p.coverRotation;
+  LinksAboveLobby().rotationCover(ui) = p.coverRotation;
   static constexpr const char* kGrades[] = {"ImgText/GirlRotationLobbyBasic", "ImgText/GirlRotationLobbyRare",
                                             "ImgText/GirlRotationLobbySpecial"};
   const bool graded = p.rotationGrade >= 1 && p.rotationGrade <= 3;
@@ -535,7 +532,7 @@ void Place(ProcessButton& ui, eng::Object& lobby, const Placed& p) {
   }
   auto& menu = PartOf<ProcessButtonLobbyMenuPart>(ui);
   if (p.icon.find("Package") != std::string::npos) {
-    auto& list = PartOf<ProcessButtonShopPart>(ui).LobbypackageList;
+    auto& list = LinksAboveLobby().LobbypackageList(ui);
     if (std::find(list.begin(), list.end(), p.icon) == list.end()) list.push_back(p.icon);
   }
   if (p.icon == "LobbyContestIcon") ui::ShowAt(item, "Dot", PartOf<ProcessButtonLobbyMenuPart>(ui).contestReddot);
@@ -545,7 +542,7 @@ void Place(ProcessButton& ui, eng::Object& lobby, const Placed& p) {
   if (p.row == 35) ui::ShowAt(item, "IconLobby", true);
   if (p.row == 21) {
     menu.specialGirlSummonLobbyObj = item->handle();
-    ui::ShowAt(item, "Dot", !PartOf<ProcessButtonEventDataPart>(ui).specialGirlSummonDotDict.empty());
+    ui::ShowAt(item, "Dot", LinksAboveLobby().specialGirlSummonDotOn(ui));
   }
   if (p.row == 9 || p.row == 13 || p.actiontype == "5" || p.actiontype == "7" || AnyOf(p.row, {19, 42, 47, 55, 56})) {
     ui::ShowAt(item, "Dot", p.dot);
@@ -578,7 +575,7 @@ void ProcessButtonLobbyMenuPart::initMenu() {
     return;
   }
   const playerinfo& player = *game;
-  PartOf<ProcessButtonShopPart>(ui).LobbypackageList.clear();
+  LinksAboveLobby().LobbypackageList(ui).clear();
   PartOf<ProcessButtonRedPointPart>(ui).specialGirlSummonDotCheck();
   ClearGrids(*lobby);
   auto& click = PartOf<ProcessButtonClickPart>(ui);

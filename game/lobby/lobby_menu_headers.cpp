@@ -2,9 +2,8 @@
 #include <string>
 #include <utility>
 
-#include "game/events/lobbyevents/process_button_lobby_events_part.h"
-#include "game/events/process_button_event_data_part.h"
 #include "game/lobby/game_manager_lobby_header_part.h"
+#include "game/lobby/lobby_links.h"
 #include "game/lobby/process_button_daily_mission_part.h"
 #include "game/lobby/process_button_lobby_menu_part.h"
 #include "game/net/game_manager_fwd.h"
@@ -22,7 +21,7 @@ constexpr float kAttendanceDelay = 1.2f;
 }  // namespace
 
 void GameManagerLobbyHeaderPart::Header_noticemessage(const ReplyHeader& header) {
-  if (auto* notices = LivePart<ProcessButtonLobbyEventsPart>()) notices->OpenNoticeMessage(header.field(3), header.field(4));
+  LinksAboveLobby().OpenLiveNoticeMessage(header.field(3), header.field(4));
 }
 
 void GameManagerLobbyHeaderPart::Header_noticemessagereddot(const ReplyHeader& header) {
@@ -32,7 +31,7 @@ void GameManagerLobbyHeaderPart::Header_noticemessagereddot(const ReplyHeader& h
     if (c == '$') c = ',';
   }
   PartOf<GameManagerSettingsPart>(*this).admin_noticemessage = std::move(notices);
-  if (auto* notices = LivePart<ProcessButtonLobbyEventsPart>()) notices->NoticeMessageRedDot();
+  LinksAboveLobby().LiveNoticeMessageRedDot();
 }
 
 void GameManagerLobbyHeaderPart::Header_AttendanceReward(const ReplyHeader& header) {
@@ -40,7 +39,7 @@ void GameManagerLobbyHeaderPart::Header_AttendanceReward(const ReplyHeader& head
   ProcessButton* ui = LiveProcessButton();
   if (ui == nullptr) return;
   PartOf<ProcessButtonLobbyMenuPart>(*ui).NoChnageDayIndex = true;
-  PartOf<ProcessButtonEventDataPart>(*ui).DelayOpenAttendanceReward(kAttendanceDelay, header.field(3));
+  LinksAboveLobby().DelayOpenAttendanceReward(*ui, kAttendanceDelay, header.field(3));
   PartOf<ProcessButtonFramePart>(*ui).UpdateTutorialEffect(PartOf<ProcessButtonCorePart>(*ui).curUIState);
 }
 

@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "game/data/text_fields.h"
-#include "game/events/lobbyevents/process_button_lobby_events_part.h"
 #include "game/lobby/game_manager_lobby_header_part.h"
+#include "game/lobby/lobby_links.h"
 #include "game/lobby/lobby_windows.h"
 #include "game/lobby/process_button_lobby_menu_part.h"
 #include "game/net/game_platform.h"
@@ -29,5 +29,5 @@ void ProcessButtonLobbyMenuPart::ShowLobbyNoticePopup() {
   std::string seen = GamePlatform::settings != nullptr ? GamePlatform::settings->get_text(key) : std::string();
   if (seen.empty()) seen = "0";
   if (seen == revision) return;
-  PartOf<ProcessButtonLobbyEventsPart>(*this).OpenNoticeMessageDetatil(showLobbyNoticeMessage, "", true);
+  LinksAboveLobby().OpenNoticeMessageDetatil(ControllerOf(*this), showLobbyNoticeMessage, "", true);
 }

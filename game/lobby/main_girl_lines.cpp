@@ -8,7 +8,7 @@
 #include "game/data/game_data_manager.h"
 #include "game/data/player/player_slots.h"
 #include "game/data/playerinfo.h"
-#include "game/events/process_button_tutorial_part.h"
+#include "game/lobby/lobby_links.h"
 #include "game/lobby/process_button_main_girl_part.h"
 #include "game/net/game_manager_fwd.h"
 #include "game/net/network_manager.h"
@@ -79,6 +79,6 @@ void ProcessButtonMainGirlPart::click_relation_choiemaingirl(eng::ui::ObjectRef 
     }
   }
   SoundManager::Instance().Play(SoundType::SE_ButtonClick);
-  PartOf<ProcessButtonTutorialPart>(ui).ProcessTutorial(0, false);
+  LinksAboveLobby().ProcessTutorial(ui, 0, false);
   NetworkManager::instance().SendPacket(PACKETTYPE::PT_choicemaingirl, std::to_string(index), std::to_string(type));
 }

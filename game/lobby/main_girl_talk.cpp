@@ -8,7 +8,7 @@
 #include "game/data/game_data_manager.h"
 #include "game/data/player/device_time.h"
 #include "game/data/playerinfo.h"
-#include "game/events/process_button_tutorial_part.h"
+#include "game/lobby/lobby_links.h"
 #include "game/lobby/process_button_main_girl_part.h"
 #include "game/ui/process_button_content_part.h"
 #include "game/ui/process_button_fwd.h"
@@ -45,7 +45,7 @@ bool InCoffeeHouseWindow(ProcessButton& ui) {
 
 std::string ProcessButtonMainGirlPart::RedDotTalkLine(int32_t kind) {
   ProcessButton& ui = ControllerOf(*this);
-  if (PartOf<ProcessButtonTutorialPart>(ui).curtutorialtype != GDM::TutorialType_::none) return {};
+  if (LinksAboveLobby().curtutorialtype(ui) != GDM::TutorialType_::none) return {};
   if (!PartOf<ProcessButtonRedPointPart>(ui).GetRedPointInfo(static_cast<Kind>(kind))) return {};
   switch (static_cast<Kind>(kind)) {
     case Kind::LegendlDungeon:

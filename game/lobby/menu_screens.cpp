@@ -8,7 +8,7 @@
 #include "game/client/back_key_manager.h"
 #include "game/client/sound/sound_manager.h"
 #include "game/data/playerinfo.h"
-#include "game/events/process_button_tutorial_part.h"
+#include "game/lobby/lobby_links.h"
 #include "game/lobby/menu_screen_kit.h"
 #include "game/lobby/process_button_achievement_part.h"
 #include "game/lobby/process_button_lobby_part.h"
@@ -80,7 +80,7 @@ eng::Object* ProcessButtonLobbyPart::Build_Supply(std::string /*actionvalue*/) {
   if (const playerinfo* player = menus::Player("the supply's guide")) {
     if (player->Data_int[Int::guidemission_curid] == 4 && player->Data_int[Int::achieve1count] <= 0 &&
         player->CheckTutorial(static_cast<int32_t>(Tutorial::getstat2))) {
-      PartOf<ProcessButtonTutorialPart>(self).StartTutorial(Tutorial::getstat2, false);
+      LinksAboveLobby().StartTutorial(self, Tutorial::getstat2, false);
     }
   }
   for (const char* path : {"Money/ImageOn", "Ticket/ImageOn", "Ability/ImageOn"}) ui::ShowAt(screen, path, false);

@@ -24,8 +24,8 @@
 #include "game/data/game_data_manager.h"
 #include "game/data/lookups/gamedata_lookups.h"
 #include "game/data/text_fields.h"
-#include "game/events/process_button_tutorial_part.h"
 #include "game/lobby/game_manager_lobby_header_part.h"
+#include "game/lobby/lobby_links.h"
 #include "game/lobby/process_button_setup_part.h"
 #include "game/lobby/side_screen_kit.h"
 #include "game/net/client_version.h"
@@ -40,7 +40,6 @@
 #include "game/ui/process_button_request_part.h"
 #include "game/ui/process_button_screens_part.h"
 #include "game/ui/ui_text.h"
-#include "game/worldmap/process_button_worldmap_part.h"
 
 namespace {
 
@@ -257,8 +256,8 @@ void ProcessButtonSetupPart::CloseScenarioPopup() {
 
 void ProcessButtonSetupPart::ReplayScenario(int32_t tutorialType) {
   SoundManager::Instance().Play(SoundType::Button12);
-  PartOf<ProcessButtonTutorialPart>(ControllerOf(*this))
-      .StartTutorial(static_cast<GameDataManager::TutorialType_>(tutorialType), false);
+  LinksAboveLobby().StartTutorial(ControllerOf(*this), static_cast<GameDataManager::TutorialType_>(tutorialType),
+                                  false);
 }
 
 void ProcessButtonSetupPart::ScenarioLocked(std::string name) {
@@ -311,7 +310,7 @@ void GameManagerLobbyHeaderPart::Header_changesetup(const ReplyHeader& header) {
   if (ui == nullptr || game == nullptr) return;
   const int32_t option = net::Int32Or(header.field(3));
   if (option > 5) {
-    PartOf<ProcessButtonWorldmapPart>(*ui).UpdateCheckBox(option - 1);
+    LinksAboveLobby().UpdateCheckBox(*ui, option - 1);
     return;
   }
   PartOf<ProcessButtonSetupPart>(*ui).UpdateSetup();

@@ -7,7 +7,7 @@
 #include "engine/ui/widgets.h"
 #include "game/client/back_key_manager.h"
 #include "game/client/sound/sound_manager.h"
-#include "game/events/process_button_tutorial_part.h"
+#include "game/lobby/lobby_links.h"
 #include "game/lobby/process_button_supply_part.h"
 #include "game/lobby/supply_stock.h"
 #include "game/net/network_manager.h"
@@ -59,8 +59,9 @@ void ProcessButtonSupplyPart::btnGetAllClick() {
 
 eng::Routine ProcessButtonSupplyPart::DelayGuideAfterCollect() {
   co_await eng::seconds(1.2f);
-  auto& tutorial = PartOf<ProcessButtonTutorialPart>(*this);
-  tutorial.ProcessTutorial(tutorial.tutorialsubindex, false);
+  ProcessButton& ui = ControllerOf(*this);
+  const LobbyLinks& tutorial = LinksAboveLobby();
+  tutorial.ProcessTutorial(ui, tutorial.tutorialsubindex(ui), false);
 }
 
 void ProcessButtonSupplyPart::BindHandlers(eng::ui::Handlers<ProcessButton>& t) {

@@ -3,11 +3,11 @@
 #include <string>
 #include <vector>
 
-#include "game/items/game_manager_inventory_part.h"
 #include "game/net/game_manager.h"
 #include "game/net/reply_text.h"
 #include "game/pvp/game_manager_pvp_part.h"
 #include "game/pvp/process_button_pvp_part.h"
+#include "game/pvp/pvp_links.h"
 #include "game/replies/record_screens.h"
 #include "game/ui/process_button_fwd.h"
 #include "game/worldmap/process_button_worldmap_part.h"
@@ -64,6 +64,6 @@ RecordResult GameManagerPvpPart::Record_UpdateDirtyFightRedPoint(const DataRecor
 RecordResult GameManagerPvpPart::Record_UpdateHallofFameList(const DataRecord& record) {
   GameManager& game = ControllerOf(*this);
   UpdateHallOfFameList(record.Data);
-  PartOf<GameManagerInventoryPart>(game).checkpropertydot();
+  LinksAbovePvp().checkpropertydot(game);
   return {};
 }

@@ -18,9 +18,9 @@
 #include "game/data/playerinfo.h"
 #include "game/data/text_fields.h"
 #include "game/girls/girl_screen_kit.h"
-#include "game/items/process_button_goods_use_part.h"
 #include "game/net/game_manager_fwd.h"
 #include "game/pvp/process_button_pvp_part.h"
+#include "game/pvp/pvp_links.h"
 #include "game/pvp/pvp_series.h"
 #include "game/ui/object_helpers.h"
 #include "game/ui/process_button_click_part.h"
@@ -254,7 +254,7 @@ void ProcessButtonPvpPart::OpenStartPVP10PopupMultipleCount() {
     bar->set_steps(static_cast<int>(max + 1));
     bar->set_value(1.f / static_cast<float>(max));
     bar->on_change().replace(eng::ui::callback_entry(bar, [] {
-      if (auto* live = LivePart<ProcessButtonGoodsUsePart>()) live->UpdateUseCountAll();
+      LinksAbovePvp().UpdateLiveUseCountAll();
     }));
   }
   click.AddOnClickEvent(popup->find("BtnUP"), "StepUseCount", int32_t{1});
@@ -264,7 +264,7 @@ void ProcessButtonPvpPart::OpenStartPVP10PopupMultipleCount() {
 }
 
 void ProcessButtonPvpPart::UseMultipleCount() {
-  const std::string count = PartOf<ProcessButtonGoodsUsePart>(*this).GetUseCountAll();
+  const std::string count = LinksAbovePvp().GetUseCountAll(ControllerOf(*this));
   OpenStartPVP10Popup1(count.empty() ? std::string("1") : count);
   DestroyAt(UseCountCheck);
   SoundManager::Instance().PlayClick();

@@ -40,4 +40,6 @@ void ProcessButtonShopPart::BindHandlers(eng::ui::Handlers<ProcessButton>& t) {
   t.add<&ProcessButtonShopPart::UpdatePackagePage>("UpdatePackagePage");
   t.add<&ProcessButtonShopPart::OpenPeriodEventDetail>("OpenPeriodEventDetail");
   BindPackagePageHandlers(t);
+  // The accessory inventory's way to the VIP store.
+  t.add<&ProcessButtonShopPart::gotoVipStore_Accessory>("gotoVipStore_Accessory");
 }

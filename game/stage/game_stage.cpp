@@ -11,6 +11,7 @@
 #include "game/client/ui_manager.h"
 #include "game/layer_wiring.h"
 #include "game/shop/in_app_manager.h"
+#include "game/stage/feature_links.h"
 #include "game/stage/game_manager_class.h"
 #include "game/ui/process_button.h"
 #include "game/ui/ui_state_cases.h"
@@ -43,4 +44,7 @@ void BuildGameStage(eng::World& world) {
   world.create("BattleFieldLegendDungeon").add<BattleFieldLegendDungeon>();
 }
 
-GameManager& AddGameManager(eng::Object& holder) { return holder.add<GameManager>(); }
+GameManager& AddGameManager(eng::Object& holder) {
+  WireFeatureLinks();
+  return holder.add<GameManager>();
+}

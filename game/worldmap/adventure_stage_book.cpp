@@ -23,7 +23,6 @@
 #include "game/net/game_manager_fwd.h"
 #include "game/net/game_platform.h"
 #include "game/data/text_fields.h"
-#include "game/pvp/process_button_pvp_part.h"
 #include "game/ui/object_helpers.h"
 #include "game/ui/process_button_click_part.h"
 #include "game/ui/process_button_confirm_part.h"
@@ -37,6 +36,7 @@
 #include "game/ui/ui_text.h"
 #include "game/worldmap/adventure_chapters.h"
 #include "game/worldmap/process_button_worldmap_part.h"
+#include "game/worldmap/worldmap_links.h"
 
 namespace {
 
@@ -116,7 +116,7 @@ void DrawIcePanel(ProcessButton& self, eng::Object* screen, const playerinfo& pl
     click.AddOnClickEvent(btn, "askpopup", eng::ui::Arg{}, kind, std::string(), true);
   }
   ui::SetLabelAt(screen, "MyInfo/Number",
-                 ProcessButtonHelpersPart::GetOverNumString(PartOf<ProcessButtonPvpPart>(self).mytotalpoint, 0, ""));
+                 ProcessButtonHelpersPart::GetOverNumString(LinksAboveWorldmap().mytotalpoint(self), 0, ""));
   ProcessButtonWorldmapPart& world = PartOf<ProcessButtonWorldmapPart>(self);
   for (auto [slot, portrait] :
        {std::pair{Int::girlslot1, "1"}, std::pair{Int::girlslot2, "2"}, std::pair{Int::girlslot3, "3"}}) {

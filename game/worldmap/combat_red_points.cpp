@@ -10,13 +10,13 @@
 #include "game/data/playerinfo.h"
 #include "game/net/game_manager_fwd.h"
 #include "game/net/request_kinds.h"
-#include "game/pvp/process_button_pvp_part.h"
 #include "game/ui/object_helpers.h"
 #include "game/ui/process_button_fwd.h"
 #include "game/ui/process_button_redpoint_part.h"
 #include "game/ui/process_button_request_part.h"
 #include "game/ui/process_button_screens_part.h"
 #include "game/worldmap/process_button_worldmap_part.h"
+#include "game/worldmap/worldmap_links.h"
 
 namespace {
 
@@ -48,7 +48,7 @@ void ProcessButtonWorldmapPart::updatePvpRedPoint() {
                   RP::pvpTotalRemainCount}) {
     dots.SetRedPointInfo(kind, false);
   }
-  const auto& pvp = PartOf<ProcessButtonPvpPart>(ui);
+  const WorldmapLinks::PvpRewards pvp = LinksAboveWorldmap().pvpRewards(ui);
   if (pvp.pvpReward == "1") set({RP::pvpRemain, RP::adventure});
   if (pvp.pvpTotalReward == "1") set({RP::pvpTotalRemain, RP::adventure});
   if (const playerinfo* player = Player()) {
@@ -86,10 +86,10 @@ void ProcessButtonWorldmapPart::SetpvpReddot(ProcessButtonRedPointPart::CombatSe
   switch (type) {
     case Combat::adventure: ui::TryShowAt(screen, "Adventure/Dot", flag); break;
     case Combat::pvpTotalRemain:
-      if (PartOf<ProcessButtonPvpPart>(ui).IsPvPTotalOpen()) ui::TryShowAt(screen, "Pvp/Panel/Dot2", flag);
+      if (LinksAboveWorldmap().IsPvPTotalOpen(ui)) ui::TryShowAt(screen, "Pvp/Panel/Dot2", flag);
       break;
     case Combat::pvpRemain:
-      if (PartOf<ProcessButtonPvpPart>(ui).IsPvPTotalOpen()) ui::TryShowAt(screen, "Pvp/Panel/Dot", flag);
+      if (LinksAboveWorldmap().IsPvPTotalOpen(ui)) ui::TryShowAt(screen, "Pvp/Panel/Dot", flag);
       break;
   }
 }

@@ -14,7 +14,6 @@
 #include "game/data/util_codec.h"
 #include "game/events/process_button_tutorial_part.h"
 #include "game/girls/process_button_girls_part.h"
-#include "game/items/process_button_dress_room_part.h"
 #include "game/net/game_manager_fwd.h"
 #include "game/ui/object_helpers.h"
 #include "game/ui/process_button_click_part.h"
@@ -24,6 +23,7 @@
 #include "game/ui/process_button_screens_part.h"
 #include "game/worldmap/mystery/process_button_mystery_part.h"
 #include "game/worldmap/process_button_worldmap_part.h"
+#include "game/worldmap/worldmap_links.h"
 
 namespace {
 
@@ -106,6 +106,6 @@ eng::Object* ProcessButtonWorldmapPart::Build_DirtyFightTotalEnter(std::string /
 }
 
 eng::Object* ProcessButtonWorldmapPart::Build_costumeStore(std::string /*actionvalue*/) {
-  PartOf<ProcessButtonDressRoomPart>(*this).OpenDressRoomShopPopup();
+  LinksAboveWorldmap().OpenDressRoomShopPopup(ControllerOf(*this));
   return nullptr;
 }

@@ -14,7 +14,6 @@
 #include "game/data/playerinfo.h"
 #include "game/data/text_fields.h"
 #include "game/guild/process_button_guild_part.h"
-#include "game/items/process_button_chaos_cube_part.h"
 #include "game/lobby/lobby_windows.h"
 #include "game/lobby/minigame_window.h"
 #include "game/lobby/process_button_minigame_part.h"
@@ -22,7 +21,6 @@
 #include "game/net/game_manager_settings_part.h"
 #include "game/net/network_manager.h"
 #include "game/net/request_kinds.h"
-#include "game/pvp/process_button_pvp_part.h"
 #include "game/ui/object_helpers.h"
 #include "game/ui/process_button_content_part.h"
 #include "game/ui/process_button_fwd.h"
@@ -32,6 +30,7 @@
 #include "game/ui/time_text.h"
 #include "game/worldmap/process_button_worldmap_part.h"
 #include "game/worldmap/world_map_time.h"
+#include "game/worldmap/worldmap_links.h"
 
 namespace {
 
@@ -155,7 +154,7 @@ void ProcessButtonWorldmapPart::updateWorldMapRedPoint() {
     }
 
     clear(RP::dirtyfight);
-    std::string& playable = PartOf<ProcessButtonPvpPart>(ui).dirtyfightPlayable;
+    std::string& playable = LinksAboveWorldmap().dirtyfightPlayable(ui);
     // Only a state the server never sent counts as playable; its "0" means not playable.
     if (playable.empty()) playable.assign(1, '1');
     if (player.IsDirtyfightReWardOn() || playable == "1") set({RP::dirtyfight, RP::worldMap, RP::DailySchedule});
@@ -197,9 +196,9 @@ void ProcessButtonWorldmapPart::updateWorldMapRedPoint() {
     set({RP::worldMap});
   }
 
-  auto& cube = PartOf<ProcessButtonChaosCubePart>(ui);
-  if (!PartOf<ProcessButtonScreensPart>(ui).ChaosCube.alive()) cube.ChaosCubeMaterialDotCheck(true);
-  const bool cubeDot = !cube.CubeDotDict.empty();
+  const WorldmapLinks& links = LinksAboveWorldmap();
+  if (!PartOf<ProcessButtonScreensPart>(ui).ChaosCube.alive()) links.ChaosCubeMaterialDotCheck(ui, true);
+  const bool cubeDot = links.chaosCubeDotOn(ui);
   if (map != nullptr) ui::ShowAt(map, "ChaosCube/On", cubeDot);
   if (cubeDot) set({RP::worldMap});
 

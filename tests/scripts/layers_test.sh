@@ -24,4 +24,32 @@ mkdir -p "$plant/game/net" "$plant/game/data"
 printf '#include "game/net/reply_text.h"\n#include "game/data/playerinfo.h"\n#include "engine/core/log.h"\n' \
   >"$plant/game/net/fine.cpp"
 bash scripts/check_layers.sh "$plant" || { echo "an allowed include was refused"; exit 1; }
+# The feature folders: an include against the layer table is named by its line, two folders
+# that include each other and a longer loop are named as cycles.
+plant_features() {  # file:include ... ; prints the check's output, fails when the check passes
+  rm -rf "${plant:?}/game"
+  local spec
+  for spec in "$@"; do
+    mkdir -p "$(dirname "$plant/${spec%%:*}")"
+    printf '#pragma once\n\n%s\n' "${spec#*:}" >>"$plant/${spec%%:*}"
+  done
+  if out=$(bash scripts/check_layers.sh "$plant"); then echo "missed: $*"; exit 1; fi
+  echo "$out"
+}
+out=$(plant_features 'game/lobby/planted.cpp:#include "game/shop/process_button_shop_part.h"')
+grep -q '^game/lobby/planted.cpp:3:' <<<"$out" || { echo "no line named: $out"; exit 1; }
+out=$(plant_features 'game/battle/boss/planted.h:  # include <game/pvp/process_button_pvp_part.h>')
+grep -q '^game/battle/boss/planted.h:3:' <<<"$out" || { echo "no line named: $out"; exit 1; }
+out=$(plant_features 'game/worldmap/a.cpp:#include "game/shop/b.h"' 'game/shop/c.cpp:#include "game/worldmap/d.h"')
+grep -q 'cycle between feature folders: game/shop/ and game/worldmap/' <<<"$out" || { echo "no cycle: $out"; exit 1; }
+out=$(plant_features 'game/lobby/a.cpp:#include "game/shop/b.h"' 'game/shop/c.cpp:#include "game/events/d.h"' \
+        'game/events/e.cpp:#include "game/lobby/f.h"')
+grep -q 'cycle between feature folders: .*events.*lobby.*shop' <<<"$out" || { echo "no loop: $out"; exit 1; }
+# A higher feature includes a lower one, and a feature its own folder.
+rm -rf "${plant:?}/game"
+mkdir -p "$plant/game/shop" "$plant/game/lobby"
+printf '#include "game/lobby/menu_screen_kit.h"\n#include "game/shop/shop_kit.h"\n#include "game/ui/process_button_fwd.h"\n' \
+  >"$plant/game/shop/fine.cpp"
+printf '#include "game/lobby/lobby_windows.h"\n' >"$plant/game/lobby/fine.cpp"
+bash scripts/check_layers.sh "$plant" || { echo "an allowed feature include was refused"; exit 1; }
 echo ok

@@ -10,6 +10,7 @@
 #include "engine/ui/widgets.h"
 #include "game/battle/adventure/adventure_panel.h"
 #include "game/battle/adventure/process_button_adventure_part.h"
+#include "game/battle/battle_links.h"
 #include "game/battle/game_manager_battle_part.h"
 #include "game/battle/team/pvp_stage_host.h"
 #include "game/client/sound/sound_manager.h"
@@ -21,7 +22,6 @@
 #include "game/lobby/menu_screen_kit.h"
 #include "game/net/game_manager_fwd.h"
 #include "game/net/network_manager.h"
-#include "game/pvp/process_button_pvp_part.h"
 #include "game/ui/object_helpers.h"
 #include "game/ui/process_button_click_part.h"
 #include "game/ui/process_button_core_part.h"
@@ -109,9 +109,9 @@ bool LiveAdventure::Init(eng::Handle<eng::Object> obj, int32_t dungeonId) {
   ui::ShowAt(screen, "Fight", false);
   ui::SetActive(parentObj.get(), false);
 
-  const ProcessButtonPvpPart* pvp = LivePart<ProcessButtonPvpPart>();
+  const int64_t mytotalpoint = LinksAboveBattle().liveMytotalpoint();
   battle_.reset();
-  source_ = std::make_unique<LiveMyTeamSource>(*player, pvp != nullptr ? pvp->mytotalpoint : 0);
+  source_ = std::make_unique<LiveMyTeamSource>(*player, mytotalpoint);
   battle_ = std::make_unique<battlefieldadventure>(*this, *source_, random_);
   const auto [v1, v2] = AddDamageRow();
   const StageRow row = ReadStage(dungeonId);

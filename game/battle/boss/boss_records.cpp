@@ -6,6 +6,7 @@
 
 #include "engine/core/object.h"
 #include "engine/core/world.h"
+#include "game/battle/battle_links.h"
 #include "game/battle/boss/battlefield_legend_dungeon.h"
 #include "game/battle/boss/boss_battle_seams.h"
 #include "game/battle/game_manager_battle_part.h"
@@ -16,7 +17,6 @@
 #include "game/replies/record_screens.h"
 #include "game/ui/process_button_fwd.h"
 #include "game/ui/process_button_screens_part.h"
-#include "game/worldmap/process_button_worldmap_part.h"
 
 namespace {
 
@@ -64,7 +64,7 @@ RecordResult GameManagerBattlePart::Record_UpdateLegendDungeonUserData(const Dat
   BattleFieldLegendDungeon* legend = BattleFieldLegendDungeon::Instance.get();
   if (!replies::Require(record, legend != nullptr, "the legend dungeon controller")) return {};
   if (ProcessButton* ui = replies::Controller(record)) {
-    PartOf<ProcessButtonWorldmapPart>(*ui).legenddungeonUserInfo[Idx(legend->DungeonType)] = std::string(record.Data);
+    LinksAboveBattle().legenddungeonUserInfo(*ui)[Idx(legend->DungeonType)] = std::string(record.Data);
   }
   // A closed battle is no fault: the entry visit sends these records before it opens.
   if (record.ST.empty() && legend->DungeonObj.get() != nullptr) legend->UpdateUserData();

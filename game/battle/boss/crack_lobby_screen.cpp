@@ -9,6 +9,7 @@
 #include "engine/ui/grid.h"
 #include "engine/ui/handlers.h"
 #include "engine/ui/widgets.h"
+#include "game/battle/battle_links.h"
 #include "game/battle/boss/boss_pictures.h"
 #include "game/battle/boss/crack_lobby_texts.h"
 #include "game/battle/boss/process_button_crack_lobby_part.h"
@@ -31,7 +32,6 @@
 #include "game/ui/process_button_screens_part.h"
 #include "game/ui/time_text.h"
 #include "game/ui/ui_text.h"
-#include "game/worldmap/process_button_worldmap_part.h"
 
 namespace {
 
@@ -105,12 +105,12 @@ void ProcessButtonCrackLobbyPart::BindHandlers(eng::ui::Handlers<ProcessButton>&
 
 std::string ProcessButtonCrackLobbyPart::FollowDimentionCrackRotation() {
   ProcessButton& self = ControllerOf(*this);
-  auto& world = PartOf<ProcessButtonWorldmapPart>(self);
+  const BattleLinks& world = LinksAboveBattle();
   std::string id = PartOf<ProcessButtonContentPart>(self).GetCurrentDimentionCrack();
-  world.IsCollectDimentionCrackTime = !id.empty();
+  world.IsCollectDimentionCrackTime(self) = !id.empty();
   // Outside its open days the lobby still shows today's weekday row.
   if (id.empty()) id = ProcessButtonContentPart::DimentionCrackOfWeekday(timetext::Weekday(devicetime::Now()));
-  world.currentDimentionCrackEventIndex = net::Int32Or(id);
+  world.currentDimentionCrackEventIndex(self) = net::Int32Or(id);
   return id;
 }
 

@@ -4,6 +4,7 @@
 
 #include "engine/core/object.h"
 #include "engine/ui/button.h"
+#include "game/battle/battle_links.h"
 #include "game/battle/boss/boss_screen_kit.h"
 #include "game/battle/boss/dimension_crack_battle.h"
 #include "game/battle/boss/power_ups.h"
@@ -13,7 +14,6 @@
 #include "game/client/util.h"
 #include "game/data/game_data_manager.h"
 #include "game/data/playerinfo.h"
-#include "game/items/process_button_goods_use_part.h"
 #include "game/net/request_kinds.h"
 #include "game/data/text_fields.h"
 #include "game/ui/object_helpers.h"
@@ -24,7 +24,6 @@
 #include "game/ui/process_button_message_part.h"
 #include "game/ui/process_button_request_part.h"
 #include "game/ui/ui_text.h"
-#include "game/worldmap/process_button_worldmap_part.h"
 
 namespace {
 
@@ -131,8 +130,8 @@ void BattleFieldDimentionCrack::UsePowerUp(int32_t girlIndex, int32_t goodsCount
                                                              std::to_string(PowerUpMaterialType), isPowerUpMaterialUseAll, true);
       return;
     case bossbattle::PowerUpUse::askQuantity:
-      PartOf<ProcessButtonGoodsUsePart>(*ui).ClickCountDimentionCrackPowerUp(
-          std::to_string(goodstype), std::to_string(goodsCount), std::to_string(girlIndex), isPowerUpMaterialUseAll,
+      LinksAboveBattle().ClickCountDimentionCrackPowerUp(
+          *ui, std::to_string(goodstype), std::to_string(goodsCount), std::to_string(girlIndex), isPowerUpMaterialUseAll,
           std::to_string(materialCount), std::to_string(PowerUpMaterialType), false);
       return;
     default:
@@ -224,12 +223,12 @@ void BattleFieldDimentionCrack::UpdatePowerUpAllPopup() {
   Restart(Part("PC/PowerUP/PowerUpAllPopUP/BuffUp" + std::to_string(r + 1) + "/BtnUse/UseEffect"));
   if (auto* detail = LivePart<ProcessButtonDetailPart>())
     detail->reactionreward_noitem(Part("PC/PowerUP/PowerUpAllPopUP/TotalPoweUp"), true);
-  auto* worldmap = LivePart<ProcessButtonWorldmapPart>();
-  const int64_t count = worldmap != nullptr ? net::Int64Or(worldmap->useDimentionCrackCount, 1) : 1;
+  std::string* useDimentionCrackCount = LinksAboveBattle().liveUseDimentionCrackCount();
+  const int64_t count = useDimentionCrackCount != nullptr ? net::Int64Or(*useDimentionCrackCount, 1) : 1;
   eng::Object* gain = Part("PC/PowerUP/PowerUpAllPopUP/PowerUPTextEffect");
   SetLabel(gain, std::to_string(teambattle::SatMul(count, bossbattle::CrackTotalPowerUpPercents()[r])) + "% UP");
   Restart(gain);
-  if (worldmap != nullptr) worldmap->useDimentionCrackCount = "1";
+  if (useDimentionCrackCount != nullptr) *useDimentionCrackCount = "1";
 }
 
 void BattleFieldDimentionCrack::SelectPowerUpitemType(int32_t girlUniqueID, int32_t goodsCount, int32_t needCount,

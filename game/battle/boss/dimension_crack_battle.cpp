@@ -6,6 +6,7 @@
 #include "engine/core/object.h"
 #include "engine/core/world.h"
 #include "engine/ui/button.h"
+#include "game/battle/battle_links.h"
 #include "game/battle/boss/boss_hit.h"
 #include "game/battle/boss/boss_live_roster.h"
 #include "game/battle/boss/boss_pictures.h"
@@ -31,7 +32,6 @@
 #include "game/ui/process_button_message_part.h"
 #include "game/ui/process_button_request_part.h"
 #include "game/ui/ui_text.h"
-#include "game/worldmap/process_button_worldmap_part.h"
 
 namespace {
 
@@ -250,7 +250,7 @@ void BattleFieldDimentionCrack::OnClickExit() {
   ui::SetActive(parentObj.get(), true);
   Play(SoundType::SE_ButtonClick);
   SoundManager::Instance().PlayBGM(SoundType::BGM_EventLobby);
-  if (auto* worldmap = LivePart<ProcessButtonWorldmapPart>()) worldmap->OpenDimentionCrack();
+  LinksAboveBattle().OpenLiveDimentionCrack();
 }
 
 void BattleFieldDimentionCrack::OnClickGirlAttack() {

@@ -7,6 +7,7 @@
 #include "engine/core/object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/tween.h"
+#include "game/battle/battle_links.h"
 #include "game/battle/boss/battlefield_legend_dungeon.h"
 #include "game/battle/boss/boss_hit.h"
 #include "game/battle/boss/boss_pictures.h"
@@ -26,7 +27,6 @@
 #include "game/ui/process_button_message_part.h"
 #include "game/ui/process_button_request_part.h"
 #include "game/ui/ui_text.h"
-#include "game/worldmap/process_button_worldmap_part.h"
 
 namespace {
 
@@ -281,5 +281,5 @@ void BattleFieldLegendDungeon::OnClickExit() {
   cancel_invoke("UpdateBossComment");
   // Leaving mid-round: the wind-up, the hit and its report must not run on a closed pane.
   stop_all_routines();
-  if (ProcessButton* ui = LiveProcessButton()) PartOf<ProcessButtonWorldmapPart>(*ui).CloseLegendGirlDungeon();
+  if (ProcessButton* ui = LiveProcessButton()) LinksAboveBattle().CloseLegendGirlDungeon(*ui);
 }

@@ -14,6 +14,7 @@
 #include "engine/services/settings_store.h"
 #include "engine/ui/button.h"
 #include "engine/ui/widgets.h"
+#include "game/battle/battle_links.h"
 #include "game/battle/boss/battlefield_legend_dungeon.h"
 #include "game/battle/boss/boss_screen_kit.h"
 #include "game/battle/boss/legend_rules.h"
@@ -37,7 +38,6 @@
 #include "game/ui/process_button_message_part.h"
 #include "game/ui/process_button_request_part.h"
 #include "game/ui/ui_text.h"
-#include "game/worldmap/process_button_worldmap_part.h"
 
 namespace {
 
@@ -290,7 +290,7 @@ void BattleFieldLegendDungeon::OpenItemStore(int32_t dungeonIndex) {
 
 void BattleFieldLegendDungeon::OnClickCloseExternalShop() {
   Play(SoundType::SE_ButtonClick);
-  if (ProcessButton* ui = LiveProcessButton()) PartOf<ProcessButtonWorldmapPart>(*ui).OnClickCloseExternalShop();
+  if (ProcessButton* ui = LiveProcessButton()) LinksAboveBattle().OnClickCloseExternalShop(*ui);
 }
 
 // --- Buying --------------------------------------------------------------------------------

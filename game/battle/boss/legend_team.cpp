@@ -2,8 +2,10 @@
 // build with its damage and HP, the turns, and the attack availability in the battle and
 // off-screen for the world map's red dots.
 #include <algorithm>
+#include <map>
 #include <optional>
 
+#include "game/battle/battle_links.h"
 #include "game/battle/boss/battlefield_legend_dungeon.h"
 #include "game/battle/boss/boss_live_roster.h"
 #include "game/battle/boss/boss_screen_kit.h"
@@ -14,7 +16,6 @@
 #include "game/data/text_fields.h"
 #include "game/net/game_manager_fwd.h"
 #include "game/ui/process_button_fwd.h"
-#include "game/worldmap/process_button_worldmap_part.h"
 
 namespace {
 
@@ -47,10 +48,10 @@ std::string OpenUserField(User field) {
 }
 
 std::string StoredUserData(int32_t type) {
-  const auto* world = LivePart<ProcessButtonWorldmapPart>();
-  if (world == nullptr) return {};
-  const auto it = world->legenddungeonUserInfo.find(type);
-  return it != world->legenddungeonUserInfo.end() ? it->second : std::string();
+  const std::map<int32_t, std::string>* info = LinksAboveBattle().liveLegenddungeonUserInfo();
+  if (info == nullptr) return {};
+  const auto it = info->find(type);
+  return it != info->end() ? it->second : std::string();
 }
 
 int32_t AttackListCap() {

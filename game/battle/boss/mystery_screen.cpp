@@ -11,6 +11,7 @@
 #include "engine/ui/object_ref.h"
 #include "engine/ui/grid.h"
 #include "engine/ui/widgets.h"
+#include "game/battle/battle_links.h"
 #include "game/battle/boss/battlefield_mystery_dungeon.h"
 #include "game/battle/boss/boss_pictures.h"
 #include "game/battle/boss/boss_screen_kit.h"
@@ -36,7 +37,6 @@
 #include "game/ui/process_button_helpers_part.h"
 #include "game/ui/process_button_request_part.h"
 #include "game/ui/ui_text.h"
-#include "game/worldmap/process_button_worldmap_part.h"
 
 namespace {
 
@@ -173,9 +173,7 @@ void battlefieldMysteryDungeon::OnClickExit() {
   stop_all_routines();
   ++round_;
   Boss_attack_Count = 0;
-  if (auto* worldmap = LivePart<ProcessButtonWorldmapPart>()) {
-    worldmap->OnExitMysteryDungeonBattleField(eng::ui::ObjectRef(DungeonObj.get()));
-  }
+  LinksAboveBattle().OnExitLiveMysteryDungeonBattleField(eng::ui::ObjectRef(DungeonObj.get()));
 }
 
 void battlefieldMysteryDungeon::OnClickRank(int32_t Type) {

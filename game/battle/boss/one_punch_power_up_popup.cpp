@@ -5,12 +5,12 @@
 
 #include "engine/core/object.h"
 #include "engine/ui/button.h"
+#include "game/battle/battle_links.h"
 #include "game/battle/boss/boss_screen_kit.h"
 #include "game/battle/boss/one_punch_battle.h"
 #include "game/battle/boss/power_ups.h"
 #include "game/client/util.h"
 #include "game/data/game_data_manager.h"
-#include "game/items/process_button_goods_use_part.h"
 #include "game/net/request_kinds.h"
 #include "game/data/text_fields.h"
 #include "game/ui/object_helpers.h"
@@ -104,8 +104,8 @@ void BattleFieldOnePunch::UsePowerUp(int32_t girlIndex, int32_t goodsCount, int3
                                                              "0", "0", true);
       return;
     case bossbattle::PowerUpUse::askQuantity:
-      PartOf<ProcessButtonGoodsUsePart>(*ui).ClickCountDimentionCrackPowerUp(
-          std::to_string(goodstype), std::to_string(goodsCount), std::to_string(girlIndex), "0",
+      LinksAboveBattle().ClickCountDimentionCrackPowerUp(
+          *ui, std::to_string(goodstype), std::to_string(goodsCount), std::to_string(girlIndex), "0",
           std::to_string(materialCount), "0", true);
       return;
     default:

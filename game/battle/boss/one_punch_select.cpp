@@ -13,6 +13,7 @@
 #include "engine/ui/grid.h"
 #include "engine/ui/handlers.h"
 #include "engine/ui/widgets.h"
+#include "game/battle/battle_links.h"
 #include "game/battle/boss/one_punch_battle.h"
 #include "game/battle/boss/process_button_one_punch_part.h"
 #include "game/battle/game_manager_battle_header_part.h"
@@ -28,7 +29,6 @@
 #include "game/lobby/menu_screen_kit.h"
 #include "game/net/game_manager_fwd.h"
 #include "game/net/request_kinds.h"
-#include "game/pvp/process_button_pvp_part.h"
 #include "game/ui/object_helpers.h"
 #include "game/ui/process_button_click_part.h"
 #include "game/ui/process_button_core_part.h"
@@ -154,9 +154,9 @@ void ProcessButtonOnePunchPart::SelectedOnePunchGirl(eng::ui::ObjectRef grid, in
       ui::TryShowAt(g->child(i), "NonSelect", !chosen);
     }
   }
-  ProcessButtonPvpPart& pvp = PartOf<ProcessButtonPvpPart>(self);
-  pvp.onePunchGirlCurrentIndex = index;
-  pvp.onePunchGirlIndex = uniqueIndex;
+  const BattleLinks& pvp = LinksAboveBattle();
+  pvp.onePunchGirlCurrentIndex(self) = index;
+  pvp.onePunchGirlIndex(self) = uniqueIndex;
   const auto it = player->inventory_memory.find(uniqueIndex);
   const std::string id = it != player->inventory_memory.end() ? std::string(it->second[Mem::id]) : std::string();
   const int32_t girl = net::Int32Or(id);
@@ -185,15 +185,17 @@ void ProcessButtonOnePunchPart::SelectedOnePunchGirl(eng::ui::ObjectRef grid, in
 
 void ProcessButtonOnePunchPart::StartOnePunch() {
   ProcessButton& self = ControllerOf(*this);
-  const ProcessButtonPvpPart& pvp = PartOf<ProcessButtonPvpPart>(self);
-  if (pvp.onePunchGirlCurrentIndex < 0 || pvp.onePunchGirlIndex == 0) {
+  const BattleLinks& pvp = LinksAboveBattle();
+  const int32_t onePunchGirlCurrentIndex = pvp.onePunchGirlCurrentIndex(self);
+  const int32_t onePunchGirlIndex = pvp.onePunchGirlIndex(self);
+  if (onePunchGirlCurrentIndex < 0 || onePunchGirlIndex == 0) {
     PartOf<ProcessButtonMessagePart>(self).MessageBox_TextKey(false, "", "SVR_TEXT_0375", "GM_TEXT_NO_SELECTGIRL",
                                                               "main");
     return;
   }
   PartOf<ProcessButtonRequestPart>(self).sendtotalpacket(Totalpacket_type::OnePunchStart,
-                                                         std::to_string(pvp.onePunchGirlIndex),
-                                                         std::to_string(pvp.onePunchGirlCurrentIndex), false);
+                                                         std::to_string(onePunchGirlIndex),
+                                                         std::to_string(onePunchGirlCurrentIndex), false);
 }
 
 void ProcessButtonOnePunchPart::OnClickOnePunchRule() {

@@ -10,6 +10,7 @@
 #include "engine/core/object.h"
 #include "engine/ui/tween.h"
 #include "engine/ui/widgets.h"
+#include "game/battle/battle_links.h"
 #include "game/battle/team/battlefield_pvp.h"
 #include "game/battle/team/game_manager_pvp_battle_headers_part.h"
 #include "game/battle/team/process_button_pvp_battle_part.h"
@@ -20,7 +21,6 @@
 #include "game/data/text_fields.h"
 #include "game/lobby/menu_screen_kit.h"
 #include "game/net/game_manager_fwd.h"
-#include "game/pvp/process_button_pvp_part.h"
 #include "game/ui/object_helpers.h"
 #include "game/ui/process_button_click_part.h"
 #include "game/ui/process_button_core_part.h"
@@ -188,9 +188,7 @@ void GameManagerPvpBattleHeadersPart::Header_PT_StartPVP(const ReplyHeader& h) {
 
 void GameManagerPvpBattleHeadersPart::Header_PT_StartPVPTotal(const ReplyHeader& h) {
   if (!h.success) {
-    if (ProcessButtonPvpPart* pvp = LivePart<ProcessButtonPvpPart>(); pvp != nullptr && !h.field(2).empty()) {
-      pvp->OpenPVPTotalDelayPopup(h.field(2));
-    }
+    if (!h.field(2).empty()) LinksAboveBattle().OpenLivePVPTotalDelayPopup(h.field(2));
     return;
   }
   StartSingle(h, Tab::pvpTotal, true);

@@ -17,13 +17,13 @@
 #include "game/data/player/device_time.h"
 #include "game/data/player/player_slots.h"
 #include "game/data/text_fields.h"
+#include "game/events/events_links.h"
 #include "game/events/game_manager_events_header_part.h"
 #include "game/events/lobbyevents/process_button_lobby_events_part.h"
 #include "game/events/process_button_event_data_part.h"
 #include "game/lobby/side_screen_kit.h"
 #include "game/net/header/reply_header.h"
 #include "game/net/request_kinds.h"
-#include "game/shop/packages/process_button_package_offers_part.h"
 #include "game/ui/object_helpers.h"
 #include "game/ui/process_button_click_part.h"
 #include "game/ui/process_button_content_part.h"
@@ -164,6 +164,6 @@ void GameManagerEventsHeaderPart::Header_PeriodEventRewardAll(const ReplyHeader&
 void GameManagerEventsHeaderPart::Header_PeriodEventReward(const ReplyHeader& header) {
   if (!header.success) return;
   if (ProcessButton* ui = LiveProcessButton()) {
-    PartOf<ProcessButtonPackageOffersPart>(*ui).UpdatePeriodEventDetail(std::string(header.field(3)), "0");
+    LinksAboveEvents().UpdatePeriodEventDetail(*ui, std::string(header.field(3)), "0");
   }
 }

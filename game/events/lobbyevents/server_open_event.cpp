@@ -15,6 +15,7 @@
 #include "game/data/game_data_manager.h"
 #include "game/data/player/device_time.h"
 #include "game/data/text_fields.h"
+#include "game/events/events_links.h"
 #include "game/events/game_manager_events_part.h"
 #include "game/events/lobbyevents/process_button_lobby_events_part.h"
 #include "game/events/process_button_event_data_part.h"
@@ -23,7 +24,6 @@
 #include "game/net/game_manager_settings_part.h"
 #include "game/net/request_kinds.h"
 #include "game/ui/game_manager_reward_part.h"
-#include "game/shop/process_button_shop_part.h"
 #include "game/ui/object_helpers.h"
 #include "game/ui/process_button_click_part.h"
 #include "game/ui/process_button_core_part.h"
@@ -299,7 +299,7 @@ void ProcessButtonLobbyEventsPart::OpenServerOpenEventTip() {
     if (tip == 2) {
       click.AddOnClickEvent(move, "OpenDailyPackage", std::string("1"), std::string("129"));
     } else if (tip == 14) {
-      click.AddOnClickEvent(move, "UpdateLightPackage", ProcessButtonShopPart::PackagePage::diaPackage, std::string("129"));
+      click.AddOnClickEvent(move, "UpdateLightPackage", LinksAboveEvents().diaPackagePage(), std::string("129"));
     } else if (tip > 0 && tip < static_cast<int32_t>(kMoves.size()) && kMoves[static_cast<size_t>(tip)] != UI_STATE::none) {
       click.AddOnClickEvent(move, "delayChangeUI", eng::ui::ObjectRef(move), kMoves[static_cast<size_t>(tip)],
                             std::string("129"));

@@ -6,14 +6,11 @@
 #include "engine/core/log.h"
 #include "engine/core/object.h"
 #include "engine/core/routine.h"
-#include "game/battle/adventure/live_adventure.h"
-#include "game/battle/adventure/process_button_adventure_part.h"
 #include "game/data/game_data_manager.h"
 #include "game/data/playerinfo.h"
 #include "game/data/text_fields.h"
+#include "game/events/events_links.h"
 #include "game/events/process_button_tutorial_part.h"
-#include "game/girls/process_button_girl_state_part.h"
-#include "game/girls/process_button_girls_part.h"
 #include "game/lobby/process_button_daily_mission_part.h"
 #include "game/lobby/process_button_lobby_menu_part.h"
 #include "game/net/game_manager_fwd.h"
@@ -69,7 +66,7 @@ void DialogYes(const Screens& s) { Mark(s.dialog, "Yes/tutorialeffect", true); }
 // Missions 8 and 9: the date screen's ready gift box, or what else the date leads to.
 void DateMarks(const Screens& s, bool dateMission) {
   auto& screens = PartOf<ProcessButtonScreensPart>(s.self);
-  const int32_t key = PartOf<ProcessButtonGirlsPart>(s.self).dategirldbindex;
+  const int32_t key = LinksAboveEvents().dategirldbindex(s.self);
   const auto it = s.player.inventory_girl.find(key);
   int32_t box = 0;
   if (it != s.player.inventory_girl.end()) {
@@ -144,7 +141,7 @@ void PlaceOpen(const Screens& s, int64_t id, int32_t progress, UI state) {
         menu.initMenu();
       }
       if (eng::Object* stateScreen = screens.girlstateobj.get()) {
-        if (PartOf<ProcessButtonGirlStatePart>(self).friendShipTutorialClickCount == 1) {
+        if (LinksAboveEvents().friendShipTutorialClickCount(self) == 1) {
           Mark(stateScreen, "FriendlyTap/Button/tutorialeffect", true);
         } else {
           Mark(Child(stateScreen->try_find("FriendlyTap/Scroll/Grid"), 0), kMark, true);
@@ -155,8 +152,7 @@ void PlaceOpen(const Screens& s, int64_t id, int32_t progress, UI state) {
     case 7: {
       eng::Object* book = screens.adventureStageobj.get();
       eng::Object* first = Child(book != nullptr ? book->try_find("Scroll/Grid") : nullptr, 0);
-      adventure::LiveAdventure* live = PartOf<ProcessButtonAdventurePart>(self).Live();
-      eng::Object* field = live != nullptr ? live->PVPFieldObj.get() : nullptr;
+      eng::Object* field = LinksAboveEvents().adventurePvpField(self);
       if (state == UI::adventure && progress == 0 && first != nullptr) {
         Mark(first, "GetGirl/tutorialeffect", true);
       } else if (state == UI::adventure && progress == 1 && first != nullptr && screens.adventureobj.alive()) {

@@ -17,6 +17,7 @@
 #include "game/data/game_data_manager.h"
 #include "game/data/playerinfo.h"
 #include "game/data/text_fields.h"
+#include "game/events/events_links.h"
 #include "game/events/missions/mission_rows.h"
 #include "game/events/process_button_tutorial_part.h"
 #include "game/lobby/process_button_achievement_part.h"
@@ -24,7 +25,6 @@
 #include "game/lobby/process_button_lobby_menu_part.h"
 #include "game/net/game_manager_fwd.h"
 #include "game/net/request_kinds.h"
-#include "game/shop/process_button_shop_part.h"
 #include "game/ui/game_manager_reward_part.h"
 #include "game/ui/object_helpers.h"
 #include "game/ui/process_button_click_part.h"
@@ -173,12 +173,12 @@ void ProcessButtonTutorialPart::missionmove(eng::ui::ObjectRef /*obj*/, int32_t 
   ProcessButton& self = ControllerOf(*this);
   SoundManager::Instance().Play(SoundType::SE_ButtonClick);
   auto& sw = PartOf<ProcessButtonSwitchPart>(self);
-  auto& shop = PartOf<ProcessButtonShopPart>(self);
+  const EventsLinks& shop = LinksAboveEvents();
   const auto go = [&sw](UI state) { sw.ChangeUI(state, ""); };
   const auto store = [&](int32_t tab) {
     go(UI::store);
-    shop.loadstore(4);
-    shop.changestoretab(tab);
+    shop.loadstore(self, 4);
+    shop.changestoretab(self, tab);
   };
   switch (movetype) {
     case 1: go(UI::lobby); break;

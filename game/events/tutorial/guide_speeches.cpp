@@ -10,13 +10,12 @@
 #include "engine/ui/button.h"
 #include "engine/ui/tween.h"
 #include "engine/ui/widgets.h"
-#include "game/battle/adventure/live_adventure.h"
-#include "game/battle/adventure/process_button_adventure_part.h"
 #include "game/client/resources/resource_loader.h"
 #include "game/client/sound/sound_manager.h"
 #include "game/client/util.h"
 #include "game/data/game_data_manager.h"
 #include "game/data/playerinfo.h"
+#include "game/events/events_links.h"
 #include "game/events/process_button_event_data_part.h"
 #include "game/events/process_button_tutorial_part.h"
 #include "game/events/tutorial/tutorial_widgets.h"
@@ -117,8 +116,7 @@ void ProcessButtonTutorialPart::DeleteAdventurePopup(eng::ui::ObjectRef obj) {
   SoundManager& sound = SoundManager::Instance();
   sound.StopSE(playingSESound_tutorial);
   sound.Play(SoundType::SE_ButtonClick);
-  adventure::LiveAdventure* live = PartOf<ProcessButtonAdventurePart>(self).Live();
-  if (live != nullptr && live->Battle() != nullptr) live->Battle()->StopEnemyGuide();
+  LinksAboveEvents().StopEnemyGuide(self);
   // Closed with or without a battle: a speech that stayed would hold the next tap for good.
   if (eng::Object* speech = obj.get()) speech->destroy();
 }

@@ -15,11 +15,11 @@
 #include "engine/ui/button.h"
 #include "engine/ui/tween.h"
 #include "engine/ui/widgets.h"
-#include "game/battle/adventure/process_button_adventure_part.h"
 #include "game/client/sound/sound_manager.h"
 #include "game/data/game_data_manager.h"
 #include "game/data/playerinfo.h"
 #include "game/data/text_fields.h"
+#include "game/events/events_links.h"
 #include "game/events/process_button_event_data_part.h"
 #include "game/events/process_button_tutorial_part.h"
 #include "game/events/tutorial/tutorial_widgets.h"
@@ -384,12 +384,7 @@ void EndTutorial(ProcessButton& self) {
   NetworkManager& net = NetworkManager::instance();
   net.SendPacket(PACKETTYPE::PT_processtutorial, std::to_string(Idx(part.curtutorialtype)),
                  std::to_string(part.lasttutorialid));
-  auto& adventure = PartOf<ProcessButtonAdventurePart>(self);
-  if (adventure.isTutorial_adventure) {
-    const std::string result = adventure.adventureResult.empty() ? std::string("1") : adventure.adventureResult;
-    net.SendPacket(PACKETTYPE::PT_finishadventure, result, std::to_string(adventure.adventureIndex));
-    adventure.isTutorial_adventure = false;
-  }
+  LinksAboveEvents().finishTutorialAdventure(self);
   part.curtutorialtype = Tutorial::none;
   part.lasttutorialid = 0;
   if (eng::Object* picture = part.imagetutorial.get()) picture->destroy();

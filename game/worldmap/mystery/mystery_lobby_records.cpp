@@ -20,7 +20,6 @@
 #include "game/net/game_platform.h"
 #include "game/net/request_kinds.h"
 #include "game/replies/record_screens.h"
-#include "game/shop/process_button_shop_part.h"
 #include "game/ui/object_helpers.h"
 #include "game/ui/process_button_click_part.h"
 #include "game/ui/process_button_core_part.h"
@@ -32,6 +31,7 @@
 #include "game/worldmap/mystery/mystery_page_kit.h"
 #include "game/worldmap/mystery/mystery_stages.h"
 #include "game/worldmap/mystery/process_button_mystery_part.h"
+#include "game/worldmap/worldmap_links.h"
 
 namespace {
 
@@ -71,12 +71,12 @@ void LobbyPackage(ProcessButton& ui, GameManager& game, eng::Object* lobby) {
     if (!start) return;
     const int64_t end = *start + net::Int64Or(GDM::systemdataTemplate(row, Sys::value1)) * 3600;
     if (end <= now) return;
-    auto& shop = PartOf<ProcessButtonShopPart>(ui);
-    click.AddOnClickEvent(button, "SetMysteryDungeonPackage", shop.selectedMysteryDungeonPackagePage, true);
+    const WorldmapLinks& shop = LinksAboveWorldmap();
+    click.AddOnClickEvent(button, "SetMysteryDungeonPackage", shop.selectedMysteryDungeonPackagePage(ui), true);
     const std::string shown =
         GamePlatform::settings != nullptr ? GamePlatform::settings->get_text(PackageKey(), "") : std::string();
     if (Slot(Idx(Int::guidemission_curid)) >= 21 && shown != f[0]) {
-      shop.SetMysteryDungeonPackage(shop.selectedMysteryDungeonPackagePage, true);
+      shop.SetMysteryDungeonPackage(ui, shop.selectedMysteryDungeonPackagePage(ui), true);
       if (GamePlatform::settings != nullptr) GamePlatform::settings->set_text(PackageKey(), f[0]);
     }
     ui::SetLabelAt(button, "PackageText", T("PB_TEXT_MYSTERYDUNGEONPACKAGE"));

@@ -1,0 +1,48 @@
+#include "game/events/events_wiring.h"
+
+#include <cstdint>
+#include <string>
+#include <utility>
+
+#include "game/data/game_data_manager.h"
+#include "game/events/lobbyevents/process_button_lobby_events_part.h"
+#include "game/events/process_button_event_data_part.h"
+#include "game/events/process_button_tutorial_part.h"
+#include "game/lobby/lobby_links.h"
+#include "game/net/game_manager_fwd.h"
+#include "game/ui/process_button_fwd.h"
+
+void WireEventsLinks() {
+  using Tutorial = GameDataManager::TutorialType_;
+  LobbyLinks& lobby = LinksAboveLobby();
+  lobby.StartTutorial = [](ProcessButton& ui, Tutorial type, bool istest) {
+    PartOf<ProcessButtonTutorialPart>(ui).StartTutorial(type, istest);
+  };
+  lobby.ProcessTutorial = [](ProcessButton& ui, int32_t value, bool intutorial) {
+    PartOf<ProcessButtonTutorialPart>(ui).ProcessTutorial(value, intutorial);
+  };
+  lobby.tutorialsubindex = [](ProcessButton& ui) { return PartOf<ProcessButtonTutorialPart>(ui).tutorialsubindex; };
+  lobby.curtutorialtype = [](ProcessButton& ui) { return PartOf<ProcessButtonTutorialPart>(ui).curtutorialtype; };
+  lobby.rankingeventindex = [](ProcessButton& ui) { return PartOf<ProcessButtonEventDataPart>(ui).rankingeventindex; };
+  lobby.DelayOpenAttendanceReward = [](ProcessButton& ui, float delay, std::string reviewEvent) {
+    PartOf<ProcessButtonEventDataPart>(ui).DelayOpenAttendanceReward(delay, std::move(reviewEvent));
+  };
+  lobby.OpenLiveNoticeMessage = [](std::string notices, std::string seen) {
+    if (auto* part = LivePart<ProcessButtonLobbyEventsPart>()) {
+      part->OpenNoticeMessage(std::move(notices), std::move(seen));
+    }
+  };
+  lobby.LiveNoticeMessageRedDot = [] {
+    if (auto* part = LivePart<ProcessButtonLobbyEventsPart>()) part->NoticeMessageRedDot();
+  };
+  lobby.NoticeMessageSee = [](ProcessButton& ui) { return PartOf<ProcessButtonEventDataPart>(ui).NoticeMessageSee; };
+  lobby.showrewardlastevent = [](ProcessButton& ui) {
+    return PartOf<ProcessButtonEventDataPart>(ui).showrewardlastevent;
+  };
+  lobby.specialGirlSummonDotOn = [](ProcessButton& ui) {
+    return !PartOf<ProcessButtonEventDataPart>(ui).specialGirlSummonDotDict.empty();
+  };
+  lobby.OpenNoticeMessageDetatil = [](ProcessButton& ui, std::string notice, std::string number, bool inLobby) {
+    PartOf<ProcessButtonLobbyEventsPart>(ui).OpenNoticeMessageDetatil(std::move(notice), std::move(number), inLobby);
+  };
+}

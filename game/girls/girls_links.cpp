@@ -1,0 +1,6 @@
+#include "game/girls/girls_links.h"
+
+GirlsLinks& LinksAboveGirls() {
+  static GirlsLinks links;
+  return links;
+}

@@ -1,0 +1,15 @@
+#include "game/girls/girls_wiring.h"
+
+#include "game/events/events_links.h"
+#include "game/girls/process_button_girl_state_part.h"
+#include "game/girls/process_button_girls_part.h"
+#include "game/net/game_manager_fwd.h"
+#include "game/ui/process_button_fwd.h"
+
+void WireGirlsLinks() {
+  EventsLinks& events = LinksAboveEvents();
+  events.dategirldbindex = [](ProcessButton& ui) { return PartOf<ProcessButtonGirlsPart>(ui).dategirldbindex; };
+  events.friendShipTutorialClickCount = [](ProcessButton& ui) {
+    return PartOf<ProcessButtonGirlStatePart>(ui).friendShipTutorialClickCount;
+  };
+}

@@ -1,0 +1,60 @@
+#include "game/items/items_wiring.h"
+
+#include <cstdint>
+#include <string>
+#include <utility>
+
+#include "game/battle/battle_links.h"
+#include "game/events/events_links.h"
+#include "game/girls/girls_links.h"
+#include "game/guild/guild_links.h"
+#include "game/items/game_manager_inventory_part.h"
+#include "game/items/process_button_chaos_cube_part.h"
+#include "game/items/process_button_dress_room_part.h"
+#include "game/items/process_button_goods_use_part.h"
+#include "game/items/process_button_items_part.h"
+#include "game/items/process_button_private_item_part.h"
+#include "game/net/game_manager_fwd.h"
+#include "game/pvp/pvp_links.h"
+#include "game/ui/process_button_fwd.h"
+#include "game/worldmap/worldmap_links.h"
+
+void WireItemsLinks() {
+  LinksAboveBattle().ClickCountDimentionCrackPowerUp =
+      [](ProcessButton& ui, std::string stdGoodsId, std::string stdMaxCount, std::string girlindex, std::string isUseAll,
+         std::string materialCount, std::string PowerUpMaterialType, bool isOnePunch) {
+        PartOf<ProcessButtonGoodsUsePart>(ui).ClickCountDimentionCrackPowerUp(
+            std::move(stdGoodsId), std::move(stdMaxCount), std::move(girlindex), std::move(isUseAll),
+            std::move(materialCount), std::move(PowerUpMaterialType), isOnePunch);
+      };
+  GirlsLinks& girls = LinksAboveGirls();
+  girls.UpdateLiveInvenGirl = [](int32_t index) {
+    if (GameManagerInventoryPart* game = LivePart<GameManagerInventoryPart>()) game->UpdateInvenGirl(index);
+  };
+  girls.invenGirlFilterType = [](const ProcessButton& ui) { return PartOf<ProcessButtonItemsPart>(ui).invenGirlFilterType; };
+  girls.ShowsGirlStateButton = [](ProcessButton& ui, int32_t pictureGirlId) {
+    return PartOf<ProcessButtonPrivateItemPart>(ui).ShowsGirlStateButton(pictureGirlId);
+  };
+  GuildLinks& guild = LinksAboveGuild();
+  guild.UpdateLiveUseCountAllforGuildScout = [](std::string Min) {
+    if (auto* live = LivePart<ProcessButtonGoodsUsePart>()) live->UpdateUseCountAllforGuildScout(std::move(Min));
+  };
+  guild.GetUseCountAllforGuildScout = [](ProcessButton& ui, std::string Min) {
+    return PartOf<ProcessButtonGoodsUsePart>(ui).GetUseCountAllforGuildScout(std::move(Min));
+  };
+  PvpLinks& pvp = LinksAbovePvp();
+  pvp.UpdateLiveUseCountAll = [] {
+    if (auto* live = LivePart<ProcessButtonGoodsUsePart>()) live->UpdateUseCountAll();
+  };
+  pvp.GetUseCountAll = [](ProcessButton& ui) { return PartOf<ProcessButtonGoodsUsePart>(ui).GetUseCountAll(); };
+  pvp.checkpropertydot = [](GameManager& game) { PartOf<GameManagerInventoryPart>(game).checkpropertydot(); };
+  WorldmapLinks& map = LinksAboveWorldmap();
+  map.OpenDressRoomShopPopup = [](ProcessButton& ui) { PartOf<ProcessButtonDressRoomPart>(ui).OpenDressRoomShopPopup(); };
+  map.ChaosCubeMaterialDotCheck = [](ProcessButton& ui, bool isWorldMapCall) {
+    PartOf<ProcessButtonChaosCubePart>(ui).ChaosCubeMaterialDotCheck(isWorldMapCall);
+  };
+  LinksAboveEvents().sendingItemDissolve = [](ProcessButton& ui) -> bool& {
+    return PartOf<ProcessButtonItemsPart>(ui).sendingItemDissolve;
+  };
+  map.chaosCubeDotOn = [](ProcessButton& ui) { return !PartOf<ProcessButtonChaosCubePart>(ui).CubeDotDict.empty(); };
+}

@@ -1,0 +1,6 @@
+#include "game/worldmap/worldmap_links.h"
+
+WorldmapLinks& LinksAboveWorldmap() {
+  static WorldmapLinks links;
+  return links;
+}

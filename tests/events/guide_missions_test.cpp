@@ -380,12 +380,14 @@ TEST_F(GuideMissions, TheStartGirlChoiceListsTheStepsGradeAndClosesAfterTheThird
   step(2);
   ASSERT_FALSE(SentTotalpackets(before).empty());
   EXPECT_EQ(SentTotalpackets(before).front(), "43,5,,");
-  // The fixture server's answer counts the mission and clears the choice; the window stays
-  // at this step.
+  // The fixture server grants her and moves the mission on; the choice is cleared and the
+  // window redraws at the next step, its grade-4 girls.
   SettleRequests();
   EXPECT_EQ(Part().choicegirlid, "");
-  EXPECT_EQ(Slot(Int::guidemission_curcount), 1);
+  EXPECT_EQ(Slot(Int::guidemission_curid), 3);
   ASSERT_TRUE(Part().gamestartchoicegirl.alive());
+  EXPECT_EQ(LabelAt(Part().gamestartchoicegirl.get(), "EA"), "3/3");
+  EXPECT_EQ(Part().gamestartchoicegirl.get()->find("Scroll/Grid")->child_count(), 2u);
   // A second tap on the same girl deselects her.
   click("UI Root/base/ChoiceGirl/Scroll/Grid/ChoiceGirl_item");
   click("UI Root/base/ChoiceGirl/Scroll/Grid/ChoiceGirl_item");

@@ -236,10 +236,13 @@ TEST_F(RequestHelpers, TheOtherChecksBySubKind) {
          PartOf<ProcessButtonTutorialPart>(ui).choicegirlid = "4";
          PartOf<ProcessButtonRequestPart>(ui).sendtotalpacket(T::startchoicegirl, "x", "", false);
        },
-       // The fixture's answer redraws the mission line twice (its record, then the choice
-       // closing past the third mission), each with the red dots and the world map's badge.
+       // The fixture's answer grants the grade-4 girl and moves the guide mission to 4: the
+       // mission line is redrawn twice (its record, then the choice closing past the third
+       // mission), each with the red dots and the world map's badge, and the lobby's pointers
+       // for mission 4 ask once more.
        {"43,4,,", "312,,,", "101,,,", "242,,,", "156,,,", "312,,,", "101,,,", "242,,,", "156,,,",
-        "19,ForRedPoint,,", "19,ForRedPoint,,"},
+        "129,1,,", "312,,,", "101,,,", "242,,,", "156,,,", "19,ForRedPoint,,", "19,ForRedPoint,,",
+        "19,ForRedPoint,,"},
        {}},
   };
   for (const Case& c : cases) {

@@ -24,7 +24,8 @@ export class Browser {
       '--disable-component-update', '--disable-sync', '--user-data-dir=' + profile, '--remote-debugging-pipe',
       '--hide-scrollbars', 'about:blank'];
     if (process.getuid && process.getuid() === 0) args.unshift('--no-sandbox');
-    const proc = spawn(executable, args, { stdio: ['ignore', 'ignore', 'pipe', 'pipe', 'pipe'] });
+    // Its own process group, so its helper processes go with it.
+    const proc = spawn(executable, args, { stdio: ['ignore', 'ignore', 'pipe', 'pipe', 'pipe'], detached: true });
     const b = new Browser(proc, profile);
     const { targetId } = await b.call('Target.createTarget', { url: 'about:blank' });
     const { sessionId } = await b.call('Target.attachToTarget', { targetId, flatten: true });
@@ -115,6 +116,9 @@ export class Browser {
       this.proc.kill('SIGKILL');
       await exited;
     }
-    rmSync(this.profile, { recursive: true, force: true, maxRetries: 5 });
+    try { process.kill(-this.proc.pid, 'SIGKILL'); } catch { /* the group is gone */ }
+    for (const s of this.proc.stdio) s?.destroy();
+    // A helper may still be writing its last files: the folder goes when it can.
+    try { rmSync(this.profile, { recursive: true, force: true, maxRetries: 10, retryDelay: 100 }); } catch { /* left in tmp */ }
   }
 }

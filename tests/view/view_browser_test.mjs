@@ -95,6 +95,15 @@ test('the first-run road: the lobby drawn, the world map by a click, back by the
     assert.match(await b.eval(lastReply), /"landed":"UI Root\/base\/Lobby\/LobbyMenu_worldmap","ok":true,"tapped":true/);
     writeFileSync(path.join(outDir, 'world_map.png'), await b.screenshot());
 
+    // The wheel over the map's scroll view drags it through the engine's input.
+    const scroll = await b.eval(`(() => { const e = document.querySelector('.scrollbox[data-a="UI Root/base/WorldMap/Scroll"]');
+      if (!e) return null; const r = e.getBoundingClientRect(); return {x: r.x + r.width / 2, y: r.y + r.height / 2}; })()`);
+    assert.ok(scroll, 'the map\'s scroll view is on the page');
+    await b.eval('window.lastReply = null');
+    await b.call('Input.dispatchMouseEvent', { type: 'mouseWheel', x: scroll.x, y: scroll.y, deltaX: 0, deltaY: 120 });
+    await b.waitFor(lastReply, 'the reply to the wheel');
+    assert.match(await b.eval(lastReply), /"scrolled":"UI Root\/base\/WorldMap\/Scroll"/);
+
     await b.key('Escape', 'Escape', 27);
     await b.waitFor(`!document.querySelector('[data-a="UI Root/base/WorldMap"]') && ${shown('UI Root/base/Lobby/LobbyMenu_worldmap')}`,
       'the lobby again after the back key');

@@ -17,6 +17,7 @@
 #include <thread>
 
 #include "app/view/view_server.h"
+#include "engine/core/cover.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/ui/button.h"
@@ -48,6 +49,9 @@ struct Lobby {
     eng::Object* lobby = world.try_find_path("UI Root/base/Lobby");
     ok = ok && lobby != nullptr && lobby->active_in_hierarchy();
     if (!ok) return;
+    // The scripted peer answers no picture download, and its failure notice covers the
+    // lobby; the bench's clicks are for the lobby.
+    while (eng::Object* notice = eng::cover_of(world, *lobby)) notice->set_active(false);
     eng::Object& c = lobby->create_child("BenchCounter");
     counter = &c.add<eng::ui::Label>();
     counter->set_text("bench-0");
@@ -142,10 +146,12 @@ BENCHMARK(BM_LobbyFrame)
     ->UseManualTime()
     ->Unit(benchmark::kMicrosecond);
 
-// The view's own part of a frame with a page open: the snapshot of the lobby, compared
-// and published.
-void BM_ViewUpdateWithPageOpen(benchmark::State& state) {
+// The view's own part of a frame: with no page open (page:0), what every frame of a run
+// with --view pays until a page is opened; with one (page:1), the snapshot of a lobby that
+// changed, compared and published.
+void BM_ViewUpdate(benchmark::State& state) {
   eng::set_log_level(eng::LogLevel::error);
+  const bool with_page = state.range(0) != 0;
   ResetGameStatics();
   {
     Lobby lobby;
@@ -155,20 +161,22 @@ void BM_ViewUpdateWithPageOpen(benchmark::State& state) {
       state.SkipWithError("no lobby or no view");
       return;
     }
-    auto page = std::make_unique<Page>(server.port());
-    while (!server.watched()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    std::unique_ptr<Page> page;
+    if (with_page) {
+      page = std::make_unique<Page>(server.port());
+      while (!server.watched()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    // The CPU column is this thread's time: the client's, without the server threads'.
     for (auto _ : state) {
-      lobby.counter->set_text("bench-" + std::to_string(++lobby.count));
-      const double t0 = ThreadCpuSeconds();
+      if (with_page) lobby.counter->set_text("bench-" + std::to_string(++lobby.count));
       server.after_frame(lobby.world);
-      state.SetIterationTime(ThreadCpuSeconds() - t0);
     }
     page.reset();
     server.stop();
   }
   ResetGameStatics();
 }
-BENCHMARK(BM_ViewUpdateWithPageOpen)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ViewUpdate)->ArgName("page")->Arg(0)->Arg(1)->Unit(benchmark::kNanosecond);
 
 // A click's reply on the page: the touch posted as the page posts it, frames at 60 a second
 // meanwhile, until the page's stream carries the tree the click changed. Wall time.
@@ -210,7 +218,11 @@ void BM_ClickReplyOnThePage(benchmark::State& state) {
       const std::string want = "\"t\":\"bench-" + std::to_string(++expected) + "\"";
       const auto t0 = std::chrono::steady_clock::now();
       auto reply = client.Post("/input", body, "application/json");
-      if (!reply || reply->status != 200 || !page->WaitFor(want, std::chrono::seconds(2))) {
+      if (!reply || reply->status != 200) {
+        state.SkipWithError(("the click was refused: " + (reply ? reply->body : std::string("no answer"))).c_str());
+        break;
+      }
+      if (!page->WaitFor(want, std::chrono::seconds(2))) {
         state.SkipWithError("the click did not come back on the page");
         break;
       }

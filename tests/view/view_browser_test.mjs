@@ -35,6 +35,7 @@ function startClient(extra) {
     });
     proc.on('exit', code => reject(new Error('gameclient exited with ' + code + '\n' + out + '\n' + err)));
   });
+  // Stops it as Ctrl-C would; resolves to its exit code.
   const stop = async () => {
     if (proc.exitCode === null) {
       const exited = new Promise(r => proc.on('exit', r));
@@ -42,6 +43,7 @@ function startClient(extra) {
       await exited;
     }
     rmSync(home, { recursive: true, force: true });
+    return proc.exitCode;
   };
   return { proc, ready, stop, log: () => out + '\n' + err };
 }
@@ -108,8 +110,8 @@ test('the first-run road: the lobby drawn, the world map by a click, back by the
     await b.waitFor(`!document.querySelector('[data-a="UI Root/base/WorldMap"]') && ${shown('UI Root/base/Lobby/LobbyMenu_worldmap')}`,
       'the lobby again after the back key');
 
-    // The client stops: the page says so.
-    await client.stop();
+    // The client stops cleanly: the page says so.
+    assert.equal(await client.stop(), 0, client.log());
     await b.waitFor(`document.getElementById('state').textContent === 'stopped'`, 'the stopped line');
   });
 });

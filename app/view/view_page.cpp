@@ -48,7 +48,7 @@ input.field{font:inherit;font-size:14px;width:200px;background:#0f131a;color:#ff
 const stage = document.getElementById('stage');
 const statusLine = document.getElementById('status');
 const stateMark = document.getElementById('state');
-let stopped = false, version = -1, dragged = false;
+let stopped = false, version = -1;
 
 function plain(t) { return (t || '').replace(/\[(?:[0-9a-fA-F]{6}(?:[0-9a-fA-F]{2})?|-|\/?[bius]|\/?sub|\/?sup|\/?url(?:=[^\]]*)?)\]/g, ''); }
 function tint(c, a) {
@@ -124,7 +124,7 @@ function scrollable(box, n) {
     const up = e2 => {
       window.removeEventListener('pointerup', up);
       const d = n.mv === 'h' ? x0 - e2.clientX : y0 - e2.clientY;
-      if (Math.abs(d) > 6) { dragged = true; send({op: 'scroll', id: n.id, amount: d}); }
+      if (Math.abs(d) > 6) send({op: 'scroll', id: n.id, amount: d});
     };
     window.addEventListener('pointerup', up);
   });
@@ -168,11 +168,16 @@ function markStopped() {
   statusLine.textContent = 'the client has stopped';
 }
 
-stage.addEventListener('click', ev => {
-  if (dragged) { dragged = false; return; }
-  if (ev.target.closest('input')) return;
+// A click is a press and a release at one spot, taken by position: the boxes are drawn
+// anew on every change, so the element pressed may be gone by the release.
+let pressed = null;
+stage.addEventListener('pointerdown', ev => { pressed = ev.button === 0 ? {x: ev.clientX, y: ev.clientY} : null; });
+stage.addEventListener('pointerup', ev => {
+  const p = pressed; pressed = null;
+  if (!p || Math.abs(ev.clientX - p.x) > 6 || Math.abs(ev.clientY - p.y) > 6) return;  // a drag
   // The topmost box under the pointer that takes touches, or a blocking background over it.
   for (const e of document.elementsFromPoint(ev.clientX, ev.clientY)) {
+    if (e.tagName === 'INPUT') return;
     if (e.dataset.cover || (e.classList.contains('tap') && !e.classList.contains('disabled'))) {
       send({op: 'touch', id: e.dataset.id}); return;
     }

@@ -23,7 +23,7 @@ locked = mkdir -p build && exec 9>$(lockfile) && \
 jobs = $(or $(JOBS),$(patsubst -j%,%,$(filter -j%,$(MAKEFLAGS))))
 jobflag = $(if $(jobs),-j $(jobs))
 
-.PHONY: all deps configure build run test asan-test debug-test bench bench-build clean
+.PHONY: all deps configure build run play test asan-test debug-test bench bench-build clean
 
 all: build
 
@@ -41,6 +41,13 @@ build: configure
 run: configure
 	@$(locked) cmake --build --preset $(PRESET) $(jobflag) --target gameclient localserver
 	./build/$(PRESET)/app/gameclient $(ARGS)
+
+# The client against the built-in local server with its live screen: open the address it
+# prints in a browser and play by clicking; Ctrl-C stops it. VIEW_PORT=N for a fixed port.
+VIEW_PORT ?=
+play: configure
+	@$(locked) cmake --build --preset $(PRESET) $(jobflag) --target gameclient
+	./build/$(PRESET)/app/gameclient --view $(VIEW_PORT) $(ARGS)
 
 test: build
 	@$(locked) ctest --preset $(PRESET) $(jobflag)

@@ -17,6 +17,8 @@
 #include "app/frame_runner.h"
 #include "app/object_address.h"
 #include "app/platform_setup.h"
+#include "app/view/live_loop.h"
+#include "app/view/view_server.h"
 #include "engine/core/world.h"
 #include "engine/services/files.h"
 #include "engine/services/local_store.h"
@@ -84,7 +86,8 @@ bool RunCommands(Session& session, const Options& options, const std::vector<Com
       }
     }
   }
-  if (!options.interactive) return all_ok;
+  // With the view open the live loop reads them, the game running meanwhile.
+  if (!options.interactive || options.view_port) return all_ok;
   std::string line;
   int n = 0;
   out << "commands: " << kCommandList << "\n"
@@ -119,6 +122,10 @@ std::string Usage() {
          "  --fast             frames as fast as they compute instead of in real time\n"
          "  --limit SECONDS    how long one step of the road or an expect may take (default 20)\n"
          "  --no-tree          leave out the object tree printed at the end\n"
+         "  --view [PORT]      the live screen as a web page on 127.0.0.1 (a free port when none is\n"
+         "                     given; the address is printed); the client runs on after the road or\n"
+         "                     the script until interrupted, and with --interactive reads commands\n"
+         "                     while the game runs\n"
          "  --log-level LEVEL  log lines shown on stderr: debug, info (default), warning, error\n"
          "  --verbose, --quiet the same as --log-level debug, --log-level error\n"
          "  --version, --help\n"
@@ -213,6 +220,22 @@ bool ParseOptions(const std::vector<std::string>& args, Options* options, std::s
       bool set = false;
       if (!flag(&set)) return false;
       options->tree = false;
+    } else if (name == "--view") {
+      // The port is optional: a bare number after the flag is taken as it.
+      if (!inline_value && i + 1 < args.size() && !args[i + 1].empty() &&
+          args[i + 1].find_first_not_of("0123456789") == std::string::npos) {
+        inline_value = args[++i];
+      }
+      int port = 0;
+      if (inline_value) {
+        const std::string& p = *inline_value;
+        const auto [end, ec] = std::from_chars(p.data(), p.data() + p.size(), port);
+        if (ec != std::errc{} || end != p.data() + p.size() || port < 1 || port > 65535) {
+          *error = "--view takes a port from 1 to 65535, not " + p;
+          return false;
+        }
+      }
+      options->view_port = port;
     } else if (name == "--keep-going") {
       if (!flag(&options->keep_going)) return false;
     } else if (name == "--version") {
@@ -267,6 +290,18 @@ int Run(const Options& options, std::ostream& out, std::ostream& err, std::istre
     out << "local server: " << base << std::endl;
   }
 
+  std::unique_ptr<view::ViewServer> page;
+  if (options.view_port) {
+    page = std::make_unique<view::ViewServer>();
+    std::string why;
+    if (!page->start(*options.view_port, &why)) {
+      err << "gameclient: the view did not start: " << why << std::endl;
+      if (local) local->stop();
+      return 1;
+    }
+    out << "view: " << page->address() << std::endl;
+  }
+
   bool ok = true;
   {
     eng::World world;
@@ -282,10 +317,11 @@ int Run(const Options& options, std::ostream& out, std::ostream& err, std::istre
     Milestones milestones(world, out);
     Session session(world, frames, log, options.limit_seconds, out, err);
     ServerClockFollower serverClock(world);
-    frames.set_after_frame([&milestones, &session, &serverClock, served = local != nullptr] {
+    frames.set_after_frame([&milestones, &session, &serverClock, &page, &world, served = local != nullptr] {
       milestones.after_frame();
       session.AfterFrame();
       if (served && session.ClockSet()) serverClock.after_frame();
+      if (page) page->after_frame(world);
     });
 
     if (options.script || options.interactive) {
@@ -294,6 +330,10 @@ int Run(const Options& options, std::ostream& out, std::ostream& err, std::istre
       ok = RunCommands(session, options, script, out, in);
     } else {
       ok = session.PlayTitleRoad();
+    }
+    if (page) {
+      ok = view::RunLive(session, frames, options.interactive ? &in : nullptr, out) && ok;
+      page->stop();
     }
     log.flush_repeats();
     if (options.tree) out << "--- tree\n" << DumpAddresses(world) << std::flush;

@@ -21,6 +21,7 @@ struct Options {
   bool fast = false;                    // frames as fast as they compute, not in real time
   bool keep_going = false;              // a script goes on after a failed step
   bool tree = true;                     // print the object tree at the end
+  std::optional<int> view_port;         // serve the live view on 127.0.0.1 (0: a free port)
   eng::LogLevel log_level = eng::LogLevel::info;  // the log lines shown on stderr
   double limit_seconds = 20.0;          // how long one step of the road or an expect may take
   bool help = false;

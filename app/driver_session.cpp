@@ -6,6 +6,7 @@
 
 #include "app/handler_call.h"
 #include "app/object_address.h"
+#include "engine/core/cover.h"
 #include "engine/core/dump.h"
 #include "engine/core/world.h"
 #include "engine/ui/button.h"
@@ -177,6 +178,11 @@ Session::Step Session::Touch(const Command& cmd) {
   }
   if (tappable.enabled == 0) {
     Err() << "touch: the button at " << Quoted(*o) << " is disabled" << std::endl;
+    return Step::failed;
+  }
+  if (const eng::Object* cover = eng::cover_of(m_world, *o)) {
+    Err() << "touch: " << Quoted(*o) << " is covered by " << Quoted(*cover) << ", a shown popup's blocking background"
+          << std::endl;
     return Step::failed;
   }
   const std::string address = AddressOf(*o);

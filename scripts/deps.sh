@@ -8,6 +8,8 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libcurl4-openssl-dev nlohmann-json3-dev libsqlite3-dev libfmt-dev
   libzip-dev libssl-dev libcpp-httplib-dev
+  # The view's browser test: Node drives the system's Chromium, which draws Japanese text.
+  nodejs chromium fonts-ipafont-gothic
 )
 # scripts/fuzz.sh: clang and libFuzzer's runtime.
 if [ "${1:-}" = fuzz ]; then

@@ -1,5 +1,6 @@
 #include "engine/core/input.h"
 
+#include "engine/core/cover.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 
@@ -68,7 +69,13 @@ void Input::dispatch() {
             continue;
         }
         if (e.kind == Event::Kind::touch) {
-            if (Object* o = resolve(e.target, e.path, "touch")) tap(*o);
+            Object* o = resolve(e.target, e.path, "touch");
+            if (o == nullptr) continue;
+            if (const Object* cover = cover_of(m_world, *o)) {
+                log_warning("touch: \"{}\" is covered by \"{}\"; ignored", o->path(), cover->path());
+                continue;
+            }
+            tap(*o);
             continue;
         }
         Object* o = resolve(e.target, e.path, "drag");

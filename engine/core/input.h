@@ -21,7 +21,7 @@ struct DragEvent {
 // Queued input, dispatched in the frame loop after the stage step. Touches and drags name their
 // target by handle or by path (resolved at dispatch with World::find_path). A touch calls on_tap on
 // each enabled component of the target, if it is active in hierarchy; a missing target is an error log,
-// an inactive one a warning. Events queued while dispatching wait for the next frame.
+// an inactive one or one under a shown cover (cover.h) a warning. Events queued while dispatching wait for the next frame.
 class Input {
 public:
     explicit Input(World& world) : m_world(world) {}

@@ -4,6 +4,7 @@
 
 #include <limits>
 
+#include "engine/core/cover.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/ui/button.h"
@@ -27,7 +28,7 @@ public:
     std::shared_ptr<UiTemplate> run(const JsonValue& doc) {
         expect(doc, Kind::Object, "a template");
         check_keys(doc, {"name", "active", "objects", "position", "scale", "rotation", "behaviours", "label", "sprite", "texture", "button", "scroll_view",
-                         "drag_scroll_view", "grid", "progress_bar", "scroll_bar", "input", "toggle", "collider",
+                         "drag_scroll_view", "touch_cover", "grid", "progress_bar", "scroll_bar", "input", "toggle", "collider",
                          "particle", "mesh_renderer", "particle_renderer", "panel", "animation", "tweens"},
                    "the template root");
         const JsonValue* name = doc.find("name");
@@ -50,7 +51,7 @@ private:
     void add_node(const std::string& path, const JsonValue& body) {
         expect(body, Kind::Object, fmt::format("object \"{}\"", path));
         check_keys(body, {"active", "position", "scale", "rotation", "behaviours", "label", "sprite", "texture", "button", "scroll_view",
-                          "drag_scroll_view", "grid", "progress_bar", "scroll_bar", "input", "toggle", "collider",
+                          "drag_scroll_view", "touch_cover", "grid", "progress_bar", "scroll_bar", "input", "toggle", "collider",
                           "particle", "mesh_renderer", "particle_renderer", "panel", "animation", "tweens"},
                    fmt::format("object \"{}\"", path));
         auto slash = path.rfind('/');
@@ -102,6 +103,8 @@ private:
         else if (key == "scroll_view") scroll_view(v, index);
         else if (key == "drag_scroll_view") {
             if (boolean(v, key)) add(index, [](Object& o, const InstanceContext&) { o.add<DragScrollView>(); });
+        } else if (key == "touch_cover") {
+            if (boolean(v, key)) add(index, [](Object& o, const InstanceContext&) { o.add<TouchCover>(); });
         } else if (key == "grid") grid(v, index);
         else if (key == "progress_bar") progress_bar(v, index);
         else if (key == "scroll_bar") scroll_bar(v, index);

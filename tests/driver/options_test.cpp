@@ -25,6 +25,25 @@ TEST(DriverOptions, TakeValuesEitherWayAndRefuseWhatTheyCannotUse) {
   EXPECT_TRUE(o.tree);
   ASSERT_TRUE(driver::ParseOptions({"--no-tree"}, &o, &error));
   EXPECT_FALSE(o.tree);
+  EXPECT_FALSE(o.view_port);
+
+  // The view's port is optional: a bare number after it is the port, anything else is not.
+  struct ViewCase {
+    std::vector<std::string> args;
+    int port;
+    bool fast;
+  } views[] = {
+      {{"--view"}, 0, false},
+      {{"--view", "8090"}, 8090, false},
+      {{"--view=8091", "--fast"}, 8091, true},
+      {{"--view", "--fast"}, 0, true},
+  };
+  for (const ViewCase& v : views) {
+    driver::Options fresh;
+    ASSERT_TRUE(driver::ParseOptions(v.args, &fresh, &error)) << error;
+    EXPECT_EQ(fresh.view_port, v.port);
+    EXPECT_EQ(fresh.fast, v.fast);
+  }
 
   struct Case {
     std::vector<std::string> args;
@@ -46,6 +65,9 @@ TEST(DriverOptions, TakeValuesEitherWayAndRefuseWhatTheyCannotUse) {
       {{"--limit", "0"}, "--limit needs a number of seconds above 0 and up to 3600, not 0"},
       {{"--limit=5s"}, "--limit needs a number of seconds above 0 and up to 3600, not 5s"},
       {{"--log-level", "loud"}, "--log-level is one of debug, info, warning, error, not loud"},
+      {{"--view=0"}, "--view takes a port from 1 to 65535, not 0"},
+      {{"--view", "65536"}, "--view takes a port from 1 to 65535, not 65536"},
+      {{"--view=80a"}, "--view takes a port from 1 to 65535, not 80a"},
   };
   for (const Case& c : cases) {
     driver::Options fresh;

@@ -6,6 +6,7 @@
 
 #include <sstream>
 
+#include "engine/core/cover.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/ui/button.h"
@@ -88,6 +89,21 @@ TEST_F(Session, TouchTapsWhatIsShownAndSaysWhyOtherwise) {
     EXPECT_NE(said.find(c.said), std::string::npos) << said;
     EXPECT_EQ(taps, c.step == Step::ok ? std::vector<std::string>{"yes"} : std::vector<std::string>{});
   }
+}
+
+// A popup's blocking background opened over the shown button: the touch fails naming it and
+// taps nothing; once the popup closes the same touch lands.
+TEST_F(Session, TouchUnderAShownCoverFailsNamingIt) {
+  eng::Object& cover = world().find_path("UI Root/base")->create_child("ChoiceGirl");
+  cover.add<eng::TouchCover>();
+  EXPECT_EQ(Run(Command::Kind::Touch, "UI Root/base/YesOrNoPopup#2/Yes"), Step::failed);
+  EXPECT_NE(err.str().find("touch: \"UI Root/base/YesOrNoPopup#2/Yes\" is covered by \"UI Root/base/ChoiceGirl\""),
+            std::string::npos)
+      << err.str();
+  EXPECT_TRUE(taps.empty());
+  cover.set_active(false);
+  EXPECT_EQ(Run(Command::Kind::Touch, "UI Root/base/YesOrNoPopup#2/Yes"), Step::ok);
+  EXPECT_EQ(taps, std::vector<std::string>{"yes"});
 }
 
 // Typing fills a shown input and its label, as a keyboard would, and refuses anything else.

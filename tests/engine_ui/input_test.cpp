@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "engine/core/cover.h"
 #include "engine/ui/button.h"
 #include "support/ui_recorder.h"
 #include "support/world_fixture.h"
@@ -69,6 +70,90 @@ TEST_F(TouchTest, TouchOnAMissingPathIsAnError) {
     world().input().touch("Screen/Panel/Gone");
     step();
     EXPECT_THAT(recorder->calls, IsEmpty());
+}
+
+// A lobby button, a popup with a blocking background and its own button, then an object
+// opened after the popup: what the background covers takes no touch, what lies above it does.
+class CoverTest : public WorldFixture {
+protected:
+    void SetUp() override {
+        WorldFixture::SetUp();
+        build();
+    }
+
+    // A fresh tree in place of the last one.
+    void build() {
+        if (root != nullptr) world().destroy(*root);
+        root = &world().create("Root");
+        recorder = &root->add<Recorder>();
+        lobby = &world().create("Lobby", root);
+        lobby_button = &add_button(world().create("Btn", lobby), 1);
+        popup = &world().create("Popup", root);
+        cover = &popup->add<eng::TouchCover>();
+        popup_button = &add_button(world().create("Ok", popup), 2);
+        later = &add_button(world().create("Later", root), 3);
+    }
+
+    eng::Object& add_button(eng::Object& o, int n) {
+        eng::ui::bind_click(o.add<Button>(), *recorder, "OneInt", n);
+        return o;
+    }
+
+public:
+    eng::Object* root = nullptr;
+    Recorder* recorder = nullptr;
+    eng::Object* lobby = nullptr;
+    eng::Object* lobby_button = nullptr;
+    eng::Object* popup = nullptr;
+    eng::TouchCover* cover = nullptr;
+    eng::Object* popup_button = nullptr;
+    eng::Object* later = nullptr;
+};
+
+TEST_F(CoverTest, WhatTheShownCoverLiesOverTakesNoTouch) {
+    struct Case {
+        const char* name;
+        void (*setup)(CoverTest&);
+        const char* lobby_cover;  // the path cover_of names for the lobby's button, or ""
+        std::vector<std::string> calls;  // after touching the lobby's, the popup's and the later button
+    };
+    const std::vector<Case> cases = {
+        {"cover shown", [](CoverTest&) {}, "Root/Popup", {"OneInt(2)", "OneInt(3)"}},
+        {"popup closed", [](CoverTest& t) { t.popup->set_active(false); }, "", {"OneInt(1)", "OneInt(3)"}},
+        {"cover disabled", [](CoverTest& t) { t.cover->set_enabled(false); }, "",
+         {"OneInt(1)", "OneInt(2)", "OneInt(3)"}},
+        {"popup drawn before the lobby", [](CoverTest& t) { t.popup->set_sibling_index(0); }, "",
+         {"OneInt(1)", "OneInt(2)", "OneInt(3)"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        build();
+        c.setup(*this);
+        const eng::Object* found = eng::cover_of(world(), *lobby_button);
+        EXPECT_EQ(found != nullptr ? found->path() : std::string(), c.lobby_cover);
+        const size_t logged_before = log_lines().size();
+        for (eng::Object* o : {lobby_button, popup_button, later}) world().input().touch(o->handle());
+        step();
+        EXPECT_EQ(recorder->calls, c.calls);
+        bool warned = false;
+        for (size_t i = logged_before; i < log_lines().size(); ++i) {
+            warned |= log_lines()[i].text.find("\"Root/Lobby/Btn\" is covered by \"Root/Popup\"") != std::string::npos;
+        }
+        EXPECT_EQ(warned, found != nullptr);
+        EXPECT_EQ(eng::cover_of(world(), *popup_button), nullptr);
+        EXPECT_EQ(eng::cover_of(world(), *later), nullptr);
+    }
+}
+
+TEST_F(CoverTest, TheTopmostOfTwoCoversIsNamedAndADirectTapStillReachesThePopup) {
+    eng::Object& second = world().create("Second", root);
+    second.add<eng::TouchCover>();
+    EXPECT_EQ(eng::cover_of(world(), *lobby_button), &second);
+    EXPECT_EQ(eng::cover_of(world(), *popup_button), &second);
+    EXPECT_EQ(eng::cover_of(world(), second), nullptr);
+    // The back key taps a registered close button directly, not through what covers it.
+    world().input().tap(*popup_button);
+    EXPECT_EQ(recorder->calls, std::vector<std::string>{"OneInt(2)"});
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <random>
 #include <sstream>
 
+#include "engine/core/cover.h"
 #include "engine/core/dump.h"
 #include "engine/ui/button.h"
 #include "engine/ui/controls.h"
@@ -192,6 +193,7 @@ const Malformed kMalformed[] = {
      "1:75: integer argument out of int32 range; write {\"int64\": n}"},
     {"ButtonColourKey", "{\"name\": \"A\", \"button\": {\"colors\": {\"over\": \"ffffff\"}}}",
      "1:45: unknown field \"over\" in button.colors"},
+    {"CoverNotABool", "{\"name\": \"A\", \"touch_cover\": 1}", "1:30: touch_cover must be a boolean, not an integer"},
     {"TweenWithoutKind", "{\"name\": \"A\", \"tweens\": [{\"from\": 0, \"to\": 1}]}", "1:26: a tween needs a \"kind\""},
     {"DeepNesting", "[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[",
      "1:66: nesting deeper than 64 levels"},
@@ -216,6 +218,17 @@ TEST_F(TemplateTest, ButtonsTakeTheirStateColoursAndTweenTarget) {
     const auto* plain = tab->find<eng::ui::Button>("Plain");
     EXPECT_EQ(plain->tween_target(), nullptr);
     EXPECT_EQ(plain->colors(), eng::ui::ButtonColors{});
+}
+
+// The popup's blocking background is the root's or an object's; false leaves it out.
+TEST_F(TemplateTest, ATouchCoverGoesOnTheObjectsThatAskForIt) {
+    ASSERT_TRUE(library.load("ui/Choice.json", R"({"name": "Choice", "touch_cover": true, "objects": {
+        "Inner": {"touch_cover": true}, "Plain": {"touch_cover": false}}})"));
+    eng::Object* choice = library.instantiate("ui/Choice.json", ui_root);
+    ASSERT_NE(choice, nullptr);
+    EXPECT_NE(choice->get<eng::TouchCover>(), nullptr);
+    EXPECT_NE(choice->find("Inner")->get<eng::TouchCover>(), nullptr);
+    EXPECT_EQ(choice->find("Plain")->get<eng::TouchCover>(), nullptr);
 }
 
 TEST_F(TemplateTest, LibraryLogsAMalformedTemplateAndKeepsNoneOfIt) {

@@ -1,0 +1,45 @@
+#pragma once
+// The live screen for a person: a web page on 127.0.0.1 that draws the shown tree and sends
+// clicks, the back key, typing and scrolls back as input. The HTTP threads never touch the
+// world: they queue the page's requests and read the last published tree; the frame's
+// thread applies and publishes in after_frame().
+
+#include <memory>
+#include <string>
+
+namespace eng {
+class World;
+}
+
+namespace view {
+
+class ViewServer {
+ public:
+  ViewServer();
+  ~ViewServer();
+  ViewServer(const ViewServer&) = delete;
+  ViewServer& operator=(const ViewServer&) = delete;
+
+  // Listens on 127.0.0.1 at `port` (0: a free one); false with the reason in `error`.
+  bool start(int port, std::string* error);
+  int port() const;
+  // "http://127.0.0.1:PORT/"
+  std::string address() const;
+
+  // After each frame, on the frame's thread: applies the page's queued requests (their input
+  // reaches the next frame) and, while a page watches or asks, publishes the tree when it
+  // changed. With no page open it reads two flags and returns.
+  void after_frame(eng::World& world);
+  // Whether a page is open (watching the tree's changes).
+  bool watched() const;
+
+  // The client has stopped: open pages hear it, requests are refused from then on.
+  void client_stopped();
+  void stop();
+
+ private:
+  struct State;
+  std::shared_ptr<State> m_state;
+};
+
+}  // namespace view

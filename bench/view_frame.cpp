@@ -1,0 +1,243 @@
+// What the live view costs the client: the lobby on the real start-up path (the game stage,
+// the content build's templates, the fixture player), one frame at a time, without the
+// view, with the view and no page open, and with a page watching a tree that changes every
+// frame (the snapshot taken, compared and published). The clock is this thread's CPU time:
+// the client's own, not the server threads'. Then a click's round trip: the page's touch
+// posted, applied, drawn by the next frames at 60 a second, and heard back on the page's
+// event stream, in wall time.
+#include <benchmark/benchmark.h>
+#include <httplib.h>
+#include <time.h>
+
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <string>
+#include <thread>
+
+#include "app/view/view_server.h"
+#include "engine/core/cover.h"
+#include "engine/core/log.h"
+#include "engine/core/world.h"
+#include "engine/ui/button.h"
+#include "engine/ui/widgets.h"
+#include "game/game_statics.h"
+#include "support/harness/stage.h"
+
+namespace {
+
+double ThreadCpuSeconds() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+// The lobby, with a counter label of the bench's own that a button of its own bumps.
+struct Lobby {
+  eng::World world;
+  test_support::GameStage stage{world};
+  eng::ui::Label* counter = nullptr;
+  eng::Object* bump = nullptr;
+  int count = 0;
+  bool ok = false;
+
+  Lobby() {
+    stage.Build();
+    ok = test_support::RunFrames(world, test_support::GameStage::Started);
+    for (int i = 0; i < 30; ++i) world.frame(16'667);
+    eng::Object* lobby = world.try_find_path("UI Root/base/Lobby");
+    ok = ok && lobby != nullptr && lobby->active_in_hierarchy();
+    if (!ok) return;
+    // The scripted peer answers no picture download, and its failure notice covers the
+    // lobby; the bench's clicks are for the lobby.
+    while (eng::Object* notice = eng::cover_of(world, *lobby)) notice->set_active(false);
+    eng::Object& c = lobby->create_child("BenchCounter");
+    counter = &c.add<eng::ui::Label>();
+    counter->set_text("bench-0");
+    bump = &lobby->create_child("BenchBump");
+    bump->add<eng::ui::Button>().on_click().append(
+        eng::ui::callback_entry(nullptr, [this] { counter->set_text("bench-" + std::to_string(++count)); }));
+  }
+  ~Lobby() { stage.Release(); }
+};
+
+// A page: reads the event stream until told to stop, noting the last tree that mentions a
+// text.
+struct Page {
+  std::mutex mutex;
+  std::condition_variable heard;
+  std::string last;
+  std::atomic<bool> done{false};
+  std::thread thread;
+
+  explicit Page(int port) {
+    thread = std::thread([this, port] {
+      httplib::Client client("127.0.0.1", port);
+      client.set_read_timeout(10, 0);
+      std::string buffer;
+      client.Get("/events", [&](const char* data, size_t n) {
+        buffer.append(data, n);
+        size_t end;
+        while ((end = buffer.find("\n\n")) != std::string::npos) {
+          {
+            std::lock_guard lock(mutex);
+            last = buffer.substr(0, end);
+          }
+          heard.notify_all();
+          buffer.erase(0, end + 2);
+        }
+        return !done;
+      });
+    });
+  }
+  ~Page() {
+    done = true;
+    thread.join();
+  }
+  bool WaitFor(const std::string& text, std::chrono::milliseconds limit) {
+    std::unique_lock lock(mutex);
+    return heard.wait_for(lock, limit, [&] { return last.find(text) != std::string::npos; });
+  }
+};
+
+enum class Mode { no_view, view_no_page, page_open };
+
+void BM_LobbyFrame(benchmark::State& state) {
+  eng::set_log_level(eng::LogLevel::error);
+  const auto mode = static_cast<Mode>(state.range(0));
+  ResetGameStatics();
+  {
+    Lobby lobby;
+    if (!lobby.ok) {
+      state.SkipWithError("the lobby did not open");
+      return;
+    }
+    view::ViewServer server;
+    std::string why;
+    std::unique_ptr<Page> page;
+    if (mode != Mode::no_view && !server.start(0, &why)) {
+      state.SkipWithError(why.c_str());
+      return;
+    }
+    if (mode == Mode::page_open) {
+      page = std::make_unique<Page>(server.port());
+      while (!server.watched()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    for (auto _ : state) {
+      // A page open sees a tree that changed in every frame: the dearest case.
+      if (mode == Mode::page_open) lobby.counter->set_text("bench-" + std::to_string(++lobby.count));
+      const double t0 = ThreadCpuSeconds();
+      lobby.world.frame(16'667);
+      if (mode != Mode::no_view) server.after_frame(lobby.world);
+      state.SetIterationTime(ThreadCpuSeconds() - t0);
+    }
+    state.counters["objects"] = static_cast<double>(lobby.world.object_count());
+    page.reset();
+    server.stop();
+  }
+  ResetGameStatics();
+}
+BENCHMARK(BM_LobbyFrame)
+    ->ArgName("mode")
+    ->Arg(static_cast<int>(Mode::no_view))
+    ->Arg(static_cast<int>(Mode::view_no_page))
+    ->Arg(static_cast<int>(Mode::page_open))
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
+
+// The view's own part of a frame: with no page open (page:0), what every frame of a run
+// with --view pays until a page is opened; with one (page:1), the snapshot of a lobby that
+// changed, compared and published.
+void BM_ViewUpdate(benchmark::State& state) {
+  eng::set_log_level(eng::LogLevel::error);
+  const bool with_page = state.range(0) != 0;
+  ResetGameStatics();
+  {
+    Lobby lobby;
+    view::ViewServer server;
+    std::string why;
+    if (!lobby.ok || !server.start(0, &why)) {
+      state.SkipWithError("no lobby or no view");
+      return;
+    }
+    std::unique_ptr<Page> page;
+    if (with_page) {
+      page = std::make_unique<Page>(server.port());
+      while (!server.watched()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    // The CPU column is this thread's time: the client's, without the server threads'.
+    for (auto _ : state) {
+      if (with_page) lobby.counter->set_text("bench-" + std::to_string(++lobby.count));
+      server.after_frame(lobby.world);
+    }
+    page.reset();
+    server.stop();
+  }
+  ResetGameStatics();
+}
+BENCHMARK(BM_ViewUpdate)->ArgName("page")->Arg(0)->Arg(1)->Unit(benchmark::kNanosecond);
+
+// A click's reply on the page: the touch posted as the page posts it, frames at 60 a second
+// meanwhile, until the page's stream carries the tree the click changed. Wall time.
+void BM_ClickReplyOnThePage(benchmark::State& state) {
+  eng::set_log_level(eng::LogLevel::error);
+  ResetGameStatics();
+  {
+    Lobby lobby;
+    view::ViewServer server;
+    std::string why;
+    if (!lobby.ok || !server.start(0, &why)) {
+      state.SkipWithError("no lobby or no view");
+      return;
+    }
+    auto page = std::make_unique<Page>(server.port());
+    std::atomic<bool> running{true};
+    // The client's frame loop, paced as the live loop paces it.
+    std::thread frames;
+    const std::string id =
+        std::to_string(lobby.bump->handle().slot()) + "." + std::to_string(lobby.bump->handle().generation());
+    const std::string body = R"({"op":"touch","id":")" + id + "\"}";
+    httplib::Client client("127.0.0.1", server.port());
+    std::mutex world_mutex;
+    frames = std::thread([&] {
+      auto next = std::chrono::steady_clock::now();
+      while (running) {
+        {
+          std::lock_guard lock(world_mutex);
+          lobby.world.make_current();
+          lobby.world.frame(16'667);
+          server.after_frame(lobby.world);
+        }
+        next += std::chrono::microseconds(16'667);
+        std::this_thread::sleep_until(next);
+      }
+    });
+    int expected = 0;
+    for (auto _ : state) {
+      const std::string want = "\"t\":\"bench-" + std::to_string(++expected) + "\"";
+      const auto t0 = std::chrono::steady_clock::now();
+      auto reply = client.Post("/input", body, "application/json");
+      if (!reply || reply->status != 200) {
+        state.SkipWithError(("the click was refused: " + (reply ? reply->body : std::string("no answer"))).c_str());
+        break;
+      }
+      if (!page->WaitFor(want, std::chrono::seconds(2))) {
+        state.SkipWithError("the click did not come back on the page");
+        break;
+      }
+      state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
+    }
+    running = false;
+    frames.join();
+    lobby.world.make_current();
+    page.reset();
+    server.stop();
+  }
+  ResetGameStatics();
+}
+BENCHMARK(BM_ClickReplyOnThePage)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(60);
+
+}  // namespace
+
+BENCHMARK_MAIN();

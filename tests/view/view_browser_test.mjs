@@ -1,0 +1,155 @@
+// The live view in the system's Chromium: the first-run road's lobby drawn, the world-map
+// button clicked where the page shows it, the back key, and a click on the lobby under the
+// start girl choice landing on the choice's blocking background. Screenshots go to $VIEW_OUT.
+import { test } from 'node:test';
+import assert from 'node:assert/strict';
+import { spawn } from 'node:child_process';
+import { mkdirSync, mkdtempSync, rmSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import path from 'node:path';
+import { Browser, findChromium } from './cdp.mjs';
+
+const gameclient = process.env.GAMECLIENT;
+const outDir = process.env.VIEW_OUT || path.join(tmpdir(), 'view-screens');
+const chromium = findChromium();
+if (!chromium) {
+  console.log('no chromium or chromium-headless-shell on PATH (scripts/deps.sh installs it): skipped');
+  process.exit(77);
+}
+const here = path.dirname(new URL(import.meta.url).pathname);
+mkdirSync(outDir, { recursive: true });
+
+// The client with its view, run on until the test stops it; resolves once it runs on for the view.
+function startClient(extra) {
+  const home = mkdtempSync(path.join(tmpdir(), 'view-home-'));
+  const proc = spawn(gameclient, ['--fast', '--no-tree', '--view', '--data-dir', home, ...extra],
+    { stdio: ['ignore', 'pipe', 'pipe'] });
+  let out = '';
+  let err = '';
+  proc.stderr.on('data', d => { err = (err + d).slice(-8000); });
+  const ready = new Promise((resolve, reject) => {
+    proc.stdout.on('data', d => {
+      out += d;
+      const url = /view: (http:\/\/127\.0\.0\.1:\d+\/)/.exec(out);
+      if (url && out.includes('the client runs on for the view')) resolve(url[1]);
+    });
+    proc.on('exit', code => reject(new Error('gameclient exited with ' + code + '\n' + out + '\n' + err)));
+  });
+  // Stops it as Ctrl-C would; resolves to its exit code.
+  const stop = async () => {
+    if (proc.exitCode === null) {
+      const exited = new Promise(r => proc.on('exit', r));
+      proc.kill('SIGTERM');
+      await exited;
+    }
+    rmSync(home, { recursive: true, force: true });
+    return proc.exitCode;
+  };
+  return { proc, ready, stop, log: () => out + '\n' + err };
+}
+
+const shown = a => `!!document.querySelector('[data-a="${a}"]')`;
+const centre = a => `(() => { const e = document.querySelector('[data-a="${a}"]'); if (!e) return null;
+  const r = e.getBoundingClientRect(); return {x: r.x + r.width / 2, y: r.y + Math.min(r.height / 2, 12), w: r.width, h: r.height}; })()`;
+const lastReply = 'window.lastReply ? JSON.stringify(window.lastReply) : ""';
+
+async function withView(extra, body) {
+  const client = startClient(extra);
+  const browser = await Browser.launch(chromium);
+  try {
+    const url = await client.ready;
+    await browser.goto(url);
+    await body(browser, url, client);
+  } finally {
+    await browser.close();
+    await client.stop();
+  }
+}
+
+test('the first-run road: the lobby drawn, the world map by a click, back by the key', { timeout: 240000 }, async () => {
+  await withView([], async (b, url, client) => {
+    await b.waitFor(shown('UI Root/base/Lobby/LobbyMenu_worldmap'), 'the lobby on the page');
+    writeFileSync(path.join(outDir, 'lobby.png'), await b.screenshot());
+
+    // Every shown label of the lobby is on the page with its text.
+    const missing = await b.eval(`(async () => {
+      const tree = (await (await fetch('/tree')).json()).tree;
+      const out = [];
+      const walk = n => {
+        if (n.k === 'label' && n.a.startsWith('UI Root/base/Lobby/')) {
+          const e = document.querySelector('[data-a="' + CSS.escape(n.a) + '"] .text');
+          const want = plain(n.t) || '\\u00a0';
+          if (!e || e.textContent !== want || e.getBoundingClientRect().width === 0) out.push(n.a + ' ' + JSON.stringify(n.t));
+        }
+        for (const c of n.c || []) walk(c);
+      };
+      tree.forEach(walk);
+      return out;
+    })()`);
+    assert.deepEqual(missing, [], 'labels not drawn with their text');
+    const labels = await b.eval(`document.querySelectorAll('[data-a^="UI Root/base/Lobby/"].label').length`);
+    assert.ok(labels > 10, 'the lobby shows its labels: ' + labels);
+
+    const button = await b.eval(centre('UI Root/base/Lobby/LobbyMenu_worldmap'));
+    assert.ok(button && button.w > 0, 'the world-map button has a place on the page');
+    await b.click(button.x, button.y);
+    await b.waitFor(shown('UI Root/base/WorldMap'), 'the world map after the click');
+    assert.match(await b.eval(lastReply), /"landed":"UI Root\/base\/Lobby\/LobbyMenu_worldmap","ok":true,"tapped":true/);
+    writeFileSync(path.join(outDir, 'world_map.png'), await b.screenshot());
+
+    // The wheel over the map's scroll view drags it through the engine's input.
+    const scroll = await b.eval(`(() => { const e = document.querySelector('.scrollbox[data-a="UI Root/base/WorldMap/Scroll"]');
+      if (!e) return null; const r = e.getBoundingClientRect(); return {x: r.x + r.width / 2, y: r.y + r.height / 2}; })()`);
+    assert.ok(scroll, 'the map\'s scroll view is on the page');
+    await b.eval('window.lastReply = null');
+    await b.call('Input.dispatchMouseEvent', { type: 'mouseWheel', x: scroll.x, y: scroll.y, deltaX: 0, deltaY: 120 });
+    await b.waitFor(lastReply, 'the reply to the wheel');
+    assert.match(await b.eval(lastReply), /"scrolled":"UI Root\/base\/WorldMap\/Scroll"/);
+
+    await b.key('Escape', 'Escape', 27);
+    await b.waitFor(`!document.querySelector('[data-a="UI Root/base/WorldMap"]') && ${shown('UI Root/base/Lobby/LobbyMenu_worldmap')}`,
+      'the lobby again after the back key');
+
+    // The client stops cleanly: the page says so.
+    assert.equal(await client.stop(), 0, client.log());
+    await b.waitFor(`document.getElementById('state').textContent === 'stopped'`, 'the stopped line');
+  });
+});
+
+test('under the start girl choice a click on the lobby lands on the choice, not the lobby', { timeout: 240000 }, async () => {
+  await withView(['--script', path.join(here, 'choice_girl_open.txt')], async (b, url) => {
+    await b.waitFor(shown('UI Root/base/ChoiceGirl'), 'the start girl choice on the page');
+    await b.waitFor(shown('UI Root/base/Lobby/ExitButton'), 'the lobby under it');
+    writeFileSync(path.join(outDir, 'start_girl_choice.png'), await b.screenshot());
+
+    // A lobby button the popup's box leaves uncovered, yet under its blocking background.
+    const spot = await b.eval(`(() => {
+      for (const e of document.querySelectorAll('[data-a^="UI Root/base/Lobby/"].tap')) {
+        if (e.classList.contains('disabled')) continue;
+        const r = e.getBoundingClientRect();
+        const x = r.x + r.width / 2, y = r.y + Math.min(r.height / 2, 10);
+        if (r.width === 0 || y > 760) continue;
+        const top = document.elementsFromPoint(x, y).find(t => t.dataset.cover || t.classList.contains('tap'));
+        if (top && top.dataset.cover) return {x, y, a: e.dataset.a};
+      }
+      return null;
+    })()`);
+    assert.ok(spot, 'a lobby button lies under the blocking background');
+    await b.click(spot.x, spot.y);
+    await b.waitFor(lastReply, 'the reply to the click');
+    const reply = JSON.parse(await b.eval(lastReply));
+    assert.equal(reply.landed, 'UI Root/base/ChoiceGirl', 'the click reached the window: ' + JSON.stringify(reply));
+    assert.equal(reply.tapped, false);
+
+    // Touching the lobby button by its id, as a page of another making might, is refused.
+    const refused = await b.eval(`(async () => {
+      const id = document.querySelector('[data-a="${spot.a}"]').dataset.id;
+      const r = await fetch('/input', {method: 'POST', body: JSON.stringify({op: 'touch', id})});
+      return r.status + ' ' + (await r.json()).error;
+    })()`);
+    assert.match(refused, /^409 .* is covered by "UI Root\/base\/ChoiceGirl"$/);
+    await new Promise(r => setTimeout(r, 300));
+    assert.ok(await b.eval(shown('UI Root/base/ChoiceGirl')), 'the choice is still open');
+    assert.ok(await b.eval(shown(spot.a)), 'the lobby is as it was');
+  });
+});

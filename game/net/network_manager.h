@@ -53,6 +53,10 @@ class NetworkManager : public Singleton<NetworkManager> {
   std::function<void()> OnReceivePacket;
   int32_t settingLanguage = -1;
   PACKETTYPE brecievedpacket = PACKETTYPE::PT_none;
+  // The request whose reply body is being applied (PT_none outside one), for log lines.
+  static inline PACKETTYPE applyingReply = PACKETTYPE::PT_none;
+  // Requests to the game server begun so far (a reply's records are told apart by it).
+  static inline uint64_t requestsStarted = 0;
   Totalpacket_type RecieveTotalPacket = Totalpacket_type::None;
   float sendCheckTime = 0;
   bool sendPacket = false;

@@ -467,6 +467,11 @@ void NetworkManager::BackToTitle() {
   world.stages().load(link.titleStage);
 }
 
+void NetworkManager::AuthKeyRefused(std::string_view header) {
+  eng::log_warning("NetworkManager: the server refused the auth key: {}", header);
+  ShowMessagePopup_TextKey("NM_TEXT_SERVER_ERROR", "NM_TEXT_AUTHKEY_REFUSED", [this] { BackToTitle(); });
+}
+
 void NetworkManager::on_update() {
   sendCheckTime = sendPacket ? sendCheckTime + world().clock().delta_seconds() : 0.0f;
 }

@@ -103,6 +103,10 @@ class NetworkManager : public Singleton<NetworkManager> {
   void GameQuit();
   // Closes the popup and loads the title stage: the way out of a failed start-up.
   void BackToTitle();
+  // The server refused the auth key the request of `header` carried: logged, and the player
+  // is told in a message (one however many replies say so) whose button goes back to the
+  // title, where signing in again gets a new key.
+  void AuthKeyRefused(std::string_view header);
 
   // The address of a request; empty when the server id is not one DNS label.
   static std::string GameServerAddress();

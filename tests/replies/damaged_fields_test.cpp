@@ -39,6 +39,8 @@ TEST_F(DamagedFields, RecordsWhoseSTIsNoneOfTheirCasesAreNamed) {
       {"144,-1,", "reply record 0 (DirtyFightRankingInfo): ST \"-1\" is none of its cases"},
       {"144,10,", "reply record 0 (DirtyFightRankingInfo): ST \"10\" is none of its cases"},  // the total's alone
       {"192,x,", "reply record 0 (DirtyFightTotalRankingInfo): ST \"x\" is none of its cases"},
+      {"62,-1,0", "reply record 0 (updatedirtypvpenemyinfo): ST \"-1\" is none of its cases"},
+      {"194,x,0", "reply record 0 (updatedirtypvpTotalenemyinfo): ST \"x\" is none of its cases"},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.body);
@@ -48,7 +50,7 @@ TEST_F(DamagedFields, RecordsWhoseSTIsNoneOfTheirCasesAreNamed) {
   }
   // The cases they do know stay quiet.
   const size_t from = log_lines().size();
-  test_support::ReceiveDataST(game(), "192,10,$144,0,");
+  test_support::ReceiveDataST(game(), "192,10,$144,0,$62,5,0$194,6,0");
   EXPECT_FALSE(WarnedSince(from, "is none of its cases"));
 }
 

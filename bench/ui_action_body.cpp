@@ -5,6 +5,7 @@
 // process's peak, so run one process per figure) and the objects alive after it.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <fstream>
 #include <string>
@@ -44,7 +45,6 @@ void BM_UIActionBody(benchmark::State& state) {
   eng::set_log_level(eng::LogLevel::error);
   const std::string body = Body(static_cast<int>(state.range(0)));
   for (auto _ : state) {
-    state.PauseTiming();
     ResetGameStatics();
     {
       eng::World world;
@@ -53,24 +53,22 @@ void BM_UIActionBody(benchmark::State& state) {
       if (!test_support::RunFrames(world, test_support::GameStage::Started) ||
           !test_support::RunFrames(world, [&] { return stage.Settled(); })) {
         state.SkipWithError("the game did not reach the lobby");
-        state.ResumeTiming();
         break;
       }
       const double rssBefore = StatusKb("VmRSS:");
-      state.ResumeTiming();
+      const auto t0 = std::chrono::steady_clock::now();
       test_support::ReceiveDataST(*LiveGameManager(), body);
       test_support::RunFrames(world, [&] { return stage.Settled(); }, 600);
-      state.PauseTiming();
+      state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
       state.counters["peak_growth_MB"] = (StatusKb("VmHWM:") - rssBefore) / 1024.0;
       state.counters["objects"] = static_cast<double>(world.object_count());
       stage.Release();
     }
     ResetGameStatics();
-    state.ResumeTiming();
   }
   state.counters["body_MB"] = static_cast<double>(body.size()) / 1e6;
 }
-BENCHMARK(BM_UIActionBody)->Arg(20'000)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_UIActionBody)->Arg(20'000)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -41,6 +41,10 @@ TEST_F(DamagedFields, RecordsWhoseSTIsNoneOfTheirCasesAreNamed) {
       {"192,x,", "reply record 0 (DirtyFightTotalRankingInfo): ST \"x\" is none of its cases"},
       {"62,-1,0", "reply record 0 (updatedirtypvpenemyinfo): ST \"-1\" is none of its cases"},
       {"194,x,0", "reply record 0 (updatedirtypvpTotalenemyinfo): ST \"x\" is none of its cases"},
+      {"158,x,3#2#2", "reply record 0 (GetMysteryDungeonMainInfo): ST \"x\" is none of its cases"},
+      {"115,-1,", "reply record 0 (guildmembers): ST \"-1\" is none of its cases"},
+      {"116,x,", "reply record 0 (guildinfos): ST \"x\" is none of its cases"},
+      {"273,-1,", "reply record 0 (UpdateZeroPackage): ST \"-1\" is none of its cases"},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.body);
@@ -50,7 +54,7 @@ TEST_F(DamagedFields, RecordsWhoseSTIsNoneOfTheirCasesAreNamed) {
   }
   // The cases they do know stay quiet.
   const size_t from = log_lines().size();
-  test_support::ReceiveDataST(game(), "192,10,$144,0,$62,5,0$194,6,0");
+  test_support::ReceiveDataST(game(), "192,10,$144,0,$62,5,0$194,6,0$115,11,$158,4,$273,1,");
   EXPECT_FALSE(WarnedSince(from, "is none of its cases"));
 }
 

@@ -45,6 +45,10 @@ TEST_F(DamagedFields, RecordsWhoseSTIsNoneOfTheirCasesAreNamed) {
       {"115,-1,", "reply record 0 (guildmembers): ST \"-1\" is none of its cases"},
       {"116,x,", "reply record 0 (guildinfos): ST \"x\" is none of its cases"},
       {"273,-1,", "reply record 0 (UpdateZeroPackage): ST \"-1\" is none of its cases"},
+      {"107,x,", "reply record 0 (rankingdata): ST \"x\" is none of its cases"},
+      {"111,-1,", "reply record 0 (PVPrankingdata): ST \"-1\" is none of its cases"},
+      {"140,x,1001", "reply record 0 (DirtyFightMainInfo): ST \"x\" is none of its cases"},
+      {"191,-1,-1", "reply record 0 (DirtyFightTotalMainInfo): ST \"-1\" is none of its cases"},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.body);

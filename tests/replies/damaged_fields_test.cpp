@@ -49,6 +49,8 @@ TEST_F(DamagedFields, RecordsWhoseSTIsNoneOfTheirCasesAreNamed) {
       {"111,-1,", "reply record 0 (PVPrankingdata): ST \"-1\" is none of its cases"},
       {"140,x,1001", "reply record 0 (DirtyFightMainInfo): ST \"x\" is none of its cases"},
       {"191,-1,-1", "reply record 0 (DirtyFightTotalMainInfo): ST \"-1\" is none of its cases"},
+      {"121,x,", "reply record 0 (rankingeventdata): ST \"x\" is none of its cases"},
+      {"159,-1,7001#3", "reply record 0 (GetMysteryDungeonMonsterSearchInfo): ST \"-1\" is none of its cases"},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.body);

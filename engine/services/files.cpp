@@ -93,7 +93,7 @@ static Error errno_error(const std::string& what, const fs::path& path) {
   return make_error(ErrorKind::Io, what + " " + path.string() + ": " + std::strerror(errno));
 }
 
-Status write_file_atomic(const fs::path& path, std::string_view bytes, unsigned mode) {
+Status write_file_atomic(const fs::path& path, std::string_view bytes, unsigned mode, FileSync sync) {
   if (path.filename().empty()) {
     return make_error(ErrorKind::InvalidArgument, "no file name in " + path.string());
   }
@@ -125,7 +125,7 @@ Status write_file_atomic(const fs::path& path, std::string_view bytes, unsigned 
     p += n;
     left -= static_cast<std::size_t>(n);
   }
-  const bool synced = ::fsync(fd) == 0;
+  const bool synced = sync == FileSync::none || ::fsync(fd) == 0;
   const bool closed = ::close(fd) == 0;
   if (!synced || !closed) {
     Error e = errno_error("cannot flush", tmp);

@@ -43,11 +43,17 @@ Result<std::string> read_file(const std::filesystem::path& path);
 // limit is read.
 Result<std::string> read_file(const std::filesystem::path& path, std::uint64_t max_bytes);
 
-// Writes to a temporary file beside `path`, flushes it to disk and renames it into
-// place, so a reader sees the old or the new content, never a mix. `mode` is the
-// permission of the new file (e.g. 0600 for secrets).
+// Whether an atomic write waits for its bytes to reach the disk before the rename.
+// `none` keeps the write whole against a killed process (the rename is atomic either
+// way) but not against a power cut, which may leave the file empty or old: only for
+// files the program can make again from what it already holds or fetches.
+enum class FileSync { disk, none };
+
+// Writes to a temporary file beside `path`, flushes it to disk (unless `sync` says
+// `none`) and renames it into place, so a reader sees the old or the new content, never
+// a mix. `mode` is the permission of the new file (e.g. 0600 for secrets).
 Status write_file_atomic(const std::filesystem::path& path, std::string_view bytes,
-                         unsigned mode = 0644);
+                         unsigned mode = 0644, FileSync sync = FileSync::disk);
 
 // Appends `line` and '\n' to `file`, creating it and its folder when missing. A file
 // already longer than `reset_above` bytes is emptied first, so a log stays bounded.

@@ -329,7 +329,11 @@ bool WriteLocalPatchFile(std::string_view fileName, std::string_view text) {
     eng::log_error("{}", dir.error().message);
     return false;
   }
-  if (auto written = eng::services::write_file_atomic(*path, text); !written.ok()) {
+  // The patch files are a record of the bundle cache, not data of their own: one that a
+  // power cut leaves empty or unreadable is read as absent and the cache decides by digest,
+  // and an old one only fetches again. So they are not flushed to the disk one by one.
+  if (auto written = eng::services::write_file_atomic(*path, text, 0644, eng::services::FileSync::none);
+      !written.ok()) {
     eng::log_error("{}", written.error().message);
     return false;
   }

@@ -294,7 +294,7 @@ RecordResult GameManagerEventsPart::Record_rankingeventdata(const DataRecord& re
   const std::string_view st = record.ST;
   const bool playList = st == "11" || st == "12" || st == "13";
   const bool page = st == "1" || st == "2" || st == "3" || st == "22" || st == "31" || st == "32" || st == "33";
-  if (!playList && !page) return {};
+  if (!playList && !page) return replies::UnknownCase(record);
   ProcessButton* ui = replies::Controller(record);
   if (ui == nullptr) return {};
   if (playList) return PlayOrRewardList(record, *ui);

@@ -87,7 +87,7 @@ RecordResult GameManagerGuildPart::Record_guildrankdata(const DataRecord& record
     guildkit::Reposition(grid);
     return drawn;
   }
-  return {};
+  return replies::UnknownCase(record);
 }
 
 RecordResult GameManagerGuildPart::Record_myrankingdata(const DataRecord& record) {

@@ -181,12 +181,14 @@ RecordResult GameManagerGuildPart::Record_guildmembers(const DataRecord& record)
   } else if (sub == "12") {
     std::vector<std::string> fields = net::SplitCopy(record.Data, '#');
     guild->guildmembers_wait[fields.front()] = std::move(fields);
+  } else {
+    return replies::UnknownCase(record);
   }
   return {};
 }
 
 RecordResult GameManagerGuildPart::Record_guildinfos(const DataRecord& record) {
-  if (record.ST != "1" && record.ST != "2" && record.ST != "3") return {};
+  if (record.ST != "1" && record.ST != "2" && record.ST != "3") return replies::UnknownCase(record);
   const std::vector<std::string_view> parts = net::SplitView(record.Data, '#');
   using G = GuildManager::SP_Guild;
   constexpr std::size_t kRowParts = Idx(G::membercount) + 1;

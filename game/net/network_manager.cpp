@@ -63,6 +63,15 @@ std::optional<std::string> RefusalOf(std::string_view reply) {
   return reason.empty() ? std::string("no reason given") : std::string(reason);
 }
 
+// Applies a game reply with the request it answers named for the record loop's log lines.
+ReplyBodyResult ApplyReply(GameManagerCorePart& game, PACKETTYPE pt, const std::string& reply) {
+  const PACKETTYPE outer = NetworkManager::applyingReply;
+  NetworkManager::applyingReply = pt;
+  const ReplyBodyResult result = game.ReceiveSereverData(reply);
+  NetworkManager::applyingReply = outer;
+  return result;
+}
+
 // The fields both servers take first, in this order.
 std::vector<FormField> LeadingFields(const std::string& data, PACKETTYPE pt) {
   return {{"data", data},
@@ -164,6 +173,7 @@ bool NetworkManager::IsDuplicate(PACKETTYPE pt, std::string_view data) const {
 }
 
 eng::Routine NetworkManager::SendServer(PACKETTYPE pt, std::string param1) {
+  ++requestsStarted;
   if (net::onRequestHandOver) net::onRequestHandOver({net::RequestServer::game, pt, param1});
   if (IsDuplicate(pt, param1)) co_return;
 
@@ -257,7 +267,7 @@ void NetworkManager::HandleGameReply(PACKETTYPE pt, std::string reply) {
     game->UpdatePostboxRedPoint(reply);
   } else if (pt == PACKETTYPE::PT_EventContent) {
     game->SetEventContent(reply);
-  } else if (game->ReceiveSereverData(reply) == ReplyBodyResult::failed) {
+  } else if (ApplyReply(*game, pt, reply) == ReplyBodyResult::failed) {
     // The reply is abandoned: its hook neither runs nor waits for a later reply.
     if (pt == reservPacket) {
       OnReceivePacket = nullptr;
@@ -455,6 +465,11 @@ void NetworkManager::BackToTitle() {
     return;
   }
   world.stages().load(link.titleStage);
+}
+
+void NetworkManager::AuthKeyRefused(std::string_view header) {
+  eng::log_warning("NetworkManager: the server refused the auth key: {}", header);
+  ShowMessagePopup_TextKey("NM_TEXT_SERVER_ERROR", "NM_TEXT_AUTHKEY_REFUSED", [this] { BackToTitle(); });
 }
 
 void NetworkManager::on_update() {

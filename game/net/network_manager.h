@@ -53,6 +53,10 @@ class NetworkManager : public Singleton<NetworkManager> {
   std::function<void()> OnReceivePacket;
   int32_t settingLanguage = -1;
   PACKETTYPE brecievedpacket = PACKETTYPE::PT_none;
+  // The request whose reply body is being applied (PT_none outside one), for log lines.
+  static inline PACKETTYPE applyingReply = PACKETTYPE::PT_none;
+  // Requests to the game server begun so far (a reply's records are told apart by it).
+  static inline uint64_t requestsStarted = 0;
   Totalpacket_type RecieveTotalPacket = Totalpacket_type::None;
   float sendCheckTime = 0;
   bool sendPacket = false;
@@ -99,6 +103,10 @@ class NetworkManager : public Singleton<NetworkManager> {
   void GameQuit();
   // Closes the popup and loads the title stage: the way out of a failed start-up.
   void BackToTitle();
+  // The server refused the auth key the request of `header` carried: logged, and the player
+  // is told in a message (one however many replies say so) whose button goes back to the
+  // title, where signing in again gets a new key.
+  void AuthKeyRefused(std::string_view header);
 
   // The address of a request; empty when the server id is not one DNS label.
   static std::string GameServerAddress();

@@ -298,7 +298,7 @@ RecordResult MainInfo(GameManagerPvpPart& part, const DataRecord& record, bool t
                         true, false},
                        record.Data);
   }
-  if (st != "3" && st != "5" && st != "6" && st != "7" && st != "8") return {};
+  if (st != "3" && st != "5" && st != "6" && st != "7" && st != "8") return replies::UnknownCase(record);
   const League l = LeagueOf(*ui, total);
   eng::Object* screen = l.screen.get();
   if (screen == nullptr) {

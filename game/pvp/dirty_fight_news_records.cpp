@@ -135,7 +135,7 @@ RecordResult NewsInfo(const DataRecord& record, bool total) {
     girl_screens::Reposition(grid);
     return {};
   }
-  if (record.ST != "2") return {};
+  if (record.ST != "2") return replies::UnknownCase(record);
   ui::ShowAt(screen, "ScrollNews", false);
   Tabs(screen, total, true);
   if (total) {

@@ -158,7 +158,7 @@ RecordResult Ranking(const DataRecord& record, bool total) {
   if (total && st == "10") return Open(*ui, total, Opening::enter);
   const bool line = st == "1" || (total && st == "11");
   const bool own = st == "2" || (total && st == "12");
-  if (!line && !own) return {};
+  if (!line && !own) return replies::UnknownCase(record);
   ProcessButtonScreensPart& s = PartOf<ProcessButtonScreensPart>(*ui);
   eng::Object* screen =
       replies::OpenScreen(record, total ? s.DirtyFightTotalRankingObj : s.DirtyFightRankingObj, "the dirty-fight ranking");

@@ -265,7 +265,7 @@ RecordResult GameManagerPvpPart::Record_rankingdata(const DataRecord& record) {
     OpenRankingScreen(*ui, record.ST == "1");
     return {};
   }
-  if (record.ST != "2" && record.ST != "3") return {};
+  if (record.ST != "2" && record.ST != "3") return replies::UnknownCase(record);
   eng::Object* screen = replies::OpenScreen(record, PartOf<ProcessButtonScreensPart>(*ui).rankingobj, "the ranking screen");
   if (screen == nullptr) return {};
   const Entry f = net::SplitView(record.Data, '#');
@@ -285,7 +285,7 @@ RecordResult GameManagerPvpPart::Record_PVPrankingdata(const DataRecord& record)
   ProcessButton* ui = replies::Controller(record);
   if (ui == nullptr) return {};
   const std::string_view st = record.ST;
-  if (st != "1" && st != "2" && st != "3" && st != "4" && st != "5" && st != "6") return {};
+  if (st != "1" && st != "2" && st != "3" && st != "4" && st != "5" && st != "6") return replies::UnknownCase(record);
   const bool total = st == "4" || st == "5" || st == "6";
   eng::Object* lobby = TabScreen(*ui, total ? Tab::pvpTotal : Tab::pvp);
   if (lobby == nullptr) return {};

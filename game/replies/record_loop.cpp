@@ -1,12 +1,15 @@
 // The reply body loop: the body is cut at '$' into records and each record at ',' into its
 // fields; every record runs to its end, in body order, before the next one starts.
+#include <bitset>
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
 
 #include "engine/core/log.h"
+#include "engine/core/world.h"
 #include "game/data/separator_scan.h"
 #include "game/net/game_manager.h"
+#include "game/net/network_manager.h"
 #include "game/replies/record_cases.h"
 #include "game/replies/record_reader.h"
 
@@ -56,6 +59,34 @@ bool ReadKind(std::string_view text, int32_t& kind) {
   return codec::detail::ParseInt32Slow(text, kind);  // the full reader, out of line
 }
 
+// The screen work one body may ask for. What a record tears down is freed only when the
+// frame ends and a screen switch sends the screen's entry requests, so a body that switches
+// or rebuilds thousands of times would hold all of it at once. Ordinary replies stay far
+// below these bounds; past one, the later records of the kinds that did screen work or sent
+// requests are skipped and the data records still apply.
+constexpr std::size_t kTornDownPerBody = 20'000;
+constexpr int32_t kScreenSwitchesPerBody = 16;
+constexpr uint64_t kRequestsPerBody = 256;
+constexpr int32_t kChangeUIKind = 102;
+
+// Counts the objects torn down while a body runs.
+class TearDownCount {
+ public:
+  TearDownCount() : m_world(eng::World::current()) {
+    if (m_world != nullptr) m_id = m_world->add_destroy_listener([this](eng::Object&) { ++count; });
+  }
+  ~TearDownCount() {
+    if (m_world != nullptr) m_world->remove_destroy_listener(m_id);
+  }
+  TearDownCount(const TearDownCount&) = delete;
+  TearDownCount& operator=(const TearDownCount&) = delete;
+  std::size_t count = 0;
+
+ private:
+  eng::World* m_world;
+  eng::HookId m_id = 0;
+};
+
 }  // namespace
 
 ReplyBodyResult GameManagerCorePart::ReceiveDataST(std::string_view body) {
@@ -68,6 +99,11 @@ ReplyBodyResult GameManagerCorePart::ReceiveDataST(std::string_view body) {
   int32_t index = 0;
   std::size_t start = 0;
   RecordCommas commas;
+  TearDownCount tornDown;
+  std::bitset<replies::kRecordKinds> screenWork;
+  int32_t screenSwitches = 0;
+  int32_t skipped = 0;
+  const uint64_t requestsBefore = NetworkManager::requestsStarted;
   // Runs the record body[start, end), then readies the next; false when the reply is dropped.
   const auto runRecord = [&](std::size_t end) {
     DataRecord record;
@@ -101,7 +137,29 @@ ReplyBodyResult GameManagerCorePart::ReceiveDataST(std::string_view body) {
     }
     record.kind = kind;
 
+    const uint64_t requests = NetworkManager::requestsStarted - requestsBefore;
+    const bool overBudget = tornDown.count > kTornDownPerBody || screenSwitches > kScreenSwitchesPerBody ||
+                            requests > kRequestsPerBody;
+    if (overBudget && screenWork[static_cast<std::size_t>(kind)]) {
+      if (skipped++ == 0) {
+        eng::log_warning(
+            "GameManager::ReceiveDataST: the reply to {} asks for too much screen work ({} screen switches, {} "
+            "objects torn down, {} requests sent by record {}); its later records of the kinds that did screen "
+            "work are skipped, from record {} ({})",
+            PacketTypeName(NetworkManager::applyingReply), screenSwitches, tornDown.count, requests, at - 1, at,
+            replies::NameOfKind(kind));
+      }
+      return true;
+    }
+    const std::size_t tornDownBefore = tornDown.count;
+    const uint64_t requestsAt = NetworkManager::requestsStarted;
     const RecordResult result = cases[static_cast<std::size_t>(kind)].apply(game, record);
+    if (kind == kChangeUIKind) {
+      ++screenSwitches;
+      screenWork.set(static_cast<std::size_t>(kind));
+    } else if (tornDown.count != tornDownBefore || NetworkManager::requestsStarted != requestsAt) {
+      screenWork.set(static_cast<std::size_t>(kind));
+    }
     switch (result.step()) {
       case RecordResult::Step::next:
         break;
@@ -124,6 +182,10 @@ ReplyBodyResult GameManagerCorePart::ReceiveDataST(std::string_view body) {
                                                   return true;
                                                 }) &&
                      runRecord(body.size());
+  if (skipped > 0) {
+    eng::log_warning("GameManager::ReceiveDataST: the reply to {}: {} records of screen work skipped",
+                     PacketTypeName(NetworkManager::applyingReply), skipped);
+  }
   if (!whole) return ReplyBodyResult::failed;
   return endedEarly ? ReplyBodyResult::endedEarly : ReplyBodyResult::completed;
 }

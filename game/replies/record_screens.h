@@ -25,6 +25,10 @@ eng::Object* OpenScreen(const DataRecord& record, const eng::Handle<eng::Object>
 // held in a screen reference (a battle controller, an owned girl).
 bool Require(const DataRecord& record, bool open, std::string_view what);
 
+// Logs a record whose ST text is none of the cases its kind acts on, naming the record (its
+// index, kind and ST); the record is then ignored and the body goes on.
+RecordResult UnknownCase(const DataRecord& record);
+
 // Runs a controller operation with `args` when the controller is there (else the log line
 // of `Controller`). For the records that only hand their fields on.
 template <class Part, class... Params, class... Args>

@@ -239,5 +239,5 @@ RecordResult GameManagerShopPart::Record_UpdateDailyPackageData(const DataRecord
 RecordResult GameManagerShopPart::Record_UpdateZeroPackage(const DataRecord& record) {
   if (record.ST == "1") return replies::Call(record, &ProcessButtonShopPart::SetZeroPackageDia);
   if (record.ST == "2") return replies::Call(record, &ProcessButtonShopPart::SetZeroPackageCash);
-  return {};
+  return replies::UnknownCase(record);
 }

@@ -73,11 +73,13 @@ void NetFixture::SetUp() {
   TextManager& texts = TextManager::Instance();
   texts.mLanguageIndex = 2;
   for (const char* key : {"NM_TEXT_SERVER_ERROR", "NM_TEXT_SERVER_ERRORMESSAGE", "BAN_TITLE", "BAN_MESSAGE",
-                          "GM_RANKING4", "TITLE_VERSION_ERROR_TITLE", "TITLE_VERSION_ERROR_DESC"}) {
+                          "GM_RANKING4", "TITLE_VERSION_ERROR_TITLE", "TITLE_VERSION_ERROR_DESC",
+                          "NM_TEXT_AUTHKEY_REFUSED"}) {
     texts.stringTable.erase(key);
   }
   texts.stringTable["NM_TEXT_SERVER_ERROR"] = {"", "", "Server error", ""};
   texts.stringTable["NM_TEXT_SERVER_ERRORMESSAGE"] = {"", "", "Could not reach the server", ""};
+  texts.stringTable["NM_TEXT_AUTHKEY_REFUSED"] = {"", "", "Signed out", ""};
   texts.stringTable["BAN_TITLE"] = {"", "", "Suspended", ""};
   texts.stringTable["BAN_MESSAGE"] = {"", "", "Until {0} for {1}", ""};
   texts.stringTable["GM_RANKING4"] = {"", "", "th", ""};

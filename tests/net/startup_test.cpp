@@ -212,6 +212,46 @@ TEST_F(StartUp, RefusedGameAndUserDataAreReportedAsRefusals) {
   EXPECT_EQ(titleLoads, 0);
 }
 
+// A refused auth key on an ordinary reply: however many requests in a row are refused, the
+// player gets one message, and its button goes back to the title; other refusals stay quiet.
+TEST_F(StartUp, ARefusedAuthKeyIsToldOnceWithTheWayBackToTheTitle) {
+  GameManager& game = CreateGameManager();
+  ASSERT_TRUE(run_until([&] { return Started(); }, 20));
+  struct Row {
+    const char* header;
+    bool refused;
+  } rows[] = {
+      {"9,False,0,authkey", true},
+      {"17,False,authkey", true},
+      {"9,false,,0,authkey", true},
+      {"9,False,0,nomoney", false},
+      {"9,True,0,authkey", false},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.header);
+    const size_t from = log_lines().size();
+    PartOf<GameManagerCorePart>(game).ReceiveDataHeader(row.header);
+    bool warned = false;
+    for (size_t i = from; i < log_lines().size(); ++i)
+      warned |= log_lines()[i].text.find("the server refused the auth key: " + std::string(row.header)) !=
+                std::string::npos;
+    EXPECT_EQ(warned, row.refused);
+    EXPECT_EQ(static_cast<bool>(NetworkManager::instance().popup), row.refused);
+    if (row.refused) {
+      EXPECT_EQ(PopupTitle(), "Server error");
+      EXPECT_EQ(PopupText(), "Signed out");
+      NetworkManager::instance().Clear();
+    }
+  }
+  eng::Object& base = *world().find_path("UI Root/base");
+  const size_t shown = base.child_count();
+  for (int i = 0; i < 17; ++i) PartOf<GameManagerCorePart>(game).ReceiveDataHeader("14,False,0,authkey");
+  EXPECT_EQ(base.child_count(), shown + 1) << "one message for the run of refusals";
+  ClickPopupButton();
+  step(2);
+  EXPECT_EQ(titleLoads, 1);
+}
+
 TEST_F(StartUp, StartResetsDoubleSpeedAndTheLobbyStateShowsMain) {
   world().clock().set_time_scale(2.0);
   GameManager& game = CreateGameManager();

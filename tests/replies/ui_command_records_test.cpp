@@ -100,6 +100,44 @@ TEST_F(ScreenChangeRecords, SwitchAtOnceOrAfterTheDelay) {
   EXPECT_TRUE(logged(eng::LogLevel::warning, "the screen 132 is out of range; ignored"));
 }
 
+// A body that asks for screen work thousands of times (what each record tears down is held
+// until the frame ends, and every lobby switch sends its entry requests) is cut once it has
+// switched or torn down more than any ordinary reply does: the later records of those kinds
+// are skipped with a warning naming the reply, and every other record still applies.
+TEST_F(ScreenChangeRecords, ABodyOfEndlessScreenWorkIsCutAndItsDataStillApplies) {
+  struct Row {
+    const char* name;
+    std::string repeated;
+    int copies;
+    bool cut;
+    size_t maxSwitches;
+  } rows[] = {
+      {"an ordinary body", "102,10,0,$47,0,1$", 2, false, 2},
+      {"screen switches", "102,10,0,$", 600, true, 17},
+      {"delayed screen switches", "102,10,1,$", 600, true, 17},
+      {"lobby menu rebuilds", "47,0,1$", 600, true, 0},
+      {"switches, rewards and offers", "102,10,0,$47,0,1$273,1,0$", 600, true, 17},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    std::string body;
+    for (int i = 0; i < row.copies; ++i) body += row.repeated + "0,5," + std::to_string(i) + '$';
+    const size_t from = log_lines().size();
+    const size_t requests = RequestCount();
+    EXPECT_EQ(test_support::ReceiveDataST(game(), body), R::completed);
+    advance(0.6f);
+    EXPECT_LE(ScreenSwitches(from).size(), row.maxSwitches);
+    EXPECT_LT(RequestCount() - requests, 500u) << "the lobby's entry requests stay bounded";
+    EXPECT_EQ(Player(game()).Data_int[5], row.copies - 1) << "the data records all apply";
+    bool warned = false;
+    for (size_t i = from; i < log_lines().size(); ++i)
+      warned |= log_lines()[i].text.find("the reply to") != std::string::npos &&
+                log_lines()[i].text.find("screen work") != std::string::npos;
+    EXPECT_EQ(warned, row.cut);
+    SettleRequests();
+  }
+}
+
 // Kind 227 opens the reward list window with one slot per '&'-joined reward; the record's
 // third field is not its title.
 class RewardListRecords : public GameStageFixture {

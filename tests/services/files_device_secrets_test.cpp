@@ -61,6 +61,11 @@ TEST(Files, AtomicWriteReplacesWholeFileWithTheAskedMode) {
   EXPECT_EQ(es::read_file(file).value(), "new");
   EXPECT_EQ(mode_of(file), 0600u);
   EXPECT_EQ(std::distance(fs::directory_iterator(file.parent_path()), fs::directory_iterator()), 1);
+  // Without the flush the write is as whole and leaves no temporary file either.
+  ASSERT_TRUE(es::write_file_atomic(file, "newer", 0644, es::FileSync::none));
+  EXPECT_EQ(es::read_file(file).value(), "newer");
+  EXPECT_EQ(mode_of(file), 0644u);
+  EXPECT_EQ(std::distance(fs::directory_iterator(file.parent_path()), fs::directory_iterator()), 1);
   EXPECT_EQ(es::read_file(dir.path() / "none").error().kind, es::ErrorKind::NotFound);
 }
 

@@ -14,6 +14,7 @@
 #include "game/client/sound/sound_manager.h"
 #include "game/data/text_fields.h"
 #include "game/net/request_kinds.h"
+#include "game/replies/record_screens.h"
 #include "game/ui/object_helpers.h"
 #include "game/ui/process_button_click_part.h"
 #include "game/ui/process_button_confirm_part.h"
@@ -44,6 +45,8 @@ RecordResult DuelEntry(League league, const DataRecord& record) {
     case dirtyfight::EntryFollowUp::none:
       break;
   }
+  const std::string_view st = record.ST;
+  if (st != "1" && st != "2" && st != "3" && st != "4" && st != "5" && st != "6") return replies::UnknownCase(record);
   return {};
 }
 

@@ -8,6 +8,7 @@
 #include "game/net/game_manager_settings_part.h"
 #include "game/net/header/header_cases.h"
 #include "game/net/header/reply_header.h"
+#include "game/net/network_manager.h"
 #include "game/net/request_kinds.h"
 
 namespace {
@@ -52,6 +53,10 @@ void GameManagerCorePart::ReceiveDataHeader(std::string_view header) {
     eng::log_warning("GameManager::ReceiveDataHeader: success flag is not a truth value: {}", header);
     return;
   }
+  // A refused auth key ends its header ("17,False,0,authkey"): every later request would be
+  // refused too, so the player is sent back to the title; the case still runs as for any
+  // refusal.
+  if (!*success && fields.back() == "authkey") NetworkManager::instance().AuthKeyRefused(header);
   ReplyHeader reply;
   reply.text = std::string(header);
   reply.kind = *kind;

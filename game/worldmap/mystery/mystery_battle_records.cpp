@@ -102,6 +102,8 @@ RecordResult GameManagerBattlePart::Record_MysteryDungeonAttackMonster(const Dat
     battle->SetHistoryData(data);
   } else if (record.ST == "5") {
     battle->CheckAttackReward(data);
+  } else {
+    return replies::UnknownCase(record);
   }
   return {};
 }

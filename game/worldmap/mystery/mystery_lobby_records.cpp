@@ -227,6 +227,8 @@ RecordResult GameManagerMysteryDungeonPart::Record_GetMysteryDungeonLobbyInfo(co
     if (!record.Data.empty() && net::FieldAt(record.Data, 1, '#') != "-1" && !net::FieldAt(record.Data, 0, '#').empty()) {
       PlaceLobbyBossIcon(lobby, net::Int32Or(net::FieldAt(record.Data, 0, '#')), net::FieldAt(record.Data, 2, '#'));
     }
+  } else if (st != "4" && st != "5" && st != "6" && st != "7") {
+    return replies::UnknownCase(record);
   }
   return {};
 }

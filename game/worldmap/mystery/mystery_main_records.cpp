@@ -193,6 +193,8 @@ RecordResult GameManagerMysteryDungeonPart::Record_GetMysteryDungeonMainInfo(con
       battle->CheifBossData = std::string(record.Data);
       dungeon.checkCheifBossStage();
     }
+  } else if (st != "5" && st != "6" && st != "7") {
+    return replies::UnknownCase(record);
   }
   return {};
 }

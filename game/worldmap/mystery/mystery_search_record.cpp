@@ -145,7 +145,7 @@ RecordResult GameManagerMysteryDungeonPart::Record_GetMysteryDungeonMonsterSearc
                    Util::FormatText(T("GM_TEXT_MYSTERYDUNGEON_SEARCHPOINT"), args));
     return {};
   }
-  if (record.ST != "1") return {};
+  if (record.ST != "1") return replies::UnknownCase(record);
   const std::vector<std::string_view> f = net::SplitView(record.Data, '#');
   if (f.size() < 9) return replies::TooFewParts("the found monster", f.size(), 9);
   const std::optional<int32_t> id = net::ReadInt32(f[1]);

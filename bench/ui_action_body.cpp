@@ -1,0 +1,75 @@
+// A reply body of 20,000 UI-action records (a switch to the lobby, the lobby's last-event
+// reward that rebuilds its menu, the zero package offer), about 1 MB, applied on the game
+// stage in the lobby, then the frame that frees what it tore down and the frames that answer
+// the requests it sent. Counters: the growth of the resident set over the run (from the
+// process's peak, so run one process per figure) and the objects alive after it.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+
+#include "bench/first_run.h"
+#include "engine/core/log.h"
+#include "engine/core/world.h"
+#include "game/game_statics.h"
+#include "game/net/game_manager_fwd.h"
+#include "support/harness/reply_entry.h"
+#include "support/harness/stage.h"
+
+namespace {
+
+// The resident set ("VmRSS") or its peak so far ("VmHWM") in kB.
+double StatusKb(const char* field) {
+  std::ifstream status("/proc/self/status");
+  std::string line;
+  while (std::getline(status, line)) {
+    if (line.rfind(field, 0) == 0) return std::atof(line.c_str() + std::string_view(field).size() + 1);
+  }
+  return 0;
+}
+
+std::string Body(int records) {
+  // Three records a round, each padded to the length the server writes them at.
+  const std::string round = "102,10,0,lobby" + std::string(30, ' ') + "$47,0,1#2#3" + std::string(30, ' ') +
+                            "$273,1,0" + std::string(30, ' ') + '$';
+  std::string body;
+  for (int r = 0; r < records; r += 3) body += round;
+  return body;
+}
+
+void BM_UIActionBody(benchmark::State& state) {
+  static bool ran = false;
+  if (!bench::FirstRunOfProcess(state, ran)) return;
+  eng::set_log_level(eng::LogLevel::error);
+  const std::string body = Body(static_cast<int>(state.range(0)));
+  for (auto _ : state) {
+    ResetGameStatics();
+    {
+      eng::World world;
+      test_support::GameStage stage(world);
+      stage.Build();
+      if (!test_support::RunFrames(world, test_support::GameStage::Started) ||
+          !test_support::RunFrames(world, [&] { return stage.Settled(); })) {
+        state.SkipWithError("the game did not reach the lobby");
+        break;
+      }
+      const double rssBefore = StatusKb("VmRSS:");
+      const auto t0 = std::chrono::steady_clock::now();
+      test_support::ReceiveDataST(*LiveGameManager(), body);
+      test_support::RunFrames(world, [&] { return stage.Settled(); }, 600);
+      state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
+      state.counters["peak_growth_MB"] = (StatusKb("VmHWM:") - rssBefore) / 1024.0;
+      state.counters["objects"] = static_cast<double>(world.object_count());
+      stage.Release();
+    }
+    ResetGameStatics();
+  }
+  state.counters["body_MB"] = static_cast<double>(body.size()) / 1e6;
+}
+BENCHMARK(BM_UIActionBody)->Arg(20'000)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,86 @@
+// Damaged fields that used to leave a reply without effect and without a word: each now
+// logs a line naming the record (its index, kind and ST) or the header field.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/core/log.h"
+#include "support/game_stage_fixture.h"
+#include "support/harness/reply_entry.h"
+
+namespace {
+
+class DamagedFields : public GameStageFixture {
+ protected:
+  void SetUp() override {
+    GameStageFixture::SetUp();
+    SettleRequests();
+  }
+  // Whether a warning since the `from`-th log line holds `text`.
+  bool WarnedSince(size_t from, const std::string& text) const {
+    for (size_t i = from; i < log_lines().size(); ++i) {
+      if (log_lines()[i].level >= eng::LogLevel::warning && log_lines()[i].text.find(text) != std::string::npos)
+        return true;
+    }
+    return false;
+  }
+};
+
+TEST_F(DamagedFields, RecordsWhoseSTIsNoneOfTheirCasesAreNamed) {
+  struct Row {
+    const char* body;
+    const char* logged;
+  } rows[] = {
+      {"271,-1,0", "reply record 0 (GetMysteryDungeonLobbyInfo): ST \"-1\" is none of its cases"},
+      {"271,0,1#1#1$271,x,0", "reply record 1 (GetMysteryDungeonLobbyInfo): ST \"x\" is none of its cases"},
+      {"271,\x01,0", "reply record 0 (GetMysteryDungeonLobbyInfo): ST \"\\x01\" is none of its cases"},
+      {"143,-1,", "reply record 0 (DirtyFightNewsInfo): ST \"-1\" is none of its cases"},
+      {"196,x,", "reply record 0 (DirtyFightTotalNewsInfo): ST \"x\" is none of its cases"},
+      {"144,-1,", "reply record 0 (DirtyFightRankingInfo): ST \"-1\" is none of its cases"},
+      {"144,10,", "reply record 0 (DirtyFightRankingInfo): ST \"10\" is none of its cases"},  // the total's alone
+      {"192,x,", "reply record 0 (DirtyFightTotalRankingInfo): ST \"x\" is none of its cases"},
+      {"62,-1,0", "reply record 0 (updatedirtypvpenemyinfo): ST \"-1\" is none of its cases"},
+      {"194,x,0", "reply record 0 (updatedirtypvpTotalenemyinfo): ST \"x\" is none of its cases"},
+      {"158,x,3#2#2", "reply record 0 (GetMysteryDungeonMainInfo): ST \"x\" is none of its cases"},
+      {"115,-1,", "reply record 0 (guildmembers): ST \"-1\" is none of its cases"},
+      {"116,x,", "reply record 0 (guildinfos): ST \"x\" is none of its cases"},
+      {"273,-1,", "reply record 0 (UpdateZeroPackage): ST \"-1\" is none of its cases"},
+      {"107,x,", "reply record 0 (rankingdata): ST \"x\" is none of its cases"},
+      {"111,-1,", "reply record 0 (PVPrankingdata): ST \"-1\" is none of its cases"},
+      {"140,x,1001", "reply record 0 (DirtyFightMainInfo): ST \"x\" is none of its cases"},
+      {"191,-1,-1", "reply record 0 (DirtyFightTotalMainInfo): ST \"-1\" is none of its cases"},
+      {"121,x,", "reply record 0 (rankingeventdata): ST \"x\" is none of its cases"},
+      {"159,-1,7001#3", "reply record 0 (GetMysteryDungeonMonsterSearchInfo): ST \"-1\" is none of its cases"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.body);
+    const size_t from = log_lines().size();
+    EXPECT_EQ(test_support::ReceiveDataST(game(), row.body), ReplyBodyResult::completed);
+    EXPECT_TRUE(WarnedSince(from, row.logged));
+  }
+  // The cases they do know stay quiet.
+  const size_t from = log_lines().size();
+  test_support::ReceiveDataST(game(), "192,10,$144,0,$62,5,0$194,6,0$115,11,$158,4,$273,1,");
+  EXPECT_FALSE(WarnedSince(from, "is none of its cases"));
+}
+
+TEST_F(DamagedFields, AMailReceiptWhoseKindIsNoNumberIsNamed) {
+  struct Row {
+    const char* header;
+    bool warned;
+  } rows[] = {
+      {"14,True,x", true},
+      {"14,True,\x02,1#5,1", true},
+      {"14,True,,1#5,1", true},
+      {"14,False,x", false},  // a refusal shows nothing either way
+      {"14,True,7,1#5,1", false},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.header);
+    const size_t from = log_lines().size();
+    test_support::ReceiveDataHeader(game(), row.header);
+    EXPECT_EQ(WarnedSince(from, "Header_PT_getpostbox: field 2"), row.warned);
+  }
+}
+
+}  // namespace

@@ -17,7 +17,12 @@
 #include "game/ui/ui_state.h"
 
 #include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_part_trait.h"
 
+
+class ProcessButtonShopPart;
+template <>
+inline constexpr bool kIsProcessButtonPart<ProcessButtonShopPart> = true;
 
 // The shops and packages part of the UI controller: store and package working data, and
 // the operations the shared screens call.

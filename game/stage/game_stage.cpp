@@ -12,7 +12,7 @@
 #include "game/layer_wiring.h"
 #include "game/shop/in_app_manager.h"
 #include "game/stage/game_manager_class.h"
-#include "game/ui/process_button.h"
+#include "game/stage/process_button_class.h"
 #include "game/ui/ui_state_cases.h"
 
 void BuildGameStage(eng::World& world) {
@@ -44,3 +44,5 @@ void BuildGameStage(eng::World& world) {
 }
 
 GameManager& AddGameManager(eng::Object& holder) { return holder.add<GameManager>(); }
+ProcessButton& AddProcessButton(eng::Object& holder) { return holder.add<ProcessButton>(); }
+void ForgetProcessButton() { ProcessButton::instance.reset(); }

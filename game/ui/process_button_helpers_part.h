@@ -12,10 +12,15 @@
 #include "game/net/request_kinds.h"
 
 #include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_part_trait.h"
 
 namespace eng::ui {
 class UiTemplate;
 }  // namespace eng::ui
+
+class ProcessButtonHelpersPart;
+template <>
+inline constexpr bool kIsProcessButtonPart<ProcessButtonHelpersPart> = true;
 
 // Small helpers that screens of every feature share.
 class ProcessButtonHelpersPart {

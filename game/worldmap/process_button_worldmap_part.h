@@ -21,6 +21,11 @@
 #include "game/ui/process_button_waiting_part.h"
 #include "game/ui/screen_parts.h"
 #include "game/ui/ui_state.h"
+#include "game/ui/process_button_part_trait.h"
+
+class ProcessButtonWorldmapPart;
+template <>
+inline constexpr bool kIsProcessButtonPart<ProcessButtonWorldmapPart> = true;
 
 // The world map part of the UI controller: adventure, picnic tents and dungeon working data.
 class ProcessButtonWorldmapPart {

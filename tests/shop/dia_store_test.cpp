@@ -14,7 +14,7 @@
 #include "game/events/process_button_event_data_part.h"
 #include "game/net/game_manager_fwd.h"
 #include "game/shop/process_button_shop_part.h"
-#include "game/ui/process_button.h"
+#include "game/stage/process_button_class.h"
 #include "support/game_stage_fixture.h"
 #include "support/grid_rows.h"
 #include "support/harness/reply_entry.h"

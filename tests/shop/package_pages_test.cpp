@@ -20,7 +20,7 @@
 #include "game/shop/packages/process_button_package_offers_part.h"
 #include "game/shop/process_button_shop_part.h"
 #include "game/shop/purchase_event.h"
-#include "game/ui/process_button.h"
+#include "game/stage/process_button_class.h"
 #include "game/ui/process_button_core_part.h"
 #include "game/ui/process_button_screens_part.h"
 #include "support/grid_rows.h"

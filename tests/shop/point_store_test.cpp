@@ -9,7 +9,7 @@
 #include "game/data/playerinfo.h"
 #include "game/net/game_manager_fwd.h"
 #include "game/shop/process_button_shop_part.h"
-#include "game/ui/process_button.h"
+#include "game/stage/process_button_class.h"
 #include "support/game_stage_fixture.h"
 #include "support/harness/reply_entry.h"
 #include "support/ui_recorder.h"

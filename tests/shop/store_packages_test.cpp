@@ -18,7 +18,7 @@
 #include "game/shop/process_button_shop_part.h"
 #include "game/shop/purchase_event.h"
 #include "game/shop/store_rules.h"
-#include "game/ui/process_button.h"
+#include "game/stage/process_button_class.h"
 #include "game/ui/process_button_redpoint_part.h"
 #include "support/game_stage_fixture.h"
 #include "support/grid_rows.h"

@@ -17,7 +17,7 @@
 #include "game/shop/purchase_event.h"
 #include "game/shop/purchase_event_rules.h"
 #include "game/shop/store_rules.h"
-#include "game/ui/process_button.h"
+#include "game/stage/process_button_class.h"
 #include "support/game_stage_fixture.h"
 #include "support/harness/observers.h"
 #include "support/harness/reply_entry.h"

@@ -7,6 +7,11 @@
 
 #include "engine/ui/object_ref.h"
 #include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_part_trait.h"
+
+class ProcessButtonLobbyEventsPart;
+template <>
+inline constexpr bool kIsProcessButtonPart<ProcessButtonLobbyEventsPart> = true;
 
 // The lobby's event screens: the notice board, the beginner's attendance board, the
 // server-open event, the period event and the FAQ with its one-to-one inquiries. Their

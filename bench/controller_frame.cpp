@@ -10,11 +10,11 @@
 #include "engine/ui/controls.h"
 #include "game/data/game_data_manager.h"
 #include "game/data/player/device_time.h"
-#include "game/net/game_manager_fwd.h"
+#include "game/net/game_manager_access.h"
 #include "game/stage/game_stage.h"
 #include "game/ui/process_button_core_part.h"
 #include "game/ui/process_button_frame_part.h"
-#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_access.h"
 #include "support/harness/countdown_scene.h"
 
 namespace {

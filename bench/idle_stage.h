@@ -2,7 +2,7 @@
 
 #include "engine/core/object.h"
 #include "engine/core/world.h"
-#include "game/net/game_manager_fwd.h"
+#include "game/net/game_manager_access.h"
 #include "game/stage/game_stage.h"
 
 namespace bench {

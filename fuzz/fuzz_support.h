@@ -9,7 +9,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/world.h"
-#include "game/net/game_manager_fwd.h"
+#include "game/net/game_manager_access.h"
 #include "game/stage/game_stage.h"
 
 namespace fuzz_support {

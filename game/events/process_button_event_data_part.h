@@ -9,7 +9,7 @@
 #include "engine/ui/object_ref.h"
 #include "game/data/game_data_manager.h"
 #include "game/net/request_kinds.h"
-#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_access.h"
 #include "game/ui/screen_parts.h"
 #include "game/ui/process_button_part_trait.h"
 

@@ -13,7 +13,7 @@
 #include "game/ui/process_button_core_part.h"
 #include "game/ui/screen_parts.h"
 
-#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_access.h"
 #include "game/ui/process_button_part_trait.h"
 
 class ProcessButtonTutorialPart;

@@ -4,7 +4,7 @@
 #include "game/data/game_data_manager.h"
 #include "game/data/util_codec.h"
 #include "game/events/process_button_tutorial_part.h"
-#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_access.h"
 #include "game/ui/process_button_click_part.h"
 #include "game/ui/process_button_core_part.h"
 #include "game/ui/process_button_frame_part.h"

@@ -6,7 +6,7 @@
 
 #include "engine/core/handle.h"
 #include "engine/ui/object_ref.h"
-#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_access.h"
 #include "game/ui/process_button_part_trait.h"
 
 namespace eng {

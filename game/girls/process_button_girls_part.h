@@ -11,7 +11,7 @@
 #include "engine/ui/object_ref.h"
 #include "game/client/sound/sound_type.h"
 #include "game/ui/process_button_core_part.h"
-#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_access.h"
 #include "game/ui/screen_parts.h"
 #include "game/ui/process_button_part_trait.h"
 

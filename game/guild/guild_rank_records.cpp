@@ -16,7 +16,7 @@
 #include "game/guild/game_manager_guild_part.h"
 #include "game/guild/guild_kit.h"
 #include "game/lobby/process_button_lobby_menu_part.h"
-#include "game/net/game_manager_fwd.h"
+#include "game/net/game_manager_access.h"
 #include "game/net/reply_text.h"
 #include "game/pvp/process_button_pvp_part.h"
 #include "game/replies/player_text.h"

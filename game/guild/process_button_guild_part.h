@@ -12,7 +12,7 @@
 #include "engine/core/handle.h"
 #include "engine/ui/object_ref.h"
 #include "game/ui/expiry_request.h"
-#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_access.h"
 #include "game/ui/screen_parts.h"
 #include "game/ui/process_button_part_trait.h"
 

@@ -9,7 +9,7 @@
 
 #include "engine/ui/object_ref.h"
 #include "game/data/playerinfo.h"
-#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_access.h"
 #include "game/ui/process_button_part_trait.h"
 
 // The order of the accessory lists, largest first. A tuple rather than one summed number,

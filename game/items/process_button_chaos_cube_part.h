@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_access.h"
 #include "game/ui/ui_state.h"
 #include "game/ui/process_button_part_trait.h"
 

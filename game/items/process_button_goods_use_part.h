@@ -7,7 +7,7 @@
 #include "engine/core/handle.h"
 #include "engine/ui/arg.h"
 #include "game/ui/process_button_confirm_part.h"
-#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_access.h"
 #include "game/ui/process_button_part_trait.h"
 
 namespace eng {

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "engine/core/handle.h"
-#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_access.h"
 #include "game/ui/process_button_part_trait.h"
 
 namespace eng {

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/core/routine.h"
-#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_access.h"
 #include "game/ui/process_button_part_trait.h"
 
 class ProcessButtonSupplyPart;

@@ -16,7 +16,7 @@
 #include "game/ui/screen_parts.h"
 #include "game/ui/ui_state.h"
 
-#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_access.h"
 #include "game/ui/process_button_part_trait.h"
 
 

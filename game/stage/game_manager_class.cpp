@@ -20,7 +20,7 @@
 #include "game/shop/process_button_shop_part.h"
 #include "game/stage/controller_hooks.h"
 #include "game/ui/process_button_core_part.h"
-#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_access.h"
 #include "game/ui/process_button_switch_part.h"
 
 GameManager::GameManager() : GameManagerCorePart(StageControllerHooks()) {}

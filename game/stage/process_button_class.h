@@ -11,7 +11,7 @@
 #include "game/lobby/process_button_lobby_parts.h"
 #include "game/pvp/process_button_pvp_parts.h"
 #include "game/shop/process_button_shop_parts.h"
-#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_access.h"
 #include "game/ui/process_button_machinery_parts.h"
 #include "game/worldmap/process_button_worldmap_parts.h"
 

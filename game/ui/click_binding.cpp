@@ -4,7 +4,7 @@
 #include "engine/core/object.h"
 #include "engine/ui/button.h"
 #include "game/ui/process_button_click_part.h"
-#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_access.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "game/ui/frame_sections.h"
 #include "game/ui/process_button_core_part.h"
 #include "game/ui/process_button_frame_part.h"
-#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_access.h"
 #include "game/ui/process_button_popup_part.h"
 
 namespace {

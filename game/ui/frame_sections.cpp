@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "game/ui/process_button.h"
-#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_access.h"
 #include "game/ui/process_button_frame_part.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "game/ui/frame_sections.h"
-#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_access.h"
 #include "game/ui/ui_state_cases.h"
 
 // What a feature hands the controller's machinery at set-up. Each feature fills it from its

@@ -9,7 +9,7 @@
 #include "engine/core/routine.h"
 #include "engine/ui/object_ref.h"
 
-#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_access.h"
 #include "game/ui/process_button_part_trait.h"
 
 // The kinds of confirmation dialog, 0 to 154, in value order. Written once: it expands into

@@ -14,7 +14,7 @@
 #include "game/data/game_data_manager.h"
 #include "game/ui/ui_state.h"
 
-#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_access.h"
 #include "game/ui/process_button_part_trait.h"
 
 class ProcessButtonCorePart;

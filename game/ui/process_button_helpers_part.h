@@ -11,7 +11,7 @@
 #include "engine/ui/object_ref.h"
 #include "game/net/request_kinds.h"
 
-#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_access.h"
 #include "game/ui/process_button_part_trait.h"
 
 namespace eng::ui {

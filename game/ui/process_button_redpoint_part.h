@@ -5,7 +5,7 @@
 #include <optional>
 #include <string_view>
 
-#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_access.h"
 #include "game/ui/process_button_part_trait.h"
 
 class ProcessButtonRedPointPart;

@@ -8,7 +8,7 @@
 #include "engine/core/log.h"
 #include "engine/core/object.h"
 #include "game/ui/process_button.h"
-#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_access.h"
 #include "game/ui/process_button_popup_part.h"
 #include "game/ui/process_button_switch_part.h"
 

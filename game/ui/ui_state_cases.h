@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "game/net/request_kinds.h"
-#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_access.h"
 #include "game/ui/process_button_core_part.h"
 
 // One state of the screen switch: the build of the feature that owns the state and the

@@ -16,7 +16,7 @@
 #include "game/data/player/content_kinds.h"
 #include "game/net/request_kinds.h"
 #include "game/ui/expiry_request.h"
-#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_access.h"
 #include "game/ui/process_button_redpoint_part.h"
 #include "game/ui/process_button_waiting_part.h"
 #include "game/ui/screen_parts.h"

@@ -12,7 +12,7 @@
 #include "game/data/player/slot_array.h"
 #include "game/data/playerinfo.h"
 #include "game/events/process_button_event_data_part.h"
-#include "game/net/game_manager_fwd.h"
+#include "game/net/game_manager_access.h"
 #include "game/net/game_manager_settings_part.h"
 #include "game/shop/package_cells.h"
 #include "game/shop/process_button_shop_part.h"

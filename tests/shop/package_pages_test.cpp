@@ -14,7 +14,7 @@
 #include "game/data/player/slot_array.h"
 #include "game/data/playerinfo.h"
 #include "game/lobby/process_button_lobby_menu_part.h"
-#include "game/net/game_manager_fwd.h"
+#include "game/net/game_manager_access.h"
 #include "game/shop/packages/package_page_kit.h"
 #include "game/shop/packages/package_rules.h"
 #include "game/shop/packages/process_button_package_offers_part.h"

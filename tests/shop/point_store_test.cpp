@@ -7,7 +7,7 @@
 #include "game/client/text_manager.h"
 #include "game/data/player/slot_array.h"
 #include "game/data/playerinfo.h"
-#include "game/net/game_manager_fwd.h"
+#include "game/net/game_manager_access.h"
 #include "game/shop/process_button_shop_part.h"
 #include "game/stage/process_button_class.h"
 #include "support/game_stage_fixture.h"

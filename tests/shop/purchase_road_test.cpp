@@ -8,7 +8,7 @@
 #include "engine/ui/widgets.h"
 #include "game/data/player/slot_array.h"
 #include "game/data/playerinfo.h"
-#include "game/net/game_manager_fwd.h"
+#include "game/net/game_manager_access.h"
 #include "game/shop/in_app_manager.h"
 #include "game/shop/process_button_shop_part.h"
 #include "game/stage/process_button_class.h"

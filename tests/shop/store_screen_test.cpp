@@ -10,7 +10,7 @@
 #include "game/data/player/device_time.h"
 #include "game/data/player/slot_array.h"
 #include "game/data/playerinfo.h"
-#include "game/net/game_manager_fwd.h"
+#include "game/net/game_manager_access.h"
 #include "game/net/game_manager_settings_part.h"
 #include "game/shop/packages/process_button_package_offers_part.h"
 #include "game/shop/process_button_shop_part.h"

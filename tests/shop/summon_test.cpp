@@ -18,7 +18,7 @@
 #include "game/data/player/slot_array.h"
 #include "game/data/playerinfo.h"
 #include "game/data/random_source.h"
-#include "game/net/game_manager_fwd.h"
+#include "game/net/game_manager_access.h"
 #include "game/net/game_manager_settings_part.h"
 #include "game/shop/process_button_shop_part.h"
 #include "game/shop/summon/summon_rules.h"

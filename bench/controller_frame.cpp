@@ -10,11 +10,11 @@
 #include "engine/ui/controls.h"
 #include "game/data/game_data_manager.h"
 #include "game/data/player/device_time.h"
-#include "game/net/game_manager_fwd.h"
+#include "game/net/game_manager_access.h"
 #include "game/stage/game_stage.h"
-#include "game/ui/process_button.h"
+#include "game/ui/process_button_core_part.h"
 #include "game/ui/process_button_frame_part.h"
-#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_access.h"
 #include "support/harness/countdown_scene.h"
 
 namespace {
@@ -37,7 +37,7 @@ void BM_ControllerFrame(benchmark::State& state) {
     GameManager& game = AddGameManager(gameHolder);
     eng::Object& uiHolder = world.create("ProcessButton");
     uiHolder.set_active(false);
-    ProcessButton& ui = uiHolder.add<ProcessButton>();
+    ProcessButton& ui = AddProcessButton(uiHolder);
 
     eng::Object& lobby = world.create("Lobby");
     PartOf<ProcessButtonCorePart>(ui).MainUIObj[static_cast<size_t>(ProcessButtonCorePart::eMainUI::lobby)] = &lobby;

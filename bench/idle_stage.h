@@ -2,9 +2,8 @@
 
 #include "engine/core/object.h"
 #include "engine/core/world.h"
-#include "game/net/game_manager_fwd.h"
+#include "game/net/game_manager_access.h"
 #include "game/stage/game_stage.h"
-#include "game/ui/process_button.h"
 
 namespace bench {
 
@@ -17,7 +16,7 @@ struct IdleStage {
   IdleStage() {
     eng::Object& uiHolder = world.create("ProcessButton");
     uiHolder.set_active(false);
-    ui = &uiHolder.add<ProcessButton>();
+    ui = &AddProcessButton(uiHolder);
     eng::Object& gameHolder = world.create("GameManager");
     gameHolder.set_active(false);
     game = &AddGameManager(gameHolder);

@@ -9,8 +9,8 @@
 #include "bench/memchr_pass.h"
 #include "engine/core/log.h"
 #include "game/girls/game_manager_girls_part.h"
-#include "game/net/game_manager_fwd.h"
-#include "game/ui/process_button_fwd.h"
+#include "game/net/game_manager_access.h"
+#include "game/ui/process_button_access.h"
 #include "support/harness/reply_entry.h"
 
 namespace {

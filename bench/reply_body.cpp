@@ -11,7 +11,7 @@
 #include "bench/memchr_pass.h"
 #include "engine/core/log.h"
 #include "game/guild/process_button_guild_part.h"
-#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_access.h"
 #include "support/harness/reply_entry.h"
 
 namespace {

@@ -14,7 +14,7 @@
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "game/game_statics.h"
-#include "game/net/game_manager_fwd.h"
+#include "game/net/game_manager_access.h"
 #include "support/harness/reply_entry.h"
 #include "support/harness/stage.h"
 

@@ -9,9 +9,8 @@
 
 #include "engine/core/log.h"
 #include "engine/core/world.h"
-#include "game/net/game_manager_fwd.h"
+#include "game/net/game_manager_access.h"
 #include "game/stage/game_stage.h"
-#include "game/ui/process_button.h"
 
 namespace fuzz_support {
 
@@ -38,7 +37,7 @@ inline GameManager& game_stage() {
   static ProcessButton* ui = [] {
     eng::Object& holder = world->create("ProcessButton");
     holder.set_active(false);
-    return &holder.add<ProcessButton>();
+    return &AddProcessButton(holder);
   }();
   (void)ui;
   static GameManager* game = &AddGameManager(world->create("GameManager"));

@@ -14,7 +14,7 @@
 #include "game/net/app_paths.h"
 #include "game/stage/game_manager_class.h"
 #include "game/stage/game_stage.h"
-#include "game/ui/process_button.h"
+#include "game/stage/process_button_class.h"
 #include "localserver/userdata_fixture.h"
 
 namespace {

@@ -31,6 +31,7 @@
 #include "game/data/guild/guild_manager.h"
 #include "game/data/player/device_time.h"
 #include "game/data/random_source.h"
+#include "game/events/process_button_event_data_part.h"
 #include "game/girls/process_button_girls_part.h"
 #include "game/layer_wiring.h"
 #include "game/net/app_paths.h"
@@ -43,7 +44,7 @@
 #include "game/seams.h"
 #include "game/shop/in_app_manager.h"
 #include "game/stage/game_manager_class.h"
-#include "game/ui/process_button.h"
+#include "game/stage/game_stage.h"
 #include "game/ui/screen_switch_hook.h"
 #include "game/worldmap/process_button_worldmap_part.h"
 
@@ -63,7 +64,7 @@ void ForgetInstances() {
   TitleManager::instance.reset();
   UIManager::instance.reset();
   GuildManager::instance.reset();
-  ProcessButton::instance.reset();
+  ForgetProcessButton();
 }
 
 // The open battle of each mode; a battle left open by one test would take the replies of the next.

@@ -73,4 +73,54 @@ if [ -n "$feature_edges" ]; then
   fi
   [ $two_way = 0 ] || status=1
 fi
+
+# ---- The controllers' machinery knows no feature ----
+#   game/ui/ and game/client/  nothing of a feature folder: what the machinery needs of a
+#                              feature reaches it through the registry (game/ui/process_button.h);
+#   game/client/               nothing of game/ui/;
+#   the controllers' forward and access headers and game/ui/process_button.h name no part and
+#   include no feature header (a part says it is one in its own header).
+# scripts/layers_pending.txt names the files still waiting to move into their feature or
+# onto the registry (one path a line, `#` comments); the list only shrinks.
+pending_file="$root/scripts/layers_pending.txt"
+pending=$( [ -f "$pending_file" ] && sed 's/#.*//; s/[[:space:]]*$//; /^$/d' "$pending_file" )
+check_machinery() {
+  local folder="$1" above="$2" hits="" hit file
+  [ -d "$root/game/$folder" ] || return 0
+  while IFS= read -r hit; do
+    [ -n "$hit" ] || continue
+    file="${hit%%:*}"
+    grep -qxF "$file" <<<"$pending" || hits+="$hit"$'\n'
+  done < <(grep -rnE "^[[:space:]]*#[[:space:]]*include[[:space:]]*[\"<]game/($above)/" "$root/game/$folder" \
+             --include='*.h' --include='*.cpp' --include='*.inc' | sed "s#^$root/##")
+  if [ -n "$hits" ]; then
+    echo "game/$folder/ includes what the machinery may not:"
+    printf '%s' "$hits"
+    status=1
+  fi
+}
+check_machinery ui "$features"
+check_machinery client "ui|$features"
+# A pending line whose file has gone or includes nothing it may not any more is dropped.
+while IFS= read -r file; do
+  [ -n "$file" ] || continue
+  if [ ! -f "$root/$file" ] ||
+     ! grep -qE "^[[:space:]]*#[[:space:]]*include[[:space:]]*[\"<]game/(ui|$features)/" "$root/$file" ||
+     { [[ "$file" == game/ui/* ]] &&
+       ! grep -qE "^[[:space:]]*#[[:space:]]*include[[:space:]]*[\"<]game/($features)/" "$root/$file"; }; then
+    echo "scripts/layers_pending.txt: $file waits for nothing any more; drop its line"
+    status=1
+  fi
+done <<<"$pending"
+for shared in game/ui/process_button_fwd.h game/ui/process_button_access.h game/ui/process_button.h \
+              game/net/game_manager_fwd.h game/net/game_manager_access.h; do
+  [ -f "$root/$shared" ] || continue
+  hits=$(grep -nE "\b(ProcessButton|GameManager)[A-Za-z0-9_]+Part\b|^[[:space:]]*#[[:space:]]*include[[:space:]]*[\"<]game/($features)/" \
+           "$root/$shared" | sed "s#^#$shared:#")
+  if [ -n "$hits" ]; then
+    echo "$shared names a part or a feature:"
+    echo "$hits"
+    status=1
+  fi
+done
 exit $status

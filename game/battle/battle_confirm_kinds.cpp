@@ -10,7 +10,7 @@
 #include "game/battle/boss/battlefield_legend_dungeon.h"
 #include "game/data/combat/list_text.h"
 #include "game/ui/confirm_kind_rules.h"
-#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_access.h"
 #include "game/ui/process_button_helpers_part.h"
 #include "game/ui/process_button_navigation_part.h"
 #include "game/ui/process_button_popup_part.h"

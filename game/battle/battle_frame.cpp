@@ -2,7 +2,7 @@
 #include "game/battle/process_button_battle_part.h"
 #include "game/battle/adventure/battlefield_adventure.h"
 #include "game/battle/team/battlefield_pvp.h"
-#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_access.h"
 
 void ProcessButtonBattlePart::UpdateBattles(float dt) {
   if (battlefieldPVP* pvp = battlefieldPVP::instance) pvp->update(dt);

@@ -2,7 +2,7 @@
 // happens when it is over, in kind order.
 #include <string>
 
-#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_access.h"
 #include "game/ui/process_button_request_part.h"
 #include "game/ui/wait_kind_rules.h"
 

@@ -6,9 +6,9 @@
 #include "game/battle/adventure/live_adventure.h"
 #include "game/battle/adventure/process_button_adventure_part.h"
 #include "game/events/events_links.h"
-#include "game/net/game_manager_fwd.h"
+#include "game/net/game_manager_access.h"
 #include "game/net/network_manager.h"
-#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_access.h"
 
 void WireBattleLinks() {
   EventsLinks& events = LinksAboveEvents();

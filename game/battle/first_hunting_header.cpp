@@ -3,8 +3,8 @@
 #include "game/data/game_data_manager.h"
 #include "game/data/playerinfo.h"
 #include "game/events/process_button_tutorial_part.h"
-#include "game/net/game_manager_fwd.h"
-#include "game/ui/process_button_fwd.h"
+#include "game/net/game_manager_access.h"
+#include "game/ui/process_button_access.h"
 
 void GameManagerBattleHeaderPart::Header_PT_finishbattlefield(const ReplyHeader& header) {
   using Tutorial = GameDataManager::TutorialType_;

@@ -1,6 +1,11 @@
 #pragma once
 
 #include "game/net/header/reply_header.h"
+#include "game/net/game_manager_part_trait.h"
+
+class GameManagerBattleHeaderPart;
+template <>
+inline constexpr bool kIsGameManagerPart<GameManagerBattleHeaderPart> = true;
 
 // The reply header cases of battles, routed here by `GameManager::ReceiveDataHeader`.
 // The legend dungeon's one-kill cases (252, 314) are seams (battle_header_seams.cpp).

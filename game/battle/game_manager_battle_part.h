@@ -5,6 +5,11 @@
 #include <string>
 
 #include "game/replies/data_record.h"
+#include "game/net/game_manager_part_trait.h"
+
+class GameManagerBattlePart;
+template <>
+inline constexpr bool kIsGameManagerPart<GameManagerBattlePart> = true;
 
 // The battle part of the game stage's controller.
 class GameManagerBattlePart {

@@ -5,6 +5,11 @@
 #include <string>
 
 #include "game/data/game_data_manager.h"
+#include "game/ui/process_button_part_trait.h"
+
+class ProcessButtonBattlePart;
+template <>
+inline constexpr bool kIsProcessButtonPart<ProcessButtonBattlePart> = true;
 
 // The battle part of the UI controller: the damage-detail debug overlay and the duel screens' switches.
 class ProcessButtonBattlePart {

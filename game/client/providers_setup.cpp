@@ -5,7 +5,7 @@
 #include "game/client/util.h"
 #include "game/client/widgets/widget_sources.h"
 #include "game/data/playerinfo.h"
-#include "game/net/game_manager_fwd.h"
+#include "game/net/game_manager_access.h"
 
 namespace {
 

@@ -5,10 +5,10 @@
 
 #include "engine/core/log.h"
 #include "game/events/game_manager_events_part.h"
-#include "game/net/game_manager_fwd.h"
+#include "game/net/game_manager_access.h"
 #include "game/ui/confirm_kind_rules.h"
 #include "game/ui/process_button_core_part.h"
-#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_access.h"
 #include "game/ui/process_button_popup_part.h"
 #include "game/ui/process_button_request_part.h"
 #include "game/ui/process_button_switch_part.h"

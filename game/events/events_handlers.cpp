@@ -2,7 +2,7 @@
 #include "engine/ui/handlers.h"
 #include "game/events/process_button_event_data_part.h"
 #include "game/events/process_button_events_part.h"
-#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_access.h"
 #include "game/ui/process_button_helpers_part.h"
 #include "game/ui/process_button_popup_part.h"
 

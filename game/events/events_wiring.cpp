@@ -9,8 +9,8 @@
 #include "game/events/process_button_event_data_part.h"
 #include "game/events/process_button_tutorial_part.h"
 #include "game/lobby/lobby_links.h"
-#include "game/net/game_manager_fwd.h"
-#include "game/ui/process_button_fwd.h"
+#include "game/net/game_manager_access.h"
+#include "game/ui/process_button_access.h"
 
 void WireEventsLinks() {
   using Tutorial = GameDataManager::TutorialType_;

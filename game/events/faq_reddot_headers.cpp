@@ -1,6 +1,6 @@
 #include "engine/core/object.h"
 #include "game/events/game_manager_events_header_part.h"
-#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_access.h"
 #include "game/ui/process_button_popup_part.h"
 #include "game/ui/process_button_redpoint_part.h"
 #include "game/ui/process_button_screens_part.h"

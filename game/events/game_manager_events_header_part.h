@@ -1,6 +1,11 @@
 #pragma once
 
 #include "game/net/header/reply_header.h"
+#include "game/net/game_manager_part_trait.h"
+
+class GameManagerEventsHeaderPart;
+template <>
+inline constexpr bool kIsGameManagerPart<GameManagerEventsHeaderPart> = true;
 
 // The reply header cases of events, missions and tutorials, routed here by
 // `GameManager::ReceiveDataHeader`.

@@ -6,6 +6,11 @@
 
 #include "engine/core/routine.h"
 #include "game/replies/data_record.h"
+#include "game/net/game_manager_part_trait.h"
+
+class GameManagerEventsPart;
+template <>
+inline constexpr bool kIsGameManagerPart<GameManagerEventsPart> = true;
 
 // The events, missions and tutorials part of the game stage's controller.
 class GameManagerEventsPart {

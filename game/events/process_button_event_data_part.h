@@ -9,8 +9,13 @@
 #include "engine/ui/object_ref.h"
 #include "game/data/game_data_manager.h"
 #include "game/net/request_kinds.h"
-#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_access.h"
 #include "game/ui/screen_parts.h"
+#include "game/ui/process_button_part_trait.h"
+
+class ProcessButtonEventDataPart;
+template <>
+inline constexpr bool kIsProcessButtonPart<ProcessButtonEventDataPart> = true;
 
 // The event-data part of the UI controller: which ranking, period and sub-events run now and
 // their indices, the event time check, and the look-ups and calls that the lobby, world map,

@@ -16,7 +16,12 @@
 #include "game/ui/process_button_core_part.h"
 #include "game/ui/screen_parts.h"
 
-#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_access.h"
+#include "game/ui/process_button_part_trait.h"
+
+class ProcessButtonEventsPart;
+template <>
+inline constexpr bool kIsProcessButtonPart<ProcessButtonEventsPart> = true;
 
 // The events part of the UI controller: the event screens and their operations. The running
 // events' working data is the event-data part; tutorials and missions are their own part.

@@ -13,7 +13,12 @@
 #include "game/ui/process_button_core_part.h"
 #include "game/ui/screen_parts.h"
 
-#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_access.h"
+#include "game/ui/process_button_part_trait.h"
+
+class ProcessButtonTutorialPart;
+template <>
+inline constexpr bool kIsProcessButtonPart<ProcessButtonTutorialPart> = true;
 
 // The tutorials and missions part of the UI controller: the running tutorial, the picture
 // tutorial and its typewriter, and the mission refreshes that most screens ask for.

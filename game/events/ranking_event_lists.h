@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "game/replies/data_record.h"
-#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_access.h"
 
 namespace eng {
 class Object;

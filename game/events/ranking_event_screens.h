@@ -7,7 +7,7 @@
 
 #include "engine/core/object.h"
 #include "game/data/game_data_manager.h"
-#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_access.h"
 
 // What the ranking-event screens share besides the event table.
 namespace rankingevents {

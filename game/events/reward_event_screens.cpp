@@ -11,7 +11,7 @@
 #include "game/events/ranking_event_table.h"
 #include "game/ui/object_helpers.h"
 #include "game/ui/process_button_click_part.h"
-#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_access.h"
 #include "game/ui/process_button_popup_part.h"
 #include "game/ui/process_button_screens_part.h"
 

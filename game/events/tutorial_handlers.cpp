@@ -1,7 +1,7 @@
 #include "engine/ui/click_list.h"
 #include "engine/ui/handlers.h"
 #include "game/events/process_button_tutorial_part.h"
-#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_access.h"
 
 void ProcessButtonTutorialPart::BindHandlers(eng::ui::Handlers<ProcessButton>& t) {
   t.add<&ProcessButtonTutorialPart::ClickMission>("ClickMission");

@@ -6,7 +6,7 @@
 #include "game/events/process_button_tutorial_part.h"
 #include "game/events/tutorial/tutorial_widgets.h"
 #include "game/ui/process_button_core_part.h"
-#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_access.h"
 #include "game/ui/process_button_screens_part.h"
 
 eng::Object* ProcessButtonTutorialPart::Build_tutorial(std::string /*actionvalue*/) {

@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "game/data/player/player_slots.h"
-#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_access.h"
 
 namespace eng {
 class Object;

@@ -10,8 +10,8 @@
 #include "game/girls/girls_links.h"
 #include "game/girls/process_button_girl_date_part.h"
 #include "game/girls/process_button_girls_part.h"
-#include "game/net/game_manager_fwd.h"
-#include "game/ui/process_button_fwd.h"
+#include "game/net/game_manager_access.h"
+#include "game/ui/process_button_access.h"
 #include "game/ui/process_button_redpoint_part.h"
 
 void GameManagerGirlsHeaderPart::Header_PT_dategetpoint(const ReplyHeader& header) {

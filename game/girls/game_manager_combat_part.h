@@ -1,8 +1,13 @@
 #pragma once
 
 #include <cstdint>
+#include "game/net/game_manager_part_trait.h"
 
 class GameManager;
+
+class GameManagerCombatPart;
+template <>
+inline constexpr bool kIsGameManagerPart<GameManagerCombatPart> = true;
 
 // The part of the game stage's controller that the girl formulas give it.
 class GameManagerCombatPart {

@@ -3,6 +3,11 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include "game/net/game_manager_part_trait.h"
+
+class GameManagerGirlListPart;
+template <>
+inline constexpr bool kIsGameManagerPart<GameManagerGirlListPart> = true;
 
 // The owned-girl list's view state of the game stage's controller, which the inventory's
 // girl tab shares with the album and the girls' screens: its filters, the album's tab and

@@ -1,6 +1,11 @@
 #pragma once
 
 #include "game/net/header/reply_header.h"
+#include "game/net/game_manager_part_trait.h"
+
+class GameManagerGirlsHeaderPart;
+template <>
+inline constexpr bool kIsGameManagerPart<GameManagerGirlsHeaderPart> = true;
 
 // The reply header cases of girl cards and growth, routed here by
 // `GameManager::ReceiveDataHeader`.

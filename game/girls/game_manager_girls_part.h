@@ -8,6 +8,11 @@
 #include "game/client/sound/sound_type.h"
 #include "game/data/playerinfo.h"
 #include "game/replies/data_record.h"
+#include "game/net/game_manager_part_trait.h"
+
+class GameManagerGirlsPart;
+template <>
+inline constexpr bool kIsGameManagerPart<GameManagerGirlsPart> = true;
 
 // The girl cards part of the game stage's controller.
 class GameManagerGirlsPart {

@@ -3,8 +3,8 @@
 #include "game/data/playerinfo.h"
 #include "game/girls/game_manager_combat_part.h"
 #include "game/girls/process_button_girls_part.h"
-#include "game/net/game_manager_fwd.h"
-#include "game/ui/process_button_fwd.h"
+#include "game/net/game_manager_access.h"
+#include "game/ui/process_button_access.h"
 
 GameManager& GameManagerCombatPart::self() { return ControllerOf(*this); }
 

@@ -1,7 +1,7 @@
 #include "engine/ui/click_list.h"
 #include "engine/ui/handlers.h"
 #include "game/girls/process_button_girl_detail_part.h"
-#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_access.h"
 #include "game/ui/process_button_helpers_part.h"
 #include "game/ui/process_button_popup_part.h"
 

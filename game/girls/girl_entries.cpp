@@ -3,7 +3,7 @@
 
 #include "engine/core/object.h"
 #include "game/girls/process_button_girls_part.h"
-#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_access.h"
 #include "game/ui/process_button_popup_part.h"
 #include "game/ui/process_button_screens_part.h"
 

@@ -2,7 +2,7 @@
 #include "engine/ui/handlers.h"
 #include "game/girls/process_button_girl_myth_part.h"
 #include "game/girls/process_button_girls_part.h"
-#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_access.h"
 #include "game/ui/process_button_helpers_part.h"
 #include "game/ui/process_button_popup_part.h"
 

@@ -3,7 +3,7 @@
 
 #include "engine/core/component.h"
 #include "game/girls/process_button_girl_road_part.h"
-#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_access.h"
 
 namespace {
 constexpr std::string_view kRegenTimer = "UpdateHuntingPointRegenTime";

@@ -9,10 +9,10 @@
 #include "game/girls/game_manager_girls_part.h"
 #include "game/girls/girl_growth_rules.h"
 #include "game/girls/process_button_girls_part.h"
-#include "game/net/game_manager_fwd.h"
+#include "game/net/game_manager_access.h"
 #include "game/net/reply_text.h"
 #include "game/replies/record_screens.h"
-#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_access.h"
 #include "game/ui/process_button_screens_part.h"
 
 RecordResult GameManagerGirlsPart::Record_updatedate(const DataRecord& record) {

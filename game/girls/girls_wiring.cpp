@@ -3,8 +3,8 @@
 #include "game/events/events_links.h"
 #include "game/girls/process_button_girl_state_part.h"
 #include "game/girls/process_button_girls_part.h"
-#include "game/net/game_manager_fwd.h"
-#include "game/ui/process_button_fwd.h"
+#include "game/net/game_manager_access.h"
+#include "game/ui/process_button_access.h"
 
 void WireGirlsLinks() {
   EventsLinks& events = LinksAboveEvents();

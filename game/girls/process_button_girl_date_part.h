@@ -10,11 +10,16 @@
 #include "engine/ui/object_ref.h"
 #include "game/ui/process_button_confirm_part.h"
 #include "game/ui/process_button_core_part.h"
-#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_access.h"
+#include "game/ui/process_button_part_trait.h"
 
 namespace eng {
 class Object;
 }
+
+class ProcessButtonGirlDatePart;
+template <>
+inline constexpr bool kIsProcessButtonPart<ProcessButtonGirlDatePart> = true;
 
 // The dates of the UI controller: the date screen's girl panel and course list, the date
 // reactions, and the automatic dates' popup, batch date and switch.

@@ -6,7 +6,12 @@
 #include <string_view>
 
 #include "game/ui/process_button_core_part.h"
-#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_access.h"
+#include "game/ui/process_button_part_trait.h"
+
+class ProcessButtonGirlDetailPart;
+template <>
+inline constexpr bool kIsProcessButtonPart<ProcessButtonGirlDetailPart> = true;
 
 // The girl detail screen: any girl of the girl table, owned or not, with her pictures,
 // reaction, voice, link, template skills and arrows to her type variants.

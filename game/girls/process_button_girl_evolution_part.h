@@ -5,12 +5,17 @@
 
 #include "engine/core/handle.h"
 #include "engine/ui/object_ref.h"
-#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_access.h"
+#include "game/ui/process_button_part_trait.h"
 
 namespace eng {
 class Object;
 }
 struct ReplyHeader;
+
+class ProcessButtonGirlEvolutionPart;
+template <>
+inline constexpr bool kIsProcessButtonPart<ProcessButtonGirlEvolutionPart> = true;
 
 // Evolution, awakening and upgrade of owned girls: the checks, the two windows and the
 // two-tap result screen. The candidate and choice lists live in the girls part

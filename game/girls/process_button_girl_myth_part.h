@@ -4,9 +4,14 @@
 #include <string>
 
 #include "engine/ui/object_ref.h"
-#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_access.h"
+#include "game/ui/process_button_part_trait.h"
 
 struct ReplyHeader;
+
+class ProcessButtonGirlMythPart;
+template <>
+inline constexpr bool kIsProcessButtonPart<ProcessButtonGirlMythPart> = true;
 
 // The myth girls: the entry popup, the summon screen with its group tabs and girl list, the
 // summon panel and its popups, and the road from the confirmations through the power popup

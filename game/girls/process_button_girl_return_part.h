@@ -7,11 +7,16 @@
 
 #include "engine/core/handle.h"
 #include "engine/ui/object_ref.h"
-#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_access.h"
+#include "game/ui/process_button_part_trait.h"
 
 namespace eng {
 class Object;
 }
+
+class ProcessButtonGirlReturnPart;
+template <>
+inline constexpr bool kIsProcessButtonPart<ProcessButtonGirlReturnPart> = true;
 
 // Return to stones (an owned girl given back for memory pieces) and the friendship return.
 class ProcessButtonGirlReturnPart {

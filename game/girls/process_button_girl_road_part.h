@@ -8,11 +8,16 @@
 #include "engine/core/handle.h"
 #include "engine/ui/object_ref.h"
 #include "game/ui/process_button_confirm_part.h"
-#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_access.h"
+#include "game/ui/process_button_part_trait.h"
 
 namespace eng {
 class Object;
 }
+
+class ProcessButtonGirlRoadPart;
+template <>
+inline constexpr bool kIsProcessButtonPart<ProcessButtonGirlRoadPart> = true;
 
 // The girl road of the UI controller: the search screen's area items, the area-1 hunt
 // counter and its regeneration clock, the found girls' call result and the take-alls.

@@ -6,11 +6,16 @@
 
 #include "engine/core/handle.h"
 #include "engine/ui/object_ref.h"
-#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_access.h"
+#include "game/ui/process_button_part_trait.h"
 
 namespace eng {
 class Object;
 }
+
+class ProcessButtonGirlStatePart;
+template <>
+inline constexpr bool kIsProcessButtonPart<ProcessButtonGirlStatePart> = true;
 
 // The owned-girl screens of the UI controller: the girl state screen with its skill pane,
 // friendship enchantment, stat food and transcendence.

@@ -11,12 +11,17 @@
 #include "engine/ui/object_ref.h"
 #include "game/client/sound/sound_type.h"
 #include "game/ui/process_button_core_part.h"
-#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_access.h"
 #include "game/ui/screen_parts.h"
+#include "game/ui/process_button_part_trait.h"
 
 namespace eng {
 class Object;
 }
+
+class ProcessButtonGirlsPart;
+template <>
+inline constexpr bool kIsProcessButtonPart<ProcessButtonGirlsPart> = true;
 
 // The girl cards part of the UI controller: the working data of girl search, dates and
 // the girl state screen.

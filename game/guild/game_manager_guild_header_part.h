@@ -1,6 +1,11 @@
 #pragma once
 
 #include "game/net/header/reply_header.h"
+#include "game/net/game_manager_part_trait.h"
+
+class GameManagerGuildHeaderPart;
+template <>
+inline constexpr bool kIsGameManagerPart<GameManagerGuildHeaderPart> = true;
 
 // The reply header cases of guild, chat and mail, routed here by
 // `GameManager::ReceiveDataHeader`.

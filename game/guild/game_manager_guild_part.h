@@ -1,6 +1,11 @@
 #pragma once
 
 #include "game/replies/data_record.h"
+#include "game/net/game_manager_part_trait.h"
+
+class GameManagerGuildPart;
+template <>
+inline constexpr bool kIsGameManagerPart<GameManagerGuildPart> = true;
 
 // The guild, chat and mail part of the game stage's controller: the reply records of the
 // guild's lists and menus, the chat channels, notes, scouting and the mailbox, routed here

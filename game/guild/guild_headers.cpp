@@ -21,7 +21,7 @@
 #include "game/data/text_fields.h"
 #include "game/guild/game_manager_guild_header_part.h"
 #include "game/guild/guild_kit.h"
-#include "game/net/game_manager_fwd.h"
+#include "game/net/game_manager_access.h"
 #include "game/net/reply_text.h"
 #include "game/net/request_kinds.h"
 #include "game/ui/object_helpers.h"

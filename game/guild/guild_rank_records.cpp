@@ -17,7 +17,7 @@
 #include "game/guild/guild_kit.h"
 #include "game/guild/guild_links.h"
 #include "game/lobby/process_button_lobby_menu_part.h"
-#include "game/net/game_manager_fwd.h"
+#include "game/net/game_manager_access.h"
 #include "game/net/reply_text.h"
 #include "game/replies/player_text.h"
 #include "game/replies/record_screens.h"

@@ -22,7 +22,7 @@
 #include "game/events/process_button_tutorial_part.h"
 #include "game/guild/guild_kit.h"
 #include "game/net/file_manager.h"
-#include "game/net/game_manager_fwd.h"
+#include "game/net/game_manager_access.h"
 #include "game/net/request_kinds.h"
 #include "game/ui/game_manager_reward_part.h"
 #include "game/ui/object_helpers.h"

@@ -18,7 +18,7 @@
 #include "game/data/text_fields.h"
 #include "game/guild/guild_kit.h"
 #include "game/net/file_manager.h"
-#include "game/net/game_manager_fwd.h"
+#include "game/net/game_manager_access.h"
 #include "game/net/game_platform.h"
 #include "game/net/request_kinds.h"
 #include "game/ui/object_helpers.h"

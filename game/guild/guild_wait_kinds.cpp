@@ -1,7 +1,7 @@
 // The waiting popup of the guild's scouting: what it shows and what happens when it is over.
 #include <string>
 
-#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_access.h"
 #include "game/ui/process_button_request_part.h"
 #include "game/ui/wait_kind_rules.h"
 

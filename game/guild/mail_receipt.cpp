@@ -17,12 +17,12 @@
 #include "game/data/text_fields.h"
 #include "game/guild/game_manager_guild_header_part.h"
 #include "game/net/game_manager_back_key_part.h"
-#include "game/net/game_manager_fwd.h"
+#include "game/net/game_manager_access.h"
 #include "game/net/header/reply_header.h"
 #include "game/ui/object_helpers.h"
 #include "game/ui/process_button_content_part.h"
 #include "game/ui/process_button_core_part.h"
-#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_access.h"
 #include "game/ui/ui_text.h"
 
 namespace {

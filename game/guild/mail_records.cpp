@@ -8,12 +8,12 @@
 #include "game/data/playerinfo.h"
 #include "game/guild/game_manager_guild_part.h"
 #include "game/guild/process_button_guild_part.h"
-#include "game/net/game_manager_fwd.h"
+#include "game/net/game_manager_access.h"
 #include "game/net/reply_text.h"
 #include "game/replies/delayed_refresh.h"
 #include "game/replies/record_screens.h"
 #include "game/ui/process_button_core_part.h"
-#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_access.h"
 #include "game/ui/process_button_redpoint_part.h"
 
 namespace {

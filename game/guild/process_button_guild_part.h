@@ -12,9 +12,14 @@
 #include "engine/core/handle.h"
 #include "engine/ui/object_ref.h"
 #include "game/ui/expiry_request.h"
-#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_access.h"
 #include "game/ui/screen_parts.h"
+#include "game/ui/process_button_part_trait.h"
 
+
+class ProcessButtonGuildPart;
+template <>
+inline constexpr bool kIsProcessButtonPart<ProcessButtonGuildPart> = true;
 
 // The guild, chat and mail part of the UI controller: chat and guild working data, and
 // the operations the shared screens call.

@@ -3,8 +3,8 @@
 // past offers fill the scout popup.
 #include "game/guild/game_manager_guild_header_part.h"
 #include "game/guild/process_button_guild_part.h"
-#include "game/net/game_manager_fwd.h"
-#include "game/ui/process_button_fwd.h"
+#include "game/net/game_manager_access.h"
+#include "game/ui/process_button_access.h"
 
 namespace {
 

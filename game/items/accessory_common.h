@@ -11,7 +11,7 @@
 #include "game/client/text_manager.h"
 #include "game/data/game_data_manager.h"
 #include "game/data/playerinfo.h"
-#include "game/net/game_manager_fwd.h"
+#include "game/net/game_manager_access.h"
 #include "game/data/text_fields.h"
 #include "game/ui/object_helpers.h"
 #include "game/ui/ui_text.h"

@@ -11,7 +11,7 @@
 #include "game/items/process_button_accessory_part.h"
 #include "game/items/process_button_items_part.h"
 #include "game/ui/process_button_confirm_part.h"
-#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_access.h"
 #include "game/ui/process_button_message_part.h"
 #include "game/ui/process_button_screens_part.h"
 

@@ -1,7 +1,7 @@
 // The chaos cube's handlers by name.
 #include "engine/ui/handlers.h"
 #include "game/items/process_button_chaos_cube_part.h"
-#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_access.h"
 
 void ProcessButtonChaosCubePart::BindHandlers(eng::ui::Handlers<ProcessButton>& t) {
   t.add<&ProcessButtonChaosCubePart::CloseChaosCube>("CloseChaosCube");

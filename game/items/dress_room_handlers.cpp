@@ -1,7 +1,7 @@
 // The dress room's and the costume shop's handlers by name.
 #include "engine/ui/handlers.h"
 #include "game/items/process_button_dress_room_part.h"
-#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_access.h"
 
 void ProcessButtonDressRoomPart::BindHandlers(eng::ui::Handlers<ProcessButton>& t) {
   t.add<&ProcessButtonDressRoomPart::OpenDressRoomPopup>("OpenDressRoomPopup");

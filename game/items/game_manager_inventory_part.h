@@ -1,11 +1,16 @@
 #pragma once
 
 #include <cstdint>
+#include "game/net/game_manager_part_trait.h"
 
 class ProcessButton;
 namespace eng {
 class Object;
 }
+
+class GameManagerInventoryPart;
+template <>
+inline constexpr bool kIsGameManagerPart<GameManagerInventoryPart> = true;
 
 // The inventory window's part of the game stage's controller: the tab builds, the row
 // refresh of the items tab and the upgrade badge of one item.

@@ -1,6 +1,11 @@
 #pragma once
 
 #include "game/net/header/reply_header.h"
+#include "game/net/game_manager_part_trait.h"
+
+class GameManagerItemsHeaderPart;
+template <>
+inline constexpr bool kIsGameManagerPart<GameManagerItemsHeaderPart> = true;
 
 // The reply header cases of inventory, items and accessories, routed here by
 // `GameManager::ReceiveDataHeader`.

@@ -7,10 +7,15 @@
 #include <vector>
 
 #include "game/replies/data_record.h"
+#include "game/net/game_manager_part_trait.h"
 
 namespace eng {
 class Object;
 }
+
+class GameManagerItemsPart;
+template <>
+inline constexpr bool kIsGameManagerPart<GameManagerItemsPart> = true;
 
 // The inventory part of the game stage's controller: the inventory windows' lists, filters
 // and new marks.

@@ -4,7 +4,7 @@
 #include "engine/ui/button.h"
 #include "game/items/game_manager_items_header_part.h"
 #include "game/items/process_button_goods_use_part.h"
-#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_access.h"
 
 void GameManagerItemsHeaderPart::Header_PT_registgirlslot(const ReplyHeader& header) {
   auto* goods = LivePart<ProcessButtonGoodsUsePart>();

@@ -22,7 +22,7 @@
 #include "game/items/process_button_inventory_part.h"
 #include "game/items/process_button_items_part.h"
 #include "game/net/file_manager.h"
-#include "game/net/game_manager_fwd.h"
+#include "game/net/game_manager_access.h"
 #include "game/net/network_manager.h"
 #include "game/ui/object_helpers.h"
 #include "game/ui/process_button_click_part.h"

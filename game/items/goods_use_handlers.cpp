@@ -2,7 +2,7 @@
 #include "engine/ui/click_list.h"
 #include "engine/ui/handlers.h"
 #include "game/items/process_button_goods_use_part.h"
-#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_access.h"
 #include "game/ui/process_button_popup_part.h"
 
 void ProcessButtonGoodsUsePart::BindHandlers(eng::ui::Handlers<ProcessButton>& t) {

@@ -2,7 +2,7 @@
 #include "game/items/game_manager_inventory_part.h"
 #include "game/items/game_manager_items_header_part.h"
 #include "game/items/process_button_goods_use_part.h"
-#include "game/net/game_manager_fwd.h"
+#include "game/net/game_manager_access.h"
 #include "game/ui/process_button_helpers_part.h"
 #include "game/ui/process_button_waiting_part.h"
 

@@ -16,11 +16,11 @@
 #include "game/data/text_fields.h"
 #include "game/items/game_manager_items_part.h"
 #include "game/items/process_button_accessory_part.h"
-#include "game/net/game_manager_fwd.h"
+#include "game/net/game_manager_access.h"
 #include "game/replies/record_cases.h"
 #include "game/replies/record_reader.h"
 #include "game/replies/record_screens.h"
-#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_access.h"
 #include "game/ui/process_button_popup_part.h"
 #include "game/ui/process_button_redpoint_part.h"
 

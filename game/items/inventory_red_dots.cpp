@@ -16,11 +16,11 @@
 #include "game/items/game_manager_items_part.h"
 #include "game/items/inventory_items.h"
 #include "game/net/file_manager.h"
-#include "game/net/game_manager_fwd.h"
+#include "game/net/game_manager_access.h"
 #include "game/pvp/process_button_pvp_part.h"
 #include "game/ui/object_helpers.h"
 #include "game/ui/process_button_core_part.h"
-#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_access.h"
 
 namespace inventory {
 

@@ -7,7 +7,7 @@
 #include "game/items/process_button_inventory_part.h"
 #include "game/items/process_button_item_growth_part.h"
 #include "game/items/process_button_items_part.h"
-#include "game/net/game_manager_fwd.h"
+#include "game/net/game_manager_access.h"
 #include "game/net/network_manager.h"
 #include "game/data/text_fields.h"
 #include "game/ui/process_button_confirm_part.h"

@@ -2,7 +2,7 @@
 #include "engine/ui/click_list.h"
 #include "engine/ui/handlers.h"
 #include "game/items/process_button_item_growth_part.h"
-#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_access.h"
 #include "game/ui/process_button_popup_part.h"
 
 void ProcessButtonItemGrowthPart::BindHandlers(eng::ui::Handlers<ProcessButton>& t) {

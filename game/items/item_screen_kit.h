@@ -9,7 +9,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/click_list.h"
 #include "engine/ui/grid.h"
-#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_access.h"
 
 namespace item_screens {
 

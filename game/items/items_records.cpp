@@ -13,10 +13,10 @@
 #include "game/items/game_manager_items_part.h"
 #include "game/items/process_button_chaos_cube_part.h"
 #include "game/items/process_button_items_part.h"
-#include "game/net/game_manager_fwd.h"
+#include "game/net/game_manager_access.h"
 #include "game/net/reply_text.h"
 #include "game/replies/record_screens.h"
-#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_access.h"
 #include "game/ui/process_button_screens_part.h"
 
 namespace {

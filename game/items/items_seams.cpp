@@ -4,6 +4,6 @@
 
 #include "game/items/process_button_items_part.h"
 #include "game/seams.h"
-#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_access.h"
 #include "game/ui/process_button_popup_part.h"
 #include "game/ui/ui_state_cases.h"

@@ -14,9 +14,9 @@
 #include "game/items/process_button_goods_use_part.h"
 #include "game/items/process_button_items_part.h"
 #include "game/items/process_button_private_item_part.h"
-#include "game/net/game_manager_fwd.h"
+#include "game/net/game_manager_access.h"
 #include "game/pvp/pvp_links.h"
-#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_access.h"
 #include "game/worldmap/worldmap_links.h"
 
 void WireItemsLinks() {

@@ -1,7 +1,7 @@
 // The exclusive-item popup's handlers by name.
 #include "engine/ui/handlers.h"
 #include "game/items/process_button_private_item_part.h"
-#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_access.h"
 
 void ProcessButtonPrivateItemPart::BindHandlers(eng::ui::Handlers<ProcessButton>& t) {
   t.add<&ProcessButtonPrivateItemPart::ShowGirlPrivateItemInven>("ShowGirlPrivateItemInven");

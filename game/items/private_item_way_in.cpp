@@ -11,11 +11,11 @@
 #include "game/data/playerinfo.h"
 #include "game/data/text_fields.h"
 #include "game/items/process_button_private_item_part.h"
-#include "game/net/game_manager_fwd.h"
+#include "game/net/game_manager_access.h"
 #include "game/net/game_manager_settings_part.h"
 #include "game/ui/process_button_content_part.h"
 #include "game/worldmap/special_girl_slots.h"
-#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_access.h"
 #include "game/worldmap/process_button_worldmap_part.h"
 
 namespace {

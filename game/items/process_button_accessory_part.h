@@ -9,7 +9,8 @@
 
 #include "engine/ui/object_ref.h"
 #include "game/data/playerinfo.h"
-#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_access.h"
+#include "game/ui/process_button_part_trait.h"
 
 // The order of the accessory lists, largest first. A tuple rather than one summed number,
 // so that a large index or enchant level never spills into the grade's weight.
@@ -34,6 +35,10 @@ namespace eng {
 class Object;
 struct Vec3;
 }  // namespace eng
+
+class ProcessButtonAccessoryPart;
+template <>
+inline constexpr bool kIsProcessButtonPart<ProcessButtonAccessoryPart> = true;
 
 class ProcessButtonAccessoryPart {
  public:

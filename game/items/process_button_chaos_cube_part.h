@@ -5,12 +5,17 @@
 #include <string>
 #include <vector>
 
-#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_access.h"
 #include "game/ui/ui_state.h"
+#include "game/ui/process_button_part_trait.h"
 
 namespace eng {
 class Object;
 }
+
+class ProcessButtonChaosCubePart;
+template <>
+inline constexpr bool kIsProcessButtonPart<ProcessButtonChaosCubePart> = true;
 
 // The chaos cube (in the screens part's `ChaosCube`): tabs and pages of recipes, their dots,
 // the page lock, the discount entries, the recipe view with its material slots and the

@@ -3,7 +3,12 @@
 #include <cstdint>
 #include <string>
 
-#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_access.h"
+#include "game/ui/process_button_part_trait.h"
+
+class ProcessButtonDressRoomPart;
+template <>
+inline constexpr bool kIsProcessButtonPart<ProcessButtonDressRoomPart> = true;
 
 // The girl's dress room and the costume shop (in the screens part's `dressRoomPopup`, with
 // the items part's `myGirlCostumeList` and `sendCostumeID`): the lists, the preview, and

@@ -7,11 +7,16 @@
 #include "engine/core/handle.h"
 #include "engine/ui/arg.h"
 #include "game/ui/process_button_confirm_part.h"
-#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_access.h"
+#include "game/ui/process_button_part_trait.h"
 
 namespace eng {
 class Object;
 }
+
+class ProcessButtonGoodsUsePart;
+template <>
+inline constexpr bool kIsProcessButtonPart<ProcessButtonGoodsUsePart> = true;
 
 // Goods use from the treasure and title tabs, the shared quantity popup and the choose-one
 // boxes. The goods selected is `invengoodsclickgoodtype` of the items part; the quantity

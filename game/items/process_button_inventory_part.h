@@ -5,7 +5,12 @@
 
 #include "engine/ui/arg.h"
 #include "game/ui/process_button_confirm_part.h"
-#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_access.h"
+#include "game/ui/process_button_part_trait.h"
+
+class ProcessButtonInventoryPart;
+template <>
+inline constexpr bool kIsProcessButtonPart<ProcessButtonInventoryPart> = true;
 
 // The inventory window's part of the UI controller: the filter lists' open flags and the
 // handlers the item rows and the items tab bind.

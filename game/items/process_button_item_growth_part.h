@@ -6,11 +6,16 @@
 #include "engine/core/handle.h"
 #include "engine/core/routine.h"
 #include "engine/ui/arg.h"
-#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_access.h"
+#include "game/ui/process_button_part_trait.h"
 
 namespace eng {
 class Object;
 }
+
+class ProcessButtonItemGrowthPart;
+template <>
+inline constexpr bool kIsProcessButtonPart<ProcessButtonItemGrowthPart> = true;
 
 // The item upgrade window (in `itemupgradeobj`, for the base item `itemupgradeOrgItemIndex`
 // with the chosen keys in `ItemUpgradeVictimList`, all of the items part) and its result

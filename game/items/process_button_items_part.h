@@ -7,11 +7,16 @@
 
 #include "engine/core/routine.h"
 #include "engine/core/handle.h"
-#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_access.h"
+#include "game/ui/process_button_part_trait.h"
 
 namespace eng {
 class Object;
 }
+
+class ProcessButtonItemsPart;
+template <>
+inline constexpr bool kIsProcessButtonPart<ProcessButtonItemsPart> = true;
 
 // The inventory and equipment part of the UI controller: selections of item upgrade,
 // disassembly, the chaos cube, costumes and accessories.

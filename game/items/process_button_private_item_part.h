@@ -5,11 +5,16 @@
 #include <string_view>
 
 #include "engine/core/handle.h"
-#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_access.h"
+#include "game/ui/process_button_part_trait.h"
 
 namespace eng {
 class Object;
 }
+
+class ProcessButtonPrivateItemPart;
+template <>
+inline constexpr bool kIsProcessButtonPart<ProcessButtonPrivateItemPart> = true;
 
 // The exclusive-item popup (the items part's `girlPrivateItemInven`, with the item-list
 // selection `selectGirlPrivateItemInvenSlotIndex`): a group's girls, the shown girl's six

@@ -7,7 +7,7 @@
 #include "game/lobby/game_manager_lobby_header_part.h"
 #include "game/ui/object_helpers.h"
 #include "game/ui/process_button_core_part.h"
-#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_access.h"
 #include "game/ui/process_button_helpers_part.h"
 #include "game/ui/process_button_screens_part.h"
 #include "game/ui/process_button_switch_part.h"

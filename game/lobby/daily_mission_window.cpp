@@ -12,7 +12,7 @@
 #include "game/net/request_kinds.h"
 #include "game/ui/object_helpers.h"
 #include "game/ui/process_button_click_part.h"
-#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_access.h"
 
 void ProcessButtonDailyMissionPart::updatedailymission() {
   ProcessButton& ui = ControllerOf(*this);

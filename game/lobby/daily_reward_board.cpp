@@ -26,7 +26,7 @@
 #include "game/lobby/game_manager_lobby_part.h"
 #include "game/lobby/lobby_windows.h"
 #include "game/lobby/process_button_daily_reward_part.h"
-#include "game/net/game_manager_fwd.h"
+#include "game/net/game_manager_access.h"
 #include "game/net/header/reply_header.h"
 #include "game/net/network_manager.h"
 #include "game/ui/object_helpers.h"
@@ -34,7 +34,7 @@
 #include "game/ui/process_button_confirm_part.h"
 #include "game/ui/process_button_core_part.h"
 #include "game/ui/process_button_detail_part.h"
-#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_access.h"
 #include "game/ui/process_button_switch_part.h"
 #include "game/ui/ui_text.h"
 

@@ -3,6 +3,11 @@
 #include <string>
 
 #include "game/net/header/reply_header.h"
+#include "game/net/game_manager_part_trait.h"
+
+class GameManagerLobbyHeaderPart;
+template <>
+inline constexpr bool kIsGameManagerPart<GameManagerLobbyHeaderPart> = true;
 
 // The reply header cases of lobby, routed here by `GameManager::ReceiveDataHeader`.
 class GameManagerLobbyHeaderPart {

@@ -6,6 +6,11 @@
 #include <string_view>
 
 #include "game/replies/data_record.h"
+#include "game/net/game_manager_part_trait.h"
+
+class GameManagerLobbyPart;
+template <>
+inline constexpr bool kIsGameManagerPart<GameManagerLobbyPart> = true;
 
 // The lobby part of the game stage's controller.
 class GameManagerLobbyPart {

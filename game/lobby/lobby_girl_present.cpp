@@ -6,11 +6,11 @@
 #include "game/data/player/device_time.h"
 #include "game/data/playerinfo.h"
 #include "game/lobby/process_button_main_girl_part.h"
-#include "game/net/game_manager_fwd.h"
+#include "game/net/game_manager_access.h"
 #include "game/data/text_fields.h"
 #include "game/ui/object_helpers.h"
 #include "game/ui/process_button_core_part.h"
-#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_access.h"
 #include "game/ui/process_button_popup_part.h"
 #include "game/ui/time_text.h"
 

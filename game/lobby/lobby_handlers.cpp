@@ -2,7 +2,7 @@
 #include "engine/ui/handlers.h"
 #include "game/lobby/process_button_lobby_part.h"
 #include "game/lobby/process_button_main_girl_part.h"
-#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_access.h"
 #include "game/ui/process_button_popup_part.h"
 
 void ProcessButtonLobbyPart::BindHandlers(eng::ui::Handlers<ProcessButton>& t) {

@@ -11,11 +11,11 @@
 #include "game/lobby/lobby_links.h"
 #include "game/lobby/process_button_lobby_menu_part.h"
 #include "game/lobby/process_button_talk_balloon_part.h"
-#include "game/net/game_manager_fwd.h"
+#include "game/net/game_manager_access.h"
 #include "game/data/text_fields.h"
 #include "game/ui/object_helpers.h"
 #include "game/ui/process_button_core_part.h"
-#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_access.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "game/lobby/process_button_lobby_menu_part.h"
 #include "game/net/game_platform.h"
 #include "game/net/header/reply_header.h"
-#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_access.h"
 
 void GameManagerLobbyHeaderPart::Header_ShowLobbyNotice(const ReplyHeader& header) {
   if (!header.success) return;

@@ -6,10 +6,10 @@
 #include "game/data/playerinfo.h"
 #include "game/lobby/game_manager_lobby_part.h"
 #include "game/lobby/process_button_study_room_part.h"
-#include "game/net/game_manager_fwd.h"
+#include "game/net/game_manager_access.h"
 #include "game/net/reply_text.h"
 #include "game/replies/record_screens.h"
-#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_access.h"
 #include "game/ui/process_button_screens_part.h"
 
 RecordResult GameManagerLobbyPart::Record_updatedailyreward(const DataRecord& record) {

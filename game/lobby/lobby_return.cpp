@@ -2,7 +2,7 @@
 #include "engine/core/routine.h"
 #include "game/lobby/process_button_lobby_part.h"
 #include "game/ui/process_button_core_part.h"
-#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_access.h"
 #include "game/ui/process_button_switch_part.h"
 
 eng::Routine ProcessButtonLobbyPart::DelayAndGotoLobby(float delay) {

@@ -10,12 +10,12 @@
 #include "game/data/playerinfo.h"
 #include "game/lobby/lobby_links.h"
 #include "game/lobby/process_button_main_girl_part.h"
-#include "game/net/game_manager_fwd.h"
+#include "game/net/game_manager_access.h"
 #include "game/net/network_manager.h"
 #include "game/net/request_kinds.h"
 #include "game/ui/object_helpers.h"
 #include "game/ui/process_button_core_part.h"
-#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_access.h"
 #include "game/ui/process_button_request_part.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include "game/lobby/lobby_links.h"
 #include "game/lobby/process_button_main_girl_part.h"
 #include "game/ui/process_button_content_part.h"
-#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_access.h"
 #include "game/ui/process_button_redpoint_part.h"
 
 using GDM = GameDataManager;

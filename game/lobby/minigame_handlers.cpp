@@ -1,6 +1,6 @@
 #include "engine/ui/handlers.h"
 #include "game/lobby/process_button_minigame_part.h"
-#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_access.h"
 
 void ProcessButtonMiniGamePart::BindHandlers(eng::ui::Handlers<ProcessButton>& t) {
   t.add<&ProcessButtonMiniGamePart::OnClickMarketGameStart>("OnClickMarketGameStart");

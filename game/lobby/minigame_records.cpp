@@ -5,7 +5,7 @@
 #include "game/lobby/game_manager_lobby_part.h"
 #include "game/lobby/process_button_minigame_part.h"
 #include "game/replies/record_screens.h"
-#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_access.h"
 #include "game/ui/process_button_screens_part.h"
 
 namespace {

@@ -6,7 +6,12 @@
 #include "engine/core/routine.h"
 #include "engine/ui/object_ref.h"
 
-#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_access.h"
+#include "game/ui/process_button_part_trait.h"
+
+class ProcessButtonAchievementPart;
+template <>
+inline constexpr bool kIsProcessButtonPart<ProcessButtonAchievementPart> = true;
 
 // The achievement list's claims: one type's current step, or every ready one at once.
 class ProcessButtonAchievementPart {

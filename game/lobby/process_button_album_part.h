@@ -5,7 +5,12 @@
 
 #include "engine/core/routine.h"
 #include "engine/ui/object_ref.h"
-#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_access.h"
+#include "game/ui/process_button_part_trait.h"
+
+class ProcessButtonAlbumPart;
+template <>
+inline constexpr bool kIsProcessButtonPart<ProcessButtonAlbumPart> = true;
 
 // The girl album: its two girl tabs and its item tab, the cards and their reveal, and the
 // way into a girl's details with the album kept behind them.

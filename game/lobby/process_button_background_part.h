@@ -3,7 +3,12 @@
 #include <cstdint>
 #include <string>
 
-#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_access.h"
+#include "game/ui/process_button_part_trait.h"
+
+class ProcessButtonBackgroundPart;
+template <>
+inline constexpr bool kIsProcessButtonPart<ProcessButtonBackgroundPart> = true;
 
 // The lobby background popup: the owned backgrounds, a preview behind the main girl, the
 // expiry and effect of the previewed one, and the choice sent to the server.

@@ -5,8 +5,13 @@
 
 #include "engine/core/clock.h"
 #include "engine/core/handle.h"
-#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_access.h"
 #include "game/ui/screen_parts.h"
+#include "game/ui/process_button_part_trait.h"
+
+class ProcessButtonDailyMissionPart;
+template <>
+inline constexpr bool kIsProcessButtonPart<ProcessButtonDailyMissionPart> = true;
 
 // The lobby's daily missions: the icon, its window, the five boxes and the gauge that
 // climbs to the day's points.

@@ -5,7 +5,12 @@
 #include "engine/core/routine.h"
 #include "engine/ui/object_ref.h"
 
-#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_access.h"
+#include "game/ui/process_button_part_trait.h"
+
+class ProcessButtonDailyRewardPart;
+template <>
+inline constexpr bool kIsProcessButtonPart<ProcessButtonDailyRewardPart> = true;
 
 // The 30-day reward board's buttons: the claim of today's day and the mileage rewards'
 // detail.

@@ -6,7 +6,12 @@
 #include "engine/core/handle.h"
 #include "engine/core/routine.h"
 #include "engine/ui/object_ref.h"
-#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_access.h"
+#include "game/ui/process_button_part_trait.h"
+
+class ProcessButtonLobbyMenuPart;
+template <>
+inline constexpr bool kIsProcessButtonPart<ProcessButtonLobbyMenuPart> = true;
 
 // The lobby's four icon grids, rebuilt from the menu table on every entry to the lobby,
 // with the package windows the server switches on and the two count-downs placed beside

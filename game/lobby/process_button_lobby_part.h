@@ -4,7 +4,12 @@
 #include <string>
 
 #include "engine/core/routine.h"
-#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_access.h"
+#include "game/ui/process_button_part_trait.h"
+
+class ProcessButtonLobbyPart;
+template <>
+inline constexpr bool kIsProcessButtonPart<ProcessButtonLobbyPart> = true;
 
 // The lobby part of the UI controller: the lobby's screen builds that have no part of their
 // own, the supply rules and the mailbox's once-a-second check.

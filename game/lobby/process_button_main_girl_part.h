@@ -5,7 +5,12 @@
 
 #include "engine/core/routine.h"
 #include "engine/ui/object_ref.h"
-#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_access.h"
+#include "game/ui/process_button_part_trait.h"
+
+class ProcessButtonMainGirlPart;
+template <>
+inline constexpr bool kIsProcessButtonPart<ProcessButtonMainGirlPart> = true;
 
 // The lobby girl: her line, her present and her friendship timer, and the choice of
 // another girl to stand in the lobby.

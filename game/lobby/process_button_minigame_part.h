@@ -6,13 +6,18 @@
 
 #include "engine/core/handle.h"
 #include "engine/core/routine.h"
-#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_access.h"
+#include "game/ui/process_button_part_trait.h"
 
 namespace minigame {
 struct GameKind;
 // The ranking page's period: the Monday-to-Sunday week that holds `now` (local seconds).
 std::string WeekLabel(int64_t now);
 }  // namespace minigame
+
+class ProcessButtonMiniGamePart;
+template <>
+inline constexpr bool kIsProcessButtonPart<ProcessButtonMiniGamePart> = true;
 
 // The market and the coffee house: two timed tapping games on one kit (the page held in
 // the screens part's `MarketObj`), with the coffee house's weekly ranking and rewards.

@@ -5,7 +5,12 @@
 
 #include "engine/core/handle.h"
 #include "engine/core/routine.h"
-#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_access.h"
+#include "game/ui/process_button_part_trait.h"
+
+class ProcessButtonSetupPart;
+template <>
+inline constexpr bool kIsProcessButtonPart<ProcessButtonSetupPart> = true;
 
 // The options screen: the account's switches through the server, the sound channels, the
 // local-push consent, coupons, the scene replay, logout and the reload in another language.

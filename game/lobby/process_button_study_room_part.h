@@ -7,9 +7,14 @@
 
 #include "engine/core/routine.h"
 #include "engine/ui/object_ref.h"
-#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_access.h"
+#include "game/ui/process_button_part_trait.h"
 
 class playerinfo;
+
+class ProcessButtonStudyRoomPart;
+template <>
+inline constexpr bool kIsProcessButtonPart<ProcessButtonStudyRoomPart> = true;
 
 // The study room: its chairs, the girls seated on them, their count-downs, the finish of
 // one study or of all, the chairs bought and the speed-up items.

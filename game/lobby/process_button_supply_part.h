@@ -4,7 +4,12 @@
 #include <string>
 
 #include "engine/core/routine.h"
-#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_access.h"
+#include "game/ui/process_button_part_trait.h"
+
+class ProcessButtonSupplyPart;
+template <>
+inline constexpr bool kIsProcessButtonPart<ProcessButtonSupplyPart> = true;
 
 // The supply screen's collect buttons: one stock or all three, each a request the server
 // answers with what was collected.

@@ -1,7 +1,12 @@
 #pragma once
 
 #include "engine/core/clock.h"
-#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_access.h"
+#include "game/ui/process_button_part_trait.h"
+
+class ProcessButtonTalkBalloonPart;
+template <>
+inline constexpr bool kIsProcessButtonPart<ProcessButtonTalkBalloonPart> = true;
 
 // The lobby's hint balloons: which may show again, and the check that shows the due ones.
 // The girl and item screens clear a balloon once the player has looked.

@@ -1,6 +1,6 @@
 #include "engine/ui/handlers.h"
 #include "game/lobby/process_button_study_room_part.h"
-#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_access.h"
 
 void ProcessButtonStudyRoomPart::BindHandlers(eng::ui::Handlers<ProcessButton>& t) {
   t.add<&ProcessButtonStudyRoomPart::StudyRuleOnOff>("StudyRuleOnOff");

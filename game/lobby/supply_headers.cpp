@@ -12,11 +12,11 @@
 #include "game/data/text_fields.h"
 #include "game/lobby/game_manager_lobby_header_part.h"
 #include "game/lobby/game_manager_lobby_part.h"
-#include "game/net/game_manager_fwd.h"
+#include "game/net/game_manager_access.h"
 #include "game/net/header/reply_header.h"
 #include "game/ui/loop_support.h"
 #include "game/ui/object_helpers.h"
-#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_access.h"
 #include "game/ui/process_button_screens_part.h"
 #include "game/ui/topbar/game_manager_topbar_part.h"
 

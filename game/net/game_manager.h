@@ -8,10 +8,15 @@
 #include "engine/core/component.h"
 #include "game/data/game_data_manager.h"
 #include "game/data/playerinfo.h"
-#include "game/net/game_manager_fwd.h"
+#include "game/net/game_manager_access.h"
 #include "game/net/reply_text.h"
+#include "game/net/game_manager_part_trait.h"
 
 class ControllerHooks;
+
+class GameManagerCorePart;
+template <>
+inline constexpr bool kIsGameManagerPart<GameManagerCorePart> = true;
 
 // The core of the game stage's controller: it owns the player state and the auth key, runs
 // the start-up chain (game data, user data, start of the game), splits every ordinary reply

@@ -4,6 +4,11 @@
 
 #include "engine/core/handle.h"
 #include "engine/core/object.h"
+#include "game/net/game_manager_part_trait.h"
+
+class GameManagerBackKeyPart;
+template <>
+inline constexpr bool kIsGameManagerPart<GameManagerBackKeyPart> = true;
 
 // The game stage's controller's own popup and the back key's hold on it.
 class GameManagerBackKeyPart {

@@ -1,6 +1,11 @@
 #pragma once
 
 #include <string>
+#include "game/net/game_manager_part_trait.h"
+
+class GameManagerSettingsPart;
+template <>
+inline constexpr bool kIsGameManagerPart<GameManagerSettingsPart> = true;
 
 // The server-driven setting strings of the game stage's controller, kept as the server sends
 // them and parsed where they are read.

@@ -10,7 +10,7 @@
 #include "game/data/game_data_manager.h"
 #include "game/data/player/content_kinds.h"
 #include "game/data/playerinfo.h"
-#include "game/net/game_manager_fwd.h"
+#include "game/net/game_manager_access.h"
 #include "game/pvp/process_button_pvp_part.h"
 
 int64_t ProcessButtonPvpPart::GetGirlBestPower(int32_t girlID, int32_t& girlindex, int64_t& rich, int64_t& manner,

@@ -1,6 +1,6 @@
 #include "engine/ui/handlers.h"
 #include "game/pvp/process_button_contest_part.h"
-#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_access.h"
 
 void ProcessButtonContestPart::BindHandlers(eng::ui::Handlers<ProcessButton>& t) {
   t.add<&ProcessButtonContestPart::SelectContestTeamPoPup>("SelectContestTeamPoPup");

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_access.h"
 
 namespace eng {
 class Object;

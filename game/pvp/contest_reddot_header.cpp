@@ -5,11 +5,11 @@
 
 #include "engine/core/log.h"
 #include "game/data/text_fields.h"
-#include "game/net/game_manager_fwd.h"
+#include "game/net/game_manager_access.h"
 #include "game/net/header/reply_header.h"
 #include "game/pvp/game_manager_pvp_header_part.h"
 #include "game/ui/object_helpers.h"
-#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_access.h"
 #include "game/ui/process_button_screens_part.h"
 
 namespace {

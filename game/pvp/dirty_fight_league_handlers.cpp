@@ -1,7 +1,7 @@
 // The dirty-fight league's handlers, bound by name from its templates and records.
 #include "engine/ui/handlers.h"
 #include "game/pvp/process_button_dirty_fight_league_part.h"
-#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_access.h"
 
 void ProcessButtonDirtyFightLeaguePart::BindHandlers(eng::ui::Handlers<ProcessButton>& t) {
   using P = ProcessButtonDirtyFightLeaguePart;

@@ -9,7 +9,7 @@
 #include "game/client/resources/resource_loader.h"
 #include "game/client/util_helpers.h"
 #include "game/net/file_manager.h"
-#include "game/net/game_manager_fwd.h"
+#include "game/net/game_manager_access.h"
 #include "game/net/game_manager_settings_part.h"
 #include "game/net/game_platform.h"
 #include "game/net/reply_text.h"

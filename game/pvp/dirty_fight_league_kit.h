@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "game/data/game_data_manager.h"
-#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_access.h"
 
 namespace dirtyfight {
 struct LeagueRecords;

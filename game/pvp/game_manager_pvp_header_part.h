@@ -1,6 +1,11 @@
 #pragma once
 
 #include "game/net/header/reply_header.h"
+#include "game/net/game_manager_part_trait.h"
+
+class GameManagerPvpHeaderPart;
+template <>
+inline constexpr bool kIsGameManagerPart<GameManagerPvpHeaderPart> = true;
 
 // The reply header cases of PvP and ranking, routed here by `GameManager::ReceiveDataHeader`.
 // The lobby pages, lists and news are in pvp_lobby_headers.cpp, the hall of fame's respect

@@ -4,6 +4,11 @@
 #include <string_view>
 
 #include "game/replies/data_record.h"
+#include "game/net/game_manager_part_trait.h"
+
+class GameManagerPvpPart;
+template <>
+inline constexpr bool kIsGameManagerPart<GameManagerPvpPart> = true;
 
 // The PvP and ranking part of the game stage's controller.
 class GameManagerPvpPart {

@@ -1,6 +1,6 @@
 #include "engine/ui/handlers.h"
 #include "game/pvp/process_button_hall_of_fame_part.h"
-#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_access.h"
 
 void ProcessButtonHallOfFamePart::BindHandlers(eng::ui::Handlers<ProcessButton>& t) {
   t.add<&ProcessButtonHallOfFamePart::EnterHallofFame>("EnterHallofFame");

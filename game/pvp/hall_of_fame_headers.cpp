@@ -3,7 +3,7 @@
 #include "game/net/header/reply_header.h"
 #include "game/pvp/game_manager_pvp_header_part.h"
 #include "game/pvp/process_button_hall_of_fame_part.h"
-#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_access.h"
 
 void GameManagerPvpHeaderPart::Header_RespectHallofFame(const ReplyHeader& header) {
   ProcessButtonHallOfFamePart* fame = LivePart<ProcessButtonHallOfFamePart>();

@@ -3,10 +3,10 @@
 #include <vector>
 
 #include "game/data/text_fields.h"
-#include "game/net/game_manager_fwd.h"
+#include "game/net/game_manager_access.h"
 #include "game/pvp/game_manager_pvp_part.h"
 #include "game/pvp/process_button_pvp_part.h"
-#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_access.h"
 
 namespace halloffame {
 

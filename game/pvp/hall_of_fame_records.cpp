@@ -16,7 +16,7 @@
 #include "game/data/text_fields.h"
 #include "game/girls/girl_screen_kit.h"
 #include "game/guild/process_button_guild_part.h"
-#include "game/net/game_manager_fwd.h"
+#include "game/net/game_manager_access.h"
 #include "game/pvp/game_manager_pvp_part.h"
 #include "game/pvp/hall_of_fame_list.h"
 #include "game/pvp/process_button_pvp_part.h"
@@ -24,7 +24,7 @@
 #include "game/ui/object_helpers.h"
 #include "game/ui/process_button_click_part.h"
 #include "game/ui/process_button_core_part.h"
-#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_access.h"
 #include "game/ui/process_button_screens_part.h"
 #include "game/ui/ui_text.h"
 

@@ -5,7 +5,7 @@
 #include "game/client/sound/sound_manager.h"
 #include "game/pvp/process_button_dirty_fight_league_part.h"
 #include "game/pvp/process_button_pvp_part.h"
-#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_access.h"
 #include "game/ui/process_button_popup_part.h"
 
 eng::Object* ProcessButtonPvpPart::Build_OnePunchRanking(std::string /*actionvalue*/) {

@@ -4,11 +4,16 @@
 #include <string>
 
 #include "engine/core/handle.h"
-#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_access.h"
+#include "game/ui/process_button_part_trait.h"
 
 namespace eng {
 class Object;
 }
+
+class ProcessButtonContestPart;
+template <>
+inline constexpr bool kIsProcessButtonPart<ProcessButtonContestPart> = true;
 
 // The contest's popups and screens beside its main screen: the team choice, the entry, the
 // result screen and the reward popup. The main screen's build, its rule popup and the best

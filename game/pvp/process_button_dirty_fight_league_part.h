@@ -5,11 +5,16 @@
 
 #include "engine/core/handle.h"
 #include "engine/ui/object_ref.h"
-#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_access.h"
+#include "game/ui/process_button_part_trait.h"
 
 namespace eng {
 class Object;
 }
+
+class ProcessButtonDirtyFightLeaguePart;
+template <>
+inline constexpr bool kIsProcessButtonPart<ProcessButtonDirtyFightLeaguePart> = true;
 
 // The dirty-fight league around the duel, in both leagues (the `Total` twin is the
 // cross-server one): the girl-select popup and the challenge requests, the stabbing

@@ -4,7 +4,12 @@
 #include <string>
 
 #include "engine/core/routine.h"
-#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_access.h"
+#include "game/ui/process_button_part_trait.h"
+
+class ProcessButtonHallOfFamePart;
+template <>
+inline constexpr bool kIsProcessButtonPart<ProcessButtonHallOfFamePart> = true;
 
 // The hall of fame's pages behind the lobby's buttons: a category's king page, a legend's
 // page, respect and its reward, the list of players who paid respect, and the speeches.

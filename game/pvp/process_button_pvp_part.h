@@ -12,12 +12,17 @@
 #include "engine/ui/object_ref.h"
 #include "game/net/request_kinds.h"
 #include "game/ui/expiry_request.h"
-#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_access.h"
 #include "game/ui/screen_parts.h"
+#include "game/ui/process_button_part_trait.h"
 
 namespace eng {
 class Object;
 }
+
+class ProcessButtonPvpPart;
+template <>
+inline constexpr bool kIsProcessButtonPart<ProcessButtonPvpPart> = true;
 
 // The PvP and ranking part of the UI controller: list pages, rewards and the player's rank.
 class ProcessButtonPvpPart {

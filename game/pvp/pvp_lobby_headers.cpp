@@ -11,14 +11,14 @@
 #include "engine/core/object.h"
 #include "game/client/widgets/girl_picture.h"
 #include "game/data/text_fields.h"
-#include "game/net/game_manager_fwd.h"
+#include "game/net/game_manager_access.h"
 #include "game/pvp/game_manager_pvp_header_part.h"
 #include "game/pvp/process_button_pvp_part.h"
 #include "game/pvp/pvp_list_kit.h"
 #include "game/ui/object_helpers.h"
 #include "game/ui/process_button_click_part.h"
 #include "game/ui/process_button_core_part.h"
-#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_access.h"
 #include "game/ui/ui_text.h"
 
 namespace {

@@ -16,7 +16,7 @@
 #include "game/data/playerinfo.h"
 #include "game/data/text_fields.h"
 #include "game/girls/girl_screen_kit.h"
-#include "game/net/game_manager_fwd.h"
+#include "game/net/game_manager_access.h"
 #include "game/net/network_manager.h"
 #include "game/pvp/pvp_list_kit.h"
 #include "game/pvp/process_button_pvp_part.h"
@@ -25,7 +25,7 @@
 #include "game/ui/process_button_click_part.h"
 #include "game/ui/process_button_content_part.h"
 #include "game/ui/process_button_core_part.h"
-#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_access.h"
 #include "game/ui/process_button_request_part.h"
 #include "game/ui/ui_text.h"
 

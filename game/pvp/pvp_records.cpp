@@ -9,7 +9,7 @@
 #include "game/pvp/process_button_pvp_part.h"
 #include "game/pvp/pvp_links.h"
 #include "game/replies/record_screens.h"
-#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_access.h"
 #include "game/worldmap/process_button_worldmap_part.h"
 
 RecordResult GameManagerPvpPart::Record_PvpRewardOn(const DataRecord& record) {

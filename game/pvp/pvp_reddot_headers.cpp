@@ -1,5 +1,5 @@
 #include "game/pvp/game_manager_pvp_header_part.h"
-#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_access.h"
 #include "game/worldmap/process_button_worldmap_part.h"
 
 void GameManagerPvpHeaderPart::Header_GetAllPvPForRedPoint(const ReplyHeader& header) {

@@ -8,9 +8,9 @@
 #include "game/battle/battle_links.h"
 #include "game/girls/girls_links.h"
 #include "game/guild/guild_links.h"
-#include "game/net/game_manager_fwd.h"
+#include "game/net/game_manager_access.h"
 #include "game/pvp/process_button_pvp_part.h"
-#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_access.h"
 #include "game/worldmap/worldmap_links.h"
 
 void WirePvpLinks() {

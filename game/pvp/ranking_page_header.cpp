@@ -4,7 +4,7 @@
 #include "engine/core/object.h"
 #include "game/pvp/game_manager_pvp_header_part.h"
 #include "game/ui/object_helpers.h"
-#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_access.h"
 #include "game/ui/process_button_screens_part.h"
 
 void GameManagerPvpHeaderPart::Header_PT_getranking(const ReplyHeader& header) {

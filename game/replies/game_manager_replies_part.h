@@ -4,8 +4,13 @@
 #include <string_view>
 
 #include "game/replies/data_record.h"
+#include "game/net/game_manager_part_trait.h"
 
 class GameManager;
+
+class GameManagerRepliesPart;
+template <>
+inline constexpr bool kIsGameManagerPart<GameManagerRepliesPart> = true;
 
 // The record kinds that belong to the reply subsystem itself, reached through the case
 // table (record_cases.h, replies_record_kinds.cpp); every other kind is a member of the

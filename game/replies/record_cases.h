@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "game/net/game_manager_fwd.h"
+#include "game/net/game_manager_access.h"
 #include "game/replies/data_record.h"
 
 // A record case: runs a record member of one of the feature parts of `GameManager`.

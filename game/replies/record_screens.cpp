@@ -3,7 +3,7 @@
 #include "engine/core/log.h"
 #include "engine/core/object.h"
 #include "game/replies/record_cases.h"
-#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_access.h"
 #include "game/ui/process_button_popup_part.h"
 
 namespace replies {

@@ -6,7 +6,7 @@
 #include "engine/core/handle.h"
 #include "engine/core/object.h"
 #include "game/replies/data_record.h"
-#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_access.h"
 
 namespace eng {
 class Object;

@@ -17,7 +17,7 @@
 #include "game/data/playerinfo.h"
 #include "game/data/text_fields.h"
 #include "game/net/file_manager.h"
-#include "game/net/game_manager_fwd.h"
+#include "game/net/game_manager_access.h"
 #include "game/net/game_platform.h"
 #include "game/shop/limited_goods.h"
 #include "game/shop/process_button_shop_part.h"
@@ -28,7 +28,7 @@
 #include "game/ui/process_button_click_part.h"
 #include "game/ui/process_button_content_part.h"
 #include "game/ui/process_button_core_part.h"
-#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_access.h"
 #include "game/ui/process_button_navigation_part.h"
 #include "game/ui/process_button_screens_part.h"
 

@@ -12,7 +12,7 @@
 #include "game/shop/store_rules.h"
 #include "game/ui/object_helpers.h"
 #include "game/ui/process_button_click_part.h"
-#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_access.h"
 
 void GameManagerShopPart::UpdateChoicePackage(int32_t count, int32_t purchaseIndex, eng::Object* specialPackageObj) {
   using GDM = GameDataManager;

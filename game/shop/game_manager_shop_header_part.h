@@ -1,6 +1,11 @@
 #pragma once
 
 #include "game/net/header/reply_header.h"
+#include "game/net/game_manager_part_trait.h"
+
+class GameManagerShopHeaderPart;
+template <>
+inline constexpr bool kIsGameManagerPart<GameManagerShopHeaderPart> = true;
 
 // The reply header cases of shops, packages and gacha, routed here by
 // `GameManager::ReceiveDataHeader`.

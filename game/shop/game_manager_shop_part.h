@@ -5,10 +5,15 @@
 #include <string>
 
 #include "game/replies/data_record.h"
+#include "game/net/game_manager_part_trait.h"
 
 namespace eng {
 class Object;
 }
+
+class GameManagerShopPart;
+template <>
+inline constexpr bool kIsGameManagerPart<GameManagerShopPart> = true;
 
 // The shops and packages part of the game stage's controller.
 class GameManagerShopPart {

@@ -12,7 +12,7 @@
 #include "game/data/text_fields.h"
 #include "game/net/file_manager.h"
 #include "game/net/network_manager.h"
-#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_access.h"
 #include "game/ui/process_button_message_part.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/ui/color.h"
-#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_access.h"
 
 namespace eng {
 class Object;

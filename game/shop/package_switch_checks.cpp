@@ -3,7 +3,7 @@
 #include <string>
 
 #include "game/data/text_fields.h"
-#include "game/net/game_manager_fwd.h"
+#include "game/net/game_manager_access.h"
 #include "game/shop/limited_goods.h"
 #include "game/shop/process_button_shop_part.h"
 

@@ -16,8 +16,13 @@
 #include "game/ui/screen_parts.h"
 #include "game/ui/ui_state.h"
 
-#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_access.h"
+#include "game/ui/process_button_part_trait.h"
 
+
+class ProcessButtonShopPart;
+template <>
+inline constexpr bool kIsProcessButtonPart<ProcessButtonShopPart> = true;
 
 // The shops and packages part of the UI controller: store and package working data, and
 // the operations the shared screens call.

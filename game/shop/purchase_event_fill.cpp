@@ -17,7 +17,7 @@
 #include "game/data/player/slot_array.h"
 #include "game/data/playerinfo.h"
 #include "game/data/text_fields.h"
-#include "game/net/game_manager_fwd.h"
+#include "game/net/game_manager_access.h"
 #include "game/shop/limited_goods.h"
 #include "game/shop/process_button_shop_part.h"
 #include "game/shop/purchase_event.h"
@@ -25,7 +25,7 @@
 #include "game/shop/store_rules.h"
 #include "game/ui/object_helpers.h"
 #include "game/ui/process_button_click_part.h"
-#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_access.h"
 #include "game/ui/process_button_navigation_part.h"
 
 namespace {

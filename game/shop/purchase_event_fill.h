@@ -10,7 +10,7 @@
 
 #include "game/shop/purchase_event.h"
 #include "game/ui/process_button_click_part.h"
-#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_access.h"
 
 namespace eng {
 class Object;

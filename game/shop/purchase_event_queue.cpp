@@ -19,7 +19,7 @@
 #include "game/data/text_fields.h"
 #include "game/items/game_manager_items_part.h"
 #include "game/lobby/process_button_lobby_menu_part.h"
-#include "game/net/game_manager_fwd.h"
+#include "game/net/game_manager_access.h"
 #include "game/net/game_manager_settings_part.h"
 #include "game/net/game_platform.h"
 #include "game/shop/limited_goods.h"
@@ -27,7 +27,7 @@
 #include "game/shop/purchase_event.h"
 #include "game/shop/purchase_event_rules.h"
 #include "game/ui/process_button_core_part.h"
-#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_access.h"
 
 namespace {
 

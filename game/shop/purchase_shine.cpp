@@ -5,7 +5,7 @@
 #include "engine/ui/controls.h"
 #include "game/lobby/process_button_lobby_menu_part.h"
 #include "game/shop/process_button_shop_part.h"
-#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_access.h"
 
 eng::Routine ProcessButtonLobbyMenuPart::delayplayFX(float delay, int32_t position, eng::ui::ObjectRef fx,
                                                      std::string grid) {

@@ -1,7 +1,7 @@
 #include "engine/ui/click_list.h"
 #include "engine/ui/handlers.h"
 #include "game/shop/process_button_shop_part.h"
-#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_access.h"
 #include "game/ui/process_button_popup_part.h"
 
 void ProcessButtonShopPart::BindHandlers(eng::ui::Handlers<ProcessButton>& t) {

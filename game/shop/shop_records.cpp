@@ -12,7 +12,7 @@
 #include "game/shop/purchase_event.h"
 #include "game/events/process_button_event_data_part.h"
 #include "game/ui/process_button_core_part.h"
-#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_access.h"
 #include "game/ui/process_button_screens_part.h"
 #include "game/ui/process_button_navigation_part.h"
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "game/shop/process_button_shop_part.h"
-#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_access.h"
 #include "game/ui/wait_kind_rules.h"
 
 namespace waitkinds {

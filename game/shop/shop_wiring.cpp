@@ -10,11 +10,11 @@
 #include "game/events/events_links.h"
 #include "game/girls/girls_links.h"
 #include "game/lobby/lobby_links.h"
-#include "game/net/game_manager_fwd.h"
+#include "game/net/game_manager_access.h"
 #include "game/shop/limited_goods.h"
 #include "game/shop/packages/process_button_package_offers_part.h"
 #include "game/shop/process_button_shop_part.h"
-#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_access.h"
 #include "game/worldmap/worldmap_links.h"
 
 void WireShopLinks() {

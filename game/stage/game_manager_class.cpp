@@ -20,7 +20,7 @@
 #include "game/shop/process_button_shop_part.h"
 #include "game/stage/controller_hooks.h"
 #include "game/ui/process_button_core_part.h"
-#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_access.h"
 #include "game/ui/process_button_switch_part.h"
 
 GameManager::GameManager() : GameManagerCorePart(StageControllerHooks()) {}
@@ -105,26 +105,7 @@ const playerinfo& Player(const GameManager& game) { return game.playerinfo; }
 
 eng::Handle<GameManager> HandleOf(GameManager& game) { return &game; }
 
-template <GameManagerPart Part>
-Part* PartOf(const eng::Handle<GameManager>& game) {
-  GameManager* held = game.get();
-  return held != nullptr ? static_cast<Part*>(held) : nullptr;
-}
-
-template <GameManagerPart Part>
-Part* LivePart() {
-  GameManager* game = GameManager::instance.get();
-  return game != nullptr ? static_cast<Part*>(game) : nullptr;
-}
-
-// Each part's accessors, once for the whole game; game_manager_fwd.h lists the parts.
-#define GC_GAME_MANAGER_PART(P)                              \
-  template P& PartOf<P>(GameManager&);                       \
-  template const P& PartOf<P>(const GameManager&);           \
-  template GameManager& ControllerOf<P>(P&);                 \
-  template const GameManager& ControllerOf<P>(const P&);     \
-  template P* PartOf<P>(const eng::Handle<GameManager>&);    \
-  template P* LivePart<P>();
+// Every part's accessors: the shared parts, then each feature's list.
 GC_GAME_MANAGER_PART(GameManagerCorePart)
 GC_GAME_MANAGER_PART(GameManagerSettingsPart)
 GC_GAME_MANAGER_PART(GameManagerBackKeyPart)
@@ -132,29 +113,12 @@ GC_GAME_MANAGER_PART(GameManagerTopBarPart)
 GC_GAME_MANAGER_PART(GameManagerRewardPart)
 GC_GAME_MANAGER_PART(GameManagerUiPart)
 GC_GAME_MANAGER_PART(GameManagerRepliesPart)
-GC_GAME_MANAGER_PART(GameManagerLobbyPart)
-GC_GAME_MANAGER_PART(GameManagerGirlsPart)
-GC_GAME_MANAGER_PART(GameManagerItemsPart)
-GC_GAME_MANAGER_PART(GameManagerGirlListPart)
-GC_GAME_MANAGER_PART(GameManagerOwnedGirlsPart)
-GC_GAME_MANAGER_PART(GameManagerInventoryPart)
-GC_GAME_MANAGER_PART(GameManagerShopPart)
-GC_GAME_MANAGER_PART(GameManagerGuildPart)
-GC_GAME_MANAGER_PART(GameManagerPvpPart)
-GC_GAME_MANAGER_PART(GameManagerWorldmapPart)
-GC_GAME_MANAGER_PART(GameManagerMysteryDungeonPart)
-GC_GAME_MANAGER_PART(GameManagerEventsPart)
-GC_GAME_MANAGER_PART(GameManagerBattlePart)
-GC_GAME_MANAGER_PART(GameManagerCombatPart)
-GC_GAME_MANAGER_PART(GameManagerAdventureHeadersPart)
-GC_GAME_MANAGER_PART(GameManagerBattleHeaderPart)
-GC_GAME_MANAGER_PART(GameManagerPvpBattleHeadersPart)
-GC_GAME_MANAGER_PART(GameManagerEventsHeaderPart)
-GC_GAME_MANAGER_PART(GameManagerGirlsHeaderPart)
-GC_GAME_MANAGER_PART(GameManagerGuildHeaderPart)
-GC_GAME_MANAGER_PART(GameManagerItemsHeaderPart)
-GC_GAME_MANAGER_PART(GameManagerLobbyHeaderPart)
-GC_GAME_MANAGER_PART(GameManagerPvpHeaderPart)
-GC_GAME_MANAGER_PART(GameManagerShopHeaderPart)
-GC_GAME_MANAGER_PART(GameManagerWorldmapHeaderPart)
-#undef GC_GAME_MANAGER_PART
+GC_LOBBY_GAME_MANAGER_PARTS(GC_GAME_MANAGER_PART)
+GC_GIRLS_GAME_MANAGER_PARTS(GC_GAME_MANAGER_PART)
+GC_ITEMS_GAME_MANAGER_PARTS(GC_GAME_MANAGER_PART)
+GC_SHOP_GAME_MANAGER_PARTS(GC_GAME_MANAGER_PART)
+GC_PVP_GAME_MANAGER_PARTS(GC_GAME_MANAGER_PART)
+GC_WORLDMAP_GAME_MANAGER_PARTS(GC_GAME_MANAGER_PART)
+GC_EVENTS_GAME_MANAGER_PARTS(GC_GAME_MANAGER_PART)
+GC_GUILD_GAME_MANAGER_PARTS(GC_GAME_MANAGER_PART)
+GC_BATTLE_GAME_MANAGER_PARTS(GC_GAME_MANAGER_PART)

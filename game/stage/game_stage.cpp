@@ -13,7 +13,7 @@
 #include "game/shop/in_app_manager.h"
 #include "game/stage/feature_links.h"
 #include "game/stage/game_manager_class.h"
-#include "game/ui/process_button.h"
+#include "game/stage/process_button_class.h"
 #include "game/ui/ui_state_cases.h"
 
 void BuildGameStage(eng::World& world) {
@@ -48,3 +48,5 @@ GameManager& AddGameManager(eng::Object& holder) {
   WireFeatureLinks();
   return holder.add<GameManager>();
 }
+ProcessButton& AddProcessButton(eng::Object& holder) { return holder.add<ProcessButton>(); }
+void ForgetProcessButton() { ProcessButton::instance.reset(); }

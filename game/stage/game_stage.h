@@ -3,6 +3,7 @@
 #include <string_view>
 
 class GameManager;
+class ProcessButton;
 namespace eng {
 class Object;
 class World;
@@ -20,3 +21,7 @@ void BuildGameStage(eng::World& world);
 // Adds the game controller to `holder`, as the stage does; for the fixtures and benchmarks
 // that build a controller without the whole stage.
 GameManager& AddGameManager(eng::Object& holder);
+// The same for the UI controller.
+ProcessButton& AddProcessButton(eng::Object& holder);
+// Forgets the UI controller's instance (the reset of every game static).
+void ForgetProcessButton();

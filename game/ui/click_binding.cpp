@@ -3,7 +3,8 @@
 #include "engine/core/log.h"
 #include "engine/core/object.h"
 #include "engine/ui/button.h"
-#include "game/ui/process_button.h"
+#include "game/ui/process_button_click_part.h"
+#include "game/ui/process_button_access.h"
 
 namespace {
 
@@ -52,7 +53,7 @@ void ProcessButtonClickPart::Bind(eng::Component& target, const eng::ui::Handler
 }
 
 void ProcessButtonClickPart::BindOnController(eng::Object* btn, std::string method, std::vector<eng::ui::Arg> args) {
-  Bind(ControllerOf(*this), eng::ui::handlers<ProcessButton>(), btn, std::move(method), std::move(args));
+  Bind(AsBehaviour(ControllerOf(*this)), ControllerHandlers(), btn, std::move(method), std::move(args));
 }
 
 eng::Routine ProcessButtonClickPart::BindLater(eng::Component& target, const eng::ui::HandlerTable& table,
@@ -66,9 +67,9 @@ eng::Routine ProcessButtonClickPart::BindLater(eng::Component& target, const eng
 void ProcessButtonClickPart::AddOnClickEventDelay(eng::Object* btn, std::string method, float time,
                                                   eng::ui::Arg value, eng::ui::Arg value2, eng::ui::Arg value3,
                                                   eng::ui::Arg value4) {
-  ProcessButton& self = ControllerOf(*this);
-  self.start_routine(self.AddOnClickEventDelay(self, btn, std::move(method), time, std::move(value),
-                                               std::move(value2), std::move(value3), std::move(value4)));
+  eng::Behaviour& self = AsBehaviour(ControllerOf(*this));
+  self.start_routine(BindLater(self, ControllerHandlers(), btn, std::move(method), time,
+                               {std::move(value), std::move(value2), std::move(value3), std::move(value4)}));
 }
 
 void ProcessButtonClickPart::delayAddButton(eng::Object* btn, std::string method, eng::ui::Arg value, float time) {

@@ -14,12 +14,12 @@
 #include "game/client/text_manager.h"
 #include "game/client/util.h"
 #include "game/data/combat/list_text.h"
-#include "game/net/game_manager_fwd.h"
+#include "game/net/game_manager_access.h"
 #include "game/ui/confirm_kind_rules.h"
 #include "game/ui/kind_tables.h"
 #include "game/ui/process_button_content_part.h"
 #include "game/ui/process_button_frame_part.h"
-#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_access.h"
 #include "game/ui/process_button_popup_part.h"
 
 namespace askcontent {

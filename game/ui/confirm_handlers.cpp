@@ -1,7 +1,7 @@
 #include "engine/ui/click_list.h"
 #include "engine/ui/handlers.h"
 #include "game/ui/process_button_confirm_part.h"
-#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_access.h"
 #include "game/ui/process_button_popup_part.h"
 
 // The confirmation road's handlers, by the names templates and the dialog builder bind.

@@ -20,7 +20,7 @@
 #include "game/data/game_data_manager.h"
 #include "game/data/playerinfo.h"
 #include "game/data/text_fields.h"
-#include "game/net/game_manager_fwd.h"
+#include "game/net/game_manager_access.h"
 #include "game/net/request_kinds.h"
 #include "game/ui/confirm_content.h"
 #include "game/ui/kind_tables.h"

@@ -4,11 +4,10 @@
 #include "engine/core/object.h"
 #include "engine/core/world.h"
 #include "game/data/player/device_time.h"
-#include "game/events/process_button_tutorial_part.h"
 #include "game/ui/frame_sections.h"
 #include "game/ui/process_button_core_part.h"
 #include "game/ui/process_button_frame_part.h"
-#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_access.h"
 #include "game/ui/process_button_popup_part.h"
 
 namespace {
@@ -31,10 +30,6 @@ void ProcessButtonFramePart::updateforsec() {
   const int64_t serverNow = now - PartOf<ProcessButtonCorePart>(self).ServerTimeGap / eng::k_micros_per_second;
   const SecondStep step{now, serverNow};
   for (const SecondSection& section : SecondSections()) section.run(self, step);
-}
-
-void ProcessButtonFramePart::UpdateTutorialEffect(ProcessButtonCorePart::UI_STATE state) {
-  PartOf<ProcessButtonTutorialPart>(*this).UpdateTutorialEffect_new(state);
 }
 
 void ProcessButtonFramePart::UpdateRewardFlyIns(eng::Micros now) {

@@ -9,8 +9,9 @@
 class ProcessButton;
 
 // The controller's frame and its once-a-second pass walk these tables in order. Each
-// feature owns its sections (in its own folder, declared in its part); the tables fix
-// the order in which they run, which is the order the frame's work has always had.
+// feature owns its sections (in its own folder, declared in its part) and registers them
+// with their rank (`FeatureRegistry`); the ranks fix the order in which they run, which is
+// the order the frame's work has always had.
 
 // What one frame hands its sections: the scaled frame time and the wall clock.
 struct FrameStep {
@@ -33,7 +34,16 @@ struct LoopSection {
 using FrameSection = LoopSection<FrameStep>;
 using SecondSection = LoopSection<SecondStep>;
 
-// The frame's sections, in the order a frame runs them.
+// A section as a feature registers it: the lower rank runs first (the shipped sections are
+// ranked 10, 20, ... in their order; a new one takes a free rank between).
+template <class Step>
+struct RankedSection {
+  int rank = 0;
+  LoopSection<Step> section;
+};
+
+// The frame's sections, in the order a frame runs them: the controller's own and every
+// feature's, by rank.
 std::span<const FrameSection> FrameSections();
 // The once-a-second sections, in the order the pass runs them.
 std::span<const SecondSection> SecondSections();

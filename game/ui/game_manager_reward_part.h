@@ -4,10 +4,15 @@
 #include <string>
 
 #include "game/ui/ui_state.h"
+#include "game/net/game_manager_part_trait.h"
 
 namespace eng {
 class Object;
 }
+
+class GameManagerRewardPart;
+template <>
+inline constexpr bool kIsGameManagerPart<GameManagerRewardPart> = true;
 
 // The reward drawing of the game stage's controller: the icon and name of a goods kind and
 // amount, for every screen that shows something the player gets, owns or pays. A reward is

@@ -1,6 +1,11 @@
 #pragma once
 
 #include "game/replies/data_record.h"
+#include "game/net/game_manager_part_trait.h"
+
+class GameManagerUiPart;
+template <>
+inline constexpr bool kIsGameManagerPart<GameManagerUiPart> = true;
 
 // The UI controller's part of the game stage's controller: the reply records of the reward
 // and show reactions.

@@ -2,7 +2,7 @@
 
 #include "engine/core/object.h"
 #include "game/net/game_manager_back_key_part.h"
-#include "game/net/game_manager_fwd.h"
+#include "game/net/game_manager_access.h"
 
 void ModalHold::On(eng::Object& popup) {
   if (popup.get<ModalHold>() == nullptr) popup.add<ModalHold>();

@@ -9,11 +9,16 @@
 #include "engine/core/routine.h"
 #include "engine/ui/arg.h"
 #include "engine/ui/handlers.h"
+#include "game/ui/process_button_part_trait.h"
 
 class ProcessButton;
 namespace eng {
 class Object;
 }
+
+class ProcessButtonClickPart;
+template <>
+inline constexpr bool kIsProcessButtonPart<ProcessButtonClickPart> = true;
 
 // The click-binding kit: every button reaches its code through these. A binding is one
 // click entry (target, handler name, typed arguments) put into the button's click list:

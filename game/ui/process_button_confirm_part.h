@@ -9,7 +9,8 @@
 #include "engine/core/routine.h"
 #include "engine/ui/object_ref.h"
 
-#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_access.h"
+#include "game/ui/process_button_part_trait.h"
 
 // The kinds of confirmation dialog, 0 to 154, in value order. Written once: it expands into
 // `ProcessButton::eAskType` and the table of its names.
@@ -63,6 +64,10 @@
 struct AskContent;
 struct AskRuleContext;
 enum class AskRuleResult;
+
+class ProcessButtonConfirmPart;
+template <>
+inline constexpr bool kIsProcessButtonPart<ProcessButtonConfirmPart> = true;
 
 // The confirmation road: a button asks (`askpopupcheck` runs the kind's client-side checks
 // first, `askpopup` does not), the builder shows one dialog of the kind after a delay, and

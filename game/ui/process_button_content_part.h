@@ -7,6 +7,11 @@
 
 #include "game/data/player/content_kinds.h"
 #include "game/data/player/player_slots.h"
+#include "game/ui/process_button_part_trait.h"
+
+class ProcessButtonContentPart;
+template <>
+inline constexpr bool kIsProcessButtonPart<ProcessButtonContentPart> = true;
 
 // Server-driven content switches, the calendar helpers, the player's numbers as screens
 // read them, and the goods look-ups by goods kind. They keep no state; the setting strings

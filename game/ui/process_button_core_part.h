@@ -14,7 +14,12 @@
 #include "game/data/game_data_manager.h"
 #include "game/ui/ui_state.h"
 
-#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_access.h"
+#include "game/ui/process_button_part_trait.h"
+
+class ProcessButtonCorePart;
+template <>
+inline constexpr bool kIsProcessButtonPart<ProcessButtonCorePart> = true;
 
 // The controller's own machinery: which screen is shown, the three main UI roots and the
 // lobby's parts, the ranking-event working data that the screen switch keeps or resets,

@@ -5,11 +5,16 @@
 
 #include "engine/core/routine.h"
 #include "engine/ui/object_ref.h"
-#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_access.h"
+#include "game/ui/process_button_part_trait.h"
 
 namespace eng {
 class Object;
 }
+
+class ProcessButtonDetailPart;
+template <>
+inline constexpr bool kIsProcessButtonPart<ProcessButtonDetailPart> = true;
 
 // The detail popups of rewards, in the one slot `dailypackageitempopupobj`, and the reward
 // fly-ins (small tags over the object that earned something, gone half a second later) with

@@ -4,10 +4,15 @@
 
 #include "engine/core/clock.h"
 #include "game/ui/process_button_core_part.h"
+#include "game/ui/process_button_part_trait.h"
 
 namespace eng {
 class Object;
 }
+
+class ProcessButtonFramePart;
+template <>
+inline constexpr bool kIsProcessButtonPart<ProcessButtonFramePart> = true;
 
 // The controller's per-frame work and its once-a-second tick over the open screens.
 // Periodic jobs compare their next-run stamps (core part) with the device clock and

@@ -11,11 +11,16 @@
 #include "engine/ui/object_ref.h"
 #include "game/net/request_kinds.h"
 
-#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_access.h"
+#include "game/ui/process_button_part_trait.h"
 
 namespace eng::ui {
 class UiTemplate;
 }  // namespace eng::ui
+
+class ProcessButtonHelpersPart;
+template <>
+inline constexpr bool kIsProcessButtonPart<ProcessButtonHelpersPart> = true;
 
 // Small helpers that screens of every feature share.
 class ProcessButtonHelpersPart {

@@ -6,11 +6,16 @@
 #include <string>
 
 #include "engine/ui/click_list.h"
+#include "game/ui/process_button_part_trait.h"
 
 class ProcessButton;
 namespace eng {
 class Object;
 }
+
+class ProcessButtonMessagePart;
+template <>
+inline constexpr bool kIsProcessButtonPart<ProcessButtonMessagePart> = true;
 
 // The message box: a title, a text, at most one icon, an optional success effect and one
 // close button, in the shared slot `messageBoxpopup`. There is one box at a time; a box

@@ -7,6 +7,11 @@
 #include "engine/ui/object_ref.h"
 #include "game/client/sound/sound_type.h"
 #include "game/ui/process_button_core_part.h"
+#include "game/ui/process_button_part_trait.h"
+
+class ProcessButtonNavigationPart;
+template <>
+inline constexpr bool kIsProcessButtonPart<ProcessButtonNavigationPart> = true;
 
 // The small close, back and go-to handlers that buttons bind by name: a click sound and a
 // screen switch, with a red-dot request, a guard or a follow-up screen where a screen needs

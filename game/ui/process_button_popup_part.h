@@ -9,10 +9,15 @@
 #include "engine/ui/object_ref.h"
 #include "game/ui/process_button_screens_part.h"
 #include "game/ui/process_button_waiting_part.h"
+#include "game/ui/process_button_part_trait.h"
 
 namespace eng {
 class Object;
 }
+
+class ProcessButtonPopupPart;
+template <>
+inline constexpr bool kIsProcessButtonPart<ProcessButtonPopupPart> = true;
 
 // The shared ways of closing screens and popups: the tear-down before every screen switch,
 // the numbered and general close handlers, the rule and layer popups, and the message box's

@@ -5,7 +5,12 @@
 #include <optional>
 #include <string_view>
 
-#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_access.h"
+#include "game/ui/process_button_part_trait.h"
+
+class ProcessButtonRedPointPart;
+template <>
+inline constexpr bool kIsProcessButtonPart<ProcessButtonRedPointPart> = true;
 
 // The notification badges: one flag per `redpointtype_`, made by the first red-dot update,
 // and the writers that put them onto the lobby, the world map and the combat choice.

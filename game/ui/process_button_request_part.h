@@ -5,6 +5,11 @@
 #include "engine/core/routine.h"
 #include "engine/ui/object_ref.h"
 #include "game/net/request_kinds.h"
+#include "game/ui/process_button_part_trait.h"
+
+class ProcessButtonRequestPart;
+template <>
+inline constexpr bool kIsProcessButtonPart<ProcessButtonRequestPart> = true;
 
 // The request helpers: one `PT_Totalpacket` request of a sub-kind and three values, always
 // sent as four ','-fields ("235,,,"), after the sub-kind's client-side checks. A check that

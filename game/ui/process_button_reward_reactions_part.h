@@ -3,7 +3,12 @@
 #include <cstdint>
 #include <string>
 
-#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_access.h"
+#include "game/ui/process_button_part_trait.h"
+
+class ProcessButtonRewardReactionsPart;
+template <>
+inline constexpr bool kIsProcessButtonPart<ProcessButtonRewardReactionsPart> = true;
 
 // The controller's side of the reward reaction records: the growth package's reward
 // sequence.

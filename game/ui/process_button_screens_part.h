@@ -1,10 +1,15 @@
 #pragma once
 
 #include "engine/core/handle.h"
+#include "game/ui/process_button_part_trait.h"
 
 namespace eng {
 class Object;
 }
+
+class ProcessButtonScreensPart;
+template <>
+inline constexpr bool kIsProcessButtonPart<ProcessButtonScreensPart> = true;
 
 // One reference per screen and popup of the game stage. A screen is open while its
 // reference holds a live object; closing destroys the object and leaves the reference as it

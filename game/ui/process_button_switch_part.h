@@ -8,8 +8,13 @@
 #include "engine/core/routine.h"
 #include "engine/ui/object_ref.h"
 #include "game/ui/process_button_core_part.h"
+#include "game/ui/process_button_part_trait.h"
 
 struct UIStateCase;
+
+class ProcessButtonSwitchPart;
+template <>
+inline constexpr bool kIsProcessButtonPart<ProcessButtonSwitchPart> = true;
 
 // The screen switch: every change of screen goes through `ChangeUI`, which tears the shown
 // screen down, remembers it, runs the build of the asked state (the feature's, found in the

@@ -6,6 +6,11 @@
 
 #include "engine/core/routine.h"
 #include "game/ui/screen_parts.h"
+#include "game/ui/process_button_part_trait.h"
+
+class ProcessButtonWaitingPart;
+template <>
+inline constexpr bool kIsProcessButtonPart<ProcessButtonWaitingPart> = true;
 
 // The waiting popup: a short progress popup before some requests, by kind. The kind's row
 // (wait_kind_rules.h, written by the feature that owns it) picks the text, the duration,

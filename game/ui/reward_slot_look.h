@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_access.h"
 
 namespace replies {
 

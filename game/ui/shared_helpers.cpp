@@ -17,14 +17,13 @@
 #include "game/client/util.h"
 #include "game/data/game_data_manager.h"
 #include "game/data/playerinfo.h"
-#include "game/events/process_button_tutorial_part.h"
 #include "game/net/file_manager.h"
-#include "game/net/game_manager_fwd.h"
+#include "game/net/game_manager_access.h"
 #include "game/net/network_manager.h"
 #include "game/ui/process_button_click_part.h"
 #include "game/ui/process_button_content_part.h"
 #include "game/ui/process_button_frame_part.h"
-#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_access.h"
 #include "game/ui/process_button_helpers_part.h"
 #include "game/ui/process_button_message_part.h"
 #include "game/ui/process_button_popup_part.h"
@@ -146,31 +145,6 @@ int32_t ProcessButtonHelpersPart::GetGirlClassCount(std::string_view compareGirl
 
 int32_t ProcessButtonHelpersPart::GetGirlGroupCount(std::string_view compareGirlType) const {
   return CountOwnedGirls(Girl::group, compareGirlType);
-}
-
-void ProcessButtonHelpersPart::StartImageTutorial() {
-  ProcessButton& self = ControllerOf(*this);
-  // One at a time: a second one would leave the first on screen with nothing to close it.
-  if (PartOf<ProcessButtonTutorialPart>(self).imagetutorial.alive()) return;
-  eng::Object* popup = PartOf<ProcessButtonCorePart>(self).GetPrefabs("Tutorial/imagetutorial");
-  PartOf<ProcessButtonTutorialPart>(self).imagetutorial = popup;
-  if (popup == nullptr) return;
-
-  const auto& pages = GameDataManager::imagetutorialtemplate;
-  int32_t count = 0;
-  while (count + 1 < pages.Rows() && !pages(count + 1, GameDataManager::imagetutorialtemplate_::texture).empty()) {
-    ++count;
-  }
-  PartOf<ProcessButtonTutorialPart>(self).imagetutorialmaxcount = count;
-  int32_t seconds = 0;
-  if (codec::ParseInt32(GameDataManager::systemdataTemplate(GameDataManager::systemdataid::imagetutorial,
-                                                            GameDataManager::systemdataTemplate_::value1),
-                        seconds)) {
-    PartOf<ProcessButtonTutorialPart>(self).imagetutorialmaxtime = static_cast<float>(seconds);
-  }
-  PartOf<ProcessButtonTutorialPart>(self).imagetutorialNext(0);
-  PartOf<ProcessButtonClickPart>(self).AddOnClickEvent(popup->find("buttonR"), "imagetutorialNext", int32_t{1});
-  PartOf<ProcessButtonClickPart>(self).AddOnClickEvent(popup->find("buttonL"), "imagetutorialNext", int32_t{-1});
 }
 
 eng::Routine ProcessButtonHelpersPart::delayupdatetoturlaieffect() {

@@ -8,11 +8,11 @@
 #include "game/lobby/process_button_setup_part.h"
 #include "game/net/game_manager.h"
 #include "game/net/game_manager_back_key_part.h"
-#include "game/net/game_manager_fwd.h"
+#include "game/net/game_manager_access.h"
 #include "game/ui/confirm_kind_rules.h"
 #include "game/ui/modal_hold.h"
 #include "game/ui/process_button_core_part.h"
-#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_access.h"
 #include "game/ui/process_button_helpers_part.h"
 #include "game/ui/process_button_switch_part.h"
 

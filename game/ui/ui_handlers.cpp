@@ -4,7 +4,7 @@
 #include "game/ui/process_button_core_part.h"
 #include "game/ui/process_button_detail_part.h"
 #include "game/ui/process_button_frame_part.h"
-#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_access.h"
 #include "game/ui/process_button_helpers_part.h"
 #include "game/ui/process_button_navigation_part.h"
 #include "game/ui/process_button_popup_part.h"

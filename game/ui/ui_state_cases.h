@@ -3,8 +3,10 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "game/net/request_kinds.h"
+#include "game/ui/process_button_access.h"
 #include "game/ui/process_button_core_part.h"
 
 // One state of the screen switch: the build of the feature that owns the state and the
@@ -28,7 +30,31 @@ struct UIStateCase {
 
 namespace ui {
 
-// Every state from 1 to the last, each once, in state order.
+// What a case table's rows are written with: `Case(state, &Run<&Part::Build_state>, ...)`.
+namespace state_rows {
+
+template <class Part>
+Part OwnerOf(eng::Object* (Part::*)(std::string));
+
+// Calls a part's build on that part itself: through the controller, g++ 12 at -O2 sees the
+// base-class member pointer as type punning.
+template <auto Method>
+eng::Object* Run(ProcessButton& ui, std::string actionvalue) {
+  using Part = decltype(OwnerOf(Method));
+  Part& part = PartOf<Part>(ui);
+  return (part.*Method)(std::move(actionvalue));
+}
+
+constexpr UIStateCase Case(ProcessButtonCorePart::UI_STATE state, UIStateCase::Build build,
+                           std::string_view backKey = {}, Totalpacket_type request = Totalpacket_type::None,
+                           bool ProcessButtonCorePart::*lobbyRecheck = nullptr) {
+  return UIStateCase{state, build, backKey, request, lobbyRecheck};
+}
+
+}  // namespace state_rows
+
+// Every state from 1 to the last, each once, in state order: the shared cases and those the
+// features register.
 std::span<const UIStateCase> UIStateCases();
 // The case of a state; null outside 1 to the last state.
 const UIStateCase* FindUIStateCase(ProcessButtonCorePart::UI_STATE state);

@@ -9,7 +9,7 @@
 #include <span>
 #include <string>
 
-#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_access.h"
 #include "game/ui/kind_tables.h"
 #include "game/ui/process_button_waiting_part.h"
 #include "game/ui/ui_state.h"

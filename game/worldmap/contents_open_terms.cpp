@@ -3,9 +3,9 @@
 #include "game/client/util.h"
 #include "game/data/game_data_manager.h"
 #include "game/data/player/slot_array.h"
-#include "game/net/game_manager_fwd.h"
+#include "game/net/game_manager_access.h"
 #include "game/net/game_manager_settings_part.h"
-#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_access.h"
 #include "game/worldmap/process_button_worldmap_part.h"
 
 std::string ProcessButtonWorldmapPart::GetContentsOpenTerms(PlayerContentKinds::ContentsOpenTermCategories category) const {

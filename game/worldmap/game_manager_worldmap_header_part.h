@@ -1,6 +1,11 @@
 #pragma once
 
 #include "game/net/header/reply_header.h"
+#include "game/net/game_manager_part_trait.h"
+
+class GameManagerWorldmapHeaderPart;
+template <>
+inline constexpr bool kIsGameManagerPart<GameManagerWorldmapHeaderPart> = true;
 
 // The reply header cases of world map contents, routed here by
 // `GameManager::ReceiveDataHeader`.

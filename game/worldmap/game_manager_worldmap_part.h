@@ -7,6 +7,11 @@
 
 #include "engine/ui/object_ref.h"
 #include "game/replies/data_record.h"
+#include "game/net/game_manager_part_trait.h"
+
+class GameManagerWorldmapPart;
+template <>
+inline constexpr bool kIsGameManagerPart<GameManagerWorldmapPart> = true;
 
 // The world map part of the game stage's controller: picnic tents and content entries.
 class GameManagerWorldmapPart {

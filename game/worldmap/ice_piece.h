@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_access.h"
 
 namespace worldmap {
 

@@ -3,7 +3,7 @@
 #include "game/client/sound/sound_manager.h"
 #include "game/net/request_kinds.h"
 #include "game/ui/process_button_core_part.h"
-#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_access.h"
 #include "game/ui/process_button_request_part.h"
 #include "game/worldmap/process_button_worldmap_part.h"
 

@@ -16,11 +16,16 @@
 #include "game/data/player/content_kinds.h"
 #include "game/net/request_kinds.h"
 #include "game/ui/expiry_request.h"
-#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_access.h"
 #include "game/ui/process_button_redpoint_part.h"
 #include "game/ui/process_button_waiting_part.h"
 #include "game/ui/screen_parts.h"
 #include "game/ui/ui_state.h"
+#include "game/ui/process_button_part_trait.h"
+
+class ProcessButtonWorldmapPart;
+template <>
+inline constexpr bool kIsProcessButtonPart<ProcessButtonWorldmapPart> = true;
 
 // The world map part of the UI controller: adventure, picnic tents and dungeon working data.
 class ProcessButtonWorldmapPart {

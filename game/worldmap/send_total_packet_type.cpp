@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "game/net/request_kinds.h"
-#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_access.h"
 #include "game/ui/process_button_request_part.h"
 #include "game/worldmap/process_button_worldmap_part.h"
 

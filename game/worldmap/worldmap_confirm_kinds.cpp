@@ -6,7 +6,7 @@
 #include "engine/core/log.h"
 #include "engine/core/object.h"
 #include "game/ui/confirm_kind_rules.h"
-#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_access.h"
 #include "game/ui/process_button_message_part.h"
 #include "game/ui/process_button_request_part.h"
 #include "game/ui/process_button_screens_part.h"

@@ -1,6 +1,6 @@
 #include "engine/ui/click_list.h"
 #include "engine/ui/handlers.h"
-#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_access.h"
 #include "game/ui/process_button_popup_part.h"
 #include "game/worldmap/process_button_worldmap_part.h"
 

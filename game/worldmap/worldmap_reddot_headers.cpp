@@ -2,8 +2,8 @@
 
 #include "game/data/playerinfo.h"
 #include "game/data/text_fields.h"
-#include "game/net/game_manager_fwd.h"
-#include "game/ui/process_button_fwd.h"
+#include "game/net/game_manager_access.h"
+#include "game/ui/process_button_access.h"
 #include "game/worldmap/game_manager_worldmap_header_part.h"
 #include "game/worldmap/process_button_worldmap_part.h"
 

@@ -13,7 +13,7 @@
 #include "game/ui/expiry_request.h"
 #include "game/ui/loop_support.h"
 #include "game/ui/process_button_content_part.h"
-#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_access.h"
 #include "game/ui/process_button_helpers_part.h"
 #include "game/ui/process_button_popup_part.h"
 #include "game/ui/process_button_request_part.h"

@@ -9,7 +9,7 @@
 #include "game/net/network_manager.h"
 #include "game/data/util_codec.h"
 #include "game/ui/loop_support.h"
-#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_access.h"
 #include "game/ui/process_button_screens_part.h"
 #include "game/ui/wait_kind_rules.h"
 

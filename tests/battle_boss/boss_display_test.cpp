@@ -14,7 +14,7 @@
 #include "game/client/widgets/girl_picture.h"
 #include "game/data/game_data_manager.h"
 #include "game/data/playerinfo.h"
-#include "game/net/game_manager_fwd.h"
+#include "game/net/game_manager_access.h"
 #include "tests/battle_boss/boss_stage.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include "engine/ui/widgets.h"
 #include "game/battle/boss/dimension_crack_battle.h"
 #include "game/data/playerinfo.h"
-#include "game/net/game_manager_fwd.h"
+#include "game/net/game_manager_access.h"
 #include "localserver/reply_script.h"
 #include "support/game_stage_fixture.h"
 #include "support/harness/reply_entry.h"

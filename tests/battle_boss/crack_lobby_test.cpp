@@ -9,7 +9,7 @@
 #include "engine/services/settings_store.h"
 #include "game/client/util.h"
 #include "game/battle/boss/dimension_crack_battle.h"
-#include "game/net/game_manager_fwd.h"
+#include "game/net/game_manager_access.h"
 #include "game/net/game_platform.h"
 #include "game/ui/process_button_content_part.h"
 #include "game/ui/process_button_redpoint_part.h"

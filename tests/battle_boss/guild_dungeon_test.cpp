@@ -7,7 +7,7 @@
 #include "engine/ui/widgets.h"
 #include "game/battle/boss/guild_dungeon_battle.h"
 #include "game/data/playerinfo.h"
-#include "game/net/game_manager_fwd.h"
+#include "game/net/game_manager_access.h"
 #include "game/net/network_manager.h"
 #include "support/harness/reply_entry.h"
 #include "tests/battle_boss/boss_stage.h"

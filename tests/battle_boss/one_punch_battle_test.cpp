@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "game/battle/boss/one_punch_battle.h"
-#include "game/net/game_manager_fwd.h"
+#include "game/net/game_manager_access.h"
 #include "game/ui/process_button_helpers_part.h"
 #include "support/harness/reply_entry.h"
 #include "tests/battle_boss/boss_stage.h"

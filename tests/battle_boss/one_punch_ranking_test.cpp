@@ -6,7 +6,7 @@
 
 #include "engine/core/object.h"
 #include "engine/ui/widgets.h"
-#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_access.h"
 #include "game/ui/process_button_screens_part.h"
 #include "game/ui/ui_text.h"
 #include "support/harness/reply_entry.h"

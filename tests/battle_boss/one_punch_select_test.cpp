@@ -13,7 +13,7 @@
 #include "game/data/playerinfo.h"
 #include "game/battle/boss/one_punch_battle.h"
 #include "game/client/util.h"
-#include "game/net/game_manager_fwd.h"
+#include "game/net/game_manager_access.h"
 #include "game/pvp/process_button_pvp_part.h"
 #include "game/ui/process_button_screens_part.h"
 #include "game/ui/ui_text.h"

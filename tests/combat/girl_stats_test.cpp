@@ -7,9 +7,9 @@
 #include "game/data/combat/stat_formula.h"
 #include "game/girls/game_manager_combat_part.h"
 #include "game/girls/process_button_girls_part.h"
-#include "game/net/game_manager_fwd.h"
+#include "game/net/game_manager_access.h"
 #include "game/stage/game_stage.h"
-#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_access.h"
 #include "support/game_stage_fixture.h"
 #include "tests/combat/tables_support.h"
 

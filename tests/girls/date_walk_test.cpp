@@ -9,7 +9,7 @@
 #include "engine/ui/widgets.h"
 #include "game/girls/process_button_girls_part.h"
 #include "game/ui/process_button_core_part.h"
-#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_access.h"
 #include "game/ui/process_button_screens_part.h"
 #include "game/ui/process_button_switch_part.h"
 #include "support/game_stage_fixture.h"

@@ -8,7 +8,7 @@
 #include "game/data/game_data_manager.h"
 #include "game/data/playerinfo.h"
 #include "game/girls/myth_rules.h"
-#include "game/net/game_manager_fwd.h"
+#include "game/net/game_manager_access.h"
 #include "support/game_stage_fixture.h"
 #include "support/grid_rows.h"
 

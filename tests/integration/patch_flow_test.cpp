@@ -13,7 +13,7 @@
 #include "game/client/patch_list.h"
 #include "game/client/title/title_manager.h"
 #include "game/client/ui_manager.h"
-#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_access.h"
 #include "game/ui/process_button_helpers_part.h"
 #include "game/ui/process_button_screens_part.h"
 #include "integration/patch_fixture.h"

@@ -13,7 +13,7 @@
 #include "game/client/patch/patch_manager.h"
 #include "game/client/title/title_manager.h"
 #include "game/stage/game_manager_class.h"
-#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_access.h"
 #include "localserver/local_server.h"
 #include "net/net_fixture.h"
 

@@ -17,7 +17,7 @@
 #include "game/net/network_manager.h"
 #include "game/stage/game_stage.h"
 #include "game/ui/process_button_core_part.h"
-#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_access.h"
 #include "game/ui/process_button_helpers_part.h"
 #include "integration/patch_fixture.h"
 

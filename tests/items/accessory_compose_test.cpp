@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "accessory_growth_fixture.h"
-#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_access.h"
 #include "support/harness/reply_entry.h"
 
 namespace accessory_test {

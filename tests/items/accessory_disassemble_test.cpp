@@ -7,8 +7,8 @@
 #include "engine/core/object.h"
 #include "engine/ui/grid.h"
 #include "game/items/process_button_accessory_part.h"
-#include "game/net/game_manager_fwd.h"
-#include "game/ui/process_button_fwd.h"
+#include "game/net/game_manager_access.h"
+#include "game/ui/process_button_access.h"
 #include "support/harness/reply_entry.h"
 
 namespace accessory_test {

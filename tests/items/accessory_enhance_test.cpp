@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "accessory_fixture.h"
-#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_access.h"
 #include "game/ui/process_button_screens_part.h"
 #include "support/harness/reply_entry.h"
 

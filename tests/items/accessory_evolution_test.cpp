@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "accessory_growth_fixture.h"
-#include "game/net/game_manager_fwd.h"
-#include "game/ui/process_button_fwd.h"
+#include "game/net/game_manager_access.h"
+#include "game/ui/process_button_access.h"
 #include "support/harness/reply_entry.h"
 
 namespace accessory_test {

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "game/items/game_manager_owned_girls_part.h"
-#include "game/net/game_manager_fwd.h"
+#include "game/net/game_manager_access.h"
 
 namespace accessory_test {
 

@@ -7,8 +7,8 @@
 #include "accessory_fixture.h"
 #include "game/data/player/goods_kinds.h"
 #include "game/data/player/player_slots.h"
-#include "game/net/game_manager_fwd.h"
-#include "game/ui/process_button_fwd.h"
+#include "game/net/game_manager_access.h"
+#include "game/ui/process_button_access.h"
 #include "game/ui/process_button_screens_part.h"
 
 namespace accessory_test {

@@ -4,8 +4,8 @@
 
 #include "accessory_fixture.h"
 #include "game/girls/process_button_girl_state_part.h"
-#include "game/net/game_manager_fwd.h"
-#include "game/ui/process_button_fwd.h"
+#include "game/net/game_manager_access.h"
+#include "game/ui/process_button_access.h"
 #include "game/ui/process_button_screens_part.h"
 
 namespace accessory_test {

@@ -6,10 +6,10 @@
 
 #include "accessory_fixture.h"
 #include "engine/ui/controls.h"
-#include "game/net/game_manager_fwd.h"
+#include "game/net/game_manager_access.h"
 #include "game/girls/process_button_girl_state_part.h"
 #include "game/ui/process_button_confirm_part.h"
-#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_access.h"
 #include "game/ui/process_button_navigation_part.h"
 #include "game/ui/process_button_screens_part.h"
 #include "support/harness/reply_entry.h"

@@ -13,7 +13,7 @@
 #include "game/items/game_manager_items_header_part.h"
 #include "game/items/game_manager_items_part.h"
 #include "game/items/process_button_item_growth_part.h"
-#include "game/net/game_manager_fwd.h"
+#include "game/net/game_manager_access.h"
 #include "game/net/game_manager_settings_part.h"
 #include "game/net/header/reply_header.h"
 #include "game/replies/data_record.h"

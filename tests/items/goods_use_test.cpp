@@ -8,7 +8,7 @@
 #include "game/net/file_manager.h"
 #include "game/net/request_kinds.h"
 #include "game/pvp/process_button_pvp_part.h"
-#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_access.h"
 #include "game/ui/process_button_helpers_part.h"
 #include "game/ui/process_button_screens_part.h"
 #include "items/goods_use_fixture.h"

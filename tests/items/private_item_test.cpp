@@ -8,7 +8,7 @@
 #include "game/items/game_manager_items_header_part.h"
 #include "game/items/process_button_items_part.h"
 #include "game/items/process_button_private_item_part.h"
-#include "game/net/game_manager_fwd.h"
+#include "game/net/game_manager_access.h"
 #include "game/net/header/reply_header.h"
 #include "items/chaos_cube_fixture.h"
 

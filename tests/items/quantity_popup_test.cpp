@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "game/events/process_button_event_data_part.h"
-#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_access.h"
 #include "game/ui/process_button_helpers_part.h"
 #include "game/ui/process_button_screens_part.h"
 #include "items/goods_use_fixture.h"

@@ -9,7 +9,7 @@
 #include "game/data/player/slot_array.h"
 #include "game/ui/process_button_core_part.h"
 #include "game/events/process_button_event_data_part.h"
-#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_access.h"
 #include "support/game_stage_fixture.h"
 #include "support/harness/countdown_scene.h"
 

@@ -11,9 +11,9 @@
 #include "game/data/player/device_time.h"
 #include "game/data/playerinfo.h"
 #include "game/lobby/process_button_main_girl_part.h"
-#include "game/net/game_manager_fwd.h"
+#include "game/net/game_manager_access.h"
 #include "game/ui/process_button_core_part.h"
-#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_access.h"
 #include "held_clock_stage.h"
 #include "support/game_stage_fixture.h"
 

@@ -10,7 +10,7 @@
 #include "game/lobby/process_button_main_girl_part.h"
 #include "game/net/request_kinds.h"
 #include "game/ui/process_button_core_part.h"
-#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_access.h"
 #include "support/game_stage_fixture.h"
 
 namespace {

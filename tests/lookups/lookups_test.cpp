@@ -9,7 +9,7 @@
 #include "game/data/player/slot_array.h"
 #include "game/events/process_button_tutorial_part.h"
 #include "game/events/process_button_event_data_part.h"
-#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_access.h"
 #include "game/ui/process_button_redpoint_part.h"
 #include "tests/lookups/tables_fixture.h"
 #include "tests/player/clock_fixture.h"

@@ -12,7 +12,7 @@
 #include "game/client/text_manager.h"
 #include "game/data/game_data_manager.h"
 #include "game/data/playerinfo.h"
-#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_access.h"
 #include "support/clean_statics_fixture.h"
 #include "support/game_stage_fixture.h"
 #include "support/grid_rows.h"

@@ -11,7 +11,7 @@
 #include "game/lobby/minigame_counter.h"
 #include "game/lobby/process_button_minigame_part.h"
 #include "game/ui/process_button_core_part.h"
-#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_access.h"
 #include "game/ui/process_button_screens_part.h"
 #include "game/ui/process_button_switch_part.h"
 #include "game/ui/ui_state.h"

@@ -2,7 +2,7 @@
 
 #include "engine/core/object.h"
 #include "game/lobby/process_button_minigame_part.h"
-#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_access.h"
 #include "game/ui/process_button_screens_part.h"
 #include "support/game_stage_fixture.h"
 

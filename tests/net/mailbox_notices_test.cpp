@@ -13,7 +13,7 @@
 #include "game/net/game_manager_settings_part.h"
 #include "game/net/game_platform.h"
 #include "game/ui/process_button_core_part.h"
-#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_access.h"
 #include "game/ui/process_button_redpoint_part.h"
 #include "net/net_fixture.h"
 

@@ -13,10 +13,10 @@
 #include "game/data/game_data_manager.h"
 #include "game/net/app_paths.h"
 #include "game/net/file_manager.h"
-#include "game/net/game_manager_fwd.h"
+#include "game/net/game_manager_access.h"
 #include "game/net/game_platform.h"
 #include "game/stage/game_stage.h"
-#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_access.h"
 
 namespace {
 

@@ -10,9 +10,9 @@
 #include "engine/services/notifications.h"
 #include "engine/services/secure_store.h"
 #include "engine/services/settings_store.h"
-#include "game/net/game_manager_fwd.h"
+#include "game/net/game_manager_access.h"
 #include "game/net/network_manager.h"
-#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_access.h"
 #include "support/clean_statics_fixture.h"
 #include "support/game_stage_fixture.h"
 

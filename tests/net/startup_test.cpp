@@ -15,7 +15,7 @@
 #include "game/net/header/reply_header.h"
 #include "game/net/network_manager.h"
 #include "game/ui/process_button_core_part.h"
-#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_access.h"
 #include "localserver/userdata_fixture.h"
 #include "net/net_fixture.h"
 #include "support/harness/reply_entry.h"

@@ -9,7 +9,7 @@
 #include "game/client/common_function.h"
 #include "game/client/patch/patch_manager.h"
 #include "game/client/title/title_manager.h"
-#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_access.h"
 #include "net/net_fixture.h"
 #include "support/harness/observers.h"
 

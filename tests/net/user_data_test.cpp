@@ -21,7 +21,7 @@
 #include "game/net/reply_text.h"
 #include "game/pvp/process_button_pvp_part.h"
 #include "game/ui/process_button_core_part.h"
-#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_access.h"
 #include "localserver/userdata_fixture.h"
 #include "net/net_fixture.h"
 #include "support/harness/reply_entry.h"

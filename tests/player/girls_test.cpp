@@ -1,5 +1,5 @@
 #include "game/data/playerinfo.h"
-#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_access.h"
 #include "tests/lookups/tables_fixture.h"
 
 using GDM = GameDataManager;

@@ -10,7 +10,7 @@
 #include "game/guild/process_button_guild_part.h"
 #include "game/net/file_manager.h"
 #include "game/ui/process_button_core_part.h"
-#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_access.h"
 #include "game/ui/process_button_redpoint_part.h"
 #include "game/ui/process_button_screens_part.h"
 #include "replies/replies_fixture.h"

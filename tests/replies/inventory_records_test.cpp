@@ -12,7 +12,7 @@
 #include "game/data/player/slot_array.h"
 #include "game/data/util_codec.h"
 #include "game/data/playerinfo.h"
-#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_access.h"
 #include "game/ui/process_button_redpoint_part.h"
 #include "replies/replies_fixture.h"
 

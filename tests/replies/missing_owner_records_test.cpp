@@ -5,7 +5,7 @@
 #include "engine/core/object.h"
 #include "engine/core/world.h"
 #include "game/items/process_button_items_part.h"
-#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_access.h"
 #include "game/ui/process_button_screens_part.h"
 #include "replies/replies_fixture.h"
 

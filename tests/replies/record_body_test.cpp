@@ -7,7 +7,7 @@
 #include "game/client/signin/guest_credential.h"
 #include "game/net/game_manager.h"
 #include "game/net/game_manager_settings_part.h"
-#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_access.h"
 #include "replies/replies_fixture.h"
 #include "support/harness/observers.h"
 #include "support/harness/reply_entry.h"

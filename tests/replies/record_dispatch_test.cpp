@@ -8,7 +8,7 @@
 
 #include "game/replies/game_manager_replies_part.h"
 #include "game/replies/record_cases.h"
-#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_access.h"
 #include "replies/replies_fixture.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include "game/net/game_platform.h"
 #include "game/net/network_manager.h"
 #include "game/stage/game_stage.h"
-#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_access.h"
 #include "support/game_stage_fixture.h"
 #include "support/harness/observers.h"
 

@@ -8,7 +8,7 @@
 #include "engine/ui/widgets.h"
 #include "game/replies/ui_command_rules.h"
 #include "game/ui/confirm_content.h"
-#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_access.h"
 #include "game/ui/process_button_helpers_part.h"
 #include "game/ui/process_button_screens_part.h"
 #include "game/ui/process_button_switch_part.h"

@@ -11,7 +11,7 @@
 #include "game/client/sound/sound_type.h"
 #include "game/girls/girl_growth_reactions.h"
 #include "game/ui/process_button_core_part.h"
-#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_access.h"
 #include "game/ui/process_button_screens_part.h"
 #include "rewards/rewards_fixture.h"
 

@@ -7,7 +7,7 @@
 #include "engine/ui/click_list.h"
 #include "engine/ui/widgets.h"
 #include "game/client/sound/sound_type.h"
-#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_access.h"
 #include "game/ui/process_button_screens_part.h"
 #include "rewards/rewards_fixture.h"
 #include "support/ui_recorder.h"

@@ -7,9 +7,9 @@
 #include "engine/core/object.h"
 #include "engine/ui/widgets.h"
 #include "game/client/sound/sound_type.h"
-#include "game/net/game_manager_fwd.h"
+#include "game/net/game_manager_access.h"
 #include "game/shop/purchase_event.h"
-#include "game/ui/process_button.h"
+#include "game/stage/process_button_class.h"
 #include "game/ui/reaction_reward_steps.h"
 #include "rewards/rewards_fixture.h"
 

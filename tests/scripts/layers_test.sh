@@ -18,6 +18,23 @@ check_plant game/net/header/planted.h '#include "game/pvp/game_manager_pvp_part.
 check_plant game/data/planted.cpp '#include "game/client/text_manager.h"'
 check_plant game/data/combat/planted.h '  #  include <game/battle/boss/battlefield_mystery_dungeon.h>'
 check_plant game/data/planted.h '#include "game/net/reply_text.h"'
+# The machinery knows no feature: game/ui/ and game/client/ include no feature folder,
+# game/client/ nothing of game/ui/, and the shared controller headers name no part.
+check_plant game/ui/planted.cpp '#include "game/lobby/process_button_lobby_part.h"'
+check_plant game/client/title/planted.h '#include "game/ui/process_button_core_part.h"'
+check_plant game/client/planted.cpp '#include "game/shop/in_app_manager.h"'
+check_plant game/ui/process_button_access.h '#include "game/events/process_button_events_part.h"'
+check_plant game/net/game_manager_access.h 'class GameManagerLobbyPart;'
+check_plant game/ui/process_button.h 'template <> inline constexpr bool kIsProcessButtonPart<ProcessButtonShopPart> = true;'
+# A pending file is let through; one that waits for nothing any more is refused.
+rm -rf "${plant:?}/game"
+mkdir -p "$plant/game/ui" "$plant/scripts"
+printf '#include "game/lobby/process_button_lobby_part.h"\n' >"$plant/game/ui/moving.cpp"
+echo "game/ui/moving.cpp" >"$plant/scripts/layers_pending.txt"
+bash scripts/check_layers.sh "$plant" >/dev/null || { echo "a pending file was refused"; exit 1; }
+printf '#include "game/ui/process_button_core_part.h"\n' >"$plant/game/ui/moving.cpp"
+if bash scripts/check_layers.sh "$plant" >/dev/null; then echo "a stale pending line passed"; exit 1; fi
+rm -rf "${plant:?}/scripts"
 # Includes within a layer and from below stay allowed.
 rm -rf "${plant:?}/game"
 mkdir -p "$plant/game/net" "$plant/game/data"
@@ -48,7 +65,7 @@ grep -q 'cycle between feature folders: .*events.*lobby.*shop' <<<"$out" || { ec
 # A higher feature includes a lower one, and a feature its own folder.
 rm -rf "${plant:?}/game"
 mkdir -p "$plant/game/shop" "$plant/game/lobby"
-printf '#include "game/lobby/menu_screen_kit.h"\n#include "game/shop/shop_kit.h"\n#include "game/ui/process_button_fwd.h"\n' \
+printf '#include "game/lobby/menu_screen_kit.h"\n#include "game/shop/shop_kit.h"\n#include "game/ui/process_button_access.h"\n' \
   >"$plant/game/shop/fine.cpp"
 printf '#include "game/lobby/lobby_windows.h"\n' >"$plant/game/lobby/fine.cpp"
 bash scripts/check_layers.sh "$plant" || { echo "an allowed feature include was refused"; exit 1; }

@@ -9,10 +9,10 @@
 #include "engine/ui/widgets.h"
 #include "game/data/player/slot_array.h"
 #include "game/data/playerinfo.h"
-#include "game/net/game_manager_fwd.h"
+#include "game/net/game_manager_access.h"
 #include "game/shop/in_app_manager.h"
 #include "game/shop/process_button_shop_part.h"
-#include "game/ui/process_button.h"
+#include "game/stage/process_button_class.h"
 #include "localserver/reply_script.h"
 #include "support/game_stage_fixture.h"
 

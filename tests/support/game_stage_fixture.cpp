@@ -10,10 +10,10 @@
 #include "game/data/game_data_manager.h"
 #include "game/net/file_manager.h"
 #include "game/net/game_manager_back_key_part.h"
-#include "game/net/game_manager_fwd.h"
+#include "game/net/game_manager_access.h"
 #include "game/net/network_manager.h"
 #include "game/stage/game_stage.h"
-#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_access.h"
 #include "localserver/reply_script.h"
 #include "support/harness/built_content.h"
 

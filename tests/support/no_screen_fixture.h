@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "game/ui/process_button_core_part.h"
-#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_access.h"
 #include "game/ui/process_button_switch_part.h"
 #include "support/game_stage_fixture.h"
 

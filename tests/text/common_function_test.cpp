@@ -7,7 +7,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/ui_template.h"
 #include "engine/ui/widgets.h"
-#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_access.h"
 #include "game/ui/process_button_helpers_part.h"
 #include "tests/lookups/tables_fixture.h"
 

@@ -6,7 +6,7 @@
 #include "engine/ui/click_list.h"
 #include "engine/ui/widgets.h"
 #include "game/client/text_manager.h"
-#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_access.h"
 #include "tests/lookups/tables_fixture.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include "engine/ui/tween.h"
 #include "game/client/util.h"
 #include "game/data/playerinfo.h"
-#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_access.h"
 #include "game/ui/process_button_helpers_part.h"
 #include "tests/lookups/tables_fixture.h"
 

@@ -12,7 +12,7 @@
 #include "game/client/patch/patch_manager.h"
 #include "game/client/patch_list.h"
 #include "game/client/text_manager.h"
-#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_access.h"
 #include "support/harness/services_fixtures.h"
 #include "title/title_fixture.h"
 

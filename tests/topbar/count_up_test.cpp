@@ -4,7 +4,7 @@
 
 #include "engine/ui/click_list.h"
 #include "game/net/game_manager.h"
-#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_access.h"
 #include "game/ui/topbar/game_manager_topbar_part.h"
 #include "topbar/topbar_fixture.h"
 

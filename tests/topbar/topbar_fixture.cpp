@@ -8,7 +8,7 @@
 #include "game/net/game_manager.h"
 #include "game/stage/game_stage.h"
 #include "game/ui/process_button_core_part.h"
-#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_access.h"
 #include "game/ui/process_button_helpers_part.h"
 #include "game/ui/process_button_screens_part.h"
 #include "game/ui/topbar/game_manager_topbar_part.h"

@@ -6,8 +6,8 @@
 #include "engine/ui/click_list.h"
 #include "engine/ui/widgets.h"
 #include "game/data/playerinfo.h"
-#include "game/net/game_manager_fwd.h"
-#include "game/ui/process_button_fwd.h"
+#include "game/net/game_manager_access.h"
+#include "game/ui/process_button_access.h"
 #include "support/clean_statics_fixture.h"
 
 // A game stage controller that runs no frames of its own, a UI controller with the lobby

@@ -6,7 +6,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/handler_check.h"
 #include "game/client/ui_manager.h"
-#include "game/ui/process_button.h"
+#include "game/stage/process_button_class.h"
 #include "support/game_stage_fixture.h"
 #include "support/harness/built_content.h"
 #include "support/ui_recorder.h"

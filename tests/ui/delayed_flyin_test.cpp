@@ -5,7 +5,7 @@
 #include "engine/core/object.h"
 #include "engine/core/world.h"
 #include "game/ui/process_button_detail_part.h"
-#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_access.h"
 #include "support/game_stage_fixture.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include "game/data/player/device_time.h"
 #include "game/ui/process_button_core_part.h"
 #include "game/events/process_button_event_data_part.h"
-#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_access.h"
 #include "game/ui/process_button_helpers_part.h"
 #include "game/ui/process_button_screens_part.h"
 #include "game/ui/process_button_switch_part.h"

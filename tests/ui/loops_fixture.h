@@ -11,7 +11,7 @@
 #include "game/data/player/slot_array.h"
 #include "game/net/request_kinds.h"
 #include "game/ui/process_button_core_part.h"
-#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_access.h"
 #include "game/ui/process_button_switch_part.h"
 #include "support/game_stage_fixture.h"
 #include "support/harness/countdown_scene.h"

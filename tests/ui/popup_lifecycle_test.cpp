@@ -12,8 +12,8 @@
 #include "game/client/back_key_manager.h"
 #include "game/data/playerinfo.h"
 #include "game/net/game_manager_back_key_part.h"
-#include "game/net/game_manager_fwd.h"
-#include "game/ui/process_button.h"
+#include "game/net/game_manager_access.h"
+#include "game/stage/process_button_class.h"
 #include "support/game_stage_fixture.h"
 
 namespace {

@@ -12,7 +12,7 @@
 #include "game/client/signin/signin_providers.h"
 #include "game/client/text_manager.h"
 #include "game/net/file_manager.h"
-#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_access.h"
 #include "game/ui/process_button_helpers_part.h"
 #include "game/ui/process_button_screens_part.h"
 #include "loops_fixture.h"

@@ -4,7 +4,7 @@
 
 #include "game/data/game_data_manager.h"
 #include "game/ui/process_button_detail_part.h"
-#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_access.h"
 #include "game/ui/process_button_helpers_part.h"
 #include "support/clean_statics_fixture.h"
 #include "support/grid_rows.h"

@@ -5,7 +5,7 @@
 
 #include "game/data/player/device_time.h"
 #include "game/events/event_windows.h"
-#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_access.h"
 #include "game/ui/process_button_helpers_part.h"
 #include "game/ui/time_text.h"
 

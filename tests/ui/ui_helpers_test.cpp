@@ -7,7 +7,7 @@
 #include "engine/ui/click_list.h"
 #include "game/client/web_links.h"
 #include "game/ui/process_button_core_part.h"
-#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_access.h"
 #include "game/ui/process_button_popup_part.h"
 #include "game/ui/process_button_redpoint_part.h"
 #include "game/ui/process_button_waiting_part.h"

@@ -12,7 +12,7 @@
 #include "game/client/widgets/widget_sources.h"
 #include "game/data/game_data_manager.h"
 #include "game/data/playerinfo.h"
-#include "game/net/game_manager_fwd.h"
+#include "game/net/game_manager_access.h"
 #include "game/stage/game_stage.h"
 #include "support/clean_statics_fixture.h"
 #include "support/harness/services_fixtures.h"

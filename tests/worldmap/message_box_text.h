@@ -4,7 +4,7 @@
 
 #include "engine/core/object.h"
 #include "engine/ui/widgets.h"
-#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_access.h"
 #include "game/ui/process_button_screens_part.h"
 
 namespace worldmap_test {

@@ -1,6 +1,6 @@
 #include "engine/ui/handlers.h"
 #include "game/battle/adventure/process_button_adventure_part.h"
-#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_access.h"
 
 void ProcessButtonAdventurePart::BindHandlers(eng::ui::Handlers<ProcessButton>& t) {
   t.add<&ProcessButtonAdventurePart::OnClickAdventureFightSpeedUp>("OnClickAdventureFightSpeedUp");

@@ -10,7 +10,7 @@
 #include "game/data/text_fields.h"
 #include "game/net/file_manager.h"
 #include "game/net/game_platform.h"
-#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_access.h"
 #include "game/ui/process_button_screens_part.h"
 
 void GameManagerAdventureHeadersPart::Header_PT_startadventure(const ReplyHeader& header) {

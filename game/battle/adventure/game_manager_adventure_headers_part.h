@@ -1,6 +1,11 @@
 #pragma once
 
 #include "game/net/header/reply_header.h"
+#include "game/net/game_manager_part_trait.h"
+
+class GameManagerAdventureHeadersPart;
+template <>
+inline constexpr bool kIsGameManagerPart<GameManagerAdventureHeadersPart> = true;
 
 // The reply header cases of the adventure: a stage's start and finish, and the sweeps
 // and the piece choice of the stage book.

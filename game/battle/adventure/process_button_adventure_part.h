@@ -5,11 +5,16 @@
 #include <string>
 
 #include "engine/core/handle.h"
-#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_access.h"
+#include "game/ui/process_button_part_trait.h"
 
 namespace adventure {
 class LiveAdventure;
 }
+
+class ProcessButtonAdventurePart;
+template <>
+inline constexpr bool kIsProcessButtonPart<ProcessButtonAdventurePart> = true;
 
 // The adventure battle on the controller: the battle object with its screen, the start
 // and finish of a stage, the result panel's buttons and the tutorial gate of a win.

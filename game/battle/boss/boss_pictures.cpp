@@ -14,7 +14,7 @@
 #include "game/data/combat/playerinfo_combat.h"
 #include "game/data/game_data_manager.h"
 #include "game/data/playerinfo.h"
-#include "game/net/game_manager_fwd.h"
+#include "game/net/game_manager_access.h"
 #include "game/data/text_fields.h"
 #include "game/ui/ui_text.h"
 

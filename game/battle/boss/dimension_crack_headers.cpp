@@ -1,7 +1,7 @@
 #include "game/battle/boss/dimension_crack_battle.h"
 #include "game/battle/game_manager_battle_header_part.h"
 #include "game/ui/object_helpers.h"
-#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_access.h"
 #include "game/ui/process_button_screens_part.h"
 
 // The start reply opens the battle over the crack's lobby.

@@ -1,6 +1,6 @@
 #include "game/battle/boss/guild_dungeon_battle.h"
 #include "game/battle/game_manager_battle_header_part.h"
-#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_access.h"
 #include "game/ui/process_button_screens_part.h"
 
 // The start reply opens the battle over the guild lobby; a failed one opens nothing.

@@ -23,11 +23,11 @@
 #include "game/data/random_source.h"
 #include "game/data/text_fields.h"
 #include "game/net/file_manager.h"
-#include "game/net/game_manager_fwd.h"
+#include "game/net/game_manager_access.h"
 #include "game/net/game_platform.h"
 #include "game/ui/object_helpers.h"
 #include "game/ui/process_button_click_part.h"
-#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_access.h"
 #include "game/ui/ui_text.h"
 
 namespace {

@@ -14,8 +14,8 @@
 #include "game/data/game_data_manager.h"
 #include "game/data/playerinfo.h"
 #include "game/data/text_fields.h"
-#include "game/net/game_manager_fwd.h"
-#include "game/ui/process_button_fwd.h"
+#include "game/net/game_manager_access.h"
+#include "game/ui/process_button_access.h"
 
 namespace {
 

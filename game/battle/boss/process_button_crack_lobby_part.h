@@ -3,11 +3,16 @@
 #include <cstdint>
 #include <string>
 
-#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_access.h"
+#include "game/ui/process_button_part_trait.h"
 
 namespace eng {
 class Object;
 }
+
+class ProcessButtonCrackLobbyPart;
+template <>
+inline constexpr bool kIsProcessButtonPart<ProcessButtonCrackLobbyPart> = true;
 
 // What the dimension crack's lobby shows beside its crack: the background, the term, the
 // count-down to the end of the term, and the ranking-reward popup with its bands.

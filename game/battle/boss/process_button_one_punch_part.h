@@ -3,7 +3,12 @@
 #include <cstdint>
 
 #include "engine/ui/object_ref.h"
-#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_access.h"
+#include "game/ui/process_button_part_trait.h"
+
+class ProcessButtonOnePunchPart;
+template <>
+inline constexpr bool kIsProcessButtonPart<ProcessButtonOnePunchPart> = true;
 
 // The one-punch selection screen's buttons on the controller. The chosen girl is kept in
 // the PvP part's `onePunchGirlCurrentIndex` and `onePunchGirlIndex`, which the screen

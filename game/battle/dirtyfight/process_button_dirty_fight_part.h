@@ -4,7 +4,12 @@
 #include <string>
 
 #include "engine/core/routine.h"
-#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_access.h"
+#include "game/ui/process_button_part_trait.h"
+
+class ProcessButtonDirtyFightPart;
+template <>
+inline constexpr bool kIsProcessButtonPart<ProcessButtonDirtyFightPart> = true;
 
 // The duel screens' buttons on the controller: a tile's attack, the all-clear run, the
 // result popup's "back", and the enemy tiles' timed display.

@@ -11,7 +11,7 @@
 #include "game/data/playerinfo.h"
 #include "game/data/random_source.h"
 #include "game/lobby/menu_screen_kit.h"
-#include "game/net/game_manager_fwd.h"
+#include "game/net/game_manager_access.h"
 
 namespace {
 

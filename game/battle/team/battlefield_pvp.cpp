@@ -12,10 +12,10 @@
 #include "game/client/back_key_manager.h"
 #include "game/data/playerinfo.h"
 #include "game/lobby/menu_screen_kit.h"
-#include "game/net/game_manager_fwd.h"
+#include "game/net/game_manager_access.h"
 #include "game/ui/process_button_click_part.h"
 #include "game/ui/process_button_core_part.h"
-#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_access.h"
 
 battlefieldPVP* battlefieldPVP::instance = nullptr;
 

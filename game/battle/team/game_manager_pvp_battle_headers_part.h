@@ -1,6 +1,11 @@
 #pragma once
 
 #include "game/net/header/reply_header.h"
+#include "game/net/game_manager_part_trait.h"
+
+class GameManagerPvpBattleHeadersPart;
+template <>
+inline constexpr bool kIsGameManagerPart<GameManagerPvpBattleHeadersPart> = true;
 
 // The reply header cases that start a PvP fight and show its result, routed here by
 // `GameManager::ReceiveDataHeader`.

@@ -6,7 +6,12 @@
 #include "engine/ui/object_ref.h"
 
 #include "game/ui/process_button_core_part.h"
-#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_access.h"
+#include "game/ui/process_button_part_trait.h"
+
+class ProcessButtonPvpBattlePart;
+template <>
+inline constexpr bool kIsProcessButtonPart<ProcessButtonPvpBattlePart> = true;
 
 // The PvP battle screen's buttons on the controller: the speed toggle and the skip of the
 // fight, and the result panels' retry and to-lobby buttons.

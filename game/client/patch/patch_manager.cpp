@@ -18,7 +18,7 @@
 #include "game/net/file_manager.h"
 #include "game/net/game_platform.h"
 #include "game/net/network_manager.h"
-#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_access.h"
 #include "game/ui/process_button_message_part.h"
 #include "game/ui/process_button_popup_part.h"
 

@@ -3,7 +3,7 @@
 #include "engine/core/log.h"
 #include "engine/ui/click_list.h"
 #include "game/client/resources/resource_loader.h"
-#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_access.h"
 #include "game/ui/process_button_popup_part.h"
 #include "game/ui/process_button_request_part.h"
 

@@ -2,7 +2,7 @@
 #include "engine/ui/handlers.h"
 #include "game/events/lobbyevents/process_button_lobby_events_part.h"
 #include "game/lobby/process_button_daily_mission_part.h"
-#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_access.h"
 
 void ProcessButtonLobbyEventsPart::BindHandlers(eng::ui::Handlers<ProcessButton>& t) {
   using P = ProcessButtonLobbyEventsPart;

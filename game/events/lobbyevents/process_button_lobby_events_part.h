@@ -6,7 +6,12 @@
 #include <vector>
 
 #include "engine/ui/object_ref.h"
-#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_access.h"
+#include "game/ui/process_button_part_trait.h"
+
+class ProcessButtonLobbyEventsPart;
+template <>
+inline constexpr bool kIsProcessButtonPart<ProcessButtonLobbyEventsPart> = true;
 
 // The lobby's event screens: the notice board, the beginner's attendance board, the
 // server-open event, the period event and the FAQ with its one-to-one inquiries. Their

@@ -4,7 +4,7 @@
 #include "game/ui/object_helpers.h"
 #include "game/ui/process_button_click_part.h"
 #include "game/ui/process_button_core_part.h"
-#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_access.h"
 
 void ProcessButtonPackageOffersPart::OpenRealPantiRankingRule() {
   ProcessButton& ui = ControllerOf(*this);

@@ -1,6 +1,6 @@
 #include "engine/ui/handlers.h"
 #include "game/shop/packages/process_button_package_offers_part.h"
-#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_access.h"
 
 void ProcessButtonPackageOffersPart::BindHandlers(eng::ui::Handlers<ProcessButton>& t) {
   t.add<&ProcessButtonPackageOffersPart::UpdatePackageStore>("UpdatePackageStore");

@@ -1,6 +1,6 @@
 #include "engine/ui/handlers.h"
 #include "game/shop/process_button_shop_part.h"
-#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_access.h"
 
 void ProcessButtonShopPart::BindPackagePageHandlers(eng::ui::Handlers<ProcessButton>& t) {
   t.add<&ProcessButtonShopPart::UpdateLightPackage>("UpdateLightPackage");

@@ -16,7 +16,7 @@
 #include "game/lobby/menu_screen_kit.h"
 #include "game/ui/process_button_click_part.h"
 #include "game/ui/process_button_core_part.h"
-#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_access.h"
 #include "game/ui/time_text.h"
 #include "game/ui/ui_text.h"
 

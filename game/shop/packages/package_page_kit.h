@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_access.h"
 #include "game/ui/ui_state.h"
 
 namespace eng {

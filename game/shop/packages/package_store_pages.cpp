@@ -21,7 +21,7 @@
 #include "game/data/text_fields.h"
 #include "game/events/process_button_event_data_part.h"
 #include "game/lobby/side_screen_kit.h"
-#include "game/net/game_manager_fwd.h"
+#include "game/net/game_manager_access.h"
 #include "game/net/game_manager_settings_part.h"
 #include "game/shop/limited_goods.h"
 #include "game/shop/packages/package_offer_rules.h"
@@ -33,7 +33,7 @@
 #include "game/ui/process_button_click_part.h"
 #include "game/ui/process_button_content_part.h"
 #include "game/ui/process_button_core_part.h"
-#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_access.h"
 #include "game/ui/process_button_screens_part.h"
 #include "game/ui/ui_text.h"
 

@@ -5,11 +5,16 @@
 
 #include "engine/core/handle.h"
 #include "engine/ui/object_ref.h"
-#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_access.h"
+#include "game/ui/process_button_part_trait.h"
 
 namespace eng {
 class Object;
 }
+
+class ProcessButtonPackageOffersPart;
+template <>
+inline constexpr bool kIsProcessButtonPart<ProcessButtonPackageOffersPart> = true;
 
 // The package offers drawn inside popups that other screens open: the package store's pages
 // and bundle list, the growth-power claims, the mystery dungeon's package, the power-month

@@ -4,11 +4,11 @@
 
 #include "engine/core/log.h"
 #include "game/data/game_data_manager.h"
-#include "game/net/game_manager_fwd.h"
+#include "game/net/game_manager_access.h"
 #include "game/shop/game_manager_shop_header_part.h"
 #include "game/shop/process_button_shop_part.h"
 #include "game/ui/process_button_confirm_part.h"
-#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_access.h"
 
 void GameManagerShopHeaderPart::Header_CheckGachaMileageAvailable(const ReplyHeader& header) {
   if (!header.success) return;

@@ -18,7 +18,7 @@
 #include "game/data/player/goods_kinds.h"
 #include "game/data/player/slot_array.h"
 #include "game/data/text_fields.h"
-#include "game/net/game_manager_fwd.h"
+#include "game/net/game_manager_access.h"
 #include "game/net/network_manager.h"
 #include "game/shop/process_button_shop_part.h"
 #include "game/shop/summon/summon_rules.h"
@@ -27,7 +27,7 @@
 #include "game/ui/process_button_click_part.h"
 #include "game/ui/process_button_content_part.h"
 #include "game/ui/process_button_core_part.h"
-#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_access.h"
 #include "game/ui/process_button_screens_part.h"
 
 namespace {

@@ -5,8 +5,13 @@
 
 #include "engine/core/handle.h"
 #include "engine/ui/widgets.h"
+#include "game/net/game_manager_part_trait.h"
 
 class GameManager;
+
+class GameManagerTopBarPart;
+template <>
+inline constexpr bool kIsGameManagerPart<GameManagerTopBarPart> = true;
 
 // The goods count-up of the game stage's controller: after a reply adds goods or supply
 // power, the lobby number runs from the old amount to the new one over one second.

@@ -6,6 +6,11 @@
 #include "engine/core/routine.h"
 #include "engine/ui/object_ref.h"
 #include "game/replies/data_record.h"
+#include "game/net/game_manager_part_trait.h"
+
+class GameManagerMysteryDungeonPart;
+template <>
+inline constexpr bool kIsGameManagerPart<GameManagerMysteryDungeonPart> = true;
 
 // The mystery dungeon's part of the game stage's controller: its page records, the floor
 // window's stage effects, the chat poll and the lobby's clocks.

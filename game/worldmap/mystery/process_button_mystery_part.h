@@ -5,9 +5,14 @@
 
 #include "engine/core/routine.h"
 #include "engine/ui/object_ref.h"
-#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_access.h"
+#include "game/ui/process_button_part_trait.h"
 
 enum class SoundType : int32_t;
+
+class ProcessButtonMysteryDungeonPart;
+template <>
+inline constexpr bool kIsProcessButtonPart<ProcessButtonMysteryDungeonPart> = true;
 
 // The mystery dungeon's own screens on the UI controller: the lobby and main page, the floor
 // window with its stage info, the stage moves and boss stages, the search, support and store

@@ -1,7 +1,7 @@
 // The picnic's handlers: the main page, the tent screen and its actions, the special skills.
 #include "engine/ui/click_list.h"
 #include "engine/ui/handlers.h"
-#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_access.h"
 #include "game/ui/process_button_popup_part.h"
 #include "game/worldmap/process_button_worldmap_part.h"
 

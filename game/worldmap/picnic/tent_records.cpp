@@ -4,9 +4,9 @@
 #include <string>
 
 #include "engine/core/log.h"
-#include "game/net/game_manager_fwd.h"
+#include "game/net/game_manager_access.h"
 #include "game/replies/record_screens.h"
-#include "game/ui/process_button_fwd.h"
+#include "game/ui/process_button_access.h"
 #include "game/ui/process_button_screens_part.h"
 #include "game/worldmap/game_manager_worldmap_part.h"
 #include "game/worldmap/process_button_worldmap_part.h"

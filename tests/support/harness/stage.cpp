@@ -8,7 +8,7 @@
 #include "game/net/game_manager.h"
 #include "game/net/network_manager.h"
 #include "game/stage/game_stage.h"
-#include "game/ui/process_button.h"
+#include "game/stage/process_button_class.h"
 #include "localserver/reply_script.h"
 #include "support/harness/built_content.h"
 

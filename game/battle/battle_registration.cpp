@@ -1,0 +1,23 @@
+#include "game/battle/process_button_battle_parts.h"
+#include "game/stage/features.h"
+#include "game/ui/process_button.h"
+
+void RegisterBattle(FeatureRegistry& registry) {
+  using P = ProcessButton;
+  using Frame = FrameStep;
+  using Second = SecondStep;
+  // Its frame sections, each with its place in the frame (frame_sections.h).
+  registry.frameSections.push_back(
+      {10, {"UpdateBattles", [](P& p, const Frame& s) { PartOf<ProcessButtonBattlePart>(p).UpdateBattles(s.dt); }}});
+  // Its once-a-second sections, each with its place in the pass.
+  registry.secondSections.push_back(
+      {140, {"UpdateDimentionCrackTime",
+            [](P& p, const Second& s) { PartOf<ProcessButtonCrackLobbyPart>(p).UpdateDimentionCrackTime(s.now); }}});
+  registry.handlers.push_back([](eng::ui::Handlers<ProcessButton>& table) {
+    ProcessButtonAdventurePart::BindHandlers(table);
+    ProcessButtonOnePunchPart::BindHandlers(table);
+    ProcessButtonCrackLobbyPart::BindHandlers(table);
+    ProcessButtonPvpBattlePart::BindHandlers(table);
+    ProcessButtonDirtyFightPart::BindHandlers(table);
+  });
+}

@@ -1,0 +1,71 @@
+#include "game/events/process_button_events_parts.h"
+#include "game/stage/features.h"
+#include "game/ui/process_button.h"
+
+void RegisterEvents(FeatureRegistry& registry) {
+  using S = ProcessButtonCorePart::UI_STATE;
+  using T = Totalpacket_type;
+  using namespace ui::state_rows;
+  // The states whose screens this feature builds.
+  registry.uiStates.insert(registry.uiStates.end(), {
+    Case(S::tutorial, &Run<&ProcessButtonTutorialPart::Build_tutorial>),
+    Case(S::rankingevent, &Run<&ProcessButtonEventsPart::Build_rankingevent>, {}, T::None,
+         &ProcessButtonCorePart::bRankingeventLobbyReddotCheck),
+    Case(S::rankingeventplay, &Run<&ProcessButtonEventsPart::Build_rankingeventplay>, "Close"),
+    Case(S::rankingeventreward, &Run<&ProcessButtonEventsPart::Build_rankingeventreward>),
+    Case(S::rankingevent2, &Run<&ProcessButtonEventsPart::Build_rankingevent2>),
+    Case(S::rankingevent3, &Run<&ProcessButtonEventsPart::Build_rankingevent3>),
+    Case(S::rankingeventreward2, &Run<&ProcessButtonEventsPart::Build_rankingeventreward2>),
+    Case(S::rankingeventreward3, &Run<&ProcessButtonEventsPart::Build_rankingeventreward3>),
+    Case(S::PeriodEvent, &Run<&ProcessButtonEventsPart::Build_PeriodEvent>),
+    Case(S::PeriodEventDetail, &Run<&ProcessButtonEventsPart::Build_PeriodEventDetail>),
+    Case(S::rankingevent4, &Run<&ProcessButtonEventsPart::Build_rankingevent4>),
+    Case(S::rankingevent5, &Run<&ProcessButtonEventsPart::Build_rankingevent5>),
+    Case(S::rankingevent6, &Run<&ProcessButtonEventsPart::Build_rankingevent6>),
+    Case(S::rankingeventreward4, &Run<&ProcessButtonEventsPart::Build_rankingeventreward4>),
+    Case(S::rankingeventreward5, &Run<&ProcessButtonEventsPart::Build_rankingeventreward5>),
+    Case(S::rankingeventreward6, &Run<&ProcessButtonEventsPart::Build_rankingeventreward6>),
+    Case(S::subRankingEvent, &Run<&ProcessButtonEventsPart::Build_subRankingEvent>),
+    Case(S::rankingevent7, &Run<&ProcessButtonEventsPart::Build_rankingevent7>),
+    Case(S::rankingeventreward7, &Run<&ProcessButtonEventsPart::Build_rankingeventreward7>),
+    Case(S::rankingevent8, &Run<&ProcessButtonEventsPart::Build_rankingevent8>),
+    Case(S::rankingeventreward8, &Run<&ProcessButtonEventsPart::Build_rankingeventreward8>),
+    Case(S::rankingevent9, &Run<&ProcessButtonEventsPart::Build_rankingevent9>),
+    Case(S::rankingeventreward9, &Run<&ProcessButtonEventsPart::Build_rankingeventreward9>),
+    Case(S::rankingevent10, &Run<&ProcessButtonEventsPart::Build_rankingevent10>),
+    Case(S::rankingeventreward10, &Run<&ProcessButtonEventsPart::Build_rankingeventreward10>),
+    Case(S::getSubRankingEvent, &Run<&ProcessButtonEventsPart::Build_getSubRankingEvent>, {}, T::getSubRankingEvent,
+         &ProcessButtonCorePart::bSubRankingeventLobbyReddotCheck),
+    Case(S::FAQ, &Run<&ProcessButtonEventsPart::Build_FAQ>),
+    Case(S::AttendanceReward, &Run<&ProcessButtonEventsPart::Build_AttendanceReward>),
+    Case(S::ServerOpenEvent, &Run<&ProcessButtonEventsPart::Build_ServerOpenEvent>),
+  });
+  using P = ProcessButton;
+  using Frame = FrameStep;
+  using Second = SecondStep;
+  // Its frame sections, each with its place in the frame (frame_sections.h).
+  registry.frameSections.push_back(
+      {40, {"UpdateImageTutorial",
+            [](P& p, const Frame& s) { PartOf<ProcessButtonTutorialPart>(p).UpdateImageTutorial(s.dt); }}});
+  registry.frameSections.push_back(
+      {60, {"UpdateTypewriter",
+            [](P& p, const Frame& s) { PartOf<ProcessButtonTutorialPart>(p).UpdateTypewriter(s.now); }}});
+  // Its once-a-second sections, each with its place in the pass.
+  registry.secondSections.push_back(
+      {50, {"TickRankingEvent",
+            [](P& p, const Second& s) { PartOf<ProcessButtonEventsPart>(p).TickRankingEvent(s.serverNow); }}});
+  registry.secondSections.push_back(
+      {60, {"TickRankingEventPlay",
+            [](P& p, const Second& s) { PartOf<ProcessButtonEventsPart>(p).TickRankingEventPlay(s.serverNow); }}});
+  registry.secondSections.push_back(
+      {70, {"TickPeriodEvent",
+            [](P& p, const Second& s) { PartOf<ProcessButtonEventsPart>(p).TickPeriodEvent(s.serverNow); }}});
+  registry.secondSections.push_back(
+      {80, {"TickLobbyBanner",
+            [](P& p, const Second& s) { PartOf<ProcessButtonEventDataPart>(p).TickLobbyBanner(s.serverNow); }}});
+  registry.handlers.push_back([](eng::ui::Handlers<ProcessButton>& table) {
+    ProcessButtonEventsPart::BindHandlers(table);
+    ProcessButtonTutorialPart::BindHandlers(table);
+    ProcessButtonLobbyEventsPart::BindHandlers(table);
+  });
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "game/events/lobbyevents/process_button_lobby_events_part.h"
+#include "game/events/process_button_event_data_part.h"
+#include "game/events/process_button_events_part.h"
+#include "game/events/process_button_tutorial_part.h"
+
+// The events' parts of the UI controller in one base, from which the complete class
+// (game/stage/) derives: a new part of the events edits this folder only.
+class ProcessButtonEventsParts
+    : public ProcessButtonEventsPart,
+      public ProcessButtonEventDataPart,
+      public ProcessButtonTutorialPart,
+      public ProcessButtonLobbyEventsPart {};
+
+// The same parts, for their accessors' instantiation in game/stage/ (X on each).
+#define GC_EVENTS_PROCESS_BUTTON_PARTS(X) \
+  X(ProcessButtonEventsPart) \
+  X(ProcessButtonEventDataPart) \
+  X(ProcessButtonTutorialPart) \
+  X(ProcessButtonLobbyEventsPart)

@@ -1,0 +1,38 @@
+#include "game/girls/process_button_girls_parts.h"
+#include "game/stage/features.h"
+#include "game/ui/process_button.h"
+
+void RegisterGirls(FeatureRegistry& registry) {
+  using S = ProcessButtonCorePart::UI_STATE;
+  using namespace ui::state_rows;
+  // The states whose screens this feature builds.
+  registry.uiStates.insert(registry.uiStates.end(), {
+    Case(S::searching, &Run<&ProcessButtonGirlsPart::Build_searching>),
+    Case(S::girldetail, &Run<&ProcessButtonGirlsPart::Build_girldetail>),
+    Case(S::date, &Run<&ProcessButtonGirlsPart::Build_date>),
+    Case(S::searchchoice, &Run<&ProcessButtonGirlsPart::Build_searchchoice>),
+    Case(S::GirlMyth, &Run<&ProcessButtonGirlsPart::Build_GirlMyth>),
+  });
+  using P = ProcessButton;
+  using Frame = FrameStep;
+  using Second = SecondStep;
+  // Its frame sections, each with its place in the frame (frame_sections.h).
+  registry.frameSections.push_back(
+      {20, {"UpdateDateGauge", [](P& p, const Frame& s) { PartOf<ProcessButtonGirlsPart>(p).UpdateDateGauge(s.dt); }}});
+  registry.frameSections.push_back(
+      {70, {"UpdateSearchPrices",
+            [](P& p, const Frame& s) { PartOf<ProcessButtonGirlsPart>(p).UpdateSearchPrices(s.now); }}});
+  // Its once-a-second sections, each with its place in the pass.
+  registry.secondSections.push_back(
+      {90, {"TickAutoDate", [](P& p, const Second&) { PartOf<ProcessButtonGirlsPart>(p).TickAutoDate(); }}});
+  registry.handlers.push_back([](eng::ui::Handlers<ProcessButton>& table) {
+    ProcessButtonGirlsPart::BindHandlers(table);
+    ProcessButtonGirlStatePart::BindHandlers(table);
+    ProcessButtonGirlRoadPart::BindHandlers(table);
+    ProcessButtonGirlDatePart::BindHandlers(table);
+    ProcessButtonGirlDetailPart::BindHandlers(table);
+    ProcessButtonGirlEvolutionPart::BindHandlers(table);
+    ProcessButtonGirlReturnPart::BindHandlers(table);
+    ProcessButtonGirlMythPart::BindHandlers(table);
+  });
+}

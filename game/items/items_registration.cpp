@@ -1,0 +1,28 @@
+#include "game/items/process_button_items_parts.h"
+#include "game/stage/features.h"
+#include "game/ui/process_button.h"
+
+void RegisterItems(FeatureRegistry& registry) {
+  using S = ProcessButtonCorePart::UI_STATE;
+  using namespace ui::state_rows;
+  // The states whose screens this feature builds.
+  registry.uiStates.insert(registry.uiStates.end(), {
+    Case(S::relation, &Run<&ProcessButtonItemsPart::Build_relation>),
+    Case(S::item, &Run<&ProcessButtonItemsPart::Build_item>),
+    Case(S::item2, &Run<&ProcessButtonItemsPart::Build_item2>),
+    Case(S::memorypieces, &Run<&ProcessButtonItemsPart::Build_memorypieces>),
+    Case(S::illustration, &Run<&ProcessButtonItemsPart::Build_illustration>),
+    Case(S::ChaosCube, &Run<&ProcessButtonChaosCubePart::Build_ChaosCube>),
+    Case(S::Title, &Run<&ProcessButtonItemsPart::Build_Title>),
+  });
+  registry.handlers.push_back([](eng::ui::Handlers<ProcessButton>& table) {
+    ProcessButtonItemsPart::BindHandlers(table);
+    ProcessButtonAccessoryPart::BindHandlers(table);
+    ProcessButtonInventoryPart::BindHandlers(table);
+    ProcessButtonGoodsUsePart::BindHandlers(table);
+    ProcessButtonItemGrowthPart::BindHandlers(table);
+    ProcessButtonChaosCubePart::BindHandlers(table);
+    ProcessButtonPrivateItemPart::BindHandlers(table);
+    ProcessButtonDressRoomPart::BindHandlers(table);
+  });
+}

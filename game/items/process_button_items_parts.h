@@ -1,0 +1,33 @@
+#pragma once
+
+#include "game/items/process_button_accessory_part.h"
+#include "game/items/process_button_chaos_cube_part.h"
+#include "game/items/process_button_dress_room_part.h"
+#include "game/items/process_button_goods_use_part.h"
+#include "game/items/process_button_inventory_part.h"
+#include "game/items/process_button_item_growth_part.h"
+#include "game/items/process_button_items_part.h"
+#include "game/items/process_button_private_item_part.h"
+
+// The item screens' parts of the UI controller in one base, from which the complete class
+// (game/stage/) derives: a new part of the item screens edits this folder only.
+class ProcessButtonItemsParts
+    : public ProcessButtonItemsPart,
+      public ProcessButtonAccessoryPart,
+      public ProcessButtonInventoryPart,
+      public ProcessButtonGoodsUsePart,
+      public ProcessButtonItemGrowthPart,
+      public ProcessButtonChaosCubePart,
+      public ProcessButtonPrivateItemPart,
+      public ProcessButtonDressRoomPart {};
+
+// The same parts, for their accessors' instantiation in game/stage/ (X on each).
+#define GC_ITEMS_PROCESS_BUTTON_PARTS(X) \
+  X(ProcessButtonItemsPart) \
+  X(ProcessButtonAccessoryPart) \
+  X(ProcessButtonInventoryPart) \
+  X(ProcessButtonGoodsUsePart) \
+  X(ProcessButtonItemGrowthPart) \
+  X(ProcessButtonChaosCubePart) \
+  X(ProcessButtonPrivateItemPart) \
+  X(ProcessButtonDressRoomPart)

@@ -1,0 +1,52 @@
+#include "game/lobby/process_button_lobby_parts.h"
+#include "game/stage/features.h"
+#include "game/ui/process_button.h"
+
+void RegisterLobby(FeatureRegistry& registry) {
+  using S = ProcessButtonCorePart::UI_STATE;
+  using namespace ui::state_rows;
+  // The states whose screens this feature builds.
+  registry.uiStates.insert(registry.uiStates.end(), {
+    Case(S::introduction, &Run<&ProcessButtonLobbyPart::Build_introduction>),
+    Case(S::facegram, &Run<&ProcessButtonAlbumPart::Build_facegram>),
+    Case(S::NormalGirlList, &Run<&ProcessButtonLobbyPart::Build_NormalGirlList>),
+    Case(S::SpecialGirlList, &Run<&ProcessButtonLobbyPart::Build_SpecialGirlList>),
+    Case(S::dailyreward, &Run<&ProcessButtonLobbyPart::Build_dailyreward>),
+    Case(S::achieve, &Run<&ProcessButtonLobbyPart::Build_achieve>),
+    Case(S::setup, &Run<&ProcessButtonSetupPart::Build_setup>),
+    Case(S::StudyRoom, &Run<&ProcessButtonStudyRoomPart::Build_StudyRoom>),
+    Case(S::market, &Run<&ProcessButtonMiniGamePart::Build_market>),
+    Case(S::BackGround, &Run<&ProcessButtonBackgroundPart::Build_BackGround>),
+    Case(S::Supply, &Run<&ProcessButtonLobbyPart::Build_Supply>),
+    Case(S::MyInfo, &Run<&ProcessButtonSupplyPart::Build_MyInfo>),
+  });
+  using P = ProcessButton;
+  using Frame = FrameStep;
+  using Second = SecondStep;
+  // Its frame sections, each with its place in the frame (frame_sections.h).
+  registry.frameSections.push_back(
+      {50, {"UpdateTalkBalloons",
+            [](P& p, const Frame& s) { PartOf<ProcessButtonTalkBalloonPart>(p).UpdateTalkBalloons(s.now); }}});
+  registry.frameSections.push_back(
+      {110, {"UpdateDailyMissionGauge",
+            [](P& p, const Frame& s) { PartOf<ProcessButtonDailyMissionPart>(p).UpdateDailyMissionGauge(s.now); }}});
+  // Its once-a-second sections, each with its place in the pass.
+  registry.secondSections.push_back(
+      {120, {"TickStudyRoom",
+            [](P& p, const Second& s) { PartOf<ProcessButtonStudyRoomPart>(p).TickStudyRoom(s.now); }}});
+  registry.secondSections.push_back(
+      {130, {"TickMailbox", [](P& p, const Second& s) { PartOf<ProcessButtonLobbyPart>(p).TickMailbox(s.now); }}});
+  registry.handlers.push_back([](eng::ui::Handlers<ProcessButton>& table) {
+    ProcessButtonLobbyPart::BindHandlers(table);
+    ProcessButtonMainGirlPart::BindHandlers(table);
+    ProcessButtonSupplyPart::BindHandlers(table);
+    ProcessButtonLobbyMenuPart::BindHandlers(table);
+    ProcessButtonMiniGamePart::BindHandlers(table);
+    ProcessButtonDailyRewardPart::BindHandlers(table);
+    ProcessButtonAchievementPart::BindHandlers(table);
+    ProcessButtonAlbumPart::BindHandlers(table);
+    ProcessButtonStudyRoomPart::BindHandlers(table);
+    ProcessButtonSetupPart::BindHandlers(table);
+    ProcessButtonBackgroundPart::BindHandlers(table);
+  });
+}

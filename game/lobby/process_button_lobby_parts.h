@@ -1,0 +1,48 @@
+#pragma once
+
+#include "game/lobby/process_button_achievement_part.h"
+#include "game/lobby/process_button_album_part.h"
+#include "game/lobby/process_button_background_part.h"
+#include "game/lobby/process_button_daily_mission_part.h"
+#include "game/lobby/process_button_daily_reward_part.h"
+#include "game/lobby/process_button_lobby_menu_part.h"
+#include "game/lobby/process_button_lobby_part.h"
+#include "game/lobby/process_button_main_girl_part.h"
+#include "game/lobby/process_button_minigame_part.h"
+#include "game/lobby/process_button_setup_part.h"
+#include "game/lobby/process_button_study_room_part.h"
+#include "game/lobby/process_button_supply_part.h"
+#include "game/lobby/process_button_talk_balloon_part.h"
+
+// The lobby's parts of the UI controller in one base, from which the complete class
+// (game/stage/) derives: a new part of the lobby edits this folder only.
+class ProcessButtonLobbyParts
+    : public ProcessButtonLobbyPart,
+      public ProcessButtonTalkBalloonPart,
+      public ProcessButtonMainGirlPart,
+      public ProcessButtonDailyMissionPart,
+      public ProcessButtonSupplyPart,
+      public ProcessButtonLobbyMenuPart,
+      public ProcessButtonMiniGamePart,
+      public ProcessButtonDailyRewardPart,
+      public ProcessButtonAchievementPart,
+      public ProcessButtonAlbumPart,
+      public ProcessButtonStudyRoomPart,
+      public ProcessButtonSetupPart,
+      public ProcessButtonBackgroundPart {};
+
+// The same parts, for their accessors' instantiation in game/stage/ (X on each).
+#define GC_LOBBY_PROCESS_BUTTON_PARTS(X) \
+  X(ProcessButtonLobbyPart) \
+  X(ProcessButtonTalkBalloonPart) \
+  X(ProcessButtonMainGirlPart) \
+  X(ProcessButtonDailyMissionPart) \
+  X(ProcessButtonSupplyPart) \
+  X(ProcessButtonLobbyMenuPart) \
+  X(ProcessButtonMiniGamePart) \
+  X(ProcessButtonDailyRewardPart) \
+  X(ProcessButtonAchievementPart) \
+  X(ProcessButtonAlbumPart) \
+  X(ProcessButtonStudyRoomPart) \
+  X(ProcessButtonSetupPart) \
+  X(ProcessButtonBackgroundPart)

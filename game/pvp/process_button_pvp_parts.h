@@ -1,0 +1,21 @@
+#pragma once
+
+#include "game/pvp/process_button_contest_part.h"
+#include "game/pvp/process_button_dirty_fight_league_part.h"
+#include "game/pvp/process_button_hall_of_fame_part.h"
+#include "game/pvp/process_button_pvp_part.h"
+
+// The PvP's parts of the UI controller in one base, from which the complete class
+// (game/stage/) derives: a new part of the PvP edits this folder only.
+class ProcessButtonPvpParts
+    : public ProcessButtonPvpPart,
+      public ProcessButtonHallOfFamePart,
+      public ProcessButtonContestPart,
+      public ProcessButtonDirtyFightLeaguePart {};
+
+// The same parts, for their accessors' instantiation in game/stage/ (X on each).
+#define GC_PVP_PROCESS_BUTTON_PARTS(X) \
+  X(ProcessButtonPvpPart) \
+  X(ProcessButtonHallOfFamePart) \
+  X(ProcessButtonContestPart) \
+  X(ProcessButtonDirtyFightLeaguePart)

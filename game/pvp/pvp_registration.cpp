@@ -1,0 +1,40 @@
+#include "game/pvp/process_button_pvp_parts.h"
+#include "game/stage/features.h"
+#include "game/ui/process_button.h"
+
+void RegisterPvp(FeatureRegistry& registry) {
+  using S = ProcessButtonCorePart::UI_STATE;
+  using T = Totalpacket_type;
+  using namespace ui::state_rows;
+  // The states whose screens this feature builds.
+  registry.uiStates.insert(registry.uiStates.end(), {
+    Case(S::ranking, &Run<&ProcessButtonPvpPart::Build_ranking>),
+    Case(S::pvplobby, &Run<&ProcessButtonPvpPart::Build_pvplobby>),
+    Case(S::CombatSelect, &Run<&ProcessButtonPvpPart::Build_CombatSelect>),
+    Case(S::pvpTotalLobby, &Run<&ProcessButtonPvpPart::Build_pvpTotalLobby>),
+    Case(S::HallofFame, &Run<&ProcessButtonPvpPart::Build_HallofFame>, {}, T::HallofFame),
+    Case(S::OnePunchRanking, &Run<&ProcessButtonPvpPart::Build_OnePunchRanking>, {}, T::OnePunchRanking),
+    Case(S::OnePunchRankingReward, &Run<&ProcessButtonPvpPart::Build_OnePunchRankingReward>, {},
+         T::OnePunchRankingInReward),
+    Case(S::OnePunchSelectGirl, &Run<&ProcessButtonPvpPart::Build_OnePunchSelectGirl>, {}, T::OnePunchSelectGirl),
+    Case(S::Contest, &Run<&ProcessButtonPvpPart::Build_Contest>, {}, T::ContestRewardReddot),
+  });
+  using P = ProcessButton;
+  using Frame = FrameStep;
+  using Second = SecondStep;
+  // Its frame sections, each with its place in the frame (frame_sections.h).
+  registry.frameSections.push_back(
+      {90, {"UpdatePvpEntry", [](P& p, const Frame& s) { PartOf<ProcessButtonPvpPart>(p).UpdatePvpEntry(s.now); }}});
+  registry.frameSections.push_back(
+      {120, {"UpdateDuelHistory",
+            [](P& p, const Frame& s) { PartOf<ProcessButtonPvpPart>(p).UpdateDuelHistory(s.now); }}});
+  // Its once-a-second sections, each with its place in the pass.
+  registry.secondSections.push_back(
+      {100, {"TickPvpTabs", [](P& p, const Second& s) { PartOf<ProcessButtonPvpPart>(p).TickPvpTabs(s.now); }}});
+  registry.handlers.push_back([](eng::ui::Handlers<ProcessButton>& table) {
+    ProcessButtonPvpPart::BindHandlers(table);
+    ProcessButtonHallOfFamePart::BindHandlers(table);
+    ProcessButtonContestPart::BindHandlers(table);
+    ProcessButtonDirtyFightLeaguePart::BindHandlers(table);
+  });
+}

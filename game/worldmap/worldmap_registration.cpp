@@ -1,0 +1,36 @@
+#include "game/worldmap/process_button_worldmap_parts.h"
+#include "game/stage/features.h"
+#include "game/ui/process_button.h"
+
+void RegisterWorldmap(FeatureRegistry& registry) {
+  using S = ProcessButtonCorePart::UI_STATE;
+  using T = Totalpacket_type;
+  using namespace ui::state_rows;
+  // The states whose screens this feature builds.
+  registry.uiStates.insert(registry.uiStates.end(), {
+    Case(S::adventure, &Run<&ProcessButtonWorldmapPart::Build_adventure>),
+    Case(S::DimentionCrack, &Run<&ProcessButtonWorldmapPart::Build_DimentionCrack>),
+    Case(S::LegendGirlDungeonMenu, &Run<&ProcessButtonWorldmapPart::Build_LegendGirlDungeonMenu>),
+    Case(S::SpecialGirlEvent, &Run<&ProcessButtonWorldmapPart::Build_SpecialGirlEvent>),
+    Case(S::HanRiverPicnicMain, &Run<&ProcessButtonWorldmapPart::Build_HanRiverPicnicMain>),
+    Case(S::WorldMap, &Run<&ProcessButtonWorldmapPart::Build_WorldMap>),
+    Case(S::DirtyFightPvP, &Run<&ProcessButtonWorldmapPart::Build_DirtyFightPvP>),
+    Case(S::mysteryDungeon, &Run<&ProcessButtonWorldmapPart::Build_mysteryDungeon>),
+    Case(S::DirtyFightTotalEnter, &Run<&ProcessButtonWorldmapPart::Build_DirtyFightTotalEnter>, {},
+         T::DirtyFightTotalEnter),
+    Case(S::costumeStore, &Run<&ProcessButtonWorldmapPart::Build_costumeStore>),
+  });
+  using P = ProcessButton;
+  using Second = SecondStep;
+  // Its once-a-second sections, each with its place in the pass.
+  registry.secondSections.push_back(
+      {10, {"TickAdventure",
+            [](P& p, const Second& s) { PartOf<ProcessButtonWorldmapPart>(p).TickAdventure(s.now); }}});
+  registry.secondSections.push_back(
+      {20, {"TickDailySchedule",
+            [](P& p, const Second& s) { PartOf<ProcessButtonWorldmapPart>(p).TickDailySchedule(s.now); }}});
+  registry.handlers.push_back([](eng::ui::Handlers<ProcessButton>& table) {
+    ProcessButtonWorldmapPart::BindHandlers(table);
+    ProcessButtonMysteryDungeonPart::BindHandlers(table);
+  });
+}

@@ -71,8 +71,10 @@ test('the first-run road: the lobby drawn, the world map by a click, back by the
     await b.waitFor(shown('UI Root/base/Lobby/LobbyMenu_worldmap'), 'the lobby on the page');
     writeFileSync(path.join(outDir, 'lobby.png'), await b.screenshot());
 
-    // Every shown label of the lobby is on the page with its text.
-    const missing = await b.eval(`(async () => {
+    // Every shown label of the lobby is on the page with its text. The lobby still fills in
+    // (the event banner comes with a reply), so the tree fetched here may be a frame ahead of
+    // the page: look again for a short while before calling a label missing.
+    const missingNow = () => b.eval(`(async () => {
       const tree = (await (await fetch('/tree')).json()).tree;
       const out = [];
       const walk = n => {
@@ -86,6 +88,11 @@ test('the first-run road: the lobby drawn, the world map by a click, back by the
       tree.forEach(walk);
       return out;
     })()`);
+    let missing = await missingNow();
+    for (const end = Date.now() + 3000; missing.length > 0 && Date.now() < end;) {
+      await new Promise(r => setTimeout(r, 100));
+      missing = await missingNow();
+    }
     assert.deepEqual(missing, [], 'labels not drawn with their text');
     const labels = await b.eval(`document.querySelectorAll('[data-a^="UI Root/base/Lobby/"].label').length`);
     assert.ok(labels > 10, 'the lobby shows its labels: ' + labels);

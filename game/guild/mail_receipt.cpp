@@ -126,6 +126,8 @@ void GameManagerGuildHeaderPart::Header_PT_getpostbox(const ReplyHeader& header)
   keys.EnableBackKey = false;
   for (const char* part : {"Message", "Message2", "single"}) ui::ShowAt(popup, part, false);
   ui::ShowAt(popup, "ResultMessage", true);
+  // Only the claim-all buttons send "-1" and "-2": the title is theirs.
+  ui::SetLabelAt(popup, "ResultMessage", ui::Text("PB_TEXT_RECEIVEALL"));
   if (kind == "-1") {
     ShowCurrencies(*ui, *popup, header.field(3));
   } else {

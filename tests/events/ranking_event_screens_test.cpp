@@ -374,7 +374,9 @@ TEST_F(RankingEventScreens, TheServerDimensionLobbiesFollowTheWeekday) {
     const std::string number = c.lands == UI::rankingevent8 ? "8" : c.lands == UI::rankingevent9 ? "9" : "10";
     EXPECT_EQ(PartOf<ProcessButtonCorePart>(ui()).rankingeventNum, number);
     const Log sent = Sent();
-    EXPECT_TRUE(Has(sent, "33,,1," + number)) << ::testing::PrintToString(sent);
+    // The rank request names the event the schedule runs today.
+    const std::string& event = PartOf<ProcessButtonCorePart>(ui()).rankingeventindex_Temp;
+    EXPECT_TRUE(Has(sent, "33," + event + ",1," + number)) << ::testing::PrintToString(sent);
     EXPECT_TRUE(Has(sent, "319," + number + ",,")) << ::testing::PrintToString(sent);
     eng::Object* screen = PartOf<ProcessButtonScreensPart>(ui()).rankingeventobj.get();
     EXPECT_TRUE(screen->find("IconNews")->active_self());
@@ -611,10 +613,15 @@ TEST_F(RankingEventScreens, SubEventRewardScreensKeepTheLobbysEventAndOpenOnThei
   EXPECT_TRUE(sounds.empty());
   EXPECT_FALSE(PartOf<ProcessButtonScreensPart>(ui()).rankingeventrewardobj.get()->find("EventServer")->active_self());
   EXPECT_FALSE(PartOf<ProcessButtonScreensPart>(ui()).rankingeventrewardobj.get()->find("EventAll")->active_self());
-  // The server-dimension reward screens play their sound on entry.
+  // The server-dimension reward screens play their sound on entry; on a Wednesday event 9's
+  // schedule runs, so its red dots are asked and its rewards named.
+  SetNow(FromCivil(2026, 3, 18, 10));
+  PartOf<ProcessButtonCorePart>(ui()).ServerTimeGap = 0;
+  Idle();
+  Sent();
   PartOf<ProcessButtonSwitchPart>(ui()).ChangeUI(UI::rankingeventreward9, "");
   EXPECT_TRUE(std::find(sounds.begin(), sounds.end(), static_cast<int32_t>(SoundType::Button12)) != sounds.end());
-  EXPECT_EQ(Sent(), Log{"41,,1,9"});
+  EXPECT_EQ(Sent(), (Log{"319,9,,", "41,9,1,9"}));
 }
 
 TEST_F(RankingEventScreens, TheGuildEventsContributionNamesTheGuildOnlyForATotalEvent) {

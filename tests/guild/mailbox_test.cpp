@@ -155,6 +155,19 @@ TEST_F(Mailbox, ClaimAllAsksForMailAndTheItemCheckForAFreeSlot) {
   EXPECT_EQ(Claims(from), (std::vector<std::string>{"-1,", "-2,", "4,-180"}));
 }
 
+// A claim-all's reply takes its mails away and redraws the list at once: only the rest stays.
+TEST_F(Mailbox, AClaimAllsRecordsRedrawTheListWithoutItsMails) {
+  ListMails({Mail("4", "master", "3", "5"), Mail("5", "master", "1", "100"), Mail("6", "master", "21", "5")});
+  test_support::ReceiveDataHeader(game(), "14,True,-1,100#0#5#0,2");
+  EXPECT_EQ(test_support::ReceiveDataST(game(), "7,3,4$7,3,5$21,,"), ReplyBodyResult::completed);
+  EXPECT_EQ(Order(), (std::vector<int32_t>{6}));
+  eng::Object* list = MailScreen()->find("ProductScrollview/MissionList");
+  ASSERT_NE(list, nullptr);
+  size_t shown = 0;
+  for (size_t i = 0; i < list->child_count(); ++i) shown += list->child(i)->active_self();
+  EXPECT_EQ(shown, 1u);
+}
+
 // Three rebuilds asked for 0.5, 1 and 2 seconds ahead end in one, at 2 seconds; with the
 // mailbox left meanwhile there is none.
 TEST_F(Mailbox, DelayedRebuildsEndInOneWhileTheMailboxIsOpen) {

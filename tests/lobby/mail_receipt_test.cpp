@@ -10,6 +10,7 @@
 #include "game/net/game_manager_access.h"
 #include "game/ui/process_button_access.h"
 #include "game/ui/process_button_helpers_part.h"
+#include "game/ui/ui_text.h"
 #include "support/game_stage_fixture.h"
 #include "support/harness/reply_entry.h"
 
@@ -32,6 +33,12 @@ class MailReceipt : public GameStageFixture {
     }
     return out;
   }
+  // Both receipts are a claim-all's: their title says so.
+  void ExpectClaimAllTitle() {
+    const std::string title = Popup()->find<eng::ui::Label>("ResultMessage")->text();
+    EXPECT_FALSE(title.empty());
+    EXPECT_EQ(title, ui::Text("PB_TEXT_RECEIVEALL"));
+  }
 };
 
 TEST_F(MailReceipt, CurrenciesAboveZeroOrTheNothingMessage) {
@@ -40,6 +47,7 @@ TEST_F(MailReceipt, CurrenciesAboveZeroOrTheNothingMessage) {
   EXPECT_EQ(Entries("ResultMessage/double", "Label"), (std::vector<std::string>{"1,500", "20", "7"}));
   EXPECT_FALSE(PartOf<GameManagerBackKeyPart>(game()).EnableBackKey);
   EXPECT_FALSE(Popup()->find("single")->active_self());
+  ExpectClaimAllTitle();
   Popup()->find<eng::ui::Button>("Back (1)")->click();
   step(1);
   EXPECT_EQ(Popup(), nullptr);
@@ -49,6 +57,7 @@ TEST_F(MailReceipt, CurrenciesAboveZeroOrTheNothingMessage) {
   ASSERT_NE(Popup(), nullptr);
   EXPECT_TRUE(Popup()->find("Message2")->active_self());
   EXPECT_TRUE(Entries("ResultMessage/double", "Label").empty());
+  ExpectClaimAllTitle();
 }
 
 TEST_F(MailReceipt, ItemsOneEntryAPair) {
@@ -56,6 +65,7 @@ TEST_F(MailReceipt, ItemsOneEntryAPair) {
   ASSERT_NE(Popup(), nullptr);
   EXPECT_TRUE(Popup()->find("ResultMessage/itembox")->active_self());
   EXPECT_EQ(Entries("ResultMessage/itembox/GetItem1", "icon/main/Label"), (std::vector<std::string>{"2,500", "40"}));
+  ExpectClaimAllTitle();
 }
 
 TEST_F(MailReceipt, NothingIsBuiltUnlessEveryConditionHolds) {

@@ -71,6 +71,15 @@ TEST_F(UserData, FixturePlayerFillsSlotsInventoriesAndSettings) {
   EXPECT_EQ(PartOf<GameManagerSettingsPart>(*game).dirtyFightDoubleFlag, "0");
   // The fixture player has no notices, so the notice counter is empty.
   EXPECT_EQ(PartOf<ProcessButtonEventDataPart>(*m_ui).NoticeMessageSee, "");
+  // The world map's cross-server dimension lobby reads schedules 8 to 10: each names its event.
+  const std::pair<const GameDataManager::ScheduleGrid*, const char*> dimension[] = {
+      {&GameDataManager::rankingeventschedule8, "8"},
+      {&GameDataManager::rankingeventschedule9, "9"},
+      {&GameDataManager::rankingeventschedule10, "10"}};
+  for (const auto& [grid, event] : dimension) {
+    EXPECT_EQ(grid->Cell(1, Idx(GameDataManager::rankingeventschdule_::templateindex)), event) << grid->Name();
+    EXPECT_FALSE(grid->Cell(1, Idx(GameDataManager::rankingeventschdule_::startdate)).empty()) << grid->Name();
+  }
 }
 
 TEST_F(UserData, TheNoticeCounterIsField3OfTheFirstNotice) {

@@ -232,8 +232,8 @@ TEST_F(WorldMap, SpotLooksFollowTheClockAndTheSettings) {
 }
 
 // Which event's fields the world map handed to `SetRankingEvent` ("8", "9", "10" or ""), and
-// with which event number: the call clears the fields it fills (the test's schedules are
-// empty) and a number other than "0" becomes the working event and asks for its red dots.
+// with which event number: the call rewrites the fields it fills (cleared, then the running
+// row if any) and a number other than "0" becomes the working event and asks for its red dots.
 struct RankingEventAsk {
   std::string event, number;
 };
@@ -243,9 +243,9 @@ void MarkRankingEventFields(ProcessButton& ui) {
 }
 RankingEventAsk AskedRankingEvent(const ProcessButton& ui) {
   RankingEventAsk asked;
-  if (PartOf<ProcessButtonEventDataPart>(ui).rankingeventschduleindex8.empty()) asked.event += "8";
-  if (PartOf<ProcessButtonEventDataPart>(ui).rankingeventschduleindex9.empty()) asked.event += "9";
-  if (PartOf<ProcessButtonEventDataPart>(ui).rankingeventschduleindex10.empty()) asked.event += "10";
+  if (PartOf<ProcessButtonEventDataPart>(ui).rankingeventschduleindex8 != "x") asked.event += "8";
+  if (PartOf<ProcessButtonEventDataPart>(ui).rankingeventschduleindex9 != "x") asked.event += "9";
+  if (PartOf<ProcessButtonEventDataPart>(ui).rankingeventschduleindex10 != "x") asked.event += "10";
   if (PartOf<ProcessButtonCorePart>(ui).rankingeventNum != "unset") asked.number = PartOf<ProcessButtonCorePart>(ui).rankingeventNum;
   return asked;
 }

@@ -5,6 +5,8 @@
 #include <string>
 
 #include "engine/core/log.h"
+#include "game/data/playerinfo.h"
+#include "game/net/game_manager.h"
 #include "support/game_stage_fixture.h"
 #include "support/harness/reply_entry.h"
 
@@ -80,6 +82,33 @@ TEST_F(DamagedFields, AMailReceiptWhoseKindIsNoNumberIsNamed) {
     const size_t from = log_lines().size();
     test_support::ReceiveDataHeader(game(), row.header);
     EXPECT_EQ(WarnedSince(from, "Header_PT_getpostbox: field 2"), row.warned);
+  }
+}
+
+// The guild index is numeric slot 100 of the user data: a stray byte keeps the old state
+// (no guild lobby) and the line names the slot; a readable index is taken.
+TEST_F(DamagedFields, AUserDataSlotThatIsNoNumberIsNamed) {
+  struct Row {
+    std::string guild;
+    const char* logged;  // "" when the reply is taken
+  } rows[] = {
+      {"12\x01", "numeric slot 100 is not a number: \"12\\x01\""},
+      {"\x07" "12", "numeric slot 100 is not a number: \"\\x0712\""},
+      {"x", "numeric slot 100 is not a number: \"x\""},
+      {"12", ""},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.guild);
+    std::string reply = "head|" + std::string(100, ',') + row.guild;
+    for (int section = 1; section < 40; ++section) reply += '|';
+    const size_t from = log_lines().size();
+    const bool taken = test_support::ReceiveUserData(game(), reply);
+    EXPECT_EQ(taken, *row.logged == '\0');
+    if (taken) {
+      EXPECT_EQ(Player(game()).Data_int[playerinfo::ST_characterdata_int::guildindex], 12);
+    } else {
+      EXPECT_TRUE(WarnedSince(from, row.logged));
+    }
   }
 }
 

@@ -1,4 +1,5 @@
 // The reply headers of a tutorial step and of cleared missions.
+#include <optional>
 #include <string>
 
 #include "engine/core/log.h"
@@ -41,7 +42,13 @@ void GameManagerEventsHeaderPart::Header_PT_missionclear(const ReplyHeader& head
   ProcessButton* ui = LiveProcessButton();
   const playerinfo* game = Player();
   if (!header.success || ui == nullptr || game == nullptr) return;
-  const int32_t kind = net::Int32Or(header.field(2));
+  const std::optional<int32_t> read = net::ReadInt32(header.field(2));
+  if (!read) {
+    eng::log_warning("GameManager::Header_PT_missionclear: field 2 \"{}\" is not a number; nothing is shown: {}",
+                     header.field(2).substr(0, 40), header.Describe());
+    return;
+  }
+  const int32_t kind = *read;
   const auto toLobby = [ui] { PartOf<ProcessButtonSwitchPart>(*ui).ChangeUI(UI::lobby, ""); };
   if (kind == kGuide) {
     const auto& slots = game->Data_int;

@@ -26,7 +26,13 @@ constexpr int32_t kGachaAccessory10 = 11, kGacha10 = 8, kGachaOne = 7;
 
 void GameManagerShopHeaderPart::Header_PT_buyitem(const ReplyHeader& header) {
   if (!header.success) return;
-  const int32_t kind = net::Int32Or(header.field(2), -1);
+  const std::optional<int32_t> read = net::ReadInt32(header.field(2));
+  if (!read) {
+    eng::log_warning("GameManager::Header_PT_buyitem: field 2 \"{}\" is not a number; no draw is shown: {}",
+                     header.field(2).substr(0, 40), header.Describe());
+    return;
+  }
+  const int32_t kind = *read;
   if (kind != kGachaAccessory10 && kind != kGacha10 && kind != kGachaOne) return;
   SoundManager::Instance().Play(SoundType::SE_GachaItem);
   ProcessButton* ui = LiveProcessButton();

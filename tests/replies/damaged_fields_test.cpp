@@ -108,6 +108,10 @@ TEST_F(DamagedFields, HeaderNumberFieldsThatAreNoNumberAreNamed) {
       {"4,True,2,7,\x02,,False", "Header_PT_GetStatforTime: fields 3 and 4 \"7\", \"\\x02\" are not numbers"},
       {"4,True,1,,,,False", ""},
       {"4,False,x,,,,", ""},
+      {"5,True,x,1#2", "Header_PT_buyitem: field 2 \"x\" is not a number"},
+      {"5,True,8\x03,1#2", "Header_PT_buyitem: field 2 \"8\\x03\" is not a number"},
+      {"5,True,3,", ""},
+      {"5,False,x", ""},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.header);

@@ -177,11 +177,9 @@ void GameManagerLobbyHeaderPart::Header_PT_GetStatforTime(const ReplyHeader& hea
   // The body records set the new stamps; the screen shows them at once.
   PartOf<GameManagerLobbyPart>(game).UpdateTime();
   eng::Object* screen = SupplyScreen();
-  const int32_t type = net::Int32Or(header.field(2));
-  if (header.success && !net::ReadInt32(header.field(2))) {
-    eng::log_warning("GameManager::Header_PT_GetStatforTime: field 2 \"{}\" is not a number; nothing is collected: {}",
-                     header.field(2).substr(0, 40), header.Describe());
-  }
+  const int32_t type = header.success
+                           ? net::header::NumberField(header, 2, "Header_PT_GetStatforTime", "nothing is collected").value_or(0)
+                           : 0;
   if (header.success && screen != nullptr) {
     if (type == 4) {
       CollectAll(game, *screen, header);

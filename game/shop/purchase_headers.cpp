@@ -9,6 +9,7 @@
 #include "game/data/player/slot_array.h"
 #include "game/data/playerinfo.h"
 #include "game/net/game_manager_access.h"
+#include "game/net/header/reply_header.h"
 #include "game/data/text_fields.h"
 #include "game/shop/game_manager_shop_header_part.h"
 #include "game/shop/in_app_manager.h"
@@ -26,12 +27,8 @@ constexpr int32_t kGachaAccessory10 = 11, kGacha10 = 8, kGachaOne = 7;
 
 void GameManagerShopHeaderPart::Header_PT_buyitem(const ReplyHeader& header) {
   if (!header.success) return;
-  const std::optional<int32_t> read = net::ReadInt32(header.field(2));
-  if (!read) {
-    eng::log_warning("GameManager::Header_PT_buyitem: field 2 \"{}\" is not a number; no draw is shown: {}",
-                     header.field(2).substr(0, 40), header.Describe());
-    return;
-  }
+  const std::optional<int32_t> read = net::header::NumberField(header, 2, "Header_PT_buyitem", "no draw is shown");
+  if (!read) return;
   const int32_t kind = *read;
   if (kind != kGachaAccessory10 && kind != kGacha10 && kind != kGachaOne) return;
   SoundManager::Instance().Play(SoundType::SE_GachaItem);

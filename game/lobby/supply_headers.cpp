@@ -177,9 +177,9 @@ void GameManagerLobbyHeaderPart::Header_PT_GetStatforTime(const ReplyHeader& hea
   // The body records set the new stamps; the screen shows them at once.
   PartOf<GameManagerLobbyPart>(game).UpdateTime();
   eng::Object* screen = SupplyScreen();
-  const int32_t type = header.success
-                           ? net::header::NumberField(header, 2, "Header_PT_GetStatforTime", "nothing is collected").value_or(0)
-                           : 0;
+  const int32_t type =
+      header.success ? net::header::NumberField(header, 2, "Header_PT_GetStatforTime", "nothing is collected").value_or(0)
+                     : 0;
   if (header.success && screen != nullptr) {
     if (type == 4) {
       CollectAll(game, *screen, header);

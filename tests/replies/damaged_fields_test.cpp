@@ -112,6 +112,8 @@ TEST_F(DamagedFields, HeaderNumberFieldsThatAreNoNumberAreNamed) {
       {"5,True,8\x03,1#2", "Header_PT_buyitem: field 2 \"8\\x03\" is not a number"},
       {"5,True,3,", ""},
       {"5,False,x", ""},
+      {"16,True,1,x,2,hi", "Header_PT_girlchoicetry: field 3 \"x\" is not a number"},
+      {"16,True,1,-1,2,hi", ""},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.header);

@@ -1,4 +1,5 @@
 // The reply headers of a tutorial step and of cleared missions.
+#include <optional>
 #include <string>
 
 #include "engine/core/log.h"
@@ -8,6 +9,7 @@
 #include "game/events/game_manager_events_header_part.h"
 #include "game/events/process_button_tutorial_part.h"
 #include "game/net/game_manager_access.h"
+#include "game/net/header/reply_header.h"
 #include "game/ui/process_button_core_part.h"
 #include "game/ui/process_button_frame_part.h"
 #include "game/ui/process_button_access.h"
@@ -41,7 +43,9 @@ void GameManagerEventsHeaderPart::Header_PT_missionclear(const ReplyHeader& head
   ProcessButton* ui = LiveProcessButton();
   const playerinfo* game = Player();
   if (!header.success || ui == nullptr || game == nullptr) return;
-  const int32_t kind = net::Int32Or(header.field(2));
+  const std::optional<int32_t> read = net::header::NumberField(header, 2, "Header_PT_missionclear", "nothing is shown");
+  if (!read) return;
+  const int32_t kind = *read;
   const auto toLobby = [ui] { PartOf<ProcessButtonSwitchPart>(*ui).ChangeUI(UI::lobby, ""); };
   if (kind == kGuide) {
     const auto& slots = game->Data_int;

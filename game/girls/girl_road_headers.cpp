@@ -14,6 +14,7 @@
 #include "game/girls/process_button_girl_road_part.h"
 #include "game/girls/process_button_girls_part.h"
 #include "game/net/game_manager_access.h"
+#include "game/net/header/reply_header.h"
 #include "game/ui/object_helpers.h"
 #include "game/ui/process_button_access.h"
 #include "game/ui/process_button_screens_part.h"
@@ -55,8 +56,10 @@ void GameManagerGirlsHeaderPart::Header_PT_girlchoicetry(const ReplyHeader& head
     eng::log_warning("the try reply names found girl \"{}\", not 1 to 4; nothing is shown", header.field(4));
     return;
   }
-  PartOf<ProcessButtonGirlRoadPart>(*ui).showCallgirl(header.field(2), net::Int32Or(header.field(3)),
-                                                      net::Int32Or(header.field(4)), header.field(5));
+  // The try's outcome still shows; an unreadable girl id only leaves her picture out.
+  const int32_t girl =
+      net::header::NumberField(header, 3, "Header_PT_girlchoicetry", "the popup shows no girl").value_or(0);
+  PartOf<ProcessButtonGirlRoadPart>(*ui).showCallgirl(header.field(2), girl, slot, header.field(5));
 }
 
 void GameManagerGirlsHeaderPart::Header_GetAllSearchChoiceGirl(const ReplyHeader& header) {

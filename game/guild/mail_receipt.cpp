@@ -112,11 +112,7 @@ void GameManagerGuildHeaderPart::Header_PT_getpostbox(const ReplyHeader& header)
   GameManager& game = ControllerOf(*this);
   GameManagerBackKeyPart& keys = PartOf<GameManagerBackKeyPart>(game);
   const std::string& kind = header.field(2);
-  if (header.success && !net::ReadInt32(kind)) {
-    eng::log_warning("GameManager::Header_PT_getpostbox: field 2 \"{}\" is not a number; no receipt is shown: {}",
-                     kind.substr(0, 40), header.Describe());
-    return;
-  }
+  if (header.success && !net::header::NumberField(header, 2, "Header_PT_getpostbox", "no receipt is shown")) return;
   if (!header.success || (kind != "-1" && kind != "-2") || keys.popup.alive() || header.field(4) == "0") return;
   ProcessButton* ui = LiveProcessButton();
   // A controller that never started has no UI to put the popup in.

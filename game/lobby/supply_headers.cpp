@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "engine/core/log.h"
 #include "engine/core/object.h"
 #include "engine/core/routine.h"
 #include "engine/ui/controls.h"
@@ -155,6 +156,9 @@ void CollectOne(GameManager& game, eng::Object& screen, const ReplyHeader& heade
   if (before && plus) {
     const Int slot = type == 1 ? Int::money : type == 2 ? Int::cash : kStatSlots[stat];
     Player(game).Data_int[slot] = *before + *plus;
+  } else if (!header.field(3).empty() && !header.field(4).empty()) {
+    eng::log_warning("GameManager::Header_PT_GetStatforTime: fields 3 and 4 \"{}\", \"{}\" are not numbers; the slot "
+                     "is kept: {}", header.field(3).substr(0, 40), header.field(4).substr(0, 40), header.Describe());
   }
   const char* flyUp = kFlyUps[type == 3 ? 2 + stat : block];
   ui::ShowAt(screen, flyUp, true);
@@ -173,7 +177,9 @@ void GameManagerLobbyHeaderPart::Header_PT_GetStatforTime(const ReplyHeader& hea
   // The body records set the new stamps; the screen shows them at once.
   PartOf<GameManagerLobbyPart>(game).UpdateTime();
   eng::Object* screen = SupplyScreen();
-  const int32_t type = net::Int32Or(header.field(2));
+  const int32_t type =
+      header.success ? net::header::NumberField(header, 2, "Header_PT_GetStatforTime", "nothing is collected").value_or(0)
+                     : 0;
   if (header.success && screen != nullptr) {
     if (type == 4) {
       CollectAll(game, *screen, header);

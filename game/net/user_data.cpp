@@ -394,6 +394,22 @@ bool ForEachRecordList(CheckedLists& lists, Visit&& visit) {
          visit(30, 0, &P::inventory_Accessory, lists.accessory);
 }
 
+// Names the first numeric slot of `slots` that is not a number: a stray byte in one slot
+// (the guild index, say) keeps the whole old state, and the line says which slot it was.
+std::string BadSlot(std::string_view slots, size_t count) {
+  std::string why = "a numeric slot is not a number";
+  size_t index = 0;
+  ForEachPiece(slots, ',', [&](std::string_view field) {
+    int64_t value = 0;
+    if (!field.empty() && !codec::ParseInt64(field, value)) {
+      why = "numeric slot " + std::to_string(index) + " is not a number: \"" + std::string(field.substr(0, 40)) + '"';
+      return false;
+    }
+    return ++index < count;
+  });
+  return why;
+}
+
 // What a user-data reply must hold for the player state to be replaced: checked in full
 // before any of the state changes, so a malformed reply leaves the old state whole.
 struct UserDataCheck {
@@ -406,7 +422,7 @@ struct UserDataCheck {
   // False, naming the fault in `why`, for a malformed section.
   bool Run(std::span<const std::string_view, kSectionCount> s, std::string& why) {
     if (!Util::SetDataInt(Data_int, s[0])) {
-      why = "a numeric slot is not a number";
+      why = BadSlot(s[0], Data_int.size());
       return false;
     }
     const bool lists_ok = ForEachRecordList(lists, [&](size_t section, size_t keyField, auto,

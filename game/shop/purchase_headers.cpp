@@ -9,6 +9,7 @@
 #include "game/data/player/slot_array.h"
 #include "game/data/playerinfo.h"
 #include "game/net/game_manager_access.h"
+#include "game/net/header/reply_header.h"
 #include "game/data/text_fields.h"
 #include "game/shop/game_manager_shop_header_part.h"
 #include "game/shop/in_app_manager.h"
@@ -26,7 +27,9 @@ constexpr int32_t kGachaAccessory10 = 11, kGacha10 = 8, kGachaOne = 7;
 
 void GameManagerShopHeaderPart::Header_PT_buyitem(const ReplyHeader& header) {
   if (!header.success) return;
-  const int32_t kind = net::Int32Or(header.field(2), -1);
+  const std::optional<int32_t> read = net::header::NumberField(header, 2, "Header_PT_buyitem", "no draw is shown");
+  if (!read) return;
+  const int32_t kind = *read;
   if (kind != kGachaAccessory10 && kind != kGacha10 && kind != kGachaOne) return;
   SoundManager::Instance().Play(SoundType::SE_GachaItem);
   ProcessButton* ui = LiveProcessButton();

@@ -2,6 +2,9 @@
 
 #include <charconv>
 
+#include "engine/core/log.h"
+#include "game/data/text_fields.h"
+
 const std::string& ReplyHeader::field(std::size_t position) const {
   static const std::string empty;
   return position < fields.size() ? fields[position] : empty;
@@ -19,6 +22,17 @@ std::string ReplyHeader::Describe() const {
 }
 
 namespace net::header {
+
+std::optional<int32_t> NumberField(const ReplyHeader& header, std::size_t position, std::string_view case_name,
+                                   std::string_view skipped) {
+  const std::string& text = header.field(position);
+  const std::optional<int32_t> number = ReadInt32(text);
+  if (!number) {
+    eng::log_warning("GameManager::{}: field {} \"{}\" is not a number; {}: {}", case_name, position,
+                     text.substr(0, 40), skipped, header.Describe());
+  }
+  return number;
+}
 
 std::optional<bool> ParseTruth(std::string_view text) {
   auto equals = [text](std::string_view word) {

@@ -24,4 +24,9 @@ namespace net::header {
 // "True" or "False" in any case; anything else gives none.
 std::optional<bool> ParseTruth(std::string_view text);
 
+// Field `position` of `header` as a 32-bit number (the wire form). None, after a warning
+// naming the case, the field and `skipped` (what does not happen), when it is no number.
+std::optional<int32_t> NumberField(const ReplyHeader& header, std::size_t position, std::string_view case_name,
+                                   std::string_view skipped);
+
 }  // namespace net::header

@@ -36,6 +36,7 @@ void RegisterLobby(FeatureRegistry& registry) {
             [](P& p, const Second& s) { PartOf<ProcessButtonStudyRoomPart>(p).TickStudyRoom(s.now); }}});
   registry.secondSections.push_back(
       {130, {"TickMailbox", [](P& p, const Second& s) { PartOf<ProcessButtonLobbyPart>(p).TickMailbox(s.now); }}});
+  registry.calls.setupmode = [](ProcessButton& p, int32_t mode) { PartOf<ProcessButtonSetupPart>(p).setupmode(mode); };
   registry.handlers.push_back([](eng::ui::Handlers<ProcessButton>& table) {
     ProcessButtonLobbyPart::BindHandlers(table);
     ProcessButtonMainGirlPart::BindHandlers(table);

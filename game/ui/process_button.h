@@ -18,6 +18,14 @@ struct FeatureRegistry {
   // The feature's frame and once-a-second sections, by rank (frame_sections.h).
   std::vector<RankedSection<FrameStep>> frameSections;
   std::vector<RankedSection<SecondStep>> secondSections;
+  // Single calls the shared dialogs make into the feature that owns them; unset, nothing
+  // happens (and no recipe is found).
+  struct Calls {
+    // The set-up screen's mode switch, which the don't-ask-again check flips.
+    std::function<void(ProcessButton&, int32_t mode)> setupmode;
+    // The chaos-cube recipe that makes the thing of `kind` and `link`; 0 for none.
+    std::function<int32_t(const ProcessButton&, int32_t kind, int32_t link)> FindChaosChaosCube;
+  } calls;
 };
 
 // Every feature's registrations, made once on first use (game/stage/features.cpp).

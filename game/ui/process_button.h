@@ -1,6 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "game/ui/frame_sections.h"
@@ -25,6 +28,12 @@ struct FeatureRegistry {
     std::function<void(ProcessButton&, int32_t mode)> setupmode;
     // The chaos-cube recipe that makes the thing of `kind` and `link`; 0 for none.
     std::function<int32_t(const ProcessButton&, int32_t kind, int32_t link)> FindChaosChaosCube;
+    // Whether the normal girls are still loading (the album tab then stays across a switch).
+    std::function<bool()> NomalGirlLoad;
+    // The game's daily reward refresh, which opening the daily reward tab asks for.
+    std::function<void(int32_t type, std::string_view data)> UpdateDailyReward;
+    // Opens the first-charge offer over the shown screen (`delayChangeUI`).
+    std::function<void(ProcessButton&, const std::string& actionvalue)> OpenFirstChargeOffer;
   } calls;
 };
 

@@ -9,6 +9,7 @@
 #include "game/data/combat/battle_hooks.h"
 #include "game/data/table_text.h"
 #include "game/stage/feature_links.h"
+#include "game/ui/client_wiring.h"
 
 void WireGameLayers() {
   table_text::SetSource([](std::string_view key) { return TextManager::Instance().GetString(key); });
@@ -20,6 +21,8 @@ void WireGameLayers() {
   battles.raidShieldHits = [](int32_t hits) {
     if (battlefieldMysteryDungeon* battle = battlefieldMysteryDungeon::Instance) battle->Boss_attack_Count += hits;
   };
+  // The client's services reach the UI controller through hooks it fills.
+  WireClientLinks();
   // The features reach the ones above them through hooks those fill (game/README.md).
   WireFeatureLinks();
 }

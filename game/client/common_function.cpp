@@ -10,7 +10,7 @@
 #include "game/client/ui_manager.h"
 #include "game/data/combat/list_text.h"
 #include "game/data/game_data_manager.h"
-#include "game/ui/object_helpers.h"
+#include "game/client/object_helpers.h"
 
 namespace {
 

@@ -1,4 +1,6 @@
+#include "game/girls/game_manager_girl_list_part.h"
 #include "game/girls/process_button_girls_parts.h"
+#include "game/net/game_manager_access.h"
 #include "game/stage/features.h"
 #include "game/ui/process_button.h"
 
@@ -25,6 +27,10 @@ void RegisterGirls(FeatureRegistry& registry) {
   // Its once-a-second sections, each with its place in the pass.
   registry.secondSections.push_back(
       {90, {"TickAutoDate", [](P& p, const Second&) { PartOf<ProcessButtonGirlsPart>(p).TickAutoDate(); }}});
+  registry.calls.NomalGirlLoad = [] {
+    const GameManagerGirlListPart* game = LivePart<GameManagerGirlListPart>();
+    return game != nullptr && game->NomalGirlLoad;
+  };
   registry.handlers.push_back([](eng::ui::Handlers<ProcessButton>& table) {
     ProcessButtonGirlsPart::BindHandlers(table);
     ProcessButtonGirlStatePart::BindHandlers(table);

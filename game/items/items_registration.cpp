@@ -15,6 +15,9 @@ void RegisterItems(FeatureRegistry& registry) {
     Case(S::ChaosCube, &Run<&ProcessButtonChaosCubePart::Build_ChaosCube>),
     Case(S::Title, &Run<&ProcessButtonItemsPart::Build_Title>),
   });
+  registry.calls.FindChaosChaosCube = [](const ProcessButton& p, int32_t kind, int32_t link) {
+    return PartOf<ProcessButtonItemsPart>(p).FindChaosChaosCube(kind, link);
+  };
   registry.handlers.push_back([](eng::ui::Handlers<ProcessButton>& table) {
     ProcessButtonItemsPart::BindHandlers(table);
     ProcessButtonAccessoryPart::BindHandlers(table);

@@ -1,5 +1,6 @@
-// The confirmation kinds of the nickname, the picnic, the study room, the coffee house and the market: the code of the
-// kinds that compute something, their checks and answers, then their rows in kind order.
+// The confirmation kinds of the nickname, the don't-ask-again check (a set-up mode), the picnic, the study room,
+// the coffee house and the market: the code of the kinds that compute something, their checks and answers, then
+// their rows in kind order.
 #include <string>
 #include <string_view>
 #include <vector>
@@ -7,6 +8,7 @@
 #include "engine/core/object.h"
 #include "game/client/util.h"
 #include "game/data/combat/list_text.h"
+#include "game/lobby/process_button_setup_part.h"
 #include "game/lobby/process_button_study_room_part.h"
 #include "game/ui/confirm_kind_rules.h"
 #include "game/ui/process_button_access.h"
@@ -82,6 +84,11 @@ constexpr KindRule kKinds[] = {
      .price = Pay(G::marketReplayTicket),
      .sound = true,
      .send = ByTotal(Totalpacket_type::ChargeMarketGame, Values::none)},
+    {.kind = Kind::CheckNoToAsk,
+     .title = "PB_TEXT_NOASK_TITLE",
+     .body = "PB_TEXT_NOASK_DESC",
+     .sound = true,
+     .yes = [](AskCall& a) { PartOf<ProcessButtonSetupPart>(a.ui()).setupmode(combat_text::IntOr(a.Field(0), 0)); }},
     {.kind = Kind::speedStudyRemainLowMinutes,
      .title = "PB_TEXT_SPEEDSTUDYIN5MINUTES_TITLE",
      .body = "PB_TEXT_SPEEDSTUDYIN5MINUTES_DESC",

@@ -1,4 +1,6 @@
+#include "game/lobby/game_manager_lobby_part.h"
 #include "game/lobby/process_button_lobby_parts.h"
+#include "game/net/game_manager_access.h"
 #include "game/stage/features.h"
 #include "game/ui/process_button.h"
 
@@ -36,6 +38,10 @@ void RegisterLobby(FeatureRegistry& registry) {
             [](P& p, const Second& s) { PartOf<ProcessButtonStudyRoomPart>(p).TickStudyRoom(s.now); }}});
   registry.secondSections.push_back(
       {130, {"TickMailbox", [](P& p, const Second& s) { PartOf<ProcessButtonLobbyPart>(p).TickMailbox(s.now); }}});
+  registry.calls.setupmode = [](ProcessButton& p, int32_t mode) { PartOf<ProcessButtonSetupPart>(p).setupmode(mode); };
+  registry.calls.UpdateDailyReward = [](int32_t type, std::string_view data) {
+    if (GameManagerLobbyPart* game = LivePart<GameManagerLobbyPart>()) game->UpdateDailyReward(type, data);
+  };
   registry.handlers.push_back([](eng::ui::Handlers<ProcessButton>& table) {
     ProcessButtonLobbyPart::BindHandlers(table);
     ProcessButtonMainGirlPart::BindHandlers(table);

@@ -1,3 +1,4 @@
+#include "game/shop/first_charge_offer.h"
 #include "game/shop/process_button_shop_parts.h"
 #include "game/stage/features.h"
 #include "game/ui/process_button.h"
@@ -67,6 +68,7 @@ void RegisterShop(FeatureRegistry& registry) {
   registry.secondSections.push_back(
       {110, {"TickDiaPackages",
             [](P& p, const Second& s) { PartOf<ProcessButtonShopPart>(p).TickDiaPackages(s.now); }}});
+  registry.calls.OpenFirstChargeOffer = &OpenFirstChargeOffer;
   registry.handlers.push_back([](eng::ui::Handlers<ProcessButton>& table) {
     ProcessButtonShopPart::BindHandlers(table);
     ProcessButtonPackageOffersPart::BindHandlers(table);

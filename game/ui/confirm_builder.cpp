@@ -18,13 +18,13 @@
 #include "game/data/player/slot_array.h"
 #include "game/data/playerinfo.h"
 #include "game/data/text_fields.h"
-#include "game/lobby/process_button_setup_part.h"
 #include "game/net/game_manager_back_key_part.h"
 #include "game/net/game_manager_access.h"
 #include "game/ui/confirm_content.h"
 #include "game/ui/confirm_kind_rules.h"
 #include "game/ui/modal_hold.h"
 #include "game/ui/object_helpers.h"
+#include "game/ui/process_button.h"
 #include "game/ui/process_button_click_part.h"
 #include "game/ui/process_button_content_part.h"
 #include "game/ui/process_button_core_part.h"
@@ -297,7 +297,9 @@ eng::Routine ProcessButtonConfirmPart::delayaskpopup(float time, eAskType asktyp
     if (auto* check = created->find<eng::ui::Button>("Check")) {
       ProcessButton* owner = &ui;
       check->on_click().append(eng::ui::callback_entry(
-          &AsBehaviour(*owner), [owner, iNoAskType] { PartOf<ProcessButtonSetupPart>(*owner).setupmode(iNoAskType); }));
+          &AsBehaviour(*owner), [owner, iNoAskType] {
+            if (const auto& setupmode = Features().calls.setupmode) setupmode(*owner, iNoAskType);
+          }));
     }
   }
   if (content.disassemblyPopup) {

@@ -6,7 +6,6 @@
 #include "game/data/player/device_time.h"
 #include "game/data/player/slot_array.h"
 #include "game/data/playerinfo.h"
-#include "game/events/process_button_event_data_part.h"
 #include "game/net/file_manager.h"
 #include "game/net/game_manager_access.h"
 #include "game/net/game_manager_settings_part.h"
@@ -20,10 +19,6 @@ using Slot = PlayerSlotKinds::ST_characterdata_int;
 using Goods = GameDataManager::goodstype_;
 
 const GameManager* Game() { return LiveGameManager(); }
-
-// Ranking-event item kinds whose pictures come from the running event's row.
-constexpr int32_t kRankingEventItem3 = 50;
-constexpr int32_t kRankingEventItem4 = 51;
 
 }  // namespace
 
@@ -110,29 +105,6 @@ std::string ProcessButtonContentPart::userintdata(PlayerSlotKinds::ST_characterd
 }
 
 std::string ProcessButtonContentPart::rewardtypename(std::string_view type) const { return Util::GetGoodsIcon(type); }
-
-std::string ProcessButtonContentPart::rewardtypenametexture(std::string_view type) const {
-  int32_t kind = 0;
-  if (codec::ParseInt32(type, kind) && (kind == kRankingEventItem3 || kind == kRankingEventItem4)) {
-    std::string title, desc;
-    return getrankingeventicon(type, title, desc);
-  }
-  return Util::GetGoodsData(type, Idx(Goods::texture));
-}
-
-std::string ProcessButtonContentPart::getrankingeventicon(std::string_view type, std::string& outtitle,
-                                                          std::string& outdesc) const {
-  using Event = GameDataManager::rankingevent_;
-  outtitle.clear();
-  outdesc.clear();
-  int32_t row = 0;
-  if (!codec::ParseInt32(PartOf<ProcessButtonEventDataPart>(ControllerOf(*this)).rankingeventindex, row)) return {};
-  int32_t kind = 0;
-  const bool third = codec::ParseInt32(type, kind) && kind == kRankingEventItem3;
-  outtitle = GameDataManager::GetRankEventData(row, Idx(third ? Event::item3title : Event::item4title));
-  outdesc = GameDataManager::GetRankEventData(row, Idx(third ? Event::item3desc : Event::item4desc));
-  return GameDataManager::GetRankEventData(row, Idx(third ? Event::item3icon : Event::item4icon));
-}
 
 std::string ProcessButtonContentPart::rewardtypedesc(std::string_view type) const {
   return Util::GetGoodsData(type, Idx(Goods::desc));

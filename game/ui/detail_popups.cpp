@@ -18,10 +18,10 @@
 #include "game/data/player/slot_array.h"
 #include "game/data/playerinfo.h"
 #include "game/data/text_fields.h"
-#include "game/items/process_button_items_part.h"
 #include "game/net/game_manager_access.h"
 #include "game/ui/game_manager_reward_part.h"
 #include "game/ui/object_helpers.h"
+#include "game/ui/process_button.h"
 #include "game/ui/process_button_click_part.h"
 #include "game/ui/process_button_content_part.h"
 #include "game/ui/process_button_core_part.h"
@@ -86,7 +86,8 @@ void BindClose(ProcessButton& ui, eng::Object* popup, std::string_view path) {
 void ChaosShortcut(ProcessButton& ui, eng::Object* popup, ChaosKind kind, int32_t id) {
   eng::Object* button = popup->find("Container/BtnGotoCube");
   if (button == nullptr) return;
-  const int32_t recipe = PartOf<ProcessButtonItemsPart>(ui).FindChaosChaosCube(Idx(kind), id);
+  const auto& find = Features().calls.FindChaosChaosCube;
+  const int32_t recipe = find ? find(ui, Idx(kind), id) : 0;
   button->set_active(recipe != 0);
   if (recipe != 0) PartOf<ProcessButtonClickPart>(ui).AddOnClickEvent(button, "GoToChaosChaosCube", recipe, Idx(kind));
 }

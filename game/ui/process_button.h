@@ -1,6 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "game/ui/frame_sections.h"
@@ -18,6 +21,20 @@ struct FeatureRegistry {
   // The feature's frame and once-a-second sections, by rank (frame_sections.h).
   std::vector<RankedSection<FrameStep>> frameSections;
   std::vector<RankedSection<SecondStep>> secondSections;
+  // Single calls the shared dialogs make into the feature that owns them; unset, nothing
+  // happens (and no recipe is found).
+  struct Calls {
+    // The set-up screen's mode switch, which the don't-ask-again check flips.
+    std::function<void(ProcessButton&, int32_t mode)> setupmode;
+    // The chaos-cube recipe that makes the thing of `kind` and `link`; 0 for none.
+    std::function<int32_t(const ProcessButton&, int32_t kind, int32_t link)> FindChaosChaosCube;
+    // Whether the normal girls are still loading (the album tab then stays across a switch).
+    std::function<bool()> NomalGirlLoad;
+    // The game's daily reward refresh, which opening the daily reward tab asks for.
+    std::function<void(int32_t type, std::string_view data)> UpdateDailyReward;
+    // Opens the first-charge offer over the shown screen (`delayChangeUI`).
+    std::function<void(ProcessButton&, const std::string& actionvalue)> OpenFirstChargeOffer;
+  } calls;
 };
 
 // Every feature's registrations, made once on first use (game/stage/features.cpp).

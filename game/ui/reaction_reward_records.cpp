@@ -8,35 +8,42 @@
 
 #include "engine/core/object.h"
 #include "engine/ui/widgets.h"
-#include "game/battle/boss/battlefield_legend_dungeon.h"
-#include "game/battle/boss/boss_battle_seams.h"
 #include "game/client/sound/sound_manager.h"
 #include "game/client/widgets/scroll_wrapper.h"
 #include "game/data/game_data_manager.h"
 #include "game/data/text_fields.h"
-#include "game/events/process_button_event_data_part.h"
-#include "game/girls/game_manager_girls_part.h"
-#include "game/guild/process_button_guild_part.h"
 #include "game/net/game_manager_access.h"
 #include "game/replies/record_screens.h"
-#include "game/shop/purchase_event.h"
 #include "game/ui/game_manager_ui_part.h"
 #include "game/ui/process_button_content_part.h"
 #include "game/ui/process_button_core_part.h"
 #include "game/ui/process_button_detail_part.h"
 #include "game/ui/process_button_access.h"
 #include "game/ui/process_button_screens_part.h"
+#include "game/ui/purchase_event.h"
 #include "game/ui/reaction_reward_fields.h"
 #include "game/ui/reaction_reward_kinds.h"
 #include "game/ui/reaction_reward_steps.h"
+#include "game/ui/reaction_reward_timing.h"
 
 namespace replies {
+
+std::optional<Gain> ReadGain(RewardFields& fields) {
+  const std::optional<int32_t> goods = fields.Int(1);
+  const std::optional<int64_t> amount = fields.Int64(2);
+  if (!goods || !amount) return std::nullopt;
+  return Gain{*goods, *amount};
+}
+
+void FlyIn(ProcessButton& ui, eng::Object* target, const Gain& gain, bool big) {
+  PartOf<ProcessButtonDetailPart>(ui).reactionreward(target, gain.goods, gain.amount, big);
+}
+
 namespace {
 
 using GDM = GameDataManager;
 using RT = reactionrewardtype;
 using Tap = ProcessButtonCorePart::eMenuTap;
-constexpr int32_t kGirlfriendGoods = 24;
 
 // One row fly-in: the screen, the walk below it and the size. In a walk, "<r>" is child
 // [0] - 1, "<r0>" child [0], "<s>" child [3], "<c0>" child 0, "<built>" the row the recycling
@@ -151,22 +158,6 @@ RecordResult ShowRowFlyIn(const DataRecord& record, const RowFlyIn& row, RewardF
 }
 
 
-// The goods kind and amount every fly-in value reads from parts [1] and [2].
-struct Gain {
-  int32_t goods = 0;
-  int64_t amount = 0;
-};
-std::optional<Gain> ReadGain(RewardFields& fields) {
-  const std::optional<int32_t> goods = fields.Int(1);
-  const std::optional<int64_t> amount = fields.Int64(2);
-  if (!goods || !amount) return std::nullopt;
-  return Gain{*goods, *amount};
-}
-
-void FlyIn(ProcessButton& ui, eng::Object* target, const Gain& gain, bool big) {
-  PartOf<ProcessButtonDetailPart>(ui).reactionreward(target, gain.goods, gain.amount, big);
-}
-
 // Value 3: every built treasure row whose own sprite is the used treasure's icon.
 RecordResult ReactTreasure(const DataRecord& record, RewardFields& fields) {
   const std::optional<std::string_view> treasure = fields.Text(0);
@@ -190,25 +181,6 @@ RecordResult ReactTreasure(const DataRecord& record, RewardFields& fields) {
     const auto* sprite = item != nullptr ? item->get<eng::ui::Sprite>() : nullptr;
     if (sprite != nullptr && sprite->sprite_name() == icon) FlyIn(*ui, item, *gain, false);
   }
-  return {};
-}
-
-// Value 7: the ranking event's own icon for product p on that product of the event store.
-RecordResult ReactRankingEventProduct(const DataRecord& record, RewardFields& fields) {
-  const std::optional<int32_t> product = fields.Int(0);
-  if (!product) return fields.Failure();
-  ProcessButton* ui = Controller(record);
-  if (ui == nullptr) return RecordResult::EndedEarly();
-  eng::Object* screen = PartOf<ProcessButtonScreensPart>(*ui).rankingeventplayobj.get();
-  const std::string& event = PartOf<ProcessButtonEventDataPart>(*ui).rankingeventindex;
-  if (!Require(record, screen != nullptr && !event.empty(), "the ranking event store")) return RecordResult::EndedEarly();
-  const std::optional<int32_t> eventRow = net::ReadInt32(event);
-  if (!eventRow) return NotANumber("the ranking event", event);
-  const std::string sprite = GDM::GetRankEventData(*eventRow, 8 * *product + 6);
-  RewardTarget target(record, screen);
-  target.Path("EventStore/Grid/Product" + std::to_string(*product) + "/Icon");
-  if (target.at() == nullptr) return target.Result();
-  PartOf<ProcessButtonDetailPart>(*ui).reactionreward_Event(target.at(), sprite);
   return {};
 }
 
@@ -243,70 +215,6 @@ RecordResult ReactDailyStoreEvent(const DataRecord& record, RewardFields& fields
   return ShowOnBuiltRow(record, fields, "NormalScroll/Grid2", typeindex - 1);
 }
 
-// Value 15: the goods wait for the end of the next date reaction.
-RecordResult ReactDateRateReward(const DataRecord& record, RewardFields& fields) {
-  const std::optional<int32_t> goods = fields.Int(1);
-  if (!goods) return fields.Failure();
-  GameManagerGirlsPart* game = LivePart<GameManagerGirlsPart>();
-  if (!Require(record, game != nullptr, "the game controller")) return RecordResult::EndedEarly();
-  game->daterewardQueue.push_back(*goods);
-  return {};
-}
-
-// Values 18, 19 and 21: a battle's reward popup, while that battle's screen is up.
-RecordResult ReactBattleRewardPopup(const DataRecord& record, RewardFields& fields) {
-  const std::optional<int32_t> type = net::ReadInt32(record.ST);
-  if (type == static_cast<int32_t>(RT::LegendDungeonPoint)) fields.Int(0);
-  const std::optional<Gain> gain = ReadGain(fields);
-  if (fields.failed()) return fields.Failure();
-  bool open = false;
-  switch (static_cast<RT>(*type)) {
-    case RT::dimentioncrackpoint:
-      open = BattleFieldDimentionCrack::Instance != nullptr && BattleFieldDimentionCrack::Instance->PVPFieldObj.get();
-      break;
-    case RT::GuildDungeonPoint:
-      open = battlefield::instance != nullptr && battlefield::instance->PVPFieldObj.get();
-      break;
-    default: {
-      const BattleFieldLegendDungeon* dungeon = BattleFieldLegendDungeon::Instance.get();
-      open = dungeon != nullptr && dungeon->DungeonObj.get();
-    }
-  }
-  if (!Require(record, open, "the battle")) return RecordResult::EndedEarly();
-  if (static_cast<RT>(*type) == RT::dimentioncrackpoint) {
-    BattleFieldDimentionCrack::Instance->ShowRewardPopup(gain->goods, static_cast<int32_t>(gain->amount));
-    return {};
-  }
-  if (static_cast<RT>(*type) == RT::GuildDungeonPoint) {
-    battlefield::instance->ShowRewardPopup(gain->goods, static_cast<int32_t>(gain->amount));
-    return {};
-  }
-  if (static_cast<RT>(*type) == RT::LegendDungeonPoint) {
-    BattleFieldLegendDungeon::Instance.get()->ShowRewardPopup(gain->goods, static_cast<int32_t>(gain->amount));
-    return {};
-  }
-  return RecordResult::Fail("not a battle's reward kind");
-}
-
-// Value 20: a legend dungeon store product; the goods kind counts up from a base by product.
-RecordResult ReactLegendDungeonStore(const DataRecord& record, RewardFields& fields) {
-  const std::optional<int32_t> flag = fields.Int(0);
-  const std::optional<Gain> gain = ReadGain(fields);
-  const std::optional<int32_t> product = fields.Int(3);
-  if (fields.failed()) return fields.Failure();
-  if (*flag != 1) return {};
-  const BattleFieldLegendDungeon* dungeon = BattleFieldLegendDungeon::Instance.get();
-  eng::Object* screen = dungeon != nullptr ? dungeon->DungeonObj.get() : nullptr;
-  if (!Require(record, screen != nullptr, "the legend dungeon")) return RecordResult::EndedEarly();
-  ProcessButton* ui = Controller(record);
-  if (ui == nullptr) return RecordResult::EndedEarly();
-  RewardTarget target(record, screen);
-  target.Path("EventStore/Grid/Product" + std::to_string(int64_t{*product} + 1) + "/Icon");
-  if (target.at() == nullptr) return target.Result();
-  FlyIn(*ui, target.at(), Gain{gain->goods + *product, gain->amount}, false);
-  return {};
-}
-
 RecordResult ReactNothing(const DataRecord&, RewardFields&) { return {}; }
 
 RecordResult ReactHuntingTicket(const DataRecord& record, RewardFields& fields) {
@@ -314,29 +222,6 @@ RecordResult ReactHuntingTicket(const DataRecord& record, RewardFields& fields) 
   if (!gain) return fields.Failure();
   ProcessButton* ui = Controller(record);
   if (ui != nullptr) PartOf<ProcessButtonDetailPart>(*ui).GetSearchingRewardReaction(gain->goods, gain->amount);
-  return {};
-}
-
-// Value 46: the row of the mail claimed with the echoed row position, found by that mail's
-// id: a float position matched exactly, or a row scrolled since, would pick the wrong row.
-RecordResult ReactPostBoxSingle(const DataRecord& record, RewardFields& fields) {
-  const std::optional<Gain> gain = ReadGain(fields);
-  const std::optional<std::string_view> position = fields.Text(3);
-  if (fields.failed()) return fields.Failure();
-  if (!net::ReadFloat(*position)) return NotANumber("the mail row position", *position);
-  ProcessButton* ui = Controller(record);
-  if (ui == nullptr) return RecordResult::EndedEarly();
-  eng::Object* mailbox = TabOf<Tap::Fedex>(*ui);
-  if (!Require(record, mailbox != nullptr, "the mailbox")) return RecordResult::EndedEarly();
-  RewardTarget target(record, mailbox);
-  target.Path("ProductScrollview/MissionList");
-  if (target.at() == nullptr) return target.Result();
-  if (gain->goods == kGirlfriendGoods) return {};
-  const std::string goodsIcon = PartOf<ProcessButtonContentPart>(*ui).rewardtypename(std::to_string(gain->goods));
-  eng::Object* row = PartOf<ProcessButtonGuildPart>(*ui).ClaimedMailRow(*position);
-  if (row == nullptr) return {};
-  eng::Object* icon = row->try_find(MailRowIcon(*row, gain->goods, goodsIcon));
-  if (icon != nullptr) FlyIn(*ui, icon, *gain, false);
   return {};
 }
 

@@ -25,6 +25,13 @@ RecordResult ReactGuideMissionReceive(const DataRecord& record, RewardFields& fi
 RecordResult ReactGrowthPowerPackage(const DataRecord& record, RewardFields& fields);       // 49
 RecordResult ReactDailyMissionPackage(const DataRecord& record, RewardFields& fields);      // 50
 
+// Row fly-ins on the screens of a feature.
+RecordResult ReactRankingEventProduct(const DataRecord& record, RewardFields& fields);  // 7
+RecordResult ReactDateRateReward(const DataRecord& record, RewardFields& fields);       // 15
+RecordResult ReactBattleRewardPopup(const DataRecord& record, RewardFields& fields);    // 18, 19, 21
+RecordResult ReactLegendDungeonStore(const DataRecord& record, RewardFields& fields);   // 20
+RecordResult ReactPostBoxSingle(const DataRecord& record, RewardFields& fields);        // 46
+
 // Girl growth.
 RecordResult ReactUseSkillBook(const DataRecord& record, RewardFields& fields);       // 1
 RecordResult ReactUpgradeFriendship(const DataRecord& record, RewardFields& fields);  // 4

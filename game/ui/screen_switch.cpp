@@ -3,18 +3,12 @@
 
 #include "engine/core/log.h"
 #include "engine/core/object.h"
-#include "engine/ui/button.h"
 #include "engine/ui/widgets.h"
 #include "game/client/back_key_manager.h"
 #include "game/client/sound/sound_manager.h"
 #include "game/data/player/slot_array.h"
-#include "game/items/game_manager_girl_list_part.h"
-#include "game/lobby/game_manager_lobby_part.h"
-#include "game/net/game_manager_access.h"
 #include "game/net/request_kinds.h"
-#include "game/shop/process_button_shop_part.h"
-#include "game/shop/purchase_event.h"
-#include "game/ui/process_button_click_part.h"
+#include "game/ui/process_button.h"
 #include "game/ui/process_button_access.h"
 #include "game/ui/process_button_helpers_part.h"
 #include "game/ui/process_button_popup_part.h"
@@ -87,8 +81,8 @@ void ProcessButtonSwitchPart::SwitchUI(UI_STATE state, const UIStateCase* entry,
   // The UI root's panels of the introduction and the girl lists go with the screen that
   // showed them; nothing else hides them.
   for (const char* panel : ui::kStagePanels) PartOf<ProcessButtonCorePart>(self).UpdateUI(panel, false);
-  const GameManagerGirlListPart* game = LivePart<GameManagerGirlListPart>();
-  const bool keepAlbum = game != nullptr && game->NomalGirlLoad;
+  const auto& girlsLoading = Features().calls.NomalGirlLoad;
+  const bool keepAlbum = girlsLoading && girlsLoading();
   for (std::size_t tab = 0; tab < PartOf<ProcessButtonCorePart>(self).menuTapObj.size(); ++tab) {
     if (tab == static_cast<std::size_t>(ProcessButtonCorePart::eMenuTap::FaceGram) && keepAlbum) continue;
     if (eng::Object* obj = PartOf<ProcessButtonCorePart>(self).menuTapObj[tab].get()) obj->destroy();
@@ -139,18 +133,7 @@ void ProcessButtonSwitchPart::delayChangeUI(eng::ui::ObjectRef /*clicked*/, UI_S
     SoundManager::Instance().Play(SoundType::Button12);
     if (state == UI_STATE::firstcharge) {
       // The first-charge offer opens over the shown screen; the screen does not change.
-      PartOf<ProcessButtonShopPart>(self).OpenPurchaseEventSelect(PurchaseEvent::FirstPack, "");
-      const auto kind = static_cast<std::size_t>(PurchaseEvent::FirstPack);
-      eng::Object* popup = PartOf<ProcessButtonCorePart>(self).PurchaseEventArray ? (*PartOf<ProcessButtonCorePart>(self).PurchaseEventArray)[kind].get() : nullptr;
-      if (popup == nullptr) return;
-      if (eng::Object* check = popup->find("FirstCharge/Check")) check->set_active(false);
-      eng::Object* close = popup->find("FirstCharge/Close");
-      if (auto* button = close != nullptr ? close->get<eng::ui::Button>() : nullptr) {
-        button->on_click().clear();
-        PartOf<ProcessButtonClickPart>(self).AddOnClickEvent(close, "ClosePurchaseEvent", PurchaseEvent::FirstPack);
-        if (actionvalue != "Destory") PartOf<ProcessButtonClickPart>(self).AddOnClickEvent(close, "ChangeUIClick", UI_STATE::lobby);
-      }
-      BackKeyManager::SetBackKeyAction(close);
+      if (const auto& open = Features().calls.OpenFirstChargeOffer) open(self, actionvalue);
       return;
     }
   }
@@ -159,5 +142,5 @@ void ProcessButtonSwitchPart::delayChangeUI(eng::ui::ObjectRef /*clicked*/, UI_S
 
 void ProcessButtonSwitchPart::changeMenu(ProcessButtonCorePart::eMenuTap tab) {
   if (tab != ProcessButtonCorePart::eMenuTap::dailyReward) return;
-  if (GameManagerLobbyPart* game = LivePart<GameManagerLobbyPart>()) game->UpdateDailyReward(0, "0");
+  if (const auto& update = Features().calls.UpdateDailyReward) update(0, "0");
 }

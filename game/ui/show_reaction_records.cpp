@@ -15,13 +15,8 @@
 #include "game/data/game_data_manager.h"
 #include "game/data/playerinfo.h"
 #include "game/data/text_fields.h"
-#include "game/girls/date_reactions.h"
-#include "game/girls/process_button_girl_evolution_part.h"
-#include "game/items/process_button_chaos_cube_part.h"
-#include "game/items/process_button_items_part.h"
 #include "game/net/game_manager_access.h"
 #include "game/replies/record_screens.h"
-#include "game/shop/game_manager_shop_part.h"
 #include "game/ui/game_manager_ui_part.h"
 #include "game/ui/object_helpers.h"
 #include "game/ui/process_button_click_part.h"
@@ -29,6 +24,7 @@
 #include "game/ui/process_button_access.h"
 #include "game/ui/process_button_screens_part.h"
 #include "game/ui/reaction_reward_fields.h"
+#include "game/ui/show_reaction_steps.h"
 
 namespace replies {
 namespace {
@@ -121,17 +117,6 @@ RecordResult ShowClassUp(const DataRecord& record, RewardFields&) {
   return {};
 }
 
-RecordResult ShowVipLevelUp(const DataRecord& record, RewardFields& fields) {
-  const std::optional<int32_t> before = fields.Int(0);
-  const std::optional<int32_t> after = fields.Int(1);
-  const std::optional<int32_t> girl = fields.Int(2);
-  if (fields.failed()) return fields.Failure();
-  GameManagerShopPart* game = LivePart<GameManagerShopPart>();
-  if (!Require(record, game != nullptr, "the game controller")) return RecordResult::EndedEarly();
-  game->vipLevelUpQueue.push_back({*before, *after, *girl});
-  return {};
-}
-
 RecordResult ShowCardGradeUp(const DataRecord& record, RewardFields&) {
   ProcessButton* ui = Controller(record);
   if (ui == nullptr) return RecordResult::EndedEarly();
@@ -139,8 +124,7 @@ RecordResult ShowCardGradeUp(const DataRecord& record, RewardFields&) {
   return {};
 }
 
-// Values 5 and 10: an item evolution or a chaos-cube craft ended; the item screens close
-// the upgrade window and show the item at inventory index [0].
+// Values 5 and 10: the item that an evolution or a craft ended with.
 template <auto Show>
 RecordResult ShowItemResult(const DataRecord& record, RewardFields& fields) {
   const std::optional<int32_t> item = fields.Int(0);
@@ -150,8 +134,6 @@ RecordResult ShowItemResult(const DataRecord& record, RewardFields& fields) {
   Show(*ui, *item);
   return {};
 }
-void AfterEvolution(ProcessButton& ui, int32_t item) { PartOf<ProcessButtonGirlEvolutionPart>(ui).afterevolution(item); }
-void ChaosMake(ProcessButton& ui, int32_t item) { PartOf<ProcessButtonChaosCubePart>(ui).ChaosCubeMake(item); }
 
 RecordResult ShowSound(const DataRecord& record, RewardFields& fields) {
   const std::optional<int32_t> sound = fields.Int(0);

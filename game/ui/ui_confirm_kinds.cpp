@@ -1,11 +1,9 @@
-// The confirmation kinds of the game's own questions (quitting, the don't-ask-again check, the game centre): the code
+// The confirmation kinds of the game's own questions (quitting, the game centre): the code
 // of the kinds that compute something, their answers, then their rows in kind order.
 #include <string>
 #include <string_view>
 
 #include "game/client/back_key_manager.h"
-#include "game/data/combat/list_text.h"
-#include "game/lobby/process_button_setup_part.h"
 #include "game/net/game_manager.h"
 #include "game/net/game_manager_back_key_part.h"
 #include "game/net/game_manager_access.h"
@@ -37,11 +35,6 @@ constexpr KindRule kKinds[] = {
          [](AskCall& a) {
            PartOf<ProcessButtonSwitchPart>(a.ui()).ChangeUI(ProcessButtonCorePart::UI_STATE::lobby, "");
          }},
-    {.kind = Kind::CheckNoToAsk,
-     .title = "PB_TEXT_NOASK_TITLE",
-     .body = "PB_TEXT_NOASK_DESC",
-     .sound = true,
-     .yes = [](AskCall& a) { PartOf<ProcessButtonSetupPart>(a.ui()).setupmode(combat_text::IntOr(a.Field(0), 0)); }},
     {.kind = Kind::GameCenterLink,
      .title = "PB_TEXT_GAMECENTER_TITLE",
      .body = "PB_TEXT_GAMECENTER_DESC",

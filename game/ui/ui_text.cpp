@@ -9,19 +9,6 @@ namespace ui {
 
 std::string Text(std::string_view key) { return TextManager::Instance().GetString(key); }
 
-std::string EscapeMarkup(std::string_view text) {
-  std::string out;
-  out.reserve(text.size());
-  for (const char c : text) {
-    if (c == '[') {
-      out += "[[]";
-    } else {
-      out += c;
-    }
-  }
-  return out;
-}
-
 std::string RemoveSeparators(std::string_view text) {
   std::string out;
   out.reserve(text.size());

@@ -5,15 +5,14 @@
 #include <string>
 #include <string_view>
 
+#include "game/client/label_text.h"
+
 // Text checks that screens of every feature share before text reaches a label, a request
 // or the content.
 namespace ui {
 
-// Player-written text as a label shows it: an opening bracket cannot start colour mark-up.
 // The text of a key in the current language; empty for a key the tables lack.
 std::string Text(std::string_view key);
-
-std::string EscapeMarkup(std::string_view text);
 
 // The text without the characters that separate request fields and the server's lists:
 // ',', '#', '&', '|', '$', '@' and '*'.

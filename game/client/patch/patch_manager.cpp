@@ -13,14 +13,12 @@
 #include "game/client/text_manager.h"
 #include "game/client/title/funnel_report.h"
 #include "game/client/title/title_manager.h"
+#include "game/client/ui_links.h"
 #include "game/client/util_helpers.h"
 #include "game/data/random_source.h"
 #include "game/net/file_manager.h"
 #include "game/net/game_platform.h"
 #include "game/net/network_manager.h"
-#include "game/ui/process_button_access.h"
-#include "game/ui/process_button_message_part.h"
-#include "game/ui/process_button_popup_part.h"
 
 using eng::services::HttpResponse;
 using eng::services::Result;
@@ -184,7 +182,7 @@ eng::Routine PatchManager::VersionCheck(bool isIngame) {
     co_return;
   }
   if (fields.size() >= 2 && GetCurrentPatchVersion() != fields[0] && fields[1] == "1") {
-    if (ProcessButton* ui = LiveProcessButton()) PartOf<ProcessButtonMessagePart>(*ui).ShowPatchMessageBox();
+    if (const auto& show = UiLinks().ShowPatchMessageBox) show();
   }
 }
 

@@ -10,6 +10,7 @@
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/ui_template.h"
 #include "engine/ui/widgets.h"
+#include "game/client/label_text.h"
 #include "game/client/sound/sound_manager.h"
 #include "game/client/text_manager.h"
 #include "game/client/title/funnel_report.h"
@@ -20,7 +21,6 @@
 #include "game/net/file_manager.h"
 #include "game/net/game_platform.h"
 #include "game/net/network_manager.h"
-#include "game/ui/ui_text.h"
 
 namespace {
 

@@ -3,9 +3,7 @@
 #include "engine/core/log.h"
 #include "engine/ui/click_list.h"
 #include "game/client/resources/resource_loader.h"
-#include "game/ui/process_button_access.h"
-#include "game/ui/process_button_popup_part.h"
-#include "game/ui/process_button_request_part.h"
+#include "game/client/ui_links.h"
 
 namespace widgets {
 
@@ -29,12 +27,10 @@ void FillDefaults(Sources& s) {
   if (!s.contentTutorialFlags) s.contentTutorialFlags = [] { return std::string(); };
   if (!s.sendtotalpacket) {
     s.sendtotalpacket = [](Totalpacket_type type, std::string_view value1, std::string_view value2, bool sound) {
-      ProcessButton* ui = LiveProcessButton();
-      if (ui == nullptr) {
+      const auto& send = UiLinks().sendtotalpacket;
+      if (!send || !send(type, value1, value2, sound)) {
         eng::log_warning("widgets: no UI controller to send request {}", static_cast<int32_t>(type));
-        return;
       }
-      PartOf<ProcessButtonRequestPart>(*ui).sendtotalpacket(type, std::string(value1), std::string(value2), sound);
     };
   }
 }

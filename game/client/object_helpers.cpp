@@ -1,4 +1,4 @@
-#include "game/ui/object_helpers.h"
+#include "game/client/object_helpers.h"
 
 #include <type_traits>
 #include <utility>

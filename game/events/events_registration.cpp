@@ -68,4 +68,13 @@ void RegisterEvents(FeatureRegistry& registry) {
     ProcessButtonTutorialPart::BindHandlers(table);
     ProcessButtonLobbyEventsPart::BindHandlers(table);
   });
+  registry.redDots.dailyPackageType = [](ProcessButton& p) -> const std::string* {
+    auto& events = PartOf<ProcessButtonEventDataPart>(p);
+    events.SetRankingEvent1();
+    return events.rankingeventindex.empty() ? nullptr : &events.dailyPackage;
+  };
+  registry.redDots.rankingSchedule = [](const ProcessButton& p) {
+    return PartOf<ProcessButtonEventDataPart>(p).rankingeventschduleindex;
+  };
+  registry.redDots.summonDots = [](ProcessButton& p) { return &PartOf<ProcessButtonEventDataPart>(p).specialGirlSummonDotDict; };
 }

@@ -55,4 +55,10 @@ void RegisterLobby(FeatureRegistry& registry) {
     ProcessButtonSetupPart::BindHandlers(table);
     ProcessButtonBackgroundPart::BindHandlers(table);
   });
+  registry.redDots.chargeRewardShown = [](ProcessButton& p) {
+    return PartOf<ProcessButtonLobbyMenuPart>(p).Menu_ChargeReward.alive();
+  };
+  registry.redDots.adminPantiDot = [](const ProcessButton& p, int32_t entry) {
+    return PartOf<ProcessButtonLobbyMenuPart>(p).isAdminRealPantiReddot(entry);
+  };
 }

@@ -73,4 +73,5 @@ void RegisterShop(FeatureRegistry& registry) {
     ProcessButtonShopPart::BindHandlers(table);
     ProcessButtonPackageOffersPart::BindHandlers(table);
   });
+  registry.redDots.lobbyPackages = [](ProcessButton& p) { return &PartOf<ProcessButtonShopPart>(p).LobbypackageList; };
 }

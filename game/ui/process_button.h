@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -35,6 +36,28 @@ struct FeatureRegistry {
     // Opens the first-charge offer over the shown screen (`delayChangeUI`).
     std::function<void(ProcessButton&, const std::string& actionvalue)> OpenFirstChargeOffer;
   } calls;
+  // What the features give the red-dot pass (red_points.cpp); unset, a dot is not shown and
+  // a check reads as nothing there. Enum values are the red-dot part's, passed as numbers so
+  // this header needs no part.
+  struct RedDots {
+    // A world-map spot's dot (`worldMapType`), a combat-select dot (`CombatSelectType`) and
+    // the lobby menu's entry of a `menulobbytype`.
+    std::function<void(ProcessButton&, int32_t spot, bool flag)> worldMapDot;
+    std::function<void(ProcessButton&, int32_t kind, bool flag)> combatDot;
+    std::function<eng::Object*(ProcessButton&, int32_t menu)> lobbyMenuEntry;
+    // The running ranking event's daily package type after refreshing the event; null when
+    // no event runs.
+    std::function<const std::string*(ProcessButton&)> dailyPackageType;
+    // The running ranking event's schedule index; empty when none.
+    std::function<std::string(const ProcessButton&)> rankingSchedule;
+    // The special girls' summon dots the check fills.
+    std::function<std::map<int32_t, std::vector<std::string>>*(ProcessButton&)> summonDots;
+    // Whether the lobby menu's charge reward entry is shown, and the admin's panti dot switch.
+    std::function<bool(ProcessButton&)> chargeRewardShown;
+    std::function<bool(const ProcessButton&, int32_t entry)> adminPantiDot;
+    // The package pages the lobby lists.
+    std::function<const std::vector<std::string>*(ProcessButton&)> lobbyPackages;
+  } redDots;
 };
 
 // Every feature's registrations, made once on first use (game/stage/features.cpp).

@@ -1,4 +1,5 @@
 #include <cstddef>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,16 +17,13 @@
 #include "game/data/playerinfo.h"
 #include "game/data/text_fields.h"
 #include "game/data/util_codec.h"
-#include "game/events/process_button_event_data_part.h"
-#include "game/lobby/process_button_lobby_menu_part.h"
 #include "game/net/file_manager.h"
 #include "game/net/game_manager_access.h"
 #include "game/net/game_manager_settings_part.h"
 #include "game/net/game_platform.h"
 #include "game/net/request_kinds.h"
-#include "game/pvp/process_button_pvp_part.h"
-#include "game/shop/process_button_shop_part.h"
 #include "game/ui/object_helpers.h"
+#include "game/ui/process_button.h"
 #include "game/ui/process_button_content_part.h"
 #include "game/ui/process_button_core_part.h"
 #include "game/ui/process_button_access.h"
@@ -34,7 +32,6 @@
 #include "game/ui/process_button_request_part.h"
 #include "game/ui/process_button_screens_part.h"
 #include "game/ui/ui_text.h"
-#include "game/worldmap/process_button_worldmap_part.h"
 
 namespace {
 
@@ -62,7 +59,16 @@ std::string Setting(std::string_view name) {
 
 // The world-map spot's "On" child, while its screen is open.
 void WorldMapDot(ProcessButton& ui, Spot spot, bool flag) {
-  PartOf<ProcessButtonWorldmapPart>(ui).SetWorldMapReddot(spot, flag, true);
+  if (const auto& dot = Features().redDots.worldMapDot) dot(ui, Idx(spot), flag);
+}
+
+void CombatDot(ProcessButton& ui, Combat kind, bool flag) {
+  if (const auto& dot = Features().redDots.combatDot) dot(ui, Idx(kind), flag);
+}
+
+std::map<int32_t, std::vector<std::string>>* SummonDots(ProcessButton& ui) {
+  const auto& dots = Features().redDots.summonDots;
+  return dots ? dots(ui) : nullptr;
 }
 
 // The `AchievemissionTemplate` row of an achievement type and its current type value; 0 when none.
@@ -130,14 +136,15 @@ bool DailyMissionReady(const playerinfo& p) {
 }
 
 bool DailyChargeReady(ProcessButton& ui, const playerinfo& p) {
-  PartOf<ProcessButtonEventDataPart>(ui).SetRankingEvent1();
+  const auto& packageType = Features().redDots.dailyPackageType;
+  const std::string* eventType = packageType ? packageType(ui) : nullptr;
   bool ready = false;
-  if (!PartOf<ProcessButtonEventDataPart>(ui).rankingeventindex.empty()) {
+  if (eventType != nullptr) {
     using Col = GameDataManager::dailypackage_;
     const auto& table = GameDataManager::dailypackage;
     // The controller's field, not the schedule cell: it falls back to the template index and
     // keeps what the admin set.
-    const std::string& type = PartOf<ProcessButtonEventDataPart>(ui).dailyPackage;
+    const std::string& type = *eventType;
     const std::string& taken = p.Data_string[Str::dailycharge];
     for (int32_t row = 1; row < table.Rows() && !ready; ++row) {
       if (table(row, Col::index).empty()) break;
@@ -147,7 +154,8 @@ bool DailyChargeReady(ProcessButton& ui, const playerinfo& p) {
       ready = at < 0 || static_cast<size_t>(at) >= taken.size() || taken[static_cast<size_t>(at)] != '1';
     }
   }
-  if (PartOf<ProcessButtonLobbyMenuPart>(ui).Menu_ChargeReward.alive()) {
+  const auto& chargeShown = Features().redDots.chargeRewardShown;
+  if (chargeShown && chargeShown(ui)) {
     const std::string visited = Setting("DailyChargeReward");
     const auto when = devicetime::Parse(visited);
     if (visited.empty() || (when && *when + kDay <= devicetime::Now())) ready = true;
@@ -156,11 +164,13 @@ bool DailyChargeReady(ProcessButton& ui, const playerinfo& p) {
 }
 
 bool DiaShopReady(const ProcessButton& ui, const playerinfo& p) {
-  if (PartOf<ProcessButtonEventDataPart>(ui).rankingeventschduleindex.empty()) return false;
+  const auto& scheduleOf = Features().redDots.rankingSchedule;
+  const std::string schedule = scheduleOf ? scheduleOf(ui) : std::string();
+  if (schedule.empty()) return false;
   using Col = GameDataManager::dailyStoreEvent_;
   const auto& table = GameDataManager::dailyStoreEvent;
   const std::string type(
-      GameDataManager::rankingeventschedule(Int64Or(PartOf<ProcessButtonEventDataPart>(ui).rankingeventschduleindex),
+      GameDataManager::rankingeventschedule(Int64Or(schedule),
                                             GameDataManager::rankingeventschdule_::dailyStore));
   const std::vector<std::string> counts = net::SplitCopy(p.Data_string[Str::dailyStoreEvent], '#');
   for (int32_t row = 1; row < table.Rows(); ++row) {
@@ -245,9 +255,11 @@ void ProcessButtonRedPointPart::updateredpoint() {
   SetRedPointInfo(RP::home, !PartOf<ProcessButtonContentPart>(ui).GetCurrentDimentionCrack().empty() || GetRedPointInfo(RP::dailymission));
   SetRedPointInfo(RP::PeriodEvent, PeriodEventReady(p));
 
-  const bool panti = PartOf<ProcessButtonLobbyMenuPart>(ui).isAdminRealPantiReddot(3);
+  const auto& pantiDot = Features().redDots.adminPantiDot;
+  const bool panti = pantiDot && pantiDot(ui, 3);
   for (RP kind : {RP::realPanti, RP::purePanti, RP::GoldPanti, RP::CopperPanti}) SetRedPointInfo(kind, panti);
-  SetRedPointInfo(RP::PrivateItem, !PartOf<ProcessButtonEventDataPart>(ui).specialGirlSummonDotDict.empty());
+  const auto* summon = SummonDots(ui);
+  SetRedPointInfo(RP::PrivateItem, summon != nullptr && !summon->empty());
 }
 
 void ProcessButtonRedPointPart::OnOffRedPoint() {
@@ -288,9 +300,9 @@ void ProcessButtonRedPointPart::OnOffRedPoint() {
   WorldMapDot(ui, Spot::studyRoom, on(RP::studyRoom));
   SetMenuReddot(Menu::noticemessage, on(RP::noticemessage));
   WorldMapDot(ui, Spot::DirtyFight, on(RP::dirtyfight));
-  PartOf<ProcessButtonWorldmapPart>(ui).SetpvpReddot(Combat::pvpRemain, on(RP::pvpRemain));
-  PartOf<ProcessButtonWorldmapPart>(ui).SetpvpReddot(Combat::pvpTotalRemain, on(RP::pvpTotalRemain));
-  PartOf<ProcessButtonWorldmapPart>(ui).SetpvpReddot(Combat::adventure, on(RP::CombatSelect_Adventure));
+  CombatDot(ui, Combat::pvpRemain, on(RP::pvpRemain));
+  CombatDot(ui, Combat::pvpTotalRemain, on(RP::pvpTotalRemain));
+  CombatDot(ui, Combat::adventure, on(RP::CombatSelect_Adventure));
   WorldMapDot(ui, Spot::cookieShop, on(RP::cookiemarket));
   SetMenuReddot(Menu::PurePanti, on(RP::purePanti));
   SetMenuReddot(Menu::GoldPanti, on(RP::GoldPanti));
@@ -309,7 +321,8 @@ void ProcessButtonRedPointPart::OnOffRedPoint() {
 
 void ProcessButtonRedPointPart::SetMenuReddot(menulobbytype type, bool flag) {
   ProcessButton& ui = ControllerOf(*this);
-  if (eng::Object* element = PartOf<ProcessButtonWorldmapPart>(ui).GetMenu_Lobby(type)) ui::TryShowAt(element, "Dot", flag);
+  const auto& entryOf = Features().redDots.lobbyMenuEntry;
+  if (eng::Object* element = entryOf ? entryOf(ui, Idx(type)) : nullptr) ui::TryShowAt(element, "Dot", flag);
   if (type == Menu::worldMap) ui::TryShowAt(PartOf<ProcessButtonCorePart>(ui).MainUIObj[0].get(), "LobbyMenu_worldmap/On", flag);
 }
 
@@ -326,7 +339,9 @@ bool ProcessButtonRedPointPart::setMainEventReddot() const {
 
 void ProcessButtonRedPointPart::specialGirlSummonDotCheck() {
   ProcessButton& ui = ControllerOf(*this);
-  auto& dots = PartOf<ProcessButtonEventDataPart>(ui).specialGirlSummonDotDict;
+  auto* summon = SummonDots(ui);
+  if (summon == nullptr) return;
+  auto& dots = *summon;
   dots.clear();
   const playerinfo* game = Player();
   if (game == nullptr) return;
@@ -403,6 +418,8 @@ bool ProcessButtonRedPointPart::CheckPremiumPackageReddot() {
   const std::string& resetText = game->admin_PremiumShopRedDotReset;
   const auto reset = resetText.empty() || resetText == "0" ? std::nullopt : devicetime::Parse(resetText);
   const int64_t now = devicetime::Now();
+  const auto& packagesOf = Features().redDots.lobbyPackages;
+  const std::vector<std::string>* packages = packagesOf ? packagesOf(ui) : nullptr;
   bool badge = false;
   if (!opened) {
     eng::log_warning("ProcessButton: the server's opening date \"{}\" is not a date; no premium package badge",
@@ -413,7 +430,9 @@ bool ProcessButtonRedPointPart::CheckPremiumPackageReddot() {
     const int64_t days = slots[page.slot];
     if (days < 0 || *opened + days * kDay >= now) continue;
     bool listed = false;
-    for (const std::string& name : PartOf<ProcessButtonShopPart>(ui).LobbypackageList) listed = listed || name == page.lobbyName;
+    if (packages != nullptr) {
+      for (const std::string& name : *packages) listed = listed || name == page.lobbyName;
+    }
     if (listed) continue;
     const std::string key = "PremiumStore_" + std::string(page.key);
     std::string stored = Setting(key);

@@ -33,4 +33,14 @@ void RegisterWorldmap(FeatureRegistry& registry) {
     ProcessButtonWorldmapPart::BindHandlers(table);
     ProcessButtonMysteryDungeonPart::BindHandlers(table);
   });
+  using RedDot = ProcessButtonRedPointPart;
+  registry.redDots.worldMapDot = [](P& p, int32_t spot, bool flag) {
+    PartOf<ProcessButtonWorldmapPart>(p).SetWorldMapReddot(static_cast<RedDot::worldMapType>(spot), flag, true);
+  };
+  registry.redDots.combatDot = [](P& p, int32_t kind, bool flag) {
+    PartOf<ProcessButtonWorldmapPart>(p).SetpvpReddot(static_cast<RedDot::CombatSelectType>(kind), flag);
+  };
+  registry.redDots.lobbyMenuEntry = [](P& p, int32_t menu) {
+    return PartOf<ProcessButtonWorldmapPart>(p).GetMenu_Lobby(static_cast<RedDot::menulobbytype>(menu));
+  };
 }

@@ -1,3 +1,4 @@
+#include "game/battle/boss/battlefield_mystery_dungeon.h"
 #include "game/battle/process_button_battle_parts.h"
 #include "game/stage/features.h"
 #include "game/ui/process_button.h"
@@ -20,4 +21,10 @@ void RegisterBattle(FeatureRegistry& registry) {
     ProcessButtonPvpBattlePart::BindHandlers(table);
     ProcessButtonDirtyFightPart::BindHandlers(table);
   });
+  registry.popups.closeMysteryDungeon = [] {
+    if (battlefieldMysteryDungeon* dungeon = battlefieldMysteryDungeon::Instance) {
+      if (eng::Object* obj = dungeon->DungeonObj.get()) obj->destroy();
+      if (eng::Object* obj = dungeon->DungeonStoreObj.get()) obj->destroy();
+    }
+  };
 }

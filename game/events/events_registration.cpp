@@ -1,4 +1,5 @@
 #include "game/events/process_button_events_parts.h"
+#include "game/client/sound/sound_manager.h"
 #include "game/stage/features.h"
 #include "game/ui/process_button.h"
 
@@ -77,4 +78,15 @@ void RegisterEvents(FeatureRegistry& registry) {
     return PartOf<ProcessButtonEventDataPart>(p).rankingeventschduleindex;
   };
   registry.redDots.summonDots = [](ProcessButton& p) { return &PartOf<ProcessButtonEventDataPart>(p).specialGirlSummonDotDict; };
+  registry.popups.lobbyTutorialEffectLater = [](ProcessButton& p) {
+    PartOf<ProcessButtonTutorialPart>(p).delayUpdateTutorialEffect(ProcessButtonCorePart::UI_STATE::lobby, 0);
+  };
+  registry.popups.tutorialClosed = [](ProcessButton& p) {
+    PartOf<ProcessButtonEventDataPart>(p).soundOverCount = 0;
+    SoundManager::Instance().StopSE(PartOf<ProcessButtonTutorialPart>(p).playingSESound_tutorial);
+  };
+  registry.popups.updateMission = [](ProcessButton& p) { PartOf<ProcessButtonTutorialPart>(p).updatemission(false); };
+  registry.popups.startStatTutorial = [](ProcessButton& p) {
+    PartOf<ProcessButtonTutorialPart>(p).StartTutorial(GameDataManager::TutorialType_::getstat1, false);
+  };
 }

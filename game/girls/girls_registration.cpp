@@ -1,6 +1,7 @@
 #include "game/girls/game_manager_girl_list_part.h"
 #include "game/girls/process_button_girls_parts.h"
 #include "game/net/game_manager_access.h"
+#include "game/client/sound/sound_manager.h"
 #include "game/stage/features.h"
 #include "game/ui/process_button.h"
 
@@ -41,4 +42,10 @@ void RegisterGirls(FeatureRegistry& registry) {
     ProcessButtonGirlReturnPart::BindHandlers(table);
     ProcessButtonGirlMythPart::BindHandlers(table);
   });
+  registry.popups.girlVoicePlaying = [](ProcessButton& p) {
+    return SoundManager::Instance().GirlVoiceisPlaying(PartOf<ProcessButtonGirlsPart>(p).girlvoice);
+  };
+  registry.popups.stopGirlVoice = [](ProcessButton& p) {
+    SoundManager::Instance().StopGirlVoice(PartOf<ProcessButtonGirlsPart>(p).girlvoice);
+  };
 }

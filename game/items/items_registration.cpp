@@ -28,4 +28,8 @@ void RegisterItems(FeatureRegistry& registry) {
     ProcessButtonPrivateItemPart::BindHandlers(table);
     ProcessButtonDressRoomPart::BindHandlers(table);
   });
+  registry.popups.resetItemUpgrade = [](ProcessButton& p) {
+    PartOf<ProcessButtonItemsPart>(p).ItemUpgradeVictimList.clear();
+    PartOf<ProcessButtonItemsPart>(p).itemupgradeOrgItemIndex = 0;
+  };
 }

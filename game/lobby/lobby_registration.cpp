@@ -61,4 +61,7 @@ void RegisterLobby(FeatureRegistry& registry) {
   registry.redDots.adminPantiDot = [](const ProcessButton& p, int32_t entry) {
     return PartOf<ProcessButtonLobbyMenuPart>(p).isAdminRealPantiReddot(entry);
   };
+  registry.popups.closeCoffeeHouseRanking = [](ProcessButton& p) {
+    if (eng::Object* ranking = PartOf<ProcessButtonMiniGamePart>(p).CoffeeHouseRanking.get()) ranking->destroy();
+  };
 }

@@ -74,4 +74,5 @@ void RegisterShop(FeatureRegistry& registry) {
     ProcessButtonPackageOffersPart::BindHandlers(table);
   });
   registry.redDots.lobbyPackages = [](ProcessButton& p) { return &PartOf<ProcessButtonShopPart>(p).LobbypackageList; };
+  registry.popups.loadStore = [](ProcessButton& p, int32_t tab) { PartOf<ProcessButtonShopPart>(p).loadstore(tab); };
 }

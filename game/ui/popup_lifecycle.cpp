@@ -6,20 +6,14 @@
 #include "engine/core/object.h"
 #include "engine/ui/click_list.h"
 #include "engine/ui/handlers.h"
-#include "game/battle/boss/battlefield_mystery_dungeon.h"
 #include "game/client/back_key_manager.h"
 #include "game/client/sound/sound_manager.h"
 #include "game/data/game_data_manager.h"
 #include "game/data/player/slot_array.h"
 #include "game/data/playerinfo.h"
-#include "game/events/process_button_event_data_part.h"
-#include "game/events/process_button_tutorial_part.h"
-#include "game/girls/process_button_girls_part.h"
-#include "game/items/process_button_items_part.h"
-#include "game/lobby/process_button_minigame_part.h"
 #include "game/net/game_manager_back_key_part.h"
 #include "game/net/game_manager_access.h"
-#include "game/shop/process_button_shop_part.h"
+#include "game/ui/process_button.h"
 #include "game/ui/process_button_click_part.h"
 #include "game/ui/process_button_frame_part.h"
 #include "game/ui/process_button_access.h"
@@ -189,19 +183,15 @@ void ProcessButtonPopupPart::DestroyObjects() {
   for (Screen screen : kTearDown) {
     Destroy(PartOf<ProcessButtonScreensPart>(self).*screen);
     if (screen == &P::MysteryDungeonMainObj) {
-      if (battlefieldMysteryDungeon* dungeon = battlefieldMysteryDungeon::Instance) {
-        Destroy(dungeon->DungeonObj);
-        Destroy(dungeon->DungeonStoreObj);
-      }
+      if (const auto& close = Features().popups.closeMysteryDungeon) close();
     }
   }
-  Destroy(PartOf<ProcessButtonMiniGamePart>(self).CoffeeHouseRanking);
+  if (const auto& close = Features().popups.closeCoffeeHouseRanking) close(self);
 }
 
 void ProcessButtonPopupPart::inititemupgrade() {
   ProcessButton& self = ControllerOf(*this);
-  PartOf<ProcessButtonItemsPart>(self).ItemUpgradeVictimList.clear();
-  PartOf<ProcessButtonItemsPart>(self).itemupgradeOrgItemIndex = 0;
+  if (const auto& reset = Features().popups.resetItemUpgrade) reset(self);
   Destroy(PartOf<ProcessButtonScreensPart>(self).itemupgradeobj);
 }
 
@@ -219,7 +209,7 @@ void ProcessButtonPopupPart::deletepopup(int32_t value) {
 
 void ProcessButtonPopupPart::deletepopup_updateLobbyEffect(int32_t type) {
   deletepopup(type);
-  PartOf<ProcessButtonTutorialPart>(*this).delayUpdateTutorialEffect(ProcessButtonCorePart::UI_STATE::lobby, 0);
+  if (const auto& later = Features().popups.lobbyTutorialEffectLater) later(ControllerOf(*this));
 }
 
 void ProcessButtonPopupPart::DelayDeletePopup(int32_t value, float time) {
@@ -239,34 +229,34 @@ void ProcessButtonPopupPart::deletepopupobj(eng::ui::ObjectRef obj) {
   const int64_t guideId = Slot(Slot_::guidemission_curid);
 
   if (obj == PartOf<ProcessButtonScreensPart>(self).Tutorialobj) {
-    PartOf<ProcessButtonEventDataPart>(self).soundOverCount = 0;
-    sound.StopSE(PartOf<ProcessButtonTutorialPart>(self).playingSESound_tutorial);
+    if (const auto& closed = Features().popups.tutorialClosed) closed(self);
   }
   if (obj == PartOf<ProcessButtonScreensPart>(self).SearchChoice_Girldetail) {
-    if (guideId <= 4 && sound.GirlVoiceisPlaying(PartOf<ProcessButtonGirlsPart>(self).girlvoice)) return;
+    const auto& voicePlaying = Features().popups.girlVoicePlaying;
+    if (guideId <= 4 && voicePlaying && voicePlaying(self)) return;
     if (guideId == 8 && Slot(Slot_::guidemission_curcount) <= 0) {
       Destroy(PartOf<ProcessButtonScreensPart>(self).MainMissionObj);
       // The switch's tear-down closes the detail popup.
       PartOf<ProcessButtonSwitchPart>(self).ChangeUI(ProcessButtonCorePart::UI_STATE::lobby, "");
       return;
     }
-    sound.StopGirlVoice(PartOf<ProcessButtonGirlsPart>(self).girlvoice);
+    if (const auto& stopVoice = Features().popups.stopGirlVoice) stopVoice(self);
   }
   sound.Play(SoundType::SE_ButtonClick);
 
   if (obj == PartOf<ProcessButtonScreensPart>(self).EventpackageItemObj) {
     PartOf<ProcessButtonFramePart>(self).UpdateTutorialEffect(ProcessButtonCorePart::UI_STATE::lobby);
-    PartOf<ProcessButtonTutorialPart>(self).updatemission(false);
+    if (const auto& update = Features().popups.updateMission) update(self);
     if (eng::Object* store = PartOf<ProcessButtonCorePart>(self).menuTapObj[static_cast<size_t>(ProcessButtonCorePart::eMenuTap::store)].get()) {
       store->set_active(true);
       BackKeyManager::SetBackKeyAction(store->find("Tab/Close"));
-      PartOf<ProcessButtonShopPart>(self).loadstore(4);
+      if (const auto& load = Features().popups.loadStore) load(self, 4);
     }
   } else if (obj == PartOf<ProcessButtonScreensPart>(self).SearchChoice_Girldetail) {
     playerinfo* game = Player();
     if (guideId == 4 && game != nullptr &&
         game->CheckTutorial(Idx(GameDataManager::TutorialType_::getstat1))) {
-      PartOf<ProcessButtonTutorialPart>(self).StartTutorial(GameDataManager::TutorialType_::getstat1, false);
+      if (const auto& start = Features().popups.startStatTutorial) start(self);
     }
   } else if (obj == PartOf<ProcessButtonScreensPart>(self).girlstateobj) {
     Destroy(PartOf<ProcessButtonScreensPart>(self).girlstateskillbookobj);

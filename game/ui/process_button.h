@@ -58,6 +58,27 @@ struct FeatureRegistry {
     // The package pages the lobby lists.
     std::function<const std::vector<std::string>*(ProcessButton&)> lobbyPackages;
   } redDots;
+  // What closing popups and tearing screens down does in the features (popup_lifecycle.cpp);
+  // unset, nothing happens.
+  struct Popups {
+    // The mystery dungeon's own objects, torn down with its main screen.
+    std::function<void()> closeMysteryDungeon;
+    std::function<void(ProcessButton&)> closeCoffeeHouseRanking;
+    // Empties the item upgrade's choice.
+    std::function<void(ProcessButton&)> resetItemUpgrade;
+    // The lobby's tutorial effect, refreshed on the next frame.
+    std::function<void(ProcessButton&)> lobbyTutorialEffectLater;
+    // The tutorial popup closed: its sound stops and its count restarts.
+    std::function<void(ProcessButton&)> tutorialClosed;
+    std::function<void(ProcessButton&)> updateMission;
+    // Starts the first stat tutorial.
+    std::function<void(ProcessButton&)> startStatTutorial;
+    // The girl's voice the detail popup plays.
+    std::function<bool(ProcessButton&)> girlVoicePlaying;
+    std::function<void(ProcessButton&)> stopGirlVoice;
+    // Loads the store's tab.
+    std::function<void(ProcessButton&, int32_t tab)> loadStore;
+  } popups;
 };
 
 // Every feature's registrations, made once on first use (game/stage/features.cpp).

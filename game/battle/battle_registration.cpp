@@ -1,5 +1,6 @@
 #include "game/battle/boss/battlefield_mystery_dungeon.h"
 #include "game/battle/process_button_battle_parts.h"
+#include "game/battle/team/battlefield_dirty_fight_pvp.h"
 #include "game/stage/features.h"
 #include "game/ui/process_button.h"
 
@@ -26,5 +27,15 @@ void RegisterBattle(FeatureRegistry& registry) {
       if (eng::Object* obj = dungeon->DungeonObj.get()) obj->destroy();
       if (eng::Object* obj = dungeon->DungeonStoreObj.get()) obj->destroy();
     }
+  };
+  registry.requests.duelAttack = [](bool total, std::string enemyIndex, std::string girlIndex) {
+    battlefieldDirtyFightPvP* battle = battlefieldDirtyFightPvP::instance;
+    if (battle == nullptr) return false;
+    if (total) {
+      battle->RunDirtyFightTotal(std::move(enemyIndex), std::move(girlIndex));
+    } else {
+      battle->RunDirtyFight(std::move(enemyIndex), std::move(girlIndex));
+    }
+    return true;
   };
 }

@@ -89,4 +89,6 @@ void RegisterEvents(FeatureRegistry& registry) {
   registry.popups.startStatTutorial = [](ProcessButton& p) {
     PartOf<ProcessButtonTutorialPart>(p).StartTutorial(GameDataManager::TutorialType_::getstat1, false);
   };
+  registry.requests.rankingPlayTab = [](ProcessButton& p) { return &PartOf<ProcessButtonEventDataPart>(p).rankingeventplaytab; };
+  registry.requests.choiceGirl = [](ProcessButton& p) { return PartOf<ProcessButtonTutorialPart>(p).choicegirlid; };
 }

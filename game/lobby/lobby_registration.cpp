@@ -64,4 +64,10 @@ void RegisterLobby(FeatureRegistry& registry) {
   registry.popups.closeCoffeeHouseRanking = [](ProcessButton& p) {
     if (eng::Object* ranking = PartOf<ProcessButtonMiniGamePart>(p).CoffeeHouseRanking.get()) ranking->destroy();
   };
+  registry.requests.dailyMissionBox = [](ProcessButton& p, int32_t box, std::string name) {
+    PartOf<ProcessButtonDailyMissionPart>(p).dailymissionboxOnOff(box, std::move(name));
+  };
+  registry.requests.openDailyMissionBoxReward = [](ProcessButton& p, int32_t box) {
+    PartOf<ProcessButtonDailyMissionPart>(p).openDailymissionboxreward(box);
+  };
 }

@@ -75,4 +75,8 @@ void RegisterShop(FeatureRegistry& registry) {
   });
   registry.redDots.lobbyPackages = [](ProcessButton& p) { return &PartOf<ProcessButtonShopPart>(p).LobbypackageList; };
   registry.popups.loadStore = [](ProcessButton& p, int32_t tab) { PartOf<ProcessButtonShopPart>(p).loadstore(tab); };
+  registry.requests.openDailyPackageStore = [](ProcessButton& p) {
+    PartOf<ProcessButtonShopPart>(p).loadstore(4);
+    PartOf<ProcessButtonShopPart>(p).changestoretab(1);
+  };
 }

@@ -79,6 +79,24 @@ struct FeatureRegistry {
     // Loads the store's tab.
     std::function<void(ProcessButton&, int32_t tab)> loadStore;
   } popups;
+  // What the request helpers (request_helpers.cpp) read and call in the features; unset, a
+  // call does nothing and a field reads as absent.
+  struct Requests {
+    // The store on its daily package tab, after the switch to the store screen.
+    std::function<void(ProcessButton&)> openDailyPackageStore;
+    // The ranking event's shown tab.
+    std::function<std::string*(ProcessButton&)> rankingPlayTab;
+    // The girl the first-choice tutorial picked.
+    std::function<std::string(ProcessButton&)> choiceGirl;
+    // The daily mission boxes' look, and a box's reward popup.
+    std::function<void(ProcessButton&, int32_t box, std::string name)> dailyMissionBox;
+    std::function<void(ProcessButton&, int32_t box)> openDailyMissionBoxReward;
+    // The picnic attack whose effect plays, and the tent clocks it stops.
+    std::function<std::string*(ProcessButton&)> picnicAttackEffect;
+    std::function<void()> stopTentClocks;
+    // Hands a duel attack to the running duel battle; false when none runs.
+    std::function<bool(bool total, std::string enemyIndex, std::string girlIndex)> duelAttack;
+  } requests;
 };
 
 // Every feature's registrations, made once on first use (game/stage/features.cpp).

@@ -7,20 +7,16 @@
 #include "engine/core/object.h"
 #include "engine/ui/tween.h"
 #include "engine/ui/widgets.h"
-#include "game/battle/team/battlefield_dirty_fight_pvp.h"
 #include "game/client/sound/sound_manager.h"
 #include "game/client/text_manager.h"
 #include "game/client/util.h"
 #include "game/data/game_data_manager.h"
 #include "game/data/player/slot_array.h"
 #include "game/data/playerinfo.h"
-#include "game/events/process_button_event_data_part.h"
-#include "game/events/process_button_tutorial_part.h"
-#include "game/lobby/process_button_daily_mission_part.h"
 #include "game/net/game_manager_access.h"
 #include "game/net/network_manager.h"
 #include "game/data/text_fields.h"
-#include "game/shop/process_button_shop_part.h"
+#include "game/ui/process_button.h"
 #include "game/ui/process_button_content_part.h"
 #include "game/ui/process_button_access.h"
 #include "game/ui/process_button_helpers_part.h"
@@ -31,8 +27,6 @@
 #include "game/ui/process_button_switch_part.h"
 #include "game/ui/ui_text.h"
 #include "game/ui/user_text.h"
-#include "game/worldmap/game_manager_worldmap_part.h"
-#include "game/worldmap/process_button_worldmap_part.h"
 
 namespace {
 
@@ -62,6 +56,16 @@ void ShowAndPlay(eng::Object* particle) {
   if (particle == nullptr) return;
   particle->set_active(true);
   Util::PlayParticle(*particle);
+}
+
+std::string* RankingPlayTab(ProcessButton& self) {
+  const auto& tab = Features().requests.rankingPlayTab;
+  return tab ? tab(self) : nullptr;
+}
+
+std::string* PicnicAttackEffect(ProcessButton& self) {
+  const auto& effect = Features().requests.picnicAttackEffect;
+  return effect ? effect(self) : nullptr;
 }
 
 }  // namespace
@@ -107,8 +111,9 @@ void ProcessButtonRequestPart::sendtotalpacket3(Totalpacket_type type, std::stri
       break;
     case T::dailymissionbox: {
       SoundManager::Instance().Play(SoundType::Button12);
-      for (int32_t box = 1; box <= 5; ++box)
-        PartOf<ProcessButtonDailyMissionPart>(self).dailymissionboxOnOff(box, "Box" + std::to_string(box));
+      if (const auto& look = Features().requests.dailyMissionBox) {
+        for (int32_t box = 1; box <= 5; ++box) look(self, box, "Box" + std::to_string(box));
+      }
       int32_t box = 0;
       if (!codec::ParseInt32(value, box)) {
         eng::log_warning("ProcessButton::sendtotalpacket3: daily-mission box \"{}\" is not a number", value);
@@ -119,7 +124,7 @@ void ProcessButtonRequestPart::sendtotalpacket3(Totalpacket_type type, std::stri
                                         INT64_MAX);
       const bool taken = PlayerFlag(Str::binary_dailymissionbox, box - 1) == '1';
       if (PartOf<ProcessButtonContentPart>(self).userintdata(Int::dailymissionpoint) < need || taken) {
-        PartOf<ProcessButtonDailyMissionPart>(self).openDailymissionboxreward(box);
+        if (const auto& open = Features().requests.openDailyMissionBoxReward) open(self, box);
         return;
       }
       break;
@@ -149,8 +154,7 @@ void ProcessButtonRequestPart::sendtotalpacket3(Totalpacket_type type, std::stri
       if (flag == '1') return;
       if (flag == '0' && PartOf<ProcessButtonContentPart>(self).userintdata(Int::dailychargecrystal) < price) {
         PartOf<ProcessButtonSwitchPart>(self).ChangeUI(ProcessButtonCorePart::UI_STATE::store, "");
-        PartOf<ProcessButtonShopPart>(self).loadstore(4);
-        PartOf<ProcessButtonShopPart>(self).changestoretab(1);
+        if (const auto& open = Features().requests.openDailyPackageStore) open(self);
         return;
       }
       break;
@@ -158,19 +162,20 @@ void ProcessButtonRequestPart::sendtotalpacket3(Totalpacket_type type, std::stri
     case T::rankingeventplayinfo:
     case T::getrankingeventrank:
     case T::rankingeventreward:
-      if (type == T::rankingeventplayinfo && PartOf<ProcessButtonEventDataPart>(self).rankingeventplaytab == "3")
-        PartOf<ProcessButtonEventDataPart>(self).rankingeventplaytab = "1";
-      if (value2.empty()) {
-        value2 = PartOf<ProcessButtonEventDataPart>(self).rankingeventplaytab;
-      } else {
-        PartOf<ProcessButtonEventDataPart>(self).rankingeventplaytab = value2;
+      if (std::string* tab = RankingPlayTab(self)) {
+        if (type == T::rankingeventplayinfo && *tab == "3") *tab = "1";
+        if (value2.empty()) {
+          value2 = *tab;
+        } else {
+          *tab = value2;
+        }
       }
       break;
     case T::rankingeventgetreward:
       SoundManager::Instance().Play(SoundType::Button12);
       break;
     case T::startchoicegirl:
-      value = PartOf<ProcessButtonTutorialPart>(self).choicegirlid;
+      if (const auto& girl = Features().requests.choiceGirl) value = girl(self);
       break;
     default:
       break;
@@ -192,7 +197,7 @@ void ProcessButtonRequestPart::sendtotalpacketobj3(eng::ui::ObjectRef obj, Total
                                                    std::string value2, std::string value3) {
   if (eng::Object* button = obj.get()) Util::PlayParticle(*button);
   if (type == T::getrankingeventrank || type == T::rankingeventplayinfo) {
-    PartOf<ProcessButtonEventDataPart>(*this).rankingeventplaytab = value2 == "Lobby" ? "1" : value2;
+    if (std::string* tab = RankingPlayTab(ControllerOf(*this))) *tab = value2 == "Lobby" ? "1" : value2;
   }
   SoundManager::Instance().Play(SoundType::SE_ButtonClick);
   Send(type, std::move(value), std::move(value2), std::move(value3));
@@ -222,9 +227,10 @@ eng::Routine ProcessButtonRequestPart::_delayPicnicAttackSendTotalPacket(float t
                                                                          Totalpacket_type type, std::string value,
                                                                          std::string value2) {
   ProcessButton& self = ControllerOf(*this);
-  PartOf<ProcessButtonWorldmapPart>(self).picnicAttackEffectOn = value2;
+  std::string* const effectOn = PicnicAttackEffect(self);
+  if (effectOn != nullptr) *effectOn = value2;
   // The tent stands still while the attack plays; the tent record it brings restarts them.
-  if (GameManager* game = LiveGameManager()) PartOf<GameManagerWorldmapPart>(*game).StopTentClocks();
+  if (const auto& stopClocks = Features().requests.stopTentClocks) stopClocks();
   PartOf<ProcessButtonScreensPart>(self).CountDownObj = PartOf<ProcessButtonCorePart>(self).GetPrefabs("GlobalItem/CountDown");
   const eng::Handle<eng::Object> countDown = PartOf<ProcessButtonScreensPart>(self).CountDownObj;
   // The count-down popup dies with a screen switch: the player has left the tent, and the
@@ -232,7 +238,7 @@ eng::Routine ProcessButtonRequestPart::_delayPicnicAttackSendTotalPacket(float t
   const auto gone = [&] {
     if (countDown.alive()) return false;
     eng::log_debug("ProcessButton: picnic attack {} dropped, its count-down was closed", Idx(type));
-    PartOf<ProcessButtonWorldmapPart>(self).picnicAttackEffectOn.clear();
+    if (effectOn != nullptr) effectOn->clear();
     return true;
   };
   for (int32_t count = 3; count >= 1; --count) {
@@ -255,7 +261,7 @@ eng::Routine ProcessButtonRequestPart::_delayPicnicAttackSendTotalPacket(float t
   }
   co_await eng::seconds(time);
   if (gone()) co_return;
-  PartOf<ProcessButtonWorldmapPart>(self).picnicAttackEffectOn.clear();
+  if (effectOn != nullptr) effectOn->clear();
   NetworkManager::instance().SendPacket(PACKETTYPE::PT_Totalpacket, std::to_string(Idx(type)), value, value2);
   if (eng::Object* popup = countDown.get()) popup->destroy();
 }
@@ -307,14 +313,8 @@ eng::Routine ProcessButtonRequestPart::DuelAttack(bool total, float time, eng::u
     eng::log_warning("ProcessButton: duel girl UI index \"{}\" is not a number", girlUIIndex);
     co_return;
   }
-  battlefieldDirtyFightPvP* battle = battlefieldDirtyFightPvP::instance;
-  if (battle == nullptr) {
+  const auto& hand = Features().requests.duelAttack;
+  if (!hand || !hand(total, std::to_string(uiIndex - 1), std::move(girlIndex))) {
     eng::log_warning("ProcessButton: no duel battle to hand the attack to");
-    co_return;
-  }
-  if (total) {
-    battle->RunDirtyFightTotal(std::to_string(uiIndex - 1), std::move(girlIndex));
-  } else {
-    battle->RunDirtyFight(std::to_string(uiIndex - 1), std::move(girlIndex));
   }
 }

@@ -1,3 +1,5 @@
+#include "game/net/game_manager_access.h"
+#include "game/worldmap/game_manager_worldmap_part.h"
 #include "game/worldmap/process_button_worldmap_parts.h"
 #include "game/stage/features.h"
 #include "game/ui/process_button.h"
@@ -42,5 +44,9 @@ void RegisterWorldmap(FeatureRegistry& registry) {
   };
   registry.redDots.lobbyMenuEntry = [](P& p, int32_t menu) {
     return PartOf<ProcessButtonWorldmapPart>(p).GetMenu_Lobby(static_cast<RedDot::menulobbytype>(menu));
+  };
+  registry.requests.picnicAttackEffect = [](P& p) { return &PartOf<ProcessButtonWorldmapPart>(p).picnicAttackEffectOn; };
+  registry.requests.stopTentClocks = [] {
+    if (GameManager* game = LiveGameManager()) PartOf<GameManagerWorldmapPart>(*game).StopTentClocks();
   };
 }

@@ -9,8 +9,8 @@
 #include "game/data/game_data_manager.h"
 #include "game/data/playerinfo.h"
 #include "game/net/game_manager_access.h"
-#include "game/net/reply_text.h"
 #include "game/net/game_manager_part_trait.h"
+#include "game/net/reply_text.h"
 
 class ControllerHooks;
 

@@ -22,7 +22,7 @@
 // assembled from its core (game/net/game_manager.h), its other shared parts and one base per
 // feature, each in its feature's folder; a member is still `GameManager::Name`. Only the sources that need the
 // complete class include this: the accessors, the stage and the dispatch tables. Every
-// other source includes game/net/game_manager_fwd.h and the part headers it uses.
+// other source includes game/net/game_manager_access.h and the part headers it uses.
 class GameManager : public GameManagerCorePart,
                     public GameManagerSettingsPart,
                     public GameManagerBackKeyPart,

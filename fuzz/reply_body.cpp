@@ -12,23 +12,22 @@
 #include "engine/core/world.h"
 #include "game/data/guild/guild_manager.h"
 #include "game/net/app_paths.h"
-#include "game/stage/game_manager_class.h"
+#include "game/net/game_manager.h"
 #include "game/stage/game_stage.h"
-#include "game/stage/process_button_class.h"
+#include "game/ui/process_button_access.h"
 #include "localserver/userdata_fixture.h"
 
 namespace {
 
 eng::World* g_world = nullptr;
-GameManager* g_game = nullptr;
+GameManagerCorePart* g_game = nullptr;
 ProcessButton* g_ui = nullptr;
 ::playerinfo* g_loaded = nullptr;
 
-template <class T>
-T& Idle(eng::World& world, const char* name) {
-  eng::Object& holder = world.create(name);
+ProcessButton& IdleController(eng::World& world) {
+  eng::Object& holder = world.create("ProcessButton");
   holder.set_active(false);
-  return holder.add<T>();
+  return AddProcessButton(holder);
 }
 
 }  // namespace
@@ -43,10 +42,10 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
   AppPaths::persistentDataPath = data;
   // Never destroyed: the tables its destructor deregisters from are gone by exit.
   g_world = new eng::World;
-  g_ui = &Idle<ProcessButton>(*g_world, "ProcessButton");
+  g_ui = &IdleController(*g_world);
   eng::Object& gameHolder = g_world->create("GameManager");
   gameHolder.set_active(false);
-  g_game = &AddGameManager(gameHolder);
+  g_game = &PartOf<GameManagerCorePart>(AddGameManager(gameHolder));
   g_world->create("GuildManager").add<GuildManager>();
   std::vector<std::string> errors;
   const auto user = localserver::LoadUserDataFixture(GC_SOURCE_DIR "/content/fixtures/userdata.txt", errors);
@@ -60,6 +59,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   (void)g_game->ReceiveDataST(std::string_view(reinterpret_cast<const char*>(data), size));
   g_world->frame(eng::seconds_to_micros(1));
   // Delays of any length may have started; none may outlive its input.
-  g_ui->stop_all_routines();
+  AsBehaviour(*g_ui).stop_all_routines();
   return 0;
 }

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "fuzz/fuzz_support.h"
-#include "game/stage/game_manager_class.h"
+#include "game/net/game_manager.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   fuzz_support::quiet_log();
@@ -14,6 +14,6 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  (void)fuzz_support::game_stage().ReceiveUserData(fuzz_support::text_of(data, size));
+  (void)PartOf<GameManagerCorePart>(fuzz_support::game_stage()).ReceiveUserData(fuzz_support::text_of(data, size));
   return 0;
 }

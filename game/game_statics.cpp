@@ -43,7 +43,6 @@
 #include "game/net/request_hand_over.h"
 #include "game/seams.h"
 #include "game/shop/in_app_manager.h"
-#include "game/stage/game_manager_class.h"
 #include "game/stage/game_stage.h"
 #include "game/ui/screen_switch_hook.h"
 #include "game/worldmap/process_button_worldmap_part.h"
@@ -60,7 +59,7 @@ void ForgetInstances() {
   TextManager::ForgetInstance();
   PatchManager::ForgetInstance();
   GPGSManager::m_Instance.reset();
-  GameManager::instance.reset();
+  ForgetGameManager();
   TitleManager::instance.reset();
   UIManager::instance.reset();
   GuildManager::instance.reset();

@@ -50,3 +50,4 @@ GameManager& AddGameManager(eng::Object& holder) {
 }
 ProcessButton& AddProcessButton(eng::Object& holder) { return holder.add<ProcessButton>(); }
 void ForgetProcessButton() { ProcessButton::instance.reset(); }
+void ForgetGameManager() { GameManager::instance.reset(); }

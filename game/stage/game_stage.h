@@ -25,3 +25,5 @@ GameManager& AddGameManager(eng::Object& holder);
 ProcessButton& AddProcessButton(eng::Object& holder);
 // Forgets the UI controller's instance (the reset of every game static).
 void ForgetProcessButton();
+// The same for the game controller.
+void ForgetGameManager();

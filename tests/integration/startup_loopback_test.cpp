@@ -12,7 +12,7 @@
 #include "game/client/common_function.h"
 #include "game/client/patch/patch_manager.h"
 #include "game/client/title/title_manager.h"
-#include "game/stage/game_manager_class.h"
+#include "game/net/game_manager.h"
 #include "game/ui/process_button_access.h"
 #include "localserver/local_server.h"
 #include "net/net_fixture.h"

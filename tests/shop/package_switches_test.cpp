@@ -13,7 +13,7 @@
 #include "game/net/game_manager_settings_part.h"
 #include "game/shop/limited_goods.h"
 #include "game/shop/process_button_shop_part.h"
-#include "game/stage/process_button_class.h"
+#include "game/ui/process_button_access.h"
 #include "support/game_stage_fixture.h"
 #include "support/grid_rows.h"
 #include "support/harness/observers.h"

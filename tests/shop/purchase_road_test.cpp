@@ -12,7 +12,8 @@
 #include "game/net/game_manager_access.h"
 #include "game/shop/in_app_manager.h"
 #include "game/shop/process_button_shop_part.h"
-#include "game/stage/process_button_class.h"
+#include "game/ui/process_button_access.h"
+#include "game/ui/process_button_screens_part.h"
 #include "localserver/reply_script.h"
 #include "support/game_stage_fixture.h"
 

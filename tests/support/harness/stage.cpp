@@ -8,7 +8,6 @@
 #include "game/net/game_manager.h"
 #include "game/net/network_manager.h"
 #include "game/stage/game_stage.h"
-#include "game/stage/process_button_class.h"
 #include "localserver/reply_script.h"
 #include "support/harness/built_content.h"
 
@@ -25,7 +24,7 @@ bool RunFrames(eng::World& world, const std::function<bool()>& condition, int ma
 ProcessButton& AddIdleController(eng::World& world) {
   eng::Object& holder = world.create("ProcessButton");
   holder.set_active(false);
-  return holder.add<ProcessButton>();
+  return AddProcessButton(holder);
 }
 
 GameStage::GameStage(eng::World& world) : m_world(world) {

@@ -20,7 +20,8 @@
 #include "game/net/game_manager_access.h"
 #include "game/net/game_platform.h"
 #include "game/shop/limited_goods.h"
-#include "game/shop/process_button_shop_part.h"
+#include "game/shop/packages/process_button_premium_store_part.h"
+#include "game/shop/process_button_billing_part.h"
 #include "game/shop/purchase_event_fill.h"
 #include "game/shop/summon/summon_rules.h"
 #include "game/ui/game_manager_reward_part.h"
@@ -77,7 +78,7 @@ std::optional<std::pair<std::string, std::string>> MonthAndDay(std::string_view 
 
 }  // namespace
 
-void ProcessButtonShopPart::OpenBillingGlobalPackage(eng::Object* PurchaseEventObj, int32_t originIndex,
+void ProcessButtonBillingPart::OpenBillingGlobalPackage(eng::Object* PurchaseEventObj, int32_t originIndex,
                                                      int32_t packageTypeCount, int32_t rewardItemCount,
                                                      ::UI_STATE currentState, std::string actionValue) {
   ProcessButton& self = ControllerOf(*this);
@@ -126,9 +127,9 @@ void ProcessButtonShopPart::OpenBillingGlobalPackage(eng::Object* PurchaseEventO
   summon::Reposition(grid);
 }
 
-void ProcessButtonShopPart::OpenAdminPackage() { UpdateAdminPackage(); }
+void ProcessButtonPremiumStorePart::OpenAdminPackage() { UpdateAdminPackage(); }
 
-void ProcessButtonShopPart::UpdateAdminPackage() {
+void ProcessButtonPremiumStorePart::UpdateAdminPackage() {
   eng::log_debug("ProcessButton::UpdateAdminPackage()");
   ProcessButton& self = ControllerOf(*this);
   auto& screens = PartOf<ProcessButtonScreensPart>(self);
@@ -151,7 +152,7 @@ void ProcessButtonShopPart::UpdateAdminPackage() {
   screens.AdmainPackage = PartOf<ProcessButtonCorePart>(self).GetPrefabs("PackageLobby/GlobalPackage");
   eng::Object* popup = screens.AdmainPackage.get();
   if (popup == nullptr) return;
-  OpenBillingGlobalPackage(popup, *first, 3, 5, UI_STATE::AdminPackage, stdAdminLobbyPackage);
+  PartOf<ProcessButtonBillingPart>(*this).OpenBillingGlobalPackage(popup, *first, 3, 5, UI_STATE::AdminPackage, stdAdminLobbyPackage);
   eng::Object* close = popup->try_find("Close");
   if (auto* button = close != nullptr ? close->get<eng::ui::Button>() : nullptr) {
     button->on_click().append(eng::ui::callback_entry(&AsBehaviour(self), [&self] {

@@ -26,7 +26,7 @@
 #include "game/net/game_manager_settings_part.h"
 #include "game/net/request_kinds.h"
 #include "game/shop/package_cells.h"
-#include "game/shop/process_button_shop_part.h"
+#include "game/shop/process_button_daily_charge_part.h"
 #include "game/shop/store_rules.h"
 #include "game/ui/object_helpers.h"
 #include "game/ui/process_button_click_part.h"
@@ -63,12 +63,12 @@ char FlagAt(std::string_view flags, int64_t at) {
 
 }  // namespace
 
-std::string ProcessButtonShopPart::DailyPackageGroup() const {
+std::string ProcessButtonDailyChargePart::DailyPackageGroup() const {
   const auto& events = PartOf<ProcessButtonEventDataPart>(*this);
   return events.rankingeventindex.empty() ? std::string("1") : events.dailyPackage;
 }
 
-std::string ProcessButtonShopPart::DailyChargeGroup(bool forDrawing) const {
+std::string ProcessButtonDailyChargePart::DailyChargeGroup(bool forDrawing) const {
   const GameManagerSettingsPart* game = LivePart<GameManagerSettingsPart>();
   if (game != nullptr && !game->dailyCharge_new.empty()) return game->dailyCharge_new;
   const std::string& charge = PartOf<ProcessButtonEventDataPart>(*this).dailyCharge;
@@ -76,7 +76,7 @@ std::string ProcessButtonShopPart::DailyChargeGroup(bool forDrawing) const {
   return charge;
 }
 
-void ProcessButtonShopPart::switchdailypackage(std::string tab, int32_t firstEnter) {
+void ProcessButtonDailyChargePart::switchdailypackage(std::string tab, int32_t firstEnter) {
   ProcessButton& self = ControllerOf(*this);
   if (firstEnter == 0) SoundManager::Instance().Play(SoundType::paper01);
   if (Screen(self) == nullptr) PartOf<ProcessButtonSwitchPart>(self).ChangeUI(UI::dailypackage, "");
@@ -99,7 +99,7 @@ void ProcessButtonShopPart::switchdailypackage(std::string tab, int32_t firstEnt
   if (auto* scroll = screen->find<eng::ui::ScrollView>("NormalScroll")) scroll->set_drag_amount({0, 0});
 }
 
-void ProcessButtonShopPart::UpdateDailyCharge() {
+void ProcessButtonDailyChargePart::UpdateDailyCharge() {
   ProcessButton& self = ControllerOf(*this);
   eng::Object* screen = Screen(self);
   const playerinfo* player = Player();
@@ -130,7 +130,7 @@ void ProcessButtonShopPart::UpdateDailyCharge() {
   const int32_t entries = p > kDayEntries - 1 ? p + 1 : kDayEntries;
   if (list->ItemSize() == 0) {
     list->SetRefreshCallback([](eng::Object& item, int32_t at) {
-      if (auto* live = LivePart<ProcessButtonShopPart>()) live->OnRefreshDailyCharge(item.handle(), at);
+      if (auto* live = LivePart<ProcessButtonDailyChargePart>()) live->OnRefreshDailyCharge(item.handle(), at);
     });
     list->SpawnNewList(helpers.GetPrefab("PurchaseEvent/ChargeReward_item"), entries, 0);
   } else {
@@ -149,7 +149,7 @@ void ProcessButtonShopPart::UpdateDailyCharge() {
   red.updateredpoint();
 }
 
-void ProcessButtonShopPart::OnRefreshDailyCharge(eng::ui::ObjectRef obj, int32_t Index) {
+void ProcessButtonDailyChargePart::OnRefreshDailyCharge(eng::ui::ObjectRef obj, int32_t Index) {
   ProcessButton& self = ControllerOf(*this);
   eng::Object* item = obj.get();
   const playerinfo* player = Player();
@@ -205,13 +205,13 @@ void ProcessButtonShopPart::OnRefreshDailyCharge(eng::ui::ObjectRef obj, int32_t
   if (auto* layout = grid->get<eng::ui::Grid>()) layout->reposition();
 }
 
-void ProcessButtonShopPart::OnClickDailyPackage(eng::ui::ObjectRef obj, std::string index) {
+void ProcessButtonDailyChargePart::OnClickDailyPackage(eng::ui::ObjectRef obj, std::string index) {
   SoundManager::Instance().Play(SoundType::Button12);
   if (eng::Object* fx = obj.get()) Util::PlayParticle(*fx);
   PartOf<ProcessButtonRequestPart>(*this).sendtotalpacket(Totalpacket_type::dailypackage, std::move(index), "", false);
 }
 
-void ProcessButtonShopPart::updatedailycharge(std::string chargedata) {
+void ProcessButtonDailyChargePart::updatedailycharge(std::string chargedata) {
   ProcessButton& self = ControllerOf(*this);
   eng::Object* screen = Screen(self);
   const playerinfo* player = Player();
@@ -236,7 +236,7 @@ void ProcessButtonShopPart::updatedailycharge(std::string chargedata) {
   red.updateredpoint();
 }
 
-bool ProcessButtonShopPart::updateupdatedailycharge(int32_t i, const std::string& eventdaycount, eng::Object* grid,
+bool ProcessButtonDailyChargePart::updateupdatedailycharge(int32_t i, const std::string& eventdaycount, eng::Object* grid,
                                                     const std::vector<std::string>& chargedatas) {
   ProcessButton& self = ControllerOf(*this);
   if (GDM::dailycharge(i, Charge::index).empty()) return false;
@@ -294,7 +294,7 @@ bool ProcessButtonShopPart::updateupdatedailycharge(int32_t i, const std::string
   return true;
 }
 
-void ProcessButtonShopPart::GetDailyChargeContinuity() {
+void ProcessButtonDailyChargePart::GetDailyChargeContinuity() {
   auto& events = PartOf<ProcessButtonEventDataPart>(*this);
   if (events.rankingeventindex.empty()) events.SetRankingEvent1();
   const GameManagerSettingsPart* game = LivePart<GameManagerSettingsPart>();

@@ -21,6 +21,7 @@
 #include "game/events/process_button_event_data_part.h"
 #include "game/net/game_manager_access.h"
 #include "game/shop/package_cells.h"
+#include "game/shop/process_button_dia_store_part.h"
 #include "game/shop/process_button_shop_part.h"
 #include "game/ui/object_helpers.h"
 #include "game/ui/process_button_click_part.h"
@@ -116,14 +117,14 @@ void AskOne(ProcessButton& self, eng::Object& item, int32_t row, const char* tab
 
 // Builds or refreshes one recycled list of `count` entries.
 void FillList(ProcessButton& self, eng::Object& screen, std::string_view grid, std::string_view entryTemplate,
-              int32_t count, void (ProcessButtonShopPart::*refresh)(eng::ui::ObjectRef, int32_t)) {
+              int32_t count, void (ProcessButtonDiaStorePart::*refresh)(eng::ui::ObjectRef, int32_t)) {
   eng::Object* gridObject = screen.find(grid);
   auto* list = gridObject != nullptr ? gridObject->get<ScrollWrapper>() : nullptr;
   if (list == nullptr) return;
   list->ScrollView(screen.find<eng::ui::ScrollView>("NormalScroll"));
   if (list->ItemSize() == 0) {
     list->SetRefreshCallback([refresh](eng::Object& item, int32_t at) {
-      if (auto* live = LivePart<ProcessButtonShopPart>()) (live->*refresh)(item.handle(), at);
+      if (auto* live = LivePart<ProcessButtonDiaStorePart>()) (live->*refresh)(item.handle(), at);
     });
     list->SpawnNewList(PartOf<ProcessButtonHelpersPart>(self).GetPrefab(entryTemplate), count, 0);
   } else {
@@ -134,7 +135,7 @@ void FillList(ProcessButton& self, eng::Object& screen, std::string_view grid, s
 
 }  // namespace
 
-void ProcessButtonShopPart::switchdiapackage(std::string tab) {
+void ProcessButtonDiaStorePart::switchdiapackage(std::string tab) {
   ProcessButton& self = ControllerOf(*this);
   SoundManager::Instance().Play(SoundType::SE_ButtonClick);
   if (Screen(self) == nullptr) PartOf<ProcessButtonSwitchPart>(self).ChangeUI(UI::diapackage, "");
@@ -159,7 +160,7 @@ void ProcessButtonShopPart::switchdiapackage(std::string tab) {
   }
 }
 
-void ProcessButtonShopPart::UpdatediaBuyPackage() {
+void ProcessButtonDiaStorePart::UpdatediaBuyPackage() {
   ProcessButton& self = ControllerOf(*this);
   eng::Object* screen = Screen(self);
   const playerinfo* player = Player();
@@ -188,11 +189,11 @@ void ProcessButtonShopPart::UpdatediaBuyPackage() {
   // Both lists size the one scroll view: the tab on show goes last, so its size stands.
   const auto normal = [&] {
     FillList(self, *screen, "NormalScroll/Grid", "PurchaseEvent/DiaStoreSingle_item",
-             static_cast<int32_t>(diaBuyPackageList.size()), &ProcessButtonShopPart::OnRefreshBuyPackage1);
+             static_cast<int32_t>(diaBuyPackageList.size()), &ProcessButtonDiaStorePart::OnRefreshBuyPackage1);
   };
   const auto event = [&] {
     FillList(self, *screen, "NormalScroll/Grid2", "PurchaseEvent/ChargeReward_item",
-             static_cast<int32_t>(diaBuyPackageList2.size()), &ProcessButtonShopPart::OnRefreshBuyPackage2);
+             static_cast<int32_t>(diaBuyPackageList2.size()), &ProcessButtonDiaStorePart::OnRefreshBuyPackage2);
   };
   eng::Object* second = screen->find("NormalScroll/Grid2");
   if (second != nullptr && second->active_self()) {
@@ -204,7 +205,7 @@ void ProcessButtonShopPart::UpdatediaBuyPackage() {
   }
 }
 
-void ProcessButtonShopPart::OnRefreshBuyPackage1(eng::ui::ObjectRef obj, int32_t Index) {
+void ProcessButtonDiaStorePart::OnRefreshBuyPackage1(eng::ui::ObjectRef obj, int32_t Index) {
   ProcessButton& self = ControllerOf(*this);
   eng::Object* item = obj.get();
   const playerinfo* player = Player();
@@ -244,7 +245,7 @@ void ProcessButtonShopPart::OnRefreshBuyPackage1(eng::ui::ObjectRef obj, int32_t
   if (auto* layout = grid->get<eng::ui::Grid>()) layout->reposition();
 }
 
-void ProcessButtonShopPart::OnRefreshBuyPackage2(eng::ui::ObjectRef obj, int32_t Index) {
+void ProcessButtonDiaStorePart::OnRefreshBuyPackage2(eng::ui::ObjectRef obj, int32_t Index) {
   ProcessButton& self = ControllerOf(*this);
   eng::Object* item = obj.get();
   const playerinfo* player = Player();

@@ -3,14 +3,14 @@
 #include "engine/core/object.h"
 #include "engine/ui/button.h"
 #include "game/client/back_key_manager.h"
-#include "game/shop/process_button_shop_part.h"
+#include "game/shop/process_button_purchase_event_part.h"
 #include "game/shop/purchase_event.h"
 #include "game/ui/process_button_access.h"
 #include "game/ui/process_button_click_part.h"
 #include "game/ui/process_button_core_part.h"
 
 void OpenFirstChargeOffer(ProcessButton& self, const std::string& actionvalue) {
-  PartOf<ProcessButtonShopPart>(self).OpenPurchaseEventSelect(PurchaseEvent::FirstPack, "");
+  PartOf<ProcessButtonPurchaseEventPart>(self).OpenPurchaseEventSelect(PurchaseEvent::FirstPack, "");
   const auto kind = static_cast<std::size_t>(PurchaseEvent::FirstPack);
   eng::Object* popup = PartOf<ProcessButtonCorePart>(self).PurchaseEventArray ? (*PartOf<ProcessButtonCorePart>(self).PurchaseEventArray)[kind].get() : nullptr;
   if (popup == nullptr) return;

@@ -27,7 +27,8 @@
 #include "game/net/game_manager_settings_part.h"
 #include "game/net/request_kinds.h"
 #include "game/shop/packages/package_page_kit.h"
-#include "game/shop/process_button_shop_part.h"
+#include "game/shop/process_button_daily_charge_part.h"
+#include "game/shop/process_button_purchase_event_part.h"
 #include "game/shop/purchase_event.h"
 #include "game/ui/object_helpers.h"
 #include "game/ui/process_button_click_part.h"
@@ -244,7 +245,7 @@ void ProcessButtonLobbyMenuPart::clickmenu_girlinfo(eng::ui::ObjectRef /*obj*/, 
 
 void ProcessButtonLobbyMenuPart::OpenDailyPackage(std::string index, std::string actionvalue) {
   ProcessButton& ui = ControllerOf(*this);
-  PartOf<ProcessButtonShopPart>(ui).dailyPackageIndex = std::move(index);
+  PartOf<ProcessButtonDailyChargePart>(ui).dailyPackageIndex = std::move(index);
   PartOf<ProcessButtonRequestPart>(ui).sendtotalpacket(Totalpacket_type::getDailyChargeIndex, std::move(actionvalue), "",
                                                        false);
 }
@@ -256,5 +257,5 @@ void ProcessButtonLobbyMenuPart::BindHandlers(eng::ui::Handlers<ProcessButton>& 
   t.add<&ProcessButtonLobbyMenuPart::clickmenu_girlinfo>("clickmenu_girlinfo");
   t.add<&ProcessButtonLobbyMenuPart::OpenDailyPackage>("OpenDailyPackage");
   t.add<&ProcessButtonLobbyMenuPart::OpenEventHotTimePopUp>("OpenEventHotTimePopUp");
-  t.add<&ProcessButtonShopPart::OpenPurchaseEventSelect>("OpenPurchaseEventSelect");
+  t.add<&ProcessButtonPurchaseEventPart::OpenPurchaseEventSelect>("OpenPurchaseEventSelect");
 }

@@ -30,6 +30,12 @@
 #include "game/net/game_manager_access.h"
 #include "game/net/game_manager_settings_part.h"
 #include "game/net/game_platform.h"
+#include "game/shop/packages/process_button_package_pages_part.h"
+#include "game/shop/packages/process_button_package_store_part.h"
+#include "game/shop/packages/process_button_premium_store_part.h"
+#include "game/shop/process_button_daily_charge_part.h"
+#include "game/shop/process_button_dia_store_part.h"
+#include "game/shop/process_button_purchase_event_part.h"
 #include "game/shop/process_button_shop_part.h"
 #include "game/shop/purchase_event.h"
 #include "game/ui/process_button_click_part.h"
@@ -66,13 +72,13 @@ void BindClose(ProcessButton& self, eng::Object* close, PE kind, UI target) {
   if (button == nullptr) return;
   button->on_click().clear();
   button->on_click().append(eng::ui::callback_entry(&AsBehaviour(*(&self)), [&self, kind, target] {
-    PartOf<ProcessButtonShopPart>(self).ClosePurchaseEvent(kind);
+    PartOf<ProcessButtonPurchaseEventPart>(self).ClosePurchaseEvent(kind);
     PartOf<ProcessButtonNavigationPart>(self).ChangeUIClick(target);
   }));
 }
 
 eng::Object* OpenPopupScreen(ProcessButton& self, const PopupScreen& screen, std::string packageData = {}) {
-  PartOf<ProcessButtonShopPart>(self).OpenPurchaseEventSelect(screen.kind, std::move(packageData));
+  PartOf<ProcessButtonPurchaseEventPart>(self).OpenPurchaseEventSelect(screen.kind, std::move(packageData));
   eng::Object* popup = PopupOf(self, screen.kind);
   if (popup == nullptr) return nullptr;
   if (!screen.check.empty()) {
@@ -106,7 +112,7 @@ void BindReturn(ProcessButton& self, eng::Object* close, const std::string& acti
 
 }  // namespace
 
-bool ProcessButtonShopPart::PowerMonthServerAdmitted(const std::string& packageData, bool openWithoutRange) {
+bool ProcessButtonPackagePagesPart::PowerMonthServerAdmitted(const std::string& packageData, bool openWithoutRange) {
   const std::string range = Util::getdataparse(packageData, 8, '#');
   const int64_t first = net::Int64Or(Util::getdataparse(range, 0, ','));
   const int64_t last = net::Int64Or(Util::getdataparse(range, 1, ','));
@@ -115,7 +121,7 @@ bool ProcessButtonShopPart::PowerMonthServerAdmitted(const std::string& packageD
   return first <= server && server <= last;
 }
 
-int32_t ProcessButtonShopPart::GrowthPackageTab(const std::string& claimed, std::vector<std::string> candidates) {
+int32_t ProcessButtonPackagePagesPart::GrowthPackageTab(const std::string& claimed, std::vector<std::string> candidates) {
   std::vector<std::string> entries;
   for (std::size_t start = 0;;) {
     const std::size_t amp = claimed.find('&', start);
@@ -152,14 +158,14 @@ int32_t ProcessButtonShopPart::GrowthPackageTab(const std::string& claimed, std:
   return candidates.empty() ? 0 : static_cast<int32_t>(net::Int64Or(candidates.front()));
 }
 
-void ProcessButtonShopPart::CloseDailyPackage() {
+void ProcessButtonDailyChargePart::CloseDailyPackage() {
   // Not from a literal: g++ 12 under the sanitizers at -O2 warns falsely about its copy.
   dailyPackageIndex.assign(1, '1');
   PartOf<ProcessButtonNavigationPart>(*this).ChangeUIClick(UI::lobby);
 }
 
 #define PACKAGE_POPUP(Name, Kind, Check, Close)                                   \
-  eng::Object* ProcessButtonShopPart::Build_##Name(std::string /*actionvalue*/) { \
+  eng::Object* ProcessButtonPurchaseEventPart::Build_##Name(std::string /*actionvalue*/) { \
     return OpenPopupScreen(ControllerOf(*this), {PE::Kind, Check, Close});        \
   }
 PACKAGE_POPUP(firstcharge, FirstPack, "FirstCharge/Check", "FirstCharge/Close")
@@ -180,7 +186,7 @@ PACKAGE_POPUP(AlwaysPackage, AlwaysPackage, "FirstCharge/Check", "FirstCharge/Cl
 PACKAGE_POPUP(CopperPantiPackage, CopperPantiPackage, "Check", "Name/Close")
 #undef PACKAGE_POPUP
 
-eng::Object* ProcessButtonShopPart::Build_ThanksgivingPackage(std::string actionvalue) {
+eng::Object* ProcessButtonPurchaseEventPart::Build_ThanksgivingPackage(std::string actionvalue) {
   // Without package data there is no template to open, and nothing to bind.
   if (actionvalue.empty()) {
     OpenPurchaseEventSelect(PE::ThanksgivingPackage, actionvalue);
@@ -189,17 +195,17 @@ eng::Object* ProcessButtonShopPart::Build_ThanksgivingPackage(std::string action
   return OpenPopupScreen(ControllerOf(*this), {PE::ThanksgivingPackage, "", "Name/Close"}, actionvalue);
 }
 
-eng::Object* ProcessButtonShopPart::Build_dailyPantiPackage(std::string /*actionvalue*/) {
+eng::Object* ProcessButtonPurchaseEventPart::Build_dailyPantiPackage(std::string /*actionvalue*/) {
   OpenPurchaseEventSelect(PE::DailyPantiPackage, "");
   return nullptr;
 }
 
-eng::Object* ProcessButtonShopPart::Build_chaoscubepackage(std::string /*actionvalue*/) {
+eng::Object* ProcessButtonPurchaseEventPart::Build_chaoscubepackage(std::string /*actionvalue*/) {
   OpenPurchaseEventSelect(PE::ChaosCubePackage, "");
   return nullptr;
 }
 
-eng::Object* ProcessButtonShopPart::Build_monthevent(std::string /*actionvalue*/) {
+eng::Object* ProcessButtonPurchaseEventPart::Build_monthevent(std::string /*actionvalue*/) {
   ProcessButton& self = ControllerOf(*this);
   const GameManagerSettingsPart* game = LivePart<GameManagerSettingsPart>();
   if (game == nullptr) return nullptr;
@@ -230,11 +236,11 @@ eng::Object* ProcessButtonShopPart::Build_monthevent(std::string /*actionvalue*/
   if (eng::Object* left = popup->find("BtnLeft")) left->set_active(false);
   if (eng::Object* right = popup->find("BtnRight")) right->set_active(false);
   if (eng::Object* power = popup->find("BtnMonthPack")) {
-    if (getPowerMonthIndex(false) >= 0 && PowerMonthServerAdmitted(game->admin_specialPricePackageData, true)) {
+    if (PartOf<ProcessButtonPackagePagesPart>(*this).getPowerMonthIndex(false) >= 0 && ProcessButtonPackagePagesPart::PowerMonthServerAdmitted(game->admin_specialPricePackageData, true)) {
       power->set_active(true);
       if (auto* button = power->get<eng::ui::Button>()) {
         button->on_click().append(eng::ui::callback_entry(&AsBehaviour(*(&self)), [&self] {
-          PartOf<ProcessButtonShopPart>(self).ClosePurchaseEvent(PE::MonthPack);
+          PartOf<ProcessButtonPurchaseEventPart>(self).ClosePurchaseEvent(PE::MonthPack);
           PartOf<ProcessButtonNavigationPart>(self).ChangeUIClick(UI::PowerMonthPackage);
         }));
       }
@@ -249,11 +255,11 @@ eng::Object* ProcessButtonShopPart::Build_monthevent(std::string /*actionvalue*/
   return popup;
 }
 
-eng::Object* ProcessButtonShopPart::Build_montheventS(std::string actionvalue) {
+eng::Object* ProcessButtonPurchaseEventPart::Build_montheventS(std::string actionvalue) {
   return Build_monthevent(std::move(actionvalue));
 }
 
-eng::Object* ProcessButtonShopPart::Build_PowerMonthPackage(std::string /*actionvalue*/) {
+eng::Object* ProcessButtonPackagePagesPart::Build_PowerMonthPackage(std::string /*actionvalue*/) {
   const GameManagerSettingsPart* game = LivePart<GameManagerSettingsPart>();
   if (game == nullptr || !PowerMonthServerAdmitted(game->admin_specialPricePackageData, false)) {
     PartOf<ProcessButtonSwitchPart>(*this).ChangeUI(UI::lobby, "");
@@ -263,7 +269,7 @@ eng::Object* ProcessButtonShopPart::Build_PowerMonthPackage(std::string /*action
   return nullptr;
 }
 
-eng::Object* ProcessButtonShopPart::Build_dailypackage(std::string actionvalue) {
+eng::Object* ProcessButtonDailyChargePart::Build_dailypackage(std::string actionvalue) {
   ProcessButton& self = ControllerOf(*this);
   if (GamePlatform::settings != nullptr) {
     GamePlatform::settings->set_text(FileManager::ServerID + "_" + FileManager::id + "_DailyChargeReward",
@@ -285,7 +291,7 @@ eng::Object* ProcessButtonShopPart::Build_dailypackage(std::string actionvalue) 
   return screen;
 }
 
-eng::Object* ProcessButtonShopPart::Build_diapackage(std::string actionvalue) {
+eng::Object* ProcessButtonDiaStorePart::Build_diapackage(std::string actionvalue) {
   ProcessButton& self = ControllerOf(*this);
   PartOf<ProcessButtonScreensPart>(self).diapackageobj = PartOf<ProcessButtonCorePart>(self).GetPrefabs("PurchaseEvent/DiaStore");
   // Without its template the tab switch below would ask for this screen again.
@@ -307,7 +313,7 @@ eng::Object* ProcessButtonShopPart::Build_diapackage(std::string actionvalue) {
   return screen;
 }
 
-eng::Object* ProcessButtonShopPart::Build_GrowthPowerPackage(std::string actionvalue) {
+eng::Object* ProcessButtonPackagePagesPart::Build_GrowthPowerPackage(std::string actionvalue) {
   using Col = GameDataManager::billingTemplate_;
   SoundManager::Instance().Play(SoundType::SE_ButtonClick);
   std::vector<std::string> candidates;
@@ -324,39 +330,39 @@ eng::Object* ProcessButtonShopPart::Build_GrowthPowerPackage(std::string actionv
   return nullptr;
 }
 
-eng::Object* ProcessButtonShopPart::Build_AdminPackage(std::string actionvalue) {
+eng::Object* ProcessButtonPremiumStorePart::Build_AdminPackage(std::string actionvalue) {
   stdAdminLobbyPackage = std::move(actionvalue);
   OpenAdminPackage();
   return nullptr;
 }
 
-eng::Object* ProcessButtonShopPart::Build_CubeDiscount(std::string actionvalue) {
+eng::Object* ProcessButtonPurchaseEventPart::Build_CubeDiscount(std::string actionvalue) {
   PartOf<ProcessButtonChaosCubePart>(*this).UpdateCubeDiscount(std::move(actionvalue));
   return nullptr;
 }
 
-eng::Object* ProcessButtonShopPart::Build_RotationPackage(std::string /*actionvalue*/) {
+eng::Object* ProcessButtonPackagePagesPart::Build_RotationPackage(std::string /*actionvalue*/) {
   if (eng::Object* old = PartOf<ProcessButtonScreensPart>(*this).LobbyRotationPackageObj.get()) old->destroy();
   SetRotationPackageData();
   return nullptr;
 }
 
-eng::Object* ProcessButtonShopPart::Build_SubEventRotationPackage(std::string actionvalue) {
+eng::Object* ProcessButtonPackagePagesPart::Build_SubEventRotationPackage(std::string actionvalue) {
   OpenSubEventRotationPackage(std::move(actionvalue));
   return nullptr;
 }
 
-eng::Object* ProcessButtonShopPart::Build_PackageStore(std::string actionvalue) {
+eng::Object* ProcessButtonPackageStorePart::Build_PackageStore(std::string actionvalue) {
   OpenPackageStore(std::move(actionvalue));
   return nullptr;
 }
 
-eng::Object* ProcessButtonShopPart::Build_ZeroPackageDia(std::string /*actionvalue*/) {
+eng::Object* ProcessButtonPackagePagesPart::Build_ZeroPackageDia(std::string /*actionvalue*/) {
   OpenZeroPackage("1");
   return nullptr;
 }
 
-eng::Object* ProcessButtonShopPart::Build_ZeroPackageCash(std::string /*actionvalue*/) {
+eng::Object* ProcessButtonPackagePagesPart::Build_ZeroPackageCash(std::string /*actionvalue*/) {
   OpenZeroPackage("2");
   return nullptr;
 }

@@ -14,7 +14,8 @@
 #include "game/events/process_button_event_data_part.h"
 #include "game/net/game_manager_access.h"
 #include "game/net/game_manager_settings_part.h"
-#include "game/shop/process_button_shop_part.h"
+#include "game/shop/process_button_daily_charge_part.h"
+#include "game/shop/process_button_purchase_event_part.h"
 #include "game/shop/purchase_event.h"
 #include "game/shop/store_rules.h"
 #include "game/ui/object_helpers.h"
@@ -38,7 +39,7 @@ struct SaleClock {
   const char* timer;
 };
 
-void Tick(ProcessButtonShopPart& shop, const SaleClock& clock) {
+void Tick(ProcessButtonPurchaseEventPart& shop, const SaleClock& clock) {
   ProcessButton& self = ControllerOf(shop);
   const auto& popups = PartOf<ProcessButtonCorePart>(self).PurchaseEventArray;
   eng::Object* popup = popups ? (*popups)[static_cast<size_t>(clock.kind)].get() : nullptr;
@@ -55,19 +56,19 @@ void Tick(ProcessButtonShopPart& shop, const SaleClock& clock) {
 
 }  // namespace
 
-void ProcessButtonShopPart::UpdateLunchPackageTime() {
+void ProcessButtonPurchaseEventPart::UpdateLunchPackageTime() {
   Tick(*this, {PurchaseEvent::LunchPackage, SysRow::LunchPackageTime, "time", "UpdateLunchPackageTime"});
 }
 
-void ProcessButtonShopPart::UpdateRamenPackageTime() {
+void ProcessButtonPurchaseEventPart::UpdateRamenPackageTime() {
   Tick(*this, {PurchaseEvent::RamenPackage, SysRow::RamenPackageTime, "Warning1/Date", "UpdateRamenPackageTime"});
 }
 
-void ProcessButtonShopPart::UpdateUdonPackageTime() {
+void ProcessButtonPurchaseEventPart::UpdateUdonPackageTime() {
   Tick(*this, {PurchaseEvent::UdonPackage, SysRow::UdonPackageTime, "Warning1/Date", "UpdateUdonPackageTime"});
 }
 
-void ProcessButtonShopPart::UpdateDailyChargeContinuityRedPoint(std::string chargedata) {
+void ProcessButtonDailyChargePart::UpdateDailyChargeContinuityRedPoint(std::string chargedata) {
   ProcessButton& self = ControllerOf(*this);
   const GameManagerSettingsPart* game = LivePart<GameManagerSettingsPart>();
   const std::string& charge = PartOf<ProcessButtonEventDataPart>(self).dailyCharge;

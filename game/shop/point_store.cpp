@@ -16,7 +16,7 @@
 #include "game/items/process_button_goods_use_part.h"
 #include "game/net/game_manager_access.h"
 #include "game/pvp/process_button_pvp_part.h"
-#include "game/shop/process_button_shop_part.h"
+#include "game/shop/process_button_point_store_part.h"
 #include "game/shop/store_rules.h"
 #include "game/ui/game_manager_reward_part.h"
 #include "game/ui/object_helpers.h"
@@ -52,7 +52,7 @@ std::string Replace(std::string text, std::string_view from, std::string_view to
 
 }  // namespace
 
-void ProcessButtonShopPart::SetPointStoreItem(std::string Data) {
+void ProcessButtonPointStorePart::SetPointStoreItem(std::string Data) {
   ProcessButton& self = ControllerOf(*this);
   eng::Object* store = PartOf<ProcessButtonScreensPart>(self).PointStore.get();
   if (store == nullptr) return;
@@ -133,7 +133,7 @@ void ProcessButtonShopPart::SetPointStoreItem(std::string Data) {
   if (auto* layout = grid->get<eng::ui::Grid>()) layout->reposition();
 }
 
-void ProcessButtonShopPart::OnclickPointStoreBuyItem(std::string index, std::string price, std::string type,
+void ProcessButtonPointStorePart::OnclickPointStoreBuyItem(std::string index, std::string price, std::string type,
                                                      std::string goodid) {
   ProcessButton& self = ControllerOf(*this);
   SoundManager::Instance().Play(SoundType::Button12);
@@ -160,7 +160,7 @@ void ProcessButtonShopPart::OnclickPointStoreBuyItem(std::string index, std::str
   }
 }
 
-void ProcessButtonShopPart::ClickCountPointShoAll(std::string stdGoodsId, std::string stdMaxCount, std::string index,
+void ProcessButtonPointStorePart::ClickCountPointShoAll(std::string stdGoodsId, std::string stdMaxCount, std::string index,
                                                   std::string price, std::string type) {
   ProcessButton& self = ControllerOf(*this);
   // The shared quantity popup (it closes any open one and plays the click sound); its use
@@ -172,7 +172,7 @@ void ProcessButtonShopPart::ClickCountPointShoAll(std::string stdGoodsId, std::s
   PartOf<ProcessButtonClickPart>(self).AddOnClickEvent(popup->find("BtnUse"), "PointStoreCountUse", index, price, type);
 }
 
-void ProcessButtonShopPart::PointStoreCountUse(std::string index, std::string price, std::string type) {
+void ProcessButtonPointStorePart::PointStoreCountUse(std::string index, std::string price, std::string type) {
   ProcessButton& self = ControllerOf(*this);
   const int64_t count = net::Int64Or(PartOf<ProcessButtonGoodsUsePart>(self).GetUseCountAll(), 0);
   const int64_t each = net::Int64Or(price, 0);

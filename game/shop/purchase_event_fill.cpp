@@ -19,7 +19,9 @@
 #include "game/data/text_fields.h"
 #include "game/net/game_manager_access.h"
 #include "game/shop/limited_goods.h"
-#include "game/shop/process_button_shop_part.h"
+#include "game/shop/packages/process_button_premium_store_part.h"
+#include "game/shop/process_button_billing_part.h"
+#include "game/shop/process_button_purchase_event_part.h"
 #include "game/shop/purchase_event.h"
 #include "game/shop/purchase_event_fill.h"
 #include "game/shop/store_rules.h"
@@ -154,7 +156,7 @@ void Frame(ProcessButton& self, eng::Object& popup, PE kind, bool isCheck, std::
   eng::Object* check = popup.try_find("Check");
   purchaseevents::BindIfPresent(self, check, "OnCheckPurchaseEvent", kind);
   purchaseevents::BindIfPresent(self, popup.try_find(closePath), "ClosePurchaseEvent", kind);
-  ui::SetActive(check, isCheck && !PartOf<ProcessButtonShopPart>(self).IsPurchaseEventCheck(kind));
+  ui::SetActive(check, isCheck && !PartOf<ProcessButtonPurchaseEventPart>(self).IsPurchaseEventCheck(kind));
 }
 
 void Frame(ProcessButton& self, eng::Object& popup, PE kind, bool isCheck) {
@@ -167,11 +169,11 @@ void TitleFromRow(eng::Object& popup, int32_t row) {
 
 // The ramen and udon popups: their texts, three products from `firstRow` and the sale
 // count-down.
-void GlobalPackagePopup(ProcessButtonShopPart& shop, eng::Object& popup, const char* titleKey, const char* descKey,
-                        int32_t firstRow, const char* timer, void (ProcessButtonShopPart::*tick)()) {
+void GlobalPackagePopup(ProcessButtonPurchaseEventPart& shop, eng::Object& popup, const char* titleKey, const char* descKey,
+                        int32_t firstRow, const char* timer, void (ProcessButtonPurchaseEventPart::*tick)()) {
   ui::TrySetLabelAt(&popup, "PackageName", TextManager::Instance().GetString(titleKey));
   ui::TrySetLabelAt(&popup, "Warning1/WarningText", TextManager::Instance().GetString(descKey));
-  shop.OpenBillingGlobalPackage(&popup, firstRow, 3, 5, UI_STATE::none, "");
+  PartOf<ProcessButtonBillingPart>(shop).OpenBillingGlobalPackage(&popup, firstRow, 3, 5, UI_STATE::none, "");
   purchaseevents::StartTimer(ControllerOf(shop), timer, [&shop, tick] { (shop.*tick)(); });
 }
 
@@ -189,7 +191,7 @@ int32_t RealPantiRow(PE kind) {
 // The popups whose close button leaves for the lobby: one callback on an emptied list.
 void CloseToLobby(ProcessButton& self, eng::Object& popup, PE kind) {
   purchaseevents::BindOnly(self, popup.try_find("Name/Close"), [&self, kind] {
-    PartOf<ProcessButtonShopPart>(self).ClosePurchaseEvent(kind);
+    PartOf<ProcessButtonPurchaseEventPart>(self).ClosePurchaseEvent(kind);
     PartOf<ProcessButtonNavigationPart>(self).ChangeUIClick(UI_STATE::lobby);
   });
 }
@@ -255,7 +257,7 @@ void StartTimer(ProcessButton& self, const char* name, std::function<void()> tic
 
 }  // namespace purchaseevents
 
-void ProcessButtonShopPart::SetPurchaseEventObj(PurchaseEvent kind, bool isCheck) {
+void ProcessButtonPurchaseEventPart::SetPurchaseEventObj(PurchaseEvent kind, bool isCheck) {
   eng::log_debug("ProcessButton::SetPurchaseEventObj({}, {})", Idx(kind), isCheck);
   eng::Object* popup = GetPurchaseEventArray(kind);
   if (popup == nullptr) return;
@@ -287,35 +289,35 @@ void ProcessButtonShopPart::SetPurchaseEventObj(PurchaseEvent kind, bool isCheck
     case PE::TPantiPackage:
     case PE::SilverPantiPackage:
     case PE::CopperPantiPackage:
-      UpdateRealpantiUpdate(false, RealPantiRow(kind), kind);
+      PartOf<ProcessButtonPremiumStorePart>(*this).UpdateRealpantiUpdate(false, RealPantiRow(kind), kind);
       Frame(self, *popup, kind, isCheck);
       break;
     case PE::MiniPantiPackage:
-      UpdateMiniPantiUpdate(false, 151);
+      PartOf<ProcessButtonPremiumStorePart>(*this).UpdateMiniPantiUpdate(false, 151);
       Frame(self, *popup, kind, isCheck);
       break;
     case PE::RamenPackage:
       GlobalPackagePopup(*this, *popup, "PB_TEXT_PACKAGETITLE_RAMEN", "PB_TEXT_PACKAGEDESC_RAMEN", 32,
-                         "UpdateRamenPackageTime", &ProcessButtonShopPart::UpdateRamenPackageTime);
+                         "UpdateRamenPackageTime", &ProcessButtonPurchaseEventPart::UpdateRamenPackageTime);
       break;
     case PE::UdonPackage:
       GlobalPackagePopup(*this, *popup, "PB_TEXT_PACKAGETITLE_UDON", "PB_TEXT_PACKAGEDESC_UDON", 35,
-                         "UpdateUdonPackageTime", &ProcessButtonShopPart::UpdateUdonPackageTime);
+                         "UpdateUdonPackageTime", &ProcessButtonPurchaseEventPart::UpdateUdonPackageTime);
       break;
     case PE::DailyPantiPackage:
       Frame(self, *popup, kind, isCheck);
-      OpenBillingPanti(popup, 38, UI_STATE::none, "");
+      PartOf<ProcessButtonPremiumStorePart>(*this).OpenBillingPanti(popup, 38, UI_STATE::none, "");
       break;
     case PE::ThanksgivingPackage:
-      OpenBillingPanti(popup, 45, UI_STATE::none, "");
+      PartOf<ProcessButtonPremiumStorePart>(*this).OpenBillingPanti(popup, 45, UI_STATE::none, "");
       CloseToLobby(self, *popup, kind);
       break;
     case PE::ChaosCubePackage:
-      OpenBillingPanti(popup, 58, UI_STATE::none, "");
+      PartOf<ProcessButtonPremiumStorePart>(*this).OpenBillingPanti(popup, 58, UI_STATE::none, "");
       purchaseevents::BindIfPresent(self, popup->try_find("Name/Close"), "ClosePurchaseEvent", kind);
       break;
     case PE::PeperoPackage:
-      OpenBillingPanti(popup, 78, UI_STATE::none, "");
+      PartOf<ProcessButtonPremiumStorePart>(*this).OpenBillingPanti(popup, 78, UI_STATE::none, "");
       CloseToLobby(self, *popup, kind);
       break;
     case PE::FirstPack:

@@ -21,6 +21,9 @@
 #include "game/net/game_manager_access.h"
 #include "game/net/game_manager_settings_part.h"
 #include "game/shop/limited_goods.h"
+#include "game/shop/packages/process_button_package_store_part.h"
+#include "game/shop/process_button_billing_part.h"
+#include "game/shop/process_button_purchase_event_part.h"
 #include "game/shop/process_button_shop_part.h"
 #include "game/shop/purchase_event.h"
 #include "game/shop/purchase_event_fill.h"
@@ -53,7 +56,7 @@ std::string Translate(std::string_view key) { return TextManager::Instance().Get
 
 // "Check" of the popup shows only for the daily queue and while not dismissed today.
 void ShowCheck(ProcessButton& self, eng::Object* check, PE kind, bool isCheck) {
-  ui::SetActive(check, isCheck && !PartOf<ProcessButtonShopPart>(self).IsPurchaseEventCheck(kind));
+  ui::SetActive(check, isCheck && !PartOf<ProcessButtonPurchaseEventPart>(self).IsPurchaseEventCheck(kind));
 }
 
 void SetTexture(eng::Object& popup, std::string_view path, std::string name) {
@@ -75,7 +78,7 @@ void BindCloseAndBackKey(ProcessButton& self, eng::Object& popup, PE kind) {
 
 void FirstPack(ProcessButton& self, eng::Object& popup) {
   pe::BindOnly(self, popup.try_find("FirstCharge/Button"), [&self] {
-    PartOf<ProcessButtonShopPart>(self).ClosePurchaseEvent(PE::FirstPack);
+    PartOf<ProcessButtonPurchaseEventPart>(self).ClosePurchaseEvent(PE::FirstPack);
     PartOf<ProcessButtonNavigationPart>(self).ChangeUIClick(UI_STATE::store);
   });
   const playerinfo* player = Player();
@@ -92,8 +95,8 @@ void FirstPack(ProcessButton& self, eng::Object& popup) {
     ui::TrySetLabelAt(button, "DiaBonus", "+" + std::string(GDM::billingTemplate(row, Bill::rewardvalue2)));
     ui::TrySetLabelAt(button, "Price", pe::Format("PB_TEXT_NWON", {std::string(GDM::billingTemplate(row, Bill::price))}));
     pe::BindOnly(self, button, [&self, row] {
-      PartOf<ProcessButtonShopPart>(self).ClosePurchaseEvent(PE::FirstPack);
-      PartOf<ProcessButtonShopPart>(self).SendBillingCheckInit(row);
+      PartOf<ProcessButtonPurchaseEventPart>(self).ClosePurchaseEvent(PE::FirstPack);
+      PartOf<ProcessButtonBillingPart>(self).SendBillingCheckInit(row);
     });
   }
   // Closing the first-purchase offer dismisses it for today; it has no toggle of its own.
@@ -143,7 +146,7 @@ void MonthPack(ProcessButton& self, eng::Object& popup, bool isCheck) {
   pe::BindIfPresent(self, check, "OnCheckPurchaseEvent", PE::MonthPack);
   eng::Object* close = popup.try_find("Close");
   pe::BindOnly(self, close, [&self] {
-    PartOf<ProcessButtonShopPart>(self).ClosePurchaseEvent(PE::MonthPack);
+    PartOf<ProcessButtonPurchaseEventPart>(self).ClosePurchaseEvent(PE::MonthPack);
     PartOf<ProcessButtonNavigationPart>(self).ChangeUIClick(UI_STATE::lobby);
   });
   if (close != nullptr) BackKeyManager::SetBackKeyAction(close);
@@ -223,7 +226,7 @@ void AlwaysPackage(ProcessButton& self, eng::Object& popup, bool isCheck) {
   const std::optional<int32_t> row = net::ReadInt32(GDM::systemdataTemplate(SysRow::AlwaysPackage, Sys::value1));
   if (row) {
     pe::BindOnly(self, popup.try_find("FirstCharge/Button"),
-                 [&self, r = *row] { PartOf<ProcessButtonShopPart>(self).SendBillingCheckInit(r); });
+                 [&self, r = *row] { PartOf<ProcessButtonBillingPart>(self).SendBillingCheckInit(r); });
   } else {
     eng::log_warning("purchase events: the always-on package names no billing row");
   }
@@ -258,7 +261,7 @@ std::string_view FieldOf(std::string_view text, size_t n) {
 }
 
 void StartRemainTime(ProcessButton& self, std::string end) {
-  ProcessButtonShopPart& shop = PartOf<ProcessButtonShopPart>(self);
+  ProcessButtonPackageStorePart& shop = PartOf<ProcessButtonPackageStorePart>(self);
   shop.SpecialPricePackageRemainTime = std::move(end);
   pe::StartTimer(self, "UpdateSpecialPricePackageRemainTime", [&shop] { shop.UpdateSpecialPricePackageRemainTime(); });
 }

@@ -23,7 +23,7 @@
 #include "game/net/game_manager_settings_part.h"
 #include "game/net/game_platform.h"
 #include "game/shop/limited_goods.h"
-#include "game/shop/process_button_shop_part.h"
+#include "game/shop/process_button_purchase_event_part.h"
 #include "game/shop/purchase_event.h"
 #include "game/shop/purchase_event_rules.h"
 #include "game/ui/process_button_core_part.h"
@@ -36,7 +36,7 @@ using Str = playerinfo::ST_characterdata_string;
 using Int = playerinfo::ST_characterdata_int;
 using Bill = GameDataManager::billingTemplate_;
 
-std::array<eng::Handle<eng::Object>, 31>& Popups(ProcessButtonShopPart& shop) {
+std::array<eng::Handle<eng::Object>, 31>& Popups(ProcessButtonPurchaseEventPart& shop) {
   auto& popups = PartOf<ProcessButtonCorePart>(shop).PurchaseEventArray;
   if (!popups) popups.emplace();
   return *popups;
@@ -61,7 +61,7 @@ void ShowInChain(eng::Object& popup, PE kind) {
 
 }  // namespace
 
-void ProcessButtonShopPart::OpenPurchaseEvent() {
+void ProcessButtonPurchaseEventPart::OpenPurchaseEvent() {
   eng::log_debug("ProcessButton::OpenPurchaseEvent()");
   auto& popups = Popups(*this);
   auto& core = PartOf<ProcessButtonCorePart>(*this);
@@ -85,14 +85,14 @@ void ProcessButtonShopPart::OpenPurchaseEvent() {
   }
 }
 
-bool ProcessButtonShopPart::IsPurchaseEventCheck(PurchaseEvent kind) {
+bool ProcessButtonPurchaseEventPart::IsPurchaseEventCheck(PurchaseEvent kind) {
   if (GamePlatform::settings == nullptr) return false;
   const std::string today = devicetime::DateText(devicetime::Now());
   const std::string stored = GamePlatform::settings->get_text(purchaseevents::DismissKey(kind), "0," + today);
   return purchaseevents::DismissedOn(stored, today);
 }
 
-bool ProcessButtonShopPart::IsPurchaseAlreadyBuy(PurchaseEvent kind) {
+bool ProcessButtonPurchaseEventPart::IsPurchaseAlreadyBuy(PurchaseEvent kind) {
   const playerinfo* player = Player();
   if (player == nullptr) return false;
   const std::vector<std::string_view> counts = net::SplitView(player->Data_string[Str::binary_billing], '#');
@@ -122,7 +122,7 @@ bool ProcessButtonShopPart::IsPurchaseAlreadyBuy(PurchaseEvent kind) {
   }
 }
 
-bool ProcessButtonShopPart::IsPurchaseEventClosebyServer(PurchaseEvent kind) {
+bool ProcessButtonPurchaseEventPart::IsPurchaseEventClosebyServer(PurchaseEvent kind) {
   if (kind == PE::AlwaysPackage) return PartOf<ProcessButtonLobbyMenuPart>(*this).getPurchaseEventCloseByData_AlwaysPackage();
   const GameManagerSettingsPart* game = LivePart<GameManagerSettingsPart>();
   if (game == nullptr) return true;
@@ -131,7 +131,7 @@ bool ProcessButtonShopPart::IsPurchaseEventClosebyServer(PurchaseEvent kind) {
   return at >= fields.size() || fields[at] != "1";
 }
 
-void ProcessButtonShopPart::OnCheckPurchaseEvent(PurchaseEvent kind) {
+void ProcessButtonPurchaseEventPart::OnCheckPurchaseEvent(PurchaseEvent kind) {
   SoundManager::Instance().Play(SoundType::SE_ButtonClick);
   if (GamePlatform::settings != nullptr) {
     const std::string value = "1," + devicetime::DateText(devicetime::Now());
@@ -142,7 +142,7 @@ void ProcessButtonShopPart::OnCheckPurchaseEvent(PurchaseEvent kind) {
   ClosePurchaseEvent(kind);
 }
 
-void ProcessButtonShopPart::ClosePurchaseEvent(PurchaseEvent kind) {
+void ProcessButtonPurchaseEventPart::ClosePurchaseEvent(PurchaseEvent kind) {
   eng::log_debug("ProcessButton::ClosePurchaseEvent({})", Idx(kind));
   auto& core = PartOf<ProcessButtonCorePart>(*this);
   auto& popups = Popups(*this);
@@ -162,7 +162,7 @@ void ProcessButtonShopPart::ClosePurchaseEvent(PurchaseEvent kind) {
   }
 }
 
-eng::Routine ProcessButtonShopPart::RoutineActivePurchase(PurchaseEvent Index) {
+eng::Routine ProcessButtonPurchaseEventPart::RoutineActivePurchase(PurchaseEvent Index) {
   co_await eng::seconds(0.3f);
   eng::Object* popup = GetPurchaseEventArray(Index);
   if (popup == nullptr) co_return;
@@ -173,7 +173,7 @@ eng::Routine ProcessButtonShopPart::RoutineActivePurchase(PurchaseEvent Index) {
   }
 }
 
-void ProcessButtonShopPart::ClosePurchaseEventAll() {
+void ProcessButtonPurchaseEventPart::ClosePurchaseEventAll() {
   eng::log_debug("ProcessButton::ClosePurchaseEventAll()");
   auto& core = PartOf<ProcessButtonCorePart>(*this);
   if (!core.PurchaseEventArray) return;
@@ -184,13 +184,13 @@ void ProcessButtonShopPart::ClosePurchaseEventAll() {
   }
 }
 
-eng::Object* ProcessButtonShopPart::GetPurchaseEventArray(PurchaseEvent kind) {
+eng::Object* ProcessButtonPurchaseEventPart::GetPurchaseEventArray(PurchaseEvent kind) {
   const auto& popups = PartOf<ProcessButtonCorePart>(*this).PurchaseEventArray;
   const int32_t at = Idx(kind);
   if (!popups || at < 0 || at >= static_cast<int32_t>(popups->size())) return nullptr;
   return (*popups)[static_cast<size_t>(at)].get();
 }
 
-void ProcessButtonShopPart::OnClickSetActive(eng::ui::ObjectRef obj, int32_t /*iCheck*/) {
+void ProcessButtonPurchaseEventPart::OnClickSetActive(eng::ui::ObjectRef obj, int32_t /*iCheck*/) {
   if (GameManagerItemsPart* game = LivePart<GameManagerItemsPart>()) game->VisibleOnOff(obj.get(), 2);
 }

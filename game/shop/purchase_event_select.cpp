@@ -11,7 +11,7 @@
 #include "game/data/player/slot_array.h"
 #include "game/data/playerinfo.h"
 #include "game/net/game_manager_access.h"
-#include "game/shop/process_button_shop_part.h"
+#include "game/shop/process_button_purchase_event_part.h"
 #include "game/shop/purchase_event.h"
 #include "game/shop/purchase_event_fill.h"
 #include "game/shop/purchase_event_rules.h"
@@ -30,7 +30,7 @@ bool IsSpecialPrice(PE kind) { return kind == PE::SpecialPriceMonthPackage || ki
 
 }  // namespace
 
-void ProcessButtonShopPart::OpenPurchaseEventSelect(PurchaseEvent kind, std::string packageData) {
+void ProcessButtonPurchaseEventPart::OpenPurchaseEventSelect(PurchaseEvent kind, std::string packageData) {
   eng::log_debug("ProcessButton::OpenPurchaseEventSelect({}, \"{}\")", Idx(kind), packageData);
   ProcessButton& self = ControllerOf(*this);
   auto& core = PartOf<ProcessButtonCorePart>(self);
@@ -88,7 +88,7 @@ void ProcessButtonShopPart::OpenPurchaseEventSelect(PurchaseEvent kind, std::str
   }
   if (kind == PE::RamenPackage || kind == PE::UdonPackage || IsSpecialPrice(kind)) {
     purchaseevents::BindOnly(self, close, [&self, kind] {
-      PartOf<ProcessButtonShopPart>(self).ClosePurchaseEvent(kind);
+      PartOf<ProcessButtonPurchaseEventPart>(self).ClosePurchaseEvent(kind);
       PartOf<ProcessButtonNavigationPart>(self).ChangeUIClick(UI_STATE::lobby);
     });
   }

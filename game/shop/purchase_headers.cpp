@@ -13,7 +13,8 @@
 #include "game/data/text_fields.h"
 #include "game/shop/game_manager_shop_header_part.h"
 #include "game/shop/in_app_manager.h"
-#include "game/shop/process_button_shop_part.h"
+#include "game/shop/process_button_point_store_part.h"
+#include "game/shop/summon/process_button_summon_part.h"
 #include "game/ui/object_helpers.h"
 #include "game/ui/process_button_access.h"
 #include "game/ui/process_button_message_part.h"
@@ -34,8 +35,8 @@ void GameManagerShopHeaderPart::Header_PT_buyitem(const ReplyHeader& header) {
   SoundManager::Instance().Play(SoundType::SE_GachaItem);
   ProcessButton* ui = LiveProcessButton();
   if (ui == nullptr) return;
-  if (kind == kGachaAccessory10) PartOf<ProcessButtonShopPart>(*ui).updategacha10_Accessory(header.field(3));
-  if (kind == kGacha10) PartOf<ProcessButtonShopPart>(*ui).updategacha10(header.field(3));
+  if (kind == kGachaAccessory10) PartOf<ProcessButtonSummonPart>(*ui).updategacha10_Accessory(header.field(3));
+  if (kind == kGacha10) PartOf<ProcessButtonSummonPart>(*ui).updategacha10(header.field(3));
 }
 
 void GameManagerShopHeaderPart::Header_PT_billing_checkinit(const ReplyHeader& header) {
@@ -62,7 +63,7 @@ void GameManagerShopHeaderPart::Header_PT_billing_checkbill(const ReplyHeader& h
 
 void GameManagerShopHeaderPart::Header_pointStoreList(const ReplyHeader& header) {
   if (!header.success) return;
-  if (ProcessButton* ui = LiveProcessButton()) PartOf<ProcessButtonShopPart>(*ui).SetPointStoreItem(header.field(3));
+  if (ProcessButton* ui = LiveProcessButton()) PartOf<ProcessButtonPointStorePart>(*ui).SetPointStoreItem(header.field(3));
 }
 
 void GameManagerShopHeaderPart::Header_buyPointStore(const ReplyHeader& header) {

@@ -8,9 +8,9 @@
 #include "game/client/util.h"
 #include "game/net/file_manager.h"
 #include "game/net/network_manager.h"
-#include "game/shop/process_button_shop_part.h"
+#include "game/shop/process_button_billing_part.h"
 
-void ProcessButtonShopPart::SendBillingCheckInit(int32_t index) {
+void ProcessButtonBillingPart::SendBillingCheckInit(int32_t index) {
   SoundManager::Instance().Play(SoundType::Caasing01);
   const std::array<std::string, 4> args{"1", "GooglePlay", FileManager::id, std::to_string(index)};
   NetworkManager::instance().SendServerlog(Util::FormatText(TextManager::Instance().GetString("PB_TEXT_BILLINGINFO"), args));

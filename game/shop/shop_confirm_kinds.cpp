@@ -7,7 +7,9 @@
 #include "game/client/sound/sound_manager.h"
 #include "game/data/combat/list_text.h"
 #include "game/items/process_button_items_part.h"
-#include "game/shop/process_button_shop_part.h"
+#include "game/shop/process_button_billing_part.h"
+#include "game/shop/process_button_store_part.h"
+#include "game/shop/summon/process_button_summon_part.h"
 #include "game/ui/confirm_kind_rules.h"
 #include "game/ui/process_button_core_part.h"
 #include "game/ui/process_button_access.h"
@@ -115,7 +117,6 @@ void GachaStoreQuestion(Ask& a) {
 using UI = ProcessButtonCorePart::UI_STATE;
 using Wait = ProcessButtonWaitingPart::eWaitingType;
 
-ProcessButtonShopPart& Shop(const AskCall& a) { return PartOf<ProcessButtonShopPart>(a.ui()); }
 ProcessButtonRequestPart& Requests(const AskCall& a) { return PartOf<ProcessButtonRequestPart>(a.ui()); }
 void ChangeUI(const AskCall& a, UI state) { PartOf<ProcessButtonSwitchPart>(a.ui()).ChangeUI(state, ""); }
 void WaitFor(const AskCall& a, Wait type) { PartOf<ProcessButtonWaitingPart>(a.ui()).waitingpopup(type, a.Param()); }
@@ -166,10 +167,10 @@ void DailyStoreCheck(AskCall& a) {
 // 26: the store, on the tab of the goods that ran short.
 void ChargeYes(AskCall& a) {
   ChangeUI(a, UI::store);
-  Shop(a).loadstore(4);
-  if (a.Param() == "1") return Shop(a).changestoretab(3);
-  if (a.Param() == "2") return Shop(a).changestoretab(2);
-  if (a.Param() == "3") return Shop(a).changestoretab(1);
+  PartOf<ProcessButtonStorePart>(a.ui()).loadstore(4);
+  if (a.Param() == "1") return PartOf<ProcessButtonStorePart>(a.ui()).changestoretab(3);
+  if (a.Param() == "2") return PartOf<ProcessButtonStorePart>(a.ui()).changestoretab(2);
+  if (a.Param() == "3") return PartOf<ProcessButtonStorePart>(a.ui()).changestoretab(1);
 }
 
 void DailyStoreYes(AskCall& a) {
@@ -190,13 +191,13 @@ constexpr KindRule kKinds[] = {
      .title = "PB_TEXT_WILLYOUBUY",
      .look = Look::price,
      .own = NormalStorePrice,
-     .yes = [](AskCall& a) { Shop(a).buyitem(5, a.Param()); },
+     .yes = [](AskCall& a) { PartOf<ProcessButtonSummonPart>(a.ui()).buyitem(5, a.Param()); },
      .noAsk = 12},
     {.kind = Kind::buyitem_vipstore,
      .look = Look::price,
      .own = VipStoreQuestion,
      .sound = true,
-     .yes = [](AskCall& a) { Shop(a).buyitem(3, a.Field(0) + "," + a.Field(4)); }},
+     .yes = [](AskCall& a) { PartOf<ProcessButtonSummonPart>(a.ui()).buyitem(3, a.Field(0) + "," + a.Field(4)); }},
     {.kind = Kind::gachaitem,
      .title = "PB_TEXT_SUMMON",
      .look = Look::price,
@@ -226,12 +227,12 @@ constexpr KindRule kKinds[] = {
      .title = "PB_TEXT_WILLYOUOPENNORMALCHEST",
      .look = Look::price,
      .price = PayRow(G::darkstone, SysId::darkstorn1, SysCol::value1),
-     .yes = [](AskCall& a) { Shop(a).buyitem(9, a.Param()); }},
+     .yes = [](AskCall& a) { PartOf<ProcessButtonSummonPart>(a.ui()).buyitem(9, a.Param()); }},
     {.kind = Kind::buyitem_darkstorn2,
      .title = "PB_TEXT_WILLYOUOPENGOLDENCHEST",
      .look = Look::price,
      .price = PayRow(G::darkstone, SysId::darkstorn2, SysCol::value1),
-     .yes = [](AskCall& a) { Shop(a).buyitem(10, a.Param()); }},
+     .yes = [](AskCall& a) { PartOf<ProcessButtonSummonPart>(a.ui()).buyitem(10, a.Param()); }},
     {.kind = Kind::buybilling,
      .title = "PB_TEXT_WILLYOUBUY",
      .body = "PB_TEXT_WILLYOUBUYTHIS",
@@ -239,7 +240,7 @@ constexpr KindRule kKinds[] = {
          [](AskCall& a) {
            const std::string& p = a.Param();
            if (p == "4" || p == "5" || p == "6" || p == "7" || p == "8")
-             Shop(a).SendBillingCheckInit(combat_text::IntOr(p, 0));
+             PartOf<ProcessButtonBillingPart>(a.ui()).SendBillingCheckInit(combat_text::IntOr(p, 0));
          }},
     {.kind = Kind::dailystore,
      .title = "PB_TEXT_BUYIT",
@@ -258,7 +259,7 @@ constexpr KindRule kKinds[] = {
          [](AskCall& a) {
            if (a.Param() == "0")
              return Requests(a).sendtotalpacket(Totalpacket_type::getamericanoPackageSReward, "0", "", false);
-           Shop(a).SendBillingCheckInit(combat_text::IntOr(a.Param(), 0));
+           PartOf<ProcessButtonBillingPart>(a.ui()).SendBillingCheckInit(combat_text::IntOr(a.Param(), 0));
          }},
     {.kind = Kind::PointStoreBuy,
      .title = "PB_TEXT_BUYITEM",
@@ -286,7 +287,7 @@ constexpr KindRule kKinds[] = {
      .yes =
          [](AskCall& a) {
            ChangeUI(a, UI::vipstore);
-           Shop(a).entergacha10_Accessory({});
+           PartOf<ProcessButtonSummonPart>(a.ui()).entergacha10_Accessory({});
          }},
     {.kind = Kind::gotoStoreForBuyUpgradeGoods,
      .title = "PB_TEXT_GOTOSTOREBUYUPGRADEITEM3TITLE",
@@ -301,7 +302,7 @@ constexpr KindRule kKinds[] = {
     {.kind = Kind::gachasale,
      .title = "PB_TEXT_GACHASALEENDTITLE",
      .body = "PB_TEXT_GACHASALEENDDESC",
-     .yes = [](AskCall& a) { Shop(a).CloseGacha({}, a.Param(), false); },
+     .yes = [](AskCall& a) { PartOf<ProcessButtonSummonPart>(a.ui()).CloseGacha({}, a.Param(), false); },
      .noAsk = 40},
 };
 static_assert(InKindOrder(kKinds));

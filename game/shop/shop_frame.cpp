@@ -10,7 +10,10 @@
 #include "game/client/util.h"
 #include "game/data/player/device_time.h"
 #include "game/lobby/process_button_lobby_menu_part.h"
-#include "game/shop/process_button_shop_part.h"
+#include "game/shop/process_button_daily_charge_part.h"
+#include "game/shop/process_button_dia_store_part.h"
+#include "game/shop/process_button_purchase_icons_part.h"
+#include "game/shop/summon/process_button_vip_store_part.h"
 #include "game/ui/loop_support.h"
 #include "game/ui/process_button_core_part.h"
 #include "game/ui/process_button_access.h"
@@ -36,37 +39,37 @@ void TickPackageRows(eng::Object* screen, std::string_view grid, int64_t now) {
 
 }  // namespace
 
-void ProcessButtonShopPart::UpdateVipMileage(float dt) {
+void ProcessButtonVipStorePart::UpdateVipMileage(float dt) {
   ProcessButton& self = ControllerOf(*this);
   eng::Object* store = PartOf<ProcessButtonScreensPart>(self).vipstoreobj.get();
   if (store == nullptr) {
-    PartOf<ProcessButtonShopPart>(self).vipTime = 0;
+    PartOf<ProcessButtonVipStorePart>(self).vipTime = 0;
     return;
   }
-  if (PartOf<ProcessButtonShopPart>(self).vipmileageLastvalue < PartOf<ProcessButtonShopPart>(self).vipmileageCurvalue) {
-    const int32_t shown = Util::GetUniformVelocity(0, PartOf<ProcessButtonShopPart>(self).vipmileageCurvalue, PartOf<ProcessButtonShopPart>(self).vipTime, 1.0f);
-    PartOf<ProcessButtonShopPart>(self).vipmileageLastvalue = shown;
-    PartOf<ProcessButtonShopPart>(self).vipTime += dt;
+  if (PartOf<ProcessButtonVipStorePart>(self).vipmileageLastvalue < PartOf<ProcessButtonVipStorePart>(self).vipmileageCurvalue) {
+    const int32_t shown = Util::GetUniformVelocity(0, PartOf<ProcessButtonVipStorePart>(self).vipmileageCurvalue, PartOf<ProcessButtonVipStorePart>(self).vipTime, 1.0f);
+    PartOf<ProcessButtonVipStorePart>(self).vipmileageLastvalue = shown;
+    PartOf<ProcessButtonVipStorePart>(self).vipTime += dt;
     auto* gauge = vipParts.Get<eng::ui::Sprite>(*store, "UserInfo/Gage");
     auto* gauge2 = vipParts.Get<eng::ui::Sprite>(*store, "UserInfo/Gage2");
     auto* label = vipParts.Get<eng::ui::Label>(*store, "UserInfo/Label");
-    if (PartOf<ProcessButtonShopPart>(self).vipmileagegrade < 5) {
+    if (PartOf<ProcessButtonVipStorePart>(self).vipmileagegrade < 5) {
       const auto share = [](int32_t part, int32_t whole) {
         return whole > 0 ? eng::ui::clamp01(static_cast<float>(part) / static_cast<float>(whole)) : 0.0f;
       };
-      if (gauge != nullptr) gauge->set_fill_amount(share(shown, PartOf<ProcessButtonShopPart>(self).vipmileageCurvalue));
-      if (gauge2 != nullptr) gauge2->set_fill_amount(share(PartOf<ProcessButtonShopPart>(self).vipmileageCurvalue, PartOf<ProcessButtonShopPart>(self).vipmileageMax));
-      SetText(label, fmt::format("{}/{}", shown, PartOf<ProcessButtonShopPart>(self).vipmileageMax));
+      if (gauge != nullptr) gauge->set_fill_amount(share(shown, PartOf<ProcessButtonVipStorePart>(self).vipmileageCurvalue));
+      if (gauge2 != nullptr) gauge2->set_fill_amount(share(PartOf<ProcessButtonVipStorePart>(self).vipmileageCurvalue, PartOf<ProcessButtonVipStorePart>(self).vipmileageMax));
+      SetText(label, fmt::format("{}/{}", shown, PartOf<ProcessButtonVipStorePart>(self).vipmileageMax));
     } else {
       if (gauge != nullptr) gauge->set_width(0);
       if (gauge2 != nullptr) gauge2->set_width(0);
       SetText(label, "Max");
     }
   }
-  if (PartOf<ProcessButtonShopPart>(self).vipmileageLastvalue == PartOf<ProcessButtonShopPart>(self).vipmileageCurvalue) PartOf<ProcessButtonShopPart>(self).vipTime = 0;
+  if (PartOf<ProcessButtonVipStorePart>(self).vipmileageLastvalue == PartOf<ProcessButtonVipStorePart>(self).vipmileageCurvalue) PartOf<ProcessButtonVipStorePart>(self).vipTime = 0;
 }
 
-void ProcessButtonShopPart::UpdateVipStoreWeek(eng::Micros now) {
+void ProcessButtonVipStorePart::UpdateVipStoreWeek(eng::Micros now) {
   ProcessButton& self = ControllerOf(*this);
   eng::Object* store = PartOf<ProcessButtonScreensPart>(self).vipstoreobj.get();
   if (store == nullptr || PartOf<ProcessButtonCorePart>(self).vipstoretimecheck >= now) return;
@@ -88,7 +91,7 @@ void ProcessButtonShopPart::UpdateVipStoreWeek(eng::Micros now) {
   }
 }
 
-void ProcessButtonShopPart::UpdatePurchaseIcons() {
+void ProcessButtonPurchaseIconsPart::UpdatePurchaseIcons() {
   ProcessButton& self = ControllerOf(*this);
   if (!PartOf<ProcessButtonCorePart>(self).MainUIObj[static_cast<size_t>(ProcessButtonCorePart::eMainUI::lobby)].alive()) return;
   eng::Object* grid = PartOf<ProcessButtonCorePart>(self).LobbymenuObj[static_cast<size_t>(ProcessButtonCorePart::eLobbyMenu::LobbyPurchaseItemGrid)].get();
@@ -96,9 +99,9 @@ void ProcessButtonShopPart::UpdatePurchaseIcons() {
   const eng::Object* rotation = PartOf<ProcessButtonScreensPart>(self).LobbyIconRotationPackageObj.get();
   for (size_t i = 0; i < grid->child_count(); ++i) {
     eng::Object* icon = grid->child(i);
-    bool& started = PartOf<ProcessButtonShopPart>(self).playFlag_purchaseFX.try_emplace(static_cast<int32_t>(i), false).first->second;
+    bool& started = PartOf<ProcessButtonPurchaseIconsPart>(self).playFlag_purchaseFX.try_emplace(static_cast<int32_t>(i), false).first->second;
     eng::Object* fx = icon->try_find("FX");
-    if (fx == nullptr || (icon == rotation && PartOf<ProcessButtonShopPart>(self).rotationCover)) continue;
+    if (fx == nullptr || (icon == rotation && PartOf<ProcessButtonPurchaseIconsPart>(self).rotationCover)) continue;
     fx->set_active(true);
     const auto* shine = fx->try_find<eng::ui::AnimationPlayer>("Reflection/Reflection");
     if ((shine == nullptr || !shine->playing()) && !started) {
@@ -109,10 +112,10 @@ void ProcessButtonShopPart::UpdatePurchaseIcons() {
   }
 }
 
-void ProcessButtonShopPart::TickDailyPackages(int64_t now) {
+void ProcessButtonDailyChargePart::TickDailyPackages(int64_t now) {
   TickPackageRows(PartOf<ProcessButtonScreensPart>(*this).dailypackageobj.get(), "NormalScroll/Grid", now);
 }
 
-void ProcessButtonShopPart::TickDiaPackages(int64_t now) {
+void ProcessButtonDiaStorePart::TickDiaPackages(int64_t now) {
   TickPackageRows(PartOf<ProcessButtonScreensPart>(*this).diapackageobj.get(), "NormalScroll/Grid2", now);
 }

@@ -8,9 +8,17 @@
 #include "game/net/reply_text.h"
 #include "game/replies/record_screens.h"
 #include "game/shop/game_manager_shop_part.h"
-#include "game/shop/process_button_shop_part.h"
+#include "game/shop/packages/process_button_package_pages_part.h"
+#include "game/shop/packages/process_button_package_store_part.h"
+#include "game/shop/packages/process_button_premium_store_part.h"
+#include "game/shop/process_button_daily_charge_part.h"
+#include "game/shop/process_button_dia_store_part.h"
+#include "game/shop/process_button_purchase_event_part.h"
+#include "game/shop/process_button_store_part.h"
+#include "game/shop/process_button_vip_part.h"
 #include "game/shop/purchase_event.h"
 #include "game/events/process_button_event_data_part.h"
+#include "game/shop/summon/process_button_vip_store_part.h"
 #include "game/ui/process_button_core_part.h"
 #include "game/ui/process_button_access.h"
 #include "game/ui/process_button_screens_part.h"
@@ -21,30 +29,30 @@ namespace {
 // The shared part of the five package offer kinds.
 RecordResult RealPantiRecord(const DataRecord& record, int32_t billingRow, PurchaseEvent purchaseEvent) {
   // An empty ST redraws an open offer in place.
-  return replies::Call(record, &ProcessButtonShopPart::UpdateRealpantiUpdate, record.ST.empty(), billingRow,
+  return replies::Call(record, &ProcessButtonPremiumStorePart::UpdateRealpantiUpdate, record.ST.empty(), billingRow,
                        purchaseEvent);
 }
 
 }  // namespace
 
 RecordResult GameManagerShopPart::Record_updatevipmileage(const DataRecord& record) {
-  return replies::Call(record, &ProcessButtonShopPart::updatevipmileage);
+  return replies::Call(record, &ProcessButtonVipStorePart::updatevipmileage);
 }
 
 RecordResult GameManagerShopPart::Record_updateviptotalcrystal(const DataRecord& record) {
-  return replies::Call(record, &ProcessButtonShopPart::UpdateVipTotalCrystal);
+  return replies::Call(record, &ProcessButtonVipPart::UpdateVipTotalCrystal);
 }
 
 RecordResult GameManagerShopPart::Record_updatedailypackage(const DataRecord& record) {
-  return replies::Call(record, &ProcessButtonShopPart::UpdateDailyCharge);
+  return replies::Call(record, &ProcessButtonDailyChargePart::UpdateDailyCharge);
 }
 
 RecordResult GameManagerShopPart::Record_updatedailystore(const DataRecord& record) {
-  return replies::Call(record, &ProcessButtonShopPart::UpdatediaBuyPackage);
+  return replies::Call(record, &ProcessButtonDiaStorePart::UpdatediaBuyPackage);
 }
 
 RecordResult GameManagerShopPart::Record_updatedailycharge(const DataRecord& record) {
-  return replies::Call(record, &ProcessButtonShopPart::updatedailycharge, std::string(record.Data));
+  return replies::Call(record, &ProcessButtonDailyChargePart::updatedailycharge, std::string(record.Data));
 }
 
 RecordResult GameManagerShopPart::Record_UpdateRealPantiPackage(const DataRecord& record) {
@@ -68,17 +76,17 @@ RecordResult GameManagerShopPart::Record_UpdateCopperPantiPackage(const DataReco
 }
 
 RecordResult GameManagerShopPart::Record_UpdateMiniPantiPackage(const DataRecord& record) {
-  return replies::Call(record, &ProcessButtonShopPart::UpdateMiniPantiUpdate, record.ST.empty(), 151);
+  return replies::Call(record, &ProcessButtonPremiumStorePart::UpdateMiniPantiUpdate, record.ST.empty(), 151);
 }
 
 RecordResult GameManagerShopPart::Record_UpdateDailyChargeContinuity(const DataRecord& record) {
-  return replies::Call(record, &ProcessButtonShopPart::UpdateDailyChargeContinuityRedPoint, std::string(record.Data));
+  return replies::Call(record, &ProcessButtonDailyChargePart::UpdateDailyChargeContinuityRedPoint, std::string(record.Data));
 }
 
 RecordResult GameManagerShopPart::Record_vipRewardPopup(const DataRecord& record) {
   const std::vector<std::string_view> parts = net::SplitView(record.Data, '#');
   if (parts.size() < 4) return replies::TooFewParts("Data", parts.size(), 4);
-  return replies::Call(record, &ProcessButtonShopPart::ShowVipRewardPopup, std::string(parts[0]), std::string(parts[1]),
+  return replies::Call(record, &ProcessButtonVipPart::ShowVipRewardPopup, std::string(parts[0]), std::string(parts[1]),
                        std::string(parts[2]), std::string(parts[3]));
 }
 
@@ -152,18 +160,17 @@ bool PopupOpen(ProcessButton& ui, PE kind) {
 RecordResult MonthPackages(const DataRecord& record, ProcessButton& ui) {
   const std::optional<int32_t> bought = net::ReadInt32(record.Data);
   if (!bought) return replies::NotANumber("the month package", record.Data);
-  ProcessButtonShopPart& shop = PartOf<ProcessButtonShopPart>(ui);
   if (*bought >= 8) {
-    shop.buyAfterPowerMonthPackage();
+    PartOf<ProcessButtonPackagePagesPart>(ui).buyAfterPowerMonthPackage();
     return {};
   }
   if (!PopupOpen(ui, PE::MonthPack)) return {};
-  shop.SetPurchaseEventObj(PE::MonthPack, 0);
+  PartOf<ProcessButtonPurchaseEventPart>(ui).SetPurchaseEventObj(PE::MonthPack, 0);
   if (record.Data == "7") {
-    shop.ClosePurchaseEvent(PE::MonthPack);
+    PartOf<ProcessButtonPurchaseEventPart>(ui).ClosePurchaseEvent(PE::MonthPack);
     PartOf<ProcessButtonNavigationPart>(ui).ChangeUIClick(ProcessButtonCorePart::UI_STATE::lobby);
   } else {
-    shop.OpenMonthPackResult();
+    PartOf<ProcessButtonStorePart>(ui).OpenMonthPackResult();
   }
   return {};
 }
@@ -176,52 +183,51 @@ RecordResult GameManagerShopPart::Record_UpdateStore(const DataRecord& record) {
   if (*st < 0 || *st >= static_cast<int32_t>(std::size(kStoreRedraws))) return {};
   ProcessButton* ui = replies::Controller(record);
   if (ui == nullptr) return {};
-  ProcessButtonShopPart& shop = PartOf<ProcessButtonShopPart>(*ui);
   const StoreRedraw& redraw = kStoreRedraws[*st];
   switch (redraw.what) {
     case W::nothing:
       break;
     case W::store:
-      shop.UpdateStore();
+      PartOf<ProcessButtonStorePart>(*ui).UpdateStore();
       break;
     case W::premium:
-      if (PartOf<ProcessButtonScreensPart>(*ui).lightpackageobj.alive()) shop.updatelightpackage_main(static_cast<ProcessButtonShopPart::PackagePage>(redraw.page));
-      if (redraw.popup != PE::Max && PopupOpen(*ui, redraw.popup)) shop.SetPurchaseEventObj(redraw.popup, 0);
+      if (PartOf<ProcessButtonScreensPart>(*ui).lightpackageobj.alive()) PartOf<ProcessButtonPremiumStorePart>(*ui).updatelightpackage_main(static_cast<ProcessButtonPremiumStorePart::PackagePage>(redraw.page));
+      if (redraw.popup != PE::Max && PopupOpen(*ui, redraw.popup)) PartOf<ProcessButtonPurchaseEventPart>(*ui).SetPurchaseEventObj(redraw.popup, 0);
       break;
     case W::popup:
-      if (PopupOpen(*ui, redraw.popup)) shop.SetPurchaseEventObj(redraw.popup, 0);
+      if (PopupOpen(*ui, redraw.popup)) PartOf<ProcessButtonPurchaseEventPart>(*ui).SetPurchaseEventObj(redraw.popup, 0);
       break;
     case W::month:
       return MonthPackages(record, *ui);
     case W::admin:
-      shop.UpdateAdminPackage();
+      PartOf<ProcessButtonPremiumStorePart>(*ui).UpdateAdminPackage();
       break;
     case W::rotation:
-      if (PartOf<ProcessButtonScreensPart>(*ui).LobbyRotationPackageObj.alive()) shop.updateLobbyRotationPackage();
+      if (PartOf<ProcessButtonScreensPart>(*ui).LobbyRotationPackageObj.alive()) PartOf<ProcessButtonPackagePagesPart>(*ui).updateLobbyRotationPackage();
       break;
     case W::subEvent:
-      shop.UpdateSubEventRotationPackage();
+      PartOf<ProcessButtonPackagePagesPart>(*ui).UpdateSubEventRotationPackage();
       break;
     case W::packageStore:
-      shop.UpdatePackageStoreCurrentPage();
+      PartOf<ProcessButtonPackageStorePart>(*ui).UpdatePackageStoreCurrentPage();
       break;
     case W::growth:
-      shop.UpdateGrowthPowerPackage();
+      PartOf<ProcessButtonPackagePagesPart>(*ui).UpdateGrowthPowerPackage();
       break;
     case W::mystery:
-      shop.UpdateMysteryPackageAfterBuy();
+      PartOf<ProcessButtonPackageStorePart>(*ui).UpdateMysteryPackageAfterBuy();
       break;
   }
   return {};
 }
 
 RecordResult GameManagerShopPart::Record_americanoPKGSCoupon(const DataRecord& record) {
-  return replies::Call(record, &ProcessButtonShopPart::OpenAmericanoCouponPopup, !record.Data.empty());
+  return replies::Call(record, &ProcessButtonPackageStorePart::OpenAmericanoCouponPopup, !record.Data.empty());
 }
 
 RecordResult GameManagerShopPart::Record_UpdateMonthChargeNobless(const DataRecord& record) {
   if (ProcessButton* ui = replies::Controller(record)) {
-    PartOf<ProcessButtonShopPart>(*ui).MonthChargeNoblessCount.assign(record.Data);
+    PartOf<ProcessButtonVipPart>(*ui).MonthChargeNoblessCount.assign(record.Data);
   }
   return {};
 }
@@ -237,7 +243,7 @@ RecordResult GameManagerShopPart::Record_UpdateDailyPackageData(const DataRecord
 }
 
 RecordResult GameManagerShopPart::Record_UpdateZeroPackage(const DataRecord& record) {
-  if (record.ST == "1") return replies::Call(record, &ProcessButtonShopPart::SetZeroPackageDia);
-  if (record.ST == "2") return replies::Call(record, &ProcessButtonShopPart::SetZeroPackageCash);
+  if (record.ST == "1") return replies::Call(record, &ProcessButtonPackagePagesPart::SetZeroPackageDia);
+  if (record.ST == "2") return replies::Call(record, &ProcessButtonPackagePagesPart::SetZeroPackageCash);
   return replies::UnknownCase(record);
 }

@@ -2,7 +2,7 @@
 // kind order.
 #include <string>
 
-#include "game/shop/process_button_shop_part.h"
+#include "game/shop/summon/process_button_summon_part.h"
 #include "game/ui/process_button_access.h"
 #include "game/ui/wait_kind_rules.h"
 
@@ -14,13 +14,13 @@ constexpr WaitRule kKinds[] = {
     {.kind = Wait::gachaitem,
      .text = "PB_TEXT_DOINGSUMMON",
      .seconds = 0.5f,
-     .end = [](ProcessButton& ui, const std::string&) { PartOf<ProcessButtonShopPart>(ui).buyitem(7, ""); }},
+     .end = [](ProcessButton& ui, const std::string&) { PartOf<ProcessButtonSummonPart>(ui).buyitem(7, ""); }},
     {.kind = Wait::gachaitem10,
      .text = "PB_TEXT_DOINGSUMMON",
      .seconds = 0,
      .tutorial = UI::none,
      .end = [](ProcessButton& ui,
-               const std::string& param) { PartOf<ProcessButtonShopPart>(ui).buyitem(param == "1" ? 11 : 8, ""); }},
+               const std::string& param) { PartOf<ProcessButtonSummonPart>(ui).buyitem(param == "1" ? 11 : 8, ""); }},
 };
 static_assert(InKindOrder(kKinds));
 

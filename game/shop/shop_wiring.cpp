@@ -13,35 +13,40 @@
 #include "game/net/game_manager_access.h"
 #include "game/shop/limited_goods.h"
 #include "game/shop/packages/process_button_package_offers_part.h"
-#include "game/shop/process_button_shop_part.h"
+#include "game/shop/packages/process_button_package_store_part.h"
+#include "game/shop/packages/process_button_premium_store_part.h"
+#include "game/shop/process_button_dia_store_part.h"
+#include "game/shop/process_button_purchase_icons_part.h"
+#include "game/shop/process_button_store_part.h"
+#include "game/shop/summon/process_button_summon_part.h"
 #include "game/ui/process_button_access.h"
 #include "game/worldmap/worldmap_links.h"
 
 void WireShopLinks() {
   LobbyLinks& lobby = LinksAboveLobby();
   lobby.LobbypackageList = [](ProcessButton& ui) -> std::vector<std::string>& {
-    return PartOf<ProcessButtonShopPart>(ui).LobbypackageList;
+    return PartOf<ProcessButtonPremiumStorePart>(ui).LobbypackageList;
   };
-  lobby.rotationCover = [](ProcessButton& ui) -> bool& { return PartOf<ProcessButtonShopPart>(ui).rotationCover; };
+  lobby.rotationCover = [](ProcessButton& ui) -> bool& { return PartOf<ProcessButtonPurchaseIconsPart>(ui).rotationCover; };
   lobby.SoldOut = [](std::string_view bought, std::string_view most) { return shop::SoldOut(bought, most); };
   LinksAboveGirls().buyitem = [](ProcessButton& ui, int32_t buytype, std::string itemid) {
-    PartOf<ProcessButtonShopPart>(ui).buyitem(buytype, std::move(itemid));
+    PartOf<ProcessButtonSummonPart>(ui).buyitem(buytype, std::move(itemid));
   };
   EventsLinks& events = LinksAboveEvents();
-  events.loadstore = [](ProcessButton& ui, int32_t input) { PartOf<ProcessButtonShopPart>(ui).loadstore(input); };
-  events.changestoretab = [](ProcessButton& ui, int32_t type) { PartOf<ProcessButtonShopPart>(ui).changestoretab(type); };
+  events.loadstore = [](ProcessButton& ui, int32_t input) { PartOf<ProcessButtonStorePart>(ui).loadstore(input); };
+  events.changestoretab = [](ProcessButton& ui, int32_t type) { PartOf<ProcessButtonStorePart>(ui).changestoretab(type); };
   events.switchdiapackage = [](ProcessButton& ui, std::string tab) {
-    PartOf<ProcessButtonShopPart>(ui).switchdiapackage(std::move(tab));
+    PartOf<ProcessButtonDiaStorePart>(ui).switchdiapackage(std::move(tab));
   };
-  events.diaPackagePage = [] { return eng::ui::Arg(ProcessButtonShopPart::PackagePage::diaPackage); };
+  events.diaPackagePage = [] { return eng::ui::Arg(ProcessButtonPremiumStorePart::PackagePage::diaPackage); };
   events.UpdatePeriodEventDetail = [](ProcessButton& ui, std::string SelectEvent, std::string strUpdate) {
     PartOf<ProcessButtonPackageOffersPart>(ui).UpdatePeriodEventDetail(std::move(SelectEvent), std::move(strUpdate));
   };
   WorldmapLinks& map = LinksAboveWorldmap();
   map.selectedMysteryDungeonPackagePage = [](ProcessButton& ui) {
-    return PartOf<ProcessButtonShopPart>(ui).selectedMysteryDungeonPackagePage;
+    return PartOf<ProcessButtonPackageStorePart>(ui).selectedMysteryDungeonPackagePage;
   };
   map.SetMysteryDungeonPackage = [](ProcessButton& ui, int32_t page, bool open) {
-    PartOf<ProcessButtonShopPart>(ui).SetMysteryDungeonPackage(page, open);
+    PartOf<ProcessButtonPackageStorePart>(ui).SetMysteryDungeonPackage(page, open);
   };
 }

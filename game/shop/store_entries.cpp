@@ -9,7 +9,10 @@
 #include "game/data/player/slot_array.h"
 #include "game/data/playerinfo.h"
 #include "game/net/game_manager_access.h"
-#include "game/shop/process_button_shop_part.h"
+#include "game/shop/packages/process_button_package_store_part.h"
+#include "game/shop/process_button_point_store_part.h"
+#include "game/shop/process_button_store_part.h"
+#include "game/shop/summon/process_button_vip_store_part.h"
 #include "game/ui/process_button_click_part.h"
 #include "game/ui/process_button_core_part.h"
 #include "game/ui/process_button_access.h"
@@ -23,17 +26,17 @@ using Int = playerinfo::ST_characterdata_int;
 
 }  // namespace
 
-eng::Object* ProcessButtonShopPart::Build_vipGradeStore(std::string /*actionvalue*/) {
-  changestore(1, 1);
+eng::Object* ProcessButtonVipStorePart::Build_vipGradeStore(std::string /*actionvalue*/) {
+  PartOf<ProcessButtonStorePart>(*this).changestore(1, 1);
   return nullptr;
 }
 
-eng::Object* ProcessButtonShopPart::Build_AmericanoCoupon(std::string /*actionvalue*/) {
+eng::Object* ProcessButtonPackageStorePart::Build_AmericanoCoupon(std::string /*actionvalue*/) {
   OpenAmericanoCouponPopup(false);
   return nullptr;
 }
 
-eng::Object* ProcessButtonShopPart::Build_pointStore(std::string /*actionvalue*/) {
+eng::Object* ProcessButtonPointStorePart::Build_pointStore(std::string /*actionvalue*/) {
   ProcessButton& self = ControllerOf(*this);
   PartOf<ProcessButtonScreensPart>(self).PointStore = PartOf<ProcessButtonCorePart>(self).GetPrefabs("PurchaseEvent/PointStore");
   SoundManager::Instance().Play(SoundType::BGM_EventLobby);

@@ -18,6 +18,7 @@
 #include "game/net/game_manager_access.h"
 #include "game/shop/limited_goods.h"
 #include "game/shop/process_button_shop_part.h"
+#include "game/shop/process_button_store_part.h"
 #include "game/shop/store_rules.h"
 #include "game/ui/object_helpers.h"
 #include "game/ui/process_button_click_part.h"
@@ -179,7 +180,7 @@ constexpr std::array<MonthTier, 5> kMonthTiers{{
 
 }  // namespace
 
-void ProcessButtonShopPart::UpdatePackagePage(int32_t page) {
+void ProcessButtonStorePart::UpdatePackagePage(int32_t page) {
   ProcessButton& self = ControllerOf(*this);
   auto& screens = PartOf<ProcessButtonScreensPart>(self);
   auto& core = PartOf<ProcessButtonCorePart>(self);
@@ -226,7 +227,7 @@ std::string ProcessButtonShopPart::GetDailymissionindex(int32_t typeindex) {
   return "0";
 }
 
-void ProcessButtonShopPart::OpenMonthPackResult() {
+void ProcessButtonStorePart::OpenMonthPackResult() {
   ProcessButton& self = ControllerOf(*this);
   const playerinfo* player = Player();
   if (player == nullptr) return;
@@ -241,7 +242,7 @@ void ProcessButtonShopPart::OpenMonthPackResult() {
   eng::Object* popup = PartOf<ProcessButtonCorePart>(self).GetPrefabs("PopUP/MonthPackageFinishPopup");
   if (popup == nullptr) return;
   const std::string unit = Translate("GM_VAL");
-  const int32_t mission = net::Int32Or(GetDailymissionindex(tier->missionType));
+  const int32_t mission = net::Int32Or(PartOf<ProcessButtonShopPart>(*this).GetDailymissionindex(tier->missionType));
   const std::string_view dailyType = GDM::dailymissionTemplate(mission, Mission::rewardtype);
   const std::string_view dailyValue = GDM::dailymissionTemplate(mission, Mission::rewardvalue);
   if (eng::Object* daily = popup->try_find("Item/itemslot_items_0"); daily != nullptr && !dailyType.empty() &&

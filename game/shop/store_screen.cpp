@@ -18,7 +18,8 @@
 #include "game/data/text_fields.h"
 #include "game/events/process_button_tutorial_part.h"
 #include "game/net/game_manager_access.h"
-#include "game/shop/process_button_shop_part.h"
+#include "game/shop/process_button_store_part.h"
+#include "game/shop/process_button_vip_part.h"
 #include "game/shop/store_rules.h"
 #include "game/ui/object_helpers.h"
 #include "game/ui/process_button_click_part.h"
@@ -51,12 +52,12 @@ void Lights(eng::Object* store, int32_t on) {
 
 }  // namespace
 
-eng::Object* ProcessButtonShopPart::StoreScreen() {
+eng::Object* ProcessButtonStorePart::StoreScreen() {
   ProcessButton& self = ControllerOf(*this);
   return PartOf<ProcessButtonCorePart>(self).menuTapObj[static_cast<std::size_t>(ProcessButtonCorePart::eMenuTap::store)].get();
 }
 
-void ProcessButtonShopPart::loadstore(int32_t input) {
+void ProcessButtonStorePart::loadstore(int32_t input) {
   eng::Object* store = StoreScreen();
   if (store == nullptr) return;
   ProcessButton& self = ControllerOf(*this);
@@ -95,7 +96,7 @@ void ProcessButtonShopPart::loadstore(int32_t input) {
         }
         if (auto* layout = grid->get<eng::ui::Grid>()) layout->reposition();
       }
-      loadvip(shop::VipTabGrade(player->Data_int[Int::vipTotalcrystallastgrade]));
+      PartOf<ProcessButtonVipPart>(*this).loadvip(shop::VipTabGrade(player->Data_int[Int::vipTotalcrystallastgrade]));
       break;
     }
     case 2:
@@ -114,7 +115,7 @@ void ProcessButtonShopPart::loadstore(int32_t input) {
   normalsotretype = input;
 }
 
-void ProcessButtonShopPart::LoadNormalStore(eng::Object& store) {
+void ProcessButtonStorePart::LoadNormalStore(eng::Object& store) {
   ProcessButton& self = ControllerOf(*this);
   ProcessButtonClickPart& click = PartOf<ProcessButtonClickPart>(self);
   const playerinfo* player = Player();
@@ -156,7 +157,7 @@ void ProcessButtonShopPart::LoadNormalStore(eng::Object& store) {
   changestoretab(chargegoodstype);
 }
 
-void ProcessButtonShopPart::changestoretab(int32_t type) {
+void ProcessButtonStorePart::changestoretab(int32_t type) {
   eng::Object* store = StoreScreen();
   if (store != nullptr) {
     for (const char* path :
@@ -200,21 +201,21 @@ void ProcessButtonShopPart::changestoretab(int32_t type) {
   chargegoodstype = type;
 }
 
-void ProcessButtonShopPart::OnClickStoreTab(int32_t type) {
+void ProcessButtonStorePart::OnClickStoreTab(int32_t type) {
   SoundManager::Instance().Play(SoundType::SE_ButtonClick);
   changestoretab(type);
 }
 
-void ProcessButtonShopPart::UpdateStore() { loadstore(normalsotretype); }
+void ProcessButtonStorePart::UpdateStore() { loadstore(normalsotretype); }
 
-void ProcessButtonShopPart::changestore(int32_t tab, int32_t subtab) {
+void ProcessButtonStorePart::changestore(int32_t tab, int32_t subtab) {
   SoundManager::Instance().Play(SoundType::Button12);
   PartOf<ProcessButtonSwitchPart>(ControllerOf(*this)).ChangeUI(UI::store, "");
   loadstore(tab);
   changestoretab(subtab);
 }
 
-void ProcessButtonShopPart::onClickLobbydia() {
+void ProcessButtonStorePart::onClickLobbydia() {
   SoundManager::Instance().Play(SoundType::Button12);
   PartOf<ProcessButtonSwitchPart>(ControllerOf(*this)).ChangeUI(UI::store, "");
   loadstore(4);

@@ -8,7 +8,9 @@
 #include "game/client/sound/sound_manager.h"
 #include "game/lobby/menu_screen_kit.h"
 #include "game/net/request_kinds.h"
-#include "game/shop/process_button_shop_part.h"
+#include "game/shop/process_button_store_part.h"
+#include "game/shop/process_button_vip_part.h"
+#include "game/shop/summon/process_button_vip_store_part.h"
 #include "game/ui/process_button_click_part.h"
 #include "game/ui/process_button_frame_part.h"
 #include "game/ui/process_button_access.h"
@@ -23,7 +25,7 @@ using T = Totalpacket_type;
 
 }  // namespace
 
-void ProcessButtonShopPart::BindStoreClose(eng::Object* close, const std::string& actionvalue) {
+void ProcessButtonStorePart::BindStoreClose(eng::Object* close, const std::string& actionvalue) {
   ProcessButton& self = ControllerOf(*this);
   if (!actionvalue.empty()) {
     PartOf<ProcessButtonClickPart>(self).AddOnClickEvent(close, "delayChangeUI", eng::ui::Arg{}, menus::ReturnState(actionvalue, UI::lobby));
@@ -45,12 +47,12 @@ void ProcessButtonShopPart::BindStoreClose(eng::Object* close, const std::string
   }
 }
 
-eng::Object* ProcessButtonShopPart::Build_store(std::string actionvalue) {
+eng::Object* ProcessButtonStorePart::Build_store(std::string actionvalue) {
   ProcessButton& self = ControllerOf(*this);
   auto& slot = PartOf<ProcessButtonCorePart>(self).menuTapObj[static_cast<std::size_t>(ProcessButtonCorePart::eMenuTap::store)];
   slot = PartOf<ProcessButtonCorePart>(self).GetPrefabs("MenuTap/Store");
   loadstore(4);
-  UpdateVipTotalCrystal();
+  PartOf<ProcessButtonVipPart>(*this).UpdateVipTotalCrystal();
   eng::Object* screen = slot.get();
   if (screen == nullptr) return nullptr;
   const char* tabs[] = {"Tab/ProductMenu/Vip", "Tab/ProductMenu/Event", "Tab/ProductMenu/Package",
@@ -63,19 +65,19 @@ eng::Object* ProcessButtonShopPart::Build_store(std::string actionvalue) {
   return screen;
 }
 
-void ProcessButtonShopPart::OnClickStore(int32_t tab) {
+void ProcessButtonStorePart::OnClickStore(int32_t tab) {
   SoundManager::Instance().Play(SoundType::SE_ButtonClick);
   loadstore(tab);
 }
 
-eng::Object* ProcessButtonShopPart::Build_vipstore(std::string actionvalue) {
+eng::Object* ProcessButtonVipStorePart::Build_vipstore(std::string actionvalue) {
   ProcessButton& self = ControllerOf(*this);
   PartOf<ProcessButtonRequestPart>(self).sendtotalpacket3(T::ResetGachaSale, "", "", "", false);
   ShowVipStore(std::move(actionvalue));
   return PartOf<ProcessButtonScreensPart>(self).vipstoreobj.get();
 }
 
-eng::Object* ProcessButtonShopPart::Build_darkstonestore(std::string /*actionvalue*/) {
+eng::Object* ProcessButtonStorePart::Build_darkstonestore(std::string /*actionvalue*/) {
   ProcessButton& self = ControllerOf(*this);
   PartOf<ProcessButtonScreensPart>(self).darkstonestoreobj = PartOf<ProcessButtonCorePart>(self).GetPrefabs("PurchaseEvent/DarkStore");
   eng::Object* screen = PartOf<ProcessButtonScreensPart>(self).darkstonestoreobj.get();

@@ -15,7 +15,7 @@
 #include "game/data/playerinfo.h"
 #include "game/data/text_fields.h"
 #include "game/net/game_manager_access.h"
-#include "game/shop/process_button_shop_part.h"
+#include "game/shop/process_button_vip_part.h"
 #include "game/shop/store_rules.h"
 #include "game/ui/game_manager_reward_part.h"
 #include "game/ui/object_helpers.h"
@@ -33,7 +33,7 @@ using Int = playerinfo::ST_characterdata_int;
 
 }  // namespace
 
-void ProcessButtonShopPart::OpenVipBounsRewardInfo() {
+void ProcessButtonVipPart::OpenVipBounsRewardInfo() {
   ProcessButton& self = ControllerOf(*this);
   auto& screens = PartOf<ProcessButtonScreensPart>(self);
   if (eng::Object* old = screens.VipBounsPopUpObj.get()) old->destroy();

@@ -28,8 +28,11 @@
 #include "game/net/game_manager_access.h"
 #include "game/net/network_manager.h"
 #include "game/shop/game_manager_shop_part.h"
-#include "game/shop/process_button_shop_part.h"
+#include "game/shop/process_button_store_part.h"
+#include "game/shop/process_button_vip_part.h"
 #include "game/shop/store_rules.h"
+#include "game/shop/summon/process_button_summon_part.h"
+#include "game/shop/summon/process_button_vip_store_part.h"
 #include "game/shop/summon/summon_rules.h"
 #include "game/ui/object_helpers.h"
 #include "game/ui/process_button_click_part.h"
@@ -86,8 +89,8 @@ void ShowGirl(eng::Object* picture, int32_t girlId) {
 
 }  // namespace
 
-void ProcessButtonShopPart::loadvip(int32_t input) {
-  eng::Object* store = StoreScreen();
+void ProcessButtonVipPart::loadvip(int32_t input) {
+  eng::Object* store = PartOf<ProcessButtonStorePart>(*this).StoreScreen();
   SoundManager::Instance().Play(SoundType::paper01);
   if (store == nullptr) return;
   ProcessButton& self = ControllerOf(*this);
@@ -162,8 +165,8 @@ void ProcessButtonShopPart::loadvip(int32_t input) {
   }
 }
 
-void ProcessButtonShopPart::UpdateVipTotalCrystal() {
-  eng::Object* store = StoreScreen();
+void ProcessButtonVipPart::UpdateVipTotalCrystal() {
+  eng::Object* store = PartOf<ProcessButtonStorePart>(*this).StoreScreen();
   const playerinfo* player = Player();
   if (store == nullptr || player == nullptr) return;
   const int64_t grade = player->Data_int[Int::vipTotalcrystallastgrade];
@@ -184,7 +187,7 @@ void ProcessButtonShopPart::UpdateVipTotalCrystal() {
   SetBar(store, "Vip/VipGage/Gage", fill);
 }
 
-void ProcessButtonShopPart::closevipgrade_openvipgetgirl(int32_t aftervipgrade, int32_t girllevel) {
+void ProcessButtonVipPart::closevipgrade_openvipgetgirl(int32_t aftervipgrade, int32_t girllevel) {
   ProcessButton& self = ControllerOf(*this);
   ProcessButtonScreensPart& screens = PartOf<ProcessButtonScreensPart>(self);
   if (eng::Object* old = screens.reactionobject_vipgradeup.get()) old->destroy();
@@ -216,14 +219,14 @@ void ProcessButtonShopPart::closevipgrade_openvipgetgirl(int32_t aftervipgrade, 
   BackKeyManager::SetBackKeyAction(close);
 }
 
-void ProcessButtonShopPart::CloseVipGirlToLobby() {
+void ProcessButtonVipPart::CloseVipGirlToLobby() {
   ProcessButton& self = ControllerOf(*this);
   SoundManager::Instance().Play(SoundType::SE_ButtonClick);
   if (eng::Object* popup = PartOf<ProcessButtonScreensPart>(self).reactionobject_vipgradeup_girl.get()) popup->destroy();
   PartOf<ProcessButtonSwitchPart>(self).ChangeUI(UI::lobby, "");
 }
 
-void ProcessButtonShopPart::ShowVipStore(std::string actionvalue) {
+void ProcessButtonVipStorePart::ShowVipStore(std::string actionvalue) {
   ProcessButton& self = ControllerOf(*this);
   ProcessButtonScreensPart& screens = PartOf<ProcessButtonScreensPart>(self);
   ProcessButtonClickPart& click = PartOf<ProcessButtonClickPart>(self);
@@ -256,18 +259,18 @@ void ProcessButtonShopPart::ShowVipStore(std::string actionvalue) {
   click.AddOnClickEvent(ui::FindAt(store, "GachaWindow2/Product1/GachGirlLIst"), "GetGachGirlLIst");
   click.AddOnClickEvent(ui::FindAt(store, "GachaWindow2/Product1/BtnPercent"), "GetGachaGirlRate");
 
-  ShowGirlPriceMode(GachaPriceShow::result);
+  PartOf<ProcessButtonSummonPart>(*this).ShowGirlPriceMode(ProcessButtonSummonPart::GachaPriceShow::result);
   const playerinfo* player = Player();
   ui::ShowAt(store, "AccessoryItem/On", player != nullptr && player->Data_int[Int::AccessoryGacha] > 0);
   SoundManager::Instance().Play(SoundType::Voice_VipShop);
   SoundManager::Instance().Play(SoundType::BGM_VipShop);
 }
 
-void ProcessButtonShopPart::sendvipmileage(std::string mileagetype) {
+void ProcessButtonVipStorePart::sendvipmileage(std::string mileagetype) {
   NetworkManager::instance().SendPacket(PACKETTYPE::PT_VIPmileage, mileagetype);
 }
 
-void ProcessButtonShopPart::ShowVipRewardPopup(std::string vipGrade, std::string vipTotalCrystal,
+void ProcessButtonVipPart::ShowVipRewardPopup(std::string vipGrade, std::string vipTotalCrystal,
                                                std::string vipBeforeTotalCrystal, std::string showPostDesc) {
   ProcessButton& self = ControllerOf(*this);
   if (GameManagerBackKeyPart* keys = LivePart<GameManagerBackKeyPart>()) keys->EnableBackKey = false;
@@ -307,7 +310,7 @@ void ProcessButtonShopPart::ShowVipRewardPopup(std::string vipGrade, std::string
   AsBehaviour(self).start_routine(AnimationVipReward(need, *now, *before));
 }
 
-eng::Routine ProcessButtonShopPart::AnimationVipReward(int64_t needdia, int64_t vipTotalCrystal,
+eng::Routine ProcessButtonVipPart::AnimationVipReward(int64_t needdia, int64_t vipTotalCrystal,
                                                        int64_t vipBeforeTotalCrystal) {
   const eng::Handle<eng::Object> popup = PartOf<ProcessButtonScreensPart>(ControllerOf(*this)).messageBoxpopup;
   const double s = static_cast<double>(vipBeforeTotalCrystal);

@@ -12,7 +12,7 @@
 #include "game/net/game_manager_access.h"
 #include "game/pvp/process_button_pvp_part.h"
 #include "game/replies/game_manager_replies_part.h"
-#include "game/shop/process_button_shop_part.h"
+#include "game/shop/summon/process_button_summon_part.h"
 #include "game/ui/process_button_core_part.h"
 #include "game/ui/process_button_access.h"
 #include "game/ui/process_button_popup_part.h"
@@ -98,7 +98,7 @@ class StageHooks final : public ControllerHooks {
   }
 
   void UpdateEventContent() override {
-    if (ProcessButton* ui = LiveProcessButton()) PartOf<ProcessButtonShopPart>(*ui).SetEventContent();
+    if (ProcessButton* ui = LiveProcessButton()) PartOf<ProcessButtonSummonPart>(*ui).SetEventContent();
   }
 
   void RecheckRankingEventRedDots() override {

@@ -17,7 +17,7 @@
 #include "game/client/patch/patch_manager.h"
 #include "game/client/title/title_manager.h"
 #include "game/shop/in_app_manager.h"
-#include "game/shop/process_button_shop_part.h"
+#include "game/shop/process_button_vip_part.h"
 #include "game/stage/controller_hooks.h"
 #include "game/ui/process_button_core_part.h"
 #include "game/ui/process_button_access.h"
@@ -77,7 +77,7 @@ void GameManagerCorePart::StartGame() {
   game.UpdateUserInfo();
   game.UpdateStat();
   if (ProcessButton* ui = LiveProcessButton()) {
-    PartOf<ProcessButtonShopPart>(*ui).UpdateVipTotalCrystal();
+    PartOf<ProcessButtonVipPart>(*ui).UpdateVipTotalCrystal();
     PartOf<ProcessButtonSwitchPart>(*ui).ChangeUI(ProcessButtonCorePart::UI_STATE::lobby, "");
     PartOf<ProcessButtonSetupPart>(*ui).UpdateSetup();
   } else {

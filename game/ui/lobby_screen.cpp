@@ -35,7 +35,9 @@
 #include "game/net/network_manager.h"
 #include "game/pvp/process_button_pvp_part.h"
 #include "game/shop/game_manager_shop_part.h"
-#include "game/shop/process_button_shop_part.h"
+#include "game/shop/process_button_daily_charge_part.h"
+#include "game/shop/process_button_purchase_event_part.h"
+#include "game/shop/summon/process_button_vip_store_part.h"
 #include "game/ui/object_helpers.h"
 #include "game/ui/process_button_click_part.h"
 #include "game/ui/process_button_confirm_part.h"
@@ -102,7 +104,7 @@ eng::Object* ProcessButtonSwitchPart::Build_lobby(std::string /*actionvalue*/) {
   PartOf<ProcessButtonWorldmapPart>(self).isFirstUpdateadventure = true;
 
   PartOf<ProcessButtonRequestPart>(self).sendtotalpacket(T::rankingeventChecktimeEnter, "0", "", false);
-  PartOf<ProcessButtonShopPart>(self).VipStoreSalingList.clear();
+  PartOf<ProcessButtonVipStorePart>(self).VipStoreSalingList.clear();
   PartOf<ProcessButtonRequestPart>(self).sendtotalpacket(T::VipStoreItemList, "1", "", false);
 
   PartOf<ProcessButtonCorePart>(self).curUIState = UI_STATE::lobby;
@@ -358,7 +360,7 @@ bool ProcessButtonSwitchPart::LobbyTutorials(int64_t guideId, int64_t guideCount
   if (PartOf<ProcessButtonCorePart>(self).bFirstLobby && PartOf<ProcessButtonTutorialPart>(self).tutorialsubindex == 0) {
     if (guideId >= 54) {
       PartOf<ProcessButtonCorePart>(self).tutorialLobbyPopUpWaiting = false;
-      PartOf<ProcessButtonShopPart>(self).OpenPurchaseEvent();
+      PartOf<ProcessButtonPurchaseEventPart>(self).OpenPurchaseEvent();
     } else {
       PartOf<ProcessButtonCorePart>(self).tutorialLobbyPopUpWaiting = true;
     }
@@ -375,7 +377,7 @@ bool ProcessButtonSwitchPart::LobbyTutorials(int64_t guideId, int64_t guideCount
     if (attendance) PartOf<ProcessButtonEventDataPart>(self).DelayOpenAttendanceReward(0, "0");
     PartOf<ProcessButtonTalkBalloonPart>(self).UpdateTalkballon();
     PartOf<ProcessButtonTutorialPart>(self).updatemission(true);
-    PartOf<ProcessButtonShopPart>(self).GetDailyChargeContinuity();
+    PartOf<ProcessButtonDailyChargePart>(self).GetDailyChargeContinuity();
     PartOf<ProcessButtonWorldmapPart>(self).GetPostboxRedPoint();
     PartOf<ProcessButtonTutorialPart>(self).delayUpdateTutorialEffect(UI_STATE::lobby, 0);
     PartOf<ProcessButtonCorePart>(self).bFirstLobby = false;
@@ -384,7 +386,7 @@ bool ProcessButtonSwitchPart::LobbyTutorials(int64_t guideId, int64_t guideCount
   if (guideId < 54) {
     PartOf<ProcessButtonCorePart>(self).tutorialLobbyPopUpWaiting = true;
   } else if (PartOf<ProcessButtonCorePart>(self).tutorialLobbyPopUpWaiting) {
-    PartOf<ProcessButtonShopPart>(self).OpenPurchaseEvent();
+    PartOf<ProcessButtonPurchaseEventPart>(self).OpenPurchaseEvent();
     PartOf<ProcessButtonCorePart>(self).tutorialLobbyPopUpWaiting = false;
   }
   return true;

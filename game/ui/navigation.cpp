@@ -24,7 +24,7 @@
 #include "game/net/game_manager_access.h"
 #include "game/net/game_platform.h"
 #include "game/net/network_manager.h"
-#include "game/shop/process_button_shop_part.h"
+#include "game/shop/process_button_purchase_event_part.h"
 #include "game/ui/game_manager_reward_part.h"
 #include "game/ui/process_button_click_part.h"
 #include "game/ui/process_button_access.h"
@@ -275,7 +275,7 @@ void ProcessButtonNavigationPart::OnCloseTitleRewardWindow() {
 void ProcessButtonNavigationPart::GoToFedex() {
   ProcessButton& self = ControllerOf(*this);
   PartOf<ProcessButtonPopupPart>(self).Onclick_close();
-  PartOf<ProcessButtonShopPart>(self).ClosePurchaseEventAll();
+  PartOf<ProcessButtonPurchaseEventPart>(self).ClosePurchaseEventAll();
   PartOf<ProcessButtonSwitchPart>(self).ChangeUI(UI_STATE::Fedex, "");
 }
 

@@ -15,7 +15,7 @@
 #include "game/net/game_manager_access.h"
 #include "game/net/game_manager_settings_part.h"
 #include "game/shop/package_cells.h"
-#include "game/shop/process_button_shop_part.h"
+#include "game/shop/process_button_daily_charge_part.h"
 #include "game/shop/store_rules.h"
 #include "game/ui/process_button_access.h"
 #include "game/ui/process_button_core_part.h"
@@ -48,7 +48,7 @@ class DailyCharge : public GameStageFixture {
     GDM::dailycharge.Reset();
     GameStageFixture::TearDown();
   }
-  ProcessButtonShopPart& Shop() { return PartOf<ProcessButtonShopPart>(ui()); }
+  ProcessButtonDailyChargePart& Shop() { return PartOf<ProcessButtonDailyChargePart>(ui()); }
   ProcessButtonEventDataPart& Events() { return PartOf<ProcessButtonEventDataPart>(ui()); }
   eng::Object* Screen() { return PartOf<ProcessButtonScreensPart>(ui()).dailypackageobj.get(); }
   void Open() {

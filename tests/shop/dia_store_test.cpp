@@ -13,7 +13,7 @@
 #include "game/data/playerinfo.h"
 #include "game/events/process_button_event_data_part.h"
 #include "game/net/game_manager_access.h"
-#include "game/shop/process_button_shop_part.h"
+#include "game/shop/process_button_dia_store_part.h"
 #include "game/ui/process_button_access.h"
 #include "game/ui/process_button_core_part.h"
 #include "game/ui/process_button_screens_part.h"
@@ -43,7 +43,7 @@ class DiaStore : public GameStageFixture {
     GDM::goodstype.Reset();
     GameStageFixture::TearDown();
   }
-  ProcessButtonShopPart& Shop() { return PartOf<ProcessButtonShopPart>(ui()); }
+  ProcessButtonDiaStorePart& Shop() { return PartOf<ProcessButtonDiaStorePart>(ui()); }
   eng::Object* Screen() { return PartOf<ProcessButtonScreensPart>(ui()).diapackageobj.get(); }
   void Open() {
     PartOf<ProcessButtonSwitchPart>(ui()).ChangeUI(UI::diapackage, "");

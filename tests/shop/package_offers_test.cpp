@@ -21,6 +21,8 @@
 #include "game/net/request_kinds.h"
 #include "game/shop/packages/package_offer_rules.h"
 #include "game/shop/packages/process_button_package_offers_part.h"
+#include "game/shop/packages/process_button_package_pages_part.h"
+#include "game/shop/packages/process_button_package_store_part.h"
 #include "game/shop/process_button_shop_part.h"
 #include "game/ui/process_button_core_part.h"
 #include "game/ui/process_button_access.h"
@@ -65,7 +67,6 @@ class PackageOffers : public NoScreenStage {
     NoScreenStage::TearDown();
   }
   ProcessButtonPackageOffersPart& Offers() { return PartOf<ProcessButtonPackageOffersPart>(ui()); }
-  ProcessButtonShopPart& Shop() { return PartOf<ProcessButtonShopPart>(ui()); }
   ProcessButtonScreensPart& Screens() { return PartOf<ProcessButtonScreensPart>(ui()); }
   playerinfo& P() { return Player(game()); }
   std::string Label(eng::Object* root, const std::string& path) {
@@ -135,12 +136,12 @@ TEST_F(PackageOffers, TheLobbyPackageTestCountsHoldingsUpToTheirLimit) {
     girls(c.girlCopies);
     P().Data_string[Str::CostumeData] = c.costumes;
     P().Data_int[static_cast<Int>(5)] = c.number;
-    EXPECT_EQ(Shop().IsHaveLobbyCheck("5"), c.held);
+    EXPECT_EQ(PartOf<ProcessButtonShopPart>(ui()).IsHaveLobbyCheck("5"), c.held);
   }
   // The rewards of a product are read up to its first empty kind: row 7's third reward
   // (goods 2) stands after an empty second one.
   rows.Fill(GDM::LimitItem, {"1,2,1,2,1,0"});
-  EXPECT_FALSE(Shop().IsHaveLobbyCheck("7"));  // rows 7, 8, 9
+  EXPECT_FALSE(PartOf<ProcessButtonShopPart>(ui()).IsHaveLobbyCheck("7"));  // rows 7, 8, 9
 }
 
 class GrowthPackage : public PackageOffers {
@@ -171,7 +172,7 @@ class GrowthPackage : public PackageOffers {
 
 TEST_F(GrowthPackage, StepButtonsFollowPurchaseRankPointAndClaims) {
   rows.Fill(GDM::GrowthPowerPackage, {"1,1,10", "2,2,100", "3,2,200", "4,2,300", "5,3,50", "6,2,999"});
-  Shop().iGrowthTabType = 2;
+  PartOf<ProcessButtonPackagePagesPart>(ui()).iGrowthTabType = 2;
   PartOf<ProcessButtonLobbyMenuPart>(ui()).myMaxpoint = 0;  // the page measures by the rank point
   const struct {
     const char* slot;
@@ -190,12 +191,12 @@ TEST_F(GrowthPackage, StepButtonsFollowPurchaseRankPointAndClaims) {
     eng::Object& popup = Open(3);
     P().Data_string[Str::GrowthPowerPackage] = c.slot;
     P().userRankPoint = c.rankPoint;
-    Shop().UpdateGrowthPowerPackage();
+    PartOf<ProcessButtonPackagePagesPart>(ui()).UpdateGrowthPowerPackage();
     EXPECT_EQ(States(popup), c.states);
     EXPECT_EQ(popup.find("BtnBuy")->active_self(), c.buyShown);
     popup.destroy();
   }
-  Shop().UpdateGrowthPowerPackage();  // closed: nothing to draw
+  PartOf<ProcessButtonPackagePagesPart>(ui()).UpdateGrowthPowerPackage();  // closed: nothing to draw
 }
 
 TEST_F(GrowthPackage, AClaimSendsOneRequestAndChangesNothingUntilTheReply) {
@@ -233,7 +234,7 @@ class MysteryPackage : public PackageOffers {
 TEST_F(MysteryPackage, OnePopupOneCountDownAndThePagesArrows) {
   // 50 hours from the 9th at 10:00 end on the 11th at 12:00.
   HoldAt(devicetime::FromCivil(2027, 3, 10, 9, 54, 51));
-  Shop().SetMysteryDungeonPackage(0, true);
+  PartOf<ProcessButtonPackageStorePart>(ui()).SetMysteryDungeonPackage(0, true);
   ASSERT_NE(Popup(), nullptr);
   step(1);
   EXPECT_EQ(Label(Popup(), "ProductWindow/Time"), "26:05:09");
@@ -254,9 +255,9 @@ TEST_F(MysteryPackage, OnePopupOneCountDownAndThePagesArrows) {
   Popup()->find<eng::ui::Button>("BtnRight")->click();
   Popup()->find<eng::ui::Button>("BtnLeft")->click();
   EXPECT_EQ(eng::world().timers().count(), timers) << "page moves restart the one count-down";
-  EXPECT_EQ(Shop().selectedMysteryDungeonPackagePage, 1);
+  EXPECT_EQ(PartOf<ProcessButtonPackageStorePart>(ui()).selectedMysteryDungeonPackagePage, 1);
   Popup()->find<eng::ui::Button>("BtnRight")->click();
-  EXPECT_EQ(Shop().selectedMysteryDungeonPackagePage, 2);
+  EXPECT_EQ(PartOf<ProcessButtonPackageStorePart>(ui()).selectedMysteryDungeonPackagePage, 2);
   EXPECT_TRUE(Popup()->find("BtnLeft")->active_self());
   EXPECT_FALSE(Popup()->find("BtnRight")->active_self());
   EXPECT_EQ(ClickBindings(Popup()->find("BtnPurchase")), "SendBillingCheckInit(int32 63)");
@@ -285,7 +286,7 @@ TEST_F(MysteryPackage, AnEndedOrTakenOfferOpensNothing) {
     SCOPED_TRACE(c.slot);
     HoldAt(c.now);
     P().Data_string[Str::mysterydungeonPackageOn] = c.slot;
-    Shop().SetMysteryDungeonPackage(0, true);
+    PartOf<ProcessButtonPackageStorePart>(ui()).SetMysteryDungeonPackage(0, true);
     EXPECT_EQ(Popup(), nullptr);
     EXPECT_FALSE(AsBehaviour(ui()).is_invoking("MysteryDungeonPackageTime"));
   }
@@ -293,10 +294,10 @@ TEST_F(MysteryPackage, AnEndedOrTakenOfferOpensNothing) {
 
 TEST_F(MysteryPackage, AfterAPurchaseThePopupClosesAndTheMessageLeadsToTheMail) {
   HoldAt(devicetime::FromCivil(2027, 3, 10, 11));
-  Shop().SetMysteryDungeonPackage(1, true);
+  PartOf<ProcessButtonPackageStorePart>(ui()).SetMysteryDungeonPackage(1, true);
   ASSERT_NE(Popup(), nullptr);
   RecordSounds();
-  Shop().UpdateMysteryPackageAfterBuy();
+  PartOf<ProcessButtonPackageStorePart>(ui()).UpdateMysteryPackageAfterBuy();
   step(1);
   EXPECT_EQ(Popup(), nullptr);
   EXPECT_EQ(Sounds(), (std::vector<int32_t>{static_cast<int32_t>(SoundType::SE_RewardPopup)}));
@@ -322,7 +323,7 @@ TEST_F(MysteryPackage, TheRuleAndTheEffectPopups) {
   step(1);
   EXPECT_EQ(first.get(), nullptr) << "the rule opens once";
   EXPECT_NE(Screens().MysteryDungeonPackageRuleObj.get(), nullptr);
-  Shop().ShowMysteryDungeonPackageInfo("2");
+  PartOf<ProcessButtonPackageStorePart>(ui()).ShowMysteryDungeonPackageInfo("2");
   eng::Object* info = Offers().MysteryDungeonPackageInfoObj.get();
   ASSERT_NE(info, nullptr);
   EXPECT_EQ(Label(info, "Message2"), Text("PB_TEXT_MYSTERYDUNGEONPACKAGEINFO2"));
@@ -367,7 +368,7 @@ TEST_F(PackageOffers, ThePowerMonthFinishShowsTheNextPackageOrDone) {
   EXPECT_EQ(Label(popup, "Item/itemslot_items_1/name"), "");
 
   popup->destroy();
-  Shop().buyAfterPowerMonthPackage();
+  PartOf<ProcessButtonPackagePagesPart>(ui()).buyAfterPowerMonthPackage();
   step(1);
   EXPECT_NE(Screens().PowerMonthPackageFinishObj.get(), nullptr) << "the finish of the tier bought next";
 }
@@ -394,17 +395,17 @@ TEST_F(PackageOffers, TheGlobalPackagesCloseToTheLobbyAndTheSubEventRedrawWaitsF
   rows.Fill(GDM::subEventRotationPackage, {"1,2,31", "2,3,7"});
   PartOf<ProcessButtonEventDataPart>(ui()).rankingeventindex2 = "3";
   MarkLog();
-  Shop().UpdateSubEventRotationPackage();
+  PartOf<ProcessButtonPackagePagesPart>(ui()).UpdateSubEventRotationPackage();
   EXPECT_TRUE(Seams().empty()) << "no popup open";
   eng::Object* popup = PartOf<ProcessButtonCorePart>(ui()).GetPrefabs("PackageLobby/GlobalPackage");
   Screens().SubEventRotationPackageObj = popup->handle();
-  Shop().UpdateSubEventRotationPackage();
+  PartOf<ProcessButtonPackagePagesPart>(ui()).UpdateSubEventRotationPackage();
   eng::Object* products = popup->find("ProductScrollView/Grid");
   ASSERT_NE(products, nullptr);
   ASSERT_EQ(products->child_count(), 3u);
   EXPECT_EQ(ClickBindings(products->child(0)->find("Item5/BtnPurchase")), "SendBillingCheckInit(int32 7)");
   PartOf<ProcessButtonEventDataPart>(ui()).rankingeventindex2 = "4";
-  Shop().UpdateSubEventRotationPackage();
+  PartOf<ProcessButtonPackagePagesPart>(ui()).UpdateSubEventRotationPackage();
   EXPECT_EQ(products->child_count(), 3u) << "no row for sub event 4: the list stays";
 }
 
@@ -435,7 +436,7 @@ class PeriodEventBoard : public PackageOffers {
 
 TEST_F(PeriodEventBoard, MissionsShowTheirStateProgressAndRewards) {
   BackKeyManager::SetBackKeyAction(nullptr);
-  Shop().OpenPeriodEventDetail("5");
+  PartOf<ProcessButtonPackageStorePart>(ui()).OpenPeriodEventDetail("5");
   ASSERT_NE(Board(), nullptr);
   EXPECT_EQ(Board()->find("Contents/Scroll View/Grid")->child_count(), 3u);
   EXPECT_EQ(BackKeyManager::CurrentBackKeyAction(), Board()->find("Close"));
@@ -490,7 +491,7 @@ TEST_F(PeriodEventBoard, MissionsShowTheirStateProgressAndRewards) {
 }
 
 TEST_F(PeriodEventBoard, AnEventWithoutItsEntryOpensAnEmptyBoard) {
-  Shop().OpenPeriodEventDetail("7");
+  PartOf<ProcessButtonPackageStorePart>(ui()).OpenPeriodEventDetail("7");
   ASSERT_NE(Board(), nullptr);
   EXPECT_EQ(Board()->find("Contents/Scroll View/Grid")->child_count(), 0u);
   EXPECT_EQ(ClickBindings(Board()->find("Close")), "ChangeUIClick(enum ProcessButton::UI_STATE 63)");

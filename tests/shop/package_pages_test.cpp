@@ -18,7 +18,8 @@
 #include "game/shop/packages/package_page_kit.h"
 #include "game/shop/packages/package_rules.h"
 #include "game/shop/packages/process_button_package_offers_part.h"
-#include "game/shop/process_button_shop_part.h"
+#include "game/shop/packages/process_button_package_pages_part.h"
+#include "game/shop/packages/process_button_package_store_part.h"
 #include "game/shop/purchase_event.h"
 #include "game/ui/process_button_access.h"
 #include "game/ui/process_button_core_part.h"
@@ -154,7 +155,6 @@ class PackagePages : public NoScreenStage {
     now_ = moment;
     devicetime::SetSource([this] { return now_; });
   }
-  ProcessButtonShopPart& Shop() { return PartOf<ProcessButtonShopPart>(ui()); }
   ProcessButtonScreensPart& Screens() { return PartOf<ProcessButtonScreensPart>(ui()); }
   playerinfo& Me() { return Player(game()); }
   std::string Label(eng::Object* root, const std::string& path) {
@@ -231,8 +231,8 @@ TEST_F(PackagePages, RotationSlotsChooseLayoutCoversTimersAndTheBuyButton) {
     SCOPED_TRACE(c.name);
     PartOf<ProcessButtonSwitchPart>(ui()).ChangeUI(UI_STATE::none, "");
     step();
-    Shop().LobbyRotationPackageType.clear();
-    Shop().RotationPackageSpeciallTime = "left from an earlier row";
+    PartOf<ProcessButtonPackagePagesPart>(ui()).LobbyRotationPackageType.clear();
+    PartOf<ProcessButtonPackagePagesPart>(ui()).RotationPackageSpeciallTime = "left from an earlier row";
     Me().Data_string[Str::rotationPackage] = c.slot;
     PartOf<ProcessButtonSwitchPart>(ui()).ChangeUI(UI_STATE::RotationPackage, "");
     if (c.lobby) {
@@ -241,10 +241,10 @@ TEST_F(PackagePages, RotationSlotsChooseLayoutCoversTimersAndTheBuyButton) {
     }
     eng::Object* page = Screens().LobbyRotationPackageObj.get();
     ASSERT_NE(page, nullptr);
-    EXPECT_EQ(Shop().isWaitingRotationTime, c.waiting);
-    EXPECT_EQ(Shop().LobbyRotationPackageType, c.layout);
+    EXPECT_EQ(PartOf<ProcessButtonPackagePagesPart>(ui()).isWaitingRotationTime, c.waiting);
+    EXPECT_EQ(PartOf<ProcessButtonPackagePagesPart>(ui()).LobbyRotationPackageType, c.layout);
     if (std::string(c.layout) == "1") {
-      EXPECT_EQ(Shop().RotationPackageSpeciallTime, "") << "no special window";
+      EXPECT_EQ(PartOf<ProcessButtonPackagePagesPart>(ui()).RotationPackageSpeciallTime, "") << "no special window";
     }
     EXPECT_EQ(Timer("UpdateRotationPackageRemainTime"), c.saleTimer);
     EXPECT_EQ(Timer("UpdateRotationPackageSpecialRemainTime"), c.specialTimer);
@@ -291,7 +291,7 @@ TEST_F(PackagePages, TheRotationCountDownsEndTheSaleAndTheSpecialWindow) {
   EXPECT_EQ(Label(page, "ProductWindow/Type2/Time"), Text("PB_TEXT_EVENTBUFFTIMEREND"));
   EXPECT_TRUE(Shown(page, "ProductWindow/Type2/VIPItem/Cover"));
   EXPECT_FALSE(Timer("UpdateRotationPackageSpecialRemainTime"));
-  EXPECT_EQ(Shop().LobbyRotationPackageType, "");
+  EXPECT_EQ(PartOf<ProcessButtonPackagePagesPart>(ui()).LobbyRotationPackageType, "");
 }
 
 TEST_F(PackagePages, TheGrowthPageMeasuresBuildAndRedrawByOnePower) {
@@ -316,7 +316,7 @@ TEST_F(PackagePages, TheGrowthPageMeasuresBuildAndRedrawByOnePower) {
 
   // Unbought: every step Off, the price on the buy button.
   Me().Data_string[Str::GrowthPowerPackage] = "";
-  Shop().OpenGrowthPowerPackage(2, "");
+  PartOf<ProcessButtonPackagePagesPart>(ui()).OpenGrowthPowerPackage(2, "");
   eng::Object* page = Screens().GrowthPowerPackageObj.get();
   ASSERT_NE(page, nullptr);
   eng::Object* list = page->find("GrownPackageScrollView/Grid");
@@ -326,13 +326,13 @@ TEST_F(PackagePages, TheGrowthPageMeasuresBuildAndRedrawByOnePower) {
   EXPECT_EQ(Label(page, "BtnBuy/BuyText"), Format("PB_TEXT_NWON", {"9,900"}));
   EXPECT_FALSE(Shown(list->child(0), "itemslot_items3")) << "a step with two rewards";
   EXPECT_TRUE(Shown(list->child(0), "itemslot_items4")) << "the slot after the first empty one keeps its state";
-  EXPECT_EQ(Shop().iProTab, 1);
-  EXPECT_EQ(Shop().iProNextTab, 3);
+  EXPECT_EQ(PartOf<ProcessButtonPackagePagesPart>(ui()).iProTab, 1);
+  EXPECT_EQ(PartOf<ProcessButtonPackagePagesPart>(ui()).iProNextTab, 3);
   EXPECT_TRUE(Shown(page, "BtnLeft"));
 
   // Bought, the first step claimed: Finish, Ready at 500 against 300, On against 600.
   Me().Data_string[Str::GrowthPowerPackage] = "1#0&2#-1*0*0";
-  Shop().OpenGrowthPowerPackage(2, "");
+  PartOf<ProcessButtonPackagePagesPart>(ui()).OpenGrowthPowerPackage(2, "");
   page = Screens().GrowthPowerPackageObj.get();
   list = page->find("GrownPackageScrollView/Grid");
   EXPECT_FALSE(Shown(page, "BtnBuy"));
@@ -342,15 +342,15 @@ TEST_F(PackagePages, TheGrowthPageMeasuresBuildAndRedrawByOnePower) {
   EXPECT_EQ(Label(list->child(2), "EndText"), "( [EE2C23]500[-]/600 )");
   // The redraw after a claim reads the same power (not the rank point of 120).
   Me().Data_string[Str::GrowthPowerPackage] = "1#0&2#-1*-1*0";
-  Shop().UpdateGrowthPowerPackage();
+  PartOf<ProcessButtonPackagePagesPart>(ui()).UpdateGrowthPowerPackage();
   EXPECT_TRUE(Shown(list->child(1), "BtnPurchase/Finish"));
   EXPECT_TRUE(Shown(list->child(2), "BtnPurchase/On"));
   EXPECT_EQ(Label(list->child(2), "EndText"), "( [EE2C23]500[-]/600 )");
   PartOf<ProcessButtonLobbyMenuPart>(ui()).myMaxpoint = 0;
-  EXPECT_EQ(Shop().GrowthPagePower(), 120) << "without a highest power, the rank point";
+  EXPECT_EQ(PartOf<ProcessButtonPackagePagesPart>(ui()).GrowthPagePower(), 120) << "without a highest power, the rank point";
 
   // A type without steps closes the page and opens none.
-  Shop().OpenGrowthPowerPackage(9, "");
+  PartOf<ProcessButtonPackagePagesPart>(ui()).OpenGrowthPowerPackage(9, "");
   EXPECT_FALSE(Screens().GrowthPowerPackageObj.alive());
 }
 
@@ -404,7 +404,7 @@ TEST_F(PackagePages, ZeroOffersAndTheirCountDownsStayPairedPastAnEmptyField) {
   advance(1.1f);
   EXPECT_FALSE(Timer("UpdateZeroPackageDia"));
   Me().Data_string[Str::currentZeroPackageDiaData] = "";
-  Shop().ChangeZeroPackageDiaAll("3", "50");
+  PartOf<ProcessButtonPackagePagesPart>(ui()).ChangeZeroPackageDiaAll("3", "50");
   EXPECT_EQ(At("UI Root/base/PurchaseReturnPopUp"), nullptr) << "no offers: a message and no question";
 }
 
@@ -417,18 +417,18 @@ TEST_F(PackagePages, TheSpecialPricePopupCountsDownTheMonthOfferFirstAndEnds) {
   hp.create_child("ProductWindow").create_child("Time").add<eng::ui::Label>();
   (*core.PurchaseEventArray)[28] = &month;
   (*core.PurchaseEventArray)[29] = &hp;
-  Shop().SpecialPricePackageRemainTime = Date(kNow + 26 * 3600 + 5 * 60 + 9);
-  Shop().UpdateSpecialPricePackageRemainTime();
+  PartOf<ProcessButtonPackageStorePart>(ui()).SpecialPricePackageRemainTime = Date(kNow + 26 * 3600 + 5 * 60 + 9);
+  PartOf<ProcessButtonPackageStorePart>(ui()).UpdateSpecialPricePackageRemainTime();
   EXPECT_EQ(Label(&month, "ProductWindow/Time"), Format("PB_TEXT_SPECIALPACKAGEREMAINTIME", {"26:05:09"}));
   EXPECT_EQ(Label(&hp, "ProductWindow/Time"), "");
   HoldAt(kNow + 27 * 3600);
-  Shop().UpdateSpecialPricePackageRemainTime();
+  PartOf<ProcessButtonPackageStorePart>(ui()).UpdateSpecialPricePackageRemainTime();
   EXPECT_EQ(Label(&month, "ProductWindow/Time"), Text("PB_TEXT_ENDSALING"));
   month.destroy();
   hp.destroy();
   step();
-  Shop().UpdateSpecialPricePackageRemainTime();
-  EXPECT_EQ(Shop().SpecialPricePackageRemainTime, "");
+  PartOf<ProcessButtonPackageStorePart>(ui()).UpdateSpecialPricePackageRemainTime();
+  EXPECT_EQ(PartOf<ProcessButtonPackageStorePart>(ui()).SpecialPricePackageRemainTime, "");
 }
 
 TEST_F(PackagePages, ThePowerMonthPageLeadsItsArrowsToTheOpenTiers) {
@@ -446,8 +446,8 @@ TEST_F(PackagePages, ThePowerMonthPageLeadsItsArrowsToTheOpenTiers) {
   Me().Data_string[Str::powerMonthCharge1] = "";
   Me().Data_string[Str::powerMonthCharge2] = "2027-01-01";
   Me().Data_string[Str::powerMonthCharge3] = "";
-  EXPECT_EQ(Shop().getPowerMonthIndex(false), 0);
-  Shop().OpenPowerMonthPackage(0);
+  EXPECT_EQ(PartOf<ProcessButtonPackagePagesPart>(ui()).getPowerMonthIndex(false), 0);
+  PartOf<ProcessButtonPackagePagesPart>(ui()).OpenPowerMonthPackage(0);
   eng::Object* page = Screens().PowerMonthPackageObj.get();
   ASSERT_NE(page, nullptr);
   eng::Object* item = page->find("MonthPackageScrollView/Grid")->child(0);
@@ -461,7 +461,7 @@ TEST_F(PackagePages, ThePowerMonthPageLeadsItsArrowsToTheOpenTiers) {
   item = page->find("MonthPackageScrollView/Grid")->child(0);
   EXPECT_EQ(test_support::ClickBindings(item->find("BtnLeft")), "OpenPowerMonthPackage(int32 0)");
   EXPECT_FALSE(Shown(item, "BtnRight"));
-  Shop().OpenPowerMonthPackage(-1);
+  PartOf<ProcessButtonPackagePagesPart>(ui()).OpenPowerMonthPackage(-1);
   EXPECT_FALSE(Screens().PowerMonthPackageObj.alive());
   EXPECT_EQ(PartOf<ProcessButtonCorePart>(ui()).curUIState, UI_STATE::lobby);
 }
@@ -509,12 +509,12 @@ TEST_F(PackagePages, TheSubEventPageAndTheCouponPopupOpenAndAskForTheirContent) 
   EXPECT_EQ(PartOf<ProcessButtonCorePart>(ui()).curUIState, UI_STATE::lobby);
 
   // The special reward's choice draws into an open popup only.
-  Shop().OpenAmericanoCouponPopup(true);
+  PartOf<ProcessButtonPackageStorePart>(ui()).OpenAmericanoCouponPopup(true);
   EXPECT_FALSE(PartOf<ProcessButtonPackageOffersPart>(ui()).americanoCoupon.alive());
-  Shop().OpenAmericanoCouponPopup(false);
+  PartOf<ProcessButtonPackageStorePart>(ui()).OpenAmericanoCouponPopup(false);
   ASSERT_TRUE(PartOf<ProcessButtonPackageOffersPart>(ui()).americanoCoupon.alive());
   EXPECT_EQ(test_support::ClickBindings(PartOf<ProcessButtonPackageOffersPart>(ui()).americanoCoupon.get()->find("Close")), "CloseAmericanoCouponPopup()");
-  Shop().OpenAmericanoCouponPopup(true);
+  PartOf<ProcessButtonPackageStorePart>(ui()).OpenAmericanoCouponPopup(true);
   EXPECT_TRUE(PartOf<ProcessButtonPackageOffersPart>(ui()).americanoCoupon.alive()) << "drawn again in place";
 }
 

@@ -16,7 +16,9 @@
 #include "game/net/file_manager.h"
 #include "game/net/game_manager_access.h"
 #include "game/net/game_manager_settings_part.h"
-#include "game/shop/process_button_shop_part.h"
+#include "game/shop/packages/process_button_package_pages_part.h"
+#include "game/shop/process_button_daily_charge_part.h"
+#include "game/shop/process_button_purchase_event_part.h"
 #include "game/shop/purchase_event.h"
 #include "game/ui/process_button_access.h"
 #include "game/ui/process_button_helpers_part.h"
@@ -39,7 +41,7 @@ class PackageScreens : public NoScreenStage {
     MarkLog();
     m_from = log_lines().size();
   }
-  eng::Object* Popup(PE kind) { return PartOf<ProcessButtonShopPart>(ui()).GetPurchaseEventArray(kind); }
+  eng::Object* Popup(PE kind) { return PartOf<ProcessButtonPurchaseEventPart>(ui()).GetPurchaseEventArray(kind); }
   // The log lines since the mark that are exactly `text`.
   int Logged(const std::string& text) const {
     int n = 0;
@@ -168,8 +170,8 @@ TEST_F(PackageScreens, ThePowerMonthOffersFollowTheServerRange) {
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.data) + " on " + c.server);
     FileManager::ServerID = c.server;
-    EXPECT_EQ(ProcessButtonShopPart::PowerMonthServerAdmitted(c.data, true), c.monthPackAdmits);
-    EXPECT_EQ(ProcessButtonShopPart::PowerMonthServerAdmitted(c.data, false), c.powerAdmits);
+    EXPECT_EQ(ProcessButtonPackagePagesPart::PowerMonthServerAdmitted(c.data, true), c.monthPackAdmits);
+    EXPECT_EQ(ProcessButtonPackagePagesPart::PowerMonthServerAdmitted(c.data, false), c.powerAdmits);
     PartOf<GameManagerSettingsPart>(game()).admin_specialPricePackageData = c.data;
     PartOf<ProcessButtonSwitchPart>(ui()).ChangeUI(UI::none, "");
     Mark();
@@ -199,7 +201,7 @@ TEST_F(PackageScreens, TheGrowthPackageOpensTheFirstUnfinishedTab) {
       {"values other than 0 count as claimed", "1#2*x&2#7", {"1", "2", "4"}, 4},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(ProcessButtonShopPart::GrowthPackageTab(c.claimed, c.candidates), c.tab) << c.name;
+    EXPECT_EQ(ProcessButtonPackagePagesPart::GrowthPackageTab(c.claimed, c.candidates), c.tab) << c.name;
   }
   // The candidates come from the billing rows of type 8, in row order.
   using Col = GameDataManager::billingTemplate_;
@@ -209,9 +211,9 @@ TEST_F(PackageScreens, TheGrowthPackageOpensTheFirstUnfinishedTab) {
              test_support::GridRows::Row("2", Col::max, {{Col::type, "3"}, {Col::subtype, "2"}}),
              test_support::GridRows::Row("3", Col::max, {{Col::type, "8"}, {Col::subtype, "4"}})});
   Player(game()).Data_string[Str::GrowthPowerPackage] = "1#1*1&2#1*1";
-  PartOf<ProcessButtonShopPart>(ui()).iGrowthTabType = 0;
+  PartOf<ProcessButtonPackagePagesPart>(ui()).iGrowthTabType = 0;
   PartOf<ProcessButtonSwitchPart>(ui()).ChangeUI(UI::GrowthPowerPackage, "from lobby");
-  EXPECT_EQ(PartOf<ProcessButtonShopPart>(ui()).iGrowthTabType, 4);
+  EXPECT_EQ(PartOf<ProcessButtonPackagePagesPart>(ui()).iGrowthTabType, 4);
 }
 
 TEST_F(PackageScreens, TheDailyAndDiamondStoresCloseToWhereTheyCameFrom) {
@@ -233,7 +235,7 @@ TEST_F(PackageScreens, TheDailyAndDiamondStoresCloseToWhereTheyCameFrom) {
                  (c.fromChaosCube ? " from the chaos cube" : ""));
     PartOf<ProcessButtonSwitchPart>(ui()).ChangeUI(UI::none, "");
     PartOf<ProcessButtonItemsPart>(ui()).setBackKeyChoasCube = c.fromChaosCube;
-    PartOf<ProcessButtonShopPart>(ui()).dailyPackageIndex = "2";
+    PartOf<ProcessButtonDailyChargePart>(ui()).dailyPackageIndex = "2";
     PartOf<ProcessButtonSwitchPart>(ui()).ChangeUI(c.state, c.actionvalue);
     eng::Object* screen = c.state == UI::dailypackage ? PartOf<ProcessButtonScreensPart>(ui()).dailypackageobj.get() : PartOf<ProcessButtonScreensPart>(ui()).diapackageobj.get();
     ASSERT_NE(screen, nullptr);
@@ -243,7 +245,7 @@ TEST_F(PackageScreens, TheDailyAndDiamondStoresCloseToWhereTheyCameFrom) {
     step(3);
     EXPECT_EQ(PartOf<ProcessButtonCorePart>(ui()).curUIState, c.to);
     if (c.state == UI::dailypackage) {
-      EXPECT_EQ(PartOf<ProcessButtonShopPart>(ui()).dailyPackageIndex, *c.actionvalue == '\0' ? "1" : "2");
+      EXPECT_EQ(PartOf<ProcessButtonDailyChargePart>(ui()).dailyPackageIndex, *c.actionvalue == '\0' ? "1" : "2");
     }
     SettleRequests();
   }

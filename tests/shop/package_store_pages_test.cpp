@@ -23,7 +23,7 @@
 #include "game/net/request_kinds.h"
 #include "game/shop/packages/package_offer_rules.h"
 #include "game/shop/packages/process_button_package_offers_part.h"
-#include "game/shop/process_button_shop_part.h"
+#include "game/shop/packages/process_button_package_store_part.h"
 #include "game/ui/process_button_core_part.h"
 #include "game/ui/process_button_access.h"
 #include "game/ui/process_button_screens_part.h"
@@ -160,7 +160,7 @@ TEST_F(PackageStorePages, ARedrawOfRowZeroOrAClosedStoreChangesNothing) {
   // The redraw after a purchase shows the same page, without the click sound.
   RecordSounds();
   StoreObj().find("EventBoardFullImage")->set_active(false);
-  PartOf<ProcessButtonShopPart>(ui()).UpdatePackageStoreCurrentPage();
+  PartOf<ProcessButtonPackageStorePart>(ui()).UpdatePackageStoreCurrentPage();
   EXPECT_TRUE(Shown("EventBoardFullImage"));
   EXPECT_TRUE(Sounds().empty());
   Offers().UpdatePackageStore(0, 1, true);
@@ -169,7 +169,7 @@ TEST_F(PackageStorePages, ARedrawOfRowZeroOrAClosedStoreChangesNothing) {
   StoreObj().destroy();
   step(1);
   Offers().UpdatePackageStore(2, 1, false);
-  PartOf<ProcessButtonShopPart>(ui()).UpdatePackageStoreCurrentPage();
+  PartOf<ProcessButtonPackageStorePart>(ui()).UpdatePackageStoreCurrentPage();
   EXPECT_EQ(Offers().curSelectTabIndex, 0);
 }
 

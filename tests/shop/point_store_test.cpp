@@ -9,7 +9,7 @@
 #include "game/data/playerinfo.h"
 #include "game/net/game_manager_access.h"
 #include "game/pvp/process_button_pvp_part.h"
-#include "game/shop/process_button_shop_part.h"
+#include "game/shop/process_button_point_store_part.h"
 #include "game/ui/process_button_access.h"
 #include "game/ui/process_button_core_part.h"
 #include "game/ui/process_button_screens_part.h"
@@ -49,7 +49,7 @@ TEST_F(PointStore, TheListDrawsEachKindOfProduct) {
   TextManager::Instance().stringTable["PB_TEXT_PIECES"] = {" pcs", " pcs", " pcs", " pcs"};
   Open();
   EXPECT_EQ(SentTotalpackets(m_from), (std::vector<std::string>{"201,,,"}));
-  PartOf<ProcessButtonShopPart>(ui()).SetPointStoreItem(
+  PartOf<ProcessButtonPointStorePart>(ui()).SetPointStoreItem(
       "12#0#Potion#potion#5#30#sale#9#15*"          // goods, five a purchase, 15% off
       "*13#1#Dress\\nRed#dress_1#1#200#m#0#- 1*"     // a costume, the mark without text
       "14#2#Beach#bg_beach#1#300#m#0*"               // a background
@@ -78,7 +78,7 @@ TEST_F(PointStore, ABuyChecksTheBalanceOffersAQuantityOrAsks) {
   Open();
   Player(game()).Data_int[Int::pointCoin] = 250;
   Player(game()).Data_int[Int::Coinmileage] = 100;
-  ProcessButtonShopPart& shop = PartOf<ProcessButtonShopPart>(ui());
+  ProcessButtonPointStorePart& shop = PartOf<ProcessButtonPointStorePart>(ui());
   shop.OnclickPointStoreBuyItem("12#0", "100", "0", "9");
   eng::Object* count = PartOf<ProcessButtonPvpPart>(ui()).UseCountCheck.get();
   ASSERT_NE(count, nullptr);

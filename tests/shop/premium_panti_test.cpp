@@ -16,7 +16,7 @@
 #include "game/net/game_manager_access.h"
 #include "game/net/game_manager_settings_part.h"
 #include "game/shop/packages/package_rules.h"
-#include "game/shop/process_button_shop_part.h"
+#include "game/shop/packages/process_button_premium_store_part.h"
 #include "game/shop/purchase_event.h"
 #include "game/ui/process_button_core_part.h"
 #include "game/ui/process_button_access.h"
@@ -32,7 +32,7 @@ using Bonus = GDM::RealPantiBonusReward_;
 using Sys = GDM::systemdataTemplate_;
 using Str = playerinfo::ST_characterdata_string;
 using PE = PurchaseEvent;
-using Page = ProcessButtonShopPart::PackagePage;
+using Page = ProcessButtonPremiumStorePart::PackagePage;
 using test_support::GridRows;
 
 constexpr int64_t kDay = 86400;
@@ -103,7 +103,7 @@ class PremiumAndPanti : public NoScreenStage {
     }
     NoScreenStage::TearDown();
   }
-  ProcessButtonShopPart& Shop() { return PartOf<ProcessButtonShopPart>(ui()); }
+  ProcessButtonPremiumStorePart& Shop() { return PartOf<ProcessButtonPremiumStorePart>(ui()); }
   playerinfo& Me() { return Player(game()); }
   std::string Label(eng::Object* root, const std::string& path) {
     auto* label = root != nullptr ? root->try_find<eng::ui::Label>(path) : nullptr;

@@ -19,7 +19,9 @@
 #include "game/net/game_manager_settings_part.h"
 #include "game/net/game_platform.h"
 #include "game/shop/game_manager_shop_part.h"
-#include "game/shop/process_button_shop_part.h"
+#include "game/shop/packages/process_button_package_store_part.h"
+#include "game/shop/packages/process_button_premium_store_part.h"
+#include "game/shop/process_button_purchase_event_part.h"
 #include "game/shop/purchase_event.h"
 #include "game/shop/purchase_event_rules.h"
 #include "game/ui/process_button_core_part.h"
@@ -70,10 +72,9 @@ class PurchaseEvents : public NoScreenStage {
     GDM::billingTemplate.Reset();
     NoScreenStage::TearDown();
   }
-  ProcessButtonShopPart& Shop() { return PartOf<ProcessButtonShopPart>(ui()); }
   playerinfo& P() { return Player(game()); }
   GameManagerSettingsPart& Settings() { return PartOf<GameManagerSettingsPart>(game()); }
-  eng::Object* Popup(PE kind) { return Shop().GetPurchaseEventArray(kind); }
+  eng::Object* Popup(PE kind) { return PartOf<ProcessButtonPurchaseEventPart>(ui()).GetPurchaseEventArray(kind); }
   // The kinds whose popups exist, and the one of them that is shown.
   std::vector<int> Built() {
     std::vector<int> out;
@@ -159,7 +160,7 @@ TEST_F(PurchaseEvents, TheQueueBuildsTheDueOffersAndShowsTheLowest) {
     } else {
       (void)GamePlatform::settings->set_text("PurchaseEventCheck_3", dismissed);
     }
-    Shop().OpenPurchaseEvent();
+    PartOf<ProcessButtonPurchaseEventPart>(ui()).OpenPurchaseEvent();
     EXPECT_EQ(Built(), c.built);
     EXPECT_EQ(Shown(), c.shown);
     if (c.shown >= 0) {
@@ -171,7 +172,7 @@ TEST_F(PurchaseEvents, TheQueueBuildsTheDueOffersAndShowsTheLowest) {
 
 TEST_F(PurchaseEvents, AClosedOfferBringsUpTheLowestOtherOneAfterAPause) {
   FreshBuyer();
-  Shop().OpenPurchaseEvent();
+  PartOf<ProcessButtonPurchaseEventPart>(ui()).OpenPurchaseEvent();
   ASSERT_EQ(Built(), (std::vector<int>{2, 3, 4}));
   // Closing the first-charge offer (its close is the dismissal) shows the month pack, not the
   // overall pack, 0.3 s after the close.
@@ -198,31 +199,31 @@ TEST_F(PurchaseEvents, AClosedOfferBringsUpTheLowestOtherOneAfterAPause) {
 
 TEST_F(PurchaseEvents, ClosingAllShowsNoneAndALateRoutineFindsNothing) {
   FreshBuyer();
-  Shop().OpenPurchaseEvent();
-  Shop().ClosePurchaseEvent(PE::FirstPack);
-  Shop().ClosePurchaseEventAll();
+  PartOf<ProcessButtonPurchaseEventPart>(ui()).OpenPurchaseEvent();
+  PartOf<ProcessButtonPurchaseEventPart>(ui()).ClosePurchaseEvent(PE::FirstPack);
+  PartOf<ProcessButtonPurchaseEventPart>(ui()).ClosePurchaseEventAll();
   advance(0.5f);
   EXPECT_EQ(Built(), std::vector<int>{});
   // A kind from a template's binding that names no offer closes nothing.
-  Shop().ClosePurchaseEvent(static_cast<PE>(57));
-  Shop().ClosePurchaseEvent(static_cast<PE>(-1));
-  Shop().OnCheckPurchaseEvent(static_cast<PE>(31));
+  PartOf<ProcessButtonPurchaseEventPart>(ui()).ClosePurchaseEvent(static_cast<PE>(57));
+  PartOf<ProcessButtonPurchaseEventPart>(ui()).ClosePurchaseEvent(static_cast<PE>(-1));
+  PartOf<ProcessButtonPurchaseEventPart>(ui()).OnCheckPurchaseEvent(static_cast<PE>(31));
   advance(0.5f);
 }
 
 TEST_F(PurchaseEvents, TheDismissalIsStoredForTheDeviceAndLapsesNextDay) {
   FreshBuyer();
   devicetime::SetSource([] { return devicetime::FromCivil(2027, 5, 2, 23, 59); });
-  Shop().OpenPurchaseEvent();
+  PartOf<ProcessButtonPurchaseEventPart>(ui()).OpenPurchaseEvent();
   eng::Object* month = Popup(PE::MonthPack);
   EXPECT_TRUE(Active(month, "Check")) << "the daily queue offers the dismissal";
-  Shop().OnCheckPurchaseEvent(PE::MonthPack);
+  PartOf<ProcessButtonPurchaseEventPart>(ui()).OnCheckPurchaseEvent(PE::MonthPack);
   EXPECT_EQ(GamePlatform::settings->get_text("PurchaseEventCheck_3"), "1,2027-05-02");
   advance(0.5f);
-  Shop().OpenPurchaseEvent();
+  PartOf<ProcessButtonPurchaseEventPart>(ui()).OpenPurchaseEvent();
   EXPECT_EQ(Built(), (std::vector<int>{2, 4}));
   devicetime::SetSource([] { return devicetime::FromCivil(2027, 5, 3, 0, 1); });
-  Shop().OpenPurchaseEvent();
+  PartOf<ProcessButtonPurchaseEventPart>(ui()).OpenPurchaseEvent();
   EXPECT_EQ(Built(), (std::vector<int>{2, 3, 4}));
 }
 
@@ -255,7 +256,7 @@ TEST_F(PurchaseEvents, TheQueueOpensOnceAStageAtTheFirstLobbyBuildPastGuideMissi
     PartOf<ProcessButtonTutorialPart>(ui()).tutorialsubindex = 0;
     for (const Step& step : c.steps) {
       SCOPED_TRACE(step.guide);
-      Shop().ClosePurchaseEventAll();
+      PartOf<ProcessButtonPurchaseEventPart>(ui()).ClosePurchaseEventAll();
       advance(0.5f);
       P().Data_int[Int::guidemission_curid] = step.guide;
       lobby();
@@ -298,7 +299,7 @@ TEST_F(PurchaseEvents, ProductRowsShowTheirSlotsCountsAndSoldOutMarks) {
     eng::Object* popup = PartOf<ProcessButtonCorePart>(ui()).GetPrefabs("PurchaseEvent/GoodPantiPackage");
     ASSERT_NE(popup, nullptr);
     (*popups)[Idx(PE::GirlPack)] = popup;
-    Shop().SetPurchaseEventObj(PE::GirlPack, c.isCheck);
+    PartOf<ProcessButtonPurchaseEventPart>(ui()).SetPurchaseEventObj(PE::GirlPack, c.isCheck);
     eng::Object* p1 = popup->find("Product/OnOff/Product1");
     EXPECT_TRUE(Active(p1, "itemslot_items_0"));
     EXPECT_FALSE(Active(p1, "itemslot_items_1")) << "an empty reward type hides its slot";
@@ -321,27 +322,27 @@ TEST_F(PurchaseEvents, ProductRowsShowTheirSlotsCountsAndSoldOutMarks) {
 
 TEST_F(PurchaseEvents, ARefillKeepsOneBindingPerButton) {
   FreshBuyer();
-  Shop().OpenPurchaseEventSelect(PE::LunchPackage, "");
+  PartOf<ProcessButtonPurchaseEventPart>(ui()).OpenPurchaseEventSelect(PE::LunchPackage, "");
   eng::Object* popup = Popup(PE::LunchPackage);
   ASSERT_NE(popup, nullptr);
-  for (int i = 0; i < 3; ++i) Shop().SetPurchaseEventObj(PE::LunchPackage, false);
+  for (int i = 0; i < 3; ++i) PartOf<ProcessButtonPurchaseEventPart>(ui()).SetPurchaseEventObj(PE::LunchPackage, false);
   EXPECT_EQ(ClickBindings(popup->find("Product/OnOff/Product2/LabelTex/Purchase")), "SendBillingCheckInit(int32 29)");
   EXPECT_EQ(ClickBindings(popup->find("Name/Close")), "ClosePurchaseEvent(enum PurchaseEvent 10)");
   EXPECT_EQ(ClickBindings(popup->find("BtnCoupon/BtnCouponText")), "OpenAmericanoCouponPopup()");
   EXPECT_TRUE(AsBehaviour(ui()).is_invoking("UpdateLunchPackageTime"));
 
-  Shop().OpenPurchaseEventSelect(PE::MonthPack, "");
+  PartOf<ProcessButtonPurchaseEventPart>(ui()).OpenPurchaseEventSelect(PE::MonthPack, "");
   eng::Object* month = Popup(PE::MonthPack);
   ASSERT_NE(month, nullptr);
-  Shop().SetPurchaseEventObj(PE::MonthPack, false);
-  Shop().SetPurchaseEventObj(PE::MonthPack, false);
+  PartOf<ProcessButtonPurchaseEventPart>(ui()).SetPurchaseEventObj(PE::MonthPack, false);
+  PartOf<ProcessButtonPurchaseEventPart>(ui()).SetPurchaseEventObj(PE::MonthPack, false);
   EXPECT_EQ(month->find<eng::ui::Button>("Close")->on_click().entries().size(), 1u);
   EXPECT_EQ(ClickBindings(month->find("Check")), "OnCheckPurchaseEvent(enum PurchaseEvent 3)");
   EXPECT_EQ(month->find("MonthPackageScrollView/Grid")->child_count(), 1u) << "one grade item after refills";
 
-  Shop().OpenPurchaseEventSelect(PE::FirstPack, "");
+  PartOf<ProcessButtonPurchaseEventPart>(ui()).OpenPurchaseEventSelect(PE::FirstPack, "");
   eng::Object* first = Popup(PE::FirstPack);
-  Shop().SetPurchaseEventObj(PE::FirstPack, false);
+  PartOf<ProcessButtonPurchaseEventPart>(ui()).SetPurchaseEventObj(PE::FirstPack, false);
   EXPECT_EQ(first->find<eng::ui::Button>("FirstCharge/BtnPurchase1")->on_click().entries().size(), 1u);
   EXPECT_EQ(first->find<eng::ui::Button>("FirstCharge/Button")->on_click().entries().size(), 1u);
 }
@@ -366,7 +367,7 @@ TEST_F(PurchaseEvents, TheMonthPackShowsTheLowestGradeNotHeld) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.held);
     Grades(c.held);
-    Shop().OpenPurchaseEventSelect(PE::MonthPack, "");
+    PartOf<ProcessButtonPurchaseEventPart>(ui()).OpenPurchaseEventSelect(PE::MonthPack, "");
     eng::Object* popup = Popup(PE::MonthPack);
     ASSERT_NE(popup, nullptr);
     eng::Object* grid = popup->find("MonthPackageScrollView/Grid");
@@ -386,7 +387,7 @@ TEST_F(PurchaseEvents, TheMonthPackShowsTheLowestGradeNotHeld) {
   }
   // The fixture's row 7 rewards: crystal with its unit, money alone, keys with their unit.
   Grades(0);
-  Shop().OpenPurchaseEventSelect(PE::MonthPack, "");
+  PartOf<ProcessButtonPurchaseEventPart>(ui()).OpenPurchaseEventSelect(PE::MonthPack, "");
   eng::Object* item = Popup(PE::MonthPack)->find("MonthPackageScrollView/Grid")->child(0);
   EXPECT_EQ(Label(item, "itemslot_items_1/name"), "300" + Text("GM_VAL"));
   EXPECT_EQ(Label(item, "itemslot_items_2/name"), "50000");
@@ -419,8 +420,8 @@ TEST_F(PurchaseEvents, TheSpecialPriceMonthOfferByItsRow) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.offer);
     P().Data_string[Str::specialPriceMonthPackage] = c.offer;
-    Shop().specialMonthOfferAsked = false;
-    Shop().OpenPurchaseEventSelect(PE::SpecialPriceMonthPackage, "");
+    PartOf<ProcessButtonPurchaseEventPart>(ui()).specialMonthOfferAsked = false;
+    PartOf<ProcessButtonPurchaseEventPart>(ui()).OpenPurchaseEventSelect(PE::SpecialPriceMonthPackage, "");
     eng::Object* popup = Popup(PE::SpecialPriceMonthPackage);
     EXPECT_EQ(popup != nullptr, c.opens);
     if (popup == nullptr) continue;
@@ -428,7 +429,7 @@ TEST_F(PurchaseEvents, TheSpecialPriceMonthOfferByItsRow) {
     EXPECT_EQ(popup->find<eng::ui::Texture>("ProductWindow/PackageRibbon")->texture_name(),
               std::string("ImgText/") + c.ribbon);
     EXPECT_EQ(ClickBindings(popup->find("BtnPurchase")), "SendBillingCheckInit(int32 " + std::to_string(c.row) + ")");
-    EXPECT_EQ(Shop().SpecialPricePackageRemainTime, c.end);
+    EXPECT_EQ(PartOf<ProcessButtonPackageStorePart>(ui()).SpecialPricePackageRemainTime, c.end);
     EXPECT_TRUE(AsBehaviour(ui()).is_invoking("UpdateSpecialPricePackageRemainTime"));
     EXPECT_EQ(BackKeyManager::CurrentBackKeyAction(), popup->find("Close"));
   }
@@ -447,7 +448,7 @@ TEST_F(PurchaseEvents, AnEndedSpecialOfferShowsItsMessageOnceAndGoesOn) {
     std::function<void()> open;
   } cases[] = {
       {"the monthly screen", [&] { PartOf<ProcessButtonSwitchPart>(ui()).ChangeUI(UI::monthevent, ""); }},
-      {"the lobby's offer box", [&] { Shop().OpenPurchaseEventSelect(PE::SpecialPriceMonthPackage, ""); }},
+      {"the lobby's offer box", [&] { PartOf<ProcessButtonPurchaseEventPart>(ui()).OpenPurchaseEventSelect(PE::SpecialPriceMonthPackage, ""); }},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -459,7 +460,7 @@ TEST_F(PurchaseEvents, AnEndedSpecialOfferShowsItsMessageOnceAndGoesOn) {
     EXPECT_EQ(MessageBoxes(), 1u);
     EXPECT_EQ(PartOf<ProcessButtonCorePart>(ui()).curUIState, UI::lobby);
     EXPECT_EQ(Popup(PE::SpecialPriceMonthPackage), nullptr);
-    EXPECT_FALSE(Shop().specialMonthOfferAsked);
+    EXPECT_FALSE(PartOf<ProcessButtonPurchaseEventPart>(ui()).specialMonthOfferAsked);
     if (eng::Object* box = PartOf<ProcessButtonScreensPart>(ui()).messageBoxpopup.get()) box->destroy();
     SettleRequests();
     step(2);
@@ -495,7 +496,7 @@ TEST_F(PurchaseEvents, TheResetPackageClosesUnboughtRowsAtItsLimit) {
     SCOPED_TRACE(c.name);
     P().Data_string[Str::binary_billing] = c.billing;
     Settings().admin_EventFlag = std::string("0#0#0#101,102,,103#0#") + c.need;
-    Shop().OpenPurchaseEventSelect(PE::ResetPackage, "");
+    PartOf<ProcessButtonPurchaseEventPart>(ui()).OpenPurchaseEventSelect(PE::ResetPackage, "");
     eng::Object* popup = Popup(PE::ResetPackage);
     ASSERT_NE(popup, nullptr);
     eng::Object* grid = popup->find("ProductScrollView/Grid");
@@ -521,7 +522,7 @@ TEST_F(PurchaseEvents, TheRamenUdonAndSpecialPricePopupsCloseToTheLobbyAndHoldTh
   for (PE kind : {PE::RamenPackage, PE::UdonPackage, PE::SpecialPriceHPPackage}) {
     SCOPED_TRACE(Idx(kind));
     PartOf<ProcessButtonSwitchPart>(ui()).ChangeUI(UI::none, "");
-    Shop().OpenPurchaseEventSelect(kind, "");
+    PartOf<ProcessButtonPurchaseEventPart>(ui()).OpenPurchaseEventSelect(kind, "");
     eng::Object* popup = Popup(kind);
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(BackKeyManager::CurrentBackKeyAction(), popup->find("Close"));
@@ -553,15 +554,15 @@ TEST_F(PurchaseEvents, TheThanksgivingTemplateMustBeABareAssetName) {
     const auto path = purchaseevents::ThanksgivingTemplate(c.data);
     EXPECT_EQ(path.value_or(""), c.path);
   }
-  Shop().OpenPurchaseEventSelect(PE::ThanksgivingPackage, "a_b_c_d_../mainUI/Lobby");
+  PartOf<ProcessButtonPurchaseEventPart>(ui()).OpenPurchaseEventSelect(PE::ThanksgivingPackage, "a_b_c_d_../mainUI/Lobby");
   EXPECT_EQ(Built(), std::vector<int>{});
 }
 
 TEST_F(PurchaseEvents, OpeningOneOnItsOwnClosesTheQueue) {
   FreshBuyer();
-  Shop().OpenPurchaseEvent();
+  PartOf<ProcessButtonPurchaseEventPart>(ui()).OpenPurchaseEvent();
   ASSERT_EQ(Built(), (std::vector<int>{2, 3, 4}));
-  Shop().OpenPurchaseEventSelect(PE::TotalPack, "");
+  PartOf<ProcessButtonPurchaseEventPart>(ui()).OpenPurchaseEventSelect(PE::TotalPack, "");
   EXPECT_EQ(Built(), std::vector<int>{4});
   EXPECT_FALSE(Active(Popup(PE::TotalPack), "Check"));
   Popup(PE::TotalPack)->find<eng::ui::Button>("Name/Close")->click();
@@ -569,14 +570,14 @@ TEST_F(PurchaseEvents, OpeningOneOnItsOwnClosesTheQueue) {
   EXPECT_EQ(Built(), std::vector<int>{});
   // Kinds without a template of their own open nothing.
   for (PE kind : {PE::SpecialPack, PE::GirlPack, PE::AttentionPack, PE::FreeFightPackage, PE::Max}) {
-    Shop().OpenPurchaseEventSelect(kind, "");
+    PartOf<ProcessButtonPurchaseEventPart>(ui()).OpenPurchaseEventSelect(kind, "");
     EXPECT_EQ(Built(), std::vector<int>{});
   }
 }
 
 TEST_F(PurchaseEvents, TheFirstChargeOfferSellsItsFourPacksOnlyBeforeTheFirstPurchase) {
   FreshBuyer();
-  Shop().OpenPurchaseEventSelect(PE::FirstPack, "");
+  PartOf<ProcessButtonPurchaseEventPart>(ui()).OpenPurchaseEventSelect(PE::FirstPack, "");
   eng::Object* popup = Popup(PE::FirstPack);
   ASSERT_NE(popup, nullptr);
   EXPECT_EQ(Label(popup, "FirstCharge/BtnPurchase1/DiaAmount"), "100");
@@ -587,7 +588,7 @@ TEST_F(PurchaseEvents, TheFirstChargeOfferSellsItsFourPacksOnlyBeforeTheFirstPur
   popup->find<eng::ui::Button>("FirstCharge/BtnPurchase3")->click();
   EXPECT_EQ(SentData(41, before), std::vector<std::string>{"68"});
   P().Data_int[Int::FirstBilling] = 1;
-  Shop().OpenPurchaseEventSelect(PE::FirstPack, "");
+  PartOf<ProcessButtonPurchaseEventPart>(ui()).OpenPurchaseEventSelect(PE::FirstPack, "");
   for (int i = 1; i <= 4; ++i) EXPECT_FALSE(Active(Popup(PE::FirstPack), "FirstCharge/BtnPurchase" + std::to_string(i)));
 }
 
@@ -624,8 +625,8 @@ TEST_F(PurchaseEvents, TheAdminPackageListsItsProductsAndRemembersItsEnd) {
   EXPECT_EQ(PartOf<ProcessButtonCorePart>(ui()).curUIState, UI::lobby);
 
   // A product whose main reward is empty is listed without price and buy button.
-  Shop().stdAdminLobbyPackage = "2030-01-01 00:00:00_2030-03-05 10:00:00_7_42";
-  Shop().UpdateAdminPackage();
+  PartOf<ProcessButtonPremiumStorePart>(ui()).stdAdminLobbyPackage = "2030-01-01 00:00:00_2030-03-05 10:00:00_7_42";
+  PartOf<ProcessButtonPremiumStorePart>(ui()).UpdateAdminPackage();
   popup = PartOf<ProcessButtonScreensPart>(ui()).AdmainPackage.get();
   ASSERT_NE(popup, nullptr);
   grid = popup->find("ProductScrollView/Grid");
@@ -634,8 +635,8 @@ TEST_F(PurchaseEvents, TheAdminPackageListsItsProductsAndRemembersItsEnd) {
   // Three fields or fewer, or a first row that is no number, open nothing.
   for (const char* bad : {"a_b_c", "a_b_c_x", "a_b_c_-4"}) {
     popup->destroy();
-    Shop().stdAdminLobbyPackage = bad;
-    Shop().UpdateAdminPackage();
+    PartOf<ProcessButtonPremiumStorePart>(ui()).stdAdminLobbyPackage = bad;
+    PartOf<ProcessButtonPremiumStorePart>(ui()).UpdateAdminPackage();
     EXPECT_EQ(PartOf<ProcessButtonScreensPart>(ui()).AdmainPackage.get(), nullptr) << bad;
   }
 }
@@ -679,7 +680,7 @@ TEST_F(PurchaseEvents, TheSpecialPackNamesItsContents) {
   eng::Object* popup = PartOf<ProcessButtonCorePart>(ui()).GetPrefabs("PackageLobby/TotalPackage");
   ASSERT_NE(popup, nullptr);
   (*popups)[Idx(PE::SpecialPack)] = popup;
-  Shop().SetPurchaseEventObj(PE::SpecialPack, false);
+  PartOf<ProcessButtonPurchaseEventPart>(ui()).SetPurchaseEventObj(PE::SpecialPack, false);
   const std::string crystal = GDM::GetGoodsTypeTextData(3, static_cast<int32_t>(GDM::goodstype_::name));
   const std::string item = GDM::GetItemTemplateTextData(3, static_cast<int32_t>(GDM::itemTemplate_::name));
   eng::Object* p1 = popup->find("Product/OnOff/Product1");
@@ -691,9 +692,9 @@ TEST_F(PurchaseEvents, TheSpecialPackNamesItsContents) {
   EXPECT_EQ(Label(popup, "Product/OnOff/Product2/LabelTex/Label"), crystal) << "an amount of exactly 1 is the name alone";
   EXPECT_FALSE(Active(p1, "Done"));
   P().Data_string[Str::binary_billing] = "0#0#0#0#1";
-  Shop().SetPurchaseEventObj(PE::SpecialPack, false);
+  PartOf<ProcessButtonPurchaseEventPart>(ui()).SetPurchaseEventObj(PE::SpecialPack, false);
   EXPECT_TRUE(Active(p1, "Done"));
-  EXPECT_TRUE(Shop().IsPurchaseAlreadyBuy(PE::SpecialPack));
+  EXPECT_TRUE(PartOf<ProcessButtonPurchaseEventPart>(ui()).IsPurchaseAlreadyBuy(PE::SpecialPack));
 }
 
 }  // namespace

@@ -11,7 +11,7 @@
 #include "game/data/playerinfo.h"
 #include "game/net/game_manager_access.h"
 #include "game/shop/in_app_manager.h"
-#include "game/shop/process_button_shop_part.h"
+#include "game/shop/process_button_billing_part.h"
 #include "game/ui/process_button_access.h"
 #include "game/ui/process_button_screens_part.h"
 #include "localserver/reply_script.h"
@@ -44,7 +44,7 @@ class PurchaseRoad : public GameStageFixture {
   }
   svc::LocalStore& Store() { return dynamic_cast<svc::LocalStore&>(*services().purchases); }
   void AddScript(localserver::ReplyScript script) { peer().add_game_script(std::move(script)); }
-  void Buy(int32_t row) { PartOf<ProcessButtonShopPart>(ui()).SendBillingCheckInit(row); }
+  void Buy(int32_t row) { PartOf<ProcessButtonBillingPart>(ui()).SendBillingCheckInit(row); }
   // Frames enough for every step of the road (each step waits for a reply or a frame).
   void Road() { step(40); }
   int64_t Crystals() { return Player(game()).Data_int[Int::crystal]; }

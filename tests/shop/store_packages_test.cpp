@@ -15,7 +15,11 @@
 #include "game/events/process_button_event_data_part.h"
 #include "game/net/game_manager_access.h"
 #include "game/net/game_manager_settings_part.h"
+#include "game/shop/process_button_daily_charge_part.h"
+#include "game/shop/process_button_purchase_event_part.h"
 #include "game/shop/process_button_shop_part.h"
+#include "game/shop/process_button_store_part.h"
+#include "game/shop/process_button_vip_part.h"
 #include "game/shop/purchase_event.h"
 #include "game/shop/store_rules.h"
 #include "game/ui/process_button_access.h"
@@ -56,7 +60,6 @@ class StorePackages : public GameStageFixture {
     }
     GameStageFixture::TearDown();
   }
-  ProcessButtonShopPart& Shop() { return PartOf<ProcessButtonShopPart>(ui()); }
   std::string Label(eng::Object* root, const std::string& path) {
     auto* label = root != nullptr ? root->find<eng::ui::Label>(path) : nullptr;
     return label != nullptr ? label->text() : "<none>";
@@ -73,10 +76,10 @@ TEST_F(StorePackages, TodaysDailyMissionRowOfAType) {
                                         GridRows::Row("103", Mission::max, {{Mission::daytype, "1"}, {Mission::typevalue, "15"}}),
                                         GridRows::Row("104", Mission::max, {{Mission::daytype, "1"}, {Mission::typevalue, "15"}})});
   HoldAt(devicetime::FromCivil(2027, 3, 14, 9));  // a Sunday
-  EXPECT_EQ(Shop().GetDailymissionindex(15), "103");  // the first of Sunday's rows, past the empty one
-  EXPECT_EQ(Shop().GetDailymissionindex(16), "0");
+  EXPECT_EQ(PartOf<ProcessButtonShopPart>(ui()).GetDailymissionindex(15), "103");  // the first of Sunday's rows, past the empty one
+  EXPECT_EQ(PartOf<ProcessButtonShopPart>(ui()).GetDailymissionindex(16), "0");
   HoldAt(devicetime::FromCivil(2027, 3, 15, 9));  // a Monday
-  EXPECT_EQ(Shop().GetDailymissionindex(15), "101");
+  EXPECT_EQ(PartOf<ProcessButtonShopPart>(ui()).GetDailymissionindex(15), "101");
 }
 
 TEST(SaleEndCountDown, DaysCountIntoTheHoursAndTheEndShowsZero) {
@@ -104,7 +107,7 @@ TEST_F(StorePackages, TheLunchCountDownWritesItsPopupAndStopsWithIt) {
   time.add<eng::ui::Label>();
   time.set_parent(&popup);
   (*popups)[static_cast<size_t>(PurchaseEvent::LunchPackage)] = popup.handle();
-  AsBehaviour(ui()).invoke_repeating("UpdateLunchPackageTime", 0, 1, [this] { Shop().UpdateLunchPackageTime(); });
+  AsBehaviour(ui()).invoke_repeating("UpdateLunchPackageTime", 0, 1, [this] { PartOf<ProcessButtonPurchaseEventPart>(ui()).UpdateLunchPackageTime(); });
   step(2);
   EXPECT_EQ(time.get<eng::ui::Label>()->text(), Format("PB_TEXT_UNTILSALEEND", {"02:30:00"}));
   popup.destroy();
@@ -136,7 +139,7 @@ TEST_F(StorePackages, TheContinuityDotLightsForAWaitingDayOfTheCurrentGroup) {
     PartOf<GameManagerSettingsPart>(game()).dailyCharge_new = c.chargeNew;
     PartOf<ProcessButtonEventDataPart>(ui()).dailyCharge = c.charge;
     red.SetRedPointInfo(RP::dailyChargeContinuity, c.before);
-    Shop().UpdateDailyChargeContinuityRedPoint(c.states);
+    PartOf<ProcessButtonDailyChargePart>(ui()).UpdateDailyChargeContinuityRedPoint(c.states);
     EXPECT_EQ(red.GetRedPointInfo(RP::dailyChargeContinuity), c.after);
   }
 }
@@ -155,7 +158,7 @@ TEST_F(StorePackages, TheVipBonusIsTheNextGradeFromFiveToThirteen) {
 
   auto& screens = PartOf<ProcessButtonScreensPart>(ui());
   Player(game()).Data_int[Int::vipTotalcrystallastgrade] = 12;
-  Shop().OpenVipBounsRewardInfo();
+  PartOf<ProcessButtonVipPart>(ui()).OpenVipBounsRewardInfo();
   eng::Object* popup = screens.VipBounsPopUpObj.get();
   ASSERT_NE(popup, nullptr);
   EXPECT_EQ(Label(popup, "ProductWindow/WarningText"), Format("PB_TEXT_VIPBOUNSTEXT", {"13"}));
@@ -165,18 +168,18 @@ TEST_F(StorePackages, TheVipBonusIsTheNextGradeFromFiveToThirteen) {
   EXPECT_EQ(popup->find<eng::ui::Texture>("ProductWindow/TitleImgText")->texture_name(), "ImgText/SpecialPriceImgText1");
   // The top grade: the popup opens and closes at once.
   Player(game()).Data_int[Int::vipTotalcrystallastgrade] = 13;
-  Shop().OpenVipBounsRewardInfo();
+  PartOf<ProcessButtonVipPart>(ui()).OpenVipBounsRewardInfo();
   EXPECT_FALSE(screens.VipBounsPopUpObj.alive());
 }
 
 TEST_F(StorePackages, TheLobbyDiamondButtonOpensTheDiamondListWhateverWasShown) {
   PartOf<ProcessButtonSwitchPart>(ui()).ChangeUI(UI::store, "");
-  Shop().loadstore(1);
-  Shop().changestoretab(3);
-  Shop().onClickLobbydia();
-  EXPECT_EQ(Shop().normalsotretype, 4);
-  EXPECT_EQ(Shop().chargegoodstype, 1);
-  EXPECT_TRUE(Shop().StoreScreen()->find("NormalStore/StoreScrollview/Dia")->active_self());
+  PartOf<ProcessButtonStorePart>(ui()).loadstore(1);
+  PartOf<ProcessButtonStorePart>(ui()).changestoretab(3);
+  PartOf<ProcessButtonStorePart>(ui()).onClickLobbydia();
+  EXPECT_EQ(PartOf<ProcessButtonStorePart>(ui()).normalsotretype, 4);
+  EXPECT_EQ(PartOf<ProcessButtonStorePart>(ui()).chargegoodstype, 1);
+  EXPECT_TRUE(PartOf<ProcessButtonStorePart>(ui()).StoreScreen()->find("NormalStore/StoreScrollview/Dia")->active_self());
 }
 
 TEST_F(StorePackages, ThePackageWindowSellsItsRowsAndMarksThemBoughtOut) {
@@ -192,7 +195,7 @@ TEST_F(StorePackages, ThePackageWindowSellsItsRowsAndMarksThemBoughtOut) {
   rows.Fill(GDM::billingTemplate, bills);
   Player(game()).Data_string[Str::binary_billing] = "3#2#4#0#0";
   auto& screens = PartOf<ProcessButtonScreensPart>(ui());
-  Shop().UpdatePackagePage(4);
+  PartOf<ProcessButtonStorePart>(ui()).UpdatePackagePage(4);
   eng::Object* window = screens.EventpackageItemObj.get();
   ASSERT_NE(window, nullptr);
   EXPECT_TRUE(window->find("Container/product1/OnOff")->active_self());
@@ -216,7 +219,7 @@ TEST_F(StorePackages, ThePackageWindowSellsItsRowsAndMarksThemBoughtOut) {
   EXPECT_EQ(ClickBindings(window->find("Container/product2")), "UpdatePackagePage(int32 5)");
 
   // A section switch rebuilds the window on the special pack.
-  Shop().UpdatePackagePage(5);
+  PartOf<ProcessButtonStorePart>(ui()).UpdatePackagePage(5);
   EXPECT_FALSE(window->alive());
   window = screens.EventpackageItemObj.get();
   ASSERT_NE(window, nullptr);
@@ -226,7 +229,7 @@ TEST_F(StorePackages, ThePackageWindowSellsItsRowsAndMarksThemBoughtOut) {
   EXPECT_EQ(Label(window, "Container/product2/OnOff/Product2/LabelTex/Label"), Util::GetGoodsName("1") + " + " + item);
   EXPECT_EQ(ClickBindings(window->find("Name/Close")), "deletepopupobj(object)");
   // Other pages show the frame alone.
-  Shop().UpdatePackagePage(2);
+  PartOf<ProcessButtonStorePart>(ui()).UpdatePackagePage(2);
   for (int n = 1; n <= 4; ++n) {
     EXPECT_FALSE(screens.EventpackageItemObj.get()->find("Container/product" + std::to_string(n) + "/OnOff")->active_self());
   }
@@ -247,7 +250,7 @@ TEST_F(StorePackages, TheMonthResultShowsTheFirstTierNotHeld) {
   }
   player.Data_string[Str::newMonthCharge] = "2027-04-01";
   player.Data_string[Str::newMonthChargeDeluxe] = "2027-04-01";
-  Shop().OpenMonthPackResult();
+  PartOf<ProcessButtonStorePart>(ui()).OpenMonthPackResult();
   eng::Object* popup = At("UI Root/base/MonthPackageFinishPopup");
   ASSERT_NE(popup, nullptr);
   EXPECT_EQ(popup->find<eng::ui::Sprite>("NextIcon")->sprite_name(), "LobbyIconMonthlyPack2");
@@ -260,7 +263,7 @@ TEST_F(StorePackages, TheMonthResultShowsTheFirstTierNotHeld) {
   for (Str s : {Str::newMonthChargeSuperior, Str::newMonthChargePrestige, Str::newMonthChargeNobless}) {
     player.Data_string[s] = "2027-04-01";
   }
-  Shop().OpenMonthPackResult();
+  PartOf<ProcessButtonStorePart>(ui()).OpenMonthPackResult();
   EXPECT_EQ(At("UI Root/base/MonthPackageFinishPopup"), nullptr);
 }
 

@@ -15,7 +15,10 @@
 #include "game/net/game_manager_access.h"
 #include "game/net/game_manager_settings_part.h"
 #include "game/shop/packages/process_button_package_offers_part.h"
-#include "game/shop/process_button_shop_part.h"
+#include "game/shop/packages/process_button_package_pages_part.h"
+#include "game/shop/packages/process_button_premium_store_part.h"
+#include "game/shop/process_button_store_part.h"
+#include "game/shop/process_button_vip_part.h"
 #include "game/shop/purchase_event.h"
 #include "game/shop/purchase_event_rules.h"
 #include "game/shop/store_rules.h"
@@ -39,8 +42,7 @@ using test_support::ClickBindings;
 
 class StoreScreen : public GameStageFixture {
  protected:
-  ProcessButtonShopPart& Shop() { return PartOf<ProcessButtonShopPart>(ui()); }
-  eng::Object* Store() { return Shop().StoreScreen(); }
+  eng::Object* Store() { return PartOf<ProcessButtonStorePart>(ui()).StoreScreen(); }
   void Open() {
     PartOf<ProcessButtonSwitchPart>(ui()).ChangeUI(UI::store, "");
     step(1);
@@ -97,7 +99,7 @@ TEST_F(StoreScreen, TheNormalTabBindsThePacksAndTheCrystalProducts) {
     }
   }
   // Money: the amount 1,005 shows as 904 and a bonus of 100.
-  Shop().changestoretab(3);
+  PartOf<ProcessButtonStorePart>(ui()).changestoretab(3);
   EXPECT_TRUE(Shown("NormalStore/StoreScrollview/Currency"));
   EXPECT_FALSE(Shown("NormalStore/StoreScrollview/Dia"));
   EXPECT_EQ(Label("NormalStore/StoreScrollview/Currency/Gird/Product (1)/PriceText"), "904");
@@ -105,9 +107,9 @@ TEST_F(StoreScreen, TheNormalTabBindsThePacksAndTheCrystalProducts) {
   EXPECT_EQ(Label("NormalStore/StoreScrollview/Currency/Gird/Product (1)/PriceUpTab (1)/Label (3)"), "1005");
   EXPECT_EQ(Label("NormalStore/StoreScrollview/Currency/Gird/Product (1)/Back/Price/Amount"), "10個");
   // A section past the four hides them all and is kept.
-  Shop().changestoretab(5);
+  PartOf<ProcessButtonStorePart>(ui()).changestoretab(5);
   for (const char* s : {"Dia", "Currency", "Check", "Pack"}) EXPECT_FALSE(Shown(std::string("NormalStore/StoreScrollview/") + s));
-  EXPECT_EQ(Shop().chargegoodstype, 5);
+  EXPECT_EQ(PartOf<ProcessButtonStorePart>(ui()).chargegoodstype, 5);
 }
 
 TEST_F(StoreScreen, DuringTheStoreTutorialTheFirstPackIsNotBought) {
@@ -137,7 +139,7 @@ TEST_F(StoreScreen, TheVipTabOpensOnTheNextGradeAndTheGaugesFollowTheTotal) {
     Player(game()).Data_int[Int::vipTotalcrystallastgrade] = c.grade;
     Player(game()).Data_int[Int::vipTotalcrystal] = c.total;
     Open();
-    Shop().loadstore(1);
+    PartOf<ProcessButtonStorePart>(ui()).loadstore(1);
     EXPECT_TRUE(Shown("Vip"));
     EXPECT_FALSE(Shown("NormalStore"));
     EXPECT_EQ(Store()->find("Vip/Vip/Scroll/Grid")->child_count(), 13u);
@@ -149,7 +151,7 @@ TEST_F(StoreScreen, TheVipTabOpensOnTheNextGradeAndTheGaugesFollowTheTotal) {
               "VIP" + std::to_string(c.opened) + TextManager::Instance().GetString("PB_TEXT_GRADEREQUISITE"));
     // Grades 5 and up name their special gift.
     EXPECT_EQ(Shown("Vip/Vip/specialGift"), c.opened >= 5);
-    EXPECT_EQ(Shop().normalsotretype, 1);
+    EXPECT_EQ(PartOf<ProcessButtonStorePart>(ui()).normalsotretype, 1);
   }
 }
 
@@ -165,7 +167,7 @@ TEST_F(StoreScreen, TheSpecialGiftsIconIsFoundByItsGoodsId) {
   } cases[] = {{5, "IconFirst"}, {8, "IconBlack"}, {6, ""}};  // 264 is in no row
   for (const auto& c : cases) {
     SCOPED_TRACE(c.grade);
-    Shop().loadvip(c.grade);
+    PartOf<ProcessButtonVipPart>(ui()).loadvip(c.grade);
     auto* icon = Store()->find<eng::ui::Sprite>("Vip/Vip/specialGift/icon");
     ASSERT_NE(icon, nullptr);
     EXPECT_EQ(icon->sprite_name(), c.icon);
@@ -175,15 +177,15 @@ TEST_F(StoreScreen, TheSpecialGiftsIconIsFoundByItsGoodsId) {
 
 TEST_F(StoreScreen, AGradesRewardsListOnlyItsFilledSlots) {
   Open();
-  Shop().loadvip(1);
+  PartOf<ProcessButtonVipPart>(ui()).loadvip(1);
   eng::Object* rewards = Store()->find("Vip/Vip/VIPPlusRewardScrollView/Grid");
   ASSERT_EQ(rewards->child_count(), 2u);
   // Reward 1 of 25,000 is first formatted with it in ten thousands.
   EXPECT_EQ(rewards->child(0)->find<eng::ui::Label>("Label")->text(), "クリスタル2万");
   EXPECT_FALSE(Shown("Vip/Vip/GirlSpec/level"));  // a level-1 girl shows no level
-  Shop().loadvip(4);  // a grade without rewards
+  PartOf<ProcessButtonVipPart>(ui()).loadvip(4);  // a grade without rewards
   EXPECT_EQ(rewards->child_count(), 0u);
-  Shop().loadvip(12);
+  PartOf<ProcessButtonVipPart>(ui()).loadvip(12);
   EXPECT_TRUE(Shown("Vip/Vip/GirlSpec/level"));
   EXPECT_EQ(Label("Vip/Vip/GirlSpec/level"), "+ 6");
 }
@@ -218,14 +220,14 @@ TEST_F(StoreScreen, TheStoreRecordRedrawsWhatIsOpen) {
   // With the premium store (its early pages on sale) and the popups open.
   auto& settings = PartOf<GameManagerSettingsPart>(game());
   settings.admin_serverStartDate = devicetime::DateText(devicetime::Now()) + " 00:00:00";
-  Shop().LobbypackageList.clear();
-  Shop().UpdateLightPackage(ProcessButtonShopPart::PackagePage::None, "");
+  PartOf<ProcessButtonPremiumStorePart>(ui()).LobbypackageList.clear();
+  PartOf<ProcessButtonPremiumStorePart>(ui()).UpdateLightPackage(ProcessButtonPremiumStorePart::PackagePage::None, "");
   ASSERT_TRUE(PartOf<ProcessButtonScreensPart>(ui()).lightpackageobj.alive());
   for (PE kind : {PE::SpecialPack, PE::GirlPack, PE::FreeFightPackage, PE::CopperPantiPackage, PE::MonthPack}) popup(kind);
   eng::Object& rotation = world().create("rotation");
   eng::Object& rotationBuy = rotation.create_child("BtnPurchase");
   PartOf<ProcessButtonScreensPart>(ui()).LobbyRotationPackageObj = &rotation;
-  using Page = ProcessButtonShopPart::PackagePage;
+  using Page = ProcessButtonPremiumStorePart::PackagePage;
   const struct {
     std::string record;
     Seams open;
@@ -243,9 +245,9 @@ TEST_F(StoreScreen, TheStoreRecordRedrawsWhatIsOpen) {
       {"46,4,3", {"SetPurchaseEventObj(3, false)"}, Page::None},  // and the month result popup
   };
   for (const auto& row : opened) {
-    Shop().buyPackage = Page::None;
+    PartOf<ProcessButtonPremiumStorePart>(ui()).buyPackage = Page::None;
     EXPECT_EQ(Apply(row.record), row.open) << row.record;
-    EXPECT_EQ(Shop().buyPackage, row.page) << row.record;
+    EXPECT_EQ(PartOf<ProcessButtonPremiumStorePart>(ui()).buyPackage, row.page) << row.record;
   }
   EXPECT_FALSE(rotationBuy.active_self());
   // The last month package: redrawn, closed, and back to the lobby.
@@ -258,7 +260,7 @@ TEST_F(StoreScreen, TheStoreRecordRedrawsWhatIsOpen) {
 
   // Sub-command 0 redraws the store's current tab while it is open.
   Open();
-  Shop().loadstore(1);
+  PartOf<ProcessButtonStorePart>(ui()).loadstore(1);
   Store()->find("Vip")->set_active(false);
   Apply("46,0,");
   EXPECT_TRUE(Shown("Vip"));
@@ -266,7 +268,7 @@ TEST_F(StoreScreen, TheStoreRecordRedrawsWhatIsOpen) {
 
 TEST_F(StoreScreen, ThePackageRecordsKeepTheirSettings) {
   EXPECT_EQ(Apply("262,,3"), std::vector<std::string>{});
-  EXPECT_EQ(Shop().MonthChargeNoblessCount, "3");
+  EXPECT_EQ(PartOf<ProcessButtonVipPart>(ui()).MonthChargeNoblessCount, "3");
   ProcessButtonEventDataPart& events = PartOf<ProcessButtonEventDataPart>(ui());
   events.dailyPackage = "5";
   Apply("270,0,");
@@ -278,7 +280,7 @@ TEST_F(StoreScreen, ThePackageRecordsKeepTheirSettings) {
   // The zero package record redraws the open part its ST names.
   Player(game()).Data_string[Str::currentZeroPackageDiaData] = "1";
   Player(game()).Data_string[Str::currentPurchaseZeroPackageDiaData] = "";
-  Shop().OpenZeroPackage("1");
+  PartOf<ProcessButtonPackagePagesPart>(ui()).OpenZeroPackage("1");
   eng::Object* offers = PartOf<ProcessButtonScreensPart>(ui()).ZeroPackageObj.get()->find("ProductListScroll/Grid");
   EXPECT_EQ(offers->child_count(), 1u);
   Player(game()).Data_string[Str::currentZeroPackageDiaData] = "1#2";

@@ -20,7 +20,8 @@
 #include "game/data/random_source.h"
 #include "game/net/game_manager_access.h"
 #include "game/net/game_manager_settings_part.h"
-#include "game/shop/process_button_shop_part.h"
+#include "game/shop/summon/process_button_summon_part.h"
+#include "game/shop/summon/process_button_vip_store_part.h"
 #include "game/shop/summon/summon_rules.h"
 #include "game/ui/process_button_access.h"
 #include "game/ui/process_button_confirm_part.h"
@@ -48,7 +49,6 @@ class Summon : public GameStageFixture {
     GameStageFixture::SetUp();
     SettleRequests();
   }
-  ProcessButtonShopPart& Shop() { return PartOf<ProcessButtonShopPart>(ui()); }
   eng::Object* Store() { return PartOf<ProcessButtonScreensPart>(ui()).vipstoreobj.get(); }
   int64_t& Data(Int slot) { return Player(game()).Data_int[slot]; }
   void Open() {
@@ -118,12 +118,12 @@ TEST_F(Summon, TheGirlPriceModeAtEachShowing) {
     EXPECT_EQ(Shown("GachaWindow2/Product1/GachaButton/Summonticket"), c.enterTicket);
     EXPECT_EQ(Shown("GachaWindow2/Product1/GachaButton/Dia"), !c.enterTicket);
     EXPECT_EQ(Shown("GachaWindow2/Product1/GachaButton/Sale"), c.enterSale);
-    Shop().updategacha10(Girls());
+    PartOf<ProcessButtonSummonPart>(ui()).updategacha10(Girls());
     EXPECT_EQ(Text("GetItem2/GetItem/Pay/Label"), Expected(c.resultEntry));
     EXPECT_EQ(Shown("GetItem2/On"), c.resultMarker);
     EXPECT_EQ(Shown("GachaWindow2/Product1/GachaButton/Sale"), c.enterSale);
     Data(Int::gachaSale) = 0;  // the close resets the sale first
-    Shop().CloseGacha(eng::ui::ObjectRef(Store()->find("GachaWindow2")), "2", true);
+    PartOf<ProcessButtonSummonPart>(ui()).CloseGacha(eng::ui::ObjectRef(Store()->find("GachaWindow2")), "2", true);
     step(1);
     EXPECT_FALSE(Shown("GachaWindow2"));
     EXPECT_EQ(Text("GetItem2/GetItem/Pay/Label"), Expected(c.closeEntry));
@@ -158,7 +158,7 @@ TEST_F(Summon, TheAccessoryPriceModeAndItsPreCheck) {
                                "AccessoryWindow/Product1/MileageReward"}) {
       EXPECT_FALSE(Shown(hidden)) << hidden;
     }
-    Shop().updategacha10_Accessory(Girls());
+    PartOf<ProcessButtonSummonPart>(ui()).updategacha10_Accessory(Girls());
     EXPECT_EQ(Shown("AccessoryItem/On"), c.marker);
   }
   // The accessory button's press effect is its own, and the question is the accessory one.
@@ -192,7 +192,7 @@ TEST_F(Summon, ThePullAsksTheServerAndShowsItsReply) {
 TEST_F(Summon, ThePullIsRevealedCardByCardOnTheClock) {
   Open();
   click("UI Root/base/VipStore/GetItem2");
-  Shop().updategacha10(Girls());
+  PartOf<ProcessButtonSummonPart>(ui()).updategacha10(Girls());
   const std::string grid = "GachaWindow2/Product1/Grid";
   ASSERT_EQ(Store()->find(grid)->child_count(), 10u);
   ASSERT_EQ(Store()->find("GachaWindow2/Product1/Grid2")->child_count(), 1u);
@@ -238,7 +238,7 @@ TEST_F(Summon, ThePullIsRevealedCardByCardOnTheClock) {
 TEST_F(Summon, AccessoryCardsNameTheirGoodsAndLateRepliesStayHidden) {
   Open();
   click("UI Root/base/VipStore/AccessoryItem");
-  Shop().updategacha10_Accessory("2*1*0#2*5*2#322*7001*0#12*3*0#23*4*0#2*1*0#2*1*0#2*1*0#2*1*0#2*1*0#2*1*0");
+  PartOf<ProcessButtonSummonPart>(ui()).updategacha10_Accessory("2*1*0#2*5*2#322*7001*0#12*3*0#23*4*0#2*1*0#2*1*0#2*1*0#2*1*0#2*1*0#2*1*0");
   advance(2.1f);
   const std::string grid = "AccessoryWindow/Product1/Grid";
   const std::string one = Card(grid, 0)->find<eng::ui::Label>("GoodsIcon/GoodsCount")->text();
@@ -248,7 +248,7 @@ TEST_F(Summon, AccessoryCardsNameTheirGoodsAndLateRepliesStayHidden) {
   EXPECT_EQ(five, name + " 5" + TextManager::Instance().GetString("GM_VAL"));
   // The girl window shows the amount alone.
   click("UI Root/base/VipStore/GetItem2");
-  Shop().updategacha10("2*1*0#2*5*0");
+  PartOf<ProcessButtonSummonPart>(ui()).updategacha10("2*1*0#2*5*0");
   EXPECT_EQ(Card("GachaWindow2/Product1/Grid", 1)->find<eng::ui::Label>("GoodsIcon/GoodsCount")->text(), "5");
   EXPECT_TRUE(Card(grid, 1)->find("ClassUp6")->active_self());
   EXPECT_TRUE(Card(grid, 2)->find("GoodsIcon")->active_self());
@@ -256,18 +256,18 @@ TEST_F(Summon, AccessoryCardsNameTheirGoodsAndLateRepliesStayHidden) {
   EXPECT_EQ(SpriteOf(Card(grid, 4), "GirlIcon"), "Girl4");
 
   // Closed but the store still open: the hidden grids fill, the window stays closed.
-  Shop().CloseGacha(eng::ui::ObjectRef(Store()->find("AccessoryWindow")), "3", true);
+  PartOf<ProcessButtonSummonPart>(ui()).CloseGacha(eng::ui::ObjectRef(Store()->find("AccessoryWindow")), "3", true);
   step(1);
   EXPECT_EQ(Store()->find(grid)->child_count(), 0u);
-  Shop().updategacha10_Accessory(Girls());
+  PartOf<ProcessButtonSummonPart>(ui()).updategacha10_Accessory(Girls());
   EXPECT_EQ(Store()->find(grid)->child_count(), 10u);
   EXPECT_FALSE(Shown("AccessoryWindow"));
   // The store gone: nothing is drawn.
   PartOf<ProcessButtonSwitchPart>(ui()).ChangeUI(UI::lobby, "");
   step(2);
   ASSERT_EQ(Store(), nullptr);
-  Shop().updategacha10(Girls());
-  Shop().updategacha10_Accessory(Girls());
+  PartOf<ProcessButtonSummonPart>(ui()).updategacha10(Girls());
+  PartOf<ProcessButtonSummonPart>(ui()).updategacha10_Accessory(Girls());
   step(1);
 }
 
@@ -290,7 +290,7 @@ TEST_F(Summon, ClosingDuringASaleAsksFirst) {
   advance(0.3f);
   EXPECT_FALSE(Shown("GachaWindow2"));
   EXPECT_EQ(SentTotalpackets(from), (std::vector<std::string>{"327,,,"}));
-  EXPECT_EQ(Shop().tempCloseObject.get(), nullptr);
+  EXPECT_EQ(PartOf<ProcessButtonSummonPart>(ui()).tempCloseObject.get(), nullptr);
   // No sale: closed at once, the reset still sent.
   Data(Int::gachaSale) = 0;
   click("UI Root/base/VipStore/GetItem2");
@@ -371,7 +371,7 @@ TEST_F(Summon, BannerNamesFromTheServerStayNames) {
   for (const char* name : {"../x", "a/b", "a\\b", ".."}) {
     SCOPED_TRACE(name);
     event->get<eng::ui::Texture>()->set_texture_name("before");
-    Shop().SetGachaBanner(event, name);
+    PartOf<ProcessButtonSummonPart>(ui()).SetGachaBanner(event, name);
     EXPECT_EQ(event->get<eng::ui::Texture>()->texture_name(), "");
   }
   EXPECT_FALSE(summon::SafeBannerName("x/.."));
@@ -386,7 +386,7 @@ TEST_F(Summon, TheListAndRateRepliesAreReadAsTheRequestSent) {
     eng::Object* popup = PartOf<ProcessButtonScreensPart>(ui()).GachaRateObj.get();
     return popup != nullptr ? popup->find("GachaChanceScrollView/Grid") : nullptr;
   };
-  using Asked = ProcessButtonShopPart::GachaListRequest;
+  using Asked = ProcessButtonSummonPart::GachaListRequest;
   size_t from = RequestCount();
   click("UI Root/base/VipStore/GachaWindow2/Product1/GachGirlLIst");
   EXPECT_EQ(SentTotalpackets(from), (std::vector<std::string>{"136,,,"}));
@@ -422,18 +422,18 @@ TEST_F(Summon, TheListAndRateRepliesAreReadAsTheRequestSent) {
   // A refusal of the rate request is no rate table.
   PartOf<ProcessButtonScreensPart>(ui()).GachaRateObj.get()->destroy();
   step(1);
-  Shop().GachaListAsked = Asked::rate;
+  PartOf<ProcessButtonSummonPart>(ui()).GachaListAsked = Asked::rate;
   Header("40,False,136");
   EXPECT_EQ(rates(), nullptr);
   EXPECT_TRUE(logged(eng::LogLevel::warning, "summon list: refused"));
   // A total of 0 shows the rows without chances.
-  Shop().GachaListAsked = Asked::rate;
+  PartOf<ProcessButtonSummonPart>(ui()).GachaListAsked = Asked::rate;
   Header("40,False,136,23*1*1,0");
   ASSERT_EQ(rates()->child_count(), 1u);
   EXPECT_FALSE(rates()->child(0)->find("Percentage")->active_self());
   // A list reply while the rates were asked opens no list, nor does a reply nobody asked for.
   for (Asked asked : {Asked::rate, Asked::none}) {
-    Shop().GachaListAsked = asked;
+    PartOf<ProcessButtonSummonPart>(ui()).GachaListAsked = asked;
     Header("40,True,136,23*1");
     EXPECT_FALSE(panel->active_self());
   }
@@ -487,7 +487,7 @@ TEST_F(VipStore, CardGradeLocksAndSoldOut) {
     SCOPED_TRACE(c.name);
     Data(Int::vipmileagegrade) = c.grade;
     Data(Int::vipmileagepoint) = 40;
-    Shop().VipStoreSalingList = "5##4#3#2#1#";
+    PartOf<ProcessButtonVipStorePart>(ui()).VipStoreSalingList = "5##4#3#2#1#";
     Open();
     advance(1.2f);  // the gauge's climb
     EXPECT_EQ(Text("UserInfo/Class/CardClass"),
@@ -527,7 +527,7 @@ TEST_F(VipStore, AnEmptyListIsDrawnByWeightAndStored) {
   EXPECT_NEAR(static_cast<double>(firsts["1"]) / firsts["2"], 3.0, 0.35);
   // The screen draws with the game's source and stores the list on the server.
   SetGameRandom(&random);
-  Shop().VipStoreSalingList.clear();
+  PartOf<ProcessButtonVipStorePart>(ui()).VipStoreSalingList.clear();
   const size_t from = RequestCount();
   Open();
   SetGameRandom(nullptr);
@@ -537,7 +537,7 @@ TEST_F(VipStore, AnEmptyListIsDrawnByWeightAndStored) {
   EXPECT_EQ(Store()->find("ProductScrollview/ProductList")->child_count(), 3u);
   // The stored list comes back in the lobby's request.
   test_support::ReceiveDataHeader(game(), "40,True,316,3#4#");
-  EXPECT_EQ(Shop().VipStoreSalingList, "3#4#");
+  EXPECT_EQ(PartOf<ProcessButtonVipStorePart>(ui()).VipStoreSalingList, "3#4#");
 }
 
 }  // namespace

@@ -10,7 +10,7 @@
 #include "game/net/game_manager_back_key_part.h"
 #include "game/net/game_manager_access.h"
 #include "game/shop/game_manager_shop_part.h"
-#include "game/shop/process_button_shop_part.h"
+#include "game/shop/process_button_vip_part.h"
 #include "game/ui/process_button_access.h"
 #include "game/ui/process_button_core_part.h"
 #include "game/ui/process_button_message_part.h"
@@ -102,7 +102,7 @@ TEST_F(VipPopups, TheProgressPopupCases) {
 
 TEST_F(VipPopups, TheRewardGirlFollowsTheGradeUpAndLeadsToTheNextOne) {
   Player(game()).Data_string[Str::nickname] = "[ff0000]Rin";
-  ProcessButtonShopPart& shop = PartOf<ProcessButtonShopPart>(ui());
+  ProcessButtonVipPart& shop = PartOf<ProcessButtonVipPart>(ui());
   shop.closevipgrade_openvipgetgirl(5, 3);
   eng::Object* popup = PartOf<ProcessButtonScreensPart>(ui()).reactionobject_vipgradeup_girl.get();
   ASSERT_NE(popup, nullptr);

@@ -25,7 +25,8 @@
 #include "game/net/game_manager_access.h"
 #include "game/net/network_manager.h"
 #include "game/pvp/process_button_pvp_part.h"
-#include "game/shop/process_button_shop_part.h"
+#include "game/shop/process_button_purchase_icons_part.h"
+#include "game/shop/summon/process_button_vip_store_part.h"
 #include "game/ui/frame_sections.h"
 #include "game/ui/process_button_core_part.h"
 #include "game/ui/process_button_access.h"
@@ -210,20 +211,20 @@ TEST_F(FrameLoop, TheVipMileageClimbsInOneSecondOrShowsMax) {
   MakeWidget<Label>(store, "UserInfo/Label");
   MakePath(store, "ProductScrollview/ProductList");
   PartOf<ProcessButtonScreensPart>(ui()).vipstoreobj = &store;
-  PartOf<ProcessButtonShopPart>(ui()).vipmileageCurvalue = 900;
-  PartOf<ProcessButtonShopPart>(ui()).vipmileageMax = 1000;
-  PartOf<ProcessButtonShopPart>(ui()).vipmileagegrade = 2;
+  PartOf<ProcessButtonVipStorePart>(ui()).vipmileageCurvalue = 900;
+  PartOf<ProcessButtonVipStorePart>(ui()).vipmileageMax = 1000;
+  PartOf<ProcessButtonVipStorePart>(ui()).vipmileagegrade = 2;
   step();
   EXPECT_EQ(LabelAt(store, "UserInfo/Label"), "0/1000");
   advance(1.1f);
-  EXPECT_EQ(PartOf<ProcessButtonShopPart>(ui()).vipmileageLastvalue, 900);
+  EXPECT_EQ(PartOf<ProcessButtonVipStorePart>(ui()).vipmileageLastvalue, 900);
   EXPECT_EQ(LabelAt(store, "UserInfo/Label"), "900/1000");
   EXPECT_FLOAT_EQ(gauge.fill_amount(), 1);
   EXPECT_FLOAT_EQ(gauge2.fill_amount(), 0.9f);
-  EXPECT_FLOAT_EQ(PartOf<ProcessButtonShopPart>(ui()).vipTime, 0);
+  EXPECT_FLOAT_EQ(PartOf<ProcessButtonVipStorePart>(ui()).vipTime, 0);
 
-  PartOf<ProcessButtonShopPart>(ui()).vipmileageLastvalue = 0;
-  PartOf<ProcessButtonShopPart>(ui()).vipmileagegrade = 5;
+  PartOf<ProcessButtonVipStorePart>(ui()).vipmileageLastvalue = 0;
+  PartOf<ProcessButtonVipStorePart>(ui()).vipmileagegrade = 5;
   step();
   EXPECT_EQ(LabelAt(store, "UserInfo/Label"), "Max");
   EXPECT_FLOAT_EQ(gauge.width(), 0);
@@ -340,12 +341,12 @@ TEST_F(FrameLoop, FlyInsPurchaseShinesBalloonsDuelsAndBattles) {
   ASSERT_NE(grid, nullptr);
   // The start-up's menu icons and their shines go first.
   while (grid->child_count() > 0) grid->child(0)->destroy();
-  PartOf<ProcessButtonShopPart>(ui()).playFlag_purchaseFX.clear();
+  PartOf<ProcessButtonPurchaseIconsPart>(ui()).playFlag_purchaseFX.clear();
   MakeWidget<eng::ui::AnimationPlayer>(*grid, "Icon0/FX/Reflection/Reflection");
   MakePath(*grid, "Icon1");
   MakePath(*grid, "Icon2/FX").set_active(false);
   step(3);
-  auto& flags = PartOf<ProcessButtonShopPart>(ui()).playFlag_purchaseFX;
+  auto& flags = PartOf<ProcessButtonPurchaseIconsPart>(ui()).playFlag_purchaseFX;
   EXPECT_TRUE(grid->find("Icon2/FX")->active_self());
   EXPECT_EQ(flags.size(), 3u);
   EXPECT_TRUE(flags[0] && !flags[1] && flags[2]) << "started for the icons with an effect";

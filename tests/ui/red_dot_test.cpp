@@ -24,7 +24,7 @@
 #include "game/net/game_manager_access.h"
 #include "game/net/game_manager_settings_part.h"
 #include "game/net/game_platform.h"
-#include "game/shop/process_button_shop_part.h"
+#include "game/shop/packages/process_button_premium_store_part.h"
 #include "game/ui/process_button_access.h"
 #include "game/ui/process_button_redpoint_part.h"
 #include "game/ui/process_button_screens_part.h"
@@ -402,7 +402,7 @@ TEST_F(RedDots, ThePremiumPackageBadge) {
         devicetime::DateText(devicetime::Now() - c.days * 86400) + " 10:00:00";
     PartOf<GameManagerSettingsPart>(game()).admin_premiumShopInfo = c.info;
     PartOf<GameManagerSettingsPart>(game()).admin_PremiumShopRedDotReset = c.reset;
-    PartOf<ProcessButtonShopPart>(ui()).LobbypackageList.clear();
+    PartOf<ProcessButtonPremiumStorePart>(ui()).LobbypackageList.clear();
     Store("PremiumStore", c.visit);
     for (const std::string& page : pages) Store("PremiumStore_" + page, c.stored);
     EXPECT_EQ(PartOf<ProcessButtonRedPointPart>(ui()).CheckPremiumPackageReddot(), c.badge) << c.name;
@@ -412,11 +412,11 @@ TEST_F(RedDots, ThePremiumPackageBadge) {
   // A page the lobby already offers as a package carries no badge here.
   PartOf<GameManagerSettingsPart>(game()).admin_serverStartDate = "2026-11-01 00:00:00";
   PartOf<GameManagerSettingsPart>(game()).admin_premiumShopInfo = "15#8#-1#-1#-1#-1#20#-1";
-  PartOf<ProcessButtonShopPart>(ui()).LobbypackageList = {"EventPackage", "DiamondPackage"};
+  PartOf<ProcessButtonPremiumStorePart>(ui()).LobbypackageList = {"EventPackage", "DiamondPackage"};
   for (const std::string& page : pages) Store("PremiumStore_" + page, "");
   EXPECT_FALSE(PartOf<ProcessButtonRedPointPart>(ui()).CheckPremiumPackageReddot());
   // An opening date that is no date gives no badge.
-  PartOf<ProcessButtonShopPart>(ui()).LobbypackageList.clear();
+  PartOf<ProcessButtonPremiumStorePart>(ui()).LobbypackageList.clear();
   PartOf<GameManagerSettingsPart>(game()).admin_serverStartDate = "soon";
   EXPECT_FALSE(PartOf<ProcessButtonRedPointPart>(ui()).CheckPremiumPackageReddot());
 }

@@ -13,7 +13,7 @@
 #include "game/net/game_manager_access.h"
 #include "game/shop/packages/package_page_kit.h"
 #include "game/shop/packages/package_rules.h"
-#include "game/shop/process_button_shop_part.h"
+#include "game/shop/packages/process_button_package_pages_part.h"
 #include "game/ui/game_manager_reward_part.h"
 #include "game/ui/object_helpers.h"
 #include "game/ui/process_button_click_part.h"
@@ -78,14 +78,14 @@ void DrawStepState(eng::Object& item, bool bought, int64_t power, int64_t need, 
 
 }  // namespace
 
-int64_t ProcessButtonShopPart::GrowthPagePower() const {
+int64_t ProcessButtonPackagePagesPart::GrowthPagePower() const {
   const int64_t best = PartOf<ProcessButtonLobbyMenuPart>(ControllerOf(*this)).myMaxpoint;
   if (best >= 1) return best;
   const playerinfo* player = Player();
   return player != nullptr ? net::Int64Or(player->userRankPoint) : 0;
 }
 
-void ProcessButtonShopPart::OpenGrowthPowerPackage(int32_t TabType, std::string actionValue) {
+void ProcessButtonPackagePagesPart::OpenGrowthPowerPackage(int32_t TabType, std::string actionValue) {
   ProcessButton& self = ControllerOf(*this);
   auto& click = PartOf<ProcessButtonClickPart>(self);
   iGrowthTabType = TabType;
@@ -157,7 +157,7 @@ void ProcessButtonShopPart::OpenGrowthPowerPackage(int32_t TabType, std::string 
   packages::Relayout(list);
 }
 
-void ProcessButtonShopPart::UpdateGrowthPowerPackage() {
+void ProcessButtonPackagePagesPart::UpdateGrowthPowerPackage() {
   ProcessButton& self = ControllerOf(*this);
   eng::Object* page = PartOf<ProcessButtonScreensPart>(self).GrowthPowerPackageObj.get();
   if (page == nullptr) return;

@@ -22,7 +22,7 @@
 #include "game/net/game_manager_access.h"
 #include "game/shop/packages/package_offer_rules.h"
 #include "game/shop/packages/process_button_package_offers_part.h"
-#include "game/shop/process_button_shop_part.h"
+#include "game/shop/packages/process_button_package_store_part.h"
 #include "game/ui/game_manager_reward_part.h"
 #include "game/ui/object_helpers.h"
 #include "game/ui/process_button_click_part.h"
@@ -80,7 +80,7 @@ eng::Object* OpenBackPopup(ProcessButton& ui, std::string_view path, eng::Handle
 
 }  // namespace
 
-void ProcessButtonShopPart::SetMysteryDungeonPackage(int32_t page, bool open) {
+void ProcessButtonPackageStorePart::SetMysteryDungeonPackage(int32_t page, bool open) {
   ProcessButton& ui = ControllerOf(*this);
   auto& offers = PartOf<ProcessButtonPackageOffersPart>(ui);
   const playerinfo* player = Player();
@@ -152,7 +152,7 @@ void ProcessButtonShopPart::SetMysteryDungeonPackage(int32_t page, bool open) {
 }
 
 void ProcessButtonPackageOffersPart::MoveMysteryDungeonPackage(int32_t movePage) {
-  auto& shop = PartOf<ProcessButtonShopPart>(ControllerOf(*this));
+  auto& shop = PartOf<ProcessButtonPackageStorePart>(ControllerOf(*this));
   shop.SetMysteryDungeonPackage(shop.selectedMysteryDungeonPackagePage + movePage, false);
 }
 
@@ -177,7 +177,7 @@ void ProcessButtonPackageOffersPart::OpenMysteryDungeonPackageRule() {
   OpenBackPopup(ui, "MysteryDungeon/MysteryPackageRule", screens.MysteryDungeonPackageRuleObj);
 }
 
-void ProcessButtonShopPart::UpdateMysteryPackageAfterBuy() {
+void ProcessButtonPackageStorePart::UpdateMysteryPackageAfterBuy() {
   ProcessButton& ui = ControllerOf(*this);
   if (eng::Object* popup = PartOf<ProcessButtonPackageOffersPart>(ui).MysteryDungeonPackageObj.get()) popup->destroy();
   if (eng::Object* lobby = PartOf<ProcessButtonScreensPart>(ui).MysteryDungeonLobbyObj.get()) {
@@ -188,7 +188,7 @@ void ProcessButtonShopPart::UpdateMysteryPackageAfterBuy() {
       eng::ui::click_entry(AsBehaviour(ui), ControllerHandlers(), "GoToFedex", {}));
 }
 
-void ProcessButtonShopPart::ShowMysteryDungeonPackageInfo(std::string package) {
+void ProcessButtonPackageStorePart::ShowMysteryDungeonPackageInfo(std::string package) {
   ProcessButton& ui = ControllerOf(*this);
   auto& offers = PartOf<ProcessButtonPackageOffersPart>(ui);
   eng::Object* popup = OpenBackPopup(ui, "MysteryDungeon/MysteryDungeonEffectPopUp", offers.MysteryDungeonPackageInfoObj);

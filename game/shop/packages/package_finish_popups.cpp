@@ -14,6 +14,8 @@
 #include "game/data/text_fields.h"
 #include "game/net/game_manager_access.h"
 #include "game/shop/packages/process_button_package_offers_part.h"
+#include "game/shop/packages/process_button_package_pages_part.h"
+#include "game/shop/process_button_billing_part.h"
 #include "game/shop/process_button_shop_part.h"
 #include "game/ui/game_manager_reward_part.h"
 #include "game/ui/object_helpers.h"
@@ -52,7 +54,7 @@ void DrawSlot(eng::Object* slot, std::string_view type, std::string_view value) 
 
 }  // namespace
 
-void ProcessButtonShopPart::buyAfterPowerMonthPackage() {
+void ProcessButtonPackagePagesPart::buyAfterPowerMonthPackage() {
   PartOf<ProcessButtonPackageOffersPart>(ControllerOf(*this)).ShowPowerMonthPackageFinish(getPowerMonthIndex(1));
 }
 
@@ -104,11 +106,11 @@ void ProcessButtonPackageOffersPart::AddGlobalPackageClose(eng::Object* close, b
   }));
 }
 
-void ProcessButtonShopPart::UpdateSubEventRotationPackage() {
+void ProcessButtonPackagePagesPart::UpdateSubEventRotationPackage() {
   ProcessButton& ui = ControllerOf(*this);
   eng::Object* popup = PartOf<ProcessButtonScreensPart>(ui).SubEventRotationPackageObj.get();
   const std::string start = GDM::GetSubEventRotationPackageStartBillingIndex();
   const int32_t row = net::Int32Or(start);
   if (popup == nullptr || start.empty() || row < 1) return;
-  OpenBillingGlobalPackage(popup, row, 3, 5, UI::SubEventRotationPackage, "");
+  PartOf<ProcessButtonBillingPart>(*this).OpenBillingGlobalPackage(popup, row, 3, 5, UI::SubEventRotationPackage, "");
 }

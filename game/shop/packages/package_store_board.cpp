@@ -13,7 +13,7 @@
 #include "game/shop/packages/package_page_kit.h"
 #include "game/shop/packages/package_rules.h"
 #include "game/shop/packages/process_button_package_offers_part.h"
-#include "game/shop/process_button_shop_part.h"
+#include "game/shop/packages/process_button_package_store_part.h"
 #include "game/ui/object_helpers.h"
 #include "game/ui/process_button_click_part.h"
 #include "game/ui/process_button_content_part.h"
@@ -49,7 +49,7 @@ std::vector<packages::BoardOffer> Offers() {
 
 }  // namespace
 
-void ProcessButtonShopPart::OpenPackageStore(std::string actionValue) {
+void ProcessButtonPackageStorePart::OpenPackageStore(std::string actionValue) {
   ProcessButton& self = ControllerOf(*this);
   auto& screens = PartOf<ProcessButtonScreensPart>(self);
   if (eng::Object* old = screens.PackageStoreObj.get()) old->destroy();

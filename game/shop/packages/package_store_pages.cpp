@@ -26,7 +26,8 @@
 #include "game/shop/limited_goods.h"
 #include "game/shop/packages/package_offer_rules.h"
 #include "game/shop/packages/process_button_package_offers_part.h"
-#include "game/shop/process_button_shop_part.h"
+#include "game/shop/packages/process_button_package_store_part.h"
+#include "game/shop/process_button_billing_part.h"
 #include "game/shop/summon/summon_rules.h"
 #include "game/ui/game_manager_reward_part.h"
 #include "game/ui/object_helpers.h"
@@ -257,7 +258,7 @@ void ProcessButtonPackageOffersPart::UpdatePackageStore(int32_t tabIndex, int32_
   }
 }
 
-void ProcessButtonShopPart::UpdatePackageStoreCurrentPage() {
+void ProcessButtonPackageStorePart::UpdatePackageStoreCurrentPage() {
   auto& offers = PartOf<ProcessButtonPackageOffersPart>(ControllerOf(*this));
   offers.UpdatePackageStore(offers.curSelectTabIndex, offers.curSelectStorePackageIndex, false);
 }
@@ -328,5 +329,5 @@ void ProcessButtonPackageOffersPart::ShowBundlePackageProductList(std::string bi
 
 void ProcessButtonPackageOffersPart::BuyBundlePackage(eng::ui::ObjectRef popup, int32_t billingIndex) {
   if (eng::Object* open = popup.get()) open->destroy();
-  PartOf<ProcessButtonShopPart>(ControllerOf(*this)).SendBillingCheckInit(billingIndex);
+  PartOf<ProcessButtonBillingPart>(ControllerOf(*this)).SendBillingCheckInit(billingIndex);
 }

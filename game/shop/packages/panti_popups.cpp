@@ -20,7 +20,7 @@
 #include "game/net/game_manager_settings_part.h"
 #include "game/shop/packages/package_page_kit.h"
 #include "game/shop/packages/package_rules.h"
-#include "game/shop/process_button_shop_part.h"
+#include "game/shop/packages/process_button_premium_store_part.h"
 #include "game/shop/purchase_event.h"
 #include "game/ui/game_manager_reward_part.h"
 #include "game/ui/object_helpers.h"
@@ -290,7 +290,7 @@ void FillPanti(ProcessButton& ui, eng::Object& popup, bool bUpdate, int32_t orig
 
 }  // namespace
 
-void ProcessButtonShopPart::UpdateRealpantiUpdate(bool bUpdate, int32_t originIndex, PurchaseEvent currentPackage) {
+void ProcessButtonPremiumStorePart::UpdateRealpantiUpdate(bool bUpdate, int32_t originIndex, PurchaseEvent currentPackage) {
   eng::log_debug("ProcessButton::UpdateRealpantiUpdate({}, {}, {})", bUpdate, originIndex, static_cast<int32_t>(currentPackage));
   ProcessButton& self = ControllerOf(*this);
   eng::Object* popup = PopupOf(self, currentPackage);
@@ -300,7 +300,7 @@ void ProcessButtonShopPart::UpdateRealpantiUpdate(bool bUpdate, int32_t originIn
   FillPanti(self, *popup, bUpdate, originIndex, *kind);
 }
 
-void ProcessButtonShopPart::UpdateMiniPantiUpdate(bool bUpdate, int32_t originIndex) {
+void ProcessButtonPremiumStorePart::UpdateMiniPantiUpdate(bool bUpdate, int32_t originIndex) {
   eng::log_debug("ProcessButton::UpdateMiniPantiUpdate({}, {})", bUpdate, originIndex);
   ProcessButton& self = ControllerOf(*this);
   eng::Object* popup = PopupOf(self, PE::MiniPantiPackage);
@@ -308,11 +308,11 @@ void ProcessButtonShopPart::UpdateMiniPantiUpdate(bool bUpdate, int32_t originIn
   FillPanti(self, *popup, bUpdate, originIndex, MiniKind());
 }
 
-void ProcessButtonShopPart::OnClickRealPantiSubProduct(int32_t index, Totalpacket_type packetType) {
+void ProcessButtonPremiumStorePart::OnClickRealPantiSubProduct(int32_t index, Totalpacket_type packetType) {
   SoundManager::Instance().Play(SoundType::SE_ButtonClick);
   PartOf<ProcessButtonRequestPart>(*this).sendtotalpacket(packetType, std::to_string(index), "", false);
 }
 
-void ProcessButtonShopPart::OnClickMiniPantiSubProduct(int32_t index) {
+void ProcessButtonPremiumStorePart::OnClickMiniPantiSubProduct(int32_t index) {
   OnClickRealPantiSubProduct(index, Totalpacket_type::GetMiniPantiPackage);
 }

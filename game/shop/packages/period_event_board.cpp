@@ -25,7 +25,7 @@
 #include "game/shop/package_cells.h"
 #include "game/shop/packages/package_offer_rules.h"
 #include "game/shop/packages/process_button_package_offers_part.h"
-#include "game/shop/process_button_shop_part.h"
+#include "game/shop/packages/process_button_package_store_part.h"
 #include "game/ui/object_helpers.h"
 #include "game/ui/process_button_click_part.h"
 #include "game/ui/process_button_content_part.h"
@@ -83,7 +83,7 @@ void DrawClaim(eng::Object* button, std::string_view state) {
 
 }  // namespace
 
-void ProcessButtonShopPart::OpenPeriodEventDetail(std::string type) {
+void ProcessButtonPackageStorePart::OpenPeriodEventDetail(std::string type) {
   SoundManager::Instance().Play(SoundType::Button12);
   ProcessButton& ui = ControllerOf(*this);
   auto& screens = PartOf<ProcessButtonScreensPart>(ui);

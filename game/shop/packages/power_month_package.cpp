@@ -11,6 +11,7 @@
 #include "game/net/game_manager_access.h"
 #include "game/shop/packages/package_page_kit.h"
 #include "game/shop/packages/package_rules.h"
+#include "game/shop/packages/process_button_package_pages_part.h"
 #include "game/shop/process_button_shop_part.h"
 #include "game/ui/game_manager_reward_part.h"
 #include "game/ui/object_helpers.h"
@@ -53,12 +54,12 @@ Tiers ReadTiers(const ProcessButton& ui) {
 
 }  // namespace
 
-int32_t ProcessButtonShopPart::getPowerMonthIndex(bool noPower) {
+int32_t ProcessButtonPackagePagesPart::getPowerMonthIndex(bool noPower) {
   const Tiers tiers = ReadTiers(ControllerOf(*this));
   return packages::PowerMonthIndex(tiers.thresholds, tiers.bought, tiers.power, noPower);
 }
 
-void ProcessButtonShopPart::OpenPowerMonthPackage(int32_t i) {
+void ProcessButtonPackagePagesPart::OpenPowerMonthPackage(int32_t i) {
   ProcessButton& self = ControllerOf(*this);
   auto& screens = PartOf<ProcessButtonScreensPart>(self);
   auto& click = PartOf<ProcessButtonClickPart>(self);
@@ -128,7 +129,7 @@ void ProcessButtonShopPart::OpenPowerMonthPackage(int32_t i) {
                   GDM::billingTemplate(row, static_cast<Bill>(static_cast<int32_t>(Bill::reward1Effect) + (k - 1))) == "1");
   }
   if (eng::Object* daily = item->try_find("itemslot_items_0")) {
-    const int32_t mission = net::Int32Or(GetDailymissionindex(19 + i));
+    const int32_t mission = net::Int32Or(PartOf<ProcessButtonShopPart>(*this).GetDailymissionindex(19 + i));
     const std::string type(GDM::dailymissionTemplate(mission, Mission::rewardtype));
     const std::string value(GDM::dailymissionTemplate(mission, Mission::rewardvalue));
     eng::Object* sprite = daily->try_find("Sprite");

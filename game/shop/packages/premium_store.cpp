@@ -23,7 +23,7 @@
 #include "game/shop/limited_goods.h"
 #include "game/shop/packages/package_page_kit.h"
 #include "game/shop/packages/package_rules.h"
-#include "game/shop/process_button_shop_part.h"
+#include "game/shop/packages/process_button_premium_store_part.h"
 #include "game/ui/game_manager_reward_part.h"
 #include "game/ui/object_helpers.h"
 #include "game/ui/process_button_click_part.h"
@@ -38,7 +38,7 @@ namespace {
 using GDM = GameDataManager;
 using Bill = GameDataManager::billingTemplate_;
 using Item = GameDataManager::itemTemplate_;
-using Page = ProcessButtonShopPart::PackagePage;
+using Page = ProcessButtonPremiumStorePart::PackagePage;
 using Str = playerinfo::ST_characterdata_string;
 
 constexpr int32_t kItemKind = 21;
@@ -177,7 +177,7 @@ eng::Object* AddTo(ProcessButton& ui, eng::Object* popup, std::string_view grid,
 
 }  // namespace
 
-void ProcessButtonShopPart::UpdateLightPackage(PackagePage page, std::string actionValue) {
+void ProcessButtonPremiumStorePart::UpdateLightPackage(PackagePage page, std::string actionValue) {
   ProcessButton& self = ControllerOf(*this);
   auto& screens = PartOf<ProcessButtonScreensPart>(self);
   auto& click = PartOf<ProcessButtonClickPart>(self);
@@ -221,7 +221,7 @@ void ProcessButtonShopPart::UpdateLightPackage(PackagePage page, std::string act
   updatelightpackage_main(page);
 }
 
-void ProcessButtonShopPart::updatelightpackage_main(PackagePage page) {
+void ProcessButtonPremiumStorePart::updatelightpackage_main(PackagePage page) {
   ProcessButton& self = ControllerOf(*this);
   eng::Object* popup = PartOf<ProcessButtonScreensPart>(self).lightpackageobj.get();
   if (popup == nullptr) return;
@@ -316,7 +316,7 @@ void ProcessButtonShopPart::updatelightpackage_main(PackagePage page) {
   packages::Relayout(popup, "ProductScrollView1/Grid");
 }
 
-bool ProcessButtonShopPart::OpenBillingPanti(eng::Object* PurchaseEventObj, int32_t originIndex, ::UI_STATE currentState,
+bool ProcessButtonPremiumStorePart::OpenBillingPanti(eng::Object* PurchaseEventObj, int32_t originIndex, ::UI_STATE currentState,
                                              std::string actionValue) {
   if (PurchaseEventObj == nullptr) return false;
   ProcessButton& self = ControllerOf(*this);

@@ -22,7 +22,8 @@
 #include "game/net/game_manager_access.h"
 #include "game/shop/packages/package_page_kit.h"
 #include "game/shop/packages/process_button_package_offers_part.h"
-#include "game/shop/process_button_shop_part.h"
+#include "game/shop/packages/process_button_package_pages_part.h"
+#include "game/shop/process_button_billing_part.h"
 #include "game/ui/game_manager_reward_part.h"
 #include "game/ui/object_helpers.h"
 #include "game/ui/process_button_click_part.h"
@@ -95,7 +96,7 @@ void SetGirlPicture(eng::Object* page, std::string_view girlText) {
 
 }  // namespace
 
-void ProcessButtonShopPart::SetRotationPackageData() {
+void ProcessButtonPackagePagesPart::SetRotationPackageData() {
   ProcessButton& self = ControllerOf(*this);
   auto& click = PartOf<ProcessButtonClickPart>(self);
   const playerinfo* player = Player();
@@ -209,7 +210,7 @@ void ProcessButtonShopPart::SetRotationPackageData() {
   click.AddOnClickEvent(page->try_find("BtnPurchase"), "SendBillingCheckInit", billing);
 }
 
-void ProcessButtonShopPart::updateLobbyRotationPackage() {
+void ProcessButtonPackagePagesPart::updateLobbyRotationPackage() {
   ProcessButton& self = ControllerOf(*this);
   AsBehaviour(self).cancel_invoke(kSaleTimer);
   AsBehaviour(self).cancel_invoke(kSpecialTimer);
@@ -228,7 +229,7 @@ void ProcessButtonShopPart::updateLobbyRotationPackage() {
   ui::TryShowAt(page, "BtnPurchase", false);
 }
 
-void ProcessButtonShopPart::UpdateRotationPackageRemainTime() {
+void ProcessButtonPackagePagesPart::UpdateRotationPackageRemainTime() {
   ProcessButton& self = ControllerOf(*this);
   eng::Object* page = Page(self);
   const std::optional<int64_t> end = devicetime::Parse(RotationPackageTime);
@@ -249,7 +250,7 @@ void ProcessButtonShopPart::UpdateRotationPackageRemainTime() {
   AsBehaviour(self).cancel_invoke(kSaleTimer);
 }
 
-void ProcessButtonShopPart::UpdateRotationPackageSpecialRemainTime() {
+void ProcessButtonPackagePagesPart::UpdateRotationPackageSpecialRemainTime() {
   ProcessButton& self = ControllerOf(*this);
   eng::Object* page = Page(self);
   const std::optional<int64_t> end = devicetime::Parse(RotationPackageSpeciallTime);
@@ -273,7 +274,7 @@ void ProcessButtonShopPart::UpdateRotationPackageSpecialRemainTime() {
   AsBehaviour(self).cancel_invoke(kSpecialTimer);
 }
 
-void ProcessButtonShopPart::OpenSubEventRotationPackage(std::string originIndex) {
+void ProcessButtonPackagePagesPart::OpenSubEventRotationPackage(std::string originIndex) {
   ProcessButton& self = ControllerOf(*this);
   auto& screens = PartOf<ProcessButtonScreensPart>(self);
   if (eng::Object* old = screens.SubEventRotationPackageObj.get()) old->destroy();
@@ -281,7 +282,7 @@ void ProcessButtonShopPart::OpenSubEventRotationPackage(std::string originIndex)
   eng::Object* page = screens.SubEventRotationPackageObj.get();
   if (page == nullptr) return;
   const int32_t first = net::Int32Or(originIndex);
-  OpenBillingGlobalPackage(page, first, 3, 5, UI_STATE::SubEventRotationPackage, "");
+  PartOf<ProcessButtonBillingPart>(*this).OpenBillingGlobalPackage(page, first, 3, 5, UI_STATE::SubEventRotationPackage, "");
   eng::Object* close = page->try_find("Close");
   PartOf<ProcessButtonPackageOffersPart>(self).AddGlobalPackageClose(close, true);
   ui::TrySetLabelAt(page, "PackageName", GDM::GetBillingTemplateTextData(first, static_cast<int32_t>(Bill::Title)));

@@ -7,7 +7,7 @@
 #include "game/data/player/device_time.h"
 #include "game/shop/packages/package_page_kit.h"
 #include "game/shop/packages/process_button_package_offers_part.h"
-#include "game/shop/process_button_shop_part.h"
+#include "game/shop/packages/process_button_package_store_part.h"
 #include "game/shop/purchase_event.h"
 #include "game/ui/object_helpers.h"
 #include "game/ui/process_button_click_part.h"
@@ -26,7 +26,7 @@ eng::Object* OpenPopup(ProcessButton& ui, PurchaseEvent kind) {
 
 }  // namespace
 
-void ProcessButtonShopPart::UpdateSpecialPricePackageRemainTime() {
+void ProcessButtonPackageStorePart::UpdateSpecialPricePackageRemainTime() {
   ProcessButton& self = ControllerOf(*this);
   eng::Object* popup = OpenPopup(self, PurchaseEvent::SpecialPriceMonthPackage);
   if (popup == nullptr) popup = OpenPopup(self, PurchaseEvent::SpecialPriceHPPackage);
@@ -43,7 +43,7 @@ void ProcessButtonShopPart::UpdateSpecialPricePackageRemainTime() {
                              : ui::Text("PB_TEXT_ENDSALING"));
 }
 
-void ProcessButtonShopPart::OpenAmericanoCouponPopup(bool bGetSReward) {
+void ProcessButtonPackageStorePart::OpenAmericanoCouponPopup(bool bGetSReward) {
   ProcessButton& self = ControllerOf(*this);
   auto& offers = PartOf<ProcessButtonPackageOffersPart>(self);
   eng::Handle<eng::Object>& americanoCoupon = offers.americanoCoupon;

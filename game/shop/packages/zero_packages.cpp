@@ -24,7 +24,7 @@
 #include "game/net/game_manager_access.h"
 #include "game/shop/packages/package_page_kit.h"
 #include "game/shop/packages/package_rules.h"
-#include "game/shop/process_button_shop_part.h"
+#include "game/shop/packages/process_button_package_pages_part.h"
 #include "game/ui/game_manager_reward_part.h"
 #include "game/ui/object_helpers.h"
 #include "game/ui/process_button_click_part.h"
@@ -157,7 +157,7 @@ void ShowPicture(eng::Object* root, std::string_view path, const std::string& pi
 
 }  // namespace
 
-void ProcessButtonShopPart::OpenZeroPackage(std::string type) {
+void ProcessButtonPackagePagesPart::OpenZeroPackage(std::string type) {
   ProcessButton& self = ControllerOf(*this);
   auto& click = PartOf<ProcessButtonClickPart>(self);
   // The part names a template and a rule page: only the two parts there are.
@@ -189,7 +189,7 @@ void ProcessButtonShopPart::OpenZeroPackage(std::string type) {
   }
 }
 
-void ProcessButtonShopPart::SetZeroPackageDia() {
+void ProcessButtonPackagePagesPart::SetZeroPackageDia() {
   ProcessButton& self = ControllerOf(*this);
   eng::Object* screen = Screen(self);
   // The cash part has no offer lists: a diamond record while it is shown draws nothing.
@@ -241,7 +241,7 @@ void ProcessButtonShopPart::SetZeroPackageDia() {
   AsBehaviour(self).invoke_repeating(kDiaTimer, 0, 1, [this] { UpdateZeroPackageDia(); });
 }
 
-void ProcessButtonShopPart::SetZeroPackageCash() {
+void ProcessButtonPackagePagesPart::SetZeroPackageCash() {
   ProcessButton& self = ControllerOf(*this);
   eng::Object* screen = Screen(self);
   eng::Object* list = screen != nullptr ? screen->try_find("Product/Grid") : nullptr;
@@ -302,7 +302,7 @@ void ProcessButtonShopPart::SetZeroPackageCash() {
   AsBehaviour(self).invoke_repeating(kCashTimer, 0, 1, [this] { UpdateZeroPackageCash(); });
 }
 
-void ProcessButtonShopPart::OpenZeroPackageDiaList() {
+void ProcessButtonPackagePagesPart::OpenZeroPackageDiaList() {
   ProcessButton& self = ControllerOf(*this);
   eng::Object* popup = NewPopup(self, "PurchaseReturn/PurchaseReturnListPopUp");
   if (popup == nullptr) return;
@@ -322,19 +322,19 @@ void ProcessButtonShopPart::OpenZeroPackageDiaList() {
   packages::Relayout(grid);
 }
 
-void ProcessButtonShopPart::BuyZeroPackageDia(std::string priceType, std::string priceValue, std::string index,
+void ProcessButtonPackagePagesPart::BuyZeroPackageDia(std::string priceType, std::string priceValue, std::string index,
                                               std::string packageIndex) {
   Confirm(ControllerOf(*this), "PB_TEXT_ZEROPACKAGE_TITLE", "PB_TEXT_ZEROPACKAGE_DESC_BUY", priceType, priceValue,
           T::BuyZeroPackageDia, std::move(index), std::move(packageIndex), true);
 }
 
-void ProcessButtonShopPart::ChangeZeroPackageDia(std::string priceType, std::string priceValue, std::string index,
+void ProcessButtonPackagePagesPart::ChangeZeroPackageDia(std::string priceType, std::string priceValue, std::string index,
                                                  std::string packageIndex) {
   Confirm(ControllerOf(*this), "PB_TEXT_ZEROPACKAGE_TITLE_RESET", "PB_TEXT_ZEROPACKAGE_DESC_RESET", priceType, priceValue,
           T::ChangeZeroPackageDia, std::move(index), std::move(packageIndex), false);
 }
 
-void ProcessButtonShopPart::ChangeZeroPackageDiaAll(std::string priceType, std::string priceValue) {
+void ProcessButtonPackagePagesPart::ChangeZeroPackageDiaAll(std::string priceType, std::string priceValue) {
   ProcessButton& self = ControllerOf(*this);
   if (SlotText(Str::currentZeroPackageDiaData).empty()) {
     PartOf<ProcessButtonMessagePart>(self).MessageBox(false, "", ui::Text("PB_TEXT_ZEROPACKAGE_TITLE"),
@@ -345,7 +345,7 @@ void ProcessButtonShopPart::ChangeZeroPackageDiaAll(std::string priceType, std::
           T::ChangeZeroPackageDiaAll, "", "", false);
 }
 
-void ProcessButtonShopPart::OpenZeroPackageCashDetailPopup(std::string texture, int32_t packageIndex) {
+void ProcessButtonPackagePagesPart::OpenZeroPackageCashDetailPopup(std::string texture, int32_t packageIndex) {
   ProcessButton& self = ControllerOf(*this);
   eng::Object* popup = NewPopup(self, "PurchaseReturn/PurchaseReturnDetailPopUp");
   if (popup == nullptr) return;
@@ -374,7 +374,7 @@ void ProcessButtonShopPart::OpenZeroPackageCashDetailPopup(std::string texture, 
   packages::Relayout(grid);
 }
 
-void ProcessButtonShopPart::UpdateZeroPackageDia() {
+void ProcessButtonPackagePagesPart::UpdateZeroPackageDia() {
   ProcessButton& self = ControllerOf(*this);
   eng::Object* screen = Screen(self);
   if (screen == nullptr) {
@@ -421,7 +421,7 @@ void ProcessButtonShopPart::UpdateZeroPackageDia() {
   }
 }
 
-void ProcessButtonShopPart::UpdateZeroPackageCash() {
+void ProcessButtonPackagePagesPart::UpdateZeroPackageCash() {
   ProcessButton& self = ControllerOf(*this);
   eng::Object* screen = Screen(self);
   if (screen == nullptr) {

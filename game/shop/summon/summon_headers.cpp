@@ -6,7 +6,8 @@
 #include "game/data/game_data_manager.h"
 #include "game/net/game_manager_access.h"
 #include "game/shop/game_manager_shop_header_part.h"
-#include "game/shop/process_button_shop_part.h"
+#include "game/shop/summon/process_button_summon_part.h"
+#include "game/shop/summon/process_button_vip_store_part.h"
 #include "game/ui/process_button_confirm_part.h"
 #include "game/ui/process_button_access.h"
 
@@ -23,8 +24,8 @@ void GameManagerShopHeaderPart::Header_CheckGachaMileageAvailable(const ReplyHea
 void GameManagerShopHeaderPart::Header_GetGachGirlLIst(const ReplyHeader& header) {
   ProcessButton* ui = LiveProcessButton();
   if (ui == nullptr) return;
-  ProcessButtonShopPart& shop = PartOf<ProcessButtonShopPart>(*ui);
-  using Asked = ProcessButtonShopPart::GachaListRequest;
+  ProcessButtonSummonPart& shop = PartOf<ProcessButtonSummonPart>(*ui);
+  using Asked = ProcessButtonSummonPart::GachaListRequest;
   const Asked asked = shop.GachaListAsked;
   shop.GachaListAsked = Asked::none;
   // One sub-kind answers both requests; the flag alone cannot tell a refusal from a rate
@@ -39,6 +40,6 @@ void GameManagerShopHeaderPart::Header_GetGachGirlLIst(const ReplyHeader& header
 void GameManagerShopHeaderPart::Header_VipStoreItemList(const ReplyHeader& header) {
   if (!header.success) return;
   if (ProcessButton* ui = LiveProcessButton()) {
-    PartOf<ProcessButtonShopPart>(*ui).VipStoreSalingList = std::string(header.field(3));
+    PartOf<ProcessButtonVipStorePart>(*ui).VipStoreSalingList = std::string(header.field(3));
   }
 }

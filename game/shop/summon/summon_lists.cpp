@@ -15,7 +15,7 @@
 #include "game/data/player/slot_array.h"
 #include "game/data/text_fields.h"
 #include "game/net/game_manager_access.h"
-#include "game/shop/process_button_shop_part.h"
+#include "game/shop/summon/process_button_summon_part.h"
 #include "game/shop/summon/summon_rules.h"
 #include "game/ui/game_manager_reward_part.h"
 #include "game/ui/object_helpers.h"
@@ -64,17 +64,17 @@ std::string_view TypeIcon(std::string_view type) {
 
 }  // namespace summon
 
-void ProcessButtonShopPart::GetGachGirlLIst() {
+void ProcessButtonSummonPart::GetGachGirlLIst() {
   GachaListAsked = GachaListRequest::list;
   PartOf<ProcessButtonRequestPart>(ControllerOf(*this)).sendtotalpacket(Totalpacket_type::GetGachGirlLIst, "", "", false);
 }
 
-void ProcessButtonShopPart::GetGachaGirlRate() {
+void ProcessButtonSummonPart::GetGachaGirlRate() {
   GachaListAsked = GachaListRequest::rate;
   PartOf<ProcessButtonRequestPart>(ControllerOf(*this)).sendtotalpacket(Totalpacket_type::GetGachGirlLIst, "0", "", false);
 }
 
-void ProcessButtonShopPart::CloseGachGirlLIst(eng::ui::ObjectRef obj, eng::ui::ObjectRef parantObject) {
+void ProcessButtonSummonPart::CloseGachGirlLIst(eng::ui::ObjectRef obj, eng::ui::ObjectRef parantObject) {
   if (eng::Object* panel = obj.get(); panel != nullptr && panel->active_self()) {
     if (eng::Object* grid = panel->find(kListGrid)) {
       for (size_t i = 0; i < grid->child_count(); ++i) grid->child(i)->destroy();
@@ -84,12 +84,12 @@ void ProcessButtonShopPart::CloseGachGirlLIst(eng::ui::ObjectRef obj, eng::ui::O
   if (eng::Object* parent = parantObject.get()) BackKeyManager::SetBackKeyAction(parent);
 }
 
-void ProcessButtonShopPart::CloseGachaRate(eng::ui::ObjectRef obj, eng::ui::ObjectRef parantObject) {
+void ProcessButtonSummonPart::CloseGachaRate(eng::ui::ObjectRef obj, eng::ui::ObjectRef parantObject) {
   if (eng::Object* popup = obj.get()) popup->destroy();
   if (eng::Object* parent = parantObject.get()) BackKeyManager::SetBackKeyAction(parent);
 }
 
-eng::Object* ProcessButtonShopPart::OpenListPanel(std::string_view window, eng::Object* parentClose) {
+eng::Object* ProcessButtonSummonPart::OpenListPanel(std::string_view window, eng::Object* parentClose) {
   ProcessButton& self = ControllerOf(*this);
   eng::Object* store = PartOf<ProcessButtonScreensPart>(self).vipstoreobj.get();
   eng::Object* panel = store != nullptr ? store->try_find(std::string(window) + "/Product1/GachGirlLIst/Info") : nullptr;
@@ -105,7 +105,7 @@ eng::Object* ProcessButtonShopPart::OpenListPanel(std::string_view window, eng::
   return grid;
 }
 
-void ProcessButtonShopPart::OpenGachGirlLIst(std::string girlList) {
+void ProcessButtonSummonPart::OpenGachGirlLIst(std::string girlList) {
   ProcessButton& self = ControllerOf(*this);
   eng::Object* grid = OpenListPanel("GachaWindow2", nullptr);
   if (grid == nullptr) return;
@@ -132,7 +132,7 @@ void ProcessButtonShopPart::OpenGachGirlLIst(std::string girlList) {
   summon::Reposition(grid);
 }
 
-void ProcessButtonShopPart::GetAccessoryLIst() {
+void ProcessButtonSummonPart::GetAccessoryLIst() {
   ProcessButton& self = ControllerOf(*this);
   eng::Object* store = PartOf<ProcessButtonScreensPart>(self).vipstoreobj.get();
   eng::Object* grid = OpenListPanel("AccessoryWindow", ui::FindAt(store, "AccessoryWindow/Product1/Close"));
@@ -151,7 +151,7 @@ void ProcessButtonShopPart::GetAccessoryLIst() {
   summon::Reposition(grid);
 }
 
-eng::Object* ProcessButtonShopPart::OpenRatePopup(eng::Object* parentClose) {
+eng::Object* ProcessButtonSummonPart::OpenRatePopup(eng::Object* parentClose) {
   ProcessButton& self = ControllerOf(*this);
   ProcessButtonScreensPart& screens = PartOf<ProcessButtonScreensPart>(self);
   if (eng::Object* old = screens.GachaRateObj.get()) old->destroy();
@@ -165,7 +165,7 @@ eng::Object* ProcessButtonShopPart::OpenRatePopup(eng::Object* parentClose) {
   return popup;
 }
 
-void ProcessButtonShopPart::OpenGachaGirlRate(std::string girlList, std::string total) {
+void ProcessButtonSummonPart::OpenGachaGirlRate(std::string girlList, std::string total) {
   ProcessButton& self = ControllerOf(*this);
   eng::Object* popup = OpenRatePopup(nullptr);
   if (popup == nullptr) return;
@@ -206,7 +206,7 @@ void ProcessButtonShopPart::OpenGachaGirlRate(std::string girlList, std::string 
   summon::Reposition(grid);
 }
 
-void ProcessButtonShopPart::OpenAccessoryRate() {
+void ProcessButtonSummonPart::OpenAccessoryRate() {
   ProcessButton& self = ControllerOf(*this);
   eng::Object* store = PartOf<ProcessButtonScreensPart>(self).vipstoreobj.get();
   eng::Object* popup = OpenRatePopup(ui::FindAt(store, "AccessoryWindow/Product1/Close"));

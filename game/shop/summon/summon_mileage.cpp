@@ -13,7 +13,7 @@
 #include "game/data/playerinfo.h"
 #include "game/data/text_fields.h"
 #include "game/net/game_manager_access.h"
-#include "game/shop/process_button_shop_part.h"
+#include "game/shop/summon/process_button_summon_part.h"
 #include "game/shop/summon/summon_rules.h"
 #include "game/ui/object_helpers.h"
 #include "game/ui/process_button_click_part.h"
@@ -27,7 +27,7 @@ using GachaEvent = ProcessButtonContentPart::GachaEvent;
 constexpr std::string_view kRewardGrid = "GachaWindow2/Product1/MileageReward/Info/GirlListGridScrollView/GirlListGrid";
 }  // namespace
 
-void ProcessButtonShopPart::RefreshGachaMileage() {
+void ProcessButtonSummonPart::RefreshGachaMileage() {
   ProcessButton& self = ControllerOf(*this);
   eng::Object* store = PartOf<ProcessButtonScreensPart>(self).vipstoreobj.get();
   if (store == nullptr) return;
@@ -44,7 +44,7 @@ void ProcessButtonShopPart::RefreshGachaMileage() {
                         "OnClickGachaMileageInfo");
 }
 
-void ProcessButtonShopPart::BuildGachaMileageRewards() {
+void ProcessButtonSummonPart::BuildGachaMileageRewards() {
   ProcessButton& self = ControllerOf(*this);
   eng::Object* grid = ui::FindAt(PartOf<ProcessButtonScreensPart>(self).vipstoreobj.get(), kRewardGrid);
   if (grid == nullptr) return;
@@ -63,20 +63,20 @@ void ProcessButtonShopPart::BuildGachaMileageRewards() {
   if (auto* layout = grid->get<eng::ui::Grid>()) layout->reposition();
 }
 
-void ProcessButtonShopPart::OnClickGachaMileage() {
+void ProcessButtonSummonPart::OnClickGachaMileage() {
   SoundManager::Instance().Play(SoundType::SE_ButtonClick);
   PartOf<ProcessButtonRequestPart>(ControllerOf(*this))
       .sendtotalpacket(Totalpacket_type::CheckGachaMileageAvailable, "", "", false);
 }
 
-void ProcessButtonShopPart::OnClickGachaMileageInfo() {
+void ProcessButtonSummonPart::OnClickGachaMileageInfo() {
   SoundManager::Instance().Play(SoundType::SE_ButtonClick);
   eng::Object* info = ui::FindAt(PartOf<ProcessButtonScreensPart>(ControllerOf(*this)).vipstoreobj.get(),
                                  "GachaWindow2/Product1/MileageReward/Info");
   if (info != nullptr) info->set_active(!info->active_self());
 }
 
-void ProcessButtonShopPart::CloseSelectMileageReward() {
+void ProcessButtonSummonPart::CloseSelectMileageReward() {
   if (eng::Object* popup = PartOf<ProcessButtonScreensPart>(ControllerOf(*this)).selectMileageReward.get()) {
     popup->destroy();
   }

@@ -20,7 +20,7 @@
 #include "game/data/text_fields.h"
 #include "game/net/game_manager_access.h"
 #include "game/net/network_manager.h"
-#include "game/shop/process_button_shop_part.h"
+#include "game/shop/summon/process_button_summon_part.h"
 #include "game/shop/summon/summon_rules.h"
 #include "game/ui/game_manager_reward_part.h"
 #include "game/ui/object_helpers.h"
@@ -65,17 +65,17 @@ std::string_view EffectChild(std::string_view code) {
 
 }  // namespace summon
 
-void ProcessButtonShopPart::buyitem(int32_t buytype, std::string itemid) {
+void ProcessButtonSummonPart::buyitem(int32_t buytype, std::string itemid) {
   NetworkManager::instance().SendPacket(PACKETTYPE::PT_buyitem, std::to_string(buytype) + "," + itemid);
 }
 
-void ProcessButtonShopPart::SetShowEffect(eng::Object* items, std::string showEffect) {
+void ProcessButtonSummonPart::SetShowEffect(eng::Object* items, std::string showEffect) {
   const std::string_view child = summon::EffectChild(showEffect);
   if (items == nullptr || child.empty()) return;
   ui::ShowAt(items, child, true);
 }
 
-void ProcessButtonShopPart::SetGachaItem(eng::Object* items, std::string rewardType, std::string rewardValue,
+void ProcessButtonSummonPart::SetGachaItem(eng::Object* items, std::string rewardType, std::string rewardValue,
                                          std::string showEffect, bool AccessoryGachaFlag) {
   if (items == nullptr) return;
   const int32_t kind = net::Int32Or(rewardType, -1);
@@ -116,12 +116,12 @@ void ProcessButtonShopPart::SetGachaItem(eng::Object* items, std::string rewardT
   ui::ShowAt(items, icon, true);
 }
 
-eng::Routine ProcessButtonShopPart::delaysetactive(eng::ui::ObjectRef obj, bool /*flag*/, float time) {
+eng::Routine ProcessButtonSummonPart::delaysetactive(eng::ui::ObjectRef obj, bool /*flag*/, float time) {
   co_await eng::seconds(time);
   if (eng::Object* shown = obj.get()) shown->set_active(true);
 }
 
-void ProcessButtonShopPart::DrawGachaResults(std::string_view window, std::string_view card, const std::string& items,
+void ProcessButtonSummonPart::DrawGachaResults(std::string_view window, std::string_view card, const std::string& items,
                                              bool accessory) {
   ProcessButton& self = ControllerOf(*this);
   eng::Object* store = PartOf<ProcessButtonScreensPart>(self).vipstoreobj.get();
@@ -153,7 +153,7 @@ void ProcessButtonShopPart::DrawGachaResults(std::string_view window, std::strin
   summon::Reposition(second);
 }
 
-void ProcessButtonShopPart::BindResultDetail(eng::Object* card, const std::string& kind, const std::string& value) {
+void ProcessButtonSummonPart::BindResultDetail(eng::Object* card, const std::string& kind, const std::string& value) {
   ProcessButtonClickPart& click = PartOf<ProcessButtonClickPart>(ControllerOf(*this));
   // Each card opens the detail of its own kind: a girl, an item, an accessory or other goods.
   switch (net::Int32Or(kind, -1)) {
@@ -168,7 +168,7 @@ void ProcessButtonShopPart::BindResultDetail(eng::Object* card, const std::strin
   }
 }
 
-void ProcessButtonShopPart::updategacha10(std::string GachaItems) {
+void ProcessButtonSummonPart::updategacha10(std::string GachaItems) {
   if (PartOf<ProcessButtonScreensPart>(ControllerOf(*this)).vipstoreobj.get() == nullptr) return;
   DrawGachaResults("GachaWindow2", "gachaitem_item", GachaItems, false);
   ShowGirlPriceMode(GachaPriceShow::result);
@@ -176,7 +176,7 @@ void ProcessButtonShopPart::updategacha10(std::string GachaItems) {
   RefreshGachaMileage();
 }
 
-void ProcessButtonShopPart::updategacha10_Accessory(std::string GachaItems) {
+void ProcessButtonSummonPart::updategacha10_Accessory(std::string GachaItems) {
   if (PartOf<ProcessButtonScreensPart>(ControllerOf(*this)).vipstoreobj.get() == nullptr) return;
   DrawGachaResults("AccessoryWindow", "gachaitemAccessory_item", GachaItems, true);
   ShowAccessoryPriceMode(true);

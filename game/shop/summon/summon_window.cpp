@@ -26,7 +26,7 @@
 #include "game/net/game_manager_access.h"
 #include "game/net/game_manager_settings_part.h"
 #include "game/net/network_manager.h"
-#include "game/shop/process_button_shop_part.h"
+#include "game/shop/summon/process_button_summon_part.h"
 #include "game/shop/summon/summon_rules.h"
 #include "game/ui/object_helpers.h"
 #include "game/ui/process_button_click_part.h"
@@ -94,7 +94,7 @@ GirlPriceMode GirlMode(int64_t free, int64_t tickets, int64_t sale) {
 
 }  // namespace summon
 
-std::string ProcessButtonShopPart::GetAdminEventcontent(ProcessButtonContentPart::GachaEvent contenttype) const {
+std::string ProcessButtonSummonPart::GetAdminEventcontent(ProcessButtonContentPart::GachaEvent contenttype) const {
   const GameManager* game = LiveGameManager();
   if (game == nullptr) return {};
   const std::string& setting = PartOf<GameManagerSettingsPart>(*game).admin_eventcontent;
@@ -102,7 +102,7 @@ std::string ProcessButtonShopPart::GetAdminEventcontent(ProcessButtonContentPart
   return Util::getdataparse(setting, Idx(contenttype), '#');
 }
 
-std::string ProcessButtonShopPart::getAccessoryGachaData(int32_t index) const {
+std::string ProcessButtonSummonPart::getAccessoryGachaData(int32_t index) const {
   const GameManager* game = LiveGameManager();
   if (game == nullptr) return {};
   const std::string& setting = PartOf<GameManagerSettingsPart>(*game).admin_AccessoryGacha;
@@ -110,7 +110,7 @@ std::string ProcessButtonShopPart::getAccessoryGachaData(int32_t index) const {
   return Util::getdataparse(setting, index, '*');
 }
 
-bool ProcessButtonShopPart::isAdminEventAccessoryGacha() const {
+bool ProcessButtonSummonPart::isAdminEventAccessoryGacha() const {
   const GameManager* game = LiveGameManager();
   if (game == nullptr || PartOf<GameManagerSettingsPart>(*game).admin_AccessoryGacha.empty()) return false;
   const std::string date = getAccessoryGachaData(kAccessoryDate);
@@ -122,17 +122,17 @@ bool ProcessButtonShopPart::isAdminEventAccessoryGacha() const {
   return *from <= now && now < *to;
 }
 
-void ProcessButtonShopPart::GetAdminEventContent() {
+void ProcessButtonSummonPart::GetAdminEventContent() {
   NetworkManager::instance().SendPacket(PACKETTYPE::PT_EventContent, "");
 }
 
-void ProcessButtonShopPart::SetEventContent() {
+void ProcessButtonSummonPart::SetEventContent() {
   if (eng::Object* store = PartOf<ProcessButtonScreensPart>(ControllerOf(*this)).vipstoreobj.get()) {
     ui::ShowAt(store, "EventBanner", false);
   }
 }
 
-void ProcessButtonShopPart::SetGachaBanner(eng::Object* target, const std::string& name) {
+void ProcessButtonSummonPart::SetGachaBanner(eng::Object* target, const std::string& name) {
   auto* texture = target != nullptr ? target->get<eng::ui::Texture>() : nullptr;
   if (texture == nullptr || name.empty()) return;
   // The name comes from the server's settings and becomes an asset name.
@@ -148,7 +148,7 @@ void ProcessButtonShopPart::SetGachaBanner(eng::Object* target, const std::strin
   texture->set_texture_name(banner != nullptr && banner->texture() != nullptr ? asset : std::string());
 }
 
-void ProcessButtonShopPart::GetEventGirlDetail(eng::Object* parent) {
+void ProcessButtonSummonPart::GetEventGirlDetail(eng::Object* parent) {
   if (parent == nullptr) return;
   summon::ClearGrid(parent);
   summon::Reposition(parent);
@@ -168,7 +168,7 @@ void ProcessButtonShopPart::GetEventGirlDetail(eng::Object* parent) {
   summon::Reposition(parent);
 }
 
-void ProcessButtonShopPart::ShowGirlPriceMode(GachaPriceShow show) {
+void ProcessButtonSummonPart::ShowGirlPriceMode(GachaPriceShow show) {
   eng::Object* store = PartOf<ProcessButtonScreensPart>(ControllerOf(*this)).vipstoreobj.get();
   if (store == nullptr) return;
   const std::string price = SysText(GameDataManager::systemdataid::gachaitem10, Sys::value2);
@@ -225,7 +225,7 @@ void ProcessButtonShopPart::ShowGirlPriceMode(GachaPriceShow show) {
   }
 }
 
-void ProcessButtonShopPart::ShowAccessoryPriceMode(bool result) {
+void ProcessButtonSummonPart::ShowAccessoryPriceMode(bool result) {
   eng::Object* store = PartOf<ProcessButtonScreensPart>(ControllerOf(*this)).vipstoreobj.get();
   if (store == nullptr) return;
   ui::ShowAt(store, "AccessoryWindow/Product1/AccessoryButton/Sale", false);
@@ -248,7 +248,7 @@ void ProcessButtonShopPart::ShowAccessoryPriceMode(bool result) {
   }
 }
 
-void ProcessButtonShopPart::ShowGirlEventPanel() {
+void ProcessButtonSummonPart::ShowGirlEventPanel() {
   eng::Object* store = PartOf<ProcessButtonScreensPart>(ControllerOf(*this)).vipstoreobj.get();
   if (store == nullptr) return;
   const ProcessButtonContentPart& content = PartOf<ProcessButtonContentPart>(ControllerOf(*this));
@@ -277,7 +277,7 @@ void ProcessButtonShopPart::ShowGirlEventPanel() {
   GetEventGirlDetail(ui::FindAt(store, "GachaWindow2/Product1/Event/GirlList"));
 }
 
-void ProcessButtonShopPart::ShowAccessoryBanner() {
+void ProcessButtonSummonPart::ShowAccessoryBanner() {
   eng::Object* store = PartOf<ProcessButtonScreensPart>(ControllerOf(*this)).vipstoreobj.get();
   if (store == nullptr) return;
   eng::Object* event = ui::FindAt(store, "AccessoryWindow/Product1/Event");
@@ -286,7 +286,7 @@ void ProcessButtonShopPart::ShowAccessoryBanner() {
   if (isAdminEventAccessoryGacha() && !banner.empty()) SetGachaBanner(event, banner);
 }
 
-void ProcessButtonShopPart::entergacha10(eng::ui::ObjectRef /*obj*/) {
+void ProcessButtonSummonPart::entergacha10(eng::ui::ObjectRef /*obj*/) {
   ProcessButton& self = ControllerOf(*this);
   SoundManager::Instance().Play(SoundType::SE_ButtonClick);
   eng::Object* store = PartOf<ProcessButtonScreensPart>(self).vipstoreobj.get();
@@ -308,7 +308,7 @@ void ProcessButtonShopPart::entergacha10(eng::ui::ObjectRef /*obj*/) {
   BackKeyManager::SetBackKeyAction(ui::FindAt(store, "GachaWindow2/Product1/Close"));
 }
 
-void ProcessButtonShopPart::entergacha10_Accessory(eng::ui::ObjectRef /*obj*/) {
+void ProcessButtonSummonPart::entergacha10_Accessory(eng::ui::ObjectRef /*obj*/) {
   ProcessButton& self = ControllerOf(*this);
   SoundManager::Instance().Play(SoundType::SE_ButtonClick);
   eng::Object* store = PartOf<ProcessButtonScreensPart>(self).vipstoreobj.get();
@@ -345,14 +345,14 @@ void ProcessButtonShopPart::entergacha10_Accessory(eng::ui::ObjectRef /*obj*/) {
                         eng::ui::ObjectRef(), ProcessButtonConfirmPart::eAskType::goToAccessory, std::string());
 }
 
-void ProcessButtonShopPart::gotoVipStore_Accessory() {
+void ProcessButtonSummonPart::gotoVipStore_Accessory() {
   ProcessButton& self = ControllerOf(*this);
   PartOf<ProcessButtonAccessoryPart>(self).gotoLast_Accessory = true;
   PartOf<ProcessButtonSwitchPart>(self).ChangeUI(UI::vipstore, "");
   entergacha10_Accessory({});
 }
 
-void ProcessButtonShopPart::CloseGacha(eng::ui::ObjectRef obj, std::string gachatype, bool willreset) {
+void ProcessButtonSummonPart::CloseGacha(eng::ui::ObjectRef obj, std::string gachatype, bool willreset) {
   ProcessButton& self = ControllerOf(*this);
   const int64_t sale = Slot(gachatype == "3" ? Int::gachaAccessorySale : Int::gachaSale);
   if (sale >= 1 && willreset) {

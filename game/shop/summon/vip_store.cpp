@@ -23,7 +23,8 @@
 #include "game/data/random_source.h"
 #include "game/data/text_fields.h"
 #include "game/net/game_manager_access.h"
-#include "game/shop/process_button_shop_part.h"
+#include "game/shop/summon/process_button_summon_part.h"
+#include "game/shop/summon/process_button_vip_store_part.h"
 #include "game/shop/summon/summon_rules.h"
 #include "game/ui/game_manager_reward_part.h"
 #include "game/ui/object_helpers.h"
@@ -104,7 +105,7 @@ std::string DrawVipStoreList(RandomSource& random) {
 
 }  // namespace summon
 
-void ProcessButtonShopPart::updatevipmileage() {
+void ProcessButtonVipStorePart::updatevipmileage() {
   ProcessButton& self = ControllerOf(*this);
   const int32_t grade = Slot32(Int::vipmileagegrade);
   vipmileagegrade = grade;
@@ -118,7 +119,7 @@ void ProcessButtonShopPart::updatevipmileage() {
   LoadVipStore();
 }
 
-void ProcessButtonShopPart::DrawVipProduct(eng::Object* row, int32_t id, size_t position, int32_t playerClass) {
+void ProcessButtonVipStorePart::DrawVipProduct(eng::Object* row, int32_t id, size_t position, int32_t playerClass) {
   ProcessButton& self = ControllerOf(*this);
   const auto& shop = GDM::shoplistTemplate;
   const std::string kind(shop(id, Shop::rewardType)), value(shop(id, Shop::rewardValue));
@@ -218,9 +219,9 @@ void ProcessButtonShopPart::DrawVipProduct(eng::Object* row, int32_t id, size_t 
                                                        ProcessButtonConfirmPart::eAskType::buyitem_vipstore, param);
 }
 
-void ProcessButtonShopPart::LoadVipStore() {
+void ProcessButtonVipStorePart::LoadVipStore() {
   ProcessButton& self = ControllerOf(*this);
-  CloseSelectMileageReward();
+  PartOf<ProcessButtonSummonPart>(*this).CloseSelectMileageReward();
   eng::Object* store = PartOf<ProcessButtonScreensPart>(self).vipstoreobj.get();
   if (store == nullptr) return;
   std::vector<int32_t> rows;
@@ -252,8 +253,8 @@ void ProcessButtonShopPart::LoadVipStore() {
     }
     if (auto* layout = list->get<eng::ui::Grid>()) layout->reposition();
   }
-  GetAdminEventContent();
-  RefreshGachaMileage();
+  PartOf<ProcessButtonSummonPart>(*this).GetAdminEventContent();
+  PartOf<ProcessButtonSummonPart>(*this).RefreshGachaMileage();
   ProcessButtonClickPart& click = PartOf<ProcessButtonClickPart>(self);
   eng::Object* panel = ui::FindAt(store, "OnOff");
   click.AddOnClickEvent(ui::FindAt(store, "UserInfo/CardIcon/Button"), "objsetactive", eng::ui::ObjectRef(panel), true,

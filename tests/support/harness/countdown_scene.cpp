@@ -8,7 +8,7 @@
 #include "game/net/game_manager_access.h"
 #include "game/net/game_manager_settings_part.h"
 #include "game/pvp/process_button_pvp_part.h"
-#include "game/shop/process_button_shop_part.h"
+#include "game/shop/summon/process_button_vip_store_part.h"
 #include "game/ui/process_button_helpers_part.h"
 #include "game/ui/process_button_popup_part.h"
 #include "game/ui/process_button_screens_part.h"
@@ -184,10 +184,10 @@ void RestartCountdownGauges(ProcessButton& ui) {
   PartOf<ProcessButtonGirlsPart>(ui).dategagepointfrom = 40;
   PartOf<ProcessButtonGirlsPart>(ui).dategagepointTo = 70;
   PartOf<ProcessButtonGirlsPart>(ui).datepointMax = 100;
-  PartOf<ProcessButtonShopPart>(ui).vipmileageCurvalue = 900;
-  PartOf<ProcessButtonShopPart>(ui).vipmileageLastvalue = 0;
-  PartOf<ProcessButtonShopPart>(ui).vipmileageMax = 1000;
-  PartOf<ProcessButtonShopPart>(ui).vipTime = 0;
+  PartOf<ProcessButtonVipStorePart>(ui).vipmileageCurvalue = 900;
+  PartOf<ProcessButtonVipStorePart>(ui).vipmileageLastvalue = 0;
+  PartOf<ProcessButtonVipStorePart>(ui).vipmileageMax = 1000;
+  PartOf<ProcessButtonVipStorePart>(ui).vipTime = 0;
   PartOf<ProcessButtonTutorialPart>(ui).tutorialtextfull = "The first lesson starts now.";
   PartOf<ProcessButtonTutorialPart>(ui).tutorialtext.clear();
   PartOf<ProcessButtonTutorialPart>(ui).tutorialtextindex = 0;

@@ -24,7 +24,7 @@
 #include "game/ui/ui_state.h"
 #include "game/worldmap/mystery/game_manager_mystery_part.h"
 #include "game/worldmap/mystery/process_button_mystery_part.h"
-#include "game/worldmap/process_button_worldmap_part.h"
+#include "game/worldmap/process_button_mystery_map_dot_part.h"
 #include "game/worldmap/world_map_time.h"
 
 namespace {
@@ -142,7 +142,7 @@ RecordResult GameManagerBattlePart::Record_MysteryUseStageCoin(const DataRecord&
 }
 
 RecordResult GameManagerBattlePart::Record_MysteryDungeonWorldMapReddot(const DataRecord& record) {
-  auto* worldmap = LivePart<ProcessButtonWorldmapPart>();
+  auto* worldmap = LivePart<ProcessButtonMysteryMapDotPart>();
   const auto* content = LivePart<ProcessButtonContentPart>();
   const playerinfo* p = Player();
   if (worldmap == nullptr) return RecordResult::EndedEarly();

@@ -1,6 +1,12 @@
 #pragma once
 
+#include "game/worldmap/mystery/process_button_mystery_actions_part.h"
+#include "game/worldmap/mystery/process_button_mystery_close_part.h"
+#include "game/worldmap/mystery/process_button_mystery_floor_part.h"
+#include "game/worldmap/mystery/process_button_mystery_moves_part.h"
 #include "game/worldmap/mystery/process_button_mystery_part.h"
+#include "game/worldmap/mystery/process_button_mystery_popups_part.h"
+#include "game/worldmap/mystery/process_button_mystery_rules_part.h"
 #include "game/worldmap/picnic/process_button_picnic_attack_part.h"
 #include "game/worldmap/picnic/process_button_picnic_page_part.h"
 #include "game/worldmap/picnic/process_button_picnic_rule_part.h"
@@ -55,7 +61,13 @@ class ProcessButtonWorldmapParts
       public ProcessButtonMysteryBattleExitsPart,
       public ProcessButtonMysteryMapDotPart,
       public ProcessButtonStoredChoicesPart,
-      public ProcessButtonMysteryDungeonPart {};
+      public ProcessButtonMysteryDungeonPart,
+      public ProcessButtonMysteryClosePart,
+      public ProcessButtonMysteryFloorPart,
+      public ProcessButtonMysteryMovesPart,
+      public ProcessButtonMysteryActionsPart,
+      public ProcessButtonMysteryPopupsPart,
+      public ProcessButtonMysteryRulesPart {};
 
 // The same parts, for their accessors' instantiation in game/stage/ (X on each).
 #define GC_WORLDMAP_PROCESS_BUTTON_PARTS(X) \
@@ -84,4 +96,10 @@ class ProcessButtonWorldmapParts
   X(ProcessButtonMysteryBattleExitsPart) \
   X(ProcessButtonMysteryMapDotPart) \
   X(ProcessButtonStoredChoicesPart) \
-  X(ProcessButtonMysteryDungeonPart)
+  X(ProcessButtonMysteryDungeonPart) \
+  X(ProcessButtonMysteryClosePart) \
+  X(ProcessButtonMysteryFloorPart) \
+  X(ProcessButtonMysteryMovesPart) \
+  X(ProcessButtonMysteryActionsPart) \
+  X(ProcessButtonMysteryPopupsPart) \
+  X(ProcessButtonMysteryRulesPart)

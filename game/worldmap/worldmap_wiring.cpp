@@ -11,7 +11,7 @@
 #include "game/lobby/lobby_links.h"
 #include "game/net/game_manager_access.h"
 #include "game/ui/process_button_access.h"
-#include "game/worldmap/mystery/process_button_mystery_part.h"
+#include "game/worldmap/mystery/process_button_mystery_actions_part.h"
 #include "game/worldmap/process_button_contents_open_terms_part.h"
 #include "game/worldmap/process_button_dimension_crack_part.h"
 #include "game/worldmap/process_button_legend_dungeon_menu_part.h"
@@ -53,7 +53,7 @@ void WireWorldmapLinks() {
     if (auto* worldmap = LivePart<ProcessButtonDimensionCrackPart>()) worldmap->OpenDimentionCrack();
   };
   battle.OnClickMysteryDungeonEventStore = [](ProcessButton& ui, bool playsound, bool isWarpBuy) {
-    PartOf<ProcessButtonMysteryDungeonPart>(ui).OnClickMysteryDungeonEventStore(playsound, isWarpBuy);
+    PartOf<ProcessButtonMysteryActionsPart>(ui).OnClickMysteryDungeonEventStore(playsound, isWarpBuy);
   };
   battle.OnExitLiveMysteryDungeonBattleField = [](eng::ui::ObjectRef obj) {
     if (auto* worldmap = LivePart<ProcessButtonMysteryBattleExitsPart>()) worldmap->OnExitMysteryDungeonBattleField(obj);
